@@ -1,0 +1,139 @@
+#include "driver/fatal.hpp"
+
+#include <cfenv>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+#include "state/run_position.hpp"
+
+namespace okav {
+
+namespace {
+bool g_throw = false;
+
+[[noreturn]] void stop(const std::string& msg) {
+  if (g_throw) throw FatalError{msg};
+  std::fflush(stdout);
+  std::fprintf(stderr, " ERROR: %s\n", msg.c_str());
+  std::fflush(stderr);
+  std::exit(FATAL_EXIT_STATUS);
+}
+
+// Signal-safe formatting of small non-negative integers.
+char* put_uint(char* p, long v) {
+  char tmp[24];
+  int n = 0;
+  if (v < 0) { *p++ = '-'; v = -v; }
+  do { tmp[n++] = static_cast<char>('0' + v % 10); v /= 10; } while (v > 0);
+  while (n > 0) *p++ = tmp[--n];
+  return p;
+}
+char* put_str(char* p, const char* s) {
+  while (*s) *p++ = *s++;
+  return p;
+}
+
+void on_fpe(int, siginfo_t* info, void*) {
+  char buf[512];
+  char* p = buf;
+  p = put_str(p, " ERROR: floating-point ");
+  switch (info ? info->si_code : 0) {
+    case FPE_FLTDIV: case FPE_INTDIV: p = put_str(p, "division by zero"); break;
+    case FPE_FLTOVF: p = put_str(p, "overflow"); break;
+    case FPE_FLTINV: p = put_str(p, "invalid operation"); break;
+    default: p = put_str(p, "exception"); break;
+  }
+  const RunPosition& rp = current_run_position();
+  if (rp.year_index > 0) {
+    p = put_str(p, " in year ");
+    p = put_uint(p, rp.year_index);
+    p = put_str(p, " (");
+    p = put_uint(p, rp.calendar_year);
+    p = put_str(p, ")");
+  }
+  if (rp.day > 0) { p = put_str(p, ", day "); p = put_uint(p, rp.day); }
+  if (rp.hru > 0) { p = put_str(p, ", HRU "); p = put_uint(p, rp.hru); }
+  if (rp.command > 0) {
+    p = put_str(p, ", command ");
+    p = put_uint(p, rp.command);
+    p = put_str(p, " (code ");
+    p = put_uint(p, rp.command_code);
+    p = put_str(p, ")");
+  }
+  *p++ = '\n';
+  ssize_t ignored = write(STDERR_FILENO, buf, static_cast<size_t>(p - buf));
+  (void)ignored;
+  _exit(FATAL_EXIT_STATUS);
+}
+}  // namespace
+
+std::string run_position() {
+  const RunPosition& rp = current_run_position();
+  std::string s;
+  auto add = [&](const char* label, long v) {
+    if (!s.empty()) s += ", ";
+    s += label;
+    s += std::to_string(v);
+  };
+  if (rp.year_index > 0) {
+    add("year ", rp.year_index);
+    s += " (" + std::to_string(rp.calendar_year) + ")";
+  }
+  if (rp.day > 0) add("day ", rp.day);
+  if (rp.hru > 0) add("HRU ", rp.hru);
+  if (rp.command > 0) {
+    add("command ", rp.command);
+    s += " (code " + std::to_string(rp.command_code) + ")";
+  }
+  return s;
+}
+
+void fatal_input(std::string_view file, int line, std::string_view item,
+                 std::string_view detail) {
+  std::string m = "input file ";
+  m += file;
+  if (line > 0) m += ", line " + std::to_string(line);
+  if (!item.empty()) {
+    m += ", item ";
+    m += item;
+  }
+  if (!detail.empty()) {
+    m += ": ";
+    m += detail;
+  }
+  stop(m);
+}
+
+void fatal_range(std::string_view file, std::string_view table, long id, long low, long high) {
+  std::string m = "input file ";
+  m += file;
+  m += ": id " + std::to_string(id) + " lies outside the table ";
+  m += table;
+  m += " (" + std::to_string(low) + " to " + std::to_string(high) + ")";
+  stop(m);
+}
+
+void fatal_alloc(std::string_view what) {
+  std::string m = "memory could not be obtained for ";
+  m += what;
+  stop(m);
+}
+
+void fatal(std::string_view message) { stop(std::string(message)); }
+
+void install_fp_traps() {
+  feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+  struct sigaction sa;
+  std::memset(&sa, 0, sizeof sa);
+  sa.sa_sigaction = on_fpe;
+  sa.sa_flags = SA_SIGINFO;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGFPE, &sa, nullptr);
+}
+
+void set_fatal_throws(bool on) { g_throw = on; }
+
+}  // namespace okav

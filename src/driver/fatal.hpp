@@ -1,0 +1,47 @@
+// Ending a run: the one place where the program stops on an error.
+//
+// A run stops only for a missing or unreadable mandatory input, a failed
+// allocation, a floating-point invalid operation / division by zero / overflow,
+// or an input that names an object beyond its table.  Everything else is a
+// warning on the console and the run goes on.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace okav {
+
+// Exit status of a run ended by an error.
+inline constexpr int FATAL_EXIT_STATUS = 2;
+
+// Where the run stands, for messages: "year 3 (1992), day 127, HRU 12, command 5".
+// Parts are left out while they are not set (0).
+std::string run_position();
+
+// A mandatory input is missing or unreadable.  `line` is 0 when the file
+// itself could not be opened.
+[[noreturn]] void fatal_input(std::string_view file, int line, std::string_view item,
+                              std::string_view detail);
+
+// An id or object number read from `file` lies outside its table.
+[[noreturn]] void fatal_range(std::string_view file, std::string_view table, long id,
+                              long low, long high);
+
+// Memory for `what` could not be obtained.
+[[noreturn]] void fatal_alloc(std::string_view what);
+
+// Any other condition that must end the run (message printed as given).
+[[noreturn]] void fatal(std::string_view message);
+
+// Enable trapping of floating-point invalid operation, division by zero and
+// overflow, and install the handler that ends the run naming the position.
+void install_fp_traps();
+
+// Tests replace the default exit by throwing FatalError so a case can check
+// the message without ending the test program.
+struct FatalError {
+  std::string message;
+};
+void set_fatal_throws(bool on);
+
+}  // namespace okav

@@ -1,0 +1,130 @@
+// Fixed-column records described by Fortran-style edit descriptors.
+//
+// A Format is compiled once from a text such as "(i4,1x,a13,2f8.3)" or
+// "(a,3(1x,e10.4))" and then used to read or write records.  Descriptors:
+//   Iw, Iw.m   integers (writing: at least m digits, zero-padded)
+//   Fw.d       reals; reading: a field without a decimal point takes its last
+//              d digits as decimals, blanks inside a field are ignored, an
+//              all-blank field (or one past the end of a short line) is 0
+//   Ew.d, Ew.dEe  reals in the 0.dddE+xx form (reading as F)
+//   A, Aw      texts
+//   nX         n columns skipped (reading) or n blanks (writing)
+//   'text'     literal text (writing)
+//   /          ends the record and starts the next one
+//   n(...)     repeated groups; repeat counts before any descriptor
+// When the items outrun the format, the format reverts to its last
+// top-level group (or its start) on a new record, as Fortran does.
+//
+// Writing follows the usual Fortran compilers' output for the same
+// descriptor: right-justified fields, a field of asterisks when a value does
+// not fit, rounding to nearest with ties away from zero, the optional
+// leading zero of F and E dropped when the field is too narrow for it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "io/infile.hpp"
+#include "io/listread.hpp"
+#include "state/text.hpp"
+
+namespace okav::io {
+
+struct EditDesc {
+  enum Kind { I, F, E, A, X, Lit, Slash } kind;
+  int w = 0;    // field width (A: 0 = the item's own length)
+  int d = 0;    // decimals (F, E) or minimum digits (I; -1 none)
+  int e = 0;    // exponent digits of E (0 = default)
+  std::string lit;  // literal text
+};
+
+class Format {
+ public:
+  explicit Format(std::string_view spec);
+  // The compiled descriptors, groups expanded; `reversion_` is where the
+  // format restarts when items remain after its end.
+  const std::vector<EditDesc>& descs() const { return descs_; }
+  int reversion_point() const { return reversion_; }
+
+ private:
+  std::vector<EditDesc> descs_;
+  int reversion_ = 0;
+};
+
+// ---- Reading ----
+ReadResult read_fmt_targets(InFile& f, const Format& fmt, ReadTarget* t, int n);
+ReadResult read_fmt_targets_str(std::string_view line, const Format& fmt, ReadTarget* t, int n);
+
+// Reads one record (more lines on reversion or '/') from f.
+template <class... T>
+ReadResult read_fmt(InFile& f, const Format& fmt, T&... values) {
+  ReadTarget t[] = {target(values)...};
+  return read_fmt_targets(f, fmt, t, static_cast<int>(sizeof...(T)));
+}
+// Reads fields from one line already in hand (reversion stays on this line's
+// end: items past it read as 0 or blank).
+template <class... T>
+ReadResult read_fmt_str(std::string_view line, const Format& fmt, T&... values) {
+  ReadTarget t[] = {target(values)...};
+  return read_fmt_targets_str(line, fmt, t, static_cast<int>(sizeof...(T)));
+}
+// Mandatory: a missing or unreadable record ends the run naming file, line and item.
+void read_fmt_required_targets(InFile& f, std::string_view item, const Format& fmt,
+                               ReadTarget* t, int n);
+template <class... T>
+void read_fmt_required(InFile& f, std::string_view item, const Format& fmt, T&... values) {
+  ReadTarget t[] = {target(values)...};
+  read_fmt_required_targets(f, item, fmt, t, static_cast<int>(sizeof...(T)));
+}
+
+// ---- Writing single fields (appended to `out`) ----
+void put_i(std::string& out, long long v, int w, int m = -1);
+void put_f(std::string& out, double v, int w, int d);
+inline void put_f(std::string& out, float v, int w, int d) {
+  put_f(out, static_cast<double>(v), w, d);
+}
+void put_e(std::string& out, double v, int w, int d, int e = 0);
+inline void put_e(std::string& out, float v, int w, int d, int e = 0) {
+  put_e(out, static_cast<double>(v), w, d, e);
+}
+// Aw: longer texts keep their leftmost w characters, shorter ones are
+// right-justified; w = 0 writes the text as it is.
+void put_a(std::string& out, std::string_view s, int w = 0);
+void put_x(std::string& out, int n);
+
+// Type-erased write item.
+struct WriteItem {
+  enum Kind { Int, Real, Double, Str } kind;
+  long long i = 0;
+  double r = 0.0;
+  std::string_view s;
+};
+inline WriteItem witem(int v) { return {WriteItem::Int, v, 0.0, {}}; }
+inline WriteItem witem(long long v) { return {WriteItem::Int, v, 0.0, {}}; }
+inline WriteItem witem(float v) { return {WriteItem::Real, 0, static_cast<double>(v), {}}; }
+inline WriteItem witem(double v) { return {WriteItem::Double, 0, v, {}}; }
+inline WriteItem witem(std::string_view v) { return {WriteItem::Str, 0, 0.0, v}; }
+inline WriteItem witem(const char* v) { return {WriteItem::Str, 0, 0.0, v}; }
+inline WriteItem witem(const std::string& v) { return {WriteItem::Str, 0, 0.0, v}; }
+template <int N>
+WriteItem witem(const Text<N>& v) {
+  return {WriteItem::Str, 0, 0.0, v.view()};
+}
+
+// Formats the items; records are separated by '\n' (no '\n' after the last).
+void format_items(std::string& out, const Format& fmt, const WriteItem* items, int n);
+template <class... T>
+std::string fmt_write(const Format& fmt, const T&... values) {
+  std::string out;
+  if constexpr (sizeof...(T) == 0) {
+    format_items(out, fmt, nullptr, 0);
+  } else {
+    WriteItem it[] = {witem(values)...};
+    format_items(out, fmt, it, static_cast<int>(sizeof...(T)));
+  }
+  return out;
+}
+
+}  // namespace okav::io

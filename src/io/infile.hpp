@@ -1,0 +1,58 @@
+// Sequential text input, line by line.
+//
+// Opening never creates a file.  Lines are returned without the line end
+// (LF or CR LF) and may be of any length.  One line can be pushed back so the
+// next read returns it again; a file can be rewound and re-skipped (used
+// between simulation passes to go back to just after a file's header).
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace okav::io {
+
+class InFile {
+ public:
+  InFile() = default;
+  ~InFile();
+  InFile(const InFile&) = delete;
+  InFile& operator=(const InFile&) = delete;
+  InFile(InFile&& other) noexcept;
+  InFile& operator=(InFile&& other) noexcept;
+
+  // Opens `path` for reading; false when it is missing or unreadable.
+  bool open(const std::string& path);
+  // Opens `path` or ends the run naming it and `what` (e.g. "basin parameter file").
+  void open_required(const std::string& path, std::string_view what);
+  bool is_open() const { return fp_ != nullptr; }
+  void close();
+
+  // Reads the next line into `line`; false at end of file.
+  bool next_line(std::string& line);
+  // Reads the next line into current(); false at end of file.
+  bool next_line();
+  // The last line read.
+  const std::string& current() const { return line_; }
+  // The next read returns the last line read again (one line of push-back).
+  void push_back();
+  // Skips n lines; false when the file ended first.
+  bool skip(int n);
+  // Back to the start of the file.
+  void rewind();
+  // Back to the start, then skip n lines (false when the file ended first).
+  bool rewind_and_skip(int n);
+
+  // Number of the last line read (1 = first line of the file; 0 before any).
+  int line_number() const { return line_no_; }
+  const std::string& name() const { return name_; }
+
+ private:
+  std::FILE* fp_ = nullptr;
+  std::string name_;
+  std::string line_;
+  int line_no_ = 0;
+  bool pushed_ = false;
+};
+
+}  // namespace okav::io

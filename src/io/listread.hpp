@@ -1,0 +1,80 @@
+// Free-format ("list-directed") reading of values from text lines.
+//
+// Values are separated by blanks, commas or tabs; a slash ends the record
+// (values not yet read keep what they hold); r*v repeats a value r times and
+// an empty value between two commas (or r*) leaves its item unchanged.  Reals
+// accept signs, decimals and E or D exponents; an integer item does not accept
+// a real.  Texts are read quoted ('..' or "..") or as a blank/comma-delimited word.
+// A read of k values starts on the next line of the file and continues onto
+// the following lines until it has k values (a blank line supplies none);
+// after the k-th value the rest of that line is description and is passed over.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "io/infile.hpp"
+#include "state/text.hpp"
+
+namespace okav::io {
+
+enum class ReadResult {
+  Ok,   // every value read
+  End,  // the file (or string) ended before every value was read
+  Bad,  // a value could not be read as its item's type
+};
+
+// Type-erased target of one read item.
+struct ReadTarget {
+  enum Kind { Int, Real, Double, FixedText, String } kind;
+  void* ptr;
+  int len;  // characters of a FixedText
+};
+inline ReadTarget target(int& v) { return {ReadTarget::Int, &v, 0}; }
+inline ReadTarget target(float& v) { return {ReadTarget::Real, &v, 0}; }
+inline ReadTarget target(double& v) { return {ReadTarget::Double, &v, 0}; }
+inline ReadTarget target(std::string& v) { return {ReadTarget::String, &v, 0}; }
+template <int N>
+ReadTarget target(Text<N>& v) {
+  return {ReadTarget::FixedText, v.c, N};
+}
+
+// Core routines (targets in order).  `bad_item` receives the 0-based index of
+// the item that failed (or was not reached at End).
+ReadResult read_list_targets(InFile& f, ReadTarget* targets, int n, int* bad_item = nullptr);
+ReadResult read_list_targets_str(std::string_view text, ReadTarget* targets, int n,
+                                 int* bad_item = nullptr);
+
+// Reads the values from the next line(s) of f.
+template <class... T>
+ReadResult read_list(InFile& f, T&... values) {
+  ReadTarget t[] = {target(values)...};
+  return read_list_targets(f, t, static_cast<int>(sizeof...(T)), nullptr);
+}
+
+// Reads the values from a string (an internal read).
+template <class... T>
+ReadResult read_list_str(std::string_view text, T&... values) {
+  ReadTarget t[] = {target(values)...};
+  return read_list_targets_str(text, t, static_cast<int>(sizeof...(T)), nullptr);
+}
+
+// Mandatory read: a missing or unreadable value ends the run naming the file,
+// the line and `item`.
+void read_list_required_targets(InFile& f, std::string_view item, ReadTarget* t, int n);
+template <class... T>
+void read_list_required(InFile& f, std::string_view item, T&... values) {
+  ReadTarget t[] = {target(values)...};
+  read_list_required_targets(f, item, t, static_cast<int>(sizeof...(T)));
+}
+
+// End-of-file-tolerant read of an optional line: when the file has ended the
+// values keep what they hold and the result is End; a value that cannot be
+// read keeps what it holds too (result Bad, the line is consumed).
+template <class... T>
+ReadResult read_list_optional(InFile& f, T&... values) {
+  ReadTarget t[] = {target(values)...};
+  return read_list_targets(f, t, static_cast<int>(sizeof...(T)), nullptr);
+}
+
+}  // namespace okav::io

@@ -1,0 +1,245 @@
+// Arrays, fixed tables and texts of the model state.
+//
+// Array<T, R> is an array of rank 1 to 3 whose extents come from the
+// capacities counted at start-up.  The first index runs fastest in memory
+// (a soil array SOL_NO3(layer, hru) keeps the layers of one HRU together),
+// every index starts at 1 unless a lower bound is given (Dim(0, n)), and every
+// element is 0 (numbers) or blank (texts) when the array is allocated.  An
+// extent below 0 gives an empty array.
+//
+// In the checked build (OKAV_CHECKED) every element access is bounds-checked
+// and an index outside its extent ends the run naming the array, the indices
+// and the bounds.
+//
+// Every array and table of the state registers itself in the state registry
+// (state/registry.hpp) so that tests and diagnostics can walk the whole state.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <type_traits>
+
+#include "state/registry.hpp"
+#include "state/text.hpp"
+
+namespace okav {
+
+// Reports an index outside its bounds and ends the run.
+[[noreturn]] void array_bounds_failure(const char* name, int rank, const int* idx,
+                                       const int* lo, const int* hi);
+
+// One dimension of an array: lower bound and upper bound (inclusive).
+struct Dim {
+  int lo = 1;
+  int hi = 0;
+  constexpr Dim(int n) : lo(1), hi(n) {}  // NOLINT: plain extents convert implicitly
+  constexpr Dim(int low, int high) : lo(low), hi(high) {}
+  constexpr int extent() const { return hi - lo + 1 > 0 ? hi - lo + 1 : 0; }
+};
+
+template <class T>
+constexpr ElemType elem_type_of() {
+  if constexpr (std::is_same_v<T, int>) return ElemType::Int;
+  else if constexpr (std::is_same_v<T, float>) return ElemType::Real;
+  else if constexpr (std::is_same_v<T, double>) return ElemType::Double;
+  else return ElemType::Text;
+}
+
+template <class T, int R>
+class Array {
+  static_assert(R >= 1 && R <= 3, "arrays of the state have rank 1 to 3");
+
+ public:
+  explicit Array(const char* name) {
+    info_.name = name;
+    info_.kind = ItemKind::Array;
+    info_.type = elem_type_of<T>();
+    info_.elem_size = sizeof(T);
+    info_.rank = R;
+    info_.owner = this;
+    info_.release = [](void* self) { static_cast<Array*>(self)->release(); };
+    info_.clear = [](void* self) { static_cast<Array*>(self)->fill(T{}); };
+    for (int k = 0; k < 3; ++k) { lo_[k] = 1; ext_[k] = 0; }
+    sync_info();
+    state_registry().add(&info_);
+  }
+  Array(const Array&) = delete;
+  Array& operator=(const Array&) = delete;
+
+  // Creates the array with every element 0 or blank.  Called once per run.
+  void allocate(Dim d1) requires(R == 1) { make({d1, Dim(0), Dim(0)}); }
+  void allocate(Dim d1, Dim d2) requires(R == 2) { make({d1, d2, Dim(0)}); }
+  void allocate(Dim d1, Dim d2, Dim d3) requires(R == 3) { make({d1, d2, d3}); }
+
+  void release() {
+    data_.reset();
+    size_ = 0;
+    for (int k = 0; k < 3; ++k) { lo_[k] = 1; ext_[k] = 0; }
+    allocated_ = false;
+    sync_info();
+  }
+
+  T& operator()(int i) requires(R == 1) { return data_[offset(i)]; }
+  const T& operator()(int i) const requires(R == 1) { return data_[offset(i)]; }
+  T& operator()(int i, int j) requires(R == 2) { return data_[offset(i, j)]; }
+  const T& operator()(int i, int j) const requires(R == 2) { return data_[offset(i, j)]; }
+  T& operator()(int i, int j, int k) requires(R == 3) { return data_[offset(i, j, k)]; }
+  const T& operator()(int i, int j, int k) const requires(R == 3) {
+    return data_[offset(i, j, k)];
+  }
+
+  // Whole-array operations.
+  void fill(const T& v) { std::fill(data_.get(), data_.get() + size_, v); }
+  Array& operator=(const T& v) {
+    fill(v);
+    return *this;
+  }
+  // Copies element by element from an array of the same extents.
+  void copy_from(const Array& other) {
+    if (other.size_ != size_) array_bounds_failure(info_.name, 0, nullptr, nullptr, nullptr);
+    std::copy(other.data_.get(), other.data_.get() + size_, data_.get());
+  }
+
+  bool allocated() const { return allocated_; }
+  std::size_t size() const { return size_; }
+  int lbound(int dim) const { return lo_[dim - 1]; }
+  int ubound(int dim) const { return lo_[dim - 1] + ext_[dim - 1] - 1; }
+  int extent(int dim) const { return ext_[dim - 1]; }
+  const char* name() const { return info_.name; }
+  T* data() { return data_.get(); }
+  const T* data() const { return data_.get(); }
+
+ private:
+  void make(std::array<Dim, 3> d) {
+    std::size_t n = 1;
+    for (int k = 0; k < R; ++k) {
+      lo_[k] = d[k].lo;
+      ext_[k] = d[k].extent();
+      n *= static_cast<std::size_t>(ext_[k]);
+    }
+    try {
+      data_.reset(new T[n > 0 ? n : 1]());
+    } catch (const std::bad_alloc&) {
+      state_alloc_failure(info_.name);
+    }
+    size_ = n;
+    stride1_ = ext_[0];
+    stride2_ = ext_[0] * ext_[1];
+    allocated_ = true;
+    sync_info();
+  }
+
+  void sync_info() {
+    for (int k = 0; k < 3; ++k) { info_.lo[k] = lo_[k]; info_.extent[k] = ext_[k]; }
+    info_.data = data_.get();
+    info_.count = size_;
+    info_.allocated = allocated_;
+  }
+
+  std::size_t offset(int i) const {
+#ifdef OKAV_CHECKED
+    check(&i);
+#endif
+    return static_cast<std::size_t>(i - lo_[0]);
+  }
+  std::size_t offset(int i, int j) const {
+#ifdef OKAV_CHECKED
+    int idx[2] = {i, j};
+    check(idx);
+#endif
+    return static_cast<std::size_t>(i - lo_[0]) +
+           static_cast<std::size_t>(j - lo_[1]) * static_cast<std::size_t>(stride1_);
+  }
+  std::size_t offset(int i, int j, int k) const {
+#ifdef OKAV_CHECKED
+    int idx[3] = {i, j, k};
+    check(idx);
+#endif
+    return static_cast<std::size_t>(i - lo_[0]) +
+           static_cast<std::size_t>(j - lo_[1]) * static_cast<std::size_t>(stride1_) +
+           static_cast<std::size_t>(k - lo_[2]) * static_cast<std::size_t>(stride2_);
+  }
+
+#ifdef OKAV_CHECKED
+  void check(const int* idx) const {
+    for (int k = 0; k < R; ++k) {
+      if (!allocated_ || idx[k] < lo_[k] || idx[k] > lo_[k] + ext_[k] - 1) {
+        int hi[3];
+        for (int m = 0; m < R; ++m) hi[m] = lo_[m] + ext_[m] - 1;
+        array_bounds_failure(info_.name, R, idx, lo_, hi);
+      }
+    }
+  }
+#endif
+
+  std::unique_ptr<T[]> data_;
+  std::size_t size_ = 0;
+  int lo_[3];
+  int ext_[3];
+  int stride1_ = 0;
+  int stride2_ = 0;
+  bool allocated_ = false;
+  ItemInfo info_{};
+};
+
+template <class T> using Array1 = Array<T, 1>;
+template <class T> using Array2 = Array<T, 2>;
+template <class T> using Array3 = Array<T, 3>;
+
+// A table of fixed size N indexed 1..N; exists from program start.
+template <class T, int N>
+class Table {
+ public:
+  explicit Table(const char* name) {
+    info_.name = name;
+    info_.kind = ItemKind::Table;
+    info_.type = elem_type_of<T>();
+    info_.elem_size = sizeof(T);
+    info_.rank = 1;
+    info_.lo[0] = 1;
+    info_.extent[0] = N;
+    info_.data = v_;
+    info_.count = N;
+    info_.allocated = true;
+    info_.owner = this;
+    info_.release = [](void* self) { static_cast<Table*>(self)->fill(T{}); };
+    info_.clear = info_.release;
+    state_registry().add(&info_);
+  }
+  Table(const Table&) = delete;
+  Table& operator=(const Table&) = delete;
+
+  T& operator()(int i) {
+#ifdef OKAV_CHECKED
+    check(i);
+#endif
+    return v_[i - 1];
+  }
+  const T& operator()(int i) const {
+#ifdef OKAV_CHECKED
+    check(i);
+#endif
+    return v_[i - 1];
+  }
+  void fill(const T& v) { std::fill(v_, v_ + N, v); }
+  static constexpr int size() { return N; }
+  const char* name() const { return info_.name; }
+
+ private:
+#ifdef OKAV_CHECKED
+  void check(int i) const {
+    if (i < 1 || i > N) {
+      int lo = 1, hi = N;
+      array_bounds_failure(info_.name, 1, &i, &lo, &hi);
+    }
+  }
+#endif
+  T v_[N] = {};
+  ItemInfo info_{};
+};
+
+}  // namespace okav

@@ -1,0 +1,112 @@
+#include "state/capacities.hpp"
+
+namespace okav {
+
+int HRU_MAX = 0;
+int SUBBASIN_MAX = 0;
+int REACH_MAX = 0;
+int RESERVOIR_MAX = 0;
+int ROUTING_UNIT_MAX = 0;
+int HYD_STORE_MAX = 0;
+int LAYER_MAX = 0;
+int YEAR_MAX = 0;
+int STEPS_PER_DAY = 0;
+int CROP_SEQ_MAX = 0;
+int MGT_OPS_MAX = 0;
+int PEST_USE_MAX = 0;
+int GAGE_MAX = 0;
+int PLANT_DB_MAX = 0;
+int URBAN_DB_MAX = 0;
+int FERT_DB_MAX = 0;
+int PEST_DB_MAX = 0;
+int TILL_DB_MAX = 0;
+int SEPTIC_DB_MAX = 0;
+int RECHOUR_MAX = 0;
+int RECDAY_MAX = 0;
+int RECMON_MAX = 0;
+int RECYEAR_MAX = 0;
+int RECCNST_MAX = 0;
+int ULVO_REC_MAX = 0;
+int SAVE_CMD_COUNT = 0;
+int TRANSFER_CMD_COUNT = 0;
+int SIZING_FIRST_HRU = 0;
+int HYD_VAR_MAX = 0;
+int HRU_OUT_VAR_MAX = 0;
+int REACH_OUT_VAR_MAX = 0;
+int SUB_OUT_VAR_MAX = 0;
+int BASIN_OUT_VAR_MAX = 0;
+int DEP_MONTH_MAX = 0;
+int CHANNEL_MAX = 0;
+int HRU_REACH_MAX = 0;
+int IPDHRU_MAX = 0;
+int HRU_COUNT = 0;
+int SUBBASIN_COUNT = 0;
+int REACH_COUNT = 0;
+int RESERVOIR_COUNT = 0;
+int COMMAND_COUNT = 0;
+int PEST_USED_COUNT = 0;
+int YEARS_TOTAL = 0;
+int PASS_COUNT = 0;
+Table<Text<4>, 5000> CPNM{"CPNM"};
+Table<Text<4>, 1000> URBNAME{"URBNAME"};
+Table<Text<17>, 300> PNAME{"PNAME"};
+Table<Text<8>, 200> FERTNM{"FERTNM"};
+Table<Text<8>, 550> TILLNM{"TILLNM"};
+Table<Text<13>, 18> RFILE{"RFILE"};
+Table<Text<13>, 18> TFILE{"TFILE"};
+Table<int, 100> IDA_LUP{"IDA_LUP"};
+Table<int, 100> IYR_LUP{"IYR_LUP"};
+Table<Text<17>, 50> FNAME{"FNAME"};
+Array1<int> PSTFLG{"PSTFLG"};
+
+namespace {
+ScalarReg frame_scalars[] = {
+    {"HRU_MAX", &HRU_MAX},
+    {"SUBBASIN_MAX", &SUBBASIN_MAX},
+    {"REACH_MAX", &REACH_MAX},
+    {"RESERVOIR_MAX", &RESERVOIR_MAX},
+    {"ROUTING_UNIT_MAX", &ROUTING_UNIT_MAX},
+    {"HYD_STORE_MAX", &HYD_STORE_MAX},
+    {"LAYER_MAX", &LAYER_MAX},
+    {"YEAR_MAX", &YEAR_MAX},
+    {"STEPS_PER_DAY", &STEPS_PER_DAY},
+    {"CROP_SEQ_MAX", &CROP_SEQ_MAX},
+    {"MGT_OPS_MAX", &MGT_OPS_MAX},
+    {"PEST_USE_MAX", &PEST_USE_MAX},
+    {"GAGE_MAX", &GAGE_MAX},
+    {"PLANT_DB_MAX", &PLANT_DB_MAX},
+    {"URBAN_DB_MAX", &URBAN_DB_MAX},
+    {"FERT_DB_MAX", &FERT_DB_MAX},
+    {"PEST_DB_MAX", &PEST_DB_MAX},
+    {"TILL_DB_MAX", &TILL_DB_MAX},
+    {"SEPTIC_DB_MAX", &SEPTIC_DB_MAX},
+    {"RECHOUR_MAX", &RECHOUR_MAX},
+    {"RECDAY_MAX", &RECDAY_MAX},
+    {"RECMON_MAX", &RECMON_MAX},
+    {"RECYEAR_MAX", &RECYEAR_MAX},
+    {"RECCNST_MAX", &RECCNST_MAX},
+    {"ULVO_REC_MAX", &ULVO_REC_MAX},
+    {"SAVE_CMD_COUNT", &SAVE_CMD_COUNT},
+    {"TRANSFER_CMD_COUNT", &TRANSFER_CMD_COUNT},
+    {"SIZING_FIRST_HRU", &SIZING_FIRST_HRU},
+    {"HYD_VAR_MAX", &HYD_VAR_MAX},
+    {"HRU_OUT_VAR_MAX", &HRU_OUT_VAR_MAX},
+    {"REACH_OUT_VAR_MAX", &REACH_OUT_VAR_MAX},
+    {"SUB_OUT_VAR_MAX", &SUB_OUT_VAR_MAX},
+    {"BASIN_OUT_VAR_MAX", &BASIN_OUT_VAR_MAX},
+    {"DEP_MONTH_MAX", &DEP_MONTH_MAX},
+    {"CHANNEL_MAX", &CHANNEL_MAX},
+    {"HRU_REACH_MAX", &HRU_REACH_MAX},
+    {"IPDHRU_MAX", &IPDHRU_MAX},
+    {"HRU_COUNT", &HRU_COUNT},
+    {"SUBBASIN_COUNT", &SUBBASIN_COUNT},
+    {"REACH_COUNT", &REACH_COUNT},
+    {"RESERVOIR_COUNT", &RESERVOIR_COUNT},
+    {"COMMAND_COUNT", &COMMAND_COUNT},
+    {"PEST_USED_COUNT", &PEST_USED_COUNT},
+    {"YEARS_TOTAL", &YEARS_TOTAL},
+    {"PASS_COUNT", &PASS_COUNT},
+};
+}  // namespace
+
+}  // namespace okav

@@ -1,0 +1,100 @@
+#include "state/registry.hpp"
+
+#include <cstring>
+#include <string>
+
+#include "driver/fatal.hpp"
+#include "state/array.hpp"
+
+namespace okav {
+
+StateRegistry& state_registry() {
+  static StateRegistry reg;
+  return reg;
+}
+
+const ItemInfo* StateRegistry::find(std::string_view name) const {
+  for (const ItemInfo* it : items_)
+    if (name == it->name) return it;
+  return nullptr;
+}
+
+namespace {
+void clear_scalar(ItemInfo& info) {
+  if (info.type == ElemType::Text) std::memset(info.data, ' ', info.elem_size);
+  else std::memset(info.data, 0, info.elem_size);
+}
+}  // namespace
+
+ScalarReg::ScalarReg(const char* name, int* p) { init(name, ElemType::Int, sizeof(int), p); }
+ScalarReg::ScalarReg(const char* name, float* p) { init(name, ElemType::Real, sizeof(float), p); }
+ScalarReg::ScalarReg(const char* name, double* p) {
+  init(name, ElemType::Double, sizeof(double), p);
+}
+
+void ScalarReg::init(const char* name, ElemType t, std::size_t size, void* p) {
+  info.name = name;
+  info.kind = ItemKind::Scalar;
+  info.type = t;
+  info.elem_size = size;
+  info.rank = 0;
+  info.data = p;
+  info.count = 1;
+  info.allocated = true;
+  info.owner = &info;
+  info.release = [](void* self) { clear_scalar(*static_cast<ItemInfo*>(self)); };
+  info.clear = info.release;
+  state_registry().add(&info);
+}
+
+void state_alloc_failure(const char* name) { fatal_alloc(std::string("array ") + name); }
+
+void reset_state() {
+  for (ItemInfo* it : state_registry().items()) it->release(it->owner);
+}
+
+bool item_is_clear(const ItemInfo& item) {
+  if (item.count == 0 || item.data == nullptr) return true;
+  const unsigned char* p = static_cast<const unsigned char*>(item.data);
+  const std::size_t bytes = item.count * item.elem_size;
+  const unsigned char blank = item.type == ElemType::Text ? ' ' : 0;
+  for (std::size_t k = 0; k < bytes; ++k) {
+    if (p[k] != blank) {
+      // -0.0 counts as 0 for reals.
+      if (item.type == ElemType::Real) {
+        std::size_t e = k / 4;
+        float v;
+        std::memcpy(&v, p + e * 4, 4);
+        if (v == 0.0f) { k = e * 4 + 3; continue; }
+      } else if (item.type == ElemType::Double) {
+        std::size_t e = k / 8;
+        double v;
+        std::memcpy(&v, p + e * 8, 8);
+        if (v == 0.0) { k = e * 8 + 7; continue; }
+      }
+      return false;
+    }
+  }
+  return true;
+}
+
+[[noreturn]] void array_bounds_failure(const char* name, int rank, const int* idx, const int* lo,
+                                       const int* hi) {
+  std::string m = "array ";
+  m += name;
+  if (rank == 0) {
+    m += ": copy between arrays of different extents";
+  } else {
+    m += " index (";
+    for (int k = 0; k < rank; ++k) m += (k ? "," : "") + std::to_string(idx[k]);
+    m += ") outside bounds (";
+    for (int k = 0; k < rank; ++k)
+      m += (k ? "," : "") + std::to_string(lo[k]) + ":" + std::to_string(hi[k]);
+    m += ")";
+  }
+  std::string pos = run_position();
+  if (!pos.empty()) m += " at " + pos;
+  fatal(m);
+}
+
+}  // namespace okav

@@ -1,0 +1,68 @@
+// Registry of the model state: every scalar, array and fixed table with its
+// name, element type, rank and extents, so that tests and diagnostics can
+// walk the whole state and tests can reset it between cases.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace okav {
+
+enum class ItemKind { Scalar, Array, Table };
+enum class ElemType { Int, Real, Double, Text };
+
+struct ItemInfo {
+  const char* name = nullptr;
+  ItemKind kind = ItemKind::Scalar;
+  ElemType type = ElemType::Int;
+  std::size_t elem_size = 0;  // bytes per element (N for a text of N characters)
+  int rank = 0;               // 0 for scalars
+  int lo[3] = {1, 1, 1};
+  int extent[3] = {0, 0, 0};
+  void* data = nullptr;       // first element
+  std::size_t count = 0;      // elements
+  bool allocated = false;
+  void* owner = nullptr;
+  void (*release)(void*) = nullptr;  // arrays: free; tables and scalars: clear
+  void (*clear)(void*) = nullptr;    // set every element to 0 or blank
+};
+
+class StateRegistry {
+ public:
+  void add(ItemInfo* item) { items_.push_back(item); }
+  const std::vector<ItemInfo*>& items() const { return items_; }
+  const ItemInfo* find(std::string_view name) const;
+
+ private:
+  std::vector<ItemInfo*> items_;
+};
+
+StateRegistry& state_registry();
+
+// Registers a scalar of the state: `static ScalarReg r{"HRU_MAX", &HRU_MAX};`
+struct ScalarReg {
+  ItemInfo info;
+  ScalarReg(const char* name, int* p);
+  ScalarReg(const char* name, float* p);
+  ScalarReg(const char* name, double* p);
+  template <class TextT>
+  ScalarReg(const char* name, TextT* p, decltype(TextT::size()) = 0) {
+    init(name, ElemType::Text, static_cast<std::size_t>(TextT::size()), p->c);
+  }
+
+ private:
+  void init(const char* name, ElemType t, std::size_t size, void* p);
+};
+
+// Ends the run when memory for array `name` cannot be obtained.
+[[noreturn]] void state_alloc_failure(const char* name);
+
+// Frees every array and sets every scalar and table to 0 or blank, giving a
+// state as it is at program start (tests use it between cases; PSTFLG too).
+void reset_state();
+
+// True when every element of the item is 0 (numbers) or blank (texts).
+bool item_is_clear(const ItemInfo& item);
+
+}  // namespace okav
