@@ -1,0 +1,8 @@
+#include "driver/driver.hpp"
+#include "state/modparm.hpp"
+
+namespace okav {
+// EXTENSION POINT: sizing pre-pass.
+void GETALLO() {}
+void HRUALLO() {}
+}  // namespace okav

@@ -1,0 +1,21 @@
+// Readers of the basin-wide inputs: basin parameters, water quality,
+// reference databases, forecast statistics, deposition, measured weather.
+#pragma once
+
+namespace okav {
+
+void READBSN();      // basin parameter file
+void READWWQ();      // watershed water-quality file
+// Coefficients c1, c2 of the S-curve y = x / (x + exp(c1 - c2 x)) through (x1, y1), (x2, y2).
+void ASCRV(float y1, float y2, float x1, float x2, float& c1, float& c2);
+void READPLANT();    // plant growth database
+void READTILL();     // tillage database
+void READPEST();     // pesticide database
+void READFERT();     // fertiliser database
+void READURBAN();    // urban land-type database
+void READSEPTWQ();   // septic database
+void READFCST();     // forecast-period weather statistics
+void READATMODEP();  // atmospheric deposition
+void OPENWTH();      // opens the measured-weather files past their headers
+
+}  // namespace okav

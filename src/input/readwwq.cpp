@@ -1,0 +1,7 @@
+#include "input/basin_inputs.hpp"
+#include "state/modparm.hpp"
+
+namespace okav {
+// EXTENSION POINT: not yet read.
+void READWWQ() {}
+}  // namespace okav
