@@ -1,7 +1,400 @@
+// Basin parameter file: the basin-wide options and coefficients of a run
+// (snow, evapotranspiration, runoff timing, nutrient, pesticide and bacteria
+// coefficients, channel routing and sediment settings, the soil carbon and
+// phosphorus model choices) and the basin defaults of the object readers.
+//
+// The file is laid out by line number: lines 1-72 must be present, lines
+// 73-130 may be missing from any line on and then keep their start values.
+// Every parameter then goes through its default rule, a few derived values are
+// formed, the watershed water-quality file named on line 64 is opened for the
+// water-quality reader, and soil carbon model 2 gets its two output files.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "driver/driver.hpp"
+#include "driver/fatal.hpp"
 #include "input/basin_inputs.hpp"
+#include "input/carbon_outputs.hpp"
+#include "io/format.hpp"
+#include "io/listread.hpp"
+#include "io/units.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
-// EXTENSION POINT: not yet read.
-void READBSN() {}
+
+namespace {
+
+constexpr int LU_NODRAIN_MAX = 30;  // entries of the no-drain urban code list
+constexpr int CODE_LIST_COLUMNS = 130;
+
+void console(const char* text) { std::fputs(text, stdout); }
+
+// Reads the file line by line.  The mandatory part ends the run on a missing
+// or unreadable value; in the optional part the end of the file stops all
+// further reading and an unreadable value is passed over.
+class BasinFileReader {
+ public:
+  explicit BasinFileReader(io::InFile& f) : f_(f) {}
+
+  // ---- lines 1-72 ----
+  void title(std::string_view what) {
+    if (!f_.next_line())
+      fatal_input(f_.name(), f_.line_number() + 1, what, "the file ends before this line");
+  }
+  template <class T>
+  void value(std::string_view item, T& v) {
+    io::read_list_required(f_, item, v);
+  }
+  void file_name(std::string_view item, Text<13>& name) {
+    static const io::Format a13("(a13)");
+    io::read_fmt_required(f_, item, a13, name);
+  }
+  void fixed_int4(std::string_view item, int& v) {
+    static const io::Format i4("(i4)");
+    io::read_fmt_required(f_, item, i4, v);
+  }
+
+  // ---- lines 73-130 ----
+  bool more() const { return more_; }
+  void opt_title() {
+    if (more_ && !f_.next_line()) more_ = false;
+  }
+  template <class T>
+  void opt(T& v) {
+    if (more_ && io::read_list_optional(f_, v) == io::ReadResult::End) more_ = false;
+  }
+  // A title read as one free-format word (a blank line supplies none).
+  void opt_word_title() {
+    std::string word;
+    opt(word);
+  }
+  void opt_code_list();
+
+ private:
+  io::InFile& f_;
+  bool more_ = true;
+};
+
+// Line 109: the urban land-type codes whose HRUs do not drain to the urban
+// structural BMPs.  The codes are counted in columns 1-130 (each run of blanks
+// and commas after a code separates it from the next; a line ending in column
+// 3 or before holds none) and then read as free-format words from the line,
+// each kept to its first 4 characters.  Codes are taken from this line only,
+// so a trailing comma never pulls a word from the next line into the list.
+void BasinFileReader::opt_code_list() {
+  if (!more_) return;
+  if (!f_.next_line()) {
+    more_ = false;
+    return;
+  }
+  const std::string line = f_.current();
+  const std::string_view cols = std::string_view(line).substr(
+      0, std::min<std::size_t>(line.size(), CODE_LIST_COLUMNS));
+  int last = 0;  // column of the last non-blank character
+  for (int p = static_cast<int>(cols.size()); p >= 1; --p) {
+    if (cols[static_cast<std::size_t>(p - 1)] != ' ') {
+      last = p;
+      break;
+    }
+  }
+  int n = 0;
+  if (last > 3) {
+    n = 1;
+    auto sep = [&](int p) {
+      const char c = cols[static_cast<std::size_t>(p - 1)];
+      return c == ' ' || c == ',';
+    };
+    for (int p = 3; p <= last; ++p)
+      if (sep(p) && !sep(p - 1)) ++n;
+  }
+  if (n == 0) return;
+  const int cap = std::min(LU_NODRAIN.extent(1), LU_NODRAIN_MAX);
+  if (n > cap) {
+    std::printf(" Line 109 of bsn file lists more than %d urban land types;"
+                " only the first %d are kept\n", cap, cap);
+    n = cap;
+  }
+  Text<4> codes[LU_NODRAIN_MAX];
+  io::ReadTarget t[LU_NODRAIN_MAX];
+  for (int k = 0; k < n; ++k) t[k] = io::target(codes[k]);
+  int bad = 0;
+  if (io::read_list_targets_str(line, t, n, &bad) == io::ReadResult::Bad)
+    fatal_input(f_.name(), f_.line_number(), "LU_NODRAIN", "an urban land-type code cannot be read");
+  for (int k = 0; k < n; ++k) LU_NODRAIN(k + 1) = codes[k];
+}
+
+template <class T>
+void default_if_le0(T& v, T d) {
+  if (v <= T{0}) v = d;
+}
+void default_if_lt_1em6(float& v, float d) {
+  if (v < 1.0e-6f) v = d;
+}
+void default_if_le_1em6(float& v, float d) {
+  if (v <= 1.0e-6f) v = d;
+}
+
+// Normaliser 1 - exp(-k) of a depth distribution of plant uptake.  A positive
+// k so small that the normaliser is 0 in single precision would make the
+// uptake routines divide by zero; such a k is given its default.
+float uptake_normaliser(float& k, const char* name) {
+  float norm = 1.0f - std::exp(-k);
+  if (norm <= 0.0f) {
+    std::printf(" %s in bsn file is too small for the uptake distribution; 20 is used\n", name);
+    k = 20.0f;
+    norm = 1.0f - std::exp(-k);
+  }
+  return norm;
+}
+
+}  // namespace
+
+void READBSN() {
+  io::InFile& f = io::BSN_FILE;
+  BasinFileReader r(f);
+  Text<13> wwq_name;  // watershed water-quality file, line 64
+  float escob = 0.0f, epcob = 0.0f;
+  float unused = 0.0f;
+
+  // ---- lines 1-72 (mandatory) ----
+  r.title("title line 1");
+  r.title("title line 2");
+  r.title("title line 3");
+  r.value("SNOWFALL_TEMP", SNOWFALL_TEMP);
+  r.value("SNOWMELT_TEMP", SNOWMELT_TEMP);
+  r.value("MELT_FACTOR_MAX", MELT_FACTOR_MAX);
+  r.value("MELT_FACTOR_MIN", MELT_FACTOR_MIN);
+  r.value("SNOWPACK_TEMP_LAG", SNOWPACK_TEMP_LAG);
+  r.value("SNOW_COVER_FULL_MM", SNOW_COVER_FULL_MM);
+  r.value("SNOW_COVER_HALF_FRAC", SNOW_COVER_HALF_FRAC);
+  r.value("PET_METHOD_OPTION", PET_METHOD_OPTION);
+  r.file_name("PET_FILE_NAME", PET_FILE_NAME);
+  r.value("ESCO", escob);
+  r.value("EPCO", epcob);
+  r.value("POT_EVAP_LAI_MAX", POT_EVAP_LAI_MAX);
+  r.value("INIT_SW_FRAC", INIT_SW_FRAC);
+  r.title("title line 17");
+  r.value("TIME_STEP_OPTION", TIME_STEP_OPTION);
+  r.value("CRACK_FLOW_FLAG", CRACK_FLOW_FLAG);
+  r.value("SURQ_LAG_COEF", SURQ_LAG_COEF);
+  r.value("HALFHR_RAIN_ADJ", HALFHR_RAIN_ADJ);
+  r.value("CH_PEAK_RATE_ADJ", CH_PEAK_RATE_ADJ);
+  r.value("BAGNOLD_COEF", BAGNOLD_COEF);
+  r.value("BAGNOLD_EXP", BAGNOLD_EXP);
+  r.title("title line 25");
+  r.value("RAIN_NO3_CONC", RAIN_NO3_CONC);
+  r.value("HUMUS_MIN_RATE", HUMUS_MIN_RATE);
+  r.value("N_UPTAKE_DIST", N_UPTAKE_DIST);
+  r.value("P_UPTAKE_DIST", P_UPTAKE_DIST);
+  r.value("NO3_PERC_COEF", NO3_PERC_COEF);
+  r.value("P_PERC_COEF", P_PERC_COEF);
+  r.value("P_PART_COEF", P_PART_COEF);
+  r.value("P_AVAIL_INDEX", P_AVAIL_INDEX);
+  r.value("RESIDUE_DECAY_COEF", RESIDUE_DECAY_COEF);
+  r.title("title line 35");
+  r.value("PEST_PERC_COEF", PEST_PERC_COEF);
+  r.title("title line 37");
+  r.value("SUB_ALGAE_CBOD_FLAG", SUB_ALGAE_CBOD_FLAG);
+  r.title("title line 39");
+  r.value("BACTP_SOL_DIE", BACTP_SOL_DIE);
+  r.value("BACTP_SOL_GROW", BACTP_SOL_GROW);
+  r.value("BACTLP_SOL_DIE", BACTLP_SOL_DIE);
+  r.value("BACTLP_SOL_GROW", BACTLP_SOL_GROW);
+  r.value("BACTP_SORB_DIE", BACTP_SORB_DIE);
+  r.value("BACTP_SORB_GROW", BACTP_SORB_GROW);
+  r.value("BACTLP_SORB_DIE", BACTLP_SORB_DIE);
+  r.value("BACTLP_SORB_GROW", BACTLP_SORB_GROW);
+  r.value("BACT_PART_COEF", BACT_PART_COEF);
+  r.value("BACT_TEMP_ADJ", BACT_TEMP_ADJ);
+  r.value("BACTP_WASHOFF_FRAC", BACTP_WASHOFF_FRAC);
+  r.value("BACTLP_WASHOFF_FRAC", BACTLP_WASHOFF_FRAC);
+  r.value("BACTP_PLT_DIE", BACTP_PLT_DIE);
+  r.value("BACTP_PLT_GROW", BACTP_PLT_GROW);
+  r.value("BACTLP_PLT_DIE", BACTLP_PLT_DIE);
+  r.value("BACTLP_PLT_GROW", BACTLP_PLT_GROW);
+  r.fixed_int4("HALFHR_RAIN_FIX_FLAG", HALFHR_RAIN_FIX_FLAG);
+  r.title("title line 57");
+  r.value("CH_ROUTING_OPTION", CH_ROUTING_OPTION);
+  r.value("MUSKINGUM_WEIGHT_BANKFULL", MUSKINGUM_WEIGHT_BANKFULL);
+  r.value("MUSKINGUM_WEIGHT_LOWFLOW", MUSKINGUM_WEIGHT_LOWFLOW);
+  r.value("MUSKINGUM_X", MUSKINGUM_X);
+  r.value("CH_DEGRADE_FLAG", CH_DEGRADE_FLAG);
+  r.value("INSTREAM_QUALITY_OPTION", INSTREAM_QUALITY_OPTION);
+  r.file_name("watershed water-quality file name", wwq_name);
+  r.value("TLOSS_DEEP_FRAC", TLOSS_DEEP_FRAC);
+  r.value("RCH_EVAP_COEF", RCH_EVAP_COEF);
+  r.value("ROUTED_PEST", ROUTED_PEST);
+  r.value("CN_METHOD_OPTION", CN_METHOD_OPTION);
+  r.value("CNCOEF_DEFAULT", CNCOEF_DEFAULT);
+  r.value("DENIT_RATE_COEF", DENIT_RATE_COEF);
+  r.value("DENIT_SW_THRESHOLD", DENIT_SW_THRESHOLD);
+  r.value("MANURE_BACT_FRAC", MANURE_BACT_FRAC);
+
+  // ---- lines 73-107 (optional) ----
+  r.opt(BACT_PERC_COEF);
+  r.opt(BACTLP_MIN_LOSS);
+  r.opt(BACTP_MIN_LOSS);
+  r.opt(RCH_BACTLP_DIEOFF);
+  r.opt(RCH_BACTP_DIEOFF);
+  r.opt(unused);  // line 78
+  r.opt(unused);  // line 79
+  r.opt(UH_TIMEBASE_ADJ);
+  r.opt(DEP_IMP_DEFAULT);
+  r.opt(DDRAIN_DEFAULT);
+  r.opt(unused);  // line 83
+  r.opt(unused);  // line 84
+  r.opt(FROZEN_CN_COEF);
+  r.opt(DORMANCY_HOURS);
+  r.opt(CN_RET_CAP_FACTOR);
+  r.opt(NFIX_COEF);
+  r.opt(NFIX_DAY_MAX);
+  r.opt(ANION_EXCL_DEFAULT);
+  r.opt(CH_ONCO_DEFAULT);
+  r.opt(CH_OPCO_DEFAULT);
+  r.opt(GW_NO3_HALFLIFE_DEFAULT);
+  r.opt_title();  // line 94
+  r.opt(BC1_DEFAULT);
+  r.opt(BC2_DEFAULT);
+  r.opt(BC3_DEFAULT);
+  r.opt(BC4_DEFAULT);
+  r.opt(RESIDUE_DECAY_MIN);
+  r.opt(CFACTOR_METHOD_FLAG);
+  r.opt(CFACTOR_RESIDUE_COEF);
+  r.opt(CH_SED_VEL_THRESHOLD);
+  r.opt(CARBON_OPTION);
+  r.opt(SED_STL_COEF);
+  r.opt(BFLO_DIST);
+  r.opt(UH_METHOD_OPTION);
+  r.opt(UH_GAMMA_SHAPE);
+
+  // ---- lines 108-130 (optional) ----
+  r.opt_word_title();  // line 108
+  r.opt_code_list();   // line 109
+  r.opt_word_title();  // line 110
+  r.opt(OVR_SPLASH_ATTEN);
+  r.opt(OVR_DETACH_COEF);
+  r.opt(OVR_DETACH_EXP);
+  r.opt(SUBDAILY_CH_EROSION_OPTION);
+  r.opt(OVR_DETACH_ADJ);
+  r.opt(SED_MEDIAN_DIAM);
+  r.opt(SED_SIZE_GSD);
+  r.opt(RE_DEFAULT);
+  r.opt(SDRAIN_DEFAULT);
+  r.opt(DRAIN_CO_DEFAULT);
+  r.opt(PC_DEFAULT);
+  r.opt(LATKSATF_DEFAULT);
+  r.opt(TILE_EQ_FLAG);
+  r.opt(WTAB_METHOD_FLAG);
+  r.opt(PMIN_MODEL_FLAG);
+  r.opt(URBAN_ABSTR_MAX);
+  r.opt(ATMO_DEP_OPTION);
+  r.opt(CN_RET_ADJ);
+  r.opt(SSTMAXD_DEFAULT);
+  r.opt(DEP_STORAGE_CALC_FLAG);
+
+  // ---- basin values and defaults ----
+  ESCO.fill(escob);
+  EPCO.fill(epcob);
+
+  default_if_le0(MELT_FACTOR_MAX, 4.5f);
+  default_if_le0(MELT_FACTOR_MIN, 4.5f);
+  default_if_le0(SNOWPACK_TEMP_LAG, 1.0f);
+  default_if_le0(SNOW_COVER_FULL_MM, 1.0f);
+  default_if_le0(SNOW_COVER_HALF_FRAC, 0.5f);
+  default_if_le0(POT_EVAP_LAI_MAX, 3.0f);
+  default_if_le0(SURQ_LAG_COEF, 4.0f);
+  default_if_le0(HALFHR_RAIN_ADJ, 1.0f);
+  default_if_le0(CH_PEAK_RATE_ADJ, 1.0f);
+  default_if_le0(BAGNOLD_COEF, 0.0001f);
+  default_if_le0(BAGNOLD_EXP, 1.0f);
+  default_if_le_1em6(RAIN_NO3_CONC, 1.0f);
+  default_if_le0(HUMUS_MIN_RATE, 0.0003f);
+  default_if_le0(N_UPTAKE_DIST, 20.0f);
+  default_if_le0(P_UPTAKE_DIST, 20.0f);
+  default_if_le0(NO3_PERC_COEF, 0.2f);
+  default_if_le0(P_PERC_COEF, 10.0f);
+  default_if_le0(P_PART_COEF, 175.0f);
+  default_if_le0(P_AVAIL_INDEX, 0.4f);
+  default_if_le0(RESIDUE_DECAY_COEF, 0.05f);
+  default_if_le0(PEST_PERC_COEF, 0.5f);
+  default_if_le0(BACT_PART_COEF, 75.0f);
+  default_if_le0(BACT_TEMP_ADJ, 1.07f);
+  if (MUSKINGUM_WEIGHT_BANKFULL <= 0.0f && MUSKINGUM_WEIGHT_LOWFLOW <= 0.0f) {
+    MUSKINGUM_WEIGHT_BANKFULL = 0.75f;
+    MUSKINGUM_WEIGHT_LOWFLOW = 0.25f;
+  }
+  default_if_le0(MUSKINGUM_X, 0.2f);
+  default_if_le0(RCH_EVAP_COEF, 0.6f);
+  default_if_le0(CNCOEF_DEFAULT, 1.0f);
+  default_if_le0(DENIT_RATE_COEF, 1.4f);
+  default_if_le0(DENIT_SW_THRESHOLD, 1.3f);
+  default_if_lt_1em6(MANURE_BACT_FRAC, 0.15f);
+  default_if_le0(BACT_PERC_COEF, 10.0f);
+  default_if_le0(BACTLP_MIN_LOSS, 0.0f);
+  default_if_le0(BACTP_MIN_LOSS, 0.0f);
+  default_if_lt_1em6(DEP_IMP_DEFAULT, 6000.0f);
+  default_if_le0(FROZEN_CN_COEF, 0.000862f);
+  default_if_le0(CN_RET_CAP_FACTOR, 1.0f);
+  default_if_le0(NFIX_COEF, 0.5f);
+  default_if_le0(NFIX_DAY_MAX, 20.0f);
+  default_if_le_1em6(ANION_EXCL_DEFAULT, 0.2f);
+  default_if_le_1em6(CH_ONCO_DEFAULT, 0.0f);
+  default_if_le_1em6(CH_OPCO_DEFAULT, 0.0f);
+  default_if_le_1em6(GW_NO3_HALFLIFE_DEFAULT, 5.0f);
+  default_if_le_1em6(BC1_DEFAULT, 0.1f);
+  default_if_le_1em6(BC2_DEFAULT, 0.1f);
+  default_if_le_1em6(BC3_DEFAULT, 0.02f);
+  default_if_le_1em6(BC4_DEFAULT, 0.35f);
+  default_if_le_1em6(RESIDUE_DECAY_MIN, 0.01f);
+  default_if_le0(CFACTOR_METHOD_FLAG, 0);
+  default_if_le_1em6(CFACTOR_RESIDUE_COEF, 0.3f);
+  default_if_lt_1em6(SED_STL_COEF, 0.184f);
+  if (UH_METHOD_OPTION != 1 && UH_METHOD_OPTION != 2) UH_METHOD_OPTION = 1;
+  default_if_lt_1em6(DRAIN_CO_DEFAULT, 10.0f);
+
+  if (BFLO_DIST < 0.0f || BFLO_DIST > 1.0f)
+    console(" The range of BFLO_DIST in bsn file should be 0-1\n");
+  if (SUBDAILY_CH_EROSION_OPTION > 2) {
+    console(" Error in choosing channel erosion model:\t0-Bagnold, 1-Brownlie, 2-Yang\n");
+    console(" Check *.bsn file to correct the error\n");
+  }
+
+  // ---- derived values ----
+  CAPS(PET_FILE_NAME);
+  CAPS(wwq_name);
+  // The water-quality file is optional: a blank or missing name leaves it
+  // closed and the water-quality reader gives every parameter its default.
+  io::WWQ_FILE.close();
+  if (!wwq_name.blank()) io::WWQ_FILE.open(wwq_name.str());
+
+  WATER_UPTAKE_DIST = 10.0f;
+  WATER_UPTAKE_NORM = 1.0f - std::exp(-10.0f);
+  N_UPTAKE_NORM = uptake_normaliser(N_UPTAKE_DIST, "N_UPTAKE_DIST");
+  P_UPTAKE_NORM = uptake_normaliser(P_UPTAKE_DIST, "P_UPTAKE_DIST");
+
+  // The half-cover point must differ from the 95 % point of the curve.
+  if (SNOW_COVER_HALF_FRAC == 0.95f) {
+    console(" SNOW_COVER_HALF_FRAC in bsn file equals 0.95, the point of 95% snow cover;"
+            " 0.5 is used\n");
+    SNOW_COVER_HALF_FRAC = 0.5f;
+  }
+  ASCRV(0.5f, 0.95f, SNOW_COVER_HALF_FRAC, 0.95f, SNOW_COVER_C1, SNOW_COVER_C2);
+
+  BACTP_SOL_DECAY = BACTP_SOL_DIE - BACTP_SOL_GROW;
+  BACTLP_SOL_DECAY = BACTLP_SOL_DIE - BACTLP_SOL_GROW;
+  BACTP_SORB_DECAY = BACTP_SORB_DIE - BACTP_SORB_GROW;
+  BACTLP_SORB_DECAY = BACTLP_SORB_DIE - BACTLP_SORB_GROW;
+  BACTP_PLT_DECAY = BACTP_PLT_DIE - BACTP_PLT_GROW;
+  BACTLP_PLT_DECAY = BACTLP_PLT_DIE - BACTLP_PLT_GROW;
+  ACTIVE_N_FRAC = 0.02f;
+  URBAN_ABSTR = URBAN_ABSTR_MAX;
+
+  f.close();
+
+  if (CARBON_OPTION == 2) io::open_carbon2_outputs();
+}
+
 }  // namespace okav
