@@ -1,0 +1,490 @@
+// Basin parameter file: line map, defaults, warnings, derived values, the
+// urban code list, the water-quality file hand-over and the carbon files.
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "driver/fatal.hpp"
+#include "input/basin_inputs.hpp"
+#include "input/carbon_outputs.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
+#include "state/registry.hpp"
+
+using namespace okav;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kData = fs::path(OKAV_TEST_DATA) / "basin";
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void write_lines(const fs::path& p, const std::vector<std::string>& lines) {
+  std::ofstream out(p, std::ios::binary);
+  for (const auto& l : lines) out << l << '\n';
+}
+
+// 72 mandatory lines of zeros, then `tail` as lines 73 on.
+std::vector<std::string> zeros_then(const std::vector<std::string>& tail) {
+  std::vector<std::string> v(72, "0");
+  v.insert(v.end(), tail.begin(), tail.end());
+  return v;
+}
+// Lines 73-107 as zeros (optional values), then the rest.
+std::vector<std::string> through_107_then(const std::vector<std::string>& rest) {
+  return zeros_then([&] {
+    std::vector<std::string> t(35, "0");
+    t.insert(t.end(), rest.begin(), rest.end());
+    return t;
+  }());
+}
+
+class ReadBsn : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static int serial = 0;
+    home_ = fs::current_path();
+    dir_ = fs::temp_directory_path() /
+           ("okav_readbsn_" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
+    fs::create_directories(dir_);
+    fs::current_path(dir_);
+    set_fatal_throws(true);
+    reset_state();
+    HRU_MAX = 3;
+    ESCO.allocate(HRU_MAX);
+    EPCO.allocate(HRU_MAX);
+    LU_NODRAIN.allocate(30);
+    // Start values that the clearing of the state gives before the file is read.
+    DORMANCY_HOURS = -1.0f;
+    CN_RET_ADJ = 1.0f;
+    UH_METHOD_OPTION = 1;
+    UH_GAMMA_SHAPE = 1.0f;
+    for (int k = 1; k <= 30; ++k) LU_NODRAIN(k) = "    ";
+  }
+  void TearDown() override {
+    io::BSN_FILE.close();
+    io::WWQ_FILE.close();
+    io::CARBON_PROFILE_FILE.close();
+    io::CARBON_DAILY_FILE.close();
+    set_fatal_throws(false);
+    fs::current_path(home_);
+    fs::remove_all(dir_);
+    reset_state();
+  }
+  // Opens the basin file as the control-file reader does, runs the reader
+  // and returns what it printed on the console.
+  std::string run(const fs::path& file) {
+    EXPECT_TRUE(io::BSN_FILE.open(file.string())) << file;
+    ::testing::internal::CaptureStdout();
+    try {
+      READBSN();
+    } catch (...) {
+      ::testing::internal::GetCapturedStdout();
+      throw;
+    }
+    return ::testing::internal::GetCapturedStdout();
+  }
+  std::string run_lines(const std::vector<std::string>& lines) {
+    write_lines(dir_ / "test.bsn", lines);
+    return run(dir_ / "test.bsn");
+  }
+  fs::path home_, dir_;
+};
+
+struct Expect {
+  const char* name;
+  const float* value;
+  float expected;
+};
+
+TEST_F(ReadBsn, SeventyTwoLinesOfZerosGiveEveryDefault) {
+  EXPECT_EQ(run(kData / "zeros72.bsn"), "");
+
+  const Expect reals[] = {
+      {"MELT_FACTOR_MAX", &MELT_FACTOR_MAX, 4.5f},
+      {"MELT_FACTOR_MIN", &MELT_FACTOR_MIN, 4.5f},
+      {"SNOWPACK_TEMP_LAG", &SNOWPACK_TEMP_LAG, 1.0f},
+      {"SNOW_COVER_FULL_MM", &SNOW_COVER_FULL_MM, 1.0f},
+      {"SNOW_COVER_HALF_FRAC", &SNOW_COVER_HALF_FRAC, 0.5f},
+      {"POT_EVAP_LAI_MAX", &POT_EVAP_LAI_MAX, 3.0f},
+      {"SURQ_LAG_COEF", &SURQ_LAG_COEF, 4.0f},
+      {"HALFHR_RAIN_ADJ", &HALFHR_RAIN_ADJ, 1.0f},
+      {"CH_PEAK_RATE_ADJ", &CH_PEAK_RATE_ADJ, 1.0f},
+      {"BAGNOLD_COEF", &BAGNOLD_COEF, 0.0001f},
+      {"BAGNOLD_EXP", &BAGNOLD_EXP, 1.0f},
+      {"RAIN_NO3_CONC", &RAIN_NO3_CONC, 1.0f},
+      {"HUMUS_MIN_RATE", &HUMUS_MIN_RATE, 0.0003f},
+      {"N_UPTAKE_DIST", &N_UPTAKE_DIST, 20.0f},
+      {"P_UPTAKE_DIST", &P_UPTAKE_DIST, 20.0f},
+      {"NO3_PERC_COEF", &NO3_PERC_COEF, 0.2f},
+      {"P_PERC_COEF", &P_PERC_COEF, 10.0f},
+      {"P_PART_COEF", &P_PART_COEF, 175.0f},
+      {"P_AVAIL_INDEX", &P_AVAIL_INDEX, 0.4f},
+      {"RESIDUE_DECAY_COEF", &RESIDUE_DECAY_COEF, 0.05f},
+      {"PEST_PERC_COEF", &PEST_PERC_COEF, 0.5f},
+      {"BACT_PART_COEF", &BACT_PART_COEF, 75.0f},
+      {"BACT_TEMP_ADJ", &BACT_TEMP_ADJ, 1.07f},
+      {"MUSKINGUM_WEIGHT_BANKFULL", &MUSKINGUM_WEIGHT_BANKFULL, 0.75f},
+      {"MUSKINGUM_WEIGHT_LOWFLOW", &MUSKINGUM_WEIGHT_LOWFLOW, 0.25f},
+      {"MUSKINGUM_X", &MUSKINGUM_X, 0.2f},
+      {"RCH_EVAP_COEF", &RCH_EVAP_COEF, 0.6f},
+      {"CNCOEF_DEFAULT", &CNCOEF_DEFAULT, 1.0f},
+      {"DENIT_RATE_COEF", &DENIT_RATE_COEF, 1.4f},
+      {"DENIT_SW_THRESHOLD", &DENIT_SW_THRESHOLD, 1.3f},
+      {"MANURE_BACT_FRAC", &MANURE_BACT_FRAC, 0.15f},
+      // the optional tail, all missing
+      {"BACT_PERC_COEF", &BACT_PERC_COEF, 10.0f},
+      {"BACTLP_MIN_LOSS", &BACTLP_MIN_LOSS, 0.0f},
+      {"BACTP_MIN_LOSS", &BACTP_MIN_LOSS, 0.0f},
+      {"DEP_IMP_DEFAULT", &DEP_IMP_DEFAULT, 6000.0f},
+      {"FROZEN_CN_COEF", &FROZEN_CN_COEF, 0.000862f},
+      {"DORMANCY_HOURS", &DORMANCY_HOURS, -1.0f},
+      {"CN_RET_CAP_FACTOR", &CN_RET_CAP_FACTOR, 1.0f},
+      {"NFIX_COEF", &NFIX_COEF, 0.5f},
+      {"NFIX_DAY_MAX", &NFIX_DAY_MAX, 20.0f},
+      {"ANION_EXCL_DEFAULT", &ANION_EXCL_DEFAULT, 0.2f},
+      {"CH_ONCO_DEFAULT", &CH_ONCO_DEFAULT, 0.0f},
+      {"CH_OPCO_DEFAULT", &CH_OPCO_DEFAULT, 0.0f},
+      {"GW_NO3_HALFLIFE_DEFAULT", &GW_NO3_HALFLIFE_DEFAULT, 5.0f},
+      {"BC1_DEFAULT", &BC1_DEFAULT, 0.1f},
+      {"BC2_DEFAULT", &BC2_DEFAULT, 0.1f},
+      {"BC3_DEFAULT", &BC3_DEFAULT, 0.02f},
+      {"BC4_DEFAULT", &BC4_DEFAULT, 0.35f},
+      {"RESIDUE_DECAY_MIN", &RESIDUE_DECAY_MIN, 0.01f},
+      {"CFACTOR_RESIDUE_COEF", &CFACTOR_RESIDUE_COEF, 0.3f},
+      {"SED_STL_COEF", &SED_STL_COEF, 0.184f},
+      {"UH_GAMMA_SHAPE", &UH_GAMMA_SHAPE, 1.0f},
+      {"DRAIN_CO_DEFAULT", &DRAIN_CO_DEFAULT, 10.0f},
+      {"CN_RET_ADJ", &CN_RET_ADJ, 1.0f},
+      // values without a default stay as read
+      {"SNOWFALL_TEMP", &SNOWFALL_TEMP, 0.0f},
+      {"INIT_SW_FRAC", &INIT_SW_FRAC, 0.0f},
+      {"TLOSS_DEEP_FRAC", &TLOSS_DEEP_FRAC, 0.0f},
+      {"BFLO_DIST", &BFLO_DIST, 0.0f},
+      {"URBAN_ABSTR_MAX", &URBAN_ABSTR_MAX, 0.0f},
+      {"SSTMAXD_DEFAULT", &SSTMAXD_DEFAULT, 0.0f},
+      // derived
+      {"WATER_UPTAKE_DIST", &WATER_UPTAKE_DIST, 10.0f},
+      {"WATER_UPTAKE_NORM", &WATER_UPTAKE_NORM, 1.0f - std::exp(-10.0f)},
+      {"N_UPTAKE_NORM", &N_UPTAKE_NORM, 1.0f - std::exp(-20.0f)},
+      {"P_UPTAKE_NORM", &P_UPTAKE_NORM, 1.0f - std::exp(-20.0f)},
+      {"ACTIVE_N_FRAC", &ACTIVE_N_FRAC, 0.02f},
+      {"URBAN_ABSTR", &URBAN_ABSTR, 0.0f},
+  };
+  for (const auto& e : reals) EXPECT_EQ(*e.value, e.expected) << e.name;
+
+  EXPECT_NEAR(SNOW_COVER_C1, 1.8653f, 5e-5f);
+  EXPECT_NEAR(SNOW_COVER_C2, 5.1169f, 5e-5f);
+  EXPECT_EQ(UH_METHOD_OPTION, 1);
+  EXPECT_EQ(CFACTOR_METHOD_FLAG, 0);
+  EXPECT_EQ(CARBON_OPTION, 0);
+  EXPECT_EQ(HALFHR_RAIN_FIX_FLAG, 0);
+  for (int k = 1; k <= 30; ++k) EXPECT_TRUE(LU_NODRAIN(k).blank()) << k;
+  for (int j = 1; j <= HRU_MAX; ++j) {
+    EXPECT_EQ(ESCO(j), 0.0f);
+    EXPECT_EQ(EPCO(j), 0.0f);
+  }
+  EXPECT_EQ(PET_FILE_NAME, "0");
+  EXPECT_FALSE(io::BSN_FILE.is_open());
+  EXPECT_FALSE(io::WWQ_FILE.is_open());  // "0" names no file, and none is made
+  EXPECT_FALSE(fs::exists(dir_ / "0"));
+  EXPECT_FALSE(fs::exists(dir_ / "cokav_profile.txt"));
+  EXPECT_FALSE(fs::exists(dir_ / "cokav_daily.txt"));
+}
+
+TEST_F(ReadBsn, FullFileWithSpecialCases) {
+  fs::copy_file(kData / "short.wwq", dir_ / "special.wwq");
+  const std::string console = run(kData / "special130.bsn");
+  EXPECT_EQ(console,
+            " The range of BFLO_DIST in bsn file should be 0-1\n"
+            " Error in choosing channel erosion model:\t0-Bagnold, 1-Brownlie, 2-Yang\n"
+            " Check *.bsn file to correct the error\n");
+
+  // Lines holding line + 0.5, read as written: any line read out of place shows.
+  const std::pair<int, float*> plain[] = {
+      {4, &SNOWFALL_TEMP},        {5, &SNOWMELT_TEMP},       {6, &MELT_FACTOR_MAX},
+      {7, &MELT_FACTOR_MIN},      {8, &SNOWPACK_TEMP_LAG},   {9, &SNOW_COVER_FULL_MM},
+      {15, &POT_EVAP_LAI_MAX},    {16, &INIT_SW_FRAC},       {20, &SURQ_LAG_COEF},
+      {21, &HALFHR_RAIN_ADJ},     {22, &CH_PEAK_RATE_ADJ},   {23, &BAGNOLD_COEF},
+      {24, &BAGNOLD_EXP},         {27, &HUMUS_MIN_RATE},     {29, &P_UPTAKE_DIST},
+      {30, &NO3_PERC_COEF},       {31, &P_PERC_COEF},        {32, &P_PART_COEF},
+      {33, &P_AVAIL_INDEX},       {34, &RESIDUE_DECAY_COEF}, {36, &PEST_PERC_COEF},
+      {40, &BACTP_SOL_DIE},       {41, &BACTP_SOL_GROW},     {42, &BACTLP_SOL_DIE},
+      {43, &BACTLP_SOL_GROW},     {44, &BACTP_SORB_DIE},     {45, &BACTP_SORB_GROW},
+      {46, &BACTLP_SORB_DIE},     {47, &BACTLP_SORB_GROW},   {48, &BACT_PART_COEF},
+      {49, &BACT_TEMP_ADJ},       {50, &BACTP_WASHOFF_FRAC}, {51, &BACTLP_WASHOFF_FRAC},
+      {52, &BACTP_PLT_DIE},       {53, &BACTP_PLT_GROW},     {54, &BACTLP_PLT_DIE},
+      {55, &BACTLP_PLT_GROW},     {61, &MUSKINGUM_X},        {65, &TLOSS_DEEP_FRAC},
+      {66, &RCH_EVAP_COEF},       {69, &CNCOEF_DEFAULT},     {70, &DENIT_RATE_COEF},
+      {71, &DENIT_SW_THRESHOLD},  {73, &BACT_PERC_COEF},     {75, &BACTP_MIN_LOSS},
+      {76, &RCH_BACTLP_DIEOFF},   {77, &RCH_BACTP_DIEOFF},   {80, &UH_TIMEBASE_ADJ},
+      {82, &DDRAIN_DEFAULT},      {85, &FROZEN_CN_COEF},     {87, &CN_RET_CAP_FACTOR},
+      {88, &NFIX_COEF},           {89, &NFIX_DAY_MAX},       {92, &CH_OPCO_DEFAULT},
+      {93, &GW_NO3_HALFLIFE_DEFAULT}, {95, &BC1_DEFAULT},    {96, &BC2_DEFAULT},
+      {97, &BC3_DEFAULT},         {98, &BC4_DEFAULT},        {99, &RESIDUE_DECAY_MIN},
+      {101, &CFACTOR_RESIDUE_COEF}, {102, &CH_SED_VEL_THRESHOLD}, {107, &UH_GAMMA_SHAPE},
+      {111, &OVR_SPLASH_ATTEN},   {112, &OVR_DETACH_COEF},   {113, &OVR_DETACH_EXP},
+      {115, &OVR_DETACH_ADJ},     {116, &SED_MEDIAN_DIAM},   {117, &SED_SIZE_GSD},
+      {118, &RE_DEFAULT},         {119, &SDRAIN_DEFAULT},    {121, &PC_DEFAULT},
+      {122, &LATKSATF_DEFAULT},   {126, &URBAN_ABSTR_MAX},   {129, &SSTMAXD_DEFAULT},
+  };
+  for (const auto& [line, v] : plain) EXPECT_EQ(*v, static_cast<float>(line) + 0.5f) << "line " << line;
+  const std::pair<int, int*> ints[] = {
+      {11, &PET_METHOD_OPTION}, {18, &TIME_STEP_OPTION}, {19, &CRACK_FLOW_FLAG},
+      {38, &SUB_ALGAE_CBOD_FLAG}, {58, &CH_ROUTING_OPTION}, {62, &CH_DEGRADE_FLAG},
+      {63, &INSTREAM_QUALITY_OPTION}, {67, &ROUTED_PEST}, {68, &CN_METHOD_OPTION},
+      {123, &TILE_EQ_FLAG}, {124, &WTAB_METHOD_FLAG}, {125, &PMIN_MODEL_FLAG},
+      {127, &ATMO_DEP_OPTION}, {130, &DEP_STORAGE_CALC_FLAG},
+  };
+  for (const auto& [line, v] : ints) EXPECT_EQ(*v, line) << "line " << line;
+
+  // Special values and their rules.
+  EXPECT_EQ(PET_FILE_NAME, "pet.dat");
+  for (int j = 1; j <= HRU_MAX; ++j) {
+    EXPECT_EQ(ESCO(j), 0.85f);
+    EXPECT_EQ(EPCO(j), 0.9f);
+  }
+  EXPECT_EQ(RAIN_NO3_CONC, 1.0f);         // 1e-6, "<= 1e-6" applies
+  EXPECT_EQ(DEP_IMP_DEFAULT, 1.0e-6f);    // 1e-6, "< 1e-6" does not
+  EXPECT_EQ(SED_STL_COEF, 1.0e-6f);
+  EXPECT_EQ(ANION_EXCL_DEFAULT, 0.2f);
+  EXPECT_EQ(MANURE_BACT_FRAC, 0.15f);     // 5e-7
+  EXPECT_EQ(CH_ONCO_DEFAULT, 0.0f);       // 5e-7
+  EXPECT_EQ(DRAIN_CO_DEFAULT, 10.0f);     // 5e-7
+  EXPECT_EQ(BACTLP_MIN_LOSS, 0.0f);       // -3
+  EXPECT_EQ(HALFHR_RAIN_FIX_FLAG, 56);    // "5 6 " in columns 1-4
+  EXPECT_EQ(MUSKINGUM_WEIGHT_BANKFULL, 0.0f);  // one weight positive: both as read
+  EXPECT_EQ(MUSKINGUM_WEIGHT_LOWFLOW, 0.3f);
+  EXPECT_EQ(DORMANCY_HOURS, 0.0f);
+  EXPECT_EQ(CN_RET_ADJ, 0.0f);            // line present with 0
+  EXPECT_EQ(CFACTOR_METHOD_FLAG, 0);      // -2
+  EXPECT_EQ(UH_METHOD_OPTION, 1);         // 3
+  EXPECT_EQ(CARBON_OPTION, 2);
+  EXPECT_EQ(BFLO_DIST, 1.5f);             // warned, kept
+  EXPECT_EQ(SUBDAILY_CH_EROSION_OPTION, 3);
+  EXPECT_EQ(URBAN_ABSTR, 126.5f);
+
+  EXPECT_EQ(N_UPTAKE_DIST, 5.0f);
+  EXPECT_EQ(N_UPTAKE_NORM, 1.0f - std::exp(-5.0f));
+  EXPECT_EQ(P_UPTAKE_NORM, 1.0f - std::exp(-29.5f));
+  EXPECT_NEAR(SNOW_COVER_C1, -0.3770f, 5e-5f);  // half cover at 0.3
+  EXPECT_NEAR(SNOW_COVER_C2, 2.7566f, 5e-5f);
+  EXPECT_EQ(BACTP_SOL_DECAY, 40.5f - 41.5f);
+  EXPECT_EQ(BACTLP_SOL_DECAY, 42.5f - 43.5f);
+  EXPECT_EQ(BACTP_SORB_DECAY, 44.5f - 45.5f);
+  EXPECT_EQ(BACTLP_SORB_DECAY, 46.5f - 47.5f);
+  EXPECT_EQ(BACTP_PLT_DECAY, 52.5f - 53.5f);
+  EXPECT_EQ(BACTLP_PLT_DECAY, 54.5f - 55.5f);
+
+  EXPECT_EQ(LU_NODRAIN(1), "URLD");
+  EXPECT_EQ(LU_NODRAIN(2), "URMD");
+  EXPECT_EQ(LU_NODRAIN(3), "COMM");
+  for (int k = 4; k <= 30; ++k) EXPECT_TRUE(LU_NODRAIN(k).blank()) << k;
+
+  // The water-quality file is open at its first line for the next reader.
+  ASSERT_TRUE(io::WWQ_FILE.is_open());
+  ASSERT_TRUE(io::WWQ_FILE.next_line());
+  EXPECT_EQ(io::WWQ_FILE.current(), "Water quality, short");
+  EXPECT_FALSE(io::BSN_FILE.is_open());
+
+  // Soil carbon model 2: both output files created with their heading.
+  io::CARBON_PROFILE_FILE.close();
+  io::CARBON_DAILY_FILE.close();
+  auto fields = [](std::initializer_list<const char*> labels, int w) {
+    std::string s;
+    for (const char* l : labels) s += std::string(static_cast<std::size_t>(w) - std::strlen(l), ' ') + l;
+    return s;
+  };
+  const std::string profile =
+      fields({"year", "day", "lay"}, 5) +
+      fields({"hru", "sol_mass", "sol_cmass", "sol_nmass", "sol_LS", "sol_LM", "sol_LSC", "sol_LMC",
+              "sol_HSC", "sol_HPC", "sol_BMC", "sol_LSN", "sol_LMN", "sol_HPN", "sol_HSN", "sol_BMN",
+              "sol_no3", "sol_fop", "sol_orgp", "sol_actp", "sol_stap", "sol_solp"},
+             15);
+  ASSERT_EQ(profile.size(), 345u);
+  EXPECT_EQ(slurp(dir_ / "cokav_profile.txt"), profile + "\n");
+  const std::string daily =
+      fields({"year"}, 4) + fields({"day"}, 4) + fields({"hru"}, 8) +
+      fields({"rsdc", "sedc", "percc", "latc", "emitc", "grainc", "surfq_c", "stoverc", "NPPC", "foc",
+              "rspc", "tot_mass", "tot_cmass", "tot_nmass", "tot_LSC", "tot_LMC", "tot_HSC", "tot_HPC",
+              "tot_BMC", "Biom_C", "rwtf", "tot_no3_nh3", "wdntl", "ET", "Tillfactor", "SW1", "SW2",
+              "SW3", "SW4", "SW5", "SW6", "SW7", "SW8", "SW9", "SW10", "SW11", "WFSC1", "WFSC2",
+              "WFSC3", "WFSC4", "WFSC5", "WFSC6", "WFSC7", "WFSC8", "WFSC9", "WFSC10", "WFSC11"},
+             16);
+  ASSERT_EQ(daily.size(), 768u);
+  EXPECT_EQ(slurp(dir_ / "cokav_daily.txt"), daily + "\n");
+}
+
+TEST_F(ReadBsn, UrbanCodeList) {
+  struct Case {
+    const char* line109;
+    std::vector<std::string> codes;
+  };
+  const Case cases[] = {
+      {"URLD URHD", {"URLD", "URHD"}},
+      {"URLD,URHD", {"URLD", "URHD"}},
+      {"URLD, URHD", {"URLD", "URHD"}},
+      {"URLD ,  URHD", {"URLD", "URHD"}},
+      {"", {}},
+      {"      ", {}},
+      {"COMMERCIAL", {"COMM"}},
+      {"AB", {}},     // last character in column 3 or before: no code
+      {" AB", {}},
+      {"ABCD", {"ABCD"}},
+      {"  AB CD", {"AB", "CD"}},
+      {"URLD,", {"URLD"}},  // a trailing comma takes nothing from the next line
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("line 109: '") + c.line109 + "'");
+    for (int k = 1; k <= 30; ++k) LU_NODRAIN(k) = "    ";
+    OVR_SPLASH_ATTEN = 0.0f;
+    EXPECT_EQ(run_lines(through_107_then({"Urban", c.line109, "Erosion", "2.25", "0.5"})), "");
+    for (std::size_t k = 0; k < c.codes.size(); ++k)
+      EXPECT_EQ(LU_NODRAIN(static_cast<int>(k) + 1), c.codes[k]);
+    for (int k = static_cast<int>(c.codes.size()) + 1; k <= 30; ++k)
+      EXPECT_TRUE(LU_NODRAIN(k).blank()) << k;
+    EXPECT_EQ(OVR_SPLASH_ATTEN, 2.25f);  // lines 110 and 111 stay in place
+    EXPECT_EQ(OVR_DETACH_COEF, 0.5f);
+    io::WWQ_FILE.close();
+  }
+}
+
+TEST_F(ReadBsn, MoreThanThirtyUrbanCodesKeepTheFirstThirty) {
+  // 32 codes of 3 letters within the 130 counted columns
+  std::string line;
+  for (int k = 1; k <= 32; ++k) line += "U" + std::to_string(10 + k) + " ";
+  EXPECT_EQ(run_lines(through_107_then({"Urban", line, "Erosion", "2.25"})),
+            " Line 109 of bsn file lists more than 30 urban land types; only the first 30 are kept\n");
+  EXPECT_EQ(LU_NODRAIN(1), "U11");
+  EXPECT_EQ(LU_NODRAIN(30), "U40");
+  EXPECT_EQ(OVR_SPLASH_ATTEN, 2.25f);
+}
+
+TEST_F(ReadBsn, FileMayEndAnywhereInTheOptionalPart) {
+  // 107, 108 and 109 lines: every tail value keeps its default.
+  for (int extra : {35, 36, 37}) {
+    SCOPED_TRACE(72 + extra);
+    CN_RET_ADJ = 1.0f;
+    EXPECT_EQ(run_lines(zeros_then(std::vector<std::string>(static_cast<std::size_t>(extra), "0"))), "");
+    EXPECT_EQ(CN_RET_ADJ, 1.0f);
+    EXPECT_EQ(DRAIN_CO_DEFAULT, 10.0f);
+    EXPECT_TRUE(LU_NODRAIN(1).blank());
+    io::WWQ_FILE.close();
+  }
+}
+
+TEST_F(ReadBsn, OptionalValueThatCannotBeReadIsPassedOver) {
+  // line 81 unreadable: default; line 82 still read from its own line
+  std::vector<std::string> tail(8, "0");
+  tail.push_back("six thousand");
+  tail.push_back("950.0");
+  EXPECT_EQ(run_lines(zeros_then(tail)), "");
+  EXPECT_EQ(DEP_IMP_DEFAULT, 6000.0f);
+  EXPECT_EQ(DDRAIN_DEFAULT, 950.0f);
+}
+
+TEST_F(ReadBsn, BlankLineBeforeAValueShiftsTheLinesBelow) {
+  // A blank line 73 supplies no value: BACT_PERC_COEF comes from the next line.
+  EXPECT_EQ(run_lines(zeros_then({"", "7.5", "3.0"})), "");
+  EXPECT_EQ(BACT_PERC_COEF, 7.5f);
+  EXPECT_EQ(BACTLP_MIN_LOSS, 3.0f);
+}
+
+TEST_F(ReadBsn, MandatoryPartMissingOrUnreadableEndsTheRun) {
+  try {
+    run_lines(std::vector<std::string>(71, "0"));
+    FAIL() << "a file of 71 lines must end the run";
+  } catch (const FatalError& e) {
+    EXPECT_NE(e.message.find("line 72"), std::string::npos) << e.message;
+  }
+  io::BSN_FILE.close();
+  std::vector<std::string> lines(72, "0");
+  lines[29] = "0.2x";  // line 30, NO3_PERC_COEF
+  try {
+    run_lines(lines);
+    FAIL() << "an unreadable mandatory value must end the run";
+  } catch (const FatalError& e) {
+    EXPECT_NE(e.message.find("line 30"), std::string::npos) << e.message;
+    EXPECT_NE(e.message.find("NO3_PERC_COEF"), std::string::npos) << e.message;
+  }
+}
+
+TEST_F(ReadBsn, WarningBoundariesAndNegativeErosionOption) {
+  struct Case {
+    const char* bflo;
+    const char* erosion;
+    bool bflo_warns, erosion_warns;
+  };
+  const Case cases[] = {
+      {"0", "2", false, false}, {"1", "-1", false, false}, {"1.0001", "0", true, false},
+      {"-0.1", "3", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.bflo) + " / " + c.erosion);
+    std::vector<std::string> lines(130, "0");
+    lines[104] = c.bflo;     // line 105
+    lines[107] = "Urban";    // line 108
+    lines[108] = "";         // line 109: no codes
+    lines[109] = "Erosion";  // line 110
+    lines[113] = c.erosion;  // line 114
+    std::string expected;
+    if (c.bflo_warns) expected += " The range of BFLO_DIST in bsn file should be 0-1\n";
+    if (c.erosion_warns)
+      expected +=
+          " Error in choosing channel erosion model:\t0-Bagnold, 1-Brownlie, 2-Yang\n"
+          " Check *.bsn file to correct the error\n";
+    EXPECT_EQ(run_lines(lines), expected);
+    io::WWQ_FILE.close();
+  }
+}
+
+TEST_F(ReadBsn, DegenerateValuesAreReplacedAndReported) {
+  std::vector<std::string> lines(72, "0");
+  lines[9] = "0.95";   // SNOW_COVER_HALF_FRAC on the 95 % point
+  lines[27] = "1e-30"; // N_UPTAKE_DIST too small for a normaliser
+  std::feclearexcept(FE_ALL_EXCEPT);
+  EXPECT_EQ(run_lines(lines),
+            " N_UPTAKE_DIST in bsn file is too small for the uptake distribution; 20 is used\n"
+            " SNOW_COVER_HALF_FRAC in bsn file equals 0.95, the point of 95% snow cover; 0.5 is used\n");
+  EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW));
+  EXPECT_EQ(SNOW_COVER_HALF_FRAC, 0.5f);
+  EXPECT_NEAR(SNOW_COVER_C1, 1.8653f, 5e-5f);
+  EXPECT_NEAR(SNOW_COVER_C2, 5.1169f, 5e-5f);
+  EXPECT_EQ(N_UPTAKE_DIST, 20.0f);
+  EXPECT_EQ(N_UPTAKE_NORM, 1.0f - std::exp(-20.0f));
+}
+
+TEST_F(ReadBsn, SampleWatershedReadsWithoutWarnings) {
+  fs::copy_file(fs::path(OKAV_EXAMPLES) / "basins.wwq", dir_ / "basins.wwq");
+  EXPECT_EQ(run(fs::path(OKAV_EXAMPLES) / "basins.bsn"), "");
+  EXPECT_EQ(TIME_STEP_OPTION, 0);
+  EXPECT_EQ(CARBON_OPTION, 0);
+  EXPECT_EQ(CN_METHOD_OPTION, 0);
+  EXPECT_EQ(DEP_STORAGE_CALC_FLAG, 0);  // line 130 read in place
+  EXPECT_EQ(SSTMAXD_DEFAULT, 20.0f);
+  EXPECT_TRUE(PET_FILE_NAME.blank());
+  EXPECT_TRUE(LU_NODRAIN(1).blank());
+  ASSERT_TRUE(io::WWQ_FILE.is_open());
+  ::testing::internal::CaptureStdout();
+  READWWQ();
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(SUB_CHLA_COEF, 40.0f);  // line 21 read in place
+  EXPECT_EQ(ALGAE_GROWTH_OPTION, 2);
+}
+
+}  // namespace
