@@ -132,12 +132,14 @@ TEST_F(DriverTest, RegistersHoldEachCommandsOwnValues) {
   };
   static std::vector<Seen> seen;
   seen.clear();
+#ifdef OKAV_CHECKED
   driver_step_probe = [](const char* step) {
     const std::string s(step);
     if (s == "ROUTELS" || s == "TRANSFER" || s == "STRUCTURE")
       seen.push_back({CMD_CODE, CMD_HYD_OUT, CMD_NUM1, CMD_NUM2, CMD_NUM3, CMD_NUM4, CMD_NUM5,
                       CMD_NUM6, CMD_NUM7, CMD_NUM8, CMD_REAL1});
   };
+#endif
   COMMAND();
   ASSERT_EQ(seen.size(), 3u);
   // Landscape routing never routes tile flow from the command list.
