@@ -122,6 +122,11 @@ extern float PC_DEFAULT;                 // Default of the drain parameter PC of
 extern float LATKSATF_DEFAULT;           // Default of the lateral conductivity factor LATKSATF of an HRU.
 extern float SSTMAXD_DEFAULT;            // Default of the static maximum depressional storage SSTMAXD of an HRU (unit of SSTMAXD).
 
+// --- Further values ---
+extern int LIGHT_AVG_OPTION;             // averaging of light over the day for in-stream algal growth
+extern float RES_BACTP_DIEOFF;           // die-off rate of persistent bacteria in reservoirs (1/day)
+extern float RES_BACTLP_DIEOFF;          // die-off rate of less persistent bacteria in reservoirs (1/day)
+
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_basin_parameters();
 

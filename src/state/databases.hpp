@@ -80,6 +80,12 @@ extern Array1<float> SPTMINPS;      // Mineral phosphorus concentration of the e
 extern Array1<float> SPTORGPS;      // Organic phosphorus concentration of the effluent
 extern Array1<float> SPTFCOLIS;     // Fecal coliform concentration of the effluent.
 
+// --- Further values ---
+extern Array1<float> RSR1;          // first root-to-shoot ratio of the plant, kept from the plant database
+extern Array1<float> RSR2;          // second root-to-shoot ratio of the plant, kept from the plant database
+extern Array1<float> SPTTNCONCS;    // total nitrogen of the septic effluent (mg/L)
+extern Array1<float> SPTTPCONCS;    // total phosphorus of the septic effluent (mg/L)
+
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_databases();
 

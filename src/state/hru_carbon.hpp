@@ -27,6 +27,33 @@ extern Array1<int> TILLAGE_DAYS;      // Days since the last mixing; counted whi
 extern Array1<float> TILLAGE_DEPTH;   // Depth of the last mixing (mm): the implement's tillage depth, or for the year-end biological mixing the ...
 extern Array1<float> TILLAGE_FACTOR;  // Decomposition factor of the HRU's surface layer today: 1.6 while the tillage effect lasts (switch 1 and at ...
 
+// --- Monthly and yearly carbon sums ---
+extern Array1<float> SOC_D;           // soil organic carbon (kg C/ha) today
+extern Array1<float> SOC_M;           // soil organic carbon (kg C/ha), this month
+extern Array1<float> SOC_A;           // soil organic carbon (kg C/ha), this year
+extern Array1<float> EMITC_M;         // carbon emitted (kg C/ha), this month
+extern Array1<float> EMITC_A;         // carbon emitted (kg C/ha), this year
+extern Array1<float> FOC_M;           // fresh organic carbon (kg C/ha), this month
+extern Array1<float> FOC_A;           // fresh organic carbon (kg C/ha), this year
+extern Array1<float> GRAINC_M;        // carbon removed in grain (kg C/ha), this month
+extern Array1<float> GRAINC_A;        // carbon removed in grain (kg C/ha), this year
+extern Array1<float> LATC_M;          // carbon in lateral flow (kg C/ha), this month
+extern Array1<float> LATC_A;          // carbon in lateral flow (kg C/ha), this year
+extern Array1<float> NPPC_M;          // net primary production (kg C/ha), this month
+extern Array1<float> NPPC_A;          // net primary production (kg C/ha), this year
+extern Array1<float> PERCC_M;         // carbon in percolation (kg C/ha), this month
+extern Array1<float> PERCC_A;         // carbon in percolation (kg C/ha), this year
+extern Array1<float> RSDC_M;          // carbon added in residue (kg C/ha), this month
+extern Array1<float> RSDC_A;          // carbon added in residue (kg C/ha), this year
+extern Array1<float> RSPC_M;          // carbon respired by the soil (kg C/ha), this month
+extern Array1<float> RSPC_A;          // carbon respired by the soil (kg C/ha), this year
+extern Array1<float> SEDC_M;          // carbon in sediment (kg C/ha), this month
+extern Array1<float> SEDC_A;          // carbon in sediment (kg C/ha), this year
+extern Array1<float> STOVERC_M;       // carbon removed in stover (kg C/ha), this month
+extern Array1<float> STOVERC_A;       // carbon removed in stover (kg C/ha), this year
+extern Array1<float> SURFQC_M;        // carbon in surface runoff (kg C/ha), this month
+extern Array1<float> SURFQC_A;        // carbon in surface runoff (kg C/ha), this year
+
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_hru_carbon();
 

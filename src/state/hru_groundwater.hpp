@@ -60,6 +60,17 @@ extern Array2<float> WUSHAL;       // Daily withdrawal from the shallow aquifer 
 extern Array2<float> WUDEEP;       // Daily withdrawal from the deep aquifer in the month (10^4 m3/day), scaled the same way
 extern Array1<float> FSRED;        // Fraction of the runoff load that passes the HRU's edge-of-field filter strip: 1 - (4.5 x strip width + 12) ...
 
+// --- Further values ---
+extern Array1<float> IRRSALT;      // salt concentration of the irrigation water
+extern Array1<float> TILE_OUT;     // tile outflow of the pothole today (mm)
+extern Array1<float> TILE_SEDO;    // sediment in the pothole tile outflow (t)
+extern Array1<float> TILE_NO3O;    // nitrate in the pothole tile outflow (kg N/ha)
+extern Array1<float> TILE_SOLPO;   // soluble P in the pothole tile outflow (kg P/ha)
+extern Array1<float> TILE_ORGNO;   // organic N in the pothole tile outflow (kg N/ha)
+extern Array1<float> TILE_ORGPO;   // organic P in the pothole tile outflow (kg P/ha)
+extern Array1<float> TILE_MINPAO;  // active mineral P in the pothole tile outflow (kg P/ha)
+extern Array1<float> TILE_MINPSO;  // stable mineral P in the pothole tile outflow (kg P/ha)
+
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_hru_groundwater();
 

@@ -60,6 +60,27 @@ extern Array1<float> BIOMIX;        // Biological mixing efficiency of the soil 
 extern Array1<float> RANRNS_HRU;    // Random roughness of the soil surface (mm) used by depressional storage
 extern Array1<int> ITILL;           // 1 for a tilled HRU, whose roughness then decays with the rainfall energy since tillage
 
+// --- Yearly operation counts and sums ---
+extern Array1<int> NFERT;           // fertiliser applications of the HRU this year
+extern Array1<int> NAFERT;          // automatic fertiliser applications of the HRU this year
+extern Array1<int> NCF;             // continuous fertilisation periods of the HRU this year
+extern Array1<int> NCPEST;          // continuous pesticide periods of the HRU this year
+extern Array1<int> NGR;             // grazing periods of the HRU this year
+extern Array1<int> NIRR;            // irrigations of the HRU this year
+extern Array1<int> NRELEASE;        // releases and impoundments of the HRU this year
+extern Array1<int> NSWEEP;          // street sweepings of the HRU this year
+extern Array1<float> TFERTN;        // nitrogen applied as fertiliser (kg N/ha) this year
+extern Array1<float> TFERTP;        // phosphorus applied as fertiliser (kg P/ha) this year
+extern Array1<float> TAUTON;        // nitrogen applied by automatic fertilisation (kg N/ha) this year
+extern Array1<float> TAUTOP;        // phosphorus applied by automatic fertilisation (kg P/ha) this year
+extern Array1<float> TCFRTN;        // nitrogen applied by continuous fertilisation (kg N/ha) this year
+extern Array1<float> TCFRTP;        // phosphorus applied by continuous fertilisation (kg P/ha) this year
+extern Array1<float> TGRAZN;        // nitrogen in manure deposited by grazing (kg N/ha) this year
+extern Array1<float> TGRAZP;        // phosphorus in manure deposited by grazing (kg P/ha) this year
+
+// --- Further values ---
+extern Array1<float> PHUSW_NOCROP;  // heat-unit fraction of the sweeping operation when no crop grows
+
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_hru_management();
 

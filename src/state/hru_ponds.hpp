@@ -106,6 +106,19 @@ extern Array1<float> POTCLAI;     // Clay part of POTSEDI (t)
 extern Array1<float> POTSAGI;     // Small-aggregate part of POTSEDI (t)
 extern Array1<float> POTLAGI;     // Large-aggregate part of POTSEDI (t)
 
+// --- Further values ---
+extern Array1<float> EVPOT;       // evaporation coefficient of the pothole
+extern Array1<float> POT_TILE;    // tile outflow capacity of the pothole (m3/day)
+extern Array1<float> POT_VOLX;    // largest volume the pothole holds before it spills (m3)
+extern Array1<float> POT_EVAP;    // evaporation from the pothole today (m3)
+extern Array1<float> POT_SEDIN;   // sediment entering the pothole today (t)
+extern Array1<float> POT_NO3I;    // nitrate entering the pothole today (kg N)
+extern Array1<float> POT_SOLPI;   // soluble P entering the pothole today (kg P)
+extern Array1<float> POT_ORGNI;   // organic N entering the pothole today (kg N)
+extern Array1<float> POT_ORGPI;   // organic P entering the pothole today (kg P)
+extern Array1<float> POT_MPAI;    // active mineral P entering the pothole today (kg P)
+extern Array1<float> POT_MPSI;    // stable mineral P entering the pothole today (kg P)
+
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_hru_ponds();
 

@@ -70,6 +70,11 @@ extern Array1<float> FILTERW;       // Width of the edge-of-field filter strip o
 extern Array1<float> TRAPEFF;       // Trapping efficiency of that filter strip (fraction): 0.367 x FILTERW to the power 0.2967 when the width is ...
 extern Array1<int> BMPDRAIN;        // 1 when the HRU is urban and the name of its urban land type is not in the subbasin file's list LU_NODRAIN ...
 
+// --- Further values ---
+extern Array1<int> NGRWAT;          // scheduled-practice slot of the HRU's grassed waterway
+extern Array1<float> RIP_FR;        // riparian fraction of the HRU, kept from the HRU file
+extern Array2<float> STRIP_C;       // cover factor of strip cropping, kept from the practice line
+
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_hru_practices();
 

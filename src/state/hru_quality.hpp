@@ -90,6 +90,10 @@ extern Array1<float> TWASH;        // Build-up time of the curb solids of the HR
 extern Array1<int> ISWEEP;         // Street-sweeping switch tested by the sub-daily urban process
 extern Array1<int> RI_LUFLG;       // 1 when the pervious part of the HRU is irrigated with water pumped from its subbasin's ...
 
+// --- Further values ---
+extern Array1<float> GRAYLD;       // gravel in the sediment yield today (t)
+extern Array1<float> DRIFT;        // pesticide lost by drift at application
+
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_hru_quality();
 

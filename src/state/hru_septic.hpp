@@ -44,6 +44,10 @@ extern Array1<int> SEP_TSINCEFAIL;    // Days since the failing system's effluen
 extern Array1<float> FAILYR;          // Time of the system's first failure, in years since the start of the run: day of year / 365 + year index - ...
 extern Array1<float> PERCP;           // Soluble phosphorus moved by percolation today (kg/ha): on a septic HRU first the amount leaving the ...
 
+// --- Further values ---
+extern Array1<int> SEP_STRM_DIST;     // distance from the septic system to the stream, kept from the septic file
+extern Array1<int> SEP_DEN;           // septic system density, kept from the septic file
+
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_hru_septic();
 

@@ -67,6 +67,9 @@ extern Array2<float> OTMPSTDMN;        // Copy of TMPSTDMN
 extern Array3<float> OPCP_STAT;        // Copy of PCP_STAT, monthly precipitation mean, standard deviation and skew
 extern Array3<float> OPR_W;            // Copy of PR_W, monthly wet-day probabilities
 
+// --- Further values ---
+extern Array1<float> RVAR_ORIG;        // saved real run totals for repeated passes
+
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_initial_copies();
 

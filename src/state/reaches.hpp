@@ -127,6 +127,12 @@ extern Array1<float> CH_ORGP;      // organic phosphorus eroded from the channel
 // --- Shared scalar of the reach routing ---
 extern float RCH_BANK_RETURN;      // water returned from the bank storage of the current reach today (m3): BANKST x (1 - ALPHA_BNKE)
 
+// --- Further values ---
+extern Array1<float> RS6;          // in-stream rate kept for the reach
+extern Array1<float> RS7;          // in-stream rate kept for the reach
+extern Array1<float> RK5;          // in-stream rate kept for the reach
+extern Array1<float> RK6;          // in-stream rate kept for the reach
+
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_reaches();
 

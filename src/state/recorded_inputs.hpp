@@ -41,6 +41,62 @@ extern Array1<float> WSHD_PSTDG;    // total of each pesticide degraded on plant
 // --- Work values of the end-of-run summary ---
 extern Array1<float> RESDATA;       // the seven average-annual values of the reservoir being summarised, taken from its average-annual output ...
 
+// --- Recorded-load series: constant (series), yearly (series, year index), monthly (series, year index, month) ---
+extern Array1<float> FLOCNST;       // daily water (m3) of each constant series
+extern Array1<float> SEDCNST;       // daily sediment (t) of each constant series
+extern Array1<float> ORGNCNST;      // daily organic nitrogen (kg) of each constant series
+extern Array1<float> ORGPCNST;      // daily organic phosphorus (kg) of each constant series
+extern Array1<float> NO3CNST;       // daily nitrate (kg) of each constant series
+extern Array1<float> NH3CNST;       // daily ammonium (kg) of each constant series
+extern Array1<float> NO2CNST;       // daily nitrite (kg) of each constant series
+extern Array1<float> MINPCNST;      // daily soluble mineral phosphorus (kg) of each constant series
+extern Array1<float> CBODCNST;      // daily carbonaceous oxygen demand (kg) of each constant series
+extern Array1<float> DISOXCNST;     // daily dissolved oxygen (kg) of each constant series
+extern Array1<float> CHLACNST;      // daily chlorophyll-a (kg) of each constant series
+extern Array1<float> SOLPSTCNST;    // daily dissolved pesticide (mg) of each constant series
+extern Array1<float> SRBPSTCNST;    // daily sorbed pesticide (mg) of each constant series
+extern Array1<float> BACTPCNST;     // daily persistent bacteria of each constant series
+extern Array1<float> BACTLPCNST;    // daily less persistent bacteria of each constant series
+extern Array1<float> CMTL1CNST;     // daily conservative metal 1 (kg) of each constant series
+extern Array1<float> CMTL2CNST;     // daily conservative metal 2 (kg) of each constant series
+extern Array1<float> CMTL3CNST;     // daily conservative metal 3 (kg) of each constant series
+extern Array2<float> FLOYR;         // daily water (m3) of each yearly series in each year
+extern Array2<float> SEDYR;         // daily sediment (t) of each yearly series in each year
+extern Array2<float> ORGNYR;        // daily organic nitrogen (kg) of each yearly series in each year
+extern Array2<float> ORGPYR;        // daily organic phosphorus (kg) of each yearly series in each year
+extern Array2<float> NO3YR;         // daily nitrate (kg) of each yearly series in each year
+extern Array2<float> NH3YR;         // daily ammonium (kg) of each yearly series in each year
+extern Array2<float> NO2YR;         // daily nitrite (kg) of each yearly series in each year
+extern Array2<float> MINPYR;        // daily soluble mineral phosphorus (kg) of each yearly series in each year
+extern Array2<float> CBODYR;        // daily carbonaceous oxygen demand (kg) of each yearly series in each year
+extern Array2<float> DISOXYR;       // daily dissolved oxygen (kg) of each yearly series in each year
+extern Array2<float> CHLAYR;        // daily chlorophyll-a (kg) of each yearly series in each year
+extern Array2<float> SOLPSTYR;      // daily dissolved pesticide (mg) of each yearly series in each year
+extern Array2<float> SRBPSTYR;      // daily sorbed pesticide (mg) of each yearly series in each year
+extern Array2<float> BACTPYR;       // daily persistent bacteria of each yearly series in each year
+extern Array2<float> BACTLPYR;      // daily less persistent bacteria of each yearly series in each year
+extern Array2<float> CMTL1YR;       // daily conservative metal 1 (kg) of each yearly series in each year
+extern Array2<float> CMTL2YR;       // daily conservative metal 2 (kg) of each yearly series in each year
+extern Array2<float> CMTL3YR;       // daily conservative metal 3 (kg) of each yearly series in each year
+extern Array3<float> FLOMON;        // daily water (m3) of each monthly series in each year and month
+extern Array3<float> SEDMON;        // daily sediment (t) of each monthly series in each year and month
+extern Array3<float> ORGNMON;       // daily organic nitrogen (kg) of each monthly series in each year and month
+extern Array3<float> ORGPMON;       // daily organic phosphorus (kg) of each monthly series in each year and month
+extern Array3<float> NO3MON;        // daily nitrate (kg) of each monthly series in each year and month
+extern Array3<float> NH3MON;        // daily ammonium (kg) of each monthly series in each year and month
+extern Array3<float> NO2MON;        // daily nitrite (kg) of each monthly series in each year and month
+extern Array3<float> MINPMON;       // daily soluble mineral phosphorus (kg) of each monthly series in each year and month
+extern Array3<float> CBODMON;       // daily carbonaceous oxygen demand (kg) of each monthly series in each year and month
+extern Array3<float> DISOXMON;      // daily dissolved oxygen (kg) of each monthly series in each year and month
+extern Array3<float> CHLAMON;       // daily chlorophyll-a (kg) of each monthly series in each year and month
+extern Array3<float> SOLPSTMON;     // daily dissolved pesticide (mg) of each monthly series in each year and month
+extern Array3<float> SRBPSTMON;     // daily sorbed pesticide (mg) of each monthly series in each year and month
+extern Array3<float> BACTPMON;      // daily persistent bacteria of each monthly series in each year and month
+extern Array3<float> BACTLPMON;     // daily less persistent bacteria of each monthly series in each year and month
+extern Array3<float> CMTL1MON;      // daily conservative metal 1 (kg) of each monthly series in each year and month
+extern Array3<float> CMTL2MON;      // daily conservative metal 2 (kg) of each monthly series in each year and month
+extern Array3<float> CMTL3MON;      // daily conservative metal 3 (kg) of each monthly series in each year and month
+
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_recorded_inputs();
 

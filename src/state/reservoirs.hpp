@@ -108,6 +108,9 @@ extern float RES_SOLPST_IN;        // dissolved pesticide entering today (mg): H
 extern float RES_SORPST_IN;        // sorbed pesticide entering today (mg): HYD_SORPST of the inflow record
 extern float RES_PST_IN;           // total pesticide entering today (mg): RES_SOLPST_IN + RES_SORPST_IN
 
+// --- Further values ---
+extern float RES_READ_COUNT;       // number of reservoir files read, as a real number
+
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_reservoirs();
 

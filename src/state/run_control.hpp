@@ -105,6 +105,10 @@ extern float URBAN_ABSTR_MAX;           // maximum depression storage on impervi
 extern int ALGAE_GROWTH_OPTION;         // limitation of algal growth: 1 light x nitrogen x phosphorus factors, 2 light x the smaller of the nitrogen ...
 extern float ALGAE_GROWTH_MAX;          // maximum specific algal growth rate (1/day); 2 when the water-quality file gives 0 or less
 
+// --- Further values ---
+extern Text<13> CALIB_FILE_NAME;        // calibration file; blank when there is none
+extern float DAYS_SIMULATED;            // days simulated in the pass so far
+
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_run_control();
 

@@ -101,6 +101,12 @@ extern Array1<float> RTFR;        // fraction of the plant's root mass in each l
 // --- Shared scalar of the soil reader ---
 extern int SPLIT_LAYER;           // number of the layer whose bottom lies at the depth of the latest layer boundary placed by the soil reader ...
 
+// --- Further values ---
+extern Array2<float> SOL_EC;      // electrical conductivity of the layer
+extern Array2<float> SOL_PH;      // soil pH of the layer
+extern Array2<float> SOL_HUM;     // humus of the layer (kg/ha)
+extern Array2<float> SOL_WATP;    // water-soluble phosphorus of the layer (kg P/ha)
+
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_soil_layers();
 

@@ -87,6 +87,29 @@ extern Array1<float> SUB_CBOD;       // Carbonaceous oxygen demand carried by th
 extern Array1<float> SUB_DOX;        // Dissolved oxygen carried by the water yield (kg): the runoff's oxygen on the surface-runoff part ...
 extern Array1<float> SUB_WTMP;       // Temperature of the water yield (degrees C): while the HRUs are added it holds the yield-weighted sum of ...
 
+// --- Further daily subbasin sums ---
+extern Array1<float> SUB_PRECIP;     // precipitation (mm) today
+extern Array1<float> SUB_SURFQ;      // surface runoff generated (mm) today
+extern Array1<float> SUB_TRAN;       // transmission losses (mm) today
+extern Array1<float> SUB_GWQ_D;      // deep-aquifer groundwater flow (mm) today
+extern Array1<float> SUB_BD;         // bulk density of the surface layer (Mg/m3) today
+extern Array1<float> SUB_ORGN;       // organic nitrogen (kg N/ha) today
+extern Array1<float> SUB_ORGP;       // organic phosphorus (kg P/ha) today
+extern Array1<float> SUB_MINP;       // mineral phosphorus (kg P/ha) today
+extern Array1<float> SUB_MINPA;      // active mineral phosphorus (kg P/ha) today
+extern Array1<float> SUB_MINPS;      // stable mineral phosphorus (kg P/ha) today
+extern Array1<float> WCKLSP;         // HRU-area-weighted CKLSP of the subbasin
+extern Array1<float> SUB_SOC_D;      // soil organic carbon (kg C/ha) today
+extern Array1<float> SUB_FOC_D;      // fresh organic carbon (kg C/ha) today
+extern Array1<float> SUB_GRAINC_D;   // carbon removed in grain (kg C/ha) today
+extern Array1<float> SUB_LATC_D;     // carbon in lateral flow (kg C/ha) today
+extern Array1<float> SUB_PERCC_D;    // carbon in percolation (kg C/ha) today
+extern Array1<float> SUB_RSDC_D;     // carbon added in residue (kg C/ha) today
+extern Array1<float> SUB_RSPC_D;     // carbon respired by the soil (kg C/ha) today
+extern Array1<float> SUB_SEDC_D;     // carbon in sediment (kg C/ha) today
+extern Array1<float> SUB_SURFQC_D;   // carbon in surface runoff (kg C/ha) today
+extern Array2<float> SUB_PST;        // pesticide leaving the subbasin today, per pesticide in use (mg)
+
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_subbasins();
 

@@ -122,6 +122,14 @@ extern Array1<float> WTP_SEDE;      // Equilibrium sediment concentration of the
 extern Array1<float> WTP_QI;        // Water held in the pond (m3): the file's initial value, then the value at the end of each day
 extern Array1<float> WTP_SEDI;      // Sediment concentration of the pond water (mg/L): initial value, then end of each day, never below WTP_SEDE
 
+// --- Further values ---
+extern Array2<float> DTP_RETPERD;   // return period of the design storm of each detention-pond stage (years)
+extern Array2<float> FT_SED_CUMUL;  // sediment trapped by each sedimentation-filtration unit so far
+extern Array2<float> SP_DP;         // diameter of the suspended sediment particles of each sedimentation pond (mm)
+extern Array2<float> SP_SED_CUMUL;  // sediment trapped by each sedimentation pond so far
+extern Array2<float> RI_SED;        // sediment of each retention-irrigation pond
+extern Array2<float> RI_SED_CUMUL;  // sediment trapped by each retention-irrigation pond so far
+
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_urban_bmps();
 

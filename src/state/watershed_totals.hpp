@@ -79,6 +79,19 @@ extern float WSHD_SEPTIC_FRESH_ORGP;  // Organic phosphorus in septic effluent g
 extern float WSHD_SEPTIC_SOLP;        // Soluble mineral phosphorus in septic effluent (kg/ha)
 extern float WSHD_SEPTIC_BOD;         // Biochemical oxygen demand in septic effluent (kg/ha)
 
+// --- Further values ---
+extern float WSHD_POND_FRAC;          // fraction of the watershed draining into ponds
+extern float WSHD_WETL_FRAC;          // fraction of the watershed draining into wetlands
+extern float WSHD_POND_HA;            // watershed area draining into ponds (ha)
+extern float WSHD_POND_VOL0;          // sum of the initial pond volumes (m3)
+extern float WSHD_POND_SED0;          // sum of the initial pond sediment (t)
+extern float WSHD_RES_BAL_HA;         // number of reservoirs times the watershed area (ha)
+extern float WSHD_RES_VOL_INIT;       // initial water in all reservoirs (m3)
+extern float WSHD_RES_SED_INIT;       // initial sediment in all reservoirs (t)
+extern float WSHD_SOIL_WATER_INIT;    // initial soil water of the watershed (mm)
+extern float WSHD_SNOW_INIT;          // initial snow water of the watershed (mm)
+extern float WSHD_POT_PCP;            // precipitation on HRUs with potholes, over the run (mm)
+
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_watershed_totals();
 
