@@ -80,6 +80,7 @@ Array1<float> RSR1{"RSR1"};
 Array1<float> RSR2{"RSR2"};
 Array1<float> SPTTNCONCS{"SPTTNCONCS"};
 Array1<float> SPTTPCONCS{"SPTTPCONCS"};
+Array1<float> RANRNS{"RANRNS"};
 
 void allocate_databases() {
   IDC.allocate(PLANT_DB_MAX);
@@ -158,6 +159,7 @@ void allocate_databases() {
   RSR2.allocate(PLANT_DB_MAX);
   SPTTNCONCS.allocate(SEPTIC_DB_MAX + 1);
   SPTTPCONCS.allocate(SEPTIC_DB_MAX + 1);
+  RANRNS.allocate(TILL_DB_MAX);
 }
 
 }  // namespace okav

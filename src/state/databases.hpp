@@ -85,6 +85,7 @@ extern Array1<float> RSR1;          // first root-to-shoot ratio of the plant, k
 extern Array1<float> RSR2;          // second root-to-shoot ratio of the plant, kept from the plant database
 extern Array1<float> SPTTNCONCS;    // total nitrogen of the septic effluent (mg/L)
 extern Array1<float> SPTTPCONCS;    // total phosphorus of the septic effluent (mg/L)
+extern Array1<float> RANRNS;        // random roughness left by the tillage implement (mm), kept from the tillage database
 
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_databases();

@@ -1,6 +1,7 @@
 #include "state/registry.hpp"
 
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "driver/fatal.hpp"
@@ -17,6 +18,16 @@ const ItemInfo* StateRegistry::find(std::string_view name) const {
   for (const ItemInfo* it : items_)
     if (name == it->name) return it;
   return nullptr;
+}
+
+void StateRegistry::remove(const ItemInfo* item) {
+  // Items usually go in the reverse order of their creation: search from the back.
+  for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+    if (*it == item) {
+      items_.erase(std::next(it).base());
+      return;
+    }
+  }
 }
 
 namespace {
