@@ -7,14 +7,14 @@
 namespace okav {
 
 // --- Current HRU: precipitation, snow and surface runoff ---
-extern float PRECIP_DAY;            // Water reaching the current HRU's surface today (mm): the HRU's precipitation of the day, less the part ...
+extern float PRECIP_DAY;            // Water reaching the current HRU's surface today (mm): the HRU's precipitation of the day
 extern float SNOFALL_DAY;           // Precipitation falling as snow on the current HRU today (mm)
 extern float SNOMELT_DAY;           // Snow melt on the current HRU today (mm); read by 12 (half-hour rainfall fraction), 23 (erosivity), 24, 25, 33
 extern float SUBLIM_DAY;            // Snow sublimation of the current HRU today (mm), taken from the soil-evaporation demand
 extern float HALFHR_RAIN_FRAC_DAY;  // Fraction of today's rain on the current HRU falling in the wettest half hour
-extern float SURQ_DAY;              // Surface runoff of the current HRU reaching the channel today (mm), after the runoff lag, tributary ...
-extern float SURQ_FRAC_DAY;         // Share of surface runoff in the current HRU's water yield today (SURQ_DAY / water yield, 0 when the water ...
-extern float INFIL_DAY;             // Water infiltrating into the soil of the current HRU today (mm) = max(0, PRECIP_DAY minus the HRU's ...
+extern float SURQ_DAY;              // Surface runoff of the current HRU reaching the channel today (mm), after the runoff lag
+extern float SURQ_FRAC_DAY;         // Share of surface runoff in the current HRU's water yield today
+extern float INFIL_DAY;             // Water infiltrating into the soil of the current HRU today (mm)
 extern float TLOSS_DAY;             // Transmission loss of surface runoff in the current HRU's tributary channels today (mm)
 extern float HHSURQ_STOR_PREV;      // Sub-daily runs: surface runoff held in the current HRU's lag storage at the last step of the previous day (mm)
 extern float HHSED_STOR_PREV;       // Sub-daily runs: sediment held in the current HRU's runoff lag storage at the last step of the previous day (t)
@@ -147,8 +147,8 @@ extern float PST_REACT_BED;         // Pesticide lost by degradation in the bed 
 extern float PST_BURY;              // Pesticide buried out of the active bed-sediment layer today (mg)
 
 // --- Calendar of the day and run span ---
-extern int BEGIN_DAY;               // Day of year on which the first simulated year starts (file.cio
-extern int END_DAY;                 // Day of year on which the last simulated year ends (file.cio
+extern int BEGIN_DAY;               // Day of year on which the first simulated year starts (file.cio; below 1 means day 1)
+extern int END_DAY;                 // Day of year on which the last simulated year ends
 extern int FIRST_DAY;               // First day of year simulated in the current year: BEGIN_DAY in the first year when BEGIN_DAY >= 1, else 1 (35)
 extern int CALENDAR_DAY;            // Day of year of the day being simulated
 extern int RECORD_MONTH;            // Month of the day being simulated, copied from CUR_MONTH at the start of each day

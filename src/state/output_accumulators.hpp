@@ -6,12 +6,12 @@
 namespace okav {
 
 // --- Watershed ---
-extern Array1<float> WSHDDAYO;    // The watershed's values of the day: the HRUs' daily values weighted by HRU_DAFR (mm or kg per ha of ...
+extern Array1<float> WSHDDAYO;    // The watershed's values of the day: the HRUs' daily values weighted by HRU_DAFR (t)
 extern Array1<float> WSHDMONO;    // Sums of the days of the current month
 extern Array1<float> WSHDYRO;     // Sums of the months of the current year
 extern Array1<float> WSHDAAO;     // Sums of the years of the pass; yearly averages after the end of the pass
 extern Array2<float> WSHD_AAMON;  // Per calendar month, sums of eight monthly watershed values over the years
-extern Array1<float> FCSTAAO;     // Forecast period: sums of 16 watershed values of the day, each HRU's value x HRU_DAFR, over the forecast ...
+extern Array1<float> FCSTAAO;     // Forecast period: sums of 16 watershed values of the day, each HRU's value x HRU_DAFR
 
 // --- HRUs and water bodies ---
 extern Array2<float> HRUMONO;     // Per HRU, monthly sums of 73 summed daily quantities

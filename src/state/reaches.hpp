@@ -21,10 +21,10 @@ extern Array2<float> PHI;          // hydraulic coefficients of the main channel
 extern Array1<float> RCH_DAKM;     // drainage area upstream of the reach outlet (km2)
 
 // --- Bank and bed properties for channel erosion ---
-extern Array1<int> CH_EQN;         // sediment routing method of the reach: 0 simplified stream power, 1 Bagnold, 2 Kodatie, 3 Molinas and Wu, 4 ...
+extern Array1<int> CH_EQN;         // sediment routing method of the reach: 0 simplified stream power, 1 Bagnold, 2 Kodatie (sand)
 extern Array1<float> CH_COV1;      // bank erodibility (cover) factor
 extern Array1<float> CH_COV2;      // bed erodibility (cover) factor; bounded like CH_COV1
-extern Array2<float> CH_ERODMO;    // channel erodibility factor of the reach for each month (month second), used by the simplified stream-power ...
+extern Array2<float> CH_ERODMO;    // channel erodibility factor of the reach for each month (month second)
 extern Array1<float> CH_WDR;       // width-to-depth ratio of the main channel; 3.5 where the file gives none
 extern Array1<float> CH_BNK_BD;    // bulk density of the bank sediment
 extern Array1<float> CH_BED_BD;    // bulk density of the bed sediment
@@ -48,11 +48,11 @@ extern Array1<float> CH_REVAP;     // revap coefficient of the reach's bank stor
 extern Array1<float> ALPHA_BNK;    // recession constant of the bank storage (1/day)
 extern Array1<float> ALPHA_BNKE;   // fraction of bank storage kept from one day to the next: exp(-ALPHA_BNK)
 extern Array1<int> ICANAL;         // 1 = the reach is a canal: its outflow of the day is added to its storage and nothing leaves downstream
-extern Array2<float> WURCH;        // average daily withdrawal from the reach in each month (10^4 m3/day), indexed (month, subbasin number) and ...
+extern Array2<float> WURCH;        // average daily withdrawal from the reach in each month (10^4 m3/day), indexed
 
 // --- Daily flow state ---
 extern Array1<float> RCHSTOR;      // water stored in the reach at the end of the day (m3)
-extern Array1<float> BANKST;       // water in the bank storage of the reach (m3): gains the transmission losses not sent to the deep aquifer ...
+extern Array1<float> BANKST;       // water in the bank storage of the reach (m3)
 extern Array1<float> FLWIN;        // water that entered the reach in the previous routing step (m3), for the Muskingum method
 extern Array1<float> FLWOUT;       // water that left the reach in the previous routing step (m3), for the Muskingum method
 extern Array1<float> VEL_CHAN;     // flow velocity in the reach today (m/s); printed by the daily velocity output

@@ -25,9 +25,9 @@ extern Array2<float> SOL_FC;      // water held at field capacity above wilting 
 extern Array2<float> SOL_UL;      // water held at saturation above wilting point (mm)
 extern Array2<float> SOL_WPMM;    // water held at wilting point (mm)
 extern Array2<float> SOL_HK;      // travel time of percolating water through the layer (h): (SOL_UL - SOL_FC) / SOL_K, at least 1
-extern Array2<float> VWT;         // rise of the water table per mm of soil-water deficit (mm per mm), a quadratic of the layer's drainable ...
-extern Array2<float> CRDEP;       // largest crack volume of the layer (mm), from the soil's potential crack volume SOL_CRK, the layer's depth ...
-extern Array2<float> CONV_WT;     // conversion between an amount in the layer (kg/ha) and a concentration in its soil (mg/kg): amount = ...
+extern Array2<float> VWT;         // rise of the water table per mm of soil-water deficit (mm per mm)
+extern Array2<float> CRDEP;       // largest crack volume of the layer (mm), from the soil's potential crack volume SOL_CRK
+extern Array2<float> CONV_WT;     // conversion between an amount in the layer (kg/ha) and a concentration in its soil (mg/kg)
 
 // --- Daily water, temperature and flux state ---
 extern Array2<float> SOL_ST;      // water stored in the layer above wilting point (mm)
@@ -53,8 +53,8 @@ extern Array2<float> SOL_RSD;     // residue (organic matter) in the layer (kg/h
 extern Array2<float> PPERCO_SUB;  // phosphorus percolation coefficient of the layer, in the unit of P_PERC_COEF
 
 // --- Dynamic mineral phosphorus cycling (used when PMIN_MODEL_FLAG is not 1) ---
-extern Array2<float> PSP_STORE;   // running value of the layer's phosphorus sorption coefficient: each day (29 x previous + today's) / 30 ...
-extern Array2<float> SSP_STORE;   // running value of the layer's equilibrium ratio of stable to active phosphorus: each day (99 x previous + ...
+extern Array2<float> PSP_STORE;   // running value of the layer's phosphorus sorption coefficient: each day
+extern Array2<float> SSP_STORE;   // running value of the layer's equilibrium ratio of stable to active phosphorus: each day
 extern Array2<int> A_DAYS;        // consecutive days on which phosphorus moved from solution to the active pool (days)
 extern Array2<int> B_DAYS;        // consecutive days on which phosphorus moved from the active pool to solution (days)
 
@@ -63,7 +63,7 @@ extern Array2<float> SOL_N;       // organic nitrogen content of the layer (perc
 extern Array2<float> SOL_MC;      // carbon of the manure pool, fed by organic fertiliser and grazing (kg C/ha)
 extern Array2<float> SOL_MN;      // nitrogen of the manure pool (kg N/ha)
 extern Array2<float> SOL_MP;      // phosphorus of the manure pool (kg P/ha)
-extern Array2<float> TILLAGEF;    // tillage factor of the layer (dimensionless, 0 = no effect): raised by each tillage operation in the layers ...
+extern Array2<float> TILLAGEF;    // tillage factor of the layer (dimensionless, 0 = no effect)
 
 // --- Soil carbon model 2 pools (CARBON_OPTION 2; kg/ha) ---
 extern Array2<float> SOL_LM;      // metabolic litter mass (kg/ha); starts as half of SOL_RSD
@@ -82,24 +82,24 @@ extern Array2<float> SOL_HSN;     // slow humus nitrogen (kg N/ha); with carbon 
 extern Array2<float> SOL_HPC;     // passive humus carbon (kg C/ha)
 extern Array2<float> SOL_HPN;     // passive humus nitrogen (kg N/ha); with carbon model 2, start-up also stores it in SOL_ORGN
 extern Array2<float> SOL_WOC;     // total organic carbon of the layer (kg C/ha): soil mass x SOL_CBN / 100 plus the litter carbon
-extern Array2<float> SOL_WON;     // total organic nitrogen of the layer at start-up (kg N/ha), from which the nitrogen of the humus and ...
+extern Array2<float> SOL_WON;     // total organic nitrogen of the layer at start-up (kg N/ha)
 extern Array2<float> SOL_BM;      // microbial biomass at start-up (kg C/ha); copied into SOL_BMC
 extern Array2<float> SOL_HP;      // passive humus at start-up (kg C/ha); copied into SOL_HPC
 extern Array2<float> SOL_HS;      // slow humus at start-up (kg C/ha): the organic carbon left after biomass and passive humus
-extern Array2<float> SOL_RNMN;    // net nitrogen mineralisation of the layer today (kg N/ha
+extern Array2<float> SOL_RNMN;    // net nitrogen mineralisation of the layer today (kg N/ha; negative = immobilisation)
 extern Array2<float> SOL_RSPC;    // carbon respired as CO2 from the layer today (kg C/ha)
 extern Array2<float> SOL_PERCC;   // organic carbon leaving the layer with percolation today (kg C/ha)
 extern Array2<float> SOL_LATC;    // organic carbon leaving the layer with lateral flow today (kg C/ha)
 
 // --- Pesticides in the soil ---
 extern Array3<float> SOL_PST;     // pesticide in the layer (kg/ha)
-extern Array3<float> SOL_KP;      // soil-water partition coefficient of the pesticide in the layer, in the unit of SKOC: the pesticide's ...
+extern Array3<float> SOL_KP;      // soil-water partition coefficient of the pesticide in the layer, in the unit of SKOC
 
 // --- Root distribution of the HRU being processed ---
 extern Array1<float> RTFR;        // fraction of the plant's root mass in each layer of the HRU being processed
 
 // --- Shared scalar of the soil reader ---
-extern int SPLIT_LAYER;           // number of the layer whose bottom lies at the depth of the latest layer boundary placed by the soil reader ...
+extern int SPLIT_LAYER;           // number of the layer whose bottom lies at the depth of the latest layer boundary placed by the soil ...
 
 // --- Further values ---
 extern Array2<float> SOL_EC;      // electrical conductivity of the layer

@@ -74,7 +74,7 @@ extern float WSHD_SEPTIC_NO3;         // Nitrate and nitrite nitrogen in septic 
 extern float WSHD_SEPTIC_NH4;         // Ammonium nitrogen in septic effluent (kg/ha)
 extern float WSHD_SEPTIC_ORGN;        // Organic nitrogen in septic effluent going to the humus pool, half of the effluent's organic nitrogen (kg/ha)
 extern float WSHD_SEPTIC_FRESH_ORGN;  // Organic nitrogen in septic effluent going to the fresh pool, the other half (kg/ha)
-extern float WSHD_SEPTIC_ORGP;        // Organic phosphorus in septic effluent going to the humus pool, half of the effluent's organic phosphorus ...
+extern float WSHD_SEPTIC_ORGP;        // Organic phosphorus in septic effluent going to the humus pool (kg/ha)
 extern float WSHD_SEPTIC_FRESH_ORGP;  // Organic phosphorus in septic effluent going to the fresh pool, the other half (kg/ha)
 extern float WSHD_SEPTIC_SOLP;        // Soluble mineral phosphorus in septic effluent (kg/ha)
 extern float WSHD_SEPTIC_BOD;         // Biochemical oxygen demand in septic effluent (kg/ha)
