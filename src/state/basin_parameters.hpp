@@ -5,7 +5,6 @@
 
 namespace okav {
 
-// --- Method switches ---
 extern int TIME_STEP_OPTION;             // Rainfall, runoff and routing time step. 0: daily rainfall, runoff by the curve-number method, daily routing
 extern int PET_METHOD_OPTION;            // Potential evapotranspiration method: 0 Priestley-Taylor, 1 Penman-Monteith, 2 Hargreaves
 extern Text<13> PET_FILE_NAME;           // Name of the measured potential-evapotranspiration file
@@ -23,16 +22,12 @@ extern int WTAB_METHOD_FLAG;             // Water-table method of percolation
 extern int DEP_STORAGE_CALC_FLAG;        // 1: the depressional storage of a drained HRU is computed each day
 extern int ATMO_DEP_OPTION;              // Form of the atmospheric deposition file: 0 one set of values per subbasin
 extern int ROUTED_PEST;                  // Pesticide routed through the reaches: at input the pesticide-database number of that pesticide, 0 for none
-
-// --- Snow ---
 extern float SNOWFALL_TEMP;              // Air temperature below which precipitation falls as snow (degrees C)
 extern float SNOWMELT_TEMP;              // Base temperature of snow melt (degrees C); copied into SUB_SMTMP likewise.
 extern float MELT_FACTOR_MIN;            // Minimum snow-melt factor of the year (mm/degrees C/day)
 extern float SNOWPACK_TEMP_LAG;          // Snow-pack temperature lag factor (fraction); copied into SUB_TIMP likewise.
 extern float SNOW_COVER_FULL_MM;         // Snow water content at and above which the HRU is fully covered by snow (mm).
 extern float SNOW_COVER_HALF_FRAC;       // Snow water content, as a fraction of SNOW_COVER_FULL_MM, at which half of the HRU is covered
-
-// --- Runoff, soil water and hydrographs ---
 extern float INIT_SW_FRAC;               // Initial soil water as a fraction of field capacity
 extern float SURQ_LAG_COEF;              // Surface-runoff lag coefficient
 extern float HALFHR_RAIN_ADJ;            // Factor on the maximum half-hour rainfall fraction that derives from the weather-generator statistics.
@@ -43,8 +38,6 @@ extern float UH_TIMEBASE_ADJ;            // Hours added to the time base of the 
 extern float UH_GAMMA_SHAPE;             // Shape exponent of the gamma-shaped sub-daily unit hydrograph (UH_METHOD_OPTION 2).
 extern float BFLO_DIST;                  // Share, 0 to 1, of the day's baseflow that the sub-daily subbasin hydrograph spreads over the steps ...
 extern float DORMANCY_HOURS;             // Day-length margin of the dormancy period (h)
-
-// --- Nutrients, residue and pesticides in soil ---
 extern float RAIN_NO3_CONC;              // Nitrate concentration of rain (mg N/L); used for every subbasin when no atmospheric deposition file is named.
 extern float HUMUS_MIN_RATE;             // Rate coefficient of the mineralisation of the active humus organic nutrients (1/day).
 extern float N_UPTAKE_DIST;              // Depth-distribution parameter of plant nitrogen uptake.
@@ -59,8 +52,6 @@ extern float DENIT_RATE_COEF;            // Exponential rate coefficient of deni
 extern float DENIT_SW_THRESHOLD;         // Soil-water factor at and above which denitrification occurs.
 extern float NFIX_COEF;                  // Weight c of the nitrogen-fixation estimate against the plant's remaining nitrogen demand (1 - c)
 extern float PEST_PERC_COEF;             // Pesticide percolation coefficient
-
-// --- Bacteria ---
 extern float BACTP_SOL_DIE;              // Die-off factor of persistent bacteria in the soil solution (1/day).
 extern float BACTP_SOL_GROW;             // Growth factor of persistent bacteria in the soil solution (1/day).
 extern float BACTLP_SOL_DIE;             // Die-off factor of less persistent bacteria in the soil solution (1/day).
@@ -83,8 +74,6 @@ extern float BACTLP_WASHOFF_FRAC;        // Fraction of the less persistent bact
 extern float MANURE_BACT_FRAC;           // Fraction of the bacteria applied with manure
 extern float RCH_BACTP_DIEOFF;           // Die-off rate of persistent bacteria in streams (1/day at 20 degrees C)
 extern float RCH_BACTLP_DIEOFF;          // Die-off rate of less persistent bacteria in streams (1/day at 20 degrees C), applied likewise.
-
-// --- Erosion, channels and conservation structures ---
 extern float CFACTOR_RESIDUE_COEF;       // Coefficient c of the residue term exp(-c times surface residue cover) of the residue-and-canopy ...
 extern float OVR_SPLASH_ATTEN;           // Coefficient c of the reduction of raindrop detachment by the step's runoff depth q (mm)
 extern float OVR_DETACH_COEF;            // Coefficient of overland-flow detachment in sub-daily overland erosion
@@ -102,8 +91,6 @@ extern float MUSKINGUM_WEIGHT_BANKFULL;  // Weight of the storage time constant 
 extern float MUSKINGUM_WEIGHT_LOWFLOW;   // Weight of the storage time constant at one tenth of bankfull flow in the Muskingum storage constant ...
 extern float RCH_EVAP_COEF;              // Reach evaporation coefficient: the day's reach evaporation is this coefficient times the potential ... (mm converted to m)
 extern float TLOSS_DEEP_FRAC;            // Fraction of the reach transmission losses that goes to the deep aquifer
-
-// --- Basin-wide defaults of object parameters ---
 extern float CNCOEF_DEFAULT;             // Default of the curve-number coefficient CNCOEF_SUB of a subbasin.
 extern float DEP_IMP_DEFAULT;            // Default depth to the impervious layer DEP_IMP of an HRU.
 extern float DDRAIN_DEFAULT;             // Default depth of the subsurface drains DDRAIN of an HRU.

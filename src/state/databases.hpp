@@ -6,7 +6,6 @@
 
 namespace okav {
 
-// --- Name tables (fixed size, not allocated) ---
 extern Array1<int> IDC;             // Land-cover class of the plant type (1 to 7; 7 trees)
 extern Array1<float> BIO_E;         // Radiation-use efficiency: biomass produced per unit of intercepted radiation ((kg/ha)/(MJ/m2)).
 extern Array1<float> HVSTI;         // Harvest index for optimal growing conditions (fraction of above-ground biomass removed as yield).

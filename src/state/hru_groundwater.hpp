@@ -5,7 +5,6 @@
 
 namespace okav {
 
-// --- Data model ---
 extern Array1<float> DDRAIN;       // Depth of the tile drains below the surface (mm)
 extern Array1<float> TDRAIN;       // Time to drain the soil to field capacity (hours)
 extern Array1<float> GDRAIN;       // Lag time of tile flow reaching the channel (hours)

@@ -5,7 +5,6 @@
 
 namespace okav {
 
-// --- Data model ---
 extern Array1<int> HRU_SUB;      // Number of the subbasin whose subbasin file lists the HRU (the subbasin command's number, 1..SUBBASIN_COUNT)
 extern Array1<int> HRU_SEQ;      // Position of the HRU in its subbasin file's HRU list, 1..HRUTOT(HRU_SUB)
 extern Array1<int> HRUGIS;       // GIS code printed in the HRU's daily records: a copy of the subbasin's SUBGIS

@@ -5,11 +5,10 @@
 
 namespace okav {
 
-// --- Data model ---
-extern Array2<int> MGTOP;           // Operation code of the entry, 1..17 (table below)
+extern Array2<int> MGTOP;           // Operation code of the entry, 1..17
 extern Array2<int> IDOP;            // Day of year on which the entry runs, from the line's month and day
 extern Array2<float> PHU_OP;        // Heat-unit fraction at which the entry runs (used when positive)
-extern Array2<int> MGT1IOP;         // First integer parameter of the operation (table below)
+extern Array2<int> MGT1IOP;         // First integer parameter of the operation
 extern Array2<int> MGT2IOP;         // Second integer parameter
 extern Array2<int> MGT3IOP;         // Third integer parameter
 extern Array2<float> MGT4OP;        // First real parameter; a planting entry whose value is below 700 has it replaced by 1700 when the planting runs

@@ -5,7 +5,6 @@
 
 namespace okav {
 
-// --- Data model ---
 extern Array1<int> IDPLT;          // Plant database id of the HRU's land cover; 0 = none (IDPLT)
 extern Array1<int> IGRO;           // 1 while a plant grows in the HRU, 0 otherwise
 extern Array1<int> IDORM;          // 1 while the HRU's plant is dormant

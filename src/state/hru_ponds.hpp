@@ -5,7 +5,6 @@
 
 namespace okav {
 
-// --- Data model ---
 extern Array1<float> PND_FR;      // Fraction of the HRU's area that drains into the pond
 extern Array1<float> PND_PSA;     // Surface area at the principal spillway (ha)
 extern Array1<float> PND_PVOL;    // Volume at the principal spillway (m3; the file gives 10^4 m3)

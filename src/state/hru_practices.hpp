@@ -6,7 +6,6 @@
 
 namespace okav {
 
-// --- Data model ---
 extern Array2<int> IOPDAY;          // Day of year of the practice, from the line's month and day
 extern Array2<int> IOPYR;           // Calendar year of the practice
 extern Array2<int> MGT_OPS;         // Practice code: 1 terrace, 2 tile drain, 3 contouring, 4 filter strip, 5 strip cropping, 6 fire

@@ -5,7 +5,6 @@
 
 namespace okav {
 
-// --- Data model ---
 extern Array1<float> SEDYLD;       // Sediment leaving the HRU today (t): erosion yield of the day
 extern Array1<float> SANYLD;       // Sand part of SEDYLD today (t)
 extern Array1<float> SILYLD;       // Silt part of SEDYLD today (t)

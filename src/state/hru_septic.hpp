@@ -5,11 +5,10 @@
 
 namespace okav {
 
-// --- Data model ---
 extern Array1<int> ISEP_HRU;          // 1 when the subbasin file names a septic file for the HRU
 extern Array1<int> ISEP_TYP;          // Septic system type: entry of the septic database
 extern Array1<int> ISEP_IYR;          // Calendar year in which the system begins to operate
-extern Array1<int> ISEP_OPT;          // Status of the system (table above): its starting status from the file, then changed by the biozone routine
+extern Array1<int> ISEP_OPT;          // Status of the system: its starting status from the file, then changed by the biozone routine
 extern Array1<float> SEP_CAP;         // Number of permanent residents served by the system
 extern Array1<float> BZ_AREA;         // Area of the drain field (m2)
 extern Array1<int> ISEP_TFAIL;        // Days a failing system takes to be repaired

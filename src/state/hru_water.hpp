@@ -5,7 +5,6 @@
 
 namespace okav {
 
-// --- Data model ---
 extern Array1<float> SUBP;         // Precipitation on the HRU today (mm), measured or generated, after the subbasin's climate-change shift
 extern Array1<float> TMX;          // Maximum air temperature today (deg C)
 extern Array1<float> TMN;          // Minimum air temperature today (deg C)
@@ -21,7 +20,7 @@ extern Array2<float> PCPBAND;      // Precipitation in each band today (mm): on 
 extern Array2<float> TAVBAND;      // Mean air temperature in each band today (deg C), corrected by the temperature lapse rate
 extern Array2<float> TMXBAND;      // Maximum air temperature in each band today (deg C)
 extern Array2<float> TMNBAND;      // Minimum air temperature in each band today (deg C)
-extern Array2<int> RNDSEED;        // Seeds of the HRU's ten streams
+extern Array2<int> RNDSEED;        // Seeds of the HRU's ten streams. Seeding gives every HRU the same nine default seeds in rows 1-9
 extern Array1<float> RND2;         // The uniform number last drawn from the radiation stream
 extern Array1<float> RND3;         // The uniform number last drawn from the precipitation stream
 extern Array1<float> RND8;         // The uniform number last drawn from the maximum-temperature stream

@@ -5,7 +5,6 @@
 
 namespace okav {
 
-// --- Data model ---
 extern Array1<int> ICODES;          // command code
 extern Array1<int> IHOUTS;          // hydrograph store that receives the command's result
 extern Array1<int> INUM1S;          // first integer argument: the subbasin, reach, reservoir or routing-unit number the command works on

@@ -5,7 +5,6 @@
 
 namespace okav {
 
-// --- Data model ---
 extern Array1<int> IVAR_ORIG;          // Integer scalars at the end of start-up: slot 1 CUR_YEAR
 extern Array2<float> ORIG_SNOEB;       // Copy of SNOEB, snow water of each elevation band (mm)
 extern Array1<float> ORIG_SNOHRU;      // Copy of SNO_HRU, snow water of the HRU (mm)

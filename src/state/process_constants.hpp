@@ -5,7 +5,6 @@
 
 namespace okav {
 
-// --- Constants derived at start-up from the basin parameters ---
 extern float BACTP_SOL_DECAY;         // Net decay rate of persistent bacteria in the soil solution = BACTP_SOL_DIE - BACTP_SOL_GROW
 extern float BACTLP_SOL_DECAY;        // Net decay rate of less persistent bacteria in the soil solution = BACTLP_SOL_DIE - BACTLP_SOL_GROW (1/day).
 extern float BACTP_SORB_DECAY;        // Net decay rate of persistent bacteria sorbed to soil = BACTP_SORB_DIE - BACTP_SORB_GROW (1/day).
@@ -20,8 +19,6 @@ extern float SNOW_COVER_C1;           // First coefficient of the areal snow-cov
 extern float SNOW_COVER_C2;           // Second coefficient of that curve.
 extern float ACTIVE_N_FRAC;           // Fraction of the humus organic nitrogen that is in the active pool
 extern float URBAN_ABSTR;             // Depression storage still available on impervious urban area (mm)
-
-// --- In-stream constants of the watershed water-quality file ---
 extern float CHLA_ALGAE_RATIO;        // Chlorophyll-a per unit of algal biomass; converts between algae and chlorophyll-a.
 extern float ALGAE_N_FRAC;            // Fraction of algal biomass that is nitrogen.
 extern float ALGAE_P_FRAC;            // Fraction of algal biomass that is phosphorus.
@@ -39,11 +36,7 @@ extern float LIGHT_EXT_LINEAR;        // Linear algal self-shading coefficient o
 extern float LIGHT_EXT_NONLINEAR;     // Non-linear (power 2/3) algal self-shading coefficient of the light extinction.
 extern float ALGAE_NH3_PREF;          // Preference factor of algae for ammonium over nitrate (fraction).
 extern float SUB_CHLA_COEF;           // Coefficient that turns the algal term of the subbasin runoff into the chlorophyll-a concentration ...
-
-// --- Reference-database value ---
 extern float ROUTED_PEST_SOLUBILITY;  // Water solubility of the pesticide routed through reaches (ROUTED_PEST)
-
-// --- Parameters of the management operation being carried out ---
 extern int OP_PEST_ID;                // Pesticide-database number of the current pesticide application
 extern float OP_PEST_KG;              // Amount of active ingredient applied by the current pesticide operation (kg/ha)
 extern float OP_PEST_DEPTH;           // Incorporation depth of the current pesticide application (mm).
@@ -66,8 +59,6 @@ extern float FERT_ORGN_APP;           // Organic nitrogen of the current applica
 extern float FERT_MINP_APP;           // Mineral phosphorus of the current application = amount times mineral-P fraction (kg P/ha).
 extern float FERT_ORGP_APP;           // Organic phosphorus of the current application = amount times organic-P fraction (kg P/ha).
 extern float IRR_SQ_FRAC;             // Fraction of the irrigation depth about to be applied that becomes irrigation runoff
-
-// --- Working values of the object being processed ---
 extern float PEAK_FLOW_RATE;          // Peak flow rate (m3/s) of the unit being processed: in the land phase the HRU's peak runoff rate of the day
 extern float LAYER_PERC;              // Water percolating out of the soil layer being routed (mm)
 extern float LAYER_LATQ;              // Lateral flow out of the soil layer being routed (mm), at most LAYER_FC_EXCESS
@@ -81,12 +72,8 @@ extern float DOX_SATURATION;          // Saturation concentration of dissolved o
 extern float RCH_FLOW_AREA;           // Cross-sectional area of flow in the reach being routed (m2)
 extern float PST_SOL_OUT;             // Dissolved pesticide leaving with the outflow of the object being routed
 extern float PST_SORB_OUT;            // Sorbed pesticide leaving with the outflow, in the same two forms as PST_SOL_OUT.
-
-// --- Watershed area ---
 extern float WATERSHED_KM2;           // Area of the watershed (km2): the sum of SUB_KM of every subbasin read
 extern float WATERSHED_HA;            // Area of the watershed (ha) = WATERSHED_KM2 times 100
-
-// --- Run position, counters and markers ---
 extern int YEAR_INDEX;                // Simulated year 1..YEARS_TOTAL of the current pass
 extern int DAY_OF_YEAR;               // Day of the year being simulated
 extern int PASS_INDEX;                // Current pass 1..PASS_COUNT
@@ -101,8 +88,6 @@ extern int RNG_CYCLE_CODE_SAVED;      // Copy of the random-number cycle code ke
 extern float RAIN_AMOUNT_SCALE;       // Scale factor of the rainfall amounts drawn from the mixed-exponential distribution (-ln u)
 extern int LANDSCAPE_ROUTING_FLAG;    // 1 when any HRU line of a subbasin file carries a positive landscape-routing flag
 extern Text<80> VERSION_BANNER;       // Version banner OKAV Nov 14 2012    VER 2012/Rev 582 padded with blanks to 80 characters
-
-// --- Names of the urban BMP files ---
 extern Text<13> DTP_FILE_NAME;        // Detention-pond file of the subbasin.
 extern Text<13> WTP_FILE_NAME;        // Wet-pond file of the subbasin.
 extern Text<13> RI_FILE_NAME;         // Retention-irrigation basin file of the subbasin.

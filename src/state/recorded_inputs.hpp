@@ -5,7 +5,6 @@
 
 namespace okav {
 
-// --- Data model ---
 extern Array1<int> IFIRSTA;         // 1 until file n has been read forward to the record of the first simulated day
 extern Array1<int> IYPA;            // year of the current record of file n
 extern Array1<int> IDAPA;           // day of year of the current record of file n

@@ -5,7 +5,6 @@
 
 namespace okav {
 
-// --- Data model ---
 extern Array2<float> TMPMX;      // Mean daily maximum air temperature of the month (degrees C)
 extern Array2<float> TMPMN;      // Mean daily minimum air temperature of the month (degrees C)
 extern Array2<float> TMPSTDMX;   // Standard deviation of the daily maximum temperature in the month (degrees C)

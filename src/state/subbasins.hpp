@@ -5,7 +5,6 @@
 
 namespace okav {
 
-// --- Data model ---
 extern Array1<int> SUBGIS;           // GIS code of the subbasin: the fourth number field (INUM4S) of its subbasin command
 extern Array1<int> HRU1;             // Number of the subbasin's first HRU (HRU_COUNT + 1 at the time the subbasin is read)
 extern Array1<int> HRUTOT;           // Number of HRUs of the subbasin, from the subbasin file

@@ -5,7 +5,6 @@
 
 namespace okav {
 
-// --- Data model ---
 extern Array2<float> RAINSUB;        // Precipitation on the HRU in each step (mm): the measured sub-daily record
 extern Array2<float> FRAD;           // Fraction of the day's solar radiation falling in each step (the fractions of a day sum to 1)
 extern Array1<float> RSTPBSB;        // Scratch copy of the step precipitation of the HRU whose weather is being copied to the other HRUs ... (mm)

@@ -6,7 +6,6 @@
 
 namespace okav {
 
-// --- Data model ---
 extern Array1<int> NUM_SF;          // Number of sedimentation-filtration units of the subbasin (0..10)
 extern Array1<int> NUM_RI;          // Number of retention-irrigation ponds of the subbasin (0..10)
 extern Array1<int> NUM_NOIRR;       // Number of urban land types the retention-irrigation file excludes from irrigation
