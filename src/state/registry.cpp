@@ -1,7 +1,6 @@
 #include "state/registry.hpp"
 
 #include <cstring>
-#include <iterator>
 #include <string>
 
 #include "driver/fatal.hpp"
@@ -14,20 +13,19 @@ StateRegistry& state_registry() {
   return reg;
 }
 
+void StateRegistry::remove(ItemInfo* item) {
+  for (std::size_t k = items_.size(); k > 0; --k) {
+    if (items_[k - 1] == item) {
+      items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(k - 1));
+      return;
+    }
+  }
+}
+
 const ItemInfo* StateRegistry::find(std::string_view name) const {
   for (const ItemInfo* it : items_)
     if (name == it->name) return it;
   return nullptr;
-}
-
-void StateRegistry::remove(const ItemInfo* item) {
-  // Items usually go in the reverse order of their creation: search from the back.
-  for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
-    if (*it == item) {
-      items_.erase(std::next(it).base());
-      return;
-    }
-  }
 }
 
 namespace {

@@ -31,8 +31,8 @@ struct ItemInfo {
 class StateRegistry {
  public:
   void add(ItemInfo* item) { items_.push_back(item); }
-  // Drops an item that goes out of existence (a local array of a test).
-  void remove(const ItemInfo* item);
+  // Arrays made outside the state (tests, scratch) leave the registry when destroyed.
+  void remove(ItemInfo* item);
   const std::vector<ItemInfo*>& items() const { return items_; }
   const ItemInfo* find(std::string_view name) const;
 
