@@ -139,7 +139,6 @@ struct FormatParser {
           break;
         case 'F':
         case 'E':
-        case 'D':
           d.kind = u == 'F' ? EditDesc::F : EditDesc::E;
           if (!digit()) bad_format(s, "real field without width");
           d.w = number();
@@ -232,16 +231,15 @@ inline int bits(u128 v) {
   return lo ? 64 - __builtin_clzll(lo) : 0;
 }
 
-const u128* pow10_table() {
-  static u128 t[39];
-  static bool init = false;
-  if (!init) {
-    t[0] = 1;
-    for (int i = 1; i < 39; ++i) t[i] = t[i - 1] * 10;
-    init = true;
+struct Pow10 {
+  u128 v[39];
+  constexpr Pow10() : v() {
+    v[0] = 1;
+    for (int i = 1; i < 39; ++i) v[i] = v[i - 1] * 10;
   }
-  return t;
-}
+};
+constexpr Pow10 kPow10;
+inline const u128* pow10_table() { return kPow10.v; }
 
 // q = round(M * 2^k * 10^scale), ties away from zero, in exact integer
 // arithmetic; false when the numbers are too large for 128 bits (the caller
@@ -519,10 +517,9 @@ void put_e(std::string& out, double v, int w, int d, int e) {
   if (ax == 0.0) {
     std::memset(dig, '0', static_cast<std::size_t>(d));
   } else if (d == 0) {
-    // Ew.0: one digit before... a bare exponent; treat as one digit.
+    // Ew.0 has no digits to show; only the exponent (of one rounded digit).
     char one[2];
     e_digits(ax, 1, one, x);
-    dig[0] = one[0];
   } else {
     e_digits(ax, d, dig, x);
   }
