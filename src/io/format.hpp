@@ -7,7 +7,9 @@
 //              d digits as decimals, blanks inside a field are ignored, an
 //              all-blank field (or one past the end of a short line) is 0
 //   Ew.d, Ew.dEe  reals in the 0.dddE+xx form (reading as F)
-//   A, Aw      texts
+//   A, Aw      texts; reading: Aw wider than a fixed text keeps its rightmost
+//              characters; into a std::string, A takes the rest of the line
+//              and Aw the columns present on the line (no padding)
 //   nX         n columns skipped (reading) or n blanks (writing)
 //   Tc, TLn, TRn  to column c, n columns left, n columns right
 //   'text'     literal text (writing)
