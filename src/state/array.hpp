@@ -67,6 +67,7 @@ class Array {
     sync_info();
     state_registry().add(&info_);
   }
+  ~Array() { state_registry().remove(&info_); }
   Array(const Array&) = delete;
   Array& operator=(const Array&) = delete;
 
@@ -210,6 +211,7 @@ class Table {
     info_.clear = info_.release;
     state_registry().add(&info_);
   }
+  ~Table() { state_registry().remove(&info_); }
   Table(const Table&) = delete;
   Table& operator=(const Table&) = delete;
 

@@ -73,7 +73,7 @@ extern Table<Text<13>, 18> RFILE;     // measured precipitation file names
 extern Table<Text<13>, 18> TFILE;     // measured temperature file names
 extern Table<int, 100> IDA_LUP;       // day of year of each land-use update
 extern Table<int, 100> IYR_LUP;       // year of each land-use update
-extern Table<Text<17>, 50> FNAME;     // file name of each land-use update
+extern Table<Text<17>, 100> FNAME;     // file name of each land-use update
 
 // Pesticide flags per pesticide-database id (1 when some management or
 // chemical file applies it); created by the sizing pre-pass, not by ALLOCATE_PARMS.
@@ -81,5 +81,10 @@ extern Array1<int> PSTFLG;
 
 // Creates every array of the state from the capacities and clears it.
 void ALLOCATE_PARMS();
+
+// The part of ALLOCATE_PARMS before the clearing passes: sets the fixed and
+// derived extents, creates every array (all elements 0 or blank) and clears
+// the four carbon-model tillage arrays.
+void allocate_state_arrays();
 
 }  // namespace okav

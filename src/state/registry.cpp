@@ -13,6 +13,15 @@ StateRegistry& state_registry() {
   return reg;
 }
 
+void StateRegistry::remove(ItemInfo* item) {
+  for (std::size_t k = items_.size(); k > 0; --k) {
+    if (items_[k - 1] == item) {
+      items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(k - 1));
+      return;
+    }
+  }
+}
+
 const ItemInfo* StateRegistry::find(std::string_view name) const {
   for (const ItemInfo* it : items_)
     if (name == it->name) return it;

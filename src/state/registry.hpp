@@ -31,6 +31,8 @@ struct ItemInfo {
 class StateRegistry {
  public:
   void add(ItemInfo* item) { items_.push_back(item); }
+  // Arrays made outside the state (tests, scratch) leave the registry when destroyed.
+  void remove(ItemInfo* item);
   const std::vector<ItemInfo*>& items() const { return items_; }
   const ItemInfo* find(std::string_view name) const;
 
@@ -44,6 +46,9 @@ StateRegistry& state_registry();
 struct ScalarReg {
   ItemInfo info;
   ScalarReg(const char* name, int* p);
+  ~ScalarReg() { state_registry().remove(&info); }
+  ScalarReg(const ScalarReg&) = delete;
+  ScalarReg& operator=(const ScalarReg&) = delete;
   ScalarReg(const char* name, float* p);
   ScalarReg(const char* name, double* p);
   template <class TextT>

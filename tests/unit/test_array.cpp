@@ -1,4 +1,158 @@
+// Arrays, fixed tables and texts of the model state.
 #include <gtest/gtest.h>
+
+#include "driver/fatal.hpp"
 #include "state/array.hpp"
+#include "state/registry.hpp"
+#include "state/text.hpp"
+
 using namespace okav;
-TEST(ArrayTest, Placeholder) { Array2<float> a("A"); a.allocate(3, Dim(0, 2)); EXPECT_EQ(a.size(), 9u); }
+
+namespace {
+
+struct ShapeCase {
+  const char* what;
+  Dim d1, d2, d3;
+  int rank;
+  std::size_t size;
+  int lo1, hi1, lo2, hi2;
+};
+
+TEST(ArrayShape, ExtentsAndBounds) {
+  const ShapeCase cases[] = {
+      {"plain 1-D", Dim(5), Dim(0), Dim(0), 1, 5, 1, 5, 1, 0},
+      {"lower bound 0", Dim(0, 4), Dim(0), Dim(0), 1, 5, 0, 4, 1, 0},
+      {"negative extent is empty", Dim(-3), Dim(0), Dim(0), 1, 0, 1, 0, 1, 0},
+      {"2-D", Dim(3), Dim(4), Dim(0), 2, 12, 1, 3, 1, 4},
+      {"2-D with 0: second index", Dim(2), Dim(0, 24), Dim(0), 2, 50, 1, 2, 0, 24},
+      {"2-D with an empty dimension", Dim(7), Dim(0), Dim(0), 2, 0, 1, 7, 1, 0},
+      {"3-D", Dim(33), Dim(4), Dim(25), 3, 3300, 1, 33, 1, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.rank == 1) {
+      Array1<float> a("A1");
+      a.allocate(c.d1);
+      EXPECT_EQ(a.size(), c.size);
+      EXPECT_EQ(a.lbound(1), c.lo1);
+      EXPECT_EQ(a.ubound(1), c.hi1);
+    } else if (c.rank == 2) {
+      Array2<int> a("A2");
+      a.allocate(c.d1, c.d2);
+      EXPECT_EQ(a.size(), c.size);
+      EXPECT_EQ(a.lbound(1), c.lo1);
+      EXPECT_EQ(a.ubound(1), c.hi1);
+      EXPECT_EQ(a.lbound(2), c.lo2);
+      EXPECT_EQ(a.ubound(2), c.hi2);
+    } else {
+      Array3<double> a("A3");
+      a.allocate(c.d1, c.d2, c.d3);
+      EXPECT_EQ(a.size(), c.size);
+      EXPECT_EQ(a.ubound(3), c.d3.hi);
+    }
+  }
+}
+
+TEST(ArrayLayout, FirstIndexRunsFastest) {
+  Array3<int> a("A");
+  a.allocate(3, Dim(0, 2), 2);
+  int n = 0;
+  for (int k = 1; k <= 2; ++k)
+    for (int j = 0; j <= 2; ++j)
+      for (int i = 1; i <= 3; ++i) a(i, j, k) = n++;
+  for (std::size_t e = 0; e < a.size(); ++e) EXPECT_EQ(a.data()[e], static_cast<int>(e));
+  EXPECT_EQ(a(2, 0, 1), 1);
+  EXPECT_EQ(a(1, 1, 1), 3);
+  EXPECT_EQ(a(1, 0, 2), 9);
+}
+
+TEST(ArrayContents, ZeroOrBlankAtAllocationFillAndCopy) {
+  Array2<float> r("R");
+  r.allocate(4, 3);
+  Array1<Text<4>> t("T");
+  t.allocate(3);
+  for (std::size_t e = 0; e < r.size(); ++e) EXPECT_EQ(r.data()[e], 0.0f);
+  EXPECT_EQ(std::string(t(2).view()), "    ");
+
+  r = 2.5f;
+  EXPECT_EQ(r(4, 3), 2.5f);
+  Array2<float> s("S");
+  s.allocate(4, 3);
+  s.copy_from(r);
+  EXPECT_EQ(s(1, 1), 2.5f);
+  t.fill(Text<4>("CORN"));
+  EXPECT_EQ(t(3), "CORN");
+}
+
+TEST(ArrayRegistry, ArraysAndScalarsAreListedWithTheirShape) {
+  static Array2<float> probe("PROBE_ARRAY");
+  probe.allocate(Dim(0, 2), 5);
+  const ItemInfo* it = state_registry().find("PROBE_ARRAY");
+  ASSERT_NE(it, nullptr);
+  EXPECT_EQ(it->kind, ItemKind::Array);
+  EXPECT_EQ(it->type, ElemType::Real);
+  EXPECT_EQ(it->rank, 2);
+  EXPECT_EQ(it->lo[0], 0);
+  EXPECT_EQ(it->extent[0], 3);
+  EXPECT_EQ(it->extent[1], 5);
+  EXPECT_EQ(it->count, 15u);
+  EXPECT_TRUE(item_is_clear(*it));
+  probe(1, 1) = 1.0f;
+  EXPECT_FALSE(item_is_clear(*it));
+  probe(1, 1) = -0.0f;
+  EXPECT_TRUE(item_is_clear(*it));
+  probe.release();
+}
+
+#ifdef OKAV_CHECKED
+TEST(ArrayChecked, OutOfRangeIndexNamesArrayIndicesAndBounds) {
+  set_fatal_throws(true);
+  Array2<float> a("SOL_TEST");
+  a.allocate(Dim(0, 3), 2);
+  try {
+    a(4, 1) = 1.0f;
+    FAIL() << "no error";
+  } catch (const FatalError& e) {
+    EXPECT_NE(e.message.find("SOL_TEST"), std::string::npos) << e.message;
+    EXPECT_NE(e.message.find("(4,1)"), std::string::npos) << e.message;
+    EXPECT_NE(e.message.find("(0:3,1:2)"), std::string::npos) << e.message;
+  }
+  Table<int, 13> nd("NDTEST");
+  EXPECT_THROW(nd(0), FatalError);
+  EXPECT_THROW(nd(14), FatalError);
+  EXPECT_NO_THROW(nd(13));
+  Array1<int> empty("EMPTY");
+  empty.allocate(0);
+  EXPECT_THROW(empty(1), FatalError);
+  set_fatal_throws(false);
+}
+
+TEST(ArrayCheckedDeathTest, OutOfRangeEndsTheRun) {
+  Array1<int> a("HRU_TEST");
+  a.allocate(3);
+  EXPECT_EXIT(a(5) = 1, testing::ExitedWithCode(FATAL_EXIT_STATUS), "HRU_TEST");
+}
+#endif
+
+TEST(TextType, PadTruncateCompare) {
+  Text<13> f;
+  EXPECT_EQ(std::string(f.view()), std::string(13, ' '));
+  EXPECT_TRUE(f.blank());
+  f = "basins.bsn";
+  EXPECT_EQ(std::string(f.view()), "basins.bsn   ");
+  EXPECT_EQ(f, "basins.bsn");
+  EXPECT_EQ(f, "basins.bsn      ");
+  EXPECT_FALSE(f == "basins.bs");
+  f = "a_name_longer_than_13";
+  EXPECT_EQ(f.str(), "a_name_longer");
+  Text<4> c = "CORN";
+  Text<8> c8 = "CORN";
+  EXPECT_TRUE(c == c8);
+  std::string with_nul("ab\0cd", 5);
+  Text<6> n(with_nul);
+  EXPECT_EQ(std::string(n.view()), "ab    ");  // never holds a NUL
+  Text<4> lead = "  ab";
+  EXPECT_FALSE(lead == "ab");  // leading blanks are significant
+}
+
+}  // namespace
