@@ -58,7 +58,6 @@ class BasinFileReader {
   }
 
   // ---- lines 73-130 ----
-  bool more() const { return more_; }
   void opt_title() {
     if (more_ && !f_.next_line()) more_ = false;
   }
