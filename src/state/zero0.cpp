@@ -10,7 +10,8 @@
 namespace okav {
 
 void ZERO0() {
-  // Module scalars.
+  // Optional basin-file parameters, output switches, run counters and the values given with
+  // the current management operation.
   clear_items(
       ANION_EXCL_DEFAULT, ATMO_DEP_OPTION, BC1_DEFAULT, BC2_DEFAULT, BC3_DEFAULT, BC4_DEFAULT,
       CH_ONCO_DEFAULT, CH_OPCO_DEFAULT, CRACK_FLOW_LEFT, CUR_COMMAND, DAILY_PRINT_FORCE_FLAG,
@@ -93,7 +94,8 @@ void ZERO0() {
   // Copies kept for repeated passes.
   clear_items(
       IVAR_ORIG, ORIG_ALAI, ORIG_BIOMS, ORIG_DEEPST, ORIG_IGRO);
-  // Other arrays.
+  // Routing units, the sibling model's daily series, the output selection, transfer months and
+  // days per month.
   clear_items(
       DARU_KM, HRU_RUFR, FLODAYA, IDAPA, IYPA, MINPDAYA, NO3DAYA, ORGNDAYA, ORGPDAYA, SEDDAYA,
       IPDHRU, IPDVAB, IPDVAR, IPDVAS, MO_TRANSB, MO_TRANSE, NDMO);
@@ -106,17 +108,17 @@ void ZERO0() {
   CN_RET_ADJ = 1.0f;               // retention parameter of the daily curve number as computed
   DEPOSITION_FIRST_YEAR_FLAG = 1;  // the monthly deposition series is still to be positioned
   DORMANCY_HOURS = -1.0f;          // dormancy day-length margin not given: derived from latitude
-  IDPLROT = 1;
+  IDPLROT = 1;                     // plant of each crop-rotation position until read
   IFIRSTPCP = 1;                   // every dated input file is read up to the first simulated day
   IFIRSTT = 1;
   IFIRSTHR = 1;
   IFIRSTR = 1;
   IFIRSTA = 1;
-  INUM8S = 1;
+  INUM8S = 1;                      // eighth integer of each routing command
   IOPER = 1;                       // the first scheduled practice is the first one due
   IREG = 1;                        // precipitation region 1 until the weather statistics say otherwise
   IRELH = 1;                       // humidity statistics given as relative humidity
-  IRREFM = 1.0f;
+  IRREFM = 1.0f;                   // irrigation volumes applied as scheduled
   LU_UPDATE_NEXT = 1;              // the first row of the land-use update table is due first
   NPCP = 1;                        // the day before the first simulated day was dry
   RANRNS_HRU = 20.0f;              // random roughness of the soil surface (mm)

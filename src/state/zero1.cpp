@@ -9,7 +9,8 @@
 namespace okav {
 
 void ZERO1() {
-  // Module scalars.
+  // Values of the current pesticide and sweeping operation, sediment leaving the reach,
+  // watershed septic totals.
   clear_items(
       OP_PEST_DEPTH, OP_PEST_KG, OP_SWEEP_EFF, RCH_CLA_OUT, RCH_GRA_OUT, RCH_LAG_OUT, RCH_SAG_OUT,
       RCH_SAN_OUT, RCH_SIL_OUT, WSHD_SEPTIC_BOD, WSHD_SEPTIC_FRESH_ORGN, WSHD_SEPTIC_FRESH_ORGP,
@@ -87,7 +88,7 @@ void ZERO1() {
       ORIG_SOLACTP, ORIG_SOLAORGN, ORIG_SOLCOV, ORIG_SOLFON, ORIG_SOLFOP, ORIG_SOLNO3,
       ORIG_SOLORGN, ORIG_SOLORGP, ORIG_SOLPST, ORIG_SOLRSD, ORIG_SOLSOLP, ORIG_SOLSTAP, ORIG_SUMIX,
       ORIG_WETSED, ORIG_WETVOL, OTMPMN, OTMPMX, OTMPSTDMN, OTMPSTDMX, RVAR_ORIG);
-  // Other arrays.
+  // Days of the land-use updates.
   clear_items(
       IDA_LUP);
   // Texts, filled with blanks.

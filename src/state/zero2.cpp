@@ -76,7 +76,7 @@ void ZERO2() {
       ORIG_RESNH3, ORIG_RESNO2, ORIG_RESNO3, ORIG_RESORGN, ORIG_RESORGP, ORIG_RESSED, ORIG_RESSOLP,
       ORIG_RESVOL, ORIG_SOLST, ORIG_SOLSW, ORIG_SOLTMP, ORIG_VOLCR, ORIG_WETNO3, ORIG_WETORGN,
       ORIG_WETORGP, ORIG_WETSOLP);
-  // Other arrays.
+  // Gage elevations and the date and clock fields of the page headings.
   clear_items(
       ELEVP, ELEVT, VALUES);
   // Texts, filled with blanks.

@@ -9,7 +9,7 @@
 namespace okav {
 
 void ZERO_URBN() {
-  // Module scalars.
+  // Basin parameters of the sub-daily methods.
   clear_items(
       BFLO_DIST, OVR_DETACH_ADJ, OVR_DETACH_COEF, OVR_DETACH_EXP, SED_MEDIAN_DIAM, SED_SIZE_GSD,
       URBAN_ABSTR, URBAN_ABSTR_MAX);

@@ -8,7 +8,7 @@
 namespace okav {
 
 void ZEROINI() {
-  // Module scalars.
+  // Run control, basin and water-quality parameters, object counts, areas and run totals.
   clear_items(
       AA_CLEARED_FLAG, ALGAE_GROWTH_MAX, ALGAE_GROWTH_OPTION, ALGAE_LIGHT_SAT, ALGAE_NH3_PREF,
       ALGAE_N_FRAC, ALGAE_N_HALFSAT, ALGAE_O2_PROD, ALGAE_O2_RESP, ALGAE_P_FRAC, ALGAE_P_HALFSAT,
