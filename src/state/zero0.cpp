@@ -116,7 +116,7 @@ void ZERO0() {
   IFIRSTA = 1;
   INUM8S = 1;                      // eighth integer of each routing command
   IOPER = 1;                       // the first scheduled practice is the first one due
-  IREG = 1;                        // precipitation region 1 until the weather statistics say otherwise
+  IREG = 1;                        // precipitation region 1 unless the weather statistics say so
   IRELH = 1;                       // humidity statistics given as relative humidity
   IRREFM = 1.0f;                   // irrigation volumes applied as scheduled
   LU_UPDATE_NEXT = 1;              // the first row of the land-use update table is due first

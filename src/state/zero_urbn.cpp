@@ -45,7 +45,7 @@ void ZERO_URBN() {
   // Start values.
   UH_METHOD_OPTION = 1;  // triangular sub-daily unit hydrograph
   UH_GAMMA_SHAPE = 1.0f;
-  DTP_CDIS = 1.0f;       // detention-pond outlet stages discharge by the plain weir and orifice formulas
+  DTP_CDIS = 1.0f;       // detention-pond stages discharge by the plain weir and orifice formulas
   FT_POR = 0.4f;         // sand-filter media porosity
   HRNOPCP = 100.0f;      // the run starts as after 100 dry hours
 }

@@ -66,7 +66,7 @@ void ZEROINI() {
   HUMID_SEEK_FLAG = 1;
   WND_SEEK_FLAG = 1;
   PET_SEEK_FLAG = 1;
-  PEST_USED_COUNT = 1;  // the first pesticide met in the management and chemical files gets number 1
+  PEST_USED_COUNT = 1;  // the first pesticide met in the management or chemical files is number 1
 
   // Days before each month of a leap year; element 13 is the length of the year.
   static constexpr int days_before_month[13] = {0,   31,  60,  91,  121, 152, 182,

@@ -270,8 +270,12 @@ bool all_junk(const ItemInfo& it) {
   const unsigned char* p = static_cast<const unsigned char*>(it.data);
   for (std::size_t k = 0; k < it.count; ++k, p += it.elem_size) {
     switch (it.type) {
-      case ElemType::Int: if (std::memcmp(p, &kJunkInt, sizeof kJunkInt) != 0) return false; break;
-      case ElemType::Real: if (std::memcmp(p, &kJunkReal, sizeof kJunkReal) != 0) return false; break;
+      case ElemType::Int:
+        if (std::memcmp(p, &kJunkInt, sizeof kJunkInt) != 0) return false;
+        break;
+      case ElemType::Real:
+        if (std::memcmp(p, &kJunkReal, sizeof kJunkReal) != 0) return false;
+        break;
       case ElemType::Double:
         if (std::memcmp(p, &kJunkDouble, sizeof kJunkDouble) != 0) return false;
         break;
