@@ -7,6 +7,7 @@
 // evapotranspiration files, when named, are opened past their one title line.
 // The files stay open: the daily readers take one record per day from here.
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -44,14 +45,14 @@ void check_file_count(const GagedKind& k) {
                     std::to_string(WEATHER_FILE_SLOTS) + " " + k.what + " files can be named");
 }
 
-// Reads the header lines of one weather file that precede its first daily
-// record; the file ending first is an input error.
-void skip_header(io::InFile& f, int lines, const std::string& what) {
+// Passes over the first `lines` lines of a header of `header_lines` lines;
+// the file ending first is an input error.
+void skip_header(io::InFile& f, int lines, int header_lines, const std::string& what) {
   for (int n = 1; n <= lines; ++n)
     if (!f.next_line())
       fatal_input(f.name(), n, what + " header",
                   "the file ends after " + std::to_string(n - 1) + " of its " +
-                      std::to_string(lines) + " header lines");
+                      std::to_string(header_lines) + " header lines");
 }
 
 void open_gaged_files(const GagedKind& k) {
@@ -83,7 +84,7 @@ void open_gaged_files(const GagedKind& k) {
     io::InFile& f = k.files[static_cast<std::size_t>(i - 1)];
     f.close();
     f.open_required(k.names(i).str(), label);
-    skip_header(f, 3, label);
+    skip_header(f, 3, 4, label);
 
     const int fields = static_cast<int>(
         std::clamp<long>(last - first + 1, 0, ELEVATION_FIELDS_MAX));
@@ -112,7 +113,7 @@ void open_single_file(io::InFile& f, const Text<13>& name, const char* what, boo
   }
   f.close();
   f.open_required(name.str(), std::string(what) + " file");
-  skip_header(f, 1, std::string(what) + " file");
+  skip_header(f, 1, 1, std::string(what) + " file");
 }
 
 }  // namespace

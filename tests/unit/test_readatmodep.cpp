@@ -210,9 +210,9 @@ TEST_F(Deposition, SeriesStartingInTheRunsFirstMonthMidYear) {
 TEST_F(Deposition, MissingOrShortFileEndsTheRun) {
   allocate(1);
   ATMO_DEP_OPTION = 0;
-  DEP_FILE_NAME = "Dep_Missing.dat";  // opened as written, capitals included
+  DEP_FILE_NAME = "Dep_Gone.dat";  // opened as written, capitals included
   std::string msg = fails();
-  EXPECT_NE(msg.find("Dep_Missing.dat"), std::string::npos) << msg;
+  EXPECT_NE(msg.find("Dep_Gone.dat"), std::string::npos) << msg;
   std::ofstream("dep_short.dat") << "title\ntitle\n";
   DEP_FILE_NAME = "dep_short.dat";
   msg = fails();
