@@ -114,6 +114,23 @@ TEST_F(Forecast, RegionBlocksWithDerivedWetDays) {
   }
 }
 
+TEST_F(Forecast, NegativeRegionAndRepeatedRegion) {
+  auto block = [](const char* region, const char* tmax) {
+    std::string b = std::string("block\n") + region + "\n";
+    for (int m = 0; m < 12; ++m) b += tmax;
+    b += "\n";
+    for (int l = 0; l < 9; ++l) b += "  0.30  0.30  0.30  0.30  0.30  0.30  0.30  0.30  0.30  0.30  0.30  0.30\n";
+    return b;
+  };
+  std::ofstream("regions.dat") << "title\n     3\n" + block("    -3", "  1.00") +
+                                      block("     3", "  3.00") + block("     3", "  4.00");
+  open("regions.dat");
+  READFCST();
+  EXPECT_FLOAT_EQ(FTMPMX(1, 1), 1.0f);
+  EXPECT_FLOAT_EQ(FTMPMX(12, 3), 4.0f);
+  EXPECT_EQ(FTMPMX(1, 2), 0.0f);
+}
+
 TEST_F(Forecast, NoBlocks) {
   std::ofstream("none.dat") << "Forecast statistics\n     0\n";
   open("none.dat");
