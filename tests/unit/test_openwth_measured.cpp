@@ -53,6 +53,14 @@ TEST(MeasuredWeatherVariant, WeatherFilesOpenCleanly) {
     fs::copy_file(e.path(), dir / e.path().filename());
   fs::current_path(dir);
 
+  HRU_MAX = 1; SUBBASIN_MAX = 1; REACH_MAX = 1; RESERVOIR_MAX = 1; ROUTING_UNIT_MAX = 1;
+  HYD_STORE_MAX = 1; LAYER_MAX = 1; YEAR_MAX = int_at(cio, 8) + 2; STEPS_PER_DAY = 2;
+  CROP_SEQ_MAX = 2; MGT_OPS_MAX = 1; PEST_USE_MAX = 1; PLANT_DB_MAX = 1; URBAN_DB_MAX = 1;
+  FERT_DB_MAX = 1; PEST_DB_MAX = 1; TILL_DB_MAX = 1; SEPTIC_DB_MAX = 0; RECHOUR_MAX = 1;
+  RECDAY_MAX = 1; RECMON_MAX = 1; RECYEAR_MAX = 1; RECCNST_MAX = 1; ULVO_REC_MAX = 0;
+  GAGE_MAX = std::max(int_at(cio, 19), int_at(cio, 23));
+  ALLOCATE_PARMS();
+
   // The values that the control-file reader would take from the line map.
   YEARS_TOTAL = int_at(cio, 8);
   CUR_YEAR = int_at(cio, 9);
@@ -78,14 +86,6 @@ TEST(MeasuredWeatherVariant, WeatherFilesOpenCleanly) {
   SOLAR_FILE_NAME = name_at(cio, 42);
   HUMID_FILE_NAME = name_at(cio, 43);
   WIND_FILE_NAME = name_at(cio, 44);
-
-  HRU_MAX = 1; SUBBASIN_MAX = 1; REACH_MAX = 1; RESERVOIR_MAX = 1; ROUTING_UNIT_MAX = 1;
-  HYD_STORE_MAX = 1; LAYER_MAX = 1; YEAR_MAX = YEARS_TOTAL + 2; STEPS_PER_DAY = 2;
-  CROP_SEQ_MAX = 2; MGT_OPS_MAX = 1; PEST_USE_MAX = 1; PLANT_DB_MAX = 1; URBAN_DB_MAX = 1;
-  FERT_DB_MAX = 1; PEST_DB_MAX = 1; TILL_DB_MAX = 1; SEPTIC_DB_MAX = 0; RECHOUR_MAX = 1;
-  RECDAY_MAX = 1; RECMON_MAX = 1; RECYEAR_MAX = 1; RECCNST_MAX = 1; ULVO_REC_MAX = 0;
-  GAGE_MAX = std::max(PRECIP_GAGE_COUNT, TEMP_GAGE_COUNT);
-  ALLOCATE_PARMS();
 
   OPENWTH();
   EXPECT_EQ(ELEVP(1), 312);
