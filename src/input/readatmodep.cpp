@@ -1,7 +1,151 @@
+// Atmospheric nitrogen deposition by subbasin.
+//
+// Without a deposition file every subbasin's rain carries the basin nitrate
+// concentration and no ammonium, and there is no dry deposition.  The file
+// gives either one set of four values per subbasin for the whole run (basin
+// deposition option 0) or, per subbasin, four monthly series starting at a
+// stated month and year (any other option).
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "driver/fatal.hpp"
 #include "input/basin_inputs.hpp"
+#include "io/format.hpp"
+#include "io/infile.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
-// EXTENSION POINT: not yet read.
-void READATMODEP() {}
+
+namespace {
+
+constexpr int TITLE_LINES = 5;
+
+// Month (1-12) of a day of the year, counting February 29 in years divisible
+// by 4; a day after the year's end falls in month 1, as in the run calendar.
+int month_of_day(int day, int year) {
+  static const int cum_leap[13] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366};
+  const int not_leap = (year % 4 == 0) ? 0 : 1;
+  if (day <= 31) return 1;
+  for (int m = 2; m <= 12; ++m)
+    if (day <= cum_leap[m] - not_leap) return m;
+  return 1;
+}
+
+// One subbasin line of the one-set layout: four 10-column fields from column
+// 9.  A field that is not a number ends the line; the values before it are kept.
+void read_one_set_line(const std::string& line, int k) {
+  static const io::Format field("(f10.3)");
+  float* dest[4] = {&RAMMO_SUB(k), &RCN_SUB(k), &DRYDEP_NH4(k), &DRYDEP_NO3(k)};
+  for (int j = 0; j < 4; ++j) {
+    const std::size_t start = 8 + 10 * static_cast<std::size_t>(j);
+    const std::string_view text =
+        start < line.size() ? std::string_view(line).substr(start, 10) : std::string_view();
+    float v = 0.0f;
+    if (io::read_fmt_str(text, field, v) == io::ReadResult::Bad) return;
+    *dest[j] = v;
+  }
+}
+
+// One monthly series line: `months` 10-column values into column k of `a`.
+void read_series_line(io::InFile& f, Array2<float>& a, int k, int months, const char* what,
+                      const io::Format& fmt) {
+  const std::string item = std::string(what) + " of subbasin " + std::to_string(k);
+  if (months <= 0) {
+    if (!f.next_line()) fatal_input(f.name(), f.line_number() + 1, item, "the file ends");
+    return;
+  }
+  std::vector<io::ReadTarget> t;
+  t.reserve(static_cast<std::size_t>(months));
+  for (int m = 1; m <= months; ++m) t.push_back(io::target(a(m, k)));
+  io::read_fmt_required_targets(f, item, fmt, t.data(), months);
+}
+
+}  // namespace
+
+void READATMODEP() {
+  for (int k = 1; k <= SUBBASIN_MAX; ++k) RCN_SUB(k) = RAIN_NO3_CONC;
+  if (DEP_FILE_NAME.blank()) {
+    for (int k = 1; k <= SUBBASIN_MAX; ++k) RAMMO_SUB(k) = 0.0f;
+    return;
+  }
+
+  // The deposition file is opened under its name as written.
+  io::InFile f;
+  const std::string name = DEP_FILE_NAME.str();
+  f.open_required(name, "atmospheric deposition file");
+  for (int n = 1; n <= TITLE_LINES; ++n)
+    if (!f.next_line())
+      fatal_input(name, n, "deposition file title lines",
+                  "the file ends after " + std::to_string(n - 1) + " of its 5 title lines");
+
+  if (ATMO_DEP_OPTION == 0) {
+    // One line per subbasin in subbasin order; a short file leaves the
+    // remaining subbasins at the basin defaults.
+    const int count = std::min(SUBBASIN_COUNT, SUBBASIN_MAX);
+    for (int k = 1; k <= count; ++k) {
+      if (!f.next_line()) break;
+      read_one_set_line(f.current(), k);
+    }
+    return;
+  }
+
+  // Monthly layout.
+  static const io::Format start_fmt("(2i6)");
+  if (f.next_line()) {
+    int month = 0, year = 0;
+    if (io::read_fmt_str(f.current(), start_fmt, month, year) == io::ReadResult::Bad)
+      fatal_input(name, f.line_number(), "first month and year of the deposition series",
+                  "not two integers in columns 1-6 and 7-12");
+    DEP_FIRST_MONTH = month;
+    DEP_FIRST_YEAR = year;
+  }
+
+  const long months_of_run = 12L * YEARS_TOTAL;
+  if (months_of_run > DEP_MONTH_MAX)
+    fatal_input(name, 0, "monthly deposition series",
+                "a run of " + std::to_string(YEARS_TOTAL) + " years needs " +
+                    std::to_string(months_of_run) + " months; the series holds at most " +
+                    std::to_string(DEP_MONTH_MAX) + " months (50 years)");
+  int months = static_cast<int>(std::max(0L, months_of_run));
+
+  if (ATMO_DEP_OPTION == 1) {
+    // The simulation takes the series month by month from the month that
+    // matches the run's first month.  That month must lie in the series, and
+    // so must the run's last month, counted on the calendar from the start
+    // of the series; values are read up to that month so that a series
+    // beginning before the run still covers every simulated month.
+    if (DEP_FIRST_MONTH < 1 || DEP_FIRST_MONTH > 12)
+      fatal_input(name, TITLE_LINES + 1, "first month of the deposition series",
+                  "is " + std::to_string(DEP_FIRST_MONTH) + "; a month 1-12 is needed");
+    const int first_day = BEGIN_DAY > 0 ? BEGIN_DAY : 1;
+    const int run_first_month = month_of_day(first_day, CUR_YEAR);
+    const long start = 12L * DEP_FIRST_YEAR + (DEP_FIRST_MONTH - 1);
+    const long run_start = 12L * CUR_YEAR + (run_first_month - 1);
+    const long run_end = 12L * (static_cast<long>(CUR_YEAR) + std::max(YEARS_TOTAL, 1) - 1) + 11;
+    if (start > run_start)
+      fatal_input(name, TITLE_LINES + 1, "first month of the deposition series",
+                  "month " + std::to_string(DEP_FIRST_MONTH) + " of " +
+                      std::to_string(DEP_FIRST_YEAR) +
+                      " is after the first simulated month (month " +
+                      std::to_string(run_first_month) + " of " + std::to_string(CUR_YEAR) + ")");
+    const long last_slot = run_end - start + 1;
+    if (last_slot > DEP_MONTH_MAX)
+      fatal_input(name, TITLE_LINES + 1, "monthly deposition series",
+                  "the run's last month is month " + std::to_string(last_slot) +
+                      " of a series that starts in month " + std::to_string(DEP_FIRST_MONTH) +
+                      " of " + std::to_string(DEP_FIRST_YEAR) + "; at most " +
+                      std::to_string(DEP_MONTH_MAX) + " months can be given");
+    months = std::max(months, static_cast<int>(last_slot));
+  }
+
+  static const io::Format series_fmt("(600f10.3)");
+  for (int k = 1; k <= SUBBASIN_MAX; ++k) {
+    read_series_line(f, RAMMO_MO, k, months, "ammonium concentration of rain", series_fmt);
+    read_series_line(f, RCN_MO, k, months, "nitrate concentration of rain", series_fmt);
+    read_series_line(f, DRYDEP_NH4_MO, k, months, "dry deposition of ammonium", series_fmt);
+    read_series_line(f, DRYDEP_NO3_MO, k, months, "dry deposition of nitrate", series_fmt);
+  }
+}
+
 }  // namespace okav

@@ -85,7 +85,7 @@ TEST(ArrayContents, ZeroOrBlankAtAllocationFillAndCopy) {
 }
 
 TEST(ArrayRegistry, ArraysAndScalarsAreListedWithTheirShape) {
-  static Array2<float> probe("PROBE_ARRAY");
+  Array2<float> probe("PROBE_ARRAY");
   probe.allocate(Dim(0, 2), 5);
   const ItemInfo* it = state_registry().find("PROBE_ARRAY");
   ASSERT_NE(it, nullptr);

@@ -1,0 +1,222 @@
+// Atmospheric deposition: basin defaults, the one-set layout and the monthly
+// series layout with its calendar alignment.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "driver/fatal.hpp"
+#include "input/basin_inputs.hpp"
+#include "state/modparm.hpp"
+#include "state/registry.hpp"
+
+using namespace okav;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Deposition : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_state();
+    set_fatal_throws(true);
+    old_dir_ = fs::current_path();
+    std::string tmpl = (fs::temp_directory_path() / "okav_atmodep_XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    dir_ = tmpl;
+    for (const char* f : {"dep_one.dat", "dep_month.dat", "dep_early.dat"})
+      fs::copy_file(fs::path(OKAV_TEST_DATA) / "weather" / f, dir_ / f);
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    fs::current_path(old_dir_);
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+    set_fatal_throws(false);
+    reset_state();
+  }
+  static void allocate(int subbasins) {
+    HRU_MAX = 1; SUBBASIN_MAX = subbasins; REACH_MAX = 1; RESERVOIR_MAX = 1;
+    ROUTING_UNIT_MAX = 1; HYD_STORE_MAX = 1; LAYER_MAX = 1; YEAR_MAX = 5; STEPS_PER_DAY = 2;
+    CROP_SEQ_MAX = 2; MGT_OPS_MAX = 1; PEST_USE_MAX = 1; GAGE_MAX = 1; PLANT_DB_MAX = 1;
+    URBAN_DB_MAX = 1; FERT_DB_MAX = 1; PEST_DB_MAX = 1; TILL_DB_MAX = 1; SEPTIC_DB_MAX = 0;
+    RECHOUR_MAX = 1; RECDAY_MAX = 1; RECMON_MAX = 1; RECYEAR_MAX = 1; RECCNST_MAX = 1;
+    ULVO_REC_MAX = 0;
+    ALLOCATE_PARMS();
+    SUBBASIN_COUNT = subbasins;
+    RAIN_NO3_CONC = 1.0f;
+    YEARS_TOTAL = 3;
+    CUR_YEAR = 2005;
+    BEGIN_DAY = 1;
+  }
+  static std::string fails() {
+    try {
+      READATMODEP();
+    } catch (const FatalError& e) {
+      return e.message;
+    }
+    ADD_FAILURE() << "READATMODEP did not end the run";
+    return {};
+  }
+  fs::path old_dir_, dir_;
+};
+
+TEST_F(Deposition, NoFileGivesTheBasinNitrateAndNothingElse) {
+  allocate(3);
+  RAMMO_SUB(2) = 9.0f;  // whatever was there before
+  READATMODEP();
+  for (int k = 1; k <= 3; ++k) {
+    EXPECT_EQ(RCN_SUB(k), 1.0f);
+    EXPECT_EQ(RAMMO_SUB(k), 0.0f);
+    EXPECT_EQ(DRYDEP_NH4(k), 0.0f);
+    EXPECT_EQ(DRYDEP_NO3(k), 0.0f);
+  }
+  EXPECT_EQ(DEP_FIRST_MONTH, 0);
+}
+
+TEST_F(Deposition, OneSetFileShorterThanTheWatershed) {
+  allocate(5);
+  DEP_FILE_NAME = "dep_one.dat";
+  ATMO_DEP_OPTION = 0;
+  READATMODEP();
+  struct Row { float nh4, no3, dry_nh4, dry_no3; };
+  const Row expected[5] = {
+      {0.5f, 1.2f, 2.0f, 3.5f},   // four fields
+      {1.5f, 0.8f, 0.0f, 0.0f},   // 1500 without a point; two fields only
+      {0.3f, 0.9f, 0.0f, 0.0f},   // third field unreadable: the rest stays
+      {0.0f, 1.0f, 0.0f, 0.0f},   // beyond the end of the file: defaults
+      {0.0f, 1.0f, 0.0f, 0.0f},
+  };
+  for (int k = 1; k <= 5; ++k) {
+    SCOPED_TRACE("subbasin " + std::to_string(k));
+    EXPECT_FLOAT_EQ(RAMMO_SUB(k), expected[k - 1].nh4);
+    EXPECT_FLOAT_EQ(RCN_SUB(k), expected[k - 1].no3);
+    EXPECT_FLOAT_EQ(DRYDEP_NH4(k), expected[k - 1].dry_nh4);
+    EXPECT_FLOAT_EQ(DRYDEP_NO3(k), expected[k - 1].dry_no3);
+  }
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(RCN_MO(1, k), 0.0f);
+}
+
+TEST_F(Deposition, ThreeYearMonthlySeries) {
+  for (int option : {1, 2}) {
+    SCOPED_TRACE("deposition option " + std::to_string(option));
+    reset_state();
+    allocate(2);
+    DEP_FILE_NAME = "dep_month.dat";
+    ATMO_DEP_OPTION = option;
+    READATMODEP();
+    EXPECT_EQ(DEP_FIRST_MONTH, 1);
+    EXPECT_EQ(DEP_FIRST_YEAR, 2005);
+    for (int k = 1; k <= 2; ++k) {
+      for (int m = 1; m <= 36; ++m) {
+        EXPECT_FLOAT_EQ(RAMMO_MO(m, k), static_cast<float>(k) + 0.01f * static_cast<float>(m));
+        EXPECT_FLOAT_EQ(RCN_MO(m, k), 0.5f + 0.01f * static_cast<float>(m));
+        EXPECT_FLOAT_EQ(DRYDEP_NH4_MO(m, k), 0.001f * static_cast<float>(m));
+        EXPECT_FLOAT_EQ(DRYDEP_NO3_MO(m, k), 0.002f * static_cast<float>(m));
+      }
+      EXPECT_EQ(RAMMO_MO(37, k), 0.0f);
+      // The one-set values keep the basin defaults.
+      EXPECT_EQ(RCN_SUB(k), 1.0f);
+      EXPECT_EQ(RAMMO_SUB(k), 0.0f);
+    }
+  }
+}
+
+TEST_F(Deposition, SeriesStartingBeforeTheRunCoversItsLastMonth) {
+  // The series starts in January 2004, the run in January 2005: the run's
+  // months are series months 13..48, and all of them are read.
+  allocate(1);
+  DEP_FILE_NAME = "dep_early.dat";
+  ATMO_DEP_OPTION = 1;
+  READATMODEP();
+  EXPECT_EQ(DEP_FIRST_YEAR, 2004);
+  EXPECT_FLOAT_EQ(RAMMO_MO(13, 1), 0.13f);
+  EXPECT_FLOAT_EQ(RAMMO_MO(48, 1), 0.48f);
+  EXPECT_FLOAT_EQ(DRYDEP_NO3_MO(48, 1), 3.48f);
+  EXPECT_EQ(RAMMO_MO(49, 1), 0.0f);
+}
+
+// Five title lines, the start line, then the given series lines.
+void write_series_file(const std::string& start, const std::string& body) {
+  std::ofstream out("dep_bad.dat");
+  for (int n = 0; n < 5; ++n) out << "title\n";
+  out << start << "\n" << body;
+}
+std::string series_lines(int lines, int values) {
+  std::string s;
+  for (int l = 0; l < lines; ++l) {
+    for (int m = 0; m < values; ++m) s += "     1.000";
+    s += "\n";
+  }
+  return s;
+}
+
+TEST_F(Deposition, MonthlySeriesThatCannotServeTheRun) {
+  struct Case {
+    const char* what;
+    const char* start;
+    std::string body;
+    int years, begin_day;
+    const char* expect;  // besides the file name, in the message
+  };
+  const Case cases[] = {
+      {"series starting after the run's first month", "     2  2005", series_lines(4, 36), 3, 1,
+       "after"},
+      {"April series, run starting on 11 March", "     4  2005", series_lines(4, 36), 3, 70,
+       "after"},
+      {"month outside 1-12", "    13  2004", series_lines(4, 36), 3, 1, "month"},
+      {"run longer than 50 years", "     1  2005", series_lines(4, 1), 51, 1, "600"},
+      {"run's last month beyond the table", "     1  1955", series_lines(4, 36), 3, 1, "600"},
+      {"file ends before the fourth series line", "     1  2005", series_lines(3, 36), 3, 1,
+       "nitrate"},
+      {"value that is not a number", "     1  2005", "     1.000     x.000\n", 3, 1, "ammonium"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    reset_state();
+    allocate(1);
+    YEARS_TOTAL = c.years;
+    BEGIN_DAY = c.begin_day;
+    ATMO_DEP_OPTION = 1;
+    DEP_FILE_NAME = "dep_bad.dat";
+    write_series_file(c.start, c.body);
+    const std::string msg = fails();
+    EXPECT_NE(msg.find("dep_bad.dat"), std::string::npos) << msg;
+    EXPECT_NE(msg.find(c.expect), std::string::npos) << msg;
+  }
+}
+
+TEST_F(Deposition, SeriesStartingInTheRunsFirstMonthMidYear) {
+  // A run starting on day 100 of 2005 (April) with a series from April 2005:
+  // the run's last month, December 2007, is series month 33.
+  allocate(1);
+  BEGIN_DAY = 100;
+  DEP_FILE_NAME = "dep_bad.dat";
+  ATMO_DEP_OPTION = 1;
+  std::string body;
+  for (int l = 0; l < 4; ++l) {
+    for (int m = 1; m <= 36; ++m) body += (m < 10 ? "     " : "    ") + std::to_string(m) + ".000";
+    body += "\n";
+  }
+  write_series_file("     4  2005", body);
+  READATMODEP();
+  EXPECT_EQ(DEP_FIRST_MONTH, 4);
+  EXPECT_FLOAT_EQ(RCN_MO(33, 1), 33.0f);
+  EXPECT_FLOAT_EQ(RCN_MO(36, 1), 36.0f);
+}
+
+TEST_F(Deposition, MissingOrShortFileEndsTheRun) {
+  allocate(1);
+  ATMO_DEP_OPTION = 0;
+  DEP_FILE_NAME = "Dep_Gone.dat";  // opened as written, capitals included
+  std::string msg = fails();
+  EXPECT_NE(msg.find("Dep_Gone.dat"), std::string::npos) << msg;
+  std::ofstream("dep_short.dat") << "title\ntitle\n";
+  DEP_FILE_NAME = "dep_short.dat";
+  msg = fails();
+  EXPECT_NE(msg.find("dep_short.dat"), std::string::npos) << msg;
+}
+
+}  // namespace
