@@ -149,6 +149,37 @@ float uptake_normaliser(float& k, const char* name) {
   return norm;
 }
 
+// Soil carbon model 2: creates its two output files in the run directory and
+// writes their heading lines, each label right-adjusted in its field.
+void open_carbon2_outputs() {
+  static constexpr std::string_view profile_keys[] = {"year", "day", "lay"};
+  static constexpr std::string_view profile_pools[] = {
+      "hru",     "sol_mass", "sol_cmass", "sol_nmass", "sol_LS",   "sol_LM",  "sol_LSC", "sol_LMC",
+      "sol_HSC", "sol_HPC",  "sol_BMC",   "sol_LSN",   "sol_LMN",  "sol_HPN", "sol_HSN", "sol_BMN",
+      "sol_no3", "sol_fop",  "sol_orgp",  "sol_actp",  "sol_stap", "sol_solp"};
+  static constexpr std::string_view daily_values[] = {
+      "rsdc",    "sedc",    "percc",   "latc",     "emitc",       "grainc",    "surfq_c", "stoverc",
+      "NPPC",    "foc",     "rspc",    "tot_mass", "tot_cmass",   "tot_nmass", "tot_LSC", "tot_LMC",
+      "tot_HSC", "tot_HPC", "tot_BMC", "Biom_C",   "rwtf",        "tot_no3_nh3", "wdntl", "ET",
+      "Tillfactor", "SW1",  "SW2",     "SW3",      "SW4",         "SW5",       "SW6",     "SW7",
+      "SW8",     "SW9",     "SW10",    "SW11",     "WFSC1",       "WFSC2",     "WFSC3",   "WFSC4",
+      "WFSC5",   "WFSC6",   "WFSC7",   "WFSC8",    "WFSC9",       "WFSC10",    "WFSC11"};
+
+  std::string line;
+  io::CARBON_PROFILE_FILE.open_required("cokav_profile.txt");
+  for (std::string_view s : profile_keys) io::put_a(line, s, 5);
+  for (std::string_view s : profile_pools) io::put_a(line, s, 15);
+  io::CARBON_PROFILE_FILE.write_line(line);
+
+  line.clear();
+  io::CARBON_DAILY_FILE.open_required("cokav_daily.txt");
+  io::put_a(line, "year", 4);
+  io::put_a(line, "day", 4);
+  io::put_a(line, "hru", 8);
+  for (std::string_view s : daily_values) io::put_a(line, s, 16);
+  io::CARBON_DAILY_FILE.write_line(line);
+}
+
 }  // namespace
 
 void READBSN() {
@@ -393,7 +424,7 @@ void READBSN() {
 
   f.close();
 
-  if (CARBON_OPTION == 2) io::open_carbon2_outputs();
+  if (CARBON_OPTION == 2) open_carbon2_outputs();
 }
 
 }  // namespace okav
