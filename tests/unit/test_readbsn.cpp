@@ -65,16 +65,15 @@ class ReadBsn : public ::testing::Test {
     fs::current_path(dir_);
     set_fatal_throws(true);
     reset_state();
-    HRU_MAX = 3;
-    ESCO.allocate(HRU_MAX);
-    EPCO.allocate(HRU_MAX);
-    LU_NODRAIN.allocate(30);
-    // Start values that the clearing of the state gives before the file is read.
-    DORMANCY_HOURS = -1.0f;
-    CN_RET_ADJ = 1.0f;
-    UH_METHOD_OPTION = 1;
-    UH_GAMMA_SHAPE = 1.0f;
-    for (int k = 1; k <= 30; ++k) LU_NODRAIN(k) = "    ";
+    // The state as the reader finds it: allocated and cleared, with the start
+    // values the clearing gives (DORMANCY_HOURS -1, CN_RET_ADJ 1,
+    // UH_METHOD_OPTION 1, UH_GAMMA_SHAPE 1, LU_NODRAIN blank).
+    HRU_MAX = 3; SUBBASIN_MAX = 1; REACH_MAX = 1; RESERVOIR_MAX = 1; ROUTING_UNIT_MAX = 1;
+    HYD_STORE_MAX = 1; LAYER_MAX = 1; YEAR_MAX = 3; STEPS_PER_DAY = 2; CROP_SEQ_MAX = 2;
+    MGT_OPS_MAX = 1; PEST_USE_MAX = 1; PLANT_DB_MAX = 1; URBAN_DB_MAX = 1; FERT_DB_MAX = 1;
+    PEST_DB_MAX = 1; TILL_DB_MAX = 1; SEPTIC_DB_MAX = 0; RECHOUR_MAX = 1; RECDAY_MAX = 1;
+    RECMON_MAX = 1; RECYEAR_MAX = 1; RECCNST_MAX = 1; ULVO_REC_MAX = 0; GAGE_MAX = 1;
+    ALLOCATE_PARMS();
   }
   void TearDown() override {
     io::BSN_FILE.close();
