@@ -184,6 +184,7 @@ void open_carbon2_outputs() {
 
 void READBSN() {
   io::InFile& f = io::BSN_FILE;
+  if (!f.is_open()) fatal_input("basin parameter file", 0, "", "the file is not open for reading");
   BasinFileReader r(f);
   Text<13> wwq_name;  // watershed water-quality file, line 64
   float escob = 0.0f, epcob = 0.0f;
