@@ -222,6 +222,11 @@ inline void decompose(double x, std::uint64_t& m, int& k) {
   k += tz;
 }
 
+// The fast exact rounding works in 128-bit integers where the compiler has
+// them (64-bit targets); elsewhere every field takes the exact slow path,
+// which gives the same digits.
+#if defined(__SIZEOF_INT128__)
+#define OKAV_FAST_ROUNDING 1
 using u128 = unsigned __int128;
 
 inline int bits(u128 v) {
@@ -277,6 +282,8 @@ bool round_scaled(std::uint64_t m, int k, int scale, std::uint64_t& q) {
   return true;
 }
 
+#endif  // __SIZEOF_INT128__
+
 inline int u64_digits(std::uint64_t q, char* out) {
   char tmp[24];
   int n = 0;
@@ -316,6 +323,7 @@ int f_digits(double ax, int d, char* dig) {
   std::uint64_t m;
   int k;
   decompose(ax, m, k);
+#ifdef OKAV_FAST_ROUNDING
   std::uint64_t q;
   if (round_scaled(m, k, d, q)) {
     char t[24];
@@ -326,6 +334,7 @@ int f_digits(double ax, int d, char* dig) {
     std::memcpy(dig + pad, t, static_cast<std::size_t>(n));
     return total;
   }
+#endif
   // Slow exact path.  The exact decimal expansion of M * 2^k has -k
   // fraction digits (k < 0), the last of them a 5: it is a tie at d
   // decimals exactly when it has d + 1 of them.
@@ -359,6 +368,7 @@ void e_digits(double ax, int d, char* dig, int& exp10) {
   std::uint64_t m;
   int k;
   decompose(ax, m, k);
+#ifdef OKAV_FAST_ROUNDING
   if (d >= 1 && d <= 18) {
     // Estimate the exponent, then correct it by at most one step each way.
     int e2;
@@ -387,6 +397,7 @@ void e_digits(double ax, int d, char* dig, int& exp10) {
       return;
     }
   }
+#endif
   // Slow path: d digits and three guard digits; when the guard digits read
   // exactly 500 the exact expansion decides.
   char buf[kDigBuf];
