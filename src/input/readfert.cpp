@@ -12,7 +12,6 @@
 // a number.  Values are stored as read.
 #include "input/basin_inputs.hpp"
 #include "input/dbrecord.hpp"
-#include "input/db_stopgap.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 

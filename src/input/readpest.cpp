@@ -13,7 +13,6 @@
 
 #include "input/basin_inputs.hpp"
 #include "input/dbrecord.hpp"
-#include "input/db_stopgap.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 

@@ -14,12 +14,14 @@
 // the next entry starts where the file's layout puts it.
 #include "input/basin_inputs.hpp"
 #include "input/dbrecord.hpp"
-#include "input/db_stopgap.hpp"
+#include "input/db_reader_tables.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
 
 void READSEPTWQ() {
+  SPTTNCONCS.allocate(SEPTIC_DB_MAX + 1);
+  SPTTPCONCS.allocate(SEPTIC_DB_MAX + 1);
   if (SEPTIC_DB_NAME.blank()) return;
   const std::string name = SEPTIC_DB_NAME.str();
   io::InFile f;

@@ -9,7 +9,7 @@
 // blank line, or letters in the id columns).  Values are stored as read.
 #include "input/basin_inputs.hpp"
 #include "input/dbrecord.hpp"
-#include "input/db_stopgap.hpp"
+#include "input/db_reader_tables.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 
@@ -18,6 +18,7 @@ namespace okav {
 void READTILL() {
   io::InFile& f = io::TILL_DB_FILE;
   dbrec::require_open(f, "tillage database");
+  RANRNS.allocate(TILL_DB_MAX);
   std::string line;
   while (f.next_line(line)) {
     int id = 0;

@@ -11,7 +11,6 @@
 // next entry starts where the file's layout puts it.
 #include "input/basin_inputs.hpp"
 #include "input/dbrecord.hpp"
-#include "input/db_stopgap.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 

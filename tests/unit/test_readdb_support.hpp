@@ -15,7 +15,7 @@
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
-#include "input/db_stopgap.hpp"
+#include "input/db_reader_tables.hpp"
 
 namespace okav::dbtest {
 
@@ -56,7 +56,6 @@ class DbTest : public ::testing::Test {
     URBAN_DB_MAX = c.urban;
     SEPTIC_DB_MAX = c.septic;
     ALLOCATE_PARMS();
-    stopgap_allocate_databases();
     ROUTED_PEST = 0;
     ROUTED_PEST_SOLUBILITY = 0.0f;
     RESIDUE_DECAY_COEF = 0.0f;

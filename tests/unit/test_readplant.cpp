@@ -2,6 +2,8 @@
 // the derived S-curve coefficients, open water, covers whose curve points
 // give no curve, end-of-database rules, ids out of range, damaged records and
 // the sample database.
+#include <algorithm>
+#include <cfenv>
 #include <cmath>
 
 #include "test_readdb_support.hpp"
@@ -258,10 +260,19 @@ TEST_F(ReadPlant, CurvePointsThatGiveNoCurveAreReportedAndLeftZero) {
     p.r4 = "0.30 0.20 0.0070 1.0 0.75 7.2 660.0 45.0 0.050 0.0";
     cases.push_back({"vapour pressure deficit point of 1 kPa", p, "vapour pressure", {&VPD2}, {&WAC21}});
   }
+  {
+    Plant p;
+    p.r2 = "39.0 0.50 6.0 1e30 1e-30 0.50 0.95 0.70 2.5 2.0";
+    cases.push_back({"a leaf area point far outside the range", p, "leaf area", {&LEAF1, &LEAF2}, {&WAC21}});
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     reset_state();
+    // The run traps invalid operations, division by zero and overflow: none
+    // of them may occur while such an entry is read.
+    feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
     const std::string console = read(c.p.text(), 1);
+    fedisableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
     EXPECT_NE(console.find("plant 1 (CORN)"), std::string::npos) << console;
     EXPECT_NE(console.find(c.message), std::string::npos) << console;
     EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 1) << console;

@@ -136,14 +136,21 @@ TEST_F(ReadUrban, DamagedFieldEndsTheEntryButNotTheLayout) {
 }
 
 TEST_F(ReadUrban, IdOutsideTheTablesEndsTheRun) {
-  for (long id : {1001L, -1L}) {
-    SCOPED_TRACE(id);
+  // The 3-column id field cannot hold 1000 or more; a negative id and an id
+  // above the capacity counted at start-up are refused.
+  struct Case {
+    long id;
+    int cap;
+    const char* table;
+  };
+  for (const Case& c : {Case{-1, 1000, "URBNAME"}, Case{3, 2, "urban database"}}) {
+    SCOPED_TRACE(c.id);
     reset_state();
-    allocate({.urban = 1000});
-    open_unit(io::URBAN_DB_FILE, "urban.dat", entry(id, "UX", "", "", {}, ""));
+    allocate({.urban = c.cap});
+    open_unit(io::URBAN_DB_FILE, "urban.dat", entry(c.id, "UX", "", "", {}, ""));
     const std::string m = dbtest::fatal_message([] { READURBAN(); });
-    EXPECT_NE(m.find("URBNAME"), std::string::npos) << m;
-    EXPECT_NE(m.find(std::to_string(id)), std::string::npos) << m;
+    EXPECT_NE(m.find(c.table), std::string::npos) << m;
+    EXPECT_NE(m.find("id " + std::to_string(c.id)), std::string::npos) << m;
   }
 }
 
