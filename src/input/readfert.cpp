@@ -19,7 +19,7 @@ namespace okav {
 
 void READFERT() {
   io::InFile& f = io::FERT_DB_FILE;
-  dbrec::require_open(f, "fertiliser database");
+  dbrec::require_open(f, "fertiliser database", 52);
   std::string line;
   while (f.next_line(line)) {
     int id = 0;

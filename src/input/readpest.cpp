@@ -32,7 +32,7 @@ float one_day_decay(float half_life) {
 
 void READPEST() {
   io::InFile& f = io::PEST_DB_FILE;
-  dbrec::require_open(f, "pesticide database");
+  dbrec::require_open(f, "pesticide database", 51);
   std::string line;
   while (f.next_line(line)) {
     int id = 0;

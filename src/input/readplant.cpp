@@ -28,7 +28,6 @@
 
 #include "input/basin_inputs.hpp"
 #include "input/dbrecord.hpp"
-#include "input/db_reader_tables.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 
@@ -183,9 +182,7 @@ void derive(const std::string& file, int id, const PlantRecord& p, float cover_c
 
 void READPLANT() {
   io::InFile& f = io::PLANT_DB_FILE;
-  dbrec::require_open(f, kWhat);
-  RSR1.allocate(PLANT_DB_MAX);
-  RSR2.allocate(PLANT_DB_MAX);
+  dbrec::require_open(f, kWhat, 49);
   const std::string file = dbrec::file_label(f, kWhat);
   std::string line[5];
   for (;;) {

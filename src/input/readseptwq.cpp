@@ -20,8 +20,6 @@
 namespace okav {
 
 void READSEPTWQ() {
-  SPTTNCONCS.allocate(SEPTIC_DB_MAX + 1);
-  SPTTPCONCS.allocate(SEPTIC_DB_MAX + 1);
   if (SEPTIC_DB_NAME.blank()) return;
   const std::string name = SEPTIC_DB_NAME.str();
   io::InFile f;

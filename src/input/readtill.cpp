@@ -9,7 +9,6 @@
 // blank line, or letters in the id columns).  Values are stored as read.
 #include "input/basin_inputs.hpp"
 #include "input/dbrecord.hpp"
-#include "input/db_reader_tables.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 
@@ -17,8 +16,7 @@ namespace okav {
 
 void READTILL() {
   io::InFile& f = io::TILL_DB_FILE;
-  dbrec::require_open(f, "tillage database");
-  RANRNS.allocate(TILL_DB_MAX);
+  dbrec::require_open(f, "tillage database", 50);
   std::string line;
   while (f.next_line(line)) {
     int id = 0;

@@ -18,7 +18,7 @@ namespace okav {
 
 void READURBAN() {
   io::InFile& f = io::URBAN_DB_FILE;
-  dbrec::require_open(f, "urban database");
+  dbrec::require_open(f, "urban database", 53);
   std::string line1, line2;
   for (;;) {
     if (!f.next_line(line1) || !f.next_line(line2)) break;  // incomplete entry: not stored

@@ -159,6 +159,8 @@ TEST_F(ReadUrban, MissingFileEndsTheRunNamingIt) {
   EXPECT_FALSE(io::URBAN_DB_FILE.open(missing_path("urbn.dat")));
   const std::string m = dbtest::fatal_message([] { READURBAN(); });
   EXPECT_NE(m.find("urban database"), std::string::npos) << m;
+  // Named by the file or by the file.cio line that names it.
+  EXPECT_TRUE(m.find("urbn.dat") != std::string::npos || m.find("line 53 of file.cio") != std::string::npos) << m;
 }
 
 TEST_F(ReadUrban, SampleDatabase) {
