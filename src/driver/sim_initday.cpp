@@ -43,9 +43,9 @@ void SIM_INITDAY() {
   clear(IRR_FLAG);
   clear(UBNRUNOFF, UBNTSS);
 
-  // Subbasin daily sums.  (SUB_PRECIP, SUB_SURFQ, SUB_TRAN, SUB_BD, WCKLSP,
-  // SUB_ORGN, SUB_ORGP, SUB_MINPA, SUB_MINPS and SUB_PST join these fills
-  // once the subbasin family holds them.)
+  // Subbasin daily sums.
+  clear(SUB_PRECIP, SUB_SURFQ, SUB_TRAN, SUB_BD, WCKLSP, SUB_ORGN, SUB_ORGP, SUB_MINPA, SUB_MINPS,
+        SUB_PST);
   clear(SUB_SUBP, SUB_SNOM, SUB_PET, SUB_ETDAY, SUB_SW, SUB_SUMFC, SUB_SEP, SUB_QD, SUB_LATQ,
         SUB_TILEQ, SUB_GWQ, SUB_WYLD);
   clear(SUB_SEDY, SUB_DSAN, SUB_DSIL, SUB_DCLA, SUB_DSAG, SUB_DLAG);
