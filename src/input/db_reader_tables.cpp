@@ -2,6 +2,6 @@
 
 namespace okav {
 
-Table<Text<4>, 50> SPTNAMES("SPTNAMES");
+SepticTypeNames SPTNAMES;
 
 }  // namespace okav

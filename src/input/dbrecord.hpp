@@ -56,15 +56,13 @@ inline const io::Format& field_format(char kind, int w, int d) {
   static std::map<int, io::Format> ints;
   if (kind == 'i') {
     auto it = ints.find(w);
-    if (it == ints.end())
-      it = ints.emplace(w, io::Format("(i" + std::to_string(w) + ")")).first;
+    if (it == ints.end()) it = ints.emplace(w, io::Format("(i" + std::to_string(w) + ")")).first;
     return it->second;
   }
   auto key = std::make_pair(w, d);
   auto it = reals.find(key);
   if (it == reals.end())
-    it = reals
-             .emplace(key, io::Format("(f" + std::to_string(w) + "." + std::to_string(d) + ")"))
+    it = reals.emplace(key, io::Format("(f" + std::to_string(w) + "." + std::to_string(d) + ")"))
              .first;
   return it->second;
 }
@@ -121,10 +119,18 @@ inline void read_line_values(std::string_view line, io::ReadTarget* t, int n) {
   if (io::read_list_targets_str(line, t, n, &bad) == io::ReadResult::Ok) return;
   for (int k = std::max(bad, 0); k < n; ++k) {
     switch (t[k].kind) {
-      case io::ReadTarget::Int: *static_cast<int*>(t[k].ptr) = 0; break;
-      case io::ReadTarget::Real: *static_cast<float*>(t[k].ptr) = 0.0f; break;
-      case io::ReadTarget::Double: *static_cast<double*>(t[k].ptr) = 0.0; break;
-      case io::ReadTarget::String: static_cast<std::string*>(t[k].ptr)->clear(); break;
+      case io::ReadTarget::Int:
+        *static_cast<int*>(t[k].ptr) = 0;
+        break;
+      case io::ReadTarget::Real:
+        *static_cast<float*>(t[k].ptr) = 0.0f;
+        break;
+      case io::ReadTarget::Double:
+        *static_cast<double*>(t[k].ptr) = 0.0;
+        break;
+      case io::ReadTarget::String:
+        static_cast<std::string*>(t[k].ptr)->clear();
+        break;
       case io::ReadTarget::FixedText:
         std::fill(static_cast<char*>(t[k].ptr), static_cast<char*>(t[k].ptr) + t[k].len, ' ');
         break;

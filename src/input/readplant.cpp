@@ -97,8 +97,7 @@ bool scurve_fits(float y1, float y2, float x1, float x2) {
 }
 
 void warn(const std::string& file, int id, const Text<4>& code, const char* what) {
-  std::printf(" WARNING: %s, plant %d (%.4s): %s; its coefficients are set to 0\n",
-              file.c_str(), id, code.c, what);
+  std::printf(" WARNING: %s, plant %d (%.4s): %s\n", file.c_str(), id, code.c, what);
 }
 
 // Separates the three nutrient fractions of a growing cover as the uptake
@@ -136,7 +135,9 @@ void derive(const std::string& file, int id, const PlantRecord& p, float cover_c
   } else {
     LEAF1(id) = 0.0f;
     LEAF2(id) = 0.0f;
-    warn(file, id, code, "the two points of the leaf area development curve give no curve");
+    warn(file, id, code,
+         "the two points of the leaf area development curve give no curve; LEAF1 and LEAF2 are set "
+         "to 0");
   }
 
   // Radiation-use efficiency against CO2.
@@ -148,7 +149,9 @@ void derive(const std::string& file, int id, const PlantRecord& p, float cover_c
   } else {
     WAC21(id) = 0.0f;
     WAC22(id) = 0.0f;
-    warn(file, id, code, "the elevated CO2 point of the radiation-use efficiency gives no curve");
+    warn(file, id, code,
+         "the elevated CO2 point of the radiation-use efficiency gives no curve; WAC21 and WAC22 "
+         "are set to 0");
   }
 
   // Cover and management factor.
@@ -159,22 +162,27 @@ void derive(const std::string& file, int id, const PlantRecord& p, float cover_c
   if (!nutrient_curve(PLTNFR, id, BIO_N1(id), BIO_N2(id))) {
     BIO_N1(id) = 0.0f;
     BIO_N2(id) = 0.0f;
-    warn(file, id, code, "the nitrogen fractions of the biomass give no uptake curve");
+    warn(file, id, code,
+         "the nitrogen fractions of the biomass give no uptake curve; BIO_N1 and BIO_N2 are set to "
+         "0");
   }
   if (!nutrient_curve(PLTPFR, id, BIO_P1(id), BIO_P2(id))) {
     BIO_P1(id) = 0.0f;
     BIO_P2(id) = 0.0f;
-    warn(file, id, code, "the phosphorus fractions of the biomass give no uptake curve");
+    warn(file, id, code,
+         "the phosphorus fractions of the biomass give no uptake curve; BIO_P1 and BIO_P2 are set "
+         "to 0");
   }
 
   // Stomatal conductance above 1 kPa of vapour pressure deficit.
-  const double slope = (1.0 - static_cast<double>(gsi_fraction)) /
-                       (static_cast<double>(vpd_point) - 1.0);
+  const double slope =
+      (1.0 - static_cast<double>(gsi_fraction)) / (static_cast<double>(vpd_point) - 1.0);
   if (vpd_point != 1.0f && below_float_limit(slope)) {
     VPD2(id) = (1.0f - gsi_fraction) / (vpd_point - 1.0f);
   } else {
     VPD2(id) = 0.0f;
-    warn(file, id, code, "a vapour pressure deficit point of 1 kPa gives no stomatal response");
+    warn(file, id, code,
+         "a vapour pressure deficit point of 1 kPa gives no stomatal response; VPD2 is set to 0");
   }
 }
 

@@ -13,13 +13,14 @@
 // after it stay 0 before the defaults); all three lines are always taken, so
 // the next entry starts where the file's layout puts it.
 #include "input/basin_inputs.hpp"
-#include "input/dbrecord.hpp"
 #include "input/db_reader_tables.hpp"
+#include "input/dbrecord.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
 
 void READSEPTWQ() {
+  SPTNAMES.blank();
   if (SEPTIC_DB_NAME.blank()) return;
   const std::string name = SEPTIC_DB_NAME.str();
   io::InFile f;

@@ -12,10 +12,10 @@
 
 #include "driver/fatal.hpp"
 #include "input/basin_inputs.hpp"
+#include "input/db_reader_tables.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
-#include "input/db_reader_tables.hpp"
 
 namespace okav::dbtest {
 
@@ -28,8 +28,9 @@ class DbTest : public ::testing::Test {
   void SetUp() override {
     reset_state();
     set_fatal_throws(true);
-    dir_ = std::filesystem::path(::testing::TempDir()) /
-           ("okav_db_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ =
+        std::filesystem::path(::testing::TempDir()) /
+        ("okav_db_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     cwd_ = std::filesystem::current_path();
@@ -105,10 +106,13 @@ inline std::string rj(const std::string& s, int w) {
   return s.size() >= static_cast<std::size_t>(w) ? s : std::string(w - s.size(), ' ') + s;
 }
 inline std::string lj(const std::string& s, int w) {
-  return s.size() >= static_cast<std::size_t>(w) ? s.substr(0, w) : s + std::string(w - s.size(), ' ');
+  return s.size() >= static_cast<std::size_t>(w) ? s.substr(0, w)
+                                                 : s + std::string(w - s.size(), ' ');
 }
 inline std::string blanks(int n) { return std::string(n, ' '); }
 
-inline std::string examples(const std::string& name) { return std::string(OKAV_EXAMPLES) + "/" + name; }
+inline std::string examples(const std::string& name) {
+  return std::string(OKAV_EXAMPLES) + "/" + name;
+}
 
 }  // namespace okav::dbtest

@@ -23,8 +23,9 @@ class ReadFert : public DbTest {};
 
 TEST_F(ReadFert, FullRecord) {
   allocate({.fert = 1});
-  open_unit(io::FERT_DB_FILE, "fert.dat",
-            fert_line(1, "DairyFM", {0.007, 0.005, 0.031, 0.003, 0.99, 12.5}, "10000000", "0.9") + "\n");
+  open_unit(
+      io::FERT_DB_FILE, "fert.dat",
+      fert_line(1, "DairyFM", {0.007, 0.005, 0.031, 0.003, 0.99, 12.5}, "10000000", "0.9") + "\n");
   READFERT();
   EXPECT_EQ(FERTNM(1).view(), "DairyFM ");
   EXPECT_FLOAT_EQ(FMINN(1), 0.007f);
@@ -47,8 +48,8 @@ TEST_F(ReadFert, FieldWidthsDecimalsAndShortLines) {
   const std::string head = fert_line(1, "F", {0.1, 0.2, 0.3, 0.4, 0.5, 0.0}, "", "").substr(0, 53);
   const std::vector<Case> cases = {
       // 8 columns with 3 implied decimals, then 11 columns without.
-      {"digits without a decimal point", head + "    1250" + dbtest::rj("250", 11) + dbtest::rj("75", 11),
-       1.25f, 250.0f, 75.0f},
+      {"digits without a decimal point",
+       head + "    1250" + dbtest::rj("250", 11) + dbtest::rj("75", 11), 1.25f, 250.0f, 75.0f},
       {"a line that ends after column 61", head + "   3.000", 3.0f, 0.0f, 0.0f},
       {"a line that ends inside the last field", head + "   3.000" + dbtest::rj("40", 11) + "   5",
        3.0f, 40.0f, 5.0f},
@@ -70,7 +71,8 @@ TEST_F(ReadFert, EndOfDatabaseAndRange) {
   allocate({.fert = 3});
   open_unit(io::FERT_DB_FILE, "fert.dat",
             fert_line(2, "Urea", {0.46, 0, 0, 0, 1, 0}, "0", "0") + "\n" +
-                "abcd not a fertiliser id\n" + fert_line(3, "late", {1, 0, 0, 0, 0, 0}, "0", "0") + "\n");
+                "abcd not a fertiliser id\n" + fert_line(3, "late", {1, 0, 0, 0, 0, 0}, "0", "0") +
+                "\n");
   READFERT();
   EXPECT_TRUE(FERTNM(1).blank());
   EXPECT_EQ(FERTNM(2).str(), "Urea");
@@ -92,7 +94,9 @@ TEST_F(ReadFert, MissingFileEndsTheRunNamingIt) {
   const std::string m = dbtest::fatal_message([] { READFERT(); });
   EXPECT_NE(m.find("fertiliser database"), std::string::npos) << m;
   // Named by the file or by the file.cio line that names it.
-  EXPECT_TRUE(m.find("fert.dat") != std::string::npos || m.find("line 52 of file.cio") != std::string::npos) << m;
+  EXPECT_TRUE(m.find("fert.dat") != std::string::npos ||
+              m.find("line 52 of file.cio") != std::string::npos)
+      << m;
 }
 
 TEST_F(ReadFert, SampleDatabase) {

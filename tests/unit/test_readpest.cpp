@@ -124,7 +124,9 @@ TEST_F(ReadPest, MissingFileEndsTheRunNamingIt) {
   const std::string m = dbtest::fatal_message([] { READPEST(); });
   EXPECT_NE(m.find("pesticide database"), std::string::npos) << m;
   // Named by the file or by the file.cio line that names it.
-  EXPECT_TRUE(m.find("pest.dta") != std::string::npos || m.find("line 51 of file.cio") != std::string::npos) << m;
+  EXPECT_TRUE(m.find("pest.dta") != std::string::npos ||
+              m.find("line 51 of file.cio") != std::string::npos)
+      << m;
 }
 
 TEST_F(ReadPest, SampleDatabase) {

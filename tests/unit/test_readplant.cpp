@@ -111,15 +111,18 @@ TEST_F(ReadPlant, Record5FieldsAndDefaults) {
   };
   const std::vector<Case> cases = {
       {"blank record", "", 0.0f, 0, 0.0f, 0.65f, 1.0f, 0.4f, 0.2f},
-      {"line ending after the biomass", "   0.100   30   1.200", 0.1f, 30, 1200.0f, 0.65f, 1.0f, 0.4f, 0.2f},
-      {"biomass without a decimal point", "           30    1200", 0.0f, 30, 1200.0f, 0.65f, 1.0f, 0.4f, 0.2f},
+      {"line ending after the biomass", "   0.100   30   1.200", 0.1f, 30, 1200.0f, 0.65f, 1.0f,
+       0.4f, 0.2f},
+      {"biomass without a decimal point", "           30    1200", 0.0f, 30, 1200.0f, 0.65f, 1.0f,
+       0.4f, 0.2f},
       {"biomass of two digits", "                  12", 0.0f, 0, 12.0f, 0.65f, 1.0f, 0.4f, 0.2f},
-      {"implied decimals of the extinction coefficient", "                        650", 0.0f, 0, 0.0f,
+      {"implied decimals of the extinction coefficient", "                        650", 0.0f, 0,
+       0.0f, 0.65f, 1.0f, 0.4f, 0.2f},
+      {"negative values", "                      -0.100  -0.500  -1.000  -1.000", 0.0f, 0, 0.0f,
        0.65f, 1.0f, 0.4f, 0.2f},
-      {"negative values", "                      -0.100  -0.500  -1.000  -1.000", 0.0f, 0, 0.0f, 0.65f,
-       1.0f, 0.4f, 0.2f},
-      {"characters after column 53 are ignored", "   0.300    5   1.000   0.500   0.100   0.600   0.700xyz",
-       0.3f, 5, 1000.0f, 0.5f, 0.1f, 0.6f, 0.7f},
+      {"characters after column 53 are ignored",
+       "   0.300    5   1.000   0.500   0.100   0.600   0.700xyz", 0.3f, 5, 1000.0f, 0.5f, 0.1f,
+       0.6f, 0.7f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -145,8 +148,8 @@ TEST_F(ReadPlant, LimitsAndBasinDefaults) {
   };
   const Plant base;
   const std::vector<Case> cases = {
-      {"leaf area index above 10", "39.0 0.50 12.0 0.15 0.05 0.50 0.95 0.70 2.5 2.0", base.r4, 10.0f,
-       std::log(0.2f), 0.05f, 5.79990f},
+      {"leaf area index above 10", "39.0 0.50 12.0 0.15 0.05 0.50 0.95 0.70 2.5 2.0", base.r4,
+       10.0f, std::log(0.2f), 0.05f, 5.79990f},
       {"negative leaf area index", "39.0 0.50 -1.0 0.15 0.05 0.50 0.95 0.70 2.5 2.0", base.r4, 0.0f,
        std::log(0.2f), 0.05f, 5.79990f},
       {"cover factor 0 and residue coefficient 0", base.r2,
@@ -209,8 +212,8 @@ TEST_F(ReadPlant, OpenWaterAndCoversThatDoNotGrowGetNoCurves) {
   EXPECT_EQ(read(water.text() + barren.text() + lower.text(), 3), "");
   for (int id : {1, 2}) {
     SCOPED_TRACE(id);
-    for (Array1<float>* a : {&LEAF1, &LEAF2, &WAC21, &WAC22, &BIO_N1, &BIO_N2, &BIO_P1, &BIO_P2,
-                             &CVM, &VPD2})
+    for (Array1<float>* a :
+         {&LEAF1, &LEAF2, &WAC21, &WAC22, &BIO_N1, &BIO_N2, &BIO_P1, &BIO_P2, &CVM, &VPD2})
       EXPECT_EQ((*a)(id), 0.0f) << a->name();
     // Read values and defaults are stored as for any entry.
     EXPECT_FLOAT_EQ(BLAI(id), 6.0f);
@@ -237,12 +240,16 @@ TEST_F(ReadPlant, CurvePointsThatGiveNoCurveAreReportedAndLeftZero) {
   {
     Plant p;
     p.r2 = "39.0 0.50 6.0 0.15 0.05 0.50 1.00 0.70 2.5 2.0";
-    cases.push_back({"leaf area fraction of 1", p, "leaf area", {&LEAF1, &LEAF2}, {&WAC21, &BIO_N1, &VPD2}});
+    cases.push_back(
+        {"leaf area fraction of 1", p, "leaf area", {&LEAF1, &LEAF2}, {&WAC21, &BIO_N1, &VPD2}});
   }
   {
     Plant p;
     p.r2 = "39.0 0.50 6.0 0.50 0.05 0.50 0.95 0.70 2.5 2.0";
-    cases.push_back({"both leaf area points at the same heat units", p, "leaf area", {&LEAF1, &LEAF2},
+    cases.push_back({"both leaf area points at the same heat units",
+                     p,
+                     "leaf area",
+                     {&LEAF1, &LEAF2},
                      {&WAC21}});
   }
   {
@@ -253,17 +260,20 @@ TEST_F(ReadPlant, CurvePointsThatGiveNoCurveAreReportedAndLeftZero) {
   {
     Plant p;
     p.r3 = "25.0 8.0 0.0140 0.0016 0 0 0 0.0048 0.0018 0.0014";
-    cases.push_back({"no nitrogen fractions", p, "nitrogen", {&BIO_N1, &BIO_N2}, {&BIO_P1, &LEAF1}});
+    cases.push_back(
+        {"no nitrogen fractions", p, "nitrogen", {&BIO_N1, &BIO_N2}, {&BIO_P1, &LEAF1}});
   }
   {
     Plant p;
     p.r4 = "0.30 0.20 0.0070 1.0 0.75 7.2 660.0 45.0 0.050 0.0";
-    cases.push_back({"vapour pressure deficit point of 1 kPa", p, "vapour pressure", {&VPD2}, {&WAC21}});
+    cases.push_back(
+        {"vapour pressure deficit point of 1 kPa", p, "vapour pressure", {&VPD2}, {&WAC21}});
   }
   {
     Plant p;
     p.r2 = "39.0 0.50 6.0 1e30 1e-30 0.50 0.95 0.70 2.5 2.0";
-    cases.push_back({"a leaf area point far outside the range", p, "leaf area", {&LEAF1, &LEAF2}, {&WAC21}});
+    cases.push_back(
+        {"a leaf area point far outside the range", p, "leaf area", {&LEAF1, &LEAF2}, {&WAC21}});
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -298,7 +308,9 @@ TEST_F(ReadPlant, EndOfDatabase) {
       {"id 0 followed by four more lines", e1 + "0\n\n\n\n\n" + e2, {"ONE", "", ""}},
       {"a negative id", e1 + with_id(-2, "NEG").text() + e2, {"ONE", "", ""}},
       {"a blank first record", e1 + "\n" + e2.substr(e2.find('\n') + 1) + e3, {"ONE", "", ""}},
-      {"the file ends after record 3", e1 + p3.r1 + "\n" + p3.r2 + "\n" + p3.r3 + "\n", {"ONE", "", ""}},
+      {"the file ends after record 3",
+       e1 + p3.r1 + "\n" + p3.r2 + "\n" + p3.r3 + "\n",
+       {"ONE", "", ""}},
       {"a last line without its line end", e1 + e3.substr(0, e3.size() - 1), {"ONE", "", "TRE"}},
       {"an empty file", "", {"", "", ""}},
   };
@@ -318,8 +330,8 @@ TEST_F(ReadPlant, DamagedRecordsStayInTheirOwnLines) {
   a.r2 = "39.0 0.50 6.0 0.15 0.05 0.50 0.95 0.70 x.y 2.0";  // CHTMX and RDMX unreadable
   a.r5 = "   0.300  abc   1.200   0.550";                   // MAT_YRS unreadable
   Plant b = with_id(2, "DMG2");
-  b.r1 = "2 DMG2";                                    // no land cover class
-  b.r3 = "25.0 8.0";                                  // short record
+  b.r1 = "2 DMG2";    // no land cover class
+  b.r3 = "25.0 8.0";  // short record
   Plant c = with_id(3, "GOOD", 5);
   read(a.text() + b.text() + c.text(), 3);
   EXPECT_EQ(IDC(1), 7);
@@ -368,7 +380,9 @@ TEST_F(ReadPlant, MissingFileEndsTheRunNamingIt) {
   const std::string m = dbtest::fatal_message([] { READPLANT(); });
   EXPECT_NE(m.find("plant database"), std::string::npos) << m;
   // Named by the file or by the file.cio line that names it.
-  EXPECT_TRUE(m.find("plnt.dat") != std::string::npos || m.find("line 49 of file.cio") != std::string::npos) << m;
+  EXPECT_TRUE(m.find("plnt.dat") != std::string::npos ||
+              m.find("line 49 of file.cio") != std::string::npos)
+      << m;
 }
 
 TEST_F(ReadPlant, SampleDatabase) {

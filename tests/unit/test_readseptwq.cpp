@@ -18,8 +18,8 @@ const std::string kHeading = "title 1\ntitle 2\ntitle 3\ntitle 4\n";
 std::string septic_entry(long id, const std::string& name, const std::string& tail,
                          std::initializer_list<std::string> ten, const std::string& orgp,
                          const std::string& coli) {
-  std::string s = inum(id, 3) + " " + lj(name, 4) + " " + lj("description of the type", 70) +
-                  tail + "\n    ";
+  std::string s =
+      inum(id, 3) + " " + lj(name, 4) + " " + lj("description of the type", 70) + tail + "\n    ";
   for (const std::string& v : ten) s += rj(v, 8);
   return s + "\n    " + rj(orgp, 8) + rj(coli, 11) + "\n";
 }
@@ -37,8 +37,8 @@ class ReadSeptwq : public DbTest {
 TEST_F(ReadSeptwq, FullEntry) {
   allocate({.septic = 2});
   name_file(kHeading + septic_entry(2, "GCON", "   1",
-                                    {"0.227", "175.0", "70.0", "70.0", "60.0", "0.2", "0.1",
-                                     "9.7", "10.0", "8.0"},
+                                    {"0.227", "175.0", "70.0", "70.0", "60.0", "0.2", "0.1", "9.7",
+                                     "10.0", "8.0"},
                                     "2.0", "10000000.0"));
   READSEPTWQ();
   EXPECT_EQ(SPTNAMES(2).view(), "GCON");
@@ -67,7 +67,8 @@ TEST_F(ReadSeptwq, NitrogenAndPhosphorusDefaults) {
     float want_nh4, want_no3, want_tp, want_minp, want_orgp;
   };
   const std::vector<Case> cases = {
-      {"no ammonium, nitrate or phosphorus", "40.0", "", "", "", "", "", 32.0f, 8.0f, 0.0f, 5.1f, 0.9f},
+      {"no ammonium, nitrate or phosphorus", "40.0", "", "", "", "", "", 32.0f, 8.0f, 0.0f, 5.1f,
+       0.9f},
       {"nitrate given, ammonium 0", "40.0", "0.0", "5.0", "", "", "", 0.0f, 5.0f, 0.0f, 5.1f, 0.9f},
       {"total phosphorus given", "50.0", "", "", "6.0", "", "", 40.0f, 10.0f, 6.0f, 0.0f, 0.0f},
       {"a negative concentration is kept", "40.0", "-1.0", "", "", "", "-0.5", -1.0f, 0.0f, 0.0f,
@@ -77,7 +78,8 @@ TEST_F(ReadSeptwq, NitrogenAndPhosphorusDefaults) {
     SCOPED_TRACE(c.what);
     reset_state();
     allocate({.septic = 1});
-    name_file(kHeading + septic_entry(1, "TST", "", {"0.2", "", "", c.tn, c.nh4, c.no3, "", "", c.tp, c.minp},
+    name_file(kHeading + septic_entry(1, "TST", "",
+                                      {"0.2", "", "", c.tn, c.nh4, c.no3, "", "", c.tp, c.minp},
                                       c.orgp, ""));
     READSEPTWQ();
     EXPECT_FLOAT_EQ(SPTNH4CONCS(1), c.want_nh4);
@@ -113,8 +115,8 @@ TEST_F(ReadSeptwq, EndOfDatabaseAndDamagedEntries) {
       {"a partial last entry", e1 + e3.substr(0, e3.rfind('\n', e3.size() - 2) + 1), false, false},
       {"a zero id", e1 + septic_entry(0, "ZRO", "", {}, "", "") + e3, false, false},
       {"a blank line", e1 + "\n\n\n" + e3, false, false},
-      {"letters in the id columns", e1 + "abc" + septic_entry(0, "X", "", {}, "", "").substr(3) + e3,
-       false, false},
+      {"letters in the id columns",
+       e1 + "abc" + septic_entry(0, "X", "", {}, "", "").substr(3) + e3, false, false},
       {"a damaged first line", e1 + run_on + e3, true, true},
   };
   for (const Case& c : cases) {

@@ -5,11 +5,11 @@
 namespace okav {
 namespace {
 
+using dbtest::blanks;
 using dbtest::DbTest;
 using dbtest::fnum;
 using dbtest::inum;
 using dbtest::lj;
-using dbtest::blanks;
 
 // One tillage record in its columns: id 1-4, name 8-15, values 24-31, 40-47, 56-63.
 std::string till_line(long id, const std::string& name, double eff, double dep, double rr) {
@@ -44,20 +44,41 @@ TEST_F(ReadTill, EntryLayoutRules) {
     // expected name and DEPTIL per id 1..cap ("" = untouched entry)
     std::vector<std::pair<std::string, float>> want;
   };
-  auto L = [](long id, const char* n, double dep) { return till_line(id, n, 0.5, dep, 1.0) + "\n"; };
+  auto L = [](long id, const char* n, double dep) {
+    return till_line(id, n, 0.5, dep, 1.0) + "\n";
+  };
   std::string one_to_five, six_to_nine;
   for (int i = 1; i <= 5; ++i) one_to_five += L(i, ("T" + std::to_string(i)).c_str(), 10.0 * i);
   for (int i = 6; i <= 9; ++i) six_to_nine += L(i, ("T" + std::to_string(i)).c_str(), 10.0 * i);
   const std::vector<Case> cases = {
-      {"a blank line ends the database", one_to_five + "\n" + six_to_nine, 9,
-       {{"T1", 10}, {"T2", 20}, {"T3", 30}, {"T4", 40}, {"T5", 50}, {"", 0}, {"", 0}, {"", 0}, {"", 0}}},
-      {"a zero id ends the database", L(1, "A", 1) + L(0, "ZERO", 9) + L(2, "B", 2), 2,
+      {"a blank line ends the database",
+       one_to_five + "\n" + six_to_nine,
+       9,
+       {{"T1", 10},
+        {"T2", 20},
+        {"T3", 30},
+        {"T4", 40},
+        {"T5", 50},
+        {"", 0},
+        {"", 0},
+        {"", 0},
+        {"", 0}}},
+      {"a zero id ends the database",
+       L(1, "A", 1) + L(0, "ZERO", 9) + L(2, "B", 2),
+       2,
        {{"A", 1}, {"", 0}}},
-      {"letters in the id columns end the database", L(1, "A", 1) + "  x1   NOTANID" + "\n" + L(2, "B", 2), 2,
+      {"letters in the id columns end the database",
+       L(1, "A", 1) + "  x1   NOTANID" + "\n" + L(2, "B", 2),
+       2,
        {{"A", 1}, {"", 0}}},
-      {"a later record with the same id replaces the earlier", L(1, "FIRST", 1) + L(1, "SECOND", 2), 1,
+      {"a later record with the same id replaces the earlier",
+       L(1, "FIRST", 1) + L(1, "SECOND", 2),
+       1,
        {{"SECOND", 2}}},
-      {"ids in any order", L(3, "C", 3) + L(1, "A", 1) + L(2, "B", 2), 3, {{"A", 1}, {"B", 2}, {"C", 3}}},
+      {"ids in any order",
+       L(3, "C", 3) + L(1, "A", 1) + L(2, "B", 2),
+       3,
+       {{"A", 1}, {"B", 2}, {"C", 3}}},
       {"a file without a last line end", till_line(1, "A", 0.5, 7.0, 1.0), 1, {{"A", 7}}},
       {"an empty file", "", 2, {{"", 0}, {"", 0}}},
   };
@@ -81,8 +102,9 @@ TEST_F(ReadTill, DamagedAndShortRecords) {
   damaged.replace(39, 8, "   12x.5");
   damaged.replace(55, 8, "   3.000");
   // Record 2 ends after the name: every value 0.  Record 3 follows unharmed.
-  open_unit(io::TILL_DB_FILE, "till.dat",
-            damaged + "\n" + inum(2, 4) + "   SHORT\n" + till_line(3, "GOOD", 0.2, 75.0, 5.0) + "\n");
+  open_unit(
+      io::TILL_DB_FILE, "till.dat",
+      damaged + "\n" + inum(2, 4) + "   SHORT\n" + till_line(3, "GOOD", 0.2, 75.0, 5.0) + "\n");
   READTILL();
   EXPECT_EQ(TILLNM(1).str(), "BAD");
   EXPECT_FLOAT_EQ(EFFMIX(1), 0.4f);
@@ -130,7 +152,9 @@ TEST_F(ReadTill, MissingFileEndsTheRunNamingIt) {
   const std::string m = dbtest::fatal_message([] { READTILL(); });
   EXPECT_NE(m.find("tillage database"), std::string::npos) << m;
   // Named by the file or by the file.cio line that names it.
-  EXPECT_TRUE(m.find("tilage.dat") != std::string::npos || m.find("line 50 of file.cio") != std::string::npos) << m;
+  EXPECT_TRUE(m.find("tilage.dat") != std::string::npos ||
+              m.find("line 50 of file.cio") != std::string::npos)
+      << m;
 }
 
 TEST_F(ReadTill, SampleDatabase) {

@@ -58,13 +58,13 @@ TEST_F(ReadUrban, DefaultsAndLimits) {
   };
   const std::vector<Case> cases = {
       {"blank fields", "", "", "", "", "", 0.05f, 0.05f, 1000.0f, 1.0f, 98.0f},
-      {"fractions of 1 and more, negative half time", "1.0", "1.5", "100.0", "-2.0", "98.0",
-       0.99f, 0.99f, 100.0f, 1.0f, 98.0f},
-      {"fractions inside the range", "0.4", "0.3", "50.0", "3.0", "90.0", 0.4f, 0.3f, 50.0f,
-       3.0f, 90.0f},
+      {"fractions of 1 and more, negative half time", "1.0", "1.5", "100.0", "-2.0", "98.0", 0.99f,
+       0.99f, 100.0f, 1.0f, 98.0f},
+      {"fractions inside the range", "0.4", "0.3", "50.0", "3.0", "90.0", 0.4f, 0.3f, 50.0f, 3.0f,
+       90.0f},
       // 98 without a decimal point in a field of 1 decimal reads 9.8 and is kept.
-      {"curve number without a decimal point", "0.4", "0.3", "50.0", "3.0", "98", 0.4f, 0.3f,
-       50.0f, 3.0f, 9.8f},
+      {"curve number without a decimal point", "0.4", "0.3", "50.0", "3.0", "98", 0.4f, 0.3f, 50.0f,
+       3.0f, 9.8f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -86,8 +86,10 @@ TEST_F(ReadUrban, DefaultsAndLimits) {
 }
 
 TEST_F(ReadUrban, EndOfDatabase) {
-  const std::string e1 = entry(1, "UONE", "0.5", "0.5", {"1", "1", "1", "1", "1", "1", "1"}, "90.0");
-  const std::string e3 = entry(3, "UTRE", "0.5", "0.5", {"1", "1", "1", "1", "1", "1", "1"}, "90.0");
+  const std::string e1 =
+      entry(1, "UONE", "0.5", "0.5", {"1", "1", "1", "1", "1", "1", "1"}, "90.0");
+  const std::string e3 =
+      entry(3, "UTRE", "0.5", "0.5", {"1", "1", "1", "1", "1", "1", "1"}, "90.0");
   struct Case {
     const char* what;
     std::string text;
@@ -95,7 +97,8 @@ TEST_F(ReadUrban, EndOfDatabase) {
   };
   const std::vector<Case> cases = {
       {"ids in any order", e3 + e1, true},
-      {"a last entry without its second line", e1 + urban_line1(3, "UTRE", "0.5", "0.5") + "\n", false},
+      {"a last entry without its second line", e1 + urban_line1(3, "UTRE", "0.5", "0.5") + "\n",
+       false},
       {"a zero id", e1 + entry(0, "ZERO", "", "", {}, "") + e3, false},
       {"a blank line", e1 + "\n\n" + e3, false},
       {"letters in the id columns", e1 + entry(0, "ZERO", "", "", {}, "").replace(0, 3, "abc") + e3,
@@ -120,9 +123,10 @@ TEST_F(ReadUrban, DamagedFieldEndsTheEntryButNotTheLayout) {
   allocate({.urban = 2});
   // FCIMP is not a number: the whole second line stays 0 before the defaults,
   // and entry 2 is still read from its own two lines.
-  open_unit(io::URBAN_DB_FILE, "urban.dat",
-            entry(1, "UBAD", "0.3", "x.y", {"0.2", "0.1", "50.0", "2.0", "1", "1", "1"}, "90.0") +
-                entry(2, "UOK", "0.2", "0.1", {"0.2", "0.1", "50.0", "2.0", "1", "1", "1"}, "85.0"));
+  open_unit(
+      io::URBAN_DB_FILE, "urban.dat",
+      entry(1, "UBAD", "0.3", "x.y", {"0.2", "0.1", "50.0", "2.0", "1", "1", "1"}, "90.0") +
+          entry(2, "UOK", "0.2", "0.1", {"0.2", "0.1", "50.0", "2.0", "1", "1", "1"}, "85.0"));
   READURBAN();
   EXPECT_EQ(URBNAME(1).str(), "UBAD");
   EXPECT_FLOAT_EQ(FIMP(1), 0.3f);
@@ -160,7 +164,9 @@ TEST_F(ReadUrban, MissingFileEndsTheRunNamingIt) {
   const std::string m = dbtest::fatal_message([] { READURBAN(); });
   EXPECT_NE(m.find("urban database"), std::string::npos) << m;
   // Named by the file or by the file.cio line that names it.
-  EXPECT_TRUE(m.find("urbn.dat") != std::string::npos || m.find("line 53 of file.cio") != std::string::npos) << m;
+  EXPECT_TRUE(m.find("urbn.dat") != std::string::npos ||
+              m.find("line 53 of file.cio") != std::string::npos)
+      << m;
 }
 
 TEST_F(ReadUrban, SampleDatabase) {
