@@ -1,7 +1,50 @@
+// Fertiliser database: one fixed-column line per fertiliser or manure, no
+// heading.
+//
+//   columns  1-4  id            6-13  name (FERTNM)
+//           14-21 FMINN  22-29 FMINP  30-37 FORGN  38-45 FORGP  46-53 FNH3N
+//                 (fractions, f8.3)
+//           54-61 persistent bacteria BACTPDB (f8.3)
+//           62-72 less persistent bacteria BACTLPDB (f11.0)
+//           73-83 bacteria partition coefficient BACTKDDB (f11.0)
+//
+// Reading ends at the end of the file or at a line whose id is 0, blank or not
+// a number.  Values are stored as read.
 #include "input/basin_inputs.hpp"
+#include "input/dbrecord.hpp"
+#include "io/units.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
-// EXTENSION POINT: not yet read.
-void READFERT() {}
+
+void READFERT() {
+  io::InFile& f = io::FERT_DB_FILE;
+  dbrec::require_open(f, "fertiliser database", 52);
+  std::string line;
+  while (f.next_line(line)) {
+    int id = 0;
+    Text<8> name;
+    float v[8] = {};
+    dbrec::FixedFields r;
+    r.set_line(line);
+    r.integer(1, 4, id);
+    if (id == 0) break;
+    r.text(6, 8, name);
+    for (int k = 0; k < 6; ++k) r.real(14 + 8 * k, 8, 3, v[k]);
+    r.real(62, 11, 0, v[6]);
+    r.real(73, 11, 0, v[7]);
+    dbrec::check_id(f, "fertiliser database", id, "FERTNM", FERTNM.size(), FERT_DB_MAX);
+    FERTNM(id) = name;
+    FMINN(id) = v[0];
+    FMINP(id) = v[1];
+    FORGN(id) = v[2];
+    FORGP(id) = v[3];
+    FNH3N(id) = v[4];
+    BACTPDB(id) = v[5];
+    BACTLPDB(id) = v[6];
+    BACTKDDB(id) = v[7];
+  }
+  f.close();
+}
+
 }  // namespace okav

@@ -1,7 +1,67 @@
+// Pesticide database: one fixed-column line per pesticide, no heading.
+//
+//   columns  1-3  id              4-20  name (PNAME)
+//           21-30 SKOC (f10.1)   31-35 wash-off fraction PST_WOF (f5.2)
+//           36-43 foliar half-life HLIFE_F, days (f8.1)
+//           44-51 soil half-life HLIFE_S, days (f8.1)
+//           52-56 application efficiency AP_EF (f5.2)
+//           57-67 solubility PST_WSOL, mg/L (f11.3)
+//
+// Each entry also gets the fractions left after one day on the foliage and in
+// the soil, and the routed pesticide's solubility is kept in mg/m3.
+#include <cmath>
+
 #include "input/basin_inputs.hpp"
+#include "input/dbrecord.hpp"
+#include "io/units.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
-// EXTENSION POINT: not yet read.
-void READPEST() {}
+
+namespace {
+// Fraction left after one day for a half-life in days; 0 for a half-life that
+// is not above 0.  The constant is 0.693 as the decay has always used.  Below
+// 1e-30 days exp() would give 0 anyway: the quotient is not formed there, so
+// that it cannot overflow.
+float one_day_decay(float half_life) {
+  if (!(half_life > 0.0f)) return 0.0f;
+  if (half_life < 1.0e-30f) return 0.0f;
+  return std::exp(-0.693f / half_life);
+}
+}  // namespace
+
+void READPEST() {
+  io::InFile& f = io::PEST_DB_FILE;
+  dbrec::require_open(f, "pesticide database", 51);
+  std::string line;
+  while (f.next_line(line)) {
+    int id = 0;
+    Text<17> name;
+    float skoc = 0.0f, wof = 0.0f, hlf = 0.0f, hls = 0.0f, apef = 0.0f, wsol = 0.0f;
+    dbrec::FixedFields r;
+    r.set_line(line);
+    r.integer(1, 3, id);
+    if (id == 0) break;
+    r.text(4, 17, name);
+    r.real(21, 10, 1, skoc);
+    r.real(31, 5, 2, wof);
+    r.real(36, 8, 1, hlf);
+    r.real(44, 8, 1, hls);
+    r.real(52, 5, 2, apef);
+    r.real(57, 11, 3, wsol);
+    dbrec::check_id(f, "pesticide database", id, "PNAME", PNAME.size(), PEST_DB_MAX);
+    PNAME(id) = name;
+    SKOC(id) = skoc;
+    PST_WOF(id) = wof;
+    HLIFE_F(id) = hlf;
+    HLIFE_S(id) = hls;
+    AP_EF(id) = apef;
+    PST_WSOL(id) = wsol;
+    DECAY_F(id) = one_day_decay(HLIFE_F(id));
+    DECAY_S(id) = one_day_decay(HLIFE_S(id));
+    if (id == ROUTED_PEST) ROUTED_PEST_SOLUBILITY = PST_WSOL(id) * 1000.0f;
+  }
+  f.close();
+}
+
 }  // namespace okav

@@ -1,7 +1,262 @@
+// Plant growth database: five lines per plant type or land cover, no heading.
+//
+//   record 1 (free format): id, 4-character code, land cover class
+//   record 2 (free format): BIO_E, HVSTI, BLAI, two points of the leaf area
+//            development curve (heat-unit fraction, fraction of BLAI), DLAI,
+//            CHTMX, RDMX
+//   record 3 (free format): T_OPT, T_BASE, CNYLD, CPYLD, PLTNFR(1..3), PLTPFR(1..3)
+//   record 4 (free format): WSYF, minimum cover factor, GSI, vapour pressure
+//            deficit and conductance fraction of the second point of the
+//            stomatal response, WAVP, elevated CO2 and the radiation-use
+//            efficiency at it, RSDCO_PL, ALAI_MIN
+//   record 5 (fixed columns): 1-8 BIO_LEAF (f8.3), 9-13 MAT_YRS (i5),
+//            14-21 BMX_TREES t/ha (f8.3), 22-29 EXT_COEF, 30-37 BM_DIEOFF,
+//            38-45 RSR1, 46-53 RSR2 (f8.3)
+//
+// Every record is read from its own line: a record with fewer values than
+// listed, or with a value that cannot be read, gives 0 for the missing values
+// and never takes a line of the next record.  Reading ends at the end of the
+// file (an incomplete last entry is dropped) or at an id of 0 or less.
+//
+// Growing covers (BIO_E above 0, code other than "WATR") get the coefficients
+// of their leaf area, CO2, nitrogen and phosphorus S-curves, the logarithm of
+// the minimum cover factor and the slope of the stomatal response.
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
 #include "input/basin_inputs.hpp"
+#include "input/dbrecord.hpp"
+#include "io/units.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
-// EXTENSION POINT: not yet read.
-void READPLANT() {}
+
+namespace {
+
+constexpr const char* kWhat = "plant database";
+
+struct PlantRecord {
+  int id = 0;
+  std::string code;
+  int idc = 0;
+  float r2[10] = {};
+  float r3[10] = {};
+  float r4[10] = {};
+  float bio_leaf = 0.0f;
+  int mat_yrs = 0;
+  float bmx_trees = 0.0f;
+  float ext_coef = 0.0f;
+  float bm_dieoff = 0.0f;
+  float rsr1 = 0.0f;
+  float rsr2 = 0.0f;
+};
+
+void read_reals(const std::string& line, float* v, int n) {
+  io::ReadTarget t[10];
+  for (int k = 0; k < n; ++k) t[k] = io::target(v[k]);
+  dbrec::read_line_values(line, t, n);
+}
+
+void parse(const std::string (&line)[5], PlantRecord& p) {
+  io::ReadTarget t1[] = {io::target(p.id), io::target(p.code), io::target(p.idc)};
+  dbrec::read_line_values(line[0], t1, 3);
+  read_reals(line[1], p.r2, 10);
+  read_reals(line[2], p.r3, 10);
+  read_reals(line[3], p.r4, 10);
+  dbrec::FixedFields r;
+  r.set_line(line[4]);
+  r.real(1, 8, 3, p.bio_leaf);
+  r.integer(9, 5, p.mat_yrs);
+  r.real(14, 8, 3, p.bmx_trees);
+  r.real(22, 8, 3, p.ext_coef);
+  r.real(30, 8, 3, p.bm_dieoff);
+  r.real(38, 8, 3, p.rsr1);
+  r.real(46, 8, 3, p.rsr2);
+}
+
+bool below_float_limit(double v) { return std::fabs(v) < 0.5 * static_cast<double>(FLT_MAX); }
+
+// True when the S-curve x / (x + exp(c1 - c2 x)) can be fitted through
+// (x1, y1) and (x2, y2) with finite coefficients: both abscissae above 0 and
+// different, both fractions strictly between 0 and 1.
+bool scurve_fits(float y1, float y2, float x1, float x2) {
+  if (!(x1 > 0.0f && x2 > 0.0f && x1 != x2)) return false;
+  if (!(y1 > 0.0f && y1 < 1.0f && y2 > 0.0f && y2 < 1.0f)) return false;
+  if (!below_float_limit(static_cast<double>(x1) / static_cast<double>(y1)) ||
+      !below_float_limit(static_cast<double>(x2) / static_cast<double>(y2)))
+    return false;
+  const float p1 = x1 / y1 - x1;
+  const float p2 = x2 / y2 - x2;
+  if (!(p1 > 0.0f && p2 > 0.0f)) return false;
+  const double a = std::log(static_cast<double>(p1));
+  const double b = std::log(static_cast<double>(p2));
+  const double c2 = (a - b) / (static_cast<double>(x2) - static_cast<double>(x1));
+  return below_float_limit(c2) && below_float_limit(a + static_cast<double>(x1) * c2);
+}
+
+void warn(const std::string& file, int id, const Text<4>& code, const char* what) {
+  std::printf(" WARNING: %s, plant %d (%.4s): %s\n", file.c_str(), id, code.c, what);
+}
+
+// Separates the three nutrient fractions of a growing cover as the uptake
+// curve needs them and fits the curve through mid-season and maturity.
+// Returns false when the fractions give no curve.
+bool nutrient_curve(Array2<float>& fr, int id, float& c1, float& c2) {
+  const float n1 = fr(1, id);
+  if (!below_float_limit(static_cast<double>(n1) - static_cast<double>(fr(2, id))) ||
+      !below_float_limit(static_cast<double>(n1) - static_cast<double>(fr(3, id))))
+    return false;
+  if (n1 - fr(2, id) < 0.0001f) fr(2, id) = n1 - 0.0001f;
+  const float n2 = fr(2, id);
+  if (!below_float_limit(static_cast<double>(n2) - static_cast<double>(fr(3, id)))) return false;
+  if (n2 - fr(3, id) < 0.0001f) fr(3, id) = 0.75f * fr(3, id);
+  const float n3 = fr(3, id);
+  const float b = n1 - n3;
+  if (!(b > 0.00001f)) return false;
+  const float y1 = 1.0f - (n2 - n3) / b;
+  const float y2 = 1.0f - 0.00001f / b;
+  if (!scurve_fits(y1, y2, 0.5f, 1.0f)) return false;
+  ASCRV(y1, y2, 0.5f, 1.0f, c1, c2);
+  return true;
+}
+
+void derive(const std::string& file, int id, const PlantRecord& p, float cover_c_min) {
+  const float lai_hu1 = p.r2[3], lai_fr1 = p.r2[4], lai_hu2 = p.r2[5], lai_fr2 = p.r2[6];
+  const float vpd_point = p.r4[3], gsi_fraction = p.r4[4];
+  float co2_elevated = p.r4[6];
+  const float bio_e_elevated = p.r4[7];
+  const Text<4>& code = CPNM(id);
+
+  // Leaf area development.
+  if (scurve_fits(lai_fr1, lai_fr2, lai_hu1, lai_hu2)) {
+    ASCRV(lai_fr1, lai_fr2, lai_hu1, lai_hu2, LEAF1(id), LEAF2(id));
+  } else {
+    LEAF1(id) = 0.0f;
+    LEAF2(id) = 0.0f;
+    warn(file, id, code,
+         "the two points of the leaf area development curve give no curve; LEAF1 and LEAF2 are set "
+         "to 0");
+  }
+
+  // Radiation-use efficiency against CO2.
+  if (co2_elevated == 330.0f) co2_elevated = 660.0f;
+  const float y1 = BIO_E(id) * 0.01f;
+  const float y2 = bio_e_elevated * 0.01f;
+  if (scurve_fits(y1, y2, 330.0f, co2_elevated)) {
+    ASCRV(y1, y2, 330.0f, co2_elevated, WAC21(id), WAC22(id));
+  } else {
+    WAC21(id) = 0.0f;
+    WAC22(id) = 0.0f;
+    warn(file, id, code,
+         "the elevated CO2 point of the radiation-use efficiency gives no curve; WAC21 and WAC22 "
+         "are set to 0");
+  }
+
+  // Cover and management factor.
+  if (cover_c_min < 0.0001f) cover_c_min = 0.001f;
+  CVM(id) = std::log(cover_c_min);
+
+  // Optimal nitrogen and phosphorus fractions of the biomass.
+  if (!nutrient_curve(PLTNFR, id, BIO_N1(id), BIO_N2(id))) {
+    BIO_N1(id) = 0.0f;
+    BIO_N2(id) = 0.0f;
+    warn(file, id, code,
+         "the nitrogen fractions of the biomass give no uptake curve; BIO_N1 and BIO_N2 are set to "
+         "0");
+  }
+  if (!nutrient_curve(PLTPFR, id, BIO_P1(id), BIO_P2(id))) {
+    BIO_P1(id) = 0.0f;
+    BIO_P2(id) = 0.0f;
+    warn(file, id, code,
+         "the phosphorus fractions of the biomass give no uptake curve; BIO_P1 and BIO_P2 are set "
+         "to 0");
+  }
+
+  // Stomatal conductance above 1 kPa of vapour pressure deficit.
+  const double slope =
+      (1.0 - static_cast<double>(gsi_fraction)) / (static_cast<double>(vpd_point) - 1.0);
+  if (vpd_point != 1.0f && below_float_limit(slope)) {
+    VPD2(id) = (1.0f - gsi_fraction) / (vpd_point - 1.0f);
+  } else {
+    VPD2(id) = 0.0f;
+    warn(file, id, code,
+         "a vapour pressure deficit point of 1 kPa gives no stomatal response; VPD2 is set to 0");
+  }
+}
+
+}  // namespace
+
+void READPLANT() {
+  io::InFile& f = io::PLANT_DB_FILE;
+  dbrec::require_open(f, kWhat, 49);
+  const std::string file = dbrec::file_label(f, kWhat);
+  std::string line[5];
+  for (;;) {
+    bool complete = true;
+    for (std::string& l : line) {
+      if (!f.next_line(l)) {
+        complete = false;
+        break;
+      }
+    }
+    if (!complete) break;  // an incomplete last entry is not stored
+
+    PlantRecord p;
+    parse(line, p);
+    if (p.id <= 0) break;
+    dbrec::check_id(f, kWhat, p.id, "CPNM", CPNM.size(), PLANT_DB_MAX);
+    const int id = p.id;
+
+    if (p.bm_dieoff <= 1.0e-6f) p.bm_dieoff = 1.0f;
+
+    CPNM(id) = p.code;
+    IDC(id) = p.idc;
+    BIO_E(id) = p.r2[0];
+    HVSTI(id) = p.r2[1];
+    BLAI(id) = p.r2[2];
+    DLAI(id) = p.r2[7];
+    CHTMX(id) = p.r2[8];
+    RDMX(id) = p.r2[9];
+    T_OPT(id) = p.r3[0];
+    T_BASE(id) = p.r3[1];
+    CNYLD(id) = p.r3[2];
+    CPYLD(id) = p.r3[3];
+    for (int k = 1; k <= 3; ++k) {
+      PLTNFR(k, id) = p.r3[3 + k];
+      PLTPFR(k, id) = p.r3[6 + k];
+    }
+    WSYF(id) = p.r4[0];
+    GSI(id) = p.r4[2];
+    WAVP(id) = p.r4[5];
+    RSDCO_PL(id) = p.r4[8];
+    ALAI_MIN(id) = p.r4[9];
+    BIO_LEAF(id) = p.bio_leaf;
+    MAT_YRS(id) = p.mat_yrs;
+    BMX_TREES(id) = p.bmx_trees * 1000.0f;
+    EXT_COEF(id) = p.ext_coef;
+    BM_DIEOFF(id) = p.bm_dieoff;
+    RSR1(id) = p.rsr1;
+    RSR2(id) = p.rsr2;
+
+    // Defaults and limits.
+    if (EXT_COEF(id) < 1.0e-6f) EXT_COEF(id) = 0.65f;
+    if (RSDCO_PL(id) < 1.0e-6f) RSDCO_PL(id) = RESIDUE_DECAY_COEF;
+    float cover_c_min = p.r4[1];
+    if (cover_c_min <= 0.0f) cover_c_min = 0.0f;
+    if (cover_c_min >= 1.0f) cover_c_min = 1.0f;
+    if (BLAI(id) <= 0.0f) BLAI(id) = 0.0f;
+    if (BLAI(id) >= 10.0f) BLAI(id) = 10.0f;
+    if (RSR1(id) <= 0.0f) RSR1(id) = 0.4f;
+    if (RSR2(id) <= 0.0f) RSR2(id) = 0.2f;
+
+    // Open water and covers that do not grow keep their fractions as read
+    // and no curve coefficients.
+    if (BIO_E(id) <= 0.0f || CPNM(id) == "WATR") continue;
+    derive(file, id, p, cover_c_min);
+  }
+  f.close();
+}
+
 }  // namespace okav

@@ -1,7 +1,89 @@
+// Septic database: four heading lines, then three fixed-column lines per
+// septic system type.  The file is optional: without a name in file.cio every
+// septic value stays 0.
+//
+//   line 1: columns 1-3 id, 5-8 name, 10-79 description, 80-83 an integer
+//           that is read and not used
+//   line 2: columns 5-84 ten f8.3 fields: flow per unit of capacity SPTQS
+//           (m3/day), then BOD, TSS, total N, NH4-N, NO3-N, NO2-N, organic N,
+//           total P, mineral P (mg/L)
+//   line 3: columns 5-12 organic P (f8.3), 13-23 fecal coliform (f11.1)
+//
+// A field that is not a number ends the reading of its entry (the fields
+// after it stay 0 before the defaults); all three lines are always taken, so
+// the next entry starts where the file's layout puts it.
 #include "input/basin_inputs.hpp"
+#include "input/db_reader_tables.hpp"
+#include "input/dbrecord.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
-// EXTENSION POINT: not yet read.
-void READSEPTWQ() {}
+
+void READSEPTWQ() {
+  SPTNAMES.blank();
+  if (SEPTIC_DB_NAME.blank()) return;
+  const std::string name = SEPTIC_DB_NAME.str();
+  io::InFile f;
+  if (!f.open(name))
+    fatal_input(name, 0, "septic database", "the file named in file.cio cannot be opened");
+  if (!f.skip(4))
+    fatal_input(name, f.line_number(), "septic database heading",
+                "the file ends within its four heading lines");
+
+  std::string line[3];
+  for (;;) {
+    if (!f.next_line(line[0]) || !f.next_line(line[1]) || !f.next_line(line[2]))
+      break;  // incomplete entry: not stored
+    int id = 0;
+    int unused = 0;
+    Text<4> type_name;
+    // flow, BOD, TSS, TN, NH4, NO3, NO2, orgN, TP, minP, orgP, coliform
+    float v[12] = {};
+    dbrec::FixedFields r;
+    r.set_line(line[0]);
+    r.integer(1, 3, id);
+    if (id == 0) break;
+    r.text(5, 4, type_name);
+    r.integer(80, 4, unused);
+    r.set_line(line[1]);
+    for (int k = 0; k < 10; ++k) r.real(5 + 8 * k, 8, 3, v[k]);
+    r.set_line(line[2]);
+    r.real(5, 8, 3, v[10]);
+    r.real(13, 11, 1, v[11]);
+    dbrec::check_id(f, "septic database", id, "SPTNAMES", SPTNAMES.size(), SEPTIC_DB_MAX);
+
+    // Ammonium and nitrate from total nitrogen when neither is given;
+    // mineral and organic phosphorus defaults when no phosphorus is given.
+    float& tn = v[3];
+    float& nh4 = v[4];
+    float& no3 = v[5];
+    float& tp = v[8];
+    float& minp = v[9];
+    float& orgp = v[10];
+    if (nh4 == 0.0f && no3 == 0.0f) {
+      nh4 = 0.8f * tn;
+      no3 = 0.2f * tn;
+    }
+    if (tp == 0.0f && minp == 0.0f && orgp == 0.0f) {
+      minp = 5.1f;
+      orgp = 0.9f;
+    }
+
+    SPTNAMES(id) = type_name;
+    SPTQS(id) = v[0];
+    SPTBODCONCS(id) = v[1];
+    SPTTSSCONCS(id) = v[2];
+    SPTTNCONCS(id) = v[3];
+    SPTNH4CONCS(id) = v[4];
+    SPTNO3CONCS(id) = v[5];
+    SPTNO2CONCS(id) = v[6];
+    SPTORGNCONCS(id) = v[7];
+    SPTTPCONCS(id) = v[8];
+    SPTMINPS(id) = v[9];
+    SPTORGPS(id) = v[10];
+    SPTFCOLIS(id) = v[11];
+  }
+  f.close();
+}
+
 }  // namespace okav

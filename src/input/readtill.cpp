@@ -1,7 +1,42 @@
+// Tillage database: one fixed-column line per implement, no heading.
+//
+//   columns  1-4  id            8-15  name (TILLNM)
+//           24-31 mixing efficiency EFFMIX (f8.3)
+//           40-47 mixing depth DEPTIL, mm (f8.3)
+//           56-63 random roughness RANRNS (f8.3)
+//
+// Reading ends at the end of the file or at a line whose id is 0 or blank (a
+// blank line, or letters in the id columns).  Values are stored as read.
 #include "input/basin_inputs.hpp"
+#include "input/dbrecord.hpp"
+#include "io/units.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
-// EXTENSION POINT: not yet read.
-void READTILL() {}
+
+void READTILL() {
+  io::InFile& f = io::TILL_DB_FILE;
+  dbrec::require_open(f, "tillage database", 50);
+  std::string line;
+  while (f.next_line(line)) {
+    int id = 0;
+    Text<8> name;
+    float effmix = 0.0f, deptil = 0.0f, ranrns = 0.0f;
+    dbrec::FixedFields r;
+    r.set_line(line);
+    r.integer(1, 4, id);
+    if (id == 0) break;
+    r.text(8, 8, name);
+    r.real(24, 8, 3, effmix);
+    r.real(40, 8, 3, deptil);
+    r.real(56, 8, 3, ranrns);
+    dbrec::check_id(f, "tillage database", id, "TILLNM", TILLNM.size(), TILL_DB_MAX);
+    TILLNM(id) = name;
+    EFFMIX(id) = effmix;
+    DEPTIL(id) = deptil;
+    RANRNS(id) = ranrns;
+  }
+  f.close();
+}
+
 }  // namespace okav

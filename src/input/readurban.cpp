@@ -1,7 +1,65 @@
+// Urban land-type database: two fixed-column lines per land type, no heading.
+//
+//   line 1: columns 1-3 id, 5-8 code (URBNAME), 9-64 description,
+//           65-72 impervious fraction FIMP, 73-80 directly connected
+//           impervious fraction FCIMP (f8.3)
+//   line 2: columns 5-60 seven f8.3 fields CURBDEN, URBCOEF, DIRTMX, THALF,
+//           TNCONC, TPCONC, TNO3CONC; 61-66 impervious curve number URBCN2 (f6.1)
+//
+// A field that is not a number ends the reading of its entry (the fields
+// after it stay 0 before the defaults); both lines are always taken, so the
+// next entry starts where the file's layout puts it.
 #include "input/basin_inputs.hpp"
+#include "input/dbrecord.hpp"
+#include "io/units.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
-// EXTENSION POINT: not yet read.
-void READURBAN() {}
+
+void READURBAN() {
+  io::InFile& f = io::URBAN_DB_FILE;
+  dbrec::require_open(f, "urban database", 53);
+  std::string line1, line2;
+  for (;;) {
+    if (!f.next_line(line1) || !f.next_line(line2)) break;  // incomplete entry: not stored
+    int id = 0;
+    Text<4> code;
+    float v[10] = {};  // FIMP FCIMP CURBDEN URBCOEF DIRTMX THALF TNCONC TPCONC TNO3CONC URBCN2
+    dbrec::FixedFields r;
+    r.set_line(line1);
+    r.integer(1, 3, id);
+    if (id == 0) break;
+    r.text(5, 4, code);
+    r.real(65, 8, 3, v[0]);
+    r.real(73, 8, 3, v[1]);
+    r.set_line(line2);
+    for (int k = 0; k < 7; ++k) r.real(5 + 8 * k, 8, 3, v[2 + k]);
+    r.real(61, 6, 1, v[9]);
+    dbrec::check_id(f, "urban database", id, "URBNAME", URBNAME.size(), URBAN_DB_MAX);
+
+    URBNAME(id) = code;
+    FIMP(id) = v[0];
+    FCIMP(id) = v[1];
+    CURBDEN(id) = v[2];
+    URBCOEF(id) = v[3];
+    DIRTMX(id) = v[4];
+    THALF(id) = v[5];
+    TNCONC(id) = v[6];
+    TPCONC(id) = v[7];
+    TNO3CONC(id) = v[8];
+    URBCN2(id) = v[9];
+
+    // Impervious fractions between 0.05 and 0.99; build-up half time,
+    // build-up maximum and impervious curve number get their defaults.
+    if (FIMP(id) <= 0.0f) FIMP(id) = 0.05f;
+    if (FIMP(id) >= 1.0f) FIMP(id) = 0.99f;
+    if (FCIMP(id) <= 0.0f) FCIMP(id) = 0.05f;
+    if (FCIMP(id) >= 1.0f) FCIMP(id) = 0.99f;
+    if (THALF(id) <= 0.0f) THALF(id) = 1.0f;
+    if (DIRTMX(id) <= 0.0f) DIRTMX(id) = 1000.0f;
+    if (URBCN2(id) <= 0.0f) URBCN2(id) = 98.0f;
+  }
+  f.close();
+}
+
 }  // namespace okav

@@ -1,0 +1,7 @@
+#include "input/db_reader_tables.hpp"
+
+namespace okav {
+
+SepticTypeNames SPTNAMES;
+
+}  // namespace okav

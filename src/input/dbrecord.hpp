@@ -1,0 +1,141 @@
+// Record helpers shared by the readers of the reference databases (plant,
+// tillage, pesticide, fertiliser, urban and septic).
+//
+// The databases are read record by record, each record from its own line, so
+// that a short or damaged record never takes a line of the next entry.
+#pragma once
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "driver/fatal.hpp"
+#include "io/format.hpp"
+#include "io/infile.hpp"
+#include "io/listread.hpp"
+#include "state/text.hpp"
+
+namespace okav::dbrec {
+
+// The name of a database file for messages.
+inline std::string file_label(const io::InFile& f, std::string_view what) {
+  return f.name().empty() ? std::string(what) : f.name();
+}
+
+// A database named in file.cio must have been opened before its reader runs:
+// a missing or misspelt file ends the run naming the file.cio line that names
+// it (a unit that is not open does not know its name).
+inline void require_open(const io::InFile& f, std::string_view what, int cio_line) {
+  if (f.is_open()) return;
+  fatal("the " + std::string(what) + " named on line " + std::to_string(cio_line) +
+        " of file.cio cannot be opened");
+}
+
+// An entry id outside the tables of its database ends the run.  `name_table`
+// is the fixed name table with `name_extent` entries, `capacity` the extent of
+// the value tables counted at start-up.
+inline void check_id(const io::InFile& f, std::string_view what, long id,
+                     std::string_view name_table, int name_extent, int capacity) {
+  const int high = std::min(name_extent, capacity);
+  if (id >= 1 && id <= high) return;
+  std::string table;
+  if (id > name_extent || id < 1) {
+    table = std::string(name_table) + " (" + std::string(what) + " names)";
+  } else {
+    table = std::string(what) + " tables sized at start-up";
+  }
+  fatal_range(file_label(f, what), table, id, 1, high);
+}
+
+// Compiled one-field formats, kept for the run.
+inline const io::Format& field_format(char kind, int w, int d) {
+  static std::map<std::pair<int, int>, io::Format> reals;
+  static std::map<int, io::Format> ints;
+  if (kind == 'i') {
+    auto it = ints.find(w);
+    if (it == ints.end()) it = ints.emplace(w, io::Format("(i" + std::to_string(w) + ")")).first;
+    return it->second;
+  }
+  auto key = std::make_pair(w, d);
+  auto it = reals.find(key);
+  if (it == reals.end())
+    it = reals.emplace(key, io::Format("(f" + std::to_string(w) + "." + std::to_string(d) + ")"))
+             .first;
+  return it->second;
+}
+
+// Reads the fixed-column fields of one entry, line by line, in field order.
+// Columns count from 1; a line shorter than a field reads as blank-padded
+// (an all-blank numeric field is 0).  After the first field that does not hold
+// a number of its kind, no later field of the entry is read: those keep the
+// values they were cleared to.
+class FixedFields {
+ public:
+  void set_line(std::string_view line) { line_ = line; }
+  bool ok() const { return ok_; }
+
+  void real(int col, int w, int d, float& v) {
+    if (!ok_) return;
+    float x = 0.0f;
+    if (io::read_fmt_str(field(col, w), field_format('f', w, d), x) != io::ReadResult::Ok) {
+      ok_ = false;
+      return;
+    }
+    v = x;
+  }
+  void integer(int col, int w, int& v) {
+    if (!ok_) return;
+    int x = 0;
+    if (io::read_fmt_str(field(col, w), field_format('i', w, 0), x) != io::ReadResult::Ok) {
+      ok_ = false;
+      return;
+    }
+    v = x;
+  }
+  template <int N>
+  void text(int col, int w, Text<N>& t) {
+    if (!ok_) return;
+    t = field(col, w);
+  }
+
+ private:
+  std::string_view field(int col, int w) const {
+    const std::size_t first = static_cast<std::size_t>(col - 1);
+    if (first >= line_.size()) return {};
+    return line_.substr(first, static_cast<std::size_t>(w));
+  }
+  std::string_view line_;
+  bool ok_ = true;
+};
+
+// Reads n free-format values from one line.  Values that the line does not
+// hold, and a value that cannot be read together with every value after it,
+// are set to 0 (texts to empty); the values before it are kept.
+inline void read_line_values(std::string_view line, io::ReadTarget* t, int n) {
+  int bad = n;
+  if (io::read_list_targets_str(line, t, n, &bad) == io::ReadResult::Ok) return;
+  for (int k = std::max(bad, 0); k < n; ++k) {
+    switch (t[k].kind) {
+      case io::ReadTarget::Int:
+        *static_cast<int*>(t[k].ptr) = 0;
+        break;
+      case io::ReadTarget::Real:
+        *static_cast<float*>(t[k].ptr) = 0.0f;
+        break;
+      case io::ReadTarget::Double:
+        *static_cast<double*>(t[k].ptr) = 0.0;
+        break;
+      case io::ReadTarget::String:
+        static_cast<std::string*>(t[k].ptr)->clear();
+        break;
+      case io::ReadTarget::FixedText:
+        std::fill(static_cast<char*>(t[k].ptr), static_cast<char*>(t[k].ptr) + t[k].len, ' ');
+        break;
+    }
+  }
+}
+
+}  // namespace okav::dbrec
