@@ -20,10 +20,39 @@ void ALLOCATE_PARMS() {
   IPDHRU_MAX = std::max(HRU_MAX, 20);
 
   // Every array of the state, family by family (each element 0 or blank).
-  // EXTENSION POINT: the family allocation routines are called here.
+  allocate_run_control();
+  allocate_hydrograph_stores();
+  allocate_recorded_inputs();
+  allocate_basin_parameters();
+  allocate_process_constants();
+  allocate_databases();
+  allocate_daily_values();
+  allocate_watershed_totals();
+  allocate_output_accumulators();
+  allocate_hru_identity();
+  allocate_hru_water();
+  allocate_hru_septic();
+  allocate_subdaily();
+  allocate_hru_plants();
+  allocate_hru_management();
+  allocate_hru_practices();
+  allocate_hru_carbon();
+  allocate_hru_quality();
+  allocate_hru_ponds();
+  allocate_initial_copies();
+  allocate_soil_layers();
+  allocate_reaches();
+  allocate_reservoirs();
+  allocate_subbasins();
+  allocate_subbasin_weather();
+  allocate_urban_bmps();
+  allocate_hru_groundwater();
 
   // The four carbon-model tillage arrays start cleared for every HRU.
-  // EXTENSION POINT: TILLAGE_SWITCH, TILLAGE_DAYS, TILLAGE_DEPTH, TILLAGE_FACTOR.
+  TILLAGE_SWITCH = 0;
+  TILLAGE_DAYS = 0;
+  TILLAGE_DEPTH = 0.0f;
+  TILLAGE_FACTOR = 0.0f;
 
   // Clearing of the state and its non-zero start values.
   ZERO0();

@@ -56,7 +56,7 @@ Table<Text<13>, 18> RFILE{"RFILE"};
 Table<Text<13>, 18> TFILE{"TFILE"};
 Table<int, 100> IDA_LUP{"IDA_LUP"};
 Table<int, 100> IYR_LUP{"IYR_LUP"};
-Table<Text<17>, 50> FNAME{"FNAME"};
+Table<Text<17>, 100> FNAME{"FNAME"};
 Array1<int> PSTFLG{"PSTFLG"};
 
 namespace {

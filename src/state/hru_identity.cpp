@@ -1,0 +1,81 @@
+#include "state/hru_identity.hpp"
+
+#include "state/capacities.hpp"
+
+namespace okav {
+
+Array1<int> HRU_SUB{"HRU_SUB"};
+Array1<int> HRU_SEQ{"HRU_SEQ"};
+Array1<int> HRUGIS{"HRUGIS"};
+Array1<Text<5>> SUBNUM{"SUBNUM"};
+Array1<Text<4>> HRUNO{"HRUNO"};
+Array1<Text<16>> SNAM{"SNAM"};
+Array1<Text<1>> HYDGRP{"HYDGRP"};
+Array1<float> HRU_FR{"HRU_FR"};
+Array1<float> HRU_KM{"HRU_KM"};
+Array1<float> HRU_HA{"HRU_HA"};
+Array1<float> HRU_DAFR{"HRU_DAFR"};
+Array1<float> HRU_SLP{"HRU_SLP"};
+Array1<float> SLSUBBSN{"SLSUBBSN"};
+Array1<float> SLSOIL{"SLSOIL"};
+Array1<float> OV_N{"OV_N"};
+Array1<float> CH_L1{"CH_L1"};
+Array1<float> T_OV{"T_OV"};
+Array1<float> TCONC{"TCONC"};
+Array1<float> DR_SUB{"DR_SUB"};
+Array2<float> WAT_PHI{"WAT_PHI"};
+Array1<int> SOL_NLY{"SOL_NLY"};
+Array1<float> SOL_ZMX{"SOL_ZMX"};
+Array1<float> SOL_ALB{"SOL_ALB"};
+Array1<float> SOL_CRK{"SOL_CRK"};
+Array1<float> SOL_SUMFC{"SOL_SUMFC"};
+Array1<float> SOL_SUMUL{"SOL_SUMUL"};
+Array1<float> SOL_SUMWP{"SOL_SUMWP"};
+Array1<float> SOL_AVPOR{"SOL_AVPOR"};
+Array1<float> SOL_AVBD{"SOL_AVBD"};
+Array1<float> CN2{"CN2"};
+Array1<float> CN1{"CN1"};
+Array1<float> CN3{"CN3"};
+Array1<float> SMX{"SMX"};
+Array2<float> WRT{"WRT"};
+Array1<float> CNDAY{"CNDAY"};
+
+void allocate_hru_identity() {
+  HRU_SUB.allocate(HRU_MAX);
+  HRU_SEQ.allocate(HRU_MAX);
+  HRUGIS.allocate(HRU_MAX);
+  SUBNUM.allocate(HRU_MAX);
+  HRUNO.allocate(HRU_MAX);
+  SNAM.allocate(HRU_MAX);
+  HYDGRP.allocate(HRU_MAX);
+  HRU_FR.allocate(HRU_MAX);
+  HRU_KM.allocate(HRU_MAX);
+  HRU_HA.allocate(HRU_MAX);
+  HRU_DAFR.allocate(HRU_MAX);
+  HRU_SLP.allocate(HRU_MAX);
+  SLSUBBSN.allocate(HRU_MAX);
+  SLSOIL.allocate(HRU_MAX);
+  OV_N.allocate(HRU_MAX);
+  CH_L1.allocate(HRU_MAX);
+  T_OV.allocate(HRU_MAX);
+  TCONC.allocate(HRU_MAX);
+  DR_SUB.allocate(HRU_MAX);
+  WAT_PHI.allocate(13, HRU_MAX);
+  SOL_NLY.allocate(HRU_MAX);
+  SOL_ZMX.allocate(HRU_MAX);
+  SOL_ALB.allocate(HRU_MAX);
+  SOL_CRK.allocate(HRU_MAX);
+  SOL_SUMFC.allocate(HRU_MAX);
+  SOL_SUMUL.allocate(HRU_MAX);
+  SOL_SUMWP.allocate(HRU_MAX);
+  SOL_AVPOR.allocate(HRU_MAX);
+  SOL_AVBD.allocate(HRU_MAX);
+  CN2.allocate(HRU_MAX);
+  CN1.allocate(HRU_MAX);
+  CN3.allocate(HRU_MAX);
+  SMX.allocate(HRU_MAX);
+  WRT.allocate(2, HRU_MAX);
+  CNDAY.allocate(HRU_MAX);
+}
+
+}  // namespace okav

@@ -1,0 +1,123 @@
+#include "state/hru_plants.hpp"
+
+#include "state/capacities.hpp"
+
+namespace okav {
+
+Array1<int> IDPLT{"IDPLT"};
+Array1<int> IGRO{"IGRO"};
+Array1<int> IDORM{"IDORM"};
+Array1<float> PHU_PLT{"PHU_PLT"};
+Array1<float> PHUACC{"PHUACC"};
+Array1<float> PHUBASE{"PHUBASE"};
+Array1<float> LAIDAY{"LAIDAY"};
+Array1<float> BIO_MS{"BIO_MS"};
+Array1<float> OLAI{"OLAI"};
+Array1<float> LAIMXFR{"LAIMXFR"};
+Array1<float> CHT{"CHT"};
+Array1<float> RWT{"RWT"};
+Array1<float> HVSTIADJ{"HVSTIADJ"};
+Array1<float> PLANTN{"PLANTN"};
+Array1<float> PLANTP{"PLANTP"};
+Array1<float> PLTFR_N{"PLTFR_N"};
+Array1<float> PLTFR_P{"PLTFR_P"};
+Array1<float> NPLNT{"NPLNT"};
+Array1<float> PPLNT{"PPLNT"};
+Array1<float> PLT_ET{"PLT_ET"};
+Array1<float> PLT_PET{"PLT_PET"};
+Array1<float> STSOL_RD{"STSOL_RD"};
+Array1<int> CURYR_MAT{"CURYR_MAT"};
+Array1<int> IGROTREE{"IGROTREE"};
+Array1<float> HI_TARG{"HI_TARG"};
+Array1<float> BIO_TARG{"BIO_TARG"};
+Array1<float> DORMHR{"DORMHR"};
+Array1<float> SOL_COV{"SOL_COV"};
+Array1<float> RSDIN{"RSDIN"};
+Array1<float> STRSW{"STRSW"};
+Array1<float> STRSTMP{"STRSTMP"};
+Array1<float> STRSN{"STRSN"};
+Array1<float> STRSP{"STRSP"};
+Array1<float> STRSA{"STRSA"};
+Array1<float> STRSW_SUM{"STRSW_SUM"};
+Array1<float> STRSTMP_SUM{"STRSTMP_SUM"};
+Array1<float> STRSN_SUM{"STRSN_SUM"};
+Array1<float> STRSP_SUM{"STRSP_SUM"};
+Array1<float> STRSA_SUM{"STRSA_SUM"};
+Array1<int> ICR{"ICR"};
+Array1<int> ICRMX{"ICRMX"};
+Array1<int> MCRHRU{"MCRHRU"};
+Array2<int> IDPLROT{"IDPLROT"};
+Array2<int> NCROPS{"NCROPS"};
+Array2<float> YLDKG{"YLDKG"};
+Array2<float> BIO_HV{"BIO_HV"};
+Array2<float> YLDN{"YLDN"};
+Array2<float> BIO_AAHV{"BIO_AAHV"};
+Array1<float> TNYLD{"TNYLD"};
+Array1<float> TNYLDA{"TNYLDA"};
+Array1<float> YLDANU{"YLDANU"};
+Array1<float> BIO_YRMS{"BIO_YRMS"};
+Array1<float> LAI_YRMX{"LAI_YRMX"};
+Array1<float> YLDAA{"YLDAA"};
+Array1<float> BIO_AAMS{"BIO_AAMS"};
+Array1<float> LAI_AAMX{"LAI_AAMX"};
+
+void allocate_hru_plants() {
+  IDPLT.allocate(HRU_MAX);
+  IGRO.allocate(HRU_MAX);
+  IDORM.allocate(HRU_MAX);
+  PHU_PLT.allocate(HRU_MAX);
+  PHUACC.allocate(HRU_MAX);
+  PHUBASE.allocate(HRU_MAX);
+  LAIDAY.allocate(HRU_MAX);
+  BIO_MS.allocate(HRU_MAX);
+  OLAI.allocate(HRU_MAX);
+  LAIMXFR.allocate(HRU_MAX);
+  CHT.allocate(HRU_MAX);
+  RWT.allocate(HRU_MAX);
+  HVSTIADJ.allocate(HRU_MAX);
+  PLANTN.allocate(HRU_MAX);
+  PLANTP.allocate(HRU_MAX);
+  PLTFR_N.allocate(HRU_MAX);
+  PLTFR_P.allocate(HRU_MAX);
+  NPLNT.allocate(HRU_MAX);
+  PPLNT.allocate(HRU_MAX);
+  PLT_ET.allocate(HRU_MAX);
+  PLT_PET.allocate(HRU_MAX);
+  STSOL_RD.allocate(HRU_MAX);
+  CURYR_MAT.allocate(HRU_MAX);
+  IGROTREE.allocate(HRU_MAX);
+  HI_TARG.allocate(HRU_MAX);
+  BIO_TARG.allocate(HRU_MAX);
+  DORMHR.allocate(HRU_MAX);
+  SOL_COV.allocate(HRU_MAX);
+  RSDIN.allocate(HRU_MAX);
+  STRSW.allocate(HRU_MAX);
+  STRSTMP.allocate(HRU_MAX);
+  STRSN.allocate(HRU_MAX);
+  STRSP.allocate(HRU_MAX);
+  STRSA.allocate(HRU_MAX);
+  STRSW_SUM.allocate(HRU_MAX);
+  STRSTMP_SUM.allocate(HRU_MAX);
+  STRSN_SUM.allocate(HRU_MAX);
+  STRSP_SUM.allocate(HRU_MAX);
+  STRSA_SUM.allocate(HRU_MAX);
+  ICR.allocate(HRU_MAX);
+  ICRMX.allocate(HRU_MAX);
+  MCRHRU.allocate(HRU_MAX);
+  IDPLROT.allocate(CROP_SEQ_MAX, HRU_MAX);
+  NCROPS.allocate(CROP_SEQ_MAX, HRU_MAX);
+  YLDKG.allocate(CROP_SEQ_MAX, HRU_MAX);
+  BIO_HV.allocate(CROP_SEQ_MAX, HRU_MAX);
+  YLDN.allocate(CROP_SEQ_MAX, HRU_MAX);
+  BIO_AAHV.allocate(CROP_SEQ_MAX, HRU_MAX);
+  TNYLD.allocate(HRU_MAX);
+  TNYLDA.allocate(HRU_MAX);
+  YLDANU.allocate(HRU_MAX);
+  BIO_YRMS.allocate(HRU_MAX);
+  LAI_YRMX.allocate(HRU_MAX);
+  YLDAA.allocate(HRU_MAX);
+  BIO_AAMS.allocate(HRU_MAX);
+  LAI_AAMX.allocate(HRU_MAX);
+}
+
+}  // namespace okav

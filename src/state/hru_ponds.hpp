@@ -1,0 +1,112 @@
+// HRU ponds, wetlands and potholes.
+#pragma once
+
+#include "state/array.hpp"
+
+namespace okav {
+
+// --- Data model ---
+extern Array1<float> PND_FR;      // Fraction of the HRU's area that drains into the pond
+extern Array1<float> PND_PSA;     // Surface area at the principal spillway (ha)
+extern Array1<float> PND_PVOL;    // Volume at the principal spillway (m3; the file gives 10^4 m3)
+extern Array1<float> PND_ESA;     // Surface area at the emergency spillway (ha)
+extern Array1<float> PND_EVOL;    // Volume at the emergency spillway (m3; the file gives 10^4 m3)
+extern Array1<float> PND_VOL;     // Water held in the pond (m3)
+extern Array1<float> BP1;         // Coefficient of the pond's surface-area curve: area (ha) = BP1 x PND_VOL^BP2
+extern Array1<float> BP2;         // Exponent of that curve, fitted through the principal and emergency points
+extern Array1<float> PND_K;       // Hydraulic conductivity of the pond bottom (mm/h)
+extern Array1<float> EVPND;       // Evaporation coefficient of the pond
+extern Array1<int> IFLOD1;        // First month (1-12) bounding the season in which the HRU's pond follows its seasonal target-storage rule: a ...
+extern Array1<int> IFLOD2;        // Second month bounding that season
+extern Array1<int> NDTARG;        // Days over which the HRU's pond releases the water above its target storage
+extern Array1<float> PND_SED;     // Sediment concentration of the pond water (t/m3 (t/m3; the file gives mg/L)
+extern Array1<float> PND_NSED;    // Equilibrium sediment concentration (t/m3; the file gives mg/L)
+extern Array1<float> PND_SAN;     // Sand concentration of the pond water (t/m3)
+extern Array1<float> PND_SIL;     // Silt concentration (t/m3); the initial sediment concentration is placed wholly in this class
+extern Array1<float> PND_CLA;     // Clay concentration (t/m3)
+extern Array1<float> PND_SAG;     // Small-aggregate concentration (t/m3)
+extern Array1<float> PND_LAG;     // Large-aggregate concentration (t/m3)
+extern Array1<float> VELSETLP;    // Settling velocity of the pond's sediment particles (m/day): 9864 x (d / 1000)^2 for the particle diameter ...
+extern Array1<float> SED_STL;     // Settling factor of suspended sediment above the equilibrium concentration: exp(-SED_STL_COEF x d50) with ...
+extern Array1<float> PND_NO3;     // Nitrate N in the pond brought by surface runoff (kg)
+extern Array1<float> PND_NO3S;    // Nitrate N in the pond brought by lateral flow (kg)
+extern Array1<float> PND_NO3G;    // Nitrate N in the pond brought by groundwater flow (kg)
+extern Array1<float> PND_SOLP;    // Soluble and active mineral P in the pond (kg)
+extern Array1<float> PND_SOLPG;   // Soluble P in the pond brought by groundwater flow (kg)
+extern Array1<float> PND_PSED;    // Stable mineral P in the pond (kg)
+extern Array1<float> PND_ORGP;    // Organic P in the pond (kg)
+extern Array1<float> PND_ORGN;    // Organic N in the pond (kg)
+extern Array2<float> NSETLP;      // Nitrogen settling rate of the pond (m/day; the file gives m/year, divided by 365 at start-up)
+extern Array2<float> PSETLP;      // Phosphorus settling rate of the pond (m/day), used like NSETLP
+extern Array1<int> IPND1;         // First month (1..12) of the settling season
+extern Array1<int> IPND2;         // Last month (1..12) of the settling season
+extern Array1<float> CHLAP;       // Chlorophyll-a production coefficient of the pond
+extern Array1<float> SECCIP;      // Water-clarity coefficient of the pond; 1 when the file gives 0 or less
+extern Array1<float> PND_CHLA;    // Chlorophyll-a in the pond today (kg): concentration from the total P concentration and CHLAP, times ...
+extern Array1<float> PND_SECI;    // Secchi depth of the pond today (m): SECCIP x 6.35 x chlorophyll-a concentration^-0.473
+extern Array1<float> WET_FR;      // Fraction of the HRU's area that drains into the wetland
+extern Array1<float> WET_NSA;     // Surface area at the normal water level (ha)
+extern Array1<float> WET_NVOL;    // Volume at the normal water level (m3; the file gives 10^4 m3)
+extern Array1<float> WET_MXSA;    // Surface area at the maximum water level (ha)
+extern Array1<float> WET_MXVOL;   // Volume at the maximum water level (m3; the file gives 10^4 m3)
+extern Array1<float> WET_VOL;     // Water held in the wetland (m3): an initial value above the normal volume is taken as 0.95 x normal volume ...
+extern Array1<float> BW1;         // Coefficient of the wetland's surface-area curve: area (ha) = BW1 x WET_VOL^BW2
+extern Array1<float> BW2;         // Exponent of that curve, fitted through the normal and maximum points
+extern Array1<float> WET_K;       // Hydraulic conductivity of the wetland bottom (mm/h)
+extern Array1<float> EVWET;       // Evaporation coefficient of the wetland, used like EVPND
+extern Array1<float> WET_SED;     // Sediment concentration of the wetland water (t/m3 (t/m3; the file gives mg/L)
+extern Array1<float> WET_NSED;    // Equilibrium sediment concentration (t/m3; the file gives mg/L)
+extern Array1<float> WET_SAN;     // Sand concentration (t/m3)
+extern Array1<float> WET_SIL;     // Silt concentration (t/m3); the initial sediment concentration is placed wholly in this class
+extern Array1<float> WET_CLA;     // Clay concentration (t/m3)
+extern Array1<float> WET_SAG;     // Small-aggregate concentration (t/m3)
+extern Array1<float> WET_LAG;     // Large-aggregate concentration (t/m3)
+extern Array1<float> WET_NO3;     // Nitrate N in the wetland brought by surface runoff (kg)
+extern Array1<float> WET_NO3S;    // Nitrate N brought by lateral flow (kg)
+extern Array1<float> WET_NO3G;    // Nitrate N brought by groundwater flow (kg)
+extern Array1<float> WET_SOLP;    // Soluble and active mineral P (kg)
+extern Array1<float> WET_SOLPG;   // Soluble P brought by groundwater flow (kg)
+extern Array1<float> WET_PSED;    // Stable mineral P (kg)
+extern Array1<float> WET_ORGP;    // Organic P (kg)
+extern Array1<float> WET_ORGN;    // Organic N (kg)
+extern Array2<float> NSETLW;      // Nitrogen settling rate of the wetland (m/day; the file gives m/year, divided by 365)
+extern Array2<float> PSETLW;      // Phosphorus settling rate of the wetland (m/day), as NSETLW
+extern Array1<float> CHLAW;       // Chlorophyll-a production coefficient of the wetland
+extern Array1<float> SECCIW;      // Water-clarity coefficient of the wetland; 1 when the file gives 0 or less
+extern Array1<float> WET_CHLA;    // Chlorophyll-a in the wetland today (kg)
+extern Array1<float> WET_SECI;    // Secchi depth of the wetland today (m)
+extern Array1<float> POT_FR;      // Fraction of the HRU's area that drains into the pothole
+extern Array1<float> POT_VOLMM;   // Initial water in the pothole (mm over the HRU)
+extern Array1<float> POT_VOLXMM;  // Maximum water the pothole holds (mm over the HRU)
+extern Array1<float> POT_TILEMM;  // Maximum daily outflow of the pothole through tile drains (mm)
+extern Array1<float> POT_NSED;    // Initial sediment concentration of the pothole water (mg/L)
+extern Array1<float> POT_NO3L;    // Fraction of the pothole's nitrate lost per day
+extern Array1<float> POT_SOLPL;   // Fraction of the pothole's soluble P lost per day
+extern Array1<float> POT_K;       // Hydraulic conductivity of the pothole bottom (mm/h)
+extern Array1<float> POT_VOL;     // Water held in the pothole (mm over the HRU); volume in m3 = POT_VOL x 10 x HRU_HA
+extern Array1<float> POTSA;       // Surface area of the pothole today (ha), from its volume taken as a cone whose side slope is the HRU slope
+extern Array1<float> POT_SED;     // Sediment held in the pothole (t); starts at POT_NSED x (10 x POT_VOLMM x HRU_HA) x 1e-6
+extern Array1<float> POT_SAN;     // Sand part of POT_SED (t); starts at 0
+extern Array1<float> POT_SIL;     // Silt part of POT_SED (t); starts at 0; a pass restore places the whole stored POT_SED here
+extern Array1<float> POT_CLA;     // Clay part of POT_SED (t); at start-up the whole initial POT_SED is placed here
+extern Array1<float> POT_SAG;     // Small-aggregate part of POT_SED (t); starts at 0
+extern Array1<float> POT_LAG;     // Large-aggregate part of POT_SED (t); starts at 0
+extern Array1<float> POT_NO3;     // Nitrate N held in the pothole (kg)
+extern Array1<float> POT_SOLP;    // Soluble P held in the pothole (kg)
+extern Array1<float> POT_ORGN;    // Organic N held in the pothole (kg)
+extern Array1<float> POT_ORGP;    // Organic P held in the pothole (kg)
+extern Array1<float> POT_MPS;     // Stable mineral P held in the pothole (kg)
+extern Array1<float> POT_MPA;     // Active mineral P held in the pothole (kg)
+extern Array1<float> POT_SEEP;    // Seepage from the pothole into the soil (mm over the HRU): conductivity x POTSA x 240 / (10 x HRU_HA), at ...
+extern Array1<float> POTFLWI;     // Water routed into the pothole today (mm over the HRU)
+extern Array1<float> POTSEDI;     // Sediment in the pothole after today's inflow (t)
+extern Array1<float> POTSANI;     // Sand part of POTSEDI (t)
+extern Array1<float> POTSILI;     // Silt part of POTSEDI (t)
+extern Array1<float> POTCLAI;     // Clay part of POTSEDI (t)
+extern Array1<float> POTSAGI;     // Small-aggregate part of POTSEDI (t)
+extern Array1<float> POTLAGI;     // Large-aggregate part of POTSEDI (t)
+
+// Creates the arrays of this family from the capacities, every element 0 or blank.
+void allocate_hru_ponds();
+
+}  // namespace okav
