@@ -9,6 +9,23 @@ void GETALLO();   // sizing pre-pass: counts every capacity from the inputs
 void HRUALLO();   // sizing of the HRUs of one subbasin file (called by GETALLO)
 void READFILE();  // master control file file.cio; opens the start-up inputs and outputs
 
+// Output file of soil carbon model 1, opened with its heading once the basin
+// parameter file has chosen that model.
+void OPEN_CARBON_PROFILE();
+
+// Land-use update table lup.dat, and the update due today.
+void READLUP();
+void RESETLU();
+
+// One simulation pass: every year and day of the run.
+void SIMULATE();
+// Reset of the per-HRU values of a year (and, once per pass, of the monthly sums).
+void SIM_INITYR();
+// Reset of every value that describes one day.
+void SIM_INITDAY();
+// The routing-command list, executed once per simulated day.
+void COMMAND();
+
 // Calendar and file-name helpers.
 int JDT(const Array1<int>& numdays, int day, int month);
 void XMON();
@@ -18,5 +35,17 @@ template <int N>
 inline void CAPS(Text<N>& file_name) {
   CAPS(file_name.c, N);
 }
+
+// Observation point for the tests of the run driver (checked builds only):
+// when set, it is called with the name of each step the driver takes, just
+// before the step, while the state shows the day and command of the step.
+#ifdef OKAV_CHECKED
+extern void (*driver_step_probe)(const char* step);
+inline void driver_step(const char* step) {
+  if (driver_step_probe) driver_step_probe(step);
+}
+#else
+inline void driver_step(const char*) {}
+#endif
 
 }  // namespace okav

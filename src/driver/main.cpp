@@ -1,16 +1,133 @@
+// Program entry: the start-up order, the passes and the end of the run.
 #include "driver/main.hpp"
 
 #include <cstdio>
 
+#include "driver/driver.hpp"
 #include "driver/fatal.hpp"
+#include "input/basin_inputs.hpp"
+#include "input/input.hpp"
+#include "io/units.hpp"
+#include "output/output.hpp"
+#include "runs/runs.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
 
+namespace {
+
+// An integer as exactly `width` digits with leading zeros; asterisks when it
+// does not fit (negative numbers included, which would need a sign column).
+template <int N>
+void zero_padded(Text<N>& out, int value) {
+  char buf[N];
+  int v = value;
+  bool fits = v >= 0;
+  for (int k = N - 1; k >= 0 && fits; --k) {
+    buf[k] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  }
+  if (v != 0) fits = false;
+  if (!fits)
+    for (char& ch : buf) ch = '*';
+  out.assign(std::string_view(buf, N));
+}
+
+}  // namespace
+
+void write_banner() {
+  std::fputs(" " "               OKAV2012               " "\n"
+             "               Rev. 582               " "\n"
+             "                                      " "\n"
+             "               PC Version             " "\n"
+             " Program reading from file.cio . . . executing" "\n"
+             "\n",
+             stdout);
+  std::fflush(stdout);
+}
+
+void build_hru_identifiers() {
+  for (int j = 1; j <= HRU_MAX; ++j) {
+    zero_padded(SUBNUM(j), HRU_SUB(j));
+    zero_padded(HRUNO(j), HRU_SEQ(j));
+  }
+}
+
+void decide_passes() {
+  if (RUN_VARIANT_OPTION == 1) {
+    PASS_COUNT = 2;
+  } else if (FORECAST_PASSES > 1) {
+    PASS_COUNT = FORECAST_PASSES;
+  } else {
+    PASS_COUNT = 1;
+  }
+  if (PASS_COUNT > 1) {
+    driver_step("STOREINITIAL");
+    STOREINITIAL();
+  }
+}
+
+void run_passes() {
+  if (CALIB_OPTION == 4) return;  // start-up only: inputs read, headings written
+  const int passes = PASS_COUNT;
+  for (int k = 1; k <= passes; ++k) {
+    PASS_INDEX = k;
+    driver_step("SIMULATE");
+    SIMULATE();
+    driver_step("FINALBAL");
+    FINALBAL();
+    driver_step("WRITEAA");
+    WRITEAA();
+    driver_step("PESTW");
+    PESTW();
+    if (PASS_INDEX < passes) {
+      driver_step("REWIND_INIT");
+      REWIND_INIT();
+    }
+  }
+}
+
+void end_of_run() {
+  io::close_input_units();
+  std::fputs("\n Execution successfully completed \n", stdout);
+  std::fflush(stdout);
+}
+
 int MAIN__() {
   install_fp_traps();
-  // EXTENSION POINT: start-up order, passes and end of run.
-  std::printf(" Execution successfully completed \n");
+
+  VERSION_BANNER = "OKAV Nov 14 2012    VER 2012/Rev 582";
+  write_banner();
+
+  GETALLO();
+  ALLOCATE_PARMS();
+  READFILE();
+
+  READBSN();
+  if (CARBON_OPTION == 1) OPEN_CARBON_PROFILE();
+  READWWQ();
+  if (FORECAST_YEAR > 0 && FORECAST_DAY > 0) READFCST();
+  READPLANT();
+  READTILL();
+  READPEST();
+  READFERT();
+  READURBAN();
+  READSEPTWQ();
+  READLUP();
+
+  READFIG();
+
+  READATMODEP();
+  READINPT();
+  STD1();
+  STD2();
+  OPENWTH();
+  HEADOUT();
+
+  build_hru_identifiers();
+  decide_passes();
+  run_passes();
+  end_of_run();
   return 0;
 }
 

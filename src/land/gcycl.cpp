@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "land/aunif.hpp"
+#include "land/land.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {

@@ -5,7 +5,7 @@
 
 namespace okav {
 
-void ALLOCATE_PARMS() {
+void allocate_state_arrays() {
   // Fixed extents.
   HYD_VAR_MAX = 33;
   HRU_OUT_VAR_MAX = 78;
@@ -53,6 +53,10 @@ void ALLOCATE_PARMS() {
   TILLAGE_DAYS = 0;
   TILLAGE_DEPTH = 0.0f;
   TILLAGE_FACTOR = 0.0f;
+}
+
+void ALLOCATE_PARMS() {
+  allocate_state_arrays();
 
   // Clearing of the state and its non-zero start values.
   ZERO0();

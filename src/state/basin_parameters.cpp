@@ -107,6 +107,9 @@ float DRAIN_CO_DEFAULT = 0.0f;
 float PC_DEFAULT = 0.0f;
 float LATKSATF_DEFAULT = 0.0f;
 float SSTMAXD_DEFAULT = 0.0f;
+int LIGHT_AVG_OPTION = 0;
+float RES_BACTP_DIEOFF = 0.0f;
+float RES_BACTLP_DIEOFF = 0.0f;
 
 namespace {
 ScalarReg basin_parameters_scalars[] = {
@@ -213,6 +216,9 @@ ScalarReg basin_parameters_scalars[] = {
     {"PC_DEFAULT", &PC_DEFAULT},
     {"LATKSATF_DEFAULT", &LATKSATF_DEFAULT},
     {"SSTMAXD_DEFAULT", &SSTMAXD_DEFAULT},
+    {"LIGHT_AVG_OPTION", &LIGHT_AVG_OPTION},
+    {"RES_BACTP_DIEOFF", &RES_BACTP_DIEOFF},
+    {"RES_BACTLP_DIEOFF", &RES_BACTLP_DIEOFF},
 };
 }  // namespace
 

@@ -82,4 +82,9 @@ extern Array1<int> PSTFLG;
 // Creates every array of the state from the capacities and clears it.
 void ALLOCATE_PARMS();
 
+// The part of ALLOCATE_PARMS before the clearing passes: sets the fixed and
+// derived extents, creates every array (all elements 0 or blank) and clears
+// the four carbon-model tillage arrays.
+void allocate_state_arrays();
+
 }  // namespace okav

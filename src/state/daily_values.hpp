@@ -6,23 +6,20 @@
 
 namespace okav {
 
-// --- Current HRU: precipitation, snow and surface runoff ---
-extern float PRECIP_DAY;            // Water reaching the current HRU's surface today (mm): the HRU's precipitation of the day, less the part ...
+extern float PRECIP_DAY;            // Water reaching the current HRU's surface today (mm): the HRU's precipitation of the day
 extern float SNOFALL_DAY;           // Precipitation falling as snow on the current HRU today (mm)
 extern float SNOMELT_DAY;           // Snow melt on the current HRU today (mm); read by 12 (half-hour rainfall fraction), 23 (erosivity), 24, 25, 33
 extern float SUBLIM_DAY;            // Snow sublimation of the current HRU today (mm), taken from the soil-evaporation demand
 extern float HALFHR_RAIN_FRAC_DAY;  // Fraction of today's rain on the current HRU falling in the wettest half hour
-extern float SURQ_DAY;              // Surface runoff of the current HRU reaching the channel today (mm), after the runoff lag, tributary ...
-extern float SURQ_FRAC_DAY;         // Share of surface runoff in the current HRU's water yield today (SURQ_DAY / water yield, 0 when the water ...
-extern float INFIL_DAY;             // Water infiltrating into the soil of the current HRU today (mm) = max(0, PRECIP_DAY minus the HRU's ...
+extern float SURQ_DAY;              // Surface runoff of the current HRU reaching the channel today (mm), after the runoff lag
+extern float SURQ_FRAC_DAY;         // Share of surface runoff in the current HRU's water yield today
+extern float INFIL_DAY;             // Water infiltrating into the soil of the current HRU today (mm)
 extern float TLOSS_DAY;             // Transmission loss of surface runoff in the current HRU's tributary channels today (mm)
 extern float HHSURQ_STOR_PREV;      // Sub-daily runs: surface runoff held in the current HRU's lag storage at the last step of the previous day (mm)
 extern float HHSED_STOR_PREV;       // Sub-daily runs: sediment held in the current HRU's runoff lag storage at the last step of the previous day (t)
 extern float USLE_EI_DAY;           // USLE rainfall erosion index of the current HRU today (depressional storage)
 extern float USLE_LOSS_DAY;         // Soil loss of the current HRU today by the USLE (t/ha)
 extern float ENRICH_RATIO_DAY;      // Nutrient enrichment ratio of today's sediment from the current HRU (0 when there is no sediment)
-
-// --- Current HRU: evapotranspiration and energy ---
 extern float ALBEDO_DAY;            // Albedo of the current HRU today (fraction); read by 14 (soil temperature, potential evapotranspiration)
 extern float PET_INPUT_DAY;         // Potential evapotranspiration of the day read from the potential-evapotranspiration file (mm)
 extern float PET_DAY;               // Potential evapotranspiration of the current HRU today (mm)
@@ -32,16 +29,12 @@ extern float CANOPY_EVAP_DAY;       // Evaporation of water intercepted by the c
 extern float SOIL_ET_DAY;           // Soil evaporation of the current HRU today (mm)
 extern float PLANT_ET_DAY;          // Plant transpiration (water uptake) of the current HRU today (mm)
 extern float AET_DAY;               // Actual evapotranspiration of the current HRU today (mm) = PLANT_ET_DAY + SOIL_ET_DAY + CANOPY_EVAP_DAY
-
-// --- Current HRU: soil water, tile flow and groundwater ---
 extern float CRACK_VOL_DAY;         // Total crack volume of the current HRU's soil profile today (mm)
 extern float CRACK_FLOW_DAY;        // Water of the current HRU entering soil cracks today (mm) = min(CRACK_VOL_DAY, INFIL_DAY)
 extern float LAYER_CRACK_CAP;       // Crack flow the soil layer being filled can take (mm)
 extern float QTILE_DAY;             // Tile drainage of the current HRU today (mm), replaced by the lagged amount in the lag step
 extern float DA_RCHG_DAY;           // Recharge of the current HRU's deep aquifer today (mm), never negative
 extern float SA_REVAP_DAY;          // Revap from the current HRU's shallow aquifer today (mm), never negative (m3)
-
-// --- Current HRU: plant and management ---
 extern float ROOT_DEPTH_DAY;        // Root depth of the current HRU's plant today (mm)
 extern float BIO_INC_DAY;           // Biomass increase of the current HRU's plant today after stresses (kg/ha)
 extern float N_DEMAND_DAY;          // Plant nitrogen demand of the current HRU today (kg/ha)
@@ -55,8 +48,6 @@ extern float NCFRT_DAY;             // Nitrogen applied to the current HRU today
 extern float PCFRT_DAY;             // Phosphorus applied to the current HRU today by continuous fertilisation (kg/ha)
 extern float NGRZ_DAY;              // Nitrogen in manure deposited on the current HRU today by grazing (kg/ha)
 extern float PGRZ_DAY;              // Phosphorus in manure deposited on the current HRU today by grazing (kg/ha)
-
-// --- Current HRU: soil nutrient transformations ---
 extern float NRAIN_DAY;             // Nitrate added to the current HRU by rain today (kg/ha)
 extern float HUMUS_MIN_N_DAY;       // Mineralisation of active humus organic nitrogen in the current HRU today (kg/ha)
 extern float ACT_TO_STA_N_DAY;      // Transfer from active to stable organic nitrogen in the current HRU today (kg/ha)
@@ -66,16 +57,12 @@ extern float FRESH_MIN_P_DAY;       // Mineralisation of fresh (residue) organic
 extern float DENITRIF_DAY;          // Denitrification in the current HRU today (kg N/ha), including the septic biozone's
 extern float LAB_TO_ACT_P_DAY;      // Transfer from labile to active mineral phosphorus in the current HRU today (kg/ha)
 extern float ACT_TO_STA_P_DAY;      // Transfer from active to stable mineral phosphorus in the current HRU today (kg/ha)
-
-// --- Current HRU: bacteria ---
 extern float BACTP_SURQ_DAY;        // Persistent bacteria leaving the current HRU in surface runoff today (count/ha)
 extern float BACTLP_SURQ_DAY;       // Less persistent bacteria leaving the current HRU in surface runoff today (count/ha)
 extern float BACTP_SED_DAY;         // Persistent bacteria leaving the current HRU with sediment today (count/ha)
 extern float BACTLP_SED_DAY;        // Less persistent bacteria leaving the current HRU with sediment today (count/ha)
 extern float BACTP_INCORP_DAY;      // Persistent bacteria moved into the soil with percolation today (count/ha)
 extern float BACTLP_INCORP_DAY;     // Less persistent bacteria moved into the soil with percolation today (count/ha)
-
-// --- Current HRU: pond ---
 extern float PND_PCP_DAY;           // Precipitation falling on the current HRU's pond today (m3)
 extern float PND_IN_DAY;            // Water entering the current HRU's pond today (m3)
 extern float PND_OUT_DAY;           // Water leaving the current HRU's pond today (m3)
@@ -96,8 +83,6 @@ extern float PND_SIL_OUT_DAY;       // Sand, silt, clay, small aggregates and la
 extern float PND_CLA_OUT_DAY;       // Sand, silt, clay, small aggregates and large aggregates leaving the current HRU's pond today (t)
 extern float PND_SAG_OUT_DAY;       // Sand, silt, clay, small aggregates and large aggregates leaving the current HRU's pond today (t)
 extern float PND_LAG_OUT_DAY;       // Sand, silt, clay, small aggregates and large aggregates leaving the current HRU's pond today (t)
-
-// --- Current HRU: wetland ---
 extern float WET_PCP_DAY;           // Precipitation on the current HRU's wetland today (m3)
 extern float WET_IN_DAY;            // Water entering the current HRU's wetland today (m3)
 extern float WET_OUT_DAY;           // Water leaving the current HRU's wetland today (m3)
@@ -108,8 +93,6 @@ extern float WET_LATQ_CAPT_DAY;     // Lateral flow of the current HRU captured 
 extern float WET_SEDIN_DAY;         // Sediment entering the current HRU's wetland today (t)
 extern float WET_SEDOUT_DAY;        // Sediment leaving the current HRU's wetland today (t)
 extern float WET_SEDSETL_DAY;       // Sediment settled in the current HRU's wetland today (t) = start mass + inflow - outflow - end mass (24)
-
-// --- Current HRU: pothole ---
 extern float POT_PCP_DAY;           // Precipitation on the current HRU's pothole today (mm)
 extern float POT_EVAP_DAY;          // Evaporation from the current HRU's pothole today (mm)
 extern float POT_SEEP_DAY;          // Seepage from the current HRU's pothole into the soil today (mm)
@@ -120,8 +103,6 @@ extern float POT_SIL_OUT_DAY;       // Sand, silt, clay, small aggregates and la
 extern float POT_CLA_OUT_DAY;       // Sand, silt, clay, small aggregates and large aggregates leaving the current HRU's pothole today (t)
 extern float POT_SAG_OUT_DAY;       // Sand, silt, clay, small aggregates and large aggregates leaving the current HRU's pothole today (t)
 extern float POT_LAG_OUT_DAY;       // Sand, silt, clay, small aggregates and large aggregates leaving the current HRU's pothole today (t)
-
-// --- Current reach ---
 extern float RCH_STOR_START;        // Water stored in the current reach at the start of the day (m3)
 extern float RCH_FLOW_RATE;         // Average flow rate in the current reach today or in the current step (m3/s)
 extern float RCH_DEPTH;             // Flow depth in the current reach today or in the current step (m)
@@ -136,8 +117,6 @@ extern float RCH_CLA_OUT;           // Sand, silt, clay, small aggregates, large
 extern float RCH_SAG_OUT;           // Sand, silt, clay, small aggregates, large aggregates and gravel leaving the current reach today (t)
 extern float RCH_LAG_OUT;           // Sand, silt, clay, small aggregates, large aggregates and gravel leaving the current reach today (t)
 extern float RCH_GRA_OUT;           // Sand, silt, clay, small aggregates, large aggregates and gravel leaving the current reach today (t)
-
-// --- Current reach or reservoir: pesticide in water and bed sediment ---
 extern float PST_REACT;             // Pesticide lost by degradation in the water column today (mg)
 extern float PST_VOLAT;             // Pesticide volatilised from the water today (mg)
 extern float PST_SETTLE;            // Pesticide settling from the water into the bed sediment today (mg)
@@ -145,10 +124,8 @@ extern float PST_RESUSP;            // Pesticide resuspended from the bed sedime
 extern float PST_DIFFUSE;           // Pesticide moved by diffusion between bed sediment and water today (mg)
 extern float PST_REACT_BED;         // Pesticide lost by degradation in the bed sediment today (mg)
 extern float PST_BURY;              // Pesticide buried out of the active bed-sediment layer today (mg)
-
-// --- Calendar of the day and run span ---
-extern int BEGIN_DAY;               // Day of year on which the first simulated year starts (file.cio
-extern int END_DAY;                 // Day of year on which the last simulated year ends (file.cio
+extern int BEGIN_DAY;               // Day of year on which the first simulated year starts (file.cio; below 1 means day 1)
+extern int END_DAY;                 // Day of year on which the last simulated year ends
 extern int FIRST_DAY;               // First day of year simulated in the current year: BEGIN_DAY in the first year when BEGIN_DAY >= 1, else 1 (35)
 extern int CALENDAR_DAY;            // Day of year of the day being simulated
 extern int RECORD_MONTH;            // Month of the day being simulated, copied from CUR_MONTH at the start of each day

@@ -76,6 +76,11 @@ Array1<float> SPTORGNCONCS{"SPTORGNCONCS"};
 Array1<float> SPTMINPS{"SPTMINPS"};
 Array1<float> SPTORGPS{"SPTORGPS"};
 Array1<float> SPTFCOLIS{"SPTFCOLIS"};
+Array1<float> RSR1{"RSR1"};
+Array1<float> RSR2{"RSR2"};
+Array1<float> SPTTNCONCS{"SPTTNCONCS"};
+Array1<float> SPTTPCONCS{"SPTTPCONCS"};
+Array1<float> RANRNS{"RANRNS"};
 
 void allocate_databases() {
   IDC.allocate(PLANT_DB_MAX);
@@ -150,6 +155,11 @@ void allocate_databases() {
   SPTMINPS.allocate(SEPTIC_DB_MAX + 1);
   SPTORGPS.allocate(SEPTIC_DB_MAX + 1);
   SPTFCOLIS.allocate(SEPTIC_DB_MAX + 1);
+  RSR1.allocate(PLANT_DB_MAX);
+  RSR2.allocate(PLANT_DB_MAX);
+  SPTTNCONCS.allocate(SEPTIC_DB_MAX + 1);
+  SPTTPCONCS.allocate(SEPTIC_DB_MAX + 1);
+  RANRNS.allocate(TILL_DB_MAX);
 }
 
 }  // namespace okav

@@ -5,8 +5,7 @@
 
 namespace okav {
 
-// --- Data model ---
-extern Array1<float> CMUP_KGH;        // Organic carbon of the HRU's surface soil layer (kg C/ha): layer thickness (m) x 10000 x bulk density ...
+extern Array1<float> CMUP_KGH;        // Organic carbon of the HRU's surface soil layer (kg C/ha): layer thickness
 extern Array1<float> CMTOT_KGH;       // Organic carbon of the whole soil profile of the HRU (kg C/ha), the same product summed over its layers
 extern Array1<float> CF;              // Exponent applied to the product of the soil water and soil temperature factors of decomposition
 extern Array1<float> CFH;             // Multiplier of the humification coefficient; default 1
@@ -17,15 +16,42 @@ extern Array1<float> LATC_D;          // Dissolved organic carbon leaving with l
 extern Array1<float> PERCC_D;         // Dissolved organic carbon leaving the bottom of the profile with percolation today
 extern Array1<float> FOC_D;           // Printed in the daily carbon file; nothing sets it
 extern Array1<float> NPPC_D;          // Carbon of today's plant growth (net primary production)
-extern Array1<float> RSDC_D;          // Carbon added to the residue today: the residue of harvests and kills, the biomass shed at dormancy and the ...
+extern Array1<float> RSDC_D;          // Carbon added to the residue today: the residue of harvests and kills
 extern Array1<float> GRAINC_D;        // Carbon removed with the yield today
 extern Array1<float> STOVERC_D;       // Carbon removed with the stover by a harvest-and-kill today
 extern Array1<float> EMITC_D;         // Carbon emitted today by burning and by grazing
 extern Array1<float> RSPC_D;          // Carbon respired by the soil today
 extern Array1<int> TILLAGE_SWITCH;    // 1 while the tillage effect lasts
 extern Array1<int> TILLAGE_DAYS;      // Days since the last mixing; counted while TILLAGE_SWITCH is 1
-extern Array1<float> TILLAGE_DEPTH;   // Depth of the last mixing (mm): the implement's tillage depth, or for the year-end biological mixing the ...
-extern Array1<float> TILLAGE_FACTOR;  // Decomposition factor of the HRU's surface layer today: 1.6 while the tillage effect lasts (switch 1 and at ...
+extern Array1<float> TILLAGE_DEPTH;   // Depth of the last mixing (mm): the implement's tillage depth
+extern Array1<float> TILLAGE_FACTOR;  // Decomposition factor of the HRU's surface layer today: 1.6 while the tillage effect lasts
+
+// --- Monthly and yearly carbon sums ---
+extern Array1<float> SOC_D;           // soil organic carbon (kg C/ha) today
+extern Array1<float> SOC_M;           // soil organic carbon (kg C/ha), this month
+extern Array1<float> SOC_A;           // soil organic carbon (kg C/ha), this year
+extern Array1<float> EMITC_M;         // carbon emitted (kg C/ha), this month
+extern Array1<float> EMITC_A;         // carbon emitted (kg C/ha), this year
+extern Array1<float> FOC_M;           // fresh organic carbon (kg C/ha), this month
+extern Array1<float> FOC_A;           // fresh organic carbon (kg C/ha), this year
+extern Array1<float> GRAINC_M;        // carbon removed in grain (kg C/ha), this month
+extern Array1<float> GRAINC_A;        // carbon removed in grain (kg C/ha), this year
+extern Array1<float> LATC_M;          // carbon in lateral flow (kg C/ha), this month
+extern Array1<float> LATC_A;          // carbon in lateral flow (kg C/ha), this year
+extern Array1<float> NPPC_M;          // net primary production (kg C/ha), this month
+extern Array1<float> NPPC_A;          // net primary production (kg C/ha), this year
+extern Array1<float> PERCC_M;         // carbon in percolation (kg C/ha), this month
+extern Array1<float> PERCC_A;         // carbon in percolation (kg C/ha), this year
+extern Array1<float> RSDC_M;          // carbon added in residue (kg C/ha), this month
+extern Array1<float> RSDC_A;          // carbon added in residue (kg C/ha), this year
+extern Array1<float> RSPC_M;          // carbon respired by the soil (kg C/ha), this month
+extern Array1<float> RSPC_A;          // carbon respired by the soil (kg C/ha), this year
+extern Array1<float> SEDC_M;          // carbon in sediment (kg C/ha), this month
+extern Array1<float> SEDC_A;          // carbon in sediment (kg C/ha), this year
+extern Array1<float> STOVERC_M;       // carbon removed in stover (kg C/ha), this month
+extern Array1<float> STOVERC_A;       // carbon removed in stover (kg C/ha), this year
+extern Array1<float> SURFQC_M;        // carbon in surface runoff (kg C/ha), this month
+extern Array1<float> SURFQC_A;        // carbon in surface runoff (kg C/ha), this year
 
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_hru_carbon();

@@ -57,6 +57,15 @@ Array2<float> WUPND{"WUPND"};
 Array2<float> WUSHAL{"WUSHAL"};
 Array2<float> WUDEEP{"WUDEEP"};
 Array1<float> FSRED{"FSRED"};
+Array1<float> IRRSALT{"IRRSALT"};
+Array1<float> TILE_OUT{"TILE_OUT"};
+Array1<float> TILE_SEDO{"TILE_SEDO"};
+Array1<float> TILE_NO3O{"TILE_NO3O"};
+Array1<float> TILE_SOLPO{"TILE_SOLPO"};
+Array1<float> TILE_ORGNO{"TILE_ORGNO"};
+Array1<float> TILE_ORGPO{"TILE_ORGPO"};
+Array1<float> TILE_MINPAO{"TILE_MINPAO"};
+Array1<float> TILE_MINPSO{"TILE_MINPSO"};
 
 void allocate_hru_groundwater() {
   DDRAIN.allocate(HRU_MAX);
@@ -112,6 +121,15 @@ void allocate_hru_groundwater() {
   WUSHAL.allocate(12, HRU_MAX);
   WUDEEP.allocate(12, HRU_MAX);
   FSRED.allocate(HRU_MAX);
+  IRRSALT.allocate(HRU_MAX);
+  TILE_OUT.allocate(HRU_MAX);
+  TILE_SEDO.allocate(HRU_MAX);
+  TILE_NO3O.allocate(HRU_MAX);
+  TILE_SOLPO.allocate(HRU_MAX);
+  TILE_ORGNO.allocate(HRU_MAX);
+  TILE_ORGPO.allocate(HRU_MAX);
+  TILE_MINPAO.allocate(HRU_MAX);
+  TILE_MINPSO.allocate(HRU_MAX);
 }
 
 }  // namespace okav

@@ -5,12 +5,11 @@
 
 namespace okav {
 
-// --- Data model ---
 extern Array1<float> DDRAIN;       // Depth of the tile drains below the surface (mm)
 extern Array1<float> TDRAIN;       // Time to drain the soil to field capacity (hours)
 extern Array1<float> GDRAIN;       // Lag time of tile flow reaching the channel (hours)
 extern Array1<int> LDRAIN;         // Soil layer that holds the drains: the first layer whose bottom lies deeper than DDRAIN
-extern Array1<float> TILE_TTIME;   // Fraction of the tile-flow lag store released each day = 1 - exp(-24 / GDRAIN) where LDRAIN > 0 and GDRAIN ...
+extern Array1<float> TILE_TTIME;   // Fraction of the tile-flow lag store released each day = 1 - exp(-24 / GDRAIN) where LDRAIN > 0 and ...
 extern Array1<float> SDRAIN;       // Distance between the tile drains (mm), for the drainage-equation method
 extern Array1<float> DRAIN_CO;     // Drainage coefficient, the most the drains remove in a day (mm/day)
 extern Array1<float> PC;           // Pump capacity of the drainage system (mm/hour)
@@ -20,7 +19,7 @@ extern Array1<float> DEEPST;       // Water in the deep aquifer (mm); an initial
 extern Array1<float> GWHT;         // Height of the groundwater table (m)
 extern Array1<float> GW_SPYLD;     // Specific yield of the shallow aquifer (m3/m3)
 extern Array1<float> GWQMN;        // Shallow-aquifer water needed before return flow to the channel occurs (mm)
-extern Array1<float> GW_REVAP;     // Revap coefficient: the part of potential evapotranspiration that can move from the shallow aquifer back ...
+extern Array1<float> GW_REVAP;     // Revap coefficient: the part of potential evapotranspiration that can move from the shallow aquifer ...
 extern Array1<float> REVAPMN;      // Shallow-aquifer water needed before revap occurs (mm)
 extern Array1<float> RCHRG_DP;     // Fraction of the day's recharge that goes to the deep aquifer
 extern Array1<float> DELAY;        // Delay of recharge through the vadose zone (days)
@@ -29,10 +28,10 @@ extern Array1<float> ALPHA_BF;     // Baseflow recession constant of the shallow
 extern Array1<float> ALPHA_BFE;    // exp(-ALPHA_BF), the daily recession factor of the shallow-aquifer return flow
 extern Array1<float> ALPHA_BF_D;   // Baseflow recession constant of the deep aquifer (1/days), an optional last value of the groundwater file
 extern Array1<float> ALPHA_BFE_D;  // exp(-ALPHA_BF_D), the daily recession factor of the deep-aquifer return flow
-extern Array1<float> RCHRG;        // Recharge entering the aquifers today (mm): today's percolation and seepage and the outside recharge ...
-extern Array1<float> RCHRG_SRC;    // Recharge into the shallow aquifer from an outside source today (mm): set from the month's shallow-aquifer ...
-extern Array1<float> GW_Q;         // Return flow from the shallow aquifer to the channel today (mm), recessing with ALPHA_BFE from yesterday's ...
-extern Array1<float> GW_QDEEP;     // Return flow from the deep aquifer to the channel today (mm) = yesterday's value x ALPHA_BFE_D + today's ...
+extern Array1<float> RCHRG;        // Recharge entering the aquifers today (mm)
+extern Array1<float> RCHRG_SRC;    // Recharge into the shallow aquifer from an outside source today (mm)
+extern Array1<float> GW_Q;         // Return flow from the shallow aquifer to the channel today (mm)
+extern Array1<float> GW_QDEEP;     // Return flow from the deep aquifer to the channel today (mm)
 extern Array1<int> IRRSC;          // Default irrigation source code of the HRU; below 1 it becomes 5
 extern Array1<int> IRRNO;          // Default irrigation source location; below 1 it becomes the HRU's own number
 extern Array1<float> DIVMAX;       // Largest daily diversion from a reach for the HRU: a positive value in mm
@@ -50,15 +49,26 @@ extern Array1<float> IRR_MX;       // Largest depth applied by one automatic irr
 extern Array1<float> IRR_EFF;      // Efficiency of automatic irrigation (fraction)
 extern Array1<float> IRR_ASQ;      // Surface runoff ratio of automatic irrigation
 extern Array1<int> IRRA_FLAG;      // 1 once automatic irrigation has been switched on for the HRU (read by reservoir-sourced irrigation)
-extern Array1<float> AIRD;         // Irrigation water applied to the HRU that infiltrates (mm) = applied depth x (1 - the basin's irrigation ...
-extern Array1<float> SHALLIRR;     // Water taken today from this HRU's shallow aquifer for irrigation, of this HRU or of another HRU whose ...
+extern Array1<float> AIRD;         // Irrigation water applied to the HRU that infiltrates (mm) = applied depth
+extern Array1<float> SHALLIRR;     // Water taken today from this HRU's shallow aquifer for irrigation (mm)
 extern Array1<float> DEEPIRR;      // Water taken today from this HRU's deep aquifer for irrigation, in the same way (mm)
 extern Array1<float> AAIRR;        // Infiltrating irrigation water of the printed years (mm), summed outside the warm-up years
 extern Array1<int> IRN;            // Number of irrigations of the printed years
-extern Array2<float> WUPND;        // Daily withdrawal from the HRU's pond in the month (10^4 m3/day): the subbasin's water-use file value times ...
+extern Array2<float> WUPND;        // Daily withdrawal from the HRU's pond in the month (10^4 m3/day)
 extern Array2<float> WUSHAL;       // Daily withdrawal from the shallow aquifer in the month (10^4 m3/day), scaled the same way (see RCHRG_SRC)
 extern Array2<float> WUDEEP;       // Daily withdrawal from the deep aquifer in the month (10^4 m3/day), scaled the same way
-extern Array1<float> FSRED;        // Fraction of the runoff load that passes the HRU's edge-of-field filter strip: 1 - (4.5 x strip width + 12) ...
+extern Array1<float> FSRED;        // Fraction of the runoff load that passes the HRU's edge-of-field filter strip: 1 -
+
+// --- Further values ---
+extern Array1<float> IRRSALT;      // salt concentration of the irrigation water
+extern Array1<float> TILE_OUT;     // tile outflow of the pothole today (mm)
+extern Array1<float> TILE_SEDO;    // sediment in the pothole tile outflow (t)
+extern Array1<float> TILE_NO3O;    // nitrate in the pothole tile outflow (kg N/ha)
+extern Array1<float> TILE_SOLPO;   // soluble P in the pothole tile outflow (kg P/ha)
+extern Array1<float> TILE_ORGNO;   // organic N in the pothole tile outflow (kg N/ha)
+extern Array1<float> TILE_ORGPO;   // organic P in the pothole tile outflow (kg P/ha)
+extern Array1<float> TILE_MINPAO;  // active mineral P in the pothole tile outflow (kg P/ha)
+extern Array1<float> TILE_MINPSO;  // stable mineral P in the pothole tile outflow (kg P/ha)
 
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_hru_groundwater();

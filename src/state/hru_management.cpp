@@ -57,6 +57,23 @@ Array1<float> PHUSW{"PHUSW"};
 Array1<float> BIOMIX{"BIOMIX"};
 Array1<float> RANRNS_HRU{"RANRNS_HRU"};
 Array1<int> ITILL{"ITILL"};
+Array1<int> NFERT{"NFERT"};
+Array1<int> NAFERT{"NAFERT"};
+Array1<int> NCF{"NCF"};
+Array1<int> NCPEST{"NCPEST"};
+Array1<int> NGR{"NGR"};
+Array1<int> NIRR{"NIRR"};
+Array1<int> NRELEASE{"NRELEASE"};
+Array1<int> NSWEEP{"NSWEEP"};
+Array1<float> TFERTN{"TFERTN"};
+Array1<float> TFERTP{"TFERTP"};
+Array1<float> TAUTON{"TAUTON"};
+Array1<float> TAUTOP{"TAUTOP"};
+Array1<float> TCFRTN{"TCFRTN"};
+Array1<float> TCFRTP{"TCFRTP"};
+Array1<float> TGRAZN{"TGRAZN"};
+Array1<float> TGRAZP{"TGRAZP"};
+Array1<float> PHUSW_NOCROP{"PHUSW_NOCROP"};
 
 void allocate_hru_management() {
   MGTOP.allocate(MGT_OPS_MAX, HRU_MAX);
@@ -112,6 +129,23 @@ void allocate_hru_management() {
   BIOMIX.allocate(HRU_MAX);
   RANRNS_HRU.allocate(HRU_MAX);
   ITILL.allocate(HRU_MAX);
+  NFERT.allocate(HRU_MAX);
+  NAFERT.allocate(HRU_MAX);
+  NCF.allocate(HRU_MAX);
+  NCPEST.allocate(HRU_MAX);
+  NGR.allocate(HRU_MAX);
+  NIRR.allocate(HRU_MAX);
+  NRELEASE.allocate(HRU_MAX);
+  NSWEEP.allocate(HRU_MAX);
+  TFERTN.allocate(HRU_MAX);
+  TFERTP.allocate(HRU_MAX);
+  TAUTON.allocate(HRU_MAX);
+  TAUTOP.allocate(HRU_MAX);
+  TCFRTN.allocate(HRU_MAX);
+  TCFRTP.allocate(HRU_MAX);
+  TGRAZN.allocate(HRU_MAX);
+  TGRAZP.allocate(HRU_MAX);
+  PHUSW_NOCROP.allocate(HRU_MAX);
 }
 
 }  // namespace okav

@@ -5,11 +5,10 @@
 
 namespace okav {
 
-// --- Data model ---
-extern Array2<int> MGTOP;           // Operation code of the entry, 1..17 (table below)
+extern Array2<int> MGTOP;           // Operation code of the entry, 1..17
 extern Array2<int> IDOP;            // Day of year on which the entry runs, from the line's month and day
-extern Array2<float> PHU_OP;        // Heat-unit fraction at which the entry runs (used when positive): compared with PHUACC while a plant grows ...
-extern Array2<int> MGT1IOP;         // First integer parameter of the operation (table below)
+extern Array2<float> PHU_OP;        // Heat-unit fraction at which the entry runs (used when positive)
+extern Array2<int> MGT1IOP;         // First integer parameter of the operation
 extern Array2<int> MGT2IOP;         // Second integer parameter
 extern Array2<int> MGT3IOP;         // Third integer parameter
 extern Array2<float> MGT4OP;        // First real parameter; a planting entry whose value is below 700 has it replaced by 1700 when the planting runs
@@ -23,11 +22,11 @@ extern Array1<int> NOPMX;           // Number of entries in the HRU's schedule, 
 extern Array1<int> NOP;             // Entry that runs next (1..NOPMX)
 extern Array1<int> YR_SKIP;         // 1 once the HRU's year separator has run: no operation of the HRU runs until its schedule year closes
 extern Array1<int> NMGT;            // Management code given at the head of the HRU's management file
-extern Array1<int> WSTRS_ID;        // Trigger kind: 1 = plant water stress (STRSW below AUTO_WSTR), 2 = soil water deficit (field capacity of ...
+extern Array1<int> WSTRS_ID;        // Trigger kind: 1 = plant water stress (STRSW below AUTO_WSTR), 2 = soil water deficit
 extern Array1<float> AUTO_WSTR;     // Trigger threshold: a stress factor (fraction) for kind 1, a deficit (mm) for kind 2
 extern Array1<float> AUTO_NSTRS;    // Nitrogen stress threshold: fertiliser is applied when STRSN falls below it
 extern Array1<int> IAFRTTYP;        // Fertiliser database id applied
-extern Array1<int> NSTRESS;         // Method: 0 = apply the nitrogen still missing from TNYLDA after the soil's mineral nitrogen and the plant's ...
+extern Array1<int> NSTRESS;         // Method: 0 = apply the nitrogen still missing from TNYLDA after the soil's mineral nitrogen and the ...
 extern Array1<float> AUTO_NAPP;     // Largest single application (kg N/ha); 250 when the operation gives less than 1e-6
 extern Array1<float> AUTO_NYR;      // Largest total of automatic applications in one year (kg N/ha)
 extern Array1<float> AUTO_EFF;      // Application efficiency: multiplies the nitrogen a harvest records in TNYLD
@@ -38,7 +37,7 @@ extern Array1<float> CFRT_KG;       // Amount per application (kg/ha)
 extern Array1<int> IFRT_FREQ;       // Days between applications
 extern Array1<int> FERT_DAYS;       // Days that continuous fertilisation lasts
 extern Array1<int> NDCFRT;          // Days of continuous fertilisation counted so far
-extern Array1<int> IDAY_FERT;       // Day counter of the application interval: an application is made on the day it equals IFRT_FREQ and sets it ...
+extern Array1<int> IDAY_FERT;       // Day counter of the application interval
 extern Array1<int> ICPST;           // 1 while continuous pesticide application runs in the HRU
 extern Array1<float> CPST_ID;       // Pesticide database id, held as a real
 extern Array1<float> CPST_KG;       // Amount per application (kg/ha)
@@ -54,11 +53,32 @@ extern Array1<float> BIO_TRMP;      // Dry biomass trampled into residue per day
 extern Array1<int> MANURE_ID;       // Fertiliser database id of the manure
 extern Array1<float> MANURE_KG;     // Manure deposited per day (kg/ha); 0.95 x the operation's biomass eaten when the operation gives 0 or less
 extern Array1<float> BIO_MIN;       // Plant biomass below which grazing stops taking biomass (kg/ha)
-extern Array1<int> IMP_TRIG;        // Pothole switch of the HRU: 1 = release (the pothole takes no runoff in), 0 = impound (the runoff of the ...
+extern Array1<int> IMP_TRIG;        // Pothole switch of the HRU: 1 = release (the pothole takes no runoff in), 0 = impound
 extern Array1<float> PHUSW;         // Heat-unit fraction after which urban street sweeping runs (tested only when above 1e-4)
 extern Array1<float> BIOMIX;        // Biological mixing efficiency of the soil (fraction)
 extern Array1<float> RANRNS_HRU;    // Random roughness of the soil surface (mm) used by depressional storage
 extern Array1<int> ITILL;           // 1 for a tilled HRU, whose roughness then decays with the rainfall energy since tillage
+
+// --- Yearly operation counts and sums ---
+extern Array1<int> NFERT;           // fertiliser applications of the HRU this year
+extern Array1<int> NAFERT;          // automatic fertiliser applications of the HRU this year
+extern Array1<int> NCF;             // continuous fertilisation periods of the HRU this year
+extern Array1<int> NCPEST;          // continuous pesticide periods of the HRU this year
+extern Array1<int> NGR;             // grazing periods of the HRU this year
+extern Array1<int> NIRR;            // irrigations of the HRU this year
+extern Array1<int> NRELEASE;        // releases and impoundments of the HRU this year
+extern Array1<int> NSWEEP;          // street sweepings of the HRU this year
+extern Array1<float> TFERTN;        // nitrogen applied as fertiliser (kg N/ha) this year
+extern Array1<float> TFERTP;        // phosphorus applied as fertiliser (kg P/ha) this year
+extern Array1<float> TAUTON;        // nitrogen applied by automatic fertilisation (kg N/ha) this year
+extern Array1<float> TAUTOP;        // phosphorus applied by automatic fertilisation (kg P/ha) this year
+extern Array1<float> TCFRTN;        // nitrogen applied by continuous fertilisation (kg N/ha) this year
+extern Array1<float> TCFRTP;        // phosphorus applied by continuous fertilisation (kg P/ha) this year
+extern Array1<float> TGRAZN;        // nitrogen in manure deposited by grazing (kg N/ha) this year
+extern Array1<float> TGRAZP;        // phosphorus in manure deposited by grazing (kg P/ha) this year
+
+// --- Further values ---
+extern Array1<float> PHUSW_NOCROP;  // heat-unit fraction of the sweeping operation when no crop grows
 
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_hru_management();

@@ -103,6 +103,17 @@ Array1<float> POTSILI{"POTSILI"};
 Array1<float> POTCLAI{"POTCLAI"};
 Array1<float> POTSAGI{"POTSAGI"};
 Array1<float> POTLAGI{"POTLAGI"};
+Array1<float> EVPOT{"EVPOT"};
+Array1<float> POT_TILE{"POT_TILE"};
+Array1<float> POT_VOLX{"POT_VOLX"};
+Array1<float> POT_EVAP{"POT_EVAP"};
+Array1<float> POT_SEDIN{"POT_SEDIN"};
+Array1<float> POT_NO3I{"POT_NO3I"};
+Array1<float> POT_SOLPI{"POT_SOLPI"};
+Array1<float> POT_ORGNI{"POT_ORGNI"};
+Array1<float> POT_ORGPI{"POT_ORGPI"};
+Array1<float> POT_MPAI{"POT_MPAI"};
+Array1<float> POT_MPSI{"POT_MPSI"};
 
 void allocate_hru_ponds() {
   PND_FR.allocate(HRU_MAX);
@@ -204,6 +215,17 @@ void allocate_hru_ponds() {
   POTCLAI.allocate(HRU_MAX);
   POTSAGI.allocate(HRU_MAX);
   POTLAGI.allocate(HRU_MAX);
+  EVPOT.allocate(HRU_MAX);
+  POT_TILE.allocate(HRU_MAX);
+  POT_VOLX.allocate(HRU_MAX);
+  POT_EVAP.allocate(HRU_MAX);
+  POT_SEDIN.allocate(HRU_MAX);
+  POT_NO3I.allocate(HRU_MAX);
+  POT_SOLPI.allocate(HRU_MAX);
+  POT_ORGNI.allocate(HRU_MAX);
+  POT_ORGPI.allocate(HRU_MAX);
+  POT_MPAI.allocate(HRU_MAX);
+  POT_MPSI.allocate(HRU_MAX);
 }
 
 }  // namespace okav

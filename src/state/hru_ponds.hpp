@@ -5,7 +5,6 @@
 
 namespace okav {
 
-// --- Data model ---
 extern Array1<float> PND_FR;      // Fraction of the HRU's area that drains into the pond
 extern Array1<float> PND_PSA;     // Surface area at the principal spillway (ha)
 extern Array1<float> PND_PVOL;    // Volume at the principal spillway (m3; the file gives 10^4 m3)
@@ -16,18 +15,18 @@ extern Array1<float> BP1;         // Coefficient of the pond's surface-area curv
 extern Array1<float> BP2;         // Exponent of that curve, fitted through the principal and emergency points
 extern Array1<float> PND_K;       // Hydraulic conductivity of the pond bottom (mm/h)
 extern Array1<float> EVPND;       // Evaporation coefficient of the pond
-extern Array1<int> IFLOD1;        // First month (1-12) bounding the season in which the HRU's pond follows its seasonal target-storage rule: a ...
+extern Array1<int> IFLOD1;        // First month (1-12) bounding the season in which the HRU's pond follows its seasonal target-storage ...
 extern Array1<int> IFLOD2;        // Second month bounding that season
 extern Array1<int> NDTARG;        // Days over which the HRU's pond releases the water above its target storage
-extern Array1<float> PND_SED;     // Sediment concentration of the pond water (t/m3 (t/m3; the file gives mg/L)
+extern Array1<float> PND_SED;     // Sediment concentration of the pond water (t/m3; the file gives mg/L)
 extern Array1<float> PND_NSED;    // Equilibrium sediment concentration (t/m3; the file gives mg/L)
 extern Array1<float> PND_SAN;     // Sand concentration of the pond water (t/m3)
 extern Array1<float> PND_SIL;     // Silt concentration (t/m3); the initial sediment concentration is placed wholly in this class
 extern Array1<float> PND_CLA;     // Clay concentration (t/m3)
 extern Array1<float> PND_SAG;     // Small-aggregate concentration (t/m3)
 extern Array1<float> PND_LAG;     // Large-aggregate concentration (t/m3)
-extern Array1<float> VELSETLP;    // Settling velocity of the pond's sediment particles (m/day): 9864 x (d / 1000)^2 for the particle diameter ...
-extern Array1<float> SED_STL;     // Settling factor of suspended sediment above the equilibrium concentration: exp(-SED_STL_COEF x d50) with ...
+extern Array1<float> VELSETLP;    // Settling velocity of the pond's sediment particles (m/day): 9864
+extern Array1<float> SED_STL;     // Settling factor of suspended sediment above the equilibrium concentration
 extern Array1<float> PND_NO3;     // Nitrate N in the pond brought by surface runoff (kg)
 extern Array1<float> PND_NO3S;    // Nitrate N in the pond brought by lateral flow (kg)
 extern Array1<float> PND_NO3G;    // Nitrate N in the pond brought by groundwater flow (kg)
@@ -42,19 +41,19 @@ extern Array1<int> IPND1;         // First month (1..12) of the settling season
 extern Array1<int> IPND2;         // Last month (1..12) of the settling season
 extern Array1<float> CHLAP;       // Chlorophyll-a production coefficient of the pond
 extern Array1<float> SECCIP;      // Water-clarity coefficient of the pond; 1 when the file gives 0 or less
-extern Array1<float> PND_CHLA;    // Chlorophyll-a in the pond today (kg): concentration from the total P concentration and CHLAP, times ...
+extern Array1<float> PND_CHLA;    // Chlorophyll-a in the pond today (kg): concentration from the total P concentration and CHLAP
 extern Array1<float> PND_SECI;    // Secchi depth of the pond today (m): SECCIP x 6.35 x chlorophyll-a concentration^-0.473
 extern Array1<float> WET_FR;      // Fraction of the HRU's area that drains into the wetland
 extern Array1<float> WET_NSA;     // Surface area at the normal water level (ha)
 extern Array1<float> WET_NVOL;    // Volume at the normal water level (m3; the file gives 10^4 m3)
 extern Array1<float> WET_MXSA;    // Surface area at the maximum water level (ha)
 extern Array1<float> WET_MXVOL;   // Volume at the maximum water level (m3; the file gives 10^4 m3)
-extern Array1<float> WET_VOL;     // Water held in the wetland (m3): an initial value above the normal volume is taken as 0.95 x normal volume ...
+extern Array1<float> WET_VOL;     // Water held in the wetland (m3)
 extern Array1<float> BW1;         // Coefficient of the wetland's surface-area curve: area (ha) = BW1 x WET_VOL^BW2
 extern Array1<float> BW2;         // Exponent of that curve, fitted through the normal and maximum points
 extern Array1<float> WET_K;       // Hydraulic conductivity of the wetland bottom (mm/h)
 extern Array1<float> EVWET;       // Evaporation coefficient of the wetland, used like EVPND
-extern Array1<float> WET_SED;     // Sediment concentration of the wetland water (t/m3 (t/m3; the file gives mg/L)
+extern Array1<float> WET_SED;     // Sediment concentration of the wetland water (t/m3; the file gives mg/L)
 extern Array1<float> WET_NSED;    // Equilibrium sediment concentration (t/m3; the file gives mg/L)
 extern Array1<float> WET_SAN;     // Sand concentration (t/m3)
 extern Array1<float> WET_SIL;     // Silt concentration (t/m3); the initial sediment concentration is placed wholly in this class
@@ -97,7 +96,7 @@ extern Array1<float> POT_ORGN;    // Organic N held in the pothole (kg)
 extern Array1<float> POT_ORGP;    // Organic P held in the pothole (kg)
 extern Array1<float> POT_MPS;     // Stable mineral P held in the pothole (kg)
 extern Array1<float> POT_MPA;     // Active mineral P held in the pothole (kg)
-extern Array1<float> POT_SEEP;    // Seepage from the pothole into the soil (mm over the HRU): conductivity x POTSA x 240 / (10 x HRU_HA), at ...
+extern Array1<float> POT_SEEP;    // Seepage from the pothole into the soil (mm over the HRU): conductivity x POTSA x 240 /
 extern Array1<float> POTFLWI;     // Water routed into the pothole today (mm over the HRU)
 extern Array1<float> POTSEDI;     // Sediment in the pothole after today's inflow (t)
 extern Array1<float> POTSANI;     // Sand part of POTSEDI (t)
@@ -105,6 +104,19 @@ extern Array1<float> POTSILI;     // Silt part of POTSEDI (t)
 extern Array1<float> POTCLAI;     // Clay part of POTSEDI (t)
 extern Array1<float> POTSAGI;     // Small-aggregate part of POTSEDI (t)
 extern Array1<float> POTLAGI;     // Large-aggregate part of POTSEDI (t)
+
+// --- Further values ---
+extern Array1<float> EVPOT;       // evaporation coefficient of the pothole
+extern Array1<float> POT_TILE;    // tile outflow capacity of the pothole (m3/day)
+extern Array1<float> POT_VOLX;    // largest volume the pothole holds before it spills (m3)
+extern Array1<float> POT_EVAP;    // evaporation from the pothole today (m3)
+extern Array1<float> POT_SEDIN;   // sediment entering the pothole today (t)
+extern Array1<float> POT_NO3I;    // nitrate entering the pothole today (kg N)
+extern Array1<float> POT_SOLPI;   // soluble P entering the pothole today (kg P)
+extern Array1<float> POT_ORGNI;   // organic N entering the pothole today (kg N)
+extern Array1<float> POT_ORGPI;   // organic P entering the pothole today (kg P)
+extern Array1<float> POT_MPAI;    // active mineral P entering the pothole today (kg P)
+extern Array1<float> POT_MPSI;    // stable mineral P entering the pothole today (kg P)
 
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_hru_ponds();

@@ -66,6 +66,9 @@ Array1<float> MIN_RES{"MIN_RES"};
 Array1<float> FILTERW{"FILTERW"};
 Array1<float> TRAPEFF{"TRAPEFF"};
 Array1<int> BMPDRAIN{"BMPDRAIN"};
+Array1<int> NGRWAT{"NGRWAT"};
+Array1<float> RIP_FR{"RIP_FR"};
+Array2<float> STRIP_C{"STRIP_C"};
 
 void allocate_hru_practices() {
   IOPDAY.allocate(MGT_OPS_MAX, HRU_MAX);
@@ -130,6 +133,9 @@ void allocate_hru_practices() {
   FILTERW.allocate(HRU_MAX);
   TRAPEFF.allocate(HRU_MAX);
   BMPDRAIN.allocate(HRU_MAX);
+  NGRWAT.allocate(HRU_MAX);
+  RIP_FR.allocate(HRU_MAX);
+  STRIP_C.allocate(20, HRU_MAX);
 }
 
 }  // namespace okav

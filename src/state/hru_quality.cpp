@@ -87,6 +87,8 @@ Array1<int> IURBAN{"IURBAN"};
 Array1<float> TWASH{"TWASH"};
 Array1<int> ISWEEP{"ISWEEP"};
 Array1<int> RI_LUFLG{"RI_LUFLG"};
+Array1<float> GRAYLD{"GRAYLD"};
+Array1<float> DRIFT{"DRIFT"};
 
 void allocate_hru_quality() {
   SEDYLD.allocate(HRU_MAX);
@@ -172,6 +174,8 @@ void allocate_hru_quality() {
   TWASH.allocate(HRU_MAX);
   ISWEEP.allocate(HRU_MAX);
   RI_LUFLG.allocate(HRU_MAX);
+  GRAYLD.allocate(HRU_MAX);
+  DRIFT.allocate(HRU_MAX);
 }
 
 }  // namespace okav

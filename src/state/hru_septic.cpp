@@ -41,6 +41,8 @@ Array1<float> PLQM{"PLQM"};
 Array1<int> SEP_TSINCEFAIL{"SEP_TSINCEFAIL"};
 Array1<float> FAILYR{"FAILYR"};
 Array1<float> PERCP{"PERCP"};
+Array1<int> SEP_STRM_DIST{"SEP_STRM_DIST"};
+Array1<int> SEP_DEN{"SEP_DEN"};
 
 void allocate_hru_septic() {
   ISEP_HRU.allocate(HRU_MAX);
@@ -80,6 +82,8 @@ void allocate_hru_septic() {
   SEP_TSINCEFAIL.allocate(HRU_MAX);
   FAILYR.allocate(HRU_MAX);
   PERCP.allocate(HRU_MAX);
+  SEP_STRM_DIST.allocate(HRU_MAX);
+  SEP_DEN.allocate(HRU_MAX);
 }
 
 }  // namespace okav

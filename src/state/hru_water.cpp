@@ -58,6 +58,8 @@ Array1<float> WTAB_MN{"WTAB_MN"};
 Array1<float> WTAB_MX{"WTAB_MX"};
 Array2<float> EO_30D{"EO_30D"};
 Array2<float> RFQEO_30D{"RFQEO_30D"};
+Array1<float> INIT_ABSTRC{"INIT_ABSTRC"};
+Array1<float> TMPAVP{"TMPAVP"};
 
 void allocate_hru_water() {
   SUBP.allocate(HRU_MAX);
@@ -114,6 +116,8 @@ void allocate_hru_water() {
   WTAB_MX.allocate(HRU_MAX);
   EO_30D.allocate(30, HRU_MAX);
   RFQEO_30D.allocate(30, HRU_MAX);
+  INIT_ABSTRC.allocate(HRU_MAX);
+  TMPAVP.allocate(HRU_MAX);
 }
 
 }  // namespace okav

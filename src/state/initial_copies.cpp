@@ -64,6 +64,7 @@ Array2<float> OTMPSTDMX{"OTMPSTDMX"};
 Array2<float> OTMPSTDMN{"OTMPSTDMN"};
 Array3<float> OPCP_STAT{"OPCP_STAT"};
 Array3<float> OPR_W{"OPR_W"};
+Array1<float> RVAR_ORIG{"RVAR_ORIG"};
 
 void allocate_initial_copies() {
   IVAR_ORIG.allocate(10);
@@ -126,6 +127,7 @@ void allocate_initial_copies() {
   OTMPSTDMN.allocate(12, SUBBASIN_MAX);
   OPCP_STAT.allocate(12, 3, SUBBASIN_MAX);
   OPR_W.allocate(3, 12, SUBBASIN_MAX);
+  RVAR_ORIG.allocate(10);
 }
 
 }  // namespace okav

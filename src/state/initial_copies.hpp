@@ -5,7 +5,6 @@
 
 namespace okav {
 
-// --- Data model ---
 extern Array1<int> IVAR_ORIG;          // Integer scalars at the end of start-up: slot 1 CUR_YEAR
 extern Array2<float> ORIG_SNOEB;       // Copy of SNOEB, snow water of each elevation band (mm)
 extern Array1<float> ORIG_SNOHRU;      // Copy of SNO_HRU, snow water of the HRU (mm)
@@ -66,6 +65,9 @@ extern Array2<float> OTMPSTDMX;        // Copy of TMPSTDMX
 extern Array2<float> OTMPSTDMN;        // Copy of TMPSTDMN
 extern Array3<float> OPCP_STAT;        // Copy of PCP_STAT, monthly precipitation mean, standard deviation and skew
 extern Array3<float> OPR_W;            // Copy of PR_W, monthly wet-day probabilities
+
+// --- Further values ---
+extern Array1<float> RVAR_ORIG;        // saved real run totals for repeated passes
 
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_initial_copies();

@@ -5,8 +5,7 @@
 
 namespace okav {
 
-// --- Constants derived at start-up from the basin parameters ---
-extern float BACTP_SOL_DECAY;         // Net decay rate of persistent bacteria in the soil solution = BACTP_SOL_DIE - BACTP_SOL_GROW (1/day at 20 ...
+extern float BACTP_SOL_DECAY;         // Net decay rate of persistent bacteria in the soil solution = BACTP_SOL_DIE - BACTP_SOL_GROW
 extern float BACTLP_SOL_DECAY;        // Net decay rate of less persistent bacteria in the soil solution = BACTLP_SOL_DIE - BACTLP_SOL_GROW (1/day).
 extern float BACTP_SORB_DECAY;        // Net decay rate of persistent bacteria sorbed to soil = BACTP_SORB_DIE - BACTP_SORB_GROW (1/day).
 extern float BACTLP_SORB_DECAY;       // Net decay rate of less persistent bacteria sorbed to soil = BACTLP_SORB_DIE - BACTLP_SORB_GROW (1/day).
@@ -16,12 +15,10 @@ extern float WATER_UPTAKE_DIST;       // Depth-distribution parameter of plant w
 extern float WATER_UPTAKE_NORM;       // Normaliser 1 - exp(-WATER_UPTAKE_DIST) of the depth distribution of plant water uptake.
 extern float N_UPTAKE_NORM;           // Normaliser 1 - exp(-N_UPTAKE_DIST) of the depth distribution of plant nitrogen uptake.
 extern float P_UPTAKE_NORM;           // Normaliser 1 - exp(-P_UPTAKE_DIST) of the depth distribution of plant phosphorus uptake.
-extern float SNOW_COVER_C1;           // First coefficient of the areal snow-cover curve: covered fraction = s / (s + exp(SNOW_COVER_C1 - ...
+extern float SNOW_COVER_C1;           // First coefficient of the areal snow-cover curve: covered fraction = s /
 extern float SNOW_COVER_C2;           // Second coefficient of that curve.
 extern float ACTIVE_N_FRAC;           // Fraction of the humus organic nitrogen that is in the active pool
-extern float URBAN_ABSTR;             // Depression storage still available on impervious urban area (mm), one value shared by all HRUs and carried ...
-
-// --- In-stream constants of the watershed water-quality file ---
+extern float URBAN_ABSTR;             // Depression storage still available on impervious urban area (mm)
 extern float CHLA_ALGAE_RATIO;        // Chlorophyll-a per unit of algal biomass; converts between algae and chlorophyll-a.
 extern float ALGAE_N_FRAC;            // Fraction of algal biomass that is nitrogen.
 extern float ALGAE_P_FRAC;            // Fraction of algal biomass that is phosphorus.
@@ -29,80 +26,68 @@ extern float ALGAE_O2_PROD;           // Oxygen produced per unit mass of algal 
 extern float ALGAE_O2_RESP;           // Oxygen taken up per unit mass of algal respiration.
 extern float NH3_OX_O2;               // Oxygen taken up per unit mass of ammonium nitrogen oxidised to nitrite.
 extern float NO2_OX_O2;               // Oxygen taken up per unit mass of nitrite nitrogen oxidised to nitrate.
-extern float ALGAE_RESP_RATE;         // Local algal respiration rate (1/day at 20 degrees C
+extern float ALGAE_RESP_RATE;         // Local algal respiration rate. The daily routine with the QUAL2E equations sets it to 1 in every ...
 extern float PAR_FRAC;                // Fraction of solar radiation that is photosynthetically active.
 extern float ALGAE_LIGHT_SAT;         // Half-saturation coefficient of light in the algal light factor
-extern float ALGAE_N_HALFSAT;         // Half-saturation concentration of nitrogen for algal growth (mg N/L): the nitrogen factor is N / (N + this ...
+extern float ALGAE_N_HALFSAT;         // Half-saturation concentration of nitrogen for algal growth (mg N/L): the nitrogen factor is N /
 extern float ALGAE_P_HALFSAT;         // Half-saturation concentration of phosphorus for algal growth (mg P/L).
 extern float LIGHT_EXT_BASE;          // Non-algal part of the light extinction coefficient (1/m)
 extern float LIGHT_EXT_LINEAR;        // Linear algal self-shading coefficient of the light extinction.
 extern float LIGHT_EXT_NONLINEAR;     // Non-linear (power 2/3) algal self-shading coefficient of the light extinction.
 extern float ALGAE_NH3_PREF;          // Preference factor of algae for ammonium over nitrate (fraction).
-extern float SUB_CHLA_COEF;           // Coefficient that turns the algal term of the subbasin runoff into the chlorophyll-a concentration of the ...
-
-// --- Reference-database value ---
-extern float ROUTED_PEST_SOLUBILITY;  // Water solubility of the pesticide routed through reaches (ROUTED_PEST): PST_WSOL of that database entry ...
-
-// --- Parameters of the management operation being carried out ---
+extern float SUB_CHLA_COEF;           // Coefficient that turns the algal term of the subbasin runoff into the chlorophyll-a concentration ...
+extern float ROUTED_PEST_SOLUBILITY;  // Water solubility of the pesticide routed through reaches (ROUTED_PEST)
 extern int OP_PEST_ID;                // Pesticide-database number of the current pesticide application
 extern float OP_PEST_KG;              // Amount of active ingredient applied by the current pesticide operation (kg/ha)
 extern float OP_PEST_DEPTH;           // Incorporation depth of the current pesticide application (mm).
 extern int OP_FERT_ID;                // Fertiliser-database number of the current fertiliser application
 extern float OP_FERT_KG;              // Amount of fertiliser applied by the current operation (kg/ha).
-extern float OP_FERT_SURFACE;         // Fraction of the current fertiliser application placed in the top soil layer, the rest going to the second ...
+extern float OP_FERT_SURFACE;         // Fraction of the current fertiliser application placed in the top soil layer
 extern int OP_TILL_ID;                // Tillage-database number of the implement of the current tillage operation
 extern float OP_SWEEP_EFF;            // Removal efficiency of the current street-sweeping operation (fraction of the accumulated solids removed).
-extern float OP_SWEEP_FRAC;           // Second factor of the current street-sweeping operation: the sweeping removes the fraction OP_SWEEP_EFF x ...
-extern float OP_BURN_FRAC;            // Fraction of plant biomass, plant nitrogen and phosphorus, surface residue and surface organic pools left ...
+extern float OP_SWEEP_FRAC;           // Second factor of the current street-sweeping operation
+extern float OP_BURN_FRAC;            // Fraction of plant biomass, plant nitrogen and phosphorus
 extern float OP_BIO_INIT;             // Initial plant biomass given with the current planting operation (kg/ha).
-extern float OP_LAI_INIT;             // Initial leaf area index given with the current planting operation (m2/m2
+extern float OP_LAI_INIT;             // Initial leaf area index given with the current planting operation (m2/m2; used when above 0).
 extern float OP_CN2;                  // Curve number for average moisture given with the current planting, harvest-and-kill or tillage operation
 extern float OP_HI_OVERRIDE;          // Harvest index given with the current harvest operation, replacing the plant's own when above 0.
 extern float OP_HK_HI_OVERRIDE;       // Harvest index given with the current harvest-and-kill operation
 extern float OP_HARV_EFF;             // Harvest efficiency of the current harvest-only operation: fraction of the harvested yield that is removed
-extern float FERT_NO3_APP;            // Nitrate nitrogen of the current fertiliser application = amount times mineral-N fraction times (1 - ...
-extern float FERT_NH3_APP;            // Ammonium nitrogen of the current application = amount times mineral-N fraction times ammonium fraction (kg ...
+extern float FERT_NO3_APP;            // Nitrate nitrogen of the current fertiliser application = amount times mineral-N fraction times
+extern float FERT_NH3_APP;            // Ammonium nitrogen of the current application = amount times mineral-N fraction times ammonium ... (kg N/ha)
 extern float FERT_ORGN_APP;           // Organic nitrogen of the current application = amount times organic-N fraction (kg N/ha).
 extern float FERT_MINP_APP;           // Mineral phosphorus of the current application = amount times mineral-P fraction (kg P/ha).
 extern float FERT_ORGP_APP;           // Organic phosphorus of the current application = amount times organic-P fraction (kg P/ha).
 extern float IRR_SQ_FRAC;             // Fraction of the irrigation depth about to be applied that becomes irrigation runoff
-
-// --- Working values of the object being processed ---
 extern float PEAK_FLOW_RATE;          // Peak flow rate (m3/s) of the unit being processed: in the land phase the HRU's peak runoff rate of the day
 extern float LAYER_PERC;              // Water percolating out of the soil layer being routed (mm)
 extern float LAYER_LATQ;              // Lateral flow out of the soil layer being routed (mm), at most LAYER_FC_EXCESS
 extern float LAYER_QTILE;             // Tile flow out of the soil layer being routed (mm)
 extern float LAYER_FC_EXCESS;         // Water above field capacity in the soil layer being routed (mm).
-extern float CRACK_FLOW_LEFT;         // Crack flow still to be placed in soil layers (mm): starts at the smaller of the day's crack volume and ...
+extern float CRACK_FLOW_LEFT;         // Crack flow still to be placed in soil layers (mm)
 extern float CRACK_VOL_OFFSET;        // Amount added to the crack volume of each layer and taken off again when crack flow is placed. Nothing sets it
-extern float WTAB_HEIGHT;             // Height of the water table above the impervious layer used for tile flow (mm): the depth to the impervious ...
+extern float WTAB_HEIGHT;             // Height of the water table above the impervious layer used for tile flow (mm)
 extern float WTAB_SOL;                // Column  WTAB SOLm of the HRU output records (daily, monthly, yearly, average annual). Nothing sets it
-extern float DOX_SATURATION;          // Saturation concentration of dissolved oxygen at the water temperature of the object being processed (mg ...
+extern float DOX_SATURATION;          // Saturation concentration of dissolved oxygen at the water temperature of the object being processed ... (mg O2/L)
 extern float RCH_FLOW_AREA;           // Cross-sectional area of flow in the reach being routed (m2)
-extern float PST_SOL_OUT;             // Dissolved pesticide leaving with the outflow of the object being routed: for a reach the concentration in ...
+extern float PST_SOL_OUT;             // Dissolved pesticide leaving with the outflow of the object being routed
 extern float PST_SORB_OUT;            // Sorbed pesticide leaving with the outflow, in the same two forms as PST_SOL_OUT.
-
-// --- Watershed area ---
 extern float WATERSHED_KM2;           // Area of the watershed (km2): the sum of SUB_KM of every subbasin read
 extern float WATERSHED_HA;            // Area of the watershed (ha) = WATERSHED_KM2 times 100
-
-// --- Run position, counters and markers ---
 extern int YEAR_INDEX;                // Simulated year 1..YEARS_TOTAL of the current pass
-extern int DAY_OF_YEAR;               // Day of the year being simulated (1..366). Before the run the same scalar serves as the object counter of ...
+extern int DAY_OF_YEAR;               // Day of the year being simulated
 extern int PASS_INDEX;                // Current pass 1..PASS_COUNT
 extern int MONTH_COUNTER;             // Number of distinct months entered so far in the pass
 extern int DAY30_RING_INDEX;          // Slot 1..30 of the 30-day running arrays, advanced each day and wrapping from 30 to 1.
-extern int DEPOSITION_MONTH_INDEX;    // Slot of the current month in the monthly atmospheric-deposition series: stepped at start-up from the ...
+extern int DEPOSITION_MONTH_INDEX;    // Slot of the current month in the monthly atmospheric-deposition series
 extern int DEP_FIRST_MONTH;           // Month of the first record of the monthly atmospheric-deposition series.
 extern int DEP_FIRST_YEAR;            // Calendar year of the first record of the monthly atmospheric-deposition series.
 extern int LU_UPDATE_NEXT;            // Number of the next land-use update of the land-use update table
-extern int READ_MONTH;                // Month counter of two start-up readers: the loop over the twelve monthly channel erodibility factors of a ...
+extern int READ_MONTH;                // Month counter of two start-up readers
 extern int RNG_CYCLE_CODE_SAVED;      // Copy of the random-number cycle code kept with the stored initial state and restored before each later pass.
-extern float RAIN_AMOUNT_SCALE;       // Scale factor of the rainfall amounts drawn from the mixed-exponential distribution: 10100 divided by the ...
+extern float RAIN_AMOUNT_SCALE;       // Scale factor of the rainfall amounts drawn from the mixed-exponential distribution (-ln u)
 extern int LANDSCAPE_ROUTING_FLAG;    // 1 when any HRU line of a subbasin file carries a positive landscape-routing flag
-extern Text<80> VERSION_BANNER;       // Version banner OKAV Nov 14 2012    VER 2012/Rev 582 padded with blanks to 80 characters, printed at the ...
-
-// --- Names of the urban BMP files ---
+extern Text<80> VERSION_BANNER;       // Version banner OKAV Nov 14 2012    VER 2012/Rev 582 padded with blanks to 80 characters
 extern Text<13> DTP_FILE_NAME;        // Detention-pond file of the subbasin.
 extern Text<13> WTP_FILE_NAME;        // Wet-pond file of the subbasin.
 extern Text<13> RI_FILE_NAME;         // Retention-irrigation basin file of the subbasin.

@@ -112,6 +112,10 @@ Array1<float> DEPPRFP{"DEPPRFP"};
 Array1<float> CH_ORGN{"CH_ORGN"};
 Array1<float> CH_ORGP{"CH_ORGP"};
 float RCH_BANK_RETURN = 0.0f;
+Array1<float> RS6{"RS6"};
+Array1<float> RS7{"RS7"};
+Array1<float> RK5{"RK5"};
+Array1<float> RK6{"RK6"};
 
 namespace {
 ScalarReg reaches_scalars[] = {
@@ -227,6 +231,10 @@ void allocate_reaches() {
   DEPPRFP.allocate(REACH_MAX);
   CH_ORGN.allocate(REACH_MAX);
   CH_ORGP.allocate(REACH_MAX);
+  RS6.allocate(REACH_MAX);
+  RS7.allocate(REACH_MAX);
+  RK5.allocate(REACH_MAX);
+  RK6.allocate(REACH_MAX);
 }
 
 }  // namespace okav

@@ -5,7 +5,6 @@
 
 namespace okav {
 
-// --- Channel geometry and hydraulics ---
 extern Array2<float> CH_W;         // channel width (m); 1 tributary, 2 main channel
 extern Array2<float> CH_S;         // channel slope (m/m); 1 tributary, 2 main channel
 extern Array2<float> CH_K;         // effective hydraulic conductivity of the channel bed (mm/h), for transmission losses
@@ -19,12 +18,10 @@ extern Array1<float> CH_SI;        // slope of the main channel as read (m/m)
 extern Array1<float> CH_LI;        // length of the main channel as read (km)
 extern Array2<float> PHI;          // hydraulic coefficients of the main channel, by position (below)
 extern Array1<float> RCH_DAKM;     // drainage area upstream of the reach outlet (km2)
-
-// --- Bank and bed properties for channel erosion ---
-extern Array1<int> CH_EQN;         // sediment routing method of the reach: 0 simplified stream power, 1 Bagnold, 2 Kodatie, 3 Molinas and Wu, 4 ...
+extern Array1<int> CH_EQN;         // sediment routing method of the reach: 0 simplified stream power, 1 Bagnold, 2 Kodatie (sand)
 extern Array1<float> CH_COV1;      // bank erodibility (cover) factor
 extern Array1<float> CH_COV2;      // bed erodibility (cover) factor; bounded like CH_COV1
-extern Array2<float> CH_ERODMO;    // channel erodibility factor of the reach for each month (month second), used by the simplified stream-power ...
+extern Array2<float> CH_ERODMO;    // channel erodibility factor of the reach for each month (month second)
 extern Array1<float> CH_WDR;       // width-to-depth ratio of the main channel; 3.5 where the file gives none
 extern Array1<float> CH_BNK_BD;    // bulk density of the bank sediment
 extern Array1<float> CH_BED_BD;    // bulk density of the bed sediment
@@ -48,19 +45,15 @@ extern Array1<float> CH_REVAP;     // revap coefficient of the reach's bank stor
 extern Array1<float> ALPHA_BNK;    // recession constant of the bank storage (1/day)
 extern Array1<float> ALPHA_BNKE;   // fraction of bank storage kept from one day to the next: exp(-ALPHA_BNK)
 extern Array1<int> ICANAL;         // 1 = the reach is a canal: its outflow of the day is added to its storage and nothing leaves downstream
-extern Array2<float> WURCH;        // average daily withdrawal from the reach in each month (10^4 m3/day), indexed (month, subbasin number) and ...
-
-// --- Daily flow state ---
+extern Array2<float> WURCH;        // average daily withdrawal from the reach in each month (10^4 m3/day), indexed
 extern Array1<float> RCHSTOR;      // water stored in the reach at the end of the day (m3)
-extern Array1<float> BANKST;       // water in the bank storage of the reach (m3): gains the transmission losses not sent to the deep aquifer ...
+extern Array1<float> BANKST;       // water in the bank storage of the reach (m3)
 extern Array1<float> FLWIN;        // water that entered the reach in the previous routing step (m3), for the Muskingum method
 extern Array1<float> FLWOUT;       // water that left the reach in the previous routing step (m3), for the Muskingum method
 extern Array1<float> VEL_CHAN;     // flow velocity in the reach today (m/s); printed by the daily velocity output
 extern Array1<float> DEP_CHAN;     // flow depth in the reach today (m); printed by the daily depth output
 extern Array1<float> SUB_PET;      // potential evapotranspiration of the subbasin today (mm)
 extern Array1<float> TMPAV;        // mean air temperature of the day (degrees C) of HRU h
-
-// --- In-stream water quality ---
 extern Array1<float> ALGAE;        // algal biomass (mg/L)
 extern Array1<float> CHLORA;       // chlorophyll-a (mg/L)
 extern Array1<float> ORGANICN;     // organic nitrogen (mg N/L)
@@ -87,8 +80,6 @@ extern Array1<float> BC1;          // rate of biological oxidation of ammonium t
 extern Array1<float> BC2;          // rate of biological oxidation of nitrite to nitrate (1/day)
 extern Array1<float> BC3;          // rate of hydrolysis of organic nitrogen to ammonium (1/day)
 extern Array1<float> BC4;          // rate of mineralisation of organic phosphorus to dissolved phosphorus (1/day)
-
-// --- Pesticide in the reach and its bed sediment ---
 extern Array1<float> CHPST_CONC;   // pesticide concentration in the reach water at the end of the day (mg/m3)
 extern Array1<float> CHPST_REA;    // reaction (decay) rate of the pesticide in the water (1/day)
 extern Array1<float> CHPST_VOL;    // volatilisation velocity of the pesticide (m/day)
@@ -100,8 +91,6 @@ extern Array1<float> SEDPST_CONC;  // pesticide concentration in the active bed 
 extern Array1<float> SEDPST_REA;   // reaction rate of the pesticide in the bed sediment (1/day)
 extern Array1<float> SEDPST_BRY;   // burial velocity of the bed sediment pesticide (m/day)
 extern Array1<float> SEDPST_ACT;   // depth of the active bed sediment layer (m); with CH_W(2) and CH_L2 it gives the bed volume
-
-// --- Sediment in the channel and on the flood plain ---
 extern Array1<float> SEDST;        // sediment suspended in the water stored in the reach (t)
 extern Array1<float> SANST;        // sand, silt, clay, small aggregates, large aggregates and gravel suspended in the stored water (t)
 extern Array1<float> SILST;        // sand, silt, clay, small aggregates, large aggregates and gravel suspended in the stored water (t)
@@ -123,9 +112,13 @@ extern Array1<float> DEPPRCH;      // value of DEPCH at the end of the previous 
 extern Array1<float> DEPPRFP;      // value of DEPFP at the end of the previous day (t)
 extern Array1<float> CH_ORGN;      // organic nitrogen eroded from the channel and added to the outflow today (kg)
 extern Array1<float> CH_ORGP;      // organic phosphorus eroded from the channel and added to the outflow today (kg)
-
-// --- Shared scalar of the reach routing ---
 extern float RCH_BANK_RETURN;      // water returned from the bank storage of the current reach today (m3): BANKST x (1 - ALPHA_BNKE)
+
+// --- Further values ---
+extern Array1<float> RS6;          // in-stream rate kept for the reach
+extern Array1<float> RS7;          // in-stream rate kept for the reach
+extern Array1<float> RK5;          // in-stream rate kept for the reach
+extern Array1<float> RK6;          // in-stream rate kept for the reach
 
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_reaches();

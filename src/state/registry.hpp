@@ -46,6 +46,9 @@ StateRegistry& state_registry();
 struct ScalarReg {
   ItemInfo info;
   ScalarReg(const char* name, int* p);
+  ~ScalarReg() { state_registry().remove(&info); }
+  ScalarReg(const ScalarReg&) = delete;
+  ScalarReg& operator=(const ScalarReg&) = delete;
   ScalarReg(const char* name, float* p);
   ScalarReg(const char* name, double* p);
   template <class TextT>

@@ -97,6 +97,7 @@ float RES_CHLA_OUT = 0.0f;
 float RES_SOLPST_IN = 0.0f;
 float RES_SORPST_IN = 0.0f;
 float RES_PST_IN = 0.0f;
+float RES_READ_COUNT = 0.0f;
 
 namespace {
 ScalarReg reservoirs_scalars[] = {
@@ -131,6 +132,7 @@ ScalarReg reservoirs_scalars[] = {
     {"RES_SOLPST_IN", &RES_SOLPST_IN},
     {"RES_SORPST_IN", &RES_SORPST_IN},
     {"RES_PST_IN", &RES_PST_IN},
+    {"RES_READ_COUNT", &RES_READ_COUNT},
 };
 }  // namespace
 

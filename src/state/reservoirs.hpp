@@ -5,8 +5,7 @@
 
 namespace okav {
 
-// --- Reservoir file ---
-extern Array1<int> RES_SUB;        // number of the subbasin in which the reservoir lies (its precipitation, potential evapotranspiration and ...
+extern Array1<int> RES_SUB;        // number of the subbasin in which the reservoir lies
 extern Array1<int> MORES;          // month in which the reservoir begins to operate
 extern Array1<int> IYRES;          // calendar year in which the reservoir begins to operate
 extern Array1<float> RES_ESA;      // surface area at the emergency spillway (ha)
@@ -16,11 +15,11 @@ extern Array1<float> RES_PVOL;     // volume at the principal spillway (m3)
 extern Array1<float> BR1;          // coefficient of the surface-area relation: area (ha) = BR1 x volume (m3) ^ BR2
 extern Array1<float> BR2;          // exponent of the surface-area relation, at most 0.9
 extern Array1<float> RES_NSED;     // equilibrium (normal) sediment concentration of the reservoir water (t/m3)
-extern Array1<float> VELSETLR;     // settling velocity of the median sediment particle (m/day), from the median particle size given in the ...
-extern Array1<float> SED_STLR;     // fraction of the sediment concentration above RES_NSED that remains after one day (after one step in ...
+extern Array1<float> VELSETLR;     // settling velocity of the median sediment particle (m/day)
+extern Array1<float> SED_STLR;     // fraction of the sediment concentration above RES_NSED that remains after one day
 extern Array1<float> RES_K;        // hydraulic conductivity of the reservoir bottom (mm/h)
-extern Array1<float> EVRSV;        // evaporation coefficient (evaporation = coefficient x potential evapotranspiration of the subbasin x ...
-extern Array1<int> IRESCO;         // release method (table above)
+extern Array1<float> EVRSV;        // evaporation coefficient ...
+extern Array1<int> IRESCO;         // release method
 extern Array1<float> RES_RR;       // average release rate of the principal spillway for method 0 (m3/day)
 extern Array2<float> OFLOWMX;      // largest daily outflow in each month (m3/day)
 extern Array2<float> OFLOWMN;      // smallest daily outflow in each month (m3/day)
@@ -33,18 +32,14 @@ extern Array1<float> WURTNF;       // fraction of the withdrawal that returns to
 extern Array1<float> OFLOWMN_FPS;  // smallest daily outflow for method 4 (m3/day); the file gives it as a fraction of RES_PVOL
 extern Array1<float> STARG_FPS;    // target storage for method 4 (m3)
 extern Array3<float> RES_OUT;      // measured average daily outflow of each month of each simulated year, for method 1 (m3/day)
-
-// --- Daily water and sediment state ---
 extern Array1<float> RES_VOL;      // water stored in the reservoir (m3)
 extern Array1<float> RES_SED;      // sediment concentration of the reservoir water (t/m3)
-extern Array1<float> RES_SAN;      // concentrations of sand, silt, clay, small aggregates, large aggregates and gravel in the reservoir water ...
-extern Array1<float> RES_SIL;      // concentrations of sand, silt, clay, small aggregates, large aggregates and gravel in the reservoir water ...
-extern Array1<float> RES_CLA;      // concentrations of sand, silt, clay, small aggregates, large aggregates and gravel in the reservoir water ...
-extern Array1<float> RES_SAG;      // concentrations of sand, silt, clay, small aggregates, large aggregates and gravel in the reservoir water ...
-extern Array1<float> RES_LAG;      // concentrations of sand, silt, clay, small aggregates, large aggregates and gravel in the reservoir water ...
-extern Array1<float> RES_GRA;      // concentrations of sand, silt, clay, small aggregates, large aggregates and gravel in the reservoir water ...
-
-// --- Nutrients and lake water quality ---
+extern Array1<float> RES_SAN;      // concentrations of sand, silt, clay, small aggregates
+extern Array1<float> RES_SIL;      // concentrations of sand, silt, clay, small aggregates
+extern Array1<float> RES_CLA;      // concentrations of sand, silt, clay, small aggregates
+extern Array1<float> RES_SAG;      // concentrations of sand, silt, clay, small aggregates
+extern Array1<float> RES_LAG;      // concentrations of sand, silt, clay, small aggregates
+extern Array1<float> RES_GRA;      // concentrations of sand, silt, clay, small aggregates
 extern Array1<float> RES_ORGN;     // organic nitrogen in the reservoir (kg)
 extern Array1<float> RES_ORGP;     // organic phosphorus in the reservoir (kg)
 extern Array1<float> RES_NO3;      // nitrate nitrogen in the reservoir (kg)
@@ -59,8 +54,6 @@ extern Array2<float> PSETLR;       // settling velocity of phosphorus (m/day); 1
 extern Array2<float> NSETLR;       // settling velocity of nitrogen (m/day); positions as PSETLR
 extern Array1<float> CHLAR;        // chlorophyll-a production coefficient of the reservoir
 extern Array1<float> SECCIR;       // water clarity coefficient of the reservoir (multiplies the Secchi depth)
-
-// --- Pesticide in the reservoir ---
 extern Array1<float> LKPST_CONC;   // pesticide concentration in the reservoir water (mg/m3)
 extern Array1<float> LKPST_MASS;   // pesticide in the reservoir water (mg): LKPST_CONC x RES_VOL at start-up
 extern Array1<float> LKPST_REA;    // reaction (decay) rate of the pesticide in the water (1/day)
@@ -74,9 +67,7 @@ extern Array1<float> LKSPST_MASS;  // pesticide in the active bed sediment (mg):
 extern Array1<float> LKSPST_REA;   // reaction rate of the pesticide in the bed sediment (1/day)
 extern Array1<float> LKSPST_BRY;   // burial velocity of the bed sediment pesticide (m/day)
 extern Array1<float> LKSPST_ACT;   // depth of the active bed sediment layer (m); 0.03 where none is given
-
-// --- Shared scalars of the current reservoir's day ---
-extern float RES_FLOW_IN;          // water entering the reservoir today (m3): HYD_FLOW of the inflow record, or the sum of the steps in ...
+extern float RES_FLOW_IN;          // water entering the reservoir today (m3): HYD_FLOW of the inflow record
 extern float RES_FLOW_OUT;         // water leaving the reservoir today (m3)
 extern float RES_PRECIP;           // precipitation on the reservoir surface today (m3)
 extern float RES_EVAP;             // evaporation from the reservoir today (m3)
@@ -84,29 +75,32 @@ extern float RES_SEEP;             // seepage through the reservoir bottom today
 extern float RES_AREA;             // surface area of the reservoir today (ha), from BR1 and BR2
 extern float RES_SED_IN;           // sediment entering today (t): HYD_SED of the inflow record
 extern float RES_SED_OUT;          // sediment leaving today (t)
-extern float RES_SED_SETTLED;      // sediment settled in the reservoir today (t): sediment at the start of the day plus inflow minus outflow ...
-extern float RES_SAN_IN;           // sand, silt, clay, small aggregates, large aggregates and gravel entering today (t): HYD_SAN, HYD_SIL ...
-extern float RES_SIL_IN;           // sand, silt, clay, small aggregates, large aggregates and gravel entering today (t): HYD_SAN, HYD_SIL ...
-extern float RES_CLA_IN;           // sand, silt, clay, small aggregates, large aggregates and gravel entering today (t): HYD_SAN, HYD_SIL ...
-extern float RES_SAG_IN;           // sand, silt, clay, small aggregates, large aggregates and gravel entering today (t): HYD_SAN, HYD_SIL ...
-extern float RES_LAG_IN;           // sand, silt, clay, small aggregates, large aggregates and gravel entering today (t): HYD_SAN, HYD_SIL ...
-extern float RES_GRA_IN;           // sand, silt, clay, small aggregates, large aggregates and gravel entering today (t): HYD_SAN, HYD_SIL ...
+extern float RES_SED_SETTLED;      // sediment settled in the reservoir today (t)
+extern float RES_SAN_IN;           // sand, silt, clay, small aggregates, large aggregates and gravel entering today (t): HYD_SAN
+extern float RES_SIL_IN;           // sand, silt, clay, small aggregates, large aggregates and gravel entering today (t): HYD_SAN
+extern float RES_CLA_IN;           // sand, silt, clay, small aggregates, large aggregates and gravel entering today (t): HYD_SAN
+extern float RES_SAG_IN;           // sand, silt, clay, small aggregates, large aggregates and gravel entering today (t): HYD_SAN
+extern float RES_LAG_IN;           // sand, silt, clay, small aggregates, large aggregates and gravel entering today (t): HYD_SAN
+extern float RES_GRA_IN;           // sand, silt, clay, small aggregates, large aggregates and gravel entering today (t): HYD_SAN
 extern float RES_SAN_OUT;          // the same classes leaving today (t)
 extern float RES_SIL_OUT;          // the same classes leaving today (t)
 extern float RES_CLA_OUT;          // the same classes leaving today (t)
 extern float RES_SAG_OUT;          // the same classes leaving today (t)
 extern float RES_LAG_OUT;          // the same classes leaving today (t)
 extern float RES_GRA_OUT;          // the same classes leaving today (t)
-extern float RES_ORGN_OUT;         // organic nitrogen, organic phosphorus, nitrate, nitrite, ammonium, soluble phosphorus and chlorophyll-a ...
-extern float RES_ORGP_OUT;         // organic nitrogen, organic phosphorus, nitrate, nitrite, ammonium, soluble phosphorus and chlorophyll-a ...
-extern float RES_NO3_OUT;          // organic nitrogen, organic phosphorus, nitrate, nitrite, ammonium, soluble phosphorus and chlorophyll-a ...
-extern float RES_NO2_OUT;          // organic nitrogen, organic phosphorus, nitrate, nitrite, ammonium, soluble phosphorus and chlorophyll-a ...
-extern float RES_NH3_OUT;          // organic nitrogen, organic phosphorus, nitrate, nitrite, ammonium, soluble phosphorus and chlorophyll-a ...
-extern float RES_SOLP_OUT;         // organic nitrogen, organic phosphorus, nitrate, nitrite, ammonium, soluble phosphorus and chlorophyll-a ...
-extern float RES_CHLA_OUT;         // organic nitrogen, organic phosphorus, nitrate, nitrite, ammonium, soluble phosphorus and chlorophyll-a ...
+extern float RES_ORGN_OUT;         // organic nitrogen, organic phosphorus, nitrate, nitrite, ammonium (kg)
+extern float RES_ORGP_OUT;         // organic nitrogen, organic phosphorus, nitrate, nitrite, ammonium (kg)
+extern float RES_NO3_OUT;          // organic nitrogen, organic phosphorus, nitrate, nitrite, ammonium (kg)
+extern float RES_NO2_OUT;          // organic nitrogen, organic phosphorus, nitrate, nitrite, ammonium (kg)
+extern float RES_NH3_OUT;          // organic nitrogen, organic phosphorus, nitrate, nitrite, ammonium (kg)
+extern float RES_SOLP_OUT;         // organic nitrogen, organic phosphorus, nitrate, nitrite, ammonium (kg)
+extern float RES_CHLA_OUT;         // organic nitrogen, organic phosphorus, nitrate, nitrite, ammonium (kg)
 extern float RES_SOLPST_IN;        // dissolved pesticide entering today (mg): HYD_SOLPST of the inflow record
 extern float RES_SORPST_IN;        // sorbed pesticide entering today (mg): HYD_SORPST of the inflow record
 extern float RES_PST_IN;           // total pesticide entering today (mg): RES_SOLPST_IN + RES_SORPST_IN
+
+// --- Further values ---
+extern float RES_READ_COUNT;       // number of reservoir files read, as a real number
 
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_reservoirs();

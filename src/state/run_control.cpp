@@ -90,6 +90,8 @@ float NFIX_DAY_MAX = 0.0f;
 float URBAN_ABSTR_MAX = 0.0f;
 int ALGAE_GROWTH_OPTION = 0;
 float ALGAE_GROWTH_MAX = 0.0f;
+Text<13> CALIB_FILE_NAME;
+float DAYS_SIMULATED = 0.0f;
 
 namespace {
 ScalarReg run_control_scalars[] = {
@@ -179,6 +181,8 @@ ScalarReg run_control_scalars[] = {
     {"URBAN_ABSTR_MAX", &URBAN_ABSTR_MAX},
     {"ALGAE_GROWTH_OPTION", &ALGAE_GROWTH_OPTION},
     {"ALGAE_GROWTH_MAX", &ALGAE_GROWTH_MAX},
+    {"CALIB_FILE_NAME", &CALIB_FILE_NAME},
+    {"DAYS_SIMULATED", &DAYS_SIMULATED},
 };
 }  // namespace
 

@@ -80,6 +80,10 @@ Array3<float> SOL_PST{"SOL_PST"};
 Array3<float> SOL_KP{"SOL_KP"};
 Array1<float> RTFR{"RTFR"};
 int SPLIT_LAYER = 0;
+Array2<float> SOL_EC{"SOL_EC"};
+Array2<float> SOL_PH{"SOL_PH"};
+Array2<float> SOL_HUM{"SOL_HUM"};
+Array2<float> SOL_WATP{"SOL_WATP"};
 
 namespace {
 ScalarReg soil_layers_scalars[] = {
@@ -163,6 +167,10 @@ void allocate_soil_layers() {
   SOL_PST.allocate(PEST_USE_MAX, HRU_MAX, LAYER_MAX);
   SOL_KP.allocate(PEST_USE_MAX, HRU_MAX, LAYER_MAX);
   RTFR.allocate(LAYER_MAX);
+  SOL_EC.allocate(LAYER_MAX, HRU_MAX);
+  SOL_PH.allocate(LAYER_MAX, HRU_MAX);
+  SOL_HUM.allocate(LAYER_MAX, HRU_MAX);
+  SOL_WATP.allocate(LAYER_MAX, HRU_MAX);
 }
 
 }  // namespace okav

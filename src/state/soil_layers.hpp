@@ -5,7 +5,6 @@
 
 namespace okav {
 
-// --- Layer properties from the soil file ---
 extern Array2<float> SOL_Z;       // depth from the surface to the bottom of the layer (mm)
 extern Array2<float> SOL_BD;      // moist bulk density of the layer (Mg/m3); 1.3 where the file gives 0, at most 2
 extern Array2<float> SOL_AWC;     // available water capacity of the layer (mm water per mm soil)
@@ -16,8 +15,6 @@ extern Array2<float> SOL_SILT;    // silt content of the layer (percent)
 extern Array2<float> SOL_SAND;    // sand content of the layer (percent)
 extern Array2<float> SOL_ROCK;    // rock fragment content of the layer (percent); at most 98
 extern Array2<float> SOL_CAL;     // calcium carbonate content of the layer (percent)
-
-// --- Water capacities and hydraulic values derived at start-up ---
 extern Array2<float> SOL_WP;      // water content at wilting point (mm water per mm soil), from clay and bulk density
 extern Array2<float> SOL_UP;      // water content at field capacity (mm water per mm soil): SOL_WP + SOL_AWC, kept below SOL_POR
 extern Array2<float> SOL_POR;     // total porosity of the layer (fraction of volume), from the bulk density and a particle density of 2.65 Mg/m3
@@ -25,11 +22,9 @@ extern Array2<float> SOL_FC;      // water held at field capacity above wilting 
 extern Array2<float> SOL_UL;      // water held at saturation above wilting point (mm)
 extern Array2<float> SOL_WPMM;    // water held at wilting point (mm)
 extern Array2<float> SOL_HK;      // travel time of percolating water through the layer (h): (SOL_UL - SOL_FC) / SOL_K, at least 1
-extern Array2<float> VWT;         // rise of the water table per mm of soil-water deficit (mm per mm), a quadratic of the layer's drainable ...
-extern Array2<float> CRDEP;       // largest crack volume of the layer (mm), from the soil's potential crack volume SOL_CRK, the layer's depth ...
-extern Array2<float> CONV_WT;     // conversion between an amount in the layer (kg/ha) and a concentration in its soil (mg/kg): amount = ...
-
-// --- Daily water, temperature and flux state ---
+extern Array2<float> VWT;         // rise of the water table per mm of soil-water deficit (mm per mm)
+extern Array2<float> CRDEP;       // largest crack volume of the layer (mm), from the soil's potential crack volume SOL_CRK
+extern Array2<float> CONV_WT;     // conversion between an amount in the layer (kg/ha) and a concentration in its soil (mg/kg)
 extern Array2<float> SOL_ST;      // water stored in the layer above wilting point (mm)
 extern Array2<float> SOL_TMP;     // temperature of the layer (degrees C); 0 or below means frozen
 extern Array2<float> VOLCR;       // crack volume of the layer today (mm)
@@ -37,8 +32,6 @@ extern Array2<float> SOL_PRK;     // water percolating out of the bottom of the 
 extern Array2<float> FLAT;        // lateral flow plus tile flow leaving the layer today (mm)
 extern Array2<float> CONK;        // lateral hydraulic conductivity of the layer (mm/h): SOL_K x the HRU's factor LATKSATF
 extern Array1<float> WNAN;        // saturated thickness of the layer below the water table (mm) in the HRU being drained
-
-// --- Nitrogen, phosphorus and residue pools (kg/ha after start-up) ---
 extern Array2<float> SOL_NO3;     // nitrate nitrogen (kg N/ha); a default concentration decreasing with depth where the chemical file gives 0
 extern Array2<float> SOL_NH3;     // ammonium nitrogen (kg N/ha)
 extern Array2<float> SOL_ORGN;    // stable humic organic nitrogen (kg N/ha); default from the organic carbon where the chemical file gives none
@@ -51,21 +44,15 @@ extern Array2<float> SOL_ACTP;    // active mineral phosphorus (kg P/ha)
 extern Array2<float> SOL_STAP;    // stable mineral phosphorus (kg P/ha)
 extern Array2<float> SOL_RSD;     // residue (organic matter) in the layer (kg/ha)
 extern Array2<float> PPERCO_SUB;  // phosphorus percolation coefficient of the layer, in the unit of P_PERC_COEF
-
-// --- Dynamic mineral phosphorus cycling (used when PMIN_MODEL_FLAG is not 1) ---
-extern Array2<float> PSP_STORE;   // running value of the layer's phosphorus sorption coefficient: each day (29 x previous + today's) / 30 ...
-extern Array2<float> SSP_STORE;   // running value of the layer's equilibrium ratio of stable to active phosphorus: each day (99 x previous + ...
+extern Array2<float> PSP_STORE;   // running value of the layer's phosphorus sorption coefficient: each day
+extern Array2<float> SSP_STORE;   // running value of the layer's equilibrium ratio of stable to active phosphorus: each day
 extern Array2<int> A_DAYS;        // consecutive days on which phosphorus moved from solution to the active pool (days)
 extern Array2<int> B_DAYS;        // consecutive days on which phosphorus moved from the active pool to solution (days)
-
-// --- Soil carbon model 1 pools (CARBON_OPTION 1) ---
 extern Array2<float> SOL_N;       // organic nitrogen content of the layer (percent of soil mass)
 extern Array2<float> SOL_MC;      // carbon of the manure pool, fed by organic fertiliser and grazing (kg C/ha)
 extern Array2<float> SOL_MN;      // nitrogen of the manure pool (kg N/ha)
 extern Array2<float> SOL_MP;      // phosphorus of the manure pool (kg P/ha)
-extern Array2<float> TILLAGEF;    // tillage factor of the layer (dimensionless, 0 = no effect): raised by each tillage operation in the layers ...
-
-// --- Soil carbon model 2 pools (CARBON_OPTION 2; kg/ha) ---
+extern Array2<float> TILLAGEF;    // tillage factor of the layer (dimensionless, 0 = no effect)
 extern Array2<float> SOL_LM;      // metabolic litter mass (kg/ha); starts as half of SOL_RSD
 extern Array2<float> SOL_LMC;     // metabolic litter carbon (kg C/ha)
 extern Array2<float> SOL_LMN;     // metabolic litter nitrogen (kg N/ha)
@@ -82,24 +69,24 @@ extern Array2<float> SOL_HSN;     // slow humus nitrogen (kg N/ha); with carbon 
 extern Array2<float> SOL_HPC;     // passive humus carbon (kg C/ha)
 extern Array2<float> SOL_HPN;     // passive humus nitrogen (kg N/ha); with carbon model 2, start-up also stores it in SOL_ORGN
 extern Array2<float> SOL_WOC;     // total organic carbon of the layer (kg C/ha): soil mass x SOL_CBN / 100 plus the litter carbon
-extern Array2<float> SOL_WON;     // total organic nitrogen of the layer at start-up (kg N/ha), from which the nitrogen of the humus and ...
+extern Array2<float> SOL_WON;     // total organic nitrogen of the layer at start-up (kg N/ha)
 extern Array2<float> SOL_BM;      // microbial biomass at start-up (kg C/ha); copied into SOL_BMC
 extern Array2<float> SOL_HP;      // passive humus at start-up (kg C/ha); copied into SOL_HPC
 extern Array2<float> SOL_HS;      // slow humus at start-up (kg C/ha): the organic carbon left after biomass and passive humus
-extern Array2<float> SOL_RNMN;    // net nitrogen mineralisation of the layer today (kg N/ha
+extern Array2<float> SOL_RNMN;    // net nitrogen mineralisation of the layer today (kg N/ha; negative = immobilisation)
 extern Array2<float> SOL_RSPC;    // carbon respired as CO2 from the layer today (kg C/ha)
 extern Array2<float> SOL_PERCC;   // organic carbon leaving the layer with percolation today (kg C/ha)
 extern Array2<float> SOL_LATC;    // organic carbon leaving the layer with lateral flow today (kg C/ha)
-
-// --- Pesticides in the soil ---
 extern Array3<float> SOL_PST;     // pesticide in the layer (kg/ha)
-extern Array3<float> SOL_KP;      // soil-water partition coefficient of the pesticide in the layer, in the unit of SKOC: the pesticide's ...
-
-// --- Root distribution of the HRU being processed ---
+extern Array3<float> SOL_KP;      // soil-water partition coefficient of the pesticide in the layer, in the unit of SKOC
 extern Array1<float> RTFR;        // fraction of the plant's root mass in each layer of the HRU being processed
+extern int SPLIT_LAYER;           // number of the layer whose bottom lies at the depth of the latest layer boundary placed by the soil ...
 
-// --- Shared scalar of the soil reader ---
-extern int SPLIT_LAYER;           // number of the layer whose bottom lies at the depth of the latest layer boundary placed by the soil reader ...
+// --- Further values ---
+extern Array2<float> SOL_EC;      // electrical conductivity of the layer
+extern Array2<float> SOL_PH;      // soil pH of the layer
+extern Array2<float> SOL_HUM;     // humus of the layer (kg/ha)
+extern Array2<float> SOL_WATP;    // water-soluble phosphorus of the layer (kg P/ha)
 
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_soil_layers();

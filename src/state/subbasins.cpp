@@ -84,6 +84,27 @@ Array1<float> SUB_CHL{"SUB_CHL"};
 Array1<float> SUB_CBOD{"SUB_CBOD"};
 Array1<float> SUB_DOX{"SUB_DOX"};
 Array1<float> SUB_WTMP{"SUB_WTMP"};
+Array1<float> SUB_PRECIP{"SUB_PRECIP"};
+Array1<float> SUB_SURFQ{"SUB_SURFQ"};
+Array1<float> SUB_TRAN{"SUB_TRAN"};
+Array1<float> SUB_GWQ_D{"SUB_GWQ_D"};
+Array1<float> SUB_BD{"SUB_BD"};
+Array1<float> SUB_ORGN{"SUB_ORGN"};
+Array1<float> SUB_ORGP{"SUB_ORGP"};
+Array1<float> SUB_MINP{"SUB_MINP"};
+Array1<float> SUB_MINPA{"SUB_MINPA"};
+Array1<float> SUB_MINPS{"SUB_MINPS"};
+Array1<float> WCKLSP{"WCKLSP"};
+Array1<float> SUB_SOC_D{"SUB_SOC_D"};
+Array1<float> SUB_FOC_D{"SUB_FOC_D"};
+Array1<float> SUB_GRAINC_D{"SUB_GRAINC_D"};
+Array1<float> SUB_LATC_D{"SUB_LATC_D"};
+Array1<float> SUB_PERCC_D{"SUB_PERCC_D"};
+Array1<float> SUB_RSDC_D{"SUB_RSDC_D"};
+Array1<float> SUB_RSPC_D{"SUB_RSPC_D"};
+Array1<float> SUB_SEDC_D{"SUB_SEDC_D"};
+Array1<float> SUB_SURFQC_D{"SUB_SURFQC_D"};
+Array2<float> SUB_PST{"SUB_PST"};
 
 void allocate_subbasins() {
   SUBGIS.allocate(SUBBASIN_MAX);
@@ -166,6 +187,27 @@ void allocate_subbasins() {
   SUB_CBOD.allocate(SUBBASIN_MAX);
   SUB_DOX.allocate(SUBBASIN_MAX);
   SUB_WTMP.allocate(SUBBASIN_MAX);
+  SUB_PRECIP.allocate(SUBBASIN_MAX);
+  SUB_SURFQ.allocate(SUBBASIN_MAX);
+  SUB_TRAN.allocate(SUBBASIN_MAX);
+  SUB_GWQ_D.allocate(SUBBASIN_MAX);
+  SUB_BD.allocate(SUBBASIN_MAX);
+  SUB_ORGN.allocate(SUBBASIN_MAX);
+  SUB_ORGP.allocate(SUBBASIN_MAX);
+  SUB_MINP.allocate(SUBBASIN_MAX);
+  SUB_MINPA.allocate(SUBBASIN_MAX);
+  SUB_MINPS.allocate(SUBBASIN_MAX);
+  WCKLSP.allocate(SUBBASIN_MAX);
+  SUB_SOC_D.allocate(SUBBASIN_MAX);
+  SUB_FOC_D.allocate(SUBBASIN_MAX);
+  SUB_GRAINC_D.allocate(SUBBASIN_MAX);
+  SUB_LATC_D.allocate(SUBBASIN_MAX);
+  SUB_PERCC_D.allocate(SUBBASIN_MAX);
+  SUB_RSDC_D.allocate(SUBBASIN_MAX);
+  SUB_RSPC_D.allocate(SUBBASIN_MAX);
+  SUB_SEDC_D.allocate(SUBBASIN_MAX);
+  SUB_SURFQC_D.allocate(SUBBASIN_MAX);
+  SUB_PST.allocate(PEST_USE_MAX, SUBBASIN_MAX);
 }
 
 }  // namespace okav

@@ -5,48 +5,47 @@
 
 namespace okav {
 
-// --- Data model ---
 extern Array1<int> SUBGIS;           // GIS code of the subbasin: the fourth number field (INUM4S) of its subbasin command
 extern Array1<int> HRU1;             // Number of the subbasin's first HRU (HRU_COUNT + 1 at the time the subbasin is read)
 extern Array1<int> HRUTOT;           // Number of HRUs of the subbasin, from the subbasin file
 extern Array1<float> SUB_KM;         // Area of the subbasin (km2); a value of 0 or less becomes 1. Added to WATERSHED_KM2 as each subbasin is read
 extern Array1<float> SUB_FR;         // Fraction of the watershed area in the subbasin = SUB_KM / WATERSHED_KM2, for subbasins 1..SUBBASIN_COUNT
-extern Array1<float> SUBFR_NOWTR;    // Fraction of the subbasin covered by HRUs that carry a growing land cover: the sum of HRU_FR over the ...
+extern Array1<float> SUBFR_NOWTR;    // Fraction of the subbasin covered by HRUs that carry a growing land cover
 extern Array1<float> SUB_LAT;        // Latitude of the subbasin (degrees, north positive)
 extern Array1<float> SUB_ELEV;       // Mean elevation of the subbasin (m)
 extern Array1<float> WLAT;           // Latitude of the subbasin's weather-generator station (degrees)
 extern Array1<float> WELEV;          // Elevation of the weather-generator station (m)
 extern Array1<float> LATSIN;         // Sine of SUB_LAT (after its default), for solar geometry
 extern Array1<float> LATCOS;         // Cosine of SUB_LAT
-extern Array1<float> DAYLMN;         // Shortest day length of the year at the subbasin's latitude (hours) = 7.6394 x arccos(0.4348 x ...
-extern Array1<float> PCPDAYS;        // Average number of days with precipitation in a year (days): the sum over the twelve months of the average ...
-extern Array1<float> TMP_AN;         // Average annual air temperature (degrees C) = (sum of the twelve monthly mean maximum temperatures + sum of ...
-extern Array1<float> PHUTOT;         // Total annual heat units above 0 degrees C (degree-days): the sum over the months whose mean temperature ...
-extern Array1<int> IREG;             // Precipitation region of the urban regression-load equations: 1 when the average annual precipitation (sum ...
+extern Array1<float> DAYLMN;         // Shortest day length of the year at the subbasin's latitude (hours)
+extern Array1<float> PCPDAYS;        // Average number of days with precipitation in a year (days)
+extern Array1<float> TMP_AN;         // Average annual air temperature (degrees C)
+extern Array1<float> PHUTOT;         // Total annual heat units above 0 degrees C (degree-days)
+extern Array1<int> IREG;             // Precipitation region of the urban regression-load equations
 extern Array1<int> IRELH;            // What the monthly humidity statistic DEWPT of the subbasin holds: 1 relative humidity (fraction)
-extern Array1<int> IRGAGE;           // Number of the precipitation gage whose measured record the subbasin uses (its position among the gages of ...
+extern Array1<int> IRGAGE;           // Number of the precipitation gage whose measured record the subbasin uses
 extern Array1<int> ITGAGE;           // Number of the temperature gage the subbasin uses (ITGAGE)
 extern Array1<int> ISGAGE;           // Column of the measured solar radiation file the subbasin uses
 extern Array1<int> IHGAGE;           // Column of the measured relative humidity file the subbasin uses
 extern Array1<int> IWGAGE;           // Column of the measured wind speed file the subbasin uses
 extern Array1<float> TLAPS;          // Temperature lapse rate (degrees C per km)
 extern Array1<float> PLAPS;          // Precipitation lapse rate. The subbasin file gives it in mm per km of elevation per year
-extern Array2<float> RFINC;          // Climate-change shift of precipitation by month (percent): the day's precipitation, and each sub-daily ...
-extern Array2<float> TMPINC;         // Climate-change shift of air temperature by month (degrees C), added to the day's maximum, minimum and mean ...
-extern Array2<float> RADINC;         // Climate-change shift of solar radiation by month (MJ/m2 per day), added to the day's radiation (negative ...
-extern Array2<float> HUMINC;         // Climate-change shift of relative humidity by month (fraction), added to the day's relative humidity, which ...
+extern Array2<float> RFINC;          // Climate-change shift of precipitation by month (percent): the day's precipitation
+extern Array2<float> TMPINC;         // Climate-change shift of air temperature by month (degrees C), added to the day's maximum
+extern Array2<float> RADINC;         // Climate-change shift of solar radiation by month (MJ/m2 per day), added to the day's radiation
+extern Array2<float> HUMINC;         // Climate-change shift of relative humidity by month (fraction)
 extern Array1<float> CO2;            // Atmospheric carbon dioxide concentration (ppmv)
-extern Array1<int> FCST_REG;         // Forecast region of the subbasin: the index of the forecast statistics that replace its weather-generator ...
+extern Array1<int> FCST_REG;         // Forecast region of the subbasin
 extern Array1<float> RCN_SUB;        // Nitrate nitrogen concentration in rain (mg N/L)
 extern Array1<float> RAMMO_SUB;      // Ammonium nitrogen concentration in rain (mg N/L), applied like RCN_SUB
 extern Array1<float> DRYDEP_NO3;     // Dry deposition of nitrate nitrogen (kg N/ha per year)
 extern Array1<float> DRYDEP_NH4;     // Dry deposition of ammonium nitrogen (kg N/ha per year)
 extern Array2<float> RCN_MO;         // Monthly series: nitrate nitrogen concentration in rain of each month (mg N/L)
 extern Array2<float> RAMMO_MO;       // Monthly series: ammonium nitrogen concentration in rain of each month (mg N/L)
-extern Array2<float> DRYDEP_NO3_MO;  // Monthly series: dry deposition of nitrate nitrogen added to the surface layer on each day of that month ...
-extern Array2<float> DRYDEP_NH4_MO;  // Monthly series: dry deposition of ammonium nitrogen added to the surface layer on each day of that month ...
-extern Array1<float> SUB_TC;         // Time of concentration of the subbasin (hours): overland-flow time plus the flow time along the tributary ...
-extern Array1<int> ITB;              // Number of sub-daily steps spanned by the subbasin's unit hydrograph (its time base): from the time base ...
+extern Array2<float> DRYDEP_NO3_MO;  // Monthly series: dry deposition of nitrate nitrogen added to the surface layer on each day of that ... (kg N/ha per day)
+extern Array2<float> DRYDEP_NH4_MO;  // Monthly series: dry deposition of ammonium nitrogen added to the surface layer on each day of that ... (kg N/ha per day)
+extern Array1<float> SUB_TC;         // Time of concentration of the subbasin (hours)
+extern Array1<int> ITB;              // Number of sub-daily steps spanned by the subbasin's unit hydrograph (its time base)
 extern Array1<float> DRATIO;         // Sediment delivery ratio of the subbasin = 0.42 x SUB_KM to the power -0.125, at most 0.9
 extern Array1<float> SUB_CN2;        // Area-weighted curve number of the subbasin: the sum of CN2 x HRU_FR over its HRUs as read
 extern Array1<float> HARG_PETCO;     // Coefficient of the Hargreaves potential-evapotranspiration equation
@@ -78,14 +77,37 @@ extern Array1<float> SUB_YORGN;      // Organic N carried with sediment (kg N/ha
 extern Array1<float> SUB_YORGP;      // Organic P carried with sediment (kg P/ha)
 extern Array1<float> SUB_SEDPA;      // Active mineral P carried with sediment (kg P/ha)
 extern Array1<float> SUB_SEDPS;      // Stable mineral P carried with sediment (kg P/ha)
-extern Array1<float> SUB_SOLPST;     // Dissolved load of the routed pesticide (ROUTED_PEST): its surface-runoff and lateral-flow parts of the ...
+extern Array1<float> SUB_SOLPST;     // Dissolved load of the routed pesticide (ROUTED_PEST)
 extern Array1<float> SUB_SORPST;     // Sorbed load of the routed pesticide, carried with sediment (mg active ingredient)
 extern Array1<float> SUB_BACTP;      // Persistent bacteria leaving in surface runoff and with sediment (count/ha)
 extern Array1<float> SUB_BACTLP;     // Less persistent bacteria leaving in surface runoff and with sediment (count/ha)
 extern Array1<float> SUB_CHL;        // Chlorophyll-a carried by the surface runoff of the subbasin's HRUs (kg)
 extern Array1<float> SUB_CBOD;       // Carbonaceous oxygen demand carried by the surface-runoff part of the water yield (kg)
-extern Array1<float> SUB_DOX;        // Dissolved oxygen carried by the water yield (kg): the runoff's oxygen on the surface-runoff part ...
-extern Array1<float> SUB_WTMP;       // Temperature of the water yield (degrees C): while the HRUs are added it holds the yield-weighted sum of ...
+extern Array1<float> SUB_DOX;        // Dissolved oxygen carried by the water yield (kg): the runoff's oxygen on the surface-runoff part
+extern Array1<float> SUB_WTMP;       // Temperature of the water yield (degrees C)
+
+// --- Further daily subbasin sums ---
+extern Array1<float> SUB_PRECIP;     // precipitation (mm) today
+extern Array1<float> SUB_SURFQ;      // surface runoff generated (mm) today
+extern Array1<float> SUB_TRAN;       // transmission losses (mm) today
+extern Array1<float> SUB_GWQ_D;      // deep-aquifer groundwater flow (mm) today
+extern Array1<float> SUB_BD;         // bulk density of the surface layer (Mg/m3) today
+extern Array1<float> SUB_ORGN;       // organic nitrogen (kg N/ha) today
+extern Array1<float> SUB_ORGP;       // organic phosphorus (kg P/ha) today
+extern Array1<float> SUB_MINP;       // mineral phosphorus (kg P/ha) today
+extern Array1<float> SUB_MINPA;      // active mineral phosphorus (kg P/ha) today
+extern Array1<float> SUB_MINPS;      // stable mineral phosphorus (kg P/ha) today
+extern Array1<float> WCKLSP;         // HRU-area-weighted CKLSP of the subbasin
+extern Array1<float> SUB_SOC_D;      // soil organic carbon (kg C/ha) today
+extern Array1<float> SUB_FOC_D;      // fresh organic carbon (kg C/ha) today
+extern Array1<float> SUB_GRAINC_D;   // carbon removed in grain (kg C/ha) today
+extern Array1<float> SUB_LATC_D;     // carbon in lateral flow (kg C/ha) today
+extern Array1<float> SUB_PERCC_D;    // carbon in percolation (kg C/ha) today
+extern Array1<float> SUB_RSDC_D;     // carbon added in residue (kg C/ha) today
+extern Array1<float> SUB_RSPC_D;     // carbon respired by the soil (kg C/ha) today
+extern Array1<float> SUB_SEDC_D;     // carbon in sediment (kg C/ha) today
+extern Array1<float> SUB_SURFQC_D;   // carbon in surface runoff (kg C/ha) today
+extern Array2<float> SUB_PST;        // pesticide leaving the subbasin today, per pesticide in use (mg)
 
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_subbasins();

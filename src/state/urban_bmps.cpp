@@ -118,6 +118,12 @@ Array1<float> WTP_DP{"WTP_DP"};
 Array1<float> WTP_SEDE{"WTP_SEDE"};
 Array1<float> WTP_QI{"WTP_QI"};
 Array1<float> WTP_SEDI{"WTP_SEDI"};
+Array2<float> DTP_RETPERD{"DTP_RETPERD"};
+Array2<float> FT_SED_CUMUL{"FT_SED_CUMUL"};
+Array2<float> SP_DP{"SP_DP"};
+Array2<float> SP_SED_CUMUL{"SP_SED_CUMUL"};
+Array2<float> RI_SED{"RI_SED"};
+Array2<float> RI_SED_CUMUL{"RI_SED_CUMUL"};
 
 void allocate_urban_bmps() {
   NUM_SF.allocate(SUBBASIN_MAX);
@@ -234,6 +240,12 @@ void allocate_urban_bmps() {
   WTP_SEDE.allocate(HYD_STORE_MAX);
   WTP_QI.allocate(HYD_STORE_MAX);
   WTP_SEDI.allocate(HYD_STORE_MAX);
+  DTP_RETPERD.allocate(SUBBASIN_MAX, 10);
+  FT_SED_CUMUL.allocate(SUBBASIN_MAX, 10);
+  SP_DP.allocate(SUBBASIN_MAX, 10);
+  SP_SED_CUMUL.allocate(SUBBASIN_MAX, 10);
+  RI_SED.allocate(SUBBASIN_MAX, 10);
+  RI_SED_CUMUL.allocate(SUBBASIN_MAX, 10);
 }
 
 }  // namespace okav

@@ -6,16 +6,15 @@
 
 namespace okav {
 
-// --- Data model ---
 extern Array1<int> NUM_SF;          // Number of sedimentation-filtration units of the subbasin (0..10)
 extern Array1<int> NUM_RI;          // Number of retention-irrigation ponds of the subbasin (0..10)
-extern Array1<int> NUM_NOIRR;       // Number of urban land types the retention-irrigation file excludes from irrigation: 1 + the number of ...
+extern Array1<int> NUM_NOIRR;       // Number of urban land types the retention-irrigation file excludes from irrigation
 extern Array2<Text<4>> RI_NIRR;     // The excluded urban land-type codes (4 characters each, as in the urban database), positions 1..NUM_NOIRR
 extern Array1<float> SUB_HA_URB;    // Area of the subbasin's urban HRUs whose runoff drains to the urban BMPs (ha)
-extern Array1<float> SUB_HA_IMP;    // Impervious part of that area (ha): the sum of each draining HRU's area times its land type's impervious ...
-extern Array1<float> RI_SUBKM;      // Pervious area of the urban HRUs that receive the water pumped from the subbasin's retention-irrigation ...
+extern Array1<float> SUB_HA_IMP;    // Impervious part of that area (ha)
+extern Array1<float> RI_SUBKM;      // Pervious area of the urban HRUs that receive the water pumped from the subbasin's ...
 extern Array2<float> SF_FR;         // Fraction of the subbasin's urban runoff routed to the unit
-extern Array2<int> SF_TYP;          // Kind of unit: 1 full (sedimentation pond followed by a sand filter), 2 partial (sand filter only), 3 ...
+extern Array2<int> SF_TYP;          // Kind of unit: 1 full (sedimentation pond followed by a sand filter), 2 partial (sand filter only)
 extern Array2<int> SF_DIM;          // Design flag of the unit (0 sized from the design water-quality volume)
 extern Array2<int> SF_PTP;          // 1 when the filter's drain pipe limits its outflow
 extern Array2<float> SF_IM;         // Month in which the unit starts working
@@ -27,7 +26,7 @@ extern Array2<float> SP_PD;         // Diameter of the sedimentation pond's outl
 extern Array2<float> SP_BPW;        // Width of the sedimentation pond's bypass weir (m)
 extern Array2<float> SP_K;          // Hydraulic conductivity of the pond bottom (mm/h)
 extern Array2<float> SP_SEDE;       // Equilibrium sediment concentration of the pond (mg/L)
-extern Array2<float> SP_QI;         // Water held in the sedimentation pond (m3): the file's initial value, then the value at the end of each ...
+extern Array2<float> SP_QI;         // Water held in the sedimentation pond (m3): the file's initial value
 extern Array2<float> SP_SEDI;       // Sediment concentration of the pond water (mg/L): initial value, then end of each day
 extern Array2<float> FT_SA;         // Surface area of the sand filter's ponding area (m2)
 extern Array2<float> FT_FSA;        // Fraction of that area covered by filter media
@@ -47,7 +46,7 @@ extern Array2<float> FT_QSW;        // Water held in the filter media at the end
 extern Array2<float> FT_QIN;        // Inflow to the filter in the last step of the previous day (m3)
 extern Array2<float> FT_QOUT;       // Outflow from the filter in the last step of the previous day (m3)
 extern Array2<float> FT_SEDPND;     // Sediment concentration of the ponded water at the end of the previous day (mg/L)
-extern Array2<int> FT_FC;           // Cumulative infiltration into the filter media at the end of the previous day (mm), stored as a whole ...
+extern Array2<int> FT_FC;           // Cumulative infiltration into the filter media at the end of the previous day (mm)
 extern Array2<float> RI_FR;         // Fraction of the subbasin's urban runoff routed to the pond
 extern Array2<float> RI_DIM;        // Design flag of the pond (0 sized from the design water-quality volume)
 extern Array2<float> RI_IM;         // Month in which the pond starts working (outside 0..12 becomes 0, then 0 becomes 1)
@@ -55,7 +54,7 @@ extern Array2<float> RI_IY;         // Year in which the pond starts working
 extern Array2<float> RI_SA;         // Surface area of the pond (m2)
 extern Array2<float> RI_VOL;        // Volume of the pond (m3); water above it spills
 extern Array2<float> RI_DEP;        // Depth of the pond (m) = RI_VOL / RI_SA
-extern Array2<float> RI_DD;         // Drawdown time of the pond (hours): the 12 hours of waiting after rain plus the time over which a full pond ...
+extern Array2<float> RI_DD;         // Drawdown time of the pond (hours)
 extern Array2<float> RI_K;          // Hydraulic conductivity of the pond bottom (mm/h)
 extern Array2<float> RI_EVRSV;      // Evaporation coefficient of the pond surface (fraction of the potential evapotranspiration)
 extern Array2<float> RI_NDT;        // Number of sub-daily steps over which the pond is pumped = (RI_DD - 12) x 60 / TIME_STEP_MINUTES
@@ -63,9 +62,9 @@ extern Array2<float> RI_PUMPV;      // Volume pumped from the pond in one step (
 extern Array2<float> RI_QI;         // Water held in the pond (m3): the file's initial value, then the value at the end of each day
 extern Array2<float> RI_SEDI;       // Sediment held in the pond water (metric tons) at the end of each day
 extern Array2<float> HRNOPCP;       // Hours since the last step with rain on the subbasin, at the end of each step of the day
-extern Array2<float> RI_PMPVOL;     // Volume pumped from pond k of the current subbasin in each step (m3): no more than RI_PUMPV and the water ...
+extern Array2<float> RI_PMPVOL;     // Volume pumped from pond k of the current subbasin in each step (m3)
 extern Array1<float> RI_TOTPVOL;    // Volume pumped from all ponds of the current subbasin in each step (m3)
-extern Array1<float> IRMMDT;        // Irrigation depth the current HRU receives from the ponds in each step (mm over its pervious area): its ...
+extern Array1<float> IRMMDT;        // Irrigation depth the current HRU receives from the ponds in each step (mm over its pervious area)
 extern Array2<float> RI_QLOSS;      // Losses of pond k in the last step of the previous day (m3): second index 1 evaporation, 2 seepage
 extern Array1<int> DTP_ONOFF;       // 1: the reach has a detention pond, run after its route command
 extern Array1<int> DTP_IMO;         // Month in which the pond starts working; below 1 becomes 1
@@ -80,7 +79,7 @@ extern Array1<float> DTP_COEF1;     // First coefficient of the stage-discharge 
 extern Array1<float> DTP_COEF2;     // Second coefficient (form 4)
 extern Array1<float> DTP_COEF3;     // Third coefficient (form 4)
 extern Array1<float> DTP_EVRSV;     // Evaporation coefficient of the pond surface; 0 or less becomes 0.1
-extern Array1<float> DTP_PARM;      // Shape parameter of the pond's cone-shaped storage: water depth = DTP_PARM x (3 x volume x reach slope / ...
+extern Array1<float> DTP_PARM;      // Shape parameter of the pond's cone-shaped storage: water depth = DTP_PARM
 extern Array1<float> DTP_TOTWRWID;  // Total width of the emergency spillway weir above the top stage (m)
 extern Array1<float> DTP_IVOL;      // Water held in the pond at the end of each day (m3)
 extern Array1<float> DTP_ISED;      // Sediment held in the pond at the end of each day (t)
@@ -97,14 +96,14 @@ extern Array2<float> DTP_CDIS;      // Discharge coefficient of the stage's open
 extern Array1<int> WTP_ONOFF;       // 1: the reach has a wet pond, run after its route command
 extern Array1<int> WTP_IMO;         // Month in which the pond starts working; below 1 becomes 1
 extern Array1<int> WTP_IYR;         // Year in which the pond starts working; 1000 or less becomes the first simulated year
-extern Array1<int> WTP_DIM;         // Design flag (0: the permanent pool, its depth, side slope, length-to-width ratio, outlet pipe and extended ...
+extern Array1<int> WTP_DIM;         // Design flag ...
 extern Array1<float> WTP_PVOL;      // Volume of the permanent pool (m3)
 extern Array1<float> WTP_PDEPTH;    // Depth of the permanent pool (m)
 extern Array1<float> WTP_SDSLOPE;   // Side slope of the pond (horizontal per vertical), at least 3
 extern Array1<float> WTP_LENWDTH;   // Length-to-width ratio of the pond, at least 2
 extern Array1<float> WTP_EXTDEPTH;  // Extended detention depth above the permanent pool (m)
 extern Array1<int> WTP_STAGDIS;     // 1: the outflow comes from a stage-discharge relation (WTP_SDTYPE)
-extern Array1<int> WTP_SDTYPE;      // Form of the stage-discharge relation, the five forms of DTP_RELTYPE with WTP_SDC1, WTP_SDC2, WTP_SDC3 ...
+extern Array1<int> WTP_SDTYPE;      // Form of the stage-discharge relation, the five forms of DTP_RELTYPE with WTP_SDC1, WTP_SDC2
 extern Array1<float> WTP_SDINTC;    // Intercept of the stage-discharge relation
 extern Array1<float> WTP_SDEXP;     // Exponent of the stage-discharge relation
 extern Array1<float> WTP_SDC1;      // First coefficient of the stage-discharge relation
@@ -121,6 +120,14 @@ extern Array1<float> WTP_DP;        // Diameter of the settling sediment particl
 extern Array1<float> WTP_SEDE;      // Equilibrium sediment concentration of the pond (mg/L)
 extern Array1<float> WTP_QI;        // Water held in the pond (m3): the file's initial value, then the value at the end of each day
 extern Array1<float> WTP_SEDI;      // Sediment concentration of the pond water (mg/L): initial value, then end of each day, never below WTP_SEDE
+
+// --- Further values ---
+extern Array2<float> DTP_RETPERD;   // return period of the design storm of each detention-pond stage (years)
+extern Array2<float> FT_SED_CUMUL;  // sediment trapped by each sedimentation-filtration unit so far
+extern Array2<float> SP_DP;         // diameter of the suspended sediment particles of each sedimentation pond (mm)
+extern Array2<float> SP_SED_CUMUL;  // sediment trapped by each sedimentation pond so far
+extern Array2<float> RI_SED;        // sediment of each retention-irrigation pond
+extern Array2<float> RI_SED_CUMUL;  // sediment trapped by each retention-irrigation pond so far
 
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_urban_bmps();

@@ -64,6 +64,17 @@ float WSHD_SEPTIC_ORGP = 0.0f;
 float WSHD_SEPTIC_FRESH_ORGP = 0.0f;
 float WSHD_SEPTIC_SOLP = 0.0f;
 float WSHD_SEPTIC_BOD = 0.0f;
+float WSHD_POND_FRAC = 0.0f;
+float WSHD_WETL_FRAC = 0.0f;
+float WSHD_POND_HA = 0.0f;
+float WSHD_POND_VOL0 = 0.0f;
+float WSHD_POND_SED0 = 0.0f;
+float WSHD_RES_BAL_HA = 0.0f;
+float WSHD_RES_VOL_INIT = 0.0f;
+float WSHD_RES_SED_INIT = 0.0f;
+float WSHD_SOIL_WATER_INIT = 0.0f;
+float WSHD_SNOW_INIT = 0.0f;
+float WSHD_POT_PCP = 0.0f;
 
 namespace {
 ScalarReg watershed_totals_scalars[] = {
@@ -127,6 +138,17 @@ ScalarReg watershed_totals_scalars[] = {
     {"WSHD_SEPTIC_FRESH_ORGP", &WSHD_SEPTIC_FRESH_ORGP},
     {"WSHD_SEPTIC_SOLP", &WSHD_SEPTIC_SOLP},
     {"WSHD_SEPTIC_BOD", &WSHD_SEPTIC_BOD},
+    {"WSHD_POND_FRAC", &WSHD_POND_FRAC},
+    {"WSHD_WETL_FRAC", &WSHD_WETL_FRAC},
+    {"WSHD_POND_HA", &WSHD_POND_HA},
+    {"WSHD_POND_VOL0", &WSHD_POND_VOL0},
+    {"WSHD_POND_SED0", &WSHD_POND_SED0},
+    {"WSHD_RES_BAL_HA", &WSHD_RES_BAL_HA},
+    {"WSHD_RES_VOL_INIT", &WSHD_RES_VOL_INIT},
+    {"WSHD_RES_SED_INIT", &WSHD_RES_SED_INIT},
+    {"WSHD_SOIL_WATER_INIT", &WSHD_SOIL_WATER_INIT},
+    {"WSHD_SNOW_INIT", &WSHD_SNOW_INIT},
+    {"WSHD_POT_PCP", &WSHD_POT_PCP},
 };
 }  // namespace
 

@@ -1,0 +1,6 @@
+#include "input/input.hpp"
+
+namespace okav {
+// Watershed configuration file: not yet built.
+void READFIG() {}
+}  // namespace okav

@@ -1,0 +1,6 @@
+#include "input/input.hpp"
+
+namespace okav {
+// Derived initial state: not yet built.
+void READINPT() {}
+}  // namespace okav

@@ -1,0 +1,6 @@
+#include "routing/routing.hpp"
+
+namespace okav {
+// Adding two hydrograph stores: not yet built.
+void ADDH() {}
+}  // namespace okav

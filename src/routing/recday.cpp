@@ -1,0 +1,6 @@
+#include "routing/routing.hpp"
+
+namespace okav {
+// Daily recorded loads: not yet built.
+void RECDAY() {}
+}  // namespace okav

@@ -1,0 +1,6 @@
+#include "routing/routing.hpp"
+
+namespace okav {
+// Yearly recorded loads: not yet built.
+void RECYEAR() {}
+}  // namespace okav

@@ -1,0 +1,6 @@
+#include "routing/routing.hpp"
+
+namespace okav {
+// Landscape routing unit: not yet built.
+void ROUTEUNIT() {}
+}  // namespace okav

@@ -1,0 +1,27 @@
+// Routing commands: hydrograph operations, reaches, reservoirs, recorded
+// inflows, landscape routing units and the urban ponds of reaches.
+#pragma once
+
+namespace okav {
+
+void ROUTE();      // routes reach CMD_NUM1 for the day
+void DET_POND();   // detention pond of reach CMD_NUM1
+void WET_POND();   // wet pond of reach CMD_NUM1
+void ROUTRES();    // routes reservoir CMD_NUM1 for the day
+void TRANSFER();   // moves water between reaches and reservoirs
+void ADDH();       // store CMD_HYD_OUT = store CMD_NUM1 + store CMD_NUM2
+void RECHOUR();    // recorded loads, sub-daily records
+void RECMON();     // recorded loads, monthly table
+void RECYEAR();    // recorded loads, yearly table
+void SAVE();       // writes store CMD_HYD_OUT to save file CMD_NUM1
+void RECDAY();     // recorded loads, daily records
+void RECCNST();    // recorded loads, constant table
+void STRUCTURE();  // aeration at an in-stream structure
+void ULVO_DAY();   // daily output of the sibling model
+void SAVECONC();   // writes the concentrations of store CMD_HYD_OUT to a file
+void ROUTEUNIT();  // outflow of a landscape routing unit
+void ROUTELS(int number);  // landscape routing of an inflow store across a subbasin
+void SUMHYD();     // adds the day's amounts of store CMD_HYD_OUT into its run sums
+void PRINT_HYD();  // sub-daily hydrograph of store CMD_HYD_OUT to hourq.out
+
+}  // namespace okav

@@ -1,0 +1,6 @@
+#include "routing/routing.hpp"
+
+namespace okav {
+// Saving store concentrations: not yet built.
+void SAVECONC() {}
+}  // namespace okav

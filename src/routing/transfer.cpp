@@ -1,0 +1,6 @@
+#include "routing/routing.hpp"
+
+namespace okav {
+// Water transfer: not yet built.
+void TRANSFER() {}
+}  // namespace okav

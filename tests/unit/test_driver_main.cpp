@@ -1,0 +1,169 @@
+// The program entry: banner, identifiers, passes and the end of a run.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "driver/main.hpp"
+#include "driver_fixture.hpp"
+
+using namespace okav;
+using okav_test::DriverTest;
+using okav_test::steps_named;
+
+namespace {
+
+const char* const kBanner =
+    "                OKAV2012               \n"
+    "               Rev. 582               \n"
+    "                                      \n"
+    "               PC Version             \n"
+    " Program reading from file.cio . . . executing\n"
+    "\n";
+const char* const kCompletion = "\n Execution successfully completed \n";
+
+TEST(ProgramEntry, BannerAndCompletionLines) {
+  testing::internal::CaptureStdout();
+  write_banner();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), kBanner);
+  testing::internal::CaptureStdout();
+  end_of_run();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), kCompletion);
+}
+
+TEST_F(DriverTest, IdentifierTextsOfEveryHruSlot) {
+  HRU_MAX = 3;  // the slots of the allocated arrays
+  HRU_SUB(1) = 12;
+  HRU_SEQ(1) = 3;
+  HRU_SUB(2) = 123456;  // does not fit: asterisks
+  HRU_SEQ(2) = 10000;
+  HRU_SUB(3) = -1;
+  HRU_SEQ(3) = 9999;
+  build_hru_identifiers();
+  EXPECT_EQ(SUBNUM(1).view(), "00012");
+  EXPECT_EQ(HRUNO(1).view(), "0003");
+  EXPECT_EQ(SUBNUM(2).view(), "*****");
+  EXPECT_EQ(HRUNO(2).view(), "****");
+  EXPECT_EQ(SUBNUM(3).view(), "*****");
+  EXPECT_EQ(HRUNO(3).view(), "9999");
+  HRU_SUB(2) = 99999;
+  HRU_SEQ(2) = 0;  // a slot without an HRU
+  build_hru_identifiers();
+  EXPECT_EQ(SUBNUM(2).view(), "99999");
+  EXPECT_EQ(HRUNO(2).view(), "0000");
+}
+
+TEST_F(DriverTest, NumberOfPassesAndWhatEachPassRuns) {
+  struct Case {
+    const char* what;
+    int variant, forecast_passes, calib;
+    int passes;
+    bool stored;
+    int simulated;
+  };
+  const Case cases[] = {
+      {"normal run", 0, 1, 0, 1, false, 1},
+      {"no forecast passes", 0, 0, 0, 1, false, 1},
+      {"run twice", 1, 1, 0, 2, true, 2},
+      {"run twice wins over forecast passes", 1, 5, 0, 2, true, 2},
+      {"forecast passes", 2, 3, 0, 3, true, 3},
+      {"start-up only", 0, 1, 4, 1, false, 0},
+      {"start-up only still stores", 1, 1, 4, 2, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    okav_test::recorded_steps().clear();
+    RUN_VARIANT_OPTION = c.variant;
+    FORECAST_PASSES = c.forecast_passes;
+    CALIB_OPTION = c.calib;
+    PASS_INDEX = 0;
+    set_run(1, 2001, 1, 2);
+    testing::internal::CaptureStdout();
+    decide_passes();
+    run_passes();
+    const std::string console = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(PASS_COUNT, c.passes);
+    EXPECT_EQ(steps_named("STOREINITIAL").size(), c.stored ? 1u : 0u);
+    const auto sim = steps_named("SIMULATE");
+    ASSERT_EQ(static_cast<int>(sim.size()), c.simulated);
+    std::string lines;
+    for (int k = 0; k < c.simulated; ++k) lines += "  Executing year    1\n";
+    EXPECT_EQ(console, lines);
+    // Each pass ends with its summaries; the initial state comes back
+    // between passes only.
+    EXPECT_EQ(static_cast<int>(steps_named("FINALBAL").size()), c.simulated);
+    EXPECT_EQ(static_cast<int>(steps_named("WRITEAA").size()), c.simulated);
+    EXPECT_EQ(static_cast<int>(steps_named("PESTW").size()), c.simulated);
+    EXPECT_EQ(static_cast<int>(steps_named("REWIND_INIT").size()),
+              c.simulated > 0 ? c.simulated - 1 : 0);
+    EXPECT_EQ(PASS_INDEX, c.simulated);
+  }
+  // The order within and between passes.
+  okav_test::recorded_steps().clear();
+  RUN_VARIANT_OPTION = 1;
+  CALIB_OPTION = 0;
+  set_run(0, 2001, 0, 0);
+  decide_passes();
+  run_passes();
+  std::string order;
+  for (const auto& s : okav_test::recorded_steps()) order += s.name + " ";
+  EXPECT_EQ(order,
+            "STOREINITIAL SIMULATE FINALBAL WRITEAA PESTW REWIND_INIT "
+            "SIMULATE FINALBAL WRITEAA PESTW ");
+}
+
+// Runs the program in a copy of `source` and returns its console output.
+std::string run_program(const std::filesystem::path& source, int& status) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("okav_driver_run_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::copy(source, dir, fs::copy_options::recursive);
+  const std::string cmd =
+      "cd '" + dir.string() + "' && '" + OKAV_PROGRAM + "' > console.txt 2> errors.txt";
+  status = std::system(cmd.c_str());
+  std::ifstream in(dir / "console.txt");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  fs::remove_all(dir);
+  return ss.str();
+}
+
+// The program started in a run directory: the banner, one progress line per
+// simulated year and the completion line, exit status 0.  The sample
+// watershed is used once it is there; until then a control file of its own.
+TEST(ProgramRun, BannerYearsAndCompletion) {
+  namespace fs = std::filesystem;
+  const fs::path sample = fs::path(OKAV_EXAMPLES);
+  const bool use_sample = fs::exists(sample / "file.cio");
+  const fs::path source = use_sample ? sample : fs::path(OKAV_TEST_DATA) / "driver" / "run";
+  int status = -1;
+  const std::string console = run_program(source, status);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ASSERT_GE(console.size(), std::string(kBanner).size());
+  EXPECT_EQ(console.substr(0, std::string(kBanner).size()), kBanner);
+  ASSERT_GE(console.size(), std::string(kCompletion).size());
+  EXPECT_EQ(console.substr(console.size() - std::string(kCompletion).size()), kCompletion);
+  // The year lines count up from 1 without a gap.
+  std::istringstream lines(console);
+  std::string line;
+  int years = 0;
+  while (std::getline(lines, line))
+    if (line.rfind("  Executing year ", 0) == 0) {
+      char expected[32];
+      std::snprintf(expected, sizeof expected, "  Executing year %4d", years + 1);
+      EXPECT_EQ(line, expected);
+      ++years;
+    }
+  // The driver's own control file asks for 2 years (none are run while the
+  // control file is not read yet).
+  if (!use_sample) {
+    EXPECT_TRUE(years == 0 || years == 2) << years;
+  }
+}
+
+}  // namespace
