@@ -7,8 +7,11 @@
 //              d digits as decimals, blanks inside a field are ignored, an
 //              all-blank field (or one past the end of a short line) is 0
 //   Ew.d, Ew.dEe  reals in the 0.dddE+xx form (reading as F)
-//   A, Aw      texts
+//   A, Aw      texts; reading: Aw wider than a fixed text keeps its rightmost
+//              characters; into a std::string, A takes the rest of the line
+//              and Aw the columns present on the line (no padding)
 //   nX         n columns skipped (reading) or n blanks (writing)
+//   Tc, TLn, TRn  to column c, n columns left, n columns right
 //   'text'     literal text (writing)
 //   /          ends the record and starts the next one
 //   n(...)     repeated groups; repeat counts before any descriptor
@@ -33,7 +36,7 @@
 namespace okav::io {
 
 struct EditDesc {
-  enum Kind { I, F, E, A, X, Lit, Slash } kind;
+  enum Kind { I, F, E, A, X, Lit, Slash, T, TL, TR } kind;  // T, TL, TR: tabs (w = columns)
   int w = 0;    // field width (A: 0 = the item's own length)
   int d = 0;    // decimals (F, E) or minimum digits (I; -1 none)
   int e = 0;    // exponent digits of E (0 = default)
@@ -47,10 +50,16 @@ class Format {
   // format restarts when items remain after its end.
   const std::vector<EditDesc>& descs() const { return descs_; }
   int reversion_point() const { return reversion_; }
+  // Number of data descriptors (I, F, E, A) in the expansion; whether the
+  // part from the reversion point on holds any.
+  int data_count() const { return data_count_; }
+  bool reversion_has_data() const { return reversion_has_data_; }
 
  private:
   std::vector<EditDesc> descs_;
   int reversion_ = 0;
+  int data_count_ = 0;
+  bool reversion_has_data_ = false;
 };
 
 // ---- Reading ----

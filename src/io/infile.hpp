@@ -6,7 +6,9 @@
 // between simulation passes to go back to just after a file's header).
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -53,6 +55,13 @@ class InFile {
   std::string line_;
   int line_no_ = 0;
   bool pushed_ = false;
+  // Read buffer: bytes beg_..end_ of buf_ are not yet consumed.
+  std::unique_ptr<char[]> buf_;
+  std::size_t beg_ = 0;
+  std::size_t end_ = 0;
+  bool eof_ = false;
+  bool fill();
+  bool read_raw();
 };
 
 }  // namespace okav::io

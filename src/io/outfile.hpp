@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,7 @@ class OutFile {
   std::FILE* fp_ = nullptr;
   std::string name_;
   std::string buf_;
+  std::unique_ptr<char[]> iobuf_;  // stdio buffer
 };
 
 // Unformatted sequential file: each record is framed by its byte length as a
@@ -80,6 +82,7 @@ class BinFile {
   std::FILE* fp_ = nullptr;
   std::string name_;
   std::vector<unsigned char> rec_;
+  std::unique_ptr<char[]> iobuf_;  // stdio buffer
 };
 
 }  // namespace okav::io

@@ -1,0 +1,898 @@
+// Fixed-column records: compiling edit-descriptor texts, reading fields by
+// columns, and writing fields exactly as the usual Fortran compilers do.
+#include "io/format.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "driver/fatal.hpp"
+#include "io/numparse.hpp"
+
+namespace okav::io {
+
+// ===========================================================================
+// Compiling a format
+// ===========================================================================
+namespace {
+
+[[noreturn]] void bad_format(std::string_view spec, std::string_view why) {
+  std::string m = "internal error: edit descriptors \"";
+  m += spec;
+  m += "\" cannot be used: ";
+  m += why;
+  fatal(m);
+}
+
+bool is_data(EditDesc::Kind k) {
+  return k == EditDesc::I || k == EditDesc::F || k == EditDesc::E || k == EditDesc::A;
+}
+
+constexpr std::size_t kMaxExpanded = 1u << 20;
+
+struct FormatParser {
+  std::string_view s;
+  std::size_t i = 0;
+
+  void blanks() {
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+  }
+  bool digit() const { return i < s.size() && s[i] >= '0' && s[i] <= '9'; }
+  int number() {
+    long v = 0;
+    while (digit()) {
+      v = v * 10 + (s[i++] - '0');
+      if (v > 100000000L) bad_format(s, "number too large");
+    }
+    return static_cast<int>(v);
+  }
+  char upper() const { return static_cast<char>(std::toupper(static_cast<unsigned char>(s[i]))); }
+
+  // Parses a list up to the closing ')' (or the end at top level) and
+  // appends its expansion; `top_group` receives the start of the last
+  // top-level group.
+  void list(std::vector<EditDesc>& out, bool top, int* top_group) {
+    for (;;) {
+      blanks();
+      if (i >= s.size()) {
+        if (!top) bad_format(s, "missing ')'");
+        return;
+      }
+      char c = s[i];
+      if (c == ')') {
+        if (top) bad_format(s, "unbalanced ')'");
+        ++i;
+        return;
+      }
+      if (c == ',') {
+        ++i;
+        continue;
+      }
+      if (c == '\'' || c == '"') {
+        EditDesc d;
+        d.kind = EditDesc::Lit;
+        ++i;
+        for (;;) {
+          if (i >= s.size()) bad_format(s, "unterminated text");
+          if (s[i] == c) {
+            if (i + 1 < s.size() && s[i + 1] == c) {
+              d.lit.push_back(c);
+              i += 2;
+              continue;
+            }
+            ++i;
+            break;
+          }
+          d.lit.push_back(s[i++]);
+        }
+        out.push_back(std::move(d));
+        continue;
+      }
+      if (c == '/') {
+        ++i;
+        EditDesc d;
+        d.kind = EditDesc::Slash;
+        out.push_back(d);
+        continue;
+      }
+      int rep = -1;
+      if (digit()) {
+        rep = number();
+        blanks();
+        if (i >= s.size()) bad_format(s, "repeat count without descriptor");
+      }
+      if (s[i] == '(') {
+        ++i;
+        std::size_t start = out.size();
+        std::vector<EditDesc> group;
+        list(group, false, nullptr);
+        int r = rep < 0 ? 1 : rep;
+        if (r < 1) bad_format(s, "zero repeat count");
+        if (group.size() * static_cast<std::size_t>(r) > kMaxExpanded) bad_format(s, "too long");
+        for (int k = 0; k < r; ++k) out.insert(out.end(), group.begin(), group.end());
+        if (top && top_group) *top_group = static_cast<int>(start);
+        continue;
+      }
+      if (s[i] == '/') {  // r/ : r record ends
+        ++i;
+        EditDesc d;
+        d.kind = EditDesc::Slash;
+        for (int k = 0; k < (rep < 0 ? 1 : rep); ++k) out.push_back(d);
+        continue;
+      }
+      EditDesc d;
+      char u = upper();
+      ++i;
+      switch (u) {
+        case 'I':
+          d.kind = EditDesc::I;
+          d.w = number();
+          d.d = -1;
+          if (i < s.size() && s[i] == '.') {
+            ++i;
+            d.d = number();
+          }
+          break;
+        case 'F':
+        case 'E':
+          d.kind = u == 'F' ? EditDesc::F : EditDesc::E;
+          if (!digit()) bad_format(s, "real field without width");
+          d.w = number();
+          if (i >= s.size() || s[i] != '.') bad_format(s, "real field without decimals");
+          ++i;
+          d.d = number();
+          if (d.kind == EditDesc::E && i < s.size() && upper() == 'E') {
+            ++i;
+            d.e = number();
+            if (d.e < 1) bad_format(s, "exponent width");
+          }
+          break;
+        case 'A':
+          d.kind = EditDesc::A;
+          d.w = digit() ? number() : 0;
+          break;
+        case 'X':
+          d.kind = EditDesc::X;
+          d.w = rep < 0 ? 1 : rep;
+          rep = -1;
+          break;
+        case 'T':
+          if (i < s.size() && (upper() == 'L' || upper() == 'R')) {
+            d.kind = upper() == 'L' ? EditDesc::TL : EditDesc::TR;
+            ++i;
+          } else {
+            d.kind = EditDesc::T;
+          }
+          if (!digit()) bad_format(s, "tab without column");
+          d.w = number();
+          break;
+        default:
+          bad_format(s, "unknown descriptor");
+      }
+      int r = rep < 0 ? 1 : rep;
+      if (r < 1) bad_format(s, "zero repeat count");
+      if (out.size() + static_cast<std::size_t>(r) > kMaxExpanded) bad_format(s, "too long");
+      for (int k = 0; k < r; ++k) out.push_back(d);
+    }
+  }
+};
+
+}  // namespace
+
+Format::Format(std::string_view spec) {
+  std::string_view in = spec;
+  while (!in.empty() && (in.front() == ' ' || in.front() == '\t')) in.remove_prefix(1);
+  while (!in.empty() && (in.back() == ' ' || in.back() == '\t')) in.remove_suffix(1);
+  if (!in.empty() && in.front() == '(') {
+    if (in.back() != ')') bad_format(spec, "missing ')'");
+    in = in.substr(1, in.size() - 2);
+  }
+  FormatParser p{in};
+  int top_group = -1;
+  p.list(descs_, true, &top_group);
+  reversion_ = top_group < 0 ? 0 : top_group;
+  for (std::size_t j = 0; j < descs_.size(); ++j) {
+    if (!is_data(descs_[j].kind)) continue;
+    ++data_count_;
+    if (static_cast<int>(j) >= reversion_) reversion_has_data_ = true;
+  }
+}
+
+// ===========================================================================
+// Writing fields
+// ===========================================================================
+namespace {
+
+// Decimal digits of a rounded value: value = 0.digits * 10^exp10 (E form),
+// or digits with `frac` of them after the point (F form).
+constexpr int kDigBuf = 1200;
+
+// |x| = M * 2^k with M odd (x finite, non-zero).
+inline void decompose(double x, std::uint64_t& m, int& k) {
+  int e;
+  double f = std::frexp(x, &e);  // x = f * 2^e, 0.5 <= f < 1
+  m = static_cast<std::uint64_t>(std::ldexp(f, 53));
+  k = e - 53;
+  int tz = __builtin_ctzll(m);
+  m >>= tz;
+  k += tz;
+}
+
+using u128 = unsigned __int128;
+
+inline int bits(u128 v) {
+  std::uint64_t hi = static_cast<std::uint64_t>(v >> 64);
+  if (hi) return 128 - __builtin_clzll(hi);
+  std::uint64_t lo = static_cast<std::uint64_t>(v);
+  return lo ? 64 - __builtin_clzll(lo) : 0;
+}
+
+struct Pow10 {
+  u128 v[39];
+  constexpr Pow10() : v() {
+    v[0] = 1;
+    for (int i = 1; i < 39; ++i) v[i] = v[i - 1] * 10;
+  }
+};
+constexpr Pow10 kPow10;
+inline const u128* pow10_table() { return kPow10.v; }
+
+// q = round(M * 2^k * 10^scale), ties away from zero, in exact integer
+// arithmetic; false when the numbers are too large for 128 bits (the caller
+// then takes the slow exact path).
+bool round_scaled(std::uint64_t m, int k, int scale, std::uint64_t& q) {
+  if (scale > 38 || scale < -38) return false;
+  const u128* p10 = pow10_table();
+  u128 a = m, b = 1;
+  if (scale >= 0) {
+    if (bits(a) + bits(p10[scale]) > 127) return false;
+    a *= p10[scale];
+  } else {
+    b = p10[-scale];
+  }
+  if (k >= 0) {
+    if (bits(a) + k > 127) return false;
+    a <<= k;
+  } else {
+    int s = -k;
+    if (bits(b) + s > 127) {
+      // Divisor beyond 2^127: when the dividend is far smaller the value
+      // rounds to zero; otherwise give up.
+      if (bits(a) + 2 < bits(b) + s) {
+        q = 0;
+        return true;
+      }
+      return false;
+    }
+    b <<= s;
+  }
+  u128 qq = a / b, r = a % b;
+  if (r >= b - r) ++qq;  // r >= b/2: round half away from zero
+  if (qq >> 64) return false;
+  q = static_cast<std::uint64_t>(qq);
+  return true;
+}
+
+inline int u64_digits(std::uint64_t q, char* out) {
+  char tmp[24];
+  int n = 0;
+  do {
+    tmp[n++] = static_cast<char>('0' + q % 10);
+    q /= 10;
+  } while (q);
+  for (int i = 0; i < n; ++i) out[i] = tmp[n - 1 - i];
+  return n;
+}
+
+// Rounds a digit string in place at `keep` digits with the digits beyond it
+// deciding (first beyond >= '5' rounds up: the caller has made sure that the
+// digits seen are exact or not a tie).  Returns true on a carry out of the
+// first digit (the string becomes 1 followed by zeros).
+bool round_digits(char* dig, int keep, bool up) {
+  if (!up) return false;
+  for (int i = keep - 1; i >= 0; --i) {
+    if (dig[i] == '9') {
+      dig[i] = '0';
+    } else {
+      ++dig[i];
+      return false;
+    }
+  }
+  if (keep > 0) dig[0] = '1';
+  return true;
+}
+
+// F form: |x| rounded to d decimals.  Writes all digits (integer part, then
+// d fraction digits, at least d+1 digits in all) into dig; returns count.
+int f_digits(double ax, int d, char* dig) {
+  if (ax == 0.0) {
+    std::memset(dig, '0', static_cast<std::size_t>(d + 1));
+    return d + 1;
+  }
+  std::uint64_t m;
+  int k;
+  decompose(ax, m, k);
+  std::uint64_t q;
+  if (round_scaled(m, k, d, q)) {
+    char t[24];
+    int n = u64_digits(q, t);
+    int total = std::max(n, d + 1);
+    int pad = total - n;
+    std::memset(dig, '0', static_cast<std::size_t>(pad));
+    std::memcpy(dig + pad, t, static_cast<std::size_t>(n));
+    return total;
+  }
+  // Slow exact path.  The exact decimal expansion of M * 2^k has -k
+  // fraction digits (k < 0), the last of them a 5: it is a tie at d
+  // decimals exactly when it has d + 1 of them.
+  int frac_exact = k < 0 ? -k : 0;
+  bool tie = frac_exact == d + 1;
+  char buf[kDigBuf + 400];
+  int prec = tie ? d + 1 : d;
+  int len = std::snprintf(buf, sizeof buf, "%.*f", prec, ax);
+  if (len <= 0 || len >= static_cast<int>(sizeof buf)) return -1;
+  int n = 0;
+  for (int i = 0; i < len; ++i)
+    if (buf[i] != '.') dig[n++] = buf[i];
+  if (tie) {
+    --n;  // drop the 5 and round up
+    if (round_digits(dig, n, true)) {
+      dig[n] = '0';
+      dig[0] = '1';
+      ++n;
+    }
+  }
+  if (n < d + 1) {  // "%.0f" of 0.3 gives "0"; keep d+1 digits at least
+    std::memmove(dig + (d + 1 - n), dig, static_cast<std::size_t>(n));
+    std::memset(dig, '0', static_cast<std::size_t>(d + 1 - n));
+    n = d + 1;
+  }
+  return n;
+}
+
+// E form: |x| (non-zero) as 0.d1..dd * 10^exp; writes d digits.
+void e_digits(double ax, int d, char* dig, int& exp10) {
+  std::uint64_t m;
+  int k;
+  decompose(ax, m, k);
+  if (d >= 1 && d <= 18) {
+    // Estimate the exponent, then correct it by at most one step each way.
+    int e2;
+    std::frexp(ax, &e2);
+    int est = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120)) + 1;
+    const std::uint64_t lo = static_cast<std::uint64_t>(pow10_table()[d - 1]);
+    const std::uint64_t hi = static_cast<std::uint64_t>(pow10_table()[d]);
+    for (int tries = 0; tries < 3; ++tries) {
+      std::uint64_t q;
+      if (!round_scaled(m, k, d - est, q)) break;
+      if (q >= hi) {
+        if (q == hi) {  // rounded up to the next power of ten
+          u64_digits(lo, dig);
+          exp10 = est + 1;
+          return;
+        }
+        ++est;
+        continue;
+      }
+      if (q < lo) {
+        --est;
+        continue;
+      }
+      u64_digits(q, dig);
+      exp10 = est;
+      return;
+    }
+  }
+  // Slow path: d digits and three guard digits; when the guard digits read
+  // exactly 500 the exact expansion decides.
+  char buf[kDigBuf];
+  int len = std::snprintf(buf, sizeof buf, "%.*e", d + 2, ax);
+  if (len <= 0 || len >= static_cast<int>(sizeof buf)) {
+    std::memset(dig, '9', static_cast<std::size_t>(d));
+    exp10 = 999;
+    return;
+  }
+  char g[kDigBuf];
+  int n = 0;
+  const char* p = buf;
+  for (; *p && *p != 'e'; ++p)
+    if (*p != '.') g[n++] = *p;
+  int e = std::atoi(p + 1);
+  bool up;
+  if (g[d] == '5' && g[d + 1] == '0' && g[d + 2] == '0') {
+    char ex[kDigBuf];
+    int lx = std::snprintf(ex, sizeof ex, "%.*e", 800, ax);
+    int nx = 0;
+    char gx[kDigBuf];
+    for (int i = 0; i < lx && ex[i] != 'e'; ++i)
+      if (ex[i] != '.') gx[nx++] = ex[i];
+    e = std::atoi(std::strchr(ex, 'e') + 1);
+    std::memcpy(g, gx, static_cast<std::size_t>(d));
+    up = gx[d] >= '5';  // exact digits: 5000... is the tie, rounded away
+  } else {
+    up = g[d] >= '5';
+  }
+  if (round_digits(g, d, up)) ++e;
+  std::memcpy(dig, g, static_cast<std::size_t>(d));
+  exp10 = e + 1;
+}
+
+inline void put_stars(std::string& out, int w) { out.append(static_cast<std::size_t>(w > 0 ? w : 1), '*'); }
+
+inline void put_field(std::string& out, const char* core, int n, int w) {
+  if (w <= 0) {
+    out.append(core, static_cast<std::size_t>(n));
+  } else if (n > w) {
+    put_stars(out, w);
+  } else {
+    out.append(static_cast<std::size_t>(w - n), ' ');
+    out.append(core, static_cast<std::size_t>(n));
+  }
+}
+
+// NaN and infinities as gfortran writes them.
+void put_nonfinite(std::string& out, double v, int w) {
+  if (std::isnan(v)) {
+    if (w > 0 && w < 3) return put_stars(out, w);
+    return put_field(out, "NaN", 3, w);
+  }
+  bool neg = std::signbit(v);
+  if (w <= 0) return neg ? put_field(out, "-Infinity", 9, 0) : put_field(out, "Infinity", 8, 0);
+  if (neg) {
+    if (w >= 9) return put_field(out, "-Infinity", 9, w);
+    if (w >= 4) return put_field(out, "-Inf", 4, w);
+  } else {
+    if (w >= 8) return put_field(out, "Infinity", 8, w);
+    if (w >= 3) return put_field(out, "Inf", 3, w);
+  }
+  put_stars(out, w);
+}
+
+}  // namespace
+
+void put_i(std::string& out, long long v, int w, int m) {
+  char core[48];
+  int n = 0;
+  unsigned long long a = v < 0 ? 0ULL - static_cast<unsigned long long>(v)
+                               : static_cast<unsigned long long>(v);
+  if (v < 0) core[n++] = '-';
+  if (m == 0 && v == 0) {
+    // Iw.0 writes zero as blanks.
+  } else {
+    char t[24];
+    int nd = 0;
+    do {
+      t[nd++] = static_cast<char>('0' + a % 10);
+      a /= 10;
+    } while (a);
+    int zeros = m > nd ? m - nd : 0;
+    if (zeros > 40) return put_stars(out, w);
+    for (int i = 0; i < zeros; ++i) core[n++] = '0';
+    for (int i = nd - 1; i >= 0; --i) core[n++] = t[i];
+  }
+  if (m > 40 && w > 0) return put_stars(out, w);
+  put_field(out, core, n, w);
+}
+
+void put_f(std::string& out, double v, int w, int d) {
+  if (!std::isfinite(v)) return put_nonfinite(out, v, w);
+  if (d < 0 || d > 400) return put_stars(out, w);
+  bool neg = std::signbit(v);
+  double ax = std::fabs(v);
+  // Too large for the field whatever its decimals: no need to expand.
+  if (w > 0 && ax >= 1e300) return put_stars(out, w);
+  char dig[kDigBuf + 400];
+  int n = f_digits(ax, d, dig);
+  if (n < 0) return put_stars(out, w);
+  int ip = n - d;  // integer digits (at least 1; "0" when below 1)
+  char core[kDigBuf + 420];
+  int c = 0;
+  if (neg) core[c++] = '-';
+  bool zero_int = ip == 1 && dig[0] == '0';
+  // The zero before the point is optional when there are decimals: it is
+  // left out when the field is too narrow for it (and in F0.d).
+  int len_with = (neg ? 1 : 0) + ip + 1 + d;
+  bool keep_zero = !zero_int || d == 0 || (w > 0 && len_with <= w);
+  if (keep_zero) {
+    std::memcpy(core + c, dig, static_cast<std::size_t>(ip));
+    c += ip;
+  }
+  core[c++] = '.';
+  std::memcpy(core + c, dig + ip, static_cast<std::size_t>(d));
+  c += d;
+  put_field(out, core, c, w);
+}
+
+void put_e(std::string& out, double v, int w, int d, int e) {
+  if (!std::isfinite(v)) return put_nonfinite(out, v, w);
+  if (d < 0 || d > 400) return put_stars(out, w);
+  bool neg = std::signbit(v);
+  double ax = std::fabs(v);
+  char dig[kDigBuf];
+  int x = 0;
+  if (ax == 0.0) {
+    std::memset(dig, '0', static_cast<std::size_t>(d));
+  } else if (d == 0) {
+    // Ew.0 has no digits to show; only the exponent (of one rounded digit).
+    char one[2];
+    e_digits(ax, 1, one, x);
+  } else {
+    e_digits(ax, d, dig, x);
+  }
+  char core[kDigBuf + 20];
+  int c = 0;
+  if (neg) core[c++] = '-';
+  int ax10 = x < 0 ? -x : x;
+  char esign = x < 0 ? '-' : '+';
+  char ebuf[16];
+  int ne = 0;
+  if (e > 0) {
+    char t[12];
+    int nt = 0;
+    int a = ax10;
+    do {
+      t[nt++] = static_cast<char>('0' + a % 10);
+      a /= 10;
+    } while (a);
+    if (nt > e) return put_stars(out, w);
+    ebuf[ne++] = 'E';
+    ebuf[ne++] = esign;
+    for (int i = nt; i < e; ++i) ebuf[ne++] = '0';
+    for (int i = nt - 1; i >= 0; --i) ebuf[ne++] = t[i];
+  } else if (ax10 <= 99) {
+    ebuf[ne++] = 'E';
+    ebuf[ne++] = esign;
+    ebuf[ne++] = static_cast<char>('0' + ax10 / 10);
+    ebuf[ne++] = static_cast<char>('0' + ax10 % 10);
+  } else if (ax10 <= 999) {
+    ebuf[ne++] = esign;
+    ebuf[ne++] = static_cast<char>('0' + ax10 / 100);
+    ebuf[ne++] = static_cast<char>('0' + ax10 / 10 % 10);
+    ebuf[ne++] = static_cast<char>('0' + ax10 % 10);
+  } else {
+    return put_stars(out, w);
+  }
+  int len_with = (neg ? 1 : 0) + 2 + d + ne;
+  if (w <= 0 || len_with <= w) core[c++] = '0';
+  core[c++] = '.';
+  std::memcpy(core + c, dig, static_cast<std::size_t>(d));
+  c += d;
+  std::memcpy(core + c, ebuf, static_cast<std::size_t>(ne));
+  c += ne;
+  put_field(out, core, c, w);
+}
+
+void put_a(std::string& out, std::string_view s, int w) {
+  if (w <= 0) {
+    out.append(s.data(), s.size());
+  } else if (static_cast<int>(s.size()) >= w) {
+    out.append(s.data(), static_cast<std::size_t>(w));
+  } else {
+    out.append(static_cast<std::size_t>(w) - s.size(), ' ');
+    out.append(s.data(), s.size());
+  }
+}
+
+void put_x(std::string& out, int n) {
+  if (n > 0) out.append(static_cast<std::size_t>(n), ' ');
+}
+
+// ===========================================================================
+// Formatted writing of records
+// ===========================================================================
+namespace {
+
+// Writes one data item with its descriptor at the end of out.
+void put_item(std::string& out, const EditDesc& d, const WriteItem& it) {
+  switch (d.kind) {
+    case EditDesc::I:
+      if (it.kind == WriteItem::Int) return put_i(out, it.i, d.w, d.d);
+      return put_stars(out, d.w);
+    case EditDesc::F:
+      if (it.kind == WriteItem::Str) return put_stars(out, d.w);
+      return put_f(out, it.kind == WriteItem::Int ? static_cast<double>(it.i) : it.r, d.w, d.d);
+    case EditDesc::E:
+      if (it.kind == WriteItem::Str) return put_stars(out, d.w);
+      return put_e(out, it.kind == WriteItem::Int ? static_cast<double>(it.i) : it.r, d.w, d.d,
+                   d.e);
+    case EditDesc::A:
+      if (it.kind == WriteItem::Str) return put_a(out, it.s, d.w);
+      return put_stars(out, d.w);
+    default:
+      return;
+  }
+}
+
+}  // namespace
+
+void format_items(std::string& out, const Format& fmt, const WriteItem* items, int n) {
+  const std::vector<EditDesc>& ds = fmt.descs();
+  const std::size_t nd = ds.size();
+  if (n > 0 && !fmt.reversion_has_data())
+    fatal("internal error: a format without data fields for its items");
+  std::size_t rec = out.size();  // start of the current record in out
+  std::size_t pos = 0;           // column (0-based) where the next field goes
+  int k = 0;
+  std::size_t i = 0;
+  // Fields go at column pos: columns skipped by X or T become blanks only
+  // when something is written after them; a field placed back inside the
+  // record by T or TL overwrites what is there.
+  auto write_at = [&](auto&& emit) {
+    std::size_t len = out.size() - rec;
+    if (pos >= len) {
+      out.append(pos - len, ' ');
+      std::size_t before = out.size();
+      emit(out);
+      pos += out.size() - before;
+      return;
+    }
+    static thread_local std::string scratch;
+    scratch.clear();
+    emit(scratch);
+    std::size_t at = rec + pos;
+    for (std::size_t j = 0; j < scratch.size(); ++j) {
+      if (at + j < out.size()) out[at + j] = scratch[j];
+      else out.push_back(scratch[j]);
+    }
+    pos += scratch.size();
+  };
+  for (;;) {
+    if (i == nd) {
+      if (k >= n) break;
+      out.push_back('\n');  // format reversion: a new record
+      rec = out.size();
+      pos = 0;
+      i = static_cast<std::size_t>(fmt.reversion_point());
+      continue;
+    }
+    const EditDesc& d = ds[i];
+    switch (d.kind) {
+      case EditDesc::I:
+      case EditDesc::F:
+      case EditDesc::E:
+      case EditDesc::A: {
+        if (k >= n) return;
+        const WriteItem& it = items[k];
+        write_at([&](std::string& o) { put_item(o, d, it); });
+        ++k;
+        break;
+      }
+      case EditDesc::Lit:
+        write_at([&](std::string& o) { o.append(d.lit); });
+        break;
+      case EditDesc::X:
+      case EditDesc::TR:
+        pos += static_cast<std::size_t>(d.w);
+        break;
+      case EditDesc::T:
+        pos = d.w > 0 ? static_cast<std::size_t>(d.w - 1) : 0;
+        break;
+      case EditDesc::TL:
+        pos = pos > static_cast<std::size_t>(d.w) ? pos - static_cast<std::size_t>(d.w) : 0;
+        break;
+      case EditDesc::Slash:
+        out.push_back('\n');
+        rec = out.size();
+        pos = 0;
+        break;
+    }
+    ++i;
+  }
+}
+
+// ===========================================================================
+// Reading fixed-column records
+// ===========================================================================
+namespace {
+
+// Where the records come from: an open file, or one line in hand.
+struct RecSource {
+  InFile* file = nullptr;
+  std::string_view text;
+  int used = 0;
+  bool next(std::string_view& line) {
+    if (file) {
+      if (!file->next_line()) return false;
+      line = file->current();
+      return true;
+    }
+    if (used++ == 0) {
+      line = text;
+    } else {
+      line = std::string_view();  // past the end of the line in hand: blanks
+    }
+    return true;
+  }
+};
+
+struct FmtOutcome {
+  ReadResult result = ReadResult::Ok;
+  int item = 0;
+  std::string_view bad_text;
+};
+
+// The characters of columns [pos, pos+w) that exist on the line.
+inline std::string_view field(std::string_view line, long pos, int w) {
+  if (pos >= static_cast<long>(line.size()) || w <= 0) return {};
+  std::size_t p = static_cast<std::size_t>(pos);
+  return line.substr(p, std::min<std::size_t>(static_cast<std::size_t>(w), line.size() - p));
+}
+
+// A numeric field that holds nothing but blanks (or, as the usual compilers
+// accept, a lone sign or decimal point) reads as 0.
+inline bool all_blank(std::string_view s) {
+  int sign = 0, point = 0;
+  for (char c : s) {
+    if (c == ' ' || c == '\t') continue;
+    if ((c == '+' || c == '-') && sign == 0 && point == 0) ++sign;
+    else if (c == '.' && point == 0) ++point;
+    else return false;
+  }
+  return true;
+}
+
+bool read_field(const EditDesc& d, const ReadTarget& t, std::string_view line, long& pos,
+                std::string_view& text) {
+  if (d.kind == EditDesc::A) {
+    int w = d.w;
+    if (w == 0) w = t.kind == ReadTarget::FixedText ? t.len : static_cast<int>(line.size() - std::min<std::size_t>(line.size(), static_cast<std::size_t>(pos)));
+    text = field(line, pos, w);
+    pos += w;
+    if (t.kind == ReadTarget::FixedText) {
+      // A field wider than the text keeps its rightmost characters; the
+      // columns past the end of the line read as blanks.
+      if (w > t.len) {
+        long skip = w - t.len;
+        std::string_view tail = field(line, pos - w + skip, t.len);
+        detail::assign_text(t, tail);
+      } else {
+        detail::assign_text(t, text);
+      }
+      return true;
+    }
+    if (t.kind == ReadTarget::String) {
+      detail::assign_text(t, text);
+      return true;
+    }
+    return false;  // a number item given a text field
+  }
+  text = field(line, pos, d.w);
+  pos += d.w;
+  bool blank = all_blank(text);
+  switch (t.kind) {
+    case ReadTarget::Int:
+      if (d.kind != EditDesc::I) return false;
+      if (blank) {
+        *static_cast<int*>(t.ptr) = 0;
+        return true;
+      }
+      return detail::parse_int(text, true, *static_cast<int*>(t.ptr));
+    case ReadTarget::Real:
+      if (blank) {
+        *static_cast<float*>(t.ptr) = 0.0f;
+        return true;
+      }
+      return detail::parse_float(text, true, d.kind == EditDesc::I ? 0 : d.d,
+                                 *static_cast<float*>(t.ptr));
+    case ReadTarget::Double:
+      if (blank) {
+        *static_cast<double*>(t.ptr) = 0.0;
+        return true;
+      }
+      return detail::parse_double(text, true, d.kind == EditDesc::I ? 0 : d.d,
+                                  *static_cast<double*>(t.ptr));
+    default:
+      return false;  // a text item given a numeric field
+  }
+}
+
+FmtOutcome read_fmt_core(RecSource& src, const Format& fmt, ReadTarget* t, int n) {
+  FmtOutcome out;
+  const std::vector<EditDesc>& ds = fmt.descs();
+  const std::size_t nd = ds.size();
+  std::string_view line;
+  if (!src.next(line)) {
+    out.result = ReadResult::End;
+    return out;
+  }
+  if (n > 0 && !fmt.reversion_has_data())
+    fatal("internal error: a format without data fields for its items");
+  long pos = 0;
+  int k = 0;
+  std::size_t i = 0;
+  auto next_record = [&]() -> bool {
+    pos = 0;
+    return src.next(line);
+  };
+  for (;;) {
+    if (i == nd) {
+      if (k >= n) break;
+      if (!next_record()) {
+        out.result = ReadResult::End;
+        out.item = k;
+        return out;
+      }
+      i = static_cast<std::size_t>(fmt.reversion_point());
+      continue;
+    }
+    const EditDesc& d = ds[i];
+    switch (d.kind) {
+      case EditDesc::I:
+      case EditDesc::F:
+      case EditDesc::E:
+      case EditDesc::A: {
+        if (k >= n) return out;
+        std::string_view text;
+        if (!read_field(d, t[k], line, pos, text)) {
+          out.result = ReadResult::Bad;
+          out.item = k;
+          out.bad_text = text;
+          return out;
+        }
+        ++k;
+        break;
+      }
+      case EditDesc::Lit:
+        pos += static_cast<long>(d.lit.size());
+        break;
+      case EditDesc::X:
+      case EditDesc::TR:
+        pos += d.w;
+        break;
+      case EditDesc::T:
+        pos = d.w > 0 ? d.w - 1 : 0;
+        break;
+      case EditDesc::TL:
+        pos = std::max(0L, pos - d.w);
+        break;
+      case EditDesc::Slash:
+        if (!next_record()) {
+          out.result = ReadResult::End;
+          out.item = k;
+          return out;
+        }
+        break;
+    }
+    ++i;
+  }
+  return out;
+}
+
+}  // namespace
+
+ReadResult read_fmt_targets(InFile& f, const Format& fmt, ReadTarget* t, int n) {
+  RecSource src;
+  src.file = &f;
+  return read_fmt_core(src, fmt, t, n).result;
+}
+
+ReadResult read_fmt_targets_str(std::string_view line, const Format& fmt, ReadTarget* t, int n) {
+  RecSource src;
+  src.text = line;
+  return read_fmt_core(src, fmt, t, n).result;
+}
+
+void read_fmt_required_targets(InFile& f, std::string_view item, const Format& fmt,
+                               ReadTarget* t, int n) {
+  RecSource src;
+  src.file = &f;
+  FmtOutcome o = read_fmt_core(src, fmt, t, n);
+  if (o.result == ReadResult::Ok) return;
+  std::string detail;
+  std::string which = n > 1 ? "field " + std::to_string(o.item + 1) + " of " + std::to_string(n)
+                            : std::string("the field");
+  if (o.result == ReadResult::End) {
+    detail = "the file ends before " + which;
+    fatal_input(f.name(), f.line_number() + 1, item, detail);
+  }
+  detail = which + " cannot be read: \"";
+  detail += o.bad_text;
+  detail += "\"";
+  fatal_input(f.name(), f.line_number(), item, detail);
+}
+
+}  // namespace okav::io

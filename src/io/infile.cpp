@@ -1,0 +1,168 @@
+// Sequential text input with its own large read buffer: readers of the daily
+// weather files fetch a line per station file every simulated day, so a line
+// is cut from the buffer with memchr instead of character-by-character stdio.
+#include "io/infile.hpp"
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <utility>
+
+#include "driver/fatal.hpp"
+
+namespace okav::io {
+
+namespace {
+constexpr std::size_t kBufSize = 1 << 16;
+}
+
+InFile::~InFile() { close(); }
+
+InFile::InFile(InFile&& o) noexcept { *this = std::move(o); }
+
+InFile& InFile::operator=(InFile&& o) noexcept {
+  if (this != &o) {
+    close();
+    fp_ = std::exchange(o.fp_, nullptr);
+    name_ = std::move(o.name_);
+    line_ = std::move(o.line_);
+    line_no_ = std::exchange(o.line_no_, 0);
+    pushed_ = std::exchange(o.pushed_, false);
+    buf_ = std::move(o.buf_);
+    beg_ = std::exchange(o.beg_, 0);
+    end_ = std::exchange(o.end_, 0);
+    eof_ = std::exchange(o.eof_, false);
+  }
+  return *this;
+}
+
+bool InFile::open(const std::string& path) {
+  close();
+  // "rb": reading only, so a missing file is never created; the line ends
+  // are handled here (CR LF and LF alike).
+  std::FILE* fp = std::fopen(path.c_str(), "rb");
+  if (!fp) return false;
+  struct stat st;
+  if (fstat(fileno(fp), &st) != 0 || S_ISDIR(st.st_mode)) {
+    std::fclose(fp);
+    return false;
+  }
+  // Our own buffer does the buffering; stdio would only copy twice.
+  std::setvbuf(fp, nullptr, _IONBF, 0);
+  fp_ = fp;
+  name_ = path;
+  if (!buf_) buf_ = std::make_unique<char[]>(kBufSize);
+  beg_ = end_ = 0;
+  eof_ = false;
+  line_.clear();
+  line_no_ = 0;
+  pushed_ = false;
+  return true;
+}
+
+void InFile::open_required(const std::string& path, std::string_view what) {
+  if (!open(path)) {
+    std::string detail = "the ";
+    detail += what;
+    detail += " cannot be opened (missing or unreadable)";
+    fatal_input(path, 0, what, detail);
+  }
+}
+
+void InFile::close() {
+  if (fp_) std::fclose(fp_);
+  fp_ = nullptr;
+  beg_ = end_ = 0;
+  eof_ = false;
+  pushed_ = false;
+  line_no_ = 0;
+}
+
+bool InFile::fill() {
+  if (eof_ || !fp_) return false;
+  // Keep nothing: the caller has already taken what it needed.
+  beg_ = 0;
+  end_ = std::fread(buf_.get(), 1, kBufSize, fp_);
+  if (end_ == 0) {
+    eof_ = true;
+    return false;
+  }
+  return true;
+}
+
+bool InFile::read_raw() {
+  if (!fp_) return false;
+  // At the end of the file the last line read stays in hand (for push_back).
+  if (beg_ == end_ && !fill()) return false;
+  line_.clear();
+  bool got = false;
+  for (;;) {
+    if (beg_ == end_ && !fill()) break;
+    got = true;
+    const char* start = buf_.get() + beg_;
+    std::size_t avail = end_ - beg_;
+    const void* nl = std::memchr(start, '\n', avail);
+    if (nl) {
+      std::size_t n = static_cast<std::size_t>(static_cast<const char*>(nl) - start);
+      line_.append(start, n);
+      beg_ += n + 1;
+      if (!line_.empty() && line_.back() == '\r') line_.pop_back();
+      return true;
+    }
+    line_.append(start, avail);
+    beg_ = end_;
+  }
+  // Last line without a line end.
+  if (got) {
+    if (!line_.empty() && line_.back() == '\r') line_.pop_back();
+    return true;
+  }
+  return false;
+}
+
+bool InFile::next_line() {
+  if (pushed_) {
+    pushed_ = false;
+    ++line_no_;
+    return true;
+  }
+  if (!read_raw()) return false;
+  ++line_no_;
+  return true;
+}
+
+bool InFile::next_line(std::string& line) {
+  if (!next_line()) return false;
+  line.assign(line_);
+  return true;
+}
+
+void InFile::push_back() {
+  if (pushed_ || line_no_ == 0) return;
+  pushed_ = true;
+  --line_no_;
+}
+
+bool InFile::skip(int n) {
+  for (int k = 0; k < n; ++k)
+    if (!next_line()) return false;
+  return true;
+}
+
+void InFile::rewind() {
+  if (!fp_) return;
+  std::clearerr(fp_);
+  std::fseek(fp_, 0, SEEK_SET);
+  beg_ = end_ = 0;
+  eof_ = false;
+  pushed_ = false;
+  line_no_ = 0;
+  line_.clear();
+}
+
+bool InFile::rewind_and_skip(int n) {
+  rewind();
+  return skip(n);
+}
+
+}  // namespace okav::io

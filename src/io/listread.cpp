@@ -1,0 +1,191 @@
+// Free-format reading: the values of one read are taken from as many lines
+// as they need; the rest of the line of the last value is its description.
+#include "io/listread.hpp"
+
+#include <string>
+
+#include "driver/fatal.hpp"
+#include "io/numparse.hpp"
+
+namespace okav::io {
+
+namespace {
+
+inline bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+inline bool is_sep(char c) { return is_space(c) || c == ',' || c == '/'; }
+
+// Where the lines come from: an open file, or one string (an internal read).
+struct LineSource {
+  InFile* file = nullptr;
+  std::string_view text;
+  bool text_used = false;
+  bool next(std::string_view& line) {
+    if (file) {
+      if (!file->next_line()) return false;
+      line = file->current();
+      return true;
+    }
+    if (text_used) return false;
+    text_used = true;
+    line = text;
+    return true;
+  }
+};
+
+// Stores one value (the text of the value, quoted or not) into an item.
+bool store(const ReadTarget& t, std::string_view v, bool quoted) {
+  switch (t.kind) {
+    case ReadTarget::Int:
+      return !quoted && detail::parse_int(v, false, *static_cast<int*>(t.ptr));
+    case ReadTarget::Real:
+      return !quoted && detail::parse_float(v, false, 0, *static_cast<float*>(t.ptr));
+    case ReadTarget::Double:
+      return !quoted && detail::parse_double(v, false, 0, *static_cast<double*>(t.ptr));
+    case ReadTarget::FixedText:
+    case ReadTarget::String:
+      detail::assign_text(t, v);
+      return true;
+  }
+  return false;
+}
+
+struct ListOutcome {
+  ReadResult result = ReadResult::Ok;
+  int item = 0;               // failed or first unread item
+  std::string_view bad_text;  // the value that could not be read
+};
+
+ListOutcome read_list_core(LineSource& src, ReadTarget* t, int n) {
+  ListOutcome out;
+  int item = 0;
+  std::string_view line;
+  std::size_t pos = 0;
+  bool have_line = false;
+  bool after_value = false;  // a value ended and no comma followed it yet
+  std::string unquoted;      // a quoted text with doubled quotes undone
+  while (item < n) {
+    if (!have_line) {
+      if (!src.next(line)) {
+        out.result = ReadResult::End;
+        out.item = item;
+        return out;
+      }
+      have_line = true;
+      pos = 0;
+    }
+    while (pos < line.size() && is_space(line[pos])) ++pos;
+    if (pos >= line.size()) {  // the line end acts as a blank
+      have_line = false;
+      continue;
+    }
+    char c = line[pos];
+    if (c == '/') return out;  // the rest of the items keep their values
+    if (c == ',') {
+      if (!after_value) ++item;  // null value: the item keeps its value
+      after_value = false;
+      ++pos;
+      continue;
+    }
+    // Optional repeat count r*.
+    long repeat = 1;
+    std::size_t p = pos;
+    while (p < line.size() && line[p] >= '0' && line[p] <= '9') ++p;
+    if (p > pos && p < line.size() && line[p] == '*') {
+      repeat = 0;
+      for (std::size_t k = pos; k < p; ++k) {
+        repeat = repeat * 10 + (line[k] - '0');
+        if (repeat > 1000000000L) break;
+      }
+      if (repeat == 0) {
+        out.result = ReadResult::Bad;
+        out.item = item;
+        out.bad_text = line.substr(pos, p + 1 - pos);
+        return out;
+      }
+      pos = p + 1;
+    }
+    // The value itself: quoted text, a word up to the next separator, or
+    // nothing (r* followed by a separator: r null values).
+    std::string_view value;
+    bool quoted = false, null_value = false;
+    std::size_t vstart = pos;
+    if (pos < line.size() && (line[pos] == '\'' || line[pos] == '"')) {
+      char q = line[pos++];
+      quoted = true;
+      unquoted.clear();
+      while (pos < line.size()) {
+        if (line[pos] == q) {
+          if (pos + 1 < line.size() && line[pos + 1] == q) {
+            unquoted.push_back(q);
+            pos += 2;
+            continue;
+          }
+          ++pos;
+          break;
+        }
+        unquoted.push_back(line[pos++]);
+      }
+      value = unquoted;
+    } else if (pos >= line.size() || is_sep(line[pos])) {
+      null_value = true;
+    } else {
+      while (pos < line.size() && !is_sep(line[pos])) ++pos;
+      value = line.substr(vstart, pos - vstart);
+    }
+    for (long r = 0; r < repeat && item < n; ++r, ++item) {
+      if (null_value) continue;
+      if (!store(t[item], value, quoted)) {
+        out.result = ReadResult::Bad;
+        out.item = item;
+        out.bad_text = quoted ? line.substr(vstart, pos - vstart) : value;
+        return out;
+      }
+    }
+    after_value = true;
+  }
+  return out;
+}
+
+void fail_required(InFile& f, std::string_view item, const ListOutcome& o, int n) {
+  std::string detail;
+  if (o.result == ReadResult::End) {
+    detail = "the file ends before ";
+    detail += n > 1 ? "value " + std::to_string(o.item + 1) + " of " + std::to_string(n)
+                    : std::string("the value");
+    fatal_input(f.name(), f.line_number() + 1, item, detail);
+  }
+  detail = n > 1 ? "value " + std::to_string(o.item + 1) + " of " + std::to_string(n)
+                 : std::string("the value");
+  detail += " cannot be read: \"";
+  detail += o.bad_text;
+  detail += "\"";
+  fatal_input(f.name(), f.line_number(), item, detail);
+}
+
+}  // namespace
+
+ReadResult read_list_targets(InFile& f, ReadTarget* targets, int n, int* bad_item) {
+  LineSource src;
+  src.file = &f;
+  ListOutcome o = read_list_core(src, targets, n);
+  if (bad_item && o.result != ReadResult::Ok) *bad_item = o.item;
+  return o.result;
+}
+
+ReadResult read_list_targets_str(std::string_view text, ReadTarget* targets, int n,
+                                 int* bad_item) {
+  LineSource src;
+  src.text = text;
+  ListOutcome o = read_list_core(src, targets, n);
+  if (bad_item && o.result != ReadResult::Ok) *bad_item = o.item;
+  return o.result;
+}
+
+void read_list_required_targets(InFile& f, std::string_view item, ReadTarget* t, int n) {
+  LineSource src;
+  src.file = &f;
+  ListOutcome o = read_list_core(src, t, n);
+  if (o.result != ReadResult::Ok) fail_required(f, item, o, n);
+}
+
+}  // namespace okav::io

@@ -1,0 +1,143 @@
+// Output files of a run: text records, unformatted sequential records, and
+// the check that keeps output names taken from input files inside the run
+// directory.
+#include "io/outfile.hpp"
+
+#include <cstring>
+
+#include "driver/fatal.hpp"
+
+namespace okav::io {
+
+namespace {
+constexpr std::size_t kOutBuf = 1 << 16;
+
+std::FILE* create(const std::string& path, std::unique_ptr<char[]>& buf) {
+  std::FILE* fp = std::fopen(path.c_str(), "wb");
+  if (!fp) return nullptr;
+  if (!buf) buf = std::make_unique<char[]>(kOutBuf);
+  std::setvbuf(fp, buf.get(), _IOFBF, kOutBuf);
+  return fp;
+}
+
+void close_checked(std::FILE*& fp, const std::string& name) {
+  if (!fp) return;
+  bool failed = std::ferror(fp) != 0;
+  if (std::fclose(fp) != 0) failed = true;
+  fp = nullptr;
+  // Output trouble does not stop a finished run, but must not pass unseen.
+  if (failed) std::printf(" WARNING: writing output file %s failed; it is incomplete\n", name.c_str());
+}
+}  // namespace
+
+std::string run_dir_output_name(std::string_view name, std::string_view what) {
+  while (!name.empty() && (name.back() == ' ' || name.back() == '\0')) name.remove_suffix(1);
+  bool refused = !name.empty() && (name.front() == '/' || name.front() == '\\');
+  // Any ".." component (either kind of separator) would leave the directory.
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= name.size() && !refused; ++i) {
+    if (i == name.size() || name[i] == '/' || name[i] == '\\') {
+      if (name.substr(start, i - start) == "..") refused = true;
+      start = i + 1;
+    }
+  }
+  if (refused) {
+    std::string m = "output file name \"";
+    m += name;
+    m += "\" given for ";
+    m += what;
+    m += " is refused: output files must stay inside the run directory";
+    fatal(m);
+  }
+  return std::string(name);
+}
+
+// ---- OutFile ----
+
+OutFile::~OutFile() { close(); }
+
+bool OutFile::open(const std::string& path) {
+  close();
+  fp_ = create(path, iobuf_);
+  if (!fp_) return false;
+  name_ = path;
+  return true;
+}
+
+void OutFile::open_required(const std::string& path) {
+  if (!open(path)) fatal("output file " + path + " cannot be created");
+}
+
+void OutFile::close() { close_checked(fp_, name_); }
+
+void OutFile::flush() {
+  if (fp_) std::fflush(fp_);
+}
+
+void OutFile::write(std::string_view s) {
+  if (fp_ && !s.empty()) std::fwrite(s.data(), 1, s.size(), fp_);
+}
+
+void OutFile::write_line(std::string_view s) {
+  if (!fp_) return;
+  if (!s.empty()) std::fwrite(s.data(), 1, s.size(), fp_);
+  std::fputc('\n', fp_);
+}
+
+// ---- BinFile ----
+
+BinFile::~BinFile() { close(); }
+
+bool BinFile::open(const std::string& path) {
+  close();
+  fp_ = create(path, iobuf_);
+  if (!fp_) return false;
+  name_ = path;
+  rec_.clear();
+  return true;
+}
+
+void BinFile::open_required(const std::string& path) {
+  if (!open(path)) fatal("output file " + path + " cannot be created");
+}
+
+void BinFile::close() { close_checked(fp_, name_); }
+
+namespace {
+inline void put_le32(std::vector<unsigned char>& r, std::uint32_t v) {
+  for (int k = 0; k < 4; ++k) r.push_back(static_cast<unsigned char>(v >> (8 * k)));
+}
+}  // namespace
+
+void BinFile::add(int v) { put_le32(rec_, static_cast<std::uint32_t>(v)); }
+
+void BinFile::add(float v) {
+  std::uint32_t u;
+  std::memcpy(&u, &v, 4);
+  put_le32(rec_, u);
+}
+
+void BinFile::add(double v) {
+  std::uint64_t u;
+  std::memcpy(&u, &v, 8);
+  put_le32(rec_, static_cast<std::uint32_t>(u));
+  put_le32(rec_, static_cast<std::uint32_t>(u >> 32));
+}
+
+void BinFile::add(std::string_view text) { rec_.insert(rec_.end(), text.begin(), text.end()); }
+
+void BinFile::end_record() {
+  write_record(rec_.data(), static_cast<std::uint32_t>(rec_.size()));
+  rec_.clear();
+}
+
+void BinFile::write_record(const void* data, std::uint32_t bytes) {
+  if (!fp_) return;
+  unsigned char len[4];
+  for (int k = 0; k < 4; ++k) len[k] = static_cast<unsigned char>(bytes >> (8 * k));
+  std::fwrite(len, 1, 4, fp_);
+  if (bytes) std::fwrite(data, 1, bytes, fp_);
+  std::fwrite(len, 1, 4, fp_);
+}
+
+}  // namespace okav::io

@@ -1,0 +1,368 @@
+// Reading input files: lines, free-format values and fixed columns.
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+#include <functional>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+
+#include "driver/fatal.hpp"
+#include "io/format.hpp"
+#include "io/infile.hpp"
+#include "io/listread.hpp"
+#include "io_test_util.hpp"
+
+using namespace okav;
+using namespace okav::io;
+using okav::io::testing::TempDir;
+
+namespace {
+
+std::string fatal_message(const std::function<void()>& fn) {
+  set_fatal_throws(true);
+  try {
+    fn();
+  } catch (const FatalError& e) {
+    set_fatal_throws(false);
+    return e.message;
+  }
+  set_fatal_throws(false);
+  return "(no fatal error)";
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Lines
+// ---------------------------------------------------------------------------
+
+TEST(IoInFile, LinesCrLfPushBackSkipRewind) {
+  TempDir dir;
+  std::string longline(200000, 'x');
+  std::string p = dir.file("a.txt", "title\r\n  1.5  | value\r\n\r\n" + longline + "\nlast");
+  InFile f;
+  ASSERT_TRUE(f.open(p));
+  EXPECT_EQ(f.line_number(), 0);
+  std::string s;
+  ASSERT_TRUE(f.next_line(s));
+  EXPECT_EQ(s, "title");  // CR stripped
+  ASSERT_TRUE(f.next_line());
+  EXPECT_EQ(f.current(), "  1.5  | value");
+  EXPECT_EQ(f.line_number(), 2);
+  f.push_back();
+  EXPECT_EQ(f.line_number(), 1);
+  ASSERT_TRUE(f.next_line(s));
+  EXPECT_EQ(s, "  1.5  | value");
+  EXPECT_EQ(f.line_number(), 2);
+  ASSERT_TRUE(f.next_line(s));
+  EXPECT_EQ(s, "");  // a blank line is a line
+  ASSERT_TRUE(f.next_line(s));
+  EXPECT_EQ(s, longline);
+  ASSERT_TRUE(f.next_line(s));
+  EXPECT_EQ(s, "last");  // last line without a line end
+  EXPECT_EQ(f.line_number(), 5);
+  EXPECT_FALSE(f.next_line(s));
+  EXPECT_EQ(f.current(), "last");  // stays in hand at the end
+  f.push_back();
+  ASSERT_TRUE(f.next_line(s));
+  EXPECT_EQ(s, "last");
+
+  ASSERT_TRUE(f.rewind_and_skip(2));
+  EXPECT_EQ(f.line_number(), 2);
+  ASSERT_TRUE(f.next_line(s));
+  EXPECT_EQ(s, "");
+  EXPECT_FALSE(f.rewind_and_skip(6));  // the file ends first
+  f.rewind();
+  ASSERT_TRUE(f.next_line(s));
+  EXPECT_EQ(s, "title");
+}
+
+TEST(IoInFile, OpeningNeverCreates) {
+  TempDir dir;
+  std::string p = dir.path("missing.dat");
+  InFile f;
+  EXPECT_FALSE(f.open(p));
+  EXPECT_FALSE(f.is_open());
+  EXPECT_FALSE(std::filesystem::exists(p));
+  EXPECT_FALSE(f.open(dir.path("")));  // a directory is not an input file
+  std::string m = fatal_message([&] { f.open_required(p, "basin parameter file"); });
+  EXPECT_NE(m.find("missing.dat"), std::string::npos) << m;
+  EXPECT_NE(m.find("basin parameter file"), std::string::npos) << m;
+  EXPECT_FALSE(std::filesystem::exists(p));
+}
+
+TEST(IoInFile, MoveKeepsPosition) {
+  TempDir dir;
+  InFile a;
+  ASSERT_TRUE(a.open(dir.file("m.txt", "1\n2\n3\n")));
+  ASSERT_TRUE(a.next_line());
+  InFile b(std::move(a));
+  EXPECT_FALSE(a.is_open());
+  ASSERT_TRUE(b.next_line());
+  EXPECT_EQ(b.current(), "2");
+  EXPECT_EQ(b.line_number(), 2);
+}
+
+// ---------------------------------------------------------------------------
+// Free format
+// ---------------------------------------------------------------------------
+
+TEST(IoListRead, RealsRoundCorrectly) {
+  struct Case {
+    const char* text;
+    float expect;
+  };
+  const Case cases[] = {
+      {"1.5D-3", 1.5e-3f},     {"-.5", -0.5f},       {"+3", 3.0f},
+      {"2.", 2.0f},            {"1.5e+2", 150.0f},   {"1.5-3", 1.5e-3f},
+      {"7E2", 700.0f},         {"0.1", 0.1f},        {"1e-50", 0.0f},
+      {"00012.50", 12.5f},     {"3.4028235e38", 3.4028235e38f},
+      // Halfway between two floats in decimal but not as the double nearest
+      // to it: a double rounded to float twice would give the other float.
+      {"1.00000005960464477539062500000001", 1.0000001f},
+      {"0.000000000000000000000000000000000000000000001401298464324817", 1.4e-45f},
+  };
+  for (const Case& c : cases) {
+    float v = -99.0f;
+    EXPECT_EQ(read_list_str(c.text, v), ReadResult::Ok) << c.text;
+    EXPECT_EQ(v, c.expect) << c.text;
+  }
+  // Double rounding trap: this decimal lies just above the midpoint of two
+  // floats while its nearest double is the midpoint itself.
+  float v = 0.0f;
+  ASSERT_EQ(read_list_str("1.000000059604644775390625000000001", v), ReadResult::Ok);
+  EXPECT_EQ(v, std::nextafter(1.0f, 2.0f));
+  double dv = 0.0;
+  ASSERT_EQ(read_list_str("0.1D0", dv), ReadResult::Ok);
+  EXPECT_EQ(dv, 0.1);
+}
+
+TEST(IoListRead, RecordRules) {
+  // Each case reads three integers starting from 7, 7, 7.
+  struct Case {
+    const char* text;
+    ReadResult result;
+    int a, b, c;
+  };
+  const Case cases[] = {
+      {"1 2 3 | description 4 5", ReadResult::Ok, 1, 2, 3},
+      {"1,2,3", ReadResult::Ok, 1, 2, 3},
+      {"1\t2 ,3", ReadResult::Ok, 1, 2, 3},
+      {"1,,3", ReadResult::Ok, 1, 7, 3},      // null value
+      {",5", ReadResult::End, 7, 5, 7},        // leading null; string ends
+      {"1 2/ 3", ReadResult::Ok, 1, 2, 7},    // slash ends the record
+      {"1/", ReadResult::Ok, 1, 7, 7},
+      {"3*4", ReadResult::Ok, 4, 4, 4},       // repeat
+      {"2*4 9", ReadResult::Ok, 4, 4, 9},
+      {"2* 9", ReadResult::Ok, 7, 7, 9},      // r* alone: r null values
+      {"5*1", ReadResult::Ok, 1, 1, 1},       // excess repeats ignored
+      {"1 1.5 3", ReadResult::Bad, 1, 7, 7},  // integer given a real
+      {"1 2. 3", ReadResult::Bad, 1, 7, 7},
+      {"1 abc 3", ReadResult::Bad, 1, 7, 7},
+      {"1 99999999999 3", ReadResult::Bad, 1, 7, 7},
+      {"0*1", ReadResult::Bad, 7, 7, 7},
+      {"-2 +3 -0", ReadResult::Ok, -2, 3, 0},
+      {"", ReadResult::End, 7, 7, 7},
+  };
+  for (const Case& c : cases) {
+    int a = 7, b = 7, d = 7;
+    EXPECT_EQ(read_list_str(c.text, a, b, d), c.result) << c.text;
+    EXPECT_EQ(a, c.a) << c.text;
+    EXPECT_EQ(b, c.b) << c.text;
+    EXPECT_EQ(d, c.c) << c.text;
+  }
+}
+
+TEST(IoListRead, TextsQuotedOrWords) {
+  Text<13> name;
+  std::string s;
+  int n = 0;
+  ASSERT_EQ(read_list_str("  'my file.dat' 12 \"it''s\"", name, n, s), ReadResult::Ok);
+  EXPECT_EQ(name.view(), "my file.dat  ");
+  EXPECT_EQ(n, 12);
+  EXPECT_EQ(s, "it''s");  // doubled quotes of the other kind are kept
+  ASSERT_EQ(read_list_str("'it''s' word,next", s, name), ReadResult::Ok);
+  EXPECT_EQ(s, "it's");
+  EXPECT_EQ(name, "word");
+  int bad = -1;
+  ReadTarget t[] = {target(n)};
+  EXPECT_EQ(read_list_targets_str("'12'", t, 1, &bad), ReadResult::Bad);
+  EXPECT_EQ(bad, 0);
+}
+
+TEST(IoListRead, ValuesSpillOntoLaterLinesAndSkipDescription) {
+  TempDir dir;
+  InFile f;
+  ASSERT_TRUE(f.open(dir.file("l.txt",
+                              "   10    | IPRINT: print code\n"
+                              "\n"
+                              "  \r\n"
+                              "  0.25   | value after blank lines\n"
+                              "1 2 3\n"
+                              "4,\n"
+                              ",6 7 8 rest\n"
+                              "9\n")));
+  int i = 0;
+  float r = 0.0f;
+  ASSERT_EQ(read_list(f, i), ReadResult::Ok);
+  EXPECT_EQ(i, 10);
+  ASSERT_EQ(read_list(f, r), ReadResult::Ok);  // blank lines supply none
+  EXPECT_EQ(r, 0.25f);
+  EXPECT_EQ(f.line_number(), 4);
+  int v[7] = {0, 0, 0, 0, -1, 0, 0};
+  ASSERT_EQ(read_list(f, v[0], v[1], v[2], v[3], v[4], v[5], v[6]), ReadResult::Ok);
+  const int want[7] = {1, 2, 3, 4, -1, 6, 7};  // "4," then "," is a null value
+  for (int k = 0; k < 7; ++k) EXPECT_EQ(v[k], want[k]) << k;
+  ASSERT_EQ(read_list(f, i), ReadResult::Ok);  // "8 rest" was passed over
+  EXPECT_EQ(i, 9);
+  i = 5;
+  EXPECT_EQ(read_list_optional(f, i), ReadResult::End);
+  EXPECT_EQ(i, 5);  // keeps its default at the end of the file
+}
+
+TEST(IoListRead, OptionalTailKeepsDefaults) {
+  TempDir dir;
+  InFile f;
+  ASSERT_TRUE(f.open(dir.file("t.txt", "  3 | first\n  x | unreadable\n")));
+  int a = -1, b = -1, c = -1;
+  EXPECT_EQ(read_list_optional(f, a), ReadResult::Ok);
+  EXPECT_EQ(read_list_optional(f, b), ReadResult::Bad);
+  EXPECT_EQ(read_list_optional(f, c), ReadResult::End);
+  EXPECT_EQ(a, 3);
+  EXPECT_EQ(b, -1);
+  EXPECT_EQ(c, -1);
+}
+
+TEST(IoListRead, RequiredReadsNameFileLineAndItem) {
+  TempDir dir;
+  std::string p = dir.file("basins.bsn", "title\n  1.5 | SFTMP\n  oops | SMTMP\n");
+  InFile f;
+  ASSERT_TRUE(f.open(p));
+  ASSERT_TRUE(f.skip(1));
+  float a = 0.0f, b = 0.0f;
+  read_list_required(f, "SFTMP", a);
+  EXPECT_EQ(a, 1.5f);
+  std::string m = fatal_message([&] { read_list_required(f, "SMTMP", b); });
+  EXPECT_NE(m.find("basins.bsn"), std::string::npos) << m;
+  EXPECT_NE(m.find("line 3"), std::string::npos) << m;
+  EXPECT_NE(m.find("SMTMP"), std::string::npos) << m;
+  EXPECT_NE(m.find("oops"), std::string::npos) << m;
+  m = fatal_message([&] { read_list_required(f, "TIMP", b); });
+  EXPECT_NE(m.find("line 4"), std::string::npos) << m;
+  EXPECT_NE(m.find("TIMP"), std::string::npos) << m;
+  EXPECT_NE(m.find("ends"), std::string::npos) << m;
+}
+
+// ---------------------------------------------------------------------------
+// Fixed columns
+// ---------------------------------------------------------------------------
+
+TEST(IoFmtRead, NumericFields) {
+  struct Case {
+    const char* fmt;
+    const char* line;
+    ReadResult result;
+    float x;
+    int n;
+  };
+  const Case cases[] = {
+      {"(f8.2,i4)", "       5   7", ReadResult::Ok, 0.05f, 7},  // implied decimals
+      {"(f8.2,i4)", "    1234  12", ReadResult::Ok, 12.34f, 12},
+      {"(f8.2,i4)", "   12.5 1 2", ReadResult::Ok, 12.5f, 12},   // point as written; blanks ignored
+      {"(f8.2,i4)", " 1 2.5  ", ReadResult::Ok, 12.5f, 0},       // field past the line end: 0
+      {"(f8.2,i4)", "", ReadResult::Ok, 0.0f, 0},
+      {"(f8.2,i4)", " -1.5E2   -3", ReadResult::Ok, -150.0f, -3},
+      {"(f8.2,i4)", "   15D-1", ReadResult::Ok, 0.015f, 0},
+      {"(f8.2,i4)", "  .     -", ReadResult::Ok, 0.0f, 0},          // nothing but a point or sign     // implied decimals, then exponent
+      {"(e10.4,i4)", "0.1235E+04", ReadResult::Ok, 1235.0f, 0},
+      {"(f8.2,i4)", "     1.5 1.5", ReadResult::Bad, 1.5f, -9},  // integer given a real
+      {"(f8.2,i4)", "    abc    1", ReadResult::Bad, -9.0f, -9},
+      {"(1x,f3.1,2x,i2)", "x 25xx 4", ReadResult::Ok, 2.5f, 4},
+      {"(t5,i2,tl4,f2.0)", "12345678", ReadResult::Ok, 34.0f, 56},
+  };
+  for (const Case& c : cases) {
+    float x = -9.0f;
+    int n = -9;
+    Format fmt(c.fmt);
+    // Both the order (real, integer) of the descriptors and of the items.
+    if (std::strstr(c.fmt, "t5")) {
+      EXPECT_EQ(read_fmt_str(c.line, fmt, n, x), c.result) << c.fmt << " " << c.line;
+    } else {
+      EXPECT_EQ(read_fmt_str(c.line, fmt, x, n), c.result) << c.fmt << " " << c.line;
+    }
+    EXPECT_EQ(x, c.x) << c.fmt << " [" << c.line << "]";
+    EXPECT_EQ(n, c.n) << c.fmt << " [" << c.line << "]";
+  }
+}
+
+TEST(IoFmtRead, TextFields) {
+  Text<4> crop;
+  Text<13> file;
+  std::string rest;
+  Format fmt("(a4,1x,a13,a)");
+  ASSERT_EQ(read_fmt_str("CORN hru1.mgt     extra", fmt, crop, file, rest), ReadResult::Ok);
+  EXPECT_EQ(crop, "CORN");
+  EXPECT_EQ(file.view(), "hru1.mgt     ");
+  EXPECT_EQ(rest, "extra");
+  ASSERT_EQ(read_fmt_str("AB", fmt, crop, file, rest), ReadResult::Ok);
+  EXPECT_EQ(crop.view(), "AB  ");  // short line: blanks
+  EXPECT_TRUE(file.blank());
+  Text<3> t3;
+  ASSERT_EQ(read_fmt_str("abcdef", Format("(a6)"), t3), ReadResult::Ok);
+  EXPECT_EQ(t3, "def");  // a field wider than the text keeps its right end
+}
+
+TEST(IoFmtRead, ReversionSlashAndEnd) {
+  TempDir dir;
+  InFile f;
+  ASSERT_TRUE(f.open(dir.file("w.txt",
+                              "1990001  1.0  2.0\r\n"
+                              "  3.0  4.0\n"
+                              "head\n"
+                              "  77\n"
+                              "   8\n")));
+  int date = 0;
+  float v[4] = {};
+  Format daily("(i7,2f5.1)");
+  // Items outrun the format: it reverts to its start on the next line.
+  Format rev("(i7,(2f5.1))");
+  ASSERT_EQ(read_fmt(f, rev, date, v[0], v[1], v[2], v[3]), ReadResult::Ok);
+  EXPECT_EQ(date, 1990001);
+  EXPECT_EQ(v[0], 1.0f);
+  EXPECT_EQ(v[1], 2.0f);
+  EXPECT_EQ(v[2], 3.0f);
+  EXPECT_EQ(v[3], 4.0f);
+  EXPECT_EQ(f.line_number(), 2);
+  int a = 0, b = 0;
+  ASSERT_EQ(read_fmt(f, Format("(/i4)"), a), ReadResult::Ok);  // '/' skips "head"
+  EXPECT_EQ(a, 77);
+  a = b = -1;
+  EXPECT_EQ(read_fmt(f, Format("(i4/i4)"), a, b), ReadResult::End);  // ends after "   8"
+  EXPECT_EQ(a, 8);
+  EXPECT_EQ(b, -1);
+  EXPECT_EQ(read_fmt(f, daily, date, v[0], v[1]), ReadResult::End);
+  std::string m = fatal_message([&] { read_fmt_required(f, "daily record", daily, date, v[0]); });
+  EXPECT_NE(m.find("w.txt"), std::string::npos) << m;
+  EXPECT_NE(m.find("daily record"), std::string::npos) << m;
+}
+
+TEST(IoFmtRead, ReadingNeverTrapsOnHugeValues) {
+  // The run traps floating-point overflow; a huge value in an input file
+  // must be refused, not end the run with a floating-point error.
+  feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+  float x = 1.0f;
+  double y = 1.0;
+  ReadResult r1 = read_list_str("1e39", x);
+  ReadResult r2 = read_list_str("-1e400", y);
+  ReadResult r3 = read_fmt_str(" 9e99", Format("(f5.0)"), x);
+  ReadResult r4 = read_list_str("1e-400", y);
+  fedisableexcept(FE_ALL_EXCEPT);
+  EXPECT_EQ(r1, ReadResult::Bad);
+  EXPECT_EQ(r2, ReadResult::Bad);
+  EXPECT_EQ(r3, ReadResult::Bad);
+  EXPECT_EQ(r4, ReadResult::Ok);
+  EXPECT_EQ(y, 0.0);
+  EXPECT_EQ(x, 1.0f);
+}

@@ -1,0 +1,249 @@
+// Writing output: fields as the usual Fortran compilers write them, records,
+// unformatted records and the output-name check.
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
+
+#include "driver/fatal.hpp"
+#include "io/format.hpp"
+#include "io/outfile.hpp"
+#include "io_test_util.hpp"
+
+using namespace okav;
+using namespace okav::io;
+using okav::io::testing::TempDir;
+
+namespace {
+
+std::string F(double v, int w, int d) {
+  std::string s;
+  put_f(s, v, w, d);
+  return s;
+}
+std::string E(double v, int w, int d, int e = 0) {
+  std::string s;
+  put_e(s, v, w, d, e);
+  return s;
+}
+std::string I(long long v, int w, int m = -1) {
+  std::string s;
+  put_i(s, v, w, m);
+  return s;
+}
+
+}  // namespace
+
+TEST(IoPutF, FieldsAsFortranWritesThem) {
+  struct Case {
+    double v;
+    int w, d;
+    const char* out;
+  };
+  const Case cases[] = {
+      {0.5, 4, 3, ".500"},          // optional zero dropped: field too narrow
+      {0.5, 5, 3, "0.500"},
+      {-0.0004, 6, 3, "-0.000"},    // the sign of a value rounded to zero stays
+      {-0.0, 6, 3, "-0.000"},
+      {12.0, 4, 0, " 12."},
+      {0.0, 4, 0, "  0."},
+      {0.4, 3, 0, " 0."},
+      {-0.4, 2, 0, "**"},           // no bare "-." for F2.0
+      {0.125, 4, 2, "0.13"},        // exact tie: away from zero
+      {-0.125, 5, 2, "-0.13"},
+      {0.145, 4, 2, "0.14"},        // binary value below the tie
+      {2.5, 3, 0, " 3."},
+      {-2.5, 3, 0, "-3."},
+      {0.125, 3, 2, ".13"},
+      {-0.125, 3, 2, "***"},
+      {static_cast<double>(9.9995f), 6, 3, "10.000"},  // the float lies above 9.9995
+      {9.9995, 6, 3, " 9.999"},     // the double lies below it
+      {999.96, 6, 1, "1000.0"},
+      {999.96, 5, 1, "*****"},
+      {-472.3125, 10, 3, "  -472.313"},
+      {1234.5678, 10, 3, "  1234.568"},
+      {1.5, 0, 3, "1.500"},         // F0.d: as narrow as possible
+      {0.5, 0, 3, ".500"},
+      {1e-40, 10, 3, "     0.000"},
+      {static_cast<double>(0.1f), 20, 15, "   0.100000001490116"},  // the float's exact value
+      {1e300, 10, 2, "**********"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(F(c.v, c.w, c.d), c.out) << c.v << " F" << c.w << "." << c.d;
+  std::string s;
+  put_f(s, 1.0e38f, 8, 2);  // float overload
+  EXPECT_EQ(s, "********");
+}
+
+TEST(IoPutE, FieldsAsFortranWritesThem) {
+  struct Case {
+    double v;
+    int w, d, e;
+    const char* out;
+  };
+  const Case cases[] = {
+      {1234.5, 10, 4, 0, "0.1235E+04"},     // exact tie: away from zero
+      {-1234.5, 10, 4, 0, "-.1235E+04"},    // optional zero dropped
+      {1234.5, 9, 4, 0, ".1235E+04"},
+      {-1234.5, 9, 4, 0, "*********"},
+      {0.0, 10, 4, 0, "0.0000E+00"},
+      {-0.0, 10, 4, 0, "-.0000E+00"},
+      {9.99996, 10, 4, 0, "0.1000E+02"},    // rounding carries into the exponent
+      {0.125, 10, 2, 0, "  0.13E+00"},
+      {125.0, 10, 2, 0, "  0.13E+03"},
+      {135.0, 10, 2, 0, "  0.14E+03"},
+      {1.0e100, 12, 4, 0, "  0.1000+101"},  // three-digit exponent without the E
+      {1.0e-100, 12, 4, 0, "  0.1000E-99"},
+      {1.0e-100, 12, 4, 3, " 0.1000E-099"},
+      {1.0e-9, 12, 4, 1, "   0.1000E-8"},
+      {1.0e-10, 12, 4, 1, "   0.1000E-9"},
+      {1.0e-11, 12, 4, 1, "************"},  // exponent does not fit E1
+      {static_cast<double>(3.4028235e38f), 12, 4, 0, "  0.3403E+39"},
+      {static_cast<double>(1.4e-45f), 12, 4, 0, "  0.1401E-44"},
+      {0.0001234567, 16, 4, 0, "      0.1235E-03"},
+      {1e6, 10, 5, 0, ".10000E+07"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(E(c.v, c.w, c.d, c.e), c.out) << c.v << " E" << c.w << "." << c.d;
+}
+
+TEST(IoPutNumbers, IntegersAndNonFinite) {
+  EXPECT_EQ(I(123456, 4), "****");
+  EXPECT_EQ(I(7, 4, 3), " 007");
+  EXPECT_EQ(I(-7, 4, 3), "-007");
+  EXPECT_EQ(I(7, 5, 5), "00007");
+  EXPECT_EQ(I(0, 4, 0), "    ");  // Iw.0 writes zero as blanks
+  EXPECT_EQ(I(0, 4, 2), "  00");
+  EXPECT_EQ(I(-42, 0), "-42");
+  EXPECT_EQ(I(-1000, 4), "****");
+  EXPECT_EQ(I(std::numeric_limits<long long>::min(), 20), "-9223372036854775808");
+
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  // Formatting must not raise a trapped floating-point exception.
+  feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+  std::string got[12] = {F(nan, 3, 1), F(nan, 2, 1),  F(inf, 8, 1),  F(inf, 9, 1),
+                         F(-inf, 8, 1), F(-inf, 9, 1), F(inf, 3, 1),  F(-inf, 3, 1),
+                         F(-inf, 4, 1), E(nan, 10, 4), E(-inf, 10, 4), F(inf, 2, 1)};
+  std::string huge = F(1.7e308, 12, 2) + E(1.7e308, 12, 4) + F(5e-324, 8, 2) + E(5e-324, 12, 4);
+  fedisableexcept(FE_ALL_EXCEPT);
+  const char* want[12] = {"NaN",  "**",        "Infinity",   " Infinity", "    -Inf", "-Infinity",
+                          "Inf",  "***",       "-Inf",       "       NaN", " -Infinity", "**"};
+  for (int k = 0; k < 12; ++k) EXPECT_EQ(got[k], want[k]) << k;
+  EXPECT_EQ(huge, "************  0.1700+309    0.00  0.4941-323");
+}
+
+TEST(IoPutA, Texts) {
+  std::string s;
+  put_a(s, "abcdef", 3);
+  put_a(s, "|");
+  put_a(s, "ab", 8);
+  put_x(s, 2);
+  put_a(s, Text<5>("sub").view());
+  EXPECT_EQ(s, "abc|      ab  sub  ");
+}
+
+TEST(IoFormat, RecordsReversionAndLiterals) {
+  EXPECT_EQ(fmt_write(Format("(2i4)"), 1, 2, 3, 4, 5), "   1   2\n   3   4\n   5");
+  EXPECT_EQ(fmt_write(Format("(i2,2(i3,i4))"), 1, 2, 3, 4, 5, 6, 7, 8),
+            " 1  2   3  4   5\n  6   7  8");  // reverts to the last group
+  EXPECT_EQ(fmt_write(Format("(i2,\"x\",2(i3,'y'))"), 1, 2, 3, 4, 5, 6, 7, 8),
+            " 1x  2y  3y\n  4y  5y\n  6y  7y\n  8y");  // literal after the last item
+  EXPECT_EQ(fmt_write(Format("(i4,/,i4)"), 1, 2), "   1\n   2");
+  EXPECT_EQ(fmt_write(Format("(i4,3(1x,e10.4))"), 1, 2.0f), "   1 0.2000E+01");  // no trailing X
+  EXPECT_EQ(fmt_write(Format("(a,5x)"), "ab"), "ab");
+  EXPECT_EQ(fmt_write(Format("(t10,i4,'|')"), 5), "            5|");
+  EXPECT_EQ(fmt_write(Format("(i4,t3,i4)"), 1234, 56), "12  56");  // T back overwrites
+  EXPECT_EQ(fmt_write(Format("('REACH ',i4,1x,a5,f8.3)"), 7, Text<5>("00007"), 1.25f),
+            "REACH    7 00007   1.250");
+  EXPECT_EQ(fmt_write(Format("(' Executing year ',i4)")), " Executing year ");
+  EXPECT_EQ(fmt_write(Format(" ( 3X , 'it''s' ) ")), "   it's");
+  EXPECT_EQ(fmt_write(Format("(i5.5,i4.4)"), 7, 3), "000070003");
+  EXPECT_EQ(fmt_write(Format("(2/,i1)"), 3), "\n\n3");
+  // A value of the wrong kind for its field shows as asterisks.
+  EXPECT_EQ(fmt_write(Format("(i3,f4.1,a2)"), 1.5f, "x", 3), "*********");
+  Format big("(i5,1x,a5,a4,1x,500e12.4)");
+  EXPECT_EQ(big.reversion_point(), 0);
+  EXPECT_EQ(big.data_count(), 503);
+}
+
+TEST(IoFormat, BadFormatTextEndsTheRun) {
+  set_fatal_throws(true);
+  for (const char* bad : {"(i4", "(q4)", "(f8)", "('abc)", "(i4))"}) {
+    bool threw = false;
+    try {
+      Format f(bad);
+    } catch (const FatalError&) {
+      threw = true;
+    }
+    EXPECT_TRUE(threw) << bad;
+  }
+  bool threw = false;
+  try {
+    fmt_write(Format("('no fields')"), 1);
+  } catch (const FatalError&) {
+    threw = true;
+  }
+  EXPECT_TRUE(threw);
+  set_fatal_throws(false);
+}
+
+TEST(IoOutFile, TextRecordsAndFraming) {
+  TempDir dir;
+  {
+    OutFile o;
+    ASSERT_TRUE(o.open(dir.path("output.std")));
+    o.write_line(" Title");
+    o.write_fmt(Format("(a4,2f6.2)"), "HRU1", 1.0f, 2.5f);
+    o.write("x");
+    o.write_fmt(Format("(2i2)"), 1, 2, 3);
+  }
+  EXPECT_EQ(TempDir::slurp(dir.path("output.std")), " Title\nHRU1  1.00  2.50\nx 1 2\n 3\n");
+
+  {
+    BinFile b;
+    ASSERT_TRUE(b.open(dir.path("outputb.hru")));
+    b.add(258);
+    b.add(1.0f);
+    b.add("ab");
+    b.end_record();
+    b.write_record(nullptr, 0);
+    b.add(-1);
+    b.add(2.0);
+    b.end_record();
+  }
+  std::string bin = TempDir::slurp(dir.path("outputb.hru"));
+  const unsigned char want[] = {10, 0, 0, 0, 2, 1, 0, 0, 0, 0, 0x80, 0x3f, 'a', 'b', 10, 0, 0, 0,
+                                0, 0, 0, 0, 0, 0, 0, 0,
+                                12, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 0, 0, 0, 0, 0, 0, 0, 0x40,
+                                12, 0, 0, 0};
+  ASSERT_EQ(bin.size(), sizeof want);
+  EXPECT_EQ(std::memcmp(bin.data(), want, sizeof want), 0);
+}
+
+TEST(IoOutFile, RunDirectoryNames) {
+  EXPECT_EQ(run_dir_output_name("sav1.out     ", "save command"), "sav1.out");
+  EXPECT_EQ(run_dir_output_name("out/sav..1", "save command"), "out/sav..1");
+  EXPECT_EQ(run_dir_output_name("", "save command"), "");
+  set_fatal_throws(true);
+  for (const char* bad : {"/tmp/x.out", "../x.out", "a/../../x", "..", "a/..", "..\\x.out"}) {
+    std::string m;
+    try {
+      run_dir_output_name(bad, "save command 3");
+    } catch (const FatalError& e) {
+      m = e.message;
+    }
+    EXPECT_NE(m.find("save command 3"), std::string::npos) << bad << ": " << m;
+  }
+  std::string m;
+  try {
+    OutFile o;
+    o.open_required("/nonexistent-dir/x.out");
+  } catch (const FatalError& e) {
+    m = e.message;
+  }
+  EXPECT_NE(m.find("x.out"), std::string::npos) << m;
+  set_fatal_throws(false);
+}
