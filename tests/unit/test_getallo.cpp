@@ -198,4 +198,34 @@ TEST_F(Sizing, PesticideBeyondTheDatabase) {
   EXPECT_NE(m.find("11"), std::string::npos);
 }
 
+// The sample watershed of examples/, once its basin file and databases are there.
+TEST(SizingSample, WillowCreek) {
+  namespace fs = std::filesystem;
+  const fs::path sample(OKAV_EXAMPLES);
+  for (const char* f : {"basins.bsn", "plant.dat", "till.dat", "pest.dat", "fert.dat", "urban.dat"})
+    if (!fs::exists(sample / f)) GTEST_SKIP() << "the sample has no " << f << " yet";
+  const fs::path old = fs::current_path();
+  const fs::path dir = fs::temp_directory_path() / ("okav_sizing_sample_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::copy(sample, dir, fs::copy_options::recursive);
+  fs::current_path(dir);
+  reset_state();
+  GETALLO();
+  fs::current_path(old);
+  fs::remove_all(dir);
+  EXPECT_EQ(HRU_MAX, 12);
+  EXPECT_EQ(SUBBASIN_MAX, 3);
+  EXPECT_EQ(REACH_MAX, 4);
+  EXPECT_EQ(RESERVOIR_MAX, 1);
+  EXPECT_EQ(HYD_STORE_MAX, 9);
+  EXPECT_EQ(LAYER_MAX, 8);      // four layers of the clay loam + 4
+  EXPECT_EQ(MGT_OPS_MAX, 11);   // ten operation lines of the corn-soybean rotation + 1
+  EXPECT_EQ(CROP_SEQ_MAX, 3);   // two plantings
+  EXPECT_EQ(PEST_USE_MAX, 2);   // atrazine
+  EXPECT_EQ(YEAR_MAX, 5);
+  EXPECT_EQ(GAGE_MAX, 1);
+  EXPECT_GE(SEPTIC_DB_MAX, 1);
+  reset_state();
+}
+
 }  // namespace
