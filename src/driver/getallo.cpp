@@ -1,8 +1,312 @@
+// Sizing pre-pass: every capacity of the model state is counted from the
+// inputs before anything is allocated.  Each input is read only as far as the
+// counts need and closed again.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 #include "driver/driver.hpp"
+#include "driver/fatal.hpp"
+#include "driver/sizing.hpp"
+#include "io/format.hpp"
+#include "io/infile.hpp"
+#include "io/listread.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
-// EXTENSION POINT: sizing pre-pass.
-void GETALLO() {}
-void HRUALLO() {}
+
+namespace sizing {
+
+Text<13> name_at(const std::string& line, int col) {
+  const std::size_t from = static_cast<std::size_t>(col - 1);
+  if (from >= line.size()) return Text<13>();
+  return Text<13>(std::string_view(line).substr(from, 13));
+}
+
+Text<13> lower_name(Text<13> name) {
+  CAPS(name);
+  return name;
+}
+
+void open_required(io::InFile& f, const Text<13>& name, std::string_view what) {
+  if (!f.open(name.str())) fatal_input(name.str(), 0, what, "the file is missing");
+}
+
+void skip_required(io::InFile& f, int n, std::string_view item, std::string_view detail) {
+  for (int k = 0; k < n; ++k)
+    if (!f.next_line()) fatal_input(f.name(), f.line_number() + 1, item, detail);
+}
+
+io::InFile SUBBASIN_FILE;
+
+}  // namespace sizing
+
+namespace {
+
+using sizing::lower_name;
+using sizing::name_at;
+using sizing::open_required;
+using sizing::skip_required;
+
+constexpr const char* cio_name = "file.cio";
+
+const std::string& required_cio_line(io::InFile& f, std::string_view detail) {
+  if (!f.next_line()) fatal_input(cio_name, f.line_number() + 1, "file name", detail);
+  return f.current();
+}
+
+int cio_int(io::InFile& f, std::string_view item) {
+  int v = 0;
+  io::read_list_required(f, item, v);
+  return v;
+}
+
+// Gage total that the control-file reader will use: a total below 1 becomes
+// the gages per file (10 when below 1) times the number of files.
+int gages_used(int total, int per_file, int files) {
+  if (per_file < 1) per_file = 10;
+  return total < 1 ? per_file * files : total;
+}
+
+// Largest id of a database whose entries are `lines_per_entry` lines, the id
+// taken from the first line of each entry by `id_of`; entries cut short by the
+// end of the file are not counted.  Floor 1.
+template <class IdOf>
+int database_capacity(io::InFile& f, int lines_per_entry, IdOf id_of) {
+  int largest = 0;
+  while (f.next_line()) {
+    const int id = id_of(f.current());
+    bool complete = true;
+    for (int k = 1; k < lines_per_entry && complete; ++k) complete = f.next_line();
+    if (!complete) break;
+    largest = std::max(largest, id);
+  }
+  return std::max(largest, 1);
+}
+
+int free_id(const std::string& line) {
+  int id = 0;
+  if (io::read_list_str(line, id) != io::ReadResult::Ok) return 0;
+  return id;
+}
+
+int fixed_id(const std::string& line, const io::Format& fmt) {
+  int id = 0;
+  if (io::read_fmt_str(line, fmt, id) != io::ReadResult::Ok) return 0;
+  return id;
+}
+
+int scan_database(const Text<13>& name, int lines_per_entry, const io::Format* fmt) {
+  io::InFile f;
+  if (name.blank() || !f.open(name.str())) return 1;
+  if (fmt == nullptr)
+    return database_capacity(f, lines_per_entry, free_id);
+  return database_capacity(f, lines_per_entry,
+                           [fmt](const std::string& line) { return fixed_id(line, *fmt); });
+}
+
+// Running rule of the recorded-input capacities.
+void raise_record_capacity(int& capacity, int first_number) {
+  capacity = std::max(capacity + 1, first_number);
+}
+
+}  // namespace
+
+void GETALLO() {
+  HRU_MAX = 0;
+  SUBBASIN_MAX = 0;
+  REACH_MAX = 1;
+  RESERVOIR_MAX = 0;
+  ROUTING_UNIT_MAX = 1;
+  HYD_STORE_MAX = 1;
+  RECHOUR_MAX = 0;
+  RECMON_MAX = 0;
+  RECYEAR_MAX = 0;
+  RECDAY_MAX = 0;
+  RECCNST_MAX = 0;
+  ULVO_REC_MAX = 0;
+  LAYER_MAX = 0;
+  CROP_SEQ_MAX = 0;
+  MGT_OPS_MAX = 0;
+  PEST_USE_MAX = 0;
+  GAGE_MAX = 0;
+  YEAR_MAX = 0;
+  STEPS_PER_DAY = 0;
+  PLANT_DB_MAX = 0;
+  URBAN_DB_MAX = 0;
+  SEPTIC_DB_MAX = 0;
+  FERT_DB_MAX = 0;
+  PEST_DB_MAX = 0;
+  TILL_DB_MAX = 0;
+  SAVE_CMD_COUNT = 0;
+  TRANSFER_CMD_COUNT = 0;
+  SIZING_FIRST_HRU = 1;
+  LANDSCAPE_ROUTING_FLAG = 0;
+
+  // 1. Master control file.
+  io::InFile cio;
+  if (!cio.open(cio_name)) fatal_input(cio_name, 0, "", "the master control file is missing");
+  const char* short_cio = "the master control file has fewer than 53 lines";
+  skip_required(cio, 6, "title", short_cio);
+  const Text<13> fig = lower_name(name_at(required_cio_line(cio, short_cio), 1));
+  YEAR_MAX = cio_int(cio, "number of years to simulate") + 2;
+  skip_required(cio, 6, "title", short_cio);
+  const int step = cio_int(cio, "sub-daily time step");
+  skip_required(cio, 2, "title", short_cio);
+  const int precip_files = cio_int(cio, "number of precipitation files");
+  const int precip_total = cio_int(cio, "number of precipitation gages");
+  const int precip_per_file = cio_int(cio, "precipitation gages per file");
+  skip_required(cio, 1, "temperature source", short_cio);
+  const int temp_files = cio_int(cio, "number of temperature files");
+  const int temp_total = cio_int(cio, "number of temperature gages");
+  const int temp_per_file = cio_int(cio, "temperature gages per file");
+  skip_required(cio, 1, "solar radiation source", short_cio);
+  const int solar_total = cio_int(cio, "number of solar radiation gages");
+  skip_required(cio, 1, "relative humidity source", short_cio);
+  const int humid_total = cio_int(cio, "number of relative humidity gages");
+  skip_required(cio, 1, "wind speed source", short_cio);
+  const int wind_total = cio_int(cio, "number of wind speed gages");
+  skip_required(cio, 16, "title", short_cio);  // lines 31-46
+  const Text<13> bsn = lower_name(name_at(required_cio_line(cio, short_cio), 1));
+  skip_required(cio, 1, "title", short_cio);
+  const Text<13> plant = lower_name(name_at(required_cio_line(cio, short_cio), 1));
+  const Text<13> till = lower_name(name_at(required_cio_line(cio, short_cio), 1));
+  const Text<13> pest = lower_name(name_at(required_cio_line(cio, short_cio), 1));
+  const Text<13> fert = lower_name(name_at(required_cio_line(cio, short_cio), 1));
+  const Text<13> urban = lower_name(name_at(required_cio_line(cio, short_cio), 1));
+  Text<13> septic;
+  if (cio.skip(24) && cio.next_line()) septic = lower_name(name_at(cio.current(), 1));
+  cio.close();
+
+  // 2. Sub-daily steps.
+  STEPS_PER_DAY = (step > 0 ? 1440 / step : 1) + 1;
+
+  // 3. Basin parameter file: the time-step option of line 18.
+  {
+    io::InFile b;
+    if (!b.open(bsn.str()))
+      fatal_input(bsn.str(), 0, "basin parameter file", "the file named on line 47 of file.cio "
+                                                        "is missing");
+    int option = 0;
+    if (b.skip(17) && io::read_list(b, option) != io::ReadResult::Ok) option = 0;
+    TIME_STEP_OPTION = option;
+    if (option == 1) {
+      // Green and Ampt runs use hourly arrays; a step shorter than an hour
+      // still needs room for every step of the day.
+      STEPS_PER_DAY = 24;
+      if (step > 0 && 1440 / step > 24) STEPS_PER_DAY = 1440 / step + 1;
+    }
+  }
+
+  // 4. Reference databases.
+  static const io::Format i3("(i3)");
+  static const io::Format i4("(i4)");
+  PLANT_DB_MAX = scan_database(plant, 5, nullptr);
+  URBAN_DB_MAX = scan_database(urban, 2, &i3);
+  if (!septic.blank()) {
+    io::InFile f;
+    open_required(f, septic, "septic database");
+    skip_required(f, 4, "title", "the septic database has fewer than 4 title lines");
+    SEPTIC_DB_MAX = database_capacity(
+        f, 3, [](const std::string& line) { return fixed_id(line, i3); });
+  }
+  FERT_DB_MAX = scan_database(fert, 1, &i4);
+  PEST_DB_MAX = scan_database(pest, 1, &i3);
+  TILL_DB_MAX = scan_database(till, 1, &i4);
+  PSTFLG.allocate(PEST_DB_MAX);
+  PSTFLG = 0;
+
+  // 5. Watershed configuration file.
+  {
+    static const io::Format command_fields("(10x,5i6)");
+    io::InFile f;
+    open_required(f, fig, "watershed configuration file");
+    int commands = 0;
+    for (;;) {
+      if (!f.next_line())
+        fatal_input(fig.str(), f.line_number() + 1, "finish command",
+                    "the configuration file ends before the command with code 0");
+      const std::string& line = f.current();
+      if (!line.empty() && line[0] == '*') continue;
+      int code = 0, store = 0, num1 = 0, num2 = 0, num3 = 0;
+      if (io::read_fmt_str(line, command_fields, code, store, num1, num2, num3) !=
+          io::ReadResult::Ok)
+        fatal_input(fig.str(), f.line_number(), "routing command",
+                    "columns 11-40 must hold integers");
+      ++commands;
+      const int command_line = f.line_number();
+      auto continuation = [&]() -> const std::string& {
+        if (!f.next_line())
+          fatal_input(fig.str(), command_line + 1, "continuation line",
+                      "the configuration file ends after a command that needs one");
+        return f.current();
+      };
+      switch (code) {
+        case 1: {
+          ++SUBBASIN_MAX;
+          const Text<13> sub = lower_name(name_at(continuation(), 11));
+          io::InFile& s = sizing::SUBBASIN_FILE;
+          open_required(s, sub, "subbasin file");
+          const char* short_sub = "the subbasin file has fewer than 61 lines";
+          skip_required(s, 52, "subbasin line", short_sub);
+          int hrus = 0;
+          io::read_list_required(s, "number of HRUs", hrus);
+          if (hrus < 0)
+            fatal_input(sub.str(), s.line_number(), "number of HRUs", "must not be negative");
+          HRU_MAX += hrus;
+          skip_required(s, 8, "heading", short_sub);
+          HRUALLO();
+          SIZING_FIRST_HRU = HRU_MAX + 1;
+          s.close();
+          break;
+        }
+        case 2: ++REACH_MAX; continuation(); break;
+        case 3: ++RESERVOIR_MAX; continuation(); break;
+        case 4: ++TRANSFER_CMD_COUNT; continuation(); break;
+        case 6: raise_record_capacity(RECHOUR_MAX, num1); continuation(); break;
+        case 7: raise_record_capacity(RECMON_MAX, num1); continuation(); break;
+        case 8: raise_record_capacity(RECYEAR_MAX, num1); continuation(); break;
+        case 9: ++SAVE_CMD_COUNT; continuation(); break;
+        case 10: raise_record_capacity(RECDAY_MAX, num1); continuation(); break;
+        case 11: raise_record_capacity(RECCNST_MAX, num1); continuation(); break;
+        case 13: raise_record_capacity(ULVO_REC_MAX, num1); continuation(); break;
+        case 14: ++SAVE_CMD_COUNT; continuation(); break;
+        case 17: ++ROUTING_UNIT_MAX; continuation(); break;
+        default: break;
+      }
+      HYD_STORE_MAX = std::max(HYD_STORE_MAX, store);
+      // Only the finish command (code 0) ends the list for the configuration
+      // reader, which keeps reading after a negative code: count on to it.
+      if (code == 0) break;
+    }
+    f.close();
+
+    // 7. Final adjustments.
+    if (LANDSCAPE_ROUTING_FLAG == 1)
+      ROUTING_UNIT_MAX = std::max(ROUTING_UNIT_MAX, 2 * SUBBASIN_MAX);
+    HRU_MAX = std::max(HRU_MAX, 1);
+    SUBBASIN_MAX = std::max(SUBBASIN_MAX, 1);
+    REACH_MAX = std::max(REACH_MAX, 1);
+    RECCNST_MAX = std::max(RECCNST_MAX, 1);
+    RECDAY_MAX = std::max(RECDAY_MAX, 1);
+    RECHOUR_MAX = std::max(RECHOUR_MAX, 1);
+    RECMON_MAX = std::max(RECMON_MAX, 1);
+    RECYEAR_MAX = std::max(RECYEAR_MAX, 1);
+    RESERVOIR_MAX = std::max(RESERVOIR_MAX, 1);
+    HYD_STORE_MAX = SAVE_CMD_COUNT + HYD_STORE_MAX + TRANSFER_CMD_COUNT + 1;
+    // The command list has one entry per command: commands that write no
+    // store of their own (codes 5, 12, 15, 16, ...) must fit as well.
+    HYD_STORE_MAX = std::max(HYD_STORE_MAX, commands);
+    if (LANDSCAPE_ROUTING_FLAG == 1) HYD_STORE_MAX += 6 * SUBBASIN_MAX;
+  }
+  LAYER_MAX += 4;
+  CROP_SEQ_MAX = std::max(CROP_SEQ_MAX + 1, 2);
+  int in_use = 0;
+  for (int i = 1; i <= PEST_DB_MAX; ++i) in_use += PSTFLG(i);
+  PEST_USE_MAX = 1 + in_use;
+  GAGE_MAX = std::max({gages_used(precip_total, precip_per_file, precip_files),
+                       gages_used(temp_total, temp_per_file, temp_files), solar_total,
+                       humid_total, wind_total, 1});
+}
+
 }  // namespace okav

@@ -1,0 +1,100 @@
+// Sizing of the HRUs of one subbasin file: soil layers, management schedule
+// length, plantings, pesticides in use and landscape routing.
+#include <algorithm>
+#include <string>
+
+#include "driver/driver.hpp"
+#include "driver/fatal.hpp"
+#include "driver/sizing.hpp"
+#include "io/format.hpp"
+#include "io/infile.hpp"
+#include "io/listread.hpp"
+#include "state/modparm.hpp"
+
+namespace okav {
+
+namespace {
+
+using sizing::lower_name;
+using sizing::name_at;
+using sizing::open_required;
+using sizing::skip_required;
+
+void mark_pesticide(int id, const Text<13>& file) {
+  if (id < 1) return;
+  if (id > PEST_DB_MAX) fatal_range(file.str(), "PSTFLG", id, 1, PEST_DB_MAX);
+  PSTFLG(id) = 1;
+}
+
+// Number of layers of a soil file: the leading depths above 0.001 mm on line 8.
+void size_soil(const Text<13>& name) {
+  static const io::Format depths("(27x,25f12.2)");
+  io::InFile f;
+  open_required(f, name, "soil file");
+  skip_required(f, 7, "soil line", "the soil file has fewer than 8 lines");
+  if (!f.next_line())
+    fatal_input(name.str(), 8, "layer depths", "the soil file has fewer than 8 lines");
+  float z[25] = {};
+  io::ReadTarget t[25];
+  for (int k = 0; k < 25; ++k) t[k] = io::target(z[k]);
+  if (io::read_fmt_targets_str(f.current(), depths, t, 25) == io::ReadResult::Bad)
+    fatal_input(name.str(), 8, "layer depths", "a depth field is not a number");
+  int layers = 0;
+  while (layers < 25 && z[layers] > 0.001f) ++layers;
+  // The soil reader gives a profile without a first depth 10 layers.
+  if (layers == 0) layers = 10;
+  LAYER_MAX = std::max(LAYER_MAX, layers);
+}
+
+// Operation lines of a management file (at most 1000 after the 30 header lines).
+void size_management(const Text<13>& name) {
+  static const io::Format code_field("(16x,i2)");
+  static const io::Format param_field("(19x,i4)");
+  io::InFile f;
+  open_required(f, name, "management file");
+  skip_required(f, 30, "management header", "the management file has fewer than 30 lines");
+  int operations = 1;
+  int plantings = 0;
+  for (int n = 1; n <= 1000 && f.next_line(); ++n) {
+    ++operations;
+    int code = 0, param = 0;
+    if (io::read_fmt_str(f.current(), code_field, code) != io::ReadResult::Ok) continue;
+    if (io::read_fmt_str(f.current(), param_field, param) != io::ReadResult::Ok) param = 0;
+    if (code == 1) ++plantings;
+    if (code == 4 || code == 15) mark_pesticide(param, name);
+  }
+  MGT_OPS_MAX = std::max(MGT_OPS_MAX, operations);
+  CROP_SEQ_MAX = std::max(CROP_SEQ_MAX, plantings);
+}
+
+// Pesticide ids of a chemical file: the first value of every line from line 12.
+void size_chemicals(const Text<13>& name) {
+  io::InFile f;
+  if (!f.open(name.str())) return;
+  if (!f.skip(11)) return;
+  while (f.next_line()) {
+    int id = 0;
+    if (io::read_list_str(f.current(), id) == io::ReadResult::Ok) mark_pesticide(id, name);
+  }
+}
+
+}  // namespace
+
+void HRUALLO() {
+  static const io::Format flag_field("(104x,i6)");
+  io::InFile& sub = sizing::SUBBASIN_FILE;
+  for (int j = SIZING_FIRST_HRU; j <= HRU_MAX; ++j) {
+    if (!sub.next_line()) break;
+    const std::string line = sub.current();
+    int flag = 0;
+    if (io::read_fmt_str(line, flag_field, flag) == io::ReadResult::Bad)
+      fatal_input(sub.name(), sub.line_number(), "landscape-routing flag",
+                  "columns 105-110 must hold an integer");
+    if (flag > 0) LANDSCAPE_ROUTING_FLAG = 1;
+    size_soil(lower_name(name_at(line, 27)));
+    size_management(lower_name(name_at(line, 14)));
+    size_chemicals(lower_name(name_at(line, 40)));
+  }
+}
+
+}  // namespace okav

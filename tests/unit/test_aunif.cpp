@@ -1,0 +1,89 @@
+// Minimal standard generator and the seeding of the weather-generator streams.
+#include <gtest/gtest.h>
+
+#include "land/aunif.hpp"
+#include "state/modparm.hpp"
+#include "state/registry.hpp"
+
+using namespace okav;
+
+TEST(Aunif, HandComputedSteps) {
+  struct Case {
+    int seed, next;
+    float value;
+  };
+  const Case cases[] = {
+      {1, 16807, 7.826369e-6f},
+      {8, 134456, 6.261095e-5f},
+      {2147483646, 2147466840, 0.9999922f},
+      {1510662174, 2147483584, 1.0f},  // successor at the top of the range rounds to 1
+      {0, 0, 0.0f},
+  };
+  for (const Case& c : cases) {
+    int s = c.seed;
+    const float u = AUNIF(s);
+    EXPECT_EQ(s, c.next) << "seed " << c.seed;
+    EXPECT_FLOAT_EQ(u, c.value) << "seed " << c.seed;
+  }
+}
+
+TEST(Aunif, TenThousandStepsFromSeedOne) {
+  int s = 1;
+  for (int n = 0; n < 10000; ++n) AUNIF(s);
+  EXPECT_EQ(s, 1043618065);
+}
+
+namespace {
+struct Streams : ::testing::Test {
+  void SetUp() override {
+    reset_state();
+    HRU_MAX = 3;
+    RNDSEED.allocate(10, HRU_MAX);
+    IDG.allocate(9);
+    RND2.allocate(HRU_MAX);
+    RND3.allocate(HRU_MAX);
+    RND8.allocate(HRU_MAX);
+    RND9.allocate(HRU_MAX);
+  }
+  void TearDown() override { reset_state(); }
+};
+}  // namespace
+
+TEST_F(Streams, BuiltInSeedsWithCycleCodeZero) {
+  RNG_CYCLE_CODE = 0;
+  GCYCL();
+  for (int k = 1; k <= 9; ++k) EXPECT_EQ(IDG(k), k);
+  for (int j = 1; j <= HRU_MAX; ++j) {
+    EXPECT_EQ(RNDSEED(2, j), 1948832765);
+    EXPECT_FLOAT_EQ(RND2(j), 0.9074960f);
+    EXPECT_EQ(RNDSEED(10, j), 1094585182);
+    EXPECT_EQ(RNDSEED(1, j), 748932582);
+    EXPECT_EQ(RNDSEED(7, j), 1767585417);
+  }
+}
+
+TEST_F(Streams, CyclingShufflesTheSlots) {
+  const int expected1[9] = {5, 8, 3, 9, 4, 7, 6, 2, 1};
+  const int expected2[9] = {6, 7, 1, 3, 8, 4, 9, 5, 2};
+  RNG_CYCLE_CODE = 1;
+  GCYCL();
+  for (int k = 1; k <= 9; ++k) EXPECT_EQ(IDG(k), expected1[k - 1]);
+  // HRU 2 keeps the built-in seeds except the four streams primed by one draw.
+  EXPECT_EQ(RNDSEED(4, 2), 67377721);
+  EXPECT_EQ(RNDSEED(9, 2), 392682216);
+  EXPECT_EQ(RNDSEED(10, 2), 1767585417);
+  int s = 1631331038;
+  AUNIF(s);
+  EXPECT_EQ(RNDSEED(3, 2), s);
+  EXPECT_NE(RNDSEED(4, 1), RNDSEED(4, 2));
+
+  // A second call rebuilds the same streams whatever was drawn in between.
+  const int seed_before = RNDSEED(IDG(1), 1);
+  AUNIF(RNDSEED(IDG(1), 1));
+  GCYCL();
+  EXPECT_EQ(RNDSEED(IDG(1), 1), seed_before);
+
+  RNG_CYCLE_CODE = 2;
+  GCYCL();
+  for (int k = 1; k <= 9; ++k) EXPECT_EQ(IDG(k), expected2[k - 1]);
+}
