@@ -9,10 +9,6 @@ void GETALLO();   // sizing pre-pass: counts every capacity from the inputs
 void HRUALLO();   // sizing of the HRUs of one subbasin file (called by GETALLO)
 void READFILE();  // master control file file.cio; opens the start-up inputs and outputs
 
-// Output file of soil carbon model 1, opened with its heading once the basin
-// parameter file has chosen that model.
-void OPEN_CARBON_PROFILE();
-
 // Land-use update table lup.dat, and the update due today.
 void READLUP();
 void RESETLU();

@@ -5,6 +5,7 @@
 
 #include "driver/driver.hpp"
 #include "driver/fatal.hpp"
+#include "io/output_units.hpp"
 #include "input/basin_inputs.hpp"
 #include "input/input.hpp"
 #include "io/units.hpp"
@@ -89,6 +90,7 @@ void run_passes() {
 
 void end_of_run() {
   io::close_input_units();
+  io::close_output_units();
   std::fputs("\n Execution successfully completed \n", stdout);
   std::fflush(stdout);
 }
@@ -104,7 +106,7 @@ int MAIN__() {
   READFILE();
 
   READBSN();
-  if (CARBON_OPTION == 1) OPEN_CARBON_PROFILE();
+  if (CARBON_OPTION == 1) io::open_carbon_profile_model1();
   READWWQ();
   if (FORECAST_YEAR > 0 && FORECAST_DAY > 0) READFCST();
   READPLANT();

@@ -17,7 +17,7 @@
 #include "driver/driver.hpp"
 #include "driver/fatal.hpp"
 #include "input/basin_inputs.hpp"
-#include "input/carbon_outputs.hpp"
+#include "io/output_units.hpp"
 #include "io/format.hpp"
 #include "io/listread.hpp"
 #include "io/units.hpp"

@@ -15,7 +15,7 @@
 
 #include "driver/fatal.hpp"
 #include "input/basin_inputs.hpp"
-#include "input/carbon_outputs.hpp"
+#include "io/output_units.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"

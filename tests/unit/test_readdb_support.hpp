@@ -10,6 +10,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "driver/fatal.hpp"
 #include "input/basin_inputs.hpp"
 #include "input/db_reader_tables.hpp"
@@ -30,7 +32,9 @@ class DbTest : public ::testing::Test {
     set_fatal_throws(true);
     dir_ =
         std::filesystem::path(::testing::TempDir()) /
-        ("okav_db_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        ("okav_db_" + std::to_string(::getpid()) + "_" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "_" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     cwd_ = std::filesystem::current_path();

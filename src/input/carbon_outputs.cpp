@@ -1,8 +1,0 @@
-#include "input/carbon_outputs.hpp"
-
-namespace okav::io {
-
-OutFile CARBON_PROFILE_FILE;
-OutFile CARBON_DAILY_FILE;
-
-}  // namespace okav::io
