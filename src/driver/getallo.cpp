@@ -301,6 +301,8 @@ void GETALLO() {
   }
   LAYER_MAX += 4;
   CROP_SEQ_MAX = std::max(CROP_SEQ_MAX + 1, 2);
+  PHUG_EXTENT1 = 1;
+  PHUG_EXTENT2 = 1;
   int in_use = 0;
   for (int i = 1; i <= PEST_DB_MAX; ++i) in_use += PSTFLG(i);
   PEST_USE_MAX = 1 + in_use;

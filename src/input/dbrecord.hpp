@@ -26,11 +26,12 @@ inline std::string file_label(const io::InFile& f, std::string_view what) {
 }
 
 // A database named in file.cio must have been opened before its reader runs:
-// a missing or misspelt file ends the run naming the file.cio line that names
-// it (a unit that is not open does not know its name).
+// a missing or misspelt file ends the run naming the file and the file.cio
+// line that names it.
 inline void require_open(const io::InFile& f, std::string_view what, int cio_line) {
   if (f.is_open()) return;
-  fatal("the " + std::string(what) + " named on line " + std::to_string(cio_line) +
+  std::string named = f.name().empty() ? std::string() : " \"" + f.name() + "\"";
+  fatal("the " + std::string(what) + named + " named on line " + std::to_string(cio_line) +
         " of file.cio cannot be opened");
 }
 

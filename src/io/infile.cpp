@@ -38,6 +38,9 @@ InFile& InFile::operator=(InFile&& o) noexcept {
 
 bool InFile::open(const std::string& path) {
   close();
+  // The name is kept even when the file cannot be opened, so the reader
+  // that finds it closed can say which file is missing.
+  name_ = path;
   // "rb": reading only, so a missing file is never created; the line ends
   // are handled here (CR LF and LF alike).
   std::FILE* fp = std::fopen(path.c_str(), "rb");

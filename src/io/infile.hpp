@@ -47,6 +47,7 @@ class InFile {
 
   // Number of the last line read (1 = first line of the file; 0 before any).
   int line_number() const { return line_no_; }
+  // Name of the file last opened (or last tried, when the open failed).
   const std::string& name() const { return name_; }
 
  private:

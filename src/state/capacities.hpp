@@ -39,6 +39,8 @@ extern int ULVO_REC_MAX;      // sibling-model daily input series capacity
 extern int SAVE_CMD_COUNT;      // save and concentration-save commands (codes 9, 14)
 extern int TRANSFER_CMD_COUNT;  // transfer commands (code 4)
 extern int SIZING_FIRST_HRU;    // first HRU of the subbasin file being sized
+extern int PHUG_EXTENT1;        // extents of the plant heat-unit table kept for the
+extern int PHUG_EXTENT2;        //   scheduling of operations (both 1)
 
 // --- Fixed extents, set by ALLOCATE_PARMS ---
 extern int HYD_VAR_MAX;        // 33 quantities of a hydrograph record

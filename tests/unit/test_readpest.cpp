@@ -123,9 +123,9 @@ TEST_F(ReadPest, MissingFileEndsTheRunNamingIt) {
   EXPECT_FALSE(io::PEST_DB_FILE.open(missing_path("pest.dta")));
   const std::string m = dbtest::fatal_message([] { READPEST(); });
   EXPECT_NE(m.find("pesticide database"), std::string::npos) << m;
-  // Named by the file or by the file.cio line that names it.
-  EXPECT_TRUE(m.find("pest.dta") != std::string::npos ||
-              m.find("line 51 of file.cio") != std::string::npos)
+  // Named by the file and by the file.cio line that names it.
+  EXPECT_NE(m.find("pest.dta"), std::string::npos) << m;
+  EXPECT_NE(m.find("line 51 of file.cio"), std::string::npos)
       << m;
 }
 

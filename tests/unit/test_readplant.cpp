@@ -379,9 +379,9 @@ TEST_F(ReadPlant, MissingFileEndsTheRunNamingIt) {
   EXPECT_FALSE(io::PLANT_DB_FILE.open(missing_path("plnt.dat")));
   const std::string m = dbtest::fatal_message([] { READPLANT(); });
   EXPECT_NE(m.find("plant database"), std::string::npos) << m;
-  // Named by the file or by the file.cio line that names it.
-  EXPECT_TRUE(m.find("plnt.dat") != std::string::npos ||
-              m.find("line 49 of file.cio") != std::string::npos)
+  // Named by the file and by the file.cio line that names it.
+  EXPECT_NE(m.find("plnt.dat"), std::string::npos) << m;
+  EXPECT_NE(m.find("line 49 of file.cio"), std::string::npos)
       << m;
 }
 

@@ -151,9 +151,9 @@ TEST_F(ReadTill, MissingFileEndsTheRunNamingIt) {
   EXPECT_FALSE(io::TILL_DB_FILE.open(missing_path("tilage.dat")));
   const std::string m = dbtest::fatal_message([] { READTILL(); });
   EXPECT_NE(m.find("tillage database"), std::string::npos) << m;
-  // Named by the file or by the file.cio line that names it.
-  EXPECT_TRUE(m.find("tilage.dat") != std::string::npos ||
-              m.find("line 50 of file.cio") != std::string::npos)
+  // Named by the file and by the file.cio line that names it.
+  EXPECT_NE(m.find("tilage.dat"), std::string::npos) << m;
+  EXPECT_NE(m.find("line 50 of file.cio"), std::string::npos)
       << m;
 }
 

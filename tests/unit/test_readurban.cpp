@@ -163,9 +163,9 @@ TEST_F(ReadUrban, MissingFileEndsTheRunNamingIt) {
   EXPECT_FALSE(io::URBAN_DB_FILE.open(missing_path("urbn.dat")));
   const std::string m = dbtest::fatal_message([] { READURBAN(); });
   EXPECT_NE(m.find("urban database"), std::string::npos) << m;
-  // Named by the file or by the file.cio line that names it.
-  EXPECT_TRUE(m.find("urbn.dat") != std::string::npos ||
-              m.find("line 53 of file.cio") != std::string::npos)
+  // Named by the file and by the file.cio line that names it.
+  EXPECT_NE(m.find("urbn.dat"), std::string::npos) << m;
+  EXPECT_NE(m.find("line 53 of file.cio"), std::string::npos)
       << m;
 }
 
