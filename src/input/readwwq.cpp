@@ -73,8 +73,8 @@ void READWWQ() {
   ALGAE_LIGHT_SAT = ALGAE_LIGHT_SAT * 0.001f;
   ALGAE_LIGHT_SAT = ALGAE_LIGHT_SAT * 60.0f;
 
-  // Sub-daily channel routing (every option above 2) takes the algal rates per hour.
-  if (TIME_STEP_OPTION > 2) {
+  // Sub-daily channel routing takes the algal rates per hour.
+  if (TIME_STEP_OPTION == 3) {
     ALGAE_GROWTH_MAX = ALGAE_GROWTH_MAX / 24.0f;
     ALGAE_RESP_RATE = ALGAE_RESP_RATE / 24.0f;
   }
