@@ -116,16 +116,18 @@ TEST_F(DriverTest, NumberOfPassesAndWhatEachPassRuns) {
             "SIMULATE FINALBAL WRITEAA PESTW ");
 }
 
-// Runs the program in a copy of `source` and returns its console output.
-std::string run_program(const std::filesystem::path& source, int& status) {
+// Runs the program in a copy of the sample watershed, in its subdirectory
+// `variant` ("" for the sample itself), and returns its console output.
+std::string run_program(const std::string& variant, int& status) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("okav_driver_run_" + std::to_string(::getpid()));
   fs::remove_all(dir);
-  fs::copy(source, dir, fs::copy_options::recursive);
+  fs::copy(fs::path(OKAV_EXAMPLES), dir, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  const fs::path run = dir / variant;
   const std::string cmd =
-      "cd '" + dir.string() + "' && '" + OKAV_PROGRAM + "' > console.txt 2> errors.txt";
+      "cd '" + run.string() + "' && '" + OKAV_PROGRAM + "' > console.txt 2> errors.txt";
   status = std::system(cmd.c_str());
-  std::ifstream in(dir / "console.txt");
+  std::ifstream in(run / "console.txt");
   std::stringstream ss;
   ss << in.rdbuf();
   fs::remove_all(dir);
@@ -133,36 +135,35 @@ std::string run_program(const std::filesystem::path& source, int& status) {
 }
 
 // The program started in a run directory: the banner, one progress line per
-// simulated year and the completion line, exit status 0.  The sample
-// watershed is used once it is there; until then a control file of its own.
+// simulated year and the completion line, exit status 0; for the sample
+// watershed and its measured-weather variant.
 TEST(ProgramRun, BannerYearsAndCompletion) {
-  namespace fs = std::filesystem;
-  const fs::path sample = fs::path(OKAV_EXAMPLES);
-  const bool use_sample = fs::exists(sample / "file.cio");
-  const fs::path source = use_sample ? sample : fs::path(OKAV_TEST_DATA) / "driver" / "run";
-  int status = -1;
-  const std::string console = run_program(source, status);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  ASSERT_GE(console.size(), std::string(kBanner).size());
-  EXPECT_EQ(console.substr(0, std::string(kBanner).size()), kBanner);
-  ASSERT_GE(console.size(), std::string(kCompletion).size());
-  EXPECT_EQ(console.substr(console.size() - std::string(kCompletion).size()), kCompletion);
-  // The year lines count up from 1 without a gap.
-  std::istringstream lines(console);
-  std::string line;
-  int years = 0;
-  while (std::getline(lines, line))
-    if (line.rfind("  Executing year ", 0) == 0) {
-      char expected[32];
-      std::snprintf(expected, sizeof expected, "  Executing year %4d", years + 1);
-      EXPECT_EQ(line, expected);
-      ++years;
-    }
-  // The driver's own control file asks for 2 years (none are run while the
-  // control file is not read yet).
-  if (!use_sample) {
-    EXPECT_TRUE(years == 0 || years == 2) << years;
+  struct Case {
+    const char* variant;
+    int years;
+  };
+  for (const Case c : {Case{"", 3}, Case{"measured", 2}}) {
+    SCOPED_TRACE(c.variant);
+    int status = -1;
+    const std::string console = run_program(c.variant, status);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_GE(console.size(), std::string(kBanner).size());
+    EXPECT_EQ(console.substr(0, std::string(kBanner).size()), kBanner);
+    ASSERT_GE(console.size(), std::string(kCompletion).size());
+    EXPECT_EQ(console.substr(console.size() - std::string(kCompletion).size()), kCompletion);
+    // The year lines count up from 1 without a gap.
+    std::istringstream lines(console);
+    std::string line;
+    int years = 0;
+    while (std::getline(lines, line))
+      if (line.rfind("  Executing year ", 0) == 0) {
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "  Executing year %4d", years + 1);
+        EXPECT_EQ(line, expected);
+        ++years;
+      }
+    EXPECT_EQ(years, c.years);
   }
 }
 
