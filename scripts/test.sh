@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds every variant and runs the test suite:
 #   1. 64-bit and 32-bit release programs (the 32-bit one with SSE2 arithmetic),
-#   2. the sample watershed run with both, whose outputs must be identical,
+#   2. the sample watershed and its measured-weather variant run with both,
+#      whose outputs must be identical,
 #   3. the checked build (bounds checks, sanitizers) with the unit tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,8 +15,9 @@ cmake --build build/release32 -j"$jobs"
 
 for v in release release32; do
   rm -rf "build/sample-$v"
-  cp -r examples "build/sample-$v"
+  cp -a examples "build/sample-$v"
   (cd "build/sample-$v" && "../$v/okavsim" > console.txt)
+  (cd "build/sample-$v/measured" && "../../$v/okavsim" > console.txt)
 done
 if ! diff -r build/sample-release build/sample-release32 > build/sample-diff.txt; then
   echo "64-bit and 32-bit runs of the sample watershed differ:"
