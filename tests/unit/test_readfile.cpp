@@ -1,6 +1,7 @@
 // Master control file: values, defaults, output selection and the files opened.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 
 #include "driver/driver.hpp"
@@ -251,6 +252,22 @@ TEST_F(ControlFile, MixedExponentialRainScale) {
   start();
   EXPECT_EQ(RAIN_AMOUNT_EXP, 0.0f);
   EXPECT_EQ(RAIN_AMOUNT_SCALE, 0.0f);
+}
+
+TEST_F(ControlFile, RainScaleOfAnOverflowingSumIsZero) {
+  // Exponents whose powers of -ln u exceed the single-precision range: the
+  // estimate gives 0 with overflow trapped, as in a run, and no trap fires.
+  // (Cycling code 1: the first draw above 1 is 3.17, whose log times 3e38 is
+  // itself beyond the range.)
+  set_line("file.cio", 13, "1 | IGEN");
+  set_line("file.cio", 16, "1 | IDIST");
+  for (const char* e : {"60.0", "3.0e38"}) {
+    set_line("file.cio", 17, std::string(e) + " | REXP");
+    feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    start();
+    fedisableexcept(FE_ALL_EXCEPT);
+    EXPECT_EQ(RAIN_AMOUNT_SCALE, 0.0f) << e;
+  }
 }
 
 TEST_F(ControlFile, ForecastPasses) {
