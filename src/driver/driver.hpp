@@ -22,6 +22,10 @@ void SIM_INITDAY();
 // The routing-command list, executed once per simulated day.
 void COMMAND();
 
+// Gage total of a measured variable whose control file gives only the gages
+// per file: gages per file x files, held at the largest int for absurd input.
+int gage_product(int per_file, int files);
+
 // Calendar and file-name helpers.
 int JDT(const Array1<int>& numdays, int day, int month);
 void XMON();

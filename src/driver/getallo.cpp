@@ -2,6 +2,7 @@
 // inputs before anything is allocated.  Each input is read only as far as the
 // counts need and closed again.
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -65,7 +66,7 @@ int cio_int(io::InFile& f, std::string_view item) {
 // the gages per file (10 when below 1) times the number of files.
 int gages_used(int total, int per_file, int files) {
   if (per_file < 1) per_file = 10;
-  return total < 1 ? per_file * files : total;
+  return total < 1 ? gage_product(per_file, files) : total;
 }
 
 // Largest id of a database whose entries are `lines_per_entry` lines, the id
@@ -312,6 +313,13 @@ void GETALLO() {
   GAGE_MAX = std::max({gages_used(precip_total, precip_per_file, precip_files),
                        gages_used(temp_total, temp_per_file, temp_files), solar_total,
                        humid_total, wind_total, 1});
+}
+
+int gage_product(int per_file, int files) {
+  // Allocating an absurd number of gages ends the run with a clear message.
+  const long long product = static_cast<long long>(per_file) * files;
+  return static_cast<int>(std::clamp<long long>(product, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
 }
 
 }  // namespace okav

@@ -1,4 +1,5 @@
 // Sizing pre-pass: capacities counted from a fixture watershed.
+#include <limits>
 #include <gtest/gtest.h>
 
 #include "driver/driver.hpp"
@@ -250,4 +251,13 @@ TEST(SizingSample, WillowCreek) {
   reset_state();
 }
 
+}  // namespace
+
+namespace {
+// Gage totals derived from gages per file x files never overflow.
+TEST(Sizing, GageProductOfAbsurdCountsIsHeld) {
+  EXPECT_EQ(okav::gage_product(10, 2), 20);
+  EXPECT_EQ(okav::gage_product(2000000000, 2), std::numeric_limits<int>::max());
+  EXPECT_EQ(okav::gage_product(2000000000, -2), std::numeric_limits<int>::min());
+}
 }  // namespace
