@@ -1,18 +1,18 @@
- .Sol file Willow Creek made ground
- Soil Name: WILLOW-URB
- Soil Hydrologic Group: C
- Maximum rooting depth(m) :      1000.00
- Porosity fraction from which anions are excluded: 0.500
- Crack volume potential of soil: 0.200
- Texture 1                :
- Depth                [mm]:      300.00     1000.00
- Bulk Density Moist [g/cc]:        1.60        1.65
- Ave. AW Incl. Rock Frag  :        0.12        0.11
- Ksat. (est.)      [mm/hr]:        4.00        2.00
- Organic Carbon [weight %]:        0.80        0.30
- Clay           [weight %]:       25.00       28.00
- Silt           [weight %]:       35.00       34.00
- Sand           [weight %]:       40.00       38.00
- Rock Fragments   [vol. %]:       10.00       15.00
- Soil Albedo (Moist)      :        0.20
- Erosion K                :        0.25
+Willow Creek soil profile: made ground
+ Profile:   WILLOW-URB
+ Hydrologic group:      C
+ Deepest roots (mm)              1000.00
+ Anion-excluded part of the pores (fraction):      0.500
+ Crack volume (fraction)         0.200
+ Layer values, top layer first, 12 columns each:
+ Layer bottom depth (mm)         300.00     1000.00
+ Bulk density (g/cm3)              1.60        1.65
+ Available water (mm/mm)           0.12        0.11
+ Saturated conduct. (mm/h)         4.00        2.00
+ Organic carbon (% mass)           0.80        0.30
+ Clay (%)                         25.00       28.00
+ Silt (%)                         35.00       34.00
+ Sand (%)                         40.00       38.00
+ Rock fragments (% vol.)          10.00       15.00
+ Surface albedo (fraction)         0.20
+ USLE erodibility K                0.25

@@ -262,8 +262,10 @@ void estimate_rain_amount_scale() {
     const float x = -std::log(u);
     if (overflow) continue;
     // A huge exponent would overflow the single-precision sum; the scale is
-    // then that of an infinite sum.
-    if (x > 1.0f && std::log(x) * RAIN_AMOUNT_EXP > 88.0f) {
+    // then that of an infinite sum.  An exponent up to 1 keeps every term
+    // below x (at most about 21.5); above 1 the test divides, as the product
+    // of ln x and the exponent can itself leave the range.
+    if (RAIN_AMOUNT_EXP > 1.0f && x > 1.0f && std::log(x) > 88.0f / RAIN_AMOUNT_EXP) {
       overflow = true;
       continue;
     }

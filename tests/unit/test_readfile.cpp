@@ -1,6 +1,7 @@
 // Master control file: values, defaults, output selection and the files opened.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 
 #include "driver/driver.hpp"
@@ -253,6 +254,22 @@ TEST_F(ControlFile, MixedExponentialRainScale) {
   EXPECT_EQ(RAIN_AMOUNT_SCALE, 0.0f);
 }
 
+TEST_F(ControlFile, RainScaleOfAnOverflowingSumIsZero) {
+  // Exponents whose powers of -ln u exceed the single-precision range: the
+  // estimate gives 0 with overflow trapped, as in a run, and no trap fires.
+  // (Cycling code 1: the first draw above 1 is 3.17, whose log times 3e38 is
+  // itself beyond the range.)
+  set_line("file.cio", 13, "1 | IGEN");
+  set_line("file.cio", 16, "1 | IDIST");
+  for (const char* e : {"60.0", "3.0e38"}) {
+    set_line("file.cio", 17, std::string(e) + " | REXP");
+    feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    start();
+    fedisableexcept(FE_ALL_EXCEPT);
+    EXPECT_EQ(RAIN_AMOUNT_SCALE, 0.0f) << e;
+  }
+}
+
 TEST_F(ControlFile, ForecastPasses) {
   struct Case {
     int year, day, passes;
@@ -263,6 +280,7 @@ TEST_F(ControlFile, ForecastPasses) {
                         {0, 200, 5, "fcst.dat", 0, 200, 1},
                         {2005, 200, 5, "", 0, 0, 5},
                         {2005, 200, 5, "FCST.dat", 2005, 200, 5}};
+  control_test::write_lines("fcst.dat", {"forecast statistics"});
   for (const Case& c : cases) {
     set_line("file.cio", 31, std::to_string(c.year) + " | FCSTYR");
     set_line("file.cio", 32, std::to_string(c.day) + " | FCSTDAY");
@@ -272,7 +290,46 @@ TEST_F(ControlFile, ForecastPasses) {
     EXPECT_EQ(FORECAST_YEAR, c.year_after);
     EXPECT_EQ(FORECAST_DAY, c.day_after);
     EXPECT_EQ(FORECAST_PASSES, c.passes_after);
+    EXPECT_EQ(io::FCST_FILE.is_open(), *c.file != '\0') << c.file;
+    io::close_input_units();
   }
+}
+
+TEST_F(ControlFile, WeatherFileNamesSixToALine) {
+  // Names in columns 1-13, 14-26, ..., 66-78; the counted ones lower-cased and
+  // left-adjusted, the others kept as read.
+  set_line("file.cio", 18, "8 | NRGAGE");
+  set_line("file.cio", 22, "2 | NTGAGE");
+  set_line("file.cio", 35, "P1.PCP        P2.PCP       P3.PCP       P4.PCP       P5.PCP"
+                           "       P6.PCP");
+  set_line("file.cio", 36, "  P7.PCP     P8.PCP       P9.PCP");
+  set_line("file.cio", 39, "T1.TMP       T2.TMP       T3.TMP");
+  set_line("file.cio", 42, " Solar.SLR   | solar");
+  start();
+  const char* rain[] = {"p1.pcp", "p2.pcp", "p3.pcp", "p4.pcp", "p5.pcp", "p6.pcp",
+                        "p7.pcp", "p8.pcp", "P9.PCP"};
+  for (int i = 1; i <= 9; ++i) EXPECT_EQ(RFILE(i), rain[i - 1]) << i;
+  EXPECT_TRUE(RFILE(10).blank());
+  EXPECT_EQ(TFILE(1), "t1.tmp");
+  EXPECT_EQ(TFILE(2), "t2.tmp");
+  EXPECT_EQ(TFILE(3), "T3.TMP");
+  EXPECT_EQ(SOLAR_FILE_NAME, "solar.slr");
+  EXPECT_EQ(PRECIP_GAGE_COUNT, 30);  // as written on line 19
+}
+
+TEST(CarbonProfileHeading, SoilCarbonModelOne) {
+  const fs::path dir = fs::temp_directory_path() /
+                       ("okav_carbon_profile_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const fs::path old = fs::current_path();
+  fs::current_path(dir);
+  io::open_carbon_profile_model1();
+  io::close_output_units();
+  EXPECT_EQ(control_test::slurp("cokav_profile.txt"),
+            control_test::slurp(fs::path(OKAV_TEST_DATA) / "control" / "headings" /
+                                "cokav_profile.txt"));
+  fs::current_path(old);
+  fs::remove_all(dir);
 }
 
 TEST_F(ControlFile, MandatoryLinesEndTheRunNamingLineAndItem) {
