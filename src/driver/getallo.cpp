@@ -218,7 +218,11 @@ void GETALLO() {
 
   // 5. Watershed configuration file.
   {
-    static const io::Format command_fields("(10x,5i6)");
+    // Only the code, the output store and the first number are counted.  The
+    // columns after 28 are not read here: in the alternative command layout
+    // column 40 already belongs to a real field, and the configuration reader
+    // checks the remaining fields itself.
+    static const io::Format command_fields("(10x,3i6)");
     io::InFile f;
     open_required(f, fig, "watershed configuration file");
     int commands = 0;
@@ -228,11 +232,10 @@ void GETALLO() {
                     "the configuration file ends before the command with code 0");
       const std::string& line = f.current();
       if (!line.empty() && line[0] == '*') continue;
-      int code = 0, store = 0, num1 = 0, num2 = 0, num3 = 0;
-      if (io::read_fmt_str(line, command_fields, code, store, num1, num2, num3) !=
-          io::ReadResult::Ok)
+      int code = 0, store = 0, num1 = 0;
+      if (io::read_fmt_str(line, command_fields, code, store, num1) != io::ReadResult::Ok)
         fatal_input(fig.str(), f.line_number(), "routing command",
-                    "columns 11-40 must hold integers");
+                    "columns 11-28 must hold integers");
       ++commands;
       const int command_line = f.line_number();
       auto continuation = [&]() -> const std::string& {

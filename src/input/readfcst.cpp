@@ -32,7 +32,14 @@ void read_months(io::InFile& f, const io::Format& fmt, const std::string& item, 
 
 void READFCST() {
   io::InFile& f = io::FCST_FILE;
-  if (!f.is_open()) fatal_input("file.cio", 45, "forecast statistics file", "no file is open");
+  if (!f.is_open()) {
+    // The control-file reader tries to open the named file; a file that is
+    // missing or unreadable is reported here, where it is needed.
+    if (f.name().empty())
+      fatal_input("file.cio", 45, "forecast statistics file", "no file is named");
+    fatal_input(f.name(), 0, "forecast statistics file",
+                "the forecast statistics file cannot be opened (missing or unreadable)");
+  }
   const std::string name = f.name();
 
   static const io::Format int6("(i6)");

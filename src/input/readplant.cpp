@@ -115,6 +115,9 @@ bool nutrient_curve(Array2<float>& fr, int id, float& c1, float& c2) {
   const float n3 = fr(3, id);
   const float b = n1 - n3;
   if (!(b > 0.00001f)) return false;
+  if (!below_float_limit((static_cast<double>(n2) - static_cast<double>(n3)) /
+                         static_cast<double>(b)))
+    return false;
   const float y1 = 1.0f - (n2 - n3) / b;
   const float y2 = 1.0f - 0.00001f / b;
   if (!scurve_fits(y1, y2, 0.5f, 1.0f)) return false;
@@ -175,9 +178,11 @@ void derive(const std::string& file, int id, const PlantRecord& p, float cover_c
   }
 
   // Stomatal conductance above 1 kPa of vapour pressure deficit.
-  const double slope =
-      (1.0 - static_cast<double>(gsi_fraction)) / (static_cast<double>(vpd_point) - 1.0);
-  if (vpd_point != 1.0f && below_float_limit(slope)) {
+  // The slope is checked in double precision first, and only for a point
+  // other than 1 kPa, so that the check itself cannot divide by zero.
+  if (vpd_point != 1.0f &&
+      below_float_limit((1.0 - static_cast<double>(gsi_fraction)) /
+                        (static_cast<double>(vpd_point) - 1.0))) {
     VPD2(id) = (1.0f - gsi_fraction) / (vpd_point - 1.0f);
   } else {
     VPD2(id) = 0.0f;

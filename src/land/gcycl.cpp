@@ -29,8 +29,11 @@ void GCYCL() {
     const auto draws_scale = static_cast<std::int32_t>(static_cast<std::uint32_t>(wide));
     for (int i = 1; i <= 9; ++i) {
       const float u = AUNIF(x);
-      const int n = static_cast<int>(static_cast<float>(draws_scale) * u);
-      for (int m = 1; m <= n; ++m) AUNIF(x);
+      const float draws = static_cast<float>(draws_scale) * u;
+      // A product of 2^31 (possible only for a code near 21.5 million) has no
+      // 32-bit value: take the largest.
+      const int n = draws >= 2147483648.0f ? 2147483647 : static_cast<int>(draws);
+      for (int m = 0; m < n; ++m) AUNIF(x);
       RNDSEED(i, 1) = x;
     }
     for (int i = 9; i >= 1; --i) {

@@ -19,6 +19,7 @@ TEST(Ascrv, WorkedValues) {
   const Case cases[] = {
       {0.5f, 0.95f, 0.5f, 0.95f, 1.8653f, 5.1169f},
       {0.5f, 0.95f, 0.3f, 0.95f, -0.3770f, 2.7566f},
+      {-0.5f, 0.5f, -1.0f, 1.0f, 0.5493f, 0.5493f},  // negative x and y: x / y - x = 3 > 0
   };
   for (const auto& c : cases) {
     float c1 = 0.0f, c2 = 0.0f;
@@ -55,6 +56,8 @@ TEST(Ascrv, PointsNoCurvePassesThroughRaiseNoFloatingPointFault) {
       {"x of 0", 0.5f, 0.95f, 0.0f, 0.95f},
       {"tiny y with large x", 1.0e-38f, 0.95f, 1.0e3f, 0.95f},
       {"nearly equal tiny abscissae", 0.5f, 0.9f, 1.0e-38f, 1.1e-38f},
+      {"x / y beyond the single-precision range", 0.5f, 0.95f, 2.5e38f, 0.95f},
+      {"negative y at a positive x", -0.5f, 0.95f, 0.5f, 0.95f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

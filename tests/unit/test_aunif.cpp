@@ -87,3 +87,26 @@ TEST_F(Streams, CyclingShufflesTheSlots) {
   GCYCL();
   for (int k = 1; k <= 9; ++k) EXPECT_EQ(IDG(k), expected2[k - 1]);
 }
+
+TEST_F(Streams, NegativeCycleCodeDrawsOncePerSlot) {
+  // No extra draws: slot i of HRU 1 is the re-seeding stream after i draws,
+  // whatever the (negative) code, and the shuffle takes the nine draws after.
+  const int expected_idg[9] = {7, 6, 3, 9, 2, 5, 1, 4, 8};
+  for (int code : {-1, -5}) {
+    RNG_CYCLE_CODE = code;
+    GCYCL();
+    for (int k = 1; k <= 9; ++k) EXPECT_EQ(IDG(k), expected_idg[k - 1]) << "code " << code;
+    int x = 64298628;
+    for (int i = 1; i <= 9; ++i) {
+      AUNIF(x);
+      int start = x;
+      // The four primed streams (slots 6, 3, 4, 8) are one step further on.
+      if (i == 6 || i == 3 || i == 4 || i == 8) AUNIF(start);
+      EXPECT_EQ(RNDSEED(i, 1), start) << "code " << code << " slot " << i;
+    }
+    EXPECT_EQ(RNDSEED(1, 1), 482766355);
+    EXPECT_EQ(RNDSEED(5, 1), 878219346);
+    EXPECT_EQ(RNDSEED(10, 1), 878219346);  // a copy of slot IDG(6) = 5
+    EXPECT_EQ(RNDSEED(5, 2), 366304404);  // other HRUs keep the built-in seeds
+  }
+}

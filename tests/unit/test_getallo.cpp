@@ -156,6 +156,24 @@ TEST_F(Sizing, CommandsWithoutStoresStillFitTheList) {
   EXPECT_EQ(HYD_STORE_MAX, 6);  // six commands; the store rule alone gives 2
 }
 
+TEST_F(Sizing, OnlyTheCountedCommandFieldsAreRead) {
+  // Alternative layout: a real in columns 40-47 whose sign stands in column 40,
+  // and text in the columns of the second number that the pre-pass leaves alone.
+  control_test::write_lines("fixture.fig",
+                            {" route         2     3     1     1    1-1234.56",
+                             "          r1.rte       r1.swq",
+                             " recday       10     7     4    xx",
+                             "          rec4.dat",
+                             " finish        0     0     0     0     0"});
+  GETALLO();
+  EXPECT_EQ(REACH_MAX, 2);
+  EXPECT_EQ(RECDAY_MAX, 4);
+  EXPECT_EQ(HYD_STORE_MAX, 8);  // store 7 + 1
+  control_test::write_lines("fixture.fig", {" route         2    x3     1     1     0"});
+  reset_state();
+  EXPECT_NE(fatal_message().find("fixture.fig"), std::string::npos);
+}
+
 TEST_F(Sizing, InputErrorsEndTheRunNamingTheFile) {
   struct Case {
     const char* what;
@@ -170,6 +188,10 @@ TEST_F(Sizing, InputErrorsEndTheRunNamingTheFile) {
       {"short soil file", "three.sol", 7, "three.sol"},
       {"short management file", "one.mgt", 29, "one.mgt"},
       {"missing soil file", "six.sol", 0, "six.sol"},
+      {"missing basin file", "basin.bsn", 0, "basin.bsn"},
+      {"missing configuration file", "fixture.fig", 0, "fixture.fig"},
+      {"missing subbasin file", "b.sub", 0, "b.sub"},
+      {"missing management file", "one.mgt", 0, "one.mgt"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -133,6 +133,17 @@ TEST_F(OpenWeather, ElevationLineLayouts) {
       EXPECT_EQ(ELEVP(static_cast<int>(g) + 1), c.elev[g]) << "gage " << g + 1;
     EXPECT_EQ(io::PCP_FILES[0].line_number(), 4);
   }
+
+  // Sub-daily rainfall leaves the temperature layout as it is.
+  io::close_input_units();
+  TIME_STEP_OPTION = 2;
+  set_precip(0, 10, 0, {});
+  TEMP_FILE_COUNT = 1; TEMP_GAGES_PER_FILE = 10; TEMP_GAGE_COUNT = 3;
+  TFILE(1) = "tmp1.tmp";
+  OPENWTH();
+  EXPECT_EQ(ELEVT(1), 150);
+  EXPECT_EQ(ELEVT(2), 275);
+  EXPECT_EQ(ELEVT(3), -12);
 }
 
 TEST_F(OpenWeather, FileBeyondTheGageTotalIsOpenedButStoresNothing) {

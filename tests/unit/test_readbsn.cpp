@@ -329,6 +329,69 @@ TEST_F(ReadBsn, FullFileWithSpecialCases) {
   EXPECT_EQ(slurp(dir_ / "cokav_daily.txt"), daily + "\n");
 }
 
+TEST_F(ReadBsn, EachDefaultRuleUsesItsOwnComparison) {
+  // Every real line with a default rule holds the same value: a negative one,
+  // one between 0 and 1e-6, and 1e-6 itself, so each line's comparison
+  // ("0 or less", "below 1e-6", "1e-6 or less") shows in which values it replaces.
+  enum Rule { LE0, LT1EM6, LE1EM6 };
+  struct Line {
+    int line;
+    float* value;
+    Rule rule;
+    float dflt;
+  };
+  const Line rules[] = {
+      {6, &MELT_FACTOR_MAX, LE0, 4.5f},         {7, &MELT_FACTOR_MIN, LE0, 4.5f},
+      {8, &SNOWPACK_TEMP_LAG, LE0, 1.0f},       {9, &SNOW_COVER_FULL_MM, LE0, 1.0f},
+      {10, &SNOW_COVER_HALF_FRAC, LE0, 0.5f},   {15, &POT_EVAP_LAI_MAX, LE0, 3.0f},
+      {20, &SURQ_LAG_COEF, LE0, 4.0f},          {21, &HALFHR_RAIN_ADJ, LE0, 1.0f},
+      {22, &CH_PEAK_RATE_ADJ, LE0, 1.0f},       {23, &BAGNOLD_COEF, LE0, 0.0001f},
+      {24, &BAGNOLD_EXP, LE0, 1.0f},            {26, &RAIN_NO3_CONC, LE1EM6, 1.0f},
+      {27, &HUMUS_MIN_RATE, LE0, 0.0003f},      {28, &N_UPTAKE_DIST, LE0, 20.0f},
+      {29, &P_UPTAKE_DIST, LE0, 20.0f},         {30, &NO3_PERC_COEF, LE0, 0.2f},
+      {31, &P_PERC_COEF, LE0, 10.0f},           {32, &P_PART_COEF, LE0, 175.0f},
+      {33, &P_AVAIL_INDEX, LE0, 0.4f},          {34, &RESIDUE_DECAY_COEF, LE0, 0.05f},
+      {36, &PEST_PERC_COEF, LE0, 0.5f},         {48, &BACT_PART_COEF, LE0, 75.0f},
+      {49, &BACT_TEMP_ADJ, LE0, 1.07f},         {61, &MUSKINGUM_X, LE0, 0.2f},
+      {66, &RCH_EVAP_COEF, LE0, 0.6f},          {69, &CNCOEF_DEFAULT, LE0, 1.0f},
+      {70, &DENIT_RATE_COEF, LE0, 1.4f},        {71, &DENIT_SW_THRESHOLD, LE0, 1.3f},
+      {72, &MANURE_BACT_FRAC, LT1EM6, 0.15f},   {73, &BACT_PERC_COEF, LE0, 10.0f},
+      {74, &BACTLP_MIN_LOSS, LE0, 0.0f},        {75, &BACTP_MIN_LOSS, LE0, 0.0f},
+      {81, &DEP_IMP_DEFAULT, LT1EM6, 6000.0f},  {85, &FROZEN_CN_COEF, LE0, 0.000862f},
+      {87, &CN_RET_CAP_FACTOR, LE0, 1.0f},      {88, &NFIX_COEF, LE0, 0.5f},
+      {89, &NFIX_DAY_MAX, LE0, 20.0f},          {90, &ANION_EXCL_DEFAULT, LE1EM6, 0.2f},
+      {91, &CH_ONCO_DEFAULT, LE1EM6, 0.0f},     {92, &CH_OPCO_DEFAULT, LE1EM6, 0.0f},
+      {93, &GW_NO3_HALFLIFE_DEFAULT, LE1EM6, 5.0f}, {95, &BC1_DEFAULT, LE1EM6, 0.1f},
+      {96, &BC2_DEFAULT, LE1EM6, 0.1f},         {97, &BC3_DEFAULT, LE1EM6, 0.02f},
+      {98, &BC4_DEFAULT, LE1EM6, 0.35f},        {99, &RESIDUE_DECAY_MIN, LE1EM6, 0.01f},
+      {101, &CFACTOR_RESIDUE_COEF, LE1EM6, 0.3f}, {104, &SED_STL_COEF, LT1EM6, 0.184f},
+      {120, &DRAIN_CO_DEFAULT, LT1EM6, 10.0f},
+  };
+  struct Pass {
+    const char* text;
+    float value;
+  };
+  const Pass passes[] = {{"-1.0", -1.0f}, {"5e-7", 5.0e-7f}, {"1e-6", 1.0e-6f}};
+  for (const auto& pass : passes) {
+    SCOPED_TRACE(pass.text);
+    std::vector<std::string> lines(130, "0");
+    for (const auto& r : rules) lines[static_cast<std::size_t>(r.line - 1)] = pass.text;
+    lines[58] = pass.text;  // line 59, Muskingum weight at bankfull flow
+    lines[59] = pass.text;  // line 60, at low flow
+    EXPECT_EQ(run_lines(lines), "");
+    for (const auto& r : rules) {
+      const bool replaced = r.rule == LE0      ? pass.value <= 0.0f
+                            : r.rule == LT1EM6 ? pass.value < 1.0e-6f
+                                               : pass.value <= 1.0e-6f;
+      EXPECT_EQ(*r.value, replaced ? r.dflt : pass.value) << "line " << r.line;
+    }
+    const bool pair_default = pass.value <= 0.0f;
+    EXPECT_EQ(MUSKINGUM_WEIGHT_BANKFULL, pair_default ? 0.75f : pass.value);
+    EXPECT_EQ(MUSKINGUM_WEIGHT_LOWFLOW, pair_default ? 0.25f : pass.value);
+    io::WWQ_FILE.close();
+  }
+}
+
 TEST_F(ReadBsn, UrbanCodeList) {
   struct Case {
     const char* line109;

@@ -177,6 +177,13 @@ TEST_F(Forecast, BadFilesEndTheRun) {
     const std::string msg = fails();
     EXPECT_NE(msg.find(c.expect), std::string::npos) << msg;
   }
+
+  // A named file that the control-file reader could not open is named in
+  // the message.
+  io::close_input_units();
+  ASSERT_FALSE(io::FCST_FILE.open("gone.dat"));
+  const std::string msg = fails();
+  EXPECT_NE(msg.find("gone.dat"), std::string::npos) << msg;
 }
 
 }  // namespace

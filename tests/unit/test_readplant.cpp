@@ -275,6 +275,17 @@ TEST_F(ReadPlant, CurvePointsThatGiveNoCurveAreReportedAndLeftZero) {
     cases.push_back(
         {"a leaf area point far outside the range", p, "leaf area", {&LEAF1, &LEAF2}, {&WAC21}});
   }
+  {
+    Plant p;
+    // Fraction 3 lowered to 3 leaves f1 - f3 = 2e-5 against a mid-season
+    // fraction far below: the first curve point would overflow.
+    p.r3 = "25.0 8.0 0.0140 0.0016 3.00002 -1e38 4 0.0048 0.0018 0.0014";
+    cases.push_back({"a mid-season nitrogen fraction far below the others",
+                     p,
+                     "nitrogen",
+                     {&BIO_N1, &BIO_N2},
+                     {&BIO_P1, &LEAF1}});
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     reset_state();
@@ -290,6 +301,28 @@ TEST_F(ReadPlant, CurvePointsThatGiveNoCurveAreReportedAndLeftZero) {
     for (Array1<float>* a : c.fitted) EXPECT_NE((*a)(1), 0.0f) << a->name();
     EXPECT_FLOAT_EQ(BIO_E(1), 39.0f);
   }
+}
+
+TEST_F(ReadPlant, RepeatedIdOverwritesTheEntryButKeepsCurvesOfAGrowingCover) {
+  // A growing cover, then open water under the same id: the second entry's
+  // code and values replace the first's, while the curves fitted for the
+  // first stay, since open water gets none.  Codes keep their first 4
+  // characters; a quoted code is read without its quotes.
+  Plant corn = with_id(1, "CORNX", 4);
+  Plant water = with_id(1, "'WATR'", 6);
+  water.r2 = "0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0";
+  EXPECT_EQ(read(corn.text() + water.text(), 1), "");
+  EXPECT_EQ(CPNM(1).view(), "WATR");
+  EXPECT_EQ(IDC(1), 6);
+  EXPECT_EQ(BIO_E(1), 0.0f);
+  EXPECT_EQ(BLAI(1), 0.0f);
+  EXPECT_NEAR(LEAF1(1), 3.05514f, 1e-4f);
+  EXPECT_NEAR(WAC21(1), 5.79990f, 1e-4f);
+  EXPECT_FLOAT_EQ(CVM(1), std::log(0.2f));
+
+  reset_state();
+  read(corn.text(), 1);
+  EXPECT_EQ(CPNM(1).view(), "CORN");
 }
 
 TEST_F(ReadPlant, EndOfDatabase) {
