@@ -8,12 +8,12 @@ namespace okav {
 extern int TIME_STEP_OPTION;             // Rainfall, runoff and routing time step. 0: daily rainfall, runoff by the curve-number method, daily routing
 extern int PET_METHOD_OPTION;            // Potential evapotranspiration method: 0 Priestley-Taylor, 1 Penman-Monteith, 2 Hargreaves
 extern Text<13> PET_FILE_NAME;           // Name of the measured potential-evapotranspiration file
-extern int CN_METHOD_OPTION;             // Daily curve-number retention method: 0 retention from the soil water of the day
-extern int CRACK_FLOW_FLAG;              // 1: crack (bypass) flow is modelled: the run
+extern int CN_METHOD_OPTION;             // Daily curve-number retention: 0 from the day's soil water, 1 SCI carried by a daily balance, 2 as 1 capped
+extern int CRACK_FLOW_FLAG;              // 1: crack (bypass) flow is modelled (crack volume, crack flow routed through the layers); other values: none
 extern int CH_ROUTING_OPTION;            // Channel flow routing: 0 variable storage (Variable Storage routing method), 1 Muskingum
 extern int CH_DEGRADE_FLAG;              // 1: channel dimensions change by deposition and degradation in the channel sediment routing
 extern int SUBDAILY_CH_EROSION_OPTION;   // Transport-capacity equation of the sub-daily channel sediment routing
-extern int CARBON_OPTION;                // Soil carbon and organic-nutrient model: 0 the default mineralisation and organic-N-with-sediment routines
+extern int CARBON_OPTION;                // Soil carbon and organic-nutrient model: 0 default mineralisation, 1 soil carbon model 1, 2 soil carbon model 2
 extern int PMIN_MODEL_FLAG;              // Mineral phosphorus model: 1 the model with the fixed availability index P_AVAIL_INDEX
 extern int CFACTOR_METHOD_FLAG;          // Cover-factor method of the erosion equation: 0 the plant minimum cover factor with residue
 extern int UH_METHOD_OPTION;             // Shape of the sub-daily unit hydrograph: 1 triangular, 2 gamma-shaped with UH_GAMMA_SHAPE
@@ -36,7 +36,7 @@ extern float CN_RET_ADJ;                 // Factor on the maximum retention SMX 
 extern float CN_RET_CAP_FACTOR;          // Factor of the maximum retention that caps the daily retention SCI under CN_METHOD_OPTION 2.
 extern float UH_TIMEBASE_ADJ;            // Hours added to the time base of the sub-daily unit hydrograph (h)
 extern float UH_GAMMA_SHAPE;             // Shape exponent of the gamma-shaped sub-daily unit hydrograph (UH_METHOD_OPTION 2).
-extern float BFLO_DIST;                  // Share, 0 to 1, of the day's baseflow that the sub-daily subbasin hydrograph spreads over the steps ...
+extern float BFLO_DIST;                  // Share (0 to 1) of the day's baseflow spread over the sub-daily steps in proportion to their rainfall; the rest is spread evenly
 extern float DORMANCY_HOURS;             // Day-length margin of the dormancy period (h)
 extern float RAIN_NO3_CONC;              // Nitrate concentration of rain (mg N/L); used for every subbasin when no atmospheric deposition file is named.
 extern float HUMUS_MIN_RATE;             // Rate coefficient of the mineralisation of the active humus organic nutrients (1/day).
@@ -45,7 +45,7 @@ extern float P_UPTAKE_DIST;              // Depth-distribution parameter of plan
 extern float NO3_PERC_COEF;              // Nitrate percolation coefficient
 extern float P_PERC_COEF;                // Phosphorus percolation coefficient
 extern float P_PART_COEF;                // Phosphorus soil partitioning coefficient (m3/Mg)
-extern float P_AVAIL_INDEX;              // Phosphorus availability index (fraction). Under PMIN_MODEL_FLAG 1 the basin value is used ...
+extern float P_AVAIL_INDEX;              // Phosphorus availability index (fraction); under the dynamic phosphorus model a per-layer working value kept within 0.05..0.9
 extern float RESIDUE_DECAY_COEF;         // Residue decomposition coefficient (fraction per day)
 extern float RESIDUE_DECAY_MIN;          // Minimum daily residue decay used by the default mineralisation routine.
 extern float DENIT_RATE_COEF;            // Exponential rate coefficient of denitrification.
@@ -69,12 +69,12 @@ extern float BACT_PART_COEF;             // Bacteria soil partitioning coefficie
 extern float BACT_PERC_COEF;             // Bacteria percolation coefficient
 extern float BACTP_MIN_LOSS;             // Minimum daily loss of persistent bacteria: subtracted after the daily decay of each pool
 extern float BACTLP_MIN_LOSS;            // Minimum daily loss of less persistent bacteria, used likewise.
-extern float BACTP_WASHOFF_FRAC;         // Fraction of the persistent bacteria on foliage that is washed off to the soil on a day with at ...
+extern float BACTP_WASHOFF_FRAC;         // Fraction of the persistent bacteria on foliage washed off to the soil on a day with at least 2.54 mm of precipitation
 extern float BACTLP_WASHOFF_FRAC;        // Fraction of the less persistent bacteria on foliage that is washed off likewise.
 extern float MANURE_BACT_FRAC;           // Fraction of the bacteria applied with manure
 extern float RCH_BACTP_DIEOFF;           // Die-off rate of persistent bacteria in streams (1/day at 20 degrees C)
 extern float RCH_BACTLP_DIEOFF;          // Die-off rate of less persistent bacteria in streams (1/day at 20 degrees C), applied likewise.
-extern float CFACTOR_RESIDUE_COEF;       // Coefficient c of the residue term exp(-c times surface residue cover) of the residue-and-canopy ...
+extern float CFACTOR_RESIDUE_COEF;       // Coefficient c of the residue term exp(-c x surface residue cover) of the residue-and-canopy cover factor
 extern float OVR_SPLASH_ATTEN;           // Coefficient c of the reduction of raindrop detachment by the step's runoff depth q (mm)
 extern float OVR_DETACH_COEF;            // Coefficient of overland-flow detachment in sub-daily overland erosion
 extern float OVR_DETACH_EXP;             // Exponent of the flow shear stress in overland-flow detachment.
@@ -83,12 +83,12 @@ extern float SED_STL_COEF;               // Coefficient c of the sediment settli
 extern float CH_PEAK_RATE_ADJ;           // Peak-rate factor of channel sediment routing: the peak flow is this factor times the mean flow of the reach.
 extern float BAGNOLD_COEF;               // Coefficient of the maximum sediment concentration
 extern float BAGNOLD_EXP;                // Velocity exponent of that maximum sediment concentration.
-extern float CH_SED_VEL_THRESHOLD;       // Peak channel velocity (m/s) below which the simplified stream-power routing neither deposits nor ...
+extern float CH_SED_VEL_THRESHOLD;       // Peak channel velocity (m/s) below which the simplified stream-power routing neither deposits nor degrades
 extern float SED_MEDIAN_DIAM;            // Median particle diameter of the bed sediment used by the sub-daily channel sediment routing (mm)
 extern float SED_SIZE_GSD;               // Geometric standard deviation of the particle-size distribution of the bed sediment
 extern float MUSKINGUM_X;                // Weighting factor X of Muskingum channel routing.
-extern float MUSKINGUM_WEIGHT_BANKFULL;  // Weight of the storage time constant at bankfull flow in the Muskingum storage constant K = weight ...
-extern float MUSKINGUM_WEIGHT_LOWFLOW;   // Weight of the storage time constant at one tenth of bankfull flow in the Muskingum storage constant ...
+extern float MUSKINGUM_WEIGHT_BANKFULL;  // Muskingum weight of the storage time constant at bankfull flow (the two weights are rescaled to sum 1)
+extern float MUSKINGUM_WEIGHT_LOWFLOW;   // Muskingum weight of the storage time constant at one tenth of bankfull flow
 extern float RCH_EVAP_COEF;              // Reach evaporation coefficient: the day's reach evaporation is this coefficient times the potential ... (mm converted to m)
 extern float TLOSS_DEEP_FRAC;            // Fraction of the reach transmission losses that goes to the deep aquifer
 extern float CNCOEF_DEFAULT;             // Default of the curve-number coefficient CNCOEF_SUB of a subbasin.

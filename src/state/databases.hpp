@@ -19,7 +19,7 @@ extern Array1<float> T_OPT;         // Optimal temperature for growth (degrees C
 extern Array1<float> T_BASE;        // Base temperature for growth (degrees C).
 extern Array1<float> CNYLD;         // Nitrogen fraction of the yield (kg N/kg yield).
 extern Array1<float> CPYLD;         // Phosphorus fraction of the yield (kg P/kg yield).
-extern Array2<float> PLTNFR;        // Nitrogen fraction of plant biomass at emergence (1), at half of maturity (2) and at maturity
+extern Array2<float> PLTNFR;        // Nitrogen fraction of plant biomass at emergence (1), at half of maturity (2) and at maturity (3)
 extern Array2<float> PLTPFR;        // Phosphorus fraction of plant biomass at the same three stages, with the same corrections.
 extern Array1<float> BIO_N1;        // First coefficient of the plant nitrogen-fraction curve, fitted by ASCRV
 extern Array1<float> BIO_N2;        // Second coefficient of that curve.
@@ -28,7 +28,7 @@ extern Array1<float> BIO_P2;        // Second coefficient of that curve.
 extern Array1<float> WSYF;          // Lower limit of the harvest index under water stress (fraction).
 extern Array1<float> CVM;           // Natural logarithm of the plant's minimum cover factor of the erosion equation (record 4, value 2)
 extern Array1<float> GSI;           // Maximum stomatal conductance, used by the Penman-Monteith potential evapotranspiration.
-extern Array1<float> VPD2;          // Rate of decline of stomatal conductance per unit of vapour pressure deficit = (1 - value 5) /
+extern Array1<float> VPD2;          // Rate of decline of stomatal conductance per unit of vapour pressure deficit (per kPa)
 extern Array1<float> WAVP;          // Rate of decline of radiation-use efficiency per unit increase of vapour pressure deficit.
 extern Array1<float> WAC21;         // First coefficient of the response of radiation-use efficiency to atmospheric CO2
 extern Array1<float> WAC22;         // Second coefficient of that response.
@@ -36,7 +36,7 @@ extern Array1<float> RSDCO_PL;      // Plant residue decomposition coefficient (
 extern Array1<float> ALAI_MIN;      // Minimum leaf area index kept during dormancy (m2/m2).
 extern Array1<float> BIO_LEAF;      // Fraction of tree biomass that falls as leaves at dormancy.
 extern Array1<int> MAT_YRS;         // Years a tree takes to reach full development.
-extern Array1<float> BMX_TREES;     // Maximum biomass of a fully developed forest
+extern Array1<float> BMX_TREES;     // Maximum biomass of a fully developed forest (kg/ha; the record gives t/ha)
 extern Array1<float> EXT_COEF;      // Light extinction coefficient of the canopy; 0.65 where the record gives less than 1e-6.
 extern Array1<float> BM_DIEOFF;     // Fraction of above-ground biomass that dies at dormancy
 extern Array1<float> EFFMIX;        // Mixing efficiency of the implement: fraction of each soil pool above the mixing depth that is mixed.
@@ -64,7 +64,7 @@ extern Array1<float> CURBDEN;       // Curb length per unit area of the urban la
 extern Array1<float> URBCOEF;       // Wash-off coefficient of the build-up and wash-off model
 extern Array1<float> DIRTMX;        // Maximum amount of solids that can build up on impervious surfaces (kg per unit curb length)
 extern Array1<float> THALF;         // Days for the solids to build up from 0 to half of DIRTMX
-extern Array1<float> TNCONC;        // Total nitrogen concentration in the solids
+extern Array1<float> TNCONC;        // Total nitrogen concentration in the solids (mg/kg)
 extern Array1<float> TPCONC;        // Total phosphorus concentration in the solids (mg/kg).
 extern Array1<float> TNO3CONC;      // Nitrate concentration in the solids (mg/kg).
 extern Array1<float> URBCN2;        // Curve number for average moisture of the impervious part

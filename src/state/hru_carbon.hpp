@@ -5,7 +5,7 @@
 
 namespace okav {
 
-extern Array1<float> CMUP_KGH;        // Organic carbon of the HRU's surface soil layer (kg C/ha): layer thickness
+extern Array1<float> CMUP_KGH;        // Organic carbon of the HRU's surface soil layer (kg C/ha), from its thickness, bulk density and carbon content
 extern Array1<float> CMTOT_KGH;       // Organic carbon of the whole soil profile of the HRU (kg C/ha), the same product summed over its layers
 extern Array1<float> CF;              // Exponent applied to the product of the soil water and soil temperature factors of decomposition
 extern Array1<float> CFH;             // Multiplier of the humification coefficient; default 1

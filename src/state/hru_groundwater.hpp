@@ -9,7 +9,7 @@ extern Array1<float> DDRAIN;       // Depth of the tile drains below the surface
 extern Array1<float> TDRAIN;       // Time to drain the soil to field capacity (hours)
 extern Array1<float> GDRAIN;       // Lag time of tile flow reaching the channel (hours)
 extern Array1<int> LDRAIN;         // Soil layer that holds the drains: the first layer whose bottom lies deeper than DDRAIN
-extern Array1<float> TILE_TTIME;   // Fraction of the tile-flow lag store released each day = 1 - exp(-24 / GDRAIN) where LDRAIN > 0 and ...
+extern Array1<float> TILE_TTIME;   // Fraction of the tile-flow lag store released each day: 1 - exp(-24 / GDRAIN) with tile drains and GDRAIN > 0.01, else 0
 extern Array1<float> SDRAIN;       // Distance between the tile drains (mm), for the drainage-equation method
 extern Array1<float> DRAIN_CO;     // Drainage coefficient, the most the drains remove in a day (mm/day)
 extern Array1<float> PC;           // Pump capacity of the drainage system (mm/hour)
@@ -19,7 +19,7 @@ extern Array1<float> DEEPST;       // Water in the deep aquifer (mm); an initial
 extern Array1<float> GWHT;         // Height of the groundwater table (m)
 extern Array1<float> GW_SPYLD;     // Specific yield of the shallow aquifer (m3/m3)
 extern Array1<float> GWQMN;        // Shallow-aquifer water needed before return flow to the channel occurs (mm)
-extern Array1<float> GW_REVAP;     // Revap coefficient: the part of potential evapotranspiration that can move from the shallow aquifer ...
+extern Array1<float> GW_REVAP;     // Revap coefficient: share of potential evapotranspiration that can move from the shallow aquifer back into the soil
 extern Array1<float> REVAPMN;      // Shallow-aquifer water needed before revap occurs (mm)
 extern Array1<float> RCHRG_DP;     // Fraction of the day's recharge that goes to the deep aquifer
 extern Array1<float> DELAY;        // Delay of recharge through the vadose zone (days)
@@ -57,7 +57,7 @@ extern Array1<int> IRN;            // Number of irrigations of the printed years
 extern Array2<float> WUPND;        // Daily withdrawal from the HRU's pond in the month (10^4 m3/day)
 extern Array2<float> WUSHAL;       // Daily withdrawal from the shallow aquifer in the month (10^4 m3/day), scaled the same way (see RCHRG_SRC)
 extern Array2<float> WUDEEP;       // Daily withdrawal from the deep aquifer in the month (10^4 m3/day), scaled the same way
-extern Array1<float> FSRED;        // Fraction of the runoff load that passes the HRU's edge-of-field filter strip: 1 -
+extern Array1<float> FSRED;        // Fraction of the runoff load that passes the HRU's edge-of-field filter strip: 1 - (4.5 x width + 12) / 100, else 1
 
 // --- Further values ---
 extern Array1<float> IRRSALT;      // salt concentration of the irrigation water

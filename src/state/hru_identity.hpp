@@ -38,7 +38,7 @@ extern Array1<float> CN2;        // Curve number for average moisture (condition
 extern Array1<float> CN1;        // Curve number for dry conditions (condition I), at least 0.4 x CN2
 extern Array1<float> CN3;        // Curve number for wet conditions (condition III)
 extern Array1<float> SMX;        // Maximum retention parameter of the HRU (mm) = 254 x (100 / CN1 - 1)
-extern Array2<float> WRT;        // The two shape coefficients (index 1 and 2) of the S-curve that gives the retention parameter from ...
+extern Array2<float> WRT;        // The two shape coefficients of the S-curve giving the curve-number retention parameter from the profile's soil water
 extern Array1<float> CNDAY;      // Curve number of the HRU for today, from today's soil water (or the running retention parameter) and SMX, WRT
 
 // Creates the arrays of this family from the capacities, every element 0 or blank.

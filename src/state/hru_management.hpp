@@ -26,7 +26,7 @@ extern Array1<int> WSTRS_ID;        // Trigger kind: 1 = plant water stress (STR
 extern Array1<float> AUTO_WSTR;     // Trigger threshold: a stress factor (fraction) for kind 1, a deficit (mm) for kind 2
 extern Array1<float> AUTO_NSTRS;    // Nitrogen stress threshold: fertiliser is applied when STRSN falls below it
 extern Array1<int> IAFRTTYP;        // Fertiliser database id applied
-extern Array1<int> NSTRESS;         // Method: 0 = apply the nitrogen still missing from TNYLDA after the soil's mineral nitrogen and the ...
+extern Array1<int> NSTRESS;         // Auto-fertilisation method: 0 apply the N still missing from TNYLDA after soil and plant N; otherwise AUTO_NAPP x (1 - PHUACC)
 extern Array1<float> AUTO_NAPP;     // Largest single application (kg N/ha); 250 when the operation gives less than 1e-6
 extern Array1<float> AUTO_NYR;      // Largest total of automatic applications in one year (kg N/ha)
 extern Array1<float> AUTO_EFF;      // Application efficiency: multiplies the nitrogen a harvest records in TNYLD

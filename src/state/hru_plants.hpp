@@ -10,14 +10,14 @@ extern Array1<int> IGRO;           // 1 while a plant grows in the HRU, 0 otherw
 extern Array1<int> IDORM;          // 1 while the HRU's plant is dormant
 extern Array1<float> PHU_PLT;      // Heat units needed to bring the plant to maturity (degree-days)
 extern Array1<float> PHUACC;       // Fraction of PHU_PLT accumulated since planting (0 at planting; grows past 1 after maturity)
-extern Array1<float> PHUBASE;      // Fraction of the subbasin's yearly heat units accumulated since the HRU's schedule year began or its ...
+extern Array1<float> PHUBASE;      // Fraction of the subbasin's yearly heat units (base 0 deg C) accumulated since the schedule year began or the plant was killed
 extern Array1<float> LAIDAY;       // Leaf area index of the plant today (m2/m2); never below ALAI_MIN of the plant while it grows
 extern Array1<float> BIO_MS;       // Plant biomass, above and below ground (kg/ha)
 extern Array1<float> OLAI;         // Leaf area index the plant had when leaf decline began (m2/m2)
 extern Array1<float> LAIMXFR;      // Fraction of the plant's largest leaf area index reached at the current PHUACC
 extern Array1<float> CHT;          // Canopy height (m): CHTMX of the plant times the square root of LAIMXFR
 extern Array1<float> RWT;          // Fraction of BIO_MS in roots: 0.4 - 0.2 x PHUACC
-extern Array1<float> HVSTIADJ;     // Harvest index of the plant adjusted to its growth stage (fraction): HVSTI x 100 PHUACC /
+extern Array1<float> HVSTIADJ;     // Harvest index adjusted to the growth stage (fraction): HVSTI x 100 PHUACC / (100 PHUACC + exp(11.1 - 10 PHUACC))
 extern Array1<float> PLANTN;       // Nitrogen in the plant biomass (kg N/ha)
 extern Array1<float> PLANTP;       // Phosphorus in the plant biomass (kg P/ha)
 extern Array1<float> PLTFR_N;      // Optimal fraction of nitrogen in the plant biomass at the current growth stage (kg N/kg)
@@ -54,7 +54,7 @@ extern Array2<float> BIO_HV;       // Biomass harvested or killed at the positio
 extern Array2<float> YLDN;         // Average yield per harvest of the position (kg/ha): YLDKG / NCROPS, 0 where NCROPS is below 1
 extern Array2<float> BIO_AAHV;     // Average harvested biomass per harvest of the position (kg/ha): BIO_HV / NCROPS, 0 where NCROPS is below 1
 extern Array1<float> TNYLD;        // Nitrogen in the yield of the HRU's last harvest (kg N/ha): (1 - RWT) x BIO_MS x PLTFR_N x AUTO_EFF
-extern Array1<float> TNYLDA;       // Nitrogen expected to leave with the yield (kg N/ha). First estimate
+extern Array1<float> TNYLDA;       // Nitrogen expected to leave with the yield (kg N/ha); the running mean of the yearly TNYLD from the first estimate on
 extern Array1<float> YLDANU;       // Yield of the HRU in the current year after the warm-up years (t/ha)
 extern Array1<float> BIO_YRMS;     // Biomass harvested or killed in the current year (t/ha)
 extern Array1<float> LAI_YRMX;     // Largest leaf area index of the current year (m2/m2)

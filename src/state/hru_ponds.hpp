@@ -15,7 +15,7 @@ extern Array1<float> BP1;         // Coefficient of the pond's surface-area curv
 extern Array1<float> BP2;         // Exponent of that curve, fitted through the principal and emergency points
 extern Array1<float> PND_K;       // Hydraulic conductivity of the pond bottom (mm/h)
 extern Array1<float> EVPND;       // Evaporation coefficient of the pond
-extern Array1<int> IFLOD1;        // First month (1-12) bounding the season in which the HRU's pond follows its seasonal target-storage ...
+extern Array1<int> IFLOD1;        // First month (1-12) bounding the season in which the HRU's pond follows its seasonal target storage
 extern Array1<int> IFLOD2;        // Second month bounding that season
 extern Array1<int> NDTARG;        // Days over which the HRU's pond releases the water above its target storage
 extern Array1<float> PND_SED;     // Sediment concentration of the pond water (t/m3; the file gives mg/L)
@@ -25,7 +25,7 @@ extern Array1<float> PND_SIL;     // Silt concentration (t/m3); the initial sedi
 extern Array1<float> PND_CLA;     // Clay concentration (t/m3)
 extern Array1<float> PND_SAG;     // Small-aggregate concentration (t/m3)
 extern Array1<float> PND_LAG;     // Large-aggregate concentration (t/m3)
-extern Array1<float> VELSETLP;    // Settling velocity of the pond's sediment particles (m/day): 9864
+extern Array1<float> VELSETLP;    // Settling velocity of the pond's sediment particles (m/day): 9864 x (d / 1000)^2 for the particle diameter d
 extern Array1<float> SED_STL;     // Settling factor of suspended sediment above the equilibrium concentration
 extern Array1<float> PND_NO3;     // Nitrate N in the pond brought by surface runoff (kg)
 extern Array1<float> PND_NO3S;    // Nitrate N in the pond brought by lateral flow (kg)
@@ -96,7 +96,7 @@ extern Array1<float> POT_ORGN;    // Organic N held in the pothole (kg)
 extern Array1<float> POT_ORGP;    // Organic P held in the pothole (kg)
 extern Array1<float> POT_MPS;     // Stable mineral P held in the pothole (kg)
 extern Array1<float> POT_MPA;     // Active mineral P held in the pothole (kg)
-extern Array1<float> POT_SEEP;    // Seepage from the pothole into the soil (mm over the HRU): conductivity x POTSA x 240 /
+extern Array1<float> POT_SEEP;    // Seepage from the pothole into the soil (mm over the HRU), added to the next day's water entering the profile
 extern Array1<float> POTFLWI;     // Water routed into the pothole today (mm over the HRU)
 extern Array1<float> POTSEDI;     // Sediment in the pothole after today's inflow (t)
 extern Array1<float> POTSANI;     // Sand part of POTSEDI (t)

@@ -8,7 +8,7 @@ namespace okav {
 
 extern Array2<int> IOPDAY;          // Day of year of the practice, from the line's month and day
 extern Array2<int> IOPYR;           // Calendar year of the practice
-extern Array2<int> MGT_OPS;         // Practice code: 1 terrace, 2 tile drain, 3 contouring, 4 filter strip, 5 strip cropping, 6 fire
+extern Array2<int> MGT_OPS;         // Practice code: 1 terrace, 2 tile drain, 3 contouring, 4 filter strip, 5 strip crop, 6 fire, 7 waterway, 8-10 other
 extern Array1<int> IOPER;           // Slot of the HRU's next practice; starts at 1 and advances by 1 each time a practice comes into force
 extern Array2<float> TERR_P;        // Terrace: support-practice factor of the erosion equation
 extern Array2<float> TERR_CN;       // Terrace: curve number for moisture condition II (applied when above 1e-6)
@@ -67,7 +67,7 @@ extern Array1<float> BMP_BAC;       // Removal of the bacteria in surface runoff
 extern Array1<float> MIN_RES;       // Minimum residue (kg/ha) that a tillage must leave on the soil surface, in force when above 1
 extern Array1<float> FILTERW;       // Width of the edge-of-field filter strip of the management file (m)
 extern Array1<float> TRAPEFF;       // Trapping efficiency of that filter strip (fraction)
-extern Array1<int> BMPDRAIN;        // 1 when the HRU is urban and the name of its urban land type is not in the subbasin file's list ...
+extern Array1<int> BMPDRAIN;        // 1 when the HRU is urban and its land type is not listed in LU_NODRAIN, so its runoff goes to the urban BMPs; 0 otherwise
 
 // --- Further values ---
 extern Array1<int> NGRWAT;          // scheduled-practice slot of the HRU's grassed waterway

@@ -25,7 +25,7 @@ extern Array1<float> USLE_CFAC;    // Cover-management factor C of the HRU today
 extern Array1<float> USLE_EIFAC;   // Rainfall erosion index of the HRU (0 when below 1e-4)
 extern Array1<float> CKLSP;        // Factor product of the sediment-yield equation: USLE_CFAC x USLE_MULT for an HRU
 extern Array1<float> TC_GWAT;      // Time of concentration of the HRU when a grassed waterway is in place (h)
-extern Array1<float> SUMIX;        // Sum of the mixing efficiencies of the tillage and biological-mixing operations applied during the ...
+extern Array1<float> SUMIX;        // Sum of the mixing efficiencies of tillage and biological mixing after the warm-up years; average annual value at pass end
 extern Array1<float> STMAXD;       // Maximum depressional storage of the soil surface today (mm), from the random roughness
 extern Array1<float> CUMEIRA;      // Cumulative rainfall erosivity since the HRU's last tillage, today included
 extern Array1<float> CUMEI;        // CUMEIRA without today's erosivity; stays 0 like CUMEIRA
@@ -50,7 +50,7 @@ extern Array1<float> NO3GW;        // Nitrate N in groundwater flow today (kg N/
 extern Array1<float> MINPGW;       // Soluble P in groundwater flow today (kg P/ha): GWMINP x groundwater flow / 100
 extern Array1<float> RCHRG_N;      // Nitrate N reaching the shallow aquifer today (kg N/ha)
 extern Array1<float> SHALLST_N;    // Nitrate N held in the shallow aquifer (kg N/ha): given as a concentration
-extern Array1<float> GW_NLOSS;     // Daily retention factor of shallow-aquifer nitrate: exp(-0.693 / half-life), the half-life
+extern Array1<float> GW_NLOSS;     // Daily retention factor of shallow-aquifer nitrate: exp(-0.693 / half-life in days)
 extern Array1<float> GWMINP;       // Soluble P concentration of groundwater flow (mg/L)
 extern Array1<float> GWNO3;        // Groundwater nitrate value printed in the input summary
 extern Array1<float> LAT_ORGN;     // Organic N concentration of lateral and groundwater flow, from the groundwater file
@@ -62,7 +62,7 @@ extern Array1<float> DIS_STREAM;   // Distance from the HRU to the stream (m)
 extern Array1<float> SOL_SUMNO3;   // Nitrate plus ammonium N of the whole soil profile (kg N/ha)
 extern Array1<float> SOL_SUMSOLP;  // Soluble P of the whole soil profile (kg P/ha), summed like SOL_SUMNO3
 extern Array1<float> ANANO3;       // N applied to the HRU by automatic fertilisation in the current year (kg N/ha)
-extern Array1<float> CHL_A;        // Chlorophyll-a concentration of the runoff today (ug/L): SUB_CHLA_COEF x 100
+extern Array1<float> CHL_A;        // Chlorophyll-a concentration of the runoff today (ug/L): SUB_CHLA_COEF x 100 x (SEDORGN + SURQNO3) / water yield (mm)
 extern Array1<float> CBODU;        // Carbonaceous oxygen demand of the runoff today (mg/L)
 extern Array1<float> DOXQ;         // Dissolved oxygen of the runoff today (mg/L)
 extern Array1<float> SED_CON;      // Cap on the sediment concentration (mg/L), applied to SEDYLD
@@ -85,9 +85,9 @@ extern Array2<float> PST_SURQ;     // Pesticide dissolved in surface runoff leav
 extern Array3<float> PST_LAG;      // Lag stores of pesticide (kg/ha)
 extern Array1<int> URBLU;          // Urban land type of the HRU: number of its entry in the urban database
 extern Array1<int> IURBAN;         // Urban load method: 0 none, 1 regression loads, 2 build-up and wash-off of curb solids
-extern Array1<float> TWASH;        // Build-up time of the curb solids of the HRU (days): the solids present are DIRTMX x TWASH /
+extern Array1<float> TWASH;        // Build-up time of the curb solids of the HRU (days): solids present = DIRTMX x TWASH / (THALF + TWASH)
 extern Array1<int> ISWEEP;         // Street-sweeping switch tested by the sub-daily urban process
-extern Array1<int> RI_LUFLG;       // 1 when the pervious part of the HRU is irrigated with water pumped from its subbasin's ...
+extern Array1<int> RI_LUFLG;       // 1 when the pervious part of the HRU is irrigated with water pumped from its subbasin's retention-irrigation ponds
 
 // --- Further values ---
 extern Array1<float> GRAYLD;       // gravel in the sediment yield today (t)

@@ -32,7 +32,7 @@ extern Array1<float> COEFF_PDISTRB;   // Linear phosphorus sorption distribution
 extern Array1<float> COEFF_PSORPMAX;  // Largest phosphorus sorption capacity of the biozone
 extern Array1<float> COEFF_SOLPSLP;   // Slope of the linear equation for soluble phosphorus in the effluent leaving the biozone
 extern Array1<float> COEFF_SOLPINTC;  // Intercept of that equation
-extern Array1<int> I_SEP;             // Number of the soil layer that is the biozone: when the starting ISEP_OPT is not 0
+extern Array1<int> I_SEP;             // Number of the soil layer that is the septic biozone (the layer ending at BZ_Z + BZ_THK)
 extern Array1<float> BZ_PERC;         // Percolation out of the biozone layer today (mm)
 extern Array1<float> BIOM;            // Live biomass in the biozone (kg/ha)
 extern Array1<float> RBIOM;           // Today's change of the biozone biomass (kg/ha)

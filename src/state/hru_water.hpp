@@ -13,19 +13,19 @@ extern Array1<float> HRU_RMX;      // Largest possible solar radiation at the HR
 extern Array1<float> DAYL;         // Length of today (hours)
 extern Array1<float> RHD;          // Relative humidity today (fraction, within [0.01, 0.99])
 extern Array1<float> U10;          // Wind speed today (m/s)
-extern Array1<int> NPCP;           // Wet or dry state of the previous day for the wet-day chain of the generator: 1 after a dry day
+extern Array1<int> NPCP;           // Wet-day chain state of the generator: 1 after a dry day, 2 after a wet day (index into PR_W)
 extern Array1<float> TMP_HI;       // Maximum temperature in force for the hourly temperature curve (deg C)
 extern Array1<float> TMP_LO;       // Minimum temperature in force for the hourly temperature curve (deg C)
-extern Array2<float> PCPBAND;      // Precipitation in each band today (mm): on days with more than 0.01 mm
+extern Array2<float> PCPBAND;      // Precipitation in each elevation band today (mm), the HRU's precipitation corrected by the lapse rate; 0 on dry days
 extern Array2<float> TAVBAND;      // Mean air temperature in each band today (deg C), corrected by the temperature lapse rate
 extern Array2<float> TMXBAND;      // Maximum air temperature in each band today (deg C)
 extern Array2<float> TMNBAND;      // Minimum air temperature in each band today (deg C)
-extern Array2<int> RNDSEED;        // Seeds of the HRU's ten streams. Seeding gives every HRU the same nine default seeds in rows 1-9
+extern Array2<int> RNDSEED;        // Seeds of the HRU's ten random-number streams; row 10 is a copy of row IDG(6) for the sub-daily rainfall generator
 extern Array1<float> RND2;         // The uniform number last drawn from the radiation stream
 extern Array1<float> RND3;         // The uniform number last drawn from the precipitation stream
 extern Array1<float> RND8;         // The uniform number last drawn from the maximum-temperature stream
 extern Array1<float> RND9;         // The uniform number last drawn from the minimum-temperature stream
-extern Array2<float> WGNCUR;       // Today's three cross-correlated standard normal residuals of the weather generator
+extern Array2<float> WGNCUR;       // Today's three cross-correlated normal residuals of the weather generator: 1 maximum, 2 minimum temperature, 3 radiation
 extern Array2<float> WGNOLD;       // The same three residuals of the previous day (same index meaning), from which today's are computed
 extern Array1<float> CANMX;        // Largest amount of water the canopy can hold when fully developed (mm)
 extern Array1<float> CANSTOR;      // Water held on the canopy (mm); filled by interception, emptied by canopy evaporation
@@ -40,12 +40,12 @@ extern Array1<int> SWTRG;          // Green and Ampt rainfall-event switch: set 
 extern Array1<float> NEWRTI;       // Green and Ampt infiltration rate of the last sub-daily step (mm/h)
 extern Array2<float> SURF_BS;      // Surface-runoff lag store of the HRU (mm)
 extern Array1<float> BRT;          // Fraction of the surface-runoff lag store released to the channel each day
-extern Array1<float> LATQ;         // Lateral subsurface flow from the profile reaching the channel today (mm): first the flow generated
+extern Array1<float> LATQ;         // Lateral subsurface flow from the profile today (mm): first as generated, then after the lag the part reaching the channel
 extern Array1<float> LAT_TTIME;    // Lateral flow travel time: read from the HRU general file (days)
-extern Array2<float> BSS;          // Lag stores of subsurface flow: index 1 lateral flow (mm), 2 nitrate in lateral flow (kg/ha)
+extern Array2<float> BSS;          // Lag stores of subsurface flow: 1 lateral flow (mm), 2 nitrate in lateral flow (kg/ha), 3 tile flow (mm), 4 tile nitrate (kg/ha)
 extern Array1<float> TILEQ;        // Tile flow out of the HRU's pothole on the HRU's current day (mm), the tile part handed to landscape routing
 extern Array1<float> SEPBTM;       // Percolation out of the bottom of the soil profile today (mm)
-extern Array1<float> QDR;          // Water yield of the HRU today (mm) = lagged surface runoff + lateral flow + shallow-aquifer return ...
+extern Array1<float> QDR;          // Water yield of the HRU today (mm): lagged surface runoff + lateral flow + return flows + tile flow, after its water bodies
 extern Array1<float> QDAYOUT;      // Surface runoff of the HRU today after its water bodies (mm)
 extern Array1<float> SOL_SW;       // Water in the soil profile above wilting point (mm), the sum of the layers' water
 extern Array1<float> FFC;          // Initial soil water as a fraction of field capacity, from the weather-statistics file of the HRU's subbasin

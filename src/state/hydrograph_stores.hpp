@@ -19,12 +19,12 @@ extern Array1<float> RNUM1S;        // real argument (for a route command the fr
 extern Array2<float> VAROUTE;       // the day's hydrograph record of each store: the 33 quantities of the hydrograph record
 extern Array3<float> HHVAROUTE;     // the same record for each sub-daily step of the day, kept in the sub-daily modes
 extern Array2<float> VARTRAN;       // hydrograph record of water that transfer commands move towards a reach or reservoir
-extern Array2<float> SHYD;          // run totals of each store's daily records, printed at the end of the run: 1 water (m3), 2 sediment
+extern Array2<float> SHYD;          // Run totals of each store's daily records: 1 water (m3), 2 sediment (t), 3-6 nitrogen and phosphorus (kg), 7-8 pesticide (mg)
 extern Array1<int> SUBED;           // identifying code of the subbasin whose command writes this store (the command's fourth integer)
 extern Array1<Text<10>> RECMONPS;   // name of the monthly recorded-input file of the command writing this store, without its extension
 extern Array1<Text<10>> RECCNSTPS;  // the same for the constant recorded-input file
 extern Array1<float> SUBDR_KM;      // drainage area upstream of the store (km2)
-extern Array1<float> SUBDR_ICKM;    // impervious urban area (km2): for a subbasin
+extern Array1<float> SUBDR_ICKM;    // Impervious urban area draining to the store (km2): for a subbasin, the sum of HRU_KM x FIMP over its urban HRUs
 extern Array1<float> HYD_DAKM;      // drainage area of each store (km2) found by walking the command list at start-up
 extern Array1<int> MO_TRANSB;       // first month (1 to 12) in which the transfer acts
 extern Array1<int> MO_TRANSE;       // last month in which the transfer acts
@@ -32,7 +32,7 @@ extern Array1<int> IH_TRAN;         // hydrograph store named on the transfer's 
 extern Array1<int> ILS2;            // landscape-routing flag of the HRU from its subbasin-file line: 0 none
 extern Array1<int> ILS2FLAG;        // 1 when at least one HRU of the subbasin has a landscape-routing flag, else 0
 extern Array2<float> HRU_RUFR;      // share of the routing unit's area that lies in the HRU (fraction)
-extern Array2<float> DARU_KM;       // area of the routing unit (km2): value 2 of its routing-unit file, or, for the internal units
+extern Array2<float> DARU_KM;       // Area of the routing unit (km2): value 2 of its routing-unit file, or the sum of its HRUs' areas for internal units
 extern Array2<float> RU_KTC;        // routing coefficient of the routing unit: value 1 of its routing-unit file
 extern Array2<float> RU_OVSL;       // overland slope length of the routing unit (m): value 3 of its routing-unit file
 extern Array2<float> RU_OVS;        // overland slope of the routing unit (m/m): value 4 of its routing-unit file

@@ -5,7 +5,7 @@
 
 namespace okav {
 
-extern float BACTP_SOL_DECAY;         // Net decay rate of persistent bacteria in the soil solution = BACTP_SOL_DIE - BACTP_SOL_GROW
+extern float BACTP_SOL_DECAY;         // Net decay rate of persistent bacteria in the soil solution = BACTP_SOL_DIE - BACTP_SOL_GROW (1/day at 20 deg C)
 extern float BACTLP_SOL_DECAY;        // Net decay rate of less persistent bacteria in the soil solution = BACTLP_SOL_DIE - BACTLP_SOL_GROW (1/day).
 extern float BACTP_SORB_DECAY;        // Net decay rate of persistent bacteria sorbed to soil = BACTP_SORB_DIE - BACTP_SORB_GROW (1/day).
 extern float BACTLP_SORB_DECAY;       // Net decay rate of less persistent bacteria sorbed to soil = BACTLP_SORB_DIE - BACTLP_SORB_GROW (1/day).
@@ -15,7 +15,7 @@ extern float WATER_UPTAKE_DIST;       // Depth-distribution parameter of plant w
 extern float WATER_UPTAKE_NORM;       // Normaliser 1 - exp(-WATER_UPTAKE_DIST) of the depth distribution of plant water uptake.
 extern float N_UPTAKE_NORM;           // Normaliser 1 - exp(-N_UPTAKE_DIST) of the depth distribution of plant nitrogen uptake.
 extern float P_UPTAKE_NORM;           // Normaliser 1 - exp(-P_UPTAKE_DIST) of the depth distribution of plant phosphorus uptake.
-extern float SNOW_COVER_C1;           // First coefficient of the areal snow-cover curve: covered fraction = s /
+extern float SNOW_COVER_C1;           // First coefficient of the areal snow-cover curve: covered fraction = s / (s + exp(C1 - C2 s))
 extern float SNOW_COVER_C2;           // Second coefficient of that curve.
 extern float ACTIVE_N_FRAC;           // Fraction of the humus organic nitrogen that is in the active pool
 extern float URBAN_ABSTR;             // Depression storage still available on impervious urban area (mm)
@@ -26,16 +26,16 @@ extern float ALGAE_O2_PROD;           // Oxygen produced per unit mass of algal 
 extern float ALGAE_O2_RESP;           // Oxygen taken up per unit mass of algal respiration.
 extern float NH3_OX_O2;               // Oxygen taken up per unit mass of ammonium nitrogen oxidised to nitrite.
 extern float NO2_OX_O2;               // Oxygen taken up per unit mass of nitrite nitrogen oxidised to nitrate.
-extern float ALGAE_RESP_RATE;         // Local algal respiration rate. The daily routine with the QUAL2E equations sets it to 1 in every ...
+extern float ALGAE_RESP_RATE;         // Local algal respiration rate (1/day at 20 deg C; 1/h with TIME_STEP_OPTION 3); QUAL2E routing later sets it to 1
 extern float PAR_FRAC;                // Fraction of solar radiation that is photosynthetically active.
 extern float ALGAE_LIGHT_SAT;         // Half-saturation coefficient of light in the algal light factor
-extern float ALGAE_N_HALFSAT;         // Half-saturation concentration of nitrogen for algal growth (mg N/L): the nitrogen factor is N /
+extern float ALGAE_N_HALFSAT;         // Half-saturation concentration of nitrogen for algal growth (mg N/L): nitrogen factor = N / (N + this value)
 extern float ALGAE_P_HALFSAT;         // Half-saturation concentration of phosphorus for algal growth (mg P/L).
 extern float LIGHT_EXT_BASE;          // Non-algal part of the light extinction coefficient (1/m)
 extern float LIGHT_EXT_LINEAR;        // Linear algal self-shading coefficient of the light extinction.
 extern float LIGHT_EXT_NONLINEAR;     // Non-linear (power 2/3) algal self-shading coefficient of the light extinction.
 extern float ALGAE_NH3_PREF;          // Preference factor of algae for ammonium over nitrate (fraction).
-extern float SUB_CHLA_COEF;           // Coefficient that turns the algal term of the subbasin runoff into the chlorophyll-a concentration ...
+extern float SUB_CHLA_COEF;           // Coefficient turning the algal term of the subbasin runoff into the chlorophyll-a concentration of its outflow
 extern float ROUTED_PEST_SOLUBILITY;  // Water solubility of the pesticide routed through reaches (ROUTED_PEST)
 extern int OP_PEST_ID;                // Pesticide-database number of the current pesticide application
 extern float OP_PEST_KG;              // Amount of active ingredient applied by the current pesticide operation (kg/ha)
@@ -53,7 +53,7 @@ extern float OP_CN2;                  // Curve number for average moisture given
 extern float OP_HI_OVERRIDE;          // Harvest index given with the current harvest operation, replacing the plant's own when above 0.
 extern float OP_HK_HI_OVERRIDE;       // Harvest index given with the current harvest-and-kill operation
 extern float OP_HARV_EFF;             // Harvest efficiency of the current harvest-only operation: fraction of the harvested yield that is removed
-extern float FERT_NO3_APP;            // Nitrate nitrogen of the current fertiliser application = amount times mineral-N fraction times
+extern float FERT_NO3_APP;            // Nitrate nitrogen of the current fertiliser application = amount x mineral-N fraction x (1 - ammonium fraction) (kg N/ha)
 extern float FERT_NH3_APP;            // Ammonium nitrogen of the current application = amount times mineral-N fraction times ammonium ... (kg N/ha)
 extern float FERT_ORGN_APP;           // Organic nitrogen of the current application = amount times organic-N fraction (kg N/ha).
 extern float FERT_MINP_APP;           // Mineral phosphorus of the current application = amount times mineral-P fraction (kg P/ha).

@@ -7,8 +7,8 @@ namespace okav {
 
 extern Array2<float> CH_W;         // channel width (m); 1 tributary, 2 main channel
 extern Array2<float> CH_S;         // channel slope (m/m); 1 tributary, 2 main channel
-extern Array2<float> CH_K;         // effective hydraulic conductivity of the channel bed (mm/h), for transmission losses
-extern Array2<float> CH_N;         // Manning's roughness of the channel
+extern Array2<float> CH_K;         // Effective hydraulic conductivity of the channel bed for transmission losses (mm/h); 1 tributary, 2 main channel
+extern Array2<float> CH_N;         // Manning's roughness of the channel; 1 tributary, 2 main channel
 extern Array1<float> CH_L2;        // length of the main channel (km)
 extern Array1<float> CH_D;         // depth of the main channel at bankfull (m)
 extern Array1<float> CHSIDE;       // side slope of the main channel (horizontal run per unit rise)
@@ -29,14 +29,14 @@ extern Array1<float> CH_BNK_KD;    // erodibility coefficient of the bank; where
 extern Array1<float> CH_BED_KD;    // erodibility coefficient of the bed; default as for the bank, from TC_BED
 extern Array1<float> CH_BNK_D50;   // median particle size of the bank sediment (micrometres)
 extern Array1<float> CH_BED_D50;   // median particle size of the bed sediment (micrometres)
-extern Array1<float> CH_BNK_SAN;   // fractions of sand, silt, clay and gravel in the bank sediment (0 to 1, summing to 1), derived from CH_BNK_D50
-extern Array1<float> CH_BNK_SIL;   // fractions of sand, silt, clay and gravel in the bank sediment (0 to 1, summing to 1), derived from CH_BNK_D50
-extern Array1<float> CH_BNK_CLA;   // fractions of sand, silt, clay and gravel in the bank sediment (0 to 1, summing to 1), derived from CH_BNK_D50
-extern Array1<float> CH_BNK_GRA;   // fractions of sand, silt, clay and gravel in the bank sediment (0 to 1, summing to 1), derived from CH_BNK_D50
-extern Array1<float> CH_BED_SAN;   // the same fractions for the bed sediment, derived from CH_BED_D50
-extern Array1<float> CH_BED_SIL;   // the same fractions for the bed sediment, derived from CH_BED_D50
-extern Array1<float> CH_BED_CLA;   // the same fractions for the bed sediment, derived from CH_BED_D50
-extern Array1<float> CH_BED_GRA;   // the same fractions for the bed sediment, derived from CH_BED_D50
+extern Array1<float> CH_BNK_SAN;   // Fraction of sand in the bank sediment (0 to 1), derived from CH_BNK_D50
+extern Array1<float> CH_BNK_SIL;   // Fraction of silt in the bank sediment (0 to 1), derived from CH_BNK_D50
+extern Array1<float> CH_BNK_CLA;   // Fraction of clay in the bank sediment (0 to 1), derived from CH_BNK_D50
+extern Array1<float> CH_BNK_GRA;   // Fraction of gravel in the bank sediment (0 to 1), derived from CH_BNK_D50
+extern Array1<float> CH_BED_SAN;   // Fraction of sand in the bed sediment (0 to 1), derived from CH_BED_D50
+extern Array1<float> CH_BED_SIL;   // Fraction of silt in the bed sediment (0 to 1), derived from CH_BED_D50
+extern Array1<float> CH_BED_CLA;   // Fraction of clay in the bed sediment (0 to 1), derived from CH_BED_D50
+extern Array1<float> CH_BED_GRA;   // Fraction of gravel in the bed sediment (0 to 1), derived from CH_BED_D50
 extern Array1<float> TC_BNK;       // critical shear stress of the bank
 extern Array1<float> TC_BED;       // critical shear stress of the bed; default from the bed's silt and clay fraction, scaled by CH_COV2
 extern Array1<float> CH_ONCO;      // organic nitrogen content of the channel sediment (mg/kg)
@@ -45,7 +45,7 @@ extern Array1<float> CH_REVAP;     // revap coefficient of the reach's bank stor
 extern Array1<float> ALPHA_BNK;    // recession constant of the bank storage (1/day)
 extern Array1<float> ALPHA_BNKE;   // fraction of bank storage kept from one day to the next: exp(-ALPHA_BNK)
 extern Array1<int> ICANAL;         // 1 = the reach is a canal: its outflow of the day is added to its storage and nothing leaves downstream
-extern Array2<float> WURCH;        // average daily withdrawal from the reach in each month (10^4 m3/day), indexed
+extern Array2<float> WURCH;        // Average daily withdrawal from the reach in each month (10^4 m3/day), indexed (month, subbasin number)
 extern Array1<float> RCHSTOR;      // water stored in the reach at the end of the day (m3)
 extern Array1<float> BANKST;       // water in the bank storage of the reach (m3)
 extern Array1<float> FLWIN;        // water that entered the reach in the previous routing step (m3), for the Muskingum method
@@ -92,22 +92,22 @@ extern Array1<float> SEDPST_REA;   // reaction rate of the pesticide in the bed 
 extern Array1<float> SEDPST_BRY;   // burial velocity of the bed sediment pesticide (m/day)
 extern Array1<float> SEDPST_ACT;   // depth of the active bed sediment layer (m); with CH_W(2) and CH_L2 it gives the bed volume
 extern Array1<float> SEDST;        // sediment suspended in the water stored in the reach (t)
-extern Array1<float> SANST;        // sand, silt, clay, small aggregates, large aggregates and gravel suspended in the stored water (t)
-extern Array1<float> SILST;        // sand, silt, clay, small aggregates, large aggregates and gravel suspended in the stored water (t)
-extern Array1<float> CLAST;        // sand, silt, clay, small aggregates, large aggregates and gravel suspended in the stored water (t)
-extern Array1<float> SAGST;        // sand, silt, clay, small aggregates, large aggregates and gravel suspended in the stored water (t)
-extern Array1<float> LAGST;        // sand, silt, clay, small aggregates, large aggregates and gravel suspended in the stored water (t)
-extern Array1<float> GRAST;        // sand, silt, clay, small aggregates, large aggregates and gravel suspended in the stored water (t)
+extern Array1<float> SANST;        // Sand suspended in the water stored in the reach (t)
+extern Array1<float> SILST;        // Silt suspended in the water stored in the reach (t)
+extern Array1<float> CLAST;        // Clay suspended in the water stored in the reach (t)
+extern Array1<float> SAGST;        // Small aggregates suspended in the water stored in the reach (t)
+extern Array1<float> LAGST;        // Large aggregates suspended in the water stored in the reach (t)
+extern Array1<float> GRAST;        // Gravel suspended in the water stored in the reach (t)
 extern Array1<float> DEPCH;        // sediment deposited in the channel, accumulated (t)
-extern Array1<float> DEPSANCH;     // the same by particle class: sand, silt, clay, small and large aggregates, gravel (t)
-extern Array1<float> DEPSILCH;     // the same by particle class: sand, silt, clay, small and large aggregates, gravel (t)
-extern Array1<float> DEPCLACH;     // the same by particle class: sand, silt, clay, small and large aggregates, gravel (t)
-extern Array1<float> DEPSAGCH;     // the same by particle class: sand, silt, clay, small and large aggregates, gravel (t)
-extern Array1<float> DEPLAGCH;     // the same by particle class: sand, silt, clay, small and large aggregates, gravel (t)
-extern Array1<float> DEPGRACH;     // the same by particle class: sand, silt, clay, small and large aggregates, gravel (t)
+extern Array1<float> DEPSANCH;     // Sand deposited in the channel (t)
+extern Array1<float> DEPSILCH;     // Silt deposited in the channel (t)
+extern Array1<float> DEPCLACH;     // Clay deposited in the channel (t)
+extern Array1<float> DEPSAGCH;     // Small aggregates deposited in the channel (t)
+extern Array1<float> DEPLAGCH;     // Large aggregates deposited in the channel (t)
+extern Array1<float> DEPGRACH;     // Gravel deposited in the channel (t)
 extern Array1<float> DEPFP;        // sediment deposited on the flood plain, accumulated (t)
-extern Array1<float> DEPSILFP;     // silt and clay deposited on the flood plain (t)
-extern Array1<float> DEPCLAFP;     // silt and clay deposited on the flood plain (t)
+extern Array1<float> DEPSILFP;     // Silt deposited on the flood plain (t)
+extern Array1<float> DEPCLAFP;     // Clay deposited on the flood plain (t)
 extern Array1<float> DEPPRCH;      // value of DEPCH at the end of the previous day (t)
 extern Array1<float> DEPPRFP;      // value of DEPFP at the end of the previous day (t)
 extern Array1<float> CH_ORGN;      // organic nitrogen eroded from the channel and added to the outflow today (kg)

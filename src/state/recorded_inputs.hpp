@@ -21,7 +21,7 @@ extern Array1<int> IFIRSTT;         // flag of each measured temperature file (e
 
 // --- Calendar, random streams and run date ---
 extern Array1<int> NDAYS;           // day of year before the first day of each month in a leap year, and 366 at the end: 0, 31, 60, 91
-extern Array1<int> NDMO;            // number of printed days (years after the warm-up years, SKIP_YEARS < YEAR_INDEX) that fell in each ...
+extern Array1<int> NDMO;            // Printed days (years after the warm-up years) that fell in each calendar month during the pass (days)
 extern Array1<int> IDG;             // random-number stream used by each of the nine process slots of the weather generator
 extern Array1<int> VALUES;          // date and time at which the run started: 1 year, 2 month, 3 day, 5 hour, 6 minute, 7 second
 

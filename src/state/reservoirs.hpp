@@ -18,7 +18,7 @@ extern Array1<float> RES_NSED;     // equilibrium (normal) sediment concentratio
 extern Array1<float> VELSETLR;     // settling velocity of the median sediment particle (m/day)
 extern Array1<float> SED_STLR;     // fraction of the sediment concentration above RES_NSED that remains after one day
 extern Array1<float> RES_K;        // hydraulic conductivity of the reservoir bottom (mm/h)
-extern Array1<float> EVRSV;        // evaporation coefficient ...
+extern Array1<float> EVRSV;        // Evaporation coefficient: evaporation = coefficient x the subbasin's potential evapotranspiration x surface area; 0.6 by default
 extern Array1<int> IRESCO;         // release method
 extern Array1<float> RES_RR;       // average release rate of the principal spillway for method 0 (m3/day)
 extern Array2<float> OFLOWMX;      // largest daily outflow in each month (m3/day)
@@ -34,12 +34,12 @@ extern Array1<float> STARG_FPS;    // target storage for method 4 (m3)
 extern Array3<float> RES_OUT;      // measured average daily outflow of each month of each simulated year, for method 1 (m3/day)
 extern Array1<float> RES_VOL;      // water stored in the reservoir (m3)
 extern Array1<float> RES_SED;      // sediment concentration of the reservoir water (t/m3)
-extern Array1<float> RES_SAN;      // concentrations of sand, silt, clay, small aggregates
-extern Array1<float> RES_SIL;      // concentrations of sand, silt, clay, small aggregates
-extern Array1<float> RES_CLA;      // concentrations of sand, silt, clay, small aggregates
-extern Array1<float> RES_SAG;      // concentrations of sand, silt, clay, small aggregates
-extern Array1<float> RES_LAG;      // concentrations of sand, silt, clay, small aggregates
-extern Array1<float> RES_GRA;      // concentrations of sand, silt, clay, small aggregates
+extern Array1<float> RES_SAN;      // Concentration of sand in the reservoir water (t/m3)
+extern Array1<float> RES_SIL;      // Concentration of silt in the reservoir water (t/m3)
+extern Array1<float> RES_CLA;      // Concentration of clay in the reservoir water (t/m3)
+extern Array1<float> RES_SAG;      // Concentration of small aggregates in the reservoir water (t/m3)
+extern Array1<float> RES_LAG;      // Concentration of large aggregates in the reservoir water (t/m3)
+extern Array1<float> RES_GRA;      // Concentration of gravel in the reservoir water (t/m3)
 extern Array1<float> RES_ORGN;     // organic nitrogen in the reservoir (kg)
 extern Array1<float> RES_ORGP;     // organic phosphorus in the reservoir (kg)
 extern Array1<float> RES_NO3;      // nitrate nitrogen in the reservoir (kg)
@@ -76,25 +76,25 @@ extern float RES_AREA;             // surface area of the reservoir today (ha), 
 extern float RES_SED_IN;           // sediment entering today (t): HYD_SED of the inflow record
 extern float RES_SED_OUT;          // sediment leaving today (t)
 extern float RES_SED_SETTLED;      // sediment settled in the reservoir today (t)
-extern float RES_SAN_IN;           // sand, silt, clay, small aggregates, large aggregates and gravel entering today (t): HYD_SAN
-extern float RES_SIL_IN;           // sand, silt, clay, small aggregates, large aggregates and gravel entering today (t): HYD_SAN
-extern float RES_CLA_IN;           // sand, silt, clay, small aggregates, large aggregates and gravel entering today (t): HYD_SAN
-extern float RES_SAG_IN;           // sand, silt, clay, small aggregates, large aggregates and gravel entering today (t): HYD_SAN
-extern float RES_LAG_IN;           // sand, silt, clay, small aggregates, large aggregates and gravel entering today (t): HYD_SAN
-extern float RES_GRA_IN;           // sand, silt, clay, small aggregates, large aggregates and gravel entering today (t): HYD_SAN
-extern float RES_SAN_OUT;          // the same classes leaving today (t)
-extern float RES_SIL_OUT;          // the same classes leaving today (t)
-extern float RES_CLA_OUT;          // the same classes leaving today (t)
-extern float RES_SAG_OUT;          // the same classes leaving today (t)
-extern float RES_LAG_OUT;          // the same classes leaving today (t)
-extern float RES_GRA_OUT;          // the same classes leaving today (t)
-extern float RES_ORGN_OUT;         // organic nitrogen, organic phosphorus, nitrate, nitrite, ammonium (kg)
-extern float RES_ORGP_OUT;         // organic nitrogen, organic phosphorus, nitrate, nitrite, ammonium (kg)
-extern float RES_NO3_OUT;          // organic nitrogen, organic phosphorus, nitrate, nitrite, ammonium (kg)
-extern float RES_NO2_OUT;          // organic nitrogen, organic phosphorus, nitrate, nitrite, ammonium (kg)
-extern float RES_NH3_OUT;          // organic nitrogen, organic phosphorus, nitrate, nitrite, ammonium (kg)
-extern float RES_SOLP_OUT;         // organic nitrogen, organic phosphorus, nitrate, nitrite, ammonium (kg)
-extern float RES_CHLA_OUT;         // organic nitrogen, organic phosphorus, nitrate, nitrite, ammonium (kg)
+extern float RES_SAN_IN;           // Sand entering the reservoir today (t): HYD_SAN of the inflow record
+extern float RES_SIL_IN;           // Silt entering the reservoir today (t): HYD_SIL of the inflow record
+extern float RES_CLA_IN;           // Clay entering the reservoir today (t): HYD_CLA of the inflow record
+extern float RES_SAG_IN;           // Small aggregates entering the reservoir today (t): HYD_SAG of the inflow record
+extern float RES_LAG_IN;           // Large aggregates entering the reservoir today (t): HYD_LAG of the inflow record
+extern float RES_GRA_IN;           // Gravel entering the reservoir today (t): HYD_GRA of the inflow record
+extern float RES_SAN_OUT;          // Sand leaving the reservoir today (t)
+extern float RES_SIL_OUT;          // Silt leaving the reservoir today (t)
+extern float RES_CLA_OUT;          // Clay leaving the reservoir today (t)
+extern float RES_SAG_OUT;          // Small aggregates leaving the reservoir today (t)
+extern float RES_LAG_OUT;          // Large aggregates leaving the reservoir today (t)
+extern float RES_GRA_OUT;          // Gravel leaving the reservoir today (t)
+extern float RES_ORGN_OUT;         // Organic nitrogen leaving the reservoir today (kg): amount x outflow / (volume + outflow)
+extern float RES_ORGP_OUT;         // Organic phosphorus leaving the reservoir today (kg): amount x outflow / (volume + outflow)
+extern float RES_NO3_OUT;          // Nitrate leaving the reservoir today (kg): amount x outflow / (volume + outflow)
+extern float RES_NO2_OUT;          // Nitrite leaving the reservoir today (kg): amount x outflow / (volume + outflow)
+extern float RES_NH3_OUT;          // Ammonium leaving the reservoir today (kg): amount x outflow / (volume + outflow)
+extern float RES_SOLP_OUT;         // Soluble phosphorus leaving the reservoir today (kg): amount x outflow / (volume + outflow)
+extern float RES_CHLA_OUT;         // Chlorophyll-a leaving the reservoir today (kg): amount x outflow / (volume + outflow)
 extern float RES_SOLPST_IN;        // dissolved pesticide entering today (mg): HYD_SOLPST of the inflow record
 extern float RES_SORPST_IN;        // sorbed pesticide entering today (mg): HYD_SORPST of the inflow record
 extern float RES_PST_IN;           // total pesticide entering today (mg): RES_SOLPST_IN + RES_SORPST_IN

@@ -14,7 +14,7 @@ extern int CALIB_OPTION;                // 4 stops the run after start-up: the i
 extern int SKIP_YEARS;                  // number of leading simulated years (warm-up years)
 extern int MGT_OUTPUT_FLAG;             // 1 writes the management log output.mgt
 extern int HEADWATER_SED_FLAG;          // 0: a route command whose inflow store number equals its own reach number skips the channel sediment routing
-extern int FORCE_HU_OPS_FLAG;           // 1 while the management scheduler is made to carry out every heat-unit-scheduled operation of the ...
+extern int FORCE_HU_OPS_FLAG;           // 1 while the scheduler must carry out every heat-unit-scheduled operation of the HRU up to the next year separator
 
 // --- Weather sources and measured-weather files ---
 extern int PRECIP_SOURCE_OPTION;        // precipitation source: 1 measured files, 2 weather generator
@@ -46,22 +46,22 @@ extern int RNG_CYCLE_CODE;              // 0 keeps the built-in random seeds and
 extern int TIME_STEP_MINUTES;           // length of the sub-daily time step (minutes); 0 when the run has no sub-daily step (integer division)
 
 // --- Print selection and optional output files ---
-extern int PRINT_FREQ_OPTION;           // print frequency of the record files: 0 monthly, 1 daily, 2 yearly
-extern int DAILY_PRINT_FORCE_FLAG;      // 1 forces daily printing (PRINT_FREQ_OPTION = 1) and makes the daily HRU
+extern int PRINT_FREQ_OPTION;           // Print frequency of the record files: 0 monthly, 1 daily, 2 yearly, 3 daily plus sub-daily reach and pothole records
+extern int DAILY_PRINT_FORCE_FLAG;      // 1 forces daily printing and the second layout of the daily HRU, subbasin and reach records; 0 the first
 extern int REACH_OUT_COUNT;             // number of reach variables printed: the count of positive codes in IPDVAR
 extern int SUB_OUT_COUNT;               // number of subbasin variables printed: the count of positive codes in IPDVAB
 extern int HRU_OUT_COUNT;               // number of HRU variables printed: the count of positive codes in IPDVAS
 extern int HRU_PRINT_COUNT;             // number of HRUs printed: the count of positive HRU numbers in IPDHRU
-extern int LOG_FLOW_PRINT_FLAG;         // above 0: the reach records print the base-10 logarithm of the inflow and outflow rates instead of ...
+extern int LOG_FLOW_PRINT_FLAG;         // Above 0: the reach records print the base-10 logarithm of the inflow and outflow rates (0 for a rate not above 1)
 extern int PESTICIDE_PRINT_FLAG;        // 1 writes the daily, monthly, yearly and average-annual pesticide loads of every HRU to output.pst
-extern int POTHOLE_PRINT_FLAG;          // 1 opens output.wtr and output.pot and makes the pothole routine and the pond
+extern int POTHOLE_PRINT_FLAG;          // 1 opens output.wtr and output.pot and has the pothole, pond and wetland records written
 extern int HOURLY_PRINT_FLAG;           // above 0 opens hourq.out and writes each sub-daily step of each command's outflow to it
 extern int SOIL_WATER_PRINT_FLAG;       // above 0 opens output.swr and writes the daily soil water of every layer
 extern int SOIL_NUTRIENT_PRINT_FLAG;    // 1 opens output.snu with its heading and writes the daily soil-nutrient record of every HRU
 extern int VELOCITY_PRINT_FLAG;         // 1 opens output.vel and output.dep and writes the daily channel velocity and depth of every reach
 extern int SNOWBAND_PRINT_FLAG;         // 1 writes the snow water of each elevation band of every HRU to output.snw
 extern int WQ_PRINT_FLAG;               // 1 opens output.wql and writes a daily in-stream water-quality line per reach
-extern int BINARY_OUTPUT_FLAG;          // 1 opens outputb.hru, outputb.sub and outputb.rch and writes every daily HRU
+extern int BINARY_OUTPUT_FLAG;          // 1 also writes every daily HRU, subbasin and reach record as a binary record to outputb.hru, .sub and .rch
 
 // --- Calendar and run position ---
 extern int CUR_YEAR;                    // calendar year of the simulated day: the first simulated year from file.cio, raised by 1 at each year end
@@ -74,7 +74,7 @@ extern int AA_CLEARED_FLAG;             // 0 until the average-annual HRU sums a
 // --- Forecast and repeated passes ---
 extern int FORECAST_YEAR;               // calendar year of the forecast start
 extern int FORECAST_PASSES;             // number of passes of a forecast run; set to 1 when it, FORECAST_YEAR or FORECAST_DAY is below 1
-extern int FORECAST_ACTIVE_FLAG;        // 1 from the forecast start day (CUR_YEAR = FORECAST_YEAR and DAY_OF_YEAR = FORECAST_DAY) to the end ...
+extern int FORECAST_ACTIVE_FLAG;        // 1 from the forecast start day to the end of the pass (weather generated, forecast sums collected); 0 before
 extern int FCST_DAY_COUNT;              // number of days simulated in the forecast period of the current pass (1 added per forecast day)
 extern int CUR_HRU;                     // HRU being read or processed: the HRU readers set it while they read an HRU's files
 extern int CUR_SUB_HRU;                 // position (1 to the subbasin's HRU count) of CUR_HRU within the current subbasin
@@ -96,13 +96,13 @@ extern float CMD_REAL1;                 // real argument (copy of RNUM1S): for a
 
 // --- Parameters kept with the run controls ---
 extern int INSTREAM_QUALITY_OPTION;     // in-stream water quality: 0 no transformations, 1 the QUAL2E kinetics, 2 the second daily formulation
-extern int SUB_ALGAE_CBOD_FLAG;         // echoed in the run header only: 0 prints Subbasin algae/CBOD loadings not modeled
+extern int SUB_ALGAE_CBOD_FLAG;         // Echoed in the run header only: 0 subbasin algae/CBOD loadings not modelled, 1 modelled
 extern int HALFHR_RAIN_FIX_FLAG;        // 0: the fraction of the day's rain that falls in the wettest half hour is drawn from a triangular distribution
 extern float MELT_FACTOR_MAX;           // largest snow-melt factor of the year (mm per degree C per day)
 extern float POT_EVAP_LAI_MAX;          // leaf area index at which evaporation from a pothole stops
 extern float NFIX_DAY_MAX;              // upper limit of the daily nitrogen fixation of a legume (kg N/ha)
 extern float URBAN_ABSTR_MAX;           // maximum depression storage on impervious urban area (mm)
-extern int ALGAE_GROWTH_OPTION;         // limitation of algal growth: 1 light x nitrogen x phosphorus factors
+extern int ALGAE_GROWTH_OPTION;         // Limitation of algal growth by light, nitrogen and phosphorus: 1 product, 2 smaller of N and P, 3 harmonic mean
 extern float ALGAE_GROWTH_MAX;          // maximum specific algal growth rate (1/day); 2 when the water-quality file gives 0 or less
 
 // --- Further values ---

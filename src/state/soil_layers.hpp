@@ -44,8 +44,8 @@ extern Array2<float> SOL_ACTP;    // active mineral phosphorus (kg P/ha)
 extern Array2<float> SOL_STAP;    // stable mineral phosphorus (kg P/ha)
 extern Array2<float> SOL_RSD;     // residue (organic matter) in the layer (kg/ha)
 extern Array2<float> PPERCO_SUB;  // phosphorus percolation coefficient of the layer, in the unit of P_PERC_COEF
-extern Array2<float> PSP_STORE;   // running value of the layer's phosphorus sorption coefficient: each day
-extern Array2<float> SSP_STORE;   // running value of the layer's equilibrium ratio of stable to active phosphorus: each day
+extern Array2<float> PSP_STORE;   // Running value of the layer's phosphorus sorption coefficient: each day (29 x previous + today's) / 30 (fraction)
+extern Array2<float> SSP_STORE;   // Running value of the layer's stable-to-active phosphorus ratio: each day (99 x previous + today's) / 100
 extern Array2<int> A_DAYS;        // consecutive days on which phosphorus moved from solution to the active pool (days)
 extern Array2<int> B_DAYS;        // consecutive days on which phosphorus moved from the active pool to solution (days)
 extern Array2<float> SOL_N;       // organic nitrogen content of the layer (percent of soil mass)
@@ -80,7 +80,7 @@ extern Array2<float> SOL_LATC;    // organic carbon leaving the layer with later
 extern Array3<float> SOL_PST;     // pesticide in the layer (kg/ha)
 extern Array3<float> SOL_KP;      // soil-water partition coefficient of the pesticide in the layer, in the unit of SKOC
 extern Array1<float> RTFR;        // fraction of the plant's root mass in each layer of the HRU being processed
-extern int SPLIT_LAYER;           // number of the layer whose bottom lies at the depth of the latest layer boundary placed by the soil ...
+extern int SPLIT_LAYER;           // Layer whose bottom lies at the latest boundary placed by the soil reader; after the biozone bottom it goes into I_SEP
 
 // --- Further values ---
 extern Array2<float> SOL_EC;      // electrical conductivity of the layer

@@ -30,8 +30,8 @@ extern Array1<int> IHGAGE;           // Column of the measured relative humidity
 extern Array1<int> IWGAGE;           // Column of the measured wind speed file the subbasin uses
 extern Array1<float> TLAPS;          // Temperature lapse rate (degrees C per km)
 extern Array1<float> PLAPS;          // Precipitation lapse rate. The subbasin file gives it in mm per km of elevation per year
-extern Array2<float> RFINC;          // Climate-change shift of precipitation by month (percent): the day's precipitation
-extern Array2<float> TMPINC;         // Climate-change shift of air temperature by month (degrees C), added to the day's maximum
+extern Array2<float> RFINC;          // Climate-change shift of precipitation by month (percent): precipitation is multiplied by 1 + RFINC / 100
+extern Array2<float> TMPINC;         // Climate-change shift of air temperature by month (deg C), added to the day's maximum, minimum and mean temperature
 extern Array2<float> RADINC;         // Climate-change shift of solar radiation by month (MJ/m2 per day), added to the day's radiation
 extern Array2<float> HUMINC;         // Climate-change shift of relative humidity by month (fraction)
 extern Array1<float> CO2;            // Atmospheric carbon dioxide concentration (ppmv)

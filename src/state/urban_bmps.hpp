@@ -12,9 +12,9 @@ extern Array1<int> NUM_NOIRR;       // Number of urban land types the retention-
 extern Array2<Text<4>> RI_NIRR;     // The excluded urban land-type codes (4 characters each, as in the urban database), positions 1..NUM_NOIRR
 extern Array1<float> SUB_HA_URB;    // Area of the subbasin's urban HRUs whose runoff drains to the urban BMPs (ha)
 extern Array1<float> SUB_HA_IMP;    // Impervious part of that area (ha)
-extern Array1<float> RI_SUBKM;      // Pervious area of the urban HRUs that receive the water pumped from the subbasin's ...
+extern Array1<float> RI_SUBKM;      // Pervious area of the urban HRUs irrigated from the subbasin's retention-irrigation ponds (km2)
 extern Array2<float> SF_FR;         // Fraction of the subbasin's urban runoff routed to the unit
-extern Array2<int> SF_TYP;          // Kind of unit: 1 full (sedimentation pond followed by a sand filter), 2 partial (sand filter only)
+extern Array2<int> SF_TYP;          // Kind of unit: 1 sedimentation pond and sand filter, 2 sand filter only, 3 sedimentation pond only
 extern Array2<int> SF_DIM;          // Design flag of the unit (0 sized from the design water-quality volume)
 extern Array2<int> SF_PTP;          // 1 when the filter's drain pipe limits its outflow
 extern Array2<float> SF_IM;         // Month in which the unit starts working
@@ -79,7 +79,7 @@ extern Array1<float> DTP_COEF1;     // First coefficient of the stage-discharge 
 extern Array1<float> DTP_COEF2;     // Second coefficient (form 4)
 extern Array1<float> DTP_COEF3;     // Third coefficient (form 4)
 extern Array1<float> DTP_EVRSV;     // Evaporation coefficient of the pond surface; 0 or less becomes 0.1
-extern Array1<float> DTP_PARM;      // Shape parameter of the pond's cone-shaped storage: water depth = DTP_PARM
+extern Array1<float> DTP_PARM;      // Shape parameter of the pond's cone-shaped storage: depth = DTP_PARM x (3 x volume x reach slope / pi)^(1/3)
 extern Array1<float> DTP_TOTWRWID;  // Total width of the emergency spillway weir above the top stage (m)
 extern Array1<float> DTP_IVOL;      // Water held in the pond at the end of each day (m3)
 extern Array1<float> DTP_ISED;      // Sediment held in the pond at the end of each day (t)
@@ -96,7 +96,7 @@ extern Array2<float> DTP_CDIS;      // Discharge coefficient of the stage's open
 extern Array1<int> WTP_ONOFF;       // 1: the reach has a wet pond, run after its route command
 extern Array1<int> WTP_IMO;         // Month in which the pond starts working; below 1 becomes 1
 extern Array1<int> WTP_IYR;         // Year in which the pond starts working; 1000 or less becomes the first simulated year
-extern Array1<int> WTP_DIM;         // Design flag ...
+extern Array1<int> WTP_DIM;         // Design flag: 0 the pond routine sets the permanent pool, depth, side slope, length/width ratio and outlet itself
 extern Array1<float> WTP_PVOL;      // Volume of the permanent pool (m3)
 extern Array1<float> WTP_PDEPTH;    // Depth of the permanent pool (m)
 extern Array1<float> WTP_SDSLOPE;   // Side slope of the pond (horizontal per vertical), at least 3
