@@ -255,7 +255,7 @@ TEST(SizingSample, WillowCreek) {
 
 namespace {
 // Gage totals derived from gages per file x files never overflow.
-TEST(Sizing, GageProductOfAbsurdCountsIsHeld) {
+TEST(GageTotals, ProductOfAbsurdCountsIsHeld) {
   EXPECT_EQ(okav::gage_product(10, 2), 20);
   EXPECT_EQ(okav::gage_product(2000000000, 2), std::numeric_limits<int>::max());
   EXPECT_EQ(okav::gage_product(2000000000, -2), std::numeric_limits<int>::min());
