@@ -8,23 +8,37 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
+mkdir -p build
 cmake -S . -B build/release -DOKAV_VARIANT=release -DOKAV_TESTS=OFF
 cmake --build build/release -j"$jobs"
-cmake -S . -B build/release32 -DOKAV_VARIANT=release -DOKAV_M32=ON -DOKAV_TESTS=OFF
-cmake --build build/release32 -j"$jobs"
+variants=(release)
+# The 32-bit build needs the multilib compiler packages (.ci/run installs
+# them); without them a developer's run skips it, CI never does.
+if echo 'int main(){}' | g++ -m32 -x c++ - -o build/m32-probe >/dev/null 2>&1; then
+  cmake -S . -B build/release32 -DOKAV_VARIANT=release -DOKAV_M32=ON -DOKAV_TESTS=OFF
+  cmake --build build/release32 -j"$jobs"
+  variants+=(release32)
+elif [ "${CI:-}" = "true" ]; then
+  echo "no 32-bit x86 compiler (g++-multilib) on the CI machine"
+  exit 1
+else
+  echo "NOTE: no 32-bit x86 compiler (g++-multilib); the 32-bit build is skipped"
+fi
 
-for v in release release32; do
+for v in "${variants[@]}"; do
   rm -rf "build/sample-$v"
   cp -a examples "build/sample-$v"
   (cd "build/sample-$v" && "../$v/okavsim" > console.txt)
   (cd "build/sample-$v/measured" && "../../$v/okavsim" > console.txt)
 done
-if ! diff -r build/sample-release build/sample-release32 > build/sample-diff.txt; then
-  echo "64-bit and 32-bit runs of the sample watershed differ:"
-  head -40 build/sample-diff.txt
-  exit 1
+if [ ${#variants[@]} -eq 2 ]; then
+  if ! diff -r build/sample-release build/sample-release32 > build/sample-diff.txt; then
+    echo "64-bit and 32-bit runs of the sample watershed differ:"
+    head -40 build/sample-diff.txt
+    exit 1
+  fi
+  echo "64-bit and 32-bit runs of the sample watershed are identical"
 fi
-echo "64-bit and 32-bit runs of the sample watershed are identical"
 
 cmake -S . -B build/checked -DOKAV_VARIANT=checked
 cmake --build build/checked -j"$jobs"
