@@ -11,6 +11,7 @@
 #include "driver/fatal.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
+#include "test_support.hpp"
 
 namespace okav_test {
 
@@ -51,28 +52,8 @@ class DriverTest : public ::testing::Test {
 #else
     reset_state();
     set_fatal_throws(true);
-    HRU_MAX = 3;
-    SUBBASIN_MAX = 2;
-    REACH_MAX = 3;
-    RESERVOIR_MAX = 1;
-    ROUTING_UNIT_MAX = 1;
-    HYD_STORE_MAX = 8;
-    LAYER_MAX = 4;
-    YEAR_MAX = 7;
-    STEPS_PER_DAY = 3;
-    CROP_SEQ_MAX = 2;
-    MGT_OPS_MAX = 4;
-    PEST_USE_MAX = 2;
-    GAGE_MAX = 1;
-    PLANT_DB_MAX = 3;
-    URBAN_DB_MAX = 1;
-    FERT_DB_MAX = 1;
-    PEST_DB_MAX = 1;
-    TILL_DB_MAX = 1;
-    SEPTIC_DB_MAX = 0;
-    RECHOUR_MAX = RECDAY_MAX = RECMON_MAX = RECYEAR_MAX = RECCNST_MAX = 1;
-    ULVO_REC_MAX = 0;
-    ALLOCATE_PARMS();
+    allocate_state({.hru = 3, .subbasin = 2, .reach = 3, .hyd_store = 8, .layer = 4, .year = 7,
+                    .steps = 3, .mgt_ops = 4, .pest_use = 2, .plant_db = 3});
     const int ndays[13] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366};
     for (int m = 1; m <= 13; ++m) NDAYS(m) = ndays[m - 1];
     LU_UPDATE_NEXT = 1;

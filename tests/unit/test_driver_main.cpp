@@ -10,6 +10,7 @@
 
 #include "driver/main.hpp"
 #include "driver_fixture.hpp"
+#include "test_support.hpp"
 
 using namespace okav;
 using okav_test::DriverTest;
@@ -120,9 +121,8 @@ TEST_F(DriverTest, NumberOfPassesAndWhatEachPassRuns) {
 // `variant` ("" for the sample itself), and returns its console output.
 std::string run_program(const std::string& variant, int& status) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("okav_driver_run_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::copy(fs::path(OKAV_EXAMPLES), dir, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  okav_test::ScratchDir dir("driver_run");
+  dir.copy(OKAV_EXAMPLES, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
   const fs::path run = dir / variant;
   const std::string cmd =
       "cd '" + run.string() + "' && '" + OKAV_PROGRAM + "' > console.txt 2> errors.txt";
@@ -130,7 +130,6 @@ std::string run_program(const std::string& variant, int& status) {
   std::ifstream in(run / "console.txt");
   std::stringstream ss;
   ss << in.rdbuf();
-  fs::remove_all(dir);
   return ss.str();
 }
 

@@ -5,6 +5,7 @@
 #include "driver/driver.hpp"
 #include "state/modparm.hpp"
 #include "test_readfile_scratch.hpp"
+#include "test_support.hpp"
 
 using namespace okav;
 using control_test::ScratchRun;
@@ -227,15 +228,12 @@ TEST(SizingSample, WillowCreek) {
   const fs::path sample(OKAV_EXAMPLES);
   for (const char* f : {"basins.bsn", "plant.dat", "till.dat", "pest.dat", "fert.dat", "urban.dat"})
     if (!fs::exists(sample / f)) GTEST_SKIP() << "the sample has no " << f << " yet";
-  const fs::path old = fs::current_path();
-  const fs::path dir = fs::temp_directory_path() / ("okav_sizing_sample_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::copy(sample, dir, fs::copy_options::recursive);
-  fs::current_path(dir);
-  reset_state();
-  GETALLO();
-  fs::current_path(old);
-  fs::remove_all(dir);
+  {
+    okav_test::ScratchDir dir("sizing_sample");
+    dir.copy(sample).enter();
+    reset_state();
+    GETALLO();
+  }  // back in the working directory of the start, the copy removed
   EXPECT_EQ(HRU_MAX, 12);
   EXPECT_EQ(SUBBASIN_MAX, 3);
   EXPECT_EQ(REACH_MAX, 4);

@@ -1,11 +1,10 @@
 // Opening of the measured-weather files: header lines, gage elevations,
 // blank and missing names.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
+#include "test_support.hpp"
 
 using namespace okav;
 namespace fs = std::filesystem;
@@ -27,21 +27,10 @@ class OpenWeather : public ::testing::Test {
   void SetUp() override {
     reset_state();
     set_fatal_throws(true);
-    old_dir_ = fs::current_path();
-    std::string tmpl = (fs::temp_directory_path() / "okav_openwth_XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-    for (const auto& e : fs::directory_iterator(fs::path(OKAV_TEST_DATA) / "weather"))
-      fs::copy_file(e.path(), dir_ / e.path().filename());
-    fs::current_path(dir_);
+    scratch_.emplace("openwth");
+    scratch_->copy(fs::path(OKAV_TEST_DATA) / "weather").enter();
 
-    HRU_MAX = 1; SUBBASIN_MAX = 1; REACH_MAX = 1; RESERVOIR_MAX = 1; ROUTING_UNIT_MAX = 1;
-    HYD_STORE_MAX = 1; LAYER_MAX = 1; YEAR_MAX = 3; STEPS_PER_DAY = 2; CROP_SEQ_MAX = 2;
-    MGT_OPS_MAX = 1; PEST_USE_MAX = 1; PLANT_DB_MAX = 1; URBAN_DB_MAX = 1; FERT_DB_MAX = 1;
-    PEST_DB_MAX = 1; TILL_DB_MAX = 1; SEPTIC_DB_MAX = 0; RECHOUR_MAX = 1; RECDAY_MAX = 1;
-    RECMON_MAX = 1; RECYEAR_MAX = 1; RECCNST_MAX = 1; ULVO_REC_MAX = 0;
-    GAGE_MAX = 15;
-    ALLOCATE_PARMS();
+    okav_test::allocate_state({.gage = 15});
     PRECIP_SOURCE_OPTION = 1;
     TEMP_SOURCE_OPTION = 1;
     SOLAR_SOURCE_OPTION = 2;
@@ -50,9 +39,7 @@ class OpenWeather : public ::testing::Test {
   }
   void TearDown() override {
     io::close_input_units();
-    fs::current_path(old_dir_);
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
+    scratch_.reset();
     set_fatal_throws(false);
     reset_state();
   }
@@ -75,7 +62,7 @@ class OpenWeather : public ::testing::Test {
     std::ofstream(name) << text;
   }
 
-  fs::path old_dir_, dir_;
+  std::optional<okav_test::ScratchDir> scratch_;
 };
 
 void set_precip(int files, int per_file, int total, std::vector<const char*> names) {

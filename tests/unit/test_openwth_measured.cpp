@@ -1,7 +1,6 @@
 // The measured-weather variant of the sample watershed: the weather files
 // that its file.cio names open cleanly and hold one record per simulated day.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
+#include "test_support.hpp"
 
 using namespace okav;
 namespace fs = std::filesystem;
@@ -45,21 +45,11 @@ TEST(MeasuredWeatherVariant, WeatherFilesOpenCleanly) {
 
   reset_state();
   set_fatal_throws(true);
-  const fs::path old_dir = fs::current_path();
-  std::string tmpl = (fs::temp_directory_path() / "okav_measured_XXXXXX").string();
-  ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-  const fs::path dir = tmpl;
-  for (const auto& e : fs::directory_iterator(src))
-    fs::copy_file(e.path(), dir / e.path().filename());
-  fs::current_path(dir);
+  okav_test::ScratchDir dir("measured");
+  dir.copy(src).enter();  // the links of the variant copied as the files they name
 
-  HRU_MAX = 1; SUBBASIN_MAX = 1; REACH_MAX = 1; RESERVOIR_MAX = 1; ROUTING_UNIT_MAX = 1;
-  HYD_STORE_MAX = 1; LAYER_MAX = 1; YEAR_MAX = int_at(cio, 8) + 2; STEPS_PER_DAY = 2;
-  CROP_SEQ_MAX = 2; MGT_OPS_MAX = 1; PEST_USE_MAX = 1; PLANT_DB_MAX = 1; URBAN_DB_MAX = 1;
-  FERT_DB_MAX = 1; PEST_DB_MAX = 1; TILL_DB_MAX = 1; SEPTIC_DB_MAX = 0; RECHOUR_MAX = 1;
-  RECDAY_MAX = 1; RECMON_MAX = 1; RECYEAR_MAX = 1; RECCNST_MAX = 1; ULVO_REC_MAX = 0;
-  GAGE_MAX = std::max(int_at(cio, 19), int_at(cio, 23));
-  ALLOCATE_PARMS();
+  okav_test::allocate_state(
+      {.year = int_at(cio, 8) + 2, .gage = std::max(int_at(cio, 19), int_at(cio, 23))});
 
   // The values that the control-file reader would take from the line map.
   YEARS_TOTAL = int_at(cio, 8);
@@ -108,9 +98,6 @@ TEST(MeasuredWeatherVariant, WeatherFilesOpenCleanly) {
   }
 
   io::close_input_units();
-  fs::current_path(old_dir);
-  std::error_code ec;
-  fs::remove_all(dir, ec);
   set_fatal_throws(false);
   reset_state();
 }

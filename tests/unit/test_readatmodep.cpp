@@ -1,16 +1,17 @@
 // Atmospheric deposition: basin defaults, the one-set layout and the monthly
 // series layout with its calendar alignment.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "driver/fatal.hpp"
 #include "input/basin_inputs.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
+#include "test_support.hpp"
 
 using namespace okav;
 namespace fs = std::filesystem;
@@ -22,29 +23,18 @@ class Deposition : public ::testing::Test {
   void SetUp() override {
     reset_state();
     set_fatal_throws(true);
-    old_dir_ = fs::current_path();
-    std::string tmpl = (fs::temp_directory_path() / "okav_atmodep_XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
+    scratch_.emplace("atmodep");
     for (const char* f : {"dep_one.dat", "dep_month.dat", "dep_early.dat"})
-      fs::copy_file(fs::path(OKAV_TEST_DATA) / "weather" / f, dir_ / f);
-    fs::current_path(dir_);
+      scratch_->copy(fs::path(OKAV_TEST_DATA) / "weather" / f);
+    scratch_->enter();
   }
   void TearDown() override {
-    fs::current_path(old_dir_);
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
+    scratch_.reset();
     set_fatal_throws(false);
     reset_state();
   }
   static void allocate(int subbasins) {
-    HRU_MAX = 1; SUBBASIN_MAX = subbasins; REACH_MAX = 1; RESERVOIR_MAX = 1;
-    ROUTING_UNIT_MAX = 1; HYD_STORE_MAX = 1; LAYER_MAX = 1; YEAR_MAX = 5; STEPS_PER_DAY = 2;
-    CROP_SEQ_MAX = 2; MGT_OPS_MAX = 1; PEST_USE_MAX = 1; GAGE_MAX = 1; PLANT_DB_MAX = 1;
-    URBAN_DB_MAX = 1; FERT_DB_MAX = 1; PEST_DB_MAX = 1; TILL_DB_MAX = 1; SEPTIC_DB_MAX = 0;
-    RECHOUR_MAX = 1; RECDAY_MAX = 1; RECMON_MAX = 1; RECYEAR_MAX = 1; RECCNST_MAX = 1;
-    ULVO_REC_MAX = 0;
-    ALLOCATE_PARMS();
+    okav_test::allocate_state({.subbasin = subbasins, .year = 5});
     SUBBASIN_COUNT = subbasins;
     RAIN_NO3_CONC = 1.0f;
     YEARS_TOTAL = 3;
@@ -60,7 +50,7 @@ class Deposition : public ::testing::Test {
     ADD_FAILURE() << "READATMODEP did not end the run";
     return {};
   }
-  fs::path old_dir_, dir_;
+  std::optional<okav_test::ScratchDir> scratch_;
 };
 
 TEST_F(Deposition, NoFileGivesTheBasinNitrateAndNothingElse) {

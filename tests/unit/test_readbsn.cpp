@@ -7,11 +7,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "driver/fatal.hpp"
 #include "input/basin_inputs.hpp"
@@ -19,6 +18,7 @@
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
+#include "test_support.hpp"
 
 using namespace okav;
 namespace fs = std::filesystem;
@@ -57,23 +57,14 @@ std::vector<std::string> through_107_then(const std::vector<std::string>& rest) 
 class ReadBsn : public ::testing::Test {
  protected:
   void SetUp() override {
-    static int serial = 0;
-    home_ = fs::current_path();
-    dir_ = fs::temp_directory_path() /
-           ("okav_readbsn_" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
-    fs::create_directories(dir_);
-    fs::current_path(dir_);
+    scratch_.emplace("readbsn");
+    dir_ = scratch_->enter().path();
     set_fatal_throws(true);
     reset_state();
     // The state as the reader finds it: allocated and cleared, with the start
     // values the clearing gives (DORMANCY_HOURS -1, CN_RET_ADJ 1,
     // UH_METHOD_OPTION 1, UH_GAMMA_SHAPE 1, LU_NODRAIN blank).
-    HRU_MAX = 3; SUBBASIN_MAX = 1; REACH_MAX = 1; RESERVOIR_MAX = 1; ROUTING_UNIT_MAX = 1;
-    HYD_STORE_MAX = 1; LAYER_MAX = 1; YEAR_MAX = 3; STEPS_PER_DAY = 2; CROP_SEQ_MAX = 2;
-    MGT_OPS_MAX = 1; PEST_USE_MAX = 1; PLANT_DB_MAX = 1; URBAN_DB_MAX = 1; FERT_DB_MAX = 1;
-    PEST_DB_MAX = 1; TILL_DB_MAX = 1; SEPTIC_DB_MAX = 0; RECHOUR_MAX = 1; RECDAY_MAX = 1;
-    RECMON_MAX = 1; RECYEAR_MAX = 1; RECCNST_MAX = 1; ULVO_REC_MAX = 0; GAGE_MAX = 1;
-    ALLOCATE_PARMS();
+    okav_test::allocate_state({.hru = 3});
   }
   void TearDown() override {
     io::BSN_FILE.close();
@@ -81,8 +72,7 @@ class ReadBsn : public ::testing::Test {
     io::CARBON_PROFILE_FILE.close();
     io::CARBON_DAILY_FILE.close();
     set_fatal_throws(false);
-    fs::current_path(home_);
-    fs::remove_all(dir_);
+    scratch_.reset();  // back to the working directory of the start, directory removed
     reset_state();
   }
   // Opens the basin file as the control-file reader does, runs the reader
@@ -102,7 +92,8 @@ class ReadBsn : public ::testing::Test {
     write_lines(dir_ / "test.bsn", lines);
     return run(dir_ / "test.bsn");
   }
-  fs::path home_, dir_;
+  std::optional<okav_test::ScratchDir> scratch_;
+  fs::path dir_;
 };
 
 struct Expect {

@@ -8,9 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
-
-#include <unistd.h>
 
 #include "driver/fatal.hpp"
 #include "input/basin_inputs.hpp"
@@ -18,6 +17,7 @@
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
+#include "test_support.hpp"
 
 namespace okav::dbtest {
 
@@ -30,37 +30,22 @@ class DbTest : public ::testing::Test {
   void SetUp() override {
     reset_state();
     set_fatal_throws(true);
-    dir_ =
-        std::filesystem::path(::testing::TempDir()) /
-        ("okav_db_" + std::to_string(::getpid()) + "_" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "_" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    cwd_ = std::filesystem::current_path();
+    scratch_.emplace("db");
+    dir_ = scratch_->path();
   }
   void TearDown() override {
     io::close_input_units();
-    std::filesystem::current_path(cwd_);
+    scratch_.reset();  // back to the working directory of the start, directory removed
     reset_state();
     set_fatal_throws(false);
-    std::filesystem::remove_all(dir_);
   }
 
   // Sets every capacity (the databases' as given, the others to 1) and
   // allocates the model state.
   void allocate(const Caps& c) {
-    HRU_MAX = SUBBASIN_MAX = REACH_MAX = RESERVOIR_MAX = ROUTING_UNIT_MAX = HYD_STORE_MAX = 1;
-    LAYER_MAX = YEAR_MAX = STEPS_PER_DAY = CROP_SEQ_MAX = MGT_OPS_MAX = PEST_USE_MAX = 1;
-    GAGE_MAX = RECHOUR_MAX = RECDAY_MAX = RECMON_MAX = RECYEAR_MAX = RECCNST_MAX = 1;
-    ULVO_REC_MAX = 0;
-    PLANT_DB_MAX = c.plant;
-    TILL_DB_MAX = c.till;
-    PEST_DB_MAX = c.pest;
-    FERT_DB_MAX = c.fert;
-    URBAN_DB_MAX = c.urban;
-    SEPTIC_DB_MAX = c.septic;
-    ALLOCATE_PARMS();
+    okav_test::allocate_state({.year = 1, .steps = 1, .crop_seq = 1, .plant_db = c.plant,
+                               .urban_db = c.urban, .fert_db = c.fert, .pest_db = c.pest,
+                               .till_db = c.till, .septic_db = c.septic});
     ROUTED_PEST = 0;
     ROUTED_PEST_SOLUBILITY = 0.0f;
     RESIDUE_DECAY_COEF = 0.0f;
@@ -79,8 +64,8 @@ class DbTest : public ::testing::Test {
   }
   std::string missing_path(const std::string& name) const { return (dir_ / name).string(); }
 
+  std::optional<okav_test::ScratchDir> scratch_;
   std::filesystem::path dir_;
-  std::filesystem::path cwd_;
 };
 
 // Runs `read` and returns the message of the fatal error it must raise.

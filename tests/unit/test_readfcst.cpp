@@ -1,10 +1,10 @@
 // Forecast-period weather statistics: region blocks and the derived wet-day
 // values.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "driver/fatal.hpp"
@@ -12,6 +12,7 @@
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
+#include "test_support.hpp"
 
 using namespace okav;
 namespace fs = std::filesystem;
@@ -23,24 +24,13 @@ class Forecast : public ::testing::Test {
   void SetUp() override {
     reset_state();
     set_fatal_throws(true);
-    old_dir_ = fs::current_path();
-    std::string tmpl = (fs::temp_directory_path() / "okav_readfcst_XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-    fs::copy_file(fs::path(OKAV_TEST_DATA) / "weather" / "fcst.dat", dir_ / "fcst.dat");
-    fs::current_path(dir_);
-    HRU_MAX = 1; SUBBASIN_MAX = 3; REACH_MAX = 1; RESERVOIR_MAX = 1; ROUTING_UNIT_MAX = 1;
-    HYD_STORE_MAX = 1; LAYER_MAX = 1; YEAR_MAX = 3; STEPS_PER_DAY = 2; CROP_SEQ_MAX = 2;
-    MGT_OPS_MAX = 1; PEST_USE_MAX = 1; GAGE_MAX = 1; PLANT_DB_MAX = 1; URBAN_DB_MAX = 1;
-    FERT_DB_MAX = 1; PEST_DB_MAX = 1; TILL_DB_MAX = 1; SEPTIC_DB_MAX = 0; RECHOUR_MAX = 1;
-    RECDAY_MAX = 1; RECMON_MAX = 1; RECYEAR_MAX = 1; RECCNST_MAX = 1; ULVO_REC_MAX = 0;
-    ALLOCATE_PARMS();
+    scratch_.emplace("readfcst");
+    scratch_->copy(fs::path(OKAV_TEST_DATA) / "weather" / "fcst.dat").enter();
+    okav_test::allocate_state({.subbasin = 3});
   }
   void TearDown() override {
     io::close_input_units();
-    fs::current_path(old_dir_);
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
+    scratch_.reset();
     set_fatal_throws(false);
     reset_state();
   }
@@ -54,7 +44,7 @@ class Forecast : public ::testing::Test {
     ADD_FAILURE() << "READFCST did not end the run";
     return {};
   }
-  fs::path old_dir_, dir_;
+  std::optional<okav_test::ScratchDir> scratch_;
 };
 
 TEST_F(Forecast, RegionBlocksWithDerivedWetDays) {

@@ -8,6 +8,7 @@
 #include "land/aunif.hpp"
 #include "state/modparm.hpp"
 #include "test_readfile_scratch.hpp"
+#include "test_support.hpp"
 
 using namespace okav;
 using control_test::ScratchRun;
@@ -318,18 +319,13 @@ TEST_F(ControlFile, WeatherFileNamesSixToALine) {
 }
 
 TEST(CarbonProfileHeading, SoilCarbonModelOne) {
-  const fs::path dir = fs::temp_directory_path() /
-                       ("okav_carbon_profile_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  const fs::path old = fs::current_path();
-  fs::current_path(dir);
+  okav_test::ScratchDir dir("carbon_profile");
+  dir.enter();
   io::open_carbon_profile_model1();
   io::close_output_units();
   EXPECT_EQ(control_test::slurp("cokav_profile.txt"),
             control_test::slurp(fs::path(OKAV_TEST_DATA) / "control" / "headings" /
                                 "cokav_profile.txt"));
-  fs::current_path(old);
-  fs::remove_all(dir);
 }
 
 TEST_F(ControlFile, MandatoryLinesEndTheRunNamingLineAndItem) {

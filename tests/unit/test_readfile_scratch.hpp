@@ -6,16 +6,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "driver/fatal.hpp"
 #include "io/output_units.hpp"
 #include "io/units.hpp"
 #include "state/registry.hpp"
+#include "test_support.hpp"
 
 namespace control_test {
 
@@ -48,20 +48,12 @@ class ScratchRun : public ::testing::Test {
     okav::io::close_output_units();
     okav::reset_state();
     okav::set_fatal_throws(false);
-    if (!old_.empty()) fs::current_path(old_);
-    if (!dir_.empty()) fs::remove_all(dir_);
+    scratch_.reset();  // back to the working directory of the start, directory removed
   }
   // Copies tests/data/control/<fixture> into a fresh directory and enters it.
   void enter(const std::string& fixture) {
-    old_ = fs::current_path();
-    dir_ = fs::temp_directory_path() /
-           ("okav_control_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    fs::copy(fs::path(OKAV_TEST_DATA) / "control" / fixture, dir_,
-             fs::copy_options::recursive);
-    fs::current_path(dir_);
+    scratch_.emplace("control");
+    scratch_->copy(fs::path(OKAV_TEST_DATA) / "control" / fixture).enter();
   }
   // Replaces line n (1-based) of a file of the run directory.
   void set_line(const std::string& file, int n, const std::string& text) {
@@ -75,7 +67,7 @@ class ScratchRun : public ::testing::Test {
     v.resize(static_cast<std::size_t>(n));
     write_lines(file, v);
   }
-  fs::path dir_, old_;
+  std::optional<okav_test::ScratchDir> scratch_;
 };
 
 }  // namespace control_test

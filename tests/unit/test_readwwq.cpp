@@ -4,15 +4,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "input/basin_inputs.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
+#include "test_support.hpp"
 
 using namespace okav;
 namespace fs = std::filesystem;
@@ -56,11 +56,12 @@ class ReadWwq : public ::testing::Test {
  protected:
   void SetUp() override {
     reset_state();
-    file_ = fs::temp_directory_path() / ("okav_readwwq_" + std::to_string(::getpid()) + ".wwq");
+    scratch_.emplace("readwwq");
+    file_ = *scratch_ / "test.wwq";
   }
   void TearDown() override {
     io::WWQ_FILE.close();
-    fs::remove(file_);
+    scratch_.reset();
     reset_state();
   }
   // Opens the file as the basin parameter reader leaves it and reads it.
@@ -76,6 +77,7 @@ class ReadWwq : public ::testing::Test {
     }
     run_file(file_);
   }
+  std::optional<okav_test::ScratchDir> scratch_;
   fs::path file_;
 };
 

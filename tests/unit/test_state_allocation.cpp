@@ -7,49 +7,25 @@
 
 #include "driver/fatal.hpp"
 #include "state/modparm.hpp"
+#include "test_support.hpp"
 
 using namespace okav;
 
 namespace {
 
-struct Caps {
-  int hru, sub, reach, res, ru, store, layer, year, steps, crop, ops, pest, gage;
-  int plant, urban, fert, pestdb, till, septic;
-  int rechour, recday, recmon, recyear, reccnst, ulvo;
-};
+using Caps = okav_test::Capacities;
 
 // A watershed of a few HRUs and one of a few dozen HRUs with sub-daily steps.
-const Caps kSmall{3, 2, 2, 1, 1, 5, 5, 3, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1};
-const Caps kLarge{35, 7, 9, 3, 4, 40, 14, 22, 25, 4, 1001, 3, 6, 110, 12, 55, 250, 30, 26,
-                  2, 3, 6, 2, 4, 2};
+const Caps kSmall{.hru = 3, .subbasin = 2, .reach = 2, .hyd_store = 5, .layer = 5, .ulvo = 1};
+const Caps kLarge{.hru = 35, .subbasin = 7, .reach = 9, .reservoir = 3, .routing_unit = 4,
+                  .hyd_store = 40, .layer = 14, .year = 22, .steps = 25, .crop_seq = 4,
+                  .mgt_ops = 1001, .pest_use = 3, .gage = 6, .plant_db = 110, .urban_db = 12,
+                  .fert_db = 55, .pest_db = 250, .till_db = 30, .septic_db = 26, .rechour = 2,
+                  .recday = 3, .recmon = 6, .recyear = 2, .reccnst = 4, .ulvo = 2};
 
 void set_caps(const Caps& c) {
   reset_state();
-  HRU_MAX = c.hru;
-  SUBBASIN_MAX = c.sub;
-  REACH_MAX = c.reach;
-  RESERVOIR_MAX = c.res;
-  ROUTING_UNIT_MAX = c.ru;
-  HYD_STORE_MAX = c.store;
-  LAYER_MAX = c.layer;
-  YEAR_MAX = c.year;
-  STEPS_PER_DAY = c.steps;
-  CROP_SEQ_MAX = c.crop;
-  MGT_OPS_MAX = c.ops;
-  PEST_USE_MAX = c.pest;
-  GAGE_MAX = c.gage;
-  PLANT_DB_MAX = c.plant;
-  URBAN_DB_MAX = c.urban;
-  FERT_DB_MAX = c.fert;
-  PEST_DB_MAX = c.pestdb;
-  TILL_DB_MAX = c.till;
-  SEPTIC_DB_MAX = c.septic;
-  RECHOUR_MAX = c.rechour;
-  RECDAY_MAX = c.recday;
-  RECMON_MAX = c.recmon;
-  RECYEAR_MAX = c.recyear;
-  RECCNST_MAX = c.reccnst;
-  ULVO_REC_MAX = c.ulvo;
+  okav_test::set_capacities(c);
 }
 
 struct Shape {
@@ -60,20 +36,20 @@ struct Shape {
 
 // Representative arrays of every family, with the extents their capacities give.
 std::vector<Shape> expected_shapes(const Caps& c) {
-  const int chan = 1 + std::max(c.sub, c.reach);
+  const int chan = 1 + std::max(c.subbasin, c.reach);
   const auto R = ElemType::Real;
   const auto I = ElemType::Int;
   const auto T = ElemType::Text;
   return {
       // hydrograph stores, routing commands, routing units
-      {"ICODES", I, {c.store}},
-      {"VAROUTE", R, {33, c.store}},
-      {"HHVAROUTE", R, {33, c.store, c.steps}},
-      {"SHYD", R, {8, c.store}},
-      {"RECMONPS", T, {c.store}},
+      {"ICODES", I, {c.hyd_store}},
+      {"VAROUTE", R, {33, c.hyd_store}},
+      {"HHVAROUTE", R, {33, c.hyd_store, c.steps}},
+      {"SHYD", R, {8, c.hyd_store}},
+      {"RECMONPS", T, {c.hyd_store}},
       {"IH_TRAN", I, {100}},
-      {"HRU_RUFR", R, {c.ru, c.hru}},
-      {"DARU_KM", R, {c.sub, c.ru}},
+      {"HRU_RUFR", R, {c.routing_unit, c.hru}},
+      {"DARU_KM", R, {c.subbasin, c.routing_unit}},
       // recorded inputs and small tables
       {"IFIRSTPCP", I, {c.gage}},
       {"IFIRSTHR", I, {c.rechour}},
@@ -85,22 +61,22 @@ std::vector<Shape> expected_shapes(const Caps& c) {
       {"CMTL3YR", R, {c.recyear, c.year}},
       {"BACTPMON", R, {c.recmon, c.year, 12}},
       // reference databases
-      {"PLTNFR", R, {3, c.plant}},
-      {"EFFMIX", R, {c.till}},
-      {"SKOC", R, {c.pestdb}},
-      {"FMINN", R, {c.fert}},
-      {"FIMP", R, {c.urban}},
-      {"SPTQS", R, {c.septic + 1}},
-      {"SPTTNCONCS", R, {c.septic + 1}},
+      {"PLTNFR", R, {3, c.plant_db}},
+      {"EFFMIX", R, {c.till_db}},
+      {"SKOC", R, {c.pest_db}},
+      {"FMINN", R, {c.fert_db}},
+      {"FIMP", R, {c.urban_db}},
+      {"SPTQS", R, {c.septic_db + 1}},
+      {"SPTTNCONCS", R, {c.septic_db + 1}},
       // output accumulators and selection
       {"WSHDDAYO", R, {113}},
       {"WSHD_AAMON", R, {12, 8}},
       {"HRUMONO", R, {73, c.hru}},
-      {"SUBMONO", R, {22, c.sub}},
+      {"SUBMONO", R, {22, c.subbasin}},
       {"RCHDY", R, {62, chan}},
       {"RCHHR", R, {62, c.reach, c.steps}},
-      {"RESOUTM", R, {41, c.res}},
-      {"HRUPSTD", R, {c.pest, 4, c.hru}},
+      {"RESOUTM", R, {41, c.reservoir}},
+      {"HRUPSTD", R, {c.pest_use, 4, c.hru}},
       {"IPDVAS", I, {78}},
       {"IPDHRU", I, {std::max(c.hru, 20)}},
       // HRU families
@@ -113,14 +89,14 @@ std::vector<Shape> expected_shapes(const Caps& c) {
       {"SURF_BS", R, {17, c.hru}},
       {"ISEP_HRU", I, {c.hru}},
       {"SEP_DEN", I, {c.hru}},
-      {"IDPLROT", I, {c.crop, c.hru}},
-      {"MGTOP", I, {c.ops, c.hru}},
-      {"PHU_OP", R, {c.ops, c.hru}},
+      {"IDPLROT", I, {c.crop_seq, c.hru}},
+      {"MGTOP", I, {c.mgt_ops, c.hru}},
+      {"PHU_OP", R, {c.mgt_ops, c.hru}},
       {"NFERT", I, {c.hru}},
       {"TERR_P", R, {20, c.hru}},
       {"TILLAGE_SWITCH", I, {c.hru}},
       {"SOC_A", R, {c.hru}},
-      {"PST_LAG", R, {c.pest, 3, c.hru}},
+      {"PST_LAG", R, {c.pest_use, 3, c.hru}},
       {"KIRR", T, {c.hru}},
       {"NSETLP", R, {2, c.hru}},
       {"POT_VOLX", R, {c.hru}},
@@ -130,19 +106,19 @@ std::vector<Shape> expected_shapes(const Caps& c) {
       {"RAINSUB", R, {c.hru, c.steps}},
       {"PRECIPDT", R, {c.steps + 1}},
       {"HHSURF_BS", R, {2, c.hru, c.steps}},
-      {"UH", R, {c.sub, 3 * c.steps + 1}},
-      {"HQDSAVE", R, {c.sub, 2 * c.steps}},
-      {"HSDSAVE", R, {c.sub, 2 * c.steps}},
+      {"UH", R, {c.subbasin, 3 * c.steps + 1}},
+      {"HQDSAVE", R, {c.subbasin, 2 * c.steps}},
+      {"HSDSAVE", R, {c.subbasin, 2 * c.steps}},
       // initial-state copies
       {"IVAR_ORIG", I, {10}},
       {"RVAR_ORIG", R, {10}},
-      {"ORIG_SOLPST", R, {c.pest, c.hru, c.layer}},
-      {"OPCP_STAT", R, {12, 3, c.sub}},
-      {"OPR_W", R, {3, 12, c.sub}},
+      {"ORIG_SOLPST", R, {c.pest_use, c.hru, c.layer}},
+      {"OPCP_STAT", R, {12, 3, c.subbasin}},
+      {"OPR_W", R, {3, 12, c.subbasin}},
       // soil layers
       {"SOL_NO3", R, {c.layer, c.hru}},
-      {"SOL_PST", R, {c.pest, c.hru, c.layer}},
-      {"SOL_KP", R, {c.pest, c.hru, c.layer}},
+      {"SOL_PST", R, {c.pest_use, c.hru, c.layer}},
+      {"SOL_KP", R, {c.pest_use, c.hru, c.layer}},
       {"A_DAYS", I, {c.layer, c.hru}},
       {"WNAN", R, {c.layer}},
       // reaches
@@ -154,23 +130,23 @@ std::vector<Shape> expected_shapes(const Caps& c) {
       {"TMPAV", R, {std::max(c.hru, c.reach)}},
       {"RK6", R, {c.reach}},
       // reservoirs
-      {"RES_OUT", R, {c.res, 12, c.year}},
-      {"PSETLR", R, {2, c.res}},
+      {"RES_OUT", R, {c.reservoir, 12, c.year}},
+      {"PSETLR", R, {2, c.reservoir}},
       // subbasins and their weather
-      {"RFINC", R, {c.sub, 12}},
-      {"HUMINC", R, {c.sub, 12}},
-      {"RCN_MO", R, {600, c.sub}},
-      {"SUB_PST", R, {c.pest, c.sub}},
+      {"RFINC", R, {c.subbasin, 12}},
+      {"HUMINC", R, {c.subbasin, 12}},
+      {"RCN_MO", R, {600, c.subbasin}},
+      {"SUB_PST", R, {c.pest_use, c.subbasin}},
       {"SUB_PET", R, {chan}},
-      {"PCP_STAT", R, {12, 3, c.sub}},
-      {"PR_W", R, {3, 12, c.sub}},
-      {"ELEVB", R, {10, c.sub}},
+      {"PCP_STAT", R, {12, 3, c.subbasin}},
+      {"PR_W", R, {3, 12, c.subbasin}},
+      {"ELEVB", R, {10, c.subbasin}},
       // urban structural BMPs
-      {"RI_NIRR", T, {c.sub, 30}},
-      {"SF_TYP", I, {c.sub, 10}},
-      {"HRNOPCP", R, {c.sub, Dim(0, c.steps)}},
+      {"RI_NIRR", T, {c.subbasin, 30}},
+      {"SF_TYP", I, {c.subbasin, 10}},
+      {"HRNOPCP", R, {c.subbasin, Dim(0, c.steps)}},
       {"RI_PMPVOL", R, {10, c.steps}},
-      {"WTP_PVOL", R, {c.store}},
+      {"WTP_PVOL", R, {c.hyd_store}},
   };
 }
 
@@ -315,10 +291,10 @@ TEST_F(StateAllocation, DerivedExtentCases) {
     SCOPED_TRACE(k.what);
     Caps c = kSmall;
     c.hru = k.hru;
-    c.sub = k.sub;
+    c.subbasin = k.sub;
     c.reach = k.reach;
-    c.ops = k.ops;
-    c.septic = k.septic;
+    c.mgt_ops = k.ops;
+    c.septic_db = k.septic;
     set_caps(c);
     allocate_state_arrays();
     EXPECT_EQ(CHANNEL_MAX, k.channel);
@@ -345,8 +321,8 @@ TEST_F(StateAllocation, FixedExtentsAfterAllocation) {
   EXPECT_EQ(DEP_MONTH_MAX, 600);
   // The arrays keep the extents they were created with whatever the clearing
   // passes do to the capacity scalars.
-  EXPECT_EQ(PHU_OP.extent(1), kSmall.ops);
-  EXPECT_EQ(YLDKG.extent(1), kSmall.crop);
+  EXPECT_EQ(PHU_OP.extent(1), kSmall.mgt_ops);
+  EXPECT_EQ(YLDKG.extent(1), kSmall.crop_seq);
   EXPECT_EQ(UH.extent(2), 3 * kSmall.steps + 1);
 }
 
@@ -381,7 +357,7 @@ TEST_F(StateAllocation, OutOfRangeIndexNamesArrayIndicesAndBounds) {
   }
   // An array with an extent of 0 refuses every index.
   Caps c = kSmall;
-  c.ops = 0;
+  c.mgt_ops = 0;
   set_caps(c);
   allocate_state_arrays();
   try {
