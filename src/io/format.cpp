@@ -20,9 +20,9 @@ namespace okav::io {
 // ===========================================================================
 namespace {
 
-[[noreturn]] void bad_format(std::string_view spec, std::string_view why) {
+[[noreturn]] void bad_format(std::string_view text, std::string_view why) {
   std::string m = "internal error: edit descriptors \"";
-  m += spec;
+  m += text;
   m += "\" cannot be used: ";
   m += why;
   fatal(m);
@@ -183,12 +183,12 @@ struct FormatParser {
 
 }  // namespace
 
-Format::Format(std::string_view spec) {
-  std::string_view in = spec;
+Format::Format(std::string_view text) {
+  std::string_view in = text;
   while (!in.empty() && (in.front() == ' ' || in.front() == '\t')) in.remove_prefix(1);
   while (!in.empty() && (in.back() == ' ' || in.back() == '\t')) in.remove_suffix(1);
   if (!in.empty() && in.front() == '(') {
-    if (in.back() != ')') bad_format(spec, "missing ')'");
+    if (in.back() != ')') bad_format(text, "missing ')'");
     in = in.substr(1, in.size() - 2);
   }
   FormatParser p{in};

@@ -45,7 +45,7 @@ struct EditDesc {
 
 class Format {
  public:
-  explicit Format(std::string_view spec);
+  explicit Format(std::string_view text);
   // The compiled descriptors, groups expanded; `reversion_` is where the
   // format restarts when items remain after its end.
   const std::vector<EditDesc>& descs() const { return descs_; }
