@@ -901,7 +901,7 @@ void read_fmt_required_targets(InFile& f, std::string_view item, const Format& f
     fatal_input(f.name(), f.line_number() + 1, item, detail);
   }
   detail = which + " cannot be read: \"";
-  detail += o.bad_text;
+  detail += io::detail::shown_value(o.bad_text);
   detail += "\"";
   fatal_input(f.name(), f.line_number(), item, detail);
 }

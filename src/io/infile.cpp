@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "driver/fatal.hpp"
@@ -14,6 +15,14 @@ namespace okav::io {
 
 namespace {
 constexpr std::size_t kBufSize = 1 << 16;
+// No input line of the model comes near this; a file without line ends (a
+// binary file named by mistake) is refused instead of filling the memory.
+constexpr std::size_t kMaxLine = std::size_t{1} << 24;
+
+[[noreturn]] void line_too_long(const std::string& name, int line) {
+  fatal_input(name, line, "", "the line is longer than " + std::to_string(kMaxLine) +
+                                  " characters; this is not a text input file");
+}
 }
 
 InFile::~InFile() { close(); }
@@ -46,7 +55,9 @@ bool InFile::open(const std::string& path) {
   std::FILE* fp = std::fopen(path.c_str(), "rb");
   if (!fp) return false;
   struct stat st;
-  if (fstat(fileno(fp), &st) != 0 || S_ISDIR(st.st_mode)) {
+  // Only a regular file: a directory reads as nothing, and a device or pipe
+  // (a name such as /dev/zero) could deliver an endless line.
+  if (fstat(fileno(fp), &st) != 0 || !S_ISREG(st.st_mode)) {
     std::fclose(fp);
     return false;
   }
@@ -107,11 +118,13 @@ bool InFile::read_raw() {
     const void* nl = std::memchr(start, '\n', avail);
     if (nl) {
       std::size_t n = static_cast<std::size_t>(static_cast<const char*>(nl) - start);
+      if (line_.size() + n > kMaxLine) line_too_long(name_, line_no_ + 1);
       line_.append(start, n);
       beg_ += n + 1;
       if (!line_.empty() && line_.back() == '\r') line_.pop_back();
       return true;
     }
+    if (line_.size() + avail > kMaxLine) line_too_long(name_, line_no_ + 1);
     line_.append(start, avail);
     beg_ = end_;
   }

@@ -1,7 +1,8 @@
 // Sequential text input, line by line.
 //
-// Opening never creates a file.  Lines are returned without the line end
-// (LF or CR LF) and may be of any length.  One line can be pushed back so the
+// Opening never creates a file, and only a regular file opens.  Lines are
+// returned without the line end (LF or CR LF); a line longer than 16 MiB
+// ends the run naming the file and the line.  One line can be pushed back so the
 // next read returns it again; a file can be rewound and re-skipped (used
 // between simulation passes to go back to just after a file's header).
 #pragma once
@@ -23,7 +24,8 @@ class InFile {
   InFile(InFile&& other) noexcept;
   InFile& operator=(InFile&& other) noexcept;
 
-  // Opens `path` for reading; false when it is missing or unreadable.
+  // Opens `path` for reading; false when it is missing, unreadable or not a
+  // regular file (a directory, a device, a pipe).
   bool open(const std::string& path);
   // Opens `path` or ends the run naming it and `what` (e.g. "basin parameter file").
   void open_required(const std::string& path, std::string_view what);

@@ -157,7 +157,7 @@ void fail_required(InFile& f, std::string_view item, const ListOutcome& o, int n
   detail = n > 1 ? "value " + std::to_string(o.item + 1) + " of " + std::to_string(n)
                  : std::string("the value");
   detail += " cannot be read: \"";
-  detail += o.bad_text;
+  detail += io::detail::shown_value(o.bad_text);
   detail += "\"";
   fatal_input(f.name(), f.line_number(), item, detail);
 }

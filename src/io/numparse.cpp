@@ -189,6 +189,17 @@ bool parse_double(std::string_view s, bool skip_blanks, int implied_d, double& o
   return convert<double>(d, 309, -326, out);
 }
 
+std::string shown_value(std::string_view s) {
+  constexpr std::size_t kShown = 40;
+  std::string out;
+  for (std::size_t k = 0; k < s.size() && k < kShown; ++k) {
+    const unsigned char c = static_cast<unsigned char>(s[k]);
+    out.push_back(c < 0x20 || c == 0x7f ? '?' : static_cast<char>(c));
+  }
+  if (s.size() > kShown) out += "...";
+  return out;
+}
+
 void assign_text(const ReadTarget& t, std::string_view s) {
   if (t.kind == ReadTarget::String) {
     static_cast<std::string*>(t.ptr)->assign(s.data(), s.size());

@@ -2,6 +2,7 @@
 // assignment of one value to a read item.  Not part of the public interface.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "io/listread.hpp"
@@ -20,6 +21,10 @@ bool parse_int(std::string_view s, bool skip_blanks, int& out);
 // refused (false), one below it reads as zero.
 bool parse_float(std::string_view s, bool skip_blanks, int implied_d, float& out);
 bool parse_double(std::string_view s, bool skip_blanks, int implied_d, double& out);
+
+// A value that could not be read, as a message shows it: at most 40
+// characters, control characters (a NUL, say) as '?'.
+std::string shown_value(std::string_view s);
 
 // Stores a text into a FixedText or String item (FixedText: truncated or
 // padded with blanks to its length).

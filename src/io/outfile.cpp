@@ -31,7 +31,9 @@ void close_checked(std::FILE*& fp, const std::string& name) {
 }  // namespace
 
 std::string run_dir_output_name(std::string_view name, std::string_view what) {
-  while (!name.empty() && (name.back() == ' ' || name.back() == '\0')) name.remove_suffix(1);
+  // The file system sees the name only up to a NUL: check what it will see.
+  name = name.substr(0, name.find('\0'));
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
   bool refused = !name.empty() && (name.front() == '/' || name.front() == '\\');
   // Any ".." component (either kind of separator) would leave the directory.
   std::size_t start = 0;

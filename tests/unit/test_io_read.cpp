@@ -6,6 +6,7 @@
 #include <functional>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <limits>
 
 #include "driver/fatal.hpp"
@@ -91,6 +92,39 @@ TEST(IoInFile, OpeningNeverCreates) {
   EXPECT_NE(m.find("missing.dat"), std::string::npos) << m;
   EXPECT_NE(m.find("basin parameter file"), std::string::npos) << m;
   EXPECT_FALSE(std::filesystem::exists(p));
+}
+
+TEST(IoInFile, OnlyRegularFilesOpen) {
+  // A device such as /dev/zero would deliver one endless line.
+  InFile f;
+  if (std::filesystem::exists("/dev/zero")) {
+    EXPECT_FALSE(f.open("/dev/zero"));
+  }
+  if (std::filesystem::exists("/dev/null")) {
+    EXPECT_FALSE(f.open("/dev/null"));
+  }
+  TempDir dir;
+  std::filesystem::create_directory(dir.path("sub.dat"));
+  EXPECT_FALSE(f.open(dir.path("sub.dat")));
+  std::string m = fatal_message([&] { f.open_required(dir.path("sub.dat"), "subbasin file"); });
+  EXPECT_NE(m.find("sub.dat"), std::string::npos) << m;
+  EXPECT_NE(m.find("subbasin file"), std::string::npos) << m;
+}
+
+TEST(IoInFile, OverlongLineEndsRunNamingFileAndLine) {
+  // A file without line ends (a binary file named by mistake) is refused
+  // rather than read whole into one line; a line of exactly the limit reads.
+  TempDir dir;
+  const std::size_t limit = std::size_t{1} << 24;
+  InFile f;
+  ASSERT_TRUE(f.open(dir.file("big.pcp", "title\n" + std::string(limit, '7') + "\n" +
+                                              std::string(limit + 1, '8'))));
+  ASSERT_TRUE(f.next_line());
+  ASSERT_TRUE(f.next_line());
+  EXPECT_EQ(f.current().size(), limit);
+  std::string m = fatal_message([&] { f.next_line(); });
+  EXPECT_NE(m.find("big.pcp"), std::string::npos) << m;
+  EXPECT_NE(m.find("line 3"), std::string::npos) << m;
 }
 
 TEST(IoInFile, MoveKeepsPosition) {
@@ -249,6 +283,14 @@ TEST(IoListRead, RequiredReadsNameFileLineAndItem) {
   EXPECT_NE(m.find("line 3"), std::string::npos) << m;
   EXPECT_NE(m.find("SMTMP"), std::string::npos) << m;
   EXPECT_NE(m.find("oops"), std::string::npos) << m;
+  // An unreadable value is shown clipped, with control characters visible.
+  InFile g;
+  ASSERT_TRUE(g.open(dir.file("nul.bsn", std::string("  1\0", 4) + std::string(5000, 'x') + "\n")));
+  std::string mg = fatal_message([&] { read_list_required(g, "SFTMP", a); });
+  EXPECT_NE(mg.find("nul.bsn, line 1"), std::string::npos) << mg;
+  EXPECT_NE(mg.find("\"1?xxx"), std::string::npos) << mg;
+  EXPECT_EQ(mg.find('\0'), std::string::npos);
+  EXPECT_LT(mg.size(), 200u) << mg;
   m = fatal_message([&] { read_list_required(f, "TIMP", b); });
   EXPECT_NE(m.find("line 4"), std::string::npos) << m;
   EXPECT_NE(m.find("TIMP"), std::string::npos) << m;
@@ -358,7 +400,34 @@ TEST(IoFmtRead, ReadingNeverTrapsOnHugeValues) {
   ReadResult r2 = read_list_str("-1e400", y);
   ReadResult r3 = read_fmt_str(" 9e99", Format("(f5.0)"), x);
   ReadResult r4 = read_list_str("1e-400", y);
+  // Just past the largest float (it would round to infinity), exponents
+  // beyond any integer, a zero with a huge exponent, an implied-decimal
+  // field that overflows, and a subnormal.
+  struct Case {
+    const char* text;
+    ReadResult result;
+    float value;
+  };
+  const Case cases[] = {
+      {"3.4028236e38", ReadResult::Bad, 1.0f},     {"1e+99999999999", ReadResult::Bad, 1.0f},
+      {"-1e99999999999", ReadResult::Bad, 1.0f},   {"1e-99999999999", ReadResult::Ok, 0.0f},
+      {"0e999999999999", ReadResult::Ok, 0.0f},    {"3.4028235e38", ReadResult::Ok, 3.4028235e38f},
+      {"1e-40", ReadResult::Ok, 1e-40f},
+  };
+  ReadResult got[std::size(cases)];
+  float val[std::size(cases)];
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    val[k] = 1.0f;
+    got[k] = read_list_str(cases[k].text, val[k]);
+  }
+  float fx = 1.0f;
+  ReadResult r5 = read_fmt_str("99999e36", Format("(f8.2)"), fx);
   fedisableexcept(FE_ALL_EXCEPT);
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    EXPECT_EQ(got[k], cases[k].result) << cases[k].text;
+    EXPECT_EQ(val[k], cases[k].value) << cases[k].text;
+  }
+  EXPECT_EQ(r5, ReadResult::Bad);
   EXPECT_EQ(r1, ReadResult::Bad);
   EXPECT_EQ(r2, ReadResult::Bad);
   EXPECT_EQ(r3, ReadResult::Bad);

@@ -228,7 +228,11 @@ TEST(IoOutFile, RunDirectoryNames) {
   EXPECT_EQ(run_dir_output_name("out/sav..1", "save command"), "out/sav..1");
   EXPECT_EQ(run_dir_output_name("", "save command"), "");
   set_fatal_throws(true);
-  for (const char* bad : {"/tmp/x.out", "../x.out", "a/../../x", "..", "a/..", "..\\x.out"}) {
+  // What follows a NUL never reaches the file system: "a/.." is what it sees.
+  EXPECT_EQ(run_dir_output_name(std::string("sav1.out\0/../x", 15), "save command"), "sav1.out");
+  for (std::string bad : {std::string("/tmp/x.out"), std::string("../x.out"),
+                          std::string("a/../../x"), std::string(".."), std::string("a/.."),
+                          std::string("..\\x.out"), std::string("a/..\0x", 6)}) {
     std::string m;
     try {
       run_dir_output_name(bad, "save command 3");
