@@ -25,6 +25,10 @@ struct Caps {
   int plant = 1, till = 1, pest = 1, fert = 1, urban = 1, septic = 0;
 };
 
+// Runs `read` and returns the message of the fatal error it must raise.
+template <class F>
+std::string fatal_message(F read);
+
 class DbTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -64,11 +68,24 @@ class DbTest : public ::testing::Test {
   }
   std::string missing_path(const std::string& name) const { return (dir_ / name).string(); }
 
+  // A database file.cio names but that cannot be opened ends the run with a
+  // message naming the database, the file and the file.cio line that names it.
+  template <class Reader>
+  void expect_missing_file_named(io::InFile& unit, const std::string& name,
+                                 const std::string& what, int cio_line, Reader read) {
+    allocate({});
+    EXPECT_FALSE(unit.open(missing_path(name)));
+    const std::string m = fatal_message(read);
+    EXPECT_NE(m.find(what), std::string::npos) << m;
+    EXPECT_NE(m.find(name), std::string::npos) << m;
+    EXPECT_NE(m.find("line " + std::to_string(cio_line) + " of file.cio"), std::string::npos)
+        << m;
+  }
+
   std::optional<okav_test::ScratchDir> scratch_;
   std::filesystem::path dir_;
 };
 
-// Runs `read` and returns the message of the fatal error it must raise.
 template <class F>
 std::string fatal_message(F read) {
   try {

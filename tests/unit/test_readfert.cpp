@@ -89,14 +89,7 @@ TEST_F(ReadFert, EndOfDatabaseAndRange) {
 }
 
 TEST_F(ReadFert, MissingFileEndsTheRunNamingIt) {
-  allocate({});
-  EXPECT_FALSE(io::FERT_DB_FILE.open(missing_path("fert.dat")));
-  const std::string m = dbtest::fatal_message([] { READFERT(); });
-  EXPECT_NE(m.find("fertiliser database"), std::string::npos) << m;
-  // Named by the file and by the file.cio line that names it.
-  EXPECT_NE(m.find("fert.dat"), std::string::npos) << m;
-  EXPECT_NE(m.find("line 52 of file.cio"), std::string::npos)
-      << m;
+  expect_missing_file_named(io::FERT_DB_FILE, "fert.dat", "fertiliser database", 52, [] { READFERT(); });
 }
 
 TEST_F(ReadFert, SampleDatabase) {

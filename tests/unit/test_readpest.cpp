@@ -119,14 +119,7 @@ TEST_F(ReadPest, EndOfDatabaseDamagedRecordsAndRange) {
 }
 
 TEST_F(ReadPest, MissingFileEndsTheRunNamingIt) {
-  allocate({});
-  EXPECT_FALSE(io::PEST_DB_FILE.open(missing_path("pest.dta")));
-  const std::string m = dbtest::fatal_message([] { READPEST(); });
-  EXPECT_NE(m.find("pesticide database"), std::string::npos) << m;
-  // Named by the file and by the file.cio line that names it.
-  EXPECT_NE(m.find("pest.dta"), std::string::npos) << m;
-  EXPECT_NE(m.find("line 51 of file.cio"), std::string::npos)
-      << m;
+  expect_missing_file_named(io::PEST_DB_FILE, "pest.dta", "pesticide database", 51, [] { READPEST(); });
 }
 
 TEST_F(ReadPest, SampleDatabase) {

@@ -408,14 +408,7 @@ TEST_F(ReadPlant, IdOutsideTheTablesEndsTheRun) {
 }
 
 TEST_F(ReadPlant, MissingFileEndsTheRunNamingIt) {
-  allocate({});
-  EXPECT_FALSE(io::PLANT_DB_FILE.open(missing_path("plnt.dat")));
-  const std::string m = dbtest::fatal_message([] { READPLANT(); });
-  EXPECT_NE(m.find("plant database"), std::string::npos) << m;
-  // Named by the file and by the file.cio line that names it.
-  EXPECT_NE(m.find("plnt.dat"), std::string::npos) << m;
-  EXPECT_NE(m.find("line 49 of file.cio"), std::string::npos)
-      << m;
+  expect_missing_file_named(io::PLANT_DB_FILE, "plnt.dat", "plant database", 49, [] { READPLANT(); });
 }
 
 TEST_F(ReadPlant, SampleDatabase) {

@@ -147,14 +147,7 @@ TEST_F(ReadTill, IdOutsideTheTablesEndsTheRun) {
 }
 
 TEST_F(ReadTill, MissingFileEndsTheRunNamingIt) {
-  allocate({});
-  EXPECT_FALSE(io::TILL_DB_FILE.open(missing_path("tilage.dat")));
-  const std::string m = dbtest::fatal_message([] { READTILL(); });
-  EXPECT_NE(m.find("tillage database"), std::string::npos) << m;
-  // Named by the file and by the file.cio line that names it.
-  EXPECT_NE(m.find("tilage.dat"), std::string::npos) << m;
-  EXPECT_NE(m.find("line 50 of file.cio"), std::string::npos)
-      << m;
+  expect_missing_file_named(io::TILL_DB_FILE, "tilage.dat", "tillage database", 50, [] { READTILL(); });
 }
 
 TEST_F(ReadTill, SampleDatabase) {

@@ -159,14 +159,7 @@ TEST_F(ReadUrban, IdOutsideTheTablesEndsTheRun) {
 }
 
 TEST_F(ReadUrban, MissingFileEndsTheRunNamingIt) {
-  allocate({});
-  EXPECT_FALSE(io::URBAN_DB_FILE.open(missing_path("urbn.dat")));
-  const std::string m = dbtest::fatal_message([] { READURBAN(); });
-  EXPECT_NE(m.find("urban database"), std::string::npos) << m;
-  // Named by the file and by the file.cio line that names it.
-  EXPECT_NE(m.find("urbn.dat"), std::string::npos) << m;
-  EXPECT_NE(m.find("line 53 of file.cio"), std::string::npos)
-      << m;
+  expect_missing_file_named(io::URBAN_DB_FILE, "urbn.dat", "urban database", 53, [] { READURBAN(); });
 }
 
 TEST_F(ReadUrban, SampleDatabase) {
