@@ -30,7 +30,7 @@ Text<13> lower_name(Text<13> name) {
 }
 
 void open_required(io::InFile& f, const Text<13>& name, std::string_view what) {
-  if (!f.open(name.str())) fatal_input(name.str(), 0, what, "the file is missing");
+  f.open_required(name.str(), what);
 }
 
 void skip_required(io::InFile& f, int n, std::string_view item, std::string_view detail) {
