@@ -1,7 +1,9 @@
 // Routines of the run driver.
 #pragma once
 
+#include "base/caps.hpp"
 #include "state/array.hpp"
+#include "state/calendar.hpp"
 
 namespace okav {
 
@@ -26,15 +28,6 @@ void COMMAND();
 // per file: gages per file x files, held at the largest int for absurd input.
 int gage_product(int per_file, int files);
 
-// Calendar and file-name helpers.
-int JDT(const Array1<int>& numdays, int day, int month);
-void XMON();
-int ICL(int day);
-void CAPS(char* file_name, int length);
-template <int N>
-inline void CAPS(Text<N>& file_name) {
-  CAPS(file_name.c, N);
-}
 
 // Observation point for the tests of the run driver (checked builds only):
 // when set, it is called with the name of each step the driver takes, just

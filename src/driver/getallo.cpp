@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "driver/driver.hpp"
-#include "driver/fatal.hpp"
+#include "base/fatal.hpp"
 #include "driver/sizing.hpp"
 #include "io/format.hpp"
 #include "io/infile.hpp"

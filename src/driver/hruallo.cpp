@@ -4,7 +4,7 @@
 #include <string>
 
 #include "driver/driver.hpp"
-#include "driver/fatal.hpp"
+#include "base/fatal.hpp"
 #include "driver/sizing.hpp"
 #include "io/format.hpp"
 #include "io/infile.hpp"

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "driver/driver.hpp"
-#include "driver/fatal.hpp"
+#include "base/fatal.hpp"
 #include "io/output_units.hpp"
 #include "input/basin_inputs.hpp"
 #include "input/input.hpp"
@@ -12,6 +12,7 @@
 #include "output/output.hpp"
 #include "runs/runs.hpp"
 #include "state/modparm.hpp"
+#include "state/run_position.hpp"
 
 namespace okav {
 
@@ -97,6 +98,7 @@ void end_of_run() {
 
 int MAIN__() {
   install_fp_traps();
+  set_run_position_source(current_run_position);
 
   VERSION_BANNER = "OKAV Nov 14 2012    VER 2012/Rev 582";
   write_banner();

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "driver/driver.hpp"
-#include "driver/fatal.hpp"
+#include "base/fatal.hpp"
 #include "io/infile.hpp"
 #include "io/listread.hpp"
 #include "io/output_units.hpp"

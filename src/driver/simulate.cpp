@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "driver/driver.hpp"
-#include "driver/fatal.hpp"
+#include "base/fatal.hpp"
 #include "land/land.hpp"
 #include "output/output.hpp"
 #include "state/modparm.hpp"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "io/infile.hpp"
-#include "state/text.hpp"
+#include "base/text.hpp"
 
 namespace okav::sizing {
 

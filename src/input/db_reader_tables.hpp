@@ -3,7 +3,7 @@
 // The reader blanks them before it reads its file.
 #pragma once
 
-#include "state/text.hpp"
+#include "base/text.hpp"
 
 namespace okav {
 

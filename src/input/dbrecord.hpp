@@ -12,11 +12,11 @@
 #include <string_view>
 #include <utility>
 
-#include "driver/fatal.hpp"
+#include "base/fatal.hpp"
 #include "io/format.hpp"
 #include "io/infile.hpp"
 #include "io/listread.hpp"
-#include "state/text.hpp"
+#include "base/text.hpp"
 
 namespace okav::dbrec {
 

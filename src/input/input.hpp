@@ -6,4 +6,28 @@ namespace okav {
 void READFIG();   // watershed configuration: the routing-command list and every object's files
 void READINPT();  // initial state of every HRU, subbasin and reach derived from the inputs
 
+// Object readers called while the configuration is read (not yet built
+// where their file says so).
+void READSUB();       // subbasin file of subbasin CMD_NUM1: its values, the HRU list and every HRU's files
+void READHRU();       // HRU general file of HRU CUR_HRU
+void READGW();        // groundwater file of HRU CUR_HRU
+void READSDR();       // tile-drain file of HRU CUR_HRU
+void READSEPTICBZ();  // septic system file of HRU CUR_HRU
+void READCHM();       // soil chemical file of HRU CUR_HRU
+void READMGT();       // management file of HRU CUR_HRU: header values and the operation schedule
+void READSOL();       // soil file of HRU CUR_HRU and the set-up of its profile
+void READWGN();       // weather-generator statistics of the subbasin being read
+void READOPS();       // scheduled-practice file of HRU CUR_HRU
+void READSNO();       // elevation-band snow file of the subbasin being read
+void READWUS();       // water-use file of the subbasin being read
+void READPND();       // pond and wetland file of the subbasin being read
+void READRTE();       // reach routing file of reach CMD_NUM1
+void READSWQ();       // stream water-quality file of reach CMD_NUM1
+void READRES();       // reservoir file of reservoir CMD_NUM1
+void READLWQ();       // lake water-quality file of reservoir CMD_NUM1
+void READRU();        // routing-unit file of the subbasin of the current command
+void READMON();       // monthly recorded-load file of the current command
+void READYR();        // yearly recorded-load file of the current command
+void READCNST();      // constant recorded-load file of the current command
+
 }  // namespace okav

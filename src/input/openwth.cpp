@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/fatal.hpp"
+#include "base/fatal.hpp"
 #include "input/basin_inputs.hpp"
 #include "io/format.hpp"
 #include "io/units.hpp"

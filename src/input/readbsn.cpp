@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "driver/driver.hpp"
-#include "driver/fatal.hpp"
+#include "base/caps.hpp"
+#include "base/fatal.hpp"
 #include "input/basin_inputs.hpp"
 #include "io/output_units.hpp"
 #include "io/format.hpp"

@@ -6,7 +6,7 @@
 // forecast switch can copy complete generator statistics into each subbasin.
 #include <string>
 
-#include "driver/fatal.hpp"
+#include "base/fatal.hpp"
 #include "input/basin_inputs.hpp"
 #include "io/format.hpp"
 #include "io/units.hpp"

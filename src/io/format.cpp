@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "driver/fatal.hpp"
+#include "base/fatal.hpp"
 #include "io/numparse.hpp"
 
 namespace okav::io {

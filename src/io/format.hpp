@@ -31,7 +31,7 @@
 
 #include "io/infile.hpp"
 #include "io/listread.hpp"
-#include "state/text.hpp"
+#include "base/text.hpp"
 
 namespace okav::io {
 

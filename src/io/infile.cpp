@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "driver/fatal.hpp"
+#include "base/fatal.hpp"
 
 namespace okav::io {
 

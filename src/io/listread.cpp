@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "driver/fatal.hpp"
+#include "base/fatal.hpp"
 #include "io/numparse.hpp"
 
 namespace okav::io {

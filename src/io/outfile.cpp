@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "driver/fatal.hpp"
+#include "base/fatal.hpp"
 
 namespace okav::io {
 

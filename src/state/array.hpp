@@ -24,7 +24,7 @@
 #include <type_traits>
 
 #include "state/registry.hpp"
-#include "state/text.hpp"
+#include "base/text.hpp"
 
 namespace okav {
 

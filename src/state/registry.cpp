@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "driver/fatal.hpp"
+#include "base/fatal.hpp"
 #include "state/array.hpp"
 
 namespace okav {

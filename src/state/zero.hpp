@@ -5,7 +5,7 @@
 #pragma once
 
 #include "state/array.hpp"
-#include "state/text.hpp"
+#include "base/text.hpp"
 
 namespace okav {
 

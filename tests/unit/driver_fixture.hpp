@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "driver/driver.hpp"
-#include "driver/fatal.hpp"
+#include "base/fatal.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
 #include "test_support.hpp"

@@ -1,10 +1,10 @@
 // Arrays, fixed tables and texts of the model state.
 #include <gtest/gtest.h>
 
-#include "driver/fatal.hpp"
+#include "base/fatal.hpp"
 #include "state/array.hpp"
 #include "state/registry.hpp"
-#include "state/text.hpp"
+#include "base/text.hpp"
 
 using namespace okav;
 

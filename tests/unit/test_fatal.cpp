@@ -2,14 +2,16 @@
 // floating-point exception, which names where the run stood.
 #include <gtest/gtest.h>
 
-#include "driver/fatal.hpp"
+#include "base/fatal.hpp"
 #include "state/modparm.hpp"
+#include "state/run_position.hpp"
 
 using namespace okav;
 
 namespace {
 
 void set_position(int year_index, int year, int day, int hru, int command, int code) {
+  set_run_position_source(current_run_position);
   YEAR_INDEX = year_index;
   CUR_YEAR = year;
   DAY_OF_YEAR = day;

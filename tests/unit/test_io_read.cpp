@@ -9,7 +9,7 @@
 #include <iterator>
 #include <limits>
 
-#include "driver/fatal.hpp"
+#include "base/fatal.hpp"
 #include "io/format.hpp"
 #include "io/infile.hpp"
 #include "io/listread.hpp"

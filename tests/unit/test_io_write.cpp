@@ -8,7 +8,7 @@
 #include <functional>
 #include <limits>
 
-#include "driver/fatal.hpp"
+#include "base/fatal.hpp"
 #include "io/format.hpp"
 #include "io/outfile.hpp"
 #include "io_test_util.hpp"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/fatal.hpp"
+#include "base/fatal.hpp"
 #include "input/basin_inputs.hpp"
 #include "io/output_units.hpp"
 #include "io/units.hpp"

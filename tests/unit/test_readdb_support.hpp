@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "driver/fatal.hpp"
+#include "base/fatal.hpp"
 #include "input/basin_inputs.hpp"
 #include "input/db_reader_tables.hpp"
 #include "io/units.hpp"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "driver/fatal.hpp"
+#include "base/fatal.hpp"
 #include "input/basin_inputs.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/fatal.hpp"
+#include "base/fatal.hpp"
 #include "io/output_units.hpp"
 #include "io/units.hpp"
 #include "state/registry.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/fatal.hpp"
+#include "base/fatal.hpp"
 #include "state/modparm.hpp"
 #include "test_support.hpp"
 

@@ -1,4 +1,4 @@
-#include "driver/fatal.hpp"
+#include "base/fatal.hpp"
 
 #include <cfenv>
 #include <csignal>
@@ -7,12 +7,17 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "state/run_position.hpp"
-
 namespace okav {
 
 namespace {
 bool g_throw = false;
+
+const RunPosition& no_position() {
+  static const RunPosition empty;
+  return empty;
+}
+RunPositionSource g_position_source = no_position;
+const RunPosition& current_run_position() { return g_position_source(); }
 
 [[noreturn]] void stop(const std::string& msg) {
   if (g_throw) throw FatalError{msg};
@@ -69,6 +74,10 @@ void on_fpe(int, siginfo_t* info, void*) {
   _exit(FATAL_EXIT_STATUS);
 }
 }  // namespace
+
+void set_run_position_source(RunPositionSource source) {
+  g_position_source = source ? source : no_position;
+}
 
 std::string run_position() {
   const RunPosition& rp = current_run_position();

@@ -1,6 +1,6 @@
 // File names read from input files are opened in lower case and
 // left-adjusted in their field.
-#include "driver/driver.hpp"
+#include "base/caps.hpp"
 
 namespace okav {
 

@@ -14,6 +14,22 @@ namespace okav {
 // Exit status of a run ended by an error.
 inline constexpr int FATAL_EXIT_STATUS = 2;
 
+// Where the run stands (year, day, HRU, routing command), for messages.
+struct RunPosition {
+  int year_index = 0;     // simulated year of the pass, 0 before the run
+  int calendar_year = 0;
+  int day = 0;            // day of the year
+  int hru = 0;            // HRU being processed
+  int command = 0;        // position of the routing command being executed
+  int command_code = 0;
+};
+
+// The run position comes from the model state, which lies above this layer:
+// the program installs the function that reads it (it must be safe to call
+// from a signal handler).  Until one is installed the position is empty.
+using RunPositionSource = const RunPosition& (*)();
+void set_run_position_source(RunPositionSource source);
+
 // Where the run stands, for messages: "year 3 (1992), day 127, HRU 12, command 5".
 // Parts are left out while they are not set (0).
 std::string run_position();

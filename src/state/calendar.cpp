@@ -1,7 +1,7 @@
 // Calendar helpers.  All three work from the cumulative day table NDAYS, laid
 // out for a leap year (0, 31, 60, ..., 335, 366); in other years every month
 // after February starts one day earlier.
-#include "driver/driver.hpp"
+#include "state/calendar.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {

@@ -1,0 +1,6 @@
+#include "input/input.hpp"
+
+namespace okav {
+// Soil chemical file of HRU CUR_HRU: not yet built.
+void READCHM() {}
+}  // namespace okav

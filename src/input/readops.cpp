@@ -1,0 +1,6 @@
+#include "input/input.hpp"
+
+namespace okav {
+// Scheduled-practice file of HRU CUR_HRU: not yet built.
+void READOPS() {}
+}  // namespace okav

@@ -1,0 +1,6 @@
+#include "input/input.hpp"
+
+namespace okav {
+// Tile-drain file of HRU CUR_HRU: not yet built.
+void READSDR() {}
+}  // namespace okav
