@@ -1,5 +1,9 @@
 #include "io/units.hpp"
 
+#include <string>
+
+#include "base/fatal.hpp"
+
 namespace okav::io {
 
 InFile FIG_FILE;
@@ -12,6 +16,22 @@ InFile PEST_DB_FILE;
 InFile FERT_DB_FILE;
 InFile URBAN_DB_FILE;
 InFile LUP_FILE;
+InFile RTE_FILE;
+InFile SWQ_FILE;
+InFile RES_FILE;
+InFile LWQ_FILE;
+
+namespace {
+std::vector<InFile> reservoir_daily_files;  // index r - 1
+}
+
+InFile& reservoir_daily_outflow_file(int r) {
+  if (r < 1) fatal("reservoir number " + std::to_string(r) + " has no daily outflow file");
+  if (static_cast<std::size_t>(r) > reservoir_daily_files.size())
+    reservoir_daily_files.resize(static_cast<std::size_t>(r));
+  return reservoir_daily_files[static_cast<std::size_t>(r - 1)];
+}
+
 std::array<InFile, 18> PCP_FILES;
 std::array<InFile, 18> TMP_FILES;
 InFile SLR_FILE;
@@ -21,11 +41,12 @@ InFile PET_FILE;
 
 void close_input_units() {
   for (InFile* f : {&FIG_FILE, &BSN_FILE, &WWQ_FILE, &FCST_FILE, &PLANT_DB_FILE, &TILL_DB_FILE,
-                    &PEST_DB_FILE, &FERT_DB_FILE, &URBAN_DB_FILE, &LUP_FILE, &SLR_FILE, &HMD_FILE,
-                    &WND_FILE, &PET_FILE})
+                    &PEST_DB_FILE, &FERT_DB_FILE, &URBAN_DB_FILE, &LUP_FILE, &RTE_FILE, &SWQ_FILE,
+                    &RES_FILE, &LWQ_FILE, &SLR_FILE, &HMD_FILE, &WND_FILE, &PET_FILE})
     f->close();
   for (InFile& f : PCP_FILES) f.close();
   for (InFile& f : TMP_FILES) f.close();
+  reservoir_daily_files.clear();
 }
 
 }  // namespace okav::io

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "io/infile.hpp"
 
@@ -21,6 +22,20 @@ extern InFile PEST_DB_FILE;   // pesticide database
 extern InFile FERT_DB_FILE;   // fertiliser database
 extern InFile URBAN_DB_FILE;  // urban land-type database
 extern InFile LUP_FILE;       // land-use update table
+
+// Opened by the configuration reader for each route and reservoir command,
+// read from their first line and closed by the object's readers.  A file
+// that could not be opened is left closed (its name kept for the message).
+extern InFile RTE_FILE;  // reach routing file of reach CUR_REACH
+extern InFile SWQ_FILE;  // stream water-quality file of reach CUR_REACH
+extern InFile RES_FILE;  // reservoir file of the reservoir being read
+extern InFile LWQ_FILE;  // lake water-quality file of the reservoir being read
+
+// Daily outflow file of reservoir r (measured daily outflow): opened by the
+// reservoir reader and left positioned after its first line, read day by day
+// by the reservoir routing, rewound between passes.  The table grows to r
+// when first asked for a reservoir beyond it (only while reading at start-up).
+InFile& reservoir_daily_outflow_file(int r);
 
 // Measured-weather files, opened past their headers at start-up.
 extern std::array<InFile, 18> PCP_FILES;  // precipitation files 1..18 (index 0 = file 1)
