@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "base/caps.hpp"
 #include "input/input.hpp"
+#include "input/ttcoef.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 #include "test_channel_support.hpp"
@@ -296,6 +299,54 @@ TEST_F(ReadRte, ErrorsNameTheFileAndTheLine) {
   m = fatal_message([] { READRTE(); });
   EXPECT_NE(m.find("test.rte: id 5 lies outside the table"), std::string::npos) << m;
   EXPECT_NE(m.find("(1 to 4)"), std::string::npos) << m;
+}
+
+// The sample watershed's route commands: each continuation line names the
+// reach routing and stream water-quality files in columns 11-23 and 24-36,
+// and both are read for the command's reach, whose coefficients follow.
+TEST_F(ReadRte, SampleWatershedReaches) {
+  const std::filesystem::path ex(OKAV_EXAMPLES);
+  io::FIG_FILE.close();
+  std::filesystem::remove("fig.fig");  // the stand-in of the set-up
+  copy(ex / "fig.fig");
+  for (const char* kind : {".rte", ".swq"})
+    for (int k = 1; k <= 3; ++k) copy(ex / ("reach" + std::to_string(k) + kind));
+  reset_state();
+  okav_test::allocate_state({.subbasin = 3, .reach = 4});
+  ASSERT_TRUE(io::FIG_FILE.open("fig.fig"));
+  int routes = 0;
+  while (io::FIG_FILE.next_line()) {
+    const std::string cmd = io::FIG_FILE.current();
+    if (cmd.rfind(" route", 0) != 0) continue;
+    const int reach = std::stoi(cmd.substr(22, 6));
+    ASSERT_TRUE(io::FIG_FILE.next_line());
+    Text<13> rte, swq;
+    rte = io::FIG_FILE.current().substr(10, 13);
+    swq = io::FIG_FILE.current().substr(23, 13);
+    CAPS(rte);
+    CAPS(swq);
+    CUR_REACH = reach;
+    ASSERT_TRUE(io::RTE_FILE.open(rte.str())) << rte.str();
+    ASSERT_TRUE(io::SWQ_FILE.open(swq.str())) << swq.str();
+    READRTE();
+    READSWQ();
+    TTCOEF(reach);
+    ++routes;
+    SCOPED_TRACE("reach " + std::to_string(reach));
+    EXPECT_GT(CH_W(2, reach), 0.0f);
+    EXPECT_GT(PHI(5, reach), 0.0f);
+    EXPECT_GT(PHI(13, reach), PHI(10, reach));
+    EXPECT_GT(RS1(reach), 0.0f);
+    EXPECT_GT(SEDPST_ACT(reach), 0.0f);
+  }
+  EXPECT_EQ(routes, 3);
+  EXPECT_EQ(CH_W(2, 1), 9.0f);
+  EXPECT_EQ(CH_L2(3), 6.4f);
+  EXPECT_FLOAT_EQ(CH_ERODMO(2, 5), 0.5f);
+  EXPECT_EQ(CH_ERODMO(1, 5), 0.3f);  // blank monthly factors: CH_COV1
+  EXPECT_EQ(CH_BNK_BD(3), 1.40f);
+  EXPECT_EQ(RK2(2), 2.5f);
+  EXPECT_EQ(RK2(1), 1.0f);  // 0 in the file: the default
 }
 
 }  // namespace
