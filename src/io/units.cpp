@@ -12,6 +12,10 @@ InFile PEST_DB_FILE;
 InFile FERT_DB_FILE;
 InFile URBAN_DB_FILE;
 InFile LUP_FILE;
+InFile HRU_GENERAL_FILE;
+InFile GW_FILE;
+InFile SDR_FILE;
+InFile SEPTIC_FILE;
 std::array<InFile, 18> PCP_FILES;
 std::array<InFile, 18> TMP_FILES;
 InFile SLR_FILE;
@@ -21,8 +25,9 @@ InFile PET_FILE;
 
 void close_input_units() {
   for (InFile* f : {&FIG_FILE, &BSN_FILE, &WWQ_FILE, &FCST_FILE, &PLANT_DB_FILE, &TILL_DB_FILE,
-                    &PEST_DB_FILE, &FERT_DB_FILE, &URBAN_DB_FILE, &LUP_FILE, &SLR_FILE, &HMD_FILE,
-                    &WND_FILE, &PET_FILE})
+                    &PEST_DB_FILE, &FERT_DB_FILE, &URBAN_DB_FILE, &LUP_FILE, &HRU_GENERAL_FILE,
+                    &GW_FILE, &SDR_FILE, &SEPTIC_FILE, &SLR_FILE, &HMD_FILE, &WND_FILE,
+                    &PET_FILE})
     f->close();
   for (InFile& f : PCP_FILES) f.close();
   for (InFile& f : TMP_FILES) f.close();

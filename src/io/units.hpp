@@ -1,6 +1,7 @@
 // Input files that stay open between the routine that opens them and the
 // routine that reads them: the control-file reader opens the start-up inputs
-// for the readers that follow; the measured-weather files are opened at
+// for the readers that follow; the subbasin reader opens each HRU's files for
+// the HRU readers; the measured-weather files are opened at
 // start-up and read day by day.
 #pragma once
 
@@ -21,6 +22,13 @@ extern InFile PEST_DB_FILE;   // pesticide database
 extern InFile FERT_DB_FILE;   // fertiliser database
 extern InFile URBAN_DB_FILE;  // urban land-type database
 extern InFile LUP_FILE;       // land-use update table
+
+// Files of one HRU, opened by the subbasin reader from the HRU's line and
+// read and closed by the HRU readers before the next HRU's files are opened.
+extern InFile HRU_GENERAL_FILE;  // general HRU values (area, slope, pothole, ...)
+extern InFile GW_FILE;           // shallow and deep aquifer
+extern InFile SDR_FILE;          // tile drains (opened only when named)
+extern InFile SEPTIC_FILE;       // septic system and its biozone (opened only when named)
 
 // Measured-weather files, opened past their headers at start-up.
 extern std::array<InFile, 18> PCP_FILES;  // precipitation files 1..18 (index 0 = file 1)
