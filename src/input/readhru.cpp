@@ -10,7 +10,7 @@
 // values).  Lines 18 and 25-27 are text.  The default rules follow the
 // reading, then the HRU's area, USLE topographic factor and initial pothole
 // contents are derived.  The subbasin reader opens the file in
-// io::HRU_GENERAL_FILE; this reader closes it.
+// io::HRU_FILE; this reader closes it.
 #include <cmath>
 
 #include "input/input.hpp"
@@ -21,7 +21,7 @@
 namespace okav {
 
 void READHRU() {
-  io::InFile& f = io::HRU_GENERAL_FILE;
+  io::InFile& f = io::HRU_FILE;
   const int h = CUR_HRU;
   LineValueReader r(f);
 

@@ -16,7 +16,7 @@
 // (no septic type), a septic type that is not an id of the septic database,
 // and a biozone area of 0 or less for a system that takes part in the
 // simulation (the effluent is spread over that area).  The subbasin reader
-// opens the file in io::SEPTIC_FILE; this reader closes it.
+// opens the file in io::SEP_FILE; this reader closes it.
 #include <cstdio>
 #include <string>
 
@@ -35,7 +35,7 @@ void default_if_small(float& v, float d) {
 }  // namespace
 
 void READSEPTICBZ() {
-  io::InFile& f = io::SEPTIC_FILE;
+  io::InFile& f = io::SEP_FILE;
   const int h = CUR_HRU;
   LineValueReader r(f);
 

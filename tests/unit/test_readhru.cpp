@@ -54,9 +54,9 @@ class ReadHru : public hrutest::HruFileTest {
     DEP_IMP_DEFAULT = 6000.0f;
   }
   void read(const std::vector<std::string>& lines) {
-    open_lines(io::HRU_GENERAL_FILE, "test.hru", lines);
+    open_lines(io::HRU_FILE, "test.hru", lines);
     READHRU();
-    EXPECT_FALSE(io::HRU_GENERAL_FILE.is_open());
+    EXPECT_FALSE(io::HRU_FILE.is_open());
   }
 };
 
@@ -245,15 +245,15 @@ TEST_F(ReadHru, MissingOrUnreadableMandatoryLineEndsTheRun) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    open_lines(io::HRU_GENERAL_FILE, "bad.hru", c.lines);
+    open_lines(io::HRU_FILE, "bad.hru", c.lines);
     const std::string m = fatal_message([] { READHRU(); });
     EXPECT_TRUE(contains(m, "bad.hru")) << m;
     EXPECT_TRUE(contains(m, c.item)) << m;
     EXPECT_TRUE(contains(m, c.detail)) << m;
-    io::HRU_GENERAL_FILE.close();
+    io::HRU_FILE.close();
   }
   // A file that could not be opened reads as empty and is named.
-  EXPECT_FALSE(io::HRU_GENERAL_FILE.open((dir_ / "absent.hru").string()));
+  EXPECT_FALSE(io::HRU_FILE.open((dir_ / "absent.hru").string()));
   const std::string m = fatal_message([] { READHRU(); });
   EXPECT_TRUE(contains(m, "absent.hru")) << m;
 }
@@ -272,9 +272,9 @@ TEST_F(ReadHru, SampleWatershedFiles) {
     SUB_KM(s.subbasin) = s.sub_km;
     DAY_OF_YEAR = s.subbasin;
     CUR_HRU = s.hru;
-    ASSERT_TRUE(io::HRU_GENERAL_FILE.open((hrutest::kExamples / s.general).string()));
+    ASSERT_TRUE(io::HRU_FILE.open((hrutest::kExamples / s.general).string()));
     READHRU();
-    EXPECT_FALSE(io::HRU_GENERAL_FILE.is_open());
+    EXPECT_FALSE(io::HRU_FILE.is_open());
     EXPECT_GT(USLE_LS(s.hru), 0.0f);
     EXPECT_GT(ESCO(s.hru), 0.0f);
     EXPECT_LE(EPCO(s.hru), 1.0f);

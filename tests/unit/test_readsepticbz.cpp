@@ -47,12 +47,12 @@ class ReadSepticbz : public hrutest::HruFileTest {
     ISEP_HRU(1) = 1;
   }
   void read(const std::vector<std::string>& lines) {
-    open_lines(io::SEPTIC_FILE, "test.sep", lines);
+    open_lines(io::SEP_FILE, "test.sep", lines);
     READSEPTICBZ();
-    EXPECT_FALSE(io::SEPTIC_FILE.is_open());
+    EXPECT_FALSE(io::SEP_FILE.is_open());
   }
   std::string read_fatal(const std::vector<std::string>& lines) {
-    open_lines(io::SEPTIC_FILE, "bad.sep", lines);
+    open_lines(io::SEP_FILE, "bad.sep", lines);
     return fatal_message([] { READSEPTICBZ(); });
   }
 };
@@ -218,9 +218,9 @@ TEST_F(ReadSepticbz, WithoutASepticDatabaseEveryTypeIsUnknown) {
 TEST_F(ReadSepticbz, SampleWatershedFile) {
   // The sample's septic database: type 1 gives 0.227 m3 a day per person.
   SPTQS(1) = 0.227f;
-  ASSERT_TRUE(io::SEPTIC_FILE.open((hrutest::kExamples / "h8.sep").string()));
+  ASSERT_TRUE(io::SEP_FILE.open((hrutest::kExamples / "h8.sep").string()));
   READSEPTICBZ();
-  EXPECT_FALSE(io::SEPTIC_FILE.is_open());
+  EXPECT_FALSE(io::SEP_FILE.is_open());
   EXPECT_EQ(ISEP_TYP(1), 1);
   EXPECT_EQ(ISEP_OPT(1), 1);
   EXPECT_EQ(ISEP_IYR(1), 1995);
