@@ -1,5 +1,6 @@
-// Reading of the HRU files laid out one value per line: a title line, values
-// that must be present, then values that may be missing from any line on.
+// Reading of the input files laid out one value per line (the basin file, the
+// HRU files): a title line, values that must be present, then values that may
+// be missing from any line on.
 //
 // A mandatory line that is missing or holds no readable number ends the run
 // naming the file, the line and the item.  In the optional part the end of
@@ -43,7 +44,7 @@ class LineValueReader {
   // False once the file has ended.
   bool more() const { return more_; }
 
- private:
+ protected:
   io::InFile& f_;
   bool more_ = true;
 };

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,9 +56,51 @@ class HruFileTest : public ::testing::Test {
     ASSERT_TRUE(unit.open(write(name, lines)));
   }
 
+  // Opens the lines into `unit`, runs `reader` and checks that it closed the file.
+  void run_reader(io::InFile& unit, const std::string& name,
+                  const std::vector<std::string>& lines, void (*reader)()) {
+    open_lines(unit, name, lines);
+    reader();
+    EXPECT_FALSE(unit.is_open());
+  }
+
   std::optional<okav_test::ScratchDir> scratch_;
   fs::path dir_;
 };
+
+// Lines 1 to `lines` of a one-value-per-line file: line k is `base[k]`
+// unless `changes` replaces it; a value line (`is_value(k)`) gets a
+// description after its value, as the files carry one.
+inline std::vector<std::string> numbered_lines(const char* const* base, int lines,
+                                               const std::map<int, std::string>& changes,
+                                               bool (*is_value)(int)) {
+  std::vector<std::string> v;
+  for (int k = 1; k <= lines; ++k) {
+    auto it = changes.find(k);
+    std::string text = it != changes.end() ? it->second : base[k];
+    if (is_value(k)) text += "    | value of line " + std::to_string(k);
+    v.push_back(text);
+  }
+  return v;
+}
+inline bool after_title(int k) { return k > 1; }
+
+// An expected value of HRU h in a per-HRU array.
+struct Item {
+  const char* name;
+  const Array1<float>* array;
+  float expected;
+};
+struct IntItem {
+  const char* name;
+  const Array1<int>* array;
+  int expected;
+};
+inline void expect_items(const std::vector<Item>& items, const std::vector<IntItem>& ints = {},
+                         int h = 1) {
+  for (const Item& it : items) EXPECT_FLOAT_EQ((*it.array)(h), it.expected) << it.name;
+  for (const IntItem& it : ints) EXPECT_EQ((*it.array)(h), it.expected) << it.name;
+}
 
 // Runs `read`, which must end the run, and returns its message.
 inline std::string fatal_message(const std::function<void()>& read) {

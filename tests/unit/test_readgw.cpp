@@ -13,6 +13,8 @@ namespace okav {
 namespace {
 
 using hrutest::contains;
+using hrutest::expect_items;
+using hrutest::Item;
 using hrutest::fatal_message;
 
 // A groundwater file: title and records 2-17, with `changes` replacing
@@ -23,14 +25,7 @@ std::vector<std::string> gw_file(const std::map<int, std::string>& changes = {},
       nullptr, "groundwater of a test HRU",
       "1000.0", "2500.0", "31.0", "0.048", "800.0", "0.02", "750.0", "0.05",  // 2-9
       "1.2",    "0.003",  "5.0",  "0.01",  "10.0",  "0.3",  "0.04", "0.01"};  // 10-17
-  std::vector<std::string> v;
-  for (int k = 1; k <= records; ++k) {
-    auto it = changes.find(k);
-    std::string text = it != changes.end() ? it->second : values[k];
-    if (k > 1) text += "    | record " + std::to_string(k);
-    v.push_back(text);
-  }
-  return v;
+  return hrutest::numbered_lines(values, records, changes, hrutest::after_title);
 }
 
 class ReadGw : public hrutest::HruFileTest {
@@ -43,21 +38,9 @@ class ReadGw : public hrutest::HruFileTest {
     GW_NO3_HALFLIFE_DEFAULT = 5.0f;
   }
   void read(const std::vector<std::string>& lines) {
-    open_lines(io::GW_FILE, "test.gw", lines);
-    READGW();
-    EXPECT_FALSE(io::GW_FILE.is_open());
+    run_reader(io::GW_FILE, "test.gw", lines, READGW);
   }
 };
-
-struct Item {
-  const char* name;
-  const Array1<float>* array;
-  float expected;
-};
-
-void expect_items(const std::vector<Item>& items) {
-  for (const Item& it : items) EXPECT_FLOAT_EQ((*it.array)(1), it.expected) << it.name;
-}
 
 TEST_F(ReadGw, SeventeenRecords) {
   std::vector<std::string> lines = gw_file();

@@ -13,6 +13,8 @@ namespace okav {
 namespace {
 
 using hrutest::contains;
+using hrutest::expect_items;
+using hrutest::Item;
 using hrutest::fatal_message;
 
 // A general file whose every line holds a value of its own (text lines 1, 18
@@ -29,14 +31,9 @@ std::vector<std::string> general_file(const std::map<int, std::string>& changes 
       "further values", "of the", "HRU",                           // 25-27
       "0.6",   "120.0", "1.2",  "0.9",  "0.04", "3000.0", "10.0", "2.0", "15.0",  // 28-36
       "1.5",   "0.01", "0.8"};                                      // 37-39
-  std::vector<std::string> v;
-  for (int k = 1; k <= lines; ++k) {
-    auto it = changes.find(k);
-    std::string text = it != changes.end() ? it->second : values[k];
-    if (k != 1 && k != 18 && (k < 25 || k > 27)) text += "    | value of line " + std::to_string(k);
-    v.push_back(text);
-  }
-  return v;
+  return hrutest::numbered_lines(values, lines, changes, [](int k) {
+    return k != 1 && k != 18 && (k < 25 || k > 27);
+  });
 }
 
 class ReadHru : public hrutest::HruFileTest {
@@ -54,21 +51,9 @@ class ReadHru : public hrutest::HruFileTest {
     DEP_IMP_DEFAULT = 6000.0f;
   }
   void read(const std::vector<std::string>& lines) {
-    open_lines(io::HRU_FILE, "test.hru", lines);
-    READHRU();
-    EXPECT_FALSE(io::HRU_FILE.is_open());
+    run_reader(io::HRU_FILE, "test.hru", lines, READHRU);
   }
 };
-
-struct Item {
-  const char* name;
-  const Array1<float>* array;
-  float expected;
-};
-
-void expect_items(const std::vector<Item>& items, int h = 1) {
-  for (const Item& it : items) EXPECT_FLOAT_EQ((*it.array)(h), it.expected) << it.name;
-}
 
 TEST_F(ReadHru, FullFileFillsEveryItemAndDerivesAreaAndPothole) {
   std::vector<std::string> lines = general_file();

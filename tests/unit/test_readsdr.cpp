@@ -57,9 +57,7 @@ TEST_F(ReadSdr, GroupsToTheEndOfTheFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     for (Array1<float>* a : items) (*a)(2) = 9.0f;  // values held before the call
-    open_lines(io::SDR_FILE, "test.sdr", c.lines);
-    READSDR();
-    EXPECT_FALSE(io::SDR_FILE.is_open());
+    run_reader(io::SDR_FILE, "test.sdr", c.lines, READSDR);
     for (int k = 0; k < 6; ++k) {
       EXPECT_FLOAT_EQ((*items[k])(2), c.expected[k]) << items[k]->name();
       EXPECT_EQ((*items[k])(1), 0.0f) << "HRU 1 is untouched";

@@ -11,6 +11,8 @@ namespace okav {
 namespace {
 
 using hrutest::contains;
+using hrutest::expect_items;
+using hrutest::Item;
 using hrutest::fatal_message;
 
 // A septic file: title and lines 2-28, with `changes` replacing lines by
@@ -23,14 +25,7 @@ std::vector<std::string> septic_file(const std::map<int, std::string>& changes =
       "150",  "3",     "900.0", "8.0", "0.5",   "25.0", "0.8",   "0.2",   // 10-17
       "0.15", "2.5",   "1.2",  "0.04", "1.4",   "7.5",  "0.5",            // 18-24
       "110.0", "700.0", "0.05", "2.5"};                                   // 25-28
-  std::vector<std::string> v;
-  for (int k = 1; k <= lines; ++k) {
-    auto it = changes.find(k);
-    std::string text = it != changes.end() ? it->second : values[k];
-    if (k > 1) text += "    | line " + std::to_string(k);
-    v.push_back(text);
-  }
-  return v;
+  return hrutest::numbered_lines(values, lines, changes, hrutest::after_title);
 }
 
 class ReadSepticbz : public hrutest::HruFileTest {
@@ -47,31 +42,13 @@ class ReadSepticbz : public hrutest::HruFileTest {
     ISEP_HRU(1) = 1;
   }
   void read(const std::vector<std::string>& lines) {
-    open_lines(io::SEP_FILE, "test.sep", lines);
-    READSEPTICBZ();
-    EXPECT_FALSE(io::SEP_FILE.is_open());
+    run_reader(io::SEP_FILE, "test.sep", lines, READSEPTICBZ);
   }
   std::string read_fatal(const std::vector<std::string>& lines) {
     open_lines(io::SEP_FILE, "bad.sep", lines);
     return fatal_message([] { READSEPTICBZ(); });
   }
 };
-
-struct Real {
-  const char* name;
-  const Array1<float>* array;
-  float expected;
-};
-struct Int {
-  const char* name;
-  const Array1<int>* array;
-  int expected;
-};
-
-void expect_items(const std::vector<Real>& reals, const std::vector<Int>& ints = {}) {
-  for (const Real& it : reals) EXPECT_FLOAT_EQ((*it.array)(1), it.expected) << it.name;
-  for (const Int& it : ints) EXPECT_EQ((*it.array)(1), it.expected) << it.name;
-}
 
 TEST_F(ReadSepticbz, FullFile) {
   std::vector<std::string> lines = septic_file();
