@@ -5,7 +5,6 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
 #include "io/infile.hpp"
 
@@ -23,13 +22,32 @@ extern InFile FERT_DB_FILE;   // fertiliser database
 extern InFile URBAN_DB_FILE;  // urban land-type database
 extern InFile LUP_FILE;       // land-use update table
 
-// Opened by the configuration reader for each route and reservoir command,
-// read from their first line and closed by the object's readers.  A file
-// that could not be opened is left closed (its name kept for the message).
-extern InFile RTE_FILE;  // reach routing file of reach CUR_REACH
-extern InFile SWQ_FILE;  // stream water-quality file of reach CUR_REACH
-extern InFile RES_FILE;  // reservoir file of the reservoir being read
-extern InFile LWQ_FILE;  // lake water-quality file of the reservoir being read
+// Opened by the configuration reader for the object readers of a routing
+// command; each reader reads its file and closes it before it returns.
+extern InFile SUB_FILE;  // subbasin file (read by the subbasin reader)
+extern InFile RTE_FILE;  // reach routing file
+extern InFile SWQ_FILE;  // stream water-quality file
+extern InFile RES_FILE;  // reservoir file
+extern InFile LWQ_FILE;  // lake water-quality file
+extern InFile RU_FILE;   // routing-unit file
+extern InFile REC_FILE;  // monthly, yearly or constant recorded-load file
+
+// Opened by the subbasin reader for the HRU and subbasin readers it calls;
+// each reader reads its file and closes it before it returns.  A file that
+// could not be opened stays closed and keeps its name (InFile::name()), so
+// the reader can say which file is missing.
+extern InFile SEP_FILE;  // septic system file
+extern InFile SDR_FILE;  // tile-drain file
+extern InFile HRU_FILE;  // HRU general file
+extern InFile CHM_FILE;  // soil chemical file
+extern InFile MGT_FILE;  // management file
+extern InFile SOL_FILE;  // soil file
+extern InFile GW_FILE;   // groundwater file
+extern InFile OPS_FILE;  // scheduled-practice file
+extern InFile WGN_FILE;  // weather-generator statistics file
+extern InFile PND_FILE;  // pond and wetland file
+extern InFile WUS_FILE;  // water-use file
+extern InFile SNO_FILE;  // elevation-band snow file
 
 // Daily outflow file of reservoir r (measured daily outflow): opened by the
 // reservoir reader and left positioned after its first line, read day by day
