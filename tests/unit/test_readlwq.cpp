@@ -3,6 +3,7 @@
 // active depth, a lake read twice, and the sample watershed's reservoir.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -86,11 +87,11 @@ TEST_F(ReadLwq, EmptyOrMissingFileEqualsNoFile) {
     EXPECT_EQ(NSETLR(2, r), 0.0f);
     EXPECT_EQ(CHLAR(r), 1.0f);
     EXPECT_EQ(SECCIR(r), 1.0f);
-    const float defaults[] = {0.0f, 0.007f, 0.01f, 0.0f, 1.0f,  0.002f,
-                              0.001f, 0.0f, 0.05f, 0.002f, 0.03f};
-    const float got[] = {LKPST_CONC(r),  LKPST_REA(r),  LKPST_VOL(r),  LKPST_KOC(r),
-                         LKPST_STL(r),   LKPST_RSP(r),  LKPST_MIX(r),  LKSPST_CONC(r),
-                         LKSPST_REA(r),  LKSPST_BRY(r), LKSPST_ACT(r)};
+    const float defaults[] = {0.0f,   0.007f, 0.01f, 0.0f,   1.0f, 0.002f,
+                              0.001f, 0.0f,   0.05f, 0.002f, 0.03f};
+    const float got[] = {LKPST_CONC(r), LKPST_REA(r),  LKPST_VOL(r), LKPST_KOC(r),
+                         LKPST_STL(r),  LKPST_RSP(r),  LKPST_MIX(r), LKSPST_CONC(r),
+                         LKSPST_REA(r), LKSPST_BRY(r), LKSPST_ACT(r)};
     for (int k = 0; k < 11; ++k) EXPECT_EQ(got[k], defaults[k]) << "parameter " << k + 3;
     EXPECT_EQ(RES_NO3(r), 0.0f);
     EXPECT_EQ(LKPST_MASS(r), 0.0f);
@@ -105,8 +106,8 @@ TEST_F(ReadLwq, EmptyOrMissingFileEqualsNoFile) {
 TEST_F(ReadLwq, ShortFiles) {
   // Ends after line 25 with a bed concentration of 10: the bed pesticide is
   // formed with the default active depth of 0.03 m.
-  std::vector<std::string> l = {"Lake", "Heading", "0", "0", "0", "0", "0", "0", "0", "0",
-                                "0",    "0",       "0", "0", "0", "0", "Pesticide"};
+  std::vector<std::string> l = {"Lake", "Heading", "0", "0", "0", "0", "0", "0",        "0",
+                                "0",    "0",       "0", "0", "0", "0", "0", "Pesticide"};
   l.insert(l.end(), {"0", "0", "0", "0", "0", "0", "0", "10"});
   ASSERT_EQ(l.size(), 25u);
   write("short.lwq", l);
@@ -137,6 +138,21 @@ TEST_F(ReadLwq, NegativeConcentrationGivesNoNegativeMass) {
   run("neg.lwq");
   EXPECT_EQ(LKPST_CONC(2), 0.0f);
   EXPECT_EQ(LKPST_MASS(2), 0.0f);
+  EXPECT_EQ(LKSPST_MASS(2), 0.0f);
+}
+
+TEST_F(ReadLwq, LakeWithoutWaterHasNoArea) {
+  // A reservoir file giving a negative initial volume: no surface area (the
+  // power of a negative volume would be an invalid operation) and no bed
+  // pesticide, with the run's floating-point traps on.
+  RES_VOL(2) = -5.0f;
+  std::vector<std::string> l(28, "0");
+  l[16] = "Pesticide";
+  l[24] = "10";  // LKSPST_CONC
+  write("dry.lwq", l);
+  feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+  run("dry.lwq");
+  fedisableexcept(FE_ALL_EXCEPT);
   EXPECT_EQ(LKSPST_MASS(2), 0.0f);
 }
 

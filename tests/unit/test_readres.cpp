@@ -23,11 +23,46 @@ namespace {
 // A reservoir file of 40 lines: zeros, blank names and headings.
 std::vector<std::string> res_lines() {
   const std::string six = "0 0 0 0 0 0";
-  return {"Reservoir", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
-          "Maximum release Jan-Jun", six, "Maximum release Jul-Dec", six,
-          "Minimum release Jan-Jun", six, "Minimum release Jul-Dec", six, "0", "", "0", "0", "0",
-          "Target Jan-Jun", six, "Target Jul-Dec", six, "", "Use Jan-Jun", six, "Use Jul-Dec",
-          six, "0", "0", "0", "0"};
+  return {"Reservoir",
+          "0",
+          "0",
+          "0",
+          "0",
+          "0",
+          "0",
+          "0",
+          "0",
+          "0",
+          "0",
+          "0",
+          "0",
+          "0",
+          "Maximum release Jan-Jun",
+          six,
+          "Maximum release Jul-Dec",
+          six,
+          "Minimum release Jan-Jun",
+          six,
+          "Minimum release Jul-Dec",
+          six,
+          "0",
+          "",
+          "0",
+          "0",
+          "0",
+          "Target Jan-Jun",
+          six,
+          "Target Jul-Dec",
+          six,
+          "",
+          "Use Jan-Jun",
+          six,
+          "Use Jul-Dec",
+          six,
+          "0",
+          "0",
+          "0",
+          "0"};
 }
 
 class ReadRes : public chantest::ChannelTest {
@@ -106,7 +141,10 @@ TEST_F(ReadRes, VolumeDefaultsCapAndSurfaceArea) {
       {"principal from the emergency volume", {{6, "500"}}, 450.0e4f, 500.0e4f, 0.0f},
       {"both volumes 0", {}, 60000.0e4f, 66600.0e4f, 0.0f},
       {"initial volume capped", {{6, "200"}, {8, "100"}, {9, "150"}}, 100.0e4f, 200.0e4f, 1.1e6f},
-      {"initial volume below the cap", {{6, "200"}, {8, "100"}, {9, "105"}}, 100.0e4f, 200.0e4f,
+      {"initial volume below the cap",
+       {{6, "200"}, {8, "100"}, {9, "105"}},
+       100.0e4f,
+       200.0e4f,
        105.0e4f},
   };
   for (const Case& c : cases) {
@@ -223,8 +261,7 @@ TEST_F(ReadRes, MonthlyOutflowTable) {
 
   // Twenty yearly records in a five-year run: years 1 to 7 are read.
   std::vector<std::string> mon = {"Monthly outflow"};
-  for (int y = 1; y <= 20; ++y)
-    mon.push_back(std::to_string(y) + " 0 0 0 0 0 0 0 0 0 0 0");
+  for (int y = 1; y <= 20; ++y) mon.push_back(std::to_string(y) + " 0 0 0 0 0 0 0 0 0 0 0");
   write("flow2yr.mon", mon);
   run_file((kReservoirData / "monthly.res").string());
   EXPECT_EQ(RES_OUT(r, 1, 7), 7.0f * 86400.0f);
@@ -262,10 +299,12 @@ TEST_F(ReadRes, MissingOutflowFilesEndTheRun) {
     const char* expect;
   };
   const Case cases[] = {
-      {"monthly file missing", {{14, "1"}, {24, "NoSuch.mon"}},
+      {"monthly file missing",
+       {{14, "1"}, {24, "NoSuch.mon"}},
        "test.res, line 24, item monthly outflow file: the monthly outflow file \"nosuch.mon\""},
       {"monthly name blank", {{14, "1"}}, "the monthly outflow file (blank) cannot be opened"},
-      {"daily file missing", {{14, "3"}, {32, " nosuch.day"}},
+      {"daily file missing",
+       {{14, "3"}, {32, " nosuch.day"}},
        "test.res, line 32, item daily outflow file: the daily outflow file \"nosuch.day\""},
       {"daily name blank", {{14, "3"}}, "the daily outflow file (blank) cannot be opened"},
   };
