@@ -22,6 +22,11 @@ extern InFile FERT_DB_FILE;   // fertiliser database
 extern InFile URBAN_DB_FILE;  // urban land-type database
 extern InFile LUP_FILE;       // land-use update table
 
+// Opened by the subbasin reader for HRU CUR_HRU, read and closed by the HRU's
+// reader.  A file that does not exist stays closed and reads as an empty file.
+extern InFile CHM_FILE;  // soil chemical file (read by READCHM)
+extern InFile MGT_FILE;  // management file (read by READMGT)
+
 // Measured-weather files, opened past their headers at start-up.
 extern std::array<InFile, 18> PCP_FILES;  // precipitation files 1..18 (index 0 = file 1)
 extern std::array<InFile, 18> TMP_FILES;  // temperature files 1..18
