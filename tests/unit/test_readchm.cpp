@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
+#include "test_hru_files.hpp"
 #include "test_support.hpp"
 
 using namespace okav;
@@ -20,13 +20,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kData = fs::path(OKAV_TEST_DATA) / "management";
-const fs::path kExamples = fs::path(OKAV_EXAMPLES);
-
-void write_lines(const fs::path& p, const std::vector<std::string>& lines) {
-  std::ofstream out(p, std::ios::binary);
-  for (const auto& l : lines) out << l << '\n';
-}
+const fs::path kData = okav_test::kManagementData;
+const fs::path kExamples = okav_test::kExamples;
+using okav_test::write_lines;
 
 // The 11 lines before the pesticide records: three titles, five layer
 // records of zeros, three titles.

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,6 +14,7 @@
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
+#include "test_hru_files.hpp"
 #include "test_support.hpp"
 
 using namespace okav;
@@ -22,13 +22,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kData = fs::path(OKAV_TEST_DATA) / "management";
-const fs::path kExamples = fs::path(OKAV_EXAMPLES);
-
-void write_lines(const fs::path& p, const std::vector<std::string>& lines) {
-  std::ofstream out(p, std::ios::binary);
-  for (const auto& l : lines) out << l << '\n';
-}
+const fs::path kData = okav_test::kManagementData;
+const fs::path kExamples = okav_test::kExamples;
+using okav_test::write_lines;
 
 // The 30 header lines, every value line "0" unless given (by line number).
 std::vector<std::string> header(const std::map<int, std::string>& values = {}) {
