@@ -21,8 +21,8 @@
 
 #include "base/fatal.hpp"
 #include "input/input.hpp"
+#include "input/line_values.hpp"
 #include "input/mgt_schedule.hpp"
-#include "io/listread.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 
@@ -45,55 +45,38 @@ SourceKind source_kind(int code) {
   }
 }
 
-class HeaderReader {
- public:
-  explicit HeaderReader(io::InFile& f) : f_(f) {}
-  void title() {
-    if (!f_.next_line())
-      fatal_input(f_.name(), f_.line_number() + 1, "header title",
-                  "the management file ends before its 30 header lines");
-  }
-  template <class T>
-  void value(const char* item, T& v) {
-    io::read_list_required(f_, item, v);
-  }
-
- private:
-  io::InFile& f_;
-};
-
 // Returns the line that held IRRNO.
 int read_header(io::InFile& f, int j) {
-  HeaderReader h(f);
-  h.title();
+  LineValueReader h(f);
+  h.title("header title");
   h.value("NMGT", NMGT(j));
-  h.title();
+  h.title("header title");
   h.value("IGRO", IGRO(j));
   h.value("IDPLT", IDPLT(j));
   h.value("LAIDAY", LAIDAY(j));
   h.value("BIO_MS", BIO_MS(j));
   h.value("PHU_PLT", PHU_PLT(j));
-  h.title();
+  h.title("header title");
   h.value("BIOMIX", BIOMIX(j));
   h.value("CN2", CN2(j));
   h.value("USLE_P", USLE_P(j));
   h.value("BIO_MIN", BIO_MIN(j));
   h.value("FILTERW", FILTERW(j));
-  h.title();
+  h.title("header title");
   h.value("IURBAN", IURBAN(j));
   h.value("URBLU", URBLU(j));
-  h.title();
+  h.title("header title");
   h.value("IRRSC", IRRSC(j));
   h.value("IRRNO", IRRNO(j));
   const int irrno_line = f.line_number();
   h.value("FLOWMIN", FLOWMIN(j));
   h.value("DIVMAX", DIVMAX(j));
   h.value("FLOWFR", FLOWFR(j));
-  h.title();
+  h.title("header title");
   h.value("DDRAIN", DDRAIN(j));
   h.value("TDRAIN", TDRAIN(j));
   h.value("GDRAIN", GDRAIN(j));
-  for (int k = 0; k < 3; ++k) h.title();
+  for (int k = 0; k < 3; ++k) h.title("header title");
   return irrno_line;
 }
 

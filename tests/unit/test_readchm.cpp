@@ -12,7 +12,7 @@
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
-#include "test_hru_files.hpp"
+#include "test_hru_files_support.hpp"
 #include "test_support.hpp"
 
 using namespace okav;
@@ -20,9 +20,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kData = okav_test::kManagementData;
-const fs::path kExamples = okav_test::kExamples;
-using okav_test::write_lines;
+const fs::path kData = fs::path(OKAV_TEST_DATA) / "management";
+using hrutest::kExamples;
 
 // The 11 lines before the pesticide records: three titles, five layer
 // records of zeros, three titles.
@@ -33,34 +32,20 @@ std::vector<std::string> chm_head() {
   return v;
 }
 
-class ReadChm : public ::testing::Test {
+class ReadChm : public hrutest::HruFileTest {
  protected:
   void SetUp() override {
-    scratch_.emplace("readchm");
-    dir_ = scratch_->enter().path();
-    set_fatal_throws(true);
-    reset_state();
-    okav_test::allocate_state({.hru = 2, .layer = 12, .pest_use = 5, .pest_db = 9});
+    HruFileTest::SetUp();
+    allocate({.hru = 2, .layer = 12, .pest_use = 5, .pest_db = 9});
     P_PERC_COEF = 10.0f;
     CUR_HRU = 2;
-  }
-  void TearDown() override {
-    io::CHM_FILE.close();
-    set_fatal_throws(false);
-    scratch_.reset();
-    reset_state();
   }
   void run(const fs::path& file) {
     io::CHM_FILE.open(file.string());
     READCHM();
     EXPECT_FALSE(io::CHM_FILE.is_open());
   }
-  void run_lines(const std::vector<std::string>& lines) {
-    write_lines(dir_ / "test.chm", lines);
-    run(dir_ / "test.chm");
-  }
-  std::optional<okav_test::ScratchDir> scratch_;
-  fs::path dir_;
+  void run_lines(const std::vector<std::string>& lines) { run(write("test.chm", lines)); }
 };
 
 TEST_F(ReadChm, LayerRecordsAndTwoPesticidesNumberedAfterEarlierOnes) {
@@ -164,7 +149,7 @@ TEST_F(ReadChm, RecordsBeyondTheCountedPesticidesAreNotRead) {
 TEST_F(ReadChm, EmptyOrMissingFileGivesOnlyTheCoefficientDefault) {
   for (const char* name : {"empty.chm", "missing.chm"}) {
     SCOPED_TRACE(name);
-    if (std::string(name) == "empty.chm") write_lines(dir_ / name, {"only", "three", "titles"});
+    if (std::string(name) == "empty.chm") write(name, {"only", "three", "titles"});
     PPERCO_SUB = 0.0f;
     run(dir_ / name);
     for (int l = 1; l <= 12; ++l) EXPECT_EQ(PPERCO_SUB(l, 2), 10.0f);
@@ -188,13 +173,9 @@ TEST_F(ReadChm, UnreadableLayerFieldKeepsItAndTheFieldsAfterIt) {
 TEST_F(ReadChm, PesticideOutsideTheDatabaseEndsTheRunNamingTheFile) {
   std::vector<std::string> lines = chm_head();
   lines.push_back("12 1 1 1");
-  try {
-    run_lines(lines);
-    FAIL() << "no error";
-  } catch (const FatalError& e) {
-    EXPECT_NE(e.message.find("test.chm"), std::string::npos) << e.message;
-    EXPECT_NE(e.message.find("12"), std::string::npos) << e.message;
-  }
+  const std::string m = hrutest::fatal_message([&] { run_lines(lines); });
+  EXPECT_TRUE(hrutest::contains(m, "test.chm")) << m;
+  EXPECT_TRUE(hrutest::contains(m, "12")) << m;
 }
 
 TEST_F(ReadChm, SampleWatershedFiles) {

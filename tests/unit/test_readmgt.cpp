@@ -14,7 +14,7 @@
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
-#include "test_hru_files.hpp"
+#include "test_hru_files_support.hpp"
 #include "test_support.hpp"
 
 using namespace okav;
@@ -22,9 +22,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kData = okav_test::kManagementData;
-const fs::path kExamples = okav_test::kExamples;
-using okav_test::write_lines;
+const fs::path kData = fs::path(OKAV_TEST_DATA) / "management";
+using hrutest::kExamples;
 
 // The 30 header lines, every value line "0" unless given (by line number).
 std::vector<std::string> header(const std::map<int, std::string>& values = {}) {
@@ -56,16 +55,18 @@ std::string op_line(const Op& o) {
   return s;
 }
 
-class ReadMgt : public ::testing::Test {
+class ReadMgt : public hrutest::HruFileTest {
  protected:
   void SetUp() override {
-    scratch_.emplace("readmgt");
-    dir_ = scratch_->enter().path();
-    set_fatal_throws(true);
+    HruFileTest::SetUp();
+    restart();
+  }
+  // A freshly cleared state: HRU 3 of subbasin 2 in a watershed of 5 HRUs,
+  // 2 subbasins, 4 reaches and 1 reservoir, with plant 4 and urban type 1.
+  void restart() {
     reset_state();
-    okav_test::allocate_state({.hru = 5, .subbasin = 2, .reach = 4, .reservoir = 1, .layer = 2,
-                               .crop_seq = 4, .mgt_ops = 8, .pest_use = 4, .plant_db = 4,
-                               .urban_db = 1, .pest_db = 9});
+    allocate({.hru = 5, .subbasin = 2, .reach = 4, .reservoir = 1, .layer = 2, .crop_seq = 4,
+              .mgt_ops = 8, .pest_use = 4, .plant_db = 4, .urban_db = 1, .pest_db = 9});
     CUR_HRU = 3;
     DAY_OF_YEAR = 2;  // the subbasin being read
     HVSTI(4) = 0.5f;
@@ -75,13 +76,6 @@ class ReadMgt : public ::testing::Test {
     FIMP(1) = 0.2f;
     FCIMP(1) = 0.1f;
     URBCN2(1) = 98.0f;
-  }
-  void TearDown() override {
-    io::MGT_FILE.close();
-    io::CHM_FILE.close();
-    set_fatal_throws(false);
-    scratch_.reset();
-    reset_state();
   }
   // Runs the reader on `file` and returns what it printed.
   std::string run(const fs::path& file) {
@@ -97,8 +91,7 @@ class ReadMgt : public ::testing::Test {
     return ::testing::internal::GetCapturedStdout();
   }
   std::string run_lines(const std::vector<std::string>& lines) {
-    write_lines(dir_ / "test.mgt", lines);
-    return run(dir_ / "test.mgt");
+    return run(write("test.mgt", lines));
   }
   std::string run_schedule(const std::map<int, std::string>& values,
                            const std::vector<std::string>& ops) {
@@ -107,16 +100,8 @@ class ReadMgt : public ::testing::Test {
     return run_lines(lines);
   }
   std::string fatal_message(const std::vector<std::string>& lines) {
-    try {
-      run_lines(lines);
-    } catch (const FatalError& e) {
-      return e.message;
-    }
-    ADD_FAILURE() << "the run did not end";
-    return "";
+    return hrutest::fatal_message([&] { run_lines(lines); });
   }
-  std::optional<okav_test::ScratchDir> scratch_;
-  fs::path dir_;
 };
 
 // The schedule of HRU j as (code, IDOP, PHU_OP) per entry.
@@ -271,8 +256,7 @@ TEST_F(ReadMgt, InitialPlantOnlyWhenGrowing) {
   EXPECT_EQ(IDPLROT(1, 3), 4);
   EXPECT_EQ(ICRMX(3), 1);
 
-  reset_state();
-  SetUp();
+  restart();
   run_schedule({{4, "0"}, {5, "4"}, {6, "1.5"}}, {});
   EXPECT_EQ(IDPLT(3), 4);
   EXPECT_FLOAT_EQ(LAIDAY(3), 1.5f);
@@ -315,8 +299,7 @@ TEST_F(ReadMgt, YearSeparatorsAndTheThreeExits) {
   };
   for (const ScheduleCase& c : cases) {
     SCOPED_TRACE(c.name);
-    reset_state();
-    SetUp();
+    restart();
     run_schedule({}, c.ops);
     expect_schedule(3, c.want);
   }
