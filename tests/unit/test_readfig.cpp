@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "base/fatal.hpp"
-#include "driver/driver.hpp"
-#include "input/basin_inputs.hpp"
+#include "driver/main.hpp"
 #include "input/input.hpp"
 #include "io/command_files.hpp"
 #include "io/output_units.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
+#include "test_readfile_scratch.hpp"
 #include "test_support.hpp"
 
 using namespace okav;
@@ -29,17 +29,26 @@ namespace {
 
 const fs::path kFixture = fs::path(OKAV_TEST_DATA) / "config" / "watershed";
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using control_test::slurp;
+using control_test::write_lines;
 
-void write_lines(const fs::path& p, const std::vector<std::string>& lines) {
-  std::ofstream out(p, std::ios::binary);
-  for (const auto& l : lines) out << l << '\n';
-}
+// A run directory of the test's own, entered, with errors thrown to the test.
+class ConfigTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_state();
+    set_fatal_throws(true);
+    scratch_.emplace("readfig");
+  }
+  void TearDown() override {
+    io::close_input_units();
+    io::close_output_units();
+    reset_state();
+    set_fatal_throws(false);
+    scratch_.reset();
+  }
+  std::optional<okav_test::ScratchDir> scratch_;
+};
 
 const std::string kSaveHeading =
     " DAY YEAR HR   WATER m^3    SED tons     ORGN kg     ORGP kg    NO3-N kg    NH3-N kg "
@@ -54,47 +63,23 @@ const std::string kConcHeading =
 // The fixture configuration read in a copy of the sample watershed, after the
 // start-up steps that come before it in a run.
 
-class ConfigFixture : public ::testing::Test {
+class ConfigFixture : public ConfigTest {
  protected:
   void SetUp() override {
-    reset_state();
-    set_fatal_throws(true);
-    scratch_.emplace("readfig");
+    ConfigTest::SetUp();
     scratch_->copy(OKAV_EXAMPLES);
     fs::copy(kFixture, scratch_->path(),
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     scratch_->enter();
     ::testing::internal::CaptureStdout();
     try {
-      GETALLO();
-      ALLOCATE_PARMS();
-      READFILE();
-      READBSN();
-      if (CARBON_OPTION == 1) io::open_carbon_profile_model1();
-      READWWQ();
-      if (FORECAST_YEAR > 0 && FORECAST_DAY > 0) READFCST();
-      READPLANT();
-      READTILL();
-      READPEST();
-      READFERT();
-      READURBAN();
-      READSEPTWQ();
-      READLUP();
-      READFIG();
+      read_watershed_inputs();
     } catch (const FatalError& e) {
       ::testing::internal::GetCapturedStdout();
       FAIL() << e.message;
     }
     ::testing::internal::GetCapturedStdout();
   }
-  void TearDown() override {
-    io::close_input_units();
-    io::close_output_units();
-    reset_state();
-    set_fatal_throws(false);
-    scratch_.reset();
-  }
-  std::optional<okav_test::ScratchDir> scratch_;
 };
 
 TEST_F(ConfigFixture, CommandListCountsLabelsAndTransfers) {
@@ -251,24 +236,15 @@ TEST_F(ConfigFixture, FilesLeftOpenAndHeadings) {
 // ---------------------------------------------------------------------------
 // Configuration files read directly into a small state.
 
-class FigLines : public ::testing::Test {
+class FigLines : public ConfigTest {
  protected:
   void SetUp() override {
-    reset_state();
-    set_fatal_throws(true);
-    scratch_.emplace("readfig_lines");
+    ConfigTest::SetUp();
     scratch_->enter();
     okav_test::allocate_state({.hru = 2, .subbasin = 2, .reach = 2, .reservoir = 1,
                                .routing_unit = 2, .hyd_store = 8, .reccnst = 2, .ulvo = 1});
     CUR_YEAR = 2001;
     YEARS_TOTAL = 1;
-  }
-  void TearDown() override {
-    io::close_input_units();
-    io::close_output_units();
-    reset_state();
-    set_fatal_throws(false);
-    scratch_.reset();
   }
   void run(const std::vector<std::string>& lines) {
     write_lines("test.fig", lines);
@@ -296,7 +272,6 @@ class FigLines : public ::testing::Test {
     v.push_back("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18");
     write_lines(name, v);
   }
-  std::optional<okav_test::ScratchDir> scratch_;
   std::string console_;
 };
 

@@ -15,16 +15,14 @@
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
+#include "test_readfile_scratch.hpp"
 #include "test_support.hpp"
 
 using namespace okav;
 
 namespace {
 
-void write_lines(const std::string& p, const std::vector<std::string>& lines) {
-  std::ofstream out(p, std::ios::binary);
-  for (const auto& l : lines) out << l << '\n';
-}
+using control_test::write_lines;
 
 std::vector<std::string> titles() { return std::vector<std::string>(6, "title line"); }
 
