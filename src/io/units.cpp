@@ -12,6 +12,25 @@ InFile PEST_DB_FILE;
 InFile FERT_DB_FILE;
 InFile URBAN_DB_FILE;
 InFile LUP_FILE;
+InFile SUB_FILE;
+InFile RTE_FILE;
+InFile SWQ_FILE;
+InFile RES_FILE;
+InFile LWQ_FILE;
+InFile RU_FILE;
+InFile REC_FILE;
+InFile SEP_FILE;
+InFile SDR_FILE;
+InFile HRU_FILE;
+InFile CHM_FILE;
+InFile MGT_FILE;
+InFile SOL_FILE;
+InFile GW_FILE;
+InFile OPS_FILE;
+InFile WGN_FILE;
+InFile PND_FILE;
+InFile WUS_FILE;
+InFile SNO_FILE;
 std::array<InFile, 18> PCP_FILES;
 std::array<InFile, 18> TMP_FILES;
 InFile SLR_FILE;
@@ -22,7 +41,9 @@ InFile PET_FILE;
 void close_input_units() {
   for (InFile* f : {&FIG_FILE, &BSN_FILE, &WWQ_FILE, &FCST_FILE, &PLANT_DB_FILE, &TILL_DB_FILE,
                     &PEST_DB_FILE, &FERT_DB_FILE, &URBAN_DB_FILE, &LUP_FILE, &SLR_FILE, &HMD_FILE,
-                    &WND_FILE, &PET_FILE})
+                    &WND_FILE, &PET_FILE, &SUB_FILE, &RTE_FILE, &SWQ_FILE, &RES_FILE, &LWQ_FILE,
+                    &RU_FILE, &REC_FILE, &SEP_FILE, &SDR_FILE, &HRU_FILE, &CHM_FILE, &MGT_FILE,
+                    &SOL_FILE, &GW_FILE, &OPS_FILE, &WGN_FILE, &PND_FILE, &WUS_FILE, &SNO_FILE})
     f->close();
   for (InFile& f : PCP_FILES) f.close();
   for (InFile& f : TMP_FILES) f.close();
