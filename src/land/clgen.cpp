@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/float_math.hpp"
 #include "land/weather.hpp"
 #include "state/modparm.hpp"
 
@@ -14,13 +15,13 @@ void CLGEN(int j) {
   NPCP(j) = SUBP(j) >= 0.1f ? 2 : 1;
 
   const float d = static_cast<float>(CALENDAR_DAY);
-  const float sd = std::asin(0.4f * std::sin((d - 82.0f) / 58.09f));  // declination
+  const float sd = asin_f(0.4f * std::sin((d - 82.0f) / 58.09f));  // declination
   const float dd = 1.0f + 0.033f * std::cos(d / 58.09f);             // sun-earth distance factor
 
   // Cosine of the sunset hour angle. Next to a pole the cosine of the
   // latitude is (close to) 0: a quotient far outside [-1, 1] is settled by
   // the signs alone, without dividing.
-  const float num = -LATSIN(s) * std::tan(sd);
+  const float num = -LATSIN(s) * tan_f(sd);
   const float den = LATCOS(s);
   float ch;
   if (std::fabs(num) > 2.0f * std::fabs(den))
@@ -33,7 +34,7 @@ void CLGEN(int j) {
   if (ch > 1.0f)
     h = 0.0f;  // the sun does not rise
   else if (ch >= -1.0f)
-    h = std::acos(ch);
+    h = acos_f(ch);
   else
     h = 3.1416f;  // the sun does not set
   DAYL(j) = 7.6394f * h;
