@@ -14,6 +14,8 @@
 #include "input/input.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
+#include "driver/driver.hpp"
+#include "test_readfile_scratch.hpp"
 #include "test_support.hpp"
 
 using namespace okav;
@@ -363,6 +365,55 @@ TEST_F(ReadOps, SampleWatershedPractice) {
   EXPECT_EQ(MGT_OPS(1, 2), 3);   // contour farming
   EXPECT_FLOAT_EQ(CONT_CN(1, 2), 74.0f);
   EXPECT_FLOAT_EQ(CONT_P(1, 2), 0.6f);
+}
+
+// The sizing pass makes room in every HRU's schedule for the longest
+// practice file and its closing entry, beyond the longest management file.
+class PracticeSizing : public control_test::ScratchRun {};
+
+TEST_F(PracticeSizing, ScheduleHoldsTheLongestPracticeFile) {
+  enter("prepass");
+  set_line("b.sub", 62, "4.hru        one.mgt      three.sol    none.chm     2.gw");
+  GETALLO();
+  const int management = MGT_OPS_MAX;
+  // HRU 2 names a practice file longer than every management schedule, HRU 3
+  // one that does not exist, HRU 5 one that holds its title only.
+  const int records = std::max(management + 4, 25);
+  std::vector<std::string> ops = {"practices of HRU 2"};
+  for (int k = 1; k <= records; ++k) ops.push_back(Rec().date(1, k, 2001, 6).str());
+  control_test::write_lines("long.ops", ops);
+  control_test::write_lines("title.ops", {"practices of HRU 5"});
+  auto with_ops = [](const std::string& line, const std::string& name) {
+    std::string l = line;
+    l.resize(65, ' ');
+    return l + name;
+  };
+  set_line("a.sub", 63, with_ops("2.hru        one.mgt      six.sol      none.chm     1.gw",
+                                 "LONG.ops"));
+  set_line("a.sub", 64, with_ops("3.hru        empty.mgt    three.sol    missing.chm  1.gw",
+                                 "gone.ops     ") + "                          0");
+  set_line("b.sub", 63, with_ops("5.hru        one.mgt      three.sol    none.chm     2.gw",
+                                 "title.ops"));
+  reset_state();
+  GETALLO();
+  EXPECT_EQ(MGT_OPS_MAX, records + 1);
+  EXPECT_GT(records + 1, 20);
+  okav::ALLOCATE_PARMS();
+  EXPECT_EQ(IOPDAY.extent(1), records + 1);
+  EXPECT_EQ(TERR_P.extent(1), records + 1);
+  EXPECT_EQ(MGTOP.extent(1), records + 1);
+
+  // A file beyond the bound of a practice schedule ends the run naming it.
+  ops.resize(1002, Rec().date(1, 1, 2001, 6).str());
+  control_test::write_lines("long.ops", ops);
+  reset_state();
+  try {
+    GETALLO();
+    ADD_FAILURE() << "no fatal error";
+  } catch (const FatalError& e) {
+    EXPECT_NE(e.message.find("long.ops"), std::string::npos) << e.message;
+    EXPECT_NE(e.message.find("line 1002"), std::string::npos) << e.message;
+  }
 }
 
 }  // namespace
