@@ -13,6 +13,7 @@
 #include "driver/driver.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
+#include "test_input_scratch.hpp"
 #include "test_support.hpp"
 
 using namespace okav;
@@ -27,20 +28,12 @@ std::string rec(int n, int month, int day, int year, const std::string& name) {
   return std::string(buf) + "\n";
 }
 
-class ReadLup : public ::testing::Test {
+class ReadLup : public okav_test::InputScratchTest {
  protected:
+  ReadLup() : InputScratchTest("readlup") {}
   void SetUp() override {
-    reset_state();
-    set_fatal_throws(true);
-    scratch_.emplace("readlup");
-    scratch_->enter();
+    InputScratchTest::SetUp();
     okav_test::allocate_state({});
-  }
-  void TearDown() override {
-    io::close_input_units();
-    scratch_.reset();
-    set_fatal_throws(false);
-    reset_state();
   }
   // Writes lup.dat, opens it as the control-file reader does, reads it.
   void read(const std::string& text) {
@@ -49,15 +42,8 @@ class ReadLup : public ::testing::Test {
     READLUP();
   }
   std::string fatal_of(const std::string& text) {
-    try {
-      read(text);
-    } catch (const FatalError& e) {
-      return e.message;
-    }
-    ADD_FAILURE() << "no fatal error";
-    return {};
+    return okav_test::fatal_of([&] { read(text); });
   }
-  std::optional<okav_test::ScratchDir> scratch_;
 };
 
 struct Entry {

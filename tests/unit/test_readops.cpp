@@ -15,6 +15,7 @@
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 #include "driver/driver.hpp"
+#include "test_input_scratch.hpp"
 #include "test_readfile_scratch.hpp"
 #include "test_support.hpp"
 
@@ -67,20 +68,9 @@ std::vector<Array2<float>*> real_parameters() {
 
 constexpr float kUntouched = -77.0f;
 
-class ReadOps : public ::testing::Test {
+class ReadOps : public okav_test::InputScratchTest {
  protected:
-  void SetUp() override {
-    reset_state();
-    set_fatal_throws(true);
-    scratch_.emplace("readops");
-    scratch_->enter();
-  }
-  void TearDown() override {
-    io::close_input_units();
-    scratch_.reset();
-    set_fatal_throws(false);
-    reset_state();
-  }
+  ReadOps() : InputScratchTest("readops") {}
   // A state of `hrus` HRUs whose schedules hold `entries` entries; HRU 1 has
   // 0.25 km2 and a slope of 0.04.  Every parameter array is set to a marker
   // so that a value the reader writes shows.
@@ -109,13 +99,7 @@ class ReadOps : public ::testing::Test {
     return testing::internal::GetCapturedStdout();
   }
   std::string fatal_of(const std::string& text) {
-    try {
-      read(text);
-    } catch (const FatalError& e) {
-      return e.message;
-    }
-    ADD_FAILURE() << "no fatal error";
-    return {};
+    return okav_test::fatal_of([&] { read(text); });
   }
   // The parameter arrays written at entry e of HRU h.
   std::vector<std::string> written_at(int e, int h) {
@@ -126,7 +110,6 @@ class ReadOps : public ::testing::Test {
     if (SO_RES_FLAG(e, h) != -77) names.push_back("SO_RES_FLAG");
     return names;
   }
-  std::optional<okav_test::ScratchDir> scratch_;
 };
 
 const std::string kTitle = "Practices of the test HRU\n";
@@ -407,13 +390,9 @@ TEST_F(PracticeSizing, ScheduleHoldsTheLongestPracticeFile) {
   ops.resize(1002, Rec().date(1, 1, 2001, 6).str());
   control_test::write_lines("long.ops", ops);
   reset_state();
-  try {
-    GETALLO();
-    ADD_FAILURE() << "no fatal error";
-  } catch (const FatalError& e) {
-    EXPECT_NE(e.message.find("long.ops"), std::string::npos) << e.message;
-    EXPECT_NE(e.message.find("line 1002"), std::string::npos) << e.message;
-  }
+  const std::string msg = okav_test::fatal_of([] { GETALLO(); });
+  EXPECT_NE(msg.find("long.ops"), std::string::npos) << msg;
+  EXPECT_NE(msg.find("line 1002"), std::string::npos) << msg;
 }
 
 }  // namespace

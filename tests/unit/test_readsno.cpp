@@ -13,6 +13,7 @@
 #include "input/input.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
+#include "test_input_scratch.hpp"
 #include "test_support.hpp"
 
 using namespace okav;
@@ -37,13 +38,11 @@ std::string bands(const std::vector<std::string>& v) {
   return line;
 }
 
-class ReadSno : public ::testing::Test {
+class ReadSno : public okav_test::InputScratchTest {
  protected:
+  ReadSno() : InputScratchTest("readsno") {}
   void SetUp() override {
-    reset_state();
-    set_fatal_throws(true);
-    scratch_.emplace("readsno");
-    scratch_->enter();
+    InputScratchTest::SetUp();
     okav_test::allocate_state({.subbasin = 2});
     SNOWFALL_TEMP = 1.25f;
     SNOWMELT_TEMP = 0.75f;
@@ -52,18 +51,11 @@ class ReadSno : public ::testing::Test {
     SNOWPACK_TEMP_LAG = 0.6f;
     DAY_OF_YEAR = 2;
   }
-  void TearDown() override {
-    io::close_input_units();
-    scratch_.reset();
-    set_fatal_throws(false);
-    reset_state();
-  }
   void read(const std::string& text) {
     std::ofstream("sub2.sno", std::ios::binary) << text;
     ASSERT_TRUE(io::SNO_FILE.open("sub2.sno"));
     READSNO();
   }
-  std::optional<okav_test::ScratchDir> scratch_;
 };
 
 const std::string kTitle = "Snow bands of subbasin 2\n";
@@ -144,19 +136,11 @@ TEST_F(ReadSno, LinesNotReachedKeepEarlierValues) {
 
 TEST_F(ReadSno, MissingOrEmptyFileEndsTheRun) {
   EXPECT_FALSE(io::SNO_FILE.open("nothere.sno"));
-  try {
-    READSNO();
-    ADD_FAILURE() << "no fatal error";
-  } catch (const FatalError& e) {
-    EXPECT_NE(e.message.find("nothere.sno"), std::string::npos) << e.message;
-  }
-  try {
-    read("");
-    ADD_FAILURE() << "no fatal error";
-  } catch (const FatalError& e) {
-    EXPECT_NE(e.message.find("sub2.sno"), std::string::npos) << e.message;
-    EXPECT_NE(e.message.find("empty"), std::string::npos) << e.message;
-  }
+  std::string msg = okav_test::fatal_of([] { READSNO(); });
+  EXPECT_NE(msg.find("nothere.sno"), std::string::npos) << msg;
+  msg = okav_test::fatal_of([&] { read(""); });
+  EXPECT_NE(msg.find("sub2.sno"), std::string::npos) << msg;
+  EXPECT_NE(msg.find("empty"), std::string::npos) << msg;
 }
 
 TEST_F(ReadSno, SampleWatershedBands) {

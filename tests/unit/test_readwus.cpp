@@ -14,6 +14,7 @@
 #include "input/input.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
+#include "test_input_scratch.hpp"
 #include "test_support.hpp"
 
 using namespace okav;
@@ -35,23 +36,15 @@ const std::string kSeven = months({"7.0", "8.0", "9.0", "10.0", "11.0", "12.0"})
 const Months kOneToTwelve = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 const Months kZero = {};
 
-class ReadWus : public ::testing::Test {
+class ReadWus : public okav_test::InputScratchTest {
  protected:
+  ReadWus() : InputScratchTest("readwus") {}
   void SetUp() override {
-    reset_state();
-    set_fatal_throws(true);
-    scratch_.emplace("readwus");
-    scratch_->enter();
+    InputScratchTest::SetUp();
     // Subbasin 1 has HRUs 1-2, subbasin 2 HRUs 3-5; HRU 6 belongs to no one.
     okav_test::allocate_state({.hru = 6, .subbasin = 2, .reach = 2});
     HRUTOT(1) = 2;
     HRUTOT(2) = 3;
-  }
-  void TearDown() override {
-    io::close_input_units();
-    scratch_.reset();
-    set_fatal_throws(false);
-    reset_state();
   }
   // Reads `text` as the file of subbasin s whose HRUs follow HRU `before`.
   void read(const std::string& text, int s, int before) {
@@ -62,7 +55,6 @@ class ReadWus : public ::testing::Test {
     READWUS();
     EXPECT_FALSE(io::WUS_FILE.is_open());
   }
-  std::optional<okav_test::ScratchDir> scratch_;
 };
 
 void expect_months(const Array2<float>& a, int col, const Months& want, const char* what) {

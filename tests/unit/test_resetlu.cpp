@@ -15,6 +15,7 @@
 #include "driver_fixture.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
+#include "test_input_scratch.hpp"
 #include "test_support.hpp"
 
 using namespace okav;
@@ -69,21 +70,13 @@ void set_watershed() {
   }
 }
 
-class ResetLu : public ::testing::Test {
+class ResetLu : public okav_test::InputScratchTest {
  protected:
+  ResetLu() : InputScratchTest("resetlu") {}
   void SetUp() override {
-    reset_state();
-    set_fatal_throws(true);
-    scratch_.emplace("resetlu");
-    scratch_->enter();
+    InputScratchTest::SetUp();
     okav_test::allocate_state({.hru = 3, .subbasin = 2});
     set_watershed();
-  }
-  void TearDown() override {
-    io::close_input_units();
-    scratch_.reset();
-    set_fatal_throws(false);
-    reset_state();
   }
   void apply(int n, const std::string& name, const std::string& text) {
     std::ofstream(name, std::ios::binary) << text;
@@ -92,15 +85,8 @@ class ResetLu : public ::testing::Test {
     RESETLU();
   }
   std::string fatal_of(const std::string& text) {
-    try {
-      apply(1, "lu.dat", text);
-    } catch (const FatalError& e) {
-      return e.message;
-    }
-    ADD_FAILURE() << "no fatal error";
-    return {};
+    return okav_test::fatal_of([&] { apply(1, "lu.dat", text); });
   }
-  std::optional<okav_test::ScratchDir> scratch_;
 };
 
 TEST_F(ResetLu, NewFractionsAreasAndShares) {
@@ -180,12 +166,8 @@ TEST_F(ResetLu, BadLandUseFilesEndTheRunAndChangeNothing) {
   }
   FNAME(1) = "gone.dat";
   LU_UPDATE_NEXT = 1;
-  try {
-    RESETLU();
-    ADD_FAILURE() << "no fatal error";
-  } catch (const FatalError& e) {
-    EXPECT_NE(e.message.find("gone.dat"), std::string::npos) << e.message;
-  }
+  const std::string msg = okav_test::fatal_of([] { RESETLU(); });
+  EXPECT_NE(msg.find("gone.dat"), std::string::npos) << msg;
 }
 
 // The day loop applies the table's updates on their dates: one in the run's
