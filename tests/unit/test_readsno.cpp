@@ -38,17 +38,22 @@ std::string bands(const std::vector<std::string>& v) {
   return line;
 }
 
+// The basin values: snowfall and melt temperatures, melt factors, lag factor.
+void set_basin(float sftmp, float smtmp, float smfmx, float smfmn, float timp) {
+  SNOWFALL_TEMP = sftmp;
+  SNOWMELT_TEMP = smtmp;
+  MELT_FACTOR_MAX = smfmx;
+  MELT_FACTOR_MIN = smfmn;
+  SNOWPACK_TEMP_LAG = timp;
+}
+
 class ReadSno : public okav_test::InputScratchTest {
  protected:
   ReadSno() : InputScratchTest("readsno") {}
   void SetUp() override {
     InputScratchTest::SetUp();
     okav_test::allocate_state({.subbasin = 2});
-    SNOWFALL_TEMP = 1.25f;
-    SNOWMELT_TEMP = 0.75f;
-    MELT_FACTOR_MAX = 4.5f;
-    MELT_FACTOR_MIN = 2.5f;
-    SNOWPACK_TEMP_LAG = 0.6f;
+    set_basin(1.25f, 0.75f, 4.5f, 2.5f, 0.6f);
     DAY_OF_YEAR = 2;
   }
   void read(const std::string& text) {
@@ -147,11 +152,7 @@ TEST_F(ReadSno, SampleWatershedBands) {
   fs::copy_file(fs::path(OKAV_EXAMPLES) / "sub3.sno", "sub3.sno");
   reset_state();
   okav_test::allocate_state({.subbasin = 3});
-  SNOWFALL_TEMP = 1.0f;
-  SNOWMELT_TEMP = 0.5f;
-  MELT_FACTOR_MAX = 4.5f;
-  MELT_FACTOR_MIN = 4.5f;
-  SNOWPACK_TEMP_LAG = 1.0f;
+  set_basin(1.0f, 0.5f, 4.5f, 4.5f, 1.0f);  // the sample's basin file
   DAY_OF_YEAR = 3;
   ASSERT_TRUE(io::SNO_FILE.open("sub3.sno"));
   READSNO();
