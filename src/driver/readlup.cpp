@@ -39,7 +39,7 @@ void READLUP() {
                   "columns 6-10, 11-15 and 16-20 must hold the month, day and year as integers");
     if (month < 1 || month > 12)
       fatal_input(f.name(), f.line_number(), "month of the update",
-                  "the month must be 1 to 12 (" + std::to_string(month) + " given)");
+                  "month " + std::to_string(month) + " is not a month of the year (1 to 12)");
     r.text(22, 13, name);
     IDA_LUP(n) = JDT(NDAYS, day, month);
     IYR_LUP(n) = year;

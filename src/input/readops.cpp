@@ -144,7 +144,8 @@ void READOPS() {
     const PracticeRecord r = read_record(f.current());
     if (r.month < 0 || r.month > 12)
       fatal_input(f.name(), f.line_number(), "month of the practice",
-                  "the month must be 1 to 12 (" + std::to_string(r.month) + " given)");
+                  "month " + std::to_string(r.month) +
+                      " is not a month of the year (1 to 12; blank for no date)");
     if (OPS_INDEX >= last_entry)
       fatal_input(f.name(), f.line_number(), "scheduled practice",
                   "more practice records than the schedule was sized for");

@@ -34,10 +34,11 @@ void READSNO() {
   io::InFile& f = io::SNO_FILE;
   const int s = DAY_OF_YEAR;
   if (!f.is_open())
-    fatal_input(f.name().empty() ? "elevation-band snow file" : f.name(), 0, "",
+    fatal_input(dbrec::file_label(f, "elevation-band snow file"), 0, "",
                 "the elevation-band snow file cannot be opened");
   const int subbasins = SUB_SFTMP.extent(2);
-  if (s < 1 || s > subbasins) fatal_range(f.name(), "subbasins", s, 1, subbasins);
+  if (s < 1 || s > subbasins)
+    fatal_range(dbrec::file_label(f, "elevation-band snow file"), "subbasins", s, 1, subbasins);
   if (!f.next_line())
     fatal_input(f.name(), 1, "title", "the elevation-band snow file is empty");
 
