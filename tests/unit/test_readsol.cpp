@@ -698,4 +698,15 @@ TEST_F(ReadSol, SampleWatershedSoils) {
   EXPECT_GE(soils, 4);
 }
 
+TEST_F(ReadSol, SampleSepticHruOnClayLoam) {
+  // HRU 8 of the sample: the clay loam with its farmstead's biozone at 500-550 mm.
+  allocate(8, 1);
+  lines_ = lines_of(fs::path(OKAV_EXAMPLES) / "clayloam.sol");
+  septic(500.0f, 50.0f);
+  run();
+  EXPECT_EQ(bottoms(), (std::vector<float>{10, 200, 500, 550, 1000, 1600}));
+  EXPECT_EQ(I_SEP(1), 4);
+  EXPECT_EQ(BZ_Z(1), 500.0f);
+}
+
 }  // namespace
