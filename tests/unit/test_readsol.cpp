@@ -19,6 +19,8 @@
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
+#include "test_hru_files_support.hpp"
+#include "test_readfile_scratch.hpp"
 #include "test_support.hpp"
 
 using namespace okav;
@@ -28,17 +30,9 @@ namespace {
 
 const fs::path kData = fs::path(OKAV_TEST_DATA) / "soil";
 
-std::vector<std::string> lines_of(const fs::path& p) {
-  std::vector<std::string> v;
-  std::ifstream in(p);
-  for (std::string l; std::getline(in, l);) v.push_back(l);
-  return v;
-}
-
-void write_lines(const fs::path& p, const std::vector<std::string>& v) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  for (const auto& l : v) out << l << '\n';
-}
+using control_test::lines_of;
+using control_test::write_lines;
+using hrutest::fatal_message;
 
 // A layer line: a 27-column label, then one 12-column field per value.
 std::string layer_line(const std::vector<std::string>& fields) {
@@ -78,6 +72,12 @@ class ReadSol : public ::testing::Test {
     CUR_HRU = 1;
     ANION_EXCL_DEFAULT = 0.2f;
   }
+  // A fresh state and the three-layer file again, for the next case of a table.
+  void restart(int layers = 8) {
+    reset_state();
+    allocate(layers);
+    lines_ = lines_of(kData / "loam3.sol");
+  }
   void set(int line, const std::string& text) { lines_.at(static_cast<std::size_t>(line - 1)) = text; }
   void set_layers(int line, const std::vector<std::string>& fields) { set(line, layer_line(fields)); }
   // Writes the lines as the HRU's soil file, opens it as the subbasin reader
@@ -88,14 +88,8 @@ class ReadSol : public ::testing::Test {
     READSOL();
     EXPECT_FALSE(io::SOL_FILE.is_open());
   }
-  std::string fatal_message() {
-    try {
-      run();
-    } catch (const FatalError& e) {
-      return e.message;
-    }
-    ADD_FAILURE() << "the reader did not end the run";
-    return {};
+  std::string run_fatal() {
+    return fatal_message([&] { run(); });
   }
   // A septic system with the given biozone, its file named h1.sep.
   void septic(float top, float thickness) {
@@ -172,8 +166,10 @@ TEST_F(ReadSol, ThreeLayerFileGetsItsSurfaceLayerAndDefaults) {
 }
 
 TEST_F(ReadSol, OptionalLinesEndAtTheFirstMissingOne) {
-  const std::vector<std::string> full = lines_of(kData / "loam3_full.sol");
-  ASSERT_EQ(full.size(), 21u);
+  std::vector<std::string> full = lines_of(kData / "loam3.sol");
+  full.push_back(layer_line({"0.50", "0.60", "0.70"}));  // electrical conductivity
+  full.push_back(layer_line({"1.00", "2.00", "3.00"}));  // calcium carbonate
+  full.push_back(layer_line({"6.80", "7.00", "7.20"}));  // pH
   struct Case {
     std::size_t lines;
     float ec, cal, ph;  // layer 2 (the file's first layer) after the set-up
@@ -190,7 +186,6 @@ TEST_F(ReadSol, OptionalLinesEndAtTheFirstMissingOne) {
     allocate();
     lines_.assign(full.begin(), full.begin() + static_cast<long>(c.lines));
     run();
-    EXPECT_EQ(SNAM(1), "TEST-LOAM-FULL");
     EXPECT_EQ(SOL_EC(2, 1), c.ec);
     EXPECT_EQ(SOL_CAL(2, 1), c.cal);
     EXPECT_EQ(SOL_PH(2, 1), c.ph);
@@ -231,9 +226,7 @@ TEST_F(ReadSol, LayerCountFromTheDepthLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    reset_state();
-    allocate(c.layer_max);
-    lines_ = lines_of(kData / "loam3.sol");
+    restart(c.layer_max);
     set_layers(DEPTH, c.depths);
     set_layers(BD, {"1.10", "1.20", "1.30", "1.40"});  // a fourth value
     run();
@@ -244,9 +237,7 @@ TEST_F(ReadSol, LayerCountFromTheDepthLine) {
     }
   }
   // The depth after the zero is kept but is not part of the profile.
-  reset_state();
-  allocate();
-  lines_ = lines_of(kData / "loam3.sol");
+  restart();
   set_layers(DEPTH, {"300.00", "0.00", "600.00"});
   run();
   EXPECT_EQ(SOL_Z(3, 1), 600.0f);
@@ -279,9 +270,7 @@ TEST_F(ReadSol, SurfaceLayerOnlyBelow10Point1Millimetres) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.depths[0]);
-    reset_state();
-    allocate();
-    lines_ = lines_of(kData / "loam3.sol");
+    restart();
     set_layers(DEPTH, c.depths);
     run();
     EXPECT_EQ(bottoms(), c.bottoms);
@@ -357,9 +346,7 @@ TEST_F(ReadSol, RootingDepthOfSoilAndLandCover) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.zmx) + " class " + std::to_string(c.cover_class));
-    reset_state();
-    allocate();
-    lines_ = lines_of(kData / "loam3.sol");
+    restart();
     set(ZMX, std::string(28, ' ') + std::string(12 - std::string(c.zmx).size(), ' ') + c.zmx);
     IDPLT(1) = c.plant;
     IDC(1) = c.cover_class;
@@ -380,9 +367,7 @@ TEST_F(ReadSol, AnionExclusionResidueAndDefaults) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);
-    reset_state();
-    allocate();
-    lines_ = lines_of(kData / "loam3.sol");
+    restart();
     set(ANION, std::string(51, ' ') + c.field);
     ANION_EXCL_DEFAULT = c.basin_default;
     SOL_RSD(1, 1) = 7.0f;
@@ -523,13 +508,9 @@ TEST_F(LayerSplit, BothPiecesCarryTheCutLayersValues) {
 
 TEST_F(LayerSplit, ACutInAFullProfileEndsTheRun) {
   profile({10, 100, 200, 300, 400, 500, 600, 700});
-  try {
-    LAYERSPLIT(450.0f);
-    FAIL() << "no error";
-  } catch (const FatalError& e) {
-    EXPECT_NE(e.message.find("HRU 1"), std::string::npos) << e.message;
-    EXPECT_NE(e.message.find("LAYER_MAX"), std::string::npos) << e.message;
-  }
+  const std::string m = fatal_message([] { LAYERSPLIT(450.0f); });
+  EXPECT_NE(m.find("HRU 1"), std::string::npos) << m;
+  EXPECT_NE(m.find("LAYER_MAX"), std::string::npos) << m;
   // A move needs no room.
   LAYERSPLIT(405.0f);
   EXPECT_EQ(SOL_Z(5, 1), 405.0f);
@@ -557,9 +538,7 @@ TEST_F(ReadSol, SepticBiozoneGetsLayerBoundariesOfItsOwn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    reset_state();
-    allocate();
-    lines_ = lines_of(kData / "loam3.sol");
+    restart();
     set_layers(DEPTH, c.depths);
     set(ZMX, std::string(28, ' ') + std::string(12 - std::string(c.zmx).size(), ' ') + c.zmx);
     septic(c.top, c.thickness);
@@ -574,9 +553,7 @@ TEST_F(ReadSol, SepticBiozoneGetsLayerBoundariesOfItsOwn) {
     for (int k = 1; k <= SOL_NLY(1); ++k) EXPECT_EQ(SOL_CAL(k, 1), 2.8f) << k;
   }
   // Septic option 0: no boundaries, whatever the depths say.
-  reset_state();
-  allocate();
-  lines_ = lines_of(kData / "loam3.sol");
+  restart();
   septic(500, 50);
   ISEP_OPT(1) = 0;
   run();
@@ -603,12 +580,10 @@ TEST_F(ReadSol, BiozonesThatCannotBePlacedEndTheRun) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    reset_state();
-    allocate();
-    lines_ = lines_of(kData / "loam3.sol");
+    restart();
     set_layers(DEPTH, c.depths);
     septic(c.top, c.thickness);
-    const std::string m = fatal_message();
+    const std::string m = run_fatal();
     EXPECT_NE(m.find("test.sol"), std::string::npos) << m;
     EXPECT_NE(m.find("h1.sep"), std::string::npos) << m;
     EXPECT_NE(m.find(c.message), std::string::npos) << m;
@@ -644,15 +619,13 @@ TEST_F(ReadSol, BadFilesEndTheRunNamingFileLineAndItem) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    reset_state();
-    allocate(c.layer_max);
-    lines_ = lines_of(kData / "loam3.sol");
+    restart(c.layer_max);
     if (c.what == std::string("no room for the surface layer"))  // ten depths fill the tables
       set_layers(DEPTH, {"100.", "200.", "300.", "400.", "500.", "600.", "700.", "800.", "900.",
                          "1000."});
     if (c.line > 0) set(c.line, c.text);
     lines_.resize(c.keep);
-    const std::string m = fatal_message();
+    const std::string m = run_fatal();
     for (const std::string& part : c.expected) EXPECT_NE(m.find(part), std::string::npos) << m;
   }
 }
@@ -660,13 +633,9 @@ TEST_F(ReadSol, BadFilesEndTheRunNamingFileLineAndItem) {
 TEST_F(ReadSol, MissingFileIsNamed) {
   allocate();
   EXPECT_FALSE(io::SOL_FILE.open("nosuch.sol"));
-  try {
-    READSOL();
-    FAIL() << "no error";
-  } catch (const FatalError& e) {
-    EXPECT_NE(e.message.find("nosuch.sol"), std::string::npos) << e.message;
-    EXPECT_NE(e.message.find("HRU 1"), std::string::npos) << e.message;
-  }
+  const std::string m = fatal_message([] { READSOL(); });
+  EXPECT_NE(m.find("nosuch.sol"), std::string::npos) << m;
+  EXPECT_NE(m.find("HRU 1"), std::string::npos) << m;
 }
 
 // ---- the sample watershed ----

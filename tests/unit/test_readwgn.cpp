@@ -20,6 +20,8 @@
 #include "land/aunif.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
+#include "test_hru_files_support.hpp"
+#include "test_readfile_scratch.hpp"
 #include "test_support.hpp"
 
 using namespace okav;
@@ -29,17 +31,9 @@ namespace {
 
 const fs::path kData = fs::path(OKAV_TEST_DATA) / "wgn";
 
-std::vector<std::string> lines_of(const fs::path& p) {
-  std::vector<std::string> v;
-  std::ifstream in(p);
-  for (std::string l; std::getline(in, l);) v.push_back(l);
-  return v;
-}
-
-void write_lines(const fs::path& p, const std::vector<std::string>& v) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  for (const auto& l : v) out << l << '\n';
-}
+using control_test::lines_of;
+using control_test::write_lines;
+using hrutest::fatal_message;
 
 // Twelve 6-column monthly fields.
 std::string months(const std::vector<double>& v) {
@@ -107,14 +101,8 @@ class ReadWgn : public ::testing::Test {
     READWGN();
     EXPECT_FALSE(io::WGN_FILE.is_open());
   }
-  std::string fatal_message() {
-    try {
-      run();
-    } catch (const FatalError& e) {
-      return e.message;
-    }
-    ADD_FAILURE() << "the reader did not end the run";
-    return {};
+  std::string run_fatal() {
+    return fatal_message([&] { run(); });
   }
   std::optional<okav_test::ScratchDir> scratch_;
   fs::path dir_;
@@ -445,18 +433,14 @@ TEST_F(ReadWgn, BadFilesEndTheRunNamingFileAndLine) {
     lines_ = lines_of(kData / "uniform.wgn");
     if (c.line > 0) set(c.line, c.text);
     lines_.resize(c.keep);
-    const std::string m = fatal_message();
+    const std::string m = run_fatal();
     for (const std::string& p : c.parts) EXPECT_NE(m.find(p), std::string::npos) << m;
   }
   // A file that could not be opened keeps its name for the message.
   EXPECT_FALSE(io::WGN_FILE.open("nosuch.wgn"));
-  try {
-    READWGN();
-    FAIL() << "no error";
-  } catch (const FatalError& e) {
-    EXPECT_NE(e.message.find("nosuch.wgn"), std::string::npos) << e.message;
-    EXPECT_NE(e.message.find("subbasin 1"), std::string::npos) << e.message;
-  }
+  const std::string m = fatal_message([] { READWGN(); });
+  EXPECT_NE(m.find("nosuch.wgn"), std::string::npos) << m;
+  EXPECT_NE(m.find("subbasin 1"), std::string::npos) << m;
 }
 
 TEST_F(ReadWgn, SampleWatershedStations) {
