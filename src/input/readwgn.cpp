@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "base/fatal.hpp"
+#include "base/random.hpp"
 #include "input/input.hpp"
 #include "io/format.hpp"
 #include "io/infile.hpp"
@@ -27,22 +28,6 @@ namespace {
 
 constexpr int MONTHS = 12;
 constexpr int RAIN_SAMPLES = 1000;  // sampled wet-day amounts per month
-
-// One step of the minimal standard generator (multiplier 16807, modulus
-// 2^31 - 1, Schrage's decomposition keeps every product within 32 bits), the
-// generator of the weather streams; it only ever advances a copy of a seed here.
-float draw_uniform(int& seed) {
-  const int k = seed / 127773;
-  seed = 16807 * (seed - k * 127773) - 2836 * k;
-  if (seed < 0) seed += 2147483647;
-  return static_cast<float>(static_cast<double>(seed) * 4.656612875e-10);
-}
-
-// Standard normal deviate from two uniform numbers (Box-Muller, cosine branch).
-float normal_deviate(float r1, float r2) {
-  const float l = std::log(r1);
-  return std::sqrt(0.0f - (l + l)) * std::cos(6.283185f * r2);
-}
 
 // A half-hour rainfall fraction held within 0.1-0.95.
 float within_band(float r) {
@@ -192,7 +177,7 @@ void READWGN() {
   // itself does not move.
   const int column = s <= RNDSEED.extent(2) ? s : RNDSEED.extent(2);
   int copy = RNDSEED(IDG(3), column);
-  float u = draw_uniform(copy);
+  float u = AUNIF(copy);
   if (years < 1.0f) years = 10.0f;
   for (int m = 1; m <= MONTHS; ++m) {
     const float mean = PCP_STAT(m, 1, s);
@@ -202,8 +187,8 @@ void READWGN() {
       const float g = skew / 6.0f;
       float sum = 0.0f;
       for (int k = 0; k < RAIN_SAMPLES; ++k) {
-        const float u_next = draw_uniform(copy);
-        const float z = normal_deviate(u, u_next);
+        const float u_next = AUNIF(copy);
+        const float z = DSTN1(u, u_next);
         u = u_next;
         const float w = (z - g) * g + 1.0f;
         const float v = (w * w * w - 1.0f) * 2.0f / skew;
