@@ -18,8 +18,8 @@
 #include <cmath>
 
 #include "input/input.hpp"
+#include "input/line_values.hpp"
 #include "input/object_files.hpp"
-#include "io/listread.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 
@@ -63,41 +63,35 @@ void READLWQ() {
   float orgp = 0.0f, solp = 0.0f, orgn = 0.0f, no3 = 0.0f, nh3 = 0.0f, no2 = 0.0f;
 
   if (f.is_open()) {
-    bool more = true;
-    auto text = [&] {
-      if (more && !f.next_line()) more = false;
-    };
-    auto value = [&](auto& v) {
-      if (more && io::read_list_optional(f, v) == io::ReadResult::End) more = false;
-    };
-    text();  // title
-    text();  // heading
-    value(IRES1(r));
-    value(IRES2(r));
-    value(PSETLR(1, r));
-    value(PSETLR(2, r));
-    value(NSETLR(1, r));
-    value(NSETLR(2, r));
-    value(CHLAR(r));
-    value(SECCIR(r));
-    value(orgp);
-    value(solp);
-    value(orgn);
-    value(no3);
-    value(nh3);
-    value(no2);
-    text();  // heading of the pesticide block
-    value(LKPST_CONC(r));
-    value(LKPST_REA(r));
-    value(LKPST_VOL(r));
-    value(LKPST_KOC(r));
-    value(LKPST_STL(r));
-    value(LKPST_RSP(r));
-    value(LKPST_MIX(r));
-    value(LKSPST_CONC(r));
-    value(LKSPST_REA(r));
-    value(LKSPST_BRY(r));
-    value(LKSPST_ACT(r));
+    LineValueReader in(f);
+    in.opt_text();  // title
+    in.opt_text();  // heading
+    in.opt(IRES1(r));
+    in.opt(IRES2(r));
+    in.opt(PSETLR(1, r));
+    in.opt(PSETLR(2, r));
+    in.opt(NSETLR(1, r));
+    in.opt(NSETLR(2, r));
+    in.opt(CHLAR(r));
+    in.opt(SECCIR(r));
+    in.opt(orgp);
+    in.opt(solp);
+    in.opt(orgn);
+    in.opt(no3);
+    in.opt(nh3);
+    in.opt(no2);
+    in.opt_text();  // heading of the pesticide block
+    in.opt(LKPST_CONC(r));
+    in.opt(LKPST_REA(r));
+    in.opt(LKPST_VOL(r));
+    in.opt(LKPST_KOC(r));
+    in.opt(LKPST_STL(r));
+    in.opt(LKPST_RSP(r));
+    in.opt(LKPST_MIX(r));
+    in.opt(LKSPST_CONC(r));
+    in.opt(LKSPST_REA(r));
+    in.opt(LKSPST_BRY(r));
+    in.opt(LKSPST_ACT(r));
     f.close();
   }
 

@@ -20,6 +20,7 @@
 #include "base/caps.hpp"
 #include "base/fatal.hpp"
 #include "input/input.hpp"
+#include "input/line_values.hpp"
 #include "input/object_files.hpp"
 #include "io/listread.hpp"
 #include "io/units.hpp"
@@ -31,27 +32,17 @@ namespace {
 
 constexpr const char* kWhat = "reservoir file";
 
-// Reads the lines of the reservoir file in order; the end of the file stops
-// every later read, and a value that cannot be read keeps what it holds.
-class ReservoirLines {
+// The lines of the reservoir file, all optional, with its six-value lines
+// and its file-name lines.
+class ReservoirLines : public LineValueReader {
  public:
-  explicit ReservoirLines(io::InFile& f) : f_(f), more_(f.is_open()) {}
+  explicit ReservoirLines(io::InFile& f) : LineValueReader(f) {}
 
-  void text() {
-    if (more_ && !f_.next_line()) more_ = false;
-  }
-  template <class T>
-  void value(T& v) {
-    if (more_ && io::read_list_optional(f_, v) == io::ReadResult::End) more_ = false;
-  }
   // Six values from one line: values the line does not hold keep theirs, so
   // a short line never takes the heading line that follows it.
   void six(Array2<float>& table, int first_month, int r) {
+    opt_text();
     if (!more_) return;
-    if (!f_.next_line()) {
-      more_ = false;
-      return;
-    }
     float v[6];
     io::ReadTarget t[6];
     for (int k = 0; k < 6; ++k) {
@@ -64,20 +55,13 @@ class ReservoirLines {
   // A file name: the first 13 characters of the line; false when the file
   // has ended before it.
   bool name(Text<13>& n) {
+    opt_text();
     if (!more_) return false;
-    if (!f_.next_line()) {
-      more_ = false;
-      return false;
-    }
     n = std::string_view(f_.current()).substr(0, 13);
     return true;
   }
   // Line number of the last line read.
   int line() const { return f_.line_number(); }
-
- private:
-  io::InFile& f_;
-  bool more_;
 };
 
 // A reservoir read again starts from the values of one never read, so a
@@ -165,46 +149,46 @@ void READRES() {
   float d = 0.0f;  // particle diameter (micrometres), line 12
 
   ReservoirLines in(f);
-  in.text();  // title
-  in.value(RES_SUB(r));
-  in.value(MORES(r));
-  in.value(IYRES(r));
-  in.value(RES_ESA(r));
-  in.value(RES_EVOL(r));
-  in.value(RES_PSA(r));
-  in.value(RES_PVOL(r));
-  in.value(RES_VOL(r));
-  in.value(RES_SED(r));
-  in.value(RES_NSED(r));
-  in.value(d);
-  in.value(RES_K(r));
-  in.value(IRESCO(r));
-  in.text();
+  in.opt_text();  // title
+  in.opt(RES_SUB(r));
+  in.opt(MORES(r));
+  in.opt(IYRES(r));
+  in.opt(RES_ESA(r));
+  in.opt(RES_EVOL(r));
+  in.opt(RES_PSA(r));
+  in.opt(RES_PVOL(r));
+  in.opt(RES_VOL(r));
+  in.opt(RES_SED(r));
+  in.opt(RES_NSED(r));
+  in.opt(d);
+  in.opt(RES_K(r));
+  in.opt(IRESCO(r));
+  in.opt_text();
   in.six(OFLOWMX, 1, r);
-  in.text();
+  in.opt_text();
   in.six(OFLOWMX, 7, r);
-  in.text();
+  in.opt_text();
   in.six(OFLOWMN, 1, r);
-  in.text();
+  in.opt_text();
   in.six(OFLOWMN, 7, r);
-  in.value(RES_RR(r));
+  in.opt(RES_RR(r));
   if (in.name(monthly_name)) monthly_line = in.line();
-  in.value(IFLOD1R(r));
-  in.value(IFLOD2R(r));
-  in.value(NDTARGR(r));
-  in.text();
+  in.opt(IFLOD1R(r));
+  in.opt(IFLOD2R(r));
+  in.opt(NDTARGR(r));
+  in.opt_text();
   in.six(STARG, 1, r);
-  in.text();
+  in.opt_text();
   in.six(STARG, 7, r);
   if (in.name(daily_name)) daily_line = in.line();
-  in.text();
+  in.opt_text();
   in.six(WURESN, 1, r);
-  in.text();
+  in.opt_text();
   in.six(WURESN, 7, r);
-  in.value(WURTNF(r));
-  in.value(EVRSV(r));
-  in.value(OFLOWMN_FPS(r));
-  in.value(STARG_FPS(r));
+  in.opt(WURTNF(r));
+  in.opt(EVRSV(r));
+  in.opt(OFLOWMN_FPS(r));
+  in.opt(STARG_FPS(r));
 
   // ---- defaults and caps, in the file's units (10^4 m3, ha) ----
   if (RES_SUB(r) < 1) RES_SUB(r) = 1;

@@ -15,9 +15,9 @@
 
 #include "base/fatal.hpp"
 #include "input/input.hpp"
+#include "input/line_values.hpp"
 #include "input/object_files.hpp"
 #include "io/format.hpp"
-#include "io/listread.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 
@@ -87,16 +87,17 @@ void READRTE() {
   const std::string name = f.name();
 
   // ---- lines 1-8: required ----
-  if (!f.next_line()) fatal_input(name, 1, "title", "the file ends before this line");
-  io::read_list_required(f, "CH_W(2)", CH_W(2, r));
+  LineValueReader in(f);
+  in.title("title");
+  in.value("CH_W(2)", CH_W(2, r));
   const int width_line = f.line_number();
-  io::read_list_required(f, "CH_D", CH_D(r));
+  in.value("CH_D", CH_D(r));
   const int depth_line = f.line_number();
-  io::read_list_required(f, "CH_S(2)", CH_S(2, r));
-  io::read_list_required(f, "CH_L2", CH_L2(r));
-  io::read_list_required(f, "CH_N(2)", CH_N(2, r));
-  io::read_list_required(f, "CH_K(2)", CH_K(2, r));
-  io::read_list_required(f, "CH_COV1", CH_COV1(r));
+  in.value("CH_S(2)", CH_S(2, r));
+  in.value("CH_L2", CH_L2(r));
+  in.value("CH_N(2)", CH_N(2, r));
+  in.value("CH_K(2)", CH_K(2, r));
+  in.value("CH_COV1", CH_COV1(r));
 
   // The channel coefficients divide by the width and the depth of the
   // main channel: a routed reach needs both.
@@ -107,32 +108,24 @@ void READRTE() {
     fatal_input(name, depth_line, "CH_D", "the depth of the main channel must be greater than 0");
 
   // ---- lines 9-25: optional; the end of the file stops the reading ----
-  bool more = true;
-  auto opt = [&](auto& v) {
-    if (more && io::read_list_optional(f, v) == io::ReadResult::End) more = false;
-  };
-  opt(CH_COV2(r));
-  opt(CH_WDR(r));
-  opt(ALPHA_BNK(r));
-  opt(ICANAL(r));
-  opt(CH_ONCO(r));
-  opt(CH_OPCO(r));
-  opt(CHSIDE(r));
-  opt(CH_BNK_BD(r));
-  opt(CH_BED_BD(r));
-  opt(CH_BNK_KD(r));
-  opt(CH_BED_KD(r));
-  opt(CH_BNK_D50(r));
-  opt(CH_BED_D50(r));
-  opt(TC_BNK(r));
-  opt(TC_BED(r));
-  if (more) {
-    if (f.next_line())
-      read_monthly_factors(f.current(), r);
-    else
-      more = false;
-  }
-  opt(CH_EQN(r));
+  in.opt(CH_COV2(r));
+  in.opt(CH_WDR(r));
+  in.opt(ALPHA_BNK(r));
+  in.opt(ICANAL(r));
+  in.opt(CH_ONCO(r));
+  in.opt(CH_OPCO(r));
+  in.opt(CHSIDE(r));
+  in.opt(CH_BNK_BD(r));
+  in.opt(CH_BED_BD(r));
+  in.opt(CH_BNK_KD(r));
+  in.opt(CH_BED_KD(r));
+  in.opt(CH_BNK_D50(r));
+  in.opt(CH_BED_D50(r));
+  in.opt(TC_BNK(r));
+  in.opt(TC_BED(r));
+  in.opt_text();
+  if (in.more()) read_monthly_factors(f.current(), r);
+  in.opt(CH_EQN(r));
   f.close();
 
   // ---- defaults, limits and derived values, in this order ----

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "input/input.hpp"
+#include "input/line_values.hpp"
 #include "input/object_files.hpp"
-#include "io/listread.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 
@@ -70,22 +70,16 @@ void READSWQ() {
   start_values(r);
 
   if (f.is_open()) {
-    bool more = true;
-    auto text = [&] {
-      if (more && !f.next_line()) more = false;
-    };
-    auto value = [&](float& v) {
-      if (more && io::read_list_optional(f, v) == io::ReadResult::End) more = false;
-    };
-    text();  // title
-    text();  // heading of the rate constants
+    LineValueReader in(f);
+    in.opt_text();  // title
+    in.opt_text();  // heading of the rate constants
     for (Array1<float>* a : {&RS1, &RS2, &RS3, &RS4, &RS5, &RS6, &RS7, &RK1, &RK2, &RK3, &RK4, &RK5,
                              &RK6, &BC1, &BC2, &BC3, &BC4})
-      value((*a)(r));
-    text();  // heading of the pesticide parameters
+      in.opt((*a)(r));
+    in.opt_text();  // heading of the pesticide parameters
     for (Array1<float>* a : {&CHPST_REA, &CHPST_VOL, &CHPST_KOC, &CHPST_STL, &CHPST_RSP, &CHPST_MIX,
                              &SEDPST_CONC, &SEDPST_REA, &SEDPST_BRY, &SEDPST_ACT})
-      value((*a)(r));
+      in.opt((*a)(r));
     f.close();
   }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/fatal.hpp"
+#include "io/command_files.hpp"
 
 namespace okav::io {
 
@@ -65,6 +66,7 @@ void close_input_units() {
   for (InFile& f : PCP_FILES) f.close();
   for (InFile& f : TMP_FILES) f.close();
   reservoir_daily_files.clear();
+  close_command_files();
 }
 
 }  // namespace okav::io

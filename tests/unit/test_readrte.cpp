@@ -301,6 +301,24 @@ TEST_F(ReadRte, ErrorsNameTheFileAndTheLine) {
   EXPECT_NE(m.find("(1 to 4)"), std::string::npos) << m;
 }
 
+// The route command hands its reach over: the reach numbered like the third
+// subbasin fits the reach tables although the watershed routes only one reach.
+TEST_F(ReadRte, RouteCommandOfAReachNumberedLikeItsSubbasin) {
+  reset_state();
+  okav_test::allocate_state({.subbasin = 3, .reach = 2, .hyd_store = 8});
+  io::FIG_FILE.close();
+  copy(kReachData / "eight.rte");
+  write("test.fig", {" route         2     4     3     1     0 0.000",
+                     "          Eight.RTE    nosuch.swq", " finish        0     0     0     0     0"});
+  ASSERT_TRUE(io::FIG_FILE.open("test.fig"));
+  READFIG();
+  EXPECT_EQ(REACH_COUNT, 1);
+  EXPECT_EQ(CH_W(2, 3), 10.0f);
+  EXPECT_EQ(CH_WDR(3), 3.5f);
+  EXPECT_EQ(RS1(3), 1.0f);  // no water-quality file: the defaults
+  EXPECT_FALSE(std::filesystem::exists("nosuch.swq"));
+}
+
 // The sample watershed's route commands: each continuation line names the
 // reach routing and stream water-quality files in columns 11-23 and 24-36,
 // and both are read for the command's reach, whose coefficients follow.
