@@ -53,10 +53,16 @@ void clamp_factor(float& v, float low, float high) {
   if (v >= high) v = high;
 }
 
-// Median diameter (micrometres): default and upper limit.
-void limit_d50(float& d50, float dflt) {
+// Bank or bed material: its median diameter (micrometres) with default and
+// upper limit, and the particle make-up that diameter gives.
+void set_material(float& d50, float dflt, float& clay, float& silt, float& sand, float& gravel) {
   if (d50 <= 1.0e-6f) d50 = dflt;
   if (d50 > 10000.0f) d50 = 10000.0f;
+  const Fractions f = particle_fractions(d50 / 1000.0f);
+  clay = f.clay;
+  silt = f.silt;
+  sand = f.sand;
+  gravel = f.gravel;
 }
 
 // Line 24: twelve monthly erodibility factors in fields of 6 columns, two
@@ -143,25 +149,14 @@ void READRTE() {
     clamp_factor(CH_COV1(r), 0.0f, 1.0f);
     clamp_factor(CH_COV2(r), 0.0f, 1.0f);
   } else {
-    if (CH_COV1(r) <= 0.0f) CH_COV1(r) = 1.0f;
-    if (CH_COV1(r) >= 25.0f) CH_COV1(r) = 25.0f;
-    if (CH_COV2(r) <= 0.0f) CH_COV2(r) = 1.0f;
-    if (CH_COV2(r) >= 25.0f) CH_COV2(r) = 25.0f;
+    for (float* v : {&CH_COV1(r), &CH_COV2(r)}) {
+      if (*v <= 0.0f) *v = 1.0f;
+      if (*v >= 25.0f) *v = 25.0f;
+    }
   }
 
-  limit_d50(CH_BNK_D50(r), 50.0f);
-  const Fractions bank = particle_fractions(CH_BNK_D50(r) / 1000.0f);
-  CH_BNK_CLA(r) = bank.clay;
-  CH_BNK_SIL(r) = bank.silt;
-  CH_BNK_SAN(r) = bank.sand;
-  CH_BNK_GRA(r) = bank.gravel;
-
-  limit_d50(CH_BED_D50(r), 500.0f);
-  const Fractions bed = particle_fractions(CH_BED_D50(r) / 1000.0f);
-  CH_BED_CLA(r) = bed.clay;
-  CH_BED_SIL(r) = bed.silt;
-  CH_BED_SAN(r) = bed.sand;
-  CH_BED_GRA(r) = bed.gravel;
+  set_material(CH_BNK_D50(r), 50.0f, CH_BNK_CLA(r), CH_BNK_SIL(r), CH_BNK_SAN(r), CH_BNK_GRA(r));
+  set_material(CH_BED_D50(r), 500.0f, CH_BED_CLA(r), CH_BED_SIL(r), CH_BED_SAN(r), CH_BED_GRA(r));
 
   if (CH_BNK_BD(r) <= 1.0e-6f) CH_BNK_BD(r) = 1.40f;
   if (CH_BED_BD(r) <= 1.0e-6f) CH_BED_BD(r) = 1.50f;

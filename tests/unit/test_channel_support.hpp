@@ -26,17 +26,7 @@ namespace fs = std::filesystem;
 inline const fs::path kReachData = fs::path(OKAV_TEST_DATA) / "reach";
 inline const fs::path kReservoirData = fs::path(OKAV_TEST_DATA) / "reservoir";
 
-// Runs `read` and returns the message of the fatal error it must raise.
-template <class F>
-std::string fatal_message(F read) {
-  try {
-    read();
-  } catch (const FatalError& e) {
-    return e.message;
-  }
-  ADD_FAILURE() << "no fatal error";
-  return {};
-}
+using okav_test::fatal_message;
 
 class ChannelTest : public ::testing::Test {
  protected:

@@ -22,47 +22,13 @@ namespace {
 
 // A reservoir file of 40 lines: zeros, blank names and headings.
 std::vector<std::string> res_lines() {
-  const std::string six = "0 0 0 0 0 0";
-  return {"Reservoir",
-          "0",
-          "0",
-          "0",
-          "0",
-          "0",
-          "0",
-          "0",
-          "0",
-          "0",
-          "0",
-          "0",
-          "0",
-          "0",
-          "Maximum release Jan-Jun",
-          six,
-          "Maximum release Jul-Dec",
-          six,
-          "Minimum release Jan-Jun",
-          six,
-          "Minimum release Jul-Dec",
-          six,
-          "0",
-          "",
-          "0",
-          "0",
-          "0",
-          "Target Jan-Jun",
-          six,
-          "Target Jul-Dec",
-          six,
-          "",
-          "Use Jan-Jun",
-          six,
-          "Use Jul-Dec",
-          six,
-          "0",
-          "0",
-          "0",
-          "0"};
+  std::vector<std::string> l(40, "0");
+  l[0] = "Reservoir";
+  for (int n : {15, 17, 19, 21, 28, 30, 33, 35}) l[n - 1] = "Heading";  // text lines
+  for (int n : {16, 18, 20, 22, 29, 31, 34, 36}) l[n - 1] = "0 0 0 0 0 0";
+  l[23] = "";  // line 24: monthly outflow file name
+  l[31] = "";  // line 32: daily outflow file name
+  return l;
 }
 
 class ReadRes : public chantest::ChannelTest {
