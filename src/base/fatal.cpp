@@ -17,6 +17,7 @@ const RunPosition& no_position() {
   return empty;
 }
 RunPositionSource g_position_source = no_position;
+InputPositionSource g_input_source = nullptr;
 const RunPosition& current_run_position() { return g_position_source(); }
 
 [[noreturn]] void stop(const std::string& msg) {
@@ -42,7 +43,7 @@ char* put_str(char* p, const char* s) {
 }
 
 void on_fpe(int, siginfo_t* info, void*) {
-  char buf[512];
+  char buf[1024];
   char* p = buf;
   p = put_str(p, " ERROR: floating-point ");
   switch (info ? info->si_code : 0) {
@@ -68,12 +69,28 @@ void on_fpe(int, siginfo_t* info, void*) {
     p = put_uint(p, rp.command_code);
     p = put_str(p, ")");
   }
+  // At start-up the input being read says where the value came from.
+  if (rp.year_index <= 0 && g_input_source) {
+    int line = 0;
+    const char* name = g_input_source(line);
+    if (name && *name) {
+      p = put_str(p, " while reading input file ");
+      // Room is kept for the line number and the line end.
+      for (int n = 0; *name && n < 300; ++n) *p++ = *name++;
+      if (line > 0) {
+        p = put_str(p, ", line ");
+        p = put_uint(p, line);
+      }
+    }
+  }
   *p++ = '\n';
   ssize_t ignored = write(STDERR_FILENO, buf, static_cast<size_t>(p - buf));
   (void)ignored;
   _exit(FATAL_EXIT_STATUS);
 }
 }  // namespace
+
+void set_input_position_source(InputPositionSource source) { g_input_source = source; }
 
 void set_run_position_source(RunPositionSource source) {
   g_position_source = source ? source : no_position;

@@ -30,6 +30,13 @@ struct RunPosition {
 using RunPositionSource = const RunPosition& (*)();
 void set_run_position_source(RunPositionSource source);
 
+// The input file being read at start-up, for the trap message: the record
+// layer installs a function that gives the name of the file last read from
+// (nullptr when none is open) and the number of its last line read.  It must
+// be safe to call from a signal handler.
+using InputPositionSource = const char* (*)(int& line);
+void set_input_position_source(InputPositionSource source);
+
 // Where the run stands, for messages: "year 3 (1992), day 127, HRU 12, command 5".
 // Parts are left out while they are not set (0).
 std::string run_position();

@@ -32,8 +32,12 @@ void print_year_line(int year_index) {
 // Closes the management year of HRU h: carries out what is left of the
 // year's heat-unit schedule up to the separator, steps past the separator
 // (the schedule repeats after its last entry) and restarts the heat-unit
-// clock.  Releases the operations of every HRU held by a separator.
-void close_management_year(int h) {
+// clock.  The first close of a round of closes releases the operations of
+// every HRU held by a separator; later closes of the same round have only
+// their own HRU to release (the others were released already and only an
+// HRU's own operations set its hold again), so a round stays linear in the
+// number of HRUs.
+void close_management_year(int h, bool& released_all) {
   const int op = NOP(h);
   const bool pending = op >= MGTOP.lbound(1) && op <= MGTOP.ubound(1) &&
                        MGTOP(op, h) != YEAR_SEPARATOR_OP;
@@ -47,7 +51,12 @@ void close_management_year(int h) {
   NOP(h) += 1;
   if (NOP(h) > NOPMX(h)) NOP(h) = 1;
   PHUBASE(h) = 0.0f;
-  YR_SKIP.fill(0);
+  if (!released_all) {
+    YR_SKIP.fill(0);
+    released_all = true;
+  } else {
+    YR_SKIP(h) = 0;
+  }
 }
 
 // Positions the monthly deposition series at the first simulated month:
@@ -151,9 +160,10 @@ void simulate_day() {
   // runs that start in the second half of the year.
   if (BEGIN_DAY > 180 && DAY_OF_YEAR == 180) {
     const int nhru = HRU_COUNT;
+    bool released_all = false;
     for (int h = 1; h <= nhru; ++h) {
       CUR_HRU = h;
-      if (SUB_LAT(HRU_SUB(h)) < 0.0f) close_management_year(h);
+      if (SUB_LAT(HRU_SUB(h)) < 0.0f) close_management_year(h, released_all);
     }
   }
 
@@ -182,6 +192,7 @@ void simulate_day() {
 void close_year() {
   const int nhru = HRU_COUNT;
   const float n = static_cast<float>(YEAR_INDEX);
+  bool released_all = false;
   for (int h = 1; h <= nhru; ++h) {
     if (BIOMIX(h) > 0.001f) {
       driver_step("NEWTILLMIX");
@@ -193,7 +204,7 @@ void close_year() {
       if (CURYR_MAT(h) > MAT_YRS(plant)) CURYR_MAT(h) = MAT_YRS(plant);
     }
     TNYLDA(h) = (TNYLDA(h) * n + TNYLD(h)) / (n + 1.0f);
-    if (BEGIN_DAY < 181) close_management_year(h);
+    if (BEGIN_DAY < 181) close_management_year(h, released_all);
   }
   CUR_YEAR += 1;
 }

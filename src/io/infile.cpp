@@ -19,13 +19,27 @@ constexpr std::size_t kBufSize = 1 << 16;
 // binary file named by mistake) is refused instead of filling the memory.
 constexpr std::size_t kMaxLine = std::size_t{1} << 24;
 
+// The file last read from, for the message of a floating-point trap at
+// start-up (a value read from it may be the one that overflowed).
+const InFile* g_last_read = nullptr;
+
+const char* last_read_position(int& line) {
+  const InFile* f = g_last_read;
+  if (!f || !f->is_open()) return nullptr;
+  line = f->line_number();
+  return f->name().c_str();
+}
+
 [[noreturn]] void line_too_long(const std::string& name, int line) {
   fatal_input(name, line, "", "the line is longer than " + std::to_string(kMaxLine) +
                                   " characters; this is not a text input file");
 }
 }
 
-InFile::~InFile() { close(); }
+InFile::~InFile() {
+  close();
+  if (g_last_read == this) g_last_read = nullptr;
+}
 
 InFile::InFile(InFile&& o) noexcept { *this = std::move(o); }
 
@@ -41,6 +55,7 @@ InFile& InFile::operator=(InFile&& o) noexcept {
     beg_ = std::exchange(o.beg_, 0);
     end_ = std::exchange(o.end_, 0);
     eof_ = std::exchange(o.eof_, false);
+    after_cr_ = std::exchange(o.after_cr_, false);
   }
   return *this;
 }
@@ -65,12 +80,16 @@ bool InFile::open(const std::string& path) {
   std::setvbuf(fp, nullptr, _IONBF, 0);
   fp_ = fp;
   name_ = path;
-  if (!buf_) buf_ = std::make_unique<char[]>(kBufSize);
+  // The buffer is kept from file to file and never cleared: only bytes read
+  // into it are ever looked at.
+  if (!buf_) buf_ = std::make_unique_for_overwrite<char[]>(kBufSize);
   beg_ = end_ = 0;
   eof_ = false;
   line_.clear();
   line_no_ = 0;
   pushed_ = false;
+  after_cr_ = false;
+  skip_bom();
   return true;
 }
 
@@ -89,7 +108,17 @@ void InFile::close() {
   beg_ = end_ = 0;
   eof_ = false;
   pushed_ = false;
+  after_cr_ = false;
   line_no_ = 0;
+}
+
+// A UTF-8 byte-order mark written by some editors at the start of a file is
+// not part of the first line.
+void InFile::skip_bom() {
+  if (!fill()) return;
+  if (end_ - beg_ >= 3 && static_cast<unsigned char>(buf_[0]) == 0xEF &&
+      static_cast<unsigned char>(buf_[1]) == 0xBB && static_cast<unsigned char>(buf_[2]) == 0xBF)
+    beg_ = 3;
 }
 
 bool InFile::fill() {
@@ -104,10 +133,20 @@ bool InFile::fill() {
   return true;
 }
 
+// A line ends at LF, at CR LF or at a lone CR (files saved with the old
+// Macintosh line ends); the line end is not part of the line.
 bool InFile::read_raw() {
   if (!fp_) return false;
   // At the end of the file the last line read stays in hand (for push_back).
   if (beg_ == end_ && !fill()) return false;
+  // The LF of a CR LF pair split across two buffer loads.
+  if (after_cr_) {
+    after_cr_ = false;
+    if (buf_[beg_] == '\n') {
+      ++beg_;
+      if (beg_ == end_ && !fill()) return false;
+    }
+  }
   line_.clear();
   bool got = false;
   for (;;) {
@@ -115,13 +154,19 @@ bool InFile::read_raw() {
     got = true;
     const char* start = buf_.get() + beg_;
     std::size_t avail = end_ - beg_;
-    const void* nl = std::memchr(start, '\n', avail);
-    if (nl) {
-      std::size_t n = static_cast<std::size_t>(static_cast<const char*>(nl) - start);
+    std::size_t n = 0;
+    while (n < avail && start[n] != '\n' && start[n] != '\r') ++n;
+    if (n < avail) {
       if (line_.size() + n > kMaxLine) line_too_long(name_, line_no_ + 1);
       line_.append(start, n);
       beg_ += n + 1;
-      if (!line_.empty() && line_.back() == '\r') line_.pop_back();
+      if (start[n] == '\r') {
+        if (beg_ < end_) {
+          if (buf_[beg_] == '\n') ++beg_;
+        } else {
+          after_cr_ = true;
+        }
+      }
       return true;
     }
     if (line_.size() + avail > kMaxLine) line_too_long(name_, line_no_ + 1);
@@ -129,14 +174,14 @@ bool InFile::read_raw() {
     beg_ = end_;
   }
   // Last line without a line end.
-  if (got) {
-    if (!line_.empty() && line_.back() == '\r') line_.pop_back();
-    return true;
-  }
-  return false;
+  return got;
 }
 
 bool InFile::next_line() {
+  if (g_last_read != this) {
+    if (!g_last_read) set_input_position_source(last_read_position);
+    g_last_read = this;
+  }
   if (pushed_) {
     pushed_ = false;
     ++line_no_;
@@ -172,8 +217,10 @@ void InFile::rewind() {
   beg_ = end_ = 0;
   eof_ = false;
   pushed_ = false;
+  after_cr_ = false;
   line_no_ = 0;
   line_.clear();
+  skip_bom();
 }
 
 bool InFile::rewind_and_skip(int n) {

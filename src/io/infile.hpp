@@ -1,7 +1,8 @@
 // Sequential text input, line by line.
 //
-// Opening never creates a file, and only a regular file opens.  Lines are
-// returned without the line end (LF or CR LF); a line longer than 16 MiB
+// Opening never creates a file, and only a regular file opens.  A UTF-8
+// byte-order mark at the start is skipped.  Lines are returned without the
+// line end (LF, CR LF or a lone CR); a line longer than 16 MiB
 // ends the run naming the file and the line.  One line can be pushed back so the
 // next read returns it again; a file can be rewound and re-skipped (used
 // between simulation passes to go back to just after a file's header).
@@ -63,7 +64,9 @@ class InFile {
   std::size_t beg_ = 0;
   std::size_t end_ = 0;
   bool eof_ = false;
+  bool after_cr_ = false;  // the last line ended with a CR at the end of the buffer
   bool fill();
+  void skip_bom();
   bool read_raw();
 };
 

@@ -1,11 +1,19 @@
 // Arrays, fixed tables and texts of the model state.
 //
-// Array<T, R> is an array of rank 1 to 3 whose extents come from the
-// capacities counted at start-up.  The first index runs fastest in memory
-// (a soil array SOL_NO3(layer, hru) keeps the layers of one HRU together),
-// every index starts at 1 unless a lower bound is given (Dim(0, n)), and every
-// element is 0 (numbers) or blank (texts) when the array is allocated.  An
-// extent below 0 gives an empty array.
+// Array<T, R, L> is an array of rank 1 to 3 whose extents come from the
+// capacities counted at start-up.  Every index starts at 1 unless a lower
+// bound is given (Dim(0, n)), and every element is 0 (numbers) or blank
+// (texts) when the array is allocated.  An extent below 0 gives an empty
+// array.
+//
+// The layout L fixes the storage order only; indices, bounds, registry
+// entries and messages are the same whatever it is.  By default the first
+// index runs fastest in memory (a soil array SOL_NO3(layer, hru) keeps the
+// layers of one HRU together).  Tables walked one object at a time whose
+// object index is not the last one name a layer that keeps each object's
+// values together: ObjectFirst for (object, step) tables such as
+// RAINSUB(hru, step), ObjectMiddle for (kind, object, layer-or-step) tables
+// such as SOL_PST(pesticide, hru, layer).
 //
 // In the checked build (OKAV_CHECKED) every element access is bounds-checked
 // and an index outside its extent ends the run naming the array, the indices
@@ -49,7 +57,17 @@ constexpr ElemType elem_type_of() {
   else return ElemType::Text;
 }
 
-template <class T, int R>
+// Storage order of an array: the logical dimensions listed from the one that
+// runs fastest in memory to the one that runs slowest.
+template <int Fastest, int Middle, int Slowest = 3>
+struct Layout {
+  static constexpr int order[3] = {Fastest, Middle, Slowest};
+};
+using ColumnMajor = Layout<1, 2, 3>;   // first index fastest
+using ObjectFirst = Layout<2, 1, 3>;   // A(object, k): an object's k values together
+using ObjectMiddle = Layout<1, 3, 2>;  // A(i, object, k): an object's (i, k) block together
+
+template <class T, int R, class L = ColumnMajor>
 class Array {
   static_assert(R >= 1 && R <= 3, "arrays of the state have rank 1 to 3");
 
@@ -130,6 +148,13 @@ class Array {
     size_ = n;
     stride1_ = ext_[0];
     stride2_ = ext_[0] * ext_[1];
+    // Stride of each logical dimension in the layout's order.
+    std::size_t step = 1;
+    for (int k = 0; k < 3; ++k) {
+      const int d = L::order[k] - 1;
+      stride_[d] = step;
+      if (d < R) step *= static_cast<std::size_t>(ext_[d]);
+    }
     allocated_ = true;
     sync_info();
   }
@@ -152,17 +177,28 @@ class Array {
     int idx[2] = {i, j};
     check(idx);
 #endif
-    return static_cast<std::size_t>(i - lo_[0]) +
-           static_cast<std::size_t>(j - lo_[1]) * static_cast<std::size_t>(stride1_);
+    if constexpr (std::is_same_v<L, ColumnMajor>) {
+      return static_cast<std::size_t>(i - lo_[0]) +
+             static_cast<std::size_t>(j - lo_[1]) * static_cast<std::size_t>(stride1_);
+    } else {
+      return static_cast<std::size_t>(i - lo_[0]) * stride_[0] +
+             static_cast<std::size_t>(j - lo_[1]) * stride_[1];
+    }
   }
   std::size_t offset(int i, int j, int k) const {
 #ifdef OKAV_CHECKED
     int idx[3] = {i, j, k};
     check(idx);
 #endif
-    return static_cast<std::size_t>(i - lo_[0]) +
-           static_cast<std::size_t>(j - lo_[1]) * static_cast<std::size_t>(stride1_) +
-           static_cast<std::size_t>(k - lo_[2]) * static_cast<std::size_t>(stride2_);
+    if constexpr (std::is_same_v<L, ColumnMajor>) {
+      return static_cast<std::size_t>(i - lo_[0]) +
+             static_cast<std::size_t>(j - lo_[1]) * static_cast<std::size_t>(stride1_) +
+             static_cast<std::size_t>(k - lo_[2]) * static_cast<std::size_t>(stride2_);
+    } else {
+      return static_cast<std::size_t>(i - lo_[0]) * stride_[0] +
+             static_cast<std::size_t>(j - lo_[1]) * stride_[1] +
+             static_cast<std::size_t>(k - lo_[2]) * stride_[2];
+    }
   }
 
 #ifdef OKAV_CHECKED
@@ -183,13 +219,14 @@ class Array {
   int ext_[3];
   int stride1_ = 0;
   int stride2_ = 0;
+  std::size_t stride_[3] = {1, 0, 0};
   bool allocated_ = false;
   ItemInfo info_{};
 };
 
 template <class T> using Array1 = Array<T, 1>;
-template <class T> using Array2 = Array<T, 2>;
-template <class T> using Array3 = Array<T, 3>;
+template <class T, class L = ColumnMajor> using Array2 = Array<T, 2, L>;
+template <class T, class L = ColumnMajor> using Array3 = Array<T, 3, L>;
 
 // A table of fixed size N indexed 1..N; exists from program start.
 template <class T, int N>

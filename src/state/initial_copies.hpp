@@ -47,7 +47,7 @@ extern Array2<float> ORIG_SOLACTP;     // Copy of SOL_ACTP
 extern Array2<float> ORIG_SOLSTAP;     // Copy of SOL_STAP
 extern Array2<float> ORIG_SOLST;       // Copy of SOL_ST, water of the layer (mm)
 extern Array2<float> ORIG_VOLCR;       // Copy of VOLCR, crack volume of the layer
-extern Array3<float> ORIG_SOLPST;      // Copy of SOL_PST, pesticide of the layer (kg/ha)
+extern Array3<float, ObjectMiddle> ORIG_SOLPST;      // Copy of SOL_PST, pesticide of the layer (kg/ha)
 extern Array1<float> ORIG_SEDPSTCONC;  // Copy of SEDPST_CONC, pesticide in the reach bed sediment
 extern Array1<float> ORIG_RESVOL;      // Copy of RES_VOL, reservoir water (m3)
 extern Array1<float> ORIG_RESSED;      // Copy of RES_SED, reservoir sediment concentration

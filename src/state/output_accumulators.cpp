@@ -20,7 +20,7 @@ Array2<float> SUBMONO{"SUBMONO"};
 Array2<float> SUBYRO{"SUBYRO"};
 Array2<float> SUBAAO{"SUBAAO"};
 Array2<float> RCHDY{"RCHDY"};
-Array3<float> RCHHR{"RCHHR"};
+Array3<float, ObjectMiddle> RCHHR{"RCHHR"};
 Array2<float> RCHMONO{"RCHMONO"};
 Array2<float> RCHYRO{"RCHYRO"};
 Array2<float> RCHAAO{"RCHAAO"};

@@ -21,7 +21,7 @@ extern Array2<float> SUBMONO;     // Per subbasin, monthly sums of the 22 subbas
 extern Array2<float> SUBYRO;      // Per subbasin, sums of the months of the current year
 extern Array2<float> SUBAAO;      // Per subbasin, sums of the years; averages after the end of the pass
 extern Array2<float> RCHDY;       // Per reach, the 62 output quantities of the day (flows, loads, concentrations, pesticide terms)
-extern Array3<float> RCHHR;       // Per reach and sub-daily step, the reach output quantities of the step
+extern Array3<float, ObjectMiddle> RCHHR;       // Per reach and sub-daily step, the reach output quantities of the step
 extern Array2<float> RCHMONO;     // Per reach, monthly sums of the reach output quantities
 extern Array2<float> RCHYRO;      // Per reach, sums of the months of the current year
 extern Array2<float> RCHAAO;      // Per reach, sums of the years; averages after the end of the pass

@@ -77,8 +77,8 @@ extern Array2<float> SOL_RNMN;    // net nitrogen mineralisation of the layer to
 extern Array2<float> SOL_RSPC;    // carbon respired as CO2 from the layer today (kg C/ha)
 extern Array2<float> SOL_PERCC;   // organic carbon leaving the layer with percolation today (kg C/ha)
 extern Array2<float> SOL_LATC;    // organic carbon leaving the layer with lateral flow today (kg C/ha)
-extern Array3<float> SOL_PST;     // pesticide in the layer (kg/ha)
-extern Array3<float> SOL_KP;      // soil-water partition coefficient of the pesticide in the layer, in the unit of SKOC
+extern Array3<float, ObjectMiddle> SOL_PST;     // pesticide in the layer (kg/ha)
+extern Array3<float, ObjectMiddle> SOL_KP;      // soil-water partition coefficient of the pesticide in the layer, in the unit of SKOC
 extern Array1<float> RTFR;        // fraction of the plant's root mass in each layer of the HRU being processed
 extern int SPLIT_LAYER;           // Layer whose bottom lies at the latest boundary placed by the soil reader; after the biozone bottom it goes into I_SEP
 

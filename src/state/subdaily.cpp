@@ -4,26 +4,26 @@
 
 namespace okav {
 
-Array2<float> RAINSUB{"RAINSUB"};
-Array2<float> FRAD{"FRAD"};
+Array2<float, ObjectFirst> RAINSUB{"RAINSUB"};
+Array2<float, ObjectFirst> FRAD{"FRAD"};
 Array1<float> RSTPBSB{"RSTPBSB"};
 Array1<float> PRECIPDT{"PRECIPDT"};
-Array2<float> OVRLND_DT{"OVRLND_DT"};
+Array2<float, ObjectFirst> OVRLND_DT{"OVRLND_DT"};
 Array1<float> HHQDAY{"HHQDAY"};
-Array3<float> HHSURF_BS{"HHSURF_BS"};
-Array2<float> HHSEDY{"HHSEDY"};
+Array3<float, ObjectMiddle> HHSURF_BS{"HHSURF_BS"};
+Array2<float, ObjectFirst> HHSEDY{"HHSEDY"};
 Array1<float> UBNRUNOFF{"UBNRUNOFF"};
 Array1<float> UBNTSS{"UBNTSS"};
-Array2<float> SUB_SUBP_DT{"SUB_SUBP_DT"};
-Array2<float> SUB_ATMP{"SUB_ATMP"};
-Array2<float> SUB_HHWTMP{"SUB_HHWTMP"};
-Array2<float> SUB_HHQD{"SUB_HHQD"};
-Array2<float> SUB_HHSEDY{"SUB_HHSEDY"};
-Array2<float> SUB_UBNRUNOFF{"SUB_UBNRUNOFF"};
-Array2<float> SUB_UBNTSS{"SUB_UBNTSS"};
-Array2<float> UH{"UH"};
-Array2<float> HQDSAVE{"HQDSAVE"};
-Array2<float> HSDSAVE{"HSDSAVE"};
+Array2<float, ObjectFirst> SUB_SUBP_DT{"SUB_SUBP_DT"};
+Array2<float, ObjectFirst> SUB_ATMP{"SUB_ATMP"};
+Array2<float, ObjectFirst> SUB_HHWTMP{"SUB_HHWTMP"};
+Array2<float, ObjectFirst> SUB_HHQD{"SUB_HHQD"};
+Array2<float, ObjectFirst> SUB_HHSEDY{"SUB_HHSEDY"};
+Array2<float, ObjectFirst> SUB_UBNRUNOFF{"SUB_UBNRUNOFF"};
+Array2<float, ObjectFirst> SUB_UBNTSS{"SUB_UBNTSS"};
+Array2<float, ObjectFirst> UH{"UH"};
+Array2<float, ObjectFirst> HQDSAVE{"HQDSAVE"};
+Array2<float, ObjectFirst> HSDSAVE{"HSDSAVE"};
 Array1<float> HRCHWTR{"HRCHWTR"};
 Array1<float> HRTWTR{"HRTWTR"};
 Array1<float> HHSTOR{"HHSTOR"};

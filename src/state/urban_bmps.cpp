@@ -59,7 +59,7 @@ Array2<float> RI_NDT{"RI_NDT"};
 Array2<float> RI_PUMPV{"RI_PUMPV"};
 Array2<float> RI_QI{"RI_QI"};
 Array2<float> RI_SEDI{"RI_SEDI"};
-Array2<float> HRNOPCP{"HRNOPCP"};
+Array2<float, ObjectFirst> HRNOPCP{"HRNOPCP"};
 Array2<float> RI_PMPVOL{"RI_PMPVOL"};
 Array1<float> RI_TOTPVOL{"RI_TOTPVOL"};
 Array1<float> IRMMDT{"IRMMDT"};

@@ -61,7 +61,7 @@ extern Array2<float> RI_NDT;        // Number of sub-daily steps over which the 
 extern Array2<float> RI_PUMPV;      // Volume pumped from the pond in one step (m3) = RI_VOL / RI_NDT
 extern Array2<float> RI_QI;         // Water held in the pond (m3): the file's initial value, then the value at the end of each day
 extern Array2<float> RI_SEDI;       // Sediment held in the pond water (metric tons) at the end of each day
-extern Array2<float> HRNOPCP;       // Hours since the last step with rain on the subbasin, at the end of each step of the day
+extern Array2<float, ObjectFirst> HRNOPCP;       // Hours since the last step with rain on the subbasin, at the end of each step of the day
 extern Array2<float> RI_PMPVOL;     // Volume pumped from pond k of the current subbasin in each step (m3)
 extern Array1<float> RI_TOTPVOL;    // Volume pumped from all ponds of the current subbasin in each step (m3)
 extern Array1<float> IRMMDT;        // Irrigation depth the current HRU receives from the ponds in each step (mm over its pervious area)

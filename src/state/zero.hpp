@@ -21,8 +21,8 @@ inline void clear_one(float& v) { v = 0.0f; }
 inline void clear_one(double& v) { v = 0.0; }
 template <int N>
 void clear_one(Text<N>& t) { t.assign(std::string_view{}); }
-template <class T, int R>
-void clear_one(Array<T, R>& a) { a.fill(T{}); }
+template <class T, int R, class L>
+void clear_one(Array<T, R, L>& a) { a.fill(T{}); }
 template <class T, int N>
 void clear_one(Table<T, N>& t) { t.fill(T{}); }
 }  // namespace zero_detail

@@ -66,6 +66,42 @@ TEST(ArrayLayout, FirstIndexRunsFastest) {
   EXPECT_EQ(a(1, 0, 2), 9);
 }
 
+// Object-first layouts keep one object's values together in memory while the
+// logical indices, bounds and registry shape stay those of the declaration.
+TEST(ArrayLayout, ObjectLayoutsKeepAnObjectsValuesTogether) {
+  Array2<int, ObjectFirst> steps("STEPS_TEST");  // (hru, step)
+  steps.allocate(4, Dim(0, 2));
+  Array3<int, ObjectMiddle> pst("PST_TEST");     // (pesticide, hru, layer)
+  pst.allocate(2, 3, 4);
+  int n = 0;
+  for (int h = 1; h <= 4; ++h)
+    for (int k = 0; k <= 2; ++k) steps(h, k) = n++;
+  for (std::size_t e = 0; e < steps.size(); ++e) EXPECT_EQ(steps.data()[e], static_cast<int>(e));
+  n = 0;
+  for (int h = 1; h <= 3; ++h)
+    for (int l = 1; l <= 4; ++l)
+      for (int p = 1; p <= 2; ++p) pst(p, h, l) = n++;
+  for (std::size_t e = 0; e < pst.size(); ++e) EXPECT_EQ(pst.data()[e], static_cast<int>(e));
+  EXPECT_EQ(pst(2, 1, 1), 1);
+  EXPECT_EQ(pst(1, 1, 2), 2);
+  EXPECT_EQ(pst(1, 2, 1), 8);
+  EXPECT_EQ(steps.lbound(2), 0);
+  EXPECT_EQ(steps.ubound(1), 4);
+  EXPECT_EQ(pst.extent(3), 4);
+  pst.fill(7);
+  EXPECT_EQ(pst(2, 3, 4), 7);
+#ifdef OKAV_CHECKED
+  okav::set_fatal_throws(true);
+  try {
+    steps(5, 0) = 1;
+    ADD_FAILURE() << "index 5 is outside 1..4";
+  } catch (const okav::FatalError& e) {
+    EXPECT_NE(e.message.find("STEPS_TEST"), std::string::npos) << e.message;
+  }
+  okav::set_fatal_throws(false);
+#endif
+}
+
 TEST(ArrayContents, ZeroOrBlankAtAllocationFillAndCopy) {
   Array2<float> r("R");
   r.allocate(4, 3);

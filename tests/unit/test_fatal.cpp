@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "base/fatal.hpp"
+#include "io/infile.hpp"
+#include "io_test_util.hpp"
 #include "state/modparm.hpp"
 #include "state/run_position.hpp"
 
@@ -75,6 +77,27 @@ TEST(FatalTrapsDeathTest, FloatingPointFaultsEndTheRunNamingThePosition) {
         },
         testing::ExitedWithCode(FATAL_EXIT_STATUS), c.message);
   }
+}
+
+// At start-up a trap names the input file being read and its last line read,
+// so that a value out of range in an input can be found.
+TEST(FatalTrapsDeathTest, StartUpTrapNamesTheInputBeingRead) {
+  okav::io::testing::TempDir dir;
+  const std::string p = dir.file("plant.dat", "   1  CORN\n  1.0e38\n");
+  EXPECT_EXIT(
+      {
+        set_position(0, 0, 0, 0, 0, 0);
+        okav::io::InFile f;
+        if (!f.open(p)) std::_Exit(9);
+        std::string line;
+        f.next_line(line);
+        f.next_line(line);
+        install_fp_traps();
+        volatile float r = g_big * g_big;
+        (void)r;
+      },
+      testing::ExitedWithCode(FATAL_EXIT_STATUS),
+      "floating-point overflow while reading input file .*plant.dat, line 2");
 }
 
 }  // namespace

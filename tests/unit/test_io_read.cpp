@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <iterator>
 #include <limits>
+#include <vector>
 
 #include "base/fatal.hpp"
 #include "io/format.hpp"
@@ -78,6 +79,45 @@ TEST(IoInFile, LinesCrLfPushBackSkipRewind) {
   f.rewind();
   ASSERT_TRUE(f.next_line(s));
   EXPECT_EQ(s, "title");
+}
+
+// Files saved by other editors: a UTF-8 byte-order mark before the first
+// line, old Macintosh line ends (a lone CR) and mixtures of the three line
+// ends, also where a CR LF pair falls across the read buffer's boundary.
+TEST(IoInFile, ByteOrderMarkAndEveryLineEnd) {
+  TempDir dir;
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<std::string> lines;
+  };
+  const std::string pad(65535, 'p');  // the CR is the last byte of the first buffer load
+  const Case cases[] = {
+      {"byte-order mark", "\xEF\xBB\xBF   12 | id\nnext", {"   12 | id", "next"}},
+      {"mark on an empty file", "\xEF\xBB\xBF", {}},
+      {"lone CR", "a\rb\r\rc", {"a", "b", "", "c"}},
+      {"mixed ends", "a\r\nb\nc\rd\r\n", {"a", "b", "c", "d"}},
+      {"CR LF across the buffer", pad + "\r\nz\n", {pad, "z"}},
+      {"CR at the buffer end then a line", pad + "\ry", {pad, "y"}},
+      {"a mark inside the file stays", "a\n\xEF\xBB\xBF" "b", {"a", "\xEF\xBB\xBF" "b"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string p = dir.file("e.txt", c.text);
+    InFile f;
+    ASSERT_TRUE(f.open(p));
+    std::vector<std::string> got;
+    std::string s;
+    while (f.next_line(s)) got.push_back(s);
+    EXPECT_EQ(got, c.lines);
+    EXPECT_EQ(f.line_number(), static_cast<int>(c.lines.size()));
+    // Rewinding skips the mark again.
+    if (!c.lines.empty()) {
+      f.rewind();
+      ASSERT_TRUE(f.next_line(s));
+      EXPECT_EQ(s, c.lines[0]);
+    }
+  }
 }
 
 TEST(IoInFile, OpeningNeverCreates) {

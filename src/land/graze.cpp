@@ -1,0 +1,6 @@
+#include "land/hru_day.hpp"
+
+namespace okav {
+// Grazing: not yet built.
+void GRAZE() {}
+}  // namespace okav

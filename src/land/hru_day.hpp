@@ -1,0 +1,71 @@
+// The routines of an HRU's day, in the order the subbasin day calls them.
+// Each works on HRU CUR_HRU and passes its results to the next through the
+// daily values of the state.
+#pragma once
+
+namespace okav {
+
+void VARINIT();         // daily reset of the values of HRU CUR_HRU
+void WATER_HRU();       // the day of an open-water HRU
+void SUB_SUBBASIN();    // the once-a-day step of subbasin CMD_NUM1 before its HRUs
+void SCHEDULE_OPS();    // conservation practices of HRU CUR_HRU dated today
+void CONAPPLY();        // continuous pesticide application
+void ALBEDO();          // albedo of HRU CUR_HRU
+void SOLT();            // soil temperature by layer
+void ETPOT();           // potential evapotranspiration
+void ETACT();           // actual evaporation and sublimation
+void WATTABLE();        // water-table depth
+void SURFACE();         // interception, snow, runoff, peak rate, transmission loss and sediment yield
+void AUTOIRR();         // automatic irrigation on water stress
+void WATUSE();          // water withdrawals of the day
+void PERCMAIN();        // percolation, lateral flow and tile flow through the soil layers
+void CONFERT();         // continuous fertilisation
+void GRAZE();           // grazing
+void PLANTMOD();        // plant water uptake and growth
+void DORMANT();         // dormancy of the plant
+void NMINRL();          // nitrogen mineralisation
+void NITVOL();          // nitrification and ammonia volatilisation
+void PMINRL();          // mineral phosphorus pools
+void PMINRL2();         // mineral phosphorus pools, alternative model
+void NRAIN();           // nitrate and ammonium in rain
+void NLCH();            // nitrate in runoff, lateral flow and percolation
+void SOLP();            // soluble phosphorus in runoff and percolation
+void CARBON();          // soil carbon and nitrogen cycling, carbon model 1
+void CARBON_VORNE2();   // soil carbon and nitrogen cycling, carbon model 2
+void BIOZONE();         // septic biozone processes
+void GWMOD();           // shallow aquifer: recharge, baseflow, revap
+void GWMOD_DEEP();      // deep aquifer
+void GWNUTR();          // nutrients in groundwater flow
+void GW_NO3();          // nitrate store of the shallow aquifer
+void SUBSTOR();         // lag of lateral and tile flow
+void WASHP();           // pesticide washed off the foliage
+void DECAY();           // pesticide decay
+void PESTLCH();         // pesticide in runoff, lateral flow and percolation
+void BACTERIA();        // bacteria on the land
+void SUBWQ();           // algae, organic matter and oxygen in surface runoff
+void LATSED();          // sediment in lateral and groundwater flow
+void SURFSTOR();        // lag of surface runoff and its loads
+void URBAN();           // urban loads, daily
+void URBANHR();         // urban loads, sub-daily
+void FILTER();          // vegetative filter strip
+void FILTW();           // simple filter strip
+void BUFFER();          // riparian buffer
+void GRASS_WWAY();      // grassed waterway
+void BMPFIXED();        // fixed-percentage management practice
+void URB_BMP();         // concentration caps of urban practice outflow
+void WETLAN();          // wetland of the HRU
+void HRUPOND();         // pond of the HRU, daily
+void HRUPONDHR();       // pond of the HRU, sub-daily
+void POTHOLE();         // pothole of the HRU
+void SUMV();            // the HRU's day added into its output sums
+void VIRTUAL();         // the HRU's day added to its subbasin; the subbasin's record written after its last HRU
+
+// Loads carried by sediment: the selector 0 takes the current HRU's own values.
+void ENRSB(int& selector);      // enrichment ratio of sediment-bound loads
+void PESTY(int& selector);      // pesticide on sediment
+void ORGN(int& selector);       // organic nitrogen on sediment
+void ORGNCOKAV(int& selector);  // organic nitrogen on sediment, carbon model 1
+void ORGNCOKAV2(int& selector); // organic nitrogen on sediment, carbon model 2
+void PSED(int& selector);       // phosphorus on sediment
+
+}  // namespace okav
