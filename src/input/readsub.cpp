@@ -44,7 +44,7 @@ enum HruFile { GENERAL, MANAGEMENT, SOIL, CHEMICAL, GROUNDWATER, PRACTICES, SEPT
 
 // Runs one reader of the subbasin's files.  The reader closes its file; the
 // unit is closed here too, so that no file outlives its reader.
-void call_reader(const char* name, void (*reader)(), io::InFile* unit) {
+void call_reader([[maybe_unused]] const char* name, void (*reader)(), io::InFile* unit) {
 #ifdef OKAV_CHECKED
   if (subbasin_reader_probe && subbasin_reader_probe(name)) {
     if (unit) unit->close();
