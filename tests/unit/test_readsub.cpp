@@ -14,7 +14,6 @@
 #include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +24,7 @@
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
+#include "test_readfile_scratch.hpp"
 #include "test_support.hpp"
 
 using namespace okav;
@@ -34,24 +34,9 @@ namespace {
 
 const fs::path kData = fs::path(OKAV_TEST_DATA) / "subbasin";
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-std::vector<std::string> lines_of(const fs::path& p) {
-  std::ifstream in(p);
-  std::vector<std::string> v;
-  for (std::string l; std::getline(in, l);) v.push_back(l);
-  return v;
-}
-
-void write_lines(const fs::path& p, const std::vector<std::string>& lines) {
-  std::ofstream out(p, std::ios::binary);
-  for (const auto& l : lines) out << l << '\n';
-}
+using control_test::lines_of;
+using control_test::slurp;
+using control_test::write_lines;
 
 // A 13-column file-name field.
 std::string field(const std::string& name) {
@@ -62,18 +47,13 @@ std::string field(const std::string& name) {
 
 // The unit on which READSUB hands each reader its file.
 io::InFile* unit_of(const std::string& reader) {
-  if (reader == "READSEPTICBZ") return &io::SEP_FILE;
-  if (reader == "READSDR") return &io::SDR_FILE;
-  if (reader == "READHRU") return &io::HRU_FILE;
-  if (reader == "READCHM") return &io::CHM_FILE;
-  if (reader == "READMGT") return &io::MGT_FILE;
-  if (reader == "READSOL") return &io::SOL_FILE;
-  if (reader == "READGW") return &io::GW_FILE;
-  if (reader == "READOPS") return &io::OPS_FILE;
-  if (reader == "READWGN") return &io::WGN_FILE;
-  if (reader == "READPND") return &io::PND_FILE;
-  if (reader == "READWUS") return &io::WUS_FILE;
-  if (reader == "READSNO") return &io::SNO_FILE;
+  static const std::pair<const char*, io::InFile*> units[] = {
+      {"READSEPTICBZ", &io::SEP_FILE}, {"READSDR", &io::SDR_FILE}, {"READHRU", &io::HRU_FILE},
+      {"READCHM", &io::CHM_FILE},      {"READMGT", &io::MGT_FILE}, {"READSOL", &io::SOL_FILE},
+      {"READGW", &io::GW_FILE},        {"READOPS", &io::OPS_FILE}, {"READWGN", &io::WGN_FILE},
+      {"READPND", &io::PND_FILE},      {"READWUS", &io::WUS_FILE}, {"READSNO", &io::SNO_FILE}};
+  for (const auto& [name, unit] : units)
+    if (reader == name) return unit;
   return nullptr;
 }
 
