@@ -17,6 +17,7 @@
 #include "base/caps.hpp"
 #include "base/fatal.hpp"
 #include "input/basin_inputs.hpp"
+#include "input/line_values.hpp"
 #include "io/output_units.hpp"
 #include "io/format.hpp"
 #include "io/listread.hpp"
@@ -35,19 +36,11 @@ void console(const char* text) { std::fputs(text, stdout); }
 // Reads the file line by line.  The mandatory part ends the run on a missing
 // or unreadable value; in the optional part the end of the file stops all
 // further reading and an unreadable value is passed over.
-class BasinFileReader {
+class BasinFileReader : public LineValueReader {
  public:
-  explicit BasinFileReader(io::InFile& f) : f_(f) {}
+  using LineValueReader::LineValueReader;
 
-  // ---- lines 1-72 ----
-  void title(std::string_view what) {
-    if (!f_.next_line())
-      fatal_input(f_.name(), f_.line_number() + 1, what, "the file ends before this line");
-  }
-  template <class T>
-  void value(std::string_view item, T& v) {
-    io::read_list_required(f_, item, v);
-  }
+  // ---- lines 1-72: title() and value() of the one-value-per-line files ----
   void file_name(std::string_view item, Text<13>& name) {
     static const io::Format a13("(a13)");
     io::read_fmt_required(f_, item, a13, name);
@@ -57,24 +50,13 @@ class BasinFileReader {
     io::read_fmt_required(f_, item, i4, v);
   }
 
-  // ---- lines 73-130 ----
-  void opt_title() {
-    if (more_ && !f_.next_line()) more_ = false;
-  }
-  template <class T>
-  void opt(T& v) {
-    if (more_ && io::read_list_optional(f_, v) == io::ReadResult::End) more_ = false;
-  }
+  // ---- lines 73-130: opt_text() and opt() ----
   // A title read as one free-format word (a blank line supplies none).
   void opt_word_title() {
     std::string word;
     opt(word);
   }
   void opt_code_list();
-
- private:
-  io::InFile& f_;
-  bool more_ = true;
 };
 
 // Line 109: the urban land-type codes whose HRUs do not drain to the urban
@@ -286,7 +268,7 @@ void READBSN() {
   r.opt(CH_ONCO_DEFAULT);
   r.opt(CH_OPCO_DEFAULT);
   r.opt(GW_NO3_HALFLIFE_DEFAULT);
-  r.opt_title();  // line 94
+  r.opt_text();  // line 94
   r.opt(BC1_DEFAULT);
   r.opt(BC2_DEFAULT);
   r.opt(BC3_DEFAULT);

@@ -1,6 +1,116 @@
+// HRU general file: the HRU's share of its subbasin, slope and slope
+// lengths, overland and lateral flow, canopy storage, compensation factors,
+// initial residue, enrichment ratios, the pothole's parameters and initial
+// contents, depth to the impervious layer, the soil carbon coefficients and
+// the caps on outflow concentrations.
+//
+// One value per line, the rest of the line is description.  Line 1 is a
+// title; lines 2-8 must be present; lines 9-39 may be missing from any line
+// on, and then keep what they held (0, POT_K -1, ESCO and EPCO the basin
+// values).  Lines 18 and 25-27 are text.  The default rules follow the
+// reading, then the HRU's area, USLE topographic factor and initial pothole
+// contents are derived.  The subbasin reader opens the file in
+// io::HRU_FILE; this reader closes it.
+#include <cmath>
+
 #include "input/input.hpp"
+#include "input/line_values.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
 
 namespace okav {
-// HRU general file of HRU CUR_HRU: not yet built.
-void READHRU() {}
+
+void READHRU() {
+  io::InFile& f = io::HRU_FILE;
+  const int h = CUR_HRU;
+  LineValueReader r(f);
+
+  // The file's compensation factors replace the basin values only when given.
+  float esco = 0.0f;
+  float epco = 0.0f;
+
+  r.title("title");
+  r.value("HRU_FR", HRU_FR(h));
+  r.value("SLSUBBSN", SLSUBBSN(h));
+  r.value("HRU_SLP", HRU_SLP(h));
+  r.value("OV_N", OV_N(h));
+  r.value("LAT_TTIME", LAT_TTIME(h));
+  r.value("LAT_SED", LAT_SED(h));
+  r.value("SLSOIL", SLSOIL(h));
+
+  r.opt(CANMX(h));
+  r.opt(esco);
+  r.opt(epco);
+  r.opt(RSDIN(h));
+  r.opt(ERORGN(h));
+  r.opt(ERORGP(h));
+  r.opt(POT_FR(h));
+  r.opt(FLD_FR(h));
+  r.opt(RIP_FR(h));
+  r.opt_text();
+  r.opt(POT_TILEMM(h));
+  r.opt(POT_VOLXMM(h));
+  r.opt(POT_VOLMM(h));
+  r.opt(POT_NSED(h));
+  r.opt(POT_NO3L(h));
+  r.opt(DEP_IMP(h));
+  r.opt_text();
+  r.opt_text();
+  r.opt_text();
+  r.opt(EVPOT(h));
+  r.opt(DIS_STREAM(h));
+  r.opt(CF(h));
+  r.opt(CFH(h));
+  r.opt(CFDEC(h));
+  r.opt(SED_CON(h));
+  r.opt(ORGN_CON(h));
+  r.opt(ORGP_CON(h));
+  r.opt(SOLN_CON(h));
+  r.opt(SOLP_CON(h));
+  r.opt(POT_SOLPL(h));
+  r.opt(POT_K(h));
+
+  // Defaults and limits, in this order (SLSOIL takes the defaulted SLSUBBSN).
+  if (esco > 0.0001f) ESCO(h) = esco;
+  if (epco > 0.0001f) EPCO(h) = epco;
+  if (DEP_IMP(h) <= 0.0f) DEP_IMP(h) = DEP_IMP_DEFAULT;
+  if (HRU_FR(h) <= 0.0f) HRU_FR(h) = 0.0000001f;
+  if (SLSUBBSN(h) <= 0.0f) SLSUBBSN(h) = 50.0f;
+  if (HRU_SLP(h) <= 0.0001f) HRU_SLP(h) = 0.0001f;
+  if (HRU_SLP(h) >= 1.0f) HRU_SLP(h) = 1.0f;
+  if (SLSOIL(h) <= 0.0f) SLSOIL(h) = SLSUBBSN(h);
+  if (ESCO(h) <= 0.0f) ESCO(h) = 0.95f;
+  if (EPCO(h) <= 0.0f || EPCO(h) > 1.0f) EPCO(h) = 1.0f;
+  if (EVPOT(h) <= 0.0f) EVPOT(h) = 0.5f;
+  if (DIS_STREAM(h) <= 0.0f) DIS_STREAM(h) = 35.0f;
+  if (CF(h) <= 0.0f) CF(h) = 1.0f;
+  if (CFH(h) <= 0.0f) CFH(h) = 1.0f;
+  if (CFDEC(h) <= 0.0f) CFDEC(h) = 0.055f;
+
+  // USLE topographic factor from the slope steepness and length.
+  const float slope = HRU_SLP(h);
+  const float m = 0.6f * (1.0f - std::exp(-35.835f * slope));
+  const float sin_theta = std::sin(std::atan(slope));
+  USLE_LS(h) = std::pow(SLSUBBSN(h) / 22.128f, m) *
+               (65.41f * sin_theta * sin_theta + 4.56f * sin_theta + 0.065f);
+
+  HRU_KM(h) = SUB_KM(DAY_OF_YEAR) * HRU_FR(h);
+  HRU_HA(h) = HRU_KM(h) * 100.0f;
+  LAT_SED(h) = LAT_SED(h) * 0.001f;
+
+  // The pothole starts with its initial depth of water; its sediment, all
+  // counted as clay, follows from the concentration and the volume in m3.
+  POT_VOL(h) = POT_VOLMM(h);
+  const float pot_m3 = 10.0f * POT_VOLMM(h) * HRU_HA(h);
+  const float pot_mio_m3 = pot_m3 / 1000000.0f;  // million m3: mg/L x this gives t
+  POT_SED(h) = POT_NSED(h) * pot_mio_m3;
+  POT_SAN(h) = 0.0f;
+  POT_SIL(h) = 0.0f;
+  POT_CLA(h) = POT_NSED(h) * pot_mio_m3;
+  POT_SAG(h) = 0.0f;
+  POT_LAG(h) = 0.0f;
+
+  f.close();
+}
+
 }  // namespace okav

@@ -68,6 +68,7 @@ Array1<float> TRAPEFF{"TRAPEFF"};
 Array1<int> BMPDRAIN{"BMPDRAIN"};
 Array1<int> NGRWAT{"NGRWAT"};
 Array1<float> RIP_FR{"RIP_FR"};
+Array1<float> FLD_FR{"FLD_FR"};
 Array2<float> STRIP_C{"STRIP_C"};
 
 void allocate_hru_practices() {
@@ -135,6 +136,7 @@ void allocate_hru_practices() {
   BMPDRAIN.allocate(HRU_MAX);
   NGRWAT.allocate(HRU_MAX);
   RIP_FR.allocate(HRU_MAX);
+  FLD_FR.allocate(HRU_MAX);
   STRIP_C.allocate(20, HRU_MAX);
 }
 

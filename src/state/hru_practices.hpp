@@ -72,6 +72,7 @@ extern Array1<int> BMPDRAIN;        // 1 when the HRU is urban and its land type
 // --- Further values ---
 extern Array1<int> NGRWAT;          // scheduled-practice slot of the HRU's grassed waterway
 extern Array1<float> RIP_FR;        // riparian fraction of the HRU, kept from the HRU file
+extern Array1<float> FLD_FR;        // floodplain fraction of the HRU, kept from the HRU file
 extern Array2<float> STRIP_C;       // cover factor of strip cropping, kept from the practice line
 
 // Creates the arrays of this family from the capacities, every element 0 or blank.

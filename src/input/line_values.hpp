@@ -1,0 +1,52 @@
+// Reading of the input files laid out one value per line (the basin file, the
+// HRU files): a title line, values that must be present, then values that may
+// be missing from any line on.
+//
+// A mandatory line that is missing or holds no readable number ends the run
+// naming the file, the line and the item.  In the optional part the end of
+// the file stops every further read (the items not reached keep what they
+// hold), and a value that cannot be read is passed over: its item keeps what
+// it held and reading goes on with the next line.
+#pragma once
+
+#include <string_view>
+
+#include "base/fatal.hpp"
+#include "io/infile.hpp"
+#include "io/listread.hpp"
+
+namespace okav {
+
+class LineValueReader {
+ public:
+  explicit LineValueReader(io::InFile& f) : f_(f) {}
+
+  // A mandatory text line, read whole and not used.
+  void title(std::string_view item) {
+    if (!f_.next_line())
+      fatal_input(f_.name(), f_.line_number() + 1, item, "the file ends before this line");
+  }
+  // A mandatory value.
+  template <class T>
+  void value(std::string_view item, T& v) {
+    io::read_list_required(f_, item, v);
+  }
+
+  // An optional text line.
+  void opt_text() {
+    if (more_ && !f_.next_line()) more_ = false;
+  }
+  // An optional value.
+  template <class T>
+  void opt(T& v) {
+    if (more_ && io::read_list_optional(f_, v) == io::ReadResult::End) more_ = false;
+  }
+  // False once the file has ended.
+  bool more() const { return more_; }
+
+ protected:
+  io::InFile& f_;
+  bool more_ = true;
+};
+
+}  // namespace okav
