@@ -154,11 +154,12 @@ void read_mgt_schedule(io::InFile& f, int j) {
       schedule.add_separator(line);
       continue;
     }
-    // The date table knows months 1 to 12; a month beyond them would be
-    // taken as no date and the operation moved to the heat-unit schedule.
-    if (op.month < 0 || op.month > 12)
+    // The date table knows months 1 to 13 (13 counts on from the end of
+    // December); a month beyond them would be taken as no date and the
+    // operation moved to the heat-unit schedule.
+    if (op.month < 0 || op.month > 13)
       fatal_input(file, line, "month", "the month " + std::to_string(op.month) +
-                                           " lies outside 0 (no date) to 12");
+                                           " lies outside 0 (no date) to 13");
     schedule.add(op, line);
     if (op.code == 1) add_planting(j, op.p1, file, line);
     if (op.code == 4 || op.code == 15) {

@@ -427,15 +427,15 @@ TEST_F(ReadMgt, BadInputEndsTheRunNamingFileAndLine) {
   std::vector<std::string> short_header = header();
   short_header.resize(29);
   std::vector<std::string> text_cn = header({{11, "abc"}});
-  std::vector<std::string> month13 = header();
-  month13.push_back(op_line({.mo = "13", .dy = "1", .code = "8"}));
+  std::vector<std::string> month14 = header();
+  month14.push_back(op_line({.mo = "14", .dy = "1", .code = "8"}));
   std::vector<std::string> too_long = header();
   for (int k = 0; k < 8; ++k) too_long.push_back(op_line({.mo = "5", .dy = "1", .code = "8"}));
   const Bad cases[] = {
       {"an empty file", {}, "line 1"},
       {"a header of 29 lines", short_header, "line 30"},
       {"text for the curve number", text_cn, "CN2"},
-      {"month 13", month13, "line 31"},
+      {"month 14", month14, "line 31"},
       {"more entries than counted", too_long, "line 38"},  // 8 entries + the separator
       {"initial plant outside the database", header({{4, "1"}, {5, "5"}}), "plant"},
       {"urban type outside the database", header({{16, "1"}, {17, "2"}}), "urban"},

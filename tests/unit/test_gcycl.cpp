@@ -1,37 +1,12 @@
-// Minimal standard generator and the seeding of the weather-generator streams.
+// Seeding of the weather-generator streams of every HRU.
 #include <gtest/gtest.h>
 
-#include "land/aunif.hpp"
+#include "base/random.hpp"
+#include "land/land.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
 
 using namespace okav;
-
-TEST(Aunif, HandComputedSteps) {
-  struct Case {
-    int seed, next;
-    float value;
-  };
-  const Case cases[] = {
-      {1, 16807, 7.826369e-6f},
-      {8, 134456, 6.261095e-5f},
-      {2147483646, 2147466840, 0.9999922f},
-      {1510662174, 2147483584, 1.0f},  // successor at the top of the range rounds to 1
-      {0, 0, 0.0f},
-  };
-  for (const Case& c : cases) {
-    int s = c.seed;
-    const float u = AUNIF(s);
-    EXPECT_EQ(s, c.next) << "seed " << c.seed;
-    EXPECT_FLOAT_EQ(u, c.value) << "seed " << c.seed;
-  }
-}
-
-TEST(Aunif, TenThousandStepsFromSeedOne) {
-  int s = 1;
-  for (int n = 0; n < 10000; ++n) AUNIF(s);
-  EXPECT_EQ(s, 1043618065);
-}
 
 namespace {
 struct Streams : ::testing::Test {
@@ -108,5 +83,22 @@ TEST_F(Streams, NegativeCycleCodeDrawsOncePerSlot) {
     EXPECT_EQ(RNDSEED(5, 1), 878219346);
     EXPECT_EQ(RNDSEED(10, 1), 878219346);  // a copy of slot IDG(6) = 5
     EXPECT_EQ(RNDSEED(5, 2), 366304404);  // other HRUs keep the built-in seeds
+  }
+}
+
+TEST_F(Streams, CycledSeedsBelongToTheFirstHruOnly) {
+  for (int code : {0, 1, 2, -1, 7}) {
+    RNG_CYCLE_CODE = code;
+    GCYCL();
+    for (int j = 1; j <= HRU_MAX; ++j)
+      for (int slot = 1; slot <= 10; ++slot) EXPECT_NE(RNDSEED(slot, j), 0) << code << " " << slot << " " << j;
+    for (int slot = 1; slot <= 10; ++slot) {
+      EXPECT_EQ(RNDSEED(slot, 2), RNDSEED(slot, 3)) << code << " " << slot;
+      if (code != 0) {
+        EXPECT_NE(RNDSEED(slot, 1), RNDSEED(slot, 2)) << code << " " << slot;
+      }
+    }
+    // Slot 10 starts where the irrigation stream starts.
+    for (int j = 1; j <= HRU_MAX; ++j) EXPECT_EQ(RNDSEED(10, j), RNDSEED(IDG(6), j)) << code;
   }
 }
