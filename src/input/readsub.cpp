@@ -20,6 +20,7 @@
 #include "base/caps.hpp"
 #include "base/fatal.hpp"
 #include "input/input.hpp"
+#include "input/line_values.hpp"
 #include "input/readsub.hpp"
 #include "io/format.hpp"
 #include "io/listread.hpp"
@@ -69,23 +70,14 @@ void open_named(io::InFile& unit, const Text<N>& name, int line, std::string_vie
 void open_hru_file(io::InFile& unit, const Text<13>& name) { unit.open(name.str()); }
 
 // The lines of the subbasin file, read in order; every read is mandatory.
-class SubbasinFile {
+class SubbasinFile : public LineValueReader {
  public:
-  explicit SubbasinFile(io::InFile& f) : f_(f) {}
+  explicit SubbasinFile(io::InFile& f) : LineValueReader(f) {}
 
   const std::string& name() const { return f_.name(); }
   int line() const { return f_.line_number(); }
   const std::string& current() const { return f_.current(); }
 
-  // A title or heading line: what it holds does not matter, but it must be there.
-  void heading(std::string_view what) {
-    if (!f_.next_line())
-      fatal_input(f_.name(), f_.line_number() + 1, what, "the subbasin file ends before this line");
-  }
-  template <class T>
-  void value(std::string_view item, T& v) {
-    io::read_list_required(f_, item, v);
-  }
   // A file name in columns 1-13, lower-cased and left-adjusted.
   Text<13> file_name(std::string_view item) {
     static const io::Format a13("(a13)");
@@ -109,16 +101,13 @@ class SubbasinFile {
   // Heading, then the shifts of six months in the first six 8-column fields.
   void half_year(std::string_view item, Array2<float>& a, int s, int first_month) {
     static const io::Format six("(6f8.1)");
-    heading("heading");
+    title("heading");
     float v[6] = {};
     io::ReadTarget t[6];
     for (int m = 0; m < 6; ++m) t[m] = io::target(v[m]);
     io::read_fmt_required_targets(f_, item, six, t, 6);
     for (int m = 0; m < 6; ++m) a(s, first_month + m) = v[m];
   }
-
- private:
-  io::InFile& f_;
 };
 
 // Line 3 of the alternative layout: the Hargreaves coefficient, the
@@ -141,7 +130,7 @@ void read_line3_values(io::InFile& f, int s) {
 // blank or reads "Climate Change" (as written, from column 1).  A named file
 // is read at once.
 void read_snow_file(SubbasinFile& sub) {
-  sub.heading("elevation-band snow file");
+  sub.title("elevation-band snow file");
   Text<80> name(std::string_view(sub.current()).substr(0, 80));
   if (name.blank() || name == "Climate Change") return;
   CAPS(name);
@@ -203,7 +192,7 @@ void read_hru(SubbasinFile& sub, int s, int j) {
   CUR_HRU = hru;
   if (j == 1) HRU1(s) = hru;
 
-  sub.heading("HRU line");
+  sub.title("HRU line");
   const int line = sub.line();
   Text<13> names[HRU_FILES];
   int flag = 0;
@@ -341,7 +330,7 @@ void READSUB() {
   float hru_snow = 0.0f;        // initial snow water of the HRUs (mm)
   float tributary_km = 0.0f;    // length of the tributary channel (km)
 
-  sub.heading("title");
+  sub.title("title");
   sub.value("SUB_KM", SUB_KM(s));
   // An area of 0 would give HRUs of no area and divisions by zero later on.
   if (!(SUB_KM(s) > 0.0f))
@@ -349,9 +338,9 @@ void READSUB() {
   if (RUN_VARIANT_OPTION == 2) {
     read_line3_values(f, s);
   } else {
-    sub.heading("line 3");
+    sub.title("line 3");
   }
-  sub.heading("heading");
+  sub.title("heading");
   sub.value("SUB_LAT", SUB_LAT(s));
   sub.value("SUB_ELEV", SUB_ELEV(s));
   sub.value("IRGAGE", IRGAGE(s));
@@ -365,29 +354,29 @@ void READSUB() {
                 "no file is named; every subbasin needs its weather-generator statistics");
   open_named(io::WGN_FILE, wgn, sub.line(), "weather-generator file");
   sub.value("FCST_REG", FCST_REG(s));
-  sub.heading("heading");
-  sub.heading("heading");
+  sub.title("heading");
+  sub.title("heading");
   sub.bands("ELEVB", ELEVB, s);
-  sub.heading("heading");
+  sub.title("heading");
   sub.bands("ELEVB_FR", ELEVB_FR, s);
-  sub.heading("heading");
+  sub.title("heading");
   sub.bands("SNOEB", band_snow);
   sub.value("PLAPS", PLAPS(s));
   sub.value("TLAPS", TLAPS(s));
   sub.value("SNO_HRU", hru_snow);
-  sub.heading("heading");
+  sub.title("heading");
   sub.value("CH_L1", tributary_km);
   sub.value("CH_S", CH_S(1, s));
   sub.value("CH_W", CH_W(1, s));
   sub.value("CH_K", CH_K(1, s));
   sub.value("CH_N", CH_N(1, s));
-  sub.heading("heading");
+  sub.title("heading");
   // Pond and water-use files: a blank name means the subbasin has none,
   // and its unit stays closed.
   const Text<13> pnd = sub.file_name("pond and wetland file");
   io::PND_FILE.close();
   if (!pnd.blank()) open_named(io::PND_FILE, pnd, sub.line(), "pond and wetland file");
-  sub.heading("heading");
+  sub.title("heading");
   const Text<13> wus = sub.file_name("water-use file");
   io::WUS_FILE.close();
   if (!wus.blank()) open_named(io::WUS_FILE, wus, sub.line(), "water-use file");
@@ -401,7 +390,7 @@ void READSUB() {
   sub.half_year("RADINC", RADINC, s, 7);
   sub.half_year("HUMINC", HUMINC, s, 1);
   sub.half_year("HUMINC", HUMINC, s, 7);
-  sub.heading("heading");
+  sub.title("heading");
 
   // The HRU list.
   int hrus = 0;
@@ -410,7 +399,7 @@ void READSUB() {
   if (hrus > HRU_MAX - HRU_COUNT)
     fatal_range(sub.name(), "of HRUs", static_cast<long>(HRU_COUNT) + hrus, 1, HRU_MAX);
   HRUTOT(s) = hrus;
-  for (int k = 0; k < 8; ++k) sub.heading("heading of the HRU list");
+  for (int k = 0; k < 8; ++k) sub.title("heading of the HRU list");
   for (int j = 1; j <= hrus; ++j) read_hru(sub, s, j);
 
   // After the list.
