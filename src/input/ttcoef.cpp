@@ -1,0 +1,6 @@
+#include "input/ttcoef.hpp"
+
+namespace okav {
+// Channel coefficients of a reach: not yet built.
+void TTCOEF(int) {}
+}  // namespace okav
