@@ -8,13 +8,13 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "base/fatal.hpp"
 #include "input/initial_state.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
+#include "test_hru_files_support.hpp"
 #include "test_support.hpp"
 
 namespace okav::initest {
@@ -116,28 +116,10 @@ class InitialStateTest : public ::testing::Test {
     ALPHA_BF(1) = 0.048f;
     ALPHA_BF(2) = 0.9f;
   }
-
-  // Runs the soil derivations of one HRU as the start-up loop does.
-  void derive_soil(int j) {
-    DAY_OF_YEAR = j;
-    SOIL_CHEM();
-    SOIL_PHYS();
-  }
 };
 
-// Runs `f`, which must end the run, and returns its message.
-inline std::string fatal_message(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const FatalError& e) {
-    return e.message;
-  }
-  ADD_FAILURE() << "the run did not end";
-  return {};
-}
-
-inline bool contains(const std::string& s, const std::string& part) {
-  return s.find(part) != std::string::npos;
-}
+// The message of a run-ending error, as the HRU reader tests take it.
+using hrutest::contains;
+using hrutest::fatal_message;
 
 }  // namespace okav::initest
