@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "initial_state_fixture.hpp"
+#include "input/ttcoef.hpp"
 
 namespace okav {
 namespace {
@@ -108,6 +109,27 @@ TEST_F(Hydroinit, BankStorageOfTheMainChannel) {
   HYDROINIT();
   EXPECT_EQ(ALPHA_BNK(1), 0.2f);
   EXPECT_NEAR(ALPHA_BNKE(1), std::exp(-0.2f), 1e-7f);
+}
+
+TEST_F(Hydroinit, ChannelCoefficientsOfAReachThatWasRead) {
+  // No reach read for subbasin 1: its coefficients stay 0.
+  HYDROINIT();
+  for (int i = 1; i <= 13; ++i) EXPECT_EQ(PHI(i, 1), 0.0f) << i;
+
+  // A main channel 10 m wide, 1 m deep, 5 km long: the coefficients of the
+  // reach itself (the same whichever HRU of the subbasin computed them).
+  SetUp();
+  CH_W(2, 1) = 10.0f;
+  CH_D(1) = 1.0f;
+  CH_S(2, 1) = 0.001f;
+  CH_N(2, 1) = 0.04f;
+  CH_L2(1) = 5.0f;
+  HYDROINIT();
+  float phi[14];
+  for (int i = 1; i <= 13; ++i) phi[i] = PHI(i, 1);
+  EXPECT_NEAR(phi[1], 8.0f, 1e-5f);  // bottom 6 m, side slope 2: 6 x 1 + 2 x 1
+  TTCOEF(1);
+  for (int i = 1; i <= 13; ++i) EXPECT_EQ(PHI(i, 1), phi[i]) << i;
 }
 
 TEST_F(Hydroinit, TimesThatWouldDivideByZeroEndTheRun) {

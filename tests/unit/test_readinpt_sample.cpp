@@ -58,6 +58,11 @@ TEST_F(SampleStartup, WatershedAreasAndDrainageAreas) {
   EXPECT_FLOAT_EQ(RCH_DAKM(1), 12.5f);
   EXPECT_FLOAT_EQ(RCH_DAKM(2), 8.0f);
   EXPECT_FLOAT_EQ(RCH_DAKM(3), 26.0f);
+  // Reach 1 gives no bank-storage constant: that of subbasin 1's aquifer;
+  // reach 2 keeps its own.
+  EXPECT_FLOAT_EQ(ALPHA_BNK(1), 0.048f);
+  EXPECT_FLOAT_EQ(ALPHA_BNK(2), 0.05f);
+  EXPECT_NEAR(ALPHA_BNKE(1), 0.9531338f, 1e-6f);
   double hru_sum = 0.0;
   for (int j = 1; j <= HRU_COUNT; ++j) hru_sum += static_cast<double>(HRU_DAFR(j));
   EXPECT_EQ(HRU_COUNT, 12);
