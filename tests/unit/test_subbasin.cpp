@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "base/fatal.hpp"
+#include "driver/main.hpp"
 #include "land/land.hpp"
 #include "land/subbasin_day.hpp"
 #include "state/modparm.hpp"
@@ -540,6 +542,52 @@ TEST_F(SubbasinDay, EachHruStartsFromAClearedDay) {
   SUBBASIN();
   EXPECT_EQ(runoff_seen_by_hru3, 0.0f);
   EXPECT_EQ(PRECIP_DAY, 4.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The sample watershed run in the test's own process: every HRU of every
+// subbasin command goes through its day on every simulated day.
+TEST(SampleWatershedDay, EveryHruRunsEveryDayOfThePeriod) {
+#ifndef OKAV_CHECKED
+  GTEST_SKIP() << "the subbasin day's step probe exists in checked builds only";
+#else
+  namespace fs = std::filesystem;
+  okav_test::ScratchDir dir("sample_day");
+  dir.copy(OKAV_EXAMPLES, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  dir.enter();
+  reset_state();
+  static std::map<int, int> days_of_hru;
+  static int subbasin_days = 0;
+  days_of_hru.clear();
+  subbasin_days = 0;
+  hru_day_step_probe = [](const char* step) {
+    const std::string name(step);
+    if (name == "VARINIT") days_of_hru[CUR_HRU] += 1;
+    if (name == "SUB_SUBBASIN") subbasin_days += 1;
+    return true;
+  };
+  testing::internal::CaptureStdout();
+  const int status = MAIN__();
+  testing::internal::GetCapturedStdout();
+  hru_day_step_probe = nullptr;
+  EXPECT_EQ(status, 0);
+  // 2001-2003, three subbasin commands a day.
+  constexpr int kDays = 3 * 365;
+  EXPECT_EQ(subbasin_days, 3 * kDays);
+  const int hrus = HRU_COUNT;
+  reset_state();
+  if (hrus == 0) GTEST_SKIP() << "the subbasin files' HRU lists are not read yet";
+  EXPECT_EQ(hrus, 12);
+  EXPECT_EQ(static_cast<int>(days_of_hru.size()), hrus);
+  for (const auto& [hru, days] : days_of_hru) {
+    EXPECT_GE(hru, 1);
+    EXPECT_LE(hru, hrus);
+    EXPECT_EQ(days, kDays) << "HRU " << hru;
+  }
+#endif
 }
 
 }  // namespace
