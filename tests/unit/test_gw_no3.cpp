@@ -24,29 +24,22 @@ TEST_F(GwNutrients, PhosphorusOfTheReturnFlow) {
 }
 
 TEST_F(GwNutrients, NitrateOutflowsAtTheAquifersConcentration) {
-  SHALLST_N(1) = 10.0f;
-  SHALLST(1) = 800.0f;
-  GW_Q(1) = 2.0f;
-  SA_REVAP_DAY = 0.5f;
-  DA_RCHG_DAY = 0.5f;
-  GW_NO3();
-  // w = 803 mm, c = 0.012453 kg/ha per mm.
-  EXPECT_NEAR(NO3GW(1), 0.024907f, 1e-6f);
-  EXPECT_NEAR(SHALLST_N(1), 10.0f - 0.024907f - 2.0f * 0.0062267f, 1e-5f);
-  EXPECT_NEAR(SHALLST_N(1), 9.9626f, 1e-4f);
-
-  // The same day with decay: the rest loses a tenth, the day's outflow
-  // does not decay.
-  SetUp();
-  GW_NLOSS(1) = 0.9f;
-  SHALLST_N(1) = 10.0f;
-  SHALLST(1) = 800.0f;
-  GW_Q(1) = 2.0f;
-  SA_REVAP_DAY = 0.5f;
-  DA_RCHG_DAY = 0.5f;
-  GW_NO3();
-  EXPECT_NEAR(NO3GW(1), 0.024907f, 1e-6f);
-  EXPECT_NEAR(SHALLST_N(1), 0.9f * 9.9626f, 1e-4f);
+  // 10 kg/ha in 800 mm, 2 mm of return flow, 0.5 mm each of revap and deep
+  // percolation: w = 803 mm, c = 0.012453 kg/ha per mm. With decay the rest
+  // loses its share; the day's outflow does not decay.
+  for (float nloss : {1.0f, 0.9f}) {
+    SetUp();
+    GW_NLOSS(1) = nloss;
+    SHALLST_N(1) = 10.0f;
+    SHALLST(1) = 800.0f;
+    GW_Q(1) = 2.0f;
+    SA_REVAP_DAY = 0.5f;
+    DA_RCHG_DAY = 0.5f;
+    GW_NO3();
+    EXPECT_NEAR(NO3GW(1), 0.024907f, 1e-6f);
+    EXPECT_NEAR(SHALLST_N(1), nloss * (10.0f - 0.024907f - 2.0f * 0.0062267f), 1e-5f);
+    EXPECT_NEAR(SHALLST_N(1), nloss * 9.9626f, 1e-4f);
+  }
 }
 
 TEST_F(GwNutrients, NearlyEmptyAquiferCarriesNoNitrate) {
