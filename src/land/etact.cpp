@@ -16,7 +16,7 @@ namespace {
 // No more snow sublimates than the demand, and no band gives more than it
 // holds.
 float sublimate(int h, float demand) {
-  const int bands = subbasin_band_count(HRU_SUB(h));
+  const int bands = evaporation_band_count(HRU_SUB(h));
   if (bands > 0) {
     const int s = HRU_SUB(h);
     float snow = 0.0f;  // area-weighted snow of the warm bands

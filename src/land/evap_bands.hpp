@@ -9,7 +9,7 @@
 namespace okav {
 
 // Number of elevation bands of subbasin `sub`; 0 when it has none.
-inline int subbasin_band_count(int sub) {
+inline int evaporation_band_count(int sub) {
   if (!(ELEVB(1, sub) > 0.0f && ELEVB_FR(1, sub) > 0.0f)) return 0;
   const int bands = ELEVB_FR.extent(1);
   int n = 1;
