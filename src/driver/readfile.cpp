@@ -8,11 +8,12 @@
 
 #include "driver/driver.hpp"
 #include "base/fatal.hpp"
+#include "base/random.hpp"
 #include "io/infile.hpp"
 #include "io/listread.hpp"
 #include "io/output_units.hpp"
 #include "io/units.hpp"
-#include "land/aunif.hpp"
+#include "land/land.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {

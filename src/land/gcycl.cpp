@@ -1,7 +1,7 @@
 // Starting seeds of the random-number streams of every HRU.
 #include <cstdint>
 
-#include "land/aunif.hpp"
+#include "base/random.hpp"
 #include "land/land.hpp"
 #include "state/modparm.hpp"
 

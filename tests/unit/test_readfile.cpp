@@ -4,8 +4,8 @@
 #include <cfenv>
 #include <cmath>
 
+#include "base/random.hpp"
 #include "driver/driver.hpp"
-#include "land/aunif.hpp"
 #include "state/modparm.hpp"
 #include "test_readfile_scratch.hpp"
 #include "test_support.hpp"

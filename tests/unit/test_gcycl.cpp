@@ -1,37 +1,12 @@
-// Minimal standard generator and the seeding of the weather-generator streams.
+// Seeding of the weather-generator streams of every HRU.
 #include <gtest/gtest.h>
 
-#include "land/aunif.hpp"
+#include "base/random.hpp"
+#include "land/land.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
 
 using namespace okav;
-
-TEST(Aunif, HandComputedSteps) {
-  struct Case {
-    int seed, next;
-    float value;
-  };
-  const Case cases[] = {
-      {1, 16807, 7.826369e-6f},
-      {8, 134456, 6.261095e-5f},
-      {2147483646, 2147466840, 0.9999922f},
-      {1510662174, 2147483584, 1.0f},  // successor at the top of the range rounds to 1
-      {0, 0, 0.0f},
-  };
-  for (const Case& c : cases) {
-    int s = c.seed;
-    const float u = AUNIF(s);
-    EXPECT_EQ(s, c.next) << "seed " << c.seed;
-    EXPECT_FLOAT_EQ(u, c.value) << "seed " << c.seed;
-  }
-}
-
-TEST(Aunif, TenThousandStepsFromSeedOne) {
-  int s = 1;
-  for (int n = 0; n < 10000; ++n) AUNIF(s);
-  EXPECT_EQ(s, 1043618065);
-}
 
 namespace {
 struct Streams : ::testing::Test {
