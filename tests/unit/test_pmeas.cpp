@@ -2,6 +2,7 @@
 // split across a file, missing days and the date error lines.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -172,6 +173,48 @@ TEST_F(MeasuredPrecip, NoFileGivesDryDays) {
   PMEAS();
   EXPECT_EQ(SUBP(1), 0.0f);
   EXPECT_EQ(SUBP(2), 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The measured-weather variant of the sample watershed: its precipitation
+// and temperature files give one record to every day of the run.
+TEST_F(MeasuredPrecip, SampleWatershedFilesReadEveryDay) {
+  make_watershed({1, 2}, {.gage = 2});
+  PRECIP_FILE_COUNT = 1;
+  PRECIP_GAGE_COUNT = PRECIP_GAGES_PER_FILE = 2;
+  TEMP_FILE_COUNT = TEMP_GAGE_COUNT = TEMP_GAGES_PER_FILE = 1;
+  IRGAGE(2) = 2;
+  const auto dir = std::filesystem::path(OKAV_EXAMPLES) / "measured";
+  ASSERT_TRUE(io::PCP_FILES[0].open((dir / "pcp1.pcp").string()));
+  ASSERT_TRUE(io::TMP_FILES[0].open((dir / "tmp1.tmp").string()));
+  io::PCP_FILES[0].skip(4);
+  io::TMP_FILES[0].skip(4);
+  int days = 0;
+  for (int year = 2005; year <= 2006; ++year) {
+    CUR_YEAR = year;
+    for (int day = 1; day <= 365; ++day, ++days) {
+      DAY_OF_YEAR = day;
+      PMEAS();
+      TMEAS();
+      if (days == 0) {
+        EXPECT_EQ(SUBP(1), 0.0f);
+        EXPECT_FLOAT_EQ(TMX(1), 2.9f);
+        EXPECT_FLOAT_EQ(TMN(2), -10.1f);
+      }
+      ASSERT_GE(SUBP(1), 0.0f) << year << " " << day;
+      ASSERT_GE(SUBP(2), 0.0f) << year << " " << day;
+    }
+  }
+  EXPECT_EQ(days, 730);
+  // Last day, 2006 day 365.
+  EXPECT_FLOAT_EQ(SUBP(1), 5.5f);
+  EXPECT_FLOAT_EQ(SUBP(2), 6.6f);
+  EXPECT_FLOAT_EQ(TMX(2), 3.0f);
+  EXPECT_FALSE(io::PCP_FILES[0].next_line());
+  EXPECT_FALSE(io::TMP_FILES[0].next_line());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Measured temperature and solar radiation: the record layouts, the search
-// for the first day, the missing-value rules and the end of a file.
+// Measured temperature: the record layout, the search for the first day, the
+// missing-value rule and the end of a file.
 #include <gtest/gtest.h>
 
 #include "land/measured_weather.hpp"
@@ -11,7 +11,7 @@ using okav_test::open_weather;
 
 namespace {
 
-class MeasuredTempSolar : public okav_test::WeatherTest {};
+class MeasuredTemperature : public okav_test::WeatherTest {};
 
 TEST(TemperatureDayMissing, BelowMinus97OrBothZero) {
   struct Case {
@@ -26,7 +26,7 @@ TEST(TemperatureDayMissing, BelowMinus97OrBothZero) {
     EXPECT_EQ(temperature_day_missing(c.tmax, c.tmin), c.missing) << c.tmax << " / " << c.tmin;
 }
 
-TEST_F(MeasuredTempSolar, TemperatureDaysReadAsWritten) {
+TEST_F(MeasuredTemperature, TemperatureDaysReadAsWritten) {
   make_watershed({1, 1});
   TEMP_FILE_COUNT = 1;
   TEMP_GAGE_COUNT = 1;
@@ -62,7 +62,7 @@ TEST_F(MeasuredTempSolar, TemperatureDaysReadAsWritten) {
   EXPECT_NE(m.find("year 2005, day 5"), std::string::npos) << m;
 }
 
-TEST_F(MeasuredTempSolar, TemperatureFileWithoutTheStartDateEndsTheRun) {
+TEST_F(MeasuredTemperature, TemperatureFileWithoutTheStartDateEndsTheRun) {
   make_watershed({1});
   TEMP_FILE_COUNT = TEMP_GAGE_COUNT = TEMP_GAGES_PER_FILE = 1;
   CUR_YEAR = 2006;
@@ -72,48 +72,13 @@ TEST_F(MeasuredTempSolar, TemperatureFileWithoutTheStartDateEndsTheRun) {
   EXPECT_NE(m.find("ends before the record of year 2006, day 1"), std::string::npos) << m;
 }
 
-TEST_F(MeasuredTempSolar, GageOutsideTheCapacityEndsTheRun) {
+TEST_F(MeasuredTemperature, GageOutsideTheCapacityEndsTheRun) {
   make_watershed({1}, {.gage = 2});
   TEMP_FILE_COUNT = TEMP_GAGE_COUNT = TEMP_GAGES_PER_FILE = 1;
   ITGAGE(1) = 3;
   open_weather(io::TMP_FILES[0], "tmeas_days.tmp", 4);
   const std::string m = fatal_message([] { TMEAS(); });
   EXPECT_NE(m.find("id 3 lies outside"), std::string::npos) << m;
-}
-
-TEST_F(MeasuredTempSolar, SolarRadiationDays) {
-  make_watershed({1, 1});
-  SOLAR_GAGE_COUNT = 1;
-  open_weather(io::SLR_FILE, "smeas_days.slr", 1);
-  // Day 1: -99.000 is missing; the subbasin's HRUs share the generated value.
-  SMEAS();
-  EXPECT_EQ(SOLAR_SEEK_FLAG, 0);
-  EXPECT_EQ(HRU_RA(2), HRU_RA(1));
-  struct Day {
-    int day;
-    float ra;
-  };
-  // -99 without a point reads as -0.099 and is used as read; a blank field
-  // is 0; 18250 is 18.25.
-  for (const Day& d : {Day{2, -0.099f}, Day{3, 0.0f}, Day{4, 18.25f}}) {
-    DAY_OF_YEAR = d.day;
-    SMEAS();
-    EXPECT_FLOAT_EQ(HRU_RA(1), d.ra) << d.day;
-    EXPECT_FLOAT_EQ(HRU_RA(2), d.ra) << d.day;
-  }
-}
-
-TEST_F(MeasuredTempSolar, SolarReaderKeepsTheWetDayChainOfGeneratedRain) {
-  make_watershed({1, 1});
-  SOLAR_GAGE_COUNT = 1;
-  PRECIP_SOURCE_OPTION = 2;
-  open_weather(io::SLR_FILE, "smeas_days.slr", 1);
-  NPCP(1) = 2;
-  NPCP(2) = 1;
-  SMEAS();
-  // The day's depth is drawn later: the state of the day before stays.
-  EXPECT_EQ(NPCP(1), 2);
-  EXPECT_EQ(NPCP(2), 1);
 }
 
 }  // namespace
