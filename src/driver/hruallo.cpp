@@ -1,5 +1,5 @@
-// Sizing of the HRUs of one subbasin file: soil layers, management schedule
-// length, plantings, pesticides in use and landscape routing.
+// Sizing of the HRUs of one subbasin file: soil layers, management and
+// practice schedule length, plantings, pesticides in use and landscape routing.
 #include <algorithm>
 #include <string>
 
@@ -14,6 +14,11 @@
 namespace okav {
 
 namespace {
+
+// Most records of one scheduled-practice file, the same bound as the
+// operation lines of a management file: the schedule tables are sized by the
+// longest file for every HRU.
+constexpr int PRACTICE_RECORDS_MAX = 1000;
 
 using sizing::lower_name;
 using sizing::name_at;
@@ -67,6 +72,27 @@ void size_management(const Text<13>& name) {
   CROP_SEQ_MAX = std::max(CROP_SEQ_MAX, plantings);
 }
 
+// Records of a scheduled-practice file: every line after the title is one
+// dated practice.  The practice schedule shares the management schedule's
+// capacity, which must also hold every practice record and one empty entry
+// after the last, where the daily walk of the schedule stops.  A file that is
+// named but missing is read as empty.
+void size_practices(const Text<13>& name) {
+  if (name.blank()) return;
+  io::InFile f;
+  if (!f.open(name.str())) return;
+  if (!f.next_line()) return;
+  int records = 0;
+  while (f.next_line()) {
+    if (records >= PRACTICE_RECORDS_MAX)
+      fatal_input(name.str(), f.line_number(), "scheduled practice",
+                  "the file holds more than " + std::to_string(PRACTICE_RECORDS_MAX) +
+                      " practice records");
+    ++records;
+  }
+  MGT_OPS_MAX = std::max(MGT_OPS_MAX, records + 1);
+}
+
 // Pesticide ids of a chemical file: the first value of every line from line 12.
 void size_chemicals(const Text<13>& name) {
   io::InFile f;
@@ -94,6 +120,7 @@ void HRUALLO() {
     size_soil(lower_name(name_at(line, 27)));
     size_management(lower_name(name_at(line, 14)));
     size_chemicals(lower_name(name_at(line, 40)));
+    size_practices(lower_name(name_at(line, 66)));
   }
 }
 

@@ -96,13 +96,7 @@ void end_of_run() {
   std::fflush(stdout);
 }
 
-int MAIN__() {
-  install_fp_traps();
-  set_run_position_source(current_run_position);
-
-  VERSION_BANNER = "OKAV Nov 14 2012    VER 2012/Rev 582";
-  write_banner();
-
+void read_watershed_inputs() {
   GETALLO();
   ALLOCATE_PARMS();
   READFILE();
@@ -120,6 +114,16 @@ int MAIN__() {
   READLUP();
 
   READFIG();
+}
+
+int MAIN__() {
+  install_fp_traps();
+  set_run_position_source(current_run_position);
+
+  VERSION_BANNER = "OKAV Nov 14 2012    VER 2012/Rev 582";
+  write_banner();
+
+  read_watershed_inputs();
 
   READATMODEP();
   READINPT();

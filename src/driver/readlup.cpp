@@ -1,6 +1,51 @@
+// Land-use update table lup.dat: the dates on which the HRUs of the watershed
+// take new fractions of their subbasins' areas, and the land-use file that
+// gives them.  The table has no title line; every line is one update in fixed
+// columns, stored under its update number:
+//   1-5 update number (0 or blank ends the table), 6-10 month, 11-15 day of
+//   the month, 16-20 calendar year, 22-34 land-use file name.
+// A missing or empty table means no updates.
+#include <string>
+
+#include "base/fatal.hpp"
 #include "driver/driver.hpp"
+#include "input/dbrecord.hpp"
+#include "io/units.hpp"
+#include "state/calendar.hpp"
+#include "state/modparm.hpp"
 
 namespace okav {
-// Land-use update table: not yet built.
-void READLUP() {}
+
+void READLUP() {
+  io::InFile& f = io::LUP_FILE;
+  if (!f.is_open()) return;
+  const int updates = IDA_LUP.size();
+  while (f.next_line()) {
+    const std::string& line = f.current();
+    int n = 0, month = 0, day = 0, year = 0;
+    Text<13> name;
+    dbrec::FixedFields r;
+    r.set_line(line);
+    r.integer(1, 5, n);
+    if (!r.ok())
+      fatal_input(f.name(), f.line_number(), "update number", "columns 1-5 must hold an integer");
+    if (n == 0) break;
+    if (n < 1 || n > updates) fatal_range(f.name(), "land-use updates", n, 1, updates);
+    r.integer(6, 5, month);
+    r.integer(11, 5, day);
+    r.integer(16, 5, year);
+    if (!r.ok())
+      fatal_input(f.name(), f.line_number(), "date of the update",
+                  "columns 6-10, 11-15 and 16-20 must hold the month, day and year as integers");
+    if (month < 1 || month > 12)
+      fatal_input(f.name(), f.line_number(), "month of the update",
+                  "month " + std::to_string(month) + " is not a month of the year (1 to 12)");
+    r.text(22, 13, name);
+    IDA_LUP(n) = JDT(NDAYS, day, month);
+    IYR_LUP(n) = year;
+    FNAME(n) = name.trimmed();
+  }
+  f.close();
+}
+
 }  // namespace okav

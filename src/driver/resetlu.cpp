@@ -1,6 +1,86 @@
+// Land-use update of the day: every HRU takes a new fraction of its
+// subbasin's area from the land-use file of update LU_UPDATE_NEXT, and with
+// it a new area, a new fraction of the watershed, and the values that are its
+// share of the subbasin's: the monthly withdrawals from ponds and aquifers and
+// the sizes and volumes of the pond and the wetland.
+//
+// The land-use file has a title line, then one line per HRU in HRU order:
+// a number that is not used and the HRU's new fraction.  Every HRU must have
+// its line; the update takes effect only when all are read.
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "base/fatal.hpp"
 #include "driver/driver.hpp"
+#include "io/infile.hpp"
+#include "io/listread.hpp"
+#include "state/modparm.hpp"
 
 namespace okav {
-// Land-use update of the day: not yet built.
-void RESETLU() {}
+
+namespace {
+
+// The least fraction an HRU can take, so that it keeps an area.
+constexpr float HRU_FR_FLOOR = 1.0e-7f;
+
+// Reads the new fraction of every HRU, in HRU order.
+std::vector<float> read_fractions(const std::string& name) {
+  io::InFile f;
+  if (!f.open(name))
+    fatal_input(name, 0, "", "the land-use file of update " + std::to_string(LU_UPDATE_NEXT) +
+                                 " cannot be opened");
+  if (!f.next_line()) fatal_input(name, 1, "title", "the land-use file is empty");
+  std::vector<float> fr(static_cast<std::size_t>(HRU_COUNT), 0.0f);
+  for (int j = 1; j <= HRU_COUNT; ++j) {
+    if (!f.next_line())
+      fatal_input(name, f.line_number() + 1, "fraction of HRU " + std::to_string(j),
+                  "the land-use file ends before HRU " + std::to_string(j) + " of " +
+                      std::to_string(HRU_COUNT));
+    float first = 0.0f, value = 0.0f;
+    if (io::read_list_str(f.current(), first, value) != io::ReadResult::Ok)
+      fatal_input(name, f.line_number(), "fraction of HRU " + std::to_string(j),
+                  "the line must hold two numbers");
+    fr[static_cast<std::size_t>(j - 1)] = value < HRU_FR_FLOOR ? HRU_FR_FLOOR : value;
+  }
+  return fr;
+}
+
+// A value that is the HRU's share of its subbasin's, brought from the share
+// `from` to the share `to`.
+void rescale(float& v, float from, float to) { v = v / from * to; }
+
+}  // namespace
+
+void RESETLU() {
+  const int n = LU_UPDATE_NEXT;
+  if (n < 1 || n > FNAME.size()) fatal_range("lup.dat", "land-use updates", n, 1, FNAME.size());
+  const std::string name = FNAME(n).str();
+  const std::vector<float> fr = read_fractions(name);
+
+  for (int j = 1; j <= HRU_COUNT; ++j) {
+    const float old_fr = HRU_FR(j);
+    const float new_fr = fr[static_cast<std::size_t>(j - 1)];
+    const int s = HRU_SUB(j);
+    HRU_FR(j) = new_fr;
+    HRU_KM(j) = SUB_KM(s) * new_fr;
+    HRU_HA(j) = 100.0f * HRU_KM(j);
+    HRU_DAFR(j) = HRU_KM(j) / WATERSHED_KM2;
+
+    // Withdrawals: the subbasin's values as read, times the new fraction.
+    for (int m = 1; m <= 12; ++m) {
+      WUPND(m, j) = SUB_WUPND(m, s) * new_fr;
+      WUSHAL(m, j) = SUB_WUSHAL(m, s) * new_fr;
+      WUDEEP(m, j) = SUB_WUDEEP(m, s) * new_fr;
+    }
+    // Pond and wetland: the HRU holds the share old_fr of the subbasin's
+    // water body (its sizes, and of the water it holds today).
+    if (old_fr > 0.0f) {
+      for (float* v : {&PND_PSA(j), &PND_ESA(j), &PND_PVOL(j), &PND_EVOL(j), &PND_VOL(j),
+                       &WET_NSA(j), &WET_MXSA(j), &WET_NVOL(j), &WET_MXVOL(j), &WET_VOL(j)})
+        rescale(*v, old_fr, new_fr);
+    }
+  }
+}
+
 }  // namespace okav

@@ -25,6 +25,7 @@ void READRTE();       // reach routing file of reach CMD_NUM1
 void READSWQ();       // stream water-quality file of reach CMD_NUM1
 void READRES();       // reservoir file of reservoir CMD_NUM1
 void READLWQ();       // lake water-quality file of reservoir CMD_NUM1
+void LWQDEF();        // defaults of the lake water-quality values of reservoir DAY_OF_YEAR
 void READRU();        // routing-unit file of the subbasin of the current command
 void READMON();       // monthly recorded-load file of the current command
 void READYR();        // yearly recorded-load file of the current command

@@ -1,6 +1,96 @@
+// Soil chemical file of HRU CUR_HRU: the initial nutrient concentrations of
+// the soil layers, the phosphorus percolation coefficient of each layer and
+// the pesticides present when the run starts.
+//
+//   lines 1-3    titles
+//   lines 4-8    one layer record each: nitrate, humic organic N, soluble
+//                mineral P, humic organic P (mg/kg), P percolation
+//                coefficient; columns 1-27 free text, then one 12-column
+//                field per layer (two implied decimals), at most 10 layers
+//   lines 9-11   titles
+//   lines 12 on  pesticide records, free format: database id, kg/ha on the
+//                foliage, kg/ha in the first layer, enrichment ratio
+//
+// A layer record is one line whatever the soil-layer capacity: layers past
+// the tenth keep their start values, so every chemical file of a watershed
+// keeps this layout (the sizing pre-pass reads the pesticides from line 12).
+// Every read tolerates the end of the file; the first end stops all reading.
+// The percolation coefficient of a layer left at 0 takes the basin's value.
+#include <algorithm>
+#include <string>
+
 #include "input/input.hpp"
+#include "input/pest_numbering.hpp"
+#include "io/format.hpp"
+#include "io/listread.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
 
 namespace okav {
-// Soil chemical file of HRU CUR_HRU: not yet built.
-void READCHM() {}
+
+namespace {
+
+constexpr int kLayersPerRecord = 10;
+
+// Reads one layer record into column j of `a`.  A field that is not a number
+// leaves it and the fields after it as they were.  False at the end of the file.
+bool read_layer_record(io::InFile& f, Array2<float>& a, int j) {
+  static const io::Format layout("(27x,10f12.2)");
+  if (!f.next_line()) return false;
+  const int n = std::min(kLayersPerRecord, a.extent(1));
+  float v[kLayersPerRecord];
+  io::ReadTarget t[kLayersPerRecord];
+  for (int l = 1; l <= n; ++l) {
+    v[l - 1] = a(l, j);
+    t[l - 1] = io::target(v[l - 1]);
+  }
+  io::read_fmt_targets_str(f.current(), layout, t, n);
+  for (int l = 1; l <= n; ++l) a(l, j) = v[l - 1];
+  return true;
+}
+
+bool skip_titles(io::InFile& f, int n) {
+  for (int k = 0; k < n; ++k)
+    if (!f.next_line()) return false;
+  return true;
+}
+
+void read_pesticides(io::InFile& f, int j) {
+  const std::string file = f.name();
+  // At most one record per sequence number counted at start-up.
+  for (int rec = 1; rec <= NPNO.extent(1); ++rec) {
+    int id = 0;
+    float on_plant = 0.0f, in_soil = 0.0f, enrichment = 0.0f;
+    const io::ReadResult r = io::read_list(f, id, on_plant, in_soil, enrichment);
+    // A record cut short by the end of the file counts when its id was read.
+    if (id > 0) {
+      HRUPEST(j) = 1;
+      const int k = number_pesticide(id, file);
+      PLT_PST(k, j) = on_plant;
+      SOL_PST(k, j, 1) = in_soil;
+      PST_ENR(k, j) = enrichment;
+    }
+    if (r == io::ReadResult::End) return;
+  }
+}
+
+void read_file(io::InFile& f, int j) {
+  if (!skip_titles(f, 3)) return;
+  for (Array2<float>* a : {&SOL_NO3, &SOL_ORGN, &SOL_SOLP, &SOL_ORGP, &PPERCO_SUB})
+    if (!read_layer_record(f, *a, j)) return;
+  if (!skip_titles(f, 3)) return;
+  read_pesticides(f, j);
+}
+
+}  // namespace
+
+void READCHM() {
+  io::InFile& f = io::CHM_FILE;
+  const int j = CUR_HRU;
+  read_file(f, j);
+  f.close();
+  for (int l = 1; l <= PPERCO_SUB.extent(1); ++l)
+    if (PPERCO_SUB(l, j) <= 1.0e-6f) PPERCO_SUB(l, j) = P_PERC_COEF;
+}
+
 }  // namespace okav

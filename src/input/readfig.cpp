@@ -1,6 +1,133 @@
+// Watershed configuration file: the ordered list of routing commands that the
+// run replays every simulated day.  Comment lines start with "*" in column 1;
+// every other line is a command line in fixed columns (the normal layout, or
+// the shorter alternative layout of run variant 2), followed by its
+// continuation line where its code has one.  The list ends with the finish
+// command (code 0), which is stored with it.
+#include <string>
+#include <string_view>
+
+#include "base/fatal.hpp"
+#include "input/dbrecord.hpp"
+#include "input/fig_commands.hpp"
 #include "input/input.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
 
 namespace okav {
-// Watershed configuration file: not yet built.
-void READFIG() {}
+
+namespace {
+
+// Column range of a field for messages: "columns 11-16".
+std::string columns(int col, int width) {
+  return "columns " + std::to_string(col) + "-" + std::to_string(col + width - 1);
+}
+
+std::string field_text(const std::string& line, int col, int width) {
+  const std::size_t first = static_cast<std::size_t>(col - 1);
+  if (first >= line.size()) return std::string();
+  return line.substr(first, static_cast<std::size_t>(width));
+}
+
+// Reads the fields of one command line, naming the field that cannot be read.
+class CommandLine {
+ public:
+  CommandLine(const io::InFile& f, const std::string& line) : f_(f), line_(line) {
+    fields_.set_line(line_);
+  }
+  void integer(std::string_view name, int col, int width, int& v) {
+    int x = 0;
+    fields_.integer(col, width, x);
+    check(name, col, width, "an integer");
+    v = x;
+  }
+  void real(std::string_view name, int col, int width, int decimals, float& v) {
+    float x = 0.0f;
+    fields_.real(col, width, decimals, x);
+    check(name, col, width, "a number");
+    v = x;
+  }
+  void text(int col, int width, Text<3>& t) { fields_.text(col, width, t); }
+
+ private:
+  void check(std::string_view name, int col, int width, std::string_view kind) {
+    if (fields_.ok()) return;
+    fatal_input(f_.name(), f_.line_number(), name,
+                columns(col, width) + " must hold " + std::string(kind) + ": \"" +
+                    field_text(line_, col, width) + "\"");
+  }
+  const io::InFile& f_;
+  const std::string& line_;
+  dbrec::FixedFields fields_;
+};
+
+bool exactly(const Text<3>& flag, std::string_view text) { return flag.view() == text; }
+
+// Stores the command line at position n of the list.
+void store_command_line(const io::InFile& f, const std::string& line, int n) {
+  CommandLine c(f, line);
+  int code = 0, store = 0, num1 = 0, num2 = 0, num3 = 0, num4 = 0;
+  float real1 = 0.0f;
+  Text<3> flag1, flag2, flag3;
+  c.integer("command code", 11, 6, code);
+  c.integer("hydrograph store", 17, 6, store);
+  c.integer("first number", 23, 6, num1);
+  c.integer("second number", 29, 6, num2);
+  if (RUN_VARIANT_OPTION == 2) {
+    // No fifth number and no flag fields: INUM5S keeps its start value and
+    // the flags count as blank.
+    c.integer("third number", 35, 5, num3);
+    c.real("real argument", 40, 8, 0, real1);
+    c.integer("fourth number", 48, 8, num4);
+  } else {
+    int num5 = 0;
+    c.integer("third number", 35, 6, num3);
+    c.real("real argument", 41, 6, 3, real1);
+    c.integer("fourth number", 47, 9, num4);
+    c.integer("fifth number", 56, 3, num5);
+    c.text(59, 3, flag1);
+    c.text(62, 3, flag2);
+    c.text(65, 3, flag3);
+    INUM5S(n) = num5;
+  }
+  ICODES(n) = code;
+  IHOUTS(n) = store;
+  INUM1S(n) = num1;
+  INUM2S(n) = num2;
+  INUM3S(n) = num3;
+  RNUM1S(n) = real1;
+  INUM4S(n) = num4;
+  // Only the exact texts decide: two blanks and the digit.
+  INUM6S(n) = exactly(flag1, "  1") ? 1 : 0;
+  INUM7S(n) = exactly(flag2, "  1") ? 1 : 0;
+  INUM8S(n) = exactly(flag3, "  0") ? 0 : 1;
+}
+
+}  // namespace
+
+void READFIG() {
+  io::InFile& f = io::FIG_FILE;
+  COMMAND_COUNT = 0;
+  CUR_COMMAND = 0;
+  fig::prepare_command_files();
+  for (;;) {
+    if (!f.next_line())
+      fatal_input(f.name(), f.line_number() + 1, "finish command",
+                  "the configuration file ends before the command with code 0");
+    const std::string line = f.current();
+    if (!line.empty() && line[0] == '*') continue;
+    if (CUR_COMMAND >= ICODES.extent(1))
+      fatal_input(f.name(), f.line_number(), "routing command",
+                  "more commands than the " + std::to_string(ICODES.extent(1)) +
+                      " places of the command list counted at start-up");
+    CUR_COMMAND += 1;
+    const int n = CUR_COMMAND;
+    store_command_line(f, line, n);
+    COMMAND_COUNT += 1;
+    if (ICODES(n) == 0) break;
+    fig::set_up_command(f, n);
+  }
+  f.close();
+}
+
 }  // namespace okav

@@ -13,6 +13,7 @@
 // io::HRU_FILE; this reader closes it.
 #include <cmath>
 
+#include "base/float_math.hpp"
 #include "input/input.hpp"
 #include "input/line_values.hpp"
 #include "io/units.hpp"
@@ -90,7 +91,7 @@ void READHRU() {
   // USLE topographic factor from the slope steepness and length.
   const float slope = HRU_SLP(h);
   const float m = 0.6f * (1.0f - std::exp(-35.835f * slope));
-  const float sin_theta = std::sin(std::atan(slope));
+  const float sin_theta = std::sin(atan_f(slope));
   USLE_LS(h) = std::pow(SLSUBBSN(h) / 22.128f, m) *
                (65.41f * sin_theta * sin_theta + 4.56f * sin_theta + 0.065f);
 

@@ -1,6 +1,196 @@
+// Management file of HRU CUR_HRU: 30 header lines with the HRU's management
+// values, then the operation schedule (read in readmgt_ops.cpp).
+//
+//   1 title            2 NMGT            3 title
+//   4 IGRO             5 IDPLT           6 LAIDAY        7 BIO_MS
+//   8 PHU_PLT          9 title          10 BIOMIX       11 CN2
+//  12 USLE_P          13 BIO_MIN        14 FILTERW      15 title
+//  16 IURBAN          17 URBLU          18 title        19 IRRSC
+//  20 IRRNO           21 FLOWMIN        22 DIVMAX       23 FLOWFR
+//  24 title           25 DDRAIN         26 TDRAIN       27 GDRAIN
+//  28-30 titles
+//
+// Every header line is mandatory; a value line holds one free-format value
+// (a blank line is passed over, the value then comes from the next line).
+// After the header come the replacements and clamps, the initial crop, the
+// urban curve number and the filter-strip factors.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "base/fatal.hpp"
 #include "input/input.hpp"
+#include "input/line_values.hpp"
+#include "input/mgt_schedule.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
 
 namespace okav {
-// Management file of HRU CUR_HRU: header values and the operation schedule: not yet built.
-void READMGT() {}
+
+namespace {
+
+struct SourceKind {
+  int count;         // objects of the kind (0: not checked)
+  const char* name;  // for messages
+};
+
+SourceKind source_kind(int code) {
+  switch (code) {
+    case 1: return {REACH_MAX, "reaches"};
+    case 2: return {RESERVOIR_MAX, "reservoirs"};
+    case 3:
+    case 4: return {SUBBASIN_MAX, "subbasins"};
+    default: return {0, ""};
+  }
+}
+
+// Returns the line that held IRRNO.
+int read_header(io::InFile& f, int j) {
+  LineValueReader h(f);
+  h.title("header title");
+  h.value("NMGT", NMGT(j));
+  h.title("header title");
+  h.value("IGRO", IGRO(j));
+  h.value("IDPLT", IDPLT(j));
+  h.value("LAIDAY", LAIDAY(j));
+  h.value("BIO_MS", BIO_MS(j));
+  h.value("PHU_PLT", PHU_PLT(j));
+  h.title("header title");
+  h.value("BIOMIX", BIOMIX(j));
+  h.value("CN2", CN2(j));
+  h.value("USLE_P", USLE_P(j));
+  h.value("BIO_MIN", BIO_MIN(j));
+  h.value("FILTERW", FILTERW(j));
+  h.title("header title");
+  h.value("IURBAN", IURBAN(j));
+  h.value("URBLU", URBLU(j));
+  h.title("header title");
+  h.value("IRRSC", IRRSC(j));
+  h.value("IRRNO", IRRNO(j));
+  const int irrno_line = f.line_number();
+  h.value("FLOWMIN", FLOWMIN(j));
+  h.value("DIVMAX", DIVMAX(j));
+  h.value("FLOWFR", FLOWFR(j));
+  h.title("header title");
+  h.value("DDRAIN", DDRAIN(j));
+  h.value("TDRAIN", TDRAIN(j));
+  h.value("GDRAIN", GDRAIN(j));
+  for (int k = 0; k < 3; ++k) h.title("header title");
+  return irrno_line;
+}
+
+// The plant growing at the start is crop 1 of the rotation, mature trees
+// included; its nitrogen yield target for automatic fertilisation follows
+// from the plant's harvest index.
+void initial_crop(int j, const std::string& file) {
+  const int p = IDPLT(j);
+  if (p < 1 || p > MAT_YRS.extent(1)) fatal_range(file, "plant database", p, 1, MAT_YRS.extent(1));
+  PHUACC(j) = 0.1f;
+  ICR(j) = 1;
+  ++ICRMX(j);
+  if (ICRMX(j) > IDPLROT.extent(1))
+    fatal("input file " + file + ": more crops in rotation than the " +
+          std::to_string(IDPLROT.extent(1)) + " counted at start-up");
+  IDPLROT(ICRMX(j), j) = p;
+  ++MCRHRU(j);
+  CURYR_MAT(j) = MAT_YRS(p);
+  const float f = HVSTI(p) < 1.0f ? 350.0f : 1000.0f;
+  TNYLDA(j) = (f * CNYLD(p)) * BIO_E(p);
+}
+
+// Curve number of the urban HRU: the pervious curve number blended with the
+// land type's impervious one; below 30 % imperviousness the impervious area
+// that is not directly connected counts half.
+void urban_curve_number(int j) {
+  const int u = URBLU(j);
+  const float fimp = FIMP(u);
+  const float d = fimp - FCIMP(u);
+  if (fimp >= 0.3f) {
+    CN2(j) = CN2(j) + fimp * (URBCN2(u) - CN2(j));
+  } else if (fimp != 0.0f) {
+    CN2(j) = CN2(j) + fimp * (URBCN2(u) - CN2(j)) * (1.0f - d / (2.0f * fimp));
+  }
+  // A land type without impervious area leaves the curve number as it is.
+}
+
+void filter_strip(int j) {
+  const float w = FILTERW(j);
+  if (w > 0.0f) {
+    FSRED(j) = 1.0f - (4.5f * w + 12.0f) / 100.0f;
+    TRAPEFF(j) = 0.367f * std::pow(w, 0.2967f);
+  } else {
+    FSRED(j) = 1.0f;
+    TRAPEFF(j) = 0.0f;
+  }
+  FSRED(j) = std::max(std::min(FSRED(j), 1.0f), 0.0f);
+  TRAPEFF(j) = std::max(std::min(TRAPEFF(j), 1.0f), 0.0f);
+}
+
+void derive_header(io::InFile& f, int j, int irrno_line) {
+  const std::string file = f.name();
+  IMP_TRIG(j) = 0;
+  if (CN2(j) <= 35.0f) CN2(j) = 35.0f;
+  if (CN2(j) >= 98.0f) CN2(j) = 98.0f;
+  if (USLE_P(j) <= 0.0f) USLE_P(j) = 0.0f;
+  if (USLE_P(j) >= 1.0f) USLE_P(j) = 1.0f;
+  if (BIOMIX(j) <= 0.0f) BIOMIX(j) = 0.2f;
+  if (URBLU(j) == 0) IURBAN(j) = 0;
+  // The subbasin reader looks up the urban type of every HRU that has one.
+  if (URBLU(j) > 0 || IURBAN(j) > 0) {
+    const int types = FIMP.extent(1);
+    if (URBLU(j) < 1 || URBLU(j) > types) fatal_range(file, "urban database", URBLU(j), 1, types);
+  }
+  if (IRRSC(j) <= 0) IRRSC(j) = 5;
+  if (IRRNO(j) <= 0)
+    IRRNO(j) = irrigation_source_default(IRRSC(j), file);
+  else
+    check_irrigation_source(IRRSC(j), IRRNO(j), file, irrno_line);
+  if (FLOWFR(j) <= 0.0f) FLOWFR(j) = 1.0f;
+  if (DDRAIN(j) < 1.0e-6f) DDRAIN(j) = DDRAIN_DEFAULT;
+  if (DDRAIN(j) > 0.001f) {
+    if (TDRAIN(j) <= 0.001f) TDRAIN(j) = 24.0f;
+    if (GDRAIN(j) <= 0.001f) GDRAIN(j) = 96.0f;
+  }
+  if (IGRO(j) == 1) initial_crop(j, file);
+  if (IURBAN(j) > 0) urban_curve_number(j);
+  filter_strip(j);
+}
+
+}  // namespace
+
+int irrigation_source_default(int code, std::string_view file) {
+  if (irrigation_source_fits(code, CUR_HRU)) return CUR_HRU;
+  const SourceKind kind = source_kind(code);
+  const int subbasin = DAY_OF_YEAR;  // the subbasin whose HRUs are being read
+  const int n = subbasin >= 1 && subbasin <= kind.count ? subbasin : 1;
+  std::printf(
+      " WARNING: %.*s: HRU %d has no irrigation source number and is no number of the %d %s;"
+      " source %d is used\n",
+      static_cast<int>(file.size()), file.data(), CUR_HRU, kind.count, kind.name, n);
+  return n;
+}
+
+bool irrigation_source_fits(int code, int number) {
+  const SourceKind kind = source_kind(code);
+  return kind.count == 0 || (number >= 1 && number <= kind.count);
+}
+
+void check_irrigation_source(int code, int number, std::string_view file, int line) {
+  if (irrigation_source_fits(code, number)) return;
+  const SourceKind kind = source_kind(code);
+  std::string where(file);
+  if (line > 0) where += ", line " + std::to_string(line);
+  fatal_range(where, std::string("irrigation sources (") + kind.name + ")", number, 1,
+              kind.count);
+}
+
+void READMGT() {
+  io::InFile& f = io::MGT_FILE;
+  const int j = CUR_HRU;
+  const int irrno_line = read_header(f, j);
+  derive_header(f, j, irrno_line);
+  read_mgt_schedule(f, j);
+}
+
 }  // namespace okav

@@ -1,6 +1,76 @@
+// Monthly recorded-load file: one record per month (month, year and the 18
+// loads), stored from January of the first simulated year on, for as many
+// months as the tables hold.  Records of earlier years are passed over.  The
+// months must follow one another from January of the first simulated year:
+// a file without that January, or with a month left out, ends the run naming
+// the month that is missing.
+#include <algorithm>
+#include <string>
+
+#include "base/fatal.hpp"
 #include "input/input.hpp"
+#include "input/recorded_loads.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
 
 namespace okav {
-// Monthly recorded-load file of the current command: not yet built.
-void READMON() {}
+
+namespace {
+
+void monthly_loads(int s, int y, int m, float** p) {
+  Array3<float>* tables[recload::LOADS] = {
+      &FLOMON,  &SEDMON,   &ORGNMON,   &ORGPMON,   &NO3MON,   &NH3MON,
+      &NO2MON,  &MINPMON,  &CBODMON,   &DISOXMON,  &CHLAMON,  &SOLPSTMON,
+      &SRBPSTMON, &BACTPMON, &BACTLPMON, &CMTL1MON, &CMTL2MON, &CMTL3MON};
+  for (int k = 0; k < recload::LOADS; ++k) p[k] = &(*tables[k])(s, y, m);
+}
+
+[[noreturn]] void missing_month(const io::InFile& f, int month, int year, const int* found) {
+  fatal_input(f.name(), f.line_number(), "monthly record",
+              "the record of month " + std::to_string(month) + " of " + std::to_string(year) +
+                  " is missing (the record here is month " + std::to_string(found[0]) + " of " +
+                  std::to_string(found[1]) + ")");
+}
+
+}  // namespace
+
+void READMON() {
+  io::InFile& f = io::REC_FILE;
+  const int s = DAY_OF_YEAR;
+  recload::titles(f, "monthly recorded-load file");
+  recload::check_series(f, "FLOMON (monthly record series)", s, FLOMON.extent(1));
+  const int years = std::min(YEARS_TOTAL + 2, FLOMON.extent(2));
+  float* p[recload::LOADS];
+
+  // The search: every record goes into January of the first year until one
+  // of the first simulated year has been read.
+  monthly_loads(s, 1, 1, p);
+  int head[2] = {0, 0};
+  recload::Record r;
+  for (;;) {
+    head[0] = head[1] = 0;
+    r = recload::read_record(f, head, 2, p);
+    if (r.read >= 2 && head[1] == CUR_YEAR) break;
+    if (r.result == io::ReadResult::End)
+      fatal_input(f.name(), 0, "monthly record",
+                  "the file holds no record of the first simulated year " +
+                      std::to_string(CUR_YEAR));
+  }
+  if (head[0] != 1) missing_month(f, 1, CUR_YEAR, head);
+
+  // The following records fill the months in order.
+  bool more = r.result != io::ReadResult::End;
+  for (int y = 1; y <= years && more; ++y) {
+    for (int m = y == 1 ? 2 : 1; m <= 12 && more; ++m) {
+      monthly_loads(s, y, m, p);
+      head[0] = head[1] = 0;
+      r = recload::read_record(f, head, 2, p);
+      if (r.result == io::ReadResult::End) more = false;
+      if (r.read >= 2 && (head[0] != m || head[1] != CUR_YEAR + y - 1))
+        missing_month(f, m, CUR_YEAR + y - 1, head);
+    }
+  }
+  f.close();
+}
+
 }  // namespace okav

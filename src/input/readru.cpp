@@ -1,6 +1,60 @@
+// Routing-unit file: the parameters of one routing unit of a subbasin and
+// the share of the unit's area that lies in each of the subbasin's HRUs,
+// from which the unit's soil erodibility is weighted.
+//
+// The shares are kept under the watershed number of each HRU, so that units
+// of the same number in different subbasins keep their own shares.
+#include "base/fatal.hpp"
 #include "input/input.hpp"
+#include "io/listread.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
 
 namespace okav {
-// Routing-unit file of the subbasin of the current command: not yet built.
-void READRU() {}
+
+void READRU() {
+  io::InFile& f = io::RU_FILE;
+  const int s = CUR_SUBBASIN;
+  const int u = CUR_ROUTING_UNIT;
+  if (s < 1 || s > DARU_KM.extent(1))
+    fatal_range(f.name(), "subbasins of the routing-unit tables", s, 1, DARU_KM.extent(1));
+  if (u < 1 || u > DARU_KM.extent(2))
+    fatal_range(f.name(), "routing units", u, 1, DARU_KM.extent(2));
+
+  // Title, then values 1 to 10, one per line; the end of the file leaves the
+  // rest at 0 and an unreadable value is 0.
+  float value[10] = {};
+  bool more = f.next_line();
+  for (float& v : value) {
+    if (!more) break;
+    float x = 0.0f;
+    const io::ReadResult r = io::read_list_optional(f, x);
+    if (r == io::ReadResult::End) more = false;
+    if (r == io::ReadResult::Ok) v = x;
+  }
+  if (value[2] < 1.0e-6f) value[2] = 50.0f;  // overland slope length (m)
+
+  // One line per HRU of the subbasin: an HRU number (not used) and the share.
+  const int first = HRU1(s);
+  const int count = HRUTOT(s);
+  if (count > 0 && !f.is_open())
+    fatal_input(f.name(), 0, "routing-unit file", "the file cannot be opened");
+  for (int k = 1; k <= count; ++k) {
+    int hru = 0;
+    float share = 0.0f;
+    io::read_list_required(f, "HRU share of the routing unit", hru, share);
+    HRU_RUFR(u, first + k - 1) = share;
+  }
+  float erodibility = 0.0f;
+  for (int k = 1; k <= count; ++k) {
+    const int j = first + k - 1;
+    erodibility += USLE_K(j) * HRU_RUFR(u, j);
+  }
+  RU_K(s, u) = erodibility;
+  RU_OVSL(s, u) = value[2];
+  RU_OVS(s, u) = value[3];
+  RU_KTC(s, u) = value[0];
+  DARU_KM(s, u) = value[1];
+}
+
 }  // namespace okav

@@ -1,6 +1,63 @@
+// Elevation-band snow file of one subbasin: the snowfall and melt base
+// temperatures, the melt factors at the top and bottom of their annual cycle
+// and the snow-pack temperature lag factor of each of the ten bands.
+//
+// Line 1 is a title; lines 2 to 6 hold one parameter each, band b in columns
+// 8b-7 to 8b.  A line the file does not reach leaves its parameter as it was;
+// afterwards every value of zero or less takes the basin's value.
+#include <string>
+
+#include "base/fatal.hpp"
+#include "input/dbrecord.hpp"
 #include "input/input.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
 
 namespace okav {
-// Elevation-band snow file of the subbasin being read: not yet built.
-void READSNO() {}
+
+namespace {
+
+constexpr int BANDS = 10;
+
+// Reads the ten band values of one line into column s of `a`.  A value that
+// is not a number stops the line: it and the values after it keep what they
+// held.
+void read_bands(const std::string& line, Array2<float>& a, int s) {
+  dbrec::FixedFields f;
+  f.set_line(line);
+  for (int b = 1; b <= BANDS; ++b) f.real(8 * b - 7, 8, 3, a(b, s));
+}
+
+}  // namespace
+
+void READSNO() {
+  io::InFile& f = io::SNO_FILE;
+  const int s = DAY_OF_YEAR;
+  if (!f.is_open())
+    fatal_input(dbrec::file_label(f, "elevation-band snow file"), 0, "",
+                "the elevation-band snow file cannot be opened");
+  const int subbasins = SUB_SFTMP.extent(2);
+  if (s < 1 || s > subbasins)
+    fatal_range(dbrec::file_label(f, "elevation-band snow file"), "subbasins", s, 1, subbasins);
+  if (!f.next_line())
+    fatal_input(f.name(), 1, "title", "the elevation-band snow file is empty");
+
+  Array2<float>* lines[] = {&SUB_SFTMP, &SUB_SMTMP, &SUB_SMFMX, &SUB_SMFMN, &SUB_TIMP};
+  for (Array2<float>* a : lines) {
+    if (!f.next_line()) break;
+    read_bands(f.current(), *a, s);
+  }
+
+  // Only values above zero stand; negative temperatures included, the rest
+  // take the basin's values.
+  for (int b = 1; b <= BANDS; ++b) {
+    if (SUB_SFTMP(b, s) <= 0.0f) SUB_SFTMP(b, s) = SNOWFALL_TEMP;
+    if (SUB_SMTMP(b, s) <= 0.0f) SUB_SMTMP(b, s) = SNOWMELT_TEMP;
+    if (SUB_SMFMX(b, s) <= 0.0f) SUB_SMFMX(b, s) = MELT_FACTOR_MAX;
+    if (SUB_SMFMN(b, s) <= 0.0f) SUB_SMFMN(b, s) = MELT_FACTOR_MIN;
+    if (SUB_TIMP(b, s) <= 0.0f) SUB_TIMP(b, s) = SNOWPACK_TEMP_LAG;
+  }
+  f.close();
+}
+
 }  // namespace okav

@@ -1,6 +1,245 @@
+// Weather-generator statistics of a subbasin and the values derived from them.
+//
+// The file holds the long-term monthly statistics of one weather station:
+// a title, the station latitude, elevation and the record length of the
+// half-hour rainfall maxima (lines 2-4, columns 13-19), then fourteen lines of
+// twelve 6-column monthly fields (lines 5-18).  All eighteen lines must be
+// present.  From them the reader derives the subbasin's day-length, heat-unit
+// and wet-day values, the correction factors of the generated rainfall
+// amounts, the half-hour rainfall fractions and the rainfall region, and gives
+// every HRU of the subbasin its starting soil temperature, soil water and
+// dormancy margin.
+#include <cfloat>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "base/fatal.hpp"
+#include "base/random.hpp"
 #include "input/input.hpp"
+#include "io/format.hpp"
+#include "io/infile.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
 
 namespace okav {
-// Weather-generator statistics of the subbasin being read: not yet built.
-void READWGN() {}
+
+namespace {
+
+constexpr int MONTHS = 12;
+constexpr int RAIN_SAMPLES = 1000;  // sampled wet-day amounts per month
+
+// A half-hour rainfall fraction held within 0.1-0.95.
+float within_band(float r) {
+  if (r < 0.1f) r = 0.1f;
+  if (r > 0.95f) r = 0.95f;
+  return r;
+}
+
+// The basin factor times 1 - exp(arg), held within 0.1-0.95.  Where exp(arg)
+// or the product would pass the single-precision range the product lies far
+// outside the band, on the side its sign gives.
+float half_hour_fraction(float adj, float arg) {
+  if (arg > 88.0f) return adj < 0.0f ? 0.95f : 0.1f;  // 1 - exp(arg) below -1e38
+  const float tail = 1.0f - std::exp(arg);
+  if (std::fabs(adj) > 1.0f && std::fabs(tail) > FLT_MAX / std::fabs(adj))
+    return (adj < 0.0f) == (tail < 0.0f) ? 0.95f : 0.1f;
+  return within_band(adj * tail);
+}
+
+}  // namespace
+
+void READWGN() {
+  io::InFile& f = io::WGN_FILE;
+  const int s = DAY_OF_YEAR;
+  const std::string file = f.name().empty() ? std::string("weather-generator file") : f.name();
+  if (!f.is_open())
+    fatal_input(file, 0, "weather-generator statistics file",
+                "the weather-generator statistics file of subbasin " + std::to_string(s) +
+                    " cannot be opened (missing or unreadable)");
+
+  // ---- the file ----
+  static const io::Format station_format("(12x,f7.2)");
+  static const io::Format month_format("(12f6.2)");
+  float pcpmm[MONTHS] = {};     // mean precipitation of the month (mm)
+  float pcpd[MONTHS] = {};      // mean number of wet days of the month
+  float rainhhmx[MONTHS] = {};  // largest half-hour rainfall of the month (mm)
+  float years = 0.0f;           // record length of the half-hour maxima
+
+  if (!f.next_line())
+    fatal_input(file, 1, "title line", "the weather-generator file is empty (18 lines are required)");
+  io::read_fmt_required(f, "WLAT", station_format, WLAT(s));
+  io::read_fmt_required(f, "WELEV", station_format, WELEV(s));
+  io::read_fmt_required(f, "record length of the half-hour maxima", station_format, years);
+
+  auto monthly = [&](const char* item, auto&& element) {
+    io::ReadTarget t[MONTHS];
+    for (int m = 1; m <= MONTHS; ++m) t[m - 1] = io::target(element(m));
+    io::read_fmt_required_targets(f, item, month_format, t, MONTHS);
+  };
+  monthly("TMPMX", [&](int m) -> float& { return TMPMX(m, s); });
+  monthly("TMPMN", [&](int m) -> float& { return TMPMN(m, s); });
+  monthly("TMPSTDMX", [&](int m) -> float& { return TMPSTDMX(m, s); });
+  monthly("TMPSTDMN", [&](int m) -> float& { return TMPSTDMN(m, s); });
+  monthly("mean monthly precipitation", [&](int m) -> float& { return pcpmm[m - 1]; });
+  monthly("PCP_STAT standard deviation", [&](int m) -> float& { return PCP_STAT(m, 2, s); });
+  monthly("PCP_STAT skew coefficient", [&](int m) -> float& { return PCP_STAT(m, 3, s); });
+  monthly("PR_W wet after dry", [&](int m) -> float& { return PR_W(1, m, s); });
+  monthly("PR_W wet after wet", [&](int m) -> float& { return PR_W(2, m, s); });
+  monthly("mean wet days", [&](int m) -> float& { return pcpd[m - 1]; });
+  monthly("largest half-hour rainfall", [&](int m) -> float& { return rainhhmx[m - 1]; });
+  monthly("SOLARAV", [&](int m) -> float& { return SOLARAV(m, s); });
+  monthly("DEWPT", [&](int m) -> float& { return DEWPT(m, s); });
+  monthly("WNDAV", [&](int m) -> float& { return WNDAV(m, s); });
+
+  // ---- derived values ----
+  // Humidity line: relative humidities unless a value lies outside 0-1.
+  for (int m = 1; m <= MONTHS; ++m)
+    if (DEWPT(m, s) > 1.0f || DEWPT(m, s) < 0.0f) IRELH(s) = 0;
+
+  // Latitude and the shortest day of the year (winter solstice, 23.5 degrees).
+  if (SUB_LAT(s) < 0.0001f) SUB_LAT(s) = WLAT(s);
+  const float phi = SUB_LAT(s) / 57.296f;
+  LATSIN(s) = std::sin(phi);
+  LATCOS(s) = std::cos(phi);
+  const float t = 0.4348f * std::fabs(std::tan(phi));
+  DAYLMN(s) = t < 1.0f ? 7.6394f * std::acos(t) : 0.0f;
+
+  // Dormancy margin above the shortest day: the basin's, or from latitude.
+  float dormancy;
+  if (DORMANCY_HOURS >= -0.000001f) {
+    dormancy = DORMANCY_HOURS;
+  } else {
+    const float lat = std::fabs(SUB_LAT(s));
+    if (lat > 40.0f)
+      dormancy = 1.0f;
+    else if (lat >= 20.0f)
+      dormancy = (lat - 20.0f) / 20.0f;
+    else
+      dormancy = -1.0f;
+  }
+
+  // Half-hour maxima smoothed over three months, round the year.
+  float hhsm[MONTHS];
+  for (int m = 0; m < MONTHS; ++m)
+    hhsm[m] = (rainhhmx[(m + MONTHS - 1) % MONTHS] + rainhhmx[m] + rainhhmx[(m + 1) % MONTHS]) / 3.0f;
+
+  // Monthly statistics.  Months count as in a leap year (February 29 days).
+  PCPDAYS(s) = 0.0f;
+  float tx = 0.0f, tn = 0.0f, precip = 0.0f;
+  for (int m = 1; m <= MONTHS; ++m) {
+    const float n = static_cast<float>(NDAYS(m + 1) - NDAYS(m));
+    const float tmean = (TMPMX(m, s) + TMPMN(m, s)) * 0.5f;
+    tx = tx + TMPMX(m, s);
+    tn = tn + TMPMN(m, s);
+    if (tmean > 0.0f) PHUTOT(s) = PHUTOT(s) + tmean * n;
+
+    float& wet = pcpd[m - 1];
+    const float p1 = PR_W(1, m, s), p2 = PR_W(2, m, s);
+    if (p2 > p1 && p1 > 0.0f) {
+      // Wet days of a two-state chain with these transition probabilities.
+      // Probabilities beyond 1 can leave no positive denominator: no valid
+      // count then, which the floor below replaces as it does a negative one.
+      const float den = (1.0f - p2) + p1;
+      wet = den > 0.0f ? (n * p1) / den : 0.0f;
+    } else {
+      // No persistence: the probabilities follow from the wet days.
+      if (wet < 0.1f) wet = 0.1f;
+      PR_W(1, m, s) = 0.75f * wet / n;
+      PR_W(2, m, s) = PR_W(1, m, s) + 0.25f;
+    }
+    if (wet <= 0.0f) wet = 0.001f;
+    PR_W(3, m, s) = wet / n;
+    PCP_STAT(m, 1, s) = pcpmm[m - 1] / wet;
+    if (PCP_STAT(m, 3, s) < 0.2f) PCP_STAT(m, 3, s) = 0.2f;
+    precip = precip + pcpmm[m - 1];
+    PCPDAYS(s) = PCPDAYS(s) + wet;
+  }
+  TMP_AN(s) = (tx + tn) / 24.0f;
+
+  // Month of the first simulated day, in a 365-day year; day 366 is December.
+  int m0 = MONTHS;
+  if (BEGIN_DAY <= NDAYS(2)) {
+    m0 = 1;
+  } else {
+    for (int m = 2; m <= MONTHS; ++m) {
+      if (BEGIN_DAY <= NDAYS(m + 1) - 1) {
+        m0 = m;
+        break;
+      }
+    }
+  }
+  const float soil_start_temp = (TMPMX(m0, s) + TMPMN(m0, s)) * 0.5f;
+
+  // Correction of the skewed rainfall amounts: draws from a copy of the
+  // precipitation-amount seed of the column numbered like the subbasin (the
+  // last column when there are fewer HRUs than subbasins), so the stream
+  // itself does not move.
+  const int column = s <= RNDSEED.extent(2) ? s : RNDSEED.extent(2);
+  int copy = RNDSEED(IDG(3), column);
+  float u = AUNIF(copy);
+  if (years < 1.0f) years = 10.0f;
+  for (int m = 1; m <= MONTHS; ++m) {
+    const float mean = PCP_STAT(m, 1, s);
+    const float sd = PCP_STAT(m, 2, s);
+    const float skew = PCP_STAT(m, 3, s);
+    if (RAIN_DIST_OPTION == 0) {
+      const float g = skew / 6.0f;
+      float sum = 0.0f;
+      for (int k = 0; k < RAIN_SAMPLES; ++k) {
+        const float u_next = AUNIF(copy);
+        const float z = DSTN1(u, u_next);
+        u = u_next;
+        const float w = (z - g) * g + 1.0f;
+        const float v = (w * w * w - 1.0f) * 2.0f / skew;
+        float a = v * sd + mean;
+        if (a < 0.01f) a = 0.01f;
+        sum = sum + a;
+      }
+      PCF(m, s) = 1000.0f * mean / sum;
+    }
+
+    // Fraction of a wet day's rain in its wettest half hour.
+    const float lx = std::log((0.5f / years) / pcpd[m - 1]);
+    float amp;
+    if (mean <= 0.0001f) {
+      amp = 0.95f;
+    } else if (lx == 0.0f) {
+      // exp(q / mean) tends to 0 as the logarithm nears 0 from below,
+      // leaving the basin factor.
+      amp = within_band(HALFHR_RAIN_ADJ);
+    } else {
+      const float q = hhsm[m - 1] / lx;
+      amp = half_hour_fraction(HALFHR_RAIN_ADJ, q / mean);
+    }
+    AMP_R(m, s) = amp;
+  }
+
+  if (precip > 508.0f) IREG(s) = 2;
+  if (precip > 1016.0f) IREG(s) = 3;
+
+  // Starting soil water: the basin's fraction of field capacity, or from the
+  // annual precipitation (only a large negative total reaches the range limit
+  // of exp(), where the fraction is 0).
+  float start_water;
+  if (INIT_SW_FRAC > 0.0f) {
+    start_water = INIT_SW_FRAC;
+  } else {
+    const float arg = 9.043f - 0.002135f * precip;
+    start_water = arg > 88.0f ? 0.0f : precip / (precip + std::exp(arg));
+  }
+
+  const int hru_last = HRU_COUNT + HRUTOT(s);
+  if (HRUTOT(s) > 0 && (HRU_COUNT < 0 || hru_last > SOL_NLY.extent(1)))
+    fatal_range(file, "HRU", hru_last, 1, SOL_NLY.extent(1));
+  for (int h = HRU_COUNT + 1; h <= hru_last; ++h) {
+    CUR_HRU = h;
+    for (int l = 1; l <= SOL_NLY(h); ++l) SOL_TMP(l, h) = soil_start_temp;
+    FFC(h) = start_water;
+    DORMHR(h) = dormancy;
+  }
+
+  f.close();
+}
+
 }  // namespace okav

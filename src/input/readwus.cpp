@@ -1,6 +1,83 @@
+// Water-use file of one subbasin: the volume withdrawn on each day of every
+// calendar month from the ponds of its HRUs, from its main reach, and from
+// the shallow and the deep aquifer (10^4 m3 per day).
+//
+// Lines 1-3 are titles; lines 4-11 hold six months each in fields of ten
+// columns, two lines per source.  A file that ends early leaves the months it
+// does not reach at 0 (the reach months as they were).  The pond and aquifer
+// values are kept for the subbasin and copied whole into every HRU of the
+// subbasin; the start-up scaling gives each HRU its share by area.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "base/fatal.hpp"
+#include "input/dbrecord.hpp"
 #include "input/input.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
 
 namespace okav {
-// Water-use file of the subbasin being read: not yet built.
-void READWUS() {}
+
+namespace {
+
+// The four sources in the order of their line pairs.
+enum Source { POND, REACH, SHALLOW, DEEP, SOURCES };
+
+// Reads the six months m0+1 .. m0+6 of one value line into `month` (1-based).
+// A value that is not a number stops the line: it and the months after it
+// keep what they held.
+void read_months(const std::string& line, int m0, float* month) {
+  dbrec::FixedFields f;
+  f.set_line(line);
+  for (int k = 1; k <= 6; ++k) f.real(10 * k - 9, 10, 1, month[m0 + k]);
+}
+
+}  // namespace
+
+void READWUS() {
+  io::InFile& f = io::WUS_FILE;
+  const int s = DAY_OF_YEAR;
+  const int subbasins = std::min(SUB_WUPND.extent(2), WURCH.extent(2));
+  if (s < 1 || s > subbasins)
+    fatal_range(dbrec::file_label(f, "water-use file"), "subbasins", s, 1, subbasins);
+
+  // Months 1..12 of each source; the reach months not read keep their values.
+  float use[SOURCES][13] = {};
+  for (int m = 1; m <= 12; ++m) use[REACH][m] = WURCH(m, s);
+  if (f.is_open()) {
+    if (f.skip(3)) {
+      for (int k = 0; k < 2 * SOURCES && f.next_line(); ++k)
+        read_months(f.current(), 6 * (k % 2), use[k / 2]);
+    }
+    f.close();
+  } else if (!f.name().empty()) {
+    // A named file that does not exist is read as an empty one.
+    std::printf(" Water-use file %s of subbasin %d cannot be opened:"
+                " the subbasin has no water use\n",
+                f.name().c_str(), s);
+  }
+
+  for (int m = 1; m <= 12; ++m) {
+    WURCH(m, s) = use[REACH][m];
+    SUB_WUPND(m, s) = use[POND][m];
+    SUB_WUSHAL(m, s) = use[SHALLOW][m];
+    SUB_WUDEEP(m, s) = use[DEEP][m];
+  }
+  const int count = HRUTOT(s);
+  if (count <= 0) return;
+  if (HRU_COUNT + count > WUPND.extent(2))
+    fatal_range(dbrec::file_label(f, "water-use file"), "HRUs", HRU_COUNT + count, 1,
+                WUPND.extent(2));
+  for (int j = 1; j <= count; ++j) {
+    const int h = HRU_COUNT + j;
+    CUR_HRU = h;
+    for (int m = 1; m <= 12; ++m) {
+      WUPND(m, h) = use[POND][m];
+      WUSHAL(m, h) = use[SHALLOW][m];
+      WUDEEP(m, h) = use[DEEP][m];
+    }
+  }
+}
+
 }  // namespace okav

@@ -1,5 +1,7 @@
 #include "io/units.hpp"
 
+#include "io/command_files.hpp"
+
 namespace okav::io {
 
 InFile FIG_FILE;
@@ -47,6 +49,7 @@ void close_input_units() {
     f->close();
   for (InFile& f : PCP_FILES) f.close();
   for (InFile& f : TMP_FILES) f.close();
+  close_command_files();
 }
 
 }  // namespace okav::io

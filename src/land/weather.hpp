@@ -16,6 +16,6 @@ void SLRGEN(int j);           // generated solar radiation of HRU j
 void WNDGEN(int j);           // generated wind speed of HRU j
 void WEATGN(int j);           // correlated residuals of temperature and radiation of HRU j
 void RHGEN(int j);            // generated relative humidity of HRU j
-float TAIR(int hour, int j);  // air temperature of HRU j at an hour of the day
+float TAIR(float hour, int j);  // air temperature of HRU j at an hour of the day (hours since midnight)
 
 }  // namespace okav

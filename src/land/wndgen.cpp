@@ -1,6 +1,15 @@
+// Generated wind speed of the day.
+#include <cmath>
+
+#include "base/random.hpp"
 #include "land/weather.hpp"
+#include "state/modparm.hpp"
 
 namespace okav {
-// Generated wind speed of HRU j: not yet built.
-void WNDGEN(int j) {}
+
+void WNDGEN(int j) {
+  const float u = AUNIF(RNDSEED(IDG(5), j));
+  U10(j) = WNDAV(CUR_MONTH, HRU_SUB(j)) * std::pow(0.0f - std::log(u), 0.3f);
+}
+
 }  // namespace okav

@@ -8,10 +8,12 @@ namespace okav {
 
 // Day of the year of day `day` of month `month`, always counted as in a year
 // that is not a leap year after February (dates read from management and
-// land-use files).  Month 0 means "no date" and gives 0; so does any month
-// outside 1..12.
+// land-use files).  Month 0 means "no date" and gives 0; month 13 counts
+// from the table's last entry (day 1 of month 13 is day 366), as management
+// schedules may write it; any other month gives 0 rather than reading past
+// the table.
 int JDT(const Array1<int>& numdays, int day, int month) {
-  if (month < 1 || month > 12) return 0;
+  if (month < 1 || month > 13) return 0;
   if (month <= 2) return numdays(month) + day;
   return numdays(month) + day - 1;
 }

@@ -19,7 +19,8 @@ extern int LAYER_MAX;         // soil-layer capacity: most layers of any soil fi
 extern int YEAR_MAX;          // year capacity: simulated years + 2
 extern int STEPS_PER_DAY;     // at allocation: sub-daily step capacity; later: steps per day of the run
 extern int CROP_SEQ_MAX;      // crop-sequence capacity per HRU: most plantings + 1, >= 2 (1 after zeroing)
-extern int MGT_OPS_MAX;       // scheduled-operation capacity per HRU: most operation lines + 1 (1 after zeroing)
+extern int MGT_OPS_MAX;       // scheduled-operation capacity per HRU: most operation lines or
+                              //   scheduled-practice records of any HRU + 1 (1 after zeroing)
 extern int PEST_USE_MAX;      // pesticides-in-use capacity: 1 + distinct pesticide ids applied
 extern int GAGE_MAX;          // weather-gage capacity: most gages of any measured variable; >= 1
 extern int PLANT_DB_MAX;      // plant database capacity: largest plant id; >= 1

@@ -31,7 +31,7 @@ extern Array1<int> MO_TRANSE;       // last month in which the transfer acts
 extern Array1<int> IH_TRAN;         // hydrograph store named on the transfer's continuation line, whose record the transfer uses when it acts
 extern Array1<int> ILS2;            // landscape-routing flag of the HRU from its subbasin-file line: 0 none
 extern Array1<int> ILS2FLAG;        // 1 when at least one HRU of the subbasin has a landscape-routing flag, else 0
-extern Array2<float> HRU_RUFR;      // share of the routing unit's area that lies in the HRU (fraction)
+extern Array2<float> HRU_RUFR;      // share of the routing unit's area that lies in the HRU (fraction), by unit number and watershed HRU number
 extern Array2<float> DARU_KM;       // Area of the routing unit (km2): value 2 of its routing-unit file, or the sum of its HRUs' areas for internal units
 extern Array2<float> RU_KTC;        // routing coefficient of the routing unit: value 1 of its routing-unit file
 extern Array2<float> RU_OVSL;       // overland slope length of the routing unit (m): value 3 of its routing-unit file

@@ -105,6 +105,9 @@ Array1<float> SUB_RSPC_D{"SUB_RSPC_D"};
 Array1<float> SUB_SEDC_D{"SUB_SEDC_D"};
 Array1<float> SUB_SURFQC_D{"SUB_SURFQC_D"};
 Array2<float> SUB_PST{"SUB_PST"};
+Array2<float> SUB_WUPND{"SUB_WUPND"};
+Array2<float> SUB_WUSHAL{"SUB_WUSHAL"};
+Array2<float> SUB_WUDEEP{"SUB_WUDEEP"};
 
 void allocate_subbasins() {
   SUBGIS.allocate(SUBBASIN_MAX);
@@ -208,6 +211,9 @@ void allocate_subbasins() {
   SUB_SEDC_D.allocate(SUBBASIN_MAX);
   SUB_SURFQC_D.allocate(SUBBASIN_MAX);
   SUB_PST.allocate(PEST_USE_MAX, SUBBASIN_MAX);
+  SUB_WUPND.allocate(12, SUBBASIN_MAX);
+  SUB_WUSHAL.allocate(12, SUBBASIN_MAX);
+  SUB_WUDEEP.allocate(12, SUBBASIN_MAX);
 }
 
 }  // namespace okav

@@ -109,6 +109,13 @@ extern Array1<float> SUB_SEDC_D;     // carbon in sediment (kg C/ha) today
 extern Array1<float> SUB_SURFQC_D;   // carbon in surface runoff (kg C/ha) today
 extern Array2<float> SUB_PST;        // pesticide leaving the subbasin today, per pesticide in use (mg)
 
+// --- Water use of the whole subbasin, as read (month, subbasin) ---
+// Each HRU's WUPND, WUSHAL and WUDEEP is its HRU_FR share of these; a
+// land-use update scales them again from here with the HRU's new fraction.
+extern Array2<float> SUB_WUPND;      // daily withdrawal from the subbasin's ponds in the month (10^4 m3/day)
+extern Array2<float> SUB_WUSHAL;     // daily withdrawal from the shallow aquifer in the month (10^4 m3/day)
+extern Array2<float> SUB_WUDEEP;     // daily withdrawal from the deep aquifer in the month (10^4 m3/day)
+
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_subbasins();
 

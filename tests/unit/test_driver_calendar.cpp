@@ -73,8 +73,10 @@ TEST_F(Calendar, JdtMonthsAndEdges) {
   EXPECT_EQ(JDT(NDAYS, 31, 12), 365);
   EXPECT_EQ(JDT(NDAYS, 1, 1), 1);
   for (int day : {0, 1, 15, 31, 99}) EXPECT_EQ(JDT(NDAYS, day, 0), 0);
-  // Months outside the calendar give no date rather than reading past the table.
-  EXPECT_EQ(JDT(NDAYS, 5, 13), 0);
+  // Month 13 counts from the table's last entry; months beyond the table give
+  // no date rather than reading past it.
+  EXPECT_EQ(JDT(NDAYS, 1, 13), 366);
+  EXPECT_EQ(JDT(NDAYS, 5, 14), 0);
   EXPECT_EQ(JDT(NDAYS, 5, -1), 0);
 }
 

@@ -1,5 +1,6 @@
 // The year and day loop of one pass, with its daily and yearly resets.
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +9,7 @@
 
 using namespace okav;
 using okav_test::DriverTest;
+using okav_test::ScratchDir;
 using okav_test::recorded_steps;
 using okav_test::steps_named;
 
@@ -121,8 +123,12 @@ TEST_F(DriverTest, MonthAndYearClosesSeenByTheMonthlyWriter) {
 TEST_F(DriverTest, OrderOfOneDay) {
   set_run(1, 2001, 10, 10);
   SOIL_NUTRIENT_PRINT_FLAG = 1;
+  ScratchDir dir("driver_loop");
+  dir.enter();
+  std::ofstream("lu1.dat") << "land use of update 1, no HRUs\n";
   IDA_LUP(1) = 10;
   IYR_LUP(1) = 2001;
+  FNAME(1) = "lu1.dat";
   testing::internal::CaptureStdout();
   SIMULATE();
   testing::internal::GetCapturedStdout();
@@ -363,8 +369,12 @@ TEST_F(DriverTest, ForecastRegionBeyondTheStatisticsEndsTheRun) {
 
 TEST_F(DriverTest, LandUseUpdatesInTableOrder) {
   set_run(1, 2001, 1, 20);
+  ScratchDir dir("driver_loop");
+  dir.enter();
+  std::ofstream("lu1.dat") << "land use of update 1, no HRUs\n";
   IDA_LUP(1) = 5;
   IYR_LUP(1) = 2001;
+  FNAME(1) = "lu1.dat";
   IDA_LUP(2) = 3;  // out of date order: never applied, nor anything after it
   IYR_LUP(2) = 2001;
   IDA_LUP(3) = 15;

@@ -85,3 +85,20 @@ TEST_F(Streams, NegativeCycleCodeDrawsOncePerSlot) {
     EXPECT_EQ(RNDSEED(5, 2), 366304404);  // other HRUs keep the built-in seeds
   }
 }
+
+TEST_F(Streams, CycledSeedsBelongToTheFirstHruOnly) {
+  for (int code : {0, 1, 2, -1, 7}) {
+    RNG_CYCLE_CODE = code;
+    GCYCL();
+    for (int j = 1; j <= HRU_MAX; ++j)
+      for (int slot = 1; slot <= 10; ++slot) EXPECT_NE(RNDSEED(slot, j), 0) << code << " " << slot << " " << j;
+    for (int slot = 1; slot <= 10; ++slot) {
+      EXPECT_EQ(RNDSEED(slot, 2), RNDSEED(slot, 3)) << code << " " << slot;
+      if (code != 0) {
+        EXPECT_NE(RNDSEED(slot, 1), RNDSEED(slot, 2)) << code << " " << slot;
+      }
+    }
+    // Slot 10 starts where the irrigation stream starts.
+    for (int j = 1; j <= HRU_MAX; ++j) EXPECT_EQ(RNDSEED(10, j), RNDSEED(IDG(6), j)) << code;
+  }
+}

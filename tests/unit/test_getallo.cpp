@@ -238,7 +238,8 @@ TEST(SizingSample, WillowCreek) {
   EXPECT_EQ(SUBBASIN_MAX, 3);
   EXPECT_EQ(REACH_MAX, 4);
   EXPECT_EQ(RESERVOIR_MAX, 1);
-  EXPECT_EQ(HYD_STORE_MAX, 9);
+  EXPECT_EQ(RECCNST_MAX, 1);
+  EXPECT_EQ(HYD_STORE_MAX, 13);  // largest store 11 + one save + 1
   EXPECT_EQ(LAYER_MAX, 8);      // four layers of the clay loam + 4
   EXPECT_EQ(MGT_OPS_MAX, 11);   // ten operation lines of the corn-soybean rotation + 1
   EXPECT_EQ(CROP_SEQ_MAX, 3);   // two plantings

@@ -93,7 +93,7 @@ std::vector<Shape> expected_shapes(const Caps& c) {
       {"MGTOP", I, {c.mgt_ops, c.hru}},
       {"PHU_OP", R, {c.mgt_ops, c.hru}},
       {"NFERT", I, {c.hru}},
-      {"TERR_P", R, {20, c.hru}},
+      {"TERR_P", R, {c.mgt_ops, c.hru}},
       {"TILLAGE_SWITCH", I, {c.hru}},
       {"SOC_A", R, {c.hru}},
       {"PST_LAG", R, {c.pest_use, 3, c.hru}},

@@ -1,0 +1,372 @@
+// Set-up of each routing command while the configuration file is read.  A
+// command's set-up is complete before the next line of the file is read, so
+// a command uses what the commands before it set up (drainage areas of
+// earlier stores, the subbasin of a routing unit) and nothing of later ones.
+#include "input/fig_commands.hpp"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/caps.hpp"
+#include "base/fatal.hpp"
+#include "input/dbrecord.hpp"
+#include "input/input.hpp"
+#include "io/command_files.hpp"
+#include "io/format.hpp"
+#include "io/outfile.hpp"
+#include "io/units.hpp"
+#include "state/calendar.hpp"
+#include "state/modparm.hpp"
+
+namespace okav::fig {
+
+namespace {
+
+// Subbasins whose subbasin command has been set up (index = subbasin number).
+std::vector<char> subbasin_read;
+
+// The command being set up: its place in the list and in the file.
+struct Command {
+  io::InFile& fig;
+  int n;     // position in the command list
+  int line;  // line of the command line in the configuration file
+  const char* name;
+};
+
+[[noreturn]] void fail(const Command& c, std::string_view item, const std::string& detail) {
+  fatal_input(c.fig.name(), c.line, item, detail);
+}
+
+// A number of the command line that indexes a table must lie in 1..high.
+void in_table(const Command& c, std::string_view item, int value, int high,
+              std::string_view table) {
+  if (value >= 1 && value <= high) return;
+  fail(c, item,
+       std::string(c.name) + " command: " + std::to_string(value) + " lies outside " +
+           std::string(table) + " (1 to " + std::to_string(high) + ")");
+}
+void store_in_table(const Command& c, std::string_view item, int store) {
+  in_table(c, item, store, SUBDR_KM.extent(1), "the hydrograph stores");
+}
+
+// The continuation line of the command (mandatory).
+std::string continuation(const Command& c) {
+  if (!c.fig.next_line())
+    fatal_input(c.fig.name(), c.line + 1, "continuation line",
+                std::string("the configuration file ends after the ") + c.name +
+                    " command of line " + std::to_string(c.line));
+  return c.fig.current();
+}
+
+// The 13-character name field starting at `col`, as written.
+Text<13> name_field(const std::string& line, int col) {
+  const std::size_t first = static_cast<std::size_t>(col - 1);
+  if (first >= line.size()) return Text<13>();
+  return Text<13>(std::string_view(line).substr(first, 13));
+}
+
+Text<13> lower(Text<13> name) {
+  CAPS(name);
+  return name;
+}
+
+// Opens an input file named on a continuation line.  A missing file stays
+// closed and keeps its name: it reads as an empty file, so its reader's
+// first mandatory read names it.
+void open_named(io::InFile& f, const Text<13>& name) { f.open(lower(name).str()); }
+
+// Label of a record series: the name as written up to its first ".", cut or
+// padded to 10 characters; blank without a "." or when the name starts with one.
+Text<10> series_label(const Text<13>& name) {
+  const std::string_view v = name.view();
+  const std::size_t dot = v.find('.');
+  if (dot == std::string_view::npos || dot == 0) return Text<10>();
+  return Text<10>(v.substr(0, dot));
+}
+
+// Input files read day by day: opened, their heading lines passed over, kept open.
+void open_daily_input(const Command& c, std::vector<io::InFile>& files, int heading_lines,
+                      std::string_view what, std::string_view table) {
+  in_table(c, "first number", INUM1S(c.n), static_cast<int>(files.size()), table);
+  const Text<13> name = name_field(continuation(c), 11);
+  io::InFile& f = files[static_cast<std::size_t>(INUM1S(c.n) - 1)];
+  if (f.is_open())
+    std::printf(" %s %d of line %d of %s is named again; the earlier file is closed\n",
+                std::string(what).c_str(), INUM1S(c.n), c.line, c.fig.name().c_str());
+  const std::string file = lower(name).str();
+  if (!f.open(file))
+    fatal_input(file, 0, std::string(what), "the file named on line " +
+                                                std::to_string(c.line + 1) + " of " +
+                                                c.fig.name() + " cannot be opened");
+  for (int k = 1; k <= heading_lines; ++k)
+    if (!f.next_line())
+      fatal_input(file, k, "heading line",
+                  "the file has fewer than " + std::to_string(heading_lines) + " heading lines");
+}
+
+// Run title as three lines of 80 characters and two empty lines.
+void write_title(io::OutFile& out) {
+  const std::string_view title = RUN_TITLE.view();
+  for (std::size_t k = 0; k < 3; ++k) out.write_line(title.substr(80 * k, 80));
+  out.write_line("");
+  out.write_line("");
+}
+
+io::OutFile& open_output(const Command& c, io::OutFile& out, int number, const Text<13>& name,
+                         const char* what) {
+  if (out.is_open())
+    std::printf(" %s %d of line %d of %s is named again; the earlier file is closed\n", what,
+                number, c.line, c.fig.name().c_str());
+  out.open_required(io::run_dir_output_name(lower(name).view(), what));
+  return out;
+}
+
+void save_heading(io::OutFile& out, int one_line) {
+  if (one_line != 0) {
+    // First simulated date from BEGIN_DAY; the year's leap state is not yet
+    // set, so the leap-year table gives month and day.
+    CALENDAR_DAY = BEGIN_DAY;
+    XMON();
+    std::string line;
+    io::put_i(line, CUR_YEAR, 4);
+    io::put_i(line, CUR_MONTH, 2);
+    io::put_i(line, CALENDAR_DAY - NDAYS(CUR_MONTH), 2);
+    line += ", Point Discharge File created with Save Comand";
+    out.write_line(line);
+    return;
+  }
+  write_title(out);
+  static constexpr const char* heads[] = {
+      " DAY YEAR HR ", "  WATER m^3 ", "   SED tons ", "    ORGN kg ", "    ORGP kg ",
+      "   NO3-N kg ",  "   NH3-N kg ", "   NO2-N kg ", "    MINP kg ", "    CBOD kg ",
+      "   DISOX kg ",  "    CHLA kg ", "  SOLPST mg ", "  SORPST mg ", "    BACTP # ",
+      "   BACTLP # ",  "CMETAL#1 kg ", "CMETAL#2 kg ", "CMETAL#3 kg ", "  TEMP degC "};
+  std::string line;
+  for (const char* h : heads) line += h;
+  out.write_line(line);
+}
+
+void conc_heading(io::OutFile& out) {
+  write_title(out);
+  out.write_line(
+      " Year  Day Step  FLOWm^3/s    SEDmg/L   ORGNmg/L"
+      "   ORGPmg/L    NO3mg/L    NH3mg/L    NO2mg/L"
+      "   MINPmg/L   CBODmg/L  DISOXmg/L   CHLAug/L"
+      " SOLPSTmg/L SORPSTmg/L  BACTPct/L BACTLPct/L"
+      "CMETAL1mg/LCMETAL2mg/LCMETAL3mg/L   TEMPdegC");
+}
+
+// Both drainage areas of store `to` as the sum of those of stores a and b.
+void add_areas(int to, int a, int b) {
+  SUBDR_KM(to) = SUBDR_KM(a) + SUBDR_KM(b);
+  SUBDR_ICKM(to) = SUBDR_ICKM(a) + SUBDR_ICKM(b);
+}
+
+void subbasin(const Command& c) {
+  const int n = c.n;
+  store_in_table(c, "hydrograph store", IHOUTS(n));
+  in_table(c, "first number", INUM1S(n), SUBGIS.extent(1), "the subbasins");
+  const Text<13> name = name_field(continuation(c), 11);
+  SUBBASIN_COUNT += 1;
+  const int s = INUM1S(n);
+  SUBGIS(s) = INUM4S(n);
+  DAY_OF_YEAR = s;
+  SUBED(IHOUTS(n)) = INUM4S(n);
+  open_named(io::SUB_FILE, name);
+  READSUB();
+  io::SUB_FILE.close();
+  HRU_COUNT += HRUTOT(s);
+  subbasin_read[static_cast<std::size_t>(s)] = 1;
+  SUBDR_KM(IHOUTS(n)) = SUB_KM(s);
+}
+
+void route(const Command& c) {
+  const int n = c.n;
+  store_in_table(c, "hydrograph store", IHOUTS(n));
+  in_table(c, "first number", INUM1S(n), REACH_MAX, "the reaches");
+  store_in_table(c, "second number", INUM2S(n));
+  const std::string cont = continuation(c);
+  REACH_COUNT += 1;
+  if (INUM3S(n) == 0) INUM3S(n) = INUM1S(n);
+  CUR_REACH = INUM1S(n);
+  open_named(io::RTE_FILE, name_field(cont, 11));
+  open_named(io::SWQ_FILE, name_field(cont, 24));
+  READRTE();
+  READSWQ();
+  io::RTE_FILE.close();
+  io::SWQ_FILE.close();
+  // The reach number stands for the store of the reach's own subbasin.
+  const int h = IHOUTS(n), reach = INUM1S(n), in = INUM2S(n);
+  if (reach != in) {
+    store_in_table(c, "first number", reach);
+    add_areas(h, reach, in);
+  } else {
+    SUBDR_KM(h) = SUBDR_KM(reach);
+    SUBDR_ICKM(h) = SUBDR_ICKM(reach);
+  }
+}
+
+void reservoir(const Command& c) {
+  const int n = c.n;
+  store_in_table(c, "hydrograph store", IHOUTS(n));
+  in_table(c, "first number", INUM1S(n), RESERVOIR_MAX, "the reservoirs");
+  store_in_table(c, "second number", INUM2S(n));
+  const std::string cont = continuation(c);
+  RESERVOIR_COUNT += 1;
+  DAY_OF_YEAR = INUM1S(n);
+  open_named(io::RES_FILE, name_field(cont, 11));
+  READRES();
+  io::RES_FILE.close();
+  const Text<13> lake = name_field(cont, 24);
+  if (!lake.blank()) {
+    open_named(io::LWQ_FILE, lake);
+    READLWQ();
+    io::LWQ_FILE.close();
+  }
+  LWQDEF();
+}
+
+void transfer(const Command& c) {
+  const int n = c.n;
+  in_table(c, "fifth number", INUM5S(n), MO_TRANSB.extent(1), "the transfer numbers");
+  const std::string cont = continuation(c);
+  dbrec::FixedFields f;
+  f.set_line(cont);
+  int first = 0, last = 0, store = 0;
+  f.integer(11, 4, first);
+  f.integer(15, 4, last);
+  f.integer(19, 4, store);
+  if (!f.ok())
+    fatal_input(c.fig.name(), c.line + 1, "transfer months",
+                "columns 11-22 must hold three integers of 4 columns");
+  const int t = INUM5S(n);
+  MO_TRANSB(t) = first;
+  MO_TRANSE(t) = last;
+  IH_TRAN(t) = store;
+}
+
+void record_series(const Command& c, int capacity, const char* table, void (*reader)(),
+                   Array1<Text<10>>* labels) {
+  const int n = c.n;
+  store_in_table(c, "hydrograph store", IHOUTS(n));
+  in_table(c, "first number", INUM1S(n), capacity, table);
+  const Text<13> name = name_field(continuation(c), 11);
+  if (labels) (*labels)(IHOUTS(n)) = series_label(name);
+  DAY_OF_YEAR = INUM1S(n);
+  open_named(io::REC_FILE, name);
+  reader();
+  io::REC_FILE.close();
+}
+
+void save(const Command& c, bool concentrations) {
+  const int n = c.n;
+  const int limit = concentrations ? io::CONC_FILE_MAX : io::SAVE_FILE_MAX;
+  store_in_table(c, "hydrograph store", IHOUTS(n));
+  in_table(c, "first number", INUM1S(n), limit,
+           concentrations ? "the concentration files" : "the save files");
+  const Text<13> name = name_field(continuation(c), 11);
+  const std::size_t k = static_cast<std::size_t>(INUM1S(n) - 1);
+  if (concentrations) {
+    conc_heading(open_output(c, io::CONC_FILES[k], INUM1S(n), name, "concentration file"));
+  } else {
+    save_heading(open_output(c, io::SAVE_FILES[k], INUM1S(n), name, "save file"), INUM3S(n));
+  }
+}
+
+void routing_unit(const Command& c) {
+  const int n = c.n;
+  store_in_table(c, "hydrograph store", IHOUTS(n));
+  in_table(c, "first number", INUM1S(n), DARU_KM.extent(2), "the routing units");
+  in_table(c, "second number", INUM2S(n), DARU_KM.extent(1), "the subbasins");
+  // The unit is made of parts of its subbasin's HRUs: that subbasin must
+  // have been read.
+  if (!subbasin_read[static_cast<std::size_t>(INUM2S(n))])
+    fail(c, "second number",
+         "routing-unit command for subbasin " + std::to_string(INUM2S(n)) +
+             ", whose subbasin command does not stand before it");
+  const Text<13> name = name_field(continuation(c), 11);
+  CUR_ROUTING_UNIT = INUM1S(n);
+  CUR_SUBBASIN = INUM2S(n);
+  open_named(io::RU_FILE, name);
+  READRU();
+  io::RU_FILE.close();
+  SUBDR_KM(IHOUTS(n)) = DARU_KM(INUM2S(n), INUM1S(n));
+}
+
+void landscape_route(const Command& c) {
+  const int n = c.n;
+  store_in_table(c, "hydrograph store", IHOUTS(n));
+  store_in_table(c, "second number", INUM2S(n));
+  in_table(c, "first number", INUM1S(n), RU_A.extent(2), "the routing units");
+  in_table(c, "third number", INUM3S(n), RU_A.extent(1), "the subbasins");
+  const int s = INUM3S(n), u = INUM1S(n);
+  // The area factor divides by the unit's overland slope length, which only
+  // the unit's routing-unit command gives.
+  if (!(RU_OVSL(s, u) > 0.0f))
+    fail(c, "first number",
+         "landscape routing over routing unit " + std::to_string(u) + " of subbasin " +
+             std::to_string(s) + ", which has no overland slope length (no routing-unit "
+             "command for it stands before)");
+  SUBDR_KM(IHOUTS(n)) = SUBDR_KM(INUM2S(n));
+  RU_A(s, u) = SUBDR_KM(IHOUTS(n)) * 100.0f / RU_OVSL(s, u);
+}
+
+}  // namespace
+
+void prepare_command_files() {
+  io::size_command_files(RECHOUR_MAX, RECDAY_MAX, ULVO_REC_MAX);
+  subbasin_read.assign(static_cast<std::size_t>(SUBGIS.extent(1) + 1), 0);
+}
+
+void set_up_command(io::InFile& fig, int n) {
+  const int code = ICODES(n);
+  static constexpr const char* names[] = {
+      "finish",  "subbasin", "route",  "reservoir", "transfer",  "add",
+      "recorded sub-daily", "recorded monthly", "recorded yearly", "save", "recorded daily",
+      "recorded constant", "structure", "sibling-model daily", "concentration save", "",
+      "", "routing-unit", "landscape-routing"};
+  const char* name = code >= 0 && code <= 18 ? names[code] : "";
+  const Command c{fig, n, fig.line_number(), name};
+  switch (code) {
+    case 1: subbasin(c); break;
+    case 2: route(c); break;
+    case 3: reservoir(c); break;
+    case 4: transfer(c); break;
+    case 5:
+      store_in_table(c, "hydrograph store", IHOUTS(n));
+      store_in_table(c, "first number", INUM1S(n));
+      store_in_table(c, "second number", INUM2S(n));
+      add_areas(IHOUTS(n), INUM1S(n), INUM2S(n));
+      break;
+    case 6:
+      store_in_table(c, "hydrograph store", IHOUTS(n));
+      open_daily_input(c, io::REC_HOUR_FILES, 6, "recorded sub-daily file",
+                       "the recorded sub-daily files");
+      break;
+    case 7: record_series(c, FLOMON.extent(1), "the monthly record series", READMON, &RECMONPS); break;
+    case 8: record_series(c, FLOYR.extent(1), "the yearly record series", READYR, nullptr); break;
+    case 9: save(c, false); break;
+    case 10:
+      store_in_table(c, "hydrograph store", IHOUTS(n));
+      open_daily_input(c, io::REC_DAY_FILES, 6, "recorded daily file", "the recorded daily files");
+      break;
+    case 11: record_series(c, FLOCNST.extent(1), "the constant record series", READCNST, &RECCNSTPS); break;
+    case 13:
+      store_in_table(c, "hydrograph store", IHOUTS(n));
+      open_daily_input(c, io::ULVO_FILES, 9, "sibling-model daily file",
+                       "the sibling-model daily files");
+      break;
+    case 14: save(c, true); break;
+    case 17: routing_unit(c); break;
+    case 18: landscape_route(c); break;
+    case 12:
+      store_in_table(c, "hydrograph store", IHOUTS(n));
+      store_in_table(c, "first number", INUM1S(n));
+      break;
+    default: break;  // 15, 16 and unknown codes: nothing to set up
+  }
+}
+
+}  // namespace okav::fig

@@ -1,0 +1,173 @@
+// Operation schedule of a management file: one fixed-column line per
+// operation after the 30 header lines.
+//
+//   columns  2-3  month (0: due by heat units)     5-6  day
+//            8-15 heat-unit fraction (f8.3)      17-18  operation code
+//           20-23 parameter 1 (i4)   25-27 parameter 2 (i3)   29-30 parameter 3 (i2)
+//           32-43 parameter 4 (f12.5)   45-50 parameter 5 (f6.2)
+//           52-62 parameter 6 (f11.5)   64-67 parameter 7 (f4.2)
+//           69-74 parameter 8 (f6.2)    76-80 parameter 9 (f5.2)
+//           81-92 parameter 10 (i12)
+//
+// A line of code 0 (a blank line) closes a year of the schedule and is stored
+// as a year separator (code 17), as is the end of the file after an
+// operation.  Reading stops at the end of the file, and at a code-0 line that
+// comes first, follows another code-0 line or follows a code-17 line.
+// Plantings extend the HRU's crop rotation; pesticide operations (codes 4 and
+// 15) number their pesticides.
+#include <string>
+
+#include "base/fatal.hpp"
+#include "input/mgt_schedule.hpp"
+#include "input/pest_numbering.hpp"
+#include "io/format.hpp"
+#include "state/calendar.hpp"
+#include "state/modparm.hpp"
+
+namespace okav {
+
+namespace {
+
+constexpr int kSeparator = 17;
+
+struct OperationLine {
+  int month = 0;
+  int day = 0;
+  float phu = 0.0f;
+  int code = 0;
+  int p1 = 0, p2 = 0, p3 = 0;
+  float p4 = 0.0f, p5 = 0.0f, p6 = 0.0f, p7 = 0.0f, p8 = 0.0f, p9 = 0.0f;
+  int p10 = 0;
+};
+
+// Parameter 10 is not cleared between lines, nor between files: a line whose
+// reading stops at an unreadable field before it keeps the last value read.
+int param10_last = 0;
+
+// Reads the fields of one line: a field that is not a number stops the
+// reading of the line, leaving it and the later fields as they were.
+void parse(const std::string& line, OperationLine& op) {
+  static const io::Format layout(
+      "(1x,i2,1x,i2,1x,f8.3,1x,i2,1x,i4,1x,i3,1x,i2,1x,f12.5,1x,f6.2,1x,f11.5,1x,f4.2,1x,f6.2,"
+      "1x,f5.2,i12)");
+  io::read_fmt_str(line, layout, op.month, op.day, op.phu, op.code, op.p1, op.p2, op.p3, op.p4,
+                   op.p5, op.p6, op.p7, op.p8, op.p9, op.p10);
+}
+
+// Every write to the schedule arrays of an HRU goes through here.
+class ScheduleWriter {
+ public:
+  ScheduleWriter(int j, const std::string& file) : j_(j), file_(file) {}
+
+  void add(const OperationLine& op, int line) {
+    const int n = next_entry(line);
+    IDOP(n, j_) = JDT(NDAYS, op.day, op.month);
+    PHU_OP(n, j_) = op.phu;
+    MGTOP(n, j_) = op.code;
+    MGT1IOP(n, j_) = op.p1;
+    MGT2IOP(n, j_) = op.p2;
+    MGT3IOP(n, j_) = op.p3;
+    MGT4OP(n, j_) = op.p4;
+    MGT5OP(n, j_) = op.p5;
+    MGT6OP(n, j_) = op.p6;
+    MGT7OP(n, j_) = op.p7;
+    MGT8OP(n, j_) = op.p8;
+    MGT9OP(n, j_) = op.p9;
+    MGT10IOP(n, j_) = static_cast<float>(op.p10);
+    NOPMX(j_) = n;
+  }
+
+  // A year separator takes the date and heat-unit fraction of the entry
+  // before it; its parameters stay 0.
+  void add_separator(int line) {
+    const int n = next_entry(line);
+    MGTOP(n, j_) = kSeparator;
+    if (n > 1) {
+      IDOP(n, j_) = IDOP(n - 1, j_);
+      PHU_OP(n, j_) = PHU_OP(n - 1, j_);
+    }
+    NOPMX(j_) = n;
+  }
+
+ private:
+  int next_entry(int line) {
+    const int n = NOPMX(j_) + 1;
+    if (n > MGTOP.extent(1))
+      fatal_input(file_, line, "operation schedule",
+                  "the schedule needs more than the " + std::to_string(MGTOP.extent(1)) +
+                      " entries counted at start-up (at most 1000 operation lines are counted)");
+    return n;
+  }
+  int j_;
+  const std::string& file_;
+};
+
+void add_planting(int j, int plant, const std::string& file, int line) {
+  IDPLT(j) = plant;
+  if (ICRMX(j) + 1 > IDPLROT.extent(1))
+    fatal_input(file, line, "planting",
+                "more crops in rotation than the " + std::to_string(IDPLROT.extent(1)) +
+                    " counted at start-up");
+  ++ICRMX(j);
+  IDPLROT(ICRMX(j), j) = plant;
+  ++MCRHRU(j);
+}
+
+// Source code and number of an irrigation operation (codes 2 and 10) that
+// leaves them out: the HRU's defaults from the header.  The header's number
+// may name a source of another kind; when it is no object of the
+// operation's kind the operation takes that kind's default.
+void irrigation_defaults(int j, OperationLine& op, const std::string& file, int line) {
+  if (op.p2 <= 0) op.p2 = IRRSC(j);
+  if (op.p10 <= 0) {
+    op.p10 = IRRNO(j);
+    if (!irrigation_source_fits(op.p2, op.p10)) op.p10 = irrigation_source_default(op.p2, file);
+  } else {
+    check_irrigation_source(op.p2, op.p10, file, line);
+  }
+}
+
+}  // namespace
+
+void read_mgt_schedule(io::InFile& f, int j) {
+  const std::string file = f.name();
+  ScheduleWriter schedule(j, file);
+  int previous = 0;
+  for (;;) {
+    OperationLine op;
+    op.p10 = param10_last;
+    const bool end = !f.next_line();
+    if (!end) {
+      parse(f.current(), op);
+      param10_last = op.p10;
+    }
+    const int line = f.line_number();
+    if (end) {
+      if (previous != 0 && previous != kSeparator) schedule.add_separator(line);
+      break;
+    }
+    if (op.code + previous == 0) break;
+    if (previous == kSeparator && op.code == 0) break;
+    previous = op.code;
+    if (op.code == 2 || op.code == 10) irrigation_defaults(j, op, file, line);
+    if (op.code == 0) {
+      schedule.add_separator(line);
+      continue;
+    }
+    // The date table knows months 1 to 13 (13 counts on from the end of
+    // December); a month beyond them would be taken as no date and the
+    // operation moved to the heat-unit schedule.
+    if (op.month < 0 || op.month > 13)
+      fatal_input(file, line, "month", "the month " + std::to_string(op.month) +
+                                           " lies outside 0 (no date) to 13");
+    schedule.add(op, line);
+    if (op.code == 1) add_planting(j, op.p1, file, line);
+    if (op.code == 4 || op.code == 15) {
+      HRUPEST(j) = 1;
+      if (op.p1 > 0) number_pesticide(op.p1, file);
+    }
+  }
+  f.close();
+}
+
+}  // namespace okav

@@ -1,0 +1,53 @@
+// Helpers shared by the readers of the monthly, yearly and constant
+// recorded-load files: the six title lines, the check of the series number
+// and the 18 loads of a record, in the order in which every record lists them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/fatal.hpp"
+#include "io/infile.hpp"
+#include "io/listread.hpp"
+
+namespace okav::recload {
+
+inline constexpr int LOADS = 18;  // flow and 17 constituents
+inline constexpr int TITLE_LINES = 6;
+
+// The six title lines must be there; a file that could not be opened is
+// named as missing.
+inline void titles(io::InFile& f, std::string_view what) {
+  if (!f.is_open())
+    fatal_input(f.name(), 0, what, "the file cannot be opened");
+  for (int k = 1; k <= TITLE_LINES; ++k)
+    if (!f.next_line())
+      fatal_input(f.name(), k, "title line", "the file has fewer than 6 title lines");
+}
+
+// The series number (DAY_OF_YEAR while the inputs are read) must have a
+// place in the tables of its kind.
+inline void check_series(const io::InFile& f, std::string_view table, int series, int high) {
+  if (series < 1 || series > high) fatal_range(f.name(), table, series, 1, high);
+}
+
+// One record read free-format: `lead` leading integers (month, year) in
+// `head`, then the loads into `loads`.  Values before one that cannot be read
+// are stored; the result tells how far the record got.
+struct Record {
+  io::ReadResult result = io::ReadResult::Ok;
+  int read = 0;  // values read (lead integers and loads)
+};
+
+inline Record read_record(io::InFile& f, int* head, int lead, float* const* loads) {
+  io::ReadTarget t[2 + LOADS];
+  for (int k = 0; k < lead; ++k) t[k] = io::target(head[k]);
+  for (int k = 0; k < LOADS; ++k) t[lead + k] = io::target(*loads[k]);
+  Record r;
+  int bad = lead + LOADS;
+  r.result = io::read_list_targets(f, t, lead + LOADS, &bad);
+  r.read = r.result == io::ReadResult::Ok ? lead + LOADS : bad;
+  return r;
+}
+
+}  // namespace okav::recload
