@@ -31,8 +31,7 @@ void HMEAS() {
   read_gage_file_day(io::HMD_FILE, HUMID_SEEK_FLAG, HUMID_GAGE_COUNT, hmeas,
                      "relative humidity record");
 
-  int gen_sub = 0;
-  float gen_rhd = 0.0f;
+  SubbasinFill<1> generated;
   for (int j = 1; j <= HRU_COUNT; ++j) {
     const int s = HRU_SUB(j);
     const float v = hmeas[weather_gage(IHGAGE, s, io::HMD_FILE, "relative humidity")];
@@ -43,12 +42,8 @@ void HMEAS() {
         const float t = (TMPMX(CUR_MONTH, s) + TMPMN(CUR_MONTH, s)) * 0.5f;
         RHD(j) = humidity_from_dew_point(v, t);
       }
-    } else if (s != 0 && s == gen_sub) {
-      RHD(j) = gen_rhd;
     } else {
-      RHGEN(j);
-      gen_sub = s;
-      gen_rhd = RHD(j);
+      generated.fill(s, {&RHD(j)}, [j] { RHGEN(j); });
     }
   }
 }

@@ -8,6 +8,9 @@
 // the file and the simulated day.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -52,6 +55,31 @@ std::string weather_day_text();
 inline bool temperature_day_missing(float tmax, float tmin) {
   return tmax < -97.0f || tmin < -97.0f || (tmax == 0.0f && tmin == 0.0f);
 }
+
+// Generation for the HRUs whose record is missing, once per subbasin: the
+// first HRU of a subbasin (the HRUs of a subbasin are numbered
+// consecutively) generates its values and the subbasin's following HRUs
+// with a missing record take them.  One object serves one pass over the HRUs.
+template <std::size_t N>
+class SubbasinFill {
+ public:
+  // Fills the values `v` of an HRU of subbasin s: those remembered for s, or
+  // the ones that `generate` sets, then remembered for s.
+  template <class Generate>
+  void fill(int s, const std::array<float*, N>& v, Generate&& generate) {
+    if (s != 0 && s == sub_) {
+      for (std::size_t i = 0; i < N; ++i) *v[i] = kept_[i];
+      return;
+    }
+    generate();
+    sub_ = s;
+    for (std::size_t i = 0; i < N; ++i) kept_[i] = *v[i];
+  }
+
+ private:
+  int sub_ = 0;
+  std::array<float, N> kept_{};
+};
 
 // The values of one day's record of every gage 1..GAGE_MAX (entry 0 unused),
 // all 0 before the record is read.  The storage is kept from call to call so

@@ -208,8 +208,7 @@ void PMEAS() {
                      "precipitation record");
   }
 
-  int gen_sub = 0;
-  float gen_depth = 0.0f;
+  SubbasinFill<1> generated;
   const io::InFile& f1 = io::PCP_FILES[0];
   for (int j = 1; j <= HRU_COUNT; ++j) {
     const int s = HRU_SUB(j);
@@ -225,13 +224,7 @@ void PMEAS() {
       continue;
     }
 
-    if (s != 0 && s == gen_sub) {
-      SUBP(j) = gen_depth;
-    } else {
-      PGEN(j);
-      gen_sub = s;
-      gen_depth = SUBP(j);
-    }
+    generated.fill(s, {&SUBP(j)}, [j] { PGEN(j); });
     // A generated day is spread over the steps as a measured daily depth is,
     // so that sub-daily runoff sees its rain; the missing marks of a step
     // record are cleared first.

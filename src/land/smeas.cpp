@@ -24,22 +24,14 @@ void SMEAS() {
   // state is kept, and the weather driver sets it once the depth is drawn.
   const bool keep_wet_state = PRECIP_SOURCE_OPTION == 2;
 
-  int gen_sub = 0;
-  float gen_ra = 0.0f;
+  SubbasinFill<1> generated;
   for (int j = 1; j <= HRU_COUNT; ++j) {
     const int wet_state = NPCP(j);
     CLGEN(j);
     if (keep_wet_state) NPCP(j) = wet_state;
     const int s = HRU_SUB(j);
     HRU_RA(j) = slrmeas[weather_gage(ISGAGE, s, io::SLR_FILE, "solar radiation")];
-    if (HRU_RA(j) >= -97.0f) continue;
-    if (s != 0 && s == gen_sub) {
-      HRU_RA(j) = gen_ra;
-    } else {
-      SLRGEN(j);
-      gen_sub = s;
-      gen_ra = HRU_RA(j);
-    }
+    if (HRU_RA(j) < -97.0f) generated.fill(s, {&HRU_RA(j)}, [j] { SLRGEN(j); });
   }
 }
 

@@ -48,9 +48,7 @@ void TMEAS() {
                      "temperature record");
   }
 
-  int gen_sub = 0;
-  float gen_tmx = 0.0f;
-  float gen_tmn = 0.0f;
+  SubbasinFill<2> generated;
   const io::InFile& f1 = io::TMP_FILES[0];
   for (int j = 1; j <= HRU_COUNT; ++j) {
     // Every HRU's residuals advance every day, measured or not.
@@ -59,16 +57,8 @@ void TMEAS() {
     const int g = weather_gage(ITGAGE, s, f1, "temperature");
     TMX(j) = txmeas[g];
     TMN(j) = tnmeas[g];
-    if (!temperature_day_missing(TMX(j), TMN(j))) continue;
-    if (s != 0 && s == gen_sub) {
-      TMX(j) = gen_tmx;
-      TMN(j) = gen_tmn;
-    } else {
-      TGEN(j);
-      gen_sub = s;
-      gen_tmx = TMX(j);
-      gen_tmn = TMN(j);
-    }
+    if (temperature_day_missing(TMX(j), TMN(j)))
+      generated.fill(s, {&TMX(j), &TMN(j)}, [j] { TGEN(j); });
   }
 }
 

@@ -15,19 +15,11 @@ void WMEAS() {
   static GageDay wmeas;
   read_gage_file_day(io::WND_FILE, WND_SEEK_FLAG, WIND_GAGE_COUNT, wmeas, "wind speed record");
 
-  int gen_sub = 0;
-  float gen_u10 = 0.0f;
+  SubbasinFill<1> generated;
   for (int j = 1; j <= HRU_COUNT; ++j) {
     const int s = HRU_SUB(j);
     U10(j) = wmeas[weather_gage(IWGAGE, s, io::WND_FILE, "wind speed")];
-    if (U10(j) >= -97.0f) continue;
-    if (s != 0 && s == gen_sub) {
-      U10(j) = gen_u10;
-    } else {
-      WNDGEN(j);
-      gen_sub = s;
-      gen_u10 = U10(j);
-    }
+    if (U10(j) < -97.0f) generated.fill(s, {&U10(j)}, [j] { WNDGEN(j); });
   }
 }
 

@@ -18,8 +18,7 @@ class DailyWeather : public okav_test::WeatherTest {};
 
 TEST_F(DailyWeather, GeneratedOncePerSubbasinAndCopied) {
   make_watershed({1, 1, 1, 2}, {.steps = 24});
-  STEPS_PER_DAY = 24;
-  TIME_STEP_MINUTES = 60;
+  hourly_steps();
   TIME_STEP_OPTION = 2;
   PET_METHOD_OPTION = 1;
   PRECIP_SOURCE_OPTION = TEMP_SOURCE_OPTION = SOLAR_SOURCE_OPTION = 2;
@@ -151,7 +150,7 @@ TEST_F(DailyWeather, MeasuredEvapotranspiration) {
   CLICON();
   EXPECT_FLOAT_EQ(PET_INPUT_DAY, 4.2f);
   DAY_OF_YEAR = 3;
-  const std::string m = fatal_message([] { CLICON(); });
+  const std::string m = okav_test::fatal_of([] { CLICON(); });
   EXPECT_NE(m.find("clicon_pet.pet, line 6"), std::string::npos) << m;
   EXPECT_NE(m.find("year 2005, day 3"), std::string::npos) << m;
 }

@@ -45,7 +45,7 @@ TEST_F(MeasuredHumidWind, HumidityFractionsAndDewPoints) {
   EXPECT_FLOAT_EQ(RHD(1), vapour_pressure(0.0f) / vapour_pressure(15.0f));
   // Day 5: the end of the file ends the run naming the file and the day.
   DAY_OF_YEAR = 5;
-  const std::string m = fatal_message([] { HMEAS(); });
+  const std::string m = okav_test::fatal_of([] { HMEAS(); });
   EXPECT_NE(m.find("hmeas_days.hmd"), std::string::npos) << m;
   EXPECT_NE(m.find("year 2005, day 5"), std::string::npos) << m;
 }
@@ -80,7 +80,7 @@ TEST_F(MeasuredHumidWind, UnreadableFieldEndsTheRun) {
   std::ofstream(dir / "bad.wnd") << "Wind speed\n2005001   1x.50\n";
   ASSERT_TRUE(io::WND_FILE.open((dir / "bad.wnd").string()));
   io::WND_FILE.skip(1);
-  const std::string m = fatal_message([] { WMEAS(); });
+  const std::string m = okav_test::fatal_of([] { WMEAS(); });
   EXPECT_NE(m.find("bad.wnd, line 2"), std::string::npos) << m;
   EXPECT_NE(m.find("year 2005, day 1"), std::string::npos) << m;
   EXPECT_NE(m.find("1x.50"), std::string::npos) << m;

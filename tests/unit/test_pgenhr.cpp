@@ -15,11 +15,8 @@ class StormShape : public okav_test::WeatherTest {};
 // set-up leaves it.
 TEST_F(StormShape, TwentyMillimetresOverHourSteps) {
   make_watershed({1}, {.steps = 25});
-  STEPS_PER_DAY = 24;
-  TIME_STEP_MINUTES = 60;
+  hourly_steps();
   SUBP(1) = 20.0f;
-  TCONC(1) = 2.0f;
-  AMP_R(1, 1) = 0.3f;
   const int seed10 = RNDSEED(10, 1);
   PGENHR(1);
   EXPECT_NEAR(HALFHR_RAIN_FRAC_DAY, 0.3372f, 1e-4f);

@@ -42,7 +42,7 @@ TEST_F(MeasuredPrecip, OneGageWithAMissingDay) {
   for (int j = 1; j <= 3; ++j) EXPECT_FLOAT_EQ(SUBP(j), 12.5f) << j;
   // Day 4: the file holds fewer days than the run.
   DAY_OF_YEAR = 4;
-  const std::string m = fatal_message([] { PMEAS(); });
+  const std::string m = okav_test::fatal_of([] { PMEAS(); });
   EXPECT_NE(m.find("pmeas_gap.pcp, line 10"), std::string::npos) << m;
   EXPECT_NE(m.find("year 2005, day 4"), std::string::npos) << m;
 }
@@ -80,11 +80,8 @@ TEST_F(MeasuredPrecip, GagesSplitAcrossFiles) {
 
 TEST_F(MeasuredPrecip, DailyDepthSpreadOverStepsUnderOptionOne) {
   make_watershed({1, 1}, {.steps = 24});
-  STEPS_PER_DAY = 24;
-  TIME_STEP_MINUTES = 60;
+  hourly_steps();
   TIME_STEP_OPTION = 1;
-  TCONC(1) = TCONC(2) = 2.0f;
-  AMP_R(1, 1) = 0.3f;
   PRECIP_FILE_COUNT = PRECIP_GAGE_COUNT = PRECIP_GAGES_PER_FILE = 1;
   open_weather(io::PCP_FILES[0], "pmeas_gap.pcp", 4);
   PMEAS();
@@ -107,11 +104,8 @@ TEST_F(MeasuredPrecip, DailyDepthSpreadOverStepsUnderOptionOne) {
 
 TEST_F(MeasuredPrecip, StepLayout) {
   make_watershed({1, 1}, {.steps = 24});
-  STEPS_PER_DAY = 24;
-  TIME_STEP_MINUTES = 60;
+  hourly_steps();
   TIME_STEP_OPTION = 2;
-  TCONC(1) = TCONC(2) = 2.0f;
-  AMP_R(1, 1) = 0.3f;
   PRECIP_FILE_COUNT = PRECIP_GAGE_COUNT = PRECIP_GAGES_PER_FILE = 1;
   open_weather(io::PCP_FILES[0], "pmeas_steps.pcp", 4);
   okav_test::ScratchDir dir("pmeas");
@@ -163,7 +157,7 @@ TEST_F(MeasuredPrecip, StepLayoutNeedsASubDailyStep) {
   make_watershed({1});
   STEPS_PER_DAY = 0;
   TIME_STEP_OPTION = 3;
-  const std::string m = fatal_message([] { PMEAS(); });
+  const std::string m = okav_test::fatal_of([] { PMEAS(); });
   EXPECT_NE(m.find("no sub-daily time step"), std::string::npos) << m;
 }
 

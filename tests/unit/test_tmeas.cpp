@@ -57,7 +57,7 @@ TEST_F(MeasuredTemperature, TemperatureDaysReadAsWritten) {
   EXPECT_EQ(TMX(2), TMX(1));
   // Day 5: the file has ended.
   DAY_OF_YEAR = 5;
-  const std::string m = fatal_message([] { TMEAS(); });
+  const std::string m = okav_test::fatal_of([] { TMEAS(); });
   EXPECT_NE(m.find("tmeas_days.tmp"), std::string::npos) << m;
   EXPECT_NE(m.find("year 2005, day 5"), std::string::npos) << m;
 }
@@ -67,7 +67,7 @@ TEST_F(MeasuredTemperature, TemperatureFileWithoutTheStartDateEndsTheRun) {
   TEMP_FILE_COUNT = TEMP_GAGE_COUNT = TEMP_GAGES_PER_FILE = 1;
   CUR_YEAR = 2006;
   open_weather(io::TMP_FILES[0], "tmeas_days.tmp", 4);
-  const std::string m = fatal_message([] { TMEAS(); });
+  const std::string m = okav_test::fatal_of([] { TMEAS(); });
   EXPECT_NE(m.find("tmeas_days.tmp, line 10"), std::string::npos) << m;
   EXPECT_NE(m.find("ends before the record of year 2006, day 1"), std::string::npos) << m;
 }
@@ -77,7 +77,7 @@ TEST_F(MeasuredTemperature, GageOutsideTheCapacityEndsTheRun) {
   TEMP_FILE_COUNT = TEMP_GAGE_COUNT = TEMP_GAGES_PER_FILE = 1;
   ITGAGE(1) = 3;
   open_weather(io::TMP_FILES[0], "tmeas_days.tmp", 4);
-  const std::string m = fatal_message([] { TMEAS(); });
+  const std::string m = okav_test::fatal_of([] { TMEAS(); });
   EXPECT_NE(m.find("id 3 lies outside"), std::string::npos) << m;
 }
 

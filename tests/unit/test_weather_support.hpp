@@ -14,6 +14,7 @@
 #include "land/land.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
+#include "test_input_scratch.hpp"
 #include "test_support.hpp"
 
 namespace okav_test {
@@ -61,16 +62,15 @@ class WeatherTest : public ::testing::Test {
     okav::set_fatal_throws(false);
     okav::reset_state();
   }
-  // The message with which the call ends the run.
-  template <class F>
-  static std::string fatal_message(F&& f) {
-    try {
-      f();
-    } catch (const okav::FatalError& e) {
-      return e.message;
-    }
-    ADD_FAILURE() << "the run did not end";
-    return {};
+  // Hour-long sub-daily steps (the state allocated with 24 steps or more),
+  // a time of concentration of 2 h in every HRU and a mean half-hour rain
+  // fraction of 0.3 in every month of subbasin 1.
+  static void hourly_steps() {
+    using namespace okav;
+    STEPS_PER_DAY = 24;
+    TIME_STEP_MINUTES = 60;
+    for (int j = 1; j <= HRU_COUNT; ++j) TCONC(j) = 2.0f;
+    for (int m = 1; m <= 12; ++m) AMP_R(m, 1) = 0.3f;
   }
 };
 
