@@ -137,7 +137,8 @@ void CLICON() {
   int last_gen_sub = 0;
   for (int j = 1; j <= HRU_COUNT; ++j) {
     const int s = HRU_SUB(j);
-    if (s != 0 && s == last_gen_sub) {
+    if (!in_subbasin_table(s)) continue;
+    if (s == last_gen_sub) {
       if (TEMP_SOURCE_OPTION == 2) {
         TMX(j) = saved.tmx;
         TMN(j) = saved.tmn;
@@ -181,10 +182,10 @@ void CLICON() {
   // 4. Climate-change shifts and the humidity limits; 5. elevation bands.
   for (int j = 1; j <= HRU_COUNT; ++j) {
     const int s = HRU_SUB(j);
-    if (s >= 1) climate_change(j, s, nsteps);
-    const float shift = s >= 1 ? HUMINC(s, CUR_MONTH) : 0.0f;
-    RHD(j) = std::min(std::max(RHD(j) + shift, 0.01f), 0.99f);
-    if (s >= 1 && ELEVB(1, s) > 0.0f && ELEVB_FR(1, s) > 0.0f) elevation_bands(j, s, nsteps);
+    if (!in_subbasin_table(s)) continue;
+    climate_change(j, s, nsteps);
+    RHD(j) = std::min(std::max(RHD(j) + HUMINC(s, CUR_MONTH), 0.01f), 0.99f);
+    if (ELEVB(1, s) > 0.0f && ELEVB_FR(1, s) > 0.0f) elevation_bands(j, s, nsteps);
   }
 }
 

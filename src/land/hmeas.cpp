@@ -34,6 +34,7 @@ void HMEAS() {
   SubbasinFill<1> generated;
   for (int j = 1; j <= HRU_COUNT; ++j) {
     const int s = HRU_SUB(j);
+    if (!in_subbasin_table(s)) continue;
     const float v = hmeas[weather_gage(IHGAGE, s, io::HMD_FILE, "relative humidity")];
     if (v >= -97.0f) {
       if (v > 0.0f && v < 1.0f) {

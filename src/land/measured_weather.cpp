@@ -69,9 +69,7 @@ void read_gage_file_day(io::InFile& f, int& seek_flag, int gage_count, GageDay& 
 }
 
 int weather_gage(const Array1<int>& gages, int s, const io::InFile& f, std::string_view kind) {
-  if (s < 1 || s > gages.extent(1))
-    fatal_range(f.name(), "subbasins with a " + std::string(kind) + " gage", s, 1,
-                gages.extent(1));
+  // s lies in the subbasin table (in_subbasin_table).
   const int g = gages(s);
   if (g < 1 || g > GAGE_MAX)
     fatal_range(f.name(),

@@ -17,6 +17,7 @@
 #include "io/format.hpp"
 #include "io/infile.hpp"
 #include "state/array.hpp"
+#include "state/capacities.hpp"
 
 namespace okav {
 
@@ -41,9 +42,14 @@ void read_weather_day(io::InFile& f, int& seek_flag, SeekStop stop, const io::Fo
 void read_weather_line(io::InFile& f, const io::Format& fmt, io::ReadTarget* t, int n,
                        std::string_view what);
 
-// The gage that subbasin `s` names in `gages` (IRGAGE, ITGAGE, ...), checked
-// against the subbasin table and the gage capacity: one outside them ends the
-// run naming the weather file `f` and the subbasin.
+// An HRU whose subbasin number lies outside the subbasin table belongs to no
+// subbasin: it has neither gages nor weather statistics, so no weather is
+// read or generated for it and its values stay as the day's reset left them.
+inline bool in_subbasin_table(int s) { return s >= 1 && s <= SUBBASIN_MAX; }
+
+// The gage that subbasin `s` (in the subbasin table) names in `gages`
+// (IRGAGE, ITGAGE, ...), checked against the gage capacity: one outside it
+// ends the run naming the weather file `f` and the subbasin.
 int weather_gage(const Array1<int>& gages, int s, const io::InFile& f, std::string_view kind);
 
 // Text of the simulated day for messages: "year 2005, day 17".

@@ -212,6 +212,7 @@ void PMEAS() {
   const io::InFile& f1 = io::PCP_FILES[0];
   for (int j = 1; j <= HRU_COUNT; ++j) {
     const int s = HRU_SUB(j);
+    if (!in_subbasin_table(s)) continue;
     const int g = weather_gage(IRGAGE, s, f1, "precipitation");
     SUBP(j) = rmeas[g];
     if (step_layout)

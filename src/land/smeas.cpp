@@ -26,10 +26,11 @@ void SMEAS() {
 
   SubbasinFill<1> generated;
   for (int j = 1; j <= HRU_COUNT; ++j) {
+    const int s = HRU_SUB(j);
+    if (!in_subbasin_table(s)) continue;
     const int wet_state = NPCP(j);
     CLGEN(j);
     if (keep_wet_state) NPCP(j) = wet_state;
-    const int s = HRU_SUB(j);
     HRU_RA(j) = slrmeas[weather_gage(ISGAGE, s, io::SLR_FILE, "solar radiation")];
     if (HRU_RA(j) < -97.0f) generated.fill(s, {&HRU_RA(j)}, [j] { SLRGEN(j); });
   }

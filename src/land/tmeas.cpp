@@ -51,9 +51,10 @@ void TMEAS() {
   SubbasinFill<2> generated;
   const io::InFile& f1 = io::TMP_FILES[0];
   for (int j = 1; j <= HRU_COUNT; ++j) {
+    const int s = HRU_SUB(j);
+    if (!in_subbasin_table(s)) continue;
     // Every HRU's residuals advance every day, measured or not.
     WEATGN(j);
-    const int s = HRU_SUB(j);
     const int g = weather_gage(ITGAGE, s, f1, "temperature");
     TMX(j) = txmeas[g];
     TMN(j) = tnmeas[g];

@@ -18,6 +18,7 @@ void WMEAS() {
   SubbasinFill<1> generated;
   for (int j = 1; j <= HRU_COUNT; ++j) {
     const int s = HRU_SUB(j);
+    if (!in_subbasin_table(s)) continue;
     U10(j) = wmeas[weather_gage(IWGAGE, s, io::WND_FILE, "wind speed")];
     if (U10(j) < -97.0f) generated.fill(s, {&U10(j)}, [j] { WNDGEN(j); });
   }
