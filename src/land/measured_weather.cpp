@@ -15,7 +15,7 @@ std::string weather_day_text() {
 void read_weather_line(io::InFile& f, const io::Format& fmt, io::ReadTarget* t, int n,
                        std::string_view what) {
   if (!f.is_open())
-    fatal_input(f.name(), 0, what,
+    fatal_input(f.name().empty() ? std::string("(no file named)") : f.name(), 0, what,
                 "the file is not open, but its records are needed on " + weather_day_text());
   if (!f.next_line())
     fatal_input(f.name(), f.line_number() + 1, what,

@@ -155,6 +155,15 @@ TEST_F(DailyWeather, MeasuredEvapotranspiration) {
   EXPECT_NE(m.find("year 2005, day 3"), std::string::npos) << m;
 }
 
+TEST_F(DailyWeather, EvapotranspirationFromAFileNeverNamed) {
+  make_watershed({1});
+  PET_METHOD_OPTION = 3;
+  const std::string m = okav_test::fatal_of([] { CLICON(); });
+  EXPECT_NE(m.find("potential evapotranspiration record: the file is not open"),
+            std::string::npos)
+      << m;
+}
+
 TEST_F(DailyWeather, MeasuredRadiationKeepsTheWetDayChain) {
   make_watershed({1, 1});
   PRECIP_SOURCE_OPTION = 2;
