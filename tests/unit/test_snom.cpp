@@ -17,25 +17,7 @@ struct Snom : SurfaceDay {
     SNOW_COVER_FULL_MM = 10.0f;
     SNOW_COVER_C1 = 1.8653f;
     SNOW_COVER_C2 = 5.1169f;
-    for (int b = 1; b <= 10; ++b) {
-      SUB_SFTMP(b, 1) = 0.0f;
-      SUB_SMTMP(b, 1) = 0.5f;
-      SUB_SMFMX(b, 1) = 6.5f;
-      SUB_SMFMN(b, 1) = 2.5f;
-      SUB_TIMP(b, 1) = 1.0f;
-    }
-  }
-  // Three bands of 30, 40 and 30 % of the subbasin; band 4 has no area.
-  static void three_bands() {
-    const float elev[] = {500.0f, 800.0f, 1100.0f};
-    const float fr[] = {0.3f, 0.4f, 0.3f};
-    for (int b = 1; b <= 3; ++b) {
-      ELEVB(b, 1) = elev[b - 1];
-      ELEVB_FR(b, 1) = fr[b - 1];
-    }
-    ELEVB(4, 1) = 1400.0f;
-    ELEVB_FR(4, 1) = 0.0f;
-    ELEVB_FR(5, 1) = 0.2f;  // beyond the first band without area: not used
+    band_parameters(6.5f, 2.5f);
   }
   static float band_snow() {
     float s = 0.0f;
@@ -143,16 +125,8 @@ TEST_F(Snom, MeltFactorAndCoverCurve) {
 
 TEST_F(Snom, ThreeBands) {
   three_bands();
-  SNOEB(1, 1) = 20.0f;
-  SNOEB(2, 1) = 30.0f;
-  SNOEB(3, 1) = 40.0f;
-  SNOEB(4, 1) = 5.0f;
+  three_band_day(1);
   SNOTMPEB(4, 1) = 7.0f;
-  // (mean, maximum, precipitation) of each band
-  TAVBAND(1, 1) = 4.0f;  TMXBAND(1, 1) = 9.0f;  PCPBAND(1, 1) = 10.0f;
-  TAVBAND(2, 1) = 1.0f;  TMXBAND(2, 1) = 4.0f;  PCPBAND(2, 1) = 12.0f;
-  TAVBAND(3, 1) = -3.0f; TMXBAND(3, 1) = 2.0f;  PCPBAND(3, 1) = 14.0f;
-  TAVBAND(4, 1) = 9.0f;  TMXBAND(4, 1) = 15.0f; PCPBAND(4, 1) = 16.0f;
   const float snow_before = band_snow();
   SUBP(1) = PRECIP_DAY = 11.0f;
   SNOM();

@@ -26,13 +26,7 @@ struct Surface : SurfaceDay {
     BRT(1) = 0.5f;
     TCONC(1) = 2.0f;
     SNOW_COVER_FULL_MM = 1.0f;
-    for (int b = 1; b <= 10; ++b) {
-      SUB_SFTMP(b, 1) = 0.0f;
-      SUB_SMTMP(b, 1) = 0.5f;
-      SUB_SMFMX(b, 1) = 4.5f;
-      SUB_SMFMN(b, 1) = 4.5f;
-      SUB_TIMP(b, 1) = 1.0f;
-    }
+    band_parameters(4.5f, 4.5f);
     TMPAV(1) = 10.0f;
     TMX(1) = 0.0f;  // no melt unless a case asks for it
     SOL_NLY(1) = 3;
@@ -187,19 +181,8 @@ TEST_F(Surface, SnowBandRecords) {
   }
   HRUNO(1) = "0001";
   HRUNO(2) = "0002";
-  const float elev[] = {500.0f, 800.0f, 1100.0f};
-  const float fr[] = {0.3f, 0.4f, 0.3f};
-  for (int b = 1; b <= 10; ++b) {
-    SUB_SFTMP(b, 1) = 0.0f;
-    SUB_SMTMP(b, 1) = 0.5f;
-    SUB_SMFMX(b, 1) = 6.5f;
-    SUB_SMFMN(b, 1) = 2.5f;
-    SUB_TIMP(b, 1) = 1.0f;
-    if (b <= 3) {
-      ELEVB(b, 1) = elev[b - 1];
-      ELEVB_FR(b, 1) = fr[b - 1];
-    }
-  }
+  band_parameters(6.5f, 2.5f);
+  three_bands();
   SNOW_COVER_FULL_MM = 10.0f;
   CALENDAR_DAY = 81;  // melt factor 4.5
   HALFHR_RAIN_FIX_FLAG = 1;
@@ -207,14 +190,8 @@ TEST_F(Surface, SnowBandRecords) {
   CUR_YEAR = 1995;
   // HRU 1 as in the three-band day; band 4 has no area and band 10 snow
   // that no band step reaches.
-  SNOEB(1, 1) = 20.0f;
-  SNOEB(2, 1) = 30.0f;
-  SNOEB(3, 1) = 40.0f;
-  SNOEB(4, 1) = 5.0f;
+  three_band_day(1);
   SNOEB(10, 1) = 1234.5678f;
-  TAVBAND(1, 1) = 4.0f;  TMXBAND(1, 1) = 9.0f;  PCPBAND(1, 1) = 10.0f;
-  TAVBAND(2, 1) = 1.0f;  TMXBAND(2, 1) = 4.0f;  PCPBAND(2, 1) = 12.0f;
-  TAVBAND(3, 1) = -3.0f; TMXBAND(3, 1) = 2.0f;  PCPBAND(3, 1) = 14.0f;
   // HRU 2: cold and dry bands keep their snow.
   SNOEB(1, 2) = 1.5f;
   SNOEB(2, 2) = 2.25f;
