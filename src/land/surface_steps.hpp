@@ -20,7 +20,7 @@ void TRAN();            // transmission losses in the tributary channels
 
 // Start-up check of the sub-daily runoff: with a time-step option other
 // than 0 the run needs a step length and every HRU's soil water at field
-// capacity; otherwise it ends with a message.
+// capacity (open water excepted); otherwise it ends with a message.
 void check_green_ampt_setup();
 
 // Writes the HRU's record of snow water by elevation band (output.snw).

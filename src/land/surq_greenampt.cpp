@@ -30,17 +30,27 @@ float infiltration_at_step_end(float cum_before, float ke_step, float suction) {
   return next;
 }
 
+// The equation divides by the step length and by the profile's water at
+// field capacity: a run without either cannot go on.
+void refuse_without_steps(int steps) {
+  if (TIME_STEP_MINUTES <= 0 || steps < 1)
+    fatal("Sub-daily runoff needs a sub-daily time step: the time step is " +
+          std::to_string(TIME_STEP_MINUTES) + " minutes");
+}
+void refuse_without_field_capacity(int j) {
+  if (SOL_SUMFC(j) <= 0.0f)
+    fatal("Sub-daily runoff needs soil water at field capacity: the soil of HRU " +
+          std::to_string(j) + " holds none");
+}
+
 }  // namespace
 
 void check_green_ampt_setup() {
   if (TIME_STEP_OPTION == 0) return;
-  if (TIME_STEP_MINUTES <= 0 || STEPS_PER_DAY < 1)
-    fatal("Sub-daily runoff needs a sub-daily time step: the time step is " +
-          std::to_string(TIME_STEP_MINUTES) + " minutes");
+  refuse_without_steps(STEPS_PER_DAY);
   for (int j = 1; j <= HRU_COUNT; ++j) {
-    if (SOL_SUMFC(j) <= 0.0f)
-      fatal("Sub-daily runoff needs soil water at field capacity: the soil of HRU " +
-            std::to_string(j) + " holds none");
+    const bool open_water = IDPLT(j) > 0 && CPNM(IDPLT(j)) == "WATR";  // no surface day
+    if (!open_water) refuse_without_field_capacity(j);
   }
 }
 
@@ -51,12 +61,8 @@ void check_green_ampt_setup() {
 void SURQ_GREENAMPT() {
   const int j = CUR_HRU;
   const int steps = std::min(STEPS_PER_DAY, HHQDAY.ubound(1));
-  if (TIME_STEP_MINUTES <= 0 || steps < 1)
-    fatal("Sub-daily runoff needs a sub-daily time step: the time step is " +
-          std::to_string(TIME_STEP_MINUTES) + " minutes");
-  if (SOL_SUMFC(j) <= 0.0f)
-    fatal("Sub-daily runoff needs soil water at field capacity: the soil of HRU " +
-          std::to_string(j) + " holds none");
+  refuse_without_steps(steps);
+  refuse_without_field_capacity(j);
   const float dt = static_cast<float>(TIME_STEP_MINUTES);
 
   float ke = 56.82f * std::pow(SOL_K(1, j), 0.286f) / (1.0f + 0.051f * std::exp(0.062f * CNDAY(j))) - 2.0f;

@@ -98,6 +98,10 @@ TEST_F(GreenAmpt, GuardsOfTheInfiltrationEquation) {
   SOL_SUMFC(1) = 0.0f;
   EXPECT_THROW(SURQ_GREENAMPT(), FatalError);
   EXPECT_THROW(check_green_ampt_setup(), FatalError);
+  IDPLT(1) = 1;
+  CPNM(1) = "WATR";  // open water has no surface day
+  EXPECT_NO_THROW(check_green_ampt_setup());
+  IDPLT(1) = 0;
   SOL_SUMFC(1) = 100.0f;
   TIME_STEP_MINUTES = 0;
   EXPECT_THROW(SURQ_GREENAMPT(), FatalError);
