@@ -78,7 +78,8 @@ std::vector<Store> stores_of(int j) {
 struct Finding {
   int hru_days = 0;         // land HRU-days checked
   int open_water_days = 0;  // open-water HRU-days, listed apart
-  int unbuilt_percolation_days = 0;
+  int unbuilt_percolation_days = 0;  // wet days on which the soil-water step took nothing
+  int percolation_days = 0;          // wet days on which it took the water
   int failures = 0;
   double worst = 0.0;  // largest error relative to the allowance
   std::string first_failures;
@@ -97,6 +98,10 @@ struct DayWatch {
 
 Finding finding;
 DayWatch watch;
+
+// A leak put in on purpose: on this HRU-day, 0.01 mm of the deep aquifer's
+// water vanishes just before evapotranspiration (0 = none).
+int leak_hru = 0, leak_day = 0, leak_year = 0;
 
 void check_day(int j) {
   // Water in (mm over the HRU), one line each.
@@ -135,7 +140,7 @@ void check_day(int j) {
   // and irrigation of the day stay with no store.
   double infiltration_not_taken = 0.0;
   if (watch.percolation_idle) {
-    infiltration_not_taken = watch.infiltration + irrigation;
+    infiltration_not_taken = watch.infiltration + irrigation;  // the septic effluent is not counted in
     ++finding.unbuilt_percolation_days;
   }
 
@@ -194,12 +199,22 @@ bool watch_step(const char* step) {
     const int l = I_SEP(j);
     if (ISEP_OPT(j) != 0 && l >= 1 && l <= SOL_NLY(j) && SOL_TMP(l, j) > 0.0f)
       watch.septic_effluent = QSTEMM(j);
+  } else if (name == "ETACT") {
+    if (j == leak_hru && DAY_OF_YEAR == leak_day && CUR_YEAR == leak_year)
+      DEEPST(j) -= 0.01f;
   } else if (name == "ETPOT") {
-    // The soil-water step took no water at all: not built yet.
-    watch.percolation_idle = soil_water(j) == watch.soil_before_percolation &&
-                             SEPBTM(j) == watch.sepbtm && LATQ(j) == watch.latq &&
-                             QTILE_DAY == 0.0f;
-    if (watch.percolation_idle) watch.septic_effluent = 0.0;
+    // A wet day on which the soil-water step took no water at all: the step
+    // is not built yet.
+    if (watch.infiltration + static_cast<double>(AIRD(j)) + watch.septic_effluent > 0.0) {
+      watch.percolation_idle = soil_water(j) == watch.soil_before_percolation &&
+                               SEPBTM(j) == watch.sepbtm && LATQ(j) == watch.latq &&
+                               QTILE_DAY == 0.0f;
+      if (watch.percolation_idle) {
+        watch.septic_effluent = 0.0;
+      } else {
+        ++finding.percolation_days;
+      }
+    }
   } else if (name == "SUMV") {
     if (watch.start.empty())
       ++finding.open_water_days;
@@ -234,6 +249,21 @@ Finding run_with_watch(const std::string& variant) {
   return finding;
 }
 
+// The check sees a small leak on the one HRU-day it happens.
+TEST(LandWaterBalance, FindsWaterLostOnOneHruDay) {
+#ifndef OKAV_CHECKED
+  GTEST_SKIP() << "the subbasin day's step probe exists in checked builds only";
+#else
+  leak_hru = 5;
+  leak_day = 200;
+  leak_year = 2002;
+  const Finding f = run_with_watch("");
+  leak_hru = 0;
+  EXPECT_EQ(f.failures, 1);
+  EXPECT_NE(f.first_failures.find("year 2002 day 200 HRU 5:"), std::string::npos) << f.first_failures;
+#endif
+}
+
 TEST(LandWaterBalance, EveryHruDayOfTheSampleAndItsMeasuredVariantKeepsItsWater) {
 #ifndef OKAV_CHECKED
   GTEST_SKIP() << "the subbasin day's step probe exists in checked builds only";
@@ -247,7 +277,12 @@ TEST(LandWaterBalance, EveryHruDayOfTheSampleAndItsMeasuredVariantKeepsItsWater)
     const Finding f = run_with_watch(c.variant);
     EXPECT_EQ(f.hru_days + f.open_water_days, 12 * c.days);
     EXPECT_EQ(f.failures, 0) << f.first_failures;
-    std::printf("[%s] %d land HRU-days, %d open-water, %d without a soil-water step; worst %.3g of the allowance\n",
+    // Once the soil-water step takes the water of wet days it takes it on
+    // every wet day: the allowance for a step not yet built hides nothing.
+    if (f.percolation_days > 0) {
+      EXPECT_EQ(f.unbuilt_percolation_days, 0);
+    }
+    std::printf("[%s] %d land HRU-days, %d open-water, %d wet days without a soil-water step; worst %.3g of the allowance\n",
                 c.variant, f.hru_days, f.open_water_days, f.unbuilt_percolation_days, f.worst);
   }
 #endif
