@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -82,6 +83,7 @@ struct Finding {
   int percolation_days = 0;          // wet days on which it took the water
   int failures = 0;
   double worst = 0.0;  // largest error relative to the allowance
+  double totals[20] = {};  // each flux summed over the run (mm), in the order of `flux_names`
   std::string first_failures;
 };
 
@@ -98,6 +100,13 @@ struct DayWatch {
 
 Finding finding;
 DayWatch watch;
+
+const char* const flux_names[] = {
+    "precipitation", "overland inflow", "irrigation", "routed groundwater",
+    "retention irrigation", "septic effluent", "canopy evaporation", "transpiration",
+    "sublimation", "soil evaporation", "revap", "surface runoff", "lateral flow", "tile flow",
+    "groundwater flow", "deep groundwater flow", "pond, wetland and pothole evaporation",
+    "wetland seepage lost", "infiltration not taken"};
 
 // A leak put in on purpose: on this HRU-day, 0.01 mm of the deep aquifer's
 // water vanishes just before evapotranspiration (0 = none).
@@ -150,6 +159,15 @@ void check_day(int j) {
                      surface_runoff + lateral_flow + tile_flow + groundwater_flow +
                      deep_groundwater_flow + pond_evaporation + wetland_evaporation +
                      pothole_evaporation + wetland_seepage_lost + infiltration_not_taken;
+
+  const double fluxes[] = {precipitation, overland_inflow, irrigation, routed_groundwater,
+                           retention_irrigation, septic_effluent, canopy_evaporation,
+                           transpiration, sublimation, soil_evaporation, revap, surface_runoff,
+                           lateral_flow, tile_flow, groundwater_flow, deep_groundwater_flow,
+                           pond_evaporation + wetland_evaporation + pothole_evaporation,
+                           wetland_seepage_lost, infiltration_not_taken};
+  static_assert(std::size(fluxes) == std::size(flux_names));
+  for (size_t k = 0; k < std::size(fluxes); ++k) finding.totals[k] += fluxes[k];
 
   const std::vector<Store> end = stores_of(j);
   double change = 0.0;
@@ -284,6 +302,8 @@ TEST(LandWaterBalance, EveryHruDayOfTheSampleAndItsMeasuredVariantKeepsItsWater)
     }
     std::printf("[%s] %d land HRU-days, %d open-water, %d wet days without a soil-water step; worst %.3g of the allowance\n",
                 c.variant, f.hru_days, f.open_water_days, f.unbuilt_percolation_days, f.worst);
+    for (size_t k = 0; k < std::size(flux_names); ++k)
+      std::printf("  %-40s %12.3f mm\n", flux_names[k], f.totals[k]);
   }
 #endif
 }
