@@ -185,7 +185,7 @@ void subbasin(const Command& c) {
 void route(const Command& c) {
   const int n = c.n;
   store_in_table(c, "hydrograph store", IHOUTS(n));
-  in_table(c, "first number", INUM1S(n), REACH_MAX, "the reaches");
+  in_table(c, "first number", INUM1S(n), CH_L2.extent(1), "the reaches");
   store_in_table(c, "second number", INUM2S(n));
   const std::string cont = continuation(c);
   REACH_COUNT += 1;

@@ -21,11 +21,15 @@ void READOPS();       // scheduled-practice file of HRU CUR_HRU
 void READSNO();       // elevation-band snow file of the subbasin being read
 void READWUS();       // water-use file of the subbasin being read
 void READPND();       // pond and wetland file of the subbasin being read
-void READRTE();       // reach routing file of reach CMD_NUM1
-void READSWQ();       // stream water-quality file of reach CMD_NUM1
-void READRES();       // reservoir file of reservoir CMD_NUM1
-void READLWQ();       // lake water-quality file of reservoir CMD_NUM1
-void LWQDEF();        // defaults of the lake water-quality values of reservoir DAY_OF_YEAR
+// Reach and reservoir readers: the configuration reader opens the object's
+// files into io::RTE_FILE, io::SWQ_FILE, io::RES_FILE and io::LWQ_FILE
+// (io/units.hpp) and sets the object's number first; each reader reads its
+// file from the first line and closes it.
+void READRTE();       // reach routing file of reach CUR_REACH (required)
+void READSWQ();       // stream water-quality file of reach CUR_REACH (defaults when missing)
+void READRES();       // reservoir file of reservoir DAY_OF_YEAR, with its outflow files
+void READLWQ();       // lake water-quality file of reservoir DAY_OF_YEAR (only when named)
+void LWQDEF();        // lake defaults of reservoir DAY_OF_YEAR (every reservoir command, last)
 void READRU();        // routing-unit file of the subbasin of the current command
 void READMON();       // monthly recorded-load file of the current command
 void READYR();        // yearly recorded-load file of the current command

@@ -1,6 +1,273 @@
+// Reservoir file of the reservoir numbered DAY_OF_YEAR (the configuration
+// reader's index of the reservoir being read): spillway areas and volumes,
+// initial water and sediment, bottom conductivity, outflow method, monthly
+// release limits, targets and consumptive use, evaporation coefficient.
+// Every line is optional (an empty file gives a reservoir of defaults).  After
+// reading, the defaults are applied in the file's units, the values are
+// converted to those of the model state (m3, m3/day, t/m3), and the
+// surface-area relation and the sediment settling terms are derived.  A
+// reservoir with measured monthly outflow has its outflow table loaded; one
+// with measured daily outflow has its daily outflow file opened and left
+// positioned after its first line for the reservoir routing.
+//
+// The configuration reader has opened the file into RES_FILE; this reader
+// reads it from its first line and closes it.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "base/caps.hpp"
+#include "base/fatal.hpp"
 #include "input/input.hpp"
+#include "input/line_values.hpp"
+#include "input/object_files.hpp"
+#include "io/listread.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
 
 namespace okav {
-// Reservoir file of reservoir CMD_NUM1: not yet built.
-void READRES() {}
+
+namespace {
+
+constexpr const char* kWhat = "reservoir file";
+
+// The lines of the reservoir file, all optional, with its six-value lines
+// and its file-name lines.
+class ReservoirLines : public LineValueReader {
+ public:
+  explicit ReservoirLines(io::InFile& f) : LineValueReader(f) {}
+
+  // Six values from one line: values the line does not hold keep theirs, so
+  // a short line never takes the heading line that follows it.
+  void six(Array2<float>& table, int first_month, int r) {
+    opt_text();
+    if (!more_) return;
+    float v[6];
+    io::ReadTarget t[6];
+    for (int k = 0; k < 6; ++k) {
+      v[k] = table(first_month + k, r);
+      t[k] = io::target(v[k]);
+    }
+    io::read_list_targets_str(f_.current(), t, 6);
+    for (int k = 0; k < 6; ++k) table(first_month + k, r) = v[k];
+  }
+  // A file name: the first 13 characters of the line; false when the file
+  // has ended before it.
+  bool name(Text<13>& n) {
+    opt_text();
+    if (!more_) return false;
+    n = std::string_view(f_.current()).substr(0, 13);
+    return true;
+  }
+  // Line number of the last line read.
+  int line() const { return f_.line_number(); }
+};
+
+// A reservoir read again starts from the values of one never read, so a
+// value that the second file does not reach is not converted twice.
+void clear_reservoir(int r) {
+  RES_SUB(r) = 0;
+  MORES(r) = 0;
+  IYRES(r) = 0;
+  for (Array1<float>* a : {&RES_ESA, &RES_EVOL, &RES_PSA, &RES_PVOL, &RES_VOL, &RES_SED, &RES_NSED,
+                           &RES_K, &RES_RR, &WURTNF, &EVRSV, &OFLOWMN_FPS, &STARG_FPS})
+    (*a)(r) = 0.0f;
+  IRESCO(r) = 0;
+  IFLOD1R(r) = 0;
+  IFLOD2R(r) = 0;
+  NDTARGR(r) = 0;
+  for (int m = 1; m <= 12; ++m) {
+    OFLOWMX(m, r) = 0.0f;
+    OFLOWMN(m, r) = 0.0f;
+    STARG(m, r) = 0.0f;
+    WURESN(m, r) = 0.0f;
+  }
+  for (int y = 1; y <= RES_OUT.extent(3); ++y)
+    for (int m = 1; m <= 12; ++m) RES_OUT(r, m, y) = 0.0f;
+}
+
+// Blank name, or no file of that name: the measured outflow the method
+// needs is missing.
+[[noreturn]] void missing_outflow_file(const std::string& res_file, int line, std::string_view what,
+                                       const Text<13>& name) {
+  const std::string shown = name.blank() ? std::string("(blank)") : "\"" + name.str() + "\"";
+  fatal_input(
+      res_file, line, what,
+      "the " + std::string(what) + " " + shown + " cannot be opened (missing or unreadable)");
+}
+
+// Measured monthly outflow (m3/s in the file, m3/day in the table): one
+// record of twelve months per simulated year, from the first year on.
+void read_monthly_outflow(int r, const std::string& res_file, int name_line, Text<13> name) {
+  CAPS(name);
+  io::InFile f;
+  if (name.blank() || !f.open(name.str()))
+    missing_outflow_file(res_file, name_line, "monthly outflow file", name);
+  if (!f.next_line())
+    fatal_input(f.name(), 1, "title", "the monthly outflow file has no first line");
+  const int years = std::min(YEARS_TOTAL + 2, RES_OUT.extent(3));
+  for (int y = 1; y <= years; ++y) {
+    float v[12];
+    io::ReadTarget t[12];
+    for (int m = 0; m < 12; ++m) {
+      v[m] = RES_OUT(r, m + 1, y);
+      t[m] = io::target(v[m]);
+    }
+    const io::ReadResult got = io::read_list_targets(f, t, 12);
+    // A record cut short by the end of the file keeps the months it holds,
+    // converted like the others.
+    for (int m = 0; m < 12; ++m) RES_OUT(r, m + 1, y) = v[m] * 86400.0f;
+    if (got == io::ReadResult::End) break;
+  }
+  f.close();
+}
+
+// Measured daily outflow: the file stays open after its first line for the
+// reservoir routing, which reads one record a day.
+void open_daily_outflow(int r, const std::string& res_file, int name_line, Text<13> name) {
+  CAPS(name);
+  io::InFile& f = io::reservoir_daily_outflow_file(r);
+  if (name.blank() || !f.open(name.str()))
+    missing_outflow_file(res_file, name_line, "daily outflow file", name);
+  if (!f.next_line()) fatal_input(f.name(), 1, "title", "the daily outflow file has no first line");
+}
+
+}  // namespace
+
+void READRES() {
+  io::InFile& f = io::RES_FILE;
+  const int r = DAY_OF_YEAR;
+  objfile::check_number(f, kWhat, "of reservoirs (reservoir number of the reservoir command)", r,
+                        RES_SUB.extent(1));
+  const std::string res_file = objfile::label(f, kWhat);
+  clear_reservoir(r);
+
+  Text<13> monthly_name;  // line 24
+  Text<13> daily_name;    // line 32
+  int monthly_line = 0, daily_line = 0;
+  float d = 0.0f;  // particle diameter (micrometres), line 12
+
+  ReservoirLines in(f);
+  in.opt_text();  // title
+  in.opt(RES_SUB(r));
+  in.opt(MORES(r));
+  in.opt(IYRES(r));
+  in.opt(RES_ESA(r));
+  in.opt(RES_EVOL(r));
+  in.opt(RES_PSA(r));
+  in.opt(RES_PVOL(r));
+  in.opt(RES_VOL(r));
+  in.opt(RES_SED(r));
+  in.opt(RES_NSED(r));
+  in.opt(d);
+  in.opt(RES_K(r));
+  in.opt(IRESCO(r));
+  in.opt_text();
+  in.six(OFLOWMX, 1, r);
+  in.opt_text();
+  in.six(OFLOWMX, 7, r);
+  in.opt_text();
+  in.six(OFLOWMN, 1, r);
+  in.opt_text();
+  in.six(OFLOWMN, 7, r);
+  in.opt(RES_RR(r));
+  if (in.name(monthly_name)) monthly_line = in.line();
+  in.opt(IFLOD1R(r));
+  in.opt(IFLOD2R(r));
+  in.opt(NDTARGR(r));
+  in.opt_text();
+  in.six(STARG, 1, r);
+  in.opt_text();
+  in.six(STARG, 7, r);
+  if (in.name(daily_name)) daily_line = in.line();
+  in.opt_text();
+  in.six(WURESN, 1, r);
+  in.opt_text();
+  in.six(WURESN, 7, r);
+  in.opt(WURTNF(r));
+  in.opt(EVRSV(r));
+  in.opt(OFLOWMN_FPS(r));
+  in.opt(STARG_FPS(r));
+
+  // ---- defaults and caps, in the file's units (10^4 m3, ha) ----
+  if (RES_SUB(r) < 1) RES_SUB(r) = 1;
+  if (NDTARGR(r) < 1) NDTARGR(r) = 15;
+  if (d <= 0.0f) d = 10.0f;
+  if (RES_PVOL(r) + RES_EVOL(r) > 0.0f) {
+    if (RES_PVOL(r) <= 0.0f) RES_PVOL(r) = 0.9f * RES_EVOL(r);
+  } else if (RES_PVOL(r) <= 0.0f) {
+    RES_PVOL(r) = 60000.0f;
+  }
+  if (RES_EVOL(r) <= 0.0f) RES_EVOL(r) = 1.11f * RES_PVOL(r);
+  if (RES_PSA(r) <= 0.0f) RES_PSA(r) = 0.08f * RES_PVOL(r);
+  if (RES_ESA(r) <= 0.0f) RES_ESA(r) = 1.5f * RES_PSA(r);
+  const float cap = RES_PVOL(r) + 0.1f * (RES_EVOL(r) - RES_PVOL(r));
+  if (RES_VOL(r) > cap) RES_VOL(r) = cap;
+  if (EVRSV(r) <= 0.0f) EVRSV(r) = 0.6f;
+
+  // ---- to the units of the model state ----
+  RES_EVOL(r) = RES_EVOL(r) * 10000.0f;
+  RES_PVOL(r) = RES_PVOL(r) * 10000.0f;
+  RES_VOL(r) = RES_VOL(r) * 10000.0f;
+  RES_RR(r) = RES_RR(r) * 86400.0f;
+  RES_SED(r) = RES_SED(r) * 1.0e-6f;
+  RES_SIL(r) = RES_SED(r);
+  RES_SAN(r) = 0.0f;
+  RES_CLA(r) = 0.0f;
+  RES_SAG(r) = 0.0f;
+  RES_LAG(r) = 0.0f;
+  RES_GRA(r) = 0.0f;
+  RES_NSED(r) = RES_NSED(r) * 1.0e-6f;
+  const float dmm = d / 1000.0f;
+  VELSETLR(r) = 9864.0f * (dmm * dmm);
+  for (int m = 1; m <= 12; ++m) {
+    WURESN(m, r) = WURESN(m, r) * 10000.0f;
+    STARG(m, r) = STARG(m, r) * 10000.0f;
+    OFLOWMX(m, r) = OFLOWMX(m, r) * 86400.0f;
+    OFLOWMN(m, r) = OFLOWMN(m, r) * 86400.0f;
+  }
+  if (STARG_FPS(r) < 1.0e-6f) STARG_FPS(r) = 1.0f;
+  OFLOWMN_FPS(r) = OFLOWMN_FPS(r) * RES_PVOL(r);
+
+  if (IRESCO(r) == 3) open_daily_outflow(r, res_file, daily_line, daily_name);
+
+  RES_READ_COUNT = RES_READ_COUNT + 1.0f;
+  WSHD_RES_VOL_INIT = WSHD_RES_VOL_INIT + RES_VOL(r);
+  WSHD_RES_SED_INIT = WSHD_RES_SED_INIT + RES_VOL(r) * RES_SED(r);
+
+  // Surface area (ha) = BR1 x volume (m3) ^ BR2, through the two spillway
+  // points; the quotient of area and volume is raised to the power.
+  if (RES_ESA(r) - RES_PSA(r) > 0.0f && RES_EVOL(r) - RES_PVOL(r) > 0.0f) {
+    const float lv = std::log10(RES_EVOL(r)) - std::log10(RES_PVOL(r));
+    const float la = std::log10(RES_ESA(r)) - std::log10(RES_PSA(r));
+    BR2(r) = lv > 1.0e-4f ? la / lv : la / 0.001f;
+    if (BR2(r) > 0.9f) {
+      BR2(r) = 0.9f;
+      BR1(r) = std::pow(RES_PSA(r) / RES_PVOL(r), 0.9f);
+    } else {
+      BR1(r) = std::pow(RES_ESA(r) / RES_EVOL(r), BR2(r));
+    }
+  } else {
+    BR2(r) = 0.9f;
+    BR1(r) = std::pow(RES_PSA(r) / RES_PVOL(r), 0.9f);
+  }
+
+  // Part of the suspended sediment above the equilibrium concentration that
+  // stays in suspension over one routing step.
+  if (TIME_STEP_OPTION >= 3) {
+    if (STEPS_PER_DAY <= 0)
+      fatal("reservoir " + std::to_string(r) + " (" + res_file +
+            "): sub-daily routing (TIME_STEP_OPTION " + std::to_string(TIME_STEP_OPTION) +
+            " in the basin file) needs a sub-daily time step in file.cio");
+    SED_STLR(r) = std::exp(-0.184f * d / static_cast<float>(STEPS_PER_DAY));
+  } else {
+    SED_STLR(r) = std::exp(-0.184f * d);
+  }
+
+  if (IRESCO(r) == 1) read_monthly_outflow(r, res_file, monthly_line, monthly_name);
+
+  f.close();
+}
+
 }  // namespace okav

@@ -1,6 +1,431 @@
+// Subbasin file: the subbasin's area, weather records, elevation bands and
+// their snow values, tributary channel, climate-change shifts and the list of
+// its HRUs with the files that describe each of them.
+//
+// Lines 1-52 are laid out by line number and all must be present.  Line 53
+// holds the number of HRUs, eight headings follow, then one line per HRU
+// naming its files.  For each HRU the files are opened on their units and
+// read by their readers in a fixed order while the subbasin sums are
+// gathered.  After the list come the subbasin's own defaults, the check of the
+// elevation-band fractions, the values copied into every HRU, and the
+// weather-generator, pond and water-use readers.
+//
+// The subbasin being read is DAY_OF_YEAR; its HRUs are numbered from
+// HRU_COUNT + 1 (the caller adds HRUTOT afterwards).
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "base/caps.hpp"
+#include "base/fatal.hpp"
 #include "input/input.hpp"
+#include "input/line_values.hpp"
+#include "input/readsub.hpp"
+#include "io/format.hpp"
+#include "io/listread.hpp"
+#include "io/output_units.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
 
 namespace okav {
-// Subbasin file of subbasin CMD_NUM1: its values, the HRU list and every HRU's files: not yet built.
-void READSUB() {}
+
+#ifdef OKAV_CHECKED
+bool (*subbasin_reader_probe)(const char* reader) = nullptr;
+#endif
+
+namespace {
+
+constexpr int BANDS = 10;           // elevation bands of a subbasin
+constexpr int HRU_FILES = 8;        // file names on an HRU line
+constexpr int LU_NODRAIN_MAX = 30;  // entries of the basin's no-drain urban code list
+
+// Positions of the file names on an HRU line.
+enum HruFile { GENERAL, MANAGEMENT, SOIL, CHEMICAL, GROUNDWATER, PRACTICES, SEPTIC, TILE_DRAIN };
+
+// Runs one reader of the subbasin's files.  The reader closes its file; the
+// unit is closed here too, so that no file outlives its reader.
+void call_reader([[maybe_unused]] const char* name, void (*reader)(), io::InFile* unit) {
+#ifdef OKAV_CHECKED
+  if (subbasin_reader_probe && subbasin_reader_probe(name)) {
+    if (unit) unit->close();
+    return;
+  }
+#endif
+  reader();
+  if (unit) unit->close();
+}
+
+// Opens a file that the subbasin file names on `line`: a name given whose
+// file cannot be opened ends the run naming the file and that line.
+template <int N>
+void open_named(io::InFile& unit, const Text<N>& name, int line, std::string_view what) {
+  if (unit.open(name.str())) return;
+  fatal_input(io::SUB_FILE.name(), line, what,
+              "\"" + name.str() + "\" cannot be opened (missing or unreadable)");
+}
+
+// Opens one of the files every HRU has.  A missing one leaves its unit closed
+// with the name kept: its reader then reads it as an empty file.
+void open_hru_file(io::InFile& unit, const Text<13>& name) { unit.open(name.str()); }
+
+// The lines of the subbasin file, read in order; every read is mandatory.
+class SubbasinFile : public LineValueReader {
+ public:
+  explicit SubbasinFile(io::InFile& f) : LineValueReader(f) {}
+
+  const std::string& name() const { return f_.name(); }
+  int line() const { return f_.line_number(); }
+  const std::string& current() const { return f_.current(); }
+
+  // A file name in columns 1-13, lower-cased and left-adjusted.
+  Text<13> file_name(std::string_view item) {
+    static const io::Format a13("(a13)");
+    Text<13> n;
+    io::read_fmt_required(f_, item, a13, n);
+    CAPS(n);
+    return n;
+  }
+  // Ten band values of 8 columns with 1 decimal.
+  void bands(std::string_view item, float (&v)[BANDS]) {
+    static const io::Format ten("(10f8.1)");
+    io::ReadTarget t[BANDS];
+    for (int b = 0; b < BANDS; ++b) t[b] = io::target(v[b]);
+    io::read_fmt_required_targets(f_, item, ten, t, BANDS);
+  }
+  void bands(std::string_view item, Array2<float>& a, int s) {
+    float v[BANDS] = {};
+    bands(item, v);
+    for (int b = 1; b <= BANDS; ++b) a(b, s) = v[b - 1];
+  }
+  // Heading, then the shifts of six months in the first six 8-column fields.
+  void half_year(std::string_view item, Array2<float>& a, int s, int first_month) {
+    static const io::Format six("(6f8.1)");
+    title("heading");
+    float v[6] = {};
+    io::ReadTarget t[6];
+    for (int m = 0; m < 6; ++m) t[m] = io::target(v[m]);
+    io::read_fmt_required_targets(f_, item, six, t, 6);
+    for (int m = 0; m < 6; ++m) a(s, first_month + m) = v[m];
+  }
+};
+
+// Line 3 of the alternative layout: the Hargreaves coefficient, the
+// curve-number coefficient and band 1's snow values, copied to every band.
+void read_line3_values(io::InFile& f, int s) {
+  static const io::Format line3("(f8.4,f4.2,5f8.3)");
+  io::read_fmt_required(f, "HARG_PETCO, CNCOEF_SUB and the snow values of band 1", line3,
+                        HARG_PETCO(s), CNCOEF_SUB(s), SUB_SMFMX(1, s), SUB_SMFMN(1, s),
+                        SUB_SFTMP(1, s), SUB_SMTMP(1, s), SUB_TIMP(1, s));
+  for (int b = 2; b <= BANDS; ++b) {
+    SUB_SMFMX(b, s) = SUB_SMFMX(1, s);
+    SUB_SMFMN(b, s) = SUB_SMFMN(1, s);
+    SUB_SFTMP(b, s) = SUB_SFTMP(1, s);
+    SUB_SMTMP(b, s) = SUB_SMTMP(1, s);
+    SUB_TIMP(b, s) = SUB_TIMP(1, s);
+  }
+}
+
+// Line 34: the whole line names the elevation-band snow file, unless it is
+// blank or reads "Climate Change" (as written, from column 1).  A named file
+// is read at once.
+void read_snow_file(SubbasinFile& sub) {
+  sub.title("elevation-band snow file");
+  Text<80> name(std::string_view(sub.current()).substr(0, 80));
+  if (name.blank() || name == "Climate Change") return;
+  CAPS(name);
+  open_named(io::SNO_FILE, name, sub.line(), "elevation-band snow file");
+  call_reader("READSNO", READSNO, &io::SNO_FILE);
+}
+
+// Urban land type of an HRU, checked against the urban database.
+int urban_type(int hru, const std::string& sub_file) {
+  const int lu = URBLU(hru);
+  const int high = std::min(FIMP.extent(1), URBNAME.size());
+  if (lu > high) fatal_range(sub_file, "of urban land types (URBLU)", lu, 1, high);
+  return lu;
+}
+
+// The sums of the subbasin that its HRU adds to once the HRU's readers ran.
+void add_hru_to_subbasin(int s, int hru, const std::string& sub_file) {
+  // Landscape unit: the HRUs that carry the landscape-routing flag form unit 2.
+  int u = 1;
+  if (ILS2(hru) > 0) {
+    u = 2;
+    ILS2FLAG(s) = 1;
+  }
+  if (u > DARU_KM.extent(2))
+    fatal_range(sub_file, "of routing units (ROUTING_UNIT_MAX)", u, 1, DARU_KM.extent(2));
+  DARU_KM(s, u) += HRU_FR(hru) * SUB_KM(s);
+
+  // Urban land drains to the subbasin's urban BMPs unless its type is one
+  // of the basin's non-draining types (the list ends at its first blank).
+  const int lu = urban_type(hru, sub_file);
+  if (lu > 0) {
+    BMPDRAIN(hru) = 1;
+    const int entries = std::min(LU_NODRAIN.extent(1), LU_NODRAIN_MAX);
+    for (int k = 1; k <= entries; ++k) {
+      if (LU_NODRAIN(k).blank()) break;
+      if (URBNAME(lu) == LU_NODRAIN(k)) {
+        BMPDRAIN(hru) = 0;
+        break;
+      }
+    }
+    if (BMPDRAIN(hru) == 1) {
+      SUB_HA_IMP(s) += HRU_HA(hru) * FIMP(lu);
+      SUB_HA_URB(s) += HRU_HA(hru);
+    }
+  }
+  // Impervious area of HRUs simulated as urban, kept under the subbasin's number.
+  if (IURBAN(hru) > 0 && lu > 0) {
+    if (s > SUBDR_ICKM.extent(1))
+      fatal_range(sub_file, "of hydrograph stores (HYD_STORE_MAX)", s, 1, SUBDR_ICKM.extent(1));
+    SUBDR_ICKM(s) += HRU_KM(hru) * FIMP(lu);
+  }
+  SUB_CN2(s) += CN2(hru) * HRU_FR(hru);
+}
+
+// One HRU line: the HRU's files opened and read in their fixed order.
+void read_hru(SubbasinFile& sub, int s, int j) {
+  static const io::Format hru_line("(8a13,i6)");
+  const int hru = HRU_COUNT + j;
+  CUR_HRU = hru;
+  if (j == 1) HRU1(s) = hru;
+
+  sub.title("HRU line");
+  const int line = sub.line();
+  Text<13> names[HRU_FILES];
+  int flag = 0;
+  io::ReadTarget t[HRU_FILES + 1];
+  for (int k = 0; k < HRU_FILES; ++k) t[k] = io::target(names[k]);
+  t[HRU_FILES] = io::target(flag);
+  if (io::read_fmt_targets_str(sub.current(), hru_line, t, HRU_FILES + 1) == io::ReadResult::Bad)
+    fatal_input(sub.name(), line, "landscape-routing flag", "columns 105-110 must hold an integer");
+  for (Text<13>& n : names) CAPS(n);
+  ILS2(hru) = flag;
+
+  if (!names[SEPTIC].blank()) {
+    open_named(io::SEP_FILE, names[SEPTIC], line, "septic system file");
+    ISEP_HRU(hru) = 1;
+    call_reader("READSEPTICBZ", READSEPTICBZ, &io::SEP_FILE);
+  }
+  if (!names[TILE_DRAIN].blank()) {
+    open_named(io::SDR_FILE, names[TILE_DRAIN], line, "tile-drain file");
+    call_reader("READSDR", READSDR, &io::SDR_FILE);
+  }
+  open_hru_file(io::CHM_FILE, names[CHEMICAL]);
+  open_hru_file(io::SOL_FILE, names[SOIL]);
+  open_hru_file(io::HRU_FILE, names[GENERAL]);
+  open_hru_file(io::MGT_FILE, names[MANAGEMENT]);
+  open_hru_file(io::GW_FILE, names[GROUNDWATER]);
+  call_reader("READHRU", READHRU, &io::HRU_FILE);
+  call_reader("READCHM", READCHM, &io::CHM_FILE);
+  call_reader("READMGT", READMGT, &io::MGT_FILE);
+  call_reader("READSOL", READSOL, &io::SOL_FILE);
+  call_reader("READGW", READGW, &io::GW_FILE);
+  if (!names[PRACTICES].blank()) {
+    open_named(io::OPS_FILE, names[PRACTICES], line, "scheduled-practice file");
+    call_reader("READOPS", READOPS, &io::OPS_FILE);
+  }
+  add_hru_to_subbasin(s, hru, sub.name());
+}
+
+// Share of each HRU in the area of its landscape unit, stored under the
+// HRU's number in the watershed: every HRU lies wholly in unit 2 when it
+// carries the landscape-routing flag, wholly in unit 1 otherwise.
+void landscape_shares(int s) {
+  if (ILS2FLAG(s) != 1) return;
+  for (int j = 1; j <= HRUTOT(s); ++j) {
+    const int hru = HRU_COUNT + j;
+    const int u = ILS2(hru) > 0 ? 2 : 1;
+    const float area = DARU_KM(s, u);
+    HRU_RUFR(u, hru) = area > 0.0f ? HRU_FR(hru) * SUB_KM(s) / area : 0.0f;
+    HRU_RUFR(3 - u, hru) = 0.0f;
+  }
+}
+
+// Tile-drain parameters of 0 or less take the basin defaults, whether or
+// not the HRU names a tile-drain file.
+void tile_drain_defaults(int s) {
+  for (int j = 1; j <= HRUTOT(s); ++j) {
+    const int hru = HRU_COUNT + j;
+    if (RE(hru) <= 0.0f) RE(hru) = RE_DEFAULT;
+    if (SDRAIN(hru) <= 0.0f) SDRAIN(hru) = SDRAIN_DEFAULT;
+    if (DRAIN_CO(hru) <= 0.0f) DRAIN_CO(hru) = DRAIN_CO_DEFAULT;
+    if (PC(hru) <= 0.0f) PC(hru) = PC_DEFAULT;
+    if (LATKSATF(hru) <= 0.0f) LATKSATF(hru) = LATKSATF_DEFAULT;
+    if (SSTMAXD(hru) <= 0.0f) SSTMAXD(hru) = SSTMAXD_DEFAULT;
+  }
+}
+
+// Defaults and limits of the subbasin's own values.
+void subbasin_defaults(int s) {
+  if (HARG_PETCO(s) < 1.0e-6f) HARG_PETCO(s) = 0.0023f;
+  if (CNCOEF_SUB(s) <= 1.0e-6f) CNCOEF_SUB(s) = CNCOEF_DEFAULT > 1.0e-6f ? CNCOEF_DEFAULT : 1.0f;
+  if (FCST_REG(s) <= 0) FCST_REG(s) = 1;
+  if (CO2(s) <= 0.0f) CO2(s) = 330.0f;
+  if (CH_S(1, s) <= 0.0f) CH_S(1, s) = 0.0001f;
+  if (CH_N(1, s) <= 0.005f) CH_N(1, s) = 0.005f;
+  if (CH_N(1, s) >= 0.7f) CH_N(1, s) = 0.7f;
+  // Band snow values below 1e-6 (a temperature of 0 or below included) take the basin's.
+  for (int b = 1; b <= BANDS; ++b) {
+    if (SUB_SMTMP(b, s) < 1.0e-6f) SUB_SMTMP(b, s) = SNOWMELT_TEMP;
+    if (SUB_SFTMP(b, s) < 1.0e-6f) SUB_SFTMP(b, s) = SNOWFALL_TEMP;
+    if (SUB_SMFMX(b, s) < 1.0e-6f) SUB_SMFMX(b, s) = MELT_FACTOR_MAX;
+    if (SUB_SMFMN(b, s) < 1.0e-6f) SUB_SMFMN(b, s) = MELT_FACTOR_MIN;
+    if (SUB_TIMP(b, s) < 1.0e-6f) SUB_TIMP(b, s) = SNOWPACK_TEMP_LAG;
+  }
+}
+
+// Band fractions that add up to less than the whole subbasin are reported
+// in input.std; nothing is changed.
+void check_band_fractions(int s) {
+  float sum = 0.0f;
+  for (int b = 1; b <= BANDS; ++b) sum += ELEVB_FR(b, s);
+  if (sum > 0.00001f && sum < 0.99f) {
+    std::string line = "ERROR: Elevation Band Fractions in Subbasin ";
+    io::put_i(line, s, 4);
+    line += " do not add up to 100% of subbasin area!";
+    io::INPUT_STD_FILE.write_line(line);
+  }
+}
+
+// Urban HRUs of a subbasin with retention-irrigation ponds whose pervious
+// land is irrigated from them: a profile deeper than 300 mm, a first layer
+// conducting more than 0.76 mm/h and a slope below 0.1, unless the urban
+// type is one the pond file excludes.  An HRU without pervious area is not
+// irrigated, so the irrigated area of a subbasin with a marked HRU is never 0.
+void mark_retention_irrigation(int s) {
+  if (NUM_RI(s) <= 0) return;
+  const int excluded = std::min(NUM_NOIRR(s), RI_NIRR.extent(2));
+  for (int j = 1; j <= HRUTOT(s); ++j) {
+    const int hru = HRU_COUNT + j;
+    const int lu = URBLU(hru);
+    if (lu <= 0) continue;
+    const int nly = SOL_NLY(hru);
+    const bool deep = nly >= 1 && nly <= SOL_Z.extent(1) && SOL_Z(nly, hru) > 300.0f;
+    if (!deep || !(SOL_K(1, hru) > 0.76f) || !(HRU_SLP(hru) < 0.1f)) continue;
+    bool irrigated = true;
+    for (int k = 1; k <= excluded; ++k)
+      if (URBNAME(lu) == RI_NIRR(s, k)) irrigated = false;
+    const float pervious = HRU_KM(hru) * (1.0f - FIMP(lu));
+    if (!irrigated || !(pervious > 0.0f)) continue;
+    RI_LUFLG(hru) = 1;
+    RI_SUBKM(s) += pervious;
+  }
+}
+
+}  // namespace
+
+void READSUB() {
+  io::InFile& f = io::SUB_FILE;
+  const int s = DAY_OF_YEAR;
+  if (!f.is_open())
+    fatal_input(f.name(), 0, "subbasin file", "the file cannot be opened (missing or unreadable)");
+  if (s < 1 || s > SUBBASIN_MAX) fatal_range(f.name(), "of subbasins", s, 1, SUBBASIN_MAX);
+  SubbasinFile sub(f);
+
+  // Held for the subbasin's HRUs until the list has been read.
+  float band_snow[BANDS] = {};  // initial snow water of each band (mm)
+  float hru_snow = 0.0f;        // initial snow water of the HRUs (mm)
+  float tributary_km = 0.0f;    // length of the tributary channel (km)
+
+  sub.title("title");
+  sub.value("SUB_KM", SUB_KM(s));
+  // An area of 0 would give HRUs of no area and divisions by zero later on.
+  if (!(SUB_KM(s) > 0.0f))
+    fatal_input(sub.name(), sub.line(), "SUB_KM", "the subbasin area must be greater than 0 km2");
+  if (RUN_VARIANT_OPTION == 2) {
+    read_line3_values(f, s);
+  } else {
+    sub.title("line 3");
+  }
+  sub.title("heading");
+  sub.value("SUB_LAT", SUB_LAT(s));
+  sub.value("SUB_ELEV", SUB_ELEV(s));
+  sub.value("IRGAGE", IRGAGE(s));
+  sub.value("ITGAGE", ITGAGE(s));
+  sub.value("ISGAGE", ISGAGE(s));
+  sub.value("IHGAGE", IHGAGE(s));
+  sub.value("IWGAGE", IWGAGE(s));
+  const Text<13> wgn = sub.file_name("weather-generator file");
+  if (wgn.blank())
+    fatal_input(sub.name(), sub.line(), "weather-generator file",
+                "no file is named; every subbasin needs its weather-generator statistics");
+  open_named(io::WGN_FILE, wgn, sub.line(), "weather-generator file");
+  sub.value("FCST_REG", FCST_REG(s));
+  sub.title("heading");
+  sub.title("heading");
+  sub.bands("ELEVB", ELEVB, s);
+  sub.title("heading");
+  sub.bands("ELEVB_FR", ELEVB_FR, s);
+  sub.title("heading");
+  sub.bands("SNOEB", band_snow);
+  sub.value("PLAPS", PLAPS(s));
+  sub.value("TLAPS", TLAPS(s));
+  sub.value("SNO_HRU", hru_snow);
+  sub.title("heading");
+  sub.value("CH_L1", tributary_km);
+  sub.value("CH_S", CH_S(1, s));
+  sub.value("CH_W", CH_W(1, s));
+  sub.value("CH_K", CH_K(1, s));
+  sub.value("CH_N", CH_N(1, s));
+  sub.title("heading");
+  // Pond and water-use files: a blank name means the subbasin has none,
+  // and its unit stays closed.
+  const Text<13> pnd = sub.file_name("pond and wetland file");
+  io::PND_FILE.close();
+  if (!pnd.blank()) open_named(io::PND_FILE, pnd, sub.line(), "pond and wetland file");
+  sub.title("heading");
+  const Text<13> wus = sub.file_name("water-use file");
+  io::WUS_FILE.close();
+  if (!wus.blank()) open_named(io::WUS_FILE, wus, sub.line(), "water-use file");
+  read_snow_file(sub);
+  sub.value("CO2", CO2(s));
+  sub.half_year("RFINC", RFINC, s, 1);
+  sub.half_year("RFINC", RFINC, s, 7);
+  sub.half_year("TMPINC", TMPINC, s, 1);
+  sub.half_year("TMPINC", TMPINC, s, 7);
+  sub.half_year("RADINC", RADINC, s, 1);
+  sub.half_year("RADINC", RADINC, s, 7);
+  sub.half_year("HUMINC", HUMINC, s, 1);
+  sub.half_year("HUMINC", HUMINC, s, 7);
+  sub.title("heading");
+
+  // The HRU list.
+  int hrus = 0;
+  sub.value("HRUTOT", hrus);
+  if (hrus < 0) fatal_input(sub.name(), sub.line(), "HRUTOT", "the number of HRUs must not be negative");
+  if (hrus > HRU_MAX - HRU_COUNT)
+    fatal_range(sub.name(), "of HRUs", static_cast<long>(HRU_COUNT) + hrus, 1, HRU_MAX);
+  HRUTOT(s) = hrus;
+  for (int k = 0; k < 8; ++k) sub.title("heading of the HRU list");
+  for (int j = 1; j <= hrus; ++j) read_hru(sub, s, j);
+
+  // After the list.
+  landscape_shares(s);
+  tile_drain_defaults(s);
+  subbasin_defaults(s);
+  check_band_fractions(s);
+  for (int j = 1; j <= hrus; ++j) {
+    const int hru = HRU_COUNT + j;
+    HRU_SUB(hru) = s;
+    HRU_SEQ(hru) = j;
+    HRUGIS(hru) = SUBGIS(s);
+    for (int b = 1; b <= BANDS; ++b) SNOEB(b, hru) = band_snow[b - 1];
+    SNO_HRU(hru) = hru_snow;
+    CH_L1(hru) = tributary_km;
+  }
+  WATERSHED_KM2 += SUB_KM(s);
+  call_reader("READWGN", READWGN, &io::WGN_FILE);
+  // The lapse rate becomes a change per precipitation day; the weather
+  // generator reader leaves a positive number of precipitation days.
+  if (PCPDAYS(s) > 0.0f) PLAPS(s) /= PCPDAYS(s);
+  call_reader("READPND", READPND, &io::PND_FILE);
+  mark_retention_irrigation(s);
+  call_reader("READWUS", READWUS, &io::WUS_FILE);
+  DRATIO(s) = std::min(0.42f * std::pow(SUB_KM(s), -0.125f), 0.9f);
+  f.close();
+}
+
 }  // namespace okav

@@ -1,5 +1,9 @@
 #include "io/units.hpp"
 
+#include <string>
+#include <vector>
+
+#include "base/fatal.hpp"
 #include "io/command_files.hpp"
 
 namespace okav::io {
@@ -33,6 +37,18 @@ InFile WGN_FILE;
 InFile PND_FILE;
 InFile WUS_FILE;
 InFile SNO_FILE;
+
+namespace {
+std::vector<InFile> reservoir_daily_files;  // index r - 1
+}
+
+InFile& reservoir_daily_outflow_file(int r) {
+  if (r < 1) fatal("reservoir number " + std::to_string(r) + " has no daily outflow file");
+  if (static_cast<std::size_t>(r) > reservoir_daily_files.size())
+    reservoir_daily_files.resize(static_cast<std::size_t>(r));
+  return reservoir_daily_files[static_cast<std::size_t>(r - 1)];
+}
+
 std::array<InFile, 18> PCP_FILES;
 std::array<InFile, 18> TMP_FILES;
 InFile SLR_FILE;
@@ -49,6 +65,7 @@ void close_input_units() {
     f->close();
   for (InFile& f : PCP_FILES) f.close();
   for (InFile& f : TMP_FILES) f.close();
+  reservoir_daily_files.clear();
   close_command_files();
 }
 

@@ -49,6 +49,12 @@ extern InFile PND_FILE;  // pond and wetland file
 extern InFile WUS_FILE;  // water-use file
 extern InFile SNO_FILE;  // elevation-band snow file
 
+// Daily outflow file of reservoir r (measured daily outflow): opened by the
+// reservoir reader and left positioned after its first line, read day by day
+// by the reservoir routing, rewound between passes.  The table grows to r
+// when first asked for a reservoir beyond it (only while reading at start-up).
+InFile& reservoir_daily_outflow_file(int r);
+
 // Measured-weather files, opened past their headers at start-up.
 extern std::array<InFile, 18> PCP_FILES;  // precipitation files 1..18 (index 0 = file 1)
 extern std::array<InFile, 18> TMP_FILES;  // temperature files 1..18

@@ -16,7 +16,7 @@ void allocate_state_arrays() {
 
   // Derived extents.
   CHANNEL_MAX = 1 + std::max(SUBBASIN_MAX, REACH_MAX);
-  HRU_REACH_MAX = std::max(HRU_MAX, REACH_MAX);
+  HRU_REACH_MAX = std::max(HRU_MAX, CHANNEL_MAX);
   IPDHRU_MAX = std::max(HRU_MAX, 20);
 
   // Every array of the state, family by family (each element 0 or blank).

@@ -52,8 +52,8 @@ extern int BASIN_OUT_VAR_MAX;  // 113 watershed output values
 extern int DEP_MONTH_MAX;      // 600 months of a monthly deposition series
 
 // --- Derived extents, computed by ALLOCATE_PARMS ---
-extern int CHANNEL_MAX;    // 1 + max(SUBBASIN_MAX, REACH_MAX): arrays indexed by reach and subbasin number
-extern int HRU_REACH_MAX;  // max(HRU_MAX, REACH_MAX): TMPAV, per HRU on land and per reach in channels
+extern int CHANNEL_MAX;    // 1 + max(SUBBASIN_MAX, REACH_MAX): every array indexed by reach number
+extern int HRU_REACH_MAX;  // max(HRU_MAX, CHANNEL_MAX): TMPAV, per HRU on land and per reach in channels
 extern int IPDHRU_MAX;     // max(HRU_MAX, 20): entries of the printed-HRU list IPDHRU
 
 // --- Counts of the objects present (loop bounds) ---

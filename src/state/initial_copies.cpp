@@ -110,7 +110,7 @@ void allocate_initial_copies() {
   ORIG_SOLST.allocate(LAYER_MAX, HRU_MAX);
   ORIG_VOLCR.allocate(LAYER_MAX, HRU_MAX);
   ORIG_SOLPST.allocate(PEST_USE_MAX, HRU_MAX, LAYER_MAX);
-  ORIG_SEDPSTCONC.allocate(REACH_MAX);
+  ORIG_SEDPSTCONC.allocate(CHANNEL_MAX);
   ORIG_RESVOL.allocate(RESERVOIR_MAX);
   ORIG_RESSED.allocate(RESERVOIR_MAX);
   ORIG_RESNO3.allocate(RESERVOIR_MAX);

@@ -30,7 +30,7 @@ extern Array2<float> STARG;        // target storage in each month (m3); 0 = der
 extern Array2<float> WURESN;       // average daily withdrawal of water from the reservoir in each month (m3/day)
 extern Array1<float> WURTNF;       // fraction of the withdrawal that returns to the reservoir's outflow
 extern Array1<float> OFLOWMN_FPS;  // smallest daily outflow for method 4 (m3/day); the file gives it as a fraction of RES_PVOL
-extern Array1<float> STARG_FPS;    // target storage for method 4 (m3)
+extern Array1<float> STARG_FPS;    // target storage for method 4 as a fraction of RES_PVOL
 extern Array3<float> RES_OUT;      // measured average daily outflow of each month of each simulated year, for method 1 (m3/day)
 extern Array1<float> RES_VOL;      // water stored in the reservoir (m3)
 extern Array1<float> RES_SED;      // sediment concentration of the reservoir water (t/m3)

@@ -102,16 +102,7 @@ inline void expect_items(const std::vector<Item>& items, const std::vector<IntIt
   for (const IntItem& it : ints) EXPECT_EQ((*it.array)(h), it.expected) << it.name;
 }
 
-// Runs `read`, which must end the run, and returns its message.
-inline std::string fatal_message(const std::function<void()>& read) {
-  try {
-    read();
-  } catch (const FatalError& e) {
-    return e.message;
-  }
-  ADD_FAILURE() << "the run did not end";
-  return {};
-}
+using okav_test::fatal_message;
 
 inline bool contains(const std::string& s, const std::string& part) {
   return s.find(part) != std::string::npos;

@@ -25,9 +25,7 @@ struct Caps {
   int plant = 1, till = 1, pest = 1, fert = 1, urban = 1, septic = 0;
 };
 
-// Runs `read` and returns the message of the fatal error it must raise.
-template <class F>
-std::string fatal_message(F read);
+using okav_test::fatal_message;
 
 class DbTest : public ::testing::Test {
  protected:
@@ -85,17 +83,6 @@ class DbTest : public ::testing::Test {
   std::optional<okav_test::ScratchDir> scratch_;
   std::filesystem::path dir_;
 };
-
-template <class F>
-std::string fatal_message(F read) {
-  try {
-    read();
-  } catch (const FatalError& e) {
-    return e.message;
-  }
-  ADD_FAILURE() << "the reader did not end the run";
-  return {};
-}
 
 // Fixed-column field helpers: right-justified numbers, left-justified texts.
 inline std::string fnum(double v, int w, int d) {

@@ -74,7 +74,7 @@ std::vector<Shape> expected_shapes(const Caps& c) {
       {"HRUMONO", R, {73, c.hru}},
       {"SUBMONO", R, {22, c.subbasin}},
       {"RCHDY", R, {62, chan}},
-      {"RCHHR", R, {62, c.reach, c.steps}},
+      {"RCHHR", R, {62, chan, c.steps}},
       {"RESOUTM", R, {41, c.reservoir}},
       {"HRUPSTD", R, {c.pest_use, 4, c.hru}},
       {"IPDVAS", I, {78}},
@@ -123,12 +123,12 @@ std::vector<Shape> expected_shapes(const Caps& c) {
       {"WNAN", R, {c.layer}},
       // reaches
       {"CH_W", R, {2, chan}},
-      {"CH_WI", R, {c.reach}},
+      {"CH_WI", R, {chan}},
       {"PHI", R, {13, chan}},
-      {"CH_ERODMO", R, {c.reach, 12}},
+      {"CH_ERODMO", R, {chan, 12}},
       {"WURCH", R, {12, chan}},
-      {"TMPAV", R, {std::max(c.hru, c.reach)}},
-      {"RK6", R, {c.reach}},
+      {"TMPAV", R, {std::max(c.hru, chan)}},
+      {"RK6", R, {chan}},
       // reservoirs
       {"RES_OUT", R, {c.reservoir, 12, c.year}},
       {"PSETLR", R, {2, c.reservoir}},
@@ -281,9 +281,9 @@ TEST_F(StateAllocation, DerivedExtentCases) {
     int channel, hru_reach, ipdhru;
   };
   const Case cases[] = {
-      {"no subbasin command", 1, 1, 1, 0, 0, 2, 1, 20},
+      {"no subbasin command", 1, 1, 1, 0, 0, 2, 2, 20},
       {"four subbasins, four routes", 10, 4, 5, 3, 0, 6, 10, 20},
-      {"fewer HRUs than reaches", 3, 4, 5, 3, 0, 6, 5, 20},
+      {"fewer HRUs than reaches", 3, 4, 5, 3, 0, 6, 6, 20},
       {"seven HRUs", 7, 2, 2, 3, 1, 3, 7, 20},
       {"35 HRUs", 35, 5, 4, 3, 2, 6, 35, 35},
   };

@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "base/fatal.hpp"
 #include "state/capacities.hpp"
 
 namespace okav_test {
@@ -80,6 +81,19 @@ inline void set_capacities(const Capacities& c) {
 inline void allocate_state(const Capacities& c) {
   set_capacities(c);
   okav::ALLOCATE_PARMS();
+}
+
+// Runs `read`, which must end the run (with fatal errors thrown, as the
+// reader tests set them), and returns the run's message.
+template <class F>
+std::string fatal_message(F read) {
+  try {
+    read();
+  } catch (const okav::FatalError& e) {
+    return e.message;
+  }
+  ADD_FAILURE() << "the run did not end";
+  return {};
 }
 
 // A directory of the test's own under the system temporary directory, named

@@ -211,7 +211,7 @@ std::map<std::string, double> expected_values(const Capacities& c) {
   v["BASIN_OUT_VAR_MAX"] = 113;
   v["DEP_MONTH_MAX"] = 600;
   v["CHANNEL_MAX"] = 1 + std::max(c.subbasin, c.reach);
-  v["HRU_REACH_MAX"] = std::max(c.hru, c.reach);
+  v["HRU_REACH_MAX"] = std::max(c.hru, 1 + std::max(c.subbasin, c.reach));
   v["IPDHRU_MAX"] = std::max(c.hru, 20);
   v["SAVE_CMD_COUNT"] = 1;
   v["TRANSFER_CMD_COUNT"] = 1;

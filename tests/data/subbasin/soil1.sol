@@ -1,0 +1,1 @@
+file soil1.sol

@@ -1,0 +1,1 @@
+file soil2.sol
