@@ -1,8 +1,8 @@
 // Single-precision elementary functions whose results are the same on every
-// build. The C library's single-precision tangent, arc sine, arc cosine, arc tangent and hyperbolic cosine
-// differ in the last bit between the 32-bit and the 64-bit library, while
-// its double-precision ones agree; these forms take the double function
-// and round once to single precision.
+// build. The C library's single-precision tangent, arc sine, arc cosine, arc
+// tangent and hyperbolic cosine differ in the last bit between the 32-bit and
+// the 64-bit library, while its double-precision ones agree; these forms take
+// the double function and round once to single precision.
 #pragma once
 
 #include <cmath>

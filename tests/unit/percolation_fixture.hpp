@@ -50,6 +50,17 @@ struct SoilWater : ::testing::Test {
     okav::reset_state();
   }
 
+  // Drains 1000 mm deep, 15 m apart, of 20 mm radius, carrying at most 50 mm
+  // a day, with the layers' own conductivity sideways.
+  static void drain_field() {
+    using namespace okav;
+    DDRAIN(j) = 1000.0f;
+    SDRAIN(j) = 15000.0f;
+    RE(j) = 20.0f;
+    DRAIN_CO(j) = 50.0f;
+    LATKSATF(j) = 1.0f;
+  }
+
   // Water held by the profile's layers (mm).
   static float stored() {
     float s = 0.0f;

@@ -17,11 +17,7 @@ struct Drains : SoilWater {
       SOL_K(l, j) = k[l - 1];
     }
     DEP_IMP(j) = 3000.0f;
-    DDRAIN(j) = 1000.0f;
-    SDRAIN(j) = 15000.0f;
-    RE(j) = 20.0f;
-    DRAIN_CO(j) = 50.0f;
-    LATKSATF(j) = 1.0f;
+    drain_field();
     SSTMAXD(j) = 10.0f;
     DEP_STORAGE_CALC_FLAG = 0;
   }

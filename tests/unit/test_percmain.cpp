@@ -215,11 +215,7 @@ TEST_F(PercMain, DrainageEquationsOnAWetProfile) {
   WTAB_METHOD_FLAG = 1;
   WAT_TBL(j) = 500.0f;
   SOL_SWPWT(j) = 287.0f + 40.0f;
-  DDRAIN(j) = 1000.0f;
-  SDRAIN(j) = 15000.0f;
-  RE(j) = 20.0f;
-  DRAIN_CO(j) = 50.0f;
-  LATKSATF(j) = 1.0f;
+  drain_field();
   INFIL_DAY = 40.0f;
   snapshot();
   PERCMAIN();
