@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "base/random.hpp"
-#include "land/evap_bands.hpp"
+#include "land/snow_bands.hpp"
 #include "land/hru_day.hpp"
 #include "state/modparm.hpp"
 
@@ -16,7 +16,7 @@ namespace {
 // No more snow sublimates than the demand, and no band gives more than it
 // holds.
 float sublimate(int h, float demand) {
-  const int bands = evaporation_band_count(HRU_SUB(h));
+  const int bands = subbasin_band_count(HRU_SUB(h));
   if (bands > 0) {
     const int s = HRU_SUB(h);
     float snow = 0.0f;  // area-weighted snow of the warm bands
