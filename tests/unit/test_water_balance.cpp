@@ -94,6 +94,7 @@ struct DayWatch {
   double soil_before_percolation = 0.0;
   double infiltration = 0.0;
   double septic_effluent = 0.0;
+  double held_before_water_use = 0.0;  // every store together just before the withdrawals
   bool percolation_idle = false;
   float sepbtm = 0.0f, latq = 0.0f;
 };
@@ -106,7 +107,7 @@ const char* const flux_names[] = {
     "retention irrigation", "septic effluent", "canopy evaporation", "transpiration",
     "sublimation", "soil evaporation", "revap", "surface runoff", "lateral flow", "tile flow",
     "groundwater flow", "deep groundwater flow", "pond, wetland and pothole evaporation",
-    "wetland seepage lost", "infiltration not taken"};
+    "wetland seepage lost", "water use", "infiltration not taken"};
 
 // A leak put in on purpose: on this HRU-day, 0.01 mm of the deep aquifer's
 // water vanishes just before evapotranspiration (0 = none).
@@ -145,6 +146,12 @@ void check_day(int j) {
   // HRU-day's reset clears it, so it reaches no aquifer.
   const double wetland_seepage_lost = WET_SEEP_MM_DAY;
 
+  // Water use: the withdrawals from the aquifers and the pond are the last
+  // step of the day, so what the stores lost across it left the HRU.
+  double held_at_end = 0.0;
+  for (const Store& st : stores_of(j)) held_at_end += st.mm;
+  const double water_use = watch.held_before_water_use - held_at_end;
+
   // Known gap while the soil-water day is not yet built: the infiltration
   // and irrigation of the day stay with no store.
   double infiltration_not_taken = 0.0;
@@ -158,14 +165,15 @@ void check_day(int j) {
   const double out = canopy_evaporation + transpiration + sublimation + soil_evaporation + revap +
                      surface_runoff + lateral_flow + tile_flow + groundwater_flow +
                      deep_groundwater_flow + pond_evaporation + wetland_evaporation +
-                     pothole_evaporation + wetland_seepage_lost + infiltration_not_taken;
+                     pothole_evaporation + wetland_seepage_lost + water_use +
+                     infiltration_not_taken;
 
   const double fluxes[] = {precipitation, overland_inflow, irrigation, routed_groundwater,
                            retention_irrigation, septic_effluent, canopy_evaporation,
                            transpiration, sublimation, soil_evaporation, revap, surface_runoff,
                            lateral_flow, tile_flow, groundwater_flow, deep_groundwater_flow,
                            pond_evaporation + wetland_evaporation + pothole_evaporation,
-                           wetland_seepage_lost, infiltration_not_taken};
+                           wetland_seepage_lost, water_use, infiltration_not_taken};
   static_assert(std::size(fluxes) == std::size(flux_names));
   for (size_t k = 0; k < std::size(fluxes); ++k) finding.totals[k] += fluxes[k];
 
@@ -184,11 +192,13 @@ void check_day(int j) {
   const double error = in - out - change;
   ++finding.hru_days;
   finding.worst = std::max(finding.worst, std::fabs(error) / allowance);
-  if (std::fabs(error) > allowance) {
+  // Withdrawals only take water: a store that gains across them is a fault.
+  if (std::fabs(error) > allowance || water_use < -allowance) {
     if (++finding.failures <= 10) {
       std::ostringstream os;
       os << "year " << CUR_YEAR << " day " << DAY_OF_YEAR << " HRU " << j << ": in " << in
-         << " out " << out << " store change " << change << " error " << error << " [";
+         << " out " << out << " store change " << change << " error " << error
+         << " water use " << water_use << " [";
       for (size_t k = 0; k < end.size(); ++k)
         if (end[k].mm != watch.start[k].mm)
           os << ' ' << end[k].name << ' ' << watch.start[k].mm << "->" << end[k].mm;
@@ -206,6 +216,8 @@ bool watch_step(const char* step) {
     watch.start = stores_of(j);
     watch.routed_groundwater = GWQ_RU(j);
   } else if (name == "WATER_HRU") {
+    // An open-water HRU keeps no water store: its precipitation falls and
+    // its evaporation leaves without one, so its day is counted apart.
     watch.start.clear();
   } else if (name == "SURFACE") {
     watch.soil_before_surface = soil_water(j);
@@ -233,6 +245,8 @@ bool watch_step(const char* step) {
         ++finding.percolation_days;
       }
     }
+  } else if (name == "WATUSE") {
+    for (const Store& st : stores_of(j)) watch.held_before_water_use += st.mm;
   } else if (name == "SUMV") {
     if (watch.start.empty())
       ++finding.open_water_days;
