@@ -296,7 +296,7 @@ TEST(LandWaterBalance, FindsWaterLostOnOneHruDay) {
 #endif
 }
 
-TEST(LandWaterBalance, EveryHruDayOfTheSampleAndItsMeasuredVariantKeepsItsWater) {
+TEST(LandWaterBalance, EveryHruDayOfTheSampleAndItsVariantsKeepsItsWater) {
 #ifndef OKAV_CHECKED
   GTEST_SKIP() << "the subbasin day's step probe exists in checked builds only";
 #else
