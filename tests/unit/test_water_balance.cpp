@@ -83,7 +83,7 @@ struct Finding {
   int percolation_days = 0;          // wet days on which it took the water
   int failures = 0;
   double worst = 0.0;  // largest error relative to the allowance
-  double totals[20] = {};  // each flux summed over the run (mm), in the order of `flux_names`
+  double totals[24] = {};  // each flux summed over the run (mm), in the order of `flux_names`
   std::string first_failures;
 };
 
@@ -105,7 +105,8 @@ DayWatch watch;
 const char* const flux_names[] = {
     "precipitation", "overland inflow", "irrigation", "routed groundwater",
     "retention irrigation", "septic effluent", "canopy evaporation", "transpiration",
-    "sublimation", "soil evaporation", "revap", "surface runoff", "lateral flow", "tile flow",
+    "sublimation", "soil evaporation", "revap", "surface runoff",
+    "impervious runoff of the steps", "lateral flow", "tile flow",
     "groundwater flow", "deep groundwater flow", "pond, wetland and pothole evaporation",
     "wetland seepage lost", "water use", "infiltration not taken"};
 
@@ -133,6 +134,11 @@ void check_day(int j) {
   const double soil_evaporation = static_cast<double>(SOIL_ET_DAY) - static_cast<double>(SUBLIM_DAY);
   const double revap = SA_REVAP_DAY;
   const double surface_runoff = SURQ_DAY;
+  // With sub-daily runoff the impervious part of an urban HRU runs off step
+  // by step straight to the subbasin's step totals, past the runoff lag and
+  // the HRU's daily runoff.
+  double impervious_runoff = 0.0;
+  for (int k = 1; k <= std::min(STEPS_PER_DAY, UBNRUNOFF.ubound(1)); ++k) impervious_runoff += UBNRUNOFF(k);
   const double lateral_flow = LATQ(j);
   const double tile_flow = QTILE_DAY;
   const double groundwater_flow = GW_Q(j);
@@ -163,7 +169,7 @@ void check_day(int j) {
   const double in = precipitation + overland_inflow + irrigation + routed_groundwater +
                     retention_irrigation + septic_effluent;
   const double out = canopy_evaporation + transpiration + sublimation + soil_evaporation + revap +
-                     surface_runoff + lateral_flow + tile_flow + groundwater_flow +
+                     surface_runoff + impervious_runoff + lateral_flow + tile_flow + groundwater_flow +
                      deep_groundwater_flow + pond_evaporation + wetland_evaporation +
                      pothole_evaporation + wetland_seepage_lost + water_use +
                      infiltration_not_taken;
@@ -171,6 +177,7 @@ void check_day(int j) {
   const double fluxes[] = {precipitation, overland_inflow, irrigation, routed_groundwater,
                            retention_irrigation, septic_effluent, canopy_evaporation,
                            transpiration, sublimation, soil_evaporation, revap, surface_runoff,
+                           impervious_runoff,
                            lateral_flow, tile_flow, groundwater_flow, deep_groundwater_flow,
                            pond_evaporation + wetland_evaporation + pothole_evaporation,
                            wetland_seepage_lost, water_use, infiltration_not_taken};
@@ -234,8 +241,10 @@ bool watch_step(const char* step) {
       DEEPST(j) -= 0.01f;
   } else if (name == "ETPOT") {
     // A wet day on which the soil-water step took no water at all: the step
-    // is not built yet.
-    if (watch.infiltration + static_cast<double>(AIRD(j)) + watch.septic_effluent > 0.0) {
+    // is not built yet. A trace of infiltration (the rounding residue of
+    // rain less runoff, a few 1e-8 mm) can leave a layer's water unchanged
+    // in single precision and makes no wet day.
+    if (watch.infiltration + static_cast<double>(AIRD(j)) + watch.septic_effluent > 1e-6) {
       watch.percolation_idle = soil_water(j) == watch.soil_before_percolation &&
                                SEPBTM(j) == watch.sepbtm && LATQ(j) == watch.latq &&
                                QTILE_DAY == 0.0f;
@@ -304,7 +313,8 @@ TEST(LandWaterBalance, EveryHruDayOfTheSampleAndItsVariantsKeepsItsWater) {
     const char* variant;
     int days;
   };
-  for (const Case c : {Case{"", 3 * 365}, Case{"measured", 2 * 365}}) {
+  for (const Case c : {Case{"", 3 * 365}, Case{"measured", 2 * 365},
+                       Case{"subdaily", 2 * 365}}) {
     SCOPED_TRACE(c.variant);
     const Finding f = run_with_watch(c.variant);
     EXPECT_EQ(f.hru_days + f.open_water_days, 12 * c.days);
