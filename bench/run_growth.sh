@@ -5,7 +5,7 @@
 # memory per HRU and the growth exponents of time and memory against the
 # number of HRUs.  Exit status 1 when an exponent is above 1.05.
 #   bench/run_growth.sh [--sizes 1000,5000,20000] [--years 3] [--repeats 1]
-# Not part of the test suite: it takes about a minute and wants a quiet machine.
+# Not part of the test suite: it takes a few minutes and wants a quiet machine (the times vary with the load).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build/release -DOKAV_VARIANT=release -DOKAV_TESTS=OFF > /dev/null
