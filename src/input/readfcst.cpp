@@ -9,6 +9,7 @@
 #include "base/fatal.hpp"
 #include "input/basin_inputs.hpp"
 #include "io/format.hpp"
+#include "input/value_limits.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 
@@ -99,6 +100,8 @@ void READFCST() {
       }
       if (w <= 0.0f) w = 0.001f;
       FPR_W(3, m, r) = w / days;
+      limits::require_quotient(f, block + " precipitation, month " + std::to_string(m),
+                               total[m - 1], w, "the mean rainfall of a wet day");
       FPCP_STAT(m, 1, r) = total[m - 1] / w;
       if (FPCP_STAT(m, 3, r) < 0.2f) FPCP_STAT(m, 3, r) = 0.2f;
     }
