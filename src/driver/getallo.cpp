@@ -54,6 +54,10 @@ void refuse_output_name(std::string_view file, int line, std::string_view item, 
 void check_range(std::string_view file, int line, std::string_view item, long long value,
                  long long lo, long long hi) {
   if (value >= lo && value <= hi) return;
+  if (lo == limits::NOT_GIVEN)
+    fatal_input(file, line, item,
+                "the value " + std::to_string(value) + " is above the largest allowed, " +
+                    std::to_string(hi));
   fatal_input(file, line, item,
               "the value " + std::to_string(value) + " lies outside " + std::to_string(lo) +
                   ".." + std::to_string(hi));
@@ -73,6 +77,13 @@ constexpr const char* cio_name = "file.cio";
 const std::string& required_cio_line(io::InFile& f, std::string_view detail) {
   if (!f.next_line()) fatal_input(cio_name, f.line_number() + 1, "file name", detail);
   return f.current();
+}
+
+// A file name of file.cio (columns 1-13), refused when it is an output's name.
+Text<13> cio_file_name(io::InFile& f, std::string_view detail) {
+  const Text<13> name = lower_name(name_at(required_cio_line(f, detail), 1));
+  sizing::refuse_output_name(cio_name, f.line_number(), "file name", name);
+  return name;
 }
 
 int cio_int(io::InFile& f, std::string_view item, int lo, int hi) {
@@ -174,7 +185,7 @@ void GETALLO() {
   if (!cio.open(cio_name)) fatal_input(cio_name, 0, "", "the master control file is missing");
   const char* short_cio = "the master control file has fewer than 53 lines";
   skip_required(cio, 6, "title", short_cio);
-  const Text<13> fig = lower_name(name_at(required_cio_line(cio, short_cio), 1));
+  const Text<13> fig = cio_file_name(cio, short_cio);
   YEAR_MAX = cio_int(cio, "number of years to simulate", 0, sizing::limits::YEARS) + 2;
   skip_required(cio, 6, "title", short_cio);
   const int step = cio_int(cio, "sub-daily time step", sizing::limits::NOT_GIVEN, sizing::limits::STEP_MINUTES);
@@ -193,15 +204,18 @@ void GETALLO() {
   skip_required(cio, 1, "wind speed source", short_cio);
   const int wind_total = cio_int(cio, "number of wind speed gages", sizing::limits::NOT_GIVEN, sizing::limits::GAGES);
   skip_required(cio, 16, "title", short_cio);  // lines 31-46
-  const Text<13> bsn = lower_name(name_at(required_cio_line(cio, short_cio), 1));
+  const Text<13> bsn = cio_file_name(cio, short_cio);
   skip_required(cio, 1, "title", short_cio);
-  const Text<13> plant = lower_name(name_at(required_cio_line(cio, short_cio), 1));
-  const Text<13> till = lower_name(name_at(required_cio_line(cio, short_cio), 1));
-  const Text<13> pest = lower_name(name_at(required_cio_line(cio, short_cio), 1));
-  const Text<13> fert = lower_name(name_at(required_cio_line(cio, short_cio), 1));
-  const Text<13> urban = lower_name(name_at(required_cio_line(cio, short_cio), 1));
+  const Text<13> plant = cio_file_name(cio, short_cio);
+  const Text<13> till = cio_file_name(cio, short_cio);
+  const Text<13> pest = cio_file_name(cio, short_cio);
+  const Text<13> fert = cio_file_name(cio, short_cio);
+  const Text<13> urban = cio_file_name(cio, short_cio);
   Text<13> septic;
-  if (cio.skip(24) && cio.next_line()) septic = lower_name(name_at(cio.current(), 1));
+  if (cio.skip(24) && cio.next_line()) {
+    septic = lower_name(name_at(cio.current(), 1));
+    sizing::refuse_output_name(cio_name, cio.line_number(), "septic database", septic);
+  }
   cio.close();
 
   // 2. Sub-daily steps.
@@ -264,10 +278,10 @@ void GETALLO() {
                     "columns 11-28 must hold integers");
       ++commands;
       const int command_line = f.line_number();
-      sizing::check_range(fig.str(), command_line, "hydrograph store number", store, INT_MIN,
+      sizing::check_range(fig.str(), command_line, "hydrograph store number", store, sizing::limits::NOT_GIVEN,
                           sizing::limits::OBJECT_NUMBER);
       if (code >= 6 && code <= 13)
-        sizing::check_range(fig.str(), command_line, "recorded-input file number", num1, INT_MIN,
+        sizing::check_range(fig.str(), command_line, "recorded-input file number", num1, sizing::limits::NOT_GIVEN,
                             sizing::limits::OBJECT_NUMBER);
       auto continuation = [&]() -> const std::string& {
         if (!f.next_line())

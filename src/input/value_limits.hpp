@@ -16,10 +16,18 @@ namespace okav::limits {
 
 // Ends the run when `derived` (what the reader is about to compute from the
 // value of `item` read on the file's last line) is beyond the largest real.
+inline void require_real_range_at(const io::InFile& f, int line, std::string_view item,
+                                  double derived, std::string_view what);
 inline void require_real_range(const io::InFile& f, std::string_view item, double derived,
                                std::string_view what) {
+  require_real_range_at(f, f.line_number(), item, derived, what);
+}
+
+// The same for a derived value of `item` read on `line`.
+inline void require_real_range_at(const io::InFile& f, int line, std::string_view item,
+                                  double derived, std::string_view what) {
   if (std::fabs(derived) <= static_cast<double>(FLT_MAX)) return;
-  fatal_input(f.name(), f.line_number(), item,
+  fatal_input(f.name(), line, item,
               "the value is too large: " + std::string(what) +
                   " exceeds the largest real number");
 }
@@ -34,9 +42,9 @@ inline void require_difference(const io::InFile& f, std::string_view item, float
   require_real_range(f, item, static_cast<double>(a) - static_cast<double>(b), what);
 }
 
-inline void require_quotient(const io::InFile& f, std::string_view item, float num, float den,
-                             std::string_view what) {
-  require_real_range(f, item, static_cast<double>(num) / static_cast<double>(den), what);
+inline void require_quotient(const io::InFile& f, int line, std::string_view item, float num,
+                             float den, std::string_view what) {
+  require_real_range_at(f, line, item, static_cast<double>(num) / static_cast<double>(den), what);
 }
 
 }  // namespace okav::limits
