@@ -15,6 +15,7 @@
 #include "io/listread.hpp"
 #include "io/output_units.hpp"
 #include "state/modparm.hpp"
+#include "state/ragged.hpp"
 
 namespace okav {
 
@@ -165,6 +166,7 @@ void GETALLO() {
   LAYER_MAX = 0;
   CROP_SEQ_MAX = 0;
   MGT_OPS_MAX = 0;
+  clear_ragged_shapes();
   PEST_USE_MAX = 0;
   GAGE_MAX = 0;
   YEAR_MAX = 0;
@@ -361,6 +363,10 @@ void GETALLO() {
   }
   LAYER_MAX += 4;
   CROP_SEQ_MAX = std::max(CROP_SEQ_MAX + 1, 2);
+  // Each HRU's share of the schedule and rotation tables.
+  MGT_SCHEDULE_SHAPE.cover(HRU_MAX, 1);
+  PRACTICE_SHAPE.cover(HRU_MAX, 1);
+  CROP_SEQ_SHAPE.cover(HRU_MAX, 2);
   PHUG_EXTENT1 = 1;
   PHUG_EXTENT2 = 1;
   int in_use = 0;

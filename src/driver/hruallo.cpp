@@ -10,6 +10,7 @@
 #include "io/infile.hpp"
 #include "io/listread.hpp"
 #include "state/modparm.hpp"
+#include "state/ragged.hpp"
 
 namespace okav {
 
@@ -52,7 +53,7 @@ void size_soil(const Text<13>& name) {
 }
 
 // Operation lines of a management file (at most 1000 after the 30 header lines).
-void size_management(const Text<13>& name) {
+void size_management(int j, const Text<13>& name) {
   static const io::Format code_field("(16x,i2)");
   static const io::Format param_field("(19x,i4)");
   io::InFile f;
@@ -70,6 +71,11 @@ void size_management(const Text<13>& name) {
   }
   MGT_OPS_MAX = std::max(MGT_OPS_MAX, operations);
   CROP_SEQ_MAX = std::max(CROP_SEQ_MAX, plantings);
+  // The HRU's own share of the schedule and rotation tables: its operations,
+  // and its plantings plus the crop growing at the start (at least 2, as the
+  // watershed's capacity).
+  MGT_SCHEDULE_SHAPE.set(j, operations);
+  CROP_SEQ_SHAPE.set(j, std::max(plantings + 1, 2));
 }
 
 // Records of a scheduled-practice file: every line after the title is one
@@ -77,7 +83,9 @@ void size_management(const Text<13>& name) {
 // capacity, which must also hold every practice record and one empty entry
 // after the last, where the daily walk of the schedule stops.  A file that is
 // named but missing is read as empty.
-void size_practices(const Text<13>& name) {
+void size_practices(int j, const Text<13>& name) {
+  // Every HRU holds at least the empty entry that stops the daily walk.
+  PRACTICE_SHAPE.set(j, 1);
   if (name.blank()) return;
   io::InFile f;
   if (!f.open(name.str())) return;
@@ -91,6 +99,7 @@ void size_practices(const Text<13>& name) {
     ++records;
   }
   MGT_OPS_MAX = std::max(MGT_OPS_MAX, records + 1);
+  PRACTICE_SHAPE.set(j, records + 1);
 }
 
 // Pesticide ids of a chemical file: the first value of every line from line 12.
@@ -123,9 +132,9 @@ void HRUALLO() {
       sizing::refuse_output_name(sub.name(), sub.line_number(), "HRU file name",
                                  name_at(line, col));
     size_soil(lower_name(name_at(line, 27)));
-    size_management(lower_name(name_at(line, 14)));
+    size_management(j, lower_name(name_at(line, 14)));
     size_chemicals(lower_name(name_at(line, 40)));
-    size_practices(lower_name(name_at(line, 66)));
+    size_practices(j, lower_name(name_at(line, 66)));
   }
 }
 

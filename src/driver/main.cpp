@@ -9,6 +9,7 @@
 #include "input/basin_inputs.hpp"
 #include "input/input.hpp"
 #include "io/units.hpp"
+#include "land/surface_steps.hpp"
 #include "output/output.hpp"
 #include "runs/runs.hpp"
 #include "state/modparm.hpp"
@@ -127,6 +128,9 @@ int MAIN__() {
 
   READATMODEP();
   READINPT();
+  // Infiltration by steps needs a step length and soils that hold water:
+  // refused at start-up rather than on the first wet day.
+  check_green_ampt_setup();
   STD1();
   STD2();
   OPENWTH();

@@ -1,6 +1,60 @@
+// Derivation of the initial state from the inputs, once per program run after
+// every input file has been read: each HRU's soil chemistry and physics, then
+// the drainage areas, the water use, the hydrologic times and the ponds, in
+// this order (each step reads what the steps before it left).
+#include <algorithm>
+
+#include "input/initial_state.hpp"
 #include "input/input.hpp"
+#include "state/modparm.hpp"
 
 namespace okav {
-// Derived initial state: not yet built.
-void READINPT() {}
+
+namespace {
+
+// Number of pesticides in use: every database pesticide that the pre-pass
+// flagged or that the reading gave a sequence number (a pesticide named only
+// by continuous applications has a number too), so that every sequence
+// number in use lies within the count.  The count never exceeds the table of
+// pesticides in use; the numbers given lie within that table by construction.
+int pesticides_in_use() {
+  int count = 0;
+  const int db = std::max(PSTFLG.extent(1), NOPE.extent(1));
+  for (int id = 1; id <= db; ++id) {
+    const bool flagged = id <= PSTFLG.extent(1) && PSTFLG(id) == 1;
+    const bool numbered = id <= NOPE.extent(1) && NOPE(id) > 0;
+    if (flagged || numbered) ++count;
+  }
+  return std::min(count, NPNO.extent(1));
+}
+
+}  // namespace
+
+void READINPT() {
+  // Organic carbon and nitrogen of the layers start empty; carbon model 2
+  // fills them per HRU.
+  SOL_WOC = 0.0f;
+  SOL_WON = 0.0f;
+
+  // From here on the routed pesticide is known by its number among the
+  // pesticides in use; one that no HRU uses (or that the database does not
+  // hold) is not routed.
+  if (ROUTED_PEST > 0)
+    ROUTED_PEST = ROUTED_PEST <= NOPE.extent(1) ? NOPE(ROUTED_PEST) : 0;
+
+  PEST_USED_COUNT = pesticides_in_use();
+
+  // DAY_OF_YEAR is the HRU being derived until the day loop sets the day.
+  const int hrus = HRU_COUNT;
+  for (DAY_OF_YEAR = 1; DAY_OF_YEAR <= hrus; ++DAY_OF_YEAR) {
+    SOIL_CHEM();
+    SOIL_PHYS();
+  }
+
+  RTEINIT();
+  H2OMGT_INIT();
+  HYDROINIT();
+  IMPND_INIT();
+}
+
 }  // namespace okav

@@ -89,9 +89,9 @@ void initial_crop(int j, const std::string& file) {
   PHUACC(j) = 0.1f;
   ICR(j) = 1;
   ++ICRMX(j);
-  if (ICRMX(j) > IDPLROT.extent(1))
+  if (ICRMX(j) > IDPLROT.length(j))
     fatal("input file " + file + ": more crops in rotation than the " +
-          std::to_string(IDPLROT.extent(1)) + " counted at start-up");
+          std::to_string(IDPLROT.length(j)) + " counted at start-up");
   IDPLROT(ICRMX(j), j) = p;
   ++MCRHRU(j);
   CURYR_MAT(j) = MAT_YRS(p);

@@ -92,9 +92,9 @@ class ScheduleWriter {
  private:
   int next_entry(int line) {
     const int n = NOPMX(j_) + 1;
-    if (n > MGTOP.extent(1))
+    if (n > MGTOP.length(j_))
       fatal_input(file_, line, "operation schedule",
-                  "the schedule needs more than the " + std::to_string(MGTOP.extent(1)) +
+                  "the schedule needs more than the " + std::to_string(MGTOP.length(j_)) +
                       " entries counted at start-up (at most 1000 operation lines are counted)");
     return n;
   }
@@ -104,9 +104,9 @@ class ScheduleWriter {
 
 void add_planting(int j, int plant, const std::string& file, int line) {
   IDPLT(j) = plant;
-  if (ICRMX(j) + 1 > IDPLROT.extent(1))
+  if (ICRMX(j) + 1 > IDPLROT.length(j))
     fatal_input(file, line, "planting",
-                "more crops in rotation than the " + std::to_string(IDPLROT.extent(1)) +
+                "more crops in rotation than the " + std::to_string(IDPLROT.length(j)) +
                     " counted at start-up");
   ++ICRMX(j);
   IDPLROT(ICRMX(j), j) = plant;

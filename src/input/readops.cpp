@@ -138,7 +138,7 @@ void READOPS() {
   }
   // The schedule was sized for every record of the file plus one empty entry
   // after the last, which stops the daily walk.
-  const int last_entry = IOPDAY.extent(1) - 1;
+  const int last_entry = IOPDAY.length(CUR_HRU) - 1;
   OPS_INDEX = 0;
   while (f.next_line()) {
     const PracticeRecord r = read_record(f.current());

@@ -1,6 +1,124 @@
+#include <algorithm>
+#include <cmath>
+
+#include "base/random.hpp"
 #include "land/hru_day.hpp"
+#include "state/modparm.hpp"
 
 namespace okav {
-// Potential evapotranspiration: not yet built.
-void ETPOT() {}
+
+namespace {
+
+// Penman-Monteith evaporation (mm) of a surface with aerodynamic resistance
+// ra and canopy resistance rc (s/m), both positive.
+float penman_monteith(float slope, float gamma, float heat, float net_rad, float k_aero, float vpd,
+                      float ra, float rc) {
+  return (slope * net_rad + gamma * k_aero * vpd / ra) / (heat * (slope + gamma * (1.0f + rc / ra)));
+}
+
+}  // namespace
+
+// Potential evapotranspiration of HRU CUR_HRU today by the basin's method,
+// the vapour pressure deficit of the air and, with Penman-Monteith, the
+// largest transpiration of the growing plant.
+void ETPOT() {
+  const int h = CUR_HRU;
+  const int s = HRU_SUB(h);
+  const float t = TMPAV(h);
+
+  // Air properties of the day.
+  const float tk = t + 273.15f;
+  const float z = SUB_ELEV(s);
+  const float pres = 101.3f - z * (0.01152f - 0.000000544f * z);
+  const float heat = 2.501f - 0.002361f * t;
+  const float gamma = 0.001013f * pres / (0.622f * heat);
+  const float es = EE(t);
+  const float ea = es * RHD(h);
+  VPD_DAY = es - ea;
+  const float tt = t + 237.3f;
+  const float slope = 4098.0f * es / (tt * tt);
+
+  // Net radiation of the reference surface: a fixed albedo (that of snow on
+  // a snow-covered day) and the long-wave loss under the day's cloudiness.
+  float rs0 = 0.0f;
+  if (SNO_HRU(h) > 0.5f)
+    rs0 = HRU_RA(h) * (1.0f - 0.8f);
+  else
+    rs0 = HRU_RA(h) * 0.77f;
+  const float emis = -(0.34f - 0.139f * std::sqrt(ea));
+  float cloud = 0.0f;
+  if (HRU_RMX(h) >= 0.0001f) cloud = 0.9f * HRU_RA(h) / HRU_RMX(h) + 0.1f;
+  const float tk2 = tk * tk;
+  const float rl = emis * cloud * 0.0000000049f * (tk2 * tk2);
+  const float rn0 = rs0 + rl;
+
+  switch (PET_METHOD_OPTION) {
+    case 0: {  // Priestley-Taylor
+      PET_DAY = std::max(0.0f, 1.28f * (slope / (slope + gamma)) * rn0 / heat);
+      break;
+    }
+    case 1: {  // Penman-Monteith
+      const float rn = HRU_RA(h) * (1.0f - ALBEDO_DAY) + rl;
+      const float k_aero = 1710.0f - 6.85f * t;
+      if (U10(h) < 0.01f) U10(h) = 0.01f;
+      // The leaf conductance falls linearly with the CO2 concentration and
+      // vanishes at 1155 ppm: above that the stomata are shut, the canopy
+      // resistance is infinite and nothing evaporates through it.
+      const float co2_factor = 1.4f - 0.4f * CO2(s) / 330.0f;
+      if (co2_factor <= 0.0f) {
+        PET_DAY = 0.0f;
+        TRANSP_MAX_DAY = 0.0f;
+        break;
+      }
+      // Reference crop of 40 cm with the wind at 170 cm.
+      const float ra_ref = 114.0f / (U10(h) * 0.7016003f);
+      const float rc_ref = 49.0f / co2_factor;
+      PET_DAY = std::max(0.0f, penman_monteith(slope, gamma, heat, rn0, k_aero, VPD_DAY, ra_ref, rc_ref));
+
+      if (IGRO(h) <= 0) {
+        TRANSP_MAX_DAY = 0.0f;
+        break;
+      }
+      const int p = IDPLT(h);
+      // Wind at the reference height above the canopy, and the canopy's
+      // roughness, all in cm.
+      const float zz = CHT(h) > 1.0f ? 100.0f * CHT(h) + 100.0f : 170.0f;
+      const float uz = U10(h) * std::pow(zz / 1000.0f, 0.2f);
+      const float hc = CHT(h) >= 0.01f ? 100.0f * CHT(h) : 1.0f;
+      const float zom = hc <= 200.0f ? 0.123f * hc : 0.058f * std::pow(hc, 1.19f);
+      const float zov = 0.1f * zom;
+      const float dz = 0.667f * hc;
+      const float ra = std::log((zz - dz) / zom) * std::log((zz - dz) / zov) / (0.1681f * uz);
+      float gfac = 1.0f;
+      if (VPD_DAY - 1.0f > 0.0f) gfac = std::max(0.1f, 1.0f - VPD2(p) * (VPD_DAY - 1.0f));
+      const float conductance = GSI(p) * gfac;
+      const float leaf = 0.5f * (LAIDAY(h) + 0.01f) * co2_factor;
+      float ep = 0.0f;
+      if (conductance > 0.0f && leaf > 0.0f) {
+        const float rc = (1.0f / conductance) / leaf;
+        if (ra > 0.0f)
+          ep = penman_monteith(slope, gamma, heat, rn, k_aero, VPD_DAY, ra, rc);
+        else  // a canopy too tall for the wind profile: the limit of a vanishing ra
+          ep = k_aero * VPD_DAY / (heat * rc);
+      }
+      // Without leaf conductance the stomata are shut: no transpiration.
+      TRANSP_MAX_DAY = std::min(std::max(0.0f, ep), PET_DAY);
+      break;
+    }
+    case 2: {  // Hargreaves
+      const float ra_term = HRU_RMX(h) * 37.59f / 30.0f;
+      if (TMX(h) > TMN(h))
+        PET_DAY = std::max(0.0f, HARG_PETCO(s) * (ra_term / heat) * (t + 17.8f) * std::sqrt(TMX(h) - TMN(h)));
+      else
+        PET_DAY = 0.0f;
+      break;
+    }
+    case 3:  // measured, as read
+      PET_DAY = PET_INPUT_DAY;
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace okav

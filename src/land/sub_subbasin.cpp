@@ -1,6 +1,80 @@
+// Once a day per subbasin command, before its HRUs: the hours since the last
+// rain in each sub-daily step, the depression storage still free on
+// impervious urban area, and the step-by-step pumping schedule of the
+// subbasin's retention-irrigation ponds.  The subbasin's rain is that of its
+// first HRU, CUR_HRU.
+#include <algorithm>
+
 #include "land/hru_day.hpp"
+#include "state/modparm.hpp"
 
 namespace okav {
-// The once-a-day step of subbasin CMD_NUM1 before its HRUs: not yet built.
-void SUB_SUBBASIN() {}
+
+namespace {
+
+constexpr int RI_POND_SLOTS = 10;           // retention-irrigation ponds a subbasin can have
+constexpr float WET_STEP_INTENSITY = 0.017f;  // rain above this (mm per minute) makes a step wet
+constexpr float PUMP_DRY_HOURS = 12.0f;       // ponds pump once the subbasin has been dry longer
+
+// Loss of pond i in one step as the pond routine last stored it: kind 1
+// evaporation, 2 seepage (m3); none where the table has no such entry.
+float pond_step_loss(int i, int kind) {
+  return kind <= RI_QLOSS.ubound(2) ? RI_QLOSS(i, kind) : 0.0f;
+}
+
+}  // namespace
+
+void SUB_SUBBASIN() {
+  RI_PMPVOL.fill(0.0f);
+  RI_TOTPVOL.fill(0.0f);
+
+  const int j = CUR_HRU;
+  if (j < HRU_SUB.lbound(1) || j > HRU_SUB.ubound(1)) return;
+  const int s = HRU_SUB(j);
+  if (s < HRNOPCP.lbound(1) || s > HRNOPCP.ubound(1)) return;
+
+  // The run's steps, as far as the step tables hold them; a step length of 0
+  // means the run has no sub-daily step.
+  int steps = std::min({STEPS_PER_DAY, HRNOPCP.ubound(2), RAINSUB.ubound(2)});
+  if (TIME_STEP_MINUTES <= 0) steps = 0;
+  const float step_hours = static_cast<float>(TIME_STEP_MINUTES) / 60.0f;
+
+  // Dry time and impervious depression storage, step by step.
+  HRNOPCP(s, 0) = HRNOPCP(s, std::clamp(STEPS_PER_DAY, 0, HRNOPCP.ubound(2)));
+  for (int k = 1; k <= steps; ++k) {
+    const float r = RAINSUB(j, k);
+    if (r / static_cast<float>(TIME_STEP_MINUTES) <= WET_STEP_INTENSITY) {
+      HRNOPCP(s, k) = HRNOPCP(s, k - 1) + step_hours;
+      URBAN_ABSTR = std::min(URBAN_ABSTR + PET_DAY / static_cast<float>(STEPS_PER_DAY),
+                             URBAN_ABSTR_MAX);
+    } else {
+      HRNOPCP(s, k) = 0.0f;
+      URBAN_ABSTR = std::max(URBAN_ABSTR - r, 0.0f);
+    }
+  }
+
+  // Pumping schedule of the retention-irrigation ponds.
+  float routed = 0.0f;
+  for (int i = 1; i <= RI_POND_SLOTS; ++i) routed += RI_FR(s, i);
+  if (!(routed > 0.0f)) return;
+
+  const int ponds = std::clamp(NUM_RI(s), 0, RI_POND_SLOTS);
+  float volume[RI_POND_SLOTS + 1] = {};
+  for (int i = 1; i <= ponds; ++i) volume[i] = RI_QI(s, i);
+  const int pump_steps = std::min({steps, RI_PMPVOL.ubound(2), RI_TOTPVOL.ubound(1)});
+  for (int k = 1; k <= pump_steps; ++k) {
+    const bool pumping = HRNOPCP(s, k) > PUMP_DRY_HOURS;
+    for (int i = 1; i <= ponds; ++i) {
+      float p = 0.0f;
+      if (pumping) {
+        p = std::min(volume[i], RI_PUMPV(s, i));
+        RI_PMPVOL(i, k) = p;
+        RI_TOTPVOL(k) = RI_TOTPVOL(k) + p;
+      }
+      volume[i] = volume[i] - p - pond_step_loss(i, 1) - pond_step_loss(i, 2);
+      if (volume[i] < 0.0f) volume[i] = 0.0f;
+    }
+  }
+}
+
 }  // namespace okav

@@ -1,6 +1,70 @@
+// Start of the day of HRU CUR_HRU: the daily values that the processes of an
+// HRU's day hand to one another are cleared, so that nothing passes from the
+// HRU processed before, and the HRU's precipitation of the day is loaded.
+#include <algorithm>
+
 #include "land/hru_day.hpp"
+#include "state/modparm.hpp"
+#include "state/zero.hpp"
 
 namespace okav {
-// Daily reset of the values of HRU CUR_HRU: not yet built.
-void VARINIT() {}
+
+void VARINIT() {
+  const int j = CUR_HRU;
+
+  // Runoff, infiltration, drainage and erosion inputs.
+  clear_items(SURQ_DAY, SURQ_FRAC_DAY, INFIL_DAY, QTILE_DAY, TLOSS_DAY, PEAK_FLOW_RATE,
+              HALFHR_RAIN_FRAC_DAY, USLE_EI_DAY, USLE_LOSS_DAY);
+  // Snow.
+  clear_items(SNOFALL_DAY, SNOMELT_DAY, SUBLIM_DAY);
+  // Energy and evapotranspiration.
+  clear_items(ALBEDO_DAY, PET_DAY, AET_DAY, SOIL_ET_DAY, PLANT_ET_DAY, CANOPY_EVAP_DAY,
+              TRANSP_MAX_DAY, VPD_DAY);
+  // Work values of the layer-by-layer soil-water routing.
+  clear_items(LAYER_PERC, LAYER_LATQ, LAYER_QTILE, LAYER_FC_EXCESS, LAYER_CRACK_CAP,
+              CRACK_VOL_DAY);
+  // Aquifer exchange and the seepage of the HRU's pond and wetland.
+  clear_items(DA_RCHG_DAY, SA_REVAP_DAY, PND_SEEP_MM_DAY, WET_SEEP_MM_DAY);
+  // Sub-daily lag storages carried from the previous day.
+  clear_items(HHSURQ_STOR_PREV, HHSED_STOR_PREV);
+  // Plant growth and harvest.
+  clear_items(BIO_INC_DAY, ROOT_DEPTH_DAY, N_DEMAND_DAY, NFIX_DAY, YIELD_DAY);
+  // Fertiliser and grazing.
+  clear_items(N_APP_DAY, P_APP_DAY, NAUTO_DAY, PAUTO_DAY, NCFRT_DAY, PCFRT_DAY, NGRZ_DAY,
+              PGRZ_DAY);
+  // Soil nutrient transformations and nitrogen in rain.
+  clear_items(HUMUS_MIN_N_DAY, HUMUS_MIN_P_DAY, FRESH_MIN_N_DAY, FRESH_MIN_P_DAY,
+              ACT_TO_STA_N_DAY, LAB_TO_ACT_P_DAY, ACT_TO_STA_P_DAY, DENITRIF_DAY, NRAIN_DAY);
+  // Runoff quality.
+  clear_items(ENRICH_RATIO_DAY, DOX_SATURATION);
+  // Bacteria leaving or entering the soil.
+  clear_items(BACTP_SURQ_DAY, BACTLP_SURQ_DAY, BACTP_SED_DAY, BACTLP_SED_DAY, BACTP_INCORP_DAY,
+              BACTLP_INCORP_DAY);
+  // Pond of the HRU.
+  clear_items(PND_PCP_DAY, PND_IN_DAY, PND_OUT_DAY, PND_EVAP_DAY, PND_SEEP_DAY, PND_LATQ_CAPT_DAY,
+              PND_SEDIN_DAY, PND_SEDOUT_DAY, PND_SEDSETL_DAY, PND_SAN_IN_DAY, PND_SIL_IN_DAY,
+              PND_CLA_IN_DAY, PND_SAG_IN_DAY, PND_LAG_IN_DAY, PND_SAN_OUT_DAY, PND_SIL_OUT_DAY,
+              PND_CLA_OUT_DAY, PND_SAG_OUT_DAY, PND_LAG_OUT_DAY);
+  // Wetland of the HRU.
+  clear_items(WET_PCP_DAY, WET_IN_DAY, WET_OUT_DAY, WET_EVAP_DAY, WET_SEEP_DAY,
+              WET_LATQ_CAPT_DAY, WET_SEDIN_DAY, WET_SEDOUT_DAY, WET_SEDSETL_DAY);
+  // Pothole of the HRU.
+  clear_items(POT_PCP_DAY, POT_OUT_DAY, POT_EVAP_DAY, POT_SEEP_DAY, POT_SEDOUT_DAY,
+              POT_SAN_OUT_DAY, POT_SIL_OUT_DAY, POT_CLA_OUT_DAY, POT_SAG_OUT_DAY,
+              POT_LAG_OUT_DAY);
+
+  PRECIP_DAY = SUBP(j);
+
+  // Step precipitation, shifted by one: element 1 stands for the instant
+  // before the first step, element k + 1 holds the rain of step k.
+  clear_items(HHQDAY, LAT_PST, PRECIPDT);
+  const int steps = std::min({STEPS_PER_DAY, RAINSUB.ubound(2), PRECIPDT.ubound(1) - 1});
+  for (int k = 1; k <= steps; ++k) PRECIPDT(k + 1) = RAINSUB(j, k);
+
+  clear_items(PSTSOL, UBNRUNOFF, IRMMDT, UBNTSS);
+  // The step sediment of this HRU only: the rows of the subbasin's other
+  // HRUs keep what their own day left.
+  for (int k = HHSEDY.lbound(2); k <= HHSEDY.ubound(2); ++k) HHSEDY(j, k) = 0.0f;
+}
+
 }  // namespace okav

@@ -1,3 +1,4 @@
+#include "state/ragged.hpp"
 #include <algorithm>
 
 #include "state/modparm.hpp"
@@ -53,6 +54,10 @@ void allocate_state_arrays() {
   TILLAGE_DAYS = 0;
   TILLAGE_DEPTH = 0.0f;
   TILLAGE_FACTOR = 0.0f;
+
+  // The schedule lengths counted by the sizing pre-pass serve this
+  // allocation only.
+  clear_ragged_shapes();
 }
 
 void ALLOCATE_PARMS() {

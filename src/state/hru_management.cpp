@@ -1,22 +1,23 @@
+#include "state/ragged.hpp"
 #include "state/hru_management.hpp"
 
 #include "state/capacities.hpp"
 
 namespace okav {
 
-Array2<int> MGTOP{"MGTOP"};
-Array2<int> IDOP{"IDOP"};
-Array2<float> PHU_OP{"PHU_OP"};
-Array2<int> MGT1IOP{"MGT1IOP"};
-Array2<int> MGT2IOP{"MGT2IOP"};
-Array2<int> MGT3IOP{"MGT3IOP"};
-Array2<float> MGT4OP{"MGT4OP"};
-Array2<float> MGT5OP{"MGT5OP"};
-Array2<float> MGT6OP{"MGT6OP"};
-Array2<float> MGT7OP{"MGT7OP"};
-Array2<float> MGT8OP{"MGT8OP"};
-Array2<float> MGT9OP{"MGT9OP"};
-Array2<float> MGT10IOP{"MGT10IOP"};
+RaggedArray<int> MGTOP{"MGTOP"};
+RaggedArray<int> IDOP{"IDOP"};
+RaggedArray<float> PHU_OP{"PHU_OP"};
+RaggedArray<int> MGT1IOP{"MGT1IOP"};
+RaggedArray<int> MGT2IOP{"MGT2IOP"};
+RaggedArray<int> MGT3IOP{"MGT3IOP"};
+RaggedArray<float> MGT4OP{"MGT4OP"};
+RaggedArray<float> MGT5OP{"MGT5OP"};
+RaggedArray<float> MGT6OP{"MGT6OP"};
+RaggedArray<float> MGT7OP{"MGT7OP"};
+RaggedArray<float> MGT8OP{"MGT8OP"};
+RaggedArray<float> MGT9OP{"MGT9OP"};
+RaggedArray<float> MGT10IOP{"MGT10IOP"};
 Array1<int> NOPMX{"NOPMX"};
 Array1<int> NOP{"NOP"};
 Array1<int> YR_SKIP{"YR_SKIP"};
@@ -76,19 +77,19 @@ Array1<float> TGRAZP{"TGRAZP"};
 Array1<float> PHUSW_NOCROP{"PHUSW_NOCROP"};
 
 void allocate_hru_management() {
-  MGTOP.allocate(MGT_OPS_MAX, HRU_MAX);
-  IDOP.allocate(MGT_OPS_MAX, HRU_MAX);
-  PHU_OP.allocate(MGT_OPS_MAX, HRU_MAX);
-  MGT1IOP.allocate(MGT_OPS_MAX, HRU_MAX);
-  MGT2IOP.allocate(MGT_OPS_MAX, HRU_MAX);
-  MGT3IOP.allocate(MGT_OPS_MAX, HRU_MAX);
-  MGT4OP.allocate(MGT_OPS_MAX, HRU_MAX);
-  MGT5OP.allocate(MGT_OPS_MAX, HRU_MAX);
-  MGT6OP.allocate(MGT_OPS_MAX, HRU_MAX);
-  MGT7OP.allocate(MGT_OPS_MAX, HRU_MAX);
-  MGT8OP.allocate(MGT_OPS_MAX, HRU_MAX);
-  MGT9OP.allocate(MGT_OPS_MAX, HRU_MAX);
-  MGT10IOP.allocate(MGT_OPS_MAX, HRU_MAX);
+  MGTOP.allocate(MGT_OPS_MAX, HRU_MAX, MGT_SCHEDULE_SHAPE);
+  IDOP.allocate(MGT_OPS_MAX, HRU_MAX, MGT_SCHEDULE_SHAPE);
+  PHU_OP.allocate(MGT_OPS_MAX, HRU_MAX, MGT_SCHEDULE_SHAPE);
+  MGT1IOP.allocate(MGT_OPS_MAX, HRU_MAX, MGT_SCHEDULE_SHAPE);
+  MGT2IOP.allocate(MGT_OPS_MAX, HRU_MAX, MGT_SCHEDULE_SHAPE);
+  MGT3IOP.allocate(MGT_OPS_MAX, HRU_MAX, MGT_SCHEDULE_SHAPE);
+  MGT4OP.allocate(MGT_OPS_MAX, HRU_MAX, MGT_SCHEDULE_SHAPE);
+  MGT5OP.allocate(MGT_OPS_MAX, HRU_MAX, MGT_SCHEDULE_SHAPE);
+  MGT6OP.allocate(MGT_OPS_MAX, HRU_MAX, MGT_SCHEDULE_SHAPE);
+  MGT7OP.allocate(MGT_OPS_MAX, HRU_MAX, MGT_SCHEDULE_SHAPE);
+  MGT8OP.allocate(MGT_OPS_MAX, HRU_MAX, MGT_SCHEDULE_SHAPE);
+  MGT9OP.allocate(MGT_OPS_MAX, HRU_MAX, MGT_SCHEDULE_SHAPE);
+  MGT10IOP.allocate(MGT_OPS_MAX, HRU_MAX, MGT_SCHEDULE_SHAPE);
   NOPMX.allocate(HRU_MAX);
   NOP.allocate(HRU_MAX);
   YR_SKIP.allocate(HRU_MAX);

@@ -2,22 +2,23 @@
 #pragma once
 
 #include "state/array.hpp"
+#include "state/ragged.hpp"
 
 namespace okav {
 
-extern Array2<int> MGTOP;           // Operation code of the entry, 1..17
-extern Array2<int> IDOP;            // Day of year on which the entry runs, from the line's month and day
-extern Array2<float> PHU_OP;        // Heat-unit fraction at which the entry runs (used when positive)
-extern Array2<int> MGT1IOP;         // First integer parameter of the operation
-extern Array2<int> MGT2IOP;         // Second integer parameter
-extern Array2<int> MGT3IOP;         // Third integer parameter
-extern Array2<float> MGT4OP;        // First real parameter; a planting entry whose value is below 700 has it replaced by 1700 when the planting runs
-extern Array2<float> MGT5OP;        // Second real parameter
-extern Array2<float> MGT6OP;        // Third real parameter
-extern Array2<float> MGT7OP;        // Fourth real parameter
-extern Array2<float> MGT8OP;        // Fifth real parameter
-extern Array2<float> MGT9OP;        // Sixth real parameter
-extern Array2<float> MGT10IOP;      // Irrigation source object number, read as an integer and held as a real
+extern RaggedArray<int> MGTOP;           // Operation code of the entry, 1..17
+extern RaggedArray<int> IDOP;            // Day of year on which the entry runs, from the line's month and day
+extern RaggedArray<float> PHU_OP;        // Heat-unit fraction at which the entry runs (used when positive)
+extern RaggedArray<int> MGT1IOP;         // First integer parameter of the operation
+extern RaggedArray<int> MGT2IOP;         // Second integer parameter
+extern RaggedArray<int> MGT3IOP;         // Third integer parameter
+extern RaggedArray<float> MGT4OP;        // First real parameter; a planting entry whose value is below 700 has it replaced by 1700 when the planting runs
+extern RaggedArray<float> MGT5OP;        // Second real parameter
+extern RaggedArray<float> MGT6OP;        // Third real parameter
+extern RaggedArray<float> MGT7OP;        // Fourth real parameter
+extern RaggedArray<float> MGT8OP;        // Fifth real parameter
+extern RaggedArray<float> MGT9OP;        // Sixth real parameter
+extern RaggedArray<float> MGT10IOP;      // Irrigation source object number, read as an integer and held as a real
 extern Array1<int> NOPMX;           // Number of entries in the HRU's schedule, year separators included
 extern Array1<int> NOP;             // Entry that runs next (1..NOPMX)
 extern Array1<int> YR_SKIP;         // 1 once the HRU's year separator has run: no operation of the HRU runs until its schedule year closes

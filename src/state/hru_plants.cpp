@@ -1,3 +1,4 @@
+#include "state/ragged.hpp"
 #include "state/hru_plants.hpp"
 
 #include "state/capacities.hpp"
@@ -46,12 +47,12 @@ Array1<float> STRSA_SUM{"STRSA_SUM"};
 Array1<int> ICR{"ICR"};
 Array1<int> ICRMX{"ICRMX"};
 Array1<int> MCRHRU{"MCRHRU"};
-Array2<int> IDPLROT{"IDPLROT"};
-Array2<int> NCROPS{"NCROPS"};
-Array2<float> YLDKG{"YLDKG"};
-Array2<float> BIO_HV{"BIO_HV"};
-Array2<float> YLDN{"YLDN"};
-Array2<float> BIO_AAHV{"BIO_AAHV"};
+RaggedArray<int> IDPLROT{"IDPLROT"};
+RaggedArray<int> NCROPS{"NCROPS"};
+RaggedArray<float> YLDKG{"YLDKG"};
+RaggedArray<float> BIO_HV{"BIO_HV"};
+RaggedArray<float> YLDN{"YLDN"};
+RaggedArray<float> BIO_AAHV{"BIO_AAHV"};
 Array1<float> TNYLD{"TNYLD"};
 Array1<float> TNYLDA{"TNYLDA"};
 Array1<float> YLDANU{"YLDANU"};
@@ -104,12 +105,12 @@ void allocate_hru_plants() {
   ICR.allocate(HRU_MAX);
   ICRMX.allocate(HRU_MAX);
   MCRHRU.allocate(HRU_MAX);
-  IDPLROT.allocate(CROP_SEQ_MAX, HRU_MAX);
-  NCROPS.allocate(CROP_SEQ_MAX, HRU_MAX);
-  YLDKG.allocate(CROP_SEQ_MAX, HRU_MAX);
-  BIO_HV.allocate(CROP_SEQ_MAX, HRU_MAX);
-  YLDN.allocate(CROP_SEQ_MAX, HRU_MAX);
-  BIO_AAHV.allocate(CROP_SEQ_MAX, HRU_MAX);
+  IDPLROT.allocate(CROP_SEQ_MAX, HRU_MAX, CROP_SEQ_SHAPE);
+  NCROPS.allocate(CROP_SEQ_MAX, HRU_MAX, CROP_SEQ_SHAPE);
+  YLDKG.allocate(CROP_SEQ_MAX, HRU_MAX, CROP_SEQ_SHAPE);
+  BIO_HV.allocate(CROP_SEQ_MAX, HRU_MAX, CROP_SEQ_SHAPE);
+  YLDN.allocate(CROP_SEQ_MAX, HRU_MAX, CROP_SEQ_SHAPE);
+  BIO_AAHV.allocate(CROP_SEQ_MAX, HRU_MAX, CROP_SEQ_SHAPE);
   TNYLD.allocate(HRU_MAX);
   TNYLDA.allocate(HRU_MAX);
   YLDANU.allocate(HRU_MAX);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "state/array.hpp"
+#include "state/ragged.hpp"
 
 namespace okav {
 
@@ -47,12 +48,12 @@ extern Array1<float> STRSA_SUM;    // Aeration stress days
 extern Array1<int> ICR;            // Rotation position of the HRU's current crop. It is 1 before the first planting
 extern Array1<int> ICRMX;          // Number of rotation positions of the HRU: plantings in its schedule, plus 1 when a plant grows at the start
 extern Array1<int> MCRHRU;         // The same count, used to list the HRU's crops in the average-annual output
-extern Array2<int> IDPLROT;        // Plant id at each rotation position: the plant of the crop last grown there
-extern Array2<int> NCROPS;         // Number of crops at the position harvested after the warm-up years
-extern Array2<float> YLDKG;        // Yield of the position summed after the warm-up years (kg/ha)
-extern Array2<float> BIO_HV;       // Biomass harvested or killed at the position, summed after the warm-up years (kg/ha)
-extern Array2<float> YLDN;         // Average yield per harvest of the position (kg/ha): YLDKG / NCROPS, 0 where NCROPS is below 1
-extern Array2<float> BIO_AAHV;     // Average harvested biomass per harvest of the position (kg/ha): BIO_HV / NCROPS, 0 where NCROPS is below 1
+extern RaggedArray<int> IDPLROT;        // Plant id at each rotation position: the plant of the crop last grown there
+extern RaggedArray<int> NCROPS;         // Number of crops at the position harvested after the warm-up years
+extern RaggedArray<float> YLDKG;        // Yield of the position summed after the warm-up years (kg/ha)
+extern RaggedArray<float> BIO_HV;       // Biomass harvested or killed at the position, summed after the warm-up years (kg/ha)
+extern RaggedArray<float> YLDN;         // Average yield per harvest of the position (kg/ha): YLDKG / NCROPS, 0 where NCROPS is below 1
+extern RaggedArray<float> BIO_AAHV;     // Average harvested biomass per harvest of the position (kg/ha): BIO_HV / NCROPS, 0 where NCROPS is below 1
 extern Array1<float> TNYLD;        // Nitrogen in the yield of the HRU's last harvest (kg N/ha): (1 - RWT) x BIO_MS x PLTFR_N x AUTO_EFF
 extern Array1<float> TNYLDA;       // Nitrogen expected to leave with the yield (kg N/ha); the running mean of the yearly TNYLD from the first estimate on
 extern Array1<float> YLDANU;       // Yield of the HRU in the current year after the warm-up years (t/ha)

@@ -3,49 +3,50 @@
 #pragma once
 
 #include "state/array.hpp"
+#include "state/ragged.hpp"
 
 namespace okav {
 
-extern Array2<int> IOPDAY;          // Day of year of the practice, from the line's month and day
-extern Array2<int> IOPYR;           // Calendar year of the practice
-extern Array2<int> MGT_OPS;         // Practice code: 1 terrace, 2 tile drain, 3 contouring, 4 filter strip, 5 strip crop, 6 fire, 7 waterway, 8-10 other
+extern RaggedArray<int> IOPDAY;          // Day of year of the practice, from the line's month and day
+extern RaggedArray<int> IOPYR;           // Calendar year of the practice
+extern RaggedArray<int> MGT_OPS;         // Practice code: 1 terrace, 2 tile drain, 3 contouring, 4 filter strip, 5 strip crop, 6 fire, 7 waterway, 8-10 other
 extern Array1<int> IOPER;           // Slot of the HRU's next practice; starts at 1 and advances by 1 each time a practice comes into force
-extern Array2<float> TERR_P;        // Terrace: support-practice factor of the erosion equation
-extern Array2<float> TERR_CN;       // Terrace: curve number for moisture condition II (applied when above 1e-6)
-extern Array2<float> TERR_SL;       // Terrace: slope length (m)
-extern Array2<float> DRAIN_D;       // Tile drain: depth of the drain (mm)
-extern Array2<float> DRAIN_T;       // Tile drain: time to drain the soil to field capacity (h)
-extern Array2<float> DRAIN_G;       // Tile drain: lag of the drain flow (h)
-extern Array2<float> DRAIN_IDEP;    // Tile drain: depth to the impervious layer (mm)
-extern Array2<float> CONT_CN;       // Contouring: curve number for moisture condition II
-extern Array2<float> CONT_P;        // Contouring: support-practice factor
-extern Array2<float> FILTER_I;      // Filter strip: on (positive) or off (0), an integer held as a real
-extern Array2<float> FILTER_RATIO;  // Filter strip: ratio of the field area to the strip area
-extern Array2<float> FILTER_CON;    // Filter strip: fraction of the HRU that drains to the most concentrated tenth of the strip
-extern Array2<float> FILTER_CH;     // Filter strip: fraction of that concentrated flow that is fully channelised and bypasses the strip
-extern Array2<float> STRIP_N;       // Strip cropping: Manning's roughness of the overland flow
-extern Array2<float> STRIP_CN;      // Strip cropping: curve number for moisture condition II
-extern Array2<float> STRIP_P;       // Strip cropping: support-practice factor
-extern Array2<float> FIRE_CN;       // Fire: curve number for moisture condition II after the fire
-extern Array2<float> GWATI;         // Grassed waterway: on (1) or off, an integer held as a real
-extern Array2<float> GWATN;         // Grassed waterway: Manning's roughness; 0.35 when the line gives 0 or less
-extern Array2<float> GWATSPCON;     // Grassed waterway: coefficient of its sediment transport capacity
-extern Array2<float> GWATD;         // Grassed waterway: depth (m); 3/64 (0.046875) of the width when 0 or less
-extern Array2<float> GWATW;         // Grassed waterway: width (m)
-extern Array2<float> GWATL;         // Grassed waterway: length (km); the square root of the HRU's area in km2 when 0 or less
-extern Array2<float> GWATS;         // Grassed waterway: slope (m/m); 0.75 x the HRU's slope when 0 or less
-extern Array2<float> CROPNO_UPD;    // Plant-parameter update: plant database id to update, an integer held as a real
-extern Array2<float> HI_UPD;        // Plant-parameter update: new harvest index of that plant
-extern Array2<float> LAIMX_UPD;     // Plant-parameter update: new largest leaf area index of that plant
-extern Array2<int> SO_RES_FLAG;     // Residue management: 1 = keep a minimum residue
-extern Array2<float> SO_RES;        // Residue management: minimum residue (kg/ha); nothing sets it
-extern Array2<int> RO_BMP_FLAG;     // Fixed-percentage removal: 1 = on, otherwise off
-extern Array2<float> RO_BMP_SED;    // Removal of sediment (%)
-extern Array2<float> RO_BMP_PP;     // Removal of particulate phosphorus (%)
-extern Array2<float> RO_BMP_SP;     // Removal of soluble phosphorus (%)
-extern Array2<float> RO_BMP_PN;     // Removal of particulate nitrogen (%)
-extern Array2<float> RO_BMP_SN;     // Removal of soluble nitrogen (%)
-extern Array2<float> RO_BMP_BAC;    // Removal of bacteria (%)
+extern RaggedArray<float> TERR_P;        // Terrace: support-practice factor of the erosion equation
+extern RaggedArray<float> TERR_CN;       // Terrace: curve number for moisture condition II (applied when above 1e-6)
+extern RaggedArray<float> TERR_SL;       // Terrace: slope length (m)
+extern RaggedArray<float> DRAIN_D;       // Tile drain: depth of the drain (mm)
+extern RaggedArray<float> DRAIN_T;       // Tile drain: time to drain the soil to field capacity (h)
+extern RaggedArray<float> DRAIN_G;       // Tile drain: lag of the drain flow (h)
+extern RaggedArray<float> DRAIN_IDEP;    // Tile drain: depth to the impervious layer (mm)
+extern RaggedArray<float> CONT_CN;       // Contouring: curve number for moisture condition II
+extern RaggedArray<float> CONT_P;        // Contouring: support-practice factor
+extern RaggedArray<float> FILTER_I;      // Filter strip: on (positive) or off (0), an integer held as a real
+extern RaggedArray<float> FILTER_RATIO;  // Filter strip: ratio of the field area to the strip area
+extern RaggedArray<float> FILTER_CON;    // Filter strip: fraction of the HRU that drains to the most concentrated tenth of the strip
+extern RaggedArray<float> FILTER_CH;     // Filter strip: fraction of that concentrated flow that is fully channelised and bypasses the strip
+extern RaggedArray<float> STRIP_N;       // Strip cropping: Manning's roughness of the overland flow
+extern RaggedArray<float> STRIP_CN;      // Strip cropping: curve number for moisture condition II
+extern RaggedArray<float> STRIP_P;       // Strip cropping: support-practice factor
+extern RaggedArray<float> FIRE_CN;       // Fire: curve number for moisture condition II after the fire
+extern RaggedArray<float> GWATI;         // Grassed waterway: on (1) or off, an integer held as a real
+extern RaggedArray<float> GWATN;         // Grassed waterway: Manning's roughness; 0.35 when the line gives 0 or less
+extern RaggedArray<float> GWATSPCON;     // Grassed waterway: coefficient of its sediment transport capacity
+extern RaggedArray<float> GWATD;         // Grassed waterway: depth (m); 3/64 (0.046875) of the width when 0 or less
+extern RaggedArray<float> GWATW;         // Grassed waterway: width (m)
+extern RaggedArray<float> GWATL;         // Grassed waterway: length (km); the square root of the HRU's area in km2 when 0 or less
+extern RaggedArray<float> GWATS;         // Grassed waterway: slope (m/m); 0.75 x the HRU's slope when 0 or less
+extern RaggedArray<float> CROPNO_UPD;    // Plant-parameter update: plant database id to update, an integer held as a real
+extern RaggedArray<float> HI_UPD;        // Plant-parameter update: new harvest index of that plant
+extern RaggedArray<float> LAIMX_UPD;     // Plant-parameter update: new largest leaf area index of that plant
+extern RaggedArray<int> SO_RES_FLAG;     // Residue management: 1 = keep a minimum residue
+extern RaggedArray<float> SO_RES;        // Residue management: minimum residue (kg/ha); nothing sets it
+extern RaggedArray<int> RO_BMP_FLAG;     // Fixed-percentage removal: 1 = on, otherwise off
+extern RaggedArray<float> RO_BMP_SED;    // Removal of sediment (%)
+extern RaggedArray<float> RO_BMP_PP;     // Removal of particulate phosphorus (%)
+extern RaggedArray<float> RO_BMP_SP;     // Removal of soluble phosphorus (%)
+extern RaggedArray<float> RO_BMP_PN;     // Removal of particulate nitrogen (%)
+extern RaggedArray<float> RO_BMP_SN;     // Removal of soluble nitrogen (%)
+extern RaggedArray<float> RO_BMP_BAC;    // Removal of bacteria (%)
 extern Array1<float> VFSI;          // Filter strip of the practice file in force when positive
 extern Array1<float> VFSRATIO;      // Ratio of the field area to the strip area; 0 or less becomes 0, above 300 becomes 300
 extern Array1<float> VFSCON;        // Fraction of the HRU draining to the most concentrated tenth of the strip
@@ -73,7 +74,7 @@ extern Array1<int> BMPDRAIN;        // 1 when the HRU is urban and its land type
 extern Array1<int> NGRWAT;          // scheduled-practice slot of the HRU's grassed waterway
 extern Array1<float> RIP_FR;        // riparian fraction of the HRU, kept from the HRU file
 extern Array1<float> FLD_FR;        // floodplain fraction of the HRU, kept from the HRU file
-extern Array2<float> STRIP_C;       // cover factor of strip cropping, kept from the practice line
+extern RaggedArray<float> STRIP_C;       // cover factor of strip cropping, kept from the practice line
 
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_hru_practices();

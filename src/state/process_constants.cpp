@@ -73,6 +73,7 @@ float PST_SOL_OUT = 0.0f;
 float PST_SORB_OUT = 0.0f;
 float WATERSHED_KM2 = 0.0f;
 float WATERSHED_HA = 0.0f;
+float SMX_PREV = 0.0f;
 int YEAR_INDEX = 0;
 int DAY_OF_YEAR = 0;
 int PASS_INDEX = 0;
@@ -163,6 +164,7 @@ ScalarReg process_constants_scalars[] = {
     {"PST_SORB_OUT", &PST_SORB_OUT},
     {"WATERSHED_KM2", &WATERSHED_KM2},
     {"WATERSHED_HA", &WATERSHED_HA},
+    {"SMX_PREV", &SMX_PREV},
     {"YEAR_INDEX", &YEAR_INDEX},
     {"DAY_OF_YEAR", &DAY_OF_YEAR},
     {"PASS_INDEX", &PASS_INDEX},

@@ -73,6 +73,7 @@ extern float RCH_FLOW_AREA;           // Cross-sectional area of flow in the rea
 extern float PST_SOL_OUT;             // Dissolved pesticide leaving with the outflow of the object being routed
 extern float PST_SORB_OUT;            // Sorbed pesticide leaving with the outflow, in the same two forms as PST_SOL_OUT.
 extern float WATERSHED_KM2;           // Area of the watershed (km2): the sum of SUB_KM of every subbasin read
+extern float SMX_PREV;                // Maximum retention (mm) of the HRU whose curve numbers last changed, as it was before the change
 extern float WATERSHED_HA;            // Area of the watershed (ha) = WATERSHED_KM2 times 100
 extern int YEAR_INDEX;                // Simulated year 1..YEARS_TOTAL of the current pass
 extern int DAY_OF_YEAR;               // Day of the year being simulated

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "state/array.hpp"
+#include "state/ragged.hpp"
 #include "base/text.hpp"
 
 namespace okav {
@@ -25,6 +26,8 @@ template <class T, int R, class L>
 void clear_one(Array<T, R, L>& a) { a.fill(T{}); }
 template <class T, int N>
 void clear_one(Table<T, N>& t) { t.fill(T{}); }
+template <class T>
+void clear_one(RaggedArray<T>& a) { a.fill(T{}); }
 }  // namespace zero_detail
 
 // Sets every item named to 0 (numbers) or blanks (texts): scalars, whole arrays

@@ -9,6 +9,7 @@
 
 #include "driver/driver.hpp"
 #include "base/fatal.hpp"
+#include "land/land.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
 #include "test_support.hpp"
@@ -59,6 +60,7 @@ class DriverTest : public ::testing::Test {
     LU_UPDATE_NEXT = 1;
     DEPOSITION_FIRST_YEAR_FLAG = 1;
     NOP.fill(1);
+    GCYCL();  // the random streams that generated weather draws from, as start-up seeds them
     recorded_steps().clear();
     driver_step_probe = record_step;
 #endif

@@ -3,6 +3,7 @@
 
 #include "base/fatal.hpp"
 #include "state/array.hpp"
+#include "state/ragged.hpp"
 #include "state/registry.hpp"
 #include "base/text.hpp"
 
@@ -97,6 +98,55 @@ TEST(ArrayLayout, ObjectLayoutsKeepAnObjectsValuesTogether) {
     ADD_FAILURE() << "index 5 is outside 1..4";
   } catch (const okav::FatalError& e) {
     EXPECT_NE(e.message.find("STEPS_TEST"), std::string::npos) << e.message;
+  }
+  okav::set_fatal_throws(false);
+#endif
+}
+
+// Schedules of uneven length: each HRU holds only its own entries, entries
+// past an HRU's length read as 0 and are not kept when written, and without
+// counted lengths every HRU holds the full extent.
+TEST(RaggedArrayTest, EachHruHoldsItsOwnLength) {
+  RaggedShape shape;
+  shape.set(1, 3);
+  shape.set(3, 1);
+  shape.cover(3, 1);  // HRU 2 was never counted: one entry
+  RaggedArray<int> ops("OPS_TEST");
+  ops.allocate(5, 3, shape);
+  EXPECT_EQ(ops.size(), 5u);
+  EXPECT_EQ(ops.extent(1), 5);
+  EXPECT_EQ(ops.extent(2), 3);
+  EXPECT_EQ(ops.length(1), 3);
+  EXPECT_EQ(ops.length(2), 1);
+  for (int k = 1; k <= 3; ++k) ops(k, 1) = 10 + k;
+  ops(1, 2) = 21;
+  ops(1, 3) = 31;
+  EXPECT_EQ(ops(3, 1), 13);
+  EXPECT_EQ(ops(1, 2), 21);
+  EXPECT_EQ(ops(1, 3), 31);
+  EXPECT_EQ(ops(4, 1), 0);   // past HRU 1's length
+  ops(2, 3) = 99;            // past HRU 3's length: not kept, nothing else changes
+  EXPECT_EQ(ops(2, 3), 0);
+  EXPECT_EQ(ops(1, 3), 31);
+  const ItemInfo* info = state_registry().find("OPS_TEST");
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->extent[0], 5);
+  EXPECT_EQ(info->extent[1], 3);
+  EXPECT_EQ(info->count, 5u);
+
+  RaggedShape none;  // lengths not counted: the full table
+  RaggedArray<float> full("FULL_TEST");
+  full.allocate(4, 2, none);
+  EXPECT_EQ(full.size(), 8u);
+  full(4, 2) = 1.5f;
+  EXPECT_EQ(full(4, 2), 1.5f);
+#ifdef OKAV_CHECKED
+  okav::set_fatal_throws(true);
+  try {
+    ops(6, 1) = 1;
+    ADD_FAILURE() << "entry 6 is outside 1..5";
+  } catch (const okav::FatalError& e) {
+    EXPECT_NE(e.message.find("OPS_TEST"), std::string::npos) << e.message;
   }
   okav::set_fatal_throws(false);
 #endif

@@ -4,6 +4,8 @@
 
 #include "driver/driver.hpp"
 #include "state/modparm.hpp"
+#include "state/ragged.hpp"
+#include <algorithm>
 #include "test_readfile_scratch.hpp"
 #include "test_support.hpp"
 
@@ -64,6 +66,17 @@ TEST_F(Sizing, FixtureWatershed) {
   for (int i = 1; i <= 10; ++i)
     EXPECT_EQ(PSTFLG(i), (i == 5 || i == 7 || i == 9) ? 1 : 0) << "pesticide " << i;
   EXPECT_EQ(PEST_USE_MAX, 4);
+  // Each HRU's own share of the schedule and rotation tables: the long
+  // schedule sizes only its own HRU.
+  ASSERT_EQ(MGT_SCHEDULE_SHAPE.length.size(), 9u);
+  ASSERT_EQ(CROP_SEQ_SHAPE.length.size(), 9u);
+  ASSERT_EQ(PRACTICE_SHAPE.length.size(), 9u);
+  const auto& ops = MGT_SCHEDULE_SHAPE.length;
+  EXPECT_EQ(*std::max_element(ops.begin() + 1, ops.end()), MGT_OPS_MAX);
+  EXPECT_LT(*std::min_element(ops.begin() + 1, ops.end()), MGT_OPS_MAX);
+  const auto& crops = CROP_SEQ_SHAPE.length;
+  EXPECT_EQ(*std::max_element(crops.begin() + 1, crops.end()), CROP_SEQ_MAX);
+  for (std::size_t h = 1; h < crops.size(); ++h) EXPECT_GE(crops[h], 2) << "HRU " << h;
 }
 
 TEST_F(Sizing, SepticDatabaseFromTheTail) {

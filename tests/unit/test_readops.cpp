@@ -57,7 +57,7 @@ class Rec {
 };
 
 // Every per-entry practice parameter array.
-std::vector<Array2<float>*> real_parameters() {
+std::vector<RaggedArray<float>*> real_parameters() {
   return {&TERR_P,    &TERR_CN,    &TERR_SL,   &DRAIN_D,    &DRAIN_T,      &DRAIN_G,
           &DRAIN_IDEP, &CONT_CN,   &CONT_P,    &FILTER_I,   &FILTER_RATIO, &FILTER_CON,
           &FILTER_CH, &STRIP_N,    &STRIP_CN,  &STRIP_P,    &FIRE_CN,      &GWATI,
@@ -79,7 +79,7 @@ class ReadOps : public okav_test::InputScratchTest {
     okav_test::allocate_state({.hru = hrus, .mgt_ops = entries});
     HRU_KM(1) = 0.25f;
     HRU_SLP(1) = 0.04f;
-    for (Array2<float>* a : real_parameters()) a->fill(kUntouched);
+    for (RaggedArray<float>* a : real_parameters()) a->fill(kUntouched);
     RO_BMP_FLAG.fill(-77);
     SO_RES_FLAG.fill(-77);
   }
@@ -104,7 +104,7 @@ class ReadOps : public okav_test::InputScratchTest {
   // The parameter arrays written at entry e of HRU h.
   std::vector<std::string> written_at(int e, int h) {
     std::vector<std::string> names;
-    for (Array2<float>* a : real_parameters())
+    for (RaggedArray<float>* a : real_parameters())
       if ((*a)(e, h) != kUntouched) names.push_back(a->name());
     if (RO_BMP_FLAG(e, h) != -77) names.push_back("RO_BMP_FLAG");
     if (SO_RES_FLAG(e, h) != -77) names.push_back("SO_RES_FLAG");
@@ -117,7 +117,7 @@ const std::string kTitle = "Practices of the test HRU\n";
 // One record of each kind: its entry, the arrays it writes and their values.
 TEST_F(ReadOps, EachCodeStoresItsFieldsWithTheirDefaults) {
   struct Want {
-    Array2<float>* a;
+    RaggedArray<float>* a;
     const char* name;
     float v;
   };

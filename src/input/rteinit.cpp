@@ -1,0 +1,91 @@
+// Area bookkeeping of the watershed at start-up: its area in ha, each
+// subbasin's and HRU's fraction of it, each subbasin's fraction under a
+// growing land cover, and the drainage area upstream of every hydrograph
+// store and reach, found by walking the routing commands in their order.
+#include <string>
+
+#include "base/fatal.hpp"
+#include "input/initial_state.hpp"
+#include "state/modparm.hpp"
+
+namespace okav {
+
+float watershed_area_km2(const char* who) {
+  if (!(WATERSHED_KM2 > 0.0f))
+    fatal(std::string(who) + ": the watershed has no area (the " +
+          std::to_string(SUBBASIN_COUNT) + " subbasin files read give a total area of " +
+          std::to_string(WATERSHED_KM2) + " km2)");
+  return WATERSHED_KM2;
+}
+
+namespace {
+
+// A number of routing command i that indexes a table lies within it.
+int command_index(int i, const char* what, int value, int high) {
+  if (value < 1 || value > high)
+    fatal_range("routing command " + std::to_string(i) + " (code " +
+                    std::to_string(ICODES(i)) + ")",
+                what, value, 1, high);
+  return value;
+}
+int store_of(int i, int value) {
+  return command_index(i, "hydrograph stores", value, HYD_DAKM.extent(1));
+}
+
+bool is_recorded_input(int code) {
+  return code == 6 || code == 7 || code == 8 || code == 10 || code == 11;
+}
+
+}  // namespace
+
+void RTEINIT() {
+  WATERSHED_HA = WATERSHED_KM2 * 100.0f;
+  // The HRUs' shares need an area to share out.  Subbasins without HRUs
+  // whose areas are all 0 take no share of a watershed of no area.
+  const float area = HRU_COUNT > 0 ? watershed_area_km2("drainage areas") : WATERSHED_KM2;
+
+  for (int i = 1; i <= SUBBASIN_COUNT; ++i) SUB_FR(i) = area > 0.0f ? SUB_KM(i) / area : 0.0f;
+
+  for (int j = 1; j <= HRU_COUNT; ++j) {
+    HRU_DAFR(j) = HRU_KM(j) / area;
+    // Only HRUs whose cover grows count (not open water, not bare land).
+    const int plant = IDPLT(j);
+    if (plant > 0 && BIO_E(plant) > 1.0e-6f) SUBFR_NOWTR(HRU_SUB(j)) += HRU_FR(j);
+  }
+
+  const int commands = ICODES.extent(1);
+  // First walk: recorded inputs carry the drainage area given with them, so
+  // a store they fill has its area wherever its readers stand in the list.
+  for (int i = 1; i <= commands && ICODES(i) != 0; ++i)
+    if (is_recorded_input(ICODES(i))) HYD_DAKM(store_of(i, IHOUTS(i))) = RNUM1S(i);
+
+  // Second walk: the network in execution order.
+  for (int i = 1; i <= commands && ICODES(i) != 0; ++i) {
+    switch (ICODES(i)) {
+      case 1: {  // subbasin
+        const int s = command_index(i, "subbasins", INUM1S(i), SUB_FR.extent(1));
+        const float a = WATERSHED_KM2 * SUB_FR(s);
+        HYD_DAKM(store_of(i, IHOUTS(i))) = a;
+        RCH_DAKM(command_index(i, "reaches", s, RCH_DAKM.extent(1))) = a;
+        break;
+      }
+      case 2: {  // route: the reach drains what flows into it
+        const float a = HYD_DAKM(store_of(i, INUM2S(i)));
+        HYD_DAKM(store_of(i, IHOUTS(i))) = a;
+        RCH_DAKM(command_index(i, "reaches", INUM1S(i), RCH_DAKM.extent(1))) = a;
+        break;
+      }
+      case 3:  // reservoir
+        HYD_DAKM(store_of(i, IHOUTS(i))) = HYD_DAKM(store_of(i, INUM2S(i)));
+        break;
+      case 5:  // add
+        HYD_DAKM(store_of(i, IHOUTS(i))) =
+            HYD_DAKM(store_of(i, INUM1S(i))) + HYD_DAKM(store_of(i, INUM2S(i)));
+        break;
+      default:  // the other commands carry no area of their own
+        break;
+    }
+  }
+}
+
+}  // namespace okav

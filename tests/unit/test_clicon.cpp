@@ -1,0 +1,181 @@
+// The day's weather of every HRU: generation once per subbasin, the
+// measured evapotranspiration, climate-change shifts, the humidity limits and
+// elevation bands.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "land/land.hpp"
+#include "land/weather.hpp"
+#include "test_weather_support.hpp"
+
+using namespace okav;
+using okav_test::open_weather;
+
+namespace {
+
+class DailyWeather : public okav_test::WeatherTest {};
+
+TEST_F(DailyWeather, GeneratedOncePerSubbasinAndCopied) {
+  make_watershed({1, 1, 1, 2}, {.steps = 24});
+  hourly_steps();
+  TIME_STEP_OPTION = 2;
+  PET_METHOD_OPTION = 1;
+  PRECIP_SOURCE_OPTION = TEMP_SOURCE_OPTION = SOLAR_SOURCE_OPTION = 2;
+  HUMID_SOURCE_OPTION = WIND_SOURCE_OPTION = 2;
+  for (int s = 1; s <= 2; ++s)
+    for (int m = 1; m <= 12; ++m) {
+      TMPMX(m, s) = 5.0f;
+      TMPMN(m, s) = -5.0f;
+      TMPSTDMX(m, s) = TMPSTDMN(m, s) = 2.0f;
+      SOLARAV(m, s) = 10.0f;
+      WNDAV(m, s) = 3.0f;
+      PR_W(1, m, s) = PR_W(2, m, s) = 0.5f;
+      PCP_STAT(m, 1, s) = 5.0f;
+      PCP_STAT(m, 2, s) = 3.0f;
+    }
+  std::vector<int> start_seeds;
+  for (int j = 2; j <= 3; ++j)
+    for (int k = 1; k <= 10; ++k) start_seeds.push_back(RNDSEED(k, j));
+  for (int day = 1; day <= 30; ++day) {
+    DAY_OF_YEAR = CALENDAR_DAY = day;
+    CLICON();
+    for (int j = 2; j <= 3; ++j) {
+      SCOPED_TRACE("day " + std::to_string(day) + ", HRU " + std::to_string(j));
+      EXPECT_EQ(SUBP(j), SUBP(1));
+      EXPECT_EQ(TMX(j), TMX(1));
+      EXPECT_EQ(TMN(j), TMN(1));
+      EXPECT_EQ(TMPAV(j), TMPAV(1));
+      EXPECT_EQ(HRU_RA(j), HRU_RA(1));
+      EXPECT_EQ(HRU_RMX(j), HRU_RMX(1));
+      EXPECT_EQ(DAYL(j), DAYL(1));
+      EXPECT_EQ(NPCP(j), NPCP(1));
+      EXPECT_EQ(RHD(j), RHD(1));
+      EXPECT_EQ(U10(j), U10(1));
+      for (int k = 1; k <= 24; ++k) {
+        EXPECT_EQ(FRAD(j, k), FRAD(1, k));
+        EXPECT_EQ(RAINSUB(j, k), RAINSUB(1, k));
+      }
+    }
+  }
+  // Only the first HRU of each subbasin draws: HRUs 2 and 3 keep the seeds
+  // of the set-up.
+  std::size_t n = 0;
+  for (int j = 2; j <= 3; ++j)
+    for (int k = 1; k <= 10; ++k) EXPECT_EQ(RNDSEED(k, j), start_seeds[n++]) << j << " " << k;
+}
+
+TEST_F(DailyWeather, SourcesSwitchedOffLeaveTheShifts) {
+  make_watershed({1});
+  RADINC(1, 1) = -2.0f;
+  TMPINC(1, 1) = 1.5f;
+  HUMINC(1, 1) = 0.0f;
+  NPCP(1) = 2;
+  CLICON();
+  EXPECT_EQ(TMX(1), 1.5f);
+  EXPECT_EQ(TMN(1), 1.5f);
+  EXPECT_EQ(TMPAV(1), 1.5f);
+  EXPECT_EQ(HRU_RA(1), 0.0f);
+  EXPECT_EQ(RHD(1), 0.01f);
+  EXPECT_EQ(NPCP(1), 2);
+  EXPECT_EQ(U10(1), 0.0f);
+  HUMINC(1, 1) = 1.5f;
+  CLICON();
+  EXPECT_EQ(RHD(1), 0.99f);
+}
+
+TEST_F(DailyWeather, ClimateChangeOfMeasuredPrecipitation) {
+  make_watershed({1});
+  PRECIP_SOURCE_OPTION = 1;
+  PRECIP_FILE_COUNT = PRECIP_GAGE_COUNT = PRECIP_GAGES_PER_FILE = 1;
+  struct Case {
+    float rfinc, subp;
+  };
+  for (const Case& c : {Case{20.0f, 12.0f}, Case{-100.0f, 0.0f}, Case{-150.0f, 0.0f}}) {
+    open_weather(io::PCP_FILES[0], "pmeas_gap.pcp", 4);
+    IFIRSTPCP(1) = 1;
+    RFINC(1, 1) = c.rfinc;
+    CLICON();
+    EXPECT_FLOAT_EQ(SUBP(1), c.subp) << c.rfinc;
+  }
+}
+
+TEST_F(DailyWeather, ElevationBandsOfTwoFractions) {
+  make_watershed({1, 1});
+  PRECIP_SOURCE_OPTION = 1;
+  PRECIP_FILE_COUNT = PRECIP_GAGE_COUNT = PRECIP_GAGES_PER_FILE = 1;
+  open_weather(io::PCP_FILES[0], "pmeas_gap.pcp", 4);
+  ELEVP(1) = 300;
+  WELEV(1) = 300.0f;
+  TMPINC(1, 1) = 10.0f;  // temperature switched off: 10 deg C from the shift
+  TLAPS(1) = -6.0f;
+  PLAPS(1) = 20.0f;
+  ELEVB(1, 1) = 200.0f;
+  ELEVB(2, 1) = 400.0f;
+  ELEVB_FR(1, 1) = 0.5f;
+  ELEVB_FR(2, 1) = 0.3f;
+  ELEVB_FR(3, 1) = -1.0f;
+  ELEVB(3, 1) = 5000.0f;  // not used
+  STEPS_PER_DAY = 2;
+  RAINSUB(1, 1) = 5.0f;
+  RAINSUB(1, 2) = 0.005f;
+  CLICON();
+  EXPECT_FLOAT_EQ(TAVBAND(1, 1), 10.6f);
+  EXPECT_FLOAT_EQ(TMXBAND(2, 1), 9.4f);
+  EXPECT_FLOAT_EQ(PCPBAND(1, 1), 8.0f);
+  EXPECT_FLOAT_EQ(PCPBAND(2, 1), 12.0f);
+  EXPECT_EQ(PCPBAND(3, 1), 0.0f);
+  // Temperatures are band means with weights 0.5 / 0.8 and 0.3 / 0.8;
+  // precipitation the sum weighted by the fractions themselves.
+  for (int j = 1; j <= 2; ++j) {
+    EXPECT_NEAR(TMX(j), 10.15f, 1e-5f);
+    EXPECT_NEAR(TMN(j), 10.15f, 1e-5f);
+    EXPECT_NEAR(TMPAV(j), 10.15f, 1e-5f);
+    EXPECT_NEAR(SUBP(j), 7.6f, 1e-5f);
+  }
+  // Steps above 0.01 mm shift by the precipitation ratio (-1 + 0.6) / 10.
+  EXPECT_NEAR(RAINSUB(1, 1), 4.8f, 1e-5f);
+  EXPECT_EQ(RAINSUB(1, 2), 0.005f);
+}
+
+TEST_F(DailyWeather, MeasuredEvapotranspiration) {
+  make_watershed({1});
+  PET_METHOD_OPTION = 3;
+  open_weather(io::PET_FILE, "clicon_pet.pet", 1);
+  CLICON();  // the records of 2004 are passed over; 42 reads as 4.2
+  EXPECT_EQ(PET_SEEK_FLAG, 0);
+  EXPECT_FLOAT_EQ(PET_INPUT_DAY, 4.2f);
+  DAY_OF_YEAR = 2;
+  PET_INPUT_DAY = 0.0f;
+  CLICON();
+  EXPECT_FLOAT_EQ(PET_INPUT_DAY, 4.2f);
+  DAY_OF_YEAR = 3;
+  const std::string m = okav_test::fatal_of([] { CLICON(); });
+  EXPECT_NE(m.find("clicon_pet.pet, line 6"), std::string::npos) << m;
+  EXPECT_NE(m.find("year 2005, day 3"), std::string::npos) << m;
+}
+
+TEST_F(DailyWeather, EvapotranspirationFromAFileNeverNamed) {
+  make_watershed({1});
+  PET_METHOD_OPTION = 3;
+  const std::string m = okav_test::fatal_of([] { CLICON(); });
+  EXPECT_NE(m.find("potential evapotranspiration record: the file is not open"),
+            std::string::npos)
+      << m;
+}
+
+TEST_F(DailyWeather, MeasuredRadiationKeepsTheWetDayChain) {
+  make_watershed({1, 1});
+  PRECIP_SOURCE_OPTION = 2;
+  SOLAR_SOURCE_OPTION = 1;
+  SOLAR_GAGE_COUNT = 1;
+  open_weather(io::SLR_FILE, "smeas_days.slr", 1);
+  for (int day = 1; day <= 4; ++day) {
+    DAY_OF_YEAR = CALENDAR_DAY = day;
+    CLICON();
+    // The state of the day follows the day's generated depth.
+    for (int j = 1; j <= 2; ++j) EXPECT_EQ(NPCP(j), SUBP(j) >= 0.1f ? 2 : 1) << day;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// Green and Ampt infiltration-excess runoff over a day of hourly steps.
+#include "surface_fixture.hpp"
+
+using namespace okav;
+using okav_test::SurfaceDay;
+
+namespace {
+struct GreenAmpt : SurfaceDay {
+  void SetUp() override {
+    SurfaceDay::SetUp();
+    subdaily(1, 60, 24);
+    SOL_K(1, 1) = 10.0f;
+    CNDAY(1) = 75.0f;  // Ke = 15.3314 mm/h
+    SOL_POR(1, 1) = 0.45f;
+    SOL_SW(1) = 50.0f;
+    SOL_SUMFC(1) = 100.0f;  // moisture deficit 0.21375, suction term 21.375 mm
+    WFSH(1) = 100.0f;
+    const float storm[] = {10, 30, 45, 25, 12, 6, 3, 1};  // steps 6 to 13, 132 mm
+    for (int s = 0; s < 8; ++s) PRECIPDT(s + 7) = storm[s];
+    PRECIP_DAY = SUBP(1) = 132.0f;
+  }
+  static float runoff_sum() {
+    float q = 0.0f;
+    for (int s = 1; s <= 24; ++s) q += HHQDAY(s) + UBNRUNOFF(s);
+    return q;
+  }
+};
+}  // namespace
+
+TEST_F(GreenAmpt, StormOfHourlySteps) {
+  SURQ_GREENAMPT();
+  // Worked step by step: the soil takes the first 40 mm, then steps 8 and 9
+  // run off 23.162 and 5.082 mm; infiltration 103.756 mm.
+  for (int s = 1; s <= 24; ++s) {
+    if (s != 8 && s != 9) {
+      EXPECT_EQ(HHQDAY(s), 0.0f) << s;
+    }
+  }
+  EXPECT_NEAR(HHQDAY(8), 23.1621f, 2e-3f);
+  EXPECT_NEAR(HHQDAY(9), 5.0815f, 2e-3f);
+  EXPECT_NEAR(SURFQ(1), 28.2436f, 3e-3f);
+  EXPECT_FLOAT_EQ(SURFQ(1), runoff_sum());
+  // More than 12 mm: the next wet day starts from the rate at the start of
+  // the last step.
+  EXPECT_EQ(SWTRG(1), 1);
+  EXPECT_NEAR(NEWRTI(1), 18.4899f, 2e-3f);
+
+  // Next wet day: the carried rate and a small deficit; the carry is used up.
+  HHQDAY = 0.0f;
+  SURFQ(1) = 0.0f;
+  PRECIPDT = 0.0f;
+  PRECIPDT(2) = 20.0f;  // above the carried 18.49 mm/h
+  SURQ_GREENAMPT();
+  EXPECT_GT(HHQDAY(1), 0.0f);
+  EXPECT_LT(HHQDAY(1), 20.0f);
+  EXPECT_EQ(SWTRG(1), 1);  // 20 mm again
+  PRECIPDT(2) = 12.0f;
+  HHQDAY = 0.0f;
+  SURFQ(1) = 0.0f;
+  SURQ_GREENAMPT();
+  EXPECT_EQ(SWTRG(1), 0);  // exactly 12 mm sets no carry
+  EXPECT_EQ(NEWRTI(1), 0.0f);
+}
+
+TEST_F(GreenAmpt, UrbanImperviousShare) {
+  IURBAN(1) = 1;
+  URBLU(1) = 1;
+  FCIMP(1) = 0.3f;
+  URBAN_ABSTR = 2.0f;
+  SURQ_GREENAMPT();
+  EXPECT_NEAR(HHQDAY(8), 23.1621f * 0.7f, 2e-3f);
+  EXPECT_NEAR(UBNRUNOFF(8), (45.0f - 2.0f) * 0.3f, 1e-4f);
+  EXPECT_EQ(UBNRUNOFF(13), 0.0f);  // 1 mm does not fill the depression storage
+  EXPECT_EQ(UBNRUNOFF(1), 0.0f);
+  EXPECT_NEAR(UBNRUNOFF(6), 8.0f * 0.3f, 1e-5f);  // no infiltration excess, impervious runoff all the same
+  EXPECT_FLOAT_EQ(SURFQ(1), runoff_sum());
+  EXPECT_LE(SURFQ(1), PRECIP_DAY);
+}
+
+TEST_F(GreenAmpt, GuardsOfTheInfiltrationEquation) {
+  // No porosity: no suction, the conductivity alone; the iteration has no
+  // logarithm of 0 to take.
+  SOL_POR(1, 1) = 0.0f;
+  SURQ_GREENAMPT();
+  EXPECT_GT(SURFQ(1), 0.0f);
+  EXPECT_LE(SURFQ(1), 132.0f);
+  // A conductivity formula at or below 0 runs with 0.001 mm/h: nearly all
+  // the rain beyond the first step's runs off.
+  SOL_POR(1, 1) = 0.45f;
+  SOL_K(1, 1) = 0.0f;
+  HHQDAY = 0.0f;
+  SURFQ(1) = 0.0f;
+  SWTRG(1) = 0;
+  SURQ_GREENAMPT();
+  EXPECT_NEAR(HHQDAY(8), 45.0f, 0.1f);
+
+  // No field-capacity water or no step length: refused with a message.
+  SOL_SUMFC(1) = 0.0f;
+  EXPECT_THROW(SURQ_GREENAMPT(), FatalError);
+  EXPECT_THROW(check_green_ampt_setup(), FatalError);
+  IDPLT(1) = 1;
+  CPNM(1) = "WATR";  // open water has no surface day
+  EXPECT_NO_THROW(check_green_ampt_setup());
+  IDPLT(1) = 0;
+  SOL_SUMFC(1) = 100.0f;
+  TIME_STEP_MINUTES = 0;
+  EXPECT_THROW(SURQ_GREENAMPT(), FatalError);
+  EXPECT_THROW(check_green_ampt_setup(), FatalError);
+  TIME_STEP_MINUTES = 60;
+  EXPECT_NO_THROW(check_green_ampt_setup());
+}
