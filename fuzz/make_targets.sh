@@ -43,7 +43,7 @@ openwth|pcp1.pcp|false|examples/measured/pcp1.pcp tests/data/weather/pcp1.pcp te
 cio|file.cio|true|examples/file.cio examples/measured/file.cio|read_watershed_inputs();|
 fig|fig.fig|true|examples/fig.fig|read_watershed_inputs();|
 sub|sub1.sub|true|examples/sub1.sub examples/sub2.sub examples/sub3.sub|read_watershed_inputs();|
-hru|h1.hru|false|examples/h1.hru examples/h6.hru|io::HRU_FILE.open("h1.hru"); READHRU();|
+hru|h1.hru|false|examples/h1.hru examples/h6.hru fuzz/regress/hru-pothole-overflow|io::HRU_FILE.open("h1.hru"); READHRU();|
 gw|sub1.gw|false|examples/sub1.gw examples/sub2.gw|io::GW_FILE.open("sub1.gw"); READGW();|
 sdr|h6.sdr|false|examples/h6.sdr|io::SDR_FILE.open("h6.sdr"); READSDR();|
 septicbz|h8.sep|false|examples/h8.sep|io::SEP_FILE.open("h8.sep"); READSEPTICBZ();|
