@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds every variant and runs the test suite:
 #   1. 64-bit and 32-bit release programs (the 32-bit one with SSE2 arithmetic),
-#   2. the sample watershed and its measured-weather variant run with both,
+#   2. the sample watershed and its measured-weather and sub-daily variants
+#      run with both,
 #      whose outputs must be identical,
 #   3. the fuzz targets of the input readers (clang, about 20 s each),
 #   4. the checked build (bounds checks, sanitizers) with the unit tests.
@@ -31,6 +32,7 @@ for v in "${variants[@]}"; do
   cp -a examples "build/sample-$v"
   (cd "build/sample-$v" && "../$v/okavsim" > console.txt)
   (cd "build/sample-$v/measured" && "../../$v/okavsim" > console.txt)
+  (cd "build/sample-$v/subdaily" && "../../$v/okavsim" > console.txt)
 done
 if [ ${#variants[@]} -eq 2 ]; then
   if ! diff -r build/sample-release build/sample-release32 > build/sample-diff.txt; then

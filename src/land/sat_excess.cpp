@@ -49,6 +49,9 @@ void failed_biozone(int biozone, int j) {
       if (surfacing > 0.0f) {
         SOL_ST(1, j) = SOL_UL(1, j);
         SURFQ(j) = SURFQ(j) + surfacing;
+        // The day's runoff has already passed the surface lag: effluent that
+        // surfaces now reaches the channel with today's runoff, not nowhere.
+        SURQ_DAY = SURQ_DAY + surfacing;
         const float f = effluent_factor(surfacing, j);
         SURQNO3(j) = SURQNO3(j) + f * (SPTNO3CONCS(t) + SPTNO2CONCS(t));
         SURQSOLP(j) = SURQSOLP(j) + f * SPTMINPS(t);

@@ -118,8 +118,9 @@ TEST_F(DriverTest, NumberOfPassesAndWhatEachPassRuns) {
 }
 
 // Runs the program in a copy of the sample watershed, in its subdirectory
-// `variant` ("" for the sample itself), and returns its console output.
-std::string run_program(const std::string& variant, int& status) {
+// `variant` ("" for the sample itself), and returns its console output;
+// `input_errors` counts the lines of input.std that report an error.
+std::string run_program(const std::string& variant, int& status, int& input_errors) {
   namespace fs = std::filesystem;
   okav_test::ScratchDir dir("driver_run");
   dir.copy(OKAV_EXAMPLES, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
@@ -127,6 +128,10 @@ std::string run_program(const std::string& variant, int& status) {
   const std::string cmd =
       "cd '" + run.string() + "' && '" + OKAV_PROGRAM + "' > console.txt 2> errors.txt";
   status = std::system(cmd.c_str());
+  input_errors = 0;
+  std::ifstream summary(run / "input.std");
+  for (std::string line; std::getline(summary, line);)
+    if (line.find("ERROR") != std::string::npos) ++input_errors;
   std::ifstream in(run / "console.txt");
   std::stringstream ss;
   ss << in.rdbuf();
@@ -134,17 +139,19 @@ std::string run_program(const std::string& variant, int& status) {
 }
 
 // The program started in a run directory: the banner, one progress line per
-// simulated year and the completion line, exit status 0; for the sample
-// watershed and its measured-weather variant.
+// simulated year and the completion line, exit status 0, and nothing else
+// (no warning) on the console nor an error line in input.std; for the sample
+// watershed and its measured-weather and sub-daily variants.
 TEST(ProgramRun, BannerYearsAndCompletion) {
   struct Case {
     const char* variant;
     int years;
   };
-  for (const Case c : {Case{"", 3}, Case{"measured", 2}}) {
+  for (const Case c : {Case{"", 3}, Case{"measured", 2}, Case{"subdaily", 2}}) {
     SCOPED_TRACE(c.variant);
     int status = -1;
-    const std::string console = run_program(c.variant, status);
+    int input_errors = -1;
+    const std::string console = run_program(c.variant, status, input_errors);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     ASSERT_GE(console.size(), std::string(kBanner).size());
@@ -152,17 +159,27 @@ TEST(ProgramRun, BannerYearsAndCompletion) {
     ASSERT_GE(console.size(), std::string(kCompletion).size());
     EXPECT_EQ(console.substr(console.size() - std::string(kCompletion).size()), kCompletion);
     // The year lines count up from 1 without a gap.
-    std::istringstream lines(console);
+    // The year lines count up from 1 without a gap; between the banner and
+    // the completion line only they and blank lines stand.
+    const std::size_t banner = std::string(kBanner).size();
+    const std::size_t completion = std::string(kCompletion).size();
+    std::istringstream lines(console.size() >= banner + completion
+                                 ? console.substr(banner, console.size() - banner - completion)
+                                 : std::string());
     std::string line;
     int years = 0;
-    while (std::getline(lines, line))
+    while (std::getline(lines, line)) {
       if (line.rfind("  Executing year ", 0) == 0) {
         char expected[32];
         std::snprintf(expected, sizeof expected, "  Executing year %4d", years + 1);
         EXPECT_EQ(line, expected);
         ++years;
+      } else {
+        EXPECT_EQ(line, "") << "unexpected console line";
       }
+    }
     EXPECT_EQ(years, c.years);
+    EXPECT_EQ(input_errors, 0);
   }
 }
 

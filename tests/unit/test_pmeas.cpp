@@ -212,3 +212,61 @@ TEST_F(MeasuredPrecip, SampleWatershedFilesReadEveryDay) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sub-daily variant of the sample watershed: its hourly precipitation
+// file (daily lines on dry days, 24 hour lines on wet ones, some hours and
+// one whole day missing) gives every day of the run its record in order,
+// without a date error; a missing day is generated and spread over the hours.
+TEST_F(MeasuredPrecip, SubdailySampleFileReadEveryDay) {
+  make_watershed({1, 2}, {.steps = 24});
+  hourly_steps();
+  TIME_STEP_OPTION = 2;
+  PRECIP_FILE_COUNT = PRECIP_GAGE_COUNT = PRECIP_GAGES_PER_FILE = 1;
+  TEMP_FILE_COUNT = TEMP_GAGE_COUNT = TEMP_GAGES_PER_FILE = 1;
+  const auto src = std::filesystem::path(OKAV_EXAMPLES) / "subdaily";
+  ASSERT_TRUE(io::PCP_FILES[0].open((src / "pcp1.pcp").string()));
+  ASSERT_TRUE(io::TMP_FILES[0].open((src / "tmp1.tmp").string()));
+  io::PCP_FILES[0].skip(4);
+  io::TMP_FILES[0].skip(4);
+  okav_test::ScratchDir dir("pmeas_subdaily");
+  ASSERT_TRUE(io::INPUT_STD_FILE.open((dir / "input.std").string()));
+  int days = 0;
+  for (int year = 2001; year <= 2002; ++year) {
+    CUR_YEAR = year;
+    for (int day = 1; day <= 365; ++day, ++days) {
+      DAY_OF_YEAR = day;
+      clear_items(RAINSUB);
+      PMEAS();
+      TMEAS();
+      for (int j = 1; j <= 2; ++j) {
+        ASSERT_GE(SUBP(j), 0.0f) << year << " " << day;
+        float sum = 0.0f;
+        for (int k = 1; k <= 24; ++k) {
+          ASSERT_GE(RAINSUB(j, k), 0.0f) << year << " " << day << " " << k;
+          sum += RAINSUB(j, k);
+        }
+        EXPECT_NEAR(sum, SUBP(j) >= 0.01f ? SUBP(j) : 0.0f, 1e-3f) << year << " " << day;
+      }
+      // Day 6 of 2001: four wet hours, 1.16 + 0.42 + 0.93 + 0.82 mm.
+      if (year == 2001 && day == 6) {
+        EXPECT_NEAR(SUBP(1), 3.33f, 1e-5f);
+        EXPECT_FLOAT_EQ(RAINSUB(2, 10), 1.16f);
+        EXPECT_FLOAT_EQ(RAINSUB(2, 13), 0.82f);
+      }
+    }
+  }
+  EXPECT_EQ(days, 730);
+  EXPECT_FLOAT_EQ(TMX(1), 5.6f);
+  EXPECT_FLOAT_EQ(TMN(2), -2.4f);
+  EXPECT_FALSE(io::PCP_FILES[0].next_line());
+  EXPECT_FALSE(io::TMP_FILES[0].next_line());
+  io::INPUT_STD_FILE.close();
+  std::ifstream in(dir / "input.std");
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str().find("ERROR"), std::string::npos) << text.str();
+}
+
+}  // namespace

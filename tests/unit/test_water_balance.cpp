@@ -1,0 +1,325 @@
+// The land phase keeps its water: over every HRU and day of the sample
+// watershed (and its measured-weather variant), the water that enters an HRU
+// equals the water that leaves it plus the change of every store it holds.
+// The state is read through the subbasin day's step probe before the HRU's
+// daily reset and again when its day is summed; the program runs unchanged.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "driver/main.hpp"
+#include "land/subbasin_day.hpp"
+#include "state/modparm.hpp"
+#include "state/registry.hpp"
+#include "test_support.hpp"
+
+using namespace okav;
+
+namespace {
+
+#ifdef OKAV_CHECKED
+
+// A depth of water in a pond or wetland (m3) as mm over the HRU.
+double over_hru(float volume_m3, int j) {
+  const double ha = HRU_HA(j);
+  return ha > 0.0 ? static_cast<double>(volume_m3) / (10.0 * ha) : 0.0;
+}
+
+double soil_water(int j) {
+  double sw = 0.0;
+  for (int l = 1; l <= SOL_NLY(j) && l <= SOL_ST.ubound(1); ++l) sw += static_cast<double>(SOL_ST(l, j));
+  return sw;
+}
+
+// One store of the HRU: its name and its water (mm over the HRU).
+struct Store {
+  const char* name;
+  double mm;
+};
+
+// Every store an HRU holds, one line each (mm over the HRU).
+std::vector<Store> stores_of(int j) {
+  // Recharge on its way through the vadose zone: the exponential delay
+  // R = (1 - d) input + d R' holds d / (1 - d) R of water in transit.
+  const double d = static_cast<double>(GW_DELAYE(j));
+  const double in_transit = d < 1.0 ? d / (1.0 - d) * static_cast<double>(RCHRG(j)) : 0.0;
+  // The surface-runoff lag store: whole-day or by steps.
+  double surface_lag = static_cast<double>(SURF_BS(1, j));
+  if (TIME_STEP_OPTION >= 2) {
+    const int steps = std::min(STEPS_PER_DAY, HHSURF_BS.ubound(3));
+    surface_lag = steps >= 1 ? static_cast<double>(HHSURF_BS(1, j, steps)) : 0.0;
+  }
+  return {
+      {"snow pack", SNO_HRU(j)},
+      {"canopy", CANSTOR(j)},
+      {"soil layers", soil_water(j)},
+      {"surface-runoff lag", surface_lag},
+      {"irrigation runoff waiting", QIRD(j)},
+      {"lateral-flow lag", BSS(1, j)},
+      {"tile-flow lag", BSS(3, j)},
+      {"recharge in transit", in_transit},
+      {"shallow aquifer", SHALLST(j)},
+      {"deep aquifer", DEEPST(j)},
+      {"pothole", POT_VOL(j)},
+      {"pothole seepage waiting", POT_SEEP(j)},
+      {"pond", over_hru(PND_VOL(j), j)},
+      {"wetland", over_hru(WET_VOL(j), j)},
+  };
+}
+
+// What the check found over a run.
+struct Finding {
+  int hru_days = 0;         // land HRU-days checked
+  int open_water_days = 0;  // open-water HRU-days, listed apart
+  int unbuilt_percolation_days = 0;  // wet days on which the soil-water step took nothing
+  int percolation_days = 0;          // wet days on which it took the water
+  int failures = 0;
+  double worst = 0.0;  // largest error relative to the allowance
+  double totals[20] = {};  // each flux summed over the run (mm), in the order of `flux_names`
+  std::string first_failures;
+};
+
+struct DayWatch {
+  std::vector<Store> start;
+  double routed_groundwater = 0.0;  // groundwater routed onto the HRU, taken by its aquifer
+  double soil_before_surface = 0.0;
+  double soil_before_percolation = 0.0;
+  double infiltration = 0.0;
+  double septic_effluent = 0.0;
+  double held_before_water_use = 0.0;  // every store together just before the withdrawals
+  bool percolation_idle = false;
+  float sepbtm = 0.0f, latq = 0.0f;
+};
+
+Finding finding;
+DayWatch watch;
+
+const char* const flux_names[] = {
+    "precipitation", "overland inflow", "irrigation", "routed groundwater",
+    "retention irrigation", "septic effluent", "canopy evaporation", "transpiration",
+    "sublimation", "soil evaporation", "revap", "surface runoff", "lateral flow", "tile flow",
+    "groundwater flow", "deep groundwater flow", "pond, wetland and pothole evaporation",
+    "wetland seepage lost", "water use", "infiltration not taken"};
+
+// A leak put in on purpose: on this HRU-day, 0.01 mm of the deep aquifer's
+// water vanishes just before evapotranspiration (0 = none).
+int leak_hru = 0, leak_day = 0, leak_year = 0;
+
+void check_day(int j) {
+  // Water in (mm over the HRU), one line each.
+  const double precipitation = SUBP(j);
+  const double overland_inflow = OVRLND(j);
+  const double irrigation = AIRD(j);
+  const double routed_groundwater = watch.routed_groundwater;
+  // Retention-irrigation water pumped from the subbasin's ponds onto the
+  // soil (the surface step changes the soil water only by it).
+  const double retention_irrigation =
+      RI_LUFLG(j) == 1 ? watch.soil_before_percolation - watch.soil_before_surface : 0.0;
+  const double septic_effluent = watch.septic_effluent;
+
+  // Water out (mm over the HRU), one line each. The soil evaporation of the
+  // day includes the sublimated snow.
+  const double canopy_evaporation = CANOPY_EVAP_DAY;
+  const double transpiration = PLANT_ET_DAY;
+  const double sublimation = SUBLIM_DAY;
+  const double soil_evaporation = static_cast<double>(SOIL_ET_DAY) - static_cast<double>(SUBLIM_DAY);
+  const double revap = SA_REVAP_DAY;
+  const double surface_runoff = SURQ_DAY;
+  const double lateral_flow = LATQ(j);
+  const double tile_flow = QTILE_DAY;
+  const double groundwater_flow = GW_Q(j);
+  const double deep_groundwater_flow = GW_QDEEP(j);
+  const double pond_evaporation = over_hru(PND_EVAP_DAY, j);
+  const double wetland_evaporation = over_hru(WET_EVAP_DAY, j);
+  const double pothole_evaporation = POT_EVAP_DAY;
+
+  // Known loss, kept as its own line: the wetland's seepage of the day is
+  // worked out after the aquifer step that would take it, and the next
+  // HRU-day's reset clears it, so it reaches no aquifer.
+  const double wetland_seepage_lost = WET_SEEP_MM_DAY;
+
+  // Water use: the withdrawals from the aquifers and the pond are the last
+  // step of the day, so what the stores lost across it left the HRU.
+  double held_at_end = 0.0;
+  for (const Store& st : stores_of(j)) held_at_end += st.mm;
+  const double water_use = watch.held_before_water_use - held_at_end;
+
+  // Known gap while the soil-water day is not yet built: the infiltration
+  // and irrigation of the day stay with no store.
+  double infiltration_not_taken = 0.0;
+  if (watch.percolation_idle) {
+    infiltration_not_taken = watch.infiltration + irrigation;  // the septic effluent is not counted in
+    ++finding.unbuilt_percolation_days;
+  }
+
+  const double in = precipitation + overland_inflow + irrigation + routed_groundwater +
+                    retention_irrigation + septic_effluent;
+  const double out = canopy_evaporation + transpiration + sublimation + soil_evaporation + revap +
+                     surface_runoff + lateral_flow + tile_flow + groundwater_flow +
+                     deep_groundwater_flow + pond_evaporation + wetland_evaporation +
+                     pothole_evaporation + wetland_seepage_lost + water_use +
+                     infiltration_not_taken;
+
+  const double fluxes[] = {precipitation, overland_inflow, irrigation, routed_groundwater,
+                           retention_irrigation, septic_effluent, canopy_evaporation,
+                           transpiration, sublimation, soil_evaporation, revap, surface_runoff,
+                           lateral_flow, tile_flow, groundwater_flow, deep_groundwater_flow,
+                           pond_evaporation + wetland_evaporation + pothole_evaporation,
+                           wetland_seepage_lost, water_use, infiltration_not_taken};
+  static_assert(std::size(fluxes) == std::size(flux_names));
+  for (size_t k = 0; k < std::size(fluxes); ++k) finding.totals[k] += fluxes[k];
+
+  const std::vector<Store> end = stores_of(j);
+  double change = 0.0;
+  double held = 0.0;  // water the stores hold: their rounding sets a floor
+  for (size_t k = 0; k < end.size(); ++k) {
+    change += end[k].mm - watch.start[k].mm;
+    held += std::fabs(end[k].mm) + std::fabs(watch.start[k].mm);
+  }
+
+  // 1e-4 of the day's throughput, with a floor for the single-precision
+  // rounding of the stores and the trace cut-offs of the routines (a few
+  // 1e-6 mm each).
+  const double allowance = 1e-4 * (in + out) + 8.0 * static_cast<double>(FLT_EPSILON) * held + 5e-5;
+  const double error = in - out - change;
+  ++finding.hru_days;
+  finding.worst = std::max(finding.worst, std::fabs(error) / allowance);
+  // Withdrawals only take water: a store that gains across them is a fault.
+  if (std::fabs(error) > allowance || water_use < -allowance) {
+    if (++finding.failures <= 10) {
+      std::ostringstream os;
+      os << "year " << CUR_YEAR << " day " << DAY_OF_YEAR << " HRU " << j << ": in " << in
+         << " out " << out << " store change " << change << " error " << error
+         << " water use " << water_use << " [";
+      for (size_t k = 0; k < end.size(); ++k)
+        if (end[k].mm != watch.start[k].mm)
+          os << ' ' << end[k].name << ' ' << watch.start[k].mm << "->" << end[k].mm;
+      os << " ]\n";
+      finding.first_failures += os.str();
+    }
+  }
+}
+
+bool watch_step(const char* step) {
+  const std::string name(step);
+  const int j = CUR_HRU;
+  if (name == "VARINIT") {
+    watch = DayWatch{};
+    watch.start = stores_of(j);
+    watch.routed_groundwater = GWQ_RU(j);
+  } else if (name == "WATER_HRU") {
+    // An open-water HRU keeps no water store: its precipitation falls and
+    // its evaporation leaves without one, so its day is counted apart.
+    watch.start.clear();
+  } else if (name == "SURFACE") {
+    watch.soil_before_surface = soil_water(j);
+  } else if (name == "PERCMAIN") {
+    watch.soil_before_percolation = soil_water(j);
+    watch.infiltration = INFIL_DAY;
+    watch.sepbtm = SEPBTM(j);
+    watch.latq = LATQ(j);
+    const int l = I_SEP(j);
+    if (ISEP_OPT(j) != 0 && l >= 1 && l <= SOL_NLY(j) && SOL_TMP(l, j) > 0.0f)
+      watch.septic_effluent = QSTEMM(j);
+  } else if (name == "ETACT") {
+    if (j == leak_hru && DAY_OF_YEAR == leak_day && CUR_YEAR == leak_year)
+      DEEPST(j) -= 0.01f;
+  } else if (name == "ETPOT") {
+    // A wet day on which the soil-water step took no water at all: the step
+    // is not built yet.
+    if (watch.infiltration + static_cast<double>(AIRD(j)) + watch.septic_effluent > 0.0) {
+      watch.percolation_idle = soil_water(j) == watch.soil_before_percolation &&
+                               SEPBTM(j) == watch.sepbtm && LATQ(j) == watch.latq &&
+                               QTILE_DAY == 0.0f;
+      if (watch.percolation_idle) {
+        watch.septic_effluent = 0.0;
+      } else {
+        ++finding.percolation_days;
+      }
+    }
+  } else if (name == "WATUSE") {
+    for (const Store& st : stores_of(j)) watch.held_before_water_use += st.mm;
+  } else if (name == "SUMV") {
+    if (watch.start.empty())
+      ++finding.open_water_days;
+    else
+      check_day(j);
+  }
+  return true;
+}
+
+#endif
+
+// Runs the sample (or its variant `variant`) in the test's process with the
+// balance watch on.
+Finding run_with_watch(const std::string& variant) {
+  finding = Finding{};
+#ifdef OKAV_CHECKED
+  namespace fs = std::filesystem;
+  okav_test::ScratchDir dir("water_balance");
+  dir.copy(OKAV_EXAMPLES, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  fs::current_path(dir.path() / variant);
+  reset_state();
+  hru_day_step_probe = watch_step;
+  testing::internal::CaptureStdout();
+  const int status = MAIN__();
+  testing::internal::GetCapturedStdout();
+  hru_day_step_probe = nullptr;
+  EXPECT_EQ(status, 0);
+  reset_state();
+#else
+  (void)variant;
+#endif
+  return finding;
+}
+
+// The check sees a small leak on the one HRU-day it happens.
+TEST(LandWaterBalance, FindsWaterLostOnOneHruDay) {
+#ifndef OKAV_CHECKED
+  GTEST_SKIP() << "the subbasin day's step probe exists in checked builds only";
+#else
+  leak_hru = 5;
+  leak_day = 200;
+  leak_year = 2002;
+  const Finding f = run_with_watch("");
+  leak_hru = 0;
+  EXPECT_EQ(f.failures, 1);
+  EXPECT_NE(f.first_failures.find("year 2002 day 200 HRU 5:"), std::string::npos) << f.first_failures;
+#endif
+}
+
+TEST(LandWaterBalance, EveryHruDayOfTheSampleAndItsVariantsKeepsItsWater) {
+#ifndef OKAV_CHECKED
+  GTEST_SKIP() << "the subbasin day's step probe exists in checked builds only";
+#else
+  struct Case {
+    const char* variant;
+    int days;
+  };
+  for (const Case c : {Case{"", 3 * 365}, Case{"measured", 2 * 365}}) {
+    SCOPED_TRACE(c.variant);
+    const Finding f = run_with_watch(c.variant);
+    EXPECT_EQ(f.hru_days + f.open_water_days, 12 * c.days);
+    EXPECT_EQ(f.failures, 0) << f.first_failures;
+    // Once the soil-water step takes the water of wet days it takes it on
+    // every wet day: the allowance for a step not yet built hides nothing.
+    if (f.percolation_days > 0) {
+      EXPECT_EQ(f.unbuilt_percolation_days, 0);
+    }
+    std::printf("[%s] %d land HRU-days, %d open-water, %d wet days without a soil-water step; worst %.3g of the allowance\n",
+                c.variant, f.hru_days, f.open_water_days, f.unbuilt_percolation_days, f.worst);
+    for (size_t k = 0; k < std::size(flux_names); ++k)
+      std::printf("  %-40s %12.3f mm\n", flux_names[k], f.totals[k]);
+  }
+#endif
+}
+
+}  // namespace
