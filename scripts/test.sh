@@ -4,7 +4,8 @@
 #   2. the sample watershed and its measured-weather and sub-daily variants
 #      run with both,
 #      whose outputs must be identical,
-#   3. the checked build (bounds checks, sanitizers) with the unit tests.
+#   3. the fuzz targets of the input readers (clang, about 20 s each),
+#   4. the checked build (bounds checks, sanitizers) with the unit tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -42,6 +43,20 @@ if [ ${#variants[@]} -eq 2 ]; then
   echo "64-bit and 32-bit runs of the sample watershed are identical"
 fi
 
+# Fuzz targets of the input readers, about 20 s each, several at a time
+# (clang with the libFuzzer runtime; .ci/run installs it, a developer's run
+# without it skips this step, CI never does).
+if echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long){return 0;}' |
+    clang++ -fsanitize=fuzzer,address,undefined -x c++ - -o build/fuzz-probe >/dev/null 2>&1; then
+  FUZZ_JOBS=${FUZZ_JOBS:-$(( jobs >= 8 ? 4 : (jobs > 2 ? jobs / 2 : 1) ))} BUILD_JOBS=$jobs bash scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
+elif [ "${CI:-}" = "true" ]; then
+  echo "no clang with the libFuzzer runtime on the CI machine"
+  exit 1
+else
+  echo "NOTE: no clang with the libFuzzer runtime; the fuzz targets are skipped"
+fi
+
 cmake -S . -B build/checked -DOKAV_VARIANT=checked
 cmake --build build/checked -j"$jobs"
 ctest --test-dir build/checked --output-on-failure -j"$jobs"
+

@@ -2,6 +2,7 @@
 // inputs before anything is allocated.  Each input is read only as far as the
 // counts need and closed again.
 #include <algorithm>
+#include <climits>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "io/format.hpp"
 #include "io/infile.hpp"
 #include "io/listread.hpp"
+#include "io/output_units.hpp"
 #include "state/modparm.hpp"
 #include "state/ragged.hpp"
 
@@ -41,6 +43,27 @@ void skip_required(io::InFile& f, int n, std::string_view item, std::string_view
 
 io::InFile SUBBASIN_FILE;
 
+void refuse_output_name(std::string_view file, int line, std::string_view item, Text<13> name) {
+  CAPS(name);
+  if (name.blank() || !io::is_run_output_name(name.str())) return;
+  fatal_input(file, line, item,
+              "the input " + name.str() +
+                  " has the name of one of the run's output files, which the run would "
+                  "overwrite; give the input a name of its own");
+}
+
+void check_range(std::string_view file, int line, std::string_view item, long long value,
+                 long long lo, long long hi) {
+  if (value >= lo && value <= hi) return;
+  if (lo == limits::NOT_GIVEN)
+    fatal_input(file, line, item,
+                "the value " + std::to_string(value) + " is above the largest allowed, " +
+                    std::to_string(hi));
+  fatal_input(file, line, item,
+              "the value " + std::to_string(value) + " lies outside " + std::to_string(lo) +
+                  ".." + std::to_string(hi));
+}
+
 }  // namespace sizing
 
 namespace {
@@ -57,9 +80,17 @@ const std::string& required_cio_line(io::InFile& f, std::string_view detail) {
   return f.current();
 }
 
-int cio_int(io::InFile& f, std::string_view item) {
+// A file name of file.cio (columns 1-13), refused when it is an output's name.
+Text<13> cio_file_name(io::InFile& f, std::string_view detail) {
+  const Text<13> name = lower_name(name_at(required_cio_line(f, detail), 1));
+  sizing::refuse_output_name(cio_name, f.line_number(), "file name", name);
+  return name;
+}
+
+int cio_int(io::InFile& f, std::string_view item, int lo, int hi) {
   int v = 0;
   io::read_list_required(f, item, v);
+  sizing::check_range(cio_name, f.line_number(), item, v, lo, hi);
   return v;
 }
 
@@ -74,10 +105,13 @@ int gages_used(int total, int per_file, int files) {
 // taken from the first line of each entry by `id_of`; entries cut short by the
 // end of the file are not counted.  Floor 1.
 template <class IdOf>
-int database_capacity(io::InFile& f, int lines_per_entry, IdOf id_of) {
+int database_capacity(io::InFile& f, int lines_per_entry, int id_limit, IdOf id_of) {
   int largest = 0;
   while (f.next_line()) {
     const int id = id_of(f.current());
+    // An id beyond the database's name table is refused before it sizes
+    // anything (the reader would refuse it too).
+    if (id > id_limit) sizing::check_range(f.name(), f.line_number(), "database id", id, 1, id_limit);
     bool complete = true;
     for (int k = 1; k < lines_per_entry && complete; ++k) complete = f.next_line();
     if (!complete) break;
@@ -98,17 +132,19 @@ int fixed_id(const std::string& line, const io::Format& fmt) {
   return id;
 }
 
-int scan_database(const Text<13>& name, int lines_per_entry, const io::Format* fmt) {
+int scan_database(const Text<13>& name, int lines_per_entry, int id_limit,
+                  const io::Format* fmt) {
   io::InFile f;
   if (name.blank() || !f.open(name.str())) return 1;
   if (fmt == nullptr)
-    return database_capacity(f, lines_per_entry, free_id);
-  return database_capacity(f, lines_per_entry,
+    return database_capacity(f, lines_per_entry, id_limit, free_id);
+  return database_capacity(f, lines_per_entry, id_limit,
                            [fmt](const std::string& line) { return fixed_id(line, *fmt); });
 }
 
 // Running rule of the recorded-input capacities.
 void raise_record_capacity(int& capacity, int first_number) {
+  // first_number is checked against limits::OBJECT_NUMBER by the caller.
   capacity = std::max(capacity + 1, first_number);
 }
 
@@ -151,34 +187,37 @@ void GETALLO() {
   if (!cio.open(cio_name)) fatal_input(cio_name, 0, "", "the master control file is missing");
   const char* short_cio = "the master control file has fewer than 53 lines";
   skip_required(cio, 6, "title", short_cio);
-  const Text<13> fig = lower_name(name_at(required_cio_line(cio, short_cio), 1));
-  YEAR_MAX = cio_int(cio, "number of years to simulate") + 2;
+  const Text<13> fig = cio_file_name(cio, short_cio);
+  YEAR_MAX = cio_int(cio, "number of years to simulate", 0, sizing::limits::YEARS) + 2;
   skip_required(cio, 6, "title", short_cio);
-  const int step = cio_int(cio, "sub-daily time step");
+  const int step = cio_int(cio, "sub-daily time step", sizing::limits::NOT_GIVEN, sizing::limits::STEP_MINUTES);
   skip_required(cio, 2, "title", short_cio);
-  const int precip_files = cio_int(cio, "number of precipitation files");
-  const int precip_total = cio_int(cio, "number of precipitation gages");
-  const int precip_per_file = cio_int(cio, "precipitation gages per file");
+  const int precip_files = cio_int(cio, "number of precipitation files", 0, sizing::limits::WEATHER_FILES);
+  const int precip_total = cio_int(cio, "number of precipitation gages", sizing::limits::NOT_GIVEN, sizing::limits::GAGES);
+  const int precip_per_file = cio_int(cio, "precipitation gages per file", sizing::limits::NOT_GIVEN, sizing::limits::GAGES);
   skip_required(cio, 1, "temperature source", short_cio);
-  const int temp_files = cio_int(cio, "number of temperature files");
-  const int temp_total = cio_int(cio, "number of temperature gages");
-  const int temp_per_file = cio_int(cio, "temperature gages per file");
+  const int temp_files = cio_int(cio, "number of temperature files", 0, sizing::limits::WEATHER_FILES);
+  const int temp_total = cio_int(cio, "number of temperature gages", sizing::limits::NOT_GIVEN, sizing::limits::GAGES);
+  const int temp_per_file = cio_int(cio, "temperature gages per file", sizing::limits::NOT_GIVEN, sizing::limits::GAGES);
   skip_required(cio, 1, "solar radiation source", short_cio);
-  const int solar_total = cio_int(cio, "number of solar radiation gages");
+  const int solar_total = cio_int(cio, "number of solar radiation gages", sizing::limits::NOT_GIVEN, sizing::limits::GAGES);
   skip_required(cio, 1, "relative humidity source", short_cio);
-  const int humid_total = cio_int(cio, "number of relative humidity gages");
+  const int humid_total = cio_int(cio, "number of relative humidity gages", sizing::limits::NOT_GIVEN, sizing::limits::GAGES);
   skip_required(cio, 1, "wind speed source", short_cio);
-  const int wind_total = cio_int(cio, "number of wind speed gages");
+  const int wind_total = cio_int(cio, "number of wind speed gages", sizing::limits::NOT_GIVEN, sizing::limits::GAGES);
   skip_required(cio, 16, "title", short_cio);  // lines 31-46
-  const Text<13> bsn = lower_name(name_at(required_cio_line(cio, short_cio), 1));
+  const Text<13> bsn = cio_file_name(cio, short_cio);
   skip_required(cio, 1, "title", short_cio);
-  const Text<13> plant = lower_name(name_at(required_cio_line(cio, short_cio), 1));
-  const Text<13> till = lower_name(name_at(required_cio_line(cio, short_cio), 1));
-  const Text<13> pest = lower_name(name_at(required_cio_line(cio, short_cio), 1));
-  const Text<13> fert = lower_name(name_at(required_cio_line(cio, short_cio), 1));
-  const Text<13> urban = lower_name(name_at(required_cio_line(cio, short_cio), 1));
+  const Text<13> plant = cio_file_name(cio, short_cio);
+  const Text<13> till = cio_file_name(cio, short_cio);
+  const Text<13> pest = cio_file_name(cio, short_cio);
+  const Text<13> fert = cio_file_name(cio, short_cio);
+  const Text<13> urban = cio_file_name(cio, short_cio);
   Text<13> septic;
-  if (cio.skip(24) && cio.next_line()) septic = lower_name(name_at(cio.current(), 1));
+  if (cio.skip(24) && cio.next_line()) {
+    septic = lower_name(name_at(cio.current(), 1));
+    sizing::refuse_output_name(cio_name, cio.line_number(), "septic database", septic);
+  }
   cio.close();
 
   // 2. Sub-daily steps.
@@ -204,18 +243,18 @@ void GETALLO() {
   // 4. Reference databases.
   static const io::Format i3("(i3)");
   static const io::Format i4("(i4)");
-  PLANT_DB_MAX = scan_database(plant, 5, nullptr);
-  URBAN_DB_MAX = scan_database(urban, 2, &i3);
+  PLANT_DB_MAX = scan_database(plant, 5, CPNM.size(), nullptr);
+  URBAN_DB_MAX = scan_database(urban, 2, URBNAME.size(), &i3);
   if (!septic.blank()) {
     io::InFile f;
     open_required(f, septic, "septic database");
     skip_required(f, 4, "title", "the septic database has fewer than 4 title lines");
     SEPTIC_DB_MAX = database_capacity(
-        f, 3, [](const std::string& line) { return fixed_id(line, i3); });
+        f, 3, 999, [](const std::string& line) { return fixed_id(line, i3); });
   }
-  FERT_DB_MAX = scan_database(fert, 1, &i4);
-  PEST_DB_MAX = scan_database(pest, 1, &i3);
-  TILL_DB_MAX = scan_database(till, 1, &i4);
+  FERT_DB_MAX = scan_database(fert, 1, FERTNM.size(), &i4);
+  PEST_DB_MAX = scan_database(pest, 1, PNAME.size(), &i3);
+  TILL_DB_MAX = scan_database(till, 1, TILLNM.size(), &i4);
   PSTFLG.allocate(PEST_DB_MAX);
   PSTFLG = 0;
 
@@ -241,10 +280,20 @@ void GETALLO() {
                     "columns 11-28 must hold integers");
       ++commands;
       const int command_line = f.line_number();
+      sizing::check_range(fig.str(), command_line, "hydrograph store number", store, sizing::limits::NOT_GIVEN,
+                          sizing::limits::OBJECT_NUMBER);
+      if (code >= 6 && code <= 13)
+        sizing::check_range(fig.str(), command_line, "recorded-input file number", num1, sizing::limits::NOT_GIVEN,
+                            sizing::limits::OBJECT_NUMBER);
       auto continuation = [&]() -> const std::string& {
         if (!f.next_line())
           fatal_input(fig.str(), command_line + 1, "continuation line",
                       "the configuration file ends after a command that needs one");
+        // Every name a continuation line can hold (columns 11 and 24) is
+        // checked here, before any output file is opened.
+        for (const int col : {11, 24})
+          sizing::refuse_output_name(fig.str(), f.line_number(), "file name",
+                                     name_at(f.current(), col));
         return f.current();
       };
       switch (code) {
@@ -254,11 +303,18 @@ void GETALLO() {
           io::InFile& s = sizing::SUBBASIN_FILE;
           open_required(s, sub, "subbasin file");
           const char* short_sub = "the subbasin file has fewer than 61 lines";
-          skip_required(s, 52, "subbasin line", short_sub);
+          for (int k = 0; k < 52; ++k) {
+            skip_required(s, 1, "subbasin line", short_sub);
+            // File names of the subbasin stand in columns 1-13.
+            sizing::refuse_output_name(sub.str(), s.line_number(), "file name",
+                                       name_at(s.current(), 1));
+          }
           int hrus = 0;
           io::read_list_required(s, "number of HRUs", hrus);
-          if (hrus < 0)
-            fatal_input(sub.str(), s.line_number(), "number of HRUs", "must not be negative");
+          sizing::check_range(sub.str(), s.line_number(), "number of HRUs", hrus, 0,
+                              sizing::limits::HRUS_PER_SUBBASIN);
+          sizing::check_range(sub.str(), s.line_number(), "HRUs of the watershed so far",
+                              static_cast<long long>(HRU_MAX) + hrus, 0, sizing::limits::HRUS);
           HRU_MAX += hrus;
           skip_required(s, 8, "heading", short_sub);
           HRUALLO();

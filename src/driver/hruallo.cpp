@@ -126,6 +126,11 @@ void HRUALLO() {
       fatal_input(sub.name(), sub.line_number(), "landscape-routing flag",
                   "columns 105-110 must hold an integer");
     if (flag > 0) LANDSCAPE_ROUTING_FLAG = 1;
+    // The eight file names of the HRU (columns 1-104), before any output
+    // file is opened.
+    for (int col = 1; col <= 92; col += 13)
+      sizing::refuse_output_name(sub.name(), sub.line_number(), "HRU file name",
+                                 name_at(line, col));
     size_soil(lower_name(name_at(line, 27)));
     size_management(j, lower_name(name_at(line, 14)));
     size_chemicals(lower_name(name_at(line, 40)));

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "driver/driver.hpp"
+#include "driver/sizing.hpp"
 #include "base/fatal.hpp"
 #include "base/random.hpp"
 #include "io/infile.hpp"
@@ -48,10 +49,24 @@ int required_int(io::InFile& f, std::string_view item) {
   return v;
 }
 
+// A count or calendar value that must lie in lo..hi.
+int required_int(io::InFile& f, std::string_view item, int lo, int hi) {
+  const int v = required_int(f, item);
+  sizing::check_range(cio_name, f.line_number(), item, v, lo, hi);
+  return v;
+}
+
 float required_real(io::InFile& f, std::string_view item) {
   float v = 0.0f;
   io::read_list_required(f, item, v);
   return v;
+}
+
+// An input named on the line just read must not carry the name of an output
+// file: the outputs opened further down would truncate it.  (The inputs this
+// reader opens at once are refused by the opening itself.)
+void refuse_early_output_name(const io::InFile& f, std::string_view item, const Text<13>& name) {
+  sizing::refuse_output_name(cio_name, f.line_number(), item, name);
 }
 
 // Free-format integer of an optional tail line: the value keeps `v` when the
@@ -307,53 +322,60 @@ void READFILE() {
   fig_name = required_name(cio, "watershed configuration file");
   CAPS(fig_name);
   open_input(io::FIG_FILE, fig_name);
-  YEARS_TOTAL = required_int(cio, "number of years to simulate");
-  CUR_YEAR = required_int(cio, "first simulated year");
-  BEGIN_DAY = required_int(cio, "first day of the first year");
-  END_DAY = required_int(cio, "last day of the last year");
+  YEARS_TOTAL = required_int(cio, "number of years to simulate", 0, sizing::limits::YEARS);
+  CUR_YEAR = required_int(cio, "first simulated year", 0, sizing::limits::CALENDAR_YEAR);
+  BEGIN_DAY = required_int(cio, "first day of the first year", 0, sizing::limits::DAY);
+  END_DAY = required_int(cio, "last day of the last year", 0, sizing::limits::DAY);
 
   // Lines 12-45: weather.
   required_line(cio, "title");
-  RNG_CYCLE_CODE = required_int(cio, "random-number cycling code");
+  RNG_CYCLE_CODE = required_int(cio, "random-number cycling code", 0, sizing::limits::CYCLE_CODE);
   PRECIP_SOURCE_OPTION = required_int(cio, "precipitation source");
-  TIME_STEP_MINUTES = required_int(cio, "sub-daily time step");
+  TIME_STEP_MINUTES = required_int(cio, "sub-daily time step", sizing::limits::NOT_GIVEN, sizing::limits::STEP_MINUTES);
   RAIN_DIST_OPTION = required_int(cio, "rainfall distribution");
   RAIN_AMOUNT_EXP = required_real(cio, "rainfall-amount exponent");
   PRECIP_FILE_COUNT = required_int(cio, "number of precipitation files");
-  if (PRECIP_FILE_COUNT > 18)
+  if (PRECIP_FILE_COUNT < 0 || PRECIP_FILE_COUNT > 18)
     fatal_input(cio_name, cio.line_number(), "number of precipitation files",
-                "at most 18 files can be named");
-  PRECIP_GAGE_COUNT = required_int(cio, "number of precipitation gages");
-  PRECIP_GAGES_PER_FILE = required_int(cio, "precipitation gages per file");
+                "0 to 18 files can be named");
+  PRECIP_GAGE_COUNT = required_int(cio, "number of precipitation gages", sizing::limits::NOT_GIVEN, sizing::limits::GAGES);
+  PRECIP_GAGES_PER_FILE = required_int(cio, "precipitation gages per file", sizing::limits::NOT_GIVEN, sizing::limits::GAGES);
   TEMP_SOURCE_OPTION = required_int(cio, "temperature source");
   TEMP_FILE_COUNT = required_int(cio, "number of temperature files");
-  if (TEMP_FILE_COUNT > 18)
+  if (TEMP_FILE_COUNT < 0 || TEMP_FILE_COUNT > 18)
     fatal_input(cio_name, cio.line_number(), "number of temperature files",
-                "at most 18 files can be named");
-  TEMP_GAGE_COUNT = required_int(cio, "number of temperature gages");
-  TEMP_GAGES_PER_FILE = required_int(cio, "temperature gages per file");
+                "0 to 18 files can be named");
+  TEMP_GAGE_COUNT = required_int(cio, "number of temperature gages", sizing::limits::NOT_GIVEN, sizing::limits::GAGES);
+  TEMP_GAGES_PER_FILE = required_int(cio, "temperature gages per file", sizing::limits::NOT_GIVEN, sizing::limits::GAGES);
   SOLAR_SOURCE_OPTION = required_int(cio, "solar radiation source");
-  SOLAR_GAGE_COUNT = required_int(cio, "number of solar radiation gages");
+  SOLAR_GAGE_COUNT = required_int(cio, "number of solar radiation gages", sizing::limits::NOT_GIVEN, sizing::limits::GAGES);
   HUMID_SOURCE_OPTION = required_int(cio, "relative humidity source");
-  HUMID_GAGE_COUNT = required_int(cio, "number of relative humidity gages");
+  HUMID_GAGE_COUNT = required_int(cio, "number of relative humidity gages", sizing::limits::NOT_GIVEN, sizing::limits::GAGES);
   WIND_SOURCE_OPTION = required_int(cio, "wind speed source");
-  WIND_GAGE_COUNT = required_int(cio, "number of wind speed gages");
-  FORECAST_YEAR = required_int(cio, "forecast start year");
-  FORECAST_DAY = required_int(cio, "forecast start day");
-  FORECAST_PASSES = required_int(cio, "number of forecast passes");
+  WIND_GAGE_COUNT = required_int(cio, "number of wind speed gages", sizing::limits::NOT_GIVEN, sizing::limits::GAGES);
+  FORECAST_YEAR = required_int(cio, "forecast start year", 0, sizing::limits::CALENDAR_YEAR);
+  FORECAST_DAY = required_int(cio, "forecast start day", 0, sizing::limits::DAY);
+  FORECAST_PASSES = required_int(cio, "number of forecast passes", sizing::limits::NOT_GIVEN, sizing::limits::PASSES);
   required_line(cio, "title");
   for (int row = 0; row < 3; ++row) {
     const std::string& line = required_line(cio, "precipitation file names");
     for (int k = 0; k < 6; ++k) RFILE(row * 6 + k + 1) = columns<13>(line, 1 + 13 * k);
+    for (int k = 0; k < 6 && row * 6 + k < PRECIP_FILE_COUNT; ++k)
+      refuse_early_output_name(cio, "precipitation file name", RFILE(row * 6 + k + 1));
   }
   required_line(cio, "title");
   for (int row = 0; row < 3; ++row) {
     const std::string& line = required_line(cio, "temperature file names");
     for (int k = 0; k < 6; ++k) TFILE(row * 6 + k + 1) = columns<13>(line, 1 + 13 * k);
+    for (int k = 0; k < 6 && row * 6 + k < TEMP_FILE_COUNT; ++k)
+      refuse_early_output_name(cio, "temperature file name", TFILE(row * 6 + k + 1));
   }
   SOLAR_FILE_NAME = required_name(cio, "solar radiation file");
+  refuse_early_output_name(cio, "solar radiation file", SOLAR_FILE_NAME);
   HUMID_FILE_NAME = required_name(cio, "relative humidity file");
+  refuse_early_output_name(cio, "relative humidity file", HUMID_FILE_NAME);
   WIND_FILE_NAME = required_name(cio, "wind speed file");
+  refuse_early_output_name(cio, "wind speed file", WIND_FILE_NAME);
   fcst_name = required_name(cio, "forecast statistics file");
 
   if (TIME_STEP_MINUTES > 0) STEPS_PER_DAY = 1440 / TIME_STEP_MINUTES;
@@ -434,14 +456,22 @@ void READFILE() {
   HEADWATER_SED_FLAG = 0;
   BINARY_OUTPUT_FLAG = 0;
   if (cio.next_line()) {  // line 72, title
-    if (cio.next_line()) DEP_FILE_NAME = columns<13>(cio.current(), 1);  // line 73, as written
+    if (cio.next_line()) {
+      DEP_FILE_NAME = columns<13>(cio.current(), 1);  // line 73, as written
+      // Opened under its name as written: compared as written.
+      if (io::is_run_output_name(DEP_FILE_NAME.str()))
+        refuse_early_output_name(cio, "atmospheric deposition file", DEP_FILE_NAME);
+    }
   }
   optional_int(cio, HOURLY_PRINT_FLAG);
   optional_int(cio, SOIL_WATER_PRINT_FLAG);
   optional_int(cio, SOIL_NUTRIENT_PRINT_FLAG);
   if (SOIL_NUTRIENT_PRINT_FLAG == 1) head_soil_nutrients();
   optional_int(cio, HEADWATER_SED_FLAG);
-  if (cio.next_line()) SEPTIC_DB_NAME = columns<13>(cio.current(), 1);  // line 78
+  if (cio.next_line()) {
+    SEPTIC_DB_NAME = columns<13>(cio.current(), 1);  // line 78
+    refuse_early_output_name(cio, "septic database", SEPTIC_DB_NAME);
+  }
   CAPS(SEPTIC_DB_NAME);
   io::LUP_FILE.open("lup.dat");
   optional_int(cio, BINARY_OUTPUT_FLAG);

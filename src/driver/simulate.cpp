@@ -1,5 +1,6 @@
 // One simulation pass: the year loop and, within each year, the day loop.
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 
 #include "driver/driver.hpp"
@@ -215,9 +216,11 @@ void SIMULATE() {
   // The numbers of years and days are fixed when their loops start; as with
   // any counted loop, the counters end one past their last value.
   const int years = YEARS_TOTAL;
-  int year = 1;
+  // Counted in 64 bits so that the count one past the last year exists for
+  // every number of years.
+  long long year = 1;
   for (; year <= years; ++year) {
-    YEAR_INDEX = year;
+    YEAR_INDEX = static_cast<int>(year);
     print_year_line(YEAR_INDEX);
     driver_step("SIM_INITYR");
     SIM_INITYR();
@@ -246,7 +249,7 @@ void SIMULATE() {
 
     close_year();
   }
-  YEAR_INDEX = year;
+  YEAR_INDEX = static_cast<int>(std::min<long long>(year, INT_MAX));
 }
 
 }  // namespace okav

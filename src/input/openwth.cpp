@@ -62,8 +62,8 @@ void open_gaged_files(const GagedKind& k) {
   for (int i = 1; i <= n; ++i) {
     // Gages of file i in the watershed-wide numbering: whole blocks of
     // per_file gages, the last file taking the rest up to the total.
-    const long first = static_cast<long>(i - 1) * per_file + 1;
-    const long last = (i < n) ? static_cast<long>(i) * per_file : k.gage_total;
+    const long long first = static_cast<long long>(i - 1) * per_file + 1;
+    const long long last = (i < n) ? static_cast<long long>(i) * per_file : k.gage_total;
     const std::string label = std::string(k.what) + " file " + std::to_string(i);
 
     if (k.names(i).blank()) {
@@ -87,7 +87,7 @@ void open_gaged_files(const GagedKind& k) {
     skip_header(f, 3, 4, label);
 
     const int fields = static_cast<int>(
-        std::clamp<long>(last - first + 1, 0, ELEVATION_FIELDS_MAX));
+        std::clamp<long long>(last - first + 1, 0, ELEVATION_FIELDS_MAX));
     if (fields == 0) {
       // Every gage of the total lies in earlier files: the elevation line is
       // passed over.

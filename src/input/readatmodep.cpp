@@ -101,13 +101,13 @@ void READATMODEP() {
     DEP_FIRST_YEAR = year;
   }
 
-  const long months_of_run = 12L * YEARS_TOTAL;
+  const long long months_of_run = 12LL * YEARS_TOTAL;
   if (months_of_run > DEP_MONTH_MAX)
     fatal_input(name, 0, "monthly deposition series",
                 "a run of " + std::to_string(YEARS_TOTAL) + " years needs " +
                     std::to_string(months_of_run) + " months; the series holds at most " +
                     std::to_string(DEP_MONTH_MAX) + " months (50 years)");
-  int months = static_cast<int>(std::max(0L, months_of_run));
+  int months = static_cast<int>(std::max(0LL, months_of_run));
 
   if (ATMO_DEP_OPTION == 1) {
     // The simulation takes the series month by month from the month that
@@ -120,16 +120,17 @@ void READATMODEP() {
                   "is " + std::to_string(DEP_FIRST_MONTH) + "; a month 1-12 is needed");
     const int first_day = BEGIN_DAY > 0 ? BEGIN_DAY : 1;
     const int run_first_month = month_of_day(first_day, CUR_YEAR);
-    const long start = 12L * DEP_FIRST_YEAR + (DEP_FIRST_MONTH - 1);
-    const long run_start = 12L * CUR_YEAR + (run_first_month - 1);
-    const long run_end = 12L * (static_cast<long>(CUR_YEAR) + std::max(YEARS_TOTAL, 1) - 1) + 11;
+    const long long start = 12LL * DEP_FIRST_YEAR + (DEP_FIRST_MONTH - 1);
+    const long long run_start = 12LL * CUR_YEAR + (run_first_month - 1);
+    const long long run_end =
+        12LL * (static_cast<long long>(CUR_YEAR) + std::max(YEARS_TOTAL, 1) - 1) + 11;
     if (start > run_start)
       fatal_input(name, TITLE_LINES + 1, "first month of the deposition series",
                   "month " + std::to_string(DEP_FIRST_MONTH) + " of " +
                       std::to_string(DEP_FIRST_YEAR) +
                       " is after the first simulated month (month " +
                       std::to_string(run_first_month) + " of " + std::to_string(CUR_YEAR) + ")");
-    const long last_slot = run_end - start + 1;
+    const long long last_slot = run_end - start + 1;
     if (last_slot > DEP_MONTH_MAX)
       fatal_input(name, TITLE_LINES + 1, "monthly deposition series",
                   "the run's last month is month " + std::to_string(last_slot) +

@@ -21,6 +21,7 @@
 #include "io/output_units.hpp"
 #include "io/format.hpp"
 #include "io/listread.hpp"
+#include "input/value_limits.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 
@@ -214,20 +215,32 @@ void READBSN() {
   r.title("title line 39");
   r.value("BACTP_SOL_DIE", BACTP_SOL_DIE);
   r.value("BACTP_SOL_GROW", BACTP_SOL_GROW);
+  limits::require_difference(io::BSN_FILE, "BACTP_SOL_GROW", BACTP_SOL_DIE, BACTP_SOL_GROW,
+                             "the die-off less the growth factor");
   r.value("BACTLP_SOL_DIE", BACTLP_SOL_DIE);
   r.value("BACTLP_SOL_GROW", BACTLP_SOL_GROW);
+  limits::require_difference(io::BSN_FILE, "BACTLP_SOL_GROW", BACTLP_SOL_DIE, BACTLP_SOL_GROW,
+                             "the die-off less the growth factor");
   r.value("BACTP_SORB_DIE", BACTP_SORB_DIE);
   r.value("BACTP_SORB_GROW", BACTP_SORB_GROW);
+  limits::require_difference(io::BSN_FILE, "BACTP_SORB_GROW", BACTP_SORB_DIE, BACTP_SORB_GROW,
+                             "the die-off less the growth factor");
   r.value("BACTLP_SORB_DIE", BACTLP_SORB_DIE);
   r.value("BACTLP_SORB_GROW", BACTLP_SORB_GROW);
+  limits::require_difference(io::BSN_FILE, "BACTLP_SORB_GROW", BACTLP_SORB_DIE, BACTLP_SORB_GROW,
+                             "the die-off less the growth factor");
   r.value("BACT_PART_COEF", BACT_PART_COEF);
   r.value("BACT_TEMP_ADJ", BACT_TEMP_ADJ);
   r.value("BACTP_WASHOFF_FRAC", BACTP_WASHOFF_FRAC);
   r.value("BACTLP_WASHOFF_FRAC", BACTLP_WASHOFF_FRAC);
   r.value("BACTP_PLT_DIE", BACTP_PLT_DIE);
   r.value("BACTP_PLT_GROW", BACTP_PLT_GROW);
+  limits::require_difference(io::BSN_FILE, "BACTP_PLT_GROW", BACTP_PLT_DIE, BACTP_PLT_GROW,
+                             "the die-off less the growth factor");
   r.value("BACTLP_PLT_DIE", BACTLP_PLT_DIE);
   r.value("BACTLP_PLT_GROW", BACTLP_PLT_GROW);
+  limits::require_difference(io::BSN_FILE, "BACTLP_PLT_GROW", BACTLP_PLT_DIE, BACTLP_PLT_GROW,
+                             "the die-off less the growth factor");
   r.fixed_int4("HALFHR_RAIN_FIX_FLAG", HALFHR_RAIN_FIX_FLAG);
   r.title("title line 57");
   r.value("CH_ROUTING_OPTION", CH_ROUTING_OPTION);

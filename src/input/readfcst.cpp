@@ -9,6 +9,7 @@
 #include "base/fatal.hpp"
 #include "input/basin_inputs.hpp"
 #include "io/format.hpp"
+#include "input/value_limits.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 
@@ -70,6 +71,7 @@ void READFCST() {
                 [&](int m) -> float& { return FTMPSTDMN(m, r); });
     read_months(f, months12, block + " monthly precipitation",
                 [&](int m) -> float& { return total[m - 1]; });
+    const int total_line = f.line_number();
     read_months(f, months12, block + " precipitation deviation",
                 [&](int m) -> float& { return FPCP_STAT(m, 2, r); });
     read_months(f, months12, block + " precipitation skew",
@@ -99,6 +101,9 @@ void READFCST() {
       }
       if (w <= 0.0f) w = 0.001f;
       FPR_W(3, m, r) = w / days;
+      limits::require_quotient(f, total_line,
+                               block + " monthly precipitation, month " + std::to_string(m),
+                               total[m - 1], w, "the mean rainfall of a wet day");
       FPCP_STAT(m, 1, r) = total[m - 1] / w;
       if (FPCP_STAT(m, 3, r) < 0.2f) FPCP_STAT(m, 3, r) = 0.2f;
     }

@@ -16,6 +16,7 @@
 #include "base/float_math.hpp"
 #include "input/input.hpp"
 #include "input/line_values.hpp"
+#include "input/value_limits.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 
@@ -95,8 +96,20 @@ void READHRU() {
   USLE_LS(h) = std::pow(SLSUBBSN(h) / 22.128f, m) *
                (65.41f * sin_theta * sin_theta + 4.56f * sin_theta + 0.065f);
 
+  // Areas and the pothole's water and sediment from values far beyond any
+  // field (a fraction or a concentration of 10^30) would pass the largest
+  // real: refused by name.
+  const double area_km2 =
+      static_cast<double>(SUB_KM(DAY_OF_YEAR)) * static_cast<double>(HRU_FR(h));
+  limits::require_real_range_at(f, 0, "HRU_FR", area_km2 * 100.0, "the HRU's area in ha");
   HRU_KM(h) = SUB_KM(DAY_OF_YEAR) * HRU_FR(h);
   HRU_HA(h) = HRU_KM(h) * 100.0f;
+  const double pot_m3_check =
+      10.0 * static_cast<double>(POT_VOLMM(h)) * static_cast<double>(HRU_HA(h));
+  limits::require_real_range_at(f, 0, "POT_VOLMM", pot_m3_check, "the pothole's water in m3");
+  limits::require_real_range_at(f, 0, "POT_NSED",
+                                static_cast<double>(POT_NSED(h)) * (pot_m3_check / 1000000.0),
+                                "the pothole's sediment in t");
   LAT_SED(h) = LAT_SED(h) * 0.001f;
 
   // The pothole starts with its initial depth of water; its sediment, all

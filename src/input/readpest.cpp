@@ -13,6 +13,7 @@
 
 #include "input/basin_inputs.hpp"
 #include "input/dbrecord.hpp"
+#include "input/value_limits.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 
@@ -59,7 +60,11 @@ void READPEST() {
     PST_WSOL(id) = wsol;
     DECAY_F(id) = one_day_decay(HLIFE_F(id));
     DECAY_S(id) = one_day_decay(HLIFE_S(id));
-    if (id == ROUTED_PEST) ROUTED_PEST_SOLUBILITY = PST_WSOL(id) * 1000.0f;
+    if (id == ROUTED_PEST) {
+      limits::require_product(f, "PST_WSOL", PST_WSOL(id), 1000.0f,
+                              "the solubility of the routed pesticide in mg/m3");
+      ROUTED_PEST_SOLUBILITY = PST_WSOL(id) * 1000.0f;
+    }
   }
   f.close();
 }

@@ -28,6 +28,7 @@
 
 #include "input/basin_inputs.hpp"
 #include "input/dbrecord.hpp"
+#include "input/value_limits.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 
@@ -239,6 +240,8 @@ void READPLANT() {
     ALAI_MIN(id) = p.r4[9];
     BIO_LEAF(id) = p.bio_leaf;
     MAT_YRS(id) = p.mat_yrs;
+    limits::require_product(f, "BMX_TREES", p.bmx_trees, 1000.0f,
+                            "the biomass in kg/ha (1000 times the value in t/ha)");
     BMX_TREES(id) = p.bmx_trees * 1000.0f;
     EXT_COEF(id) = p.ext_coef;
     BM_DIEOFF(id) = p.bm_dieoff;

@@ -186,10 +186,34 @@ void READWGN() {
     if (RAIN_DIST_OPTION == 0) {
       const float g = skew / 6.0f;
       float sum = 0.0f;
+      // Statistics far outside any climate (a skew or deviation of millions)
+      // would carry a sampled amount or the month's sum beyond the largest
+      // real: refused, naming the month, before the sample is formed.
+      const double half_max = 0.5 * static_cast<double>(FLT_MAX);
+      const auto beyond = [&](double x) { return !(std::fabs(x) < half_max); };
+      double sum_check = 0.0;
+      const auto refuse = [&] {
+        fatal_input(file, 11, "PCP_STAT skew coefficient",
+                    "the rainfall statistics of month " + std::to_string(m) +
+                        " (mean, standard deviation, skew coefficient on lines 9-11) give "
+                        "rainfall amounts beyond the largest real number");
+      };
+      if (beyond(1000.0 * static_cast<double>(mean))) refuse();
       for (int k = 0; k < RAIN_SAMPLES; ++k) {
         const float u_next = AUNIF(copy);
         const float z = DSTN1(u, u_next);
         u = u_next;
+        {
+          const double gd = static_cast<double>(g);
+          const double wd = (static_cast<double>(z) - gd) * gd + 1.0;
+          const double w3 = wd * wd * wd;
+          const double vd = (w3 - 1.0) * 2.0 / static_cast<double>(skew);
+          const double ad = vd * static_cast<double>(sd) + static_cast<double>(mean);
+          sum_check += ad < 0.01 ? 0.01 : ad;
+          if (beyond(w3) || beyond(vd) || beyond(vd * static_cast<double>(sd)) ||
+              beyond(sum_check))
+            refuse();
+        }
         const float w = (z - g) * g + 1.0f;
         const float v = (w * w * w - 1.0f) * 2.0f / skew;
         float a = v * sd + mean;

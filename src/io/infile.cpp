@@ -2,6 +2,7 @@
 // weather files fetch a line per station file every simulated day, so a line
 // is cut from the buffer with memchr instead of character-by-character stdio.
 #include "io/infile.hpp"
+#include "io/output_units.hpp"
 
 #include <sys/stat.h>
 
@@ -65,6 +66,11 @@ bool InFile::open(const std::string& path) {
   // The name is kept even when the file cannot be opened, so the reader
   // that finds it closed can say which file is missing.
   name_ = path;
+  // An input named like one of the run's output files would be truncated
+  // when the outputs are opened (or already was): refused.
+  if (is_run_output_name(path))
+    fatal_input(path, 0, "input file",
+                "this name is one of the run's output files; give the input a name of its own");
   // "rb": reading only, so a missing file is never created; the line ends
   // are handled here (CR LF and LF alike).
   std::FILE* fp = std::fopen(path.c_str(), "rb");

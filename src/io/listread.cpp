@@ -87,7 +87,7 @@ ListOutcome read_list_core(LineSource& src, ReadTarget* t, int n) {
       continue;
     }
     // Optional repeat count r*.
-    long repeat = 1;
+    long long repeat = 1;
     std::size_t p = pos;
     while (p < line.size() && line[p] >= '0' && line[p] <= '9') ++p;
     if (p > pos && p < line.size() && line[p] == '*') {
@@ -132,7 +132,7 @@ ListOutcome read_list_core(LineSource& src, ReadTarget* t, int n) {
       while (pos < line.size() && !is_sep(line[pos])) ++pos;
       value = line.substr(vstart, pos - vstart);
     }
-    for (long r = 0; r < repeat && item < n; ++r, ++item) {
+    for (long long r = 0; r < repeat && item < n; ++r, ++item) {
       if (null_value) continue;
       if (!store(t[item], value, quoted)) {
         out.result = ReadResult::Bad;

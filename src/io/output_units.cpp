@@ -60,4 +60,23 @@ void close_output_units() {
   for (BinFile* f : {&HRU_BIN_FILE, &SUB_BIN_FILE, &RCH_BIN_FILE}) f->close();
 }
 
+bool is_run_output_name(std::string_view name) {
+  static constexpr std::string_view names[] = {
+      "input.std",   "output.std",     "output.hru",  "output.pst",    "output.sub",
+      "output.rch",  "output.rsv",     "output.sed",  "bmp-sedfil.out", "bmp-ri.out",
+      "rch.dat",     "hru.dat",        "sub.dat",     "rsv.dat",       "hyd.out",
+      "chan.deg",    "okav.qst",       "septic.out",  "output.snu",    "output.snw",
+      "outputb.hru", "outputb.sub",    "outputb.rch", "output.wql",    "hourq.out",
+      "output.swr",  "output.vel",     "output.dep",  "output.mgt",    "output.wtr",
+      "output.pot",  "output2.std",    "output2.rch", "output2.hru",   "output2.rsv",
+      "cokav_profile.txt", "cokav_daily.txt"};
+  while (name.size() > 2 && name.substr(0, 2) == "./") {
+    name.remove_prefix(2);
+    while (!name.empty() && name.front() == '/') name.remove_prefix(1);
+  }
+  for (std::string_view n : names)
+    if (name == n) return true;
+  return false;
+}
+
 }  // namespace okav::io

@@ -4,6 +4,8 @@
 // whose switch is off stays closed (is_open() is false).
 #pragma once
 
+#include <string_view>
+
 #include "io/outfile.hpp"
 
 namespace okav::io {
@@ -57,6 +59,10 @@ extern OutFile CARBON_DAILY_FILE;    // cokav_daily.txt
 
 // Creates cokav_profile.txt with the heading line of soil carbon model 1.
 void open_carbon_profile_model1();
+
+// True when `name` (as an input would open it, a leading "./" ignored) is
+// one of the fixed output names above, which the run truncates.
+bool is_run_output_name(std::string_view name);
 
 // Closes every output file above (end of run).
 void close_output_units();

@@ -135,11 +135,21 @@ class Array {
  private:
   void make(std::array<Dim, 3> d) {
     std::size_t n = 1;
+    bool too_large = false;
     for (int k = 0; k < R; ++k) {
       lo_[k] = d[k].lo;
       ext_[k] = d[k].extent();
-      n *= static_cast<std::size_t>(ext_[k]);
+      // An element count or byte size (or the int stride of the first two
+      // dimensions) that does not fit is memory that cannot be had, never a
+      // wrapped smaller array.
+      too_large = too_large || __builtin_mul_overflow(n, static_cast<std::size_t>(ext_[k]), &n);
     }
+    if (R >= 2) {
+      int s2 = 0;
+      too_large = too_large || __builtin_mul_overflow(ext_[0], ext_[1], &s2);
+    }
+    if (too_large || n > static_cast<std::size_t>(PTRDIFF_MAX) / sizeof(T))
+      state_alloc_failure(info_.name);
     try {
       data_.reset(new T[n > 0 ? n : 1]());
     } catch (const std::bad_alloc&) {

@@ -227,6 +227,9 @@ TEST_F(ReadHru, MissingOrUnreadableMandatoryLineEndsTheRun) {
       {"empty file", {}, "title", "line 1"},
       {"seven lines", general_file({}, 7), "SLSOIL", "line 8"},
       {"slope is text", general_file({{4, "steep"}}), "HRU_SLP", "steep"},
+      // An area beyond the largest real in ha (found by the fuzz target
+      // through the pothole's sediment) is refused by name.
+      {"area fraction of 10^37", general_file({{2, "1e37"}}), "HRU_FR", "largest real"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

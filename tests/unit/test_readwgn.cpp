@@ -428,6 +428,14 @@ TEST_F(ReadWgn, BadFilesEndTheRunNamingFileAndLine) {
       {"a field that is not a number", 18, PCP, months({100.0}).replace(6, 6, " 1O0.0"),
        {"test.wgn", "line 9", "mean monthly precipitation", "1O0.0"}},
       {"an elevation that is not a number", 18, ELEV, " ELEV [m] = high", {"line 3", "WELEV"}},
+      // A skew far beyond any climate would carry the sampled rainfall
+      // amounts beyond the largest real.
+      {"a skew coefficient of 10^12", 18, 11, [] {
+         std::string l;
+         for (int m = 0; m < 12; ++m) l += "1.0E12";
+         return l;
+       }(),
+       {"test.wgn", "line 11", "month 1", "largest real"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,6 +1,7 @@
-// Plants of the sample watershed through a growing season: the pastures that
-// grow from the start of the run reach a plausible leaf area and biomass by
-// late summer, with the sample's own weather, soils and plants.
+// Plants of the sample watershed through a growing season: the pastures and
+// the deciduous forest that grow from the start of the run reach a plausible
+// leaf area and biomass by late summer, with the sample's own weather, soils
+// and plants.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -23,7 +24,7 @@ struct Plant {
   int plant = 0;
 };
 
-TEST(SampleWatershedGrowth, PasturesGrowThroughTheFirstSummer) {
+TEST(SampleWatershedGrowth, PasturesAndForestGrowThroughTheFirstSummer) {
 #ifndef OKAV_CHECKED
   GTEST_SKIP() << "the subbasin day's step probe exists in checked builds only";
 #else
@@ -66,6 +67,19 @@ TEST(SampleWatershedGrowth, PasturesGrowThroughTheFirstSummer) {
     EXPECT_GT(p.biomass, 1500.0f) << "HRU " << h;  // grown from 900 kg/ha
     EXPECT_LT(p.biomass, 15000.0f) << "HRU " << h;
   }
+  // HRU 4 is deciduous forest (plant 5), mature from the start: it sheds its
+  // leaves on the first day (3500 of its 5000 kg/ha stay), leafs out after
+  // its winter dormancy and must not be held at its minimum leaf area by a
+  // nutrient stress all summer.
+  const Plant& f = seen[4];
+  std::printf("HRU 4 plant %d: 31 August leaf area %.2f (season peak %.2f), biomass %.0f kg/ha\n",
+              f.plant, static_cast<double>(f.lai), static_cast<double>(f.lai_peak),
+              static_cast<double>(f.biomass));
+  EXPECT_EQ(f.plant, 5);
+  EXPECT_GT(f.lai, 2.0f);           // well above its minimum of 0.75
+  EXPECT_LE(f.lai_peak, 5.0f);      // the stand's largest leaf area
+  EXPECT_GT(f.biomass, 7000.0f);    // at least doubled from 3500 kg/ha
+  EXPECT_LT(f.biomass, 30000.0f);   // one season's growth, far below the stand cap
 #endif
 }
 

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Growth benchmark of the whole program: builds the release program, generates
+# watersheds of 1,000, 5,000 and 20,000 HRUs (daily and 60-minute sub-daily)
+# from the sample watershed, runs each and prints HRU-days per second, peak
+# memory per HRU and the growth exponents of time and memory against the
+# number of HRUs.  Exit status 1 when an exponent is above 1.05.
+#   bench/run_growth.sh [--sizes 1000,5000,20000] [--years 3] [--repeats 1]
+# Not part of the test suite: it takes a few minutes and wants a quiet machine (the times vary with the load).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake -S . -B build/release -DOKAV_VARIANT=release -DOKAV_TESTS=OFF > /dev/null
+cmake --build build/release -j3 --target okavsim > /dev/null
+python3 bench/growth.py run build/release/okavsim build/growth "$@"

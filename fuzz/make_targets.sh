@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Writes one fuzz target source per input reader (fuzz/targets/<name>.cpp)
+# from the table below: name | file written | seeds (under the project) |
+# statements that open the file and run the reader | extra set-up.
+set -euo pipefail
+cd "$(dirname "$0")"
+mkdir -p targets
+rm -f targets/*.cpp targets/*.seeds
+while IFS='|' read -r name file startup seeds read setup; do
+  [ -z "$name" ] && continue
+  case "$name" in \#*) continue ;; esac
+  cat > "targets/$name.cpp" <<SRC
+// Fuzz target of the ${name} reader: the input is written to ${file}.
+#include "harness.hpp"
+#include "driver/driver.hpp"
+#include "driver/main.hpp"
+#include "input/basin_inputs.hpp"
+#include "input/input.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
+
+namespace {
+using namespace okav;
+void setup() { ${setup} }
+void read() { ${read} }
+}  // namespace
+
+OKAV_FUZZ_TARGET("${file}", setup, read, ${startup})
+SRC
+  echo "$seeds" > "targets/$name.seeds"
+done <<'TABLE'
+bsn|basins.bsn|false|examples/basins.bsn|io::BSN_FILE.open("basins.bsn"); READBSN();|
+wwq|basins.wwq|false|examples/basins.wwq|io::WWQ_FILE.open("basins.wwq"); READWWQ();|
+plant|plant.dat|false|examples/plant.dat|io::PLANT_DB_FILE.open("plant.dat"); READPLANT();|RESIDUE_DECAY_COEF = 0.07f;
+till|till.dat|false|examples/till.dat|io::TILL_DB_FILE.open("till.dat"); READTILL();|
+pest|pest.dat|false|examples/pest.dat|io::PEST_DB_FILE.open("pest.dat"); READPEST();|
+fert|fert.dat|false|examples/fert.dat|io::FERT_DB_FILE.open("fert.dat"); READFERT();|
+urban|urban.dat|false|examples/urban.dat|io::URBAN_DB_FILE.open("urban.dat"); READURBAN();|
+septwq|septwq.dat|false|examples/septwq.dat|READSEPTWQ();|SEPTIC_DB_NAME = "septwq.dat";
+fcst|fcst.dat|false|tests/data/weather/fcst.dat|io::FCST_FILE.open("fcst.dat"); READFCST();|FORECAST_YEAR = 2002; FORECAST_DAY = 100;
+atmodep|dep.dat|false|tests/data/weather/dep_one.dat tests/data/weather/dep_month.dat tests/data/weather/dep_early.dat|READATMODEP();|DEP_FILE_NAME = "dep.dat"; ATMO_DEP_OPTION = 1;
+openwth|pcp1.pcp|false|examples/measured/pcp1.pcp tests/data/weather/pcp1.pcp tests/data/weather/pcp_sub.pcp|OPENWTH();|PRECIP_SOURCE_OPTION = 1; PRECIP_FILE_COUNT = 1; PRECIP_GAGE_COUNT = 4; PRECIP_GAGES_PER_FILE = 4; RFILE(1) = "pcp1.pcp"; TEMP_SOURCE_OPTION = 2; SOLAR_SOURCE_OPTION = 2; HUMID_SOURCE_OPTION = 2; WIND_SOURCE_OPTION = 2; TIME_STEP_MINUTES = 60;
+cio|file.cio|true|examples/file.cio examples/measured/file.cio|read_watershed_inputs();|
+fig|fig.fig|true|examples/fig.fig|read_watershed_inputs();|
+sub|sub1.sub|true|examples/sub1.sub examples/sub2.sub examples/sub3.sub|read_watershed_inputs();|
+hru|h1.hru|false|examples/h1.hru examples/h6.hru fuzz/regress/hru-pothole-overflow|io::HRU_FILE.open("h1.hru"); READHRU();|
+gw|sub1.gw|false|examples/sub1.gw examples/sub2.gw|io::GW_FILE.open("sub1.gw"); READGW();|
+sdr|h6.sdr|false|examples/h6.sdr|io::SDR_FILE.open("h6.sdr"); READSDR();|
+septicbz|h8.sep|false|examples/h8.sep|io::SEP_FILE.open("h8.sep"); READSEPTICBZ();|
+chm|crop.chm|false|examples/crop.chm examples/plain.chm|io::CHM_FILE.open("crop.chm"); READCHM();|
+mgt|cornsoy.mgt|false|examples/cornsoy.mgt examples/forest.mgt examples/urban.mgt|io::MGT_FILE.open("cornsoy.mgt"); READMGT();|
+sol|loam.sol|false|examples/clayloam.sol examples/siltloam.sol examples/forest.sol|io::SOL_FILE.open("loam.sol"); READSOL();|
+wgn|sub1.wgn|false|examples/sub1.wgn examples/sub2.wgn fuzz/regress/wgn-skew-overflow|io::WGN_FILE.open("sub1.wgn"); READWGN();|
+ops|h2.ops|false|examples/h2.ops|io::OPS_FILE.open("h2.ops"); READOPS();|
+sno|sub3.sno|false|examples/sub3.sno|io::SNO_FILE.open("sub3.sno"); READSNO();|
+wus|sub1.wus|false|examples/sub1.wus examples/sub2.wus|io::WUS_FILE.open("sub1.wus"); READWUS();|
+pnd|sub1.pnd|false|examples/sub1.pnd examples/sub2.pnd|io::PND_FILE.open("sub1.pnd"); READPND();|
+lup|lup.dat|false|examples/lup.dat examples/lu2002.dat|io::LUP_FILE.open("lup.dat"); READLUP();|
+rte|reach1.rte|false|examples/reach1.rte examples/reach2.rte|io::RTE_FILE.open("reach1.rte"); READRTE();|
+swq|reach1.swq|false|examples/reach1.swq|io::SWQ_FILE.open("reach1.swq"); READSWQ();|
+res|res1.res|false|examples/res1.res|io::RES_FILE.open("res1.res"); READRES();|
+lwq|res1.lwq|false|examples/res1.lwq|io::LWQ_FILE.open("res1.lwq"); READLWQ(); LWQDEF();|
+ru|sub1.ru|false|tests/data/config/watershed/ru1.ru tests/data/config/watershed/ru2.ru|io::RU_FILE.open("sub1.ru"); READRU();|
+mon|rec.mon|false|tests/data/config/watershed/plant1.mon tests/data/reservoir/flow2yr.mon|io::REC_FILE.open("rec.mon"); READMON();|
+yr|rec.yr|false|tests/data/config/watershed/mill.yr|io::REC_FILE.open("rec.yr"); READYR();|
+cnst|sewage.cst|false|examples/sewage.cst|io::REC_FILE.open("sewage.cst"); READCNST();|
+TABLE
+ls targets | wc -l

@@ -1,0 +1,16 @@
+// Fuzz target of the atmodep reader: the input is written to dep.dat.
+#include "harness.hpp"
+#include "driver/driver.hpp"
+#include "driver/main.hpp"
+#include "input/basin_inputs.hpp"
+#include "input/input.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
+
+namespace {
+using namespace okav;
+void setup() { DEP_FILE_NAME = "dep.dat"; ATMO_DEP_OPTION = 1; }
+void read() { READATMODEP(); }
+}  // namespace
+
+OKAV_FUZZ_TARGET("dep.dat", setup, read, false)

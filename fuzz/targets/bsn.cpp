@@ -1,0 +1,16 @@
+// Fuzz target of the bsn reader: the input is written to basins.bsn.
+#include "harness.hpp"
+#include "driver/driver.hpp"
+#include "driver/main.hpp"
+#include "input/basin_inputs.hpp"
+#include "input/input.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
+
+namespace {
+using namespace okav;
+void setup() {  }
+void read() { io::BSN_FILE.open("basins.bsn"); READBSN(); }
+}  // namespace
+
+OKAV_FUZZ_TARGET("basins.bsn", setup, read, false)

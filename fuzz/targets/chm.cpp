@@ -1,0 +1,16 @@
+// Fuzz target of the chm reader: the input is written to crop.chm.
+#include "harness.hpp"
+#include "driver/driver.hpp"
+#include "driver/main.hpp"
+#include "input/basin_inputs.hpp"
+#include "input/input.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
+
+namespace {
+using namespace okav;
+void setup() {  }
+void read() { io::CHM_FILE.open("crop.chm"); READCHM(); }
+}  // namespace
+
+OKAV_FUZZ_TARGET("crop.chm", setup, read, false)

@@ -1,0 +1,16 @@
+// Fuzz target of the cio reader: the input is written to file.cio.
+#include "harness.hpp"
+#include "driver/driver.hpp"
+#include "driver/main.hpp"
+#include "input/basin_inputs.hpp"
+#include "input/input.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
+
+namespace {
+using namespace okav;
+void setup() {  }
+void read() { read_watershed_inputs(); }
+}  // namespace
+
+OKAV_FUZZ_TARGET("file.cio", setup, read, true)

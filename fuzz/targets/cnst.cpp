@@ -1,0 +1,16 @@
+// Fuzz target of the cnst reader: the input is written to sewage.cst.
+#include "harness.hpp"
+#include "driver/driver.hpp"
+#include "driver/main.hpp"
+#include "input/basin_inputs.hpp"
+#include "input/input.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
+
+namespace {
+using namespace okav;
+void setup() {  }
+void read() { io::REC_FILE.open("sewage.cst"); READCNST(); }
+}  // namespace
+
+OKAV_FUZZ_TARGET("sewage.cst", setup, read, false)

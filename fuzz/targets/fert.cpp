@@ -1,0 +1,16 @@
+// Fuzz target of the fert reader: the input is written to fert.dat.
+#include "harness.hpp"
+#include "driver/driver.hpp"
+#include "driver/main.hpp"
+#include "input/basin_inputs.hpp"
+#include "input/input.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
+
+namespace {
+using namespace okav;
+void setup() {  }
+void read() { io::FERT_DB_FILE.open("fert.dat"); READFERT(); }
+}  // namespace
+
+OKAV_FUZZ_TARGET("fert.dat", setup, read, false)

@@ -1,0 +1,16 @@
+// Fuzz target of the gw reader: the input is written to sub1.gw.
+#include "harness.hpp"
+#include "driver/driver.hpp"
+#include "driver/main.hpp"
+#include "input/basin_inputs.hpp"
+#include "input/input.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
+
+namespace {
+using namespace okav;
+void setup() {  }
+void read() { io::GW_FILE.open("sub1.gw"); READGW(); }
+}  // namespace
+
+OKAV_FUZZ_TARGET("sub1.gw", setup, read, false)

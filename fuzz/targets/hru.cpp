@@ -1,0 +1,16 @@
+// Fuzz target of the hru reader: the input is written to h1.hru.
+#include "harness.hpp"
+#include "driver/driver.hpp"
+#include "driver/main.hpp"
+#include "input/basin_inputs.hpp"
+#include "input/input.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
+
+namespace {
+using namespace okav;
+void setup() {  }
+void read() { io::HRU_FILE.open("h1.hru"); READHRU(); }
+}  // namespace
+
+OKAV_FUZZ_TARGET("h1.hru", setup, read, false)

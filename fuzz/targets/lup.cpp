@@ -1,0 +1,16 @@
+// Fuzz target of the lup reader: the input is written to lup.dat.
+#include "harness.hpp"
+#include "driver/driver.hpp"
+#include "driver/main.hpp"
+#include "input/basin_inputs.hpp"
+#include "input/input.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
+
+namespace {
+using namespace okav;
+void setup() {  }
+void read() { io::LUP_FILE.open("lup.dat"); READLUP(); }
+}  // namespace
+
+OKAV_FUZZ_TARGET("lup.dat", setup, read, false)

@@ -1,0 +1,16 @@
+// Fuzz target of the mgt reader: the input is written to cornsoy.mgt.
+#include "harness.hpp"
+#include "driver/driver.hpp"
+#include "driver/main.hpp"
+#include "input/basin_inputs.hpp"
+#include "input/input.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
+
+namespace {
+using namespace okav;
+void setup() {  }
+void read() { io::MGT_FILE.open("cornsoy.mgt"); READMGT(); }
+}  // namespace
+
+OKAV_FUZZ_TARGET("cornsoy.mgt", setup, read, false)

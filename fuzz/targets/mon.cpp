@@ -1,0 +1,16 @@
+// Fuzz target of the mon reader: the input is written to rec.mon.
+#include "harness.hpp"
+#include "driver/driver.hpp"
+#include "driver/main.hpp"
+#include "input/basin_inputs.hpp"
+#include "input/input.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
+
+namespace {
+using namespace okav;
+void setup() {  }
+void read() { io::REC_FILE.open("rec.mon"); READMON(); }
+}  // namespace
+
+OKAV_FUZZ_TARGET("rec.mon", setup, read, false)

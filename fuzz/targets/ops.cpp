@@ -1,0 +1,16 @@
+// Fuzz target of the ops reader: the input is written to h2.ops.
+#include "harness.hpp"
+#include "driver/driver.hpp"
+#include "driver/main.hpp"
+#include "input/basin_inputs.hpp"
+#include "input/input.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
+
+namespace {
+using namespace okav;
+void setup() {  }
+void read() { io::OPS_FILE.open("h2.ops"); READOPS(); }
+}  // namespace
+
+OKAV_FUZZ_TARGET("h2.ops", setup, read, false)

@@ -1,0 +1,16 @@
+// Fuzz target of the pest reader: the input is written to pest.dat.
+#include "harness.hpp"
+#include "driver/driver.hpp"
+#include "driver/main.hpp"
+#include "input/basin_inputs.hpp"
+#include "input/input.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
+
+namespace {
+using namespace okav;
+void setup() {  }
+void read() { io::PEST_DB_FILE.open("pest.dat"); READPEST(); }
+}  // namespace
+
+OKAV_FUZZ_TARGET("pest.dat", setup, read, false)

@@ -1,0 +1,16 @@
+// Fuzz target of the plant reader: the input is written to plant.dat.
+#include "harness.hpp"
+#include "driver/driver.hpp"
+#include "driver/main.hpp"
+#include "input/basin_inputs.hpp"
+#include "input/input.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
+
+namespace {
+using namespace okav;
+void setup() { RESIDUE_DECAY_COEF = 0.07f; }
+void read() { io::PLANT_DB_FILE.open("plant.dat"); READPLANT(); }
+}  // namespace
+
+OKAV_FUZZ_TARGET("plant.dat", setup, read, false)

@@ -1,0 +1,16 @@
+// Fuzz target of the pnd reader: the input is written to sub1.pnd.
+#include "harness.hpp"
+#include "driver/driver.hpp"
+#include "driver/main.hpp"
+#include "input/basin_inputs.hpp"
+#include "input/input.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
+
+namespace {
+using namespace okav;
+void setup() {  }
+void read() { io::PND_FILE.open("sub1.pnd"); READPND(); }
+}  // namespace
+
+OKAV_FUZZ_TARGET("sub1.pnd", setup, read, false)

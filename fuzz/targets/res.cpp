@@ -1,0 +1,16 @@
+// Fuzz target of the res reader: the input is written to res1.res.
+#include "harness.hpp"
+#include "driver/driver.hpp"
+#include "driver/main.hpp"
+#include "input/basin_inputs.hpp"
+#include "input/input.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
+
+namespace {
+using namespace okav;
+void setup() {  }
+void read() { io::RES_FILE.open("res1.res"); READRES(); }
+}  // namespace
+
+OKAV_FUZZ_TARGET("res1.res", setup, read, false)

@@ -1,0 +1,16 @@
+// Fuzz target of the sdr reader: the input is written to h6.sdr.
+#include "harness.hpp"
+#include "driver/driver.hpp"
+#include "driver/main.hpp"
+#include "input/basin_inputs.hpp"
+#include "input/input.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
+
+namespace {
+using namespace okav;
+void setup() {  }
+void read() { io::SDR_FILE.open("h6.sdr"); READSDR(); }
+}  // namespace
+
+OKAV_FUZZ_TARGET("h6.sdr", setup, read, false)

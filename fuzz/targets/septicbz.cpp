@@ -1,0 +1,16 @@
+// Fuzz target of the septicbz reader: the input is written to h8.sep.
+#include "harness.hpp"
+#include "driver/driver.hpp"
+#include "driver/main.hpp"
+#include "input/basin_inputs.hpp"
+#include "input/input.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
+
+namespace {
+using namespace okav;
+void setup() {  }
+void read() { io::SEP_FILE.open("h8.sep"); READSEPTICBZ(); }
+}  // namespace
+
+OKAV_FUZZ_TARGET("h8.sep", setup, read, false)

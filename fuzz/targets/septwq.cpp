@@ -1,0 +1,16 @@
+// Fuzz target of the septwq reader: the input is written to septwq.dat.
+#include "harness.hpp"
+#include "driver/driver.hpp"
+#include "driver/main.hpp"
+#include "input/basin_inputs.hpp"
+#include "input/input.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
+
+namespace {
+using namespace okav;
+void setup() { SEPTIC_DB_NAME = "septwq.dat"; }
+void read() { READSEPTWQ(); }
+}  // namespace
+
+OKAV_FUZZ_TARGET("septwq.dat", setup, read, false)

@@ -1,0 +1,16 @@
+// Fuzz target of the sno reader: the input is written to sub3.sno.
+#include "harness.hpp"
+#include "driver/driver.hpp"
+#include "driver/main.hpp"
+#include "input/basin_inputs.hpp"
+#include "input/input.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
+
+namespace {
+using namespace okav;
+void setup() {  }
+void read() { io::SNO_FILE.open("sub3.sno"); READSNO(); }
+}  // namespace
+
+OKAV_FUZZ_TARGET("sub3.sno", setup, read, false)

@@ -1,0 +1,16 @@
+// Fuzz target of the sol reader: the input is written to loam.sol.
+#include "harness.hpp"
+#include "driver/driver.hpp"
+#include "driver/main.hpp"
+#include "input/basin_inputs.hpp"
+#include "input/input.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
+
+namespace {
+using namespace okav;
+void setup() {  }
+void read() { io::SOL_FILE.open("loam.sol"); READSOL(); }
+}  // namespace
+
+OKAV_FUZZ_TARGET("loam.sol", setup, read, false)

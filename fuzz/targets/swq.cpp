@@ -1,0 +1,16 @@
+// Fuzz target of the swq reader: the input is written to reach1.swq.
+#include "harness.hpp"
+#include "driver/driver.hpp"
+#include "driver/main.hpp"
+#include "input/basin_inputs.hpp"
+#include "input/input.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
+
+namespace {
+using namespace okav;
+void setup() {  }
+void read() { io::SWQ_FILE.open("reach1.swq"); READSWQ(); }
+}  // namespace
+
+OKAV_FUZZ_TARGET("reach1.swq", setup, read, false)

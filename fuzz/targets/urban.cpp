@@ -1,0 +1,16 @@
+// Fuzz target of the urban reader: the input is written to urban.dat.
+#include "harness.hpp"
+#include "driver/driver.hpp"
+#include "driver/main.hpp"
+#include "input/basin_inputs.hpp"
+#include "input/input.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
+
+namespace {
+using namespace okav;
+void setup() {  }
+void read() { io::URBAN_DB_FILE.open("urban.dat"); READURBAN(); }
+}  // namespace
+
+OKAV_FUZZ_TARGET("urban.dat", setup, read, false)

@@ -1,0 +1,16 @@
+// Fuzz target of the wwq reader: the input is written to basins.wwq.
+#include "harness.hpp"
+#include "driver/driver.hpp"
+#include "driver/main.hpp"
+#include "input/basin_inputs.hpp"
+#include "input/input.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
+
+namespace {
+using namespace okav;
+void setup() {  }
+void read() { io::WWQ_FILE.open("basins.wwq"); READWWQ(); }
+}  // namespace
+
+OKAV_FUZZ_TARGET("basins.wwq", setup, read, false)

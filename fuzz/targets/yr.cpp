@@ -1,0 +1,16 @@
+// Fuzz target of the yr reader: the input is written to rec.yr.
+#include "harness.hpp"
+#include "driver/driver.hpp"
+#include "driver/main.hpp"
+#include "input/basin_inputs.hpp"
+#include "input/input.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
+
+namespace {
+using namespace okav;
+void setup() {  }
+void read() { io::REC_FILE.open("rec.yr"); READYR(); }
+}  // namespace
+
+OKAV_FUZZ_TARGET("rec.yr", setup, read, false)

@@ -1,0 +1,264 @@
+// Damaged inputs that cannot be valid, run through the program on edits of
+// the sample watershed: each run ends with a message naming the file and the
+// line or item, a non-zero exit status, and leaves every input file as it was
+// (no input is truncated by the opening of the outputs).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/fatal.hpp"
+#include "io/infile.hpp"
+#include "io/listread.hpp"
+#include "state/array.hpp"
+#include "test_support.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void spill(const fs::path& p, const std::string& text) {
+  std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
+}
+
+std::vector<std::string> lines_of(const fs::path& p) {
+  std::vector<std::string> v;
+  std::istringstream in(slurp(p));
+  for (std::string l; std::getline(in, l);) v.push_back(l);
+  return v;
+}
+
+void write_lines(const fs::path& p, const std::vector<std::string>& v) {
+  std::string t;
+  for (const std::string& l : v) t += l + "\n";
+  spill(p, t);
+}
+
+// Replaces line `n` (1-based) of a file.
+void set_line(const fs::path& p, int n, const std::string& text) {
+  auto v = lines_of(p);
+  ASSERT_LE(n, static_cast<int>(v.size())) << p;
+  v[static_cast<std::size_t>(n - 1)] = text;
+  write_lines(p, v);
+}
+
+// Replaces the first line holding `needle`; returns its number.
+int set_line_holding(const fs::path& p, const std::string& needle, const std::string& text) {
+  auto v = lines_of(p);
+  for (std::size_t i = 0; i < v.size(); ++i)
+    if (v[i].find(needle) != std::string::npos) {
+      v[i] = text;
+      write_lines(p, v);
+      return static_cast<int>(i + 1);
+    }
+  ADD_FAILURE() << needle << " not in " << p;
+  return 0;
+}
+
+// Renames an input and every mention of it in the files that name it.
+void rename_input(const fs::path& dir, const std::string& from, const std::string& to,
+                  const std::vector<std::string>& naming) {
+  fs::rename(dir / from, dir / to);
+  for (const std::string& n : naming) {
+    std::string t = slurp(dir / n);
+    std::string padded_to = to;
+    if (padded_to.size() < from.size()) padded_to.resize(from.size(), ' ');
+    for (std::size_t at = t.find(from); at != std::string::npos; at = t.find(from, at + 1))
+      t.replace(at, from.size(), padded_to);
+    spill(dir / n, t);
+  }
+}
+
+struct Case {
+  const char* what;
+  // Edits the copy of the sample; returns the texts the message must hold
+  // (the file, "line N" and the item).
+  std::function<std::vector<std::string>(const fs::path&)> edit;
+};
+
+const std::vector<Case>& cases() {
+  static const std::vector<Case> c = {
+      {"HRU count of a subbasin near the 32-bit limit",
+       [](const fs::path& d) {
+         const int n = set_line_holding(d / "sub1.sub", "HRUTOT", "      2147483647    | HRUTOT");
+         return std::vector<std::string>{"sub1.sub, line " + std::to_string(n),
+                                         "number of HRUs"};
+       }},
+      {"years simulated near the 32-bit limit",
+       [](const fs::path& d) {
+         set_line(d / "file.cio", 8, "      2147483647    | years simulated");
+         return std::vector<std::string>{"file.cio, line 8", "number of years to simulate"};
+       }},
+      {"first year near the 32-bit limit",
+       [](const fs::path& d) {
+         set_line(d / "file.cio", 9, "      2147483000    | first calendar year");
+         return std::vector<std::string>{"file.cio, line 9", "first simulated year"};
+       }},
+      {"random cycle code near the 32-bit limit",
+       [](const fs::path& d) {
+         set_line(d / "file.cio", 13, "      2147483647    | random-number cycling code");
+         return std::vector<std::string>{"file.cio, line 13", "random-number cycling code"};
+       }},
+      {"gages per file whose product with the files overflows",
+       [](const fs::path& d) {
+         set_line(d / "file.cio", 18, "              18    | files");
+         set_line(d / "file.cio", 20, "       200000000    | gages per file");
+         return std::vector<std::string>{"file.cio, line 20", "precipitation gages per file"};
+       }},
+      {"huge gage total",
+       [](const fs::path& d) {
+         set_line(d / "file.cio", 26, "      2000000000    | solar radiation gages");
+         return std::vector<std::string>{"file.cio, line 26", "number of solar radiation gages"};
+       }},
+      {"negative number of temperature files",
+       [](const fs::path& d) {
+         set_line(d / "file.cio", 22, "              -3    | files");
+         return std::vector<std::string>{"file.cio, line 22", "number of temperature files"};
+       }},
+      {"plant database id beyond its name table",
+       [](const fs::path& d) {
+         set_line(d / "plant.dat", 1, "2000000000 CORN  4   Corn");
+         return std::vector<std::string>{"plant.dat, line 1", "database id"};
+       }},
+      {"hydrograph store number beyond any watershed",
+       [](const fs::path& d) {
+         const int n = set_line_holding(d / "fig.fig", " subbasin      1     1     1",
+                                        " subbasin      1999999     1     0     0 0.000        1");
+         return std::vector<std::string>{"fig.fig, line " + std::to_string(n),
+                                         "hydrograph store number"};
+       }},
+      {"basin file named like the HRU dictionary output",
+       [](const fs::path& d) {
+         rename_input(d, "basins.bsn", "hru.dat", {"file.cio"});
+         return std::vector<std::string>{"hru.dat", "output files"};
+       }},
+      {"management file named like the management log output",
+       [](const fs::path& d) {
+         rename_input(d, "cornsoy.mgt", "output.mgt", {"sub1.sub", "sub2.sub", "sub3.sub"});
+         return std::vector<std::string>{"sub1.sub, line", "output.mgt", "output files"};
+       }},
+      {"weather-generator file named like the standard output",
+       [](const fs::path& d) {
+         rename_input(d, "sub1.wgn", "output.std", {"sub1.sub"});
+         return std::vector<std::string>{"sub1.sub, line", "output.std", "output files"};
+       }},
+      {"reach file named like the reach dictionary output",
+       [](const fs::path& d) {
+         rename_input(d, "reach1.rte", "rch.dat", {"fig.fig"});
+         return std::vector<std::string>{"fig.fig, line", "rch.dat", "output files"};
+       }},
+      {"plant biomass that overflows when scaled to kg/ha",
+       [](const fs::path& d) {
+         set_line(d / "plant.dat", 5, "   0.000    0  1.0E38   0.650   0.100   0.400   0.200");
+         return std::vector<std::string>{"plant.dat, line 5", "BMX_TREES"};
+       }},
+      {"routed pesticide solubility that overflows in mg/m3",
+       [](const fs::path& d) {
+         set_line_holding(d / "basins.bsn", "ROUTED_PEST :", "               1    | ROUTED_PEST :");
+         set_line(d / "pest.dat", 1,
+                  "  1Atrazine              100.0 0.45     5.0    60.0 0.75     1.0E36");
+         return std::vector<std::string>{"pest.dat, line 1", "PST_WSOL"};
+       }},
+      {"bacteria die-off less growth beyond the largest real",
+       [](const fs::path& d) {
+         set_line_holding(d / "basins.bsn", "| BACTP_SOL_DIE", "3.0e38 | BACTP_SOL_DIE");
+         const int n =
+             set_line_holding(d / "basins.bsn", "| BACTP_SOL_GROW", "-3.0e38 | BACTP_SOL_GROW");
+         return std::vector<std::string>{"basins.bsn, line " + std::to_string(n),
+                                         "BACTP_SOL_GROW"};
+       }},
+      {"forecast wet-day mean beyond the largest real",
+       [](const fs::path& d) {
+         fs::copy_file(fs::path(OKAV_TEST_DATA) / "weather" / "fcst.dat", d / "fcst.dat");
+         set_line(d / "fcst.dat", 9,
+                  "1.0E38 30.00 62.00 45.00 50.00 40.00 40.00 40.00 40.00 40.00 40.00 40.00");
+         set_line(d / "file.cio", 31, "            2002    | forecast start year");
+         set_line(d / "file.cio", 32, "             100    | forecast start day");
+         set_line(d / "file.cio", 45, "fcst.dat           | forecast statistics file");
+         return std::vector<std::string>{"fcst.dat, line 9", "monthly precipitation, month 1"};
+       }},
+  };
+  return c;
+}
+
+TEST(StartUpLimits, DamagedInputEndsNamingFileAndLineAndLeavesInputsAlone) {
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.what);
+    okav_test::ScratchDir dir("startup_limits");
+    for (const auto& e : fs::directory_iterator(OKAV_EXAMPLES))
+      if (e.is_regular_file()) fs::copy_file(e.path(), dir / e.path().filename().string());
+    const std::vector<std::string> expected = c.edit(dir.path());
+    std::map<std::string, std::string> inputs;
+    for (const auto& e : fs::directory_iterator(dir.path()))
+      inputs[e.path().filename().string()] = slurp(e.path());
+
+    const std::string cmd = "cd '" + dir.path().string() + "' && '" + OKAV_PROGRAM +
+                            "' > console.txt 2> errors.txt";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 0);
+    const std::string errors = slurp(dir / "errors.txt");
+    for (const std::string& text : expected)
+      EXPECT_NE(errors.find(text), std::string::npos) << "\"" << text << "\" not in: " << errors;
+    EXPECT_EQ(errors.find("floating-point"), std::string::npos) << errors;
+    for (const auto& [name, text] : inputs)
+      EXPECT_EQ(slurp(dir / name), text) << name << " changed";
+  }
+}
+
+// The repeat count of a free-format value is read without overflow however
+// many digits it has: it repeats the value into every item that is left.
+TEST(StartUpLimits, HugeRepeatCountFillsTheRecord) {
+  int a = 0, b = 0, c = 0;
+  ASSERT_EQ(okav::io::read_list_str("123456789012345678*7", a, b, c), okav::io::ReadResult::Ok);
+  EXPECT_EQ(a, 7);
+  EXPECT_EQ(b, 7);
+  EXPECT_EQ(c, 7);
+}
+
+// An array whose element count or first-two-dimension stride has no 32-bit
+// (or memory-sized) value is memory that cannot be had: the run ends naming
+// the array instead of allocating a wrapped, smaller one.
+TEST(StartUpLimits, ArrayBeyondAnyMemoryEndsNamingIt) {
+  okav::set_fatal_throws(true);
+  okav::Array2<float> a("HUGE_TEST");
+  const std::string m = okav_test::fatal_message([&] { a.allocate(100000, 100000); });
+  okav::set_fatal_throws(false);
+  EXPECT_NE(m.find("HUGE_TEST"), std::string::npos) << m;
+  EXPECT_FALSE(a.allocated());
+}
+
+// Opening an input under one of the run's output names is refused, so an
+// input that is named only after the outputs are open is never read as the
+// output that replaced it.
+TEST(StartUpLimits, InputNamedLikeAnOutputIsRefusedWhenOpened) {
+  okav_test::ScratchDir dir("startup_limits");
+  dir.enter();
+  spill(dir / "output.rch", "a user's file\n");
+  okav::set_fatal_throws(true);
+  for (const char* name : {"output.rch", "./output.rch", "hyd.out"}) {
+    okav::io::InFile f;
+    const std::string m = okav_test::fatal_message([&] { f.open(name); });
+    EXPECT_NE(m.find("output files"), std::string::npos) << name << ": " << m;
+  }
+  okav::set_fatal_throws(false);
+  okav::io::InFile f;
+  EXPECT_FALSE(f.open("output.rch.bak"));  // a name of its own is opened as usual
+  EXPECT_EQ(slurp(dir / "output.rch"), "a user's file\n");
+}
+
+}  // namespace
