@@ -138,7 +138,7 @@ void check_day(int j) {
   // by step straight to the subbasin's step totals, past the runoff lag and
   // the HRU's daily runoff.
   double impervious_runoff = 0.0;
-  for (int k = 1; k <= std::min(STEPS_PER_DAY, UBNRUNOFF.ubound(1)); ++k) impervious_runoff += UBNRUNOFF(k);
+  for (int k = 1; k <= std::min(STEPS_PER_DAY, UBNRUNOFF.ubound(1)); ++k) impervious_runoff += static_cast<double>(UBNRUNOFF(k));
   const double lateral_flow = LATQ(j);
   const double tile_flow = QTILE_DAY;
   const double groundwater_flow = GW_Q(j);
