@@ -50,7 +50,7 @@ septicbz|h8.sep|false|examples/h8.sep|io::SEP_FILE.open("h8.sep"); READSEPTICBZ(
 chm|crop.chm|false|examples/crop.chm examples/plain.chm|io::CHM_FILE.open("crop.chm"); READCHM();|
 mgt|cornsoy.mgt|false|examples/cornsoy.mgt examples/forest.mgt examples/urban.mgt|io::MGT_FILE.open("cornsoy.mgt"); READMGT();|
 sol|loam.sol|false|examples/clayloam.sol examples/siltloam.sol examples/forest.sol|io::SOL_FILE.open("loam.sol"); READSOL();|
-wgn|sub1.wgn|false|examples/sub1.wgn examples/sub2.wgn fuzz/regress/wgn-skew-overflow|io::WGN_FILE.open("sub1.wgn"); READWGN();|
+wgn|sub1.wgn|false|examples/sub1.wgn examples/sub2.wgn fuzz/regress/wgn-skew-overflow fuzz/regress/wgn-temperature-overflow|io::WGN_FILE.open("sub1.wgn"); READWGN();|
 ops|h2.ops|false|examples/h2.ops|io::OPS_FILE.open("h2.ops"); READOPS();|
 sno|sub3.sno|false|examples/sub3.sno|io::SNO_FILE.open("sub3.sno"); READSNO();|
 wus|sub1.wus|false|examples/sub1.wus examples/sub2.wus|io::WUS_FILE.open("sub1.wus"); READWUS();|

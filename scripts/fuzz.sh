@@ -4,7 +4,9 @@
 # from its seed corpus (the sample watershed's files, fuzz/targets/*.seeds)
 # and keeps what it finds under build/fuzz/corpus/<target>.  A crash,
 # sanitizer report, bounds-check failure, trap, hang or leak is a finding:
-# it is saved under build/fuzz/findings/ and the script exits 1.
+# it is saved under build/fuzz/findings/ and the script exits 1.  FUZZ_SEED
+# fixes the fuzzers' random seed (the test command uses one, so that a run
+# repeats the same search rather than a new one each time).
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,7 +36,7 @@ run_target() {
   local status=0
   ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} \
     "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -max_len=16384 -print_final_stats=1 -artifact_prefix="$build/findings/$name-" \
+    -max_len=16384 ${FUZZ_SEED:+-seed=$FUZZ_SEED} -print_final_stats=1 -artifact_prefix="$build/findings/$name-" \
     "$corpus" >"$build/logs/$name.log" 2>&1 || status=$?
   local runs
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/logs/$name.log" | tail -1)
@@ -46,7 +48,7 @@ run_target() {
   echo "ok      $name: ${runs:-?} executions, no finding"
 }
 export -f run_target
-export build seconds
+export build seconds FUZZ_SEED
 
 failed=0
 printf '%s\n' "${targets[@]}" | xargs -P "$jobs" -I{} bash -c 'run_target {}' || failed=1

@@ -48,7 +48,7 @@ fi
 # without it skips this step, CI never does).
 if echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long){return 0;}' |
     clang++ -fsanitize=fuzzer,address,undefined -x c++ - -o build/fuzz-probe >/dev/null 2>&1; then
-  FUZZ_JOBS=${FUZZ_JOBS:-$(( jobs >= 8 ? 4 : (jobs > 2 ? jobs / 2 : 1) ))} BUILD_JOBS=$jobs bash scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
+  FUZZ_JOBS=${FUZZ_JOBS:-$(( jobs >= 8 ? 4 : (jobs > 2 ? jobs / 2 : 1) ))} BUILD_JOBS=$jobs FUZZ_SEED=${FUZZ_SEED:-1} bash scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
 elif [ "${CI:-}" = "true" ]; then
   echo "no clang with the libFuzzer runtime on the CI machine"
   exit 1

@@ -14,6 +14,7 @@ inline float asin_f(float x) { return static_cast<float>(std::asin(static_cast<d
 inline float acos_f(float x) { return static_cast<float>(std::acos(static_cast<double>(x))); }
 inline float atan_f(float x) { return static_cast<float>(std::atan(static_cast<double>(x))); }
 // The caller keeps |x| below about 89, where the single-precision result overflows.
+inline float log10_f(float x) { return static_cast<float>(std::log10(static_cast<double>(x))); }
 inline float cosh_f(float x) { return static_cast<float>(std::cosh(static_cast<double>(x))); }
 
 }  // namespace okav

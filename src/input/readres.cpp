@@ -19,6 +19,7 @@
 
 #include "base/caps.hpp"
 #include "base/fatal.hpp"
+#include "base/float_math.hpp"
 #include "input/input.hpp"
 #include "input/line_values.hpp"
 #include "input/object_files.hpp"
@@ -239,8 +240,8 @@ void READRES() {
   // Surface area (ha) = BR1 x volume (m3) ^ BR2, through the two spillway
   // points; the quotient of area and volume is raised to the power.
   if (RES_ESA(r) - RES_PSA(r) > 0.0f && RES_EVOL(r) - RES_PVOL(r) > 0.0f) {
-    const float lv = std::log10(RES_EVOL(r)) - std::log10(RES_PVOL(r));
-    const float la = std::log10(RES_ESA(r)) - std::log10(RES_PSA(r));
+    const float lv = log10_f(RES_EVOL(r)) - log10_f(RES_PVOL(r));
+    const float la = log10_f(RES_ESA(r)) - log10_f(RES_PSA(r));
     BR2(r) = lv > 1.0e-4f ? la / lv : la / 0.001f;
     if (BR2(r) > 0.9f) {
       BR2(r) = 0.9f;

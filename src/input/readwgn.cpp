@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "base/fatal.hpp"
+#include "base/float_math.hpp"
 #include "base/random.hpp"
 #include "input/input.hpp"
 #include "io/format.hpp"
@@ -72,10 +73,20 @@ void READWGN() {
   io::read_fmt_required(f, "WELEV", station_format, WELEV(s));
   io::read_fmt_required(f, "record length of the half-hour maxima", station_format, years);
 
+  // No weather statistic comes near a million in size; a larger value (a
+  // damaged line) would overflow the sums and products formed from it.
+  constexpr float kLargestStatistic = 1.0e6f;
   auto monthly = [&](const char* item, auto&& element) {
     io::ReadTarget t[MONTHS];
     for (int m = 1; m <= MONTHS; ++m) t[m - 1] = io::target(element(m));
     io::read_fmt_required_targets(f, item, month_format, t, MONTHS);
+    for (int m = 1; m <= MONTHS; ++m) {
+      const float v = element(m);
+      if (!(std::fabs(v) <= kLargestStatistic))
+        fatal_input(file, f.line_number(), item,
+                    "the value of month " + std::to_string(m) +
+                        " lies far outside any weather statistic");
+    }
   };
   monthly("TMPMX", [&](int m) -> float& { return TMPMX(m, s); });
   monthly("TMPMN", [&](int m) -> float& { return TMPMN(m, s); });
@@ -102,8 +113,8 @@ void READWGN() {
   const float phi = SUB_LAT(s) / 57.296f;
   LATSIN(s) = std::sin(phi);
   LATCOS(s) = std::cos(phi);
-  const float t = 0.4348f * std::fabs(std::tan(phi));
-  DAYLMN(s) = t < 1.0f ? 7.6394f * std::acos(t) : 0.0f;
+  const float t = 0.4348f * std::fabs(tan_f(phi));
+  DAYLMN(s) = t < 1.0f ? 7.6394f * acos_f(t) : 0.0f;
 
   // Dormancy margin above the shortest day: the basin's, or from latitude.
   float dormancy;

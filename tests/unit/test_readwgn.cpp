@@ -435,7 +435,10 @@ TEST_F(ReadWgn, BadFilesEndTheRunNamingFileAndLine) {
          for (int m = 0; m < 12; ++m) l += "1.0E12";
          return l;
        }(),
-       {"test.wgn", "line 11", "month 1", "largest real"}},
+       {"test.wgn", "line 11", "month 1", "far outside"}},
+      // A damaged temperature line (a lost point: 2+40 reads as 2 x 10^40).
+      {"a maximum temperature of 2 x 10^40", 18, 5, months({2.6}).replace(6, 6, "  2+40"),
+       {"test.wgn", "line 5", "TMPMX", "month 2", "far outside"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
