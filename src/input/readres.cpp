@@ -192,6 +192,25 @@ void READRES() {
   in.opt(STARG_FPS(r));
 
   // ---- defaults and caps, in the file's units (10^4 m3, ha) ----
+  // No reservoir comes near these sizes; larger values (a damaged file)
+  // would overflow the defaults and unit conversions below.
+  {
+    struct Sized {
+      const char* item;
+      float value;
+      float largest;
+    };
+    const Sized sized[] = {
+        {"RES_ESA", RES_ESA(r), 1.0e30f},   {"RES_EVOL", RES_EVOL(r), 1.0e30f},
+        {"RES_PSA", RES_PSA(r), 1.0e30f},   {"RES_PVOL", RES_PVOL(r), 1.0e30f},
+        {"RES_VOL", RES_VOL(r), 1.0e30f},   {"RES_SED", RES_SED(r), 1.0e30f},
+        {"RES_NSED", RES_NSED(r), 1.0e30f}, {"RES_RR", RES_RR(r), 1.0e30f},
+        {"particle diameter", d, 1.0e15f},
+    };
+    for (const Sized& v : sized)
+      if (!(std::fabs(v.value) <= v.largest))
+        fatal_input(res_file, 0, v.item, "the value lies far beyond any reservoir");
+  }
   if (RES_SUB(r) < 1) RES_SUB(r) = 1;
   if (NDTARGR(r) < 1) NDTARGR(r) = 15;
   if (d <= 0.0f) d = 10.0f;

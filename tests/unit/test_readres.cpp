@@ -293,3 +293,25 @@ TEST_F(ReadRes, ReservoirBeyondTheTables) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sizes far beyond any reservoir (a damaged file) end the run naming the
+// value instead of overflowing the unit conversions.
+TEST_F(ReadRes, SizesBeyondAnyReservoirEndTheRun) {
+  struct Case {
+    int line;
+    const char* item;
+  };
+  for (const Case c : {Case{6, "RES_EVOL"}, Case{8, "RES_PVOL"}, Case{9, "RES_VOL"}}) {
+    SCOPED_TRACE(c.item);
+    std::vector<std::string> l = res_lines();
+    l.at(static_cast<std::size_t>(c.line - 1)) = "1.0E36";
+    write("test.res", l);
+    const std::string m = fatal_message([this] { run_file("test.res"); });
+    EXPECT_NE(m.find("test.res"), std::string::npos) << m;
+    EXPECT_NE(m.find(c.item), std::string::npos) << m;
+  }
+}
+
+}  // namespace
