@@ -58,7 +58,7 @@ pnd|sub1.pnd|false|examples/sub1.pnd examples/sub2.pnd|io::PND_FILE.open("sub1.p
 lup|lup.dat|false|examples/lup.dat examples/lu2002.dat|io::LUP_FILE.open("lup.dat"); READLUP();|
 rte|reach1.rte|false|examples/reach1.rte examples/reach2.rte|io::RTE_FILE.open("reach1.rte"); READRTE();|
 swq|reach1.swq|false|examples/reach1.swq|io::SWQ_FILE.open("reach1.swq"); READSWQ();|
-res|res1.res|false|examples/res1.res fuzz/regress/res-volume-overflow|io::RES_FILE.open("res1.res"); READRES();|
+res|res1.res|false|examples/res1.res fuzz/regress/res-volume-overflow fuzz/regress/res-table-overflow|io::RES_FILE.open("res1.res"); READRES();|
 lwq|res1.lwq|false|examples/res1.lwq|io::LWQ_FILE.open("res1.lwq"); READLWQ(); LWQDEF();|
 ru|sub1.ru|false|tests/data/config/watershed/ru1.ru tests/data/config/watershed/ru2.ru|io::RU_FILE.open("sub1.ru"); READRU();|
 mon|rec.mon|false|tests/data/config/watershed/plant1.mon tests/data/reservoir/flow2yr.mon|io::REC_FILE.open("rec.mon"); READMON();|

@@ -13,6 +13,7 @@
 // The configuration reader has opened the file into RES_FILE; this reader
 // reads it from its first line and closes it.
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -100,6 +101,18 @@ void clear_reservoir(int r) {
 
 // Measured monthly outflow (m3/s in the file, m3/day in the table): one
 // record of twelve months per simulated year, from the first year on.
+// Coefficient of the surface-area relation, (area / volume) ^ exponent; an
+// area and volume so far apart that the coefficient leaves the real range
+// (a damaged file) end the run.
+float area_coefficient(float area, float volume, float exponent, const std::string& res_file) {
+  const double q = static_cast<double>(area) / static_cast<double>(volume);
+  const double c = std::pow(q, static_cast<double>(exponent));
+  if (!(q <= static_cast<double>(FLT_MAX)) || !(c <= static_cast<double>(FLT_MAX)))
+    fatal_input(res_file, 0, "RES_PSA",
+                "the surface areas and volumes are too far apart for a surface-area relation");
+  return std::pow(area / volume, exponent);
+}
+
 void read_monthly_outflow(int r, const std::string& res_file, int name_line, Text<13> name) {
   CAPS(name);
   io::InFile f;
@@ -198,18 +211,25 @@ void READRES() {
     struct Sized {
       const char* item;
       float value;
-      float largest;
     };
     const Sized sized[] = {
-        {"RES_ESA", RES_ESA(r), 1.0e30f},   {"RES_EVOL", RES_EVOL(r), 1.0e30f},
-        {"RES_PSA", RES_PSA(r), 1.0e30f},   {"RES_PVOL", RES_PVOL(r), 1.0e30f},
-        {"RES_VOL", RES_VOL(r), 1.0e30f},   {"RES_SED", RES_SED(r), 1.0e30f},
-        {"RES_NSED", RES_NSED(r), 1.0e30f}, {"RES_RR", RES_RR(r), 1.0e30f},
-        {"particle diameter", d, 1.0e15f},
+        {"RES_ESA", RES_ESA(r)},   {"RES_EVOL", RES_EVOL(r)}, {"RES_PSA", RES_PSA(r)},
+        {"RES_PVOL", RES_PVOL(r)}, {"RES_VOL", RES_VOL(r)},   {"RES_SED", RES_SED(r)},
+        {"RES_NSED", RES_NSED(r)}, {"RES_RR", RES_RR(r)},     {"OFLOWMN_FPS", OFLOWMN_FPS(r)},
+        {"STARG_FPS", STARG_FPS(r)}, {"particle diameter", d},
+    };
+    constexpr float kLargest = 1.0e12f;
+    auto refuse = [&](const char* item) {
+      fatal_input(res_file, 0, item, "the value lies far beyond any reservoir");
     };
     for (const Sized& v : sized)
-      if (!(std::fabs(v.value) <= v.largest))
-        fatal_input(res_file, 0, v.item, "the value lies far beyond any reservoir");
+      if (!(std::fabs(v.value) <= kLargest)) refuse(v.item);
+    for (int m = 1; m <= 12; ++m) {
+      if (!(std::fabs(WURESN(m, r)) <= kLargest)) refuse("WURESN");
+      if (!(std::fabs(STARG(m, r)) <= kLargest)) refuse("STARG");
+      if (!(std::fabs(OFLOWMX(m, r)) <= kLargest)) refuse("OFLOWMX");
+      if (!(std::fabs(OFLOWMN(m, r)) <= kLargest)) refuse("OFLOWMN");
+    }
   }
   if (RES_SUB(r) < 1) RES_SUB(r) = 1;
   if (NDTARGR(r) < 1) NDTARGR(r) = 15;
@@ -264,13 +284,13 @@ void READRES() {
     BR2(r) = lv > 1.0e-4f ? la / lv : la / 0.001f;
     if (BR2(r) > 0.9f) {
       BR2(r) = 0.9f;
-      BR1(r) = std::pow(RES_PSA(r) / RES_PVOL(r), 0.9f);
+      BR1(r) = area_coefficient(RES_PSA(r), RES_PVOL(r), 0.9f, res_file);
     } else {
-      BR1(r) = std::pow(RES_ESA(r) / RES_EVOL(r), BR2(r));
+      BR1(r) = area_coefficient(RES_ESA(r), RES_EVOL(r), BR2(r), res_file);
     }
   } else {
     BR2(r) = 0.9f;
-    BR1(r) = std::pow(RES_PSA(r) / RES_PVOL(r), 0.9f);
+    BR1(r) = area_coefficient(RES_PSA(r), RES_PVOL(r), 0.9f, res_file);
   }
 
   // Part of the suspended sediment above the equilibrium concentration that
