@@ -1,6 +1,8 @@
 // File names read from input files: lower case, left-adjusted in their field.
 #pragma once
 
+#include <string_view>
+
 #include "base/text.hpp"
 
 namespace okav {
@@ -9,6 +11,20 @@ void CAPS(char* file_name, int length);
 template <int N>
 inline void CAPS(Text<N>& file_name) {
   CAPS(file_name.c, N);
+}
+
+// The 13-character file-name field of an input line starting at column
+// `col`, as written (blank where the line is shorter).
+inline Text<13> name_field(std::string_view line, int col) {
+  const std::size_t first = static_cast<std::size_t>(col - 1);
+  if (col < 1 || first >= line.size()) return Text<13>();
+  return Text<13>(line.substr(first, 13));
+}
+
+// The name as the file is opened: lower case, left-adjusted.
+inline Text<13> lower_name(Text<13> name) {
+  CAPS(name);
+  return name;
 }
 
 }  // namespace okav

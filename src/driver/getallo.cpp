@@ -21,17 +21,6 @@ namespace okav {
 
 namespace sizing {
 
-Text<13> name_at(const std::string& line, int col) {
-  const std::size_t from = static_cast<std::size_t>(col - 1);
-  if (from >= line.size()) return Text<13>();
-  return Text<13>(std::string_view(line).substr(from, 13));
-}
-
-Text<13> lower_name(Text<13> name) {
-  CAPS(name);
-  return name;
-}
-
 void open_required(io::InFile& f, const Text<13>& name, std::string_view what) {
   f.open_required(name.str(), what);
 }
@@ -68,8 +57,6 @@ void check_range(std::string_view file, int line, std::string_view item, long lo
 
 namespace {
 
-using sizing::lower_name;
-using sizing::name_at;
 using sizing::open_required;
 using sizing::skip_required;
 
@@ -82,7 +69,7 @@ const std::string& required_cio_line(io::InFile& f, std::string_view detail) {
 
 // A file name of file.cio (columns 1-13), refused when it is an output's name.
 Text<13> cio_file_name(io::InFile& f, std::string_view detail) {
-  const Text<13> name = lower_name(name_at(required_cio_line(f, detail), 1));
+  const Text<13> name = lower_name(name_field(required_cio_line(f, detail), 1));
   sizing::refuse_output_name(cio_name, f.line_number(), "file name", name);
   return name;
 }
@@ -215,7 +202,7 @@ void GETALLO() {
   const Text<13> urban = cio_file_name(cio, short_cio);
   Text<13> septic;
   if (cio.skip(24) && cio.next_line()) {
-    septic = lower_name(name_at(cio.current(), 1));
+    septic = lower_name(name_field(cio.current(), 1));
     sizing::refuse_output_name(cio_name, cio.line_number(), "septic database", septic);
   }
   cio.close();
@@ -293,13 +280,13 @@ void GETALLO() {
         // checked here, before any output file is opened.
         for (const int col : {11, 24})
           sizing::refuse_output_name(fig.str(), f.line_number(), "file name",
-                                     name_at(f.current(), col));
+                                     name_field(f.current(), col));
         return f.current();
       };
       switch (code) {
         case 1: {
           ++SUBBASIN_MAX;
-          const Text<13> sub = lower_name(name_at(continuation(), 11));
+          const Text<13> sub = lower_name(name_field(continuation(), 11));
           io::InFile& s = sizing::SUBBASIN_FILE;
           open_required(s, sub, "subbasin file");
           const char* short_sub = "the subbasin file has fewer than 61 lines";
@@ -307,7 +294,7 @@ void GETALLO() {
             skip_required(s, 1, "subbasin line", short_sub);
             // File names of the subbasin stand in columns 1-13.
             sizing::refuse_output_name(sub.str(), s.line_number(), "file name",
-                                       name_at(s.current(), 1));
+                                       name_field(s.current(), 1));
           }
           int hrus = 0;
           io::read_list_required(s, "number of HRUs", hrus);

@@ -21,8 +21,6 @@ namespace {
 // longest file for every HRU.
 constexpr int PRACTICE_RECORDS_MAX = 1000;
 
-using sizing::lower_name;
-using sizing::name_at;
 using sizing::open_required;
 using sizing::skip_required;
 
@@ -130,11 +128,11 @@ void HRUALLO() {
     // file is opened.
     for (int col = 1; col <= 92; col += 13)
       sizing::refuse_output_name(sub.name(), sub.line_number(), "HRU file name",
-                                 name_at(line, col));
-    size_soil(lower_name(name_at(line, 27)));
-    size_management(j, lower_name(name_at(line, 14)));
-    size_chemicals(lower_name(name_at(line, 40)));
-    size_practices(j, lower_name(name_at(line, 66)));
+                                 name_field(line, col));
+    size_soil(lower_name(name_field(line, 27)));
+    size_management(j, lower_name(name_field(line, 14)));
+    size_chemicals(lower_name(name_field(line, 40)));
+    size_practices(j, lower_name(name_field(line, 66)));
   }
 }
 

@@ -1,6 +1,8 @@
 // Shared pieces of the sizing pre-pass (GETALLO and HRUALLO).
 #pragma once
 
+#include "base/caps.hpp"
+
 #include <string>
 #include <string_view>
 
@@ -43,10 +45,6 @@ void check_range(std::string_view file, int line, std::string_view item, long lo
 // `file` would be truncated when the outputs are opened.
 void refuse_output_name(std::string_view file, int line, std::string_view item, Text<13> name);
 
-// The 13-character name field starting at column `col` (blank past the end).
-Text<13> name_at(const std::string& line, int col);
-// The name lower-cased and left-adjusted, as files are opened.
-Text<13> lower_name(Text<13> name);
 // Opens an input the pass needs; a missing file ends the run naming it.
 void open_required(io::InFile& f, const Text<13>& name, std::string_view what);
 // Skips n lines; a file that ends first ends the run naming the line.

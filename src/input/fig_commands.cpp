@@ -60,22 +60,10 @@ std::string continuation(const Command& c) {
   return c.fig.current();
 }
 
-// The 13-character name field starting at `col`, as written.
-Text<13> name_field(const std::string& line, int col) {
-  const std::size_t first = static_cast<std::size_t>(col - 1);
-  if (first >= line.size()) return Text<13>();
-  return Text<13>(std::string_view(line).substr(first, 13));
-}
-
-Text<13> lower(Text<13> name) {
-  CAPS(name);
-  return name;
-}
-
 // Opens an input file named on a continuation line.  A missing file stays
 // closed and keeps its name: it reads as an empty file, so its reader's
 // first mandatory read names it.
-void open_named(io::InFile& f, const Text<13>& name) { f.open(lower(name).str()); }
+void open_named(io::InFile& f, const Text<13>& name) { f.open(lower_name(name).str()); }
 
 // Label of a record series: the name as written up to its first ".", cut or
 // padded to 10 characters; blank without a "." or when the name starts with one.
@@ -95,7 +83,7 @@ void open_daily_input(const Command& c, std::vector<io::InFile>& files, int head
   if (f.is_open())
     std::printf(" %s %d of line %d of %s is named again; the earlier file is closed\n",
                 std::string(what).c_str(), INUM1S(c.n), c.line, c.fig.name().c_str());
-  const std::string file = lower(name).str();
+  const std::string file = lower_name(name).str();
   if (!f.open(file))
     fatal_input(file, 0, std::string(what), "the file named on line " +
                                                 std::to_string(c.line + 1) + " of " +
@@ -119,7 +107,7 @@ io::OutFile& open_output(const Command& c, io::OutFile& out, int number, const T
   if (out.is_open())
     std::printf(" %s %d of line %d of %s is named again; the earlier file is closed\n", what,
                 number, c.line, c.fig.name().c_str());
-  out.open_required(io::run_dir_output_name(lower(name).view(), what));
+  out.open_required(io::run_dir_output_name(lower_name(name).view(), what));
   return out;
 }
 
