@@ -1,23 +1,26 @@
 // Start of a simulated day: every value that describes one day is cleared,
 // in the whole extent of its array, before the day's weather and processes.
 #include "driver/driver.hpp"
+#include "state/hru_day_block.hpp"
 #include "state/modparm.hpp"
 #include "state/zero.hpp"
 
 namespace okav {
 
 void SIM_INITDAY() {
-  // HRU weather of the day, by elevation band and by sub-daily step.
-  clear_items(SUBP, TMX, TMN, TMPAV, HRU_RA, HRU_RMX, RHD, U10, DAYL);
-  clear_items(PCPBAND, TMXBAND, TMNBAND, TAVBAND);
-  clear_items(RAINSUB, FRAD);
+  // HRU weather of the day (by elevation band and by sub-daily step) and the
+  // HRU's daily flows and loads that lie in each HRU's block of daily values:
+  // SUBP, TMX, TMN, TMPAV, HRU_RA, HRU_RMX, RHD, U10, DAYL, PCPBAND, TMXBAND,
+  // TMNBAND, TAVBAND, RAINSUB, FRAD, SURFQ, QDR, LATQ, SEPBTM, CNDAY,
+  // SOL_CNSW, RCHRG_SRC, FLAT, SOL_PRK, SEDYLD, LATNO3, TILENO3, PERCN, NO3GW,
+  // MINPGW, NPLNT, PPLNT.
+  clear_hru_morning_values();
 
-  // HRU water, sediment, nutrients, runoff quality, pesticides and carbon.
-  clear_items(SURFQ, QDR, LATQ, SEPBTM, CNDAY, SOL_CNSW, RCHRG_SRC, POTSA);
-  clear_items(FLAT, SOL_PRK);
-  clear_items(SEDYLD, SANYLD, SILYLD, CLAYLD, SAGYLD, LAGYLD);
-  clear_items(SEDORGN, SEDORGP, SEDMINPA, SEDMINPS, SURQNO3, SURQSOLP, LATNO3, TILENO3, PERCN, NO3GW,
-        MINPGW, NPLNT, PPLNT);
+  // The HRU's other daily water, sediment, nutrients, runoff quality,
+  // pesticides and carbon.
+  clear_items(POTSA);
+  clear_items(SANYLD, SILYLD, CLAYLD, SAGYLD, LAGYLD);
+  clear_items(SEDORGN, SEDORGP, SEDMINPA, SEDMINPS, SURQNO3, SURQSOLP);
   clear_items(CBODU, CHL_A, DOXQ);
   clear_items(PST_SURQ, PST_SED, HRUPSTD);
   clear_items(SEDC_D, SURFQC_D, LATC_D, PERCC_D, FOC_D, NPPC_D, RSDC_D, GRAINC_D, STOVERC_D, EMITC_D,
@@ -25,10 +28,7 @@ void SIM_INITDAY() {
 
   // Plant stresses restart unstressed; the water stress keeps yesterday's
   // value until the plant's water uptake sets it again.
-  STRSA.fill(1.0f);
-  STRSN.fill(1.0f);
-  STRSP.fill(1.0f);
-  STRSTMP.fill(1.0f);
+  fill_items(1.0f, STRSA, STRSN, STRSP, STRSTMP);
   clear_items(IRR_FLAG);
   clear_items(UBNRUNOFF, UBNTSS);
 

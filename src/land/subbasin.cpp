@@ -8,6 +8,7 @@
 #include "land/hru_day.hpp"
 #include "land/land.hpp"
 #include "land/subbasin_day.hpp"
+#include "state/hru_day_block.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -224,6 +225,8 @@ void SUBBASIN() {
   CUR_SUB_HRU = 1;
   while (CUR_SUB_HRU <= n) {
     const int j = CUR_HRU;
+    // The next HRU's daily values are fetched while this one's day is worked.
+    prefetch_hru_day(j + 1);
 
     count_tillage_effect(j);
     step("VARINIT", VARINIT);

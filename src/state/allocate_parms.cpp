@@ -1,6 +1,7 @@
 #include "state/ragged.hpp"
 #include <algorithm>
 
+#include "state/hru_day_block.hpp"
 #include "state/modparm.hpp"
 #include "state/zero.hpp"
 
@@ -48,6 +49,9 @@ void allocate_state_arrays() {
   allocate_subbasin_weather();
   allocate_urban_bmps();
   allocate_hru_groundwater();
+
+  // One HRU's daily values together in memory.
+  place_hru_day_arrays();
 
   // The four carbon-model tillage arrays start cleared for every HRU.
   TILLAGE_SWITCH = 0;

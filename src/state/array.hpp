@@ -15,6 +15,13 @@
 // RAINSUB(hru, step), ObjectMiddle for (kind, object, layer-or-step) tables
 // such as SOL_PST(pesticide, hru, layer).
 //
+// An array whose object index runs slowest can be placed in a block of
+// per-object values shared with other arrays (state/hru_day_block.hpp), so
+// that one HRU's daily values lie together in memory: its elements are then
+// no longer contiguous, every access and whole-array operation takes the
+// block's stride into account, and whole-array fills of several placed arrays
+// together (`fill_items`) run object by object.
+//
 // In the checked build (OKAV_CHECKED) every element access is bounds-checked
 // and an index outside its extent ends the run naming the array, the indices
 // and the bounds.
@@ -67,6 +74,15 @@ using ColumnMajor = Layout<1, 2, 3>;   // first index fastest
 using ObjectFirst = Layout<2, 1, 3>;   // A(object, k): an object's k values together
 using ObjectMiddle = Layout<1, 3, 2>;  // A(i, object, k): an object's (i, k) block together
 
+// The logical dimension (0-based) that runs slowest in memory among the first
+// R of layout L: the object index of a table walked one object at a time.
+template <class L, int R>
+constexpr int slowest_dim_of() {
+  for (int k = 2; k >= 0; --k)
+    if (L::order[k] - 1 < R) return L::order[k] - 1;
+  return 0;
+}
+
 template <class T, int R, class L = ColumnMajor>
 class Array {
   static_assert(R >= 1 && R <= 3, "arrays of the state have rank 1 to 3");
@@ -81,6 +97,10 @@ class Array {
     info_.owner = this;
     info_.release = [](void* self) { static_cast<Array*>(self)->release(); };
     info_.clear = [](void* self) { static_cast<Array*>(self)->fill(T{}); };
+    info_.object_dim = object_dim_;
+    info_.place = [](void* self, void* base, std::size_t stride) {
+      static_cast<Array*>(self)->place(base, stride);
+    };
     for (int k = 0; k < 3; ++k) { lo_[k] = 1; ext_[k] = 0; }
     sync_info();
     state_registry().add(&info_);
@@ -95,8 +115,11 @@ class Array {
   void allocate(Dim d1, Dim d2, Dim d3) requires(R == 3) { make({d1, d2, d3}); }
 
   void release() {
-    data_.reset();
+    own_.reset();
+    data_ = nullptr;
+    placed_ = false;
     size_ = 0;
+    slice_ = 0;
     for (int k = 0; k < 3; ++k) { lo_[k] = 1; ext_[k] = 0; }
     allocated_ = false;
     sync_info();
@@ -112,16 +135,43 @@ class Array {
   }
 
   // Whole-array operations.
-  void fill(const T& v) { std::fill(data_.get(), data_.get() + size_, v); }
+  void fill(const T& v) {
+    if (!placed_) {
+      std::fill(data_, data_ + size_, v);
+      return;
+    }
+    for (int o = 0; o < objects(); ++o) fill_object(o, v);
+  }
   Array& operator=(const T& v) {
     fill(v);
     return *this;
   }
   // Copies element by element from an array of the same extents.
   void copy_from(const Array& other) {
-    if (other.size_ != size_) array_bounds_failure(info_.name, 0, nullptr, nullptr, nullptr);
-    std::copy(other.data_.get(), other.data_.get() + size_, data_.get());
+    if (other.size_ != size_ || other.slice_ != slice_)
+      array_bounds_failure(info_.name, 0, nullptr, nullptr, nullptr);
+    if (!placed_ && !other.placed_) {
+      std::copy(other.data_, other.data_ + size_, data_);
+      return;
+    }
+    for (int o = 0; o < objects(); ++o)
+      std::copy(other.object_values(o), other.object_values(o) + slice_, object_values(o));
   }
+
+  // The objects of the array (extent of its slowest dimension), the values
+  // of object o (0-based) and their count, contiguous in every layout.
+  int objects() const { return object_dim_ < R ? ext_[object_dim_] : 0; }
+  std::size_t object_size() const { return slice_; }
+  T* object_values(int o) { return data_ + static_cast<std::size_t>(o) * object_step(); }
+  const T* object_values(int o) const {
+    return data_ + static_cast<std::size_t>(o) * object_step();
+  }
+  void fill_object(int o, const T& v) {
+    T* p = object_values(o);
+    if (slice_ == 1) *p = v;
+    else std::fill(p, p + slice_, v);
+  }
+  bool placed() const { return placed_; }
 
   bool allocated() const { return allocated_; }
   std::size_t size() const { return size_; }
@@ -129,8 +179,8 @@ class Array {
   int ubound(int dim) const { return lo_[dim - 1] + ext_[dim - 1] - 1; }
   int extent(int dim) const { return ext_[dim - 1]; }
   const char* name() const { return info_.name; }
-  T* data() { return data_.get(); }
-  const T* data() const { return data_.get(); }
+  T* data() { return data_; }
+  const T* data() const { return data_; }
 
  private:
   void make(std::array<Dim, 3> d) {
@@ -151,11 +201,15 @@ class Array {
     if (too_large || n > static_cast<std::size_t>(PTRDIFF_MAX) / sizeof(T))
       state_alloc_failure(info_.name);
     try {
-      data_.reset(new T[n > 0 ? n : 1]());
+      own_.reset(new T[n > 0 ? n : 1]());
     } catch (const std::bad_alloc&) {
       state_alloc_failure(info_.name);
     }
+    data_ = own_.get();
+    placed_ = false;
     size_ = n;
+    slice_ = objects() > 0 ? n / static_cast<std::size_t>(objects()) : 0;
+    stride0_ = 1;
     stride1_ = ext_[0];
     stride2_ = ext_[0] * ext_[1];
     // Stride of each logical dimension in the layout's order.
@@ -169,9 +223,26 @@ class Array {
     sync_info();
   }
 
+  // Moves the array, all zero, into a block: object o's values start at
+  // base + o x stride bytes.  The stride is a multiple of the element size.
+  void place(void* base, std::size_t stride) {
+    const std::size_t step = stride / sizeof(T);
+    own_.reset();
+    data_ = static_cast<T*>(base);
+    placed_ = true;
+    if constexpr (R == 1) stride0_ = step;
+    if constexpr (R == 2) stride1_ = static_cast<int>(step);
+    if constexpr (R == 3) stride2_ = static_cast<int>(step);
+    stride_[object_dim_] = step;
+    sync_info();
+  }
+
+  std::size_t object_step() const { return stride_[object_dim_]; }
+
   void sync_info() {
     for (int k = 0; k < 3; ++k) { info_.lo[k] = lo_[k]; info_.extent[k] = ext_[k]; }
-    info_.data = data_.get();
+    info_.object_stride = placed_ ? stride_[object_dim_] * sizeof(T) : 0;
+    info_.data = data_;
     info_.count = size_;
     info_.allocated = allocated_;
   }
@@ -180,7 +251,7 @@ class Array {
 #ifdef OKAV_CHECKED
     check(&i);
 #endif
-    return static_cast<std::size_t>(i - lo_[0]);
+    return static_cast<std::size_t>(i - lo_[0]) * stride0_;
   }
   std::size_t offset(int i, int j) const {
 #ifdef OKAV_CHECKED
@@ -223,8 +294,13 @@ class Array {
   }
 #endif
 
-  std::unique_ptr<T[]> data_;
+  static constexpr int object_dim_ = slowest_dim_of<L, R>();
+  std::unique_ptr<T[]> own_;
+  T* data_ = nullptr;
+  bool placed_ = false;
   std::size_t size_ = 0;
+  std::size_t slice_ = 0;       // elements of one object
+  std::size_t stride0_ = 1;     // element stride of a rank-1 array
   int lo_[3];
   int ext_[3];
   int stride1_ = 0;
@@ -233,6 +309,25 @@ class Array {
   bool allocated_ = false;
   ItemInfo info_{};
 };
+
+// Sets every element of the arrays named to v.  Arrays placed in a block are
+// filled object by object, all of them together, so the block is walked once
+// whatever the number of arrays; the others are filled whole.
+template <class V, class... A>
+void fill_items(const V& v, A&... arrays) {
+  int objects = 0;
+  auto whole = [&](auto& a) {
+    using T = std::remove_reference_t<decltype(*a.data())>;
+    if (a.placed()) objects = std::max(objects, a.objects());
+    else a.fill(static_cast<T>(v));
+  };
+  (whole(arrays), ...);
+  auto one = [&](auto& a, int o) {
+    using T = std::remove_reference_t<decltype(*a.data())>;
+    if (a.placed() && o < a.objects()) a.fill_object(o, static_cast<T>(v));
+  };
+  for (int o = 0; o < objects; ++o) (one(arrays, o), ...);
+}
 
 template <class T> using Array1 = Array<T, 1>;
 template <class T, class L = ColumnMajor> using Array2 = Array<T, 2, L>;

@@ -62,27 +62,33 @@ void reset_state() {
   for (ItemInfo* it : state_registry().items()) it->release(it->owner);
 }
 
+void* item_element(const ItemInfo& item, std::size_t k) {
+  unsigned char* base = static_cast<unsigned char*>(item.data);
+  if (item.object_stride == 0 || item.object_dim < 0) return base + k * item.elem_size;
+  const std::size_t objects = static_cast<std::size_t>(item.extent[item.object_dim]);
+  const std::size_t slice = objects > 0 ? item.count / objects : 0;
+  return base + (k / slice) * item.object_stride + (k % slice) * item.elem_size;
+}
+
 bool item_is_clear(const ItemInfo& item) {
   if (item.count == 0 || item.data == nullptr) return true;
-  const unsigned char* p = static_cast<const unsigned char*>(item.data);
-  const std::size_t bytes = item.count * item.elem_size;
   const unsigned char blank = item.type == ElemType::Text ? ' ' : 0;
-  for (std::size_t k = 0; k < bytes; ++k) {
-    if (p[k] != blank) {
-      // -0.0 counts as 0 for reals.
-      if (item.type == ElemType::Real) {
-        std::size_t e = k / 4;
-        float v;
-        std::memcpy(&v, p + e * 4, 4);
-        if (v == 0.0f) { k = e * 4 + 3; continue; }
-      } else if (item.type == ElemType::Double) {
-        std::size_t e = k / 8;
-        double v;
-        std::memcpy(&v, p + e * 8, 8);
-        if (v == 0.0) { k = e * 8 + 7; continue; }
-      }
-      return false;
+  for (std::size_t e = 0; e < item.count; ++e) {
+    const unsigned char* p = static_cast<const unsigned char*>(item_element(item, e));
+    bool clear = true;
+    for (std::size_t b = 0; b < item.elem_size; ++b) clear = clear && p[b] == blank;
+    if (clear) continue;
+    // -0.0 counts as 0 for reals.
+    if (item.type == ElemType::Real) {
+      float v;
+      std::memcpy(&v, p, 4);
+      if (v == 0.0f) continue;
+    } else if (item.type == ElemType::Double) {
+      double v;
+      std::memcpy(&v, p, 8);
+      if (v == 0.0) continue;
     }
+    return false;
   }
   return true;
 }

@@ -26,7 +26,21 @@ struct ItemInfo {
   void* owner = nullptr;
   void (*release)(void*) = nullptr;  // arrays: free; tables and scalars: clear
   void (*clear)(void*) = nullptr;    // set every element to 0 or blank
+  // Arrays: the logical dimension (0-based) that runs slowest in memory, the
+  // object index of a table walked one object at a time; -1 for others.
+  int object_dim = -1;
+  // Bytes from one object's values to the next object's when the array lives
+  // in a block of per-object values shared with other arrays
+  // (state/hru_day_block.hpp); 0 when its elements are contiguous.
+  std::size_t object_stride = 0;
+  // Arrays: moves the (all-zero) array into such a block, its first object's
+  // values at `base`, the next ones `stride` bytes apart.
+  void (*place)(void* self, void* base, std::size_t stride) = nullptr;
 };
+
+// Address of element k (0-based, in storage order) of an item, contiguous or
+// placed in a block.
+void* item_element(const ItemInfo& item, std::size_t k);
 
 class StateRegistry {
  public:

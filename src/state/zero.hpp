@@ -4,6 +4,8 @@
 // allocated extent (never over a capacity scalar), and then its start values.
 #pragma once
 
+#include <algorithm>
+
 #include "state/array.hpp"
 #include "state/ragged.hpp"
 #include "base/text.hpp"
@@ -23,7 +25,20 @@ inline void clear_one(double& v) { v = 0.0; }
 template <int N>
 void clear_one(Text<N>& t) { t.assign(std::string_view{}); }
 template <class T, int R, class L>
-void clear_one(Array<T, R, L>& a) { a.fill(T{}); }
+void clear_one(Array<T, R, L>& a) {
+  if (!a.placed()) a.fill(T{});
+}
+// Arrays placed in a block of per-object values are cleared object by object.
+template <class X>
+int placed_objects(X&) { return 0; }
+template <class T, int R, class L>
+int placed_objects(Array<T, R, L>& a) { return a.placed() ? a.objects() : 0; }
+template <class X>
+void clear_object(X&, int) {}
+template <class T, int R, class L>
+void clear_object(Array<T, R, L>& a, int o) {
+  if (a.placed() && o < a.objects()) a.fill_object(o, T{});
+}
 template <class T, int N>
 void clear_one(Table<T, N>& t) { t.fill(T{}); }
 template <class T>
@@ -32,9 +47,14 @@ void clear_one(RaggedArray<T>& a) { a.fill(T{}); }
 
 // Sets every item named to 0 (numbers) or blanks (texts): scalars, whole arrays
 // over their allocated extents and whole fixed tables.
+// Arrays placed in a block of per-object values (state/hru_day_block.hpp) are
+// cleared together, object by object, so the block is walked once.
 template <class... Items>
 void clear_items(Items&... items) {
   (zero_detail::clear_one(items), ...);
+  int objects = 0;
+  ((objects = std::max(objects, zero_detail::placed_objects(items))), ...);
+  for (int o = 0; o < objects; ++o) (zero_detail::clear_object(items, o), ...);
 }
 
 }  // namespace okav

@@ -433,7 +433,7 @@ void spoil(const char* name) {
   ASSERT_NE(it, nullptr) << name;
   ASSERT_GT(it->count, 0u) << name;
   for (std::size_t k = 0; k < it->count; ++k) {
-    unsigned char* p = static_cast<unsigned char*>(it->data) + k * it->elem_size;
+    unsigned char* p = static_cast<unsigned char*>(item_element(*it, k));
     if (it->type == ElemType::Real) {
       const float v = 5.5f;
       std::memcpy(p, &v, sizeof v);

@@ -220,7 +220,7 @@ std::map<std::string, double> expected_values(const Capacities& c) {
 }
 
 double element(const ItemInfo& it, std::size_t k) {
-  const unsigned char* p = static_cast<const unsigned char*>(it.data) + k * it.elem_size;
+  const unsigned char* p = static_cast<const unsigned char*>(item_element(it, k));
   if (it.type == ElemType::Int) {
     int x;
     std::memcpy(&x, p, sizeof x);
@@ -255,8 +255,8 @@ constexpr double kJunkDouble = -3.25;
 constexpr char kJunkChar = 'x';
 
 void fill_junk(ItemInfo& it) {
-  unsigned char* p = static_cast<unsigned char*>(it.data);
-  for (std::size_t k = 0; k < it.count; ++k, p += it.elem_size) {
+  for (std::size_t k = 0; k < it.count; ++k) {
+    unsigned char* p = static_cast<unsigned char*>(item_element(it, k));
     switch (it.type) {
       case ElemType::Int: std::memcpy(p, &kJunkInt, sizeof kJunkInt); break;
       case ElemType::Real: std::memcpy(p, &kJunkReal, sizeof kJunkReal); break;
@@ -267,8 +267,8 @@ void fill_junk(ItemInfo& it) {
 }
 
 bool all_junk(const ItemInfo& it) {
-  const unsigned char* p = static_cast<const unsigned char*>(it.data);
-  for (std::size_t k = 0; k < it.count; ++k, p += it.elem_size) {
+  for (std::size_t k = 0; k < it.count; ++k) {
+    const unsigned char* p = static_cast<const unsigned char*>(item_element(it, k));
     switch (it.type) {
       case ElemType::Int:
         if (std::memcmp(p, &kJunkInt, sizeof kJunkInt) != 0) return false;

@@ -1,0 +1,58 @@
+// The HRU day's working set grouped by HRU.
+//
+// Every day each HRU is taken through its whole day before the next one, and
+// the arrays it reads and writes each day are per-HRU tables.  Kept apart,
+// those tables put one HRU's daily values in a hundred or more distant places;
+// once the watershed's tables outgrow the processor's caches every HRU-day
+// then waits on memory for most of them.  Here the arrays named in the
+// working set are placed in one block per HRU: HRU j's values of all of them
+// lie together (the values cleared each morning first), so one HRU-day reads
+// a short stretch of memory and the next HRU's stretch can be fetched while
+// this one is worked on.  Indices, bounds, registry entries and results are
+// unchanged; only where the values lie in memory differs.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace okav {
+
+// Places the working-set arrays (allocated, all zero, indexed by HRU in their
+// slowest dimension over 1..HRU_MAX) in a block per HRU.  Run once, right
+// after the arrays are allocated; an array that does not have that shape
+// (not allocated, text, other extents) stays where it is.
+void place_hru_day_arrays();
+
+// The block: first HRU's values, bytes from one HRU's values to the next
+// (a multiple of 64) and the HRUs; no HRUs when nothing is placed.
+struct HruDayBlock {
+  unsigned char* base = nullptr;
+  std::size_t stride = 0;
+  int hrus = 0;
+};
+const HruDayBlock& hru_day_block();
+
+// Clears the morning values of the working set, those every day starts from
+// 0 (the HRU weather, daily flows and loads that SIM_INITDAY clears): one
+// stretch at the start of each HRU's block, and whole arrays for any that
+// could not be placed.
+void clear_hru_morning_values();
+
+// Names of the working-set arrays, in block order: the morning values, then
+// the others.
+void hru_day_array_names(std::vector<const char*>& morning, std::vector<const char*>& others);
+
+// Asks the memory system for HRU j's block ahead of its day (no effect for an
+// HRU outside the block).
+inline void prefetch_hru_day(int j) {
+  const HruDayBlock& b = hru_day_block();
+  if (j < 1 || j > b.hrus) return;
+  const unsigned char* p = b.base + static_cast<std::size_t>(j - 1) * b.stride;
+#if defined(__GNUC__) || defined(__clang__)
+  for (std::size_t o = 0; o < b.stride; o += 64) __builtin_prefetch(p + o);
+#else
+  (void)p;
+#endif
+}
+
+}  // namespace okav
