@@ -9,12 +9,14 @@ namespace okav {
 
 void SIM_INITDAY() {
   // HRU weather of the day (by elevation band and by sub-daily step) and the
-  // HRU's daily flows and loads that lie in each HRU's block of daily values:
-  // SUBP, TMX, TMN, TMPAV, HRU_RA, HRU_RMX, RHD, U10, DAYL, PCPBAND, TMXBAND,
-  // TMNBAND, TAVBAND, RAINSUB, FRAD, SURFQ, QDR, LATQ, SEPBTM, CNDAY,
-  // SOL_CNSW, RCHRG_SRC, FLAT, SOL_PRK, SEDYLD, LATNO3, TILENO3, PERCN, NO3GW,
-  // MINPGW, NPLNT, PPLNT.
-  clear_hru_morning_values();
+  // HRU's daily flows and loads that lie in each HRU's block of daily values,
+  // cleared: SUBP, TMX, TMN, TMPAV, HRU_RA, HRU_RMX, RHD, U10, DAYL, PCPBAND,
+  // TMXBAND, TMNBAND, TAVBAND, RAINSUB, FRAD, SURFQ, QDR, LATQ, SEPBTM,
+  // CNDAY, SOL_CNSW, RCHRG_SRC, FLAT, SOL_PRK, SEDYLD, LATNO3, TILENO3, PERCN,
+  // NO3GW, MINPGW, NPLNT, PPLNT.  Plant stresses restart unstressed (STRSA,
+  // STRSN, STRSP, STRSTMP at 1); the water stress keeps yesterday's value
+  // until the plant's water uptake sets it again.
+  reset_hru_morning_values();
 
   // The HRU's other daily water, sediment, nutrients, runoff quality,
   // pesticides and carbon.
@@ -26,9 +28,6 @@ void SIM_INITDAY() {
   clear_items(SEDC_D, SURFQC_D, LATC_D, PERCC_D, FOC_D, NPPC_D, RSDC_D, GRAINC_D, STOVERC_D, EMITC_D,
         RSPC_D);
 
-  // Plant stresses restart unstressed; the water stress keeps yesterday's
-  // value until the plant's water uptake sets it again.
-  fill_items(1.0f, STRSA, STRSN, STRSP, STRSTMP);
   clear_items(IRR_FLAG);
   clear_items(UBNRUNOFF, UBNTSS);
 

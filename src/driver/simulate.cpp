@@ -7,6 +7,7 @@
 #include "base/fatal.hpp"
 #include "land/land.hpp"
 #include "output/output.hpp"
+#include "state/hru_day_block.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -115,6 +116,7 @@ void sum_soil_profiles() {
   SOL_SUMSOLP.fill(0.0f);
   const int layers = SOL_NO3.extent(1);
   for (int j = 1; j <= HRU_MAX; ++j) {
+    prefetch_hru_day_start(j + DAY_START_PREFETCH_AHEAD);
     const int nly = std::min(SOL_NLY(j), layers);
     for (int ly = 1; ly <= nly; ++ly) {
       SOL_SUMNO3(j) += SOL_NO3(ly, j) + SOL_NH3(ly, j);

@@ -15,6 +15,7 @@
 #include "land/land.hpp"
 #include "land/measured_weather.hpp"
 #include "land/weather.hpp"
+#include "state/hru_day_block.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -136,6 +137,7 @@ void CLICON() {
   SubbasinWeather saved;
   int last_gen_sub = 0;
   for (int j = 1; j <= HRU_COUNT; ++j) {
+    prefetch_hru_day_start(j + DAY_START_PREFETCH_AHEAD);
     const int s = HRU_SUB(j);
     if (!in_subbasin_table(s)) continue;
     if (s == last_gen_sub) {
@@ -181,6 +183,7 @@ void CLICON() {
 
   // 4. Climate-change shifts and the humidity limits; 5. elevation bands.
   for (int j = 1; j <= HRU_COUNT; ++j) {
+    prefetch_hru_day_start(j + DAY_START_PREFETCH_AHEAD);
     const int s = HRU_SUB(j);
     if (!in_subbasin_table(s)) continue;
     climate_change(j, s, nsteps);

@@ -19,29 +19,37 @@ namespace {
 
 // What an HRU-day reads or writes, by process, in block order.  The values
 // cleared every morning (SIM_INITDAY) come first, so that the morning clear is
-// one short stretch per HRU; the plant stresses, reset to 1 every morning,
-// follow them.
+// one short stretch per HRU; the plant stresses and what the other
+// start-of-day passes read follow them.
 const char* const MORNING_ARRAYS[] = {
   "SUBP", "TMX", "TMN", "TMPAV", "HRU_RA", "HRU_RMX", "RHD", "U10", "DAYL", "PCPBAND", "TMXBAND",
   "TMNBAND", "TAVBAND", "RAINSUB", "FRAD", "SURFQ", "QDR", "LATQ", "SEPBTM", "CNDAY", "SOL_CNSW",
   "RCHRG_SRC", "FLAT", "SOL_PRK", "SEDYLD", "LATNO3", "TILENO3", "PERCN", "NO3GW", "MINPGW",
   "NPLNT", "PPLNT",
 };
+// The plant stresses, reset to 1 (unstressed) every morning.
+const char* const UNSTRESSED_ARRAYS[] = {"STRSA", "STRSN", "STRSP", "STRSTMP"};
+// Read by the start-of-day passes over every HRU (the weather generator's
+// state, the profile sums of nitrogen and phosphorus): with the morning
+// values they make the start of each HRU's block.
+const char* const DAY_START_ARRAYS[] = {
+  "HRU_SUB", "NPCP", "RNDSEED", "WGNCUR", "WGNOLD",
+  "SOL_NLY", "SOL_NO3", "SOL_NH3", "SOL_SOLP", "SOL_SUMNO3", "SOL_SUMSOLP",
+};
+// The rest of the HRU day.
 const char* const HRU_DAY_ARRAYS[] = {
-  // Plant stresses of the day.
-  "STRSA", "STRSN", "STRSP", "STRSTMP",
   // Water, snow, weather generator and water table.
-  "BRT", "BSS", "CANMX", "CANSTOR", "EO_30D", "EPCO", "ESCO", "LAT_TTIME", "NEWRTI", "NPCP",
-  "OVRLND", "QDAYOUT", "QIRD", "RFQEO_30D", "RND2", "RND3", "RND8", "RND9", "RNDSEED", "SNOEB",
-  "SNOTMP", "SNOTMPEB", "SNO_HRU", "SURF_BS", "SWTRG", "WGNCUR", "WGNOLD", "WTAB", "WTAB_MN",
+  "BRT", "BSS", "CANMX", "CANSTOR", "EO_30D", "EPCO", "ESCO", "LAT_TTIME", "NEWRTI",
+  "OVRLND", "QDAYOUT", "QIRD", "RFQEO_30D", "RND2", "RND3", "RND8", "RND9", "SNOEB",
+  "SNOTMP", "SNOTMPEB", "SNO_HRU", "SURF_BS", "SWTRG", "WTAB", "WTAB_MN",
   "WTAB_MX",
   // HRU and soil profile description.
-  "HRU_DAFR", "HRU_KM", "HRU_SLP", "SLSOIL", "SOL_ALB", "SOL_AVBD", "SOL_NLY", "SOL_SUMFC",
+  "HRU_DAFR", "HRU_KM", "HRU_SLP", "SLSOIL", "SOL_ALB", "SOL_AVBD", "SOL_SUMFC",
   "SOL_SUMUL", "SOL_ZMX", "TCONC", "WRT",
   // Soil layers.
-  "SOL_FC", "SOL_HK", "SOL_K", "SOL_NH3", "SOL_POR", "SOL_UL", "SOL_Z",
+  "SOL_FC", "SOL_HK", "SOL_K", "SOL_POR", "SOL_UL", "SOL_Z",
   // Soil water, temperature, nutrients and residue by layer.
-  "SOL_FON", "SOL_FOP", "SOL_NO3", "SOL_RSD", "SOL_SOLP", "SOL_ST", "SOL_TMP",
+  "SOL_FON", "SOL_FOP", "SOL_RSD", "SOL_ST", "SOL_TMP",
   // Plants.
   "BIO_MS", "BIO_TARG", "BIO_YRMS", "CHT", "CURYR_MAT", "DORMHR", "HVSTIADJ", "ICR", "IDORM",
   "IDPLT", "IGRO", "IGROTREE", "LAIDAY", "LAIMXFR", "LAI_YRMX", "OLAI", "PHUBASE", "PHU_PLT",
@@ -52,10 +60,10 @@ const char* const HRU_DAY_ARRAYS[] = {
   "TNYLD", "TNYLDA", "YR_SKIP",
   // Groundwater.
   "AIRD", "ALPHA_BFE", "ALPHA_BFE_D", "DEEPST", "GWQMN", "GW_DELAYE", "GW_Q", "GW_QDEEP",
-  "GW_REVAP", "HRU_SUB", "RCHRG", "RCHRG_DP", "REVAPMN", "SHALLST", "TILE_TTIME",
+  "GW_REVAP", "RCHRG", "RCHRG_DP", "REVAPMN", "SHALLST", "TILE_TTIME",
   // Nutrients, pesticides and urban loads.
   "GWMINP", "GW_NLOSS", "HRUPEST", "IURBAN", "ORGN_CON", "ORGP_CON", "PST_LAG", "RCHRG_N",
-  "RI_LUFLG", "SED_CON", "SHALLST_N", "SOLN_CON", "SOLP_CON", "SOL_SUMNO3", "SOL_SUMSOLP",
+  "RI_LUFLG", "SED_CON", "SHALLST_N", "SOLN_CON", "SOLP_CON",
   "SOL_SW", "URBLU", "WFSH",
   // Septic systems.
   "BZ_PERC", "ISEP_IYR", "ISEP_OPT", "I_SEP", "QSTEMM",
@@ -79,9 +87,10 @@ std::unique_ptr<unsigned char[], AlignedDelete> block_memory;
 HruDayBlock block;
 // Bytes at the start of each HRU's block that hold the morning values.
 std::size_t morning_bytes = 0;
-// The morning arrays of the registry, found once by name.
+// The morning and unstressed arrays of the registry, found once by name.
 std::vector<ItemInfo*> morning_items;
-bool morning_items_found = false;
+std::vector<ItemInfo*> unstressed_items;
+bool reset_items_found = false;
 
 // Bytes of one HRU's values of an array placed in the block (8-byte aligned
 // so that every element type keeps its alignment).
@@ -94,6 +103,25 @@ bool fits_block(const ItemInfo& it) {
   return it.kind == ItemKind::Array && it.allocated && it.place != nullptr &&
          it.type != ElemType::Text && it.object_dim >= 0 && it.object_stride == 0 &&
          it.lo[it.object_dim] == 1 && it.extent[it.object_dim] == HRU_MAX && it.count > 0;
+}
+
+// True when the item lives in the current block.
+bool in_block(const ItemInfo& it) {
+  const unsigned char* p = static_cast<const unsigned char*>(it.data);
+  return it.object_stride != 0 && block.base != nullptr && p >= block.base &&
+         p < block.base + block.stride;
+}
+
+void find_reset_items() {
+  if (reset_items_found) return;
+  std::unordered_map<std::string_view, ItemInfo*> by_name;
+  for (ItemInfo* it : state_registry().items())
+    if (it->name != nullptr) by_name.emplace(it->name, it);
+  for (const char* name : MORNING_ARRAYS)
+    if (by_name.count(name)) morning_items.push_back(by_name[name]);
+  for (const char* name : UNSTRESSED_ARRAYS)
+    if (by_name.count(name)) unstressed_items.push_back(by_name[name]);
+  reset_items_found = true;
 }
 
 }  // namespace
@@ -123,8 +151,14 @@ void place_hru_day_arrays() {
   };
   for (const char* name : MORNING_ARRAYS) take(name);
   morning_bytes = stride;
+  for (const char* name : UNSTRESSED_ARRAYS) take(name);
+  for (const char* name : DAY_START_ARRAYS) take(name);
+  const std::size_t start_bytes = stride;
   for (const char* name : HRU_DAY_ARRAYS) take(name);
-  if (members.empty()) return;
+  if (members.empty()) {
+    morning_bytes = 0;
+    return;
+  }
   stride = (stride + 63) / 64 * 64;
 
   const std::size_t hrus = static_cast<std::size_t>(HRU_MAX);
@@ -143,37 +177,52 @@ void place_hru_day_arrays() {
   }
   block.base = block_memory.get();
   block.stride = stride;
+  block.start_bytes = start_bytes;
   block.hrus = HRU_MAX;
 }
 
-void clear_hru_morning_values() {
-  if (!morning_items_found) {
-    for (const char* name : MORNING_ARRAYS)
-      for (ItemInfo* it : state_registry().items())
-        if (it->name != nullptr && std::string_view(it->name) == name) {
-          morning_items.push_back(it);
-          break;
-        }
-    morning_items_found = true;
-  }
-  // Placed ones lie in the morning stretch of the blocks; any other (not
-  // placed, or allocated again since) is cleared whole.
-  const unsigned char* first = block.base;
-  const unsigned char* last = block.base + morning_bytes;
-  bool placed = false;
+void reset_hru_morning_values() {
+  find_reset_items();
+  // Placed ones lie in the blocks, the morning values in one stretch at the
+  // start; any other (not placed, or allocated again since) is set whole.
+  bool morning_placed = false;
   for (ItemInfo* it : morning_items) {
-    const unsigned char* p = static_cast<const unsigned char*>(it->data);
-    if (it->object_stride != 0 && first != nullptr && p >= first && p < last) placed = true;
-    else if (it->allocated) it->clear(it->owner);
+    if (in_block(*it) && static_cast<unsigned char*>(it->data) < block.base + morning_bytes)
+      morning_placed = true;
+    else if (it->allocated)
+      it->clear(it->owner);
   }
-  if (!placed) return;
+  // The stresses are single reals per HRU.
+  std::size_t one_at[std::size(UNSTRESSED_ARRAYS)];
+  std::size_t ones = 0;
+  for (ItemInfo* it : unstressed_items) {
+    if (in_block(*it) && it->type == ElemType::Real && it->count == static_cast<std::size_t>(block.hrus)) {
+      one_at[ones++] = static_cast<std::size_t>(static_cast<unsigned char*>(it->data) - block.base);
+      continue;
+    }
+    if (!it->allocated || it->type != ElemType::Real) continue;
+    const float one = 1.0f;
+    for (std::size_t k = 0; k < it->count; ++k) std::memcpy(item_element(*it, k), &one, sizeof one);
+  }
+  if (!morning_placed && ones == 0) return;
+
+  const std::size_t clear = morning_placed ? morning_bytes : 0;
   unsigned char* p = block.base;
-  for (int j = 0; j < block.hrus; ++j, p += block.stride) std::memset(p, 0, morning_bytes);
+  for (int j = 1; j <= block.hrus; ++j, p += block.stride) {
+    prefetch_hru_day_start(j + DAY_START_PREFETCH_AHEAD);
+    std::memset(p, 0, clear);
+    for (std::size_t k = 0; k < ones; ++k) {
+      const float one = 1.0f;
+      std::memcpy(p + one_at[k], &one, sizeof one);
+    }
+  }
 }
 
 void hru_day_array_names(std::vector<const char*>& morning, std::vector<const char*>& others) {
   morning.assign(std::begin(MORNING_ARRAYS), std::end(MORNING_ARRAYS));
-  others.assign(std::begin(HRU_DAY_ARRAYS), std::end(HRU_DAY_ARRAYS));
+  others.assign(std::begin(UNSTRESSED_ARRAYS), std::end(UNSTRESSED_ARRAYS));
+  others.insert(others.end(), std::begin(DAY_START_ARRAYS), std::end(DAY_START_ARRAYS));
+  others.insert(others.end(), std::begin(HRU_DAY_ARRAYS), std::end(HRU_DAY_ARRAYS));
 }
 
 }  // namespace okav

@@ -28,31 +28,44 @@ void place_hru_day_arrays();
 struct HruDayBlock {
   unsigned char* base = nullptr;
   std::size_t stride = 0;
+  std::size_t start_bytes = 0;  // the morning values and what the start-of-day passes read
   int hrus = 0;
 };
 const HruDayBlock& hru_day_block();
 
-// Clears the morning values of the working set, those every day starts from
-// 0 (the HRU weather, daily flows and loads that SIM_INITDAY clears): one
-// stretch at the start of each HRU's block, and whole arrays for any that
-// could not be placed.
-void clear_hru_morning_values();
+// Resets the morning values of the working set: those every day starts from
+// 0 (the HRU weather, daily flows and loads that SIM_INITDAY clears), one
+// stretch at the start of each HRU's block, and the plant stresses, which
+// start every day at 1 (unstressed).  Arrays that could not be placed are
+// set whole.
+void reset_hru_morning_values();
 
 // Names of the working-set arrays, in block order: the morning values, then
 // the others.
 void hru_day_array_names(std::vector<const char*>& morning, std::vector<const char*>& others);
 
-// Asks the memory system for HRU j's block ahead of its day (no effect for an
-// HRU outside the block).
-inline void prefetch_hru_day(int j) {
+// Asks the memory system for the first `bytes` of HRU j's block ahead of use
+// (no effect for an HRU outside the block).
+inline void prefetch_hru_values(int j, std::size_t bytes) {
   const HruDayBlock& b = hru_day_block();
   if (j < 1 || j > b.hrus) return;
   const unsigned char* p = b.base + static_cast<std::size_t>(j - 1) * b.stride;
 #if defined(__GNUC__) || defined(__clang__)
-  for (std::size_t o = 0; o < b.stride; o += 64) __builtin_prefetch(p + o);
+  for (std::size_t o = 0; o < bytes; o += 64) __builtin_prefetch(p + o);
 #else
   (void)p;
 #endif
+}
+
+// The whole block of HRU j, asked for while the HRU before it is worked on.
+inline void prefetch_hru_day(int j) { prefetch_hru_values(j, hru_day_block().stride); }
+
+// The start of HRU j's block, for the passes over every HRU at the start of
+// the day (morning reset, profile sums, weather), which ask for it this many
+// HRUs ahead.
+constexpr int DAY_START_PREFETCH_AHEAD = 4;
+inline void prefetch_hru_day_start(int j) {
+  prefetch_hru_values(j, hru_day_block().start_bytes);
 }
 
 }  // namespace okav
