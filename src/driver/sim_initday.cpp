@@ -1,11 +1,32 @@
 // Start of a simulated day: every value that describes one day is cleared,
-// in the whole extent of its array, before the day's weather and processes.
+// in the whole extent of its array, before the day's weather and processes,
+// and each HRU's soil-profile sums of the day are taken.
+#include <algorithm>
+
 #include "driver/driver.hpp"
 #include "state/hru_day_block.hpp"
 #include "state/modparm.hpp"
 #include "state/zero.hpp"
 
 namespace okav {
+
+namespace {
+
+// Nitrate plus ammonium and soluble phosphorus of HRU j's whole profile, at
+// the start of its day.
+void sum_soil_profile(int j) {
+  float no3 = 0.0f;
+  float solp = 0.0f;
+  const int nly = std::min(SOL_NLY(j), SOL_NO3.extent(1));
+  for (int ly = 1; ly <= nly; ++ly) {
+    no3 += SOL_NO3(ly, j) + SOL_NH3(ly, j);
+    solp += SOL_SOLP(ly, j);
+  }
+  SOL_SUMNO3(j) = no3;
+  SOL_SUMSOLP(j) = solp;
+}
+
+}  // namespace
 
 void SIM_INITDAY() {
   // HRU weather of the day (by elevation band and by sub-daily step) and the
@@ -15,8 +36,10 @@ void SIM_INITDAY() {
   // CNDAY, SOL_CNSW, RCHRG_SRC, FLAT, SOL_PRK, SEDYLD, LATNO3, TILENO3, PERCN,
   // NO3GW, MINPGW, NPLNT, PPLNT.  Plant stresses restart unstressed (STRSA,
   // STRSN, STRSP, STRSTMP at 1); the water stress keeps yesterday's value
-  // until the plant's water uptake sets it again.
-  reset_hru_morning_values();
+  // until the plant's water uptake sets it again.  With them, each HRU's
+  // profile sums of nitrate plus ammonium and of soluble phosphorus for the
+  // day are taken.
+  reset_hru_morning_values(sum_soil_profile);
 
   // The HRU's other daily water, sediment, nutrients, runoff quality,
   // pesticides and carbon.

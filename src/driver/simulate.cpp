@@ -110,26 +110,10 @@ void switch_to_forecast_weather() {
   }
 }
 
-// Nitrate plus ammonium and soluble phosphorus of every HRU's whole profile.
-void sum_soil_profiles() {
-  SOL_SUMNO3.fill(0.0f);
-  SOL_SUMSOLP.fill(0.0f);
-  const int layers = SOL_NO3.extent(1);
-  for (int j = 1; j <= HRU_MAX; ++j) {
-    prefetch_hru_day_start(j + DAY_START_PREFETCH_AHEAD);
-    const int nly = std::min(SOL_NLY(j), layers);
-    for (int ly = 1; ly <= nly; ++ly) {
-      SOL_SUMNO3(j) += SOL_NO3(ly, j) + SOL_NH3(ly, j);
-      SOL_SUMSOLP(j) += SOL_SOLP(ly, j);
-    }
-  }
-}
-
 void simulate_day() {
   if (CUR_MONTH != RECORD_MONTH) MONTH_COUNTER += 1;
   driver_step("SIM_INITDAY");
   SIM_INITDAY();
-  sum_soil_profiles();
 
   if (FORECAST_YEAR > 0 && FORECAST_DAY > 0 && CUR_YEAR == FORECAST_YEAR &&
       DAY_OF_YEAR == FORECAST_DAY)

@@ -21,7 +21,9 @@ void allocate_state_arrays() {
   HRU_REACH_MAX = std::max(HRU_MAX, CHANNEL_MAX);
   IPDHRU_MAX = std::max(HRU_MAX, 20);
 
-  // Every array of the state, family by family (each element 0 or blank).
+  // Every array of the state, family by family (each element 0 or blank);
+  // the HRU day's arrays get their storage in the block placed after.
+  defer_hru_day_storage();
   allocate_run_control();
   allocate_hydrograph_stores();
   allocate_recorded_inputs();

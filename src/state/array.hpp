@@ -101,6 +101,7 @@ class Array {
     info_.place = [](void* self, void* base, std::size_t stride) {
       static_cast<Array*>(self)->place(base, stride);
     };
+    info_.own_storage = [](void* self) { static_cast<Array*>(self)->own_storage(); };
     for (int k = 0; k < 3; ++k) { lo_[k] = 1; ext_[k] = 0; }
     sync_info();
     state_registry().add(&info_);
@@ -200,14 +201,11 @@ class Array {
     }
     if (too_large || n > static_cast<std::size_t>(PTRDIFF_MAX) / sizeof(T))
       state_alloc_failure(info_.name);
-    try {
-      own_.reset(new T[n > 0 ? n : 1]());
-    } catch (const std::bad_alloc&) {
-      state_alloc_failure(info_.name);
-    }
-    data_ = own_.get();
+    own_.reset();
+    data_ = nullptr;
     placed_ = false;
     size_ = n;
+    if (!info_.defer_storage) own_storage();
     slice_ = objects() > 0 ? n / static_cast<std::size_t>(objects()) : 0;
     stride0_ = 1;
     stride1_ = ext_[0];
@@ -220,6 +218,18 @@ class Array {
       if (d < R) step *= static_cast<std::size_t>(ext_[d]);
     }
     allocated_ = true;
+    sync_info();
+  }
+
+  // Storage of the array's own, every element 0 or blank.
+  void own_storage() {
+    if (data_ != nullptr) return;
+    try {
+      own_.reset(new T[size_ > 0 ? size_ : 1]());
+    } catch (const std::bad_alloc&) {
+      state_alloc_failure(info_.name);
+    }
+    data_ = own_.get();
     sync_info();
   }
 

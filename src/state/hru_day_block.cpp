@@ -92,11 +92,15 @@ std::vector<ItemInfo*> morning_items;
 std::vector<ItemInfo*> unstressed_items;
 bool reset_items_found = false;
 
-// Bytes of one HRU's values of an array placed in the block (8-byte aligned
-// so that every element type keeps its alignment).
+// Bytes of one HRU's values of an array placed in the block.
 std::size_t slice_bytes(const ItemInfo& it) {
-  const std::size_t bytes = it.count / static_cast<std::size_t>(HRU_MAX) * it.elem_size;
-  return (bytes + 7) / 8 * 8;
+  return it.count / static_cast<std::size_t>(HRU_MAX) * it.elem_size;
+}
+
+// Offset of the next slice of an array: aligned to its element size, so every
+// element type keeps its alignment (the stride is a multiple of 64).
+std::size_t aligned_for(std::size_t offset, const ItemInfo& it) {
+  return (offset + it.elem_size - 1) / it.elem_size * it.elem_size;
 }
 
 bool fits_block(const ItemInfo& it) {
@@ -128,6 +132,33 @@ void find_reset_items() {
 
 const HruDayBlock& hru_day_block() { return block; }
 
+namespace {
+// Calls f on every listed array of the registry.
+template <class F>
+void for_each_listed(F f) {
+  struct List {
+    const char* const* first;
+    const char* const* last;
+  };
+  const List lists[] = {{std::begin(MORNING_ARRAYS), std::end(MORNING_ARRAYS)},
+                        {std::begin(UNSTRESSED_ARRAYS), std::end(UNSTRESSED_ARRAYS)},
+                        {std::begin(DAY_START_ARRAYS), std::end(DAY_START_ARRAYS)},
+                        {std::begin(HRU_DAY_ARRAYS), std::end(HRU_DAY_ARRAYS)}};
+  std::unordered_map<std::string_view, ItemInfo*> by_name;
+  for (ItemInfo* it : state_registry().items())
+    if (it->name != nullptr) by_name.emplace(it->name, it);
+  for (const List& list : lists)
+    for (const char* const* n = list.first; n != list.last; ++n) {
+      const auto found = by_name.find(*n);
+      if (found != by_name.end() && found->second->kind == ItemKind::Array) f(*found->second);
+    }
+}
+}  // namespace
+
+void defer_hru_day_storage() {
+  for_each_listed([](ItemInfo& it) { it.defer_storage = it.own_storage != nullptr; });
+}
+
 void place_hru_day_arrays() {
   block_memory.reset();
   block = HruDayBlock{};
@@ -147,7 +178,7 @@ void place_hru_day_arrays() {
       if (m == it) return;
     if (HRU_MAX < 1 || !fits_block(*it)) return;
     members.push_back(it);
-    stride += slice_bytes(*it);
+    stride = aligned_for(stride, *it) + slice_bytes(*it);
   };
   for (const char* name : MORNING_ARRAYS) take(name);
   morning_bytes = stride;
@@ -155,8 +186,17 @@ void place_hru_day_arrays() {
   for (const char* name : DAY_START_ARRAYS) take(name);
   const std::size_t start_bytes = stride;
   for (const char* name : HRU_DAY_ARRAYS) take(name);
+  // Arrays allocated without storage that do not go into the block get
+  // their own now.
+  auto own_the_rest = [&] {
+    for_each_listed([](ItemInfo& it) {
+      if (it.defer_storage && it.object_stride == 0 && it.allocated) it.own_storage(it.owner);
+      it.defer_storage = false;
+    });
+  };
   if (members.empty()) {
     morning_bytes = 0;
+    own_the_rest();
     return;
   }
   stride = (stride + 63) / 64 * 64;
@@ -172,6 +212,7 @@ void place_hru_day_arrays() {
 
   std::size_t offset = 0;
   for (ItemInfo* it : members) {
+    offset = aligned_for(offset, *it);
     it->place(it->owner, block_memory.get() + offset, stride);
     offset += slice_bytes(*it);
   }
@@ -179,9 +220,10 @@ void place_hru_day_arrays() {
   block.stride = stride;
   block.start_bytes = start_bytes;
   block.hrus = HRU_MAX;
+  own_the_rest();
 }
 
-void reset_hru_morning_values() {
+void reset_hru_morning_values(void (*each_hru)(int j)) {
   find_reset_items();
   // Placed ones lie in the blocks, the morning values in one stretch at the
   // start; any other (not placed, or allocated again since) is set whole.
@@ -204,7 +246,11 @@ void reset_hru_morning_values() {
     const float one = 1.0f;
     for (std::size_t k = 0; k < it->count; ++k) std::memcpy(item_element(*it, k), &one, sizeof one);
   }
-  if (!morning_placed && ones == 0) return;
+  if (!morning_placed && ones == 0) {
+    if (each_hru != nullptr)
+      for (int j = 1; j <= HRU_MAX; ++j) each_hru(j);
+    return;
+  }
 
   const std::size_t clear = morning_placed ? morning_bytes : 0;
   unsigned char* p = block.base;
@@ -215,7 +261,10 @@ void reset_hru_morning_values() {
       const float one = 1.0f;
       std::memcpy(p + one_at[k], &one, sizeof one);
     }
+    if (each_hru != nullptr) each_hru(j);
   }
+  if (each_hru != nullptr)
+    for (int j = block.hrus + 1; j <= HRU_MAX; ++j) each_hru(j);
 }
 
 void hru_day_array_names(std::vector<const char*>& morning, std::vector<const char*>& others) {

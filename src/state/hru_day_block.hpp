@@ -17,6 +17,11 @@
 
 namespace okav {
 
+// Marks the working-set arrays to be allocated without storage of their own,
+// so that only the block holds their values.  Run right before the arrays
+// are allocated; place_hru_day_arrays() ends it.
+void defer_hru_day_storage();
+
 // Places the working-set arrays (allocated, all zero, indexed by HRU in their
 // slowest dimension over 1..HRU_MAX) in a block per HRU.  Run once, right
 // after the arrays are allocated; an array that does not have that shape
@@ -37,8 +42,10 @@ const HruDayBlock& hru_day_block();
 // 0 (the HRU weather, daily flows and loads that SIM_INITDAY clears), one
 // stretch at the start of each HRU's block, and the plant stresses, which
 // start every day at 1 (unstressed).  Arrays that could not be placed are
-// set whole.
-void reset_hru_morning_values();
+// set whole.  `each_hru`, when given, is called for HRUs 1..HRU_MAX in turn,
+// each right after its block is reset, so that other start-of-day work on
+// the HRU's values shares the one walk over the blocks.
+void reset_hru_morning_values(void (*each_hru)(int j) = nullptr);
 
 // Names of the working-set arrays, in block order: the morning values, then
 // the others.

@@ -36,6 +36,10 @@ struct ItemInfo {
   // Arrays: moves the (all-zero) array into such a block, its first object's
   // values at `base`, the next ones `stride` bytes apart.
   void (*place)(void* self, void* base, std::size_t stride) = nullptr;
+  // Arrays about to be placed in a block are allocated without storage of
+  // their own; one that cannot be placed gets it afterwards.
+  bool defer_storage = false;
+  void (*own_storage)(void* self) = nullptr;
 };
 
 // Address of element k (0-based, in storage order) of an item, contiguous or
