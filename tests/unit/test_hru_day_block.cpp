@@ -1,0 +1,172 @@
+// Each HRU's daily values in one block: placement, element access and the
+// whole-array operations on placed arrays, the morning reset.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/fatal.hpp"
+#include "state/hru_day_block.hpp"
+#include "state/modparm.hpp"
+#include "state/zero.hpp"
+#include "test_support.hpp"
+
+using namespace okav;
+
+namespace {
+
+class HruDayBlockTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    set_fatal_throws(true);
+    okav_test::Capacities c;
+    c.hru = 5;
+    c.subbasin = 2;
+    c.reach = 2;
+    c.layer = 4;
+    c.steps = 3;
+    okav_test::set_capacities(c);
+    ALLOCATE_PARMS();
+  }
+  void TearDown() override { reset_state(); }
+};
+
+std::vector<const char*> all_names() {
+  std::vector<const char*> morning, others;
+  hru_day_array_names(morning, others);
+  morning.insert(morning.end(), others.begin(), others.end());
+  return morning;
+}
+
+}  // namespace
+
+// Every listed array exists, is placed, and HRU j's values of all of them
+// lie in HRU j's block without overlapping one another.
+TEST_F(HruDayBlockTest, EveryListedArrayLiesInItsHrusBlock) {
+  const HruDayBlock& b = hru_day_block();
+  ASSERT_EQ(b.hrus, HRU_MAX);
+  ASSERT_GT(b.stride, 0u);
+  EXPECT_EQ(b.stride % 64, 0u);
+  std::set<std::string> seen;
+  std::vector<bool> used(b.stride * static_cast<std::size_t>(b.hrus), false);
+  for (const char* name : all_names()) {
+    EXPECT_TRUE(seen.insert(name).second) << name << " listed twice";
+    const ItemInfo* it = state_registry().find(name);
+    ASSERT_NE(it, nullptr) << name;
+    ASSERT_NE(it->object_stride, 0u) << name << " not placed";
+    EXPECT_EQ(it->object_stride, b.stride) << name;
+    const std::size_t slice = it->count / static_cast<std::size_t>(HRU_MAX);
+    for (std::size_t k = 0; k < it->count; ++k) {
+      const auto* p = static_cast<const unsigned char*>(item_element(*it, k));
+      ASSERT_GE(p, b.base) << name;
+      const std::size_t at = static_cast<std::size_t>(p - b.base);
+      ASSERT_LE(at + it->elem_size, used.size()) << name;
+      EXPECT_EQ(at / b.stride, k / slice) << name << " element " << k << " outside its HRU's block";
+      EXPECT_EQ(at % it->elem_size, 0u) << name << " misaligned";
+      for (std::size_t byte = 0; byte < it->elem_size; ++byte) {
+        EXPECT_FALSE(used[at + byte]) << name << " overlaps another array";
+        used[at + byte] = true;
+      }
+    }
+  }
+}
+
+// Indexing, whole fills, copies to and from contiguous arrays and the
+// grouped clears behave as on contiguous arrays.
+TEST_F(HruDayBlockTest, PlacedArraysBehaveAsContiguousOnes) {
+  ASSERT_TRUE(SOL_ST.placed());
+  ASSERT_TRUE(RAINSUB.placed());
+  ASSERT_TRUE(SUBP.placed());
+  ASSERT_FALSE(ORIG_SOLST.placed());
+  for (int j = 1; j <= HRU_MAX; ++j) {
+    SUBP(j) = static_cast<float>(j);
+    for (int ly = 1; ly <= SOL_ST.extent(1); ++ly) SOL_ST(ly, j) = static_cast<float>(100 * j + ly);
+    for (int k = RAINSUB.lbound(2); k <= RAINSUB.ubound(2); ++k)
+      RAINSUB(j, k) = static_cast<float>(1000 * j + k);
+  }
+  for (int j = 1; j <= HRU_MAX; ++j) {
+    EXPECT_EQ(SUBP(j), static_cast<float>(j));
+    for (int ly = 1; ly <= SOL_ST.extent(1); ++ly)
+      EXPECT_EQ(SOL_ST(ly, j), static_cast<float>(100 * j + ly));
+    for (int k = RAINSUB.lbound(2); k <= RAINSUB.ubound(2); ++k)
+      EXPECT_EQ(RAINSUB(j, k), static_cast<float>(1000 * j + k));
+  }
+
+  // A copy for repeated passes and back.
+  ORIG_SOLST.copy_from(SOL_ST);
+  EXPECT_EQ(ORIG_SOLST(2, 3), 302.0f);
+  SOL_ST.fill(0.0f);
+  EXPECT_TRUE(item_is_clear(*state_registry().find("SOL_ST")));
+  SOL_ST.copy_from(ORIG_SOLST);
+  EXPECT_EQ(SOL_ST(4, 5), 504.0f);
+
+  // Grouped fills and clears reach every HRU and leave the neighbours alone.
+  fill_items(2.0f, SUBP, SOL_ST);
+  EXPECT_EQ(SUBP(5), 2.0f);
+  EXPECT_EQ(SOL_ST(3, 1), 2.0f);
+  EXPECT_EQ(RAINSUB(2, RAINSUB.lbound(2)), static_cast<float>(2000 + RAINSUB.lbound(2)));
+  SURFQ(4) = 7.0f;
+  clear_items(SUBP, SURFQ, RAINSUB, CUR_HRU);
+  EXPECT_TRUE(item_is_clear(*state_registry().find("SUBP")));
+  EXPECT_TRUE(item_is_clear(*state_registry().find("SURFQ")));
+  EXPECT_TRUE(item_is_clear(*state_registry().find("RAINSUB")));
+  EXPECT_EQ(SOL_ST(3, 1), 2.0f);
+}
+
+// The morning reset clears the morning values, sets the stresses to 1,
+// leaves every other value alone and offers each HRU in turn.
+TEST_F(HruDayBlockTest, MorningResetTouchesOnlyTheMorningValues) {
+  std::vector<const char*> morning, others;
+  hru_day_array_names(morning, others);
+  auto spoil = [](const char* name) {
+    const ItemInfo* it = state_registry().find(name);
+    for (std::size_t k = 0; k < it->count; ++k) {
+      void* p = item_element(*it, k);
+      if (it->type == ElemType::Real) {
+        const float v = 3.5f;
+        std::memcpy(p, &v, sizeof v);
+      } else if (it->type == ElemType::Int) {
+        const int v = 3;
+        std::memcpy(p, &v, sizeof v);
+      }
+    }
+  };
+  for (const char* n : morning) spoil(n);
+  for (const char* n : others) spoil(n);
+
+  static std::vector<int> offered;
+  offered.clear();
+  reset_hru_morning_values([](int j) {
+    offered.push_back(j);
+    // The HRU's own block is already reset when it is offered.
+    EXPECT_EQ(SUBP(j), 0.0f);
+    EXPECT_EQ(STRSA(j), 1.0f);
+  });
+
+  EXPECT_EQ(offered, (std::vector<int>{1, 2, 3, 4, 5}));
+  for (const char* n : morning) EXPECT_TRUE(item_is_clear(*state_registry().find(n))) << n;
+  for (int j = 1; j <= HRU_MAX; ++j) {
+    EXPECT_EQ(STRSA(j), 1.0f);
+    EXPECT_EQ(STRSN(j), 1.0f);
+    EXPECT_EQ(STRSP(j), 1.0f);
+    EXPECT_EQ(STRSTMP(j), 1.0f);
+    EXPECT_EQ(STRSW(j), 3.5f);
+    EXPECT_EQ(SOL_NO3(1, j), 3.5f);
+    EXPECT_EQ(HRU_SUB(j), 3);
+  }
+}
+
+// Arrays allocated again on their own (outside the block) are still reset.
+TEST_F(HruDayBlockTest, MorningResetOfArraysOutsideTheBlock) {
+  SUBP.allocate(HRU_MAX);
+  STRSA.allocate(HRU_MAX);
+  ASSERT_FALSE(SUBP.placed());
+  SUBP = 4.0f;
+  TMX(2) = 6.0f;
+  reset_hru_morning_values();
+  EXPECT_TRUE(item_is_clear(*state_registry().find("SUBP")));
+  EXPECT_EQ(TMX(2), 0.0f);
+  EXPECT_EQ(STRSA(3), 1.0f);
+}
