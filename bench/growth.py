@@ -10,7 +10,7 @@ HRU, and the growth exponents of run time and peak memory against N fitted by
 log-log least squares.
 
   growth.py generate DIR HRUS [--subdaily] [--years Y]
-  growth.py run PROGRAM WORKDIR [--sizes 1000,5000,20000] [--years Y]
+  growth.py run PROGRAM WORKDIR [--sizes 1000,5000,20000] [--years Y] [--repeats R] [--cpu C]
 """
 import argparse
 import math
@@ -133,11 +133,14 @@ def generate(out, hrus, subdaily, years):
     write_lines(os.path.join(out, "basins.bsn"), bsn)
 
 
-def run_once(program, wdir):
-    """Runs the program in `wdir`; returns (wall s, cpu s, peak RSS KiB)."""
+def run_once(program, wdir, cpu):
+    """Runs the program in `wdir` (on processor `cpu` when >= 0); returns
+    (wall s, cpu s, peak RSS KiB)."""
+    pin = (lambda: os.sched_setaffinity(0, {cpu})) if cpu >= 0 else None
     with open(os.path.join(wdir, "console.txt"), "w") as console:
         t0 = time.perf_counter()
-        proc = subprocess.Popen([program], cwd=wdir, stdout=console, stderr=subprocess.STDOUT)
+        proc = subprocess.Popen([program], cwd=wdir, stdout=console, stderr=subprocess.STDOUT,
+                                preexec_fn=pin)
         _, status, usage = os.wait4(proc.pid, 0)
         wall = time.perf_counter() - t0
     if status != 0:
@@ -155,23 +158,30 @@ def slope(xs, ys):
             sum((a - mx) ** 2 for a in lx))
 
 
-def run(program, workdir, sizes, years, repeats):
+def run(program, workdir, sizes, years, repeats, cpu):
     program = os.path.abspath(program)
     days = 365 * years
     failed = False
     print(f"{'case':<10}{'HRUs':>8}{'wall s':>9}{'cpu s':>9}{'HRU-days/s':>13}"
           f"{'peak MiB':>10}{'KiB/HRU':>9}")
     for variant in ("daily", "subdaily"):
-        times, mems = [], []
+        wdirs = []
         for n in sizes:
-            wdir = os.path.join(workdir, f"{variant}-{n}")
-            generate(wdir, n, variant == "subdaily", years)
-            # Best of the repeats: the machine is shared.
-            best = min((run_once(program, wdir) for _ in range(repeats)), key=lambda r: r[1])
-            wall, cpu, rss = best
-            times.append(cpu)
+            wdirs.append(os.path.join(workdir, f"{variant}-{n}"))
+            generate(wdirs[-1], n, variant == "subdaily", years)
+        # Best of the repeats, taken in rounds over all sizes: on a shared
+        # machine a slow spell then slows every size alike instead of one.
+        best = [None] * len(sizes)
+        for _ in range(repeats):
+            for k, wdir in enumerate(wdirs):
+                r = run_once(program, wdir, cpu)
+                if best[k] is None or r[1] < best[k][1]:
+                    best[k] = r
+        times, mems = [], []
+        for n, (wall, cpu_s, rss) in zip(sizes, best):
+            times.append(cpu_s)
             mems.append(rss)
-            print(f"{variant:<10}{n:>8}{wall:>9.2f}{cpu:>9.2f}{n * days / cpu:>13.0f}"
+            print(f"{variant:<10}{n:>8}{wall:>9.2f}{cpu_s:>9.2f}{n * days / cpu_s:>13.0f}"
                   f"{rss / 1024:>10.1f}{rss / n:>9.2f}", flush=True)
         et, em = slope(sizes, times), slope(sizes, mems)
         print(f"{variant:<10} growth exponent: time {et:.3f}, memory {em:.3f}")
@@ -194,13 +204,15 @@ def main():
     r.add_argument("workdir")
     r.add_argument("--sizes", default="1000,5000,20000")
     r.add_argument("--years", type=int, default=3)
-    r.add_argument("--repeats", type=int, default=1)
+    r.add_argument("--repeats", type=int, default=3)
+    r.add_argument("--cpu", type=int, default=-1,
+                   help="run every case on this processor (steadier times)")
     a = ap.parse_args()
     if a.what == "generate":
         generate(a.dir, a.hrus, a.subdaily, a.years)
         return 0
     sizes = [int(x) for x in a.sizes.split(",")]
-    return run(a.program, a.workdir, sizes, a.years, a.repeats)
+    return run(a.program, a.workdir, sizes, a.years, a.repeats, a.cpu)
 
 
 if __name__ == "__main__":

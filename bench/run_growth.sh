@@ -4,7 +4,9 @@
 # from the sample watershed, runs each and prints HRU-days per second, peak
 # memory per HRU and the growth exponents of time and memory against the
 # number of HRUs.  Exit status 1 when an exponent is above 1.05.
-#   bench/run_growth.sh [--sizes 1000,5000,20000] [--years 3] [--repeats 1]
+#   bench/run_growth.sh [--sizes 1000,5000,20000] [--years 3] [--repeats 3] [--cpu C]
+# Each case is the best of the repeats, taken in rounds over the sizes; --cpu
+# keeps every run on one processor.
 # Not part of the test suite: it takes a few minutes and wants a quiet machine (the times vary with the load).
 set -euo pipefail
 cd "$(dirname "$0")/.."
