@@ -29,17 +29,19 @@ void sum_soil_profile(int j) {
 }  // namespace
 
 void SIM_INITDAY() {
-  // HRU weather of the day (by elevation band and by sub-daily step) and the
-  // HRU's daily flows and loads that lie in each HRU's block of daily values,
-  // cleared: SUBP, TMX, TMN, TMPAV, HRU_RA, HRU_RMX, RHD, U10, DAYL, PCPBAND,
-  // TMXBAND, TMNBAND, TAVBAND, RAINSUB, FRAD, SURFQ, QDR, LATQ, SEPBTM,
-  // CNDAY, SOL_CNSW, RCHRG_SRC, FLAT, SOL_PRK, SEDYLD, LATNO3, TILENO3, PERCN,
-  // NO3GW, MINPGW, NPLNT, PPLNT.  Plant stresses restart unstressed (STRSA,
+  // HRU weather of the day (by elevation band) and the HRU's daily flows and
+  // loads that lie in each HRU's block of daily values, cleared: SUBP, TMX,
+  // TMN, TMPAV, HRU_RA, HRU_RMX, RHD, U10, DAYL, PCPBAND, TMXBAND, TMNBAND,
+  // TAVBAND, SURFQ, QDR, LATQ, SEPBTM, CNDAY, SOL_CNSW, RCHRG_SRC, FLAT,
+  // SOL_PRK, SEDYLD, LATNO3, TILENO3, PERCN, NO3GW, MINPGW, NPLNT, PPLNT.  Plant stresses restart unstressed (STRSA,
   // STRSN, STRSP, STRSTMP at 1); the water stress keeps yesterday's value
   // until the plant's water uptake sets it again.  With them, each HRU's
   // profile sums of nitrate plus ammonium and of soluble phosphorus for the
   // day are taken.
   reset_hru_morning_values(sum_soil_profile);
+
+  // HRU weather by sub-daily step, cleared in one stretch each.
+  clear_items(RAINSUB, FRAD);
 
   // The HRU's other daily water, sediment, nutrients, runoff quality,
   // pesticides and carbon.

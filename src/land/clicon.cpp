@@ -179,13 +179,10 @@ void CLICON() {
     }
 
     TMPAV(j) = (TMX(j) + TMN(j)) * 0.5f;
-  }
 
-  // 4. Climate-change shifts and the humidity limits; 5. elevation bands.
-  for (int j = 1; j <= HRU_COUNT; ++j) {
-    prefetch_hru_day_start(j + DAY_START_PREFETCH_AHEAD);
-    const int s = HRU_SUB(j);
-    if (!in_subbasin_table(s)) continue;
+    // 4. Climate-change shifts and the humidity limits; 5. elevation bands.
+    // They change only this HRU's values, after the subbasin's generated
+    // weather was kept for its other HRUs, so they are done in the same walk.
     climate_change(j, s, nsteps);
     RHD(j) = std::min(std::max(RHD(j) + HUMINC(s, CUR_MONTH), 0.01f), 0.99f);
     if (ELEVB(1, s) > 0.0f && ELEVB_FR(1, s) > 0.0f) elevation_bands(j, s, nsteps);

@@ -23,7 +23,7 @@ namespace {
 // start-of-day passes read follow them.
 const char* const MORNING_ARRAYS[] = {
   "SUBP", "TMX", "TMN", "TMPAV", "HRU_RA", "HRU_RMX", "RHD", "U10", "DAYL", "PCPBAND", "TMXBAND",
-  "TMNBAND", "TAVBAND", "RAINSUB", "FRAD", "SURFQ", "QDR", "LATQ", "SEPBTM", "CNDAY", "SOL_CNSW",
+  "TMNBAND", "TAVBAND", "SURFQ", "QDR", "LATQ", "SEPBTM", "CNDAY", "SOL_CNSW",
   "RCHRG_SRC", "FLAT", "SOL_PRK", "SEDYLD", "LATNO3", "TILENO3", "PERCN", "NO3GW", "MINPGW",
   "NPLNT", "PPLNT",
 };
