@@ -77,21 +77,22 @@ TEST_F(HruDayBlockTest, EveryListedArrayLiesInItsHrusBlock) {
 // grouped clears behave as on contiguous arrays.
 TEST_F(HruDayBlockTest, PlacedArraysBehaveAsContiguousOnes) {
   ASSERT_TRUE(SOL_ST.placed());
-  ASSERT_TRUE(RAINSUB.placed());
+  ASSERT_TRUE(HHSEDY.placed());
+  ASSERT_FALSE(RAINSUB.placed());
   ASSERT_TRUE(SUBP.placed());
   ASSERT_FALSE(ORIG_SOLST.placed());
   for (int j = 1; j <= HRU_MAX; ++j) {
     SUBP(j) = static_cast<float>(j);
     for (int ly = 1; ly <= SOL_ST.extent(1); ++ly) SOL_ST(ly, j) = static_cast<float>(100 * j + ly);
-    for (int k = RAINSUB.lbound(2); k <= RAINSUB.ubound(2); ++k)
-      RAINSUB(j, k) = static_cast<float>(1000 * j + k);
+    for (int k = HHSEDY.lbound(2); k <= HHSEDY.ubound(2); ++k)
+      HHSEDY(j, k) = static_cast<float>(1000 * j + k);
   }
   for (int j = 1; j <= HRU_MAX; ++j) {
     EXPECT_EQ(SUBP(j), static_cast<float>(j));
     for (int ly = 1; ly <= SOL_ST.extent(1); ++ly)
       EXPECT_EQ(SOL_ST(ly, j), static_cast<float>(100 * j + ly));
-    for (int k = RAINSUB.lbound(2); k <= RAINSUB.ubound(2); ++k)
-      EXPECT_EQ(RAINSUB(j, k), static_cast<float>(1000 * j + k));
+    for (int k = HHSEDY.lbound(2); k <= HHSEDY.ubound(2); ++k)
+      EXPECT_EQ(HHSEDY(j, k), static_cast<float>(1000 * j + k));
   }
 
   // A copy for repeated passes and back.
@@ -106,12 +107,14 @@ TEST_F(HruDayBlockTest, PlacedArraysBehaveAsContiguousOnes) {
   fill_items(2.0f, SUBP, SOL_ST);
   EXPECT_EQ(SUBP(5), 2.0f);
   EXPECT_EQ(SOL_ST(3, 1), 2.0f);
-  EXPECT_EQ(RAINSUB(2, RAINSUB.lbound(2)), static_cast<float>(2000 + RAINSUB.lbound(2)));
+  EXPECT_EQ(HHSEDY(2, HHSEDY.lbound(2)), static_cast<float>(2000 + HHSEDY.lbound(2)));
   SURFQ(4) = 7.0f;
-  clear_items(SUBP, SURFQ, RAINSUB, CUR_HRU);
+  RAINSUB = 1.0f;
+  clear_items(SUBP, SURFQ, RAINSUB, HHSEDY, CUR_HRU);
   EXPECT_TRUE(item_is_clear(*state_registry().find("SUBP")));
   EXPECT_TRUE(item_is_clear(*state_registry().find("SURFQ")));
   EXPECT_TRUE(item_is_clear(*state_registry().find("RAINSUB")));
+  EXPECT_TRUE(item_is_clear(*state_registry().find("HHSEDY")));
   EXPECT_EQ(SOL_ST(3, 1), 2.0f);
 }
 
