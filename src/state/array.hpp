@@ -19,8 +19,8 @@
 // per-object values shared with other arrays (state/hru_day_block.hpp), so
 // that one HRU's daily values lie together in memory: its elements are then
 // no longer contiguous, every access and whole-array operation takes the
-// block's stride into account, and whole-array fills of several placed arrays
-// together (`fill_items`) run object by object.
+// block's stride into account, and clearing several placed arrays together
+// (`clear_items`, state/zero.hpp) runs object by object.
 //
 // In the checked build (OKAV_CHECKED) every element access is bounds-checked
 // and an index outside its extent ends the run naming the array, the indices
@@ -319,25 +319,6 @@ class Array {
   bool allocated_ = false;
   ItemInfo info_{};
 };
-
-// Sets every element of the arrays named to v.  Arrays placed in a block are
-// filled object by object, all of them together, so the block is walked once
-// whatever the number of arrays; the others are filled whole.
-template <class V, class... A>
-void fill_items(const V& v, A&... arrays) {
-  int objects = 0;
-  auto whole = [&](auto& a) {
-    using T = std::remove_reference_t<decltype(*a.data())>;
-    if (a.placed()) objects = std::max(objects, a.objects());
-    else a.fill(static_cast<T>(v));
-  };
-  (whole(arrays), ...);
-  auto one = [&](auto& a, int o) {
-    using T = std::remove_reference_t<decltype(*a.data())>;
-    if (a.placed() && o < a.objects()) a.fill_object(o, static_cast<T>(v));
-  };
-  for (int o = 0; o < objects; ++o) (one(arrays, o), ...);
-}
 
 template <class T> using Array1 = Array<T, 1>;
 template <class T, class L = ColumnMajor> using Array2 = Array<T, 2, L>;

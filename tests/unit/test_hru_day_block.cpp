@@ -103,8 +103,10 @@ TEST_F(HruDayBlockTest, PlacedArraysBehaveAsContiguousOnes) {
   SOL_ST.copy_from(ORIG_SOLST);
   EXPECT_EQ(SOL_ST(4, 5), 504.0f);
 
-  // Grouped fills and clears reach every HRU and leave the neighbours alone.
-  fill_items(2.0f, SUBP, SOL_ST);
+  // Whole fills and grouped clears reach every HRU and leave the neighbours
+  // alone.
+  SUBP = 2.0f;
+  SOL_ST.fill(2.0f);
   EXPECT_EQ(SUBP(5), 2.0f);
   EXPECT_EQ(SOL_ST(3, 1), 2.0f);
   EXPECT_EQ(HHSEDY(2, HHSEDY.lbound(2)), static_cast<float>(2000 + HHSEDY.lbound(2)));
