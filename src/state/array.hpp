@@ -83,20 +83,28 @@ constexpr int slowest_dim_of() {
   return 0;
 }
 
+// Fills in what every array and table of the state tells the registry about
+// itself: name, kind, element type and size, rank, owner, and how to release
+// and clear it.
+template <class T, class Owner>
+void describe_item(ItemInfo& info, const char* name, ItemKind kind, int rank, Owner* owner) {
+  info.name = name;
+  info.kind = kind;
+  info.type = elem_type_of<T>();
+  info.elem_size = sizeof(T);
+  info.rank = rank;
+  info.owner = owner;
+  info.clear = [](void* self) { static_cast<Owner*>(self)->fill(T{}); };
+}
+
 template <class T, int R, class L = ColumnMajor>
 class Array {
   static_assert(R >= 1 && R <= 3, "arrays of the state have rank 1 to 3");
 
  public:
   explicit Array(const char* name) {
-    info_.name = name;
-    info_.kind = ItemKind::Array;
-    info_.type = elem_type_of<T>();
-    info_.elem_size = sizeof(T);
-    info_.rank = R;
-    info_.owner = this;
+    describe_item<T>(info_, name, ItemKind::Array, R, this);
     info_.release = [](void* self) { static_cast<Array*>(self)->release(); };
-    info_.clear = [](void* self) { static_cast<Array*>(self)->fill(T{}); };
     info_.object_dim = object_dim_;
     info_.place = [](void* self, void* base, std::size_t stride) {
       static_cast<Array*>(self)->place(base, stride);
@@ -329,19 +337,13 @@ template <class T, int N>
 class Table {
  public:
   explicit Table(const char* name) {
-    info_.name = name;
-    info_.kind = ItemKind::Table;
-    info_.type = elem_type_of<T>();
-    info_.elem_size = sizeof(T);
-    info_.rank = 1;
+    describe_item<T>(info_, name, ItemKind::Table, 1, this);
     info_.lo[0] = 1;
     info_.extent[0] = N;
     info_.data = v_;
     info_.count = N;
     info_.allocated = true;
-    info_.owner = this;
     info_.release = [](void* self) { static_cast<Table*>(self)->fill(T{}); };
-    info_.clear = info_.release;
     state_registry().add(&info_);
   }
   ~Table() { state_registry().remove(&info_); }

@@ -54,14 +54,8 @@ template <class T>
 class RaggedArray {
  public:
   explicit RaggedArray(const char* name) {
-    info_.name = name;
-    info_.kind = ItemKind::Array;
-    info_.type = elem_type_of<T>();
-    info_.elem_size = sizeof(T);
-    info_.rank = 2;
-    info_.owner = this;
+    describe_item<T>(info_, name, ItemKind::Array, 2, this);
     info_.release = [](void* self) { static_cast<RaggedArray*>(self)->release(); };
-    info_.clear = [](void* self) { static_cast<RaggedArray*>(self)->fill(T{}); };
     sync_info();
     state_registry().add(&info_);
   }

@@ -427,22 +427,7 @@ TEST_F(DriverTest, DepositionSeriesAlignedOnceAtTheFirstMonth) {
   }
 }
 
-// Sets every element of a state item to a non-zero value.
-void spoil(const char* name) {
-  const ItemInfo* it = state_registry().find(name);
-  ASSERT_NE(it, nullptr) << name;
-  ASSERT_GT(it->count, 0u) << name;
-  for (std::size_t k = 0; k < it->count; ++k) {
-    unsigned char* p = static_cast<unsigned char*>(item_element(*it, k));
-    if (it->type == ElemType::Real) {
-      const float v = 5.5f;
-      std::memcpy(p, &v, sizeof v);
-    } else if (it->type == ElemType::Int) {
-      const int v = 5;
-      std::memcpy(p, &v, sizeof v);
-    }
-  }
-}
+using okav_test::spoil;
 
 bool all_equal(const Array1<float>& a, float v) {
   for (int i = a.lbound(1); i <= a.ubound(1); ++i)

@@ -125,21 +125,8 @@ TEST_F(HruDayBlockTest, PlacedArraysBehaveAsContiguousOnes) {
 TEST_F(HruDayBlockTest, MorningResetTouchesOnlyTheMorningValues) {
   std::vector<const char*> morning, others;
   hru_day_array_names(morning, others);
-  auto spoil = [](const char* name) {
-    const ItemInfo* it = state_registry().find(name);
-    for (std::size_t k = 0; k < it->count; ++k) {
-      void* p = item_element(*it, k);
-      if (it->type == ElemType::Real) {
-        const float v = 3.5f;
-        std::memcpy(p, &v, sizeof v);
-      } else if (it->type == ElemType::Int) {
-        const int v = 3;
-        std::memcpy(p, &v, sizeof v);
-      }
-    }
-  };
-  for (const char* n : morning) spoil(n);
-  for (const char* n : others) spoil(n);
+  for (const char* n : morning) okav_test::spoil(n, 3.5f, 3);
+  for (const char* n : others) okav_test::spoil(n, 3.5f, 3);
 
   static std::vector<int> offered;
   offered.clear();

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
 #include "base/fatal.hpp"
 #include "state/capacities.hpp"
+#include "state/registry.hpp"
 
 namespace okav_test {
 
@@ -149,5 +151,18 @@ class ScratchDir {
   std::filesystem::path home_;
   std::filesystem::path path_;
 };
+
+// Sets every element of the numeric state item `name` to a non-zero value
+// (reals to `real`, integers to `integer`), wherever its elements lie.
+inline void spoil(const char* name, float real = 5.5f, int integer = 5) {
+  const okav::ItemInfo* it = okav::state_registry().find(name);
+  ASSERT_NE(it, nullptr) << name;
+  ASSERT_GT(it->count, 0u) << name;
+  for (std::size_t k = 0; k < it->count; ++k) {
+    void* p = okav::item_element(*it, k);
+    if (it->type == okav::ElemType::Real) std::memcpy(p, &real, sizeof real);
+    else if (it->type == okav::ElemType::Int) std::memcpy(p, &integer, sizeof integer);
+  }
+}
 
 }  // namespace okav_test
