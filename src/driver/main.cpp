@@ -9,7 +9,7 @@
 #include "input/basin_inputs.hpp"
 #include "input/input.hpp"
 #include "io/units.hpp"
-#include "land/surface_steps.hpp"
+#include "land/surface/surface_steps.hpp"
 #include "output/output.hpp"
 #include "runs/runs.hpp"
 #include "state/modparm.hpp"

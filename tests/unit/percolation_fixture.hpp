@@ -8,7 +8,7 @@
 #include <cfenv>
 
 #include "land/hru_day.hpp"
-#include "land/percolation.hpp"
+#include "land/soil/percolation.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
 #include "test_support.hpp"

@@ -8,7 +8,7 @@
 #include <cfenv>
 #include <cmath>
 
-#include "land/plant_growth.hpp"
+#include "land/plants/plant_growth.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
 #include "test_support.hpp"

@@ -9,7 +9,7 @@
 #include <cfenv>
 
 #include "base/fatal.hpp"
-#include "land/surface_steps.hpp"
+#include "land/surface/surface_steps.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
 #include "test_support.hpp"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "land/land.hpp"
-#include "land/weather.hpp"
+#include "land/weather/weather.hpp"
 #include "test_weather_support.hpp"
 
 using namespace okav;

@@ -5,7 +5,7 @@
 
 #include "io/output_units.hpp"
 #include "land/hru_day.hpp"
-#include "land/mgt_log.hpp"
+#include "land/management/mgt_log.hpp"
 #include "plant_fixture.hpp"
 
 using namespace okav;

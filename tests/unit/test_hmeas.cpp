@@ -4,7 +4,7 @@
 #include <cmath>
 #include <fstream>
 
-#include "land/weather.hpp"
+#include "land/weather/weather.hpp"
 #include "test_weather_support.hpp"
 
 using namespace okav;

@@ -1,7 +1,7 @@
 // The storm shape of a daily rainfall depth over the sub-daily steps.
 #include <gtest/gtest.h>
 
-#include "land/weather.hpp"
+#include "land/weather/weather.hpp"
 #include "test_weather_support.hpp"
 
 using namespace okav;

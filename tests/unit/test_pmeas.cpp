@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "io/output_units.hpp"
-#include "land/weather.hpp"
+#include "land/weather/weather.hpp"
 #include "state/zero.hpp"
 #include "test_weather_support.hpp"
 

@@ -2,7 +2,7 @@
 // the wet-day chain of generated rain.
 #include <gtest/gtest.h>
 
-#include "land/weather.hpp"
+#include "land/weather/weather.hpp"
 #include "test_weather_support.hpp"
 
 using namespace okav;

@@ -1,7 +1,7 @@
 // Hourly air temperature between the day's minimum and maximum.
 #include <vector>
 
-#include "land/tair.hpp"
+#include "land/weather/tair.hpp"
 #include "weather_gen_fixture.hpp"
 
 using namespace okav;

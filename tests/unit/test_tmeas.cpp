@@ -2,8 +2,8 @@
 // missing-value rule and the end of a file.
 #include <gtest/gtest.h>
 
-#include "land/measured_weather.hpp"
-#include "land/weather.hpp"
+#include "land/weather/measured_weather.hpp"
+#include "land/weather/weather.hpp"
 #include "test_weather_support.hpp"
 
 using namespace okav;

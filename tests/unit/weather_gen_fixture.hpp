@@ -8,7 +8,7 @@
 #include <cfenv>
 
 #include "land/land.hpp"
-#include "land/weather.hpp"
+#include "land/weather/weather.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
 #include "test_support.hpp"

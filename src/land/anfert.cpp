@@ -1,6 +1,0 @@
-#include "land/plant_growth.hpp"
-
-namespace okav {
-// Automatic nitrogen fertilisation on nitrogen stress: not yet built.
-void ANFERT() {}
-}  // namespace okav

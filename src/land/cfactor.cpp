@@ -1,6 +1,0 @@
-#include "land/erosion.hpp"
-
-namespace okav {
-// Cover-management factor of the day: not yet built.
-void CFACTOR() {}
-}  // namespace okav

@@ -1,6 +1,0 @@
-#include "land/erosion.hpp"
-
-namespace okav {
-// Rainfall erosion index of the day: not yet built.
-void EIUSLE() {}
-}  // namespace okav

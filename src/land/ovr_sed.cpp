@@ -1,6 +1,0 @@
-#include "land/erosion.hpp"
-
-namespace okav {
-// Sub-daily overland sediment yield: not yet built.
-void OVR_SED() {}
-}  // namespace okav

@@ -1,0 +1,66 @@
+// Water uptake of the plant: root depth, aeration stress of a waterlogged
+// profile, uptake by layer with an exponential depth distribution, water
+// stress and the day's transpiration.
+#include <algorithm>
+#include <cmath>
+
+#include "land/plants/plant_growth.hpp"
+#include "state/modparm.hpp"
+
+namespace okav {
+
+void SWU() {
+  const int j = CUR_HRU;
+  const int c = IDC(IDPLT(j));
+
+  // Annual crops and grasses deepen their roots with the heat units; the
+  // other classes root to the full depth at once.
+  float d = SOL_ZMX(j);
+  if (c == 1 || c == 2 || c == 4 || c == 5) {
+    d = 2.5f * PHUACC(j) * SOL_ZMX(j);
+    if (d > SOL_ZMX(j)) d = SOL_ZMX(j);
+    if (d < 10.0f) d = 10.0f;
+  }
+  ROOT_DEPTH_DAY = d;
+  STSOL_RD(j) = d;
+
+  if (TRANSP_MAX_DAY <= 0.01f) {
+    STRSW(j) = 1.0f;
+    return;
+  }
+
+  // Aeration stress above 85 % of the water between field capacity and
+  // saturation.
+  if (SOL_SW(j) > SOL_SUMFC(j)) {
+    const float room = SOL_SUMUL(j) - SOL_SUMFC(j);
+    const float s = room > 0.0f ? (SOL_SW(j) - SOL_SUMFC(j)) / room : 1.0f;
+    const float e = 100.0f * (s - 0.85f) / (1.0001f - 0.85f);
+    STRSA(j) = e > 0.0f ? 1.0f - e / (e + std::exp(2.9014f - 0.03867f * e)) : 1.0f;
+  }
+
+  float potential = 0.0f;  // cumulative potential uptake to the layer above
+  float actual = 0.0f;     // water taken from the layers above
+  for (int k = 1; k <= SOL_NLY(j); ++k) {
+    const bool last = !(d > SOL_Z(k, j));
+    const float z = last ? d : SOL_Z(k, j);
+    const float pz = d > 0.01f ? TRANSP_MAX_DAY * (1.0f - std::exp(-WATER_UPTAKE_DIST * z / d)) /
+                                     WATER_UPTAKE_NORM
+                               : TRANSP_MAX_DAY / WATER_UPTAKE_NORM;
+    // The layer may make up part of what the layers above left unmet.
+    float w = (pz - potential) + (potential - actual) * EPCO(j);
+    potential = pz;
+    if (SOL_ST(k, j) < w) w = SOL_ST(k, j);
+    SOL_ST(k, j) = std::max(1.0e-6f, SOL_ST(k, j) - w);
+    actual += w;
+    if (last) break;
+  }
+
+  float sw = 0.0f;
+  for (int k = 1; k <= SOL_NLY(j); ++k) sw += SOL_ST(k, j);
+  SOL_SW(j) = sw;
+
+  STRSW(j) = actual / TRANSP_MAX_DAY;
+  PLANT_ET_DAY = actual;
+}
+
+}  // namespace okav

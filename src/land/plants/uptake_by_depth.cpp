@@ -1,0 +1,28 @@
+// Nutrient uptake from the root zone by an exponential depth distribution:
+// the layers near the surface supply most, and what a layer cannot give is
+// asked of the layers below it.
+#include <algorithm>
+#include <cmath>
+
+#include "land/plants/plant_growth.hpp"
+#include "state/modparm.hpp"
+
+namespace okav {
+
+void uptake_by_depth(int j, float demand, float dist, float norm, Array2<float>& pool,
+                     float& taken) {
+  const float rd = ROOT_DEPTH_DAY;
+  // A plant without roots (a soil whose rooting depth is 0) takes nothing.
+  if (!(rd > 0.0f)) return;
+  for (int l = 1; l <= SOL_NLY(j); ++l) {
+    const bool last = !(rd > SOL_Z(l, j));
+    const float z = last ? rd : SOL_Z(l, j);
+    const float potential = demand * (1.0f - std::exp(-dist * z / rd)) / norm;
+    const float a = std::min(potential - taken, pool(l, j));
+    taken += a;
+    pool(l, j) -= a;
+    if (last) break;
+  }
+}
+
+}  // namespace okav

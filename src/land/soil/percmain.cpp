@@ -1,0 +1,151 @@
+// The soil-water day of HRU CUR_HRU: the day's infiltration, irrigation and
+// pothole seepage enter the profile, crack flow bypasses the matrix, water
+// moves down layer by layer with lateral flow and water above saturation, the
+// septic effluent enters its biozone; then the water table is worked out and
+// the day's tile flow taken out of the layers.
+#include "land/hru_day.hpp"
+#include "land/soil/percolation.hpp"
+#include "state/modparm.hpp"
+
+namespace okav {
+
+namespace {
+
+float profile_water(int j, int layers) {
+  float sw = 0.0f;
+  for (int l = 1; l <= layers; ++l) sw += SOL_ST(l, j);
+  return sw;
+}
+
+// Height of the water table above the impervious layer from the profile's
+// water above field capacity: at the impervious layer at field capacity, at
+// the surface from half the saturation content (at least 1.1 times the
+// field-capacity content).
+void estimated_water_table(int j) {
+  if (!(SOL_SW(j) > SOL_SUMFC(j))) return;
+  float full = 0.5f * SOL_SUMUL(j);
+  if (full < 1.1f * SOL_SUMFC(j)) full = 1.1f * SOL_SUMFC(j);
+  // A profile that holds no water at field capacity or saturation yet has
+  // water in it is full.
+  float filled = 1.0f;
+  if (full - SOL_SUMFC(j) > 0.0f) {
+    filled = (SOL_SW(j) - SOL_SUMFC(j)) / (full - SOL_SUMFC(j));
+    if (filled > 1.0f) filled = 1.0f;
+  }
+  WTAB_HEIGHT = filled * DEP_IMP(j);
+}
+
+// Water-table depth carried from day to day: it moves with the change of the
+// profile water since its last update, at the rate of the layer that holds it.
+// A water table at or below the bottom of the profile stays where it is.
+void tracked_water_table(int j, int layers) {
+  for (int l = 1; l <= layers; ++l) {
+    if (WAT_TBL(j) < SOL_Z(l, j)) {
+      WAT_TBL(j) = WAT_TBL(j) + (SOL_SWPWT(j) - SOL_SW(j)) * VWT(l, j);
+      if (WAT_TBL(j) > DEP_IMP(j)) WAT_TBL(j) = DEP_IMP(j);
+      WTAB_HEIGHT = DEP_IMP(j) - WAT_TBL(j);
+      SOL_SWPWT(j) = SOL_SW(j);
+      return;
+    }
+  }
+}
+
+// Takes the day's tile flow from the layers' water above field capacity, top
+// layer first; the tile flow is cut to what the layers held.
+void take_tile_water(int j, int layers) {
+  float left = QTILE_DAY;
+  for (int l = 1; l <= layers; ++l) {
+    const float above_fc = SOL_ST(l, j) - SOL_FC(l, j);
+    if (above_fc > 0.0f) {
+      if (above_fc > left) {
+        SOL_ST(l, j) = SOL_ST(l, j) - left;
+        left = 0.0f;
+      } else {
+        left = left - above_fc;
+        SOL_ST(l, j) = SOL_FC(l, j);
+      }
+    }
+  }
+  if (left > 0.0f) {
+    QTILE_DAY = QTILE_DAY - left;
+    if (QTILE_DAY < 0.0f) QTILE_DAY = 0.0f;
+  }
+}
+
+}  // namespace
+
+void PERCMAIN() {
+  const int j = CUR_HRU;
+
+  LAYER_PERC = INFIL_DAY + AIRD(j) + POT_SEEP(j);
+  POT_SEEP(j) = 0.0f;
+
+  if (CRACK_FLOW_FLAG == 1) {
+    PERCMACRO();
+    LAYER_PERC = LAYER_PERC - CRACK_FLOW_DAY;
+  }
+
+  const int layers = SOL_NLY(j);
+  for (int l = 1; l <= layers; ++l) {
+    SOL_ST(l, j) = SOL_ST(l, j) + LAYER_PERC;
+    if (l == I_SEP(j) && SOL_TMP(l, j) > 0.0f && ISEP_OPT(j) != 0)
+      SOL_ST(l, j) = SOL_ST(l, j) + QSTEMM(j);
+
+    LAYER_FC_EXCESS = SOL_ST(l, j) - SOL_FC(l, j);
+    LAYER_PERC = 0.0f;
+    LAYER_LATQ = 0.0f;
+    LAYER_QTILE = 0.0f;
+
+    if (LAYER_FC_EXCESS > 1.0e-5f) {
+      PERCMICRO(l);
+      SOL_ST(l, j) = SOL_ST(l, j) - LAYER_PERC - LAYER_LATQ - LAYER_QTILE;
+      if (SOL_ST(l, j) < 1.0e-6f) SOL_ST(l, j) = 1.0e-6f;
+      SAT_EXCESS(l);
+    }
+
+    if (l == layers) SEPBTM(j) = SEPBTM(j) + LAYER_PERC;
+
+    LATQ(j) = LATQ(j) + LAYER_LATQ;
+    QTILE_DAY = QTILE_DAY + LAYER_QTILE;
+    FLAT(l, j) = LAYER_LATQ + LAYER_QTILE;
+    SOL_PRK(l, j) = SOL_PRK(l, j) + LAYER_PERC;
+
+    if (LATQ(j) < 1.0e-6f) LATQ(j) = 0.0f;
+    if (QTILE_DAY < 1.0e-6f) QTILE_DAY = 0.0f;
+    if (FLAT(l, j) < 1.0e-6f) FLAT(l, j) = 0.0f;
+  }
+
+  SOL_SW(j) = profile_water(j, layers);
+
+  QTILE_DAY = 0.0f;
+  WTAB_HEIGHT = DEP_IMP(j);
+
+  // While the second layer is frozen neither the water table nor the tiles
+  // work (a one-layer profile is judged by its only layer).
+  const int probe = layers >= 2 ? 2 : 1;
+  if (SOL_TMP(probe, j) > 0.0f) {
+    const float drain_height = DEP_IMP(j) - DDRAIN(j);
+    if (WTAB_METHOD_FLAG == 0)
+      estimated_water_table(j);
+    else
+      tracked_water_table(j, layers);
+
+    if (DDRAIN(j) > 0.0f) {
+      if (WTAB_HEIGHT > drain_height) {
+        if (TILE_EQ_FLAG == 1)
+          DRAINS();
+        else
+          ORIGTILE(drain_height);
+        if (QTILE_DAY < 0.0f) QTILE_DAY = 0.0f;
+      } else {
+        QTILE_DAY = 0.0f;
+      }
+    }
+  }
+
+  if (QTILE_DAY > 0.0f) take_tile_water(j, layers);
+
+  SOL_SW(j) = profile_water(j, layers);
+}
+
+}  // namespace okav

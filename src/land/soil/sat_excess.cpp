@@ -1,0 +1,104 @@
+// Water above saturation in the soil layer just routed. Without a septic
+// system it moves on down, or, from the bottom layer, back up the profile and
+// into the pothole. From the biozone of a failed septic system it rises
+// towards the surface, loading the layers it passes with effluent nutrients,
+// and what overflows the top layer runs off with effluent nitrate and
+// phosphorus.
+#include "land/soil/percolation.hpp"
+#include "state/modparm.hpp"
+
+namespace okav {
+
+namespace {
+
+// Mass factor of a depth `depth` (mm) of effluent over the HRU: a
+// concentration in mg/L times it gives kg/ha.
+float effluent_factor(float depth, int j) {
+  const float area = HRU_HA(j);
+  if (!(area > 0.0f)) return depth / 100.0f;
+  return (depth * area * 10.0f) / area / 1000.0f;
+}
+
+// Effluent nutrients carried by the water that layer `l` holds.
+void load_effluent(int l, int j, int t) {
+  const float f = effluent_factor(SOL_ST(l, j), j);
+  SOL_NO3(l, j) = SOL_NO3(l, j) + f * (SPTNO3CONCS(t) + SPTNO2CONCS(t));
+  SOL_NH3(l, j) = SOL_NH3(l, j) + f * SPTNH4CONCS(t);
+  SOL_ORGN(l, j) = SOL_ORGN(l, j) + f * SPTORGNCONCS(t) * 0.5f;
+  SOL_FON(l, j) = SOL_FON(l, j) + f * SPTORGNCONCS(t) * (1.0f - 0.5f);
+  SOL_ORGP(l, j) = SOL_ORGP(l, j) + f * SPTORGPS(t) * 0.5f;
+  SOL_FOP(l, j) = SOL_FOP(l, j) + f * SPTORGPS(t) * (1.0f - 0.5f);
+  SOL_SOLP(l, j) = SOL_SOLP(l, j) + f * SPTMINPS(t);
+}
+
+// Effluent rising from the biozone of a failed system, layer by layer.
+void failed_biozone(int biozone, int j) {
+  const int t = ISEP_TYP(j);
+  int n = biozone;
+  float carried = SOL_ST(biozone, j);
+  while (carried > 0.0f && n > 1) {
+    if (SOL_ST(n, j) > SOL_UL(n, j)) {
+      carried = SOL_ST(n, j) - SOL_UL(n, j);
+      SOL_ST(n, j) = SOL_UL(n, j);
+      SOL_ST(n - 1, j) = SOL_ST(n - 1, j) + carried;
+    } else {
+      carried = 0.0f;
+    }
+    if (n == 2) {
+      const float surfacing = SOL_ST(1, j) - SOL_UL(1, j);
+      if (surfacing > 0.0f) {
+        SOL_ST(1, j) = SOL_UL(1, j);
+        SURFQ(j) = SURFQ(j) + surfacing;
+        // The day's runoff has already passed the surface lag: effluent that
+        // surfaces now reaches the channel with today's runoff, not nowhere.
+        SURQ_DAY = SURQ_DAY + surfacing;
+        const float f = effluent_factor(surfacing, j);
+        SURQNO3(j) = SURQNO3(j) + f * (SPTNO3CONCS(t) + SPTNO2CONCS(t));
+        SURQSOLP(j) = SURQSOLP(j) + f * SPTMINPS(t);
+        if (SEP_TSINCEFAIL(j) == 0) SEP_TSINCEFAIL(j) = 1;
+      }
+      carried = 0.0f;
+      load_effluent(1, j, t);
+    }
+    load_effluent(n, j, t);
+    n = n - 1;
+  }
+}
+
+}  // namespace
+
+void SAT_EXCESS(int layer) {
+  const int j = CUR_HRU;
+  const int ly = layer;
+
+  if (ISEP_OPT(j) == 2 && ly == I_SEP(j)) failed_biozone(ly, j);
+  if (ISEP_OPT(j) != 0) return;
+
+  const int last = SOL_NLY(j);
+  if (ly < last) {
+    const float over = SOL_ST(ly, j) - SOL_UL(ly, j);
+    if (over > 1.0e-4f) {
+      LAYER_PERC = LAYER_PERC + over;
+      SOL_ST(ly, j) = SOL_UL(ly, j);
+    }
+    return;
+  }
+
+  // The bottom layer cannot pass its water above saturation down: it fills
+  // the layers above it, and what the top layer cannot hold goes to the
+  // pothole store.
+  if (SOL_ST(ly, j) - SOL_UL(ly, j) > 1.0e-4f) {
+    float rising = SOL_ST(ly, j) - SOL_UL(ly, j);
+    SOL_ST(ly, j) = SOL_UL(ly, j);
+    if (last == 1) POT_VOL(j) = POT_VOL(j) + rising;  // the bottom layer is the top one
+    for (int l = last - 1; l >= 1; --l) {
+      SOL_ST(l, j) = SOL_ST(l, j) + rising;
+      if (!(SOL_ST(l, j) > SOL_UL(l, j))) break;
+      rising = SOL_ST(l, j) - SOL_UL(l, j);
+      SOL_ST(l, j) = SOL_UL(l, j);
+      if (l == 1 && rising > 0.0f) POT_VOL(j) = POT_VOL(j) + rising;
+    }
+  }
+}
+
+}  // namespace okav

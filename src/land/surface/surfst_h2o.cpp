@@ -1,0 +1,37 @@
+#include <algorithm>
+
+#include "land/surface/surface_steps.hpp"
+#include "state/modparm.hpp"
+
+namespace okav {
+
+// Lag of surface runoff: today's runoff joins the store held back from
+// earlier days (or steps) and the fraction BRT of the store reaches the
+// channel.
+void SURFST_H2O() {
+  const int j = CUR_HRU;
+  if (TIME_STEP_OPTION < 2) {
+    SURF_BS(1, j) = std::max(0.000001f, SURF_BS(1, j) + SURFQ(j));
+    SURQ_DAY = SURF_BS(1, j) * BRT(j);
+    SURF_BS(1, j) = SURF_BS(1, j) - SURQ_DAY;
+    return;
+  }
+
+  const int steps = std::min(STEPS_PER_DAY, HHSURF_BS.ubound(3));
+  if (steps < 1) {
+    SURQ_DAY = 0.0f;
+    return;
+  }
+  float carried = HHSURF_BS(1, j, steps);
+  for (int s = 1; s <= steps; ++s) {
+    HHSURF_BS(1, j, s) = std::max(0.0f, carried + HHQDAY(s));
+    HHQDAY(s) = HHSURF_BS(1, j, s) * BRT(j);
+    HHSURF_BS(1, j, s) = HHSURF_BS(1, j, s) - HHQDAY(s);
+    carried = HHSURF_BS(1, j, s);
+  }
+  float released = 0.0f;
+  for (int s = 1; s <= HHQDAY.ubound(1); ++s) released += HHQDAY(s);
+  SURQ_DAY = released;
+}
+
+}  // namespace okav

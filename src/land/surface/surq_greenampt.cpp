@@ -1,0 +1,123 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "base/fatal.hpp"
+#include "land/surface/surface_steps.hpp"
+#include "state/modparm.hpp"
+
+namespace okav {
+namespace {
+
+// Rounds of the successive substitution for the infiltration of a step; the
+// iteration settles in a few rounds for any soil, and stops here if not.
+constexpr int max_rounds = 50;
+
+// Cumulative infiltration at the end of a step whose rain exceeds the
+// infiltration rate: the Green and Ampt equation solved by successive
+// substitution from the infiltration at the start of the step.
+float infiltration_at_step_end(float cum_before, float ke_step, float suction) {
+  if (suction <= 0.0f) return cum_before + ke_step;  // no suction: conductivity alone
+  float f = ke_step;
+  float next = f;
+  for (int round = 0; round < max_rounds; ++round) {
+    const float ratio = (f + suction) / (cum_before + suction);
+    if (ratio <= 0.0f) break;
+    next = cum_before + ke_step + suction * std::log(ratio);
+    if (std::fabs(next - f) <= 0.001f) break;
+    f = next;
+  }
+  return next;
+}
+
+// The equation divides by the step length and by the profile's water at
+// field capacity: a run without either cannot go on.
+void refuse_without_steps(int steps) {
+  if (TIME_STEP_MINUTES <= 0 || steps < 1)
+    fatal("Sub-daily runoff needs a sub-daily time step: the time step is " +
+          std::to_string(TIME_STEP_MINUTES) + " minutes");
+}
+void refuse_without_field_capacity(int j) {
+  if (SOL_SUMFC(j) <= 0.0f)
+    fatal("Sub-daily runoff needs soil water at field capacity: the soil of HRU " +
+          std::to_string(j) + " holds none");
+}
+
+}  // namespace
+
+void check_green_ampt_setup() {
+  if (TIME_STEP_OPTION == 0) return;
+  refuse_without_steps(STEPS_PER_DAY);
+  for (int j = 1; j <= HRU_COUNT; ++j) {
+    const bool open_water = IDPLT(j) > 0 && CPNM(IDPLT(j)) == "WATR";  // no surface day
+    if (!open_water) refuse_without_field_capacity(j);
+  }
+}
+
+// Infiltration-excess runoff, step by step: rain that arrives faster than
+// the soil surface takes it runs off. A day with more than 12 mm of rain
+// leaves the soil surface nearly saturated for the next wet day, which
+// starts from the rate reached late on that day.
+void SURQ_GREENAMPT() {
+  const int j = CUR_HRU;
+  const int steps = std::min(STEPS_PER_DAY, HHQDAY.ubound(1));
+  refuse_without_steps(steps);
+  refuse_without_field_capacity(j);
+  const float dt = static_cast<float>(TIME_STEP_MINUTES);
+
+  float ke = 56.82f * std::pow(SOL_K(1, j), 0.286f) / (1.0f + 0.051f * std::exp(0.062f * CNDAY(j))) - 2.0f;
+  if (ke <= 0.0f) ke = 0.001f;
+  const float ke_step = ke * dt / 60.0f;
+
+  float deficit = 0.0f;
+  float rate = 0.0f;  // infiltration rate at the start of the step (mm/h)
+  if (SWTRG(j) == 1) {
+    SWTRG(j) = 0;
+    deficit = 0.001f * SOL_POR(1, j) * 0.95f;
+    rate = NEWRTI(j);
+    NEWRTI(j) = 0.0f;
+  } else {
+    const float w = SOL_SW(j) >= SOL_SUMFC(j) ? 0.999f * SOL_SUMFC(j) : SOL_SW(j);
+    deficit = (1.0f - w / SOL_SUMFC(j)) * SOL_POR(1, j) * 0.95f;
+    rate = 2000.0f;
+  }
+  const float suction = deficit * WFSH(j);
+
+  const bool urban = IURBAN(j) > 0;
+  const float fimp = urban ? FCIMP(URBLU(j)) : 0.0f;
+  float cum_rain = 0.0f;
+  float cum_inf = 0.0f;
+  float cum_excess = 0.0f;
+  float rate_last_step = rate;  // rate at the start of the day's last step
+  for (int s = 1; s <= steps; ++s) {
+    const float p = PRECIPDT(s + 1);
+    cum_rain += p;
+    const float intensity = 60.0f * p / dt;
+    rate_last_step = rate;
+    if (rate >= intensity) {
+      cum_inf += intensity * dt / 60.0f;
+      if (cum_excess < 0.0f) cum_excess = 0.0f;
+    } else {
+      cum_inf = infiltration_at_step_end(cum_inf, ke_step, suction);
+      const float excess = cum_rain - cum_inf;
+      const float step_excess = std::max(0.0f, excess - cum_excess);
+      cum_excess = excess;
+      HHQDAY(s) = step_excess;
+    }
+    if (urban) {
+      HHQDAY(s) = HHQDAY(s) * (1.0f - fimp);
+      UBNRUNOFF(s) = std::max(0.0f, (p - URBAN_ABSTR) * fimp);
+    }
+    SURFQ(j) = SURFQ(j) + HHQDAY(s) + UBNRUNOFF(s);
+    rate = ke * (suction / (cum_inf + 0.000001f) + 1.0f);
+  }
+
+  float day_rain = 0.0f;
+  for (int k = 1; k <= PRECIPDT.ubound(1); ++k) day_rain += PRECIPDT(k);
+  if (day_rain > 12.0f) {
+    SWTRG(j) = 1;
+    NEWRTI(j) = rate_last_step;
+  }
+}
+
+}  // namespace okav

@@ -1,0 +1,192 @@
+// Weather of the day for every HRU.
+//
+// The readers of the measured quantities run first, each for every HRU.
+// The generated quantities are drawn once per subbasin, for its first HRU
+// (the HRUs of a subbasin are numbered consecutively), and copied to the
+// subbasin's other HRUs.  Then every HRU gets its mean temperature, the
+// subbasin's monthly climate-change shifts, the humidity limits and, where
+// the subbasin is divided into elevation bands, the band temperatures and
+// precipitation and their area-weighted means.
+#include <algorithm>
+#include <vector>
+
+#include "io/format.hpp"
+#include "io/units.hpp"
+#include "land/land.hpp"
+#include "land/weather/measured_weather.hpp"
+#include "land/weather/weather.hpp"
+#include "state/hru_day_block.hpp"
+#include "state/modparm.hpp"
+
+namespace okav {
+
+namespace {
+
+constexpr int ELEVATION_BANDS = 10;
+
+// The day's measured potential evapotranspiration (one value for every HRU).
+void read_pet_day() {
+  static const io::Format dated("(i4,i3,f5.1)");
+  static const io::Format undated("(7x,f5.1)");
+  static std::vector<io::ReadTarget> t;
+  t.clear();
+  t.push_back(io::target(PET_INPUT_DAY));
+  read_weather_day(io::PET_FILE, PET_SEEK_FLAG, SeekStop::DateOnly, dated, undated, t,
+                   "potential evapotranspiration record");
+}
+
+// What the generating HRU of a subbasin drew, for its other HRUs.
+struct SubbasinWeather {
+  float tmx = 0.0f;
+  float tmn = 0.0f;
+  float subp = 0.0f;
+  float rhd = 0.0f;
+  float ra = 0.0f;
+  float rmx = 0.0f;
+  float dayl = 0.0f;
+  int npcp = 0;
+  float u10 = 0.0f;
+};
+
+void generate(int j, bool wind_used) {
+  if (PRECIP_SOURCE_OPTION == 2) PGEN(j);
+  if (TEMP_SOURCE_OPTION == 2) {
+    WEATGN(j);
+    TGEN(j);
+  }
+  if (SOLAR_SOURCE_OPTION == 2) {
+    CLGEN(j);
+    SLRGEN(j);
+  }
+  if (HUMID_SOURCE_OPTION == 2) RHGEN(j);
+  if (wind_used && WIND_SOURCE_OPTION == 2) WNDGEN(j);
+}
+
+void climate_change(int j, int s, int nsteps) {
+  const int m = CUR_MONTH;
+  const float rain_factor = RFINC(s, m) / 100.0f + 1.0f;
+  SUBP(j) = std::max(SUBP(j) * rain_factor, 0.0f);
+  for (int k = 1; k <= nsteps; ++k) RAINSUB(j, k) = std::max(RAINSUB(j, k) * rain_factor, 0.0f);
+  TMX(j) += TMPINC(s, m);
+  TMN(j) += TMPINC(s, m);
+  TMPAV(j) += TMPINC(s, m);
+  HRU_RA(j) = std::max(HRU_RA(j) + RADINC(s, m), 0.0f);
+}
+
+void elevation_bands(int j, int s, int nsteps) {
+  const float t_ref = TEMP_SOURCE_OPTION == 1 ? static_cast<float>(ELEVT(ITGAGE(s))) : WELEV(s);
+  const float p_ref = PRECIP_SOURCE_OPTION == 1 ? static_cast<float>(ELEVP(IRGAGE(s))) : WELEV(s);
+
+  // The bands in use: up to the first negative fraction.
+  int bands = 0;
+  while (bands < ELEVATION_BANDS && ELEVB_FR(bands + 1, s) >= 0.0f) ++bands;
+
+  float shift_sum = 0.0f;  // fraction-weighted precipitation shift
+  float frac_sum = 0.0f;
+  for (int b = 1; b <= bands; ++b) {
+    const float dt = (ELEVB(b, s) - t_ref) * TLAPS(s) / 1000.0f;
+    const float dp = (ELEVB(b, s) - p_ref) * PLAPS(s) / 1000.0f;
+    TAVBAND(b, j) = TMPAV(j) + dt;
+    TMXBAND(b, j) = TMX(j) + dt;
+    TMNBAND(b, j) = TMN(j) + dt;
+    if (SUBP(j) > 0.01f) PCPBAND(b, j) = std::max(SUBP(j) + dp, 0.0f);
+    shift_sum += dp * ELEVB_FR(b, s);
+    frac_sum += ELEVB_FR(b, s);
+  }
+  const float ratio = SUBP(j) >= 0.01f ? shift_sum / SUBP(j) : 0.0f;
+
+  // Temperatures are means over the bands: the fractions are weights
+  // normalised by their sum, so that fractions that do not add up to 1 do not
+  // scale the temperature.  Precipitation is the fraction-weighted sum.
+  float tav = 0.0f, tmx = 0.0f, tmn = 0.0f, pcp = 0.0f;
+  for (int b = 1; b <= bands; ++b) {
+    const float w = ELEVB_FR(b, s) / frac_sum;
+    tav += TAVBAND(b, j) * w;
+    tmx += TMXBAND(b, j) * w;
+    tmn += TMNBAND(b, j) * w;
+    pcp += PCPBAND(b, j) * ELEVB_FR(b, s);
+  }
+  TMPAV(j) = tav;
+  TMX(j) = tmx;
+  TMN(j) = tmn;
+  SUBP(j) = pcp;
+
+  for (int k = 1; k <= nsteps; ++k)
+    if (RAINSUB(j, k) > 0.01f) RAINSUB(j, k) = std::max(RAINSUB(j, k) + ratio * RAINSUB(j, k), 0.0f);
+}
+
+}  // namespace
+
+void CLICON() {
+  const bool wind_used = PET_METHOD_OPTION == 1;
+  const int nsteps = std::min({STEPS_PER_DAY, RAINSUB.extent(2), FRAD.extent(2), RSTPBSB.extent(1)});
+
+  // 1. Measured quantities, each for every HRU.
+  if (PRECIP_SOURCE_OPTION == 1) PMEAS();
+  if (TEMP_SOURCE_OPTION == 1) TMEAS();
+  if (SOLAR_SOURCE_OPTION == 1) SMEAS();
+  if (HUMID_SOURCE_OPTION == 1) HMEAS();
+  if (WIND_SOURCE_OPTION == 1 && wind_used) WMEAS();
+
+  // 2. Measured potential evapotranspiration.
+  if (PET_METHOD_OPTION == 3) read_pet_day();
+
+  // 3. Generated quantities, once per subbasin.
+  static std::vector<float> frad_saved;
+  frad_saved.assign(static_cast<std::size_t>(std::max(nsteps, 0)) + 1, 0.0f);
+  SubbasinWeather saved;
+  int last_gen_sub = 0;
+  for (int j = 1; j <= HRU_COUNT; ++j) {
+    prefetch_hru_day_start(j + DAY_START_PREFETCH_AHEAD);
+    const int s = HRU_SUB(j);
+    if (!in_subbasin_table(s)) continue;
+    if (s == last_gen_sub) {
+      if (TEMP_SOURCE_OPTION == 2) {
+        TMX(j) = saved.tmx;
+        TMN(j) = saved.tmn;
+      }
+      if (PRECIP_SOURCE_OPTION == 2) {
+        SUBP(j) = saved.subp;
+        if (TIME_STEP_OPTION > 1)
+          for (int k = 1; k <= nsteps; ++k) RAINSUB(j, k) = RSTPBSB(k);
+      }
+      if (HUMID_SOURCE_OPTION == 2) RHD(j) = saved.rhd;
+      if (SOLAR_SOURCE_OPTION == 2) {
+        HRU_RA(j) = saved.ra;
+        HRU_RMX(j) = saved.rmx;
+        DAYL(j) = saved.dayl;
+        NPCP(j) = saved.npcp;
+        for (int k = 1; k <= nsteps; ++k) FRAD(j, k) = frad_saved[static_cast<std::size_t>(k)];
+      }
+      if (WIND_SOURCE_OPTION == 2) U10(j) = saved.u10;
+    } else {
+      generate(j, wind_used);
+      last_gen_sub = s;
+      saved = SubbasinWeather{TMX(j), TMN(j), SUBP(j), RHD(j), HRU_RA(j),
+                              HRU_RMX(j), DAYL(j), NPCP(j), U10(j)};
+      for (int k = 1; k <= nsteps; ++k) frad_saved[static_cast<std::size_t>(k)] = FRAD(j, k);
+      if (TIME_STEP_OPTION > 1)
+        for (int k = 1; k <= nsteps; ++k) RSTPBSB(k) = RAINSUB(j, k);
+    }
+
+    if (PRECIP_SOURCE_OPTION == 2) {
+      // With measured radiation the solar geometry ran before the depth was
+      // drawn and kept the wet-day chain's state: record today's state now.
+      if (SOLAR_SOURCE_OPTION == 1) NPCP(j) = SUBP(j) >= 0.1f ? 2 : 1;
+      // Under the option that spreads daily depths over the steps, a
+      // generated depth is spread as a measured one is.
+      if (TIME_STEP_OPTION == 1 && SUBP(j) >= 0.01f) PGENHR(j);
+    }
+
+    TMPAV(j) = (TMX(j) + TMN(j)) * 0.5f;
+
+    // 4. Climate-change shifts and the humidity limits; 5. elevation bands.
+    // They change only this HRU's values, after the subbasin's generated
+    // weather was kept for its other HRUs, so they are done in the same walk.
+    climate_change(j, s, nsteps);
+    RHD(j) = std::min(std::max(RHD(j) + HUMINC(s, CUR_MONTH), 0.01f), 0.99f);
+    if (ELEVB(1, s) > 0.0f && ELEVB_FR(1, s) > 0.0f) elevation_bands(j, s, nsteps);
+  }
+}
+
+}  // namespace okav

@@ -1,0 +1,31 @@
+// Air temperature at an hour of the day: a cosine between the day's minimum at
+// hour 3 and its maximum at hour 15.
+#include <cmath>
+
+#include "land/weather/tair.hpp"
+#include "land/weather/weather.hpp"
+#include "state/modparm.hpp"
+
+namespace okav {
+
+namespace {
+// Whether `hour` is the end of the first sub-daily step ending at or after
+// `mark` hours. With steps that divide 180 minutes that is the mark itself;
+// with other lengths (8 or 120 minutes, say) the step just after it, so that
+// the stored extremes are refreshed once a day whatever the step length.
+// Without sub-daily steps only the mark itself counts.
+bool first_step_from(float hour, int mark) {
+  if (TIME_STEP_MINUTES <= 0) return hour == static_cast<float>(mark);
+  const int mark_minutes = mark * 60;
+  const int step = (mark_minutes + TIME_STEP_MINUTES - 1) / TIME_STEP_MINUTES;
+  return hour == step_end_hour(step, TIME_STEP_MINUTES);
+}
+}  // namespace
+
+float TAIR(float hour, int j) {
+  if (first_step_from(hour, 3)) TMP_LO(j) = TMN(j);
+  if (first_step_from(hour, 15)) TMP_HI(j) = TMX(j);
+  return 0.5f * (TMP_HI(j) + TMP_LO(j) + (TMP_HI(j) - TMP_LO(j)) * std::cos(0.2618f * (hour - 15.0f)));
+}
+
+}  // namespace okav
