@@ -34,12 +34,15 @@ TEST_F(DailyWeather, GeneratedOncePerSubbasinAndCopied) {
       PR_W(1, m, s) = PR_W(2, m, s) = 0.5f;
       PCP_STAT(m, 1, s) = 5.0f;
       PCP_STAT(m, 2, s) = 3.0f;
+      AMP_R(m, s) = 0.3f;
     }
   std::vector<int> start_seeds;
   for (int j = 2; j <= 3; ++j)
     for (int k = 1; k <= 10; ++k) start_seeds.push_back(RNDSEED(k, j));
+  int wet_days[5] = {};
   for (int day = 1; day <= 30; ++day) {
     DAY_OF_YEAR = CALENDAR_DAY = day;
+    RAINSUB = 0.0f;  // as the day's reset leaves it
     CLICON();
     for (int j = 2; j <= 3; ++j) {
       SCOPED_TRACE("day " + std::to_string(day) + ", HRU " + std::to_string(j));
@@ -53,17 +56,33 @@ TEST_F(DailyWeather, GeneratedOncePerSubbasinAndCopied) {
       EXPECT_EQ(NPCP(j), NPCP(1));
       EXPECT_EQ(RHD(j), RHD(1));
       EXPECT_EQ(U10(j), U10(1));
-      for (int k = 1; k <= 24; ++k) {
-        EXPECT_EQ(FRAD(j, k), FRAD(1, k));
-        EXPECT_EQ(RAINSUB(j, k), RAINSUB(1, k));
+      for (int k = 1; k <= 24; ++k) EXPECT_EQ(FRAD(j, k), FRAD(1, k));
+    }
+    // The generated depth is spread over the steps by each HRU's own storm:
+    // the steps of every HRU add up to its day's depth.
+    for (int j = 1; j <= 4; ++j) {
+      float steps = 0.0f;
+      for (int k = 1; k <= 24; ++k) steps += RAINSUB(j, k);
+      if (SUBP(j) >= 0.01f) {
+        ++wet_days[static_cast<std::size_t>(j)];
+        EXPECT_NEAR(steps, SUBP(j), 1e-4f * SUBP(j)) << "day " << day << ", HRU " << j;
+      } else {
+        EXPECT_EQ(steps, 0.0f) << "day " << day << ", HRU " << j;
       }
     }
   }
-  // Only the first HRU of each subbasin draws: HRUs 2 and 3 keep the seeds
-  // of the set-up.
+  EXPECT_GT(wet_days[1], 0);
+  // Only the first HRU of each subbasin draws the weather: HRUs 2 and 3 keep
+  // the seeds of the set-up, but for the storm shape's stream (slot 10),
+  // which draws once on each of their wet days.
   std::size_t n = 0;
   for (int j = 2; j <= 3; ++j)
-    for (int k = 1; k <= 10; ++k) EXPECT_EQ(RNDSEED(k, j), start_seeds[n++]) << j << " " << k;
+    for (int k = 1; k <= 10; ++k) {
+      if (k == 10)
+        EXPECT_NE(RNDSEED(k, j), start_seeds[n++]) << j;
+      else
+        EXPECT_EQ(RNDSEED(k, j), start_seeds[n++]) << j << " " << k;
+    }
 }
 
 TEST_F(DailyWeather, SourcesSwitchedOffLeaveTheShifts) {

@@ -185,9 +185,11 @@ void CLICON() {
       // With measured radiation the solar geometry ran before the depth was
       // drawn and kept the wet-day chain's state: record today's state now.
       if (SOLAR_SOURCE_OPTION == 1) NPCP(j) = SUBP(j) >= 0.1f ? 2 : 1;
-      // Under the option that spreads daily depths over the steps, a
-      // generated depth is spread as a measured one is.
-      if (TIME_STEP_OPTION == 1 && SUBP(j) >= 0.01f) PGENHR(j);
+      // A generated depth is spread over the sub-daily steps by the storm
+      // shape, on each HRU's own time of concentration and seed, whether the
+      // daily depths are spread (option 1) or the steps are read from step
+      // records (options 2 and 3), so that sub-daily runoff sees its rain.
+      if (TIME_STEP_OPTION >= 1 && SUBP(j) >= 0.01f) PGENHR(j);
     }
 
     TMPAV(j) = (TMX(j) + TMN(j)) * 0.5f;
