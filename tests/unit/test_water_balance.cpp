@@ -75,6 +75,8 @@ std::vector<Store> stores_of(int j) {
   };
 }
 
+#endif
+
 // What the check found over a run.
 struct Finding {
   int hru_days = 0;         // land HRU-days checked
@@ -86,6 +88,8 @@ struct Finding {
   double totals[24] = {};  // each flux summed over the run (mm), in the order of `flux_names`
   std::string first_failures;
 };
+
+#ifdef OKAV_CHECKED
 
 struct DayWatch {
   std::vector<Store> start;
@@ -269,9 +273,9 @@ bool watch_step(const char* step) {
 
 // Runs the sample (or its variant `variant`) in the test's process with the
 // balance watch on.
-Finding run_with_watch(const std::string& variant) {
-  finding = Finding{};
+[[maybe_unused]] Finding run_with_watch(const std::string& variant) {
 #ifdef OKAV_CHECKED
+  finding = Finding{};
   namespace fs = std::filesystem;
   okav_test::ScratchDir dir("water_balance");
   dir.copy(OKAV_EXAMPLES, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
@@ -284,10 +288,11 @@ Finding run_with_watch(const std::string& variant) {
   hru_day_step_probe = nullptr;
   EXPECT_EQ(status, 0);
   reset_state();
+  return finding;
 #else
   (void)variant;
+  return Finding{};
 #endif
-  return finding;
 }
 
 // The check sees a small leak on the one HRU-day it happens.
