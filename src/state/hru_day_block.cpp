@@ -71,6 +71,10 @@ const char* const HRU_DAY_ARRAYS[] = {
   "BMP_FLAG", "FILTERW", "GRWAT_I", "VFSI",
   // Potholes.
   "POT_FR", "POT_SEEP",
+  // Erosion and the loads of lateral and groundwater flow.
+  "USLE_CFAC", "USLE_MULT", "CKLSP", "DET_SAN", "DET_SIL", "DET_CLA", "DET_SAG", "DET_LAG",
+  "SANYLD", "SILYLD", "CLAYLD", "SAGYLD", "LAGYLD", "SEDORGN", "SEDORGP", "LAT_SED", "LAT_ORGN",
+  "LAT_ORGP",
   // Sub-daily steps.
   "HHSEDY", "HHSURF_BS",
   // Landscape routing.
