@@ -29,7 +29,7 @@ for entry in "${lines[@]}"; do
   # Only a plain configure line of this source tree into build/ is run, as
   # words (never through a shell), so the README cannot make CI run anything
   # else.
-  if ! [[ $line =~ ^cmake\ -S\ \.\ -B\ build/[A-Za-z0-9_.-]+(\ -D[A-Za-z0-9_]+=[A-Za-z0-9_.-]+)*$ ]]; then
+  if ! [[ $line =~ ^cmake\ -S\ \.\ -B\ build/[A-Za-z0-9_][A-Za-z0-9_.-]*(\ -D[A-Za-z0-9_]+=[A-Za-z0-9_.-]+)*$ ]]; then
     echo "README.md: the configure line of '$variant' is not of the form 'cmake -S . -B build/<dir> [-DNAME=VALUE ...]': $line"
     status=1
     continue
