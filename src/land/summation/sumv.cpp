@@ -1,6 +1,101 @@
 #include "land/hru_day.hpp"
+#include "state/modparm.hpp"
 
 namespace okav {
-// The HRU's day added into its output sums: not yet built.
-void SUMV() {}
+
+namespace {
+
+// HRU monthly sums HRUMONO(k, j), one column per quantity of the HRU record.
+// The column numbers are fixed: the monthly, yearly and average-annual writers
+// read them by number. Column 22 (irrigation) is added by the irrigation
+// step; columns 59, 60, 72 and 73 receive nothing and stay 0. The curve
+// number, the initial soil water, the temperatures and the radiation are
+// summed like flows and printed as means of the days.
+void add_hru_month(int j) {
+  HRUMONO(1, j) += SUBP(j);                  // precipitation (mm)
+  HRUMONO(2, j) += SNOFALL_DAY;              // snowfall (mm)
+  HRUMONO(3, j) += SNOMELT_DAY;              // snow melt (mm)
+  HRUMONO(4, j) += SURQ_DAY;                 // surface runoff reaching the channel (mm)
+  HRUMONO(5, j) += LATQ(j);                  // lateral flow reaching the channel (mm)
+  HRUMONO(6, j) += GW_Q(j);                  // shallow-aquifer flow to the channel (mm)
+  HRUMONO(7, j) += SA_REVAP_DAY;             // revap from the shallow aquifer (mm)
+  HRUMONO(8, j) += DA_RCHG_DAY;              // deep-aquifer recharge (mm)
+  HRUMONO(9, j) += RCHRG(j);                 // recharge entering the aquifers (mm)
+  HRUMONO(10, j) += QDR(j);                  // water yield (mm)
+  HRUMONO(11, j) += SEPBTM(j);               // percolation below the soil profile (mm)
+  HRUMONO(12, j) += AET_DAY;                 // actual evapotranspiration (mm)
+  HRUMONO(13, j) += TLOSS_DAY;               // transmission losses (mm)
+  HRUMONO(14, j) += SEDYLD(j) / HRU_HA(j);   // sediment yield (t/ha)
+  HRUMONO(15, j) += PLANT_ET_DAY;            // plant transpiration (mm)
+  HRUMONO(16, j) += SOIL_ET_DAY;             // soil evaporation (mm)
+  HRUMONO(17, j) += NCFRT_DAY;               // continuous-fertiliser nitrogen (kg/ha)
+  HRUMONO(18, j) += PCFRT_DAY;               // continuous-fertiliser phosphorus (kg/ha)
+  HRUMONO(19, j) += SURFQ(j);                // surface runoff generated, before its lag (mm)
+  HRUMONO(20, j) += CNDAY(j);                // curve number of the day
+  HRUMONO(21, j) += SOL_CNSW(j);             // soil water of the curve number (mm)
+  //    column 22: irrigation applied (mm), added by the irrigation step
+  HRUMONO(23, j) += SHALLIRR(j);             // irrigation from the shallow aquifer (mm)
+  HRUMONO(24, j) += DEEPIRR(j);              // irrigation from the deep aquifer (mm)
+  HRUMONO(25, j) += PET_DAY;                 // potential evapotranspiration (mm)
+  HRUMONO(26, j) += NGRZ_DAY;                // grazing-manure nitrogen (kg/ha)
+  HRUMONO(27, j) += PGRZ_DAY;                // grazing-manure phosphorus (kg/ha)
+  HRUMONO(28, j) += NAUTO_DAY;               // auto-fertiliser nitrogen (kg/ha)
+  HRUMONO(29, j) += PAUTO_DAY;               // auto-fertiliser phosphorus (kg/ha)
+  HRUMONO(30, j) += SOL_TMP(2, j);           // temperature of the first layer below the 10 mm surface layer (deg C)
+  HRUMONO(31, j) += 1.0f - STRSW(j);         // water-stress days
+  HRUMONO(32, j) += 1.0f - STRSTMP(j);       // temperature-stress days
+  HRUMONO(33, j) += 1.0f - STRSN(j);         // nitrogen-stress days
+  HRUMONO(34, j) += 1.0f - STRSP(j);         // phosphorus-stress days
+  HRUMONO(35, j) += SEDORGN(j);              // organic nitrogen with sediment (kg N/ha)
+  HRUMONO(36, j) += SEDORGP(j);              // organic phosphorus with sediment (kg P/ha)
+  HRUMONO(37, j) += SURQNO3(j);              // nitrate in surface runoff (kg N/ha)
+  HRUMONO(38, j) += LATNO3(j);               // nitrate in lateral flow (kg N/ha)
+  HRUMONO(39, j) += SURQSOLP(j);             // soluble phosphorus in surface runoff (kg P/ha)
+  HRUMONO(40, j) += NPLNT(j);                // plant nitrogen uptake (kg N/ha)
+  HRUMONO(41, j) += PERCN(j);                // nitrate leached below the profile (kg N/ha)
+  HRUMONO(42, j) += PPLNT(j);                // plant phosphorus uptake (kg P/ha)
+  HRUMONO(43, j) += LAB_TO_ACT_P_DAY;        // net labile -> active mineral P (kg P/ha, may be negative)
+  HRUMONO(44, j) += ACT_TO_STA_P_DAY;        // net active -> stable mineral P (kg P/ha, may be negative)
+  HRUMONO(45, j) += N_APP_DAY;               // scheduled-fertiliser nitrogen (kg N/ha)
+  HRUMONO(46, j) += P_APP_DAY;               // scheduled-fertiliser phosphorus (kg P/ha)
+  HRUMONO(47, j) += NFIX_DAY;                // nitrogen fixation (kg N/ha)
+  HRUMONO(48, j) += DENITRIF_DAY;            // denitrification (kg N/ha)
+  HRUMONO(49, j) += HUMUS_MIN_N_DAY;         // humus nitrogen mineralised (kg N/ha)
+  HRUMONO(50, j) += ACT_TO_STA_N_DAY;        // net active -> stable organic N (kg N/ha, may be negative)
+  HRUMONO(51, j) += HUMUS_MIN_P_DAY;         // humus phosphorus mineralised (kg P/ha)
+  HRUMONO(52, j) += FRESH_MIN_N_DAY;         // residue nitrogen mineralised (kg N/ha)
+  HRUMONO(53, j) += FRESH_MIN_P_DAY;         // residue phosphorus mineralised (kg P/ha)
+  HRUMONO(54, j) += NRAIN_DAY;               // nitrate in rain (kg N/ha)
+  HRUMONO(55, j) += TMX(j);                  // maximum air temperature (deg C)
+  HRUMONO(56, j) += TMN(j);                  // minimum air temperature (deg C)
+  HRUMONO(57, j) += TMPAV(j);                // mean air temperature (deg C)
+  HRUMONO(58, j) += HRU_RA(j);               // solar radiation (MJ/m2)
+  //    columns 59 and 60: not used
+  HRUMONO(61, j) += USLE_LOSS_DAY;           // soil loss by the universal soil loss equation (t/ha)
+  HRUMONO(62, j) += QTILE_DAY;               // tile flow (mm)
+  HRUMONO(63, j) += BACTP_SURQ_DAY;          // persistent bacteria: in runoff, then on sediment (per ha)
+  HRUMONO(63, j) += BACTP_SED_DAY;
+  HRUMONO(64, j) += BACTLP_SURQ_DAY;         // less persistent bacteria: in runoff, then on sediment (per ha)
+  HRUMONO(64, j) += BACTLP_SED_DAY;
+  HRUMONO(65, j) += NO3GW(j);                // nitrate in groundwater flow (kg N/ha)
+  HRUMONO(66, j) += MINPGW(j);               // soluble phosphorus in groundwater flow (kg P/ha)
+  HRUMONO(67, j) += SEDMINPA(j);             // mineral phosphorus with sediment: active, then stable (kg P/ha)
+  HRUMONO(67, j) += SEDMINPS(j);
+  HRUMONO(68, j) += TILENO3(j);              // nitrate in tile flow (kg N/ha)
+  HRUMONO(69, j) += LATNO3(j);               // nitrate in lateral flow (kg N/ha), as column 38
+  HRUMONO(70, j) += GW_QDEEP(j);             // deep-aquifer flow to the channel (mm)
+  HRUMONO(71, j) += LATQ(j);                 // lateral flow after the pond and wetland shares (mm), as column 5
+}
+
+}  // namespace
+
+// The day of HRU CUR_HRU added into its output sums, after its last process
+// and before it joins its subbasin's totals. Warm-up years add nothing.
+void SUMV() {
+  const int j = CUR_HRU;
+  if (YEAR_INDEX <= SKIP_YEARS) return;
+
+  add_hru_month(j);
+}
+
 }  // namespace okav

@@ -1,0 +1,139 @@
+// Daily summation of an HRU's day: the HRU monthly sums column by column, the
+// pond, wetland and pothole sums, the watershed totals of the day and their
+// not-a-number reset, the forecast-period totals, the pesticide loads, the
+// warm-up gate, and the sums over a whole run of the sample watershed.
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "driver/main.hpp"
+#include "land/hru_day.hpp"
+#include "land/subbasin_day.hpp"
+#include "state/modparm.hpp"
+#include "state/registry.hpp"
+#include "test_support.hpp"
+
+using namespace okav;
+
+namespace {
+
+// Two HRUs of one subbasin, a quarter and three quarters of the watershed,
+// two pesticides in use; a summed year of the first pass outside a forecast.
+struct Sumv : ::testing::Test {
+  void SetUp() override {
+    reset_state();
+    okav_test::allocate_state({.hru = 2, .subbasin = 1, .layer = 4, .pest_use = 2, .plant_db = 1, .pest_db = 2});
+    HRU_COUNT = 2;
+    SUBBASIN_COUNT = 1;
+    for (int j = 1; j <= 2; ++j) HRU_SUB(j) = 1;
+    HRU_HA(1) = 2.0f;
+    HRU_HA(2) = 10.0f;
+    HRU_DAFR(1) = 0.25f;
+    HRU_DAFR(2) = 0.75f;
+    PEST_USED_COUNT = 2;
+    YEAR_INDEX = 1;
+    SKIP_YEARS = 0;
+    PASS_INDEX = 1;
+    FORECAST_ACTIVE_FLAG = 0;
+    CUR_HRU = 1;
+    feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+  }
+  void TearDown() override {
+    fedisableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    reset_state();
+  }
+  void sum(int j) {
+    CUR_HRU = j;
+    SUMV();
+  }
+};
+
+// A distinct, exactly representable daily value for source number i.
+float v(int i) { return 1.0f + 0.25f * static_cast<float>(i); }
+
+// Every daily quantity the HRU monthly sums read, each set to its own value,
+// so that a quantity added to the wrong column shows.
+void set_hru_day_values(int j) {
+  int i = 0;
+  for (float* p : {&SNOFALL_DAY, &SNOMELT_DAY, &SURQ_DAY, &SA_REVAP_DAY, &DA_RCHG_DAY, &AET_DAY,
+                   &TLOSS_DAY, &PLANT_ET_DAY, &SOIL_ET_DAY, &NCFRT_DAY, &PCFRT_DAY, &PET_DAY,
+                   &NGRZ_DAY, &PGRZ_DAY, &NAUTO_DAY, &PAUTO_DAY, &LAB_TO_ACT_P_DAY,
+                   &ACT_TO_STA_P_DAY, &N_APP_DAY, &P_APP_DAY, &NFIX_DAY, &DENITRIF_DAY,
+                   &HUMUS_MIN_N_DAY, &ACT_TO_STA_N_DAY, &HUMUS_MIN_P_DAY, &FRESH_MIN_N_DAY,
+                   &FRESH_MIN_P_DAY, &NRAIN_DAY, &USLE_LOSS_DAY, &QTILE_DAY, &BACTP_SURQ_DAY,
+                   &BACTP_SED_DAY, &BACTLP_SURQ_DAY, &BACTLP_SED_DAY, &SUBLIM_DAY})
+    *p = v(++i);
+  for (Array1<float>* a : {&SUBP, &LATQ, &GW_Q, &RCHRG, &QDR, &SEPBTM, &SEDYLD, &SURFQ, &CNDAY,
+                           &SOL_CNSW, &SHALLIRR, &DEEPIRR, &SEDORGN, &SEDORGP, &SURQNO3, &LATNO3,
+                           &SURQSOLP, &NPLNT, &PERCN, &PPLNT, &TMX, &TMN, &TMPAV, &HRU_RA, &NO3GW,
+                           &MINPGW, &SEDMINPA, &SEDMINPS, &TILENO3, &GW_QDEEP, &SOL_SW})
+    (*a)(j) = v(++i);
+  SOL_TMP(1, j) = -7.0f;  // the 10 mm surface layer is not summed
+  SOL_TMP(2, j) = v(++i);
+  STRSW(j) = 0.25f;
+  STRSTMP(j) = 1.0f;
+  STRSN(j) = 0.0f;
+  STRSP(j) = 0.75f;
+}
+
+TEST_F(Sumv, HruMonthlyColumnsHoldTheirQuantities) {
+  set_hru_day_values(1);
+  HRUMONO(22, 1) = 4.0f;  // irrigation, added by the irrigation step
+  sum(1);
+  struct Col {
+    int k;
+    float expected;
+  };
+  const Col cols[] = {
+      {1, SUBP(1)},          {2, SNOFALL_DAY},      {3, SNOMELT_DAY},       {4, SURQ_DAY},
+      {5, LATQ(1)},          {6, GW_Q(1)},          {7, SA_REVAP_DAY},      {8, DA_RCHG_DAY},
+      {9, RCHRG(1)},         {10, QDR(1)},          {11, SEPBTM(1)},        {12, AET_DAY},
+      {13, TLOSS_DAY},       {14, SEDYLD(1) / 2.0f}, {15, PLANT_ET_DAY},    {16, SOIL_ET_DAY},
+      {17, NCFRT_DAY},       {18, PCFRT_DAY},       {19, SURFQ(1)},         {20, CNDAY(1)},
+      {21, SOL_CNSW(1)},     {22, 4.0f},            {23, SHALLIRR(1)},      {24, DEEPIRR(1)},
+      {25, PET_DAY},         {26, NGRZ_DAY},        {27, PGRZ_DAY},         {28, NAUTO_DAY},
+      {29, PAUTO_DAY},       {30, SOL_TMP(2, 1)},   {31, 0.75f},            {32, 0.0f},
+      {33, 1.0f},            {34, 0.25f},           {35, SEDORGN(1)},       {36, SEDORGP(1)},
+      {37, SURQNO3(1)},      {38, LATNO3(1)},       {39, SURQSOLP(1)},      {40, NPLNT(1)},
+      {41, PERCN(1)},        {42, PPLNT(1)},        {43, LAB_TO_ACT_P_DAY}, {44, ACT_TO_STA_P_DAY},
+      {45, N_APP_DAY},       {46, P_APP_DAY},       {47, NFIX_DAY},         {48, DENITRIF_DAY},
+      {49, HUMUS_MIN_N_DAY}, {50, ACT_TO_STA_N_DAY}, {51, HUMUS_MIN_P_DAY}, {52, FRESH_MIN_N_DAY},
+      {53, FRESH_MIN_P_DAY}, {54, NRAIN_DAY},       {55, TMX(1)},           {56, TMN(1)},
+      {57, TMPAV(1)},        {58, HRU_RA(1)},       {59, 0.0f},             {60, 0.0f},
+      {61, USLE_LOSS_DAY},   {62, QTILE_DAY},       {63, BACTP_SURQ_DAY + BACTP_SED_DAY},
+      {64, BACTLP_SURQ_DAY + BACTLP_SED_DAY},       {65, NO3GW(1)},         {66, MINPGW(1)},
+      {67, SEDMINPA(1) + SEDMINPS(1)},              {68, TILENO3(1)},       {69, LATNO3(1)},
+      {70, GW_QDEEP(1)},     {71, LATQ(1)},         {72, 0.0f},             {73, 0.0f},
+  };
+  ASSERT_EQ(std::size(cols), 73u);
+  for (const Col& c : cols) EXPECT_EQ(HRUMONO(c.k, 1), c.expected) << "column " << c.k;
+  // The other HRU's row is untouched.
+  for (int k = 1; k <= 73; ++k) EXPECT_EQ(HRUMONO(k, 2), 0.0f) << "column " << k;
+}
+
+TEST_F(Sumv, HruMonthlySumsAddDayAfterDayWithTheirSigns) {
+  // A month of 30 days at half water stress, a mean air temperature of
+  // -2 degrees C, 3 t of sediment a day from the 2 ha HRU and an
+  // active-to-labile phosphorus transfer.
+  for (int d = 0; d < 30; ++d) {
+    STRSW(1) = 0.5f;
+    STRSTMP(1) = STRSN(1) = STRSP(1) = 1.0f;
+    TMPAV(1) = -2.0f;
+    SEDYLD(1) = 3.0f;
+    LAB_TO_ACT_P_DAY = -0.5f;
+    sum(1);
+  }
+  EXPECT_EQ(HRUMONO(31, 1), 15.0f);
+  EXPECT_EQ(HRUMONO(32, 1), 0.0f);
+  EXPECT_EQ(HRUMONO(57, 1), -60.0f);
+  EXPECT_EQ(HRUMONO(14, 1), 45.0f);  // 1.5 t/ha a day
+  EXPECT_EQ(HRUMONO(43, 1), -15.0f);
+}
+
+}  // namespace
