@@ -136,4 +136,50 @@ TEST_F(Sumv, HruMonthlySumsAddDayAfterDayWithTheirSigns) {
   EXPECT_EQ(HRUMONO(43, 1), -15.0f);
 }
 
+TEST_F(Sumv, WaterBodySumsAreDepthsAndMassesPerHectareOfTheHru) {
+  // HRU 2 of 10 ha: 1 mm over it is 100 m3.
+  int i = 0;
+  for (float* p : {&PND_EVAP_DAY, &PND_SEEP_DAY, &PND_PCP_DAY, &PND_IN_DAY, &PND_SEDIN_DAY,
+                   &PND_OUT_DAY, &PND_SEDOUT_DAY, &WET_PCP_DAY, &WET_IN_DAY, &WET_SEDIN_DAY,
+                   &WET_EVAP_DAY, &WET_SEEP_DAY, &WET_OUT_DAY, &WET_SEDOUT_DAY, &POT_PCP_DAY,
+                   &POT_EVAP_DAY, &POT_SEEP_DAY, &POT_OUT_DAY})
+    *p = 100.0f * v(++i);
+  POTFLWI(2) = 4.0f;
+  POTSEDI(2) = 30.0f;
+  POT_SEDOUT_DAY = 5.0f;
+  sum(2);
+  // Columns 1 to 18 follow the order of the daily values above: water
+  // volumes divided by 100 m3/mm, sediment masses by 10 ha, pothole depths
+  // as they are.
+  const bool mass[] = {false, false, false, false, true, false, true, false, false,
+                       true,  false, false, false, true, false, false, false, false};
+  for (int k = 1; k <= 18; ++k) {
+    const float day = 100.0f * v(k);
+    const float expected = k >= 15 ? day : mass[k - 1] ? day / 10.0f : day / 100.0f;
+    EXPECT_EQ(WTRMON(k, 2), expected) << "column " << k;
+  }
+  EXPECT_EQ(WTRMON(19, 2), 4.0f);
+  EXPECT_EQ(WTRMON(20, 2), 3.0f);
+  EXPECT_EQ(WTRMON(21, 2), 0.5f);
+  for (int k = 22; k <= 40; ++k) EXPECT_EQ(WTRMON(k, 2), 0.0f) << "column " << k;
+
+  // The worked cases: 500 m3 into the pond of a 10 ha HRU is 5 mm; 3 t of
+  // sediment out of the wetland of a 2 ha HRU is 1.5 t/ha.
+  WTRMON.fill(0.0f);
+  for (float* p : {&PND_EVAP_DAY, &PND_SEEP_DAY, &PND_PCP_DAY, &PND_SEDIN_DAY, &PND_OUT_DAY,
+                   &PND_SEDOUT_DAY, &WET_PCP_DAY, &WET_IN_DAY, &WET_SEDIN_DAY, &WET_EVAP_DAY,
+                   &WET_SEEP_DAY, &WET_OUT_DAY, &POT_PCP_DAY, &POT_EVAP_DAY, &POT_SEEP_DAY,
+                   &POT_OUT_DAY, &POT_SEDOUT_DAY})
+    *p = 0.0f;
+  POTFLWI(2) = POTSEDI(2) = 0.0f;
+  PND_IN_DAY = 500.0f;
+  WET_SEDOUT_DAY = 0.0f;
+  sum(2);
+  EXPECT_EQ(WTRMON(4, 2), 5.0f);
+  PND_IN_DAY = 0.0f;
+  WET_SEDOUT_DAY = 3.0f;
+  sum(1);
+  EXPECT_EQ(WTRMON(14, 1), 1.5f);
+}
+
 }  // namespace

@@ -87,15 +87,47 @@ void add_hru_month(int j) {
   HRUMONO(71, j) += LATQ(j);                 // lateral flow after the pond and wetland shares (mm), as column 5
 }
 
+// Pond, wetland and pothole monthly sums WTRMON(k, j): water in mm over the
+// whole HRU (pond and wetland volumes divided by the m3 of 1 mm over the HRU),
+// sediment in t/ha of HRU. Columns 22 to 40 stay 0. The printed record orders
+// the columns differently; its writer maps them.
+void add_water_body_month(int j, float hru_volume_factor) {
+  const float ha = HRU_HA(j);
+  WTRMON(1, j) += PND_EVAP_DAY / hru_volume_factor;   // pond evaporation
+  WTRMON(2, j) += PND_SEEP_DAY / hru_volume_factor;   // pond seepage
+  WTRMON(3, j) += PND_PCP_DAY / hru_volume_factor;    // precipitation on the pond
+  WTRMON(4, j) += PND_IN_DAY / hru_volume_factor;     // water entering the pond
+  WTRMON(5, j) += PND_SEDIN_DAY / ha;                 // sediment entering the pond
+  WTRMON(6, j) += PND_OUT_DAY / hru_volume_factor;    // water leaving the pond
+  WTRMON(7, j) += PND_SEDOUT_DAY / ha;                // sediment leaving the pond
+  WTRMON(8, j) += WET_PCP_DAY / hru_volume_factor;    // precipitation on the wetland
+  WTRMON(9, j) += WET_IN_DAY / hru_volume_factor;     // water entering the wetland
+  WTRMON(10, j) += WET_SEDIN_DAY / ha;                // sediment entering the wetland
+  WTRMON(11, j) += WET_EVAP_DAY / hru_volume_factor;  // wetland evaporation
+  WTRMON(12, j) += WET_SEEP_DAY / hru_volume_factor;  // wetland seepage
+  WTRMON(13, j) += WET_OUT_DAY / hru_volume_factor;   // water leaving the wetland
+  WTRMON(14, j) += WET_SEDOUT_DAY / ha;               // sediment leaving the wetland
+  WTRMON(15, j) += POT_PCP_DAY;                       // precipitation on the pothole (mm)
+  WTRMON(16, j) += POT_EVAP_DAY;                      // pothole evaporation (mm)
+  WTRMON(17, j) += POT_SEEP_DAY;                      // pothole seepage (mm)
+  WTRMON(18, j) += POT_OUT_DAY;                       // water leaving the pothole (mm)
+  WTRMON(19, j) += POTFLWI(j);                        // runoff routed into the pothole (mm)
+  WTRMON(20, j) += POTSEDI(j) / ha;                   // the pothole's sediment after the day's inflow
+  WTRMON(21, j) += POT_SEDOUT_DAY / ha;               // sediment leaving the pothole
+}
+
 }  // namespace
 
 // The day of HRU CUR_HRU added into its output sums, after its last process
 // and before it joins its subbasin's totals. Warm-up years add nothing.
 void SUMV() {
   const int j = CUR_HRU;
+  // The m3 of 1 mm of water over the HRU.
+  const float hru_volume_factor = 10.0f * HRU_HA(j);
   if (YEAR_INDEX <= SKIP_YEARS) return;
 
   add_hru_month(j);
+  add_water_body_month(j, hru_volume_factor);
 }
 
 }  // namespace okav
