@@ -182,4 +182,165 @@ TEST_F(Sumv, WaterBodySumsAreDepthsAndMassesPerHectareOfTheHru) {
   EXPECT_EQ(WTRMON(14, 1), 1.5f);
 }
 
+TEST_F(Sumv, WatershedTotalsWeightDepthsByAreaAndAddMassesAndVolumesPlain) {
+  HRU_DAFR(1) = 0.4f;
+  HRU_DAFR(2) = 0.6f;
+  set_hru_day_values(1);
+  SUBP(1) = 10.0f;
+  // The pond and wetland terms of the day, each its own value.
+  float* const plain[] = {&PND_SEDIN_DAY, &PND_SEDOUT_DAY, &PND_SEDSETL_DAY, &WET_SEDIN_DAY,
+                          &WET_SEDOUT_DAY, &WET_SEDSETL_DAY, &PND_EVAP_DAY, &PND_SEEP_DAY,
+                          &PND_PCP_DAY, &PND_IN_DAY, &PND_OUT_DAY, &WET_EVAP_DAY, &WET_SEEP_DAY,
+                          &WET_PCP_DAY, &WET_IN_DAY, &WET_OUT_DAY};
+  for (int i = 0; i < 16; ++i) *plain[i] = 10.0f * v(i);
+  sum(1);
+  // Sediment (t), and the pond and wetland masses and volumes (entries 13 to
+  // 28), whatever the HRU's area or share.
+  EXPECT_EQ(WSHDDAYO(12), SEDYLD(1));
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(WSHDDAYO(13 + i), 10.0f * v(i)) << "entry " << 13 + i;
+  EXPECT_EQ(WSHDDAYO(33), PND_IN_DAY - PND_OUT_DAY);
+  // Every weighted entry holds its daily value times the HRU's share.
+  const float fr = 0.4f;
+  struct Entry {
+    int k;
+    float day;
+  };
+  const Entry weighted[] = {
+      {1, SUBP(1)},       {3, SURFQ(1)},      {4, LATQ(1)},      {5, SEPBTM(1)},
+      {6, QDR(1)},        {7, AET_DAY},       {8, TMX(1)},       {9, TMN(1)},
+      {35, SOL_SW(1)},    {36, SNOMELT_DAY},  {37, SUBLIM_DAY},  {38, TLOSS_DAY},
+      {39, SNOFALL_DAY},  {40, SEDORGN(1)},   {41, SEDORGP(1)},  {42, SURQNO3(1)},
+      {43, SURQSOLP(1)},  {44, NPLNT(1)},     {45, LATNO3(1)},   {46, PERCN(1)},
+      {104, GW_Q(1)},     {105, SA_REVAP_DAY}, {106, DA_RCHG_DAY}, {107, RCHRG(1)},
+      {108, PET_DAY},     {109, QTILE_DAY},   {110, NO3GW(1)},   {111, TILENO3(1)},
+      {113, GW_QDEEP(1)},
+  };
+  for (const Entry& e : weighted) EXPECT_EQ(WSHDDAYO(e.k), e.day * fr) << "entry " << e.k;
+  // Entries the HRUs do not fill stay 0.
+  for (int k : {2, 10, 11, 29, 30, 31, 32, 34, 47, 75, 103, 112})
+    EXPECT_EQ(WSHDDAYO(k), 0.0f) << "entry " << k;
+
+  // 10 mm on the 0.4 HRU and 5 mm on the 0.6 HRU: 7 mm over the watershed.
+  // A pond that takes 100 m3 and releases 120 m3 lowers entry 33 by 20.
+  const float net = WSHDDAYO(33);
+  SUBP(2) = 5.0f;
+  SEDYLD(2) = 3.0f;
+  for (float* p : plain) *p = 0.0f;
+  PND_IN_DAY = 100.0f;
+  PND_OUT_DAY = 120.0f;
+  sum(2);
+  EXPECT_EQ(WSHDDAYO(1), 7.0f);
+  EXPECT_EQ(WSHDDAYO(12), SEDYLD(1) + 3.0f);
+  EXPECT_EQ(WSHDDAYO(33), net - 20.0f);
+}
+
+TEST_F(Sumv, ANotANumberEntryStartsAgainFromZeroWithoutTrapping) {
+  // Entry 34 was spoiled by a reservoir earlier in the day's list.
+  WSHDDAYO(34) = std::numeric_limits<float>::quiet_NaN();
+  WSHDDAYO(11) = std::numeric_limits<float>::infinity();
+  SUBP(1) = 8.0f;
+  SURFQ(1) = std::numeric_limits<float>::quiet_NaN();
+  LATQ(1) = 4.0f;
+  sum(1);
+  EXPECT_EQ(WSHDDAYO(3), 0.0f);
+  EXPECT_EQ(WSHDDAYO(34), 0.0f);
+  EXPECT_EQ(WSHDDAYO(11), std::numeric_limits<float>::infinity());  // not a NaN: kept
+  EXPECT_EQ(WSHDDAYO(1), 2.0f);
+  EXPECT_EQ(WSHDDAYO(4), 1.0f);
+  // The next HRU adds to the reset entry from 0.
+  SUBP(2) = 0.0f;
+  SURFQ(2) = 2.0f;
+  LATQ(2) = 0.0f;
+  sum(2);
+  EXPECT_EQ(WSHDDAYO(3), 1.5f);
+  EXPECT_EQ(WSHDDAYO(1), 2.0f);
+  // The HRU's own monthly column keeps what it was given.
+  EXPECT_TRUE(std::isnan(HRUMONO(19, 1)));
+}
+
+#ifdef OKAV_CHECKED
+
+// A run of the sample watershed, watched at every HRU-day's summation: each
+// summation adds exactly the day's values to the HRU's monthly columns, and
+// after each HRU the watershed's precipitation is the area-weighted sum of the
+// HRUs' precipitation so far that day.
+struct SampleWatch {
+  int summed = 0;
+  int failures = 0;
+  std::string first;
+  int j = 0;
+  std::vector<float> before;
+  std::vector<float> expected;
+  float day_precip = 0.0f;
+  double day_weight = 0.0;
+  int day = -1;
+  int mean_failures = 0;
+  double precip_total = 0.0;
+};
+SampleWatch watch;
+
+// The daily values of columns 1 to 13 and 19 (water) and 55 to 58 (weather).
+std::vector<float> day_values(int j) {
+  return {SUBP(j), SNOFALL_DAY, SNOMELT_DAY, SURQ_DAY, LATQ(j), GW_Q(j), SA_REVAP_DAY,
+          DA_RCHG_DAY, RCHRG(j), QDR(j), SEPBTM(j), AET_DAY, TLOSS_DAY, SURFQ(j),
+          TMX(j), TMN(j), TMPAV(j), HRU_RA(j)};
+}
+const int kWatched[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 19, 55, 56, 57, 58};
+
+void fail(const std::string& what) {
+  if (watch.failures++ == 0)
+    watch.first = "year " + std::to_string(CUR_YEAR) + " day " + std::to_string(DAY_OF_YEAR) +
+                  " HRU " + std::to_string(watch.j) + ": " + what;
+}
+
+bool watch_sumv(const char* step) {
+  const std::string name = step;
+  if (name == "SUMV") {
+    watch.j = CUR_HRU;
+    const int today = CUR_YEAR * 1000 + DAY_OF_YEAR;
+    if (today != watch.day) {
+      // The HRUs of the day before made up the whole watershed.
+      if (watch.day != -1 && std::fabs(watch.day_weight - 1.0) > 1e-6) ++watch.mean_failures;
+      watch.day = today;
+      watch.day_precip = 0.0f;
+      watch.day_weight = 0.0;
+    }
+    watch.before.clear();
+    for (int k : kWatched) watch.before.push_back(HRUMONO(k, CUR_HRU));
+    watch.expected = day_values(CUR_HRU);
+    watch.day_precip += SUBP(CUR_HRU) * HRU_DAFR(CUR_HRU);
+    watch.day_weight += static_cast<double>(HRU_DAFR(CUR_HRU));
+  } else if (name == "VIRTUAL") {
+    ++watch.summed;
+    for (std::size_t i = 0; i < std::size(kWatched); ++i)
+      if (HRUMONO(kWatched[i], watch.j) != watch.before[i] + watch.expected[i])
+        fail("column " + std::to_string(kWatched[i]));
+    if (WSHDDAYO(1) != watch.day_precip) fail("watershed precipitation");
+    watch.precip_total += static_cast<double>(SUBP(watch.j));
+  }
+  return true;
+}
+
+TEST(SumvSample, EveryHruDayAddsItsValuesAndTheWatershedPrecipitationIsTheAreaWeightedMean) {
+  namespace fs = std::filesystem;
+  okav_test::ScratchDir dir("sumv_sample");
+  dir.copy(OKAV_EXAMPLES, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  fs::current_path(dir.path());
+  reset_state();
+  watch = SampleWatch{};
+  hru_day_step_probe = watch_sumv;
+  testing::internal::CaptureStdout();
+  const int status = MAIN__();
+  testing::internal::GetCapturedStdout();
+  hru_day_step_probe = nullptr;
+  EXPECT_EQ(status, 0);
+  reset_state();
+  EXPECT_EQ(watch.summed, 12 * 3 * 365);
+  EXPECT_EQ(watch.failures, 0) << watch.first;
+  EXPECT_EQ(watch.mean_failures, 0);
+  EXPECT_GT(watch.precip_total, 0.0);
+}
+
+#endif
+
 }  // namespace

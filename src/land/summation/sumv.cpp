@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "land/hru_day.hpp"
 #include "state/modparm.hpp"
 
@@ -116,6 +118,69 @@ void add_water_body_month(int j, float hru_volume_factor) {
   WTRMON(21, j) += POT_SEDOUT_DAY / ha;               // sediment leaving the pothole
 }
 
+// Watershed totals of the day WSHDDAYO(k): depths, loads, soil water and
+// temperatures weighted by the HRU's share of the watershed, so that after the
+// day's last HRU they hold the watershed's area-weighted values; sediment and
+// the pond and wetland terms are plain masses (t) and volumes (m3). Entries 11
+// and 34 come from the reservoirs; 2, 10, 29-32, 47-103 and 112 are unused.
+void add_watershed_day(int j) {
+  const float fr = HRU_DAFR(j);
+  WSHDDAYO(1) += SUBP(j) * fr;           // precipitation (mm)
+  WSHDDAYO(3) += SURFQ(j) * fr;          // surface runoff generated (mm)
+  WSHDDAYO(4) += LATQ(j) * fr;           // lateral flow (mm)
+  WSHDDAYO(5) += SEPBTM(j) * fr;         // percolation below the soil profile (mm)
+  WSHDDAYO(6) += QDR(j) * fr;            // water yield (mm)
+  WSHDDAYO(7) += AET_DAY * fr;           // actual evapotranspiration (mm)
+  WSHDDAYO(8) += TMX(j) * fr;            // maximum air temperature (deg C)
+  WSHDDAYO(9) += TMN(j) * fr;            // minimum air temperature (deg C)
+  WSHDDAYO(12) += SEDYLD(j);             // sediment yield (t)
+  WSHDDAYO(13) += PND_SEDIN_DAY;         // sediment entering ponds (t)
+  WSHDDAYO(14) += PND_SEDOUT_DAY;        // sediment leaving ponds (t)
+  WSHDDAYO(15) += PND_SEDSETL_DAY;       // sediment settled in ponds (t)
+  WSHDDAYO(16) += WET_SEDIN_DAY;         // sediment entering wetlands (t)
+  WSHDDAYO(17) += WET_SEDOUT_DAY;        // sediment leaving wetlands (t)
+  WSHDDAYO(18) += WET_SEDSETL_DAY;       // sediment settled in wetlands (t)
+  WSHDDAYO(19) += PND_EVAP_DAY;          // pond evaporation (m3)
+  WSHDDAYO(20) += PND_SEEP_DAY;          // pond seepage (m3)
+  WSHDDAYO(21) += PND_PCP_DAY;           // precipitation on ponds (m3)
+  WSHDDAYO(22) += PND_IN_DAY;            // water entering ponds (m3)
+  WSHDDAYO(23) += PND_OUT_DAY;           // water leaving ponds (m3)
+  WSHDDAYO(24) += WET_EVAP_DAY;          // wetland evaporation (m3)
+  WSHDDAYO(25) += WET_SEEP_DAY;          // wetland seepage (m3)
+  WSHDDAYO(26) += WET_PCP_DAY;           // precipitation on wetlands (m3)
+  WSHDDAYO(27) += WET_IN_DAY;            // water entering wetlands (m3)
+  WSHDDAYO(28) += WET_OUT_DAY;           // water leaving wetlands (m3)
+  WSHDDAYO(33) = (WSHDDAYO(33) + PND_IN_DAY) - PND_OUT_DAY;  // net water into ponds (m3)
+  WSHDDAYO(35) += SOL_SW(j) * fr;        // soil water at the end of the day (mm)
+  WSHDDAYO(36) += SNOMELT_DAY * fr;      // snow melt (mm)
+  WSHDDAYO(37) += SUBLIM_DAY * fr;       // sublimation (mm)
+  WSHDDAYO(38) += TLOSS_DAY * fr;        // transmission losses (mm)
+  WSHDDAYO(39) += SNOFALL_DAY * fr;      // snowfall (mm)
+  WSHDDAYO(40) += SEDORGN(j) * fr;       // organic nitrogen with sediment (kg N/ha)
+  WSHDDAYO(41) += SEDORGP(j) * fr;       // organic phosphorus with sediment (kg P/ha)
+  WSHDDAYO(42) += SURQNO3(j) * fr;       // nitrate in surface runoff (kg N/ha)
+  WSHDDAYO(43) += SURQSOLP(j) * fr;      // soluble phosphorus in surface runoff (kg P/ha)
+  WSHDDAYO(44) += NPLNT(j) * fr;         // plant nitrogen uptake (kg N/ha)
+  WSHDDAYO(45) += LATNO3(j) * fr;        // nitrate in lateral flow (kg N/ha)
+  WSHDDAYO(46) += PERCN(j) * fr;         // nitrate leached below the profile (kg N/ha)
+  WSHDDAYO(104) += GW_Q(j) * fr;         // shallow-aquifer flow to the channel (mm)
+  WSHDDAYO(105) += SA_REVAP_DAY * fr;    // revap from the shallow aquifer (mm)
+  WSHDDAYO(106) += DA_RCHG_DAY * fr;     // deep-aquifer recharge (mm)
+  WSHDDAYO(107) += RCHRG(j) * fr;        // recharge entering the aquifers (mm)
+  WSHDDAYO(108) += PET_DAY * fr;         // potential evapotranspiration (mm)
+  WSHDDAYO(109) += QTILE_DAY * fr;       // tile flow (mm)
+  WSHDDAYO(110) += NO3GW(j) * fr;        // nitrate in groundwater flow (kg N/ha)
+  WSHDDAYO(111) += TILENO3(j) * fr;      // nitrate in tile flow (kg N/ha)
+  WSHDDAYO(113) += GW_QDEEP(j) * fr;     // deep-aquifer flow to the channel (mm)
+
+  // A daily value that is not a number spoils only its own entry: the entry
+  // starts again from 0 and the watershed line stays printable. The pass
+  // also covers what the reservoirs earlier in the day's list added.
+  const int n = WSHDDAYO.ubound(1);
+  for (int k = 1; k <= n; ++k)
+    if (std::isnan(WSHDDAYO(k))) WSHDDAYO(k) = 0.0f;
+}
+
 }  // namespace
 
 // The day of HRU CUR_HRU added into its output sums, after its last process
@@ -128,6 +193,10 @@ void SUMV() {
 
   add_hru_month(j);
   add_water_body_month(j, hru_volume_factor);
+
+  // Outside a forecast period the watershed totals of the day, in every pass
+  // (each pass prints its own watershed lines).
+  if (FORECAST_ACTIVE_FLAG == 0) add_watershed_day(j);
 }
 
 }  // namespace okav
