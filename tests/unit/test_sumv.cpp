@@ -258,6 +258,41 @@ TEST_F(Sumv, ANotANumberEntryStartsAgainFromZeroWithoutTrapping) {
   EXPECT_TRUE(std::isnan(HRUMONO(19, 1)));
 }
 
+TEST_F(Sumv, ForecastTotalsAreAreaWeightedDepthsAndCountDaysAtTheFirstHru) {
+  FORECAST_ACTIVE_FLAG = 1;
+  HRU_DAFR(1) = 0.4f;
+  HRU_DAFR(2) = 0.6f;
+  // Precipitation 10 and 5 mm: 7 mm over the watershed. HRU 2 has 3 mm of
+  // runoff reaching the channel and 1 mm of transmission losses.
+  SUBP(1) = 10.0f;
+  sum(1);
+  SUBP(2) = 5.0f;
+  SURQ_DAY = 3.0f;
+  TLOSS_DAY = 1.0f;
+  sum(2);
+  EXPECT_EQ(FCSTAAO(1), 7.0f);
+  EXPECT_EQ(FCSTAAO(5), 4.0f * 0.6f);
+  EXPECT_EQ(FCSTAAO(16), 0.6f);
+  EXPECT_EQ(FCST_DAY_COUNT, 1);
+  for (int k = 1; k <= 113; ++k) EXPECT_EQ(WSHDDAYO(k), 0.0f) << "entry " << k;
+
+  // Each of the 16 entries takes its own quantity, times the HRU's share.
+  FCSTAAO.fill(0.0f);
+  set_hru_day_values(2);
+  SUBLIM_DAY = 9.5f;
+  sum(2);
+  const float day[] = {SUBP(2),      SNOFALL_DAY, SNOMELT_DAY, SUBLIM_DAY,
+                       SURQ_DAY + TLOSS_DAY,      LATQ(2),     QTILE_DAY,  GW_Q(2),
+                       SA_REVAP_DAY, DA_RCHG_DAY, RCHRG(2),    QDR(2),     SEPBTM(2),
+                       AET_DAY,      PET_DAY,     TLOSS_DAY};
+  for (int k = 1; k <= 16; ++k) EXPECT_EQ(FCSTAAO(k), day[k - 1] * 0.6f) << "entry " << k;
+  EXPECT_EQ(FCST_DAY_COUNT, 1);  // only HRU 1 counts the day
+
+  // A second forecast day.
+  sum(1);
+  EXPECT_EQ(FCST_DAY_COUNT, 2);
+}
+
 #ifdef OKAV_CHECKED
 
 // A run of the sample watershed, watched at every HRU-day's summation: each

@@ -181,6 +181,29 @@ void add_watershed_day(int j) {
     if (std::isnan(WSHDDAYO(k))) WSHDDAYO(k) = 0.0f;
 }
 
+// Forecast-period totals FCSTAAO(k) (mm over the watershed, summed over the
+// forecast days) and the count of forecast days, advanced at HRU 1.
+void add_forecast_day(int j) {
+  if (j == 1) FCST_DAY_COUNT += 1;
+  const float fr = HRU_DAFR(j);
+  FCSTAAO(1) += SUBP(j) * fr;                   // precipitation
+  FCSTAAO(2) += SNOFALL_DAY * fr;               // snowfall
+  FCSTAAO(3) += SNOMELT_DAY * fr;               // snow melt
+  FCSTAAO(4) += SUBLIM_DAY * fr;                // sublimation
+  FCSTAAO(5) += (SURQ_DAY + TLOSS_DAY) * fr;    // surface runoff with the transmission losses
+  FCSTAAO(6) += LATQ(j) * fr;                   // lateral flow
+  FCSTAAO(7) += QTILE_DAY * fr;                 // tile flow
+  FCSTAAO(8) += GW_Q(j) * fr;                   // shallow-aquifer flow to the channel
+  FCSTAAO(9) += SA_REVAP_DAY * fr;              // revap
+  FCSTAAO(10) += DA_RCHG_DAY * fr;              // deep-aquifer recharge
+  FCSTAAO(11) += RCHRG(j) * fr;                 // recharge entering the aquifers
+  FCSTAAO(12) += QDR(j) * fr;                   // water yield
+  FCSTAAO(13) += SEPBTM(j) * fr;                // percolation
+  FCSTAAO(14) += AET_DAY * fr;                  // actual evapotranspiration
+  FCSTAAO(15) += PET_DAY * fr;                  // potential evapotranspiration
+  FCSTAAO(16) += TLOSS_DAY * fr;                // transmission losses
+}
+
 }  // namespace
 
 // The day of HRU CUR_HRU added into its output sums, after its last process
@@ -195,8 +218,12 @@ void SUMV() {
   add_water_body_month(j, hru_volume_factor);
 
   // Outside a forecast period the watershed totals of the day, in every pass
-  // (each pass prints its own watershed lines).
-  if (FORECAST_ACTIVE_FLAG == 0) add_watershed_day(j);
+  // (each pass prints its own watershed lines); from the forecast start on,
+  // the forecast-period totals instead.
+  if (FORECAST_ACTIVE_FLAG == 0)
+    add_watershed_day(j);
+  else if (FORECAST_ACTIVE_FLAG == 1)
+    add_forecast_day(j);
 }
 
 }  // namespace okav
