@@ -258,6 +258,51 @@ TEST_F(Sumv, ANotANumberEntryStartsAgainFromZeroWithoutTrapping) {
   EXPECT_TRUE(std::isnan(HRUMONO(19, 1)));
 }
 
+// Which totals one HRU-day of 10 mm changes, by warm-up, pass and forecast.
+TEST_F(Sumv, WarmUpPassAndForecastChooseTheTotals) {
+  struct Case {
+    const char* what;
+    int year, pass, forecast;
+    bool hru_sums, watershed, forecast_sums;
+  };
+  const Case cases[] = {
+      {"warm-up year", 2, 1, 0, false, false, false},
+      {"warm-up year of a forecast", 2, 1, 1, false, false, false},
+      {"first summed year", 3, 1, 0, true, true, false},
+      {"second pass", 3, 2, 0, true, true, false},
+      {"forecast, first pass", 3, 1, 1, true, false, true},
+      {"forecast, third pass", 3, 3, 1, true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SKIP_YEARS = 2;
+    YEAR_INDEX = c.year;
+    PASS_INDEX = c.pass;
+    FORECAST_ACTIVE_FLAG = c.forecast;
+    HRUMONO.fill(0.0f);
+    WTRMON.fill(0.0f);
+    WSHDDAYO.fill(0.0f);
+    FCSTAAO.fill(0.0f);
+    HRUPSTD.fill(0.0f);
+    WPSTDAYO.fill(0.0f);
+    FCST_DAY_COUNT = 0;
+    SUBP(1) = 10.0f;
+    PND_PCP_DAY = 20.0f;
+    HRUPEST(1) = 1;
+    PST_SURQ(1, 1) = 0.001f;
+    sum(1);
+    const float hru = c.hru_sums ? 1.0f : 0.0f;
+    EXPECT_EQ(HRUMONO(1, 1), 10.0f * hru);
+    EXPECT_EQ(WTRMON(3, 1), 1.0f * hru);
+    EXPECT_EQ(HRUPSTD(1, 1, 1) > 0.0f, c.hru_sums);
+    EXPECT_EQ(WPSTDAYO(1, 1) > 0.0f, c.hru_sums);
+    EXPECT_EQ(WSHDDAYO(1), c.watershed ? 2.5f : 0.0f);
+    EXPECT_EQ(WSHDDAYO(21), c.watershed ? 20.0f : 0.0f);
+    EXPECT_EQ(FCSTAAO(1), c.forecast_sums ? 2.5f : 0.0f);
+    EXPECT_EQ(FCST_DAY_COUNT, c.forecast_sums ? 1 : 0);
+  }
+}
+
 TEST_F(Sumv, ForecastTotalsAreAreaWeightedDepthsAndCountDaysAtTheFirstHru) {
   FORECAST_ACTIVE_FLAG = 1;
   HRU_DAFR(1) = 0.4f;
@@ -291,6 +336,50 @@ TEST_F(Sumv, ForecastTotalsAreAreaWeightedDepthsAndCountDaysAtTheFirstHru) {
   // A second forecast day.
   sum(1);
   EXPECT_EQ(FCST_DAY_COUNT, 2);
+}
+
+TEST_F(Sumv, PesticideLoadsInMgAndWatershedLossesPerHectare) {
+  // The 2 ha HRU 1 is a twentieth of the watershed.
+  HRU_DAFR(1) = 0.05f;
+  HRUPEST(1) = 1;
+  PST_SURQ(1, 1) = 0.001f;
+  PST_SED(1, 1) = 0.0005f;
+  LAT_PST(1) = 0.004f;
+  PSTSOL(1) = 0.002f;
+  // Pesticide 2 is in use but was never applied here.
+  sum(1);
+  EXPECT_FLOAT_EQ(HRUPSTD(1, 1, 1), 2000.0f);
+  EXPECT_EQ(HRUPSTD(1, 1, 1), 0.001f * 1.0e6f * 2.0f);
+  EXPECT_FLOAT_EQ(HRUPSTD(1, 2, 1), 1000.0f);
+  EXPECT_FLOAT_EQ(HRUPSTD(1, 4, 1), 8000.0f);
+  EXPECT_EQ(HRUPSTD(1, 3, 1), 0.0f);
+  EXPECT_FLOAT_EQ(WPSTDAYO(1, 1), 50.0f);
+  EXPECT_FLOAT_EQ(WPSTDAYO(1, 2), 25.0f);
+  EXPECT_FLOAT_EQ(WPSTDAYO(1, 3), 0.0001f);  // kg/ha: not scaled
+  EXPECT_FLOAT_EQ(WPSTDAYO(1, 4), 0.0002f);
+  EXPECT_EQ(WPSTDAYO(1, 5), 0.0f);
+  for (int f = 1; f <= 4; ++f) EXPECT_EQ(HRUPSTD(2, f, 1), 0.0f) << "form " << f;
+  for (int f = 1; f <= 5; ++f) EXPECT_EQ(WPSTDAYO(2, f), 0.0f) << "form " << f;
+
+  // The loads are set, not added: summing the HRU again gives the same load,
+  // while the watershed losses grow by the HRU's share.
+  sum(1);
+  EXPECT_FLOAT_EQ(HRUPSTD(1, 1, 1), 2000.0f);
+  EXPECT_FLOAT_EQ(WPSTDAYO(1, 1), 100.0f);
+}
+
+TEST_F(Sumv, NoPesticideLoadsWithoutPesticides) {
+  PST_SURQ(1, 1) = PST_SURQ(1, 2) = 0.001f;
+  LAT_PST(1) = 0.004f;
+  PSTSOL(1) = 0.002f;
+  HRUPEST(1) = 1;
+  HRUPEST(2) = 0;
+  sum(2);  // an HRU that uses none
+  PEST_USED_COUNT = 0;
+  sum(1);  // a run that uses none
+  for (int j = 1; j <= 2; ++j)
+    for (int f = 1; f <= 4; ++f) EXPECT_EQ(HRUPSTD(1, f, j), 0.0f);
+  for (int f = 1; f <= 5; ++f) EXPECT_EQ(WPSTDAYO(1, f), 0.0f);
 }
 
 #ifdef OKAV_CHECKED

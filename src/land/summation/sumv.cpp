@@ -204,6 +204,26 @@ void add_forecast_day(int j) {
   FCSTAAO(16) += TLOSS_DAY * fr;                // transmission losses
 }
 
+// The day's pesticide loads leaving the HRU, HRUPSTD(k, form, j) in mg (form 1
+// dissolved in runoff, 2 sorbed to sediment, 4 in lateral flow; 3 unused),
+// and the watershed's area-weighted losses WPSTDAYO(k, form): forms 1 and 2 in
+// mg/ha, 3 (leached) and 4 (lateral flow) in kg/ha; form 5 unused.
+void add_pesticide_loads(int j) {
+  if (HRUPEST(j) != 1) return;
+  const int n = PEST_USED_COUNT;
+  const float ha = HRU_HA(j);
+  const float fr = HRU_DAFR(j);
+  for (int k = 1; k <= n; ++k) {
+    HRUPSTD(k, 1, j) = PST_SURQ(k, j) * 1.0e6f * ha;
+    HRUPSTD(k, 2, j) = PST_SED(k, j) * 1.0e6f * ha;
+    HRUPSTD(k, 4, j) = LAT_PST(k) * 1.0e6f * ha;
+    WPSTDAYO(k, 1) += PST_SURQ(k, j) * fr * 1.0e6f;
+    WPSTDAYO(k, 2) += PST_SED(k, j) * fr * 1.0e6f;
+    WPSTDAYO(k, 3) += PSTSOL(k) * fr;
+    WPSTDAYO(k, 4) += LAT_PST(k) * fr;
+  }
+}
+
 }  // namespace
 
 // The day of HRU CUR_HRU added into its output sums, after its last process
@@ -224,6 +244,8 @@ void SUMV() {
     add_watershed_day(j);
   else if (FORECAST_ACTIVE_FLAG == 1)
     add_forecast_day(j);
+
+  add_pesticide_loads(j);
 }
 
 }  // namespace okav
