@@ -84,6 +84,8 @@ const char* const HRU_DAY_ARRAYS[] = {
   "GWQ_RU",
   // Drainage and soil.
   "DDRAIN", "DEP_IMP", "SMX",
+  // Monthly sums of the HRU and its water bodies.
+  "HRUMONO", "WTRMON",
 };
 
 struct AlignedDelete {
