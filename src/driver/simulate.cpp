@@ -88,6 +88,13 @@ void align_deposition_series() {
   }
 }
 
+// The monthly deposition series moves on by one slot at the close of every
+// simulated month, warm-up years included, and never past its last slot.
+void advance_deposition_month() {
+  if (ATMO_DEP_OPTION != 1) return;
+  if (DEPOSITION_MONTH_INDEX < RCN_MO.ubound(1)) DEPOSITION_MONTH_INDEX += 1;
+}
+
 // From the forecast day on every weather source is generated, from streams
 // re-seeded differently in each pass, with the statistics of each
 // subbasin's forecast region.
@@ -172,8 +179,10 @@ void simulate_day() {
       SOIL_WRITE();
     }
   }
+  const int month_of_day = CUR_MONTH;
   CALENDAR_DAY = DAY_OF_YEAR + 1;
   XMON();
+  if (CUR_MONTH != month_of_day) advance_deposition_month();
   if (printed) {
     driver_step("WRITEM");
     WRITEM();

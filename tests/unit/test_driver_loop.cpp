@@ -424,6 +424,61 @@ TEST_F(DriverTest, DepositionSeriesAlignedOnceAtTheFirstMonth) {
   }
 }
 
+// The deposition slot of every simulated day, as the day's commands see it.
+std::vector<std::pair<int, int>>& slots_seen() {
+  static std::vector<std::pair<int, int>> seen;
+  return seen;
+}
+void record_slot(const char* step) {
+  if (std::strcmp(step, "COMMAND") == 0)
+    slots_seen().push_back({CUR_MONTH, DEPOSITION_MONTH_INDEX});
+}
+
+TEST_F(DriverTest, DepositionSlotAdvancesEveryMonth) {
+  // The slot moves on at every month's close, in warm-up years as in printed
+  // ones, so each month of the run reads its own slot; it never passes the
+  // last slot of the series.
+  struct Case {
+    const char* what;
+    int years, skip, begin, end;
+    int first_slot;  // 0: aligned at the run's first month
+    int last_slot;
+  };
+  const Case cases[] = {
+      {"January", 1, 0, 1, 30, 0, 1},
+      {"January closes", 1, 0, 1, 31, 0, 2},
+      {"two years, the first a warm-up", 2, 1, 1, 0, 0, 25},
+      {"end of the series", 1, 0, 1, 90, RCN_MO.ubound(1) - 1, RCN_MO.ubound(1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    set_run(c.years, 2001, c.begin, c.end);
+    SKIP_YEARS = c.skip;
+    ATMO_DEP_OPTION = 1;
+    DEP_FIRST_YEAR = 2001;
+    DEP_FIRST_MONTH = 1;
+    if (c.first_slot > 0) {
+      DEPOSITION_FIRST_YEAR_FLAG = 0;
+      DEPOSITION_MONTH_INDEX = c.first_slot;
+    }
+    slots_seen().clear();
+    driver_step_probe = record_slot;
+    testing::internal::CaptureStdout();
+    SIMULATE();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(DEPOSITION_MONTH_INDEX, c.last_slot);
+    if (c.first_slot == 0) {
+      // Slot k holds month k of the series, which starts with the run.
+      for (std::size_t d = 0; d < slots_seen().size(); ++d) {
+        const auto [month, slot] = slots_seen()[d];
+        ASSERT_EQ((slot - 1) % 12 + 1, month) << "day " << d;
+        ASSERT_EQ(slot, d < 365 ? month : 12 + month) << "day " << d;
+      }
+    }
+  }
+}
+
 using okav_test::spoil;
 
 bool all_equal(const Array1<float>& a, float v) {
