@@ -61,6 +61,8 @@ TEST_F(DriverTest, DispatchTable) {
       {19, {}},
       {-1, {}},
   };
+  YEAR_INDEX = 1;  // a simulated day, as the monthly and yearly tables need
+  CUR_MONTH = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     recorded_steps().clear();
