@@ -19,7 +19,7 @@ class StoreTest : public ::testing::Test {
   void SetUp() override {
     okav::reset_state();
     okav::set_fatal_throws(true);
-    allocate_state({.hyd_store = 6, .steps = 97});
+    allocate_state({.hyd_store = 6, .steps = 97, .ulvo = 1});
     okav::STEPS_PER_DAY = 24;
     okav::TIME_STEP_OPTION = 0;
   }
