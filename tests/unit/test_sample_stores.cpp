@@ -20,6 +20,7 @@ namespace {
 struct Seen {
   std::map<int, std::array<float, 8>> sums;  // store -> the sums taken so far this pass
   int adds = 0, add_faults = 0, sum_faults = 0;
+  int sewage_days = 0, sewage_faults = 0;  // the sewage works' constant source
 };
 Seen& seen() {
   static Seen s;
@@ -31,6 +32,10 @@ void probe(const char* step) {
   const std::string name = step;
   if (name == "SUMHYD") {
     const int out = CMD_HYD_OUT;
+    if (CMD_CODE == 11) {  // 1500 m3 a day from the sewage works
+      ++s.sewage_days;
+      if (VAROUTE(HYD_FLOW, out) != 1500.0f) ++s.sewage_faults;
+    }
     if (CMD_CODE == 5) {  // the add has just run
       ++s.adds;
       const float water = VAROUTE(HYD_FLOW, CMD_NUM1) + VAROUTE(HYD_FLOW, CMD_NUM2);
@@ -48,6 +53,8 @@ void probe(const char* step) {
     for (auto& [store, sums] : s.sums)
       for (int k = 0; k < 8; ++k)
         if (SHYD(k + 1, store) != sums[k]) ++s.sum_faults;
+    const std::array<float, 8>& sewage = s.sums[7];  // store 7 of the sample
+    if (sewage[0] != 1500.0f * static_cast<float>(s.sewage_days)) ++s.sewage_faults;
   } else if (name == "REWIND_INIT") {
     s.sums.clear();
   }
@@ -76,6 +83,8 @@ TEST(SampleWatershedStores, AddsAndRunSumsEveryDay) {
     EXPECT_EQ(seen().add_faults, 0);
     EXPECT_EQ(seen().sum_faults, 0);
     EXPECT_FALSE(seen().sums.empty());
+    EXPECT_GE(seen().sewage_days, 2 * 365);  // every day of the run
+    EXPECT_EQ(seen().sewage_faults, 0);
   }
 #endif
 }
