@@ -16,7 +16,9 @@ while IFS='|' read -r name file startup seeds read setup; do
 #include "driver/main.hpp"
 #include "input/basin_inputs.hpp"
 #include "input/input.hpp"
+#include "io/command_files.hpp"
 #include "io/units.hpp"
+#include "routing/routing.hpp"
 #include "state/modparm.hpp"
 
 namespace {
@@ -64,5 +66,8 @@ ru|sub1.ru|false|tests/data/config/watershed/ru1.ru tests/data/config/watershed/
 mon|rec.mon|false|tests/data/config/watershed/plant1.mon tests/data/reservoir/flow2yr.mon|io::REC_FILE.open("rec.mon"); READMON();|
 yr|rec.yr|false|tests/data/config/watershed/mill.yr|io::REC_FILE.open("rec.yr"); READYR();|
 cnst|sewage.cst|false|examples/sewage.cst|io::REC_FILE.open("sewage.cst"); READCNST();|
+recday|rec.day|false|tests/data/recorded/mill.day|io::size_command_files(2, 2, 1); if (io::REC_DAY_FILES[0].open("rec.day") && io::REC_DAY_FILES[0].skip(6)) for (int d = 1; d <= 5; ++d) { DAY_OF_YEAR = CALENDAR_DAY = d; RECDAY(); }|FIRST_DAY = 1; CMD_HYD_OUT = 2; TIME_STEP_OPTION = 3; STEPS_PER_DAY = 24; TIME_STEP_MINUTES = 60;
+rechour|rec.hr|false|tests/data/recorded/mill.hr|io::size_command_files(2, 2, 1); if (io::REC_HOUR_FILES[0].open("rec.hr") && io::REC_HOUR_FILES[0].skip(6)) for (int d = 1; d <= 3; ++d) { DAY_OF_YEAR = CALENDAR_DAY = d; RECHOUR(); }|FIRST_DAY = 1; CMD_HYD_OUT = 2; TIME_STEP_OPTION = 3; STEPS_PER_DAY = 24; TIME_STEP_MINUTES = 60;
+ulvo|upland.ulv|false|tests/data/recorded/upland.ulv|io::size_command_files(2, 2, 1); if (io::ULVO_FILES[0].open("upland.ulv") && io::ULVO_FILES[0].skip(9)) for (int d = 1; d <= 8; ++d) { DAY_OF_YEAR = CALENDAR_DAY = d; ULVO_DAY(); }|FIRST_DAY = 1; CMD_HYD_OUT = 2; TIME_STEP_OPTION = 3; STEPS_PER_DAY = 24; TIME_STEP_MINUTES = 60;
 TABLE
 ls targets | wc -l

@@ -113,14 +113,18 @@ io::OutFile& open_output(const Command& c, io::OutFile& out, int number, const T
 
 void save_heading(io::OutFile& out, int one_line) {
   if (one_line != 0) {
-    // First simulated date from BEGIN_DAY; the year's leap state is not yet
-    // set, so the leap-year table gives month and day.
-    CALENDAR_DAY = BEGIN_DAY;
+    // Calendar date of the first simulated day (a start day below 1 is day
+    // 1), in the first year's own leap state, which the year loop has not
+    // set yet.
+    const int keep_leap = NOT_LEAP_YEAR_FLAG;
+    NOT_LEAP_YEAR_FLAG = CUR_YEAR % 4 == 0 ? 0 : 1;
+    CALENDAR_DAY = BEGIN_DAY < 1 ? 1 : BEGIN_DAY;
     XMON();
     std::string line;
     io::put_i(line, CUR_YEAR, 4);
     io::put_i(line, CUR_MONTH, 2);
-    io::put_i(line, CALENDAR_DAY - NDAYS(CUR_MONTH), 2);
+    io::put_i(line, ICL(CALENDAR_DAY), 2);
+    NOT_LEAP_YEAR_FLAG = keep_leap;
     line += ", Point Discharge File created with Save Comand";
     out.write_line(line);
     return;
