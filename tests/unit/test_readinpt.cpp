@@ -44,6 +44,16 @@ TEST_F(Readinpt, RoutedPesticideAndPesticidesInUse) {
   EXPECT_EQ(ROUTED_PEST, 3);
   EXPECT_EQ(PEST_USED_COUNT, 3);
 
+  // Pesticide 2 was flagged by the pre-pass, but no reader kept an operation
+  // naming it: it takes no slot, so every slot in use names a pesticide.
+  SetUp();
+  pesticide(3, 1, true);
+  PSTFLG(2) = 1;
+  PEST_USED_COUNT = 2;
+  READINPT();
+  EXPECT_EQ(PEST_USED_COUNT, 1);
+  EXPECT_EQ(NPNO(1), 3);
+
   // A routed pesticide that no HRU uses, or that the database does not
   // hold, is not routed.
   for (int id : {1, 7}) {
