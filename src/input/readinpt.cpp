@@ -39,12 +39,16 @@ void READINPT() {
 
   PEST_USED_COUNT = pesticides_in_use();
 
-  // DAY_OF_YEAR is the HRU being derived until the day loop sets the day.
+  // DAY_OF_YEAR is the HRU being derived until the day loop sets the day;
+  // CUR_HRU follows it, so that a message or a trap names that HRU rather
+  // than the last one a reader left.
   const int hrus = HRU_COUNT;
   for (DAY_OF_YEAR = 1; DAY_OF_YEAR <= hrus; ++DAY_OF_YEAR) {
+    CUR_HRU = DAY_OF_YEAR;
     SOIL_CHEM();
     SOIL_PHYS();
   }
+  CUR_HRU = 0;
 
   RTEINIT();
   H2OMGT_INIT();

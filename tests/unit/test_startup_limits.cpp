@@ -343,6 +343,69 @@ const std::vector<Case>& cases() {
                   "     0.3     1.4     0.3     0.0     0.0     0.0     0.0     0.0     0.0     0.0");
          return std::vector<std::string>{"sub3.sub, line 18", "ELEVB_FR", "1.4"};
        }},
+      // Tabs in fixed-column records shift the fields after them.
+      {"tab before the septic effluent flow",
+       [](const fs::path& d) {
+         set_line(d / "septwq.dat", 6,
+                  "\t   0.227 175.000  70.000  70.000  60.000   0.200   0.000   9.800  10.000"
+                  "   8.000");
+         return std::vector<std::string>{"septwq.dat, line 6", "tab"};
+       }},
+      {"tab before the plant's years to maturity",
+       [](const fs::path& d) {
+         set_line(d / "plant.dat", 5, "   0.000\t50   0.000   0.650   0.100   0.400   0.200");
+         return std::vector<std::string>{"plant.dat, line 5", "tab"};
+       }},
+      {"tab inside the pesticide database",
+       [](const fs::path& d) {
+         set_line(d / "pest.dat", 1, "  1Atrazine\t\t100.0 0.45     5.0    60.0 0.75     33.000");
+         return std::vector<std::string>{"pest.dat, line 1", "tab"};
+       }},
+      {"tab inside a management operation",
+       [](const fs::path& d) {
+         set_line(d / "cornsoy.mgt", 32, "  4 28\t3    1           150.00000   0.20");
+         return std::vector<std::string>{"cornsoy.mgt, line 32", "tab"};
+       }},
+      // Dates and years that no run has.
+      {"no year simulated",
+       [](const fs::path& d) {
+         set_line(d / "file.cio", 8, "               0    | years simulated");
+         return std::vector<std::string>{"file.cio, line 8", "number of years to simulate"};
+       }},
+      {"a one-year run whose last day comes before its first",
+       [](const fs::path& d) {
+         set_line(d / "file.cio", 8, "               1    | years simulated");
+         set_line(d / "file.cio", 10, "             200    | first day of the first year");
+         set_line(d / "file.cio", 11, "             100    | last day of the last year");
+         return std::vector<std::string>{"file.cio, line 11", "last day of the last year"};
+       }},
+      {"a practice dated after the run",
+       [](const fs::path& d) {
+         set_line(d / "h2.ops", 2,
+                  "  5  1     2009  3    0   0   0.00     74.00000   0.60     0.00000     0.00"
+                  "   0.00  0.00");
+         return std::vector<std::string>{"h2.ops, line 2", "year of the practice"};
+       }},
+      {"a land-use update on 30 February",
+       [](const fs::path& d) {
+         set_line(d / "lup.dat", 1, "    1    2   30 2002 lu2002.dat");
+         return std::vector<std::string>{"lup.dat, line 1", "day of the update"};
+       }},
+      {"a reservoir that begins to operate in month 13",
+       [](const fs::path& d) {
+         set_line(d / "res1.res", 3, "              13    | MORES");
+         return std::vector<std::string>{"res1.res, line 3", "MORES"};
+       }},
+      {"a measured-precipitation day left out",
+       [](const fs::path& d) {
+         for (const auto& e : fs::directory_iterator(fs::path(OKAV_EXAMPLES) / "measured"))
+           fs::copy_file(e.path(), d / e.path().filename(), fs::copy_options::overwrite_existing);
+         auto v = lines_of(d / "pcp1.pcp");
+         v.erase(v.begin() + 6);  // 2005 day 3
+         write_lines(d / "pcp1.pcp", v);
+         return std::vector<std::string>{"pcp1.pcp, line 7", "dated year 2005, day 4",
+                                         "year 2005, day 3"};
+       }},
   };
   return c;
 }
@@ -370,6 +433,24 @@ TEST(StartUpLimits, DamagedInputEndsNamingFileAndLineAndLeavesInputsAlone) {
     for (const auto& [name, text] : inputs)
       EXPECT_EQ(slurp(dir / name), text) << name << " changed";
   }
+}
+
+// Free-format lines keep taking tabs between their values and before their
+// descriptions: the sample runs to its end with tabs on such lines.
+TEST(StartUpLimits, TabsOnFreeFormatLinesAreAccepted) {
+  okav_test::ScratchDir dir("startup_limits");
+  for (const auto& e : fs::directory_iterator(OKAV_EXAMPLES))
+    if (e.is_regular_file()) fs::copy_file(e.path(), dir / e.path().filename().string());
+  set_line(dir / "h3.hru", 2, "\t0.2000\t| HRU_FR");
+  set_line(dir / "sub1.gw", 5, "\t\t0.0480\t| ALPHA_BF");
+  set_line(dir / "plant.dat", 2, "39\t0.5 6 0.15\t0.05 0.5 0.95 0.7 2.5 2");
+  const std::string cmd = "cd '" + dir.path().string() + "' && '" + OKAV_PROGRAM +
+                          "' > console.txt 2> errors.txt";
+  const int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << slurp(dir / "errors.txt");
+  EXPECT_NE(slurp(dir / "console.txt").find("Execution successfully completed"),
+            std::string::npos);
 }
 
 // The repeat count of a free-format value is read without overflow however
