@@ -5,6 +5,7 @@
 #include "input/basin_inputs.hpp"
 #include "input/input.hpp"
 #include "io/units.hpp"
+#include "land/weather/weather.hpp"
 #include "state/modparm.hpp"
 
 namespace {
