@@ -50,6 +50,9 @@ const char* const HRU_DAY_ARRAYS[] = {
   "SOL_FC", "SOL_HK", "SOL_K", "SOL_POR", "SOL_UL", "SOL_Z",
   // Soil water, temperature, nutrients and residue by layer.
   "SOL_FON", "SOL_FOP", "SOL_RSD", "SOL_ST", "SOL_TMP",
+  // Soil nitrogen and phosphorus cycling by layer.
+  "SOL_ORGN", "SOL_AORGN", "SOL_ORGP", "SOL_ACTP", "SOL_STAP", "SOL_CBN", "SOL_CLAY", "SOL_CAL",
+  "SOL_WPMM", "CONV_WT", "PSP_STORE", "SSP_STORE", "A_DAYS",
   // Plants.
   "BIO_MS", "BIO_TARG", "BIO_YRMS", "CHT", "CURYR_MAT", "DORMHR", "HVSTIADJ", "ICR", "IDORM",
   "IDPLT", "IGRO", "IGROTREE", "LAIDAY", "LAIMXFR", "LAI_YRMX", "OLAI", "PHUBASE", "PHU_PLT",
@@ -71,6 +74,10 @@ const char* const HRU_DAY_ARRAYS[] = {
   "BMP_FLAG", "FILTERW", "GRWAT_I", "VFSI",
   // Potholes.
   "POT_FR", "POT_SEEP",
+  // Erosion and the loads of lateral and groundwater flow.
+  "USLE_CFAC", "USLE_MULT", "CKLSP", "DET_SAN", "DET_SIL", "DET_CLA", "DET_SAG", "DET_LAG",
+  "SANYLD", "SILYLD", "CLAYLD", "SAGYLD", "LAGYLD", "SEDORGN", "SEDORGP", "LAT_SED", "LAT_ORGN",
+  "LAT_ORGP",
   // Sub-daily steps.
   "HHSEDY", "HHSURF_BS",
   // Landscape routing.

@@ -1,6 +1,8 @@
 // The land phase keeps its water: over every HRU and day of the sample
 // watershed (and its measured-weather variant), the water that enters an HRU
-// equals the water that leaves it plus the change of every store it holds.
+// equals the water that leaves it plus the change of every store it holds,
+// and no soil layer holds more than its saturation content once the day's
+// water has moved through the profile, nor at the end of the day.
 // The state is read through the subbasin day's step probe before the HRU's
 // daily reset and again when its day is summed; the program runs unchanged.
 #include <gtest/gtest.h>
@@ -75,6 +77,8 @@ std::vector<Store> stores_of(int j) {
   };
 }
 
+#endif
+
 // What the check found over a run.
 struct Finding {
   int hru_days = 0;         // land HRU-days checked
@@ -85,7 +89,18 @@ struct Finding {
   double worst = 0.0;  // largest error relative to the allowance
   double totals[24] = {};  // each flux summed over the run (mm), in the order of `flux_names`
   std::string first_failures;
+  // Soil layers above saturation after the soil-water step or at the end of
+  // the day (HRU-day and moment), the largest excess found (mm), HRU-days on
+  // which a layer stood at saturation after the soil-water step, and
+  // HRU-days on which septic effluent entered a biozone.
+  int saturation_breaches = 0;
+  double worst_excess = 0.0;
+  int saturated_days = 0;
+  int septic_days = 0;
+  std::string first_breaches;
 };
+
+#ifdef OKAV_CHECKED
 
 struct DayWatch {
   std::vector<Store> start;
@@ -113,6 +128,30 @@ const char* const flux_names[] = {
 // A leak put in on purpose: on this HRU-day, 0.01 mm of the deep aquifer's
 // water vanishes just before evapotranspiration (0 = none).
 int leak_hru = 0, leak_day = 0, leak_year = 0;
+
+// No layer of HRU j holds more water than at saturation; `moment` names the
+// point of the day for the report. A layer may keep up to 1e-4 mm above
+// saturation (what the saturation step leaves alone) and the rounding of its
+// single-precision content. Returns whether a layer stands at saturation.
+bool check_saturation(int j, const char* moment) {
+  bool at_saturation = false;
+  for (int l = 1; l <= SOL_NLY(j) && l <= SOL_ST.ubound(1); ++l) {
+    const double ul = SOL_UL(l, j);
+    const double excess = static_cast<double>(SOL_ST(l, j)) - ul;
+    if (excess > -1e-3) at_saturation = true;
+    finding.worst_excess = std::max(finding.worst_excess, excess);
+    if (excess > 1e-4 + 8.0 * static_cast<double>(FLT_EPSILON) * ul) {
+      if (++finding.saturation_breaches <= 10) {
+        std::ostringstream os;
+        os << "year " << CUR_YEAR << " day " << DAY_OF_YEAR << " HRU " << j << " layer " << l
+           << " " << moment << ": " << SOL_ST(l, j) << " mm against " << SOL_UL(l, j)
+           << " mm at saturation\n";
+        finding.first_breaches += os.str();
+      }
+    }
+  }
+  return at_saturation;
+}
 
 void check_day(int j) {
   // Water in (mm over the HRU), one line each.
@@ -240,6 +279,9 @@ bool watch_step(const char* step) {
     if (j == leak_hru && DAY_OF_YEAR == leak_day && CUR_YEAR == leak_year)
       DEEPST(j) -= 0.01f;
   } else if (name == "ETPOT") {
+    // The soil-water step is done: the water above saturation has moved on.
+    if (check_saturation(j, "after the soil-water step")) ++finding.saturated_days;
+    if (watch.septic_effluent > 0.0) ++finding.septic_days;
     // A wet day on which the soil-water step took no water at all: the step
     // is not built yet. A trace of infiltration (the rounding residue of
     // rain less runoff, a few 1e-8 mm) can leave a layer's water unchanged
@@ -257,24 +299,27 @@ bool watch_step(const char* step) {
   } else if (name == "WATUSE") {
     for (const Store& st : stores_of(j)) watch.held_before_water_use += st.mm;
   } else if (name == "SUMV") {
-    if (watch.start.empty())
+    if (watch.start.empty()) {
       ++finding.open_water_days;
-    else
+    } else {
       check_day(j);
+      check_saturation(j, "at the end of the day");
+    }
   }
   return true;
 }
 
 #endif
 
-// Runs the sample (or its variant `variant`) in the test's process with the
-// balance watch on.
-Finding run_with_watch(const std::string& variant) {
-  finding = Finding{};
+// Runs the sample (or its variant `variant`), or the watershed in the
+// directory `watershed`, in the test's process with the balance watch on.
+[[maybe_unused]] Finding run_with_watch(const std::string& variant,
+                                        const std::string& watershed = OKAV_EXAMPLES) {
 #ifdef OKAV_CHECKED
+  finding = Finding{};
   namespace fs = std::filesystem;
   okav_test::ScratchDir dir("water_balance");
-  dir.copy(OKAV_EXAMPLES, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  dir.copy(watershed, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
   fs::current_path(dir.path() / variant);
   reset_state();
   hru_day_step_probe = watch_step;
@@ -284,10 +329,12 @@ Finding run_with_watch(const std::string& variant) {
   hru_day_step_probe = nullptr;
   EXPECT_EQ(status, 0);
   reset_state();
+  return finding;
 #else
   (void)variant;
+  (void)watershed;
+  return Finding{};
 #endif
-  return finding;
 }
 
 // The check sees a small leak on the one HRU-day it happens.
@@ -319,16 +366,43 @@ TEST(LandWaterBalance, EveryHruDayOfTheSampleAndItsVariantsKeepsItsWater) {
     const Finding f = run_with_watch(c.variant);
     EXPECT_EQ(f.hru_days + f.open_water_days, 12 * c.days);
     EXPECT_EQ(f.failures, 0) << f.first_failures;
+    EXPECT_EQ(f.saturation_breaches, 0) << f.first_breaches;
+    // The farmstead septic system of HRU 8 works every day its biozone is
+    // not frozen.
+    EXPECT_GT(f.septic_days, c.days / 2);
     // Once the soil-water step takes the water of wet days it takes it on
     // every wet day: the allowance for a step not yet built hides nothing.
     if (f.percolation_days > 0) {
       EXPECT_EQ(f.unbuilt_percolation_days, 0);
     }
-    std::printf("[%s] %d land HRU-days, %d open-water, %d wet days without a soil-water step; worst %.3g of the allowance\n",
-                c.variant, f.hru_days, f.open_water_days, f.unbuilt_percolation_days, f.worst);
+    std::printf("[%s] %d land HRU-days, %d open-water, %d wet days without a soil-water step; worst %.3g of the allowance; "
+                "%d HRU-days at saturation, largest excess %.3g mm\n",
+                c.variant, f.hru_days, f.open_water_days, f.unbuilt_percolation_days, f.worst,
+                f.saturated_days, f.worst_excess);
     for (size_t k = 0; k < std::size(flux_names); ++k)
       std::printf("  %-40s %12.3f mm\n", flux_names[k], f.totals[k]);
   }
+#endif
+}
+
+// One household on a working septic system (2.5 persons, a 75 m2 biozone at
+// 500 mm) in a three-layer loam over an impervious layer at 3 m: the effluent
+// fills the profile faster than the impervious layer lets it out, and for ten
+// years the water above saturation moves on instead of piling up in the
+// layers.
+TEST(LandWaterBalance, SepticEffluentNeverFillsTheSoilAboveSaturation) {
+#ifndef OKAV_CHECKED
+  GTEST_SKIP() << "the subbasin day's step probe exists in checked builds only";
+#else
+  const Finding f = run_with_watch("", std::string(OKAV_TEST_DATA) + "/septic_saturation");
+  EXPECT_EQ(f.hru_days, 3652);  // 2001-2010
+  EXPECT_EQ(f.failures, 0) << f.first_failures;
+  EXPECT_EQ(f.saturation_breaches, 0) << f.first_breaches;
+  // The system works and the profile does fill to saturation.
+  EXPECT_GT(f.septic_days, 3000);
+  EXPECT_GT(f.saturated_days, 1000);
+  std::printf("%d HRU-days with effluent, %d at saturation, largest excess %.3g mm\n",
+              f.septic_days, f.saturated_days, f.worst_excess);
 #endif
 }
 
