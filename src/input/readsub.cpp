@@ -198,7 +198,13 @@ void add_hru_to_subbasin(int s, int hru, const std::string& sub_file) {
 }
 
 // One HRU line: the HRU's files opened and read in their fixed order.
-void read_hru(SubbasinFile& sub, int s, int j) {
+// Where the subbasin's tributary length was read and what it is.
+struct Tributary {
+  float km = 0.0f;
+  int line = 0;
+};
+
+void read_hru(SubbasinFile& sub, int s, int j, const Tributary& tributary) {
   static const io::Format hru_line("(8a13,i6)");
   const int hru = HRU_COUNT + j;
   CUR_HRU = hru;
@@ -231,6 +237,14 @@ void read_hru(SubbasinFile& sub, int s, int j) {
   open_hru_file(io::MGT_FILE, names[MANAGEMENT], line, "management file");
   open_hru_file(io::GW_FILE, names[GROUNDWATER], line, "groundwater file");
   call_reader("READHRU", READHRU, &io::HRU_FILE);
+  // Without overland roughness and without a tributary the HRU's water
+  // would reach the channel in no time: refused here, where both files are
+  // known.
+  if (!(OV_N(hru) > 0.0f) && !(tributary.km > 0.0f))
+    fatal_input(names[GENERAL].str(), 5, "OV_N",
+                "an overland roughness of 0 on a subbasin without tributary length (CH_L1 0 on "
+                "line " + std::to_string(tributary.line) + " of " + sub.name() +
+                    ") gives the HRU no time of concentration");
   call_reader("READCHM", READCHM, &io::CHM_FILE);
   call_reader("READMGT", READMGT, &io::MGT_FILE);
   call_reader("READSOL", READSOL, &io::SOL_FILE);
@@ -381,6 +395,7 @@ void READSUB() {
   sub.title("heading");
   sub.value("CH_L1", tributary_km);
   limits::require_not_negative(f, sub.line(), "CH_L1", tributary_km);
+  const Tributary tributary{tributary_km, sub.line()};
   sub.value("CH_S", CH_S(1, s));
   sub.value("CH_W", CH_W(1, s));
   sub.value("CH_K", CH_K(1, s));
@@ -415,7 +430,7 @@ void READSUB() {
     fatal_range(sub.name(), "of HRUs", static_cast<long>(HRU_COUNT) + hrus, 1, HRU_MAX);
   HRUTOT(s) = hrus;
   for (int k = 0; k < 8; ++k) sub.title("heading of the HRU list");
-  for (int j = 1; j <= hrus; ++j) read_hru(sub, s, j);
+  for (int j = 1; j <= hrus; ++j) read_hru(sub, s, j, tributary);
 
   // After the list.
   landscape_shares(s);

@@ -343,6 +343,12 @@ const std::vector<Case>& cases() {
                   "     0.3     1.4     0.3     0.0     0.0     0.0     0.0     0.0     0.0     0.0");
          return std::vector<std::string>{"sub3.sub, line 18", "ELEVB_FR", "1.4"};
        }},
+      {"no overland roughness on a subbasin without tributary",
+       [](const fs::path& d) {
+         set_line(d / "h3.hru", 5, "          0.0000    | OV_N");
+         set_line(d / "sub1.sub", 25, "           0.000    | CH_L1");
+         return std::vector<std::string>{"h3.hru, line 5", "OV_N", "line 25 of sub1.sub"};
+       }},
       // Tabs in fixed-column records shift the fields after them.
       {"tab before the septic effluent flow",
        [](const fs::path& d) {
