@@ -266,6 +266,13 @@ const std::vector<Case>& cases() {
          return std::vector<std::string>{"fig.fig, line " + std::to_string(n), "rsv.dat",
                                          "output files"};
        }},
+      {"reach name running into the stream-quality name",
+       [](const fs::path& d) {
+         const int n =
+             set_line_holding(d / "fig.fig", "reach2.rte", "          reach2.rte  xreach2.swq");
+         return std::vector<std::string>{"fig.fig, line " + std::to_string(n), "reach2.rte  x",
+                                         "blank inside"};
+       }},
       {"basin file name with a blank inside",
        [](const fs::path& d) {
          const int n = set_line_holding(d / "file.cio", "basins.bsn",
