@@ -3,6 +3,7 @@
 // of the steps on the two-HRU watershed, and a watershed without HRUs.
 #include "initial_state_fixture.hpp"
 #include "input/input.hpp"
+#include "state/run_position.hpp"
 
 namespace okav {
 namespace {
@@ -91,6 +92,21 @@ TEST_F(Readinpt, StepsInTheirOrder) {
   EXPECT_EQ(LDRAIN(1), 3);
   EXPECT_NEAR(TILE_TTIME(1), 0.632121f, 1e-6f);
   EXPECT_EQ(RCH_DAKM(1), 10.0f);
+}
+
+// A trap while the initial state is derived names the HRU being derived,
+// not the last one the readers left in CUR_HRU.
+TEST_F(Readinpt, TrapWhileDerivingNamesTheHruBeingDerived) {
+  SOL_Z(SOL_NLY(1), 1) = 3.0e38f;  // a profile whose water overflows the reals
+  CUR_HRU = 2;
+  EXPECT_EXIT(
+      {
+        set_fatal_throws(false);
+        set_run_position_source(current_run_position);
+        install_fp_traps();
+        READINPT();
+      },
+      testing::ExitedWithCode(FATAL_EXIT_STATUS), "floating-point .*HRU 1([^0-9]|$)");
 }
 
 TEST_F(Readinpt, WatershedWithoutHrus) {
