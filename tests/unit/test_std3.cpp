@@ -152,6 +152,12 @@ TEST_F(SampleRunTest, RunHeaderSubbasinSummaryAndChannelDimensions) {
   EXPECT_EQ(pages(output_std), 3);
   EXPECT_NE(output_std.find("Annual Summary for Watershed in year    3 of simulation"),
             std::string::npos);
+  // Every record file is headed under the same page heading.
+  for (const char* name : {"output.hru", "output.sub", "output.rch", "output.rsv"})
+    EXPECT_EQ(out(name).substr(0, 129), input_std.substr(0, 129)) << name;
+  EXPECT_NE(out("output.hru").find("\n\n\nLULC  HRU       GIS  SUB  MGT  MON   AREAkm2  PRECIPmm"),
+            std::string::npos);
+  EXPECT_EQ(out("rsv.dat").substr(0, 37), "  FLOW_INcms              38      12\n");
 }
 
 // Warm-up years keep their pages; a second pass writes its own to output2.std.
