@@ -50,6 +50,9 @@ const char* const HRU_DAY_ARRAYS[] = {
   "SOL_FC", "SOL_HK", "SOL_K", "SOL_POR", "SOL_UL", "SOL_Z",
   // Soil water, temperature, nutrients and residue by layer.
   "SOL_FON", "SOL_FOP", "SOL_RSD", "SOL_ST", "SOL_TMP",
+  // Soil nitrogen and phosphorus cycling by layer.
+  "SOL_ORGN", "SOL_AORGN", "SOL_ORGP", "SOL_ACTP", "SOL_STAP", "SOL_CBN", "SOL_CLAY", "SOL_CAL",
+  "SOL_WPMM", "CONV_WT", "PSP_STORE", "SSP_STORE", "A_DAYS",
   // Plants.
   "BIO_MS", "BIO_TARG", "BIO_YRMS", "CHT", "CURYR_MAT", "DORMHR", "HVSTIADJ", "ICR", "IDORM",
   "IDPLT", "IGRO", "IGROTREE", "LAIDAY", "LAIMXFR", "LAI_YRMX", "OLAI", "PHUBASE", "PHU_PLT",
