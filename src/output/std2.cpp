@@ -22,9 +22,11 @@ void write_subbasin_summary(io::OutFile& f) {
   write_title(f, "Subbasin Input Summary:");
   f.write_line("          Sub Latitude  Elev(m) #HRUs Ponds Elevbnds Wetlnd");
   for (int s = 1; s <= SUBBASIN_COUNT; ++s) {
+    // A subbasin file may list no HRU: then there is no first HRU to look at.
+    const bool has_hru = HRUTOT(s) > 0;
     const int h = HRU1(s);
-    f.write_fmt(row, s, SUB_LAT(s), SUB_ELEV(s), HRUTOT(s), flag(PND_FR(h) > 0.0f),
-                flag(ELEVB_FR(1, s) > 0.0f), flag(WET_FR(h) > 0.0f));
+    f.write_fmt(row, s, SUB_LAT(s), SUB_ELEV(s), HRUTOT(s), flag(has_hru && PND_FR(h) > 0.0f),
+                flag(ELEVB_FR(1, s) > 0.0f), flag(has_hru && WET_FR(h) > 0.0f));
   }
 }
 
@@ -114,8 +116,9 @@ void write_channel_table(io::OutFile& f) {
   for (int s = 1; s <= SUBBASIN_COUNT; ++s) {
     // The first HRU holds the tributary length scaled to its share of the
     // subbasin; its fraction (always positive) gives back the subbasin's length.
+    // A subbasin without HRUs has no tributary length to show.
     const int h = HRU1(s);
-    const float tributary_km = CH_L1(h) / HRU_FR(h);
+    const float tributary_km = HRUTOT(s) > 0 ? CH_L1(h) / HRU_FR(h) : 0.0f;
     if (muskingum) {
       // Storage time constant with the two weights as read.
       const float msk_k =

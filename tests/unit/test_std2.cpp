@@ -198,6 +198,20 @@ TEST_F(Std2Test, MuskingumChannelLayoutWithStorageConstant) {
   EXPECT_EQ(file("chan.deg"), kChanDeg);
 }
 
+// A subbasin whose file lists no HRU has no first HRU: its flags stay blank
+// and its tributary length reads 0, whatever lies past the last HRU.
+TEST_F(Std2Test, SubbasinWithoutHrus) {
+  HRU_COUNT = 2;
+  HRUTOT(2) = 0;
+  HRU1(2) = 4;  // one past the HRUs the state holds
+  STD2();
+  const std::string all = file("input.std");
+  EXPECT_NE(all.find("\n         " "   2" "   -23.45" "  1200.50" "     0" "   " " " "      " "x"
+                     "       " " " "\n"),
+            std::string::npos);
+  EXPECT_NE(all.find("\n         " "   2" "  " "      0.00" " 0.020"), std::string::npos);
+}
+
 // No objects: every table keeps its empty line, title and headings.
 TEST_F(Std2Test, EmptyWatershed) {
   SUBBASIN_COUNT = 0;
