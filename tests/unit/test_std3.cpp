@@ -165,6 +165,9 @@ TEST_F(SampleRunTest, WarmUpYearsAndASecondPass) {
   run({{"| warm-up years not printed", 2}, {"| run variant", 1}});
   if (IsSkipped()) return;
   ASSERT_EQ(status_, 0);
+  const std::string cio = out("file.cio");
+  ASSERT_NE(cio.find("\n               2    | warm-up years not printed"), std::string::npos);
+  ASSERT_NE(cio.find("\n               1    | run variant"), std::string::npos);
   const std::string first = out("output.std");
   const std::string second = out("output2.std");
   EXPECT_EQ(pages(first), 3);
