@@ -86,6 +86,7 @@ struct Finding {
   int unbuilt_percolation_days = 0;  // wet days on which the soil-water step took nothing
   int percolation_days = 0;          // wet days on which it took the water
   int failures = 0;
+  int precipitation_failures = 0;  // days whose precipitation did not all land
   double worst = 0.0;  // largest error relative to the allowance
   double totals[24] = {};  // each flux summed over the run (mm), in the order of `flux_names`
   std::string first_failures;
@@ -112,6 +113,8 @@ struct DayWatch {
   double held_before_water_use = 0.0;  // every store together just before the withdrawals
   bool percolation_idle = false;
   float sepbtm = 0.0f, latq = 0.0f;
+  double canopy_before_surface = 0.0;
+  double reached = 0.0;  // the day's precipitation that reached canopy, pack and ground
 };
 
 Finding finding;
@@ -237,6 +240,18 @@ void check_day(int j) {
   const double allowance = 1e-4 * (in + out) + 8.0 * static_cast<double>(FLT_EPSILON) * held + 5e-5;
   const double error = in - out - change;
   ++finding.hru_days;
+
+  // Every band's precipitation lands: the day's precipitation is what
+  // reached the canopy, the pack and the ground.
+  const double landing_error = precipitation - watch.reached;
+  if (std::fabs(landing_error) > 1e-5 * precipitation + 5e-5) {
+    if (++finding.precipitation_failures <= 10) {
+      std::ostringstream os;
+      os << "year " << CUR_YEAR << " day " << DAY_OF_YEAR << " HRU " << j << ": precipitation "
+         << precipitation << " but " << watch.reached << " reached canopy, pack and ground\n";
+      finding.first_failures += os.str();
+    }
+  }
   finding.worst = std::max(finding.worst, std::fabs(error) / allowance);
   // Withdrawals only take water: a store that gains across them is a fault.
   if (std::fabs(error) > allowance || water_use < -allowance) {
@@ -267,7 +282,15 @@ bool watch_step(const char* step) {
     watch.start.clear();
   } else if (name == "SURFACE") {
     watch.soil_before_surface = soil_water(j);
+    watch.canopy_before_surface = CANSTOR(j);
   } else if (name == "PERCMAIN") {
+    // What the surface day did with the precipitation: the canopy's gain,
+    // the snowfall on the pack and the rain on the ground (the water on the
+    // ground less the melt and the overland inflow that join it).
+    watch.reached = (static_cast<double>(CANSTOR(j)) - watch.canopy_before_surface) +
+                    static_cast<double>(SNOFALL_DAY) +
+                    (static_cast<double>(PRECIP_DAY) - static_cast<double>(OVRLND(j)) -
+                     static_cast<double>(SNOMELT_DAY));
     watch.soil_before_percolation = soil_water(j);
     watch.infiltration = INFIL_DAY;
     watch.sepbtm = SEPBTM(j);
@@ -312,14 +335,20 @@ bool watch_step(const char* step) {
 #endif
 
 // Runs the sample (or its variant `variant`), or the watershed in the
-// directory `watershed`, in the test's process with the balance watch on.
+// directory `watershed`, in the test's process with the balance watch on;
+// the files of the fixture directory `replaced`, if given, take the place of
+// the watershed's own.
 [[maybe_unused]] Finding run_with_watch(const std::string& variant,
-                                        const std::string& watershed = OKAV_EXAMPLES) {
+                                        const std::string& watershed = OKAV_EXAMPLES,
+                                        const std::string& replaced = "") {
 #ifdef OKAV_CHECKED
   finding = Finding{};
   namespace fs = std::filesystem;
   okav_test::ScratchDir dir("water_balance");
   dir.copy(watershed, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  if (!replaced.empty())
+    for (const auto& e : fs::directory_iterator(fs::path(OKAV_TEST_DATA) / replaced))
+      fs::copy_file(e.path(), dir.path() / e.path().filename(), fs::copy_options::overwrite_existing);
   fs::current_path(dir.path() / variant);
   reset_state();
   hru_day_step_probe = watch_step;
@@ -333,6 +362,7 @@ bool watch_step(const char* step) {
 #else
   (void)variant;
   (void)watershed;
+  (void)replaced;
   return Finding{};
 #endif
 }
@@ -348,6 +378,7 @@ TEST(LandWaterBalance, FindsWaterLostOnOneHruDay) {
   const Finding f = run_with_watch("");
   leak_hru = 0;
   EXPECT_EQ(f.failures, 1);
+  EXPECT_EQ(f.precipitation_failures, 0);
   EXPECT_NE(f.first_failures.find("year 2002 day 200 HRU 5:"), std::string::npos) << f.first_failures;
 #endif
 }
@@ -366,6 +397,7 @@ TEST(LandWaterBalance, EveryHruDayOfTheSampleAndItsVariantsKeepsItsWater) {
     const Finding f = run_with_watch(c.variant);
     EXPECT_EQ(f.hru_days + f.open_water_days, 12 * c.days);
     EXPECT_EQ(f.failures, 0) << f.first_failures;
+    EXPECT_EQ(f.precipitation_failures, 0) << f.first_failures;
     EXPECT_EQ(f.saturation_breaches, 0) << f.first_breaches;
     // The farmstead septic system of HRU 8 works every day its biozone is
     // not frozen.
@@ -403,6 +435,21 @@ TEST(LandWaterBalance, SepticEffluentNeverFillsTheSoilAboveSaturation) {
   EXPECT_GT(f.saturated_days, 1000);
   std::printf("%d HRU-days with effluent, %d at saturation, largest excess %.3g mm\n",
               f.septic_days, f.saturated_days, f.worst_excess);
+#endif
+}
+
+// Subbasin 3 with a band of no area between its bands (fractions 0.3, 0.3,
+// 0.2, 0 and 0.2): the bands end at the empty one for the weather, the snow
+// and the evaporation alike, so every HRU-day's precipitation lands and its
+// water balance closes.
+TEST(LandWaterBalance, ABandWithoutAreaEndsTheBandsEverywhere) {
+#ifndef OKAV_CHECKED
+  GTEST_SKIP() << "the subbasin day's step probe exists in checked builds only";
+#else
+  const Finding f = run_with_watch("subdaily", OKAV_EXAMPLES, "water_balance/zero_band");
+  EXPECT_EQ(f.hru_days + f.open_water_days, 12 * 2 * 365);
+  EXPECT_EQ(f.failures, 0) << f.first_failures;
+  EXPECT_EQ(f.precipitation_failures, 0) << f.first_failures;
 #endif
 }
 
