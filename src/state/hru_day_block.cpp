@@ -84,6 +84,8 @@ const char* const HRU_DAY_ARRAYS[] = {
   "GWQ_RU",
   // Drainage and soil.
   "DDRAIN", "DEP_IMP", "SMX",
+  // Nitrate and soluble phosphorus carried by the day's water.
+  "ANION_EXCL", "DIS_STREAM", "LDRAIN", "PPERCO_SUB", "SOL_BD", "SURQNO3", "SURQSOLP", "PERCP",
 };
 
 struct AlignedDelete {
