@@ -401,6 +401,8 @@ TEST_F(Fertiliser, AutomaticDose) {
       {"yield target met", 0, 0.5f, 1.0f, 0.0f, 50.0f, 300.0f, 0.0f, 50.0f, 0.0f, 0.0f, 0.0f},
       {"phosphorus stress at 0.75", 1, 0.5f, 0.75f, 0.4f, 50.0f, 300.0f, 0.0f, 0.0f, 30.0f, 30.0f,
        0.2f / 7.0f},
+      {"a dose too small to apply is counted", 1, 0.5f, 1.0f, 0.9999999f, 5.0f, 300.0f, 0.0f, 0.0f,
+       0.0f, 5.0f * (1.0f - 0.9999999f), 0.0f},
       {"no phosphorus stress at 0.7501", 1, 0.5f, 0.7501f, 0.4f, 50.0f, 300.0f, 0.0f, 0.0f, 30.0f,
        30.0f, 0.1f},
   };
