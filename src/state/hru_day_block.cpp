@@ -89,6 +89,8 @@ const char* const HRU_DAY_ARRAYS[] = {
   // Pesticide on the foliage and carried off the land; bacteria pools.
   "PLT_PST", "PST_ENR", "ZDB", "PST_SED", "PST_SURQ", "BACTP_PLT", "BACTLP_PLT", "BACTPQ", "BACTLPQ",
   "BACTPS", "BACTLPS",
+  // Monthly sums of the HRU and its water bodies.
+  "HRUMONO", "WTRMON",
 };
 
 struct AlignedDelete {
