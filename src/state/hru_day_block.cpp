@@ -86,6 +86,9 @@ const char* const HRU_DAY_ARRAYS[] = {
   "DDRAIN", "DEP_IMP", "SMX",
   // Nitrate and soluble phosphorus carried by the day's water.
   "ANION_EXCL", "DIS_STREAM", "LDRAIN", "PPERCO_SUB", "SOL_BD", "SURQNO3", "SURQSOLP", "PERCP",
+  // Pesticide on the foliage and carried off the land; bacteria pools.
+  "PLT_PST", "PST_ENR", "ZDB", "PST_SED", "PST_SURQ", "BACTP_PLT", "BACTLP_PLT", "BACTPQ", "BACTLPQ",
+  "BACTPS", "BACTLPS",
   // Monthly sums of the HRU and its water bodies.
   "HRUMONO", "WTRMON",
 };
