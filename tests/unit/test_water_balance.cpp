@@ -493,8 +493,10 @@ TEST(LandWaterBalance, EveryHruDayOfTheSampleAndItsVariantsKeepsItsWater) {
     EXPECT_EQ(f.failures, 0) << f.first_failures;
     EXPECT_EQ(f.precipitation_failures, 0) << f.first_failures;
     EXPECT_EQ(f.saturation_breaches, 0) << f.first_breaches;
+    EXPECT_EQ(f.irrigation_failures, 0) << f.first_failures;
     EXPECT_EQ(f.stray_water_use_days, 0);
     EXPECT_GT(f.totals[19], 0.0);  // the summer stock watering
+    EXPECT_GT(f.irrigations[4] + f.irrigations[5], 0);  // the corn's July irrigations
     // The farmstead septic system of HRU 8 works every day its biozone is
     // not frozen.
     EXPECT_GT(f.septic_days, c.days / 2);
@@ -513,13 +515,13 @@ TEST(LandWaterBalance, EveryHruDayOfTheSampleAndItsVariantsKeepsItsWater) {
 #endif
 }
 
-// The sample with its crops irrigated: corn on schedule from the deep
-// aquifers of its subbasin (a fifth lost on the way) and from outside,
-// soybean automatically from the shallow aquifers when its plants are
-// stressed; subbasin 2 waters stock from the shallow aquifers in summer,
-// returns water to them in winter, recharges its deep aquifers in spring
-// and draws on ponds it does not have. Every application reaches its HRU
-// from its source and every HRU-day keeps its water.
+// The sample irrigates its corn on schedule from the deep aquifers of
+// subbasin 2 (a fifth lost on the way) and from outside, and its soybean
+// automatically from the shallow aquifers of subbasin 1; here subbasin 2
+// also waters stock from the shallow aquifers in summer, returns water to
+// them in winter, recharges its deep aquifers in spring and draws on ponds
+// it does not have. Every application reaches its HRU from its source and
+// every HRU-day keeps its water.
 TEST(LandWaterBalance, IrrigationAndWaterUseKeepTheWater) {
 #ifndef OKAV_CHECKED
   GTEST_SKIP() << "the subbasin day's step probe exists in checked builds only";
@@ -535,7 +537,10 @@ TEST(LandWaterBalance, IrrigationAndWaterUseKeepTheWater) {
     EXPECT_GT(f.irrigations[4], 0);
     EXPECT_GT(f.irrigations[5], 0);
     EXPECT_GT(f.totals[22], 0.0);  // water-use returns and additions
-    EXPECT_GT(f.totals[21], 0.0);  // withdrawn for irrigation from the HRU's own aquifers
+    // HRU 6 irrigated from its own subbasin's aquifers, in the three-year run.
+    if (*variant == '\0') {
+      EXPECT_GT(f.totals[21], 0.0);
+    }
     std::printf("[%s] irrigations from shallow / deep aquifers / outside: %d / %d / %d, %.1f mm; "
                 "worst %.3g of the allowance\n",
                 variant, f.irrigations[3], f.irrigations[4], f.irrigations[5], f.irrigated_mm,
