@@ -243,7 +243,11 @@ void SUBBASIN() {
 
     step("SUMV", SUMV);
     step("VIRTUAL", VIRTUAL);
+    // The day's irrigation water and what irrigation took from the HRU's
+    // aquifers since its last day have been summed and recorded.
     AIRD(j) = 0.0f;
+    SHALLIRR(j) = 0.0f;
+    DEEPIRR(j) = 0.0f;
 
     CUR_HRU += 1;
     CUR_SUB_HRU += 1;
