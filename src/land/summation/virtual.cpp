@@ -1,6 +1,231 @@
+// The HRU's day added to its subbasin. Each HRU of a subbasin adds its water,
+// sediment and constituents of the day into the subbasin's daily totals; the
+// call for the subbasin's last HRU completes the subbasin's day: the land
+// water totals become depths over the subbasin's land, the day's outflow
+// record goes into the subbasin command's hydrograph store and the day joins
+// the subbasin's monthly sums. Every call ends by clearing the HRU's inflow
+// terms of the day.
 #include "land/hru_day.hpp"
+#include "state/modparm.hpp"
 
 namespace okav {
-// The HRU's day added to its subbasin; the subbasin's record written after its last HRU: not yet built.
-void VIRTUAL() {}
+
+namespace {
+
+// The subbasin's water depths over its whole area (mm), as the HRUs added
+// them before the land normalisation: they make the outflow record's
+// volumes, so that each HRU's water reaches the record once, whatever share
+// of the subbasin is open water.
+struct WholeSubbasinWater {
+  float wyld, surq, latq, tileq, gwq;
+};
+
+// Rows of the daily water totals: each HRU quantity times the HRU's share of
+// the subbasin, the product formed first.
+void add_water_totals(int j, int sb) {
+  const float fr = HRU_FR(j);
+  SUB_SUBP(sb) += SUBP(j) * fr;
+  SUB_SNOM(sb) += SNOMELT_DAY * fr;
+  SUB_PET(sb) += PET_DAY * fr;
+  SUB_ETDAY(sb) += AET_DAY * fr;
+  SUB_SUMFC(sb) += SOL_SUMFC(j) * fr;
+  SUB_SW(sb) += SOL_SW(j) * fr;
+  SUB_SEP(sb) += SEPBTM(j) * fr;
+  SUB_QD(sb) += SURQ_DAY * fr;
+  SUB_GWQ(sb) += GW_Q(j) * fr;
+  SUB_WYLD(sb) += QDR(j) * fr;
+  SUB_LATQ(sb) += LATQ(j) * fr;
+  // The tile flow that reaches the channel today, a part of the water yield.
+  SUB_TILEQ(sb) += QTILE_DAY * fr;
+}
+
+inline void floor_at(float& v, float low) {
+  if (v < low) v = low;
+}
+
+// Sediment, nutrients, the routed pesticide, bacteria, runoff quality and
+// water temperature of HRU j added into subbasin sb. The nutrient loads are
+// bounded from below in the HRU's own arrays first.
+void add_quality_totals(int j, int sb, float hru_vol_factor) {
+  SUB_SEDY(sb) += SEDYLD(j);
+  SUB_DSAN(sb) += SANYLD(j);
+  SUB_DSIL(sb) += SILYLD(j);
+  SUB_DCLA(sb) += CLAYLD(j);
+  SUB_DSAG(sb) += SAGYLD(j);
+  SUB_DLAG(sb) += LAGYLD(j);
+
+  // Tiny and negative loads: the landscape routing downstream divides by
+  // them. A value that is not a number compares false and passes unchanged.
+  constexpr float tiny = 1e-12f;
+  floor_at(SURQNO3(j), tiny);
+  floor_at(NO3GW(j), tiny);
+  floor_at(SURQSOLP(j), tiny);
+  floor_at(MINPGW(j), tiny);
+  floor_at(SEDORGN(j), tiny);
+  floor_at(SEDORGP(j), tiny);
+  floor_at(SEDMINPA(j), tiny);
+  floor_at(SEDMINPS(j), tiny);
+  if (LATNO3(j) < 1e-6f) LATNO3(j) = 0.0f;
+
+  const float fr = HRU_FR(j);
+  SUB_NO3(sb) += SURQNO3(j) * fr;
+  SUB_LATNO3(sb) += LATNO3(j) * fr;
+  SUB_TILENO3(sb) += TILENO3(j) * fr;
+  SUB_GWNO3(sb) += NO3GW(j) * fr;
+  SUB_SOLP(sb) += SURQSOLP(j) * fr;
+  SUB_GWSOLP(sb) += MINPGW(j) * fr;
+  SUB_YORGN(sb) += SEDORGN(j) * fr;
+  SUB_YORGP(sb) += SEDORGP(j) * fr;
+  SUB_SEDPA(sb) += SEDMINPA(j) * fr;
+  SUB_SEDPS(sb) += SEDMINPS(j) * fr;
+
+  // Only the pesticide routed through the reaches leaves the subbasin as a
+  // load of its own: dissolved in runoff and lateral flow, and sorbed.
+  const int p = ROUTED_PEST;
+  if (p >= 1 && p <= HRUPSTD.ubound(1)) {
+    SUB_SOLPST(sb) += HRUPSTD(p, 1, j);
+    SUB_SOLPST(sb) += HRUPSTD(p, 4, j);
+    SUB_SORPST(sb) += HRUPSTD(p, 2, j);
+  }
+
+  SUB_BACTP(sb) += (BACTP_SURQ_DAY + BACTP_SED_DAY) * fr;
+  SUB_BACTLP(sb) += (BACTLP_SURQ_DAY + BACTLP_SED_DAY) * fr;
+
+  // Concentration x volume (m3): ug/L x 1e-6 and mg/L x 0.001 give kg. The
+  // part of the water yield that is not surface runoff carries oxygen at
+  // saturation.
+  SUB_CHL(sb) += CHL_A(j) * (SURQ_DAY * SURQ_FRAC_DAY * hru_vol_factor) * 1e-6f;
+  SUB_CBOD(sb) += CBODU(j) * (QDR(j) * SURQ_FRAC_DAY * hru_vol_factor) * 0.001f;
+  SUB_DOX(sb) += (DOXQ(j) * (QDR(j) * SURQ_FRAC_DAY * hru_vol_factor) +
+                  DOX_SATURATION * (QDR(j) * (1.0f - SURQ_FRAC_DAY) * hru_vol_factor)) *
+                 0.001f;
+
+  // Water temperature from the air temperature, weighted by the HRU's share
+  // of the subbasin's water yield.
+  const float hru_wtmp = 0.75f * TMPAV(j) + 5.0f;
+  SUB_WTMP(sb) += hru_wtmp * QDR(j) * fr;
+}
+
+// The land water totals become depths over the subbasin's land: open water
+// and HRUs without a growing cover do not count in the divisor.
+void normalise_land_water(int sb) {
+  const float land = SUBFR_NOWTR(sb);
+  Array1<float>* totals[] = {&SUB_SNOM, &SUB_SUMFC, &SUB_SW,   &SUB_SEP,  &SUB_QD,
+                             &SUB_GWQ,  &SUB_WYLD,  &SUB_LATQ, &SUB_TILEQ};
+  for (Array1<float>* t : totals) {
+    float& v = (*t)(sb);
+    v = land > 1e-6f ? v / land : 0.0f;
+  }
+}
+
+// The subbasin's outflow record of the day in store CMD_HYD_OUT, and the
+// store's run sums. Volumes come from the whole-subbasin depths, loads per
+// hectare become amounts over the subbasin's area, whole-HRU amounts are
+// copied.
+void write_outflow_record(int sb, float sub_ha, const WholeSubbasinWater& w) {
+  const int out = CMD_HYD_OUT;
+  // The flow-weighted mean temperature of the HRUs' water; none for a
+  // nearly dry day.
+  SUB_WTMP(sb) = w.wyld > 0.1f ? SUB_WTMP(sb) / w.wyld : 0.0f;
+
+  for (int e = HYD_TEMP; e <= HYD_SPARE33; ++e) VAROUTE(e, out) = 0.0f;
+  const float m3_per_mm = sub_ha * 10.0f;
+  VAROUTE(HYD_TEMP, out) = SUB_WTMP(sb);
+  VAROUTE(HYD_FLOW, out) = w.wyld * sub_ha * 10.0f;
+  VAROUTE(HYD_SED, out) = SUB_SEDY(sb);
+  VAROUTE(HYD_ORGN, out) = SUB_YORGN(sb) * sub_ha;
+  VAROUTE(HYD_ORGP, out) = (SUB_YORGP(sb) + SUB_SEDPS(sb) + SUB_SEDPA(sb)) * sub_ha;
+  VAROUTE(HYD_NO3, out) = (SUB_NO3(sb) + SUB_LATNO3(sb) + SUB_TILENO3(sb) + SUB_GWNO3(sb)) * sub_ha;
+  VAROUTE(HYD_MINP, out) = (SUB_SOLP(sb) + SUB_GWSOLP(sb)) * sub_ha;
+  VAROUTE(HYD_SOLPST, out) = SUB_SOLPST(sb);
+  VAROUTE(HYD_SORPST, out) = SUB_SORPST(sb);
+  VAROUTE(HYD_CHLA, out) = SUB_CHL(sb);
+  VAROUTE(HYD_CBOD, out) = SUB_CBOD(sb);
+  VAROUTE(HYD_DOX, out) = SUB_DOX(sb);
+  const float water = VAROUTE(HYD_FLOW, out);
+  if (water > 0.1f) {
+    VAROUTE(HYD_BACTP, out) = SUB_BACTP(sb) * sub_ha / water;
+    VAROUTE(HYD_BACTLP, out) = SUB_BACTLP(sb) * sub_ha / water;
+  }
+  VAROUTE(HYD_SAN, out) = SUB_DSAN(sb);
+  VAROUTE(HYD_SIL, out) = SUB_DSIL(sb);
+  VAROUTE(HYD_CLA, out) = SUB_DCLA(sb);
+  VAROUTE(HYD_SAG, out) = SUB_DSAG(sb);
+  VAROUTE(HYD_LAG, out) = SUB_DLAG(sb);
+  VAROUTE(HYD_SURQ, out) = w.surq * m3_per_mm;
+  VAROUTE(HYD_LATQ, out) = w.latq * m3_per_mm;
+  VAROUTE(HYD_TILEQ, out) = w.tileq * m3_per_mm;
+  VAROUTE(HYD_GWQ, out) = w.gwq * m3_per_mm;
+
+  // A subbasin command's store is summed here, once a day.
+  for (int k = 1; k <= 6; ++k) SHYD(k, out) += VAROUTE(k + 1, out);
+  SHYD(7, out) += VAROUTE(HYD_SOLPST, out);
+  SHYD(8, out) += VAROUTE(HYD_SORPST, out);
+}
+
+// The completed day into the subbasin's monthly sums, in the element order
+// the monthly and yearly subbasin records read.
+void add_monthly_totals(int s, float sub_ha) {
+  SUBMONO(1, s) += SUB_SUBP(s);
+  SUBMONO(2, s) += SUB_SNOM(s);
+  SUBMONO(3, s) += SUB_QD(s);
+  SUBMONO(4, s) += SUB_WYLD(s);
+  SUBMONO(5, s) += SUB_PET(s);
+  SUBMONO(6, s) += SUB_ETDAY(s);
+  // A subbasin without area has no sediment yield per hectare.
+  if (sub_ha > 0.0f) SUBMONO(7, s) += SUB_SEDY(s) / sub_ha;
+  SUBMONO(8, s) += SUB_YORGN(s);
+  SUBMONO(9, s) += SUB_YORGP(s);
+  SUBMONO(10, s) += SUB_NO3(s);
+  SUBMONO(11, s) += SUB_SOLP(s);
+  SUBMONO(12, s) += SUB_GWQ(s);
+  SUBMONO(13, s) += SUB_SEP(s);
+  SUBMONO(14, s) += SUB_SEDPA(s);
+  SUBMONO(14, s) += SUB_SEDPS(s);
+  SUBMONO(15, s) += SUB_LATQ(s);
+  SUBMONO(16, s) += SUB_LATNO3(s);
+  SUBMONO(17, s) += SUB_GWNO3(s);
+  SUBMONO(18, s) += SUB_TILENO3(s);
+}
+
+// The end of every call: the HRU's inflow terms belong to one day.
+void clear_inflow_terms(int j) {
+  SHALLIRR(j) = 0.0f;
+  DEEPIRR(j) = 0.0f;
+  OVRLND(j) = 0.0f;
+  POTFLWI(j) = 0.0f;
+  POTSEDI(j) = 0.0f;
+  POTSANI(j) = 0.0f;
+  POTSILI(j) = 0.0f;
+  POTCLAI(j) = 0.0f;
+  POTSAGI(j) = 0.0f;
+  POTLAGI(j) = 0.0f;
+}
+
+}  // namespace
+
+void VIRTUAL() {
+  const int j = CUR_HRU;
+  const int sb = CMD_NUM1;
+  // The volume (m3) of 1 mm of water over the HRU.
+  const float hru_vol_factor = HRU_HA(j) * 10.0f;
+
+  const bool in_subbasin = sb >= 1 && sb <= HRUTOT.ubound(1);
+  if (in_subbasin) {
+    add_water_totals(j, sb);
+    add_quality_totals(j, sb, hru_vol_factor);
+  }
+
+  if (in_subbasin && CUR_SUB_HRU == HRUTOT(sb)) {
+    const float sub_ha = WATERSHED_HA * SUB_FR(sb);
+    const WholeSubbasinWater whole{SUB_WYLD(sb), SUB_QD(sb), SUB_LATQ(sb), SUB_TILEQ(sb),
+                                   SUB_GWQ(sb)};
+    normalise_land_water(sb);
+    write_outflow_record(sb, sub_ha, whole);
+    if (YEAR_INDEX > SKIP_YEARS) add_monthly_totals(sb, sub_ha);
+  }
+
+  clear_inflow_terms(j);
+}
+
 }  // namespace okav
