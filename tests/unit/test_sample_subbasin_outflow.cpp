@@ -1,11 +1,15 @@
 // The sample watershed and its variants, every day: each subbasin's outflow
 // record carries exactly what its HRUs yield: the area-weighted water of
-// their yields, the sum of their sediment and of their nutrient loads.
+// their yields, the sum of their sediment and of their nutrient loads. In
+// the sub-daily variant the step records hold the day's water less what the
+// unit hydrograph moved past midnight plus what earlier days moved into
+// today.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "driver/driver.hpp"
@@ -19,6 +23,8 @@ namespace {
 
 struct Seen {
   int records = 0, wet = 0, faults = 0;
+  int step_days = 0, carried_days = 0;
+  std::map<int, double> carried;  // subbasin -> runoff kept past midnight (mm)
   std::string first_fault;
 };
 Seen& seen() {
@@ -45,10 +51,11 @@ void probe(const char* step) {
   const int sb = CMD_NUM1;
   if (ILS2FLAG(sb) >= 1) return;  // the landscape routing builds that record
   const int out = CMD_HYD_OUT;
+  Seen& s = seen();
   const double sub_ha = static_cast<double>(WATERSHED_HA) * static_cast<double>(SUB_FR(sb));
   double water = 0, sed = 0, orgn = 0, orgp = 0, no3 = 0, minp = 0;
+  auto d = [](float v) { return static_cast<double>(v); };
   for (int j = HRU1(sb); j < HRU1(sb) + HRUTOT(sb); ++j) {
-    auto d = [](float v) { return static_cast<double>(v); };
     const double ha = d(HRU_FR(j)) * sub_ha;
     water += d(QDR(j)) * ha * 10.0;
     sed += d(SEDYLD(j));
@@ -57,7 +64,6 @@ void probe(const char* step) {
     no3 += (d(SURQNO3(j)) + d(LATNO3(j)) + d(TILENO3(j)) + d(NO3GW(j))) * ha;
     minp += (d(SURQSOLP(j)) + d(MINPGW(j))) * ha;
   }
-  Seen& s = seen();
   ++s.records;
   if (VAROUTE(HYD_FLOW, out) > 0.0f) ++s.wet;
   check("water", VAROUTE(HYD_FLOW, out), water);
@@ -66,6 +72,17 @@ void probe(const char* step) {
   check("organic P", VAROUTE(HYD_ORGP, out), orgp);
   check("nitrate", VAROUTE(HYD_NO3, out), no3);
   check("soluble P", VAROUTE(HYD_MINP, out), minp);
+
+  if (TIME_STEP_OPTION < 2) return;
+  double steps = 0, kept = 0;
+  for (int k = 1; k <= STEPS_PER_DAY; ++k) steps += d(HHVAROUTE(HYD_FLOW, out, k));
+  for (int k = 1; k <= ITB(sb); ++k) kept += d(HQDSAVE(sb, k));
+  const double arrived = s.carried[sb];
+  s.carried[sb] = kept;
+  ++s.step_days;
+  if (arrived > 0.01) ++s.carried_days;
+  check("step water", static_cast<float>(steps),
+        d(VAROUTE(HYD_FLOW, out)) + (arrived - kept) * sub_ha * 10.0);
 }
 
 TEST(SampleWatershedSubbasins, OutflowRecordsCarryTheirHrusYields) {
@@ -90,6 +107,10 @@ TEST(SampleWatershedSubbasins, OutflowRecordsCarryTheirHrusYields) {
     EXPECT_GT(seen().records, 365);
     EXPECT_GT(seen().wet, seen().records / 2);  // the subbasins yield water
     EXPECT_EQ(seen().faults, 0) << seen().first_fault;
+    if (std::string(variant) == "subdaily") {
+      EXPECT_EQ(seen().step_days, seen().records);
+      EXPECT_GE(seen().carried_days, 5);  // runoff late in a day reaches the next
+    }
   }
 #endif
 }

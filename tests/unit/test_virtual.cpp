@@ -434,3 +434,200 @@ TEST_F(SubbasinTotals, WarmUpYearsNoAreaAndNoSubbasinAddNothingToTheirSums) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sub-daily subbasin path: 24 hourly steps, one HRU on the whole of a
+// 100 ha subbasin (1 mm is 1000 m3), a unit hydrograph of three ordinates.
+struct SubbasinSteps : SubbasinTotals {
+  void SetUp() override {
+    reset_state();
+    okav_test::allocate_state({.hru = 2, .subbasin = 1, .hyd_store = 2, .steps = 25});
+    TIME_STEP_OPTION = 2;
+    TIME_STEP_MINUTES = 60;
+    STEPS_PER_DAY = 24;
+    HRU_COUNT = 1;
+    SUBBASIN_COUNT = 1;
+    HRU1(1) = 1;
+    HRUTOT(1) = 1;
+    HRU_SUB(1) = HRU_SUB(2) = 1;
+    HRU_FR(1) = 1.0f;
+    HRU_HA(1) = 100.0f;
+    WATERSHED_HA = 100.0f;
+    SUB_FR(1) = 1.0f;
+    SUBFR_NOWTR(1) = 1.0f;
+    CMD_NUM1 = 1;
+    CMD_HYD_OUT = 2;
+    YEAR_INDEX = 1;
+    ITB(1) = 3;
+    UH(1, 1) = 0.5f;
+    UH(1, 2) = 0.3f;
+    UH(1, 3) = 0.2f;
+    TMX(1) = 20.0f;
+    TMN(1) = 10.0f;
+    feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+  }
+  // A new day: the run driver's clearing of the day's totals and loads.
+  static void new_day() {
+    for (auto* a : {&SUB_SUBP, &SUB_SNOM, &SUB_PET, &SUB_ETDAY, &SUB_SUMFC, &SUB_SW, &SUB_SEP,
+                    &SUB_QD, &SUB_GWQ, &SUB_WYLD, &SUB_LATQ, &SUB_TILEQ, &SUB_SEDY, &SUB_NO3,
+                    &SUB_WTMP, &SUB_BACTP})
+      (*a)(1) = 0.0f;
+    for (auto* a : {&SUB_SUBP_DT, &SUB_HHQD, &SUB_HHSEDY, &SUB_UBNRUNOFF, &SUB_UBNTSS, &SUB_ATMP,
+                    &SUB_HHWTMP})
+      a->fill(0.0f);
+    HHQDAY.fill(0.0f);
+    UBNRUNOFF.fill(0.0f);
+    UBNTSS.fill(0.0f);
+    HHSEDY.fill(0.0f);
+    PRECIPDT.fill(0.0f);
+  }
+  static float step(int e, int k) { return HHVAROUTE(e, 2, k); }
+  static float steps_sum(int e) {
+    float s = 0.0f;
+    for (int k = 1; k <= 24; ++k) s += step(e, k);
+    return s;
+  }
+};
+
+TEST_F(SubbasinSteps, UnitHydrographSpreadsTheStepsAndCarriesTheTailIntoTheNextDay) {
+  // Day 1: 2 mm in step 1 and 10 mm in the last step, 2.4 mm of lateral flow
+  // spread evenly (0.1 mm a step), 4 t of sediment in the last step.
+  new_day();
+  HHQDAY(1) = 2.0f;
+  HHQDAY(24) = 10.0f;
+  HHSEDY(1, 24) = 4.0f;
+  HruDay d;
+  d.qdr = 14.4f;
+  d.surq = 12.0f;
+  d.latq = 2.4f;
+  d.sed = 4.0f;
+  d.surqno3 = 1.0f;  // 100 kg of nitrate in the day
+  d.bactp = 720.0f;  // 72000 counts in 14400 m3: 5 per m3
+  add(1, d);
+
+  EXPECT_FLOAT_EQ(rec(HYD_FLOW), 14400.0f);
+  struct Case {
+    int k;
+    float water_mm, sed_t;
+  };
+  const Case day1[] = {{1, 1.0f + 0.1f, 0.0f}, {2, 0.6f + 0.1f, 0.0f}, {3, 0.4f + 0.1f, 0.0f},
+                       {4, 0.1f, 0.0f},        {23, 0.1f, 0.0f},       {24, 5.0f + 0.1f, 2.0f}};
+  for (const Case& c : day1) {
+    SCOPED_TRACE(c.k);
+    EXPECT_NEAR(step(HYD_FLOW, c.k), c.water_mm * 1000.0f, 1e-2f);
+    EXPECT_NEAR(step(HYD_SED, c.k), c.sed_t, 1e-6f);
+    // Loads by the step's share of the day's water; bacteria stay the
+    // day's concentration.
+    EXPECT_NEAR(step(HYD_NO3, c.k), 100.0f * c.water_mm / 14.4f, 1e-4f);
+    EXPECT_FLOAT_EQ(step(HYD_BACTP, c.k), rec(HYD_BACTP));
+  }
+  EXPECT_FLOAT_EQ(rec(HYD_BACTP), 5.0f);
+  // Step 15 ends at the day's high of 20 degC: water at 20 degC.
+  EXPECT_FLOAT_EQ(step(HYD_TEMP, 15), 20.0f);
+  EXPECT_FLOAT_EQ(SUB_HHWTMP(1, 15), 20.0f);
+  // Past midnight: 3 mm and 2 mm of runoff, 1.2 t and 0.8 t of sediment.
+  EXPECT_NEAR(HQDSAVE(1, 1), 3.0f, 1e-6f);
+  EXPECT_NEAR(HQDSAVE(1, 2), 2.0f, 1e-6f);
+  EXPECT_EQ(HQDSAVE(1, 3), 0.0f);
+  EXPECT_NEAR(HSDSAVE(1, 1), 1.2f, 1e-6f);
+  EXPECT_NEAR(HSDSAVE(1, 2), 0.8f, 1e-6f);
+  // The steps hold the day's water less what went past midnight.
+  EXPECT_NEAR(steps_sum(HYD_FLOW), 14400.0f - 5000.0f, 0.05f);
+  EXPECT_NEAR(steps_sum(HYD_SED), 4.0f - 2.0f, 1e-5f);
+
+  // Day 2: no runoff, the same lateral flow; the tail arrives.
+  new_day();
+  HruDay dry;
+  dry.qdr = 2.4f;
+  dry.latq = 2.4f;
+  add(1, dry);
+  EXPECT_FLOAT_EQ(rec(HYD_FLOW), 2400.0f);
+  EXPECT_NEAR(step(HYD_FLOW, 1), 3100.0f, 1e-2f);
+  EXPECT_NEAR(step(HYD_FLOW, 2), 2100.0f, 1e-2f);
+  EXPECT_NEAR(step(HYD_FLOW, 3), 100.0f, 1e-2f);
+  EXPECT_NEAR(step(HYD_SED, 1), 1.2f, 1e-6f);
+  EXPECT_NEAR(step(HYD_SED, 2), 0.8f, 1e-6f);
+  EXPECT_NEAR(steps_sum(HYD_FLOW), 2400.0f + 5000.0f, 0.05f);
+  EXPECT_EQ(HQDSAVE(1, 1), 0.0f);
+  EXPECT_EQ(HQDSAVE(1, 2), 0.0f);
+}
+
+TEST_F(SubbasinSteps, StepRunoffIsBroughtToTheDaysRunoffAndBaseflowFollowsTheRain) {
+  // Transmission losses took half of the 12 mm the steps made; urban
+  // runoff of an HRU that drains to the BMPs joins the subbasin's steps.
+  UH(1, 1) = 1.0f;
+  ITB(1) = 1;
+  HRUTOT(1) = 2;
+  HRU_COUNT = 2;
+  HRU_FR(1) = HRU_FR(2) = 0.5f;
+  HRU_HA(1) = HRU_HA(2) = 50.0f;
+  BMPDRAIN(2) = 1;
+  BFLO_DIST = 0.5f;
+  new_day();
+  HHQDAY(5) = 12.0f;
+  HruDay d;
+  d.qdr = 8.0f;
+  d.surq = 6.0f;
+  d.gwq = 2.0f;
+  add(1, d);
+  EXPECT_FLOAT_EQ(SUB_HHQD(1, 5), 6.0f);
+  HHQDAY.fill(0.0f);
+  UBNRUNOFF(7) = 4.0f;  // impervious runoff, in the HRU's daily runoff
+  PRECIPDT(4) = 10.0f;  // the last HRU's rain, all in step 3
+  HruDay urban;
+  urban.qdr = 4.0f;
+  urban.surq = 4.0f;
+  add(2, urban);
+
+  // Day: 6 mm of water over the subbasin, 5 mm of it surface runoff. The
+  // steps made 6 mm (step 5) and 2 mm (step 7, from the BMP pair) and are
+  // scaled by 5 / 8; 1 mm of baseflow, half of it with the rain.
+  EXPECT_FLOAT_EQ(SUB_UBNRUNOFF(1, 7), 2.0f * 0.625f);
+  EXPECT_FLOAT_EQ(rec(HYD_FLOW), 6000.0f);
+  const float even = 0.5f / 24.0f;
+  struct Case {
+    int k;
+    float mm;
+  };
+  const Case cases[] = {{3, 0.5f + even}, {5, 3.75f + even}, {7, 1.25f + even}, {24, even}};
+  for (const Case& c : cases) EXPECT_NEAR(step(HYD_FLOW, c.k), c.mm * 1000.0f, 1e-2f) << c.k;
+  EXPECT_NEAR(steps_sum(HYD_FLOW), rec(HYD_FLOW), 0.05f);
+
+  // A day whose steps carry no runoff: its surface runoff is spread evenly
+  // with the baseflow, so the steps still hold the day's water; its
+  // sediment likewise.
+  new_day();
+  HRUTOT(1) = 1;
+  HRU_FR(1) = 1.0f;
+  HRU_HA(1) = 100.0f;
+  HruDay surfacing;
+  surfacing.qdr = 2.4f;
+  surfacing.surq = 2.4f;
+  surfacing.sed = 4.8f;
+  add(1, surfacing);
+  for (int k : {1, 12, 24}) {
+    EXPECT_NEAR(step(HYD_FLOW, k), 100.0f, 1e-3f) << k;
+    EXPECT_NEAR(step(HYD_SED, k), 0.2f, 1e-6f) << k;
+  }
+}
+
+TEST_F(SubbasinSteps, DailyRunsLeaveTheStepsAlone) {
+  TIME_STEP_OPTION = 1;
+  for (int k = 1; k <= 24; ++k) HHVAROUTE(HYD_FLOW, 2, k) = 7.0f;
+  new_day();
+  RAINSUB(1, 3) = 4.0f;
+  HHQDAY(1) = 2.0f;
+  HruDay d;
+  d.qdr = 2.0f;
+  d.surq = 2.0f;
+  add(1, d);
+  EXPECT_FLOAT_EQ(rec(HYD_FLOW), 2000.0f);
+  EXPECT_FLOAT_EQ(SUB_SUBP_DT(1, 3), 4.0f);  // step rain is summed every day
+  EXPECT_EQ(SUB_HHQD(1, 1), 0.0f);
+  EXPECT_EQ(HQDSAVE(1, 1), 0.0f);
+  EXPECT_EQ(SUB_HHWTMP(1, 15), 0.0f);
+  for (int k = 1; k <= 24; ++k) EXPECT_EQ(HHVAROUTE(HYD_FLOW, 2, k), 7.0f);
+}
+
+}  // namespace

@@ -3,9 +3,15 @@
 // call for the subbasin's last HRU completes the subbasin's day: the land
 // water totals become depths over the subbasin's land, the day's outflow
 // record goes into the subbasin command's hydrograph store and the day joins
-// the subbasin's monthly sums. Every call ends by clearing the HRU's inflow
+// the subbasin's monthly sums. In the sub-daily modes the HRUs' steps are
+// summed too, brought to the day's totals, spread by the subbasin's unit
+// hydrograph and handed on as one record per step. Every call ends by clearing the HRU's inflow
 // terms of the day.
+#include <algorithm>
+#include <array>
+
 #include "land/hru_day.hpp"
+#include "land/weather/weather.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -188,6 +194,153 @@ void add_monthly_totals(int s, float sub_ha) {
   SUBMONO(18, s) += SUB_TILENO3(s);
 }
 
+// The steps of the day that the subbasin's per-step arrays hold: the run's
+// step count, never more than the steps they were sized for.
+int day_steps() {
+  int n = std::min(STEPS_PER_DAY, SUB_HHQD.extent(2));
+  n = std::min(n, HHQDAY.extent(1));
+  n = std::min(n, UBNRUNOFF.extent(1));
+  n = std::min(n, UBNTSS.extent(1));
+  n = std::min(n, HHSEDY.extent(2));
+  return std::max(n, 0);
+}
+
+// A running step total drops to 0 below 1e-20; a value that is not a number
+// stays.
+inline void drop_tiny(float& v) {
+  if (v < 1e-20f) v = 0.0f;
+}
+
+// HRU j's steps added into subbasin sb: its rain on every day; in the
+// sub-daily modes its runoff and sediment, in the pair that drains to the
+// subbasin's urban structural BMPs or in the other pair, and its air
+// temperature at the end of each step. Runoff is a depth weighted by the
+// HRU's share of the subbasin; sediment, like the daily sediment, is the
+// HRU's whole amount.
+void add_step_totals(int j, int sb) {
+  const float fr = HRU_FR(j);
+  const int rain_steps = std::min(SUB_SUBP_DT.extent(2), RAINSUB.extent(2));
+  for (int k = 1; k <= rain_steps; ++k) SUB_SUBP_DT(sb, k) += RAINSUB(j, k) * fr;
+
+  if (TIME_STEP_OPTION < 2) return;
+  const int n = day_steps();
+  const bool to_bmps = BMPDRAIN(j) == 1;
+  Array2<float, ObjectFirst>& runoff = to_bmps ? SUB_UBNRUNOFF : SUB_HHQD;
+  Array2<float, ObjectFirst>& solids = to_bmps ? SUB_UBNTSS : SUB_HHSEDY;
+  for (int k = 1; k <= n; ++k) {
+    runoff(sb, k) += (HHQDAY(k) + UBNRUNOFF(k)) * fr;
+    drop_tiny(runoff(sb, k));
+    solids(sb, k) += HHSEDY(j, k) + UBNTSS(k);
+    drop_tiny(solids(sb, k));
+    const float hour = static_cast<float>(TIME_STEP_MINUTES * k) / 60.0f;
+    SUB_ATMP(sb, k) += TAIR(hour, j) * fr;
+  }
+}
+
+// The longest day the spreading holds: one-minute steps.
+constexpr int kMaxSteps = 1440;
+
+// The day's steps of subbasin sb brought to the day's totals: the step
+// runoff of both pairs is scaled so that it adds up to the day's surface
+// runoff reaching the channel (after transmission losses, ponds and
+// wetlands), the step sediment to the day's sediment yield. Steps that
+// carry nothing leave the runoff to the even spread of the day's other
+// water and give the sediment an even share of the day's. The air
+// temperature is already a mean over the subbasin. Then what drains to the
+// urban structural BMPs joins the other HRUs' steps.
+// Returns the surface runoff (mm over the subbasin) the steps now carry.
+float complete_steps(int sb, int n, float day_surq) {
+  float q = 0.0f, sed = 0.0f;
+  for (int k = 1; k <= n; ++k) {
+    q += SUB_HHQD(sb, k) + SUB_UBNRUNOFF(sb, k);
+    sed += SUB_HHSEDY(sb, k) + SUB_UBNTSS(sb, k);
+  }
+  const float rq = q > 0.0f ? day_surq / q : 0.0f;
+  const float rs = sed > 0.0f ? SUB_SEDY(sb) / sed : 0.0f;
+  const float even_sed = sed > 0.0f ? 0.0f : SUB_SEDY(sb) / static_cast<float>(n);
+  for (int k = 1; k <= n; ++k) {
+    SUB_UBNRUNOFF(sb, k) *= rq;
+    SUB_UBNTSS(sb, k) *= rs;
+    SUB_HHQD(sb, k) *= rq;
+    SUB_HHSEDY(sb, k) = SUB_HHSEDY(sb, k) * rs + even_sed;
+  }
+  for (int k = 1; k <= n; ++k) SUB_HHQD(sb, k) += SUB_UBNRUNOFF(sb, k);
+  for (int k = 1; k <= n; ++k) SUB_HHSEDY(sb, k) += SUB_UBNTSS(sb, k);
+  return q > 0.0f ? day_surq : 0.0f;
+}
+
+// The subbasin's unit hydrograph spreads each step's runoff and sediment over
+// that step and the following ones; what falls after midnight is kept for
+// the next days and today's steps receive what earlier days kept for them.
+void spread_steps(int sb, int n) {
+  int b = ITB(sb);
+  b = std::min({b, 2 * n, UH.extent(2), HQDSAVE.extent(2), HSDSAVE.extent(2)});
+  if (b < 1) {
+    // No hydrograph: nothing leaves in the steps.
+    for (int k = 1; k <= n; ++k) SUB_HHQD(sb, k) = SUB_HHSEDY(sb, k) = 0.0f;
+    return;
+  }
+  std::array<float, 3 * kMaxSteps> hqd, hsd;
+  std::fill_n(hqd.begin(), 3 * n, 0.0f);
+  std::fill_n(hsd.begin(), 3 * n, 0.0f);
+  // Element i of hqd and hsd is step i + 1 counted from the start of today.
+  for (int k = 1; k <= n; ++k)
+    for (int m = 1; m <= b; ++m) {
+      hqd[k + m - 2] += SUB_HHQD(sb, k) * UH(sb, m);
+      hsd[k + m - 2] += SUB_HHSEDY(sb, k) * UH(sb, m);
+    }
+  for (int k = 1; k <= b; ++k) {
+    hqd[k - 1] += HQDSAVE(sb, k);
+    hsd[k - 1] += HSDSAVE(sb, k);
+  }
+  for (int k = 1; k <= n; ++k) SUB_HHQD(sb, k) = std::max(hqd[k - 1], 0.0f);
+  for (int k = 1; k <= n; ++k) SUB_HHSEDY(sb, k) = std::max(hsd[k - 1], 0.0f);
+  for (int k = 1; k <= b; ++k) {
+    HQDSAVE(sb, k) = hqd[n + k - 1];
+    HSDSAVE(sb, k) = hsd[n + k - 1];
+  }
+}
+
+// The subbasin's outflow record of every step in store CMD_HYD_OUT: the
+// step's spread surface runoff plus its share of the day's other water (the
+// baseflow), spread by the last HRU's rain pattern and evenly; the step's
+// spread sediment; the loads of the daily record in proportion to the
+// step's water; the bacteria at the daily record's concentration.
+void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo) {
+  const int out = CMD_HYD_OUT;
+  float rain = 0.0f;
+  for (int k = 1; k <= PRECIPDT.ubound(1); ++k) rain += PRECIPDT(k);
+  const int rain_steps = PRECIPDT.ubound(1) - 1;
+  const float steps = static_cast<float>(n);
+  const int stored = std::min(n, HHVAROUTE.extent(3));
+
+  for (int k = 1; k <= stored; ++k)
+    for (int e = HYD_TEMP; e <= HYD_SPARE33; ++e) HHVAROUTE(e, out, k) = 0.0f;
+
+  for (int k = 1; k <= n; ++k) {
+    float hwyld;
+    if (bflo > 0.1f && rain > 0.1f) {
+      const float step_rain = k <= rain_steps ? PRECIPDT(k + 1) : 0.0f;
+      const float share = (BFLO_DIST * step_rain) / rain + (1.0f - BFLO_DIST) / steps;
+      hwyld = SUB_HHQD(sb, k) + bflo * share;
+    } else {
+      hwyld = SUB_HHQD(sb, k) + bflo / steps;
+    }
+    SUB_HHWTMP(sb, k) = 0.75f * SUB_ATMP(sb, k) + 5.0f;
+    if (k > stored || !(hwyld > 0.0f)) continue;
+
+    const float fr = day_wyld > 0.001f ? hwyld / day_wyld : 0.0f;
+    HHVAROUTE(HYD_TEMP, out, k) = SUB_HHWTMP(sb, k);
+    HHVAROUTE(HYD_FLOW, out, k) = (hwyld * sub_ha) * 10.0f;
+    HHVAROUTE(HYD_SED, out, k) = SUB_HHSEDY(sb, k);
+    for (int e : {HYD_ORGN, HYD_ORGP, HYD_NO3, HYD_MINP, HYD_SOLPST, HYD_SORPST, HYD_CHLA,
+                  HYD_CBOD, HYD_DOX})
+      HHVAROUTE(e, out, k) = VAROUTE(e, out) * fr;
+    HHVAROUTE(HYD_BACTP, out, k) = VAROUTE(HYD_BACTP, out);
+    HHVAROUTE(HYD_BACTLP, out, k) = VAROUTE(HYD_BACTLP, out);
+  }
+}
+
 // The end of every call: the HRU's inflow terms belong to one day.
 void clear_inflow_terms(int j) {
   SHALLIRR(j) = 0.0f;
@@ -213,6 +366,7 @@ void VIRTUAL() {
   const bool in_subbasin = sb >= 1 && sb <= HRUTOT.ubound(1);
   if (in_subbasin) {
     add_water_totals(j, sb);
+    add_step_totals(j, sb);
     add_quality_totals(j, sb, hru_vol_factor);
   }
 
@@ -221,7 +375,18 @@ void VIRTUAL() {
     const WholeSubbasinWater whole{SUB_WYLD(sb), SUB_QD(sb), SUB_LATQ(sb), SUB_TILEQ(sb),
                                    SUB_GWQ(sb)};
     normalise_land_water(sb);
+    const int n = day_steps();
+    const bool subdaily = TIME_STEP_OPTION >= 2 && n >= 1;
+    float step_surq = 0.0f;
+    if (subdaily) {
+      step_surq = complete_steps(sb, n, whole.surq);
+      spread_steps(sb, n);
+    }
     write_outflow_record(sb, sub_ha, whole);
+    // The day's water that the steps' surface runoff does not carry is their
+    // baseflow: groundwater, lateral, tile and deep-aquifer flow as the
+    // ponds and wetlands leave them, and any runoff the steps do not hold.
+    if (subdaily) write_step_records(sb, n, sub_ha, whole.wyld, std::max(whole.wyld - step_surq, 0.0f));
     if (YEAR_INDEX > SKIP_YEARS) add_monthly_totals(sb, sub_ha);
   }
 
