@@ -6,6 +6,7 @@
 #include "input/input.hpp"
 #include "io/command_files.hpp"
 #include "io/units.hpp"
+#include "land/weather/weather.hpp"
 #include "routing/routing.hpp"
 #include "state/modparm.hpp"
 
