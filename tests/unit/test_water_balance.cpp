@@ -196,8 +196,8 @@ void check_day(int j) {
   const double revap = SA_REVAP_DAY;
   const double surface_runoff = SURQ_DAY;
   // With sub-daily runoff the impervious part of an urban HRU runs off step
-  // by step straight to the subbasin's step totals, past the runoff lag and
-  // the HRU's daily runoff.
+  // by step past the runoff lag; it is a part of the day's surface runoff,
+  // shown on its own line and not counted again.
   double impervious_runoff = 0.0;
   for (int k = 1; k <= std::min(STEPS_PER_DAY, UBNRUNOFF.ubound(1)); ++k) impervious_runoff += static_cast<double>(UBNRUNOFF(k));
   const double lateral_flow = LATQ(j);
@@ -244,7 +244,7 @@ void check_day(int j) {
   const double in = precipitation + overland_inflow + irrigation + routed_groundwater +
                     retention_irrigation + septic_effluent + water_use_added;
   const double out = canopy_evaporation + transpiration + sublimation + soil_evaporation + revap +
-                     surface_runoff + impervious_runoff + lateral_flow + tile_flow + groundwater_flow +
+                     surface_runoff + lateral_flow + tile_flow + groundwater_flow +
                      deep_groundwater_flow + pond_evaporation + wetland_evaporation +
                      pothole_evaporation + wetland_seepage_lost + water_use +
                      infiltration_not_taken + irrigation_withdrawn;
