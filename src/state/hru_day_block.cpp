@@ -95,7 +95,7 @@ const char* const HRU_DAY_ARRAYS[] = {
   // Monthly sums of the HRU and its water bodies.
   "HRUMONO", "WTRMON",
   // The HRU's day added to its subbasin, and the inflow terms it clears.
-  "HRU_FR", "HRU_HA", "BMPDRAIN", "TMP_HI", "TMP_LO", "SEDMINPA", "SEDMINPS", "CHL_A", "CBODU",
+  "HRU_FR", "BMPDRAIN", "TMP_HI", "TMP_LO", "SEDMINPA", "SEDMINPS", "CHL_A", "CBODU",
   "DOXQ", "SHALLIRR", "DEEPIRR", "POTFLWI", "POTSEDI", "POTSANI", "POTSILI", "POTCLAI", "POTSAGI",
   "POTLAGI",
 };
