@@ -26,6 +26,12 @@ bool switch_on(const Array1<int>& onoff, int reach) {
   return reach >= onoff.lbound(1) && reach <= onoff.ubound(1) && onoff(reach) == 1;
 }
 
+// A subbasin whose HRUs are routed across its landscape; a subbasin number
+// outside the subbasin tables has none (its day does nothing either).
+bool has_landscape_routing(int s) {
+  return s >= HRU1.lbound(1) && s <= HRU1.ubound(1) && ILS2FLAG(s) >= 1;
+}
+
 }  // namespace
 
 void COMMAND() {
@@ -57,11 +63,17 @@ void COMMAND() {
     switch (CMD_CODE) {
       case 0:  // end of the list
         return;
-      case 1:  // subbasin
+      case 1: {  // subbasin, then the routed record of one with landscape routing
+        const int subbasin = CMD_NUM1;
         driver_step("SUBBASIN");
         SUBBASIN();
+        if (has_landscape_routing(subbasin)) {
+          driver_step("LANDSCAPE_ROUTING_CHAIN");
+          LANDSCAPE_ROUTING_CHAIN();
+        }
         print_store();
         break;
+      }
       case 2:  // reach, with the urban ponds attached to it
         driver_step("ROUTE");
         ROUTE();

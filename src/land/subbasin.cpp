@@ -1,7 +1,7 @@
 // The day of one subbasin: its once-a-day sub-daily step, then every HRU of
 // the subbasin in numbering order through the day's land processes, each HRU
-// summed and added to the subbasin; subbasins with landscape routing then
-// build their routed record.
+// summed and added to the subbasin.  The routed record of a subbasin with
+// landscape routing follows in the command dispatcher.
 #include <algorithm>
 #include <cmath>
 
@@ -244,8 +244,6 @@ void SUBBASIN() {
     CUR_HRU += 1;
     CUR_SUB_HRU += 1;
   }
-
-  if (ILS2FLAG(s) >= 1) step("LANDSCAPE_ROUTING_CHAIN", LANDSCAPE_ROUTING_CHAIN);
 }
 
 }  // namespace okav

@@ -1,14 +1,7 @@
-// The subbasin day: the landscape-routing chain that follows a subbasin's
-// HRUs, and the observation point of the HRU day for the tests.
+// The subbasin day: the observation point of the HRU day for the tests.
 #pragma once
 
 namespace okav {
-
-// Routed outflow record of subbasin CMD_NUM1 through the four hydrograph
-// stores reserved for it, after its last HRU (subbasins with landscape
-// routing only).  Defined in the routing layer, which holds the hydrograph
-// operations it chains.
-void LANDSCAPE_ROUTING_CHAIN();
 
 // Observation point for the tests of the subbasin day (checked builds only):
 // when set, it is called with the name of each routine the subbasin day is
