@@ -12,9 +12,18 @@ namespace okav {
 
 namespace {
 
-// Nitrate plus ammonium and soluble phosphorus of HRU j's whole profile, at
-// the start of its day.
-void sum_soil_profile(int j) {
+// The rest of HRU j's morning, right after its morning values are cleared:
+// the plant stresses restart unstressed (the water stress keeps yesterday's
+// value until the plant's water uptake sets it again), and the profile sums
+// of nitrate plus ammonium and of soluble phosphorus are taken for the day.
+// The HRUs a few ahead are fetched meanwhile.
+void start_hru_day(int j) {
+  prefetch_hru_day_start(j + DAY_START_PREFETCH_AHEAD);
+  STRSA(j) = 1.0f;
+  STRSN(j) = 1.0f;
+  STRSP(j) = 1.0f;
+  STRSTMP(j) = 1.0f;
+
   float no3 = 0.0f;
   float solp = 0.0f;
   const int nly = std::min(SOL_NLY(j), SOL_NO3.extent(1));
@@ -30,15 +39,41 @@ void sum_soil_profile(int j) {
 
 void SIM_INITDAY() {
   // HRU weather of the day (by elevation band) and the HRU's daily flows and
-  // loads that lie in each HRU's block of daily values, cleared: SUBP, TMX,
-  // TMN, TMPAV, HRU_RA, HRU_RMX, RHD, U10, DAYL, PCPBAND, TMXBAND, TMNBAND,
-  // TAVBAND, SURFQ, QDR, LATQ, SEPBTM, CNDAY, SOL_CNSW, RCHRG_SRC, FLAT,
-  // SOL_PRK, SEDYLD, LATNO3, TILENO3, PERCN, NO3GW, MINPGW, NPLNT, PPLNT.  Plant stresses restart unstressed (STRSA,
-  // STRSN, STRSP, STRSTMP at 1); the water stress keeps yesterday's value
-  // until the plant's water uptake sets it again.  With them, each HRU's
-  // profile sums of nitrate plus ammonium and of soluble phosphorus for the
-  // day are taken.
-  reset_hru_morning_values(sum_soil_profile);
+  // loads, cleared HRU by HRU, each HRU's morning finished as soon as its
+  // values are cleared.  They lie at the start of each HRU's block of daily
+  // values (state/hru_day_block.cpp lists them first), so each HRU's clear
+  // is one short stretch.
+  clear_items_each(start_hru_day,
+                   SUBP,
+                   TMX,
+                   TMN,
+                   TMPAV,
+                   HRU_RA,
+                   HRU_RMX,
+                   RHD,
+                   U10,
+                   DAYL,
+                   PCPBAND,
+                   TMXBAND,
+                   TMNBAND,
+                   TAVBAND,
+                   SURFQ,
+                   QDR,
+                   LATQ,
+                   SEPBTM,
+                   CNDAY,
+                   SOL_CNSW,
+                   RCHRG_SRC,
+                   FLAT,
+                   SOL_PRK,
+                   SEDYLD,
+                   LATNO3,
+                   TILENO3,
+                   PERCN,
+                   NO3GW,
+                   MINPGW,
+                   NPLNT,
+                   PPLNT);
 
   // HRU weather by sub-daily step, cleared in one stretch each.
   clear_items(RAINSUB, FRAD);

@@ -8,13 +8,21 @@ namespace okav {
 // about to call, while the state shows the HRU of the step; when it returns
 // false the routine is not called and the test stands in for it.  The
 // program never sets it and release builds compile it away.
+// The end point, when set, is called with the same name right after a
+// routine the subbasin day called returns.  The names are those of
+// land/day_steps.hpp.
 #ifdef OKAV_CHECKED
 extern bool (*hru_day_step_probe)(const char* step);
+extern void (*hru_day_step_end_probe)(const char* step);
 inline bool hru_day_step(const char* step) {
   return hru_day_step_probe == nullptr || hru_day_step_probe(step);
 }
+inline void hru_day_step_end(const char* step) {
+  if (hru_day_step_end_probe != nullptr) hru_day_step_end_probe(step);
+}
 #else
 inline bool hru_day_step(const char*) { return true; }
+inline void hru_day_step_end(const char*) {}
 #endif
 
 }  // namespace okav
