@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "driver/driver.hpp"
-#include "state/hru_day_block.hpp"
 #include "state/modparm.hpp"
 #include "state/zero.hpp"
 
@@ -16,9 +15,7 @@ namespace {
 // the plant stresses restart unstressed (the water stress keeps yesterday's
 // value until the plant's water uptake sets it again), and the profile sums
 // of nitrate plus ammonium and of soluble phosphorus are taken for the day.
-// The HRUs a few ahead are fetched meanwhile.
 void start_hru_day(int j) {
-  prefetch_hru_day_start(j + DAY_START_PREFETCH_AHEAD);
   STRSA(j) = 1.0f;
   STRSN(j) = 1.0f;
   STRSP(j) = 1.0f;
