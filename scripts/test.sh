@@ -1,30 +1,26 @@
 #!/usr/bin/env bash
 # Builds every variant and runs the test suite:
-#   1. 64-bit and 32-bit release programs (the 32-bit one with SSE2 arithmetic),
+#   1. every line of the README's table of build variants, configured as it
+#      reads and built with all its default targets: the 64-bit and 32-bit
+#      release programs (the 32-bit one with SSE2 arithmetic) and the checked
+#      build with the unit tests,
 #   2. the sample watershed and its measured-weather and sub-daily variants
 #      run with both,
 #      whose outputs must be identical,
 #   3. the fuzz targets of the input readers (clang, about 20 s each),
-#   4. the checked build (bounds checks, sanitizers) with the unit tests.
+#   4. the unit tests in the checked build (bounds checks, sanitizers).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
 mkdir -p build
-cmake -S . -B build/release -DOKAV_VARIANT=release -DOKAV_TESTS=OFF
-cmake --build build/release -j"$jobs"
+# The README's build lines, each as a new user types it (the 32-bit one is
+# skipped with a note where the multilib compiler packages are missing, never
+# in CI).
+BUILD_JOBS=$jobs bash scripts/check_build_lines.sh
 variants=(release)
-# The 32-bit build needs the multilib compiler packages (.ci/run installs
-# them); without them a developer's run skips it, CI never does.
 if echo 'int main(){}' | g++ -m32 -x c++ - -o build/m32-probe >/dev/null 2>&1; then
-  cmake -S . -B build/release32 -DOKAV_VARIANT=release -DOKAV_M32=ON -DOKAV_TESTS=OFF
-  cmake --build build/release32 -j"$jobs"
   variants+=(release32)
-elif [ "${CI:-}" = "true" ]; then
-  echo "no 32-bit x86 compiler (g++-multilib) on the CI machine"
-  exit 1
-else
-  echo "NOTE: no 32-bit x86 compiler (g++-multilib); the 32-bit build is skipped"
 fi
 
 for v in "${variants[@]}"; do
@@ -56,7 +52,5 @@ else
   echo "NOTE: no clang with the libFuzzer runtime; the fuzz targets are skipped"
 fi
 
-cmake -S . -B build/checked -DOKAV_VARIANT=checked
-cmake --build build/checked -j"$jobs"
 ctest --test-dir build/checked --output-on-failure -j"$jobs"
 

@@ -16,5 +16,6 @@ inline float atan_f(float x) { return static_cast<float>(std::atan(static_cast<d
 // The caller keeps |x| below about 89, where the single-precision result overflows.
 inline float log10_f(float x) { return static_cast<float>(std::log10(static_cast<double>(x))); }
 inline float cosh_f(float x) { return static_cast<float>(std::cosh(static_cast<double>(x))); }
+inline float log1p_f(float x) { return static_cast<float>(std::log1p(static_cast<double>(x))); }
 
 }  // namespace okav

@@ -62,6 +62,13 @@ void close_management_year(int h, bool& released_all) {
   }
 }
 
+// True for an HRU whose subbasin lies south of the equator: its management
+// year runs from mid-year to mid-year.
+bool southern_hemisphere(int h) {
+  const int sub = HRU_SUB(h);
+  return sub >= SUB_LAT.lbound(1) && sub <= SUB_LAT.ubound(1) && SUB_LAT(sub) < 0.0f;
+}
+
 // Positions the monthly deposition series at the first simulated month:
 // steps month by month from the series' first month, counting slots, and
 // gives up after 1000 slots.
@@ -80,6 +87,13 @@ void align_deposition_series() {
       year += 1;
     }
   }
+}
+
+// The monthly deposition series moves on by one slot at the close of every
+// simulated month, warm-up years included, and never past its last slot.
+void advance_deposition_month() {
+  if (ATMO_DEP_OPTION != 1) return;
+  if (DEPOSITION_MONTH_INDEX < RCN_MO.ubound(1)) DEPOSITION_MONTH_INDEX += 1;
 }
 
 // From the forecast day on every weather source is generated, from streams
@@ -144,14 +158,14 @@ void simulate_day() {
   driver_step("COMMAND");
   COMMAND();
 
-  // Southern-hemisphere HRUs close their management year at mid-year in
-  // runs that start in the second half of the year.
-  if (BEGIN_DAY > 180 && DAY_OF_YEAR == 180) {
+  // Southern-hemisphere HRUs close their management year at mid-year,
+  // whatever the run's first day.
+  if (DAY_OF_YEAR == 180) {
     const int nhru = HRU_COUNT;
     bool released_all = false;
     for (int h = 1; h <= nhru; ++h) {
       CUR_HRU = h;
-      if (SUB_LAT(HRU_SUB(h)) < 0.0f) close_management_year(h, released_all);
+      if (southern_hemisphere(h)) close_management_year(h, released_all);
     }
   }
 
@@ -166,8 +180,10 @@ void simulate_day() {
       SOIL_WRITE();
     }
   }
+  const int month_of_day = CUR_MONTH;
   CALENDAR_DAY = DAY_OF_YEAR + 1;
   XMON();
+  if (CUR_MONTH != month_of_day) advance_deposition_month();
   if (printed) {
     driver_step("WRITEM");
     WRITEM();
@@ -175,8 +191,8 @@ void simulate_day() {
 }
 
 // Year-end updates of every HRU: biological mixing, tree age, the running
-// mean of the expected nitrogen yield and, in runs starting in the first
-// half of the year, the close of the management year.
+// mean of the expected nitrogen yield and, for the HRUs north of the
+// equator, the close of the management year.
 void close_year() {
   const int nhru = HRU_COUNT;
   const float n = static_cast<float>(YEAR_INDEX);
@@ -192,7 +208,7 @@ void close_year() {
       if (CURYR_MAT(h) > MAT_YRS(plant)) CURYR_MAT(h) = MAT_YRS(plant);
     }
     TNYLDA(h) = (TNYLDA(h) * n + TNYLD(h)) / (n + 1.0f);
-    if (BEGIN_DAY < 181) close_management_year(h, released_all);
+    if (!southern_hemisphere(h)) close_management_year(h, released_all);
   }
   CUR_YEAR += 1;
 }

@@ -207,6 +207,12 @@ void READBSN() {
   r.value("P_PERC_COEF", P_PERC_COEF);
   r.value("P_PART_COEF", P_PART_COEF);
   r.value("P_AVAIL_INDEX", P_AVAIL_INDEX);
+  // Soluble phosphorus is the share P_AVAIL_INDEX of soluble plus active at
+  // equilibrium: a share of 1 or more leaves no active pool (the ratio of the
+  // two divides by 1 - index).
+  if (P_AVAIL_INDEX >= 1.0f)
+    fatal_input(io::BSN_FILE.name(), io::BSN_FILE.line_number(), "P_AVAIL_INDEX",
+                "the phosphorus availability index must be below 1");
   r.value("RESIDUE_DECAY_COEF", RESIDUE_DECAY_COEF);
   r.title("title line 35");
   r.value("PEST_PERC_COEF", PEST_PERC_COEF);

@@ -14,7 +14,11 @@
 // operation.  Reading stops at the end of the file, and at a code-0 line that
 // comes first, follows another code-0 line or follows a code-17 line.
 // Plantings extend the HRU's crop rotation; pesticide operations (codes 4 and
-// 15) number their pesticides.
+// 15) number their pesticides.  Every database entry an operation names
+// (plant, fertiliser or manure, pesticide, tillage implement) must exist, and
+// a curve number given with a planting, harvest and kill or tillage must lie
+// below 100.
+#include <algorithm>
 #include <string>
 
 #include "base/fatal.hpp"
@@ -127,6 +131,58 @@ void irrigation_defaults(int j, OperationLine& op, const std::string& file, int 
   }
 }
 
+// Checks a database entry an operation names: an id outside the database
+// would index no entry when the operation runs.
+void check_entry(int id, int largest, const char* item, const char* database,
+                 const std::string& file, int line) {
+  if (id >= 1 && id <= largest) return;
+  fatal_input(file, line, item,
+              "the " + std::string(database) + " number " + std::to_string(id) +
+                  " lies outside the database's entries 1 to " + std::to_string(largest));
+}
+
+// A curve number given with an operation must lie below 100: at 100 the
+// soil retains nothing and the runoff parameters cannot be derived.
+void check_curve_number(float cn, const std::string& file, int line) {
+  if (!(cn < 100.0f))
+    fatal_input(file, line, "curve number",
+                "the curve number " + std::to_string(cn) + " is not below 100");
+}
+
+// The database entries and curve number each operation code names.
+void check_operation(const OperationLine& op, const std::string& file, int line) {
+  const int fert_max = std::min(FERT_DB_MAX, FERTNM.size());
+  switch (op.code) {
+    case 1:
+      check_entry(op.p1, std::min(PLANT_DB_MAX, CPNM.size()), "plant", "plant", file, line);
+      check_curve_number(op.p9, file, line);
+      break;
+    case 3: check_entry(op.p1, fert_max, "fertiliser", "fertiliser", file, line); break;
+    case 4:
+    case 15:
+      check_entry(op.p1, std::min(PEST_DB_MAX, PNAME.size()), "pesticide", "pesticide", file,
+                  line);
+      break;
+    case 5: check_curve_number(op.p4, file, line); break;
+    case 6:
+      check_entry(op.p1, std::min(TILL_DB_MAX, TILLNM.size()), "tillage", "tillage", file, line);
+      check_curve_number(op.p4, file, line);
+      break;
+    // Manure is deposited whenever the day's amount, given or 0.95 of the
+    // biomass eaten, is above 0.
+    case 9:
+      if (op.p6 > 0.0f || op.p4 > 0.0f)
+        check_entry(op.p2, fert_max, "manure", "fertiliser", file, line);
+      break;
+    // Automatic fertilisation applies its product only once switched on.
+    case 11:
+      if (op.p4 > 0.0f) check_entry(op.p1, fert_max, "fertiliser", "fertiliser", file, line);
+      break;
+    case 14: check_entry(op.p2, fert_max, "fertiliser", "fertiliser", file, line); break;
+    default: break;
+  }
+}
+
 }  // namespace
 
 void read_mgt_schedule(io::InFile& f, int j) {
@@ -160,11 +216,12 @@ void read_mgt_schedule(io::InFile& f, int j) {
     if (op.month < 0 || op.month > 13)
       fatal_input(file, line, "month", "the month " + std::to_string(op.month) +
                                            " lies outside 0 (no date) to 13");
+    check_operation(op, file, line);
     schedule.add(op, line);
     if (op.code == 1) add_planting(j, op.p1, file, line);
     if (op.code == 4 || op.code == 15) {
       HRUPEST(j) = 1;
-      if (op.p1 > 0) number_pesticide(op.p1, file);
+      number_pesticide(op.p1, file);
     }
   }
   f.close();

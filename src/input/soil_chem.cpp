@@ -37,14 +37,23 @@ float fine_soil_mass(int l, int j, float thickness) {
 void carbon_model2_layer(int l, int j, float mass) {
   SOL_WOC(l, j) = mass * SOL_CBN(l, j) / 100.0f;
   SOL_WON(l, j) = SOL_AORGN(l, j) + SOL_ORGN(l, j);
-  // Nitrogen-to-carbon ratio of the humus; a layer without carbon has none.
-  const float r = SOL_WOC(l, j) > 0.0f ? SOL_WON(l, j) / SOL_WOC(l, j) : 0.0f;
   SOL_BMC(l, j) = 0.04f * SOL_WOC(l, j);
-  SOL_BMN(l, j) = r * SOL_BMC(l, j);
   SOL_HPC(l, j) = 0.67493516f * (SOL_WOC(l, j) - SOL_BMC(l, j));
-  SOL_HPN(l, j) = r * SOL_HPC(l, j);
   SOL_HSC(l, j) = SOL_WOC(l, j) - SOL_BMC(l, j) - SOL_HPC(l, j);
-  SOL_HSN(l, j) = r * SOL_HSC(l, j);
+  if (SOL_WOC(l, j) > 0.0f) {
+    // The nitrogen follows the carbon at the humus's nitrogen-to-carbon ratio.
+    const float r = SOL_WON(l, j) / SOL_WOC(l, j);
+    SOL_BMN(l, j) = r * SOL_BMC(l, j);
+    SOL_HPN(l, j) = r * SOL_HPC(l, j);
+    SOL_HSN(l, j) = r * SOL_HSC(l, j);
+  } else {
+    // A layer with humus nitrogen but no organic carbon: the nitrogen itself
+    // is split with the shares the carbon takes, so that the pools hold the
+    // nitrogen the layer was given.
+    SOL_BMN(l, j) = 0.04f * SOL_WON(l, j);
+    SOL_HPN(l, j) = 0.67493516f * (SOL_WON(l, j) - SOL_BMN(l, j));
+    SOL_HSN(l, j) = SOL_WON(l, j) - SOL_BMN(l, j) - SOL_HPN(l, j);
+  }
 
   SOL_LM(l, j) = 500.0f * SOL_RSD(l, j) / 1000.0f;
   SOL_LS(l, j) = SOL_LM(l, j);

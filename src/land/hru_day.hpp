@@ -60,6 +60,10 @@ void POTHOLE();         // pothole of the HRU
 void SUMV();            // the HRU's day added into its output sums
 void VIRTUAL();         // the HRU's day added to its subbasin; the subbasin's record written after its last HRU
 
+// Denitrification of one layer for the soil carbon models: (layer, HRU,
+// temperature factor, amount denitrified (written), air-filled share).
+void NDENIT(int& layer, int& hru, float& temp_factor, float& denitrified, float& void_frac);
+
 // Loads carried by sediment: the selector 0 takes the current HRU's own values.
 void ENRSB(int& selector);      // enrichment ratio of sediment-bound loads
 void PESTY(int& selector);      // pesticide on sediment

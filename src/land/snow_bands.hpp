@@ -1,5 +1,7 @@
-// Elevation bands of a subbasin, as snow and evaporation both see them: one
-// rule for both, so that the snow the bands hold is the snow that sublimates.
+// Elevation bands of a subbasin, as the weather, the snow and evaporation all
+// see them: one rule for all, so that the precipitation of the bands is the
+// water that reaches their packs and the ground, and the snow the bands hold
+// is the snow that sublimates.
 #pragma once
 
 #include "state/modparm.hpp"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "land/land.hpp"
+#include "land/surface/surface_steps.hpp"
 #include "land/weather/weather.hpp"
 #include "test_weather_support.hpp"
 
@@ -33,12 +34,15 @@ TEST_F(DailyWeather, GeneratedOncePerSubbasinAndCopied) {
       PR_W(1, m, s) = PR_W(2, m, s) = 0.5f;
       PCP_STAT(m, 1, s) = 5.0f;
       PCP_STAT(m, 2, s) = 3.0f;
+      AMP_R(m, s) = 0.3f;
     }
   std::vector<int> start_seeds;
   for (int j = 2; j <= 3; ++j)
     for (int k = 1; k <= 10; ++k) start_seeds.push_back(RNDSEED(k, j));
+  int wet_days[5] = {};
   for (int day = 1; day <= 30; ++day) {
     DAY_OF_YEAR = CALENDAR_DAY = day;
+    RAINSUB = 0.0f;  // as the day's reset leaves it
     CLICON();
     for (int j = 2; j <= 3; ++j) {
       SCOPED_TRACE("day " + std::to_string(day) + ", HRU " + std::to_string(j));
@@ -52,17 +56,33 @@ TEST_F(DailyWeather, GeneratedOncePerSubbasinAndCopied) {
       EXPECT_EQ(NPCP(j), NPCP(1));
       EXPECT_EQ(RHD(j), RHD(1));
       EXPECT_EQ(U10(j), U10(1));
-      for (int k = 1; k <= 24; ++k) {
-        EXPECT_EQ(FRAD(j, k), FRAD(1, k));
-        EXPECT_EQ(RAINSUB(j, k), RAINSUB(1, k));
+      for (int k = 1; k <= 24; ++k) EXPECT_EQ(FRAD(j, k), FRAD(1, k));
+    }
+    // The generated depth is spread over the steps by each HRU's own storm:
+    // the steps of every HRU add up to its day's depth.
+    for (int j = 1; j <= 4; ++j) {
+      float steps = 0.0f;
+      for (int k = 1; k <= 24; ++k) steps += RAINSUB(j, k);
+      if (SUBP(j) >= 0.01f) {
+        ++wet_days[static_cast<std::size_t>(j)];
+        EXPECT_NEAR(steps, SUBP(j), 1e-4f * SUBP(j)) << "day " << day << ", HRU " << j;
+      } else {
+        EXPECT_EQ(steps, 0.0f) << "day " << day << ", HRU " << j;
       }
     }
   }
-  // Only the first HRU of each subbasin draws: HRUs 2 and 3 keep the seeds
-  // of the set-up.
+  EXPECT_GT(wet_days[1], 0);
+  // Only the first HRU of each subbasin draws the weather: HRUs 2 and 3 keep
+  // the seeds of the set-up, but for the storm shape's stream (slot 10),
+  // which draws once on each of their wet days.
   std::size_t n = 0;
   for (int j = 2; j <= 3; ++j)
-    for (int k = 1; k <= 10; ++k) EXPECT_EQ(RNDSEED(k, j), start_seeds[n++]) << j << " " << k;
+    for (int k = 1; k <= 10; ++k) {
+      if (k == 10)
+        EXPECT_NE(RNDSEED(k, j), start_seeds[n++]) << j;
+      else
+        EXPECT_EQ(RNDSEED(k, j), start_seeds[n++]) << j << " " << k;
+    }
 }
 
 TEST_F(DailyWeather, SourcesSwitchedOffLeaveTheShifts) {
@@ -101,41 +121,83 @@ TEST_F(DailyWeather, ClimateChangeOfMeasuredPrecipitation) {
 }
 
 TEST_F(DailyWeather, ElevationBandsOfTwoFractions) {
-  make_watershed({1, 1});
+  // The bands end at the first fraction of 0 or less, whichever it is: the
+  // band after it is not used.
+  for (const float end : {-1.0f, 0.0f}) {
+    SCOPED_TRACE(end);
+    make_watershed({1, 1});
+    PRECIP_SOURCE_OPTION = 1;
+    PRECIP_FILE_COUNT = PRECIP_GAGE_COUNT = PRECIP_GAGES_PER_FILE = 1;
+    open_weather(io::PCP_FILES[0], "pmeas_gap.pcp", 4);
+    ELEVP(1) = 300;
+    WELEV(1) = 300.0f;
+    TMPINC(1, 1) = 10.0f;  // temperature switched off: 10 deg C from the shift
+    TLAPS(1) = -6.0f;
+    PLAPS(1) = 20.0f;
+    ELEVB(1, 1) = 200.0f;
+    ELEVB(2, 1) = 400.0f;
+    ELEVB_FR(1, 1) = 0.5f;
+    ELEVB_FR(2, 1) = 0.3f;
+    ELEVB_FR(3, 1) = end;
+    ELEVB(3, 1) = 5000.0f;  // not used
+    ELEVB(4, 1) = 600.0f;
+    ELEVB_FR(4, 1) = 0.2f;  // beyond the end: not used
+    STEPS_PER_DAY = 2;
+    RAINSUB(1, 1) = 9.995f;  // the day's 10 mm in two steps
+    RAINSUB(1, 2) = 0.005f;
+    CLICON();
+    EXPECT_FLOAT_EQ(TAVBAND(1, 1), 10.6f);
+    EXPECT_FLOAT_EQ(TMXBAND(2, 1), 9.4f);
+    EXPECT_FLOAT_EQ(PCPBAND(1, 1), 8.0f);
+    EXPECT_FLOAT_EQ(PCPBAND(2, 1), 12.0f);
+    EXPECT_EQ(PCPBAND(3, 1), 0.0f);
+    EXPECT_EQ(PCPBAND(4, 1), 0.0f);
+    // Temperatures are band means with weights 0.5 / 0.8 and 0.3 / 0.8;
+    // precipitation the sum weighted by the fractions themselves.
+    for (int j = 1; j <= 2; ++j) {
+      EXPECT_NEAR(TMX(j), 10.15f, 1e-5f);
+      EXPECT_NEAR(TMN(j), 10.15f, 1e-5f);
+      EXPECT_NEAR(TMPAV(j), 10.15f, 1e-5f);
+      EXPECT_NEAR(SUBP(j), 7.6f, 1e-5f);
+    }
+    // Steps above 0.01 mm shift by the precipitation ratio (-1 + 0.6) / 10,
+    // to 9.5952 and 0.005 mm; the bands cover 0.8 of the area, so the steps
+    // are then scaled to the day's 7.6 mm.
+    const float scale = 7.6f / (9.995f * 0.96f + 0.005f);
+    EXPECT_NEAR(RAINSUB(1, 1), 9.995f * 0.96f * scale, 1e-5f);
+    EXPECT_NEAR(RAINSUB(1, 2), 0.005f * scale, 1e-7f);
+    EXPECT_NEAR(RAINSUB(1, 1) + RAINSUB(1, 2), SUBP(1), 1e-6f);
+    TearDown();
+  }
+}
+
+// Bands of 0.3, 0.3, 0.2, 0 and 0.2 and 10 mm of warm rain: the band of no
+// area ends the bands for the weather as for the snow, so the precipitation
+// of the day is all rain on the ground.
+TEST_F(DailyWeather, BandsEndAtTheSameBandForWeatherAndSnow) {
+  make_watershed({1});
   PRECIP_SOURCE_OPTION = 1;
   PRECIP_FILE_COUNT = PRECIP_GAGE_COUNT = PRECIP_GAGES_PER_FILE = 1;
   open_weather(io::PCP_FILES[0], "pmeas_gap.pcp", 4);
   ELEVP(1) = 300;
   WELEV(1) = 300.0f;
-  TMPINC(1, 1) = 10.0f;  // temperature switched off: 10 deg C from the shift
-  TLAPS(1) = -6.0f;
-  PLAPS(1) = 20.0f;
-  ELEVB(1, 1) = 200.0f;
-  ELEVB(2, 1) = 400.0f;
-  ELEVB_FR(1, 1) = 0.5f;
-  ELEVB_FR(2, 1) = 0.3f;
-  ELEVB_FR(3, 1) = -1.0f;
-  ELEVB(3, 1) = 5000.0f;  // not used
-  STEPS_PER_DAY = 2;
-  RAINSUB(1, 1) = 5.0f;
-  RAINSUB(1, 2) = 0.005f;
-  CLICON();
-  EXPECT_FLOAT_EQ(TAVBAND(1, 1), 10.6f);
-  EXPECT_FLOAT_EQ(TMXBAND(2, 1), 9.4f);
-  EXPECT_FLOAT_EQ(PCPBAND(1, 1), 8.0f);
-  EXPECT_FLOAT_EQ(PCPBAND(2, 1), 12.0f);
-  EXPECT_EQ(PCPBAND(3, 1), 0.0f);
-  // Temperatures are band means with weights 0.5 / 0.8 and 0.3 / 0.8;
-  // precipitation the sum weighted by the fractions themselves.
-  for (int j = 1; j <= 2; ++j) {
-    EXPECT_NEAR(TMX(j), 10.15f, 1e-5f);
-    EXPECT_NEAR(TMN(j), 10.15f, 1e-5f);
-    EXPECT_NEAR(TMPAV(j), 10.15f, 1e-5f);
-    EXPECT_NEAR(SUBP(j), 7.6f, 1e-5f);
+  TMPINC(1, 1) = 10.0f;
+  const float fr[] = {0.3f, 0.3f, 0.2f, 0.0f, 0.2f};
+  for (int b = 1; b <= 5; ++b) {
+    ELEVB(b, 1) = 200.0f + 100.0f * static_cast<float>(b);
+    ELEVB_FR(b, 1) = fr[b - 1];
+    SUB_SFTMP(b, 1) = 0.0f;
+    SUB_SMTMP(b, 1) = 0.5f;
+    SUB_TIMP(b, 1) = 1.0f;
   }
-  // Steps above 0.01 mm shift by the precipitation ratio (-1 + 0.6) / 10.
-  EXPECT_NEAR(RAINSUB(1, 1), 4.8f, 1e-5f);
-  EXPECT_EQ(RAINSUB(1, 2), 0.005f);
+  CLICON();
+  EXPECT_NEAR(SUBP(1), 8.0f, 1e-5f);  // 10 mm over 0.8 of the area
+  EXPECT_EQ(PCPBAND(5, 1), 0.0f);
+  CUR_HRU = 1;
+  PRECIP_DAY = SUBP(1);
+  SNOM();
+  EXPECT_EQ(SNOFALL_DAY, 0.0f);
+  EXPECT_NEAR(PRECIP_DAY, SUBP(1), 1e-5f);
 }
 
 TEST_F(DailyWeather, MeasuredEvapotranspiration) {

@@ -225,7 +225,9 @@ TEST_F(Dormancy, LeafFallKeepsPlantNutrientsAtLeastZero) {
   DORMANT();
   EXPECT_EQ(PLANTN(1), 0.0f);
   EXPECT_EQ(PLANTP(1), 0.0f);
-  EXPECT_FLOAT_EQ(SOL_FON(1, 1), 60.0f);
+  // The litter gets what the plant held, no more: nothing is created.
+  EXPECT_FLOAT_EQ(SOL_FON(1, 1), 40.0f);
+  EXPECT_FLOAT_EQ(SOL_FOP(1, 1), 4.0f);
 
   // Leaves without mass: nothing shed, the season restarts all the same.
   IDORM(1) = 0;
@@ -235,6 +237,37 @@ TEST_F(Dormancy, LeafFallKeepsPlantNutrientsAtLeastZero) {
   EXPECT_FLOAT_EQ(SOL_RSD(1, 1), 700.0f);
   EXPECT_FLOAT_EQ(BIO_MS(1), 1400.0f);
   EXPECT_EQ(PHUACC(1), 0.0f);
+}
+
+// Leaf fall moves nitrogen and phosphorus from the plant to the litter (and,
+// under carbon model 2, 5 % of the surface layer's mineral nitrogen with
+// them): plant and soil together keep what they held, whether the leaves'
+// share is below or above what the plant holds.
+TEST_F(Dormancy, LeafFallCreatesNoNutrients) {
+  struct Case {
+    int carbon;
+    float n_frac, p_frac;  // 0.01 / 0.001: 6 and 0.6 kg/ha; 0.1 / 0.01: 60 and 6
+  };
+  for (const Case c : {Case{0, 0.01f, 0.001f}, Case{0, 0.1f, 0.01f}, Case{2, 0.01f, 0.001f},
+                       Case{2, 0.1f, 0.01f}}) {
+    IDC(1) = 7;
+    CARBON_OPTION = c.carbon;
+    PLTFR_N(1) = c.n_frac;
+    PLTFR_P(1) = c.p_frac;
+    auto nitrogen = [] {
+      return PLANTN(1) + SOL_FON(1, 1) + SOL_LMN(1, 1) + SOL_LSN(1, 1) + SOL_NO3(1, 1) +
+             SOL_NH3(1, 1);
+    };
+    auto phosphorus = [] { return PLANTP(1) + SOL_FOP(1, 1); };
+    const float n0 = nitrogen(), p0 = phosphorus();
+    DORMANT();
+    EXPECT_NEAR(nitrogen(), n0, 1e-4f) << c.carbon << ' ' << c.n_frac;
+    EXPECT_NEAR(phosphorus(), p0, 1e-5f) << c.carbon << ' ' << c.n_frac;
+    EXPECT_GE(PLANTN(1), 0.0f);
+    EXPECT_GE(PLANTP(1), 0.0f);
+    TearDown();  // a fresh plant for the next case
+    SetUp();
+  }
 }
 
 TEST_F(Dormancy, LeafFallLigninOnTheStructuralShare) {

@@ -203,57 +203,53 @@ void two_hemispheres() {
   NOP(2) = 2;  // the separator is next
 }
 
-TEST_F(DriverTest, ManagementYearClosesAtYearEndInRunsStartingEarly) {
-  for (int begin : {1, 180}) {
-    SCOPED_TRACE(begin);
+// Every HRU closes its management year at its own hemisphere's year end,
+// whatever the run's first day: a northern HRU after the year's last day, a
+// southern one on day 180 after the day's routing (when the run simulates
+// that day).
+TEST_F(DriverTest, ManagementYearClosesAtEachHemispheresYearEnd) {
+  struct Close {
+    int hru, year, day;
+  };
+  struct Case {
+    int begin;
+    std::vector<Close> forced;  // forced scheduler calls, in run order
+    int nop_south;              // southern HRU's pointer at the end
+  } cases[] = {
+      // South: day 180 of 2001 steps past its separator (2 -> 3), day 180 of
+      // 2002 finds entry 3 pending (a forced call) and wraps to 1.
+      {1, {{1, 2001, 366}, {2, 2002, 180}}, 1},
+      {180, {{1, 2001, 366}, {2, 2002, 180}}, 1},
+      // Day 180 is simulated in 2002 only: one close, past the separator.
+      {181, {{1, 2001, 366}}, 3},
+      {200, {{1, 2001, 366}}, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.begin);
     recorded_steps().clear();
-    set_run(2, 2001, begin, 0);
+    set_run(2, 2001, c.begin, 0);
     two_hemispheres();
     YR_SKIP(1) = 1;
     YR_SKIP(3) = 1;  // a slot without an HRU is released too
     testing::internal::CaptureStdout();
     SIMULATE();
     testing::internal::GetCapturedStdout();
-    // Year 1: HRU 1 has an operation pending before its separator, HRU 2 is
-    // at its separator; year 2: HRU 1 is at its separator, HRU 2 has entry 3.
+    // North: 2001 with entry 1 pending (a forced call), 2002 at its separator.
     const auto ops = steps_named("OPERATN");
-    ASSERT_EQ(ops.size(), 2u);
-    EXPECT_EQ(ops[0].hru, 1);
-    EXPECT_EQ(ops[0].year, 2001);
-    EXPECT_EQ(ops[1].hru, 2);
-    EXPECT_EQ(ops[1].year, 2002);
-    for (const auto& s : ops) {
-      EXPECT_EQ(s.force_hu, 1);
-      EXPECT_EQ(s.day, 366);  // after the year's last day
+    ASSERT_EQ(ops.size(), c.forced.size());
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+      EXPECT_EQ(ops[i].hru, c.forced[i].hru);
+      EXPECT_EQ(ops[i].year, c.forced[i].year);
+      EXPECT_EQ(ops[i].day, c.forced[i].day);
+      EXPECT_EQ(ops[i].force_hu, 1);
     }
     EXPECT_EQ(FORCE_HU_OPS_FLAG, 0);
-    // Two closes each: 1 -> 2 -> 3 and 2 -> 3 -> 1 (past the last entry).
     EXPECT_EQ(NOP(1), 3);
-    EXPECT_EQ(NOP(2), 1);
+    EXPECT_EQ(NOP(2), c.nop_south);
     EXPECT_EQ(PHUBASE(1), 0.0f);
     EXPECT_EQ(PHUBASE(2), 0.0f);
     for (int h = 1; h <= 3; ++h) EXPECT_EQ(YR_SKIP(h), 0);
   }
-}
-
-TEST_F(DriverTest, SouthernManagementYearClosesAtMidYearInRunsStartingLate) {
-  set_run(3, 2001, 181, 0);
-  two_hemispheres();
-  NOP(2) = 1;
-  testing::internal::CaptureStdout();
-  SIMULATE();
-  testing::internal::GetCapturedStdout();
-  // Day 180 occurs in years 2 and 3 only; only the southern HRU closes, in
-  // 2002 with its first entry pending, in 2003 at its separator.
-  const auto ops = steps_named("OPERATN");
-  ASSERT_EQ(ops.size(), 1u);
-  EXPECT_EQ(ops[0].hru, 2);
-  EXPECT_EQ(ops[0].day, 180);
-  EXPECT_EQ(ops[0].year, 2002);
-  EXPECT_EQ(NOP(1), 1);
-  EXPECT_EQ(NOP(2), 3);
-  EXPECT_EQ(PHUBASE(2), 0.0f);
-  EXPECT_EQ(PHUBASE(1), 0.7f);
 }
 
 TEST_F(DriverTest, YearEndUpdatesOfHrus) {
@@ -286,9 +282,10 @@ TEST_F(DriverTest, YearEndUpdatesOfHrus) {
   EXPECT_EQ(CURYR_MAT(3), 4);
   EXPECT_EQ(TNYLDA(1), 70.0f);  // (100 x 1 + 40) / 2
   EXPECT_EQ(TNYLDA(2), 0.0f);
-  // No management close: the run starts after day 180.
-  EXPECT_TRUE(steps_named("OPERATN").empty());
-  EXPECT_EQ(NOP(1), 1);
+  // The management year closes although the run starts after day 180: no
+  // HRU is at a separator, so each gets its forced scheduler call.
+  EXPECT_EQ(steps_named("OPERATN").size(), 3u);
+  EXPECT_EQ(NOP(1), 2);
 
   // Tree age stops at the plant's years to maturity; the yield mean goes on.
   recorded_steps().clear();
@@ -424,6 +421,61 @@ TEST_F(DriverTest, DepositionSeriesAlignedOnceAtTheFirstMonth) {
     SIMULATE();
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(DEPOSITION_MONTH_INDEX, c.slot);
+  }
+}
+
+// The deposition slot of every simulated day, as the day's commands see it.
+std::vector<std::pair<int, int>>& slots_seen() {
+  static std::vector<std::pair<int, int>> seen;
+  return seen;
+}
+void record_slot(const char* step) {
+  if (std::strcmp(step, "COMMAND") == 0)
+    slots_seen().push_back({CUR_MONTH, DEPOSITION_MONTH_INDEX});
+}
+
+TEST_F(DriverTest, DepositionSlotAdvancesEveryMonth) {
+  // The slot moves on at every month's close, in warm-up years as in printed
+  // ones, so each month of the run reads its own slot; it never passes the
+  // last slot of the series.
+  struct Case {
+    const char* what;
+    int years, skip, begin, end;
+    int first_slot;  // 0: aligned at the run's first month
+    int last_slot;
+  };
+  const Case cases[] = {
+      {"January", 1, 0, 1, 30, 0, 1},
+      {"January closes", 1, 0, 1, 31, 0, 2},
+      {"two years, the first a warm-up", 2, 1, 1, 0, 0, 25},
+      {"end of the series", 1, 0, 1, 90, RCN_MO.ubound(1) - 1, RCN_MO.ubound(1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    set_run(c.years, 2001, c.begin, c.end);
+    SKIP_YEARS = c.skip;
+    ATMO_DEP_OPTION = 1;
+    DEP_FIRST_YEAR = 2001;
+    DEP_FIRST_MONTH = 1;
+    if (c.first_slot > 0) {
+      DEPOSITION_FIRST_YEAR_FLAG = 0;
+      DEPOSITION_MONTH_INDEX = c.first_slot;
+    }
+    slots_seen().clear();
+    driver_step_probe = record_slot;
+    testing::internal::CaptureStdout();
+    SIMULATE();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(DEPOSITION_MONTH_INDEX, c.last_slot);
+    if (c.first_slot == 0) {
+      // Slot k holds month k of the series, which starts with the run.
+      for (std::size_t d = 0; d < slots_seen().size(); ++d) {
+        const auto [month, slot] = slots_seen()[d];
+        ASSERT_EQ((slot - 1) % 12 + 1, month) << "day " << d;
+        ASSERT_EQ(slot, d < 365 ? month : 12 + month) << "day " << d;
+      }
+    }
   }
 }
 

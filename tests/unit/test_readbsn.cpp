@@ -213,7 +213,7 @@ TEST_F(ReadBsn, FullFileWithSpecialCases) {
       {21, &HALFHR_RAIN_ADJ},     {22, &CH_PEAK_RATE_ADJ},   {23, &BAGNOLD_COEF},
       {24, &BAGNOLD_EXP},         {27, &HUMUS_MIN_RATE},     {29, &P_UPTAKE_DIST},
       {30, &NO3_PERC_COEF},       {31, &P_PERC_COEF},        {32, &P_PART_COEF},
-      {33, &P_AVAIL_INDEX},       {34, &RESIDUE_DECAY_COEF}, {36, &PEST_PERC_COEF},
+      {34, &RESIDUE_DECAY_COEF},  {36, &PEST_PERC_COEF},
       {40, &BACTP_SOL_DIE},       {41, &BACTP_SOL_GROW},     {42, &BACTLP_SOL_DIE},
       {43, &BACTLP_SOL_GROW},     {44, &BACTP_SORB_DIE},     {45, &BACTP_SORB_GROW},
       {46, &BACTLP_SORB_DIE},     {47, &BACTLP_SORB_GROW},   {48, &BACT_PART_COEF},
@@ -234,6 +234,7 @@ TEST_F(ReadBsn, FullFileWithSpecialCases) {
       {122, &LATKSATF_DEFAULT},   {126, &URBAN_ABSTR_MAX},   {129, &SSTMAXD_DEFAULT},
   };
   for (const auto& [line, v] : plain) EXPECT_EQ(*v, static_cast<float>(line) + 0.5f) << "line " << line;
+  EXPECT_EQ(P_AVAIL_INDEX, 0.335f);  // line 33: an availability index, below 1
   const std::pair<int, int*> ints[] = {
       {11, &PET_METHOD_OPTION}, {18, &TIME_STEP_OPTION}, {19, &CRACK_FLOW_FLAG},
       {38, &SUB_ALGAE_CBOD_FLAG}, {58, &CH_ROUTING_OPTION}, {62, &CH_DEGRADE_FLAG},
@@ -474,6 +475,30 @@ TEST_F(ReadBsn, MandatoryPartMissingOrUnreadableEndsTheRun) {
   } catch (const FatalError& e) {
     EXPECT_NE(e.message.find("line 30"), std::string::npos) << e.message;
     EXPECT_NE(e.message.find("NO3_PERC_COEF"), std::string::npos) << e.message;
+  }
+}
+
+TEST_F(ReadBsn, PhosphorusAvailabilityIndexOfOneOrMoreEndsTheRun) {
+  struct Case {
+    const char* value;
+    bool refused;
+  };
+  const Case cases[] = {{"0.99", false}, {"1.0", true}, {"2.5", true}, {"0", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    std::vector<std::string> lines(72, "0");
+    lines[32] = c.value;  // line 33
+    try {
+      run_lines(lines);
+      EXPECT_FALSE(c.refused);
+      EXPECT_LT(P_AVAIL_INDEX, 1.0f);
+    } catch (const FatalError& e) {
+      EXPECT_TRUE(c.refused) << e.message;
+      EXPECT_NE(e.message.find("line 33"), std::string::npos) << e.message;
+      EXPECT_NE(e.message.find("P_AVAIL_INDEX"), std::string::npos) << e.message;
+    }
+    io::BSN_FILE.close();
+    io::WWQ_FILE.close();
   }
 }
 

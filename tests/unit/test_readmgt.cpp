@@ -307,7 +307,7 @@ TEST_F(ReadMgt, YearSeparatorsAndTheThreeExits) {
 
 TEST_F(ReadMgt, FieldsAndDates) {
   run_schedule({}, {
-                       op_line({.mo = "2", .dy = "29", .hu = "1200", .code = "6", .p1 = "-3",
+                       op_line({.mo = "2", .dy = "29", .hu = "1200", .code = "13", .p1 = "-3",
                                 .p4 = "1700"}),
                        op_line({.mo = "3", .dy = "1", .code = "12", .p5 = "150", .p6 = "25",
                                 .p7 = "5", .p8 = "75", .p9 = "7500", .p10 = "-12"}),
@@ -395,15 +395,16 @@ TEST_F(ReadMgt, ExplicitSourceOutsideItsTableEndsTheRun) {
 }
 
 TEST_F(ReadMgt, PesticideOperationsAndTheirNumbers) {
-  run_schedule({}, {op_line({.mo = "5", .dy = "1", .code = "4", .p1 = "0"}),
+  run_schedule({}, {op_line({.mo = "5", .dy = "1", .code = "4", .p1 = "2"}),
                     op_line({.mo = "5", .dy = "2", .code = "15", .p1 = "6"}),
                     op_line({.mo = "5", .dy = "3", .code = "4", .p1 = "6"}),
-                    op_line({.mo = "5", .dy = "4", .code = "3", .p1 = "7"})});
+                    op_line({.mo = "5", .dy = "4", .code = "3", .p1 = "1"})});
   EXPECT_EQ(HRUPEST(3), 1);
-  EXPECT_EQ(NPNO(1), 6);
-  EXPECT_EQ(NOPE(6), 1);
-  EXPECT_EQ(NOPE(7), 0);  // a fertiliser is no pesticide
-  EXPECT_EQ(PEST_USED_COUNT, 2);
+  EXPECT_EQ(NPNO(1), 2);
+  EXPECT_EQ(NPNO(2), 6);
+  EXPECT_EQ(NOPE(6), 2);
+  EXPECT_EQ(NOPE(1), 0);  // a fertiliser is no pesticide
+  EXPECT_EQ(PEST_USED_COUNT, 3);  // the number the next pesticide would get
 }
 
 TEST_F(ReadMgt, RotationOfThreePlantingsAfterTheInitialPlant) {
@@ -449,11 +450,60 @@ TEST_F(ReadMgt, BadInputEndsTheRunNamingFileAndLine) {
   }
 }
 
+// Every database entry an operation names must exist, and a curve number it
+// gives must lie below 100; the run ends naming the file, the line and the
+// item.  (Plant database 1..4, fertiliser 1, pesticide 1..9, tillage 1.)
+TEST_F(ReadMgt, OperationsNamingNoDatabaseEntryEndTheRun) {
+  struct Bad {
+    const char* name;
+    Op op;
+    const char* item;
+  } cases[] = {
+      {"plant 0", {.mo = "5", .dy = "1", .code = "1", .p1 = "0"}, "plant"},
+      {"plant beyond the database", {.mo = "5", .dy = "1", .code = "1", .p1 = "5"}, "plant"},
+      {"planting curve number 100", {.mo = "5", .dy = "1", .code = "1", .p1 = "4", .p9 = "100.0"},
+       "curve number"},
+      {"fertiliser 0", {.mo = "5", .dy = "1", .code = "3", .p1 = "0"}, "fertiliser"},
+      {"fertiliser beyond the database", {.mo = "5", .dy = "1", .code = "3", .p1 = "2"},
+       "fertiliser"},
+      {"pesticide 0", {.mo = "5", .dy = "1", .code = "4", .p1 = "0"}, "pesticide"},
+      {"continuous pesticide beyond the database", {.mo = "5", .dy = "1", .code = "15", .p1 = "10"},
+       "pesticide"},
+      {"tillage implement 0", {.mo = "5", .dy = "1", .code = "6", .p1 = "0"}, "tillage"},
+      {"tillage curve number above 100",
+       {.mo = "5", .dy = "1", .code = "6", .p1 = "1", .p4 = "10500000"}, "curve number"},
+      {"harvest and kill curve number 100", {.mo = "5", .dy = "1", .code = "5", .p4 = "10000000"},
+       "curve number"},
+      {"manure of a grazing that eats", {.mo = "5", .dy = "1", .code = "9", .p2 = "3", .p4 = "2000000"},
+       "manure"},
+      {"automatic fertiliser switched on",
+       {.mo = "5", .dy = "1", .code = "11", .p1 = "0", .p4 = "90000"}, "fertiliser"},
+      {"continuous fertiliser", {.mo = "5", .dy = "1", .code = "14", .p2 = "0"}, "fertiliser"},
+  };
+  for (const Bad& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart();
+    auto lines = header();
+    lines.push_back(op_line({.mo = "4", .dy = "1", .code = "13"}));
+    lines.push_back(op_line(c.op));
+    const std::string m = fatal_message(lines);
+    EXPECT_NE(m.find("test.mgt"), std::string::npos) << m;
+    EXPECT_NE(m.find("line 32"), std::string::npos) << m;
+    EXPECT_NE(m.find(c.item), std::string::npos) << m;
+  }
+  // Grazing that neither eats nor deposits manure, and automatic
+  // fertilisation left off, name no product.
+  restart();
+  run_schedule({}, {op_line({.mo = "5", .dy = "1", .code = "9", .p1 = "3"}),
+                    op_line({.mo = "5", .dy = "2", .code = "11", .p1 = "0"})});
+  EXPECT_EQ(NOPMX(3), 3);
+}
+
 TEST_F(ReadMgt, SampleWatershedFiles) {
   reset_state();
   okav_test::allocate_state({.hru = 5, .subbasin = 3, .reach = 4, .layer = 2, .crop_seq = 3,
                              .mgt_ops = 11, .pest_use = 3, .plant_db = 8, .urban_db = 2,
-                             .pest_db = 2});
+                             .fert_db = 6, .pest_db = 2, .till_db = 2});
   MAT_YRS(5) = 50;
   FIMP(1) = 0.6f;
   FCIMP(1) = 0.44f;

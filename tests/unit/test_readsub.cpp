@@ -30,6 +30,9 @@
 using namespace okav;
 namespace fs = std::filesystem;
 
+// The tests stand in for the HRU and subbasin readers through the reader
+// probe, which only the checked build compiles in.
+#ifdef OKAV_CHECKED
 namespace {
 
 const fs::path kData = fs::path(OKAV_TEST_DATA) / "subbasin";
@@ -592,3 +595,4 @@ TEST_P(ReadSubSample, SubbasinsNameEveryFileTheyNeed) {
 INSTANTIATE_TEST_SUITE_P(Sample, ReadSubSample, ::testing::Values(".", "measured"));
 
 }  // namespace
+#endif

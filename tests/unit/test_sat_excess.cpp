@@ -61,35 +61,53 @@ TEST_F(SatExcess, WithoutSepticTheExcessMovesOnOrUp) {
   EXPECT_EQ(SOL_ST(1, j), SOL_UL(1, j));
 }
 
-TEST_F(SatExcess, SepticSystemsThatMoveNothing) {
+// With a septic system, working or failed, every layer's water above
+// saturation moves as without one, except in the biozone of a failed system,
+// which sends it to the surface (an empty biozone sends nothing).
+TEST_F(SatExcess, WithSepticTheExcessMovesAsWithoutOne) {
   struct Case {
     const char* what;
     int status, biozone, layer;
-    float biozone_water;
+    float excess;                  // water above saturation in the routed layer (mm)
+    float perc, pothole, runoff;   // where it goes (mm)
   };
   const Case cases[] = {
-      {"working system", 1, 3, 3, 300.0f},
-      {"working system, other layer", 1, 3, 2, 300.0f},
-      {"failed system, other layer", 2, 3, 2, 300.0f},
-      {"failed system, biozone is the top layer", 2, 1, 1, 300.0f},
-      {"failed system, empty biozone", 2, 3, 3, 0.0f},
+      {"working system, biozone layer", 1, 3, 3, 5.0f, 5.0f, 0.0f, 0.0f},
+      {"working system, layer above the biozone", 1, 3, 2, 5.0f, 5.0f, 0.0f, 0.0f},
+      {"working system, bottom layer", 1, 3, 4, 5.0f, 0.0f, 5.0f, 0.0f},
+      {"working system, biozone is the bottom layer", 1, 4, 4, 5.0f, 0.0f, 5.0f, 0.0f},
+      {"failed system, layer above the biozone", 2, 3, 2, 5.0f, 5.0f, 0.0f, 0.0f},
+      {"failed system, bottom layer below the biozone", 2, 3, 4, 5.0f, 0.0f, 5.0f, 0.0f},
+      {"failed system, biozone is the top layer", 2, 1, 1, 5.0f, 0.0f, 0.0f, 5.0f},
+      {"failed system, empty biozone", 2, 3, 3, -180.0f, 0.0f, 0.0f, 0.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ISEP_OPT(j) = c.status;
     I_SEP(j) = c.biozone;
-    for (int l = 1; l <= layers; ++l) SOL_ST(l, j) = SOL_UL(l, j) + 5.0f;
-    SOL_ST(c.biozone, j) = c.biozone_water;
-    SOL_NO3(c.biozone, j) = 0.0f;
-    SPTNO3CONCS(1) = 20.0f;
     ISEP_TYP(j) = 1;
+    SPTNO3CONCS(1) = 20.0f;
+    for (int l = 1; l <= layers; ++l) {
+      SOL_ST(l, j) = SOL_UL(l, j);
+      SOL_NO3(l, j) = 0.0f;
+    }
+    SOL_ST(c.layer, j) = SOL_UL(c.layer, j) + c.excess;
     LAYER_PERC = 0.0f;
+    POT_VOL(j) = 0.0f;
+    SURFQ(j) = 0.0f;
+    const float before = water_total();
     SAT_EXCESS(c.layer);
     for (int l = 1; l <= layers; ++l)
-      EXPECT_EQ(SOL_ST(l, j), l == c.biozone ? c.biozone_water : SOL_UL(l, j) + 5.0f);
-    EXPECT_EQ(LAYER_PERC, 0.0f);
-    EXPECT_EQ(SURFQ(j), 0.0f);
-    EXPECT_EQ(POT_VOL(j), 0.0f);
+      EXPECT_EQ(SOL_ST(l, j), c.excess < 0.0f && l == c.layer ? 0.0f : SOL_UL(l, j)) << "layer " << l;
+    EXPECT_FLOAT_EQ(LAYER_PERC, c.perc);
+    EXPECT_FLOAT_EQ(POT_VOL(j), c.pothole);
+    EXPECT_FLOAT_EQ(SURFQ(j), c.runoff);
+    EXPECT_FLOAT_EQ(water_total(), before);
+    // Only surfacing effluent carries its nitrate into the runoff and the
+    // top layer it passes; water moved by a working system carries none.
+    EXPECT_FLOAT_EQ(SURQNO3(j), c.runoff / 100.0f * 20.0f);
+    EXPECT_FLOAT_EQ(SOL_NO3(1, j), c.runoff > 0.0f ? SOL_UL(1, j) / 100.0f * 20.0f : 0.0f);
+    SURQNO3(j) = 0.0f;
   }
 }
 

@@ -193,12 +193,24 @@ TEST_F(SoilChem, PoolsOfCarbonModel2) {
   // The watershed totals were taken before the model-2 pools (fresh N 5.5).
   EXPECT_EQ(WSHD_ORGN_INIT, orgn_without_model2);
 
-  // A layer without organic carbon has pools of 0.
+  // Layers without organic carbon: one without organic nitrogen has pools of
+  // 0; one whose chemical file gives organic nitrogen keeps all of it in its
+  // pools, split as the carbon would be.
   SOL_CBN(1, 2) = 0.0f;
   SOL_CBN(2, 2) = 0.0f;
+  SOL_ORGN(2, 2) = 1000.0f;  // mg/kg
   run(2);
   EXPECT_EQ(SOL_BMN(1, 2), 0.0f);
-  EXPECT_EQ(SOL_HPN(2, 2), 0.0f);
+  EXPECT_EQ(SOL_HPN(1, 2), 0.0f);
+  EXPECT_EQ(SOL_HSN(1, 2), 0.0f);
+  const float won = SOL_WON(2, 2);
+  EXPECT_NEAR(won, 1000.0f * CONV_WT(2, 2) / 1.0e6f, 1e-2f);
+  EXPECT_FLOAT_EQ(SOL_BMN(2, 2), 0.04f * won);
+  EXPECT_NEAR(SOL_HPN(2, 2), 0.647937f * won, 1e-6f * won);
+  EXPECT_NEAR(SOL_BMN(2, 2) + SOL_HPN(2, 2) + SOL_HSN(2, 2), won, 1e-6f * won);
+  EXPECT_EQ(SOL_ORGN(2, 2), SOL_HPN(2, 2));
+  EXPECT_EQ(SOL_AORGN(2, 2), SOL_HSN(2, 2));
+  EXPECT_EQ(SOL_BMC(2, 2), 0.0f);
 }
 
 }  // namespace

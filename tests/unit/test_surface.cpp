@@ -20,6 +20,8 @@ struct Surface : SurfaceDay {
     AMP_R(2, 1) = 0.3f;
     IDG(6) = 6;
     RNDSEED(6, 1) = 12345;
+    IDG(4) = 4;  // the erosion index's half-hour stream
+    RNDSEED(4, 1) = 54321;
     CN_METHOD_OPTION = 1;
     SCI(1) = 50.0f;  // curve number 25400 / 304
     SOL_TMP(2, 1) = 5.0f;
@@ -92,10 +94,18 @@ TEST_F(Surface, GatesOfTheRunoffSteps) {
   EXPECT_LE(SURQ_DAY, 0.0001f);
   EXPECT_EQ(PEAK_FLOW_RATE, 0.0f);
   EXPECT_GT(HALFHR_RAIN_FRAC_DAY, 0.0f);  // 0.1 mm is above 0.01 mm
+  // No peak rate: no erosion index and no sediment, but the day's cover
+  // factor (bare soil without a plant).
+  EXPECT_EQ(USLE_EI_DAY, 0.0f);
+  EXPECT_EQ(SEDYLD(1), 0.0f);
+  EXPECT_FLOAT_EQ(USLE_CFAC(1), 0.8f);
 
   // A wet day: the cracks take their volume out of the runoff.
+  USLE_MULT(1) = 1.0f;
   new_day(80.0f);
   SURFACE();
+  EXPECT_GT(USLE_EI_DAY, 0.0f);
+  EXPECT_GT(SEDYLD(1), 0.0f);
   const float s = 25400.0f / CNDAY(1) - 254.0f;
   const float q = (80.0f - 0.2f * s) * (80.0f - 0.2f * s) / (80.0f + 0.8f * s);
   EXPECT_NEAR(SURFQ(1), q - CRACK_VOL_DAY, 1e-4f);

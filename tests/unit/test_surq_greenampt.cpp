@@ -21,7 +21,7 @@ struct GreenAmpt : SurfaceDay {
   }
   static float runoff_sum() {
     float q = 0.0f;
-    for (int s = 1; s <= 24; ++s) q += HHQDAY(s) + UBNRUNOFF(s);
+    for (int s = 1; s <= HHQDAY.ubound(1); ++s) q += HHQDAY(s) + UBNRUNOFF(s);
     return q;
   }
 };
@@ -108,4 +108,47 @@ TEST_F(GreenAmpt, GuardsOfTheInfiltrationEquation) {
   EXPECT_THROW(check_green_ampt_setup(), FatalError);
   TIME_STEP_MINUTES = 60;
   EXPECT_NO_THROW(check_green_ampt_setup());
+}
+
+// Fine soils at short steps: the conductivity term is small against the
+// suction term, so the infiltration of a step is found only by solving the
+// equation to its root. Reference values from the same equations solved in
+// double precision to a relative 1e-14.
+TEST_F(GreenAmpt, InfiltrationSolvedToTheRootOnFineSoils) {
+  struct Case {
+    const char* what;
+    int minutes;
+    float k, cn, suction, soil_water;
+    int wet_steps;
+    float first_step, later_steps;  // rain of the first and each later wet step
+    float runoff;
+  };
+  const Case cases[] = {
+      {"5-minute steps, 90 mm in 5 h", 5, 0.2f, 90.0f, 316.0f, 0.0f, 60, 1.5f, 1.5f, 63.4845f},
+      {"1-minute steps, 60 mm in 2 h", 1, 0.3f, 85.0f, 250.0f, 10.0f, 120, 0.5f, 0.5f, 32.9192f},
+      // Ke at its floor of 0.001 mm/h and a dry soil: the first minute's
+      // 40 mm exceed the initial rate with nothing infiltrated yet.
+      {"1-minute steps, floor conductivity", 1, 0.0f, 85.0f, 250.0f, 0.0f, 10, 40.0f, 5.0f, 84.81114f},
+  };
+  for (const Case& c : cases) {
+    reset_state();
+    okav_test::allocate_state({.hru = 1, .subbasin = 1, .layer = 3, .steps = 1440 / c.minutes});
+    HRU_COUNT = SUBBASIN_COUNT = HRU_SUB(1) = CUR_HRU = 1;
+    subdaily(1, c.minutes, 1440 / c.minutes);
+    SOL_K(1, 1) = c.k;
+    CNDAY(1) = c.cn;
+    SOL_POR(1, 1) = 0.45f;
+    SOL_SW(1) = c.soil_water;
+    SOL_SUMFC(1) = 100.0f;
+    WFSH(1) = c.suction;
+    float rain = 0.0f;
+    for (int s = 1; s <= c.wet_steps; ++s) {
+      PRECIPDT(s + 1) = s == 1 ? c.first_step : c.later_steps;
+      rain += PRECIPDT(s + 1);
+    }
+    SURQ_GREENAMPT();
+    EXPECT_NEAR(SURFQ(1), c.runoff, 1e-3f) << c.what;
+    EXPECT_FLOAT_EQ(SURFQ(1), runoff_sum()) << c.what;
+    EXPECT_LT(SURFQ(1), rain) << c.what;
+  }
 }

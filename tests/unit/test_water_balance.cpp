@@ -1,6 +1,8 @@
 // The land phase keeps its water: over every HRU and day of the sample
 // watershed (and its measured-weather variant), the water that enters an HRU
-// equals the water that leaves it plus the change of every store it holds.
+// equals the water that leaves it plus the change of every store it holds,
+// and no soil layer holds more than its saturation content once the day's
+// water has moved through the profile, nor at the end of the day.
 // The state is read through the subbasin day's step probe before the HRU's
 // daily reset and again when its day is summed; the program runs unchanged.
 #include <gtest/gtest.h>
@@ -75,6 +77,8 @@ std::vector<Store> stores_of(int j) {
   };
 }
 
+#endif
+
 // What the check found over a run.
 struct Finding {
   int hru_days = 0;         // land HRU-days checked
@@ -82,10 +86,22 @@ struct Finding {
   int unbuilt_percolation_days = 0;  // wet days on which the soil-water step took nothing
   int percolation_days = 0;          // wet days on which it took the water
   int failures = 0;
+  int precipitation_failures = 0;  // days whose precipitation did not all land
   double worst = 0.0;  // largest error relative to the allowance
   double totals[24] = {};  // each flux summed over the run (mm), in the order of `flux_names`
   std::string first_failures;
+  // Soil layers above saturation after the soil-water step or at the end of
+  // the day (HRU-day and moment), the largest excess found (mm), HRU-days on
+  // which a layer stood at saturation after the soil-water step, and
+  // HRU-days on which septic effluent entered a biozone.
+  int saturation_breaches = 0;
+  double worst_excess = 0.0;
+  int saturated_days = 0;
+  int septic_days = 0;
+  std::string first_breaches;
 };
+
+#ifdef OKAV_CHECKED
 
 struct DayWatch {
   std::vector<Store> start;
@@ -97,6 +113,8 @@ struct DayWatch {
   double held_before_water_use = 0.0;  // every store together just before the withdrawals
   bool percolation_idle = false;
   float sepbtm = 0.0f, latq = 0.0f;
+  double canopy_before_surface = 0.0;
+  double reached = 0.0;  // the day's precipitation that reached canopy, pack and ground
 };
 
 Finding finding;
@@ -113,6 +131,30 @@ const char* const flux_names[] = {
 // A leak put in on purpose: on this HRU-day, 0.01 mm of the deep aquifer's
 // water vanishes just before evapotranspiration (0 = none).
 int leak_hru = 0, leak_day = 0, leak_year = 0;
+
+// No layer of HRU j holds more water than at saturation; `moment` names the
+// point of the day for the report. A layer may keep up to 1e-4 mm above
+// saturation (what the saturation step leaves alone) and the rounding of its
+// single-precision content. Returns whether a layer stands at saturation.
+bool check_saturation(int j, const char* moment) {
+  bool at_saturation = false;
+  for (int l = 1; l <= SOL_NLY(j) && l <= SOL_ST.ubound(1); ++l) {
+    const double ul = SOL_UL(l, j);
+    const double excess = static_cast<double>(SOL_ST(l, j)) - ul;
+    if (excess > -1e-3) at_saturation = true;
+    finding.worst_excess = std::max(finding.worst_excess, excess);
+    if (excess > 1e-4 + 8.0 * static_cast<double>(FLT_EPSILON) * ul) {
+      if (++finding.saturation_breaches <= 10) {
+        std::ostringstream os;
+        os << "year " << CUR_YEAR << " day " << DAY_OF_YEAR << " HRU " << j << " layer " << l
+           << " " << moment << ": " << SOL_ST(l, j) << " mm against " << SOL_UL(l, j)
+           << " mm at saturation\n";
+        finding.first_breaches += os.str();
+      }
+    }
+  }
+  return at_saturation;
+}
 
 void check_day(int j) {
   // Water in (mm over the HRU), one line each.
@@ -198,6 +240,18 @@ void check_day(int j) {
   const double allowance = 1e-4 * (in + out) + 8.0 * static_cast<double>(FLT_EPSILON) * held + 5e-5;
   const double error = in - out - change;
   ++finding.hru_days;
+
+  // Every band's precipitation lands: the day's precipitation is what
+  // reached the canopy, the pack and the ground.
+  const double landing_error = precipitation - watch.reached;
+  if (std::fabs(landing_error) > 1e-5 * precipitation + 5e-5) {
+    if (++finding.precipitation_failures <= 10) {
+      std::ostringstream os;
+      os << "year " << CUR_YEAR << " day " << DAY_OF_YEAR << " HRU " << j << ": precipitation "
+         << precipitation << " but " << watch.reached << " reached canopy, pack and ground\n";
+      finding.first_failures += os.str();
+    }
+  }
   finding.worst = std::max(finding.worst, std::fabs(error) / allowance);
   // Withdrawals only take water: a store that gains across them is a fault.
   if (std::fabs(error) > allowance || water_use < -allowance) {
@@ -228,7 +282,15 @@ bool watch_step(const char* step) {
     watch.start.clear();
   } else if (name == "SURFACE") {
     watch.soil_before_surface = soil_water(j);
+    watch.canopy_before_surface = CANSTOR(j);
   } else if (name == "PERCMAIN") {
+    // What the surface day did with the precipitation: the canopy's gain,
+    // the snowfall on the pack and the rain on the ground (the water on the
+    // ground less the melt and the overland inflow that join it).
+    watch.reached = (static_cast<double>(CANSTOR(j)) - watch.canopy_before_surface) +
+                    static_cast<double>(SNOFALL_DAY) +
+                    (static_cast<double>(PRECIP_DAY) - static_cast<double>(OVRLND(j)) -
+                     static_cast<double>(SNOMELT_DAY));
     watch.soil_before_percolation = soil_water(j);
     watch.infiltration = INFIL_DAY;
     watch.sepbtm = SEPBTM(j);
@@ -240,6 +302,9 @@ bool watch_step(const char* step) {
     if (j == leak_hru && DAY_OF_YEAR == leak_day && CUR_YEAR == leak_year)
       DEEPST(j) -= 0.01f;
   } else if (name == "ETPOT") {
+    // The soil-water step is done: the water above saturation has moved on.
+    if (check_saturation(j, "after the soil-water step")) ++finding.saturated_days;
+    if (watch.septic_effluent > 0.0) ++finding.septic_days;
     // A wet day on which the soil-water step took no water at all: the step
     // is not built yet. A trace of infiltration (the rounding residue of
     // rain less runoff, a few 1e-8 mm) can leave a layer's water unchanged
@@ -257,24 +322,33 @@ bool watch_step(const char* step) {
   } else if (name == "WATUSE") {
     for (const Store& st : stores_of(j)) watch.held_before_water_use += st.mm;
   } else if (name == "SUMV") {
-    if (watch.start.empty())
+    if (watch.start.empty()) {
       ++finding.open_water_days;
-    else
+    } else {
       check_day(j);
+      check_saturation(j, "at the end of the day");
+    }
   }
   return true;
 }
 
 #endif
 
-// Runs the sample (or its variant `variant`) in the test's process with the
-// balance watch on.
-Finding run_with_watch(const std::string& variant) {
-  finding = Finding{};
+// Runs the sample (or its variant `variant`), or the watershed in the
+// directory `watershed`, in the test's process with the balance watch on;
+// the files of the fixture directory `replaced`, if given, take the place of
+// the watershed's own.
+[[maybe_unused]] Finding run_with_watch(const std::string& variant,
+                                        const std::string& watershed = OKAV_EXAMPLES,
+                                        const std::string& replaced = "") {
 #ifdef OKAV_CHECKED
+  finding = Finding{};
   namespace fs = std::filesystem;
   okav_test::ScratchDir dir("water_balance");
-  dir.copy(OKAV_EXAMPLES, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  dir.copy(watershed, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  if (!replaced.empty())
+    for (const auto& e : fs::directory_iterator(fs::path(OKAV_TEST_DATA) / replaced))
+      fs::copy_file(e.path(), dir.path() / e.path().filename(), fs::copy_options::overwrite_existing);
   fs::current_path(dir.path() / variant);
   reset_state();
   hru_day_step_probe = watch_step;
@@ -284,10 +358,13 @@ Finding run_with_watch(const std::string& variant) {
   hru_day_step_probe = nullptr;
   EXPECT_EQ(status, 0);
   reset_state();
+  return finding;
 #else
   (void)variant;
+  (void)watershed;
+  (void)replaced;
+  return Finding{};
 #endif
-  return finding;
 }
 
 // The check sees a small leak on the one HRU-day it happens.
@@ -301,6 +378,7 @@ TEST(LandWaterBalance, FindsWaterLostOnOneHruDay) {
   const Finding f = run_with_watch("");
   leak_hru = 0;
   EXPECT_EQ(f.failures, 1);
+  EXPECT_EQ(f.precipitation_failures, 0);
   EXPECT_NE(f.first_failures.find("year 2002 day 200 HRU 5:"), std::string::npos) << f.first_failures;
 #endif
 }
@@ -319,16 +397,59 @@ TEST(LandWaterBalance, EveryHruDayOfTheSampleAndItsVariantsKeepsItsWater) {
     const Finding f = run_with_watch(c.variant);
     EXPECT_EQ(f.hru_days + f.open_water_days, 12 * c.days);
     EXPECT_EQ(f.failures, 0) << f.first_failures;
+    EXPECT_EQ(f.precipitation_failures, 0) << f.first_failures;
+    EXPECT_EQ(f.saturation_breaches, 0) << f.first_breaches;
+    // The farmstead septic system of HRU 8 works every day its biozone is
+    // not frozen.
+    EXPECT_GT(f.septic_days, c.days / 2);
     // Once the soil-water step takes the water of wet days it takes it on
     // every wet day: the allowance for a step not yet built hides nothing.
     if (f.percolation_days > 0) {
       EXPECT_EQ(f.unbuilt_percolation_days, 0);
     }
-    std::printf("[%s] %d land HRU-days, %d open-water, %d wet days without a soil-water step; worst %.3g of the allowance\n",
-                c.variant, f.hru_days, f.open_water_days, f.unbuilt_percolation_days, f.worst);
+    std::printf("[%s] %d land HRU-days, %d open-water, %d wet days without a soil-water step; worst %.3g of the allowance; "
+                "%d HRU-days at saturation, largest excess %.3g mm\n",
+                c.variant, f.hru_days, f.open_water_days, f.unbuilt_percolation_days, f.worst,
+                f.saturated_days, f.worst_excess);
     for (size_t k = 0; k < std::size(flux_names); ++k)
       std::printf("  %-40s %12.3f mm\n", flux_names[k], f.totals[k]);
   }
+#endif
+}
+
+// One household on a working septic system (2.5 persons, a 75 m2 biozone at
+// 500 mm) in a three-layer loam over an impervious layer at 3 m: the effluent
+// fills the profile faster than the impervious layer lets it out, and for ten
+// years the water above saturation moves on instead of piling up in the
+// layers.
+TEST(LandWaterBalance, SepticEffluentNeverFillsTheSoilAboveSaturation) {
+#ifndef OKAV_CHECKED
+  GTEST_SKIP() << "the subbasin day's step probe exists in checked builds only";
+#else
+  const Finding f = run_with_watch("", std::string(OKAV_TEST_DATA) + "/septic_saturation");
+  EXPECT_EQ(f.hru_days, 3652);  // 2001-2010
+  EXPECT_EQ(f.failures, 0) << f.first_failures;
+  EXPECT_EQ(f.saturation_breaches, 0) << f.first_breaches;
+  // The system works and the profile does fill to saturation.
+  EXPECT_GT(f.septic_days, 3000);
+  EXPECT_GT(f.saturated_days, 1000);
+  std::printf("%d HRU-days with effluent, %d at saturation, largest excess %.3g mm\n",
+              f.septic_days, f.saturated_days, f.worst_excess);
+#endif
+}
+
+// Subbasin 3 with a band of no area between its bands (fractions 0.3, 0.3,
+// 0.2, 0 and 0.2): the bands end at the empty one for the weather, the snow
+// and the evaporation alike, so every HRU-day's precipitation lands and its
+// water balance closes.
+TEST(LandWaterBalance, ABandWithoutAreaEndsTheBandsEverywhere) {
+#ifndef OKAV_CHECKED
+  GTEST_SKIP() << "the subbasin day's step probe exists in checked builds only";
+#else
+  const Finding f = run_with_watch("subdaily", OKAV_EXAMPLES, "water_balance/zero_band");
+  EXPECT_EQ(f.hru_days + f.open_water_days, 12 * 2 * 365);
+  EXPECT_EQ(f.failures, 0) << f.first_failures;
+  EXPECT_EQ(f.precipitation_failures, 0) << f.first_failures;
 #endif
 }
 

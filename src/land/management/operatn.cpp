@@ -1,6 +1,63 @@
+// The scheduler of an HRU's management operations: the operations dated
+// today, then those whose heat-unit fraction has been passed.
 #include "land/land.hpp"
+#include "land/management/operations.hpp"
+#include "state/modparm.hpp"
 
 namespace okav {
-// Scheduled management operations: not yet built.
-void OPERATN() {}
+
+#ifdef OKAV_CHECKED
+bool (*management_step_probe)(const char* routine) = nullptr;
+#endif
+
+namespace {
+
+// Heat-unit fraction the heat-unit operations of HRU j are measured
+// against: the plant's while one grows, else the year's base-zero heat
+// units; at the close of the schedule year every heat-unit operation is due.
+float heat_unit_fraction(int j) {
+  if (FORCE_HU_OPS_FLAG == 1) return 999.0f;
+  return IGRO(j) != 0 ? PHUACC(j) : PHUBASE(j);
+}
+
+void dispatch() {
+  if (management_step("SCHED_MGT")) SCHED_MGT();
+}
+
+// A year separator right behind the operation just carried out closes the
+// schedule year at once, whatever its own date or fraction.
+void separator_if_next(int j) {
+  if (MGTOP(NOP(j), j) == MGT_YEAR_SEPARATOR_OP) dispatch();
+}
+
+}  // namespace
+
+void OPERATN() {
+  const int j = CUR_HRU;
+  // An HRU without a schedule has nothing to carry out.
+  if (NOPMX(j) < 1) return;
+
+  // Operations dated today, in schedule order.
+  for (;;) {
+    const int day = IDOP(NOP(j), j);
+    if (day < 1 || day != CALENDAR_DAY) break;
+    dispatch();
+    separator_if_next(j);
+    if (YR_SKIP(j) == 1) break;
+  }
+
+  // Operations whose heat-unit fraction has been passed (strictly), the
+  // fraction read again after each: an operation may start or end the
+  // growing season.
+  float fraction = heat_unit_fraction(j);
+  for (;;) {
+    const float due_at = PHU_OP(NOP(j), j);
+    if (!(due_at > 0.0f) || !(fraction > due_at)) return;
+    dispatch();
+    fraction = heat_unit_fraction(j);
+    separator_if_next(j);
+    if (YR_SKIP(j) == 1) return;
+  }
+}
+
 }  // namespace okav

@@ -1,6 +1,73 @@
+// Nitrification and ammonia volatilisation of HRU CUR_HRU, layer by layer:
+// the layer's ammonium turns into nitrate at a rate set by temperature and
+// water, and escapes as ammonia at a rate set by temperature and the depth of
+// the layer's middle.
+//
+// Ammonium that nitrifies enters the layer's nitrate; volatilised ammonia
+// leaves the soil (WSHD_NH3_VOLAT).  The only source of nitrogen is the floor
+// that keeps a treated layer's ammonium at 1e-6 after each of the two
+// removals (a layer with no ammonium at all is not treated).
+#include <algorithm>
+#include <cmath>
+
 #include "land/hru_day.hpp"
+#include "state/modparm.hpp"
 
 namespace okav {
-// Nitrification and ammonia volatilisation: not yet built.
-void NITVOL() {}
+
+void NITVOL() {
+  const int j = CUR_HRU;
+  const int nly = SOL_NLY(j);
+  const bool printed = YEAR_INDEX > SKIP_YEARS;
+
+  for (int k = 1; k <= nly; ++k) {
+    const float temp_factor = 0.41f * (SOL_TMP(k, j) - 5.0f) / 10.0f;
+    if (!(SOL_NH3(k, j) > 0.0f) || temp_factor < 0.001f) continue;
+
+    // Water: full rate from a quarter of the field-capacity water up.
+    const float wp = SOL_WPMM(k, j);
+    const float water = wp + SOL_ST(k, j);
+    const float limit = wp + 0.25f * SOL_FC(k, j);
+    float water_factor = 1.0f;
+    if (water < limit) {
+      // Below the limit with no field-capacity water (a layer whose stored
+      // water is negative) there is no water to nitrify in.
+      const float span = limit - wp;
+      water_factor = span > 0.0f ? (water - wp) / span : 0.0f;
+    }
+
+    const float top = k == 1 ? 0.0f : SOL_Z(k - 1, j);
+    const float mid_depth = (SOL_Z(k, j) + top) * 0.5f;
+    const float depth_factor =
+        1.0f - mid_depth / (mid_depth + std::exp(4.706f - 0.0305f * mid_depth));
+
+    const float nitrif_coef = temp_factor * water_factor;
+    const float volat_coef = temp_factor * depth_factor * 0.15f;
+    const float loss = SOL_NH3(k, j) * (1.0f - std::exp(-nitrif_coef - volat_coef));
+    const float nitrif_frac = 1.0f - std::exp(-nitrif_coef);
+    const float volat_frac = 1.0f - std::exp(-volat_coef);
+
+    // The biozone of a working septic system is treated by the septic step.
+    if (I_SEP(j) == k && ISEP_OPT(j) == 1) continue;
+
+    // The loss is shared in proportion to the two fractions; when both are
+    // negligible nothing moves.
+    float volatilised = 0.0f;
+    float nitrified = 0.0f;
+    if (nitrif_frac + volat_frac > 1e-6f) {
+      volatilised = loss * volat_frac / (volat_frac + nitrif_frac);
+      nitrified = loss - volatilised;
+      if (nitrified < 0.0f) nitrified = 0.0f;
+      SOL_NH3(k, j) = std::max(1e-6f, SOL_NH3(k, j) - nitrified);
+    }
+    SOL_NO3(k, j) += nitrified;
+    SOL_NH3(k, j) = std::max(1e-6f, SOL_NH3(k, j) - volatilised);
+
+    if (printed) {
+      WSHD_NH3_VOLAT += volatilised * HRU_DAFR(j);
+      WSHD_NH3_NITRIF += nitrified * HRU_DAFR(j);
+    }
+  }
+}
+
 }  // namespace okav

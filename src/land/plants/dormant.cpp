@@ -85,8 +85,10 @@ void die_off(int j, int p) {
 void leaf_fall(int j, int p) {
   IDORM(j) = 1;
   const float leaves = BIO_MS(j) * BIO_LEAF(p);
-  const float n = leaves * PLTFR_N(j);
-  const float pp = leaves * PLTFR_P(j);
+  // The leaves carry their share of the plant's nutrients, but never more
+  // than the plant holds: what the litter gains, the plant loses.
+  const float n = std::min(leaves * PLTFR_N(j), std::max(PLANTN(j), 0.0f));
+  const float pp = std::min(leaves * PLTFR_P(j), std::max(PLANTP(j), 0.0f));
   DIEOFF_TO_RESIDUE(leaves, n, pp, LigninBasis::structural_share);
   const int r = ICR(j);
   BIO_HV(r, j) += BIO_MS(j);

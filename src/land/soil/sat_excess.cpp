@@ -1,9 +1,10 @@
-// Water above saturation in the soil layer just routed. Without a septic
-// system it moves on down, or, from the bottom layer, back up the profile and
-// into the pothole. From the biozone of a failed septic system it rises
-// towards the surface, loading the layers it passes with effluent nutrients,
-// and what overflows the top layer runs off with effluent nitrate and
-// phosphorus.
+// Water above saturation in the soil layer just routed. It moves on down, or,
+// from the bottom layer, back up the profile and into the pothole, whether or
+// not the HRU has a septic system: a working system's effluent that the
+// profile cannot hold moves on like any other water. From the biozone of a
+// failed septic system it rises towards the surface instead, loading the
+// layers it passes with effluent nutrients, and what overflows the top layer
+// runs off with effluent nitrate and phosphorus.
 #include "land/soil/percolation.hpp"
 #include "state/modparm.hpp"
 
@@ -31,9 +32,35 @@ void load_effluent(int l, int j, int t) {
   SOL_SOLP(l, j) = SOL_SOLP(l, j) + f * SPTMINPS(t);
 }
 
+// Effluent above saturation in the top layer runs off with today's runoff,
+// carrying effluent nitrate and mineral phosphorus; the first overflow starts
+// the failed system's day count.
+void surface_overflow(int j, int t) {
+  const float surfacing = SOL_ST(1, j) - SOL_UL(1, j);
+  if (surfacing > 0.0f) {
+    SOL_ST(1, j) = SOL_UL(1, j);
+    SURFQ(j) = SURFQ(j) + surfacing;
+    // The day's runoff has already passed the surface lag: effluent that
+    // surfaces now reaches the channel with today's runoff, not nowhere.
+    SURQ_DAY = SURQ_DAY + surfacing;
+    const float f = effluent_factor(surfacing, j);
+    SURQNO3(j) = SURQNO3(j) + f * (SPTNO3CONCS(t) + SPTNO2CONCS(t));
+    SURQSOLP(j) = SURQSOLP(j) + f * SPTMINPS(t);
+    if (SEP_TSINCEFAIL(j) == 0) SEP_TSINCEFAIL(j) = 1;
+  }
+}
+
 // Effluent rising from the biozone of a failed system, layer by layer.
 void failed_biozone(int biozone, int j) {
   const int t = ISEP_TYP(j);
+  // A biozone in the top layer overflows straight to the surface.
+  if (biozone == 1) {
+    if (SOL_ST(1, j) > 0.0f) {
+      surface_overflow(j, t);
+      load_effluent(1, j, t);
+    }
+    return;
+  }
   int n = biozone;
   float carried = SOL_ST(biozone, j);
   while (carried > 0.0f && n > 1) {
@@ -45,18 +72,7 @@ void failed_biozone(int biozone, int j) {
       carried = 0.0f;
     }
     if (n == 2) {
-      const float surfacing = SOL_ST(1, j) - SOL_UL(1, j);
-      if (surfacing > 0.0f) {
-        SOL_ST(1, j) = SOL_UL(1, j);
-        SURFQ(j) = SURFQ(j) + surfacing;
-        // The day's runoff has already passed the surface lag: effluent that
-        // surfaces now reaches the channel with today's runoff, not nowhere.
-        SURQ_DAY = SURQ_DAY + surfacing;
-        const float f = effluent_factor(surfacing, j);
-        SURQNO3(j) = SURQNO3(j) + f * (SPTNO3CONCS(t) + SPTNO2CONCS(t));
-        SURQSOLP(j) = SURQSOLP(j) + f * SPTMINPS(t);
-        if (SEP_TSINCEFAIL(j) == 0) SEP_TSINCEFAIL(j) = 1;
-      }
+      surface_overflow(j, t);
       carried = 0.0f;
       load_effluent(1, j, t);
     }
@@ -71,8 +87,10 @@ void SAT_EXCESS(int layer) {
   const int j = CUR_HRU;
   const int ly = layer;
 
-  if (ISEP_OPT(j) == 2 && ly == I_SEP(j)) failed_biozone(ly, j);
-  if (ISEP_OPT(j) != 0) return;
+  if (ISEP_OPT(j) == 2 && ly == I_SEP(j)) {
+    failed_biozone(ly, j);
+    return;
+  }
 
   const int last = SOL_NLY(j);
   if (ly < last) {

@@ -3,31 +3,50 @@
 #include <string>
 
 #include "base/fatal.hpp"
+#include "base/float_math.hpp"
 #include "land/surface/surface_steps.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
 namespace {
 
-// Rounds of the successive substitution for the infiltration of a step; the
-// iteration settles in a few rounds for any soil, and stops here if not.
-constexpr int max_rounds = 50;
-
 // Cumulative infiltration at the end of a step whose rain exceeds the
-// infiltration rate: the Green and Ampt equation solved by successive
-// substitution from the infiltration at the start of the step.
+// infiltration rate: the root F of the Green and Ampt equation
+//   F = F0 + Ke dt + psi ln((F + psi) / (F0 + psi))
+// with F0 the infiltration at the start of the step. Solved for the step's
+// infiltration d = F - F0, d = Ke dt + psi ln(1 + d / (F0 + psi)), by Newton
+// steps kept inside a bracket of the root (halving the bracket where a step
+// would leave it). A plain substitution closes in on the root only slowly
+// when the conductivity term is small against the suction term (fine soils,
+// short steps) and would stop far short of it.
 float infiltration_at_step_end(float cum_before, float ke_step, float suction) {
   if (suction <= 0.0f) return cum_before + ke_step;  // no suction: conductivity alone
-  float f = ke_step;
-  float next = f;
-  for (int round = 0; round < max_rounds; ++round) {
-    const float ratio = (f + suction) / (cum_before + suction);
-    if (ratio <= 0.0f) break;
-    next = cum_before + ke_step + suction * std::log(ratio);
-    if (std::fabs(next - f) <= 0.001f) break;
-    f = next;
+  const float a = cum_before + suction;
+  // Below 0 left of the root, above 0 right of it; convex and rising for d > 0.
+  auto misfit = [&](float d) { return d - ke_step - suction * log1p_f(d / a); };
+  // The step takes at least the conductivity's share: misfit(ke_step) <= 0.
+  float lo = ke_step;
+  float hi = ke_step;
+  for (int round = 0; round < 120 && misfit(hi) < 0.0f; ++round) {
+    lo = hi;
+    hi *= 2.0f;
   }
-  return next;
+  float d = hi;
+  // Newton converges in a few rounds and halving within the float's digits;
+  // the bound is never reached.
+  for (int round = 0; round < 1000; ++round) {
+    const float m = misfit(d);
+    if (m == 0.0f) break;
+    if (m > 0.0f) hi = d; else lo = d;
+    const float slope = (cum_before + d) / (a + d);  // d > 0: positive
+    float next = d - m / slope;
+    if (!(next > lo && next < hi)) next = lo + 0.5f * (hi - lo);
+    if (!(next > lo && next < hi)) break;  // no float left between the bounds
+    const bool settled = std::fabs(next - d) <= 1.0e-9f * next;
+    d = next;
+    if (settled) break;
+  }
+  return cum_before + d;
 }
 
 // The equation divides by the step length and by the profile's water at

@@ -13,6 +13,7 @@
 #include "io/format.hpp"
 #include "io/units.hpp"
 #include "land/land.hpp"
+#include "land/snow_bands.hpp"
 #include "land/weather/measured_weather.hpp"
 #include "land/weather/weather.hpp"
 #include "state/hru_day_block.hpp"
@@ -21,8 +22,6 @@
 namespace okav {
 
 namespace {
-
-constexpr int ELEVATION_BANDS = 10;
 
 // The day's measured potential evapotranspiration (one value for every HRU).
 void read_pet_day() {
@@ -77,9 +76,10 @@ void elevation_bands(int j, int s, int nsteps) {
   const float t_ref = TEMP_SOURCE_OPTION == 1 ? static_cast<float>(ELEVT(ITGAGE(s))) : WELEV(s);
   const float p_ref = PRECIP_SOURCE_OPTION == 1 ? static_cast<float>(ELEVP(IRGAGE(s))) : WELEV(s);
 
-  // The bands in use: up to the first negative fraction.
-  int bands = 0;
-  while (bands < ELEVATION_BANDS && ELEVB_FR(bands + 1, s) >= 0.0f) ++bands;
+  // The bands in use, by the rule snow and evaporation use: up to the first
+  // band without area, so that all the precipitation of the bands reaches
+  // the ground or the pack.
+  const int bands = subbasin_band_count(s);
 
   float shift_sum = 0.0f;  // fraction-weighted precipitation shift
   float frac_sum = 0.0f;
@@ -111,8 +111,20 @@ void elevation_bands(int j, int s, int nsteps) {
   TMN(j) = tmn;
   SUBP(j) = pcp;
 
-  for (int k = 1; k <= nsteps; ++k)
+  float steps = 0.0f;
+  for (int k = 1; k <= nsteps; ++k) {
     if (RAINSUB(j, k) > 0.01f) RAINSUB(j, k) = std::max(RAINSUB(j, k) + ratio * RAINSUB(j, k), 0.0f);
+    steps += RAINSUB(j, k);
+  }
+  // The steps carry the day's precipitation to the ground: where the bands'
+  // fractions do not add up to 1, a band's shifted precipitation was cut at
+  // 0 or the smallest steps kept their rain, the shifted steps no longer add
+  // up to the bands' mean and are scaled to it, so that no step rain is
+  // created or lost.
+  if (steps > 0.0f && steps != SUBP(j)) {
+    const float scale = SUBP(j) / steps;
+    for (int k = 1; k <= nsteps; ++k) RAINSUB(j, k) *= scale;
+  }
 }
 
 }  // namespace
@@ -173,9 +185,11 @@ void CLICON() {
       // With measured radiation the solar geometry ran before the depth was
       // drawn and kept the wet-day chain's state: record today's state now.
       if (SOLAR_SOURCE_OPTION == 1) NPCP(j) = SUBP(j) >= 0.1f ? 2 : 1;
-      // Under the option that spreads daily depths over the steps, a
-      // generated depth is spread as a measured one is.
-      if (TIME_STEP_OPTION == 1 && SUBP(j) >= 0.01f) PGENHR(j);
+      // A generated depth is spread over the sub-daily steps by the storm
+      // shape, on each HRU's own time of concentration and seed, whether the
+      // daily depths are spread (option 1) or the steps are read from step
+      // records (options 2 and 3), so that sub-daily runoff sees its rain.
+      if (TIME_STEP_OPTION >= 1 && SUBP(j) >= 0.01f) PGENHR(j);
     }
 
     TMPAV(j) = (TMX(j) + TMN(j)) * 0.5f;
@@ -185,7 +199,7 @@ void CLICON() {
     // weather was kept for its other HRUs, so they are done in the same walk.
     climate_change(j, s, nsteps);
     RHD(j) = std::min(std::max(RHD(j) + HUMINC(s, CUR_MONTH), 0.01f), 0.99f);
-    if (ELEVB(1, s) > 0.0f && ELEVB_FR(1, s) > 0.0f) elevation_bands(j, s, nsteps);
+    if (subbasin_has_bands(s)) elevation_bands(j, s, nsteps);
   }
 }
 

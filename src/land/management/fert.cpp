@@ -1,0 +1,6 @@
+#include "land/management/operations.hpp"
+
+namespace okav {
+// Fertiliser application: not yet built.
+void FERT() {}
+}  // namespace okav

@@ -1,0 +1,6 @@
+#include "land/management/operations.hpp"
+
+namespace okav {
+// Harvest by cutting: not yet built.
+void HARVESTOP() {}
+}  // namespace okav

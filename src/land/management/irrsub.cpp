@@ -1,0 +1,6 @@
+#include "land/management/operations.hpp"
+
+namespace okav {
+// Scheduled irrigation from an aquifer or from outside the watershed: not yet built.
+void IRRSUB() {}
+}  // namespace okav
