@@ -70,7 +70,14 @@ void SIM_INITDAY() {
                    NO3GW,
                    MINPGW,
                    NPLNT,
-                   PPLNT);
+                   PPLNT,
+                   SANYLD,
+                   SILYLD,
+                   CLAYLD,
+                   SAGYLD,
+                   LAGYLD,
+                   SEDORGN,
+                   SEDORGP);
 
   // HRU weather by sub-daily step, cleared in one stretch each.
   clear_items(RAINSUB, FRAD);
@@ -78,8 +85,7 @@ void SIM_INITDAY() {
   // The HRU's other daily water, sediment, nutrients, runoff quality,
   // pesticides and carbon.
   clear_items(POTSA);
-  clear_items(SANYLD, SILYLD, CLAYLD, SAGYLD, LAGYLD);
-  clear_items(SEDORGN, SEDORGP, SEDMINPA, SEDMINPS, SURQNO3, SURQSOLP);
+  clear_items(SEDMINPA, SEDMINPS, SURQNO3, SURQSOLP);
   clear_items(CBODU, CHL_A, DOXQ);
   clear_items(PST_SURQ, PST_SED, HRUPSTD);
   clear_items(SEDC_D, SURFQC_D, LATC_D, PERCC_D, FOC_D, NPPC_D, RSDC_D, GRAINC_D, STOVERC_D, EMITC_D,

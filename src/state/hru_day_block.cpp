@@ -62,6 +62,13 @@ const Listed MORNING_ARRAYS[] = {
   MINPGW,
   NPLNT,
   PPLNT,
+  SANYLD,
+  SILYLD,
+  CLAYLD,
+  SAGYLD,
+  LAGYLD,
+  SEDORGN,
+  SEDORGP,
 };
 // The plant stresses, reset to 1 (unstressed) every morning.
 const Listed UNSTRESSED_ARRAYS[] = {
@@ -116,6 +123,7 @@ const Listed HRU_DAY_ARRAYS[] = {
   WTAB_MN,
   WTAB_MX,
   // HRU and soil profile description.
+  HRU_HA,
   HRU_DAFR,
   HRU_KM,
   HRU_SLP,
@@ -217,6 +225,8 @@ const Listed HRU_DAY_ARRAYS[] = {
   SHALLST,
   TILE_TTIME,
   // Nutrients, pesticides and urban loads.
+  SOL_PST,
+  PLT_PST,
   GWMINP,
   GW_NLOSS,
   HRUPEST,
@@ -248,6 +258,7 @@ const Listed HRU_DAY_ARRAYS[] = {
   POT_FR,
   POT_SEEP,
   // Erosion and the loads of lateral and groundwater flow.
+  USLE_EIFAC,
   USLE_CFAC,
   USLE_MULT,
   CKLSP,
@@ -256,13 +267,6 @@ const Listed HRU_DAY_ARRAYS[] = {
   DET_CLA,
   DET_SAG,
   DET_LAG,
-  SANYLD,
-  SILYLD,
-  CLAYLD,
-  SAGYLD,
-  LAGYLD,
-  SEDORGN,
-  SEDORGP,
   LAT_SED,
   LAT_ORGN,
   LAT_ORGP,

@@ -26,6 +26,15 @@ namespace {
 const std::map<std::string, std::string> kOutsideTheBlock = {
     {"RAINSUB", "rain by sub-daily step: every step of every HRU is cleared each morning as one "
                 "stretch of its own, and only sub-daily runs read it past its first step"},
+    // Reached only on the days a management operation is due.
+    {"BIO_EAT", "grazing operations only"},
+    {"BIO_TRMP", "grazing operations only"},
+    {"GRZ_DAYS", "grazing operations only"},
+    {"MANURE_ID", "grazing operations only"},
+    {"MANURE_KG", "grazing operations only"},
+    {"NDEAT", "grazing operations and the days of a grazing period only"},
+    {"HI_TARG", "harvest operations only"},
+    {"ICRMX", "operations that end a crop year only"},
 };
 
 // The arrays reached that are neither in the block nor exempt.
