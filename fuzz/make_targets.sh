@@ -16,7 +16,10 @@ while IFS='|' read -r name file startup seeds read setup; do
 #include "driver/main.hpp"
 #include "input/basin_inputs.hpp"
 #include "input/input.hpp"
+#include "io/command_files.hpp"
 #include "io/units.hpp"
+#include "land/weather/weather.hpp"
+#include "routing/routing.hpp"
 #include "state/modparm.hpp"
 
 namespace {
@@ -40,6 +43,8 @@ septwq|septwq.dat|false|examples/septwq.dat|READSEPTWQ();|SEPTIC_DB_NAME = "sept
 fcst|fcst.dat|false|tests/data/weather/fcst.dat|io::FCST_FILE.open("fcst.dat"); READFCST();|FORECAST_YEAR = 2002; FORECAST_DAY = 100;
 atmodep|dep.dat|false|tests/data/weather/dep_one.dat tests/data/weather/dep_month.dat tests/data/weather/dep_early.dat|READATMODEP();|DEP_FILE_NAME = "dep.dat"; ATMO_DEP_OPTION = 1;
 openwth|pcp1.pcp|false|examples/measured/pcp1.pcp tests/data/weather/pcp1.pcp tests/data/weather/pcp_sub.pcp|OPENWTH();|PRECIP_SOURCE_OPTION = 1; PRECIP_FILE_COUNT = 1; PRECIP_GAGE_COUNT = 4; PRECIP_GAGES_PER_FILE = 4; RFILE(1) = "pcp1.pcp"; TEMP_SOURCE_OPTION = 2; SOLAR_SOURCE_OPTION = 2; HUMID_SOURCE_OPTION = 2; WIND_SOURCE_OPTION = 2; TIME_STEP_MINUTES = 60;
+pmeas|pcp1.pcp|false|examples/measured/pcp1.pcp tests/data/weather/pmeas_gap.pcp tests/data/weather/pmeas_two.pcp|OPENWTH(); for (DAY_OF_YEAR = 1; DAY_OF_YEAR <= 6; ++DAY_OF_YEAR) PMEAS();|PRECIP_SOURCE_OPTION = 1; PRECIP_FILE_COUNT = 1; PRECIP_GAGE_COUNT = 2; PRECIP_GAGES_PER_FILE = 2; RFILE(1) = "pcp1.pcp"; TEMP_SOURCE_OPTION = 2; SOLAR_SOURCE_OPTION = 2; HUMID_SOURCE_OPTION = 2; WIND_SOURCE_OPTION = 2; FIRST_DAY = 1;
+pmeas_steps|pcp1.pcp|false|tests/data/weather/pmeas_steps.pcp tests/data/weather/pcp_sub.pcp|OPENWTH(); for (DAY_OF_YEAR = 1; DAY_OF_YEAR <= 4; ++DAY_OF_YEAR) PMEAS();|PRECIP_SOURCE_OPTION = 1; PRECIP_FILE_COUNT = 1; PRECIP_GAGE_COUNT = 1; PRECIP_GAGES_PER_FILE = 1; RFILE(1) = "pcp1.pcp"; TEMP_SOURCE_OPTION = 2; SOLAR_SOURCE_OPTION = 2; HUMID_SOURCE_OPTION = 2; WIND_SOURCE_OPTION = 2; TIME_STEP_MINUTES = 60; TIME_STEP_OPTION = 2; STEPS_PER_DAY = 24; FIRST_DAY = 1;
 cio|file.cio|true|examples/file.cio examples/measured/file.cio|read_watershed_inputs();|
 fig|fig.fig|true|examples/fig.fig|read_watershed_inputs();|
 sub|sub1.sub|true|examples/sub1.sub examples/sub2.sub examples/sub3.sub|read_watershed_inputs();|
@@ -64,5 +69,8 @@ ru|sub1.ru|false|tests/data/config/watershed/ru1.ru tests/data/config/watershed/
 mon|rec.mon|false|tests/data/config/watershed/plant1.mon tests/data/reservoir/flow2yr.mon|io::REC_FILE.open("rec.mon"); READMON();|
 yr|rec.yr|false|tests/data/config/watershed/mill.yr|io::REC_FILE.open("rec.yr"); READYR();|
 cnst|sewage.cst|false|examples/sewage.cst|io::REC_FILE.open("sewage.cst"); READCNST();|
+recday|rec.day|false|tests/data/recorded/mill.day|io::size_command_files(2, 2, 1); if (io::REC_DAY_FILES[0].open("rec.day") && io::REC_DAY_FILES[0].skip(6)) for (int d = 1; d <= 5; ++d) { DAY_OF_YEAR = CALENDAR_DAY = d; RECDAY(); }|FIRST_DAY = 1; CMD_HYD_OUT = 2; TIME_STEP_OPTION = 3; STEPS_PER_DAY = 24; TIME_STEP_MINUTES = 60;
+rechour|rec.hr|false|tests/data/recorded/mill.hr|io::size_command_files(2, 2, 1); if (io::REC_HOUR_FILES[0].open("rec.hr") && io::REC_HOUR_FILES[0].skip(6)) for (int d = 1; d <= 3; ++d) { DAY_OF_YEAR = CALENDAR_DAY = d; RECHOUR(); }|FIRST_DAY = 1; CMD_HYD_OUT = 2; TIME_STEP_OPTION = 3; STEPS_PER_DAY = 24; TIME_STEP_MINUTES = 60;
+ulvo|upland.ulv|false|tests/data/recorded/upland.ulv|io::size_command_files(2, 2, 1); if (io::ULVO_FILES[0].open("upland.ulv") && io::ULVO_FILES[0].skip(9)) for (int d = 1; d <= 8; ++d) { DAY_OF_YEAR = CALENDAR_DAY = d; ULVO_DAY(); }|FIRST_DAY = 1; CMD_HYD_OUT = 2; TIME_STEP_OPTION = 3; STEPS_PER_DAY = 24; TIME_STEP_MINUTES = 60;
 TABLE
 ls targets | wc -l

@@ -5,7 +5,7 @@
 #      release programs (the 32-bit one with SSE2 arithmetic) and the checked
 #      build with the unit tests,
 #   2. the sample watershed and its measured-weather and sub-daily variants
-#      run with both,
+#      (the sub-daily one also with hourly printing on) run with both,
 #      whose outputs must be identical,
 #   3. the fuzz targets of the input readers (clang, about 20 s each),
 #   4. the unit tests in the checked build (bounds checks, sanitizers).
@@ -29,9 +29,30 @@ for v in "${variants[@]}"; do
   (cd "build/sample-$v" && "../$v/okavsim" > console.txt)
   (cd "build/sample-$v/measured" && "../../$v/okavsim" > console.txt)
   (cd "build/sample-$v/subdaily" && "../../$v/okavsim" > console.txt)
+  # the sub-daily variant again with hourly printing on (file.cio line 74)
+  cp -a examples/subdaily "build/sample-$v/hourly"
+  sed -i '74s/^\( *\)0/\11/' "build/sample-$v/hourly/file.cio"
+  (cd "build/sample-$v/hourly" && "../../$v/okavsim" > console.txt)
 done
+# The page headings carry the start-up date and time (line 2 of each page
+# heading, columns 105-127), the only bytes of a run that depend on the
+# clock: the comparison masks exactly those columns in copies of the runs.
+mask_start_clock() {
+  local f
+  grep -rlI '' "$1" | while IFS= read -r f; do
+    awk 'prev == "1" && length($0) == 127 && substr($0, 1, 4) == "    " {
+           $0 = substr($0, 1, 104) "#######################"
+         }
+         { prev = $0; print }' "$f" > "$f.masked" && mv "$f.masked" "$f"
+  done
+}
 if [ ${#variants[@]} -eq 2 ]; then
-  if ! diff -r build/sample-release build/sample-release32 > build/sample-diff.txt; then
+  for v in "${variants[@]}"; do
+    rm -rf "build/sample-$v-masked"
+    cp -a "build/sample-$v" "build/sample-$v-masked"
+    mask_start_clock "build/sample-$v-masked"
+  done
+  if ! diff -r build/sample-release-masked build/sample-release32-masked > build/sample-diff.txt; then
     echo "64-bit and 32-bit runs of the sample watershed differ:"
     head -40 build/sample-diff.txt
     exit 1

@@ -4,7 +4,10 @@
 #include "driver/main.hpp"
 #include "input/basin_inputs.hpp"
 #include "input/input.hpp"
+#include "io/command_files.hpp"
 #include "io/units.hpp"
+#include "land/weather/weather.hpp"
+#include "routing/routing.hpp"
 #include "state/modparm.hpp"
 
 namespace {

@@ -34,11 +34,23 @@ io::InFile SUBBASIN_FILE;
 
 void refuse_output_name(std::string_view file, int line, std::string_view item, Text<13> name) {
   CAPS(name);
-  if (name.blank() || !io::is_run_output_name(name.str())) return;
+  const std::string full = name.str();
+  const std::string first = full.substr(0, full.find_first_of(" \t"));
+  if (first.empty() || !io::is_run_output_name(first)) return;
   fatal_input(file, line, item,
-              "the input " + name.str() +
-                  " has the name of one of the run's output files, which the run would "
+              "the input \"" + full + "\" has " +
+                  (first == full ? "" : "in its first part ") +
+                  "the name of one of the run's output files, which the run would "
                   "overwrite; give the input a name of its own");
+}
+
+void refuse_name_with_blanks(std::string_view file, int line, std::string_view item,
+                             const Text<13>& name) {
+  if (!has_inner_blank(name)) return;
+  fatal_input(file, line, item,
+              "the file-name field \"" + std::string(name.trimmed()) +
+                  "\" holds a blank inside the name (names are at most 13 characters, "
+                  "without blanks)");
 }
 
 void check_range(std::string_view file, int line, std::string_view item, long long value,
@@ -71,6 +83,7 @@ const std::string& required_cio_line(io::InFile& f, std::string_view detail) {
 Text<13> cio_file_name(io::InFile& f, std::string_view detail) {
   const Text<13> name = lower_name(name_field(required_cio_line(f, detail), 1));
   sizing::refuse_output_name(cio_name, f.line_number(), "file name", name);
+  sizing::refuse_name_with_blanks(cio_name, f.line_number(), "file name", name);
   return name;
 }
 
@@ -175,7 +188,7 @@ void GETALLO() {
   const char* short_cio = "the master control file has fewer than 53 lines";
   skip_required(cio, 6, "title", short_cio);
   const Text<13> fig = cio_file_name(cio, short_cio);
-  YEAR_MAX = cio_int(cio, "number of years to simulate", 0, sizing::limits::YEARS) + 2;
+  YEAR_MAX = cio_int(cio, "number of years to simulate", 1, sizing::limits::YEARS) + 2;
   skip_required(cio, 6, "title", short_cio);
   const int step = cio_int(cio, "sub-daily time step", sizing::limits::NOT_GIVEN, sizing::limits::STEP_MINUTES);
   skip_required(cio, 2, "title", short_cio);

@@ -21,7 +21,6 @@ namespace {
 // longest file for every HRU.
 constexpr int PRACTICE_RECORDS_MAX = 1000;
 
-using sizing::open_required;
 using sizing::skip_required;
 
 void mark_pesticide(int id, const Text<13>& file) {
@@ -30,11 +29,24 @@ void mark_pesticide(int id, const Text<13>& file) {
   PSTFLG(id) = 1;
 }
 
+// Opens a file that HRU line `line` of the subbasin file names: a blank
+// name or a file that cannot be opened ends the run naming the subbasin
+// file and the line.
+void open_hru_input(io::InFile& f, const Text<13>& name, std::string_view what, int line) {
+  const std::string& sub = sizing::SUBBASIN_FILE.name();
+  if (name.blank())
+    fatal_input(sub, line, what,
+                "the HRU line names no " + std::string(what) + " (columns are 13 wide)");
+  if (!f.open(name.str()))
+    fatal_input(sub, line, what,
+                "\"" + name.str() + "\" cannot be opened (missing or unreadable)");
+}
+
 // Number of layers of a soil file: the leading depths above 0.001 mm on line 8.
-void size_soil(const Text<13>& name) {
+void size_soil(const Text<13>& name, int line) {
   static const io::Format depths("(27x,25f12.2)");
   io::InFile f;
-  open_required(f, name, "soil file");
+  open_hru_input(f, name, "soil file", line);
   skip_required(f, 7, "soil line", "the soil file has fewer than 8 lines");
   if (!f.next_line())
     fatal_input(name.str(), 8, "layer depths", "the soil file has fewer than 8 lines");
@@ -51,11 +63,11 @@ void size_soil(const Text<13>& name) {
 }
 
 // Operation lines of a management file (at most 1000 after the 30 header lines).
-void size_management(int j, const Text<13>& name) {
+void size_management(int j, const Text<13>& name, int line) {
   static const io::Format code_field("(16x,i2)");
   static const io::Format param_field("(19x,i4)");
   io::InFile f;
-  open_required(f, name, "management file");
+  open_hru_input(f, name, "management file", line);
   skip_required(f, 30, "management header", "the management file has fewer than 30 lines");
   int operations = 1;
   int plantings = 0;
@@ -126,11 +138,14 @@ void HRUALLO() {
     if (flag > 0) LANDSCAPE_ROUTING_FLAG = 1;
     // The eight file names of the HRU (columns 1-104), before any output
     // file is opened.
-    for (int col = 1; col <= 92; col += 13)
+    for (int col = 1; col <= 92; col += 13) {
       sizing::refuse_output_name(sub.name(), sub.line_number(), "HRU file name",
                                  name_field(line, col));
-    size_soil(lower_name(name_field(line, 27)));
-    size_management(j, lower_name(name_field(line, 14)));
+      sizing::refuse_name_with_blanks(sub.name(), sub.line_number(), "HRU file name",
+                                      lower_name(name_field(line, col)));
+    }
+    size_soil(lower_name(name_field(line, 27)), sub.line_number());
+    size_management(j, lower_name(name_field(line, 14)), sub.line_number());
     size_chemicals(lower_name(name_field(line, 40)));
     size_practices(j, lower_name(name_field(line, 66)));
   }

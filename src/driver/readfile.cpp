@@ -1,6 +1,7 @@
 // Master control file file.cio: run span, weather sources, file names, print
 // controls and output selection; opens the start-up inputs and every output
 // file of the run.
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <string>
@@ -67,6 +68,7 @@ float required_real(io::InFile& f, std::string_view item) {
 // reader opens at once are refused by the opening itself.)
 void refuse_early_output_name(const io::InFile& f, std::string_view item, const Text<13>& name) {
   sizing::refuse_output_name(cio_name, f.line_number(), item, name);
+  sizing::refuse_name_with_blanks(cio_name, f.line_number(), item, lower_name(name));
 }
 
 // Free-format integer of an optional tail line: the value keeps `v` when the
@@ -322,10 +324,17 @@ void READFILE() {
   fig_name = required_name(cio, "watershed configuration file");
   CAPS(fig_name);
   open_input(io::FIG_FILE, fig_name);
-  YEARS_TOTAL = required_int(cio, "number of years to simulate", 0, sizing::limits::YEARS);
+  // A run simulates one year at least.
+  YEARS_TOTAL = required_int(cio, "number of years to simulate", 1, sizing::limits::YEARS);
   CUR_YEAR = required_int(cio, "first simulated year", 0, sizing::limits::CALENDAR_YEAR);
   BEGIN_DAY = required_int(cio, "first day of the first year", 0, sizing::limits::DAY);
   END_DAY = required_int(cio, "last day of the last year", 0, sizing::limits::DAY);
+  // In a run of one year the last day (below 1: the year's end) may not come
+  // before the first (below 1: day 1).
+  if (YEARS_TOTAL == 1 && END_DAY >= 1 && END_DAY < std::max(BEGIN_DAY, 1))
+    fatal_input(cio_name, cio.line_number(), "last day of the last year",
+                "day " + std::to_string(END_DAY) + " comes before the first day, " +
+                    std::to_string(std::max(BEGIN_DAY, 1)) + ", of the run's only year");
 
   // Lines 12-45: weather.
   required_line(cio, "title");

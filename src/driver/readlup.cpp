@@ -25,7 +25,7 @@ void READLUP() {
     int n = 0, month = 0, day = 0, year = 0;
     Text<13> name;
     dbrec::FixedFields r;
-    r.set_line(line);
+    r.set_line(line, f.name(), f.line_number());
     r.integer(1, 5, n);
     if (!r.ok())
       fatal_input(f.name(), f.line_number(), "update number", "columns 1-5 must hold an integer");
@@ -40,6 +40,17 @@ void READLUP() {
     if (month < 1 || month > 12)
       fatal_input(f.name(), f.line_number(), "month of the update",
                   "month " + std::to_string(month) + " is not a month of the year (1 to 12)");
+    const int last_day = month_last_day(month);
+    if (day < 1 || day > last_day)
+      fatal_input(f.name(), f.line_number(), "day of the update",
+                  "day " + std::to_string(day) + " of month " + std::to_string(month) +
+                      " is no date (the month has days 1 to " + std::to_string(last_day) + ")");
+    // Year 0 means no update; any other year lies within the run.
+    const int last_year = CUR_YEAR + YEARS_TOTAL - 1;
+    if (year != 0 && (year < CUR_YEAR || year > last_year))
+      fatal_input(f.name(), f.line_number(), "year of the update",
+                  "year " + std::to_string(year) + " lies outside the run's years, " +
+                      std::to_string(CUR_YEAR) + " to " + std::to_string(last_year));
     r.text(22, 13, name);
     IDA_LUP(n) = JDT(NDAYS, day, month);
     IYR_LUP(n) = year;

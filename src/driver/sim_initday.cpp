@@ -77,7 +77,9 @@ void SIM_INITDAY() {
                    SAGYLD,
                    LAGYLD,
                    SEDORGN,
-                   SEDORGP);
+                   SEDORGP,
+                   SURQNO3,
+                   SURQSOLP);
 
   // HRU weather by sub-daily step, cleared in one stretch each.
   clear_items(RAINSUB, FRAD);
@@ -85,7 +87,7 @@ void SIM_INITDAY() {
   // The HRU's other daily water, sediment, nutrients, runoff quality,
   // pesticides and carbon.
   clear_items(POTSA);
-  clear_items(SEDMINPA, SEDMINPS, SURQNO3, SURQSOLP);
+  clear_items(SEDMINPA, SEDMINPS);
   clear_items(CBODU, CHL_A, DOXQ);
   clear_items(PST_SURQ, PST_SED, HRUPSTD);
   clear_items(SEDC_D, SURFQC_D, LATC_D, PERCC_D, FOC_D, NPPC_D, RSDC_D, GRAINC_D, STOVERC_D, EMITC_D,

@@ -43,7 +43,14 @@ void check_range(std::string_view file, int line, std::string_view item, long lo
 // Ends the run when `name` (lower-cased and left-adjusted, as inputs are
 // opened) is one of the run's fixed output names: the input read on `line` of
 // `file` would be truncated when the outputs are opened.
+// The name is compared as it will be opened, and by the part before a blank
+// inside it (a name that runs into the next field), which the outputs would
+// truncate just the same.
 void refuse_output_name(std::string_view file, int line, std::string_view item, Text<13> name);
+
+// Ends the run when the file-name field `name` holds a blank inside the name.
+void refuse_name_with_blanks(std::string_view file, int line, std::string_view item,
+                             const Text<13>& name);
 
 // Opens an input the pass needs; a missing file ends the run naming it.
 void open_required(io::InFile& f, const Text<13>& name, std::string_view what);

@@ -75,11 +75,19 @@ inline const io::Format& field_format(char kind, int w, int d) {
 // values they were cleared to.
 class FixedFields {
  public:
-  void set_line(std::string_view line) { line_ = line; }
+  // `file` and `number` say where the line comes from: a tab before the end
+  // of a numeric field, which shifts its columns, then ends the run naming
+  // them.
+  void set_line(std::string_view line, std::string_view file = {}, int number = 0) {
+    line_ = line;
+    file_ = file;
+    number_ = number;
+  }
   bool ok() const { return ok_; }
 
   void real(int col, int w, int d, float& v) {
     if (!ok_) return;
+    refuse_tab(col, w);
     float x = 0.0f;
     if (io::read_fmt_str(field(col, w), field_format('f', w, d), x) != io::ReadResult::Ok) {
       ok_ = false;
@@ -89,6 +97,7 @@ class FixedFields {
   }
   void integer(int col, int w, int& v) {
     if (!ok_) return;
+    refuse_tab(col, w);
     int x = 0;
     if (io::read_fmt_str(field(col, w), field_format('i', w, 0), x) != io::ReadResult::Ok) {
       ok_ = false;
@@ -103,12 +112,17 @@ class FixedFields {
   }
 
  private:
+  void refuse_tab(int col, int w) const {
+    if (!file_.empty()) io::refuse_tab_before(file_, number_, line_, col - 1 + w);
+  }
   std::string_view field(int col, int w) const {
     const std::size_t first = static_cast<std::size_t>(col - 1);
     if (first >= line_.size()) return {};
     return line_.substr(first, static_cast<std::size_t>(w));
   }
   std::string_view line_;
+  std::string_view file_;
+  int number_ = 0;
   bool ok_ = true;
 };
 

@@ -60,10 +60,26 @@ std::string continuation(const Command& c) {
   return c.fig.current();
 }
 
-// Opens an input file named on a continuation line.  A missing file stays
-// closed and keeps its name: it reads as an empty file, so its reader's
-// first mandatory read names it.
-void open_named(io::InFile& f, const Text<13>& name) { f.open(lower_name(name).str()); }
+// Opens an input file named on the continuation line of command `c`.  A
+// blank name leaves the unit closed (the object has no such file; its reader
+// keeps its defaults or names what it misses); a name whose file cannot be
+// opened ends the run naming it and the line, so that a misspelt name never
+// gives an object of defaults.
+void open_named(const Command& c, io::InFile& f, const Text<13>& name, std::string_view what) {
+  const Text<13> lower = lower_name(name);
+  if (lower.blank()) {
+    f.close();
+    return;
+  }
+  if (has_inner_blank(lower))
+    fatal_input(c.fig.name(), c.line + 1, what,
+                "the file-name field \"" + lower.str() +
+                    "\" holds a blank inside the name (names are at most 13 characters, "
+                    "without blanks)");
+  if (f.open(lower.str())) return;
+  fatal_input(c.fig.name(), c.line + 1, what,
+              "\"" + lower.str() + "\" cannot be opened (missing or unreadable)");
+}
 
 // Label of a record series: the name as written up to its first ".", cut or
 // padded to 10 characters; blank without a "." or when the name starts with one.
@@ -113,14 +129,18 @@ io::OutFile& open_output(const Command& c, io::OutFile& out, int number, const T
 
 void save_heading(io::OutFile& out, int one_line) {
   if (one_line != 0) {
-    // First simulated date from BEGIN_DAY; the year's leap state is not yet
-    // set, so the leap-year table gives month and day.
-    CALENDAR_DAY = BEGIN_DAY;
+    // Calendar date of the first simulated day (a start day below 1 is day
+    // 1), in the first year's own leap state, which the year loop has not
+    // set yet.
+    const int keep_leap = NOT_LEAP_YEAR_FLAG;
+    NOT_LEAP_YEAR_FLAG = CUR_YEAR % 4 == 0 ? 0 : 1;
+    CALENDAR_DAY = BEGIN_DAY < 1 ? 1 : BEGIN_DAY;
     XMON();
     std::string line;
     io::put_i(line, CUR_YEAR, 4);
     io::put_i(line, CUR_MONTH, 2);
-    io::put_i(line, CALENDAR_DAY - NDAYS(CUR_MONTH), 2);
+    io::put_i(line, ICL(CALENDAR_DAY), 2);
+    NOT_LEAP_YEAR_FLAG = keep_leap;
     line += ", Point Discharge File created with Save Comand";
     out.write_line(line);
     return;
@@ -162,7 +182,7 @@ void subbasin(const Command& c) {
   SUBGIS(s) = INUM4S(n);
   DAY_OF_YEAR = s;
   SUBED(IHOUTS(n)) = INUM4S(n);
-  open_named(io::SUB_FILE, name);
+  open_named(c, io::SUB_FILE, name, "subbasin file");
   READSUB();
   io::SUB_FILE.close();
   HRU_COUNT += HRUTOT(s);
@@ -179,8 +199,8 @@ void route(const Command& c) {
   REACH_COUNT += 1;
   if (INUM3S(n) == 0) INUM3S(n) = INUM1S(n);
   CUR_REACH = INUM1S(n);
-  open_named(io::RTE_FILE, name_field(cont, 11));
-  open_named(io::SWQ_FILE, name_field(cont, 24));
+  open_named(c, io::RTE_FILE, name_field(cont, 11), "reach file");
+  open_named(c, io::SWQ_FILE, name_field(cont, 24), "stream-quality file");
   READRTE();
   READSWQ();
   io::RTE_FILE.close();
@@ -204,12 +224,12 @@ void reservoir(const Command& c) {
   const std::string cont = continuation(c);
   RESERVOIR_COUNT += 1;
   DAY_OF_YEAR = INUM1S(n);
-  open_named(io::RES_FILE, name_field(cont, 11));
+  open_named(c, io::RES_FILE, name_field(cont, 11), "reservoir file");
   READRES();
   io::RES_FILE.close();
   const Text<13> lake = name_field(cont, 24);
   if (!lake.blank()) {
-    open_named(io::LWQ_FILE, lake);
+    open_named(c, io::LWQ_FILE, lake, "lake file");
     READLWQ();
     io::LWQ_FILE.close();
   }
@@ -221,7 +241,7 @@ void transfer(const Command& c) {
   in_table(c, "fifth number", INUM5S(n), MO_TRANSB.extent(1), "the transfer numbers");
   const std::string cont = continuation(c);
   dbrec::FixedFields f;
-  f.set_line(cont);
+  f.set_line(cont, c.fig.name(), c.line + 1);
   int first = 0, last = 0, store = 0;
   f.integer(11, 4, first);
   f.integer(15, 4, last);
@@ -243,7 +263,7 @@ void record_series(const Command& c, int capacity, const char* table, void (*rea
   const Text<13> name = name_field(continuation(c), 11);
   if (labels) (*labels)(IHOUTS(n)) = series_label(name);
   DAY_OF_YEAR = INUM1S(n);
-  open_named(io::REC_FILE, name);
+  open_named(c, io::REC_FILE, name, "recorded-load file");
   reader();
   io::REC_FILE.close();
 }
@@ -277,7 +297,7 @@ void routing_unit(const Command& c) {
   const Text<13> name = name_field(continuation(c), 11);
   CUR_ROUTING_UNIT = INUM1S(n);
   CUR_SUBBASIN = INUM2S(n);
-  open_named(io::RU_FILE, name);
+  open_named(c, io::RU_FILE, name, "routing-unit file");
   READRU();
   io::RU_FILE.close();
   SUBDR_KM(IHOUTS(n)) = DARU_KM(INUM2S(n), INUM1S(n));

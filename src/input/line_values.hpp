@@ -43,6 +43,8 @@ class LineValueReader {
   }
   // False once the file has ended.
   bool more() const { return more_; }
+  // The line of the last value read.
+  int line() const { return f_.line_number(); }
 
  protected:
   io::InFile& f_;

@@ -187,6 +187,8 @@ void READBSN() {
   r.value("PET_METHOD_OPTION", PET_METHOD_OPTION);
   r.file_name("PET_FILE_NAME", PET_FILE_NAME);
   r.value("ESCO", escob);
+  // 0 or less leaves each HRU its default; EPCO above 1 is taken as 1 per HRU.
+  limits::require_at_most(f, f.line_number(), "ESCO", escob, 1.0f);
   r.value("EPCO", epcob);
   r.value("POT_EVAP_LAI_MAX", POT_EVAP_LAI_MAX);
   r.value("INIT_SW_FRAC", INIT_SW_FRAC);

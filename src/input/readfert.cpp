@@ -26,7 +26,7 @@ void READFERT() {
     Text<8> name;
     float v[8] = {};
     dbrec::FixedFields r;
-    r.set_line(line);
+    r.set_line(line, f.name(), f.line_number());
     r.integer(1, 4, id);
     if (id == 0) break;
     r.text(6, 8, name);

@@ -33,7 +33,7 @@ std::string field_text(const std::string& line, int col, int width) {
 class CommandLine {
  public:
   CommandLine(const io::InFile& f, const std::string& line) : f_(f), line_(line) {
-    fields_.set_line(line_);
+    fields_.set_line(line_, f_.name(), f_.line_number());
   }
   void integer(std::string_view name, int col, int width, int& v) {
     int x = 0;

@@ -13,6 +13,7 @@
 
 #include "input/input.hpp"
 #include "input/line_values.hpp"
+#include "input/value_limits.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 
@@ -39,6 +40,7 @@ void READGW() {
   r.value("DEEPST", DEEPST(h));
   r.value("DELAY", DELAY(h));
   r.value("ALPHA_BF", ALPHA_BF(h));
+  limits::require_within(f, r.line(), "ALPHA_BF", ALPHA_BF(h), 0.0f, 1.0f, true);
   r.value("GWQMN", GWQMN(h));
   r.value("GW_REVAP", GW_REVAP(h));
   r.value("REVAPMN", REVAPMN(h));
@@ -46,12 +48,16 @@ void READGW() {
 
   r.opt(GWHT(h));
   r.opt(GW_SPYLD(h));
+  if (r.more()) limits::require_not_negative(f, r.line(), "GW_SPYLD", GW_SPYLD(h));
   r.opt(SHALLST_N(h));  // a concentration (mg/L) until converted below
   r.opt(GWMINP(h));
   r.opt(half_life);
   r.opt(LAT_ORGN(h));
   r.opt(LAT_ORGP(h));
   r.opt(ALPHA_BF_D(h));
+  // 0, the value of a file without this record, leaves the deep aquifer's
+  // water in place; a negative one or one above 1 is no recession constant.
+  if (r.more()) limits::require_within(f, r.line(), "ALPHA_BF_D", ALPHA_BF_D(h), 0.0f, 1.0f);
 
   if (half_life <= 0.0f) half_life = GW_NO3_HALFLIFE_DEFAULT;
   if (DEEPST(h) <= 0.0f) DEEPST(h) = 1000.0f;

@@ -32,16 +32,22 @@ void READHRU() {
   float epco = 0.0f;
 
   r.title("title");
+  // A share of the subbasin above 1 or a negative roughness is no physical
+  // value (a share of 0 or less means "not given").
   r.value("HRU_FR", HRU_FR(h));
+  limits::require_at_most(f, r.line(), "HRU_FR", HRU_FR(h), 1.0f);
   r.value("SLSUBBSN", SLSUBBSN(h));
   r.value("HRU_SLP", HRU_SLP(h));
   r.value("OV_N", OV_N(h));
+  limits::require_not_negative(f, r.line(), "OV_N", OV_N(h));
   r.value("LAT_TTIME", LAT_TTIME(h));
   r.value("LAT_SED", LAT_SED(h));
   r.value("SLSOIL", SLSOIL(h));
 
   r.opt(CANMX(h));
   r.opt(esco);
+  // 0 or less leaves the basin value; EPCO above 1 is taken as 1 below.
+  if (r.more()) limits::require_at_most(f, r.line(), "ESCO", esco, 1.0f);
   r.opt(epco);
   r.opt(RSDIN(h));
   r.opt(ERORGN(h));

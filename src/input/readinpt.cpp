@@ -12,19 +12,14 @@ namespace okav {
 
 namespace {
 
-// Number of pesticides in use: every database pesticide that the pre-pass
-// flagged or that the reading gave a sequence number (a pesticide named only
-// by continuous applications has a number too), so that every sequence
-// number in use lies within the count.  The count never exceeds the table of
-// pesticides in use; the numbers given lie within that table by construction.
+// Number of pesticides in use: the sequence numbers the readers gave (1 to
+// the count, without gaps).  A pesticide the start-up count flagged but no
+// reader kept gets no number and no slot, so every slot in use holds a
+// database pesticide.
 int pesticides_in_use() {
   int count = 0;
-  const int db = std::max(PSTFLG.extent(1), NOPE.extent(1));
-  for (int id = 1; id <= db; ++id) {
-    const bool flagged = id <= PSTFLG.extent(1) && PSTFLG(id) == 1;
-    const bool numbered = id <= NOPE.extent(1) && NOPE(id) > 0;
-    if (flagged || numbered) ++count;
-  }
+  for (int id = 1; id <= NOPE.extent(1); ++id)
+    if (NOPE(id) > 0) ++count;
   return std::min(count, NPNO.extent(1));
 }
 
@@ -44,12 +39,16 @@ void READINPT() {
 
   PEST_USED_COUNT = pesticides_in_use();
 
-  // DAY_OF_YEAR is the HRU being derived until the day loop sets the day.
+  // DAY_OF_YEAR is the HRU being derived until the day loop sets the day;
+  // CUR_HRU follows it, so that a message or a trap names that HRU rather
+  // than the last one a reader left.
   const int hrus = HRU_COUNT;
   for (DAY_OF_YEAR = 1; DAY_OF_YEAR <= hrus; ++DAY_OF_YEAR) {
+    CUR_HRU = DAY_OF_YEAR;
     SOIL_CHEM();
     SOIL_PHYS();
   }
+  CUR_HRU = 0;
 
   RTEINIT();
   H2OMGT_INIT();

@@ -44,18 +44,28 @@ struct OperationLine {
   int p10 = 0;
 };
 
-// Parameter 10 is not cleared between lines, nor between files: a line whose
-// reading stops at an unreadable field before it keeps the last value read.
-int param10_last = 0;
-
-// Reads the fields of one line: a field that is not a number stops the
-// reading of the line, leaving it and the later fields as they were.
-void parse(const std::string& line, OperationLine& op) {
+// Reads the fields of one line.  A field that is not a number ends the run:
+// a line read only in part would drop the operation (or, as a blank code,
+// end the schedule) while the start-up count already holds its pesticide.
+void parse(const std::string& line, OperationLine& op, const std::string& file, int number) {
   static const io::Format layout(
       "(1x,i2,1x,i2,1x,f8.3,1x,i2,1x,i4,1x,i3,1x,i2,1x,f12.5,1x,f6.2,1x,f11.5,1x,f4.2,1x,f6.2,"
       "1x,f5.2,i12)");
-  io::read_fmt_str(line, layout, op.month, op.day, op.phu, op.code, op.p1, op.p2, op.p3, op.p4,
-                   op.p5, op.p6, op.p7, op.p8, op.p9, op.p10);
+  if (io::read_fmt_str(line, layout, op.month, op.day, op.phu, op.code, op.p1, op.p2, op.p3,
+                       op.p4, op.p5, op.p6, op.p7, op.p8, op.p9, op.p10) != io::ReadResult::Ok)
+    fatal_input(file, number, "operation line",
+                "a field of the operation is not a number of its column's kind");
+}
+
+// A dated operation (months 1 to 12) must fall on a day of its month; 29
+// February is a date of every year.
+void check_operation_day(const OperationLine& op, const std::string& file, int line) {
+  if (op.month < 1 || op.month > 12) return;
+  const int last = month_last_day(op.month);
+  if (op.day < 1 || op.day > last)
+    fatal_input(file, line, "day",
+                "day " + std::to_string(op.day) + " of month " + std::to_string(op.month) +
+                    " is no date (the month has days 1 to " + std::to_string(last) + ")");
 }
 
 // Every write to the schedule arrays of an HRU goes through here.
@@ -191,13 +201,9 @@ void read_mgt_schedule(io::InFile& f, int j) {
   int previous = 0;
   for (;;) {
     OperationLine op;
-    op.p10 = param10_last;
     const bool end = !f.next_line();
-    if (!end) {
-      parse(f.current(), op);
-      param10_last = op.p10;
-    }
     const int line = f.line_number();
+    if (!end) parse(f.current(), op, file, line);
     if (end) {
       if (previous != 0 && previous != kSeparator) schedule.add_separator(line);
       break;
@@ -216,6 +222,7 @@ void read_mgt_schedule(io::InFile& f, int j) {
     if (op.month < 0 || op.month > 13)
       fatal_input(file, line, "month", "the month " + std::to_string(op.month) +
                                            " lies outside 0 (no date) to 13");
+    check_operation_day(op, file, line);
     check_operation(op, file, line);
     schedule.add(op, line);
     if (op.code == 1) add_planting(j, op.p1, file, line);

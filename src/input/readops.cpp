@@ -30,10 +30,10 @@ struct PracticeRecord {
   float r7 = 0.0f, r8 = 0.0f, r9 = 0.0f, r10 = 0.0f, r11 = 0.0f, r12 = 0.0f, r13 = 0.0f;
 };
 
-PracticeRecord read_record(const std::string& line) {
+PracticeRecord read_record(const io::InFile& file) {
   PracticeRecord r;
   dbrec::FixedFields f;
-  f.set_line(line);
+  f.set_line(file.current(), file.name(), file.line_number());
   f.integer(2, 2, r.month);
   f.integer(5, 2, r.day);
   f.integer(12, 4, r.year);
@@ -141,11 +141,26 @@ void READOPS() {
   const int last_entry = IOPDAY.length(CUR_HRU) - 1;
   OPS_INDEX = 0;
   while (f.next_line()) {
-    const PracticeRecord r = read_record(f.current());
+    const PracticeRecord r = read_record(f);
     if (r.month < 0 || r.month > 12)
       fatal_input(f.name(), f.line_number(), "month of the practice",
                   "month " + std::to_string(r.month) +
                       " is not a month of the year (1 to 12; blank for no date)");
+    // A dated practice falls on a day of its month within the run's years
+    // (a record without a month has no date and is kept as it is).
+    if (r.month >= 1) {
+      const int last_day = month_last_day(r.month);
+      if (r.day < 1 || r.day > last_day)
+        fatal_input(f.name(), f.line_number(), "day of the practice",
+                    "day " + std::to_string(r.day) + " of month " + std::to_string(r.month) +
+                        " is no date (the month has days 1 to " + std::to_string(last_day) +
+                        ")");
+      const int last_year = CUR_YEAR + YEARS_TOTAL - 1;
+      if (r.year < CUR_YEAR || r.year > last_year)
+        fatal_input(f.name(), f.line_number(), "year of the practice",
+                    "year " + std::to_string(r.year) + " lies outside the run's years, " +
+                        std::to_string(CUR_YEAR) + " to " + std::to_string(last_year));
+    }
     if (OPS_INDEX >= last_entry)
       fatal_input(f.name(), f.line_number(), "scheduled practice",
                   "more practice records than the schedule was sized for");

@@ -40,7 +40,7 @@ void READPEST() {
     Text<17> name;
     float skoc = 0.0f, wof = 0.0f, hlf = 0.0f, hls = 0.0f, apef = 0.0f, wsol = 0.0f;
     dbrec::FixedFields r;
-    r.set_line(line);
+    r.set_line(line, f.name(), f.line_number());
     r.integer(1, 3, id);
     if (id == 0) break;
     r.text(4, 17, name);

@@ -60,14 +60,14 @@ void read_reals(const std::string& line, float* v, int n) {
   dbrec::read_line_values(line, t, n);
 }
 
-void parse(const std::string (&line)[5], PlantRecord& p) {
+void parse(const std::string (&line)[5], PlantRecord& p, const io::InFile& f) {
   io::ReadTarget t1[] = {io::target(p.id), io::target(p.code), io::target(p.idc)};
   dbrec::read_line_values(line[0], t1, 3);
   read_reals(line[1], p.r2, 10);
   read_reals(line[2], p.r3, 10);
   read_reals(line[3], p.r4, 10);
   dbrec::FixedFields r;
-  r.set_line(line[4]);
+  r.set_line(line[4], f.name(), f.line_number());
   r.real(1, 8, 3, p.bio_leaf);
   r.integer(9, 5, p.mat_yrs);
   r.real(14, 8, 3, p.bmx_trees);
@@ -210,7 +210,7 @@ void READPLANT() {
     if (!complete) break;  // an incomplete last entry is not stored
 
     PlantRecord p;
-    parse(line, p);
+    parse(line, p, f);
     if (p.id <= 0) break;
     dbrec::check_id(f, kWhat, p.id, "CPNM", CPNM.size(), PLANT_DB_MAX);
     const int id = p.id;

@@ -165,8 +165,16 @@ void READRES() {
   ReservoirLines in(f);
   in.opt_text();  // title
   in.opt(RES_SUB(r));
+  // The month and year operation begins (0: from the start of the run).
   in.opt(MORES(r));
+  if (in.more() && (MORES(r) < 0 || MORES(r) > 12))
+    fatal_input(f.name(), in.line(), "MORES",
+                "month " + std::to_string(MORES(r)) + " lies outside 0 (from the start) to 12");
   in.opt(IYRES(r));
+  if (in.more() && (IYRES(r) < 0 || IYRES(r) > 9999))
+    fatal_input(f.name(), in.line(), "IYRES",
+                "year " + std::to_string(IYRES(r)) +
+                    " lies outside 0 (from the start) to 9999");
   in.opt(RES_ESA(r));
   in.opt(RES_EVOL(r));
   in.opt(RES_PSA(r));

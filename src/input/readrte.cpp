@@ -17,6 +17,7 @@
 #include "input/input.hpp"
 #include "input/line_values.hpp"
 #include "input/object_files.hpp"
+#include "input/value_limits.hpp"
 #include "io/format.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
@@ -101,6 +102,7 @@ void READRTE() {
   const int depth_line = f.line_number();
   in.value("CH_S(2)", CH_S(2, r));
   in.value("CH_L2", CH_L2(r));
+  limits::require_not_negative(f, f.line_number(), "CH_L2", CH_L2(r));
   in.value("CH_N(2)", CH_N(2, r));
   in.value("CH_K(2)", CH_K(2, r));
   in.value("CH_COV1", CH_COV1(r));

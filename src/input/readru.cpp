@@ -6,6 +6,7 @@
 // of the same number in different subbasins keep their own shares.
 #include "base/fatal.hpp"
 #include "input/input.hpp"
+#include "input/value_limits.hpp"
 #include "io/listread.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
@@ -43,6 +44,8 @@ void READRU() {
     int hru = 0;
     float share = 0.0f;
     io::read_list_required(f, "HRU share of the routing unit", hru, share);
+    limits::require_within(f, f.line_number(), "HRU share of the routing unit", share, 0.0f,
+                           1.0f);
     HRU_RUFR(u, first + k - 1) = share;
   }
   float erodibility = 0.0f;

@@ -40,14 +40,14 @@ void READSEPTWQ() {
     // flow, BOD, TSS, TN, NH4, NO3, NO2, orgN, TP, minP, orgP, coliform
     float v[12] = {};
     dbrec::FixedFields r;
-    r.set_line(line[0]);
+    r.set_line(line[0], f.name(), f.line_number() - 2);
     r.integer(1, 3, id);
     if (id == 0) break;
     r.text(5, 4, type_name);
     r.integer(80, 4, unused);
-    r.set_line(line[1]);
+    r.set_line(line[1], f.name(), f.line_number() - 1);
     for (int k = 0; k < 10; ++k) r.real(5 + 8 * k, 8, 3, v[k]);
-    r.set_line(line[2]);
+    r.set_line(line[2], f.name(), f.line_number());
     r.real(5, 8, 3, v[10]);
     r.real(13, 11, 1, v[11]);
     dbrec::check_id(f, "septic database", id, "SPTNAMES", SPTNAMES.size(), SEPTIC_DB_MAX);

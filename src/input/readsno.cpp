@@ -22,9 +22,9 @@ constexpr int BANDS = 10;
 // Reads the ten band values of one line into column s of `a`.  A value that
 // is not a number stops the line: it and the values after it keep what they
 // held.
-void read_bands(const std::string& line, Array2<float>& a, int s) {
+void read_bands(const io::InFile& file, Array2<float>& a, int s) {
   dbrec::FixedFields f;
-  f.set_line(line);
+  f.set_line(file.current(), file.name(), file.line_number());
   for (int b = 1; b <= BANDS; ++b) f.real(8 * b - 7, 8, 3, a(b, s));
 }
 
@@ -45,7 +45,7 @@ void READSNO() {
   Array2<float>* lines[] = {&SUB_SFTMP, &SUB_SMTMP, &SUB_SMFMX, &SUB_SMFMN, &SUB_TIMP};
   for (Array2<float>* a : lines) {
     if (!f.next_line()) break;
-    read_bands(f.current(), *a, s);
+    read_bands(f, *a, s);
   }
 
   // Only values above zero stand; negative temperatures included, the rest

@@ -22,6 +22,7 @@
 #include "input/input.hpp"
 #include "input/line_values.hpp"
 #include "input/readsub.hpp"
+#include "input/value_limits.hpp"
 #include "io/format.hpp"
 #include "io/listread.hpp"
 #include "io/output_units.hpp"
@@ -65,9 +66,20 @@ void open_named(io::InFile& unit, const Text<N>& name, int line, std::string_vie
               "\"" + name.str() + "\" cannot be opened (missing or unreadable)");
 }
 
-// Opens one of the files every HRU has.  A missing one leaves its unit closed
-// with the name kept: its reader then reads it as an empty file.
-void open_hru_file(io::InFile& unit, const Text<13>& name) { unit.open(name.str()); }
+// Opens one of the files every HRU has, named on the HRU line `line`.  A
+// name whose file cannot be opened ends the run naming it and the line; so
+// does a blank name, except for the soil chemical file, which an HRU may go
+// without (its unit stays closed and the reader keeps the defaults).
+void open_hru_file(io::InFile& unit, const Text<13>& name, int line, std::string_view what,
+                   bool optional = false) {
+  if (name.blank()) {
+    unit.close();
+    if (optional) return;
+    fatal_input(io::SUB_FILE.name(), line, what,
+                "the HRU line names no " + std::string(what) + " (columns are 13 wide)");
+  }
+  open_named(unit, name, line, what);
+}
 
 // The lines of the subbasin file, read in order; every read is mandatory.
 class SubbasinFile : public LineValueReader {
@@ -186,7 +198,13 @@ void add_hru_to_subbasin(int s, int hru, const std::string& sub_file) {
 }
 
 // One HRU line: the HRU's files opened and read in their fixed order.
-void read_hru(SubbasinFile& sub, int s, int j) {
+// Where the subbasin's tributary length was read and what it is.
+struct Tributary {
+  float km = 0.0f;
+  int line = 0;
+};
+
+void read_hru(SubbasinFile& sub, int s, int j, const Tributary& tributary) {
   static const io::Format hru_line("(8a13,i6)");
   const int hru = HRU_COUNT + j;
   CUR_HRU = hru;
@@ -213,12 +231,20 @@ void read_hru(SubbasinFile& sub, int s, int j) {
     open_named(io::SDR_FILE, names[TILE_DRAIN], line, "tile-drain file");
     call_reader("READSDR", READSDR, &io::SDR_FILE);
   }
-  open_hru_file(io::CHM_FILE, names[CHEMICAL]);
-  open_hru_file(io::SOL_FILE, names[SOIL]);
-  open_hru_file(io::HRU_FILE, names[GENERAL]);
-  open_hru_file(io::MGT_FILE, names[MANAGEMENT]);
-  open_hru_file(io::GW_FILE, names[GROUNDWATER]);
+  open_hru_file(io::CHM_FILE, names[CHEMICAL], line, "soil chemical file", true);
+  open_hru_file(io::SOL_FILE, names[SOIL], line, "soil file");
+  open_hru_file(io::HRU_FILE, names[GENERAL], line, "HRU file");
+  open_hru_file(io::MGT_FILE, names[MANAGEMENT], line, "management file");
+  open_hru_file(io::GW_FILE, names[GROUNDWATER], line, "groundwater file");
   call_reader("READHRU", READHRU, &io::HRU_FILE);
+  // Without overland roughness and without a tributary the HRU's water
+  // would reach the channel in no time: refused here, where both files are
+  // known.
+  if (!(OV_N(hru) > 0.0f) && !(tributary.km > 0.0f))
+    fatal_input(names[GENERAL].str(), 5, "OV_N",
+                "an overland roughness of 0 on a subbasin without tributary length (CH_L1 0 on "
+                "line " + std::to_string(tributary.line) + " of " + sub.name() +
+                    ") gives the HRU no time of concentration");
   call_reader("READCHM", READCHM, &io::CHM_FILE);
   call_reader("READMGT", READMGT, &io::MGT_FILE);
   call_reader("READSOL", READSOL, &io::SOL_FILE);
@@ -359,6 +385,8 @@ void READSUB() {
   sub.bands("ELEVB", ELEVB, s);
   sub.title("heading");
   sub.bands("ELEVB_FR", ELEVB_FR, s);
+  for (int b = 1; b <= BANDS; ++b)
+    limits::require_within(f, sub.line(), "ELEVB_FR", ELEVB_FR(b, s), 0.0f, 1.0f);
   sub.title("heading");
   sub.bands("SNOEB", band_snow);
   sub.value("PLAPS", PLAPS(s));
@@ -366,6 +394,8 @@ void READSUB() {
   sub.value("SNO_HRU", hru_snow);
   sub.title("heading");
   sub.value("CH_L1", tributary_km);
+  limits::require_not_negative(f, sub.line(), "CH_L1", tributary_km);
+  const Tributary tributary{tributary_km, sub.line()};
   sub.value("CH_S", CH_S(1, s));
   sub.value("CH_W", CH_W(1, s));
   sub.value("CH_K", CH_K(1, s));
@@ -400,7 +430,7 @@ void READSUB() {
     fatal_range(sub.name(), "of HRUs", static_cast<long>(HRU_COUNT) + hrus, 1, HRU_MAX);
   HRUTOT(s) = hrus;
   for (int k = 0; k < 8; ++k) sub.title("heading of the HRU list");
-  for (int j = 1; j <= hrus; ++j) read_hru(sub, s, j);
+  for (int j = 1; j <= hrus; ++j) read_hru(sub, s, j, tributary);
 
   // After the list.
   landscape_shares(s);

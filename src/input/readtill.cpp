@@ -23,7 +23,7 @@ void READTILL() {
     Text<8> name;
     float effmix = 0.0f, deptil = 0.0f, ranrns = 0.0f;
     dbrec::FixedFields r;
-    r.set_line(line);
+    r.set_line(line, f.name(), f.line_number());
     r.integer(1, 4, id);
     if (id == 0) break;
     r.text(8, 8, name);

@@ -18,6 +18,7 @@
 #include "base/float_math.hpp"
 #include "base/random.hpp"
 #include "input/input.hpp"
+#include "input/value_limits.hpp"
 #include "io/format.hpp"
 #include "io/infile.hpp"
 #include "io/units.hpp"
@@ -76,7 +77,7 @@ void READWGN() {
   // No weather statistic comes near a million in size; a larger value (a
   // damaged line) would overflow the sums and products formed from it.
   constexpr float kLargestStatistic = 1.0e6f;
-  auto monthly = [&](const char* item, auto&& element) {
+  auto monthly = [&](const char* item, auto&& element, bool spread = false) {
     io::ReadTarget t[MONTHS];
     for (int m = 1; m <= MONTHS; ++m) t[m - 1] = io::target(element(m));
     io::read_fmt_required_targets(f, item, month_format, t, MONTHS);
@@ -86,14 +87,20 @@ void READWGN() {
         fatal_input(file, f.line_number(), item,
                     "the value of month " + std::to_string(m) +
                         " lies far outside any weather statistic");
+      // A standard deviation is never negative.
+      if (spread && v < 0.0f)
+        fatal_input(file, f.line_number(), item,
+                    "the value " + limits::value_text(v) + " of month " + std::to_string(m) +
+                        " is negative; a standard deviation is 0 or more");
     }
   };
   monthly("TMPMX", [&](int m) -> float& { return TMPMX(m, s); });
   monthly("TMPMN", [&](int m) -> float& { return TMPMN(m, s); });
-  monthly("TMPSTDMX", [&](int m) -> float& { return TMPSTDMX(m, s); });
-  monthly("TMPSTDMN", [&](int m) -> float& { return TMPSTDMN(m, s); });
+  monthly("TMPSTDMX", [&](int m) -> float& { return TMPSTDMX(m, s); }, true);
+  monthly("TMPSTDMN", [&](int m) -> float& { return TMPSTDMN(m, s); }, true);
   monthly("mean monthly precipitation", [&](int m) -> float& { return pcpmm[m - 1]; });
-  monthly("PCP_STAT standard deviation", [&](int m) -> float& { return PCP_STAT(m, 2, s); });
+  monthly("PCP_STAT standard deviation", [&](int m) -> float& { return PCP_STAT(m, 2, s); },
+          true);
   monthly("PCP_STAT skew coefficient", [&](int m) -> float& { return PCP_STAT(m, 3, s); });
   monthly("PR_W wet after dry", [&](int m) -> float& { return PR_W(1, m, s); });
   monthly("PR_W wet after wet", [&](int m) -> float& { return PR_W(2, m, s); });

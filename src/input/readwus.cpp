@@ -27,9 +27,9 @@ enum Source { POND, REACH, SHALLOW, DEEP, SOURCES };
 // Reads the six months m0+1 .. m0+6 of one value line into `month` (1-based).
 // A value that is not a number stops the line: it and the months after it
 // keep what they held.
-void read_months(const std::string& line, int m0, float* month) {
+void read_months(const io::InFile& file, int m0, float* month) {
   dbrec::FixedFields f;
-  f.set_line(line);
+  f.set_line(file.current(), file.name(), file.line_number());
   for (int k = 1; k <= 6; ++k) f.real(10 * k - 9, 10, 1, month[m0 + k]);
 }
 
@@ -48,7 +48,7 @@ void READWUS() {
   if (f.is_open()) {
     if (f.skip(3)) {
       for (int k = 0; k < 2 * SOURCES && f.next_line(); ++k)
-        read_months(f.current(), 6 * (k % 2), use[k / 2]);
+        read_months(f, 6 * (k % 2), use[k / 2]);
     }
     f.close();
   } else if (!f.name().empty()) {

@@ -6,6 +6,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,44 @@ inline void require_difference(const io::InFile& f, std::string_view item, float
 inline void require_quotient(const io::InFile& f, int line, std::string_view item, float num,
                              float den, std::string_view what) {
   require_real_range_at(f, line, item, static_cast<double>(num) / static_cast<double>(den), what);
+}
+
+// The value as the messages print it.
+inline std::string value_text(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v));
+  return buf;
+}
+
+// Ends the run when the value `v` of `item`, read on `line`, is not a
+// physical one: outside lo..hi (with `low_open`, lo itself is outside too),
+// not a number included.
+inline void require_within(const io::InFile& f, int line, std::string_view item, float v,
+                           float lo, float hi, bool low_open = false) {
+  const bool above_low = low_open ? v > lo : v >= lo;
+  if (above_low && v <= hi) return;
+  fatal_input(f.name(), line, item,
+              "the value " + value_text(v) + " lies outside " + (low_open ? "(" : "") +
+                  value_text(lo) + (low_open ? ", " : " to ") + value_text(hi) +
+                  (low_open ? "]" : ""));
+}
+
+// Ends the run when the value `v` of `item`, read on `line`, is negative
+// (or not a number).
+inline void require_not_negative(const io::InFile& f, int line, std::string_view item, float v) {
+  if (v >= 0.0f) return;
+  fatal_input(f.name(), line, item,
+              "the value " + value_text(v) + " is negative (or no number); it must be 0 or more");
+}
+
+// Ends the run when the value `v` of `item`, read on `line`, is above `hi`
+// (or not a number); values at or below 0 keep the meaning the reader gives
+// them.
+inline void require_at_most(const io::InFile& f, int line, std::string_view item, float v,
+                            float hi) {
+  if (v <= hi) return;
+  fatal_input(f.name(), line, item,
+              "the value " + value_text(v) + " is above " + value_text(hi) + " (or no number)");
 }
 
 }  // namespace okav::limits

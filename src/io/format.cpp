@@ -724,6 +724,7 @@ struct FmtOutcome {
   ReadResult result = ReadResult::Ok;
   int item = 0;
   std::string_view bad_text;
+  int tab_column = 0;  // a tab before the end of a numeric field (1-based column), else 0
 };
 
 // The characters of columns [pos, pos+w) that exist on the line.
@@ -815,9 +816,14 @@ FmtOutcome read_fmt_core(RecSource& src, const Format& fmt, ReadTarget* t, int n
   long pos = 0;
   int k = 0;
   std::size_t i = 0;
+  // A tab stands for one column of a fixed-column record: one before the end
+  // of a numeric field shifts the field's columns.
+  std::size_t first_tab = line.find('\t');
   auto next_record = [&]() -> bool {
     pos = 0;
-    return src.next(line);
+    const bool got = src.next(line);
+    first_tab = got ? line.find('\t') : std::string_view::npos;
+    return got;
   };
   for (;;) {
     if (i == nd) {
@@ -837,6 +843,13 @@ FmtOutcome read_fmt_core(RecSource& src, const Format& fmt, ReadTarget* t, int n
       case EditDesc::E:
       case EditDesc::A: {
         if (k >= n) return out;
+        if (d.kind != EditDesc::A && first_tab != std::string_view::npos &&
+            static_cast<long>(first_tab) < pos + d.w) {
+          out.result = ReadResult::Bad;
+          out.item = k;
+          out.tab_column = static_cast<int>(first_tab) + 1;
+          return out;
+        }
         std::string_view text;
         if (!read_field(d, t[k], line, pos, text)) {
           out.result = ReadResult::Bad;
@@ -875,16 +888,37 @@ FmtOutcome read_fmt_core(RecSource& src, const Format& fmt, ReadTarget* t, int n
 
 }  // namespace
 
+void fatal_tab_in_record(std::string_view file, int line, int column) {
+  fatal_input(file, line, "fixed-column record",
+              "a tab in column " + std::to_string(column) +
+                  " shifts the fields after it; fixed-column records are aligned with blanks");
+}
+
+void refuse_tab_before(std::string_view file, int line, std::string_view text, int end_column) {
+  const std::size_t tab = text.find('\t');
+  if (tab != std::string_view::npos && static_cast<long>(tab) < end_column)
+    fatal_tab_in_record(file, line, static_cast<int>(tab) + 1);
+}
+
 ReadResult read_fmt_targets(InFile& f, const Format& fmt, ReadTarget* t, int n) {
   RecSource src;
   src.file = &f;
-  return read_fmt_core(src, fmt, t, n).result;
+  const FmtOutcome o = read_fmt_core(src, fmt, t, n);
+  if (o.tab_column > 0) fatal_tab_in_record(f.name(), f.line_number(), o.tab_column);
+  return o.result;
 }
 
 ReadResult read_fmt_targets_str(std::string_view line, const Format& fmt, ReadTarget* t, int n) {
   RecSource src;
   src.text = line;
-  return read_fmt_core(src, fmt, t, n).result;
+  const FmtOutcome o = read_fmt_core(src, fmt, t, n);
+  // A line in hand that is the current line of the file last read names
+  // that file; any other text reads the tab as a field that is no number.
+  if (o.tab_column > 0) {
+    if (const InFile* f = file_holding(line))
+      fatal_tab_in_record(f->name(), f->line_number(), o.tab_column);
+  }
+  return o.result;
 }
 
 void read_fmt_required_targets(InFile& f, std::string_view item, const Format& fmt,
@@ -893,6 +927,7 @@ void read_fmt_required_targets(InFile& f, std::string_view item, const Format& f
   src.file = &f;
   FmtOutcome o = read_fmt_core(src, fmt, t, n);
   if (o.result == ReadResult::Ok) return;
+  if (o.tab_column > 0) fatal_tab_in_record(f.name(), f.line_number(), o.tab_column);
   std::string detail;
   std::string which = n > 1 ? "field " + std::to_string(o.item + 1) + " of " + std::to_string(n)
                             : std::string("the field");

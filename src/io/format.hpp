@@ -63,6 +63,14 @@ class Format {
 };
 
 // ---- Reading ----
+// A tab before the end of a numeric field of a fixed-column record shifts its
+// columns: reading such a record from a file (or a line in hand that is the
+// current line of the file last read) ends the run naming the file and line;
+// any other line in hand reads as Bad.
+[[noreturn]] void fatal_tab_in_record(std::string_view file, int line, int column);
+// Ends the run when `text` (line `line` of `file`) holds a tab before column
+// `end_column` + 1: for records whose fields are cut out before they are read.
+void refuse_tab_before(std::string_view file, int line, std::string_view text, int end_column);
 ReadResult read_fmt_targets(InFile& f, const Format& fmt, ReadTarget* t, int n);
 ReadResult read_fmt_targets_str(std::string_view line, const Format& fmt, ReadTarget* t, int n);
 

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -35,6 +36,17 @@ const char* last_read_position(int& line) {
   fatal_input(name, line, "", "the line is longer than " + std::to_string(kMaxLine) +
                                   " characters; this is not a text input file");
 }
+}
+
+const InFile* file_holding(std::string_view text) {
+  const InFile* f = g_last_read;
+  if (!f || !f->is_open() || text.data() == nullptr) return nullptr;
+  const std::string& l = f->current();
+  const char* first = l.data();
+  const char* last = first + l.size();
+  const std::less<const char*> before;
+  if (!before(text.data(), first) && !before(last, text.data() + text.size())) return f;
+  return nullptr;
 }
 
 InFile::~InFile() {

@@ -70,4 +70,8 @@ class InFile {
   bool read_raw();
 };
 
+// The file whose current line `text` lies in, when it is the file last
+// read from; else nullptr.
+const InFile* file_holding(std::string_view text);
+
 }  // namespace okav::io

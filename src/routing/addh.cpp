@@ -1,6 +1,66 @@
+// The add command: two branches of the routing network join into one store.
+#include <array>
+
+#include "routing/hydrograph_steps.hpp"
 #include "routing/routing.hpp"
+#include "state/modparm.hpp"
 
 namespace okav {
-// Adding two hydrograph stores: not yet built.
-void ADDH() {}
+
+namespace {
+
+// Water below which a joined record carries no temperature or bacteria: the
+// flow-weighted means of nearly dry records would be noise.
+constexpr float kWetJoin = 0.1f;
+
+using Record = std::array<float, HYD_SPARE33 + 1>;  // elements 1..33, [0] unused
+
+// Joins two records read through `first` and `second` (element -> value):
+// loads are summed, temperature and bacteria are the flow-weighted means of
+// the two (0 when the two carry 0.1 m3 of water or less). Both inputs are
+// read in full before the caller writes the result, so the output may be one
+// of the inputs.
+template <class First, class Second>
+void join(Record& out, First first, Second second) {
+  for (int e = HYD_TEMP; e <= HYD_SPARE33; ++e) out[e] = first(e) + second(e);
+  const float q1 = first(HYD_FLOW);
+  const float q2 = second(HYD_FLOW);
+  const float q = q1 + q2;
+  for (int e : {HYD_TEMP, HYD_BACTP, HYD_BACTLP})
+    out[e] = q > kWetJoin ? (first(e) * q1 + second(e) * q2) / q : 0.0f;
+}
+
+}  // namespace
+
+void ADDH() {
+  const int n1 = CMD_NUM1;
+  const int n2 = CMD_NUM2;
+  const int out = CMD_HYD_OUT;
+
+  Record day{};
+  join(day, [n1](int e) { return VAROUTE(e, n1); }, [n2](int e) { return VAROUTE(e, n2); });
+  if (day[HYD_FLOW] < 0.0f) day[HYD_FLOW] = 0.0f;
+
+  // Sub-daily channel routing: the steps are joined the same way, step by
+  // step, with no floor on a step's water.
+  if (TIME_STEP_OPTION > 2) {
+    const int steps = hydrograph_step_count();
+    for (int k = 1; k <= steps; ++k) {
+      Record step{};
+      join(step, [n1, k](int e) { return HHVAROUTE(e, n1, k); },
+           [n2, k](int e) { return HHVAROUTE(e, n2, k); });
+      for (int e = HYD_TEMP; e <= HYD_SPARE33; ++e) HHVAROUTE(e, out, k) = step[e];
+    }
+  }
+
+  // From here on the joined record alone carries the landscape parts of the
+  // water: the inputs' daily parts are consumed (an input that is the output
+  // receives the joined record below).
+  for (int e = HYD_SURQ; e <= HYD_SPARE33; ++e) {
+    VAROUTE(e, n1) = 0.0f;
+    VAROUTE(e, n2) = 0.0f;
+  }
+  for (int e = HYD_TEMP; e <= HYD_SPARE33; ++e) VAROUTE(e, out) = day[e];
+}
+
 }  // namespace okav

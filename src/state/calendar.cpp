@@ -18,6 +18,11 @@ int JDT(const Array1<int>& numdays, int day, int month) {
   return numdays(month) + day - 1;
 }
 
+int month_last_day(int month) {
+  static constexpr int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month >= 1 && month <= 12 ? kDays[month - 1] : 0;
+}
+
 // Month of CALENDAR_DAY in the current year; a day past the year's last day
 // (or before its first) falls in month 1, which is how the day loop closes
 // December.

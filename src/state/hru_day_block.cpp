@@ -69,6 +69,8 @@ const Listed MORNING_ARRAYS[] = {
   LAGYLD,
   SEDORGN,
   SEDORGP,
+  SURQNO3,
+  SURQSOLP,
 };
 // The plant stresses, reset to 1 (unstressed) every morning.
 const Listed UNSTRESSED_ARRAYS[] = {
@@ -279,6 +281,13 @@ const Listed HRU_DAY_ARRAYS[] = {
   DDRAIN,
   DEP_IMP,
   SMX,
+  // Nitrate and soluble phosphorus carried by the day's water.
+  ANION_EXCL,
+  DIS_STREAM,
+  LDRAIN,
+  PPERCO_SUB,
+  SOL_BD,
+  PERCP,
 };
 
 struct AlignedDelete {

@@ -5,6 +5,44 @@
 
 namespace okav {
 
+// Elements of a hydrograph record (the first index of VAROUTE, HHVAROUTE and
+// VARTRAN). Loads are amounts in the day (or the step); temperature and the
+// two bacteria are intensive and are flow-weighted when records are joined.
+// Every writer and reader of a record names its elements by these.
+inline constexpr int HYD_TEMP = 1;      // water temperature (deg C)
+inline constexpr int HYD_FLOW = 2;      // water volume (m3)
+inline constexpr int HYD_SED = 3;       // sediment (t)
+inline constexpr int HYD_ORGN = 4;      // organic nitrogen (kg N)
+inline constexpr int HYD_ORGP = 5;      // organic phosphorus, with mineral P on sediment from land (kg P)
+inline constexpr int HYD_NO3 = 6;       // nitrate (kg N)
+inline constexpr int HYD_MINP = 7;      // soluble mineral phosphorus (kg P)
+inline constexpr int HYD_SPARE8 = 8;    // spare, always 0
+inline constexpr int HYD_SPARE9 = 9;    // spare, always 0
+inline constexpr int HYD_SPARE10 = 10;  // spare, always 0
+inline constexpr int HYD_SOLPST = 11;   // dissolved pesticide (mg active ingredient)
+inline constexpr int HYD_SORPST = 12;   // pesticide sorbed to sediment (mg active ingredient)
+inline constexpr int HYD_CHLA = 13;     // chlorophyll-a (kg)
+inline constexpr int HYD_NH3 = 14;      // ammonium (kg N)
+inline constexpr int HYD_NO2 = 15;      // nitrite (kg N)
+inline constexpr int HYD_CBOD = 16;     // carbonaceous biochemical oxygen demand (kg)
+inline constexpr int HYD_DOX = 17;      // dissolved oxygen (kg)
+inline constexpr int HYD_BACTP = 18;    // persistent bacteria (count per m3 of the record's water)
+inline constexpr int HYD_BACTLP = 19;   // less persistent bacteria (count per m3)
+inline constexpr int HYD_CMTL1 = 20;    // conservative metal 1 (kg)
+inline constexpr int HYD_CMTL2 = 21;    // conservative metal 2 (kg)
+inline constexpr int HYD_CMTL3 = 22;    // conservative metal 3 (kg)
+inline constexpr int HYD_SAN = 23;      // sand (t)
+inline constexpr int HYD_SIL = 24;      // silt (t); recorded inputs put their whole sediment here
+inline constexpr int HYD_CLA = 25;      // clay (t)
+inline constexpr int HYD_SAG = 26;      // small aggregates (t)
+inline constexpr int HYD_LAG = 27;      // large aggregates (t)
+inline constexpr int HYD_GRA = 28;      // gravel (t)
+inline constexpr int HYD_SURQ = 29;     // surface-runoff part of the water (m3)
+inline constexpr int HYD_LATQ = 30;     // lateral-flow part of the water (m3)
+inline constexpr int HYD_TILEQ = 31;    // tile-flow part of the water (m3)
+inline constexpr int HYD_GWQ = 32;      // groundwater part of the water (m3)
+inline constexpr int HYD_SPARE33 = 33;  // spare, always 0
+
 extern Array1<int> ICODES;          // command code
 extern Array1<int> IHOUTS;          // hydrograph store that receives the command's result
 extern Array1<int> INUM1S;          // first integer argument: the subbasin, reach, reservoir or routing-unit number the command works on

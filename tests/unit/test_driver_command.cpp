@@ -1,8 +1,10 @@
 // The daily routing-command dispatcher.
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "driver_fixture.hpp"
+#include "io/command_files.hpp"
 
 using namespace okav;
 using okav_test::DriverTest;
@@ -61,6 +63,26 @@ TEST_F(DriverTest, DispatchTable) {
       {19, {}},
       {-1, {}},
   };
+  // A simulated day, 1 January 2001, and the files of the recorded-input
+  // commands with records of that day (three steps a day).
+  YEAR_INDEX = 1;
+  CUR_MONTH = 1;
+  CUR_YEAR = 2001;
+  FIRST_DAY = DAY_OF_YEAR = CALENDAR_DAY = 1;
+  okav_test::ScratchDir dir("dispatch");
+  dir.enter();
+  const auto write = [](const char* name, int heading, const std::string& record, int records) {
+    std::ofstream out(name);
+    for (int k = 0; k < heading; ++k) out << "heading\n";
+    for (int k = 0; k < records; ++k) out << record << "\n";
+  };
+  write("rec.hr", 6, "1 2001 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18", 3);
+  write("rec.day", 6, "1 2001 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18", 1);
+  write("ulvo.day", 9, "1 2001 1 2 3 4 5 6", 2);
+  io::size_command_files(1, 1, 1);
+  ASSERT_TRUE(io::REC_HOUR_FILES[0].open("rec.hr") && io::REC_HOUR_FILES[0].skip(6));
+  ASSERT_TRUE(io::REC_DAY_FILES[0].open("rec.day") && io::REC_DAY_FILES[0].skip(6));
+  ASSERT_TRUE(io::ULVO_FILES[0].open("ulvo.day") && io::ULVO_FILES[0].skip(9));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     recorded_steps().clear();
@@ -73,6 +95,7 @@ TEST_F(DriverTest, DispatchTable) {
     EXPECT_EQ(names(), expected);
     EXPECT_EQ(CUR_COMMAND, c.code == 0 ? 1 : 2);
   }
+  io::close_command_files();
 }
 
 // The routed record of a subbasin with landscape routing follows its day,

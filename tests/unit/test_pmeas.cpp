@@ -118,8 +118,7 @@ TEST_F(MeasuredPrecip, StepLayout) {
     EXPECT_FLOAT_EQ(SUBP(j), 12.0f);
     for (int k = 1; k <= 24; ++k) EXPECT_FLOAT_EQ(RAINSUB(j, k), 0.5f) << k;
   }
-  // Day 2: four steps of 1.25 mm (no point, two implied decimals) and one
-  // misdated step line: the values are used, one error line is written.
+  // Day 2: four steps of 1.25 mm (no point, two implied decimals).
   DAY_OF_YEAR = 2;
   PMEAS();
   EXPECT_FLOAT_EQ(SUBP(1), 5.0f);
@@ -148,9 +147,67 @@ TEST_F(MeasuredPrecip, StepLayout) {
   std::ifstream in(dir / "input.std");
   std::stringstream text;
   text << in.rdbuf();
-  EXPECT_EQ(text.str(),
-            "          ERROR: Precipitation data dates do not match for simulation year: 2005 and "
-            "julian date:   2\n");
+  EXPECT_EQ(text.str(), "");  // every line was dated on its day
+}
+
+// After the first day a record dated another day (a day left out, a line
+// out of order) ends the run naming the file, the line, the record's date
+// and the day simulated; the step layout first writes its error line.
+TEST_F(MeasuredPrecip, RecordOfAnotherDayEndsTheRun) {
+  okav_test::ScratchDir dir("pmeas");
+  std::ifstream steps_in(okav_test::weather_fixture("pmeas_steps.pcp"));
+  std::stringstream steps;
+  steps << steps_in.rdbuf();
+  std::string misdated = steps.str();
+  const std::size_t at = misdated.find("200500207:00");
+  ASSERT_NE(at, std::string::npos);
+  misdated.replace(at, 7, "2005003");  // line 37: a step of day 3 among day 2's
+  std::ofstream(dir / "misdated.pcp") << misdated;
+  std::ofstream(dir / "gap.pcp") << "Precipitation (mm)\nLati 41.0\nLong -93.0\nElev 300\n"
+                                    "2005001 10.0\n2005003  2.0\n";
+  std::ofstream(dir / "undated.pcp") << "Precipitation (mm)\nLati 41.0\nLong -93.0\nElev 300\n"
+                                        "        10.0\n         2.0\n";
+  struct Case {
+    const char* file;
+    int time_step_option;
+    const char* expect;  // the line; "" when the file is taken in order
+  };
+  const Case cases[] = {
+      {"misdated.pcp", 2, "misdated.pcp, line 37"},
+      {"gap.pcp", 0, "gap.pcp, line 6"},
+      {"undated.pcp", 0, ""},  // no dates: one record a day, in order
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    make_watershed({1, 1}, {.steps = 24});
+    hourly_steps();
+    TIME_STEP_OPTION = c.time_step_option;
+    PRECIP_FILE_COUNT = PRECIP_GAGE_COUNT = PRECIP_GAGES_PER_FILE = 1;
+    io::PCP_FILES[0].close();
+    ASSERT_TRUE(io::PCP_FILES[0].open((dir / c.file).string()));
+    ASSERT_TRUE(io::PCP_FILES[0].skip(4));
+    ASSERT_TRUE(io::INPUT_STD_FILE.open((dir / "input.std").string()));
+    PMEAS();
+    DAY_OF_YEAR = 2;
+    if (*c.expect == '\0') {
+      PMEAS();
+      EXPECT_FLOAT_EQ(SUBP(1), 2.0f);
+      io::INPUT_STD_FILE.close();
+      continue;
+    }
+    const std::string m = okav_test::fatal_of([] { PMEAS(); });
+    EXPECT_NE(m.find(c.expect), std::string::npos) << m;
+    EXPECT_NE(m.find("dated year 2005, day 3"), std::string::npos) << m;
+    EXPECT_NE(m.find("simulated is year 2005, day 2"), std::string::npos) << m;
+    io::INPUT_STD_FILE.close();
+    std::ifstream in(dir / "input.std");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), c.time_step_option == 2
+                              ? "          ERROR: Precipitation data dates do not match for "
+                                "simulation year: 2005 and julian date:   2\n"
+                              : "");
+  }
 }
 
 TEST_F(MeasuredPrecip, StepLayoutNeedsASubDailyStep) {

@@ -335,8 +335,13 @@ TEST_F(FigLines, OneLineSaveHeaderDates) {
     int begin_day;
     const char* header;
     int month;
+    int day;  // the simulated day of the year the date stands for
   };
-  const Case cases[] = {{1, "2001 1 1", 1}, {60, "2001 229", 2}, {70, "2001 310", 3}};
+  // 2001 is not a leap year: day 60 is 1 March; a start day below 1 is day 1.
+  const Case cases[] = {{1, "2001 1 1", 1, 1},
+                        {60, "2001 3 1", 3, 60},
+                        {70, "2001 311", 3, 70},
+                        {0, "2001 1 1", 1, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.begin_day);
     BEGIN_DAY = c.begin_day;
@@ -344,7 +349,7 @@ TEST_F(FigLines, OneLineSaveHeaderDates) {
     io::close_command_files();
     EXPECT_EQ(slurp("point.sav"),
               std::string(c.header) + ", Point Discharge File created with Save Comand\n");
-    EXPECT_EQ(CALENDAR_DAY, c.begin_day);
+    EXPECT_EQ(CALENDAR_DAY, c.day);
     EXPECT_EQ(CUR_MONTH, c.month);
   }
 }

@@ -100,8 +100,7 @@ TEST_F(ReadGw, DefaultsAndLimits) {
       {"delay 0", {{4, "0"}}, &DELAY, 0.1f},
       {"delay 0 lag factor", {{4, "0"}}, &GW_DELAYE, 4.54045e-5f},  // exp(-1 / 0.100001)
       {"delay at its limit", {{4, "0.1"}}, &DELAY, 0.1f},
-      {"recession 0", {{5, "0"}}, &ALPHA_BFE, 1.0f},
-      {"negative recession is not rejected", {{5, "-0.1"}}, &ALPHA_BFE, 1.1051709f},
+      {"recession 1 drains the day's store", {{5, "1"}}, &ALPHA_BFE, 0.36787944f},
       {"empty shallow aquifer holds no nitrate", {{2, "0"}}, &SHALLST_N, 0.0f},
       {"half-life 0 takes the basin's", {{14, "0"}}, &GW_NLOSS, 0.87057619f},
       {"negative half-life takes the basin's", {{14, "-3"}}, &GW_NLOSS, 0.87057619f},
@@ -152,6 +151,14 @@ TEST_F(ReadGw, MissingMandatoryRecordEndsTheRun) {
       {"empty file", {}, "title"},
       {"eight records", gw_file({}, 8), "RCHRG_DP"},
       {"delay is text", gw_file({{4, "long"}}), "DELAY"},
+      // Values no aquifer has: refused at their line.
+      {"recession 0", gw_file({{5, "0"}}), "line 5, item ALPHA_BF"},
+      {"negative recession", gw_file({{5, "-0.1"}}), "line 5, item ALPHA_BF"},
+      {"recession above 1", gw_file({{5, "1.5"}}), "line 5, item ALPHA_BF"},
+      {"not-a-number recession", gw_file({{5, "nan"}}), "line 5, item ALPHA_BF"},
+      {"negative specific yield", gw_file({{11, "-0.003"}}), "line 11, item GW_SPYLD"},
+      {"negative deep recession", gw_file({{17, "-0.01"}}), "line 17, item ALPHA_BF_D"},
+      {"deep recession above 1", gw_file({{17, "2"}}), "line 17, item ALPHA_BF_D"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

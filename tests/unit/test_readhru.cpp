@@ -229,7 +229,13 @@ TEST_F(ReadHru, MissingOrUnreadableMandatoryLineEndsTheRun) {
       {"slope is text", general_file({{4, "steep"}}), "HRU_SLP", "steep"},
       // An area beyond the largest real in ha (found by the fuzz target
       // through the pothole's sediment) is refused by name.
-      {"area fraction of 10^37", general_file({{2, "1e37"}}), "HRU_FR", "largest real"},
+      {"area fraction of 10^37", general_file({{2, "1e37"}}), "HRU_FR", "line 2"},
+      // Shares above the whole, a negative roughness, a compensation factor
+      // above 1: no HRU has them.
+      {"area fraction above 1", general_file({{2, "1.01"}}), "HRU_FR", "1.01"},
+      {"not-a-number area fraction", general_file({{2, "nan"}}), "HRU_FR", "line 2"},
+      {"negative overland roughness", general_file({{5, "-0.1"}}), "OV_N", "line 5"},
+      {"soil evaporation compensation above 1", general_file({{10, "1.2"}}), "ESCO", "line 10"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -3,6 +3,7 @@
 // of the steps on the two-HRU watershed, and a watershed without HRUs.
 #include "initial_state_fixture.hpp"
 #include "input/input.hpp"
+#include "state/run_position.hpp"
 
 namespace okav {
 namespace {
@@ -44,6 +45,16 @@ TEST_F(Readinpt, RoutedPesticideAndPesticidesInUse) {
   EXPECT_EQ(ROUTED_PEST, 3);
   EXPECT_EQ(PEST_USED_COUNT, 3);
 
+  // Pesticide 2 was flagged by the pre-pass, but no reader kept an operation
+  // naming it: it takes no slot, so every slot in use names a pesticide.
+  SetUp();
+  pesticide(3, 1, true);
+  PSTFLG(2) = 1;
+  PEST_USED_COUNT = 2;
+  READINPT();
+  EXPECT_EQ(PEST_USED_COUNT, 1);
+  EXPECT_EQ(NPNO(1), 3);
+
   // A routed pesticide that no HRU uses, or that the database does not
   // hold, is not routed.
   for (int id : {1, 7}) {
@@ -81,6 +92,21 @@ TEST_F(Readinpt, StepsInTheirOrder) {
   EXPECT_EQ(LDRAIN(1), 3);
   EXPECT_NEAR(TILE_TTIME(1), 0.632121f, 1e-6f);
   EXPECT_EQ(RCH_DAKM(1), 10.0f);
+}
+
+// A trap while the initial state is derived names the HRU being derived,
+// not the last one the readers left in CUR_HRU.
+TEST_F(Readinpt, TrapWhileDerivingNamesTheHruBeingDerived) {
+  SOL_Z(SOL_NLY(1), 1) = 3.0e38f;  // a profile whose water overflows the reals
+  CUR_HRU = 2;
+  EXPECT_EXIT(
+      {
+        set_fatal_throws(false);
+        set_run_position_source(current_run_position);
+        install_fp_traps();
+        READINPT();
+      },
+      testing::ExitedWithCode(FATAL_EXIT_STATUS), "floating-point .*HRU 1([^0-9]|$)");
 }
 
 TEST_F(Readinpt, WatershedWithoutHrus) {

@@ -34,6 +34,8 @@ class ReadLup : public okav_test::InputScratchTest {
   void SetUp() override {
     InputScratchTest::SetUp();
     okav_test::allocate_state({});
+    CUR_YEAR = 2001;  // the run's years, which dated updates must fall in
+    YEARS_TOTAL = 10;
   }
   // Writes lup.dat, opens it as the control-file reader does, reads it.
   void read(const std::string& text) {
@@ -122,6 +124,11 @@ TEST_F(ReadLup, BadRecordsEndTheRun) {
        "line 2"},
       {"month 13", rec(1, 13, 1, 2001, "a.dat"), "month"},
       {"month 0", rec(1, 0, 1, 2001, "a.dat"), "month"},
+      {"30 February", rec(1, 2, 30, 2002, "a.dat"), "day of the update"},
+      {"day 0", rec(1, 4, 0, 2002, "a.dat"), "day of the update"},
+      {"day 32", rec(1, 1, 32, 2002, "a.dat"), "day of the update"},
+      {"a year before the run", rec(1, 6, 1, 2000, "a.dat"), "2001 to 2010"},
+      {"a year after the run", rec(1, 6, 1, 2011, "a.dat"), "year of the update"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -294,8 +294,6 @@ TEST_F(ReadMgt, YearSeparatorsAndTheThreeExits) {
       {"a blank line after a separator stops", {plant, dec31, "", fert},
        {{1, 105, 0.0f}, {17, 365, 0.0f}}},
       {"two blank lines stop", {plant, "", "", fert}, {{1, 105, 0.0f}, {17, 105, 0.0f}}},
-      {"letters in the day make a separator", {plant, "  4 xx           3    1", fert},
-       {{1, 105, 0.0f}, {17, 105, 0.0f}, {3, 0, 0.15f}, {17, 0, 0.15f}}},
   };
   for (const ScheduleCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -328,20 +326,6 @@ TEST_F(ReadMgt, FieldsAndDates) {
   EXPECT_FLOAT_EQ(MGT9OP(2, 3), 75.0f);
   EXPECT_FLOAT_EQ(MGT10IOP(2, 3), -12.0f);
   EXPECT_EQ(MGTOP(5, 3), 17);
-}
-
-TEST_F(ReadMgt, UnreadableFieldLeavesTheRestOfTheLineAndKeepsParameterTen) {
-  std::string bad = op_line({.mo = "5", .dy = "2", .code = "8", .p1 = "3", .p4 = "1.0"});
-  bad.replace(40, 3, "1x0");  // parameter 4 (columns 32-43) is no number
-  run_schedule({}, {op_line({.mo = "5", .dy = "1", .code = "8", .p10 = "4"}), bad});
-  EXPECT_EQ(MGTOP(2, 3), 8);
-  EXPECT_EQ(MGT1IOP(2, 3), 3);
-  EXPECT_EQ(MGT4OP(2, 3), 0.0f);
-  EXPECT_FLOAT_EQ(MGT10IOP(2, 3), 4.0f);  // the value of the line before
-  // In the next HRU's file too, until a line is read to its end.
-  CUR_HRU = 4;
-  run_schedule({}, {bad});
-  EXPECT_FLOAT_EQ(MGT10IOP(1, 4), 4.0f);
 }
 
 TEST_F(ReadMgt, IrrigationSourceDefaults) {
@@ -432,7 +416,29 @@ TEST_F(ReadMgt, BadInputEndsTheRunNamingFileAndLine) {
   month14.push_back(op_line({.mo = "14", .dy = "1", .code = "8"}));
   std::vector<std::string> too_long = header();
   for (int k = 0; k < 8; ++k) too_long.push_back(op_line({.mo = "5", .dy = "1", .code = "8"}));
+  // Operation lines that cannot be read or dated: each ends the run at its
+  // line (31 is the first operation line), before a later pesticide could be
+  // left without its number.
+  auto ops = [](std::vector<std::string> more) {
+    std::vector<std::string> v = header();
+    v.push_back(op_line({.mo = "4", .dy = "15", .code = "8"}));
+    v.insert(v.end(), more.begin(), more.end());
+    v.push_back(op_line({.mo = "5", .dy = "1", .code = "4", .p1 = "2"}));
+    return v;
+  };
+  std::string bad_p4 = op_line({.mo = "5", .dy = "2", .code = "8", .p1 = "3", .p4 = "1.0"});
+  bad_p4.replace(40, 3, "1x0");  // parameter 4 (columns 32-43) is no number
+  std::vector<std::string> first_bad = header();
+  first_bad.push_back(" ab 15           4    2");
+  first_bad.push_back(op_line({.mo = "5", .dy = "1", .code = "4", .p1 = "2"}));
   const Bad cases[] = {
+      {"letters in the month of the first operation", first_bad, "line 31"},
+      {"letters in the month", ops({" ab 15           3    1"}), "line 32"},
+      {"letters in the day", ops({"  4 xx           3    1"}), "line 32"},
+      {"a parameter that is no number", ops({bad_p4}), "line 32"},
+      {"30 February", ops({op_line({.mo = "2", .dy = "30", .code = "8"})}), "line 32"},
+      {"day 0 of April", ops({op_line({.mo = "4", .dy = "0", .code = "8"})}), "line 32"},
+      {"day 32 of January", ops({op_line({.mo = "1", .dy = "32", .code = "8"})}), "line 32"},
       {"an empty file", {}, "line 1"},
       {"a header of 29 lines", short_header, "line 30"},
       {"text for the curve number", text_cn, "CN2"},
@@ -443,6 +449,7 @@ TEST_F(ReadMgt, BadInputEndsTheRunNamingFileAndLine) {
   };
   for (const Bad& c : cases) {
     SCOPED_TRACE(c.name);
+    restart();
     io::MGT_FILE.close();
     const std::string m = fatal_message(c.lines);
     EXPECT_NE(m.find("test.mgt"), std::string::npos) << m;

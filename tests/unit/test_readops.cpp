@@ -77,6 +77,8 @@ class ReadOps : public okav_test::InputScratchTest {
   void allocate(int hrus, int entries) {
     reset_state();
     okav_test::allocate_state({.hru = hrus, .mgt_ops = entries});
+    CUR_YEAR = 2001;  // the run's years, which dated practices must fall in
+    YEARS_TOTAL = 4;
     HRU_KM(1) = 0.25f;
     HRU_SLP(1) = 0.04f;
     for (RaggedArray<float>* a : real_parameters()) a->fill(kUntouched);
@@ -151,7 +153,7 @@ TEST_F(ReadOps, EachCodeStoresItsFieldsWithTheirDefaults) {
         {&DRAIN_G, "DRAIN_G", 0.0f}, {&DRAIN_IDEP, "DRAIN_IDEP", 2500.0f}}},
       {"contouring", Rec().date(3, 1, 2004, 3).f8("74.0").f9("1200"), 60, 2004, 3,
        {{&CONT_CN, "CONT_CN", 74.0f}, {&CONT_P, "CONT_P", 12.0f}}},
-      {"filter strip", Rec().date(1, 40, 2001, 4).f5("1").f7("40.0").f8("0.5").f9("0.25"), 40,
+      {"filter strip", Rec().date(2, 9, 2001, 4).f5("1").f7("40.0").f8("0.5").f9("0.25"), 40,
        2001, 4,
        {{&FILTER_I, "FILTER_I", 1.0f}, {&FILTER_RATIO, "FILTER_RATIO", 40.0f},
         {&FILTER_CON, "FILTER_CON", 0.5f}, {&FILTER_CH, "FILTER_CH", 0.25f}}},
@@ -308,16 +310,30 @@ TEST_F(ReadOps, LongFileFitsTheScheduleSizedForIt) {
   EXPECT_NE(msg.find("line " + std::to_string(n + 1)), std::string::npos) << msg;
 }
 
-TEST_F(ReadOps, MonthOutsideTheCalendarEndsTheRun) {
-  for (const char* month : {"13", "-1", "99"}) {
-    SCOPED_TRACE(month);
+TEST_F(ReadOps, DateOutsideTheCalendarOrTheRunEndsTheRun) {
+  struct Case {
+    const char* what;
+    Rec rec;
+    const char* item;
+  };
+  const Case cases[] = {
+      {"month 13", Rec().date(1, 1, 2001, 6).put(2, 2, "13"), "month"},
+      {"month -1", Rec().date(1, 1, 2001, 6).put(2, 2, "-1"), "month"},
+      {"month 99", Rec().date(1, 1, 2001, 6).put(2, 2, "99"), "month"},
+      {"30 February", Rec().date(2, 30, 2002, 6), "day of the practice"},
+      {"day 0 of May", Rec().date(5, 0, 2002, 6), "day of the practice"},
+      {"day 32 of July", Rec().date(7, 32, 2002, 6), "day of the practice"},
+      {"a year before the run", Rec().date(5, 1, 2000, 6), "year of the practice"},
+      {"a year after the run", Rec().date(5, 1, 2005, 6), "2001 to 2004"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     allocate(1, 4);
     const std::string msg =
-        fatal_of(kTitle + Rec().date(1, 1, 2001, 6).str() + "\n" +
-                 Rec().date(1, 1, 2001, 6).put(2, 2, month).str() + "\n");
+        fatal_of(kTitle + Rec().date(1, 1, 2001, 6).str() + "\n" + c.rec.str() + "\n");
     EXPECT_NE(msg.find("h1.ops"), std::string::npos) << msg;
     EXPECT_NE(msg.find("line 3"), std::string::npos) << msg;
-    EXPECT_NE(msg.find("month"), std::string::npos) << msg;
+    EXPECT_NE(msg.find(c.item), std::string::npos) << msg;
   }
 }
 

@@ -309,13 +309,25 @@ TEST_F(ReadRte, RouteCommandOfAReachNumberedLikeItsSubbasin) {
   io::FIG_FILE.close();
   copy(kReachData / "eight.rte");
   write("test.fig", {" route         2     4     3     1     0 0.000",
-                     "          Eight.RTE    nosuch.swq", " finish        0     0     0     0     0"});
+                     "          Eight.RTE", " finish        0     0     0     0     0"});
   ASSERT_TRUE(io::FIG_FILE.open("test.fig"));
   READFIG();
   EXPECT_EQ(REACH_COUNT, 1);
   EXPECT_EQ(CH_W(2, 3), 10.0f);
   EXPECT_EQ(CH_WDR(3), 3.5f);
-  EXPECT_EQ(RS1(3), 1.0f);  // no water-quality file: the defaults
+  EXPECT_EQ(RS1(3), 1.0f);  // no water-quality file named: the defaults
+
+  // A water-quality file named but missing is no file of defaults: the run
+  // ends naming it and the line, and nothing is created under its name.
+  reset_state();
+  okav_test::allocate_state({.subbasin = 3, .reach = 2, .hyd_store = 8});
+  io::FIG_FILE.close();
+  write("test.fig", {" route         2     4     3     1     0 0.000",
+                     "          Eight.RTE    nosuch.swq", " finish        0     0     0     0     0"});
+  ASSERT_TRUE(io::FIG_FILE.open("test.fig"));
+  const std::string m = fatal_message([] { READFIG(); });
+  EXPECT_NE(m.find("test.fig, line 2"), std::string::npos) << m;
+  EXPECT_NE(m.find("nosuch.swq"), std::string::npos) << m;
   EXPECT_FALSE(std::filesystem::exists("nosuch.swq"));
 }
 

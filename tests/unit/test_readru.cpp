@@ -133,6 +133,11 @@ TEST_F(ReadRu, BadHruLinesEndTheRun) {
       {"share unreadable", unit_file("60", {"5 0.2", "6 half", "7 0.3"}),
        {"unit.ru, line 13", "half"}},
       {"file ends before the HRU lines", {"title", "0.5"}, {"unit.ru, line 3"}},
+      // A share of an HRU is a part of it: 0 to 1.
+      {"share above 1", unit_file("60", {"5 0.2", "6 1.5", "7 0.3"}),
+       {"unit.ru, line 13", "1.5", "0 to 1"}},
+      {"negative share", unit_file("60", {"5 -0.2", "6 0.5", "7 0.3"}),
+       {"unit.ru, line 12", "-0.2"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -526,10 +526,23 @@ TEST_F(ReadSub, BadOrMissingInputEndsTheRunNamingFileAndLine) {
               "h.sub"),
        {"h.sub, line 62", "septic system file", "\"nowhere.sep\""}},
       {"two_hrus.sub", {"two_hrus.sub, line 63", "tile-drain file", "\"sdr2.sdr\""}},
-      {edited({{62, field("h1.hru") + field("") + field("") + field("") + field("") +
-                        field("nowhere.ops")}},
+      {edited({{62, field("h1.hru") + field("mgt1.mgt") + field("soil1.sol") +
+                        field("chm1.chm") + field("gw1.gw") + field("nowhere.ops")}},
               "i.sub"),
        {"i.sub, line 62", "scheduled-practice file"}},
+      // One of the files every HRU has: named but missing, or not named.
+      {edited({{62, field("h1.hru") + field("mgt1.mgt") + field("soil1.sol") +
+                        field("nowhere.chm") + field("gw1.gw")}},
+              "n.sub"),
+       {"n.sub, line 62", "soil chemical file", "\"nowhere.chm\""}},
+      {edited({{62, field("h1.hru") + field("mgt1.mgt") + field("") + field("chm1.chm") +
+                        field("gw1.gw")}},
+              "o.sub"),
+       {"o.sub, line 62", "soil file", "names no soil file"}},
+      {edited({{62, field("nowhere.hru") + field("mgt1.mgt") + field("soil1.sol") +
+                        field("chm1.chm") + field("gw1.gw")}},
+              "p.sub"),
+       {"p.sub, line 62", "HRU file", "\"nowhere.hru\" cannot be opened"}},
       {edited({{63, flag}}, "j.sub"), {"j.sub, line 63", "landscape-routing flag"}},
       {edited({{26, "steep"}}, "k.sub"), {"k.sub, line 26", "CH_S"}},
       {edited({{16, "   300.0   abc"}}, "l.sub"), {"l.sub, line 16", "ELEVB"}},

@@ -190,9 +190,9 @@ TEST_F(ResetLuInRun, UpdatesFromTheTableApplyOnTheirDays) {
                               "    2    2   10 2002 lu2002.dat\n";
   std::ofstream("lu2001.dat") << land_use({"0.5", "0.5", "1.0"});
   std::ofstream("lu2002.dat") << land_use({"0.2", "0.8", "1.0"});
+  set_run(2, 2001, 1, 365);  // file.cio is read before the table
   io::LUP_FILE.open("lup.dat");
   READLUP();
-  set_run(2, 2001, 1, 365);
   testing::internal::CaptureStdout();
   SIMULATE();
   testing::internal::GetCapturedStdout();
@@ -214,6 +214,8 @@ TEST_F(ResetLu, SampleWatershedUpdate) {
   reset_state();
   okav_test::allocate_state({.hru = 12, .subbasin = 3});
   for (const char* f : {"lup.dat", "lu2002.dat"}) fs::copy_file(fs::path(OKAV_EXAMPLES) / f, f);
+  CUR_YEAR = 2001;  // the sample's years
+  YEARS_TOTAL = 3;
   io::LUP_FILE.open("lup.dat");
   READLUP();
   const int counts[] = {5, 4, 3};

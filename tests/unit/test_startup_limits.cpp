@@ -191,6 +191,234 @@ const std::vector<Case>& cases() {
          set_line(d / "file.cio", 45, "fcst.dat           | forecast statistics file");
          return std::vector<std::string>{"fcst.dat, line 9", "monthly precipitation, month 1"};
        }},
+      {"letters in the month of the first operation before a pesticide application",
+       [](const fs::path& d) {
+         set_line(d / "cornsoy.mgt", 31, " ab 20           6    1");
+         return std::vector<std::string>{"cornsoy.mgt, line 31", "operation line"};
+       }},
+      {"an operation on 30 February",
+       [](const fs::path& d) {
+         set_line(d / "cornsoy.mgt", 32, "  2 30           3    1           150.00000   0.20");
+         return std::vector<std::string>{"cornsoy.mgt, line 32", "day"};
+       }},
+      // A named file that is missing is no file of defaults: the run ends
+      // naming it and the line that names it.
+      {"reservoir file named but missing",
+       [](const fs::path& d) {
+         const int n = set_line_holding(d / "fig.fig", "res1.res", "          res9.res     res1.lwq");
+         return std::vector<std::string>{"fig.fig, line " + std::to_string(n), "res9.res",
+                                         "reservoir file", "cannot be opened"};
+       }},
+      {"lake file named but missing",
+       [](const fs::path& d) {
+         const int n = set_line_holding(d / "fig.fig", "res1.res", "          res1.res     res9.lwq");
+         return std::vector<std::string>{"fig.fig, line " + std::to_string(n), "res9.lwq",
+                                         "lake file"};
+       }},
+      {"stream-quality file named but missing",
+       [](const fs::path& d) {
+         const int n =
+             set_line_holding(d / "fig.fig", "reach2.rte", "          reach2.rte   reach9.swq");
+         return std::vector<std::string>{"fig.fig, line " + std::to_string(n), "reach9.swq",
+                                         "stream-quality file"};
+       }},
+      {"soil chemical file named but missing",
+       [](const fs::path& d) {
+         const int n = set_line_holding(
+             d / "sub1.sub", "h3.hru",
+             "h3.hru       pasture.mgt  siltloam.sol plian.chm    sub1.gw                      "
+             "                            0");
+         return std::vector<std::string>{"sub1.sub, line " + std::to_string(n), "plian.chm",
+                                         "soil chemical file", "cannot be opened"};
+       }},
+      {"HRU file named but missing",
+       [](const fs::path& d) {
+         const int n = set_line_holding(
+             d / "sub1.sub", "h3.hru",
+             "h33.hru      pasture.mgt  siltloam.sol plain.chm    sub1.gw                      "
+             "                            0");
+         return std::vector<std::string>{"sub1.sub, line " + std::to_string(n), "h33.hru",
+                                         "cannot be opened"};
+       }},
+      {"groundwater file named but missing",
+       [](const fs::path& d) {
+         const int n = set_line_holding(
+             d / "sub1.sub", "h3.hru",
+             "h3.hru       pasture.mgt  siltloam.sol plain.chm    sub9.gw                      "
+             "                            0");
+         return std::vector<std::string>{"sub1.sub, line " + std::to_string(n), "sub9.gw",
+                                         "groundwater file", "cannot be opened"};
+       }},
+      {"blank soil file name",
+       [](const fs::path& d) {
+         const int n = set_line_holding(
+             d / "sub1.sub", "h3.hru",
+             "h3.hru       pasture.mgt               plain.chm    sub1.gw                      "
+             "                            0");
+         return std::vector<std::string>{"sub1.sub, line " + std::to_string(n), "soil file"};
+       }},
+      // A name that runs into the next field names no file; its first part
+      // must not let the outputs truncate a user's file of that name.
+      {"reservoir name running into the lake name, its first part an output's name",
+       [](const fs::path& d) {
+         spill(d / "rsv.dat", "the user's own reservoir notes\n");
+         const int n = set_line_holding(d / "fig.fig", "res1.res", "          rsv.dat     res1.lwq");
+         return std::vector<std::string>{"fig.fig, line " + std::to_string(n), "rsv.dat",
+                                         "output files"};
+       }},
+      {"reach name running into the stream-quality name",
+       [](const fs::path& d) {
+         const int n =
+             set_line_holding(d / "fig.fig", "reach2.rte", "          reach2.rte  xreach2.swq");
+         return std::vector<std::string>{"fig.fig, line " + std::to_string(n), "reach2.rte  x",
+                                         "blank inside"};
+       }},
+      {"basin file name with a blank inside",
+       [](const fs::path& d) {
+         const int n = set_line_holding(d / "file.cio", "basins.bsn",
+                                        "basins.bsn  x      | basin parameter file");
+         return std::vector<std::string>{"file.cio, line " + std::to_string(n), "blank inside"};
+       }},
+      {"HRU line whose management name runs into the soil name",
+       [](const fs::path& d) {
+         const int n = set_line_holding(
+             d / "sub1.sub", "h3.hru",
+             "h3.hru       pasture.mgt siltloam.sol  plain.chm    sub1.gw                      "
+             "                            0");
+         return std::vector<std::string>{"sub1.sub, line " + std::to_string(n), "blank inside"};
+       }},
+      // Values no physical watershed has, refused where they are read.
+      {"HRU share of its subbasin above 1",
+       [](const fs::path& d) {
+         set_line(d / "h3.hru", 2, "          1.2000    | HRU_FR");
+         return std::vector<std::string>{"h3.hru, line 2", "HRU_FR", "1.2"};
+       }},
+      {"negative overland roughness",
+       [](const fs::path& d) {
+         set_line(d / "h3.hru", 5, "         -0.3000    | OV_N");
+         return std::vector<std::string>{"h3.hru, line 5", "OV_N", "-0.3"};
+       }},
+      {"soil evaporation compensation of the HRU above 1",
+       [](const fs::path& d) {
+         set_line(d / "h3.hru", 10, "          1.9500    | ESCO");
+         return std::vector<std::string>{"h3.hru, line 10", "ESCO", "1.95"};
+       }},
+      {"soil evaporation compensation of the basin above 1",
+       [](const fs::path& d) {
+         const int n = set_line_holding(d / "basins.bsn", "| ESCO", "           1.950    | ESCO");
+         return std::vector<std::string>{"basins.bsn, line " + std::to_string(n), "ESCO"};
+       }},
+      {"shallow-aquifer recession constant of 0",
+       [](const fs::path& d) {
+         set_line(d / "sub1.gw", 5, "          0.0000    | ALPHA_BF");
+         return std::vector<std::string>{"sub1.gw, line 5", "ALPHA_BF", "(0, 1]"};
+       }},
+      {"shallow-aquifer recession constant above 1",
+       [](const fs::path& d) {
+         set_line(d / "sub1.gw", 5, "          1.5000    | ALPHA_BF");
+         return std::vector<std::string>{"sub1.gw, line 5", "ALPHA_BF", "1.5"};
+       }},
+      {"negative deep-aquifer recession constant",
+       [](const fs::path& d) {
+         set_line(d / "sub1.gw", 17, "         -0.0100    | ALPHA_BF_D");
+         return std::vector<std::string>{"sub1.gw, line 17", "ALPHA_BF_D"};
+       }},
+      {"negative specific yield",
+       [](const fs::path& d) {
+         set_line(d / "sub1.gw", 11, "         -0.0030    | GW_SPYLD");
+         return std::vector<std::string>{"sub1.gw, line 11", "GW_SPYLD"};
+       }},
+      {"negative standard deviation of the daily highest temperature",
+       [](const fs::path& d) {
+         set_line(d / "sub1.wgn", 7,
+                  "  5.60  5.80  6.20 -6.00  4.90  3.80  3.10  3.30  4.30  5.10  5.90  5.70");
+         return std::vector<std::string>{"sub1.wgn, line 7", "TMPSTDMX", "month 4"};
+       }},
+      {"negative tributary channel length",
+       [](const fs::path& d) {
+         set_line(d / "sub1.sub", 25, "          -4.200    | CH_L1");
+         return std::vector<std::string>{"sub1.sub, line 25", "CH_L1"};
+       }},
+      {"negative main channel length",
+       [](const fs::path& d) {
+         set_line(d / "reach1.rte", 5, "          -4.800    | CH_L2");
+         return std::vector<std::string>{"reach1.rte, line 5", "CH_L2"};
+       }},
+      {"elevation band share above 1",
+       [](const fs::path& d) {
+         set_line(d / "sub3.sub", 18,
+                  "     0.3     1.4     0.3     0.0     0.0     0.0     0.0     0.0     0.0     0.0");
+         return std::vector<std::string>{"sub3.sub, line 18", "ELEVB_FR", "1.4"};
+       }},
+      {"no overland roughness on a subbasin without tributary",
+       [](const fs::path& d) {
+         set_line(d / "h3.hru", 5, "          0.0000    | OV_N");
+         set_line(d / "sub1.sub", 25, "           0.000    | CH_L1");
+         return std::vector<std::string>{"h3.hru, line 5", "OV_N", "line 25 of sub1.sub"};
+       }},
+      // Tabs in fixed-column records shift the fields after them.
+      {"tab before the septic effluent flow",
+       [](const fs::path& d) {
+         set_line(d / "septwq.dat", 6,
+                  "\t   0.227 175.000  70.000  70.000  60.000   0.200   0.000   9.800  10.000"
+                  "   8.000");
+         return std::vector<std::string>{"septwq.dat, line 6", "tab"};
+       }},
+      {"tab before the plant's years to maturity",
+       [](const fs::path& d) {
+         set_line(d / "plant.dat", 5, "   0.000\t50   0.000   0.650   0.100   0.400   0.200");
+         return std::vector<std::string>{"plant.dat, line 5", "tab"};
+       }},
+      {"tab inside the pesticide database",
+       [](const fs::path& d) {
+         set_line(d / "pest.dat", 1, "  1Atrazine\t\t100.0 0.45     5.0    60.0 0.75     33.000");
+         return std::vector<std::string>{"pest.dat, line 1", "tab"};
+       }},
+      {"tab inside a management operation",
+       [](const fs::path& d) {
+         set_line(d / "cornsoy.mgt", 32, "  4 28\t3    1           150.00000   0.20");
+         return std::vector<std::string>{"cornsoy.mgt, line 32", "tab"};
+       }},
+      // Dates and years that no run has.
+      {"no year simulated",
+       [](const fs::path& d) {
+         set_line(d / "file.cio", 8, "               0    | years simulated");
+         return std::vector<std::string>{"file.cio, line 8", "number of years to simulate"};
+       }},
+      {"a one-year run whose last day comes before its first",
+       [](const fs::path& d) {
+         set_line(d / "file.cio", 8, "               1    | years simulated");
+         set_line(d / "file.cio", 10, "             200    | first day of the first year");
+         set_line(d / "file.cio", 11, "             100    | last day of the last year");
+         return std::vector<std::string>{"file.cio, line 11", "last day of the last year"};
+       }},
+      {"a practice dated after the run",
+       [](const fs::path& d) {
+         set_line(d / "h2.ops", 2,
+                  "  5  1     2009  3    0   0   0.00     74.00000   0.60     0.00000     0.00"
+                  "   0.00  0.00");
+         return std::vector<std::string>{"h2.ops, line 2", "year of the practice"};
+       }},
+      {"a land-use update on 30 February",
+       [](const fs::path& d) {
+         set_line(d / "lup.dat", 1, "    1    2   30 2002 lu2002.dat");
+         return std::vector<std::string>{"lup.dat, line 1", "day of the update"};
+       }},
+      {"a reservoir that begins to operate in month 13",
+       [](const fs::path& d) {
+         set_line(d / "res1.res", 3, "              13    | MORES");
+         return std::vector<std::string>{"res1.res, line 3", "MORES"};
+       }},
+      {"a measured-precipitation day left out",
+       [](const fs::path& d) {
+         for (const auto& e : fs::directory_iterator(fs::path(OKAV_EXAMPLES) / "measured"))
+           fs::copy_file(e.path(), d / e.path().filename(), fs::copy_options::overwrite_existing);
+         auto v = lines_of(d / "pcp1.pcp");
+         v.erase(v.begin() + 6);  // 2005 day 3
+         write_lines(d / "pcp1.pcp", v);
+         return std::vector<std::string>{"pcp1.pcp, line 7", "dated year 2005, day 4",
+                                         "year 2005, day 3"};
+       }},
   };
   return c;
 }
@@ -218,6 +446,24 @@ TEST(StartUpLimits, DamagedInputEndsNamingFileAndLineAndLeavesInputsAlone) {
     for (const auto& [name, text] : inputs)
       EXPECT_EQ(slurp(dir / name), text) << name << " changed";
   }
+}
+
+// Free-format lines keep taking tabs between their values and before their
+// descriptions: the sample runs to its end with tabs on such lines.
+TEST(StartUpLimits, TabsOnFreeFormatLinesAreAccepted) {
+  okav_test::ScratchDir dir("startup_limits");
+  for (const auto& e : fs::directory_iterator(OKAV_EXAMPLES))
+    if (e.is_regular_file()) fs::copy_file(e.path(), dir / e.path().filename().string());
+  set_line(dir / "h3.hru", 2, "\t0.2000\t| HRU_FR");
+  set_line(dir / "sub1.gw", 5, "\t\t0.0480\t| ALPHA_BF");
+  set_line(dir / "plant.dat", 2, "39\t0.5 6 0.15\t0.05 0.5 0.95 0.7 2.5 2");
+  const std::string cmd = "cd '" + dir.path().string() + "' && '" + OKAV_PROGRAM +
+                          "' > console.txt 2> errors.txt";
+  const int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << slurp(dir / "errors.txt");
+  EXPECT_NE(slurp(dir / "console.txt").find("Execution successfully completed"),
+            std::string::npos);
 }
 
 // The repeat count of a free-format value is read without overflow however

@@ -1,6 +1,57 @@
+#include <algorithm>
+
 #include "land/hru_day.hpp"
+#include "state/modparm.hpp"
 
 namespace okav {
-// Soluble phosphorus in runoff and percolation: not yet built.
-void SOLP() {}
+
+// Soluble phosphorus of HRU CUR_HRU carried by today's water. Phosphorus is
+// held tightly by the soil, so only the surface layer gives some to the
+// runoff, by the soil's partitioning coefficient, and each layer passes down
+// a small share by its percolation coefficient, top down, so that phosphorus
+// received from above can move on the same day. The drained layer also loses
+// phosphorus to the tile flow. The septic biozone layer is left to the septic
+// system, which moves its phosphorus on the days it runs.
+void SOLP() {
+  const int j = CUR_HRU;
+  const int n = SOL_NLY(j);
+
+  // Runoff from layer 1: SOL_BD x SOL_Z x P_PART_COEF is the depth of water
+  // that holds the layer's soluble phosphorus at the soil's partitioning.
+  const float surf_depth = SOL_BD(1, j) * SOL_Z(1, j) * P_PART_COEF;
+  SURQSOLP(j) = SOL_SOLP(1, j) * SURFQ(j) / surf_depth;
+  SURQSOLP(j) = std::min(SURQSOLP(j), SOL_SOLP(1, j));
+  SURQSOLP(j) = std::max(SURQSOLP(j), 0.0f);
+  SOL_SOLP(1, j) = SOL_SOLP(1, j) - SURQSOLP(j);
+
+  // Percolation out of layer 1, at the basin's coefficient; at most half the
+  // pool. In a one-layer profile it leaves the soil.
+  float moved = SOL_SOLP(1, j) * SOL_PRK(1, j) / ((CONV_WT(1, j) / 1000.0f) * P_PERC_COEF);
+  moved = std::min(moved, 0.5f * SOL_SOLP(1, j));
+  SOL_SOLP(1, j) = SOL_SOLP(1, j) - moved;
+  if (n >= 2) SOL_SOLP(2, j) = SOL_SOLP(2, j) + moved;
+
+  // The layers between, at their own coefficients; at most a fifth of the
+  // pool. The bottom layer receives what the layer above passes down but
+  // gives none away here, so what reaches it is counted as leached.
+  for (int l = 2; l <= n - 1; ++l) {
+    moved = 0.0f;
+    if (l == I_SEP(j)) continue;
+    const float depth = (CONV_WT(l, j) / 1000.0f) * PPERCO_SUB(l, j);
+    moved = SOL_SOLP(l, j) * SOL_PRK(l, j) / depth;
+    moved = std::min(moved, 0.2f * SOL_SOLP(l, j));
+    SOL_SOLP(l, j) = SOL_SOLP(l, j) - moved;
+    SOL_SOLP(l + 1, j) = SOL_SOLP(l + 1, j) + moved;
+    if (l == LDRAIN(j)) {
+      // Tile flow of more than the layer's phosphorus depth takes the whole
+      // pool, no more.
+      moved = SOL_SOLP(l, j) * QTILE_DAY / depth;
+      moved = std::min(moved, SOL_SOLP(l, j));
+      SOL_SOLP(l, j) = SOL_SOLP(l, j) - moved;
+    }
+  }
+  PERCP(j) = moved;
+  if (YEAR_INDEX > SKIP_YEARS) WSHD_P_LEACHED = WSHD_P_LEACHED + PERCP(j) * HRU_DAFR(j);
+}
+
 }  // namespace okav

@@ -2,9 +2,9 @@
 // die-off of perennials, leaf fall of trees), its end when they lengthen,
 // and the transfer of dying plant material into the soil surface.
 #include <algorithm>
-#include <cmath>
 
 #include "land/hru_day.hpp"
+#include "land/management/harvest.hpp"
 #include "land/management/mgt_log.hpp"
 #include "land/plants/plant_growth.hpp"
 #include "state/modparm.hpp"
@@ -15,50 +15,9 @@ void DIEOFF_TO_RESIDUE(float mass, float nitrogen, float phosphorus, LigninBasis
   const int j = CUR_HRU;
   if (CARBON_OPTION == 2) {
     RSDC_D(j) += 0.42f * mass;
-
-    // Lignin fraction of the plant material: an S-curve of the heat units
-    // through 0.01 at half and 0.099 at full maturity.
-    const float h = PHUACC(j);
-    const float x = std::log(0.5f / 0.099999994f - 0.5f);
-    const float b2 = 2.0f * (x - std::log(1.0f / 0.99f - 1.0f));
-    const float b1 = x + 0.5f * b2;
-    const float g = 0.10f * h / (h + std::exp(b1 - b2 * h));
-
-    // 5 % of the surface layer's mineral nitrogen joins the litter.
-    const float share = 0.05f;
-    const float mineral = SOL_NO3(1, j) + SOL_NH3(1, j);
-    const float litter_n = nitrogen + share * mineral;
-
-    const float ratio = mass * g / (nitrogen + 1.0e-5f);
-    const float lignin = std::min(0.8f, (mass * g / 1000.0f) / (mass / 1000.0f + 1.0e-5f));
-    float metabolic = 0.85f - 0.018f * ratio;
-    if (metabolic < 0.01f) {
-      metabolic = 0.01f;
-    } else if (metabolic > 0.7f) {
-      metabolic = 0.7f;
-    }
-    const float structural = 1.0f - metabolic;
-    const float basis_mass = basis == LigninBasis::whole_mass ? mass : structural * mass;
-
-    SOL_LM(1, j) += metabolic * mass;
-    SOL_LS(1, j) += structural * mass;
-    SOL_LSL(1, j) += lignin * basis_mass;
-    SOL_LSC(1, j) += 0.42f * structural * mass;
-    SOL_LSLC(1, j) += 0.42f * lignin * basis_mass;
-    SOL_LSLNC(1, j) = SOL_LSC(1, j) - SOL_LSLC(1, j);
-
-    // Structural litter holds at most 1 kg of nitrogen per 150 kg of carbon.
-    const float need = 0.42f * structural * mass / 150.0f;
-    if (litter_n >= need) {
-      SOL_LSN(1, j) += need;
-      SOL_LMN(1, j) += litter_n - need + 1.0e-25f;
-    } else {
-      SOL_LSN(1, j) += litter_n;
-      SOL_LMN(1, j) += 1.0e-25f;
-    }
-    SOL_LMC(1, j) += 0.42f * metabolic * mass;
-    SOL_NO3(1, j) *= 1.0f - share;
-    SOL_NH3(1, j) *= 1.0f - share;
+    // The dying material enters the surface litter with 5 % of the surface
+    // layer's mineral nitrogen.
+    LITTER_PARTITION(1, mass, nitrogen, 0.05f, LigninGuard::t_per_ha, basis);
   }
   SOL_RSD(1, j) = std::max(SOL_RSD(1, j) + mass, 0.0f);
   // Under soil carbon model 2 the nitrogen has entered the litter pools.

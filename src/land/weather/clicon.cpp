@@ -26,11 +26,10 @@ namespace {
 // The day's measured potential evapotranspiration (one value for every HRU).
 void read_pet_day() {
   static const io::Format dated("(i4,i3,f5.1)");
-  static const io::Format undated("(7x,f5.1)");
   static std::vector<io::ReadTarget> t;
   t.clear();
   t.push_back(io::target(PET_INPUT_DAY));
-  read_weather_day(io::PET_FILE, PET_SEEK_FLAG, SeekStop::DateOnly, dated, undated, t,
+  read_weather_day(io::PET_FILE, PET_SEEK_FLAG, SeekStop::DateOnly, dated, t,
                    "potential evapotranspiration record");
 }
 

@@ -27,24 +27,34 @@ void read_weather_line(io::InFile& f, const io::Format& fmt, io::ReadTarget* t, 
   io::read_fmt_required_targets(f, std::string(what) + " of " + weather_day_text(), fmt, t, n);
 }
 
+void fatal_weather_date(const io::InFile& f, int year, int day, std::string_view what) {
+  fatal_input(f.name(), f.line_number(), what,
+              "the record is dated year " + std::to_string(year) + ", day " +
+                  std::to_string(day) + ", but the day simulated is " + weather_day_text() +
+                  " (a day is missing or out of order)");
+}
+
 void read_weather_day(io::InFile& f, int& seek_flag, SeekStop stop, const io::Format& dated,
-                      const io::Format& undated, std::vector<io::ReadTarget>& values,
-                      std::string_view what) {
+                      std::vector<io::ReadTarget>& values, std::string_view what) {
   const int n = static_cast<int>(values.size());
-  if (seek_flag == 0) {
-    // The date columns are skipped: the m-th record after the first day's
-    // serves the m-th day after it.
-    read_weather_line(f, undated, values.data(), n, what);
-    return;
-  }
-  seek_flag = 0;
   int year = 0;
   int day = 0;
-  std::vector<io::ReadTarget> all;
-  all.reserve(values.size() + 2);
+  // Kept from call to call, so that the daily reads allocate nothing once
+  // the table has its size.
+  static std::vector<io::ReadTarget> all;
+  all.clear();
   all.push_back(io::target(year));
   all.push_back(io::target(day));
   all.insert(all.end(), values.begin(), values.end());
+  if (seek_flag == 0) {
+    // One record a day after the first: a dated record must be the day's
+    // (a file without dates, year and day blank, is taken in order).
+    read_weather_line(f, dated, all.data(), n + 2, what);
+    if (year + day > 0 && (year != CUR_YEAR || day != DAY_OF_YEAR))
+      fatal_weather_date(f, year, day, what);
+    return;
+  }
+  seek_flag = 0;
   for (;;) {
     year = 0;
     day = 0;
@@ -57,7 +67,6 @@ void read_weather_day(io::InFile& f, int& seek_flag, SeekStop stop, const io::Fo
 void read_gage_file_day(io::InFile& f, int& seek_flag, int gage_count, GageDay& day,
                         std::string_view what) {
   static const io::Format dated("(i4,i3,1800f8.3)");
-  static const io::Format undated("(7x,1800f8.3)");
   static std::vector<io::ReadTarget> t;
   constexpr int GAGES_PER_RECORD = 1800;
   day.clear(GAGE_MAX);
@@ -65,7 +74,7 @@ void read_gage_file_day(io::InFile& f, int& seek_flag, int gage_count, GageDay& 
   if (n > GAGE_MAX) fatal_range(f.name(), std::string(what) + " gages (gage capacity)", n, 1, GAGE_MAX);
   t.clear();
   for (int g = 1; g <= n; ++g) t.push_back(io::target(day[g]));
-  read_weather_day(f, seek_flag, SeekStop::DateOrZero, dated, undated, t, what);
+  read_weather_day(f, seek_flag, SeekStop::DateOrZero, dated, t, what);
 }
 
 int weather_gage(const Array1<int>& gages, int s, const io::InFile& f, std::string_view kind) {

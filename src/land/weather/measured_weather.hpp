@@ -3,7 +3,7 @@
 // Every measured-weather file holds one fixed-column record per day: the
 // date in columns 1-7, then the values of its gages.  On the first day of a
 // pass a file is read forward to the record of the first simulated day;
-// after that one record is taken per day and its date columns are skipped.
+// after that one record is taken per day and its date must be the day's.
 // The end of a file, or a field that is not a number, ends the run naming
 // the file and the simulated day.
 #pragma once
@@ -27,15 +27,19 @@ enum class SeekStop {
   DateOnly,    // at the record of the first day only
 };
 
-// Reads the day's record of `f` into the value targets `values`.  With
-// `seek_flag` not 0 the flag is cleared and dated records (`dated`: year,
-// day, values) are read until `stop` ends the search, which the record of
-// CUR_YEAR and FIRST_DAY always does; otherwise the next record is read with
-// `undated` (date columns skipped, then the values).  `what` names the
+// Reads the day's record of `f` (`dated`: year, day, values) into the value
+// targets `values`.  With `seek_flag` not 0 the flag is cleared and records
+// are read until `stop` ends the search, which the record of CUR_YEAR and
+// FIRST_DAY always does; otherwise the next record is read, and one whose
+// date is given and is not the simulated day (CUR_YEAR, DAY_OF_YEAR) ends
+// the run naming the file, the line, its date and the day.  `what` names the
 // record in messages ("temperature record").
 void read_weather_day(io::InFile& f, int& seek_flag, SeekStop stop, const io::Format& dated,
-                      const io::Format& undated, std::vector<io::ReadTarget>& values,
-                      std::string_view what);
+                      std::vector<io::ReadTarget>& values, std::string_view what);
+
+// A record of `f` dated year/day that is not the simulated day: ends the run.
+[[noreturn]] void fatal_weather_date(const io::InFile& f, int year, int day,
+                                     std::string_view what);
 
 // Reads the next line of `f` into the targets by `fmt`, ending the run at the
 // end of the file or at an unreadable field, naming the file and the day.

@@ -123,20 +123,25 @@ class StepLayoutFile {
     }
   }
 
-  // Later days: a daily line or nsteps step lines, each misdated line noted
-  // in input.std and used all the same.
+  // Later days: a daily line or nsteps step lines.  A misdated line is
+  // noted in input.std and ends the run: its values belong to another day.
   void next_day() {
     if (peek_column_10(f_) == ' ') {
       read_line(true);
-      if (!dated_today()) write_date_error();
+      refuse_misdated();
       take_daily();
       return;
     }
     for (int s = 1; s <= nsteps_; ++s) {
       read_line(false);
-      if (!dated_today()) write_date_error();
+      refuse_misdated();
       take_step(s);
     }
+  }
+  void refuse_misdated() const {
+    if (dated_today()) return;
+    write_date_error();
+    fatal_weather_date(f_, year_, day_of_year_, "precipitation record");
   }
 
  private:
@@ -164,7 +169,6 @@ std::vector<io::ReadTarget> StepLayoutFile::daily_t_;
 
 void PMEAS() {
   static const io::Format daily_dated("(i4,i3,1800f5.1)");
-  static const io::Format daily_undated("(7x,1800f5.1)");
   static GageDay rmeas;
   static std::vector<float> rainsb;  // step values of every gage, gage-major
   static std::vector<io::ReadTarget> t;
@@ -204,7 +208,7 @@ void PMEAS() {
     }
     t.clear();
     for (long g = first; g < first + count; ++g) t.push_back(io::target(rmeas[static_cast<int>(g)]));
-    read_weather_day(f, IFIRSTPCP(k), SeekStop::DateOrZero, daily_dated, daily_undated, t,
+    read_weather_day(f, IFIRSTPCP(k), SeekStop::DateOrZero, daily_dated, t,
                      "precipitation record");
   }
 

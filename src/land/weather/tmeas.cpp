@@ -24,7 +24,6 @@ constexpr int TEMP_GAGES_PER_RECORD = 1800;
 
 void TMEAS() {
   static const io::Format dated("(i4,i3,3600f5.1)");
-  static const io::Format undated("(7x,3600f5.1)");
   static GageDay txmeas;
   static GageDay tnmeas;
   static std::vector<io::ReadTarget> t;
@@ -44,7 +43,7 @@ void TMEAS() {
       t.push_back(io::target(txmeas[static_cast<int>(g)]));
       t.push_back(io::target(tnmeas[static_cast<int>(g)]));
     }
-    read_weather_day(f, IFIRSTT(k), SeekStop::DateOrZero, dated, undated, t,
+    read_weather_day(f, IFIRSTT(k), SeekStop::DateOrZero, dated, t,
                      "temperature record");
   }
 

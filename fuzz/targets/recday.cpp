@@ -1,0 +1,19 @@
+// Fuzz target of the recday reader: the input is written to rec.day.
+#include "harness.hpp"
+#include "driver/driver.hpp"
+#include "driver/main.hpp"
+#include "input/basin_inputs.hpp"
+#include "input/input.hpp"
+#include "io/command_files.hpp"
+#include "io/units.hpp"
+#include "land/weather/weather.hpp"
+#include "routing/routing.hpp"
+#include "state/modparm.hpp"
+
+namespace {
+using namespace okav;
+void setup() { FIRST_DAY = 1; CMD_HYD_OUT = 2; TIME_STEP_OPTION = 3; STEPS_PER_DAY = 24; TIME_STEP_MINUTES = 60; }
+void read() { io::size_command_files(2, 2, 1); if (io::REC_DAY_FILES[0].open("rec.day") && io::REC_DAY_FILES[0].skip(6)) for (int d = 1; d <= 5; ++d) { DAY_OF_YEAR = CALENDAR_DAY = d; RECDAY(); } }
+}  // namespace
+
+OKAV_FUZZ_TARGET("rec.day", setup, read, false)

@@ -1,0 +1,54 @@
+#include "routing/recorded_files.hpp"
+
+#include <string>
+
+#include "base/fatal.hpp"
+#include "io/command_files.hpp"
+#include "io/listread.hpp"
+
+namespace okav {
+
+void read_recorded_record(io::InFile& f, bool with_step, int& day, int& year, RecordedLoads& q) {
+  int step = 0;
+  io::ReadTarget t[3 + RECORDED_COUNT];
+  int k = 0;
+  t[k++] = io::target(day);
+  t[k++] = io::target(year);
+  if (with_step) t[k++] = io::target(step);
+  for (float& v : q) t[k++] = io::target(v);
+  io::read_list_required_targets(f, with_step ? "sub-daily record" : "daily record", t, k);
+}
+
+void check_recorded_date(const io::InFile& f, int day, int year) {
+  if (day + year <= 0 || (day == DAY_OF_YEAR && year == CUR_YEAR)) return;
+  fatal_input(f.name(), f.line_number(), "record date",
+              "the record is dated day " + std::to_string(day) + " of " + std::to_string(year) +
+                  " where day " + std::to_string(DAY_OF_YEAR) + " of " +
+                  std::to_string(CUR_YEAR) +
+                  " is simulated: a record is missing or left over, or the file has another "
+                  "number of records a day than the run has steps");
+}
+
+namespace {
+
+void rewind_all(std::vector<io::InFile>& files, int header_lines, const char* what) {
+  for (io::InFile& f : files) {
+    if (!f.is_open()) continue;
+    if (!f.rewind_and_skip(header_lines))
+      fatal_input(f.name(), f.line_number(), what,
+                  "the file ends within its " + std::to_string(header_lines) + " heading lines");
+  }
+}
+
+}  // namespace
+
+void rewind_recorded_inputs() {
+  rewind_all(io::REC_HOUR_FILES, 6, "heading");
+  rewind_all(io::REC_DAY_FILES, 6, "heading");
+  rewind_all(io::ULVO_FILES, 9, "heading");
+  IFIRSTHR = 1;
+  IFIRSTR = 1;
+  IFIRSTA = 1;
+}
+
+}  // namespace okav

@@ -1,0 +1,27 @@
+// Reading the recorded-input files of the daily and hourly record commands
+// and of the sibling model, and their read state between passes.
+#pragma once
+
+#include "io/infile.hpp"
+#include "routing/recorded_loads.hpp"
+
+namespace okav {
+
+// One record of a daily (`with_step` false) or hourly recorded-input file:
+// day, year, (step number,) the 18 quantities; whatever follows on the line
+// is not read. The end of the file or an unreadable value ends the run
+// naming the file and the line. Values a record leaves out keep what they
+// hold.
+void read_recorded_record(io::InFile& f, bool with_step, int& day, int& year, RecordedLoads& q);
+
+// A record read once the file is positioned must carry the simulated day
+// (or no date: day + year 0 or less); another date means a record is
+// missing or left over, and ends the run naming the file and the line.
+void check_recorded_date(const io::InFile& f, int day, int year);
+
+// Between the passes of a repeated run: the hourly, daily and sibling-model
+// files back to their first record and every series waiting for its search
+// of the first simulated day again.
+void rewind_recorded_inputs();
+
+}  // namespace okav

@@ -1,0 +1,176 @@
+// The add command: two stores joined into a third.
+#include "routing/routing.hpp"
+#include "store_fixture.hpp"
+
+using namespace okav;
+using okav_test::StoreTest;
+
+namespace {
+
+void add(int out, int n1, int n2) {
+  CMD_HYD_OUT = out;
+  CMD_NUM1 = n1;
+  CMD_NUM2 = n2;
+  ADDH();
+}
+
+}  // namespace
+
+// Daily record: temperature and bacteria flow-weighted above 0.1 m3, loads
+// summed whatever the water, a negative sum of water raised to 0.
+TEST_F(StoreTest, AddDailyRecordTable) {
+  struct Case {
+    const char* what;
+    float q1, q2, t1, t2, b1, b2;
+    float flow, temp, bact;
+  } cases[] = {
+      {"both dry", 0.0f, 0.0f, 10.0f, 20.0f, 5.0f, 6.0f, 0.0f, 0.0f, 0.0f},
+      {"first dry", 0.0f, 50.0f, 10.0f, 20.0f, 5.0f, 7.0f, 50.0f, 20.0f, 7.0f},
+      {"weighted", 100.0f, 300.0f, 10.0f, 20.0f, 100.0f, 500.0f, 400.0f, 17.5f, 400.0f},
+      {"sum exactly 0.1", 0.05f, 0.05f, 10.0f, 20.0f, 1e6f, 1e6f, 0.1f, 0.0f, 0.0f},
+      {"0.05 m3 with bacteria", 0.05f, 0.0f, 10.0f, 0.0f, 1e6f, 0.0f, 0.05f, 0.0f, 0.0f},
+      {"negative weight", -10.0f, 30.0f, 10.0f, 20.0f, 0.0f, 10.0f, 20.0f, 25.0f, 15.0f},
+      {"negative sum", -30.0f, 10.0f, 10.0f, 20.0f, 4.0f, 4.0f, 0.0f, 0.0f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    distinct(1, 0.0f);
+    distinct(2, 1000.0f);
+    day(1, {{HYD_FLOW, c.q1}, {HYD_TEMP, c.t1}, {HYD_BACTP, c.b1}, {HYD_BACTLP, 2.0f * c.b1},
+            {HYD_NO3, -5.0f}});
+    day(2, {{HYD_FLOW, c.q2}, {HYD_TEMP, c.t2}, {HYD_BACTP, c.b2}, {HYD_BACTLP, 2.0f * c.b2}});
+    distinct(3, 7777.0f);  // what the output held before is gone
+    add(3, 1, 2);
+    EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, 3), c.flow);
+    EXPECT_FLOAT_EQ(VAROUTE(HYD_TEMP, 3), c.temp);
+    EXPECT_FLOAT_EQ(VAROUTE(HYD_BACTP, 3), c.bact);
+    EXPECT_FLOAT_EQ(VAROUTE(HYD_BACTLP, 3), 2.0f * c.bact);
+    EXPECT_FLOAT_EQ(VAROUTE(HYD_NO3, 3), -5.0f + 1006.0f);  // a negative load is summed as it is
+    for (int e = HYD_SED; e <= HYD_SPARE33; ++e) {
+      if (e == HYD_NO3 || e == HYD_BACTP || e == HYD_BACTLP) continue;
+      EXPECT_FLOAT_EQ(VAROUTE(e, 3), static_cast<float>(2 * e) + 1000.0f) << "element " << e;
+    }
+    // The inputs hand their landscape parts to the joined record; the rest
+    // of their records is left alone.
+    for (int e = HYD_SURQ; e <= HYD_SPARE33; ++e) {
+      EXPECT_EQ(VAROUTE(e, 1), 0.0f) << e;
+      EXPECT_EQ(VAROUTE(e, 2), 0.0f) << e;
+    }
+    EXPECT_EQ(VAROUTE(HYD_SED, 1), 3.0f);
+    EXPECT_EQ(VAROUTE(HYD_FLOW, 2), c.q2);
+  }
+}
+
+// An output store that is one of the inputs, or inputs that are one store:
+// every input is read in full before the output is written.
+TEST_F(StoreTest, AddWithSharedStores) {
+  struct Case {
+    int out, n1, n2;
+    float factor1, factor2;  // how often stores 1 and 2 enter the sum
+  } cases[] = {
+      {3, 1, 1, 2.0f, 0.0f},  // both inputs one store
+      {1, 1, 2, 1.0f, 1.0f},  // output is the first input
+      {2, 1, 2, 1.0f, 1.0f},  // output is the second input
+      {1, 1, 1, 2.0f, 0.0f},  // all three one store
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.out << " = " << c.n1 << " + " << c.n2);
+    distinct(1, 0.0f);
+    distinct(2, 1000.0f);
+    day(1, {{HYD_FLOW, 100.0f}, {HYD_TEMP, 10.0f}, {HYD_BACTP, 8.0f}});
+    day(2, {{HYD_FLOW, 300.0f}, {HYD_TEMP, 20.0f}, {HYD_BACTP, 4.0f}});
+    const float q1 = 100.0f * c.factor1, q2 = 300.0f * c.factor2;
+    float expect[34];
+    for (int e = 1; e <= 33; ++e)
+      expect[e] = c.factor1 * VAROUTE(e, 1) + c.factor2 * VAROUTE(e, 2);
+    expect[HYD_TEMP] = (10.0f * q1 + 20.0f * q2) / (q1 + q2);
+    expect[HYD_BACTP] = (8.0f * q1 + 4.0f * q2) / (q1 + q2);
+    expect[HYD_BACTLP] = (19.0f * q1 + 1019.0f * q2) / (q1 + q2);
+    add(c.out, c.n1, c.n2);
+    for (int e = 1; e <= 33; ++e) EXPECT_FLOAT_EQ(VAROUTE(e, c.out), expect[e]) << "element " << e;
+    // An input that is not the output has given up its landscape parts.
+    for (int s : {c.n1, c.n2}) {
+      if (s == c.out) continue;
+      for (int e = HYD_SURQ; e <= HYD_SPARE33; ++e) EXPECT_EQ(VAROUTE(e, s), 0.0f) << s;
+    }
+  }
+}
+
+// Sub-daily channel routing: each step is joined like the day, with its
+// bacteria flow-weighted and no floor on its water.
+TEST_F(StoreTest, AddSubDailySteps) {
+  TIME_STEP_OPTION = 3;
+  STEPS_PER_DAY = 4;
+  distinct_steps(1, 0.0f);
+  distinct_steps(2, 5000.0f);
+  distinct_steps(3, 9000.0f);  // older values of the output's steps
+  // step 1: weighted; 2: 0.1 m3 in all; 3: a negative step; 4: one input dry
+  const float q1[4] = {100.0f, 0.05f, -20.0f, 0.0f};
+  const float q2[4] = {300.0f, 0.05f, 10.0f, 50.0f};
+  for (int k = 1; k <= 4; ++k) {
+    step(1, k, {{HYD_FLOW, q1[k - 1]}, {HYD_TEMP, 10.0f}, {HYD_BACTP, 8.0f}, {HYD_BACTLP, 1.0f}});
+    step(2, k, {{HYD_FLOW, q2[k - 1]}, {HYD_TEMP, 20.0f}, {HYD_BACTP, 4.0f}, {HYD_BACTLP, 3.0f}});
+  }
+  add(3, 1, 2);
+  const struct {
+    float flow, temp, bactp, bactlp;
+  } expect[4] = {
+      {400.0f, 17.5f, 5.0f, 2.5f},
+      {0.1f, 0.0f, 0.0f, 0.0f},  // too little water: no temperature, no bacteria
+      {-10.0f, 0.0f, 0.0f, 0.0f},
+      {50.0f, 20.0f, 4.0f, 3.0f},
+  };
+  for (int k = 1; k <= 4; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_FLOAT_EQ(HHVAROUTE(HYD_FLOW, 3, k), expect[k - 1].flow);
+    EXPECT_FLOAT_EQ(HHVAROUTE(HYD_TEMP, 3, k), expect[k - 1].temp);
+    EXPECT_FLOAT_EQ(HHVAROUTE(HYD_BACTP, 3, k), expect[k - 1].bactp);
+    EXPECT_FLOAT_EQ(HHVAROUTE(HYD_BACTLP, 3, k), expect[k - 1].bactlp);
+    for (int e = HYD_SED; e <= HYD_SPARE33; ++e) {
+      if (e == HYD_BACTP || e == HYD_BACTLP) continue;
+      EXPECT_FLOAT_EQ(HHVAROUTE(e, 3, k), 5000.0f + static_cast<float>(2 * (e + 100 * k)))
+          << "element " << e;
+    }
+    // The inputs' steps are left alone, their landscape parts included.
+    EXPECT_EQ(HHVAROUTE(HYD_SURQ, 1, k), static_cast<float>(HYD_SURQ + 100 * k));
+  }
+  // Only the day's steps are written.
+  EXPECT_EQ(HHVAROUTE(HYD_FLOW, 3, 5), 9000.0f + static_cast<float>(HYD_FLOW + 500));
+}
+
+// An input whose writer leaves only a daily record (a routing unit) adds
+// what its steps hold: the output's steps need not add up to its day.
+TEST_F(StoreTest, AddSubDailyInputWithDailyRecordOnly) {
+  TIME_STEP_OPTION = 3;
+  STEPS_PER_DAY = 2;
+  day(1, {{HYD_FLOW, 240.0f}, {HYD_TEMP, 12.0f}});
+  day(2, {{HYD_FLOW, 60.0f}, {HYD_TEMP, 17.0f}});
+  step(2, 1, {{HYD_FLOW, 60.0f}, {HYD_TEMP, 17.0f}});
+  step(3, 2, {{HYD_TEMP, 30.0f}});
+  add(3, 1, 2);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, 3), 300.0f);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_TEMP, 3), 13.0f);
+  EXPECT_FLOAT_EQ(HHVAROUTE(HYD_FLOW, 3, 1), 60.0f);
+  EXPECT_FLOAT_EQ(HHVAROUTE(HYD_TEMP, 3, 1), 17.0f);
+  EXPECT_EQ(HHVAROUTE(HYD_FLOW, 3, 2), 0.0f);
+  EXPECT_EQ(HHVAROUTE(HYD_TEMP, 3, 2), 0.0f);  // a dry step carries no older temperature
+}
+
+// Without sub-daily channel routing no step is read or written; the inputs'
+// landscape parts are consumed all the same.
+TEST_F(StoreTest, AddDailyModesLeaveTheSteps) {
+  for (int option : {0, 1, 2}) {
+    SCOPED_TRACE(option);
+    TIME_STEP_OPTION = option;
+    distinct(1, 0.0f);
+    distinct(2, 0.0f);
+    distinct_steps(1, 0.0f);
+    distinct_steps(3, 9000.0f);
+    add(3, 1, 2);
+    for (int k = 1; k <= STEPS_PER_DAY; ++k)
+      EXPECT_EQ(HHVAROUTE(HYD_FLOW, 3, k), 9000.0f + static_cast<float>(HYD_FLOW + 100 * k));
+    EXPECT_EQ(VAROUTE(HYD_GWQ, 1), 0.0f);
+    EXPECT_EQ(VAROUTE(HYD_GWQ, 2), 0.0f);
+    EXPECT_FLOAT_EQ(VAROUTE(HYD_GWQ, 3), 2.0f * HYD_GWQ);
+  }
+}

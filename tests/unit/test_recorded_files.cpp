@@ -1,0 +1,230 @@
+// Recorded inputs read from files day by day: the daily and hourly record
+// commands and the sibling model's daily output.
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "io/command_files.hpp"
+#include "routing/routing.hpp"
+#include "runs/runs.hpp"
+#include "store_fixture.hpp"
+
+using namespace okav;
+using okav_test::StoreTest;
+
+namespace {
+
+class RecordedFiles : public StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    scratch_.emplace("recfiles");
+    scratch_->enter();
+    io::size_command_files(1, 1, 1);
+    CUR_YEAR = 2001;
+    FIRST_DAY = 32;
+    CMD_NUM1 = 1;
+    CMD_HYD_OUT = 2;
+  }
+  void TearDown() override {
+    io::close_command_files();
+    scratch_.reset();
+    StoreTest::TearDown();
+  }
+  // Writes `heading` heading lines and the records, and opens the file past
+  // its heading as the configuration reader leaves it.
+  static void file(io::InFile& f, const char* name, int heading,
+                   const std::vector<std::string>& records) {
+    {
+      std::ofstream out(name, std::ios::binary);
+      for (int k = 0; k < heading; ++k) out << "heading line " << k + 1 << "\n";
+      for (const auto& r : records) out << r << "\n";
+    }
+    ASSERT_TRUE(f.open(name));
+    ASSERT_TRUE(f.skip(heading));
+  }
+  static void day(int d) { DAY_OF_YEAR = CALENDAR_DAY = d; }
+  std::optional<okav_test::ScratchDir> scratch_;
+};
+
+// Day, year and 18 loads: water w, sediment w / 1000, the rest k, the
+// bacteria b; `extra` after them.
+std::string daily(int d, int y, float w, float b = 0.0f, const std::string& extra = "") {
+  std::string s = std::to_string(d) + " " + std::to_string(y) + " " + std::to_string(w) + " " +
+                  std::to_string(w / 1000.0f);
+  for (int k = 3; k <= 18; ++k)
+    s += " " + (k == 14 || k == 15 ? std::to_string(b) : std::to_string(k));
+  return s + extra;
+}
+std::string hourly(int d, int y, int step, float w, float b = 0.0f) {
+  std::string s = daily(d, y, w, b);
+  const auto blank = s.find(' ', s.find(' ') + 1);
+  return s.substr(0, blank) + " " + std::to_string(step) + s.substr(blank);
+}
+
+}  // namespace
+
+// The first call passes over the records before the first simulated day;
+// later calls take one record a day.
+TEST_F(RecordedFiles, DailyRecordsFromTheFirstSimulatedDay) {
+  const std::string split = daily(33, 2001, 300.0f);
+  const auto cut = split.find(' ', 19);
+  file(io::REC_DAY_FILES[0], "rec.day", 6,
+       {daily(32, 2000, 1.0f), daily(31, 2001, 2.0f), daily(32, 2001, 2400.0f, 50.0f, " 17.5"),
+        split.substr(0, cut), split.substr(cut + 1)});
+  TIME_STEP_OPTION = 3;
+  STEPS_PER_DAY = 24;
+  day(32);
+  RECDAY();
+  EXPECT_EQ(IFIRSTR(1), 0);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, 2), 2400.0f);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_SED, 2), 2.4f);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_SIL, 2), 2.4f);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_NH3, 2), 6.0f);   // quantity 6
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_MINP, 2), 8.0f);  // quantity 8
+  EXPECT_EQ(VAROUTE(HYD_TEMP, 2), 0.0f);        // the saved temperature is not read
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_BACTP, 2), 50.0f);
+  for (int t : {1, 24}) {
+    EXPECT_FLOAT_EQ(HHVAROUTE(HYD_FLOW, 2, t), 100.0f);
+    EXPECT_FLOAT_EQ(HHVAROUTE(HYD_BACTP, 2, t), 50.0f);  // a concentration: not divided
+    EXPECT_EQ(HHVAROUTE(HYD_SIL, 2, t), 0.0f);
+  }
+  day(33);
+  RECDAY();  // a record over two lines
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, 2), 300.0f);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_CMTL3, 2), 18.0f);
+}
+
+// A record without a date stops the search; once positioned, a dated record
+// must carry the simulated day; the end of the file ends the run. Each
+// message names the file and the line.
+TEST_F(RecordedFiles, DailyRecordSearchAndDateErrors) {
+  file(io::REC_DAY_FILES[0], "rec.day", 6,
+       {daily(0, 0, 5.0f), daily(0, 0, 6.0f), daily(33, 2001, 7.0f), daily(35, 2001, 8.0f)});
+  day(32);
+  RECDAY();
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, 2), 5.0f);
+  day(33);
+  RECDAY();  // no date: taken as it comes
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, 2), 6.0f);
+  day(34);
+  std::string m = okav_test::fatal_message([] { RECDAY(); });
+  EXPECT_NE(m.find("rec.day"), std::string::npos) << m;
+  EXPECT_NE(m.find("line 9"), std::string::npos) << m;
+  EXPECT_NE(m.find("day 33 of 2001"), std::string::npos) << m;
+  EXPECT_NE(m.find("day 34 of 2001"), std::string::npos) << m;
+  day(35);
+  RECDAY();
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, 2), 8.0f);
+  day(36);
+  m = okav_test::fatal_message([] { RECDAY(); });
+  EXPECT_NE(m.find("rec.day"), std::string::npos) << m;
+  EXPECT_NE(m.find("daily record"), std::string::npos) << m;
+}
+
+TEST_F(RecordedFiles, DailySearchPastTheEndOfTheFile) {
+  file(io::REC_DAY_FILES[0], "rec.day", 6, {daily(31, 2001, 1.0f), daily(33, 2001, 1.0f)});
+  day(32);
+  const std::string m = okav_test::fatal_message([] { RECDAY(); });
+  EXPECT_NE(m.find("rec.day"), std::string::npos) << m;
+}
+
+// Hourly records: one per step whatever the time-step option; the day sums
+// the loads and takes the water-weighted mean of the bacteria.
+TEST_F(RecordedFiles, HourlyRecordsMakeTheDay) {
+  STEPS_PER_DAY = 2;
+  TIME_STEP_OPTION = 0;
+  file(io::REC_HOUR_FILES[0], "rec.hr", 6,
+       {hourly(31, 2001, 0, 9.0f), hourly(31, 2001, 1, 9.0f), hourly(32, 2001, 0, 100.0f, 10.0f),
+        hourly(32, 2001, 1, 300.0f, 20.0f), hourly(33, 2001, 0, 0.05f, 10.0f),
+        hourly(33, 2001, 1, 0.05f, 20.0f), hourly(34, 2001, 0, 1.0f),
+        hourly(35, 2001, 1, 1.0f)});
+  distinct_steps(2, 900.0f);
+  day(32);
+  RECHOUR();
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, 2), 400.0f);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_SED, 2), 0.4f);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_SIL, 2), 0.4f);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_NO2, 2), 14.0f);  // quantity 7, twice
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_BACTP, 2), 17.5f);
+  EXPECT_FLOAT_EQ(HHVAROUTE(HYD_FLOW, 2, 2), 300.0f);
+  EXPECT_FLOAT_EQ(HHVAROUTE(HYD_BACTLP, 2, 2), 20.0f);
+  EXPECT_EQ(HHVAROUTE(HYD_SIL, 2, 1), 0.0f);
+  EXPECT_EQ(HHVAROUTE(HYD_TEMP, 2, 1), 0.0f);
+  EXPECT_EQ(HHVAROUTE(HYD_FLOW, 2, 3), 900.0f + static_cast<float>(HYD_FLOW + 300));
+  day(33);
+  RECHOUR();  // 0.1 m3 in the day: no bacteria
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, 2), 0.1f);
+  EXPECT_EQ(VAROUTE(HYD_BACTP, 2), 0.0f);
+  EXPECT_FLOAT_EQ(HHVAROUTE(HYD_BACTP, 2, 1), 10.0f);
+  day(34);
+  const std::string m = okav_test::fatal_message([] { RECHOUR(); });
+  EXPECT_NE(m.find("rec.hr"), std::string::npos) << m;
+  EXPECT_NE(m.find("line 14"), std::string::npos) << m;
+}
+
+// A file with two records a day read on four steps runs ahead of the
+// calendar: the first record of the next day ends the run.
+TEST_F(RecordedFiles, HourlyFileWithFewerStepsThanTheRun) {
+  STEPS_PER_DAY = 4;
+  file(io::REC_HOUR_FILES[0], "rec.hr", 6,
+       {hourly(0, 0, 0, 1.0f), hourly(32, 2001, 1, 1.0f), hourly(33, 2001, 0, 1.0f),
+        hourly(33, 2001, 1, 1.0f)});
+  day(32);
+  const std::string m = okav_test::fatal_message([] { RECHOUR(); });
+  EXPECT_NE(m.find("line 9"), std::string::npos) << m;
+  EXPECT_NE(m.find("day 33 of 2001"), std::string::npos) << m;
+}
+
+// The sibling model: a gap gives empty days, a date given twice is used
+// once, the records before the first day are dropped.
+TEST_F(RecordedFiles, SiblingModelDays) {
+  TIME_STEP_OPTION = 3;
+  STEPS_PER_DAY = 4;
+  file(io::ULVO_FILES[0], "ulvo.day", 9,
+       {"31 2001 9 9 9 9 9 9", "32 2001 400 4 1 2 3 4", "33 2001 8 0 0 0 0 0",
+        "33 2001 7 0 0 0 0 0", "37 2001 6 0 0 0 0 0", "38 2001 0 0 0 0 0 0"});
+  struct Day {
+    int d;
+    float water;
+  } days[] = {{32, 400.0f}, {33, 8.0f}, {34, 0.0f}, {35, 0.0f}, {36, 0.0f}, {37, 6.0f}};
+  for (const Day& d : days) {
+    SCOPED_TRACE(d.d);
+    distinct(2, 100.0f);
+    day(d.d);
+    ULVO_DAY();
+    EXPECT_EQ(VAROUTE(HYD_FLOW, 2), d.water);
+    EXPECT_EQ(HHVAROUTE(HYD_FLOW, 2, 4), d.water / 4.0f);
+    EXPECT_EQ(VAROUTE(HYD_SIL, 2), 0.0f);
+    EXPECT_EQ(VAROUTE(HYD_SOLPST, 2), 0.0f);
+  }
+  day(32);  // the first day's other amounts
+  IFIRSTA(1) = 1;
+  ASSERT_TRUE(io::ULVO_FILES[0].rewind_and_skip(9));
+  ULVO_DAY();
+  EXPECT_EQ(VAROUTE(HYD_SED, 2), 4.0f);
+  EXPECT_EQ(VAROUTE(HYD_MINP, 2), 4.0f);
+  EXPECT_EQ(HHVAROUTE(HYD_ORGN, 2, 1), 0.25f);
+  // A file that begins after the first day is read to its end.
+  day(30);
+  FIRST_DAY = 30;
+  IFIRSTA(1) = 1;
+  ASSERT_TRUE(io::ULVO_FILES[0].rewind_and_skip(9));
+  const std::string m = okav_test::fatal_message([] { ULVO_DAY(); });
+  EXPECT_NE(m.find("ulvo.day"), std::string::npos) << m;
+}
+
+// Between passes the files are read again from the first simulated day.
+TEST_F(RecordedFiles, RepeatedPassReadsAgain) {
+  file(io::REC_DAY_FILES[0], "rec.day", 6, {daily(32, 2001, 1.0f), daily(33, 2001, 2.0f)});
+  day(32);
+  RECDAY();
+  day(33);
+  RECDAY();
+  REWIND_INIT();
+  EXPECT_EQ(IFIRSTR(1), 1);
+  day(32);
+  RECDAY();
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, 2), 1.0f);
+}
