@@ -79,7 +79,9 @@ void SIM_INITDAY() {
                    SEDORGN,
                    SEDORGP,
                    SURQNO3,
-                   SURQSOLP);
+                   SURQSOLP,
+                   SEDMINPA,
+                   SEDMINPS);
 
   // HRU weather by sub-daily step, cleared in one stretch each.
   clear_items(RAINSUB, FRAD);
@@ -87,7 +89,6 @@ void SIM_INITDAY() {
   // The HRU's other daily water, sediment, nutrients, runoff quality,
   // pesticides and carbon.
   clear_items(POTSA);
-  clear_items(SEDMINPA, SEDMINPS);
   clear_items(CBODU, CHL_A, DOXQ);
   clear_items(PST_SURQ, PST_SED, HRUPSTD);
   clear_items(SEDC_D, SURFQC_D, LATC_D, PERCC_D, FOC_D, NPPC_D, RSDC_D, GRAINC_D, STOVERC_D, EMITC_D,

@@ -71,6 +71,8 @@ const Listed MORNING_ARRAYS[] = {
   SEDORGP,
   SURQNO3,
   SURQSOLP,
+  SEDMINPA,
+  SEDMINPS,
 };
 // The plant stresses, reset to 1 (unstressed) every morning.
 const Listed UNSTRESSED_ARRAYS[] = {
@@ -281,6 +283,10 @@ const Listed HRU_DAY_ARRAYS[] = {
   DDRAIN,
   DEP_IMP,
   SMX,
+  // Nutrients carried by the day's sediment.
+  ERORGN,
+  ERORGP,
+  SOL_MP,
   // Nitrate and soluble phosphorus carried by the day's water.
   ANION_EXCL,
   DIS_STREAM,

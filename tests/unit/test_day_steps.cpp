@@ -35,6 +35,23 @@ const std::map<std::string, std::string> kOutsideTheBlock = {
     {"NDEAT", "grazing operations and the days of a grazing period only"},
     {"HI_TARG", "harvest operations only"},
     {"ICRMX", "operations that end a crop year only"},
+    {"AUTO_EFF", "management operations only"},
+    {"BIO_MIN", "management operations only"},
+    {"MIN_RES", "management operations only"},
+    {"SOL_MC", "management operations only"},
+    {"SOL_MN", "management operations only"},
+    {"SOL_N", "management operations only"},
+    {"SOL_ROCK", "management operations only"},
+    {"SOL_SAND", "management operations only"},
+    {"SOL_SILT", "management operations only"},
+    {"SUMIX", "management operations only"},
+    {"YLDANU", "management operations only"},
+    {"BACTLPQ", "manure of fertiliser and grazing operations only"},
+    {"BACTLPS", "manure of fertiliser and grazing operations only"},
+    {"BACTLP_PLT", "manure of fertiliser and grazing operations only"},
+    {"BACTPQ", "manure of fertiliser and grazing operations only"},
+    {"BACTPS", "manure of fertiliser and grazing operations only"},
+    {"BACTP_PLT", "manure of fertiliser and grazing operations only"},
 };
 
 // The arrays reached that are neither in the block nor exempt.
