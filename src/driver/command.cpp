@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "driver/driver.hpp"
+#include "land/day_steps.hpp"
 #include "land/land.hpp"
 #include "routing/routing.hpp"
 #include "state/modparm.hpp"
@@ -11,19 +12,27 @@ namespace okav {
 
 namespace {
 
-void sum_store() {
-  driver_step("SUMHYD");
-  SUMHYD();
+// Every routine of a command is called through this, so that the tests of
+// the checked build see where each one starts and ends.
+void run(DayStep s, void (*routine)()) {
+  driver_step(step_name(s));
+  routine();
+  driver_step_end(step_name(s));
 }
-void print_store() {
-  driver_step("PRINT_HYD");
-  PRINT_HYD();
-}
+
+void sum_store() { run(DayStep::SUMHYD, SUMHYD); }
+void print_store() { run(DayStep::PRINT_HYD, PRINT_HYD); }
 
 // A pond switch of the reach being routed; a reach number outside the
 // switch table has no pond.
 bool switch_on(const Array1<int>& onoff, int reach) {
   return reach >= onoff.lbound(1) && reach <= onoff.ubound(1) && onoff(reach) == 1;
+}
+
+// A subbasin whose HRUs are routed across its landscape; a subbasin number
+// outside the subbasin tables has none (its day does nothing either).
+bool has_landscape_routing(int s) {
+  return s >= HRU1.lbound(1) && s <= HRU1.ubound(1) && ILS2FLAG(s) >= 1;
 }
 
 }  // namespace
@@ -57,91 +66,78 @@ void COMMAND() {
     switch (CMD_CODE) {
       case 0:  // end of the list
         return;
-      case 1:  // subbasin
-        driver_step("SUBBASIN");
-        SUBBASIN();
+      case 1: {  // subbasin, then the routed record of one with landscape routing
+        const int subbasin = CMD_NUM1;
+        run(DayStep::SUBBASIN, SUBBASIN);
+        if (has_landscape_routing(subbasin)) {
+          run(DayStep::LANDSCAPE_ROUTING_CHAIN, LANDSCAPE_ROUTING_CHAIN);
+        }
         print_store();
         break;
+      }
       case 2:  // reach, with the urban ponds attached to it
-        driver_step("ROUTE");
-        ROUTE();
+        run(DayStep::ROUTE, ROUTE);
         if (switch_on(DTP_ONOFF, CMD_NUM1)) {
-          driver_step("DET_POND");
-          DET_POND();
+          run(DayStep::DET_POND, DET_POND);
         }
         if (switch_on(WTP_ONOFF, CMD_NUM1)) {
-          driver_step("WET_POND");
-          WET_POND();
+          run(DayStep::WET_POND, WET_POND);
         }
         sum_store();
         print_store();
         break;
       case 3:  // reservoir
-        driver_step("ROUTRES");
-        ROUTRES();
+        run(DayStep::ROUTRES, ROUTRES);
         sum_store();
         break;
       case 4:
-        driver_step("TRANSFER");
-        TRANSFER();
+        run(DayStep::TRANSFER, TRANSFER);
         break;
       case 5:
-        driver_step("ADDH");
-        ADDH();
+        run(DayStep::ADDH, ADDH);
         sum_store();
         print_store();
         break;
       case 6:
-        driver_step("RECHOUR");
-        RECHOUR();
+        run(DayStep::RECHOUR, RECHOUR);
         sum_store();
         print_store();
         break;
       case 7:
-        driver_step("RECMON");
-        RECMON();
+        run(DayStep::RECMON, RECMON);
         sum_store();
         break;
       case 8:
-        driver_step("RECYEAR");
-        RECYEAR();
+        run(DayStep::RECYEAR, RECYEAR);
         sum_store();
         break;
       case 9:
-        driver_step("SAVE");
-        SAVE();
+        run(DayStep::SAVE, SAVE);
         break;
       case 10:
-        driver_step("RECDAY");
-        RECDAY();
+        run(DayStep::RECDAY, RECDAY);
         sum_store();
         break;
       case 11:
-        driver_step("RECCNST");
-        RECCNST();
+        run(DayStep::RECCNST, RECCNST);
         sum_store();
         break;
       case 12:
-        driver_step("STRUCTURE");
-        STRUCTURE();
+        run(DayStep::STRUCTURE, STRUCTURE);
         break;
       case 13:
-        driver_step("ULVO_DAY");
-        ULVO_DAY();
+        run(DayStep::ULVO_DAY, ULVO_DAY);
         break;
       case 14:
-        driver_step("SAVECONC");
-        SAVECONC();
+        run(DayStep::SAVECONC, SAVECONC);
         break;
       case 17:
-        driver_step("ROUTEUNIT");
-        ROUTEUNIT();
+        run(DayStep::ROUTEUNIT, ROUTEUNIT);
         sum_store();
         break;
       case 18:  // landscape routing never routes the tile-flow part here
         CMD_NUM8 = 1;
-        driver_step("ROUTELS");
-        ROUTELS(CMD_NUM1);
+        run(DayStep::ROUTELS, [] { ROUTELS(CMD_NUM1); });
         sum_store();
         break;
       default:  // 15, 16 and unknown codes: passed over

@@ -32,13 +32,20 @@ int gage_product(int per_file, int files);
 // Observation point for the tests of the run driver (checked builds only):
 // when set, it is called with the name of each step the driver takes, just
 // before the step, while the state shows the day and command of the step.
+// The end point, when set, is called with the name of each routine of a
+// routing command right after it returns (names of land/day_steps.hpp).
 #ifdef OKAV_CHECKED
 extern void (*driver_step_probe)(const char* step);
+extern void (*driver_step_end_probe)(const char* step);
 inline void driver_step(const char* step) {
   if (driver_step_probe) driver_step_probe(step);
 }
+inline void driver_step_end(const char* step) {
+  if (driver_step_end_probe) driver_step_end_probe(step);
+}
 #else
 inline void driver_step(const char*) {}
+inline void driver_step_end(const char*) {}
 #endif
 
 }  // namespace okav

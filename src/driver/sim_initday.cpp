@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "driver/driver.hpp"
-#include "state/hru_day_block.hpp"
 #include "state/modparm.hpp"
 #include "state/zero.hpp"
 
@@ -12,9 +11,16 @@ namespace okav {
 
 namespace {
 
-// Nitrate plus ammonium and soluble phosphorus of HRU j's whole profile, at
-// the start of its day.
-void sum_soil_profile(int j) {
+// The rest of HRU j's morning, right after its morning values are cleared:
+// the plant stresses restart unstressed (the water stress keeps yesterday's
+// value until the plant's water uptake sets it again), and the profile sums
+// of nitrate plus ammonium and of soluble phosphorus are taken for the day.
+void start_hru_day(int j) {
+  STRSA(j) = 1.0f;
+  STRSN(j) = 1.0f;
+  STRSP(j) = 1.0f;
+  STRSTMP(j) = 1.0f;
+
   float no3 = 0.0f;
   float solp = 0.0f;
   const int nly = std::min(SOL_NLY(j), SOL_NO3.extent(1));
@@ -30,15 +36,58 @@ void sum_soil_profile(int j) {
 
 void SIM_INITDAY() {
   // HRU weather of the day (by elevation band) and the HRU's daily flows and
-  // loads that lie in each HRU's block of daily values, cleared: SUBP, TMX,
-  // TMN, TMPAV, HRU_RA, HRU_RMX, RHD, U10, DAYL, PCPBAND, TMXBAND, TMNBAND,
-  // TAVBAND, SURFQ, QDR, LATQ, SEPBTM, CNDAY, SOL_CNSW, FLAT,
-  // SOL_PRK, SEDYLD, LATNO3, TILENO3, PERCN, NO3GW, MINPGW, NPLNT, PPLNT.  Plant stresses restart unstressed (STRSA,
-  // STRSN, STRSP, STRSTMP at 1); the water stress keeps yesterday's value
-  // until the plant's water uptake sets it again.  With them, each HRU's
-  // profile sums of nitrate plus ammonium and of soluble phosphorus for the
-  // day are taken.
-  reset_hru_morning_values(sum_soil_profile);
+  // loads, cleared HRU by HRU, each HRU's morning finished as soon as its
+  // values are cleared.  They lie at the start of each HRU's block of daily
+  // values (state/hru_day_block.cpp lists them first), so each HRU's clear
+  // is one short stretch.
+  clear_items_each(start_hru_day,
+                   SUBP,
+                   TMX,
+                   TMN,
+                   TMPAV,
+                   HRU_RA,
+                   HRU_RMX,
+                   RHD,
+                   U10,
+                   DAYL,
+                   PCPBAND,
+                   TMXBAND,
+                   TMNBAND,
+                   TAVBAND,
+                   SURFQ,
+                   QDR,
+                   LATQ,
+                   SEPBTM,
+                   CNDAY,
+                   SOL_CNSW,
+                   FLAT,
+                   SOL_PRK,
+                   SEDYLD,
+                   LATNO3,
+                   TILENO3,
+                   PERCN,
+                   NO3GW,
+                   MINPGW,
+                   NPLNT,
+                   PPLNT,
+                   SANYLD,
+                   SILYLD,
+                   CLAYLD,
+                   SAGYLD,
+                   LAGYLD,
+                   SEDORGN,
+                   SEDORGP,
+                   SURQNO3,
+                   SURQSOLP,
+                   SEDMINPA,
+                   SEDMINPS,
+                   CBODU,
+                   CHL_A,
+                   DOXQ,
+                   PST_SURQ,
+                   PST_SED,
+                   HRUPSTD,
+                   IRR_FLAG);
 
   // HRU weather by sub-daily step, cleared in one stretch each.
   clear_items(RAINSUB, FRAD);
@@ -46,14 +95,9 @@ void SIM_INITDAY() {
   // The HRU's other daily water, sediment, nutrients, runoff quality,
   // pesticides and carbon.
   clear_items(POTSA);
-  clear_items(SANYLD, SILYLD, CLAYLD, SAGYLD, LAGYLD);
-  clear_items(SEDORGN, SEDORGP, SEDMINPA, SEDMINPS, SURQNO3, SURQSOLP);
-  clear_items(CBODU, CHL_A, DOXQ);
-  clear_items(PST_SURQ, PST_SED, HRUPSTD);
   clear_items(SEDC_D, SURFQC_D, LATC_D, PERCC_D, FOC_D, NPPC_D, RSDC_D, GRAINC_D, STOVERC_D, EMITC_D,
         RSPC_D);
 
-  clear_items(IRR_FLAG);
   clear_items(UBNRUNOFF, UBNTSS);
 
   // Subbasin daily sums.

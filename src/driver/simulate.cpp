@@ -14,6 +14,7 @@ namespace okav {
 
 #ifdef OKAV_CHECKED
 void (*driver_step_probe)(const char* step) = nullptr;
+void (*driver_step_end_probe)(const char* step) = nullptr;
 #endif
 
 namespace {

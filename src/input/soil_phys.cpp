@@ -114,7 +114,7 @@ void SOIL_PHYS() {
 
   // Water contents.  The profile sums are formed here from the layers, so
   // they hold the profile's values however often the derivation runs.
-  float por_depth = 0.0f, sum_ul = 0.0f, sum_fc = 0.0f, sum_st = 0.0f, sum_wp = 0.0f;
+  float por_depth = 0.0f, sum_ul = 0.0f, sum_fc = 0.0f, sum_wp = 0.0f;
   float top = 0.0f;
   for (int l = 1; l <= n; ++l) {
     const float t = SOL_Z(l, j) - top;
@@ -126,7 +126,6 @@ void SOIL_PHYS() {
     SOL_ST(l, j) = SOL_FC(l, j) * FFC(j);
     SOL_HK(l, j) = (SOL_UL(l, j) - SOL_FC(l, j)) / SOL_K(l, j);
     if (SOL_HK(l, j) < 1.0f) SOL_HK(l, j) = 1.0f;
-    sum_st = sum_st + SOL_ST(l, j);
     SOL_WPMM(l, j) = SOL_WP(l, j) * t;
     sum_wp = sum_wp + SOL_WPMM(l, j);
     CRDEP(l, j) = SOL_CRK(j) * 0.916f * std::exp(-0.0012f * SOL_Z(l, j)) * t;
@@ -135,7 +134,7 @@ void SOIL_PHYS() {
   }
   SOL_SUMUL(j) = sum_ul;
   SOL_SUMFC(j) = sum_fc;
-  SOL_SW(j) = sum_st;
+  SOL_SW(j) = profile_water(j);
   SOL_SUMWP(j) = sum_wp;
   SOL_SWPWT(j) = SOL_SW(j);
 

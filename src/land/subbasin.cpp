@@ -1,10 +1,11 @@
 // The day of one subbasin: its once-a-day sub-daily step, then every HRU of
 // the subbasin in numbering order through the day's land processes, each HRU
-// summed and added to the subbasin; subbasins with landscape routing then
-// build their routed record.
+// summed and added to the subbasin.  The routed record of a subbasin with
+// landscape routing follows in the command dispatcher.
 #include <algorithm>
 #include <cmath>
 
+#include "land/day_steps.hpp"
 #include "land/hru_day.hpp"
 #include "land/land.hpp"
 #include "land/subbasin_day.hpp"
@@ -15,20 +16,27 @@ namespace okav {
 
 #ifdef OKAV_CHECKED
 bool (*hru_day_step_probe)(const char* step) = nullptr;
+void (*hru_day_step_end_probe)(const char* step) = nullptr;
 #endif
 
 namespace {
 
 // Every routine of the day is called through these, so that the tests of the
-// checked build see each call in its place.
-inline void step(const char* name, void (*routine)()) {
-  if (hru_day_step(name)) routine();
+// checked build see each call in its place and where it ends.
+inline void step(DayStep s, void (*routine)()) {
+  const char* name = step_name(s);
+  if (hru_day_step(name)) {
+    routine();
+    hru_day_step_end(name);
+  }
 }
 // Loads carried by sediment take the selector 0: the current HRU's own values.
-inline void step(const char* name, void (*routine)(int&)) {
+inline void step(DayStep s, void (*routine)(int&)) {
+  const char* name = step_name(s);
   if (hru_day_step(name)) {
     int own_hru = 0;
     routine(own_hru);
+    hru_day_step_end(name);
   }
 }
 
@@ -88,126 +96,126 @@ void land_day(int j) {
   // Heat units of the year.
   if (TMPAV(j) > 0.0f && PHUTOT(HRU_SUB(j)) > 0.01f) PHUBASE(j) += TMPAV(j) / PHUTOT(HRU_SUB(j));
 
-  step("SCHEDULE_OPS", SCHEDULE_OPS);
-  step("ALBEDO", ALBEDO);
-  step("SOLT", SOLT);
+  step(DayStep::SCHEDULE_OPS, SCHEDULE_OPS);
+  step(DayStep::ALBEDO, ALBEDO);
+  step(DayStep::SOLT, SOLT);
   // The runoff of the last irrigation joins the surface runoff today; it is
   // no part of the precipitation, so the water that infiltrates is the
   // precipitation less the rest of the runoff.
   const float irrigation_runoff = QIRD(j);
-  step("SURFACE", SURFACE);
+  step(DayStep::SURFACE, SURFACE);
 
   INFIL_DAY = std::max(0.0f, PRECIP_DAY - (SURFQ(j) - irrigation_runoff));
 
-  if (YR_SKIP(j) == 0) step("OPERATN", OPERATN);
-  if (AUTO_WSTR(j) > 1e-6f && IRRSC(j) > 2) step("AUTOIRR", AUTOIRR);
-  step("PERCMAIN", PERCMAIN);
-  step("ETPOT", ETPOT);
-  step("ETACT", ETACT);
-  step("WATTABLE", WATTABLE);
+  if (YR_SKIP(j) == 0) step(DayStep::OPERATN, OPERATN);
+  if (AUTO_WSTR(j) > 1e-6f && IRRSC(j) > 2) step(DayStep::AUTOIRR, AUTOIRR);
+  step(DayStep::PERCMAIN, PERCMAIN);
+  step(DayStep::ETPOT, ETPOT);
+  step(DayStep::ETACT, ETACT);
+  step(DayStep::WATTABLE, WATTABLE);
 
   update_retention(j);
 
   // Continuous operations: the day counters advance before each day's call.
   if (ICFRT(j) == 1) {
     NDCFRT(j) += 1;
-    step("CONFERT", CONFERT);
+    step(DayStep::CONFERT, CONFERT);
   }
   if (ICPST(j) == 1) {
     NDCPST(j) += 1;
-    step("CONAPPLY", CONAPPLY);
+    step(DayStep::CONAPPLY, CONAPPLY);
   }
   if (IGRZ(j) == 1) {
     NDEAT(j) += 1;
-    step("GRAZE", GRAZE);
+    step(DayStep::GRAZE, GRAZE);
   }
 
-  step("PLANTMOD", PLANTMOD);
-  if (IGRO(j) == 1) step("DORMANT", DORMANT);
+  step(DayStep::PLANTMOD, PLANTMOD);
+  if (IGRO(j) == 1) step(DayStep::DORMANT, DORMANT);
 
   AET_DAY = PLANT_ET_DAY + SOIL_ET_DAY + CANOPY_EVAP_DAY;
 
   switch (CARBON_OPTION) {
-    case 0: step("NMINRL", NMINRL); break;
-    case 1: step("CARBON", CARBON); break;
-    case 2: step("CARBON_VORNE2", CARBON_VORNE2); break;
+    case 0: step(DayStep::NMINRL, NMINRL); break;
+    case 1: step(DayStep::CARBON, CARBON); break;
+    case 2: step(DayStep::CARBON_VORNE2, CARBON_VORNE2); break;
     default: break;
   }
-  step("NITVOL", NITVOL);
+  step(DayStep::NITVOL, NITVOL);
   if (PMIN_MODEL_FLAG == 1)
-    step("PMINRL", PMINRL);
+    step(DayStep::PMINRL, PMINRL);
   else
-    step("PMINRL2", PMINRL2);
+    step(DayStep::PMINRL2, PMINRL2);
 
-  if (septic_runs(j)) step("BIOZONE", BIOZONE);
+  if (septic_runs(j)) step(DayStep::BIOZONE, BIOZONE);
 
-  step("GWMOD", GWMOD);
-  step("GWMOD_DEEP", GWMOD_DEEP);
+  step(DayStep::GWMOD, GWMOD);
+  step(DayStep::GWMOD_DEEP, GWMOD_DEEP);
 
-  if (PRECIP_DAY >= 2.54f) step("WASHP", WASHP);
-  step("DECAY", DECAY);
-  step("PESTLCH", PESTLCH);
+  if (PRECIP_DAY >= 2.54f) step(DayStep::WASHP, WASHP);
+  step(DayStep::DECAY, DECAY);
+  step(DayStep::PESTLCH, PESTLCH);
 
   // Loads carried by the day's sediment.
   if (SURFQ(j) > 0.0f && PEAK_FLOW_RATE > 1e-6f && PRECIP_DAY > 0.0f) {
-    step("ENRSB", ENRSB);
-    if (SEDYLD(j) > 0.0f) step("PESTY", PESTY);
+    step(DayStep::ENRSB, ENRSB);
+    if (SEDYLD(j) > 0.0f) step(DayStep::PESTY, PESTY);
     switch (CARBON_OPTION) {
-      case 0: step("ORGN", ORGN); break;
-      case 1: step("ORGNCOKAV", ORGNCOKAV); break;
-      case 2: step("ORGNCOKAV2", ORGNCOKAV2); break;
+      case 0: step(DayStep::ORGN, ORGN); break;
+      case 1: step(DayStep::ORGNCOKAV, ORGNCOKAV); break;
+      case 2: step(DayStep::ORGNCOKAV2, ORGNCOKAV2); break;
       default: break;
     }
-    step("PSED", PSED);
+    step(DayStep::PSED, PSED);
   }
 
-  step("NRAIN", NRAIN);
-  step("NLCH", NLCH);
-  step("SOLP", SOLP);
-  step("SUBWQ", SUBWQ);
-  step("BACTERIA", BACTERIA);
+  step(DayStep::NRAIN, NRAIN);
+  step(DayStep::NLCH, NLCH);
+  step(DayStep::SOLP, SOLP);
+  step(DayStep::SUBWQ, SUBWQ);
+  step(DayStep::BACTERIA, BACTERIA);
 
   if (URBLU(j) > 0) {
     if (TIME_STEP_OPTION >= 3)
-      step("URBANHR", URBANHR);
+      step(DayStep::URBANHR, URBANHR);
     else
-      step("URBAN", URBAN);
+      step(DayStep::URBAN, URBAN);
   }
 
-  step("LATSED", LATSED);
-  step("GWNUTR", GWNUTR);
-  step("GW_NO3", GW_NO3);
-  step("SURFSTOR", SURFSTOR);
-  step("SUBSTOR", SUBSTOR);
+  step(DayStep::LATSED, LATSED);
+  step(DayStep::GWNUTR, GWNUTR);
+  step(DayStep::GW_NO3, GW_NO3);
+  step(DayStep::SURFSTOR, SURFSTOR);
+  step(DayStep::SUBSTOR, SUBSTOR);
 
   // Conservation practices.
   if (VFSI(j) > 0.0f) {
-    step("FILTER", FILTER);
-    if (FILTERW(j) > 0.0f) step("BUFFER", BUFFER);
+    step(DayStep::FILTER, FILTER);
+    if (FILTERW(j) > 0.0f) step(DayStep::BUFFER, BUFFER);
   }
   if (VFSI(j) == 0.0f && FILTERW(j) > 0.0f) {
-    step("FILTW", FILTW);
-    step("BUFFER", BUFFER);
+    step(DayStep::FILTW, FILTW);
+    step(DayStep::BUFFER, BUFFER);
   }
-  if (GRWAT_I(j) == 1.0f) step("GRASS_WWAY", GRASS_WWAY);
-  if (BMP_FLAG(j) == 1.0f) step("BMPFIXED", BMPFIXED);
+  if (GRWAT_I(j) == 1.0f) step(DayStep::GRASS_WWAY, GRASS_WWAY);
+  if (BMP_FLAG(j) == 1.0f) step(DayStep::BMPFIXED, BMPFIXED);
 
   // Water yield of the day and the share of surface runoff in it.
   QDR(j) = SURQ_DAY + LATQ(j) + GW_Q(j) + QTILE_DAY + GW_QDEEP(j);
   if (QDR(j) < 0.0f) QDR(j) = 0.0f;
   SURQ_FRAC_DAY = QDR(j) > 0.0f ? SURQ_DAY / QDR(j) : 0.0f;
 
-  step("WETLAN", WETLAN);
+  step(DayStep::WETLAN, WETLAN);
   if (TIME_STEP_OPTION >= 3)
-    step("HRUPONDHR", HRUPONDHR);
+    step(DayStep::HRUPONDHR, HRUPONDHR);
   else
-    step("HRUPOND", HRUPOND);
-  if (POT_FR(j) > 0.0f) step("POTHOLE", POTHOLE);
+    step(DayStep::HRUPOND, HRUPOND);
+  if (POT_FR(j) > 0.0f) step(DayStep::POTHOLE, POTHOLE);
 
   if (SED_CON(j) + SOLN_CON(j) + SOLP_CON(j) + ORGN_CON(j) + ORGP_CON(j) > 1e-6f)
-    step("URB_BMP", URB_BMP);
+    step(DayStep::URB_BMP, URB_BMP);
 
-  step("WATUSE", WATUSE);
+  step(DayStep::WATUSE, WATUSE);
 
   QDAYOUT(j) = SURQ_DAY;
 }
@@ -219,7 +227,7 @@ void SUBBASIN() {
   if (s < HRU1.lbound(1) || s > HRU1.ubound(1)) return;
 
   CUR_HRU = HRU1(s);
-  step("SUB_SUBBASIN", SUB_SUBBASIN);
+  step(DayStep::SUB_SUBBASIN, SUB_SUBBASIN);
 
   // The subbasin's HRUs, as far as they lie inside the HRU tables.
   int n = HRUTOT(s);
@@ -233,16 +241,16 @@ void SUBBASIN() {
     prefetch_hru_day(j + 1);
 
     count_tillage_effect(j);
-    step("VARINIT", VARINIT);
+    step(DayStep::VARINIT, VARINIT);
     record_rotation(j);
 
     if (is_open_water(j))
-      step("WATER_HRU", WATER_HRU);
+      step(DayStep::WATER_HRU, WATER_HRU);
     else
       land_day(j);
 
-    step("SUMV", SUMV);
-    step("VIRTUAL", VIRTUAL);
+    step(DayStep::SUMV, SUMV);
+    step(DayStep::VIRTUAL, VIRTUAL);
     // The day's irrigation water and what irrigation took from the HRU's
     // aquifers since its last day have been summed and recorded.
     AIRD(j) = 0.0f;
@@ -252,8 +260,6 @@ void SUBBASIN() {
     CUR_HRU += 1;
     CUR_SUB_HRU += 1;
   }
-
-  if (ILS2FLAG(s) >= 1) step("LANDSCAPE_ROUTING_CHAIN", LANDSCAPE_ROUTING_CHAIN);
 }
 
 }  // namespace okav

@@ -1,27 +1,28 @@
-// The subbasin day: the landscape-routing chain that follows a subbasin's
-// HRUs, and the observation point of the HRU day for the tests.
+// The subbasin day: the observation point of the HRU day for the tests.
 #pragma once
 
 namespace okav {
-
-// Routed outflow record of subbasin CMD_NUM1 through the four hydrograph
-// stores reserved for it, after its last HRU (subbasins with landscape
-// routing only).  Defined in the routing layer, which holds the hydrograph
-// operations it chains.
-void LANDSCAPE_ROUTING_CHAIN();
 
 // Observation point for the tests of the subbasin day (checked builds only):
 // when set, it is called with the name of each routine the subbasin day is
 // about to call, while the state shows the HRU of the step; when it returns
 // false the routine is not called and the test stands in for it.  The
 // program never sets it and release builds compile it away.
+// The end point, when set, is called with the same name right after a
+// routine the subbasin day called returns.  The names are those of
+// land/day_steps.hpp.
 #ifdef OKAV_CHECKED
 extern bool (*hru_day_step_probe)(const char* step);
+extern void (*hru_day_step_end_probe)(const char* step);
 inline bool hru_day_step(const char* step) {
   return hru_day_step_probe == nullptr || hru_day_step_probe(step);
 }
+inline void hru_day_step_end(const char* step) {
+  if (hru_day_step_end_probe != nullptr) hru_day_step_end_probe(step);
+}
 #else
 inline bool hru_day_step(const char*) { return true; }
+inline void hru_day_step_end(const char*) {}
 #endif
 
 }  // namespace okav

@@ -1,4 +1,4 @@
-#include "land/subbasin_day.hpp"
+#include "routing/routing.hpp"
 
 namespace okav {
 // Routed outflow record of a subbasin with landscape routing: not yet built.

@@ -21,6 +21,10 @@ void ULVO_DAY();   // daily output of the sibling model
 void SAVECONC();   // writes the concentrations of store CMD_HYD_OUT to a file
 void ROUTEUNIT();  // outflow of a landscape routing unit
 void ROUTELS(int number);  // landscape routing of an inflow store across a subbasin
+// Routed outflow record of subbasin CMD_NUM1 through the four hydrograph
+// stores reserved for it, after its last HRU (subbasins with landscape
+// routing only); the dispatcher calls it right after the subbasin's day.
+void LANDSCAPE_ROUTING_CHAIN();
 void SUMHYD();     // adds the day's amounts of store CMD_HYD_OUT into its run sums
 void PRINT_HYD();  // sub-daily hydrograph of store CMD_HYD_OUT to hourq.out
 

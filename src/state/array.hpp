@@ -145,6 +145,7 @@ class Array {
 
   // Whole-array operations.
   void fill(const T& v) {
+    note_access(info_);
     if (!placed_) {
       std::fill(data_, data_ + size_, v);
       return;
@@ -157,6 +158,8 @@ class Array {
   }
   // Copies element by element from an array of the same extents.
   void copy_from(const Array& other) {
+    note_access(info_);
+    note_access(other.info_);
     if (other.size_ != size_ || other.slice_ != slice_)
       array_bounds_failure(info_.name, 0, nullptr, nullptr, nullptr);
     if (!placed_ && !other.placed_) {
@@ -171,8 +174,12 @@ class Array {
   // of object o (0-based) and their count, contiguous in every layout.
   int objects() const { return object_dim_ < R ? ext_[object_dim_] : 0; }
   std::size_t object_size() const { return slice_; }
-  T* object_values(int o) { return data_ + static_cast<std::size_t>(o) * object_step(); }
+  T* object_values(int o) {
+    note_access(info_);
+    return data_ + static_cast<std::size_t>(o) * object_step();
+  }
   const T* object_values(int o) const {
+    note_access(info_);
     return data_ + static_cast<std::size_t>(o) * object_step();
   }
   void fill_object(int o, const T& v) {
@@ -188,8 +195,14 @@ class Array {
   int ubound(int dim) const { return lo_[dim - 1] + ext_[dim - 1] - 1; }
   int extent(int dim) const { return ext_[dim - 1]; }
   const char* name() const { return info_.name; }
-  T* data() { return data_; }
-  const T* data() const { return data_; }
+  T* data() {
+    note_access(info_);
+    return data_;
+  }
+  const T* data() const {
+    note_access(info_);
+    return data_;
+  }
 
  private:
   void make(std::array<Dim, 3> d) {
@@ -302,6 +315,7 @@ class Array {
 
 #ifdef OKAV_CHECKED
   void check(const int* idx) const {
+    note_access(info_);
     for (int k = 0; k < R; ++k) {
       if (!allocated_ || idx[k] < lo_[k] || idx[k] > lo_[k] + ext_[k] - 1) {
         int hi[3];
@@ -362,13 +376,17 @@ class Table {
 #endif
     return v_[i - 1];
   }
-  void fill(const T& v) { std::fill(v_, v_ + N, v); }
+  void fill(const T& v) {
+    note_access(info_);
+    std::fill(v_, v_ + N, v);
+  }
   static constexpr int size() { return N; }
   const char* name() const { return info_.name; }
 
  private:
 #ifdef OKAV_CHECKED
   void check(int i) const {
+    note_access(info_);
     if (i < 1 || i > N) {
       int lo = 1, hi = N;
       array_bounds_failure(info_.name, 1, &i, &lo, &hi);

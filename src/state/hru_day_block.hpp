@@ -6,7 +6,7 @@
 // once the watershed's tables outgrow the processor's caches every HRU-day
 // then waits on memory for most of them.  Here the arrays named in the
 // working set are placed in one block per HRU: HRU j's values of all of them
-// lie together (the values cleared each morning first), so one HRU-day reads
+// lie together (the values SIM_INITDAY clears each morning first), so one HRU-day reads
 // a short stretch of memory and the next HRU's stretch can be fetched while
 // this one is worked on.  Indices, bounds, registry entries and results are
 // unchanged; only where the values lie in memory differs.
@@ -38,17 +38,8 @@ struct HruDayBlock {
 };
 const HruDayBlock& hru_day_block();
 
-// Resets the morning values of the working set: those every day starts from
-// 0 (the HRU weather, daily flows and loads that SIM_INITDAY clears), one
-// stretch at the start of each HRU's block, and the plant stresses, which
-// start every day at 1 (unstressed).  Arrays that could not be placed are
-// set whole.  `each_hru`, when given, is called for HRUs 1..HRU_MAX in turn,
-// each right after its block is reset, so that other start-of-day work on
-// the HRU's values shares the one walk over the blocks.
-void reset_hru_morning_values(void (*each_hru)(int j) = nullptr);
-
-// Names of the working-set arrays, in block order: the morning values, then
-// the others.
+// Names of the working-set arrays, in block order: the morning values (those
+// SIM_INITDAY clears), then the others.
 void hru_day_array_names(std::vector<const char*>& morning, std::vector<const char*>& others);
 
 // Asks the memory system for the first `bytes` of HRU j's block ahead of use

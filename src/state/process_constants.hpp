@@ -75,10 +75,6 @@ extern float PST_SORB_OUT;            // Sorbed pesticide leaving with the outfl
 extern float WATERSHED_KM2;           // Area of the watershed (km2): the sum of SUB_KM of every subbasin read
 extern float SMX_PREV;                // Maximum retention (mm) of the HRU whose curve numbers last changed, as it was before the change
 extern float WATERSHED_HA;            // Area of the watershed (ha) = WATERSHED_KM2 times 100
-extern int YEAR_INDEX;                // Simulated year 1..YEARS_TOTAL of the current pass
-extern int DAY_OF_YEAR;               // Day of the year being simulated
-extern int PASS_INDEX;                // Current pass 1..PASS_COUNT
-extern int MONTH_COUNTER;             // Number of distinct months entered so far in the pass
 extern int DAY30_RING_INDEX;          // Slot 1..30 of the 30-day running arrays, advanced each day and wrapping from 30 to 1.
 extern int DEPOSITION_MONTH_INDEX;    // Slot of the current month in the monthly atmospheric-deposition series
 extern int DEP_FIRST_MONTH;           // Month of the first record of the monthly atmospheric-deposition series.

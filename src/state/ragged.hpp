@@ -113,7 +113,10 @@ class RaggedArray {
     return static_cast<int>(start_[static_cast<std::size_t>(h) + 1] - start_[static_cast<std::size_t>(h)]);
   }
 
-  void fill(const T& v) { std::fill(data_.get(), data_.get() + size_, v); }
+  void fill(const T& v) {
+    note_access(info_);
+    std::fill(data_.get(), data_.get() + size_, v);
+  }
   RaggedArray& operator=(const T& v) {
     fill(v);
     return *this;
@@ -124,11 +127,15 @@ class RaggedArray {
   int ubound(int dim) const { return dim == 1 ? ext1_ : ext2_; }
   int extent(int dim) const { return dim == 1 ? ext1_ : ext2_; }
   const char* name() const { return info_.name; }
-  T* data() { return data_.get(); }
+  T* data() {
+    note_access(info_);
+    return data_.get();
+  }
 
  private:
   // Element (k, h), or nullptr past the HRU's own length.
   T* slot(int k, int h) {
+    note_access(info_);
 #ifdef OKAV_CHECKED
     if (!allocated_ || k < 1 || k > ext1_ || h < 1 || h > ext2_) {
       const int idx[2] = {k, h};

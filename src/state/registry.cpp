@@ -8,6 +8,10 @@
 
 namespace okav {
 
+#ifdef OKAV_CHECKED
+std::vector<const ItemInfo*>* access_record = nullptr;
+#endif
+
 StateRegistry& state_registry() {
   static StateRegistry reg;
   return reg;

@@ -40,7 +40,26 @@ struct ItemInfo {
   // their own; one that cannot be placed gets it afterwards.
   bool defer_storage = false;
   void (*own_storage)(void* self) = nullptr;
+  // Checked builds: set when the item's elements are reached while an
+  // access record is kept (access_record).
+  mutable bool accessed = false;
 };
+
+#ifdef OKAV_CHECKED
+// Checked builds: while set, every array, table and ragged table whose
+// elements are reached (element access, whole-array operations, raw data)
+// is marked `accessed` and added to this list, once.  Tests that map which
+// items a step of the day reads and writes keep it; the program never does.
+extern std::vector<const ItemInfo*>* access_record;
+inline void note_access(const ItemInfo& item) {
+  if (access_record != nullptr && !item.accessed) {
+    item.accessed = true;
+    access_record->push_back(&item);
+  }
+}
+#else
+inline void note_access(const ItemInfo&) {}
+#endif
 
 // Address of element k (0-based, in storage order) of an item, contiguous or
 // placed in a block.

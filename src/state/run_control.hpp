@@ -67,6 +67,13 @@ extern int BINARY_OUTPUT_FLAG;          // 1 also writes every daily HRU, subbas
 extern int CUR_YEAR;                    // calendar year of the simulated day: the first simulated year from file.cio, raised by 1 at each year end
 extern int CUR_MONTH;                   // month (1 to 12) of CALENDAR_DAY, found from NDAYS shifted by NOT_LEAP_YEAR_FLAG after February
 extern int NOT_LEAP_YEAR_FLAG;          // 1 when CUR_YEAR is not divisible by 4, else 0
+extern int YEAR_INDEX;                  // simulated year 1..YEARS_TOTAL of the current pass; 0 before the run
+extern int DAY_OF_YEAR;                 // day of the year being simulated; at start-up, before the run, the counter of the
+                                        // object being read: the subbasin number while a subbasin's files are read (the HRU
+                                        // readers take the subbasin from it), the routing object of a configuration command,
+                                        // the HRU of the initial-state pass
+extern int PASS_INDEX;                  // current pass 1..PASS_COUNT
+extern int MONTH_COUNTER;               // number of distinct months entered so far in the pass
 extern int PERIOD_DAY_COUNT;            // number of simulated days in the print period being closed: for a month, its length
 extern int DEPOSITION_FIRST_YEAR_FLAG;  // 1 until the first simulated year has started
 extern int AA_CLEARED_FLAG;             // 0 until the average-annual HRU sums are cleared at the start of the first printed year

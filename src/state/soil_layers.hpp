@@ -2,6 +2,7 @@
 #pragma once
 
 #include "state/array.hpp"
+#include "state/hru_identity.hpp"
 
 namespace okav {
 
@@ -90,5 +91,13 @@ extern Array2<float> SOL_WATP;    // water-soluble phosphorus of the layer (kg P
 
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_soil_layers();
+
+// Water in HRU j's soil profile above wilting point (mm): the water of its
+// layers 1 .. SOL_NLY(j), summed from the top down (the value SOL_SW holds).
+inline float profile_water(int j) {
+  float sw = 0.0f;
+  for (int l = 1; l <= SOL_NLY(j); ++l) sw += SOL_ST(l, j);
+  return sw;
+}
 
 }  // namespace okav

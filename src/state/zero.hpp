@@ -5,6 +5,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
 
 #include "state/array.hpp"
 #include "state/ragged.hpp"
@@ -30,14 +33,41 @@ void clear_one(Array<T, R, L>& a) {
 }
 // Arrays placed in a block of per-object values are cleared object by object.
 template <class X>
-int placed_objects(X&) { return 0; }
+int objects_of(X&) { return 0; }
 template <class T, int R, class L>
-int placed_objects(Array<T, R, L>& a) { return a.placed() ? a.objects() : 0; }
+int objects_of(Array<T, R, L>& a) { return a.allocated() ? a.objects() : 0; }
 template <class X>
 void clear_object(X&, int) {}
 template <class T, int R, class L>
 void clear_object(Array<T, R, L>& a, int o) {
   if (a.placed() && o < a.objects()) a.fill_object(o, T{});
+}
+// Where object 0's values of a placed array of numbers lie in the block, and
+// the bytes from one object's values to the next; arrays of one block share
+// the stride, so object o's values of all of them lie o strides further on.
+struct NoEach {
+  void operator()(int) const {}
+};
+struct Span {
+  unsigned char* first;
+  std::size_t bytes, stride;
+  int objects;
+};
+template <class X>
+bool placed_span(X&, Span*, int&) { return true; }
+template <class T, int R, class L>
+bool placed_span(Array<T, R, L>& a, Span* spans, int& n) {
+  if (!a.placed() || a.objects() < 1) return true;
+  if constexpr (!std::is_arithmetic_v<T>) {
+    return false;
+  } else {
+    unsigned char* first = reinterpret_cast<unsigned char*>(a.object_values(0));
+    const std::size_t stride = a.objects() > 1
+        ? static_cast<std::size_t>(reinterpret_cast<unsigned char*>(a.object_values(1)) - first)
+        : 0;
+    spans[n++] = {first, a.object_size() * sizeof(T), stride, a.objects()};
+    return true;
+  }
 }
 template <class T, int N>
 void clear_one(Table<T, N>& t) { t.fill(T{}); }
@@ -48,13 +78,54 @@ void clear_one(RaggedArray<T>& a) { a.fill(T{}); }
 // Sets every item named to 0 (numbers) or blanks (texts): scalars, whole arrays
 // over their allocated extents and whole fixed tables.
 // Arrays placed in a block of per-object values (state/hru_day_block.hpp) are
-// cleared together, object by object, so the block is walked once.
+// cleared together, object by object, so the block is walked once; their
+// values that lie next to one another in an object's block are cleared as
+// one stretch.  `each_object(o)`, for o = 1 .. the objects of the first
+// allocated array named, is called right after object o's values are
+// cleared, so that other work on the same objects shares the one walk (the
+// arrays not placed are cleared whole before it).
+template <class F, class... Items>
+void clear_items_each(F each_object, Items&... items) {
+  using namespace zero_detail;
+  (clear_one(items), ...);
+  int objects = 0;
+  ((objects = std::max(objects, objects_of(items))), ...);
+  int offered = 0;
+  ((offered = offered == 0 && objects_of(items) > 0 ? objects_of(items) : offered), ...);
+  Span spans[sizeof...(Items) > 0 ? sizeof...(Items) : 1];
+  int n = 0;
+  bool as_spans = true;
+  ((as_spans = placed_span(items, spans, n) && as_spans), ...);
+  for (int k = 1; k < n && as_spans; ++k)
+    as_spans = spans[k].stride == spans[0].stride && spans[k].objects == spans[0].objects;
+  if (as_spans && n > 0) {
+    std::sort(spans, spans + n, [](const Span& a, const Span& b) { return a.first < b.first; });
+    int m = 0;
+    for (int k = 1; k < n; ++k) {
+      if (spans[m].first + spans[m].bytes == spans[k].first)
+        spans[m].bytes += spans[k].bytes;
+      else
+        spans[++m] = spans[k];
+    }
+    n = m + 1;
+  }
+  if constexpr (std::is_same_v<F, NoEach>) {
+    if (as_spans && n == 0) return;
+  }
+  for (int o = 0; o < objects; ++o) {
+    if (!as_spans) {
+      (clear_object(items, o), ...);
+    } else if (o < (n > 0 ? spans[0].objects : 0)) {
+      const std::size_t at = static_cast<std::size_t>(o) * spans[0].stride;
+      for (int k = 0; k < n; ++k) std::memset(spans[k].first + at, 0, spans[k].bytes);
+    }
+    if (o < offered) each_object(o + 1);
+  }
+}
+
 template <class... Items>
 void clear_items(Items&... items) {
-  (zero_detail::clear_one(items), ...);
-  int objects = 0;
-  ((objects = std::max(objects, zero_detail::placed_objects(items))), ...);
-  for (int o = 0; o < objects; ++o) (zero_detail::clear_object(items, o), ...);
+  clear_items_each(zero_detail::NoEach{}, items...);
 }
 
 }  // namespace okav

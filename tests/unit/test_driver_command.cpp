@@ -98,6 +98,33 @@ TEST_F(DriverTest, DispatchTable) {
   io::close_command_files();
 }
 
+// The routed record of a subbasin with landscape routing follows its day,
+// before the store is printed; a subbasin without it, or one outside the
+// subbasin tables, has none.
+TEST_F(DriverTest, SubbasinCommandRunsTheLandscapeRoutingChain) {
+  struct Case {
+    int subbasin, routed;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {1, 1, {"SUBBASIN", "LANDSCAPE_ROUTING_CHAIN", "PRINT_HYD"}},
+      {2, 2, {"SUBBASIN", "LANDSCAPE_ROUTING_CHAIN", "PRINT_HYD"}},
+      {1, 0, {"SUBBASIN", "PRINT_HYD"}},
+      {3, 1, {"SUBBASIN", "PRINT_HYD"}},
+      {0, 1, {"SUBBASIN", "PRINT_HYD"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.subbasin) + " " + std::to_string(c.routed));
+    recorded_steps().clear();
+    ILS2FLAG = c.routed;
+    COMMAND_COUNT = 1;
+    set_command(1, 1, 3, c.subbasin);
+    COMMAND();
+    EXPECT_EQ(names(), c.calls);
+    for (const auto& s : steps_named("LANDSCAPE_ROUTING_CHAIN")) EXPECT_EQ(s.command, 1);
+  }
+}
+
 TEST_F(DriverTest, RouteCommandRunsTheReachPonds) {
   struct Case {
     int detention, wet;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/fatal.hpp"
+#include "driver/driver.hpp"
 #include "state/hru_day_block.hpp"
 #include "state/modparm.hpp"
 #include "state/zero.hpp"
@@ -120,45 +121,83 @@ TEST_F(HruDayBlockTest, PlacedArraysBehaveAsContiguousOnes) {
   EXPECT_EQ(SOL_ST(3, 1), 2.0f);
 }
 
-// The morning reset clears the morning values, sets the stresses to 1,
-// leaves every other value alone and offers each HRU in turn.
-TEST_F(HruDayBlockTest, MorningResetTouchesOnlyTheMorningValues) {
+// SIM_INITDAY clears exactly the block's morning values, sets the stresses
+// to 1, takes the profile sums and leaves every other value of the block
+// alone: the morning values lead the block, so each HRU's clear is one
+// stretch.
+TEST_F(HruDayBlockTest, MorningClearIsTheBlocksMorningStretch) {
   std::vector<const char*> morning, others;
   hru_day_array_names(morning, others);
   for (const char* n : morning) okav_test::spoil(n, 3.5f, 3);
   for (const char* n : others) okav_test::spoil(n, 3.5f, 3);
 
-  static std::vector<int> offered;
-  offered.clear();
-  reset_hru_morning_values([](int j) {
-    offered.push_back(j);
-    // The HRU's own block is already reset when it is offered.
-    EXPECT_EQ(SUBP(j), 0.0f);
-    EXPECT_EQ(STRSA(j), 1.0f);
-  });
+  SIM_INITDAY();
 
-  EXPECT_EQ(offered, (std::vector<int>{1, 2, 3, 4, 5}));
   for (const char* n : morning) EXPECT_TRUE(item_is_clear(*state_registry().find(n))) << n;
+  const std::set<std::string> set_by_the_morning = {"STRSA", "STRSN", "STRSP", "STRSTMP",
+                                                    "SOL_SUMNO3", "SOL_SUMSOLP"};
+  for (const char* n : others) {
+    if (!set_by_the_morning.count(n)) {
+      EXPECT_FALSE(item_is_clear(*state_registry().find(n))) << n << " cleared by the morning";
+    }
+  }
   for (int j = 1; j <= HRU_MAX; ++j) {
     EXPECT_EQ(STRSA(j), 1.0f);
     EXPECT_EQ(STRSN(j), 1.0f);
     EXPECT_EQ(STRSP(j), 1.0f);
     EXPECT_EQ(STRSTMP(j), 1.0f);
     EXPECT_EQ(STRSW(j), 3.5f);
+    EXPECT_EQ(SOL_SUMNO3(j), 3 * (3.5f + 3.5f));  // three layers of nitrate and ammonium
+    EXPECT_EQ(SOL_SUMSOLP(j), 3 * 3.5f);
     EXPECT_EQ(SOL_NO3(1, j), 3.5f);
     EXPECT_EQ(HRU_SUB(j), 3);
   }
 }
 
-// Arrays allocated again on their own (outside the block) are still reset.
-TEST_F(HruDayBlockTest, MorningResetOfArraysOutsideTheBlock) {
+// Arrays allocated again on their own (outside the block) are still cleared.
+TEST_F(HruDayBlockTest, MorningClearOfArraysOutsideTheBlock) {
   SUBP.allocate(HRU_MAX);
   STRSA.allocate(HRU_MAX);
   ASSERT_FALSE(SUBP.placed());
   SUBP = 4.0f;
   TMX(2) = 6.0f;
-  reset_hru_morning_values();
+  SIM_INITDAY();
   EXPECT_TRUE(item_is_clear(*state_registry().find("SUBP")));
   EXPECT_EQ(TMX(2), 0.0f);
   EXPECT_EQ(STRSA(3), 1.0f);
+}
+
+// A grouped clear walks the objects once: object o is offered right after
+// its own values are cleared, before the next object's are; placed arrays
+// next to one another and apart, arrays outside the block and scalars alike.
+TEST_F(HruDayBlockTest, GroupedClearOffersEachObjectOnceCleared) {
+  ASSERT_TRUE(SUBP.placed() && TMX.placed() && PCPBAND.placed() && SOL_ST.placed());
+  ASSERT_FALSE(RAINSUB.placed());
+  SUBP = 1.0f;
+  TMX = 2.0f;
+  PCPBAND.fill(3.0f);
+  SOL_ST.fill(4.0f);
+  RAINSUB = 5.0f;
+  CUR_HRU = 2;
+  static std::vector<int> offered;
+  offered.clear();
+  clear_items_each(
+      [](int j) {
+        offered.push_back(j);
+        EXPECT_EQ(SUBP(j), 0.0f);
+        EXPECT_EQ(TMX(j), 0.0f);
+        EXPECT_EQ(PCPBAND(PCPBAND.ubound(1), j), 0.0f);
+        EXPECT_EQ(SOL_ST(SOL_ST.ubound(1), j), 0.0f);
+        EXPECT_TRUE(item_is_clear(*state_registry().find("RAINSUB")));
+        if (j < HRU_MAX) {
+          EXPECT_EQ(SUBP(j + 1), 1.0f);
+          EXPECT_EQ(SOL_ST(1, j + 1), 4.0f);
+        }
+      },
+      SUBP, TMX, RAINSUB, CUR_HRU, SOL_ST, PCPBAND);
+  EXPECT_EQ(offered, (std::vector<int>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(CUR_HRU, 0);
+  EXPECT_EQ(TMN(1), 0.0f);
+  for (const char* n : {"SUBP", "TMX", "PCPBAND", "SOL_ST", "RAINSUB"})
+    EXPECT_TRUE(item_is_clear(*state_registry().find(n))) << n;
 }

@@ -52,7 +52,7 @@ bool record_call(const char* step) {
 std::vector<std::string> names_for(int hru) {
   std::vector<std::string> out;
   for (const Call& c : calls())
-    if (c.hru == hru && c.name != "SUB_SUBBASIN" && c.name != "LANDSCAPE_ROUTING_CHAIN")
+    if (c.hru == hru && c.name != "SUB_SUBBASIN")
       out.push_back(c.name);
   return out;
 }
@@ -177,15 +177,14 @@ TEST_F(SubbasinDay, CallOrderOfALandAndAnOpenWaterHru) {
   std::vector<std::string> expected = {"SUB_SUBBASIN"};
   expected.insert(expected.end(), kFullLandDay.begin(), kFullLandDay.end());
   expected.insert(expected.end(), kOpenWaterDay.begin(), kOpenWaterDay.end());
-  expected.push_back("LANDSCAPE_ROUTING_CHAIN");
-  EXPECT_EQ(names(), expected);
+  EXPECT_EQ(names(), expected);  // the landscape-routing chain follows in the dispatcher
 
   // The subbasin step runs with the first HRU current; every step of an
   // HRU's day sees that HRU and its position in the subbasin.
   ASSERT_FALSE(calls().empty());
   EXPECT_EQ(calls().front().hru, 1);
   for (const Call& c : calls()) {
-    if (c.name == "SUB_SUBBASIN" || c.name == "LANDSCAPE_ROUTING_CHAIN") continue;
+    if (c.name == "SUB_SUBBASIN") continue;
     EXPECT_EQ(c.sub_hru, c.hru) << c.name;  // HRU1 of subbasin 1 is HRU 1
   }
   EXPECT_EQ(names_for(2), kOpenWaterDay);
@@ -292,7 +291,6 @@ TEST_F(SubbasinDay, ConditionsOfTheSteps) {
       {"pothole", [] { POT_FR(1) = 0.1f; }, {"POTHOLE"}, {}},
       {"caps summing to exactly 1e-6", [] { SED_CON(1) = 1e-6f; }, {}, {"URB_BMP"}},
       {"a cap above it", [] { ORGP_CON(1) = 2e-6f; }, {"URB_BMP"}, {}},
-      {"landscape routing", [] { ILS2FLAG(1) = 1; }, {"LANDSCAPE_ROUTING_CHAIN"}, {}},
       {"continuous operations", [] { ICFRT(1) = ICPST(1) = IGRZ(1) = 1; },
        {"CONFERT", "CONAPPLY", "GRAZE"}, {}},
       {"HRUs without land cover are land", [] { IDPLT(1) = IDPLT(2) = 0; }, {"SURFACE"},
@@ -308,9 +306,6 @@ TEST_F(SubbasinDay, ConditionsOfTheSteps) {
     for (const auto& n : c.on) EXPECT_TRUE(called(n)) << n;
     for (const auto& n : c.off) EXPECT_FALSE(called(n)) << n;
   }
-  SetUp();
-  SUBBASIN();
-  EXPECT_FALSE(called("LANDSCAPE_ROUTING_CHAIN"));
 }
 
 TEST_F(SubbasinDay, HeatUnitsOfTheDay) {

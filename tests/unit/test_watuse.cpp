@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "driver/driver.hpp"
 #include "input/initial_state.hpp"
 #include "land/hru_day.hpp"
 #include "state/hru_day_block.hpp"
@@ -154,7 +155,7 @@ TEST_F(WaterUse, ReturnedWaterReachesTheAquiferWithTheNextRecharge) {
   SHALLST(1) = DEEPST(1) = 0.0f;
   day(1);
   ASSERT_FLOAT_EQ(RCHRG_SRC(1), 5.0f);
-  reset_hru_morning_values();
+  SIM_INITDAY();
   EXPECT_FLOAT_EQ(RCHRG_SRC(1), 5.0f);
 
   const float d = std::exp(-1.0f / 10.0f);

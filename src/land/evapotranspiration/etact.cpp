@@ -139,9 +139,7 @@ void ETACT() {
     }
   }
 
-  float sw = 0.0f;
-  for (int l = 1; l <= layers; ++l) sw += SOL_ST(l, h);
-  SOL_SW(h) = sw;
+  SOL_SW(h) = profile_water(h);
   SOIL_ET_DAY = std::max(0.0f, es_max - left);
 }
 

@@ -55,9 +55,7 @@ void SWU() {
     if (last) break;
   }
 
-  float sw = 0.0f;
-  for (int k = 1; k <= SOL_NLY(j); ++k) sw += SOL_ST(k, j);
-  SOL_SW(j) = sw;
+  SOL_SW(j) = profile_water(j);
 
   STRSW(j) = actual / TRANSP_MAX_DAY;
   PLANT_ET_DAY = actual;

@@ -11,12 +11,6 @@ namespace okav {
 
 namespace {
 
-float profile_water(int j, int layers) {
-  float sw = 0.0f;
-  for (int l = 1; l <= layers; ++l) sw += SOL_ST(l, j);
-  return sw;
-}
-
 // Height of the water table above the impervious layer from the profile's
 // water above field capacity: at the impervious layer at field capacity, at
 // the surface from half the saturation content (at least 1.1 times the
@@ -115,7 +109,7 @@ void PERCMAIN() {
     if (FLAT(l, j) < 1.0e-6f) FLAT(l, j) = 0.0f;
   }
 
-  SOL_SW(j) = profile_water(j, layers);
+  SOL_SW(j) = profile_water(j);
 
   QTILE_DAY = 0.0f;
   WTAB_HEIGHT = DEP_IMP(j);
@@ -145,7 +139,7 @@ void PERCMAIN() {
 
   if (QTILE_DAY > 0.0f) take_tile_water(j, layers);
 
-  SOL_SW(j) = profile_water(j, layers);
+  SOL_SW(j) = profile_water(j);
 }
 
 }  // namespace okav
