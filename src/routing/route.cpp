@@ -5,6 +5,9 @@
 // headwater reach), quality, pesticide and bacteria, irrigation and
 // consumptive withdrawal, and the outflow record.
 #include <algorithm>
+#include <string>
+
+#include "base/fatal.hpp"
 
 #include "routing/reach_day.hpp"
 #include "routing/routing.hpp"
@@ -127,6 +130,13 @@ void route_quality() {
 
 void ROUTE() {
   const int r = CMD_NUM1;
+  // The configuration reader keeps reach and store numbers within the
+  // tables; a command list set up otherwise cannot be routed.
+  if (r < 1 || r > CH_L2.ubound(1) || r > VARTRAN.ubound(2) || CMD_NUM2 < 1 ||
+      CMD_NUM2 > VAROUTE.ubound(2) || CMD_HYD_OUT < 1 || CMD_HYD_OUT > VAROUTE.ubound(2))
+    fatal("route command " + std::to_string(CUR_COMMAND) + ": reach " + std::to_string(r) +
+          " or store " + std::to_string(CMD_NUM2) + " or " + std::to_string(CMD_HYD_OUT) +
+          " lies outside the reach and hydrograph-store tables");
   RCHINIT();
   VEL_CHAN(r) = 0.0f;
   DEP_CHAN(r) = 0.0f;

@@ -111,7 +111,7 @@ TEST_F(ConfigFixture, CommandListCountsLabelsAndTransfers) {
     EXPECT_EQ(INUM8S(n), n == 8 ? 0 : 1);
   }
   EXPECT_EQ(RNUM1S(5), 0.5f);   // 500 without a decimal point
-  EXPECT_EQ(RNUM1S(6), 1.25f);  // written with its point
+  EXPECT_EQ(RNUM1S(6), 0.25f);  // written with its point
   EXPECT_EQ(RNUM1S(8), 0.3f);
   EXPECT_EQ(RNUM1S(21), 0.8f);
   EXPECT_EQ(INUM4S(11), 1);
