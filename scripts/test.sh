@@ -34,8 +34,25 @@ for v in "${variants[@]}"; do
   sed -i '74s/^\( *\)0/\11/' "build/sample-$v/hourly/file.cio"
   (cd "build/sample-$v/hourly" && "../../$v/okavsim" > console.txt)
 done
+# The page headings carry the start-up date and time (line 2 of each page
+# heading, columns 105-127), the only bytes of a run that depend on the
+# clock: the comparison masks exactly those columns in copies of the runs.
+mask_start_clock() {
+  local f
+  grep -rlI '' "$1" | while IFS= read -r f; do
+    awk 'prev == "1" && length($0) == 127 && substr($0, 1, 4) == "    " {
+           $0 = substr($0, 1, 104) "#######################"
+         }
+         { prev = $0; print }' "$f" > "$f.masked" && mv "$f.masked" "$f"
+  done
+}
 if [ ${#variants[@]} -eq 2 ]; then
-  if ! diff -r build/sample-release build/sample-release32 > build/sample-diff.txt; then
+  for v in "${variants[@]}"; do
+    rm -rf "build/sample-$v-masked"
+    cp -a "build/sample-$v" "build/sample-$v-masked"
+    mask_start_clock "build/sample-$v-masked"
+  done
+  if ! diff -r build/sample-release-masked build/sample-release32-masked > build/sample-diff.txt; then
     echo "64-bit and 32-bit runs of the sample watershed differ:"
     head -40 build/sample-diff.txt
     exit 1

@@ -7,6 +7,7 @@ namespace okav {
 void STD1();        // run headers of input.std and output.std
 void STD2();        // input summary tables
 void STD3();        // heading of the simulated year in the watershed summary
+void HEADER();      // heading texts and dictionary columns of the record files
 void HEADOUT();     // column headings of the record files
 void WRITED();      // daily records
 void SOIL_WRITE();  // daily soil nutrients of every HRU

@@ -86,6 +86,8 @@ const char* const HRU_DAY_ARRAYS[] = {
   "DDRAIN", "DEP_IMP", "SMX",
   // Nitrate and soluble phosphorus carried by the day's water.
   "ANION_EXCL", "DIS_STREAM", "LDRAIN", "PPERCO_SUB", "SOL_BD", "SURQNO3", "SURQSOLP", "PERCP",
+  // Monthly sums of the HRU and its water bodies.
+  "HRUMONO", "WTRMON",
 };
 
 struct AlignedDelete {
