@@ -207,7 +207,7 @@ TEST_F(ReachDay, RemovedInflowLeavesOnlyTheStoredWater) {
 }
 
 // On a 200 km reach the storage coefficient 48 / (2 t + 24) holds water back.
-TEST_F(ReachDay, LongReachStoresBySeeTheStorageCoefficient) {
+TEST_F(ReachDay, LongReachHoldsWaterBackByTheStorageCoefficient) {
   channel(1, 200.0f);
   const float present = 5.0f * 86400.0f;
   rtday(present);
