@@ -13,6 +13,7 @@
 #include "base/fatal.hpp"
 #include "input/dbrecord.hpp"
 #include "input/input.hpp"
+#include "input/ttcoef.hpp"
 #include "io/command_files.hpp"
 #include "io/format.hpp"
 #include "io/outfile.hpp"
@@ -195,6 +196,9 @@ void route(const Command& c) {
   store_in_table(c, "hydrograph store", IHOUTS(n));
   in_table(c, "first number", INUM1S(n), CH_L2.extent(1), "the reaches");
   store_in_table(c, "second number", INUM2S(n));
+  // The share of the inflow the command takes away before routing.
+  if (!(RNUM1S(n) >= 0.0f && RNUM1S(n) <= 1.0f))
+    fail(c, "real argument", "the fraction of the inflow removed must lie between 0 and 1");
   const std::string cont = continuation(c);
   REACH_COUNT += 1;
   if (INUM3S(n) == 0) INUM3S(n) = INUM1S(n);
@@ -202,6 +206,8 @@ void route(const Command& c) {
   open_named(c, io::RTE_FILE, name_field(cont, 11), "reach file");
   open_named(c, io::SWQ_FILE, name_field(cont, 24), "stream-quality file");
   READRTE();
+  // Every routed reach gets its channel coefficients, whatever it drains.
+  TTCOEF(CUR_REACH);
   READSWQ();
   io::RTE_FILE.close();
   io::SWQ_FILE.close();

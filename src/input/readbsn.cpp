@@ -252,13 +252,28 @@ void READBSN() {
   r.fixed_int4("HALFHR_RAIN_FIX_FLAG", HALFHR_RAIN_FIX_FLAG);
   r.title("title line 57");
   r.value("CH_ROUTING_OPTION", CH_ROUTING_OPTION);
+  // Any other method would route no water at all.
+  if (CH_ROUTING_OPTION != 0 && CH_ROUTING_OPTION != 1)
+    fatal_input(io::BSN_FILE.name(), io::BSN_FILE.line_number(), "CH_ROUTING_OPTION",
+                "the channel routing method must be 0 (variable storage) or 1 (Muskingum)");
   r.value("MUSKINGUM_WEIGHT_BANKFULL", MUSKINGUM_WEIGHT_BANKFULL);
   r.value("MUSKINGUM_WEIGHT_LOWFLOW", MUSKINGUM_WEIGHT_LOWFLOW);
   r.value("MUSKINGUM_X", MUSKINGUM_X);
   r.value("CH_DEGRADE_FLAG", CH_DEGRADE_FLAG);
   r.value("INSTREAM_QUALITY_OPTION", INSTREAM_QUALITY_OPTION);
+  // Without a quality method the reaches would pass on no nutrients at all.
+  if (INSTREAM_QUALITY_OPTION < 0 || INSTREAM_QUALITY_OPTION > 2)
+    fatal_input(io::BSN_FILE.name(), io::BSN_FILE.line_number(), "INSTREAM_QUALITY_OPTION",
+                "the in-stream water-quality method must be 0, 1 or 2");
+  if (INSTREAM_QUALITY_OPTION == 2 && TIME_STEP_OPTION >= 3)
+    fatal_input(io::BSN_FILE.name(), io::BSN_FILE.line_number(), "INSTREAM_QUALITY_OPTION",
+                "the in-stream water-quality method 2 has no sub-daily form; it cannot be used "
+                "with sub-daily channel routing (time-step option 3 or more)");
   r.file_name("watershed water-quality file name", wwq_name);
   r.value("TLOSS_DEEP_FRAC", TLOSS_DEEP_FRAC);
+  if (!(TLOSS_DEEP_FRAC >= 0.0f && TLOSS_DEEP_FRAC <= 1.0f))
+    fatal_input(io::BSN_FILE.name(), io::BSN_FILE.line_number(), "TLOSS_DEEP_FRAC",
+                "the deep share of the reach transmission loss must lie between 0 and 1");
   r.value("RCH_EVAP_COEF", RCH_EVAP_COEF);
   r.value("ROUTED_PEST", ROUTED_PEST);
   r.value("CN_METHOD_OPTION", CN_METHOD_OPTION);

@@ -136,6 +136,7 @@ TEST_F(DriverTest, RouteCommandRunsTheReachPonds) {
       {0, 1, {"ROUTE", "WET_POND", "SUMHYD", "PRINT_HYD"}},
       {2, -1, {"ROUTE", "SUMHYD", "PRINT_HYD"}},
   };
+  CUR_MONTH = 1;  // a simulated day always has its month
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.detention) + " " + std::to_string(c.wet));
     recorded_steps().clear();
@@ -146,11 +147,13 @@ TEST_F(DriverTest, RouteCommandRunsTheReachPonds) {
     COMMAND();
     EXPECT_EQ(names(), c.calls);
   }
-  // A reach number outside the pond tables has no ponds.
+  // A reach number outside the tables ends the run in the route command,
+  // before any pond.
   recorded_steps().clear();
   set_command(1, 2, 5, 99);
-  COMMAND();
-  EXPECT_EQ(names(), (std::vector<std::string>{"ROUTE", "SUMHYD", "PRINT_HYD"}));
+  const std::string m = okav_test::fatal_message([] { COMMAND(); });
+  EXPECT_NE(m.find("reach 99"), std::string::npos) << m;
+  EXPECT_EQ(names(), (std::vector<std::string>{"ROUTE"}));
 }
 
 TEST_F(DriverTest, ListEndsAtTheFirstEndCommand) {

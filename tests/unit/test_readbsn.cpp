@@ -219,7 +219,7 @@ TEST_F(ReadBsn, FullFileWithSpecialCases) {
       {46, &BACTLP_SORB_DIE},     {47, &BACTLP_SORB_GROW},   {48, &BACT_PART_COEF},
       {49, &BACT_TEMP_ADJ},       {50, &BACTP_WASHOFF_FRAC}, {51, &BACTLP_WASHOFF_FRAC},
       {52, &BACTP_PLT_DIE},       {53, &BACTP_PLT_GROW},     {54, &BACTLP_PLT_DIE},
-      {55, &BACTLP_PLT_GROW},     {61, &MUSKINGUM_X},        {65, &TLOSS_DEEP_FRAC},
+      {55, &BACTLP_PLT_GROW},     {61, &MUSKINGUM_X},
       {66, &RCH_EVAP_COEF},       {69, &CNCOEF_DEFAULT},     {70, &DENIT_RATE_COEF},
       {71, &DENIT_SW_THRESHOLD},  {73, &BACT_PERC_COEF},     {75, &BACTP_MIN_LOSS},
       {76, &RCH_BACTLP_DIEOFF},   {77, &RCH_BACTP_DIEOFF},   {80, &UH_TIMEBASE_ADJ},
@@ -237,12 +237,15 @@ TEST_F(ReadBsn, FullFileWithSpecialCases) {
   EXPECT_EQ(P_AVAIL_INDEX, 0.335f);  // line 33: an availability index, below 1
   const std::pair<int, int*> ints[] = {
       {11, &PET_METHOD_OPTION}, {18, &TIME_STEP_OPTION}, {19, &CRACK_FLOW_FLAG},
-      {38, &SUB_ALGAE_CBOD_FLAG}, {58, &CH_ROUTING_OPTION}, {62, &CH_DEGRADE_FLAG},
-      {63, &INSTREAM_QUALITY_OPTION}, {67, &ROUTED_PEST}, {68, &CN_METHOD_OPTION},
+      {38, &SUB_ALGAE_CBOD_FLAG}, {62, &CH_DEGRADE_FLAG}, {67, &ROUTED_PEST}, {68, &CN_METHOD_OPTION},
       {123, &TILE_EQ_FLAG}, {124, &WTAB_METHOD_FLAG}, {125, &PMIN_MODEL_FLAG},
       {127, &ATMO_DEP_OPTION}, {130, &DEP_STORAGE_CALC_FLAG},
   };
   for (const auto& [line, v] : ints) EXPECT_EQ(*v, line) << "line " << line;
+  // Lines 58, 63 and 65 hold a method or a share that must lie in its range.
+  EXPECT_EQ(CH_ROUTING_OPTION, 1);
+  EXPECT_EQ(INSTREAM_QUALITY_OPTION, 1);
+  EXPECT_EQ(TLOSS_DEEP_FRAC, 0.65f);
 
   // Special values and their rules.
   EXPECT_EQ(PET_FILE_NAME, "pet.dat");
@@ -496,6 +499,45 @@ TEST_F(ReadBsn, PhosphorusAvailabilityIndexOfOneOrMoreEndsTheRun) {
       EXPECT_TRUE(c.refused) << e.message;
       EXPECT_NE(e.message.find("line 33"), std::string::npos) << e.message;
       EXPECT_NE(e.message.find("P_AVAIL_INDEX"), std::string::npos) << e.message;
+    }
+    io::BSN_FILE.close();
+    io::WWQ_FILE.close();
+  }
+}
+
+// The channel routing method, the in-stream quality method and the deep
+// share of the reach transmission loss must lie in their ranges; the
+// quality method 2 has no sub-daily form.
+TEST_F(ReadBsn, ReachRoutingChoicesOutOfRangeEndTheRun) {
+  struct Case {
+    int line;
+    const char* value;
+    const char* item;
+    bool refused;
+    const char* time_step = "0";  // line 18
+  };
+  const Case cases[] = {
+      {58, "1", "CH_ROUTING_OPTION", false},        {58, "2", "CH_ROUTING_OPTION", true},
+      {58, "-1", "CH_ROUTING_OPTION", true},        {63, "2", "INSTREAM_QUALITY_OPTION", false},
+      {63, "3", "INSTREAM_QUALITY_OPTION", true},   {63, "-1", "INSTREAM_QUALITY_OPTION", true},
+      {63, "2", "INSTREAM_QUALITY_OPTION", false, "2"},
+      {63, "2", "INSTREAM_QUALITY_OPTION", true, "3"},
+      {63, "1", "INSTREAM_QUALITY_OPTION", false, "3"},
+      {65, "1.0", "TLOSS_DEEP_FRAC", false},        {65, "1.01", "TLOSS_DEEP_FRAC", true},
+      {65, "-0.1", "TLOSS_DEEP_FRAC", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.item) + " = " + c.value + ", time step " + c.time_step);
+    std::vector<std::string> lines(72, "0");
+    lines[17] = c.time_step;
+    lines[static_cast<std::size_t>(c.line - 1)] = c.value;
+    try {
+      run_lines(lines);
+      EXPECT_FALSE(c.refused);
+    } catch (const FatalError& e) {
+      EXPECT_TRUE(c.refused) << e.message;
+      EXPECT_NE(e.message.find("line " + std::to_string(c.line)), std::string::npos) << e.message;
+      EXPECT_NE(e.message.find(c.item), std::string::npos) << e.message;
     }
     io::BSN_FILE.close();
     io::WWQ_FILE.close();

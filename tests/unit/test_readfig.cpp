@@ -111,7 +111,7 @@ TEST_F(ConfigFixture, CommandListCountsLabelsAndTransfers) {
     EXPECT_EQ(INUM8S(n), n == 8 ? 0 : 1);
   }
   EXPECT_EQ(RNUM1S(5), 0.5f);   // 500 without a decimal point
-  EXPECT_EQ(RNUM1S(6), 1.25f);  // written with its point
+  EXPECT_EQ(RNUM1S(6), 0.25f);  // written with its point
   EXPECT_EQ(RNUM1S(8), 0.3f);
   EXPECT_EQ(RNUM1S(21), 0.8f);
   EXPECT_EQ(INUM4S(11), 1);
@@ -410,6 +410,12 @@ TEST_F(FigLines, BadInputEndsTheRunNamingFileLineAndItem) {
        {"test.fig, line 1", "command code", "columns 11-16", "x5"}},
       {"unreadable real", {" add           5     3     1     2     0 0.5.1", kFinish},
        {"test.fig, line 1", "real argument", "columns 41-46"}},
+      {"route removing more than its inflow",
+       {" route         2     3     1     2     0 1.500", "          a.rte     a.swq", kFinish},
+       {"test.fig, line 1", "real argument", "between 0 and 1"}},
+      {"route removing a negative share",
+       {" route         2     3     1     2     0-0.200", "          a.rte     a.swq", kFinish},
+       {"test.fig, line 1", "real argument", "between 0 and 1"}},
       {"end of file on a continuation line", {" reccnst      11     1     1"},
        {"test.fig, line 2", "continuation line"}},
       {"store outside the table", {" add           5    99     1     2", kFinish},

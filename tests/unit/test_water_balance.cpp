@@ -16,6 +16,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -107,6 +109,9 @@ struct Finding {
   int saturated_days = 0;
   int septic_days = 0;
   std::string first_breaches;
+  // Water the reaches' transmission losses added to the HRUs' deep aquifers
+  // between their days (m3): an input of the HRU that falls outside its day.
+  double reach_deep_recharge = 0.0;
   // Irrigations applied (by the source code they drew on, 0 unused) and the
   // applications whose water the source did not give in full, or gave twice.
   int irrigations[6] = {};
@@ -137,6 +142,9 @@ struct DayWatch {
 
 Finding finding;
 DayWatch watch;
+// Each HRU's deep aquifer when its last day ended (mm), to see what the
+// reaches add to it before its next day.
+std::vector<double> deep_at_day_end;
 
 const char* const flux_names[] = {
     "precipitation", "overland inflow", "irrigation", "routed groundwater",
@@ -359,6 +367,9 @@ bool watch_step(const char* step) {
   const std::string name(step);
   const int j = CUR_HRU;
   if (name == "VARINIT") {
+    if (static_cast<size_t>(j) < deep_at_day_end.size() && deep_at_day_end[static_cast<size_t>(j)] >= 0.0)
+      finding.reach_deep_recharge +=
+          (static_cast<double>(DEEPST(j)) - deep_at_day_end[static_cast<size_t>(j)]) * 10.0 * static_cast<double>(HRU_HA(j));
     watch = DayWatch{};
     watch.start = stores_of(j);
     watch.routed_groundwater = GWQ_RU(j);
@@ -413,6 +424,8 @@ bool watch_step(const char* step) {
   } else if (name == "WATUSE") {
     watch.before_water_use = stores_of(j);
   } else if (name == "SUMV") {
+    if (static_cast<size_t>(j) >= deep_at_day_end.size()) deep_at_day_end.resize(static_cast<size_t>(j) + 1, -1.0);
+    deep_at_day_end[static_cast<size_t>(j)] = DEEPST(j);
     open_hru = 0;
     if (watch.start.empty()) {
       ++finding.open_water_days;
@@ -430,17 +443,20 @@ bool watch_step(const char* step) {
 // directory `watershed`, in the test's process with the balance watch on;
 // the files of the fixture directory `replaced`, if given, take the place of
 // the watershed's own.
-[[maybe_unused]] Finding run_with_watch(const std::string& variant,
-                                        const std::string& watershed = OKAV_EXAMPLES,
-                                        const std::string& replaced = "") {
+[[maybe_unused]] Finding run_with_watch(
+    const std::string& variant, const std::string& watershed = OKAV_EXAMPLES,
+    const std::string& replaced = "",
+    const std::function<void(const std::filesystem::path&)>& edit = {}) {
 #ifdef OKAV_CHECKED
   finding = Finding{};
+  deep_at_day_end.clear();
   namespace fs = std::filesystem;
   okav_test::ScratchDir dir("water_balance");
   dir.copy(watershed, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
   if (!replaced.empty())
     for (const auto& e : fs::directory_iterator(fs::path(OKAV_TEST_DATA) / replaced))
       fs::copy_file(e.path(), dir.path() / e.path().filename(), fs::copy_options::overwrite_existing);
+  if (edit) edit(dir.path() / variant);
   fs::current_path(dir.path() / variant);
   reset_state();
   hru_day_step_probe = watch_step;
@@ -457,6 +473,7 @@ bool watch_step(const char* step) {
   (void)variant;
   (void)watershed;
   (void)replaced;
+  (void)edit;
   return Finding{};
 #endif
 }
@@ -569,6 +586,32 @@ TEST(LandWaterBalance, SepticEffluentNeverFillsTheSoilAboveSaturation) {
   EXPECT_GT(f.saturated_days, 1000);
   std::printf("%d HRU-days with effluent, %d at saturation, largest excess %.3g mm\n",
               f.septic_days, f.saturated_days, f.worst_excess);
+#endif
+}
+
+// Half of every reach's transmission loss goes to the deep aquifers of its
+// subbasin's HRUs: the land balance still closes, and the sewage water that
+// the bed of reach 3 loses does reach the aquifers.
+TEST(LandWaterBalance, DeepShareOfReachLossesJoinsTheHruAquifers) {
+#ifndef OKAV_CHECKED
+  GTEST_SKIP() << "the subbasin day's step probe exists in checked builds only";
+#else
+  auto half_to_deep = [](const std::filesystem::path& dir) {
+    std::ifstream in(dir / "basins.bsn");
+    std::string text, line;
+    int n = 0;
+    while (std::getline(in, line)) {
+      if (++n == 65) line = "           0.500    | TLOSS_DEEP_FRAC";
+      text += line + "\n";
+    }
+    in.close();
+    std::ofstream(dir / "basins.bsn") << text;
+  };
+  const Finding f = run_with_watch("", OKAV_EXAMPLES, "", half_to_deep);
+  EXPECT_EQ(f.hru_days + f.open_water_days, 12 * 3 * 365);
+  EXPECT_EQ(f.failures, 0) << f.first_failures;
+  EXPECT_GT(f.reach_deep_recharge, 0.0);
+  std::printf("deep recharge from the reaches: %.1f m3\n", f.reach_deep_recharge);
 #endif
 }
 

@@ -1,0 +1,63 @@
+// Start of a reach's day: the water and loads that transfer commands sent to
+// the reach join its inflow, the output store and every value the route
+// command fills later are cleared, and the day starts from the subbasin's
+// potential evapotranspiration and the water left in the reach.
+#include <algorithm>
+
+#include "routing/hydrograph_steps.hpp"
+#include "routing/reach_day.hpp"
+#include "state/modparm.hpp"
+#include "state/zero.hpp"
+
+namespace okav {
+
+bool reach_has_subbasin(int r) {
+  return r >= 1 && r <= SUB_FR.ubound(1) && SUB_FR(r) > 0.0f && HRUTOT(r) > 0 &&
+         WATERSHED_HA > 1.0e-9f;
+}
+
+float reach_air_temperature(int r) {
+  if (!reach_has_subbasin(r)) return 0.0f;
+  float weighted = 0.0f;
+  float share = 0.0f;
+  const int last = std::min(HRU1(r) + HRUTOT(r) - 1, TMPAV.ubound(1));
+  for (int j = HRU1(r); j <= last; ++j) {
+    weighted += HRU_FR(j) * TMPAV(j);
+    share += HRU_FR(j);
+  }
+  return share > 0.0f ? weighted / share : 0.0f;
+}
+
+int reach_step_count() { return std::clamp(STEPS_PER_DAY, 0, HRTWTR.extent(1)); }
+
+void RCHINIT() {
+  const int r = CMD_NUM1;
+  // The temperature (element 1) is neither added nor cleared.
+  for (int k = HYD_FLOW; k <= HYD_VAR_MAX; ++k) {
+    VAROUTE(k, CMD_NUM2) += VARTRAN(k, r);
+    VARTRAN(k, r) = 0.0f;
+  }
+  for (int k = 1; k <= HYD_VAR_MAX; ++k) VAROUTE(k, CMD_HYD_OUT) = 0.0f;
+  if (TIME_STEP_OPTION > 2) {
+    const int steps = hydrograph_step_count();
+    for (int s = 1; s <= steps; ++s)
+      for (int k = 1; k <= HYD_VAR_MAX; ++k) HHVAROUTE(k, CMD_HYD_OUT, s) = 0.0f;
+  }
+
+  clear_items(RCH_FLOW_OUT, RCH_FLOW_RATE, RCH_FLOW_AREA, RCH_DEPTH, RCH_TRAVEL_TIME, RCH_EVAP,
+              RCH_TRANS_LOSS, RCH_BANK_RETURN, SA_REVAP_DAY, PEAK_FLOW_RATE, RCH_SED_OUT,
+              RCH_SAN_OUT, RCH_SIL_OUT, RCH_CLA_OUT, RCH_SAG_OUT, RCH_LAG_OUT, RCH_GRA_OUT,
+              DOX_SATURATION, PST_SOL_OUT, PST_SORB_OUT, PST_REACT, PST_VOLAT, PST_SETTLE,
+              PST_RESUSP, PST_DIFFUSE, PST_REACT_BED, PST_BURY);
+  VEL_CHAN(r) = 0.0f;
+  for (int k = 55; k <= 59; ++k) RCHDY(k, r) = 0.0f;
+  // The per-step work values of the reach, over their whole length.
+  clear_items(HRCHWTR, HRTWTR, HDEPTH, HHAREA, HHSTOR, HHTIME, HSDTI, HSEDST, HSEDYLD, HALGAE,
+              HCHLA, HBOD, HDISOX, HORGN, HNH4, HNO2, HNO3, HORGP, HSOLP, HSOLPST, HSORPST);
+
+  // A reach without a subbasin has no evaporation demand.
+  PET_DAY = reach_has_subbasin(r) ? SUB_PET(r) : 0.0f;
+  RCH_STOR_START = RCHSTOR(r);
+}
+
+}  // namespace okav

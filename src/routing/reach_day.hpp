@@ -1,0 +1,46 @@
+// The steps of a route command (ROUTE): each acts on reach CMD_NUM1 with the
+// inflow store CMD_NUM2 and the output store CMD_HYD_OUT of the command, and
+// hands the reach's day to the next step through the reach-day values of the
+// model state (RCH_FLOW_OUT, RCH_DEPTH, RCHSTOR, ...).
+#pragma once
+
+namespace okav {
+
+void RCHINIT();  // transfers into the inflow, the reach's day cleared, PET_DAY and RCH_STOR_START loaded
+void RTDAY();    // daily variable-storage routing
+void RCHUSE();   // the month's consumptive withdrawal from the reach
+void RTOUT();    // the reach's outflow record and its print values
+
+// Flow-routing methods, channel sediment, in-stream quality, pesticide,
+// bacteria and irrigation steps of the reach day that are still to be built:
+// each does nothing yet.
+void RTMUSK();
+void RTDT();
+void RTHMUSK();
+void RTHSED();
+void RTSED();
+void RTSED_BAGNOLD();
+void RTSED_KODATIE();
+void RTSED_MOLINAS_WU();
+void RTSED_YANGSAND();
+void HHWATQUAL();
+void HHNOQUAL();
+void WATQUAL();
+void WATQUAL2();
+void NOQUAL();
+void RTHPEST();
+void RTPEST();
+void RTBACT();
+void IRR_RCH();
+
+// Whether reach r drains a subbasin with area and HRUs: only such a reach
+// has an evaporation demand, bank revap and deep aquifers for its
+// transmission loss.
+bool reach_has_subbasin(int r);
+// Mean air temperature of the day over the HRUs of reach r's subbasin,
+// weighted by their area shares (deg C); 0 for a reach without a subbasin.
+float reach_air_temperature(int r);
+// Steps of the current reach's per-step arrays that the day uses.
+int reach_step_count();
+
+}  // namespace okav

@@ -1,0 +1,121 @@
+// The day of reach CMD_NUM1 written out: its outflow record in store
+// CMD_HYD_OUT, which the next command downstream takes as its inflow, its
+// daily print values (rows 1-54 of RCHDY) and their monthly sums.
+#include <array>
+
+#include "routing/reach_day.hpp"
+#include "state/modparm.hpp"
+
+namespace okav {
+
+namespace {
+
+// RCHDY row added into each row 1..58 of the monthly sums RCHMONO: the
+// monthly rows keep an order of their own that the month, year and
+// average-annual writers read.
+constexpr std::array<int, 58> MONTHLY_FROM_DAILY = {
+    1,  2,  5,  6,  7,  8,  9,  10, 11, 3,  4,  40, 41, 42, 12, 13, 18, 19, 26, 27,
+    28, 29, 30, 31, 32, 33, 34, 35, 36, 20, 21, 14, 15, 16, 17, 22, 23, 24, 25, 38,
+    39, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59};
+
+// A load (kg) from a concentration (mg/L) in the day's outflow (m3).
+float load_kg(float conc, float water) { return conc * water / 1000.0f; }
+
+void outflow_record(int r, int out) {
+  const float kept = 1.0f - CMD_REAL1;
+  const float q = RCH_FLOW_OUT;
+  VAROUTE(HYD_TEMP, out) = 0.75f * reach_air_temperature(r) + 5.0f;
+  VAROUTE(HYD_FLOW, out) = q;
+  VAROUTE(HYD_SED, out) = RCH_SED_OUT;
+  VAROUTE(HYD_SPARE8, out) = 0.0f;
+  VAROUTE(HYD_SPARE9, out) = 0.0f;
+  VAROUTE(HYD_SPARE10, out) = 0.0f;
+  VAROUTE(HYD_BACTP, out) = RCH_BACTP(r);
+  VAROUTE(HYD_BACTLP, out) = RCH_BACTLP(r);
+  for (int k = HYD_CMTL1; k <= HYD_CMTL3; ++k) VAROUTE(k, out) = VAROUTE(k, CMD_NUM2) * kept;
+  VAROUTE(HYD_SAN, out) = RCH_SAN_OUT;
+  VAROUTE(HYD_SIL, out) = RCH_SIL_OUT;
+  VAROUTE(HYD_CLA, out) = RCH_CLA_OUT;
+  VAROUTE(HYD_SAG, out) = RCH_SAG_OUT;
+  VAROUTE(HYD_LAG, out) = RCH_LAG_OUT;
+  VAROUTE(HYD_GRA, out) = RCH_GRA_OUT;
+  // With sub-daily routing the loads are the sums of the step records.
+  if (TIME_STEP_OPTION > 2) return;
+  VAROUTE(HYD_ORGN, out) = load_kg(ORGANICN(r), q) + CH_ORGN(r);
+  VAROUTE(HYD_ORGP, out) = load_kg(ORGANICP(r), q) + CH_ORGP(r);
+  VAROUTE(HYD_NO3, out) = load_kg(NITRATEN(r), q);
+  VAROUTE(HYD_MINP, out) = load_kg(DISOLVP(r), q);
+  VAROUTE(HYD_SOLPST, out) = PST_SOL_OUT * q;
+  VAROUTE(HYD_SORPST, out) = PST_SORB_OUT * q;
+  VAROUTE(HYD_CHLA, out) = load_kg(CHLORA(r), q);
+  VAROUTE(HYD_NH3, out) = load_kg(AMMONIAN(r), q);
+  VAROUTE(HYD_NO2, out) = load_kg(NITRITEN(r), q);
+  VAROUTE(HYD_CBOD, out) = load_kg(RCH_CBOD(r), q);
+  VAROUTE(HYD_DOX, out) = load_kg(RCH_DOX(r), q);
+}
+
+void daily_print_values(int r, int in, int out) {
+  const float kept = 1.0f - CMD_REAL1;
+  auto inflow = [&](int k) { return VAROUTE(k, in) * kept; };
+
+  float sed_conc = 0.0f;  // g/m3
+  if (RCH_FLOW_OUT > 0.01f) sed_conc = RCH_SED_OUT / RCH_FLOW_OUT * 1000000.0f;
+  if (sed_conc > 200000.0f) sed_conc = 200000.0f;
+  const float bed_vol = CH_W(2, r) * CH_L2(r) * 1000.0f * SEDPST_ACT(r);
+  const float bed_pst = SEDPST_CONC(r) * bed_vol;
+
+  RCHDY(1, r) = inflow(HYD_FLOW) / 86400.0f;
+  RCHDY(2, r) = RCH_FLOW_OUT / 86400.0f;
+  RCHDY(3, r) = RCH_EVAP / 86400.0f;
+  RCHDY(4, r) = RCH_TRANS_LOSS / 86400.0f;
+  RCHDY(5, r) = inflow(HYD_SED);
+  RCHDY(6, r) = RCH_SED_OUT;
+  RCHDY(7, r) = sed_conc;
+  // In and out of each constituent, in the order of the reach file's columns.
+  int row = 8;
+  for (int k : {HYD_ORGN, HYD_ORGP, HYD_NO3, HYD_NH3, HYD_NO2, HYD_MINP, HYD_CHLA, HYD_CBOD,
+                HYD_DOX, HYD_SOLPST, HYD_SORPST}) {
+    RCHDY(row, r) = inflow(k);
+    RCHDY(row + 1, r) = VAROUTE(k, out);
+    row += 2;
+  }
+  RCHDY(30, r) = PST_REACT;
+  RCHDY(31, r) = PST_VOLAT;
+  RCHDY(32, r) = PST_SETTLE;
+  RCHDY(33, r) = PST_RESUSP;
+  // Positive when pesticide diffuses from the water into the bed.
+  RCHDY(34, r) = 0.0f - PST_DIFFUSE;
+  RCHDY(35, r) = PST_REACT_BED;
+  RCHDY(36, r) = PST_BURY;
+  RCHDY(37, r) = bed_pst;
+  RCHDY(38, r) = VAROUTE(HYD_BACTP, out);
+  RCHDY(39, r) = VAROUTE(HYD_BACTLP, out);
+  RCHDY(40, r) = VAROUTE(HYD_CMTL1, out);
+  RCHDY(41, r) = VAROUTE(HYD_CMTL2, out);
+  RCHDY(42, r) = VAROUTE(HYD_CMTL3, out);
+
+  // Sediment by particle class; the simplified stream-power method carries
+  // its whole sediment as silt.
+  if (CH_EQN(r) != 0) {
+    for (int c = 0; c <= 5; ++c) {
+      RCHDY(43 + 2 * c, r) = inflow(HYD_SAN + c);
+      RCHDY(44 + 2 * c, r) = VAROUTE(HYD_SAN + c, out);
+    }
+  } else {
+    for (int k = 43; k <= 54; ++k) RCHDY(k, r) = 0.0f;
+    RCHDY(45, r) = inflow(HYD_SED);
+    RCHDY(46, r) = VAROUTE(HYD_SED, out);
+  }
+}
+
+}  // namespace
+
+void RTOUT() {
+  const int r = CMD_NUM1;
+  outflow_record(r, CMD_HYD_OUT);
+  daily_print_values(r, CMD_NUM2, CMD_HYD_OUT);
+  for (int k = 1; k <= static_cast<int>(MONTHLY_FROM_DAILY.size()); ++k)
+    RCHMONO(k, r) += RCHDY(MONTHLY_FROM_DAILY[static_cast<std::size_t>(k - 1)], r);
+}
+
+}  // namespace okav

@@ -1,0 +1,95 @@
+// The sample watershed's three reaches route every day of the run, daily
+// and with sub-daily rainfall, and every reach-day keeps its water: inflow
+// (with transfers) and bank return flow equal outflow, evaporation,
+// transmission loss, withdrawal and the change of the water held in the
+// reach. The state is read through the driver's step probe just after each
+// route command; the program runs unchanged.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "driver/driver.hpp"
+#include "driver/main.hpp"
+#include "state/modparm.hpp"
+#include "test_support.hpp"
+
+using namespace okav;
+
+namespace {
+
+struct Seen {
+  std::map<int, int> days;  // route days of each reach
+  int faults = 0;
+  int reach_days_with_loss = 0;
+  std::string first;
+};
+
+Seen& seen() {
+  static Seen s;
+  return s;
+}
+
+[[maybe_unused]] void probe(const char* step) {
+  // SUMHYD follows every route command (the sample's reaches have no ponds).
+  if (std::string(step) != "SUMHYD" || CMD_CODE != 2) return;
+  Seen& s = seen();
+  const int r = CMD_NUM1;
+  ++s.days[r];
+  auto d = [](float v) { return static_cast<double>(v); };
+  const double in = d(VAROUTE(HYD_FLOW, CMD_NUM2)) * (1.0 - d(CMD_REAL1));
+  const double before_use = in + d(RCH_BANK_RETURN) - d(RCH_EVAP) - d(RCH_TRANS_LOSS) -
+                            (d(RCHSTOR(r)) - d(RCH_STOR_START));
+  const double use = d(WURCH(CUR_MONTH, r)) * 10000.0;
+  const double expected = std::max(0.0, before_use - use);
+  const double allowance = 1e-5 * (in + d(RCH_STOR_START) + d(RCH_BANK_RETURN)) + 1e-3;
+  if (RCH_TRANS_LOSS > 0.0f) ++s.reach_days_with_loss;
+  const bool record = VAROUTE(HYD_FLOW, CMD_HYD_OUT) == RCH_FLOW_OUT;
+  if (std::fabs(d(RCH_FLOW_OUT) - expected) > allowance || !record || RCHSTOR(r) < 0.0f ||
+      BANKST(r) < 0.0f) {
+    if (++s.faults <= 5) {
+      std::ostringstream os;
+      os << "year " << CUR_YEAR << " day " << DAY_OF_YEAR << " reach " << r << ": in " << in
+         << " out " << RCH_FLOW_OUT << " expected " << expected << " record "
+         << VAROUTE(HYD_FLOW, CMD_HYD_OUT) << "\n";
+      s.first += os.str();
+    }
+  }
+}
+
+TEST(SampleWatershedReaches, RouteEveryDayAndKeepTheirWater) {
+#ifndef OKAV_CHECKED
+  GTEST_SKIP() << "the driver's step probe exists in checked builds only";
+#else
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* variant;
+    int days;
+  };
+  for (const Case c : {Case{"", 3 * 365}, Case{"measured", 2 * 365}}) {
+    SCOPED_TRACE(c.variant);
+    okav_test::ScratchDir dir("sample_reaches");
+    dir.copy(OKAV_EXAMPLES, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    fs::current_path(dir.path() / c.variant);
+    reset_state();
+    seen() = Seen{};
+    driver_step_probe = probe;
+    testing::internal::CaptureStdout();
+    const int status = MAIN__();
+    testing::internal::GetCapturedStdout();
+    driver_step_probe = nullptr;
+    reset_state();
+    EXPECT_EQ(status, 0);
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(seen().days[r], c.days) << "reach " << r;
+    EXPECT_EQ(seen().faults, 0) << seen().first;
+    // The sewage works' water on reach 3 sinks through its bed.
+    EXPECT_GT(seen().reach_days_with_loss, c.days / 2);
+  }
+#endif
+}
+
+}  // namespace
