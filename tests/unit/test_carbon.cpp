@@ -380,6 +380,46 @@ TEST_F(Carbon, PoolFloors) {
   EXPECT_EQ(SOL_NO3(2, 1), 1e-12f);
 }
 
+TEST_F(Carbon, WhichLayersAreProcessed) {
+  // Whether layers 1 and 2 decompose (their residue shrinks) by the state
+  // of layer 2, which drives both; a one-layer profile drives its surface
+  // layer from itself; a layer without soil mass is left alone.
+  struct Case {
+    const char* what;
+    int nly;
+    float tmp2, st2, bd2, tmp1;
+    bool layer1, layer2;
+  };
+  const Case cases[] = {
+      {"layer 2 at 0 degrees C", 3, 0.0f, 2.0f, 1.3f, 20.0f, false, false},
+      {"layer 2 without water", 3, 35.0f, 0.0f, 1.3f, 20.0f, false, false},
+      {"layer 2 without soil mass", 3, 35.0f, 2.0f, 0.0f, 20.0f, true, false},
+      {"one layer, warm", 1, 0.0f, 0.0f, 1.3f, 20.0f, true, false},
+      {"one layer, frozen", 1, 35.0f, 2.0f, 1.3f, 0.0f, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    SOL_NLY(1) = c.nly;
+    SOL_TMP(1, 1) = c.tmp1;
+    SOL_TMP(2, 1) = c.tmp2;
+    SOL_ST(2, 1) = c.st2;
+    SOL_BD(2, 1) = c.bd2;
+    for (int k = 1; k <= 2; ++k) {
+      SOL_RSD(k, 1) = 1000.0f;
+      SOL_FON(k, 1) = 10.0f;
+      SOL_FOP(k, 1) = 2.0f;
+      TILLAGEF(k, 1) = 1.0f;
+    }
+    CARBON();
+    EXPECT_EQ(SOL_RSD(1, 1) < 1000.0f, c.layer1);
+    EXPECT_EQ(TILLAGEF(1, 1) < 1.0f, c.layer1);
+    EXPECT_EQ(SOL_RSD(2, 1), 1000.0f);
+    EXPECT_EQ(TILLAGEF(2, 1), 1.0f);
+    EXPECT_TRUE(std::isfinite(CMTOT_KGH(1)));
+  }
+}
+
 TEST(CarbonMineralNitrogen, ReleasesFirstThenResidueThenManure) {
   struct Case {
     const char* what;
@@ -432,6 +472,69 @@ TEST_F(Carbon, Denitrification) {
     EXPECT_GE(DENITRIF_DAY, 0.0f);
     EXPECT_NEAR(WSHD_DENITRIF, DENITRIF_DAY, 1e-6f);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Two HRUs of two layers (10 and 250 mm of soil of bulk density 1), their
+// second layer at 0 degrees C so that nothing decomposes, over three days.
+// HRU 2 has no surface carbon until the third day and gets no line before
+// it; on the third day HRU 1's residue (12 000 000 kg/ha) does not fit its
+// field.
+TEST(CarbonProfileFile, DailyLinesOfTwoHrus) {
+  okav::reset_state();
+  okav_test::allocate_state({.hru = 2, .layer = 2});
+  HRU_COUNT = 2;
+  for (int j = 1; j <= 2; ++j) {
+    SOL_NLY(j) = 2;
+    SOL_Z(1, j) = 10.0f;
+    SOL_Z(2, j) = 260.0f;
+    SOL_BD(1, j) = SOL_BD(2, j) = 1.0f;
+    SOL_CBN(2, j) = 1.0f;
+    SOL_TMP(1, j) = 5.0f;
+    SOL_ST(1, j) = SOL_ST(2, j) = 10.0f;
+    HRU_DAFR(j) = 0.5f;
+  }
+  SOL_CBN(1, 1) = 2.0f;
+  SOL_RSD(1, 1) = 1234.5f;
+  SOL_RSD(2, 1) = 0.25f;
+  SOL_MC(1, 1) = 12.125f;
+
+  okav_test::ScratchDir dir;
+  dir.enter();
+  io::open_carbon_profile_model1();
+  CUR_YEAR = 2004;
+  for (int day : {1, 200, 366}) {
+    DAY_OF_YEAR = day;
+    if (day == 366) {
+      SOL_CBN(1, 2) = 0.5f;
+      SOL_RSD(1, 1) = 1.2e7f;
+    }
+    for (int j = 1; j <= 2; ++j) {
+      CUR_HRU = j;
+      CARBON();
+    }
+    EXPECT_FLOAT_EQ(CMUP_KGH(1), 2000.0f);
+    EXPECT_FLOAT_EQ(CMTOT_KGH(1), 27000.0f);
+    EXPECT_FLOAT_EQ(CMUP_KGH(2), day == 366 ? 500.0f : 0.0f);
+    EXPECT_FLOAT_EQ(CMTOT_KGH(2), day == 366 ? 25500.0f : 0.0f);
+  }
+  io::CARBON_PROFILE_FILE.close();
+  // Nothing was processed: no pool was floored, no total moved.
+  EXPECT_EQ(SOL_MC(2, 1), 0.0f);
+  EXPECT_EQ(WSHD_FRESH_MIN_N, 0.0f);
+
+  auto slurp = [](const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  };
+  EXPECT_EQ(slurp(dir / "cokav_profile.txt"),
+            slurp(std::filesystem::path(OKAV_TEST_DATA) / "carbon" / "cokav_profile.txt"));
+  okav::reset_state();
 }
 
 }  // namespace
