@@ -86,6 +86,9 @@ const char* const HRU_DAY_ARRAYS[] = {
   "DDRAIN", "DEP_IMP", "SMX",
   // Nitrate and soluble phosphorus carried by the day's water.
   "ANION_EXCL", "DIS_STREAM", "LDRAIN", "PPERCO_SUB", "SOL_BD", "SURQNO3", "SURQSOLP", "PERCP",
+  // Soil carbon model 1.
+  "SOL_N", "SOL_MC", "SOL_MN", "SOL_MP", "SOL_ROCK", "TILLAGEF", "CF", "CFH", "CFDEC",
+  "CMUP_KGH", "CMTOT_KGH",
 };
 
 struct AlignedDelete {
