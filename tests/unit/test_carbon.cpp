@@ -8,7 +8,9 @@
 #include <sstream>
 #include <string>
 
+#include "driver/main.hpp"
 #include "hru_process_fixture.hpp"
+#include "land/subbasin_day.hpp"
 #include "io/output_units.hpp"
 #include "land/nutrients/carbon.hpp"
 
@@ -535,6 +537,114 @@ TEST(CarbonProfileFile, DailyLinesOfTwoHrus) {
   EXPECT_EQ(slurp(dir / "cokav_profile.txt"),
             slurp(std::filesystem::path(OKAV_TEST_DATA) / "carbon" / "cokav_profile.txt"));
   okav::reset_state();
+}
+
+}  // namespace
+
+namespace {
+
+#ifdef OKAV_CHECKED
+// Around every call of the carbon model in a run: the profile's nitrogen
+// (humus, residue, manure, ammonium, nitrate) and phosphorus (humus,
+// residue, manure, labile) before it, and what the call must keep.
+struct CarbonWatch {
+  int calls = 0, failures = 0, processed_days = 0;
+  double n_before = 0.0, p_before = 0.0, denitrified_before = 0.0, rsd_before = 0.0;
+  int hru = 0;
+  std::string first;
+} carbon_watch;
+
+double profile_n(int j) {
+  double sum = 0.0;
+  for (int k = 1; k <= SOL_NLY(j); ++k) {
+    sum += static_cast<double>(carbon_soil_mass(k, j)) * static_cast<double>(SOL_N(k, j)) / 100.0;
+    for (float v : {SOL_FON(k, j), SOL_MN(k, j), SOL_NH3(k, j), SOL_NO3(k, j)})
+      sum += static_cast<double>(v);
+  }
+  return sum;
+}
+double profile_p(int j) {
+  double sum = 0.0;
+  for (int k = 1; k <= SOL_NLY(j); ++k)
+    for (float v : {SOL_ORGP(k, j), SOL_FOP(k, j), SOL_MP(k, j), SOL_SOLP(k, j)})
+      sum += static_cast<double>(v);
+  return sum;
+}
+double profile_rsd(int j) {
+  double sum = 0.0;
+  for (int k = 1; k <= SOL_NLY(j); ++k) sum += static_cast<double>(SOL_RSD(k, j));
+  return sum;
+}
+
+bool watch_carbon(const char* step) {
+  const std::string name = step;
+  CarbonWatch& w = carbon_watch;
+  const int j = CUR_HRU;
+  if (name == "CARBON") {
+    ++w.calls;
+    w.hru = j;
+    w.n_before = profile_n(j);
+    w.p_before = profile_p(j);
+    w.rsd_before = profile_rsd(j);
+    w.denitrified_before = static_cast<double>(DENITRIF_DAY);
+  } else if (name == "NITVOL" && w.hru == j) {
+    w.hru = 0;
+    const double denitrified = static_cast<double>(DENITRIF_DAY) - w.denitrified_before;
+    const double dn = profile_n(j) + denitrified - w.n_before;
+    const double dp = profile_p(j) - w.p_before;
+    if (profile_rsd(j) != w.rsd_before) ++w.processed_days;
+    if (!(std::fabs(dn) <= 1e-6 * w.n_before + 1e-4) || !(std::fabs(dp) <= 1e-6 * w.p_before + 1e-5) ||
+        !std::isfinite(CMTOT_KGH(j))) {
+      if (w.failures++ < 5)
+        w.first += "year " + std::to_string(CUR_YEAR) + " day " + std::to_string(DAY_OF_YEAR) +
+                   " HRU " + std::to_string(j) + ": N " + std::to_string(dn) + " P " +
+                   std::to_string(dp) + "\n";
+    }
+  }
+  return true;
+}
+#endif
+
+// The sample watershed under carbon model 1: every HRU-day of three years
+// keeps the profile's nitrogen (less what is denitrified) and phosphorus
+// through the carbon model, and gets its line in the daily carbon file.
+TEST(CarbonSample, EveryHruDayKeepsItsNitrogenAndPhosphorus) {
+#ifndef OKAV_CHECKED
+  GTEST_SKIP() << "the subbasin day's step probe exists in checked builds only";
+#else
+  namespace fs = std::filesystem;
+  okav_test::ScratchDir dir("carbon_sample");
+  dir.copy(OKAV_EXAMPLES, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  dir.enter();
+  {
+    std::ifstream in("basins.bsn");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string bsn = text.str();
+    const std::string off = "               0    | CARBON_OPTION";
+    const auto at = bsn.find(off);
+    ASSERT_NE(at, std::string::npos);
+    bsn.replace(at, off.size(), "               1    | CARBON_OPTION");
+    std::ofstream("basins.bsn", std::ios::binary) << bsn;
+  }
+  carbon_watch = CarbonWatch{};
+  reset_state();
+  hru_day_step_probe = watch_carbon;
+  testing::internal::CaptureStdout();
+  const int status = MAIN__();
+  testing::internal::GetCapturedStdout();
+  hru_day_step_probe = nullptr;
+  reset_state();
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(carbon_watch.calls, 12 * 3 * 365);
+  EXPECT_EQ(carbon_watch.failures, 0) << carbon_watch.first;
+  // The soil is thawed and moist on most days.
+  EXPECT_GT(carbon_watch.processed_days, carbon_watch.calls / 2);
+  std::ifstream lines("cokav_profile.txt");
+  int count = 0;
+  for (std::string line; std::getline(lines, line);) ++count;
+  EXPECT_EQ(count, 1 + carbon_watch.calls);
+#endif
 }
 
 }  // namespace
