@@ -362,6 +362,19 @@ TEST_F(Carbon, HumusWithoutNitrogenOrPhosphorusStaysFinite) {
   }
 }
 
+TEST_F(Carbon, FreshPoolsWithoutNitrogenOrPhosphorus) {
+  // Residue and manure that hold no nitrogen and no phosphorus (infinite
+  // ratios) release none: the humus they form binds it from the mineral
+  // pools, and every pool stays finite.
+  SOL_RSD(2, 1) = 1000.0f;
+  SOL_MC(2, 1) = 200.0f;
+  const float mineral_n = SOL_NO3(2, 1) + SOL_NH3(2, 1);
+  run_and_check_layer2(0.1476972f * (21.5f + 1.6f * 5.0f));
+  EXPECT_LT(WSHD_FRESH_MIN_N, 0.0f);
+  EXPECT_LT(WSHD_FRESH_MIN_P, 0.0f);
+  EXPECT_LT(SOL_NO3(2, 1) + SOL_NH3(2, 1), mineral_n + 0.522203f);
+}
+
 TEST_F(Carbon, PoolFloors) {
   // Pools exactly at their floors stay there; nitrate that ends the day at
   // 0 holds the nitrate floor.
@@ -390,14 +403,14 @@ TEST_F(Carbon, WhichLayersAreProcessed) {
     const char* what;
     int nly;
     float tmp2, st2, bd2, tmp1;
-    bool layer1, layer2;
+    bool layer1;  // layer 2 is never processed here
   };
   const Case cases[] = {
-      {"layer 2 at 0 degrees C", 3, 0.0f, 2.0f, 1.3f, 20.0f, false, false},
-      {"layer 2 without water", 3, 35.0f, 0.0f, 1.3f, 20.0f, false, false},
-      {"layer 2 without soil mass", 3, 35.0f, 2.0f, 0.0f, 20.0f, true, false},
-      {"one layer, warm", 1, 0.0f, 0.0f, 1.3f, 20.0f, true, false},
-      {"one layer, frozen", 1, 35.0f, 2.0f, 1.3f, 0.0f, false, false},
+      {"layer 2 at 0 degrees C", 3, 0.0f, 2.0f, 1.3f, 20.0f, false},
+      {"layer 2 without water", 3, 35.0f, 0.0f, 1.3f, 20.0f, false},
+      {"layer 2 without soil mass", 3, 35.0f, 2.0f, 0.0f, 20.0f, true},
+      {"one layer, warm", 1, 0.0f, 0.0f, 1.3f, 20.0f, true},
+      {"one layer, frozen", 1, 35.0f, 2.0f, 1.3f, 0.0f, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
