@@ -335,6 +335,17 @@ const Listed HRU_DAY_ARRAYS[] = {
   POTCLAI,
   POTSAGI,
   POTLAGI,
+  // Soil carbon model 1.
+  SOL_N,
+  SOL_MC,
+  SOL_MN,
+  SOL_ROCK,
+  TILLAGEF,
+  CF,
+  CFH,
+  CFDEC,
+  CMUP_KGH,
+  CMTOT_KGH,
 };
 
 struct AlignedDelete {

@@ -1,4 +1,5 @@
 #include "land/hru_day.hpp"
+#include "land/nutrients/carbon.hpp"
 #include "land/nutrients/sediment_load.hpp"
 #include "state/modparm.hpp"
 
@@ -11,8 +12,7 @@ namespace okav {
 // organic nitrogen in kg/ha through that mass, as the carbon model reckons it.
 void ORGNCOKAV(int& /*selector*/) {
   const int j = CUR_HRU;
-  const float soil_mass =
-      SOL_Z(1, j) / 1000.0f * 10000.0f * SOL_BD(1, j) * 1000.0f * (1.0f - SOL_ROCK(1, j) / 100.0f);
+  const float soil_mass = carbon_soil_mass(1, j);
   const float humus_n = soil_mass * SOL_N(1, j) / 100.0f;
 
   const float pool = humus_n + SOL_FON(1, j) + SOL_MN(1, j);
