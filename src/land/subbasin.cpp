@@ -164,7 +164,6 @@ void land_day(int j) {
   step("NRAIN", NRAIN);
   step("NLCH", NLCH);
   step("SOLP", SOLP);
-  step("SUBWQ", SUBWQ);
   step("BACTERIA", BACTERIA);
 
   if (URBLU(j) > 0) {
@@ -196,6 +195,9 @@ void land_day(int j) {
   QDR(j) = SURQ_DAY + LATQ(j) + GW_Q(j) + QTILE_DAY + GW_QDEEP(j);
   if (QDR(j) < 0.0f) QDR(j) = 0.0f;
   SURQ_FRAC_DAY = QDR(j) > 0.0f ? SURQ_DAY / QDR(j) : 0.0f;
+  // Runoff quality is a concentration in the day's water yield, so it
+  // follows the yield and sees the loads that leave the lag and the practices.
+  step("SUBWQ", SUBWQ);
 
   step("WETLAN", WETLAN);
   if (TIME_STEP_OPTION >= 3)
