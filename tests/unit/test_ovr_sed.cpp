@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "hru_process_fixture.hpp"
+#include "land/erosion/erosion.hpp"
 
 using namespace okav;
 
