@@ -172,7 +172,6 @@ void land_day(int j) {
   step(DayStep::NRAIN, NRAIN);
   step(DayStep::NLCH, NLCH);
   step(DayStep::SOLP, SOLP);
-  step(DayStep::SUBWQ, SUBWQ);
   step(DayStep::BACTERIA, BACTERIA);
 
   if (URBLU(j) > 0) {
@@ -204,6 +203,9 @@ void land_day(int j) {
   QDR(j) = SURQ_DAY + LATQ(j) + GW_Q(j) + QTILE_DAY + GW_QDEEP(j);
   if (QDR(j) < 0.0f) QDR(j) = 0.0f;
   SURQ_FRAC_DAY = QDR(j) > 0.0f ? SURQ_DAY / QDR(j) : 0.0f;
+  // Runoff quality is a concentration in the day's water yield, so it
+  // follows the yield and sees the loads that leave the lag and the practices.
+  step(DayStep::SUBWQ, SUBWQ);
 
   step(DayStep::WETLAN, WETLAN);
   if (TIME_STEP_OPTION >= 3)

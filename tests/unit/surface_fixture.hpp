@@ -24,6 +24,7 @@ struct SurfaceDay : ::testing::Test {
     okav::SUBBASIN_COUNT = 1;
     okav::HRU_SUB(1) = 1;
     okav::CUR_HRU = 1;
+    okav::CMD_NUM1 = 1;  // the HRU's subbasin, as the subbasin command sets it
     okav::HRU_KM(1) = 1.0f;
     okav::STEPS_PER_DAY = 0;
     okav::TIME_STEP_OPTION = 0;

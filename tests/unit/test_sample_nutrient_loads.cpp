@@ -84,7 +84,7 @@ TEST(SampleWatershedNutrientLoads, SoilLosesWhatWaterAndSedimentCarryAway) {
       d.surqno3 += static_cast<double>(SURQNO3(j));
       d.percn += static_cast<double>(PERCN(j));
       before_solp = profile(SOL_SOLP, j);
-    } else if (s == "SUBWQ") {
+    } else if (s == "BACTERIA") {
       // Without tile flow out of a layer above the bottom one, the profile
       // loses the runoff's phosphorus only (and its leached phosphorus when it
       // has a single layer).

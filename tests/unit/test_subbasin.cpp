@@ -72,17 +72,17 @@ const std::vector<std::string> kFullLandDay = {
     "PERCMAIN", "ETPOT",        "ETACT",      "WATTABLE", "CONFERT",   "CONAPPLY", "GRAZE",
     "PLANTMOD", "DORMANT",      "NMINRL",     "NITVOL",   "PMINRL",    "BIOZONE",  "GWMOD",
     "GWMOD_DEEP", "WASHP",      "DECAY",      "PESTLCH",  "ENRSB",     "PESTY",    "ORGN",
-    "PSED",     "NRAIN",        "NLCH",       "SOLP",     "SUBWQ",     "BACTERIA", "URBAN",
+    "PSED",     "NRAIN",        "NLCH",       "SOLP",     "BACTERIA",  "URBAN",
     "LATSED",   "GWNUTR",       "GW_NO3",     "SURFSTOR", "SUBSTOR",   "FILTER",   "BUFFER",
-    "GRASS_WWAY", "BMPFIXED",   "WETLAN",     "HRUPOND",  "POTHOLE",   "URB_BMP",  "WATUSE",
+    "GRASS_WWAY", "BMPFIXED",   "SUBWQ",      "WETLAN",     "HRUPOND",  "POTHOLE",   "URB_BMP",  "WATUSE",
     "SUMV",     "VIRTUAL"};
 // Nothing conditional switched on.
 const std::vector<std::string> kPlainLandDay = {
     "VARINIT", "SCHEDULE_OPS", "ALBEDO", "SOLT",     "SURFACE",  "OPERATN",  "PERCMAIN",
     "ETPOT",   "ETACT",        "WATTABLE", "PLANTMOD", "NMINRL", "NITVOL",   "PMINRL",
     "GWMOD",   "GWMOD_DEEP",   "DECAY",  "PESTLCH",  "NRAIN",    "NLCH",     "SOLP",
-    "SUBWQ",   "BACTERIA",     "LATSED", "GWNUTR",   "GW_NO3",   "SURFSTOR", "SUBSTOR",
-    "WETLAN",  "HRUPOND",      "WATUSE", "SUMV",     "VIRTUAL"};
+    "BACTERIA",     "LATSED", "GWNUTR",   "GW_NO3",   "SURFSTOR", "SUBSTOR",
+    "SUBWQ",   "WETLAN",  "HRUPOND",      "WATUSE", "SUMV",     "VIRTUAL"};
 const std::vector<std::string> kOpenWaterDay = {"VARINIT", "WATER_HRU", "SUMV", "VIRTUAL"};
 
 constexpr int kCorn = 1;

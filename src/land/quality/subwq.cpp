@@ -1,6 +1,49 @@
+#include <cmath>
+
 #include "land/hru_day.hpp"
+#include "state/modparm.hpp"
 
 namespace okav {
-// Algae, organic matter and oxygen in surface runoff: not yet built.
-void SUBWQ() {}
+
+// Chlorophyll-a, carbonaceous oxygen demand and dissolved oxygen of the water
+// that HRU CUR_HRU yields today: algae from the nitrogen the runoff carries,
+// oxygen demand from the organic carbon on the eroded sediment, and dissolved
+// oxygen from the saturation at the runoff's temperature less that demand.
+// The HRU day runs it once the day's water yield QDR is known.
+void SUBWQ() {
+  const int j = CUR_HRU;
+  float t = 5.0f + 0.75f * TMPAV(j);
+  if (t <= 0.1f) t = 0.1f;
+  const float tk = t + 273.15f;
+
+  if (QDR(j) <= 1e-4f) {
+    CHL_A(j) = 0.0f;
+    CBODU(j) = 0.0f;
+    DOXQ(j) = 0.0f;
+    return;
+  }
+
+  // 1 kg/ha in 1 mm of water is 100 mg/L.
+  const float nitrogen = 100.0f * (SEDORGN(j) + SURQNO3(j)) / QDR(j);
+  CHL_A(j) = SUB_CHLA_COEF * nitrogen;
+
+  float carbon = SOL_CBN(1, j) / 100.0f * ENRICH_RATIO_DAY * SEDYLD(j) * 1000.0f;  // kg
+  if (CARBON_OPTION == 2) carbon = SEDC_D(j) * HRU_HA(j);
+  // 1 kg in 1 mm over 1 km2 is 1 mg/L.
+  CBODU(j) = 2.7f * carbon / (QDR(j) * HRU_KM(j));
+
+  // Oxygen solubility in fresh water at the absolute temperature tk.
+  const float tk2 = tk * tk;
+  const float tk3 = tk2 * tk;
+  const float tk4 = tk3 * tk;
+  const float a = 157570.1f / tk - 139.3441f;
+  const float b = 66423080.0f / tk2;
+  const float c = 1.2438e10f / tk3;
+  const float d = 8.621949e11f / tk4;
+  DOX_SATURATION = std::exp(((a - b) + c) - d);
+
+  DOXQ(j) = DOX_SATURATION * std::exp(-0.1f * CBODU(j));
+  if (DOXQ(j) > DOX_SATURATION) DOXQ(j) = DOX_SATURATION;
+}
+
 }  // namespace okav

@@ -1,6 +1,93 @@
+#include <algorithm>
+#include <cmath>
+
 #include "land/hru_day.hpp"
+#include "state/modparm.hpp"
 
 namespace okav {
-// Lag of surface runoff and its loads: not yet built.
-void SURFSTOR() {}
+
+namespace {
+
+// One lagged quantity: today's load joins the store (never below the floor),
+// the fraction b of the store leaves today and the rest stays for later days.
+void lag(float& stored, float& load, float floor, float b) {
+  stored = std::max(floor, stored + load);
+  load = stored * b;
+  stored = stored - load;
+}
+
+}  // namespace
+
+// Lag of what the surface runoff of HRU CUR_HRU carries: sediment and its
+// particle classes, sediment-bound and dissolved nutrients, and pesticides
+// join the HRU's surface-runoff lag stores; of each store only the fraction
+// BRT leaves the HRU today. With sub-daily channel routing the sediment is
+// lagged step by step and the day's sediment yield is the sum of the steps.
+void SURFSTOR() {
+  const int j = CUR_HRU;
+  const int s = CMD_NUM1;
+  const float b = BRT(j);
+
+  if (TIME_STEP_OPTION < 3) {
+    lag(SURF_BS(2, j), SEDYLD(j), 1e-9f, b);
+  } else {
+    // A run with sub-daily routing has at least one step a day (refused at
+    // start-up otherwise); the store of the day's last step carries over.
+    const int steps = std::min(STEPS_PER_DAY, std::min(HHSURF_BS.ubound(3), HHSEDY.ubound(2)));
+    float released = 0.0f;
+    if (steps >= 1) {
+      float carried = HHSURF_BS(2, j, steps);
+      HHSED_STOR_PREV = carried;
+      for (int k = 1; k <= steps; ++k) {
+        HHSURF_BS(2, j, k) = carried;
+        lag(HHSURF_BS(2, j, k), HHSEDY(j, k), 0.0f, b);
+        carried = HHSURF_BS(2, j, k);
+        released += HHSEDY(j, k);
+      }
+      HHSED_STOR_PREV = carried;
+    }
+    SEDYLD(j) = released;
+  }
+
+  lag(SURF_BS(3, j), SEDORGN(j), 1e-9f, b);
+  lag(SURF_BS(4, j), SEDORGP(j), 1e-9f, b);
+  lag(SURF_BS(5, j), SURQNO3(j), 1e-9f, b);
+  lag(SURF_BS(6, j), SURQSOLP(j), 1e-9f, b);
+  lag(SURF_BS(7, j), SEDMINPA(j), 1e-9f, b);
+  lag(SURF_BS(8, j), SEDMINPS(j), 1e-9f, b);
+
+  // Bacteria leave the HRU on the day they reach the runoff: held in the lag
+  // store they would escape the die-off that acts on bacteria in the soil and
+  // on the plants, so the store passes them through (b = 1).
+  lag(SURF_BS(9, j), BACTLP_SURQ_DAY, 0.0f, 1.0f);
+  lag(SURF_BS(10, j), BACTP_SURQ_DAY, 0.0f, 1.0f);
+  lag(SURF_BS(11, j), BACTLP_SED_DAY, 0.0f, 1.0f);
+  lag(SURF_BS(12, j), BACTP_SED_DAY, 0.0f, 1.0f);
+
+  lag(SURF_BS(13, j), SANYLD(j), 1e-6f, b);
+  lag(SURF_BS(14, j), SILYLD(j), 1e-6f, b);
+  lag(SURF_BS(15, j), CLAYLD(j), 1e-6f, b);
+  lag(SURF_BS(16, j), SAGYLD(j), 1e-6f, b);
+  lag(SURF_BS(17, j), LAGYLD(j), 1e-6f, b);
+
+  if (HRUPEST(j) != 1) return;
+  // Pesticide held in the store decays at the rates of the subbasin's main
+  // channel; without such a reach it is held without decay.
+  const bool reach = s >= CHPST_REA.lbound(1) && s <= CHPST_REA.ubound(1) &&
+                     s >= SEDPST_REA.lbound(1) && s <= SEDPST_REA.ubound(1);
+  const float keep_water = reach ? std::exp(-CHPST_REA(s)) : 1.0f;
+  const float keep_bed = reach ? std::exp(-SEDPST_REA(s)) : 1.0f;
+  const int n = std::min(PEST_USED_COUNT, std::min(PST_LAG.ubound(1), PST_SURQ.ubound(1)));
+  for (int k = 1; k <= n; ++k) {
+    float dissolved = PST_LAG(k, 1, j) * keep_water + PST_SURQ(k, j);
+    if (dissolved < 1e-10f) dissolved = 0.0f;
+    float sorbed = PST_LAG(k, 2, j) * keep_bed + PST_SED(k, j);
+    if (sorbed < 1e-10f) sorbed = 0.0f;
+    PST_SURQ(k, j) = dissolved * b;
+    PST_SED(k, j) = sorbed * b;
+    PST_LAG(k, 1, j) = dissolved - PST_SURQ(k, j);
+    PST_LAG(k, 2, j) = sorbed - PST_SED(k, j);
+  }
+}
+
 }  // namespace okav

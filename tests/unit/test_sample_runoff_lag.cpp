@@ -1,0 +1,138 @@
+// The surface-runoff lag of sediment on the sample watershed: what enters an
+// HRU's lag store leaves it or stays in it, day by day and step by step, and
+// the runoff quality is formed on every day with a water yield.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "driver/main.hpp"
+#include "land/subbasin_day.hpp"
+#include "state/modparm.hpp"
+#include "test_support.hpp"
+
+using namespace okav;
+
+namespace {
+
+struct Lag {
+  double in = 0.0;     // t of sediment entering the store
+  double out = 0.0;    // t released
+  double first = -1.0; // store before the first day seen
+  double last = 0.0;   // store after the last day seen
+  int days = 0;
+};
+
+struct Seen {
+  std::map<int, Lag> hru;
+  int yield_days = 0;   // HRU days with water yield
+  int oxygen_days = 0;  // ... whose runoff quality was formed
+  int subdaily_days = 0;
+  double most_held = 0.0;  // t, the largest store after a day
+};
+
+Seen& seen() {
+  static Seen s;
+  return s;
+}
+
+int steps() { return std::min(STEPS_PER_DAY, HHSURF_BS.ubound(3)); }
+
+double store(int j) {
+  if (TIME_STEP_OPTION >= 3) return steps() >= 1 ? static_cast<double>(HHSURF_BS(2, j, steps())) : 0.0;
+  return static_cast<double>(SURF_BS(2, j));
+}
+
+double day_in(int j) {
+  if (TIME_STEP_OPTION < 3) return static_cast<double>(SEDYLD(j));
+  double sum = 0.0;
+  for (int k = 1; k <= steps(); ++k) sum += static_cast<double>(HHSEDY(j, k));
+  return sum;
+}
+
+bool probe(const char* step) {
+  const int j = CUR_HRU;
+  const std::string s(step);
+  Lag& l = seen().hru[j];
+  if (s == "SURFSTOR") {
+    if (l.first < 0.0) l.first = store(j);
+    l.in += day_in(j);
+    ++l.days;
+    if (TIME_STEP_OPTION >= 3) ++seen().subdaily_days;
+  } else if (s == "SUBSTOR") {
+    l.out += static_cast<double>(SEDYLD(j));
+    l.last = store(j);
+    seen().most_held = std::max(seen().most_held, l.last);
+  } else if (s == "WETLAN") {
+    if (QDR(j) > 1e-4f) {
+      ++seen().yield_days;
+      // A heavy oxygen demand can leave no dissolved oxygen; the saturation
+      // of the day's runoff is always set.
+      if (DOX_SATURATION > 0.0f && CBODU(j) >= 0.0f) ++seen().oxygen_days;
+    }
+  }
+  return true;
+}
+
+void set_time_step_option(const std::filesystem::path& bsn, int option) {
+  std::ifstream in(bsn);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string s = text.str();
+  const std::string key = "    | TIME_STEP_OPTION";
+  const auto at = s.find(key);
+  ASSERT_NE(at, std::string::npos);
+  s[at - 1] = static_cast<char>('0' + option);
+  std::ofstream(bsn) << s;
+}
+
+TEST(SampleWatershedRunoffLag, SedimentEnteringTheLagLeavesOrStays) {
+#ifndef OKAV_CHECKED
+  GTEST_SKIP() << "the subbasin day's step probe exists in checked builds only";
+#else
+  namespace fs = std::filesystem;
+  struct Variant {
+    const char* dir;
+    int option;  // -1: as the sample has it
+  };
+  for (const Variant v : {Variant{"", -1}, Variant{"measured", -1}, Variant{"subdaily", -1},
+                          Variant{"subdaily", 3}}) {
+    SCOPED_TRACE(testing::Message() << "variant '" << v.dir << "' option " << v.option);
+    okav_test::ScratchDir dir("sample_runoff_lag");
+    dir.copy(OKAV_EXAMPLES, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    fs::current_path(dir.path() / v.dir);
+    if (v.option >= 0) set_time_step_option("basins.bsn", v.option);
+    reset_state();
+    seen() = Seen{};
+    hru_day_step_probe = probe;
+    testing::internal::CaptureStdout();
+    const int status = MAIN__();
+    testing::internal::GetCapturedStdout();
+    hru_day_step_probe = nullptr;
+    reset_state();
+    EXPECT_EQ(status, 0);
+    ASSERT_FALSE(seen().hru.empty());
+    double eroded = 0.0;
+    for (const auto& [h, l] : seen().hru) {
+      if (l.days == 0) continue;
+      eroded += l.in;
+      // The daily store's floor of 1e-9 t may add that much on a day.
+      EXPECT_NEAR(l.in + l.first, l.out + l.last, 1e-5 * l.in + 1e-9 * l.days) << "HRU " << h;
+    }
+    EXPECT_GT(eroded, 0.0);
+    EXPECT_GT(seen().most_held, 1e-3);  // the sediment is held back
+    if (v.option == 3) {
+      EXPECT_GT(seen().subdaily_days, 0);
+    }
+    EXPECT_GT(seen().yield_days, 0);
+    EXPECT_EQ(seen().oxygen_days, seen().yield_days);
+  }
+#endif
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+// Chlorophyll-a, oxygen demand and dissolved oxygen of an HRU's water yield.
+#include "hru_process_fixture.hpp"
+
+using namespace okav;
+
+namespace {
+
+struct RunoffQuality : okav_test::HruProcess {
+  void SetUp() override {
+    HruProcess::SetUp();
+    HRU_KM(1) = 1.0f;
+    HRU_HA(1) = 100.0f;
+    TMPAV(1) = 20.0f;
+    QDR(1) = 10.0f;
+    SUB_CHLA_COEF = 40.0f;
+  }
+};
+
+TEST_F(RunoffQuality, ConcentrationsInTheWaterYield) {
+  struct Case {
+    const char* what;
+    float air, orgn, no3, cbn, er, sed;
+    int carbon;
+    float sedc;
+    float chla, cbod, sat, dox;
+  };
+  // Runoff at 5 + 0.75 x air temperature: 20 deg C air gives 293.15 K and a
+  // saturation of 9.09 mg/L; -10 deg C is raised to 0.1 deg C, 14.58 mg/L.
+  const Case cases[] = {
+      {"carbon on the sediment", 20, 0.5f, 0.2f, 1.5f, 2.0f, 0.1f, 0, 0, 280.0f, 0.81f, 9.0925f, 8.3851f},
+      {"cold day without erosion", -10, 0, 0, 1.5f, 0, 0, 0, 0, 0.0f, 0.0f, 14.5797f, 14.5797f},
+      // Multi-pool carbon: 0.03 kg/ha over 100 ha is 3 kg.
+      {"multi-pool carbon", 20, 0, 0, 1.5f, 2.0f, 5.0f, 2, 0.03f, 0.0f, 0.81f, 9.0925f, 8.3851f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TMPAV(1) = c.air;
+    SEDORGN(1) = c.orgn;
+    SURQNO3(1) = c.no3;
+    SOL_CBN(1, 1) = c.cbn;
+    ENRICH_RATIO_DAY = c.er;
+    SEDYLD(1) = c.sed;
+    CARBON_OPTION = c.carbon;
+    SEDC_D(1) = c.sedc;
+    SUBWQ();
+    EXPECT_NEAR(CHL_A(1), c.chla, 1e-3f);
+    EXPECT_NEAR(CBODU(1), c.cbod, 1e-5f);
+    EXPECT_NEAR(DOX_SATURATION, c.sat, 2e-3f);
+    EXPECT_NEAR(DOXQ(1), c.dox, 2e-3f);
+  }
+}
+
+TEST_F(RunoffQuality, NoWaterYieldNoConcentrations) {
+  SEDORGN(1) = 0.5f;
+  SUBWQ();
+  DOX_SATURATION = 6.0f;
+  QDR(1) = 1e-4f;
+  SUBWQ();
+  EXPECT_EQ(CHL_A(1), 0.0f);
+  EXPECT_EQ(CBODU(1), 0.0f);
+  EXPECT_EQ(DOXQ(1), 0.0f);
+  EXPECT_EQ(DOX_SATURATION, 6.0f);
+}
+
+}  // namespace
