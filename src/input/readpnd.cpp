@@ -1,6 +1,272 @@
+// Pond and wetland file of the subbasin being read: one pond and one wetland
+// whose sizes (those of the subbasin's whole water body, in input units)
+// every HRU of the subbasin receives, and the names of the subbasin's four
+// urban BMP files.
+//
+// The file holds 57 records read in order: title lines, values in free
+// format (the first value of the next non-blank line, the rest of the line
+// being description), the particle-diameter line, headings and names in
+// their first 13 columns.  The file may end anywhere: the values not reached
+// keep 0 and the defaults below still apply.  A value that cannot be read as
+// a number keeps 0 and reading goes on.  The subbasin reader opens the file
+// in io::PND_FILE (a blank name leaves the unit closed, which reads as an
+// empty file); this reader closes it.
+//
+// The concentrations of the initial nutrients stay concentrations (mg/L)
+// here: the HRU start-up turns them into masses from each HRU's own initial
+// volume.
+#include <string>
+#include <string_view>
+
+#include "base/fatal.hpp"
 #include "input/input.hpp"
+#include "input/value_limits.hpp"
+#include "io/listread.hpp"
+#include "io/units.hpp"
+#include "state/modparm.hpp"
 
 namespace okav {
-// Pond and wetland file of the subbasin being read: not yet built.
-void READPND() {}
+
+namespace {
+
+// Particle diameter (micrometres) of a pond whose file gives none usable.
+constexpr float kDefaultDiameter = 10.0f;
+
+// Settling velocity (m/day) of particles of diameter d (micrometres).
+float settling_velocity(float d) {
+  const float mm = d / 1000.0f;
+  return 9864.0f * (mm * mm);
+}
+
+// The subbasin's pond and wetland as read: one value per item.
+struct PondFile {
+  float pnd_fr = 0, pnd_psa = 0, pnd_pvol = 0, pnd_esa = 0, pnd_evol = 0, pnd_vol = 0;
+  float pnd_sed = 0, pnd_nsed = 0, pnd_k = 0;
+  int iflod1 = 0, iflod2 = 0, ndtarg = 0;
+  float psetlp[2] = {0, 0}, nsetlp[2] = {0, 0};
+  float chlap = 0, seccip = 0;
+  float pnd_no3 = 0, pnd_solp = 0, pnd_orgn = 0, pnd_orgp = 0;
+  int ipnd1 = 0, ipnd2 = 0;
+  float wet_fr = 0, wet_nsa = 0, wet_nvol = 0, wet_mxsa = 0, wet_mxvol = 0, wet_vol = 0;
+  float wet_sed = 0, wet_nsed = 0, wet_k = 0;
+  float psetlw[2] = {0, 0}, nsetlw[2] = {0, 0};
+  float chlaw = 0, secciw = 0;
+  float wet_no3 = 0, wet_solp = 0, wet_orgn = 0, wet_orgp = 0;
+  float evpnd = 0, evwet = 0;
+  float velsetlp = 0;
+};
+
+// Reads the records in order until the file ends; after the end every
+// further read does nothing.
+class PondReader {
+ public:
+  explicit PondReader(io::InFile& f) : f_(f) {}
+  bool more() const { return more_; }
+  int line() const { return f_.line_number(); }
+
+  void text() {
+    if (more_ && !f_.next_line()) more_ = false;
+  }
+  template <class T>
+  void value(T& v) {
+    if (more_ && io::read_list_optional(f_, v) == io::ReadResult::End) more_ = false;
+  }
+  // A heading: one free-format word of the next non-blank line, not used.
+  void heading() {
+    std::string word;
+    value(word);
+  }
+  // A file name in the first 13 columns of the next line.
+  void name(Text<13>& n) {
+    text();
+    if (more_) n = std::string_view(f_.current()).substr(0, 13);
+  }
+  // The particle-diameter line: blank or "Inputs used in" gives no diameter;
+  // otherwise its first value is the diameter (kept at `d` when unreadable).
+  void diameter(float& d) {
+    text();
+    if (!more_) return;
+    std::string_view l = std::string_view(f_.current()).substr(0, 80);
+    const std::size_t last = l.find_last_not_of(" \t\r");
+    l = last == std::string_view::npos ? std::string_view() : l.substr(0, last + 1);
+    if (l.empty() || l == "Inputs used in") return;
+    float read = d;
+    if (io::read_list_str(f_.current(), read) == io::ReadResult::Ok) {
+      limits::require_real_range_at(f_, line(), "particle diameter",
+                                    9864.0 * (static_cast<double>(read) / 1000.0) *
+                                        (static_cast<double>(read) / 1000.0),
+                                    "the settling velocity of the pond sediment");
+      d = read;
+    }
+  }
+  // A share of the HRU area: outside 0..1 ends the run.
+  void share(std::string_view item, float& v) {
+    value(v);
+    if (more_) limits::require_within(f_, line(), item, v, 0.0f, 1.0f);
+  }
+
+ private:
+  io::InFile& f_;
+  bool more_ = true;
+};
+
+void read_records(PondReader& r, PondFile& p) {
+  r.text();  // title
+  r.text();  // heading of the pond section
+  r.share("PND_FR", p.pnd_fr);
+  r.value(p.pnd_psa);
+  r.value(p.pnd_pvol);
+  r.value(p.pnd_esa);
+  r.value(p.pnd_evol);
+  r.value(p.pnd_vol);
+  r.value(p.pnd_sed);
+  r.value(p.pnd_nsed);
+  r.value(p.pnd_k);
+  r.value(p.iflod1);
+  r.value(p.iflod2);
+  r.value(p.ndtarg);
+  r.value(p.psetlp[0]);
+  r.value(p.psetlp[1]);
+  r.value(p.nsetlp[0]);
+  r.value(p.nsetlp[1]);
+  r.value(p.chlap);
+  r.value(p.seccip);
+  r.value(p.pnd_no3);
+  r.value(p.pnd_solp);
+  r.value(p.pnd_orgn);
+  r.value(p.pnd_orgp);
+  float d = kDefaultDiameter;
+  r.diameter(d);
+  p.velsetlp = settling_velocity(d);
+  r.value(p.ipnd1);
+  r.value(p.ipnd2);
+  r.text();  // heading of the wetland section
+  r.share("WET_FR", p.wet_fr);
+  r.value(p.wet_nsa);
+  r.value(p.wet_nvol);
+  r.value(p.wet_mxsa);
+  r.value(p.wet_mxvol);
+  r.value(p.wet_vol);
+  r.value(p.wet_sed);
+  r.value(p.wet_nsed);
+  r.value(p.wet_k);
+  r.value(p.psetlw[0]);
+  r.value(p.psetlw[1]);
+  r.value(p.nsetlw[0]);
+  r.value(p.nsetlw[1]);
+  r.value(p.chlaw);
+  r.value(p.secciw);
+  r.value(p.wet_no3);
+  r.value(p.wet_solp);
+  r.value(p.wet_orgn);
+  r.value(p.wet_orgp);
+  r.value(p.evpnd);
+  r.value(p.evwet);
+}
+
+void apply_defaults(PondFile& p) {
+  if (RUN_VARIANT_OPTION == 2) p.wet_fr = 0.0f;
+  if (p.ndtarg <= 0) p.ndtarg = 15;
+  // An initial volume is capped only by a bounding volume that is given: a
+  // pond sized by its emergency volume alone keeps its initial water.
+  if (p.pnd_pvol > 0.0f && p.pnd_vol > p.pnd_pvol) p.pnd_vol = p.pnd_pvol;
+  if (p.wet_nvol > 0.0f && p.wet_vol > p.wet_nvol) p.wet_vol = 0.95f * p.wet_nvol;
+  for (float* c : {&p.chlap, &p.chlaw, &p.seccip, &p.secciw})
+    if (*c <= 0.0f) *c = 1.0f;
+  for (float* e : {&p.evpnd, &p.evwet})
+    if (*e <= 0.0f) *e = 0.6f;
+  for (int k = 0; k < 2; ++k) {
+    p.psetlp[k] /= 365.0f;
+    p.nsetlp[k] /= 365.0f;
+    p.psetlw[k] /= 365.0f;
+    p.nsetlw[k] /= 365.0f;
+  }
+}
+
+void store_in_hru(const PondFile& p, int j) {
+  PND_FR(j) = p.pnd_fr;
+  PND_PSA(j) = p.pnd_psa;
+  PND_PVOL(j) = p.pnd_pvol;
+  PND_ESA(j) = p.pnd_esa;
+  PND_EVOL(j) = p.pnd_evol;
+  PND_VOL(j) = p.pnd_vol;
+  PND_SED(j) = p.pnd_sed;
+  PND_NSED(j) = p.pnd_nsed;
+  PND_K(j) = p.pnd_k;
+  IFLOD1(j) = p.iflod1;
+  IFLOD2(j) = p.iflod2;
+  NDTARG(j) = p.ndtarg;
+  for (int k = 1; k <= 2; ++k) {
+    PSETLP(k, j) = p.psetlp[k - 1];
+    NSETLP(k, j) = p.nsetlp[k - 1];
+    PSETLW(k, j) = p.psetlw[k - 1];
+    NSETLW(k, j) = p.nsetlw[k - 1];
+  }
+  CHLAP(j) = p.chlap;
+  SECCIP(j) = p.seccip;
+  PND_NO3(j) = p.pnd_no3;
+  PND_SOLP(j) = p.pnd_solp;
+  PND_ORGN(j) = p.pnd_orgn;
+  PND_ORGP(j) = p.pnd_orgp;
+  VELSETLP(j) = p.velsetlp;
+  IPND1(j) = p.ipnd1;
+  IPND2(j) = p.ipnd2;
+  WET_FR(j) = p.wet_fr;
+  WET_NSA(j) = p.wet_nsa;
+  WET_NVOL(j) = p.wet_nvol;
+  WET_MXSA(j) = p.wet_mxsa;
+  WET_MXVOL(j) = p.wet_mxvol;
+  WET_VOL(j) = p.wet_vol;
+  WET_SED(j) = p.wet_sed;
+  WET_NSED(j) = p.wet_nsed;
+  WET_K(j) = p.wet_k;
+  CHLAW(j) = p.chlaw;
+  SECCIW(j) = p.secciw;
+  WET_NO3(j) = p.wet_no3;
+  WET_SOLP(j) = p.wet_solp;
+  WET_ORGN(j) = p.wet_orgn;
+  WET_ORGP(j) = p.wet_orgp;
+  EVPND(j) = p.evpnd;
+  EVWET(j) = p.evwet;
+}
+
+}  // namespace
+
+void READPND() {
+  io::InFile& f = io::PND_FILE;
+  const std::string pond_file = f.name();
+  PondReader r(f);
+  PondFile p;
+  read_records(r, p);
+
+  // The names of the urban BMP files, each after its heading.
+  Text<13>* names[] = {&DTP_FILE_NAME, &WTP_FILE_NAME, &RI_FILE_NAME, &SF_FILE_NAME};
+  int name_line[4] = {0, 0, 0, 0};
+  for (int k = 0; k < 4; ++k) {
+    *names[k] = "";
+    r.heading();
+    r.name(*names[k]);
+    name_line[k] = r.more() ? r.line() : 0;
+  }
+  f.close();
+
+  // With sub-daily routing the BMP files named are read in order (their
+  // contents belong to the urban BMP set-up); a name given whose file cannot
+  // be opened ends the run naming the pond file and its line.
+  // A name the file ended before is not read.
+  if (TIME_STEP_OPTION > 2) {
+    for (int k = 0; k < 4; ++k) {
+      if (name_line[k] == 0 || names[k]->blank()) continue;
+      io::InFile bmp;
+      if (!bmp.open(names[k]->str()))
+        fatal_input(pond_file, name_line[k], names[k]->trimmed(),
+                    "the urban BMP file named here cannot be opened");
+      bmp.close();
+    }
+  }
+
+  apply_defaults(p);
+  for (int j = HRU_COUNT + 1; j <= HRU_COUNT + HRUTOT(DAY_OF_YEAR); ++j) store_in_hru(p, j);
+}
+
 }  // namespace okav

@@ -293,6 +293,11 @@ const std::vector<Case>& cases() {
          set_line(d / "h3.hru", 2, "          1.2000    | HRU_FR");
          return std::vector<std::string>{"h3.hru, line 2", "HRU_FR", "1.2"};
        }},
+      {"share of the HRU draining to the wetland above 1",
+       [](const fs::path& d) {
+         set_line(d / "sub2.pnd", 29, "          1.5000    | WET_FR");
+         return std::vector<std::string>{"sub2.pnd, line 29", "WET_FR", "1.5", "0 to 1"};
+       }},
       {"negative overland roughness",
        [](const fs::path& d) {
          set_line(d / "h3.hru", 5, "         -0.3000    | OV_N");
