@@ -67,6 +67,7 @@ extern int BINARY_OUTPUT_FLAG;          // 1 also writes every daily HRU, subbas
 extern int CUR_YEAR;                    // calendar year of the simulated day: the first simulated year from file.cio, raised by 1 at each year end
 extern int CUR_MONTH;                   // month (1 to 12) of CALENDAR_DAY, found from NDAYS shifted by NOT_LEAP_YEAR_FLAG after February
 extern int NOT_LEAP_YEAR_FLAG;          // 1 when CUR_YEAR is not divisible by 4, else 0
+extern float PRINTED_YEARS;             // years of the pass over which the run sums are averaged (partial first and last years as fractions); set at the end of each pass
 extern int PERIOD_DAY_COUNT;            // number of simulated days in the print period being closed: for a month, its length
 extern int DEPOSITION_FIRST_YEAR_FLAG;  // 1 until the first simulated year has started
 extern int AA_CLEARED_FLAG;             // 0 until the average-annual HRU sums are cleared at the start of the first printed year
