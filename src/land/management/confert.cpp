@@ -85,16 +85,7 @@ void CONFERT() {
     IDAY_FERT(j) = 1;
     NCFRT_DAY += a * (FMINN(n) + FORGN(n));
     PCFRT_DAY += a * (FMINP(n) + FORGP(n));
-    if (YEAR_INDEX > SKIP_YEARS) {
-      const float w = a * HRU_DAFR(j);
-      WSHD_FERT_N += w * (FMINN(n) + FORGN(n));
-      WSHD_FERT_ORGN += w * FORGN(n);
-      WSHD_FERT_NO3 += w * FMINN(n) * (1.0f - FNH3N(n));
-      WSHD_FERT_NH3 += w * FMINN(n) * FNH3N(n);
-      WSHD_FERT_P += w * (FMINP(n) + FORGP(n));
-      WSHD_FERT_MINP += w * FMINP(n);
-      WSHD_FERT_ORGP += w * FORGP(n);
-    }
+    add_fertiliser_to_watershed(j, n, a);
     if (MGT_OUTPUT_FLAG == 1) write_log(j);
     applied = true;
   } else {

@@ -85,6 +85,18 @@ void FERT_BACT(int j, int n, float amount) {
   BACTLPS(j) = (1.0f - kd) * (BACTLPS(j) + q * BACTLPDB(n) * b * 100.0f);
 }
 
+void add_fertiliser_to_watershed(int j, int n, float amount) {
+  if (YEAR_INDEX <= SKIP_YEARS) return;
+  const float w = amount * HRU_DAFR(j);
+  WSHD_FERT_N += w * (FMINN(n) + FORGN(n));
+  WSHD_FERT_ORGN += w * FORGN(n);
+  WSHD_FERT_NO3 += w * FMINN(n) * (1.0f - FNH3N(n));
+  WSHD_FERT_NH3 += w * FMINN(n) * FNH3N(n);
+  WSHD_FERT_P += w * (FMINP(n) + FORGP(n));
+  WSHD_FERT_MINP += w * FMINP(n);
+  WSHD_FERT_ORGP += w * FORGP(n);
+}
+
 void FERT() {
   const int j = CUR_HRU;
   const int n = OP_FERT_ID;
@@ -98,16 +110,7 @@ void FERT() {
   FERT_ORGP_APP = a * FORGP(n);
   N_APP_DAY += a * (FMINN(n) + FORGN(n));
   P_APP_DAY += a * (FMINP(n) + FORGP(n));
-  if (YEAR_INDEX > SKIP_YEARS) {
-    const float w = a * HRU_DAFR(j);
-    WSHD_FERT_N += w * (FMINN(n) + FORGN(n));
-    WSHD_FERT_ORGN += w * FORGN(n);
-    WSHD_FERT_NO3 += w * FMINN(n) * (1.0f - FNH3N(n));
-    WSHD_FERT_NH3 += w * FMINN(n) * FNH3N(n);
-    WSHD_FERT_P += w * (FMINP(n) + FORGP(n));
-    WSHD_FERT_MINP += w * FMINP(n);
-    WSHD_FERT_ORGP += w * FORGP(n);
-  }
+  add_fertiliser_to_watershed(j, n, a);
 }
 
 }  // namespace okav

@@ -5,9 +5,9 @@
 // shrink with the biomass, and what was removed counts as the crop's yield.
 // The last day of the period ends it.
 #include <algorithm>
-#include <cmath>
 
 #include "land/hru_day.hpp"
+#include "land/management/harvest.hpp"
 #include "land/management/operations.hpp"
 #include "state/modparm.hpp"
 
@@ -18,51 +18,7 @@ namespace {
 // Trampled biomass of B kg/ha becomes surface litter under soil carbon
 // model 2, with 5 percent of the surface layer's mineral nitrogen.
 void trampled_litter(int j, float b) {
-  // Lignin content of the plant by its heat-unit fraction: an S-curve
-  // through 0.1 at half and 0.99 at full maturity (the lower point taken
-  // one single-precision step below 0.1).
-  const float h1 = 0.5f;
-  const float y1 = 0.099999994f;
-  const float h2 = 1.0f;
-  const float y2 = 0.99f;
-  const float t = std::log(h1 / y1 - h1);
-  const float b2 = (t - std::log(h2 / y2 - h2)) / (h2 - h1);
-  const float b1 = t + h1 * b2;
-  const float phu = PHUACC(j);
-  const float lignin = 0.1f * phu / (phu + std::exp(b1 - b2 * phu));
-
-  const float transfer = 0.05f;
-  const float mineral_n = SOL_NO3(1, j) + SOL_NH3(1, j);
-  const float trampled_n = b * PLTFR_N(j);
-  const float litter_n = trampled_n + transfer * mineral_n;
-  const float lignin_n_ratio = b * lignin / (trampled_n + 1.0e-5f);
-  const float lignin_share = std::min(0.8f, (b * lignin / 1000.0f) / (b / 1000.0f + 1.0e-5f));
-  float metabolic = 0.85f - 0.018f * lignin_n_ratio;
-  if (metabolic < 0.01f) {
-    metabolic = 0.01f;
-  } else if (metabolic > 0.7f) {
-    metabolic = 0.7f;
-  }
-  const float structural = 1.0f - metabolic;
-
-  SOL_LM(1, j) += metabolic * b;
-  SOL_LS(1, j) += structural * b;
-  SOL_LSL(1, j) += lignin_share * b;
-  SOL_LSC(1, j) += 0.42f * structural * b;
-  SOL_LSLC(1, j) += lignin_share * 0.42f * b;
-  SOL_LSLNC(1, j) = SOL_LSC(1, j) - SOL_LSLC(1, j);
-  // The structural litter takes its nitrogen first, at a C:N ratio of 150.
-  const float demand = 0.42f * structural * b / 150.0f;
-  if (litter_n >= demand) {
-    SOL_LSN(1, j) += demand;
-    SOL_LMN(1, j) += litter_n - demand + 1.0e-25f;
-  } else {
-    SOL_LSN(1, j) += litter_n;
-    SOL_LMN(1, j) += 1.0e-25f;
-  }
-  SOL_LMC(1, j) += 0.42f * metabolic * b;
-  SOL_NO3(1, j) *= 1.0f - transfer;
-  SOL_NH3(1, j) *= 1.0f - transfer;
+  LITTER_PARTITION(1, b, b * PLTFR_N(j), 0.05f, LigninGuard::t_per_ha, LigninBasis::whole_mass);
 }
 
 // The day's manure, m kg/ha of fertiliser-database entry e, on the surface

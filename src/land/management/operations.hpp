@@ -37,6 +37,10 @@ void fert_split_with_p(int j, int n, float amount, float surface, float carbon, 
 // foliage and surface-soil bacteria of HRU j.
 void FERT_BACT(int j, int n, float amount);
 
+// Adds AMOUNT kg/ha of fertiliser-database entry n applied on HRU j to the
+// watershed's fertiliser totals (outside warm-up years).
+void add_fertiliser_to_watershed(int j, int n, float amount);
+
 // Share of a sprayed pesticide dose that the foliage of leaf area index
 // `lai` catches (0 to about 0.95); the rest reaches the surface layer.
 float pesticide_foliage_fraction(float lai);
