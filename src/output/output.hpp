@@ -12,6 +12,7 @@ void HEADOUT();     // column headings of the record files
 void WRITED();      // daily records
 void SOIL_WRITE();  // daily soil nutrients of every HRU
 void WRITEM();      // month-end (and year-end) records
+void WRITEA();      // year-end records and the roll-up of the year's sums
 void FINALBAL();    // end-of-pass water balance of the watershed
 void WRITEAA();     // average-annual records and summaries of the pass
 void PESTW();       // pesticide summary of the pass

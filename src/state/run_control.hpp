@@ -74,6 +74,7 @@ extern int DAY_OF_YEAR;                 // day of the year being simulated; at s
                                         // the HRU of the initial-state pass
 extern int PASS_INDEX;                  // current pass 1..PASS_COUNT
 extern int MONTH_COUNTER;               // number of distinct months entered so far in the pass
+extern float PRINTED_YEARS;             // years of the pass over which the run sums are averaged (partial first and last years as fractions); set at the end of each pass
 extern int PERIOD_DAY_COUNT;            // number of simulated days in the print period being closed: for a month, its length
 extern int DEPOSITION_FIRST_YEAR_FLAG;  // 1 until the first simulated year has started
 extern int AA_CLEARED_FLAG;             // 0 until the average-annual HRU sums are cleared at the start of the first printed year

@@ -1,0 +1,9 @@
+// Subbasin records at month end, year end and end of pass.
+#include "output/record_writers.hpp"
+
+namespace okav {
+// Not yet built: the writers of this family write nothing yet.
+void SUBMON() {}
+void SUBYR() {}
+void SUBAA(const float& /*years*/) {}
+}  // namespace okav
