@@ -140,6 +140,10 @@ struct FormatParser {
         case 'F':
         case 'E':
           d.kind = u == 'F' ? EditDesc::F : EditDesc::E;
+          if (d.kind == EditDesc::E && i < s.size() && upper() == 'S') {  // ESw.d
+            ++i;
+            d.sci = true;
+          }
           if (!digit()) bad_format(s, "real field without width");
           d.w = number();
           if (i >= s.size() || s[i] != '.') bad_format(s, "real field without decimals");
@@ -577,6 +581,45 @@ void put_e(std::string& out, double v, int w, int d, int e) {
   put_field(out, core, c, w);
 }
 
+void put_es(std::string& out, double v, int w, int d) {
+  if (!std::isfinite(v)) return put_nonfinite(out, v, w);
+  if (d < 0 || d > 400) return put_stars(out, w);
+  const bool neg = std::signbit(v) && v != 0.0;
+  const double ax = std::fabs(v);
+  // d + 1 significant digits: the first before the point, d after it.
+  char dig[kDigBuf + 1];
+  int x = 1;  // exponent of the 0.ddd form; the d.ddd form has x - 1
+  if (ax == 0.0) {
+    std::memset(dig, '0', static_cast<std::size_t>(d + 1));
+  } else {
+    e_digits(ax, d + 1, dig, x);
+  }
+  const int ex = ax == 0.0 ? 0 : x - 1;
+  const int aex = ex < 0 ? -ex : ex;
+  char core[kDigBuf + 20];
+  int c = 0;
+  if (neg) core[c++] = '-';
+  core[c++] = dig[0];
+  core[c++] = '.';
+  std::memcpy(core + c, dig + 1, static_cast<std::size_t>(d));
+  c += d;
+  const char esign = ex < 0 ? '-' : '+';
+  if (aex <= 99) {
+    core[c++] = 'E';
+    core[c++] = esign;
+    core[c++] = static_cast<char>('0' + aex / 10);
+    core[c++] = static_cast<char>('0' + aex % 10);
+  } else if (aex <= 999) {
+    core[c++] = esign;
+    core[c++] = static_cast<char>('0' + aex / 100);
+    core[c++] = static_cast<char>('0' + aex / 10 % 10);
+    core[c++] = static_cast<char>('0' + aex % 10);
+  } else {
+    return put_stars(out, w);
+  }
+  put_field(out, core, c, w);
+}
+
 void put_a(std::string& out, std::string_view s, int w) {
   if (w <= 0) {
     out.append(s.data(), s.size());
@@ -608,6 +651,9 @@ void put_item(std::string& out, const EditDesc& d, const WriteItem& it) {
       return put_f(out, it.kind == WriteItem::Int ? static_cast<double>(it.i) : it.r, d.w, d.d);
     case EditDesc::E:
       if (it.kind == WriteItem::Str) return put_stars(out, d.w);
+      if (d.sci)
+        return put_es(out, it.kind == WriteItem::Int ? static_cast<double>(it.i) : it.r, d.w,
+                      d.d);
       return put_e(out, it.kind == WriteItem::Int ? static_cast<double>(it.i) : it.r, d.w, d.d,
                    d.e);
     case EditDesc::A:

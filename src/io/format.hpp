@@ -7,6 +7,9 @@
 //              d digits as decimals, blanks inside a field are ignored, an
 //              all-blank field (or one past the end of a short line) is 0
 //   Ew.d, Ew.dEe  reals in the 0.dddE+xx form (reading as F)
+//   ESw.d      reals in the scientific form d.dddE+xx, one non-zero digit
+//              before the point (0.000E+00 for zero), an exponent of 100 to
+//              999 as its sign and three digits without the E (reading as F)
 //   A, Aw      texts; reading: Aw wider than a fixed text keeps its rightmost
 //              characters; into a std::string, A takes the rest of the line
 //              and Aw the columns present on the line (no padding)
@@ -40,6 +43,7 @@ struct EditDesc {
   int w = 0;    // field width (A: 0 = the item's own length)
   int d = 0;    // decimals (F, E) or minimum digits (I; -1 none)
   int e = 0;    // exponent digits of E (0 = default)
+  bool sci = false;  // ESw.d: scientific form d.dddE+xx (writing; reads as F)
   std::string lit;  // literal text
 };
 
@@ -105,6 +109,10 @@ inline void put_f(std::string& out, float v, int w, int d) {
 void put_e(std::string& out, double v, int w, int d, int e = 0);
 inline void put_e(std::string& out, float v, int w, int d, int e = 0) {
   put_e(out, static_cast<double>(v), w, d, e);
+}
+void put_es(std::string& out, double v, int w, int d);
+inline void put_es(std::string& out, float v, int w, int d) {
+  put_es(out, static_cast<double>(v), w, d);
 }
 // Aw: longer texts keep their leftmost w characters, shorter ones are
 // right-justified; w = 0 writes the text as it is.

@@ -251,3 +251,35 @@ TEST(IoOutFile, RunDirectoryNames) {
   EXPECT_NE(m.find("x.out"), std::string::npos) << m;
   set_fatal_throws(false);
 }
+
+// The scientific field: one non-zero digit before the point, five
+// significant digits, a three-digit exponent without its E.
+TEST(IoWrite, ScientificField) {
+  struct Case {
+    double v;
+    const char* want;
+  };
+  const Case cases[] = {
+      {0.5, "     5.0000E-01"},        {-1234.5, "    -1.2345E+03"},
+      {0.0, "     0.0000E+00"},        {-0.0, "     0.0000E+00"},
+      {1.5e-120, "     1.5000-120"},   {-2.0e150, "    -2.0000+150"},
+      {9.99996, "     1.0000E+01"},    {1.0, "     1.0000E+00"},
+      {123456.0, "     1.2346E+05"},   {1e-5, "     1.0000E-05"},
+  };
+  for (const Case& c : cases) {
+    std::string s;
+    put_es(s, c.v, 15, 4);
+    EXPECT_EQ(s, c.want) << c.v;
+  }
+  // Single-precision values are written from their own value; the ES
+  // descriptor of a format gives the same field.
+  std::string s;
+  put_es(s, 0.1f, 15, 4);
+  EXPECT_EQ(s, "     1.0000E-01");
+  EXPECT_EQ(fmt_write(Format("(i5,2es15.4)"), 7, 0.5, -1234.5),
+            "    7     5.0000E-01    -1.2345E+03");
+  // Too narrow a field is asterisks.
+  s.clear();
+  put_es(s, -1234.5, 8, 4);
+  EXPECT_EQ(s, "********");
+}

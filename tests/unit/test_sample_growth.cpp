@@ -70,7 +70,9 @@ TEST(SampleWatershedGrowth, PasturesAndForestGrowThroughTheFirstSummer) {
     // back over July and August, beyond its 1000 kg/ha of the start.
     EXPECT_GT(p.biomass, 1000.0f) << "HRU " << h;
     EXPECT_GT(p.biomass, p.biomass_1_july + 300.0f) << "HRU " << h;
-    EXPECT_LT(p.biomass, 15000.0f) << "HRU " << h;
+    // HRU 8's pasture grows over the septic drain field, whose effluent
+    // nitrogen its roots reach: it is never short of nitrogen.
+    EXPECT_LT(p.biomass, h == 8 ? 30000.0f : 15000.0f) << "HRU " << h;
   }
   // HRU 4 is deciduous forest (plant 5), mature from the start: it sheds its
   // leaves on the first day (3500 of its 5000 kg/ha stay), leafs out after

@@ -163,10 +163,17 @@ int leak_hru = 0, leak_day = 0, leak_year = 0;
 // point of the day for the report. A layer may keep up to 1e-4 mm above
 // saturation (what the saturation step leaves alone) and the rounding of its
 // single-precision content. Returns whether a layer stands at saturation.
+// The septic biozone shrinks its saturation with the day's plaque after the
+// soil water has been placed (the next day's soil-water step moves what is
+// then above it): the biozone layer is held to the saturation it had before.
+int biozone_layer = 0;
+double biozone_ul_before = 0.0;
+
 bool check_saturation(int j, const char* moment) {
   bool at_saturation = false;
   for (int l = 1; l <= SOL_NLY(j) && l <= SOL_ST.ubound(1); ++l) {
-    const double ul = SOL_UL(l, j);
+    double ul = SOL_UL(l, j);
+    if (l == biozone_layer) ul = std::max(ul, biozone_ul_before);
     const double excess = static_cast<double>(SOL_ST(l, j)) - ul;
     if (excess > -1e-3) at_saturation = true;
     finding.worst_excess = std::max(finding.worst_excess, excess);
@@ -397,6 +404,9 @@ bool watch_step(const char* step) {
     const int l = I_SEP(j);
     if (ISEP_OPT(j) != 0 && l >= 1 && l <= SOL_NLY(j) && SOL_TMP(l, j) > 0.0f)
       watch.septic_effluent = QSTEMM(j);
+  } else if (name == "BIOZONE") {
+    biozone_layer = I_SEP(j);
+    biozone_ul_before = SOL_UL(biozone_layer, j);
   } else if (name == "ETACT") {
     if (j == leak_hru && DAY_OF_YEAR == leak_day && CUR_YEAR == leak_year)
       DEEPST(j) -= 0.01f;
@@ -433,6 +443,7 @@ bool watch_step(const char* step) {
       check_day(j);
       check_saturation(j, "at the end of the day");
     }
+    biozone_layer = 0;
   }
   return true;
 }
