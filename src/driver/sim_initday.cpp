@@ -32,7 +32,7 @@ void SIM_INITDAY() {
   // HRU weather of the day (by elevation band) and the HRU's daily flows and
   // loads that lie in each HRU's block of daily values, cleared: SUBP, TMX,
   // TMN, TMPAV, HRU_RA, HRU_RMX, RHD, U10, DAYL, PCPBAND, TMXBAND, TMNBAND,
-  // TAVBAND, SURFQ, QDR, LATQ, SEPBTM, CNDAY, SOL_CNSW, RCHRG_SRC, FLAT,
+  // TAVBAND, SURFQ, QDR, LATQ, SEPBTM, CNDAY, SOL_CNSW, FLAT,
   // SOL_PRK, SEDYLD, LATNO3, TILENO3, PERCN, NO3GW, MINPGW, NPLNT, PPLNT.  Plant stresses restart unstressed (STRSA,
   // STRSN, STRSP, STRSTMP at 1); the water stress keeps yesterday's value
   // until the plant's water uptake sets it again.  With them, each HRU's

@@ -162,6 +162,11 @@ void HYDROINIT() {
     fatal("sub-daily rainfall (runoff option " + std::to_string(TIME_STEP_OPTION) +
           " of the basin file) needs the sub-daily time step of file.cio, which gives " +
           std::to_string(TIME_STEP_MINUTES) + " minutes");
+  // The steps must fill the day exactly: the unit hydrograph's spreading and
+  // the step records hold whole days of steps.
+  if (subdaily && 1440 % TIME_STEP_MINUTES != 0)
+    fatal("the sub-daily time step of file.cio, " + std::to_string(TIME_STEP_MINUTES) +
+          " minutes, does not divide the day of 1440 minutes into whole steps");
 
   for (int j = 1; j <= HRU_COUNT; ++j) hru_times(j);
 

@@ -91,9 +91,13 @@ void land_day(int j) {
   step("SCHEDULE_OPS", SCHEDULE_OPS);
   step("ALBEDO", ALBEDO);
   step("SOLT", SOLT);
+  // The runoff of the last irrigation joins the surface runoff today; it is
+  // no part of the precipitation, so the water that infiltrates is the
+  // precipitation less the rest of the runoff.
+  const float irrigation_runoff = QIRD(j);
   step("SURFACE", SURFACE);
 
-  INFIL_DAY = std::max(0.0f, PRECIP_DAY - SURFQ(j));
+  INFIL_DAY = std::max(0.0f, PRECIP_DAY - (SURFQ(j) - irrigation_runoff));
 
   if (YR_SKIP(j) == 0) step("OPERATN", OPERATN);
   if (AUTO_WSTR(j) > 1e-6f && IRRSC(j) > 2) step("AUTOIRR", AUTOIRR);
@@ -239,7 +243,11 @@ void SUBBASIN() {
 
     step("SUMV", SUMV);
     step("VIRTUAL", VIRTUAL);
+    // The day's irrigation water and what irrigation took from the HRU's
+    // aquifers since its last day have been summed and recorded.
     AIRD(j) = 0.0f;
+    SHALLIRR(j) = 0.0f;
+    DEEPIRR(j) = 0.0f;
 
     CUR_HRU += 1;
     CUR_SUB_HRU += 1;

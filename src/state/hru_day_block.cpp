@@ -24,7 +24,7 @@ namespace {
 const char* const MORNING_ARRAYS[] = {
   "SUBP", "TMX", "TMN", "TMPAV", "HRU_RA", "HRU_RMX", "RHD", "U10", "DAYL", "PCPBAND", "TMXBAND",
   "TMNBAND", "TAVBAND", "SURFQ", "QDR", "LATQ", "SEPBTM", "CNDAY", "SOL_CNSW",
-  "RCHRG_SRC", "FLAT", "SOL_PRK", "SEDYLD", "LATNO3", "TILENO3", "PERCN", "NO3GW", "MINPGW",
+  "FLAT", "SOL_PRK", "SEDYLD", "LATNO3", "TILENO3", "PERCN", "NO3GW", "MINPGW",
   "NPLNT", "PPLNT",
 };
 // The plant stresses, reset to 1 (unstressed) every morning.
@@ -63,7 +63,7 @@ const char* const HRU_DAY_ARRAYS[] = {
   "TNYLD", "TNYLDA", "YR_SKIP",
   // Groundwater.
   "AIRD", "ALPHA_BFE", "ALPHA_BFE_D", "DEEPST", "GWQMN", "GW_DELAYE", "GW_Q", "GW_QDEEP",
-  "GW_REVAP", "RCHRG", "RCHRG_DP", "REVAPMN", "SHALLST", "TILE_TTIME",
+  "GW_REVAP", "RCHRG", "RCHRG_DP", "RCHRG_SRC", "REVAPMN", "SHALLST", "TILE_TTIME",
   // Nutrients, pesticides and urban loads.
   "GWMINP", "GW_NLOSS", "HRUPEST", "IURBAN", "ORGN_CON", "ORGP_CON", "PST_LAG", "RCHRG_N",
   "RI_LUFLG", "SED_CON", "SHALLST_N", "SOLN_CON", "SOLP_CON",
@@ -74,6 +74,9 @@ const char* const HRU_DAY_ARRAYS[] = {
   "BMP_FLAG", "FILTERW", "GRWAT_I", "VFSI",
   // Potholes.
   "POT_FR", "POT_SEEP",
+  // Water use: the month's withdrawals and the stores they draw on besides
+  // the aquifers.
+  "WUPND", "WUSHAL", "WUDEEP", "PND_VOL", "HRU_HA",
   // Erosion and the loads of lateral and groundwater flow.
   "USLE_CFAC", "USLE_MULT", "CKLSP", "DET_SAN", "DET_SIL", "DET_CLA", "DET_SAG", "DET_LAG",
   "SANYLD", "SILYLD", "CLAYLD", "SAGYLD", "LAGYLD", "SEDORGN", "SEDORGP", "LAT_SED", "LAT_ORGN",
@@ -86,6 +89,15 @@ const char* const HRU_DAY_ARRAYS[] = {
   "DDRAIN", "DEP_IMP", "SMX",
   // Nitrate and soluble phosphorus carried by the day's water.
   "ANION_EXCL", "DIS_STREAM", "LDRAIN", "PPERCO_SUB", "SOL_BD", "SURQNO3", "SURQSOLP", "PERCP",
+  // Pesticide on the foliage and carried off the land; bacteria pools.
+  "PLT_PST", "PST_ENR", "ZDB", "PST_SED", "PST_SURQ", "BACTP_PLT", "BACTLP_PLT", "BACTPQ", "BACTLPQ",
+  "BACTPS", "BACTLPS",
+  // Monthly sums of the HRU and its water bodies.
+  "HRUMONO", "WTRMON",
+  // The HRU's day added to its subbasin, and the inflow terms it clears.
+  "HRU_FR", "BMPDRAIN", "TMP_HI", "TMP_LO", "SEDMINPA", "SEDMINPS", "CHL_A", "CBODU",
+  "DOXQ", "SHALLIRR", "DEEPIRR", "POTFLWI", "POTSEDI", "POTSANI", "POTSILI", "POTCLAI", "POTSAGI",
+  "POTLAGI",
 };
 
 struct AlignedDelete {

@@ -29,7 +29,7 @@ extern Array1<float> ALPHA_BFE;    // exp(-ALPHA_BF), the daily recession factor
 extern Array1<float> ALPHA_BF_D;   // Baseflow recession constant of the deep aquifer (1/days), an optional last value of the groundwater file
 extern Array1<float> ALPHA_BFE_D;  // exp(-ALPHA_BF_D), the daily recession factor of the deep-aquifer return flow
 extern Array1<float> RCHRG;        // Recharge entering the aquifers today (mm)
-extern Array1<float> RCHRG_SRC;    // Recharge into the shallow aquifer from an outside source today (mm)
+extern Array1<float> RCHRG_SRC;    // Water that water use returned to the shallow aquifer (mm), waiting for the HRU's next recharge, which takes it
 extern Array1<float> GW_Q;         // Return flow from the shallow aquifer to the channel today (mm)
 extern Array1<float> GW_QDEEP;     // Return flow from the deep aquifer to the channel today (mm)
 extern Array1<int> IRRSC;          // Default irrigation source code of the HRU; below 1 it becomes 5

@@ -491,7 +491,7 @@ TEST_F(DriverTest, DailyResetOverWholeExtents) {
   const char* daily[] = {
       "SUBP", "TMX", "TMN", "TMPAV", "HRU_RA", "HRU_RMX", "RHD", "U10", "DAYL", "PCPBAND",
       "TMXBAND", "TMNBAND", "TAVBAND", "RAINSUB", "FRAD", "SURFQ", "QDR", "LATQ", "SEPBTM",
-      "CNDAY", "SOL_CNSW", "RCHRG_SRC", "POTSA", "FLAT", "SOL_PRK", "SEDYLD", "SANYLD", "SILYLD",
+      "CNDAY", "SOL_CNSW", "POTSA", "FLAT", "SOL_PRK", "SEDYLD", "SANYLD", "SILYLD",
       "CLAYLD", "SAGYLD", "LAGYLD", "SEDORGN", "SEDORGP", "SEDMINPA", "SEDMINPS", "SURQNO3",
       "SURQSOLP", "LATNO3", "TILENO3", "PERCN", "NO3GW", "MINPGW", "NPLNT", "PPLNT", "CBODU",
       "CHL_A", "DOXQ", "PST_SURQ", "PST_SED", "HRUPSTD", "SEDC_D", "SURFQC_D", "LATC_D",

@@ -254,7 +254,7 @@ TEST(SizingSample, WillowCreek) {
   EXPECT_EQ(RECCNST_MAX, 1);
   EXPECT_EQ(HYD_STORE_MAX, 13);  // largest store 11 + one save + 1
   EXPECT_EQ(LAYER_MAX, 8);      // four layers of the clay loam + 4
-  EXPECT_EQ(MGT_OPS_MAX, 11);   // ten operation lines of the corn-soybean rotation + 1
+  EXPECT_EQ(MGT_OPS_MAX, 13);   // twelve operation lines of the corn-soybean rotation + 1
   EXPECT_EQ(CROP_SEQ_MAX, 3);   // two plantings
   EXPECT_EQ(PEST_USE_MAX, 2);   // atrazine
   EXPECT_EQ(YEAR_MAX, 5);

@@ -161,6 +161,19 @@ TEST_F(Hydroinit, TimesThatWouldDivideByZeroEndTheRun) {
   TIME_STEP_MINUTES = 0;
   m = fatal_message([] { HYDROINIT(); });
   EXPECT_TRUE(contains(m, "sub-daily time step")) << m;
+
+  // A step that does not fill the day with whole steps (7 x 205 minutes and
+  // 5 left over); daily runs never use the step.
+  SetUp();
+  TIME_STEP_OPTION = 2;
+  TIME_STEP_MINUTES = 205;
+  STEPS_PER_DAY = 1440 / 205;
+  m = fatal_message([] { HYDROINIT(); });
+  EXPECT_TRUE(contains(m, "205 minutes, does not divide the day")) << m;
+  SetUp();
+  TIME_STEP_OPTION = 1;
+  TIME_STEP_MINUTES = 205;
+  HYDROINIT();
 }
 
 // Unit hydrographs of four subbasins without HRUs, hourly steps.

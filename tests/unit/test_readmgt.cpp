@@ -509,7 +509,7 @@ TEST_F(ReadMgt, OperationsNamingNoDatabaseEntryEndTheRun) {
 TEST_F(ReadMgt, SampleWatershedFiles) {
   reset_state();
   okav_test::allocate_state({.hru = 5, .subbasin = 3, .reach = 4, .layer = 2, .crop_seq = 3,
-                             .mgt_ops = 11, .pest_use = 3, .plant_db = 8, .urban_db = 2,
+                             .mgt_ops = 13, .pest_use = 3, .plant_db = 8, .urban_db = 2,
                              .fert_db = 6, .pest_db = 2, .till_db = 2});
   MAT_YRS(5) = 50;
   FIMP(1) = 0.6f;
@@ -523,14 +523,18 @@ TEST_F(ReadMgt, SampleWatershedFiles) {
     EXPECT_EQ(run(kExamples / files[j - 1]), "");
     EXPECT_GE(CN2(j), 35.0f);
   }
-  // Corn-soybean: two years, each closed by a separator.
-  EXPECT_EQ(NOPMX(1), 11);
-  EXPECT_EQ(MGTOP(7, 1), 17);
-  EXPECT_EQ(MGTOP(11, 1), 17);
+  // Corn-soybean: two years, each closed by a separator; the corn is
+  // irrigated twice in July.
+  EXPECT_EQ(NOPMX(1), 13);
+  EXPECT_EQ(MGTOP(9, 1), 17);
+  EXPECT_EQ(MGTOP(13, 1), 17);
+  EXPECT_EQ(MGTOP(6, 1), 2);
+  EXPECT_EQ(MGTOP(7, 1), 2);
   EXPECT_EQ(ICRMX(1), 2);
   EXPECT_EQ(IDPLROT(1, 1), 1);
   EXPECT_EQ(IDPLROT(2, 1), 2);
-  EXPECT_EQ(NOPMX(2), 11);
+  EXPECT_EQ(NOPMX(2), 12);
+  EXPECT_EQ(MGTOP(3, 2), 10);  // automatic irrigation of the soybean
   EXPECT_EQ(IDPLROT(1, 2), 2);
   EXPECT_EQ(HRUPEST(1), 1);
   EXPECT_EQ(NPNO(1), 1);

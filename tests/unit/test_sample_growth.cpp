@@ -21,6 +21,7 @@ struct Plant {
   float lai = 0.0f;
   float biomass = 0.0f;
   float lai_peak = 0.0f;
+  float biomass_1_july = 0.0f;
   int plant = 0;
 };
 
@@ -41,6 +42,7 @@ TEST(SampleWatershedGrowth, PasturesAndForestGrowThroughTheFirstSummer) {
       Plant& p = seen[CUR_HRU];
       p.plant = IDPLT(CUR_HRU);
       if (LAIDAY(CUR_HRU) > p.lai_peak) p.lai_peak = LAIDAY(CUR_HRU);
+      if (DAY_OF_YEAR == 182) p.biomass_1_july = BIO_MS(CUR_HRU);
       if (DAY_OF_YEAR == 243) {  // 31 August 2001
         p.lai = LAIDAY(CUR_HRU);
         p.biomass = BIO_MS(CUR_HRU);
@@ -64,7 +66,10 @@ TEST(SampleWatershedGrowth, PasturesAndForestGrowThroughTheFirstSummer) {
     EXPECT_EQ(p.plant, 4) << "HRU " << h;
     EXPECT_GT(p.lai, 1.0f) << "HRU " << h;        // above its leaf area at the start
     EXPECT_LT(p.lai_peak, 4.0f) << "HRU " << h;   // the plant's largest leaf area
-    EXPECT_GT(p.biomass, 1500.0f) << "HRU " << h;  // grown from 900 kg/ha
+    // Grazed for 60 days from 1 May and cut on 15 June, the pasture grows
+    // back over July and August, beyond its 1000 kg/ha of the start.
+    EXPECT_GT(p.biomass, 1000.0f) << "HRU " << h;
+    EXPECT_GT(p.biomass, p.biomass_1_july + 300.0f) << "HRU " << h;
     EXPECT_LT(p.biomass, 15000.0f) << "HRU " << h;
   }
   // HRU 4 is deciduous forest (plant 5), mature from the start: it sheds its

@@ -19,7 +19,7 @@ namespace {
 
 struct Seen {
   std::map<int, std::array<float, 8>> sums;  // store -> the sums taken so far this pass
-  int adds = 0, add_faults = 0, sum_faults = 0;
+  int adds = 0, wet_adds = 0, add_faults = 0, sum_faults = 0;
   int sewage_days = 0, sewage_faults = 0;  // the sewage works' constant source
 };
 Seen& seen() {
@@ -39,6 +39,7 @@ void probe(const char* step) {
     if (CMD_CODE == 5) {  // the add has just run
       ++s.adds;
       const float water = VAROUTE(HYD_FLOW, CMD_NUM1) + VAROUTE(HYD_FLOW, CMD_NUM2);
+      if (water > 0.0f) ++s.wet_adds;
       if (VAROUTE(HYD_FLOW, out) != (water < 0.0f ? 0.0f : water)) ++s.add_faults;
       for (int e = HYD_SURQ; e <= HYD_SPARE33; ++e)
         if ((CMD_NUM1 != out && VAROUTE(e, CMD_NUM1) != 0.0f) ||
@@ -80,6 +81,7 @@ TEST(SampleWatershedStores, AddsAndRunSumsEveryDay) {
     reset_state();
     EXPECT_EQ(status, 0);
     EXPECT_GT(seen().adds, 3 * 365);  // three add commands a day
+    EXPECT_GT(seen().wet_adds, seen().adds / 2);  // the subbasins' water arrives
     EXPECT_EQ(seen().add_faults, 0);
     EXPECT_EQ(seen().sum_faults, 0);
     EXPECT_FALSE(seen().sums.empty());

@@ -441,10 +441,15 @@ TEST_F(SubbasinDay, OpenWaterHruKeepsItsLandValues) {
   QDR(2) = 7.0f;
   QDAYOUT(2) = 4.0f;
   AIRD(2) = 9.0f;
+  SHALLIRR(2) = 2.0f;
+  DEEPIRR(2) = 3.0f;
   SUBP(2) = 12.0f;
-  float aird_at_virtual = -1.0f;
+  float aird_at_virtual = -1.0f, taken_at_virtual = -1.0f;
   stand_ins()["VIRTUAL"] = [&] {
-    if (CUR_HRU == 2) aird_at_virtual = AIRD(2);
+    if (CUR_HRU == 2) {
+      aird_at_virtual = AIRD(2);
+      taken_at_virtual = SHALLIRR(2) + DEEPIRR(2);
+    }
   };
   SUBBASIN();
   EXPECT_EQ(PHUBASE(2), 0.3f);
@@ -454,6 +459,10 @@ TEST_F(SubbasinDay, OpenWaterHruKeepsItsLandValues) {
   // Irrigation water is cleared once the day has been summed and recorded.
   EXPECT_EQ(aird_at_virtual, 9.0f);
   EXPECT_EQ(AIRD(2), 0.0f);
+  // So are the withdrawals from its aquifers for irrigation.
+  EXPECT_EQ(taken_at_virtual, 5.0f);
+  EXPECT_EQ(SHALLIRR(2), 0.0f);
+  EXPECT_EQ(DEEPIRR(2), 0.0f);
   // The open-water day itself ran: evaporation at the open-water rate.
   EXPECT_EQ(ALBEDO_DAY, 0.08f);
   EXPECT_GT(PET_DAY, 0.0f);

@@ -147,6 +147,20 @@ TEST_F(SurfaceSteps, RunoffLagDailyAndSubDaily) {
   float before = 0.0f;
   for (int s = 1; s <= 9; ++s) before += HHQDAY(s);
   EXPECT_NEAR(before + HHSURF_BS(1, 1, 9), 10.0f, 1e-5f);
+
+  // Impervious urban runoff is not lagged: its steps join the day's runoff
+  // whole, and the lagged steps are as without it.
+  for (int s = 1; s <= 24; ++s) HHQDAY(s) = 0.0f;
+  HHSURF_BS(1, 1, 24) = 8.0f;
+  SURFST_H2O();
+  const float pervious = SURQ_DAY;
+  HHSURF_BS(1, 1, 24) = 8.0f;
+  for (int s = 1; s <= 24; ++s) HHQDAY(s) = 0.0f;
+  UBNRUNOFF(4) = 1.5f;
+  UBNRUNOFF(20) = 0.25f;
+  SURFST_H2O();
+  EXPECT_FLOAT_EQ(SURQ_DAY, pervious + 1.75f);
+  EXPECT_EQ(UBNRUNOFF(4), 1.5f);
 }
 
 TEST_F(SurfaceSteps, HalfHourFractionDrawnFixedOrSearched) {

@@ -5,6 +5,10 @@
 // water has moved through the profile, nor at the end of the day.
 // The state is read through the subbasin day's step probe before the HRU's
 // daily reset and again when its day is summed; the program runs unchanged.
+// Irrigation enters an HRU once, from its source: each scheduled and
+// automatic irrigation is measured as it happens, the water the HRU got
+// against what the source aquifers lost; water use leaves (or, for a
+// return, enters) only the stores it names.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +22,9 @@
 #include <vector>
 
 #include "driver/main.hpp"
+#include "land/hru_day.hpp"
+#include "land/management/irrigation.hpp"
+#include "land/management/operations.hpp"
 #include "land/subbasin_day.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
@@ -74,6 +81,7 @@ std::vector<Store> stores_of(int j) {
       {"pothole seepage waiting", POT_SEEP(j)},
       {"pond", over_hru(PND_VOL(j), j)},
       {"wetland", over_hru(WET_VOL(j), j)},
+      {"water-use return waiting", RCHRG_SRC(j)},
   };
 }
 
@@ -88,7 +96,7 @@ struct Finding {
   int failures = 0;
   int precipitation_failures = 0;  // days whose precipitation did not all land
   double worst = 0.0;  // largest error relative to the allowance
-  double totals[24] = {};  // each flux summed over the run (mm), in the order of `flux_names`
+  double totals[32] = {};  // each flux summed over the run (mm), in the order of `flux_names`
   std::string first_failures;
   // Soil layers above saturation after the soil-water step or at the end of
   // the day (HRU-day and moment), the largest excess found (mm), HRU-days on
@@ -99,6 +107,13 @@ struct Finding {
   int saturated_days = 0;
   int septic_days = 0;
   std::string first_breaches;
+  // Irrigations applied (by the source code they drew on, 0 unused) and the
+  // applications whose water the source did not give in full, or gave twice.
+  int irrigations[6] = {};
+  double irrigated_mm = 0.0;
+  int irrigation_failures = 0;
+  // HRU-days on which water use changed a store it does not name.
+  int stray_water_use_days = 0;
 };
 
 #ifdef OKAV_CHECKED
@@ -110,7 +125,10 @@ struct DayWatch {
   double soil_before_percolation = 0.0;
   double infiltration = 0.0;
   double septic_effluent = 0.0;
-  double held_before_water_use = 0.0;  // every store together just before the withdrawals
+  std::vector<Store> before_water_use;  // every store just before the withdrawals
+  double irrigation_waiting = 0.0;     // irrigation water applied before the day, to infiltrate
+  double irrigation_received = 0.0;    // irrigation water applied during the day (mm)
+  double irrigation_withdrawn = 0.0;   // water irrigation took from this HRU's aquifers today
   bool percolation_idle = false;
   float sepbtm = 0.0f, latq = 0.0f;
   double canopy_before_surface = 0.0;
@@ -126,7 +144,8 @@ const char* const flux_names[] = {
     "sublimation", "soil evaporation", "revap", "surface runoff",
     "impervious runoff of the steps", "lateral flow", "tile flow",
     "groundwater flow", "deep groundwater flow", "pond, wetland and pothole evaporation",
-    "wetland seepage lost", "water use", "infiltration not taken"};
+    "wetland seepage lost", "water use", "infiltration not taken",
+    "irrigation withdrawn from the aquifers", "water-use returns and additions"};
 
 // A leak put in on purpose: on this HRU-day, 0.01 mm of the deep aquifer's
 // water vanishes just before evapotranspiration (0 = none).
@@ -160,7 +179,7 @@ void check_day(int j) {
   // Water in (mm over the HRU), one line each.
   const double precipitation = SUBP(j);
   const double overland_inflow = OVRLND(j);
-  const double irrigation = AIRD(j);
+  const double irrigation = watch.irrigation_waiting + watch.irrigation_received;
   const double routed_groundwater = watch.routed_groundwater;
   // Retention-irrigation water pumped from the subbasin's ponds onto the
   // soil (the surface step changes the soil water only by it).
@@ -177,8 +196,8 @@ void check_day(int j) {
   const double revap = SA_REVAP_DAY;
   const double surface_runoff = SURQ_DAY;
   // With sub-daily runoff the impervious part of an urban HRU runs off step
-  // by step straight to the subbasin's step totals, past the runoff lag and
-  // the HRU's daily runoff.
+  // by step past the runoff lag; it is a part of the day's surface runoff,
+  // shown on its own line and not counted again.
   double impervious_runoff = 0.0;
   for (int k = 1; k <= std::min(STEPS_PER_DAY, UBNRUNOFF.ubound(1)); ++k) impervious_runoff += static_cast<double>(UBNRUNOFF(k));
   const double lateral_flow = LATQ(j);
@@ -194,11 +213,25 @@ void check_day(int j) {
   // HRU-day's reset clears it, so it reaches no aquifer.
   const double wetland_seepage_lost = WET_SEEP_MM_DAY;
 
-  // Water use: the withdrawals from the aquifers and the pond are the last
-  // step of the day, so what the stores lost across it left the HRU.
-  double held_at_end = 0.0;
-  for (const Store& st : stores_of(j)) held_at_end += st.mm;
-  const double water_use = watch.held_before_water_use - held_at_end;
+  // Water use is the last step of the day: what the stores it names lost
+  // across it left the HRU, what they gained (a deep addition, a pond
+  // filled, water returned to the shallow aquifer) entered it. Any other
+  // store it changed is a fault.
+  const double irrigation_withdrawn = watch.irrigation_withdrawn;
+  double water_use = 0.0, water_use_added = 0.0, water_use_stray = 0.0;
+  {
+    const std::vector<Store> now = stores_of(j);
+    for (size_t k = 0; k < now.size() && k < watch.before_water_use.size(); ++k) {
+      const double change = now[k].mm - watch.before_water_use[k].mm;
+      const std::string name = now[k].name;
+      if (name == "shallow aquifer" || name == "deep aquifer" || name == "pond" ||
+          name == "water-use return waiting") {
+        if (change < 0.0) water_use -= change; else water_use_added += change;
+      } else {
+        water_use_stray += std::fabs(change);
+      }
+    }
+  }
 
   // Known gap while the soil-water day is not yet built: the infiltration
   // and irrigation of the day stay with no store.
@@ -209,12 +242,12 @@ void check_day(int j) {
   }
 
   const double in = precipitation + overland_inflow + irrigation + routed_groundwater +
-                    retention_irrigation + septic_effluent;
+                    retention_irrigation + septic_effluent + water_use_added;
   const double out = canopy_evaporation + transpiration + sublimation + soil_evaporation + revap +
-                     surface_runoff + impervious_runoff + lateral_flow + tile_flow + groundwater_flow +
+                     surface_runoff + lateral_flow + tile_flow + groundwater_flow +
                      deep_groundwater_flow + pond_evaporation + wetland_evaporation +
                      pothole_evaporation + wetland_seepage_lost + water_use +
-                     infiltration_not_taken;
+                     infiltration_not_taken + irrigation_withdrawn;
 
   const double fluxes[] = {precipitation, overland_inflow, irrigation, routed_groundwater,
                            retention_irrigation, septic_effluent, canopy_evaporation,
@@ -222,7 +255,8 @@ void check_day(int j) {
                            impervious_runoff,
                            lateral_flow, tile_flow, groundwater_flow, deep_groundwater_flow,
                            pond_evaporation + wetland_evaporation + pothole_evaporation,
-                           wetland_seepage_lost, water_use, infiltration_not_taken};
+                           wetland_seepage_lost, water_use, infiltration_not_taken,
+                           irrigation_withdrawn, water_use_added};
   static_assert(std::size(fluxes) == std::size(flux_names));
   for (size_t k = 0; k < std::size(fluxes); ++k) finding.totals[k] += fluxes[k];
 
@@ -253,13 +287,13 @@ void check_day(int j) {
     }
   }
   finding.worst = std::max(finding.worst, std::fabs(error) / allowance);
-  // Withdrawals only take water: a store that gains across them is a fault.
-  if (std::fabs(error) > allowance || water_use < -allowance) {
+  if (water_use_stray > 0.0) ++finding.stray_water_use_days;
+  if (std::fabs(error) > allowance) {
     if (++finding.failures <= 10) {
       std::ostringstream os;
       os << "year " << CUR_YEAR << " day " << DAY_OF_YEAR << " HRU " << j << ": in " << in
          << " out " << out << " store change " << change << " error " << error
-         << " water use " << water_use << " [";
+         << " water use " << water_use << " irrigation " << irrigation << " [";
       for (size_t k = 0; k < end.size(); ++k)
         if (end[k].mm != watch.start[k].mm)
           os << ' ' << end[k].name << ' ' << watch.start[k].mm << "->" << end[k].mm;
@@ -269,6 +303,58 @@ void check_day(int j) {
   }
 }
 
+// The HRU whose day is being watched (0 between HRU-days).
+int open_hru = 0;
+
+// Runs one irrigation of HRU CUR_HRU and books it: the water the HRU got
+// (infiltrating, running off, into its pothole) is the water the source
+// aquifers lost less what the delivery efficiency loses on the way; water
+// from outside the watershed is taken from no store.
+void measure_irrigation(void (*routine)(), bool automatic) {
+  const int j = CUR_HRU;
+  auto dbl = [](float v) { return static_cast<double>(v); };
+  auto aquifers = [&](int k) { return dbl(SHALLST(k)) + dbl(DEEPST(k)); };
+  auto got_now = [&] { return dbl(AIRD(j)) + dbl(QIRD(j)) + dbl(POT_VOL(j)); };
+  std::vector<double> held(static_cast<size_t>(HRU_COUNT) + 1);
+  for (int k = 1; k <= HRU_COUNT; ++k) held[static_cast<size_t>(k)] = aquifers(k);
+  const double got_before = got_now();
+  routine();
+  const double got = got_now() - got_before;
+  double taken_m3 = 0.0, volume_m3 = 0.0;
+  for (int k = 1; k <= HRU_COUNT; ++k) {
+    const double now = aquifers(k);
+    const double lost = held[static_cast<size_t>(k)] - now;
+    taken_m3 += lost * 10.0 * dbl(HRU_HA(k));
+    volume_m3 += now * 10.0 * dbl(HRU_HA(k));
+    if (k == j && j == open_hru) watch.irrigation_withdrawn += lost;
+  }
+  if (j == open_hru) watch.irrigation_received += got;
+  if (got == 0.0 && taken_m3 == 0.0) return;
+  const int code = IRRSC(j);
+  ++finding.irrigations[code >= 1 && code <= 5 ? code : 0];
+  finding.irrigated_mm += got;
+  double e = 1.0;
+  if (code != IRR_SRC_OUTSIDE) {
+    if (automatic) e = dbl(delivery_efficiency(IRR_EFF(j)));
+    else if (!(POT_FR(j) > 1e-6f)) e = dbl(delivery_efficiency(IRREFM(j)));
+  }
+  const double expected = code == IRR_SRC_OUTSIDE ? 0.0 : got * 10.0 * dbl(HRU_HA(j)) / e;
+  if (std::fabs(taken_m3 - expected) > 1e-6 * volume_m3 + 1e-3 || got < 0.0) {
+    if (++finding.irrigation_failures <= 10) {
+      std::ostringstream os;
+      os << "year " << CUR_YEAR << " day " << DAY_OF_YEAR << " HRU " << j << ": irrigation of "
+         << got << " mm from source " << code << " took " << taken_m3 << " m3\n";
+      finding.first_failures += os.str();
+    }
+  }
+}
+
+bool watch_management(const char* routine) {
+  if (std::string(routine) != "IRRSUB") return true;
+  measure_irrigation(IRRSUB, false);
+  return false;
+}
+
 bool watch_step(const char* step) {
   const std::string name(step);
   const int j = CUR_HRU;
@@ -276,6 +362,8 @@ bool watch_step(const char* step) {
     watch = DayWatch{};
     watch.start = stores_of(j);
     watch.routed_groundwater = GWQ_RU(j);
+    watch.irrigation_waiting = static_cast<double>(AIRD(j));
+    open_hru = j;
   } else if (name == "WATER_HRU") {
     // An open-water HRU keeps no water store: its precipitation falls and
     // its evaporation leaves without one, so its day is counted apart.
@@ -319,9 +407,13 @@ bool watch_step(const char* step) {
         ++finding.percolation_days;
       }
     }
+  } else if (name == "AUTOIRR") {
+    measure_irrigation(AUTOIRR, true);
+    return false;
   } else if (name == "WATUSE") {
-    for (const Store& st : stores_of(j)) watch.held_before_water_use += st.mm;
+    watch.before_water_use = stores_of(j);
   } else if (name == "SUMV") {
+    open_hru = 0;
     if (watch.start.empty()) {
       ++finding.open_water_days;
     } else {
@@ -352,10 +444,12 @@ bool watch_step(const char* step) {
   fs::current_path(dir.path() / variant);
   reset_state();
   hru_day_step_probe = watch_step;
+  management_step_probe = watch_management;
   testing::internal::CaptureStdout();
   const int status = MAIN__();
   testing::internal::GetCapturedStdout();
   hru_day_step_probe = nullptr;
+  management_step_probe = nullptr;
   EXPECT_EQ(status, 0);
   reset_state();
   return finding;
@@ -399,6 +493,10 @@ TEST(LandWaterBalance, EveryHruDayOfTheSampleAndItsVariantsKeepsItsWater) {
     EXPECT_EQ(f.failures, 0) << f.first_failures;
     EXPECT_EQ(f.precipitation_failures, 0) << f.first_failures;
     EXPECT_EQ(f.saturation_breaches, 0) << f.first_breaches;
+    EXPECT_EQ(f.irrigation_failures, 0) << f.first_failures;
+    EXPECT_EQ(f.stray_water_use_days, 0);
+    EXPECT_GT(f.totals[19], 0.0);  // the summer stock watering
+    EXPECT_GT(f.irrigations[4] + f.irrigations[5], 0);  // the corn's July irrigations
     // The farmstead septic system of HRU 8 works every day its biozone is
     // not frozen.
     EXPECT_GT(f.septic_days, c.days / 2);
@@ -411,6 +509,42 @@ TEST(LandWaterBalance, EveryHruDayOfTheSampleAndItsVariantsKeepsItsWater) {
                 "%d HRU-days at saturation, largest excess %.3g mm\n",
                 c.variant, f.hru_days, f.open_water_days, f.unbuilt_percolation_days, f.worst,
                 f.saturated_days, f.worst_excess);
+    for (size_t k = 0; k < std::size(flux_names); ++k)
+      std::printf("  %-40s %12.3f mm\n", flux_names[k], f.totals[k]);
+  }
+#endif
+}
+
+// The sample irrigates its corn on schedule from the deep aquifers of
+// subbasin 2 (a fifth lost on the way) and from outside, and its soybean
+// automatically from the shallow aquifers of subbasin 1; here subbasin 2
+// also waters stock from the shallow aquifers in summer, returns water to
+// them in winter, recharges its deep aquifers in spring and draws on ponds
+// it does not have. Every application reaches its HRU from its source and
+// every HRU-day keeps its water.
+TEST(LandWaterBalance, IrrigationAndWaterUseKeepTheWater) {
+#ifndef OKAV_CHECKED
+  GTEST_SKIP() << "the subbasin day's step probe exists in checked builds only";
+#else
+  for (const char* variant : {"", "subdaily"}) {
+    SCOPED_TRACE(variant);
+    const Finding f = run_with_watch(variant, OKAV_EXAMPLES, "water_balance/irrigated");
+    EXPECT_EQ(f.failures, 0) << f.first_failures;
+    EXPECT_EQ(f.irrigation_failures, 0) << f.first_failures;
+    EXPECT_EQ(f.stray_water_use_days, 0);
+    EXPECT_EQ(f.saturation_breaches, 0) << f.first_breaches;
+    EXPECT_GT(f.irrigations[3], 0);
+    EXPECT_GT(f.irrigations[4], 0);
+    EXPECT_GT(f.irrigations[5], 0);
+    EXPECT_GT(f.totals[22], 0.0);  // water-use returns and additions
+    // HRU 6 irrigated from its own subbasin's aquifers, in the three-year run.
+    if (*variant == '\0') {
+      EXPECT_GT(f.totals[21], 0.0);
+    }
+    std::printf("[%s] irrigations from shallow / deep aquifers / outside: %d / %d / %d, %.1f mm; "
+                "worst %.3g of the allowance\n",
+                variant, f.irrigations[3], f.irrigations[4], f.irrigations[5], f.irrigated_mm,
+                f.worst);
     for (size_t k = 0; k < std::size(flux_names); ++k)
       std::printf("  %-40s %12.3f mm\n", flux_names[k], f.totals[k]);
   }

@@ -13,14 +13,17 @@ void GWMOD() {
 
   // Recharge through the delay. The day's input is the percolation out of
   // the profile, the groundwater routed onto the HRU, the transmission
-  // losses of its tributary channels and the wetland's seepage; water that
-  // use returns to the shallow aquifer enters as part of the delayed store.
+  // losses of its tributary channels, the wetland's seepage and the water
+  // that yesterday's water use returned to the aquifer; the return joins
+  // the input (not the delayed store) so that all of it reaches the
+  // aquifers, and is then taken.
   // Pond seepage is not taken here: the pond puts it in the aquifer itself.
   const float d = GW_DELAYE(j);
-  const float input = SEPBTM(j) + GWQ_RU(j) + TLOSS_DAY + WET_SEEP_MM_DAY;
-  RCHRG(j) = (1.0f - d) * input + d * (RCHRG(j) + RCHRG_SRC(j));
+  const float input = SEPBTM(j) + GWQ_RU(j) + TLOSS_DAY + WET_SEEP_MM_DAY + RCHRG_SRC(j);
+  RCHRG(j) = (1.0f - d) * input + d * RCHRG(j);
   if (RCHRG(j) < 1e-6f) RCHRG(j) = 0.0f;
   GWQ_RU(j) = 0.0f;
+  RCHRG_SRC(j) = 0.0f;
 
   // Deep share and shallow share.
   DA_RCHG_DAY = RCHRG(j) * RCHRG_DP(j);

@@ -21,6 +21,11 @@ float HARVEST_INDEX(int j, float target);
 // yield never exceeds the biomass it is taken from.
 float HARVEST_YIELD(int j, float hi);
 
+// The plant's growth state once nothing grows in HRU j (no plant mass, no
+// leaves, no growth or dormancy, no stress); the heat units are the
+// caller's.
+void end_plant_growth(int j);
+
 // Unit in which the lignin share of an addition is kept finite for a zero
 // mass: the mass in kg/ha or in t/ha.
 enum class LigninGuard { kg_per_ha, t_per_ha };

@@ -13,20 +13,6 @@ namespace okav {
 
 namespace {
 
-// The plant's growth state once nothing grows in HRU j.
-void end_growth(int j) {
-  IGRO(j) = 0;
-  IDORM(j) = 0;
-  BIO_MS(j) = 0.0f;
-  RWT(j) = 0.0f;
-  PLANTN(j) = 0.0f;
-  PLANTP(j) = 0.0f;
-  STRSW(j) = 1.0f;
-  LAIDAY(j) = 0.0f;
-  HVSTIADJ(j) = 0.0f;
-  RTFR = 0.0f;
-}
-
 // Share of the plant nitrogen and phosphorus outside the yield that stays
 // with the surface residue; the rest goes with the roots.  Held within 0..1:
 // an index above 1 would otherwise give the roots a negative share, and one
@@ -46,7 +32,7 @@ void HARVKILLOP() {
   // state still ends and the new curve number still applies.
   if (!has_plant_type(j)) {
     if (OP_CN2 > 0.0f) CURNO(OP_CN2, j);
-    end_growth(j);
+    end_plant_growth(j);
     return;
   }
   const int p = IDPLT(j);
@@ -136,7 +122,7 @@ void HARVKILLOP() {
   }
 
   if (OP_CN2 > 0.0f) CURNO(OP_CN2, j);
-  end_growth(j);
+  end_plant_growth(j);
 }
 
 }  // namespace okav

@@ -10,6 +10,19 @@
 
 namespace okav {
 
+void end_plant_growth(int j) {
+  IGRO(j) = 0;
+  IDORM(j) = 0;
+  BIO_MS(j) = 0.0f;
+  RWT(j) = 0.0f;
+  PLANTN(j) = 0.0f;
+  PLANTP(j) = 0.0f;
+  STRSW(j) = 1.0f;
+  LAIDAY(j) = 0.0f;
+  HVSTIADJ(j) = 0.0f;
+  RTFR = 0.0f;
+}
+
 void KILLOP() {
   const int j = CUR_HRU;
   const float above = BIO_MS(j) * (1.0f - RWT(j));
@@ -49,17 +62,8 @@ void KILLOP() {
   BIO_HV(ICR(j), j) += BIO_MS(j);
   BIO_YRMS(j) += BIO_MS(j) / 1000.0f;
 
-  IGRO(j) = 0;
-  IDORM(j) = 0;
-  BIO_MS(j) = 0.0f;
-  RWT(j) = 0.0f;
-  PLANTN(j) = 0.0f;
-  PLANTP(j) = 0.0f;
-  STRSW(j) = 1.0f;
-  LAIDAY(j) = 0.0f;
-  HVSTIADJ(j) = 0.0f;
+  end_plant_growth(j);
   PHUACC(j) = 0.0f;
-  RTFR = 0.0f;
 }
 
 }  // namespace okav

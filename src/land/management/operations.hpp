@@ -4,6 +4,8 @@
 // current operation's values from the OP_ scalars of the state.
 #pragma once
 
+#include <span>
+
 namespace okav {
 
 void SCHED_MGT();    // carries out the operation at NOP(CUR_HRU) and moves the pointer on
@@ -16,6 +18,28 @@ void HARVESTOP();    // harvest by cutting; the plant keeps growing
 void HARVGRAINOP();  // grain harvest; the plant keeps growing
 void KILLOP();       // kill without harvest
 void BURNOP();       // burning of the plant cover and surface residue
+
+// Tillage factors of the layers of HRU j that a mixing to depth `dtil` (mm)
+// with efficiency `emix` reached, less the biological-mixing fraction
+// `bmix` (0 for a tillage); `sol_thick` holds the layer thicknesses (mm),
+// first layer first.  Soil carbon model 1 reads the factors.
+void TILLFACTOR(int j, float bmix, float emix, float dtil, std::span<const float> sol_thick);
+
+// Puts `amount` kg/ha of fertiliser n into layers 1 and 2 of HRU j, the
+// share `surface` into layer 1: mineral nitrogen and phosphorus and, by the
+// soil carbon model, its organic part; `carbon` is the organic-carbon
+// fraction of the material.
+void FERT_SPLIT(int j, int n, float amount, float surface, float carbon);
+// The same with the mineral phosphorus fraction `mineral_p` in place of the
+// fertiliser's own.
+void fert_split_with_p(int j, int n, float amount, float surface, float carbon, float mineral_p);
+// Adds the bacteria of `amount` kg/ha of fertiliser or manure n to the
+// foliage and surface-soil bacteria of HRU j.
+void FERT_BACT(int j, int n, float amount);
+
+// Adds AMOUNT kg/ha of fertiliser-database entry n applied on HRU j to the
+// watershed's fertiliser totals (outside warm-up years).
+void add_fertiliser_to_watershed(int j, int n, float amount);
 
 // Share of a sprayed pesticide dose that the foliage of leaf area index
 // `lai` catches (0 to about 0.95); the rest reaches the surface layer.

@@ -1,6 +1,115 @@
+#include <cmath>
+
+#include "base/theta.hpp"
 #include "land/hru_day.hpp"
+#include "state/modparm.hpp"
 
 namespace okav {
-// Bacteria on the land: not yet built.
-void BACTERIA() {}
+
+namespace {
+
+// One day of net die-off (or growth, for a negative rate) of a bacteria pool
+// at the day's air temperature, less the kind's minimum daily loss; a pool
+// left below that loss dies out.
+void die_off(float& pool, float rate20, float min_loss, float tmpav) {
+  const float k = THETA(rate20, BACT_TEMP_ADJ, tmpav);
+  pool = pool * std::exp(-k) - min_loss;
+  if (pool < 0.0f) pool = 0.0f;
+  if (pool < min_loss) pool = 0.0f;
+}
+
+// Share of a pool that the day's water or sediment carries away, at most the
+// pool and never below nothing; the pool is lowered by it.
+float take(float& pool, float amount) {
+  if (amount > pool) amount = pool;
+  if (amount <= 0.0f) amount = 0.0f;
+  pool = pool - amount;
+  return amount;
+}
+
+}  // namespace
+
+// The day's account of the persistent and less persistent bacteria of HRU
+// CUR_HRU: rain washes them off the foliage into the surface layer's soil
+// solution, every pool dies off or grows at the day's air temperature, then
+// surface runoff takes from the solution, eroded sediment from the bacteria
+// attached to the soil, and percolation from what is left in solution.
+void BACTERIA() {
+  const int j = CUR_HRU;
+  float& p_plt = BACTP_PLT(j);
+  float& lp_plt = BACTLP_PLT(j);
+  float& pq = BACTPQ(j);
+  float& lpq = BACTLPQ(j);
+  float& ps = BACTPS(j);
+  float& lps = BACTLPS(j);
+
+  // Tiny pools are dropped (the less persistent foliage pool is kept as it is).
+  for (float* pool : {&lps, &lpq, &pq, &ps, &p_plt})
+    if (*pool < 1e-6f) *pool = 0.0f;
+
+  if (PRECIP_DAY >= 2.54f) {
+    float washed = BACTP_WASHOFF_FRAC * p_plt;
+    if (washed > p_plt) washed = p_plt;
+    pq = pq + washed;
+    p_plt = p_plt - washed;
+    washed = BACTLP_WASHOFF_FRAC * lp_plt;
+    if (washed > lp_plt) washed = lp_plt;
+    lpq = lpq + washed;
+    lp_plt = lp_plt - washed;
+  }
+
+  const float t = TMPAV(j);
+  die_off(p_plt, BACTP_PLT_DECAY, BACTP_MIN_LOSS, t);
+  die_off(lp_plt, BACTLP_PLT_DECAY, BACTLP_MIN_LOSS, t);
+  const float pq_start = pq;
+  die_off(pq, BACTP_SOL_DECAY, BACTP_MIN_LOSS, t);
+  const float lpq_start = lpq;
+  die_off(lpq, BACTLP_SOL_DECAY, BACTLP_MIN_LOSS, t);
+  const float ps_start = ps;
+  die_off(ps, BACTP_SORB_DECAY, BACTP_MIN_LOSS, t);
+  const float lps_start = lps;
+  die_off(lps, BACTLP_SORB_DECAY, BACTLP_MIN_LOSS, t);
+
+  // Surface runoff, from the solution of the surface layer's water.
+  const float solution_depth = SOL_BD(1, j) * SOL_Z(1, j) * BACT_PART_COEF;
+  BACTP_SURQ_DAY = take(pq, pq * SURFQ(j) / solution_depth);
+  BACTLP_SURQ_DAY = take(lpq, lpq * SURFQ(j) / solution_depth);
+
+  // Eroded sediment, from the bacteria attached to the surface layer's soil.
+  if (ENRICH_RATIO_DAY > 0.0f) {
+    const float soil_mass = SOL_BD(1, j) * SOL_Z(1, j) / 1000.0f;  // t/m2
+    float conc = ps * ENRICH_RATIO_DAY / soil_mass;
+    float sed = 0.0001f * conc * SEDYLD(j) / HRU_HA(j);
+    if (sed > ps) sed = ps;
+    BACTP_SED_DAY = sed;
+    ps = ps - sed;
+    conc = lps * ENRICH_RATIO_DAY / soil_mass;
+    sed = 0.0001f * conc * SEDYLD(j) / HRU_HA(j);
+    if (sed > lps) sed = lps;
+    BACTLP_SED_DAY = sed;
+    lps = lps - sed;
+  }
+
+  // Percolation out of the surface layer: these bacteria leave the account.
+  const float perc_mass = CONV_WT(1, j) / 1000.0f * BACT_PERC_COEF;
+  BACTP_INCORP_DAY = take(pq, pq * SOL_PRK(1, j) / perc_mass);
+  BACTLP_INCORP_DAY = take(lpq, lpq * SOL_PRK(1, j) / perc_mass);
+
+  if (YEAR_INDEX > SKIP_YEARS) {
+    const float dafr = HRU_DAFR(j);
+    // The die-off totals are each soil pool's whole fall over the day, so they
+    // also count what runoff, sediment and percolation carried away.
+    WSHD_BACTP_DIEGRO_Q = WSHD_BACTP_DIEGRO_Q + (pq_start - pq) * dafr;
+    WSHD_BACTLP_DIEGRO_Q = WSHD_BACTLP_DIEGRO_Q + (lpq_start - lpq) * dafr;
+    WSHD_BACTP_DIEGRO_SED = WSHD_BACTP_DIEGRO_SED + (ps_start - ps) * dafr;
+    WSHD_BACTLP_DIEGRO_SED = WSHD_BACTLP_DIEGRO_SED + (lps_start - lps) * dafr;
+    WSHD_BACTP_SURQ = WSHD_BACTP_SURQ + BACTP_SURQ_DAY * dafr;
+    WSHD_BACTLP_SURQ = WSHD_BACTLP_SURQ + BACTLP_SURQ_DAY * dafr;
+    WSHD_BACTP_SED = WSHD_BACTP_SED + BACTP_SED_DAY * dafr;
+    WSHD_BACTLP_SED = WSHD_BACTLP_SED + BACTLP_SED_DAY * dafr;
+    WSHD_BACTP_INCORP = WSHD_BACTP_INCORP + BACTP_INCORP_DAY * dafr;
+    WSHD_BACTLP_INCORP = WSHD_BACTLP_INCORP + BACTLP_INCORP_DAY * dafr;
+  }
+}
+
 }  // namespace okav

@@ -1,6 +1,68 @@
+#include <cmath>
+
 #include "land/hru_day.hpp"
+#include "state/modparm.hpp"
 
 namespace okav {
-// Pesticide in runoff, lateral flow and percolation: not yet built.
-void PESTLCH() {}
+
+// Dissolved pesticide of HRU CUR_HRU carried out of each soil layer, from the
+// surface down, by the water leaving it today: surface runoff (surface layer
+// only), percolation and lateral flow. The mobile share of a layer's pesticide
+// follows from the water leaving over the layer's effective water (saturation
+// water plus the water that would hold what the soil sorbs); its concentration
+// is capped by the pesticide's solubility. What percolates out of a layer
+// joins the next one, already in its store when that layer is reached, and
+// leaves the profile from the bottom layer. In the surface layer the runoff
+// and lateral-flow water carry the percolation coefficient's share of the
+// percolating water's concentration. The surface layer's effective water is
+// kept for the pesticide on sediment later in the day.
+void PESTLCH() {
+  const int j = CUR_HRU;
+  if (HRUPEST(j) == 0) return;
+  const int layers = SOL_NLY(j);
+  const int used = PEST_USED_COUNT;
+  const float perc_coef = PEST_PERC_COEF;
+  for (int l = 1; l <= layers; ++l) {
+    const float thickness = SOL_Z(l, j) - (l > 1 ? SOL_Z(l - 1, j) : 0.0f);
+    const float q = l == 1 ? SURFQ(j) : 0.0f;
+    const float prk = SOL_PRK(l, j);
+    const float lat = FLAT(l, j);
+    for (int k = 1; k <= used; ++k) {
+      const int id = NPNO(k);
+      if (id <= 0) continue;
+      const float effective = SOL_UL(l, j) + SOL_KP(k, j, l) * SOL_BD(l, j) * thickness;
+      if (l == 1) ZDB(k, j) = effective;
+      const float leaving = q + prk + lat;
+      float& store = SOL_PST(k, j, l);
+      if (store < 0.0001f || leaving <= 0.0f) continue;
+
+      const float mobile = store * (1.0f - std::exp(-leaving / (effective + 0.000001f)));
+      float c = l == 1 ? mobile / (prk + perc_coef * (q + lat) + 0.000001f)
+                       : mobile / (prk + lat + 0.000001f);
+      const float limit = PST_WSOL(id) / 100.0f;
+      if (limit < c) c = limit;
+      const float c_flow = l == 1 ? perc_coef * c : c;
+
+      float down = c * prk;
+      if (down > store) down = store;
+      store = store - down;
+      if (l < layers) {
+        SOL_PST(k, j, l + 1) = SOL_PST(k, j, l + 1) + down;
+      } else {
+        PSTSOL(k) = down;
+      }
+      if (l == 1) {
+        float runoff = c_flow * SURFQ(j);
+        if (runoff > store) runoff = store;
+        store = store - runoff;
+        PST_SURQ(k, j) = runoff;
+      }
+      float lateral = c_flow * lat;
+      if (lateral > store) lateral = store;
+      store = store - lateral;
+      LAT_PST(k) = LAT_PST(k) + lateral;
+    }
+  }
+}
+
 }  // namespace okav

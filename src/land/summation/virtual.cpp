@@ -1,6 +1,396 @@
+// The HRU's day added to its subbasin. Each HRU of a subbasin adds its water,
+// sediment and constituents of the day into the subbasin's daily totals; the
+// call for the subbasin's last HRU completes the subbasin's day: the land
+// water totals become depths over the subbasin's land, the day's outflow
+// record goes into the subbasin command's hydrograph store and the day joins
+// the subbasin's monthly sums. In the sub-daily modes the HRUs' steps are
+// summed too, brought to the day's totals, spread by the subbasin's unit
+// hydrograph and handed on as one record per step. Every call ends by clearing the HRU's inflow
+// terms of the day.
+#include <algorithm>
+#include <array>
+
 #include "land/hru_day.hpp"
+#include "land/weather/weather.hpp"
+#include "state/modparm.hpp"
 
 namespace okav {
-// The HRU's day added to its subbasin; the subbasin's record written after its last HRU: not yet built.
-void VIRTUAL() {}
+
+namespace {
+
+// The subbasin's water depths over its whole area (mm), as the HRUs added
+// them before the land normalisation: they make the outflow record's
+// volumes, so that each HRU's water reaches the record once, whatever share
+// of the subbasin is open water.
+struct WholeSubbasinWater {
+  float wyld, surq, latq, tileq, gwq;
+};
+
+// Rows of the daily water totals: each HRU quantity times the HRU's share of
+// the subbasin, the product formed first.
+void add_water_totals(int j, int sb) {
+  const float fr = HRU_FR(j);
+  SUB_SUBP(sb) += SUBP(j) * fr;
+  SUB_SNOM(sb) += SNOMELT_DAY * fr;
+  SUB_PET(sb) += PET_DAY * fr;
+  SUB_ETDAY(sb) += AET_DAY * fr;
+  SUB_SUMFC(sb) += SOL_SUMFC(j) * fr;
+  SUB_SW(sb) += SOL_SW(j) * fr;
+  SUB_SEP(sb) += SEPBTM(j) * fr;
+  SUB_QD(sb) += SURQ_DAY * fr;
+  SUB_GWQ(sb) += GW_Q(j) * fr;
+  SUB_WYLD(sb) += QDR(j) * fr;
+  SUB_LATQ(sb) += LATQ(j) * fr;
+  // The tile flow that reaches the channel today, a part of the water yield.
+  SUB_TILEQ(sb) += QTILE_DAY * fr;
+}
+
+inline void floor_at(float& v, float low) {
+  if (v < low) v = low;
+}
+
+// Sediment, nutrients, the routed pesticide, bacteria, runoff quality and
+// water temperature of HRU j added into subbasin sb. The nutrient loads are
+// bounded from below in the HRU's own arrays first.
+void add_quality_totals(int j, int sb, float hru_vol_factor) {
+  SUB_SEDY(sb) += SEDYLD(j);
+  SUB_DSAN(sb) += SANYLD(j);
+  SUB_DSIL(sb) += SILYLD(j);
+  SUB_DCLA(sb) += CLAYLD(j);
+  SUB_DSAG(sb) += SAGYLD(j);
+  SUB_DLAG(sb) += LAGYLD(j);
+
+  // Tiny and negative loads: the landscape routing downstream divides by
+  // them. A value that is not a number compares false and passes unchanged.
+  constexpr float tiny = 1e-12f;
+  floor_at(SURQNO3(j), tiny);
+  floor_at(NO3GW(j), tiny);
+  floor_at(SURQSOLP(j), tiny);
+  floor_at(MINPGW(j), tiny);
+  floor_at(SEDORGN(j), tiny);
+  floor_at(SEDORGP(j), tiny);
+  floor_at(SEDMINPA(j), tiny);
+  floor_at(SEDMINPS(j), tiny);
+  if (LATNO3(j) < 1e-6f) LATNO3(j) = 0.0f;
+
+  const float fr = HRU_FR(j);
+  SUB_NO3(sb) += SURQNO3(j) * fr;
+  SUB_LATNO3(sb) += LATNO3(j) * fr;
+  SUB_TILENO3(sb) += TILENO3(j) * fr;
+  SUB_GWNO3(sb) += NO3GW(j) * fr;
+  SUB_SOLP(sb) += SURQSOLP(j) * fr;
+  SUB_GWSOLP(sb) += MINPGW(j) * fr;
+  SUB_YORGN(sb) += SEDORGN(j) * fr;
+  SUB_YORGP(sb) += SEDORGP(j) * fr;
+  SUB_SEDPA(sb) += SEDMINPA(j) * fr;
+  SUB_SEDPS(sb) += SEDMINPS(j) * fr;
+
+  // Only the pesticide routed through the reaches leaves the subbasin as a
+  // load of its own: dissolved in runoff and lateral flow, and sorbed.
+  const int p = ROUTED_PEST;
+  if (p >= 1 && p <= HRUPSTD.ubound(1)) {
+    SUB_SOLPST(sb) += HRUPSTD(p, 1, j);
+    SUB_SOLPST(sb) += HRUPSTD(p, 4, j);
+    SUB_SORPST(sb) += HRUPSTD(p, 2, j);
+  }
+
+  SUB_BACTP(sb) += (BACTP_SURQ_DAY + BACTP_SED_DAY) * fr;
+  SUB_BACTLP(sb) += (BACTLP_SURQ_DAY + BACTLP_SED_DAY) * fr;
+
+  // Concentration x volume (m3): ug/L x 1e-6 and mg/L x 0.001 give kg. The
+  // part of the water yield that is not surface runoff carries oxygen at
+  // saturation.
+  SUB_CHL(sb) += CHL_A(j) * (SURQ_DAY * SURQ_FRAC_DAY * hru_vol_factor) * 1e-6f;
+  SUB_CBOD(sb) += CBODU(j) * (QDR(j) * SURQ_FRAC_DAY * hru_vol_factor) * 0.001f;
+  SUB_DOX(sb) += (DOXQ(j) * (QDR(j) * SURQ_FRAC_DAY * hru_vol_factor) +
+                  DOX_SATURATION * (QDR(j) * (1.0f - SURQ_FRAC_DAY) * hru_vol_factor)) *
+                 0.001f;
+
+  // Water temperature from the air temperature, weighted by the HRU's share
+  // of the subbasin's water yield.
+  const float hru_wtmp = 0.75f * TMPAV(j) + 5.0f;
+  SUB_WTMP(sb) += hru_wtmp * QDR(j) * fr;
+}
+
+// The land water totals become depths over the subbasin's land: open water
+// and HRUs without a growing cover do not count in the divisor.
+void normalise_land_water(int sb) {
+  const float land = SUBFR_NOWTR(sb);
+  Array1<float>* totals[] = {&SUB_SNOM, &SUB_SUMFC, &SUB_SW,   &SUB_SEP,  &SUB_QD,
+                             &SUB_GWQ,  &SUB_WYLD,  &SUB_LATQ, &SUB_TILEQ};
+  for (Array1<float>* t : totals) {
+    float& v = (*t)(sb);
+    v = land > 1e-6f ? v / land : 0.0f;
+  }
+}
+
+// The subbasin's outflow record of the day in store CMD_HYD_OUT, and the
+// store's run sums. Volumes come from the whole-subbasin depths, loads per
+// hectare become amounts over the subbasin's area, whole-HRU amounts are
+// copied.
+void write_outflow_record(int sb, float sub_ha, const WholeSubbasinWater& w) {
+  const int out = CMD_HYD_OUT;
+  // The flow-weighted mean temperature of the HRUs' water; none for a
+  // nearly dry day.
+  SUB_WTMP(sb) = w.wyld > 0.1f ? SUB_WTMP(sb) / w.wyld : 0.0f;
+
+  for (int e = HYD_TEMP; e <= HYD_SPARE33; ++e) VAROUTE(e, out) = 0.0f;
+  const float m3_per_mm = sub_ha * 10.0f;
+  VAROUTE(HYD_TEMP, out) = SUB_WTMP(sb);
+  VAROUTE(HYD_FLOW, out) = w.wyld * sub_ha * 10.0f;
+  VAROUTE(HYD_SED, out) = SUB_SEDY(sb);
+  VAROUTE(HYD_ORGN, out) = SUB_YORGN(sb) * sub_ha;
+  VAROUTE(HYD_ORGP, out) = (SUB_YORGP(sb) + SUB_SEDPS(sb) + SUB_SEDPA(sb)) * sub_ha;
+  VAROUTE(HYD_NO3, out) = (SUB_NO3(sb) + SUB_LATNO3(sb) + SUB_TILENO3(sb) + SUB_GWNO3(sb)) * sub_ha;
+  VAROUTE(HYD_MINP, out) = (SUB_SOLP(sb) + SUB_GWSOLP(sb)) * sub_ha;
+  VAROUTE(HYD_SOLPST, out) = SUB_SOLPST(sb);
+  VAROUTE(HYD_SORPST, out) = SUB_SORPST(sb);
+  VAROUTE(HYD_CHLA, out) = SUB_CHL(sb);
+  VAROUTE(HYD_CBOD, out) = SUB_CBOD(sb);
+  VAROUTE(HYD_DOX, out) = SUB_DOX(sb);
+  const float water = VAROUTE(HYD_FLOW, out);
+  if (water > 0.1f) {
+    VAROUTE(HYD_BACTP, out) = SUB_BACTP(sb) * sub_ha / water;
+    VAROUTE(HYD_BACTLP, out) = SUB_BACTLP(sb) * sub_ha / water;
+  }
+  VAROUTE(HYD_SAN, out) = SUB_DSAN(sb);
+  VAROUTE(HYD_SIL, out) = SUB_DSIL(sb);
+  VAROUTE(HYD_CLA, out) = SUB_DCLA(sb);
+  VAROUTE(HYD_SAG, out) = SUB_DSAG(sb);
+  VAROUTE(HYD_LAG, out) = SUB_DLAG(sb);
+  VAROUTE(HYD_SURQ, out) = w.surq * m3_per_mm;
+  VAROUTE(HYD_LATQ, out) = w.latq * m3_per_mm;
+  VAROUTE(HYD_TILEQ, out) = w.tileq * m3_per_mm;
+  VAROUTE(HYD_GWQ, out) = w.gwq * m3_per_mm;
+
+  // A subbasin command's store is summed here, once a day.
+  for (int k = 1; k <= 6; ++k) SHYD(k, out) += VAROUTE(k + 1, out);
+  SHYD(7, out) += VAROUTE(HYD_SOLPST, out);
+  SHYD(8, out) += VAROUTE(HYD_SORPST, out);
+}
+
+// The completed day into the subbasin's monthly sums, in the element order
+// the monthly and yearly subbasin records read.
+void add_monthly_totals(int s, float sub_ha) {
+  SUBMONO(1, s) += SUB_SUBP(s);
+  SUBMONO(2, s) += SUB_SNOM(s);
+  SUBMONO(3, s) += SUB_QD(s);
+  SUBMONO(4, s) += SUB_WYLD(s);
+  SUBMONO(5, s) += SUB_PET(s);
+  SUBMONO(6, s) += SUB_ETDAY(s);
+  // A subbasin without area has no sediment yield per hectare.
+  if (sub_ha > 0.0f) SUBMONO(7, s) += SUB_SEDY(s) / sub_ha;
+  SUBMONO(8, s) += SUB_YORGN(s);
+  SUBMONO(9, s) += SUB_YORGP(s);
+  SUBMONO(10, s) += SUB_NO3(s);
+  SUBMONO(11, s) += SUB_SOLP(s);
+  SUBMONO(12, s) += SUB_GWQ(s);
+  SUBMONO(13, s) += SUB_SEP(s);
+  SUBMONO(14, s) += SUB_SEDPA(s);
+  SUBMONO(14, s) += SUB_SEDPS(s);
+  SUBMONO(15, s) += SUB_LATQ(s);
+  SUBMONO(16, s) += SUB_LATNO3(s);
+  SUBMONO(17, s) += SUB_GWNO3(s);
+  SUBMONO(18, s) += SUB_TILENO3(s);
+}
+
+// The steps of the day that the subbasin's per-step arrays hold: the run's
+// step count, never more than the steps they were sized for.
+int day_steps() {
+  int n = std::min(STEPS_PER_DAY, SUB_HHQD.extent(2));
+  n = std::min(n, HHQDAY.extent(1));
+  n = std::min(n, UBNRUNOFF.extent(1));
+  n = std::min(n, UBNTSS.extent(1));
+  n = std::min(n, HHSEDY.extent(2));
+  return std::max(n, 0);
+}
+
+// A running step total drops to 0 below 1e-20; a value that is not a number
+// stays.
+inline void drop_tiny(float& v) {
+  if (v < 1e-20f) v = 0.0f;
+}
+
+// HRU j's steps added into subbasin sb: its rain on every day; in the
+// sub-daily modes its runoff and sediment, in the pair that drains to the
+// subbasin's urban structural BMPs or in the other pair, and its air
+// temperature at the end of each step. Runoff is a depth weighted by the
+// HRU's share of the subbasin; sediment, like the daily sediment, is the
+// HRU's whole amount.
+void add_step_totals(int j, int sb) {
+  const float fr = HRU_FR(j);
+  const int rain_steps = std::min(SUB_SUBP_DT.extent(2), RAINSUB.extent(2));
+  for (int k = 1; k <= rain_steps; ++k) SUB_SUBP_DT(sb, k) += RAINSUB(j, k) * fr;
+
+  if (TIME_STEP_OPTION < 2) return;
+  const int n = day_steps();
+  const bool to_bmps = BMPDRAIN(j) == 1;
+  Array2<float, ObjectFirst>& runoff = to_bmps ? SUB_UBNRUNOFF : SUB_HHQD;
+  Array2<float, ObjectFirst>& solids = to_bmps ? SUB_UBNTSS : SUB_HHSEDY;
+  for (int k = 1; k <= n; ++k) {
+    runoff(sb, k) += (HHQDAY(k) + UBNRUNOFF(k)) * fr;
+    drop_tiny(runoff(sb, k));
+    solids(sb, k) += HHSEDY(j, k) + UBNTSS(k);
+    drop_tiny(solids(sb, k));
+    const float hour = static_cast<float>(TIME_STEP_MINUTES * k) / 60.0f;
+    SUB_ATMP(sb, k) += TAIR(hour, j) * fr;
+  }
+}
+
+// The longest day the spreading holds: one-minute steps.
+constexpr int kMaxSteps = 1440;
+
+// The day's steps of subbasin sb brought to the day's totals: the step
+// runoff of both pairs is scaled so that it adds up to the day's surface
+// runoff reaching the channel (after transmission losses, ponds and
+// wetlands), the step sediment to the day's sediment yield. Steps that
+// carry nothing leave the runoff to the even spread of the day's other
+// water and give the sediment an even share of the day's. The air
+// temperature is already a mean over the subbasin. Then what drains to the
+// urban structural BMPs joins the other HRUs' steps.
+// Returns the surface runoff (mm over the subbasin) the steps now carry.
+float complete_steps(int sb, int n, float day_surq) {
+  float q = 0.0f, sed = 0.0f;
+  for (int k = 1; k <= n; ++k) {
+    q += SUB_HHQD(sb, k) + SUB_UBNRUNOFF(sb, k);
+    sed += SUB_HHSEDY(sb, k) + SUB_UBNTSS(sb, k);
+  }
+  const float rq = q > 0.0f ? day_surq / q : 0.0f;
+  const float rs = sed > 0.0f ? SUB_SEDY(sb) / sed : 0.0f;
+  const float even_sed = sed > 0.0f ? 0.0f : SUB_SEDY(sb) / static_cast<float>(n);
+  for (int k = 1; k <= n; ++k) {
+    SUB_UBNRUNOFF(sb, k) *= rq;
+    SUB_UBNTSS(sb, k) *= rs;
+    SUB_HHQD(sb, k) *= rq;
+    SUB_HHSEDY(sb, k) = SUB_HHSEDY(sb, k) * rs + even_sed;
+  }
+  for (int k = 1; k <= n; ++k) SUB_HHQD(sb, k) += SUB_UBNRUNOFF(sb, k);
+  for (int k = 1; k <= n; ++k) SUB_HHSEDY(sb, k) += SUB_UBNTSS(sb, k);
+  return q > 0.0f ? day_surq : 0.0f;
+}
+
+// The subbasin's unit hydrograph spreads each step's runoff and sediment over
+// that step and the following ones; what falls after midnight is kept for
+// the next days and today's steps receive what earlier days kept for them.
+void spread_steps(int sb, int n) {
+  int b = ITB(sb);
+  b = std::min({b, 2 * n, UH.extent(2), HQDSAVE.extent(2), HSDSAVE.extent(2)});
+  if (b < 1) {
+    // No hydrograph: nothing leaves in the steps.
+    for (int k = 1; k <= n; ++k) SUB_HHQD(sb, k) = SUB_HHSEDY(sb, k) = 0.0f;
+    return;
+  }
+  std::array<float, 3 * kMaxSteps> hqd, hsd;
+  std::fill_n(hqd.begin(), 3 * n, 0.0f);
+  std::fill_n(hsd.begin(), 3 * n, 0.0f);
+  // Element i of hqd and hsd is step i + 1 counted from the start of today.
+  for (int k = 1; k <= n; ++k)
+    for (int m = 1; m <= b; ++m) {
+      hqd[k + m - 2] += SUB_HHQD(sb, k) * UH(sb, m);
+      hsd[k + m - 2] += SUB_HHSEDY(sb, k) * UH(sb, m);
+    }
+  for (int k = 1; k <= b; ++k) {
+    hqd[k - 1] += HQDSAVE(sb, k);
+    hsd[k - 1] += HSDSAVE(sb, k);
+  }
+  for (int k = 1; k <= n; ++k) SUB_HHQD(sb, k) = std::max(hqd[k - 1], 0.0f);
+  for (int k = 1; k <= n; ++k) SUB_HHSEDY(sb, k) = std::max(hsd[k - 1], 0.0f);
+  for (int k = 1; k <= b; ++k) {
+    HQDSAVE(sb, k) = hqd[n + k - 1];
+    HSDSAVE(sb, k) = hsd[n + k - 1];
+  }
+}
+
+// The subbasin's outflow record of every step in store CMD_HYD_OUT: the
+// step's spread surface runoff plus its share of the day's other water (the
+// baseflow), spread by the last HRU's rain pattern and evenly; the step's
+// spread sediment; the loads of the daily record in proportion to the
+// step's water; the bacteria at the daily record's concentration.
+void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo) {
+  const int out = CMD_HYD_OUT;
+  float rain = 0.0f;
+  for (int k = 1; k <= PRECIPDT.ubound(1); ++k) rain += PRECIPDT(k);
+  const int rain_steps = PRECIPDT.ubound(1) - 1;
+  const float steps = static_cast<float>(n);
+  const int stored = std::min(n, HHVAROUTE.extent(3));
+
+  for (int k = 1; k <= stored; ++k)
+    for (int e = HYD_TEMP; e <= HYD_SPARE33; ++e) HHVAROUTE(e, out, k) = 0.0f;
+
+  for (int k = 1; k <= n; ++k) {
+    float hwyld;
+    if (bflo > 0.1f && rain > 0.1f) {
+      const float step_rain = k <= rain_steps ? PRECIPDT(k + 1) : 0.0f;
+      const float share = (BFLO_DIST * step_rain) / rain + (1.0f - BFLO_DIST) / steps;
+      hwyld = SUB_HHQD(sb, k) + bflo * share;
+    } else {
+      hwyld = SUB_HHQD(sb, k) + bflo / steps;
+    }
+    SUB_HHWTMP(sb, k) = 0.75f * SUB_ATMP(sb, k) + 5.0f;
+    if (k > stored || !(hwyld > 0.0f)) continue;
+
+    const float fr = day_wyld > 0.001f ? hwyld / day_wyld : 0.0f;
+    HHVAROUTE(HYD_TEMP, out, k) = SUB_HHWTMP(sb, k);
+    HHVAROUTE(HYD_FLOW, out, k) = (hwyld * sub_ha) * 10.0f;
+    HHVAROUTE(HYD_SED, out, k) = SUB_HHSEDY(sb, k);
+    for (int e : {HYD_ORGN, HYD_ORGP, HYD_NO3, HYD_MINP, HYD_SOLPST, HYD_SORPST, HYD_CHLA,
+                  HYD_CBOD, HYD_DOX})
+      HHVAROUTE(e, out, k) = VAROUTE(e, out) * fr;
+    HHVAROUTE(HYD_BACTP, out, k) = VAROUTE(HYD_BACTP, out);
+    HHVAROUTE(HYD_BACTLP, out, k) = VAROUTE(HYD_BACTLP, out);
+  }
+}
+
+// The end of every call: the HRU's inflow terms belong to one day.
+void clear_inflow_terms(int j) {
+  SHALLIRR(j) = 0.0f;
+  DEEPIRR(j) = 0.0f;
+  OVRLND(j) = 0.0f;
+  POTFLWI(j) = 0.0f;
+  POTSEDI(j) = 0.0f;
+  POTSANI(j) = 0.0f;
+  POTSILI(j) = 0.0f;
+  POTCLAI(j) = 0.0f;
+  POTSAGI(j) = 0.0f;
+  POTLAGI(j) = 0.0f;
+}
+
+}  // namespace
+
+void VIRTUAL() {
+  const int j = CUR_HRU;
+  const int sb = CMD_NUM1;
+  // The volume (m3) of 1 mm of water over the HRU.
+  const float hru_vol_factor = HRU_HA(j) * 10.0f;
+
+  const bool in_subbasin = sb >= 1 && sb <= HRUTOT.ubound(1);
+  if (in_subbasin) {
+    add_water_totals(j, sb);
+    add_step_totals(j, sb);
+    add_quality_totals(j, sb, hru_vol_factor);
+  }
+
+  if (in_subbasin && CUR_SUB_HRU == HRUTOT(sb)) {
+    const float sub_ha = WATERSHED_HA * SUB_FR(sb);
+    const WholeSubbasinWater whole{SUB_WYLD(sb), SUB_QD(sb), SUB_LATQ(sb), SUB_TILEQ(sb),
+                                   SUB_GWQ(sb)};
+    normalise_land_water(sb);
+    const int n = day_steps();
+    const bool subdaily = TIME_STEP_OPTION >= 2 && n >= 1;
+    float step_surq = 0.0f;
+    if (subdaily) {
+      step_surq = complete_steps(sb, n, whole.surq);
+      spread_steps(sb, n);
+    }
+    write_outflow_record(sb, sub_ha, whole);
+    // The day's water that the steps' surface runoff does not carry is their
+    // baseflow: groundwater, lateral, tile and deep-aquifer flow as the
+    // ponds and wetlands leave them, and any runoff the steps do not hold.
+    if (subdaily) write_step_records(sb, n, sub_ha, whole.wyld, std::max(whole.wyld - step_surq, 0.0f));
+    if (YEAR_INDEX > SKIP_YEARS) add_monthly_totals(sb, sub_ha);
+  }
+
+  clear_inflow_terms(j);
+}
+
 }  // namespace okav

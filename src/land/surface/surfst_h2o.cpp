@@ -7,7 +7,8 @@ namespace okav {
 
 // Lag of surface runoff: today's runoff joins the store held back from
 // earlier days (or steps) and the fraction BRT of the store reaches the
-// channel.
+// channel. In the sub-daily modes the impervious urban runoff of the steps
+// bypasses the lag.
 void SURFST_H2O() {
   const int j = CUR_HRU;
   if (TIME_STEP_OPTION < 2) {
@@ -31,6 +32,10 @@ void SURFST_H2O() {
   }
   float released = 0.0f;
   for (int s = 1; s <= HHQDAY.ubound(1); ++s) released += HHQDAY(s);
+  // Runoff of the connected impervious area is not lagged: it reaches the
+  // channel in its own step, and with the lagged runoff it is the day's
+  // surface runoff.
+  for (int s = 1; s <= UBNRUNOFF.ubound(1); ++s) released += UBNRUNOFF(s);
   SURQ_DAY = released;
 }
 

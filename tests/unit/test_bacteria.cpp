@@ -1,0 +1,229 @@
+// Bacteria on the land: wash-off from the foliage, die-off and growth at the
+// day's temperature, and what runoff, sediment and percolation take from the
+// surface layer, with the watershed totals.
+#include <cmath>
+
+#include "base/theta.hpp"
+#include "hru_process_fixture.hpp"
+
+using namespace okav;
+
+namespace {
+
+struct LandBacteria : okav_test::HruProcess {
+  void SetUp() override {
+    HruProcess::SetUp();
+    // Surface layer of 10 mm at 1.3 Mg/m3: 130 t/ha of soil.
+    SOL_NLY(1) = 1;
+    SOL_BD(1, 1) = 1.3f;
+    SOL_Z(1, 1) = 10.0f;
+    CONV_WT(1, 1) = 130000.0f;
+    HRU_HA(1) = 10.0f;
+    HRU_DAFR(1) = 0.5f;
+    TMPAV(1) = 20.0f;
+    BACT_TEMP_ADJ = 1.07f;
+    BACT_PART_COEF = 75.0f;
+    BACT_PERC_COEF = 10.0f;
+    YEAR_INDEX = 2;
+    SKIP_YEARS = 1;
+  }
+  static void rates(float r) {
+    BACTP_PLT_DECAY = BACTLP_PLT_DECAY = BACTP_SOL_DECAY = BACTLP_SOL_DECAY = r;
+    BACTP_SORB_DECAY = BACTLP_SORB_DECAY = r;
+  }
+  static void pools(float v) {
+    BACTP_PLT(1) = BACTLP_PLT(1) = BACTPQ(1) = BACTLPQ(1) = BACTPS(1) = BACTLPS(1) = v;
+  }
+};
+
+TEST(Theta, RateAdjustedToTheTemperature) {
+  EXPECT_EQ(THETA(0.3f, 1.07f, 20.0f), 0.3f);
+  EXPECT_NEAR(THETA(1.0f, 1.07f, 30.0f), 1.967151f, 2e-6f);  // 1.07 rounded to single precision
+  EXPECT_NEAR(THETA(1.0f, 1.07f, 10.0f), 0.508349f, 1e-6f);
+}
+
+TEST_F(LandBacteria, DieOffAndGrowthOfEveryPool) {
+  const float k09 = -std::log(0.9f);  // a day's factor e^-k of 0.9
+  struct Case {
+    const char* what;
+    float rate, tmpav, min_loss, pool, after;
+  };
+  const Case cases[] = {
+      {"factor 0.9 less the minimum loss 5", k09, 20.0f, 5.0f, 100.0f, 85.0f},
+      {"3.1 left, below the minimum loss", k09, 20.0f, 5.0f, 9.0f, 0.0f},
+      {"a result below 0", k09, 20.0f, 5.0f, 5.0f, 0.0f},
+      {"no net rate, no loss, whatever the heat", 0.0f, 35.0f, 0.0f, 100.0f, 100.0f},
+      {"net growth", -0.1f, 20.0f, 0.0f, 100.0f, 110.51709f},
+      {"faster at 30 degrees", 0.1f, 30.0f, 0.0f, 100.0f, 82.14246f},
+      {"slower at 10 degrees", 0.1f, 10.0f, 0.0f, 100.0f, 95.04357f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rates(c.rate);
+    BACTP_MIN_LOSS = BACTLP_MIN_LOSS = c.min_loss;
+    TMPAV(1) = c.tmpav;
+    pools(c.pool);
+    BACTERIA();
+    for (float v : {BACTP_PLT(1), BACTLP_PLT(1), BACTPQ(1), BACTLPQ(1), BACTPS(1), BACTLPS(1)})
+      EXPECT_NEAR(v, c.after, 2e-4f);
+  }
+  // Each pool takes its own rate and its kind's minimum loss.
+  BACTP_PLT_DECAY = 0.1f;
+  BACTLP_PLT_DECAY = 0.2f;
+  BACTP_SOL_DECAY = 0.3f;
+  BACTLP_SOL_DECAY = 0.4f;
+  BACTP_SORB_DECAY = 0.5f;
+  BACTLP_SORB_DECAY = 0.6f;
+  BACTP_MIN_LOSS = 1.0f;
+  BACTLP_MIN_LOSS = 2.0f;
+  TMPAV(1) = 20.0f;
+  pools(100.0f);
+  BACTERIA();
+  EXPECT_NEAR(BACTP_PLT(1), 100.0f * std::exp(-0.1f) - 1.0f, 1e-4f);
+  EXPECT_NEAR(BACTLP_PLT(1), 100.0f * std::exp(-0.2f) - 2.0f, 1e-4f);
+  EXPECT_NEAR(BACTPQ(1), 100.0f * std::exp(-0.3f) - 1.0f, 1e-4f);
+  EXPECT_NEAR(BACTLPQ(1), 100.0f * std::exp(-0.4f) - 2.0f, 1e-4f);
+  EXPECT_NEAR(BACTPS(1), 100.0f * std::exp(-0.5f) - 1.0f, 1e-4f);
+  EXPECT_NEAR(BACTLPS(1), 100.0f * std::exp(-0.6f) - 2.0f, 1e-4f);
+}
+
+TEST_F(LandBacteria, TinyPoolsDropExceptLessPersistentOnFoliage) {
+  rates(-1.0f);
+  pools(5e-7f);
+  BACTERIA();
+  EXPECT_EQ(BACTP_PLT(1), 0.0f);
+  EXPECT_EQ(BACTPQ(1), 0.0f);
+  EXPECT_EQ(BACTLPQ(1), 0.0f);
+  EXPECT_EQ(BACTPS(1), 0.0f);
+  EXPECT_EQ(BACTLPS(1), 0.0f);
+  EXPECT_NEAR(BACTLP_PLT(1), 5e-7f * std::exp(1.0f), 1e-12f);
+}
+
+TEST_F(LandBacteria, RainWashesFoliageBacteriaIntoTheSoilSolution) {
+  struct Case {
+    const char* what;
+    float precip, p_frac, lp_frac;
+    float p_plt, lp_plt;  // left on the foliage of 100 each; the solution holds the rest of 200
+  };
+  const Case cases[] = {
+      {"2.54 mm washes off", 2.54f, 0.25f, 0.5f, 75.0f, 50.0f},
+      {"2.53 mm does not", 2.53f, 0.25f, 0.5f, 100.0f, 100.0f},
+      {"a fraction of 1 or more empties the foliage", 3.0f, 1.0f, 1.5f, 0.0f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PRECIP_DAY = c.precip;
+    BACTP_WASHOFF_FRAC = c.p_frac;
+    BACTLP_WASHOFF_FRAC = c.lp_frac;
+    pools(100.0f);
+    BACTERIA();
+    EXPECT_FLOAT_EQ(BACTP_PLT(1), c.p_plt);
+    EXPECT_FLOAT_EQ(BACTLP_PLT(1), c.lp_plt);
+    EXPECT_FLOAT_EQ(BACTPQ(1), 200.0f - c.p_plt);
+    EXPECT_FLOAT_EQ(BACTLPQ(1), 200.0f - c.lp_plt);
+    EXPECT_EQ(BACTPS(1), 100.0f);
+  }
+}
+
+TEST_F(LandBacteria, RunoffThenPercolationFromTheSolution) {
+  // 10 mm at 1.3 Mg/m3 with a partition coefficient of 75: runoff takes
+  // SURFQ / 975 of the solution; 13 mm of percolation through 130 t/ha with a
+  // coefficient of 10 takes 1 % of what runoff leaves.
+  struct Case {
+    const char* what;
+    float surfq, prk;
+    float surq, incorp, left;  // of 975 in solution
+  };
+  const Case cases[] = {
+      {"10 mm of runoff", 10.0f, 0.0f, 10.0f, 0.0f, 965.0f},
+      {"runoff and percolation", 10.0f, 13.0f, 10.0f, 9.65f, 955.35f},
+      {"975 mm takes the whole pool, percolation nothing", 975.0f, 13.0f, 975.0f, 0.0f, 0.0f},
+      {"more runoff than that takes no more", 2000.0f, 13.0f, 975.0f, 0.0f, 0.0f},
+      {"percolation only", 0.0f, 13.0f, 0.0f, 9.75f, 965.25f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BACTPQ(1) = BACTLPQ(1) = 975.0f;
+    SURFQ(1) = c.surfq;
+    SOL_PRK(1, 1) = c.prk;
+    BACTERIA();
+    EXPECT_NEAR(BACTP_SURQ_DAY, c.surq, 1e-3f);
+    EXPECT_NEAR(BACTLP_SURQ_DAY, c.surq, 1e-3f);
+    EXPECT_NEAR(BACTP_INCORP_DAY, c.incorp, 1e-3f);
+    EXPECT_NEAR(BACTLP_INCORP_DAY, c.incorp, 1e-3f);
+    EXPECT_NEAR(BACTPQ(1), c.left, 1e-3f);
+    EXPECT_NEAR(BACTLPQ(1), c.left, 1e-3f);
+  }
+}
+
+TEST_F(LandBacteria, SedimentFromTheAttachedBacteria) {
+  // 13 t from 10 ha is 1 % of the surface layer's soil; enriched twice, 2 %
+  // of the attached bacteria.
+  struct Case {
+    const char* what;
+    float er, sedyld;
+    float sed;  // of 1000 attached
+  };
+  const Case cases[] = {
+      {"enriched sediment", 2.0f, 13.0f, 20.0f},
+      {"no enrichment ratio: no sediment step", 0.0f, 13.0f, 0.0f},
+      {"a ratio but no sediment", 2.0f, 0.0f, 0.0f},
+      {"more sediment than the layer holds", 2.0f, 1e5f, 1000.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BACTPS(1) = BACTLPS(1) = 1000.0f;
+    BACTP_SED_DAY = BACTLP_SED_DAY = 0.0f;
+    ENRICH_RATIO_DAY = c.er;
+    SEDYLD(1) = c.sedyld;
+    BACTERIA();
+    EXPECT_NEAR(BACTP_SED_DAY, c.sed, 1e-3f);
+    EXPECT_NEAR(BACTLP_SED_DAY, c.sed, 1e-3f);
+    EXPECT_NEAR(BACTPS(1), 1000.0f - c.sed, 1e-3f);
+    EXPECT_NEAR(BACTLPS(1), 1000.0f - c.sed, 1e-3f);
+  }
+}
+
+TEST_F(LandBacteria, WatershedTotalsAfterTheWarmUp) {
+  rates(0.1f);
+  SURFQ(1) = 10.0f;
+  SOL_PRK(1, 1) = 13.0f;
+  ENRICH_RATIO_DAY = 2.0f;
+  SEDYLD(1) = 13.0f;
+  const float solution_left = 975.0f * std::exp(-0.1f);
+  const float attached_left = 1000.0f * std::exp(-0.1f);
+  struct Case {
+    const char* what;
+    int year;
+    float weight;  // of the day's amounts in the totals
+  };
+  const Case cases[] = {{"a warm-up year adds nothing", 1, 0.0f}, {"a year after it", 2, 0.5f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    YEAR_INDEX = c.year;
+    BACTPQ(1) = BACTLPQ(1) = 975.0f;
+    BACTPS(1) = BACTLPS(1) = 1000.0f;
+    BACTERIA();
+    const float surq = solution_left * 10.0f / 975.0f;
+    const float incorp = (solution_left - surq) * 0.01f;
+    const float sed = attached_left * 0.02f;
+    EXPECT_NEAR(BACTP_SURQ_DAY, surq, 1e-3f);
+    EXPECT_NEAR(BACTP_INCORP_DAY, incorp, 1e-3f);
+    EXPECT_NEAR(BACTP_SED_DAY, sed, 1e-3f);
+    EXPECT_NEAR(WSHD_BACTP_SURQ, c.weight * surq, 1e-3f);
+    EXPECT_NEAR(WSHD_BACTLP_SURQ, c.weight * surq, 1e-3f);
+    EXPECT_NEAR(WSHD_BACTP_INCORP, c.weight * incorp, 1e-3f);
+    EXPECT_NEAR(WSHD_BACTLP_INCORP, c.weight * incorp, 1e-3f);
+    EXPECT_NEAR(WSHD_BACTP_SED, c.weight * sed, 1e-3f);
+    EXPECT_NEAR(WSHD_BACTLP_SED, c.weight * sed, 1e-3f);
+    // The die-off totals are the soil pools' whole fall over the day: die-off
+    // together with what runoff, percolation and sediment took.
+    EXPECT_NEAR(WSHD_BACTP_DIEGRO_Q, c.weight * (975.0f - BACTPQ(1)), 1e-3f);
+    EXPECT_NEAR(WSHD_BACTLP_DIEGRO_Q, c.weight * (975.0f - BACTLPQ(1)), 1e-3f);
+    EXPECT_NEAR(975.0f - BACTPQ(1), 975.0f - solution_left + surq + incorp, 1e-3f);
+    EXPECT_NEAR(WSHD_BACTP_DIEGRO_SED, c.weight * (1000.0f - attached_left + sed), 1e-3f);
+    EXPECT_NEAR(WSHD_BACTLP_DIEGRO_SED, c.weight * (1000.0f - BACTLPS(1)), 1e-3f);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,633 @@
+// The subbasin's day built from its HRUs: the daily totals, the bounds on the
+// HRUs' nutrient loads, the completion after the last HRU, the outflow record
+// in the subbasin command's store with its run sums, and the monthly sums.
+// One subbasin of 100 ha with two HRUs of 0.25 and 0.75 of its area.
+#include <gtest/gtest.h>
+
+#include <cfenv>
+
+#include "land/hru_day.hpp"
+#include "state/modparm.hpp"
+#include "test_support.hpp"
+
+using namespace okav;
+
+namespace {
+
+// What one HRU hands to its subbasin on the day: its own arrays and the
+// daily scalars of the current HRU.
+struct HruDay {
+  float subp = 0, qdr = 0, surq = 0, latq = 0, gwq = 0, tile = 0, sep = 0, tmpav = 0;
+  float sed = 0, san = 0, sil = 0, cla = 0, sag = 0, lag = 0;
+  float surqno3 = 0, latno3 = 0, tileno3 = 0, no3gw = 0, surqsolp = 0, minpgw = 0;
+  float sedorgn = 0, sedorgp = 0, sedminpa = 0, sedminps = 0;
+  float bactp = 0, bactlp = 0;
+  float surq_frac = 0, chla = 0, cbod = 0, doxq = 0, dox_sat = 0;
+  float pet = 0, aet = 0, snomelt = 0, sumfc = 0, sw = 0;
+};
+
+struct SubbasinTotals : ::testing::Test {
+  void SetUp() override {
+    reset_state();
+    okav_test::allocate_state({.hru = 2, .subbasin = 1, .hyd_store = 2, .pest_use = 1});
+    HRU_COUNT = 2;
+    SUBBASIN_COUNT = 1;
+    HRU1(1) = 1;
+    HRUTOT(1) = 2;
+    HRU_SUB(1) = HRU_SUB(2) = 1;
+    HRU_FR(1) = 0.25f;
+    HRU_FR(2) = 0.75f;
+    HRU_HA(1) = 25.0f;
+    HRU_HA(2) = 75.0f;
+    WATERSHED_HA = 100.0f;
+    SUB_FR(1) = 1.0f;
+    SUBFR_NOWTR(1) = 1.0f;
+    CMD_NUM1 = 1;
+    CMD_HYD_OUT = 2;
+    YEAR_INDEX = 1;
+    SKIP_YEARS = 0;
+    feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+  }
+  void TearDown() override {
+    fedisableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    reset_state();
+  }
+
+  // The HRU at position `pos` of the subbasin adds its day.
+  static void add(int pos, const HruDay& d) {
+    const int j = pos;
+    CUR_HRU = j;
+    CUR_SUB_HRU = pos;
+    SUBP(j) = d.subp;
+    QDR(j) = d.qdr;
+    SURQ_DAY = d.surq;
+    LATQ(j) = d.latq;
+    GW_Q(j) = d.gwq;
+    QTILE_DAY = d.tile;
+    SEPBTM(j) = d.sep;
+    TMPAV(j) = d.tmpav;
+    SEDYLD(j) = d.sed;
+    SANYLD(j) = d.san;
+    SILYLD(j) = d.sil;
+    CLAYLD(j) = d.cla;
+    SAGYLD(j) = d.sag;
+    LAGYLD(j) = d.lag;
+    SURQNO3(j) = d.surqno3;
+    LATNO3(j) = d.latno3;
+    TILENO3(j) = d.tileno3;
+    NO3GW(j) = d.no3gw;
+    SURQSOLP(j) = d.surqsolp;
+    MINPGW(j) = d.minpgw;
+    SEDORGN(j) = d.sedorgn;
+    SEDORGP(j) = d.sedorgp;
+    SEDMINPA(j) = d.sedminpa;
+    SEDMINPS(j) = d.sedminps;
+    BACTP_SURQ_DAY = d.bactp;
+    BACTP_SED_DAY = 0.0f;
+    BACTLP_SURQ_DAY = 0.0f;
+    BACTLP_SED_DAY = d.bactlp;
+    SURQ_FRAC_DAY = d.surq_frac;
+    CHL_A(j) = d.chla;
+    CBODU(j) = d.cbod;
+    DOXQ(j) = d.doxq;
+    DOX_SATURATION = d.dox_sat;
+    PET_DAY = d.pet;
+    AET_DAY = d.aet;
+    SNOMELT_DAY = d.snomelt;
+    SOL_SUMFC(j) = d.sumfc;
+    SOL_SW(j) = d.sw;
+    VIRTUAL();
+  }
+
+  // The two HRUs of the tests: HRU 1 on a quarter, HRU 2 on three quarters.
+  static HruDay first() {
+    HruDay d;
+    d.subp = 10.0f;
+    d.qdr = 4.0f;
+    d.surq = 2.0f;
+    d.latq = 1.0f;
+    d.gwq = 1.0f;
+    d.sep = 2.0f;
+    d.tmpav = 20.0f;  // water at 20 degC
+    d.sed = 2.0f;
+    d.san = 0.5f;
+    d.sil = 1.5f;
+    d.surqno3 = 1.0f;
+    d.latno3 = 0.4f;
+    d.no3gw = 0.2f;
+    d.surqsolp = 0.1f;
+    d.minpgw = 0.02f;
+    d.sedorgn = 2.0f;
+    d.sedorgp = 0.4f;
+    d.sedminpa = 0.2f;
+    d.sedminps = 0.6f;
+    d.bactp = 1000.0f;
+    d.bactlp = 400.0f;
+    d.pet = 6.0f;
+    d.aet = 3.0f;
+    d.snomelt = 4.0f;
+    d.sumfc = 200.0f;
+    d.sw = 100.0f;
+    return d;
+  }
+  static HruDay second() {
+    HruDay d;
+    d.subp = 20.0f;
+    d.qdr = 8.0f;
+    d.surq = 4.0f;
+    d.latq = 2.0f;
+    d.gwq = 1.0f;
+    d.tile = 1.0f;
+    d.sep = 4.0f;
+    d.tmpav = 12.0f;  // water at 14 degC
+    d.sed = 3.0f;
+    d.cla = 2.0f;
+    d.sag = 0.5f;
+    d.lag = 0.5f;
+    d.surqno3 = 2.0f;
+    d.tileno3 = 0.8f;
+    d.no3gw = 0.4f;
+    d.surqsolp = 0.3f;
+    d.minpgw = 0.06f;
+    d.sedorgn = 4.0f;
+    d.sedorgp = 0.8f;
+    d.sedminpa = 0.4f;
+    d.sedminps = 1.2f;
+    d.bactp = 2000.0f;
+    d.pet = 8.0f;
+    d.aet = 5.0f;
+    d.sumfc = 300.0f;
+    d.sw = 180.0f;
+    return d;
+  }
+};
+
+// The record of store 2, element e.
+float rec(int e) { return VAROUTE(e, 2); }
+
+TEST_F(SubbasinTotals, TwoHrusMakeTheDailyRecordItsRunSumsAndTheMonthlySums) {
+  // The store held another command's record: nothing of it survives.
+  for (int e = HYD_TEMP; e <= HYD_SPARE33; ++e) VAROUTE(e, 2) = 99.0f;
+  SHYD(1, 2) = 500.0f;
+
+  add(1, first());
+  // Partial sums after the first HRU, and no record yet.
+  EXPECT_FLOAT_EQ(SUB_SUBP(1), 2.5f);
+  EXPECT_FLOAT_EQ(SUB_WYLD(1), 1.0f);
+  EXPECT_EQ(rec(HYD_FLOW), 99.0f);
+  EXPECT_EQ(SUBMONO(1, 1), 0.0f);
+
+  add(2, second());
+  EXPECT_FLOAT_EQ(SUB_SUBP(1), 17.5f);
+  EXPECT_FLOAT_EQ(SUB_PET(1), 7.5f);
+  EXPECT_FLOAT_EQ(SUB_ETDAY(1), 4.5f);
+  EXPECT_FLOAT_EQ(SUB_SNOM(1), 1.0f);
+  EXPECT_FLOAT_EQ(SUB_SUMFC(1), 275.0f);
+  EXPECT_FLOAT_EQ(SUB_SW(1), 160.0f);
+  EXPECT_FLOAT_EQ(SUB_SEP(1), 3.5f);
+  EXPECT_FLOAT_EQ(SUB_WYLD(1), 7.0f);
+  EXPECT_FLOAT_EQ(SUB_TILEQ(1), 0.75f);
+
+  // Water: 1 mm over 100 ha is 1000 m3; the flow-weighted temperature of
+  // 1 mm at 20 degC and 6 mm at 14 degC.
+  struct Case {
+    int e;
+    float want;
+  };
+  const Case cases[] = {
+      {HYD_TEMP, 104.0f / 7.0f},
+      {HYD_FLOW, 7000.0f},
+      {HYD_SED, 5.0f},
+      {HYD_ORGN, (0.5f + 3.0f) * 100.0f},
+      {HYD_ORGP, (0.1f + 0.6f + 0.15f + 0.9f + 0.05f + 0.3f) * 100.0f},
+      {HYD_NO3, (0.25f + 1.5f + 0.1f + 0.6f + 0.05f + 0.3f) * 100.0f},
+      {HYD_MINP, (0.025f + 0.225f + 0.005f + 0.045f) * 100.0f},
+      {HYD_SOLPST, 0.0f},
+      {HYD_CHLA, 0.0f},
+      {HYD_BACTP, (250.0f + 1500.0f) * 100.0f / 7000.0f},
+      {HYD_BACTLP, 100.0f * 100.0f / 7000.0f},
+      {HYD_SAN, 0.5f},
+      {HYD_SIL, 1.5f},
+      {HYD_CLA, 2.0f},
+      {HYD_SAG, 0.5f},
+      {HYD_LAG, 0.5f},
+      {HYD_SURQ, 3500.0f},
+      {HYD_LATQ, 1750.0f},
+      {HYD_TILEQ, 750.0f},
+      {HYD_GWQ, 1000.0f},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(rec(c.e), c.want, 1e-5f * (1.0f + c.want)) << "element " << c.e;
+  for (int e : {HYD_SPARE8, HYD_SPARE9, HYD_SPARE10, HYD_NH3, HYD_NO2, HYD_CMTL1, HYD_CMTL2,
+                HYD_CMTL3, HYD_GRA, HYD_SPARE33})
+    EXPECT_EQ(rec(e), 0.0f) << "element " << e;
+  EXPECT_FLOAT_EQ(SUB_WTMP(1), rec(HYD_TEMP));
+
+  // The run sums of the store gain the day's record once.
+  EXPECT_FLOAT_EQ(SHYD(1, 2), 500.0f + 7000.0f);
+  EXPECT_FLOAT_EQ(SHYD(2, 2), 5.0f);
+  EXPECT_FLOAT_EQ(SHYD(5, 2), rec(HYD_NO3));
+  EXPECT_FLOAT_EQ(SHYD(6, 2), rec(HYD_MINP));
+
+  // Monthly sums in their element order; the sediment per hectare.
+  const float month[19] = {0,      17.5f,  1.0f,         3.5f,  7.0f,  7.5f,   4.5f,
+                           0.05f,  3.5f,   0.7f,         1.75f, 0.25f, 1.0f,   3.5f,
+                           1.4f,   1.75f,  0.1f,         0.35f, 0.6f};
+  for (int e = 1; e <= 18; ++e) EXPECT_NEAR(SUBMONO(e, 1), month[e], 1e-6f) << "element " << e;
+  for (int e = 19; e <= 22; ++e) EXPECT_EQ(SUBMONO(e, 1), 0.0f);
+
+  // A second day adds into the run and monthly sums.
+  SUB_SUBP(1) = SUB_WYLD(1) = SUB_QD(1) = SUB_LATQ(1) = SUB_GWQ(1) = SUB_TILEQ(1) = 0.0f;
+  SUB_SNOM(1) = SUB_SUMFC(1) = SUB_SW(1) = SUB_SEP(1) = SUB_PET(1) = SUB_ETDAY(1) = 0.0f;
+  SUB_WTMP(1) = SUB_SEDY(1) = 0.0f;
+  HruDay dry;
+  dry.qdr = 0.5f;
+  dry.latq = 0.5f;
+  add(1, dry);
+  add(2, dry);
+  EXPECT_FLOAT_EQ(rec(HYD_FLOW), 500.0f);
+  EXPECT_FLOAT_EQ(SHYD(1, 2), 500.0f + 7000.0f + 500.0f);
+  EXPECT_FLOAT_EQ(SUBMONO(4, 1), 7.5f);
+  EXPECT_FLOAT_EQ(SUBMONO(15, 1), 1.75f + 0.5f);
+}
+
+TEST_F(SubbasinTotals, OpenWaterHruLeavesTheRecordAtTheHrusWaterAndTheirMeanTemperature) {
+  // HRU 1 is open water: it yields nothing and is not land.
+  SUBFR_NOWTR(1) = 0.75f;
+  HruDay water;
+  water.subp = 10.0f;
+  water.pet = 6.0f;
+  water.aet = 4.2f;
+  water.tmpav = 20.0f;
+  add(1, water);
+  add(2, second());
+
+  // Depths over the land: 6 mm over the three quarters that are land.
+  EXPECT_FLOAT_EQ(SUB_WYLD(1), 8.0f);
+  EXPECT_FLOAT_EQ(SUB_QD(1), 4.0f);
+  EXPECT_FLOAT_EQ(SUB_SW(1), 180.0f);
+  // Precipitation and evapotranspiration stay means over the whole subbasin.
+  EXPECT_FLOAT_EQ(SUB_SUBP(1), 17.5f);
+  EXPECT_FLOAT_EQ(SUB_ETDAY(1), 4.2f * 0.25f + 5.0f * 0.75f);
+  EXPECT_FLOAT_EQ(SUBMONO(4, 1), 8.0f);
+
+  // The record carries the land HRU's 6 mm x 75 ha once, at its 14 degC.
+  EXPECT_FLOAT_EQ(rec(HYD_FLOW), 8.0f * 75.0f * 10.0f);
+  EXPECT_FLOAT_EQ(rec(HYD_SURQ), 4.0f * 75.0f * 10.0f);
+  EXPECT_FLOAT_EQ(rec(HYD_TILEQ), 1.0f * 75.0f * 10.0f);
+  EXPECT_FLOAT_EQ(rec(HYD_TEMP), 14.0f);
+
+  // No land at all: the land depths are 0, the record still has its water.
+  SUBFR_NOWTR(1) = 1e-6f;
+  SUB_SUBP(1) = SUB_WYLD(1) = SUB_QD(1) = SUB_LATQ(1) = SUB_GWQ(1) = SUB_TILEQ(1) = 0.0f;
+  SUB_WTMP(1) = 0.0f;
+  add(1, water);
+  add(2, second());
+  EXPECT_EQ(SUB_WYLD(1), 0.0f);
+  EXPECT_EQ(SUB_SW(1), 0.0f);
+  EXPECT_FLOAT_EQ(rec(HYD_FLOW), 6000.0f);
+}
+
+TEST_F(SubbasinTotals, NutrientLoadsAreBoundedInTheHrusOwnArrays) {
+  // value given -> value kept, for the loads held at 1e-12 and for the
+  // lateral-flow nitrate, which drops to 0 below 1e-6.
+  struct Case {
+    float given, tiny_floor, latno3;
+  };
+  const Case cases[] = {
+      {0.0f, 1e-12f, 0.0f},   {-1.0f, 1e-12f, 0.0f}, {5e-7f, 5e-7f, 0.0f},
+      {1e-6f, 1e-6f, 1e-6f}, {1e-13f, 1e-12f, 0.0f}, {2.0f, 2.0f, 2.0f},
+  };
+  HRUTOT(1) = 1;
+  HRU_FR(1) = 0.5f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.given);
+    SUB_NO3(1) = SUB_LATNO3(1) = SUB_TILENO3(1) = SUB_YORGP(1) = 0.0f;
+    HruDay d;
+    d.surqno3 = d.no3gw = d.surqsolp = d.minpgw = c.given;
+    d.sedorgn = d.sedorgp = d.sedminpa = d.sedminps = c.given;
+    d.latno3 = c.given;
+    d.tileno3 = c.given;  // never bounded
+    add(1, d);
+    for (float v : {SURQNO3(1), NO3GW(1), SURQSOLP(1), MINPGW(1), SEDORGN(1), SEDORGP(1),
+                    SEDMINPA(1), SEDMINPS(1)})
+      EXPECT_EQ(v, c.tiny_floor);
+    EXPECT_EQ(LATNO3(1), c.latno3);
+    EXPECT_EQ(TILENO3(1), c.given);
+    EXPECT_EQ(SUB_NO3(1), c.tiny_floor * 0.5f);
+    EXPECT_EQ(SUB_LATNO3(1), c.latno3 * 0.5f);
+    EXPECT_EQ(SUB_TILENO3(1), c.given * 0.5f);
+  }
+}
+
+TEST_F(SubbasinTotals, RunoffQualityPesticideAndWholeHruAmounts) {
+  // One HRU of 10 ha on half the subbasin: 1 mm over it is 100 m3.
+  HRUTOT(1) = 1;
+  HRU_HA(1) = 10.0f;
+  HRU_FR(1) = 0.5f;
+  ROUTED_PEST = 1;
+  HRUPSTD(1, 1, 1) = 30.0f;   // dissolved in runoff
+  HRUPSTD(1, 2, 1) = 7.0f;    // sorbed
+  HRUPSTD(1, 3, 1) = 1e6f;    // total per ha: never a load of the record
+  HRUPSTD(1, 4, 1) = 5.0f;    // in lateral flow
+  HruDay d;
+  d.qdr = 5.0f;
+  d.surq = 2.0f;
+  d.surq_frac = 0.4f;
+  d.chla = 2.0f;
+  d.cbod = 3.0f;
+  d.doxq = 6.0f;
+  d.dox_sat = 9.0f;
+  d.tmpav = 20.0f;
+  d.sed = 2.0f;
+  add(1, d);
+  EXPECT_NEAR(SUB_CHL(1), 0.00016f, 1e-9f);
+  EXPECT_NEAR(SUB_CBOD(1), 0.6f, 1e-6f);
+  EXPECT_NEAR(SUB_DOX(1), 3.9f, 1e-6f);
+  EXPECT_FLOAT_EQ(rec(HYD_CHLA), SUB_CHL(1));
+  EXPECT_FLOAT_EQ(rec(HYD_CBOD), SUB_CBOD(1));
+  EXPECT_FLOAT_EQ(rec(HYD_DOX), SUB_DOX(1));
+  EXPECT_FLOAT_EQ(rec(HYD_SOLPST), 35.0f);
+  EXPECT_FLOAT_EQ(rec(HYD_SORPST), 7.0f);
+  EXPECT_FLOAT_EQ(SHYD(7, 2), 35.0f);
+  EXPECT_FLOAT_EQ(SHYD(8, 2), 7.0f);
+  // The whole HRU's sediment, whatever the subbasin's area.
+  EXPECT_FLOAT_EQ(rec(HYD_SED), 2.0f);
+  EXPECT_FLOAT_EQ(rec(HYD_TEMP), 20.0f);
+  // 2.5 mm of the subbasin is 2500 m3.
+  EXPECT_FLOAT_EQ(rec(HYD_FLOW), 2500.0f);
+
+  // No routed pesticide: the pesticide totals stay 0.
+  ROUTED_PEST = 0;
+  SUB_SOLPST(1) = SUB_SORPST(1) = 0.0f;
+  add(1, d);
+  EXPECT_EQ(rec(HYD_SOLPST), 0.0f);
+  EXPECT_EQ(rec(HYD_SORPST), 0.0f);
+}
+
+TEST_F(SubbasinTotals, NearlyDryDaysHaveNoTemperatureOrBacteria) {
+  HRUTOT(1) = 1;
+  HRU_FR(1) = 1.0f;
+  HRU_HA(1) = 100.0f;
+  // yield (mm) -> water (m3), temperature kept, bacteria formed
+  struct Case {
+    float qdr, water;
+    bool temperature, bacteria;
+  };
+  const Case cases[] = {
+      {0.1f, 100.0f, false, true},  // exactly 0.1 mm counts as no yield
+      {0.11f, 110.0f, true, true},
+      {0.05f, 50.0f, false, true},   // 50 m3 still carries bacteria
+      {0.0002f, 0.2f, false, true},
+      {0.00005f, 0.05f, false, false},  // 0.1 m3 or less
+      {0.0f, 0.0f, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.qdr);
+    SUB_WYLD(1) = SUB_WTMP(1) = SUB_BACTP(1) = SUB_BACTLP(1) = 0.0f;
+    HruDay d;
+    d.qdr = c.qdr;
+    d.tmpav = 20.0f;
+    d.bactp = 50.0f;
+    d.bactlp = 50.0f;
+    add(1, d);
+    EXPECT_NEAR(rec(HYD_FLOW), c.water, 1e-4f * (1.0f + c.water));
+    EXPECT_EQ(rec(HYD_TEMP), c.temperature ? SUB_WTMP(1) : 0.0f);
+    if (c.temperature) {
+      EXPECT_NEAR(rec(HYD_TEMP), 20.0f, 1e-4f);
+    }
+    EXPECT_EQ(rec(HYD_BACTP) > 0.0f, c.bacteria);
+    EXPECT_EQ(rec(HYD_BACTLP) > 0.0f, c.bacteria);
+  }
+}
+
+TEST_F(SubbasinTotals, WarmUpYearsNoAreaAndNoSubbasinAddNothingToTheirSums) {
+  HRUTOT(1) = 1;
+  HRU_FR(1) = 1.0f;
+  HruDay d = first();
+
+  // A warm-up year: the record is built, the monthly sums are not.
+  SKIP_YEARS = 1;
+  add(1, d);
+  EXPECT_FLOAT_EQ(rec(HYD_FLOW), 4.0f * 1000.0f);
+  for (int e = 1; e <= 22; ++e) EXPECT_EQ(SUBMONO(e, 1), 0.0f);
+
+  // A subbasin without area: no sediment per hectare, no division by 0.
+  SKIP_YEARS = 0;
+  SUB_FR(1) = 0.0f;
+  add(1, d);
+  EXPECT_EQ(rec(HYD_FLOW), 0.0f);
+  EXPECT_EQ(SUBMONO(7, 1), 0.0f);
+  EXPECT_GT(SUBMONO(1, 1), 0.0f);
+
+  // Every call clears the HRU's inflow terms of the day, a call without a
+  // subbasin too, which adds nothing.
+  Array1<float>* inflow[] = {&SHALLIRR, &DEEPIRR, &OVRLND,  &POTFLWI, &POTSEDI,
+                             &POTSANI,  &POTSILI, &POTCLAI, &POTSAGI, &POTLAGI};
+  for (Array1<float>* a : inflow) (*a)(1) = 3.0f;
+  const float subp = SUB_SUBP(1);
+  CMD_NUM1 = 0;
+  d.surqno3 = 0.0f;
+  add(1, d);
+  EXPECT_EQ(SUB_SUBP(1), subp);
+  EXPECT_EQ(SURQNO3(1), 0.0f);  // not bounded either
+  for (Array1<float>* a : inflow) EXPECT_EQ((*a)(1), 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The sub-daily subbasin path: 24 hourly steps, one HRU on the whole of a
+// 100 ha subbasin (1 mm is 1000 m3), a unit hydrograph of three ordinates.
+struct SubbasinSteps : SubbasinTotals {
+  void SetUp() override {
+    reset_state();
+    okav_test::allocate_state({.hru = 2, .subbasin = 1, .hyd_store = 2, .steps = 25});
+    TIME_STEP_OPTION = 2;
+    TIME_STEP_MINUTES = 60;
+    STEPS_PER_DAY = 24;
+    HRU_COUNT = 1;
+    SUBBASIN_COUNT = 1;
+    HRU1(1) = 1;
+    HRUTOT(1) = 1;
+    HRU_SUB(1) = HRU_SUB(2) = 1;
+    HRU_FR(1) = 1.0f;
+    HRU_HA(1) = 100.0f;
+    WATERSHED_HA = 100.0f;
+    SUB_FR(1) = 1.0f;
+    SUBFR_NOWTR(1) = 1.0f;
+    CMD_NUM1 = 1;
+    CMD_HYD_OUT = 2;
+    YEAR_INDEX = 1;
+    ITB(1) = 3;
+    UH(1, 1) = 0.5f;
+    UH(1, 2) = 0.3f;
+    UH(1, 3) = 0.2f;
+    TMX(1) = 20.0f;
+    TMN(1) = 10.0f;
+    feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+  }
+  // A new day: the run driver's clearing of the day's totals and loads.
+  static void new_day() {
+    for (auto* a : {&SUB_SUBP, &SUB_SNOM, &SUB_PET, &SUB_ETDAY, &SUB_SUMFC, &SUB_SW, &SUB_SEP,
+                    &SUB_QD, &SUB_GWQ, &SUB_WYLD, &SUB_LATQ, &SUB_TILEQ, &SUB_SEDY, &SUB_NO3,
+                    &SUB_WTMP, &SUB_BACTP})
+      (*a)(1) = 0.0f;
+    for (auto* a : {&SUB_SUBP_DT, &SUB_HHQD, &SUB_HHSEDY, &SUB_UBNRUNOFF, &SUB_UBNTSS, &SUB_ATMP,
+                    &SUB_HHWTMP})
+      a->fill(0.0f);
+    HHQDAY.fill(0.0f);
+    UBNRUNOFF.fill(0.0f);
+    UBNTSS.fill(0.0f);
+    HHSEDY.fill(0.0f);
+    PRECIPDT.fill(0.0f);
+  }
+  static float step(int e, int k) { return HHVAROUTE(e, 2, k); }
+  static float steps_sum(int e) {
+    float s = 0.0f;
+    for (int k = 1; k <= 24; ++k) s += step(e, k);
+    return s;
+  }
+};
+
+TEST_F(SubbasinSteps, UnitHydrographSpreadsTheStepsAndCarriesTheTailIntoTheNextDay) {
+  // Day 1: 2 mm in step 1 and 10 mm in the last step, 2.4 mm of lateral flow
+  // spread evenly (0.1 mm a step), 4 t of sediment in the last step.
+  new_day();
+  HHQDAY(1) = 2.0f;
+  HHQDAY(24) = 10.0f;
+  HHSEDY(1, 24) = 4.0f;
+  HruDay d;
+  d.qdr = 14.4f;
+  d.surq = 12.0f;
+  d.latq = 2.4f;
+  d.sed = 4.0f;
+  d.surqno3 = 1.0f;  // 100 kg of nitrate in the day
+  d.bactp = 720.0f;  // 72000 counts in 14400 m3: 5 per m3
+  add(1, d);
+
+  EXPECT_FLOAT_EQ(rec(HYD_FLOW), 14400.0f);
+  struct Case {
+    int k;
+    float water_mm, sed_t;
+  };
+  const Case day1[] = {{1, 1.0f + 0.1f, 0.0f}, {2, 0.6f + 0.1f, 0.0f}, {3, 0.4f + 0.1f, 0.0f},
+                       {4, 0.1f, 0.0f},        {23, 0.1f, 0.0f},       {24, 5.0f + 0.1f, 2.0f}};
+  for (const Case& c : day1) {
+    SCOPED_TRACE(c.k);
+    EXPECT_NEAR(step(HYD_FLOW, c.k), c.water_mm * 1000.0f, 1e-2f);
+    EXPECT_NEAR(step(HYD_SED, c.k), c.sed_t, 1e-6f);
+    // Loads by the step's share of the day's water; bacteria stay the
+    // day's concentration.
+    EXPECT_NEAR(step(HYD_NO3, c.k), 100.0f * c.water_mm / 14.4f, 1e-4f);
+    EXPECT_FLOAT_EQ(step(HYD_BACTP, c.k), rec(HYD_BACTP));
+  }
+  EXPECT_FLOAT_EQ(rec(HYD_BACTP), 5.0f);
+  // Step 15 ends at the day's high of 20 degC: water at 20 degC.
+  EXPECT_FLOAT_EQ(step(HYD_TEMP, 15), 20.0f);
+  EXPECT_FLOAT_EQ(SUB_HHWTMP(1, 15), 20.0f);
+  // Past midnight: 3 mm and 2 mm of runoff, 1.2 t and 0.8 t of sediment.
+  EXPECT_NEAR(HQDSAVE(1, 1), 3.0f, 1e-6f);
+  EXPECT_NEAR(HQDSAVE(1, 2), 2.0f, 1e-6f);
+  EXPECT_EQ(HQDSAVE(1, 3), 0.0f);
+  EXPECT_NEAR(HSDSAVE(1, 1), 1.2f, 1e-6f);
+  EXPECT_NEAR(HSDSAVE(1, 2), 0.8f, 1e-6f);
+  // The steps hold the day's water less what went past midnight.
+  EXPECT_NEAR(steps_sum(HYD_FLOW), 14400.0f - 5000.0f, 0.05f);
+  EXPECT_NEAR(steps_sum(HYD_SED), 4.0f - 2.0f, 1e-5f);
+
+  // Day 2: no runoff, the same lateral flow; the tail arrives.
+  new_day();
+  HruDay dry;
+  dry.qdr = 2.4f;
+  dry.latq = 2.4f;
+  add(1, dry);
+  EXPECT_FLOAT_EQ(rec(HYD_FLOW), 2400.0f);
+  EXPECT_NEAR(step(HYD_FLOW, 1), 3100.0f, 1e-2f);
+  EXPECT_NEAR(step(HYD_FLOW, 2), 2100.0f, 1e-2f);
+  EXPECT_NEAR(step(HYD_FLOW, 3), 100.0f, 1e-2f);
+  EXPECT_NEAR(step(HYD_SED, 1), 1.2f, 1e-6f);
+  EXPECT_NEAR(step(HYD_SED, 2), 0.8f, 1e-6f);
+  EXPECT_NEAR(steps_sum(HYD_FLOW), 2400.0f + 5000.0f, 0.05f);
+  EXPECT_EQ(HQDSAVE(1, 1), 0.0f);
+  EXPECT_EQ(HQDSAVE(1, 2), 0.0f);
+}
+
+TEST_F(SubbasinSteps, StepRunoffIsBroughtToTheDaysRunoffAndBaseflowFollowsTheRain) {
+  // Transmission losses took half of the 12 mm the steps made; urban
+  // runoff of an HRU that drains to the BMPs joins the subbasin's steps.
+  UH(1, 1) = 1.0f;
+  ITB(1) = 1;
+  HRUTOT(1) = 2;
+  HRU_COUNT = 2;
+  HRU_FR(1) = HRU_FR(2) = 0.5f;
+  HRU_HA(1) = HRU_HA(2) = 50.0f;
+  BMPDRAIN(2) = 1;
+  BFLO_DIST = 0.5f;
+  new_day();
+  HHQDAY(5) = 12.0f;
+  HruDay d;
+  d.qdr = 8.0f;
+  d.surq = 6.0f;
+  d.gwq = 2.0f;
+  add(1, d);
+  EXPECT_FLOAT_EQ(SUB_HHQD(1, 5), 6.0f);
+  HHQDAY.fill(0.0f);
+  UBNRUNOFF(7) = 4.0f;  // impervious runoff, in the HRU's daily runoff
+  PRECIPDT(4) = 10.0f;  // the last HRU's rain, all in step 3
+  HruDay urban;
+  urban.qdr = 4.0f;
+  urban.surq = 4.0f;
+  add(2, urban);
+
+  // Day: 6 mm of water over the subbasin, 5 mm of it surface runoff. The
+  // steps made 6 mm (step 5) and 2 mm (step 7, from the BMP pair) and are
+  // scaled by 5 / 8; 1 mm of baseflow, half of it with the rain.
+  EXPECT_FLOAT_EQ(SUB_UBNRUNOFF(1, 7), 2.0f * 0.625f);
+  EXPECT_FLOAT_EQ(rec(HYD_FLOW), 6000.0f);
+  const float even = 0.5f / 24.0f;
+  struct Case {
+    int k;
+    float mm;
+  };
+  const Case cases[] = {{3, 0.5f + even}, {5, 3.75f + even}, {7, 1.25f + even}, {24, even}};
+  for (const Case& c : cases) EXPECT_NEAR(step(HYD_FLOW, c.k), c.mm * 1000.0f, 1e-2f) << c.k;
+  EXPECT_NEAR(steps_sum(HYD_FLOW), rec(HYD_FLOW), 0.05f);
+
+  // A day whose steps carry no runoff: its surface runoff is spread evenly
+  // with the baseflow, so the steps still hold the day's water; its
+  // sediment likewise.
+  new_day();
+  HRUTOT(1) = 1;
+  HRU_FR(1) = 1.0f;
+  HRU_HA(1) = 100.0f;
+  HruDay surfacing;
+  surfacing.qdr = 2.4f;
+  surfacing.surq = 2.4f;
+  surfacing.sed = 4.8f;
+  add(1, surfacing);
+  for (int k : {1, 12, 24}) {
+    EXPECT_NEAR(step(HYD_FLOW, k), 100.0f, 1e-3f) << k;
+    EXPECT_NEAR(step(HYD_SED, k), 0.2f, 1e-6f) << k;
+  }
+}
+
+TEST_F(SubbasinSteps, DailyRunsLeaveTheStepsAlone) {
+  TIME_STEP_OPTION = 1;
+  for (int k = 1; k <= 24; ++k) HHVAROUTE(HYD_FLOW, 2, k) = 7.0f;
+  new_day();
+  RAINSUB(1, 3) = 4.0f;
+  HHQDAY(1) = 2.0f;
+  HruDay d;
+  d.qdr = 2.0f;
+  d.surq = 2.0f;
+  add(1, d);
+  EXPECT_FLOAT_EQ(rec(HYD_FLOW), 2000.0f);
+  EXPECT_FLOAT_EQ(SUB_SUBP_DT(1, 3), 4.0f);  // step rain is summed every day
+  EXPECT_EQ(SUB_HHQD(1, 1), 0.0f);
+  EXPECT_EQ(HQDSAVE(1, 1), 0.0f);
+  EXPECT_EQ(SUB_HHWTMP(1, 15), 0.0f);
+  for (int k = 1; k <= 24; ++k) EXPECT_EQ(HHVAROUTE(HYD_FLOW, 2, k), 7.0f);
+}
+
+}  // namespace
