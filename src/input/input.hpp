@@ -1,6 +1,8 @@
 // Readers of the watershed configuration and the derived initial state.
 #pragma once
 
+#include <string>
+
 namespace okav {
 
 void READFIG();   // watershed configuration: the routing-command list and every object's files
@@ -28,6 +30,9 @@ void READPND();       // pond and wetland file of the subbasin being read
 void READRTE();       // reach routing file of reach CUR_REACH (required)
 void READSWQ();       // stream water-quality file of reach CUR_REACH (defaults when missing)
 void READRES();       // reservoir file of reservoir DAY_OF_YEAR, with its outflow files
+// Name of the file reservoir r was read from, for start-up messages (blank
+// for a reservoir not read).
+const std::string& reservoir_file_label(int r);
 void READLWQ();       // lake water-quality file of reservoir DAY_OF_YEAR (only when named)
 void LWQDEF();        // lake defaults of reservoir DAY_OF_YEAR (every reservoir command, last)
 void READRU();        // routing-unit file of the subbasin of the current command

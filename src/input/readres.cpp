@@ -17,6 +17,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/caps.hpp"
 #include "base/fatal.hpp"
@@ -147,7 +148,18 @@ void open_daily_outflow(int r, const std::string& res_file, int name_line, Text<
   if (!f.next_line()) fatal_input(f.name(), 1, "title", "the daily outflow file has no first line");
 }
 
+std::vector<std::string>& reservoir_files() {
+  static std::vector<std::string> names;
+  return names;
+}
+
 }  // namespace
+
+const std::string& reservoir_file_label(int r) {
+  static const std::string none;
+  const auto& names = reservoir_files();
+  return r >= 1 && r <= static_cast<int>(names.size()) ? names[static_cast<std::size_t>(r - 1)] : none;
+}
 
 void READRES() {
   io::InFile& f = io::RES_FILE;
@@ -155,6 +167,8 @@ void READRES() {
   objfile::check_number(f, kWhat, "of reservoirs (reservoir number of the reservoir command)", r,
                         RES_SUB.extent(1));
   const std::string res_file = objfile::label(f, kWhat);
+  if (static_cast<int>(reservoir_files().size()) < r) reservoir_files().resize(static_cast<std::size_t>(r));
+  reservoir_files()[static_cast<std::size_t>(r - 1)] = res_file;
   clear_reservoir(r);
 
   Text<13> monthly_name;  // line 24

@@ -6,6 +6,7 @@
 
 #include "base/fatal.hpp"
 #include "input/initial_state.hpp"
+#include "input/input.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -75,9 +76,17 @@ void RTEINIT() {
         RCH_DAKM(command_index(i, "reaches", INUM1S(i), RCH_DAKM.extent(1))) = a;
         break;
       }
-      case 3:  // reservoir
+      case 3: {  // reservoir: its seepage goes to the aquifers of its subbasin
+        const int r = INUM1S(i);
+        const int s = RES_SUB(r);
+        if (s > SUBBASIN_COUNT || s > SUB_FR.extent(1) || !(SUB_FR(s) > 0.0f))
+          fatal("reservoir " + std::to_string(r) + " (" + reservoir_file_label(r) +
+                "): RES_SUB names subbasin " + std::to_string(s) +
+                ", which has no area to take the reservoir's seepage (" +
+                std::to_string(SUBBASIN_COUNT) + " subbasins are read)");
         HYD_DAKM(store_of(i, IHOUTS(i))) = HYD_DAKM(store_of(i, INUM2S(i)));
         break;
+      }
       case 5:  // add
         HYD_DAKM(store_of(i, IHOUTS(i))) =
             HYD_DAKM(store_of(i, INUM1S(i))) + HYD_DAKM(store_of(i, INUM2S(i)));

@@ -1,6 +1,92 @@
+// The reservoir command: the day of one reservoir, from its set-up through
+// its balance, seepage to the aquifers of its subbasin and its outflow
+// record; a reservoir not yet built passes its inflow on unchanged.
+#include "routing/hydrograph_steps.hpp"
+#include "routing/reservoir.hpp"
 #include "routing/routing.hpp"
+#include "state/modparm.hpp"
 
 namespace okav {
-// Reservoir routing: not yet built.
-void ROUTRES() {}
+
+namespace {
+
+bool operational(int r) {
+  return CUR_YEAR > IYRES(r) || (CUR_YEAR == IYRES(r) && CUR_MONTH >= MORES(r));
+}
+
+// The day's seepage, as one depth over the reservoir's subbasin, joins the
+// shallow aquifer of each of its HRUs.
+void seep_to_aquifers(int r) {
+  if (!(RES_SEEP > 0.0f)) return;
+  const int s = RES_SUB(r);
+  const float area_ha = WATERSHED_HA * SUB_FR(s);
+  if (!(area_ha > 0.0f)) return;  // start-up refuses such a reservoir
+  const float depth = RES_SEEP / (area_ha * 10.0f);
+  const int first = HRU1(s), last = HRU1(s) + HRUTOT(s) - 1;
+  for (int j = first; j <= last && j <= HRU_COUNT; ++j)
+    if (HRU_SUB(j) == s) SHALLST(j) += depth;
+}
+
+void pass_inflow_through() {
+  const int in = CMD_NUM2, out = CMD_HYD_OUT;
+  for (int k = HYD_TEMP; k <= HYD_SPARE33; ++k) VAROUTE(k, out) = VAROUTE(k, in);
+  if (TIME_STEP_OPTION > 2) {
+    const int n = hydrograph_step_count();
+    for (int step = 1; step <= n; ++step)
+      for (int k = HYD_TEMP; k <= HYD_SPARE33; ++k) HHVAROUTE(k, out, step) = HHVAROUTE(k, in, step);
+  }
+}
+
+// The reservoir's outflow record: the day's record and, with sub-daily
+// routing, equal shares of it in every step (bacteria as concentrations).
+void write_outflow_record() {
+  const int in = CMD_NUM2, out = CMD_HYD_OUT;
+  const float day[] = {
+      0.0f,           RES_FLOW_OUT,    RES_SED_OUT,     RES_ORGN_OUT,         RES_ORGP_OUT,
+      RES_NO3_OUT,    RES_SOLP_OUT,    0.0f,            0.0f,                 0.0f,
+      PST_SOL_OUT,    PST_SORB_OUT,    RES_CHLA_OUT,    RES_NH3_OUT,          RES_NO2_OUT,
+      0.0f,           0.0f,            VAROUTE(HYD_BACTP, in), VAROUTE(HYD_BACTLP, in),
+      VAROUTE(HYD_CMTL1, in), VAROUTE(HYD_CMTL2, in), VAROUTE(HYD_CMTL3, in),
+      RES_SAND_OUT,   RES_SILT_OUT,    RES_CLAY_OUT,    RES_SAGG_OUT,         RES_LAGG_OUT,
+      RES_GRAVEL_OUT,
+  };
+  static_assert(sizeof(day) / sizeof(day[0]) == HYD_GRA);
+  for (int k = HYD_TEMP; k <= HYD_GRA; ++k) VAROUTE(k, out) = day[k - 1];
+
+  if (TIME_STEP_OPTION <= 2) return;
+  const int n = hydrograph_step_count();
+  if (n < 1) return;
+  const float steps = static_cast<float>(n);
+  for (int step = 1; step <= n; ++step) {
+    for (int k = HYD_TEMP; k <= HYD_GRA; ++k) {
+      const bool concentration = k == HYD_BACTP || k == HYD_BACTLP;
+      HHVAROUTE(k, out, step) = concentration ? day[k - 1] : day[k - 1] / steps;
+    }
+  }
+}
+
+}  // namespace
+
+void ROUTRES() {
+  const int r = CMD_NUM1;
+  RESINIT();
+  if (!operational(r)) {
+    pass_inflow_through();
+    return;
+  }
+  IRR_RES();
+  if (TIME_STEP_OPTION > 2)
+    RESHR();
+  else
+    RES();
+  RESNUT();
+  LAKEQ();
+  seep_to_aquifers(r);
+  write_outflow_record();
+  if (YEAR_INDEX > SKIP_YEARS) {
+    RES_OUTPUT_DAY();
+    if (PRINT_FREQ_OPTION == 1) RES_DAILY_RECORD();
+  }
+}
+
 }  // namespace okav

@@ -69,6 +69,7 @@ TEST_F(DriverTest, DispatchTable) {
   CUR_MONTH = 1;
   CUR_YEAR = 2001;
   FIRST_DAY = DAY_OF_YEAR = CALENDAR_DAY = 1;
+  RES_SUB(1) = 1;  // the reservoir reader puts every reservoir in a subbasin
   okav_test::ScratchDir dir("dispatch");
   dir.enter();
   const auto write = [](const char* name, int heading, const std::string& record, int records) {

@@ -119,6 +119,12 @@ struct Finding {
   int irrigation_failures = 0;
   // HRU-days on which water use changed a store it does not name.
   int stray_water_use_days = 0;
+  // Between one HRU-day and the next only the seepage of a reservoir in the
+  // HRU's subbasin joins its shallow aquifer: the water it brought (mm over
+  // the HRUs that got it) and the nights on which an aquifer changed by
+  // anything else.
+  double reservoir_seepage_mm = 0.0;
+  int seepage_failures = 0;
 };
 
 #ifdef OKAV_CHECKED
@@ -141,6 +147,11 @@ struct DayWatch {
 };
 
 Finding finding;
+
+// Shallow aquifer of each HRU at the end of its last checked day (mm), and
+// whether that day was checked.
+std::vector<double> aquifer_at_end;
+std::vector<char> aquifer_known;
 DayWatch watch;
 // Each HRU's deep aquifer when its last day ended (mm), to see what the
 // reaches add to it before its next day.
@@ -302,6 +313,12 @@ void check_day(int j) {
     }
   }
   finding.worst = std::max(finding.worst, std::fabs(error) / allowance);
+  if (aquifer_at_end.size() <= static_cast<size_t>(j)) {
+    aquifer_at_end.resize(static_cast<size_t>(j) + 1, 0.0);
+    aquifer_known.resize(static_cast<size_t>(j) + 1, 0);
+  }
+  aquifer_at_end[static_cast<size_t>(j)] = static_cast<double>(SHALLST(j));
+  aquifer_known[static_cast<size_t>(j)] = 1;
   if (water_use_stray > 0.0) ++finding.stray_water_use_days;
   if (std::fabs(error) > allowance) {
     if (++finding.failures <= 10) {
@@ -320,6 +337,34 @@ void check_day(int j) {
 
 // The HRU whose day is being watched (0 between HRU-days).
 int open_hru = 0;
+
+
+// The aquifer of HRU j as its day begins: what it held at the end of its
+// last day plus the seepage of the day's reservoir (the one reservoir of the
+// sample, whose day values still hold its last day).
+void check_night(int j) {
+  const auto k = static_cast<size_t>(j);
+  if (aquifer_at_end.size() <= k) {
+    aquifer_at_end.resize(k + 1, 0.0);
+    aquifer_known.resize(k + 1, 0);
+  }
+  if (!aquifer_known[k]) return;
+  aquifer_known[k] = 0;
+  double seepage = 0.0;
+  if (RESERVOIR_COUNT > 0 && HRU_SUB(j) == RES_SUB(1) && RES_SEEP > 0.0f)
+    seepage = static_cast<double>(RES_SEEP) /
+              (static_cast<double>(WATERSHED_HA) * static_cast<double>(SUB_FR(RES_SUB(1))) * 10.0);
+  finding.reservoir_seepage_mm += seepage;
+  const double gain = static_cast<double>(SHALLST(j)) - aquifer_at_end[k];
+  if (std::fabs(gain - seepage) > 1e-6 * seepage + 4.0 * static_cast<double>(FLT_EPSILON) * aquifer_at_end[k] + 1e-9) {
+    if (++finding.seepage_failures <= 10) {
+      std::ostringstream os;
+      os << "year " << CUR_YEAR << " day " << DAY_OF_YEAR << " HRU " << j << ": the aquifer gained "
+         << gain << " mm overnight, the reservoir's seepage " << seepage << " mm\n";
+      finding.first_failures += os.str();
+    }
+  }
+}
 
 // Runs one irrigation of HRU CUR_HRU and books it: the water the HRU got
 // (infiltrating, running off, into its pothole) is the water the source
@@ -342,6 +387,10 @@ void measure_irrigation(void (*routine)(), bool automatic) {
     taken_m3 += lost * 10.0 * dbl(HRU_HA(k));
     volume_m3 += now * 10.0 * dbl(HRU_HA(k));
     if (k == j && j == open_hru) watch.irrigation_withdrawn += lost;
+    // Another HRU's aquifer drawn on outside that HRU's own day: its next
+    // night is not a seepage night to check.
+    if (k != j && lost != 0.0 && static_cast<size_t>(k) < aquifer_known.size())
+      aquifer_known[static_cast<size_t>(k)] = 0;
   }
   if (j == open_hru) watch.irrigation_received += got;
   if (got == 0.0 && taken_m3 == 0.0) return;
@@ -377,6 +426,7 @@ bool watch_step(const char* step) {
     if (static_cast<size_t>(j) < deep_at_day_end.size() && deep_at_day_end[static_cast<size_t>(j)] >= 0.0)
       finding.reach_deep_recharge +=
           (static_cast<double>(DEEPST(j)) - deep_at_day_end[static_cast<size_t>(j)]) * 10.0 * static_cast<double>(HRU_HA(j));
+    check_night(j);
     watch = DayWatch{};
     watch.start = stores_of(j);
     watch.routed_groundwater = GWQ_RU(j);
@@ -470,6 +520,8 @@ bool watch_step(const char* step) {
   if (edit) edit(dir.path() / variant);
   fs::current_path(dir.path() / variant);
   reset_state();
+  aquifer_at_end.clear();
+  aquifer_known.clear();
   hru_day_step_probe = watch_step;
   management_step_probe = watch_management;
   testing::internal::CaptureStdout();
@@ -523,6 +575,8 @@ TEST(LandWaterBalance, EveryHruDayOfTheSampleAndItsVariantsKeepsItsWater) {
     EXPECT_EQ(f.saturation_breaches, 0) << f.first_breaches;
     EXPECT_EQ(f.irrigation_failures, 0) << f.first_failures;
     EXPECT_EQ(f.stray_water_use_days, 0);
+    EXPECT_EQ(f.seepage_failures, 0) << f.first_failures;
+    EXPECT_GT(f.reservoir_seepage_mm, 0.0);  // the lake seeps into subbasin 3's aquifers
     EXPECT_GT(f.totals[19], 0.0);  // the summer stock watering
     EXPECT_GT(f.irrigations[4] + f.irrigations[5], 0);  // the corn's July irrigations
     // The farmstead septic system of HRU 8 works every day its biozone is

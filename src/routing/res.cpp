@@ -1,0 +1,139 @@
+// The daily water balance of a reservoir with its release rule, monthly
+// release limits, withdrawal and return flow, followed by the settling of
+// its suspended sediment by particle class.
+#include "routing/reservoir.hpp"
+#include "state/modparm.hpp"
+
+namespace okav {
+
+namespace {
+
+// One particle class of the reservoir's sediment.
+struct SedimentClass {
+  Array1<float>& conc;   // concentration in the reservoir water (t/m3)
+  const float& start;    // concentration as the day began (t/m3)
+  const float& inflow;   // mass entering today (t)
+  float& outflow;        // mass leaving today (t)
+};
+
+float at_least_zero(float c) { return c > 0.0f ? c : 0.0f; }
+
+// Sediment of reservoir j on a day on which it keeps water: trapping of the
+// inflow, mixing over the water present (the end-of-day volume and the
+// day's outflow), settling towards the equilibrium concentration, outflow
+// and deposition.
+void settle_sediment(int j) {
+  if (!(RES_SED_IN >= 1.0e-6f)) RES_SED_IN = 0.0f;
+  if (RES_SURF_AREA == 0.0f) RES_SURF_AREA = 1.0e-6f;
+  const float v0 = RES_VOL_START, c0 = RES_SED_START;
+  const float v = RES_VOL(j), q = RES_FLOW_OUT, s = RES_SED_IN;
+
+  // Overflow rate (m/day) and the part of the inflow that stays suspended.
+  const float rate = q / RES_SURF_AREA / 10000.0f;
+  float suspended = 0.0f;
+  if (rate > 1.0e-6f) {
+    float trap = VELSETLR(j) / rate;
+    if (trap > 1.0f) trap = 1.0f;
+    suspended = 1.0f - trap;
+  }
+
+  // Classes in their settling order: gravel, large aggregates, sand, small
+  // aggregates, silt, clay.
+  SedimentClass classes[] = {
+      {RES_GRA, RES_GRA_START, RES_GRAVEL_IN, RES_GRAVEL_OUT},
+      {RES_LAG, RES_LAG_START, RES_LAGG_IN, RES_LAGG_OUT},
+      {RES_SAN, RES_SAN_START, RES_SAND_IN, RES_SAND_OUT},
+      {RES_SAG, RES_SAG_START, RES_SAGG_IN, RES_SAGG_OUT},
+      {RES_SIL, RES_SIL_START, RES_SILT_IN, RES_SILT_OUT},
+      {RES_CLA, RES_CLA_START, RES_CLAY_IN, RES_CLAY_OUT},
+  };
+
+  const float water = v + q;
+  if (water > 0.0f) {
+    RES_SED(j) = at_least_zero((s * suspended + c0 * v0) / water);
+    for (SedimentClass& c : classes) c.conc(j) = at_least_zero((c.inflow + c.start * v0) / water);
+  } else {
+    RES_SED(j) = 0.0f;
+    for (SedimentClass& c : classes) c.conc(j) = 0.0f;
+  }
+
+  const float ceq = RES_NSED(j);
+  if (RES_SED(j) > ceq) {
+    const float before = RES_SED(j);
+    RES_SED(j) = (before - ceq) * SED_STLR(j) + ceq;
+    float left = before - RES_SED(j);
+    for (SedimentClass& c : classes) {
+      if (c.conc(j) >= left) {
+        c.conc(j) -= left;
+        break;
+      }
+      left -= c.conc(j);
+      c.conc(j) = 0.0f;
+    }
+  }
+
+  RES_SED_OUT = RES_SED(j) * q;
+  for (SedimentClass& c : classes) c.outflow = c.conc(j) * q;
+  RES_SED_DEPOSIT = v0 * c0 + s - RES_SED_OUT - RES_SED(j) * v;
+}
+
+}  // namespace
+
+void RES() {
+  const int j = CMD_NUM1, m = CUR_MONTH;
+  RES_VOL_START = RES_VOL(j);
+  RES_SED_START = RES_SED(j);
+  RES_SAN_START = RES_SAN(j);
+  RES_SIL_START = RES_SIL(j);
+  RES_CLA_START = RES_CLA(j);
+  RES_SAG_START = RES_SAG(j);
+  RES_LAG_START = RES_LAG(j);
+  RES_GRA_START = RES_GRA(j);
+
+  RES_SURF_AREA = reservoir::surface_area(j, RES_VOL(j));
+  RES_EVAP = 10.0f * EVRSV(j) * PET_DAY * RES_SURF_AREA;
+  RES_SEEP = RES_K(j) * RES_SURF_AREA * 240.0f;  // mm/h over 24 h, 10 m3 per ha and mm
+  RES_PRECIP = SUB_SUBP(RES_SUB(j)) * RES_SURF_AREA * 10.0f;
+  RES_VOL(j) = RES_VOL(j) + RES_PRECIP + RES_FLOW_IN - RES_EVAP - RES_SEEP;
+
+  // The rule runs every day, so a measured daily outflow stays in step with
+  // the calendar even on a dry day.
+  RES_FLOW_OUT = reservoir::rule_release(j, RES_VOL(j), 0);
+
+  if (RES_VOL(j) < 0.001f) {
+    // Dry: the seepage, then the evaporation, give up the shortfall (or the
+    // seepage takes the trace that is left); nothing is released, and the
+    // sediment there was settles on the bottom.
+    RES_SEEP += RES_VOL(j);
+    RES_VOL(j) = 0.0f;
+    if (RES_SEEP < 0.0f) {
+      RES_EVAP += RES_SEEP;
+      RES_SEEP = 0.0f;
+    }
+    RES_FLOW_OUT = 0.0f;
+    if (!(RES_SED_IN >= 1.0e-6f)) RES_SED_IN = 0.0f;
+    RES_SED_DEPOSIT = RES_VOL_START * RES_SED_START + RES_SED_IN;
+    RES_SED(j) = 0.0f;
+  } else {
+    RES_FLOW_OUT = reservoir::limited_release(j, RES_FLOW_OUT, 0);
+    RES_VOL(j) -= RES_FLOW_OUT;
+    if (RES_VOL(j) < 0.0f) {
+      RES_FLOW_OUT += RES_VOL(j);
+      RES_VOL(j) = 0.0f;
+    }
+    float taken = WURESN(m, j);
+    RES_VOL(j) -= taken;
+    if (RES_VOL(j) < 0.0f) {
+      taken += RES_VOL(j);
+      RES_VOL(j) = 0.0f;
+    }
+    RES_WITHDRAWAL = taken;
+    RES_WITHDRAWAL_RTN = taken * WURTNF(j);
+    RES_FLOW_OUT += RES_WITHDRAWAL_RTN;
+    settle_sediment(j);
+  }
+
+  RES_SURF_AREA = reservoir::surface_area(j, RES_VOL(j));
+}
+
+}  // namespace okav

@@ -1,0 +1,45 @@
+// The reservoir day: set-up, daily and sub-daily water and sediment
+// balance, and the helpers both balances share.
+#pragma once
+
+namespace okav {
+
+void RESINIT();  // prepares the day of reservoir CMD_NUM1 (inflow, cleared day values)
+void RES();      // daily water balance with the release rule, then the sediment balance
+void RESHR();    // the same balance step by step (sub-daily channel routing)
+void RESNUT();   // nutrients and trophic state of the reservoir (not yet built)
+void LAKEQ();    // pesticide of the reservoir (not yet built)
+void IRR_RES();  // irrigation of HRUs from the reservoir (not yet built)
+void RES_OUTPUT_DAY();    // the reservoir's output values and month sums (not yet built)
+void RES_DAILY_RECORD();  // the reservoir's line of the daily reservoir file (not yet built)
+
+namespace reservoir {
+
+// Surface area (ha) of reservoir j holding `volume` m3; an empty reservoir
+// has no surface.
+float surface_area(int j, float volume);
+
+// Soil wetness of the reservoir's subbasin, soil water over field-capacity
+// water, at most 1; 1 while the subbasin holds no field-capacity water
+// (its command has not run yet today, or its soils hold none).
+float subbasin_wetness(int j);
+
+// Target storage of release rule 2 in month m (m3).
+float target_storage(int j, int m);
+
+// The next value of the daily outflow file of reservoir j (m3/s, a negative
+// value counts as 0); ends the run when the file has no further value.
+float next_measured_outflow(int j);
+
+// The release of reservoir j by its release rule, from the volume `v` (m3)
+// after the day's or the step's inputs and losses, before the monthly
+// limits: the day's release when `steps` is 0 (the daily balance), else the
+// release of one of `steps` equal steps of the day.
+float rule_release(int j, float v, int steps);
+
+// The monthly minimum, then the monthly maximum, applied to the day's
+// release (`steps` 0) or to the release of one of `steps` steps.
+float limited_release(int j, float release, int steps);
+
+}  // namespace reservoir
+}  // namespace okav

@@ -1,0 +1,97 @@
+// The water and suspended-sediment balance of a reservoir in the day's
+// sub-daily steps, each step taking its inflow from the steps of the
+// reservoir's inflow store.
+#include <algorithm>
+
+#include "routing/hydrograph_steps.hpp"
+#include "routing/reservoir.hpp"
+#include "state/modparm.hpp"
+
+namespace okav {
+
+void RESHR() {
+  const int j = CMD_NUM1, in = CMD_NUM2, m = CUR_MONTH;
+  const int sub = RES_SUB(j);
+  const int n = hydrograph_step_count();
+  const int rain_steps = std::min(n, SUB_SUBP_DT.extent(2));
+  const float nf = static_cast<float>(std::max(n, 1));
+
+  RES_FLOW_IN = 0.0f;
+  RES_SED_IN = 0.0f;
+  RES_PRECIP = 0.0f;
+  RES_EVAP = 0.0f;
+  RES_SEEP = 0.0f;
+  RES_FLOW_OUT = 0.0f;
+  RES_SED_OUT = 0.0f;
+  RES_SED_DEPOSIT = 0.0f;
+  RES_WITHDRAWAL = 0.0f;
+  RES_WITHDRAWAL_RTN = 0.0f;
+  RES_VOL_START = RES_VOL(j);
+  RES_SED_START = RES_SED(j);
+
+  for (int k = 1; k <= n; ++k) {
+    const float v0 = RES_VOL(j), c0 = RES_SED(j);
+    const float q = HHVAROUTE(HYD_FLOW, in, k);
+    const float sed_in = HHVAROUTE(HYD_SED, in, k);
+    const float area = reservoir::surface_area(j, v0);
+    float evap = 10.0f * EVRSV(j) * PET_DAY * area / nf;
+    float seep = RES_K(j) * area * 240.0f / nf;
+    const float rain = k <= rain_steps ? SUB_SUBP_DT(sub, k) : 0.0f;
+    const float precip = rain * area * 10.0f;
+    float v = v0 + precip + q - evap - seep;
+
+    float release = 0.0f, taken = 0.0f, returned = 0.0f, sed_out = 0.0f, deposit = 0.0f;
+    if (v < 0.001f) {
+      // The step empties the reservoir: seepage, then evaporation, give up
+      // the shortfall, and the sediment there was settles on the bottom.
+      seep += v;
+      v = 0.0f;
+      if (seep < 0.0f) {
+        evap += seep;
+        seep = 0.0f;
+      }
+      RES_VOL(j) = 0.0f;
+      RES_SED(j) = 0.0f;
+      deposit = c0 * v0 + sed_in;
+      if (IRESCO(j) == 3) (void)reservoir::next_measured_outflow(j);  // keeps the file in step
+    } else {
+      float c = (sed_in + c0 * v0) / v;
+      if (c < 0.0f) c = 0.0f;
+      release = reservoir::rule_release(j, v, n);
+      release = reservoir::limited_release(j, release, n);
+      v -= release;
+      if (v < 0.0f) {
+        release += v;
+        v = 0.0f;
+      }
+      taken = WURESN(m, j) / nf;
+      v -= taken;
+      if (v < 0.0f) {
+        taken += v;
+        v = 0.0f;
+      }
+      returned = taken * WURTNF(j);
+      release += returned;
+      if (c > RES_NSED(j)) c = (c - RES_NSED(j)) * SED_STLR(j) + RES_NSED(j);
+      RES_SED(j) = c;
+      RES_VOL(j) = v;
+      sed_out = c * release;
+      deposit = c0 * v0 + sed_in - sed_out - c * v;
+    }
+
+    RES_FLOW_IN += q;
+    RES_SED_IN += sed_in;
+    RES_PRECIP += precip;
+    RES_EVAP += evap;
+    RES_SEEP += seep;
+    RES_FLOW_OUT += release;
+    RES_SED_OUT += sed_out;
+    RES_SED_DEPOSIT += deposit;
+    RES_WITHDRAWAL += taken;
+    RES_WITHDRAWAL_RTN += returned;
+  }
+
+  RES_SURF_AREA = reservoir::surface_area(j, RES_VOL(j));
+}
+
+}  // namespace okav

@@ -1,0 +1,75 @@
+// The reservoir's day set-up: transferred water joins the inflow, the output
+// record is cleared and every reservoir day value takes its start value.
+#include "routing/reservoir.hpp"
+#include "state/modparm.hpp"
+
+namespace okav {
+
+void RESINIT() {
+  const int r = CMD_NUM1, in = CMD_NUM2, out = CMD_HYD_OUT;
+
+  // Water and constituents that transfer commands sent to the reservoir.
+  for (int k = HYD_FLOW; k <= HYD_SPARE33; ++k) {
+    VAROUTE(k, in) += VARTRAN(k, r);
+    VARTRAN(k, r) = 0.0f;
+  }
+  for (int k = HYD_TEMP; k <= HYD_SPARE33; ++k) VAROUTE(k, out) = 0.0f;
+
+  RES_SURF_AREA = 0.0f;
+  RES_PRECIP = 0.0f;
+  RES_EVAP = 0.0f;
+  RES_SEEP = 0.0f;
+  RES_FLOW_OUT = 0.0f;
+  RES_SED_OUT = 0.0f;
+  RES_SED_DEPOSIT = 0.0f;
+  RES_SAND_OUT = 0.0f;
+  RES_SILT_OUT = 0.0f;
+  RES_CLAY_OUT = 0.0f;
+  RES_SAGG_OUT = 0.0f;
+  RES_LAGG_OUT = 0.0f;
+  RES_GRAVEL_OUT = 0.0f;
+  RES_ORGN_OUT = 0.0f;
+  RES_ORGP_OUT = 0.0f;
+  RES_NO3_OUT = 0.0f;
+  RES_NO2_OUT = 0.0f;
+  RES_NH3_OUT = 0.0f;
+  RES_SOLP_OUT = 0.0f;
+  RES_CHLA_OUT = 0.0f;
+  RES_WITHDRAWAL = 0.0f;
+  RES_WITHDRAWAL_RTN = 0.0f;
+  PST_REACT = 0.0f;
+  PST_VOLAT = 0.0f;
+  PST_SETTLE = 0.0f;
+  PST_RESUSP = 0.0f;
+  PST_DIFFUSE = 0.0f;
+  PST_REACT_BED = 0.0f;
+  PST_BURY = 0.0f;
+  PST_SOL_OUT = 0.0f;
+  PST_SORB_OUT = 0.0f;
+  RES_PEST_IN = 0.0f;
+
+  PET_DAY = SUB_PET(RES_SUB(r));
+
+  const bool by_steps = TIME_STEP_OPTION > 2 && HHVAROUTE.extent(3) >= 1;
+  RES_FLOW_IN = by_steps ? HHVAROUTE(HYD_FLOW, in, 1) : VAROUTE(HYD_FLOW, in);
+  // A trace of sediment counts as none.
+  if (VAROUTE(HYD_SED, in) < 1.0e-6f) VAROUTE(HYD_SED, in) = 0.0f;
+  RES_SAND_IN = VAROUTE(HYD_SAN, in);
+  RES_SILT_IN = VAROUTE(HYD_SIL, in);
+  RES_CLAY_IN = VAROUTE(HYD_CLA, in);
+  RES_SAGG_IN = VAROUTE(HYD_SAG, in);
+  RES_LAGG_IN = VAROUTE(HYD_LAG, in);
+  RES_GRAVEL_IN = VAROUTE(HYD_GRA, in);
+  RES_SED_IN = by_steps ? HHVAROUTE(HYD_SED, in, 1) : VAROUTE(HYD_SED, in);
+  RES_PEST_SOL_IN = VAROUTE(HYD_SOLPST, in);
+  RES_PEST_SORB_IN = VAROUTE(HYD_SORPST, in);
+}
+
+// Steps of the reservoir day that later work fills in.
+void RESNUT() {}
+void LAKEQ() {}
+void IRR_RES() {}
+void RES_OUTPUT_DAY() {}
+void RES_DAILY_RECORD() {}
+
+}  // namespace okav

@@ -1,0 +1,498 @@
+// The reservoir day: release rules, monthly limits, withdrawal, the dry
+// path, sediment settling by class, the sub-daily balance, seepage to the
+// aquifers of the reservoir's subbasin and the outflow record.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/fatal.hpp"
+#include "input/initial_state.hpp"
+#include "io/units.hpp"
+#include "routing/reservoir.hpp"
+#include "routing/routing.hpp"
+#include "state/modparm.hpp"
+#include "state/registry.hpp"
+#include "test_support.hpp"
+
+using namespace okav;
+using okav_test::allocate_state;
+using okav_test::fatal_message;
+
+namespace {
+
+double d(float x) { return static_cast<double>(x); }
+
+constexpr int kIn = 1, kOut = 2;
+
+class ReservoirTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_state();
+    set_fatal_throws(true);
+    allocate_state({.hru = 4, .subbasin = 2, .reservoir = 1, .hyd_store = 3, .year = 3, .steps = 24});
+    STEPS_PER_DAY = 24;
+    TIME_STEP_OPTION = 0;
+    HRU_COUNT = 4;
+    SUBBASIN_COUNT = 2;
+    CMD_NUM1 = 1;
+    CMD_NUM2 = kIn;
+    CMD_HYD_OUT = kOut;
+    CUR_YEAR = 2001;
+    CUR_MONTH = 6;
+    YEAR_INDEX = 1;
+    SKIP_YEARS = 0;
+    RES_SUB(1) = 2;
+    IYRES(1) = 0;
+    MORES(1) = 0;
+    IRESCO(1) = 0;
+    NDTARGR(1) = 1;
+    RES_PVOL(1) = 800000.0f;
+    RES_EVOL(1) = 1200000.0f;
+    BR1(1) = 0.0f;  // no surface: no rain, evaporation or seepage unless a test gives one
+    BR2(1) = 0.9f;
+    EVRSV(1) = 0.6f;
+    SED_STLR(1) = 1.0f;
+    // Subbasin 2 holds HRUs 3 and 4 of different areas.
+    WATERSHED_HA = 1000.0f;
+    SUB_FR(1) = 0.6f;
+    SUB_FR(2) = 0.4f;
+    HRU1(1) = 1;
+    HRUTOT(1) = 2;
+    HRU1(2) = 3;
+    HRUTOT(2) = 2;
+    for (int j = 1; j <= 4; ++j) HRU_SUB(j) = j <= 2 ? 1 : 2;
+    HRU_HA(3) = 100.0f;
+    HRU_HA(4) = 300.0f;
+  }
+  void TearDown() override {
+    io::reservoir_daily_outflow_file(1).close();
+    std::filesystem::remove(outflow_path_);
+    set_fatal_throws(false);
+    reset_state();
+  }
+
+  // One daily balance of a reservoir holding `volume` m3 with no inflow and
+  // no surface; returns the release.
+  static float release_from(float volume) {
+    RES_VOL(1) = volume;
+    RESINIT();
+    RES();
+    return RES_FLOW_OUT;
+  }
+
+  // The daily outflow file of the reservoir: a title, then `lines`.
+  void outflow_file(const std::vector<std::string>& lines) {
+    std::ofstream f(outflow_path_);
+    f << "daily outflow of the test lake, m3/s\n";
+    for (const std::string& l : lines) f << l << "\n";
+    f.close();
+    io::InFile& in = io::reservoir_daily_outflow_file(1);
+    ASSERT_TRUE(in.open(outflow_path_.string()));
+    ASSERT_TRUE(in.next_line());
+  }
+
+  std::filesystem::path outflow_path_ =
+      std::filesystem::temp_directory_path() / ("okav_res_outflow_" + std::to_string(::getpid()) + ".txt");
+};
+
+TEST_F(ReservoirTest, UncontrolledSpillwayReleasesRateAndAllAboveTheEmergencyVolume) {
+  RES_RR(1) = 50000.0f;
+  const struct {
+    float volume, release;
+  } cases[] = {{1000000.0f, 50000.0f}, {810000.0f, 10000.0f}, {1300000.0f, 150000.0f}, {800000.0f, 0.0f}};
+  for (const auto& c : cases) {
+    EXPECT_FLOAT_EQ(release_from(c.volume), c.release) << "volume " << c.volume;
+    EXPECT_FLOAT_EQ(RES_VOL(1), c.volume - c.release);
+  }
+}
+
+TEST_F(ReservoirTest, MeasuredMonthlyOutflowAddsTheExcessOverTheEmergencyVolume) {
+  IRESCO(1) = 1;
+  NDTARGR(1) = 5;
+  RES_OUT(1, 6, 1) = 20000.0f;
+  EXPECT_FLOAT_EQ(release_from(1300000.0f), 40000.0f);
+  YEAR_INDEX = 9;  // a year beyond the measured table: only the excess
+  EXPECT_FLOAT_EQ(release_from(1300000.0f), 20000.0f);
+}
+
+TEST_F(ReservoirTest, TargetStorageFollowsTheFloodSeasonAndTheSubbasinWetness) {
+  IRESCO(1) = 2;
+  NDTARGR(1) = 10;
+  const float volume = 1000000.0f;  // between the spillways
+  // In the flood season the target is the emergency volume (nothing goes);
+  // outside it a wet subbasin (or one whose command has not run, field
+  // capacity 0) keeps the target at the principal volume.
+  const struct {
+    int first, last;
+    std::vector<int> flood;
+  } seasons[] = {{4, 9, {5, 6, 7, 8}}, {10, 3, {11, 12, 1, 2}}, {0, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}};
+  for (const auto& s : seasons) {
+    IFLOD1R(1) = s.first;
+    IFLOD2R(1) = s.last;
+    for (int m = 1; m <= 12; ++m) {
+      CUR_MONTH = m;
+      const bool flood = std::find(s.flood.begin(), s.flood.end(), m) != s.flood.end();
+      EXPECT_FLOAT_EQ(release_from(volume), flood ? 0.0f : 20000.0f)
+          << "bounds " << s.first << "/" << s.last << " month " << m;
+    }
+  }
+  IFLOD1R(1) = 4;
+  IFLOD2R(1) = 9;
+  CUR_MONTH = 2;
+  SUB_SUMFC(2) = 100.0f;
+  SUB_SW(2) = 150.0f;  // wetter than field capacity: the principal volume
+  EXPECT_FLOAT_EQ(release_from(volume), 20000.0f);
+  SUB_SW(2) = 0.0f;  // dry: halfway to the emergency volume
+  EXPECT_FLOAT_EQ(release_from(1100000.0f), 10000.0f);
+  STARG(2, 1) = 900000.0f;  // a monthly target overrides the season
+  EXPECT_FLOAT_EQ(release_from(volume), 10000.0f);
+}
+
+TEST_F(ReservoirTest, MeasuredDailyOutflowReadsImpliedDecimalsOneLineADay) {
+  IRESCO(1) = 3;
+  outflow_file({"     2.5", "  123456 trailing words", "        ", "   -3.00", "   1.00"});
+  EXPECT_FLOAT_EQ(release_from(1.0e9f), 216000.0f);
+  EXPECT_FLOAT_EQ(release_from(1.0e9f), 1234.56f * 86400.0f);
+  EXPECT_FLOAT_EQ(release_from(1.0e9f), 0.0f);  // blank field
+  EXPECT_FLOAT_EQ(release_from(1.0e9f), 0.0f);  // a negative outflow counts as none
+  // A dry day still consumes its line.
+  EXPECT_FLOAT_EQ(release_from(0.0f), 0.0f);
+  const std::string msg = fatal_message([] { release_from(1.0e9f); });
+  EXPECT_NE(msg.find("okav_res_outflow_"), std::string::npos) << msg;
+  EXPECT_NE(msg.find("ends before"), std::string::npos) << msg;
+}
+
+TEST_F(ReservoirTest, MeasuredDailyOutflowThatIsNotANumberEndsTheRun) {
+  IRESCO(1) = 3;
+  outflow_file({"  12x.50"});
+  const std::string msg = fatal_message([] { release_from(1000000.0f); });
+  EXPECT_NE(msg.find("12x.50"), std::string::npos) << msg;
+}
+
+TEST_F(ReservoirTest, FractionTargetReleasesTheExcessShareAndItsMinimum) {
+  IRESCO(1) = 4;
+  NDTARGR(1) = 10;
+  RES_PVOL(1) = 1000000.0f;
+  STARG_FPS(1) = 0.8f * RES_PVOL(1);
+  EXPECT_FLOAT_EQ(release_from(900000.0f), 10000.0f);
+  OFLOWMN_FPS(1) = 25000.0f;
+  EXPECT_FLOAT_EQ(release_from(900000.0f), 25000.0f);
+}
+
+TEST_F(ReservoirTest, MonthlyLimitsMinimumThenMaximumAndAReleaseCutToTheWater) {
+  IRESCO(1) = 5;  // no rule: the minimum still applies
+  OFLOWMN(6, 1) = 3000.0f;
+  EXPECT_FLOAT_EQ(release_from(100000.0f), 3000.0f);
+  OFLOWMX(6, 1) = 2000.0f;  // the maximum wins over a larger minimum
+  EXPECT_FLOAT_EQ(release_from(100000.0f), 2000.0f);
+  EXPECT_FLOAT_EQ(release_from(500.0f), 500.0f);  // below the minimum: all there is
+  EXPECT_FLOAT_EQ(RES_VOL(1), 0.0f);
+}
+
+TEST_F(ReservoirTest, WithdrawalAboveTheVolumeTakesWhatIsLeftAndReturnsItsShare) {
+  IRESCO(1) = 5;
+  WURESN(6, 1) = 5000.0f;
+  WURTNF(1) = 0.25f;
+  EXPECT_FLOAT_EQ(release_from(2000.0f), 500.0f);
+  EXPECT_FLOAT_EQ(RES_VOL(1), 0.0f);
+  EXPECT_FLOAT_EQ(RES_WITHDRAWAL, 2000.0f);
+  EXPECT_FLOAT_EQ(RES_WITHDRAWAL_RTN, 500.0f);
+}
+
+TEST_F(ReservoirTest, DryReservoirGivesTheShortfallFromSeepageThenEvaporation) {
+  // A surface of 1 ha at any volume (BR2 0): 60 m3 of evaporation, 120 m3
+  // of seepage a day.
+  BR1(1) = 1.0f;
+  BR2(1) = 0.0f;
+  SUB_PET(2) = 10.0f;
+  RES_K(1) = 0.5f;
+  OFLOWMN(6, 1) = 1000.0f;
+  RES_SED(1) = 1.0e-4f;
+  VAROUTE(HYD_SED, kIn) = 2.0f;
+  struct Case {
+    float start, inflow, evap, seep;
+  } cases[] = {
+      {100.0f, 0.0f, 60.0f, 40.0f},     // seepage gives up the shortfall
+      {10.0f, 0.0f, 10.0f, 0.0f},       // then evaporation
+      {0.0f, 0.0005f, 0.0f, 0.0005f},  // no surface; the trace left joins the seepage
+  };
+  for (const Case& c : cases) {
+    RES_VOL(1) = c.start;
+    VAROUTE(HYD_FLOW, kIn) = c.inflow;
+    VAROUTE(HYD_SED, kIn) = 2.0f;
+    RESINIT();
+    RES();
+    EXPECT_FLOAT_EQ(RES_EVAP, c.evap) << c.start;
+    EXPECT_NEAR(RES_SEEP, c.seep, 1e-3) << c.start;
+    EXPECT_EQ(RES_FLOW_OUT, 0.0f);
+    EXPECT_EQ(RES_VOL(1), 0.0f);
+    EXPECT_EQ(RES_SED(1), 0.0f);
+    EXPECT_EQ(RES_SED_OUT, 0.0f);
+    // The sediment there was settles: none is lost.
+    EXPECT_FLOAT_EQ(RES_SED_DEPOSIT, RES_VOL_START * RES_SED_START + 2.0f);
+    RES_SED(1) = 1.0e-4f;
+  }
+}
+
+TEST_F(ReservoirTest, SettlingTowardsEquilibriumAndTheClassCascade) {
+  // Mixed to 5e-5 t/m3 over the water present (no outflow: all of it stays).
+  RES_NSED(1) = 1.0e-5f;
+  SED_STLR(1) = 0.5f;
+  RES_VOL(1) = 100000.0f;
+  RES_SED(1) = 5.0e-5f;
+  RES_GRA(1) = 0.5e-5f;
+  RES_LAG(1) = 0.5e-5f;
+  RES_SAN(1) = 2.0e-5f;
+  RES_SAG(1) = 1.0e-5f;
+  RES_SIL(1) = 0.7e-5f;
+  RES_CLA(1) = 0.3e-5f;
+  IRESCO(1) = 5;
+  RESINIT();
+  RES();
+  EXPECT_FLOAT_EQ(RES_SED(1), 3.0e-5f);
+  EXPECT_FLOAT_EQ(RES_GRA(1), 0.0f);
+  EXPECT_FLOAT_EQ(RES_LAG(1), 0.0f);
+  EXPECT_NEAR(RES_SAN(1), 1.0e-5f, 1e-11);
+  EXPECT_FLOAT_EQ(RES_SAG(1), 1.0e-5f);
+  EXPECT_FLOAT_EQ(RES_SIL(1), 0.7e-5f);
+  EXPECT_FLOAT_EQ(RES_CLA(1), 0.3e-5f);
+  EXPECT_NEAR(RES_SED_DEPOSIT, 2.0f, 1e-5);
+
+  // Classes too small for what settles end at 0; the total loses all of it.
+  for (Array1<float>* c : {&RES_GRA, &RES_LAG, &RES_SAN, &RES_SAG, &RES_SIL, &RES_CLA}) (*c)(1) = 1.0e-6f;
+  RES_SED(1) = 3.0e-5f;
+  RESINIT();
+  RES();
+  EXPECT_FLOAT_EQ(RES_SED(1), 2.0e-5f);
+  for (Array1<float>* c : {&RES_GRA, &RES_LAG, &RES_SAN, &RES_SAG, &RES_SIL, &RES_CLA}) EXPECT_EQ((*c)(1), 0.0f);
+}
+
+TEST_F(ReservoirTest, SuspendedInflowMixesOverTheWaterPresentAndNeverMakesSediment) {
+  // A surface of 10 ha and a settling velocity of half the overflow rate:
+  // half the inflow stays suspended, mixed over end volume plus outflow.
+  BR1(1) = 10.0f;
+  BR2(1) = 0.0f;
+  IRESCO(1) = 0;
+  RES_RR(1) = 100000.0f;
+  RES_PVOL(1) = 0.0f;
+  RES_VOL(1) = 300000.0f;
+  VELSETLR(1) = 0.5f;  // overflow rate 100000 / 10 / 10000 = 1 m/day
+  VAROUTE(HYD_SED, kIn) = 40.0f;
+  VAROUTE(HYD_SAN, kIn) = 40.0f;
+  RESINIT();
+  RES();
+  ASSERT_FLOAT_EQ(RES_FLOW_OUT, 100000.0f);
+  EXPECT_FLOAT_EQ(RES_SED(1), 20.0f / 300000.0f);
+  EXPECT_FLOAT_EQ(RES_SAN(1), 40.0f / 300000.0f);
+  EXPECT_FLOAT_EQ(RES_SED_OUT, 20.0f / 3.0f);
+  EXPECT_FLOAT_EQ(RES_SED_DEPOSIT, 20.0f);
+  EXPECT_FLOAT_EQ(RES_SAND_OUT, 40.0f / 3.0f);
+}
+
+// A stretch of days of every rule, daily and sub-daily, with rain,
+// evaporation, seepage, withdrawals and some dry spells: the reservoir keeps
+// its water and its sediment every day.
+TEST_F(ReservoirTest, EveryDayKeepsTheReservoirsWaterAndSediment) {
+  for (int option : {0, 3}) {
+    for (int rule = 0; rule <= 4; ++rule) {
+      TIME_STEP_OPTION = option;
+      IRESCO(1) = rule;
+      BR1(1) = 0.02f;
+      BR2(1) = 0.6f;
+      RES_K(1) = 0.4f;
+      RES_RR(1) = 30000.0f;
+      RES_PVOL(1) = 200000.0f;
+      RES_EVOL(1) = 400000.0f;
+      NDTARGR(1) = 4;
+      STARG_FPS(1) = 150000.0f;
+      OFLOWMN_FPS(1) = 500.0f;
+      RES_OUT(1, 6, 1) = 15000.0f;
+      WURESN(6, 1) = 800.0f;
+      WURTNF(1) = 0.3f;
+      RES_NSED(1) = 2.0e-5f;
+      SED_STLR(1) = option == 3 ? 0.95f : 0.4f;
+      VELSETLR(1) = 0.3f;
+      RES_VOL(1) = 250000.0f;
+      RES_SED(1) = 5.0e-5f;
+      RES_SIL(1) = 5.0e-5f;
+      if (rule == 3) {
+        std::vector<std::string> lines;
+        for (int k = 0; k < 60 * 24; ++k) lines.push_back(k % 7 == 0 ? "   0.150" : "    0.45");
+        io::reservoir_daily_outflow_file(1).close();
+        outflow_file(lines);
+      }
+      for (int day = 1; day <= 60; ++day) {
+        const bool drought = day > 20 && day < 35;
+        const float inflow = drought ? 0.0f : 2000.0f * static_cast<float>(day % 9);
+        PET_DAY = 0.0f;
+        SUB_PET(2) = drought ? 40.0f : 5.0f;
+        SUB_SUBP(2) = day % 5 == 0 ? 12.0f : 0.0f;
+        VAROUTE(HYD_FLOW, kIn) = inflow;
+        VAROUTE(HYD_SED, kIn) = inflow * 1.0e-4f;
+        VAROUTE(HYD_SIL, kIn) = inflow * 1.0e-4f;
+        for (int k = 1; k <= 24; ++k) {
+          HHVAROUTE(HYD_FLOW, kIn, k) = inflow / 24.0f;
+          HHVAROUTE(HYD_SED, kIn, k) = inflow * 1.0e-4f / 24.0f;
+          SUB_SUBP_DT(2, k) = SUB_SUBP(2) / 24.0f;
+        }
+        const double v0 = d(RES_VOL(1)), m0 = d(RES_VOL(1)) * d(RES_SED(1));
+        ROUTRES();
+        const double v1 = d(RES_VOL(1)), m1 = d(RES_VOL(1)) * d(RES_SED(1));
+        const double in = v0 + d(RES_PRECIP) + d(RES_FLOW_IN);
+        const double out = d(RES_EVAP) + d(RES_SEEP) + d(RES_FLOW_OUT) +
+                           (d(RES_WITHDRAWAL) - d(RES_WITHDRAWAL_RTN)) + v1;
+        const std::string where =
+            "option " + std::to_string(option) + " rule " + std::to_string(rule) + " day " + std::to_string(day);
+        EXPECT_NEAR(in, out, 1e-5 * in + 1e-3) << where;
+        EXPECT_GE(RES_EVAP, 0.0f) << where;
+        EXPECT_GE(RES_SEEP, 0.0f) << where;
+        EXPECT_GE(v1, 0.0) << where;
+        const double sed_in = m0 + d(RES_SED_IN);
+        const double sed_out = d(RES_SED_OUT) + d(RES_SED_DEPOSIT) + m1;
+        EXPECT_NEAR(sed_in, sed_out, 1e-5 * sed_in + 1e-7) << where;
+        EXPECT_GE(RES_SED_DEPOSIT, -1e-5f * static_cast<float>(sed_in)) << where;
+        EXPECT_EQ(VAROUTE(HYD_FLOW, kOut), RES_FLOW_OUT) << where;
+      }
+    }
+  }
+}
+
+TEST_F(ReservoirTest, SubDailyStepsAddUpToTheDay) {
+  TIME_STEP_OPTION = 3;
+  IRESCO(1) = 2;
+  NDTARGR(1) = 2;
+  IFLOD1R(1) = 0;
+  IFLOD2R(1) = 0;  // every month has the emergency volume as target
+  RES_VOL(1) = RES_EVOL(1) + 96000.0f;
+  for (int k = 1; k <= 24; ++k) {
+    HHVAROUTE(HYD_FLOW, kIn, k) = static_cast<float>(k);
+    HHVAROUTE(HYD_SED, kIn, k) = 0.01f;
+  }
+  VAROUTE(HYD_FLOW, kIn) = 12345.0f;  // the daily record does not enter
+  RESINIT();
+  RESHR();
+  EXPECT_FLOAT_EQ(RES_FLOW_IN, 300.0f);
+  EXPECT_FLOAT_EQ(RES_SED_IN, 0.24f);
+  // Each step releases a day's share of its excess: the first 96000 / 48.
+  EXPECT_GT(RES_FLOW_OUT, 0.0f);
+  const double kept = 96000.0 + 300.0 - d(RES_FLOW_OUT);
+  EXPECT_NEAR(d(RES_VOL(1)) - d(RES_EVOL(1)), kept, 0.5);
+  EXPECT_LT(RES_FLOW_OUT, 96000.0f * 24.0f / 48.0f + 300.0f);
+  EXPECT_GT(RES_FLOW_OUT, 96000.0f * (1.0f - std::pow(1.0f - 1.0f / 48.0f, 24.0f)) - 1.0f);
+
+  // Measured daily outflow: one line a step; 1.00 m3/s is 3600 m3 a step.
+  IRESCO(1) = 3;
+  outflow_file(std::vector<std::string>(24, "     100"));
+  RES_VOL(1) = 1.0e6f;
+  RESINIT();
+  RESHR();
+  EXPECT_NEAR(RES_FLOW_OUT, 86400.0f, 0.1f);
+  EXPECT_FALSE(io::reservoir_daily_outflow_file(1).next_line());
+}
+
+TEST_F(ReservoirTest, SeepageReachesOnlyTheSubbasinsAquifersAsOneDepth) {
+  BR1(1) = 5.0f;
+  BR2(1) = 0.0f;
+  RES_K(1) = 1.0f;  // 5 ha x 240 = 1200 m3 a day
+  RES_VOL(1) = 50000.0f;
+  for (int j = 1; j <= 4; ++j) SHALLST(j) = 10.0f;
+  ROUTRES();
+  ASSERT_FLOAT_EQ(RES_SEEP, 1200.0f);
+  EXPECT_EQ(SHALLST(1), 10.0f);
+  EXPECT_EQ(SHALLST(2), 10.0f);
+  EXPECT_FLOAT_EQ(SHALLST(3), 10.3f);  // 1200 m3 over 400 ha
+  EXPECT_FLOAT_EQ(SHALLST(4), 10.3f);
+  const double added =
+      (d(SHALLST(3)) - 10.0) * d(HRU_HA(3)) * 10.0 + (d(SHALLST(4)) - 10.0) * d(HRU_HA(4)) * 10.0;
+  EXPECT_NEAR(added, d(RES_SEEP), 0.5);
+}
+
+TEST_F(ReservoirTest, ReservoirNotYetBuiltPassesItsInflowThroughDayAndSteps) {
+  TIME_STEP_OPTION = 3;
+  IYRES(1) = 2001;
+  MORES(1) = 7;
+  BR1(1) = 5.0f;
+  BR2(1) = 0.0f;
+  RES_K(1) = 1.0f;
+  RES_VOL(1) = 50000.0f;
+  SHALLST(3) = 10.0f;
+  for (int e = 1; e <= 33; ++e) VAROUTE(e, kIn) = static_cast<float>(e);
+  for (int k = 1; k <= 24; ++k) HHVAROUTE(HYD_FLOW, kIn, k) = 100.0f + static_cast<float>(k);
+  VARTRAN(HYD_FLOW, 1) = 1000.0f;  // transferred water joins the inflow first
+  ROUTRES();
+  EXPECT_EQ(VAROUTE(HYD_FLOW, kOut), 1002.0f);
+  for (int e = 1; e <= 33; ++e) {
+    if (e == HYD_FLOW) continue;
+    EXPECT_EQ(VAROUTE(e, kOut), static_cast<float>(e)) << e;
+  }
+  for (int k = 1; k <= 24; ++k) EXPECT_EQ(HHVAROUTE(HYD_FLOW, kOut, k), 100.0f + static_cast<float>(k));
+  EXPECT_EQ(RES_VOL(1), 50000.0f);
+  EXPECT_EQ(SHALLST(3), 10.0f);
+  EXPECT_EQ(VARTRAN(HYD_FLOW, 1), 0.0f);
+  const struct {
+    int year, month;
+    bool runs;
+  } calendar[] = {{2001, 6, false}, {2001, 7, true}, {2002, 1, true}, {2000, 12, false}};
+  for (const auto& c : calendar) {
+    CUR_YEAR = c.year;
+    CUR_MONTH = c.month;
+    RES_VOL(1) = 50000.0f;
+    ROUTRES();
+    EXPECT_EQ(RES_VOL(1) != 50000.0f, c.runs) << c.year << "/" << c.month;
+  }
+}
+
+TEST_F(ReservoirTest, OutflowRecordCarriesTheReservoirsDayAndEqualStepShares) {
+  TIME_STEP_OPTION = 3;
+  IRESCO(1) = 5;
+  OFLOWMN(6, 1) = 86400.0f;
+  RES_VOL(1) = 1.0e6f;
+  RES_SED(1) = 0.0f;
+  for (int e = 1; e <= 33; ++e) VAROUTE(e, kIn) = static_cast<float>(e);
+  VAROUTE(HYD_BACTP, kIn) = 2000.0f;
+  VAROUTE(HYD_SED, kIn) = 0.0f;
+  for (int k = 1; k <= 24; ++k) HHVAROUTE(HYD_SURQ, kOut, k) = 7.0f;
+  ROUTRES();
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, kOut), 86400.0f);
+  EXPECT_EQ(VAROUTE(HYD_BACTP, kOut), 2000.0f);
+  EXPECT_EQ(VAROUTE(HYD_CMTL2, kOut), 21.0f);
+  for (int e : {HYD_TEMP, HYD_CBOD, HYD_DOX, HYD_SURQ, HYD_LATQ, HYD_TILEQ, HYD_GWQ, HYD_SAN})
+    EXPECT_EQ(VAROUTE(e, kOut), 0.0f) << e;
+  for (int k = 1; k <= 24; ++k) {
+    EXPECT_FLOAT_EQ(HHVAROUTE(HYD_FLOW, kOut, k), 3600.0f);
+    EXPECT_EQ(HHVAROUTE(HYD_BACTP, kOut, k), 2000.0f);  // a concentration, unchanged
+    EXPECT_FLOAT_EQ(HHVAROUTE(HYD_CMTL2, kOut, k), 21.0f / 24.0f);
+    EXPECT_EQ(HHVAROUTE(HYD_SAN, kOut, k), 0.0f);  // the reservoir's classes, not the inflow's
+    EXPECT_EQ(HHVAROUTE(HYD_SURQ, kOut, k), 7.0f);
+  }
+  // Daily routing leaves the step records alone.
+  TIME_STEP_OPTION = 1;
+  ROUTRES();
+  EXPECT_FLOAT_EQ(HHVAROUTE(HYD_FLOW, kOut, 1), 3600.0f);
+}
+
+TEST_F(ReservoirTest, StartUpRefusesAReservoirInASubbasinWithoutArea) {
+  ICODES(1) = 3;
+  IHOUTS(1) = kOut;
+  INUM1S(1) = 1;
+  INUM2S(1) = kIn;
+  SUB_KM(1) = 2.0f;
+  SUB_KM(2) = 0.0f;
+  WATERSHED_KM2 = 2.0f;
+  HRU_COUNT = 0;
+  const std::string msg = fatal_message([] { RTEINIT(); });
+  EXPECT_NE(msg.find("reservoir 1"), std::string::npos) << msg;
+  EXPECT_NE(msg.find("no area"), std::string::npos) << msg;
+  RES_SUB(1) = 3;  // beyond the subbasins read
+  EXPECT_NE(fatal_message([] { RTEINIT(); }).find("subbasin 3"), std::string::npos);
+}
+
+}  // namespace
