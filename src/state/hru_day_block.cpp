@@ -335,6 +335,10 @@ const Listed HRU_DAY_ARRAYS[] = {
   POTCLAI,
   POTSAGI,
   POTLAGI,
+  // Soil erodibility of the sub-daily erosion, and whether the HRU has a
+  // septic system.
+  USLE_K,
+  ISEP_TYP,
   // Soil carbon model 1.
   SOL_N,
   SOL_MC,
