@@ -83,18 +83,18 @@ if [ -z "$objects" ]; then
       while ((getline line < file) > 0) {
         num++
         if (line !~ /^[ \t]*#[ \t]*include/) continue
-        spec = line
-        sub(/^[ \t]*#[ \t]*include[ \t]*/, "", spec)
-        sub(/[ \t\r]*$/, "", spec)
-        c = substr(spec, 1, 1)
+        incl = line
+        sub(/^[ \t]*#[ \t]*include[ \t]*/, "", incl)
+        sub(/[ \t\r]*$/, "", incl)
+        c = substr(incl, 1, 1)
         if (c == "\"") {
-          name = substr(spec, 2); if (index(name, "\"") == 0) name = ""; else name = substr(name, 1, index(name, "\"") - 1)
+          name = substr(incl, 2); if (index(name, "\"") == 0) name = ""; else name = substr(name, 1, index(name, "\"") - 1)
         } else if (c == "<") {
-          name = substr(spec, 2); if (index(name, ">") == 0) name = ""; else name = substr(name, 1, index(name, ">") - 1)
+          name = substr(incl, 2); if (index(name, ">") == 0) name = ""; else name = substr(name, 1, index(name, ">") - 1)
         } else {
           name = ""
         }
-        if (name == "") { print file ":" num ": include of \047" spec "\047 cannot be checked"; bad = 1; continue }
+        if (name == "") { print file ":" num ": include of \047" incl "\047 cannot be checked"; bad = 1; continue }
         target = ""
         if (c == "\"" && exists(dir "/" name)) target = normal(dir "/" name)
         else if (exists("src/" name)) target = normal("src/" name)
