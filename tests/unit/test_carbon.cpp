@@ -627,7 +627,7 @@ TEST(CarbonSample, EveryHruDayKeepsItsNitrogenAndPhosphorus) {
 #else
   namespace fs = std::filesystem;
   okav_test::ScratchDir dir("carbon_sample");
-  dir.copy(OKAV_EXAMPLES, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  dir.copy_sample();
   dir.enter();
   {
     std::ifstream in("basins.bsn");

@@ -123,7 +123,7 @@ TEST_F(DriverTest, NumberOfPassesAndWhatEachPassRuns) {
 std::string run_program(const std::string& variant, int& status, int& input_errors) {
   namespace fs = std::filesystem;
   okav_test::ScratchDir dir("driver_run");
-  dir.copy(OKAV_EXAMPLES, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  dir.copy_sample();
   const fs::path run = dir / variant;
   const std::string cmd =
       "cd '" + run.string() + "' && '" + OKAV_PROGRAM + "' > console.txt 2> errors.txt";

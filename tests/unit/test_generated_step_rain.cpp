@@ -76,7 +76,7 @@ StepRain run_subdaily(int source) {
   namespace fs = std::filesystem;
   seen = StepRain{};
   okav_test::ScratchDir dir("generated_step_rain");
-  dir.copy(OKAV_EXAMPLES, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  dir.copy_sample();
   const fs::path cio = dir.path() / "subdaily" / "file.cio";
   std::string text;
   {

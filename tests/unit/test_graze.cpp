@@ -297,7 +297,7 @@ TEST(SampleWatershedGrazing, PastureGrazedSixtyDays) {
 #else
   namespace fs = std::filesystem;
   okav_test::ScratchDir dir("sample_graze");
-  dir.copy(OKAV_EXAMPLES, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  dir.copy_sample();
   dir.enter();
   reset_state();
   struct Tally {

@@ -38,7 +38,7 @@ TEST(SampleWatershedErosion, SedimentComesWithRunoffAndItsClassesMakeUpTheYield)
 #else
   namespace fs = std::filesystem;
   okav_test::ScratchDir dir("sample_erosion");
-  dir.copy(OKAV_EXAMPLES, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  dir.copy_sample();
   dir.enter();
   reset_state();
   static std::map<int, Year> seen;

@@ -31,7 +31,7 @@ TEST(SampleWatershedGrowth, PasturesAndForestGrowThroughTheFirstSummer) {
 #else
   namespace fs = std::filesystem;
   okav_test::ScratchDir dir("sample_growth");
-  dir.copy(OKAV_EXAMPLES, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  dir.copy_sample();
   dir.enter();
   reset_state();
   static std::map<int, Plant> seen;

@@ -37,7 +37,7 @@ TEST(SampleWatershedHarvest, EveryCropHarvestedOnItsDateWithAYield) {
 #else
   namespace fs = std::filesystem;
   okav_test::ScratchDir dir("sample_harvest");
-  dir.copy(OKAV_EXAMPLES, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  dir.copy_sample();
   dir.enter();
   reset_state();
   harvests.clear();

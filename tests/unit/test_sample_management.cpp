@@ -33,7 +33,7 @@ std::map<std::tuple<int, int, int>, int> leaf_day;
 int run_sample(int first_day) {
   namespace fs = std::filesystem;
   okav_test::ScratchDir dir("sample_mgt");
-  dir.copy(OKAV_EXAMPLES, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  dir.copy_sample();
   dir.enter();
   if (first_day != 1) {
     std::ifstream in("file.cio");

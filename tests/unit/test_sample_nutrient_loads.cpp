@@ -44,7 +44,7 @@ TEST(SampleWatershedNutrientLoads, SoilLosesWhatWaterAndSedimentCarryAway) {
 #else
   namespace fs = std::filesystem;
   okav_test::ScratchDir dir("sample_nutrient_loads");
-  dir.copy(OKAV_EXAMPLES, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  dir.copy_sample();
   dir.enter();
   reset_state();
   static std::map<int, Days> seen;

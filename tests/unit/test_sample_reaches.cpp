@@ -73,7 +73,7 @@ TEST(SampleWatershedReaches, RouteEveryDayAndKeepTheirWater) {
   for (const Case c : {Case{"", 3 * 365}, Case{"measured", 2 * 365}}) {
     SCOPED_TRACE(c.variant);
     okav_test::ScratchDir dir("sample_reaches");
-    dir.copy(OKAV_EXAMPLES, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    dir.copy_sample();
     fs::current_path(dir.path() / c.variant);
     reset_state();
     seen() = Seen{};

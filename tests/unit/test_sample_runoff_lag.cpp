@@ -104,7 +104,7 @@ TEST(SampleWatershedRunoffLag, SedimentEnteringTheLagLeavesOrStays) {
                           Variant{"subdaily", 3}}) {
     SCOPED_TRACE(testing::Message() << "variant '" << v.dir << "' option " << v.option);
     okav_test::ScratchDir dir("sample_runoff_lag");
-    dir.copy(OKAV_EXAMPLES, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    dir.copy_sample();
     fs::current_path(dir.path() / v.dir);
     if (v.option >= 0) set_time_step_option("basins.bsn", v.option);
     reset_state();

@@ -69,7 +69,7 @@ TEST(SampleWatershedStores, AddsAndRunSumsEveryDay) {
   for (const char* variant : {"", "subdaily"}) {
     SCOPED_TRACE(variant);
     okav_test::ScratchDir dir("sample_stores");
-    dir.copy(OKAV_EXAMPLES, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    dir.copy_sample();
     fs::current_path(dir.path() / variant);
     reset_state();
     seen() = Seen{};

@@ -93,7 +93,7 @@ TEST(SampleWatershedSubbasins, OutflowRecordsCarryTheirHrusYields) {
   for (const char* variant : {"", "measured", "subdaily"}) {
     SCOPED_TRACE(variant);
     okav_test::ScratchDir dir("sample_subbasin_outflow");
-    dir.copy(OKAV_EXAMPLES, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    dir.copy_sample();
     fs::current_path(dir.path() / variant);
     reset_state();
     seen() = Seen{};

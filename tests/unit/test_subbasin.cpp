@@ -560,7 +560,7 @@ TEST(SampleWatershedDay, EveryHruRunsEveryDayOfThePeriod) {
 #else
   namespace fs = std::filesystem;
   okav_test::ScratchDir dir("sample_day");
-  dir.copy(OKAV_EXAMPLES, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  dir.copy_sample();
   dir.enter();
   reset_state();
   static std::map<int, int> days_of_hru;

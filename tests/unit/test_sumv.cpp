@@ -448,7 +448,7 @@ bool watch_sumv(const char* step) {
 TEST(SumvSample, EveryHruDayAddsItsValuesAndTheWatershedPrecipitationIsTheAreaWeightedMean) {
   namespace fs = std::filesystem;
   okav_test::ScratchDir dir("sumv_sample");
-  dir.copy(OKAV_EXAMPLES, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  dir.copy_sample();
   fs::current_path(dir.path());
   reset_state();
   watch = SampleWatch{};

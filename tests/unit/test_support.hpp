@@ -138,6 +138,14 @@ class ScratchDir {
       std::filesystem::copy_file(from, path_ / from.filename());
     return *this;
   }
+#ifdef OKAV_EXAMPLES
+  // Copies the sample watershed with its variants, whose shared inputs stay
+  // links to the main sample's files.
+  ScratchDir& copy_sample() {
+    return copy(OKAV_EXAMPLES, std::filesystem::copy_options::recursive |
+                                   std::filesystem::copy_options::copy_symlinks);
+  }
+#endif
   // Makes the directory the working directory.
   ScratchDir& enter() {
     std::filesystem::current_path(path_);
