@@ -220,6 +220,7 @@ TEST_F(RecordedFiles, SiblingModelDays) {
 TEST_F(RecordedFiles, RepeatedPassReadsAgain) {
   file(io::REC_DAY_FILES[0], "rec.day", 6, {daily(32, 2001, 1.0f), daily(33, 2001, 2.0f)});
   io::note_day_input(io::DayInput::RecordedDaily, 1, 6);  // as its command's opener does
+  STOREINITIAL();
   day(32);
   RECDAY();
   day(33);
