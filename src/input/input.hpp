@@ -32,6 +32,8 @@ void READPND();       // pond and wetland file of the subbasin being read
 // the subbasin's BMP files.
 bool read_detention_pond_file(io::InFile& f);
 bool read_wet_pond_file(io::InFile& f);
+bool read_retention_irrigation_file(io::InFile& f);
+bool read_sed_fil_file(io::InFile& f);
 void BMPINIT();       // urban BMP set-up of the subbasin being read (sub-daily routing)
 // Opening sizes of a detention-pond stage from its design flow (m3/s) and
 // discharge-coefficient factor: an orifice's diameter; a weir's width and

@@ -265,6 +265,8 @@ void READPND() {
       bool more = true;
       if (k == 0) more = read_detention_pond_file(bmp);
       if (k == 1) more = read_wet_pond_file(bmp);
+      if (k == 2) more = read_retention_irrigation_file(bmp);
+      if (k == 3) more = read_sed_fil_file(bmp);
       bmp.close();
       if (!more) break;
     }
