@@ -5,10 +5,12 @@
 // runoff the basins and units take, the sizes of the retention-irrigation
 // basins and the sedimentation-filtration units with their configuration
 // records in bmp-ri.out and bmp-sedfil.out.
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "base/fatal.hpp"
 #include "input/input.hpp"
 #include "io/format.hpp"
 #include "io/output_units.hpp"
@@ -17,6 +19,14 @@
 namespace okav {
 
 namespace {
+
+// A size or flow that a value of BMP file `file` would carry beyond the
+// largest real ends the run naming the file and the item.
+void require_fits(const Text<13>& file, const char* item, double derived, const char* what) {
+  if (std::fabs(derived) <= static_cast<double>(FLT_MAX)) return;
+  fatal_input(file.trimmed(), 0, item,
+              std::string("the value is too large: ") + what + " exceeds the largest real number");
+}
 
 // Defaults, design flows and opening sizes of the detention pond.
 void detention_pond(int s) {
@@ -31,9 +41,14 @@ void detention_pond(int s) {
   // A missing design flow carries half the design storm's rain over the
   // subbasin within one step (1 mm over 1 km2 is 1000 m3).
   const float step_seconds = static_cast<float>(TIME_STEP_MINUTES) * 60.0f;
+  const Text<13>& file = DTP_FILE_NAME;
   for (int k = 1; k <= n; ++k) {
-    if (DTP_FLOWRATE(s, k) <= 0.0f)
+    if (DTP_FLOWRATE(s, k) <= 0.0f) {
+      const double rain = 500.0 * static_cast<double>(DTP_PCPRET(s, k));
+      require_fits(file, "DTP_PCPRET", rain, "the design flow");
+      require_fits(file, "DTP_PCPRET", rain * static_cast<double>(SUB_KM(s)), "the design flow");
       DTP_FLOWRATE(s, k) = 500.0f * DTP_PCPRET(s, k) * SUB_KM(s) / step_seconds;
+    }
     if (DTP_FLOWRATE(s, k) < 0.0f) {
       std::printf(" Error.. Could not estimate emergency spillway volume\n");
       std::printf(" Please enter necessary data in *.pnd input file\n");
@@ -45,15 +60,41 @@ void detention_pond(int s) {
   // shared by its openings.
   const float openings = static_cast<float>(DTP_NUMWEIR(s));
   for (int k = 2; k <= n; ++k) {
+    double below_d = 0.0;
+    for (int m = 1; m < k; ++m) below_d += static_cast<double>(DTP_FLOWRATE(s, m));
+    require_fits(file, "DTP_FLOWRATE", below_d, "the sum of the design flows");
+    require_fits(file, "DTP_FLOWRATE", static_cast<double>(DTP_FLOWRATE(s, k)) - below_d,
+                 "the design flow of an opening");
     float below = 0.0f;
     for (int m = 1; m < k; ++m) below += DTP_FLOWRATE(s, m);
     DTP_FLOWRATE(s, k) = (DTP_FLOWRATE(s, k) - below) / openings;
   }
 
   for (int k = 1; k <= n; ++k) {
+    const double flow = static_cast<double>(DTP_FLOWRATE(s, k));
+    const double cd = static_cast<double>(DTP_CDIS(s, k));
+    const double ratio = static_cast<double>(DTP_WDRATIO(s, k));
     if (DTP_WEIRDIM(s, k) != 0) {
-      if (DTP_WEIRTYPE(s, k) == 1) DTP_WRWID(s, k) = DTP_WDRATIO(s, k) * DTP_DEPWEIR(s, k);
-    } else if (DTP_WEIRTYPE(s, k) == 2) {
+      if (DTP_WEIRTYPE(s, k) == 1) {
+        require_fits(file, "DTP_WDRATIO", ratio * static_cast<double>(DTP_DEPWEIR(s, k)),
+                     "the weir width");
+        DTP_WRWID(s, k) = DTP_WDRATIO(s, k) * DTP_DEPWEIR(s, k);
+      }
+      continue;
+    }
+    if (DTP_WEIRTYPE(s, k) == 2) {
+      if (flow > 0.0 && cd > 0.0) {
+        require_fits(file, "DTP_FLOWRATE", 4.0 * flow, "the orifice sizing");
+        require_fits(file, "DTP_CDIS", 4.0 * flow / (0.6 * cd * 3.14159 * 3.132092),
+                     "the orifice sizing");
+      }
+    } else if (flow > 0.0 && cd > 0.0 && ratio > 0.0) {
+      require_fits(file, "DTP_WDRATIO", std::sqrt(ratio) * ratio, "the weir sizing");
+      require_fits(file, "DTP_WDRATIO", std::sqrt(ratio) * ratio * flow, "the weir sizing");
+      require_fits(file, "DTP_WDRATIO", std::sqrt(ratio) * ratio * flow / (1.84 * cd),
+                   "the weir sizing");
+    }
+    if (DTP_WEIRTYPE(s, k) == 2) {
       EST_ORFDIM(DTP_FLOWRATE(s, k), DTP_DIAWEIR(s, k), DTP_CDIS(s, k));
     } else {
       EST_WEIRDIM(DTP_WDRATIO(s, k), DTP_FLOWRATE(s, k), DTP_WRWID(s, k), DTP_DEPWEIR(s, k),
@@ -82,6 +123,11 @@ void wet_pond(int s) {
 // take their shares of the same urban runoff side by side: shares that
 // together exceed the whole are divided by their joint sum.
 void runoff_fractions(int s) {
+  double total_d = 0.0;
+  for (int k = 1; k <= NUM_SF(s); ++k) total_d += static_cast<double>(SF_FR(s, k));
+  require_fits(SF_FILE_NAME, "SF_FR", total_d, "the sum of the runoff shares");
+  for (int k = 1; k <= NUM_RI(s); ++k) total_d += static_cast<double>(RI_FR(s, k));
+  require_fits(RI_FILE_NAME, "RI_FR", total_d, "the sum of the runoff shares");
   float total = 0.0f;
   for (int k = 1; k <= NUM_SF(s); ++k) total += SF_FR(s, k);
   for (int k = 1; k <= NUM_RI(s); ++k) total += RI_FR(s, k);
@@ -120,6 +166,10 @@ void retention_irrigation(int s) {
     if (RI_FR(s, k) == 0.0f) continue;
     // Design depth (in) and volume (cubic feet) of the basin's share.
     const float depth = SUB_HA_URB(s) > 0.0f ? 1.8f * SUB_HA_IMP(s) / SUB_HA_URB(s) + 0.6f : 0.0f;
+    require_fits(RI_FILE_NAME, "RI_FR",
+                 static_cast<double>(depth) / 12.0 * static_cast<double>(SUB_HA_URB(s)) *
+                     static_cast<double>(RI_FR(s, k)) * 107639.1,
+                 "the design volume");
     const float volume = depth / 12.0f * SUB_HA_URB(s) * RI_FR(s, k) * 107639.1f;
     if (RI_DIM(s, k) == 0.0f) {
       RI_VOL(s, k) = volume * 0.028317f;
@@ -142,6 +192,8 @@ void retention_irrigation(int s) {
     }
     // Pumping starts 12 h after the rain; a drawdown of 12 h or less pumps a
     // full basin in one step.
+    require_fits(RI_FILE_NAME, "RI_DD",
+                 (static_cast<double>(RI_DD(s, k)) - 12.0) * 60.0, "the pumping steps");
     RI_NDT(s, k) = (RI_DD(s, k) - 12.0f) * 60.0f / static_cast<float>(TIME_STEP_MINUTES);
     if (RI_NDT(s, k) < 1.0f) RI_NDT(s, k) = 1.0f;
     RI_PUMPV(s, k) = RI_VOL(s, k) / RI_NDT(s, k);
@@ -161,7 +213,10 @@ void retention_irrigation(int s) {
 }
 
 // Diameter (mm) of the drain pipe of a pond or filter of surface area a (m2).
+// A unit of no area (or of the negative area a negative share gives) has
+// no pipe.
 float drain_pipe(float a) {
+  if (!(a > 0.0f)) return 0.0f;
   return std::sqrt(8.0f * a * 1.2247449f / 459010.97f / 3.14159f) * 1000.0f;
 }
 
@@ -174,6 +229,10 @@ void sed_fil(int s) {
     unit_heading(f, s, "SED-FIL #:", k);
     // Design depth (in) and volume (cubic feet) of the unit's share.
     const float depth = SUB_HA_URB(s) > 0.0f ? SUB_HA_IMP(s) / SUB_HA_URB(s) + 0.5f - 0.2f : 0.0f;
+    require_fits(SF_FILE_NAME, "SF_FR",
+                 static_cast<double>(depth) / 12.0 * static_cast<double>(SUB_HA_URB(s)) *
+                     static_cast<double>(SF_FR(s, k)) * 107639.1,
+                 "the design volume");
     const float volume = depth / 12.0f * SUB_HA_URB(s) * SF_FR(s, k) * 107639.1f;
     const int type = SF_TYP(s, k);
     if (SF_DIM(s, k) == 0) {
@@ -198,6 +257,7 @@ void sed_fil(int s) {
       }
       if (SP_PD(s, k) < 0.1f) SP_PD(s, k) = 152.4f;
       if (FT_H(s, k) < 5.0f) FT_H(s, k) = 1200.0f;
+      require_fits(SF_FILE_NAME, "FT_H", 2.33 * static_cast<double>(FT_H(s, k)), "the filter sizing");
       if (FT_SA(s, k) < 1.0f) {
         if (SF_TYP(s, k) == 1) {
           FT_SA(s, k) = volume / (2.33f * FT_H(s, k) / 304.8f + 7.0f) * 0.093f;
@@ -209,8 +269,16 @@ void sed_fil(int s) {
       }
     }
 
-    if (SP_QFG(s, k) == 0) SP_PD(s, k) = drain_pipe(SP_SA(s, k));
-    if (FT_QFG(s, k) == 0) FT_PD(s, k) = drain_pipe(FT_SA(s, k));
+    if (SP_QFG(s, k) == 0) {
+      require_fits(SF_FILE_NAME, "SP_SA", 8.0 * static_cast<double>(SP_SA(s, k)) * 1.2247449,
+                   "the drain pipe sizing");
+      SP_PD(s, k) = drain_pipe(SP_SA(s, k));
+    }
+    if (FT_QFG(s, k) == 0) {
+      require_fits(SF_FILE_NAME, "FT_SA", 8.0 * static_cast<double>(FT_SA(s, k)) * 1.2247449,
+                   "the drain pipe sizing");
+      FT_PD(s, k) = drain_pipe(FT_SA(s, k));
+    }
     // A filter drains through a pipe no larger than the pond's.
     if (FT_PD(s, k) > SP_PD(s, k)) {
       std::printf(" \n");

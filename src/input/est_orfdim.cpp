@@ -14,6 +14,10 @@ void EST_ORFDIM(float& flow, float& diameter, float& factor) {
     return;
   }
   const float a = 0.6f * factor * 3.14159f * 3.132092f;
+  if (!(a > 0.0f)) {  // a factor too small to be held
+    diameter = 0.0f;
+    return;
+  }
   diameter = std::pow(4.0f * flow / a, 0.4f);
 }
 
@@ -27,7 +31,13 @@ void EST_WEIRDIM(float& ratio, float& flow, float& width, float& depth, float& f
     return;
   }
   const float a = std::sqrt(ratio) * ratio;
-  width = std::pow(flow * a / (1.84f * factor), 0.4f);
+  const float c = 1.84f * factor;
+  if (!(c > 0.0f)) {  // a factor too small to be held
+    width = 0.0f;
+    depth = 0.0f;
+    return;
+  }
+  width = std::pow(flow * a / c, 0.4f);
   depth = width / ratio;
 }
 

@@ -239,6 +239,20 @@ TEST_F(BmpFiles, BelowOptionThreeNothingIsSetUp) {
   EXPECT_EQ(WTP_IYR(1), 0);
 }
 
+// Values that would carry a flow or size beyond the largest real end the
+// run naming the file and the item, instead of trapping.
+TEST_F(BmpFiles, ValuesSizingBeyondTheLargestRealEndTheRun) {
+  write("sub1.dtp", detention_file(1, 1, 2001, 1, 1,
+                                   {"1", "0", "0", "0", "0", "0", "0", "1", "10", "1e38"}));
+  std::string msg = okav_test::fatal_of([&] { read_pond(pond_file("sub1.dtp", "")); });
+  EXPECT_NE(msg.find("sub1.dtp"), std::string::npos) << msg;
+  EXPECT_NE(msg.find("DTP_PCPRET"), std::string::npos) << msg;
+  write("sub1.dtp", detention_file(1, 1, 2001, 1, 1,
+                                   {"1", "0", "1e30", "0", "0", "0", "1", "1", "10", "0"}));
+  msg = okav_test::fatal_of([&] { read_pond(pond_file("sub1.dtp", "")); });
+  EXPECT_NE(msg.find("DTP_WDRATIO"), std::string::npos) << msg;
+}
+
 TEST_F(BmpFiles, MoreThanTenStagesEndTheRun) {
   write("sub1.dtp", detention_file(1, 1, 2001, 1, 11, std::vector<std::string>(10, "1")));
   const std::string msg = okav_test::fatal_of([&] { read_pond(pond_file("sub1.dtp", "")); });
