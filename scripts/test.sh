@@ -5,7 +5,8 @@
 #      release programs (the 32-bit one with SSE2 arithmetic) and the checked
 #      build with the unit tests,
 #   2. the sample watershed and its measured-weather and sub-daily variants
-#      (the sub-daily one also with hourly printing on) run with both,
+#      (the sub-daily one also with hourly printing on) and the sample under
+#      soil carbon model 2 run with both,
 #      whose outputs must be identical,
 #   3. the fuzz targets of the input readers (clang, about 20 s each),
 #   4. the unit tests in the checked build (bounds checks, sanitizers).
@@ -33,6 +34,12 @@ for v in "${variants[@]}"; do
   cp -a examples/subdaily "build/sample-$v/hourly"
   sed -i '74s/^\( *\)0/\11/' "build/sample-$v/hourly/file.cio"
   (cd "build/sample-$v/hourly" && "../../$v/okavsim" > console.txt)
+  # the sample under soil carbon model 2 (CARBON_OPTION of basins.bsn)
+  mkdir "build/sample-$v/carbon2"
+  find examples -maxdepth 1 -type f -exec cp {} "build/sample-$v/carbon2/" \;
+  sed -i 's/^\( *\)0\(    | CARBON_OPTION\)/\12\2/' "build/sample-$v/carbon2/basins.bsn"
+  grep -q '^ *2    | CARBON_OPTION' "build/sample-$v/carbon2/basins.bsn"
+  (cd "build/sample-$v/carbon2" && "../../$v/okavsim" > console.txt)
 done
 # The page headings carry the start-up date and time (line 2 of each page
 # heading, columns 105-127), the only bytes of a run that depend on the
