@@ -79,6 +79,11 @@ const Listed MORNING_ARRAYS[] = {
   PST_SED,
   HRUPSTD,
   IRR_FLAG,
+  RSPC_D,
+  SEDC_D,
+  SURFQC_D,
+  LATC_D,
+  PERCC_D,
 };
 // The plant stresses, reset to 1 (unstressed) every morning.
 const Listed UNSTRESSED_ARRAYS[] = {
@@ -350,8 +355,7 @@ const Listed HRU_DAY_ARRAYS[] = {
   CFDEC,
   CMUP_KGH,
   CMTOT_KGH,
-  // Soil carbon model 2: the pools by layer, the tillage period and the
-  // day's carbon of the HRU.
+  // Soil carbon model 2: the pools by layer and the tillage period.
   SOL_LS,
   SOL_LSC,
   SOL_LSN,
@@ -376,11 +380,6 @@ const Listed HRU_DAY_ARRAYS[] = {
   TILLAGE_DAYS,
   TILLAGE_DEPTH,
   TILLAGE_FACTOR,
-  RSPC_D,
-  SEDC_D,
-  SURFQC_D,
-  LATC_D,
-  PERCC_D,
 };
 
 struct AlignedDelete {
