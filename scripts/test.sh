@@ -4,7 +4,8 @@
 #      reads and built with all its default targets: the 64-bit and 32-bit
 #      release programs (the 32-bit one with SSE2 arithmetic) and the checked
 #      build with the unit tests,
-#   2. the sample watershed and its measured-weather and sub-daily variants
+#   2. the sample watershed and its measured-weather, sub-daily and transfer
+#      (irrigation from a reach and the lake) variants
 #      (the sub-daily one also with hourly printing on) and the sample under
 #      soil carbon model 2 run with both,
 #      whose outputs must be identical,
@@ -30,6 +31,7 @@ for v in "${variants[@]}"; do
   (cd "build/sample-$v" && "../$v/okavsim" > console.txt)
   (cd "build/sample-$v/measured" && "../../$v/okavsim" > console.txt)
   (cd "build/sample-$v/subdaily" && "../../$v/okavsim" > console.txt)
+  (cd "build/sample-$v/transfer" && "../../$v/okavsim" > console.txt)
   # the sub-daily variant again with hourly printing on (file.cio line 74)
   cp -a examples/subdaily "build/sample-$v/hourly"
   sed -i '74s/^\( *\)0/\11/' "build/sample-$v/hourly/file.cio"

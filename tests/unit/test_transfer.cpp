@@ -6,6 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "driver/driver.hpp"
+#include "driver/main.hpp"
+#include "land/subbasin_day.hpp"
 
 #include "routing/routing.hpp"
 #include "state/modparm.hpp"
@@ -233,6 +240,75 @@ TEST_F(Transfer, SubDailyStepsFollowTheDayAndTheReceiverSpreadsWhatItGets) {
   take_transferred_water(2, 4);
   EXPECT_EQ(VAROUTE(HYD_BACTP, 4), b);
   EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, 4), 650.0f);
+}
+
+// ---- the sample variant with a summer transfer and irrigation from reach
+// 3 and from the lake ----
+
+#ifdef OKAV_CHECKED
+struct SampleWatch {
+  int transfer_days = 0, faults = 0, reservoir_irrigation_days = 0;
+  double source_before = 0.0, received_before = 0.0, moved = 0.0;
+  double lake_before = 0.0, lake_hru_before = 0.0;
+  std::string first;
+} sample;
+
+void before_step(const char* step) {
+  const std::string name = step;
+  if (name == "TRANSFER") {
+    sample.source_before = VAROUTE(HYD_FLOW, IH_TRAN(CMD_NUM5));
+    sample.received_before = VARTRAN(HYD_FLOW, CMD_NUM3);
+  } else if (name == "ROUTRES") {
+    sample.lake_hru_before = AIRD(7) + QIRD(7);
+  }
+}
+
+void after_step(const char* step) {
+  const std::string name = step;
+  if (name == "TRANSFER") {
+    const double taken = sample.source_before - static_cast<double>(VAROUTE(HYD_FLOW, IH_TRAN(CMD_NUM5)));
+    const double received = static_cast<double>(VARTRAN(HYD_FLOW, CMD_NUM3)) - sample.received_before;
+    if (taken > 0.0) {
+      ++sample.transfer_days;
+      sample.moved += taken;
+      if (CUR_MONTH < 6 || CUR_MONTH > 8) ++sample.faults;
+    }
+    if (std::fabs(taken - received) > 1e-6 * sample.source_before + 1e-3 && sample.faults++ < 5)
+      sample.first += "day " + std::to_string(DAY_OF_YEAR) + ": took " + std::to_string(taken) +
+                      ", received " + std::to_string(received) + "\n";
+  } else if (name == "ROUTRES") {
+    if (static_cast<double>(AIRD(7) + QIRD(7)) > sample.lake_hru_before) ++sample.reservoir_irrigation_days;
+  }
+}
+#endif
+
+// The sample variant runs; every summer day a fifth of reach 1's outflow
+// goes over to reach 2, as much arriving as left, and the lake waters the
+// soybean of HRU 7.
+TEST(TransferSample, SummerTransferAndLakeIrrigation) {
+#ifndef OKAV_CHECKED
+  GTEST_SKIP() << "the driver's step probe exists in checked builds only";
+#else
+  okav_test::ScratchDir dir("transfer_sample");
+  dir.copy_sample();
+  std::filesystem::current_path(dir.path() / "transfer");
+  reset_state();
+  sample = SampleWatch{};
+  driver_step_probe = before_step;
+  driver_step_end_probe = after_step;
+  testing::internal::CaptureStdout();
+  const int status = MAIN__();
+  testing::internal::GetCapturedStdout();
+  driver_step_probe = nullptr;
+  driver_step_end_probe = nullptr;
+  reset_state();
+  EXPECT_EQ(status, 0);
+  EXPECT_GT(sample.transfer_days, 3 * 80);
+  EXPECT_LE(sample.transfer_days, 3 * 92);
+  EXPECT_GT(sample.moved, 0.0);
+  EXPECT_EQ(sample.faults, 0) << sample.first;
+  EXPECT_GT(sample.reservoir_irrigation_days, 0);
+#endif
 }
 
 }  // namespace
