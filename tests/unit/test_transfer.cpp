@@ -12,6 +12,7 @@
 
 #include "driver/driver.hpp"
 #include "driver/main.hpp"
+#include "land/management/irrigation.hpp"
 #include "land/subbasin_day.hpp"
 
 #include "routing/routing.hpp"
@@ -246,10 +247,19 @@ TEST_F(Transfer, SubDailyStepsFollowTheDayAndTheReceiverSpreadsWhatItGets) {
 // 3 and from the lake ----
 
 #ifdef OKAV_CHECKED
+// The irrigation waiting on the HRUs, as the water taken to give it (m3).
+double irrigation_taken() {
+  double m3 = 0.0;
+  for (int k = 1; k <= HRU_COUNT; ++k)
+    m3 += static_cast<double>(AIRD(k) + QIRD(k) + POT_VOL(k)) * 10.0 *
+          static_cast<double>(HRU_HA(k)) / static_cast<double>(delivery_efficiency(IRR_EFF(k)));
+  return m3;
+}
+
 struct SampleWatch {
   int transfer_days = 0, faults = 0, reservoir_irrigation_days = 0;
   double source_before = 0.0, received_before = 0.0, moved = 0.0;
-  double lake_before = 0.0, lake_hru_before = 0.0;
+  double lake_before = 0.0, lake_hru_before = 0.0, taken_before = 0.0;
   std::string first;
 } sample;
 
@@ -259,7 +269,9 @@ void before_step(const char* step) {
     sample.source_before = VAROUTE(HYD_FLOW, IH_TRAN(CMD_NUM5));
     sample.received_before = VARTRAN(HYD_FLOW, CMD_NUM3);
   } else if (name == "ROUTRES") {
-    sample.lake_hru_before = AIRD(7) + QIRD(7);
+    sample.lake_hru_before = static_cast<double>(AIRD(7) + QIRD(7));
+    sample.lake_before = static_cast<double>(RES_VOL(CMD_NUM1));
+    sample.taken_before = irrigation_taken();
   }
 }
 
@@ -278,6 +290,14 @@ void after_step(const char* step) {
                       ", received " + std::to_string(received) + "\n";
   } else if (name == "ROUTRES") {
     if (static_cast<double>(AIRD(7) + QIRD(7)) > sample.lake_hru_before) ++sample.reservoir_irrigation_days;
+    // The lake's day starts from the storage its irrigation left: what the
+    // storage lost before it is the water the HRUs got with its loss.
+    const double lost = sample.lake_before - static_cast<double>(RES_VOL_START);
+    const double taken = irrigation_taken() - sample.taken_before;
+    if (taken > 0.0 && std::fabs(lost - taken) > 1e-6 * sample.lake_before + 1e-2 && sample.faults++ < 5)
+      sample.first += "day " + std::to_string(DAY_OF_YEAR) + ": the lake lost " +
+                      std::to_string(lost) + " m3 to irrigation, the HRUs took " +
+                      std::to_string(taken) + "\n";
   }
 }
 #endif
