@@ -16,4 +16,12 @@ double PIPEFLOW(double d, double hd);
 // and over the weir.
 void SED_POND(int unit, float (*flw)[3], float (*sed)[3]);
 
+// One day of retention-irrigation pond `unit` of subbasin CMD_NUM1:
+// riflw[i] holds the step's runoff reaching the unit (mm over the
+// subbasin's area less the pond's; rewritten as the inflow with the rain on
+// the pond), the bypass of a full pond and the water pumped for
+// irrigation; rised[i] the solids (t) reaching it, bypassing it and pumped
+// out with the water.
+void RI_POND(int unit, float (*riflw)[3], float (*rised)[3]);
+
 }  // namespace okav
