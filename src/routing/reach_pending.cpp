@@ -10,11 +10,6 @@ void RTMUSK() {}
 void RTDT() {}
 void RTHMUSK() {}
 void RTHSED() {}
-void RTSED() {}
-void RTSED_BAGNOLD() {}
-void RTSED_KODATIE() {}
-void RTSED_MOLINAS_WU() {}
-void RTSED_YANGSAND() {}
 void HHWATQUAL() {}
 void HHNOQUAL() {}
 void WATQUAL() {}
