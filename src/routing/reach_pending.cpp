@@ -12,12 +12,7 @@ void RTHMUSK() {}
 void RTHSED() {}
 void HHWATQUAL() {}
 void HHNOQUAL() {}
-void WATQUAL() {}
-void WATQUAL2() {}
-void NOQUAL() {}
 void RTHPEST() {}
-void RTPEST() {}
-void RTBACT() {}
 void IRR_RCH() {}
 
 }  // namespace okav
