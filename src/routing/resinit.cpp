@@ -66,10 +66,6 @@ void RESINIT() {
 }
 
 // Steps of the reservoir day that later work fills in.
-void RESNUT() {}
-void LAKEQ() {}
 void IRR_RES() {}
-void RES_OUTPUT_DAY() {}
-void RES_DAILY_RECORD() {}
 
 }  // namespace okav
