@@ -44,13 +44,13 @@ ChannelDeposit take_from_deposit(ChannelDeposit& deposit, float amount);
 // (sides 4:1) above the bank, the shear on its banks and bed and what each
 // could yield today (t).
 struct ChannelAtDepth {
-  float bank_perimeter;       // wetted slant length of both banks (m)
-  float hydraulic_radius;     // flow area over the wetted perimeter of bed and banks (m)
-  float top_width;            // water surface, the floodplain's above bankfull (m)
-  float floodplain_fraction;  // share of the flow area beside the main channel's column
-  float bank_wet_height;      // wetted height of a bank (m)
-  float bank_shear_percent;   // share of the boundary shear on the banks (%)
-  float bank_shear, bed_shear;  // N/m2
+  float bank_perimeter;                 // wetted slant length of both banks (m)
+  float hydraulic_radius;               // flow area over the wetted perimeter of bed and banks (m)
+  float top_width;                      // water surface, the floodplain's above bankfull (m)
+  float floodplain_fraction;            // share of the flow area beside the main channel's column
+  float bank_wet_height;                // wetted height of a bank (m)
+  float bank_shear_percent;             // share of the boundary shear on the banks (%)
+  float bank_shear, bed_shear;          // N/m2
   float bank_potential, bed_potential;  // t
 };
 ChannelAtDepth channel_at_depth(int r);

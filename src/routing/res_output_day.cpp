@@ -67,8 +67,8 @@ std::array<float, kColumns> day_columns(int r) {
 
 // Element of the monthly sums that each column adds into (0: none).
 constexpr std::array<int, kColumns> kMonthlyElement = {
-    0,  1,  2,  19, 17, 18, 3,  4,  5,  22, 23, 38, 24, 25, 36, 26, 27, 39, 28, 29, 40,
-    30, 31, 41, 32, 33, 37, 34, 35, 0,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16};
+    0,  1,  2,  19, 17, 18, 3,  4,  5, 22, 23, 38, 24, 25, 36, 26, 27, 39, 28, 29, 40,
+    30, 31, 41, 32, 33, 37, 34, 35, 0, 6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16};
 
 }  // namespace
 
@@ -80,8 +80,10 @@ void RES_OUTPUT_DAY() {
     if (e == 0) continue;
     // The month's diffusion is summed from water to bed, the day's column
     // from bed to water.
-    if (e == 11) RESOUTM(e, r) = RESOUTM(e, r) - v[static_cast<std::size_t>(c)];
-    else RESOUTM(e, r) = RESOUTM(e, r) + v[static_cast<std::size_t>(c)];
+    if (e == 11)
+      RESOUTM(e, r) = RESOUTM(e, r) - v[static_cast<std::size_t>(c)];
+    else
+      RESOUTM(e, r) = RESOUTM(e, r) + v[static_cast<std::size_t>(c)];
   }
   RESOUTM(20, r) = RESOUTM(20, r) + RES_FLOW_IN;
   RESOUTM(21, r) = RESOUTM(21, r) + RES_FLOW_OUT;
@@ -91,8 +93,10 @@ void RES_OUTPUT_DAY() {
 
 void RES_DAILY_RECORD() {
   io::OutFile* f = nullptr;
-  if (RUN_VARIANT_OPTION == 1) f = &io::RSV2_OUT_FILE;
-  else if ((RUN_VARIANT_OPTION == 0 || RUN_VARIANT_OPTION == 2) && PASS_INDEX == 1) f = &io::RSV_OUT_FILE;
+  if (RUN_VARIANT_OPTION == 1)
+    f = &io::RSV2_OUT_FILE;
+  else if ((RUN_VARIANT_OPTION == 0 || RUN_VARIANT_OPTION == 2) && PASS_INDEX == 1)
+    f = &io::RSV_OUT_FILE;
   if (f == nullptr) return;
   const int r = CMD_NUM1;
   std::string line = "RES   ";

@@ -61,11 +61,12 @@ void RESNUT() {
   }
   if (chla > 0.0001f) RES_SECI(r) = SECCIR(r) * 6.35f * std::pow(chla, -0.473f);
 
-  for (Array1<float>* p : {&RES_NO3, &RES_ORGN, &RES_ORGP, &RES_SOLP, &RES_CHLA, &RES_NH3, &RES_NO2})
+  for (Array1<float>* p :
+       {&RES_NO3, &RES_ORGN, &RES_ORGP, &RES_SOLP, &RES_CHLA, &RES_NH3, &RES_NO2})
     if ((*p)(r) < 0.0001f) (*p)(r) = 0.0f;
 
   for (int k = 0; k < 6; ++k) {
-    *out[k] = (*pool[k])(r) * RES_FLOW_OUT / w;
+    *out[k] = (*pool[k])(r)*RES_FLOW_OUT / w;
     (*pool[k])(r) -= *out[k];
   }
   RES_CHLA_OUT = RES_CHLA(r) * RES_FLOW_OUT / w;

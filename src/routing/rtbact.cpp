@@ -43,8 +43,8 @@ void RTBACT() {
       const float survive = std::exp(-k * step_hours / 24.0f);
       float start = (*p.reach)(r);
       for (int i = 1; i <= n; ++i) {
-        float total = HHVAROUTE(p.element, s, i) * HHVAROUTE(HYD_FLOW, s, i) * kept +
-                      start * HRCHWTR(i);
+        float total =
+            HHVAROUTE(p.element, s, i) * HHVAROUTE(HYD_FLOW, s, i) * kept + start * HRCHWTR(i);
         total = total * survive;
         if (total < 0.0f) total = 0.0f;
         const float mix = HHVAROUTE(HYD_FLOW, s, i) * kept + HRCHWTR(i);
@@ -60,7 +60,8 @@ void RTBACT() {
   const float mix = water_in + RCH_STOR_START;
   for (const Population& p : pops) {
     const float k = THETA(p.rate, BACT_TEMP_ADJ, tw);
-    float total = VAROUTE(p.element, s) * VAROUTE(HYD_FLOW, s) * kept + (*p.reach)(r) * RCH_STOR_START;
+    float total =
+        VAROUTE(p.element, s) * VAROUTE(HYD_FLOW, s) * kept + (*p.reach)(r)*RCH_STOR_START;
     total = total * std::exp(-k * day_frac);
     if (total < 0.0f) total = 0.0f;
     if (total < 1.0e-6f) total = 0.0f;

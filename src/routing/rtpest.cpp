@@ -36,8 +36,10 @@ void RTPEST() {
   if (flowing) {
     const float sed_conc = RCH_SED_OUT / RCH_FLOW_OUT * 1000000.0f;  // g/m3
     if (sol_in + sorb_in > 1.0e-6f) {
-      if (CHPST_KOC(r) > 0.0f) dissolved = 1.0f / (CHPST_KOC(r) * sed_conc + 1.0f);
-      else dissolved = sol_in / (sol_in + sorb_in);
+      if (CHPST_KOC(r) > 0.0f)
+        dissolved = 1.0f / (CHPST_KOC(r) * sed_conc + 1.0f);
+      else
+        dissolved = sol_in / (sol_in + sorb_in);
     }
     const float sorbed = 1.0f - dissolved;
     const float bed_factor = 1.0f / (CHPST_KOC(r) + 0.5f);

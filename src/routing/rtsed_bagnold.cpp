@@ -81,7 +81,9 @@ void route_by_class(Capacity method) {
   const float conc_in = sed / water;
   float conc_max = 0.0f;
   switch (method) {
-    case Capacity::Bagnold: conc_max = bagnold_capacity(velocity); break;
+    case Capacity::Bagnold:
+      conc_max = bagnold_capacity(velocity);
+      break;
     case Capacity::Kodatie:
       conc_max = kodatie_capacity(CH_BED_D50(r), velocity, RCH_DEPTH, CH_S(2, r), ch.top_width,
                                   bottom, water);
@@ -97,8 +99,10 @@ void route_by_class(Capacity method) {
   const float excess = water * (conc_max - conc_in);
 
   ChannelErosion eroded{};
-  if (excess > 1.0e-6f) eroded = erode_channel(r, excess, ch.bank_potential, ch.bed_potential);
-  else if (DEPCH(r) < 1.0e-6f) clear(channel_deposit(r));
+  if (excess > 1.0e-6f)
+    eroded = erode_channel(r, excess, ch.bank_potential, ch.bed_potential);
+  else if (DEPCH(r) < 1.0e-6f)
+    clear(channel_deposit(r));
   const float bank_erosion = eroded.bank;
   const float bed_erosion = eroded.bed;
   const float reentrained = eroded.reentrained;
@@ -127,8 +131,8 @@ void route_by_class(Capacity method) {
   // Suspended amounts after the day, the outflow's share and the stores.
   sed = sed + bed_erosion + bank_erosion + reentrained - deposition;
   for (int k : {GRA, SAN, SIL, CLA, SAG, LAG})
-    cls[k] += eroded.bed_cls[k] + eroded.bank_cls[k] + eroded.reentrained_cls[k] -
-              deposition_cls[k];
+    cls[k] +=
+        eroded.bed_cls[k] + eroded.bank_cls[k] + eroded.reentrained_cls[k] - deposition_cls[k];
   if (sed < 1.0e-6f) {
     sed = 0.0f;
     for (float& c : cls) c = 0.0f;

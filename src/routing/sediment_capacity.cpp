@@ -32,7 +32,7 @@ float kodatie_capacity(float bed_d50, float peak_velocity, float depth, float sl
       {431884.8f, 1.0f, 1.0f, 2.0f},
   };
   const float d_mm = bed_d50 / 1000.0f;
-  const Coefficients& c = d_mm <= 0.05f ? kClass[0]
+  const Coefficients& c = d_mm <= 0.05f   ? kClass[0]
                           : d_mm <= 0.25f ? kClass[1]
                           : d_mm <= 2.0f  ? kClass[2]
                                           : kClass[3];
@@ -98,8 +98,10 @@ float settled_fraction(float length_km, float fall_velocity, float peak_velocity
   const float top = (1055.0f * length_km) * fall_velocity;
   const float bottom = peak_velocity * depth;
   float x = 20.0f;
-  if (top <= 0.0f) x = 0.0f;
-  else if (top < 20.0f * bottom) x = top / bottom;
+  if (top <= 0.0f)
+    x = 0.0f;
+  else if (top < 20.0f * bottom)
+    x = top / bottom;
   float f = 1.0f - std::exp(-x);
   if (f > 1.0f) f = 1.0f;
   return f;

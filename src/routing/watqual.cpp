@@ -38,12 +38,16 @@ float algal_growth(int r, float depth, float nh, float no3, float solp) {
          std::log((ALGAE_LIGHT_SAT + ipar) / (ALGAE_LIGHT_SAT + ipar * std::exp(-kext * depth)));
   }
   switch (ALGAE_GROWTH_OPTION) {
-    case 1: return ALGAE_GROWTH_MAX * fl * fn * fp;
-    case 2: return ALGAE_GROWTH_MAX * fl * std::min(fn, fp);
+    case 1:
+      return ALGAE_GROWTH_MAX * fl * fn * fp;
+    case 2:
+      return ALGAE_GROWTH_MAX * fl * std::min(fn, fp);
     case 3:
-      if (fn > 1.0e-6f && fp > 1.0e-6f) return ALGAE_GROWTH_MAX * fl * 2.0f / (1.0f / fn + 1.0f / fp);
+      if (fn > 1.0e-6f && fp > 1.0e-6f)
+        return ALGAE_GROWTH_MAX * fl * 2.0f / (1.0f / fn + 1.0f / fp);
       return 0.0f;
-    default: return 0.0f;
+    default:
+      return 0.0f;
   }
 }
 
@@ -56,12 +60,11 @@ void write_line(int r, float tw, const QualityState& in, float chla_in, float vi
   std::string line = "REACH";
   io::put_i(line, r, 4);
   io::put_i(line, DAY_OF_YEAR, 5);
-  const float values[22] = {tw,           chla_in,        CHLORA(r),      in.c[Q_ORGN],
-                            ORGANICN(r),  in.c[Q_NH4],    AMMONIAN(r),    in.c[Q_NO2],
-                            NITRITEN(r),  in.c[Q_NO3],    NITRATEN(r),    in.c[Q_ORGP],
-                            ORGANICP(r),  in.c[Q_SOLP],   DISOLVP(r),     in.c[Q_CBOD],
-                            RCH_CBOD(r),  DOX_SATURATION, in.c[Q_DOX],    RCH_DOX(r),
-                            vin_unreduced, RCH_TRAVEL_TIME};
+  const float values[22] = {
+      tw,          chla_in,      CHLORA(r),     in.c[Q_ORGN],   ORGANICN(r), in.c[Q_NH4],
+      AMMONIAN(r), in.c[Q_NO2],  NITRITEN(r),   in.c[Q_NO3],    NITRATEN(r), in.c[Q_ORGP],
+      ORGANICP(r), in.c[Q_SOLP], DISOLVP(r),    in.c[Q_CBOD],   RCH_CBOD(r), DOX_SATURATION,
+      in.c[Q_DOX], RCH_DOX(r),   vin_unreduced, RCH_TRAVEL_TIME};
   for (float v : values) io::put_e(line, v, 12, 4);
   io::WQ_OUT_FILE.write_line(line);
 }
@@ -152,7 +155,8 @@ void WATQUAL() {
   RCH_DOX(r) = at_most_three_times(dox, o0);
 
   // Nitrogen.
-  const float orgn = on0 + (ALGAE_N_FRAC * one_t * a0 - bc3_t * on0 - THETA(RS4(r), 1.024f, tw) * on0) * ftr;
+  const float orgn =
+      on0 + (ALGAE_N_FRAC * one_t * a0 - bc3_t * on0 - THETA(RS4(r), 1.024f, tw) * on0) * ftr;
   ORGANICN(r) = at_most_three_times(floor_small(orgn), on0);
   const float fnh4 =
       ALGAE_NH3_PREF * nh0 / (ALGAE_NH3_PREF * nh0 + (1.0f - ALGAE_NH3_PREF) * na0 + 1.0e-6f);
@@ -170,7 +174,8 @@ void WATQUAL() {
   NITRATEN(r) = floor_small(at_most_three_times(no3, na0));
 
   // Phosphorus.
-  const float orgp = op0 + (ALGAE_P_FRAC * one_t * a0 - bc4_t * op0 - THETA(RS5(r), 1.024f, tw) * op0) * ftr;
+  const float orgp =
+      op0 + (ALGAE_P_FRAC * one_t * a0 - bc4_t * op0 - THETA(RS5(r), 1.024f, tw) * op0) * ftr;
   ORGANICP(r) = at_most_three_times(floor_small(orgp), op0);
   const float solp = sp0 + (bc4_t * op0 + THETA(RS2(r), 1.074f, tw) / (depth * 1000.0f) -
                             ALGAE_P_FRAC * mu_t * a0) *

@@ -52,7 +52,8 @@ void WATQUAL2() {
   const float chl = CHLA_ALGAE_RATIO * a;
   float lambda = LIGHT_EXT_BASE;
   if (chl > 1.0e-6f)
-    lambda = LIGHT_EXT_BASE + LIGHT_EXT_LINEAR * chl + LIGHT_EXT_NONLINEAR * std::pow(chl, 0.66667f);
+    lambda =
+        LIGHT_EXT_BASE + LIGHT_EXT_LINEAR * chl + LIGHT_EXT_NONLINEAR * std::pow(chl, 0.66667f);
   const float f_n = n_av / (n_av + ALGAE_N_HALFSAT);
   const float f_p = ps / (ps + ALGAE_P_HALFSAT);
   // Light of the day at the first HRU of the reach's subbasin; a reach that
@@ -61,18 +62,25 @@ void WATQUAL2() {
   if (reach_has_subbasin(r)) {
     const int h = HRU1(r);
     const float light = DAYL(h) > 0.0f ? HRU_RA(h) * PAR_FRAC / DAYL(h) : 1.0e-5f;
-    const float fl1 = (1.0f / (lambda * d)) *
-                      std::log((ALGAE_LIGHT_SAT + light) / (ALGAE_LIGHT_SAT + light * std::exp(-lambda * d)));
+    const float fl1 =
+        (1.0f / (lambda * d)) *
+        std::log((ALGAE_LIGHT_SAT + light) / (ALGAE_LIGHT_SAT + light * std::exp(-lambda * d)));
     fl = 0.92f * (DAYL(h) / 24.0f) * fl1;
   }
   float mu = 0.0f;
   switch (ALGAE_GROWTH_OPTION) {
-    case 1: mu = ALGAE_GROWTH_MAX * fl * f_n * f_p; break;
-    case 2: mu = ALGAE_GROWTH_MAX * fl * std::min(f_n, f_p); break;
-    case 3:
-      if (f_n > 1.0e-6f && f_p > 1.0e-6f) mu = ALGAE_GROWTH_MAX * fl * 2.0f / (1.0f / f_n + 1.0f / f_p);
+    case 1:
+      mu = ALGAE_GROWTH_MAX * fl * f_n * f_p;
       break;
-    default: break;
+    case 2:
+      mu = ALGAE_GROWTH_MAX * fl * std::min(f_n, f_p);
+      break;
+    case 3:
+      if (f_n > 1.0e-6f && f_p > 1.0e-6f)
+        mu = ALGAE_GROWTH_MAX * fl * 2.0f / (1.0f / f_n + 1.0f / f_p);
+      break;
+    default:
+      break;
   }
   const float mu_t = THETA(mu, 1.047f, tw);
   const float rho_t = THETA(ALGAE_RESP_RATE, 1.047f, tw);
@@ -91,30 +99,38 @@ void WATQUAL2() {
   // Oxygen; tiny algae, ammonium and nitrite count as 0.001 from here on.
   const float reaeration = THETA(RK2(r), 1.024f, tw) * (DOX_SATURATION - o);
   float algal = 0.0f;
-  if (a > 0.001f) algal = (ALGAE_O2_PROD * mu_t - ALGAE_O2_RESP * rho_t) * a;
-  else a = 0.001f;
+  if (a > 0.001f)
+    algal = (ALGAE_O2_PROD * mu_t - ALGAE_O2_RESP * rho_t) * a;
+  else
+    a = 0.001f;
   const float demand = rk1_t * b;
   const float benthic = d > 0.001f ? THETA(RK4(r), 1.060f, tw) / (1000.0f * d) : 0.0f;
   float d1 = 0.0f;
-  if (nh > 0.001f) d1 = NH3_OX_O2 * bc1_t * nh;
-  else nh = 0.001f;
+  if (nh > 0.001f)
+    d1 = NH3_OX_O2 * bc1_t * nh;
+  else
+    nh = 0.001f;
   float d2 = 0.0f;
-  if (n2 > 0.001f) d2 = NO2_OX_O2 * bc2_t * n2;
-  else n2 = 0.001f;
+  if (n2 > 0.001f)
+    d2 = NO2_OX_O2 * bc2_t * n2;
+  else
+    n2 = 0.001f;
   reacted.c[Q_DOX] = at_least(o + reaeration + algal - demand - benthic - d1 - d2, 1.0e-5f);
   // Nitrogen.
-  reacted.c[Q_ORGN] =
-      at_least(norg + ALGAE_N_FRAC * rho_t * a - bc3_t * norg - THETA(RS4(r), 1.024f, tw) * norg, 1.0e-5f);
-  const float f1 = ALGAE_NH3_PREF * nh / (ALGAE_NH3_PREF * nh + (1.0f - ALGAE_NH3_PREF) * n3 + 1.0e-6f);
-  reacted.c[Q_NH4] = floor_small(nh + bc3_t * norg - bc1_t * nh + THETA(RS3(r), 1.074f, tw) / (1000.0f * d) -
-                                 f1 * ALGAE_N_FRAC * a * mu_t);
+  reacted.c[Q_ORGN] = at_least(
+      norg + ALGAE_N_FRAC * rho_t * a - bc3_t * norg - THETA(RS4(r), 1.024f, tw) * norg, 1.0e-5f);
+  const float f1 =
+      ALGAE_NH3_PREF * nh / (ALGAE_NH3_PREF * nh + (1.0f - ALGAE_NH3_PREF) * n3 + 1.0e-6f);
+  reacted.c[Q_NH4] =
+      floor_small(nh + bc3_t * norg - bc1_t * nh + THETA(RS3(r), 1.074f, tw) / (1000.0f * d) -
+                  f1 * ALGAE_N_FRAC * a * mu_t);
   reacted.c[Q_NO2] = floor_small(n2 + bc1_t * nh - bc2_t * n2);
   reacted.c[Q_NO3] = floor_small(n3 + bc2_t * n2 - (1.0f - f1) * ALGAE_N_FRAC * a * mu_t);
   // Phosphorus.
-  reacted.c[Q_ORGP] =
-      floor_small(porg + ALGAE_P_FRAC * rho_t * a - bc4_t * porg - THETA(RS5(r), 1.024f, tw) * porg);
-  reacted.c[Q_SOLP] =
-      floor_small(ps + bc4_t * porg + THETA(RS2(r), 1.074f, tw) / (1000.0f * d) - ALGAE_P_FRAC * mu_t * a);
+  reacted.c[Q_ORGP] = floor_small(porg + ALGAE_P_FRAC * rho_t * a - bc4_t * porg -
+                                  THETA(RS5(r), 1.024f, tw) * porg);
+  reacted.c[Q_SOLP] = floor_small(ps + bc4_t * porg + THETA(RS2(r), 1.074f, tw) / (1000.0f * d) -
+                                  ALGAE_P_FRAC * mu_t * a);
 
   // The reacted stored water mixed with the unreacted inflow.
   const QualityState in = inflow_concentrations(s, kept, vin);

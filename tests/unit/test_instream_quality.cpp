@@ -395,7 +395,8 @@ TEST_F(InstreamQuality, MixingKeepsEveryConstituentThroughAReach) {
   ALPHA_BNKE(1) = 1.0f;
   RCH_EVAP_COEF = 0.0f;
   TTCOEF(1);
-  const int el[] = {HYD_CHLA, HYD_ORGN, HYD_NH3, HYD_NO2, HYD_NO3, HYD_ORGP, HYD_MINP, HYD_CBOD, HYD_DOX};
+  const int el[] = {HYD_CHLA, HYD_ORGN, HYD_NH3,  HYD_NO2, HYD_NO3,
+                    HYD_ORGP, HYD_MINP, HYD_CBOD, HYD_DOX};
   double in[9] = {}, out[9] = {};
   auto d = [](float v) { return static_cast<double>(v); };
   for (int day = 1; day <= 50; ++day) {

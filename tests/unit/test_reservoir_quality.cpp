@@ -66,7 +66,7 @@ TEST_F(ReservoirQuality, TrophicStateOfTheWorkedLake) {
   EXPECT_NEAR(RES_SECI(1), 1.608f, 1e-3f);
   EXPECT_NEAR(RES_CHLA_OUT, 1.825f, 1e-3f);
   EXPECT_NEAR(RES_CHLA(1) + RES_CHLA_OUT, 20.07f, 1e-2f);  // 18.245 mg/m3 over 1.1e6 m3
-  EXPECT_NEAR(RES_NO3_OUT, 100.0f, 1e-3f);  // one eleventh of every pool leaves
+  EXPECT_NEAR(RES_NO3_OUT, 100.0f, 1e-3f);                 // one eleventh of every pool leaves
   EXPECT_NEAR(RES_NO3(1), 1000.0f, 1e-2f);
   EXPECT_NEAR(RES_SOLP_OUT + RES_ORGP_OUT, 10.0f, 1e-4f);
 }
@@ -75,7 +75,7 @@ TEST_F(ReservoirQuality, SettlingFractionAndPeriod) {
   struct Case {
     int month, ires1, ires2, period;
   };
-  const Case cases[] = {{5, 5, 9, 1}, {9, 5, 9, 1}, {4, 5, 9, 2}, {10, 5, 9, 2},
+  const Case cases[] = {{5, 5, 9, 1},   {9, 5, 9, 1},  {4, 5, 9, 2}, {10, 5, 9, 2},
                         {12, 11, 2, 2}, {1, 11, 2, 2}, {6, 0, 0, 2}};
   for (const Case& c : cases) {
     CUR_MONTH = c.month;
@@ -87,8 +87,10 @@ TEST_F(ReservoirQuality, SettlingFractionAndPeriod) {
     RES_ORGP(1) = 0.0f;
     RESNUT();
     const float settled = 1100.0f - RES_SOLP(1) - RES_SOLP_OUT;
-    if (c.period == 1) EXPECT_NEAR(settled / 1100.0f, 0.012453f, 1e-5f) << c.month;
-    else EXPECT_NEAR(settled, 0.0f, 1e-3f) << c.month;
+    if (c.period == 1)
+      EXPECT_NEAR(settled / 1100.0f, 0.012453f, 1e-5f) << c.month;
+    else
+      EXPECT_NEAR(settled, 0.0f, 1e-3f) << c.month;
   }
   // A settling product of 1 or more empties the pool by settling.
   CUR_MONTH = 6;
@@ -134,7 +136,8 @@ TEST_F(ReservoirQuality, EveryDayKeepsEachNutrient) {
   NSETLR(2, 1) = 0.03f;
   Array1<float>* const pool[6] = {&RES_ORGN, &RES_ORGP, &RES_NO3, &RES_NH3, &RES_NO2, &RES_SOLP};
   const int el[6] = {HYD_ORGN, HYD_ORGP, HYD_NO3, HYD_NH3, HYD_NO2, HYD_MINP};
-  float* const out[6] = {&RES_ORGN_OUT, &RES_ORGP_OUT, &RES_NO3_OUT, &RES_NH3_OUT, &RES_NO2_OUT, &RES_SOLP_OUT};
+  float* const out[6] = {&RES_ORGN_OUT, &RES_ORGP_OUT, &RES_NO3_OUT,
+                         &RES_NH3_OUT,  &RES_NO2_OUT,  &RES_SOLP_OUT};
   const bool phosphorus[6] = {false, true, false, false, false, true};
   for (int day = 1; day <= 40; ++day) {
     SCOPED_TRACE(day);
@@ -188,8 +191,9 @@ TEST_F(ReservoirQuality, PesticideOfTheWorkedLake) {
   // The balance of the day: settling, resuspension and diffusion only move
   // pesticide between the layers.
   const double change = d(LKPST_MASS(1)) + d(LKSPST_MASS(1)) - 5200.0;
-  EXPECT_NEAR(change, d(RES_PEST_IN) - d(PST_REACT) - d(PST_VOLAT) - d(PST_REACT_BED) - d(PST_BURY) -
-                          d(PST_SOL_OUT) - d(PST_SORB_OUT),
+  EXPECT_NEAR(change,
+              d(RES_PEST_IN) - d(PST_REACT) - d(PST_VOLAT) - d(PST_REACT_BED) - d(PST_BURY) -
+                  d(PST_SOL_OUT) - d(PST_SORB_OUT),
               2e-3);
 }
 
@@ -207,7 +211,8 @@ TEST_F(ReservoirQuality, EveryDayKeepsThePesticide) {
     RES_FLOW_OUT = 20000.0f * static_cast<float>(day % 5);
     RES_PEST_SOL_IN = 100.0f * static_cast<float>(day % 2);
     RES_PEST_SORB_IN = 30.0f;
-    const double before = d(LKPST_MASS(1)) + d(LKSPST_MASS(1)) + 130.0 - (day % 2 == 0 ? 100.0 : 0.0);
+    const double before =
+        d(LKPST_MASS(1)) + d(LKSPST_MASS(1)) + 130.0 - (day % 2 == 0 ? 100.0 : 0.0);
     LAKEQ();
     const double after = d(LKPST_MASS(1)) + d(LKSPST_MASS(1)) + d(PST_REACT) + d(PST_VOLAT) +
                          d(PST_REACT_BED) + d(PST_BURY) + d(PST_SOL_OUT) + d(PST_SORB_OUT);

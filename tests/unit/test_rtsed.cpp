@@ -72,7 +72,8 @@ TEST_F(ChannelSediment, StreamPowerDepositionDay) {
   EXPECT_NEAR(RCHDY(57, 1), 13.148f, 1e-3f);
   EXPECT_NEAR(RCH_SED_OUT, 186.85f, 1e-2f);
   EXPECT_EQ(RCH_SIL_OUT, RCH_SED_OUT);
-  for (float v : {RCH_SAN_OUT, RCH_CLA_OUT, RCH_SAG_OUT, RCH_LAG_OUT, RCH_GRA_OUT}) EXPECT_EQ(v, 0.0f);
+  for (float v : {RCH_SAN_OUT, RCH_CLA_OUT, RCH_SAG_OUT, RCH_LAG_OUT, RCH_GRA_OUT})
+    EXPECT_EQ(v, 0.0f);
   EXPECT_EQ(SEDST(1), 0.0f);
   EXPECT_NEAR(RCHDY(59, 1), 216.26f, 1e-2f);
   EXPECT_EQ(RCHDY(56, 1), 0.0f);
@@ -108,7 +109,8 @@ TEST_F(ChannelSediment, DryAndStandingWaterDaysKeepTheInflow) {
   struct Case {
     float flow_out, depth, stored;
   };
-  for (const Case c : {Case{0.0f, 1.0f, 0.0f}, Case{864000.0f, 0.0f, 0.0f}, Case{0.004f, 0.2f, 0.006f}}) {
+  for (const Case c :
+       {Case{0.0f, 1.0f, 0.0f}, Case{864000.0f, 0.0f, 0.0f}, Case{0.004f, 0.2f, 0.006f}}) {
     SEDST(1) = 1.0f;
     DEPCH(1) = 2.0f;
     RCH_FLOW_OUT = c.flow_out;
@@ -243,11 +245,12 @@ TEST_F(ChannelSediment, SettledFractionsAtOneKilometre) {
     float fall, fraction;
   };
   const Case cases[] = {
-      {0.45666668f, 1.0f},        {0.028541667f, 1.0f},      {0.0045666667f, 0.99192f},
-      {1.0275e-4f, 0.10273f},     {1.1416666e-5f, 0.011972f}, {4.5666673e-7f, 4.8167e-4f},
+      {0.45666668f, 1.0f},    {0.028541667f, 1.0f},       {0.0045666667f, 0.99192f},
+      {1.0275e-4f, 0.10273f}, {1.1416666e-5f, 0.011972f}, {4.5666673e-7f, 4.8167e-4f},
   };
   for (const Case& c : cases)
-    EXPECT_NEAR(settled_fraction(1.0f, c.fall, 1.0f, 1.0f), c.fraction, c.fraction * 2e-4f) << c.fall;
+    EXPECT_NEAR(settled_fraction(1.0f, c.fall, 1.0f, 1.0f), c.fraction, c.fraction * 2e-4f)
+        << c.fall;
   EXPECT_EQ(settled_fraction(0.0f, 0.45666668f, 1.0f, 1.0f), 0.0f);
   EXPECT_EQ(settled_fraction(1.0f, 0.45666668f, 0.0f, 1.0f), 1.0f);  // still water settles all
 }
@@ -255,7 +258,9 @@ TEST_F(ChannelSediment, SettledFractionsAtOneKilometre) {
 // ---- Transport capacities ----
 
 TEST_F(ChannelSediment, BagnoldAndKodatieCapacities) {
-  auto excess = [](float conc_max, float water, float sed) { return water * (conc_max - sed / water); };
+  auto excess = [](float conc_max, float water, float sed) {
+    return water * (conc_max - sed / water);
+  };
   BAGNOLD_EXP = 1.5f;
   EXPECT_NEAR(excess(bagnold_capacity(2.0f), 50000.0f, 5.0f), 9.142f, 1e-3f);
   BAGNOLD_EXP = 1.0f;
@@ -263,12 +268,14 @@ TEST_F(ChannelSediment, BagnoldAndKodatieCapacities) {
   struct Case {
     float d50, conc, excess;
   };
-  const Case cases[] = {{30.0f, 0.05230f, -1.0f}, {500.0f, 0.009283f, 908.3f}, {5000.0f, 1.990e-4f, -0.0987f}};
+  const Case cases[] = {
+      {30.0f, 0.05230f, -1.0f}, {500.0f, 0.009283f, 908.3f}, {5000.0f, 1.990e-4f, -0.0987f}};
   for (const Case& c : cases) {
     const float conc = kodatie_capacity(c.d50, 1.2f, 0.8f, 0.002f, 14.0f, 10.0f, 100000.0f);
     EXPECT_NEAR(conc, c.conc, c.conc * 1e-3f) << c.d50;
     if (c.excess != -1.0f) {
-      EXPECT_NEAR(excess(conc, 100000.0f, 20.0f), c.excess, std::fmax(1e-3f, std::fabs(c.excess) * 1e-3f))
+      EXPECT_NEAR(excess(conc, 100000.0f, 20.0f), c.excess,
+                  std::fmax(1e-3f, std::fabs(c.excess) * 1e-3f))
           << c.d50;
     }
   }
@@ -352,14 +359,17 @@ TEST_F(ChannelSediment, EveryMethodKeepsItsSedimentDayByDay) {
   CH_COV2(1) = 0.5f;
   const int el[] = {HYD_SAN, HYD_SIL, HYD_CLA, HYD_SAG, HYD_LAG, HYD_GRA};
   float* const st[] = {&SANST(1), &SILST(1), &CLAST(1), &SAGST(1), &LAGST(1), &GRAST(1)};
-  float* const dep[] = {&DEPSANCH(1), &DEPSILCH(1), &DEPCLACH(1), &DEPSAGCH(1), &DEPLAGCH(1), &DEPGRACH(1)};
-  float* const out[] = {&RCH_SAN_OUT, &RCH_SIL_OUT, &RCH_CLA_OUT, &RCH_SAG_OUT, &RCH_LAG_OUT, &RCH_GRA_OUT};
+  float* const dep[] = {&DEPSANCH(1), &DEPSILCH(1), &DEPCLACH(1),
+                        &DEPSAGCH(1), &DEPLAGCH(1), &DEPGRACH(1)};
+  float* const out[] = {&RCH_SAN_OUT, &RCH_SIL_OUT, &RCH_CLA_OUT,
+                        &RCH_SAG_OUT, &RCH_LAG_OUT, &RCH_GRA_OUT};
   auto d = [](float v) { return static_cast<double>(v); };
   for (int method = 0; method <= 4; ++method) {
     CH_EQN(1) = method;
     for (int day = 1; day <= 60; ++day) {
       SCOPED_TRACE(testing::Message() << "method " << method << " day " << day);
-      const float water = day % 9 == 0 ? 0.0f : (day % 4 == 0 ? 3.0e6f : 2.0e4f * static_cast<float>(day));
+      const float water =
+          day % 9 == 0 ? 0.0f : (day % 4 == 0 ? 3.0e6f : 2.0e4f * static_cast<float>(day));
       VAROUTE(HYD_FLOW, 2) = water;
       const float sed = static_cast<float>((day * 37) % 23) * 0.5f;
       VAROUTE(HYD_SED, 2) = sed;
@@ -383,8 +393,10 @@ TEST_F(ChannelSediment, EveryMethodKeepsItsSedimentDayByDay) {
         const double dep1 = d(*dep[k]) + (k == 1 ? d(DEPSILFP(1)) : k == 2 ? d(DEPCLAFP(1)) : 0.0);
         // Bank and bed erosion by class from the day's fractions.
         const double bank = d(RCHDY(55, 1)), bed = d(RCHDY(56, 1));
-        const float bnk[] = {CH_BNK_SAN(1), CH_BNK_SIL(1), CH_BNK_CLA(1), 0.0f, 0.0f, CH_BNK_GRA(1)};
-        const float bdf[] = {CH_BED_SAN(1), CH_BED_SIL(1), CH_BED_CLA(1), 0.0f, 0.0f, CH_BED_GRA(1)};
+        const float bnk[] = {CH_BNK_SAN(1), CH_BNK_SIL(1), CH_BNK_CLA(1),
+                             0.0f,          0.0f,          CH_BNK_GRA(1)};
+        const float bdf[] = {CH_BED_SAN(1), CH_BED_SIL(1), CH_BED_CLA(1),
+                             0.0f,          0.0f,          CH_BED_GRA(1)};
         const double ce = bank * d(bnk[k]) + bed * d(bdf[k]);
         EXPECT_NEAR(cin + ce, d(*out[k]) + d(*st[k]) - cst0[k] + dep1 - cdep0[k],
                     4e-6 + 1e-6 * (scale + cst0[k] + cdep0[k]))

@@ -3,8 +3,8 @@
 // the concentrations stay within their limits: none negative, dissolved
 // oxygen not above the saturation, algae not above 5000 mg/L, chlorophyll-a
 // following the algae; the lake's nutrient pools are never negative and its
-// Secchi depth is 0 only on days without phosphorus. The state is read through the driver's step probe
-// right after each route command; the program runs unchanged.
+// Secchi depth is 0 only on days without phosphorus. The state is read through the driver's step
+// probe right after each route command; the program runs unchanged.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -65,18 +65,19 @@ double d(float v) { return static_cast<double>(v); }
   const double apart = CH_EQN(r) == 0 ? 0.0 : std::fabs(classes_in * (1.0 - d(CMD_REAL1)) - in);
   const double allowance = 5e-6 + 2e-6 * (in + s.stored + s.deposited + eroded) + apart;
   bool ok = before_use >= -allowance && SEDST(r) >= 0.0f && DEPCH(r) >= 0.0f;
-  if (use == 0.0) ok = ok && std::fabs(out - before_use) <= allowance;
-  else if (after > 0.0) ok = ok && std::fabs(out - before_use * after / (after + use)) <= allowance;
+  if (use == 0.0)
+    ok = ok && std::fabs(out - before_use) <= allowance;
+  else if (after > 0.0)
+    ok = ok && std::fabs(out - before_use * after / (after + use)) <= allowance;
   if (RCHDY(56, r) > 0.0f || RCHDY(55, r) > 0.0f) ++s.eroding_days;
   if (RCHDY(57, r) > 0.0f) ++s.depositing_days;
   if (r == 3) ++s.routed_days;
   if (!ok && ++s.faults <= 5) {
     std::ostringstream os;
     os << "year " << CUR_YEAR << " day " << DAY_OF_YEAR << " reach " << r << ": in " << in
-       << " eroded " << eroded << " out " << out << " expected " << before_use << " st "
-       << s.stored << "->" << SEDST(r) << " dep " << s.deposited << "->" << DEPCH(r) << "+"
-       << DEPFP(r) << " q " << RCH_FLOW_OUT << " stor " << RCHSTOR(r) << " depth " << RCH_DEPTH
-       << "\n";
+       << " eroded " << eroded << " out " << out << " expected " << before_use << " st " << s.stored
+       << "->" << SEDST(r) << " dep " << s.deposited << "->" << DEPCH(r) << "+" << DEPFP(r) << " q "
+       << RCH_FLOW_OUT << " stor " << RCHSTOR(r) << " depth " << RCH_DEPTH << "\n";
     s.first += os.str();
   }
 }
