@@ -10,9 +10,6 @@ void RTMUSK() {}
 void RTDT() {}
 void RTHMUSK() {}
 void RTHSED() {}
-void HHWATQUAL() {}
-void HHNOQUAL() {}
-void RTHPEST() {}
 void IRR_RCH() {}
 
 }  // namespace okav
