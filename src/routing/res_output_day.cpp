@@ -99,7 +99,8 @@ void RES_DAILY_RECORD() {
     f = &io::RSV_OUT_FILE;
   if (f == nullptr) return;
   const int r = CMD_NUM1;
-  std::string line = "RES   ";
+  static std::string line;  // one buffer for every record of the run
+  line.assign("RES   ");
   io::put_i(line, r, 8);
   line += ' ';
   io::put_i(line, CALENDAR_DAY, 4);

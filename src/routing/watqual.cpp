@@ -57,7 +57,8 @@ float floor_small(float v) { return v < 1.0e-6f ? 0.0f : v; }
 
 void write_line(int r, float tw, const QualityState& in, float chla_in, float vin_unreduced) {
   if (WQ_PRINT_FLAG != 1) return;
-  std::string line = "REACH";
+  static std::string line;  // one buffer for every line of the run
+  line.assign("REACH");
   io::put_i(line, r, 4);
   io::put_i(line, DAY_OF_YEAR, 5);
   const float values[22] = {
