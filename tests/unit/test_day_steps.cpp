@@ -49,6 +49,12 @@ const std::map<std::string, std::string> kOutsideTheBlock = {
     {"COEFF_SOLPSLP", "HRUs with a septic system only"},
     {"PLQM", "HRUs with a septic system only"},
     {"RBIOM", "HRUs with a septic system only"},
+    // Reached on the date of a scheduled practice only.
+    {"CN1", "the curve numbers a scheduled practice sets, on its date only"},
+    {"CN2", "the curve numbers a scheduled practice sets, on its date only"},
+    {"CN3", "the curve numbers a scheduled practice sets, on its date only"},
+    {"SCI", "the curve numbers a scheduled practice sets, on its date only"},
+    {"USLE_P", "the support factor a scheduled practice replaces, on its date only"},
     // Reached only where and when water is applied.
     {"AAIRR", "irrigation operations and automatic irrigation only"},
     {"IRN", "irrigation operations and automatic irrigation only"},
