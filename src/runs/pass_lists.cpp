@@ -104,6 +104,11 @@ const std::vector<Step>& soil_pools() {
       keep("SOL_CLAY"), keep("SOL_SILT"), keep("SOL_SAND"), keep("SOL_ROCK"),
       keep("TILLAGE_DAYS"), keep("TILLAGE_DEPTH"), keep("TILLAGE_SWITCH"), keep("CMTOT_KGH"),
       keep("CMUP_KGH"),
+      // The litter, biomass and humus pools of soil carbon model 2.
+      keep("SOL_LM"), keep("SOL_LMC"), keep("SOL_LMN"), keep("SOL_LS"), keep("SOL_LSC"),
+      keep("SOL_LSN"), keep("SOL_LSL"), keep("SOL_LSLC"), keep("SOL_LSLNC"), keep("SOL_BMC"),
+      keep("SOL_BMN"), keep("SOL_HSC"), keep("SOL_HSN"), keep("SOL_HPC"), keep("SOL_HPN"),
+      keep("SOL_WOC"),
   };
   return steps;
 }
