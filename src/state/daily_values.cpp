@@ -88,6 +88,7 @@ float WET_EVAP_DAY = 0.0f;
 float WET_SEEP_DAY = 0.0f;
 float WET_SEEP_MM_DAY = 0.0f;
 float WET_LATQ_CAPT_DAY = 0.0f;
+float WET_SURQ_CAPT_DAY = 0.0f;
 float WET_SEDIN_DAY = 0.0f;
 float WET_SEDOUT_DAY = 0.0f;
 float WET_SEDSETL_DAY = 0.0f;
@@ -216,6 +217,7 @@ ScalarReg daily_values_scalars[] = {
     {"WET_SEEP_DAY", &WET_SEEP_DAY},
     {"WET_SEEP_MM_DAY", &WET_SEEP_MM_DAY},
     {"WET_LATQ_CAPT_DAY", &WET_LATQ_CAPT_DAY},
+    {"WET_SURQ_CAPT_DAY", &WET_SURQ_CAPT_DAY},
     {"WET_SEDIN_DAY", &WET_SEDIN_DAY},
     {"WET_SEDOUT_DAY", &WET_SEDOUT_DAY},
     {"WET_SEDSETL_DAY", &WET_SEDSETL_DAY},

@@ -90,6 +90,7 @@ extern float WET_EVAP_DAY;          // Evaporation from the current HRU's wetlan
 extern float WET_SEEP_DAY;          // Seepage out of the current HRU's wetland today (m3)
 extern float WET_SEEP_MM_DAY;       // Wetland seepage of the current HRU today as a depth over the HRU (mm) = WET_SEEP_DAY / (10 x HRU_HA)
 extern float WET_LATQ_CAPT_DAY;     // Lateral flow of the current HRU captured by its wetland today (mm)
+extern float WET_SURQ_CAPT_DAY;     // Surface runoff of the current HRU captured by its wetland today (mm)
 extern float WET_SEDIN_DAY;         // Sediment entering the current HRU's wetland today (t)
 extern float WET_SEDOUT_DAY;        // Sediment leaving the current HRU's wetland today (t)
 extern float WET_SEDSETL_DAY;       // Sediment settled in the current HRU's wetland today (t) = start mass + inflow - outflow - end mass

@@ -232,6 +232,7 @@ const Listed HRU_DAY_ARRAYS[] = {
   RCHRG,
   RCHRG_DP,
   RCHRG_SRC,
+  WET_SEEP_CARRY,
   REVAPMN,
   SHALLST,
   TILE_TTIME,
@@ -265,7 +266,8 @@ const Listed HRU_DAY_ARRAYS[] = {
   FILTERW,
   GRWAT_I,
   VFSI,
-  // Potholes.
+  // Wetlands and potholes.
+  WET_FR,
   POT_FR,
   POT_SEEP,
   // Water use: the month's withdrawals and the stores they draw on besides
