@@ -268,6 +268,7 @@ const Listed HRU_DAY_ARRAYS[] = {
   VFSI,
   // Wetlands and potholes.
   WET_FR,
+  PND_FR,
   POT_FR,
   POT_SEEP,
   // Water use: the month's withdrawals and the stores they draw on besides

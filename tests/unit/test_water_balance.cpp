@@ -175,7 +175,7 @@ const char* const flux_names[] = {
     "groundwater flow", "deep groundwater flow", "pond, wetland and pothole evaporation",
     "rain on the wetland", "water use", "infiltration not taken",
     "irrigation withdrawn from the aquifers", "water-use returns and additions",
-    "runoff over the wetland's surface", "rain on the pond"};
+    "runoff over the wetland's surface", "rain on the pond", "runoff over the pond's surface"};
 
 // A leak put in on purpose: on this HRU-day, 0.01 mm of the deep aquifer's
 // water vanishes just before evapotranspiration (0 = none), or of the
@@ -250,8 +250,12 @@ void check_day(int j) {
   // the HRU's runoff and lateral flow over that surface are replaced by it
   // and leave: the captured depth less what flowed into the wetland.
   const double wetland_rain = over_hru(WET_PCP_DAY, j);
-  // The pond gains the rain on its surface besides the HRU's own.
+  // The pond gains the rain on its surface besides the HRU's own; the
+  // runoff it captures over that surface (sub-daily) leaves likewise.
   const double pond_rain = over_hru(PND_PCP_DAY, j);
+  const double pond_surface_runoff =
+      static_cast<double>(PND_SURQ_CAPT_DAY) + static_cast<double>(PND_LATQ_CAPT_DAY) -
+      over_hru(PND_IN_DAY, j);
   const double wetland_surface_runoff =
       static_cast<double>(WET_SURQ_CAPT_DAY) + static_cast<double>(WET_LATQ_CAPT_DAY) -
       over_hru(WET_IN_DAY, j);
@@ -290,7 +294,7 @@ void check_day(int j) {
   const double out = canopy_evaporation + transpiration + sublimation + soil_evaporation + revap +
                      surface_runoff + lateral_flow + tile_flow + groundwater_flow +
                      deep_groundwater_flow + pond_evaporation + wetland_evaporation +
-                     pothole_evaporation + wetland_surface_runoff + water_use +
+                     pothole_evaporation + wetland_surface_runoff + pond_surface_runoff + water_use +
                      infiltration_not_taken + irrigation_withdrawn;
 
   const double fluxes[] = {precipitation, overland_inflow, irrigation, routed_groundwater,
@@ -301,7 +305,7 @@ void check_day(int j) {
                            pond_evaporation + wetland_evaporation + pothole_evaporation,
                            wetland_rain, water_use, infiltration_not_taken,
                            irrigation_withdrawn, water_use_added, wetland_surface_runoff,
-                           pond_rain};
+                           pond_rain, pond_surface_runoff};
   static_assert(std::size(fluxes) == std::size(flux_names));
   for (size_t k = 0; k < std::size(fluxes); ++k) finding.totals[k] += fluxes[k];
 
@@ -396,7 +400,6 @@ int nutrients_close(const char* body, int j, float share, const WetlandWatch& st
                     const double* end, bool released);
 
 void check_wetland_day(int j) {
-  const double ha = HRU_HA(j);
   if (WET_VOL(j) > 0.0f) ++finding.wetland_days; else ++finding.wetland_empty_days;
   if (WET_OUT_DAY > 0.0f) ++finding.wetland_release_days;
   // Sediment: start + inflow = outflow + settled + end.
@@ -463,7 +466,8 @@ void check_pond_day(int j) {
   }
   double end[8];
   pond_pools(j, end);
-  finding.pond_nutrient_failures += nutrients_close("pond", j, PND_FR(j), pond_start, end, PND_OUT_DAY > 1e-5f);
+  const float trace = TIME_STEP_OPTION >= 3 ? 0.0f : 1e-5f;  // an outflow that returns nutrients
+  finding.pond_nutrient_failures += nutrients_close("pond", j, PND_FR(j), pond_start, end, PND_OUT_DAY > trace);
 }
 
 // The recharge of HRU j against the same day without the wetland seepage
@@ -848,6 +852,36 @@ TEST(LandWaterBalance, AWetlandKeepsTheWaterSedimentAndNutrientsItTakes) {
   leak_from_wetland = false;
   EXPECT_EQ(g.failures, 1);
   EXPECT_NE(g.first_failures.find("year 2003 day 150 HRU 7:"), std::string::npos) << g.first_failures;
+#endif
+}
+
+// Subbasin 1 with a pond drained by three tenths of each of its HRUs: every
+// HRU-day keeps its water (the rain on the pond in, its seepage into the
+// shallow aquifer the same day), and every pond-day closes its sediment and
+// nutrients.
+TEST(LandWaterBalance, APondKeepsTheWaterSedimentAndNutrientsItTakes) {
+#ifndef OKAV_CHECKED
+  GTEST_SKIP() << "the subbasin day's step probe exists in checked builds only";
+#else
+  struct Case {
+    const char* variant;
+    int years;
+  };
+  // The daily sample and the sub-daily one, whose pond goes step by step.
+  for (const Case c : {Case{"", 3}, Case{"subdaily", 2}}) {
+    SCOPED_TRACE(c.variant);
+    const Finding f = run_with_watch(c.variant, OKAV_EXAMPLES, "water_balance/pond");
+    EXPECT_EQ(f.hru_days + f.open_water_days, 12 * c.years * 365);
+    EXPECT_EQ(f.failures, 0) << f.first_failures;
+    EXPECT_EQ(f.pond_sediment_failures, 0) << f.first_failures;
+    EXPECT_EQ(f.pond_nutrient_failures, 0) << f.first_failures;
+    EXPECT_EQ(f.seepage_failures, 0) << f.first_failures;
+    EXPECT_EQ(f.pond_days + f.pond_dry_days, 5 * c.years * 365);
+    EXPECT_GT(f.pond_release_days, 0);
+    EXPECT_GT(f.totals[24], 0.0);  // rain on the pond
+    std::printf("[%s] %d pond-days holding water, %d releasing, %d dry; worst %.3g of the allowance\n",
+                c.variant, f.pond_days, f.pond_release_days, f.pond_dry_days, f.worst);
+  }
 #endif
 }
 
