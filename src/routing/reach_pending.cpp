@@ -6,10 +6,6 @@
 
 namespace okav {
 
-void RTMUSK() {}
-void RTDT() {}
-void RTHMUSK() {}
-void RTHSED() {}
 void RTSED() {}
 void RTSED_BAGNOLD() {}
 void RTSED_KODATIE() {}
