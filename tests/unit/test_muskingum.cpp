@@ -227,7 +227,7 @@ TEST_F(Muskingum, SubDailyFirstStepOfAPass) {
 TEST_F(Muskingum, ARepeatedPassStartsWithoutCarryOver) {
   FLWIN(1) = 12.0f;
   FLWOUT(1) = 34.0f;
-  REWIND_INIT();
+  restore_channels_reservoirs();  // the channel share of REWIND_INIT
   EXPECT_EQ(FLWIN(1), 0.0f);
   EXPECT_EQ(FLWOUT(1), 0.0f);
 }
