@@ -46,6 +46,8 @@ PondDay detention_pond_day() {
   PondDay day;
   const int r = CMD_NUM1;
   const int s = CMD_HYD_OUT;
+  // A reach numbered beyond the subbasins has no pond of its own.
+  if (r < 1 || r > DTP_IVOL.ubound(1)) return day;
   if (CUR_YEAR < DTP_IYR(r) || (CUR_YEAR == DTP_IYR(r) && CUR_MONTH < DTP_IMO(r))) return day;
   day.operated = true;
   const float slope = CH_S(2, r);

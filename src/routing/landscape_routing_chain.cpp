@@ -47,6 +47,11 @@ void LANDSCAPE_ROUTING_CHAIN() {
   const int own = CMD_HYD_OUT;
   const int saved_num1 = CMD_NUM1, saved_num2 = CMD_NUM2, saved_num3 = CMD_NUM3;
   const float saved_real1 = CMD_REAL1;
+  // The start-up sizing gives every subbasin with landscape routing its
+  // units 1 and 2.
+  if (s < 1 || s > DARU_KM.ubound(1) || DARU_KM.ubound(2) < 2)
+    fatal("the landscape routing of subbasin " + std::to_string(s) +
+          " finds no routing units 1 and 2 of its own in the tables counted at start-up");
   const int w = first_chain_store() + 4 * (s - 1);
   if (w + 3 > VAROUTE.ubound(2))
     fatal("the landscape routing of subbasin " + std::to_string(s) + " needs hydrograph stores " +

@@ -20,6 +20,8 @@ namespace {
 struct Receivers {
   int s = 0, u = 0;
   bool by_unit = true;
+  bool unit_known = false;      // the unit lies within the routing-unit tables
+  bool subbasin_known = false;  // the subbasin lies within the subbasin tables
   float base_km2 = 0.0f;
   float total_ha = 0.0f;
   // Receiving area (ha) of the HRU j; 0 when it receives nothing.
@@ -35,6 +37,9 @@ Receivers receivers(int flag) {
   r.s = CMD_NUM3;
   r.u = CMD_NUM1;
   r.by_unit = flag != 0;
+  r.unit_known = r.u >= 1 && r.u <= DARU_KM.ubound(2) && r.s >= 1 && r.s <= DARU_KM.ubound(1);
+  r.subbasin_known = r.s >= 1 && r.s <= HRUTOT.ubound(1);
+  if (!r.subbasin_known || (r.by_unit && !r.unit_known)) return r;  // nothing receives
   r.base_km2 = r.by_unit ? DARU_KM(r.s, r.u) : SUB_KM(r.s);
   for (int k = 1; k <= HRUTOT(r.s); ++k) r.total_ha += r.area(HRU1(r.s) + k - 1);
   return r;
@@ -50,6 +55,12 @@ void hand_on(int out, float v) {
 void surface_step(const Receivers& rc, int in, int out) {
   const int s = rc.s, u = rc.u;
   const float f = CMD_REAL1;
+  // Without a unit of its own (unit 0 over a whole subbasin) the surface
+  // water has neither capacity nor a depth over the unit.
+  if (!rc.unit_known) {
+    VAROUTE(HYD_SED, out) = 0.0f;
+    return;
+  }
   float v = 0.0f;
   if (CMD_NUM5 == 0) v = VAROUTE(HYD_SURQ, in) * f;
   if (CMD_NUM8 == 0) v += VAROUTE(HYD_TILEQ, in) * f;

@@ -12,6 +12,8 @@ void ROUTEUNIT() {
   const int s = CMD_NUM2;
   const int out = CMD_HYD_OUT;
   for (int k = 1; k <= HYD_VAR_MAX; ++k) VAROUTE(k, out) = 0.0f;
+  // A unit outside the routing-unit tables has no HRUs.
+  if (u < 1 || u > DARU_KM.ubound(2) || s < 1 || s > DARU_KM.ubound(1)) return;
   float cover = 0.0f;
   for (int k = 1; k <= HRUTOT(s); ++k) {
     const int j = HRU1(s) + k - 1;

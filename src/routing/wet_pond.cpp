@@ -155,6 +155,7 @@ PondDay wet_pond_day() {
   PondDay day;
   const int j = CMD_NUM1;
   const int s = CMD_HYD_OUT;
+  if (j < 1 || j > WTP_QI.ubound(1)) return day;
   if (CUR_YEAR < WTP_IYR(j) || (CUR_YEAR == WTP_IYR(j) && CUR_MONTH < WTP_IMO(j))) return day;
   day.operated = true;
   if (WTP_DIM(j) == 0) wet_pond_default_design(j);
