@@ -117,6 +117,7 @@ class NetworkCheck {
     const std::string s = step;
     if (s == "ROUTE") reach_start();
     if (s == "ROUTRES") reservoir_start();
+    if (s == "TRANSFER" && CMD_HYD_OUT == 2) transfer_from_ = dbl(RES_VOL(CMD_NUM1));
   }
   void driver_after(const char* step) {
     if (spoiler) spoiler(step, true);
@@ -125,6 +126,12 @@ class NetworkCheck {
     if (is_source(code) && (s != "SUMHYD" && s != "PRINT_HYD")) source_[CUR_COMMAND] = {store_water(CMD_HYD_OUT), store_sediment(CMD_HYD_OUT)};
     if (s == "ROUTE") reach_end();
     if (s == "ROUTRES") reservoir_end();
+    // A transfer from a reservoir moves its water into the destination's
+    // transfer record between the reservoir's own commands.
+    if (s == "TRANSFER" && CMD_HYD_OUT == 2) {
+      const std::string n = "reservoir " + std::to_string(CMD_NUM1) + " water";
+      if (left_.count(n)) left_[n] -= transfer_from_ - dbl(RES_VOL(CMD_NUM1));
+    }
     if (CUR_COMMAND == last_command_) end_ = snapshot(true);
   }
   void channel(const char* step, bool after) {
@@ -143,9 +150,15 @@ class NetworkCheck {
       }
     }
     if (s == "IRR_RES") {
+      // The water drawn carries the lake's sediment at its concentration.
       const double w = dbl(RES_VOL(r));
-      if (!after) use_water_ = w;
-      else res_irrigation_ += use_water_ - w;
+      if (!after) {
+        use_water_ = w;
+        use_sed_ = dbl(RES_SED(r));
+      } else {
+        res_irrigation_ += use_water_ - w;
+        res_irrigation_sed_ += use_sed_ * (use_water_ - w);
+      }
     }
   }
   // Closes the last day after the run.
@@ -168,6 +181,8 @@ class NetworkCheck {
   double use_water_ = 0.0, use_sed_ = 0.0;
   double reach_withdrawn_ = 0.0, reach_withdrawn_sed_ = 0.0;
   double res_irrigation_ = 0.0;
+  double transfer_from_ = 0.0;
+  double res_irrigation_sed_ = 0.0;
   double stor0_ = 0.0, bank0_ = 0.0, sedst0_ = 0.0, depch0_ = 0.0, depfp0_ = 0.0;
   double vol0_ = 0.0, ressed0_ = 0.0;
   // the held values each object left at the end of its last command
@@ -377,6 +392,7 @@ class NetworkCheck {
     vol0_ = dbl(RES_VOL(j));
     ressed0_ = dbl(RES_SED(j)) * dbl(RES_VOL(j));
     res_irrigation_ = 0.0;
+    res_irrigation_sed_ = 0.0;
   }
 
   void reservoir_end() {
@@ -404,7 +420,9 @@ class NetworkCheck {
     throughput_ += inflow + dbl(RES_PRECIP);
     sed_throughput_ += store_sediment(CMD_NUM2);
     sed_.add("deposition in " + n, -dbl(RES_SED_DEPOSIT));
+    sed_.add("sediment withdrawn from " + n, -res_irrigation_sed_);
     const double own_sed = store_sediment(CMD_NUM2) - store_sediment(CMD_HYD_OUT) - dbl(RES_SED_DEPOSIT) -
+                           res_irrigation_sed_ -
                            (dbl(RES_SED(j)) * dbl(RES_VOL(j)) - ressed0_);
     if (std::fabs(own_sed) > 1e-5 * (store_sediment(CMD_NUM2) + ressed0_) + 1e-6)
       object_fault(n + ": sediment residual " + std::to_string(own_sed));
@@ -478,6 +496,7 @@ TEST(ChannelNetwork, KeepsItsWaterAndSedimentEveryDay) {
       {"measured", {}, "measured weather"},
       {"subdaily", {}, "sub-daily rainfall"},
       {"routing", {}, "sub-daily routing"},
+      {"transfer", {}, "transfers and irrigation from a reach and the lake"},
       {"",
        {{"basins.bsn", {65, "           0.500    | TLOSS_DEEP_FRAC"}},
         {"reach2.rte", {12, "               1    | ICANAL: canal switch"}}},

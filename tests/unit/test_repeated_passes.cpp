@@ -2,6 +2,7 @@
 // or re-seeded before each later one, and whole runs of several passes.
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include "input/initial_state.hpp"
+#include "input/ttcoef.hpp"
 #include "land/land.hpp"
+#include "runs/pass_lists.hpp"
 #include "runs/runs.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
@@ -223,6 +227,98 @@ TEST_F(PassTest, BlocksInTheirOrder) {
             "inputs; ");
 }
 
+// Every item of the land and channel lists: what a pass leaves is replaced
+// by what start-up left (stored copies and kept values), 0 or 1.
+TEST_F(PassTest, FamiliesPutBackClearedOrKept) {
+  using pass_lists::Act;
+  const std::vector<pass_lists::Step>* families[] = {
+      &pass_lists::snow_plant_management(), &pass_lists::soil_pools(), &pass_lists::hru_water(),
+      &pass_lists::ponds_wetlands(), &pass_lists::channels_reservoirs()};
+  // No HRU or reach is present: the recomputations have nothing to do here.
+  HRU_COUNT = 0;
+  REACH_COUNT = 0;
+  for (const auto* f : families)
+    for (const auto& s : *f) {
+      if (s.act == Act::Call) continue;
+      const ItemInfo* it = state_registry().find(s.live);
+      ASSERT_NE(it, nullptr) << s.live;
+      ASSERT_TRUE(it->allocated) << s.live;
+      if (s.act == Act::Copy) {
+        const ItemInfo* c = state_registry().find(s.copy);
+        ASSERT_NE(c, nullptr) << s.copy;
+        EXPECT_EQ(c->count, it->count) << s.copy;
+      }
+      okav_test::spoil(s.live, 2.5f, 3);
+    }
+  STOREINITIAL();
+  for (const auto* f : families)
+    for (const auto& s : *f)
+      if (s.act != Act::Call) okav_test::spoil(s.live, 7.5f, 9);
+  REWIND_INIT();
+  for (const auto* f : families)
+    for (const auto& s : *f) {
+      if (s.act == Act::Call) continue;
+      const ItemInfo& it = *state_registry().find(s.live);
+      const float r = s.act == Act::Zero ? 0.0f : s.act == Act::One ? 1.0f : 2.5f;
+      const int i = s.act == Act::Zero ? 0 : s.act == Act::One ? 1 : 3;
+      for (std::size_t k = 0; k < it.count; ++k) {
+        const void* p = item_element(it, k);
+        if (it.type == ElemType::Real) {
+          ASSERT_EQ(*static_cast<const float*>(p), r) << s.live << " element " << k;
+        } else if (it.type == ElemType::Int) {
+          ASSERT_EQ(*static_cast<const int*>(p), i) << s.live << " element " << k;
+        }
+      }
+    }
+}
+
+// The recomputations: curve numbers from the put-back curve number, the
+// retention parameter as the first pass had it, reaches with the dimensions
+// of their reach files.
+TEST_F(PassTest, CurveNumbersAndChannelsRecomputed) {
+  HRU_COUNT = 1;
+  REACH_COUNT = 1;
+  CN2(1) = 75.0f;
+  SOL_SUMFC(1) = 120.0f;
+  SOL_SUMUL(1) = 250.0f;
+  CH_DI(1) = 1.2f;
+  CH_SI(1) = 0.002f;
+  CH_WI(1) = 8.0f;
+  CH_D(1) = 1.2f;
+  CH_S(2, 1) = 0.002f;
+  CH_W(2, 1) = 8.0f;
+  CH_S(1, 1) = 0.01f;
+  CH_W(1, 1) = 2.0f;
+  CH_N(2, 1) = 0.04f;
+  CH_L2(1) = 5.0f;
+  CHSIDE(1) = 2.0f;
+  CURNO(CN2(1), 1);
+  TTCOEF(1);
+  const float cn1 = CN1(1), cn3 = CN3(1), smx = SMX(1), sci = SCI(1);
+  float phi[13];
+  for (int k = 1; k <= 13; ++k) phi[k - 1] = PHI(k, 1);
+  STOREINITIAL();
+  // A tillage changed the curve number; the channel degraded.
+  CN2(1) = 85.0f;
+  CURNO(CN2(1), 1);
+  SCI(1) = 11.0f;
+  CH_D(1) = 1.9f;
+  CH_S(2, 1) = 0.001f;
+  CH_W(2, 1) = 9.5f;
+  TTCOEF(1);
+  REWIND_INIT();
+  EXPECT_EQ(CN2(1), 75.0f);
+  EXPECT_EQ(CN1(1), cn1);
+  EXPECT_EQ(CN3(1), cn3);
+  EXPECT_EQ(SMX(1), smx);
+  EXPECT_EQ(SCI(1), sci);
+  EXPECT_EQ(CH_D(1), 1.2f);
+  EXPECT_EQ(CH_S(2, 1), 0.002f);
+  EXPECT_EQ(CH_W(2, 1), 8.0f);
+  EXPECT_EQ(CH_S(1, 1), 0.01f);  // the tributary channel is never changed
+  for (int k = 1; k <= 13; ++k) EXPECT_EQ(PHI(k, 1), phi[k - 1]) << k;
+}
+
 // ---------------------------------------------------------------------------
 // Whole runs of several passes in a copy of the sample watershed.
 
@@ -240,11 +336,13 @@ std::vector<std::string> lines_of(const std::filesystem::path& p) {
   return v;
 }
 
-// Sets the value field of control-file line `n` (1-based) to `value`,
-// right-aligned in its first 16 columns.
-void set_cio_value(std::vector<std::string>& cio, int n, const std::string& value) {
-  std::string& l = cio.at(static_cast<std::size_t>(n - 1));
+// Sets the value field of an input line to `value`, right-aligned in its
+// first 16 columns; of control-file line `n` (1-based).
+void set_cio_value(std::string& l, const std::string& value) {
   l.replace(0, 16, std::string(16 - value.size(), ' ') + value);
+}
+void set_cio_value(std::vector<std::string>& cio, int n, const std::string& value) {
+  set_cio_value(cio.at(static_cast<std::size_t>(n - 1)), value);
 }
 
 TEST(PassRun, ThreeForecastPassesWriteTheirOwnSummaries) {
@@ -285,6 +383,68 @@ TEST(PassRun, ThreeForecastPassesWriteTheirOwnSummaries) {
   for (const auto& l : lines_of(dir / "septic.out"))
     if (l.find("Year the first failure occured") != std::string::npos) ++failure_blocks;
   EXPECT_EQ(failure_blocks, 3);
+}
+
+// A file that holds its headings and then the same records twice, once per
+// pass (the headings at most `max_heading` lines).
+bool heading_and_two_halves(const std::vector<std::string>& l, std::size_t max_heading) {
+  for (std::size_t h = l.size() % 2; h <= max_heading && h <= l.size(); h += 2) {
+    const std::size_t half = (l.size() - h) / 2;
+    if (std::equal(l.begin() + static_cast<long>(h), l.begin() + static_cast<long>(h + half),
+                   l.begin() + static_cast<long>(h + half)))
+      return true;
+  }
+  return false;
+}
+
+// Run twice from the stored initial state, the second pass repeats the first
+// byte for byte: in the files of the second pass, and in the files both
+// passes write one after the other.
+TEST(PassRun, SecondPassRepeatsTheFirst) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* variant;
+    const char* print;  // print frequency of file.cio line 59
+    const char* carbon;  // CARBON_OPTION of basins.bsn
+  };
+  for (const Case c : {Case{"", "0", "0"}, Case{"", "1", "0"}, Case{"measured", "0", "0"},
+                       Case{"", "0", "2"}}) {
+    SCOPED_TRACE(std::string(c.variant) + " printing " + c.print + " carbon model " + c.carbon);
+    okav_test::ScratchDir dir("twopass");
+    dir.copy_sample();
+    const fs::path run = dir / c.variant;
+    std::vector<std::string> cio = lines_of(run / "file.cio");
+    ASSERT_NE(cio.at(54).find("run variant"), std::string::npos);
+    set_cio_value(cio, 55, "1");
+    ASSERT_NE(cio.at(58).find("print frequency"), std::string::npos);
+    set_cio_value(cio, 59, c.print);
+    fs::remove(run / "file.cio");  // a link to the sample's own file in a variant
+    {
+      std::ofstream out(run / "file.cio");
+      for (const auto& l : cio) out << l << "\n";
+    }
+    std::vector<std::string> bsn = lines_of(run / "basins.bsn");
+    for (auto& l : bsn)
+      if (l.find("| CARBON_OPTION") != std::string::npos) set_cio_value(l, c.carbon);
+    fs::remove(run / "basins.bsn");
+    {
+      std::ofstream out(run / "basins.bsn");
+      for (const auto& l : bsn) out << l << "\n";
+    }
+    const std::string cmd = "cd '" + run.string() + "' && '" + OKAV_PROGRAM +
+                            "' > console.txt 2> errors.txt";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << slurp(run / "errors.txt");
+    for (const char* f : {"hru", "rch", "rsv", "std"})
+      EXPECT_EQ(slurp(run / ("output2." + std::string(f))), slurp(run / ("output." + std::string(f))))
+          << f;
+    for (const char* f : {"output.sub", "output.sed", "output.pst", "output.wtr", "output.snu",
+                          "hyd.out", "septic.out"}) {
+      if (!fs::exists(run / f)) continue;
+      EXPECT_TRUE(heading_and_two_halves(lines_of(run / f), 12)) << f;
+    }
+  }
 }
 
 }  // namespace
