@@ -1,7 +1,6 @@
-// Steps of the reach day that are still to be built: the Muskingum and
-// sub-daily flow routing, the channel sediment methods, in-stream water
-// quality, pesticide and bacteria. Until then each leaves the reach's day
-// as the earlier steps left it.
+// Steps of the reach day that are still to be built: the daily channel
+// sediment methods, in-stream water quality, pesticide and bacteria. Until
+// then each leaves the reach's day as the earlier steps left it.
 #include "routing/reach_day.hpp"
 
 namespace okav {
