@@ -105,6 +105,7 @@ class NetworkCheck {
   int faults = 0;
   int reach_days = 0;
   int carry_stores = 0;
+  int chains = 0;  // days of a subbasin's own landscape routing
   std::string report;
   // An extra action at the observation point of (step, after), for the
   // tests that spoil a state item.
@@ -126,6 +127,7 @@ class NetworkCheck {
     if (is_source(code) && (s != "SUMHYD" && s != "PRINT_HYD")) source_[CUR_COMMAND] = {store_water(CMD_HYD_OUT), store_sediment(CMD_HYD_OUT)};
     if (s == "ROUTE") reach_end();
     if (s == "ROUTRES") reservoir_end();
+    if (s == "LANDSCAPE_ROUTING_CHAIN") ++chains;
     // A transfer from a reservoir moves its water into the destination's
     // transfer record between the reservoir's own commands.
     if (s == "TRANSFER" && CMD_HYD_OUT == 2) {
@@ -502,6 +504,11 @@ TEST(ChannelNetwork, KeepsItsWaterAndSedimentEveryDay) {
         {"reach2.rte", {12, "               1    | ICANAL: canal switch"}}},
        "deep share 0.5 and a canal"},
       {"", {{"basins.bsn", {58, kMuskingum}}}, "Muskingum"},
+      // Subbasin 1 routes its cropland across its pasture and forest.
+      {"",
+       {{"sub1.sub", {64, "h3.hru       pasture.mgt  siltloam.sol plain.chm    sub1.gw" + std::string(50, ' ') + "1"}},
+        {"sub1.sub", {65, "h4.hru       forest.mgt   forest.sol   plain.chm    sub1.gw" + std::string(50, ' ') + "1"}}},
+       "landscape routing in subbasin 1"},
       {"routing", {{"basins.bsn", {58, kMuskingum}}}, "sub-daily Muskingum"},
   };
   for (const Variant& v : variants) {
@@ -510,6 +517,9 @@ TEST(ChannelNetwork, KeepsItsWaterAndSedimentEveryDay) {
     EXPECT_GT(c.days, 365) << v.name;
     EXPECT_GT(c.reach_days, 3 * 365) << v.name;
     EXPECT_EQ(c.faults, 0) << c.report;
+    if (v.name.rfind("landscape", 0) == 0) {
+      EXPECT_EQ(c.chains, c.days);
+    }
   }
 #endif
 }
