@@ -15,8 +15,8 @@ void RTHSED();   // sub-daily sediment routing, step by step
 void RCHUSE();   // the month's consumptive withdrawal from the reach
 void RTOUT();    // the reach's outflow record and its print values
 
-// Channel sediment, in-stream quality, pesticide and bacteria steps of the
-// reach day that are still to be built: each does nothing yet.
+// The channel sediment, in-stream quality, pesticide, bacteria and
+// irrigation steps of the reach day.
 void RTSED();
 void RTSED_BAGNOLD();
 void RTSED_KODATIE();

@@ -43,11 +43,6 @@ namespace {
 
 #ifdef OKAV_CHECKED
 
-// The daily sediment methods of the reaches are still to be built: the
-// sediment of a daily, routed (not passed-through) reach is a named term
-// until they are. Set to true once the daily methods route sediment.
-constexpr bool kDailyReachSedimentRouted = false;
-
 double dbl(float v) { return static_cast<double>(v); }
 
 bool subdaily() { return TIME_STEP_OPTION >= 3; }
@@ -367,18 +362,10 @@ class NetworkCheck {
     sed_.add("sediment withdrawn from " + n, -reach_withdrawn_sed_);
     sed_throughput_ += sed_in + erosion;
     cutoffs_ += 3 * (subdaily() ? std::max(STEPS_PER_DAY, 1) : 1);
-    const bool passed_through = HEADWATER_SED_FLAG == 0 && CMD_NUM2 == CMD_NUM1;
-    if (!subdaily() && !passed_through && !kDailyReachSedimentRouted) {
-      // Not routed yet: whatever the reach does with its sediment today.
-      const double own_sed = sed_in * (1.0 - f) + erosion - reach_withdrawn_sed_ - sed_out -
-                             (dbl(SEDST(r)) - sedst0_) - (dbl(DEPCH(r)) - depch0_) - (dbl(DEPFP(r)) - depfp0_);
-      sed_.add("sediment of " + n + " (daily sediment routing still to come)", -own_sed);
-    } else {
-      const double own_sed = sed_in * (1.0 - f) + erosion - reach_withdrawn_sed_ - sed_out -
-                             (dbl(SEDST(r)) - sedst0_) - (dbl(DEPCH(r)) - depch0_) - (dbl(DEPFP(r)) - depfp0_);
-      if (std::fabs(own_sed) > 1e-5 * (sed_in + sedst0_ + depch0_ + erosion) + 1e-6 * 3 * std::max(STEPS_PER_DAY, 1))
-        object_fault(n + ": sediment residual " + std::to_string(own_sed));
-    }
+    const double own_sed = sed_in * (1.0 - f) + erosion - reach_withdrawn_sed_ - sed_out -
+                           (dbl(SEDST(r)) - sedst0_) - (dbl(DEPCH(r)) - depch0_) - (dbl(DEPFP(r)) - depfp0_);
+    if (std::fabs(own_sed) > 1e-5 * (sed_in + sedst0_ + depch0_ + erosion) + 1e-6 * 3 * std::max(STEPS_PER_DAY, 1))
+      object_fault(n + ": sediment residual " + std::to_string(own_sed));
     left_[n + " stored water"] = dbl(RCHSTOR(r));
     left_[n + " bank storage"] = dbl(BANKST(r));
     left_[n + " suspended sediment"] = dbl(SEDST(r));

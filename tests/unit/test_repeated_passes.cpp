@@ -436,9 +436,16 @@ TEST(PassRun, SecondPassRepeatsTheFirst) {
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), 0) << slurp(run / "errors.txt");
-    for (const char* f : {"hru", "rch", "rsv", "std"})
+    for (const char* f : {"hru", "rch", "std"})
       EXPECT_EQ(slurp(run / ("output2." + std::string(f))), slurp(run / ("output." + std::string(f))))
           << f;
+    // The daily reservoir records of both passes go to output2.rsv, one
+    // after the other; output.rsv keeps its heading alone.
+    EXPECT_TRUE(heading_and_two_halves(lines_of(run / "output2.rsv"), 12));
+    if (std::string(c.print) == "1") {
+      EXPECT_GT(lines_of(run / "output2.rsv").size(), lines_of(run / "output.rsv").size());
+    }
+    for (const std::string& l : lines_of(run / "output.rsv")) EXPECT_NE(l.rfind("RES ", 0), 0u);
     for (const char* f : {"output.sub", "output.sed", "output.pst", "output.wtr", "output.snu",
                           "hyd.out", "septic.out"}) {
       if (!fs::exists(run / f)) continue;
