@@ -33,6 +33,15 @@ for v in "${variants[@]}"; do
   cp -a examples/subdaily "build/sample-$v/hourly"
   sed -i '74s/^\( *\)0/\11/' "build/sample-$v/hourly/file.cio"
   (cd "build/sample-$v/hourly" && "../../$v/okavsim" > console.txt)
+  # the sample printing daily with the binary copies, and yearly (file.cio
+  # lines 59 and 79)
+  for p in daily:1 yearly:2; do
+    mkdir "build/sample-$v/${p%:*}"
+    cp -a examples/*.* "build/sample-$v/${p%:*}"
+    sed -i "59s/^\( *\)0/\1${p#*:}/" "build/sample-$v/${p%:*}/file.cio"
+    [ "${p%:*}" = daily ] && sed -i '79s/^\( *\)0/\11/' "build/sample-$v/daily/file.cio"
+    (cd "build/sample-$v/${p%:*}" && "../../$v/okavsim" > console.txt)
+  done
 done
 # The page headings carry the start-up date and time (line 2 of each page
 # heading, columns 105-127), the only bytes of a run that depend on the
