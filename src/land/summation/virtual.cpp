@@ -12,6 +12,7 @@
 
 #include "land/hru_day.hpp"
 #include "land/summation/hru_record.hpp"
+#include "land/summation/sub_record.hpp"
 #include "land/weather/weather.hpp"
 #include "state/modparm.hpp"
 
@@ -390,7 +391,11 @@ void VIRTUAL() {
     // baseflow: groundwater, lateral, tile and deep-aquifer flow as the
     // ponds and wetlands leave them, and any runoff the steps do not hold.
     if (subdaily) write_step_records(sb, n, sub_ha, whole.wyld, std::max(whole.wyld - step_surq, 0.0f));
-    if (YEAR_INDEX > SKIP_YEARS) add_monthly_totals(sb, sub_ha);
+    if (YEAR_INDEX > SKIP_YEARS) {
+      add_monthly_totals(sb, sub_ha);
+      // The subbasin's daily record, under daily printing.
+      if (PRINT_FREQ_OPTION == 1) SUBDAY();
+    }
   }
 
   clear_inflow_terms(j);
