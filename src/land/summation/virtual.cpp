@@ -13,6 +13,7 @@
 #include "land/hru_day.hpp"
 #include "land/summation/hru_record.hpp"
 #include "land/summation/sub_record.hpp"
+#include "land/summation/water_body_record.hpp"
 #include "land/weather/weather.hpp"
 #include "state/modparm.hpp"
 
@@ -362,8 +363,11 @@ void clear_inflow_terms(int j) {
 void VIRTUAL() {
   const int j = CUR_HRU;
   const int sb = CMD_NUM1;
-  // The HRU's daily record, under daily printing of a printed year.
-  if ((PRINT_FREQ_OPTION == 1 || PRINT_FREQ_OPTION == 3) && YEAR_INDEX > SKIP_YEARS) HRUDAY();
+  // The HRU's daily records, under daily printing of a printed year.
+  if ((PRINT_FREQ_OPTION == 1 || PRINT_FREQ_OPTION == 3) && YEAR_INDEX > SKIP_YEARS) {
+    IMPNDDAY();
+    HRUDAY();
+  }
   // The volume (m3) of 1 mm of water over the HRU.
   const float hru_vol_factor = HRU_HA(j) * 10.0f;
 
