@@ -24,7 +24,7 @@ class ReachRecordTest : public ::testing::Test {
   void SetUp() override {
     reset_state();
     set_fatal_throws(true);
-    okav_test::allocate_state({.subbasin = 2, .reach = 2, .steps = 24});
+    okav_test::allocate_state({.subbasin = 2, .reach = 2, .reservoir = 1, .steps = 24});
     dir_.enter();
     open_files();
     SUBBASIN_COUNT = 2;
@@ -51,6 +51,11 @@ class ReachRecordTest : public ::testing::Test {
     io::RCH_OUT_FILE.open_required("output.rch");
     io::RCH2_OUT_FILE.open_required("output2.rch");
     io::RCH_BIN_FILE.open_required("outputb.rch");
+    io::SED_OUT_FILE.open_required("output.sed");
+    io::RSV_OUT_FILE.open_required("output.rsv");
+    io::RSV2_OUT_FILE.open_required("output2.rsv");
+    io::VELOCITY_FILE.open_required("output.vel");
+    io::DEPTH_FILE.open_required("output.dep");
   }
   static void select_all() {
     for (int k = 1; k <= 45; ++k) IPDVAR(k) = k;
@@ -238,6 +243,86 @@ TEST_F(ReachRecordTest, MonthlyYearlyAndAverageAnnualRecords) {
                   "  0.9000E+01  0.0000E+00");
   EXPECT_EQ(l[6].substr(0, 49), "REACH    1        1  12.3  0.1250E+02  0.4000E+01");
   EXPECT_EQ(l[7].substr(0, 37), "REACH    2    20002  12.3  0.1000E+03");
+}
+
+// Sediment records of every period: 20 values, 265 characters; the monthly
+// and yearly suspended solids become their means in place.
+TEST_F(ReachRecordTest, SedimentRecordsOfEveryPeriod) {
+  RCHDY(5, 1) = 5.0f;
+  RCHDY(6, 1) = 6.0f;
+  for (int k = 43; k <= 59; ++k) RCHDY(k, 1) = static_cast<float>(k);
+  RSEDAY();
+  RCHMONO(3, 1) = 7.0f;
+  RCHMONO(58, 1) = 310.0f;
+  RECORD_MONTH = 7;
+  RSEDMON(31);
+  EXPECT_EQ(RCHMONO(58, 1), 10.0f);
+  RCHYRO(58, 1) = 550.0f;
+  PERIOD_DAY_COUNT = 275;
+  RSEDYR();
+  EXPECT_EQ(RCHYRO(58, 1), 2.0f);
+  RCHAAO(4, 2) = 3.0f;
+  RSEDAA(12.26f);
+  const auto l = lines("output.sed");
+  ASSERT_EQ(l.size(), 8u);
+  std::string day = "REACH    1        1    60  0.1250E+02" + e12_whole(5) + e12_whole(6);
+  for (int k = 43; k <= 59; ++k) day += e12_whole(k);
+  EXPECT_EQ(l[0], day);
+  EXPECT_EQ(l[0].size(), 265u);
+  EXPECT_EQ(l[2].substr(0, 49), "REACH    1        1     7  0.1250E+02" + e12_whole(7));
+  EXPECT_EQ(l[2].substr(253), e12_whole(10));
+  EXPECT_EQ(l[4].substr(0, 25), "REACH    1        1  2001");
+  EXPECT_EQ(l[4].substr(253), e12_whole(2));
+  EXPECT_EQ(l[7].substr(0, 61), "REACH    2    20002  12.3  0.1000E+03  0.0000E+00" + e12_whole(3));
+  EXPECT_EQ(l[7].size(), 265u);
+}
+
+// Reservoir records: means over the period's days (a run entering January
+// on the 20th divides by 12), totals, the end-of-period state, the month the
+// reservoir starts to operate, the yearly means taken in place.
+TEST_F(ReachRecordTest, ReservoirRecords) {
+  RESERVOIR_COUNT = 1;
+  IYRES(1) = 2005;
+  MORES(1) = 7;
+  RES_VOL(1) = 5000.0f;
+  CUR_YEAR = 2005;
+  PERIOD_DAY_COUNT = 30;
+  RECORD_MONTH = 6;
+  RESOUTM(19, 1) = 300.0f;  // 10 m3 of rain on each of 30 days
+  RESMON();                  // before the reservoir operates: none
+  RECORD_MONTH = 7;
+  RESMON();
+  CUR_YEAR = 2006;
+  RECORD_MONTH = 1;
+  PERIOD_DAY_COUNT = 12;
+  RESOUTM(1, 1) = 12.0f * 1000.0f;  // a steady 1000 m3/s
+  RESMON();
+  PERIOD_DAY_COUNT = 365;
+  RESOUTY(1, 1) = 10.0f * 184.0f;  // 10 m3/s on 184 days of the year
+  RESOUTY(3, 1) = 8.0f;
+  RUN_VARIANT_OPTION = 2;
+  RESYR();
+  EXPECT_FLOAT_EQ(RESOUTY(1, 1), 1840.0f / 365.0f);
+  EXPECT_EQ(RESOUTY(3, 1), 8.0f);  // a total stays
+  const auto l = lines("output.rsv");
+  ASSERT_EQ(l.size(), 3u);
+  EXPECT_EQ(l[0].substr(0, 67), "RES          1    7  0.5000E+04  0.0000E+00  0.0000E+00  0.3000E+03");
+  EXPECT_EQ(l[0].size(), 511u);
+  EXPECT_EQ(l[1].substr(0, 43), "RES          1    1  0.5000E+04  0.1000E+04");
+  EXPECT_EQ(l[2].substr(0, 43), "RES          1 2006  0.5000E+04  0.5041E+01");
+  EXPECT_EQ(l[2].substr(91, 12), "  0.8000E+01");  // sediment in: value 7
+  EXPECT_EQ(l[2].size(), 516u);
+  EXPECT_EQ(l[2].substr(511), " 2006");
+}
+
+// Velocity and depth lines: day, year and one F12.4 field per reach.
+TEST_F(ReachRecordTest, VelocityAndDepthLines) {
+  REACH_COUNT = 2;
+  VEL_CHAN(1) = 1.5f;
+  DEP_CHAN(2) = 0.25f;
+  VELDAY();
+  EXPECT_EQ(lines("output.vel"), std::vector<std::string>{"   60 2001      1.5000      0.0000"});
+  EXPECT_EQ(lines("output.dep"), std::vector<std::string>{"   60 2001      0.0000      0.2500"});
 }
 
 }  // namespace
