@@ -4,8 +4,10 @@
 #      reads and built with all its default targets: the 64-bit and 32-bit
 #      release programs (the 32-bit one with SSE2 arithmetic) and the checked
 #      build with the unit tests,
-#   2. the sample watershed and its measured-weather and sub-daily variants
-#      (the sub-daily one also with hourly printing on) run with both,
+#   2. the sample watershed and its measured-weather, sub-daily and transfer
+#      (irrigation from a reach and the lake) variants (the sub-daily one also
+#      with hourly printing on), a copy run in two passes, printing daily,
+#      and a copy under soil carbon model 2, run with both,
 #      whose outputs must be identical,
 #   3. the fuzz targets of the input readers (clang, about 20 s each),
 #   4. the unit tests in the checked build (bounds checks, sanitizers).
@@ -29,6 +31,7 @@ for v in "${variants[@]}"; do
   (cd "build/sample-$v" && "../$v/okavsim" > console.txt)
   (cd "build/sample-$v/measured" && "../../$v/okavsim" > console.txt)
   (cd "build/sample-$v/subdaily" && "../../$v/okavsim" > console.txt)
+  (cd "build/sample-$v/transfer" && "../../$v/okavsim" > console.txt)
   # the sub-daily variant again with hourly printing on (file.cio line 74)
   cp -a examples/subdaily "build/sample-$v/hourly"
   sed -i '74s/^\( *\)0/\11/' "build/sample-$v/hourly/file.cio"
@@ -43,6 +46,18 @@ for v in "${variants[@]}"; do
     [ "${p%:*}" = daily ] && sed -i '62s/^\( *\)0/\11/; 75s/^\( *\)0/\11/; 76s/^\( *\)0/\11/; 79s/^\( *\)0/\11/; 84s/^\( *\)0/\11/' "build/sample-$v/daily/file.cio"
     (cd "build/sample-$v/${p%:*}" && "../../$v/okavsim" > console.txt)
   done
+  # the sample under soil carbon model 2 (CARBON_OPTION of basins.bsn)
+  mkdir "build/sample-$v/carbon2"
+  find examples -maxdepth 1 -type f -exec cp {} "build/sample-$v/carbon2/" \;
+  sed -i 's/^\( *\)0\(    | CARBON_OPTION\)/\12\2/' "build/sample-$v/carbon2/basins.bsn"
+  grep -q '^ *2    | CARBON_OPTION' "build/sample-$v/carbon2/basins.bsn"
+  (cd "build/sample-$v/carbon2" && "../../$v/okavsim" > console.txt)
+  # the sample run twice from its stored initial state (file.cio line 55),
+  # printing daily (line 59)
+  mkdir -p "build/sample-$v/twopass"
+  find examples -maxdepth 1 -type f -exec cp {} "build/sample-$v/twopass/" \;
+  sed -i '55s/^\( *\)0/\11/; 59s/^\( *\)0/\11/' "build/sample-$v/twopass/file.cio"
+  (cd "build/sample-$v/twopass" && "../../$v/okavsim" > console.txt)
 done
 # The page headings carry the start-up date and time (line 2 of each page
 # heading, columns 105-127), the only bytes of a run that depend on the

@@ -11,6 +11,7 @@
 
 #include "base/caps.hpp"
 #include "base/fatal.hpp"
+#include "io/day_inputs.hpp"
 #include "input/dbrecord.hpp"
 #include "input/input.hpp"
 #include "input/ttcoef.hpp"
@@ -27,6 +28,12 @@ namespace {
 
 // Subbasins whose subbasin command has been set up (index = subbasin number).
 std::vector<char> subbasin_read;
+
+// Transfer commands read so far: place in the list and line in the file.
+struct TransferLine {
+  int n, line;
+};
+std::vector<TransferLine> transfer_lines;
 
 // The command being set up: its place in the list and in the file.
 struct Command {
@@ -92,8 +99,8 @@ Text<10> series_label(const Text<13>& name) {
 }
 
 // Input files read day by day: opened, their heading lines passed over, kept open.
-void open_daily_input(const Command& c, std::vector<io::InFile>& files, int heading_lines,
-                      std::string_view what, std::string_view table) {
+void open_daily_input(const Command& c, std::vector<io::InFile>& files, io::DayInput kind,
+                      int heading_lines, std::string_view what, std::string_view table) {
   in_table(c, "first number", INUM1S(c.n), static_cast<int>(files.size()), table);
   const Text<13> name = name_field(continuation(c), 11);
   io::InFile& f = files[static_cast<std::size_t>(INUM1S(c.n) - 1)];
@@ -109,6 +116,8 @@ void open_daily_input(const Command& c, std::vector<io::InFile>& files, int head
     if (!f.next_line())
       fatal_input(file, k, "heading line",
                   "the file has fewer than " + std::to_string(heading_lines) + " heading lines");
+  // Read again from its first record at each new pass, once per command.
+  io::note_day_input(kind, INUM1S(c.n), heading_lines);
 }
 
 // Run title as three lines of 80 characters and two empty lines.
@@ -255,6 +264,7 @@ void transfer(const Command& c) {
   if (!f.ok())
     fatal_input(c.fig.name(), c.line + 1, "transfer months",
                 "columns 11-22 must hold three integers of 4 columns");
+  transfer_lines.push_back({n, c.line});
   const int t = INUM5S(n);
   MO_TRANSB(t) = first;
   MO_TRANSE(t) = last;
@@ -332,6 +342,32 @@ void landscape_route(const Command& c) {
 void prepare_command_files() {
   io::size_command_files(RECHOUR_MAX, RECDAY_MAX, ULVO_REC_MAX);
   subbasin_read.assign(static_cast<std::size_t>(SUBGIS.extent(1) + 1), 0);
+  transfer_lines.clear();
+}
+
+void check_transfers(io::InFile& fig) {
+  for (const TransferLine& t : transfer_lines) {
+    const Command c{fig, t.n, t.line, "transfer"};
+    const int n = t.n, src = INUM1S(n);
+    if (IHOUTS(n) == 2) {
+      in_table(c, "first number", src, RES_VOL.extent(1), "the reservoirs");
+    } else {
+      in_table(c, "first number", src, RCHDY.extent(2), "the reaches");
+      // The transfer takes the water it diverts from the record that holds
+      // the source reach's outflow.
+      const int store = IH_TRAN(INUM5S(n));
+      bool found = false;
+      for (int m = 1; m <= COMMAND_COUNT && !found; ++m)
+        found = ICODES(m) == 2 && INUM1S(m) == src && IHOUTS(m) == store;
+      if (!found)
+        fail(c, "source store",
+             "transfer command: store " + std::to_string(store) +
+                 " of the transfer's continuation line is not the output store of a route "
+                 "command of reach " + std::to_string(src));
+    }
+    in_table(c, "third number", INUM3S(n), VARTRAN.extent(2), "the transfer destinations");
+  }
+  transfer_lines.clear();
 }
 
 void set_up_command(io::InFile& fig, int n) {
@@ -356,7 +392,7 @@ void set_up_command(io::InFile& fig, int n) {
       break;
     case 6:
       store_in_table(c, "hydrograph store", IHOUTS(n));
-      open_daily_input(c, io::REC_HOUR_FILES, 6, "recorded sub-daily file",
+      open_daily_input(c, io::REC_HOUR_FILES, io::DayInput::RecordedSubDaily, 6, "recorded sub-daily file",
                        "the recorded sub-daily files");
       break;
     case 7: record_series(c, FLOMON.extent(1), "the monthly record series", READMON, &RECMONPS); break;
@@ -364,12 +400,12 @@ void set_up_command(io::InFile& fig, int n) {
     case 9: save(c, false); break;
     case 10:
       store_in_table(c, "hydrograph store", IHOUTS(n));
-      open_daily_input(c, io::REC_DAY_FILES, 6, "recorded daily file", "the recorded daily files");
+      open_daily_input(c, io::REC_DAY_FILES, io::DayInput::RecordedDaily, 6, "recorded daily file", "the recorded daily files");
       break;
     case 11: record_series(c, FLOCNST.extent(1), "the constant record series", READCNST, &RECCNSTPS); break;
     case 13:
       store_in_table(c, "hydrograph store", IHOUTS(n));
-      open_daily_input(c, io::ULVO_FILES, 9, "sibling-model daily file",
+      open_daily_input(c, io::ULVO_FILES, io::DayInput::SiblingDaily, 9, "sibling-model daily file",
                        "the sibling-model daily files");
       break;
     case 14: save(c, true); break;

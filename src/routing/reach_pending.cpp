@@ -1,7 +1,7 @@
 // Steps of the reach day that are still to be built: the Muskingum and
 // sub-daily flow routing, the channel sediment methods, in-stream water
-// quality, pesticide and bacteria, and irrigation drawn from the reach. Until
-// then each leaves the reach's day as the earlier steps left it.
+// quality, pesticide and bacteria. Until then each leaves the reach's day
+// as the earlier steps left it.
 #include "routing/reach_day.hpp"
 
 namespace okav {
@@ -23,6 +23,5 @@ void NOQUAL() {}
 void RTHPEST() {}
 void RTPEST() {}
 void RTBACT() {}
-void IRR_RCH() {}
 
 }  // namespace okav

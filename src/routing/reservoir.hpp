@@ -9,7 +9,7 @@ void RES();      // daily water balance with the release rule, then the sediment
 void RESHR();    // the same balance step by step (sub-daily channel routing)
 void RESNUT();   // nutrients and trophic state of the reservoir (not yet built)
 void LAKEQ();    // pesticide of the reservoir (not yet built)
-void IRR_RES();  // irrigation of HRUs from the reservoir (not yet built)
+void IRR_RES();  // irrigation of the HRUs that draw on the reservoir
 void RES_OUTPUT_DAY();    // the reservoir's output values and month sums (not yet built)
 void RES_DAILY_RECORD();  // the reservoir's line of the daily reservoir file (not yet built)
 

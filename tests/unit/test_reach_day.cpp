@@ -495,7 +495,9 @@ TEST_F(ReachDay, StartOfDayTakesTransfersAndClearsTheOutput) {
   EXPECT_EQ(VAROUTE(HYD_TEMP, 2), 1.0f);
   EXPECT_EQ(VARTRAN(HYD_TEMP, 1), 2.0f);
   for (int k = 2; k <= 33; ++k) {
-    EXPECT_EQ(VAROUTE(k, 2), 3.0f) << k;
+    // Loads add up; bacteria (per m3) mix by water: (1 x 1 + 2 x 2) / 3.
+    const bool bacteria = k == HYD_BACTP || k == HYD_BACTLP;
+    EXPECT_FLOAT_EQ(VAROUTE(k, 2), bacteria ? 5.0f / 3.0f : 3.0f) << k;
     EXPECT_EQ(VARTRAN(k, 1), 0.0f) << k;
   }
   for (int k = 1; k <= 33; ++k) EXPECT_EQ(VAROUTE(k, 3), 0.0f) << k;

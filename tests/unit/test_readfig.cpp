@@ -16,6 +16,7 @@
 #include "input/input.hpp"
 #include "io/command_files.hpp"
 #include "io/output_units.hpp"
+#include "io/day_inputs.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
@@ -127,7 +128,7 @@ TEST_F(ConfigFixture, CommandListCountsLabelsAndTransfers) {
   EXPECT_EQ(SUBED(1), 101);
   EXPECT_EQ(MO_TRANSB(3), 5);
   EXPECT_EQ(MO_TRANSE(3), 9);
-  EXPECT_EQ(IH_TRAN(3), 12);
+  EXPECT_EQ(IH_TRAN(3), 5);
   // Labels as written before the name is lower-cased.
   EXPECT_EQ(RECMONPS(11).view(), "Plant1    ");
   EXPECT_EQ(RECCNSTPS(13).view(), "TOWN      ");
@@ -210,6 +211,12 @@ TEST_F(ConfigFixture, FilesLeftOpenAndHeadings) {
   // Daily inputs wait at their first data record.
   for (io::InFile* f : {&io::REC_DAY_FILES.at(0), &io::REC_HOUR_FILES.at(0), &io::ULVO_FILES.at(0)}) {
     ASSERT_TRUE(f->is_open());
+    ASSERT_TRUE(f->next_line());
+    EXPECT_EQ(f->current(), "first data record") << f->name();
+  }
+  // A next pass reads each again from its first data record.
+  io::rewind_day_inputs();
+  for (io::InFile* f : {&io::REC_DAY_FILES.at(0), &io::REC_HOUR_FILES.at(0), &io::ULVO_FILES.at(0)}) {
     ASSERT_TRUE(f->next_line());
     EXPECT_EQ(f->current(), "first data record") << f->name();
   }
@@ -317,6 +324,23 @@ TEST_F(FigLines, FieldsAndFlagsOfBothLayouts) {
   }
 }
 
+// Two commands naming one recorded daily file: the file is read again for a
+// next pass once per command and stands after its headings.
+TEST_F(FigLines, OneDailyFileOfTwoCommandsRewoundForEach) {
+  std::vector<std::string> day(6, "heading");
+  day.push_back("   1 2001  first");
+  day.push_back("   2 2001  second");
+  write_lines("gauge.day", day);
+  run({" recday       10     1     1", "          gauge.day", " recday       10     2     1",
+       "          gauge.day", kFinish});
+  EXPECT_EQ(io::day_input_count(), 2u);
+  io::InFile& f = io::REC_DAY_FILES.at(0);
+  ASSERT_TRUE(f.skip(2));
+  io::rewind_day_inputs();
+  ASSERT_TRUE(f.next_line());
+  EXPECT_EQ(f.current(), "   1 2001  first");
+}
+
 TEST_F(FigLines, CommentsUnknownCodesAndTheEndOfTheList) {
   run({"* comment", "*", "* another", " a            16     1", " b            25     2",
        " c            -3    99     9", " d            15     3", " * note",
@@ -389,6 +413,15 @@ TEST_F(FigLines, BadInputEndsTheRunNamingFileLineAndItem) {
       {"transfer without a transfer number",
        {" transfer      4     1     1     0     2 5.000        1", "          5   9  12", kFinish},
        {"test.fig, line 1", "fifth number", "0 lies outside the transfer numbers (1 to 100)"}},
+      {"transfer from a reach whose route command does not fill its store",
+       {" transfer      4     1     1     0     2 5.000        1  3", "          5   9  12", kFinish},
+       {"test.fig, line 1", "source store", "not the output store of a route command of reach 1"}},
+      {"transfer from a reservoir outside the table",
+       {" transfer      4     2   999     0     2 5.000        1  3", "          5   9  12", kFinish},
+       {"test.fig, line 1", "first number", "999 lies outside the reservoirs"}},
+      {"transfer to a destination outside the table",
+       {" transfer      4     2     1     0  9999 5.000        1  3", "          5   9  12", kFinish},
+       {"test.fig, line 1", "third number", "9999 lies outside the transfer destinations"}},
       {"transfer months unreadable",
        {" transfer      4     1     1     0     2 5.000        1  3", "          may sep", kFinish},
        {"test.fig, line 2", "transfer months"}},
