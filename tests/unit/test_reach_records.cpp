@@ -326,3 +326,79 @@ TEST_F(ReachRecordTest, VelocityAndDepthLines) {
 }
 
 }  // namespace
+
+// ---- Whole runs of the sample watershed ----
+
+#ifdef OKAV_CHECKED
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "driver/main.hpp"
+
+namespace {
+
+// The reach records of a copy of the sample printing at `frequency`.
+std::vector<std::string> sample_reach_records(int frequency) {
+  okav_test::ScratchDir dir("sample_reach_records");
+  dir.copy_sample();
+  std::string cio = okav_test::slurp_file(dir / "file.cio");
+  std::size_t at = 0;
+  for (int l = 1; l < 59; ++l) at = cio.find('\n', at) + 1;
+  cio.replace(at, 16, std::string(15, ' ') + std::to_string(frequency));
+  std::ofstream(dir / "file.cio", std::ios::binary) << cio;
+  dir.enter();
+  reset_state();
+  fixed_start_clock = okav_test::kFixedClock;
+  testing::internal::CaptureStdout();
+  const int status = MAIN__();
+  testing::internal::GetCapturedStdout();
+  fixed_start_clock = nullptr;
+  reset_state();
+  EXPECT_EQ(status, 0);
+  std::vector<std::string> out;
+  std::istringstream in(okav_test::slurp_file(dir / "output.rch"));
+  std::string l;
+  while (std::getline(in, l))
+    if (l.rfind("REACH ", 0) == 0) out.push_back(l);
+  return out;
+}
+
+// Each year's mean outflow of a reach is the mean of its daily outflows.
+TEST(SampleReachRecords, YearlyOutflowIsTheMeanOfTheDays) {
+  const auto daily = sample_reach_records(1);
+  const auto yearly = sample_reach_records(2);
+  ASSERT_FALSE(daily.empty());
+  // (reach, year index) -> sum of the daily outflows and days.
+  std::map<std::pair<int, int>, std::pair<double, int>> days;
+  std::map<int, int> year_of_reach, last_day;
+  for (const std::string& l : daily) {
+    const int reach = std::stoi(l.substr(6, 4));
+    const int day = std::stoi(l.substr(20, 5));
+    if (day < last_day[reach]) ++year_of_reach[reach];
+    last_day[reach] = day;
+    auto& [sum, n] = days[{reach, year_of_reach[reach]}];
+    sum += std::stod(l.substr(49, 12));
+    ++n;
+  }
+  std::map<int, int> seen;
+  int checked = 0;
+  double flow = 0.0;
+  for (const std::string& l : yearly) {
+    if (l.substr(20, 5).find('.') != std::string::npos) continue;  // average-annual
+    const int reach = std::stoi(l.substr(6, 4));
+    const auto it = days.find({reach, seen[reach]++});
+    ASSERT_NE(it, days.end()) << l;
+    const double mean = it->second.first / it->second.second;
+    const double printed = std::stod(l.substr(49, 12));
+    EXPECT_NEAR(printed, mean, 1e-3 * std::fabs(mean) + 1e-6) << l;
+    flow += printed;
+    ++checked;
+  }
+  EXPECT_EQ(checked, 9);  // three reaches, three years
+  EXPECT_GT(flow, 0.0);
+}
+
+}  // namespace
+#endif
