@@ -424,9 +424,15 @@ TEST(PassRun, SecondPassRepeatsTheFirst) {
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), 0) << slurp(run / "errors.txt");
-    for (const char* f : {"hru", "rch", "rsv", "std"})
-      EXPECT_EQ(slurp(run / ("output2." + std::string(f))), slurp(run / ("output." + std::string(f))))
-          << f;
+    EXPECT_EQ(slurp(run / "output2.std"), slurp(run / "output.std"));
+    // The HRU, reach and reservoir records of both passes go to the second
+    // set, one pass after the other; the first set keeps its headings.
+    for (const char* f : {"hru", "rch", "rsv"}) {
+      const std::string first = slurp(run / ("output." + std::string(f)));
+      const std::string second = slurp(run / ("output2." + std::string(f)));
+      EXPECT_EQ(second.substr(0, first.size()), first) << f;
+      EXPECT_TRUE(heading_and_two_halves(lines_of(run / ("output2." + std::string(f))), 12)) << f;
+    }
     for (const char* f : {"output.sub", "output.sed", "output.pst", "output.wtr", "output.snu",
                           "hyd.out", "septic.out"}) {
       if (!fs::exists(run / f)) continue;
