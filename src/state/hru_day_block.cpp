@@ -266,6 +266,7 @@ const Listed HRU_DAY_ARRAYS[] = {
   I_SEP,
   QSTEMM,
   // Practices.
+  IOPER,
   BMP_FLAG,
   FILTERW,
   GRWAT_I,
