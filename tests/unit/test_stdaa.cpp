@@ -251,3 +251,65 @@ TEST_F(StdaaTest, WatershedBlocks) {
 }
 
 }  // namespace
+
+// ---- Whole runs of the sample watershed ----
+
+#ifdef OKAV_CHECKED
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "driver/main.hpp"
+
+namespace {
+
+// The yearly rows of the sample summed over its three printed years give
+// the average-annual water balance times the years.
+TEST(SampleSummary, YearlyRowsAddUpToTheAverageAnnualBalance) {
+  okav_test::ScratchDir dir("sample_summary");
+  dir.copy_sample();
+  dir.enter();
+  reset_state();
+  fixed_start_clock = okav_test::kFixedClock;
+  testing::internal::CaptureStdout();
+  const int status = MAIN__();
+  testing::internal::GetCapturedStdout();
+  fixed_start_clock = nullptr;
+  reset_state();
+  ASSERT_EQ(status, 0);
+  std::istringstream in(okav_test::slurp_file(dir / "output.std"));
+  std::string l;
+  // Columns of the yearly rows: precipitation, surface runoff, lateral
+  // flow, percolation, ET, PET, water yield.
+  const int columns[] = {0, 1, 2, 4, 7, 8, 9};
+  double sums[7] = {};
+  int years = 0;
+  std::map<std::string, double> balance;
+  const char* const names[] = {"PRECIP = ", "SURFACE RUNOFF Q = ", "LATERAL SOIL Q =",
+                               "PERCOLATION OUT OF SOIL =", "ET = ", "PET = ",
+                               "TOTAL WATER YLD = "};
+  while (std::getline(in, l)) {
+    if (l.size() == 158 && l.find("TILENO3") == std::string::npos &&
+        l.find("(mm)") == std::string::npos && std::stoi(l.substr(0, 5)) > 366) {
+      ++years;
+      for (int c = 0; c < 7; ++c) {
+        const std::size_t col = 5 + 8 * static_cast<std::size_t>(columns[c]);
+        sums[c] += std::stod(l.substr(col, 8));
+      }
+    }
+    for (const char* n : names)
+      if (l.rfind(std::string(14, ' ') + n, 0) == 0)
+        balance[n] = std::stod(l.substr(14 + std::string(n).size(), 8));
+  }
+  ASSERT_EQ(years, 3);
+  ASSERT_EQ(balance.size(), 7u);
+  for (int c = 0; c < 7; ++c) {
+    // Yearly rows in F8.2; precipitation, ET and PET of the balance in F8.1.
+    const double tolerance = 0.005 * years + (c == 0 || c == 4 || c == 5 ? 0.05 : 0.005) * years;
+    EXPECT_NEAR(sums[c], balance[names[c]] * years, tolerance) << names[c];
+  }
+  EXPECT_GT(sums[0], 0.0);
+}
+
+}  // namespace
+#endif
