@@ -63,10 +63,4 @@ void RESINIT() {
   RES_PEST_SORB_IN = VAROUTE(HYD_SORPST, in);
 }
 
-// Steps of the reservoir day that later work fills in.
-void RESNUT() {}
-void LAKEQ() {}
-void RES_OUTPUT_DAY() {}
-void RES_DAILY_RECORD() {}
-
 }  // namespace okav

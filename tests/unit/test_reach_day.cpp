@@ -421,10 +421,12 @@ TEST_F(ReachDay, HeadwaterSedimentPassesThroughAndWaitsOnADryDay) {
   day(10000.0f, 4.0f);
   for (int k = 0; k < 7; ++k) EXPECT_FLOAT_EQ(*out[k], 4.5f * static_cast<float>(k + 1)) << k;
   EXPECT_EQ(SEDST(1), 0.0f);
-  // With the flag set the sediment routine of the reach runs instead.
+  // With the flag set the sediment routine of the reach runs instead: with
+  // no transport capacity (no coefficient) part of the sediment settles.
   HEADWATER_SED_FLAG = 1;
   day(10000.0f, 4.0f);
-  EXPECT_EQ(RCH_SED_OUT, 0.0f);
+  EXPECT_GT(RCHDY(57, 1), 0.0f);
+  EXPECT_LT(RCH_SED_OUT, 3.0f);
 }
 
 // ---- Consumptive withdrawal ----

@@ -458,6 +458,11 @@ TEST(PassRun, SecondPassRepeatsTheFirst) {
       EXPECT_EQ(second.substr(0, first.size()), first) << f;
       EXPECT_TRUE(heading_and_two_halves(lines_of(run / ("output2." + std::string(f))), 12)) << f;
     }
+    // The daily reservoir records of both passes go to output2.rsv too.
+    if (std::string(c.print) == "1") {
+      EXPECT_GT(lines_of(run / "output2.rsv").size(), lines_of(run / "output.rsv").size());
+    }
+    for (const std::string& l : lines_of(run / "output.rsv")) EXPECT_NE(l.rfind("RES ", 0), 0u);
     for (const char* f : {"output.sub", "output.sed", "output.pst", "output.wtr", "output.snu",
                           "hyd.out", "septic.out"}) {
       if (!fs::exists(run / f)) continue;

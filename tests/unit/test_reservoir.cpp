@@ -60,6 +60,10 @@ class ReservoirTest : public ::testing::Test {
     BR2(1) = 0.9f;
     EVRSV(1) = 0.6f;
     SED_STLR(1) = 1.0f;
+    // The lake defaults a reservoir gets without a lake water-quality file.
+    CHLAR(1) = 1.0f;
+    SECCIR(1) = 1.0f;
+    LKSPST_ACT(1) = 0.03f;
     // Subbasin 2 holds HRUs 3 and 4 of different areas.
     WATERSHED_HA = 1000.0f;
     SUB_FR(1) = 0.6f;
