@@ -38,6 +38,16 @@ for v in "${variants[@]}"; do
   cp -a examples/subdaily "build/sample-$v/hourly"
   sed -i '74s/^\( *\)0/\11/' "build/sample-$v/hourly/file.cio"
   (cd "build/sample-$v/hourly" && "../../$v/okavsim" > console.txt)
+  # the sample printing daily with the binary copies and the pesticide,
+  # soil-water, soil-nutrient and water-body files, and yearly (file.cio
+  # lines 59; 62, 75, 76, 79 and 84)
+  for p in daily:1 yearly:2; do
+    mkdir "build/sample-$v/${p%:*}"
+    cp -a examples/*.* "build/sample-$v/${p%:*}"
+    sed -i "59s/^\( *\)0/\1${p#*:}/" "build/sample-$v/${p%:*}/file.cio"
+    [ "${p%:*}" = daily ] && sed -i '62s/^\( *\)0/\11/; 75s/^\( *\)0/\11/; 76s/^\( *\)0/\11/; 79s/^\( *\)0/\11/; 84s/^\( *\)0/\11/' "build/sample-$v/daily/file.cio"
+    (cd "build/sample-$v/${p%:*}" && "../../$v/okavsim" > console.txt)
+  done
   # the sample under soil carbon model 2 (CARBON_OPTION of basins.bsn)
   mkdir "build/sample-$v/carbon2"
   find examples -maxdepth 1 -type f -exec cp {} "build/sample-$v/carbon2/" \;

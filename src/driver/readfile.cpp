@@ -496,6 +496,7 @@ void READFILE() {
   HRU_OUT_COUNT = select_list(IPDVAS, 20, HRU_OUT_VAR_MAX, HRU_OUT_VAR_MAX, hru_var_line,
                               "HRU output variable codes");
   HRU_PRINT_COUNT = select_list(IPDHRU, 20, HRU_MAX, HRU_MAX, hru_line, "HRU numbers to print");
+  mark_printed_hrus();
 
   // Output files, in their fixed order.
   open_with(io::INPUT_STD_FILE, "input.std");

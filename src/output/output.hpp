@@ -17,4 +17,12 @@ void FINALBAL();    // end-of-pass water balance of the watershed
 void WRITEAA();     // average-annual records and summaries of the pass
 void PESTW();       // pesticide summary of the pass
 
+// Water (mm over bal_area_ha) and sediment (t/ha) residuals of a storage over
+// the pass, returned in vol_init and sed_init (which hold the start amounts,
+// m3 and t, on entry).
+void VBL(const float& evap_vol, const float& seep_vol, const float& pcp_vol,
+         const float& flow_in_vol, const float& flow_out_vol, float& vol_init, float& sed_init,
+         const float& sed_in, const float& sed_out, const float& sed_settled,
+         const float& vol_final, const float& sed_final, const float& bal_area_ha);
+
 }  // namespace okav

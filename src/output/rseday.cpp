@@ -1,10 +1,67 @@
-// Reach sediment records of the day, month, year and pass.
+// Reach sediment records of the day, month, year and pass (output.sed): the
+// sediment entering and leaving each reach, by particle class, the channel
+// and floodplain erosion and deposition, and the suspended solids of the
+// outflow.
+#include <string>
+
+#include "io/format.hpp"
+#include "io/output_units.hpp"
 #include "output/record_writers.hpp"
+#include "state/modparm.hpp"
 
 namespace okav {
-// Not yet built: the writers of this family write nothing yet.
-void RSEDAY() {}
-void RSEDMON(int /*days*/) {}
-void RSEDYR() {}
-void RSEDAA(const float& /*years*/) {}
+
+namespace {
+
+// "REACH ", I4, 1X, I8, 1X, the period (I5, or F5.1 printed years when
+// `years` is 0 or more), the drainage area and 19 values of reach j: of
+// array `a`, the sediment in and out (elements `first`, `first` + 1), then
+// the 17 elements from `classes` on (the particle classes, erosion,
+// deposition and suspended solids).
+void write_sediment_line(const Array2<float>& a, int first, int classes, int j, int period,
+                         float years) {
+  static std::string line;
+  line.clear();
+  io::put_a(line, "REACH ");
+  io::put_i(line, j, 4);
+  io::put_x(line, 1);
+  io::put_i(line, SUBGIS(j), 8);
+  io::put_x(line, 1);
+  if (years >= 0.0f)
+    io::put_f(line, years, 5, 1);
+  else
+    io::put_i(line, period, 5);
+  io::put_e(line, RCH_DAKM(j), 12, 4);
+  io::put_e(line, a(first, j), 12, 4);
+  io::put_e(line, a(first + 1, j), 12, 4);
+  for (int k = classes; k < classes + 17; ++k) io::put_e(line, a(k, j), 12, 4);
+  io::SED_OUT_FILE.write_line(line);
+}
+
+}  // namespace
+
+void RSEDAY() {
+  for (int j = 1; j <= SUBBASIN_COUNT; ++j) write_sediment_line(RCHDY, 5, 43, j, CALENDAR_DAY, -1.0f);
+}
+
+void RSEDMON(int days) {
+  // The month's suspended solids become their mean, in place, before the
+  // month joins the year.
+  for (int j = 1; j <= SUBBASIN_COUNT; ++j) {
+    RCHMONO(58, j) = RCHMONO(58, j) / static_cast<float>(days);
+    write_sediment_line(RCHMONO, 3, 42, j, RECORD_MONTH, -1.0f);
+  }
+}
+
+void RSEDYR() {
+  for (int j = 1; j <= SUBBASIN_COUNT; ++j) {
+    RCHYRO(58, j) = RCHYRO(58, j) / static_cast<float>(PERIOD_DAY_COUNT);
+    write_sediment_line(RCHYRO, 3, 42, j, CUR_YEAR, -1.0f);
+  }
+}
+
+void RSEDAA(const float& years) {
+  for (int j = 1; j <= SUBBASIN_COUNT; ++j) write_sediment_line(RCHAAO, 3, 42, j, 0, years);
+}
+
 }  // namespace okav

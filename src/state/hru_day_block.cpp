@@ -345,6 +345,9 @@ const Listed HRU_DAY_ARRAYS[] = {
   POTCLAI,
   POTSAGI,
   POTLAGI,
+  // The HRU's daily record: whether it is printed, and its management code.
+  HRU_PRINTED,
+  NMGT,
   // Soil erodibility of the sub-daily erosion, and whether the HRU has a
   // septic system.
   USLE_K,

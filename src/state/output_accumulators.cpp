@@ -1,6 +1,9 @@
 #include "state/output_accumulators.hpp"
 
+#include <algorithm>
+
 #include "state/capacities.hpp"
+#include "state/run_control.hpp"
 
 namespace okav {
 
@@ -39,6 +42,7 @@ Array1<int> IPDVAS{"IPDVAS"};
 Array1<int> IPDVAB{"IPDVAB"};
 Array1<int> IPDVAR{"IPDVAR"};
 Array1<int> IPDHRU{"IPDHRU"};
+Array1<int> HRU_PRINTED{"HRU_PRINTED"};
 Array1<int> ICOLS{"ICOLS"};
 Array1<int> ICOLB{"ICOLB"};
 Array1<int> ICOLR{"ICOLR"};
@@ -85,6 +89,7 @@ void allocate_output_accumulators() {
   IPDVAB.allocate(SUB_OUT_VAR_MAX);
   IPDVAR.allocate(45);
   IPDHRU.allocate(IPDHRU_MAX);
+  HRU_PRINTED.allocate(HRU_MAX);
   ICOLS.allocate(HRU_OUT_VAR_MAX);
   ICOLB.allocate(SUB_OUT_VAR_MAX);
   ICOLR.allocate(REACH_OUT_VAR_MAX);
@@ -94,6 +99,15 @@ void allocate_output_accumulators() {
   HEDR.allocate(45);
   HEDRSV.allocate(41);
   HEDWTR.allocate(40);
+}
+
+void mark_printed_hrus() {
+  HRU_PRINTED.fill(0);
+  const int n = std::min(HRU_PRINT_COUNT, IPDHRU.ubound(1));
+  for (int i = 1; i <= n; ++i) {
+    const int j = IPDHRU(i);
+    if (j >= 1 && j <= HRU_PRINTED.ubound(1)) HRU_PRINTED(j) = 1;
+  }
 }
 
 }  // namespace okav

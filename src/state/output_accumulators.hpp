@@ -40,6 +40,7 @@ extern Array1<int> IPDVAS;        // HRU output variable codes (1-78) to print, 
 extern Array1<int> IPDVAB;        // Subbasin output variable codes (1-22): 15 codes read
 extern Array1<int> IPDVAR;        // Reach output variable codes (1-45): 20 codes read
 extern Array1<int> IPDHRU;        // Numbers of the HRUs whose daily, monthly, yearly and average records are printed: 20 numbers read
+extern Array1<int> HRU_PRINTED;   // Per HRU, 1 when its number is among IPDHRU(1..HRU_PRINT_COUNT), else 0 (mark_printed_hrus)
 extern Array1<int> ICOLS;         // First print column of each HRU output variable in the HRU record file: 43 + 10 x (k - 1), k = 1..78
 extern Array1<int> ICOLB;         // First print column of each subbasin output variable: 35 + 10 x (k - 1), k = 1..22
 extern Array1<int> ICOLR;         // First print column of each reach output variable: 38 + 12 x (k - 1) for k = 1..61
@@ -52,5 +53,12 @@ extern Array1<Text<13>> HEDWTR;   // Column headings of the 40 pond, wetland and
 
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_output_accumulators();
+
+// Marks in HRU_PRINTED the HRUs named by IPDHRU(1..HRU_PRINT_COUNT), once the
+// print list is read, so the record writers test an HRU without scanning it.
+void mark_printed_hrus();
+
+// True when HRU j gets HRU records.
+inline bool hru_printed(int j) { return j >= 1 && j <= HRU_PRINTED.ubound(1) && HRU_PRINTED(j) == 1; }
 
 }  // namespace okav

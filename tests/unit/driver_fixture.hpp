@@ -60,6 +60,7 @@ class DriverTest : public ::testing::Test {
     LU_UPDATE_NEXT = 1;
     DEPOSITION_FIRST_YEAR_FLAG = 1;
     NOP.fill(1);
+    PEST_USED_COUNT = 0;  // no pesticide in use, as the start-up leaves a run without any
     GCYCL();  // the random streams that generated weather draws from, as start-up seeds them
     recorded_steps().clear();
     driver_step_probe = record_step;

@@ -436,12 +436,29 @@ TEST(PassRun, SecondPassRepeatsTheFirst) {
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), 0) << slurp(run / "errors.txt");
-    for (const char* f : {"hru", "rch", "std"})
-      EXPECT_EQ(slurp(run / ("output2." + std::string(f))), slurp(run / ("output." + std::string(f))))
-          << f;
-    // The daily reservoir records of both passes go to output2.rsv, one
-    // after the other; output.rsv keeps its heading alone.
-    EXPECT_TRUE(heading_and_two_halves(lines_of(run / "output2.rsv"), 12));
+    // The second pass's summary repeats the first's; only its plant lines
+    // take the short form of the second set.
+    auto without_plant_lines = [](std::vector<std::string> l) {
+      std::vector<std::string> out;
+      bool plants = false;
+      for (const auto& x : l) {
+        if (x.find("Average Plant Values (kg/ha)") != std::string::npos) plants = true;
+        if (x == "    HRU STATISTICS") plants = false;
+        if (!plants) out.push_back(x);
+      }
+      return out;
+    };
+    EXPECT_EQ(without_plant_lines(lines_of(run / "output2.std")),
+              without_plant_lines(lines_of(run / "output.std")));
+    // The HRU, reach and reservoir records of both passes go to the second
+    // set, one pass after the other; the first set keeps its headings.
+    for (const char* f : {"hru", "rch", "rsv"}) {
+      const std::string first = slurp(run / ("output." + std::string(f)));
+      const std::string second = slurp(run / ("output2." + std::string(f)));
+      EXPECT_EQ(second.substr(0, first.size()), first) << f;
+      EXPECT_TRUE(heading_and_two_halves(lines_of(run / ("output2." + std::string(f))), 12)) << f;
+    }
+    // The daily reservoir records of both passes go to output2.rsv too.
     if (std::string(c.print) == "1") {
       EXPECT_GT(lines_of(run / "output2.rsv").size(), lines_of(run / "output.rsv").size());
     }

@@ -11,6 +11,9 @@
 #include <array>
 
 #include "land/hru_day.hpp"
+#include "land/summation/hru_record.hpp"
+#include "land/summation/sub_record.hpp"
+#include "land/summation/water_body_record.hpp"
 #include "land/weather/weather.hpp"
 #include "state/modparm.hpp"
 
@@ -360,6 +363,11 @@ void clear_inflow_terms(int j) {
 void VIRTUAL() {
   const int j = CUR_HRU;
   const int sb = CMD_NUM1;
+  // The HRU's daily records, under daily printing of a printed year.
+  if ((PRINT_FREQ_OPTION == 1 || PRINT_FREQ_OPTION == 3) && YEAR_INDEX > SKIP_YEARS) {
+    IMPNDDAY();
+    HRUDAY();
+  }
   // The volume (m3) of 1 mm of water over the HRU.
   const float hru_vol_factor = HRU_HA(j) * 10.0f;
 
@@ -387,7 +395,11 @@ void VIRTUAL() {
     // baseflow: groundwater, lateral, tile and deep-aquifer flow as the
     // ponds and wetlands leave them, and any runoff the steps do not hold.
     if (subdaily) write_step_records(sb, n, sub_ha, whole.wyld, std::max(whole.wyld - step_surq, 0.0f));
-    if (YEAR_INDEX > SKIP_YEARS) add_monthly_totals(sb, sub_ha);
+    if (YEAR_INDEX > SKIP_YEARS) {
+      add_monthly_totals(sb, sub_ha);
+      // The subbasin's daily record, under daily printing.
+      if (PRINT_FREQ_OPTION == 1) SUBDAY();
+    }
   }
 
   clear_inflow_terms(j);
