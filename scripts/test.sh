@@ -5,7 +5,8 @@
 #      release programs (the 32-bit one with SSE2 arithmetic) and the checked
 #      build with the unit tests,
 #   2. the sample watershed and its measured-weather and sub-daily variants
-#      (the sub-daily one also with hourly printing on) run with both,
+#      (the sub-daily one also with hourly printing on) and a copy run in two
+#      passes, printing daily, run with both,
 #      whose outputs must be identical,
 #   3. the fuzz targets of the input readers (clang, about 20 s each),
 #   4. the unit tests in the checked build (bounds checks, sanitizers).
@@ -33,6 +34,12 @@ for v in "${variants[@]}"; do
   cp -a examples/subdaily "build/sample-$v/hourly"
   sed -i '74s/^\( *\)0/\11/' "build/sample-$v/hourly/file.cio"
   (cd "build/sample-$v/hourly" && "../../$v/okavsim" > console.txt)
+  # the sample run twice from its stored initial state (file.cio line 55),
+  # printing daily (line 59)
+  mkdir -p "build/sample-$v/twopass"
+  find examples -maxdepth 1 -type f -exec cp {} "build/sample-$v/twopass/" \;
+  sed -i '55s/^\( *\)0/\11/; 59s/^\( *\)0/\11/' "build/sample-$v/twopass/file.cio"
+  (cd "build/sample-$v/twopass" && "../../$v/okavsim" > console.txt)
 done
 # The page headings carry the start-up date and time (line 2 of each page
 # heading, columns 105-127), the only bytes of a run that depend on the

@@ -11,6 +11,7 @@
 
 #include "base/caps.hpp"
 #include "base/fatal.hpp"
+#include "io/day_inputs.hpp"
 #include "input/dbrecord.hpp"
 #include "input/input.hpp"
 #include "input/ttcoef.hpp"
@@ -92,8 +93,8 @@ Text<10> series_label(const Text<13>& name) {
 }
 
 // Input files read day by day: opened, their heading lines passed over, kept open.
-void open_daily_input(const Command& c, std::vector<io::InFile>& files, int heading_lines,
-                      std::string_view what, std::string_view table) {
+void open_daily_input(const Command& c, std::vector<io::InFile>& files, io::DayInput kind,
+                      int heading_lines, std::string_view what, std::string_view table) {
   in_table(c, "first number", INUM1S(c.n), static_cast<int>(files.size()), table);
   const Text<13> name = name_field(continuation(c), 11);
   io::InFile& f = files[static_cast<std::size_t>(INUM1S(c.n) - 1)];
@@ -109,6 +110,8 @@ void open_daily_input(const Command& c, std::vector<io::InFile>& files, int head
     if (!f.next_line())
       fatal_input(file, k, "heading line",
                   "the file has fewer than " + std::to_string(heading_lines) + " heading lines");
+  // Read again from its first record at each new pass, once per command.
+  io::note_day_input(kind, INUM1S(c.n), heading_lines);
 }
 
 // Run title as three lines of 80 characters and two empty lines.
@@ -356,7 +359,7 @@ void set_up_command(io::InFile& fig, int n) {
       break;
     case 6:
       store_in_table(c, "hydrograph store", IHOUTS(n));
-      open_daily_input(c, io::REC_HOUR_FILES, 6, "recorded sub-daily file",
+      open_daily_input(c, io::REC_HOUR_FILES, io::DayInput::RecordedSubDaily, 6, "recorded sub-daily file",
                        "the recorded sub-daily files");
       break;
     case 7: record_series(c, FLOMON.extent(1), "the monthly record series", READMON, &RECMONPS); break;
@@ -364,12 +367,12 @@ void set_up_command(io::InFile& fig, int n) {
     case 9: save(c, false); break;
     case 10:
       store_in_table(c, "hydrograph store", IHOUTS(n));
-      open_daily_input(c, io::REC_DAY_FILES, 6, "recorded daily file", "the recorded daily files");
+      open_daily_input(c, io::REC_DAY_FILES, io::DayInput::RecordedDaily, 6, "recorded daily file", "the recorded daily files");
       break;
     case 11: record_series(c, FLOCNST.extent(1), "the constant record series", READCNST, &RECCNSTPS); break;
     case 13:
       store_in_table(c, "hydrograph store", IHOUTS(n));
-      open_daily_input(c, io::ULVO_FILES, 9, "sibling-model daily file",
+      open_daily_input(c, io::ULVO_FILES, io::DayInput::SiblingDaily, 9, "sibling-model daily file",
                        "the sibling-model daily files");
       break;
     case 14: save(c, true); break;

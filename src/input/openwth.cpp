@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/fatal.hpp"
+#include "io/day_inputs.hpp"
 #include "input/basin_inputs.hpp"
 #include "io/format.hpp"
 #include "io/units.hpp"
@@ -85,6 +86,10 @@ void open_gaged_files(const GagedKind& k) {
     f.close();
     f.open_required(k.names(i).str(), label);
     skip_header(f, 3, 4, label);
+    // Read again from its first record at each new pass.
+    io::note_day_input(&k.files == &io::PCP_FILES ? io::DayInput::Precipitation
+                                                  : io::DayInput::Temperature,
+                       i, 4);
 
     const int fields = static_cast<int>(
         std::clamp<long long>(last - first + 1, 0, ELEVATION_FIELDS_MAX));
@@ -103,8 +108,8 @@ void open_gaged_files(const GagedKind& k) {
   }
 }
 
-void open_single_file(io::InFile& f, const Text<13>& name, const char* what, bool measured,
-                      int cio_line) {
+void open_single_file(io::InFile& f, io::DayInput kind, const Text<13>& name, const char* what,
+                      bool measured, int cio_line) {
   if (name.blank()) {
     if (measured)
       fatal_input("file.cio", cio_line, std::string(what) + " file name",
@@ -114,6 +119,7 @@ void open_single_file(io::InFile& f, const Text<13>& name, const char* what, boo
   f.close();
   f.open_required(name.str(), std::string(what) + " file");
   skip_header(f, 1, 1, std::string(what) + " file");
+  io::note_day_input(kind, 1, 1);
 }
 
 }  // namespace
@@ -131,13 +137,13 @@ void OPENWTH() {
                              TEMP_GAGES_PER_FILE, TEMP_GAGE_COUNT, TEMP_SOURCE_OPTION == 1, 39, 22,
                              ELEVT, temp_elev});
 
-  open_single_file(io::SLR_FILE, SOLAR_FILE_NAME, "solar radiation", SOLAR_SOURCE_OPTION == 1, 42);
-  open_single_file(io::HMD_FILE, HUMID_FILE_NAME, "relative humidity", HUMID_SOURCE_OPTION == 1,
+  open_single_file(io::SLR_FILE, io::DayInput::Solar, SOLAR_FILE_NAME, "solar radiation", SOLAR_SOURCE_OPTION == 1, 42);
+  open_single_file(io::HMD_FILE, io::DayInput::Humidity, HUMID_FILE_NAME, "relative humidity", HUMID_SOURCE_OPTION == 1,
                    43);
-  open_single_file(io::WND_FILE, WIND_FILE_NAME, "wind speed", WIND_SOURCE_OPTION == 1, 44);
+  open_single_file(io::WND_FILE, io::DayInput::Wind, WIND_FILE_NAME, "wind speed", WIND_SOURCE_OPTION == 1, 44);
   // Whether evapotranspiration is taken from its file is a basin option read
   // elsewhere; the file is opened whenever it is named.
-  open_single_file(io::PET_FILE, PET_FILE_NAME, "potential evapotranspiration", false, 0);
+  open_single_file(io::PET_FILE, io::DayInput::Evapotranspiration, PET_FILE_NAME, "potential evapotranspiration", false, 0);
 }
 
 }  // namespace okav

@@ -21,6 +21,7 @@
 
 #include "base/caps.hpp"
 #include "base/fatal.hpp"
+#include "io/day_inputs.hpp"
 #include "base/float_math.hpp"
 #include "input/input.hpp"
 #include "input/line_values.hpp"
@@ -146,6 +147,7 @@ void open_daily_outflow(int r, const std::string& res_file, int name_line, Text<
   if (name.blank() || !f.open(name.str()))
     missing_outflow_file(res_file, name_line, "daily outflow file", name);
   if (!f.next_line()) fatal_input(f.name(), 1, "title", "the daily outflow file has no first line");
+  io::note_day_input(io::DayInput::ReservoirOutflow, r, 1);
 }
 
 std::vector<std::string>& reservoir_files() {

@@ -1,10 +1,11 @@
 #include "io/units.hpp"
 
 #include <string>
-#include <vector>
+#include <deque>
 
 #include "base/fatal.hpp"
 #include "io/command_files.hpp"
+#include "io/day_inputs.hpp"
 
 namespace okav::io {
 
@@ -39,7 +40,7 @@ InFile WUS_FILE;
 InFile SNO_FILE;
 
 namespace {
-std::vector<InFile> reservoir_daily_files;  // index r - 1
+std::deque<InFile> reservoir_daily_files;  // index r - 1; growing keeps every file in place
 }
 
 InFile& reservoir_daily_outflow_file(int r) {
@@ -66,6 +67,7 @@ void close_input_units() {
   for (InFile& f : PCP_FILES) f.close();
   for (InFile& f : TMP_FILES) f.close();
   reservoir_daily_files.clear();
+  forget_day_inputs();
   close_command_files();
 }
 

@@ -29,26 +29,4 @@ void check_recorded_date(const io::InFile& f, int day, int year) {
                   "number of records a day than the run has steps");
 }
 
-namespace {
-
-void rewind_all(std::vector<io::InFile>& files, int header_lines, const char* what) {
-  for (io::InFile& f : files) {
-    if (!f.is_open()) continue;
-    if (!f.rewind_and_skip(header_lines))
-      fatal_input(f.name(), f.line_number(), what,
-                  "the file ends within its " + std::to_string(header_lines) + " heading lines");
-  }
-}
-
-}  // namespace
-
-void rewind_recorded_inputs() {
-  rewind_all(io::REC_HOUR_FILES, 6, "heading");
-  rewind_all(io::REC_DAY_FILES, 6, "heading");
-  rewind_all(io::ULVO_FILES, 9, "heading");
-  IFIRSTHR = 1;
-  IFIRSTR = 1;
-  IFIRSTA = 1;
-}
-
 }  // namespace okav

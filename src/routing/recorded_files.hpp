@@ -19,9 +19,4 @@ void read_recorded_record(io::InFile& f, bool with_step, int& day, int& year, Re
 // missing or left over, and ends the run naming the file and the line.
 void check_recorded_date(const io::InFile& f, int day, int year);
 
-// Between the passes of a repeated run: the hourly, daily and sibling-model
-// files back to their first record and every series waiting for its search
-// of the first simulated day again.
-void rewind_recorded_inputs();
-
 }  // namespace okav

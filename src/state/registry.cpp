@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/fatal.hpp"
+#include "io/day_inputs.hpp"
 #include "state/array.hpp"
 
 namespace okav {
@@ -64,6 +65,8 @@ void state_alloc_failure(const char* name) { fatal_alloc(std::string("array ") +
 
 void reset_state() {
   for (ItemInfo* it : state_registry().items()) it->release(it->owner);
+  // The day-by-day input files noted by the openers belong to the state too.
+  io::forget_day_inputs();
 }
 
 void* item_element(const ItemInfo& item, std::size_t k) {

@@ -82,6 +82,7 @@ TEST_F(DriverTest, NumberOfPassesAndWhatEachPassRuns) {
     FORECAST_PASSES = c.forecast_passes;
     CALIB_OPTION = c.calib;
     PASS_INDEX = 0;
+    IVAR_ORIG = 0;
     set_run(1, 2001, 1, 2);
     testing::internal::CaptureStdout();
     decide_passes();
@@ -89,6 +90,8 @@ TEST_F(DriverTest, NumberOfPassesAndWhatEachPassRuns) {
     const std::string console = testing::internal::GetCapturedStdout();
     EXPECT_EQ(PASS_COUNT, c.passes);
     EXPECT_EQ(steps_named("STOREINITIAL").size(), c.stored ? 1u : 0u);
+    // A run of one pass stores nothing: the stored first year stays 0.
+    EXPECT_EQ(IVAR_ORIG(1), c.stored ? 2001 : 0);
     const auto sim = steps_named("SIMULATE");
     ASSERT_EQ(static_cast<int>(sim.size()), c.simulated);
     std::string lines;

@@ -10,6 +10,7 @@
 
 #include "base/fatal.hpp"
 #include "input/basin_inputs.hpp"
+#include "io/day_inputs.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
@@ -95,6 +96,16 @@ TEST(MeasuredWeatherVariant, WeatherFilesOpenCleanly) {
     }
     EXPECT_EQ(first, std::to_string(CUR_YEAR) + "001");
     EXPECT_EQ(records, days);
+  }
+
+  // Read to their ends, both files are read again from their first day's
+  // record for a next pass.
+  EXPECT_EQ(io::day_input_count(), 2u);
+  io::rewind_day_inputs();
+  for (io::InFile* f : {&io::PCP_FILES[0], &io::TMP_FILES[0]}) {
+    ASSERT_TRUE(f->next_line()) << f->name();
+    EXPECT_EQ(f->current().substr(0, 7), std::to_string(CUR_YEAR) + "001") << f->name();
+    EXPECT_EQ(f->line_number(), 5) << f->name();
   }
 
   io::close_input_units();

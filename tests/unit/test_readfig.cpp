@@ -16,6 +16,7 @@
 #include "input/input.hpp"
 #include "io/command_files.hpp"
 #include "io/output_units.hpp"
+#include "io/day_inputs.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
@@ -213,6 +214,12 @@ TEST_F(ConfigFixture, FilesLeftOpenAndHeadings) {
     ASSERT_TRUE(f->next_line());
     EXPECT_EQ(f->current(), "first data record") << f->name();
   }
+  // A next pass reads each again from its first data record.
+  io::rewind_day_inputs();
+  for (io::InFile* f : {&io::REC_DAY_FILES.at(0), &io::REC_HOUR_FILES.at(0), &io::ULVO_FILES.at(0)}) {
+    ASSERT_TRUE(f->next_line());
+    EXPECT_EQ(f->current(), "first data record") << f->name();
+  }
   ASSERT_TRUE(io::SAVE_FILES[0].is_open());
   ASSERT_TRUE(io::SAVE_FILES[1].is_open());
   ASSERT_TRUE(io::CONC_FILES[2].is_open());
@@ -315,6 +322,23 @@ TEST_F(FigLines, FieldsAndFlagsOfBothLayouts) {
     EXPECT_EQ(INUM7S(1), c.flag7);
     EXPECT_EQ(INUM8S(1), c.flag8);
   }
+}
+
+// Two commands naming one recorded daily file: the file is read again for a
+// next pass once per command and stands after its headings.
+TEST_F(FigLines, OneDailyFileOfTwoCommandsRewoundForEach) {
+  std::vector<std::string> day(6, "heading");
+  day.push_back("   1 2001  first");
+  day.push_back("   2 2001  second");
+  write_lines("gauge.day", day);
+  run({" recday       10     1     1", "          gauge.day", " recday       10     2     1",
+       "          gauge.day", kFinish});
+  EXPECT_EQ(io::day_input_count(), 2u);
+  io::InFile& f = io::REC_DAY_FILES.at(0);
+  ASSERT_TRUE(f.skip(2));
+  io::rewind_day_inputs();
+  ASSERT_TRUE(f.next_line());
+  EXPECT_EQ(f.current(), "   1 2001  first");
 }
 
 TEST_F(FigLines, CommentsUnknownCodesAndTheEndOfTheList) {

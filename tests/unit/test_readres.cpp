@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "input/input.hpp"
+#include "io/day_inputs.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 #include "test_channel_support.hpp"
@@ -241,6 +242,12 @@ TEST_F(ReadRes, DailyOutflowFileLeftOpenPastItsFirstLine) {
   io::InFile& f = io::reservoir_daily_outflow_file(2);
   ASSERT_TRUE(f.is_open());
   EXPECT_EQ(f.name(), "dayflow.txt");
+  ASSERT_TRUE(f.next_line());
+  EXPECT_EQ(f.current(), "   1.500");
+  EXPECT_EQ(f.line_number(), 2);
+  // A next pass reads it again from its first day's outflow.
+  ASSERT_TRUE(f.next_line());
+  io::rewind_day_inputs();
   ASSERT_TRUE(f.next_line());
   EXPECT_EQ(f.current(), "   1.500");
   EXPECT_EQ(f.line_number(), 2);

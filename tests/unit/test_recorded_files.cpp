@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "io/command_files.hpp"
+#include "io/day_inputs.hpp"
 #include "routing/routing.hpp"
 #include "runs/runs.hpp"
 #include "store_fixture.hpp"
@@ -218,6 +219,8 @@ TEST_F(RecordedFiles, SiblingModelDays) {
 // Between passes the files are read again from the first simulated day.
 TEST_F(RecordedFiles, RepeatedPassReadsAgain) {
   file(io::REC_DAY_FILES[0], "rec.day", 6, {daily(32, 2001, 1.0f), daily(33, 2001, 2.0f)});
+  io::note_day_input(io::DayInput::RecordedDaily, 1, 6);  // as its command's opener does
+  STOREINITIAL();
   day(32);
   RECDAY();
   day(33);
