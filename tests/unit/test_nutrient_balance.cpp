@@ -2,13 +2,13 @@
 // HRU-day of the sample watershed and its variants, each routine of the HRU
 // day that only moves nutrients between the HRU's pools and the day's paths
 // out (mineralisation and immobilisation, nitrification, leaching, uptake and
-// growth without fixation, leaf fall and dormancy, the sediment-bound loads,
+// growth with the legumes' fixation counted in, leaf fall and dormancy, the sediment-bound loads,
 // phosphorus sorption, evaporation carrying nitrate up, the runoff and
 // subsurface lags, ponds and filters) leaves their sum unchanged, within
 // 1e-4 of what it moved and the rounding of the pools.
 // The routines that bring nutrients in or take them out of the land phase
-// (fertiliser, manure, grazing and harvest in the operations; fixation in
-// plant growth; volatilisation; rain and deposition; septic effluent; the
+// (fertiliser, manure, grazing and harvest in the operations;
+// volatilisation; rain and deposition; septic effluent; the
 // aquifer's recharge, decay and groundwater loads; the share of the
 // lateral flow's nitrate removed on its way to the stream, worked out from
 // the HRU's distance to it) are listed apart with
@@ -77,9 +77,8 @@ double phosphorus_paths(int j) {
 // The routines that exchange nutrients with the world outside the land
 // phase, and the day's boundaries (the reset clears the day's paths).
 bool exchanges(const std::string& step) {
-  static const char* const names[] = {"VARINIT", "SUMV",   "OPERATN", "CONFERT", "GRAZE",
-                                      "PLANTMOD", "NITVOL", "NRAIN",   "BIOZONE", "GW_NO3",
-                                      "GWNUTR"};
+  static const char* const names[] = {"VARINIT", "SUMV",  "OPERATN", "CONFERT", "GRAZE",
+                                      "NITVOL",  "NRAIN", "BIOZONE", "GW_NO3",  "GWNUTR"};
   for (const char* n : names)
     if (step == n) return true;
   return false;
@@ -88,7 +87,8 @@ bool exchanges(const std::string& step) {
 struct Finding {
   int steps_checked = 0, failures = 0;
   double riparian_removal = 0.0;
-  int septic_days = 0;  // lateral nitrate removed on its way to the stream
+  int septic_days = 0;
+  double fixed = 0.0;  // fixed by legumes  // lateral nitrate removed on its way to the stream
   double worst = 0.0;
   std::map<std::string, double> n_exchanged, p_exchanged;  // net over the run (kg/ha, summed over HRUs)
   std::string first_failures;
@@ -122,6 +122,12 @@ void after(const char* s) {
     SOL_NO3(1, j) -= 0.01f;
   const double n_pools = nitrogen_pools(j), p_pools = phosphorus_pools(j);
   double dn = n_pools + nitrogen_paths(j) - n_before;
+  // Plant growth moves the soil's nitrogen into the plant and adds what a
+  // legume fixes: checked as a moving step once the fixation is counted in.
+  if (step == "PLANTMOD") {
+    dn -= double(NFIX_DAY);
+    finding.fixed += double(NFIX_DAY);
+  }
   if (step == "NLCH") {
     // The lateral flow's nitrate loses a share on its way to the stream that
     // grows with the HRU's distance to it: a loss of the land phase.
@@ -229,9 +235,10 @@ TEST(NutrientBalance, EveryStepOfEveryHruDayKeepsWhatItOnlyMoves) {
     EXPECT_GT(f.n_exchanged.at("NRAIN"), 0.0);
     EXPECT_GT(f.n_exchanged.at("BIOZONE"), 0.0);
     EXPECT_GT(f.septic_days, 300);
+    EXPECT_GT(f.fixed, 0.0);  // the soybean fixes nitrogen
     std::printf("[%s] %d steps checked; worst %.3g of the allowance; lateral nitrate removed on "
-                "its way to the stream %.4f kg/ha\n",
-                variant, f.steps_checked, f.worst, f.riparian_removal);
+                "its way to the stream %.4f kg/ha, fixed %.4f kg/ha\n",
+                variant, f.steps_checked, f.worst, f.riparian_removal, f.fixed);
     for (const auto& [step, n] : f.n_exchanged)
       std::printf("  %-10s nitrogen %12.4f phosphorus %12.4f kg/ha (summed over HRUs)\n",
                   step.c_str(), n, f.p_exchanged.at(step));
