@@ -46,7 +46,7 @@ openwth|pcp1.pcp|false|examples/measured/pcp1.pcp tests/data/weather/pcp1.pcp te
 pmeas|pcp1.pcp|false|examples/measured/pcp1.pcp tests/data/weather/pmeas_gap.pcp tests/data/weather/pmeas_two.pcp|OPENWTH(); for (DAY_OF_YEAR = 1; DAY_OF_YEAR <= 6; ++DAY_OF_YEAR) PMEAS();|PRECIP_SOURCE_OPTION = 1; PRECIP_FILE_COUNT = 1; PRECIP_GAGE_COUNT = 2; PRECIP_GAGES_PER_FILE = 2; RFILE(1) = "pcp1.pcp"; TEMP_SOURCE_OPTION = 2; SOLAR_SOURCE_OPTION = 2; HUMID_SOURCE_OPTION = 2; WIND_SOURCE_OPTION = 2; FIRST_DAY = 1;
 pmeas_steps|pcp1.pcp|false|tests/data/weather/pmeas_steps.pcp tests/data/weather/pcp_sub.pcp|OPENWTH(); for (DAY_OF_YEAR = 1; DAY_OF_YEAR <= 4; ++DAY_OF_YEAR) PMEAS();|PRECIP_SOURCE_OPTION = 1; PRECIP_FILE_COUNT = 1; PRECIP_GAGE_COUNT = 1; PRECIP_GAGES_PER_FILE = 1; RFILE(1) = "pcp1.pcp"; TEMP_SOURCE_OPTION = 2; SOLAR_SOURCE_OPTION = 2; HUMID_SOURCE_OPTION = 2; WIND_SOURCE_OPTION = 2; TIME_STEP_MINUTES = 60; TIME_STEP_OPTION = 2; STEPS_PER_DAY = 24; FIRST_DAY = 1;
 cio|file.cio|true|examples/file.cio examples/measured/file.cio|read_watershed_inputs();|
-fig|fig.fig|true|examples/fig.fig|read_watershed_inputs();|
+fig|fig.fig|true|examples/fig.fig examples/transfer/fig.fig|read_watershed_inputs();|
 sub|sub1.sub|true|examples/sub1.sub examples/sub2.sub examples/sub3.sub|read_watershed_inputs();|
 hru|h1.hru|false|examples/h1.hru examples/h6.hru fuzz/regress/hru-pothole-overflow|io::HRU_FILE.open("h1.hru"); READHRU();|
 gw|sub1.gw|false|examples/sub1.gw examples/sub2.gw|io::GW_FILE.open("sub1.gw"); READGW();|

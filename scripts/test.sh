@@ -4,9 +4,10 @@
 #      reads and built with all its default targets: the 64-bit and 32-bit
 #      release programs (the 32-bit one with SSE2 arithmetic) and the checked
 #      build with the unit tests,
-#   2. the sample watershed and its measured-weather and sub-daily variants
-#      (the sub-daily one also with hourly printing on) and a copy run in two
-#      passes, printing daily, run with both,
+#   2. the sample watershed and its measured-weather, sub-daily and transfer
+#      (irrigation from a reach and the lake) variants (the sub-daily one also
+#      with hourly printing on), a copy run in two passes, printing daily,
+#      and a copy under soil carbon model 2, run with both,
 #      whose outputs must be identical,
 #   3. the fuzz targets of the input readers (clang, about 20 s each),
 #   4. the unit tests in the checked build (bounds checks, sanitizers).
@@ -30,10 +31,17 @@ for v in "${variants[@]}"; do
   (cd "build/sample-$v" && "../$v/okavsim" > console.txt)
   (cd "build/sample-$v/measured" && "../../$v/okavsim" > console.txt)
   (cd "build/sample-$v/subdaily" && "../../$v/okavsim" > console.txt)
+  (cd "build/sample-$v/transfer" && "../../$v/okavsim" > console.txt)
   # the sub-daily variant again with hourly printing on (file.cio line 74)
   cp -a examples/subdaily "build/sample-$v/hourly"
   sed -i '74s/^\( *\)0/\11/' "build/sample-$v/hourly/file.cio"
   (cd "build/sample-$v/hourly" && "../../$v/okavsim" > console.txt)
+  # the sample under soil carbon model 2 (CARBON_OPTION of basins.bsn)
+  mkdir "build/sample-$v/carbon2"
+  find examples -maxdepth 1 -type f -exec cp {} "build/sample-$v/carbon2/" \;
+  sed -i 's/^\( *\)0\(    | CARBON_OPTION\)/\12\2/' "build/sample-$v/carbon2/basins.bsn"
+  grep -q '^ *2    | CARBON_OPTION' "build/sample-$v/carbon2/basins.bsn"
+  (cd "build/sample-$v/carbon2" && "../../$v/okavsim" > console.txt)
   # the sample run twice from its stored initial state (file.cio line 55),
   # printing daily (line 59)
   mkdir -p "build/sample-$v/twopass"

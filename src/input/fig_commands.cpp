@@ -29,6 +29,12 @@ namespace {
 // Subbasins whose subbasin command has been set up (index = subbasin number).
 std::vector<char> subbasin_read;
 
+// Transfer commands read so far: place in the list and line in the file.
+struct TransferLine {
+  int n, line;
+};
+std::vector<TransferLine> transfer_lines;
+
 // The command being set up: its place in the list and in the file.
 struct Command {
   io::InFile& fig;
@@ -258,6 +264,7 @@ void transfer(const Command& c) {
   if (!f.ok())
     fatal_input(c.fig.name(), c.line + 1, "transfer months",
                 "columns 11-22 must hold three integers of 4 columns");
+  transfer_lines.push_back({n, c.line});
   const int t = INUM5S(n);
   MO_TRANSB(t) = first;
   MO_TRANSE(t) = last;
@@ -335,6 +342,32 @@ void landscape_route(const Command& c) {
 void prepare_command_files() {
   io::size_command_files(RECHOUR_MAX, RECDAY_MAX, ULVO_REC_MAX);
   subbasin_read.assign(static_cast<std::size_t>(SUBGIS.extent(1) + 1), 0);
+  transfer_lines.clear();
+}
+
+void check_transfers(io::InFile& fig) {
+  for (const TransferLine& t : transfer_lines) {
+    const Command c{fig, t.n, t.line, "transfer"};
+    const int n = t.n, src = INUM1S(n);
+    if (IHOUTS(n) == 2) {
+      in_table(c, "first number", src, RES_VOL.extent(1), "the reservoirs");
+    } else {
+      in_table(c, "first number", src, RCHDY.extent(2), "the reaches");
+      // The transfer takes the water it diverts from the record that holds
+      // the source reach's outflow.
+      const int store = IH_TRAN(INUM5S(n));
+      bool found = false;
+      for (int m = 1; m <= COMMAND_COUNT && !found; ++m)
+        found = ICODES(m) == 2 && INUM1S(m) == src && IHOUTS(m) == store;
+      if (!found)
+        fail(c, "source store",
+             "transfer command: store " + std::to_string(store) +
+                 " of the transfer's continuation line is not the output store of a route "
+                 "command of reach " + std::to_string(src));
+    }
+    in_table(c, "third number", INUM3S(n), VARTRAN.extent(2), "the transfer destinations");
+  }
+  transfer_lines.clear();
 }
 
 void set_up_command(io::InFile& fig, int n) {

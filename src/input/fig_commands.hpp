@@ -14,4 +14,10 @@ void prepare_command_files();
 // from `fig`; reads its continuation line when its code has one.
 void set_up_command(io::InFile& fig, int n);
 
+// Once the whole command list is read: ends the run, naming the command's
+// line, when a transfer's source or destination lies outside its table or
+// a reach source's store is not the output store of the reach's route
+// command.
+void check_transfers(io::InFile& fig);
+
 }  // namespace okav::fig

@@ -127,6 +127,7 @@ void READFIG() {
     if (ICODES(n) == 0) break;
     fig::set_up_command(f, n);
   }
+  fig::check_transfers(f);
   f.close();
 }
 

@@ -8,6 +8,7 @@
 // the daily schedule walk puts each into effect on its date.  Only the fields
 // of the record's own practice code are stored, as read, with the defaults of
 // the drain depth to the impervious layer and of the grassed waterway.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -119,6 +120,29 @@ void store_parameters(const PracticeRecord& r, int e, int h) {
   }
 }
 
+// A curve number a practice gives must lie below 100 (at 100 the soil
+// retains nothing and the runoff parameters cannot be derived), and a plant
+// update must name an entry of the plant database.
+void check_practice(const PracticeRecord& r, const io::InFile& f) {
+  float cn = 0.0f;
+  switch (r.code) {
+    case 1: case 5: cn = r.r9; break;
+    case 3: case 6: cn = r.r8; break;
+    case 8: {
+      const int largest = std::min(PLANT_DB_MAX, CPNM.size());
+      if (r.iparm < 1 || r.iparm > largest)
+        fatal_input(f.name(), f.line_number(), "plant of the update",
+                    "the plant number " + std::to_string(r.iparm) +
+                        " lies outside the database's entries 1 to " + std::to_string(largest));
+      return;
+    }
+    default: return;
+  }
+  if (!(cn < 100.0f))
+    fatal_input(f.name(), f.line_number(), "curve number",
+                "the curve number " + std::to_string(cn) + " is not below 100");
+}
+
 }  // namespace
 
 void READOPS() {
@@ -169,6 +193,7 @@ void READOPS() {
     IOPDAY(e, h) = JDT(NDAYS, r.day, r.month);
     IOPYR(e, h) = r.year;
     MGT_OPS(e, h) = r.code;
+    check_practice(r, f);
     store_parameters(r, e, h);
   }
   f.close();

@@ -6,6 +6,7 @@
 
 #include "routing/hydrograph_steps.hpp"
 #include "routing/reach_day.hpp"
+#include "routing/routing.hpp"
 #include "state/modparm.hpp"
 #include "state/zero.hpp"
 
@@ -33,10 +34,7 @@ int reach_step_count() { return std::clamp(STEPS_PER_DAY, 0, HRTWTR.extent(1)); 
 void RCHINIT() {
   const int r = CMD_NUM1;
   // The temperature (element 1) is neither added nor cleared.
-  for (int k = HYD_FLOW; k <= HYD_VAR_MAX; ++k) {
-    VAROUTE(k, CMD_NUM2) += VARTRAN(k, r);
-    VARTRAN(k, r) = 0.0f;
-  }
+  take_transferred_water(r, CMD_NUM2);
   for (int k = 1; k <= HYD_VAR_MAX; ++k) VAROUTE(k, CMD_HYD_OUT) = 0.0f;
   if (TIME_STEP_OPTION > 2) {
     const int steps = hydrograph_step_count();

@@ -1,7 +1,6 @@
 // Steps of the reach day that are still to be built: the Muskingum and
-// sub-daily flow routing, the channel sediment methods, in-stream water
-// quality, pesticide and bacteria, and irrigation drawn from the reach. Until
-// then each leaves the reach's day as the earlier steps left it.
+// sub-daily flow routing and the sub-daily channel sediment. Until then each
+// leaves the reach's day as the earlier steps left it.
 #include "routing/reach_day.hpp"
 
 namespace okav {
@@ -10,19 +9,5 @@ void RTMUSK() {}
 void RTDT() {}
 void RTHMUSK() {}
 void RTHSED() {}
-void RTSED() {}
-void RTSED_BAGNOLD() {}
-void RTSED_KODATIE() {}
-void RTSED_MOLINAS_WU() {}
-void RTSED_YANGSAND() {}
-void HHWATQUAL() {}
-void HHNOQUAL() {}
-void WATQUAL() {}
-void WATQUAL2() {}
-void NOQUAL() {}
-void RTHPEST() {}
-void RTPEST() {}
-void RTBACT() {}
-void IRR_RCH() {}
 
 }  // namespace okav

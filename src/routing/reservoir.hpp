@@ -7,11 +7,11 @@ namespace okav {
 void RESINIT();  // prepares the day of reservoir CMD_NUM1 (inflow, cleared day values)
 void RES();      // daily water balance with the release rule, then the sediment balance
 void RESHR();    // the same balance step by step (sub-daily channel routing)
-void RESNUT();   // nutrients and trophic state of the reservoir (not yet built)
-void LAKEQ();    // pesticide of the reservoir (not yet built)
-void IRR_RES();  // irrigation of HRUs from the reservoir (not yet built)
-void RES_OUTPUT_DAY();    // the reservoir's output values and month sums (not yet built)
-void RES_DAILY_RECORD();  // the reservoir's line of the daily reservoir file (not yet built)
+void RESNUT();   // nutrients and trophic state of the reservoir
+void LAKEQ();    // pesticide of the reservoir, water and bed layers
+void IRR_RES();  // irrigation of the HRUs that draw on the reservoir
+void RES_OUTPUT_DAY();    // the reservoir's output values, month sums and watershed day totals
+void RES_DAILY_RECORD();  // the reservoir's line of the daily reservoir file
 
 namespace reservoir {
 

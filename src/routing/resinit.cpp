@@ -1,6 +1,7 @@
 // The reservoir's day set-up: transferred water joins the inflow, the output
 // record is cleared and every reservoir day value takes its start value.
 #include "routing/reservoir.hpp"
+#include "routing/routing.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -9,10 +10,7 @@ void RESINIT() {
   const int r = CMD_NUM1, in = CMD_NUM2, out = CMD_HYD_OUT;
 
   // Water and constituents that transfer commands sent to the reservoir.
-  for (int k = HYD_FLOW; k <= HYD_SPARE33; ++k) {
-    VAROUTE(k, in) += VARTRAN(k, r);
-    VARTRAN(k, r) = 0.0f;
-  }
+  take_transferred_water(r, in);
   for (int k = HYD_TEMP; k <= HYD_SPARE33; ++k) VAROUTE(k, out) = 0.0f;
 
   RES_SURF_AREA = 0.0f;
@@ -64,12 +62,5 @@ void RESINIT() {
   RES_PEST_SOL_IN = VAROUTE(HYD_SOLPST, in);
   RES_PEST_SORB_IN = VAROUTE(HYD_SORPST, in);
 }
-
-// Steps of the reservoir day that later work fills in.
-void RESNUT() {}
-void LAKEQ() {}
-void IRR_RES() {}
-void RES_OUTPUT_DAY() {}
-void RES_DAILY_RECORD() {}
 
 }  // namespace okav

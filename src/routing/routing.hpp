@@ -9,6 +9,14 @@ void DET_POND();   // detention pond of reach CMD_NUM1
 void WET_POND();   // wet pond of reach CMD_NUM1
 void ROUTRES();    // routes reservoir CMD_NUM1 for the day
 void TRANSFER();   // moves water between reaches and reservoirs
+// Whether a transfer with the window of months first..last acts in `month`.
+bool transfer_acts_in(int first, int last, int month);
+// Water (m3) a transfer of rule `rule` moves out of `available` m3.
+float transfer_amount(int rule, float available, float parameter);
+// The transfer record of number `dest` joins inflow store `in` (bacteria
+// mixed by water; spread evenly over the steps of sub-daily routing) and is
+// cleared.
+void take_transferred_water(int dest, int in);
 void ADDH();       // store CMD_HYD_OUT = store CMD_NUM1 + store CMD_NUM2
 void RECHOUR();    // recorded loads, sub-daily records
 void RECMON();     // recorded loads, monthly table

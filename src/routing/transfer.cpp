@@ -1,6 +1,131 @@
+// The transfer command: in a window of months, part of the water of a reach
+// (with the matter it carries) or of a reservoir is diverted towards another
+// reach or reservoir, through the destination's transfer record, which the
+// destination's own command takes into its inflow. A reach source's printed
+// outflow becomes the water that stays in the river.
+#include <algorithm>
+
+#include "routing/hydrograph_steps.hpp"
 #include "routing/routing.hpp"
+#include "state/modparm.hpp"
 
 namespace okav {
-// Water transfer: not yet built.
-void TRANSFER() {}
+
+namespace {
+
+// The window of months from `first` to `last`: one across the year end when
+// `first` is after `last`, the whole year when they are equal.
+bool in_window(int first, int last, int month) {
+  if (first < last) return first <= month && month <= last;
+  return month <= last || month >= first;
+}
+
+// The reach outflow values of the day and the month sums that hold them.
+constexpr int kPrinted[][2] = {{2, 2},   {6, 4},   {9, 7},   {11, 9},  {13, 16}, {15, 33},
+                               {17, 35}, {19, 18}, {21, 31}, {23, 37}, {25, 39}, {27, 20},
+                               {29, 22}, {38, 40}, {39, 41}, {40, 12}, {41, 13}, {42, 14}};
+
+bool is_bacteria(int k) { return k == HYD_BACTP || k == HYD_BACTLP; }
+
+}  // namespace
+
+bool transfer_acts_in(int first, int last, int month) { return in_window(first, last, month); }
+
+float transfer_amount(int rule, float available, float parameter) {
+  float m = 0.0f;
+  switch (rule) {
+    case 1: m = available * parameter; break;
+    case 2: m = std::max(available - parameter, 0.0f); break;
+    case 3: m = std::min(parameter, available); break;
+    default: break;
+  }
+  // No rule moves more than the source holds.
+  return std::min(m, available);
+}
+
+void TRANSFER() {
+  const int n = CMD_NUM5;
+  if (!in_window(MO_TRANSB(n), MO_TRANSE(n), CUR_MONTH)) return;
+  const int src = CMD_NUM1, dest = CMD_NUM3;
+  const bool from_reservoir = CMD_HYD_OUT == 2;
+
+  const float available = from_reservoir ? RES_VOL(src) : RCHDY(2, src) * 86400.0f;
+  if (!(available > 0.0f)) return;
+  const float amount = transfer_amount(CMD_NUM4, available, CMD_REAL1);
+  if (!(amount > 0.0f)) return;
+
+  if (from_reservoir) {
+    // The water leaves the reservoir towards the destination; what it
+    // carries stays in the lake.
+    RES_VOL(src) = RES_VOL(src) - amount;
+    VARTRAN(HYD_FLOW, dest) = amount;
+    for (int k = HYD_SED; k <= HYD_VAR_MAX; ++k) VARTRAN(k, dest) = 0.0f;
+    return;
+  }
+
+  const int s = IH_TRAN(n);
+  const float water = VAROUTE(HYD_FLOW, s);
+  const float taken = std::min(amount, water);
+  VAROUTE(HYD_FLOW, s) = water - taken;
+  const float kept = RCHDY(2, src) > 1e-6f ? 1.0f - taken / (RCHDY(2, src) * 86400.0f) : 0.0f;
+
+  for (const auto& [day, month] : kPrinted) {
+    RCHMONO(month, src) = RCHMONO(month, src) - RCHDY(day, src) * (1.0f - kept);
+    RCHDY(day, src) = RCHDY(day, src) * kept;
+  }
+  // Loads are split by the shares; bacteria, counted per m3, keep their
+  // concentration in both parts.
+  for (int k = HYD_SED; k <= HYD_VAR_MAX; ++k) {
+    const float v = VAROUTE(k, s);
+    if (is_bacteria(k)) {
+      VARTRAN(k, dest) = v;
+      continue;
+    }
+    VAROUTE(k, s) = v * kept;
+    VARTRAN(k, dest) = v * (1.0f - kept);
+  }
+  VARTRAN(HYD_FLOW, dest) = taken;
+
+  // Sub-daily channel routing: the steps of the source store lose what its
+  // day lost, so they keep summing to it.
+  if (TIME_STEP_OPTION > 2) {
+    const float water_kept = water > 0.0f ? (water - taken) / water : 0.0f;
+    const int steps = hydrograph_step_count();
+    for (int i = 1; i <= steps; ++i) {
+      HHVAROUTE(HYD_FLOW, s, i) = HHVAROUTE(HYD_FLOW, s, i) * water_kept;
+      for (int k = HYD_SED; k <= HYD_VAR_MAX; ++k)
+        if (!is_bacteria(k)) HHVAROUTE(k, s, i) = HHVAROUTE(k, s, i) * kept;
+    }
+  }
+}
+
+void take_transferred_water(int dest, int in) {
+  const float q_tran = VARTRAN(HYD_FLOW, dest);
+  if (q_tran > 0.0f) {
+    // Bacteria mix by water, as where two branches join.
+    const float q_in = VAROUTE(HYD_FLOW, in), q = q_in + q_tran;
+    for (int k : {HYD_BACTP, HYD_BACTLP})
+      VAROUTE(k, in) = q > 0.1f ? (VAROUTE(k, in) * q_in + VARTRAN(k, dest) * q_tran) / q : 0.0f;
+    // Sub-daily channel routing: the transferred amounts arrive evenly over
+    // the day's steps.
+    if (TIME_STEP_OPTION > 2) {
+      const int steps = hydrograph_step_count();
+      const float share = steps > 0 ? 1.0f / static_cast<float>(steps) : 0.0f;
+      const float tran_q = q_tran * share;
+      for (int i = 1; i <= steps; ++i) {
+        const float step_q = HHVAROUTE(HYD_FLOW, in, i), sum = step_q + tran_q;
+        for (int k : {HYD_BACTP, HYD_BACTLP})
+          HHVAROUTE(k, in, i) =
+              sum > 0.1f ? (HHVAROUTE(k, in, i) * step_q + VARTRAN(k, dest) * tran_q) / sum : 0.0f;
+        for (int k = HYD_FLOW; k <= HYD_VAR_MAX; ++k)
+          if (!is_bacteria(k)) HHVAROUTE(k, in, i) += VARTRAN(k, dest) * share;
+      }
+    }
+  }
+  for (int k = HYD_FLOW; k <= HYD_VAR_MAX; ++k) {
+    if (!is_bacteria(k)) VAROUTE(k, in) += VARTRAN(k, dest);
+    VARTRAN(k, dest) = 0.0f;
+  }
+}
+
 }  // namespace okav

@@ -52,6 +52,16 @@ const std::vector<Step>& snow_plant_management() {
       keep("NOP"), keep("YR_SKIP"), keep("PHUBASE"), keep("IOPER"), keep("IDPLT"),
       keep("CURYR_MAT"), keep("STRSW"), keep("SOL_ZMX"), keep("STSOL_RD"), keep("IDPLROT"),
       keep("IGROTREE"), keep("IRRSC"), keep("IRRNO"),
+      // What the scheduled practices set, as start-up gave it: the practice
+      // schedule starts again from its first practice (the curve numbers
+      // follow CN2).
+      keep("USLE_LS"), keep("USLE_MULT"), keep("TCONC"), keep("DDRAIN"), keep("TDRAIN"),
+      keep("GDRAIN"), keep("DEP_IMP"), keep("LDRAIN"), keep("TILE_TTIME"), keep("VFSI"),
+      keep("VFSRATIO"), keep("VFSCON"), keep("VFSCH"), keep("GRWAT_I"), keep("GRWAT_N"),
+      keep("GRWAT_SPCON"), keep("GRWAT_D"), keep("GRWAT_W"), keep("GRWAT_L"), keep("GRWAT_S"),
+      keep("TC_GWAT"), keep("WAT_PHI"), keep("BLAI"), keep("HVSTI"), keep("MIN_RES"),
+      keep("BMP_FLAG"), keep("BMP_SED"), keep("BMP_PP"), keep("BMP_SP"), keep("BMP_PN"),
+      keep("BMP_SN"), keep("BMP_BAC"),
       // The plant stresses of the last day and their sums of the year.
       keep("STRSTMP"), keep("STRSN"), keep("STRSP"), keep("STRSA"), keep("STRSW_SUM"),
       keep("STRSTMP_SUM"), keep("STRSN_SUM"), keep("STRSP_SUM"), keep("STRSA_SUM"),
@@ -94,6 +104,11 @@ const std::vector<Step>& soil_pools() {
       keep("SOL_CLAY"), keep("SOL_SILT"), keep("SOL_SAND"), keep("SOL_ROCK"),
       keep("TILLAGE_DAYS"), keep("TILLAGE_DEPTH"), keep("TILLAGE_SWITCH"), keep("CMTOT_KGH"),
       keep("CMUP_KGH"),
+      // The litter, biomass and humus pools of soil carbon model 2.
+      keep("SOL_LM"), keep("SOL_LMC"), keep("SOL_LMN"), keep("SOL_LS"), keep("SOL_LSC"),
+      keep("SOL_LSN"), keep("SOL_LSL"), keep("SOL_LSLC"), keep("SOL_LSLNC"), keep("SOL_BMC"),
+      keep("SOL_BMN"), keep("SOL_HSC"), keep("SOL_HSN"), keep("SOL_HPC"), keep("SOL_HPN"),
+      keep("SOL_WOC"),
   };
   return steps;
 }

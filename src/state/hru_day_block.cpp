@@ -79,6 +79,11 @@ const Listed MORNING_ARRAYS[] = {
   PST_SED,
   HRUPSTD,
   IRR_FLAG,
+  RSPC_D,
+  SEDC_D,
+  SURFQC_D,
+  LATC_D,
+  PERCC_D,
 };
 // The plant stresses, reset to 1 (unstressed) every morning.
 const Listed UNSTRESSED_ARRAYS[] = {
@@ -261,6 +266,7 @@ const Listed HRU_DAY_ARRAYS[] = {
   I_SEP,
   QSTEMM,
   // Practices.
+  IOPER,
   BMP_FLAG,
   FILTERW,
   GRWAT_I,
@@ -350,6 +356,31 @@ const Listed HRU_DAY_ARRAYS[] = {
   CFDEC,
   CMUP_KGH,
   CMTOT_KGH,
+  // Soil carbon model 2: the pools by layer and the tillage period.
+  SOL_LS,
+  SOL_LSC,
+  SOL_LSN,
+  SOL_LSL,
+  SOL_LSLC,
+  SOL_LSLNC,
+  SOL_LM,
+  SOL_LMC,
+  SOL_LMN,
+  SOL_BMC,
+  SOL_BMN,
+  SOL_HSC,
+  SOL_HSN,
+  SOL_HPC,
+  SOL_HPN,
+  SOL_RNMN,
+  SOL_RSPC,
+  SOL_WOC,
+  SOL_LATC,
+  SOL_PERCC,
+  TILLAGE_SWITCH,
+  TILLAGE_DAYS,
+  TILLAGE_DEPTH,
+  TILLAGE_FACTOR,
 };
 
 struct AlignedDelete {

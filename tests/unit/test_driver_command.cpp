@@ -88,7 +88,9 @@ TEST_F(DriverTest, DispatchTable) {
     SCOPED_TRACE(c.code);
     recorded_steps().clear();
     COMMAND_COUNT = 2;
-    set_command(1, c.code, 3, 1, 2);
+    // A transfer always names a transfer number of its table (the reader
+    // refuses any other).
+    set_command(1, c.code, 3, 1, 2, 0, 0.0f, 0, c.code == 4 ? 1 : 0);
     set_command(2, 9, 4);
     COMMAND();
     V expected = c.calls;

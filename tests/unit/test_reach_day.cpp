@@ -421,10 +421,12 @@ TEST_F(ReachDay, HeadwaterSedimentPassesThroughAndWaitsOnADryDay) {
   day(10000.0f, 4.0f);
   for (int k = 0; k < 7; ++k) EXPECT_FLOAT_EQ(*out[k], 4.5f * static_cast<float>(k + 1)) << k;
   EXPECT_EQ(SEDST(1), 0.0f);
-  // With the flag set the sediment routine of the reach runs instead.
+  // With the flag set the sediment routine of the reach runs instead: with
+  // no transport capacity (no coefficient) part of the sediment settles.
   HEADWATER_SED_FLAG = 1;
   day(10000.0f, 4.0f);
-  EXPECT_EQ(RCH_SED_OUT, 0.0f);
+  EXPECT_GT(RCHDY(57, 1), 0.0f);
+  EXPECT_LT(RCH_SED_OUT, 3.0f);
 }
 
 // ---- Consumptive withdrawal ----
@@ -495,7 +497,9 @@ TEST_F(ReachDay, StartOfDayTakesTransfersAndClearsTheOutput) {
   EXPECT_EQ(VAROUTE(HYD_TEMP, 2), 1.0f);
   EXPECT_EQ(VARTRAN(HYD_TEMP, 1), 2.0f);
   for (int k = 2; k <= 33; ++k) {
-    EXPECT_EQ(VAROUTE(k, 2), 3.0f) << k;
+    // Loads add up; bacteria (per m3) mix by water: (1 x 1 + 2 x 2) / 3.
+    const bool bacteria = k == HYD_BACTP || k == HYD_BACTLP;
+    EXPECT_FLOAT_EQ(VAROUTE(k, 2), bacteria ? 5.0f / 3.0f : 3.0f) << k;
     EXPECT_EQ(VARTRAN(k, 1), 0.0f) << k;
   }
   for (int k = 1; k <= 33; ++k) EXPECT_EQ(VAROUTE(k, 3), 0.0f) << k;

@@ -128,7 +128,7 @@ TEST_F(ConfigFixture, CommandListCountsLabelsAndTransfers) {
   EXPECT_EQ(SUBED(1), 101);
   EXPECT_EQ(MO_TRANSB(3), 5);
   EXPECT_EQ(MO_TRANSE(3), 9);
-  EXPECT_EQ(IH_TRAN(3), 12);
+  EXPECT_EQ(IH_TRAN(3), 5);
   // Labels as written before the name is lower-cased.
   EXPECT_EQ(RECMONPS(11).view(), "Plant1    ");
   EXPECT_EQ(RECCNSTPS(13).view(), "TOWN      ");
@@ -413,6 +413,15 @@ TEST_F(FigLines, BadInputEndsTheRunNamingFileLineAndItem) {
       {"transfer without a transfer number",
        {" transfer      4     1     1     0     2 5.000        1", "          5   9  12", kFinish},
        {"test.fig, line 1", "fifth number", "0 lies outside the transfer numbers (1 to 100)"}},
+      {"transfer from a reach whose route command does not fill its store",
+       {" transfer      4     1     1     0     2 5.000        1  3", "          5   9  12", kFinish},
+       {"test.fig, line 1", "source store", "not the output store of a route command of reach 1"}},
+      {"transfer from a reservoir outside the table",
+       {" transfer      4     2   999     0     2 5.000        1  3", "          5   9  12", kFinish},
+       {"test.fig, line 1", "first number", "999 lies outside the reservoirs"}},
+      {"transfer to a destination outside the table",
+       {" transfer      4     2     1     0  9999 5.000        1  3", "          5   9  12", kFinish},
+       {"test.fig, line 1", "third number", "9999 lies outside the transfer destinations"}},
       {"transfer months unreadable",
        {" transfer      4     1     1     0     2 5.000        1  3", "          may sep", kFinish},
        {"test.fig, line 2", "transfer months"}},

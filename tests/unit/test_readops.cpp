@@ -76,7 +76,7 @@ class ReadOps : public okav_test::InputScratchTest {
   // so that a value the reader writes shows.
   void allocate(int hrus, int entries) {
     reset_state();
-    okav_test::allocate_state({.hru = hrus, .mgt_ops = entries});
+    okav_test::allocate_state({.hru = hrus, .mgt_ops = entries, .plant_db = 20});
     CUR_YEAR = 2001;  // the run's years, which dated practices must fall in
     YEARS_TOTAL = 4;
     HRU_KM(1) = 0.25f;
@@ -331,6 +331,41 @@ TEST_F(ReadOps, DateOutsideTheCalendarOrTheRunEndsTheRun) {
     allocate(1, 4);
     const std::string msg =
         fatal_of(kTitle + Rec().date(1, 1, 2001, 6).str() + "\n" + c.rec.str() + "\n");
+    EXPECT_NE(msg.find("h1.ops"), std::string::npos) << msg;
+    EXPECT_NE(msg.find("line 3"), std::string::npos) << msg;
+    EXPECT_NE(msg.find(c.item), std::string::npos) << msg;
+  }
+}
+
+// A curve number of 100 or more, which no runoff parameters can be derived
+// from, and a plant update outside the plant database end the run at their
+// line; 99.9 and the database's last plant are accepted.
+TEST_F(ReadOps, CurveNumberOf100OrUnknownPlantEndsTheRun) {
+  struct Case {
+    const char* what;
+    Rec rec;
+    const char* item;  // nullptr: accepted
+  };
+  const Case cases[] = {
+      {"terrace 100", Rec().date(5, 1, 2002, 1).f8("0.5").f9("100.0"), "curve number"},
+      {"contouring 100", Rec().date(5, 1, 2002, 3).f8("100.0").f9("0.6"), "curve number"},
+      {"strip cropping 120", Rec().date(5, 1, 2002, 5).f8("0.1").f9("120.0"), "curve number"},
+      {"fire 100", Rec().date(5, 1, 2002, 6).f8("100.0"), "curve number"},
+      {"fire 99.9", Rec().date(5, 1, 2002, 6).f8("99.9"), nullptr},
+      {"plant 0", Rec().date(5, 1, 2002, 8).f5("0").f8("0.4"), "plant of the update"},
+      {"plant 21", Rec().date(5, 1, 2002, 8).f5("21").f8("0.4"), "1 to 20"},
+      {"plant 20", Rec().date(5, 1, 2002, 8).f5("20").f8("0.4"), nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    allocate(1, 4);
+    const std::string text = kTitle + Rec().date(1, 1, 2001, 6).str() + "\n" + c.rec.str() + "\n";
+    if (!c.item) {
+      read(text);
+      EXPECT_EQ(OPS_INDEX, 2);
+      continue;
+    }
+    const std::string msg = fatal_of(text);
     EXPECT_NE(msg.find("h1.ops"), std::string::npos) << msg;
     EXPECT_NE(msg.find("line 3"), std::string::npos) << msg;
     EXPECT_NE(msg.find(c.item), std::string::npos) << msg;

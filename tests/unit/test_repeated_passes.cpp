@@ -336,11 +336,13 @@ std::vector<std::string> lines_of(const std::filesystem::path& p) {
   return v;
 }
 
-// Sets the value field of control-file line `n` (1-based) to `value`,
-// right-aligned in its first 16 columns.
-void set_cio_value(std::vector<std::string>& cio, int n, const std::string& value) {
-  std::string& l = cio.at(static_cast<std::size_t>(n - 1));
+// Sets the value field of an input line to `value`, right-aligned in its
+// first 16 columns; of control-file line `n` (1-based).
+void set_cio_value(std::string& l, const std::string& value) {
   l.replace(0, 16, std::string(16 - value.size(), ' ') + value);
+}
+void set_cio_value(std::vector<std::string>& cio, int n, const std::string& value) {
+  set_cio_value(cio.at(static_cast<std::size_t>(n - 1)), value);
 }
 
 TEST(PassRun, ThreeForecastPassesWriteTheirOwnSummaries) {
@@ -403,9 +405,11 @@ TEST(PassRun, SecondPassRepeatsTheFirst) {
   struct Case {
     const char* variant;
     const char* print;  // print frequency of file.cio line 59
+    const char* carbon;  // CARBON_OPTION of basins.bsn
   };
-  for (const Case c : {Case{"", "0"}, Case{"", "1"}, Case{"measured", "0"}}) {
-    SCOPED_TRACE(std::string(c.variant) + " printing " + c.print);
+  for (const Case c : {Case{"", "0", "0"}, Case{"", "1", "0"}, Case{"measured", "0", "0"},
+                       Case{"", "0", "2"}}) {
+    SCOPED_TRACE(std::string(c.variant) + " printing " + c.print + " carbon model " + c.carbon);
     okav_test::ScratchDir dir("twopass");
     dir.copy_sample();
     const fs::path run = dir / c.variant;
@@ -419,14 +423,29 @@ TEST(PassRun, SecondPassRepeatsTheFirst) {
       std::ofstream out(run / "file.cio");
       for (const auto& l : cio) out << l << "\n";
     }
+    std::vector<std::string> bsn = lines_of(run / "basins.bsn");
+    for (auto& l : bsn)
+      if (l.find("| CARBON_OPTION") != std::string::npos) set_cio_value(l, c.carbon);
+    fs::remove(run / "basins.bsn");
+    {
+      std::ofstream out(run / "basins.bsn");
+      for (const auto& l : bsn) out << l << "\n";
+    }
     const std::string cmd = "cd '" + run.string() + "' && '" + OKAV_PROGRAM +
                             "' > console.txt 2> errors.txt";
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), 0) << slurp(run / "errors.txt");
-    for (const char* f : {"hru", "rch", "rsv", "std"})
+    for (const char* f : {"hru", "rch", "std"})
       EXPECT_EQ(slurp(run / ("output2." + std::string(f))), slurp(run / ("output." + std::string(f))))
           << f;
+    // The daily reservoir records of both passes go to output2.rsv, one
+    // after the other; output.rsv keeps its heading alone.
+    EXPECT_TRUE(heading_and_two_halves(lines_of(run / "output2.rsv"), 12));
+    if (std::string(c.print) == "1") {
+      EXPECT_GT(lines_of(run / "output2.rsv").size(), lines_of(run / "output.rsv").size());
+    }
+    for (const std::string& l : lines_of(run / "output.rsv")) EXPECT_NE(l.rfind("RES ", 0), 0u);
     for (const char* f : {"output.sub", "output.sed", "output.pst", "output.wtr", "output.snu",
                           "hyd.out", "septic.out"}) {
       if (!fs::exists(run / f)) continue;

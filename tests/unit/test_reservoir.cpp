@@ -60,6 +60,10 @@ class ReservoirTest : public ::testing::Test {
     BR2(1) = 0.9f;
     EVRSV(1) = 0.6f;
     SED_STLR(1) = 1.0f;
+    // The lake defaults a reservoir gets without a lake water-quality file.
+    CHLAR(1) = 1.0f;
+    SECCIR(1) = 1.0f;
+    LKSPST_ACT(1) = 0.03f;
     // Subbasin 2 holds HRUs 3 and 4 of different areas.
     WATERSHED_HA = 1000.0f;
     SUB_FR(1) = 0.6f;
@@ -431,9 +435,16 @@ TEST_F(ReservoirTest, ReservoirNotYetBuiltPassesItsInflowThroughDayAndSteps) {
   EXPECT_EQ(VAROUTE(HYD_FLOW, kOut), 1002.0f);
   for (int e = 1; e <= 33; ++e) {
     if (e == HYD_FLOW) continue;
+    // The transferred water carries no bacteria: it dilutes the inflow's.
+    if (e == HYD_BACTP || e == HYD_BACTLP) {
+      EXPECT_FLOAT_EQ(VAROUTE(e, kOut), static_cast<float>(e) * 2.0f / 1002.0f) << e;
+      continue;
+    }
     EXPECT_EQ(VAROUTE(e, kOut), static_cast<float>(e)) << e;
   }
-  for (int k = 1; k <= 24; ++k) EXPECT_EQ(HHVAROUTE(HYD_FLOW, kOut, k), 100.0f + static_cast<float>(k));
+  // It arrives evenly over the day's steps.
+  for (int k = 1; k <= 24; ++k)
+    EXPECT_FLOAT_EQ(HHVAROUTE(HYD_FLOW, kOut, k), 100.0f + static_cast<float>(k) + 1000.0f / 24.0f);
   EXPECT_EQ(RES_VOL(1), 50000.0f);
   EXPECT_EQ(SHALLST(3), 10.0f);
   EXPECT_EQ(VARTRAN(HYD_FLOW, 1), 0.0f);

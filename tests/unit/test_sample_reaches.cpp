@@ -1,9 +1,9 @@
 // The sample watershed's three reaches route every day of the run, daily
 // and with sub-daily rainfall, and every reach-day keeps its water: inflow
 // (with transfers) and bank return flow equal outflow, evaporation,
-// transmission loss, withdrawal and the change of the water held in the
-// reach. The state is read through the driver's step probe just after each
-// route command; the program runs unchanged.
+// transmission loss, withdrawal, irrigation and the change of the water
+// held in the reach. The state is read through the driver's step probe just
+// before and after each route command; the program runs unchanged.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 
 #include "driver/driver.hpp"
 #include "driver/main.hpp"
+#include "land/management/irrigation.hpp"
 #include "state/modparm.hpp"
 #include "test_support.hpp"
 
@@ -26,6 +27,8 @@ struct Seen {
   std::map<int, int> days;  // route days of each reach
   int faults = 0;
   int reach_days_with_loss = 0;
+  int irrigation_days = 0;
+  double delivered_before = 0.0;  // irrigation waiting on the HRUs, as water taken (m3)
   std::string first;
 };
 
@@ -34,7 +37,20 @@ Seen& seen() {
   return s;
 }
 
+// The irrigation waiting on the HRUs or held in their potholes, as the water
+// taken from a source to give it (m3).
+double irrigation_taken() {
+  double m3 = 0.0;
+  for (int k = 1; k <= HRU_COUNT; ++k)
+    m3 += (static_cast<double>(AIRD(k)) + static_cast<double>(QIRD(k)) +
+           static_cast<double>(POT_VOL(k))) *
+          10.0 * static_cast<double>(HRU_HA(k)) /
+          static_cast<double>(delivery_efficiency(IRR_EFF(k)));
+  return m3;
+}
+
 [[maybe_unused]] void probe(const char* step) {
+  if (std::string(step) == "ROUTE") seen().delivered_before = irrigation_taken();
   // SUMHYD follows every route command (the sample's reaches have no ponds).
   if (std::string(step) != "SUMHYD" || CMD_CODE != 2) return;
   Seen& s = seen();
@@ -44,7 +60,9 @@ Seen& seen() {
   const double in = d(VAROUTE(HYD_FLOW, CMD_NUM2)) * (1.0 - d(CMD_REAL1));
   const double before_use = in + d(RCH_BANK_RETURN) - d(RCH_EVAP) - d(RCH_TRANS_LOSS) -
                             (d(RCHSTOR(r)) - d(RCH_STOR_START));
-  const double use = d(WURCH(CUR_MONTH, r)) * 10000.0;
+  const double irrigation = irrigation_taken() - s.delivered_before;
+  if (irrigation > 0.0) ++s.irrigation_days;
+  const double use = d(WURCH(CUR_MONTH, r)) * 10000.0 + irrigation;
   const double expected = std::max(0.0, before_use - use);
   const double allowance = 1e-5 * (in + d(RCH_STOR_START) + d(RCH_BANK_RETURN)) + 1e-3;
   if (RCH_TRANS_LOSS > 0.0f) ++s.reach_days_with_loss;
@@ -70,7 +88,7 @@ TEST(SampleWatershedReaches, RouteEveryDayAndKeepTheirWater) {
     const char* variant;
     int days;
   };
-  for (const Case c : {Case{"", 3 * 365}, Case{"measured", 2 * 365}}) {
+  for (const Case c : {Case{"", 3 * 365}, Case{"measured", 2 * 365}, Case{"transfer", 3 * 365}}) {
     SCOPED_TRACE(c.variant);
     okav_test::ScratchDir dir("sample_reaches");
     dir.copy_sample();
@@ -88,6 +106,12 @@ TEST(SampleWatershedReaches, RouteEveryDayAndKeepTheirWater) {
     EXPECT_EQ(seen().faults, 0) << seen().first;
     // The sewage works' water on reach 3 sinks through its bed.
     EXPECT_GT(seen().reach_days_with_loss, c.days / 2);
+    // The transfer variant's corn draws on reach 3.
+    if (std::string(c.variant) == "transfer") {
+      EXPECT_GT(seen().irrigation_days, 0);
+    } else {
+      EXPECT_EQ(seen().irrigation_days, 0);
+    }
   }
 #endif
 }

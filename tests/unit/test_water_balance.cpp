@@ -633,6 +633,21 @@ TEST(LandWaterBalance, IrrigationAndWaterUseKeepTheWater) {
 #endif
 }
 
+// The variant whose corn draws on reach 3 and whose soybean on the lake: the
+// water the routing commands leave waiting on the HRUs enters their soil
+// once, and every HRU-day keeps its water.
+TEST(LandWaterBalance, IrrigationFromTheReachAndTheLakeKeepsTheWater) {
+#ifndef OKAV_CHECKED
+  GTEST_SKIP() << "the subbasin day's step probe exists in checked builds only";
+#else
+  const Finding f = run_with_watch("transfer");
+  EXPECT_EQ(f.hru_days + f.open_water_days, 12 * 3 * 365);
+  EXPECT_EQ(f.failures, 0) << f.first_failures;
+  EXPECT_EQ(f.irrigation_failures, 0) << f.first_failures;
+  EXPECT_EQ(f.saturation_breaches, 0) << f.first_breaches;
+#endif
+}
+
 // One household on a working septic system (2.5 persons, a 75 m2 biozone at
 // 500 mm) in a three-layer loam over an impervious layer at 3 m: the effluent
 // fills the profile faster than the impervious layer lets it out, and for ten

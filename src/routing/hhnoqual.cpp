@@ -1,0 +1,41 @@
+// In-stream water quality of reach CMD_NUM1 step by step, without
+// transformations: each step's inflow mixed by volume with the water the
+// reach holds at the start of the step. A step with hardly any flow leaves
+// the water without constituents. The day's last step hands its
+// concentrations to the reach.
+#include "routing/instream_quality.hpp"
+#include "routing/reach_day.hpp"
+#include "state/modparm.hpp"
+
+namespace okav {
+
+void HHNOQUAL() {
+  const int r = CMD_NUM1;
+  const int s = CMD_NUM2;
+  const float kept = 1.0f - CMD_REAL1;
+  const int n = quality_step_count();
+  const float seconds = step_seconds();
+  // A day without steps keeps the reach's concentrations.
+  if (n < 1) return;
+  QualityState previous = reach_quality(r);
+  for (int i = 1; i <= n; ++i) {
+    const float vin = HHVAROUTE(HYD_FLOW, s, i) * kept;
+    const bool active = seconds > 0.0f && HRTWTR(i) / seconds > 0.01f && vin > 0.01f;
+    if (active) {
+      QualityState in = step_inflow_concentrations(s, i, kept, vin);
+      for (float& c : in.c)
+        if (c < 1.0e-6f) c = 0.0f;
+      const float vmix = vin + HRCHWTR(i);
+      QualityState mixed{};
+      for (int k = 0; k < QUALITY_COUNT; ++k)
+        mixed.c[k] = (in.c[k] * vin + previous.c[k] * HRCHWTR(i)) / vmix;
+      set_step_quality(i, mixed);
+    } else {
+      clear_step_quality(i);
+    }
+    previous = step_quality(i);
+  }
+  hand_last_step_to_reach(r, n);
+}
+
+}  // namespace okav

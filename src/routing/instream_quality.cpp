@@ -1,0 +1,92 @@
+#include "routing/instream_quality.hpp"
+
+#include <algorithm>
+
+#include "routing/reach_day.hpp"
+#include "state/modparm.hpp"
+
+namespace okav {
+
+namespace {
+
+constexpr int kElement[QUALITY_COUNT] = {HYD_CHLA, HYD_ORGN, HYD_NH3,  HYD_NO2, HYD_NO3,
+                                         HYD_ORGP, HYD_MINP, HYD_CBOD, HYD_DOX};
+
+Array1<float>* const kState[QUALITY_COUNT] = {&ALGAE,    &ORGANICN, &AMMONIAN, &NITRITEN, &NITRATEN,
+                                              &ORGANICP, &DISOLVP,  &RCH_CBOD, &RCH_DOX};
+
+Array1<float>* const kStep[QUALITY_COUNT] = {&HALGAE, &HORGN, &HNH4, &HNO2,  &HNO3,
+                                             &HORGP,  &HSOLP, &HBOD, &HDISOX};
+
+float floor_small(float v) { return v < 1.0e-6f ? 0.0f : v; }
+
+}  // namespace
+
+QualityState step_quality(int i) {
+  QualityState q{};
+  for (int k = 0; k < QUALITY_COUNT; ++k) q.c[k] = (*kStep[k])(i);
+  return q;
+}
+
+void set_step_quality(int i, const QualityState& q) {
+  for (int k = 0; k < QUALITY_COUNT; ++k) (*kStep[k])(i) = floor_small(q.c[k]);
+  HCHLA(i) = floor_small(q.c[Q_ALGAE] * CHLA_ALGAE_RATIO / 1000.0f);
+}
+
+void clear_step_quality(int i) {
+  for (int k = 0; k < QUALITY_COUNT; ++k) (*kStep[k])(i) = 0.0f;
+  HCHLA(i) = 0.0f;
+}
+
+int quality_step_count() {
+  return std::min({reach_step_count(), HALGAE.extent(1), HHVAROUTE.extent(3)});
+}
+
+float step_hours() { return static_cast<float>(TIME_STEP_MINUTES) / 60.0f; }
+float step_seconds() { return static_cast<float>(TIME_STEP_MINUTES) * 60.0f; }
+
+void hand_last_step_to_reach(int r, int n) {
+  for (int k = 0; k < QUALITY_COUNT; ++k) (*kState[k])(r) = floor_small((*kStep[k])(n));
+  CHLORA(r) = floor_small(HCHLA(n));
+}
+
+int quality_element(int k) { return kElement[k]; }
+
+QualityState reach_quality(int r) {
+  QualityState q{};
+  for (int k = 0; k < QUALITY_COUNT; ++k) q.c[k] = (*kState[k])(r);
+  return q;
+}
+
+void set_reach_quality(int r, const QualityState& q) {
+  for (int k = 0; k < QUALITY_COUNT; ++k) (*kState[k])(r) = q.c[k];
+  CHLORA(r) = ALGAE(r) * CHLA_ALGAE_RATIO / 1000.0f;
+}
+
+void clear_reach_quality(int r) {
+  for (int k = 0; k < QUALITY_COUNT; ++k) (*kState[k])(r) = 0.0f;
+  CHLORA(r) = 0.0f;
+}
+
+QualityState inflow_concentrations(int s, float kept, float water) {
+  QualityState q{};
+  for (int k = 0; k < QUALITY_COUNT; ++k) q.c[k] = 1000.0f * VAROUTE(kElement[k], s) * kept / water;
+  q.c[Q_ALGAE] = 1000.0f * q.c[Q_ALGAE] / CHLA_ALGAE_RATIO;
+  return q;
+}
+
+QualityState step_inflow_concentrations(int s, int i, float kept, float water) {
+  QualityState q{};
+  for (int k = 0; k < QUALITY_COUNT; ++k)
+    q.c[k] = 1000.0f * HHVAROUTE(kElement[k], s, i) * kept / water;
+  q.c[Q_ALGAE] = 1000.0f * q.c[Q_ALGAE] / CHLA_ALGAE_RATIO;
+  return q;
+}
+
+float reach_water_temperature(int r) {
+  float t = 0.75f * reach_air_temperature(r) + 5.0f;
+  if (t <= 0.0f) t = 0.1f;
+  return t;
+}
+
+}  // namespace okav

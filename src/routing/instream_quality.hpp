@@ -1,0 +1,56 @@
+// The in-stream water quality of a reach: its nine mixed constituents as
+// concentrations (mg/L), the inflow concentrations of a hydrograph record,
+// the water temperature of the reach and the mixing shared by the daily and
+// sub-daily quality routines.
+#pragma once
+
+namespace okav {
+
+// Constituents in this order: algal biomass, organic nitrogen, ammonium,
+// nitrite, nitrate, organic phosphorus, soluble phosphorus, carbonaceous
+// oxygen demand, dissolved oxygen. Chlorophyll-a follows the algae.
+enum QualityIndex { Q_ALGAE, Q_ORGN, Q_NH4, Q_NO2, Q_NO3, Q_ORGP, Q_SOLP, Q_CBOD, Q_DOX };
+inline constexpr int QUALITY_COUNT = 9;
+
+struct QualityState {
+  float c[QUALITY_COUNT];
+};
+
+// The hydrograph record element that carries each constituent (algae as
+// chlorophyll-a).
+int quality_element(int k);
+
+// The reach's concentrations; set_reach_quality writes them with the
+// chlorophyll-a of the algae, clear_reach_quality sets all ten to 0.
+QualityState reach_quality(int r);
+void set_reach_quality(int r, const QualityState& q);
+void clear_reach_quality(int r);
+
+// Concentrations of the loads (kg) of store s's daily record, `kept` of
+// which enter over `water` m3 (above 0): 1000 x load x kept / water, the
+// algae from chlorophyll-a through CHLA_ALGAE_RATIO.
+QualityState inflow_concentrations(int s, float kept, float water);
+// The same from step i of store s's sub-daily records.
+QualityState step_inflow_concentrations(int s, int i, float kept, float water);
+
+// The concentrations of step i of the reach being routed (HALGAE .. HDISOX);
+// set_step_quality writes them with HCHLA from the algae and then stores
+// every value below 1e-6 as 0; clear_step_quality sets all ten to 0.
+QualityState step_quality(int i);
+void set_step_quality(int i, const QualityState& q);
+void clear_step_quality(int i);
+// Steps of the day the sub-daily quality routines walk: the day's steps, at
+// most as many as the step records and work arrays hold.
+int quality_step_count();
+// Length of a sub-daily step (h) and (s); 0 without a sub-daily step.
+float step_hours();
+float step_seconds();
+// After the day's last step n, the reach's concentrations are those of
+// step n (chlorophyll-a its HCHLA), each below 1e-6 stored as 0.
+void hand_last_step_to_reach(int r, int n);
+
+// Water temperature of reach r: 0.75 x the reach's air temperature + 5,
+// 0.1 deg C when not above 0.
+float reach_water_temperature(int r);
+
+}  // namespace okav

@@ -1,0 +1,89 @@
+// Pesticide of reservoir CMD_NUM1 over the day, in two well-mixed layers,
+// the water and an active layer of bed sediment: the inflow joins the water,
+// which degrades, volatilises its dissolved part and settles its sorbed
+// part; the bed resuspends, exchanges with the water by diffusion, degrades
+// and buries; the released water carries its dissolved and sorbed shares.
+// No step takes more than its layer holds.
+#include <cmath>
+
+#include "routing/reservoir.hpp"
+#include "state/modparm.hpp"
+
+namespace okav {
+
+namespace {
+
+// Takes `amount` from `layer`, at most what the layer holds; returns what
+// was taken.
+float take(float amount, float& layer) {
+  if (amount > layer) {
+    amount = layer;
+    layer = 0.0f;
+  } else {
+    layer -= amount;
+  }
+  return amount;
+}
+
+}  // namespace
+
+void LAKEQ() {
+  const int j = CMD_NUM1;
+  float mw = LKPST_MASS(j);
+  float mb = LKSPST_MASS(j);
+  // A reservoir with hardly any water (or, which its balance does not give,
+  // no surface) only stores the day's pesticide in its water; nothing
+  // reacts and nothing leaves.
+  if (!(RES_VOL(j) > 1.0f) || !(RES_SURF_AREA > 0.0f)) {
+    PST_SOL_OUT = 0.0f;
+    PST_SORB_OUT = 0.0f;
+    RES_PEST_IN = RES_PEST_SOL_IN + RES_PEST_SORB_IN;
+    LKPST_MASS(j) = mw + RES_PEST_IN;
+    return;
+  }
+  const float depth = RES_VOL(j) / (RES_SURF_AREA * 10000.0f);
+  const float fdw = 1.0f / ((LKPST_KOC(j) * RES_SED(j)) * 1000000.0f + 1.0f);
+  const float fpw = 1.0f - fdw;
+  const float fdb = 1.0f / (520000.0f * LKPST_KOC(j) + 0.8f);
+
+  RES_PEST_IN = RES_PEST_SOL_IN + RES_PEST_SORB_IN;
+  mw = mw + RES_PEST_IN;
+  PST_REACT = LKPST_REA(j) * mw;
+  mw = mw - PST_REACT;
+  PST_VOLAT = take(((LKPST_VOL(j) * fdw) * mw) / depth, mw);
+  PST_SETTLE = take(((LKPST_STL(j) * fpw) * mw) / depth, mw);
+  mb = mb + PST_SETTLE;
+  PST_RESUSP = take((LKPST_RSP(j) * mb) / LKSPST_ACT(j), mb);
+  mw = mw + PST_RESUSP;
+
+  // Diffusion: positive from the bed's pore water into the reservoir water.
+  PST_DIFFUSE = LKPST_MIX(j) * ((fdb * mb) / LKSPST_ACT(j) - (fdw * mw) / depth);
+  if (PST_DIFFUSE > 0.0f) {
+    PST_DIFFUSE = take(PST_DIFFUSE, mb);
+    mw = mw + PST_DIFFUSE;
+  } else {
+    const float into_bed = std::fabs(PST_DIFFUSE);
+    if (into_bed > mw) {
+      PST_DIFFUSE = 0.0f - mw;
+      mw = 0.0f;
+    } else {
+      mw = mw - into_bed;
+    }
+    mb = mb + std::fabs(PST_DIFFUSE);
+  }
+
+  PST_REACT_BED = take(LKSPST_REA(j) * mb, mb);
+  PST_BURY = take((LKSPST_BRY(j) * mb) / LKSPST_ACT(j), mb);
+  // The released share of the water over the water that remains.
+  PST_SOL_OUT = take(((RES_FLOW_OUT * fdw) * mw) / RES_VOL(j), mw);
+  PST_SORB_OUT = take(((RES_FLOW_OUT * fpw) * mw) / RES_VOL(j), mw);
+
+  if (mw < 1.0e-10f) mw = 0.0f;
+  if (mb < 1.0e-10f) mb = 0.0f;
+  LKPST_MASS(j) = mw;
+  LKSPST_MASS(j) = mb;
+  LKPST_CONC(j) = mw / RES_VOL(j);
+  LKSPST_CONC(j) = mb / ((LKSPST_ACT(j) * RES_SURF_AREA) * 10000.0f + 1.0f);
+}
+
+}  // namespace okav

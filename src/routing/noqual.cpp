@@ -1,0 +1,35 @@
+// In-stream water quality of reach CMD_NUM1 without transformations: the
+// day's inflow loads mixed by volume with the water stored in the reach at
+// the start of the day. A day on which hardly anything flows clears the
+// reach's concentrations.
+#include "routing/instream_quality.hpp"
+#include "routing/reach_day.hpp"
+#include "state/modparm.hpp"
+
+namespace okav {
+
+void NOQUAL() {
+  const int r = CMD_NUM1;
+  const int s = CMD_NUM2;
+  const float kept = 1.0f - CMD_REAL1;
+  const float vin = VAROUTE(HYD_FLOW, s) * kept;
+  QualityState q = reach_quality(r);
+  if (!(RCH_FLOW_OUT / 86400.0f > 0.01f && vin > 0.01f)) {
+    clear_reach_quality(r);
+    return;
+  }
+  // Tiny or negative algae, oxygen-demand and oxygen loads count as none.
+  for (int k : {HYD_CHLA, HYD_CBOD, HYD_DOX})
+    if (VAROUTE(k, s) < 1.0e-6f) VAROUTE(k, s) = 0.0f;
+  const QualityState in = inflow_concentrations(s, kept, vin);
+  const float vmix = vin + RCH_STOR_START;
+  for (int k = 0; k < QUALITY_COUNT; ++k) {
+    const float stored = q.c[k] < 1.0e-6f ? 0.0f : q.c[k];
+    float mixed = (in.c[k] * vin + stored * RCH_STOR_START) / vmix;
+    if (mixed < 1.0e-6f) mixed = 0.0f;
+    q.c[k] = mixed;
+  }
+  set_reach_quality(r, q);
+}
+
+}  // namespace okav

@@ -1,0 +1,72 @@
+// Bacteria of reach CMD_NUM1, persistent and less persistent: the inflow's
+// concentration mixed by volume with the water stored in the reach, then a
+// first-order die-off at a rate adjusted to the water temperature. The day
+// takes the share of a day's die-off that its travel time spends in the
+// reach; with sub-daily channel routing each step also gets its own
+// concentration, for the step records.
+#include <algorithm>
+#include <cmath>
+
+#include "base/theta.hpp"
+#include "routing/instream_quality.hpp"
+#include "routing/reach_day.hpp"
+#include "state/modparm.hpp"
+
+namespace okav {
+
+namespace {
+
+struct Population {
+  int element;
+  Array1<float>* reach;
+  Array1<float>* step;
+  float rate;
+};
+
+}  // namespace
+
+void RTBACT() {
+  const int r = CMD_NUM1;
+  const int s = CMD_NUM2;
+  const float kept = 1.0f - CMD_REAL1;
+  const float tw = reach_water_temperature(r);
+  const Population pops[2] = {{HYD_BACTP, &RCH_BACTP, &HBACTP, RCH_BACTP_DIEOFF},
+                              {HYD_BACTLP, &RCH_BACTLP, &HBACTLP, RCH_BACTLP_DIEOFF}};
+
+  if (TIME_STEP_OPTION > 2) {
+    // Each step takes the die-off of its own length, so the steps of a day
+    // take one day's die-off whatever the step length.
+    const float step_hours = static_cast<float>(TIME_STEP_MINUTES) / 60.0f;
+    const int n = std::min({reach_step_count(), HBACTP.extent(1), HHVAROUTE.extent(3)});
+    for (const Population& p : pops) {
+      const float k = THETA(p.rate, BACT_TEMP_ADJ, tw);
+      const float survive = std::exp(-k * step_hours / 24.0f);
+      float start = (*p.reach)(r);
+      for (int i = 1; i <= n; ++i) {
+        float total =
+            HHVAROUTE(p.element, s, i) * HHVAROUTE(HYD_FLOW, s, i) * kept + start * HRCHWTR(i);
+        total = total * survive;
+        if (total < 0.0f) total = 0.0f;
+        const float mix = HHVAROUTE(HYD_FLOW, s, i) * kept + HRCHWTR(i);
+        (*p.step)(i) = mix >= 1.0f ? total / mix : 0.0f;
+        start = (*p.step)(i);
+      }
+    }
+  }
+
+  float day_frac = RCH_TRAVEL_TIME / 24.0f;
+  if (day_frac > 1.0f) day_frac = 1.0f;
+  const float water_in = VAROUTE(HYD_FLOW, s) * kept;
+  const float mix = water_in + RCH_STOR_START;
+  for (const Population& p : pops) {
+    const float k = THETA(p.rate, BACT_TEMP_ADJ, tw);
+    float total =
+        VAROUTE(p.element, s) * VAROUTE(HYD_FLOW, s) * kept + (*p.reach)(r)*RCH_STOR_START;
+    total = total * std::exp(-k * day_frac);
+    if (total < 0.0f) total = 0.0f;
+    if (total < 1.0e-6f) total = 0.0f;
+    (*p.reach)(r) = mix >= 1.0f ? total / mix : 0.0f;
+  }
+}
+
+}  // namespace okav

@@ -1,0 +1,145 @@
+// In-stream water quality of reach CMD_NUM1, second formulation: the water
+// stored in the reach reacts for one whole day at the reach's own water
+// temperature (algae with self-shading, oxygen demand, the oxygen balance,
+// the nitrogen chain and phosphorus with algal uptake, benthic sources), and
+// is then mixed with the day's inflow, which enters unreacted. The water
+// temperature is carried from day to day by the same mixing.
+#include <algorithm>
+#include <cmath>
+
+#include "base/theta.hpp"
+#include "routing/instream_quality.hpp"
+#include "routing/oxygen_saturation.hpp"
+#include "routing/reach_day.hpp"
+#include "state/modparm.hpp"
+
+namespace okav {
+
+namespace {
+
+float at_least(float v, float low) { return v < low ? low : v; }
+float floor_small(float v) { return v < 1.0e-6f ? 0.0f : v; }
+
+}  // namespace
+
+void WATQUAL2() {
+  const int r = CMD_NUM1;
+  const int s = CMD_NUM2;
+  const float kept = 1.0f - CMD_REAL1;
+  const float vin = VAROUTE(HYD_FLOW, s) * kept;
+  // Too little flow, too little inflow, or (which the flow routing does not
+  // give) inflow without a flow depth: the reach's concentrations are cleared.
+  if (!(RCH_FLOW_OUT / 86400.0f > 0.01f && vin > 0.001f) || RCH_DEPTH <= 0.0f) {
+    clear_reach_quality(r);
+    DOX_SATURATION = 0.0f;
+    return;
+  }
+  const float d = RCH_DEPTH;
+  float a = ALGAE(r), norg = ORGANICN(r), nh = AMMONIAN(r), n2 = NITRITEN(r);
+  const float n3 = NITRATEN(r), porg = ORGANICP(r), ps = DISOLVP(r), b = RCH_CBOD(r);
+  float o = RCH_DOX(r);
+  const float tw = WATTEMP(r) <= 0.0f ? 0.1f : WATTEMP(r);
+  const float n_av = nh + n3;
+
+  DOX_SATURATION = oxygen_saturation_stream(tw);
+  if (o <= 0.001f) o = 0.001f;
+  if (o > 30.0f) o = 30.0f;
+  const float c_o = 1.0f - std::exp(-0.6f * o);
+  const float bc1m = BC1(r) * c_o;
+  const float bc2m = BC2(r) * c_o;
+
+  // Light and nutrient limits of algal growth, with self-shading.
+  const float chl = CHLA_ALGAE_RATIO * a;
+  float lambda = LIGHT_EXT_BASE;
+  if (chl > 1.0e-6f)
+    lambda =
+        LIGHT_EXT_BASE + LIGHT_EXT_LINEAR * chl + LIGHT_EXT_NONLINEAR * std::pow(chl, 0.66667f);
+  const float f_n = n_av / (n_av + ALGAE_N_HALFSAT);
+  const float f_p = ps / (ps + ALGAE_P_HALFSAT);
+  // Light of the day at the first HRU of the reach's subbasin; a reach that
+  // drains no subbasin has none.
+  float fl = 0.0f;
+  if (reach_has_subbasin(r)) {
+    const int h = HRU1(r);
+    const float light = DAYL(h) > 0.0f ? HRU_RA(h) * PAR_FRAC / DAYL(h) : 1.0e-5f;
+    const float fl1 =
+        (1.0f / (lambda * d)) *
+        std::log((ALGAE_LIGHT_SAT + light) / (ALGAE_LIGHT_SAT + light * std::exp(-lambda * d)));
+    fl = 0.92f * (DAYL(h) / 24.0f) * fl1;
+  }
+  float mu = 0.0f;
+  switch (ALGAE_GROWTH_OPTION) {
+    case 1:
+      mu = ALGAE_GROWTH_MAX * fl * f_n * f_p;
+      break;
+    case 2:
+      mu = ALGAE_GROWTH_MAX * fl * std::min(f_n, f_p);
+      break;
+    case 3:
+      if (f_n > 1.0e-6f && f_p > 1.0e-6f)
+        mu = ALGAE_GROWTH_MAX * fl * 2.0f / (1.0f / f_n + 1.0f / f_p);
+      break;
+    default:
+      break;
+  }
+  const float mu_t = THETA(mu, 1.047f, tw);
+  const float rho_t = THETA(ALGAE_RESP_RATE, 1.047f, tw);
+  const float rk1_t = THETA(RK1(r), 1.047f, tw);
+  const float bc1_t = THETA(bc1m, 1.083f, tw);
+  const float bc2_t = THETA(bc2m, 1.047f, tw);
+  const float bc3_t = THETA(BC3(r), 1.047f, tw);
+  const float bc4_t = THETA(BC4(r), 1.047f, tw);
+
+  QualityState reacted{};
+  // Algae.
+  const float sigma = std::min(1.0f, THETA(RS1(r), 1.024f, tw) / d);
+  reacted.c[Q_ALGAE] = at_least(a + mu_t * a - rho_t * a - sigma * a, 1.0e-5f);
+  // Carbonaceous oxygen demand.
+  reacted.c[Q_CBOD] = at_least(b - (rk1_t * b + THETA(RK3(r), 1.024f, tw) * b), 1.0e-5f);
+  // Oxygen; tiny algae, ammonium and nitrite count as 0.001 from here on.
+  const float reaeration = THETA(RK2(r), 1.024f, tw) * (DOX_SATURATION - o);
+  float algal = 0.0f;
+  if (a > 0.001f)
+    algal = (ALGAE_O2_PROD * mu_t - ALGAE_O2_RESP * rho_t) * a;
+  else
+    a = 0.001f;
+  const float demand = rk1_t * b;
+  const float benthic = d > 0.001f ? THETA(RK4(r), 1.060f, tw) / (1000.0f * d) : 0.0f;
+  float d1 = 0.0f;
+  if (nh > 0.001f)
+    d1 = NH3_OX_O2 * bc1_t * nh;
+  else
+    nh = 0.001f;
+  float d2 = 0.0f;
+  if (n2 > 0.001f)
+    d2 = NO2_OX_O2 * bc2_t * n2;
+  else
+    n2 = 0.001f;
+  reacted.c[Q_DOX] = at_least(o + reaeration + algal - demand - benthic - d1 - d2, 1.0e-5f);
+  // Nitrogen.
+  reacted.c[Q_ORGN] = at_least(
+      norg + ALGAE_N_FRAC * rho_t * a - bc3_t * norg - THETA(RS4(r), 1.024f, tw) * norg, 1.0e-5f);
+  const float f1 =
+      ALGAE_NH3_PREF * nh / (ALGAE_NH3_PREF * nh + (1.0f - ALGAE_NH3_PREF) * n3 + 1.0e-6f);
+  reacted.c[Q_NH4] =
+      floor_small(nh + bc3_t * norg - bc1_t * nh + THETA(RS3(r), 1.074f, tw) / (1000.0f * d) -
+                  f1 * ALGAE_N_FRAC * a * mu_t);
+  reacted.c[Q_NO2] = floor_small(n2 + bc1_t * nh - bc2_t * n2);
+  reacted.c[Q_NO3] = floor_small(n3 + bc2_t * n2 - (1.0f - f1) * ALGAE_N_FRAC * a * mu_t);
+  // Phosphorus.
+  reacted.c[Q_ORGP] = floor_small(porg + ALGAE_P_FRAC * rho_t * a - bc4_t * porg -
+                                  THETA(RS5(r), 1.024f, tw) * porg);
+  reacted.c[Q_SOLP] = floor_small(ps + bc4_t * porg + THETA(RS2(r), 1.074f, tw) / (1000.0f * d) -
+                                  ALGAE_P_FRAC * mu_t * a);
+
+  // The reacted stored water mixed with the unreacted inflow.
+  const QualityState in = inflow_concentrations(s, kept, vin);
+  const float vmix = vin + RCH_STOR_START;
+  QualityState mixed{};
+  for (int k = 0; k < QUALITY_COUNT; ++k)
+    mixed.c[k] = (in.c[k] * vin + reacted.c[k] * RCH_STOR_START) / vmix;
+  set_reach_quality(r, mixed);
+  WATTEMP(r) = (VAROUTE(HYD_TEMP, s) * vin + tw * RCH_STOR_START) / vmix;
+}
+
+}  // namespace okav

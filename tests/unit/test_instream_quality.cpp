@@ -1,0 +1,423 @@
+// In-stream water quality of a reach on the daily step: the temperature
+// adjustment and oxygen saturation, mixing without transformations, the
+// QUAL2E day with its output.wql line, the second formulation, bacteria
+// (daily and step by step) and the routed pesticide with its bed layer.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/fatal.hpp"
+#include "base/theta.hpp"
+#include "input/ttcoef.hpp"
+#include "io/format.hpp"
+#include "io/output_units.hpp"
+#include "routing/instream_quality.hpp"
+#include "routing/oxygen_saturation.hpp"
+#include "routing/reach_day.hpp"
+#include "routing/routing.hpp"
+#include "state/modparm.hpp"
+#include "state/registry.hpp"
+#include "test_support.hpp"
+
+using namespace okav;
+
+namespace {
+
+class InstreamQuality : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_state();
+    set_fatal_throws(true);
+    okav_test::allocate_state({.hru = 3, .subbasin = 2, .reach = 2, .hyd_store = 4, .steps = 48});
+    TIME_STEP_OPTION = 0;
+    CUR_MONTH = 1;
+    STEPS_PER_DAY = 24;
+    TIME_STEP_MINUTES = 60;
+    CHLA_ALGAE_RATIO = 50.0f;
+    LIGHT_EXT_BASE = 1.0f;
+    ALGAE_N_HALFSAT = 0.02f;
+    ALGAE_P_HALFSAT = 0.025f;
+    ALGAE_LIGHT_SAT = 0.75f;
+    PAR_FRAC = 0.5f;
+    ALGAE_GROWTH_MAX = 2.0f;
+    ALGAE_RESP_RATE = 0.1f;
+    ALGAE_N_FRAC = 0.08f;
+    ALGAE_P_FRAC = 0.015f;
+    ALGAE_O2_PROD = 1.6f;
+    ALGAE_O2_RESP = 2.0f;
+    NH3_OX_O2 = 3.5f;
+    NO2_OX_O2 = 1.07f;
+    ALGAE_NH3_PREF = 0.5f;
+    BACT_TEMP_ADJ = 1.07f;
+    CMD_NUM1 = 1;
+    CMD_NUM2 = 2;
+    CMD_HYD_OUT = 3;
+    CMD_REAL1 = 0.0f;
+    // Reach 1 drains subbasin 1, a whole 100 ha watershed of one HRU at 20
+    // deg C (water at 20 deg C).
+    WATERSHED_HA = 100.0f;
+    SUB_FR(1) = 1.0f;
+    HRU1(1) = 1;
+    HRUTOT(1) = 1;
+    HRU_FR(1) = 1.0f;
+    TMPAV(1) = 20.0f;
+    DAYL(1) = 12.0f;
+    HRU_RA(1) = 20.0f;
+    RCH_FLOW_OUT = 10000.0f;
+    RCH_DEPTH = 1.0f;
+    RCH_TRAVEL_TIME = 24.0f;
+  }
+  void TearDown() override {
+    io::WQ_OUT_FILE.close();
+    set_fatal_throws(false);
+    reset_state();
+  }
+  static void inflow(float water, int element = HYD_FLOW, float load = 0.0f) {
+    VAROUTE(HYD_FLOW, 2) = water;
+    if (element != HYD_FLOW) VAROUTE(element, 2) = load;
+  }
+};
+
+// ---- Temperature adjustment and saturation ----
+
+TEST_F(InstreamQuality, ThetaAndOxygenSaturation) {
+  EXPECT_EQ(THETA(2.5f, 1.047f, 20.0f), 2.5f);
+  EXPECT_NEAR(THETA(2.5f, 1.047f, 30.0f), 3.957f, 1e-3f);
+  EXPECT_NEAR(THETA(1.0f, 1.07f, 5.0f), 0.3624f, 1e-4f);
+  EXPECT_NEAR(oxygen_saturation_stream(20.0f), 9.09f, 5e-3f);
+  EXPECT_NEAR(oxygen_saturation_stream(0.1f), 14.58f, 5e-3f);
+  // The water of a reach: 0.1 deg C at or below -20/3 deg C of air.
+  for (float air : {-7.0f, -20.0f / 3.0f}) {
+    TMPAV(1) = air;
+    EXPECT_EQ(reach_water_temperature(1), 0.1f) << air;
+  }
+  TMPAV(1) = -6.6f;
+  EXPECT_NEAR(reach_water_temperature(1), 0.05f, 1e-6f);
+  EXPECT_EQ(reach_water_temperature(2), 5.0f);  // a reach without a subbasin
+}
+
+// ---- Mixing without transformations ----
+
+TEST_F(InstreamQuality, NoqualMixesByVolume) {
+  RCH_STOR_START = 1000.0f;
+  NITRATEN(1) = 2.0f;
+  inflow(1000.0f, HYD_NO3, 4.0f);
+  NOQUAL();
+  EXPECT_FLOAT_EQ(NITRATEN(1), 3.0f);
+  // 1 kg of chlorophyll-a in 1000 m3 into an empty reach: 20 mg/L of algae.
+  RCH_STOR_START = 0.0f;
+  inflow(1000.0f, HYD_CHLA, 1.0f);
+  NOQUAL();
+  EXPECT_FLOAT_EQ(ALGAE(1), 20.0f);
+  EXPECT_FLOAT_EQ(CHLORA(1), 1.0f);
+  // Tiny oxygen-demand loads are cleared in the record; nitrogen is not.
+  VAROUTE(HYD_CBOD, 2) = -1.0f;
+  VAROUTE(HYD_ORGN, 2) = 5.0e-7f;
+  NOQUAL();
+  EXPECT_EQ(VAROUTE(HYD_CBOD, 2), 0.0f);
+  EXPECT_EQ(VAROUTE(HYD_ORGN, 2), 5.0e-7f);
+}
+
+TEST_F(InstreamQuality, NoqualFlowTestIsStrict) {
+  struct Case {
+    float out, in;
+    bool mixes;
+  };
+  for (const Case c : {Case{864.0f, 1000.0f, false}, Case{865.0f, 1000.0f, true},
+                       Case{10000.0f, 0.01f, false}, Case{10000.0f, 0.011f, true}}) {
+    NITRATEN(1) = 2.0f;
+    RCH_STOR_START = 1000.0f;
+    RCH_FLOW_OUT = c.out;
+    inflow(c.in, HYD_NO3, 0.0f);
+    NOQUAL();
+    EXPECT_EQ(NITRATEN(1) > 0.0f, c.mixes) << c.out << " " << c.in;
+  }
+}
+
+// ---- The QUAL2E day ----
+
+TEST_F(InstreamQuality, WatqualEdgeCases) {
+  // Inflow between 1e-4 and 0.001 m3 dilutes as clean water; no reactions.
+  RCH_STOR_START = 1.0f;
+  ORGANICP(1) = 2.0f;
+  inflow(0.0005f, HYD_ORGP, 100.0f);
+  WATQUAL();
+  EXPECT_NEAR(ORGANICP(1), 2.0f / 1.0005f, 1e-5f);
+  // No inflow clears the reach and the saturation.
+  inflow(1.0e-4f);
+  WATQUAL();
+  EXPECT_EQ(ORGANICP(1), 0.0f);
+  EXPECT_EQ(DOX_SATURATION, 0.0f);
+  // Start oxygen 0 ends at most at 0.003; 35 is used as 30 (the day ends at
+  // the saturation).
+  RCH_STOR_START = 1000.0f;
+  inflow(1000.0f);
+  RCH_DOX(1) = 0.0f;
+  WATQUAL();
+  EXPECT_LE(RCH_DOX(1), 0.003f);
+  RCH_DOX(1) = 70.0f;
+  WATQUAL();
+  EXPECT_NEAR(DOX_SATURATION, 9.09f, 5e-3f);
+  EXPECT_LE(RCH_DOX(1), DOX_SATURATION);
+  // Growth options: options 1-3 grow algae in light, 4 and day length 0 do not.
+  auto algae_after_day = [&](int option, float daylength) {
+    ALGAE_GROWTH_OPTION = option;
+    DAYL(1) = daylength;
+    ALGAE(1) = 1.0f;
+    AMMONIAN(1) = 1.0f;
+    NITRATEN(1) = 1.0f;
+    DISOLVP(1) = 0.5f;
+    WATQUAL();
+    return ALGAE(1);
+  };
+  // The start algae are 0.5 (half the water is the clean inflow).
+  const float resp_only = 0.5f + (0.0f - 0.1f * 0.5f) * 1.0f;
+  for (int option : {1, 2, 3}) EXPECT_GT(algae_after_day(option, 12.0f), 0.55f) << option;
+  EXPECT_NEAR(algae_after_day(4, 12.0f), resp_only, 1e-6f);
+  EXPECT_NEAR(algae_after_day(1, 0.0f), resp_only, 1e-6f);
+  EXPECT_FLOAT_EQ(CHLORA(1), ALGAE(1) * 50.0f / 1000.0f);
+  // A start of 0 ends at 0 (three times the start), ammonium excepted.
+  NITRATEN(1) = 0.0f;
+  AMMONIAN(1) = 0.0f;
+  BC3(1) = 0.5f;
+  ORGANICN(1) = 2.0f;
+  inflow(1000.0f);
+  WATQUAL();
+  EXPECT_EQ(NITRATEN(1), 0.0f);
+  EXPECT_GT(AMMONIAN(1), 0.0f);
+}
+
+TEST_F(InstreamQuality, WatqualLinesOfOutputWql) {
+  okav_test::ScratchDir dir("wql");
+  dir.enter();
+  WQ_PRINT_FLAG = 1;
+  ASSERT_TRUE(io::WQ_OUT_FILE.open("output.wql"));
+  RCH_STOR_START = 0.0f;
+  DAY_OF_YEAR = 45;
+  RCH_TRAVEL_TIME = 6.0f;
+  VAROUTE(HYD_FLOW, 2) = 2000.0f;
+  VAROUTE(HYD_NO3, 2) = 4.0f;   // 2 mg/L
+  VAROUTE(HYD_DOX, 2) = 16.0f;  // 8 mg/L
+  WATQUAL();
+  DAY_OF_YEAR = 46;
+  VAROUTE(HYD_FLOW, 2) = 0.0f;
+  WATQUAL();
+  io::WQ_OUT_FILE.close();
+  std::ifstream in("output.wql");
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  ASSERT_EQ(lines.size(), 2u);
+  for (const std::string& l : lines) EXPECT_EQ(l.size(), 278u);
+  const std::string z = "  0.0000E+00";
+  // Day 1: 2 mg/L of nitrate and 8 mg/L of oxygen into an empty reach at
+  // 20 deg C; the oxygen of the day is the saturation.
+  std::string sat;
+  io::put_e(sat, oxygen_saturation_stream(20.0f), 12, 4);
+  EXPECT_EQ(sat, "  0.9092E+01");
+  std::string first = "REACH   1   45  0.2000E+02";
+  for (int k = 2; k <= 9; ++k) first += z;
+  first += "  0.2000E+01  0.2000E+01";
+  for (int k = 12; k <= 17; ++k) first += z;
+  first += sat + "  0.8000E+01" + sat + "  0.2000E+04  0.6000E+01";
+  EXPECT_EQ(lines[0], first);
+  std::string second = "REACH   1   46  0.2000E+02";
+  for (int k = 2; k <= 21; ++k) second += z;
+  second += "  0.6000E+01";
+  EXPECT_EQ(lines[1], second);
+}
+
+// ---- The second formulation ----
+
+TEST_F(InstreamQuality, Watqual2Thresholds) {
+  WATTEMP(1) = 12.0f;
+  NITRATEN(1) = 2.0f;
+  RCH_STOR_START = 1000.0f;
+  RCH_FLOW_OUT = 864.0f;
+  inflow(1000.0f);
+  WATQUAL2();
+  EXPECT_EQ(NITRATEN(1), 0.0f);
+  EXPECT_EQ(WATTEMP(1), 12.0f);
+  EXPECT_EQ(DOX_SATURATION, 0.0f);
+  RCH_FLOW_OUT = 10000.0f;
+  NITRATEN(1) = 2.0f;
+  inflow(0.001f);
+  WATQUAL2();
+  EXPECT_EQ(NITRATEN(1), 0.0f);
+  // An empty reach takes the inflow's concentrations and temperature.
+  RCH_STOR_START = 0.0f;
+  inflow(1000.0f, HYD_NO3, 3.0f);
+  VAROUTE(HYD_TEMP, 2) = 15.0f;
+  CMD_REAL1 = 0.4f;
+  WATQUAL2();
+  EXPECT_FLOAT_EQ(NITRATEN(1), 3.0f);
+  EXPECT_FLOAT_EQ(WATTEMP(1), 15.0f);
+  EXPECT_EQ(DOX_SATURATION, oxygen_saturation_stream(12.0f));  // the reach's own temperature
+  // A reach never warmed starts at 0.1 deg C.
+  WATTEMP(1) = 0.0f;
+  WATQUAL2();
+  EXPECT_EQ(DOX_SATURATION, oxygen_saturation_stream(0.1f));
+}
+
+// ---- Bacteria ----
+
+TEST_F(InstreamQuality, BacteriaMixAndDieOffOverTheTravelTime) {
+  RCH_BACTP_DIEOFF = 0.6931472f;
+  RCH_STOR_START = 1000.0f;
+  for (float travel : {24.0f, 30.0f, 12.0f, 0.0f}) {
+    RCH_BACTP(1) = 50.0f;
+    inflow(1000.0f, HYD_BACTP, 100.0f);
+    RCH_TRAVEL_TIME = travel;
+    RTBACT();
+    const float expected = travel >= 24.0f ? 37.5f : travel == 12.0f ? 53.03f : 75.0f;
+    EXPECT_NEAR(RCH_BACTP(1), expected, 1e-2f) << travel;
+  }
+  // Less than 1 m3 of water in an empty reach: nothing.
+  RCH_STOR_START = 0.0f;
+  inflow(0.5f, HYD_BACTLP, 100.0f);
+  RTBACT();
+  EXPECT_EQ(RCH_BACTLP(1), 0.0f);
+}
+
+// Each step takes the die-off of its length: a day of steady steps takes one
+// day's die-off at 60 and at 30 minutes alike.
+TEST_F(InstreamQuality, SubDailyBacteriaTakeOneDayOfDieOffWhateverTheStep) {
+  TIME_STEP_OPTION = 3;
+  RCH_BACTP_DIEOFF = 0.6931472f;
+  for (int minutes : {60, 30}) {
+    TIME_STEP_MINUTES = minutes;
+    STEPS_PER_DAY = 1440 / minutes;
+    RCH_BACTP(1) = 80.0f;
+    for (int i = 1; i <= STEPS_PER_DAY; ++i) {
+      HHVAROUTE(HYD_FLOW, 2, i) = 0.0f;  // no inflow: the stored water dies off
+      HRCHWTR(i) = 1000.0f;
+    }
+    RTBACT();
+    EXPECT_NEAR(HBACTP(STEPS_PER_DAY), 40.0f, 1e-3f) << minutes;
+  }
+}
+
+// ---- Routed pesticide ----
+
+TEST_F(InstreamQuality, PesticideCases) {
+  CH_W(2, 1) = 10.0f;
+  CH_L2(1) = 1.0f;
+  SEDPST_ACT(1) = 0.05f;  // a bed of 500 m3
+  RCH_STOR_START = 1000.0f;
+  RCH_FLOW_OUT = 86400.0f;
+  ROUTED_PEST_SOLUBILITY = 1.0e6f;
+  auto day = [] {
+    PST_SOL_OUT = PST_SORB_OUT = PST_DIFFUSE = PST_BURY = 0.0f;
+    RTPEST();
+  };
+  // Nothing anywhere.
+  inflow(1000.0f);
+  day();
+  EXPECT_EQ(CHPST_CONC(1), 0.0f);
+  EXPECT_EQ(PST_SOL_OUT, 0.0f);
+  // A Koc of 0: the partition of the inflow, the bed factor 2.
+  VAROUTE(HYD_SOLPST, 2) = 300.0f;
+  VAROUTE(HYD_SORPST, 2) = 100.0f;
+  CHPST_MIX(1) = 0.001f;
+  day();
+  EXPECT_FLOAT_EQ(PST_SOL_OUT / (PST_SOL_OUT + PST_SORB_OUT), 0.75f);
+  EXPECT_NEAR(PST_DIFFUSE, 0.001f * (0.0f - 0.75f * 400.0f) / 1.0f, 1e-5f);
+  // A slow outflow sends the water column to the bed.
+  CHPST_CONC(1) = 0.0f;
+  SEDPST_CONC(1) = 0.0f;
+  RCH_FLOW_OUT = 172.8f;
+  day();
+  EXPECT_EQ(CHPST_CONC(1), 0.0f);
+  EXPECT_FLOAT_EQ(SEDPST_CONC(1), 400.0f / 500.0f);
+  EXPECT_EQ(PST_SOL_OUT, 0.0f);
+  EXPECT_EQ(PST_BURY, 0.0f);
+  // No solubility: the dissolved part goes to the bed.
+  RCH_FLOW_OUT = 86400.0f;
+  SEDPST_CONC(1) = 0.0f;
+  CHPST_MIX(1) = 0.0f;
+  ROUTED_PEST_SOLUBILITY = 0.0f;
+  day();
+  EXPECT_FLOAT_EQ(CHPST_CONC(1) * 2000.0f, 100.0f);
+  EXPECT_FLOAT_EQ(SEDPST_CONC(1) * 500.0f, 300.0f);
+}
+
+// Every mg of pesticide is in the water, the bed or one of the day's losses.
+TEST_F(InstreamQuality, PesticideKeepsItsMassEveryDay) {
+  CH_W(2, 1) = 10.0f;
+  CH_L2(1) = 1.0f;
+  SEDPST_ACT(1) = 0.05f;
+  CHPST_REA(1) = 0.05f;
+  CHPST_VOL(1) = 0.1f;
+  CHPST_KOC(1) = 0.002f;
+  CHPST_STL(1) = 0.5f;
+  CHPST_RSP(1) = 0.01f;
+  CHPST_MIX(1) = 0.02f;
+  SEDPST_REA(1) = 0.01f;
+  SEDPST_BRY(1) = 0.002f;
+  ROUTED_PEST_SOLUBILITY = 50.0f;
+  SEDPST_CONC(1) = 10.0f;
+  RCH_SED_OUT = 5.0f;
+  auto d = [](float v) { return static_cast<double>(v); };
+  for (int day = 1; day <= 30; ++day) {
+    SCOPED_TRACE(day);
+    RCH_STOR_START = 500.0f * static_cast<float>(day % 4);
+    CHPST_CONC(1) = 0.05f * static_cast<float>(day % 7);
+    RCH_FLOW_OUT = day % 5 == 0 ? 100.0f : 20000.0f;
+    RCH_DEPTH = 0.05f * static_cast<float>(day % 6);
+    inflow(1000.0f * static_cast<float>(day % 3), HYD_SOLPST, 100.0f * static_cast<float>(day % 2));
+    VAROUTE(HYD_SORPST, 2) = 40.0f;
+    const double before = d(CHPST_CONC(1)) * d(RCH_STOR_START) + d(SEDPST_CONC(1)) * 500.0 +
+                          d(VAROUTE(HYD_SOLPST, 2)) + d(VAROUTE(HYD_SORPST, 2));
+    PST_REACT = PST_VOLAT = PST_REACT_BED = PST_BURY = 0.0f;
+    RTPEST();
+    const double day_volume = d(RCH_STOR_START) + d(VAROUTE(HYD_FLOW, 2));
+    const double after = d(CHPST_CONC(1)) * day_volume + d(SEDPST_CONC(1)) * 500.0 + d(PST_REACT) +
+                         d(PST_VOLAT) + d(PST_REACT_BED) + d(PST_BURY);
+    EXPECT_NEAR(after, before, 1e-5 * before + 1e-6);
+  }
+}
+
+// With no losses and no transformations each constituent passes the reach
+// whole over a run: inflow + stored at the start = outflow + stored at the end.
+TEST_F(InstreamQuality, MixingKeepsEveryConstituentThroughAReach) {
+  INSTREAM_QUALITY_OPTION = 0;
+  CH_W(2, 1) = 10.0f;
+  CH_D(1) = 1.0f;
+  CHSIDE(1) = 2.0f;
+  CH_N(2, 1) = 0.03f;
+  CH_S(2, 1) = 0.001f;
+  CH_L2(1) = 20.0f;
+  CH_K(2, 1) = 0.0f;
+  ALPHA_BNKE(1) = 1.0f;
+  RCH_EVAP_COEF = 0.0f;
+  TTCOEF(1);
+  const int el[] = {HYD_CHLA, HYD_ORGN, HYD_NH3,  HYD_NO2, HYD_NO3,
+                    HYD_ORGP, HYD_MINP, HYD_CBOD, HYD_DOX};
+  double in[9] = {}, out[9] = {};
+  auto d = [](float v) { return static_cast<double>(v); };
+  for (int day = 1; day <= 50; ++day) {
+    VAROUTE(HYD_FLOW, 2) = 50000.0f + 20000.0f * static_cast<float>(day % 7);
+    for (int k = 0; k < 9; ++k) {
+      VAROUTE(el[k], 2) = 1.0f + static_cast<float>((day * (k + 3)) % 11);
+      in[k] += d(VAROUTE(el[k], 2));
+    }
+    try {
+      ROUTE();
+    } catch (const FatalError& e) {
+      FAIL() << e.message;
+    }
+    for (int k = 0; k < 9; ++k) out[k] += d(VAROUTE(el[k], 3));
+  }
+  const QualityState q = reach_quality(1);
+  for (int k = 0; k < 9; ++k) {
+    const double conc = k == 0 ? d(CHLORA(1)) : d(q.c[k]);
+    const double stored = conc * d(RCHSTOR(1)) / 1000.0;
+    EXPECT_NEAR(out[k] + stored, in[k], 1e-4 * in[k]) << k;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,253 @@
+// In-stream quality of a reach step by step: mixing without
+// transformations, the kinetics of each step acting for the step's length,
+// and the routed pesticide between water and bed with the day's process
+// amounts summed over the steps.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "base/fatal.hpp"
+#include "routing/instream_quality.hpp"
+#include "routing/oxygen_saturation.hpp"
+#include "routing/reach_day.hpp"
+#include "state/modparm.hpp"
+#include "state/registry.hpp"
+#include "test_support.hpp"
+
+using namespace okav;
+
+namespace {
+
+double d(float x) { return static_cast<double>(x); }
+
+class SubdailyQuality : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_state();
+    set_fatal_throws(true);
+    okav_test::allocate_state({.hru = 2, .subbasin = 1, .reach = 1, .hyd_store = 3, .steps = 48});
+    TIME_STEP_OPTION = 3;
+    steps(60);
+    CMD_NUM1 = 1;
+    CMD_NUM2 = 1;
+    CMD_HYD_OUT = 2;
+    CHLA_ALGAE_RATIO = 50.0f;
+    LIGHT_EXT_BASE = 1.0f;
+    ALGAE_N_HALFSAT = 0.02f;
+    ALGAE_P_HALFSAT = 0.025f;
+    ALGAE_LIGHT_SAT = 0.75f;
+    PAR_FRAC = 0.5f;
+    ALGAE_NH3_PREF = 0.5f;
+    // Reach 1 drains subbasin 1 (one HRU at 20 deg C).
+    WATERSHED_HA = 100.0f;
+    SUB_FR(1) = 1.0f;
+    HRU1(1) = 1;
+    HRUTOT(1) = 1;
+    HRU_FR(1) = 1.0f;
+    TMPAV(1) = 20.0f;
+  }
+  void TearDown() override {
+    set_fatal_throws(false);
+    reset_state();
+  }
+  static void steps(int minutes) {
+    TIME_STEP_MINUTES = minutes;
+    STEPS_PER_DAY = 1440 / minutes;
+  }
+  // Every step of the day: `in` m3 of inflow, `held` m3 in the reach, `out`
+  // m3 leaving, depth 1 m.
+  static void flow(float in, float held, float out) {
+    for (int i = 1; i <= STEPS_PER_DAY; ++i) {
+      HHVAROUTE(HYD_FLOW, 1, i) = in;
+      HRCHWTR(i) = held;
+      HRTWTR(i) = out;
+      HDEPTH(i) = 1.0f;
+    }
+  }
+};
+
+// ---- Mixing without transformations ----
+
+TEST_F(SubdailyQuality, HhnoqualMixesEachStep) {
+  STEPS_PER_DAY = 1;
+  flow(1000.0f, 1000.0f, 5000.0f);
+  NITRATEN(1) = 2.0f;
+  HHVAROUTE(HYD_NO3, 1, 1) = 4.0f;
+  HHNOQUAL();
+  EXPECT_FLOAT_EQ(HNO3(1), 3.0f);
+  EXPECT_FLOAT_EQ(NITRATEN(1), 3.0f);
+  // 1 kg of chlorophyll-a in 1000 m3 into an empty reach.
+  HRCHWTR(1) = 0.0f;
+  HHVAROUTE(HYD_CHLA, 1, 1) = 1.0f;
+  HHNOQUAL();
+  EXPECT_FLOAT_EQ(HALGAE(1), 20.0f);
+  EXPECT_FLOAT_EQ(HCHLA(1), 1.0f);
+  EXPECT_FLOAT_EQ(CHLORA(1), 1.0f);
+  // The tests are strict: 0.01 m3/s of outflow, or 0.01 m3 of inflow, mix nothing.
+  struct Case {
+    float out, in;
+  };
+  for (const Case c : {Case{36.0f, 1000.0f}, Case{5000.0f, 0.01f}}) {
+    HRTWTR(1) = c.out;
+    HHVAROUTE(HYD_FLOW, 1, 1) = c.in;
+    HHNOQUAL();
+    EXPECT_EQ(HNO3(1), 0.0f);
+    EXPECT_EQ(NITRATEN(1), 0.0f);
+  }
+}
+
+// Inflow + stored at the start = outflow of the steps + stored at the end.
+TEST_F(SubdailyQuality, HhnoqualKeepsEveryConstituentOverADay) {
+  const int el[] = {HYD_CHLA, HYD_ORGN, HYD_NH3,  HYD_NO2, HYD_NO3,
+                    HYD_ORGP, HYD_MINP, HYD_CBOD, HYD_DOX};
+  Array1<float>* const step_conc[] = {&HCHLA, &HORGN, &HNH4, &HNO2,  &HNO3,
+                                      &HORGP, &HSOLP, &HBOD, &HDISOX};
+  NITRATEN(1) = 1.5f;
+  ORGANICN(1) = 0.5f;
+  ALGAE(1) = 10.0f;
+  float held = 20000.0f;
+  double in[9] = {}, out[9] = {};
+  const double start[9] = {0.5 * 20.0, 0.5 * 20.0, 0, 0, 1.5 * 20.0, 0, 0, 0, 0};  // kg in 20000 m3
+  for (int i = 1; i <= STEPS_PER_DAY; ++i) {
+    const float inflow = 3000.0f + 500.0f * static_cast<float>(i % 5);
+    const float leaving = 3200.0f;
+    HHVAROUTE(HYD_FLOW, 1, i) = inflow;
+    HRCHWTR(i) = held;
+    HRTWTR(i) = leaving;
+    for (int k = 0; k < 9; ++k) {
+      HHVAROUTE(el[k], 1, i) = 0.1f * static_cast<float>((i + k) % 7 + 1);
+      in[k] += d(HHVAROUTE(el[k], 1, i));
+    }
+    held = held + inflow - leaving;
+  }
+  HHNOQUAL();
+  for (int i = 1; i <= STEPS_PER_DAY; ++i)
+    for (int k = 0; k < 9; ++k) out[k] += d((*step_conc[k])(i)) * d(HRTWTR(i)) / 1000.0;
+  const int n = STEPS_PER_DAY;
+  for (int k = 0; k < 9; ++k) {
+    const double stored_end = d((*step_conc[k])(n)) * d(held) / 1000.0;
+    EXPECT_NEAR(out[k] + stored_end, in[k] + start[k], 1e-4 * (in[k] + start[k])) << k;
+  }
+}
+
+// ---- Kinetics ----
+
+TEST_F(SubdailyQuality, HhwatqualSaturationTemperatureAndFloors) {
+  flow(1000.0f, 5000.0f, 5000.0f);
+  RCH_DOX(1) = 8.0f;
+  HHWATQUAL();
+  EXPECT_NEAR(DOX_SATURATION, 9.09f, 5e-3f);
+  // Air at or below -20/3 deg C: water at 0.1 deg C.
+  TMPAV(1) = -7.0f;
+  HHWATQUAL();
+  EXPECT_EQ(DOX_SATURATION, oxygen_saturation_stream(0.1f));
+  // A respiration far above what the algae hold ends at 0, never below.
+  TMPAV(1) = 20.0f;
+  ALGAE(1) = 5.0f;
+  ALGAE_RESP_RATE = 50.0f;
+  HHWATQUAL();
+  EXPECT_EQ(HALGAE(1), 0.0f);
+  EXPECT_EQ(HCHLA(1), 0.0f);
+  // A step with outflow but no depth, or no water to mix, is a step without flow.
+  ALGAE_RESP_RATE = 0.0f;
+  NITRATEN(1) = 2.0f;
+  HDEPTH(STEPS_PER_DAY) = 0.0f;
+  HHWATQUAL();
+  EXPECT_EQ(HNO3(STEPS_PER_DAY), 0.0f);
+  EXPECT_EQ(NITRATEN(1), 0.0f);
+  EXPECT_EQ(DOX_SATURATION, 0.0f);
+  EXPECT_GT(HNO3(1), 0.0f);
+}
+
+// A closed day (no inflow, the stored water unchanged) decays the oxygen
+// demand by about one day's rate whatever the step length.
+TEST_F(SubdailyQuality, KineticsActForTheStepLength) {
+  RK1(1) = 0.5f / 24.0f;  // per hour, as the reach reader leaves it
+  auto day_of_decay = [&](int minutes) {
+    steps(minutes);
+    flow(0.0f, 100000.0f, 1000.0f);
+    RCH_CBOD(1) = 10.0f;
+    RCH_DOX(1) = 8.0f;
+    HHWATQUAL();
+    return RCH_CBOD(1);
+  };
+  const float hourly = day_of_decay(60);
+  const float half_hourly = day_of_decay(30);
+  EXPECT_NEAR(hourly, 10.0f * std::pow(1.0f - 0.5f / 24.0f, 24.0f), 1e-3f);
+  EXPECT_NEAR(std::log(10.0f / half_hourly), std::log(10.0f / hourly),
+              0.01f * std::log(10.0f / hourly));
+}
+
+// ---- Pesticide ----
+
+TEST_F(SubdailyQuality, PesticideDayAmountsAreTheSumsOfTheSteps) {
+  CH_W(2, 1) = 10.0f;
+  CH_L2(1) = 1.0f;
+  SEDPST_ACT(1) = 0.03f;
+  CHPST_REA(1) = 0.24f;
+  CHPST_VOL(1) = 0.024f;
+  ROUTED_PEST_SOLUBILITY = 1.0e6f;
+  // Every step the same dissolved inflow into a reach that holds no water:
+  // every step reacts and volatilises the same amounts.
+  flow(1000.0f, 0.0f, 1000.0f);
+  for (int i = 1; i <= STEPS_PER_DAY; ++i) HHVAROUTE(HYD_SOLPST, 1, i) = 500.0f;
+  RTHPEST();
+  EXPECT_NEAR(PST_REACT, 24.0f * (0.24f * 500.0f / 24.0f), 1e-3f);
+  const float water = 500.0f - 0.24f * 500.0f / 24.0f;
+  EXPECT_NEAR(PST_VOLAT, 24.0f * (0.024f * water / 24.0f), 1e-3f);
+  EXPECT_FLOAT_EQ(HSORPST(1), 0.0f);  // a Koc of 0: the inflow's split, all dissolved
+  EXPECT_NEAR(HSOLPST(STEPS_PER_DAY), (water - 0.024f * water / 24.0f) / 1000.0f, 1e-5f);
+  // A depth below 0.1 m counts as 0.1 m.
+  PST_VOLAT = 0.0f;
+  for (int i = 1; i <= STEPS_PER_DAY; ++i) HDEPTH(i) = 0.02f;
+  RTHPEST();
+  const float shallow = PST_VOLAT;
+  PST_VOLAT = 0.0f;
+  for (int i = 1; i <= STEPS_PER_DAY; ++i) HDEPTH(i) = 0.1f;
+  RTHPEST();
+  EXPECT_EQ(PST_VOLAT, shallow);
+}
+
+TEST_F(SubdailyQuality, SlowStepSendsTheWaterColumnToTheBed) {
+  CH_W(2, 1) = 10.0f;
+  CH_L2(1) = 1.0f;
+  SEDPST_ACT(1) = 0.05f;  // 500 m3
+  STEPS_PER_DAY = 1;
+  flow(1000.0f, 1000.0f, 36.0f);  // 0.01 m3/s: not flowing
+  CHPST_CONC(1) = 0.2f;
+  HHVAROUTE(HYD_SORPST, 1, 1) = 100.0f;
+  RTHPEST();
+  EXPECT_EQ(CHPST_CONC(1), 0.0f);
+  EXPECT_FLOAT_EQ(SEDPST_CONC(1) * 500.0f, 300.0f);
+  EXPECT_EQ(HSOLPST(1), 0.0f);
+  EXPECT_EQ(HSORPST(1), 0.0f);
+  EXPECT_EQ(PST_VOLAT, 0.0f);
+}
+
+// The same steady inflow into a reach holding much water, at 60- and at
+// 30-minute steps, reacts nearly the same over the day (twice as much at 30
+// minutes if every step took an hour's decay).
+TEST_F(SubdailyQuality, PesticideReactsForTheStepLength) {
+  CH_W(2, 1) = 10.0f;
+  CH_L2(1) = 1.0f;
+  SEDPST_ACT(1) = 0.03f;
+  CHPST_REA(1) = 0.5f;
+  ROUTED_PEST_SOLUBILITY = 1.0e6f;
+  auto day = [&](int minutes) {
+    steps(minutes);
+    const float share = static_cast<float>(minutes) / 60.0f;
+    flow(2000.0f * share, 1.0e6f, 2000.0f * share);
+    for (int i = 1; i <= STEPS_PER_DAY; ++i) HHVAROUTE(HYD_SOLPST, 1, i) = 400.0f * share;
+    CHPST_CONC(1) = 0.01715f;  // about the steady concentration
+    SEDPST_CONC(1) = 0.0f;
+    PST_REACT = 0.0f;
+    RTHPEST();
+    return PST_REACT;
+  };
+  const float hourly = day(60);
+  const float half_hourly = day(30);
+  EXPECT_GT(hourly, 0.0f);
+  EXPECT_NEAR(half_hourly, hourly, 0.03f * hourly);
+}
+
+}  // namespace

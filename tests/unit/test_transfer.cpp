@@ -1,0 +1,334 @@
+// The transfer command: its window of months, its three rules, what a reach
+// or reservoir source loses and what the destination's record receives, the
+// reach's print values after the diversion, and the destination taking the
+// record into its inflow (bacteria mixed by water, steps of sub-daily
+// routing kept in line with the day).
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "driver/driver.hpp"
+#include "driver/main.hpp"
+#include "land/management/irrigation.hpp"
+#include "land/subbasin_day.hpp"
+
+#include "routing/routing.hpp"
+#include "state/modparm.hpp"
+#include "state/registry.hpp"
+#include "test_support.hpp"
+
+using namespace okav;
+
+namespace {
+
+TEST(TransferRules, WindowsOfMonths) {
+  struct Case {
+    int first, last;
+    bool acts[13];  // [1..12]
+  };
+  const Case cases[] = {
+      {4, 9, {false, false, false, false, true, true, true, true, true, true, false, false, false}},
+      {11, 2, {false, true, true, false, false, false, false, false, false, false, false, true, true}},
+      {6, 6, {false, true, true, true, true, true, true, true, true, true, true, true, true}},
+      {0, 0, {false, true, true, true, true, true, true, true, true, true, true, true, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.first) + ".." + std::to_string(c.last));
+    for (int m = 1; m <= 12; ++m) EXPECT_EQ(transfer_acts_in(c.first, c.last, m), c.acts[m]) << m;
+  }
+}
+
+TEST(TransferRules, AmountsHeldAtTheAvailableWater) {
+  struct Case {
+    int rule;
+    float parameter, want;
+  };
+  const Case cases[] = {
+      {1, 0.25f, 250.0f},    {1, 1.5f, 1000.0f},  // more than all of it: all of it
+      {1, 0.0f, 0.0f},       {2, 300.0f, 700.0f}, {2, 1000.0f, 0.0f},
+      {2, -50.0f, 1000.0f},  // a negative reserve: all of it
+      {3, 400.0f, 400.0f},   {3, 5000.0f, 1000.0f}, {3, -1.0f, -1.0f},
+      {0, 400.0f, 0.0f},     {4, 400.0f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.rule) + " " + std::to_string(c.parameter));
+    EXPECT_FLOAT_EQ(transfer_amount(c.rule, 1000.0f, c.parameter), c.want);
+  }
+}
+
+// Reach 1 routed into store 3, a transfer towards number 2 (reach 2 reads
+// store 4 as its inflow); a reservoir 1.
+struct Transfer : ::testing::Test {
+  void SetUp() override {
+    reset_state();
+    okav_test::allocate_state({.reach = 2, .reservoir = 1, .hyd_store = 4, .steps = 4});
+    feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    CUR_MONTH = 6;
+    MO_TRANSB(1) = 4;
+    MO_TRANSE(1) = 9;
+    IH_TRAN(1) = 3;
+    CMD_HYD_OUT = 1;
+    CMD_NUM1 = 1;
+    CMD_NUM3 = 2;
+    CMD_NUM4 = 1;
+    CMD_NUM5 = 1;
+    CMD_REAL1 = 0.25f;
+    for (int k = 1; k <= 33; ++k) VAROUTE(k, 3) = static_cast<float>(k);
+    VAROUTE(HYD_FLOW, 3) = 1000.0f;
+    RCHDY(2, 1) = 1000.0f / 86400.0f;
+    for (int k = 3; k <= RCHDY.extent(1); ++k) {
+      RCHDY(k, 1) = 8.0f;
+      RCHMONO(k, 1) = 100.0f;
+    }
+    RCHMONO(2, 1) = 100.0f;
+  }
+  void TearDown() override {
+    fedisableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    reset_state();
+  }
+};
+
+TEST_F(Transfer, AQuarterOfTheReachOutflow) {
+  const float q = RCHDY(2, 1);
+  TRANSFER();
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, 3), 750.0f);
+  EXPECT_FLOAT_EQ(VARTRAN(HYD_FLOW, 2), 250.0f);
+  EXPECT_EQ(VAROUTE(HYD_TEMP, 3), 1.0f);
+  EXPECT_EQ(VARTRAN(HYD_TEMP, 2), 0.0f);
+  for (int k = 3; k <= 33; ++k) {
+    SCOPED_TRACE(k);
+    const float v = static_cast<float>(k);
+    if (k == HYD_BACTP || k == HYD_BACTLP) {
+      // Counts per m3: both parts keep the concentration.
+      EXPECT_EQ(VAROUTE(k, 3), v);
+      EXPECT_EQ(VARTRAN(k, 2), v);
+    } else {
+      EXPECT_FLOAT_EQ(VAROUTE(k, 3), 0.75f * v);
+      EXPECT_FLOAT_EQ(VARTRAN(k, 2), 0.25f * v);
+      EXPECT_NEAR(VAROUTE(k, 3) + VARTRAN(k, 2), v, 1e-5f * v);
+    }
+  }
+  // The printed outflow is the water that stays; the month sums lose the
+  // diverted part of today's values.
+  EXPECT_FLOAT_EQ(RCHDY(2, 1), 0.75f * q);
+  EXPECT_FLOAT_EQ(RCHMONO(2, 1), 100.0f - 0.25f * q);
+  for (const auto& [day, month] : {std::pair{6, 4}, {13, 16}, {38, 40}, {42, 14}}) {
+    EXPECT_FLOAT_EQ(RCHDY(day, 1), 6.0f) << day;
+    EXPECT_FLOAT_EQ(RCHMONO(month, 1), 98.0f) << month;
+  }
+  EXPECT_EQ(RCHDY(7, 1), 8.0f);     // not an outflow value
+  EXPECT_EQ(RCHMONO(5, 1), 100.0f);
+}
+
+TEST_F(Transfer, NothingMovesOutsideTheWindowOrWithoutWaterOrAmount) {
+  struct Case {
+    const char* what;
+    void (*set)();
+  };
+  const Case cases[] = {
+      {"March", [] { CUR_MONTH = 3; }},
+      {"October", [] { CUR_MONTH = 10; }},
+      {"reach not routed yet", [] { RCHDY(2, 1) = 0.0f; }},
+      {"reserve equal to the water", [] {
+         CMD_NUM4 = 2;
+         CMD_REAL1 = 1000.0f;
+       }},
+      {"rule 0", [] { CMD_NUM4 = 0; }},
+      {"rule 4", [] { CMD_NUM4 = 4; }},
+      {"fraction 0", [] { CMD_REAL1 = 0.0f; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    c.set();
+    const float q = RCHDY(2, 1);
+    TRANSFER();
+    EXPECT_EQ(VAROUTE(HYD_FLOW, 3), 1000.0f);
+    EXPECT_EQ(VAROUTE(HYD_SED, 3), 3.0f);
+    EXPECT_EQ(VARTRAN(HYD_FLOW, 2), 0.0f);
+    EXPECT_EQ(RCHDY(2, 1), q);
+    EXPECT_EQ(RCHMONO(4, 1), 100.0f);
+  }
+}
+
+TEST_F(Transfer, TheWholeOutflowAndATinyOne) {
+  // Rule 3 asking for more than flows: all of it moves.
+  CMD_NUM4 = 3;
+  CMD_REAL1 = 5000.0f;
+  TRANSFER();
+  // (The outflow in m3/s, turned back into the day's volume, is 1000 m3 to
+  // float rounding.)
+  EXPECT_NEAR(VAROUTE(HYD_FLOW, 3), 0.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(VARTRAN(HYD_FLOW, 2), 1000.0f);
+  EXPECT_EQ(VAROUTE(HYD_SED, 3), 0.0f);
+  EXPECT_EQ(VARTRAN(HYD_SED, 2), 3.0f);
+  EXPECT_EQ(RCHDY(6, 1), 0.0f);
+  EXPECT_FLOAT_EQ(RCHMONO(4, 1), 92.0f);
+
+  // An outflow of at most 1e-6 m3/s: the kept share is 0.
+  SetUp();
+  RCHDY(2, 1) = 1e-6f;
+  VAROUTE(HYD_FLOW, 3) = 1e-6f * 86400.0f;
+  CMD_REAL1 = 0.5f;
+  TRANSFER();
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, 3), 0.0432f);
+  EXPECT_FLOAT_EQ(VARTRAN(HYD_FLOW, 2), 0.0432f);
+  EXPECT_EQ(VAROUTE(HYD_SED, 3), 0.0f);
+  EXPECT_EQ(VARTRAN(HYD_SED, 2), 3.0f);
+  EXPECT_EQ(RCHDY(2, 1), 0.0f);
+  EXPECT_EQ(RCHDY(6, 1), 0.0f);
+}
+
+TEST_F(Transfer, FromAReservoirTheWaterReachesTheDestination) {
+  CMD_HYD_OUT = 2;
+  CMD_REAL1 = 0.1f;
+  RES_VOL(1) = 5000.0f;
+  VARTRAN(HYD_SED, 2) = 7.0f;  // an earlier transfer's record is replaced
+  TRANSFER();
+  EXPECT_FLOAT_EQ(RES_VOL(1), 4500.0f);
+  EXPECT_FLOAT_EQ(VARTRAN(HYD_FLOW, 2), 500.0f);
+  for (int k = 3; k <= 33; ++k) EXPECT_EQ(VARTRAN(k, 2), 0.0f) << k;
+  // The reach print values and stores are not touched.
+  EXPECT_EQ(VAROUTE(HYD_FLOW, 3), 1000.0f);
+  EXPECT_EQ(RCHDY(6, 1), 8.0f);
+  // A fraction above 1 takes the whole volume, never more.
+  CMD_REAL1 = 2.0f;
+  TRANSFER();
+  EXPECT_EQ(RES_VOL(1), 0.0f);
+  EXPECT_FLOAT_EQ(VARTRAN(HYD_FLOW, 2), 4500.0f);
+}
+
+TEST_F(Transfer, SubDailyStepsFollowTheDayAndTheReceiverSpreadsWhatItGets) {
+  TIME_STEP_OPTION = 3;
+  STEPS_PER_DAY = 4;
+  for (int i = 1; i <= 4; ++i) {
+    HHVAROUTE(HYD_FLOW, 3, i) = 250.0f;
+    HHVAROUTE(HYD_SED, 3, i) = 0.75f;
+    HHVAROUTE(HYD_BACTP, 3, i) = 40.0f;
+    HHVAROUTE(HYD_FLOW, 4, i) = 100.0f;
+    HHVAROUTE(HYD_BACTP, 4, i) = 10.0f;
+  }
+  VAROUTE(HYD_BACTP, 3) = 40.0f;
+  TRANSFER();
+  float water = 0.0f, sed = 0.0f;
+  for (int i = 1; i <= 4; ++i) {
+    water += HHVAROUTE(HYD_FLOW, 3, i);
+    sed += HHVAROUTE(HYD_SED, 3, i);
+    EXPECT_EQ(HHVAROUTE(HYD_BACTP, 3, i), 40.0f);
+  }
+  EXPECT_FLOAT_EQ(water, VAROUTE(HYD_FLOW, 3));
+  EXPECT_FLOAT_EQ(sed, VAROUTE(HYD_SED, 3));
+
+  // Reach 2 takes the record into its inflow store 4 (400 m3 at 10 per m3):
+  // 250 m3 at 40 per m3 join it, a quarter in each step.
+  VAROUTE(HYD_FLOW, 4) = 400.0f;
+  VAROUTE(HYD_BACTP, 4) = 10.0f;
+  take_transferred_water(2, 4);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, 4), 650.0f);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_BACTP, 4), (400.0f * 10.0f + 250.0f * 40.0f) / 650.0f);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_SED, 4), 0.75f);
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_FLOAT_EQ(HHVAROUTE(HYD_FLOW, 4, i), 162.5f);
+    EXPECT_FLOAT_EQ(HHVAROUTE(HYD_SED, 4, i), 0.1875f);
+    EXPECT_FLOAT_EQ(HHVAROUTE(HYD_BACTP, 4, i), (100.0f * 10.0f + 62.5f * 40.0f) / 162.5f);
+  }
+  for (int k = 1; k <= 33; ++k) EXPECT_EQ(VARTRAN(k, 2), 0.0f) << k;
+  // With nothing transferred the inflow stays as it was, bit for bit.
+  const float b = VAROUTE(HYD_BACTP, 4);
+  take_transferred_water(2, 4);
+  EXPECT_EQ(VAROUTE(HYD_BACTP, 4), b);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, 4), 650.0f);
+}
+
+// ---- the sample variant with a summer transfer and irrigation from reach
+// 3 and from the lake ----
+
+#ifdef OKAV_CHECKED
+// The irrigation waiting on the HRUs, as the water taken to give it (m3).
+double irrigation_taken() {
+  double m3 = 0.0;
+  for (int k = 1; k <= HRU_COUNT; ++k)
+    m3 += static_cast<double>(AIRD(k) + QIRD(k) + POT_VOL(k)) * 10.0 *
+          static_cast<double>(HRU_HA(k)) / static_cast<double>(delivery_efficiency(IRR_EFF(k)));
+  return m3;
+}
+
+struct SampleWatch {
+  int transfer_days = 0, faults = 0, reservoir_irrigation_days = 0;
+  double source_before = 0.0, received_before = 0.0, moved = 0.0;
+  double lake_before = 0.0, lake_hru_before = 0.0, taken_before = 0.0;
+  std::string first;
+} sample;
+
+void before_step(const char* step) {
+  const std::string name = step;
+  if (name == "TRANSFER") {
+    sample.source_before = VAROUTE(HYD_FLOW, IH_TRAN(CMD_NUM5));
+    sample.received_before = VARTRAN(HYD_FLOW, CMD_NUM3);
+  } else if (name == "ROUTRES") {
+    sample.lake_hru_before = static_cast<double>(AIRD(7) + QIRD(7));
+    sample.lake_before = static_cast<double>(RES_VOL(CMD_NUM1));
+    sample.taken_before = irrigation_taken();
+  }
+}
+
+void after_step(const char* step) {
+  const std::string name = step;
+  if (name == "TRANSFER") {
+    const double taken = sample.source_before - static_cast<double>(VAROUTE(HYD_FLOW, IH_TRAN(CMD_NUM5)));
+    const double received = static_cast<double>(VARTRAN(HYD_FLOW, CMD_NUM3)) - sample.received_before;
+    if (taken > 0.0) {
+      ++sample.transfer_days;
+      sample.moved += taken;
+      if (CUR_MONTH < 6 || CUR_MONTH > 8) ++sample.faults;
+    }
+    if (std::fabs(taken - received) > 1e-6 * sample.source_before + 1e-3 && sample.faults++ < 5)
+      sample.first += "day " + std::to_string(DAY_OF_YEAR) + ": took " + std::to_string(taken) +
+                      ", received " + std::to_string(received) + "\n";
+  } else if (name == "ROUTRES") {
+    if (static_cast<double>(AIRD(7) + QIRD(7)) > sample.lake_hru_before) ++sample.reservoir_irrigation_days;
+    // The lake's day starts from the storage its irrigation left: what the
+    // storage lost before it is the water the HRUs got with its loss.
+    const double lost = sample.lake_before - static_cast<double>(RES_VOL_START);
+    const double taken = irrigation_taken() - sample.taken_before;
+    if (taken > 0.0 && std::fabs(lost - taken) > 1e-6 * sample.lake_before + 1e-2 && sample.faults++ < 5)
+      sample.first += "day " + std::to_string(DAY_OF_YEAR) + ": the lake lost " +
+                      std::to_string(lost) + " m3 to irrigation, the HRUs took " +
+                      std::to_string(taken) + "\n";
+  }
+}
+#endif
+
+// The sample variant runs; every summer day a fifth of reach 1's outflow
+// goes over to reach 2, as much arriving as left, and the lake waters the
+// soybean of HRU 7.
+TEST(TransferSample, SummerTransferAndLakeIrrigation) {
+#ifndef OKAV_CHECKED
+  GTEST_SKIP() << "the driver's step probe exists in checked builds only";
+#else
+  okav_test::ScratchDir dir("transfer_sample");
+  dir.copy_sample();
+  std::filesystem::current_path(dir.path() / "transfer");
+  reset_state();
+  sample = SampleWatch{};
+  driver_step_probe = before_step;
+  driver_step_end_probe = after_step;
+  testing::internal::CaptureStdout();
+  const int status = MAIN__();
+  testing::internal::GetCapturedStdout();
+  driver_step_probe = nullptr;
+  driver_step_end_probe = nullptr;
+  reset_state();
+  EXPECT_EQ(status, 0);
+  EXPECT_GT(sample.transfer_days, 3 * 80);
+  EXPECT_LE(sample.transfer_days, 3 * 92);
+  EXPECT_GT(sample.moved, 0.0);
+  EXPECT_EQ(sample.faults, 0) << sample.first;
+  EXPECT_GT(sample.reservoir_irrigation_days, 0);
+#endif
+}
+
+}  // namespace
