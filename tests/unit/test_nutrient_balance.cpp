@@ -9,7 +9,9 @@
 // The routines that bring nutrients in or take them out of the land phase
 // (fertiliser, manure, grazing and harvest in the operations;
 // volatilisation; rain and deposition; septic effluent; the
-// aquifer's recharge, decay and groundwater loads; the share of the
+// aquifer's recharge, decay and groundwater loads; what filter strips,
+// buffers, grassed waterways and BMPs trap from the runoff, which may never
+// be negative; the share of the
 // lateral flow's nitrate removed on its way to the stream, worked out from
 // the HRU's distance to it) are listed apart with
 // what they brought and took over the run, so the budget of every HRU-day
@@ -76,6 +78,14 @@ double phosphorus_paths(int j) {
 }
 // The routines that exchange nutrients with the world outside the land
 // phase, and the day's boundaries (the reset clears the day's paths).
+// The practices that trap part of the runoff's loads (filter strips,
+// buffers, grassed waterways, fixed and urban BMPs): what they trap leaves
+// the land phase; they may never add any.
+bool traps(const std::string& step) {
+  return step == "FILTER" || step == "FILTW" || step == "BUFFER" || step == "GRASS_WWAY" ||
+         step == "BMPFIXED" || step == "URB_BMP";
+}
+
 bool exchanges(const std::string& step) {
   static const char* const names[] = {"VARINIT", "SUMV",  "OPERATN", "CONFERT", "GRAZE",
                                       "NITVOL",  "NRAIN", "BIOZONE", "GW_NO3",  "GWNUTR"};
@@ -88,7 +98,8 @@ struct Finding {
   int steps_checked = 0, failures = 0;
   double riparian_removal = 0.0;
   int septic_days = 0;
-  double fixed = 0.0;  // fixed by legumes  // lateral nitrate removed on its way to the stream
+  double fixed = 0.0;  // fixed by legumes
+  double n_trapped = 0.0, p_trapped = 0.0;  // by filter strips, waterways and BMPs  // lateral nitrate removed on its way to the stream
   double worst = 0.0;
   std::map<std::string, double> n_exchanged, p_exchanged;  // net over the run (kg/ha, summed over HRUs)
   std::string first_failures;
@@ -159,6 +170,20 @@ void after(const char* s) {
       }
     }
     ++finding.septic_days;
+  }
+  if (traps(step)) {
+    finding.n_trapped -= dn;
+    finding.p_trapped -= dp;
+    const double allow = 8.0 * double(FLT_EPSILON) * (n_pools + p_pools) + 1e-7;
+    if (dn > allow || dp > allow) {
+      if (++finding.failures <= 10) {
+        std::ostringstream os;
+        os << "year " << CUR_YEAR << " day " << DAY_OF_YEAR << " HRU " << j << " " << step
+           << ": trapping added " << dn << " N, " << dp << " P kg/ha\n";
+        finding.first_failures += os.str();
+      }
+    }
+    return;
   }
   if (exchanges(step)) {
     finding.n_exchanged[step] += dn;
@@ -237,8 +262,10 @@ TEST(NutrientBalance, EveryStepOfEveryHruDayKeepsWhatItOnlyMoves) {
     EXPECT_GT(f.septic_days, 300);
     EXPECT_GT(f.fixed, 0.0);  // the soybean fixes nitrogen
     std::printf("[%s] %d steps checked; worst %.3g of the allowance; lateral nitrate removed on "
-                "its way to the stream %.4f kg/ha, fixed %.4f kg/ha\n",
-                variant, f.steps_checked, f.worst, f.riparian_removal, f.fixed);
+                "its way to the stream %.4f kg/ha, fixed %.4f kg/ha, trapped by filters, "
+                "waterways and BMPs %.4f N %.4f P kg/ha\n",
+                variant, f.steps_checked, f.worst, f.riparian_removal, f.fixed, f.n_trapped,
+                f.p_trapped);
     for (const auto& [step, n] : f.n_exchanged)
       std::printf("  %-10s nitrogen %12.4f phosphorus %12.4f kg/ha (summed over HRUs)\n",
                   step.c_str(), n, f.p_exchanged.at(step));

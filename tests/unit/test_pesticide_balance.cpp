@@ -8,7 +8,9 @@
 // Each application is measured as it happens: what reaches the foliage and
 // the soil is the amount of the operation times the application
 // efficiency; a harvest takes the yield's share of the foliage's pesticide
-// off the HRU with the yield (an out path of its own). The decay of the day is what the decay step and the lag step
+// off the HRU with the yield, and filter strips, buffers, grassed
+// waterways and BMPs trap part of the runoff's (out paths of their own,
+// never negative). The decay of the day is what the decay step and the lag step
 // take from the pools; every other step of the day (leaching, the sediment
 // loads, wash-off, tillage, harvest and kill, filter strips, ponds) moves
 // pesticide between the pools and the paths without losing any.
@@ -64,7 +66,7 @@ double total(const Account& a) { return a.pools + a.paths; }
 struct Finding {
   int hru_days = 0, applications = 0;
   int failures = 0, application_failures = 0;
-  double applied = 0.0, decayed = 0.0, harvested = 0.0, left = 0.0;
+  double applied = 0.0, decayed = 0.0, harvested = 0.0, trapped = 0.0, left = 0.0;
   double worst = 0.0;
   std::string first_failures;
 };
@@ -78,6 +80,7 @@ struct DayWatch {
   double applied = 0.0;
   double decayed = 0.0;
   double harvested = 0.0;   // removed with the harvested yield
+  double trapped = 0.0;     // trapped by filter strips, waterways and BMPs
   double step_start = 0.0;  // the account as a decaying step begins
 } watch;
 
@@ -116,6 +119,13 @@ bool measure_harvest(void (*routine)()) {
   return false;
 }
 
+// The practices that trap part of the runoff's loads: what they trap leaves
+// the HRU (an out path of its own); they may never add any.
+bool traps(const std::string& step) {
+  return step == "FILTER" || step == "FILTW" || step == "BUFFER" || step == "GRASS_WWAY" ||
+         step == "BMPFIXED" || step == "URB_BMP";
+}
+
 bool before_management(const char* routine) {
   const std::string name(routine);
   if (name == "HARVKILLOP") return measure_harvest(HARVKILLOP);
@@ -143,13 +153,13 @@ bool before_step(const char* step) {
   const std::string name(step);
   const int j = CUR_HRU;
   any_step_start = watch.open ? total(account(j)) : 0.0;
-  if (decaying(name)) {
+  if (decaying(name) || traps(name)) {
     watch.step_start = total(account(j));
   } else if (name == "SUMV" && watch.open) {
     watch.open = false;
     const Account end = account(j);
     const double in = watch.applied;
-    const double out = watch.decayed + watch.harvested + end.paths;
+    const double out = watch.decayed + watch.harvested + watch.trapped + end.paths;
     const double change = end.pools - watch.start.pools;
     const double error = in - out - change;
     const double allowance = 1e-4 * (in + out) +
@@ -158,6 +168,7 @@ bool before_step(const char* step) {
     finding.applied += in;
     finding.decayed += watch.decayed;
     finding.harvested += watch.harvested;
+    finding.trapped += watch.trapped;
     finding.left += end.paths;
     finding.worst = std::max(finding.worst, std::fabs(error) / allowance);
     if (std::fabs(error) > allowance) {
@@ -174,7 +185,17 @@ bool before_step(const char* step) {
 void after_step(const char* step) {
   const std::string name(step);
   const int j = CUR_HRU;
-  if (watch.open && !decaying(name)) {
+  if (watch.open && traps(name)) {
+    const double trapped = watch.step_start - total(account(j));
+    watch.trapped += trapped;
+    if (trapped < -1e-9) {
+      std::ostringstream os;
+      os << "year " << CUR_YEAR << " day " << DAY_OF_YEAR << " HRU " << j << " " << name
+         << ": trapping added " << -trapped << " kg/ha of pesticide\n";
+      fail(os.str());
+    }
+  }
+  if (watch.open && !decaying(name) && !traps(name)) {
     const double c = total(account(j)) - any_step_start;
     if (c != 0.0) step_changes[name] += c;
   }
@@ -262,9 +283,9 @@ TEST(PesticideBalance, EveryHruDayOfTheSampleAndItsVariantsKeepsItsPesticide) {
     EXPECT_GT(f.decayed, 0.0);
     EXPECT_GT(f.left, 0.0);
     std::printf("[%s] %d HRU-days, %d applications: applied %.4f, decayed %.4f, harvested %.3g, "
-                "left %.5f kg/ha (summed over HRUs); worst %.3g of the allowance\n",
-                variant, f.hru_days, f.applications, f.applied, f.decayed, f.harvested, f.left,
-                f.worst);
+                "trapped %.3g, left %.5f kg/ha (summed over HRUs); worst %.3g of the allowance\n",
+                variant, f.hru_days, f.applications, f.applied, f.decayed, f.harvested, f.trapped,
+                f.left, f.worst);
   }
 #endif
 }
