@@ -155,6 +155,8 @@ const std::vector<Step>& ponds_wetlands() {
       copy("WET_NO3", "ORIG_WETNO3"), copy("WET_ORGN", "ORIG_WETORGN"),
       copy("WET_ORGP", "ORIG_WETORGP"), copy("WET_SOLP", "ORIG_WETSOLP"), zero("WET_CHLA"),
       zero("WET_NO3G"), zero("WET_NO3S"), zero("WET_SECI"), zero("WET_PSED"), zero("WET_SOLPG"),
+      // Wetland seepage of the last pass's last day, not carried into a new pass.
+      zero("WET_SEEP_CARRY"),
       // Sizes of the HRU files, which land-use updates scale.
       keep("PND_PSA"), keep("PND_ESA"), keep("PND_PVOL"), keep("PND_EVOL"), keep("WET_NSA"),
       keep("WET_MXSA"), keep("WET_NVOL"), keep("WET_MXVOL"),

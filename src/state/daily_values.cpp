@@ -68,6 +68,7 @@ float PND_EVAP_DAY = 0.0f;
 float PND_SEEP_DAY = 0.0f;
 float PND_SEEP_MM_DAY = 0.0f;
 float PND_LATQ_CAPT_DAY = 0.0f;
+float PND_SURQ_CAPT_DAY = 0.0f;
 float PND_SEDIN_DAY = 0.0f;
 float PND_SEDOUT_DAY = 0.0f;
 float PND_SEDSETL_DAY = 0.0f;
@@ -88,6 +89,7 @@ float WET_EVAP_DAY = 0.0f;
 float WET_SEEP_DAY = 0.0f;
 float WET_SEEP_MM_DAY = 0.0f;
 float WET_LATQ_CAPT_DAY = 0.0f;
+float WET_SURQ_CAPT_DAY = 0.0f;
 float WET_SEDIN_DAY = 0.0f;
 float WET_SEDOUT_DAY = 0.0f;
 float WET_SEDSETL_DAY = 0.0f;
@@ -196,6 +198,7 @@ ScalarReg daily_values_scalars[] = {
     {"PND_SEEP_DAY", &PND_SEEP_DAY},
     {"PND_SEEP_MM_DAY", &PND_SEEP_MM_DAY},
     {"PND_LATQ_CAPT_DAY", &PND_LATQ_CAPT_DAY},
+    {"PND_SURQ_CAPT_DAY", &PND_SURQ_CAPT_DAY},
     {"PND_SEDIN_DAY", &PND_SEDIN_DAY},
     {"PND_SEDOUT_DAY", &PND_SEDOUT_DAY},
     {"PND_SEDSETL_DAY", &PND_SEDSETL_DAY},
@@ -216,6 +219,7 @@ ScalarReg daily_values_scalars[] = {
     {"WET_SEEP_DAY", &WET_SEEP_DAY},
     {"WET_SEEP_MM_DAY", &WET_SEEP_MM_DAY},
     {"WET_LATQ_CAPT_DAY", &WET_LATQ_CAPT_DAY},
+    {"WET_SURQ_CAPT_DAY", &WET_SURQ_CAPT_DAY},
     {"WET_SEDIN_DAY", &WET_SEDIN_DAY},
     {"WET_SEDOUT_DAY", &WET_SEDOUT_DAY},
     {"WET_SEDSETL_DAY", &WET_SEDSETL_DAY},

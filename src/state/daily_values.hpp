@@ -70,6 +70,7 @@ extern float PND_EVAP_DAY;          // Evaporation from the current HRU's pond t
 extern float PND_SEEP_DAY;          // Seepage out of the current HRU's pond today (m3)
 extern float PND_SEEP_MM_DAY;       // Pond seepage of the current HRU today as a depth over the HRU (mm) = PND_SEEP_DAY / (10 x HRU_HA)
 extern float PND_LATQ_CAPT_DAY;     // Lateral flow of the current HRU captured by its pond today (mm)
+extern float PND_SURQ_CAPT_DAY;     // Surface runoff of the current HRU captured by its pond today (mm)
 extern float PND_SEDIN_DAY;         // Sediment entering the current HRU's pond today (t)
 extern float PND_SEDOUT_DAY;        // Sediment leaving the current HRU's pond today (t)
 extern float PND_SEDSETL_DAY;       // Sediment settled in the current HRU's pond today (t) = start mass + inflow - outflow - end mass
@@ -90,6 +91,7 @@ extern float WET_EVAP_DAY;          // Evaporation from the current HRU's wetlan
 extern float WET_SEEP_DAY;          // Seepage out of the current HRU's wetland today (m3)
 extern float WET_SEEP_MM_DAY;       // Wetland seepage of the current HRU today as a depth over the HRU (mm) = WET_SEEP_DAY / (10 x HRU_HA)
 extern float WET_LATQ_CAPT_DAY;     // Lateral flow of the current HRU captured by its wetland today (mm)
+extern float WET_SURQ_CAPT_DAY;     // Surface runoff of the current HRU captured by its wetland today (mm)
 extern float WET_SEDIN_DAY;         // Sediment entering the current HRU's wetland today (t)
 extern float WET_SEDOUT_DAY;        // Sediment leaving the current HRU's wetland today (t)
 extern float WET_SEDSETL_DAY;       // Sediment settled in the current HRU's wetland today (t) = start mass + inflow - outflow - end mass

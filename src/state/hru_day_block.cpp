@@ -237,6 +237,7 @@ const Listed HRU_DAY_ARRAYS[] = {
   RCHRG,
   RCHRG_DP,
   RCHRG_SRC,
+  WET_SEEP_CARRY,
   REVAPMN,
   SHALLST,
   TILE_TTIME,
@@ -271,7 +272,9 @@ const Listed HRU_DAY_ARRAYS[] = {
   FILTERW,
   GRWAT_I,
   VFSI,
-  // Potholes.
+  // Wetlands and potholes.
+  WET_FR,
+  PND_FR,
   POT_FR,
   POT_SEEP,
   // Water use: the month's withdrawals and the stores they draw on besides

@@ -97,6 +97,19 @@ TEST_F(Gwmod, RechargeDelayAndRoutedWater) {
   EXPECT_LT(RCHRG(1), 1e-3f);
 }
 
+// The wetland's seepage of the HRU's last day joins today's recharge input
+// once, through the delay, whatever the day's own wetland value holds.
+TEST_F(Gwmod, YesterdaysWetlandSeepageJoinsTheRechargeOnce) {
+  GW_DELAYE(1) = 0.25f;
+  WET_SEEP_CARRY(1) = 2.0f;
+  WET_SEEP_MM_DAY = 7.0f;  // another HRU's value of its own day: not taken
+  day(1.0f);
+  EXPECT_FLOAT_EQ(RCHRG(1), 0.75f * 3.0f);
+  EXPECT_EQ(WET_SEEP_CARRY(1), 0.0f);
+  day(0.0f);
+  EXPECT_FLOAT_EQ(RCHRG(1), 0.25f * 0.75f * 3.0f);
+}
+
 TEST_F(Gwmod, NoDeepShareLetsTheDeepReturnFlowDecay) {
   RCHRG_DP(1) = 0.0f;
   DEEPST(1) = 100.0f;

@@ -83,6 +83,7 @@ std::vector<Store> stores_of(int j) {
       {"pothole seepage waiting", POT_SEEP(j)},
       {"pond", over_hru(PND_VOL(j), j)},
       {"wetland", over_hru(WET_VOL(j), j)},
+      {"wetland seepage waiting", WET_SEEP_CARRY(j)},
       {"water-use return waiting", RCHRG_SRC(j)},
   };
 }
@@ -125,6 +126,15 @@ struct Finding {
   // anything else.
   double reservoir_seepage_mm = 0.0;
   int seepage_failures = 0;
+  // Wetland-days: holding water, releasing, emptied; the days whose
+  // sediment or a nutrient did not close, and the next-day recharges that
+  // did not take the seepage carried from the day before.
+  int wetland_days = 0, wetland_release_days = 0, wetland_empty_days = 0;
+  int wetland_sediment_failures = 0, wetland_nutrient_failures = 0;
+  int carried_seepage_days = 0, carry_failures = 0;
+  // Pond-days likewise.
+  int pond_days = 0, pond_release_days = 0, pond_dry_days = 0;
+  int pond_sediment_failures = 0, pond_nutrient_failures = 0;
 };
 
 #ifdef OKAV_CHECKED
@@ -163,12 +173,15 @@ const char* const flux_names[] = {
     "sublimation", "soil evaporation", "revap", "surface runoff",
     "impervious runoff of the steps", "lateral flow", "tile flow",
     "groundwater flow", "deep groundwater flow", "pond, wetland and pothole evaporation",
-    "wetland seepage lost", "water use", "infiltration not taken",
-    "irrigation withdrawn from the aquifers", "water-use returns and additions"};
+    "rain on the wetland", "water use", "infiltration not taken",
+    "irrigation withdrawn from the aquifers", "water-use returns and additions",
+    "runoff over the wetland's surface", "rain on the pond", "runoff over the pond's surface"};
 
 // A leak put in on purpose: on this HRU-day, 0.01 mm of the deep aquifer's
-// water vanishes just before evapotranspiration (0 = none).
+// water vanishes just before evapotranspiration (0 = none), or of the
+// wetland's water once its day is done.
 int leak_hru = 0, leak_day = 0, leak_year = 0;
+bool leak_from_wetland = false;
 
 // No layer of HRU j holds more water than at saturation; `moment` names the
 // point of the day for the report. A layer may keep up to 1e-4 mm above
@@ -233,11 +246,19 @@ void check_day(int j) {
   const double pond_evaporation = over_hru(PND_EVAP_DAY, j);
   const double wetland_evaporation = over_hru(WET_EVAP_DAY, j);
   const double pothole_evaporation = POT_EVAP_DAY;
-
-  // Known loss, kept as its own line: the wetland's seepage of the day is
-  // worked out after the aquifer step that would take it, and the next
-  // HRU-day's reset clears it, so it reaches no aquifer.
-  const double wetland_seepage_lost = WET_SEEP_MM_DAY;
+  // The wetland gains the rain on its water surface besides the HRU's own;
+  // the HRU's runoff and lateral flow over that surface are replaced by it
+  // and leave: the captured depth less what flowed into the wetland.
+  const double wetland_rain = over_hru(WET_PCP_DAY, j);
+  // The pond gains the rain on its surface besides the HRU's own; the
+  // runoff it captures over that surface (sub-daily) leaves likewise.
+  const double pond_rain = over_hru(PND_PCP_DAY, j);
+  const double pond_surface_runoff =
+      static_cast<double>(PND_SURQ_CAPT_DAY) + static_cast<double>(PND_LATQ_CAPT_DAY) -
+      over_hru(PND_IN_DAY, j);
+  const double wetland_surface_runoff =
+      static_cast<double>(WET_SURQ_CAPT_DAY) + static_cast<double>(WET_LATQ_CAPT_DAY) -
+      over_hru(WET_IN_DAY, j);
 
   // Water use is the last step of the day: what the stores it names lost
   // across it left the HRU, what they gained (a deep addition, a pond
@@ -268,11 +289,12 @@ void check_day(int j) {
   }
 
   const double in = precipitation + overland_inflow + irrigation + routed_groundwater +
-                    retention_irrigation + septic_effluent + water_use_added;
+                    retention_irrigation + septic_effluent + water_use_added + wetland_rain +
+                    pond_rain;
   const double out = canopy_evaporation + transpiration + sublimation + soil_evaporation + revap +
                      surface_runoff + lateral_flow + tile_flow + groundwater_flow +
                      deep_groundwater_flow + pond_evaporation + wetland_evaporation +
-                     pothole_evaporation + wetland_seepage_lost + water_use +
+                     pothole_evaporation + wetland_surface_runoff + pond_surface_runoff + water_use +
                      infiltration_not_taken + irrigation_withdrawn;
 
   const double fluxes[] = {precipitation, overland_inflow, irrigation, routed_groundwater,
@@ -281,8 +303,9 @@ void check_day(int j) {
                            impervious_runoff,
                            lateral_flow, tile_flow, groundwater_flow, deep_groundwater_flow,
                            pond_evaporation + wetland_evaporation + pothole_evaporation,
-                           wetland_seepage_lost, water_use, infiltration_not_taken,
-                           irrigation_withdrawn, water_use_added};
+                           wetland_rain, water_use, infiltration_not_taken,
+                           irrigation_withdrawn, water_use_added, wetland_surface_runoff,
+                           pond_rain, pond_surface_runoff};
   static_assert(std::size(fluxes) == std::size(flux_names));
   for (size_t k = 0; k < std::size(fluxes); ++k) finding.totals[k] += fluxes[k];
 
@@ -337,6 +360,122 @@ void check_day(int j) {
 
 // The HRU whose day is being watched (0 between HRU-days).
 int open_hru = 0;
+
+// The wetland of the HRU as its day begins, and the loads it captures from:
+// its sediment and each nutrient close over the day (start + captured =
+// returned + settled + end), nothing settling below 0 nor more than it held.
+struct WetlandWatch {
+  double sediment = 0.0;  // t
+  double pools[8] = {};   // kg: ORGN, NO3, NO3S, NO3G, ORGP, PSED, SOLP, SOLPG
+  double loads[9] = {};   // kg/ha: SEDORGN, SURQNO3, LATNO3, NO3GW, SEDORGP, SEDMINPS, SURQSOLP, MINPGW, SEDMINPA
+};
+WetlandWatch wetland_start, pond_start;
+std::vector<double> seepage_carried;  // each HRU's wetland seepage of its last day (mm), -1 unknown
+
+void wetland_pools(int j, double* p) {
+  const float v[] = {WET_ORGN(j), WET_NO3(j), WET_NO3S(j), WET_NO3G(j),
+                     WET_ORGP(j), WET_PSED(j), WET_SOLP(j), WET_SOLPG(j)};
+  for (int k = 0; k < 8; ++k) p[k] = v[k];
+}
+void pond_pools(int j, double* p) {
+  const float v[] = {PND_ORGN(j), PND_NO3(j), PND_NO3S(j), PND_NO3G(j),
+                     PND_ORGP(j), PND_PSED(j), PND_SOLP(j), PND_SOLPG(j)};
+  for (int k = 0; k < 8; ++k) p[k] = v[k];
+}
+void wetland_loads(int j, double* l) {
+  const float v[] = {SEDORGN(j), SURQNO3(j), LATNO3(j), NO3GW(j), SEDORGP(j),
+                     SEDMINPS(j), SURQSOLP(j), MINPGW(j), SEDMINPA(j)};
+  for (int k = 0; k < 9; ++k) l[k] = v[k];
+}
+
+void report(const char* what, int j, double a, double b) {
+  if (finding.first_failures.size() > 4000) return;
+  std::ostringstream os;
+  os << "year " << CUR_YEAR << " day " << DAY_OF_YEAR << " HRU " << j << ": " << what
+     << " " << a << " against " << b << "\n";
+  finding.first_failures += os.str();
+}
+
+int nutrients_close(const char* body, int j, float share, const WetlandWatch& start,
+                    const double* end, bool released);
+
+void check_wetland_day(int j) {
+  if (WET_VOL(j) > 0.0f) ++finding.wetland_days; else ++finding.wetland_empty_days;
+  if (WET_OUT_DAY > 0.0f) ++finding.wetland_release_days;
+  // Sediment: start + inflow = outflow + settled + end.
+  const double sed_in = wetland_start.sediment + static_cast<double>(WET_SEDIN_DAY);
+  const double sed_out = static_cast<double>(WET_SEDOUT_DAY) + static_cast<double>(WET_SEDSETL_DAY) +
+                         static_cast<double>(WET_SED(j)) * static_cast<double>(WET_VOL(j));
+  if (std::fabs(sed_in - sed_out) > 1e-5 * sed_in + 1e-7) {
+    ++finding.wetland_sediment_failures;
+    report("wetland sediment in", j, sed_in, sed_out);
+  }
+  double end[8];
+  wetland_pools(j, end);
+  finding.wetland_nutrient_failures +=
+      nutrients_close("wetland", j, WET_FR(j), wetland_start, end, WET_OUT_DAY > 0.0f);
+}
+
+// Nutrients of a water body's day: the load lost its share (what it lost is
+// what the pool captured) and got back the release's share of the pool; the
+// pool settles what is left over, never below 0 nor more than it held.
+// Returns the failures found.
+int nutrients_close(const char* body, int j, float share, const WetlandWatch& start,
+                    const double* end, bool released) {
+  const double ha = HRU_HA(j);
+  const double fr = share, keep = 1.0 - fr;
+  int failures = 0;
+  const WetlandWatch& wetland_start = start;
+  std::string what = std::string(body) + " nutrient pool settled";
+  double now[9];
+  wetland_loads(j, now);
+  for (int k = 0; k < 8; ++k) {
+    double captured = wetland_start.loads[k] * fr * ha;
+    if (k == 6) captured += wetland_start.loads[8] * fr * ha;  // active mineral P joins the soluble
+    const double returned = (now[k] - wetland_start.loads[k] * keep) * ha;
+    const double held = wetland_start.pools[k] + captured;
+    const double settled = held - returned - end[k];
+    const double tol = 1e-5 * (held + std::fabs(now[k] * ha)) + 1e-5;
+    if (settled < -tol || settled > held + tol || returned < -tol) {
+      ++failures;
+      report(what.c_str(), j, settled, held);
+    }
+    // A water body that empties or releases nothing returns nothing.
+    if (!released && std::fabs(returned) > tol) {
+      ++failures;
+      report((std::string(body) + " nutrient returned without release").c_str(), j, returned, 0.0);
+    }
+  }
+  if (std::fabs(now[8] - wetland_start.loads[8] * keep) > 1e-6 * wetland_start.loads[8] + 1e-9) {
+    ++failures;
+    report((std::string(body) + " active mineral P").c_str(), j, now[8], wetland_start.loads[8] * keep);
+  }
+  return failures;
+}
+
+// The pond's day: sediment and nutrients close as the wetland's do.
+void check_pond_day(int j) {
+  if (PND_VOL(j) > 0.0f) ++finding.pond_days; else ++finding.pond_dry_days;
+  if (PND_OUT_DAY > 0.0f) ++finding.pond_release_days;
+  const double sed_in = pond_start.sediment + static_cast<double>(PND_SEDIN_DAY);
+  const double sed_out = static_cast<double>(PND_SEDOUT_DAY) + static_cast<double>(PND_SEDSETL_DAY) +
+                         static_cast<double>(PND_SED(j)) * static_cast<double>(PND_VOL(j));
+  if (std::fabs(sed_in - sed_out) > 1e-5 * std::fabs(sed_in) + 1e-7) {
+    ++finding.pond_sediment_failures;
+    report("pond sediment in", j, sed_in, sed_out);
+  }
+  double end[8];
+  pond_pools(j, end);
+  const float trace = TIME_STEP_OPTION >= 3 ? 0.0f : 1e-5f;  // an outflow that returns nutrients
+  finding.pond_nutrient_failures += nutrients_close("pond", j, PND_FR(j), pond_start, end, PND_OUT_DAY > trace);
+}
+
+// The recharge of HRU j against the same day without the wetland seepage
+// carried from its last day: higher by (1 - delay) x that seepage.
+struct RechargeWatch {
+  double carry = 0.0, without = 0.0, delay = 0.0;
+  bool on = false;
+} recharge_watch;
 
 
 // The aquifer of HRU j as its day begins: what it held at the end of its
@@ -454,11 +593,55 @@ bool watch_step(const char* step) {
     const int l = I_SEP(j);
     if (ISEP_OPT(j) != 0 && l >= 1 && l <= SOL_NLY(j) && SOL_TMP(l, j) > 0.0f)
       watch.septic_effluent = QSTEMM(j);
+  } else if (name == "WETLAN") {
+    if (WET_FR(j) > 0.0f) {
+      wetland_start.sediment = static_cast<double>(WET_SED(j)) * static_cast<double>(WET_VOL(j));
+      wetland_pools(j, wetland_start.pools);
+      wetland_loads(j, wetland_start.loads);
+    }
+  } else if (name == "HRUPOND" || name == "HRUPONDHR") {
+    if (PND_FR(j) > 0.01f) {
+      pond_start.sediment = static_cast<double>(PND_SED(j)) * static_cast<double>(PND_VOL(j));
+      pond_pools(j, pond_start.pools);
+      wetland_loads(j, pond_start.loads);
+    }
+    if (WET_FR(j) > 0.0f) {
+      check_wetland_day(j);
+      if (seepage_carried.size() <= static_cast<size_t>(j)) seepage_carried.resize(static_cast<size_t>(j) + 1, -1.0);
+      seepage_carried[static_cast<size_t>(j)] = WET_SEEP_MM_DAY;
+      if (leak_from_wetland && j == leak_hru && DAY_OF_YEAR == leak_day && CUR_YEAR == leak_year)
+        WET_VOL(j) -= 0.01f * 10.0f * HRU_HA(j);
+    }
+  } else if (name == "GWMOD") {
+    recharge_watch = RechargeWatch{};
+    if (static_cast<size_t>(j) < seepage_carried.size() && seepage_carried[static_cast<size_t>(j)] >= 0.0) {
+      const double carried = seepage_carried[static_cast<size_t>(j)];
+      if (std::fabs(static_cast<double>(WET_SEEP_CARRY(j)) - carried) > 1e-9) {
+        ++finding.carry_failures;
+        report("wetland seepage carried", j, WET_SEEP_CARRY(j), carried);
+      }
+      const float d = GW_DELAYE(j);
+      const float input = SEPBTM(j) + GWQ_RU(j) + TLOSS_DAY + RCHRG_SRC(j);
+      float without = (1.0f - d) * input + d * RCHRG(j);
+      if (without < 1e-6f) without = 0.0f;
+      recharge_watch = RechargeWatch{carried, without, d, carried > 0.0};
+    }
+  } else if (name == "GWMOD_DEEP") {
+    if (recharge_watch.on) {
+      ++finding.carried_seepage_days;
+      const double gain = static_cast<double>(RCHRG(j)) - recharge_watch.without;
+      const double expected = (1.0 - recharge_watch.delay) * recharge_watch.carry;
+      if (std::fabs(gain - expected) > 1e-6 * expected + 4.0 * static_cast<double>(FLT_EPSILON) * recharge_watch.without + 1e-6) {
+        ++finding.carry_failures;
+        report("wetland seepage raised the recharge by", j, gain, expected);
+      }
+    }
+    if (static_cast<size_t>(j) < seepage_carried.size()) seepage_carried[static_cast<size_t>(j)] = -1.0;
   } else if (name == "BIOZONE") {
     biozone_layer = I_SEP(j);
     biozone_ul_before = SOL_UL(biozone_layer, j);
   } else if (name == "ETACT") {
-    if (j == leak_hru && DAY_OF_YEAR == leak_day && CUR_YEAR == leak_year)
+    if (!leak_from_wetland && j == leak_hru && DAY_OF_YEAR == leak_day && CUR_YEAR == leak_year)
       DEEPST(j) -= 0.01f;
   } else if (name == "ETPOT") {
     // The soil-water step is done: the water above saturation has moved on.
@@ -482,6 +665,7 @@ bool watch_step(const char* step) {
     measure_irrigation(AUTOIRR, true);
     return false;
   } else if (name == "WATUSE") {
+    if (PND_FR(j) > 0.01f) check_pond_day(j);
     watch.before_water_use = stores_of(j);
   } else if (name == "SUMV") {
     if (static_cast<size_t>(j) >= deep_at_day_end.size()) deep_at_day_end.resize(static_cast<size_t>(j) + 1, -1.0);
@@ -511,6 +695,7 @@ bool watch_step(const char* step) {
 #ifdef OKAV_CHECKED
   finding = Finding{};
   deep_at_day_end.clear();
+  seepage_carried.clear();
   namespace fs = std::filesystem;
   okav_test::ScratchDir dir("water_balance");
   dir.copy(watershed, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
@@ -629,6 +814,73 @@ TEST(LandWaterBalance, IrrigationAndWaterUseKeepTheWater) {
                 f.worst);
     for (size_t k = 0; k < std::size(flux_names); ++k)
       std::printf("  %-40s %12.3f mm\n", flux_names[k], f.totals[k]);
+  }
+#endif
+}
+
+// Subbasin 2 with a wetland drained by a fifth of each of its HRUs: every
+// HRU-day keeps its water (the rain on the wetland in, the runoff over its
+// surface out, its seepage waiting for the next recharge), each day's
+// seepage raises the HRU's next recharge by (1 - delay) x its depth, and
+// every wetland-day closes its sediment and nutrients. 0.01 mm taken from
+// the wetland on one day is found.
+TEST(LandWaterBalance, AWetlandKeepsTheWaterSedimentAndNutrientsItTakes) {
+#ifndef OKAV_CHECKED
+  GTEST_SKIP() << "the subbasin day's step probe exists in checked builds only";
+#else
+  const Finding f = run_with_watch("", OKAV_EXAMPLES, "water_balance/wetland");
+  EXPECT_EQ(f.hru_days + f.open_water_days, 12 * 3 * 365);
+  EXPECT_EQ(f.failures, 0) << f.first_failures;
+  EXPECT_EQ(f.wetland_sediment_failures, 0) << f.first_failures;
+  EXPECT_EQ(f.wetland_nutrient_failures, 0) << f.first_failures;
+  EXPECT_EQ(f.carry_failures, 0) << f.first_failures;
+  // Four HRUs over three years, holding water and releasing some days.
+  EXPECT_EQ(f.wetland_days + f.wetland_empty_days, 4 * 3 * 365);
+  EXPECT_GT(f.wetland_release_days, 0);
+  EXPECT_GT(f.carried_seepage_days, 4 * 3 * 365 - 10);
+  EXPECT_GT(f.totals[18], 0.0);  // rain on the wetland
+  EXPECT_GT(f.totals[23], 0.0);  // runoff over its surface
+  std::printf("%d wetland-days holding water, %d releasing, %d emptied; worst %.3g of the allowance\n",
+              f.wetland_days, f.wetland_release_days, f.wetland_empty_days, f.worst);
+
+  leak_hru = 7;
+  leak_day = 150;
+  leak_year = 2003;
+  leak_from_wetland = true;
+  const Finding g = run_with_watch("", OKAV_EXAMPLES, "water_balance/wetland");
+  leak_hru = 0;
+  leak_from_wetland = false;
+  EXPECT_EQ(g.failures, 1);
+  EXPECT_NE(g.first_failures.find("year 2003 day 150 HRU 7:"), std::string::npos) << g.first_failures;
+#endif
+}
+
+// Subbasin 1 with a pond drained by three tenths of each of its HRUs: every
+// HRU-day keeps its water (the rain on the pond in, its seepage into the
+// shallow aquifer the same day), and every pond-day closes its sediment and
+// nutrients.
+TEST(LandWaterBalance, APondKeepsTheWaterSedimentAndNutrientsItTakes) {
+#ifndef OKAV_CHECKED
+  GTEST_SKIP() << "the subbasin day's step probe exists in checked builds only";
+#else
+  struct Case {
+    const char* variant;
+    int years;
+  };
+  // The daily sample and the sub-daily one, whose pond goes step by step.
+  for (const Case c : {Case{"", 3}, Case{"subdaily", 2}}) {
+    SCOPED_TRACE(c.variant);
+    const Finding f = run_with_watch(c.variant, OKAV_EXAMPLES, "water_balance/pond");
+    EXPECT_EQ(f.hru_days + f.open_water_days, 12 * c.years * 365);
+    EXPECT_EQ(f.failures, 0) << f.first_failures;
+    EXPECT_EQ(f.pond_sediment_failures, 0) << f.first_failures;
+    EXPECT_EQ(f.pond_nutrient_failures, 0) << f.first_failures;
+    EXPECT_EQ(f.seepage_failures, 0) << f.first_failures;
+    EXPECT_EQ(f.pond_days + f.pond_dry_days, 5 * c.years * 365);
+    EXPECT_GT(f.pond_release_days, 0);
+    EXPECT_GT(f.totals[24], 0.0);  // rain on the pond
+    std::printf("[%s] %d pond-days holding water, %d releasing, %d dry; worst %.3g of the allowance\n",
+                c.variant, f.pond_days, f.pond_release_days, f.pond_dry_days, f.worst);
   }
 #endif
 }

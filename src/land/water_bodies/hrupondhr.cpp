@@ -1,6 +1,127 @@
+// The pond of HRU CUR_HRU step by step through the day: in each step it
+// takes its share of the step's surface runoff and sediment and its step's
+// part of the day's nutrient loads, runs the step's balance (PONDHR), gives
+// the step's release back to the step's runoff, sediment and the loads, and
+// puts the step's seepage into the shallow aquifer. The pond's day values
+// are the sums of its steps, and the HRU's daily runoff, water yield and
+// sediment yield change by the day's net capture and return, so that its
+// daily and sub-daily accounts agree.
+#include <algorithm>
+#include <cmath>
+
 #include "land/hru_day.hpp"
+#include "land/water_bodies/pond.hpp"
+#include "state/modparm.hpp"
 
 namespace okav {
-// Pond of the HRU, sub-daily: not yet built.
-void HRUPONDHR() {}
+
+void HRUPONDHR() {
+  const int j = CUR_HRU;
+  if (!(PND_FR(j) > 0.01f)) return;
+
+  const int n = std::min({STEPS_PER_DAY, HHQDAY.ubound(1), HHSEDY.ubound(2), RAINSUB.ubound(2)});
+  if (n <= 0) return;
+  const float steps = static_cast<float>(STEPS_PER_DAY);
+  const float c = 10.0f * HRU_HA(j);  // m3 per mm over the HRU
+  const float s = PND_FR(j) * HRU_HA(j);
+
+  // The day's loads as they stand: each step captures its part of their
+  // pond share.
+  Array1<float>* const loads[] = {&SURQSOLP, &SEDMINPA, &SEDMINPS, &SEDORGP, &MINPGW,
+                                  &SEDORGN, &SURQNO3, &LATNO3, &NO3GW};
+  float load0[9];
+  for (int m = 0; m < 9; ++m) load0[m] = (*loads[m])(j);
+
+  // Sums of the day.
+  float in = 0.0f, out = 0.0f, evap = 0.0f, seep = 0.0f, pcp = 0.0f;
+  float sedin = 0.0f, sedout = 0.0f, sedsetl = 0.0f, captured = 0.0f;
+  float runoff_change = 0.0f, sediment_change = 0.0f;
+
+  for (int k = 1; k <= n; ++k) {
+    const float q_before = HHQDAY(k);
+    const float sed_before = HHSEDY(j, k);
+    const float area = BP1(j) * std::pow(PND_VOL(j), BP2(j));
+
+    // Water and sediment of the drainage area outside the water surface
+    // flow in; the HRU loses its whole share. A water surface larger than
+    // the drainage area takes in nothing.
+    PND_IN_DAY = HHQDAY(k) * 10.0f * std::max(HRU_HA(j) * PND_FR(j) - area, 0.0f);
+    const float q_captured = HHQDAY(k) * PND_FR(j);
+    HHQDAY(k) = HHQDAY(k) - q_captured;
+    PND_SEDIN_DAY = HHSEDY(j, k) * std::max(PND_FR(j) - area / HRU_HA(j), 0.0f);
+    HHSEDY(j, k) = HHSEDY(j, k) - HHSEDY(j, k) * PND_FR(j);
+
+    // The step's part of the day's nutrient capture.
+    for (float* pool : {&PND_SOLP(j), &PND_PSED(j), &PND_ORGP(j), &PND_SOLPG(j), &PND_ORGN(j),
+                        &PND_NO3(j), &PND_NO3S(j), &PND_NO3G(j)})
+      if (*pool < 1e-6f) *pool = 0.0f;
+    PND_SOLP(j) += (load0[0] + load0[1]) * s / steps;
+    PND_PSED(j) += load0[2] * s / steps;
+    PND_ORGP(j) += load0[3] * s / steps;
+    PND_SOLPG(j) += load0[4] * s / steps;
+    PND_ORGN(j) += load0[5] * s / steps;
+    PND_NO3(j) += load0[6] * s / steps;
+    PND_NO3S(j) += load0[7] * s / steps;
+    PND_NO3G(j) += load0[8] * s / steps;
+    for (int m = 0; m < 9; ++m) (*loads[m])(j) -= load0[m] * PND_FR(j) / steps;
+
+    PONDHR(j, k);
+
+    // The step's release back to the step's runoff and sediment, and its
+    // share of every pool to the loads.
+    HHQDAY(k) = HHQDAY(k) + PND_OUT_DAY / c;
+    HHSEDY(j, k) = HHSEDY(j, k) + PND_SEDOUT_DAY;
+    if (PND_OUT_DAY > 1e-10f) {
+      const float f = PND_OUT_DAY / (PND_VOL(j) + PND_OUT_DAY);
+      SEDORGN(j) += PND_ORGN(j) * f / HRU_HA(j);
+      SURQNO3(j) += PND_NO3(j) * f / HRU_HA(j);
+      LATNO3(j) += PND_NO3S(j) * f / HRU_HA(j);
+      NO3GW(j) += PND_NO3G(j) * f / HRU_HA(j);
+      SEDORGP(j) += PND_ORGP(j) * f / HRU_HA(j);
+      SEDMINPS(j) += PND_PSED(j) * f / HRU_HA(j);
+      SURQSOLP(j) += PND_SOLP(j) * f / HRU_HA(j);
+      MINPGW(j) += PND_SOLPG(j) * f / HRU_HA(j);
+      for (float* pool : {&PND_SOLP(j), &PND_PSED(j), &PND_ORGP(j), &PND_SOLPG(j), &PND_ORGN(j),
+                          &PND_NO3(j), &PND_NO3S(j), &PND_NO3G(j), &PND_CHLA(j)})
+        *pool *= (1.0f - f);
+    }
+
+    // The seepage reaches the shallow aquifer at once.
+    SHALLST(j) = SHALLST(j) + PND_SEEP_DAY / c;
+    if (HHQDAY(k) < 0.0f) HHQDAY(k) = 0.0f;
+    if (HHSEDY(j, k) < 0.0f) HHSEDY(j, k) = 0.0f;
+
+    in += PND_IN_DAY;
+    out += PND_OUT_DAY;
+    evap += PND_EVAP_DAY;
+    seep += PND_SEEP_DAY;
+    pcp += PND_PCP_DAY;
+    sedin += PND_SEDIN_DAY;
+    sedout += PND_SEDOUT_DAY;
+    sedsetl += PND_SEDSETL_DAY;
+    captured += q_captured;
+    runoff_change += HHQDAY(k) - q_before;
+    sediment_change += HHSEDY(j, k) - sed_before;
+  }
+
+  // The pond's day, and the HRU's daily runoff, yield and sediment.
+  PND_IN_DAY = in;
+  PND_OUT_DAY = out;
+  PND_EVAP_DAY = evap;
+  PND_SEEP_DAY = seep;
+  PND_PCP_DAY = pcp;
+  PND_SEDIN_DAY = sedin;
+  PND_SEDOUT_DAY = sedout;
+  PND_SEDSETL_DAY = sedsetl;
+  PND_SURQ_CAPT_DAY = captured;
+  PND_SEEP_MM_DAY = seep / c;
+  SURQ_DAY += runoff_change;
+  QDR(j) += runoff_change;
+  SEDYLD(j) += sediment_change;
+  if (QDR(j) < 0.0f) QDR(j) = 0.0f;
+  if (SEDYLD(j) < 0.0f) {
+    for (Array1<float>* y : {&SEDYLD, &SANYLD, &SILYLD, &CLAYLD, &SAGYLD, &LAGYLD}) (*y)(j) = 0.0f;
+  }
+}
+
 }  // namespace okav

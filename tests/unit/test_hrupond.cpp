@@ -1,0 +1,373 @@
+// The pond of an HRU through one day: the dry day, the release rules (the
+// emergency spill, the flood season, the soil-water target over NDTARG
+// days, no emergency spillway), trapping against the overflow rate,
+// chlorophyll-a and Secchi depth, and the driver's capture, return and
+// seepage into the shallow aquifer. Values worked by hand.
+#include <cmath>
+
+#include "hru_process_fixture.hpp"
+#include "land/water_bodies/pond.hpp"
+
+using namespace okav;
+
+namespace {
+
+struct Pond : okav_test::HruProcess {
+  void SetUp() override {
+    HruProcess::SetUp();
+    defaults();
+  }
+  void defaults() {
+    HRU_HA(1) = 10.0f;
+    PND_FR(1) = 0.5f;
+    // No water surface unless a test gives one.
+    BP1(1) = 0.0f;
+    BP2(1) = 1.0f;
+    EVPND(1) = 0.5f;
+    PND_PVOL(1) = 1e6f;
+    PND_EVOL(1) = 2e6f;
+    IFLOD1(1) = IFLOD2(1) = 0;  // every month in the flood season
+    NDTARG(1) = 15;
+    CHLAP(1) = SECCIP(1) = 1.0f;
+    SED_STL(1) = 1.0f;
+    PND_NSED(1) = 1.0f;
+    CUR_MONTH = 6;
+  }
+  void reset_day() {
+    for (float* v : {&PND_PCP_DAY, &PND_IN_DAY, &PND_OUT_DAY, &PND_EVAP_DAY, &PND_SEEP_DAY,
+                     &PND_SEEP_MM_DAY, &PND_SURQ_CAPT_DAY, &PND_LATQ_CAPT_DAY, &PND_SEDIN_DAY,
+                     &PND_SEDOUT_DAY, &PND_SEDSETL_DAY, &PND_SAN_IN_DAY, &PND_SIL_IN_DAY,
+                     &PND_CLA_IN_DAY, &PND_SAG_IN_DAY, &PND_LAG_IN_DAY, &PND_SAN_OUT_DAY,
+                     &PND_SIL_OUT_DAY, &PND_CLA_OUT_DAY, &PND_SAG_OUT_DAY, &PND_LAG_OUT_DAY})
+      *v = 0.0f;
+  }
+  // The pond's own balance, with the day's inflow.
+  void pond(float start, float inflow) {
+    reset_day();
+    PND_VOL(1) = start;
+    PND_IN_DAY = inflow;
+    POND(1);
+  }
+};
+
+TEST_F(Pond, ADryDayBooksWhatIsLeftToSeepageAndAShortfallToEvaporation) {
+  // An empty pond given 0.0005 m3.
+  PND_SED(1) = 0.2f;
+  PND_NO3(1) = 1.0f;
+  PND_SEDIN_DAY = 0.5f;
+  reset_day();
+  PND_VOL(1) = 0.0f;
+  PND_IN_DAY = 0.0005f;
+  PND_SEDIN_DAY = 0.5f;
+  POND(1);
+  EXPECT_EQ(PND_VOL(1), 0.0f);
+  EXPECT_FLOAT_EQ(PND_SEEP_DAY, 0.0005f);
+  EXPECT_EQ(PND_OUT_DAY, 0.0f);
+  EXPECT_EQ(PND_SED(1), 0.0f);
+  EXPECT_EQ(PND_NO3(1), 0.0f);
+  // The sediment brought settles on the dry bed (none was held).
+  EXPECT_FLOAT_EQ(PND_SEDSETL_DAY, 0.5f);
+
+  // 100 m3 on 1 ha of surface, evaporation 80 and seepage 50: -30 m3 left,
+  // seepage 20. Evaporation 150 and seepage 10: -50 left, evaporation 100.
+  BP1(1) = 0.01f;
+  struct Case {
+    float k, pet, seep, evap;
+  };
+  for (const Case c : {Case{50.0f / 240.0f, 16.0f, 20.0f, 80.0f},
+                       Case{10.0f / 240.0f, 30.0f, 0.0f, 100.0f}}) {
+    PND_K(1) = c.k;
+    PET_DAY = c.pet;
+    pond(100.0f, 0.0f);
+    EXPECT_EQ(PND_VOL(1), 0.0f);
+    EXPECT_NEAR(PND_SEEP_DAY, c.seep, 1e-4f);
+    EXPECT_NEAR(PND_EVAP_DAY, c.evap, 1e-4f);
+  }
+}
+
+TEST_F(Pond, ReleaseRules) {
+  struct Case {
+    float pvol, evol;
+    int iflod1, iflod2, month;
+    float sw, volume, out;
+  };
+  // Principal 1000 m3, emergency 2000 m3, NDTARG 15: outside the flood
+  // season and at field capacity the target is 1000 m3 and 1150 m3 release
+  // 10; with a dry profile the target is 1500 m3 and nothing leaves.
+  const Case cases[] = {
+      {500, 1000, 4, 10, 6, 100, 1200, 200},  // over the emergency spillway, whatever the month
+      {1000, 2000, 4, 10, 4, 100, 1150, 10},  {1000, 2000, 4, 10, 5, 100, 1150, 0},
+      {1000, 2000, 4, 10, 9, 100, 1150, 0},   {1000, 2000, 4, 10, 10, 100, 1150, 10},
+      {1000, 2000, 4, 10, 3, 100, 1150, 10},  {1000, 2000, 10, 4, 11, 100, 1150, 0},
+      {1000, 2000, 10, 4, 3, 100, 1150, 0},   {1000, 2000, 10, 4, 4, 100, 1150, 10},
+      {1000, 2000, 10, 4, 6, 100, 1150, 10},  {1000, 2000, 0, 0, 1, 100, 1150, 0},
+      {1000, 2000, 0, 0, 12, 100, 1150, 0},   {1000, 2000, 4, 10, 4, 0, 1150, 0},
+      {1000, 0, 4, 10, 6, 100, 1150, 150},    {1000, 0, 4, 10, 6, 100, 1000, 0},
+  };
+  SOL_SUMFC(1) = 100.0f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.iflod1 << "/" << c.iflod2 << " month " << c.month
+                                    << " volume " << c.volume);
+    PND_PVOL(1) = c.pvol;
+    PND_EVOL(1) = c.evol;
+    IFLOD1(1) = c.iflod1;
+    IFLOD2(1) = c.iflod2;
+    CUR_MONTH = c.month;
+    SOL_SW(1) = c.sw;
+    pond(c.volume, 0.0f);
+    EXPECT_FLOAT_EQ(PND_OUT_DAY, c.out);
+    EXPECT_FLOAT_EQ(PND_VOL(1), c.volume - c.out);
+  }
+  // A profile without field capacity counts as wet.
+  SOL_SUMFC(1) = 0.0f;
+  SOL_SW(1) = 0.0f;
+  PND_PVOL(1) = 1000.0f;
+  PND_EVOL(1) = 2000.0f;
+  IFLOD1(1) = 4;
+  IFLOD2(1) = 10;
+  CUR_MONTH = 4;
+  pond(1150.0f, 0.0f);
+  EXPECT_FLOAT_EQ(PND_OUT_DAY, 10.0f);
+}
+
+TEST_F(Pond, TheOverflowRateDecidesHowMuchOfTheInflowStaysSuspended) {
+  // 1 ha of surface, 200 m3 spilled: an overflow rate of 0.02 m/day.
+  BP1(1) = 0.001f;
+  PND_PVOL(1) = 500.0f;
+  PND_EVOL(1) = 1000.0f;
+  for (const float v : {0.0f, 1.0f}) {
+    VELSETLP(1) = v;
+    PND_SED(1) = PND_SIL(1) = 0.0f;
+    reset_day();
+    PND_VOL(1) = 1000.0f;
+    PND_IN_DAY = 200.0f;
+    PND_SEDIN_DAY = 1.2f;
+    PND_SIL_IN_DAY = 1.2f;
+    POND(1);
+    EXPECT_FLOAT_EQ(PND_OUT_DAY, 200.0f);
+    // Nothing settles fast enough: all of it stays suspended; settling
+    // faster than the overflow: all of it settles at once.
+    EXPECT_FLOAT_EQ(PND_SED(1), v == 0.0f ? 0.001f : 0.0f);
+    EXPECT_FLOAT_EQ(PND_SIL(1), 0.001f);  // the classes take their whole inflow
+    EXPECT_NEAR(PND_SEDSETL_DAY, v == 0.0f ? 0.0f : 1.2f, 1e-6f);
+  }
+}
+
+TEST_F(Pond, ChlorophyllAAndSecchiDepth) {
+  PND_SOLP(1) = 0.1f;  // 100 mg/m3 in 1000 m3
+  pond(1000.0f, 0.0f);
+  EXPECT_NEAR(PND_CHLA(1), 18.25f * 1000.0f * 1e-6f, 1e-5f);
+  EXPECT_NEAR(PND_SECI(1), 1.61f, 0.005f);
+  // No more than 0.1 m3 of water: no phosphorus concentration is formed.
+  PND_SOLP(1) = 1.0f;
+  pond(0.1f, 0.0f);
+  EXPECT_EQ(PND_CHLA(1), 0.0f);
+  EXPECT_EQ(PND_SECI(1), 0.0f);
+}
+
+TEST_F(Pond, TheDriverCapturesTheWholeShareAndDropsTheSedimentOfTheSurface) {
+  HRU_HA(1) = 100.0f;
+  BP1(1) = 0.001f;
+  PND_VOL(1) = 10000.0f;  // 10 ha of surface
+  SURQ_DAY = 10.0f;
+  QDR(1) = 10.0f;
+  SEDYLD(1) = 2.0f;
+  SURQNO3(1) = 1.0f;
+  reset_day();
+  HRUPOND();
+  EXPECT_FLOAT_EQ(PND_IN_DAY, 5000.0f);
+  EXPECT_FLOAT_EQ(SURQ_DAY, 5.0f);
+  EXPECT_FLOAT_EQ(PND_SURQ_CAPT_DAY, 5.0f);
+  EXPECT_FLOAT_EQ(QDR(1), 5.0f);
+  EXPECT_FLOAT_EQ(PND_SEDIN_DAY, 0.8f);
+  EXPECT_FLOAT_EQ(SEDYLD(1), 1.0f);
+  EXPECT_FLOAT_EQ(PND_NO3(1), 50.0f);
+  EXPECT_FLOAT_EQ(SURQNO3(1), 0.5f);
+}
+
+TEST_F(Pond, APondOfAHundredthOrLessDoesNothing) {
+  PND_FR(1) = 0.01f;
+  PND_VOL(1) = 100.0f;
+  SURQ_DAY = 3.0f;
+  QDR(1) = -1.0f;
+  reset_day();
+  HRUPOND();
+  EXPECT_EQ(PND_VOL(1), 100.0f);
+  EXPECT_EQ(SURQ_DAY, 3.0f);
+  EXPECT_EQ(PND_SURQ_CAPT_DAY, 0.0f);
+  EXPECT_EQ(QDR(1), 0.0f);
+  EXPECT_EQ(SHALLST(1), 0.0f);
+}
+
+TEST_F(Pond, NutrientsLeaveOnlyWithMoreThanATraceOfOutflow) {
+  // Without an emergency spillway the excess over the principal one leaves:
+  // 2^-17 m3 returns water but no nutrients, 2^-16 m3 both.
+  PND_PVOL(1) = 1.0f;
+  PND_EVOL(1) = 0.0f;
+  for (const float out : {std::ldexp(1.0f, -17), std::ldexp(1.0f, -16)}) {
+    PND_VOL(1) = 1.0f + out;
+    PND_NO3(1) = 1.0f;
+    SURQ_DAY = 0.0f;
+    SURQNO3(1) = 0.0f;
+    reset_day();
+    HRUPOND();
+    EXPECT_EQ(PND_OUT_DAY, out);
+    EXPECT_FLOAT_EQ(SURQ_DAY, out / 100.0f);
+    if (out < 1e-5f) {
+      EXPECT_EQ(PND_NO3(1), 1.0f);
+      EXPECT_EQ(SURQNO3(1), 0.0f);
+    } else {
+      EXPECT_LT(PND_NO3(1), 1.0f);
+      EXPECT_NEAR(SURQNO3(1) * 10.0f + PND_NO3(1), 1.0f, 1e-6f);
+    }
+  }
+}
+
+TEST_F(Pond, AReleaseOfAllTheWaterTakesAllTheNutrientsWithoutSettling) {
+  // No emergency and no principal volume: the whole balance leaves.
+  PND_PVOL(1) = 0.0f;
+  PND_EVOL(1) = 0.0f;
+  BP1(1) = 0.01f;
+  PND_VOL(1) = 100.0f;  // 1 ha of surface
+  PSETLP(1, 1) = PSETLP(2, 1) = 1.0f;
+  NSETLP(1, 1) = NSETLP(2, 1) = 1.0f;
+  PND_NO3(1) = 5.0f;
+  PND_SOLP(1) = 2.0f;
+  reset_day();
+  HRUPOND();
+  EXPECT_EQ(PND_VOL(1), 0.0f);
+  EXPECT_FLOAT_EQ(PND_OUT_DAY, 100.0f);
+  EXPECT_FLOAT_EQ(SURQNO3(1), 0.5f);
+  EXPECT_FLOAT_EQ(SURQSOLP(1), 0.2f);
+  EXPECT_EQ(PND_NO3(1), 0.0f);
+}
+
+TEST_F(Pond, TheSeepageReachesTheShallowAquiferTheSameDay) {
+  BP1(1) = 0.01f;
+  PND_K(1) = 0.25f;  // 1 ha of surface: 60 m3 a day
+  SHALLST(1) = 5.0f;
+  PND_VOL(1) = 100.0f;
+  reset_day();
+  HRUPOND();
+  EXPECT_FLOAT_EQ(PND_SEEP_DAY, 60.0f);
+  EXPECT_FLOAT_EQ(PND_SEEP_MM_DAY, 0.6f);
+  EXPECT_FLOAT_EQ(SHALLST(1), 5.6f);
+  EXPECT_FLOAT_EQ(PND_VOL(1), 40.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The pond step by step: 24 steps of an hour.
+struct PondSteps : Pond {
+  void SetUp() override {
+    okav::reset_state();
+    okav_test::allocate_state({.hru = 1, .subbasin = 1, .layer = 3, .steps = 24});
+    HRU_COUNT = 1;
+    SUBBASIN_COUNT = 1;
+    HRU_SUB(1) = 1;
+    CUR_HRU = 1;
+    HRU_DAFR(1) = 1.0f;
+    feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    defaults();
+    STEPS_PER_DAY = 24;
+    TIME_STEP_OPTION = 3;
+  }
+};
+
+TEST_F(PondSteps, TheStepsReleaseTheDaysShareOfTheExcessOverTheTarget) {
+  // Outside the flood season at field capacity: the target is the principal
+  // volume, 150 m3 above it.
+  PND_PVOL(1) = 1000.0f;
+  PND_EVOL(1) = 2000.0f;
+  IFLOD1(1) = 4;
+  IFLOD2(1) = 10;
+  CUR_MONTH = 4;
+  SOL_SW(1) = SOL_SUMFC(1) = 100.0f;
+  PND_VOL(1) = 1150.0f;
+  reset_day();
+  HRUPONDHR();
+  const double left = std::pow(1.0 - 1.0 / 360.0, 24.0);  // 0.93542 of the excess
+  EXPECT_NEAR(PND_VOL(1), 1000.0 + 150.0 * left, 2e-3);
+  EXPECT_NEAR(PND_OUT_DAY, 150.0 * (1.0 - left), 2e-3);  // the day's sum of the steps
+  EXPECT_NEAR(SURQ_DAY, PND_OUT_DAY / 100.0f, 1e-6f);
+  EXPECT_NEAR(QDR(1), PND_OUT_DAY / 100.0f, 1e-6f);
+  // The daily pond releases a fifteenth of the excess in one day.
+  pond(1150.0f, 0.0f);
+  EXPECT_FLOAT_EQ(PND_VOL(1), 1000.0f + 150.0f * 14.0f / 15.0f);
+  // The emergency spill stays whole in the first step.
+  PND_VOL(1) = 2100.0f;
+  for (int k = 1; k <= 24; ++k) HHQDAY(k) = 0.0f;  // the first day's release
+  reset_day();
+  HRUPONDHR();
+  EXPECT_LT(PND_VOL(1), 2000.0f);
+  EXPECT_GT(PND_OUT_DAY, 100.0f);
+}
+
+TEST_F(PondSteps, TheDaysLoadsAreCapturedOnce) {
+  PND_VOL(1) = 100.0f;
+  SURQNO3(1) = 1.0f;
+  SEDMINPA(1) = 0.2f;
+  reset_day();
+  HRUPONDHR();
+  EXPECT_EQ(PND_OUT_DAY, 0.0f);
+  EXPECT_NEAR(SURQNO3(1), 0.5f, 1e-6f);
+  EXPECT_NEAR(SEDMINPA(1), 0.1f, 1e-6f);
+  EXPECT_NEAR(PND_NO3(1), 5.0f, 1e-5f);
+  EXPECT_NEAR(PND_SOLP(1), 1.0f, 1e-5f);
+}
+
+TEST_F(PondSteps, TheDayOfTheStepsKeepsItsWaterAndSedimentAndSettlesAsTheDailyPond) {
+  BP1(1) = 0.01f;
+  BP2(1) = 0.5f;
+  PND_K(1) = 0.1f;
+  PET_DAY = 4.0f;
+  PND_PVOL(1) = 1000.0f;
+  PND_EVOL(1) = 0.0f;  // the excess over the principal volume spills
+  PND_VOL(1) = 900.0f;
+  PND_SED(1) = 0.002f;
+  PND_NSED(1) = 0.001f;
+  SED_STL(1) = 0.25f;
+  HRU_HA(1) = 10.0f;
+  for (int k = 1; k <= 24; ++k) {
+    RAINSUB(1, k) = k <= 6 ? 2.0f : 0.0f;
+    HHQDAY(k) = k <= 6 ? 0.5f : 0.0f;
+    HHSEDY(1, k) = k <= 6 ? 0.01f : 0.0f;
+  }
+  SURQ_DAY = 3.0f;
+  QDR(1) = 3.0f;
+  SEDYLD(1) = 0.06f;
+  const float start = PND_VOL(1), start_sed = PND_SED(1) * PND_VOL(1);
+  reset_day();
+  HRUPONDHR();
+  // start + rain + inflow - evaporation - seepage - release = end, over the day.
+  EXPECT_NEAR(start + PND_PCP_DAY + PND_IN_DAY - PND_EVAP_DAY - PND_SEEP_DAY - PND_OUT_DAY,
+              PND_VOL(1), 1e-3f);
+  EXPECT_GT(PND_OUT_DAY, 0.0f);
+  EXPECT_NEAR(start_sed + PND_SEDIN_DAY,
+              PND_SEDOUT_DAY + PND_SEDSETL_DAY + PND_SED(1) * PND_VOL(1), 1e-6f);
+  // The HRU's day changes by the steps' net capture and return.
+  float steps_runoff = 0.0f, steps_sediment = 0.0f;
+  for (int k = 1; k <= 24; ++k) {
+    steps_runoff += HHQDAY(k);
+    steps_sediment += HHSEDY(1, k);
+  }
+  EXPECT_NEAR(SURQ_DAY, steps_runoff, 1e-5f);
+  EXPECT_NEAR(QDR(1), steps_runoff, 1e-5f);
+  EXPECT_NEAR(SEDYLD(1), steps_sediment, 1e-7f);
+  // The seepage of the steps reached the aquifer.
+  EXPECT_NEAR(SHALLST(1), PND_SEEP_DAY / 100.0f, 1e-6f);
+
+  // Without inflow the excess over the equilibrium concentration keeps the
+  // day's settling factor over the 24 steps.
+  for (int k = 1; k <= 24; ++k) RAINSUB(1, k) = HHQDAY(k) = HHSEDY(1, k) = 0.0f;
+  BP1(1) = 0.0f;
+  PND_VOL(1) = 500.0f;
+  PND_SED(1) = 0.003f;
+  reset_day();
+  HRUPONDHR();
+  EXPECT_NEAR(PND_SED(1), 0.001f + 0.002f * 0.25f, 1e-8f);
+}
+
+}  // namespace
