@@ -153,7 +153,7 @@ bool before_step(const char* step) {
   const std::string name(step);
   const int j = CUR_HRU;
   any_step_start = watch.open ? total(account(j)) : 0.0;
-  if (decaying(name) || traps(name)) {
+  if (decaying(name) || traps(name) || name == "CONAPPLY") {
     watch.step_start = total(account(j));
   } else if (name == "SUMV" && watch.open) {
     watch.open = false;
@@ -195,7 +195,13 @@ void after_step(const char* step) {
       fail(os.str());
     }
   }
-  if (watch.open && !decaying(name) && !traps(name)) {
+  // A continuous application is an input, measured as it lands.
+  if (watch.open && name == "CONAPPLY") {
+    const double added = total(account(j)) - watch.step_start;
+    watch.applied += added;
+    if (added < -1e-9) fail("continuous application took pesticide away\n");
+  }
+  if (watch.open && !decaying(name) && !traps(name) && name != "CONAPPLY") {
     const double c = total(account(j)) - any_step_start;
     if (c != 0.0) step_changes[name] += c;
   }
