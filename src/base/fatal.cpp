@@ -18,6 +18,7 @@ const RunPosition& no_position() {
 }
 RunPositionSource g_position_source = no_position;
 InputPositionSource g_input_source = nullptr;
+const char* volatile g_derivation_note = nullptr;
 const RunPosition& current_run_position() { return g_position_source(); }
 
 [[noreturn]] void stop(const std::string& msg) {
@@ -69,8 +70,13 @@ void on_fpe(int, siginfo_t* info, void*) {
     p = put_uint(p, rp.command_code);
     p = put_str(p, ")");
   }
-  // At start-up the input being read says where the value came from.
-  if (rp.year_index <= 0 && g_input_source) {
+  // At start-up the derivation under way, or else the input being read,
+  // says where the value came from.
+  const char* note = g_derivation_note;
+  if (rp.year_index <= 0 && note && *note) {
+    p = put_str(p, " while deriving ");
+    for (int n = 0; *note && n < 600; ++n) *p++ = *note++;
+  } else if (rp.year_index <= 0 && g_input_source) {
     int line = 0;
     const char* name = g_input_source(line);
     if (name && *name) {
@@ -91,6 +97,8 @@ void on_fpe(int, siginfo_t* info, void*) {
 }  // namespace
 
 void set_input_position_source(InputPositionSource source) { g_input_source = source; }
+
+void set_derivation_note(const char* note) { g_derivation_note = note; }
 
 void set_run_position_source(RunPositionSource source) {
   g_position_source = source ? source : no_position;

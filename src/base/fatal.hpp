@@ -37,6 +37,13 @@ void set_run_position_source(RunPositionSource source);
 using InputPositionSource = const char* (*)(int& line);
 void set_input_position_source(InputPositionSource source);
 
+// While the initial state is derived from the inputs, a text saying what is
+// being derived and from which input files and lines (nullptr when nothing
+// is); the trap message gives it in place of the last input read, which by
+// then is no longer where the values came from.  The text must stay in
+// place while it is set.
+void set_derivation_note(const char* note);
+
 // Where the run stands, for messages: "year 3 (1992), day 127, HRU 12, command 5".
 // Parts are left out while they are not set (0).
 std::string run_position();

@@ -168,7 +168,11 @@ void HYDROINIT() {
     fatal("the sub-daily time step of file.cio, " + std::to_string(TIME_STEP_MINUTES) +
           " minutes, does not divide the day of 1440 minutes into whole steps");
 
-  for (int j = 1; j <= HRU_COUNT; ++j) hru_times(j);
+  for (int j = 1; j <= HRU_COUNT; ++j) {
+    note_derivation(DerivationStage::HydrologicTimes, j);
+    hru_times(j);
+  }
+  derivation_done();
 
   if (subdaily)
     for (int s = 1; s <= SUB_TC.extent(1); ++s) unit_hydrograph(s);

@@ -4,6 +4,14 @@
 
 namespace okav {
 
+// What the derivation of HRU h is about to form, for the message of a
+// floating-point trap: its soil from the soil and soil chemical files, or
+// its hydrologic times from its HRU file and its subbasin's tributary.  The
+// note stays set (and CUR_HRU names h) until derivation_done().
+enum class DerivationStage { Soil, HydrologicTimes };
+void note_derivation(DerivationStage stage, int h);
+void derivation_done();
+
 // Soil chemistry of HRU DAY_OF_YEAR: layer nutrient, pesticide and carbon
 // pools in kg/ha from the chemical file's concentrations, and the HRU's share
 // of the watershed's initial totals.  Runs before SOIL_PHYS of the same HRU

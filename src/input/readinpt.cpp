@@ -3,7 +3,9 @@
 // the drainage areas, the water use, the hydrologic times and the ponds, in
 // this order (each step reads what the steps before it left).
 #include <algorithm>
+#include <cstdio>
 
+#include "base/fatal.hpp"
 #include "input/initial_state.hpp"
 #include "input/input.hpp"
 #include "state/modparm.hpp"
@@ -23,7 +25,40 @@ int pesticides_in_use() {
   return std::min(count, NPNO.extent(1));
 }
 
+// The text the trap message gives while an HRU is derived.
+char derivation_text[512];
+
 }  // namespace
+
+void note_derivation(DerivationStage stage, int h) {
+  CUR_HRU = h;
+  const std::string hru_file(HRU_FILE_NAME(h).trimmed());
+  const std::string soil_file(SOL_FILE_NAME(h).trimmed());
+  const std::string chm_file(CHM_FILE_NAME(h).trimmed());
+  if (stage == DerivationStage::Soil) {
+    if (chm_file.empty())
+      std::snprintf(derivation_text, sizeof derivation_text,
+                    "the soil of the HRU from soil file %s, lines 2 to 21 (no soil chemical file)",
+                    soil_file.c_str());
+    else
+      std::snprintf(derivation_text, sizeof derivation_text,
+                    "the soil of the HRU from soil file %s, lines 2 to 21, and soil chemical "
+                    "file %s, lines 4 to 8 and 12 on",
+                    soil_file.c_str(), chm_file.c_str());
+  } else {
+    std::snprintf(derivation_text, sizeof derivation_text,
+                  "the hydrologic times of the HRU from HRU file %s, lines 3 to 6 (SLSUBBSN, "
+                  "HRU_SLP, OV_N, LAT_TTIME), soil file %s and the tributary of its subbasin "
+                  "file (CH_L1 to CH_N, lines 25 to 29)",
+                  hru_file.c_str(), soil_file.c_str());
+  }
+  set_derivation_note(derivation_text);
+}
+
+void derivation_done() {
+  set_derivation_note(nullptr);
+  CUR_HRU = 0;
+}
 
 void READINPT() {
   // Organic carbon and nitrogen of the layers start empty; carbon model 2
@@ -44,11 +79,11 @@ void READINPT() {
   // than the last one a reader left.
   const int hrus = HRU_COUNT;
   for (DAY_OF_YEAR = 1; DAY_OF_YEAR <= hrus; ++DAY_OF_YEAR) {
-    CUR_HRU = DAY_OF_YEAR;
+    note_derivation(DerivationStage::Soil, DAY_OF_YEAR);
     SOIL_CHEM();
     SOIL_PHYS();
   }
-  CUR_HRU = 0;
+  derivation_done();
 
   RTEINIT();
   H2OMGT_INIT();

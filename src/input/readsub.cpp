@@ -236,6 +236,11 @@ void read_hru(SubbasinFile& sub, int s, int j, const Tributary& tributary) {
   open_hru_file(io::HRU_FILE, names[GENERAL], line, "HRU file");
   open_hru_file(io::MGT_FILE, names[MANAGEMENT], line, "management file");
   open_hru_file(io::GW_FILE, names[GROUNDWATER], line, "groundwater file");
+  // Kept for the messages of the start-up derivation, which reads the
+  // values these files gave.
+  HRU_FILE_NAME(hru) = names[GENERAL];
+  SOL_FILE_NAME(hru) = names[SOIL];
+  CHM_FILE_NAME(hru) = names[CHEMICAL];
   call_reader("READHRU", READHRU, &io::HRU_FILE);
   // Without overland roughness and without a tributary the HRU's water
   // would reach the channel in no time: refused here, where both files are

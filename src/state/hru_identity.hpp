@@ -12,6 +12,9 @@ extern Array1<Text<5>> SUBNUM;   // HRU_SUB written as five digits with leading 
 extern Array1<Text<4>> HRUNO;    // HRU_SEQ written as four digits with leading zeros (format (I4.4): position 3 gives the text 0003)
 extern Array1<Text<16>> SNAM;    // Name of the HRU's soil, from its soil file; printed in the input summary and the end-of-run HRU table
 extern Array1<Text<1>> HYDGRP;   // Hydrologic soil group letter of the soil (A, B, C or D)
+extern Array1<Text<13>> HRU_FILE_NAME;  // Name of the HRU's general file, as its subbasin file's HRU line gives it (for messages)
+extern Array1<Text<13>> SOL_FILE_NAME;  // Name of the HRU's soil file, as its HRU line gives it (for messages)
+extern Array1<Text<13>> CHM_FILE_NAME;  // Name of the HRU's soil chemical file, as its HRU line gives it; blank when it has none (for messages)
 extern Array1<float> HRU_FR;     // Fraction of its subbasin's area taken by the HRU
 extern Array1<float> HRU_KM;     // Area of the HRU (km2) = SUB_KM(HRU_SUB) x HRU_FR
 extern Array1<float> HRU_HA;     // Area of the HRU (ha) = 100 x HRU_KM

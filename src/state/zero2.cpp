@@ -81,7 +81,7 @@ void ZERO2() {
       ELEVP, ELEVT, VALUES);
   // Texts, filled with blanks.
   clear_items(
-      HYDGRP, URBNAME);
+      CHM_FILE_NAME, HRU_FILE_NAME, HYDGRP, SOL_FILE_NAME, URBNAME);
 
   // Start values.
   IMP_TRIG = 1;  // potholes take no inflow until the management file releases them

@@ -95,18 +95,45 @@ TEST_F(Readinpt, StepsInTheirOrder) {
 }
 
 // A trap while the initial state is derived names the HRU being derived,
-// not the last one the readers left in CUR_HRU.
-TEST_F(Readinpt, TrapWhileDerivingNamesTheHruBeingDerived) {
-  SOL_Z(SOL_NLY(1), 1) = 3.0e38f;  // a profile whose water overflows the reals
-  CUR_HRU = 2;
-  EXPECT_EXIT(
-      {
-        set_fatal_throws(false);
-        set_run_position_source(current_run_position);
-        install_fp_traps();
-        READINPT();
-      },
-      testing::ExitedWithCode(FATAL_EXIT_STATUS), "floating-point .*HRU 1([^0-9]|$)");
+// not the last one the readers left in CUR_HRU, and the files and lines the
+// derivation under way takes its values from, not the last file read.
+TEST_F(Readinpt, TrapWhileDerivingNamesTheHruBeingDerivedAndItsFiles) {
+  HRU_FILE_NAME(1) = "h1.hru";
+  SOL_FILE_NAME(1) = "s1.sol";
+  CHM_FILE_NAME(1) = "h1.chm";
+  HRU_FILE_NAME(2) = "h2.hru";
+  SOL_FILE_NAME(2) = "s2.sol";
+  struct Case {
+    const char* what;
+    void (*damage)();
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a profile whose water overflows the reals",
+       [] { SOL_Z(SOL_NLY(1), 1) = 3.0e38f; },
+       "floating-point .*HRU 1 while deriving the soil of the HRU from soil file s1.sol, "
+       "lines 2 to 21, and soil chemical file h1.chm, lines 4 to 8 and 12 on"},
+      {"an overland flow time that overflows the reals",
+       [] {
+         SLSUBBSN(2) = 3.0e38f;
+         OV_N(2) = 3.0e38f;
+       },
+       "floating-point .*HRU 2 while deriving the hydrologic times of the HRU from HRU file "
+       "h2.hru, lines 3 to 6 .*soil file s2.sol .*lines 25 to 29"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CUR_HRU = 2;
+    EXPECT_EXIT(
+        {
+          c.damage();
+          set_fatal_throws(false);
+          set_run_position_source(current_run_position);
+          install_fp_traps();
+          READINPT();
+        },
+        testing::ExitedWithCode(FATAL_EXIT_STATUS), c.message);
+  }
 }
 
 TEST_F(Readinpt, WatershedWithoutHrus) {

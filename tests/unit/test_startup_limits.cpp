@@ -453,6 +453,30 @@ TEST(StartUpLimits, DamagedInputEndsNamingFileAndLineAndLeavesInputsAlone) {
   }
 }
 
+// A value no reader refuses but whose derived state overflows the reals (a
+// soil layer 1e37 mm deep): the trap names the HRU being derived and the
+// files and lines its soil comes from, not the last file read or the last
+// HRU a reader left, and leaves every input as it was.
+TEST(StartUpLimits, TrapWhileDerivingNamesTheHruAndTheFilesItsValuesCameFrom) {
+  okav_test::ScratchDir dir("startup_limits");
+  for (const auto& e : fs::directory_iterator(OKAV_EXAMPLES))
+    if (e.is_regular_file()) fs::copy_file(e.path(), dir / e.path().filename().string());
+  set_line(dir / "clayloam.sol", 8,
+           " Layer bottom depth (mm)         200.00      500.00     1000.00 1.0e37");
+  const std::string before = slurp(dir / "clayloam.sol");
+  const std::string cmd = "cd '" + dir.path().string() + "' && '" + OKAV_PROGRAM +
+                          "' > console.txt 2> errors.txt";
+  const int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_NE(WEXITSTATUS(status), 0);
+  const std::string errors = slurp(dir / "errors.txt");
+  // HRU 6 is the first on the clay loam (the last HRU read is 12).
+  for (const char* text : {"floating-point overflow", "HRU 6", "soil file clayloam.sol, lines 2 to 21",
+                           "soil chemical file crop.chm"})
+    EXPECT_NE(errors.find(text), std::string::npos) << "\"" << text << "\" not in: " << errors;
+  EXPECT_EQ(slurp(dir / "clayloam.sol"), before);
+}
+
 // Free-format lines keep taking tabs between their values and before their
 // descriptions: the sample runs to its end with tabs on such lines.
 TEST(StartUpLimits, TabsOnFreeFormatLinesAreAccepted) {
