@@ -176,9 +176,10 @@ void add_watershed_day(int j) {
   // A daily value that is not a number spoils only its own entry: the entry
   // starts again from 0 and the watershed line stays printable. The pass
   // also covers what the reservoirs earlier in the day's list added.
-  const int n = WSHDDAYO.ubound(1);
-  for (int k = 1; k <= n; ++k)
-    if (std::isnan(WSHDDAYO(k))) WSHDDAYO(k) = 0.0f;
+  float* day = WSHDDAYO.data();
+  const std::size_t n = WSHDDAYO.size();
+  for (std::size_t k = 0; k < n; ++k)
+    if (std::isnan(day[k])) day[k] = 0.0f;
 }
 
 // Forecast-period totals FCSTAAO(k) (mm over the watershed, summed over the
