@@ -4,13 +4,24 @@
 Writes watersheds of N HRUs (subbasins of 20 HRUs each) in the layouts of the
 sample watershed in examples/, copies of its HRU, management, soil, chemical,
 groundwater, practice, septic and tile-drain files, every HRU with its share of
-the subbasin area, in a daily and a sub-daily (60-minute step) variant.  Runs
-the release program on each, and prints HRU-days per second, peak memory per
-HRU, and the growth exponents of run time and peak memory against N fitted by
-log-log least squares.
+the subbasin area, every subbasin through its own reach and the reach flows
+added up into the sample's reservoir at the outlet, printing monthly, in a
+daily and a sub-daily (60-minute step) variant.  Runs the release program on
+each, and prints HRU-days per second, peak memory per HRU, the share of the
+run that start-up takes (a start-up-only run of the same watershed), and the
+growth exponents of run time and peak memory against N fitted by log-log
+least squares.  Checks the budgets of the whole model:
+
+  at least 600,000 HRU-days per second (daily, the smallest size);
+  time and memory exponents at most 1.03;
+  at most 12 KiB per HRU;
+  sub-daily at most 1.3 times the daily time of the same size.
+
+With --history FILE, appends the report to FILE with the date and commit.
 
   growth.py generate DIR HRUS [--subdaily] [--years Y]
   growth.py run PROGRAM WORKDIR [--sizes 1000,5000,20000] [--years Y] [--repeats R] [--cpu C]
+                                [--history FILE]
 """
 import argparse
 import math
@@ -56,7 +67,7 @@ def hru_block(sub_lines):
     return tot, first, sub_lines[first:first + count]
 
 
-def generate(out, hrus, subdaily, years):
+def generate(out, hrus, subdaily, years, startup_only=False):
     if hrus % HRUS_PER_SUBBASIN:
         raise SystemExit(f"HRUS must be a multiple of {HRUS_PER_SUBBASIN}")
     subbasins = hrus // HRUS_PER_SUBBASIN
@@ -121,12 +132,16 @@ def generate(out, hrus, subdaily, years):
         store += 1
         fig.append(cmd("add", 5, store, acc, subbasins + s, 0))
         acc = store
+    # The outlet flows through the sample's reservoir.
+    store += 1
+    fig += [cmd("reservoir", 3, store, 1, acc, 0), f"          {'res1.res':<13}res1.lwq"]
     fig.append(cmd("finish", 0, 0, 0, 0, 0))
     write_lines(os.path.join(out, "fig.fig"), fig + [""])
 
     cio = read_lines("file.cio")
     set_value(cio, "years simulated", str(years))
     set_value(cio, "sub-daily time step, minutes", "60" if subdaily else "0")
+    set_value(cio, "start-up-only switch", "4" if startup_only else "0")
     write_lines(os.path.join(out, "file.cio"), cio)
     bsn = read_lines("basins.bsn")
     set_value(bsn, "TIME_STEP_OPTION", "2" if subdaily else "0")
@@ -158,36 +173,81 @@ def slope(xs, ys):
             sum((a - mx) ** 2 for a in lx))
 
 
-def run(program, workdir, sizes, years, repeats, cpu):
+BUDGET_RATE = 600000     # HRU-days per second, daily, smallest size
+BUDGET_EXPONENT = 1.03   # time and memory against the number of HRUs
+BUDGET_KIB_PER_HRU = 12.0
+BUDGET_SUBDAILY = 1.3    # sub-daily time over daily time
+
+
+def run(program, workdir, sizes, years, repeats, cpu, history=None):
     program = os.path.abspath(program)
     days = 365 * years
-    failed = False
-    print(f"{'case':<10}{'HRUs':>8}{'wall s':>9}{'cpu s':>9}{'HRU-days/s':>13}"
-          f"{'peak MiB':>10}{'KiB/HRU':>9}")
+    failed = []
+    report = []
+
+    def say(line):
+        print(line, flush=True)
+        report.append(line)
+
+    say(f"{'case':<10}{'HRUs':>8}{'wall s':>9}{'cpu s':>9}{'HRU-days/s':>13}"
+        f"{'peak MiB':>10}{'KiB/HRU':>9}{'start-up':>10}")
+    cpu_times = {}
     for variant in ("daily", "subdaily"):
-        wdirs = []
+        wdirs, sdirs = [], []
         for n in sizes:
             wdirs.append(os.path.join(workdir, f"{variant}-{n}"))
             generate(wdirs[-1], n, variant == "subdaily", years)
+            sdirs.append(os.path.join(workdir, f"{variant}-{n}-startup"))
+            generate(sdirs[-1], n, variant == "subdaily", years, startup_only=True)
         # Best of the repeats, taken in rounds over all sizes: on a shared
         # machine a slow spell then slows every size alike instead of one.
         best = [None] * len(sizes)
+        best_start = [None] * len(sizes)
         for _ in range(repeats):
-            for k, wdir in enumerate(wdirs):
-                r = run_once(program, wdir, cpu)
+            for k in range(len(sizes)):
+                r = run_once(program, wdirs[k], cpu)
                 if best[k] is None or r[1] < best[k][1]:
                     best[k] = r
+                r = run_once(program, sdirs[k], cpu)
+                if best_start[k] is None or r[1] < best_start[k][1]:
+                    best_start[k] = r
         times, mems = [], []
-        for n, (wall, cpu_s, rss) in zip(sizes, best):
+        for k, (n, (wall, cpu_s, rss)) in enumerate(zip(sizes, best)):
             times.append(cpu_s)
             mems.append(rss)
-            print(f"{variant:<10}{n:>8}{wall:>9.2f}{cpu_s:>9.2f}{n * days / cpu_s:>13.0f}"
-                  f"{rss / 1024:>10.1f}{rss / n:>9.2f}", flush=True)
-        et, em = slope(sizes, times), slope(sizes, mems)
-        print(f"{variant:<10} growth exponent: time {et:.3f}, memory {em:.3f}")
-        if et > 1.05 or em > 1.05:
-            print(f"{variant:<10} FAIL: growth above N^1.05")
-            failed = True
+            cpu_times[(variant, n)] = cpu_s
+            share = best_start[k][1] / cpu_s if cpu_s > 0 else 0.0
+            rate = n * days / cpu_s
+            say(f"{variant:<10}{n:>8}{wall:>9.2f}{cpu_s:>9.2f}{rate:>13.0f}"
+                f"{rss / 1024:>10.1f}{rss / n:>9.2f}{100 * share:>9.1f}%")
+            if rss / n > BUDGET_KIB_PER_HRU:
+                failed.append(f"{variant} {n}: {rss / n:.2f} KiB per HRU > {BUDGET_KIB_PER_HRU}")
+            if variant == "daily" and n == min(sizes) and rate < BUDGET_RATE:
+                failed.append(f"daily {n}: {rate:.0f} HRU-days/s < {BUDGET_RATE}")
+        if len(sizes) > 1:
+            et, em = slope(sizes, times), slope(sizes, mems)
+            say(f"{variant:<10} growth exponent: time {et:.3f}, memory {em:.3f}")
+            if et > BUDGET_EXPONENT or em > BUDGET_EXPONENT:
+                failed.append(f"{variant}: growth exponent above {BUDGET_EXPONENT}")
+    for n in sizes:
+        ratio = cpu_times[("subdaily", n)] / cpu_times[("daily", n)]
+        say(f"sub-daily / daily time at {n} HRUs: {ratio:.2f}")
+        if ratio > BUDGET_SUBDAILY:
+            failed.append(f"{n}: sub-daily {ratio:.2f} x the daily time > {BUDGET_SUBDAILY}")
+    for f in failed:
+        say(f"OVER BUDGET: {f}")
+    if not failed:
+        say("every budget met")
+    if history:
+        try:
+            commit = subprocess.run(["git", "rev-parse", "--short", "HEAD"], cwd=HERE,
+                                    capture_output=True, text=True).stdout.strip()
+        except OSError:
+            commit = "?"
+        with open(history, "a") as h:
+            h.write(f"\n## {time.strftime('%Y-%m-%d %H:%M')} commit {commit}, "
+                    f"{years} years, best of {repeats}, cpu {cpu}\n\n")
+            h.write("\n".join("    " + l for l in report) + "\n")
     return 1 if failed else 0
 
 
@@ -207,12 +267,14 @@ def main():
     r.add_argument("--repeats", type=int, default=3)
     r.add_argument("--cpu", type=int, default=-1,
                    help="run every case on this processor (steadier times)")
+    r.add_argument("--history", default=None,
+                   help="append the report to this file (bench/history.md)")
     a = ap.parse_args()
     if a.what == "generate":
         generate(a.dir, a.hrus, a.subdaily, a.years)
         return 0
     sizes = [int(x) for x in a.sizes.split(",")]
-    return run(a.program, a.workdir, sizes, a.years, a.repeats, a.cpu)
+    return run(a.program, a.workdir, sizes, a.years, a.repeats, a.cpu, a.history)
 
 
 if __name__ == "__main__":

@@ -3,7 +3,9 @@
 # watersheds of 1,000, 5,000 and 20,000 HRUs (daily and 60-minute sub-daily)
 # from the sample watershed, runs each and prints HRU-days per second, peak
 # memory per HRU and the growth exponents of time and memory against the
-# number of HRUs.  Exit status 1 when an exponent is above 1.05.
+# number of HRUs, the share of start-up, and checks the budgets of the whole
+# model (growth.py); exit status 1 when one is missed.  --history
+# bench/history.md keeps the report.
 #   bench/run_growth.sh [--sizes 1000,5000,20000] [--years 3] [--repeats 3] [--cpu C]
 # Each case is the best of the repeats, taken in rounds over the sizes; --cpu
 # keeps every run on one processor.

@@ -1,4 +1,8 @@
 #include <cmath>
+#include <cstddef>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "land/hru_day.hpp"
 #include "state/modparm.hpp"
@@ -14,79 +18,81 @@ namespace {
 // number, the initial soil water, the temperatures and the radiation are
 // summed like flows and printed as means of the days.
 void add_hru_month(int j) {
-  HRUMONO(1, j) += SUBP(j);                  // precipitation (mm)
-  HRUMONO(2, j) += SNOFALL_DAY;              // snowfall (mm)
-  HRUMONO(3, j) += SNOMELT_DAY;              // snow melt (mm)
-  HRUMONO(4, j) += SURQ_DAY;                 // surface runoff reaching the channel (mm)
-  HRUMONO(5, j) += LATQ(j);                  // lateral flow reaching the channel (mm)
-  HRUMONO(6, j) += GW_Q(j);                  // shallow-aquifer flow to the channel (mm)
-  HRUMONO(7, j) += SA_REVAP_DAY;             // revap from the shallow aquifer (mm)
-  HRUMONO(8, j) += DA_RCHG_DAY;              // deep-aquifer recharge (mm)
-  HRUMONO(9, j) += RCHRG(j);                 // recharge entering the aquifers (mm)
-  HRUMONO(10, j) += QDR(j);                  // water yield (mm)
-  HRUMONO(11, j) += SEPBTM(j);               // percolation below the soil profile (mm)
-  HRUMONO(12, j) += AET_DAY;                 // actual evapotranspiration (mm)
-  HRUMONO(13, j) += TLOSS_DAY;               // transmission losses (mm)
-  HRUMONO(14, j) += SEDYLD(j) / HRU_HA(j);   // sediment yield (t/ha)
-  HRUMONO(15, j) += PLANT_ET_DAY;            // plant transpiration (mm)
-  HRUMONO(16, j) += SOIL_ET_DAY;             // soil evaporation (mm)
-  HRUMONO(17, j) += NCFRT_DAY;               // continuous-fertiliser nitrogen (kg/ha)
-  HRUMONO(18, j) += PCFRT_DAY;               // continuous-fertiliser phosphorus (kg/ha)
-  HRUMONO(19, j) += SURFQ(j);                // surface runoff generated, before its lag (mm)
-  HRUMONO(20, j) += CNDAY(j);                // curve number of the day
-  HRUMONO(21, j) += SOL_CNSW(j);             // soil water of the curve number (mm)
+  // The HRU's values lie together: one address, then fixed columns.
+  const auto mon = [p = &HRUMONO(1, j)](int k) -> float& { return p[k - 1]; };
+  mon(1) += SUBP(j);                  // precipitation (mm)
+  mon(2) += SNOFALL_DAY;              // snowfall (mm)
+  mon(3) += SNOMELT_DAY;              // snow melt (mm)
+  mon(4) += SURQ_DAY;                 // surface runoff reaching the channel (mm)
+  mon(5) += LATQ(j);                  // lateral flow reaching the channel (mm)
+  mon(6) += GW_Q(j);                  // shallow-aquifer flow to the channel (mm)
+  mon(7) += SA_REVAP_DAY;             // revap from the shallow aquifer (mm)
+  mon(8) += DA_RCHG_DAY;              // deep-aquifer recharge (mm)
+  mon(9) += RCHRG(j);                 // recharge entering the aquifers (mm)
+  mon(10) += QDR(j);                  // water yield (mm)
+  mon(11) += SEPBTM(j);               // percolation below the soil profile (mm)
+  mon(12) += AET_DAY;                 // actual evapotranspiration (mm)
+  mon(13) += TLOSS_DAY;               // transmission losses (mm)
+  mon(14) += SEDYLD(j) / HRU_HA(j);   // sediment yield (t/ha)
+  mon(15) += PLANT_ET_DAY;            // plant transpiration (mm)
+  mon(16) += SOIL_ET_DAY;             // soil evaporation (mm)
+  mon(17) += NCFRT_DAY;               // continuous-fertiliser nitrogen (kg/ha)
+  mon(18) += PCFRT_DAY;               // continuous-fertiliser phosphorus (kg/ha)
+  mon(19) += SURFQ(j);                // surface runoff generated, before its lag (mm)
+  mon(20) += CNDAY(j);                // curve number of the day
+  mon(21) += SOL_CNSW(j);             // soil water of the curve number (mm)
   //    column 22: irrigation applied (mm), added by the irrigation step
-  HRUMONO(23, j) += SHALLIRR(j);             // irrigation from the shallow aquifer (mm)
-  HRUMONO(24, j) += DEEPIRR(j);              // irrigation from the deep aquifer (mm)
-  HRUMONO(25, j) += PET_DAY;                 // potential evapotranspiration (mm)
-  HRUMONO(26, j) += NGRZ_DAY;                // grazing-manure nitrogen (kg/ha)
-  HRUMONO(27, j) += PGRZ_DAY;                // grazing-manure phosphorus (kg/ha)
-  HRUMONO(28, j) += NAUTO_DAY;               // auto-fertiliser nitrogen (kg/ha)
-  HRUMONO(29, j) += PAUTO_DAY;               // auto-fertiliser phosphorus (kg/ha)
-  HRUMONO(30, j) += SOL_TMP(2, j);           // temperature of the first layer below the 10 mm surface layer (deg C)
-  HRUMONO(31, j) += 1.0f - STRSW(j);         // water-stress days
-  HRUMONO(32, j) += 1.0f - STRSTMP(j);       // temperature-stress days
-  HRUMONO(33, j) += 1.0f - STRSN(j);         // nitrogen-stress days
-  HRUMONO(34, j) += 1.0f - STRSP(j);         // phosphorus-stress days
-  HRUMONO(35, j) += SEDORGN(j);              // organic nitrogen with sediment (kg N/ha)
-  HRUMONO(36, j) += SEDORGP(j);              // organic phosphorus with sediment (kg P/ha)
-  HRUMONO(37, j) += SURQNO3(j);              // nitrate in surface runoff (kg N/ha)
-  HRUMONO(38, j) += LATNO3(j);               // nitrate in lateral flow (kg N/ha)
-  HRUMONO(39, j) += SURQSOLP(j);             // soluble phosphorus in surface runoff (kg P/ha)
-  HRUMONO(40, j) += NPLNT(j);                // plant nitrogen uptake (kg N/ha)
-  HRUMONO(41, j) += PERCN(j);                // nitrate leached below the profile (kg N/ha)
-  HRUMONO(42, j) += PPLNT(j);                // plant phosphorus uptake (kg P/ha)
-  HRUMONO(43, j) += LAB_TO_ACT_P_DAY;        // net labile -> active mineral P (kg P/ha, may be negative)
-  HRUMONO(44, j) += ACT_TO_STA_P_DAY;        // net active -> stable mineral P (kg P/ha, may be negative)
-  HRUMONO(45, j) += N_APP_DAY;               // scheduled-fertiliser nitrogen (kg N/ha)
-  HRUMONO(46, j) += P_APP_DAY;               // scheduled-fertiliser phosphorus (kg P/ha)
-  HRUMONO(47, j) += NFIX_DAY;                // nitrogen fixation (kg N/ha)
-  HRUMONO(48, j) += DENITRIF_DAY;            // denitrification (kg N/ha)
-  HRUMONO(49, j) += HUMUS_MIN_N_DAY;         // humus nitrogen mineralised (kg N/ha)
-  HRUMONO(50, j) += ACT_TO_STA_N_DAY;        // net active -> stable organic N (kg N/ha, may be negative)
-  HRUMONO(51, j) += HUMUS_MIN_P_DAY;         // humus phosphorus mineralised (kg P/ha)
-  HRUMONO(52, j) += FRESH_MIN_N_DAY;         // residue nitrogen mineralised (kg N/ha)
-  HRUMONO(53, j) += FRESH_MIN_P_DAY;         // residue phosphorus mineralised (kg P/ha)
-  HRUMONO(54, j) += NRAIN_DAY;               // nitrate in rain (kg N/ha)
-  HRUMONO(55, j) += TMX(j);                  // maximum air temperature (deg C)
-  HRUMONO(56, j) += TMN(j);                  // minimum air temperature (deg C)
-  HRUMONO(57, j) += TMPAV(j);                // mean air temperature (deg C)
-  HRUMONO(58, j) += HRU_RA(j);               // solar radiation (MJ/m2)
+  mon(23) += SHALLIRR(j);             // irrigation from the shallow aquifer (mm)
+  mon(24) += DEEPIRR(j);              // irrigation from the deep aquifer (mm)
+  mon(25) += PET_DAY;                 // potential evapotranspiration (mm)
+  mon(26) += NGRZ_DAY;                // grazing-manure nitrogen (kg/ha)
+  mon(27) += PGRZ_DAY;                // grazing-manure phosphorus (kg/ha)
+  mon(28) += NAUTO_DAY;               // auto-fertiliser nitrogen (kg/ha)
+  mon(29) += PAUTO_DAY;               // auto-fertiliser phosphorus (kg/ha)
+  mon(30) += SOL_TMP(2, j);           // temperature of the first layer below the 10 mm surface layer (deg C)
+  mon(31) += 1.0f - STRSW(j);         // water-stress days
+  mon(32) += 1.0f - STRSTMP(j);       // temperature-stress days
+  mon(33) += 1.0f - STRSN(j);         // nitrogen-stress days
+  mon(34) += 1.0f - STRSP(j);         // phosphorus-stress days
+  mon(35) += SEDORGN(j);              // organic nitrogen with sediment (kg N/ha)
+  mon(36) += SEDORGP(j);              // organic phosphorus with sediment (kg P/ha)
+  mon(37) += SURQNO3(j);              // nitrate in surface runoff (kg N/ha)
+  mon(38) += LATNO3(j);               // nitrate in lateral flow (kg N/ha)
+  mon(39) += SURQSOLP(j);             // soluble phosphorus in surface runoff (kg P/ha)
+  mon(40) += NPLNT(j);                // plant nitrogen uptake (kg N/ha)
+  mon(41) += PERCN(j);                // nitrate leached below the profile (kg N/ha)
+  mon(42) += PPLNT(j);                // plant phosphorus uptake (kg P/ha)
+  mon(43) += LAB_TO_ACT_P_DAY;        // net labile -> active mineral P (kg P/ha, may be negative)
+  mon(44) += ACT_TO_STA_P_DAY;        // net active -> stable mineral P (kg P/ha, may be negative)
+  mon(45) += N_APP_DAY;               // scheduled-fertiliser nitrogen (kg N/ha)
+  mon(46) += P_APP_DAY;               // scheduled-fertiliser phosphorus (kg P/ha)
+  mon(47) += NFIX_DAY;                // nitrogen fixation (kg N/ha)
+  mon(48) += DENITRIF_DAY;            // denitrification (kg N/ha)
+  mon(49) += HUMUS_MIN_N_DAY;         // humus nitrogen mineralised (kg N/ha)
+  mon(50) += ACT_TO_STA_N_DAY;        // net active -> stable organic N (kg N/ha, may be negative)
+  mon(51) += HUMUS_MIN_P_DAY;         // humus phosphorus mineralised (kg P/ha)
+  mon(52) += FRESH_MIN_N_DAY;         // residue nitrogen mineralised (kg N/ha)
+  mon(53) += FRESH_MIN_P_DAY;         // residue phosphorus mineralised (kg P/ha)
+  mon(54) += NRAIN_DAY;               // nitrate in rain (kg N/ha)
+  mon(55) += TMX(j);                  // maximum air temperature (deg C)
+  mon(56) += TMN(j);                  // minimum air temperature (deg C)
+  mon(57) += TMPAV(j);                // mean air temperature (deg C)
+  mon(58) += HRU_RA(j);               // solar radiation (MJ/m2)
   //    columns 59 and 60: not used
-  HRUMONO(61, j) += USLE_LOSS_DAY;           // soil loss by the universal soil loss equation (t/ha)
-  HRUMONO(62, j) += QTILE_DAY;               // tile flow (mm)
-  HRUMONO(63, j) += BACTP_SURQ_DAY;          // persistent bacteria: in runoff, then on sediment (per ha)
-  HRUMONO(63, j) += BACTP_SED_DAY;
-  HRUMONO(64, j) += BACTLP_SURQ_DAY;         // less persistent bacteria: in runoff, then on sediment (per ha)
-  HRUMONO(64, j) += BACTLP_SED_DAY;
-  HRUMONO(65, j) += NO3GW(j);                // nitrate in groundwater flow (kg N/ha)
-  HRUMONO(66, j) += MINPGW(j);               // soluble phosphorus in groundwater flow (kg P/ha)
-  HRUMONO(67, j) += SEDMINPA(j);             // mineral phosphorus with sediment: active, then stable (kg P/ha)
-  HRUMONO(67, j) += SEDMINPS(j);
-  HRUMONO(68, j) += TILENO3(j);              // nitrate in tile flow (kg N/ha)
-  HRUMONO(69, j) += LATNO3(j);               // nitrate in lateral flow (kg N/ha), as column 38
-  HRUMONO(70, j) += GW_QDEEP(j);             // deep-aquifer flow to the channel (mm)
-  HRUMONO(71, j) += LATQ(j);                 // lateral flow after the pond and wetland shares (mm), as column 5
+  mon(61) += USLE_LOSS_DAY;           // soil loss by the universal soil loss equation (t/ha)
+  mon(62) += QTILE_DAY;               // tile flow (mm)
+  mon(63) += BACTP_SURQ_DAY;          // persistent bacteria: in runoff, then on sediment (per ha)
+  mon(63) += BACTP_SED_DAY;
+  mon(64) += BACTLP_SURQ_DAY;         // less persistent bacteria: in runoff, then on sediment (per ha)
+  mon(64) += BACTLP_SED_DAY;
+  mon(65) += NO3GW(j);                // nitrate in groundwater flow (kg N/ha)
+  mon(66) += MINPGW(j);               // soluble phosphorus in groundwater flow (kg P/ha)
+  mon(67) += SEDMINPA(j);             // mineral phosphorus with sediment: active, then stable (kg P/ha)
+  mon(67) += SEDMINPS(j);
+  mon(68) += TILENO3(j);              // nitrate in tile flow (kg N/ha)
+  mon(69) += LATNO3(j);               // nitrate in lateral flow (kg N/ha), as column 38
+  mon(70) += GW_QDEEP(j);             // deep-aquifer flow to the channel (mm)
+  mon(71) += LATQ(j);                 // lateral flow after the pond and wetland shares (mm), as column 5
 }
 
 // Pond, wetland and pothole monthly sums WTRMON(k, j): water in mm over the
@@ -94,28 +100,30 @@ void add_hru_month(int j) {
 // sediment in t/ha of HRU. Columns 22 to 40 stay 0. The printed record orders
 // the columns differently; its writer maps them.
 void add_water_body_month(int j, float hru_volume_factor) {
+  // The HRU's values lie together: one address, then fixed columns.
+  const auto mon = [p = &WTRMON(1, j)](int k) -> float& { return p[k - 1]; };
   const float ha = HRU_HA(j);
-  WTRMON(1, j) += PND_EVAP_DAY / hru_volume_factor;   // pond evaporation
-  WTRMON(2, j) += PND_SEEP_DAY / hru_volume_factor;   // pond seepage
-  WTRMON(3, j) += PND_PCP_DAY / hru_volume_factor;    // precipitation on the pond
-  WTRMON(4, j) += PND_IN_DAY / hru_volume_factor;     // water entering the pond
-  WTRMON(5, j) += PND_SEDIN_DAY / ha;                 // sediment entering the pond
-  WTRMON(6, j) += PND_OUT_DAY / hru_volume_factor;    // water leaving the pond
-  WTRMON(7, j) += PND_SEDOUT_DAY / ha;                // sediment leaving the pond
-  WTRMON(8, j) += WET_PCP_DAY / hru_volume_factor;    // precipitation on the wetland
-  WTRMON(9, j) += WET_IN_DAY / hru_volume_factor;     // water entering the wetland
-  WTRMON(10, j) += WET_SEDIN_DAY / ha;                // sediment entering the wetland
-  WTRMON(11, j) += WET_EVAP_DAY / hru_volume_factor;  // wetland evaporation
-  WTRMON(12, j) += WET_SEEP_DAY / hru_volume_factor;  // wetland seepage
-  WTRMON(13, j) += WET_OUT_DAY / hru_volume_factor;   // water leaving the wetland
-  WTRMON(14, j) += WET_SEDOUT_DAY / ha;               // sediment leaving the wetland
-  WTRMON(15, j) += POT_PCP_DAY;                       // precipitation on the pothole (mm)
-  WTRMON(16, j) += POT_EVAP_DAY;                      // pothole evaporation (mm)
-  WTRMON(17, j) += POT_SEEP_DAY;                      // pothole seepage (mm)
-  WTRMON(18, j) += POT_OUT_DAY;                       // water leaving the pothole (mm)
-  WTRMON(19, j) += POTFLWI(j);                        // runoff routed into the pothole (mm)
-  WTRMON(20, j) += POTSEDI(j) / ha;                   // the pothole's sediment after the day's inflow
-  WTRMON(21, j) += POT_SEDOUT_DAY / ha;               // sediment leaving the pothole
+  mon(1) += PND_EVAP_DAY / hru_volume_factor;   // pond evaporation
+  mon(2) += PND_SEEP_DAY / hru_volume_factor;   // pond seepage
+  mon(3) += PND_PCP_DAY / hru_volume_factor;    // precipitation on the pond
+  mon(4) += PND_IN_DAY / hru_volume_factor;     // water entering the pond
+  mon(5) += PND_SEDIN_DAY / ha;                 // sediment entering the pond
+  mon(6) += PND_OUT_DAY / hru_volume_factor;    // water leaving the pond
+  mon(7) += PND_SEDOUT_DAY / ha;                // sediment leaving the pond
+  mon(8) += WET_PCP_DAY / hru_volume_factor;    // precipitation on the wetland
+  mon(9) += WET_IN_DAY / hru_volume_factor;     // water entering the wetland
+  mon(10) += WET_SEDIN_DAY / ha;                // sediment entering the wetland
+  mon(11) += WET_EVAP_DAY / hru_volume_factor;  // wetland evaporation
+  mon(12) += WET_SEEP_DAY / hru_volume_factor;  // wetland seepage
+  mon(13) += WET_OUT_DAY / hru_volume_factor;   // water leaving the wetland
+  mon(14) += WET_SEDOUT_DAY / ha;               // sediment leaving the wetland
+  mon(15) += POT_PCP_DAY;                       // precipitation on the pothole (mm)
+  mon(16) += POT_EVAP_DAY;                      // pothole evaporation (mm)
+  mon(17) += POT_SEEP_DAY;                      // pothole seepage (mm)
+  mon(18) += POT_OUT_DAY;                       // water leaving the pothole (mm)
+  mon(19) += POTFLWI(j);                        // runoff routed into the pothole (mm)
+  mon(20) += POTSEDI(j) / ha;                   // the pothole's sediment after the day's inflow
+  mon(21) += POT_SEDOUT_DAY / ha;               // sediment leaving the pothole
 }
 
 // Watershed totals of the day WSHDDAYO(k): depths, loads, soil water and
@@ -123,62 +131,84 @@ void add_water_body_month(int j, float hru_volume_factor) {
 // day's last HRU they hold the watershed's area-weighted values; sediment and
 // the pond and wetland terms are plain masses (t) and volumes (m3). Entries 11
 // and 34 come from the reservoirs; 2, 10, 29-32, 47-103 and 112 are unused.
+// True when one of the n values is not a number. Quiet comparisons, four at
+// a time where the processor has them, since the watershed table is looked
+// through after every HRU of the day.
+bool any_nan(const float* v, std::size_t n) {
+  std::size_t k = 0;
+  bool found = false;
+#if defined(__SSE2__)
+  __m128 acc = _mm_setzero_ps();
+  for (; k + 4 <= n; k += 4) {
+    const __m128 x = _mm_loadu_ps(v + k);
+    acc = _mm_or_ps(acc, _mm_cmpunord_ps(x, x));
+  }
+  found = _mm_movemask_ps(acc) != 0;
+#endif
+  for (; k < n; ++k) found = found || std::isnan(v[k]);
+  return found;
+}
+
 void add_watershed_day(int j) {
+  // One address for the whole table, then fixed entries.
+  const auto day = [p = WSHDDAYO.data()](int k) -> float& { return p[k - 1]; };
   const float fr = HRU_DAFR(j);
-  WSHDDAYO(1) += SUBP(j) * fr;           // precipitation (mm)
-  WSHDDAYO(3) += SURFQ(j) * fr;          // surface runoff generated (mm)
-  WSHDDAYO(4) += LATQ(j) * fr;           // lateral flow (mm)
-  WSHDDAYO(5) += SEPBTM(j) * fr;         // percolation below the soil profile (mm)
-  WSHDDAYO(6) += QDR(j) * fr;            // water yield (mm)
-  WSHDDAYO(7) += AET_DAY * fr;           // actual evapotranspiration (mm)
-  WSHDDAYO(8) += TMX(j) * fr;            // maximum air temperature (deg C)
-  WSHDDAYO(9) += TMN(j) * fr;            // minimum air temperature (deg C)
-  WSHDDAYO(12) += SEDYLD(j);             // sediment yield (t)
-  WSHDDAYO(13) += PND_SEDIN_DAY;         // sediment entering ponds (t)
-  WSHDDAYO(14) += PND_SEDOUT_DAY;        // sediment leaving ponds (t)
-  WSHDDAYO(15) += PND_SEDSETL_DAY;       // sediment settled in ponds (t)
-  WSHDDAYO(16) += WET_SEDIN_DAY;         // sediment entering wetlands (t)
-  WSHDDAYO(17) += WET_SEDOUT_DAY;        // sediment leaving wetlands (t)
-  WSHDDAYO(18) += WET_SEDSETL_DAY;       // sediment settled in wetlands (t)
-  WSHDDAYO(19) += PND_EVAP_DAY;          // pond evaporation (m3)
-  WSHDDAYO(20) += PND_SEEP_DAY;          // pond seepage (m3)
-  WSHDDAYO(21) += PND_PCP_DAY;           // precipitation on ponds (m3)
-  WSHDDAYO(22) += PND_IN_DAY;            // water entering ponds (m3)
-  WSHDDAYO(23) += PND_OUT_DAY;           // water leaving ponds (m3)
-  WSHDDAYO(24) += WET_EVAP_DAY;          // wetland evaporation (m3)
-  WSHDDAYO(25) += WET_SEEP_DAY;          // wetland seepage (m3)
-  WSHDDAYO(26) += WET_PCP_DAY;           // precipitation on wetlands (m3)
-  WSHDDAYO(27) += WET_IN_DAY;            // water entering wetlands (m3)
-  WSHDDAYO(28) += WET_OUT_DAY;           // water leaving wetlands (m3)
-  WSHDDAYO(33) = (WSHDDAYO(33) + PND_IN_DAY) - PND_OUT_DAY;  // net water into ponds (m3)
-  WSHDDAYO(35) += SOL_SW(j) * fr;        // soil water at the end of the day (mm)
-  WSHDDAYO(36) += SNOMELT_DAY * fr;      // snow melt (mm)
-  WSHDDAYO(37) += SUBLIM_DAY * fr;       // sublimation (mm)
-  WSHDDAYO(38) += TLOSS_DAY * fr;        // transmission losses (mm)
-  WSHDDAYO(39) += SNOFALL_DAY * fr;      // snowfall (mm)
-  WSHDDAYO(40) += SEDORGN(j) * fr;       // organic nitrogen with sediment (kg N/ha)
-  WSHDDAYO(41) += SEDORGP(j) * fr;       // organic phosphorus with sediment (kg P/ha)
-  WSHDDAYO(42) += SURQNO3(j) * fr;       // nitrate in surface runoff (kg N/ha)
-  WSHDDAYO(43) += SURQSOLP(j) * fr;      // soluble phosphorus in surface runoff (kg P/ha)
-  WSHDDAYO(44) += NPLNT(j) * fr;         // plant nitrogen uptake (kg N/ha)
-  WSHDDAYO(45) += LATNO3(j) * fr;        // nitrate in lateral flow (kg N/ha)
-  WSHDDAYO(46) += PERCN(j) * fr;         // nitrate leached below the profile (kg N/ha)
-  WSHDDAYO(104) += GW_Q(j) * fr;         // shallow-aquifer flow to the channel (mm)
-  WSHDDAYO(105) += SA_REVAP_DAY * fr;    // revap from the shallow aquifer (mm)
-  WSHDDAYO(106) += DA_RCHG_DAY * fr;     // deep-aquifer recharge (mm)
-  WSHDDAYO(107) += RCHRG(j) * fr;        // recharge entering the aquifers (mm)
-  WSHDDAYO(108) += PET_DAY * fr;         // potential evapotranspiration (mm)
-  WSHDDAYO(109) += QTILE_DAY * fr;       // tile flow (mm)
-  WSHDDAYO(110) += NO3GW(j) * fr;        // nitrate in groundwater flow (kg N/ha)
-  WSHDDAYO(111) += TILENO3(j) * fr;      // nitrate in tile flow (kg N/ha)
-  WSHDDAYO(113) += GW_QDEEP(j) * fr;     // deep-aquifer flow to the channel (mm)
+  day(1) += SUBP(j) * fr;           // precipitation (mm)
+  day(3) += SURFQ(j) * fr;          // surface runoff generated (mm)
+  day(4) += LATQ(j) * fr;           // lateral flow (mm)
+  day(5) += SEPBTM(j) * fr;         // percolation below the soil profile (mm)
+  day(6) += QDR(j) * fr;            // water yield (mm)
+  day(7) += AET_DAY * fr;           // actual evapotranspiration (mm)
+  day(8) += TMX(j) * fr;            // maximum air temperature (deg C)
+  day(9) += TMN(j) * fr;            // minimum air temperature (deg C)
+  day(12) += SEDYLD(j);             // sediment yield (t)
+  day(13) += PND_SEDIN_DAY;         // sediment entering ponds (t)
+  day(14) += PND_SEDOUT_DAY;        // sediment leaving ponds (t)
+  day(15) += PND_SEDSETL_DAY;       // sediment settled in ponds (t)
+  day(16) += WET_SEDIN_DAY;         // sediment entering wetlands (t)
+  day(17) += WET_SEDOUT_DAY;        // sediment leaving wetlands (t)
+  day(18) += WET_SEDSETL_DAY;       // sediment settled in wetlands (t)
+  day(19) += PND_EVAP_DAY;          // pond evaporation (m3)
+  day(20) += PND_SEEP_DAY;          // pond seepage (m3)
+  day(21) += PND_PCP_DAY;           // precipitation on ponds (m3)
+  day(22) += PND_IN_DAY;            // water entering ponds (m3)
+  day(23) += PND_OUT_DAY;           // water leaving ponds (m3)
+  day(24) += WET_EVAP_DAY;          // wetland evaporation (m3)
+  day(25) += WET_SEEP_DAY;          // wetland seepage (m3)
+  day(26) += WET_PCP_DAY;           // precipitation on wetlands (m3)
+  day(27) += WET_IN_DAY;            // water entering wetlands (m3)
+  day(28) += WET_OUT_DAY;           // water leaving wetlands (m3)
+  day(33) = (day(33) + PND_IN_DAY) - PND_OUT_DAY;  // net water into ponds (m3)
+  day(35) += SOL_SW(j) * fr;        // soil water at the end of the day (mm)
+  day(36) += SNOMELT_DAY * fr;      // snow melt (mm)
+  day(37) += SUBLIM_DAY * fr;       // sublimation (mm)
+  day(38) += TLOSS_DAY * fr;        // transmission losses (mm)
+  day(39) += SNOFALL_DAY * fr;      // snowfall (mm)
+  day(40) += SEDORGN(j) * fr;       // organic nitrogen with sediment (kg N/ha)
+  day(41) += SEDORGP(j) * fr;       // organic phosphorus with sediment (kg P/ha)
+  day(42) += SURQNO3(j) * fr;       // nitrate in surface runoff (kg N/ha)
+  day(43) += SURQSOLP(j) * fr;      // soluble phosphorus in surface runoff (kg P/ha)
+  day(44) += NPLNT(j) * fr;         // plant nitrogen uptake (kg N/ha)
+  day(45) += LATNO3(j) * fr;        // nitrate in lateral flow (kg N/ha)
+  day(46) += PERCN(j) * fr;         // nitrate leached below the profile (kg N/ha)
+  day(104) += GW_Q(j) * fr;         // shallow-aquifer flow to the channel (mm)
+  day(105) += SA_REVAP_DAY * fr;    // revap from the shallow aquifer (mm)
+  day(106) += DA_RCHG_DAY * fr;     // deep-aquifer recharge (mm)
+  day(107) += RCHRG(j) * fr;        // recharge entering the aquifers (mm)
+  day(108) += PET_DAY * fr;         // potential evapotranspiration (mm)
+  day(109) += QTILE_DAY * fr;       // tile flow (mm)
+  day(110) += NO3GW(j) * fr;        // nitrate in groundwater flow (kg N/ha)
+  day(111) += TILENO3(j) * fr;      // nitrate in tile flow (kg N/ha)
+  day(113) += GW_QDEEP(j) * fr;     // deep-aquifer flow to the channel (mm)
 
   // A daily value that is not a number spoils only its own entry: the entry
   // starts again from 0 and the watershed line stays printable. The pass
   // also covers what the reservoirs earlier in the day's list added.
-  const int n = WSHDDAYO.ubound(1);
-  for (int k = 1; k <= n; ++k)
-    if (std::isnan(WSHDDAYO(k))) WSHDDAYO(k) = 0.0f;
+  float* all = WSHDDAYO.data();
+  const std::size_t n = WSHDDAYO.size();
+  if (any_nan(all, n))
+    for (std::size_t k = 0; k < n; ++k)
+      if (std::isnan(all[k])) all[k] = 0.0f;
 }
 
 // Forecast-period totals FCSTAAO(k) (mm over the watershed, summed over the
