@@ -4,10 +4,11 @@
 #      reads and built with all its default targets: the 64-bit and 32-bit
 #      release programs (the 32-bit one with SSE2 arithmetic) and the checked
 #      build with the unit tests,
-#   2. the sample watershed and its measured-weather, sub-daily and transfer
-#      (irrigation from a reach and the lake) variants (the sub-daily one also
-#      with hourly printing on), a copy run in two passes, printing daily,
-#      and a copy under soil carbon model 2, run with both,
+#   2. the sample watershed and its measured-weather, sub-daily, transfer
+#      (irrigation from a reach and the lake) and sub-daily channel routing
+#      variants (the sub-daily one also with hourly printing on), a copy run
+#      in two passes, printing daily, and a copy under soil carbon model 2,
+#      run with both,
 #      whose outputs must be identical,
 #   3. the fuzz targets of the input readers (clang, about 20 s each),
 #   4. the unit tests in the checked build (bounds checks, sanitizers).
@@ -32,6 +33,7 @@ for v in "${variants[@]}"; do
   (cd "build/sample-$v/measured" && "../../$v/okavsim" > console.txt)
   (cd "build/sample-$v/subdaily" && "../../$v/okavsim" > console.txt)
   (cd "build/sample-$v/transfer" && "../../$v/okavsim" > console.txt)
+  (cd "build/sample-$v/routing" && "../../$v/okavsim" > console.txt)
   # the sub-daily variant again with hourly printing on (file.cio line 74)
   cp -a examples/subdaily "build/sample-$v/hourly"
   sed -i '74s/^\( *\)0/\11/' "build/sample-$v/hourly/file.cio"

@@ -376,6 +376,16 @@ void READBSN() {
     MUSKINGUM_WEIGHT_LOWFLOW = 0.25f;
   }
   default_if_le0(MUSKINGUM_X, 0.2f);
+  // The Muskingum coefficients divide by the weights' sum and by
+  // 2K(1 - X) + dt, which an X above 1 can make 0 or negative.
+  if (CH_ROUTING_OPTION == 1) {
+    if (!(MUSKINGUM_WEIGHT_BANKFULL + MUSKINGUM_WEIGHT_LOWFLOW > 0.0f))
+      fatal_input(io::BSN_FILE.name(), 59, "MUSKINGUM_WEIGHT_BANKFULL",
+                  "the Muskingum weights of lines 59 and 60 must have a sum above 0");
+    if (MUSKINGUM_X > 1.0f)
+      fatal_input(io::BSN_FILE.name(), 61, "MUSKINGUM_X",
+                  "the Muskingum weighting factor must not be above 1");
+  }
   default_if_le0(RCH_EVAP_COEF, 0.6f);
   default_if_le0(CNCOEF_DEFAULT, 1.0f);
   default_if_le0(DENIT_RATE_COEF, 1.4f);
@@ -409,6 +419,18 @@ void READBSN() {
   if (SUBDAILY_CH_EROSION_OPTION > 2) {
     console(" Error in choosing channel erosion model:\t0-Bagnold, 1-Brownlie, 2-Yang\n");
     console(" Check *.bsn file to correct the error\n");
+  }
+  // Brownlie's and Yang's capacities divide by the bed's median grain and
+  // raise it (and Brownlie the spread of the grain sizes) to negative powers.
+  if (TIME_STEP_OPTION >= 3 && (SUBDAILY_CH_EROSION_OPTION == 1 || SUBDAILY_CH_EROSION_OPTION == 2)) {
+    if (!(SED_MEDIAN_DIAM > 0.0f))
+      fatal_input(io::BSN_FILE.name(), 116, "SED_MEDIAN_DIAM",
+                  "the sub-daily channel erosion models 1 and 2 need a median bed sediment "
+                  "diameter above 0 mm");
+    if (SUBDAILY_CH_EROSION_OPTION == 1 && !(SED_SIZE_GSD > 0.0f))
+      fatal_input(io::BSN_FILE.name(), 117, "SED_SIZE_GSD",
+                  "the sub-daily channel erosion model 1 (Brownlie) needs a geometric standard "
+                  "deviation of the bed particle sizes above 0");
   }
 
   // ---- derived values ----

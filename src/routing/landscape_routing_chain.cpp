@@ -1,6 +1,128 @@
+// Routed outflow record of subbasin CMD_NUM1 whose HRUs carry the
+// landscape-routing flag: the record of its first landscape unit (the HRUs
+// without the flag) is routed across its second (those with it), and the
+// routed record joined with the second unit's own replaces the outflow
+// record of the subbasin command's store. Four stores of the subbasin's own,
+// after every store the configuration names, hold the steps of the chain.
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "base/fatal.hpp"
 #include "routing/routing.hpp"
+#include "state/modparm.hpp"
 
 namespace okav {
-// Routed outflow record of a subbasin with landscape routing: not yet built.
-void LANDSCAPE_ROUTING_CHAIN() {}
+
+namespace {
+
+// The first store after every store the command list names (and never
+// below the Part's numbering from COMMAND_COUNT).
+int first_chain_store() {
+  int largest = 0;
+  const int count = std::min(COMMAND_COUNT, ICODES.extent(1));
+  for (int i = 1; i <= count; ++i) {
+    largest = std::max(largest, IHOUTS(i));
+    const int code = ICODES(i);
+    if (code == 2 || code == 3 || code == 18) largest = std::max(largest, INUM2S(i));
+    if (code == 5) largest = std::max({largest, INUM1S(i), INUM2S(i)});
+  }
+  return std::max(COMMAND_COUNT, largest + 1);
+}
+
+// The store listed in the end-of-run summary of stores, beside those of the
+// command list.
+void register_store(int m, int n1, int n2, int n3) {
+  if (m <= COMMAND_COUNT || m > IHOUTS.ubound(1)) return;
+  IHOUTS(m) = m;
+  INUM1S(m) = n1;
+  INUM2S(m) = n2;
+  INUM3S(m) = n3;
+}
+
+}  // namespace
+
+void LANDSCAPE_ROUTING_CHAIN() {
+  const int s = CMD_NUM1;
+  const int own = CMD_HYD_OUT;
+  const int saved_num1 = CMD_NUM1, saved_num2 = CMD_NUM2, saved_num3 = CMD_NUM3;
+  const float saved_real1 = CMD_REAL1;
+  // The start-up sizing gives every subbasin with landscape routing its
+  // units 1 and 2.
+  if (s < 1 || s > DARU_KM.ubound(1) || DARU_KM.ubound(2) < 2)
+    fatal("the landscape routing of subbasin " + std::to_string(s) +
+          " finds no routing units 1 and 2 of its own in the tables counted at start-up");
+  const int w = first_chain_store() + 4 * (s - 1);
+  if (w + 3 > VAROUTE.ubound(2))
+    fatal("the landscape routing of subbasin " + std::to_string(s) + " needs hydrograph stores " +
+          std::to_string(w) + " to " + std::to_string(w + 3) + ", beyond the " +
+          std::to_string(VAROUTE.ubound(2)) + " counted at start-up");
+  CUR_SUBBASIN = s;
+  const int first = HRU1(s), n = HRUTOT(s);
+
+  // Record of unit 1, the HRUs without the flag.
+  CMD_HYD_OUT = w;
+  CMD_NUM1 = 1;
+  CMD_NUM2 = s;
+  ROUTEUNIT();
+  SUMHYD();
+  register_store(w, 1, s, 0);
+
+  // Record of unit 2, the HRUs with the flag: its area is theirs, so that
+  // each HRU's share of it stands for the HRU's own area.
+  float unit2_km2 = 0.0f;
+  for (int j = first; j < first + n; ++j)
+    if (ILS2(j) > 0) unit2_km2 += HRU_KM(j);
+  DARU_KM(s, 2) = unit2_km2;
+  CMD_NUM1 = 2;
+  CMD_HYD_OUT = w + 1;
+  ROUTEUNIT();
+  SUMHYD();
+  register_store(w + 1, 2, s, 0);
+
+  // Unit 1's water routed across unit 2.
+  float erodibility = 0.0f, length = 0.0f, slope = 0.0f;
+  for (int j = first; j < first + n; ++j) {
+    erodibility += USLE_K(j) * HRU_RUFR(2, j);
+    length += SLSUBBSN(j);
+    slope += HRU_SLP(j);
+  }
+  RU_K(s, 2) = erodibility;
+  RU_OVSL(s, 2) = n > 0 ? length / static_cast<float>(n) : 0.0f;
+  RU_OVS(s, 2) = n > 0 ? slope / static_cast<float>(n) : 0.0f;
+  RU_KTC(s, 2) = 50.0f;
+  RU_A(s, 2) = RU_OVSL(s, 2) > 0.0f ? DARU_KM(s, 1) / RU_OVSL(s, 2) : 0.0f;
+  CMD_HYD_OUT = w + 2;
+  CMD_NUM1 = 2;
+  CMD_NUM2 = w;
+  CMD_NUM3 = s;
+  CMD_REAL1 = 1.0f;
+  ROUTELS(1);
+  SUMHYD();
+  register_store(w + 2, 2, w, s);
+
+  // The routed record joined with unit 2's own.
+  CMD_NUM1 = w + 2;
+  CMD_NUM2 = w + 1;
+  CMD_HYD_OUT = w + 3;
+  ADDH();
+  SUMHYD();
+  register_store(w + 3, w + 2, w + 1, 0);
+
+  // It replaces the subbasin's own record, whose run sums then count the
+  // record handed on.
+  static constexpr std::array<int, 8> summed = {HYD_FLOW, HYD_SED,  HYD_ORGN,   HYD_ORGP,
+                                                HYD_NO3,  HYD_MINP, HYD_SOLPST, HYD_SORPST};
+  for (int slot = 1; slot <= 8; ++slot)
+    SHYD(slot, own) += VAROUTE(summed[static_cast<std::size_t>(slot - 1)], w + 3) -
+                       VAROUTE(summed[static_cast<std::size_t>(slot - 1)], own);
+  for (int k = 1; k <= HYD_VAR_MAX; ++k) VAROUTE(k, own) = VAROUTE(k, w + 3);
+
+  CMD_HYD_OUT = own;
+  CMD_NUM1 = saved_num1;
+  CMD_NUM2 = saved_num2;
+  CMD_NUM3 = saved_num3;
+  CMD_REAL1 = saved_real1;
+}
+
 }  // namespace okav

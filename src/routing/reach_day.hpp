@@ -8,16 +8,15 @@ namespace okav {
 
 void RCHINIT();  // transfers into the inflow, the reach's day cleared, PET_DAY and RCH_STOR_START loaded
 void RTDAY();    // daily variable-storage routing
+void RTDT();     // sub-daily variable-storage routing, step by step
+void RTMUSK();   // daily Muskingum routing in 1, 2, 4 or 24 sub-steps
+void RTHMUSK();  // sub-daily Muskingum routing, step by step
+void RTHSED();   // sub-daily sediment routing, step by step
 void RCHUSE();   // the month's consumptive withdrawal from the reach
 void RTOUT();    // the reach's outflow record and its print values
 
-// Flow-routing methods, channel sediment, in-stream quality, pesticide,
-// bacteria and irrigation steps of the reach day that are still to be built:
-// each does nothing yet.
-void RTMUSK();
-void RTDT();
-void RTHMUSK();
-void RTHSED();
+// The channel sediment, in-stream quality, pesticide, bacteria and
+// irrigation steps of the reach day.
 void RTSED();
 void RTSED_BAGNOLD();
 void RTSED_KODATIE();
@@ -42,5 +41,9 @@ bool reach_has_subbasin(int r);
 float reach_air_temperature(int r);
 // Steps of the current reach's per-step arrays that the day uses.
 int reach_step_count();
+// Transport capacity (t/m3) of a sub-daily step's flow by the basin's
+// sub-daily channel erosion option: peak velocity (m/s), hydraulic radius
+// (m), channel slope and water temperature (deg C).
+float subdaily_transport_capacity(float velocity, float radius, float slope, float water_temp);
 
 }  // namespace okav

@@ -9,11 +9,16 @@
 
 #include "base/fatal.hpp"
 
+#include "routing/channel_probe.hpp"
 #include "routing/reach_day.hpp"
 #include "routing/routing.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
+
+#ifdef OKAV_CHECKED
+void (*channel_step_probe)(const char* step, bool after) = nullptr;
+#endif
 
 namespace {
 
@@ -156,8 +161,8 @@ void ROUTE() {
   route_quality();
   if (TIME_STEP_OPTION >= 3) RTHPEST(); else RTPEST();
   RTBACT();
-  IRR_RCH();
-  RCHUSE();
+  channel_step("IRR_RCH", IRR_RCH);
+  channel_step("RCHUSE", RCHUSE);
   RTOUT();
 }
 

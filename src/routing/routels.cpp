@@ -1,6 +1,195 @@
+// Landscape routing of the record of inflow store CMD_NUM2 across the HRUs
+// of routing unit CMD_NUM1 of subbasin CMD_NUM3 (or, with a flag of 0, of the
+// whole subbasin) into store CMD_HYD_OUT: surface runoff (with tile water)
+// runs on and soaks in through the percolation step or fills the pothole,
+// sediment passes up to the unit's transport capacity with its organic
+// nutrients, lateral flow fills the layers and its excess is handed on, and
+// groundwater waits for the HRUs' aquifers. Each receiving HRU takes its
+// area share of what is routed.
+#include <algorithm>
+#include <cmath>
+
+#include "land/hru_day.hpp"
 #include "routing/routing.hpp"
+#include "state/modparm.hpp"
 
 namespace okav {
-// Landscape routing across a subbasin: not yet built.
-void ROUTELS(int) {}
+
+namespace {
+
+struct Receivers {
+  int s = 0, u = 0;
+  bool by_unit = true;
+  bool unit_known = false;      // the unit lies within the routing-unit tables
+  bool subbasin_known = false;  // the subbasin lies within the subbasin tables
+  float base_km2 = 0.0f;
+  float total_ha = 0.0f;
+  // Receiving area (ha) of the HRU j; 0 when it receives nothing.
+  float area(int j) const {
+    const float share = by_unit ? HRU_RUFR(u, j) : HRU_FR(j);
+    if (!(share > 1.0e-9f)) return 0.0f;
+    return share * base_km2 * 100.0f;
+  }
+};
+
+Receivers receivers(int flag) {
+  Receivers r;
+  r.s = CMD_NUM3;
+  r.u = CMD_NUM1;
+  r.by_unit = flag != 0;
+  r.unit_known = r.u >= 1 && r.u <= DARU_KM.ubound(2) && r.s >= 1 && r.s <= DARU_KM.ubound(1);
+  r.subbasin_known = r.s >= 1 && r.s <= HRUTOT.ubound(1);
+  if (!r.subbasin_known || (r.by_unit && !r.unit_known)) return r;  // nothing receives
+  r.base_km2 = r.by_unit ? DARU_KM(r.s, r.u) : SUB_KM(r.s);
+  for (int k = 1; k <= HRUTOT(r.s); ++k) r.total_ha += r.area(HRU1(r.s) + k - 1);
+  return r;
+}
+
+// Water handed on as surface return by a unit or subbasin that has no area
+// to receive it.
+void hand_on(int out, float v) {
+  VAROUTE(HYD_SURQ, out) += v;
+  VAROUTE(HYD_FLOW, out) += v;
+}
+
+void surface_step(const Receivers& rc, int in, int out) {
+  const int s = rc.s, u = rc.u;
+  const float f = CMD_REAL1;
+  // Without a unit of its own (unit 0 over a whole subbasin) the surface
+  // water has neither capacity nor a depth over the unit.
+  if (!rc.unit_known) {
+    VAROUTE(HYD_SED, out) = 0.0f;
+    return;
+  }
+  float v = 0.0f;
+  if (CMD_NUM5 == 0) v = VAROUTE(HYD_SURQ, in) * f;
+  if (CMD_NUM8 == 0) v += VAROUTE(HYD_TILEQ, in) * f;
+  const float sed = VAROUTE(HYD_SED, in) * f;
+  RU_EIQ(s, u) = DARU_KM(s, u) > 0.0f ? v / (DARU_KM(s, u) * 1000.0f) : 0.0f;
+  const float capacity = RU_KTC(s, u) * RU_C(s, u) * RU_EIQ(s, u) * RU_K(s, u) *
+                         std::pow(RU_A(s, u), 1.4f) * std::pow(RU_OVS(s, u), 1.4f) * DARU_KM(s, u) * 100.0f;
+  float delivery = 1.0f;
+  if (sed <= capacity) {
+    VAROUTE(HYD_SED, out) = sed;
+  } else {
+    // Above the capacity the sediment settles on the receiving unit.
+    VAROUTE(HYD_SED, out) = capacity;
+    delivery = capacity / sed;
+  }
+  const float conc = VAROUTE(HYD_SED, in) / (VAROUTE(HYD_FLOW, in) + 1.0e-6f);
+  float enrich = conc > 0.01f ? 0.78f * std::pow(conc, -0.2468f) : 3.0f;
+  if (enrich > 3.0f) enrich = 3.0f;
+  ENRICH_RATIO_DAY = enrich;
+  const float nutrients = std::min(delivery * enrich, 1.0f);
+  VAROUTE(HYD_ORGN, out) = VAROUTE(HYD_ORGN, in) * f * nutrients;
+  VAROUTE(HYD_ORGP, out) = VAROUTE(HYD_ORGP, in) * f * nutrients;
+  if (!(v > 1.0e-6f)) return;
+  if (!(rc.total_ha > 0.0f)) {
+    hand_on(out, v);
+    return;
+  }
+
+  float surface = 0.0f, lateral = 0.0f, percolated = 0.0f, tile = 0.0f;
+  const float depth = v / (rc.total_ha * 10.0f);  // the same depth over every receiving area
+  for (int k = 1; k <= HRUTOT(s); ++k) {
+    const int j = HRU1(s) + k - 1;
+    const float a = rc.area(j);
+    if (!(a > 0.0f)) continue;
+    if (POT_VOLXMM(j) > 1.0e-6f) {
+      POT_VOL(j) += depth;
+      continue;
+    }
+    // What soaks in while the run-on crosses the HRU's slope: all of it on
+    // a flat HRU, none where the overland flow has no roughness.
+    float infil;
+    if (!(HRU_SLP(j) > 0.0f)) {
+      infil = depth;
+    } else if (!(OV_N(j) > 0.0f)) {
+      infil = 0.0f;
+    } else {
+      const float vel = std::pow(depth / 24.0f, 0.4f) * std::pow(HRU_SLP(j), 0.3f) / std::pow(OV_N(j), 0.6f);
+      const float hours = SLSUBBSN(j) / (vel * 3600.0f);
+      infil = std::min(SOL_K(1, j) * hours, depth);
+    }
+    INFIL_DAY = infil;
+    surface += (depth - INFIL_DAY) * 10.0f * a;
+    if (!(INFIL_DAY > 0.0f)) continue;
+    CUR_HRU = j;
+    LATQ(j) = 0.0f;
+    SEPBTM(j) = 0.0f;
+    QTILE_DAY = 0.0f;
+    PERCMAIN();
+    lateral += LATQ(j) * 10.0f * a;
+    percolated += SEPBTM(j) * 10.0f * a;
+    tile += QTILE_DAY * 10.0f * a;
+  }
+  VAROUTE(HYD_SURQ, out) += surface;
+  VAROUTE(HYD_LATQ, out) += lateral;
+  VAROUTE(HYD_GWQ, out) += percolated;
+  VAROUTE(HYD_TILEQ, out) += tile;
+  VAROUTE(HYD_FLOW, out) += surface + lateral + percolated + tile;
+}
+
+void lateral_step(const Receivers& rc, int in, int out) {
+  const float v = VAROUTE(HYD_LATQ, in) * CMD_REAL1;
+  if (!(v > 1.0e-9f)) return;
+  if (!(rc.total_ha > 0.0f)) {
+    hand_on(out, v);
+    return;
+  }
+  const float depth = v / (rc.total_ha * 10.0f);
+  float excess_m3 = 0.0f;
+  for (int k = 1; k <= HRUTOT(rc.s); ++k) {
+    const int j = HRU1(rc.s) + k - 1;
+    const float a = rc.area(j);
+    if (!(a > 0.0f)) continue;
+    const int n = SOL_NLY(j);
+    if (n < 1) {
+      excess_m3 += depth * 10.0f * a;  // no soil to hold it: it passes on
+      continue;
+    }
+    float excess = 0.0f;
+    float top = 0.0f;
+    for (int l = 1; l <= n; ++l) {
+      const float part = (SOL_Z(l, j) - top) / SOL_Z(n, j) * depth;
+      top = SOL_Z(l, j);
+      SOL_ST(l, j) += part;
+      if (SOL_ST(l, j) > SOL_UL(l, j)) {
+        excess += SOL_ST(l, j) - SOL_UL(l, j);
+        SOL_ST(l, j) = SOL_UL(l, j);
+      }
+    }
+    excess_m3 += excess * 10.0f * a;
+  }
+  VAROUTE(HYD_LATQ, out) += excess_m3;
+  VAROUTE(HYD_FLOW, out) += excess_m3;
+}
+
+void groundwater_step(const Receivers& rc, int in, int out) {
+  const float v = VAROUTE(HYD_GWQ, in) * CMD_REAL1;
+  if (!(v > 1.0e-6f)) return;
+  if (!(rc.total_ha > 0.0f)) {
+    hand_on(out, v);
+    return;
+  }
+  const float depth = v / (rc.total_ha * 10.0f);
+  for (int k = 1; k <= HRUTOT(rc.s); ++k) {
+    const int j = HRU1(rc.s) + k - 1;
+    if (rc.area(j) > 0.0f) GWQ_RU(j) += depth;  // waits for the HRU's aquifer
+  }
+}
+
+}  // namespace
+
+void ROUTELS(int ru_area_flag) {
+  const int in = CMD_NUM2;
+  const int out = CMD_HYD_OUT;
+  for (int k = 1; k <= HYD_VAR_MAX; ++k) VAROUTE(k, out) = 0.0f;
+  const Receivers rc = receivers(ru_area_flag);
+  if (CMD_NUM5 == 0 || CMD_NUM8 == 0) surface_step(rc, in, out);
+  if (CMD_NUM6 == 0) lateral_step(rc, in, out);
+  if (CMD_NUM7 == 0) groundwater_step(rc, in, out);
+  for (int k = HYD_SURQ; k <= HYD_VAR_MAX; ++k) VAROUTE(k, in) = 0.0f;
+}
+
 }  // namespace okav

@@ -1,6 +1,7 @@
 // The reservoir command: the day of one reservoir, from its set-up through
 // its balance, seepage to the aquifers of its subbasin and its outflow
 // record; a reservoir not yet built passes its inflow on unchanged.
+#include "routing/channel_probe.hpp"
 #include "routing/hydrograph_steps.hpp"
 #include "routing/reservoir.hpp"
 #include "routing/routing.hpp"
@@ -74,7 +75,7 @@ void ROUTRES() {
     pass_inflow_through();
     return;
   }
-  IRR_RES();
+  channel_step("IRR_RES", IRR_RES);
   if (TIME_STEP_OPTION > 2)
     RESHR();
   else

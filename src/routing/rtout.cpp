@@ -1,6 +1,7 @@
 // The day of reach CMD_NUM1 written out: its outflow record in store
 // CMD_HYD_OUT, which the next command downstream takes as its inflow, its
 // daily print values (rows 1-54 of RCHDY) and their monthly sums.
+#include <algorithm>
 #include <array>
 
 #include "routing/reach_day.hpp"
@@ -52,6 +53,63 @@ void outflow_record(int r, int out) {
   VAROUTE(HYD_NO2, out) = load_kg(NITRITEN(r), q);
   VAROUTE(HYD_CBOD, out) = load_kg(RCH_CBOD(r), q);
   VAROUTE(HYD_DOX, out) = load_kg(RCH_DOX(r), q);
+}
+
+// One outflow record per step: the step's water and sediment and the loads
+// of its concentrations, the inflow steps' metals passed through; the loads
+// add up into the day's record.
+void step_outflow_records(int out) {
+  const float kept = 1.0f - CMD_REAL1;
+  const int n = reach_step_count();
+  for (int s = 1; s <= n; ++s) {
+    const float w = HRTWTR(s);
+    HHVAROUTE(HYD_TEMP, out, s) = 0.0f;
+    HHVAROUTE(HYD_FLOW, out, s) = w;
+    HHVAROUTE(HYD_SED, out, s) = HSEDYLD(s);
+    HHVAROUTE(HYD_ORGN, out, s) = HORGN(s) * w / 1000.0f;
+    HHVAROUTE(HYD_ORGP, out, s) = HORGP(s) * w / 1000.0f;
+    HHVAROUTE(HYD_NO3, out, s) = HNO3(s) * w / 1000.0f;
+    HHVAROUTE(HYD_MINP, out, s) = HSOLP(s) * w / 1000.0f;
+    HHVAROUTE(HYD_SPARE8, out, s) = 0.0f;
+    HHVAROUTE(HYD_SPARE9, out, s) = 0.0f;
+    HHVAROUTE(HYD_SPARE10, out, s) = 0.0f;
+    HHVAROUTE(HYD_SOLPST, out, s) = HSOLPST(s) * w;
+    HHVAROUTE(HYD_SORPST, out, s) = HSORPST(s) * w;
+    HHVAROUTE(HYD_CHLA, out, s) = HCHLA(s) * w / 1000.0f;
+    HHVAROUTE(HYD_NH3, out, s) = HNH4(s) * w / 1000.0f;
+    HHVAROUTE(HYD_NO2, out, s) = HNO2(s) * w / 1000.0f;
+    HHVAROUTE(HYD_CBOD, out, s) = HBOD(s) * w / 1000.0f;
+    HHVAROUTE(HYD_DOX, out, s) = HDISOX(s) * w / 1000.0f;
+    HHVAROUTE(HYD_BACTP, out, s) = HBACTP(s);
+    HHVAROUTE(HYD_BACTLP, out, s) = HBACTLP(s);
+    for (int k = HYD_CMTL1; k <= HYD_CMTL3; ++k)
+      HHVAROUTE(k, out, s) = HHVAROUTE(k, CMD_NUM2, s) * kept;
+    for (int k : {HYD_ORGN, HYD_ORGP, HYD_NO3, HYD_MINP, HYD_SOLPST, HYD_SORPST, HYD_CHLA, HYD_NH3,
+                  HYD_NO2, HYD_CBOD, HYD_DOX})
+      VAROUTE(k, out) += HHVAROUTE(k, out, s);
+  }
+}
+
+// The step's rates of water in, out, evaporated and lost through the bed
+// (m3/s over the step's seconds), its sediment in and out (t) and the
+// outflow's sediment concentration (g/m3, no cap), for the sub-daily reach
+// records.
+void step_print_values(int r) {
+  const float kept = 1.0f - CMD_REAL1;
+  const float seconds = static_cast<float>(TIME_STEP_MINUTES) * 60.0f;
+  const int n = std::min(reach_step_count(), RCHHR.extent(3));
+  if (r > RCHHR.ubound(2)) return;
+  for (int s = 1; s <= n; ++s) {
+    float conc = 0.0f;
+    if (HRTWTR(s) > 0.01f) conc = HSEDYLD(s) / HRTWTR(s) * 1000000.0f;
+    RCHHR(1, r, s) = HHVAROUTE(HYD_FLOW, CMD_NUM2, s) * kept / seconds;
+    RCHHR(2, r, s) = HRTWTR(s) / seconds;
+    RCHHR(3, r, s) = HRTEVP(s) / seconds;
+    RCHHR(4, r, s) = HRTTLC(s) / seconds;
+    RCHHR(5, r, s) = HHVAROUTE(HYD_SED, CMD_NUM2, s) * kept;
+    RCHHR(6, r, s) = HSEDYLD(s);
+    RCHHR(7, r, s) = conc;
+  }
 }
 
 void daily_print_values(int r, int in, int out) {
@@ -113,6 +171,8 @@ void daily_print_values(int r, int in, int out) {
 void RTOUT() {
   const int r = CMD_NUM1;
   outflow_record(r, CMD_HYD_OUT);
+  if (TIME_STEP_OPTION > 2) step_outflow_records(CMD_HYD_OUT);
+  if (TIME_STEP_OPTION == 3 && PRINT_FREQ_OPTION == 3) step_print_values(r);
   daily_print_values(r, CMD_NUM2, CMD_HYD_OUT);
   for (int k = 1; k <= static_cast<int>(MONTHLY_FROM_DAILY.size()); ++k)
     RCHMONO(k, r) += RCHDY(MONTHLY_FROM_DAILY[static_cast<std::size_t>(k - 1)], r);

@@ -53,7 +53,7 @@ class DriverTest : public ::testing::Test {
 #else
     reset_state();
     set_fatal_throws(true);
-    allocate_state({.hru = 3, .subbasin = 2, .reach = 3, .hyd_store = 8, .layer = 4, .year = 7,
+    allocate_state({.hru = 3, .subbasin = 2, .reach = 3, .routing_unit = 4, .hyd_store = 16, .layer = 4, .year = 7,
                     .steps = 3, .mgt_ops = 4, .pest_use = 2, .plant_db = 3, .ulvo = 1});
     const int ndays[13] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366};
     for (int m = 1; m <= 13; ++m) NDAYS(m) = ndays[m - 1];

@@ -242,8 +242,9 @@ TEST_F(ReadBsn, FullFileWithSpecialCases) {
       {127, &ATMO_DEP_OPTION}, {130, &DEP_STORAGE_CALC_FLAG},
   };
   for (const auto& [line, v] : ints) EXPECT_EQ(*v, line) << "line " << line;
-  // Lines 58, 63 and 65 hold a method or a share that must lie in its range.
-  EXPECT_EQ(CH_ROUTING_OPTION, 1);
+  // Lines 58, 63 and 65 hold a method or a share that must lie in its range;
+  // variable-storage routing, since line 61's X would not do for Muskingum.
+  EXPECT_EQ(CH_ROUTING_OPTION, 0);
   EXPECT_EQ(INSTREAM_QUALITY_OPTION, 1);
   EXPECT_EQ(TLOSS_DEEP_FRAC, 0.65f);
 
@@ -538,6 +539,85 @@ TEST_F(ReadBsn, ReachRoutingChoicesOutOfRangeEndTheRun) {
       EXPECT_TRUE(c.refused) << e.message;
       EXPECT_NE(e.message.find("line " + std::to_string(c.line)), std::string::npos) << e.message;
       EXPECT_NE(e.message.find(c.item), std::string::npos) << e.message;
+    }
+    io::BSN_FILE.close();
+    io::WWQ_FILE.close();
+  }
+}
+
+// Brownlie's and Yang's sub-daily capacities need a bed grain size (and
+// Brownlie its spread); only sub-daily channel routing uses them.
+TEST_F(ReadBsn, SubDailyCapacityWithoutBedGrainSizeEndsTheRun) {
+  struct Case {
+    const char* time_step;
+    const char* option;
+    const char* diameter;
+    const char* spread;
+    const char* refused_item;  // nullptr: accepted
+    int line;
+  };
+  const Case cases[] = {
+      {"3", "1", "0", "1.5", "SED_MEDIAN_DIAM", 116}, {"3", "2", "-0.1", "0", "SED_MEDIAN_DIAM", 116},
+      {"3", "1", "0.5", "0", "SED_SIZE_GSD", 117},    {"3", "2", "0.5", "0", nullptr, 0},
+      {"3", "0", "0", "0", nullptr, 0},               {"2", "1", "0", "0", nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("time step ") + c.time_step + ", option " + c.option + ", d50 " +
+                 c.diameter + ", gsd " + c.spread);
+    std::vector<std::string> lines(130, "0");
+    lines[17] = c.time_step;
+    lines[107] = "Urban";
+    lines[108] = "";
+    lines[109] = "Erosion";
+    lines[113] = c.option;
+    lines[115] = c.diameter;
+    lines[116] = c.spread;
+    try {
+      run_lines(lines);
+      EXPECT_EQ(c.refused_item, nullptr);
+    } catch (const FatalError& e) {
+      ASSERT_NE(c.refused_item, nullptr) << e.message;
+      EXPECT_NE(e.message.find("line " + std::to_string(c.line)), std::string::npos) << e.message;
+      EXPECT_NE(e.message.find(c.refused_item), std::string::npos) << e.message;
+    }
+    io::BSN_FILE.close();
+    io::WWQ_FILE.close();
+  }
+}
+
+// The Muskingum coefficients need weights with a sum above 0 and an X of at
+// most 1; variable-storage routing does not use them.
+TEST_F(ReadBsn, MuskingumWeightsAndFactorOutOfRangeEndTheRun) {
+  struct Case {
+    const char* method;
+    const char* w1;
+    const char* w2;
+    const char* x;
+    const char* refused_item;  // nullptr: accepted
+    int line;
+  };
+  const Case cases[] = {
+      {"1", "1", "-1", "0.2", "MUSKINGUM_WEIGHT_BANKFULL", 59},
+      {"1", "-2", "1", "0.2", "MUSKINGUM_WEIGHT_BANKFULL", 59},
+      {"1", "3", "1", "1.01", "MUSKINGUM_X", 61},
+      {"1", "3", "1", "1", nullptr, 0},
+      {"1", "0", "0", "0", nullptr, 0},  // the defaults 0.75, 0.25 and 0.2
+      {"0", "1", "-1", "5", nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("method ") + c.method + ": " + c.w1 + ", " + c.w2 + ", X " + c.x);
+    std::vector<std::string> lines(72, "0");
+    lines[57] = c.method;
+    lines[58] = c.w1;
+    lines[59] = c.w2;
+    lines[60] = c.x;
+    try {
+      run_lines(lines);
+      EXPECT_EQ(c.refused_item, nullptr);
+    } catch (const FatalError& e) {
+      ASSERT_NE(c.refused_item, nullptr) << e.message;
+      EXPECT_NE(e.message.find("line " + std::to_string(c.line)), std::string::npos) << e.message;
+      EXPECT_NE(e.message.find(c.refused_item), std::string::npos) << e.message;
     }
     io::BSN_FILE.close();
     io::WWQ_FILE.close();

@@ -1,17 +1,21 @@
-// The sample watershed's three reaches route every day of the run, daily
-// and with sub-daily rainfall, and every reach-day keeps its water: inflow
-// (with transfers) and bank return flow equal outflow, evaporation,
-// transmission loss, withdrawal, irrigation and the change of the water
-// held in the reach. The state is read through the driver's step probe just
-// before and after each route command; the program runs unchanged.
+// The sample watershed's three reaches route every day of the run, daily,
+// with measured weather, with irrigation from a reach and in sub-daily
+// steps, by variable storage and by Muskingum, and every reach-day keeps its
+// water: inflow (with transfers) and bank return flow equal outflow,
+// evaporation, transmission loss, withdrawal, irrigation and the change of
+// the water held in the reach. The state is read through the driver's step
+// probe just before and after each route command; the program runs
+// unchanged.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "driver/driver.hpp"
 #include "driver/main.hpp"
@@ -31,6 +35,17 @@ struct Seen {
   double delivered_before = 0.0;  // irrigation waiting on the HRUs, as water taken (m3)
   std::string first;
 };
+
+// Line n (from 1) of a copied input file replaced.
+[[maybe_unused]] void set_file_line(const std::string& name, int n, const std::string& text) {
+  std::ifstream in(name);
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  in.close();
+  lines.at(static_cast<std::size_t>(n - 1)) = text;
+  std::ofstream out(name, std::ios::trunc);
+  for (const auto& l : lines) out << l << '\n';
+}
 
 Seen& seen() {
   static Seen s;
@@ -57,7 +72,14 @@ double irrigation_taken() {
   const int r = CMD_NUM1;
   ++s.days[r];
   auto d = [](float v) { return static_cast<double>(v); };
-  const double in = d(VAROUTE(HYD_FLOW, CMD_NUM2)) * (1.0 - d(CMD_REAL1));
+  double in = d(VAROUTE(HYD_FLOW, CMD_NUM2)) * (1.0 - d(CMD_REAL1));
+  if (TIME_STEP_OPTION >= 3) {
+    // Routed step by step, the reach takes its inflow from the step records,
+    // whose water the unit hydrograph of a subbasin spreads into the next day.
+    double steps = 0.0;
+    for (int k = 1; k <= STEPS_PER_DAY; ++k) steps += d(HHVAROUTE(HYD_FLOW, CMD_NUM2, k));
+    in = steps * (1.0 - d(CMD_REAL1));
+  }
   const double before_use = in + d(RCH_BANK_RETURN) - d(RCH_EVAP) - d(RCH_TRANS_LOSS) -
                             (d(RCHSTOR(r)) - d(RCH_STOR_START));
   const double irrigation = irrigation_taken() - s.delivered_before;
@@ -87,12 +109,15 @@ TEST(SampleWatershedReaches, RouteEveryDayAndKeepTheirWater) {
   struct Case {
     const char* variant;
     int days;
+    bool muskingum = false;
   };
-  for (const Case c : {Case{"", 3 * 365}, Case{"measured", 2 * 365}, Case{"transfer", 3 * 365}}) {
-    SCOPED_TRACE(c.variant);
+  for (const Case c : {Case{"", 3 * 365}, Case{"measured", 2 * 365}, Case{"transfer", 3 * 365},
+                       Case{"routing", 2 * 365}, Case{"", 3 * 365, true}, Case{"routing", 2 * 365, true}}) {
+    SCOPED_TRACE(std::string(c.variant) + (c.muskingum ? " (Muskingum)" : ""));
     okav_test::ScratchDir dir("sample_reaches");
     dir.copy_sample();
     fs::current_path(dir.path() / c.variant);
+    if (c.muskingum) set_file_line("basins.bsn", 58, "               1    | CH_ROUTING_OPTION");
     reset_state();
     seen() = Seen{};
     driver_step_probe = probe;

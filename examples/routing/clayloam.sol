@@ -1,0 +1,1 @@
+../subdaily/clayloam.sol

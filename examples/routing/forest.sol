@@ -1,0 +1,1 @@
+../subdaily/forest.sol

@@ -1,0 +1,41 @@
+// The detention pond and the wet pond at a reach outlet: one day of the pond
+// of reach CMD_NUM1 over the step records of store CMD_HYD_OUT, with the day's
+// water and sediment terms, and the shape and outlet helpers of the wet pond
+// and its default design.
+#pragma once
+
+namespace okav {
+
+// One pond-day, summed over the steps that worked: water in m3, sediment in t.
+struct PondDay {
+  bool operated = false;  // on or after the start date
+  double inflow = 0, rain = 0, release = 0, evaporation = 0, seepage = 0;
+  double held_before = 0, held_after = 0;
+  double sed_in = 0, sed_out = 0, sed_before = 0, sed_after = 0;
+};
+
+PondDay detention_pond_day();
+PondDay wet_pond_day();
+
+// Wetted and water-surface areas (m2) of the detention pond's pool of depth
+// d and length l: a quarter spheroid and a half ellipse.
+float SURF_SEEP(float d, float l);
+float SURF_EVAP(float d, float l);
+
+// Depth at which a pond of bottom width w, side slope z and length-to-width
+// ratio r holds the volume v (any length unit, v in its cube).
+float WPND_DEPTH(float v, float w, float z, float r);
+// Flow (m3/s) through an outlet pipe of diameter d (m), length and head in
+// feet, Manning's n and minor-loss coefficient kl.
+float PIPE_DISCHARGE(float d, float length_ft, float head_ft, float n, float kl);
+// Extended-detention depth (m) of the default wet pond of reach CMD_NUM1 from
+// its 40-instant design storm.
+float EXT_DPTH();
+// The default design of wet pond j (permanent pool, shape, pipe, extended
+// detention), for a pond given without dimensions.
+void wet_pond_default_design(int j);
+// Bottom width (m) of wet pond j from its permanent pool; a pool with no
+// real geometry ends the run naming the subbasin.
+float wet_pond_bottom_width(int j);
+
+}  // namespace okav

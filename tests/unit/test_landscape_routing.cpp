@@ -1,0 +1,265 @@
+// Landscape routing: the outflow record of a routing unit, and the routing
+// of such a record across the HRUs of a receiving unit (run-on that soaks in
+// or fills a pothole, sediment up to the unit's capacity with its nutrients,
+// lateral flow into the layers, groundwater for the aquifers).
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+
+#include "land/hru_day.hpp"
+#include "routing/routing.hpp"
+#include "state/modparm.hpp"
+#include "state/registry.hpp"
+#include "test_support.hpp"
+
+using namespace okav;
+
+namespace {
+
+class LandscapeRouting : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_state();
+    okav_test::allocate_state(
+        {.hru = 3, .subbasin = 1, .routing_unit = 3, .hyd_store = 8, .layer = 6, .septic_db = 1});
+    HRU1(1) = 1;
+    HRUTOT(1) = 3;
+    SUB_KM(1) = 1.0f;
+    for (int j = 1; j <= 3; ++j) {
+      soil(j);
+      HRU_FR(j) = 1.0f / 3.0f;
+      HRU_KM(j) = 1.0f / 3.0f;
+    }
+    CMD_NUM1 = 2;    // receiving unit
+    CMD_NUM2 = 1;    // inflow store
+    CMD_NUM3 = 1;    // receiving subbasin
+    CMD_HYD_OUT = 2;
+    CMD_REAL1 = 1.0f;
+    feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+  }
+  void TearDown() override {
+    fedisableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    reset_state();
+  }
+  // A four-layer profile (bottoms at 10, 300, 1000 and 2000 mm) at field
+  // capacity.
+  static void soil(int j) {
+    SOL_NLY(j) = 4;
+    const float z[4] = {10.0f, 300.0f, 1000.0f, 2000.0f};
+    const float fc[4] = {2.0f, 45.0f, 100.0f, 140.0f};
+    const float ul[4] = {4.0f, 90.0f, 180.0f, 260.0f};
+    const float k[4] = {20.0f, 15.0f, 8.0f, 4.0f};
+    for (int l = 1; l <= 4; ++l) {
+      SOL_Z(l, j) = z[l - 1];
+      SOL_FC(l, j) = fc[l - 1];
+      SOL_UL(l, j) = ul[l - 1];
+      SOL_K(l, j) = k[l - 1];
+      SOL_ST(l, j) = fc[l - 1];
+      SOL_TMP(l, j) = 10.0f;
+    }
+    SOL_SUMFC(j) = 287.0f;
+    SOL_SUMUL(j) = 534.0f;
+    HRU_SLP(j) = 0.05f;
+    SLSOIL(j) = 30.0f;
+    DEP_IMP(j) = 6000.0f;
+    HRU_HA(j) = 100.0f / 3.0f;
+    OV_N(j) = 0.1f;
+    SLSUBBSN(j) = 50.0f;
+  }
+  // Unit 2 of subbasin 1 made of the given shares of HRUs 1..3.
+  static void unit(float km2, float s1, float s2, float s3) {
+    DARU_KM(1, 2) = km2;
+    HRU_RUFR(2, 1) = s1;
+    HRU_RUFR(2, 2) = s2;
+    HRU_RUFR(2, 3) = s3;
+  }
+  static double soil_water(int j) {
+    double w = 0.0;
+    for (int l = 1; l <= SOL_NLY(j); ++l) w += static_cast<double>(SOL_ST(l, j));
+    return w;
+  }
+};
+
+// ---- the routing unit's record ----
+
+TEST_F(LandscapeRouting, UnitRecordFromItsHrus) {
+  // A 2 ha unit that lies wholly in HRU 2: 1 mm of water yield is 20 m3,
+  // 0.5 kg/ha of organic nitrogen 1 kg.
+  CMD_NUM1 = 2;
+  CMD_NUM2 = 1;
+  CMD_HYD_OUT = 3;
+  unit(0.02f, 0.0f, 1.0f, 0.0f);
+  QDR(2) = 1.0f;
+  SEDORGN(2) = 0.5f;
+  SEDYLD(2) = 0.9f;
+  TMPAV(2) = 10.0f;
+  USLE_CFAC(2) = 0.2f;
+  ROUTEUNIT();
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, 3), 20.0f);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_ORGN, 3), 1.0f);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_TEMP, 3), 12.5f);
+  EXPECT_FLOAT_EQ(RU_C(1, 2), 0.2f);
+  // 2 ha of a 33.3 ha HRU bring 6 % of its sediment.
+  EXPECT_NEAR(VAROUTE(HYD_SED, 3), 0.9f * 2.0f / (100.0f / 3.0f), 1e-6f);
+
+  // Two contributing HRUs: the temperature is that of the last.
+  unit(0.2f, 0.0f, 0.5f, 0.5f);
+  TMPAV(3) = 20.0f;
+  ROUTEUNIT();
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_TEMP, 3), 20.0f);
+
+  // A unit without HRUs: a record of zeros.
+  unit(0.0f, 0.0f, 0.0f, 0.0f);
+  ROUTEUNIT();
+  for (int k = 1; k <= HYD_VAR_MAX; ++k) EXPECT_EQ(VAROUTE(k, 3), 0.0f) << k;
+  EXPECT_EQ(RU_C(1, 2), 0.0f);
+}
+
+// ---- routing across the receiving unit ----
+
+TEST_F(LandscapeRouting, SedimentCapacityAndEnrichment) {
+  RU_KTC(1, 2) = 50.0f;
+  RU_C(1, 2) = 0.1f;
+  RU_K(1, 2) = 0.3f;
+  RU_A(1, 2) = 2.0f;
+  RU_OVS(1, 2) = 0.05f;
+  unit(1.0f, 0.0f, 0.0f, 0.0f);  // no HRU area: the water is handed on
+  VAROUTE(HYD_FLOW, 1) = 2000.0f;
+  VAROUTE(HYD_SURQ, 1) = 2000.0f;
+  VAROUTE(HYD_SED, 1) = 100.0f;
+  VAROUTE(HYD_ORGN, 1) = 40.0f;
+  VAROUTE(HYD_ORGP, 1) = 8.0f;
+  CMD_NUM8 = 1;
+  ROUTELS(1);
+  EXPECT_FLOAT_EQ(RU_EIQ(1, 2), 2.0f);
+  EXPECT_NEAR(VAROUTE(HYD_SED, 2), 11.94f, 0.01f);
+  EXPECT_NEAR(ENRICH_RATIO_DAY, 1.634f, 0.001f);
+  EXPECT_NEAR(VAROUTE(HYD_ORGN, 2), 7.80f, 0.01f);
+  EXPECT_NEAR(VAROUTE(HYD_ORGP, 2), 1.56f, 0.005f);
+  // A unit without receiving area hands the routed water on.
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_SURQ, 2), 2000.0f);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, 2), 2000.0f);
+  // The inflow's flow parts are cleared; its water stays.
+  for (int k = HYD_SURQ; k <= HYD_VAR_MAX; ++k) EXPECT_EQ(VAROUTE(k, 1), 0.0f) << k;
+  EXPECT_EQ(VAROUTE(HYD_FLOW, 1), 2000.0f);
+}
+
+// 2000 m3 running on 20 ha: 10 mm, of which what soaks in while crossing the
+// slope goes through the percolation step; the rest returns as surface flow.
+TEST_F(LandscapeRouting, RunOnSoaksInOrFillsThePothole) {
+  unit(0.2f, 1.0f, 0.0f, 0.0f);
+  SOL_K(1, 1) = 10.0f;
+  VAROUTE(HYD_SURQ, 1) = 2000.0f;
+  VAROUTE(HYD_FLOW, 1) = 2000.0f;
+  CMD_NUM8 = 1;
+  const double before = soil_water(1);
+  ROUTELS(1);
+  EXPECT_NEAR(INFIL_DAY, 0.1216f, 2e-4f);
+  EXPECT_NEAR(VAROUTE(HYD_SURQ, 2), 1975.7f, 0.5f);
+  // What the HRU kept and what it handed on add up to the run-on.
+  const double kept = (soil_water(1) - before) * 200.0;
+  EXPECT_NEAR(kept + static_cast<double>(VAROUTE(HYD_FLOW, 2)), 2000.0, 0.05);
+
+  // A pothole takes the whole run-on depth.
+  POT_VOLXMM(1) = 50.0f;
+  VAROUTE(HYD_SURQ, 1) = 2000.0f;
+  ROUTELS(1);
+  EXPECT_FLOAT_EQ(POT_VOL(1), 10.0f);
+  EXPECT_EQ(VAROUTE(HYD_FLOW, 2), 0.0f);
+
+  // Two receivers of half the unit each share the volume: 10 mm each, not 20.
+  POT_VOLXMM(1) = POT_VOLXMM(2) = 50.0f;
+  POT_VOL(1) = POT_VOL(2) = 0.0f;
+  unit(0.2f, 0.5f, 0.5f, 0.0f);
+  VAROUTE(HYD_SURQ, 1) = 2000.0f;
+  ROUTELS(1);
+  EXPECT_FLOAT_EQ(POT_VOL(1), 10.0f);
+  EXPECT_FLOAT_EQ(POT_VOL(2), 10.0f);
+}
+
+TEST_F(LandscapeRouting, LateralFlowFillsTheLayersAndGroundwaterWaits) {
+  unit(2.0f, 0.25f, 0.0f, 0.0f);  // 50 ha
+  SOL_Z(1, 1) = 10.0f;
+  SOL_Z(2, 1) = 300.0f;
+  SOL_Z(3, 1) = 1000.0f;
+  SOL_NLY(1) = 3;
+  SOL_ST(2, 1) = SOL_UL(2, 1) - 0.3f;
+  const float st1 = SOL_ST(1, 1), st3 = SOL_ST(3, 1);
+  VAROUTE(HYD_LATQ, 1) = 1000.0f;
+  VAROUTE(HYD_GWQ, 1) = 500.0f;
+  GWQ_RU(1) = 0.5f;
+  CMD_NUM5 = CMD_NUM8 = 1;
+  ROUTELS(1);
+  EXPECT_NEAR(SOL_ST(1, 1) - st1, 0.02f, 1e-5f);
+  EXPECT_FLOAT_EQ(SOL_ST(2, 1), SOL_UL(2, 1));
+  EXPECT_NEAR(SOL_ST(3, 1) - st3, 1.4f, 1e-4f);
+  EXPECT_NEAR(VAROUTE(HYD_LATQ, 2), 140.0f, 0.05f);
+  EXPECT_NEAR(VAROUTE(HYD_FLOW, 2), 140.0f, 0.05f);
+  // 500 m3 over 50 ha is 1 mm, added to what waits.
+  EXPECT_FLOAT_EQ(GWQ_RU(1), 1.5f);
+  EXPECT_EQ(VAROUTE(HYD_GWQ, 2), 0.0f);
+}
+
+// The chain of a subbasin with landscape routing: HRU 1 (unit 1) drains
+// across HRUs 2 and 3 (unit 2). The water of the two units' records is what
+// the subbasin hands on plus what the receiving HRUs kept, every day; the
+// subbasin command's own store receives the routed record, its run sums
+// count that record, and the command's registers are as they were.
+TEST_F(LandscapeRouting, ChainKeepsItsWaterAndReplacesTheSubbasinRecord) {
+  COMMAND_COUNT = 2;  // the subbasin command and the finish command
+  ICODES(1) = 1;
+  IHOUTS(1) = 1;
+  INUM1S(1) = 1;
+  ICODES(2) = 0;
+  ILS2(2) = ILS2(3) = 1;
+  ILS2FLAG(1) = 1;
+  for (int j = 1; j <= 3; ++j) USLE_K(j) = 0.3f;
+  DARU_KM(1, 1) = HRU_KM(1);
+  HRU_RUFR(1, 1) = 1.0f;
+  HRU_RUFR(2, 2) = HRU_RUFR(2, 3) = 0.5f;
+  USLE_CFAC(2) = USLE_CFAC(3) = 0.1f;
+  POT_VOLXMM(3) = 40.0f;  // HRU 3 holds its run-on in a pothole
+  auto d = [](float v) { return static_cast<double>(v); };
+  for (int day = 1; day <= 8; ++day) {
+    SCOPED_TRACE(day);
+    QDR(1) = static_cast<float>(day % 4) * 6.0f;
+    QDAYOUT(1) = QDR(1) * 0.5f;
+    LATQ(1) = QDR(1) * 0.3f;
+    GW_Q(1) = QDR(1) * 0.2f;
+    SEDYLD(1) = 0.2f * static_cast<float>(day % 4);
+    for (int j = 2; j <= 3; ++j) {
+      QDR(j) = 1.0f;
+      QDAYOUT(j) = 1.0f;
+      LATQ(j) = 0.0f;
+      GW_Q(j) = 0.0f;
+    }
+    // What the subbasin day left in its store, with its run sums.
+    const double shyd0 = d(SHYD(1, 1));
+    VAROUTE(HYD_FLOW, 1) = 999.0f;
+    SHYD(1, 1) += 999.0f;
+    const double soil2 = soil_water(2), soil3 = soil_water(3), pot3 = d(POT_VOL(3));
+    const double gw2 = d(GWQ_RU(2)), gw3 = d(GWQ_RU(3));
+    CMD_CODE = 1;
+    CMD_NUM1 = 1;
+    CMD_HYD_OUT = 1;
+    CMD_NUM5 = CMD_NUM6 = CMD_NUM7 = CMD_NUM8 = 0;
+    LANDSCAPE_ROUTING_CHAIN();
+    EXPECT_EQ(CMD_HYD_OUT, 1);
+    EXPECT_EQ(CMD_NUM1, 1);
+    const double units = d(VAROUTE(HYD_FLOW, 2)) + d(VAROUTE(HYD_FLOW, 3));  // stores w and w + 1
+    const double area2 = d(HRU_KM(2)) * 100.0, area3 = d(HRU_KM(3)) * 100.0;
+    const double kept = (soil_water(2) - soil2) * area2 * 10.0 + (soil_water(3) - soil3) * area3 * 10.0 +
+                        (d(POT_VOL(3)) - pot3) * area3 * 10.0 + (d(GWQ_RU(2)) - gw2) * area2 * 10.0 +
+                        (d(GWQ_RU(3)) - gw3) * area3 * 10.0;
+    // Unit 1's water yield is made of the parts that are routed.
+    EXPECT_NEAR(units, d(VAROUTE(HYD_FLOW, 1)) + kept, 1e-5 * (units + 1.0));
+    EXPECT_EQ(VAROUTE(HYD_FLOW, 1), VAROUTE(HYD_FLOW, 5));
+    EXPECT_NEAR(d(SHYD(1, 1)), shyd0 + d(VAROUTE(HYD_FLOW, 1)), 1e-5 * (shyd0 + 1.0));
+    if (QDR(1) > 0.0f) {
+      EXPECT_GT(kept, 0.0);
+    }
+  }
+}
+
+}  // namespace

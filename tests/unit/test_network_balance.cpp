@@ -1,0 +1,599 @@
+// The channel network keeps its water and its sediment: every simulated day
+// of the sample watershed and its variants, what the subbasins, the recorded
+// inputs and the rain on the reservoirs bring in equals what leaves at the
+// outlet stores, what the reaches and reservoirs lose, and the change of
+// what they hold. The state is read through the driver's and the channel
+// commands' observation points (checked builds); the program runs unchanged.
+//
+// Terms that leave the network on purpose, each a named term below:
+// - reach evaporation, bank revap (the bank storage's water goes to the air)
+//   and the deep share of the transmission loss (it feeds the deep aquifers
+//   of the reach's subbasin, or nothing for a reach without a subbasin);
+// - water-use withdrawals and irrigation drawn from reaches and reservoirs
+//   (the water goes to users and fields on the land side), with the
+//   sediment the withdrawn water carries;
+// - the share of its inflow a route command removes;
+// - reservoir evaporation and seepage (the seepage joins the aquifers of the
+//   reservoir's subbasin) and the withdrawal it does not return.
+// Water held: reaches, banks, reservoirs, transfer records, and stores read
+// before their writer in the command list (they carry into the next day).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "driver/driver.hpp"
+#include "driver/main.hpp"
+#include "routing/channel_probe.hpp"
+#include "state/modparm.hpp"
+#include "test_support.hpp"
+
+using namespace okav;
+
+namespace {
+
+#ifdef OKAV_CHECKED
+
+double dbl(float v) { return static_cast<double>(v); }
+
+bool subdaily() { return TIME_STEP_OPTION >= 3; }
+
+// Water and sediment of store s as the commands downstream read them: the
+// step records with sub-daily routing, the daily record otherwise.
+double store_water(int s) {
+  if (s < 1 || s > VAROUTE.ubound(2)) return 0.0;
+  if (!subdaily()) return dbl(VAROUTE(HYD_FLOW, s));
+  double w = 0.0;
+  for (int k = 1; k <= std::min(STEPS_PER_DAY, HHVAROUTE.extent(3)); ++k) w += dbl(HHVAROUTE(HYD_FLOW, s, k));
+  return w;
+}
+double store_sediment(int s) {
+  if (s < 1 || s > VAROUTE.ubound(2)) return 0.0;
+  if (!subdaily()) return dbl(VAROUTE(HYD_SED, s));
+  double w = 0.0;
+  for (int k = 1; k <= std::min(STEPS_PER_DAY, HHVAROUTE.extent(3)); ++k) w += dbl(HHVAROUTE(HYD_SED, s, k));
+  return w;
+}
+
+bool is_source(int code) { return code == 1 || code == 6 || code == 7 || code == 8 || code == 10 || code == 11; }
+
+// Terms of one balance, by name, with a sign: + brings water in.
+struct Terms {
+  std::map<std::string, double> t;
+  void add(const std::string& name, double v) { t[name] += v; }
+  double sum() const {
+    double s = 0.0;
+    for (const auto& [k, v] : t) s += v;
+    return s;
+  }
+  std::string largest() const {
+    std::string name;
+    double big = -1.0;
+    for (const auto& [k, v] : t)
+      if (std::fabs(v) > big) {
+        big = std::fabs(v);
+        name = k;
+      }
+    std::ostringstream os;
+    os << name << " (" << (t.count(name) ? t.at(name) : 0.0) << ")";
+    return os.str();
+  }
+};
+
+struct Snapshot {
+  double water = 0.0, sediment = 0.0;
+  std::map<std::string, double> parts;  // the held water and sediment by object
+};
+
+class NetworkCheck {
+ public:
+  int days = 0;
+  int faults = 0;
+  int reach_days = 0;
+  int carry_stores = 0;
+  int chains = 0;  // days of a subbasin's own landscape routing
+  std::string report;
+  // An extra action at the observation point of (step, after), for the
+  // tests that spoil a state item.
+  std::function<void(const char* step, bool after)> spoiler;
+
+  void driver_before(const char* step) {
+    if (spoiler) spoiler(step, false);
+    if (!configured_) configure();
+    if (CUR_COMMAND == first_command_ && is_first_step_of_command(step)) start_day();
+    const std::string s = step;
+    if (s == "ROUTE") reach_start();
+    if (s == "ROUTRES") reservoir_start();
+    if (s == "TRANSFER" && CMD_HYD_OUT == 2) transfer_from_ = dbl(RES_VOL(CMD_NUM1));
+  }
+  void driver_after(const char* step) {
+    if (spoiler) spoiler(step, true);
+    const std::string s = step;
+    const int code = CMD_CODE;
+    if (is_source(code) && (s != "SUMHYD" && s != "PRINT_HYD")) source_[CUR_COMMAND] = {store_water(CMD_HYD_OUT), store_sediment(CMD_HYD_OUT)};
+    if (s == "ROUTE") reach_end();
+    if (s == "ROUTRES") reservoir_end();
+    if (s == "LANDSCAPE_ROUTING_CHAIN") ++chains;
+    // A transfer from a reservoir moves its water into the destination's
+    // transfer record between the reservoir's own commands.
+    if (s == "TRANSFER" && CMD_HYD_OUT == 2) {
+      const std::string n = "reservoir " + std::to_string(CMD_NUM1) + " water";
+      if (left_.count(n)) left_[n] -= transfer_from_ - dbl(RES_VOL(CMD_NUM1));
+    }
+    if (CUR_COMMAND == last_command_) end_ = snapshot(true);
+  }
+  void channel(const char* step, bool after) {
+    if (spoiler) spoiler(step, after);
+    const std::string s = step;
+    const int r = CMD_NUM1;
+    if (s == "RCHUSE" || s == "IRR_RCH") {
+      const double w = dbl(RCH_FLOW_OUT) + dbl(RCHSTOR(r));
+      const double sed = dbl(RCH_SED_OUT);
+      if (!after) {
+        use_water_ = w;
+        use_sed_ = sed;
+      } else {
+        reach_withdrawn_ += use_water_ - w;
+        reach_withdrawn_sed_ += use_sed_ - sed;
+      }
+    }
+    if (s == "IRR_RES") {
+      // The water drawn carries the lake's sediment at its concentration.
+      const double w = dbl(RES_VOL(r));
+      if (!after) {
+        use_water_ = w;
+        use_sed_ = dbl(RES_SED(r));
+      } else {
+        res_irrigation_ += use_water_ - w;
+        res_irrigation_sed_ += use_sed_ * (use_water_ - w);
+      }
+    }
+  }
+  // Closes the last day after the run.
+  void finish() {
+    if (open_) close_day();
+  }
+
+ private:
+  bool configured_ = false;
+  int first_command_ = 1, last_command_ = 0;
+  std::set<int> sinks_, carries_;
+  bool open_ = false;
+  int day_ = 0, year_ = 0;
+  Snapshot start_, end_;
+  std::map<int, std::pair<double, double>> source_;  // command -> water, sediment written
+  Terms water_, sed_;
+  double throughput_ = 0.0, sed_throughput_ = 0.0;
+  int cutoffs_ = 0;
+  // per reach-day
+  double use_water_ = 0.0, use_sed_ = 0.0;
+  double reach_withdrawn_ = 0.0, reach_withdrawn_sed_ = 0.0;
+  double res_irrigation_ = 0.0;
+  double transfer_from_ = 0.0;
+  double res_irrigation_sed_ = 0.0;
+  double stor0_ = 0.0, bank0_ = 0.0, sedst0_ = 0.0, depch0_ = 0.0, depfp0_ = 0.0;
+  double vol0_ = 0.0, ressed0_ = 0.0;
+  // the held values each object left at the end of its last command
+  std::map<std::string, double> left_;
+  std::vector<std::string> object_faults_;
+
+  static bool is_first_step_of_command(const std::string& step) {
+    static const std::set<std::string> later = {"LANDSCAPE_ROUTING_CHAIN", "DET_POND", "WET_POND", "SUMHYD",
+                                                "PRINT_HYD", "STOREINITIAL", "SIMULATE", "FINALBAL", "WRITEAA",
+                                                "PESTW", "REWIND_INIT", "OPERATN", "GCYCL"};
+    return !later.count(step);
+  }
+
+  // Sinks: stores that a command writes and no command reads. Carries:
+  // stores that a command reads before their writer in the list.
+  void configure() {
+    configured_ = true;
+    const int count = std::min(COMMAND_COUNT, ICODES.extent(1));
+    std::map<int, int> writer;
+    std::map<int, std::vector<int>> readers;
+    for (int i = 1; i <= count; ++i) {
+      const int code = ICODES(i);
+      if (code == 0) break;
+      last_command_ = i;
+      if (code != 9 && code != 14 && code != 4 && IHOUTS(i) > 0 && !writer.count(IHOUTS(i))) writer[IHOUTS(i)] = i;
+      if (code == 2 || code == 3) readers[INUM2S(i)].push_back(i);
+      if (code == 5) {
+        readers[INUM1S(i)].push_back(i);
+        readers[INUM2S(i)].push_back(i);
+      }
+    }
+    for (const auto& [s, w] : writer) {
+      if (!readers.count(s)) sinks_.insert(s);
+      else
+        for (int reader : readers[s])
+          if (reader < w) carries_.insert(s);
+    }
+    carry_stores = static_cast<int>(carries_.size());
+  }
+
+  Snapshot snapshot(bool end_of_day) {
+    Snapshot x;
+    auto part = [&](const std::string& name, double w, double s) {
+      x.water += w;
+      x.sediment += s;
+      x.parts["water of " + name] = w;
+      x.parts["sediment of " + name] = s;
+    };
+    for (int r = 1; r <= RCHSTOR.ubound(1); ++r) {
+      const std::string n = "reach " + std::to_string(r);
+      part(n + " (stored)", dbl(RCHSTOR(r)), dbl(SEDST(r)));
+      part(n + " (bank)", dbl(BANKST(r)), 0.0);
+      part(n + " (channel deposit)", 0.0, dbl(DEPCH(r)));
+      part(n + " (flood-plain deposit)", 0.0, dbl(DEPFP(r)));
+    }
+    for (int j = 1; j <= RES_VOL.ubound(1); ++j)
+      part("reservoir " + std::to_string(j), dbl(RES_VOL(j)), dbl(RES_SED(j)) * dbl(RES_VOL(j)));
+    for (int n = 1; n <= VARTRAN.ubound(2); ++n)
+      part("transfer record " + std::to_string(n), dbl(VARTRAN(HYD_FLOW, n)), dbl(VARTRAN(HYD_SED, n)));
+    for (int s : carries_) part("store " + std::to_string(s) + " (read before written)", store_water(s), store_sediment(s));
+    if (end_of_day)
+      for (int s : sinks_) {
+        x.parts["outflow of store " + std::to_string(s)] = store_water(s);
+        x.parts["outflow sediment of store " + std::to_string(s)] = store_sediment(s);
+      }
+    return x;
+  }
+
+  void start_day() {
+    if (open_) close_day();
+    open_ = true;
+    day_ = DAY_OF_YEAR;
+    year_ = CUR_YEAR;
+    start_ = snapshot(false);
+    end_ = start_;
+    source_.clear();
+    water_ = Terms{};
+    sed_ = Terms{};
+    throughput_ = start_.water;
+    sed_throughput_ = start_.sediment;
+    cutoffs_ = 0;
+    object_faults_.clear();
+  }
+
+  void close_day() {
+    open_ = false;
+    ++days;
+    for (const auto& [cmd, v] : source_) {
+      water_.add("in: command " + std::to_string(cmd), v.first);
+      sed_.add("in: command " + std::to_string(cmd), v.second);
+      throughput_ += v.first;
+      sed_throughput_ += v.second;
+    }
+    for (int s : sinks_) {
+      water_.add("out: store " + std::to_string(s), -end_.parts["outflow of store " + std::to_string(s)]);
+      sed_.add("out: store " + std::to_string(s), -end_.parts["outflow sediment of store " + std::to_string(s)]);
+    }
+    for (const auto& [k, v] : end_.parts) {
+      if (k.rfind("outflow", 0) == 0) continue;
+      const double change = v - start_.parts[k];
+      if (change == 0.0) continue;
+      if (k.rfind("water of ", 0) == 0) water_.add("change of " + k, -change);
+      else sed_.add("change of " + k, -change);
+    }
+    const double w_res = water_.sum();
+    const double s_res = sed_.sum();
+    const double w_tol = 1e-5 * throughput_ + 1e-3;
+    const double s_tol = 1e-5 * sed_throughput_ + 1e-6 * cutoffs_ + 1e-6;
+    const bool bad = std::fabs(w_res) > w_tol || std::fabs(s_res) > s_tol || !object_faults_.empty();
+    if (bad && ++faults <= 4) {
+      std::ostringstream os;
+      os << "year " << year_ << " day " << day_ << ": water residual " << w_res << " (allowed " << w_tol
+         << "), largest term " << water_.largest() << "; sediment residual " << s_res << " (allowed " << s_tol
+         << "), largest term " << sed_.largest() << "\n";
+      for (const auto& f : object_faults_) os << "  " << f << "\n";
+      if (std::getenv("OKAV_NETWORK_TERMS"))
+        for (const auto& [k, v] : water_.t) os << "    " << k << " = " << v << "\n";
+      report += os.str();
+    }
+  }
+
+  void object_fault(const std::string& what) { object_faults_.push_back(what); }
+
+  // An object's held value must not change between its own commands.
+  void continuity(const std::string& name, double now) {
+    const auto it = left_.find(name);
+    if (it != left_.end() && std::fabs(it->second - now) > 1e-6 * std::fabs(now) + 1e-6)
+      object_fault(name + " changed from " + std::to_string(it->second) + " to " + std::to_string(now) +
+                   " between its commands");
+  }
+
+  void reach_start() {
+    const int r = CMD_NUM1;
+    const std::string n = "reach " + std::to_string(r);
+    continuity(n + " stored water", dbl(RCHSTOR(r)));
+    continuity(n + " bank storage", dbl(BANKST(r)));
+    continuity(n + " suspended sediment", dbl(SEDST(r)));
+    continuity(n + " channel deposit", dbl(DEPCH(r)));
+    continuity(n + " flood-plain deposit", dbl(DEPFP(r)));
+    stor0_ = dbl(RCHSTOR(r));
+    bank0_ = dbl(BANKST(r));
+    sedst0_ = dbl(SEDST(r));
+    depch0_ = dbl(DEPCH(r));
+    depfp0_ = dbl(DEPFP(r));
+    reach_withdrawn_ = reach_withdrawn_sed_ = 0.0;
+  }
+
+  void reach_end() {
+    const int r = CMD_NUM1;
+    ++reach_days;
+    const std::string n = "reach " + std::to_string(r);
+    const double f = dbl(CMD_REAL1);
+    const double inflow = store_water(CMD_NUM2);  // with the transfers RCHINIT added
+    const double sed_in = store_sediment(CMD_NUM2);
+    const double out = store_water(CMD_HYD_OUT);
+    const double sed_out = store_sediment(CMD_HYD_OUT);
+    const double tl = dbl(RCH_TRANS_LOSS);
+    const double deep = tl * dbl(TLOSS_DEEP_FRAC);
+    Terms own;
+    own.add("inflow", inflow * (1.0 - f));
+    own.add("outflow", -out);
+    own.add("evaporation", -dbl(RCH_EVAP));
+    own.add("deep share of the transmission loss", -deep);
+    own.add("bank revap", -dbl(SA_REVAP_DAY));
+    own.add("withdrawal and irrigation", -reach_withdrawn_);
+    own.add("change of stored water", -(dbl(RCHSTOR(r)) - stor0_));
+    own.add("change of bank storage", -(dbl(BANKST(r)) - bank0_));
+    if (std::fabs(own.sum()) > 1e-5 * (inflow + stor0_ + bank0_) + 1e-3)
+      object_fault(n + ": water residual " + std::to_string(own.sum()) + ", largest term " + own.largest());
+    water_.add("removed by the command of " + n, -inflow * f);
+    water_.add("evaporation of " + n, -dbl(RCH_EVAP));
+    water_.add("deep share of the transmission loss of " + n, -deep);
+    water_.add("bank revap of " + n, -dbl(SA_REVAP_DAY));
+    water_.add("withdrawal and irrigation from " + n, -reach_withdrawn_);
+    throughput_ += inflow;
+
+    const double erosion = dbl(RCHDY(55, r)) + dbl(RCHDY(56, r));
+    sed_.add("bank and bed erosion of " + n, erosion);
+    sed_.add("removed by the command of " + n, -sed_in * f);
+    sed_.add("sediment withdrawn from " + n, -reach_withdrawn_sed_);
+    sed_throughput_ += sed_in + erosion;
+    cutoffs_ += 3 * (subdaily() ? std::max(STEPS_PER_DAY, 1) : 1);
+    const double own_sed = sed_in * (1.0 - f) + erosion - reach_withdrawn_sed_ - sed_out -
+                           (dbl(SEDST(r)) - sedst0_) - (dbl(DEPCH(r)) - depch0_) - (dbl(DEPFP(r)) - depfp0_);
+    if (std::fabs(own_sed) > 1e-5 * (sed_in + sedst0_ + depch0_ + erosion) + 1e-6 * 3 * std::max(STEPS_PER_DAY, 1))
+      object_fault(n + ": sediment residual " + std::to_string(own_sed));
+    left_[n + " stored water"] = dbl(RCHSTOR(r));
+    left_[n + " bank storage"] = dbl(BANKST(r));
+    left_[n + " suspended sediment"] = dbl(SEDST(r));
+    left_[n + " channel deposit"] = dbl(DEPCH(r));
+    left_[n + " flood-plain deposit"] = dbl(DEPFP(r));
+  }
+
+  void reservoir_start() {
+    const int j = CMD_NUM1;
+    const std::string n = "reservoir " + std::to_string(j);
+    continuity(n + " water", dbl(RES_VOL(j)));
+    continuity(n + " sediment", dbl(RES_SED(j)) * dbl(RES_VOL(j)));
+    vol0_ = dbl(RES_VOL(j));
+    ressed0_ = dbl(RES_SED(j)) * dbl(RES_VOL(j));
+    res_irrigation_ = 0.0;
+    res_irrigation_sed_ = 0.0;
+  }
+
+  void reservoir_end() {
+    const int j = CMD_NUM1;
+    const std::string n = "reservoir " + std::to_string(j);
+    const double inflow = store_water(CMD_NUM2);
+    const double out = store_water(CMD_HYD_OUT);
+    const double not_returned = dbl(RES_WITHDRAWAL) - dbl(RES_WITHDRAWAL_RTN);
+    Terms own;
+    own.add("inflow", inflow);
+    own.add("precipitation", dbl(RES_PRECIP));
+    own.add("outflow", -out);
+    own.add("evaporation", -dbl(RES_EVAP));
+    own.add("seepage", -dbl(RES_SEEP));
+    own.add("withdrawal not returned", -not_returned);
+    own.add("irrigation", -res_irrigation_);
+    own.add("change of water held", -(dbl(RES_VOL(j)) - vol0_));
+    if (std::fabs(own.sum()) > 1e-5 * (inflow + vol0_) + 1e-3)
+      object_fault(n + ": water residual " + std::to_string(own.sum()) + ", largest term " + own.largest());
+    water_.add("precipitation on " + n, dbl(RES_PRECIP));
+    water_.add("evaporation of " + n, -dbl(RES_EVAP));
+    water_.add("seepage of " + n, -dbl(RES_SEEP));
+    water_.add("withdrawal not returned by " + n, -not_returned);
+    water_.add("irrigation from " + n, -res_irrigation_);
+    throughput_ += inflow + dbl(RES_PRECIP);
+    sed_throughput_ += store_sediment(CMD_NUM2);
+    sed_.add("deposition in " + n, -dbl(RES_SED_DEPOSIT));
+    sed_.add("sediment withdrawn from " + n, -res_irrigation_sed_);
+    const double own_sed = store_sediment(CMD_NUM2) - store_sediment(CMD_HYD_OUT) - dbl(RES_SED_DEPOSIT) -
+                           res_irrigation_sed_ -
+                           (dbl(RES_SED(j)) * dbl(RES_VOL(j)) - ressed0_);
+    if (std::fabs(own_sed) > 1e-5 * (store_sediment(CMD_NUM2) + ressed0_) + 1e-6)
+      object_fault(n + ": sediment residual " + std::to_string(own_sed));
+    left_[n + " water"] = dbl(RES_VOL(j));
+    left_[n + " sediment"] = dbl(RES_SED(j)) * dbl(RES_VOL(j));
+  }
+};
+
+NetworkCheck*& current() {
+  static NetworkCheck* c = nullptr;
+  return c;
+}
+void before(const char* step) { current()->driver_before(step); }
+void after(const char* step) { current()->driver_after(step); }
+void inside(const char* step, bool is_after) { current()->channel(step, is_after); }
+
+void set_file_line(const std::string& name, int n, const std::string& text) {
+  std::ifstream in(name);
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  in.close();
+  lines.at(static_cast<std::size_t>(n - 1)) = text;
+  std::filesystem::remove(name);  // a link to the sample's file is replaced by a copy
+  std::ofstream out(name, std::ios::trunc);
+  for (const auto& l : lines) out << l << '\n';
+}
+
+struct Variant {
+  std::string dir;
+  std::vector<std::pair<std::string, std::pair<int, std::string>>> edits;  // file, line, text
+  std::string name;
+};
+
+// Runs a copy of the sample (with its edits) under the check.
+NetworkCheck run_checked(const Variant& v, std::function<void(const char*, bool)> spoiler = nullptr) {
+  namespace fs = std::filesystem;
+  NetworkCheck check;
+  check.spoiler = std::move(spoiler);
+  okav_test::ScratchDir dir("network_balance");
+  dir.copy_sample();
+  fs::current_path(dir.path() / v.dir);
+  for (const auto& [file, edit] : v.edits) set_file_line(file, edit.first, edit.second);
+  reset_state();
+  current() = &check;
+  driver_step_probe = before;
+  driver_step_end_probe = after;
+  channel_step_probe = inside;
+  testing::internal::CaptureStdout();
+  const int status = MAIN__();
+  testing::internal::GetCapturedStdout();
+  driver_step_probe = nullptr;
+  driver_step_end_probe = nullptr;
+  channel_step_probe = nullptr;
+  current() = nullptr;
+  check.finish();
+  reset_state();
+  EXPECT_EQ(status, 0) << v.name;
+  return check;
+}
+
+const std::string kMuskingum = "               1    | CH_ROUTING_OPTION";
+
+#endif  // OKAV_CHECKED
+
+TEST(ChannelNetwork, KeepsItsWaterAndSedimentEveryDay) {
+#ifndef OKAV_CHECKED
+  GTEST_SKIP() << "the observation points exist in checked builds only";
+#else
+  const std::vector<Variant> variants = {
+      {"", {}, "sample"},
+      {"measured", {}, "measured weather"},
+      {"subdaily", {}, "sub-daily rainfall"},
+      {"routing", {}, "sub-daily routing"},
+      {"transfer", {}, "transfers and irrigation from a reach and the lake"},
+      {"",
+       {{"basins.bsn", {65, "           0.500    | TLOSS_DEEP_FRAC"}},
+        {"reach2.rte", {12, "               1    | ICANAL: canal switch"}}},
+       "deep share 0.5 and a canal"},
+      {"", {{"basins.bsn", {58, kMuskingum}}}, "Muskingum"},
+      // Subbasin 1 routes its cropland across its pasture and forest.
+      {"",
+       {{"sub1.sub", {64, "h3.hru       pasture.mgt  siltloam.sol plain.chm    sub1.gw" + std::string(50, ' ') + "1"}},
+        {"sub1.sub", {65, "h4.hru       forest.mgt   forest.sol   plain.chm    sub1.gw" + std::string(50, ' ') + "1"}}},
+       "landscape routing in subbasin 1"},
+      {"routing", {{"basins.bsn", {58, kMuskingum}}}, "sub-daily Muskingum"},
+  };
+  for (const Variant& v : variants) {
+    SCOPED_TRACE(v.name);
+    const NetworkCheck c = run_checked(v);
+    EXPECT_GT(c.days, 365) << v.name;
+    EXPECT_GT(c.reach_days, 3 * 365) << v.name;
+    EXPECT_EQ(c.faults, 0) << c.report;
+    if (v.name.rfind("landscape", 0) == 0) {
+      EXPECT_EQ(c.chains, c.days);
+    }
+  }
+#endif
+}
+
+// A reach routed before the reach upstream of it reads yesterday's water of
+// that store, which the check holds as water carried into the next day.
+TEST(ChannelNetwork, StoreReadBeforeItsWriterCarriesWaterOvernight) {
+#ifndef OKAV_CHECKED
+  GTEST_SKIP() << "the observation points exist in checked builds only";
+#else
+  // Reach 3 (store 10) moves before the add commands that fill its inflow
+  // store 9: lines 23-24 of the configuration come before line 17.
+  namespace fs = std::filesystem;
+  okav_test::ScratchDir dir("network_carry");
+  dir.copy_sample();
+  std::ifstream in(dir.path() / "fig.fig");
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  in.close();
+  std::vector<std::string> moved;
+  std::size_t route3 = 0, first_add = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].rfind(" route", 0) == 0 && lines[i + 1].find("reach3.rte") != std::string::npos) route3 = i;
+    if (first_add == 0 && lines[i].rfind(" add", 0) == 0) first_add = i;
+  }
+  ASSERT_GT(route3, first_add);
+  const std::string r1 = lines[route3], r2 = lines[route3 + 1];
+  lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(route3), lines.begin() + static_cast<std::ptrdiff_t>(route3) + 2);
+  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(first_add), {r1, r2});
+  {
+    std::ofstream out(dir.path() / "fig.fig", std::ios::trunc);
+    for (const auto& l : lines) out << l << '\n';
+  }
+  // Run that copy through the same check, from its directory.
+  const fs::path home = fs::current_path();
+  NetworkCheck check;
+  fs::current_path(dir.path());
+  reset_state();
+  current() = &check;
+  driver_step_probe = before;
+  driver_step_end_probe = after;
+  channel_step_probe = inside;
+  testing::internal::CaptureStdout();
+  const int status = MAIN__();
+  testing::internal::GetCapturedStdout();
+  driver_step_probe = nullptr;
+  driver_step_end_probe = nullptr;
+  channel_step_probe = nullptr;
+  current() = nullptr;
+  check.finish();
+  reset_state();
+  fs::current_path(home);
+  EXPECT_EQ(status, 0);
+  EXPECT_GT(check.days, 365);
+  EXPECT_EQ(check.carry_stores, 1);  // store 9, the inflow of reach 3
+  EXPECT_EQ(check.faults, 0) << check.report;
+#endif
+}
+
+// Spoiling one term on one day makes the check fail on that day, naming
+// the object and the term.
+TEST(ChannelNetwork, ASpoiledTermFailsTheCheckAndIsNamed) {
+#ifndef OKAV_CHECKED
+  GTEST_SKIP() << "the observation points exist in checked builds only";
+#else
+  struct Case {
+    const char* item;
+    const char* at;  // step after which the item is spoiled
+    const char* named;
+  };
+  for (const Case c : {Case{"RCHSTOR", "ADDH", "reach 3 stored water"},
+                       Case{"RES_EVAP", "ROUTRES", "evaporation"},
+                       Case{"DEPCH", "ADDH", "reach 3 channel deposit"}}) {
+    SCOPED_TRACE(c.item);
+    bool done = false;
+    auto spoiler = [&](const char* step, bool is_after) {
+      if (done || !is_after || std::string(step) != c.at || CUR_YEAR != 2002 || DAY_OF_YEAR != 100) return;
+      done = true;
+      okav_test::spoil(c.item, 123456.0f);
+    };
+    const NetworkCheck check = run_checked({"", {}, "sample"}, spoiler);
+    EXPECT_TRUE(done);
+    EXPECT_GE(check.faults, 1);
+    EXPECT_NE(check.report.find("year 2002 day 100"), std::string::npos) << check.report;
+    EXPECT_NE(check.report.find(c.named), std::string::npos) << check.report;
+  }
+#endif
+}
+
+}  // namespace
