@@ -181,7 +181,8 @@ void POTHOLEHR() {
     POT_SOLP(j) = POT_SOLP(j) * (1.0f - POT_SOLPL(j) / n);
 
     // Seepage, less in a wetter profile; what the profile cannot hold stays.
-    const float wet = SOL_SW(j) / SOL_SUMFC(j);
+    // A profile that holds nothing at field capacity counts as wet.
+    const float wet = SOL_SUMFC(j) > 0.0f ? SOL_SW(j) / SOL_SUMFC(j) : 1.0f;
     const float p = wet < 0.5f ? 1.0f : (wet < 1.0f ? 1.0f - wet : 0.0f);
     seepage = ((p * SOL_K(1, j)) * POTSA(j)) * 240.0f / n;
     seepage = std::min(seepage, vol);
