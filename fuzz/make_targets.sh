@@ -60,6 +60,10 @@ ops|h2.ops|false|examples/h2.ops|io::OPS_FILE.open("h2.ops"); READOPS();|
 sno|sub3.sno|false|examples/sub3.sno|io::SNO_FILE.open("sub3.sno"); READSNO();|
 wus|sub1.wus|false|examples/sub1.wus examples/sub2.wus|io::WUS_FILE.open("sub1.wus"); READWUS();|
 pnd|sub1.pnd|false|examples/sub1.pnd examples/sub2.pnd|io::PND_FILE.open("sub1.pnd"); READPND();|DAY_OF_YEAR = 1; HRU_COUNT = 1; HRUTOT(1) = 2; TIME_STEP_OPTION = 3;
+dtp|sub1.dtp|false|tests/data/bmp/sub1.dtp|io::InFile f; f.open("sub1.dtp"); read_detention_pond_file(f); BMPINIT();|DAY_OF_YEAR = 1; TIME_STEP_OPTION = 3; TIME_STEP_MINUTES = 15; SUB_KM(1) = 2.0f; CUR_YEAR = 2001;
+wtp|sub1.wtp|false|tests/data/bmp/sub1.wtp|io::InFile f; f.open("sub1.wtp"); read_wet_pond_file(f); BMPINIT();|DAY_OF_YEAR = 1; TIME_STEP_OPTION = 3; CUR_YEAR = 2001;
+ri|sub1.ri|false|tests/data/bmp/sub1.ri|io::InFile f; f.open("sub1.ri"); read_retention_irrigation_file(f); BMPINIT();|DAY_OF_YEAR = 1; TIME_STEP_OPTION = 3; TIME_STEP_MINUTES = 15; SUB_HA_IMP(1) = 20.0f; SUB_HA_URB(1) = 50.0f; CUR_YEAR = 2001;
+sf|sub1.sf|false|tests/data/bmp/sub1.sf|io::InFile f; f.open("sub1.sf"); read_sed_fil_file(f); BMPINIT();|DAY_OF_YEAR = 1; TIME_STEP_OPTION = 3; TIME_STEP_MINUTES = 15; SUB_HA_IMP(1) = 20.0f; SUB_HA_URB(1) = 50.0f; CUR_YEAR = 2001;
 lup|lup.dat|false|examples/lup.dat examples/lu2002.dat|io::LUP_FILE.open("lup.dat"); READLUP();|
 rte|reach1.rte|false|examples/reach1.rte examples/reach2.rte|io::RTE_FILE.open("reach1.rte"); READRTE();|
 swq|reach1.swq|false|examples/reach1.swq|io::SWQ_FILE.open("reach1.swq"); READSWQ();|

@@ -12,7 +12,7 @@
 
 namespace {
 using namespace okav;
-void setup() {  }
+void setup() { DAY_OF_YEAR = 1; HRU_COUNT = 1; HRUTOT(1) = 2; TIME_STEP_OPTION = 3; }
 void read() { io::PND_FILE.open("sub1.pnd"); READPND(); }
 }  // namespace
 

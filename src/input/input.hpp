@@ -3,6 +3,10 @@
 
 #include <string>
 
+namespace okav::io {
+class InFile;
+}
+
 namespace okav {
 
 void READFIG();   // watershed configuration: the routing-command list and every object's files
@@ -23,6 +27,19 @@ void READOPS();       // scheduled-practice file of HRU CUR_HRU
 void READSNO();       // elevation-band snow file of the subbasin being read
 void READWUS();       // water-use file of the subbasin being read
 void READPND();       // pond and wetland file of the subbasin being read
+// Urban BMP files of the subbasin being read, each open on `f` (READPND
+// opens and closes them); false when the file ended, which ends the chain of
+// the subbasin's BMP files.
+bool read_detention_pond_file(io::InFile& f);
+bool read_wet_pond_file(io::InFile& f);
+bool read_retention_irrigation_file(io::InFile& f);
+bool read_sed_fil_file(io::InFile& f);
+void BMPINIT();       // urban BMP set-up of the subbasin being read (sub-daily routing)
+// Opening sizes of a detention-pond stage from its design flow (m3/s) and
+// discharge-coefficient factor: an orifice's diameter; a weir's width and
+// depth from its width-to-depth ratio (m). No size for values of 0 or below.
+void EST_ORFDIM(float& flow, float& diameter, float& factor);
+void EST_WEIRDIM(float& ratio, float& flow, float& width, float& depth, float& factor);
 // Reach and reservoir readers: the configuration reader opens the object's
 // files into io::RTE_FILE, io::SWQ_FILE, io::RES_FILE and io::LWQ_FILE
 // (io/units.hpp) and sets the object's number first; each reader reads its

@@ -250,23 +250,31 @@ void READPND() {
   }
   f.close();
 
-  // With sub-daily routing the BMP files named are read in order (their
-  // contents belong to the urban BMP set-up); a name given whose file cannot
-  // be opened ends the run naming the pond file and its line.
-  // A name the file ended before is not read.
+  // With sub-daily routing the BMP files named are read in order; a name
+  // given whose file cannot be opened ends the run naming the pond file and
+  // its line. A name the file ended before is not read, and a BMP file that
+  // ends early ends the chain: the files after it are not read.
   if (TIME_STEP_OPTION > 2) {
     for (int k = 0; k < 4; ++k) {
-      if (name_line[k] == 0 || names[k]->blank()) continue;
+      if (name_line[k] == 0) break;
+      if (names[k]->blank()) continue;
       io::InFile bmp;
       if (!bmp.open(names[k]->str()))
         fatal_input(pond_file, name_line[k], names[k]->trimmed(),
                     "the urban BMP file named here cannot be opened");
+      bool more = true;
+      if (k == 0) more = read_detention_pond_file(bmp);
+      if (k == 1) more = read_wet_pond_file(bmp);
+      if (k == 2) more = read_retention_irrigation_file(bmp);
+      if (k == 3) more = read_sed_fil_file(bmp);
       bmp.close();
+      if (!more) break;
     }
   }
 
   apply_defaults(p);
   for (int j = HRU_COUNT + 1; j <= HRU_COUNT + HRUTOT(DAY_OF_YEAR); ++j) store_in_hru(p, j);
+  if (TIME_STEP_OPTION == 3) BMPINIT();
 }
 
 }  // namespace okav

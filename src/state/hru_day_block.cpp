@@ -258,6 +258,7 @@ const Listed HRU_DAY_ARRAYS[] = {
   SOLN_CON,
   SOLP_CON,
   SOL_SW,
+  TWASH,
   URBLU,
   WFSH,
   // Septic systems.

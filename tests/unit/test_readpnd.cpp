@@ -291,9 +291,12 @@ TEST_F(ReadPnd, BmpFileNames) {
   EXPECT_EQ(WTP_FILE_NAME, "sub1.wtp");
   EXPECT_EQ(RI_FILE_NAME, "sub1.ri");
   EXPECT_TRUE(SF_FILE_NAME.blank());
-  // With it a named file that cannot be opened ends the run at its line.
+  // With it a named file that cannot be opened ends the run at its line
+  // (after a complete wet-pond file: one that ends early ends the chain).
   TIME_STEP_OPTION = 3;
-  std::ofstream("sub1.wtp") << "";
+  std::string wet_pond = "Wet pond\n";
+  for (int k = 2; k <= 28; ++k) wet_pond += "0\n";
+  std::ofstream("sub1.wtp") << wet_pond;
   const std::string msg = okav_test::fatal_of([&] { read(join(rec, 57)); });
   EXPECT_NE(msg.find("sub.pnd, line 55"), std::string::npos) << msg;
   EXPECT_NE(msg.find("sub1.ri"), std::string::npos) << msg;

@@ -1,0 +1,19 @@
+// Fuzz target of the dtp reader: the input is written to sub1.dtp.
+#include "harness.hpp"
+#include "driver/driver.hpp"
+#include "driver/main.hpp"
+#include "input/basin_inputs.hpp"
+#include "input/input.hpp"
+#include "io/command_files.hpp"
+#include "io/units.hpp"
+#include "land/weather/weather.hpp"
+#include "routing/routing.hpp"
+#include "state/modparm.hpp"
+
+namespace {
+using namespace okav;
+void setup() { DAY_OF_YEAR = 1; TIME_STEP_OPTION = 3; TIME_STEP_MINUTES = 15; SUB_KM(1) = 2.0f; CUR_YEAR = 2001; }
+void read() { io::InFile f; f.open("sub1.dtp"); read_detention_pond_file(f); BMPINIT(); }
+}  // namespace
+
+OKAV_FUZZ_TARGET("sub1.dtp", setup, read, false)

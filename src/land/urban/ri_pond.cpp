@@ -1,0 +1,77 @@
+#include <algorithm>
+#include <cmath>
+
+#include "land/urban/structural_bmps.hpp"
+#include "state/modparm.hpp"
+
+namespace okav {
+
+// The pond takes its share of the urban runoff and the rain on it up to its
+// capacity (the rest bypasses it), loses seepage and evaporation over its
+// whole area, gives the water planned for irrigation, at most what it
+// holds, and settles solids towards 12 mg/L.
+void RI_POND(int unit, float (*riflw)[3], float (*rised)[3]) {
+  const int s = CMD_NUM1;
+  const int u = unit;
+  const int steps = std::min(STEPS_PER_DAY, std::min(RI_PMPVOL.extent(2), PRECIPDT.extent(1) - 1));
+  const float area = WATERSHED_HA * SUB_FR(s);  // ha
+  const float sa = RI_SA(s, u);
+  const float depth = RI_DEP(s, u);
+  const float capacity = RI_VOL(s, u);
+  const float contributing = area * 10000.0f - sa;  // m2
+  const float minutes = static_cast<float>(TIME_STEP_MINUTES);
+  // Seepage and evaporation of a step over the whole pond area; what the
+  // pond loses is at most what it holds.
+  const float seepage = RI_K(s, u) * sa / 1000.0f / 60.0f * minutes;
+  const float evaporation = RI_EVRSV(s, u) * sa * PET_DAY / 1000.0f / 1440.0f * minutes;
+  const float plan_area = depth > 0.0f ? capacity / depth : 0.0f;  // m2 of depth per volume
+  float v = RI_QI(s, u);
+  float sed = RI_SEDI(s, u);
+
+  for (int i = 1; i <= steps; ++i) {
+    const float inflow_mm = riflw[i][0];
+    const float inflow_sed = rised[i][0];
+    const float rain = PRECIPDT(i + 1);
+    const float q = inflow_mm * 10.0f * (area - sa / 10000.0f) + rain * sa / 1000.0f;
+    const float held = v;
+    v += q;
+    float bypass = 0.0f, bypass_sed = 0.0f;
+    if (v > capacity) {
+      bypass = v - capacity;
+      if (bypass <= q) {
+        bypass_sed = inflow_sed * bypass / q;
+      } else {
+        // Water held above the capacity (an initial volume) spills at the
+        // held concentration, with the whole inflow.
+        const float from_held = held > 0.0f ? sed * (bypass - q) / held : 0.0f;
+        bypass_sed = inflow_sed + from_held;
+      }
+      v = capacity;
+    }
+    const float total = sed + inflow_sed - bypass_sed;
+    float c = v > 0.0f ? total / v * 1000000.0f : 0.0f;
+    const float after_losses = std::max(0.0f, v - seepage - evaporation);
+    const float pumped = std::min(std::max(0.0f, RI_PMPVOL(u, i)), after_losses);
+    v = std::max(0.0f, after_losses - pumped);
+    const float h = plan_area > 0.0f ? v / plan_area : 0.0f;
+    if (c > 12.0f) {
+      const float rate = h > 0.0f ? std::min(134.8f, 41.1f * std::pow(h, -0.999f)) : 134.8f;
+      c = (c - 12.0f) * std::exp(-rate * (1.0f / static_cast<float>(steps))) + 12.0f;
+    }
+    const float pumped_sed = pumped * c / 1000000.0f;
+    sed = v * c / 1000000.0f;
+    // Depths over the contributing area.
+    const bool spread = contributing > 0.0f;
+    riflw[i][0] = spread ? q / contributing * 1000.0f : 0.0f;
+    riflw[i][1] = spread ? bypass / contributing * 1000.0f : 0.0f;
+    riflw[i][2] = spread ? pumped / contributing * 1000.0f : 0.0f;
+    rised[i][1] = bypass_sed;
+    rised[i][2] = pumped_sed;
+  }
+  RI_QI(s, u) = v;
+  RI_SEDI(s, u) = sed;
+  RI_QLOSS(u, 1) = evaporation;
+  RI_QLOSS(u, 2) = seepage;
+}
+
+}  // namespace okav
