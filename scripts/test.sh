@@ -35,8 +35,9 @@ for v in "${variants[@]}"; do
   (cd "build/sample-$v/transfer" && "../../$v/okavsim" > console.txt)
   (cd "build/sample-$v/routing" && "../../$v/okavsim" > console.txt)
   # the sub-daily variant again with hourly printing on (file.cio line 74)
+  # and the pond, wetland and pothole records (line 84: HRU 7's pothole)
   cp -a examples/subdaily "build/sample-$v/hourly"
-  sed -i '74s/^\( *\)0/\11/' "build/sample-$v/hourly/file.cio"
+  sed -i '74s/^\( *\)0/\11/; 84s/^\( *\)0/\11/' "build/sample-$v/hourly/file.cio"
   (cd "build/sample-$v/hourly" && "../../$v/okavsim" > console.txt)
   # the sample printing daily with the binary copies and the pesticide,
   # soil-water, soil-nutrient and water-body files, and yearly (file.cio

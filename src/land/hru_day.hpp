@@ -57,6 +57,7 @@ void WETLAN();          // wetland of the HRU
 void HRUPOND();         // pond of the HRU, daily
 void HRUPONDHR();       // pond of the HRU, sub-daily
 void POTHOLE();         // pothole of the HRU
+void POTHOLEHR();       // pothole of the HRU, step by step (not called by the HRU day)
 void SUMV();            // the HRU's day added into its output sums
 void VIRTUAL();         // the HRU's day added to its subbasin; the subbasin's record written after its last HRU
 

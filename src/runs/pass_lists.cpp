@@ -129,7 +129,7 @@ const std::vector<Step>& hru_water() {
       // The sediment classes the pothole's initial sediment was put in.
       keep("POT_SAN"), keep("POT_SIL"), keep("POT_CLA"), keep("POT_SAG"), keep("POT_LAG"),
       zero("POTFLWI"), zero("POTSEDI"), zero("POTSANI"), zero("POTSILI"), zero("POTCLAI"),
-      zero("POTSAGI"), zero("POTLAGI"),
+      zero("POTSAGI"), zero("POTLAGI"), zero("POT_SEEP"), zero("TILEQ"),
       // The shallow water table and the 30-day rings it follows.
       keep("WTAB"), keep("WTAB_MX"), keep("EO_30D"), keep("RFQEO_30D"), keep("DAY30_RING_INDEX"),
       // The deep aquifer's return flow, which recedes from day to day.

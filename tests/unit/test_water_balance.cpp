@@ -135,6 +135,10 @@ struct Finding {
   // Pond-days likewise.
   int pond_days = 0, pond_release_days = 0, pond_dry_days = 0;
   int pond_sediment_failures = 0, pond_nutrient_failures = 0;
+  // Pothole-days: worked, released, spilling or draining to the tile; the
+  // days whose sediment or a nutrient did not close.
+  int pothole_days = 0, pothole_released_days = 0, pothole_outflow_days = 0;
+  int pothole_failures = 0;
 };
 
 #ifdef OKAV_CHECKED
@@ -175,7 +179,8 @@ const char* const flux_names[] = {
     "groundwater flow", "deep groundwater flow", "pond, wetland and pothole evaporation",
     "rain on the wetland", "water use", "infiltration not taken",
     "irrigation withdrawn from the aquifers", "water-use returns and additions",
-    "runoff over the wetland's surface", "rain on the pond", "runoff over the pond's surface"};
+    "runoff over the wetland's surface", "rain on the pond", "runoff over the pond's surface",
+    "pothole spill and tile outflow"};
 
 // A leak put in on purpose: on this HRU-day, 0.01 mm of the deep aquifer's
 // water vanishes just before evapotranspiration (0 = none), or of the
@@ -246,6 +251,9 @@ void check_day(int j) {
   const double pond_evaporation = over_hru(PND_EVAP_DAY, j);
   const double wetland_evaporation = over_hru(WET_EVAP_DAY, j);
   const double pothole_evaporation = POT_EVAP_DAY;
+  // The pothole's spill and tile water join the water yield, not the
+  // surface runoff: they leave the HRU on their own line.
+  const double pothole_outflow = POT_OUT_DAY;
   // The wetland gains the rain on its water surface besides the HRU's own;
   // the HRU's runoff and lateral flow over that surface are replaced by it
   // and leave: the captured depth less what flowed into the wetland.
@@ -295,7 +303,7 @@ void check_day(int j) {
                      surface_runoff + lateral_flow + tile_flow + groundwater_flow +
                      deep_groundwater_flow + pond_evaporation + wetland_evaporation +
                      pothole_evaporation + wetland_surface_runoff + pond_surface_runoff + water_use +
-                     infiltration_not_taken + irrigation_withdrawn;
+                     infiltration_not_taken + irrigation_withdrawn + pothole_outflow;
 
   const double fluxes[] = {precipitation, overland_inflow, irrigation, routed_groundwater,
                            retention_irrigation, septic_effluent, canopy_evaporation,
@@ -305,7 +313,7 @@ void check_day(int j) {
                            pond_evaporation + wetland_evaporation + pothole_evaporation,
                            wetland_rain, water_use, infiltration_not_taken,
                            irrigation_withdrawn, water_use_added, wetland_surface_runoff,
-                           pond_rain, pond_surface_runoff};
+                           pond_rain, pond_surface_runoff, pothole_outflow};
   static_assert(std::size(fluxes) == std::size(flux_names));
   for (size_t k = 0; k < std::size(fluxes); ++k) finding.totals[k] += fluxes[k];
 
@@ -468,6 +476,62 @@ void check_pond_day(int j) {
   pond_pools(j, end);
   const float trace = TIME_STEP_OPTION >= 3 ? 0.0f : 1e-5f;  // an outflow that returns nutrients
   finding.pond_nutrient_failures += nutrients_close("pond", j, PND_FR(j), pond_start, end, PND_OUT_DAY > trace);
+}
+
+// The pothole's day, run from the probe: its water, sediment and each
+// nutrient close (held + captured = spilled and drained + settled or lost
+// + end, nothing settling below 0 nor more than was held); the yields lost
+// the captured share and got back what left the pothole. A released
+// pothole changes nothing but its day values.
+void check_pothole_day(int j) {
+  auto dbl = [](float v) { return static_cast<double>(v); };
+  Array1<float>* const pools[] = {&POT_SED, &POT_NO3, &POT_SOLP, &POT_ORGN, &POT_ORGP, &POT_MPS, &POT_MPA};
+  Array1<float>* const yields[] = {&SEDYLD, &SURQNO3, &SURQSOLP, &SEDORGN, &SEDORGP, &SEDMINPS, &SEDMINPA};
+  double pool0[7], yield0[7];
+  for (int k = 0; k < 7; ++k) {
+    pool0[k] = dbl((*pools[k])(j));
+    yield0[k] = dbl((*yields[k])(j));
+  }
+  const double vol0 = POT_VOL(j), surq0 = SURQ_DAY, qdr0 = QDR(j), latno30 = LATNO3(j);
+  const bool released = IMP_TRIG(j) == 1;
+  POTHOLE();
+  if (released) {
+    ++finding.pothole_released_days;
+    bool same = dbl(SURQ_DAY) == surq0 && dbl(QDR(j)) == qdr0 && dbl(POT_VOL(j)) == vol0 &&
+                POT_OUT_DAY == 0.0f && POT_SEEP(j) == 0.0f;
+    for (int k = 0; k < 7; ++k)
+      same = same && dbl((*pools[k])(j)) == pool0[k] && dbl((*yields[k])(j)) == yield0[k];
+    if (!same) {
+      ++finding.pothole_failures;
+      report("released pothole changed its HRU, volume", j, POT_VOL(j), vol0);
+    }
+    return;
+  }
+  ++finding.pothole_days;
+  if (POT_OUT_DAY > 0.0f) ++finding.pothole_outflow_days;
+  const double fr = POT_FR(j), ha = HRU_HA(j);
+  const double captured_water = surq0 - dbl(SURQ_DAY);
+  const double water_out = dbl(POT_OUT_DAY) + dbl(POT_SEEP(j)) + dbl(POT_EVAP_DAY) + dbl(POT_VOL(j));
+  if (std::fabs(vol0 + captured_water - water_out) > 1e-5 * (vol0 + captured_water) + 1e-6 ||
+      std::fabs((dbl(QDR(j)) - qdr0) - (dbl(POT_OUT_DAY) - captured_water)) > 1e-5 * qdr0 + 1e-5 ||
+      dbl(LATNO3(j)) != latno30) {
+    ++finding.pothole_failures;
+    report("pothole water in", j, vol0 + captured_water, water_out);
+  }
+  for (int k = 0; k < 7; ++k) {
+    // Sediment in t, nutrients in kg (their yields per ha).
+    const double per = k == 0 ? 1.0 : ha;
+    const double captured = yield0[k] * fr * per;
+    const double back = (dbl((*yields[k])(j)) - yield0[k] * (1.0 - fr)) * per;
+    const double held = pool0[k] + captured;
+    const double settled = held - back - dbl((*pools[k])(j));
+    const double tol = 1e-5 * (held + std::fabs(yield0[k] * per)) + 1e-7;
+    if (settled < -tol || settled > held + tol || back < -tol ||
+        (k == 0 && std::fabs(back - dbl(POT_SEDOUT_DAY)) > tol)) {
+      ++finding.pothole_failures;
+      report(k == 0 ? "pothole sediment settled" : "pothole nutrient settled", j, settled, held);
+    }
+  }
 }
 
 // The recharge of HRU j against the same day without the wetland seepage
@@ -661,6 +725,9 @@ bool watch_step(const char* step) {
         ++finding.percolation_days;
       }
     }
+  } else if (name == "POTHOLE") {
+    check_pothole_day(j);
+    return false;
   } else if (name == "AUTOIRR") {
     measure_irrigation(AUTOIRR, true);
     return false;
@@ -881,6 +948,44 @@ TEST(LandWaterBalance, APondKeepsTheWaterSedimentAndNutrientsItTakes) {
     EXPECT_GT(f.totals[24], 0.0);  // rain on the pond
     std::printf("[%s] %d pond-days holding water, %d releasing, %d dry; worst %.3g of the allowance\n",
                 c.variant, f.pond_days, f.pond_release_days, f.pond_dry_days, f.worst);
+  }
+#endif
+}
+
+// HRU 7 drains a quarter of its area into a pothole: in the sub-daily
+// sample, and in a daily copy whose management releases the pothole in
+// June and August and impounds it again in July and September. Every
+// HRU-day keeps its water (the spill and tile water leave with the water
+// yield, the seepage waits for the next day), and every pothole-day closes
+// its water, sediment and nutrients; a released day changes nothing.
+TEST(LandWaterBalance, APotholeKeepsTheWaterSedimentAndNutrientsItTakes) {
+#ifndef OKAV_CHECKED
+  GTEST_SKIP() << "the subbasin day's step probe exists in checked builds only";
+#else
+  struct Case {
+    const char* variant;
+    const char* replaced;
+    int years;
+    bool releases;
+  };
+  for (const Case c : {Case{"subdaily", "", 2, false}, Case{"", "water_balance/pothole", 3, true}}) {
+    SCOPED_TRACE(c.variant);
+    const Finding f = run_with_watch(c.variant, OKAV_EXAMPLES, c.replaced);
+    EXPECT_EQ(f.hru_days + f.open_water_days, 12 * c.years * 365);
+    EXPECT_EQ(f.failures, 0) << f.first_failures;
+    EXPECT_EQ(f.pothole_failures, 0) << f.first_failures;
+    EXPECT_EQ(f.pothole_days + f.pothole_released_days, c.years * 365);
+    EXPECT_GT(f.pothole_outflow_days, 0);
+    EXPECT_GT(f.totals[26], 0.0);  // spill and tile outflow
+    if (c.releases) {
+      // Released from June 1 to July 9 in the two soybean years and through
+      // August in the corn year.
+      EXPECT_EQ(f.pothole_released_days, 2 * 39 + 31);
+    } else {
+      EXPECT_EQ(f.pothole_released_days, 0);
+    }
+    std::printf("[%s] %d pothole-days worked, %d released, %d with outflow; worst %.3g of the allowance\n",
+                c.variant, f.pothole_days, f.pothole_released_days, f.pothole_outflow_days, f.worst);
   }
 #endif
 }

@@ -1,6 +1,232 @@
+// The pothole of HRU CUR_HRU through the day. The pothole takes its share
+// POT_FR of the HRU's surface runoff and of the sediment and nutrients the
+// runoff carries; the water above its maximum volume spills into the HRU's
+// water yield with the same share of every pool; what stays settles (sand
+// and aggregates wholly, clay and silt by the ponded depth), nitrate and
+// soluble phosphorus are lost at fixed daily rates; then the tile drains,
+// the bottom seeps (into the soil on the next day) and the water surface
+// evaporates. A released pothole (IMP_TRIG 1) takes nothing in and is left
+// as it stands.
+#include "land/water_bodies/pothole.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "io/format.hpp"
+#include "io/output_units.hpp"
 #include "land/hru_day.hpp"
+#include "state/modparm.hpp"
 
 namespace okav {
-// Pothole of the HRU: not yet built.
-void POTHOLE() {}
+
+float pothole_surface_area(float volume_mm, float hru_ha, float slope) {
+  const float v = volume_mm * (10.0f * hru_ha);  // m3
+  const float q = (3.0f * v) / (3.1416f * slope);
+  const float a = 3.1416f * std::pow(q, 0.6666f);  // m2
+  float sa = a / 10000.0f;
+  if (!(sa > 1e-6f)) sa = 0.001f;
+  if (sa > hru_ha) sa = hru_ha;
+  return sa;
+}
+
+float pothole_clay_factor(float d) { return d > 10.0f ? 1.0f - 5.0f / d : (0.5f * d) / 10.0f; }
+
+float pothole_silt_factor(float d) {
+  return d > 1000.0f ? 1.0f - 500.0f / d : (0.5f * d) / 1000.0f;
+}
+
+namespace {
+
+// The pools of the pothole and the HRU yields they leave into, in the order
+// of the spill: sediment, its five classes, then the six nutrients (kg, into
+// the HRU's loads in kg/ha).
+struct PoolYield {
+  Array1<float>* pool;
+  Array1<float>* yield;
+  float* day_out;  // the day's sediment out of the pothole, or none
+  bool per_ha;
+};
+
+}  // namespace
+
+void POTHOLE() {
+  const int j = CUR_HRU;
+  const float ha = HRU_HA(j);
+
+  // Day quantities.
+  float vol_captured = 0.0f, sa_captured = 0.0f, spill = 0.0f, tile = 0.0f, seepage = 0.0f,
+        evaporation = 0.0f;
+  POT_PCP_DAY = 0.0f;
+  POT_EVAP_DAY = 0.0f;
+  POT_SEEP_DAY = 0.0f;
+  POT_OUT_DAY = 0.0f;
+  POT_SEDOUT_DAY = 0.0f;
+  POT_SAN_OUT_DAY = 0.0f;
+  POT_SIL_OUT_DAY = 0.0f;
+  POT_CLA_OUT_DAY = 0.0f;
+  POT_SAG_OUT_DAY = 0.0f;
+  POT_LAG_OUT_DAY = 0.0f;
+  TILEQ(j) = 0.0f;
+
+  // A released pothole takes nothing: its share of the runoff stays with
+  // the HRU and its pools wait as they are.
+  if (IMP_TRIG(j) == 1) return;
+
+  // Runoff of the drained share into the pothole.
+  const float captured = SURQ_DAY * POT_FR(j);
+  const float surq_before = SURQ_DAY;
+  SURQ_DAY = SURQ_DAY * (1.0f - POT_FR(j));
+  QDR(j) = QDR(j) - (surq_before - SURQ_DAY);
+  POT_VOL(j) = POT_VOL(j) + captured;
+  POTFLWI(j) = POTFLWI(j) + captured;
+  POTSA(j) = pothole_surface_area(POT_VOL(j), ha, HRU_SLP(j));
+  vol_captured = POT_VOL(j);
+  sa_captured = POTSA(j);
+
+  // Sediment by class, from the yields before their reduction.
+  POT_SED(j) += SEDYLD(j) * POT_FR(j);
+  POTSEDI(j) = POT_SED(j);
+  POT_SAN(j) += SANYLD(j) * POT_FR(j);
+  POTSANI(j) = POT_SAN(j);
+  POT_SIL(j) += SILYLD(j) * POT_FR(j);
+  POTSILI(j) = POT_SIL(j);
+  POT_CLA(j) += CLAYLD(j) * POT_FR(j);
+  POTCLAI(j) = POT_CLA(j);
+  POT_SAG(j) += SAGYLD(j) * POT_FR(j);
+  POTSAGI(j) = POT_SAG(j);
+  POT_LAG(j) += LAGYLD(j) * POT_FR(j);
+  POTLAGI(j) = POT_LAG(j);
+  const float keep = 1.0f - POT_FR(j);
+  for (Array1<float>* y : {&SEDYLD, &SANYLD, &SILYLD, &CLAYLD, &SAGYLD, &LAGYLD}) (*y)(j) *= keep;
+
+  // Nitrogen and phosphorus of the runoff and its sediment. No lateral flow
+  // enters the pothole, so its nitrate stays with the HRU.
+  const float drained_ha = POT_FR(j) * ha;
+  POT_NO3(j) += SURQNO3(j) * drained_ha;
+  POT_SOLP(j) += SURQSOLP(j) * drained_ha;
+  POT_ORGN(j) += SEDORGN(j) * drained_ha;
+  POT_ORGP(j) += SEDORGP(j) * drained_ha;
+  POT_MPS(j) += SEDMINPS(j) * drained_ha;
+  POT_MPA(j) += SEDMINPA(j) * drained_ha;
+  for (Array1<float>* l : {&SURQNO3, &SURQSOLP, &SEDORGN, &SEDORGP, &SEDMINPS, &SEDMINPA}) (*l)(j) *= keep;
+
+  const PoolYield spill_rows[] = {
+      {&POT_SED, &SEDYLD, &POT_SEDOUT_DAY, false},  {&POT_SAN, &SANYLD, &POT_SAN_OUT_DAY, false},
+      {&POT_SIL, &SILYLD, &POT_SIL_OUT_DAY, false}, {&POT_CLA, &CLAYLD, &POT_CLA_OUT_DAY, false},
+      {&POT_SAG, &SAGYLD, &POT_SAG_OUT_DAY, false}, {&POT_LAG, &LAGYLD, &POT_LAG_OUT_DAY, false},
+      {&POT_NO3, &SURQNO3, nullptr, true},          {&POT_SOLP, &SURQSOLP, nullptr, true},
+      {&POT_ORGN, &SEDORGN, nullptr, true},         {&POT_ORGP, &SEDORGP, nullptr, true},
+      {&POT_MPS, &SEDMINPS, nullptr, true},         {&POT_MPA, &SEDMINPA, nullptr, true}};
+
+  // Spill above the maximum volume, into the water yield, with the spilled
+  // share of every pool.
+  if (POT_VOL(j) > POT_VOLXMM(j)) {
+    QDR(j) = QDR(j) + (POT_VOL(j) - POT_VOLXMM(j));
+    spill = POT_VOL(j) - POT_VOLXMM(j);
+    POT_VOL(j) = POT_VOLXMM(j);
+    const float share = spill / (spill + POT_VOLXMM(j));
+    float amount[std::size(spill_rows)];
+    for (size_t k = 0; k < std::size(spill_rows); ++k) amount[k] = (*spill_rows[k].pool)(j) * share;
+    for (size_t k = 0; k < std::size(spill_rows); ++k) (*spill_rows[k].pool)(j) -= amount[k];
+    for (size_t k = 0; k < std::size(spill_rows); ++k) {
+      const PoolYield& r = spill_rows[k];
+      if (r.day_out) *r.day_out += amount[k];
+      (*r.yield)(j) += r.per_ha ? amount[k] / ha : amount[k];
+    }
+  }
+
+  if (POT_VOL(j) > 1e-6f) {
+    // Settling, by the depth quantity of the water over the area after the
+    // day's capture. The total follows its classes: the ratio compares them
+    // after settling with them as the spill left them.
+    const float classes_before =
+        POT_CLA(j) + POT_SIL(j) + POT_SAN(j) + POT_SAG(j) + POT_LAG(j);
+    const float d = (POT_VOL(j) / POTSA(j)) / 10.0f;
+    const float clay_factor = pothole_clay_factor(d);
+    POT_CLA(j) = clay_factor * POT_CLA(j);
+    POT_SIL(j) = pothole_silt_factor(d) * POT_SIL(j);
+    POT_SAN(j) = 0.0f;
+    POT_SAG(j) = 0.0f;
+    POT_LAG(j) = 0.0f;
+    if (classes_before > 0.0f) {
+      const float ratio =
+          (POT_CLA(j) + POT_SIL(j) + POT_SAN(j) + POT_SAG(j) + POT_LAG(j)) / classes_before;
+      POT_SED(j) = ratio * POT_SED(j);
+    }
+    const float attached = 0.75f * clay_factor;
+    POT_ORGN(j) *= attached;
+    POT_ORGP(j) *= attached;
+    POT_MPS(j) *= attached;
+    POT_MPA(j) *= attached;
+    POT_NO3(j) = POT_NO3(j) * (1.0f - POT_NO3L(j));
+    POT_SOLP(j) = POT_SOLP(j) * (1.0f - POT_SOLPL(j));
+
+    // Tile outflow into the water yield; the tile water carries its share
+    // of the volume it drained from, the whole of every pool when it
+    // empties the pothole.
+    const float volume_before_tile = POT_VOL(j);
+    tile = std::min(POT_TILEMM(j), POT_VOL(j));
+    POT_VOL(j) = POT_VOL(j) - tile;
+    QDR(j) = QDR(j) + tile;
+    TILEQ(j) = TILEQ(j) + tile;
+
+    // Seepage through the bottom for 24 hours, waiting for the soil's next day.
+    const float conductivity = POT_K(j) > 0.0f ? POT_K(j) : SOL_K(1, j);
+    seepage = ((conductivity * POTSA(j)) * 240.0f) / (10.0f * ha);
+    seepage = std::min(seepage, POT_VOL(j));
+    POT_VOL(j) = POT_VOL(j) - seepage;
+    POT_SEEP(j) = seepage;
+
+    SOL_SW(j) = 0.0f;
+    for (int ly = 1; ly <= SOL_NLY(j); ++ly) SOL_SW(j) += SOL_ST(ly, j);
+
+    // Evaporation, less under a taller canopy.
+    if (LAIDAY(j) < POT_EVAP_LAI_MAX) {
+      evaporation = (1.0f - LAIDAY(j) / POT_EVAP_LAI_MAX) * PET_DAY;
+      evaporation = std::min(evaporation, POT_VOL(j));
+      POT_VOL(j) = POT_VOL(j) - evaporation;
+    }
+
+    const float tile_share = std::min(tile / volume_before_tile, 1.0f);
+    const PoolYield tile_rows[] = {
+        {&POT_SED, &SEDYLD, &POT_SEDOUT_DAY, false}, {&POT_NO3, &SURQNO3, nullptr, true},
+        {&POT_SOLP, &SURQSOLP, nullptr, true},       {&POT_ORGN, &SEDORGN, nullptr, true},
+        {&POT_ORGP, &SEDORGP, nullptr, true},        {&POT_MPS, &SEDMINPS, nullptr, true},
+        {&POT_MPA, &SEDMINPA, nullptr, true},        {&POT_SAN, &SANYLD, &POT_SAN_OUT_DAY, false},
+        {&POT_SIL, &SILYLD, &POT_SIL_OUT_DAY, false}, {&POT_CLA, &CLAYLD, &POT_CLA_OUT_DAY, false},
+        {&POT_SAG, &SAGYLD, &POT_SAG_OUT_DAY, false}, {&POT_LAG, &LAGYLD, &POT_LAG_OUT_DAY, false}};
+    for (const PoolYield& r : tile_rows) {
+      float& pool = (*r.pool)(j);
+      const float amount = std::min(pool * tile_share, pool);
+      pool -= amount;
+      if (r.day_out) *r.day_out += amount;
+      (*r.yield)(j) += r.per_ha ? amount / ha : amount;
+    }
+  }
+
+  POT_EVAP_DAY = evaporation;
+  POT_SEEP_DAY = seepage;
+  POT_OUT_DAY = spill + tile;
+
+  // Watershed totals of the printed years.
+  if (SKIP_YEARS < YEAR_INDEX) {
+    const float fr = HRU_DAFR(j);
+    WSHD_POT_TILE += tile * fr;
+    WSHD_POT_SPILL += spill * fr;
+    WSHD_POT_EVAP += evaporation * fr;
+    WSHD_POT_SEEP += seepage * fr;
+    WSHD_POT_PCP += PRECIP_DAY * fr;
+  }
+
+  POTSA(j) = pothole_surface_area(POT_VOL(j), ha, HRU_SLP(j));
+
+  if (POTHOLE_PRINT_FLAG == 1) {
+    static const io::Format record("(a4,1x,a5,2i5,9f10.2)");
+    io::POTHOLE_FILE.write_fmt(record, HRUNO(j), SUBNUM(j), DAY_OF_YEAR, CUR_YEAR, vol_captured,
+                               sa_captured, spill, seepage, evaporation, SOL_SW(j), tile,
+                               POT_VOL(j), POTSA(j));
+  }
+}
+
 }  // namespace okav
