@@ -190,8 +190,9 @@ TEST_F(PassTest, RandomStreamsStartWhereTheFirstPassStartedThem) {
     std::vector<float> draws;
     for (Array1<float>* r : {&RND2, &RND3, &RND8, &RND9})
       draws.insert(draws.end(), r->data(), r->data() + r->size());
-    if (code == 0)
+    if (code == 0) {
       for (int s = 1; s <= 9; ++s) EXPECT_EQ(IDG(s), s);
+    }
     STOREINITIAL();
     RNDSEED = 7;
     RND2 = 0.3f;
