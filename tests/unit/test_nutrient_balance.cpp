@@ -86,9 +86,17 @@ bool traps(const std::string& step) {
          step == "BMPFIXED" || step == "URB_BMP";
 }
 
+// Urban runoff quality replaces the impervious share of the day's loads by
+// the storm loads of the regression or the wash-off of curb solids, which
+// build up on the town's surfaces outside the soil pools. The HRU's
+// potholes, ponds and wetlands take loads into pools of their own and give
+// them back; the land water-balance check closes their water, sediment and
+// nutrients on every day they work.
 bool exchanges(const std::string& step) {
-  static const char* const names[] = {"VARINIT", "SUMV",  "OPERATN", "CONFERT", "GRAZE",
-                                      "NITVOL",  "NRAIN", "BIOZONE", "GW_NO3",  "GWNUTR"};
+  static const char* const names[] = {"VARINIT", "SUMV",    "OPERATN", "CONFERT",  "GRAZE",
+                                      "NITVOL",  "NRAIN",   "BIOZONE", "GW_NO3",   "GWNUTR",
+                                      "URBAN",   "URBANHR", "POTHOLE", "POTHOLEHR", "WETLAN",
+                                      "HRUPOND", "HRUPONDHR"};
   for (const char* n : names)
     if (step == n) return true;
   return false;
