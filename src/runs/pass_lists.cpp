@@ -157,6 +157,9 @@ const std::vector<Step>& ponds_wetlands() {
       zero("WET_NO3G"), zero("WET_NO3S"), zero("WET_SECI"), zero("WET_PSED"), zero("WET_SOLPG"),
       // Wetland seepage of the last pass's last day, not carried into a new pass.
       zero("WET_SEEP_CARRY"),
+      // The initial pond sediment of the end-of-pass balance, which that
+      // balance overwrites with its residual.
+      keep("WSHD_POND_SED0"),
       // Sizes of the HRU files, which land-use updates scale.
       keep("PND_PSA"), keep("PND_ESA"), keep("PND_PVOL"), keep("PND_EVOL"), keep("WET_NSA"),
       keep("WET_MXSA"), keep("WET_NVOL"), keep("WET_MXVOL"),
