@@ -44,6 +44,7 @@
 #include "land/subbasin_day.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
+#include "sample_probe_run.hpp"
 #include "test_support.hpp"
 
 using namespace okav;
@@ -219,20 +220,7 @@ void after(const char* s) {
 [[maybe_unused]] Finding run_with_watch(const std::string& variant) {
 #ifdef OKAV_CHECKED
   finding = Finding{};
-  namespace fs = std::filesystem;
-  okav_test::ScratchDir dir("nutrient_balance");
-  dir.copy_sample();
-  fs::current_path(dir.path() / variant);
-  reset_state();
-  hru_day_step_probe = before;
-  hru_day_step_end_probe = after;
-  testing::internal::CaptureStdout();
-  const int status = MAIN__();
-  testing::internal::GetCapturedStdout();
-  hru_day_step_probe = nullptr;
-  hru_day_step_end_probe = nullptr;
-  EXPECT_EQ(status, 0);
-  reset_state();
+  okav_test::run_sample_with_step_probes("nutrient_balance", variant, before, after);
   return finding;
 #else
   (void)variant;

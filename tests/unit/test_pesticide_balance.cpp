@@ -32,6 +32,7 @@
 #include "land/subbasin_day.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
+#include "sample_probe_run.hpp"
 #include "test_support.hpp"
 
 using namespace okav;
@@ -231,22 +232,9 @@ void after_step(const char* step) {
 #ifdef OKAV_CHECKED
   finding = Finding{};
   watch = DayWatch{};
-  namespace fs = std::filesystem;
-  okav_test::ScratchDir dir("pesticide_balance");
-  dir.copy_sample();
-  fs::current_path(dir.path() / variant);
-  reset_state();
-  hru_day_step_probe = before_step;
-  hru_day_step_end_probe = after_step;
   management_step_probe = before_management;
-  testing::internal::CaptureStdout();
-  const int status = MAIN__();
-  testing::internal::GetCapturedStdout();
-  hru_day_step_probe = nullptr;
-  hru_day_step_end_probe = nullptr;
+  okav_test::run_sample_with_step_probes("pesticide_balance", variant, before_step, after_step);
   management_step_probe = nullptr;
-  EXPECT_EQ(status, 0);
-  reset_state();
   return finding;
 #else
   (void)variant;

@@ -24,6 +24,7 @@
 #include "land/subbasin_day.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
+#include "sample_probe_run.hpp"
 #include "test_support.hpp"
 
 using namespace okav;
@@ -212,20 +213,7 @@ void after_step(const char* step) {
 [[maybe_unused]] Finding run_with_watch(const std::string& variant) {
 #ifdef OKAV_CHECKED
   finding = Finding{};
-  namespace fs = std::filesystem;
-  okav_test::ScratchDir dir("runoff_lag");
-  dir.copy_sample();
-  fs::current_path(dir.path() / variant);
-  reset_state();
-  hru_day_step_probe = before_step;
-  hru_day_step_end_probe = after_step;
-  testing::internal::CaptureStdout();
-  const int status = MAIN__();
-  testing::internal::GetCapturedStdout();
-  hru_day_step_probe = nullptr;
-  hru_day_step_end_probe = nullptr;
-  EXPECT_EQ(status, 0);
-  reset_state();
+  okav_test::run_sample_with_step_probes("runoff_lag", variant, before_step, after_step);
   return finding;
 #else
   (void)variant;

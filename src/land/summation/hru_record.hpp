@@ -8,6 +8,8 @@
 #include <array>
 #include <string>
 
+#include "land/summation/record_period.hpp"
+
 namespace okav::io {
 class OutFile;
 }
@@ -20,15 +22,8 @@ inline constexpr int kHruValueCount = 78;
 // Values of one HRU record indexed by output code 1..78 (element 0 unused).
 using HruValues = std::array<float, kHruValueCount + 1>;
 
-// The period field that follows the management code.
-struct HruPeriod {
-  enum Form { Number, Dated, Years } form = Number;
-  int number = 0;       // Number: day of year, month or year (1X, I4)
-  int month = 0;        // Dated: month, day of the month and year
-  int day = 0;          //   (1X, I2, 1X, I2, 1X, I4, 1X)
-  int year = 0;
-  float years = 0.0f;   // Years: the printed years (1X, F4.1)
-};
+// The period field that follows the management code (after one blank).
+using HruPeriod = RecordPeriod;
 
 // The record of HRU j into `line` (cleared first): identifiers, the period,
 // the area and the selected values IPDVAS(1..HRU_OUT_COUNT) of `v` in their

@@ -48,22 +48,7 @@ void hru_record_line(std::string& line, int j, const HruPeriod& period, const Hr
   io::put_x(line, 1);
   io::put_i(line, NMGT(j), 4);
   io::put_x(line, 1);
-  switch (period.form) {
-    case HruPeriod::Number:
-      io::put_i(line, period.number, 4);
-      break;
-    case HruPeriod::Dated:
-      io::put_i(line, period.month, 2);
-      io::put_x(line, 1);
-      io::put_i(line, period.day, 2);
-      io::put_x(line, 1);
-      io::put_i(line, period.year, 4);
-      io::put_x(line, 1);
-      break;
-    case HruPeriod::Years:
-      io::put_f(line, period.years, 4, 1);
-      break;
-  }
+  put_record_period(line, period);
   // The area follows the period field without a blank.
   io::put_e(line, HRU_KM(j), 10, 5);
   const int n = HRU_OUT_COUNT;

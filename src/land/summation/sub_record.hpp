@@ -9,6 +9,8 @@
 #include <array>
 #include <string>
 
+#include "land/summation/record_period.hpp"
+
 namespace okav {
 
 inline constexpr int kSubValueCount = 22;
@@ -16,15 +18,8 @@ inline constexpr int kSubValueCount = 22;
 // Values of one subbasin record by output code 1..22 (element 0 unused).
 using SubValues = std::array<float, kSubValueCount + 1>;
 
-// The period field after the GIS code.
-struct SubPeriod {
-  enum Form { Number, Dated, Years } form = Number;
-  int number = 0;      // Number: day of year, month or year (I4)
-  int month = 0;       // Dated: month, day of the month, year (I2,1X,I2,1X,I4,1X)
-  int day = 0;
-  int year = 0;
-  float years = 0.0f;  // Years: the printed years (F4.1)
-};
+// The period field after the GIS code (after one blank).
+using SubPeriod = RecordPeriod;
 
 // The record of subbasin s into `line` (cleared first). The printed values
 // are IPDVAB(1..SUB_OUT_COUNT) of `v` when IPDVAB(1) is 1 or more, else all

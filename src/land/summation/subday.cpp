@@ -19,22 +19,7 @@ int sub_record_line(std::string& line, int s, const SubPeriod& period, const Sub
   io::put_x(line, 1);
   io::put_i(line, SUBGIS(s), 8);
   io::put_x(line, 1);
-  switch (period.form) {
-    case SubPeriod::Number:
-      io::put_i(line, period.number, 4);
-      break;
-    case SubPeriod::Dated:
-      io::put_i(line, period.month, 2);
-      io::put_x(line, 1);
-      io::put_i(line, period.day, 2);
-      io::put_x(line, 1);
-      io::put_i(line, period.year, 4);
-      io::put_x(line, 1);
-      break;
-    case SubPeriod::Years:
-      io::put_f(line, period.years, 4, 1);
-      break;
-  }
+  put_record_period(line, period);
   // The area follows the period field without a blank.
   io::put_e(line, SUB_KM(s), 10, 5);
   const bool selected = IPDVAB(1) >= 1;
