@@ -5,6 +5,7 @@
 #include "driver/driver.hpp"
 #include "land/day_steps.hpp"
 #include "land/land.hpp"
+#include "routing/irrigation_sources.hpp"
 #include "routing/routing.hpp"
 #include "state/modparm.hpp"
 
@@ -35,9 +36,19 @@ bool has_landscape_routing(int s) {
   return s >= HRU1.lbound(1) && s <= HRU1.ubound(1) && ILS2FLAG(s) >= 1;
 }
 
+// Brackets the day's command list for reach irrigation (whatever way it is
+// left).
+struct IrrigationSourcesDay {
+  IrrigationSourcesDay() { irrigation_sources_day(true); }
+  ~IrrigationSourcesDay() { irrigation_sources_day(false); }
+  IrrigationSourcesDay(const IrrigationSourcesDay&) = delete;
+  IrrigationSourcesDay& operator=(const IrrigationSourcesDay&) = delete;
+};
+
 }  // namespace
 
 void COMMAND() {
+  const IrrigationSourcesDay irrigation_day;
   CUR_COMMAND = 0;
   const int count = std::min(COMMAND_COUNT, ICODES.extent(1));
   for (int k = 1; k <= count; ++k) {
@@ -69,8 +80,10 @@ void COMMAND() {
       case 1: {  // subbasin, then the routed record of one with landscape routing
         const int subbasin = CMD_NUM1;
         run(DayStep::SUBBASIN, SUBBASIN);
+        irrigation_sources_changed(subbasin);
         if (has_landscape_routing(subbasin)) {
           run(DayStep::LANDSCAPE_ROUTING_CHAIN, LANDSCAPE_ROUTING_CHAIN);
+          irrigation_sources_changed(0);
         }
         print_store();
         break;
@@ -92,6 +105,7 @@ void COMMAND() {
         break;
       case 4:
         run(DayStep::TRANSFER, TRANSFER);
+        irrigation_sources_changed(0);
         break;
       case 5:
         run(DayStep::ADDH, ADDH);
@@ -133,11 +147,13 @@ void COMMAND() {
         break;
       case 17:
         run(DayStep::ROUTEUNIT, ROUTEUNIT);
+        irrigation_sources_changed(0);
         sum_store();
         break;
       case 18:  // landscape routing never routes the tile-flow part here
         CMD_NUM8 = 1;
         run(DayStep::ROUTELS, [] { ROUTELS(CMD_NUM1); });
+        irrigation_sources_changed(0);
         sum_store();
         break;
       default:  // 15, 16 and unknown codes: passed over

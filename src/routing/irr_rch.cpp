@@ -4,6 +4,7 @@
 // outflow; the reach's sediment and step outflows follow the outflow lost.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "land/management/irrigation.hpp"
 #include "routing/irrigation_sources.hpp"
@@ -31,41 +32,153 @@ int irrigation_mode(int k) {
   return mode;
 }
 
+namespace {
+
+// HRU k's draw on reach r, when its application due today names the reach.
+void draw_from_reach(int k, int r) {
+  const int mode = irrigation_mode(k);
+  if (IRRSC(k) != 1 || IRRNO(k) != r) return;
+  if (mode == 0 || !(RCH_FLOW_OUT > FLOWMIN(k) * 86400.0f)) return;
+  // An HRU without area takes no water.
+  const float c = 10.0f * HRU_HA(k);
+  if (!(c > 0.0f)) return;
+  const float limit = DIVMAX(k) >= 0.0f ? DIVMAX(k) : std::fabs(DIVMAX(k)) * 10000.0f / c;
+  // The HRU's share of the water above the minimum flow, never more than
+  // the reach holds.
+  const float held = RCH_FLOW_OUT + RCHSTOR(r);
+  const float divertible = std::min((held - FLOWMIN(k) * 86400.0f) * FLOWFR(k), held);
+  float depth = std::min(divertible / c, limit);
+  if (mode == 1) {
+    const float amount = IRRAMT(k) < 1e-6f ? SOL_SUMFC(k) : IRRAMT(k);
+    depth = std::min(depth, amount);
+  } else {
+    depth = std::min(depth, IRR_MX(k));
+  }
+  if (!(depth > 0.0f)) return;
+  const float volume = depth * c;
+  if (POT_FR(k) > 1e-6f)
+    POT_VOL(k) += depth;
+  else
+    IRRIGATE(k, depth);
+  const float withdrawal = std::min(divertible, volume / delivery_efficiency(IRR_EFF(k)));
+  if (withdrawal > RCHSTOR(r)) {
+    RCH_FLOW_OUT = std::max(0.0f, RCH_FLOW_OUT - (withdrawal - RCHSTOR(r)));
+    RCHSTOR(r) = 0.0f;
+  } else {
+    RCHSTOR(r) = RCHSTOR(r) - withdrawal;
+  }
+}
+
+// Every route command re-derives the current source of every HRU, but an
+// HRU's source depends only on its own management and its soil water and
+// water stress, which change only in its land day (and in landscape
+// routing). During a day's command list the HRUs are therefore re-derived
+// only when something may have changed them since the last route command,
+// and a reach visits only the HRUs whose scheduled or automatic application
+// names it: the same sources, in the same order, at a cost that no longer
+// grows with reaches x HRUs.
+struct ReachSources {
+  bool tracking = false;                // inside a day's command list
+  bool all_changed = true;              // every HRU to be re-derived
+  std::vector<int> changed_subbasins;   // subbasins whose HRUs are to be
+  int hru_count = -1;                   // HRU_COUNT the tables were sized for
+  std::vector<int> scheduled, automatic;  // reach each application draws on, or 0
+  bool lists_stale = true;
+  std::vector<int> first;               // by reach: start of its HRUs in `hrus`
+  std::vector<int> hrus;                // HRUs that may draw on each reach, in number order
+  std::vector<int> fill;                // where the next HRU of each reach goes
+};
+ReachSources sources;
+
+int reach_named(int code, int number) { return code == 1 && number > 0 ? number : 0; }
+
+void rederive(int k) {
+  irrigation_mode(k);
+  const int a = reach_named(IRR_SC(k), IRR_NO(k));
+  const int b = reach_named(IRR_SCA(k), IRR_NOA(k));
+  const auto i = static_cast<std::size_t>(k);
+  if (sources.scheduled[i] != a || sources.automatic[i] != b) {
+    sources.scheduled[i] = a;
+    sources.automatic[i] = b;
+    sources.lists_stale = true;
+  }
+}
+
+void rederive_changed() {
+  ReachSources& s = sources;
+  if (s.hru_count != HRU_COUNT) {
+    s.hru_count = HRU_COUNT;
+    const auto n = static_cast<std::size_t>(std::max(HRU_COUNT, 0)) + 1;
+    s.scheduled.assign(n, -1);
+    s.automatic.assign(n, -1);
+    s.all_changed = true;
+    s.lists_stale = true;
+  }
+  if (s.all_changed) {
+    for (int k = 1; k <= HRU_COUNT; ++k) rederive(k);
+  } else {
+    for (const int sub : s.changed_subbasins) {
+      if (sub < HRU1.lbound(1) || sub > HRU1.ubound(1) || HRU1(sub) < 1) continue;
+      const int last = std::min(HRU1(sub) + HRUTOT(sub) - 1, HRU_COUNT);
+      for (int k = HRU1(sub); k <= last; ++k) rederive(k);
+    }
+  }
+  s.all_changed = false;
+  s.changed_subbasins.clear();
+  if (!s.lists_stale) return;
+  int reaches = 0;
+  for (int k = 1; k <= HRU_COUNT; ++k)
+    reaches = std::max({reaches, s.scheduled[static_cast<std::size_t>(k)],
+                        s.automatic[static_cast<std::size_t>(k)]});
+  s.first.assign(static_cast<std::size_t>(reaches) + 2, 0);
+  const auto each = [&](auto&& add) {
+    for (int k = 1; k <= HRU_COUNT; ++k) {
+      const int a = s.scheduled[static_cast<std::size_t>(k)];
+      const int b = s.automatic[static_cast<std::size_t>(k)];
+      if (a > 0) add(a, k);
+      if (b > 0 && b != a) add(b, k);
+    }
+  };
+  each([&](int r, int) { ++s.first[static_cast<std::size_t>(r) + 1]; });
+  for (std::size_t r = 1; r < s.first.size(); ++r) s.first[r] += s.first[r - 1];
+  s.hrus.assign(static_cast<std::size_t>(s.first.back()), 0);
+  s.fill.assign(s.first.begin(), s.first.end() - 1);
+  each([&](int r, int k) { s.hrus[static_cast<std::size_t>(s.fill[static_cast<std::size_t>(r)]++)] = k; });
+  s.lists_stale = false;
+}
+
+}  // namespace
+
+void irrigation_sources_day(bool begin) {
+  sources.tracking = begin;
+  sources.all_changed = true;
+  sources.changed_subbasins.clear();
+}
+
+void irrigation_sources_changed(int subbasin) {
+  if (subbasin > 0)
+    sources.changed_subbasins.push_back(subbasin);
+  else
+    sources.all_changed = true;
+}
+
 void IRR_RCH() {
   const int r = CMD_NUM1;
   const float out_at_entry = RCH_FLOW_OUT;
-  for (int k = 1; k <= HRU_COUNT; ++k) {
-    const int mode = irrigation_mode(k);
-    if (IRRSC(k) != 1 || IRRNO(k) != r) continue;
-    if (mode == 0 || !(RCH_FLOW_OUT > FLOWMIN(k) * 86400.0f)) continue;
-    // An HRU without area takes no water.
-    const float c = 10.0f * HRU_HA(k);
-    if (!(c > 0.0f)) continue;
-    const float limit = DIVMAX(k) >= 0.0f ? DIVMAX(k) : std::fabs(DIVMAX(k)) * 10000.0f / c;
-    // The HRU's share of the water above the minimum flow, never more than
-    // the reach holds.
-    const float held = RCH_FLOW_OUT + RCHSTOR(r);
-    const float divertible = std::min((held - FLOWMIN(k) * 86400.0f) * FLOWFR(k), held);
-    float depth = std::min(divertible / c, limit);
-    if (mode == 1) {
-      const float amount = IRRAMT(k) < 1e-6f ? SOL_SUMFC(k) : IRRAMT(k);
-      depth = std::min(depth, amount);
-    } else {
-      depth = std::min(depth, IRR_MX(k));
+  if (!sources.tracking || r <= 0) {
+    for (int k = 1; k <= HRU_COUNT; ++k) draw_from_reach(k, r);
+  } else {
+    rederive_changed();
+    const auto ri = static_cast<std::size_t>(r);
+    int last_seen = 0;
+    if (ri + 1 < sources.first.size()) {
+      for (int i = sources.first[ri]; i < sources.first[ri + 1]; ++i) {
+        last_seen = sources.hrus[static_cast<std::size_t>(i)];
+        draw_from_reach(last_seen, r);
+      }
     }
-    if (!(depth > 0.0f)) continue;
-    const float volume = depth * c;
-    if (POT_FR(k) > 1e-6f)
-      POT_VOL(k) += depth;
-    else
-      IRRIGATE(k, depth);
-    const float withdrawal = std::min(divertible, volume / delivery_efficiency(IRR_EFF(k)));
-    if (withdrawal > RCHSTOR(r)) {
-      RCH_FLOW_OUT = std::max(0.0f, RCH_FLOW_OUT - (withdrawal - RCHSTOR(r)));
-      RCHSTOR(r) = 0.0f;
-    } else {
-      RCHSTOR(r) = RCHSTOR(r) - withdrawal;
-    }
+    // The runoff fraction is left as the last HRU's source made it.
+    if (HRU_COUNT > 0 && last_seen != HRU_COUNT) irrigation_mode(HRU_COUNT);
   }
 
   if (RCH_FLOW_OUT != out_at_entry && out_at_entry > 0.01f) {

@@ -10,4 +10,12 @@ namespace okav {
 // source (IRRSC, IRRNO) to those of the application of that mode.
 int irrigation_mode(int k);
 
+// The day's command list starts (true) or ends (false). Inside it, reach
+// irrigation re-derives the HRUs' sources only where the commands run since
+// the last reach may have changed them; outside it, every HRU, every time.
+void irrigation_sources_day(bool begin);
+// The HRUs of `subbasin` (every HRU when it is 0) may have changed their
+// irrigation sources, soil water or water stress: their land day ran.
+void irrigation_sources_changed(int subbasin);
+
 }  // namespace okav

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <vector>
 
+#include "routing/irrigation_sources.hpp"
 #include "routing/reach_day.hpp"
 #include "routing/reservoir.hpp"
 #include "state/modparm.hpp"
@@ -179,6 +181,113 @@ TEST_F(IrrSources, ReservoirCases) {
   IRR_RES();
   EXPECT_EQ(RES_VOL(1), 500.0f);
   EXPECT_EQ(AIRD(1), 0.0f);
+}
+
+// Inside a day's command list the reaches visit only the HRUs that may draw
+// on them and re-derive the sources of the subbasins whose land day ran:
+// every source code, runoff fraction, depth and reach store must come out as
+// when every route command re-derives every HRU.
+TEST(IrrSourcesDay, ReachListsGiveTheSameDayAsEveryHru) {
+  struct Seen {
+    int sc[5], no[5];
+    float aird[5], frac, stor[3];
+  };
+  const auto run_day = [](bool tracking) {
+    reset_state();
+    okav_test::allocate_state({.hru = 4, .subbasin = 2, .reach = 2, .steps = 1});
+    HRU_COUNT = 4;
+    YEAR_INDEX = 1;
+    HRU1(1) = 1;
+    HRUTOT(1) = 2;
+    HRU1(2) = 3;
+    HRUTOT(2) = 2;
+    for (int k = 1; k <= 4; ++k) {
+      HRU_HA(k) = 100.0f;
+      FLOWMIN(k) = 0.1f;
+      FLOWFR(k) = 0.5f;
+      DIVMAX(k) = 150.0f;
+      IRR_EFF(k) = 0.8f;
+      IRRSQ(k) = 0.1f * static_cast<float>(k);
+      IRR_ASQ(k) = 0.05f * static_cast<float>(k);
+      IRR_SC(k) = 5;
+      IRR_SCA(k) = 5;
+      IRR_NO(k) = 1;
+      IRR_NOA(k) = 1;
+      IRR_MX(k) = 10.0f;
+      IRRAMT(k) = 5.0f;
+    }
+    // HRU 1: scheduled from reach 1. HRU 3: automatic from reach 2 once
+    // stressed. HRU 4 (the last): automatic from reach 1 once its soil dries.
+    IRR_FLAG(1) = 1;
+    IRR_SC(1) = 1;
+    AUTO_WSTR(3) = 0.9f;
+    WSTRS_ID(3) = 1;
+    STRSW(3) = 1.0f;
+    IRR_SCA(3) = 1;
+    IRR_NOA(3) = 2;
+    IRR_SCA(4) = 1;
+    AUTO_WSTR(4) = 0.5f;
+    WSTRS_ID(4) = 2;
+    SOL_SUMFC(4) = 100.0f;
+    SOL_SW(4) = 90.0f;
+    RCHSTOR(1) = 1000.0f;
+    RCHSTOR(2) = 1000.0f;
+    std::vector<Seen> seen;
+    const auto route = [&](int r) {
+      CMD_NUM1 = r;
+      RCH_FLOW_OUT = 100000.0f;
+      IRR_RCH();
+      Seen x{};
+      for (int k = 1; k <= 4; ++k) {
+        x.sc[k] = IRRSC(k);
+        x.no[k] = IRRNO(k);
+        x.aird[k] = AIRD(k);
+      }
+      x.frac = IRR_SQ_FRAC;
+      x.stor[1] = RCHSTOR(1);
+      x.stor[2] = RCHSTOR(2);
+      seen.push_back(x);
+    };
+    if (tracking) irrigation_sources_day(true);
+    route(1);
+    // Subbasin 2's day: HRU 3 is stressed, HRU 4 drier.
+    STRSW(3) = 0.5f;
+    SOL_SW(4) = 40.0f;
+    irrigation_sources_changed(2);
+    route(2);
+    route(1);
+    // Subbasin 1's day: a scheduled irrigation of HRU 2 from reach 2.
+    IRR_FLAG(2) = 1;
+    IRR_SC(2) = 1;
+    IRR_NO(2) = 2;
+    irrigation_sources_changed(1);
+    route(2);
+    route(1);
+    if (tracking) irrigation_sources_day(false);
+    reset_state();
+    return seen;
+  };
+  const std::vector<Seen> every = run_day(false), listed = run_day(true);
+  ASSERT_EQ(every.size(), listed.size());
+  for (std::size_t i = 0; i < every.size(); ++i) {
+    SCOPED_TRACE(i);
+    for (int k = 1; k <= 4; ++k) {
+      EXPECT_EQ(listed[i].sc[k], every[i].sc[k]) << "HRU " << k;
+      EXPECT_EQ(listed[i].no[k], every[i].no[k]) << "HRU " << k;
+      EXPECT_EQ(listed[i].aird[k], every[i].aird[k]) << "HRU " << k;
+    }
+    EXPECT_EQ(listed[i].frac, every[i].frac);
+    EXPECT_EQ(listed[i].stor[1], every[i].stor[1]);
+    EXPECT_EQ(listed[i].stor[2], every[i].stor[2]);
+  }
+  // The day irrigated HRU 1 and 3 and, after its management changed, HRU 2;
+  // HRU 3 took its water from reach 2 and HRU 4 switched to reach 1.
+  EXPECT_GT(every.back().aird[1], 0.0f);
+  EXPECT_GT(every.back().aird[2], 0.0f);
+  EXPECT_GT(every.back().aird[3], 0.0f);
+  EXPECT_GT(every.back().aird[4], 0.0f);
+  EXPECT_EQ(every[0].aird[3], 0.0f);
+  EXPECT_EQ(every[2].aird[2], 0.0f);
 }
 
 }  // namespace
