@@ -3,6 +3,7 @@
 #include "io/format.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -215,12 +216,19 @@ namespace {
 // or digits with `frac` of them after the point (F form).
 constexpr int kDigBuf = 1200;
 
-// |x| = M * 2^k with M odd (x finite, non-zero).
+// |x| = M * 2^k with M odd (x finite, non-zero), read off the bits of the
+// double: the significand with its hidden bit (none for a subnormal) and the
+// binary exponent.
 inline void decompose(double x, std::uint64_t& m, int& k) {
-  int e;
-  double f = std::frexp(x, &e);  // x = f * 2^e, 0.5 <= f < 1
-  m = static_cast<std::uint64_t>(std::ldexp(f, 53));
-  k = e - 53;
+  const auto b = std::bit_cast<std::uint64_t>(x);
+  const int biased = static_cast<int>((b >> 52) & 0x7ff);
+  m = b & ((std::uint64_t{1} << 52) - 1);
+  if (biased == 0) {
+    k = -1074;
+  } else {
+    m |= std::uint64_t{1} << 52;
+    k = biased - 1075;
+  }
   int tz = __builtin_ctzll(m);
   m >>= tz;
   k += tz;
@@ -276,6 +284,15 @@ bool round_scaled(std::uint64_t m, int k, int scale, std::uint64_t& q) {
         return true;
       }
       return false;
+    }
+    if (b == 1) {
+      // A power of two divides by a shift.
+      const u128 r = a & ((u128{1} << s) - 1);
+      u128 qq = a >> s;
+      if (r >= (u128{1} << (s - 1))) ++qq;  // r >= b/2: round half away from zero
+      if (qq >> 64) return false;
+      q = static_cast<std::uint64_t>(qq);
+      return true;
     }
     b <<= s;
   }
@@ -375,9 +392,10 @@ void e_digits(double ax, int d, char* dig, int& exp10) {
 #ifdef OKAV_FAST_ROUNDING
   if (d >= 1 && d <= 18) {
     // Estimate the exponent, then correct it by at most one step each way.
-    int e2;
-    std::frexp(ax, &e2);
-    int est = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120)) + 1;
+    // ax lies in [2^(e2-1), 2^e2); floor((e2 - 1) log10 2) in integers
+    // (exact over every exponent a double has).
+    const int e2 = 64 - __builtin_clzll(m) + k;
+    int est = ((e2 - 1) * 78913 >> 18) + 1;
     const std::uint64_t lo = static_cast<std::uint64_t>(pow10_table()[d - 1]);
     const std::uint64_t hi = static_cast<std::uint64_t>(pow10_table()[d]);
     for (int tries = 0; tries < 3; ++tries) {
