@@ -108,3 +108,28 @@ TEST_F(Tair, StepsThatMissTheMarkRefreshAtTheNextStepEnd) {
   EXPECT_EQ(refreshed_lo, 1);
   EXPECT_EQ(refreshed_hi, 1);
 }
+
+// The subbasin totals take each step's temperature from a table of the
+// steps' cosines and refresh steps: over two days of every step length it
+// gives the same bits and the same stored extremes as the hourly formula.
+TEST_F(Tair, StepTableGivesTheHourlyFormula) {
+  for (const int minutes : {60, 15, 8, 120, 7, 1}) {
+    SCOPED_TRACE(minutes);
+    TIME_STEP_MINUTES = minutes;
+    const int n = 1440 / minutes;
+    const StepAir* air = step_air_table(n);
+    TMP_LO(1) = TMP_HI(1) = TMP_LO(2) = TMP_HI(2) = 0.0f;
+    for (const float day_min : {12.5f, -3.25f}) {
+      TMN(1) = TMN(2) = day_min;
+      TMX(1) = TMX(2) = day_min + 9.75f;
+      for (int k = 1; k <= n; ++k) {
+        const float formula = TAIR(static_cast<float>(minutes * k) / 60.0f, 1);
+        EXPECT_EQ(step_air_temperature(air[k], 2), formula) << k;
+        EXPECT_EQ(TMP_LO(2), TMP_LO(1)) << k;
+        EXPECT_EQ(TMP_HI(2), TMP_HI(1)) << k;
+      }
+    }
+    EXPECT_EQ(TMP_LO(2), -3.25f);
+    EXPECT_EQ(TMP_HI(2), 6.5f);
+  }
+}

@@ -230,13 +230,14 @@ void add_step_totals(int j, int sb) {
   const bool to_bmps = BMPDRAIN(j) == 1;
   Array2<float, ObjectFirst>& runoff = to_bmps ? SUB_UBNRUNOFF : SUB_HHQD;
   Array2<float, ObjectFirst>& solids = to_bmps ? SUB_UBNTSS : SUB_HHSEDY;
+  // The steps' hours and their cosines are the same for every HRU.
+  const StepAir* air = step_air_table(n);
   for (int k = 1; k <= n; ++k) {
     runoff(sb, k) += (HHQDAY(k) + UBNRUNOFF(k)) * fr;
     drop_tiny(runoff(sb, k));
     solids(sb, k) += HHSEDY(j, k) + UBNTSS(k);
     drop_tiny(solids(sb, k));
-    const float hour = static_cast<float>(TIME_STEP_MINUTES * k) / 60.0f;
-    SUB_ATMP(sb, k) += TAIR(hour, j) * fr;
+    SUB_ATMP(sb, k) += step_air_temperature(air[k], j) * fr;
   }
 }
 

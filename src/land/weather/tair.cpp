@@ -1,6 +1,8 @@
 // Air temperature at an hour of the day: a cosine between the day's minimum at
 // hour 3 and its maximum at hour 15.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "land/weather/tair.hpp"
 #include "land/weather/weather.hpp"
@@ -26,6 +28,31 @@ float TAIR(float hour, int j) {
   if (first_step_from(hour, 3)) TMP_LO(j) = TMN(j);
   if (first_step_from(hour, 15)) TMP_HI(j) = TMX(j);
   return 0.5f * (TMP_HI(j) + TMP_LO(j) + (TMP_HI(j) - TMP_LO(j)) * std::cos(0.2618f * (hour - 15.0f)));
+}
+
+// Built again only when the step length or the step count changes.
+const StepAir* step_air_table(int n) {
+  static std::vector<StepAir> table;
+  static int minutes = 0;
+  const auto size = static_cast<std::size_t>(std::max(n, 0)) + 1;
+  if (minutes != TIME_STEP_MINUTES || table.size() != size) {
+    minutes = TIME_STEP_MINUTES;
+    table.assign(size, StepAir{});
+    for (int k = 1; k <= n; ++k) {
+      const float hour = static_cast<float>(TIME_STEP_MINUTES * k) / 60.0f;
+      StepAir& s = table[static_cast<std::size_t>(k)];
+      s.cosine = std::cos(0.2618f * (hour - 15.0f));
+      s.takes_min = first_step_from(hour, 3);
+      s.takes_max = first_step_from(hour, 15);
+    }
+  }
+  return table.data();
+}
+
+float step_air_temperature(const StepAir& step, int j) {
+  if (step.takes_min) TMP_LO(j) = TMN(j);
+  if (step.takes_max) TMP_HI(j) = TMX(j);
+  return 0.5f * (TMP_HI(j) + TMP_LO(j) + (TMP_HI(j) - TMP_LO(j)) * step.cosine);
 }
 
 }  // namespace okav

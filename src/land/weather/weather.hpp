@@ -17,5 +17,17 @@ void WNDGEN(int j);           // generated wind speed of HRU j
 void WEATGN(int j);           // correlated residuals of temperature and radiation of HRU j
 void RHGEN(int j);            // generated relative humidity of HRU j
 float TAIR(float hour, int j);  // air temperature of HRU j at an hour of the day (hours since midnight)
+// What the air temperature at the end of sub-daily step k (of the run's step
+// length) shares between HRUs: the cosine of its hour and whether the step
+// takes the day's minimum or maximum. `step_air_table(n)` holds steps 1..n
+// (element k), at hour TIME_STEP_MINUTES * k / 60; `step_air_temperature`
+// gives TAIR of HRU j at such a step, the same value with the same stores.
+struct StepAir {
+  float cosine = 0.0f;
+  bool takes_min = false;
+  bool takes_max = false;
+};
+const StepAir* step_air_table(int n);
+float step_air_temperature(const StepAir& step, int j);
 
 }  // namespace okav
