@@ -230,15 +230,17 @@ void add_step_totals(int j, int sb) {
   const bool to_bmps = BMPDRAIN(j) == 1;
   Array2<float, ObjectFirst>& runoff = to_bmps ? SUB_UBNRUNOFF : SUB_HHQD;
   Array2<float, ObjectFirst>& solids = to_bmps ? SUB_UBNTSS : SUB_HHSEDY;
+  for (int k = 1; k <= n; ++k) {
+    float& q = runoff(sb, k);
+    q += (HHQDAY(k) + UBNRUNOFF(k)) * fr;
+    drop_tiny(q);
+    float& sed = solids(sb, k);
+    sed += HHSEDY(j, k) + UBNTSS(k);
+    drop_tiny(sed);
+  }
   // The steps' hours and their cosines are the same for every HRU.
   const StepAir* air = step_air_table(n);
-  for (int k = 1; k <= n; ++k) {
-    runoff(sb, k) += (HHQDAY(k) + UBNRUNOFF(k)) * fr;
-    drop_tiny(runoff(sb, k));
-    solids(sb, k) += HHSEDY(j, k) + UBNTSS(k);
-    drop_tiny(solids(sb, k));
-    SUB_ATMP(sb, k) += step_air_temperature(air[k], j) * fr;
-  }
+  for (int k = 1; k <= n; ++k) SUB_ATMP(sb, k) += step_air_temperature(air[k], j) * fr;
 }
 
 // The longest day the spreading holds: one-minute steps.
