@@ -32,16 +32,19 @@ void CANOPYINT() {
   // held on the canopy and infiltrated.
   const float held_before = CANSTOR(j);
   const int last = std::min(STEPS_PER_DAY + 1, PRECIPDT.ubound(1));
+  float held = held_before;
   for (int k = 2; k <= last; ++k) {
     const float rain = PRECIPDT(k);
-    PRECIPDT(k) = PRECIPDT(k) - (cap - CANSTOR(j));
-    if (PRECIPDT(k) >= 0.0f) {
-      CANSTOR(j) = cap;
+    const float through = rain - (cap - held);
+    if (through >= 0.0f) {
+      PRECIPDT(k) = through;
+      held = cap;
     } else {
-      CANSTOR(j) = CANSTOR(j) + rain;
+      held = held + rain;
       PRECIPDT(k) = 0.0f;
     }
   }
+  CANSTOR(j) = held;
   PRECIP_DAY = std::max(0.0f, PRECIP_DAY - (CANSTOR(j) - held_before));
 }
 

@@ -24,11 +24,13 @@ void SURFST_H2O() {
     return;
   }
   float carried = HHSURF_BS(1, j, steps);
+  const float brt = BRT(j);
   for (int s = 1; s <= steps; ++s) {
-    HHSURF_BS(1, j, s) = std::max(0.0f, carried + HHQDAY(s));
-    HHQDAY(s) = HHSURF_BS(1, j, s) * BRT(j);
-    HHSURF_BS(1, j, s) = HHSURF_BS(1, j, s) - HHQDAY(s);
-    carried = HHSURF_BS(1, j, s);
+    const float lagged = std::max(0.0f, carried + HHQDAY(s));
+    const float released_step = lagged * brt;
+    HHQDAY(s) = released_step;
+    carried = lagged - released_step;
+    HHSURF_BS(1, j, s) = carried;
   }
   float released = 0.0f;
   for (int s = 1; s <= HHQDAY.ubound(1); ++s) released += HHQDAY(s);
