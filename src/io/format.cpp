@@ -305,15 +305,35 @@ bool round_scaled(std::uint64_t m, int k, int scale, std::uint64_t& q) {
 
 #endif  // __SIZEOF_INT128__
 
+// The decimal digits of 00..99, two at a time.
+struct DigitPairs {
+  char v[200];
+  constexpr DigitPairs() : v() {
+    for (int i = 0; i < 100; ++i) {
+      v[2 * i] = static_cast<char>('0' + i / 10);
+      v[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+  }
+};
+constexpr DigitPairs kDigitPairs;
+
 inline int u64_digits(std::uint64_t q, char* out) {
   char tmp[24];
-  int n = 0;
-  do {
-    tmp[n++] = static_cast<char>('0' + q % 10);
-    q /= 10;
-  } while (q);
-  for (int i = 0; i < n; ++i) out[i] = tmp[n - 1 - i];
-  return n;
+  int n = 24;
+  while (q >= 100) {
+    const auto r = static_cast<std::size_t>(q % 100);
+    q /= 100;
+    n -= 2;
+    std::memcpy(tmp + n, kDigitPairs.v + 2 * r, 2);
+  }
+  if (q >= 10) {
+    n -= 2;
+    std::memcpy(tmp + n, kDigitPairs.v + 2 * static_cast<std::size_t>(q), 2);
+  } else {
+    tmp[--n] = static_cast<char>('0' + q);
+  }
+  std::memcpy(out, tmp + n, static_cast<std::size_t>(24 - n));
+  return 24 - n;
 }
 
 // Rounds a digit string in place at `keep` digits with the digits beyond it
