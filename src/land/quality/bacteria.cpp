@@ -10,9 +10,11 @@ namespace {
 
 // One day of net die-off (or growth, for a negative rate) of a bacteria pool
 // at the day's air temperature, less the kind's minimum daily loss; a pool
-// left below that loss dies out.
-void die_off(float& pool, float rate20, float min_loss, float tmpav) {
-  const float k = THETA(rate20, BACT_TEMP_ADJ, tmpav);
+// left below that loss dies out. `temp_factor` is the day's temperature
+// adjustment of the rates, THETA(1, BACT_TEMP_ADJ, TMPAV), the same for
+// every pool.
+void die_off(float& pool, float rate20, float min_loss, float temp_factor) {
+  const float k = rate20 * temp_factor;
   pool = pool * std::exp(-k) - min_loss;
   if (pool < 0.0f) pool = 0.0f;
   if (pool < min_loss) pool = 0.0f;
@@ -58,17 +60,17 @@ void BACTERIA() {
     lp_plt = lp_plt - washed;
   }
 
-  const float t = TMPAV(j);
-  die_off(p_plt, BACTP_PLT_DECAY, BACTP_MIN_LOSS, t);
-  die_off(lp_plt, BACTLP_PLT_DECAY, BACTLP_MIN_LOSS, t);
+  const float temp_factor = THETA(1.0f, BACT_TEMP_ADJ, TMPAV(j));
+  die_off(p_plt, BACTP_PLT_DECAY, BACTP_MIN_LOSS, temp_factor);
+  die_off(lp_plt, BACTLP_PLT_DECAY, BACTLP_MIN_LOSS, temp_factor);
   const float pq_start = pq;
-  die_off(pq, BACTP_SOL_DECAY, BACTP_MIN_LOSS, t);
+  die_off(pq, BACTP_SOL_DECAY, BACTP_MIN_LOSS, temp_factor);
   const float lpq_start = lpq;
-  die_off(lpq, BACTLP_SOL_DECAY, BACTLP_MIN_LOSS, t);
+  die_off(lpq, BACTLP_SOL_DECAY, BACTLP_MIN_LOSS, temp_factor);
   const float ps_start = ps;
-  die_off(ps, BACTP_SORB_DECAY, BACTP_MIN_LOSS, t);
+  die_off(ps, BACTP_SORB_DECAY, BACTP_MIN_LOSS, temp_factor);
   const float lps_start = lps;
-  die_off(lps, BACTLP_SORB_DECAY, BACTLP_MIN_LOSS, t);
+  die_off(lps, BACTLP_SORB_DECAY, BACTLP_MIN_LOSS, temp_factor);
 
   // Surface runoff, from the solution of the surface layer's water.
   const float solution_depth = SOL_BD(1, j) * SOL_Z(1, j) * BACT_PART_COEF;
