@@ -6,7 +6,8 @@
 #      build with the unit tests,
 #   2. the sample watershed and its measured-weather, sub-daily, transfer
 #      (irrigation from a reach and the lake) and sub-daily channel routing
-#      variants (the sub-daily one also with hourly printing on), a copy run
+#      variants (the sub-daily one also with hourly printing on, the routing
+#      one also with the reach-outlet ponds of tests/data), a copy run
 #      in two passes, printing daily, and a copy under soil carbon model 2,
 #      run with both,
 #      whose outputs must be identical,
@@ -34,6 +35,11 @@ for v in "${variants[@]}"; do
   (cd "build/sample-$v/subdaily" && "../../$v/okavsim" > console.txt)
   (cd "build/sample-$v/transfer" && "../../$v/okavsim" > console.txt)
   (cd "build/sample-$v/routing" && "../../$v/okavsim" > console.txt)
+  # the sub-daily routing variant with a detention pond and a wet pond at
+  # the outlet of reach 3 (tests/data/reach_ponds), printing hourq.out
+  cp -a examples/routing "build/sample-$v/ponds"
+  cp --remove-destination tests/data/reach_ponds/* "build/sample-$v/ponds/"
+  (cd "build/sample-$v/ponds" && "../../$v/okavsim" > console.txt)
   # the sub-daily variant again with hourly printing on (file.cio line 74)
   # and the pond, wetland and pothole records (line 84: HRU 7's pothole)
   cp -a examples/subdaily "build/sample-$v/hourly"

@@ -14,9 +14,13 @@
 //   sediment the withdrawn water carries;
 // - the share of its inflow a route command removes;
 // - reservoir evaporation and seepage (the seepage joins the aquifers of the
-//   reservoir's subbasin) and the withdrawal it does not return.
-// Water held: reaches, banks, reservoirs, transfer records, and stores read
-// before their writer in the command list (they carry into the next day).
+//   reservoir's subbasin) and the withdrawal it does not return;
+// - the rain on the ponds at a reach outlet (in), their evaporation and
+//   seepage, and the wet pond's settling (net of the equilibrium
+//   concentration its water is held at, which can bring sediment in).
+// Water held: reaches, banks, reservoirs, transfer records, the ponds at
+// reach outlets, and stores read before their writer in the command list
+// (they carry into the next day).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,6 +38,7 @@
 #include "driver/driver.hpp"
 #include "driver/main.hpp"
 #include "routing/channel_probe.hpp"
+#include "routing/ponds.hpp"
 #include "state/modparm.hpp"
 #include "test_support.hpp"
 
@@ -101,6 +106,8 @@ class NetworkCheck {
   int reach_days = 0;
   int carry_stores = 0;
   int chains = 0;  // days of a subbasin's own landscape routing
+  int pond_days = 0;  // days a pond at a reach outlet worked
+  int clean_wet_pond_days = 0;  // days the wet pond's sediment term brought sediment in
   std::string report;
   // An extra action at the observation point of (step, after), for the
   // tests that spoil a state item.
@@ -157,6 +164,38 @@ class NetworkCheck {
         res_irrigation_sed_ += use_sed_ * (use_water_ - w);
       }
     }
+  }
+  // A pond at the outlet of reach CMD_NUM1 ends its day: its rain, losses
+  // and settling join the day's terms; its own balance must close.
+  void pond(const char* which, const PondDay& p) {
+    if (!p.operated) return;
+    ++pond_days;
+    const bool wet = std::string(which) == "WET_POND";
+    const std::string n = std::string(wet ? "wet" : "detention") + " pond of reach " + std::to_string(CMD_NUM1);
+    water_.add("rain on the " + n, p.rain);
+    water_.add("evaporation of the " + n, -p.evaporation);
+    water_.add("seepage of the " + n, -p.seepage);
+    throughput_ += p.inflow + p.rain;
+    sed_throughput_ += p.sed_in + p.sed_before;
+    cutoffs_ += std::max(STEPS_PER_DAY, 1);
+    const double own = p.inflow + p.rain - p.release - p.evaporation - p.seepage - (p.held_after - p.held_before);
+    if (std::fabs(own) > 2e-6 * (p.inflow + p.held_before + p.rain) + 1e-3)
+      object_fault(n + ": water residual " + std::to_string(own));
+    const double settled = p.sed_in + p.sed_before - p.sed_out - p.sed_after;
+    if (!wet) {
+      if (std::fabs(settled) > 1e-6 * (p.sed_in + p.sed_before) + 1e-6)
+        object_fault(n + ": sediment residual " + std::to_string(settled));
+      return;
+    }
+    // The wet pond's sediment follows its concentration: settling lowers
+    // it, but never below the equilibrium concentration, and the pool's
+    // rain and evaporation change the water that concentration holds, so
+    // on a day of clean water the term can bring sediment in. The pond
+    // carries its concentration, raised to the equilibrium one, overnight.
+    const double carried = dbl(WTP_SEDI(CMD_NUM1)) * dbl(WTP_QI(CMD_NUM1)) * 1e-6;
+    sed_.add("settling (net of the equilibrium concentration) in the " + n, -settled);
+    sed_.add("equilibrium concentration carried by the " + n, carried - p.sed_after);
+    if (settled < 0.0) ++clean_wet_pond_days;
   }
   // Closes the last day after the run.
   void finish() {
@@ -240,6 +279,11 @@ class NetworkCheck {
     for (int n = 1; n <= VARTRAN.ubound(2); ++n)
       part("transfer record " + std::to_string(n), dbl(VARTRAN(HYD_FLOW, n)), dbl(VARTRAN(HYD_SED, n)));
     for (int s : carries_) part("store " + std::to_string(s) + " (read before written)", store_water(s), store_sediment(s));
+    for (int r = 1; r <= std::min(DTP_IVOL.ubound(1), DTP_ONOFF.ubound(1)); ++r)
+      if (DTP_ONOFF(r) == 1) part("detention pond of reach " + std::to_string(r), dbl(DTP_IVOL(r)), dbl(DTP_ISED(r)));
+    for (int r = 1; r <= std::min(WTP_QI.ubound(1), WTP_ONOFF.ubound(1)); ++r)
+      if (WTP_ONOFF(r) == 1)
+        part("wet pond of reach " + std::to_string(r), dbl(WTP_QI(r)), dbl(WTP_SEDI(r)) * dbl(WTP_QI(r)) * 1e-6);
     if (end_of_day)
       for (int s : sinks_) {
         x.parts["outflow of store " + std::to_string(s)] = store_water(s);
@@ -427,6 +471,7 @@ NetworkCheck*& current() {
 void before(const char* step) { current()->driver_before(step); }
 void after(const char* step) { current()->driver_after(step); }
 void inside(const char* step, bool is_after) { current()->channel(step, is_after); }
+void pond_day(const char* which, const PondDay& p) { current()->pond(which, p); }
 
 void set_file_line(const std::string& name, int n, const std::string& text) {
   std::ifstream in(name);
@@ -443,6 +488,7 @@ struct Variant {
   std::string dir;
   std::vector<std::pair<std::string, std::pair<int, std::string>>> edits;  // file, line, text
   std::string name;
+  std::string overlay = {};  // a fixture directory whose files replace the variant's
 };
 
 // Runs a copy of the sample (with its edits) under the check.
@@ -453,18 +499,25 @@ NetworkCheck run_checked(const Variant& v, std::function<void(const char*, bool)
   okav_test::ScratchDir dir("network_balance");
   dir.copy_sample();
   fs::current_path(dir.path() / v.dir);
+  if (!v.overlay.empty())
+    for (const auto& f : fs::directory_iterator(fs::path(OKAV_TEST_DATA) / v.overlay)) {
+      fs::remove(f.path().filename());  // a link to the sample's file is replaced
+      fs::copy_file(f.path(), f.path().filename());
+    }
   for (const auto& [file, edit] : v.edits) set_file_line(file, edit.first, edit.second);
   reset_state();
   current() = &check;
   driver_step_probe = before;
   driver_step_end_probe = after;
   channel_step_probe = inside;
+  pond_day_probe = pond_day;
   testing::internal::CaptureStdout();
   const int status = MAIN__();
   testing::internal::GetCapturedStdout();
   driver_step_probe = nullptr;
   driver_step_end_probe = nullptr;
   channel_step_probe = nullptr;
+  pond_day_probe = nullptr;
   current() = nullptr;
   check.finish();
   reset_state();
@@ -497,6 +550,7 @@ TEST(ChannelNetwork, KeepsItsWaterAndSedimentEveryDay) {
         {"sub1.sub", {65, "h4.hru       forest.mgt   forest.sol   plain.chm    sub1.gw" + std::string(50, ' ') + "1"}}},
        "landscape routing in subbasin 1"},
       {"routing", {{"basins.bsn", {58, kMuskingum}}}, "sub-daily Muskingum"},
+      {"routing", {}, "a detention pond and a wet pond at the outlet of reach 3", "reach_ponds"},
   };
   for (const Variant& v : variants) {
     SCOPED_TRACE(v.name);
@@ -506,6 +560,9 @@ TEST(ChannelNetwork, KeepsItsWaterAndSedimentEveryDay) {
     EXPECT_EQ(c.faults, 0) << c.report;
     if (v.name.rfind("landscape", 0) == 0) {
       EXPECT_EQ(c.chains, c.days);
+    }
+    if (!v.overlay.empty()) {
+      EXPECT_GT(c.pond_days, 365 + 270);  // the wet pond from January, the detention pond from April
     }
   }
 #endif
@@ -549,12 +606,14 @@ TEST(ChannelNetwork, StoreReadBeforeItsWriterCarriesWaterOvernight) {
   driver_step_probe = before;
   driver_step_end_probe = after;
   channel_step_probe = inside;
+  pond_day_probe = pond_day;
   testing::internal::CaptureStdout();
   const int status = MAIN__();
   testing::internal::GetCapturedStdout();
   driver_step_probe = nullptr;
   driver_step_end_probe = nullptr;
   channel_step_probe = nullptr;
+  pond_day_probe = nullptr;
   current() = nullptr;
   check.finish();
   reset_state();
@@ -588,6 +647,22 @@ TEST(ChannelNetwork, ASpoiledTermFailsTheCheckAndIsNamed) {
       okav_test::spoil(c.item, 123456.0f);
     };
     const NetworkCheck check = run_checked({"", {}, "sample"}, spoiler);
+    EXPECT_TRUE(done);
+    EXPECT_GE(check.faults, 1);
+    EXPECT_NE(check.report.find("year 2002 day 100"), std::string::npos) << check.report;
+    EXPECT_NE(check.report.find(c.named), std::string::npos) << check.report;
+  }
+  // The ponds at the outlet of reach 3: water and sediment they hold.
+  for (const Case c : {Case{"WTP_QI", "WET_POND", "water of wet pond of reach 3"},
+                       Case{"DTP_ISED", "DET_POND", "sediment of detention pond of reach 3"}}) {
+    SCOPED_TRACE(c.item);
+    bool done = false;
+    auto spoiler = [&](const char* step, bool is_after) {
+      if (done || !is_after || std::string(step) != c.at || CUR_YEAR != 2002 || DAY_OF_YEAR != 100) return;
+      done = true;
+      okav_test::spoil(c.item, 123456.0f);
+    };
+    const NetworkCheck check = run_checked({"routing", {}, "reach ponds", "reach_ponds"}, spoiler);
     EXPECT_TRUE(done);
     EXPECT_GE(check.faults, 1);
     EXPECT_NE(check.report.find("year 2002 day 100"), std::string::npos) << check.report;
