@@ -562,7 +562,8 @@ TEST(ChannelNetwork, KeepsItsWaterAndSedimentEveryDay) {
       EXPECT_EQ(c.chains, c.days);
     }
     if (!v.overlay.empty()) {
-      EXPECT_GT(c.pond_days, 365 + 270);  // the wet pond from January, the detention pond from April
+      // The wet pond works from January 2001, the detention pond from April.
+      EXPECT_EQ(c.pond_days, 730 + 640);
     }
   }
 #endif
