@@ -215,6 +215,9 @@ PondDay wet_pond_day() {
     evap = std::min(std::max(evap, 0.0f), std::max(left, 0.0f));
     seep = std::min(std::max(seep, 0.0f), std::max(left - evap, 0.0f));
     v = std::max(left - evap - seep, 0.0f);
+    // The sediment stays with the water that carried it: the rain joins the
+    // pool clean and the evaporation leaves its sediment behind.
+    const float carrying = std::max(v + evap - rain, 0.0f);
 
     const float temp = j <= SUB_HHWTMP.ubound(1) ? SUB_HHWTMP(j, std::min(k, SUB_HHWTMP.ubound(2))) : 0.0f;
     const float nu = (-3.0e-6f * temp * temp * temp + 6.0e-4f * temp * temp - 0.0469f * temp + 1.7517f) * 0.01f;
@@ -226,12 +229,12 @@ PondDay wet_pond_day() {
       const float eff = WTP_HYDEFF(j);
       // The share left in suspension after settling through the pond.
       if (eff > 0.0f) c = c * std::pow(vs / (rate * eff) + 1.0f, -eff);
-      m = c * v * 1.0e-6f;
+      m = c * carrying * 1.0e-6f;
       if (c < sede) c = sede;
     } else {
       const float f = std::exp(-0.007667f * minutes / 60.0f * grain_cm);
       c = (c - sede) * f + sede;
-      m = c * v * 1.0e-6f;
+      m = c * carrying * 1.0e-6f;
     }
     const float s_out = c * q_out * 1.0e-6f;
     HHVAROUTE(HYD_FLOW, s, k) = std::max(0.0f, q_out + excess);

@@ -107,7 +107,7 @@ class NetworkCheck {
   int carry_stores = 0;
   int chains = 0;  // days of a subbasin's own landscape routing
   int pond_days = 0;  // days a pond at a reach outlet worked
-  int clean_wet_pond_days = 0;  // days the wet pond's sediment term brought sediment in
+  int wet_pond_days_gaining_sediment = 0;  // days the wet pond's settling term brought sediment in
   std::string report;
   // An extra action at the observation point of (step, after), for the
   // tests that spoil a state item.
@@ -187,15 +187,14 @@ class NetworkCheck {
         object_fault(n + ": sediment residual " + std::to_string(settled));
       return;
     }
-    // The wet pond's sediment follows its concentration: settling lowers
-    // it, but never below the equilibrium concentration, and the pool's
-    // rain and evaporation change the water that concentration holds, so
-    // on a day of clean water the term can bring sediment in. The pond
-    // carries its concentration, raised to the equilibrium one, overnight.
+    // The wet pond's settling lowers its concentration, but never below the
+    // equilibrium one, which on a day of water cleaner than that brings
+    // sediment in; the pond carries its concentration, raised to the
+    // equilibrium one, overnight.
     const double carried = dbl(WTP_SEDI(CMD_NUM1)) * dbl(WTP_QI(CMD_NUM1)) * 1e-6;
     sed_.add("settling (net of the equilibrium concentration) in the " + n, -settled);
     sed_.add("equilibrium concentration carried by the " + n, carried - p.sed_after);
-    if (settled < 0.0) ++clean_wet_pond_days;
+    if (settled < -1e-7 * (p.sed_in + p.sed_before)) ++wet_pond_days_gaining_sediment;
   }
   // Closes the last day after the run.
   void finish() {
@@ -564,6 +563,9 @@ TEST(ChannelNetwork, KeepsItsWaterAndSedimentEveryDay) {
     if (!v.overlay.empty()) {
       // The wet pond works from January 2001, the detention pond from April.
       EXPECT_EQ(c.pond_days, 730 + 640);
+      // Its water stays above the equilibrium concentration, so the wet
+      // pond only settles sediment.
+      EXPECT_EQ(c.wet_pond_days_gaining_sediment, 0);
     }
   }
 #endif

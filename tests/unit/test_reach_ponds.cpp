@@ -257,6 +257,35 @@ TEST_F(ReachPonds, PondsStartAtTheirDate) {
   }
 }
 
+// Rain and evaporation change the wet pond's water, not its sediment: the
+// rain joins the pool clean and the evaporated water leaves its sediment.
+TEST_F(ReachPonds, RainAndEvaporationLeaveTheWetPondsSediment) {
+  wet_pond();
+  WTP_SEDE(1) = 0.0f;
+  STEPS_PER_DAY = 1;
+  struct Case {
+    float rain, pet;
+  };
+  PondDay dry;
+  for (const Case c : {Case{0.0f, 0.0f}, Case{10.0f, 0.0f}, Case{0.0f, 8.0f}}) {
+    SCOPED_TRACE(std::to_string(c.rain) + " mm rain, " + std::to_string(c.pet) + " mm demand");
+    WTP_QI(1) = 3500.0f;
+    WTP_SEDI(1) = 20.0f;
+    steps(100.0f, 0.004f);
+    SUB_SUBP_DT(1, 1) = c.rain;
+    SUB_PET(1) = c.pet;
+    SUB_HHWTMP(1, 1) = 15.0f;
+    const PondDay p = wet_pond_day();
+    if (c.rain == 0.0f && c.pet == 0.0f) {
+      dry = p;
+      continue;
+    }
+    EXPECT_GT(std::fabs(p.held_after - dry.held_after), 1.0);
+    EXPECT_NEAR(p.sed_after + p.sed_out, dry.sed_after + dry.sed_out, 1e-9);
+    EXPECT_GE(p.sed_in + p.sed_before - p.sed_out - p.sed_after, 0.0);
+  }
+}
+
 // ---- every pond-day keeps its water and sediment ----
 
 TEST_F(ReachPonds, EveryPondDayKeepsItsWaterAndSediment) {
