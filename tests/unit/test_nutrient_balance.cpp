@@ -14,8 +14,14 @@
 // be negative; the share of the
 // lateral flow's nitrate removed on its way to the stream, worked out from
 // the HRU's distance to it) are listed apart with
-// what they brought and took over the run, so the budget of every HRU-day
-// is in = out + the change of every pool. The septic biozone's gain on a
+// what they brought and took over the run. The whole day of every HRU is
+// then closed as one budget, in = out + the change of every pool, within
+// 1e-5 of what came in and went out and the rounding of the pools, with the
+// in and out terms worked out from what brings or takes the nutrients (the
+// operation's amount and the fertiliser's fractions, the grazing
+// parameters, the yield and the plant's fractions, rain and deposition
+// rates, the septic effluent, the aquifer's recharge lag and losses), not
+// from the steps' change; see the whole-day section below. The septic biozone's gain on a
 // working day is checked against the day's effluent loads (its
 // denitrification is a path of the day).
 // Pools: the soil layers' nitrate, ammonium, stable and active humus,
@@ -26,8 +32,8 @@
 // and groundwater, nitrate percolated below the profile, organic nitrogen
 // and phosphorus with sediment, soluble phosphorus in runoff and
 // groundwater, mineral phosphorus on sediment, and denitrification.
-// The state is read through the subbasin day's step probe; the program runs
-// unchanged.
+// The state is read through the subbasin day's and the management
+// operations' step probes; the program runs unchanged.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -151,9 +157,13 @@ int septic_state = 0;  // the septic system's state as the biozone step begins
 // recharge, its nitrate lost with revap and deep percolation and its decay;
 // the groundwater's soluble phosphorus. What only the model's own daily
 // values give is taken from them: the nitrogen fixed (NFIX_DAY), the
-// denitrification (DENITRIF_DAY), the loads of the day's paths. What urban
-// runoff quality, the HRU's water bodies, the trapping practices and a
-// failing septic system's restore exchange is taken as their step's change.
+// denitrification (DENITRIF_DAY), the harvested mass (YIELD_DAY), the loads
+// of the day's paths. What urban runoff quality, the HRU's water bodies,
+// the trapping practices, continuous fertilisation and a failing septic
+// system's restore exchange is taken as their step's change. Trampling
+// gives the residue the trampled mass's nutrients at the plant's fractions
+// while the plant's own nutrients stop at 0: what the plant did not hold
+// comes in as a term of its own.
 struct DayTerms {
   double n_net = 0.0, p_net = 0.0;        // in - out of the day
   double n_through = 0.0, p_through = 0.0;  // what came in and went out
