@@ -24,8 +24,12 @@
 // from the steps' change; see the whole-day section below. The septic biozone's gain on a
 // working day is checked against the day's effluent loads (its
 // denitrification is a path of the day).
+// The checks run on the sample, its measured, sub-daily and transfer
+// variants and the sample under soil carbon model 2.
 // Pools: the soil layers' nitrate, ammonium, stable and active humus,
-// fresh residue and manure nitrogen, and their soluble, active, stable,
+// fresh residue and manure nitrogen (under soil carbon model 2 its
+// metabolic and structural litter, microbial biomass, slow and passive
+// humus nitrogen, of which the shared organic pools are copies), and their soluble, active, stable,
 // humus, fresh and manure phosphorus; the plant's nitrogen and phosphorus;
 // the shallow aquifer's nitrate; the surface-runoff and subsurface lag
 // stores. Paths of the day: nitrate in surface runoff, lateral and tile flow
@@ -41,6 +45,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -61,8 +66,13 @@ namespace {
 double nitrogen_pools(int j) {
   double n = 0.0;
   for (int l = 1; l <= SOL_NLY(j); ++l)
-    n += double(SOL_NO3(l, j)) + double(SOL_NH3(l, j)) + double(SOL_ORGN(l, j)) +
-         double(SOL_AORGN(l, j)) + double(SOL_FON(l, j)) + double(SOL_MN(l, j));
+    if (CARBON_OPTION == 2)
+      n += double(SOL_NO3(l, j)) + double(SOL_NH3(l, j)) + double(SOL_LMN(l, j)) +
+           double(SOL_LSN(l, j)) + double(SOL_BMN(l, j)) + double(SOL_HSN(l, j)) +
+           double(SOL_HPN(l, j));
+    else
+      n += double(SOL_NO3(l, j)) + double(SOL_NH3(l, j)) + double(SOL_ORGN(l, j)) +
+           double(SOL_AORGN(l, j)) + double(SOL_FON(l, j)) + double(SOL_MN(l, j));
   n += double(PLANTN(j)) + double(SHALLST_N(j)) + double(SURF_BS(3, j)) + double(SURF_BS(5, j)) +
        double(BSS(2, j)) + double(BSS(4, j));
   return n;
@@ -414,6 +424,11 @@ void day_after(const std::string& step, int j, double dn, double dp) {
     term("water bodies of the HRU (step's change)", dn, dp);
   } else if (traps(step)) {
     term("trapped by practices (step's change)", dn, dp);
+  } else if (step == "CARBON_VORNE2") {
+    // Soil carbon model 2 keeps its litter nitrogen pools at 0.001 kg/ha
+    // at least: what the floors add is taken as the step's change (which
+    // the step check bounds).
+    term("litter nitrogen floors of carbon model 2 (step's change)", dn, dp);
   } else if (step == "CONFERT") {
     term("continuous fertiliser (step's change)", dn, dp);
   }
@@ -471,8 +486,19 @@ void after(const char* s) {
     const double n_load = to_kg * (double(SPTNO3CONCS(t)) + double(SPTNO2CONCS(t)) +
                                    double(SPTNH4CONCS(t)) + double(SPTORGNCONCS(t)));
     const double p_load = to_kg * (double(SPTORGPS(t)) + double(SPTMINPS(t)));
+    term("septic effluent", n_load, p_load);
+    // The effluent's organic nitrogen goes to the stable and fresh organic
+    // pools of the layer, which soil carbon model 2 holds as copies of its
+    // own humus and litter pools and replaces from them: under that model
+    // it is lost.
+    double n_kept = n_load;
+    if (CARBON_OPTION == 2) {
+      const double lost = to_kg * double(SPTORGNCONCS(t));
+      n_kept -= lost;
+      term("septic organic nitrogen that the pools of carbon model 2 do not receive", -lost, 0.0);
+    }
     const double allow = 1e-4 * (n_load + p_load) + 8.0 * double(FLT_EPSILON) * (n_pools + p_pools);
-    if (std::fabs(dn - n_load) > allow || std::fabs(dp - p_load) > allow) {
+    if (std::fabs(dn - n_kept) > allow || std::fabs(dp - p_load) > allow) {
       if (++finding.failures <= 10) {
         std::ostringstream os;
         os << "year " << CUR_YEAR << " day " << DAY_OF_YEAR << " HRU " << j
@@ -482,7 +508,6 @@ void after(const char* s) {
       }
     }
     ++finding.septic_days;
-    term("septic effluent", n_load, p_load);
   }
   if (traps(step)) {
     finding.n_trapped -= dn;
@@ -521,13 +546,34 @@ void after(const char* s) {
 }
 #endif
 
+#ifdef OKAV_CHECKED
+// The sample under soil carbon model 2: its basin file's carbon option set
+// to 2 in the scratch copy.
+void use_carbon_model_2() {
+  std::ifstream in("basins.bsn");
+  std::stringstream text;
+  text << in.rdbuf();
+  in.close();
+  std::string s = text.str();
+  const std::string from = "               0    | CARBON_OPTION";
+  const auto at = s.find(from);
+  ASSERT_NE(at, std::string::npos);
+  s.replace(at, from.size(), "               2    | CARBON_OPTION");
+  std::ofstream("basins.bsn") << s;
+}
+#endif
+
+// `variant` is a subdirectory of the sample ("" for the sample itself) or
+// "carbon2", the sample under soil carbon model 2.
 [[maybe_unused]] Finding run_with_watch(const std::string& variant) {
 #ifdef OKAV_CHECKED
   finding = Finding{};
   budget = DayBudget{};
   day_open = false;
   management_step_probe = management_before;
-  okav_test::run_sample_with_step_probes("nutrient_balance", variant, before, after);
+  const bool carbon2 = variant == "carbon2";
+  okav_test::run_sample_with_step_probes("nutrient_balance", carbon2 ? "" : variant, before, after,
+                                         carbon2 ? use_carbon_model_2 : nullptr);
   management_step_probe = nullptr;
   return finding;
 #else
@@ -585,7 +631,7 @@ TEST(NutrientBalance, EveryStepOfEveryHruDayKeepsWhatItOnlyMoves) {
 #ifndef OKAV_CHECKED
   GTEST_SKIP() << "the subbasin day's step probe exists in checked builds only";
 #else
-  for (const char* variant : {"", "measured", "subdaily", "transfer"}) {
+  for (const char* variant : {"", "measured", "subdaily", "transfer", "carbon2"}) {
     SCOPED_TRACE(variant);
     const Finding f = run_with_watch(variant);
     EXPECT_GT(f.steps_checked, 100000);
