@@ -65,14 +65,15 @@ namespace {
 #ifdef OKAV_CHECKED
 double nitrogen_pools(int j) {
   double n = 0.0;
-  for (int l = 1; l <= SOL_NLY(j); ++l)
+  for (int l = 1; l <= SOL_NLY(j); ++l) {
+    n += double(SOL_NO3(l, j)) + double(SOL_NH3(l, j));
     if (CARBON_OPTION == 2)
-      n += double(SOL_NO3(l, j)) + double(SOL_NH3(l, j)) + double(SOL_LMN(l, j)) +
-           double(SOL_LSN(l, j)) + double(SOL_BMN(l, j)) + double(SOL_HSN(l, j)) +
-           double(SOL_HPN(l, j));
+      n += double(SOL_LMN(l, j)) + double(SOL_LSN(l, j)) + double(SOL_BMN(l, j)) +
+           double(SOL_HSN(l, j)) + double(SOL_HPN(l, j));
     else
-      n += double(SOL_NO3(l, j)) + double(SOL_NH3(l, j)) + double(SOL_ORGN(l, j)) +
-           double(SOL_AORGN(l, j)) + double(SOL_FON(l, j)) + double(SOL_MN(l, j));
+      n += double(SOL_ORGN(l, j)) + double(SOL_AORGN(l, j)) + double(SOL_FON(l, j)) +
+           double(SOL_MN(l, j));
+  }
   n += double(PLANTN(j)) + double(SHALLST_N(j)) + double(SURF_BS(3, j)) + double(SURF_BS(5, j)) +
        double(BSS(2, j)) + double(BSS(4, j));
   return n;
