@@ -149,6 +149,7 @@ TEST_F(LandscapeRouting, SedimentCapacityAndEnrichment) {
 // slope goes through the percolation step; the rest returns as surface flow.
 TEST_F(LandscapeRouting, RunOnSoaksInOrFillsThePothole) {
   unit(0.2f, 1.0f, 0.0f, 0.0f);
+  HRU_HA(1) = 20.0f;  // wholly in the unit
   SOL_K(1, 1) = 10.0f;
   VAROUTE(HYD_SURQ, 1) = 2000.0f;
   VAROUTE(HYD_FLOW, 1) = 2000.0f;
@@ -171,15 +172,45 @@ TEST_F(LandscapeRouting, RunOnSoaksInOrFillsThePothole) {
   // Two receivers of half the unit each share the volume: 10 mm each, not 20.
   POT_VOLXMM(1) = POT_VOLXMM(2) = 50.0f;
   POT_VOL(1) = POT_VOL(2) = 0.0f;
+  HRU_HA(1) = HRU_HA(2) = 10.0f;
   unit(0.2f, 0.5f, 0.5f, 0.0f);
   VAROUTE(HYD_SURQ, 1) = 2000.0f;
   ROUTELS(1);
   EXPECT_FLOAT_EQ(POT_VOL(1), 10.0f);
   EXPECT_FLOAT_EQ(POT_VOL(2), 10.0f);
+
+  // An HRU of 40 ha with 10 ha in the unit holds its 1000 m3 as 2.5 mm over
+  // its whole area.
+  POT_VOL(1) = POT_VOL(2) = 0.0f;
+  HRU_HA(1) = 40.0f;
+  VAROUTE(HYD_SURQ, 1) = 2000.0f;
+  ROUTELS(1);
+  EXPECT_FLOAT_EQ(POT_VOL(1), 2.5f);
+  EXPECT_FLOAT_EQ(POT_VOL(2), 10.0f);
+}
+
+// The part of an HRU that lies in the receiving unit takes its run-on, and
+// the HRU keeps that water over its whole area: what it keeps and what it
+// hands on add up to what was routed.
+TEST_F(LandscapeRouting, AnHruPartlyInTheUnitKeepsWhatItsPartTakes) {
+  unit(0.2f, 0.5f, 0.0f, 0.0f);  // 10 ha of the 33.3 ha HRU 1
+  SOL_K(1, 1) = 1000.0f;          // everything soaks in
+  VAROUTE(HYD_SURQ, 1) = 1000.0f;
+  VAROUTE(HYD_LATQ, 1) = 100.0f;
+  VAROUTE(HYD_GWQ, 1) = 50.0f;
+  CMD_NUM8 = 1;
+  const double before = soil_water(1);
+  ROUTELS(1);
+  const double ha = static_cast<double>(HRU_HA(1));
+  EXPECT_NEAR(static_cast<double>(INFIL_DAY), 1000.0 / (10.0 * ha), 1e-5);
+  const double kept = (soil_water(1) - before + static_cast<double>(GWQ_RU(1))) * 10.0 * ha;
+  EXPECT_NEAR(kept + static_cast<double>(VAROUTE(HYD_FLOW, 2)), 1150.0, 0.01);
+  EXPECT_NEAR(static_cast<double>(GWQ_RU(1)), 50.0 / (10.0 * ha), 1e-7);
 }
 
 TEST_F(LandscapeRouting, LateralFlowFillsTheLayersAndGroundwaterWaits) {
   unit(2.0f, 0.25f, 0.0f, 0.0f);  // 50 ha
+  HRU_HA(1) = 50.0f;               // wholly in the unit
   SOL_Z(1, 1) = 10.0f;
   SOL_Z(2, 1) = 300.0f;
   SOL_Z(3, 1) = 1000.0f;
