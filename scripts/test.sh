@@ -5,8 +5,8 @@
 #      release programs (the 32-bit one with SSE2 arithmetic) and the checked
 #      build with the unit tests,
 #   2. the sample watershed and its measured-weather, sub-daily, transfer
-#      (irrigation from a reach and the lake) and sub-daily channel routing
-#      variants (the sub-daily one also with hourly printing on), a copy run
+#      (irrigation from a reach and the lake), sub-daily channel routing and
+#      landscape-routing variants (the sub-daily one also with hourly printing on), a copy run
 #      in two passes, printing daily, and a copy under soil carbon model 2,
 #      run with both,
 #      whose outputs must be identical,
@@ -34,6 +34,7 @@ for v in "${variants[@]}"; do
   (cd "build/sample-$v/subdaily" && "../../$v/okavsim" > console.txt)
   (cd "build/sample-$v/transfer" && "../../$v/okavsim" > console.txt)
   (cd "build/sample-$v/routing" && "../../$v/okavsim" > console.txt)
+  (cd "build/sample-$v/landscape" && "../../$v/okavsim" > console.txt)
   # the sub-daily variant again with hourly printing on (file.cio line 74)
   # and the pond, wetland and pothole records (line 84: HRU 7's pothole)
   cp -a examples/subdaily "build/sample-$v/hourly"

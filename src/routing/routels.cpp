@@ -126,7 +126,12 @@ void surface_step(const Receivers& rc, int in, int out) {
     LATQ(j) = 0.0f;
     SEPBTM(j) = 0.0f;
     QTILE_DAY = 0.0f;
+    // The septic effluent of the day entered the biozone in the HRU's own
+    // day; the run-on's percolation does not add it a second time.
+    const float effluent = QSTEMM(j);
+    QSTEMM(j) = 0.0f;
     PERCMAIN();
+    QSTEMM(j) = effluent;
     const float hru_m3_per_mm = 10.0f * HRU_HA(j);
     lateral += LATQ(j) * hru_m3_per_mm;
     percolated += SEPBTM(j) * hru_m3_per_mm;

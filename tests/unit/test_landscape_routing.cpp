@@ -191,7 +191,8 @@ TEST_F(LandscapeRouting, RunOnSoaksInOrFillsThePothole) {
 
 // The part of an HRU that lies in the receiving unit takes its run-on, and
 // the HRU keeps that water over its whole area: what it keeps and what it
-// hands on add up to what was routed.
+// hands on add up to what was routed. Its septic system's effluent of the
+// day is not added again by the run-on's percolation.
 TEST_F(LandscapeRouting, AnHruPartlyInTheUnitKeepsWhatItsPartTakes) {
   unit(0.2f, 0.5f, 0.0f, 0.0f);  // 10 ha of the 33.3 ha HRU 1
   SOL_K(1, 1) = 1000.0f;          // everything soaks in
@@ -199,6 +200,9 @@ TEST_F(LandscapeRouting, AnHruPartlyInTheUnitKeepsWhatItsPartTakes) {
   VAROUTE(HYD_LATQ, 1) = 100.0f;
   VAROUTE(HYD_GWQ, 1) = 50.0f;
   CMD_NUM8 = 1;
+  ISEP_OPT(1) = 1;
+  I_SEP(1) = 2;
+  QSTEMM(1) = 5.0f;
   const double before = soil_water(1);
   ROUTELS(1);
   const double ha = static_cast<double>(HRU_HA(1));
@@ -206,6 +210,7 @@ TEST_F(LandscapeRouting, AnHruPartlyInTheUnitKeepsWhatItsPartTakes) {
   const double kept = (soil_water(1) - before + static_cast<double>(GWQ_RU(1))) * 10.0 * ha;
   EXPECT_NEAR(kept + static_cast<double>(VAROUTE(HYD_FLOW, 2)), 1150.0, 0.01);
   EXPECT_NEAR(static_cast<double>(GWQ_RU(1)), 50.0 / (10.0 * ha), 1e-7);
+  EXPECT_EQ(QSTEMM(1), 5.0f);
 }
 
 TEST_F(LandscapeRouting, LateralFlowFillsTheLayersAndGroundwaterWaits) {
@@ -234,8 +239,8 @@ TEST_F(LandscapeRouting, LateralFlowFillsTheLayersAndGroundwaterWaits) {
 
 // The chain of a subbasin with landscape routing: HRU 1 (unit 1) drains
 // across HRUs 2 and 3 (unit 2). The water of the two units' records is what
-// the subbasin hands on plus what the receiving HRUs kept, every day; the
-// subbasin command's own store receives the routed record, its run sums
+// the subbasin hands on plus what the receiving HRUs kept, every day (unit
+// 1's deep groundwater return passes unrouted); the subbasin command's own store receives the routed record, its run sums
 // count that record, and the command's registers are as they were.
 TEST_F(LandscapeRouting, ChainKeepsItsWaterAndReplacesTheSubbasinRecord) {
   COMMAND_COUNT = 2;  // the subbasin command and the finish command
@@ -257,7 +262,7 @@ TEST_F(LandscapeRouting, ChainKeepsItsWaterAndReplacesTheSubbasinRecord) {
     QDR(1) = static_cast<float>(day % 4) * 6.0f;
     QDAYOUT(1) = QDR(1) * 0.5f;
     LATQ(1) = QDR(1) * 0.3f;
-    GW_Q(1) = QDR(1) * 0.2f;
+    GW_Q(1) = QDR(1) * 0.1f;  // and a tenth of deep groundwater return, in no part
     SEDYLD(1) = 0.2f * static_cast<float>(day % 4);
     for (int j = 2; j <= 3; ++j) {
       QDR(j) = 1.0f;
@@ -283,7 +288,7 @@ TEST_F(LandscapeRouting, ChainKeepsItsWaterAndReplacesTheSubbasinRecord) {
     const double kept = (soil_water(2) - soil2) * area2 * 10.0 + (soil_water(3) - soil3) * area3 * 10.0 +
                         (d(POT_VOL(3)) - pot3) * area3 * 10.0 + (d(GWQ_RU(2)) - gw2) * area2 * 10.0 +
                         (d(GWQ_RU(3)) - gw3) * area3 * 10.0;
-    // Unit 1's water yield is made of the parts that are routed.
+    // Unit 1's water in no routed part is handed on as it is.
     EXPECT_NEAR(units, d(VAROUTE(HYD_FLOW, 1)) + kept, 1e-5 * (units + 1.0));
     EXPECT_EQ(VAROUTE(HYD_FLOW, 1), VAROUTE(HYD_FLOW, 5));
     EXPECT_NEAR(d(SHYD(1, 1)), shyd0 + d(VAROUTE(HYD_FLOW, 1)), 1e-5 * (shyd0 + 1.0));
