@@ -127,12 +127,19 @@ void surface_step(const Receivers& rc, int in, int out) {
     SEPBTM(j) = 0.0f;
     QTILE_DAY = 0.0f;
     // The septic effluent of the day entered the biozone in the HRU's own
-    // day; the run-on's percolation does not add it a second time.
+    // day; the run-on's percolation does not add it a second time. Water
+    // that a failed biozone pushes up to the surface runs off with the
+    // run-on; the HRU's own day values stay as its day left them.
     const float effluent = QSTEMM(j);
+    const float surq_day = SURQ_DAY, surfq = SURFQ(j);
     QSTEMM(j) = 0.0f;
+    SURQ_DAY = 0.0f;
     PERCMAIN();
-    QSTEMM(j) = effluent;
     const float hru_m3_per_mm = 10.0f * HRU_HA(j);
+    surface += SURQ_DAY * hru_m3_per_mm;
+    QSTEMM(j) = effluent;
+    SURQ_DAY = surq_day;
+    SURFQ(j) = surfq;
     lateral += LATQ(j) * hru_m3_per_mm;
     percolated += SEPBTM(j) * hru_m3_per_mm;
     tile += QTILE_DAY * hru_m3_per_mm;

@@ -194,23 +194,38 @@ TEST_F(LandscapeRouting, RunOnSoaksInOrFillsThePothole) {
 // hands on add up to what was routed. Its septic system's effluent of the
 // day is not added again by the run-on's percolation.
 TEST_F(LandscapeRouting, AnHruPartlyInTheUnitKeepsWhatItsPartTakes) {
-  unit(0.2f, 0.5f, 0.0f, 0.0f);  // 10 ha of the 33.3 ha HRU 1
-  SOL_K(1, 1) = 1000.0f;          // everything soaks in
-  VAROUTE(HYD_SURQ, 1) = 1000.0f;
-  VAROUTE(HYD_LATQ, 1) = 100.0f;
-  VAROUTE(HYD_GWQ, 1) = 50.0f;
-  CMD_NUM8 = 1;
-  ISEP_OPT(1) = 1;
-  I_SEP(1) = 2;
-  QSTEMM(1) = 5.0f;
-  const double before = soil_water(1);
-  ROUTELS(1);
-  const double ha = static_cast<double>(HRU_HA(1));
-  EXPECT_NEAR(static_cast<double>(INFIL_DAY), 1000.0 / (10.0 * ha), 1e-5);
-  const double kept = (soil_water(1) - before + static_cast<double>(GWQ_RU(1))) * 10.0 * ha;
-  EXPECT_NEAR(kept + static_cast<double>(VAROUTE(HYD_FLOW, 2)), 1150.0, 0.01);
-  EXPECT_NEAR(static_cast<double>(GWQ_RU(1)), 50.0 / (10.0 * ha), 1e-7);
-  EXPECT_EQ(QSTEMM(1), 5.0f);
+  struct Case {
+    int septic;   // status of the HRU's septic system
+    int biozone;  // its layer
+    float top;    // water of the top layer before the run-on (mm)
+  };
+  // A working system in layer 2; a failed one in the top layer, nearly
+  // saturated, whose effluent surfaces.
+  for (const Case c : {Case{1, 2, 2.0f}, Case{2, 1, 3.9f}}) {
+    SCOPED_TRACE(c.septic);
+    SetUp();
+    unit(0.2f, 0.5f, 0.0f, 0.0f);  // 10 ha of the 33.3 ha HRU 1
+    SOL_K(1, 1) = 1000.0f;          // everything soaks in
+    VAROUTE(HYD_SURQ, 1) = 1000.0f;
+    VAROUTE(HYD_LATQ, 1) = 100.0f;
+    VAROUTE(HYD_GWQ, 1) = 50.0f;
+    CMD_NUM8 = 1;
+    ISEP_OPT(1) = c.septic;
+    I_SEP(1) = c.biozone;
+    ISEP_TYP(1) = 1;
+    QSTEMM(1) = 5.0f;
+    SOL_ST(1, 1) = c.top;
+    SURQ_DAY = 0.7f;  // the last HRU day's runoff
+    const double before = soil_water(1);
+    ROUTELS(1);
+    const double ha = static_cast<double>(HRU_HA(1));
+    EXPECT_NEAR(static_cast<double>(INFIL_DAY), 1000.0 / (10.0 * ha), 1e-5);
+    const double kept = (soil_water(1) - before + static_cast<double>(GWQ_RU(1))) * 10.0 * ha;
+    EXPECT_NEAR(kept + static_cast<double>(VAROUTE(HYD_FLOW, 2)), 1150.0, 0.01);
+    EXPECT_NEAR(static_cast<double>(GWQ_RU(1)), 50.0 / (10.0 * ha), 1e-7);
+    EXPECT_EQ(QSTEMM(1), 5.0f);
+    EXPECT_EQ(SURQ_DAY, 0.7f);
+  }
 }
 
 TEST_F(LandscapeRouting, LateralFlowFillsTheLayersAndGroundwaterWaits) {
