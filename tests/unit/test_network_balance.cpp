@@ -428,7 +428,7 @@ class NetworkCheck {
     // The soil water moves through single-precision layers: its rounding,
     // a few units in the last place of what the receiving HRUs hold, sets
     // a floor.
-    if (std::fabs(routed_ - out - kept) > 1e-5 * routed_ + 4.0 * FLT_EPSILON * land0_ + 1e-2)
+    if (std::fabs(routed_ - out - kept) > 1e-5 * routed_ + 4.0 * static_cast<double>(FLT_EPSILON) * land0_ + 1e-2)
       object_fault(n + ": routed " + std::to_string(routed_) + " m3, handed on " + std::to_string(out) +
                    ", kept by the receiving HRUs " + std::to_string(kept));
     water_.add("kept by the receiving HRUs of " + n, -kept);
@@ -465,7 +465,7 @@ class NetworkCheck {
     const double out = dbl(VAROUTE(HYD_FLOW, CMD_HYD_OUT));
     const double kept = land_water(s) - land0_;
     run_on_kept += kept;
-    if (std::fabs(units - out - kept) > 1e-5 * units + 4.0 * FLT_EPSILON * land0_ + 1e-2)
+    if (std::fabs(units - out - kept) > 1e-5 * units + 4.0 * static_cast<double>(FLT_EPSILON) * land0_ + 1e-2)
       object_fault("landscape routing of subbasin " + std::to_string(s) + ": units " + std::to_string(units) +
                    " m3, handed on " + std::to_string(out) + ", kept " + std::to_string(kept));
     const double sed_units = dbl(VAROUTE(HYD_SED, w)) + dbl(VAROUTE(HYD_SED, w + 1));
