@@ -488,16 +488,7 @@ void after(const char* s) {
                                    double(SPTNH4CONCS(t)) + double(SPTORGNCONCS(t)));
     const double p_load = to_kg * (double(SPTORGPS(t)) + double(SPTMINPS(t)));
     term("septic effluent", n_load, p_load);
-    // The effluent's organic nitrogen goes to the stable and fresh organic
-    // pools of the layer, which soil carbon model 2 holds as copies of its
-    // own humus and litter pools and replaces from them: under that model
-    // it is lost.
-    double n_kept = n_load;
-    if (CARBON_OPTION == 2) {
-      const double lost = to_kg * double(SPTORGNCONCS(t));
-      n_kept -= lost;
-      term("septic organic nitrogen that the pools of carbon model 2 do not receive", -lost, 0.0);
-    }
+    const double n_kept = n_load;
     const double allow = 1e-4 * (n_load + p_load) + 8.0 * double(FLT_EPSILON) * (n_pools + p_pools);
     if (std::fabs(dn - n_kept) > allow || std::fabs(dp - p_load) > allow) {
       if (++finding.failures <= 10) {
