@@ -5,10 +5,11 @@
 #      release programs (the 32-bit one with SSE2 arithmetic) and the checked
 #      build with the unit tests,
 #   2. the sample watershed and its measured-weather, sub-daily, transfer
-#      (irrigation from a reach and the lake) and sub-daily channel routing
-#      variants (the sub-daily one also with hourly printing on, the channel
-#      routing one also mixing without in-stream transformations and routing
-#      a pesticide, and with the reach-outlet ponds of tests/data), a copy run
+#      (irrigation from a reach and the lake), sub-daily channel routing and
+#      landscape-routing variants (the sub-daily one also with hourly printing
+#      on, the channel routing one also mixing without in-stream
+#      transformations and routing a pesticide, and with the reach-outlet
+#      ponds of tests/data), a copy run
 #      in two passes, printing daily, and a copy under soil carbon model 2,
 #      run with both,
 #      whose outputs must be identical,
@@ -36,6 +37,7 @@ for v in "${variants[@]}"; do
   (cd "build/sample-$v/subdaily" && "../../$v/okavsim" > console.txt)
   (cd "build/sample-$v/transfer" && "../../$v/okavsim" > console.txt)
   (cd "build/sample-$v/routing" && "../../$v/okavsim" > console.txt)
+  (cd "build/sample-$v/landscape" && "../../$v/okavsim" > console.txt)
   # sub-daily channel routing with the reaches mixing their steps without
   # transformations and routing atrazine (INSTREAM_QUALITY_OPTION 0 and
   # ROUTED_PEST 1 of basins.bsn)

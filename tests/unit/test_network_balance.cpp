@@ -24,7 +24,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -69,7 +71,25 @@ double store_sediment(int s) {
   return w;
 }
 
-bool is_source(int code) { return code == 1 || code == 6 || code == 7 || code == 8 || code == 10 || code == 11; }
+// Commands that bring water in from the land or from records: a routing
+// unit's record (17) gathers its HRUs' water as a subbasin's does.
+bool is_source(int code) {
+  return code == 1 || code == 6 || code == 7 || code == 8 || code == 10 || code == 11 || code == 17;
+}
+
+// Water the HRUs of subbasin s hold where landscape routing puts it (m3):
+// their soil layers, potholes and the groundwater waiting for their
+// aquifers.
+double land_water(int s) {
+  double w = 0.0;
+  if (s < 1 || s > HRUTOT.ubound(1)) return 0.0;
+  for (int j = HRU1(s); j < HRU1(s) + HRUTOT(s); ++j) {
+    double mm = dbl(POT_VOL(j)) + dbl(GWQ_RU(j));
+    for (int l = 1; l <= SOL_NLY(j); ++l) mm += dbl(SOL_ST(l, j));
+    w += mm * 10.0 * dbl(HRU_HA(j));
+  }
+  return w;
+}
 
 // Terms of one balance, by name, with a sign: + brings water in.
 struct Terms {
@@ -108,6 +128,9 @@ class NetworkCheck {
   int chains = 0;  // days of a subbasin's own landscape routing
   int pond_days = 0;  // days a pond at a reach outlet worked
   int wet_pond_days_gaining_sediment = 0;  // days the wet pond's settling term brought sediment in
+  int landscape_routings = 0;  // calls of a landscape-routing command
+  double run_on_kept = 0.0;    // water the receiving HRUs kept over the run (m3)
+  double deposited = 0.0;      // sediment left on the receiving units (t)
   std::string report;
   // An extra action at the observation point of (step, after), for the
   // tests that spoil a state item.
@@ -121,6 +144,8 @@ class NetworkCheck {
     if (s == "ROUTE") reach_start();
     if (s == "ROUTRES") reservoir_start();
     if (s == "TRANSFER" && CMD_HYD_OUT == 2) transfer_from_ = dbl(RES_VOL(CMD_NUM1));
+    if (s == "ROUTELS") landscape_start();
+    if (s == "LANDSCAPE_ROUTING_CHAIN") land0_ = land_water(CMD_NUM1);
   }
   void driver_after(const char* step) {
     if (spoiler) spoiler(step, true);
@@ -129,7 +154,8 @@ class NetworkCheck {
     if (is_source(code) && (s != "SUMHYD" && s != "PRINT_HYD")) source_[CUR_COMMAND] = {store_water(CMD_HYD_OUT), store_sediment(CMD_HYD_OUT)};
     if (s == "ROUTE") reach_end();
     if (s == "ROUTRES") reservoir_end();
-    if (s == "LANDSCAPE_ROUTING_CHAIN") ++chains;
+    if (s == "LANDSCAPE_ROUTING_CHAIN") chain_end();
+    if (s == "ROUTELS") landscape_end();
     // A transfer from a reservoir moves its water into the destination's
     // transfer record between the reservoir's own commands.
     if (s == "TRANSFER" && CMD_HYD_OUT == 2) {
@@ -223,6 +249,8 @@ class NetworkCheck {
   // the held values each object left at the end of its last command
   std::map<std::string, double> left_;
   std::vector<std::string> object_faults_;
+  // per landscape routing
+  double land0_ = 0.0, routed_ = 0.0, inflow_water_ = 0.0, inflow_sed_ = 0.0;
 
   static bool is_first_step_of_command(const std::string& step) {
     static const std::set<std::string> later = {"LANDSCAPE_ROUTING_CHAIN", "DET_POND", "WET_POND", "SUMHYD",
@@ -243,7 +271,7 @@ class NetworkCheck {
       if (code == 0) break;
       last_command_ = i;
       if (code != 9 && code != 14 && code != 4 && IHOUTS(i) > 0 && !writer.count(IHOUTS(i))) writer[IHOUTS(i)] = i;
-      if (code == 2 || code == 3) readers[INUM2S(i)].push_back(i);
+      if (code == 2 || code == 3 || code == 18) readers[INUM2S(i)].push_back(i);
       if (code == 5) {
         readers[INUM1S(i)].push_back(i);
         readers[INUM2S(i)].push_back(i);
@@ -416,6 +444,94 @@ class NetworkCheck {
     left_[n + " flood-plain deposit"] = dbl(DEPFP(r));
   }
 
+  // A landscape-routing command takes the routed parts of its inflow store
+  // onto the receiving HRUs; what they do not keep it hands on in its
+  // output store. The inflow store keeps its water and sediment for any
+  // other reader; with none, what was not routed ends there.
+  void landscape_start() {
+    const int in = CMD_NUM2;
+    const double f = dbl(CMD_REAL1);
+    routed_ = 0.0;
+    if (CMD_NUM5 == 0) routed_ += dbl(VAROUTE(HYD_SURQ, in)) * f;
+    if (CMD_NUM8 == 0) routed_ += dbl(VAROUTE(HYD_TILEQ, in)) * f;
+    if (CMD_NUM6 == 0) routed_ += dbl(VAROUTE(HYD_LATQ, in)) * f;
+    if (CMD_NUM7 == 0) routed_ += dbl(VAROUTE(HYD_GWQ, in)) * f;
+    inflow_water_ = store_water(in);
+    inflow_sed_ = store_sediment(in);
+    land0_ = land_water(CMD_NUM3);
+  }
+
+  void landscape_end() {
+    ++landscape_routings;
+    const std::string n = "landscape routing of command " + std::to_string(CUR_COMMAND);
+    const double f = dbl(CMD_REAL1);
+    const double out = store_water(CMD_HYD_OUT);
+    const double kept = land_water(CMD_NUM3) - land0_;
+    run_on_kept += kept;
+    // The soil water moves through single-precision layers: its rounding,
+    // a few units in the last place of what the receiving HRUs hold, sets
+    // a floor.
+    if (std::fabs(routed_ - out - kept) > 1e-5 * routed_ + 4.0 * static_cast<double>(FLT_EPSILON) * land0_ + 1e-2)
+      object_fault(n + ": routed " + std::to_string(routed_) + " m3, handed on " + std::to_string(out) +
+                   ", kept by the receiving HRUs " + std::to_string(kept));
+    water_.add("kept by the receiving HRUs of " + n, -kept);
+    const double sed_routed = inflow_sed_ * f;
+    const double settled = sed_routed - store_sediment(CMD_HYD_OUT);
+    deposited += settled;
+    if (settled < -1e-6 * sed_routed - 1e-9)
+      object_fault(n + ": hands on more sediment than it routes");
+    sed_.add("deposited by " + n, -settled);
+    if (!readers_after(CMD_NUM2)) {
+      water_.add("not routed by " + n, -(inflow_water_ - routed_));
+      sed_.add("not routed by " + n, -(inflow_sed_ - sed_routed));
+    }
+    throughput_ += inflow_water_;
+    sed_throughput_ += inflow_sed_;
+  }
+
+  // A subbasin's own landscape routing: the water of its two units' records
+  // is the water handed on in the subbasin's store plus what the receiving
+  // HRUs kept; the sediment handed on is at most the units' sediment.
+  void chain_end() {
+    ++chains;
+    const int s = CMD_NUM1;
+    // Its four stores follow every store the command list names, and never
+    // begin below the command count.
+    int largest = 0;
+    for (int i = 1; i <= std::min(COMMAND_COUNT, ICODES.extent(1)); ++i) {
+      largest = std::max(largest, IHOUTS(i));
+      if (ICODES(i) == 2 || ICODES(i) == 3 || ICODES(i) == 18) largest = std::max(largest, INUM2S(i));
+      if (ICODES(i) == 5) largest = std::max({largest, INUM1S(i), INUM2S(i)});
+    }
+    const int w = std::max(COMMAND_COUNT, largest + 1) + 4 * (s - 1);
+    const double units = dbl(VAROUTE(HYD_FLOW, w)) + dbl(VAROUTE(HYD_FLOW, w + 1));
+    const double out = dbl(VAROUTE(HYD_FLOW, CMD_HYD_OUT));
+    const double kept = land_water(s) - land0_;
+    run_on_kept += kept;
+    if (std::fabs(units - out - kept) > 1e-5 * units + 4.0 * static_cast<double>(FLT_EPSILON) * land0_ + 1e-2)
+      object_fault("landscape routing of subbasin " + std::to_string(s) + ": units " + std::to_string(units) +
+                   " m3, handed on " + std::to_string(out) + ", kept " + std::to_string(kept));
+    const double sed_units = dbl(VAROUTE(HYD_SED, w)) + dbl(VAROUTE(HYD_SED, w + 1));
+    const double settled = sed_units - dbl(VAROUTE(HYD_SED, CMD_HYD_OUT));
+    deposited += settled;
+    if (settled < -1e-6 * sed_units - 1e-9 || settled > dbl(VAROUTE(HYD_SED, w)) * (1.0 + 1e-6) + 1e-9)
+      object_fault("landscape routing of subbasin " + std::to_string(s) + ": deposits " + std::to_string(settled) +
+                   " t of its first unit's " + std::to_string(VAROUTE(HYD_SED, w)));
+  }
+
+  // Whether a command after the current one reads store s.
+  bool readers_after(int s) const {
+    const int count = std::min(COMMAND_COUNT, ICODES.extent(1));
+    for (int i = CUR_COMMAND + 1; i <= count; ++i) {
+      const int code = ICODES(i);
+      if (code == 0) break;
+      if (((code == 2 || code == 3 || code == 18) && INUM2S(i) == s) ||
+          (code == 5 && (INUM1S(i) == s || INUM2S(i) == s)))
+        return true;
+    }
+    return false;
+  }
+
   void reservoir_start() {
     const int j = CMD_NUM1;
     const std::string n = "reservoir " + std::to_string(j);
@@ -550,6 +666,7 @@ TEST(ChannelNetwork, KeepsItsWaterAndSedimentEveryDay) {
        "landscape routing in subbasin 1"},
       {"routing", {{"basins.bsn", {58, kMuskingum}}}, "sub-daily Muskingum"},
       {"routing", {}, "a detention pond and a wet pond at the outlet of reach 3", "reach_ponds"},
+      {"landscape", {}, "landscape routing units"},
   };
   for (const Variant& v : variants) {
     SCOPED_TRACE(v.name);
@@ -559,6 +676,13 @@ TEST(ChannelNetwork, KeepsItsWaterAndSedimentEveryDay) {
     EXPECT_EQ(c.faults, 0) << c.report;
     if (v.name.rfind("landscape", 0) == 0) {
       EXPECT_EQ(c.chains, c.days);
+      EXPECT_GT(c.run_on_kept, 0.0);
+      EXPECT_GT(c.deposited, 0.0);
+      std::printf("[%s] run-on kept by the receiving HRUs %.1f m3, sediment deposited %.3f t\n", v.name.c_str(),
+                  c.run_on_kept, c.deposited);
+    }
+    if (v.dir == "landscape") {
+      EXPECT_EQ(c.landscape_routings, c.days);  // subbasin 2's unit 1 across its unit 2
     }
     if (!v.overlay.empty()) {
       // The wet pond works from January 2001, the detention pond from April.

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/driver.hpp"
 #include "driver/main.hpp"
 #include "land/hru_day.hpp"
 #include "land/management/irrigation.hpp"
@@ -139,6 +140,9 @@ struct Finding {
   // days whose sediment or a nutrient did not close.
   int pothole_days = 0, pothole_released_days = 0, pothole_outflow_days = 0;
   int pothole_failures = 0;
+  // HRU-nights on which landscape routing ran water onto the HRU (into its
+  // soil, its pothole or the groundwater waiting for its aquifer).
+  int run_on_nights = 0;
 };
 
 #ifdef OKAV_CHECKED
@@ -158,6 +162,10 @@ struct DayWatch {
   float sepbtm = 0.0f, latq = 0.0f;
   double canopy_before_surface = 0.0;
   double reached = 0.0;  // the day's precipitation that reached canopy, pack and ground
+  // Water that landscape routing ran onto the HRU since its last day (mm)
+  // and the change of the stores it reaches over that night.
+  double run_on = 0.0;
+  double night_change = 0.0;
 };
 
 Finding finding;
@@ -180,7 +188,7 @@ const char* const flux_names[] = {
     "rain on the wetland", "water use", "infiltration not taken",
     "irrigation withdrawn from the aquifers", "water-use returns and additions",
     "runoff over the wetland's surface", "rain on the pond", "runoff over the pond's surface",
-    "pothole spill and tile outflow"};
+    "pothole spill and tile outflow", "run-on kept from landscape routing"};
 
 // A leak put in on purpose: on this HRU-day, 0.01 mm of the deep aquifer's
 // water vanishes just before evapotranspiration (0 = none), or of the
@@ -296,9 +304,10 @@ void check_day(int j) {
     ++finding.unbuilt_percolation_days;
   }
 
+  const double run_on = watch.run_on;
   const double in = precipitation + overland_inflow + irrigation + routed_groundwater +
                     retention_irrigation + septic_effluent + water_use_added + wetland_rain +
-                    pond_rain;
+                    pond_rain + run_on;
   const double out = canopy_evaporation + transpiration + sublimation + soil_evaporation + revap +
                      surface_runoff + lateral_flow + tile_flow + groundwater_flow +
                      deep_groundwater_flow + pond_evaporation + wetland_evaporation +
@@ -313,12 +322,12 @@ void check_day(int j) {
                            pond_evaporation + wetland_evaporation + pothole_evaporation,
                            wetland_rain, water_use, infiltration_not_taken,
                            irrigation_withdrawn, water_use_added, wetland_surface_runoff,
-                           pond_rain, pond_surface_runoff, pothole_outflow};
+                           pond_rain, pond_surface_runoff, pothole_outflow, run_on};
   static_assert(std::size(fluxes) == std::size(flux_names));
   for (size_t k = 0; k < std::size(fluxes); ++k) finding.totals[k] += fluxes[k];
 
   const std::vector<Store> end = stores_of(j);
-  double change = 0.0;
+  double change = watch.night_change;  // the night before, with landscape routing
   double held = 0.0;  // water the stores hold: their rounding sets a floor
   for (size_t k = 0; k < end.size(); ++k) {
     change += end[k].mm - watch.start[k].mm;
@@ -542,6 +551,61 @@ struct RechargeWatch {
 } recharge_watch;
 
 
+// Landscape routing runs water onto HRUs between their days: into the soil
+// layers, the pothole and the groundwater waiting for the aquifer. What it
+// leaves there (measured across each routing call) enters the HRU; the
+// stores it reaches must change over the night by that and nothing else.
+// The aquifers are left to the night check below.
+bool landscape_routed = false;          // the run routes water across HRUs
+std::vector<double> run_on_mm;           // run-on of each HRU since its last day
+std::vector<double> held_before_routing; // each HRU's reached stores before the call
+std::vector<double> held_at_day_end;     // and at the end of its last day, -1 unknown
+
+double reached_by_routing(int j) {
+  double mm = static_cast<double>(GWQ_RU(j));
+  for (const Store& st : stores_of(j)) {
+    const std::string name = st.name;
+    if (name != "shallow aquifer" && name != "deep aquifer") mm += st.mm;
+  }
+  return mm;
+}
+
+bool is_landscape_routing(const char* step) {
+  const std::string s = step;
+  return s == "LANDSCAPE_ROUTING_CHAIN" || s == "ROUTELS";
+}
+
+void routing_starts(const char* step) {
+  if (!is_landscape_routing(step)) return;
+  landscape_routed = true;
+  held_before_routing.assign(static_cast<size_t>(HRU_COUNT) + 1, 0.0);
+  for (int j = 1; j <= HRU_COUNT; ++j) held_before_routing[static_cast<size_t>(j)] = reached_by_routing(j);
+}
+
+// A leak put in on purpose after the routing of this night (0 = none):
+// 0.01 mm of the HRU's top layer vanishes outside the routing.
+int night_leak_hru = 0, night_leak_day = 0, night_leak_year = 0;
+
+void routing_ends(const char* step) {
+  if (!is_landscape_routing(step)) return;
+  run_on_mm.resize(static_cast<size_t>(HRU_COUNT) + 1, 0.0);
+  for (int j = 1; j <= HRU_COUNT; ++j)
+    run_on_mm[static_cast<size_t>(j)] += reached_by_routing(j) - held_before_routing[static_cast<size_t>(j)];
+  if (night_leak_hru > 0 && DAY_OF_YEAR == night_leak_day && CUR_YEAR == night_leak_year)
+    SOL_ST(1, night_leak_hru) -= 0.01f;
+}
+
+// At the start of HRU j's day: the run-on of the night before and the
+// change of the stores it reaches, for the day's balance.
+void night_of_run_on(int j) {
+  const auto k = static_cast<size_t>(j);
+  if (!landscape_routed || k >= held_at_day_end.size() || held_at_day_end[k] < 0.0) return;
+  watch.run_on = k < run_on_mm.size() ? run_on_mm[k] : 0.0;
+  watch.night_change = reached_by_routing(j) - held_at_day_end[k];
+  if (watch.run_on != 0.0) ++finding.run_on_nights;
+  if (k < run_on_mm.size()) run_on_mm[k] = 0.0;
+}
+
 // The aquifer of HRU j as its day begins: what it held at the end of its
 // last day plus the seepage of the day's reservoir (the one reservoir of the
 // sample, whose day values still hold its last day).
@@ -631,6 +695,7 @@ bool watch_step(const char* step) {
           (static_cast<double>(DEEPST(j)) - deep_at_day_end[static_cast<size_t>(j)]) * 10.0 * static_cast<double>(HRU_HA(j));
     check_night(j);
     watch = DayWatch{};
+    night_of_run_on(j);
     watch.start = stores_of(j);
     watch.routed_groundwater = GWQ_RU(j);
     watch.irrigation_waiting = static_cast<double>(AIRD(j));
@@ -737,6 +802,8 @@ bool watch_step(const char* step) {
   } else if (name == "SUMV") {
     if (static_cast<size_t>(j) >= deep_at_day_end.size()) deep_at_day_end.resize(static_cast<size_t>(j) + 1, -1.0);
     deep_at_day_end[static_cast<size_t>(j)] = DEEPST(j);
+    if (static_cast<size_t>(j) >= held_at_day_end.size()) held_at_day_end.resize(static_cast<size_t>(j) + 1, -1.0);
+    held_at_day_end[static_cast<size_t>(j)] = reached_by_routing(j);
     open_hru = 0;
     if (watch.start.empty()) {
       ++finding.open_water_days;
@@ -763,6 +830,9 @@ bool watch_step(const char* step) {
   finding = Finding{};
   deep_at_day_end.clear();
   seepage_carried.clear();
+  landscape_routed = false;
+  run_on_mm.clear();
+  held_at_day_end.clear();
   namespace fs = std::filesystem;
   okav_test::ScratchDir dir("water_balance");
   dir.copy(watershed, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
@@ -776,11 +846,15 @@ bool watch_step(const char* step) {
   aquifer_known.clear();
   hru_day_step_probe = watch_step;
   management_step_probe = watch_management;
+  driver_step_probe = routing_starts;
+  driver_step_end_probe = routing_ends;
   testing::internal::CaptureStdout();
   const int status = MAIN__();
   testing::internal::GetCapturedStdout();
   hru_day_step_probe = nullptr;
   management_step_probe = nullptr;
+  driver_step_probe = nullptr;
+  driver_step_end_probe = nullptr;
   EXPECT_EQ(status, 0);
   reset_state();
   return finding;
@@ -1064,6 +1138,39 @@ TEST(LandWaterBalance, ABandWithoutAreaEndsTheBandsEverywhere) {
   EXPECT_EQ(f.hru_days + f.open_water_days, 12 * 2 * 365);
   EXPECT_EQ(f.failures, 0) << f.first_failures;
   EXPECT_EQ(f.precipitation_failures, 0) << f.first_failures;
+#endif
+}
+
+// The landscape-routing variant: subbasin 1 runs its cropland and town on
+// across its pasture and forest, and in subbasin 2 a landscape-routing
+// command runs the pasture and forest of routing unit 1 on across the
+// cropland of unit 2, where HRU 7 keeps its share in its pothole. Every
+// HRU-day keeps its water with the run-on of the night before counted in
+// (what soaked into the soil, filled the pothole or waits for the aquifer).
+TEST(LandWaterBalance, RunOnFromLandscapeRoutingKeepsTheWater) {
+#ifndef OKAV_CHECKED
+  GTEST_SKIP() << "the subbasin day's step probe exists in checked builds only";
+#else
+  const Finding f = run_with_watch("landscape");
+  EXPECT_EQ(f.hru_days + f.open_water_days, 12 * 3 * 365);
+  EXPECT_EQ(f.failures, 0) << f.first_failures;
+  EXPECT_EQ(f.saturation_breaches, 0) << f.first_breaches;
+  EXPECT_EQ(f.pothole_failures, 0) << f.first_failures;
+  EXPECT_GT(f.run_on_nights, 100);
+  EXPECT_GT(f.totals[27], 0.0);  // run-on kept
+  EXPECT_GT(f.totals[3], 0.0);   // groundwater routed onto the HRUs
+  std::printf("%d HRU-nights with run-on, %.1f mm kept; worst %.3g of the allowance\n", f.run_on_nights,
+              f.totals[27], f.worst);
+
+  // Water lost from HRU 3's soil on the night after 10 May 2002 (outside
+  // the routing) is found on HRU 3's next day.
+  night_leak_hru = 3;
+  night_leak_day = 130;
+  night_leak_year = 2002;
+  const Finding g = run_with_watch("landscape");
+  night_leak_hru = 0;
+  EXPECT_EQ(g.failures, 1);
+  EXPECT_NE(g.first_failures.find("year 2002 day 131 HRU 3:"), std::string::npos) << g.first_failures;
 #endif
 }
 
