@@ -6,8 +6,10 @@
 #      build with the unit tests,
 #   2. the sample watershed and its measured-weather, sub-daily, transfer
 #      (irrigation from a reach and the lake) and sub-daily channel routing
-#      variants (the sub-daily one also with hourly printing on, and at
-#      option 3 with the urban structural BMPs), a copy run
+#      variants (the sub-daily one also with hourly printing on and at
+#      option 3 with the urban structural BMPs, the channel routing one also
+#      mixing without in-stream transformations and routing a pesticide), a
+#      copy run
 #      in two passes, printing daily, and a copy under soil carbon model 2,
 #      run with both,
 #      whose outputs must be identical,
@@ -35,6 +37,15 @@ for v in "${variants[@]}"; do
   (cd "build/sample-$v/subdaily" && "../../$v/okavsim" > console.txt)
   (cd "build/sample-$v/transfer" && "../../$v/okavsim" > console.txt)
   (cd "build/sample-$v/routing" && "../../$v/okavsim" > console.txt)
+  # sub-daily channel routing with the reaches mixing their steps without
+  # transformations and routing atrazine (INSTREAM_QUALITY_OPTION 0 and
+  # ROUTED_PEST 1 of basins.bsn)
+  cp -a examples/routing "build/sample-$v/routing-mixing"
+  sed -i 's/^\( *\)1\(    | INSTREAM_QUALITY_OPTION\)/\10\2/; s/^\( *\)0\(    | ROUTED_PEST\)/\11\2/' \
+    "build/sample-$v/routing-mixing/basins.bsn"
+  grep -q '^ *0    | INSTREAM_QUALITY_OPTION' "build/sample-$v/routing-mixing/basins.bsn"
+  grep -q '^ *1    | ROUTED_PEST' "build/sample-$v/routing-mixing/basins.bsn"
+  (cd "build/sample-$v/routing-mixing" && "../../$v/okavsim" > console.txt)
   # the sub-daily variant again with hourly printing on (file.cio line 74)
   # and the pond, wetland and pothole records (line 84: HRU 7's pothole)
   cp -a examples/subdaily "build/sample-$v/hourly"
