@@ -256,6 +256,28 @@ TEST_F(UrbanBmpDriver, PondAndFilterReturnTheBypassAndTheFilterOutflowAndKeepThe
   }
 }
 
+TEST_F(UrbanBmpDriver, BothStagesTakeTheirSharesOfTheEntryValues) {
+  // A pond and a retention pond of half each: the retention pond's share is
+  // half of the entry runoff and solids, not of what the pond left; an
+  // empty retention pond that does not fill spills nothing, so the
+  // subbasin keeps only what the pond gives back.
+  sed_fil(1, 0.5f, 3);
+  ri(1, 0.5f);
+  RI_VOL(1, 1) = 1.0e6f;
+  DISTRIBUTED_BMPS();
+  const std::vector<std::string> sf = lines("bmp-sedfil.out");
+  const std::vector<std::string> r = lines("bmp-ri.out");
+  ASSERT_EQ(sf.size(), 4u);
+  ASSERT_EQ(r.size(), 4u);
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_NEAR(field(r[k - 1], 6), 1.0 * d((100.0f - 0.2f) * 10.0f), 1e-3);
+    EXPECT_NEAR(field(r[k - 1], 9), 5.0, 1e-3);
+    EXPECT_EQ(field(r[k - 1], 7), 0.0);
+    const double back = (field(sf[k - 1], 7) + field(sf[k - 1], 8)) / ((100.0 - 0.01) * 10.0);
+    EXPECT_NEAR(d(SUB_UBNRUNOFF(1, k)), back, 2e-6);
+  }
+}
+
 TEST_F(UrbanBmpDriver, RetentionPondsOfNoShareArePassedOver) {
   // Unit 1 of 2 has no share: only unit 2 writes, with its number; before
   // its start month its records show the share taken and bypassed, nothing
