@@ -7,9 +7,9 @@
 #   2. the sample watershed and its measured-weather, sub-daily, transfer
 #      (irrigation from a reach and the lake), sub-daily channel routing and
 #      landscape-routing variants (the sub-daily one also with hourly printing
-#      on, the channel routing one also mixing without in-stream
-#      transformations and routing a pesticide, and with the reach-outlet
-#      ponds of tests/data), a copy run
+#      on and at option 3 with the urban structural BMPs, the channel routing
+#      one also mixing without in-stream transformations and routing a
+#      pesticide, and with the reach-outlet ponds of tests/data), a copy run
 #      in two passes, printing daily, and a copy under soil carbon model 2,
 #      run with both,
 #      whose outputs must be identical,
@@ -57,6 +57,11 @@ for v in "${variants[@]}"; do
   cp -a examples/subdaily "build/sample-$v/hourly"
   sed -i '74s/^\( *\)0/\11/; 84s/^\( *\)0/\11/' "build/sample-$v/hourly/file.cio"
   (cd "build/sample-$v/hourly" && "../../$v/okavsim" > console.txt)
+  # the sub-daily variant at option 3 with subbasin 1's urban land draining
+  # to sedimentation-filtration units and a retention-irrigation basin
+  cp -a examples/subdaily "build/sample-$v/bmps"
+  cp --remove-destination tests/data/bmp_units/* "build/sample-$v/bmps/"
+  (cd "build/sample-$v/bmps" && "../../$v/okavsim" > console.txt)
   # the sample printing daily with the binary copies and the pesticide,
   # soil-water, soil-nutrient and water-body files, and yearly (file.cio
   # lines 59; 62, 75, 76, 79 and 84)
