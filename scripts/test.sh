@@ -5,10 +5,11 @@
 #      release programs (the 32-bit one with SSE2 arithmetic) and the checked
 #      build with the unit tests,
 #   2. the sample watershed and its measured-weather, sub-daily, transfer
-#      (irrigation from a reach and the lake) and sub-daily channel routing
-#      variants (the sub-daily one also with hourly printing on, the channel
-#      routing one also mixing without in-stream transformations and routing
-#      a pesticide), a copy run
+#      (irrigation from a reach and the lake), sub-daily channel routing and
+#      landscape-routing variants (the sub-daily one also with hourly printing
+#      on and at option 3 with the urban structural BMPs, the channel routing
+#      one also mixing without in-stream transformations and routing a
+#      pesticide, and with the reach-outlet ponds of tests/data), a copy run
 #      in two passes, printing daily, and a copy under soil carbon model 2,
 #      run with both,
 #      whose outputs must be identical,
@@ -36,6 +37,7 @@ for v in "${variants[@]}"; do
   (cd "build/sample-$v/subdaily" && "../../$v/okavsim" > console.txt)
   (cd "build/sample-$v/transfer" && "../../$v/okavsim" > console.txt)
   (cd "build/sample-$v/routing" && "../../$v/okavsim" > console.txt)
+  (cd "build/sample-$v/landscape" && "../../$v/okavsim" > console.txt)
   # sub-daily channel routing with the reaches mixing their steps without
   # transformations and routing atrazine (INSTREAM_QUALITY_OPTION 0 and
   # ROUTED_PEST 1 of basins.bsn)
@@ -45,11 +47,21 @@ for v in "${variants[@]}"; do
   grep -q '^ *0    | INSTREAM_QUALITY_OPTION' "build/sample-$v/routing-mixing/basins.bsn"
   grep -q '^ *1    | ROUTED_PEST' "build/sample-$v/routing-mixing/basins.bsn"
   (cd "build/sample-$v/routing-mixing" && "../../$v/okavsim" > console.txt)
+  # the sub-daily routing variant with a detention pond and a wet pond at
+  # the outlet of reach 3 (tests/data/reach_ponds), printing hourq.out
+  cp -a examples/routing "build/sample-$v/ponds"
+  cp --remove-destination tests/data/reach_ponds/* "build/sample-$v/ponds/"
+  (cd "build/sample-$v/ponds" && "../../$v/okavsim" > console.txt)
   # the sub-daily variant again with hourly printing on (file.cio line 74)
   # and the pond, wetland and pothole records (line 84: HRU 7's pothole)
   cp -a examples/subdaily "build/sample-$v/hourly"
   sed -i '74s/^\( *\)0/\11/; 84s/^\( *\)0/\11/' "build/sample-$v/hourly/file.cio"
   (cd "build/sample-$v/hourly" && "../../$v/okavsim" > console.txt)
+  # the sub-daily variant at option 3 with subbasin 1's urban land draining
+  # to sedimentation-filtration units and a retention-irrigation basin
+  cp -a examples/subdaily "build/sample-$v/bmps"
+  cp --remove-destination tests/data/bmp_units/* "build/sample-$v/bmps/"
+  (cd "build/sample-$v/bmps" && "../../$v/okavsim" > console.txt)
   # the sample printing daily with the binary copies and the pesticide,
   # soil-water, soil-nutrient and water-body files, and yearly (file.cio
   # lines 59; 62, 75, 76, 79 and 84)

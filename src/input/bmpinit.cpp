@@ -117,6 +117,10 @@ void wet_pond(int s) {
   if (WTP_PLEN(s) <= 2.0f) WTP_PLEN(s) = 2.0f;
   if (WTP_PMANN(s) <= 0.0f) WTP_PMANN(s) = 0.012f;
   if (WTP_PLOSS(s) <= 0.0f) WTP_PLOSS(s) = 0.0f;
+  // A pond given with its own dimensions must have a shape that holds its
+  // permanent pool; a designed one gets a real shape every day it works.
+  if (WTP_DIM(s) != 0 && !(wet_pond_bottom_width(s) > 0.0f))
+    fatal_input(WTP_FILE_NAME.trimmed(), 0, "WTP_PVOL", wet_pond_shape_fault(s));
 }
 
 // The retention-irrigation basins and the sedimentation-filtration units

@@ -40,6 +40,11 @@ void BMPINIT();       // urban BMP set-up of the subbasin being read (sub-daily 
 // depth from its width-to-depth ratio (m). No size for values of 0 or below.
 void EST_ORFDIM(float& flow, float& diameter, float& factor);
 void EST_WEIRDIM(float& ratio, float& flow, float& width, float& depth, float& factor);
+// Bottom width (m) of the wet pond of reach j from its permanent pool, depth,
+// side slope and length-to-width ratio; 0 when they give the pond no real
+// shape, which wet_pond_shape_fault describes naming the subbasin.
+float wet_pond_bottom_width(int j);
+std::string wet_pond_shape_fault(int j);
 // Reach and reservoir readers: the configuration reader opens the object's
 // files into io::RTE_FILE, io::SWQ_FILE, io::RES_FILE and io::LWQ_FILE
 // (io/units.hpp) and sets the object's number first; each reader reads its

@@ -91,6 +91,15 @@ void RTEINIT() {
         HYD_DAKM(store_of(i, IHOUTS(i))) =
             HYD_DAKM(store_of(i, INUM1S(i))) + HYD_DAKM(store_of(i, INUM2S(i)));
         break;
+      case 17: {  // routing unit: the unit's own area
+        const int u = INUM1S(i), s = INUM2S(i);
+        const bool known = u >= 1 && u <= DARU_KM.ubound(2) && s >= 1 && s <= DARU_KM.ubound(1);
+        HYD_DAKM(store_of(i, IHOUTS(i))) = known ? DARU_KM(s, u) : 0.0f;
+        break;
+      }
+      case 18:  // landscape routing hands on the water of its inflow's area
+        HYD_DAKM(store_of(i, IHOUTS(i))) = HYD_DAKM(store_of(i, INUM2S(i)));
+        break;
       default:  // the other commands carry no area of their own
         break;
     }

@@ -15,6 +15,7 @@ namespace {
 constexpr int RI_POND_SLOTS = 10;           // retention-irrigation ponds a subbasin can have
 constexpr float WET_STEP_INTENSITY = 0.017f;  // rain above this (mm per minute) makes a step wet
 constexpr float PUMP_DRY_HOURS = 12.0f;       // ponds pump once the subbasin has been dry longer
+constexpr float PONDS_IDLE_HOURS = 96.0f;     // the urban BMP units rest once the day ends this dry
 
 // Loss of pond i in one step as the pond routine last stored it: kind 1
 // evaporation, 2 seepage (m3); none where the table has no such entry.
@@ -53,7 +54,10 @@ void SUB_SUBBASIN() {
     }
   }
 
-  // Pumping schedule of the retention-irrigation ponds.
+  // Pumping schedule of the retention-irrigation ponds. The ponds are not
+  // run on a day that ends 96 hours or more after the last rainy step, so
+  // they give no water that day.
+  if (!(HRNOPCP(s, std::max(steps, 0)) < PONDS_IDLE_HOURS)) return;
   float routed = 0.0f;
   for (int i = 1; i <= RI_POND_SLOTS; ++i) routed += RI_FR(s, i);
   if (!(routed > 0.0f)) return;

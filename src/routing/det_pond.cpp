@@ -156,6 +156,13 @@ PondDay detention_pond_day() {
   return day;
 }
 
-void DET_POND() { detention_pond_day(); }
+#ifdef OKAV_CHECKED
+void (*pond_day_probe)(const char* pond, const PondDay& day) = nullptr;
+#endif
+
+void DET_POND() {
+  const PondDay day = detention_pond_day();
+  report_pond_day("DET_POND", day);
+}
 
 }  // namespace okav

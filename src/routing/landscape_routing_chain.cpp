@@ -60,6 +60,21 @@ void LANDSCAPE_ROUTING_CHAIN() {
   CUR_SUBBASIN = s;
   const int first = HRU1(s), n = HRUTOT(s);
 
+  // The two units hold the HRUs without and with the flag, each HRU wholly,
+  // at the HRUs' areas of today: a land-use update that moves area between
+  // HRUs moves it between the units too, so each HRU's share of its unit
+  // stands for the HRU's own area.
+  float unit_km2[2] = {0.0f, 0.0f};
+  for (int j = first; j < first + n; ++j) unit_km2[ILS2(j) > 0 ? 1 : 0] += HRU_FR(j) * SUB_KM(s);
+  for (int j = first; j < first + n; ++j) {
+    const int u = ILS2(j) > 0 ? 2 : 1;
+    const float area = unit_km2[u - 1];
+    HRU_RUFR(u, j) = area > 0.0f ? HRU_FR(j) * SUB_KM(s) / area : 0.0f;
+    HRU_RUFR(3 - u, j) = 0.0f;
+  }
+  DARU_KM(s, 1) = unit_km2[0];
+  DARU_KM(s, 2) = unit_km2[1];
+
   // Record of unit 1, the HRUs without the flag.
   CMD_HYD_OUT = w;
   CMD_NUM1 = 1;
@@ -68,12 +83,7 @@ void LANDSCAPE_ROUTING_CHAIN() {
   SUMHYD();
   register_store(w, 1, s, 0);
 
-  // Record of unit 2, the HRUs with the flag: its area is theirs, so that
-  // each HRU's share of it stands for the HRU's own area.
-  float unit2_km2 = 0.0f;
-  for (int j = first; j < first + n; ++j)
-    if (ILS2(j) > 0) unit2_km2 += HRU_KM(j);
-  DARU_KM(s, 2) = unit2_km2;
+  // Record of unit 2, the HRUs with the flag.
   CMD_NUM1 = 2;
   CMD_HYD_OUT = w + 1;
   ROUTEUNIT();
@@ -97,6 +107,15 @@ void LANDSCAPE_ROUTING_CHAIN() {
   CMD_NUM2 = w;
   CMD_NUM3 = s;
   CMD_REAL1 = 1.0f;
+  // Unit 1's water that no routed part carries (deep groundwater return
+  // flow, pothole spill, water-body releases, a part the subbasin command
+  // switches off) does not cross unit 2: it is handed on as it is.
+  float routed = 0.0f;
+  if (CMD_NUM5 == 0) routed += VAROUTE(HYD_SURQ, w);
+  if (CMD_NUM8 == 0) routed += VAROUTE(HYD_TILEQ, w);
+  if (CMD_NUM6 == 0) routed += VAROUTE(HYD_LATQ, w);
+  if (CMD_NUM7 == 0) routed += VAROUTE(HYD_GWQ, w);
+  const float not_routed = std::max(VAROUTE(HYD_FLOW, w) - routed, 0.0f);
   ROUTELS(1);
   SUMHYD();
   register_store(w + 2, 2, w, s);
@@ -106,6 +125,7 @@ void LANDSCAPE_ROUTING_CHAIN() {
   CMD_NUM2 = w + 1;
   CMD_HYD_OUT = w + 3;
   ADDH();
+  VAROUTE(HYD_FLOW, w + 3) += not_routed;
   SUMHYD();
   register_store(w + 3, w + 2, w + 1, 0);
 

@@ -17,25 +17,38 @@ struct PondDay {
 PondDay detention_pond_day();
 PondDay wet_pond_day();
 
+// Observation point of the ponds' days for the tests (checked builds only):
+// when set, DET_POND and WET_POND hand it the day's terms of the pond of
+// reach CMD_NUM1. Release builds compile it away.
+#ifdef OKAV_CHECKED
+extern void (*pond_day_probe)(const char* pond, const PondDay& day);
+inline void report_pond_day(const char* pond, const PondDay& day) {
+  if (pond_day_probe) pond_day_probe(pond, day);
+}
+#else
+inline void report_pond_day(const char*, const PondDay&) {}
+#endif
+
 // Wetted and water-surface areas (m2) of the detention pond's pool of depth
 // d and length l: a quarter spheroid and a half ellipse.
 float SURF_SEEP(float d, float l);
 float SURF_EVAP(float d, float l);
 
 // Depth at which a pond of bottom width w, side slope z and length-to-width
-// ratio r holds the volume v (any length unit, v in its cube).
-float WPND_DEPTH(float v, float w, float z, float r);
+// ratio r holds the volume v (any length unit, v in its cube); `steps`, when
+// given, receives the number of Newton steps taken.
+float WPND_DEPTH(float v, float w, float z, float r, int* steps = nullptr);
 // Flow (m3/s) through an outlet pipe of diameter d (m), length and head in
 // feet, Manning's n and minor-loss coefficient kl.
 float PIPE_DISCHARGE(float d, float length_ft, float head_ft, float n, float kl);
+// Bottom width (ft) of the default wet pond's shape around a permanent pool
+// of pool_m3 (m3).
+float default_pond_bottom_width_ft(float pool_m3);
 // Extended-detention depth (m) of the default wet pond of reach CMD_NUM1 from
 // its 40-instant design storm.
 float EXT_DPTH();
 // The default design of wet pond j (permanent pool, shape, pipe, extended
 // detention), for a pond given without dimensions.
 void wet_pond_default_design(int j);
-// Bottom width (m) of wet pond j from its permanent pool; a pool with no
-// real geometry ends the run naming the subbasin.
-float wet_pond_bottom_width(int j);
 
 }  // namespace okav

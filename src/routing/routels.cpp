@@ -5,7 +5,9 @@
 // sediment passes up to the unit's transport capacity with its organic
 // nutrients, lateral flow fills the layers and its excess is handed on, and
 // groundwater waits for the HRUs' aquifers. Each receiving HRU takes its
-// area share of what is routed.
+// area share of what is routed; an HRU that lies only partly in the unit
+// spreads what its part takes over its whole area, as every depth of the
+// HRU is.
 #include <algorithm>
 #include <cmath>
 
@@ -24,11 +26,17 @@ struct Receivers {
   bool subbasin_known = false;  // the subbasin lies within the subbasin tables
   float base_km2 = 0.0f;
   float total_ha = 0.0f;
-  // Receiving area (ha) of the HRU j; 0 when it receives nothing.
+  // Receiving area (ha) of the HRU j; 0 when it receives nothing (an HRU
+  // without area of its own holds no water).
   float area(int j) const {
     const float share = by_unit ? HRU_RUFR(u, j) : HRU_FR(j);
-    if (!(share > 1.0e-9f)) return 0.0f;
+    if (!(share > 1.0e-9f) || !(HRU_HA(j) > 0.0f)) return 0.0f;
     return share * base_km2 * 100.0f;
+  }
+  // A depth over the receiving area of HRU j as a depth over the HRU (1
+  // when the HRU lies wholly in the unit).
+  static float over_hru(float depth, float a, int j) {
+    return a == HRU_HA(j) ? depth : depth * (a / HRU_HA(j));
   }
 };
 
@@ -96,7 +104,7 @@ void surface_step(const Receivers& rc, int in, int out) {
     const float a = rc.area(j);
     if (!(a > 0.0f)) continue;
     if (POT_VOLXMM(j) > 1.0e-6f) {
-      POT_VOL(j) += depth;
+      POT_VOL(j) += Receivers::over_hru(depth, a, j);
       continue;
     }
     // What soaks in while the run-on crosses the HRU's slope: all of it on
@@ -111,17 +119,30 @@ void surface_step(const Receivers& rc, int in, int out) {
       const float hours = SLSUBBSN(j) / (vel * 3600.0f);
       infil = std::min(SOL_K(1, j) * hours, depth);
     }
-    INFIL_DAY = infil;
-    surface += (depth - INFIL_DAY) * 10.0f * a;
+    surface += (depth - infil) * 10.0f * a;
+    INFIL_DAY = Receivers::over_hru(infil, a, j);
     if (!(INFIL_DAY > 0.0f)) continue;
     CUR_HRU = j;
     LATQ(j) = 0.0f;
     SEPBTM(j) = 0.0f;
     QTILE_DAY = 0.0f;
+    // The septic effluent of the day entered the biozone in the HRU's own
+    // day; the run-on's percolation does not add it a second time. Water
+    // that a failed biozone pushes up to the surface runs off with the
+    // run-on; the HRU's own day values stay as its day left them.
+    const float effluent = QSTEMM(j);
+    const float surq_day = SURQ_DAY, surfq = SURFQ(j);
+    QSTEMM(j) = 0.0f;
+    SURQ_DAY = 0.0f;
     PERCMAIN();
-    lateral += LATQ(j) * 10.0f * a;
-    percolated += SEPBTM(j) * 10.0f * a;
-    tile += QTILE_DAY * 10.0f * a;
+    const float hru_m3_per_mm = 10.0f * HRU_HA(j);
+    surface += SURQ_DAY * hru_m3_per_mm;
+    QSTEMM(j) = effluent;
+    SURQ_DAY = surq_day;
+    SURFQ(j) = surfq;
+    lateral += LATQ(j) * hru_m3_per_mm;
+    percolated += SEPBTM(j) * hru_m3_per_mm;
+    tile += QTILE_DAY * hru_m3_per_mm;
   }
   VAROUTE(HYD_SURQ, out) += surface;
   VAROUTE(HYD_LATQ, out) += lateral;
@@ -148,10 +169,11 @@ void lateral_step(const Receivers& rc, int in, int out) {
       excess_m3 += depth * 10.0f * a;  // no soil to hold it: it passes on
       continue;
     }
+    const float hru_depth = Receivers::over_hru(depth, a, j);
     float excess = 0.0f;
     float top = 0.0f;
     for (int l = 1; l <= n; ++l) {
-      const float part = (SOL_Z(l, j) - top) / SOL_Z(n, j) * depth;
+      const float part = (SOL_Z(l, j) - top) / SOL_Z(n, j) * hru_depth;
       top = SOL_Z(l, j);
       SOL_ST(l, j) += part;
       if (SOL_ST(l, j) > SOL_UL(l, j)) {
@@ -159,7 +181,7 @@ void lateral_step(const Receivers& rc, int in, int out) {
         SOL_ST(l, j) = SOL_UL(l, j);
       }
     }
-    excess_m3 += excess * 10.0f * a;
+    excess_m3 += excess * 10.0f * HRU_HA(j);
   }
   VAROUTE(HYD_LATQ, out) += excess_m3;
   VAROUTE(HYD_FLOW, out) += excess_m3;
@@ -175,7 +197,8 @@ void groundwater_step(const Receivers& rc, int in, int out) {
   const float depth = v / (rc.total_ha * 10.0f);
   for (int k = 1; k <= HRUTOT(rc.s); ++k) {
     const int j = HRU1(rc.s) + k - 1;
-    if (rc.area(j) > 0.0f) GWQ_RU(j) += depth;  // waits for the HRU's aquifer
+    const float a = rc.area(j);
+    if (a > 0.0f) GWQ_RU(j) += Receivers::over_hru(depth, a, j);  // waits for the HRU's aquifer
   }
 }
 

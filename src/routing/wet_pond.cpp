@@ -8,28 +8,30 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <string>
 
 #include "base/fatal.hpp"
+#include "input/input.hpp"
 #include "routing/ponds.hpp"
 #include "routing/routing.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
 
-float WPND_DEPTH(float v, float w, float z, float r) {
+float WPND_DEPTH(float v, float w, float z, float r, int* steps) {
   // Newton's method on the volume of the pond's shape; the residual is
   // judged against the volume too, since far above 1e6 single precision
   // cannot come within 0.1 of it.
   const float tol = std::max(0.1f, 1.0e-6f * v);
   float d = 0.1f;
   float g = 100.0f;
-  for (int it = 0; it < 100 && std::fabs(g) > tol; ++it) {
+  int it = 0;
+  for (; it < 100 && std::fabs(g) > tol; ++it) {
     g = r * w * w * d + z * w * (r + 1.0f) * d * d + 1.3333334f * z * z * d * d * d - v;
     const float slope = r * w * w + 2.0f * z * w * (r + 1.0f) * d + 4.0f * z * z * d * d;
     if (!(slope > 0.0f)) break;
     d = d - g / slope;
   }
+  if (steps) *steps = it;
   return d;
 }
 
@@ -61,13 +63,18 @@ float surface_area(float r, float w, float z, float d) {
 
 }  // namespace
 
+float default_pond_bottom_width_ft(float pool_m3) {
+  // The positive root of W^2 + 140.3 W + (5828.2 - 0.072 Vp) = 0, Vp in ft3.
+  const float pool_ft3 = pool_m3 * 35.31338f;
+  return (std::sqrt(19684.092f - 4.0f * (5828.2f - 0.072f * pool_ft3)) - 140.3f) * 0.5f;
+}
+
 float EXT_DPTH() {
   const int j = CMD_NUM1;
   const float cn = j <= SUB_CN2.ubound(1) ? SUB_CN2(j) : 0.0f;
   const float area_km2 = store_drainage_km2();
   const float length_ft = WTP_PLEN(j) * 3.2808f;
-  const float pool_ft3 = WTP_PVOL(j) * 35.31338f;
-  const float w = (std::sqrt(19684.092f - 4.0f * (5828.2f - 0.072f * pool_ft3)) - 140.3f) * 0.5f;
+  const float w = default_pond_bottom_width_ft(WTP_PVOL(j));
   const float r = WTP_LENWDTH(j);
   const float z = WTP_SDSLOPE(j);
   // Runoff depth (in) of the storm by instant i: a curve number of 0 or less
@@ -113,25 +120,6 @@ void wet_pond_default_design(int j) {
   WTP_EXTDEPTH(j) = EXT_DPTH();
 }
 
-float wet_pond_bottom_width(int j) {
-  const float r = WTP_LENWDTH(j);
-  const float z = WTP_SDSLOPE(j);
-  const float dp = WTP_PDEPTH(j);
-  const float vp = WTP_PVOL(j);
-  float w = 0.0f;
-  if (dp > 0.0f && r > 0.0f) {
-    const float b = 3.0f * z * dp * (r + 1.0f);
-    const float c = 12.0f * r * (3.0f * vp / dp - 4.0f * z * z * dp * dp);
-    if (b * b + c >= 0.0f) w = (-b + std::sqrt(b * b + c)) / (6.0f * r);
-  }
-  if (!(w > 0.0f))
-    fatal("the wet pond of subbasin " + std::to_string(j) +
-          " has no real shape: its permanent pool of " + std::to_string(vp) + " m3 at a depth of " +
-          std::to_string(dp) + " m with side slope " + std::to_string(z) +
-          " and length-to-width ratio " + std::to_string(r) + " leaves no bottom width");
-  return w;
-}
-
 namespace {
 
 // The user's stage-discharge relation (m3/s) at depth d; a code outside 1 to
@@ -164,6 +152,7 @@ PondDay wet_pond_day() {
   const float z = WTP_SDSLOPE(j);
   const float dp = WTP_PDEPTH(j);
   const float w = wet_pond_bottom_width(j);
+  if (!(w > 0.0f)) fatal(wet_pond_shape_fault(j));
   const float dmax = dp + WTP_EXTDEPTH(j);
   const float b2 = 2.0f * z * dmax;
   const float vmax = dmax / 3.0f *
@@ -226,6 +215,9 @@ PondDay wet_pond_day() {
     evap = std::min(std::max(evap, 0.0f), std::max(left, 0.0f));
     seep = std::min(std::max(seep, 0.0f), std::max(left - evap, 0.0f));
     v = std::max(left - evap - seep, 0.0f);
+    // The sediment stays with the water that carried it: the rain joins the
+    // pool clean and the evaporation leaves its sediment behind.
+    const float carrying = std::max(v + evap - rain, 0.0f);
 
     const float temp = j <= SUB_HHWTMP.ubound(1) ? SUB_HHWTMP(j, std::min(k, SUB_HHWTMP.ubound(2))) : 0.0f;
     const float nu = (-3.0e-6f * temp * temp * temp + 6.0e-4f * temp * temp - 0.0469f * temp + 1.7517f) * 0.01f;
@@ -237,12 +229,12 @@ PondDay wet_pond_day() {
       const float eff = WTP_HYDEFF(j);
       // The share left in suspension after settling through the pond.
       if (eff > 0.0f) c = c * std::pow(vs / (rate * eff) + 1.0f, -eff);
-      m = c * v * 1.0e-6f;
+      m = c * carrying * 1.0e-6f;
       if (c < sede) c = sede;
     } else {
       const float f = std::exp(-0.007667f * minutes / 60.0f * grain_cm);
       c = (c - sede) * f + sede;
-      m = c * v * 1.0e-6f;
+      m = c * carrying * 1.0e-6f;
     }
     const float s_out = c * q_out * 1.0e-6f;
     HHVAROUTE(HYD_FLOW, s, k) = std::max(0.0f, q_out + excess);
@@ -263,6 +255,9 @@ PondDay wet_pond_day() {
   return day;
 }
 
-void WET_POND() { wet_pond_day(); }
+void WET_POND() {
+  const PondDay day = wet_pond_day();
+  report_pond_day("WET_POND", day);
+}
 
 }  // namespace okav

@@ -123,6 +123,8 @@ const std::vector<Step>& hru_water() {
       zero("OVRLND"),
       // The retention parameter the first pass started from.
       keep("SCI"), zero("TWASH"), zero("ZDB"), zero("AIRD"), zero("GW_Q"),
+      // Groundwater that landscape routing left waiting for the aquifers.
+      zero("GWQ_RU"),
       copy("SHALLST", "ORIG_SHALLST"), copy("DEEPST", "ORIG_DEEPST"), zero("SHALLIRR"),
       zero("DEEPIRR"), copy("POT_VOL", "ORIG_POTVOL"), copy("POT_SED", "ORIG_POTSED"),
       copy("POT_NO3", "ORIG_POTNO3"),

@@ -124,6 +124,9 @@ Array2<float> SP_DP{"SP_DP"};
 Array2<float> SP_SED_CUMUL{"SP_SED_CUMUL"};
 Array2<float> RI_SED{"RI_SED"};
 Array2<float> RI_SED_CUMUL{"RI_SED_CUMUL"};
+Array2<float> SP_QLOSS_DAY{"SP_QLOSS_DAY"};
+Array2<float> FT_QEVAP_DAY{"FT_QEVAP_DAY"};
+Array2<float> RI_QLOSS_DAY{"RI_QLOSS_DAY"};
 
 void allocate_urban_bmps() {
   NUM_SF.allocate(SUBBASIN_MAX);
@@ -246,6 +249,9 @@ void allocate_urban_bmps() {
   SP_SED_CUMUL.allocate(SUBBASIN_MAX, 10);
   RI_SED.allocate(SUBBASIN_MAX, 10);
   RI_SED_CUMUL.allocate(SUBBASIN_MAX, 10);
+  SP_QLOSS_DAY.allocate(SUBBASIN_MAX, 10);
+  FT_QEVAP_DAY.allocate(SUBBASIN_MAX, 10);
+  RI_QLOSS_DAY.allocate(SUBBASIN_MAX, 10);
 }
 
 }  // namespace okav

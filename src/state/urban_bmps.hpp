@@ -45,7 +45,7 @@ extern Array2<float> FT_QPND;       // Water ponded over the filter at the end o
 extern Array2<float> FT_QSW;        // Water held in the filter media at the end of the previous day (m3)
 extern Array2<float> FT_QIN;        // Inflow to the filter in the last step of the previous day (m3)
 extern Array2<float> FT_QOUT;       // Outflow from the filter in the last step of the previous day (m3)
-extern Array2<float> FT_SEDPND;     // Sediment concentration of the ponded water at the end of the previous day (mg/L)
+extern Array2<float> FT_SEDPND;     // Solids held in the water of the filter's pond and media at the end of the previous day (t)
 extern Array2<int> FT_FC;           // Cumulative infiltration into the filter media at the end of the previous day (mm)
 extern Array2<float> RI_FR;         // Fraction of the subbasin's urban runoff routed to the pond
 extern Array2<float> RI_DIM;        // Design flag of the pond (0 sized from the design water-quality volume)
@@ -128,6 +128,9 @@ extern Array2<float> SP_DP;         // diameter of the suspended sediment partic
 extern Array2<float> SP_SED_CUMUL;  // sediment trapped by each sedimentation pond so far
 extern Array2<float> RI_SED;        // sediment of each retention-irrigation pond
 extern Array2<float> RI_SED_CUMUL;  // sediment trapped by each retention-irrigation pond so far
+extern Array2<float> SP_QLOSS_DAY;  // water the sedimentation pond lost to seepage and evaporation on the last day it ran (m3)
+extern Array2<float> FT_QEVAP_DAY;  // water the sand filter's pond lost to evaporation on the last day it ran (m3)
+extern Array2<float> RI_QLOSS_DAY;  // water the retention-irrigation pond lost to seepage and evaporation on the last day it ran (m3)
 
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_urban_bmps();

@@ -20,13 +20,16 @@ namespace okav_test {
 // subdirectory `variant` ("" for the sample itself), with `before` and
 // `after` called around every step of every HRU day; the console output is
 // swallowed, the exit status must be 0, and the state is reset before and
-// after.
+// after. `prepare`, when given, runs in the scratch copy first (to change
+// an input of the copy).
 inline void run_sample_with_step_probes(const char* tag, const std::string& variant,
                                         bool (*before)(const char*),
-                                        void (*after)(const char*)) {
+                                        void (*after)(const char*),
+                                        void (*prepare)() = nullptr) {
   ScratchDir dir(tag);
   dir.copy_sample();
   std::filesystem::current_path(dir.path() / variant);
+  if (prepare != nullptr) prepare();
   okav::reset_state();
   okav::hru_day_step_probe = before;
   okav::hru_day_step_end_probe = after;

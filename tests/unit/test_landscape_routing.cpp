@@ -149,6 +149,7 @@ TEST_F(LandscapeRouting, SedimentCapacityAndEnrichment) {
 // slope goes through the percolation step; the rest returns as surface flow.
 TEST_F(LandscapeRouting, RunOnSoaksInOrFillsThePothole) {
   unit(0.2f, 1.0f, 0.0f, 0.0f);
+  HRU_HA(1) = 20.0f;  // wholly in the unit
   SOL_K(1, 1) = 10.0f;
   VAROUTE(HYD_SURQ, 1) = 2000.0f;
   VAROUTE(HYD_FLOW, 1) = 2000.0f;
@@ -171,15 +172,65 @@ TEST_F(LandscapeRouting, RunOnSoaksInOrFillsThePothole) {
   // Two receivers of half the unit each share the volume: 10 mm each, not 20.
   POT_VOLXMM(1) = POT_VOLXMM(2) = 50.0f;
   POT_VOL(1) = POT_VOL(2) = 0.0f;
+  HRU_HA(1) = HRU_HA(2) = 10.0f;
   unit(0.2f, 0.5f, 0.5f, 0.0f);
   VAROUTE(HYD_SURQ, 1) = 2000.0f;
   ROUTELS(1);
   EXPECT_FLOAT_EQ(POT_VOL(1), 10.0f);
   EXPECT_FLOAT_EQ(POT_VOL(2), 10.0f);
+
+  // An HRU of 40 ha with 10 ha in the unit holds its 1000 m3 as 2.5 mm over
+  // its whole area.
+  POT_VOL(1) = POT_VOL(2) = 0.0f;
+  HRU_HA(1) = 40.0f;
+  VAROUTE(HYD_SURQ, 1) = 2000.0f;
+  ROUTELS(1);
+  EXPECT_FLOAT_EQ(POT_VOL(1), 2.5f);
+  EXPECT_FLOAT_EQ(POT_VOL(2), 10.0f);
+}
+
+// The part of an HRU that lies in the receiving unit takes its run-on, and
+// the HRU keeps that water over its whole area: what it keeps and what it
+// hands on add up to what was routed. Its septic system's effluent of the
+// day is not added again by the run-on's percolation.
+TEST_F(LandscapeRouting, AnHruPartlyInTheUnitKeepsWhatItsPartTakes) {
+  struct Case {
+    int septic;   // status of the HRU's septic system
+    int biozone;  // its layer
+    float top;    // water of the top layer before the run-on (mm)
+  };
+  // A working system in layer 2; a failed one in the top layer, nearly
+  // saturated, whose effluent surfaces.
+  for (const Case c : {Case{1, 2, 2.0f}, Case{2, 1, 3.9f}}) {
+    SCOPED_TRACE(c.septic);
+    SetUp();
+    unit(0.2f, 0.5f, 0.0f, 0.0f);  // 10 ha of the 33.3 ha HRU 1
+    SOL_K(1, 1) = 1000.0f;          // everything soaks in
+    VAROUTE(HYD_SURQ, 1) = 1000.0f;
+    VAROUTE(HYD_LATQ, 1) = 100.0f;
+    VAROUTE(HYD_GWQ, 1) = 50.0f;
+    CMD_NUM8 = 1;
+    ISEP_OPT(1) = c.septic;
+    I_SEP(1) = c.biozone;
+    ISEP_TYP(1) = 1;
+    QSTEMM(1) = 5.0f;
+    SOL_ST(1, 1) = c.top;
+    SURQ_DAY = 0.7f;  // the last HRU day's runoff
+    const double before = soil_water(1);
+    ROUTELS(1);
+    const double ha = static_cast<double>(HRU_HA(1));
+    EXPECT_NEAR(static_cast<double>(INFIL_DAY), 1000.0 / (10.0 * ha), 1e-5);
+    const double kept = (soil_water(1) - before + static_cast<double>(GWQ_RU(1))) * 10.0 * ha;
+    EXPECT_NEAR(kept + static_cast<double>(VAROUTE(HYD_FLOW, 2)), 1150.0, 0.01);
+    EXPECT_NEAR(static_cast<double>(GWQ_RU(1)), 50.0 / (10.0 * ha), 1e-7);
+    EXPECT_EQ(QSTEMM(1), 5.0f);
+    EXPECT_EQ(SURQ_DAY, 0.7f);
+  }
 }
 
 TEST_F(LandscapeRouting, LateralFlowFillsTheLayersAndGroundwaterWaits) {
   unit(2.0f, 0.25f, 0.0f, 0.0f);  // 50 ha
+  HRU_HA(1) = 50.0f;               // wholly in the unit
   SOL_Z(1, 1) = 10.0f;
   SOL_Z(2, 1) = 300.0f;
   SOL_Z(3, 1) = 1000.0f;
@@ -203,8 +254,8 @@ TEST_F(LandscapeRouting, LateralFlowFillsTheLayersAndGroundwaterWaits) {
 
 // The chain of a subbasin with landscape routing: HRU 1 (unit 1) drains
 // across HRUs 2 and 3 (unit 2). The water of the two units' records is what
-// the subbasin hands on plus what the receiving HRUs kept, every day; the
-// subbasin command's own store receives the routed record, its run sums
+// the subbasin hands on plus what the receiving HRUs kept, every day (unit
+// 1's deep groundwater return passes unrouted); the subbasin command's own store receives the routed record, its run sums
 // count that record, and the command's registers are as they were.
 TEST_F(LandscapeRouting, ChainKeepsItsWaterAndReplacesTheSubbasinRecord) {
   COMMAND_COUNT = 2;  // the subbasin command and the finish command
@@ -226,7 +277,7 @@ TEST_F(LandscapeRouting, ChainKeepsItsWaterAndReplacesTheSubbasinRecord) {
     QDR(1) = static_cast<float>(day % 4) * 6.0f;
     QDAYOUT(1) = QDR(1) * 0.5f;
     LATQ(1) = QDR(1) * 0.3f;
-    GW_Q(1) = QDR(1) * 0.2f;
+    GW_Q(1) = QDR(1) * 0.1f;  // and a tenth of deep groundwater return, in no part
     SEDYLD(1) = 0.2f * static_cast<float>(day % 4);
     for (int j = 2; j <= 3; ++j) {
       QDR(j) = 1.0f;
@@ -252,7 +303,7 @@ TEST_F(LandscapeRouting, ChainKeepsItsWaterAndReplacesTheSubbasinRecord) {
     const double kept = (soil_water(2) - soil2) * area2 * 10.0 + (soil_water(3) - soil3) * area3 * 10.0 +
                         (d(POT_VOL(3)) - pot3) * area3 * 10.0 + (d(GWQ_RU(2)) - gw2) * area2 * 10.0 +
                         (d(GWQ_RU(3)) - gw3) * area3 * 10.0;
-    // Unit 1's water yield is made of the parts that are routed.
+    // Unit 1's water in no routed part is handed on as it is.
     EXPECT_NEAR(units, d(VAROUTE(HYD_FLOW, 1)) + kept, 1e-5 * (units + 1.0));
     EXPECT_EQ(VAROUTE(HYD_FLOW, 1), VAROUTE(HYD_FLOW, 5));
     EXPECT_NEAR(d(SHYD(1, 1)), shyd0 + d(VAROUTE(HYD_FLOW, 1)), 1e-5 * (shyd0 + 1.0));

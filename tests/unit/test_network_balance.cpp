@@ -14,13 +14,19 @@
 //   sediment the withdrawn water carries;
 // - the share of its inflow a route command removes;
 // - reservoir evaporation and seepage (the seepage joins the aquifers of the
-//   reservoir's subbasin) and the withdrawal it does not return.
-// Water held: reaches, banks, reservoirs, transfer records, and stores read
-// before their writer in the command list (they carry into the next day).
+//   reservoir's subbasin) and the withdrawal it does not return;
+// - the rain on the ponds at a reach outlet (in), their evaporation and
+//   seepage, and the wet pond's settling (net of the equilibrium
+//   concentration its water is held at, which can bring sediment in).
+// Water held: reaches, banks, reservoirs, transfer records, the ponds at
+// reach outlets, and stores read before their writer in the command list
+// (they carry into the next day).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +40,7 @@
 #include "driver/driver.hpp"
 #include "driver/main.hpp"
 #include "routing/channel_probe.hpp"
+#include "routing/ponds.hpp"
 #include "state/modparm.hpp"
 #include "test_support.hpp"
 
@@ -64,7 +71,25 @@ double store_sediment(int s) {
   return w;
 }
 
-bool is_source(int code) { return code == 1 || code == 6 || code == 7 || code == 8 || code == 10 || code == 11; }
+// Commands that bring water in from the land or from records: a routing
+// unit's record (17) gathers its HRUs' water as a subbasin's does.
+bool is_source(int code) {
+  return code == 1 || code == 6 || code == 7 || code == 8 || code == 10 || code == 11 || code == 17;
+}
+
+// Water the HRUs of subbasin s hold where landscape routing puts it (m3):
+// their soil layers, potholes and the groundwater waiting for their
+// aquifers.
+double land_water(int s) {
+  double w = 0.0;
+  if (s < 1 || s > HRUTOT.ubound(1)) return 0.0;
+  for (int j = HRU1(s); j < HRU1(s) + HRUTOT(s); ++j) {
+    double mm = dbl(POT_VOL(j)) + dbl(GWQ_RU(j));
+    for (int l = 1; l <= SOL_NLY(j); ++l) mm += dbl(SOL_ST(l, j));
+    w += mm * 10.0 * dbl(HRU_HA(j));
+  }
+  return w;
+}
 
 // Terms of one balance, by name, with a sign: + brings water in.
 struct Terms {
@@ -101,6 +126,11 @@ class NetworkCheck {
   int reach_days = 0;
   int carry_stores = 0;
   int chains = 0;  // days of a subbasin's own landscape routing
+  int pond_days = 0;  // days a pond at a reach outlet worked
+  int wet_pond_days_gaining_sediment = 0;  // days the wet pond's settling term brought sediment in
+  int landscape_routings = 0;  // calls of a landscape-routing command
+  double run_on_kept = 0.0;    // water the receiving HRUs kept over the run (m3)
+  double deposited = 0.0;      // sediment left on the receiving units (t)
   std::string report;
   // An extra action at the observation point of (step, after), for the
   // tests that spoil a state item.
@@ -114,6 +144,8 @@ class NetworkCheck {
     if (s == "ROUTE") reach_start();
     if (s == "ROUTRES") reservoir_start();
     if (s == "TRANSFER" && CMD_HYD_OUT == 2) transfer_from_ = dbl(RES_VOL(CMD_NUM1));
+    if (s == "ROUTELS") landscape_start();
+    if (s == "LANDSCAPE_ROUTING_CHAIN") land0_ = land_water(CMD_NUM1);
   }
   void driver_after(const char* step) {
     if (spoiler) spoiler(step, true);
@@ -122,7 +154,8 @@ class NetworkCheck {
     if (is_source(code) && (s != "SUMHYD" && s != "PRINT_HYD")) source_[CUR_COMMAND] = {store_water(CMD_HYD_OUT), store_sediment(CMD_HYD_OUT)};
     if (s == "ROUTE") reach_end();
     if (s == "ROUTRES") reservoir_end();
-    if (s == "LANDSCAPE_ROUTING_CHAIN") ++chains;
+    if (s == "LANDSCAPE_ROUTING_CHAIN") chain_end();
+    if (s == "ROUTELS") landscape_end();
     // A transfer from a reservoir moves its water into the destination's
     // transfer record between the reservoir's own commands.
     if (s == "TRANSFER" && CMD_HYD_OUT == 2) {
@@ -158,6 +191,37 @@ class NetworkCheck {
       }
     }
   }
+  // A pond at the outlet of reach CMD_NUM1 ends its day: its rain, losses
+  // and settling join the day's terms; its own balance must close.
+  void pond(const char* which, const PondDay& p) {
+    if (!p.operated) return;
+    ++pond_days;
+    const bool wet = std::string(which) == "WET_POND";
+    const std::string n = std::string(wet ? "wet" : "detention") + " pond of reach " + std::to_string(CMD_NUM1);
+    water_.add("rain on the " + n, p.rain);
+    water_.add("evaporation of the " + n, -p.evaporation);
+    water_.add("seepage of the " + n, -p.seepage);
+    throughput_ += p.inflow + p.rain;
+    sed_throughput_ += p.sed_in + p.sed_before;
+    cutoffs_ += std::max(STEPS_PER_DAY, 1);
+    const double own = p.inflow + p.rain - p.release - p.evaporation - p.seepage - (p.held_after - p.held_before);
+    if (std::fabs(own) > 2e-6 * (p.inflow + p.held_before + p.rain) + 1e-3)
+      object_fault(n + ": water residual " + std::to_string(own));
+    const double settled = p.sed_in + p.sed_before - p.sed_out - p.sed_after;
+    if (!wet) {
+      if (std::fabs(settled) > 1e-6 * (p.sed_in + p.sed_before) + 1e-6)
+        object_fault(n + ": sediment residual " + std::to_string(settled));
+      return;
+    }
+    // The wet pond's settling lowers its concentration, but never below the
+    // equilibrium one, which on a day of water cleaner than that brings
+    // sediment in; the pond carries its concentration, raised to the
+    // equilibrium one, overnight.
+    const double carried = dbl(WTP_SEDI(CMD_NUM1)) * dbl(WTP_QI(CMD_NUM1)) * 1e-6;
+    sed_.add("settling (net of the equilibrium concentration) in the " + n, -settled);
+    sed_.add("equilibrium concentration carried by the " + n, carried - p.sed_after);
+    if (settled < -1e-7 * (p.sed_in + p.sed_before)) ++wet_pond_days_gaining_sediment;
+  }
   // Closes the last day after the run.
   void finish() {
     if (open_) close_day();
@@ -185,6 +249,8 @@ class NetworkCheck {
   // the held values each object left at the end of its last command
   std::map<std::string, double> left_;
   std::vector<std::string> object_faults_;
+  // per landscape routing
+  double land0_ = 0.0, routed_ = 0.0, inflow_water_ = 0.0, inflow_sed_ = 0.0;
 
   static bool is_first_step_of_command(const std::string& step) {
     static const std::set<std::string> later = {"LANDSCAPE_ROUTING_CHAIN", "DET_POND", "WET_POND", "SUMHYD",
@@ -205,7 +271,7 @@ class NetworkCheck {
       if (code == 0) break;
       last_command_ = i;
       if (code != 9 && code != 14 && code != 4 && IHOUTS(i) > 0 && !writer.count(IHOUTS(i))) writer[IHOUTS(i)] = i;
-      if (code == 2 || code == 3) readers[INUM2S(i)].push_back(i);
+      if (code == 2 || code == 3 || code == 18) readers[INUM2S(i)].push_back(i);
       if (code == 5) {
         readers[INUM1S(i)].push_back(i);
         readers[INUM2S(i)].push_back(i);
@@ -240,6 +306,11 @@ class NetworkCheck {
     for (int n = 1; n <= VARTRAN.ubound(2); ++n)
       part("transfer record " + std::to_string(n), dbl(VARTRAN(HYD_FLOW, n)), dbl(VARTRAN(HYD_SED, n)));
     for (int s : carries_) part("store " + std::to_string(s) + " (read before written)", store_water(s), store_sediment(s));
+    for (int r = 1; r <= std::min(DTP_IVOL.ubound(1), DTP_ONOFF.ubound(1)); ++r)
+      if (DTP_ONOFF(r) == 1) part("detention pond of reach " + std::to_string(r), dbl(DTP_IVOL(r)), dbl(DTP_ISED(r)));
+    for (int r = 1; r <= std::min(WTP_QI.ubound(1), WTP_ONOFF.ubound(1)); ++r)
+      if (WTP_ONOFF(r) == 1)
+        part("wet pond of reach " + std::to_string(r), dbl(WTP_QI(r)), dbl(WTP_SEDI(r)) * dbl(WTP_QI(r)) * 1e-6);
     if (end_of_day)
       for (int s : sinks_) {
         x.parts["outflow of store " + std::to_string(s)] = store_water(s);
@@ -373,6 +444,94 @@ class NetworkCheck {
     left_[n + " flood-plain deposit"] = dbl(DEPFP(r));
   }
 
+  // A landscape-routing command takes the routed parts of its inflow store
+  // onto the receiving HRUs; what they do not keep it hands on in its
+  // output store. The inflow store keeps its water and sediment for any
+  // other reader; with none, what was not routed ends there.
+  void landscape_start() {
+    const int in = CMD_NUM2;
+    const double f = dbl(CMD_REAL1);
+    routed_ = 0.0;
+    if (CMD_NUM5 == 0) routed_ += dbl(VAROUTE(HYD_SURQ, in)) * f;
+    if (CMD_NUM8 == 0) routed_ += dbl(VAROUTE(HYD_TILEQ, in)) * f;
+    if (CMD_NUM6 == 0) routed_ += dbl(VAROUTE(HYD_LATQ, in)) * f;
+    if (CMD_NUM7 == 0) routed_ += dbl(VAROUTE(HYD_GWQ, in)) * f;
+    inflow_water_ = store_water(in);
+    inflow_sed_ = store_sediment(in);
+    land0_ = land_water(CMD_NUM3);
+  }
+
+  void landscape_end() {
+    ++landscape_routings;
+    const std::string n = "landscape routing of command " + std::to_string(CUR_COMMAND);
+    const double f = dbl(CMD_REAL1);
+    const double out = store_water(CMD_HYD_OUT);
+    const double kept = land_water(CMD_NUM3) - land0_;
+    run_on_kept += kept;
+    // The soil water moves through single-precision layers: its rounding,
+    // a few units in the last place of what the receiving HRUs hold, sets
+    // a floor.
+    if (std::fabs(routed_ - out - kept) > 1e-5 * routed_ + 4.0 * static_cast<double>(FLT_EPSILON) * land0_ + 1e-2)
+      object_fault(n + ": routed " + std::to_string(routed_) + " m3, handed on " + std::to_string(out) +
+                   ", kept by the receiving HRUs " + std::to_string(kept));
+    water_.add("kept by the receiving HRUs of " + n, -kept);
+    const double sed_routed = inflow_sed_ * f;
+    const double settled = sed_routed - store_sediment(CMD_HYD_OUT);
+    deposited += settled;
+    if (settled < -1e-6 * sed_routed - 1e-9)
+      object_fault(n + ": hands on more sediment than it routes");
+    sed_.add("deposited by " + n, -settled);
+    if (!readers_after(CMD_NUM2)) {
+      water_.add("not routed by " + n, -(inflow_water_ - routed_));
+      sed_.add("not routed by " + n, -(inflow_sed_ - sed_routed));
+    }
+    throughput_ += inflow_water_;
+    sed_throughput_ += inflow_sed_;
+  }
+
+  // A subbasin's own landscape routing: the water of its two units' records
+  // is the water handed on in the subbasin's store plus what the receiving
+  // HRUs kept; the sediment handed on is at most the units' sediment.
+  void chain_end() {
+    ++chains;
+    const int s = CMD_NUM1;
+    // Its four stores follow every store the command list names, and never
+    // begin below the command count.
+    int largest = 0;
+    for (int i = 1; i <= std::min(COMMAND_COUNT, ICODES.extent(1)); ++i) {
+      largest = std::max(largest, IHOUTS(i));
+      if (ICODES(i) == 2 || ICODES(i) == 3 || ICODES(i) == 18) largest = std::max(largest, INUM2S(i));
+      if (ICODES(i) == 5) largest = std::max({largest, INUM1S(i), INUM2S(i)});
+    }
+    const int w = std::max(COMMAND_COUNT, largest + 1) + 4 * (s - 1);
+    const double units = dbl(VAROUTE(HYD_FLOW, w)) + dbl(VAROUTE(HYD_FLOW, w + 1));
+    const double out = dbl(VAROUTE(HYD_FLOW, CMD_HYD_OUT));
+    const double kept = land_water(s) - land0_;
+    run_on_kept += kept;
+    if (std::fabs(units - out - kept) > 1e-5 * units + 4.0 * static_cast<double>(FLT_EPSILON) * land0_ + 1e-2)
+      object_fault("landscape routing of subbasin " + std::to_string(s) + ": units " + std::to_string(units) +
+                   " m3, handed on " + std::to_string(out) + ", kept " + std::to_string(kept));
+    const double sed_units = dbl(VAROUTE(HYD_SED, w)) + dbl(VAROUTE(HYD_SED, w + 1));
+    const double settled = sed_units - dbl(VAROUTE(HYD_SED, CMD_HYD_OUT));
+    deposited += settled;
+    if (settled < -1e-6 * sed_units - 1e-9 || settled > dbl(VAROUTE(HYD_SED, w)) * (1.0 + 1e-6) + 1e-9)
+      object_fault("landscape routing of subbasin " + std::to_string(s) + ": deposits " + std::to_string(settled) +
+                   " t of its first unit's " + std::to_string(VAROUTE(HYD_SED, w)));
+  }
+
+  // Whether a command after the current one reads store s.
+  bool readers_after(int s) const {
+    const int count = std::min(COMMAND_COUNT, ICODES.extent(1));
+    for (int i = CUR_COMMAND + 1; i <= count; ++i) {
+      const int code = ICODES(i);
+      if (code == 0) break;
+      if (((code == 2 || code == 3 || code == 18) && INUM2S(i) == s) ||
+          (code == 5 && (INUM1S(i) == s || INUM2S(i) == s)))
+        return true;
+    }
+    return false;
+  }
+
   void reservoir_start() {
     const int j = CMD_NUM1;
     const std::string n = "reservoir " + std::to_string(j);
@@ -427,6 +586,7 @@ NetworkCheck*& current() {
 void before(const char* step) { current()->driver_before(step); }
 void after(const char* step) { current()->driver_after(step); }
 void inside(const char* step, bool is_after) { current()->channel(step, is_after); }
+void pond_day(const char* which, const PondDay& p) { current()->pond(which, p); }
 
 void set_file_line(const std::string& name, int n, const std::string& text) {
   std::ifstream in(name);
@@ -443,6 +603,7 @@ struct Variant {
   std::string dir;
   std::vector<std::pair<std::string, std::pair<int, std::string>>> edits;  // file, line, text
   std::string name;
+  std::string overlay = {};  // a fixture directory whose files replace the variant's
 };
 
 // Runs a copy of the sample (with its edits) under the check.
@@ -453,18 +614,25 @@ NetworkCheck run_checked(const Variant& v, std::function<void(const char*, bool)
   okav_test::ScratchDir dir("network_balance");
   dir.copy_sample();
   fs::current_path(dir.path() / v.dir);
+  if (!v.overlay.empty())
+    for (const auto& f : fs::directory_iterator(fs::path(OKAV_TEST_DATA) / v.overlay)) {
+      fs::remove(f.path().filename());  // a link to the sample's file is replaced
+      fs::copy_file(f.path(), f.path().filename());
+    }
   for (const auto& [file, edit] : v.edits) set_file_line(file, edit.first, edit.second);
   reset_state();
   current() = &check;
   driver_step_probe = before;
   driver_step_end_probe = after;
   channel_step_probe = inside;
+  pond_day_probe = pond_day;
   testing::internal::CaptureStdout();
   const int status = MAIN__();
   testing::internal::GetCapturedStdout();
   driver_step_probe = nullptr;
   driver_step_end_probe = nullptr;
   channel_step_probe = nullptr;
+  pond_day_probe = nullptr;
   current() = nullptr;
   check.finish();
   reset_state();
@@ -497,6 +665,8 @@ TEST(ChannelNetwork, KeepsItsWaterAndSedimentEveryDay) {
         {"sub1.sub", {65, "h4.hru       forest.mgt   forest.sol   plain.chm    sub1.gw" + std::string(50, ' ') + "1"}}},
        "landscape routing in subbasin 1"},
       {"routing", {{"basins.bsn", {58, kMuskingum}}}, "sub-daily Muskingum"},
+      {"routing", {}, "a detention pond and a wet pond at the outlet of reach 3", "reach_ponds"},
+      {"landscape", {}, "landscape routing units"},
   };
   for (const Variant& v : variants) {
     SCOPED_TRACE(v.name);
@@ -506,6 +676,20 @@ TEST(ChannelNetwork, KeepsItsWaterAndSedimentEveryDay) {
     EXPECT_EQ(c.faults, 0) << c.report;
     if (v.name.rfind("landscape", 0) == 0) {
       EXPECT_EQ(c.chains, c.days);
+      EXPECT_GT(c.run_on_kept, 0.0);
+      EXPECT_GT(c.deposited, 0.0);
+      std::printf("[%s] run-on kept by the receiving HRUs %.1f m3, sediment deposited %.3f t\n", v.name.c_str(),
+                  c.run_on_kept, c.deposited);
+    }
+    if (v.dir == "landscape") {
+      EXPECT_EQ(c.landscape_routings, c.days);  // subbasin 2's unit 1 across its unit 2
+    }
+    if (!v.overlay.empty()) {
+      // The wet pond works from January 2001, the detention pond from April.
+      EXPECT_EQ(c.pond_days, 730 + 640);
+      // Its water stays above the equilibrium concentration, so the wet
+      // pond only settles sediment.
+      EXPECT_EQ(c.wet_pond_days_gaining_sediment, 0);
     }
   }
 #endif
@@ -549,12 +733,14 @@ TEST(ChannelNetwork, StoreReadBeforeItsWriterCarriesWaterOvernight) {
   driver_step_probe = before;
   driver_step_end_probe = after;
   channel_step_probe = inside;
+  pond_day_probe = pond_day;
   testing::internal::CaptureStdout();
   const int status = MAIN__();
   testing::internal::GetCapturedStdout();
   driver_step_probe = nullptr;
   driver_step_end_probe = nullptr;
   channel_step_probe = nullptr;
+  pond_day_probe = nullptr;
   current() = nullptr;
   check.finish();
   reset_state();
@@ -588,6 +774,22 @@ TEST(ChannelNetwork, ASpoiledTermFailsTheCheckAndIsNamed) {
       okav_test::spoil(c.item, 123456.0f);
     };
     const NetworkCheck check = run_checked({"", {}, "sample"}, spoiler);
+    EXPECT_TRUE(done);
+    EXPECT_GE(check.faults, 1);
+    EXPECT_NE(check.report.find("year 2002 day 100"), std::string::npos) << check.report;
+    EXPECT_NE(check.report.find(c.named), std::string::npos) << check.report;
+  }
+  // The ponds at the outlet of reach 3: water and sediment they hold.
+  for (const Case c : {Case{"WTP_QI", "WET_POND", "water of wet pond of reach 3"},
+                       Case{"DTP_ISED", "DET_POND", "sediment of detention pond of reach 3"}}) {
+    SCOPED_TRACE(c.item);
+    bool done = false;
+    auto spoiler = [&](const char* step, bool is_after) {
+      if (done || !is_after || std::string(step) != c.at || CUR_YEAR != 2002 || DAY_OF_YEAR != 100) return;
+      done = true;
+      okav_test::spoil(c.item, 123456.0f);
+    };
+    const NetworkCheck check = run_checked({"routing", {}, "reach ponds", "reach_ponds"}, spoiler);
     EXPECT_TRUE(done);
     EXPECT_GE(check.faults, 1);
     EXPECT_NE(check.report.find("year 2002 day 100"), std::string::npos) << check.report;

@@ -14,20 +14,30 @@
 // be negative; the share of the
 // lateral flow's nitrate removed on its way to the stream, worked out from
 // the HRU's distance to it) are listed apart with
-// what they brought and took over the run, so the budget of every HRU-day
-// is in = out + the change of every pool. The septic biozone's gain on a
+// what they brought and took over the run. The whole day of every HRU is
+// then closed as one budget, in = out + the change of every pool, within
+// 1e-5 of what came in and went out and the rounding of the pools, with the
+// in and out terms worked out from what brings or takes the nutrients (the
+// operation's amount and the fertiliser's fractions, the grazing
+// parameters, the yield and the plant's fractions, rain and deposition
+// rates, the septic effluent, the aquifer's recharge lag and losses), not
+// from the steps' change; see the whole-day section below. The septic biozone's gain on a
 // working day is checked against the day's effluent loads (its
 // denitrification is a path of the day).
+// The checks run on the sample, its measured, sub-daily and transfer
+// variants and the sample under soil carbon model 2.
 // Pools: the soil layers' nitrate, ammonium, stable and active humus,
-// fresh residue and manure nitrogen, and their soluble, active, stable,
+// fresh residue and manure nitrogen (under soil carbon model 2 its
+// metabolic and structural litter, microbial biomass, slow and passive
+// humus nitrogen, of which the shared organic pools are copies), and their soluble, active, stable,
 // humus, fresh and manure phosphorus; the plant's nitrogen and phosphorus;
 // the shallow aquifer's nitrate; the surface-runoff and subsurface lag
 // stores. Paths of the day: nitrate in surface runoff, lateral and tile flow
 // and groundwater, nitrate percolated below the profile, organic nitrogen
 // and phosphorus with sediment, soluble phosphorus in runoff and
 // groundwater, mineral phosphorus on sediment, and denitrification.
-// The state is read through the subbasin day's step probe; the program runs
-// unchanged.
+// The state is read through the subbasin day's and the management
+// operations' step probes; the program runs unchanged.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,9 +45,11 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "driver/main.hpp"
 #include "land/management/operations.hpp"
@@ -53,9 +65,15 @@ namespace {
 #ifdef OKAV_CHECKED
 double nitrogen_pools(int j) {
   double n = 0.0;
-  for (int l = 1; l <= SOL_NLY(j); ++l)
-    n += double(SOL_NO3(l, j)) + double(SOL_NH3(l, j)) + double(SOL_ORGN(l, j)) +
-         double(SOL_AORGN(l, j)) + double(SOL_FON(l, j)) + double(SOL_MN(l, j));
+  for (int l = 1; l <= SOL_NLY(j); ++l) {
+    n += double(SOL_NO3(l, j)) + double(SOL_NH3(l, j));
+    if (CARBON_OPTION == 2)
+      n += double(SOL_LMN(l, j)) + double(SOL_LSN(l, j)) + double(SOL_BMN(l, j)) +
+           double(SOL_HSN(l, j)) + double(SOL_HPN(l, j));
+    else
+      n += double(SOL_ORGN(l, j)) + double(SOL_AORGN(l, j)) + double(SOL_FON(l, j)) +
+           double(SOL_MN(l, j));
+  }
   n += double(PLANTN(j)) + double(SHALLST_N(j)) + double(SURF_BS(3, j)) + double(SURF_BS(5, j)) +
        double(BSS(2, j)) + double(BSS(4, j));
   return n;
@@ -121,11 +139,306 @@ double n_before = 0.0, p_before = 0.0, n_pools_before = 0.0, p_pools_before = 0.
 // of the surface layer's nitrate vanishes (year 0 = none).
 int leak_hru = 0, leak_day = 0, leak_year = 0;
 
+// Leaks put in on purpose in steps that exchange nutrients with the world
+// outside the land phase, which only the whole-day budget can find: 0.01
+// kg/ha of the surface layer's ammonium or soluble phosphorus vanishes on a
+// fertiliser day, a grazing day, in the deposition and in the aquifer step.
+struct ExchangeLeak {
+  const char* step;
+  int hru, day, year;
+  bool nitrogen;
+};
+constexpr ExchangeLeak EXCHANGE_LEAKS[] = {{"OPERATN", 1, 118, 2001, true},
+                                           {"GRAZE", 3, 150, 2001, false},
+                                           {"NRAIN", 4, 60, 2002, true},
+                                           {"GW_NO3", 9, 100, 2002, true}};
+bool exchange_leaks = false;
+
 int septic_state = 0;  // the septic system's state as the biozone step begins
 
-bool before(const char*) {
+// ---- The whole day of every HRU ----------------------------------------
+// From the pools as the HRU's day begins to the pools as its summation
+// begins, in = out + the change of every pool, where in and out are worked
+// out from what brings or takes the nutrients: the operation's amount times
+// the fertiliser's nutrient fractions; the grazing parameters (what the
+// animals eat, their manure); the yield times the plant's nutrient
+// fractions, capped as the harvest routines cap them; rain times its
+// concentrations plus dry deposition; ammonia volatilisation from the soil
+// temperature, water and depth; the septic effluent; the aquifer's delayed
+// recharge, its nitrate lost with revap and deep percolation and its decay;
+// the groundwater's soluble phosphorus. What only the model's own daily
+// values give is taken from them: the nitrogen fixed (NFIX_DAY), the
+// denitrification (DENITRIF_DAY), the harvested mass (YIELD_DAY), the loads
+// of the day's paths. What urban runoff quality, the HRU's water bodies,
+// the trapping practices, continuous fertilisation and a failing septic
+// system's restore exchange is taken as their step's change. Trampling
+// gives the residue the trampled mass's nutrients at the plant's fractions
+// while the plant's own nutrients stop at 0: what the plant did not hold
+// comes in as a term of its own.
+struct DayTerms {
+  double n_net = 0.0, p_net = 0.0;        // in - out of the day
+  double n_through = 0.0, p_through = 0.0;  // what came in and went out
+};
+struct DayFailure {
+  int year, day, hru;
+  double n, p;  // unaccounted nitrogen and phosphorus (kg/ha)
+};
+struct DayBudget {
+  int days = 0, failures = 0;
+  std::vector<DayFailure> failed;  // the first ten
+  double worst = 0.0;
+  std::map<std::string, double> n_terms, p_terms;  // + in, - out (kg/ha, summed over HRUs)
+  std::string first_failures;
+};
+DayBudget budget;
+
+bool day_open = false;
+int day_hru = 0;
+double day_n_start = 0.0, day_p_start = 0.0, day_n_paths0 = 0.0, day_p_paths0 = 0.0;
+DayTerms day;
+
+void term(const char* name, double n, double p) {
+  day.n_net += n;
+  day.p_net += p;
+  day.n_through += std::fabs(n);
+  day.p_through += std::fabs(p);
+  budget.n_terms[name] += n;
+  budget.p_terms[name] += p;
+}
+
+// The plant's nitrogen and phosphorus as a harvest begins; the yield it
+// takes is known once the harvest routine has set the day's yield.
+struct PendingHarvest {
+  bool open = false;
+  double plant_n = 0.0, plant_p = 0.0, conc_n = 0.0, conc_p = 0.0, cap = 0.0;
+};
+PendingHarvest harvest;
+
+void close_harvest() {
+  if (!harvest.open) return;
+  harvest.open = false;
+  const double y = std::max(0.0, double(YIELD_DAY));
+  const double n = std::min(y * harvest.conc_n, harvest.cap * harvest.plant_n);
+  const double p = std::min(y * harvest.conc_p, harvest.cap * harvest.plant_p);
+  term("harvested yield", -std::max(0.0, n), -std::max(0.0, p));
+}
+
+void open_harvest(int j, double cap, bool plant_fractions) {
+  const int p = IDPLT(j);
+  harvest.open = true;
+  harvest.plant_n = double(PLANTN(j));
+  harvest.plant_p = double(PLANTP(j));
+  harvest.conc_n = plant_fractions ? double(PLTFR_N(j)) : double(CNYLD(p));
+  harvest.conc_p = plant_fractions ? double(PLTFR_P(j)) : double(CPYLD(p));
+  harvest.cap = cap;
+}
+
+double fertiliser_n(int n) { return double(FMINN(n)) + double(FORGN(n)); }
+double fertiliser_p(int n) { return double(FMINP(n)) + double(FORGP(n)); }
+
+// One grazing day: what the animals eat leaves with them, capped by the
+// least biomass and by the plant's nutrients; the trampled biomass goes to
+// the residue with its nitrogen and phosphorus at the plant's fractions,
+// what of that the plant no longer holds coming in on top; the manure comes
+// in with its fertiliser entry's fractions.
+void grazing_day(int j) {
+  const double bmin = double(BIO_MIN(j));
+  const double b0 = double(BIO_MS(j));
+  if (!(BIO_MS(j) > BIO_MIN(j))) return;
+  const double fn = double(PLTFR_N(j)), fp = double(PLTFR_P(j));
+  const double b1 = std::max(b0 - double(BIO_EAT(j)), bmin);
+  const double eaten = b0 - b1;
+  const double n1 = std::max(0.0, double(PLANTN(j)) - eaten * fn);
+  const double p1 = std::max(0.0, double(PLANTP(j)) - eaten * fp);
+  term("eaten by grazing animals", -(double(PLANTN(j)) - n1), -(double(PLANTP(j)) - p1));
+  const double b2 = std::max(0.0, std::max(b1 - double(BIO_TRMP(j)), bmin));
+  const double trampled = b1 - b2;
+  if (trampled > 0.0)
+    term("trampled beyond the plant's nutrients", std::max(0.0, trampled * fn - n1),
+         std::max(0.0, trampled * fp - p1));
+  const double m = double(MANURE_KG(j));
+  const int e = MANURE_ID(j);
+  if (m > 0.0 && CARBON_OPTION >= 0 && CARBON_OPTION <= 2)
+    term("manure of grazing animals", m * fertiliser_n(e), m * fertiliser_p(e));
+}
+
+// Rain's nitrate and ammonium on the day's water reaching the soil, and
+// the dry deposition.
+void deposition(int j) {
+  const int s = HRU_SUB(j);
+  const double rain = double(PRECIP_DAY);
+  double wet = 0.0, dry = 0.0;
+  if (ATMO_DEP_OPTION == 1) {
+    const int m = DEPOSITION_MONTH_INDEX;
+    wet = 0.01 * (double(RAMMO_MO(m, s)) + double(RCN_MO(m, s))) * rain;
+    dry = double(DRYDEP_NH4_MO(m, s)) + double(DRYDEP_NO3_MO(m, s));
+  } else {
+    wet = 0.01 * (double(RAMMO_SUB(s)) + double(RCN_SUB(s))) * rain;
+    dry = (double(DRYDEP_NH4(s)) + double(DRYDEP_NO3(s))) / 365.0;
+  }
+  term("rain and deposition", wet + dry, 0.0);
+}
+
+// Ammonia volatilised from each layer warmer than about 5 degrees C (the
+// biozone of a working septic system aside), with the floor of 1e-6 kg/ha
+// that the ammonium pool keeps.
+void volatilisation(int j) {
+  double change = 0.0;
+  for (int l = 1; l <= SOL_NLY(j); ++l) {
+    const double nh3 = double(SOL_NH3(l, j));
+    const double tf = 0.41 * (double(SOL_TMP(l, j)) - 5.0) / 10.0;
+    if (!(nh3 > 0.0) || tf < 0.001) continue;
+    if (I_SEP(j) == l && ISEP_OPT(j) == 1) continue;
+    const double wp = double(SOL_WPMM(l, j)), water = wp + double(SOL_ST(l, j));
+    const double limit = wp + 0.25 * double(SOL_FC(l, j));
+    double wf = 1.0;
+    if (water < limit) wf = limit - wp > 0.0 ? (water - wp) / (limit - wp) : 0.0;
+    const double top = l == 1 ? 0.0 : double(SOL_Z(l - 1, j));
+    const double mid = (double(SOL_Z(l, j)) + top) * 0.5;
+    const double df = 1.0 - mid / (mid + std::exp(4.706 - 0.0305 * mid));
+    const double nc = tf * wf, vc = tf * df * 0.15;
+    const double loss = nh3 * (1.0 - std::exp(-nc - vc));
+    const double nf = 1.0 - std::exp(-nc), vf = 1.0 - std::exp(-vc);
+    double left = nh3, nitrified = 0.0, vol = 0.0;
+    if (nf + vf > 1e-6) {
+      vol = loss * vf / (vf + nf);
+      nitrified = std::max(0.0, loss - vol);
+      left = std::max(1e-6, left - nitrified);
+    }
+    left = std::max(1e-6, left - vol);
+    change += left - nh3 + nitrified;
+  }
+  term("volatilised", change, 0.0);
+}
+
+// The shallow aquifer: its nitrate recharge arrives delayed; it loses
+// nitrate with revap and deep percolation and decays (its return flow's
+// nitrate, NO3GW, is a path of the day).
+void aquifer_nitrate(int j) {
+  const double d = double(GW_DELAYE(j));
+  const double yesterday = double(RCHRG_N(j)) < 1e-6 ? 0.0 : double(RCHRG_N(j));
+  const double recharge = (1.0 - d) * double(PERCN(j)) + d * yesterday;
+  term("aquifer recharge", recharge, 0.0);
+  double s1 = double(SHALLST_N(j)) + recharge;
+  double lost = 0.0;
+  if (s1 < 1e-6) {
+    lost += s1;
+    s1 = 0.0;
+  }
+  auto floored = [](float v) { return v < 1e-6f ? 0.0 : double(v); };
+  const double q = floored(GW_Q(j)), revap = floored(SA_REVAP_DAY), deep = floored(DA_RCHG_DAY);
+  const double w = floored(SHALLST(j)) + q + revap + deep;
+  double c = w > 1.0 ? s1 / w : 0.0;
+  if (c < 1e-6) c = 0.0;
+  const double no3gw = c * q;
+  const double r = std::max(1e-6, c * revap), p = std::max(1e-6, c * deep);
+  const double s2 = std::max(0.0, s1 - no3gw - r - p);
+  const double s3 = std::max(0.0, s2 * double(GW_NLOSS(j)));
+  lost += (s1 - no3gw - s2) + (s2 - s3);
+  term("aquifer revap, deep percolation and decay", -lost, 0.0);
+}
+
+void open_day(int j) {
+  day_open = true;
+  day_hru = j;
+  day = DayTerms{};
+  harvest = PendingHarvest{};
+  day_n_start = nitrogen_pools(j);
+  day_p_start = phosphorus_pools(j);
+}
+
+void close_day(int j) {
+  if (!day_open || j != day_hru) return;
+  day_open = false;
+  close_harvest();
+  ++budget.days;
+  const double n_pools = nitrogen_pools(j), p_pools = phosphorus_pools(j);
+  const double n_paths = nitrogen_paths(j) - day_n_paths0;
+  const double p_paths = phosphorus_paths(j) - day_p_paths0;
+  const double dn = n_pools - day_n_start + n_paths - day.n_net;
+  const double dp = p_pools - day_p_start + p_paths - day.p_net;
+  // 1e-5 of what came in and went out (so that a leak of 0.01 kg/ha shows
+  // on a day of 150 kg/ha of fertiliser too), and the single-precision
+  // rounding of the pools over the day's steps.
+  const double eps = double(FLT_EPSILON);
+  const double n_allow = 1e-5 * (day.n_through + n_paths) + 2.0 * eps * n_pools + 1e-6;
+  const double p_allow = 1e-5 * (day.p_through + p_paths) + 2.0 * eps * p_pools + 1e-6;
+  budget.worst = std::max({budget.worst, std::fabs(dn) / n_allow, std::fabs(dp) / p_allow});
+  if (std::fabs(dn) > n_allow || std::fabs(dp) > p_allow) {
+    if (++budget.failures <= 10) {
+      budget.failed.push_back({CUR_YEAR, DAY_OF_YEAR, j, dn, dp});
+      std::ostringstream os;
+      os << "year " << CUR_YEAR << " day " << DAY_OF_YEAR << " HRU " << j
+         << " whole day: nitrogen unaccounted " << dn << " kg/ha, phosphorus " << dp << " kg/ha\n";
+      budget.first_failures += os.str();
+    }
+  }
+}
+
+bool management_before(const char* r) {
+  const int j = CUR_HRU;
+  if (j < 1 || !day_open) return true;
+  close_harvest();
+  const std::string routine(r);
+  if (routine == "FERT") {
+    const int n = OP_FERT_ID;
+    const double a = double(OP_FERT_KG);
+    if (CARBON_OPTION >= 0 && CARBON_OPTION <= 2)
+      term("fertiliser and manure applied", a * fertiliser_n(n), a * fertiliser_p(n));
+  } else if (routine == "GRAZE") {
+    grazing_day(j);
+  } else if (routine == "HARVKILLOP") {
+    open_harvest(j, 0.8, false);
+  } else if (routine == "HARVESTOP") {
+    open_harvest(j, 0.8, OP_HI_OVERRIDE > 0.0f);
+  } else if (routine == "HARVGRAINOP") {
+    open_harvest(j, 0.85, false);
+  }
+  return true;
+}
+
+// The whole-day budget's part of the step probes.
+void day_before(const std::string& step, int j) {
+  if (step == "VARINIT") open_day(j);
+  if (!day_open || j != day_hru) return;
+  if (step == "SUMV") close_day(j);
+  else if (step == "GRAZE") grazing_day(j);
+  else if (step == "NRAIN") deposition(j);
+  else if (step == "NITVOL") volatilisation(j);
+  else if (step == "GW_NO3") aquifer_nitrate(j);
+  else if (step == "GWNUTR") term("groundwater soluble phosphorus", 0.0, double(GWMINP(j)) * double(GW_Q(j)) / 100.0);
+}
+
+void day_after(const std::string& step, int j, double dn, double dp) {
+  if (!day_open || j != day_hru) return;
+  close_harvest();
+  if (step == "VARINIT") {
+    day_n_paths0 = nitrogen_paths(j);
+    day_p_paths0 = phosphorus_paths(j);
+  } else if (step == "PLANTMOD") {
+    term("fixed by legumes", double(NFIX_DAY), 0.0);
+  } else if (step == "BIOZONE" && septic_state != 1) {
+    term("failing septic biozone restored (step's change)", dn, dp);
+  } else if (step == "URBAN" || step == "URBANHR") {
+    term("urban runoff quality (step's change)", dn, dp);
+  } else if (step == "POTHOLE" || step == "WETLAN" || step == "HRUPOND" || step == "HRUPONDHR") {
+    term("water bodies of the HRU (step's change)", dn, dp);
+  } else if (traps(step)) {
+    term("trapped by practices (step's change)", dn, dp);
+  } else if (step == "CARBON_VORNE2") {
+    // Soil carbon model 2 keeps its litter nitrogen pools at 0.001 kg/ha
+    // at least: what the floors add is taken as the step's change (which
+    // the step check bounds).
+    term("litter nitrogen floors of carbon model 2 (step's change)", dn, dp);
+  } else if (step == "CONFERT") {
+    term("continuous fertiliser (step's change)", dn, dp);
+  }
+}
+
+bool before(const char* s) {
   const int j = CUR_HRU;
   if (j < 1) return true;
+  day_before(s, j);
   septic_state = ISEP_OPT(j);
   n_pools_before = nitrogen_pools(j);
   p_pools_before = phosphorus_pools(j);
@@ -140,8 +453,13 @@ void after(const char* s) {
   const std::string step(s);
   if (step == "NLCH" && j == leak_hru && DAY_OF_YEAR == leak_day && CUR_YEAR == leak_year)
     SOL_NO3(1, j) -= 0.01f;
+  if (exchange_leaks)
+    for (const ExchangeLeak& l : EXCHANGE_LEAKS)
+      if (step == l.step && j == l.hru && DAY_OF_YEAR == l.day && CUR_YEAR == l.year)
+        (l.nitrogen ? SOL_NH3(1, j) : SOL_SOLP(1, j)) -= 0.01f;
   const double n_pools = nitrogen_pools(j), p_pools = phosphorus_pools(j);
   double dn = n_pools + nitrogen_paths(j) - n_before;
+  day_after(step, j, dn, p_pools + phosphorus_paths(j) - p_before);
   // Plant growth moves the soil's nitrogen into the plant and adds what a
   // legume fixes: checked as a moving step once the fixation is counted in.
   if (step == "PLANTMOD") {
@@ -156,6 +474,7 @@ void after(const char* s) {
       const double lost = double(LATNO3(j)) * r / (1.0 - r);
       dn += lost;
       finding.riparian_removal += lost;
+      term("lateral nitrate removed on its way to the stream", -lost, 0.0);
     }
   }
   const double dp = p_pools + phosphorus_paths(j) - p_before;
@@ -168,8 +487,10 @@ void after(const char* s) {
     const double n_load = to_kg * (double(SPTNO3CONCS(t)) + double(SPTNO2CONCS(t)) +
                                    double(SPTNH4CONCS(t)) + double(SPTORGNCONCS(t)));
     const double p_load = to_kg * (double(SPTORGPS(t)) + double(SPTMINPS(t)));
+    term("septic effluent", n_load, p_load);
+    const double n_kept = n_load;
     const double allow = 1e-4 * (n_load + p_load) + 8.0 * double(FLT_EPSILON) * (n_pools + p_pools);
-    if (std::fabs(dn - n_load) > allow || std::fabs(dp - p_load) > allow) {
+    if (std::fabs(dn - n_kept) > allow || std::fabs(dp - p_load) > allow) {
       if (++finding.failures <= 10) {
         std::ostringstream os;
         os << "year " << CUR_YEAR << " day " << DAY_OF_YEAR << " HRU " << j
@@ -217,10 +538,35 @@ void after(const char* s) {
 }
 #endif
 
+#ifdef OKAV_CHECKED
+// The sample under soil carbon model 2: its basin file's carbon option set
+// to 2 in the scratch copy.
+void use_carbon_model_2() {
+  std::ifstream in("basins.bsn");
+  std::stringstream text;
+  text << in.rdbuf();
+  in.close();
+  std::string s = text.str();
+  const std::string from = "               0    | CARBON_OPTION";
+  const auto at = s.find(from);
+  ASSERT_NE(at, std::string::npos);
+  s.replace(at, from.size(), "               2    | CARBON_OPTION");
+  std::ofstream("basins.bsn") << s;
+}
+#endif
+
+// `variant` is a subdirectory of the sample ("" for the sample itself) or
+// "carbon2", the sample under soil carbon model 2.
 [[maybe_unused]] Finding run_with_watch(const std::string& variant) {
 #ifdef OKAV_CHECKED
   finding = Finding{};
-  okav_test::run_sample_with_step_probes("nutrient_balance", variant, before, after);
+  budget = DayBudget{};
+  day_open = false;
+  management_step_probe = management_before;
+  const bool carbon2 = variant == "carbon2";
+  okav_test::run_sample_with_step_probes("nutrient_balance", carbon2 ? "" : variant, before, after,
+                                         carbon2 ? use_carbon_model_2 : nullptr);
+  management_step_probe = nullptr;
   return finding;
 #else
   (void)variant;
@@ -240,6 +586,36 @@ TEST(NutrientBalance, FindsNitrateLostOnOneHruDay) {
   EXPECT_EQ(f.failures, 1) << f.first_failures;
   EXPECT_NE(f.first_failures.find("year 2002 day 200 HRU 5 NLCH:"), std::string::npos)
       << f.first_failures;
+  // The whole-day budget finds it on its day too.
+  ASSERT_EQ(budget.failures, 1) << budget.first_failures;
+  EXPECT_EQ(budget.failed[0].year, 2002);
+  EXPECT_EQ(budget.failed[0].day, 200);
+  EXPECT_EQ(budget.failed[0].hru, 5);
+  EXPECT_NEAR(budget.failed[0].n, -0.01, 5e-4);
+#endif
+}
+
+TEST(NutrientBalance, WholeDayBudgetFindsWhatTheExchangingStepsLose) {
+#ifndef OKAV_CHECKED
+  GTEST_SKIP() << "the subbasin day's step probe exists in checked builds only";
+#else
+  exchange_leaks = true;
+  const Finding f = run_with_watch("");
+  exchange_leaks = false;
+  // The steps that bring nutrients in or take them out are not checked one
+  // by one: only the day's in and out terms can show what they lost.
+  EXPECT_EQ(f.failures, 0) << f.first_failures;
+  ASSERT_EQ(budget.failures, 4) << budget.first_failures;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const ExchangeLeak& l = EXCHANGE_LEAKS[i];
+    const DayFailure& d = budget.failed[i];
+    SCOPED_TRACE(l.step);
+    EXPECT_EQ(d.year, l.year);
+    EXPECT_EQ(d.day, l.day);
+    EXPECT_EQ(d.hru, l.hru);
+    EXPECT_NEAR(l.nitrogen ? d.n : d.p, -0.01, 5e-4);
+    EXPECT_NEAR(l.nitrogen ? d.p : d.n, 0.0, 5e-4);
+  }
 #endif
 }
 
@@ -247,7 +623,7 @@ TEST(NutrientBalance, EveryStepOfEveryHruDayKeepsWhatItOnlyMoves) {
 #ifndef OKAV_CHECKED
   GTEST_SKIP() << "the subbasin day's step probe exists in checked builds only";
 #else
-  for (const char* variant : {"", "measured", "subdaily"}) {
+  for (const char* variant : {"", "measured", "subdaily", "transfer", "carbon2"}) {
     SCOPED_TRACE(variant);
     const Finding f = run_with_watch(variant);
     EXPECT_GT(f.steps_checked, 100000);
@@ -265,6 +641,25 @@ TEST(NutrientBalance, EveryStepOfEveryHruDayKeepsWhatItOnlyMoves) {
     for (const auto& [step, n] : f.n_exchanged)
       std::printf("  %-10s nitrogen %12.4f phosphorus %12.4f kg/ha (summed over HRUs)\n",
                   step.c_str(), n, f.p_exchanged.at(step));
+    // The whole day of every HRU: in = out + the change of every pool, with
+    // the operations, grazing, deposition, septic effluent, volatilisation
+    // and the aquifer all acting.
+    EXPECT_GT(budget.days, 5000);
+    EXPECT_EQ(budget.failures, 0) << budget.first_failures;
+    for (const char* name : {"fertiliser and manure applied", "harvested yield",
+                             "eaten by grazing animals", "manure of grazing animals",
+                             "rain and deposition", "septic effluent", "fixed by legumes",
+                             "volatilised", "aquifer recharge",
+                             "aquifer revap, deep percolation and decay"})
+      EXPECT_NE(budget.n_terms[name], 0.0) << name;
+    EXPECT_GT(budget.p_terms["fertiliser and manure applied"], 0.0);
+    EXPECT_LT(budget.p_terms["harvested yield"], 0.0);
+    EXPECT_GT(budget.p_terms["groundwater soluble phosphorus"], 0.0);
+    std::printf("[%s] whole days: %d HRU-days, worst %.3g of the allowance\n", variant,
+                budget.days, budget.worst);
+    for (const auto& [name, n] : budget.n_terms)
+      std::printf("  %-50s nitrogen %12.4f phosphorus %12.4f kg/ha\n", name.c_str(), n,
+                  budget.p_terms.at(name));
   }
 #endif
 }

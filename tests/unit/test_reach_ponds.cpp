@@ -1,17 +1,28 @@
 // The detention pond and the wet pond at a reach outlet: the wet pond's
 // depth, pipe and default design, the detention pond's stages, the start
-// dates, and every pond-day keeping its water and sediment.
+// dates, every pond-day keeping its water and sediment, and a whole run of
+// the sub-daily routing sample with both ponds at the outlet of reach 3.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "base/fatal.hpp"
+#include "driver/driver.hpp"
+#include "driver/main.hpp"
+#include "input/input.hpp"
 #include "routing/ponds.hpp"
 #include "routing/routing.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
+#include "output_head_fixture.hpp"
 #include "test_support.hpp"
 
 using namespace okav;
@@ -87,7 +98,9 @@ class ReachPonds : public ::testing::Test {
 // ---- the wet pond's shape, pipe and design ----
 
 TEST_F(ReachPonds, DepthPipeAndDesignReferenceValues) {
-  EXPECT_NEAR(WPND_DEPTH(1000.0f, 10.0f, 3.0f, 2.0f), 2.1956f, 1e-4f);
+  int newton = 0;
+  EXPECT_NEAR(WPND_DEPTH(1000.0f, 10.0f, 3.0f, 2.0f, &newton), 2.1956f, 1e-4f);
+  EXPECT_EQ(newton, 6);
   EXPECT_NEAR(WPND_DEPTH(0.0f, 10.0f, 3.0f, 2.0f), 0.0f, 1e-6f);
   // A large volume ends, at a depth that holds it.
   const double d = WPND_DEPTH(5.0e6f, 10.0f, 3.0f, 2.0f);
@@ -112,6 +125,7 @@ TEST_F(ReachPonds, DepthPipeAndDesignReferenceValues) {
   SUBDR_ICKM(3) = 0.0f;
   wet_pond_default_design(1);
   EXPECT_EQ(WTP_PVOL(1), 3000.0f);
+  EXPECT_NEAR(default_pond_bottom_width_ft(WTP_PVOL(1)), 11.829f, 5e-4f);
   EXPECT_NEAR(WTP_EXTDEPTH(1), 7.68f, 0.01f);
   EXPECT_EQ(EXT_DPTH(), WTP_EXTDEPTH(1));
   // A curve number of 100 abstracts nothing; one of 0 lets nothing run off;
@@ -128,13 +142,30 @@ TEST_F(ReachPonds, DepthPipeAndDesignReferenceValues) {
 
 TEST_F(ReachPonds, WetPondWithoutRealShapeEndsTheRun) {
   wet_pond();
-  WTP_PDEPTH(1) = 0.0f;
-  try {
-    WET_POND();
-    FAIL() << "a pond without depth was built";
-  } catch (const FatalError& e) {
-    EXPECT_NE(e.message.find("subbasin 1"), std::string::npos) << e.message;
+  EXPECT_GT(wet_pond_bottom_width(1), 0.0f);
+  // No depth, or a pool too small for its depth and walls: the set-up of
+  // the pond ends the run naming the subbasin and the pond's file.
+  struct Case {
+    float pool, depth;
+  };
+  for (const Case c : {Case{3000.0f, 0.0f}, Case{3000.0f, -1.0f}, Case{10.0f, 2.0f}}) {
+    SCOPED_TRACE(c.pool);
+    wet_pond();
+    WTP_PVOL(1) = c.pool;
+    WTP_PDEPTH(1) = c.depth;
+    EXPECT_EQ(wet_pond_bottom_width(1), 0.0f);
+    WTP_FILE_NAME = "sub1.wtp";
+    DAY_OF_YEAR = 1;
+    const std::string msg = okav_test::fatal_message([] { BMPINIT(); });
+    EXPECT_NE(msg.find("sub1.wtp"), std::string::npos) << msg;
+    EXPECT_NE(msg.find("the wet pond of subbasin 1 has no real shape"), std::string::npos) << msg;
+    EXPECT_NE(okav_test::fatal_message([] { WET_POND(); }).find("subbasin 1"), std::string::npos);
   }
+  // A pond designed from its drainage area is not checked before its design.
+  wet_pond();
+  WTP_DIM(1) = 0;
+  WTP_PDEPTH(1) = 0.0f;
+  BMPINIT();
 }
 
 // ---- the detention pond ----
@@ -166,6 +197,26 @@ TEST_F(ReachPonds, DetentionPondStages) {
   EXPECT_FLOAT_EQ(HHVAROUTE(HYD_SED, 3, 1), 2.0f);
   EXPECT_EQ(DTP_IVOL(1), 0.0f);
   EXPECT_EQ(DTP_ISED(1), 0.0f);
+  // Water above all stages, in a one-minute step that does not empty the
+  // pool: the stage's orifice under the head to its centre and the spillway
+  // over the depth above the stage, the user relation left unused.
+  TIME_STEP_MINUTES = 1;
+  DTP_STAGDIS(1) = 1;
+  DTP_RELTYPE(1) = 2;
+  DTP_COEF1(1) = 100.0f;
+  DTP_IVOL(1) = 0.0f;
+  steps(0.0f, 0.0f);
+  HHVAROUTE(HYD_FLOW, 3, 1) = 1767.0f;
+  DET_POND();
+  {
+    const float above = 1.0f * std::pow(3.0f * 1767.0f * 0.002f / 3.14159f, 0.33333f) - 1.0f;
+    ASSERT_GT(above, 0.4f);
+    const float orifice = 0.9f * 0.6f * (1.0f * 2.0f) * std::sqrt((above + 0.5f) * 19.6f) * 60.0f;
+    const float spillway = 0.9f * 1.84f * 5.0f * std::sqrt(above) * above * 60.0f;
+    EXPECT_NEAR(HHVAROUTE(HYD_FLOW, 3, 1), orifice + spillway, 1e-3f);
+    EXPECT_LT(HHVAROUTE(HYD_FLOW, 3, 1), 1767.0f);
+  }
+  TIME_STEP_MINUTES = 60;
   // A user relation with a negative flow releases nothing; a code outside 1
   // to 5 likewise.
   for (int code : {2, 9}) {
@@ -203,6 +254,35 @@ TEST_F(ReachPonds, PondsStartAtTheirDate) {
       EXPECT_EQ(DTP_IVOL(1), 0.0f);
       EXPECT_EQ(WTP_QI(1), 3000.0f);
     }
+  }
+}
+
+// Rain and evaporation change the wet pond's water, not its sediment: the
+// rain joins the pool clean and the evaporated water leaves its sediment.
+TEST_F(ReachPonds, RainAndEvaporationLeaveTheWetPondsSediment) {
+  wet_pond();
+  WTP_SEDE(1) = 0.0f;
+  STEPS_PER_DAY = 1;
+  struct Case {
+    float rain, pet;
+  };
+  PondDay dry;
+  for (const Case c : {Case{0.0f, 0.0f}, Case{10.0f, 0.0f}, Case{0.0f, 8.0f}}) {
+    SCOPED_TRACE(std::to_string(c.rain) + " mm rain, " + std::to_string(c.pet) + " mm demand");
+    WTP_QI(1) = 3500.0f;
+    WTP_SEDI(1) = 20.0f;
+    steps(100.0f, 0.004f);
+    SUB_SUBP_DT(1, 1) = c.rain;
+    SUB_PET(1) = c.pet;
+    SUB_HHWTMP(1, 1) = 15.0f;
+    const PondDay p = wet_pond_day();
+    if (c.rain == 0.0f && c.pet == 0.0f) {
+      dry = p;
+      continue;
+    }
+    EXPECT_GT(std::fabs(p.held_after - dry.held_after), 1.0);
+    EXPECT_NEAR(p.sed_after + p.sed_out, dry.sed_after + dry.sed_out, 1e-9);
+    EXPECT_GE(p.sed_in + p.sed_before - p.sed_out - p.sed_after, 0.0);
   }
 }
 
@@ -244,6 +324,123 @@ TEST_F(ReachPonds, EveryPondDayKeepsItsWaterAndSediment) {
     EXPECT_GE(d(DTP_IVOL(1)), 0.0);
     EXPECT_GE(d(WTP_QI(1)), 0.0);
   }
+}
+
+// ---- a whole run with both ponds at the outlet of reach 3 ----
+
+#ifdef OKAV_CHECKED
+
+std::string read_file(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// The water of every step of store 10 (reach 3's outflow) by year, day and
+// step: as the reach left it, after the ponds, and as hourq.out prints it.
+struct StoreSteps {
+  std::map<std::vector<int>, float> routed, released;
+  std::map<std::vector<int>, double> printed;
+  std::string rch, other_hourly;  // output.rch, and hourq.out without store 10
+};
+
+StoreSteps*& steps_seen() {
+  static StoreSteps* s = nullptr;
+  return s;
+}
+
+void note_store_10(const char* step) {
+  const std::string s = step;
+  if (CMD_NUM1 != 3 || CMD_CODE != 2 || CMD_HYD_OUT != 10) return;
+  auto* into = s == "ROUTE" ? &steps_seen()->routed : s == "SUMHYD" ? &steps_seen()->released : nullptr;
+  if (!into) return;
+  for (int k = 1; k <= STEPS_PER_DAY; ++k) (*into)[{CUR_YEAR, DAY_OF_YEAR, k}] = HHVAROUTE(HYD_FLOW, 10, k);
+}
+
+// Runs the sub-daily routing sample with the fixture's inputs; with the
+// ponds off, subbasin 3's pond file names no BMP file.
+StoreSteps run_with_ponds(bool ponds) {
+  namespace fs = std::filesystem;
+  StoreSteps seen;
+  okav_test::ScratchDir dir("reach_ponds_run");
+  dir.copy_sample();
+  fs::current_path(dir.path() / "routing");
+  for (const auto& f : fs::directory_iterator(fs::path(OKAV_TEST_DATA) / "reach_ponds")) {
+    fs::remove(f.path().filename());
+    fs::copy_file(f.path(), f.path().filename());
+  }
+  if (!ponds) {
+    fs::remove("sub3.pnd");
+    fs::copy_file(fs::path(OKAV_EXAMPLES) / "sub3.pnd", "sub3.pnd");
+  }
+  reset_state();
+  steps_seen() = &seen;
+  driver_step_end_probe = note_store_10;
+  fixed_start_clock = okav_test::kFixedClock;
+  testing::internal::CaptureStdout();
+  const int status = MAIN__();
+  testing::internal::GetCapturedStdout();
+  fixed_start_clock = nullptr;
+  driver_step_end_probe = nullptr;
+  steps_seen() = nullptr;
+  EXPECT_EQ(WTP_ONOFF(3), ponds ? 1 : 0);
+  EXPECT_EQ(DTP_ONOFF(3), ponds ? 1 : 0);
+  reset_state();
+  EXPECT_EQ(status, 0);
+  seen.rch = read_file("output.rch");
+  std::istringstream hourly(read_file("hourq.out"));
+  for (std::string line; std::getline(hourly, line);) {
+    int year = 0, day = 0, step = 0, store = 0;
+    double water = 0.0;
+    if (std::sscanf(line.c_str(), "%d %d %d %d %lf", &year, &day, &step, &store, &water) != 5 || store != 10)
+      seen.other_hourly += line + "\n";
+    else
+      seen.printed[{year, day, step}] = water;
+  }
+  return seen;
+}
+
+#endif  // OKAV_CHECKED
+
+// With the ponds the reach's step records carry their release, which
+// hourq.out prints; the reach's own routing, its daily records in
+// output.rch and every other store's steps are the same as without them.
+TEST(ReachPondsRun, HourlyRecordsCarryThePondsReleaseAndDailyRecordsDoNot) {
+#ifndef OKAV_CHECKED
+  GTEST_SKIP() << "the observation points exist in checked builds only";
+#else
+  const StoreSteps with = run_with_ponds(true);
+  const StoreSteps without = run_with_ponds(false);
+  ASSERT_EQ(with.printed.size(), 2u * 365u * 24u);
+  ASSERT_EQ(with.released.size(), with.printed.size());
+  EXPECT_GT(with.rch.size(), 100000u);
+  EXPECT_TRUE(with.rch == without.rch) << "output.rch differs";
+  EXPECT_TRUE(with.other_hourly == without.other_hourly) << "hourq.out differs outside store 10";
+  EXPECT_TRUE(with.routed == without.routed) << "the reach's routing differs";
+  int changed = 0, before_detention = 0;
+  double routed_total = 0.0, released_total = 0.0;
+  for (const auto& [key, released] : with.released) {
+    const double printed = with.printed.at(key);
+    // hourq.out prints five significant digits of the pond's release.
+    EXPECT_NEAR(printed, static_cast<double>(released), 5e-5 * static_cast<double>(released) + 1e-30)
+        << key[0] << " " << key[1] << " " << key[2];
+    EXPECT_NEAR(without.printed.at(key), static_cast<double>(without.routed.at(key)),
+                5e-5 * static_cast<double>(without.routed.at(key)) + 1e-30);
+    if (released != with.routed.at(key)) ++changed;
+    if (key[0] == 2001 && key[1] < 91 && released != with.routed.at(key)) ++before_detention;
+    routed_total += static_cast<double>(with.routed.at(key));
+    released_total += static_cast<double>(released);
+  }
+  // The ponds hold back and release on most steps; the wet pond works from
+  // January, the detention pond from April.
+  EXPECT_GT(changed, 365 * 24);
+  EXPECT_GT(before_detention, 0);
+  // Over two years the ponds pass on nearly all the water, less their
+  // losses and what they hold at the end.
+  EXPECT_LT(released_total, routed_total);
+  EXPECT_GT(released_total, 0.9 * routed_total);
+#endif
 }
 
 }  // namespace

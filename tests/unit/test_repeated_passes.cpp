@@ -409,7 +409,7 @@ TEST(PassRun, SecondPassRepeatsTheFirst) {
     const char* carbon;  // CARBON_OPTION of basins.bsn
   };
   for (const Case c : {Case{"", "0", "0"}, Case{"", "1", "0"}, Case{"measured", "0", "0"},
-                       Case{"", "0", "2"}}) {
+                       Case{"", "0", "2"}, Case{"landscape", "0", "0"}}) {
     SCOPED_TRACE(std::string(c.variant) + " printing " + c.print + " carbon model " + c.carbon);
     okav_test::ScratchDir dir("twopass");
     dir.copy_sample();

@@ -119,6 +119,12 @@ TEST_F(RiPond, DayBalanceOfWaterAndSolids) {
   EXPECT_NEAR(water_in + 400.0, out + losses + static_cast<double>(RI_QI(1, 1)), 0.05);
   EXPECT_LE(solids_out + static_cast<double>(RI_SEDI(1, 1)), solids_in + 400.0 * 80e-6 + 1e-7);
   EXPECT_GT(solids_out, 0.0);
+  // The day's losses and the solids settled are kept for the unit's
+  // balance and close it.
+  EXPECT_NEAR(static_cast<double>(RI_QLOSS_DAY(1, 1)), losses, 0.01);
+  EXPECT_NEAR(solids_in + 400.0 * 80e-6,
+              solids_out + static_cast<double>(RI_SED_CUMUL(1, 1)) + static_cast<double>(RI_SEDI(1, 1)),
+              1e-6);
 }
 
 }  // namespace

@@ -57,6 +57,22 @@ TEST_F(Rteinit, DrainageAreasOfTheNetwork) {
   EXPECT_EQ(RCH_DAKM(1), 35.0f);
 }
 
+// A routing unit's store drains the unit's area; the store of a landscape
+// routing across another unit hands on the water of its inflow's area, and
+// a reach routing the two together drains both.
+TEST_F(Rteinit, RoutingUnitsAndLandscapeRoutingCarryTheirAreas) {
+  DARU_KM(1, 1) = 3.0f;
+  command(1, 17, 1, 1, 1);
+  command(2, 18, 2, 1, 1);  // unit 1's record across unit 1 of subbasin 1
+  command(3, 5, 3, 2, 1);
+  command(4, 2, 4, 1, 3);
+  RTEINIT();
+  EXPECT_EQ(HYD_DAKM(1), 3.0f);
+  EXPECT_EQ(HYD_DAKM(2), 3.0f);
+  EXPECT_EQ(HYD_DAKM(3), 6.0f);
+  EXPECT_EQ(RCH_DAKM(1), 6.0f);
+}
+
 TEST_F(Rteinit, WalksStopAtTheFinishCommand) {
   command(1, 1, 1, 1, 0);
   command(2, 0, 0, 0, 0);

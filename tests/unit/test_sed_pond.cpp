@@ -156,6 +156,11 @@ TEST_F(SedPond, SettlingCappedInShallowWaterAndBalancesKept) {
       static_cast<double>(SP_SEDI(1, 1)) * static_cast<double>(SP_QI(1, 1)) * 1e-6;
   EXPECT_LE(solids_out + held_end, solids_in + solids0 + 1e-9);
   EXPECT_GT(solids_out, 0.0);
+  // The day's losses and the solids settled are kept for the unit's
+  // balance and close it.
+  EXPECT_NEAR(static_cast<double>(SP_QLOSS_DAY(1, 1)), losses, 1e-4);
+  EXPECT_NEAR(solids_in + solids0,
+              solids_out + static_cast<double>(SP_SED_CUMUL(1, 1)) + held_end, 1e-8);
 }
 
 TEST_F(SedPond, ShallowWaterSettlesAtTheCappedRate) {

@@ -119,6 +119,20 @@ TEST_F(DryTime, PumpingScheduleOfRetentionIrrigationPonds) {
     for (int k = 1; k <= 24; ++k) EXPECT_EQ(RI_PMPVOL(i, k), 0.0f);
 }
 
+TEST_F(DryTime, NoPumpingOnADayThePondsRest) {
+  // A dry day ending more than 96 hours after the last rainy step: the
+  // ponds are not run, so none is planned to give water.
+  RAINSUB = 0.0f;
+  RI_FR(2, 1) = 1.0f;
+  NUM_RI(2) = 1;
+  RI_QI(2, 1) = 100.0f;
+  RI_PUMPV(2, 1) = 10.0f;
+  SUB_SUBBASIN();
+  ASSERT_GE(HRNOPCP(2, 24), 96.0f);
+  EXPECT_TRUE(item_is_clear(*state_registry().find("RI_PMPVOL")));
+  EXPECT_TRUE(item_is_clear(*state_registry().find("RI_TOTPVOL")));
+}
+
 TEST_F(DryTime, NoPumpingWithoutRoutedRunoffOrWithoutSteps) {
   NUM_RI(2) = 1;
   RI_QI(2, 1) = 100.0f;

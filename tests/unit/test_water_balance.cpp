@@ -19,10 +19,13 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "driver/driver.hpp"
 #include "driver/main.hpp"
 #include "land/hru_day.hpp"
 #include "land/management/irrigation.hpp"
@@ -139,6 +142,20 @@ struct Finding {
   // days whose sediment or a nutrient did not close.
   int pothole_days = 0, pothole_released_days = 0, pothole_outflow_days = 0;
   int pothole_failures = 0;
+  // HRU-nights on which landscape routing ran water onto the HRU (into its
+  // soil, its pothole or the groundwater waiting for its aquifer).
+  int run_on_nights = 0;
+  // Subbasin line of the urban structural BMPs (sub-daily runs): the
+  // unit-stage days whose water or solids did not close, and the
+  // retention irrigation the ponds were planned to give, gave (pumped) and
+  // the HRUs received (m3), with the subbasin-days the ponds did not run.
+  int bmp_stage_days = 0, bmp_water_failures = 0, bmp_solids_failures = 0;
+  double ri_planned = 0.0, ri_pumped = 0.0, ri_received = 0.0;
+  // What the HRUs received beyond their share (a depth over the pervious
+  // part raising the soil water of the whole HRU) and what a full profile
+  // could not take (m3).
+  double ri_spread_gain = 0.0, ri_lost_on_full_soil = 0.0;
+  int ri_days = 0, ri_days_not_run = 0;
 };
 
 #ifdef OKAV_CHECKED
@@ -158,6 +175,10 @@ struct DayWatch {
   float sepbtm = 0.0f, latq = 0.0f;
   double canopy_before_surface = 0.0;
   double reached = 0.0;  // the day's precipitation that reached canopy, pack and ground
+  // Water that landscape routing ran onto the HRU since its last day (mm)
+  // and the change of the stores it reaches over that night.
+  double run_on = 0.0;
+  double night_change = 0.0;
 };
 
 Finding finding;
@@ -170,6 +191,9 @@ DayWatch watch;
 // Each HRU's deep aquifer when its last day ended (mm), to see what the
 // reaches add to it before its next day.
 std::vector<double> deep_at_day_end;
+// Retention-irrigation water the HRUs of the subbasin being run received
+// today (m3).
+double ri_received_today = 0.0;
 
 const char* const flux_names[] = {
     "precipitation", "overland inflow", "irrigation", "routed groundwater",
@@ -180,7 +204,7 @@ const char* const flux_names[] = {
     "rain on the wetland", "water use", "infiltration not taken",
     "irrigation withdrawn from the aquifers", "water-use returns and additions",
     "runoff over the wetland's surface", "rain on the pond", "runoff over the pond's surface",
-    "pothole spill and tile outflow"};
+    "pothole spill and tile outflow", "run-on kept from landscape routing"};
 
 // A leak put in on purpose: on this HRU-day, 0.01 mm of the deep aquifer's
 // water vanishes just before evapotranspiration (0 = none), or of the
@@ -229,6 +253,21 @@ void check_day(int j) {
   // soil (the surface step changes the soil water only by it).
   const double retention_irrigation =
       RI_LUFLG(j) == 1 ? watch.soil_before_percolation - watch.soil_before_surface : 0.0;
+  if (RI_LUFLG(j) == 1) {
+    // The HRU's share of the planned pumping, which goes in as a depth over
+    // its pervious part but raises the soil water of the whole HRU.
+    const int sb = HRU_SUB(j);
+    const double pervious = static_cast<double>(HRU_KM(j)) * (1.0 - static_cast<double>(FIMP(URBLU(j))));
+    double share = 0.0;
+    for (int k = 1; k <= std::min(STEPS_PER_DAY, RI_TOTPVOL.ubound(1)); ++k)
+      share += static_cast<double>(RI_TOTPVOL(k));
+    share *= pervious / static_cast<double>(RI_SUBKM(sb));
+    const double received = retention_irrigation * 10.0 * static_cast<double>(HRU_HA(j));
+    ri_received_today += received;
+    const double spread = share * (static_cast<double>(HRU_KM(j)) / pervious - 1.0);
+    finding.ri_spread_gain += spread;
+    finding.ri_lost_on_full_soil += share + spread - received;
+  }
   const double septic_effluent = watch.septic_effluent;
 
   // Water out (mm over the HRU), one line each. The soil evaporation of the
@@ -296,9 +335,10 @@ void check_day(int j) {
     ++finding.unbuilt_percolation_days;
   }
 
+  const double run_on = watch.run_on;
   const double in = precipitation + overland_inflow + irrigation + routed_groundwater +
                     retention_irrigation + septic_effluent + water_use_added + wetland_rain +
-                    pond_rain;
+                    pond_rain + run_on;
   const double out = canopy_evaporation + transpiration + sublimation + soil_evaporation + revap +
                      surface_runoff + lateral_flow + tile_flow + groundwater_flow +
                      deep_groundwater_flow + pond_evaporation + wetland_evaporation +
@@ -313,12 +353,12 @@ void check_day(int j) {
                            pond_evaporation + wetland_evaporation + pothole_evaporation,
                            wetland_rain, water_use, infiltration_not_taken,
                            irrigation_withdrawn, water_use_added, wetland_surface_runoff,
-                           pond_rain, pond_surface_runoff, pothole_outflow};
+                           pond_rain, pond_surface_runoff, pothole_outflow, run_on};
   static_assert(std::size(fluxes) == std::size(flux_names));
   for (size_t k = 0; k < std::size(fluxes); ++k) finding.totals[k] += fluxes[k];
 
   const std::vector<Store> end = stores_of(j);
-  double change = 0.0;
+  double change = watch.night_change;  // the night before, with landscape routing
   double held = 0.0;  // water the stores hold: their rounding sets a floor
   for (size_t k = 0; k < end.size(); ++k) {
     change += end[k].mm - watch.start[k].mm;
@@ -542,6 +582,61 @@ struct RechargeWatch {
 } recharge_watch;
 
 
+// Landscape routing runs water onto HRUs between their days: into the soil
+// layers, the pothole and the groundwater waiting for the aquifer. What it
+// leaves there (measured across each routing call) enters the HRU; the
+// stores it reaches must change over the night by that and nothing else.
+// The aquifers are left to the night check below.
+bool landscape_routed = false;          // the run routes water across HRUs
+std::vector<double> run_on_mm;           // run-on of each HRU since its last day
+std::vector<double> held_before_routing; // each HRU's reached stores before the call
+std::vector<double> held_at_day_end;     // and at the end of its last day, -1 unknown
+
+double reached_by_routing(int j) {
+  double mm = static_cast<double>(GWQ_RU(j));
+  for (const Store& st : stores_of(j)) {
+    const std::string name = st.name;
+    if (name != "shallow aquifer" && name != "deep aquifer") mm += st.mm;
+  }
+  return mm;
+}
+
+bool is_landscape_routing(const char* step) {
+  const std::string s = step;
+  return s == "LANDSCAPE_ROUTING_CHAIN" || s == "ROUTELS";
+}
+
+void routing_starts(const char* step) {
+  if (!is_landscape_routing(step)) return;
+  landscape_routed = true;
+  held_before_routing.assign(static_cast<size_t>(HRU_COUNT) + 1, 0.0);
+  for (int j = 1; j <= HRU_COUNT; ++j) held_before_routing[static_cast<size_t>(j)] = reached_by_routing(j);
+}
+
+// A leak put in on purpose after the routing of this night (0 = none):
+// 0.01 mm of the HRU's top layer vanishes outside the routing.
+int night_leak_hru = 0, night_leak_day = 0, night_leak_year = 0;
+
+void routing_ends(const char* step) {
+  if (!is_landscape_routing(step)) return;
+  run_on_mm.resize(static_cast<size_t>(HRU_COUNT) + 1, 0.0);
+  for (int j = 1; j <= HRU_COUNT; ++j)
+    run_on_mm[static_cast<size_t>(j)] += reached_by_routing(j) - held_before_routing[static_cast<size_t>(j)];
+  if (night_leak_hru > 0 && DAY_OF_YEAR == night_leak_day && CUR_YEAR == night_leak_year)
+    SOL_ST(1, night_leak_hru) -= 0.01f;
+}
+
+// At the start of HRU j's day: the run-on of the night before and the
+// change of the stores it reaches, for the day's balance.
+void night_of_run_on(int j) {
+  const auto k = static_cast<size_t>(j);
+  if (!landscape_routed || k >= held_at_day_end.size() || held_at_day_end[k] < 0.0) return;
+  watch.run_on = k < run_on_mm.size() ? run_on_mm[k] : 0.0;
+  watch.night_change = reached_by_routing(j) - held_at_day_end[k];
+  if (watch.run_on != 0.0) ++finding.run_on_nights;
+  if (k < run_on_mm.size()) run_on_mm[k] = 0.0;
+}
+
 // The aquifer of HRU j as its day begins: what it held at the end of its
 // last day plus the seepage of the day's reservoir (the one reservoir of the
 // sample, whose day values still hold its last day).
@@ -616,6 +711,181 @@ void measure_irrigation(void (*routine)(), bool automatic) {
   }
 }
 
+double d64(float v) { return static_cast<double>(v); }
+
+// The urban BMP units of one subbasin-day: each stage's water and solids
+// held before and after the day, what it lost and kept (settled or
+// retained), and the retention irrigation planned and received; the step
+// records of the day are matched to them after the run.
+struct BmpStage {
+  double water0 = 0.0, water1 = 0.0, solids0 = 0.0, solids1 = 0.0;
+  double lost = 0.0, kept0 = 0.0, kept1 = 0.0;
+  bool working = false;
+};
+struct BmpDay {
+  int year = 0, day = 0, sb = 0;
+  bool open = false, runs = false;
+  BmpStage pond[11], filter[11], ri[11];
+  double ri_planned = 0.0, ri_received = 0.0;
+};
+std::vector<BmpDay> bmp_days;
+// A planted leak: this much water (m3) appears in unit 1's pond from nowhere
+// on the first day it works.
+float bmp_leak_m3 = 0.0f;
+
+bool working(float year, float month) {
+  const float y = static_cast<float>(CUR_YEAR);
+  return y > year || (y == year && static_cast<float>(CUR_MONTH) >= month);
+}
+
+void bmp_day_start() {
+  const int sb = CMD_NUM1;
+  if (TIME_STEP_OPTION < 2 || (NUM_SF(sb) < 1 && NUM_RI(sb) < 1)) {
+    ri_received_today = 0.0;
+    return;
+  }
+  BmpDay d;
+  d.year = CUR_YEAR;
+  d.day = CALENDAR_DAY;
+  d.sb = sb;
+  d.open = true;
+  d.runs = HRNOPCP(sb, STEPS_PER_DAY) < 96.0f;
+  for (int u = 1; u <= NUM_SF(sb); ++u) {
+    BmpStage& p = d.pond[u];
+    p.water0 = d64(SP_QI(sb, u));
+    p.solids0 = d64(SP_SEDI(sb, u)) * d64(SP_QI(sb, u)) * 1e-6;
+    p.kept0 = d64(SP_SED_CUMUL(sb, u));
+    p.working = d.runs && working(SF_IY(sb, u), SF_IM(sb, u));
+    BmpStage& f = d.filter[u];
+    f.water0 = d64(FT_QPND(sb, u)) + d64(FT_QSW(sb, u));
+    f.solids0 = d64(FT_SEDPND(sb, u));
+    f.kept0 = d64(FT_SED_CUMUL(sb, u));
+    f.working = p.working;
+  }
+  for (int u = 1; u <= NUM_RI(sb); ++u) {
+    BmpStage& r = d.ri[u];
+    r.water0 = d64(RI_QI(sb, u));
+    r.solids0 = d64(RI_SEDI(sb, u));
+    r.kept0 = d64(RI_SED_CUMUL(sb, u));
+    r.working = d.runs && working(RI_IY(sb, u), RI_IM(sb, u));
+  }
+  for (int k = 1; k <= std::min(STEPS_PER_DAY, RI_TOTPVOL.ubound(1)); ++k)
+    d.ri_planned += d64(RI_TOTPVOL(k));
+  d.ri_received = ri_received_today;
+  ri_received_today = 0.0;
+  bmp_days.push_back(d);
+  if (bmp_leak_m3 > 0.0f && d.pond[1].working && SF_TYP(sb, 1) != 2) {
+    SP_QI(sb, 1) += bmp_leak_m3;
+    bmp_leak_m3 = 0.0f;
+  }
+}
+
+void bmp_day_end() {
+  BmpDay& d = bmp_days.back();
+  d.open = false;
+  const int sb = d.sb;
+  for (int u = 1; u <= NUM_SF(sb); ++u) {
+    BmpStage& p = d.pond[u];
+    p.water1 = d64(SP_QI(sb, u));
+    p.solids1 = d64(SP_SEDI(sb, u)) * d64(SP_QI(sb, u)) * 1e-6;
+    p.kept1 = d64(SP_SED_CUMUL(sb, u));
+    p.lost = p.working ? d64(SP_QLOSS_DAY(sb, u)) : 0.0;
+    BmpStage& f = d.filter[u];
+    f.water1 = d64(FT_QPND(sb, u)) + d64(FT_QSW(sb, u));
+    f.solids1 = d64(FT_SEDPND(sb, u));
+    f.kept1 = d64(FT_SED_CUMUL(sb, u));
+    f.lost = f.working ? d64(FT_QEVAP_DAY(sb, u)) : 0.0;
+  }
+  for (int u = 1; u <= NUM_RI(sb); ++u) {
+    BmpStage& r = d.ri[u];
+    r.water1 = d64(RI_QI(sb, u));
+    r.solids1 = d64(RI_SEDI(sb, u));
+    r.kept1 = d64(RI_SED_CUMUL(sb, u));
+    r.lost = r.working ? d64(RI_QLOSS_DAY(sb, u)) : 0.0;
+  }
+}
+
+// The step records of a report file by year, day, subbasin and unit: the
+// sums of their value fields (m3 and kg as printed).
+struct RecordSums {
+  double v[12] = {};
+};
+std::map<std::tuple<int, int, int, int>, RecordSums> read_bmp_records(const char* file,
+                                                                       int fields) {
+  std::map<std::tuple<int, int, int, int>, RecordSums> out;
+  std::ifstream in(file);
+  const std::size_t width = 30 + 12 * static_cast<std::size_t>(fields);
+  for (std::string l; std::getline(in, l);) {
+    if (l.size() != width || l.find_first_not_of(" 0123456789.-*") != std::string::npos) continue;
+    const auto at = [&l](int n) { return std::stoi(l.substr(6 * static_cast<std::size_t>(n), 6)); };
+    RecordSums& r = out[{at(0), at(1), at(3), at(4)}];
+    for (int n = 0; n < fields; ++n) {
+      const std::string f = l.substr(30 + 12 * static_cast<std::size_t>(n), 12);
+      r.v[n] += f.find('*') == std::string::npos ? std::stod(f) : 1e30;
+    }
+  }
+  return out;
+}
+
+// Each unit-stage day: water in (with the rain on it) = outflow + bypass +
+// pumped + seepage and evaporation + change held; solids in = outflow +
+// bypass + settled or retained + change held. Printed values round to
+// 0.0005 a field.
+void check_bmp_days() {
+  const auto sf = read_bmp_records("bmp-sedfil.out", 12);
+  const auto ri = read_bmp_records("bmp-ri.out", 6);
+  const auto check = [](const BmpDay& d, int u, const char* stage, const BmpStage& s, double in,
+                        double out, double sed_in, double sed_out) {
+    ++finding.bmp_stage_days;
+    const double water = in + s.water0 - out - s.lost - s.water1;
+    const double solids = (sed_in - sed_out) / 1000.0 + s.solids0 - (s.kept1 - s.kept0) - s.solids1;
+    const double steps = static_cast<double>(STEPS_PER_DAY);
+    if (std::fabs(water) > 0.0015 * steps + 1e-5 * (in + s.water0 + s.water1)) {
+      if (++finding.bmp_water_failures <= 10) {
+        std::ostringstream os;
+        os << "year " << d.year << " day " << d.day << " subbasin " << d.sb << " " << stage << " "
+           << u << ": water off by " << water << " m3 (in " << in << ", out " << out << ", lost "
+           << s.lost << ", held " << s.water0 << " -> " << s.water1 << ")\n";
+        finding.first_failures += os.str();
+      }
+    }
+    if (std::fabs(solids) > 1.5e-6 * steps + 1e-5 * (sed_in / 1000.0 + s.solids0 + s.solids1) ||
+        s.kept1 < s.kept0) {
+      if (++finding.bmp_solids_failures <= 10) {
+        std::ostringstream os;
+        os << "year " << d.year << " day " << d.day << " subbasin " << d.sb << " " << stage << " "
+           << u << ": solids off by " << solids << " t\n";
+        finding.first_failures += os.str();
+      }
+    }
+  };
+  for (const BmpDay& d : bmp_days) {
+    ++finding.ri_days;
+    finding.ri_planned += d.ri_planned;
+    finding.ri_received += d.ri_received;
+    if (!d.runs) {
+      if (d.ri_planned > 0.0) ++finding.ri_days_not_run;
+      continue;
+    }
+    for (int u = 1; u <= 10; ++u) {
+      const auto it = sf.find({d.year, d.day, d.sb, u});
+      if (it == sf.end()) continue;
+      const double* v = it->second.v;
+      // Pond fields 0-5, filter fields 6-11; the filter's rain is its
+      // inflow less the pond's outflow it takes (nothing without a pond).
+      check(d, u, "pond", d.pond[u], v[0], v[1] + v[2], v[3], v[4] + v[5]);
+      check(d, u, "filter", d.filter[u], v[6], v[7] + v[8], v[9], v[10] + v[11]);
+    }
+    for (int u = 1; u <= 10; ++u) {
+      const auto it = ri.find({d.year, d.day, d.sb, u});
+      if (it == ri.end()) continue;
+      const double* v = it->second.v;
+      finding.ri_pumped += v[2];
+      check(d, u, "retention pond", d.ri[u], v[0], v[1] + v[2], v[3], v[4] + v[5]);
+    }
+  }
+}
+
 bool watch_management(const char* routine) {
   if (std::string(routine) != "IRRSUB") return true;
   measure_irrigation(IRRSUB, false);
@@ -631,6 +901,7 @@ bool watch_step(const char* step) {
           (static_cast<double>(DEEPST(j)) - deep_at_day_end[static_cast<size_t>(j)]) * 10.0 * static_cast<double>(HRU_HA(j));
     check_night(j);
     watch = DayWatch{};
+    night_of_run_on(j);
     watch.start = stores_of(j);
     watch.routed_groundwater = GWQ_RU(j);
     watch.irrigation_waiting = static_cast<double>(AIRD(j));
@@ -737,6 +1008,8 @@ bool watch_step(const char* step) {
   } else if (name == "SUMV") {
     if (static_cast<size_t>(j) >= deep_at_day_end.size()) deep_at_day_end.resize(static_cast<size_t>(j) + 1, -1.0);
     deep_at_day_end[static_cast<size_t>(j)] = DEEPST(j);
+    if (static_cast<size_t>(j) >= held_at_day_end.size()) held_at_day_end.resize(static_cast<size_t>(j) + 1, -1.0);
+    held_at_day_end[static_cast<size_t>(j)] = reached_by_routing(j);
     open_hru = 0;
     if (watch.start.empty()) {
       ++finding.open_water_days;
@@ -746,7 +1019,14 @@ bool watch_step(const char* step) {
     }
     biozone_layer = 0;
   }
+  if (name == "VIRTUAL" && CMD_NUM1 >= 1 && CUR_SUB_HRU == HRUTOT(CMD_NUM1)) bmp_day_start();
   return true;
+}
+
+void watch_step_end(const char* step) {
+  if (std::string(step) == "VIRTUAL" && CMD_NUM1 >= 1 && !bmp_days.empty() &&
+      bmp_days.back().open)
+    bmp_day_end();
 }
 
 #endif
@@ -763,6 +1043,9 @@ bool watch_step(const char* step) {
   finding = Finding{};
   deep_at_day_end.clear();
   seepage_carried.clear();
+  landscape_routed = false;
+  run_on_mm.clear();
+  held_at_day_end.clear();
   namespace fs = std::filesystem;
   okav_test::ScratchDir dir("water_balance");
   dir.copy(watershed, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
@@ -775,13 +1058,22 @@ bool watch_step(const char* step) {
   aquifer_at_end.clear();
   aquifer_known.clear();
   hru_day_step_probe = watch_step;
+  hru_day_step_end_probe = watch_step_end;
   management_step_probe = watch_management;
+  driver_step_probe = routing_starts;
+  driver_step_end_probe = routing_ends;
+  bmp_days.clear();
+  ri_received_today = 0.0;
   testing::internal::CaptureStdout();
   const int status = MAIN__();
   testing::internal::GetCapturedStdout();
   hru_day_step_probe = nullptr;
+  hru_day_step_end_probe = nullptr;
   management_step_probe = nullptr;
+  driver_step_probe = nullptr;
+  driver_step_end_probe = nullptr;
   EXPECT_EQ(status, 0);
+  check_bmp_days();
   reset_state();
   return finding;
 #else
@@ -1064,6 +1356,86 @@ TEST(LandWaterBalance, ABandWithoutAreaEndsTheBandsEverywhere) {
   EXPECT_EQ(f.hru_days + f.open_water_days, 12 * 2 * 365);
   EXPECT_EQ(f.failures, 0) << f.first_failures;
   EXPECT_EQ(f.precipitation_failures, 0) << f.first_failures;
+#endif
+}
+
+// The landscape-routing variant: subbasin 1 runs its cropland and town on
+// across its pasture and forest, and in subbasin 2 a landscape-routing
+// command runs the pasture and forest of routing unit 1 on across the
+// cropland of unit 2, where HRU 7 keeps its share in its pothole. Every
+// HRU-day keeps its water with the run-on of the night before counted in
+// (what soaked into the soil, filled the pothole or waits for the aquifer).
+TEST(LandWaterBalance, RunOnFromLandscapeRoutingKeepsTheWater) {
+#ifndef OKAV_CHECKED
+  GTEST_SKIP() << "the subbasin day's step probe exists in checked builds only";
+#else
+  const Finding f = run_with_watch("landscape");
+  EXPECT_EQ(f.hru_days + f.open_water_days, 12 * 3 * 365);
+  EXPECT_EQ(f.failures, 0) << f.first_failures;
+  EXPECT_EQ(f.saturation_breaches, 0) << f.first_breaches;
+  EXPECT_EQ(f.pothole_failures, 0) << f.first_failures;
+  EXPECT_GT(f.run_on_nights, 100);
+  EXPECT_GT(f.totals[27], 0.0);  // run-on kept
+  EXPECT_GT(f.totals[3], 0.0);   // groundwater routed onto the HRUs
+  std::printf("%d HRU-nights with run-on, %.1f mm kept; worst %.3g of the allowance\n", f.run_on_nights,
+              f.totals[27], f.worst);
+
+  // Water lost from HRU 3's soil on the night after 10 May 2002 (outside
+  // the routing) is found on HRU 3's next day.
+  night_leak_hru = 3;
+  night_leak_day = 130;
+  night_leak_year = 2002;
+  const Finding g = run_with_watch("landscape");
+  night_leak_hru = 0;
+  EXPECT_EQ(g.failures, 1);
+  EXPECT_NE(g.first_failures.find("year 2002 day 131 HRU 3:"), std::string::npos) << g.first_failures;
+#endif
+}
+
+// The sub-daily sample at option 3 with subbasin 1's urban land draining to
+// a pond and filter, a filter that starts in July 2001 (its drain pipe
+// capping the outflow) and a retention-irrigation basin that waters the
+// town: every HRU-day keeps its water, every unit-stage day closes its
+// water and solids, and the retention irrigation the HRUs received is
+// compared with what the ponds gave, the differences named. A unit of
+// water planted in the pond on one day is found on that day.
+TEST(LandWaterBalance, UrbanBmpUnitsKeepTheirWaterAndSolidsAtOption3) {
+#ifndef OKAV_CHECKED
+  GTEST_SKIP() << "the subbasin day's step probe exists in checked builds only";
+#else
+  namespace fs = std::filesystem;
+  const auto with_units = [](const fs::path& sub) {
+    for (const auto& e : fs::directory_iterator(fs::path(OKAV_TEST_DATA) / "bmp_units")) {
+      fs::remove(sub / e.path().filename());
+      fs::copy_file(e.path(), sub / e.path().filename());
+    }
+  };
+  const Finding f = run_with_watch("subdaily", OKAV_EXAMPLES, "", with_units);
+  EXPECT_EQ(f.failures, 0) << f.first_failures;
+  EXPECT_EQ(f.bmp_water_failures, 0) << f.first_failures;
+  EXPECT_EQ(f.bmp_solids_failures, 0) << f.first_failures;
+  EXPECT_GT(f.bmp_stage_days, 100);
+  // Retention irrigation: planned from what the ponds held, given by them
+  // (at most what they held after the day's losses), received by the
+  // town's soil: the share of each HRU, a depth over its pervious part
+  // raising the soil water of the whole HRU, less what a full profile could
+  // not take. The differences are named and printed.
+  const double beyond_held = f.ri_planned - f.ri_pumped;
+  EXPECT_GT(f.ri_pumped, 0.0);
+  EXPECT_GE(beyond_held, -0.01 * f.ri_days);
+  EXPECT_GE(f.ri_lost_on_full_soil, -1e-4 * f.ri_planned - 0.01);
+  EXPECT_NEAR(f.ri_received, f.ri_planned + f.ri_spread_gain - f.ri_lost_on_full_soil,
+              1e-4 * f.ri_received + 0.01);
+  EXPECT_EQ(f.ri_days_not_run, 0);
+  std::printf("%d unit-stage days; retention irrigation planned %.3f m3; the ponds gave %.3f m3 "
+              "(planned beyond what they held %.3f m3); the HRUs received %.3f m3 (the depth over "
+              "the pervious part counted over the whole HRU %+.3f m3, lost on full soil %.3f m3)\n",
+              f.bmp_stage_days, f.ri_planned, f.ri_pumped, beyond_held, f.ri_received,
+              f.ri_spread_gain, f.ri_lost_on_full_soil);
+  bmp_leak_m3 = 1.0f;
+  const Finding g = run_with_watch("subdaily", OKAV_EXAMPLES, "", with_units);
+  bmp_leak_m3 = 0.0f;
+  EXPECT_EQ(g.bmp_water_failures, 1) << g.first_failures;
 #endif
 }
 

@@ -127,6 +127,13 @@ void BIOZONE() {
   add_to(SOL_FON(bz, j), load_factor * orgn_conc * (1.0 - humus_fraction));
   add_to(SOL_ORGP(bz, j), load_factor * orgp_conc * humus_fraction);
   add_to(SOL_FOP(bz, j), load_factor * orgp_conc * (1.0 - humus_fraction));
+  if (CARBON_OPTION == 2) {
+    // Soil carbon model 2 keeps its organic nitrogen in pools of its own and
+    // rewrites the stable and fresh pools from them: the effluent's organic
+    // nitrogen joins the passive humus and the metabolic litter they mirror.
+    add_to(SOL_HPN(bz, j), load_factor * orgn_conc * humus_fraction);
+    add_to(SOL_LMN(bz, j), load_factor * orgn_conc * (1.0 - humus_fraction));
+  }
   add_to(SOL_SOLP(bz, j), load_factor * minp_conc);
   add_to(BIO_BOD(j), load_factor * bod_conc_in);
 

@@ -27,6 +27,12 @@ void load_effluent(int l, int j, int t) {
   SOL_NH3(l, j) = SOL_NH3(l, j) + f * SPTNH4CONCS(t);
   SOL_ORGN(l, j) = SOL_ORGN(l, j) + f * SPTORGNCONCS(t) * 0.5f;
   SOL_FON(l, j) = SOL_FON(l, j) + f * SPTORGNCONCS(t) * (1.0f - 0.5f);
+  if (CARBON_OPTION == 2) {
+    // Soil carbon model 2 rewrites the stable and fresh pools from its own:
+    // the effluent's organic nitrogen joins the pools they mirror.
+    SOL_HPN(l, j) = SOL_HPN(l, j) + f * SPTORGNCONCS(t) * 0.5f;
+    SOL_LMN(l, j) = SOL_LMN(l, j) + f * SPTORGNCONCS(t) * (1.0f - 0.5f);
+  }
   SOL_ORGP(l, j) = SOL_ORGP(l, j) + f * SPTORGPS(t) * 0.5f;
   SOL_FOP(l, j) = SOL_FOP(l, j) + f * SPTORGPS(t) * (1.0f - 0.5f);
   SOL_SOLP(l, j) = SOL_SOLP(l, j) + f * SPTMINPS(t);

@@ -14,6 +14,7 @@
 #include "land/summation/hru_record.hpp"
 #include "land/summation/sub_record.hpp"
 #include "land/summation/water_body_record.hpp"
+#include "land/urban/structural_bmps.hpp"
 #include "land/weather/weather.hpp"
 #include "state/modparm.hpp"
 
@@ -253,7 +254,7 @@ constexpr int kMaxSteps = 1440;
 // carry nothing leave the runoff to the even spread of the day's other
 // water and give the sediment an even share of the day's. The air
 // temperature is already a mean over the subbasin. Then what drains to the
-// urban structural BMPs joins the other HRUs' steps.
+// urban structural BMPs passes them and joins the other HRUs' steps.
 // Returns the surface runoff (mm over the subbasin) the steps now carry.
 float complete_steps(int sb, int n, float day_surq) {
   float q = 0.0f, sed = 0.0f;
@@ -270,6 +271,7 @@ float complete_steps(int sb, int n, float day_surq) {
     SUB_HHQD(sb, k) *= rq;
     SUB_HHSEDY(sb, k) = SUB_HHSEDY(sb, k) * rs + even_sed;
   }
+  DISTRIBUTED_BMPS();
   for (int k = 1; k <= n; ++k) SUB_HHQD(sb, k) += SUB_UBNRUNOFF(sb, k);
   for (int k = 1; k <= n; ++k) SUB_HHSEDY(sb, k) += SUB_UBNTSS(sb, k);
   return q > 0.0f ? day_surq : 0.0f;

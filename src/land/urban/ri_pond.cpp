@@ -27,6 +27,9 @@ void RI_POND(int unit, float (*riflw)[3], float (*rised)[3]) {
   const float plan_area = depth > 0.0f ? capacity / depth : 0.0f;  // m2 of depth per volume
   float v = RI_QI(s, u);
   float sed = RI_SEDI(s, u);
+  // What the day's seepage and evaporation take (m3) and the solids that
+  // settle (t).
+  float lost = 0.0f, settled = 0.0f;
 
   for (int i = 1; i <= steps; ++i) {
     const float inflow_mm = riflw[i][0];
@@ -51,6 +54,7 @@ void RI_POND(int unit, float (*riflw)[3], float (*rised)[3]) {
     const float total = sed + inflow_sed - bypass_sed;
     float c = v > 0.0f ? total / v * 1000000.0f : 0.0f;
     const float after_losses = std::max(0.0f, v - seepage - evaporation);
+    lost += v - after_losses;
     const float pumped = std::min(std::max(0.0f, RI_PMPVOL(u, i)), after_losses);
     v = std::max(0.0f, after_losses - pumped);
     const float h = plan_area > 0.0f ? v / plan_area : 0.0f;
@@ -59,7 +63,9 @@ void RI_POND(int unit, float (*riflw)[3], float (*rised)[3]) {
       c = (c - 12.0f) * std::exp(-rate * (1.0f / static_cast<float>(steps))) + 12.0f;
     }
     const float pumped_sed = pumped * c / 1000000.0f;
+    const float present = total;
     sed = v * c / 1000000.0f;
+    settled += present - pumped_sed - sed;
     // Depths over the contributing area.
     const bool spread = contributing > 0.0f;
     riflw[i][0] = spread ? q / contributing * 1000.0f : 0.0f;
@@ -70,6 +76,8 @@ void RI_POND(int unit, float (*riflw)[3], float (*rised)[3]) {
   }
   RI_QI(s, u) = v;
   RI_SEDI(s, u) = sed;
+  RI_QLOSS_DAY(s, u) = lost;
+  RI_SED_CUMUL(s, u) += settled;
   RI_QLOSS(u, 1) = evaporation;
   RI_QLOSS(u, 2) = seepage;
 }

@@ -33,6 +33,7 @@ void SED_POND(int unit, float (*flw)[3], float (*sed)[3]) {
   const double area = widen(area_f);
   const double sa = widen(SP_SA(s, k));
   const double mm = (area - sa / 10000.0) * 10.0;  // m3 per mm of the steps' depths
+  SP_QLOSS_DAY(s, k) = 0.0f;
   // A pond of no area, or as large as its subbasin, holds nothing: the
   // unit's water and solids pass it over the weir.
   if (!(sa > 0.0 && mm > 0.0)) {
@@ -55,6 +56,9 @@ void SED_POND(int unit, float (*flw)[3], float (*sed)[3]) {
   double c = widen(SP_SEDI(s, k));
   // The water carried into the day carries its solids.
   double m = c * v * widen(1e-6f);
+  // What the day's seepage and evaporation take (m3) and the solids that
+  // settle or leave with the seepage (t).
+  double lost = 0.0, settled = 0.0;
 
   for (int i = 1; i <= steps; ++i) {
     double qw = 0.0, qo = 0.0;
@@ -77,10 +81,12 @@ void SED_POND(int unit, float (*flw)[3], float (*sed)[3]) {
         v = vp;
       }
       const double qs = seep_rate * sa / 1000.0 / 60.0 * dt;
+      const double before_losses = v;
       v = std::max(0.0, v - qs);
       double qe = sa * et / 1000.0 / 1440.0 * dt;
       if (qe < widen(1e-6f)) qe = 0.0;
       v = std::max(0.0, v - qe);
+      lost += before_losses - v;
       h = v / sa;
       const double hd = std::max(0.0, h * 1000.0 - pd * 0.5);
       if (hd > pd * 0.5)
@@ -118,11 +124,15 @@ void SED_POND(int unit, float (*flw)[3], float (*sed)[3]) {
       c = (c - sede) * std::exp(-rate * days) + sede;
     }
     sed[i][1] = static_cast<float>(c * qo * widen(1e-6f));
+    const double present = m + in - bypass;
     m = c * v * widen(1e-6f);
     sed[i][2] = static_cast<float>(bypass);
+    settled += present - widen(sed[i][1]) - m;
   }
   SP_QI(s, k) = static_cast<float>(v);
   SP_SEDI(s, k) = static_cast<float>(c);
+  SP_QLOSS_DAY(s, k) = static_cast<float>(lost);
+  SP_SED_CUMUL(s, k) = static_cast<float>(widen(SP_SED_CUMUL(s, k)) + settled);
 }
 
 }  // namespace okav

@@ -16,6 +16,30 @@ double PIPEFLOW(double d, double hd);
 // and over the weir.
 void SED_POND(int unit, float (*flw)[3], float (*sed)[3]);
 
+// One day of the sand filter of sedimentation-filtration unit `unit` of
+// subbasin CMD_NUM1: flw[i] holds the step's water reaching the filter (mm;
+// rewritten in a wet step as the inflow with the rain on the filter), its
+// underdrain outflow and its bypass; sed[i] the solids (t) reaching it,
+// leaving through the underdrain and with the bypass. The pond and media
+// water, the last outflow, the cumulative infiltration and the solids held
+// carry over in FT_QPND, FT_QSW, FT_QOUT, FT_FC and FT_SEDPND; the solids the
+// media retains add to FT_SED_CUMUL.
+void SAND_FILTER(int unit, float (*flw)[3], float (*sed)[3]);
+
+// Removal efficiency (0..1) of a clean filter bed of porosity `porosity`,
+// depth `depth_mm` and grains of `grain_mm` for particles of diameter dp_cm
+// and density rho_p (g/cm3) under an approach velocity u_cm_s at temp_c
+// degrees C, with the attachment efficiency alpha; grain diameter dc_cm.
+double filter_removal(double u_cm_s, double temp_c, double dp_cm, double dc_cm, double rho_p,
+                      double alpha, double porosity, double depth_mm, double grain_mm);
+
+// The urban structural BMPs of subbasin CMD_NUM1 for the day, after its last
+// HRU: each sedimentation-filtration and retention-irrigation unit takes its
+// share of the steps' urban runoff SUB_UBNRUNOFF and solids SUB_UBNTSS, and
+// what the units give back replaces the shares; one step record per unit
+// and step goes to bmp-sedfil.out and bmp-ri.out.
+void DISTRIBUTED_BMPS();
+
 // One day of retention-irrigation pond `unit` of subbasin CMD_NUM1:
 // riflw[i] holds the step's runoff reaching the unit (mm over the
 // subbasin's area less the pond's; rewritten as the inflow with the rain on

@@ -1,0 +1,201 @@
+#include <algorithm>
+
+#include "io/format.hpp"
+#include "io/output_units.hpp"
+#include "land/urban/structural_bmps.hpp"
+#include "state/modparm.hpp"
+
+namespace okav {
+
+namespace {
+
+// The longest day the step tables hold: one-minute steps.
+constexpr int kMaxSteps = 1440;
+// The units a subbasin can have of each kind.
+constexpr int kUnitSlots = 10;
+// A subbasin dry for this long by the end of the day runs no unit.
+constexpr float kDryHours = 96.0f;
+
+using StepTable = float[kMaxSteps + 1][3];
+
+// The day's step tables, kept between calls only so that no call
+// allocates; every call clears the steps it uses first.
+struct StepTables {
+  StepTable sfflw, sfsed, spqm3, spsed, ftqm3, ftsed, sf_totalflw, sf_totaltss;
+  StepTable riflw, rised, riqm3, ri_totalflw, ri_totaltss;
+};
+
+StepTables& tables() {
+  static StepTables t;
+  return t;
+}
+
+void clear(StepTable& t, int steps) {
+  for (int i = 0; i <= steps; ++i) t[i][0] = t[i][1] = t[i][2] = 0.0f;
+}
+
+// Volumes (m3) of a table of depths handled by a stage of surface sa (m2).
+void to_volumes(const StepTable& depths, StepTable& volumes, int steps, float sub_ha, float sa) {
+  const float factor = (sub_ha - sa / 10000.0f) * 10.0f;
+  for (int i = 1; i <= steps; ++i)
+    for (int r = 0; r < 3; ++r) volumes[i][r] = depths[i][r] * factor;
+}
+
+void copy_table(const StepTable& from, StepTable& to, int steps) {
+  for (int i = 1; i <= steps; ++i)
+    for (int r = 0; r < 3; ++r) to[i][r] = from[i][r];
+}
+
+// A unit works from the month of its start year on.
+bool in_operation(float start_year, float start_month) {
+  const float year = static_cast<float>(CUR_YEAR);
+  return year > start_year || (year == start_year && static_cast<float>(CUR_MONTH) >= start_month);
+}
+
+// The sedimentation ponds and sand filters of subbasin sb.
+void sed_fil_units(int sb, int steps, float sub_ha, StepTables& t) {
+  static const io::Format record("(5i6,12f12.3)");
+  const int units = std::min(NUM_SF(sb), std::min(kUnitSlots, SF_FR.extent(2)));
+  for (int u = 1; u <= units; ++u) {
+    const float f = SF_FR(sb, u);
+    for (int i = 1; i <= steps; ++i) t.sfflw[i][0] = SUB_UBNRUNOFF(sb, i) * f;
+    for (int i = 1; i <= steps; ++i) t.sfsed[i][0] = SUB_UBNTSS(sb, i) * f;
+    for (int i = 1; i <= steps; ++i) {
+      t.sf_totalflw[i][0] += t.sfflw[i][0];
+      t.sf_totaltss[i][0] += t.sfsed[i][0];
+    }
+    const int type = SF_TYP(sb, u);
+    if (!in_operation(SF_IY(sb, u), SF_IM(sb, u))) {
+      // The share goes back untreated; the unit's records show it entering
+      // its first stage and passing it.
+      clear(t.spqm3, steps);
+      clear(t.spsed, steps);
+      clear(t.ftqm3, steps);
+      clear(t.ftsed, steps);
+      StepTable& qm3 = type == 2 ? t.ftqm3 : t.spqm3;
+      StepTable& sed = type == 2 ? t.ftsed : t.spsed;
+      const float sa = type == 2 ? FT_SA(sb, u) : SP_SA(sb, u);
+      const float factor = (sub_ha - sa / 10000.0f) * 10.0f;
+      for (int i = 1; i <= steps; ++i) {
+        t.sf_totalflw[i][1] += t.sfflw[i][0];
+        t.sf_totaltss[i][1] += t.sfsed[i][0];
+        qm3[i][0] = qm3[i][2] = t.sfflw[i][0] * factor;
+        sed[i][0] = sed[i][2] = t.sfsed[i][0];
+      }
+    } else if (type == 2) {
+      SAND_FILTER(u, t.sfflw, t.sfsed);
+      clear(t.spqm3, steps);
+      clear(t.spsed, steps);
+      to_volumes(t.sfflw, t.ftqm3, steps, sub_ha, FT_SA(sb, u));
+      copy_table(t.sfsed, t.ftsed, steps);
+      for (int i = 1; i <= steps; ++i) {
+        t.sf_totalflw[i][1] += t.sfflw[i][1] + t.sfflw[i][2];
+        t.sf_totaltss[i][1] += t.sfsed[i][1] + t.sfsed[i][2];
+      }
+    } else if (type == 1) {
+      SED_POND(u, t.sfflw, t.sfsed);
+      to_volumes(t.sfflw, t.spqm3, steps, sub_ha, SP_SA(sb, u));
+      copy_table(t.sfsed, t.spsed, steps);
+      // The pond's bypass goes straight back; its treated outflow is the
+      // filter's inflow.
+      for (int i = 1; i <= steps; ++i) {
+        t.sf_totalflw[i][1] += t.sfflw[i][2];
+        t.sf_totaltss[i][1] += t.sfsed[i][2];
+      }
+      for (int i = 1; i <= steps; ++i) {
+        t.sfflw[i][0] = t.sfflw[i][1];
+        t.sfsed[i][0] = t.sfsed[i][1];
+      }
+      SAND_FILTER(u, t.sfflw, t.sfsed);
+      to_volumes(t.sfflw, t.ftqm3, steps, sub_ha, FT_SA(sb, u));
+      copy_table(t.sfsed, t.ftsed, steps);
+      for (int i = 1; i <= steps; ++i) {
+        t.sf_totalflw[i][1] += t.sfflw[i][2] + t.sfflw[i][1];
+        t.sf_totaltss[i][1] += t.sfsed[i][2] + t.sfsed[i][1];
+      }
+    } else {
+      SED_POND(u, t.sfflw, t.sfsed);
+      clear(t.ftqm3, steps);
+      clear(t.ftsed, steps);
+      to_volumes(t.sfflw, t.spqm3, steps, sub_ha, SP_SA(sb, u));
+      copy_table(t.sfsed, t.spsed, steps);
+      for (int i = 1; i <= steps; ++i) {
+        t.sf_totalflw[i][1] += t.sfflw[i][2] + t.sfflw[i][1];
+        t.sf_totaltss[i][1] += t.sfsed[i][2] + t.sfsed[i][1];
+      }
+    }
+    for (int i = 1; i <= steps; ++i)
+      io::SEDFIL_BMP_FILE.write_fmt(
+          record, CUR_YEAR, CALENDAR_DAY, i, sb, u, t.spqm3[i][0], t.spqm3[i][1], t.spqm3[i][2],
+          t.spsed[i][0] * 1000.0f, t.spsed[i][1] * 1000.0f, t.spsed[i][2] * 1000.0f,
+          t.ftqm3[i][0], t.ftqm3[i][1], t.ftqm3[i][2], t.ftsed[i][0] * 1000.0f,
+          t.ftsed[i][1] * 1000.0f, t.ftsed[i][2] * 1000.0f);
+  }
+}
+
+// The retention-irrigation ponds of subbasin sb; a pond of no share is
+// passed over.
+void ri_units(int sb, int steps, float sub_ha, StepTables& t) {
+  static const io::Format record("(5i6,6f12.3)");
+  const int units = std::min(NUM_RI(sb), std::min(kUnitSlots, RI_FR.extent(2)));
+  for (int u = 1; u <= units; ++u) {
+    const float f = RI_FR(sb, u);
+    if (f == 0.0f) continue;
+    for (int i = 1; i <= steps; ++i) t.riflw[i][0] = SUB_UBNRUNOFF(sb, i) * f;
+    for (int i = 1; i <= steps; ++i) t.rised[i][0] = SUB_UBNTSS(sb, i) * f;
+    for (int i = 1; i <= steps; ++i) t.ri_totalflw[i][0] += t.riflw[i][0];
+    for (int i = 1; i <= steps; ++i) t.ri_totaltss[i][0] += t.rised[i][0];
+    if (!in_operation(RI_IY(sb, u), RI_IM(sb, u))) {
+      // Not yet working: the share passes as bypass, nothing is pumped.
+      const float factor = (sub_ha - RI_SA(sb, u) / 10000.0f) * 10.0f;
+      for (int i = 1; i <= steps; ++i) {
+        t.riflw[i][1] = t.riflw[i][0];
+        t.rised[i][1] = t.rised[i][0];
+        t.riflw[i][2] = t.rised[i][2] = 0.0f;
+        t.riqm3[i][0] = t.riqm3[i][1] = t.riflw[i][0] * factor;
+        t.riqm3[i][2] = 0.0f;
+      }
+    } else {
+      RI_POND(u, t.riflw, t.rised);
+      to_volumes(t.riflw, t.riqm3, steps, sub_ha, RI_SA(sb, u));
+    }
+    for (int i = 1; i <= steps; ++i) {
+      t.ri_totalflw[i][1] += t.riflw[i][1];
+      t.ri_totaltss[i][1] += t.rised[i][1];
+    }
+    for (int i = 1; i <= steps; ++i)
+      io::RI_BMP_FILE.write_fmt(record, CUR_YEAR, CALENDAR_DAY, i, sb, u, t.riqm3[i][0],
+                                t.riqm3[i][1], t.riqm3[i][2], t.rised[i][0] * 1000.0f,
+                                t.rised[i][1] * 1000.0f, t.rised[i][2] * 1000.0f);
+  }
+}
+
+}  // namespace
+
+// Every unit takes its share of the same untreated step values; only the
+// final return changes the subbasin's.
+void DISTRIBUTED_BMPS() {
+  const int sb = CMD_NUM1;
+  if (sb < 1 || sb > SUB_UBNRUNOFF.ubound(1)) return;
+  const int steps = std::clamp(std::min(STEPS_PER_DAY, SUB_UBNRUNOFF.ubound(2)), 0, kMaxSteps);
+  StepTables& t = tables();
+  for (StepTable* x : {&t.sfflw, &t.sfsed, &t.spqm3, &t.spsed, &t.ftqm3, &t.ftsed, &t.sf_totalflw,
+                       &t.sf_totaltss, &t.riflw, &t.rised, &t.riqm3, &t.ri_totalflw,
+                       &t.ri_totaltss})
+    clear(*x, steps);
+  const float sub_ha = WATERSHED_HA * SUB_FR(sb);
+  // Hours without rain at the end of the day's last step; a value that is
+  // not a number runs nothing.
+  const float dry = HRNOPCP(sb, std::min(steps, HRNOPCP.ubound(2)));
+  const bool wet = dry < kDryHours;
+  if (wet && NUM_SF(sb) > 0) sed_fil_units(sb, steps, sub_ha, t);
+  if (wet && NUM_RI(sb) > 0) ri_units(sb, steps, sub_ha, t);
+  for (int i = 1; i <= steps; ++i) {
+    SUB_UBNRUNOFF(sb, i) = SUB_UBNRUNOFF(sb, i) - t.sf_totalflw[i][0] - t.ri_totalflw[i][0] +
+                           t.sf_totalflw[i][1] + t.ri_totalflw[i][1];
+    SUB_UBNTSS(sb, i) = SUB_UBNTSS(sb, i) - t.sf_totaltss[i][0] - t.ri_totaltss[i][0] +
+                        t.sf_totaltss[i][1] + t.ri_totaltss[i][1];
+  }
+}
+
+}  // namespace okav

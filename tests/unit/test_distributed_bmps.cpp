@@ -1,0 +1,342 @@
+// The urban BMP step driver: the dry-period test, the start dates, the
+// stages side by side on the entry values, the final return, and the step
+// records of bmp-sedfil.out and bmp-ri.out byte for byte.
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "io/output_units.hpp"
+#include "land/urban/structural_bmps.hpp"
+#include "state/modparm.hpp"
+#include "test_support.hpp"
+
+using namespace okav;
+
+namespace {
+
+double d(float v) { return static_cast<double>(v); }
+
+// Subbasin 1 of 100 ha, four 60-minute steps, June 2005 (day 152), a rainy
+// step less than 96 hours ago; step runoff 2 mm and 10 kg of solids.
+struct UrbanBmpDriver : ::testing::Test {
+  okav_test::ScratchDir dir{"bmps"};
+  void SetUp() override {
+    reset_state();
+    okav_test::allocate_state({.subbasin = 1, .steps = 4});
+    CMD_NUM1 = 1;
+    STEPS_PER_DAY = 4;
+    TIME_STEP_MINUTES = 60;
+    WATERSHED_HA = 100.0f;
+    SUB_FR(1) = 1.0f;
+    CUR_YEAR = 2005;
+    CUR_MONTH = 6;
+    CALENDAR_DAY = 152;
+    for (int k = 0; k <= 4; ++k) HRNOPCP(1, k) = 10.0f;
+    for (int k = 1; k <= 4; ++k) {
+      SUB_UBNRUNOFF(1, k) = 2.0f;
+      SUB_UBNTSS(1, k) = 0.01f;
+    }
+    ASSERT_TRUE(io::SEDFIL_BMP_FILE.open((dir.path() / "bmp-sedfil.out").string()));
+    ASSERT_TRUE(io::RI_BMP_FILE.open((dir.path() / "bmp-ri.out").string()));
+    feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+  }
+  void TearDown() override {
+    fedisableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    io::SEDFIL_BMP_FILE.close();
+    io::RI_BMP_FILE.close();
+    reset_state();
+  }
+  // A sedimentation-filtration unit of share f and type t working from
+  // January 2005: a pond of 100 m2 and 100 m3 and a filter of 50 m2.
+  static void sed_fil(int u, float f, int t) {
+    NUM_SF(1) = u;
+    SF_FR(1, u) = f;
+    SF_TYP(1, u) = t;
+    SF_IY(1, u) = 2005.0f;
+    SF_IM(1, u) = 1.0f;
+    SP_SA(1, u) = 100.0f;
+    SP_PVOL(1, u) = 100.0f;
+    SP_BPW(1, u) = 1.0f;
+    SP_PD(1, u) = 100.0f;
+    FT_SA(1, u) = 50.0f;
+    FT_FSA(1, u) = 1.0f;
+    FT_H(1, u) = 500.0f;
+    FT_DEP(1, u) = 457.0f;
+    FT_K(1, u) = 5.0f;
+    FT_POR(1, u) = 0.45f;
+    FT_DP(1, u) = 0.02f;
+    FT_DC(1, u) = 0.762f;
+    TSS_DEN(1, u) = 2.65f;
+    FT_ALP(1, u) = 0.5f;
+  }
+  // A retention-irrigation pond of share f, 1000 m3 over 2000 m2.
+  static void ri(int u, float f) {
+    NUM_RI(1) = u;
+    RI_FR(1, u) = f;
+    RI_IY(1, u) = 2005.0f;
+    RI_IM(1, u) = 1.0f;
+    RI_SA(1, u) = 2000.0f;
+    RI_VOL(1, u) = 1000.0f;
+    RI_DEP(1, u) = 0.5f;
+  }
+  std::vector<std::string> lines(const char* name) {
+    io::SEDFIL_BMP_FILE.flush();
+    io::RI_BMP_FILE.flush();
+    std::ifstream in(dir.path() / name);
+    std::vector<std::string> out;
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+  }
+  // Field n (1-based) of a step record: five of 6 characters, then 12.
+  static double field(const std::string& line, int n) {
+    const std::size_t at = n <= 5 ? 6 * (n - 1) : 30 + 12 * (n - 6);
+    return std::stod(line.substr(at, n <= 5 ? 6 : 12));
+  }
+};
+
+TEST_F(UrbanBmpDriver, NoUnitsLeaveTheStepsAloneAndWriteNothing) {
+  SUB_UBNRUNOFF(1, 3) = 0.1f + 0.2f;
+  DISTRIBUTED_BMPS();
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_EQ(SUB_UBNRUNOFF(1, k), k == 3 ? 0.1f + 0.2f : 2.0f);
+    EXPECT_EQ(SUB_UBNTSS(1, k), 0.01f);
+  }
+  EXPECT_TRUE(lines("bmp-sedfil.out").empty());
+  EXPECT_TRUE(lines("bmp-ri.out").empty());
+}
+
+TEST_F(UrbanBmpDriver, NinetySixDryHoursRunNothingAndNinetyFiveNineRun) {
+  struct Case {
+    float dry;
+    bool runs;
+  };
+  for (const Case c : {Case{96.0f, false}, Case{95.9f, true}, Case{1000.0f, false}}) {
+    SCOPED_TRACE(c.dry);
+    sed_fil(1, 0.5f, 3);
+    ri(1, 0.25f);
+    SP_QI(1, 1) = 0.0f;
+    RI_QI(1, 1) = 0.0f;
+    for (int k = 1; k <= 4; ++k) SUB_UBNRUNOFF(1, k) = 2.0f;
+    HRNOPCP(1, 4) = c.dry;
+    const std::size_t before = lines("bmp-sedfil.out").size();
+    DISTRIBUTED_BMPS();
+    EXPECT_EQ(lines("bmp-sedfil.out").size() - before, c.runs ? 4u : 0u);
+    EXPECT_EQ(SP_QI(1, 1) > 0.0f, c.runs);
+    EXPECT_EQ(RI_QI(1, 1) > 0.0f, c.runs);
+    if (!c.runs) EXPECT_EQ(SUB_UBNRUNOFF(1, 1), 2.0f);
+    else EXPECT_LT(SUB_UBNRUNOFF(1, 1), 2.0f);
+  }
+}
+
+TEST_F(UrbanBmpDriver, AUnitBeforeItsStartMonthPassesItsShareAndStillReports) {
+  // Working from June 2005: in May its share comes back untreated and its
+  // records show it entering the pond and passing it; in June it is
+  // treated; in any month of 2006 too.
+  struct Case {
+    int year, month;
+    bool treated;
+  };
+  for (const Case c : {Case{2005, 5, false}, Case{2005, 6, true}, Case{2006, 1, true}}) {
+    SCOPED_TRACE(c.month);
+    sed_fil(1, 0.5f, 3);
+    SF_IM(1, 1) = 6.0f;
+    SP_QI(1, 1) = 0.0f;
+    CUR_YEAR = c.year;
+    CUR_MONTH = c.month;
+    for (int k = 1; k <= 4; ++k) {
+      SUB_UBNRUNOFF(1, k) = 2.0f;
+      SUB_UBNTSS(1, k) = 0.01f;
+    }
+    const std::size_t before = lines("bmp-sedfil.out").size();
+    DISTRIBUTED_BMPS();
+    const std::vector<std::string> l = lines("bmp-sedfil.out");
+    ASSERT_EQ(l.size() - before, 4u);
+    const std::string& r = l[before];
+    const double share = static_cast<double>((100.0f - 100.0f / 10000.0f) * 10.0f);  // 1 mm
+    EXPECT_NEAR(field(r, 6), share, 1e-3);
+    EXPECT_NEAR(field(r, 9), 5.0, 1e-3);
+    if (c.treated) {
+      EXPECT_GT(SP_QI(1, 1), 0.0f);
+      EXPECT_LT(SUB_UBNRUNOFF(1, 1), 2.0f);
+    } else {
+      EXPECT_EQ(SP_QI(1, 1), 0.0f);
+      EXPECT_FLOAT_EQ(SUB_UBNRUNOFF(1, 1), 2.0f);
+      EXPECT_FLOAT_EQ(SUB_UBNTSS(1, 1), 0.01f);
+      EXPECT_NEAR(field(r, 8), share, 1e-3);  // bypass
+      EXPECT_NEAR(field(r, 11), 5.0, 1e-3);
+      for (int n : {7, 10, 12, 13, 14, 15, 16, 17}) EXPECT_EQ(field(r, n), 0.0) << n;
+    }
+  }
+}
+
+TEST_F(UrbanBmpDriver, UnitTypesFillTheirStagesColumns) {
+  // Type 2: filter columns only; type 3 (and 0, -1): pond columns only;
+  // type 1 both. Three units side by side write 12 records, unit 1 first.
+  struct Case {
+    int type;
+    bool pond, filter;
+  };
+  for (const Case c : {Case{1, true, true}, Case{2, false, true}, Case{3, true, false},
+                       Case{0, true, false}, Case{-1, true, false}}) {
+    SCOPED_TRACE(c.type);
+    for (int u = 1; u <= 3; ++u) sed_fil(u, 0.2f, c.type);
+    for (int u = 1; u <= 3; ++u) SP_QI(1, u) = 50.0f;
+    const std::size_t before = lines("bmp-sedfil.out").size();
+    DISTRIBUTED_BMPS();
+    const std::vector<std::string> l = lines("bmp-sedfil.out");
+    ASSERT_EQ(l.size() - before, 12u);
+    for (int n = 0; n < 12; ++n) {
+      const std::string& r = l[before + n];
+      ASSERT_EQ(r.size(), 174u);
+      EXPECT_EQ(field(r, 3), n % 4 + 1);
+      EXPECT_EQ(field(r, 5), n / 4 + 1);
+      EXPECT_EQ(field(r, 6) > 0.0, c.pond);
+      EXPECT_EQ(field(r, 12) > 0.0, c.filter);
+    }
+  }
+}
+
+TEST_F(UrbanBmpDriver, PondAndFilterReturnTheBypassAndTheFilterOutflowAndKeepTheWater) {
+  // A unit of type 1 over a day: the water it takes (with the rain on its
+  // two stages) is what it gives back, loses and holds more; only the
+  // pond's treated outflow reaches the filter.
+  sed_fil(1, 0.5f, 1);
+  SP_QI(1, 1) = 80.0f;
+  SP_SEDI(1, 1) = 200.0f;
+  SP_K(1, 1) = 2.0f;
+  SUB_ETDAY(1) = 5.0f;
+  for (int k = 1; k <= 4; ++k) PRECIPDT(k + 1) = 4.0f;
+  const double held0 = 80.0 + 0.0;
+  const double solids0 = 80.0 * 200.0 * 1e-6;
+  double taken = 0.0, taken_sed = 0.0;
+  for (int k = 1; k <= 4; ++k) {
+    taken += 0.5 * d(SUB_UBNRUNOFF(1, k));
+    taken_sed += 0.5 * d(SUB_UBNTSS(1, k));
+  }
+  float entry[5];
+  for (int k = 1; k <= 4; ++k) entry[k] = SUB_UBNRUNOFF(1, k);
+  DISTRIBUTED_BMPS();
+  const std::vector<std::string> l = lines("bmp-sedfil.out");
+  ASSERT_EQ(l.size(), 4u);
+  double pond_in = 0.0, returned = 0.0, filter_in = 0.0, pond_out = 0.0, returned_sed = 0.0,
+         sed_in = 0.0;
+  for (int k = 1; k <= 4; ++k) {
+    const std::string& r = l[k - 1];
+    pond_in += field(r, 6);
+    pond_out += field(r, 7);
+    filter_in += field(r, 12);
+    returned += field(r, 8) + field(r, 13) + field(r, 14);
+    sed_in += field(r, 9) / 1000.0;
+    returned_sed += (field(r, 11) + field(r, 16) + field(r, 17)) / 1000.0;
+  }
+  // The pond's share and the rain on its 100 m2; the filter's inflow is
+  // the pond's outflow (depths unchanged, so volumes within 1e-4).
+  EXPECT_NEAR(pond_in, taken * (100.0 - 0.01) * 10.0 + 4.0 * 0.4, 0.01);
+  EXPECT_NEAR(filter_in, pond_out + 4.0 * 0.2, 1e-4 * pond_out + 0.01);
+  const double losses = d(SP_QLOSS_DAY(1, 1)) + d(FT_QEVAP_DAY(1, 1));
+  const double held = d(SP_QI(1, 1)) + d(FT_QPND(1, 1)) + d(FT_QSW(1, 1));
+  EXPECT_NEAR(pond_in + 4.0 * 0.2 + held0, returned + losses + held, 1e-4 * pond_in + 0.01);
+  // Solids: in = back + settled and retained + held more.
+  EXPECT_NEAR(sed_in, taken_sed, 5e-6);
+  const double held_sed =
+      d(SP_SEDI(1, 1)) * d(SP_QI(1, 1)) * 1e-6 + d(FT_SEDPND(1, 1));
+  EXPECT_NEAR(sed_in + solids0,
+              returned_sed + d(SP_SED_CUMUL(1, 1)) + d(FT_SED_CUMUL(1, 1)) + held_sed, 1e-5);
+  // The final return: the subbasin's steps less the share plus what came
+  // back as depths (within the records' rounding).
+  for (int k = 1; k <= 4; ++k) {
+    const std::string& r = l[k - 1];
+    const double back = field(r, 8) / ((100.0 - 0.01) * 10.0) +
+                        (field(r, 13) + field(r, 14)) / ((100.0 - 0.005) * 10.0);
+    EXPECT_NEAR(d(SUB_UBNRUNOFF(1, k)), d(entry[k]) - 0.5 * d(entry[k]) + back, 2e-6);
+  }
+}
+
+TEST_F(UrbanBmpDriver, BothStagesTakeTheirSharesOfTheEntryValues) {
+  // A pond and a retention pond of half each: the retention pond's share is
+  // half of the entry runoff and solids, not of what the pond left; an
+  // empty retention pond that does not fill spills nothing, so the
+  // subbasin keeps only what the pond gives back.
+  sed_fil(1, 0.5f, 3);
+  ri(1, 0.5f);
+  RI_VOL(1, 1) = 1.0e6f;
+  DISTRIBUTED_BMPS();
+  const std::vector<std::string> sf = lines("bmp-sedfil.out");
+  const std::vector<std::string> r = lines("bmp-ri.out");
+  ASSERT_EQ(sf.size(), 4u);
+  ASSERT_EQ(r.size(), 4u);
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_NEAR(field(r[k - 1], 6), 1.0 * d((100.0f - 0.2f) * 10.0f), 1e-3);
+    EXPECT_NEAR(field(r[k - 1], 9), 5.0, 1e-3);
+    EXPECT_EQ(field(r[k - 1], 7), 0.0);
+    const double back = (field(sf[k - 1], 7) + field(sf[k - 1], 8)) / ((100.0 - 0.01) * 10.0);
+    EXPECT_NEAR(d(SUB_UBNRUNOFF(1, k)), back, 2e-6);
+  }
+}
+
+TEST_F(UrbanBmpDriver, RetentionPondsOfNoShareArePassedOver) {
+  // Unit 1 of 2 has no share: only unit 2 writes, with its number; before
+  // its start month its records show the share taken and bypassed, nothing
+  // pumped.
+  ri(2, 0.3f);
+  ri(1, 0.0f);
+  NUM_RI(1) = 2;
+  RI_IM(1, 2) = 7.0f;
+  RI_PMPVOL(2, 1) = 5.0f;
+  DISTRIBUTED_BMPS();
+  const std::vector<std::string> l = lines("bmp-ri.out");
+  ASSERT_EQ(l.size(), 4u);
+  const double share = 0.6 * d((100.0f - 2000.0f / 10000.0f) * 10.0f);
+  for (const std::string& r : l) {
+    ASSERT_EQ(r.size(), 102u);
+    EXPECT_EQ(field(r, 5), 2.0);
+    EXPECT_NEAR(field(r, 6), share, 1e-3);
+    EXPECT_NEAR(field(r, 7), share, 1e-3);
+    EXPECT_EQ(field(r, 8), 0.0);
+    EXPECT_NEAR(field(r, 9), 3.0, 1e-3);
+    EXPECT_NEAR(field(r, 10), 3.0, 1e-3);
+    EXPECT_EQ(field(r, 11), 0.0);
+  }
+  EXPECT_FLOAT_EQ(SUB_UBNRUNOFF(1, 1), 2.0f);
+  EXPECT_EQ(RI_QI(1, 2), 0.0f);
+}
+
+TEST_F(UrbanBmpDriver, StepRecordsByteForByte) {
+  // A subbasin of 10^8 ha whose pond-only unit (no area) has not started:
+  // 1 mm of its share is 10^9 m3, too wide for the field; 12.3456 kg of
+  // solids print as 12.346. A retention pond beside it, not started either.
+  WATERSHED_HA = 1.0e8f;
+  sed_fil(1, 1.0f, 3);
+  SF_IY(1, 1) = 2006.0f;
+  SP_SA(1, 1) = 0.0f;
+  ri(1, 0.5f);
+  RI_IY(1, 1) = 2006.0f;
+  RI_SA(1, 1) = 0.0f;
+  for (int k = 1; k <= 4; ++k) {
+    SUB_UBNRUNOFF(1, k) = k == 1 ? 1.0f : 0.0f;
+    SUB_UBNTSS(1, k) = k == 1 ? 0.0123456f : 0.0f;
+  }
+  DISTRIBUTED_BMPS();
+  const std::string stars(12, '*');
+  const std::string zero = "       0.000";
+  const std::vector<std::string> sf = lines("bmp-sedfil.out");
+  ASSERT_EQ(sf.size(), 4u);
+  EXPECT_EQ(sf[0], "  2005   152     1     1     1" + stars + zero + stars + "      12.346" + zero +
+                       "      12.346" + zero + zero + zero + zero + zero + zero);
+  EXPECT_EQ(sf[1], "  2005   152     2     1     1" + zero + zero + zero + zero + zero + zero +
+                       zero + zero + zero + zero + zero + zero);
+  const std::vector<std::string> r = lines("bmp-ri.out");
+  ASSERT_EQ(r.size(), 4u);
+  // Half the share, 5 x 10^8 m3, needs 13 characters: asterisks too.
+  EXPECT_EQ(r[0], "  2005   152     1     1     1" + stars + stars + zero + "       6.173" +
+                      "       6.173" + zero);
+  EXPECT_EQ(r[3], "  2005   152     4     1     1" + zero + zero + zero + zero + zero + zero);
+  // The shares came back untreated.
+  EXPECT_FLOAT_EQ(SUB_UBNRUNOFF(1, 1), 1.0f);
+}
+
+}  // namespace
