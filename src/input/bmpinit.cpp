@@ -283,8 +283,9 @@ void sed_fil(int s) {
                    "the drain pipe sizing");
       FT_PD(s, k) = drain_pipe(FT_SA(s, k));
     }
-    // A filter drains through a pipe no larger than the pond's.
-    if (FT_PD(s, k) > SP_PD(s, k)) {
+    // A filter behind a pond drains through a pipe no larger than the
+    // pond's; a filter without a pond (type 2) keeps its own pipe.
+    if (SF_TYP(s, k) != 2 && FT_PD(s, k) > SP_PD(s, k)) {
       std::printf(" \n");
       std::printf(" Urban BMP Warning!!\n");
       std::printf(" In subbasin %d\n", s);

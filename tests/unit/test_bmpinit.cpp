@@ -534,6 +534,22 @@ TEST_F(UrbanBasins, SedFilFromTheFileWithTheTypeLineAndThePipeCheck) {
   EXPECT_NE(rec.find("           Sedimentation pond only selected\n"), std::string::npos);
 }
 
+TEST_F(UrbanBasins, FilterWithoutAPondKeepsItsOwnDrainPipe) {
+  // A filter-only unit sized automatically: the filter takes the whole
+  // design volume over 4445.02 m2 and drains through its own 173.8 mm pipe;
+  // there is no pond whose pipe could limit it (it was lowered to 0 and the
+  // filter never drained).
+  std::vector<std::string> sf(29, "0");
+  sf[0] = "0.5";
+  sf[1] = "2";
+  testing::internal::CaptureStdout();
+  read_basins("", sf_file(1, sf));
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NEAR(FT_SA(1, 1), 4445.02f, 0.01f);
+  EXPECT_NEAR(FT_PD(1, 1), 173.79f, 0.01f);
+  EXPECT_EQ(out.find("Urban BMP Warning!!"), std::string::npos) << out;
+}
+
 TEST_F(UrbanBasins, NoUrbanAreaSizesOnADesignDepthOfZero) {
   SUB_HA_IMP(1) = 0.0f;
   SUB_HA_URB(1) = 0.0f;

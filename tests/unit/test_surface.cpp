@@ -120,20 +120,22 @@ TEST_F(Surface, RetentionIrrigationFillsTheProfileFromTheTop) {
   SOL_ST(1, 1) = 25.0f;
   SOL_ST(2, 1) = 10.0f;
   SOL_ST(3, 1) = 10.0f;
-  RI_TOTPVOL(1) = 4000.0f;    // 2 mm: stays in layer 1
-  RI_TOTPVOL(2) = 200000.0f;  // 100 mm: more than the room left (43 mm)
+  // The water falls on the pervious half but enters the soil of the whole
+  // 1 km2 HRU: the HRU's quarter of 4000 m3 is 1 mm.
+  RI_TOTPVOL(1) = 4000.0f;    // 1 mm: stays in layer 1
+  RI_TOTPVOL(2) = 200000.0f;  // 50 mm: more than the room left (44 mm)
   new_day(0.0f);
   SURFACE();
   EXPECT_EQ(SOL_ST(1, 1), 30.0f);
   EXPECT_EQ(SOL_ST(2, 1), 30.0f);
   EXPECT_EQ(SOL_ST(3, 1), 30.0f);
-  EXPECT_EQ(IRMMDT(1), 2.0f);  // the step's depth, all taken up by layer 1
-  EXPECT_FLOAT_EQ(IRMMDT(2), 100.0f - 3.0f - 20.0f - 20.0f);  // lost
-  // 2 mm into layer 1 alone.
+  EXPECT_EQ(IRMMDT(1), 1.0f);  // the step's depth, all taken up by layer 1
+  EXPECT_FLOAT_EQ(IRMMDT(2), 50.0f - 4.0f - 20.0f - 20.0f);  // lost
+  // 1 mm into layer 1 alone.
   SOL_ST(1, 1) = 25.0f;
   RI_TOTPVOL(2) = 0.0f;
   SURFACE();
-  EXPECT_FLOAT_EQ(SOL_ST(1, 1), 27.0f);
+  EXPECT_FLOAT_EQ(SOL_ST(1, 1), 26.0f);
   EXPECT_EQ(SOL_ST(2, 1), 30.0f);
 
   // A daily run applies none.

@@ -151,10 +151,8 @@ struct Finding {
   // the HRUs received (m3), with the subbasin-days the ponds did not run.
   int bmp_stage_days = 0, bmp_water_failures = 0, bmp_solids_failures = 0;
   double ri_planned = 0.0, ri_pumped = 0.0, ri_received = 0.0;
-  // What the HRUs received beyond their share (a depth over the pervious
-  // part raising the soil water of the whole HRU) and what a full profile
-  // could not take (m3).
-  double ri_spread_gain = 0.0, ri_lost_on_full_soil = 0.0;
+  // What a full profile could not take of the HRUs' shares (m3).
+  double ri_lost_on_full_soil = 0.0;
   int ri_days = 0, ri_days_not_run = 0;
 };
 
@@ -254,8 +252,8 @@ void check_day(int j) {
   const double retention_irrigation =
       RI_LUFLG(j) == 1 ? watch.soil_before_percolation - watch.soil_before_surface : 0.0;
   if (RI_LUFLG(j) == 1) {
-    // The HRU's share of the planned pumping, which goes in as a depth over
-    // its pervious part but raises the soil water of the whole HRU.
+    // The HRU's share of the planned pumping: it falls on the pervious part
+    // and enters the soil of the whole HRU as the same volume.
     const int sb = HRU_SUB(j);
     const double pervious = static_cast<double>(HRU_KM(j)) * (1.0 - static_cast<double>(FIMP(URBLU(j))));
     double share = 0.0;
@@ -264,9 +262,7 @@ void check_day(int j) {
     share *= pervious / static_cast<double>(RI_SUBKM(sb));
     const double received = retention_irrigation * 10.0 * static_cast<double>(HRU_HA(j));
     ri_received_today += received;
-    const double spread = share * (static_cast<double>(HRU_KM(j)) / pervious - 1.0);
-    finding.ri_spread_gain += spread;
-    finding.ri_lost_on_full_soil += share + spread - received;
+    finding.ri_lost_on_full_soil += share - received;
   }
   const double septic_effluent = watch.septic_effluent;
 
@@ -1417,21 +1413,20 @@ TEST(LandWaterBalance, UrbanBmpUnitsKeepTheirWaterAndSolidsAtOption3) {
   EXPECT_GT(f.bmp_stage_days, 100);
   // Retention irrigation: planned from what the ponds held, given by them
   // (at most what they held after the day's losses), received by the
-  // town's soil: the share of each HRU, a depth over its pervious part
-  // raising the soil water of the whole HRU, less what a full profile could
-  // not take. The differences are named and printed.
+  // town's soil: the share of each HRU less what a full profile could not
+  // take. The differences are named and printed.
   const double beyond_held = f.ri_planned - f.ri_pumped;
   EXPECT_GT(f.ri_pumped, 0.0);
   EXPECT_GE(beyond_held, -0.01 * f.ri_days);
   EXPECT_GE(f.ri_lost_on_full_soil, -1e-4 * f.ri_planned - 0.01);
-  EXPECT_NEAR(f.ri_received, f.ri_planned + f.ri_spread_gain - f.ri_lost_on_full_soil,
+  EXPECT_NEAR(f.ri_received, f.ri_planned - f.ri_lost_on_full_soil,
               1e-4 * f.ri_received + 0.01);
   EXPECT_EQ(f.ri_days_not_run, 0);
   std::printf("%d unit-stage days; retention irrigation planned %.3f m3; the ponds gave %.3f m3 "
-              "(planned beyond what they held %.3f m3); the HRUs received %.3f m3 (the depth over "
-              "the pervious part counted over the whole HRU %+.3f m3, lost on full soil %.3f m3)\n",
+              "(planned beyond what they held %.3f m3); the HRUs received %.3f m3 (lost on full "
+              "soil %.3f m3)\n",
               f.bmp_stage_days, f.ri_planned, f.ri_pumped, beyond_held, f.ri_received,
-              f.ri_spread_gain, f.ri_lost_on_full_soil);
+              f.ri_lost_on_full_soil);
   bmp_leak_m3 = 1.0f;
   const Finding g = run_with_watch("subdaily", OKAV_EXAMPLES, "", with_units);
   bmp_leak_m3 = 0.0f;

@@ -24,8 +24,10 @@ void retention_irrigation(int j) {
   const float share = pervious / RI_SUBKM(sub);
   const int steps = std::min(STEPS_PER_DAY, std::min(IRMMDT.ubound(1), RI_TOTPVOL.ubound(1)));
   for (int k = 1; k <= steps; ++k) {
+    // The water falls on the pervious part, but the soil layers are the
+    // whole HRU's: the volume enters them as a depth over the whole HRU.
     const float volume = RI_TOTPVOL(k) * share;
-    IRMMDT(k) = volume / (pervious * 1000.0f);
+    IRMMDT(k) = volume / (HRU_KM(j) * 1000.0f);
     for (int ly = 1; ly <= SOL_NLY(j); ++ly) {
       const float room = SOL_UL(ly, j) - SOL_ST(ly, j);
       if (IRMMDT(k) >= room) {
