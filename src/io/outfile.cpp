@@ -10,7 +10,7 @@
 namespace okav::io {
 
 namespace {
-constexpr std::size_t kOutBuf = 1 << 16;
+constexpr std::size_t kOutBuf = 1 << 14;
 
 std::FILE* create(const std::string& path, std::unique_ptr<char[]>& buf) {
   std::FILE* fp = std::fopen(path.c_str(), "wb");
