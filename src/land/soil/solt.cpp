@@ -1,10 +1,42 @@
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "land/hru_day.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
+
+namespace {
+
+// The damping depth of a dry profile (mm) and the log of its ratio to the
+// wet one depend on the bulk density alone, and the HRUs of a watershed
+// share a few soils: the values of the last few densities met are kept and
+// used again for the same density (the same bits as computing them anew).
+struct DampingTerms {
+  std::uint32_t bd_bits = 0;
+  bool used = false;
+  float dd = 0.0f;
+  bool has_log = false;
+  float log_ratio = 0.0f;
+};
+constexpr int DAMPING_KEPT = 8;
+DampingTerms damping_kept[DAMPING_KEPT];
+int damping_next = 0;
+
+DampingTerms& damping_terms(float bd) {
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(bd);
+  for (DampingTerms& t : damping_kept)
+    if (t.used && t.bd_bits == bits) return t;
+  DampingTerms& t = damping_kept[damping_next];
+  damping_next = (damping_next + 1) % DAMPING_KEPT;
+  const float f = bd / (bd + 686.0f * std::exp(-5.63f * bd));
+  t = DampingTerms{bits, true, 1000.0f + 2500.0f * f, false, 0.0f};
+  return t;
+}
+
+}  // namespace
 
 // Soil temperature of every layer of HRU CUR_HRU today: each layer moves a
 // fifth of the way towards a target between the surface temperature and the
@@ -19,8 +51,8 @@ void SOLT() {
 
   // Damping depth (mm) from the bulk density and the profile's water.
   const float bd = SOL_AVBD(h);
-  const float f = bd / (bd + 686.0f * std::exp(-5.63f * bd));
-  const float dd = 1000.0f + 2500.0f * f;
+  DampingTerms& damping = damping_terms(bd);
+  const float dd = damping.dd;
   const float capacity = (0.356f - 0.144f * bd) * SOL_Z(n, h);
   float dp = 500.0f;
   // A soil so dense that it holds no water (the scaling factor vanishes at
@@ -29,7 +61,11 @@ void SOLT() {
   if (capacity > 0.0f) {
     const float wc = SOL_SW(h) / capacity;
     const float x = (1.0f - wc) / (1.0f + wc);
-    dp = dd * std::exp(std::log(500.0f / dd) * (x * x));
+    if (!damping.has_log) {
+      damping.log_ratio = std::log(500.0f / dd);
+      damping.has_log = true;
+    }
+    dp = dd * std::exp(damping.log_ratio * (x * x));
   }
 
   // Cover of residue and plant, or of snow where that is larger.
