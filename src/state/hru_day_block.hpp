@@ -49,7 +49,15 @@ inline void prefetch_hru_values(int j, std::size_t bytes) {
   if (j < 1 || j > b.hrus) return;
   const unsigned char* p = b.base + static_cast<std::size_t>(j - 1) * b.stride;
 #if defined(__GNUC__) || defined(__clang__)
-  for (std::size_t o = 0; o < bytes; o += 64) __builtin_prefetch(p + o);
+  // Four lines a round: the loop's own work stays small beside the block.
+  std::size_t o = 0;
+  for (; o + 256 <= bytes; o += 256) {
+    __builtin_prefetch(p + o);
+    __builtin_prefetch(p + o + 64);
+    __builtin_prefetch(p + o + 128);
+    __builtin_prefetch(p + o + 192);
+  }
+  for (; o < bytes; o += 64) __builtin_prefetch(p + o);
 #else
   (void)p;
 #endif
