@@ -122,12 +122,17 @@ TEST_F(Tair, StepTableGivesTheHourlyFormula) {
     for (const float day_min : {12.5f, -3.25f}) {
       TMN(1) = TMN(2) = day_min;
       TMX(1) = TMX(2) = day_min + 9.75f;
+      // HRU 2's stored extremes are carried in locals over the day's steps,
+      // as the subbasin totals carry them, and stored back at its end.
+      float lo = TMP_LO(2), hi = TMP_HI(2);
       for (int k = 1; k <= n; ++k) {
         const float formula = TAIR(static_cast<float>(minutes * k) / 60.0f, 1);
-        EXPECT_EQ(step_air_temperature(air[k], 2), formula) << k;
-        EXPECT_EQ(TMP_LO(2), TMP_LO(1)) << k;
-        EXPECT_EQ(TMP_HI(2), TMP_HI(1)) << k;
+        EXPECT_EQ(step_air_temperature(air[k], TMN(2), TMX(2), lo, hi), formula) << k;
+        EXPECT_EQ(lo, TMP_LO(1)) << k;
+        EXPECT_EQ(hi, TMP_HI(1)) << k;
       }
+      TMP_LO(2) = lo;
+      TMP_HI(2) = hi;
     }
     EXPECT_EQ(TMP_LO(2), -3.25f);
     EXPECT_EQ(TMP_HI(2), 6.5f);

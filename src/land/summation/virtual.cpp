@@ -241,7 +241,13 @@ void add_step_totals(int j, int sb) {
   }
   // The steps' hours and their cosines are the same for every HRU.
   const StepAir* air = step_air_table(n);
-  for (int k = 1; k <= n; ++k) SUB_ATMP(sb, k) += step_air_temperature(air[k], j) * fr;
+  const float tmn = TMN(j);
+  const float tmx = TMX(j);
+  float lo = TMP_LO(j);
+  float hi = TMP_HI(j);
+  for (int k = 1; k <= n; ++k) SUB_ATMP(sb, k) += step_air_temperature(air[k], tmn, tmx, lo, hi) * fr;
+  TMP_LO(j) = lo;
+  TMP_HI(j) = hi;
 }
 
 // The longest day the spreading holds: one-minute steps.

@@ -49,10 +49,4 @@ const StepAir* step_air_table(int n) {
   return table.data();
 }
 
-float step_air_temperature(const StepAir& step, int j) {
-  if (step.takes_min) TMP_LO(j) = TMN(j);
-  if (step.takes_max) TMP_HI(j) = TMX(j);
-  return 0.5f * (TMP_HI(j) + TMP_LO(j) + (TMP_HI(j) - TMP_LO(j)) * step.cosine);
-}
-
 }  // namespace okav

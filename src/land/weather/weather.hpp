@@ -21,13 +21,20 @@ float TAIR(float hour, int j);  // air temperature of HRU j at an hour of the da
 // length) shares between HRUs: the cosine of its hour and whether the step
 // takes the day's minimum or maximum. `step_air_table(n)` holds steps 1..n
 // (element k), at hour TIME_STEP_MINUTES * k / 60; `step_air_temperature`
-// gives TAIR of HRU j at such a step, the same value with the same stores.
+// gives TAIR of an HRU at such a step from the HRU's stored minimum `lo` and
+// maximum `hi` (TMP_LO, TMP_HI), which the step refreshes from the day's
+// `tmn` and `tmx` where TAIR would: the same value with the same stores,
+// the HRU's stores kept in locals over its steps.
 struct StepAir {
   float cosine = 0.0f;
   bool takes_min = false;
   bool takes_max = false;
 };
 const StepAir* step_air_table(int n);
-float step_air_temperature(const StepAir& step, int j);
+inline float step_air_temperature(const StepAir& step, float tmn, float tmx, float& lo, float& hi) {
+  if (step.takes_min) lo = tmn;
+  if (step.takes_max) hi = tmx;
+  return 0.5f * (hi + lo + (hi - lo) * step.cosine);
+}
 
 }  // namespace okav
