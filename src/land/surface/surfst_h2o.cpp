@@ -25,15 +25,19 @@ void SURFST_H2O() {
   }
   float carried = HHSURF_BS(1, j, steps);
   const float brt = BRT(j);
+  // The released step runoff is summed, step by step, as it is released;
+  // steps of HHQDAY beyond the lagged ones (none in a run's usual sizes)
+  // join the sum after them.
+  float released = 0.0f;
   for (int s = 1; s <= steps; ++s) {
     const float lagged = std::max(0.0f, carried + HHQDAY(s));
     const float released_step = lagged * brt;
     HHQDAY(s) = released_step;
+    released += released_step;
     carried = lagged - released_step;
     HHSURF_BS(1, j, s) = carried;
   }
-  float released = 0.0f;
-  for (int s = 1; s <= HHQDAY.ubound(1); ++s) released += HHQDAY(s);
+  for (int s = steps + 1; s <= HHQDAY.ubound(1); ++s) released += HHQDAY(s);
   // Runoff of the connected impervious area is not lagged: it reaches the
   // channel in its own step, and with the lagged runoff it is the day's
   // surface runoff.
