@@ -10,10 +10,12 @@ namespace {
 
 // One lagged quantity: today's load joins the store (never below the floor),
 // the fraction b of the store leaves today and the rest stays for later days.
+// The store and the load are worked on in locals and stored once each.
 void lag(float& stored, float& load, float floor, float b) {
-  stored = std::max(floor, stored + load);
-  load = stored * b;
-  stored = stored - load;
+  const float held = std::max(floor, stored + load);
+  const float leaving = held * b;
+  load = leaving;
+  stored = held - leaving;
 }
 
 }  // namespace
