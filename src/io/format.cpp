@@ -263,6 +263,40 @@ inline const u128* pow10_table() { return kPow10.v; }
 // then takes the slow exact path).
 bool round_scaled(std::uint64_t m, int k, int scale, std::uint64_t& q) {
   if (scale > 38 || scale < -38) return false;
+  // Most printed values (single-precision reals, a few decimals) fit in
+  // 64-bit words throughout: the same arithmetic without 128-bit steps.
+  if (scale >= -19 && scale <= 19 && k > -64 && k < 64) {
+    const std::uint64_t p = static_cast<std::uint64_t>(pow10_table()[scale < 0 ? -scale : scale]);
+    std::uint64_t a = m;
+    if (scale >= 0 && __builtin_mul_overflow(a, p, &a)) goto wide;
+    if (k > 0 && (a >> (64 - k)) != 0) goto wide;
+    if (scale >= 0) {
+      if (k >= 0) {
+        q = a << k;
+        return true;
+      }
+      const int s = -k;
+      const std::uint64_t r = a & ((std::uint64_t{1} << s) - 1);
+      std::uint64_t qq = a >> s;
+      if (r >= (std::uint64_t{1} << (s - 1))) ++qq;  // r >= b/2: round half away from zero
+      q = qq;
+      return true;
+    }
+    std::uint64_t b = p;
+    if (k >= 0) {
+      a <<= k;
+    } else {
+      const int s = -k;
+      if ((b >> (64 - s)) != 0) goto wide;
+      b <<= s;
+    }
+    std::uint64_t qq = a / b;
+    const std::uint64_t r = a % b;
+    if (r >= b - r) ++qq;  // r >= b/2: round half away from zero
+    q = qq;
+    return true;
+  }
+wide:
   const u128* p10 = pow10_table();
   u128 a = m, b = 1;
   if (scale >= 0) {
