@@ -572,6 +572,61 @@ void put_f(std::string& out, double v, int w, int d) {
   double ax = std::fabs(v);
   // Too large for the field whatever its decimals: no need to expand.
   if (w > 0 && ax >= 1e300) return put_stars(out, w);
+#ifdef OKAV_FAST_ROUNDING
+  // The usual field: the rounded value in one 64-bit integer, its digits
+  // laid down from the right end of the field, the field appended at once.
+  if (d <= 24 && w <= 64) {
+    std::uint64_t q = 0;
+    bool have = true;
+    if (ax != 0.0) {
+      std::uint64_t m;
+      int k;
+      decompose(ax, m, k);
+      have = round_scaled(m, k, d, q);
+    }
+    if (have) {
+      char buf[128];
+      char* const end = buf + sizeof buf;
+      char* p = end;
+      for (int i = 0; i < d; ++i) {
+        *--p = static_cast<char>('0' + q % 10);
+        q /= 10;
+      }
+      *--p = '.';
+      const bool zero_int = q == 0;
+      int ip = 1;
+      if (!zero_int) {
+        char* const before = p;
+        while (q >= 100) {
+          p -= 2;
+          std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(q % 100), 2);
+          q /= 100;
+        }
+        if (q >= 10) {
+          p -= 2;
+          std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(q), 2);
+        } else {
+          *--p = static_cast<char>('0' + q);
+        }
+        ip = static_cast<int>(before - p);
+      }
+      // The zero before the point is optional when there are decimals: it
+      // is left out when the field is too narrow for it (and in F0.d).
+      const int len_with = (neg ? 1 : 0) + ip + 1 + d;
+      if (zero_int && (d == 0 || (w > 0 && len_with <= w))) *--p = '0';
+      if (neg) *--p = '-';
+      const int c = static_cast<int>(end - p);
+      if (w <= 0) {
+        out.append(p, static_cast<std::size_t>(c));
+        return;
+      }
+      if (c > w) return put_stars(out, w);
+      while (end - p < w) *--p = ' ';
+      out.append(p, static_cast<std::size_t>(w));
+      return;
+    }
+  }
+#endif
   char dig[kDigBuf + 400];
   int n = f_digits(ax, d, dig);
   if (n < 0) return put_stars(out, w);
