@@ -438,38 +438,50 @@ int f_digits(double ax, int d, char* dig) {
   return n;
 }
 
-// E form: |x| (non-zero) as 0.d1..dd * 10^exp; writes d digits.
-void e_digits(double ax, int d, char* dig, int& exp10) {
+#ifdef OKAV_FAST_ROUNDING
+// E form in integers: |x| (non-zero) as q * 10^(exp10 - d) with q of exactly
+// d digits (1 <= d <= 18); false when the numbers are too large for the
+// integer rounding.
+bool e_round(double ax, int d, std::uint64_t& q, int& exp10) {
   std::uint64_t m;
   int k;
   decompose(ax, m, k);
+  // Estimate the exponent, then correct it by at most one step each way.
+  // ax lies in [2^(e2-1), 2^e2); floor((e2 - 1) log10 2) in integers
+  // (exact over every exponent a double has).
+  const int e2 = 64 - __builtin_clzll(m) + k;
+  int est = ((e2 - 1) * 78913 >> 18) + 1;
+  const std::uint64_t lo = static_cast<std::uint64_t>(pow10_table()[d - 1]);
+  const std::uint64_t hi = static_cast<std::uint64_t>(pow10_table()[d]);
+  for (int tries = 0; tries < 3; ++tries) {
+    if (!round_scaled(m, k, d - est, q)) return false;
+    if (q >= hi) {
+      if (q == hi) {  // rounded up to the next power of ten
+        q = lo;
+        exp10 = est + 1;
+        return true;
+      }
+      ++est;
+      continue;
+    }
+    if (q < lo) {
+      --est;
+      continue;
+    }
+    exp10 = est;
+    return true;
+  }
+  return false;
+}
+#endif
+
+// E form: |x| (non-zero) as 0.d1..dd * 10^exp; writes d digits.
+void e_digits(double ax, int d, char* dig, int& exp10) {
 #ifdef OKAV_FAST_ROUNDING
   if (d >= 1 && d <= 18) {
-    // Estimate the exponent, then correct it by at most one step each way.
-    // ax lies in [2^(e2-1), 2^e2); floor((e2 - 1) log10 2) in integers
-    // (exact over every exponent a double has).
-    const int e2 = 64 - __builtin_clzll(m) + k;
-    int est = ((e2 - 1) * 78913 >> 18) + 1;
-    const std::uint64_t lo = static_cast<std::uint64_t>(pow10_table()[d - 1]);
-    const std::uint64_t hi = static_cast<std::uint64_t>(pow10_table()[d]);
-    for (int tries = 0; tries < 3; ++tries) {
-      std::uint64_t q;
-      if (!round_scaled(m, k, d - est, q)) break;
-      if (q >= hi) {
-        if (q == hi) {  // rounded up to the next power of ten
-          u64_digits(lo, dig);
-          exp10 = est + 1;
-          return;
-        }
-        ++est;
-        continue;
-      }
-      if (q < lo) {
-        --est;
-        continue;
-      }
+    std::uint64_t q;
+    if (e_round(ax, d, q, exp10)) {
       u64_digits(q, dig);
-      exp10 = est;
       return;
     }
   }
@@ -520,6 +532,44 @@ inline void put_field(std::string& out, const char* core, int n, int w) {
     out.append(core, static_cast<std::size_t>(n));
   }
 }
+
+#ifdef OKAV_FAST_ROUNDING
+// The exponent part of an E or ES field of decimal exponent x, written back
+// from p: E+dd for |x| up to 99, else the sign and three digits without the
+// E; nullptr when |x| exceeds 999 (the field is asterisks).
+inline char* exponent_back(char* p, int x) {
+  const int ax10 = x < 0 ? -x : x;
+  if (ax10 > 999) return nullptr;
+  const char esign = x < 0 ? '-' : '+';
+  *--p = static_cast<char>('0' + ax10 % 10);
+  *--p = static_cast<char>('0' + ax10 / 10 % 10);
+  if (ax10 <= 99) {
+    *--p = esign;
+    *--p = 'E';
+  } else {
+    *--p = static_cast<char>('0' + ax10 / 100);
+    *--p = esign;
+  }
+  return p;
+}
+
+// The n lowest decimal digits of q, leading zeros included, written back from p.
+inline char* digits_back(char* p, std::uint64_t& q, int n) {
+  for (int i = 0; i < n; ++i) {
+    *--p = static_cast<char>('0' + q % 10);
+    q /= 10;
+  }
+  return p;
+}
+
+// Appends the field [p, end) right-justified in w columns (w > 0; the buffer
+// has room before p for the blanks), or asterisks when it does not fit.
+inline void put_back_field(std::string& out, char* p, char* end, int w) {
+  if (end - p > w) return put_stars(out, w);
+  while (end - p < w) *--p = ' ';
+  out.append(p, static_cast<std::size_t>(w));
+}
+#endif
 
 // NaN and infinities as gfortran writes them.
 void put_nonfinite(std::string& out, double v, int w) {
@@ -654,6 +704,25 @@ void put_e(std::string& out, double v, int w, int d, int e) {
   if (d < 0 || d > 400) return put_stars(out, w);
   bool neg = std::signbit(v);
   double ax = std::fabs(v);
+#ifdef OKAV_FAST_ROUNDING
+  // The usual field, laid down from its right end and appended once.
+  if (e == 0 && d >= 1 && d <= 18 && w > 0 && w <= 64 && ax != 0.0) {
+    std::uint64_t q;
+    int x;
+    if (e_round(ax, d, q, x)) {
+      char buf[128];
+      char* const end = buf + sizeof buf;
+      char* p = exponent_back(end, x);
+      if (!p) return put_stars(out, w);
+      p = digits_back(p, q, d);
+      *--p = '.';
+      // The zero before the point is left out when the field is too narrow.
+      if ((neg ? 1 : 0) + 1 + (end - p) <= w) *--p = '0';
+      if (neg) *--p = '-';
+      return put_back_field(out, p, end, w);
+    }
+  }
+#endif
   char dig[kDigBuf];
   int x = 0;
   if (ax == 0.0) {
@@ -713,6 +782,24 @@ void put_es(std::string& out, double v, int w, int d) {
   if (d < 0 || d > 400) return put_stars(out, w);
   const bool neg = std::signbit(v) && v != 0.0;
   const double ax = std::fabs(v);
+#ifdef OKAV_FAST_ROUNDING
+  // The usual field, laid down from its right end and appended once.
+  if (d <= 17 && w > 0 && w <= 64 && ax != 0.0) {
+    std::uint64_t q;
+    int x;
+    if (e_round(ax, d + 1, q, x)) {
+      char buf[128];
+      char* const end = buf + sizeof buf;
+      char* p = exponent_back(end, x - 1);
+      if (!p) return put_stars(out, w);
+      p = digits_back(p, q, d);
+      *--p = '.';
+      *--p = static_cast<char>('0' + q);
+      if (neg) *--p = '-';
+      return put_back_field(out, p, end, w);
+    }
+  }
+#endif
   // d + 1 significant digits: the first before the point, d after it.
   char dig[kDigBuf + 1];
   int x = 1;  // exponent of the 0.ddd form; the d.ddd form has x - 1
