@@ -562,12 +562,12 @@ inline char* digits_back(char* p, std::uint64_t& q, int n) {
   return p;
 }
 
-// Appends the field [p, end) right-justified in w columns (w > 0; the buffer
-// has room before p for the blanks), or asterisks when it does not fit.
-inline void put_back_field(std::string& out, char* p, char* end, int w) {
+// Appends the field [p, end) right-justified in w columns (w > 0; the w
+// columns before end hold blanks where nothing was written), or asterisks
+// when it does not fit.
+inline void put_back_field(std::string& out, const char* p, const char* end, int w) {
   if (end - p > w) return put_stars(out, w);
-  while (end - p < w) *--p = ' ';
-  out.append(p, static_cast<std::size_t>(w));
+  out.append(end - w, static_cast<std::size_t>(w));
 }
 #endif
 
@@ -636,6 +636,7 @@ void put_f(std::string& out, double v, int w, int d) {
     }
     if (have) {
       char buf[128];
+      std::memset(buf + 64, ' ', 64);  // the blanks of a field of up to 64 columns
       char* const end = buf + sizeof buf;
       char* p = end;
       for (int i = 0; i < d; ++i) {
@@ -671,8 +672,7 @@ void put_f(std::string& out, double v, int w, int d) {
         return;
       }
       if (c > w) return put_stars(out, w);
-      while (end - p < w) *--p = ' ';
-      out.append(p, static_cast<std::size_t>(w));
+      out.append(end - w, static_cast<std::size_t>(w));
       return;
     }
   }
@@ -711,6 +711,7 @@ void put_e(std::string& out, double v, int w, int d, int e) {
     int x;
     if (e_round(ax, d, q, x)) {
       char buf[128];
+      std::memset(buf + 64, ' ', 64);  // the blanks of a field of up to 64 columns
       char* const end = buf + sizeof buf;
       char* p = exponent_back(end, x);
       if (!p) return put_stars(out, w);
@@ -789,6 +790,7 @@ void put_es(std::string& out, double v, int w, int d) {
     int x;
     if (e_round(ax, d + 1, q, x)) {
       char buf[128];
+      std::memset(buf + 64, ' ', 64);  // the blanks of a field of up to 64 columns
       char* const end = buf + sizeof buf;
       char* p = exponent_back(end, x - 1);
       if (!p) return put_stars(out, w);
