@@ -555,7 +555,12 @@ inline char* exponent_back(char* p, int x) {
 
 // The n lowest decimal digits of q, leading zeros included, written back from p.
 inline char* digits_back(char* p, std::uint64_t& q, int n) {
-  for (int i = 0; i < n; ++i) {
+  for (; n >= 2; n -= 2) {
+    p -= 2;
+    std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(q % 100), 2);
+    q /= 100;
+  }
+  if (n == 1) {
     *--p = static_cast<char>('0' + q % 10);
     q /= 10;
   }
@@ -639,10 +644,7 @@ void put_f(std::string& out, double v, int w, int d) {
       std::memset(buf + 64, ' ', 64);  // the blanks of a field of up to 64 columns
       char* const end = buf + sizeof buf;
       char* p = end;
-      for (int i = 0; i < d; ++i) {
-        *--p = static_cast<char>('0' + q % 10);
-        q /= 10;
-      }
+      p = digits_back(p, q, d);
       *--p = '.';
       const bool zero_int = q == 0;
       int ip = 1;
