@@ -601,6 +601,31 @@ void put_i(std::string& out, long long v, int w, int m) {
   int n = 0;
   unsigned long long a = v < 0 ? 0ULL - static_cast<unsigned long long>(v)
                                : static_cast<unsigned long long>(v);
+#ifdef OKAV_FAST_ROUNDING
+  // The usual field, laid down from its right end and appended once.
+  if (w > 0 && w <= 64 && m <= 40) {
+    char buf[128];
+    std::memset(buf + 64, ' ', 64);  // the blanks of a field of up to 64 columns
+    char* const end = buf + sizeof buf;
+    char* p = end;
+    if (!(m == 0 && v == 0)) {  // Iw.0 writes zero as blanks
+      while (a >= 100) {
+        p -= 2;
+        std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(a % 100), 2);
+        a /= 100;
+      }
+      if (a >= 10) {
+        p -= 2;
+        std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(a), 2);
+      } else {
+        *--p = static_cast<char>('0' + a);
+      }
+      while (end - p < m) *--p = '0';
+    }
+    if (v < 0) *--p = '-';
+    return put_back_field(out, p, end, w);
+  }
+#endif
   if (v < 0) core[n++] = '-';
   if (m == 0 && v == 0) {
     // Iw.0 writes zero as blanks.

@@ -123,6 +123,9 @@ TEST(IoPutNumbers, IntegersAndNonFinite) {
   EXPECT_EQ(I(0, 4, 2), "  00");
   EXPECT_EQ(I(-42, 0), "-42");
   EXPECT_EQ(I(-1000, 4), "****");
+  EXPECT_EQ(I(0, 3), "  0");
+  EXPECT_EQ(I(-5, 2, 2), "**");
+  EXPECT_EQ(I(1234567, 9), "  1234567");
   EXPECT_EQ(I(std::numeric_limits<long long>::min(), 20), "-9223372036854775808");
 
   const double inf = std::numeric_limits<double>::infinity();
