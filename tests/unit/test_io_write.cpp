@@ -358,7 +358,7 @@ std::string ref_e(double v, int w, int d, bool sci) {
     ++x;
   }
   const int ex = sci ? x - 1 : x;
-  char e[8];
+  char e[16];
   std::snprintf(e, sizeof e, "E%c%02d", ex < 0 ? '-' : '+', ex < 0 ? -ex : ex);
   const std::string sign = std::signbit(v) ? "-" : "";
   std::string core = sci ? sign + dig.substr(0, 1) + "." + dig.substr(1) + e
