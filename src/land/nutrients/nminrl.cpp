@@ -25,55 +25,74 @@ void NMINRL() {
   const int nly = SOL_NLY(j);
   const bool printed = YEAR_INDEX > SKIP_YEARS;
 
+  // The factors of the layer that drives the cycling: the surface layer and
+  // the layer below it share layer 2's, worked out once for both.
+  int factors_of = 0;
+  float water_factor = 0.0f;
+  float temp_factor = 0.0f;
+  float cycling = 0.0f;
+
   for (int k = 1; k <= nly; ++k) {
     // The 10 mm surface layer takes its temperature and water from the layer
     // below; a profile of one layer drives its only layer from itself.
     const int m = (k == 1 && nly >= 2) ? 2 : k;
 
-    if (!(SOL_TMP(m, j) > 0.0f)) continue;  // frozen: nothing cycles
-    if (SOL_ST(m, j) < 0.0f) SOL_ST(m, j) = 1e-7f;
+    if (m != factors_of) {
+      const float t = SOL_TMP(m, j);
+      if (!(t > 0.0f)) continue;  // frozen: nothing cycles
+      float& st = SOL_ST(m, j);
+      if (st < 0.0f) st = 1e-7f;
 
-    const float water_factor = 0.1f + 0.9f * std::sqrt(SOL_ST(m, j) / SOL_FC(m, j));
-    const float t = SOL_TMP(m, j);
-    const float temp_factor = 0.1f + 0.9f * t / (t + std::exp(9.93f - 0.312f * t));
-    const float combined = std::min(temp_factor * water_factor, 1e6f);
-    const float cycling = std::sqrt(combined);
+      water_factor = 0.1f + 0.9f * std::sqrt(st / SOL_FC(m, j));
+      temp_factor = 0.1f + 0.9f * t / (t + std::exp(9.93f - 0.312f * t));
+      const float combined = std::min(temp_factor * water_factor, 1e6f);
+      cycling = std::sqrt(combined);
+      factors_of = m;
+    }
+
+    float& orgn = SOL_ORGN(k, j);
+    float& aorgn = SOL_AORGN(k, j);
+    float& no3 = SOL_NO3(k, j);
+    float& orgp = SOL_ORGP(k, j);
+    float& solp = SOL_SOLP(k, j);
 
     // Active to stable humus nitrogen (negative: stable to active), towards
     // the active share ACTIVE_N_FRAC of the humus nitrogen.
-    float transfer =
-        1e-5f * (SOL_AORGN(k, j) * (1.0f / ACTIVE_N_FRAC - 1.0f) - SOL_ORGN(k, j));
+    float transfer = 1e-5f * (aorgn * (1.0f / ACTIVE_N_FRAC - 1.0f) - orgn);
     if (transfer > 0.0f)
-      transfer = std::min(transfer, SOL_AORGN(k, j));
+      transfer = std::min(transfer, aorgn);
     else
-      transfer = -std::min(std::fabs(transfer), SOL_ORGN(k, j));
-    SOL_ORGN(k, j) = std::max(1e-6f, SOL_ORGN(k, j) + transfer);
-    SOL_AORGN(k, j) = std::max(1e-6f, SOL_AORGN(k, j) - transfer);
+      transfer = -std::min(std::fabs(transfer), orgn);
+    orgn = std::max(1e-6f, orgn + transfer);
+    aorgn = std::max(1e-6f, aorgn - transfer);
 
     // Active humus nitrogen to nitrate, with the matching humus phosphorus.
-    const float humus_n = std::min(HUMUS_MIN_RATE * cycling * SOL_AORGN(k, j), SOL_AORGN(k, j));
-    const float humus_total = SOL_ORGN(k, j) + SOL_AORGN(k, j);
+    const float humus_n = std::min(HUMUS_MIN_RATE * cycling * aorgn, aorgn);
+    const float humus_total = orgn + aorgn;
     float humus_p = 0.0f;
-    if (humus_total > 1e-6f) humus_p = 1.4f * humus_n * SOL_ORGP(k, j) / humus_total;
-    humus_p = std::min(humus_p, SOL_ORGP(k, j));
-    SOL_AORGN(k, j) = std::max(1e-6f, SOL_AORGN(k, j) - humus_n);
-    SOL_NO3(k, j) += humus_n;
-    SOL_ORGP(k, j) -= humus_p;
-    SOL_SOLP(k, j) += humus_p;
+    if (humus_total > 1e-6f) humus_p = 1.4f * humus_n * orgp / humus_total;
+    humus_p = std::min(humus_p, orgp);
+    aorgn = std::max(1e-6f, aorgn - humus_n);
+    no3 += humus_n;
+    orgp -= humus_p;
+    solp += humus_p;
 
     // Fresh residue of the surface layer and the layer below it.
     float fresh_n = 0.0f;
     float fresh_p = 0.0f;
     if (k <= 2) {
-      const float residue_c = 0.58f * SOL_RSD(k, j);
+      float& rsd = SOL_RSD(k, j);
+      float& fon = SOL_FON(k, j);
+      float& fop = SOL_FOP(k, j);
+      const float residue_c = 0.58f * rsd;
       float cn_factor = 1.0f;
-      const float n_sum = SOL_FON(k, j) + SOL_NO3(k, j);
+      const float n_sum = fon + no3;
       if (n_sum > 1e-4f) {
         const float cn = std::min(residue_c / n_sum, 500.0f);
         cn_factor = std::exp(-0.693f * (cn - 25.0f) / 25.0f);
       }
       float cp_factor = 1.0f;
-      const float p_sum = SOL_FOP(k, j) + SOL_SOLP(k, j);
+      const float p_sum = fop + solp;
       if (p_sum > 1e-4f) {
         const float cp = std::min(residue_c / p_sum, 5000.0f);
         cp_factor = std::exp(-0.693f * (cp - 200.0f) / 200.0f);
@@ -85,21 +104,21 @@ void NMINRL() {
       decay = std::max(decay, RESIDUE_DECAY_MIN);
       decay = std::min(decay, 1.0f);
 
-      SOL_RSD(k, j) = std::max(1e-6f, SOL_RSD(k, j));
-      const float decayed = decay * SOL_RSD(k, j);
-      SOL_RSD(k, j) -= decayed;
-      if (SOL_RSD(k, j) < 0.0f) SOL_RSD(k, j) = 0.0f;
+      rsd = std::max(1e-6f, rsd);
+      const float decayed = decay * rsd;
+      rsd -= decayed;
+      if (rsd < 0.0f) rsd = 0.0f;
 
-      fresh_n = decay * SOL_FON(k, j);
-      SOL_FOP(k, j) = std::max(1e-6f, SOL_FOP(k, j));
-      fresh_p = decay * SOL_FOP(k, j);
-      SOL_FOP(k, j) -= fresh_p;
-      SOL_FON(k, j) = std::max(1e-6f, SOL_FON(k, j)) - fresh_n;
+      fresh_n = decay * fon;
+      fop = std::max(1e-6f, fop);
+      fresh_p = decay * fop;
+      fop -= fresh_p;
+      fon = std::max(1e-6f, fon) - fresh_n;
 
-      SOL_NO3(k, j) += 0.8f * fresh_n;
-      SOL_AORGN(k, j) += 0.2f * fresh_n;
-      SOL_SOLP(k, j) += 0.8f * fresh_p;
-      SOL_ORGP(k, j) += 0.2f * fresh_p;
+      no3 += 0.8f * fresh_n;
+      aorgn += 0.2f * fresh_n;
+      solp += 0.8f * fresh_p;
+      orgp += 0.2f * fresh_p;
     }
 
     // Denitrification in a wet layer; the biozone of a working septic system
@@ -107,8 +126,8 @@ void NMINRL() {
     float denitrified = 0.0f;
     const bool septic_biozone = I_SEP(j) == k && ISEP_OPT(j) == 1;
     if (!septic_biozone && water_factor >= DENIT_SW_THRESHOLD) {
-      denitrified = SOL_NO3(k, j) * (1.0f - std::exp(-DENIT_RATE_COEF * temp_factor * SOL_CBN(k, j)));
-      SOL_NO3(k, j) -= denitrified;
+      denitrified = no3 * (1.0f - std::exp(-DENIT_RATE_COEF * temp_factor * SOL_CBN(k, j)));
+      no3 -= denitrified;
     }
 
     if (printed) {
