@@ -25,6 +25,17 @@ void NMINRL() {
   const int nly = SOL_NLY(j);
   const bool printed = YEAR_INDEX > SKIP_YEARS;
 
+  // The day's constants of the HRU, read once for all its layers.
+  const float stable_per_active = 1.0f / ACTIVE_N_FRAC - 1.0f;
+  const float humus_rate = HUMUS_MIN_RATE;
+  const bool growing = IDPLT(j) > 0;
+  const float residue_rate = growing ? RSDCO_PL(IDPLT(j)) : 0.0f;
+  const float decay_min = RESIDUE_DECAY_MIN;
+  const int septic_layer = ISEP_OPT(j) == 1 ? I_SEP(j) : 0;
+  const float denit_threshold = DENIT_SW_THRESHOLD;
+  const float denit_coef = DENIT_RATE_COEF;
+  const float w = HRU_DAFR(j);
+
   // The factors of the layer that drives the cycling: the surface layer and
   // the layer below it share layer 2's, worked out once for both.
   int factors_of = 0;
@@ -58,7 +69,7 @@ void NMINRL() {
 
     // Active to stable humus nitrogen (negative: stable to active), towards
     // the active share ACTIVE_N_FRAC of the humus nitrogen.
-    float transfer = 1e-5f * (aorgn * (1.0f / ACTIVE_N_FRAC - 1.0f) - orgn);
+    float transfer = 1e-5f * (aorgn * stable_per_active - orgn);
     if (transfer > 0.0f)
       transfer = std::min(transfer, aorgn);
     else
@@ -67,7 +78,7 @@ void NMINRL() {
     aorgn = std::max(1e-6f, aorgn - transfer);
 
     // Active humus nitrogen to nitrate, with the matching humus phosphorus.
-    const float humus_n = std::min(HUMUS_MIN_RATE * cycling * aorgn, aorgn);
+    const float humus_n = std::min(humus_rate * cycling * aorgn, aorgn);
     const float humus_total = orgn + aorgn;
     float humus_p = 0.0f;
     if (humus_total > 1e-6f) humus_p = 1.4f * humus_n * orgp / humus_total;
@@ -100,8 +111,8 @@ void NMINRL() {
       const float limitation = std::min({cn_factor, cp_factor, 1.0f});
 
       float decay = 0.05f;
-      if (IDPLT(j) > 0) decay = RSDCO_PL(IDPLT(j)) * limitation * cycling;
-      decay = std::max(decay, RESIDUE_DECAY_MIN);
+      if (growing) decay = residue_rate * limitation * cycling;
+      decay = std::max(decay, decay_min);
       decay = std::min(decay, 1.0f);
 
       rsd = std::max(1e-6f, rsd);
@@ -124,14 +135,13 @@ void NMINRL() {
     // Denitrification in a wet layer; the biozone of a working septic system
     // is left to the septic step.
     float denitrified = 0.0f;
-    const bool septic_biozone = I_SEP(j) == k && ISEP_OPT(j) == 1;
-    if (!septic_biozone && water_factor >= DENIT_SW_THRESHOLD) {
-      denitrified = no3 * (1.0f - std::exp(-DENIT_RATE_COEF * temp_factor * SOL_CBN(k, j)));
+    const bool septic_biozone = septic_layer == k;
+    if (!septic_biozone && water_factor >= denit_threshold) {
+      denitrified = no3 * (1.0f - std::exp(-denit_coef * temp_factor * SOL_CBN(k, j)));
       no3 -= denitrified;
     }
 
     if (printed) {
-      const float w = HRU_DAFR(j);
       WSHD_HUMUS_MIN_N += humus_n * w;
       WSHD_ACT_TO_STA_N += transfer * w;
       WSHD_HUMUS_MIN_P += humus_p * w;
