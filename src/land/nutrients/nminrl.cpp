@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "land/hru_day.hpp"
+#include "land/nutrients/soil_column.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -36,6 +37,21 @@ void NMINRL() {
   const float denit_coef = DENIT_RATE_COEF;
   const float w = HRU_DAFR(j);
 
+  float* const tmp_col = soil_column(SOL_TMP, nly, j);
+  float* const st_col = soil_column(SOL_ST, nly, j);
+  float* const fc_col = soil_column(SOL_FC, nly, j);
+  float* const orgn_col = soil_column(SOL_ORGN, nly, j);
+  float* const aorgn_col = soil_column(SOL_AORGN, nly, j);
+  float* const no3_col = soil_column(SOL_NO3, nly, j);
+  float* const orgp_col = soil_column(SOL_ORGP, nly, j);
+  float* const solp_col = soil_column(SOL_SOLP, nly, j);
+  float* const cbn_col = soil_column(SOL_CBN, nly, j);
+  // The residue pools decay in the top two layers only.
+  const int residue_layers = std::min(nly, 2);
+  float* const rsd_col = soil_column(SOL_RSD, residue_layers, j);
+  float* const fon_col = soil_column(SOL_FON, residue_layers, j);
+  float* const fop_col = soil_column(SOL_FOP, residue_layers, j);
+
   // The factors of the layer that drives the cycling: the surface layer and
   // the layer below it share layer 2's, worked out once for both.
   int factors_of = 0;
@@ -49,23 +65,23 @@ void NMINRL() {
     const int m = (k == 1 && nly >= 2) ? 2 : k;
 
     if (m != factors_of) {
-      const float t = SOL_TMP(m, j);
+      const float t = tmp_col[m - 1];
       if (!(t > 0.0f)) continue;  // frozen: nothing cycles
-      float& st = SOL_ST(m, j);
+      float& st = st_col[m - 1];
       if (st < 0.0f) st = 1e-7f;
 
-      water_factor = 0.1f + 0.9f * std::sqrt(st / SOL_FC(m, j));
+      water_factor = 0.1f + 0.9f * std::sqrt(st / fc_col[m - 1]);
       temp_factor = 0.1f + 0.9f * t / (t + std::exp(9.93f - 0.312f * t));
       const float combined = std::min(temp_factor * water_factor, 1e6f);
       cycling = std::sqrt(combined);
       factors_of = m;
     }
 
-    float& orgn = SOL_ORGN(k, j);
-    float& aorgn = SOL_AORGN(k, j);
-    float& no3 = SOL_NO3(k, j);
-    float& orgp = SOL_ORGP(k, j);
-    float& solp = SOL_SOLP(k, j);
+    float& orgn = orgn_col[k - 1];
+    float& aorgn = aorgn_col[k - 1];
+    float& no3 = no3_col[k - 1];
+    float& orgp = orgp_col[k - 1];
+    float& solp = solp_col[k - 1];
 
     // Active to stable humus nitrogen (negative: stable to active), towards
     // the active share ACTIVE_N_FRAC of the humus nitrogen.
@@ -92,9 +108,9 @@ void NMINRL() {
     float fresh_n = 0.0f;
     float fresh_p = 0.0f;
     if (k <= 2) {
-      float& rsd = SOL_RSD(k, j);
-      float& fon = SOL_FON(k, j);
-      float& fop = SOL_FOP(k, j);
+      float& rsd = rsd_col[k - 1];
+      float& fon = fon_col[k - 1];
+      float& fop = fop_col[k - 1];
       const float residue_c = 0.58f * rsd;
       float cn_factor = 1.0f;
       const float n_sum = fon + no3;
@@ -137,7 +153,7 @@ void NMINRL() {
     float denitrified = 0.0f;
     const bool septic_biozone = septic_layer == k;
     if (!septic_biozone && water_factor >= denit_threshold) {
-      denitrified = no3 * (1.0f - std::exp(-denit_coef * temp_factor * SOL_CBN(k, j)));
+      denitrified = no3 * (1.0f - std::exp(-denit_coef * temp_factor * cbn_col[k - 1]));
       no3 -= denitrified;
     }
 
