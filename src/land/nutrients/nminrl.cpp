@@ -45,7 +45,6 @@ void NMINRL() {
   float* const no3_col = soil_column(SOL_NO3, nly, j);
   float* const orgp_col = soil_column(SOL_ORGP, nly, j);
   float* const solp_col = soil_column(SOL_SOLP, nly, j);
-  float* const cbn_col = soil_column(SOL_CBN, nly, j);
   // The residue pools decay in the top two layers only.
   const int residue_layers = std::min(nly, 2);
   float* const rsd_col = soil_column(SOL_RSD, residue_layers, j);
@@ -153,7 +152,7 @@ void NMINRL() {
     float denitrified = 0.0f;
     const bool septic_biozone = septic_layer == k;
     if (!septic_biozone && water_factor >= denit_threshold) {
-      denitrified = no3 * (1.0f - std::exp(-denit_coef * temp_factor * cbn_col[k - 1]));
+      denitrified = no3 * (1.0f - std::exp(-denit_coef * temp_factor * SOL_CBN(k, j)));
       no3 -= denitrified;
     }
 
