@@ -263,6 +263,40 @@ inline const u128* pow10_table() { return kPow10.v; }
 // then takes the slow exact path).
 bool round_scaled(std::uint64_t m, int k, int scale, std::uint64_t& q) {
   if (scale > 38 || scale < -38) return false;
+  // Most printed values (single-precision reals, a few decimals) fit in
+  // 64-bit words throughout: the same arithmetic without 128-bit steps.
+  if (scale >= -19 && scale <= 19 && k > -64 && k < 64) {
+    const std::uint64_t p = static_cast<std::uint64_t>(pow10_table()[scale < 0 ? -scale : scale]);
+    std::uint64_t a = m;
+    if (scale >= 0 && __builtin_mul_overflow(a, p, &a)) goto wide;
+    if (k > 0 && (a >> (64 - k)) != 0) goto wide;
+    if (scale >= 0) {
+      if (k >= 0) {
+        q = a << k;
+        return true;
+      }
+      const int s = -k;
+      const std::uint64_t r = a & ((std::uint64_t{1} << s) - 1);
+      std::uint64_t qq = a >> s;
+      if (r >= (std::uint64_t{1} << (s - 1))) ++qq;  // r >= b/2: round half away from zero
+      q = qq;
+      return true;
+    }
+    std::uint64_t b = p;
+    if (k >= 0) {
+      a <<= k;
+    } else {
+      const int s = -k;
+      if ((b >> (64 - s)) != 0) goto wide;
+      b <<= s;
+    }
+    std::uint64_t qq = a / b;
+    const std::uint64_t r = a % b;
+    if (r >= b - r) ++qq;  // r >= b/2: round half away from zero
+    q = qq;
+    return true;
+  }
+wide:
   const u128* p10 = pow10_table();
   u128 a = m, b = 1;
   if (scale >= 0) {
@@ -404,38 +438,50 @@ int f_digits(double ax, int d, char* dig) {
   return n;
 }
 
-// E form: |x| (non-zero) as 0.d1..dd * 10^exp; writes d digits.
-void e_digits(double ax, int d, char* dig, int& exp10) {
+#ifdef OKAV_FAST_ROUNDING
+// E form in integers: |x| (non-zero) as q * 10^(exp10 - d) with q of exactly
+// d digits (1 <= d <= 18); false when the numbers are too large for the
+// integer rounding.
+bool e_round(double ax, int d, std::uint64_t& q, int& exp10) {
   std::uint64_t m;
   int k;
   decompose(ax, m, k);
+  // Estimate the exponent, then correct it by at most one step each way.
+  // ax lies in [2^(e2-1), 2^e2); floor((e2 - 1) log10 2) in integers
+  // (exact over every exponent a double has).
+  const int e2 = 64 - __builtin_clzll(m) + k;
+  int est = ((e2 - 1) * 78913 >> 18) + 1;
+  const std::uint64_t lo = static_cast<std::uint64_t>(pow10_table()[d - 1]);
+  const std::uint64_t hi = static_cast<std::uint64_t>(pow10_table()[d]);
+  for (int tries = 0; tries < 3; ++tries) {
+    if (!round_scaled(m, k, d - est, q)) return false;
+    if (q >= hi) {
+      if (q == hi) {  // rounded up to the next power of ten
+        q = lo;
+        exp10 = est + 1;
+        return true;
+      }
+      ++est;
+      continue;
+    }
+    if (q < lo) {
+      --est;
+      continue;
+    }
+    exp10 = est;
+    return true;
+  }
+  return false;
+}
+#endif
+
+// E form: |x| (non-zero) as 0.d1..dd * 10^exp; writes d digits.
+void e_digits(double ax, int d, char* dig, int& exp10) {
 #ifdef OKAV_FAST_ROUNDING
   if (d >= 1 && d <= 18) {
-    // Estimate the exponent, then correct it by at most one step each way.
-    // ax lies in [2^(e2-1), 2^e2); floor((e2 - 1) log10 2) in integers
-    // (exact over every exponent a double has).
-    const int e2 = 64 - __builtin_clzll(m) + k;
-    int est = ((e2 - 1) * 78913 >> 18) + 1;
-    const std::uint64_t lo = static_cast<std::uint64_t>(pow10_table()[d - 1]);
-    const std::uint64_t hi = static_cast<std::uint64_t>(pow10_table()[d]);
-    for (int tries = 0; tries < 3; ++tries) {
-      std::uint64_t q;
-      if (!round_scaled(m, k, d - est, q)) break;
-      if (q >= hi) {
-        if (q == hi) {  // rounded up to the next power of ten
-          u64_digits(lo, dig);
-          exp10 = est + 1;
-          return;
-        }
-        ++est;
-        continue;
-      }
-      if (q < lo) {
-        --est;
-        continue;
-      }
+    std::uint64_t q;
+    if (e_round(ax, d, q, exp10)) {
       u64_digits(q, dig);
-      exp10 = est;
       return;
     }
   }
@@ -487,6 +533,49 @@ inline void put_field(std::string& out, const char* core, int n, int w) {
   }
 }
 
+#ifdef OKAV_FAST_ROUNDING
+// The exponent part of an E or ES field of decimal exponent x, written back
+// from p: E+dd for |x| up to 99, else the sign and three digits without the
+// E; nullptr when |x| exceeds 999 (the field is asterisks).
+inline char* exponent_back(char* p, int x) {
+  const int ax10 = x < 0 ? -x : x;
+  if (ax10 > 999) return nullptr;
+  const char esign = x < 0 ? '-' : '+';
+  *--p = static_cast<char>('0' + ax10 % 10);
+  *--p = static_cast<char>('0' + ax10 / 10 % 10);
+  if (ax10 <= 99) {
+    *--p = esign;
+    *--p = 'E';
+  } else {
+    *--p = static_cast<char>('0' + ax10 / 100);
+    *--p = esign;
+  }
+  return p;
+}
+
+// The n lowest decimal digits of q, leading zeros included, written back from p.
+inline char* digits_back(char* p, std::uint64_t& q, int n) {
+  for (; n >= 2; n -= 2) {
+    p -= 2;
+    std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(q % 100), 2);
+    q /= 100;
+  }
+  if (n == 1) {
+    *--p = static_cast<char>('0' + q % 10);
+    q /= 10;
+  }
+  return p;
+}
+
+// Appends the field [p, end) right-justified in w columns (w > 0; the w
+// columns before end hold blanks where nothing was written), or asterisks
+// when it does not fit.
+inline void put_back_field(std::string& out, const char* p, const char* end, int w) {
+  if (end - p > w) return put_stars(out, w);
+  out.append(end - w, static_cast<std::size_t>(w));
+}
+#endif
+
 // NaN and infinities as gfortran writes them.
 void put_nonfinite(std::string& out, double v, int w) {
   if (std::isnan(v)) {
@@ -512,6 +601,31 @@ void put_i(std::string& out, long long v, int w, int m) {
   int n = 0;
   unsigned long long a = v < 0 ? 0ULL - static_cast<unsigned long long>(v)
                                : static_cast<unsigned long long>(v);
+#ifdef OKAV_FAST_ROUNDING
+  // The usual field, laid down from its right end and appended once.
+  if (w > 0 && w <= 64 && m <= 40) {
+    char buf[128];
+    std::memset(buf + 64, ' ', 64);  // the blanks of a field of up to 64 columns
+    char* const end = buf + sizeof buf;
+    char* p = end;
+    if (!(m == 0 && v == 0)) {  // Iw.0 writes zero as blanks
+      while (a >= 100) {
+        p -= 2;
+        std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(a % 100), 2);
+        a /= 100;
+      }
+      if (a >= 10) {
+        p -= 2;
+        std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(a), 2);
+      } else {
+        *--p = static_cast<char>('0' + a);
+      }
+      while (end - p < m) *--p = '0';
+    }
+    if (v < 0) *--p = '-';
+    return put_back_field(out, p, end, w);
+  }
+#endif
   if (v < 0) core[n++] = '-';
   if (m == 0 && v == 0) {
     // Iw.0 writes zero as blanks.
@@ -538,6 +652,58 @@ void put_f(std::string& out, double v, int w, int d) {
   double ax = std::fabs(v);
   // Too large for the field whatever its decimals: no need to expand.
   if (w > 0 && ax >= 1e300) return put_stars(out, w);
+#ifdef OKAV_FAST_ROUNDING
+  // The usual field: the rounded value in one 64-bit integer, its digits
+  // laid down from the right end of the field, the field appended at once.
+  if (d <= 24 && w <= 64) {
+    std::uint64_t q = 0;
+    bool have = true;
+    if (ax != 0.0) {
+      std::uint64_t m;
+      int k;
+      decompose(ax, m, k);
+      have = round_scaled(m, k, d, q);
+    }
+    if (have) {
+      char buf[128];
+      std::memset(buf + 64, ' ', 64);  // the blanks of a field of up to 64 columns
+      char* const end = buf + sizeof buf;
+      char* p = end;
+      p = digits_back(p, q, d);
+      *--p = '.';
+      const bool zero_int = q == 0;
+      int ip = 1;
+      if (!zero_int) {
+        char* const before = p;
+        while (q >= 100) {
+          p -= 2;
+          std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(q % 100), 2);
+          q /= 100;
+        }
+        if (q >= 10) {
+          p -= 2;
+          std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(q), 2);
+        } else {
+          *--p = static_cast<char>('0' + q);
+        }
+        ip = static_cast<int>(before - p);
+      }
+      // The zero before the point is optional when there are decimals: it
+      // is left out when the field is too narrow for it (and in F0.d).
+      const int len_with = (neg ? 1 : 0) + ip + 1 + d;
+      if (zero_int && (d == 0 || (w > 0 && len_with <= w))) *--p = '0';
+      if (neg) *--p = '-';
+      const int c = static_cast<int>(end - p);
+      if (w <= 0) {
+        out.append(p, static_cast<std::size_t>(c));
+        return;
+      }
+      if (c > w) return put_stars(out, w);
+      out.append(end - w, static_cast<std::size_t>(w));
+      return;
+    }
+  }
+#endif
   char dig[kDigBuf + 400];
   int n = f_digits(ax, d, dig);
   if (n < 0) return put_stars(out, w);
@@ -565,6 +731,26 @@ void put_e(std::string& out, double v, int w, int d, int e) {
   if (d < 0 || d > 400) return put_stars(out, w);
   bool neg = std::signbit(v);
   double ax = std::fabs(v);
+#ifdef OKAV_FAST_ROUNDING
+  // The usual field, laid down from its right end and appended once.
+  if (e == 0 && d >= 1 && d <= 18 && w > 0 && w <= 64 && ax != 0.0) {
+    std::uint64_t q;
+    int x;
+    if (e_round(ax, d, q, x)) {
+      char buf[128];
+      std::memset(buf + 64, ' ', 64);  // the blanks of a field of up to 64 columns
+      char* const end = buf + sizeof buf;
+      char* p = exponent_back(end, x);
+      if (!p) return put_stars(out, w);
+      p = digits_back(p, q, d);
+      *--p = '.';
+      // The zero before the point is left out when the field is too narrow.
+      if ((neg ? 1 : 0) + 1 + (end - p) <= w) *--p = '0';
+      if (neg) *--p = '-';
+      return put_back_field(out, p, end, w);
+    }
+  }
+#endif
   char dig[kDigBuf];
   int x = 0;
   if (ax == 0.0) {
@@ -624,6 +810,25 @@ void put_es(std::string& out, double v, int w, int d) {
   if (d < 0 || d > 400) return put_stars(out, w);
   const bool neg = std::signbit(v) && v != 0.0;
   const double ax = std::fabs(v);
+#ifdef OKAV_FAST_ROUNDING
+  // The usual field, laid down from its right end and appended once.
+  if (d <= 17 && w > 0 && w <= 64 && ax != 0.0) {
+    std::uint64_t q;
+    int x;
+    if (e_round(ax, d + 1, q, x)) {
+      char buf[128];
+      std::memset(buf + 64, ' ', 64);  // the blanks of a field of up to 64 columns
+      char* const end = buf + sizeof buf;
+      char* p = exponent_back(end, x - 1);
+      if (!p) return put_stars(out, w);
+      p = digits_back(p, q, d);
+      *--p = '.';
+      *--p = static_cast<char>('0' + q);
+      if (neg) *--p = '-';
+      return put_back_field(out, p, end, w);
+    }
+  }
+#endif
   // d + 1 significant digits: the first before the point, d after it.
   char dig[kDigBuf + 1];
   int x = 1;  // exponent of the 0.ddd form; the d.ddd form has x - 1

@@ -6,7 +6,12 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <cstdint>
+#include <cstdio>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/fatal.hpp"
 #include "io/format.hpp"
@@ -118,6 +123,9 @@ TEST(IoPutNumbers, IntegersAndNonFinite) {
   EXPECT_EQ(I(0, 4, 2), "  00");
   EXPECT_EQ(I(-42, 0), "-42");
   EXPECT_EQ(I(-1000, 4), "****");
+  EXPECT_EQ(I(0, 3), "  0");
+  EXPECT_EQ(I(-5, 2, 2), "**");
+  EXPECT_EQ(I(1234567, 9), "  1234567");
   EXPECT_EQ(I(std::numeric_limits<long long>::min(), 20), "-9223372036854775808");
 
   const double inf = std::numeric_limits<double>::infinity();
@@ -282,4 +290,110 @@ TEST(IoWrite, ScientificField) {
   s.clear();
   put_es(s, -1234.5, 8, 4);
   EXPECT_EQ(s, "********");
+}
+
+namespace {
+
+// The field of F and E descriptors built from the exact decimal expansion of
+// the value (the C library prints every digit of a double when asked for
+// enough of them), rounded half away from zero: a reference that shares
+// nothing with the writer's integer rounding.
+std::string exact_digits(double ax, int& point) {
+  std::vector<char> buf(1500);
+  std::snprintf(buf.data(), buf.size(), "%.1100f", ax);
+  std::string all;
+  point = -1;
+  for (const char* p = buf.data(); *p; ++p) {
+    if (*p == '.') point = static_cast<int>(all.size());
+    else all.push_back(*p);
+  }
+  return all;  // digits; `point` integer digits before the point
+}
+
+// Rounds the digit string to its first n digits, half away from zero; true
+// on a carry out of the first digit.
+bool round_at(std::string& dig, std::size_t n) {
+  const bool up = n < dig.size() && dig[n] >= '5';
+  dig.resize(n);
+  if (!up) return false;
+  for (std::size_t i = n; i-- > 0;) {
+    if (dig[i] != '9') {
+      ++dig[i];
+      return false;
+    }
+    dig[i] = '0';
+  }
+  dig.insert(dig.begin(), '1');
+  return true;
+}
+
+std::string fit(const std::string& core, int w) {
+  if (static_cast<int>(core.size()) > w) return std::string(static_cast<std::size_t>(w), '*');
+  return std::string(static_cast<std::size_t>(w) - core.size(), ' ') + core;
+}
+
+std::string ref_f(double v, int w, int d) {
+  int point = 0;
+  std::string dig = exact_digits(std::fabs(v), point);
+  round_at(dig, static_cast<std::size_t>(point + d));
+  const std::size_t ip = dig.size() - static_cast<std::size_t>(d);
+  std::string ipart = dig.substr(0, ip), fpart = dig.substr(ip);
+  while (ipart.size() > 1 && ipart[0] == '0') ipart.erase(0, 1);
+  const std::string sign = std::signbit(v) ? "-" : "";
+  std::string core = sign + ipart + "." + fpart;
+  if (ipart == "0" && d > 0 && static_cast<int>(core.size()) > w) core = sign + "." + fpart;
+  return fit(core, w);
+}
+
+// E (0.ddd) and ES (d.ddd) fields of a non-zero value with a two-digit exponent.
+std::string ref_e(double v, int w, int d, bool sci) {
+  int point = 0;
+  std::string dig = exact_digits(std::fabs(v), point);
+  std::size_t lead = dig.find_first_not_of('0');
+  int x = point - static_cast<int>(lead);  // value = 0.dig[lead..] * 10^x
+  dig.erase(0, lead);
+  const int n = sci ? d + 1 : d;
+  if (round_at(dig, static_cast<std::size_t>(n))) {
+    dig.pop_back();
+    ++x;
+  }
+  const int ex = sci ? x - 1 : x;
+  char e[8];
+  std::snprintf(e, sizeof e, "E%c%02d", ex < 0 ? '-' : '+', ex < 0 ? -ex : ex);
+  const std::string sign = std::signbit(v) ? "-" : "";
+  std::string core = sci ? sign + dig.substr(0, 1) + "." + dig.substr(1) + e
+                         : sign + "0." + dig + e;
+  if (!sci && static_cast<int>(core.size()) > w) core = sign + "." + dig + e;
+  return fit(core, w);
+}
+
+}  // namespace
+
+// The record fields of single-precision values over the magnitudes that the
+// water, sediment, nutrient and bacteria records print, with the halfway
+// cases of binary fractions among them, against the exact expansion.
+TEST(IoWrite, RealFieldsMatchTheExactExpansion) {
+  std::vector<float> values = {0.0625f, 0.0005f, 2.5f, 0.125f, 1023.9995f, 99999.9995f,
+                               0.9995f, 1.0e-4f, 8.0e6f, 1.0f, 0.5f, 1.0e9f};
+  std::uint32_t r = 12345u;
+  for (int i = 0; i < 4000; ++i) {
+    r = r * 1664525u + 1013904223u;
+    // Exponents from about 1e-9 to 1e11, any significand, either sign.
+    const std::uint32_t bits = ((97u + (r >> 8) % 70u) << 23) | (r & 0x7fffffu) | (r & 0x80000000u);
+    float f;
+    std::memcpy(&f, &bits, sizeof f);
+    values.push_back(f);
+  }
+  for (const float f : values) {
+    const double v = static_cast<double>(f);
+    for (const auto& [w, d] : {std::pair{10, 3}, {8, 2}, {12, 5}, {6, 0}, {5, 3}, {16, 10}}) {
+      ASSERT_EQ(F(v, w, d), ref_f(v, w, d)) << f << " F" << w << "." << d;
+    }
+    if (f == 0.0f || std::fabs(v) < 1e-90 || std::fabs(v) > 1e90) continue;
+    ASSERT_EQ(E(v, 10, 3), ref_e(v, 10, 3, false)) << f;
+    ASSERT_EQ(E(v, 10, 5), ref_e(v, 10, 5, false)) << f;
+    std::string s;
+    put_es(s, v, 15, 4);
+    ASSERT_EQ(s, ref_e(v, 15, 4, true)) << f;
+  }
 }

@@ -40,8 +40,9 @@ struct DayRecord {
 };
 
 void write_record(int j, int bz, const DayRecord& r) {
-  std::string line;
-  line.reserve(272);
+  // One line buffer for the run: no allocation in the day loop.
+  static std::string line;
+  line.clear();
   io::put_i(line, j, 5);
   io::put_i(line, CUR_YEAR, 5);
   io::put_i(line, CALENDAR_DAY, 5);
