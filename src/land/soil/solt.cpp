@@ -17,10 +17,23 @@ void SOLT() {
   const int n = SOL_NLY(h);
   if (n < 1) return;
 
-  // Damping depth (mm) from the bulk density and the profile's water.
+  // Damping depth (mm) from the bulk density and the profile's water.  The
+  // maximum damping depth and its logarithm depend on the bulk density only,
+  // which HRUs of one soil share: the last HRU's are kept and worked out
+  // again, with the same operations, only for another density.
   const float bd = SOL_AVBD(h);
-  const float f = bd / (bd + 686.0f * std::exp(-5.63f * bd));
-  const float dd = 1000.0f + 2500.0f * f;
+  static float last_bd = 0.0f;
+  static float last_dd = 0.0f;
+  static float last_log = 0.0f;
+  static bool known = false;
+  if (!known || !(bd == last_bd)) {
+    const float f = bd / (bd + 686.0f * std::exp(-5.63f * bd));
+    last_dd = 1000.0f + 2500.0f * f;
+    last_log = std::log(500.0f / last_dd);
+    last_bd = bd;
+    known = true;
+  }
+  const float dd = last_dd;
   const float capacity = (0.356f - 0.144f * bd) * SOL_Z(n, h);
   float dp = 500.0f;
   // A soil so dense that it holds no water (the scaling factor vanishes at
@@ -29,7 +42,7 @@ void SOLT() {
   if (capacity > 0.0f) {
     const float wc = SOL_SW(h) / capacity;
     const float x = (1.0f - wc) / (1.0f + wc);
-    dp = dd * std::exp(std::log(500.0f / dd) * (x * x));
+    dp = dd * std::exp(last_log * (x * x));
   }
 
   // Cover of residue and plant, or of snow where that is larger.
