@@ -87,6 +87,37 @@ TEST_F(LandBacteria, DieOffAndGrowthOfEveryPool) {
   EXPECT_NEAR(BACTLPS(1), 100.0f * std::exp(-0.6f) - 2.0f, 1e-4f);
 }
 
+// HRUs that follow each other at one air temperature share the day's survival
+// shares; a die-off rate or the temperature adjustment changed in between
+// must still take effect, on every pool it concerns and on no other.
+TEST_F(LandBacteria, DieOffFollowsRatesChangedAtOneTemperature) {
+  BACTP_MIN_LOSS = BACTLP_MIN_LOSS = 0.0f;
+  TMPAV(1) = 30.0f;
+  struct Day {
+    const char* what;
+    float rate, adjustment, last_rate, after, last_after;
+  };
+  const Day days[] = {
+      {"rate 0.1, 1.07 per degree", 0.1f, 1.07f, 0.1f, 82.14246f, 82.14246f},
+      {"the same day again", 0.1f, 1.07f, 0.1f, 82.14246f, 82.14246f},
+      {"every rate 0.2", 0.2f, 1.07f, 0.2f, 67.47384f, 67.47384f},
+      {"no temperature adjustment", 0.2f, 1.0f, 0.2f, 81.87308f, 81.87308f},
+      {"the sorbed less persistent pool alone without die-off", 0.2f, 1.0f, 0.0f, 81.87308f,
+       100.0f},
+  };
+  for (const Day& d : days) {
+    SCOPED_TRACE(d.what);
+    rates(d.rate);
+    BACTLP_SORB_DECAY = d.last_rate;
+    BACT_TEMP_ADJ = d.adjustment;
+    pools(100.0f);
+    BACTERIA();
+    for (float v : {BACTP_PLT(1), BACTLP_PLT(1), BACTPQ(1), BACTLPQ(1), BACTPS(1)})
+      EXPECT_NEAR(v, d.after, 2e-4f);
+    EXPECT_NEAR(BACTLPS(1), d.last_after, 2e-4f);
+  }
+}
+
 TEST_F(LandBacteria, TinyPoolsDropExceptLessPersistentOnFoliage) {
   rates(-1.0f);
   pools(5e-7f);

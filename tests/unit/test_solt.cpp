@@ -156,4 +156,21 @@ TEST_F(Solt, DampingDepthLimits) {
   EXPECT_NEAR(SOL_TMP(3, 1), t3, 0.01f);
 }
 
+// Each HRU's damping depth comes from its own bulk density, whichever soil
+// the HRU before it had.  Bare wet profile of the fixture, surface at 20.6
+// degrees: the maximum damping depth is 2099 mm at 1.1 Mg/m3 (1799 mm for
+// the day's water) and 3432 mm at 1.7 Mg/m3 (3413 mm).
+TEST_F(Solt, DampingDepthOfEachHrusOwnDensity) {
+  const struct {
+    float bd, deep;
+  } hrus[] = {{1.1f, 11.00965f}, {1.7f, 11.42802f}, {1.1f, 11.00965f},
+              {1.7f, 11.42802f}, {1.7f, 11.42802f}};
+  for (const auto& h : hrus) {
+    SetUp();
+    SOL_AVBD(1) = h.bd;
+    SOLT();
+    EXPECT_NEAR(SOL_TMP(3, 1), h.deep, 2e-4f) << h.bd;
+  }
+}
+
 }  // namespace

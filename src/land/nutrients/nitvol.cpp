@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "land/hru_day.hpp"
+#include "land/nutrients/soil_column.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -19,15 +20,24 @@ void NITVOL() {
   const int j = CUR_HRU;
   const int nly = SOL_NLY(j);
   const bool printed = YEAR_INDEX > SKIP_YEARS;
+  float* const tmp_col = soil_column(SOL_TMP, nly, j);
+  float* const nh3_col = soil_column(SOL_NH3, nly, j);
+  float* const no3_col = soil_column(SOL_NO3, nly, j);
+  float* const wp_col = soil_column(SOL_WPMM, nly, j);
+  float* const st_col = soil_column(SOL_ST, nly, j);
+  float* const fc_col = soil_column(SOL_FC, nly, j);
+  float* const z_col = soil_column(SOL_Z, nly, j);
+  const int septic_layer = ISEP_OPT(j) == 1 ? I_SEP(j) : 0;
 
   for (int k = 1; k <= nly; ++k) {
-    const float temp_factor = 0.41f * (SOL_TMP(k, j) - 5.0f) / 10.0f;
-    if (!(SOL_NH3(k, j) > 0.0f) || temp_factor < 0.001f) continue;
+    float& nh3 = nh3_col[k - 1];
+    const float temp_factor = 0.41f * (tmp_col[k - 1] - 5.0f) / 10.0f;
+    if (!(nh3 > 0.0f) || temp_factor < 0.001f) continue;
 
     // Water: full rate from a quarter of the field-capacity water up.
-    const float wp = SOL_WPMM(k, j);
-    const float water = wp + SOL_ST(k, j);
-    const float limit = wp + 0.25f * SOL_FC(k, j);
+    const float wp = wp_col[k - 1];
+    const float water = wp + st_col[k - 1];
+    const float limit = wp + 0.25f * fc_col[k - 1];
     float water_factor = 1.0f;
     if (water < limit) {
       // Below the limit with no field-capacity water (a layer whose stored
@@ -36,19 +46,19 @@ void NITVOL() {
       water_factor = span > 0.0f ? (water - wp) / span : 0.0f;
     }
 
-    const float top = k == 1 ? 0.0f : SOL_Z(k - 1, j);
-    const float mid_depth = (SOL_Z(k, j) + top) * 0.5f;
+    const float top = k == 1 ? 0.0f : z_col[k - 2];
+    const float mid_depth = (z_col[k - 1] + top) * 0.5f;
     const float depth_factor =
         1.0f - mid_depth / (mid_depth + std::exp(4.706f - 0.0305f * mid_depth));
 
     const float nitrif_coef = temp_factor * water_factor;
     const float volat_coef = temp_factor * depth_factor * 0.15f;
-    const float loss = SOL_NH3(k, j) * (1.0f - std::exp(-nitrif_coef - volat_coef));
+    const float loss = nh3 * (1.0f - std::exp(-nitrif_coef - volat_coef));
     const float nitrif_frac = 1.0f - std::exp(-nitrif_coef);
     const float volat_frac = 1.0f - std::exp(-volat_coef);
 
     // The biozone of a working septic system is treated by the septic step.
-    if (I_SEP(j) == k && ISEP_OPT(j) == 1) continue;
+    if (septic_layer == k) continue;
 
     // The loss is shared in proportion to the two fractions; when both are
     // negligible nothing moves.
@@ -58,10 +68,10 @@ void NITVOL() {
       volatilised = loss * volat_frac / (volat_frac + nitrif_frac);
       nitrified = loss - volatilised;
       if (nitrified < 0.0f) nitrified = 0.0f;
-      SOL_NH3(k, j) = std::max(1e-6f, SOL_NH3(k, j) - nitrified);
+      nh3 = std::max(1e-6f, nh3 - nitrified);
     }
-    SOL_NO3(k, j) += nitrified;
-    SOL_NH3(k, j) = std::max(1e-6f, SOL_NH3(k, j) - volatilised);
+    no3_col[k - 1] += nitrified;
+    nh3 = std::max(1e-6f, nh3 - volatilised);
 
     if (printed) {
       WSHD_NH3_VOLAT += volatilised * HRU_DAFR(j);

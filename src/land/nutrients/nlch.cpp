@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "land/hru_day.hpp"
+#include "land/nutrients/soil_column.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -15,40 +16,52 @@ namespace okav {
 void NLCH() {
   const int j = CUR_HRU;
   const int n = SOL_NLY(j);
+  float* const no3_col = soil_column(SOL_NO3, n, j);
+  float* const prk_col = soil_column(SOL_PRK, n, j);
+  float* const flat_col = soil_column(FLAT, n, j);
+  float* const ul_col = soil_column(SOL_UL, n, j);
+  const int ldrain = LDRAIN(j);
+  const float surfq = SURFQ(j);
+  const float qtile = QTILE_DAY;
+  const float excluded = 1.0f - ANION_EXCL(j);
+  const float perc_coef = NO3_PERC_COEF;
+  float& latno3 = LATNO3(j);
   float perc = 0.0f;  // nitrate percolated out of the layer above
   for (int l = 1; l <= n; ++l) {
-    float& no3 = SOL_NO3(l, j);
+    float& no3 = no3_col[l - 1];
+    const float prk = prk_col[l - 1];
+    const float flat = flat_col[l - 1];
     no3 = no3 + perc;
     if (no3 < 1e-6f) no3 = 0.0f;
 
     // Water leaving the layer today.
-    const float surq = l == 1 ? SURFQ(j) : 0.0f;
-    float water = SOL_PRK(l, j) + surq + FLAT(l, j) + 1e-10f;
-    if (l == LDRAIN(j)) water = water + QTILE_DAY;
+    const float surq = l == 1 ? surfq : 0.0f;
+    float water = prk + surq + flat + 1e-10f;
+    if (l == ldrain) water = water + qtile;
 
     // Share of the pool the water reaches: anion exclusion keeps nitrate out
     // of part of the pore water. A layer that holds no water above the
     // wilting point has no such store, and the water takes the whole pool.
-    const float store = (1.0f - ANION_EXCL(j)) * SOL_UL(l, j);
+    const float store = excluded * ul_col[l - 1];
     const float mobile = store > 0.0f ? no3 * (1.0f - std::exp(-water / store)) : no3;
     float conc = mobile / water;
     if (!(conc > 0.0f)) conc = 0.0f;
-    const float conc_surf = NO3_PERC_COEF * conc;
+    const float conc_surf = perc_coef * conc;
 
     if (l == 1) {
-      SURQNO3(j) = std::min(SURFQ(j) * conc_surf, no3);
+      SURQNO3(j) = std::min(surfq * conc_surf, no3);
       no3 = no3 - SURQNO3(j);
     }
-    if (l == LDRAIN(j)) {
-      TILENO3(j) = std::min(conc * QTILE_DAY, no3);
+    if (l == ldrain) {
+      TILENO3(j) = std::min(conc * qtile, no3);
       no3 = no3 - TILENO3(j);
     }
-    float lat = l == 1 ? conc_surf * FLAT(1, j) : conc * FLAT(l, j);
+    float lat = l == 1 ? conc_surf * flat : conc * flat;
     lat = std::min(lat, no3);
-    LATNO3(j) = LATNO3(j) + lat;
+    latno3 = latno3 + lat;
     no3 = no3 - lat;
 
-    perc = std::min(conc * SOL_PRK(l, j), no3);
+    perc = std::min(conc * prk, no3);
     no3 = no3 - perc;
   }
   PERCN(j) = perc;

@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "land/hru_day.hpp"
+#include "land/nutrients/soil_column.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -25,55 +26,99 @@ void NMINRL() {
   const int nly = SOL_NLY(j);
   const bool printed = YEAR_INDEX > SKIP_YEARS;
 
+  // The day's constants of the HRU, read once for all its layers.
+  const float stable_per_active = 1.0f / ACTIVE_N_FRAC - 1.0f;
+  const float humus_rate = HUMUS_MIN_RATE;
+  const bool growing = IDPLT(j) > 0;
+  const float residue_rate = growing ? RSDCO_PL(IDPLT(j)) : 0.0f;
+  const float decay_min = RESIDUE_DECAY_MIN;
+  const int septic_layer = ISEP_OPT(j) == 1 ? I_SEP(j) : 0;
+  const float denit_threshold = DENIT_SW_THRESHOLD;
+  const float denit_coef = DENIT_RATE_COEF;
+  const float w = HRU_DAFR(j);
+
+  float* const tmp_col = soil_column(SOL_TMP, nly, j);
+  float* const st_col = soil_column(SOL_ST, nly, j);
+  float* const fc_col = soil_column(SOL_FC, nly, j);
+  float* const orgn_col = soil_column(SOL_ORGN, nly, j);
+  float* const aorgn_col = soil_column(SOL_AORGN, nly, j);
+  float* const no3_col = soil_column(SOL_NO3, nly, j);
+  float* const orgp_col = soil_column(SOL_ORGP, nly, j);
+  float* const solp_col = soil_column(SOL_SOLP, nly, j);
+  // The residue pools decay in the top two layers only.
+  const int residue_layers = std::min(nly, 2);
+  float* const rsd_col = soil_column(SOL_RSD, residue_layers, j);
+  float* const fon_col = soil_column(SOL_FON, residue_layers, j);
+  float* const fop_col = soil_column(SOL_FOP, residue_layers, j);
+
+  // The factors of the layer that drives the cycling: the surface layer and
+  // the layer below it share layer 2's, worked out once for both.
+  int factors_of = 0;
+  float water_factor = 0.0f;
+  float temp_factor = 0.0f;
+  float cycling = 0.0f;
+
   for (int k = 1; k <= nly; ++k) {
     // The 10 mm surface layer takes its temperature and water from the layer
     // below; a profile of one layer drives its only layer from itself.
     const int m = (k == 1 && nly >= 2) ? 2 : k;
 
-    if (!(SOL_TMP(m, j) > 0.0f)) continue;  // frozen: nothing cycles
-    if (SOL_ST(m, j) < 0.0f) SOL_ST(m, j) = 1e-7f;
+    if (m != factors_of) {
+      const float t = tmp_col[m - 1];
+      if (!(t > 0.0f)) continue;  // frozen: nothing cycles
+      float& st = st_col[m - 1];
+      if (st < 0.0f) st = 1e-7f;
 
-    const float water_factor = 0.1f + 0.9f * std::sqrt(SOL_ST(m, j) / SOL_FC(m, j));
-    const float t = SOL_TMP(m, j);
-    const float temp_factor = 0.1f + 0.9f * t / (t + std::exp(9.93f - 0.312f * t));
-    const float combined = std::min(temp_factor * water_factor, 1e6f);
-    const float cycling = std::sqrt(combined);
+      water_factor = 0.1f + 0.9f * std::sqrt(st / fc_col[m - 1]);
+      temp_factor = 0.1f + 0.9f * t / (t + std::exp(9.93f - 0.312f * t));
+      const float combined = std::min(temp_factor * water_factor, 1e6f);
+      cycling = std::sqrt(combined);
+      factors_of = m;
+    }
+
+    float& orgn = orgn_col[k - 1];
+    float& aorgn = aorgn_col[k - 1];
+    float& no3 = no3_col[k - 1];
+    float& orgp = orgp_col[k - 1];
+    float& solp = solp_col[k - 1];
 
     // Active to stable humus nitrogen (negative: stable to active), towards
     // the active share ACTIVE_N_FRAC of the humus nitrogen.
-    float transfer =
-        1e-5f * (SOL_AORGN(k, j) * (1.0f / ACTIVE_N_FRAC - 1.0f) - SOL_ORGN(k, j));
+    float transfer = 1e-5f * (aorgn * stable_per_active - orgn);
     if (transfer > 0.0f)
-      transfer = std::min(transfer, SOL_AORGN(k, j));
+      transfer = std::min(transfer, aorgn);
     else
-      transfer = -std::min(std::fabs(transfer), SOL_ORGN(k, j));
-    SOL_ORGN(k, j) = std::max(1e-6f, SOL_ORGN(k, j) + transfer);
-    SOL_AORGN(k, j) = std::max(1e-6f, SOL_AORGN(k, j) - transfer);
+      transfer = -std::min(std::fabs(transfer), orgn);
+    orgn = std::max(1e-6f, orgn + transfer);
+    aorgn = std::max(1e-6f, aorgn - transfer);
 
     // Active humus nitrogen to nitrate, with the matching humus phosphorus.
-    const float humus_n = std::min(HUMUS_MIN_RATE * cycling * SOL_AORGN(k, j), SOL_AORGN(k, j));
-    const float humus_total = SOL_ORGN(k, j) + SOL_AORGN(k, j);
+    const float humus_n = std::min(humus_rate * cycling * aorgn, aorgn);
+    const float humus_total = orgn + aorgn;
     float humus_p = 0.0f;
-    if (humus_total > 1e-6f) humus_p = 1.4f * humus_n * SOL_ORGP(k, j) / humus_total;
-    humus_p = std::min(humus_p, SOL_ORGP(k, j));
-    SOL_AORGN(k, j) = std::max(1e-6f, SOL_AORGN(k, j) - humus_n);
-    SOL_NO3(k, j) += humus_n;
-    SOL_ORGP(k, j) -= humus_p;
-    SOL_SOLP(k, j) += humus_p;
+    if (humus_total > 1e-6f) humus_p = 1.4f * humus_n * orgp / humus_total;
+    humus_p = std::min(humus_p, orgp);
+    aorgn = std::max(1e-6f, aorgn - humus_n);
+    no3 += humus_n;
+    orgp -= humus_p;
+    solp += humus_p;
 
     // Fresh residue of the surface layer and the layer below it.
     float fresh_n = 0.0f;
     float fresh_p = 0.0f;
     if (k <= 2) {
-      const float residue_c = 0.58f * SOL_RSD(k, j);
+      float& rsd = rsd_col[k - 1];
+      float& fon = fon_col[k - 1];
+      float& fop = fop_col[k - 1];
+      const float residue_c = 0.58f * rsd;
       float cn_factor = 1.0f;
-      const float n_sum = SOL_FON(k, j) + SOL_NO3(k, j);
+      const float n_sum = fon + no3;
       if (n_sum > 1e-4f) {
         const float cn = std::min(residue_c / n_sum, 500.0f);
         cn_factor = std::exp(-0.693f * (cn - 25.0f) / 25.0f);
       }
       float cp_factor = 1.0f;
-      const float p_sum = SOL_FOP(k, j) + SOL_SOLP(k, j);
+      const float p_sum = fop + solp;
       if (p_sum > 1e-4f) {
         const float cp = std::min(residue_c / p_sum, 5000.0f);
         cp_factor = std::exp(-0.693f * (cp - 200.0f) / 200.0f);
@@ -81,38 +126,37 @@ void NMINRL() {
       const float limitation = std::min({cn_factor, cp_factor, 1.0f});
 
       float decay = 0.05f;
-      if (IDPLT(j) > 0) decay = RSDCO_PL(IDPLT(j)) * limitation * cycling;
-      decay = std::max(decay, RESIDUE_DECAY_MIN);
+      if (growing) decay = residue_rate * limitation * cycling;
+      decay = std::max(decay, decay_min);
       decay = std::min(decay, 1.0f);
 
-      SOL_RSD(k, j) = std::max(1e-6f, SOL_RSD(k, j));
-      const float decayed = decay * SOL_RSD(k, j);
-      SOL_RSD(k, j) -= decayed;
-      if (SOL_RSD(k, j) < 0.0f) SOL_RSD(k, j) = 0.0f;
+      rsd = std::max(1e-6f, rsd);
+      const float decayed = decay * rsd;
+      rsd -= decayed;
+      if (rsd < 0.0f) rsd = 0.0f;
 
-      fresh_n = decay * SOL_FON(k, j);
-      SOL_FOP(k, j) = std::max(1e-6f, SOL_FOP(k, j));
-      fresh_p = decay * SOL_FOP(k, j);
-      SOL_FOP(k, j) -= fresh_p;
-      SOL_FON(k, j) = std::max(1e-6f, SOL_FON(k, j)) - fresh_n;
+      fresh_n = decay * fon;
+      fop = std::max(1e-6f, fop);
+      fresh_p = decay * fop;
+      fop -= fresh_p;
+      fon = std::max(1e-6f, fon) - fresh_n;
 
-      SOL_NO3(k, j) += 0.8f * fresh_n;
-      SOL_AORGN(k, j) += 0.2f * fresh_n;
-      SOL_SOLP(k, j) += 0.8f * fresh_p;
-      SOL_ORGP(k, j) += 0.2f * fresh_p;
+      no3 += 0.8f * fresh_n;
+      aorgn += 0.2f * fresh_n;
+      solp += 0.8f * fresh_p;
+      orgp += 0.2f * fresh_p;
     }
 
     // Denitrification in a wet layer; the biozone of a working septic system
     // is left to the septic step.
     float denitrified = 0.0f;
-    const bool septic_biozone = I_SEP(j) == k && ISEP_OPT(j) == 1;
-    if (!septic_biozone && water_factor >= DENIT_SW_THRESHOLD) {
-      denitrified = SOL_NO3(k, j) * (1.0f - std::exp(-DENIT_RATE_COEF * temp_factor * SOL_CBN(k, j)));
-      SOL_NO3(k, j) -= denitrified;
+    const bool septic_biozone = septic_layer == k;
+    if (!septic_biozone && water_factor >= denit_threshold) {
+      denitrified = no3 * (1.0f - std::exp(-denit_coef * temp_factor * SOL_CBN(k, j)));
+      no3 -= denitrified;
     }
 
     if (printed) {
-      const float w = HRU_DAFR(j);
       WSHD_HUMUS_MIN_N += humus_n * w;
       WSHD_ACT_TO_STA_N += transfer * w;
       WSHD_HUMUS_MIN_P += humus_p * w;

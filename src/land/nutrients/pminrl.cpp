@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "land/hru_day.hpp"
+#include "land/nutrients/soil_column.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -19,11 +20,18 @@ void PMINRL() {
   const bool printed = YEAR_INDEX > SKIP_YEARS;
   // The basin reader keeps the index below 1.
   const float rto = P_AVAIL_INDEX / (1.0f - P_AVAIL_INDEX);
+  float* const solp_col = soil_column(SOL_SOLP, nly, j);
+  float* const actp_col = soil_column(SOL_ACTP, nly, j);
+  float* const stap_col = soil_column(SOL_STAP, nly, j);
+  const float w = HRU_DAFR(j);
 
   for (int l = 1; l <= nly; ++l) {
-    const float s = SOL_SOLP(l, j);
-    const float a = SOL_ACTP(l, j);
-    const float t = SOL_STAP(l, j);
+    float& solp = solp_col[l - 1];
+    float& actp = actp_col[l - 1];
+    float& stap = stap_col[l - 1];
+    const float s = solp;
+    const float a = actp;
+    const float t = stap;
 
     // Soluble to active: 10 % of a surplus, 60 % of a deficit back.
     float f1 = s - a * rto;
@@ -36,16 +44,16 @@ void PMINRL() {
     if (f2 < 0.0f) f2 = f2 * 0.1f;
     f2 = std::min(f2, a);
 
-    SOL_STAP(l, j) = t + f2;
-    if (SOL_STAP(l, j) < 0.0f) SOL_STAP(l, j) = 0.0f;
-    SOL_ACTP(l, j) = (a - f2) + f1;
-    if (SOL_ACTP(l, j) < 0.0f) SOL_ACTP(l, j) = 0.0f;
-    SOL_SOLP(l, j) = s - f1;
-    if (SOL_SOLP(l, j) < 0.0f) SOL_SOLP(l, j) = 0.0f;
+    stap = t + f2;
+    if (stap < 0.0f) stap = 0.0f;
+    actp = (a - f2) + f1;
+    if (actp < 0.0f) actp = 0.0f;
+    solp = s - f1;
+    if (solp < 0.0f) solp = 0.0f;
 
     if (printed) {
-      WSHD_ACT_STA_P_FLOW += f2 * HRU_DAFR(j);
-      WSHD_ACT_SOL_P_FLOW += f1 * HRU_DAFR(j);
+      WSHD_ACT_STA_P_FLOW += f2 * w;
+      WSHD_ACT_SOL_P_FLOW += f1 * w;
       ACT_TO_STA_P_DAY += f2;
       LAB_TO_ACT_P_DAY += f1;
     }

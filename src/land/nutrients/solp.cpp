@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "land/hru_day.hpp"
+#include "land/nutrients/soil_column.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -34,20 +35,27 @@ void SOLP() {
   // The layers between, at their own coefficients; at most a fifth of the
   // pool. The bottom layer receives what the layer above passes down but
   // gives none away here, so what reaches it is counted as leached.
+  float* const solp_col = soil_column(SOL_SOLP, n, j);
+  float* const prk_col = soil_column(SOL_PRK, n, j);
+  float* const conv_col = soil_column(CONV_WT, n, j);
+  float* const perco_col = soil_column(PPERCO_SUB, n, j);
+  const int septic_layer = I_SEP(j);
+  const int ldrain = LDRAIN(j);
   for (int l = 2; l <= n - 1; ++l) {
     moved = 0.0f;
-    if (l == I_SEP(j)) continue;
-    const float depth = (CONV_WT(l, j) / 1000.0f) * PPERCO_SUB(l, j);
-    moved = SOL_SOLP(l, j) * SOL_PRK(l, j) / depth;
-    moved = std::min(moved, 0.2f * SOL_SOLP(l, j));
-    SOL_SOLP(l, j) = SOL_SOLP(l, j) - moved;
-    SOL_SOLP(l + 1, j) = SOL_SOLP(l + 1, j) + moved;
-    if (l == LDRAIN(j)) {
+    if (l == septic_layer) continue;
+    float& solp = solp_col[l - 1];
+    const float depth = (conv_col[l - 1] / 1000.0f) * perco_col[l - 1];
+    moved = solp * prk_col[l - 1] / depth;
+    moved = std::min(moved, 0.2f * solp);
+    solp = solp - moved;
+    solp_col[l] = solp_col[l] + moved;
+    if (l == ldrain) {
       // Tile flow of more than the layer's phosphorus depth takes the whole
       // pool, no more.
-      moved = SOL_SOLP(l, j) * QTILE_DAY / depth;
-      moved = std::min(moved, SOL_SOLP(l, j));
-      SOL_SOLP(l, j) = SOL_SOLP(l, j) - moved;
+      moved = solp * QTILE_DAY / depth;
+      moved = std::min(moved, solp);
+      solp = solp - moved;
     }
   }
   PERCP(j) = moved;

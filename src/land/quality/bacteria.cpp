@@ -10,14 +10,48 @@ namespace {
 
 // One day of net die-off (or growth, for a negative rate) of a bacteria pool
 // at the day's air temperature, less the kind's minimum daily loss; a pool
-// left below that loss dies out. `temp_factor` is the day's temperature
+// left below that loss dies out. `survival` is the pool's surviving share
+// exp(-rate20 * temp_factor), temp_factor being the day's temperature
 // adjustment of the rates, THETA(1, BACT_TEMP_ADJ, TMPAV), the same for
 // every pool.
-void die_off(float& pool, float rate20, float min_loss, float temp_factor) {
-  const float k = rate20 * temp_factor;
-  pool = pool * std::exp(-k) - min_loss;
+void die_off(float& pool, float survival, float min_loss) {
+  pool = pool * survival - min_loss;
   if (pool < 0.0f) pool = 0.0f;
   if (pool < min_loss) pool = 0.0f;
+}
+
+// The day's surviving share exp(-rate20 * temp_factor) of each of the six
+// pools, and the temperature adjustment they rest on.  The HRUs of a
+// subbasin mostly share their air temperature, so the last HRU's shares are
+// kept and worked out again only when the temperature or a rate differs:
+// the same operations on the same values, hence the same results.
+struct Survival {
+  float temperature = 0.0f;
+  float adjustment = 0.0f;
+  float rates[6] = {};
+  float shares[6] = {};
+  bool known = false;
+};
+
+const float* survival_shares(float temperature) {
+  static Survival last;
+  const float rates[6] = {BACTP_PLT_DECAY, BACTLP_PLT_DECAY, BACTP_SOL_DECAY,
+                          BACTLP_SOL_DECAY, BACTP_SORB_DECAY, BACTLP_SORB_DECAY};
+  bool same = last.known && last.temperature == temperature &&
+              last.adjustment == BACT_TEMP_ADJ;
+  for (int i = 0; i < 6 && same; ++i) same = last.rates[i] == rates[i];
+  if (!same) {
+    const float temp_factor = THETA(1.0f, BACT_TEMP_ADJ, temperature);
+    for (int i = 0; i < 6; ++i) {
+      const float k = rates[i] * temp_factor;
+      last.shares[i] = std::exp(-k);
+      last.rates[i] = rates[i];
+    }
+    last.temperature = temperature;
+    last.adjustment = BACT_TEMP_ADJ;
+    last.known = true;
+  }
+  return last.shares;
 }
 
 // Share of a pool that the day's water or sediment carries away, at most the
@@ -60,17 +94,17 @@ void BACTERIA() {
     lp_plt = lp_plt - washed;
   }
 
-  const float temp_factor = THETA(1.0f, BACT_TEMP_ADJ, TMPAV(j));
-  die_off(p_plt, BACTP_PLT_DECAY, BACTP_MIN_LOSS, temp_factor);
-  die_off(lp_plt, BACTLP_PLT_DECAY, BACTLP_MIN_LOSS, temp_factor);
+  const float* survival = survival_shares(TMPAV(j));
+  die_off(p_plt, survival[0], BACTP_MIN_LOSS);
+  die_off(lp_plt, survival[1], BACTLP_MIN_LOSS);
   const float pq_start = pq;
-  die_off(pq, BACTP_SOL_DECAY, BACTP_MIN_LOSS, temp_factor);
+  die_off(pq, survival[2], BACTP_MIN_LOSS);
   const float lpq_start = lpq;
-  die_off(lpq, BACTLP_SOL_DECAY, BACTLP_MIN_LOSS, temp_factor);
+  die_off(lpq, survival[3], BACTLP_MIN_LOSS);
   const float ps_start = ps;
-  die_off(ps, BACTP_SORB_DECAY, BACTP_MIN_LOSS, temp_factor);
+  die_off(ps, survival[4], BACTP_MIN_LOSS);
   const float lps_start = lps;
-  die_off(lps, BACTLP_SORB_DECAY, BACTLP_MIN_LOSS, temp_factor);
+  die_off(lps, survival[5], BACTLP_MIN_LOSS);
 
   // Surface runoff, from the solution of the surface layer's water.
   const float solution_depth = SOL_BD(1, j) * SOL_Z(1, j) * BACT_PART_COEF;

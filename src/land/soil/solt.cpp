@@ -49,7 +49,8 @@ void SOLT() {
   const int n = SOL_NLY(h);
   if (n < 1) return;
 
-  // Damping depth (mm) from the bulk density and the profile's water.
+  // Damping depth (mm) from the bulk density and the profile's water; the
+  // terms of the bulk density alone are those kept for its soil.
   const float bd = SOL_AVBD(h);
   DampingTerms& damping = damping_terms(bd);
   const float dd = damping.dd;
