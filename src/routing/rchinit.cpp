@@ -31,6 +31,23 @@ float reach_air_temperature(int r) {
 
 int reach_step_count() { return std::clamp(STEPS_PER_DAY, 0, HRTWTR.extent(1)); }
 
+void reach_day_from_steps(int n) {
+  float out = 0.0f, area = 0.0f, depth = 0.0f, rate = 0.0f;
+  for (int k = 1; k <= n; ++k) {
+    out += HRTWTR(k);
+    area += HHAREA(k);
+    depth += HDEPTH(k);
+    rate += HSDTI(k);
+  }
+  RCH_FLOW_OUT = out;
+  if (n > 0) {
+    const float steps = static_cast<float>(n);
+    RCH_FLOW_AREA = area / steps;
+    RCH_DEPTH = depth / steps;
+    RCH_FLOW_RATE = rate / steps;
+  }
+}
+
 void RCHINIT() {
   const int r = CMD_NUM1;
   // The temperature (element 1) is neither added nor cleared.

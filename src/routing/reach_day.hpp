@@ -41,6 +41,9 @@ bool reach_has_subbasin(int r);
 float reach_air_temperature(int r);
 // Steps of the current reach's per-step arrays that the day uses.
 int reach_step_count();
+// The reach's day from its first n steps: the water routed out (m3) and the
+// mean flow area, depth and rate of the steps.
+void reach_day_from_steps(int n);
 // Transport capacity (t/m3) of a sub-daily step's flow by the basin's
 // sub-daily channel erosion option: peak velocity (m/s), hydraulic radius
 // (m), channel slope and water temperature (deg C).

@@ -81,19 +81,7 @@ void RTDT() {
   }
   if (n > 0) RCHSTOR(r) = HHSTOR(n);
 
-  float out = 0.0f, area = 0.0f, depth = 0.0f, rate = 0.0f;
-  for (int k = 1; k <= n; ++k) {
-    out += HRTWTR(k);
-    area += HHAREA(k);
-    depth += HDEPTH(k);
-    rate += HSDTI(k);
-  }
-  RCH_FLOW_OUT = out;
-  if (n > 0) {
-    RCH_FLOW_AREA = area / steps;
-    RCH_DEPTH = depth / steps;
-    RCH_FLOW_RATE = rate / steps;
-  }
+  reach_day_from_steps(n);
 }
 
 }  // namespace okav
