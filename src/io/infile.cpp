@@ -1,11 +1,16 @@
-// Sequential text input with its own large read buffer: readers of the daily
+// Sequential text input with its own read buffer: readers of the daily
 // weather files fetch a line per station file every simulated day, so a line
 // is cut from the buffer with memchr instead of character-by-character stdio.
+// The buffer is as large as the file up to InFile::kReadBuffer bytes (a small
+// parameter file costs no more memory than its size, a weather or record file
+// kept open all run a modest fixed amount) and is freed when the file closes.
 #include "io/infile.hpp"
 #include "io/output_units.hpp"
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -16,7 +21,6 @@
 namespace okav::io {
 
 namespace {
-constexpr std::size_t kBufSize = 1 << 16;
 // No input line of the model comes near this; a file without line ends (a
 // binary file named by mistake) is refused instead of filling the memory.
 constexpr std::size_t kMaxLine = std::size_t{1} << 24;
@@ -65,6 +69,7 @@ InFile& InFile::operator=(InFile&& o) noexcept {
     line_no_ = std::exchange(o.line_no_, 0);
     pushed_ = std::exchange(o.pushed_, false);
     buf_ = std::move(o.buf_);
+    cap_ = std::exchange(o.cap_, 0);
     beg_ = std::exchange(o.beg_, 0);
     end_ = std::exchange(o.end_, 0);
     eof_ = std::exchange(o.eof_, false);
@@ -98,9 +103,15 @@ bool InFile::open(const std::string& path) {
   std::setvbuf(fp, nullptr, _IONBF, 0);
   fp_ = fp;
   name_ = path;
-  // The buffer is kept from file to file and never cleared: only bytes read
-  // into it are ever looked at.
-  if (!buf_) buf_ = std::make_unique_for_overwrite<char[]>(kBufSize);
+  // The buffer is never cleared: only bytes read into it are ever looked at.
+  // One of the file's size (at least one byte) takes it in one read; a file
+  // that grows while it is read is still read whole, a buffer load at a time.
+  const auto file_size = static_cast<std::uintmax_t>(st.st_size > 0 ? st.st_size : 0);
+  const std::size_t want =
+      file_size < kReadBuffer ? std::max<std::size_t>(static_cast<std::size_t>(file_size), 1)
+                              : kReadBuffer;
+  buf_ = std::make_unique_for_overwrite<char[]>(want);
+  cap_ = want;
   beg_ = end_ = 0;
   eof_ = false;
   line_.clear();
@@ -123,6 +134,8 @@ void InFile::open_required(const std::string& path, std::string_view what) {
 void InFile::close() {
   if (fp_) std::fclose(fp_);
   fp_ = nullptr;
+  buf_.reset();
+  cap_ = 0;
   beg_ = end_ = 0;
   eof_ = false;
   pushed_ = false;
@@ -143,7 +156,7 @@ bool InFile::fill() {
   if (eof_ || !fp_) return false;
   // Keep nothing: the caller has already taken what it needed.
   beg_ = 0;
-  end_ = std::fread(buf_.get(), 1, kBufSize, fp_);
+  end_ = std::fread(buf_.get(), 1, cap_, fp_);
   if (end_ == 0) {
     eof_ = true;
     return false;

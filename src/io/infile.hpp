@@ -18,6 +18,10 @@ namespace okav::io {
 
 class InFile {
  public:
+  // Largest read buffer: a file up to this size is read in one piece into a
+  // buffer of its size, a larger one in loads of this size.
+  static constexpr std::size_t kReadBuffer = std::size_t{1} << 14;
+
   InFile() = default;
   ~InFile();
   InFile(const InFile&) = delete;
@@ -61,6 +65,7 @@ class InFile {
   bool pushed_ = false;
   // Read buffer: bytes beg_..end_ of buf_ are not yet consumed.
   std::unique_ptr<char[]> buf_;
+  std::size_t cap_ = 0;  // bytes of buf_
   std::size_t beg_ = 0;
   std::size_t end_ = 0;
   bool eof_ = false;

@@ -91,7 +91,15 @@ TEST(IoInFile, ByteOrderMarkAndEveryLineEnd) {
     std::string text;
     std::vector<std::string> lines;
   };
-  const std::string pad(65535, 'p');  // the CR is the last byte of the first buffer load
+  // The CR is the last byte of the first buffer load.
+  const std::string pad(InFile::kReadBuffer - 1, 'p');
+  // Lines of every length cut across several buffer loads.
+  std::string many_text;
+  std::vector<std::string> many_lines;
+  for (int k = 0; many_text.size() < 3 * InFile::kReadBuffer; ++k) {
+    many_lines.push_back(std::string(static_cast<std::size_t>(k % 97), 'x') + std::to_string(k));
+    many_text += many_lines.back() + (k % 2 ? "\r\n" : "\n");
+  }
   const Case cases[] = {
       {"byte-order mark", "\xEF\xBB\xBF   12 | id\nnext", {"   12 | id", "next"}},
       {"mark on an empty file", "\xEF\xBB\xBF", {}},
@@ -99,6 +107,8 @@ TEST(IoInFile, ByteOrderMarkAndEveryLineEnd) {
       {"mixed ends", "a\r\nb\nc\rd\r\n", {"a", "b", "c", "d"}},
       {"CR LF across the buffer", pad + "\r\nz\n", {pad, "z"}},
       {"CR at the buffer end then a line", pad + "\ry", {pad, "y"}},
+      {"a lone CR ends a small file", "a\r", {"a"}},
+      {"lines across several loads", many_text, many_lines},
       {"a mark inside the file stays", "a\n\xEF\xBB\xBF" "b", {"a", "\xEF\xBB\xBF" "b"}},
   };
   for (const Case& c : cases) {
