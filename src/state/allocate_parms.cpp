@@ -69,12 +69,15 @@ void allocate_state_arrays() {
 void ALLOCATE_PARMS() {
   allocate_state_arrays();
 
-  // Clearing of the state and its non-zero start values.
+  // Clearing of the state and its non-zero start values.  The storage is
+  // still all zero: the clears leave its untouched pages unwritten.
+  clearing_fresh_state = true;
   ZERO0();
   ZERO1();
   ZERO2();
   ZEROINI();
   ZERO_URBN();
+  clearing_fresh_state = false;
 }
 
 }  // namespace okav

@@ -34,6 +34,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -55,6 +57,77 @@ struct Dim {
   constexpr Dim(int low, int high) : lo(low), hi(high) {}
   constexpr int extent() const { return hi - lo + 1 > 0 ? hi - lo + 1 : 0; }
 };
+
+// Storage of numbers comes zeroed from calloc: large arrays get fresh pages
+// of the system that take no memory until a value is written to them, so an
+// array of a process the watershed does not use costs address space only.
+// Texts are constructed (blank).
+template <class T>
+struct StateStorageFree {
+  void operator()(T* p) const {
+    if constexpr (std::is_arithmetic_v<T>) std::free(p);
+    else delete[] p;
+  }
+};
+template <class T>
+using StateStorage = std::unique_ptr<T[], StateStorageFree<T>>;
+
+// n elements (at least one) of 0 or blank; a null pointer when the memory
+// cannot be had.
+template <class T>
+T* new_state_storage(std::size_t n) {
+  if (n == 0) n = 1;
+  if constexpr (std::is_arithmetic_v<T>) {
+    return static_cast<T*>(std::calloc(n, sizeof(T)));
+  } else {
+    return new (std::nothrow) T[n]();
+  }
+}
+
+// Sets `bytes` bytes at p to zero, leaving the whole 4 KiB pages that hold
+// only zeros unwritten, so that clearing storage that was never written
+// (fresh zero pages) does not bring it into memory.
+inline void clear_bytes_keeping_zero_pages(unsigned char* p, std::size_t bytes) {
+  constexpr std::size_t kPage = 4096;
+  const auto addr = reinterpret_cast<std::uintptr_t>(p);
+  const std::size_t head = (kPage - addr % kPage) % kPage;
+  if (bytes < head + 2 * kPage) {
+    std::memset(p, 0, bytes);
+    return;
+  }
+  std::memset(p, 0, head);
+  unsigned char* q = p + head;
+  unsigned char* const end = p + bytes;
+  for (; end - q >= static_cast<std::ptrdiff_t>(kPage); q += kPage) {
+    std::uint64_t any = 0;
+    for (std::size_t k = 0; k < kPage; k += sizeof(std::uint64_t)) {
+      std::uint64_t w;
+      std::memcpy(&w, q + k, sizeof w);
+      any |= w;
+    }
+    if (any != 0) std::memset(q, 0, kPage);
+  }
+  std::memset(q, 0, static_cast<std::size_t>(end - q));
+}
+
+// Set while the state is cleared right after its allocation (ALLOCATE_PARMS),
+// when most storage is still fresh zero pages.
+inline bool clearing_fresh_state = false;
+
+// Fills n contiguous elements with v; an all-zero fill of numbers while the
+// fresh state is cleared leaves the pages already zero unwritten (later
+// clears write plainly: their arrays are in use).
+template <class T>
+void fill_state_values(T* p, std::size_t n, const T& v) {
+  if constexpr (std::is_arithmetic_v<T>) {
+    const T zero{};
+    if (clearing_fresh_state && std::memcmp(&v, &zero, sizeof(T)) == 0) {
+      clear_bytes_keeping_zero_pages(reinterpret_cast<unsigned char*>(p), n * sizeof(T));
+      return;
+    }
+  }
+  std::fill(p, p + n, v);
+}
 
 template <class T>
 constexpr ElemType elem_type_of() {
@@ -147,7 +220,7 @@ class Array {
   void fill(const T& v) {
     note_access(info_);
     if (!placed_) {
-      std::fill(data_, data_ + size_, v);
+      fill_state_values(data_, size_, v);
       return;
     }
     for (int o = 0; o < objects(); ++o) fill_object(o, v);
@@ -245,11 +318,8 @@ class Array {
   // Storage of the array's own, every element 0 or blank.
   void own_storage() {
     if (data_ != nullptr) return;
-    try {
-      own_.reset(new T[size_ > 0 ? size_ : 1]());
-    } catch (const std::bad_alloc&) {
-      state_alloc_failure(info_.name);
-    }
+    own_.reset(new_state_storage<T>(size_));
+    if (!own_) state_alloc_failure(info_.name);
     data_ = own_.get();
     sync_info();
   }
@@ -327,7 +397,7 @@ class Array {
 #endif
 
   static constexpr int object_dim_ = slowest_dim_of<L, R>();
-  std::unique_ptr<T[]> own_;
+  StateStorage<T> own_;
   T* data_ = nullptr;
   bool placed_ = false;
   std::size_t size_ = 0;

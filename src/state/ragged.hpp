@@ -78,11 +78,8 @@ class RaggedArray {
       n += static_cast<std::size_t>(len);
     }
     start_[static_cast<std::size_t>(ext2_) + 1] = n;
-    try {
-      data_.reset(new T[n > 0 ? n : 1]());
-    } catch (const std::bad_alloc&) {
-      state_alloc_failure(info_.name);
-    }
+    data_.reset(new_state_storage<T>(n));
+    if (!data_) state_alloc_failure(info_.name);
     size_ = n;
     allocated_ = true;
     sync_info();
@@ -115,7 +112,7 @@ class RaggedArray {
 
   void fill(const T& v) {
     note_access(info_);
-    std::fill(data_.get(), data_.get() + size_, v);
+    fill_state_values(data_.get(), size_, v);
   }
   RaggedArray& operator=(const T& v) {
     fill(v);
@@ -158,7 +155,7 @@ class RaggedArray {
     info_.allocated = allocated_;
   }
 
-  std::unique_ptr<T[]> data_;
+  StateStorage<T> data_;
   std::vector<std::size_t> start_;  // first element of each HRU; [ext2_ + 1] = pool size
   std::size_t size_ = 0;
   int ext1_ = 0;

@@ -1,6 +1,9 @@
 // Arrays, fixed tables and texts of the model state.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "base/fatal.hpp"
 #include "state/array.hpp"
 #include "state/ragged.hpp"
@@ -168,6 +171,41 @@ TEST(ArrayContents, ZeroOrBlankAtAllocationFillAndCopy) {
   EXPECT_EQ(s(1, 1), 2.5f);
   t.fill(Text<4>("CORN"));
   EXPECT_EQ(t(3), "CORN");
+}
+
+// Clearing the freshly allocated state skips whole pages that hold only
+// zeros: every value written before the clear, wherever it lies in its page
+// (first or last element, a page's first or last byte, a part page at either
+// end), is cleared, and large arrays of numbers start at zero.
+TEST(ArrayContents, ClearOfFreshStorageClearsEveryValueWritten) {
+  constexpr int kPageFloats = 4096 / static_cast<int>(sizeof(float));
+  const int n = 5 * kPageFloats + 7;
+  const std::vector<std::vector<int>> cases = {
+      {1}, {n}, {kPageFloats, kPageFloats + 1}, {2 * kPageFloats + 3},
+      {1, 3 * kPageFloats, n - 1, n}, {}};
+  for (bool fresh : {true, false}) {
+    for (const auto& written : cases) {
+      Array1<float> a("A");
+      a.allocate(n);
+      for (int i = 1; i <= n; ++i) ASSERT_EQ(a(i), 0.0f);
+      for (int i : written) a(i) = static_cast<float>(i);
+      a(written.empty() ? 1 : written.front()) = -0.0f;  // a sign bit alone
+      clearing_fresh_state = fresh;
+      a.fill(0.0f);
+      clearing_fresh_state = false;
+      for (int i = 1; i <= n; ++i) {
+        ASSERT_EQ(std::signbit(a(i)), false) << i;
+        ASSERT_EQ(a(i), 0.0f) << i;
+      }
+      RaggedArray<int> g("G");
+      g.allocate(n, 1, RaggedShape{});
+      for (int i : written) g(i, 1) = i;
+      clearing_fresh_state = fresh;
+      g.fill(0);
+      clearing_fresh_state = false;
+      for (int i = 1; i <= n; ++i) ASSERT_EQ(g(i, 1), 0) << i;
+    }
+  }
 }
 
 TEST(ArrayRegistry, ArraysAndScalarsAreListedWithTheirShape) {
