@@ -58,56 +58,72 @@ struct Dim {
   constexpr int extent() const { return hi - lo + 1 > 0 ? hi - lo + 1 : 0; }
 };
 
-// Storage of numbers comes zeroed from calloc: large arrays get fresh pages
-// of the system that take no memory until a value is written to them, so an
-// array of a process the watershed does not use costs address space only.
-// Texts are constructed (blank).
+// Storage of numbers comes zeroed from the system: an array of at least
+// kMappedStorageBytes gets pages of its own (mapped, never taken from memory
+// freed by start-up work), and these take no memory until a value is written
+// to them, so an array of a process the watershed does not use costs address
+// space only; a smaller one comes from calloc.  Texts are constructed
+// (blank).
+inline constexpr std::size_t kMappedStorageBytes = 8192;
+// `bytes` zero bytes on pages of their own, starting `offset` bytes into the
+// first page; the mapping is returned in base and mapped (its length), or a
+// null pointer when the memory cannot be had.
+void* map_zero_storage(std::size_t bytes, void*& base, std::size_t& mapped);
+void unmap_zero_storage(void* base, std::size_t mapped);
+
 template <class T>
 struct StateStorageFree {
+  void* base = nullptr;
+  std::size_t mapped = 0;  // length of the mapping; 0 when not mapped
   void operator()(T* p) const {
-    if constexpr (std::is_arithmetic_v<T>) std::free(p);
-    else delete[] p;
+    if constexpr (std::is_arithmetic_v<T>) {
+      if (mapped > 0) unmap_zero_storage(base, mapped);
+      else std::free(p);
+    } else {
+      delete[] p;
+    }
   }
 };
 template <class T>
 using StateStorage = std::unique_ptr<T[], StateStorageFree<T>>;
 
-// n elements (at least one) of 0 or blank; a null pointer when the memory
-// cannot be had.
+// n elements (at least one) of 0 or blank; empty when the memory cannot be
+// had.
 template <class T>
-T* new_state_storage(std::size_t n) {
+StateStorage<T> new_state_storage(std::size_t n) {
   if (n == 0) n = 1;
   if constexpr (std::is_arithmetic_v<T>) {
-    return static_cast<T*>(std::calloc(n, sizeof(T)));
+    if (n >= kMappedStorageBytes / sizeof(T)) {
+      StateStorageFree<T> d;
+      T* p = static_cast<T*>(map_zero_storage(n * sizeof(T), d.base, d.mapped));
+      return p ? StateStorage<T>(p, d) : StateStorage<T>();
+    }
+    return StateStorage<T>(static_cast<T*>(std::calloc(n, sizeof(T))));
   } else {
-    return new (std::nothrow) T[n]();
+    return StateStorage<T>(new (std::nothrow) T[n]());
   }
 }
 
-// Sets `bytes` bytes at p to zero, leaving the whole 4 KiB pages that hold
-// only zeros unwritten, so that clearing storage that was never written
+// Sets `bytes` bytes at p to zero, leaving the parts of 4 KiB pages that
+// hold only zeros unwritten, so that clearing storage that was never written
 // (fresh zero pages) does not bring it into memory.
 inline void clear_bytes_keeping_zero_pages(unsigned char* p, std::size_t bytes) {
   constexpr std::size_t kPage = 4096;
-  const auto addr = reinterpret_cast<std::uintptr_t>(p);
-  const std::size_t head = (kPage - addr % kPage) % kPage;
-  if (bytes < head + 2 * kPage) {
-    std::memset(p, 0, bytes);
-    return;
-  }
-  std::memset(p, 0, head);
-  unsigned char* q = p + head;
-  unsigned char* const end = p + bytes;
-  for (; end - q >= static_cast<std::ptrdiff_t>(kPage); q += kPage) {
+  while (bytes > 0) {
+    const std::size_t in_page = kPage - reinterpret_cast<std::uintptr_t>(p) % kPage;
+    const std::size_t chunk = in_page < bytes ? in_page : bytes;
     std::uint64_t any = 0;
-    for (std::size_t k = 0; k < kPage; k += sizeof(std::uint64_t)) {
+    std::size_t k = 0;
+    for (; k + sizeof any <= chunk; k += sizeof any) {
       std::uint64_t w;
-      std::memcpy(&w, q + k, sizeof w);
+      std::memcpy(&w, p + k, sizeof w);
       any |= w;
     }
-    if (any != 0) std::memset(q, 0, kPage);
+    for (; k < chunk; ++k) any |= p[k];
+    if (any != 0) std::memset(p, 0, chunk);
+    p += chunk;
+    bytes -= chunk;
   }
-  std::memset(q, 0, static_cast<std::size_t>(end - q));
 }
 
 // Set while the state is cleared right after its allocation (ALLOCATE_PARMS),
@@ -121,8 +137,11 @@ template <class T>
 void fill_state_values(T* p, std::size_t n, const T& v) {
   if constexpr (std::is_arithmetic_v<T>) {
     const T zero{};
-    if (clearing_fresh_state && std::memcmp(&v, &zero, sizeof(T)) == 0) {
-      clear_bytes_keeping_zero_pages(reinterpret_cast<unsigned char*>(p), n * sizeof(T));
+    if (std::memcmp(&v, &zero, sizeof(T)) == 0) {
+      if (clearing_fresh_state)
+        clear_bytes_keeping_zero_pages(reinterpret_cast<unsigned char*>(p), n * sizeof(T));
+      else
+        std::memset(p, 0, n * sizeof(T));
       return;
     }
   }
@@ -318,7 +337,7 @@ class Array {
   // Storage of the array's own, every element 0 or blank.
   void own_storage() {
     if (data_ != nullptr) return;
-    own_.reset(new_state_storage<T>(size_));
+    own_ = new_state_storage<T>(size_);
     if (!own_) state_alloc_failure(info_.name);
     data_ = own_.get();
     sync_info();

@@ -78,7 +78,7 @@ class RaggedArray {
       n += static_cast<std::size_t>(len);
     }
     start_[static_cast<std::size_t>(ext2_) + 1] = n;
-    data_.reset(new_state_storage<T>(n));
+    data_ = new_state_storage<T>(n);
     if (!data_) state_alloc_failure(info_.name);
     size_ = n;
     allocated_ = true;

@@ -1,5 +1,8 @@
 #include "state/registry.hpp"
 
+#include <sys/mman.h>
+
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -59,6 +62,47 @@ void ScalarReg::init(const char* name, ElemType t, std::size_t size, void* p) {
   info.release = [](void* self) { clear_scalar(*static_cast<ItemInfo*>(self)); };
   info.clear = info.release;
   state_registry().add(&info);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define OKAV_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define OKAV_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(OKAV_ADDRESS_SANITIZER)
+extern "C" void __asan_poison_memory_region(void const volatile* addr, std::size_t size);
+extern "C" void __asan_unpoison_memory_region(void const volatile* addr, std::size_t size);
+#endif
+
+void* map_zero_storage(std::size_t bytes, void*& base, std::size_t& mapped) {
+  constexpr std::size_t kPage = 4096;
+  // Arrays that start at the same place in their pages would compete for the
+  // same cache sets when a loop walks several of them at one index: each
+  // mapping starts its array a further cache line into its first page.
+  static unsigned next_line = 0;
+  const std::size_t offset = 64 * (next_line++ % 64);
+  if (bytes > SIZE_MAX - offset - kPage) return nullptr;
+  const std::size_t length = (offset + bytes + kPage - 1) / kPage * kPage;
+  void* p = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) return nullptr;
+  base = p;
+  mapped = length;
+  unsigned char* first = static_cast<unsigned char*>(p) + offset;
+#if defined(OKAV_ADDRESS_SANITIZER)
+  // Outside the array's bytes the mapping is no one's.
+  __asan_poison_memory_region(p, offset);
+  __asan_poison_memory_region(first + bytes, length - offset - bytes);
+#endif
+  return first;
+}
+
+void unmap_zero_storage(void* base, std::size_t mapped) {
+#if defined(OKAV_ADDRESS_SANITIZER)
+  __asan_unpoison_memory_region(base, mapped);
+#endif
+  munmap(base, mapped);
 }
 
 void state_alloc_failure(const char* name) { fatal_alloc(std::string("array ") + name); }
