@@ -1,12 +1,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/exp_memo.hpp"
 #include "base/random.hpp"
 #include "land/snow_bands.hpp"
 #include "land/hru_day.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
+
+namespace {
+// The depth term of the soil-evaporation curve depends on the layer's depth
+// alone: kept for the depths of the watershed's soils.
+ExpMemo<7> depth_exp;
+}  // namespace
+
 
 namespace {
 
@@ -113,7 +121,7 @@ void ETACT() {
     const float top = l == 1 ? SOL_Z(1, h) : SOL_Z(l - 1, h);
     if (top < 500.0f) {
       const float z = SOL_Z(l, h);
-      const float down = soil_demand * z / (z + std::exp(2.374f - 0.00713f * z));
+      const float down = soil_demand * z / (z + depth_exp(2.374f - 0.00713f * z));
       evap = down - above * esco;
       above = down;
       if (SOL_ST(l, h) < SOL_FC(l, h))

@@ -1,10 +1,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/exp_memo.hpp"
 #include "land/hru_day.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
+
+namespace {
+// The day's surviving shares of the reaches' fixed pesticide decay rates.
+ExpMemo<5> rate_exp;
+}  // namespace
+
 
 namespace {
 
@@ -77,8 +84,8 @@ void SURFSTOR() {
   // channel; without such a reach it is held without decay.
   const bool reach = s >= CHPST_REA.lbound(1) && s <= CHPST_REA.ubound(1) &&
                      s >= SEDPST_REA.lbound(1) && s <= SEDPST_REA.ubound(1);
-  const float keep_water = reach ? std::exp(-CHPST_REA(s)) : 1.0f;
-  const float keep_bed = reach ? std::exp(-SEDPST_REA(s)) : 1.0f;
+  const float keep_water = reach ? rate_exp(-CHPST_REA(s)) : 1.0f;
+  const float keep_bed = reach ? rate_exp(-SEDPST_REA(s)) : 1.0f;
   const int n = std::min(PEST_USED_COUNT, std::min(PST_LAG.ubound(1), PST_SURQ.ubound(1)));
   for (int k = 1; k <= n; ++k) {
     float dissolved = PST_LAG(k, 1, j) * keep_water + PST_SURQ(k, j);
