@@ -36,9 +36,13 @@ void SURFSTOR() {
   const int j = CUR_HRU;
   const int s = CMD_NUM1;
   const float b = BRT(j);
+  // The HRU's lag stores lie together: one address, then fixed entries 1 to
+  // 17 (a checked build checks the last one here).
+  (void)SURF_BS(17, j);
+  const auto bs = [p = &SURF_BS(1, j)](int k) -> float& { return p[k - 1]; };
 
   if (TIME_STEP_OPTION < 3) {
-    lag(SURF_BS(2, j), SEDYLD(j), 1e-9f, b);
+    lag(bs(2), SEDYLD(j), 1e-9f, b);
   } else {
     // A run with sub-daily routing has at least one step a day (refused at
     // start-up otherwise); the store of the day's last step carries over.
@@ -58,26 +62,26 @@ void SURFSTOR() {
     SEDYLD(j) = released;
   }
 
-  lag(SURF_BS(3, j), SEDORGN(j), 1e-9f, b);
-  lag(SURF_BS(4, j), SEDORGP(j), 1e-9f, b);
-  lag(SURF_BS(5, j), SURQNO3(j), 1e-9f, b);
-  lag(SURF_BS(6, j), SURQSOLP(j), 1e-9f, b);
-  lag(SURF_BS(7, j), SEDMINPA(j), 1e-9f, b);
-  lag(SURF_BS(8, j), SEDMINPS(j), 1e-9f, b);
+  lag(bs(3), SEDORGN(j), 1e-9f, b);
+  lag(bs(4), SEDORGP(j), 1e-9f, b);
+  lag(bs(5), SURQNO3(j), 1e-9f, b);
+  lag(bs(6), SURQSOLP(j), 1e-9f, b);
+  lag(bs(7), SEDMINPA(j), 1e-9f, b);
+  lag(bs(8), SEDMINPS(j), 1e-9f, b);
 
   // Bacteria leave the HRU on the day they reach the runoff: held in the lag
   // store they would escape the die-off that acts on bacteria in the soil and
   // on the plants, so the store passes them through (b = 1).
-  lag(SURF_BS(9, j), BACTLP_SURQ_DAY, 0.0f, 1.0f);
-  lag(SURF_BS(10, j), BACTP_SURQ_DAY, 0.0f, 1.0f);
-  lag(SURF_BS(11, j), BACTLP_SED_DAY, 0.0f, 1.0f);
-  lag(SURF_BS(12, j), BACTP_SED_DAY, 0.0f, 1.0f);
+  lag(bs(9), BACTLP_SURQ_DAY, 0.0f, 1.0f);
+  lag(bs(10), BACTP_SURQ_DAY, 0.0f, 1.0f);
+  lag(bs(11), BACTLP_SED_DAY, 0.0f, 1.0f);
+  lag(bs(12), BACTP_SED_DAY, 0.0f, 1.0f);
 
-  lag(SURF_BS(13, j), SANYLD(j), 1e-6f, b);
-  lag(SURF_BS(14, j), SILYLD(j), 1e-6f, b);
-  lag(SURF_BS(15, j), CLAYLD(j), 1e-6f, b);
-  lag(SURF_BS(16, j), SAGYLD(j), 1e-6f, b);
-  lag(SURF_BS(17, j), LAGYLD(j), 1e-6f, b);
+  lag(bs(13), SANYLD(j), 1e-6f, b);
+  lag(bs(14), SILYLD(j), 1e-6f, b);
+  lag(bs(15), CLAYLD(j), 1e-6f, b);
+  lag(bs(16), SAGYLD(j), 1e-6f, b);
+  lag(bs(17), LAGYLD(j), 1e-6f, b);
 
   if (HRUPEST(j) != 1) return;
   // Pesticide held in the store decays at the rates of the subbasin's main
