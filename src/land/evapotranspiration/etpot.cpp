@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "base/random.hpp"
 #include "land/hru_day.hpp"
@@ -14,6 +16,36 @@ namespace {
 float penman_monteith(float slope, float gamma, float heat, float net_rad, float k_aero, float vpd,
                       float ra, float rc) {
   return (slope * net_rad + gamma * k_aero * vpd / ra) / (heat * (slope + gamma * (1.0f + rc / ra)));
+}
+
+// The terms of the aerodynamic resistance above a canopy that depend on its
+// height alone: the wind's factor from 10 m to the reference height and the
+// product of the logarithmic profiles of momentum and vapour, all in cm. A
+// canopy keeps its height for days (a grown or a dormant stand), so the terms
+// of the heights met are kept in a small table by the height's bits: the
+// same operations on the same value, hence the same results.
+struct CanopyTerms {
+  std::uint32_t bits = 0;
+  bool used = false;
+  float wind_factor = 0.0f;
+  float log_product = 0.0f;
+};
+
+const CanopyTerms& canopy_terms(float cht) {
+  static CanopyTerms kept[64];
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(cht);
+  CanopyTerms& t = kept[(bits * 2654435761u) >> 26];
+  if (t.used && t.bits == bits) return t;
+  const float zz = cht > 1.0f ? 100.0f * cht + 100.0f : 170.0f;
+  const float hc = cht >= 0.01f ? 100.0f * cht : 1.0f;
+  const float zom = hc <= 200.0f ? 0.123f * hc : 0.058f * std::pow(hc, 1.19f);
+  const float zov = 0.1f * zom;
+  const float dz = 0.667f * hc;
+  t.bits = bits;
+  t.used = true;
+  t.wind_factor = std::pow(zz / 1000.0f, 0.2f);
+  t.log_product = std::log((zz - dz) / zom) * std::log((zz - dz) / zov);
+  return t;
 }
 
 }  // namespace
@@ -82,13 +114,9 @@ void ETPOT() {
       const int p = IDPLT(h);
       // Wind at the reference height above the canopy, and the canopy's
       // roughness, all in cm.
-      const float zz = CHT(h) > 1.0f ? 100.0f * CHT(h) + 100.0f : 170.0f;
-      const float uz = U10(h) * std::pow(zz / 1000.0f, 0.2f);
-      const float hc = CHT(h) >= 0.01f ? 100.0f * CHT(h) : 1.0f;
-      const float zom = hc <= 200.0f ? 0.123f * hc : 0.058f * std::pow(hc, 1.19f);
-      const float zov = 0.1f * zom;
-      const float dz = 0.667f * hc;
-      const float ra = std::log((zz - dz) / zom) * std::log((zz - dz) / zov) / (0.1681f * uz);
+      const CanopyTerms& canopy = canopy_terms(CHT(h));
+      const float uz = U10(h) * canopy.wind_factor;
+      const float ra = canopy.log_product / (0.1681f * uz);
       float gfac = 1.0f;
       if (VPD_DAY - 1.0f > 0.0f) gfac = std::max(0.1f, 1.0f - VPD2(p) * (VPD_DAY - 1.0f));
       const float conductance = GSI(p) * gfac;
