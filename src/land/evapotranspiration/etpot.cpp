@@ -31,6 +31,26 @@ struct CanopyTerms {
   float log_product = 0.0f;
 };
 
+// Saturation vapour pressure at the day's mean air temperature: the HRUs of
+// a subbasin share their temperature and follow one another, so the last
+// temperature's pressure is kept (by the temperature's bits).
+struct KeptPressure {
+  std::uint32_t bits = 0;
+  bool known = false;
+  float value = 0.0f;
+};
+KeptPressure kept_pressure;
+
+float saturation_pressure(float t) {
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(t);
+  if (!kept_pressure.known || bits != kept_pressure.bits) {
+    kept_pressure.value = EE(t);
+    kept_pressure.bits = bits;
+    kept_pressure.known = true;
+  }
+  return kept_pressure.value;
+}
+
 const CanopyTerms& canopy_terms(float cht) {
   static CanopyTerms kept[64];
   const std::uint32_t bits = std::bit_cast<std::uint32_t>(cht);
@@ -64,7 +84,7 @@ void ETPOT() {
   const float pres = 101.3f - z * (0.01152f - 0.000000544f * z);
   const float heat = 2.501f - 0.002361f * t;
   const float gamma = 0.001013f * pres / (0.622f * heat);
-  const float es = EE(t);
+  const float es = saturation_pressure(t);
   const float ea = es * RHD(h);
   VPD_DAY = es - ea;
   const float tt = t + 237.3f;
