@@ -11,13 +11,13 @@
 namespace okav {
 
 namespace {
+
+// The cover term of soil without residue, or with residue that stays as it
+// is, has the same argument day after day.
+ExpMemo<6> residue_exp;
 // The depth term of the soil-evaporation curve depends on the layer's depth
 // alone: kept for the depths of the watershed's soils.
 ExpMemo<7> depth_exp;
-}  // namespace
-
-
-namespace {
 
 // Sublimation of the snow of HRU h against the demand `demand` (mm); returns
 // the demand left for the soil. Snow sublimates only where the air is above
@@ -98,7 +98,7 @@ void ETACT() {
   }
 
   // Soil-evaporation ceiling, lowered by the cover and by the plant's share.
-  const float cover = SNO_HRU(h) >= 0.5f ? 0.5f : std::exp(-0.00005f * (SOL_COV(h) + 0.1f));
+  const float cover = SNO_HRU(h) >= 0.5f ? 0.5f : residue_exp(-0.00005f * (SOL_COV(h) + 0.1f));
   float es_max = demand * cover;
   es_max = std::min(es_max, es_max * demand / (es_max + TRANSP_MAX_DAY + 1e-10f));
   if (es_max < 0.0f) es_max = 0.0f;

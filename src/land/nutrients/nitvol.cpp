@@ -23,7 +23,6 @@ namespace {
 ExpMemo<7> depth_exp;
 }  // namespace
 
-
 void NITVOL() {
   const int j = CUR_HRU;
   const int nly = SOL_NLY(j);

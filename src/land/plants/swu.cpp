@@ -16,7 +16,6 @@ namespace {
 ExpMemo<7> uptake_exp;
 }  // namespace
 
-
 void SWU() {
   const int j = CUR_HRU;
   const int c = IDC(IDPLT(j));

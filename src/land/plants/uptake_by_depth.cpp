@@ -16,7 +16,6 @@ namespace {
 ExpMemo<7> uptake_exp;
 }  // namespace
 
-
 void uptake_by_depth(int j, float demand, float dist, float norm, Array2<float>& pool,
                      float& taken) {
   const float rd = ROOT_DEPTH_DAY;

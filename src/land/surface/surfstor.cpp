@@ -10,10 +10,6 @@ namespace okav {
 namespace {
 // The day's surviving shares of the reaches' fixed pesticide decay rates.
 ExpMemo<5> rate_exp;
-}  // namespace
-
-
-namespace {
 
 // One lagged quantity: today's load joins the store (never below the floor),
 // the fraction b of the store leaves today and the rest stays for later days.
