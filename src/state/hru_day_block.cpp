@@ -26,16 +26,28 @@ struct Listed {
   constexpr Listed(const Array<T, R, L>& a) : array(&a) {}
 };
 
-// What an HRU-day reads or writes, by process, in block order.  The values
-// SIM_INITDAY clears every morning come first, so that the morning clear is
-// one short stretch per HRU; the plant stresses (which SIM_INITDAY sets to 1)
-// and what the other start-of-day passes read follow them.  Where an array
-// lies changes speed, never results: SIM_INITDAY names what it clears.
+// What an HRU-day reads or writes, by process, in block order.  The first
+// line of each HRU's block holds what the reach commands read of every HRU
+// of their subbasin after the HRU days (the share of the subbasin and the air
+// temperature of the reach's water, the deep recharge of the transmission
+// losses, the irrigation due): they come back to the HRU long after its day,
+// when its block has left the caches, and then find it in one line.  The
+// values SIM_INITDAY clears every morning come next (the air temperature and
+// the irrigation flag of them first, in that line), so that the morning clear
+// is one short stretch per HRU; the plant stresses (which SIM_INITDAY sets
+// to 1) and what the other start-of-day passes read follow them.  Where an
+// array lies changes speed, never results: SIM_INITDAY names what it clears.
+const Listed ROUTED_ARRAYS[] = {
+  HRU_FR,
+  DEEPST,
+  AUTO_WSTR,
+};
 const Listed MORNING_ARRAYS[] = {
+  TMPAV,
+  IRR_FLAG,
   SUBP,
   TMX,
   TMN,
-  TMPAV,
   HRU_RA,
   HRU_RMX,
   RHD,
@@ -78,7 +90,6 @@ const Listed MORNING_ARRAYS[] = {
   PST_SURQ,
   PST_SED,
   HRUPSTD,
-  IRR_FLAG,
   RSPC_D,
   SEDC_D,
   SURFQC_D,
@@ -212,7 +223,6 @@ const Listed HRU_DAY_ARRAYS[] = {
   STSOL_RD,
   // Management.
   AUTO_NSTRS,
-  AUTO_WSTR,
   BIOMIX,
   ICFRT,
   ICPST,
@@ -228,7 +238,6 @@ const Listed HRU_DAY_ARRAYS[] = {
   AIRD,
   ALPHA_BFE,
   ALPHA_BFE_D,
-  DEEPST,
   GWQMN,
   GW_DELAYE,
   GW_Q,
@@ -332,7 +341,6 @@ const Listed HRU_DAY_ARRAYS[] = {
   HRUMONO,
   WTRMON,
   // The HRU's day added to its subbasin, and the inflow terms it clears.
-  HRU_FR,
   BMPDRAIN,
   TMP_HI,
   TMP_LO,
@@ -419,7 +427,8 @@ struct List {
   const Listed* last;
 };
 // The lists in block order.
-const List LISTS[] = {{std::begin(MORNING_ARRAYS), std::end(MORNING_ARRAYS)},
+const List LISTS[] = {{std::begin(ROUTED_ARRAYS), std::end(ROUTED_ARRAYS)},
+                      {std::begin(MORNING_ARRAYS), std::end(MORNING_ARRAYS)},
                       {std::begin(UNSTRESSED_ARRAYS), std::end(UNSTRESSED_ARRAYS)},
                       {std::begin(DAY_START_ARRAYS), std::end(DAY_START_ARRAYS)},
                       {std::begin(HRU_DAY_ARRAYS), std::end(HRU_DAY_ARRAYS)}};
@@ -470,7 +479,7 @@ void place_hru_day_arrays() {
       members.push_back(it);
       stride = aligned_for(stride, *it) + slice_bytes(*it);
     }
-    if (n == 2) start_bytes = stride;  // the morning values and the day-start arrays
+    if (n == 3) start_bytes = stride;  // up to the morning values and the day-start arrays
   }
   // Arrays allocated without storage that do not go into the block get
   // their own now.
@@ -512,9 +521,10 @@ void hru_day_array_names(std::vector<const char*>& morning, std::vector<const ch
   const auto lists = listed_items();
   morning.clear();
   others.clear();
-  for (ItemInfo* it : lists[0]) morning.push_back(it->name);
-  for (std::size_t n = 1; n < lists.size(); ++n)
-    for (ItemInfo* it : lists[n]) others.push_back(it->name);
+  for (ItemInfo* it : lists[1]) morning.push_back(it->name);
+  for (std::size_t n = 0; n < lists.size(); ++n)
+    if (n != 1)
+      for (ItemInfo* it : lists[n]) others.push_back(it->name);
 }
 
 }  // namespace okav
