@@ -111,8 +111,9 @@ void SIM_INITDAY() {
   clear_items(SUB_CBOD, SUB_CHL, SUB_DOX, SUB_WTMP, SUB_BACTP, SUB_BACTLP, SUB_SOLPST, SUB_SORPST);
   clear_items(SUB_HHQD, SUB_HHSEDY, SUB_HHWTMP, SUB_SUBP_DT, SUB_ATMP, SUB_UBNRUNOFF, SUB_UBNTSS);
 
-  // Reach print values and watershed daily totals.
-  clear_items(RCHDY, RCHHR);
+  // Reach print values and watershed daily totals (the reaches' sub-daily
+  // print rows are cleared by the routing of each reach).
+  clear_items(RCHDY);
   clear_items(WSHDDAYO, WPSTDAYO);
 
   PET_INPUT_DAY = 0.0f;
