@@ -32,11 +32,12 @@ struct Listed {
 // temperature of the reach's water, the deep recharge of the transmission
 // losses, the irrigation due): they come back to the HRU long after its day,
 // when its block has left the caches, and then find it in one line.  The
-// values SIM_INITDAY clears every morning come next (the air temperature and
-// the irrigation flag of them first, in that line), so that the morning clear
-// is one short stretch per HRU; the plant stresses (which SIM_INITDAY sets
-// to 1) and what the other start-of-day passes read follow them.  Where an
-// array lies changes speed, never results: SIM_INITDAY names what it clears.
+// values cleared every morning come next (the air temperature and the
+// irrigation flag of them first, in that line), so that the morning clear is
+// one short stretch per HRU; the plant stresses (which the morning sets to 1)
+// and what the other start-of-day passes read follow them.  Where an array
+// lies changes speed, never results: land/hru_morning.cpp names what the
+// morning clears.
 const Listed ROUTED_ARRAYS[] = {
   HRU_FR,
   DEEPST,
