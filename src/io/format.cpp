@@ -258,45 +258,11 @@ struct Pow10 {
 constexpr Pow10 kPow10;
 inline const u128* pow10_table() { return kPow10.v; }
 
-// q = round(M * 2^k * 10^scale), ties away from zero, in exact integer
-// arithmetic; false when the numbers are too large for 128 bits (the caller
-// then takes the slow exact path).
-bool round_scaled(std::uint64_t m, int k, int scale, std::uint64_t& q) {
+// q = round(M * 2^k * 10^scale), ties away from zero, in exact 128-bit
+// integer arithmetic; false when the numbers are too large for 128 bits (the
+// caller then takes the slow exact path).
+[[gnu::noinline]] bool round_scaled_wide(std::uint64_t m, int k, int scale, std::uint64_t& q) {
   if (scale > 38 || scale < -38) return false;
-  // Most printed values (single-precision reals, a few decimals) fit in
-  // 64-bit words throughout: the same arithmetic without 128-bit steps.
-  if (scale >= -19 && scale <= 19 && k > -64 && k < 64) {
-    const std::uint64_t p = static_cast<std::uint64_t>(pow10_table()[scale < 0 ? -scale : scale]);
-    std::uint64_t a = m;
-    if (scale >= 0 && __builtin_mul_overflow(a, p, &a)) goto wide;
-    if (k > 0 && (a >> (64 - k)) != 0) goto wide;
-    if (scale >= 0) {
-      if (k >= 0) {
-        q = a << k;
-        return true;
-      }
-      const int s = -k;
-      const std::uint64_t r = a & ((std::uint64_t{1} << s) - 1);
-      std::uint64_t qq = a >> s;
-      if (r >= (std::uint64_t{1} << (s - 1))) ++qq;  // r >= b/2: round half away from zero
-      q = qq;
-      return true;
-    }
-    std::uint64_t b = p;
-    if (k >= 0) {
-      a <<= k;
-    } else {
-      const int s = -k;
-      if ((b >> (64 - s)) != 0) goto wide;
-      b <<= s;
-    }
-    std::uint64_t qq = a / b;
-    const std::uint64_t r = a % b;
-    if (r >= b - r) ++qq;  // r >= b/2: round half away from zero
-    q = qq;
-    return true;
-  }
-wide:
   const u128* p10 = pow10_table();
   u128 a = m, b = 1;
   if (scale >= 0) {
@@ -335,6 +301,45 @@ wide:
   if (qq >> 64) return false;
   q = static_cast<std::uint64_t>(qq);
   return true;
+}
+
+// The same rounding; most printed values (single-precision reals, a few
+// decimals) fit in 64-bit words throughout and take this path, inlined into
+// every field writer, the others the 128-bit one.
+[[gnu::always_inline]] inline bool round_scaled(std::uint64_t m, int k, int scale,
+                                                std::uint64_t& q) {
+  if (scale >= -19 && scale <= 19 && k > -64 && k < 64) {
+    const std::uint64_t p = static_cast<std::uint64_t>(pow10_table()[scale < 0 ? -scale : scale]);
+    std::uint64_t a = m;
+    if (scale >= 0 && __builtin_mul_overflow(a, p, &a)) return round_scaled_wide(m, k, scale, q);
+    if (k > 0 && (a >> (64 - k)) != 0) return round_scaled_wide(m, k, scale, q);
+    if (scale >= 0) {
+      if (k >= 0) {
+        q = a << k;
+        return true;
+      }
+      const int s = -k;
+      const std::uint64_t r = a & ((std::uint64_t{1} << s) - 1);
+      std::uint64_t qq = a >> s;
+      if (r >= (std::uint64_t{1} << (s - 1))) ++qq;  // r >= b/2: round half away from zero
+      q = qq;
+      return true;
+    }
+    std::uint64_t b = p;
+    if (k >= 0) {
+      a <<= k;
+    } else {
+      const int s = -k;
+      if ((b >> (64 - s)) != 0) return round_scaled_wide(m, k, scale, q);
+      b <<= s;
+    }
+    std::uint64_t qq = a / b;
+    const std::uint64_t r = a % b;
+    if (r >= b - r) ++qq;  // r >= b/2: round half away from zero
+    q = qq;
+    return true;
+  }
+  return round_scaled_wide(m, k, scale, q);
 }
 
 #endif  // __SIZEOF_INT128__
@@ -442,7 +447,7 @@ int f_digits(double ax, int d, char* dig) {
 // E form in integers: |x| (non-zero) as q * 10^(exp10 - d) with q of exactly
 // d digits (1 <= d <= 18); false when the numbers are too large for the
 // integer rounding.
-bool e_round(double ax, int d, std::uint64_t& q, int& exp10) {
+[[gnu::always_inline]] inline bool e_round(double ax, int d, std::uint64_t& q, int& exp10) {
   std::uint64_t m;
   int k;
   decompose(ax, m, k);
