@@ -444,6 +444,37 @@ int f_digits(double ax, int d, char* dig) {
 }
 
 #ifdef OKAV_FAST_ROUNDING
+// The smallest double at or above 10^n, n = kTenFirst..kTenLast (the range of
+// single-precision reals and a little beyond): a value at or above it is at
+// least 10^n.
+constexpr int kTenFirst = -45;
+constexpr int kTenLast = 39;
+constexpr double kTenAtLeast[kTenLast - kTenFirst + 1] = {
+    0x1.6d601ad376abap-150, 0x1.c8b8218854568p-147, 0x1.1d7314f534b61p-143,
+    0x1.64cfda3281e39p-140, 0x1.be03d0bf225c7p-137, 0x1.16c262777579dp-133,
+    0x1.5c72fb1552d84p-130, 0x1.b38fb9daa78e5p-127, 0x1.1039d428a8b8fp-123,
+    0x1.54484932d2e73p-120, 0x1.a95a5b7f87a0fp-117, 0x1.09d8792fb4c4ap-113,
+    0x1.4c4e977ba1f5cp-110, 0x1.9f623d5a8a733p-107, 0x1.039d665896880p-103,
+    0x1.4484bfeebc2a0p-100, 0x1.95a5efea6b348p-97, 0x1.fb0f6be50601ap-94,
+    0x1.3ce9a36f23c10p-90, 0x1.8c240c4aecb14p-87, 0x1.ef2d0f5da7dd9p-84, 0x1.357c299a88ea8p-80,
+    0x1.82db34012b252p-77, 0x1.e392010175ee6p-74, 0x1.2e3b40a0e9b50p-70, 0x1.79ca10c924224p-67,
+    0x1.d83c94fb6d2adp-64, 0x1.2725dd1d243acp-60, 0x1.70ef54646d497p-57, 0x1.cd2b297d889bdp-54,
+    0x1.203af9ee75616p-50, 0x1.6849b86a12b9cp-47, 0x1.c25c268497682p-44, 0x1.19799812dea12p-40,
+    0x1.5fd7fe1796496p-37, 0x1.b7cdfd9d7bdbbp-34, 0x1.12e0be826d695p-30, 0x1.5798ee2308c3ap-27,
+    0x1.ad7f29abcaf49p-24, 0x1.0c6f7a0b5ed8ep-20, 0x1.4f8b588e368f1p-17, 0x1.a36e2eb1c432dp-14,
+    0x1.0624dd2f1a9fcp-10, 0x1.47ae147ae147bp-7, 0x1.999999999999ap-4, 0x1.0000000000000p+0,
+    0x1.4000000000000p+3, 0x1.9000000000000p+6, 0x1.f400000000000p+9, 0x1.3880000000000p+13,
+    0x1.86a0000000000p+16, 0x1.e848000000000p+19, 0x1.312d000000000p+23, 0x1.7d78400000000p+26,
+    0x1.dcd6500000000p+29, 0x1.2a05f20000000p+33, 0x1.74876e8000000p+36, 0x1.d1a94a2000000p+39,
+    0x1.2309ce5400000p+43, 0x1.6bcc41e900000p+46, 0x1.c6bf526340000p+49, 0x1.1c37937e08000p+53,
+    0x1.6345785d8a000p+56, 0x1.bc16d674ec800p+59, 0x1.158e460913d00p+63, 0x1.5af1d78b58c40p+66,
+    0x1.b1ae4d6e2ef50p+69, 0x1.0f0cf064dd592p+73, 0x1.52d02c7e14af7p+76, 0x1.a784379d99db5p+79,
+    0x1.08b2a2c280291p+83, 0x1.4adf4b7320335p+86, 0x1.9d971e4fe8402p+89, 0x1.027e72f1f1282p+93,
+    0x1.431e0fae6d722p+96, 0x1.93e5939a08ceap+99, 0x1.f8def8808b025p+102,
+    0x1.3b8b5b5056e17p+106, 0x1.8a6e32246c99dp+109, 0x1.ed09bead87c04p+112,
+    0x1.3426172c74d83p+116, 0x1.812f9cf7920e3p+119, 0x1.e17b84357691cp+122,
+    0x1.2ced32a16a1b2p+126, 0x1.78287f49c4a1ep+129};
+
 // E form in integers: |x| (non-zero) as q * 10^(exp10 - d) with q of exactly
 // d digits (1 <= d <= 18); false when the numbers are too large for the
 // integer rounding.
@@ -456,6 +487,10 @@ int f_digits(double ax, int d, char* dig) {
   // (exact over every exponent a double has).
   const int e2 = 64 - __builtin_clzll(m) + k;
   int est = ((e2 - 1) * 78913 >> 18) + 1;
+  // The binary range may hold a power of ten: at or above it the exponent is
+  // one more (a value just above a power of ten that is not a double may
+  // still start one low; the search below corrects it).
+  if (est >= kTenFirst && est <= kTenLast && ax >= kTenAtLeast[est - kTenFirst]) ++est;
   const std::uint64_t lo = static_cast<std::uint64_t>(pow10_table()[d - 1]);
   const std::uint64_t hi = static_cast<std::uint64_t>(pow10_table()[d]);
   for (int tries = 0; tries < 3; ++tries) {
@@ -560,6 +595,20 @@ inline char* exponent_back(char* p, int x) {
 
 // The n lowest decimal digits of q, leading zeros included, written back from p.
 inline char* digits_back(char* p, std::uint64_t& q, int n) {
+  for (; n >= 2; n -= 2) {
+      const std::uint32_t t = v / 100;
+      p -= 2;
+      std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(v - 100 * t), 2);
+      v = t;
+    }
+    if (n == 1) {
+      const std::uint32_t t = v / 10;
+      *--p = static_cast<char>('0' + (v - 10 * t));
+      v = t;
+    }
+    q = v;
+    return p;
+  }
   for (; n >= 2; n -= 2) {
     p -= 2;
     std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(q % 100), 2);
@@ -738,10 +787,11 @@ void put_e(std::string& out, double v, int w, int d, int e) {
   double ax = std::fabs(v);
 #ifdef OKAV_FAST_ROUNDING
   // The usual field, laid down from its right end and appended once.
-  if (e == 0 && d >= 1 && d <= 18 && w > 0 && w <= 64 && ax != 0.0) {
-    std::uint64_t q;
-    int x;
-    if (e_round(ax, d, q, x)) {
+  // Zero is 0.000E+00.
+  if (e == 0 && d >= 1 && d <= 18 && w > 0 && w <= 64) {
+    std::uint64_t q = 0;
+    int x = 0;
+    if (ax == 0.0 || e_round(ax, d, q, x)) {
       char buf[128];
       std::memset(buf + 64, ' ', 64);  // the blanks of a field of up to 64 columns
       char* const end = buf + sizeof buf;
@@ -817,10 +867,11 @@ void put_es(std::string& out, double v, int w, int d) {
   const double ax = std::fabs(v);
 #ifdef OKAV_FAST_ROUNDING
   // The usual field, laid down from its right end and appended once.
-  if (d <= 17 && w > 0 && w <= 64 && ax != 0.0) {
-    std::uint64_t q;
-    int x;
-    if (e_round(ax, d + 1, q, x)) {
+  // Zero is 0.000E+00 (x = 1 gives the exponent 0).
+  if (d <= 17 && w > 0 && w <= 64) {
+    std::uint64_t q = 0;
+    int x = 1;
+    if (ax == 0.0 || e_round(ax, d + 1, q, x)) {
       char buf[128];
       std::memset(buf + 64, ' ', 64);  // the blanks of a field of up to 64 columns
       char* const end = buf + sizeof buf;

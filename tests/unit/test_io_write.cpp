@@ -95,6 +95,9 @@ TEST(IoPutE, FieldsAsFortranWritesThem) {
       {-1234.5, 9, 4, 0, "*********"},
       {0.0, 10, 4, 0, "0.0000E+00"},
       {-0.0, 10, 4, 0, "-.0000E+00"},
+      {0.0, 9, 4, 0, ".0000E+00"},
+      {-0.0, 9, 4, 0, "*********"},
+      {0.0, 8, 4, 0, "********"},
       {9.99996, 10, 4, 0, "0.1000E+02"},    // rounding carries into the exponent
       {0.125, 10, 2, 0, "  0.13E+00"},
       {125.0, 10, 2, 0, "  0.13E+03"},
@@ -290,6 +293,12 @@ TEST(IoWrite, ScientificField) {
   s.clear();
   put_es(s, -1234.5, 8, 4);
   EXPECT_EQ(s, "********");
+  s.clear();
+  put_es(s, -0.0, 10, 4);
+  EXPECT_EQ(s, "0.0000E+00");
+  s.clear();
+  put_es(s, 0.0, 9, 4);
+  EXPECT_EQ(s, "*********");
 }
 
 namespace {
