@@ -593,9 +593,13 @@ inline char* exponent_back(char* p, int x) {
   return p;
 }
 
-// The n lowest decimal digits of q, leading zeros included, written back from p.
+// The n lowest decimal digits of q, leading zeros included, written back from
+// p; q keeps the digits above them.  Values below 2^32 (nearly every printed
+// field) divide in 32-bit words, which is cheaper.
 inline char* digits_back(char* p, std::uint64_t& q, int n) {
-  for (; n >= 2; n -= 2) {
+  if (q <= 0xffffffffu) {
+    auto v = static_cast<std::uint32_t>(q);
+    for (; n >= 2; n -= 2) {
       const std::uint32_t t = v / 100;
       p -= 2;
       std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(v - 100 * t), 2);
@@ -729,16 +733,23 @@ void put_f(std::string& out, double v, int w, int d) {
       int ip = 1;
       if (!zero_int) {
         char* const before = p;
-        while (q >= 100) {
+        while (q > 0xffffffffu) {
           p -= 2;
           std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(q % 100), 2);
           q /= 100;
         }
-        if (q >= 10) {
+        auto v = static_cast<std::uint32_t>(q);  // the rest in 32-bit words
+        while (v >= 100) {
+          const std::uint32_t t = v / 100;
           p -= 2;
-          std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(q), 2);
+          std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(v - 100 * t), 2);
+          v = t;
+        }
+        if (v >= 10) {
+          p -= 2;
+          std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(v), 2);
         } else {
-          *--p = static_cast<char>('0' + q);
+          *--p = static_cast<char>('0' + v);
         }
         ip = static_cast<int>(before - p);
       }
