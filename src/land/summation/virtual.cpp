@@ -221,22 +221,37 @@ inline void drop_tiny(float& v) {
 // temperature at the end of each step. Runoff is a depth weighted by the
 // HRU's share of the subbasin; sediment, like the daily sediment, is the
 // HRU's whole amount.
+// Steps 1..n (n >= 1) of object o of a step array, an object's steps lying
+// together: element k - 1 is step k.  Both ends go through the array's own
+// indexing, which checks them in the checked build.
+float* step_run(Array2<float, ObjectFirst>& a, int o, int n) {
+  float* const first = &a(o, 1);
+  [[maybe_unused]] float* const last = &a(o, n);
+  return first;
+}
+
 void add_step_totals(int j, int sb) {
   const float fr = HRU_FR(j);
   const int rain_steps = std::min(SUB_SUBP_DT.extent(2), RAINSUB.extent(2));
-  for (int k = 1; k <= rain_steps; ++k) SUB_SUBP_DT(sb, k) += RAINSUB(j, k) * fr;
+  if (rain_steps >= 1) {
+    float* const sub_rain = step_run(SUB_SUBP_DT, sb, rain_steps);
+    const float* const rain = step_run(RAINSUB, j, rain_steps);
+    for (int k = 0; k < rain_steps; ++k) sub_rain[k] += rain[k] * fr;
+  }
 
   if (TIME_STEP_OPTION < 2) return;
   const int n = day_steps();
+  if (n < 1) return;
   const bool to_bmps = BMPDRAIN(j) == 1;
-  Array2<float, ObjectFirst>& runoff = to_bmps ? SUB_UBNRUNOFF : SUB_HHQD;
-  Array2<float, ObjectFirst>& solids = to_bmps ? SUB_UBNTSS : SUB_HHSEDY;
+  float* const runoff = step_run(to_bmps ? SUB_UBNRUNOFF : SUB_HHQD, sb, n);
+  float* const solids = step_run(to_bmps ? SUB_UBNTSS : SUB_HHSEDY, sb, n);
+  const float* const hru_solids = step_run(HHSEDY, j, n);
   for (int k = 1; k <= n; ++k) {
-    float& q = runoff(sb, k);
+    float& q = runoff[k - 1];
     q += (HHQDAY(k) + UBNRUNOFF(k)) * fr;
     drop_tiny(q);
-    float& sed = solids(sb, k);
-    sed += HHSEDY(j, k) + UBNTSS(k);
+    float& sed = solids[k - 1];
+    sed += hru_solids[k - 1] + UBNTSS(k);
     drop_tiny(sed);
   }
   // The steps' hours and their cosines are the same for every HRU.
@@ -245,7 +260,8 @@ void add_step_totals(int j, int sb) {
   const float tmx = TMX(j);
   float lo = TMP_LO(j);
   float hi = TMP_HI(j);
-  for (int k = 1; k <= n; ++k) SUB_ATMP(sb, k) += step_air_temperature(air[k], tmn, tmx, lo, hi) * fr;
+  float* const sub_air = step_run(SUB_ATMP, sb, n);
+  for (int k = 1; k <= n; ++k) sub_air[k - 1] += step_air_temperature(air[k], tmn, tmx, lo, hi) * fr;
   TMP_LO(j) = lo;
   TMP_HI(j) = hi;
 }
