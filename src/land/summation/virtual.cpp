@@ -344,8 +344,12 @@ void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo)
   const float steps = static_cast<float>(n);
   const int stored = std::min(n, HHVAROUTE.extent(3));
 
-  for (int k = 1; k <= stored; ++k)
-    for (int e = HYD_TEMP; e <= HYD_SPARE33; ++e) HHVAROUTE(e, out, k) = 0.0f;
+  // A step's record lies together (its values vary fastest): one fill each.
+  for (int k = 1; k <= stored; ++k) {
+    float* const first = &HHVAROUTE(HYD_TEMP, out, k);
+    float* const last = &HHVAROUTE(HYD_SPARE33, out, k);
+    std::fill(first, last + 1, 0.0f);
+  }
 
   for (int k = 1; k <= n; ++k) {
     float hwyld;
