@@ -652,6 +652,116 @@ void put_nonfinite(std::string& out, double v, int w) {
   put_stars(out, w);
 }
 
+#ifdef OKAV_FAST_ROUNDING
+// The usual F field: the rounded value in one 64-bit integer, its digits
+// laid down from the right end of the field, the field appended at once;
+// false when the value takes the exact slow path.
+[[gnu::always_inline]] inline bool put_f_fast(std::string& out, double ax, bool neg, int w, int d) {
+  std::uint64_t q = 0;
+  bool have = true;
+  if (ax != 0.0) {
+    std::uint64_t m;
+    int k;
+    decompose(ax, m, k);
+    have = round_scaled(m, k, d, q);
+  }
+  if (have) {
+    char buf[128];
+    std::memset(buf + 64, ' ', 64);  // the blanks of a field of up to 64 columns
+    char* const end = buf + sizeof buf;
+    char* p = end;
+    p = digits_back(p, q, d);
+    *--p = '.';
+    const bool zero_int = q == 0;
+    int ip = 1;
+    if (!zero_int) {
+      char* const before = p;
+      while (q > 0xffffffffu) {
+        p -= 2;
+        std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(q % 100), 2);
+        q /= 100;
+      }
+      auto v = static_cast<std::uint32_t>(q);  // the rest in 32-bit words
+      while (v >= 100) {
+        const std::uint32_t t = v / 100;
+        p -= 2;
+        std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(v - 100 * t), 2);
+        v = t;
+      }
+      if (v >= 10) {
+        p -= 2;
+        std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(v), 2);
+      } else {
+        *--p = static_cast<char>('0' + v);
+      }
+      ip = static_cast<int>(before - p);
+    }
+    // The zero before the point is optional when there are decimals: it
+    // is left out when the field is too narrow for it (and in F0.d).
+    const int len_with = (neg ? 1 : 0) + ip + 1 + d;
+    if (zero_int && (d == 0 || (w > 0 && len_with <= w))) *--p = '0';
+    if (neg) *--p = '-';
+    const int c = static_cast<int>(end - p);
+    if (w <= 0) {
+      out.append(p, static_cast<std::size_t>(c));
+      return true;
+    }
+    if (c > w) {
+      put_stars(out, w);
+      return true;
+    }
+    out.append(end - w, static_cast<std::size_t>(w));
+    return true;
+  }
+  return false;
+}
+
+// The usual E field, laid down from its right end and appended once (zero
+// is 0.000E+00); false when the value takes the exact slow path.
+[[gnu::always_inline]] inline bool put_e_fast(std::string& out, double ax, bool neg, int w, int d) {
+  std::uint64_t q = 0;
+  int x = 0;
+  if (ax != 0.0 && !e_round(ax, d, q, x)) return false;
+  char buf[128];
+  std::memset(buf + 64, ' ', 64);  // the blanks of a field of up to 64 columns
+  char* const end = buf + sizeof buf;
+  char* p = exponent_back(end, x);
+  if (!p) {
+    put_stars(out, w);
+    return true;
+  }
+  p = digits_back(p, q, d);
+  *--p = '.';
+  // The zero before the point is left out when the field is too narrow.
+  if ((neg ? 1 : 0) + 1 + (end - p) <= w) *--p = '0';
+  if (neg) *--p = '-';
+  put_back_field(out, p, end, w);
+  return true;
+}
+
+// The usual ES field, laid down the same way (zero is 0.000E+00: x = 1
+// gives the exponent 0); false when the value takes the exact slow path.
+[[gnu::always_inline]] inline bool put_es_fast(std::string& out, double ax, bool neg, int w, int d) {
+  std::uint64_t q = 0;
+  int x = 1;
+  if (ax != 0.0 && !e_round(ax, d + 1, q, x)) return false;
+  char buf[128];
+  std::memset(buf + 64, ' ', 64);  // the blanks of a field of up to 64 columns
+  char* const end = buf + sizeof buf;
+  char* p = exponent_back(end, x - 1);
+  if (!p) {
+    put_stars(out, w);
+    return true;
+  }
+  p = digits_back(p, q, d);
+  *--p = '.';
+  *--p = static_cast<char>('0' + q);
+  if (neg) *--p = '-';
+  put_back_field(out, p, end, w);
+  return true;
+}
+#endif
+
 }  // namespace
 
 void put_i(std::string& out, long long v, int w, int m) {
@@ -711,63 +821,10 @@ void put_f(std::string& out, double v, int w, int d) {
   // Too large for the field whatever its decimals: no need to expand.
   if (w > 0 && ax >= 1e300) return put_stars(out, w);
 #ifdef OKAV_FAST_ROUNDING
-  // The usual field: the rounded value in one 64-bit integer, its digits
-  // laid down from the right end of the field, the field appended at once.
-  if (d <= 24 && w <= 64) {
-    std::uint64_t q = 0;
-    bool have = true;
-    if (ax != 0.0) {
-      std::uint64_t m;
-      int k;
-      decompose(ax, m, k);
-      have = round_scaled(m, k, d, q);
-    }
-    if (have) {
-      char buf[128];
-      std::memset(buf + 64, ' ', 64);  // the blanks of a field of up to 64 columns
-      char* const end = buf + sizeof buf;
-      char* p = end;
-      p = digits_back(p, q, d);
-      *--p = '.';
-      const bool zero_int = q == 0;
-      int ip = 1;
-      if (!zero_int) {
-        char* const before = p;
-        while (q > 0xffffffffu) {
-          p -= 2;
-          std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(q % 100), 2);
-          q /= 100;
-        }
-        auto v = static_cast<std::uint32_t>(q);  // the rest in 32-bit words
-        while (v >= 100) {
-          const std::uint32_t t = v / 100;
-          p -= 2;
-          std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(v - 100 * t), 2);
-          v = t;
-        }
-        if (v >= 10) {
-          p -= 2;
-          std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(v), 2);
-        } else {
-          *--p = static_cast<char>('0' + v);
-        }
-        ip = static_cast<int>(before - p);
-      }
-      // The zero before the point is optional when there are decimals: it
-      // is left out when the field is too narrow for it (and in F0.d).
-      const int len_with = (neg ? 1 : 0) + ip + 1 + d;
-      if (zero_int && (d == 0 || (w > 0 && len_with <= w))) *--p = '0';
-      if (neg) *--p = '-';
-      const int c = static_cast<int>(end - p);
-      if (w <= 0) {
-        out.append(p, static_cast<std::size_t>(c));
-        return;
-      }
-      if (c > w) return put_stars(out, w);
-      out.append(end - w, static_cast<std::size_t>(w));
-      return;
-    }
-  }
+  // The usual field (d <= 24, w <= 64); the three decimals of most record
+  // fields get their own copy, the divisions by powers of ten known.
+  if (d <= 24 && w <= 64 && (d == 3 ? put_f_fast(out, ax, neg, w, 3) : put_f_fast(out, ax, neg, w, d)))
+    return;
 #endif
   char dig[kDigBuf + 400];
   int n = f_digits(ax, d, dig);
@@ -797,24 +854,14 @@ void put_e(std::string& out, double v, int w, int d, int e) {
   bool neg = std::signbit(v);
   double ax = std::fabs(v);
 #ifdef OKAV_FAST_ROUNDING
-  // The usual field, laid down from its right end and appended once.
-  // Zero is 0.000E+00.
+  // The usual field (1 <= d <= 18, 0 < w <= 64, the default exponent); the
+  // decimals of the record fields get their own copies.
   if (e == 0 && d >= 1 && d <= 18 && w > 0 && w <= 64) {
-    std::uint64_t q = 0;
-    int x = 0;
-    if (ax == 0.0 || e_round(ax, d, q, x)) {
-      char buf[128];
-      std::memset(buf + 64, ' ', 64);  // the blanks of a field of up to 64 columns
-      char* const end = buf + sizeof buf;
-      char* p = exponent_back(end, x);
-      if (!p) return put_stars(out, w);
-      p = digits_back(p, q, d);
-      *--p = '.';
-      // The zero before the point is left out when the field is too narrow.
-      if ((neg ? 1 : 0) + 1 + (end - p) <= w) *--p = '0';
-      if (neg) *--p = '-';
-      return put_back_field(out, p, end, w);
-    }
+    const bool done = d == 4   ? put_e_fast(out, ax, neg, w, 4)
+                      : d == 3 ? put_e_fast(out, ax, neg, w, 3)
+                      : d == 5 ? put_e_fast(out, ax, neg, w, 5)
+                               : put_e_fast(out, ax, neg, w, d);
+    if (done) return;
   }
 #endif
   char dig[kDigBuf];
@@ -877,24 +924,11 @@ void put_es(std::string& out, double v, int w, int d) {
   const bool neg = std::signbit(v) && v != 0.0;
   const double ax = std::fabs(v);
 #ifdef OKAV_FAST_ROUNDING
-  // The usual field, laid down from its right end and appended once.
-  // Zero is 0.000E+00 (x = 1 gives the exponent 0).
-  if (d <= 17 && w > 0 && w <= 64) {
-    std::uint64_t q = 0;
-    int x = 1;
-    if (ax == 0.0 || e_round(ax, d + 1, q, x)) {
-      char buf[128];
-      std::memset(buf + 64, ' ', 64);  // the blanks of a field of up to 64 columns
-      char* const end = buf + sizeof buf;
-      char* p = exponent_back(end, x - 1);
-      if (!p) return put_stars(out, w);
-      p = digits_back(p, q, d);
-      *--p = '.';
-      *--p = static_cast<char>('0' + q);
-      if (neg) *--p = '-';
-      return put_back_field(out, p, end, w);
-    }
-  }
+  // The usual field (d <= 17, 0 < w <= 64); the four decimals of the record
+  // fields get their own copy.
+  if (d <= 17 && w > 0 && w <= 64 &&
+      (d == 4 ? put_es_fast(out, ax, neg, w, 4) : put_es_fast(out, ax, neg, w, d)))
+    return;
 #endif
   // d + 1 significant digits: the first before the point, d after it.
   char dig[kDigBuf + 1];
