@@ -134,14 +134,12 @@ class Array {
     sync_info();
   }
 
-  T& operator()(int i) requires(R == 1) { return data_[offset(i)]; }
-  const T& operator()(int i) const requires(R == 1) { return data_[offset(i)]; }
-  T& operator()(int i, int j) requires(R == 2) { return data_[offset(i, j)]; }
-  const T& operator()(int i, int j) const requires(R == 2) { return data_[offset(i, j)]; }
-  T& operator()(int i, int j, int k) requires(R == 3) { return data_[offset(i, j, k)]; }
-  const T& operator()(int i, int j, int k) const requires(R == 3) {
-    return data_[offset(i, j, k)];
-  }
+  T& operator()(int i) requires(R == 1) { return *at(i); }
+  const T& operator()(int i) const requires(R == 1) { return *at(i); }
+  T& operator()(int i, int j) requires(R == 2) { return *at(i, j); }
+  const T& operator()(int i, int j) const requires(R == 2) { return *at(i, j); }
+  T& operator()(int i, int j, int k) requires(R == 3) { return *at(i, j, k); }
+  const T& operator()(int i, int j, int k) const requires(R == 3) { return *at(i, j, k); }
 
   // Whole-array operations.
   void fill(const T& v) {
@@ -271,6 +269,7 @@ class Array {
   std::size_t object_step() const { return stride_[object_dim_]; }
 
   void sync_info() {
+    set_origin();
     for (int k = 0; k < 3; ++k) { info_.lo[k] = lo_[k]; info_.extent[k] = ext_[k]; }
     info_.object_stride = placed_ ? stride_[object_dim_] * sizeof(T) : 0;
     info_.data = data_;
@@ -278,39 +277,60 @@ class Array {
     info_.allocated = allocated_;
   }
 
-  std::size_t offset(int i) const {
+  // Element access.  The address of element (i, j, k) is origin_ plus the
+  // indices times their strides: origin_ is where element (0, 0, 0) would
+  // lie, so an access needs no lower bounds and one load fewer per index.
+  // A column-major table of rank 2 or 3 has its first index contiguous.
+  T* at(int i) const {
 #ifdef OKAV_CHECKED
     check(&i);
 #endif
-    return static_cast<std::size_t>(i - lo_[0]) * stride0_;
+    return origin_ + static_cast<std::ptrdiff_t>(i) * ostride_[0];
   }
-  std::size_t offset(int i, int j) const {
+  T* at(int i, int j) const {
 #ifdef OKAV_CHECKED
     int idx[2] = {i, j};
     check(idx);
 #endif
     if constexpr (std::is_same_v<L, ColumnMajor>) {
-      return static_cast<std::size_t>(i - lo_[0]) +
-             static_cast<std::size_t>(j - lo_[1]) * static_cast<std::size_t>(stride1_);
+      return origin_ + static_cast<std::ptrdiff_t>(i) + static_cast<std::ptrdiff_t>(j) * ostride_[1];
     } else {
-      return static_cast<std::size_t>(i - lo_[0]) * stride_[0] +
-             static_cast<std::size_t>(j - lo_[1]) * stride_[1];
+      return origin_ + static_cast<std::ptrdiff_t>(i) * ostride_[0] +
+             static_cast<std::ptrdiff_t>(j) * ostride_[1];
     }
   }
-  std::size_t offset(int i, int j, int k) const {
+  T* at(int i, int j, int k) const {
 #ifdef OKAV_CHECKED
     int idx[3] = {i, j, k};
     check(idx);
 #endif
     if constexpr (std::is_same_v<L, ColumnMajor>) {
-      return static_cast<std::size_t>(i - lo_[0]) +
-             static_cast<std::size_t>(j - lo_[1]) * static_cast<std::size_t>(stride1_) +
-             static_cast<std::size_t>(k - lo_[2]) * static_cast<std::size_t>(stride2_);
+      return origin_ + static_cast<std::ptrdiff_t>(i) + static_cast<std::ptrdiff_t>(j) * ostride_[1] +
+             static_cast<std::ptrdiff_t>(k) * ostride_[2];
     } else {
-      return static_cast<std::size_t>(i - lo_[0]) * stride_[0] +
-             static_cast<std::size_t>(j - lo_[1]) * stride_[1] +
-             static_cast<std::size_t>(k - lo_[2]) * stride_[2];
+      return origin_ + static_cast<std::ptrdiff_t>(i) * ostride_[0] +
+             static_cast<std::ptrdiff_t>(j) * ostride_[1] +
+             static_cast<std::ptrdiff_t>(k) * ostride_[2];
     }
+  }
+  // Keeps origin_ and the signed strides in step with data_ and the strides
+  // of the storage order.  The origin may lie outside the storage (lower
+  // bounds above 0), so it is formed in integer arithmetic.
+  void set_origin() {
+    std::ptrdiff_t off = 0;
+    for (int d = 0; d < 3; ++d) {
+      std::ptrdiff_t s = 0;
+      if (d < R) {
+        if constexpr (R == 1) s = static_cast<std::ptrdiff_t>(stride0_);
+        else if constexpr (std::is_same_v<L, ColumnMajor>)
+          s = d == 0 ? 1 : d == 1 ? stride1_ : stride2_;
+        else s = static_cast<std::ptrdiff_t>(stride_[d]);
+      }
+      ostride_[d] = s;
+      if (d < R) off += static_cast<std::ptrdiff_t>(lo_[d]) * s;
+    }
+    origin_ = reinterpret_cast<T*>(reinterpret_cast<std::uintptr_t>(data_) -
+                                   static_cast<std::uintptr_t>(off) * sizeof(T));
   }
 
 #ifdef OKAV_CHECKED
@@ -329,6 +349,8 @@ class Array {
   static constexpr int object_dim_ = slowest_dim_of<L, R>();
   std::unique_ptr<T[]> own_;
   T* data_ = nullptr;
+  T* origin_ = nullptr;           // address element (0, 0, 0) would have
+  std::ptrdiff_t ostride_[3] = {1, 0, 0};  // element stride of each index
   bool placed_ = false;
   std::size_t size_ = 0;
   std::size_t slice_ = 0;       // elements of one object
