@@ -628,7 +628,8 @@ inline char* digits_back(char* p, std::uint64_t& q, int n) {
 // Appends the field [p, end) right-justified in w columns (w > 0; the w
 // columns before end hold blanks where nothing was written), or asterisks
 // when it does not fit.
-inline void put_back_field(std::string& out, const char* p, const char* end, int w) {
+[[gnu::always_inline]] inline void put_back_field(std::string& out, const char* p, const char* end,
+                                                int w) {
   if (end - p > w) return put_stars(out, w);
   out.append(end - w, static_cast<std::size_t>(w));
 }
