@@ -8,6 +8,7 @@
 // hydrograph and handed on as one record per step. Every call ends by clearing the HRU's inflow
 // terms of the day.
 #include <algorithm>
+#include <cstring>
 #include <array>
 
 #include "land/hru_day.hpp"
@@ -230,13 +231,31 @@ float* step_run(Array2<float, ObjectFirst>& a, int o, int n) {
   return first;
 }
 
+// to[k] += from[k] * fr for k < n, four steps at a time (each the same
+// single-precision product and sum as one at a time).
+[[gnu::always_inline]] inline void add_scaled(float* to, const float* from, float fr, int n) {
+  int k = 0;
+  if (n >= 4) {
+    using Four = float __attribute__((vector_size(16)));
+    const Four by = {fr, fr, fr, fr};
+    for (; k + 4 <= n; k += 4) {
+      Four a, b;
+      std::memcpy(&a, to + k, sizeof a);
+      std::memcpy(&b, from + k, sizeof b);
+      a += b * by;
+      std::memcpy(to + k, &a, sizeof a);
+    }
+  }
+  for (; k < n; ++k) to[k] += from[k] * fr;
+}
+
 void add_step_totals(int j, int sb) {
   const float fr = HRU_FR(j);
   const int rain_steps = std::min(SUB_SUBP_DT.extent(2), RAINSUB.extent(2));
   if (rain_steps >= 1) {
     float* const sub_rain = step_run(SUB_SUBP_DT, sb, rain_steps);
     const float* const rain = step_run(RAINSUB, j, rain_steps);
-    for (int k = 0; k < rain_steps; ++k) sub_rain[k] += rain[k] * fr;
+    add_scaled(sub_rain, rain, fr, rain_steps);
   }
 
   if (TIME_STEP_OPTION < 2) return;
