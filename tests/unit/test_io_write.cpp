@@ -401,6 +401,7 @@ TEST(IoWrite, RealFieldsMatchTheExactExpansion) {
     if (f == 0.0f || std::fabs(v) < 1e-90 || std::fabs(v) > 1e90) continue;
     ASSERT_EQ(E(v, 10, 3), ref_e(v, 10, 3, false)) << f;
     ASSERT_EQ(E(v, 10, 5), ref_e(v, 10, 5, false)) << f;
+    ASSERT_EQ(E(v, 12, 4), ref_e(v, 12, 4, false)) << f;
     std::string s;
     put_es(s, v, 15, 4);
     ASSERT_EQ(s, ref_e(v, 15, 4, true)) << f;
