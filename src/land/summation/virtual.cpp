@@ -8,8 +8,8 @@
 // hydrograph and handed on as one record per step. Every call ends by clearing the HRU's inflow
 // terms of the day.
 #include <algorithm>
-#include <cstring>
 #include <array>
+#include <cstring>
 
 #include "land/hru_day.hpp"
 #include "land/summation/hru_record.hpp"
@@ -216,12 +216,6 @@ inline void drop_tiny(float& v) {
   if (v < 1e-20f) v = 0.0f;
 }
 
-// HRU j's steps added into subbasin sb: its rain on every day; in the
-// sub-daily modes its runoff and sediment, in the pair that drains to the
-// subbasin's urban structural BMPs or in the other pair, and its air
-// temperature at the end of each step. Runoff is a depth weighted by the
-// HRU's share of the subbasin; sediment, like the daily sediment, is the
-// HRU's whole amount.
 // Steps 1..n (n >= 1) of object o of a step array, an object's steps lying
 // together: element k - 1 is step k.  Both ends go through the array's own
 // indexing, which checks them in the checked build.
@@ -249,6 +243,12 @@ float* step_run(Array2<float, ObjectFirst>& a, int o, int n) {
   for (; k < n; ++k) to[k] += from[k] * fr;
 }
 
+// HRU j's steps added into subbasin sb: its rain on every day; in the
+// sub-daily modes its runoff and sediment, in the pair that drains to the
+// subbasin's urban structural BMPs or in the other pair, and its air
+// temperature at the end of each step. Runoff is a depth weighted by the
+// HRU's share of the subbasin; sediment, like the daily sediment, is the
+// HRU's whole amount.
 void add_step_totals(int j, int sb) {
   const float fr = HRU_FR(j);
   const int rain_steps = std::min(SUB_SUBP_DT.extent(2), RAINSUB.extent(2));
