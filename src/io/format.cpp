@@ -258,45 +258,11 @@ struct Pow10 {
 constexpr Pow10 kPow10;
 inline const u128* pow10_table() { return kPow10.v; }
 
-// q = round(M * 2^k * 10^scale), ties away from zero, in exact integer
-// arithmetic; false when the numbers are too large for 128 bits (the caller
-// then takes the slow exact path).
-bool round_scaled(std::uint64_t m, int k, int scale, std::uint64_t& q) {
+// q = round(M * 2^k * 10^scale), ties away from zero, in exact 128-bit
+// integer arithmetic; false when the numbers are too large for 128 bits (the
+// caller then takes the slow exact path).
+[[gnu::noinline]] bool round_scaled_wide(std::uint64_t m, int k, int scale, std::uint64_t& q) {
   if (scale > 38 || scale < -38) return false;
-  // Most printed values (single-precision reals, a few decimals) fit in
-  // 64-bit words throughout: the same arithmetic without 128-bit steps.
-  if (scale >= -19 && scale <= 19 && k > -64 && k < 64) {
-    const std::uint64_t p = static_cast<std::uint64_t>(pow10_table()[scale < 0 ? -scale : scale]);
-    std::uint64_t a = m;
-    if (scale >= 0 && __builtin_mul_overflow(a, p, &a)) goto wide;
-    if (k > 0 && (a >> (64 - k)) != 0) goto wide;
-    if (scale >= 0) {
-      if (k >= 0) {
-        q = a << k;
-        return true;
-      }
-      const int s = -k;
-      const std::uint64_t r = a & ((std::uint64_t{1} << s) - 1);
-      std::uint64_t qq = a >> s;
-      if (r >= (std::uint64_t{1} << (s - 1))) ++qq;  // r >= b/2: round half away from zero
-      q = qq;
-      return true;
-    }
-    std::uint64_t b = p;
-    if (k >= 0) {
-      a <<= k;
-    } else {
-      const int s = -k;
-      if ((b >> (64 - s)) != 0) goto wide;
-      b <<= s;
-    }
-    std::uint64_t qq = a / b;
-    const std::uint64_t r = a % b;
-    if (r >= b - r) ++qq;  // r >= b/2: round half away from zero
-    q = qq;
-    return true;
-  }
-wide:
   const u128* p10 = pow10_table();
   u128 a = m, b = 1;
   if (scale >= 0) {
@@ -335,6 +301,45 @@ wide:
   if (qq >> 64) return false;
   q = static_cast<std::uint64_t>(qq);
   return true;
+}
+
+// The same rounding; most printed values (single-precision reals, a few
+// decimals) fit in 64-bit words throughout and take this path, inlined into
+// every field writer, the others the 128-bit one.
+[[gnu::always_inline]] inline bool round_scaled(std::uint64_t m, int k, int scale,
+                                                std::uint64_t& q) {
+  if (scale >= -19 && scale <= 19 && k > -64 && k < 64) {
+    const std::uint64_t p = static_cast<std::uint64_t>(pow10_table()[scale < 0 ? -scale : scale]);
+    std::uint64_t a = m;
+    if (scale >= 0 && __builtin_mul_overflow(a, p, &a)) return round_scaled_wide(m, k, scale, q);
+    if (k > 0 && (a >> (64 - k)) != 0) return round_scaled_wide(m, k, scale, q);
+    if (scale >= 0) {
+      if (k >= 0) {
+        q = a << k;
+        return true;
+      }
+      const int s = -k;
+      const std::uint64_t r = a & ((std::uint64_t{1} << s) - 1);
+      std::uint64_t qq = a >> s;
+      if (r >= (std::uint64_t{1} << (s - 1))) ++qq;  // r >= b/2: round half away from zero
+      q = qq;
+      return true;
+    }
+    std::uint64_t b = p;
+    if (k >= 0) {
+      a <<= k;
+    } else {
+      const int s = -k;
+      if ((b >> (64 - s)) != 0) return round_scaled_wide(m, k, scale, q);
+      b <<= s;
+    }
+    std::uint64_t qq = a / b;
+    const std::uint64_t r = a % b;
+    if (r >= b - r) ++qq;  // r >= b/2: round half away from zero
+    q = qq;
+    return true;
+  }
+  return round_scaled_wide(m, k, scale, q);
 }
 
 #endif  // __SIZEOF_INT128__
@@ -439,10 +444,41 @@ int f_digits(double ax, int d, char* dig) {
 }
 
 #ifdef OKAV_FAST_ROUNDING
+// The smallest double at or above 10^n, n = kTenFirst..kTenLast (the range of
+// single-precision reals and a little beyond): a value at or above it is at
+// least 10^n.
+constexpr int kTenFirst = -45;
+constexpr int kTenLast = 39;
+constexpr double kTenAtLeast[kTenLast - kTenFirst + 1] = {
+    0x1.6d601ad376abap-150, 0x1.c8b8218854568p-147, 0x1.1d7314f534b61p-143,
+    0x1.64cfda3281e39p-140, 0x1.be03d0bf225c7p-137, 0x1.16c262777579dp-133,
+    0x1.5c72fb1552d84p-130, 0x1.b38fb9daa78e5p-127, 0x1.1039d428a8b8fp-123,
+    0x1.54484932d2e73p-120, 0x1.a95a5b7f87a0fp-117, 0x1.09d8792fb4c4ap-113,
+    0x1.4c4e977ba1f5cp-110, 0x1.9f623d5a8a733p-107, 0x1.039d665896880p-103,
+    0x1.4484bfeebc2a0p-100, 0x1.95a5efea6b348p-97, 0x1.fb0f6be50601ap-94,
+    0x1.3ce9a36f23c10p-90, 0x1.8c240c4aecb14p-87, 0x1.ef2d0f5da7dd9p-84, 0x1.357c299a88ea8p-80,
+    0x1.82db34012b252p-77, 0x1.e392010175ee6p-74, 0x1.2e3b40a0e9b50p-70, 0x1.79ca10c924224p-67,
+    0x1.d83c94fb6d2adp-64, 0x1.2725dd1d243acp-60, 0x1.70ef54646d497p-57, 0x1.cd2b297d889bdp-54,
+    0x1.203af9ee75616p-50, 0x1.6849b86a12b9cp-47, 0x1.c25c268497682p-44, 0x1.19799812dea12p-40,
+    0x1.5fd7fe1796496p-37, 0x1.b7cdfd9d7bdbbp-34, 0x1.12e0be826d695p-30, 0x1.5798ee2308c3ap-27,
+    0x1.ad7f29abcaf49p-24, 0x1.0c6f7a0b5ed8ep-20, 0x1.4f8b588e368f1p-17, 0x1.a36e2eb1c432dp-14,
+    0x1.0624dd2f1a9fcp-10, 0x1.47ae147ae147bp-7, 0x1.999999999999ap-4, 0x1.0000000000000p+0,
+    0x1.4000000000000p+3, 0x1.9000000000000p+6, 0x1.f400000000000p+9, 0x1.3880000000000p+13,
+    0x1.86a0000000000p+16, 0x1.e848000000000p+19, 0x1.312d000000000p+23, 0x1.7d78400000000p+26,
+    0x1.dcd6500000000p+29, 0x1.2a05f20000000p+33, 0x1.74876e8000000p+36, 0x1.d1a94a2000000p+39,
+    0x1.2309ce5400000p+43, 0x1.6bcc41e900000p+46, 0x1.c6bf526340000p+49, 0x1.1c37937e08000p+53,
+    0x1.6345785d8a000p+56, 0x1.bc16d674ec800p+59, 0x1.158e460913d00p+63, 0x1.5af1d78b58c40p+66,
+    0x1.b1ae4d6e2ef50p+69, 0x1.0f0cf064dd592p+73, 0x1.52d02c7e14af7p+76, 0x1.a784379d99db5p+79,
+    0x1.08b2a2c280291p+83, 0x1.4adf4b7320335p+86, 0x1.9d971e4fe8402p+89, 0x1.027e72f1f1282p+93,
+    0x1.431e0fae6d722p+96, 0x1.93e5939a08ceap+99, 0x1.f8def8808b025p+102,
+    0x1.3b8b5b5056e17p+106, 0x1.8a6e32246c99dp+109, 0x1.ed09bead87c04p+112,
+    0x1.3426172c74d83p+116, 0x1.812f9cf7920e3p+119, 0x1.e17b84357691cp+122,
+    0x1.2ced32a16a1b2p+126, 0x1.78287f49c4a1ep+129};
+
 // E form in integers: |x| (non-zero) as q * 10^(exp10 - d) with q of exactly
 // d digits (1 <= d <= 18); false when the numbers are too large for the
 // integer rounding.
-bool e_round(double ax, int d, std::uint64_t& q, int& exp10) {
+[[gnu::always_inline]] inline bool e_round(double ax, int d, std::uint64_t& q, int& exp10) {
   std::uint64_t m;
   int k;
   decompose(ax, m, k);
@@ -451,6 +487,10 @@ bool e_round(double ax, int d, std::uint64_t& q, int& exp10) {
   // (exact over every exponent a double has).
   const int e2 = 64 - __builtin_clzll(m) + k;
   int est = ((e2 - 1) * 78913 >> 18) + 1;
+  // The binary range may hold a power of ten: at or above it the exponent is
+  // one more (a value just above a power of ten that is not a double may
+  // still start one low; the search below corrects it).
+  if (est >= kTenFirst && est <= kTenLast && ax >= kTenAtLeast[est - kTenFirst]) ++est;
   const std::uint64_t lo = static_cast<std::uint64_t>(pow10_table()[d - 1]);
   const std::uint64_t hi = static_cast<std::uint64_t>(pow10_table()[d]);
   for (int tries = 0; tries < 3; ++tries) {
@@ -553,8 +593,26 @@ inline char* exponent_back(char* p, int x) {
   return p;
 }
 
-// The n lowest decimal digits of q, leading zeros included, written back from p.
+// The n lowest decimal digits of q, leading zeros included, written back from
+// p; q keeps the digits above them.  Values below 2^32 (nearly every printed
+// field) divide in 32-bit words, which is cheaper.
 inline char* digits_back(char* p, std::uint64_t& q, int n) {
+  if (q <= 0xffffffffu) {
+    auto v = static_cast<std::uint32_t>(q);
+    for (; n >= 2; n -= 2) {
+      const std::uint32_t t = v / 100;
+      p -= 2;
+      std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(v - 100 * t), 2);
+      v = t;
+    }
+    if (n == 1) {
+      const std::uint32_t t = v / 10;
+      *--p = static_cast<char>('0' + (v - 10 * t));
+      v = t;
+    }
+    q = v;
+    return p;
+  }
   for (; n >= 2; n -= 2) {
     p -= 2;
     std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(q % 100), 2);
@@ -570,7 +628,8 @@ inline char* digits_back(char* p, std::uint64_t& q, int n) {
 // Appends the field [p, end) right-justified in w columns (w > 0; the w
 // columns before end hold blanks where nothing was written), or asterisks
 // when it does not fit.
-inline void put_back_field(std::string& out, const char* p, const char* end, int w) {
+[[gnu::always_inline]] inline void put_back_field(std::string& out, const char* p, const char* end,
+                                                int w) {
   if (end - p > w) return put_stars(out, w);
   out.append(end - w, static_cast<std::size_t>(w));
 }
@@ -593,6 +652,116 @@ void put_nonfinite(std::string& out, double v, int w) {
   }
   put_stars(out, w);
 }
+
+#ifdef OKAV_FAST_ROUNDING
+// The usual F field: the rounded value in one 64-bit integer, its digits
+// laid down from the right end of the field, the field appended at once;
+// false when the value takes the exact slow path.
+[[gnu::always_inline]] inline bool put_f_fast(std::string& out, double ax, bool neg, int w, int d) {
+  std::uint64_t q = 0;
+  bool have = true;
+  if (ax != 0.0) {
+    std::uint64_t m;
+    int k;
+    decompose(ax, m, k);
+    have = round_scaled(m, k, d, q);
+  }
+  if (have) {
+    char buf[128];
+    std::memset(buf + 64, ' ', 64);  // the blanks of a field of up to 64 columns
+    char* const end = buf + sizeof buf;
+    char* p = end;
+    p = digits_back(p, q, d);
+    *--p = '.';
+    const bool zero_int = q == 0;
+    int ip = 1;
+    if (!zero_int) {
+      char* const before = p;
+      while (q > 0xffffffffu) {
+        p -= 2;
+        std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(q % 100), 2);
+        q /= 100;
+      }
+      auto v = static_cast<std::uint32_t>(q);  // the rest in 32-bit words
+      while (v >= 100) {
+        const std::uint32_t t = v / 100;
+        p -= 2;
+        std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(v - 100 * t), 2);
+        v = t;
+      }
+      if (v >= 10) {
+        p -= 2;
+        std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(v), 2);
+      } else {
+        *--p = static_cast<char>('0' + v);
+      }
+      ip = static_cast<int>(before - p);
+    }
+    // The zero before the point is optional when there are decimals: it
+    // is left out when the field is too narrow for it (and in F0.d).
+    const int len_with = (neg ? 1 : 0) + ip + 1 + d;
+    if (zero_int && (d == 0 || (w > 0 && len_with <= w))) *--p = '0';
+    if (neg) *--p = '-';
+    const int c = static_cast<int>(end - p);
+    if (w <= 0) {
+      out.append(p, static_cast<std::size_t>(c));
+      return true;
+    }
+    if (c > w) {
+      put_stars(out, w);
+      return true;
+    }
+    out.append(end - w, static_cast<std::size_t>(w));
+    return true;
+  }
+  return false;
+}
+
+// The usual E field, laid down from its right end and appended once (zero
+// is 0.000E+00); false when the value takes the exact slow path.
+[[gnu::always_inline]] inline bool put_e_fast(std::string& out, double ax, bool neg, int w, int d) {
+  std::uint64_t q = 0;
+  int x = 0;
+  if (ax != 0.0 && !e_round(ax, d, q, x)) return false;
+  char buf[128];
+  std::memset(buf + 64, ' ', 64);  // the blanks of a field of up to 64 columns
+  char* const end = buf + sizeof buf;
+  char* p = exponent_back(end, x);
+  if (!p) {
+    put_stars(out, w);
+    return true;
+  }
+  p = digits_back(p, q, d);
+  *--p = '.';
+  // The zero before the point is left out when the field is too narrow.
+  if ((neg ? 1 : 0) + 1 + (end - p) <= w) *--p = '0';
+  if (neg) *--p = '-';
+  put_back_field(out, p, end, w);
+  return true;
+}
+
+// The usual ES field, laid down the same way (zero is 0.000E+00: x = 1
+// gives the exponent 0); false when the value takes the exact slow path.
+[[gnu::always_inline]] inline bool put_es_fast(std::string& out, double ax, bool neg, int w, int d) {
+  std::uint64_t q = 0;
+  int x = 1;
+  if (ax != 0.0 && !e_round(ax, d + 1, q, x)) return false;
+  char buf[128];
+  std::memset(buf + 64, ' ', 64);  // the blanks of a field of up to 64 columns
+  char* const end = buf + sizeof buf;
+  char* p = exponent_back(end, x - 1);
+  if (!p) {
+    put_stars(out, w);
+    return true;
+  }
+  p = digits_back(p, q, d);
+  *--p = '.';
+  *--p = static_cast<char>('0' + q);
+  if (neg) *--p = '-';
+  put_back_field(out, p, end, w);
+  return true;
+}
+#endif
 
 }  // namespace
 
@@ -653,56 +822,10 @@ void put_f(std::string& out, double v, int w, int d) {
   // Too large for the field whatever its decimals: no need to expand.
   if (w > 0 && ax >= 1e300) return put_stars(out, w);
 #ifdef OKAV_FAST_ROUNDING
-  // The usual field: the rounded value in one 64-bit integer, its digits
-  // laid down from the right end of the field, the field appended at once.
-  if (d <= 24 && w <= 64) {
-    std::uint64_t q = 0;
-    bool have = true;
-    if (ax != 0.0) {
-      std::uint64_t m;
-      int k;
-      decompose(ax, m, k);
-      have = round_scaled(m, k, d, q);
-    }
-    if (have) {
-      char buf[128];
-      std::memset(buf + 64, ' ', 64);  // the blanks of a field of up to 64 columns
-      char* const end = buf + sizeof buf;
-      char* p = end;
-      p = digits_back(p, q, d);
-      *--p = '.';
-      const bool zero_int = q == 0;
-      int ip = 1;
-      if (!zero_int) {
-        char* const before = p;
-        while (q >= 100) {
-          p -= 2;
-          std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(q % 100), 2);
-          q /= 100;
-        }
-        if (q >= 10) {
-          p -= 2;
-          std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(q), 2);
-        } else {
-          *--p = static_cast<char>('0' + q);
-        }
-        ip = static_cast<int>(before - p);
-      }
-      // The zero before the point is optional when there are decimals: it
-      // is left out when the field is too narrow for it (and in F0.d).
-      const int len_with = (neg ? 1 : 0) + ip + 1 + d;
-      if (zero_int && (d == 0 || (w > 0 && len_with <= w))) *--p = '0';
-      if (neg) *--p = '-';
-      const int c = static_cast<int>(end - p);
-      if (w <= 0) {
-        out.append(p, static_cast<std::size_t>(c));
-        return;
-      }
-      if (c > w) return put_stars(out, w);
-      out.append(end - w, static_cast<std::size_t>(w));
-      return;
-    }
-  }
+  // The usual field (d <= 24, w <= 64); the three decimals of most record
+  // fields get their own copy, the divisions by powers of ten known.
+  if (d <= 24 && w <= 64 && (d == 3 ? put_f_fast(out, ax, neg, w, 3) : put_f_fast(out, ax, neg, w, d)))
+    return;
 #endif
   char dig[kDigBuf + 400];
   int n = f_digits(ax, d, dig);
@@ -732,23 +855,14 @@ void put_e(std::string& out, double v, int w, int d, int e) {
   bool neg = std::signbit(v);
   double ax = std::fabs(v);
 #ifdef OKAV_FAST_ROUNDING
-  // The usual field, laid down from its right end and appended once.
-  if (e == 0 && d >= 1 && d <= 18 && w > 0 && w <= 64 && ax != 0.0) {
-    std::uint64_t q;
-    int x;
-    if (e_round(ax, d, q, x)) {
-      char buf[128];
-      std::memset(buf + 64, ' ', 64);  // the blanks of a field of up to 64 columns
-      char* const end = buf + sizeof buf;
-      char* p = exponent_back(end, x);
-      if (!p) return put_stars(out, w);
-      p = digits_back(p, q, d);
-      *--p = '.';
-      // The zero before the point is left out when the field is too narrow.
-      if ((neg ? 1 : 0) + 1 + (end - p) <= w) *--p = '0';
-      if (neg) *--p = '-';
-      return put_back_field(out, p, end, w);
-    }
+  // The usual field (1 <= d <= 18, 0 < w <= 64, the default exponent); the
+  // decimals of the record fields get their own copies.
+  if (e == 0 && d >= 1 && d <= 18 && w > 0 && w <= 64) {
+    const bool done = d == 4   ? put_e_fast(out, ax, neg, w, 4)
+                      : d == 3 ? put_e_fast(out, ax, neg, w, 3)
+                      : d == 5 ? put_e_fast(out, ax, neg, w, 5)
+                               : put_e_fast(out, ax, neg, w, d);
+    if (done) return;
   }
 #endif
   char dig[kDigBuf];
@@ -811,23 +925,11 @@ void put_es(std::string& out, double v, int w, int d) {
   const bool neg = std::signbit(v) && v != 0.0;
   const double ax = std::fabs(v);
 #ifdef OKAV_FAST_ROUNDING
-  // The usual field, laid down from its right end and appended once.
-  if (d <= 17 && w > 0 && w <= 64 && ax != 0.0) {
-    std::uint64_t q;
-    int x;
-    if (e_round(ax, d + 1, q, x)) {
-      char buf[128];
-      std::memset(buf + 64, ' ', 64);  // the blanks of a field of up to 64 columns
-      char* const end = buf + sizeof buf;
-      char* p = exponent_back(end, x - 1);
-      if (!p) return put_stars(out, w);
-      p = digits_back(p, q, d);
-      *--p = '.';
-      *--p = static_cast<char>('0' + q);
-      if (neg) *--p = '-';
-      return put_back_field(out, p, end, w);
-    }
-  }
+  // The usual field (d <= 17, 0 < w <= 64); the four decimals of the record
+  // fields get their own copy.
+  if (d <= 17 && w > 0 && w <= 64 &&
+      (d == 4 ? put_es_fast(out, ax, neg, w, 4) : put_es_fast(out, ax, neg, w, d)))
+    return;
 #endif
   // d + 1 significant digits: the first before the point, d after it.
   char dig[kDigBuf + 1];

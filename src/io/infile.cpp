@@ -185,8 +185,12 @@ bool InFile::read_raw() {
     got = true;
     const char* start = buf_.get() + beg_;
     std::size_t avail = end_ - beg_;
-    std::size_t n = 0;
-    while (n < avail && start[n] != '\n' && start[n] != '\r') ++n;
+    // The line ends at the first LF or CR: the first LF bounds the search
+    // for a CR (the C library scans many bytes at a time).
+    const auto* lf = static_cast<const char*>(std::memchr(start, '\n', avail));
+    const std::size_t before_lf = lf ? static_cast<std::size_t>(lf - start) : avail;
+    const auto* cr = static_cast<const char*>(std::memchr(start, '\r', before_lf));
+    const std::size_t n = cr ? static_cast<std::size_t>(cr - start) : before_lf;
     if (n < avail) {
       if (line_.size() + n > kMaxLine) line_too_long(name_, line_no_ + 1);
       line_.append(start, n);

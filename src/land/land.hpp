@@ -10,4 +10,15 @@ void SUBBASIN();  // every HRU of subbasin CMD_NUM1 through the day; outflow int
 void OPERATN();   // the management operations of HRU CUR_HRU that are due
 void NEWTILLMIX(int hru, float mixing_efficiency);  // mixes the HRU's soil pools
 
+// The morning of the HRUs (land/hru_morning.cpp): their daily values cleared,
+// the plant stresses reset, the profile sums taken.  SIM_INITDAY walks every
+// HRU for it unless the weather walk of CLICON does it HRU by HRU (when every
+// weather quantity is generated); that walk finds the stretches to clear once
+// (prepare_hru_mornings, which gives the HRUs the arrays hold) and then starts
+// each HRU's morning right before its weather.
+bool weather_walk_starts_hru_mornings();
+void start_hru_mornings();
+int prepare_hru_mornings();
+void start_hru_morning(int j);
+
 }  // namespace okav

@@ -2,11 +2,16 @@
 // element, used or not), in any memory layout of the state arrays.
 #pragma once
 
+#include <cstring>
+#include <type_traits>
+
 #include "state/array.hpp"
 
 namespace okav {
 
 // to(e) += from(e) for every element; both arrays have the same extents.
+// Reals are added four at a time (each sum the same single-precision
+// addition as one at a time).
 template <class A>
 void add_whole(A& to, const A& from) {
   const int n = to.objects();
@@ -14,7 +19,18 @@ void add_whole(A& to, const A& from) {
   for (int o = 0; o < n; ++o) {
     auto* t = to.object_values(o);
     const auto* f = from.object_values(o);
-    for (std::size_t i = 0; i < m; ++i) t[i] += f[i];
+    std::size_t i = 0;
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(*t)>, float>) {
+      using Four = float __attribute__((vector_size(16)));
+      for (; i + 4 <= m; i += 4) {
+        Four a, b;
+        std::memcpy(&a, t + i, sizeof a);
+        std::memcpy(&b, f + i, sizeof b);
+        a += b;
+        std::memcpy(t + i, &a, sizeof a);
+      }
+    }
+    for (; i < m; ++i) t[i] += f[i];
   }
 }
 

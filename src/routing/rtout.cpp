@@ -93,12 +93,15 @@ void step_outflow_records(int out) {
 // The step's rates of water in, out, evaporated and lost through the bed
 // (m3/s over the step's seconds), its sediment in and out (t) and the
 // outflow's sediment concentration (g/m3, no cap), for the sub-daily reach
-// records.
+// records.  The reach's step rows start the day empty here, when the reach is
+// routed, rather than every reach's every morning: only this routine writes
+// them, and only the day's records after the routing read them.
 void step_print_values(int r) {
   const float kept = 1.0f - CMD_REAL1;
   const float seconds = static_cast<float>(TIME_STEP_MINUTES) * 60.0f;
   const int n = std::min(reach_step_count(), RCHHR.extent(3));
-  if (r > RCHHR.ubound(2)) return;
+  if (r < RCHHR.lbound(2) || r > RCHHR.ubound(2)) return;
+  RCHHR.fill_object(r - RCHHR.lbound(2), 0.0f);
   for (int s = 1; s <= n; ++s) {
     float conc = 0.0f;
     if (HRTWTR(s) > 0.01f) conc = HSEDYLD(s) / HRTWTR(s) * 1000000.0f;

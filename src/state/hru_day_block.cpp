@@ -26,16 +26,29 @@ struct Listed {
   constexpr Listed(const Array<T, R, L>& a) : array(&a) {}
 };
 
-// What an HRU-day reads or writes, by process, in block order.  The values
-// SIM_INITDAY clears every morning come first, so that the morning clear is
-// one short stretch per HRU; the plant stresses (which SIM_INITDAY sets to 1)
+// What an HRU-day reads or writes, by process, in block order.  The first
+// line of each HRU's block holds what the reach commands read of every HRU
+// of their subbasin after the HRU days (the share of the subbasin and the air
+// temperature of the reach's water, the deep recharge of the transmission
+// losses, the irrigation due): they come back to the HRU long after its day,
+// when its block has left the caches, and then find it in one line.  The
+// values cleared every morning come next (the air temperature and the
+// irrigation flag of them first, in that line), so that the morning clear is
+// one short stretch per HRU; the plant stresses (which the morning sets to 1)
 // and what the other start-of-day passes read follow them.  Where an array
-// lies changes speed, never results: SIM_INITDAY names what it clears.
+// lies changes speed, never results: land/hru_morning.cpp names what the
+// morning clears.
+const Listed ROUTED_ARRAYS[] = {
+  HRU_FR,
+  DEEPST,
+  AUTO_WSTR,
+};
 const Listed MORNING_ARRAYS[] = {
+  TMPAV,
+  IRR_FLAG,
   SUBP,
   TMX,
   TMN,
-  TMPAV,
   HRU_RA,
   HRU_RMX,
   RHD,
@@ -78,7 +91,6 @@ const Listed MORNING_ARRAYS[] = {
   PST_SURQ,
   PST_SED,
   HRUPSTD,
-  IRR_FLAG,
   RSPC_D,
   SEDC_D,
   SURFQC_D,
@@ -212,7 +224,6 @@ const Listed HRU_DAY_ARRAYS[] = {
   STSOL_RD,
   // Management.
   AUTO_NSTRS,
-  AUTO_WSTR,
   BIOMIX,
   ICFRT,
   ICPST,
@@ -228,7 +239,6 @@ const Listed HRU_DAY_ARRAYS[] = {
   AIRD,
   ALPHA_BFE,
   ALPHA_BFE_D,
-  DEEPST,
   GWQMN,
   GW_DELAYE,
   GW_Q,
@@ -261,12 +271,34 @@ const Listed HRU_DAY_ARRAYS[] = {
   TWASH,
   URBLU,
   WFSH,
-  // Septic systems.
+  // Septic systems: the biozone of an HRU with one, every day.
   BZ_PERC,
   ISEP_IYR,
   ISEP_OPT,
   I_SEP,
   QSTEMM,
+  BIOM,
+  BIO_BD,
+  BIO_BOD,
+  BZ_THK,
+  BZ_Z,
+  COEFF_BOD_CONV,
+  COEFF_BOD_DC,
+  COEFF_DENITR,
+  COEFF_FC1,
+  COEFF_FC2,
+  COEFF_MRT,
+  COEFF_NITR,
+  COEFF_PDISTRB,
+  COEFF_PLQ,
+  COEFF_PSORPMAX,
+  COEFF_RSP,
+  COEFF_SLG1,
+  COEFF_SLG2,
+  COEFF_SOLPINTC,
+  COEFF_SOLPSLP,
+  PLQM,
+  RBIOM,
   // Practices.
   IOPER,
   BMP_FLAG,
@@ -332,7 +364,6 @@ const Listed HRU_DAY_ARRAYS[] = {
   HRUMONO,
   WTRMON,
   // The HRU's day added to its subbasin, and the inflow terms it clears.
-  HRU_FR,
   BMPDRAIN,
   TMP_HI,
   TMP_LO,
@@ -419,7 +450,8 @@ struct List {
   const Listed* last;
 };
 // The lists in block order.
-const List LISTS[] = {{std::begin(MORNING_ARRAYS), std::end(MORNING_ARRAYS)},
+const List LISTS[] = {{std::begin(ROUTED_ARRAYS), std::end(ROUTED_ARRAYS)},
+                      {std::begin(MORNING_ARRAYS), std::end(MORNING_ARRAYS)},
                       {std::begin(UNSTRESSED_ARRAYS), std::end(UNSTRESSED_ARRAYS)},
                       {std::begin(DAY_START_ARRAYS), std::end(DAY_START_ARRAYS)},
                       {std::begin(HRU_DAY_ARRAYS), std::end(HRU_DAY_ARRAYS)}};
@@ -470,7 +502,7 @@ void place_hru_day_arrays() {
       members.push_back(it);
       stride = aligned_for(stride, *it) + slice_bytes(*it);
     }
-    if (n == 2) start_bytes = stride;  // the morning values and the day-start arrays
+    if (n == 3) start_bytes = stride;  // up to the morning values and the day-start arrays
   }
   // Arrays allocated without storage that do not go into the block get
   // their own now.
@@ -512,9 +544,10 @@ void hru_day_array_names(std::vector<const char*>& morning, std::vector<const ch
   const auto lists = listed_items();
   morning.clear();
   others.clear();
-  for (ItemInfo* it : lists[0]) morning.push_back(it->name);
-  for (std::size_t n = 1; n < lists.size(); ++n)
-    for (ItemInfo* it : lists[n]) others.push_back(it->name);
+  for (ItemInfo* it : lists[1]) morning.push_back(it->name);
+  for (std::size_t n = 0; n < lists.size(); ++n)
+    if (n != 1)
+      for (ItemInfo* it : lists[n]) others.push_back(it->name);
 }
 
 }  // namespace okav

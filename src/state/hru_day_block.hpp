@@ -6,7 +6,8 @@
 // once the watershed's tables outgrow the processor's caches every HRU-day
 // then waits on memory for most of them.  Here the arrays named in the
 // working set are placed in one block per HRU: HRU j's values of all of them
-// lie together (the values SIM_INITDAY clears each morning first), so one HRU-day reads
+// lie together (what the reach commands read of it, then the values
+// SIM_INITDAY clears each morning, first), so one HRU-day reads
 // a short stretch of memory and the next HRU's stretch can be fetched while
 // this one is worked on.  Indices, bounds, registry entries and results are
 // unchanged; only where the values lie in memory differs.
@@ -33,13 +34,13 @@ void place_hru_day_arrays();
 struct HruDayBlock {
   unsigned char* base = nullptr;
   std::size_t stride = 0;
-  std::size_t start_bytes = 0;  // the morning values and what the start-of-day passes read
+  std::size_t start_bytes = 0;  // up to the morning values and what the start-of-day passes read
   int hrus = 0;
 };
 const HruDayBlock& hru_day_block();
 
-// Names of the working-set arrays, in block order: the morning values (those
-// SIM_INITDAY clears), then the others.
+// Names of the working-set arrays: the morning values (those SIM_INITDAY
+// clears), then the others.
 void hru_day_array_names(std::vector<const char*>& morning, std::vector<const char*>& others);
 
 // Asks the memory system for the first `bytes` of HRU j's block ahead of use

@@ -128,4 +128,49 @@ void clear_items(Items&... items) {
   clear_items_each(zero_detail::NoEach{}, items...);
 }
 
+// The stretches of object values that a grouped clear of arrays placed in one
+// block walks, found once so that one object's values can be cleared at a
+// time, inside another walk over the objects.  `usable` only when every array
+// named is placed in the same block (otherwise each is cleared by its own
+// object values); the arrays must not move between finding and clearing.
+struct ObjectStretches {
+  static constexpr int MAX = 64;
+  zero_detail::Span spans[MAX];
+  int n = 0;
+  bool usable = false;
+};
+template <class... Items>
+void find_object_stretches(ObjectStretches& s, Items&... items) {
+  using namespace zero_detail;
+  static_assert(sizeof...(Items) <= ObjectStretches::MAX);
+  s.n = 0;
+  bool as_spans = true;
+  ((as_spans = placed_span(items, s.spans, s.n) && as_spans), ...);
+  as_spans = as_spans && s.n == static_cast<int>(sizeof...(Items));
+  for (int k = 1; k < s.n && as_spans; ++k)
+    as_spans = s.spans[k].stride == s.spans[0].stride && s.spans[k].objects == s.spans[0].objects;
+  s.usable = as_spans && s.n > 0;
+  if (!s.usable) return;
+  std::sort(s.spans, s.spans + s.n, [](const Span& a, const Span& b) { return a.first < b.first; });
+  int m = 0;
+  for (int k = 1; k < s.n; ++k) {
+    if (s.spans[m].first + s.spans[m].bytes == s.spans[k].first)
+      s.spans[m].bytes += s.spans[k].bytes;
+    else
+      s.spans[++m] = s.spans[k];
+  }
+  s.n = m + 1;
+}
+// Clears object o (0-based) of the arrays whose stretches were found.
+inline void clear_object_stretches(const ObjectStretches& s, int o) {
+  if (o < 0 || o >= s.spans[0].objects) return;
+  const std::size_t at = static_cast<std::size_t>(o) * s.spans[0].stride;
+  for (int k = 0; k < s.n; ++k) std::memset(s.spans[k].first + at, 0, s.spans[k].bytes);
+}
+// Clears object o (0-based) of each array named, wherever it lies.
+template <class... Items>
+void clear_object_values(int o, Items&... items) {
+  ((o >= 0 && o < zero_detail::objects_of(items) ? items.fill_object(o, {}) : void()), ...);
+}
+
 }  // namespace okav

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/fatal.hpp"
+#include "output/period_sums.hpp"
 #include "state/array.hpp"
 #include "state/ragged.hpp"
 #include "state/registry.hpp"
@@ -277,6 +278,39 @@ TEST(TextType, PadTruncateCompare) {
   EXPECT_EQ(std::string(n.view()), "ab    ");  // never holds a NUL
   Text<4> lead = "  ab";
   EXPECT_FALSE(lead == "ab");  // leading blanks are significant
+}
+
+// The whole-array sums of the output periods: every element of every object
+// gets its own single-precision sum, in objects whose value count is not a
+// multiple of four (the reals are added four at a time, the rest one by one).
+TEST(ArrayWholeSums, EveryElementAddsItsOwn) {
+  Array2<float, ObjectFirst> month("MONTH"), day("DAY");
+  month.allocate(3, 7);
+  day.allocate(3, 7);
+  Array2<int> imonth("IMONTH"), iday("IDAY");
+  imonth.allocate(5, 3);
+  iday.allocate(5, 3);
+  for (int o = 1; o <= 3; ++o)
+    for (int k = 1; k <= 7; ++k) {
+      month(o, k) = 0.1f * static_cast<float>(o * 10 + k);
+      day(o, k) = 1.0e-7f * static_cast<float>(k) - 0.3f * static_cast<float>(o);
+    }
+  for (int i = 1; i <= 5; ++i)
+    for (int o = 1; o <= 3; ++o) {
+      imonth(i, o) = i * 100 + o;
+      iday(i, o) = -i;
+    }
+  add_whole(month, day);
+  add_whole(imonth, iday);
+  for (int o = 1; o <= 3; ++o)
+    for (int k = 1; k <= 7; ++k) {
+      const float want = 0.1f * static_cast<float>(o * 10 + k) +
+                         (1.0e-7f * static_cast<float>(k) - 0.3f * static_cast<float>(o));
+      EXPECT_EQ(month(o, k), want) << o << "," << k;
+      EXPECT_EQ(day(o, k), 1.0e-7f * static_cast<float>(k) - 0.3f * static_cast<float>(o));
+    }
+  for (int i = 1; i <= 5; ++i)
+    for (int o = 1; o <= 3; ++o) EXPECT_EQ(imonth(i, o), i * 100 + o - i);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 // elevation bands.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "driver/driver.hpp"
 #include "land/land.hpp"
 #include "land/surface/surface_steps.hpp"
 #include "land/weather/weather.hpp"
@@ -16,6 +18,52 @@ using okav_test::open_weather;
 namespace {
 
 class DailyWeather : public okav_test::WeatherTest {};
+
+// With every quantity generated the weather walk starts each HRU's morning
+// right before its weather (SIM_INITDAY leaves it): yesterday's flows go,
+// the stresses restart at 1 and the profile sums are taken, for the HRUs
+// past the last one with weather too.  A measured quantity that is read
+// leaves the mornings to SIM_INITDAY's own walk; wind only counts where the
+// evapotranspiration method reads it.
+TEST_F(DailyWeather, MorningsStartedByTheWeatherWalkWhenAllIsGenerated) {
+  struct Case {
+    int wind, pet_method;
+    bool walk_of_its_own;
+  };
+  for (const Case c : {Case{2, 1, false}, Case{1, 1, true}, Case{1, 2, false}}) {
+    SCOPED_TRACE("wind " + std::to_string(c.wind) + ", method " + std::to_string(c.pet_method));
+    make_watershed({1, 1, 2});
+    HRU_COUNT = 2;  // HRU 3 gets its morning, no weather
+    PET_METHOD_OPTION = c.pet_method;
+    PRECIP_SOURCE_OPTION = TEMP_SOURCE_OPTION = SOLAR_SOURCE_OPTION = HUMID_SOURCE_OPTION = 2;
+    WIND_SOURCE_OPTION = c.wind;
+    for (int m = 1; m <= 12; ++m) {
+      TMPMX(m, 1) = 5.0f;
+      TMPMN(m, 1) = -5.0f;
+      SOLARAV(m, 1) = 10.0f;
+      PR_W(1, m, 1) = PR_W(2, m, 1) = 0.5f;
+    }
+    for (int j = 1; j <= 3; ++j) {
+      SURFQ(j) = 7.0f;
+      STRSA(j) = 0.5f;
+      SOL_NLY(j) = 1;
+      SOL_NO3(1, j) = 2.0f;
+    }
+    SIM_INITDAY();
+    EXPECT_EQ(SURFQ(1), c.walk_of_its_own ? 0.0f : 7.0f);
+    if (!c.walk_of_its_own) CLICON();
+    for (int j = 1; j <= 3; ++j) {
+      EXPECT_EQ(SURFQ(j), 0.0f) << j;
+      EXPECT_EQ(STRSA(j), 1.0f) << j;
+      EXPECT_EQ(SOL_SUMNO3(j), 2.0f) << j;
+    }
+    if (!c.walk_of_its_own) {
+      EXPECT_GT(TMX(1), TMN(1));
+      EXPECT_EQ(TMX(2), TMX(1));
+      EXPECT_EQ(TMX(3), 0.0f);
+    }
+  }
+}
 
 TEST_F(DailyWeather, GeneratedOncePerSubbasinAndCopied) {
   make_watershed({1, 1, 1, 2}, {.steps = 24});

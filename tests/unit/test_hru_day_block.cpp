@@ -9,6 +9,7 @@
 
 #include "base/fatal.hpp"
 #include "driver/driver.hpp"
+#include "land/land.hpp"
 #include "state/hru_day_block.hpp"
 #include "state/modparm.hpp"
 #include "state/zero.hpp"
@@ -121,50 +122,69 @@ TEST_F(HruDayBlockTest, PlacedArraysBehaveAsContiguousOnes) {
   EXPECT_EQ(SOL_ST(3, 1), 2.0f);
 }
 
-// SIM_INITDAY clears exactly the block's morning values, sets the stresses
-// to 1, takes the profile sums and leaves every other value of the block
-// alone: the morning values lead the block, so each HRU's clear is one
-// stretch.
+// SIM_INITDAY's walk, and the weather walk HRU by HRU, clear exactly the
+// block's morning values, set the stresses to 1, take the profile sums and
+// leave every other value of the block alone: the morning values lie
+// together, so each HRU's clear is one stretch.
 TEST_F(HruDayBlockTest, MorningClearIsTheBlocksMorningStretch) {
-  std::vector<const char*> morning, others;
-  hru_day_array_names(morning, others);
-  for (const char* n : morning) okav_test::spoil(n, 3.5f, 3);
-  for (const char* n : others) okav_test::spoil(n, 3.5f, 3);
+  for (const bool hru_by_hru : {false, true}) {
+    SCOPED_TRACE(hru_by_hru ? "HRU by HRU" : "walk of its own");
+    std::vector<const char*> morning, others;
+    hru_day_array_names(morning, others);
+    for (const char* n : morning) okav_test::spoil(n, 3.5f, 3);
+    for (const char* n : others) okav_test::spoil(n, 3.5f, 3);
 
-  SIM_INITDAY();
-
-  for (const char* n : morning) EXPECT_TRUE(item_is_clear(*state_registry().find(n))) << n;
-  const std::set<std::string> set_by_the_morning = {"STRSA", "STRSN", "STRSP", "STRSTMP",
-                                                    "SOL_SUMNO3", "SOL_SUMSOLP"};
-  for (const char* n : others) {
-    if (!set_by_the_morning.count(n)) {
-      EXPECT_FALSE(item_is_clear(*state_registry().find(n))) << n << " cleared by the morning";
+    if (hru_by_hru) {
+      const int hrus = prepare_hru_mornings();
+      ASSERT_EQ(hrus, HRU_MAX);
+      for (int j = 1; j <= hrus; ++j) start_hru_morning(j);
+    } else {
+      SIM_INITDAY();
     }
-  }
-  for (int j = 1; j <= HRU_MAX; ++j) {
-    EXPECT_EQ(STRSA(j), 1.0f);
-    EXPECT_EQ(STRSN(j), 1.0f);
-    EXPECT_EQ(STRSP(j), 1.0f);
-    EXPECT_EQ(STRSTMP(j), 1.0f);
-    EXPECT_EQ(STRSW(j), 3.5f);
-    EXPECT_EQ(SOL_SUMNO3(j), 3 * (3.5f + 3.5f));  // three layers of nitrate and ammonium
-    EXPECT_EQ(SOL_SUMSOLP(j), 3 * 3.5f);
-    EXPECT_EQ(SOL_NO3(1, j), 3.5f);
-    EXPECT_EQ(HRU_SUB(j), 3);
+
+    for (const char* n : morning) EXPECT_TRUE(item_is_clear(*state_registry().find(n))) << n;
+    const std::set<std::string> set_by_the_morning = {"STRSA", "STRSN", "STRSP", "STRSTMP",
+                                                      "SOL_SUMNO3", "SOL_SUMSOLP"};
+    for (const char* n : others) {
+      if (!set_by_the_morning.count(n)) {
+        EXPECT_FALSE(item_is_clear(*state_registry().find(n))) << n << " cleared by the morning";
+      }
+    }
+    for (int j = 1; j <= HRU_MAX; ++j) {
+      EXPECT_EQ(STRSA(j), 1.0f);
+      EXPECT_EQ(STRSN(j), 1.0f);
+      EXPECT_EQ(STRSP(j), 1.0f);
+      EXPECT_EQ(STRSTMP(j), 1.0f);
+      EXPECT_EQ(STRSW(j), 3.5f);
+      EXPECT_EQ(SOL_SUMNO3(j), 3 * (3.5f + 3.5f));  // three layers of nitrate and ammonium
+      EXPECT_EQ(SOL_SUMSOLP(j), 3 * 3.5f);
+      EXPECT_EQ(SOL_NO3(1, j), 3.5f);
+      EXPECT_EQ(HRU_SUB(j), 3);
+    }
   }
 }
 
-// Arrays allocated again on their own (outside the block) are still cleared.
+// Arrays allocated again on their own (outside the block) are still cleared,
+// in SIM_INITDAY's walk and HRU by HRU.
 TEST_F(HruDayBlockTest, MorningClearOfArraysOutsideTheBlock) {
   SUBP.allocate(HRU_MAX);
   STRSA.allocate(HRU_MAX);
   ASSERT_FALSE(SUBP.placed());
-  SUBP = 4.0f;
-  TMX(2) = 6.0f;
-  SIM_INITDAY();
-  EXPECT_TRUE(item_is_clear(*state_registry().find("SUBP")));
-  EXPECT_EQ(TMX(2), 0.0f);
-  EXPECT_EQ(STRSA(3), 1.0f);
+  for (const bool hru_by_hru : {false, true}) {
+    SCOPED_TRACE(hru_by_hru ? "HRU by HRU" : "walk of its own");
+    SUBP = 4.0f;
+    TMX(2) = 6.0f;
+    STRSA = 0.5f;
+    if (hru_by_hru) {
+      const int hrus = prepare_hru_mornings();
+      for (int j = 1; j <= hrus; ++j) start_hru_morning(j);
+    } else {
+      SIM_INITDAY();
+    }
+    EXPECT_TRUE(item_is_clear(*state_registry().find("SUBP")));
+    EXPECT_EQ(TMX(2), 0.0f);
+    EXPECT_EQ(STRSA(3), 1.0f);
+  }
 }
 
 // A grouped clear walks the objects once: object o is offered right after

@@ -95,6 +95,9 @@ TEST(IoPutE, FieldsAsFortranWritesThem) {
       {-1234.5, 9, 4, 0, "*********"},
       {0.0, 10, 4, 0, "0.0000E+00"},
       {-0.0, 10, 4, 0, "-.0000E+00"},
+      {0.0, 9, 4, 0, ".0000E+00"},
+      {-0.0, 9, 4, 0, "*********"},
+      {0.0, 8, 4, 0, "********"},
       {9.99996, 10, 4, 0, "0.1000E+02"},    // rounding carries into the exponent
       {0.125, 10, 2, 0, "  0.13E+00"},
       {125.0, 10, 2, 0, "  0.13E+03"},
@@ -290,6 +293,12 @@ TEST(IoWrite, ScientificField) {
   s.clear();
   put_es(s, -1234.5, 8, 4);
   EXPECT_EQ(s, "********");
+  s.clear();
+  put_es(s, -0.0, 10, 4);
+  EXPECT_EQ(s, "0.0000E+00");
+  s.clear();
+  put_es(s, 0.0, 9, 4);
+  EXPECT_EQ(s, "*********");
 }
 
 namespace {
@@ -392,6 +401,7 @@ TEST(IoWrite, RealFieldsMatchTheExactExpansion) {
     if (f == 0.0f || std::fabs(v) < 1e-90 || std::fabs(v) > 1e90) continue;
     ASSERT_EQ(E(v, 10, 3), ref_e(v, 10, 3, false)) << f;
     ASSERT_EQ(E(v, 10, 5), ref_e(v, 10, 5, false)) << f;
+    ASSERT_EQ(E(v, 12, 4), ref_e(v, 12, 4, false)) << f;
     std::string s;
     put_es(s, v, 15, 4);
     ASSERT_EQ(s, ref_e(v, 15, 4, true)) << f;

@@ -258,6 +258,20 @@ TEST_F(Sumv, ANotANumberEntryStartsAgainFromZeroWithoutTrapping) {
   EXPECT_TRUE(std::isnan(HRUMONO(19, 1)));
 }
 
+// A value that is not a number at any place of the watershed table, inside a
+// block of sixteen, of four or in the last odd entries, is found and reset,
+// and the other entries keep what they hold.
+TEST_F(Sumv, ANotANumberIsFoundAtEveryPlaceOfTheTable) {
+  const int n = static_cast<int>(WSHDDAYO.size());
+  for (int bad = 1; bad <= n; ++bad) {
+    for (int k = 1; k <= n; ++k) WSHDDAYO(k) = 0.5f;
+    WSHDDAYO(bad) = std::numeric_limits<float>::quiet_NaN();
+    sum(1);  // an HRU whose day adds only zeros
+    for (int k = 1; k <= n; ++k)
+      ASSERT_EQ(WSHDDAYO(k), k == bad ? 0.0f : 0.5f) << "not a number at " << bad << ", entry " << k;
+  }
+}
+
 // Which totals one HRU-day of 10 mm changes, by warm-up, pass and forecast.
 TEST_F(Sumv, WarmUpPassAndForecastChooseTheTotals) {
   struct Case {

@@ -1,10 +1,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/exp_memo.hpp"
 #include "land/erosion/erosion.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
+
+namespace {
+// Soil without residue, or with residue that stays as it is, has the same
+// arguments day after day.
+ExpMemo<6> cover_exp;
+}  // namespace
 
 // Cover and management factor of the soil loss equation for HRU CUR_HRU, from
 // the residue cover, leaf area and canopy height as they stand before today's
@@ -16,10 +23,10 @@ void CFACTOR() {
   if (CFACTOR_METHOD_FLAG == 0) {
     // Residue moves the factor from 0.8 (bare soil) towards the plant's own
     // minimum; without a plant it rises from 0.8 towards 1.
-    const float decay = std::exp(-0.00115f * residue);
+    const float decay = cover_exp(-0.00115f * residue);
     if (IDPLT(j) > 0) {
       const float m = CVM(IDPLT(j));
-      c = std::exp((-0.2231f - m) * decay + m);
+      c = cover_exp((-0.2231f - m) * decay + m);
     } else if (residue > 1e-4f) {
       c = std::exp(-0.2231f * decay);
     } else {

@@ -23,9 +23,17 @@ void LATSED() {
   SEDORGP(j) = SEDORGP(j) + flow * LAT_ORGP(j) / 10000.0f;
 
   // No load leaves the HRU below nothing.
-  for (float* load : {&SEDYLD(j), &SANYLD(j), &SILYLD(j), &CLAYLD(j), &SAGYLD(j), &LAGYLD(j),
-                      &SEDORGN(j), &SEDORGP(j)})
-    if (*load < 0.0f) *load = 0.0f;
+  const auto at_least_nothing = [](float& load) {
+    if (load < 0.0f) load = 0.0f;
+  };
+  at_least_nothing(SEDYLD(j));
+  at_least_nothing(SANYLD(j));
+  at_least_nothing(SILYLD(j));
+  at_least_nothing(CLAYLD(j));
+  at_least_nothing(SAGYLD(j));
+  at_least_nothing(LAGYLD(j));
+  at_least_nothing(SEDORGN(j));
+  at_least_nothing(SEDORGP(j));
 }
 
 }  // namespace okav

@@ -1,14 +1,23 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/exp_memo.hpp"
 #include "base/random.hpp"
 #include "land/snow_bands.hpp"
 #include "land/hru_day.hpp"
+#include "land/nutrients/soil_column.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
 
 namespace {
+
+// The cover term of soil without residue, or with residue that stays as it
+// is, has the same argument day after day.
+ExpMemo<6> residue_exp;
+// The depth term of the soil-evaporation curve depends on the layer's depth
+// alone: kept for the depths of the watershed's soils.
+ExpMemo<7> depth_exp;
 
 // Sublimation of the snow of HRU h against the demand `demand` (mm); returns
 // the demand left for the soil. Snow sublimates only where the air is above
@@ -89,7 +98,7 @@ void ETACT() {
   }
 
   // Soil-evaporation ceiling, lowered by the cover and by the plant's share.
-  const float cover = SNO_HRU(h) >= 0.5f ? 0.5f : std::exp(-0.00005f * (SOL_COV(h) + 0.1f));
+  const float cover = SNO_HRU(h) >= 0.5f ? 0.5f : residue_exp(-0.00005f * (SOL_COV(h) + 0.1f));
   float es_max = demand * cover;
   es_max = std::min(es_max, es_max * demand / (es_max + TRANSP_MAX_DAY + 1e-10f));
   if (es_max < 0.0f) es_max = 0.0f;
@@ -108,25 +117,30 @@ void ETACT() {
   const float esco = ESCO(h);
   float above = 0.0f;  // cumulative demand down to the bottom of the layer above
   const int layers = SOL_NLY(h);
+  // The HRU's layers through one base address per soil array.
+  const float* const z_col = soil_column(SOL_Z, layers, h);
+  const float* const fc_col = soil_column(SOL_FC, layers, h);
+  float* const st_col = soil_column(SOL_ST, layers, h);
   for (int l = 1; l <= layers; ++l) {
     float evap = 0.0f;
-    const float top = l == 1 ? SOL_Z(1, h) : SOL_Z(l - 1, h);
+    const float top = l == 1 ? z_col[0] : z_col[l - 2];
     if (top < 500.0f) {
-      const float z = SOL_Z(l, h);
-      const float down = soil_demand * z / (z + std::exp(2.374f - 0.00713f * z));
+      const float z = z_col[l - 1];
+      const float down = soil_demand * z / (z + depth_exp(2.374f - 0.00713f * z));
       evap = down - above * esco;
       above = down;
-      if (SOL_ST(l, h) < SOL_FC(l, h))
-        evap = evap * EXPO(2.5f * (SOL_ST(l, h) - SOL_FC(l, h)) / SOL_FC(l, h));
-      evap = std::min(evap, 0.8f * SOL_ST(l, h));
+      float& st = st_col[l - 1];
+      const float fc = fc_col[l - 1];
+      if (st < fc) evap = evap * EXPO(2.5f * (st - fc) / fc);
+      evap = std::min(evap, 0.8f * st);
       if (evap < 0.0f) evap = 0.0f;
       if (evap > left) evap = left;
-      if (SOL_ST(l, h) > evap) {
+      if (st > evap) {
         left -= evap;
-        SOL_ST(l, h) = std::max(1e-6f, SOL_ST(l, h) - evap);
+        st = std::max(1e-6f, st - evap);
       } else {
-        left -= SOL_ST(l, h);
-        SOL_ST(l, h) = 0.0f;
+        left -= st;
+        st = 0.0f;
       }
     }
     if (l == 2) {

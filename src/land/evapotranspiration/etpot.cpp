@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "base/random.hpp"
 #include "land/hru_day.hpp"
@@ -14,6 +16,56 @@ namespace {
 float penman_monteith(float slope, float gamma, float heat, float net_rad, float k_aero, float vpd,
                       float ra, float rc) {
   return (slope * net_rad + gamma * k_aero * vpd / ra) / (heat * (slope + gamma * (1.0f + rc / ra)));
+}
+
+// The terms of the aerodynamic resistance above a canopy that depend on its
+// height alone: the wind's factor from 10 m to the reference height and the
+// product of the logarithmic profiles of momentum and vapour, all in cm. A
+// canopy keeps its height for days (a grown or a dormant stand), so the terms
+// of the heights met are kept in a small table by the height's bits: the
+// same operations on the same value, hence the same results.
+struct CanopyTerms {
+  std::uint32_t bits = 0;
+  bool used = false;
+  float wind_factor = 0.0f;
+  float log_product = 0.0f;
+};
+
+// Saturation vapour pressure at the day's mean air temperature: the HRUs of
+// a subbasin share their temperature and follow one another, so the last
+// temperature's pressure is kept (by the temperature's bits).
+struct KeptPressure {
+  std::uint32_t bits = 0;
+  bool known = false;
+  float value = 0.0f;
+};
+KeptPressure kept_pressure;
+
+float saturation_pressure(float t) {
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(t);
+  if (!kept_pressure.known || bits != kept_pressure.bits) {
+    kept_pressure.value = EE(t);
+    kept_pressure.bits = bits;
+    kept_pressure.known = true;
+  }
+  return kept_pressure.value;
+}
+
+const CanopyTerms& canopy_terms(float cht) {
+  static CanopyTerms kept[64];
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(cht);
+  CanopyTerms& t = kept[(bits * 2654435761u) >> 26];
+  if (t.used && t.bits == bits) return t;
+  const float zz = cht > 1.0f ? 100.0f * cht + 100.0f : 170.0f;
+  const float hc = cht >= 0.01f ? 100.0f * cht : 1.0f;
+  const float zom = hc <= 200.0f ? 0.123f * hc : 0.058f * std::pow(hc, 1.19f);
+  const float zov = 0.1f * zom;
+  const float dz = 0.667f * hc;
+  t.bits = bits;
+  t.used = true;
+  t.wind_factor = std::pow(zz / 1000.0f, 0.2f);
+  t.log_product = std::log((zz - dz) / zom) * std::log((zz - dz) / zov);
+  return t;
 }
 
 }  // namespace
@@ -32,7 +84,7 @@ void ETPOT() {
   const float pres = 101.3f - z * (0.01152f - 0.000000544f * z);
   const float heat = 2.501f - 0.002361f * t;
   const float gamma = 0.001013f * pres / (0.622f * heat);
-  const float es = EE(t);
+  const float es = saturation_pressure(t);
   const float ea = es * RHD(h);
   VPD_DAY = es - ea;
   const float tt = t + 237.3f;
@@ -82,13 +134,9 @@ void ETPOT() {
       const int p = IDPLT(h);
       // Wind at the reference height above the canopy, and the canopy's
       // roughness, all in cm.
-      const float zz = CHT(h) > 1.0f ? 100.0f * CHT(h) + 100.0f : 170.0f;
-      const float uz = U10(h) * std::pow(zz / 1000.0f, 0.2f);
-      const float hc = CHT(h) >= 0.01f ? 100.0f * CHT(h) : 1.0f;
-      const float zom = hc <= 200.0f ? 0.123f * hc : 0.058f * std::pow(hc, 1.19f);
-      const float zov = 0.1f * zom;
-      const float dz = 0.667f * hc;
-      const float ra = std::log((zz - dz) / zom) * std::log((zz - dz) / zov) / (0.1681f * uz);
+      const CanopyTerms& canopy = canopy_terms(CHT(h));
+      const float uz = U10(h) * canopy.wind_factor;
+      const float ra = canopy.log_product / (0.1681f * uz);
       float gfac = 1.0f;
       if (VPD_DAY - 1.0f > 0.0f) gfac = std::max(0.1f, 1.0f - VPD2(p) * (VPD_DAY - 1.0f));
       const float conductance = GSI(p) * gfac;

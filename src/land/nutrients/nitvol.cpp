@@ -10,11 +10,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/exp_memo.hpp"
 #include "land/hru_day.hpp"
 #include "land/nutrients/soil_column.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
+
+namespace {
+// The volatilisation depth term depends on the depth of the layer's middle
+// alone: kept for the layer depths of the watershed's soils.
+ExpMemo<7> depth_exp;
+}  // namespace
 
 void NITVOL() {
   const int j = CUR_HRU;
@@ -49,7 +56,7 @@ void NITVOL() {
     const float top = k == 1 ? 0.0f : z_col[k - 2];
     const float mid_depth = (z_col[k - 1] + top) * 0.5f;
     const float depth_factor =
-        1.0f - mid_depth / (mid_depth + std::exp(4.706f - 0.0305f * mid_depth));
+        1.0f - mid_depth / (mid_depth + depth_exp(4.706f - 0.0305f * mid_depth));
 
     const float nitrif_coef = temp_factor * water_factor;
     const float volat_coef = temp_factor * depth_factor * 0.15f;

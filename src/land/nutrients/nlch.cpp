@@ -1,11 +1,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/exp_memo.hpp"
 #include "land/hru_day.hpp"
 #include "land/nutrients/soil_column.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
+
+namespace {
+// The mobile share of a layer's nitrate: a layer that no water leaves today
+// has the same argument (the trace of water over its fixed store) day after
+// day.
+ExpMemo<7> flow_exp;
+}  // namespace
 
 // Nitrate of HRU CUR_HRU carried by today's water, layer by layer from the
 // surface down: surface runoff from layer 1, tile flow from the drained
@@ -43,7 +51,7 @@ void NLCH() {
     // of part of the pore water. A layer that holds no water above the
     // wilting point has no such store, and the water takes the whole pool.
     const float store = excluded * ul_col[l - 1];
-    const float mobile = store > 0.0f ? no3 * (1.0f - std::exp(-water / store)) : no3;
+    const float mobile = store > 0.0f ? no3 * (1.0f - flow_exp(-water / store)) : no3;
     float conc = mobile / water;
     if (!(conc > 0.0f)) conc = 0.0f;
     const float conc_surf = perc_coef * conc;

@@ -15,11 +15,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/exp_memo.hpp"
 #include "land/hru_day.hpp"
 #include "land/nutrients/soil_column.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
+
+namespace {
+// The residue's nutrient limitation terms: residue poor in nitrogen or
+// phosphorus has its C:N or C:P ratio capped, the same argument day after day.
+ExpMemo<5> cn_exp;
+ExpMemo<5> cp_exp;
+}  // namespace
 
 void NMINRL() {
   const int j = CUR_HRU;
@@ -115,13 +123,13 @@ void NMINRL() {
       const float n_sum = fon + no3;
       if (n_sum > 1e-4f) {
         const float cn = std::min(residue_c / n_sum, 500.0f);
-        cn_factor = std::exp(-0.693f * (cn - 25.0f) / 25.0f);
+        cn_factor = cn_exp(-0.693f * (cn - 25.0f) / 25.0f);
       }
       float cp_factor = 1.0f;
       const float p_sum = fop + solp;
       if (p_sum > 1e-4f) {
         const float cp = std::min(residue_c / p_sum, 5000.0f);
-        cp_factor = std::exp(-0.693f * (cp - 200.0f) / 200.0f);
+        cp_factor = cp_exp(-0.693f * (cp - 200.0f) / 200.0f);
       }
       const float limitation = std::min({cn_factor, cp_factor, 1.0f});
 

@@ -4,10 +4,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/exp_memo.hpp"
 #include "land/plants/plant_growth.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
+
+namespace {
+// The uptake distribution's term of a layer depends on its depth against the
+// root depth: the same day after day once the roots have stopped growing.
+ExpMemo<7> uptake_exp;
+}  // namespace
 
 void SWU() {
   const int j = CUR_HRU;
@@ -43,7 +50,7 @@ void SWU() {
   for (int k = 1; k <= SOL_NLY(j); ++k) {
     const bool last = !(d > SOL_Z(k, j));
     const float z = last ? d : SOL_Z(k, j);
-    const float pz = d > 0.01f ? TRANSP_MAX_DAY * (1.0f - std::exp(-WATER_UPTAKE_DIST * z / d)) /
+    const float pz = d > 0.01f ? TRANSP_MAX_DAY * (1.0f - uptake_exp(-WATER_UPTAKE_DIST * z / d)) /
                                      WATER_UPTAKE_NORM
                                : TRANSP_MAX_DAY / WATER_UPTAKE_NORM;
     // The layer may make up part of what the layers above left unmet.

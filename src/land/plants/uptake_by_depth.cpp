@@ -4,10 +4,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/exp_memo.hpp"
 #include "land/plants/plant_growth.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
+
+namespace {
+// The distribution's term of a layer depends on its depth against the root
+// depth: the same day after day once the roots have stopped growing.
+ExpMemo<7> uptake_exp;
+}  // namespace
 
 void uptake_by_depth(int j, float demand, float dist, float norm, Array2<float>& pool,
                      float& taken) {
@@ -17,7 +24,7 @@ void uptake_by_depth(int j, float demand, float dist, float norm, Array2<float>&
   for (int l = 1; l <= SOL_NLY(j); ++l) {
     const bool last = !(rd > SOL_Z(l, j));
     const float z = last ? rd : SOL_Z(l, j);
-    const float potential = demand * (1.0f - std::exp(-dist * z / rd)) / norm;
+    const float potential = demand * (1.0f - uptake_exp(-dist * z / rd)) / norm;
     const float a = std::min(potential - taken, pool(l, j));
     taken += a;
     pool(l, j) -= a;

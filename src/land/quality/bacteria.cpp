@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstring>
 
 #include "base/theta.hpp"
 #include "land/hru_day.hpp"
@@ -37,9 +38,10 @@ const float* survival_shares(float temperature) {
   static Survival last;
   const float rates[6] = {BACTP_PLT_DECAY, BACTLP_PLT_DECAY, BACTP_SOL_DECAY,
                           BACTLP_SOL_DECAY, BACTP_SORB_DECAY, BACTLP_SORB_DECAY};
-  bool same = last.known && last.temperature == temperature &&
-              last.adjustment == BACT_TEMP_ADJ;
-  for (int i = 0; i < 6 && same; ++i) same = last.rates[i] == rates[i];
+  // Rates of the same bits give the same shares: compared as one block.
+  const bool same = last.known && last.temperature == temperature &&
+                    last.adjustment == BACT_TEMP_ADJ &&
+                    std::memcmp(last.rates, rates, sizeof rates) == 0;
   if (!same) {
     const float temp_factor = THETA(1.0f, BACT_TEMP_ADJ, temperature);
     for (int i = 0; i < 6; ++i) {
@@ -80,8 +82,14 @@ void BACTERIA() {
   float& lps = BACTLPS(j);
 
   // Tiny pools are dropped (the less persistent foliage pool is kept as it is).
-  for (float* pool : {&lps, &lpq, &pq, &ps, &p_plt})
-    if (*pool < 1e-6f) *pool = 0.0f;
+  const auto drop_trace = [](float& pool) {
+    if (pool < 1e-6f) pool = 0.0f;
+  };
+  drop_trace(lps);
+  drop_trace(lpq);
+  drop_trace(pq);
+  drop_trace(ps);
+  drop_trace(p_plt);
 
   if (PRECIP_DAY >= 2.54f) {
     float washed = BACTP_WASHOFF_FRAC * p_plt;

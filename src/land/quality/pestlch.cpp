@@ -21,19 +21,30 @@ void PESTLCH() {
   if (HRUPEST(j) == 0) return;
   const int layers = SOL_NLY(j);
   const int used = PEST_USED_COUNT;
+  if (used < 1) return;  // no pesticide in use: nothing to carry
   const float perc_coef = PEST_PERC_COEF;
   for (int l = 1; l <= layers; ++l) {
     const float thickness = SOL_Z(l, j) - (l > 1 ? SOL_Z(l - 1, j) : 0.0f);
     const float q = l == 1 ? SURFQ(j) : 0.0f;
     const float prk = SOL_PRK(l, j);
     const float lat = FLAT(l, j);
+    const float ul = SOL_UL(l, j);
+    const float bd = SOL_BD(l, j);
+    // The layer's pesticides lie together: one base address for each of the
+    // layer's tables (and the next layer's store), then the pesticide; a checked
+    // build checks the last pesticide in use here.
+    (void)SOL_PST(used, j, l);
+    (void)SOL_KP(used, j, l);
+    float* const pst_layer = &SOL_PST(1, j, l);
+    float* const pst_below = l < layers ? &SOL_PST(1, j, l + 1) : nullptr;
+    const float* const kp_layer = &SOL_KP(1, j, l);
     for (int k = 1; k <= used; ++k) {
       const int id = NPNO(k);
       if (id <= 0) continue;
-      const float effective = SOL_UL(l, j) + SOL_KP(k, j, l) * SOL_BD(l, j) * thickness;
+      const float effective = ul + kp_layer[k - 1] * bd * thickness;
       if (l == 1) ZDB(k, j) = effective;
       const float leaving = q + prk + lat;
-      float& store = SOL_PST(k, j, l);
+      float& store = pst_layer[k - 1];
       if (store < 0.0001f || leaving <= 0.0f) continue;
 
       const float mobile = store * (1.0f - std::exp(-leaving / (effective + 0.000001f)));
@@ -47,7 +58,7 @@ void PESTLCH() {
       if (down > store) down = store;
       store = store - down;
       if (l < layers) {
-        SOL_PST(k, j, l + 1) = SOL_PST(k, j, l + 1) + down;
+        pst_below[k - 1] = pst_below[k - 1] + down;
       } else {
         PSTSOL(k) = down;
       }

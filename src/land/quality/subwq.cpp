@@ -1,9 +1,42 @@
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "land/hru_day.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
+
+namespace {
+
+// Oxygen solubility in fresh water at the absolute temperature tk. The HRUs
+// of a subbasin share their air temperature and follow one another, so the
+// last temperature's solubility is kept (by the temperature's bits): the same
+// operations on the same value, hence the same result.
+struct KeptSaturation {
+  std::uint32_t bits = 0;
+  bool known = false;
+  float value = 0.0f;
+};
+KeptSaturation kept_saturation;
+
+float oxygen_saturation(float tk) {
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(tk);
+  if (kept_saturation.known && bits == kept_saturation.bits) return kept_saturation.value;
+  const float tk2 = tk * tk;
+  const float tk3 = tk2 * tk;
+  const float tk4 = tk3 * tk;
+  const float a = 157570.1f / tk - 139.3441f;
+  const float b = 66423080.0f / tk2;
+  const float c = 1.2438e10f / tk3;
+  const float d = 8.621949e11f / tk4;
+  kept_saturation.value = std::exp(((a - b) + c) - d);
+  kept_saturation.bits = bits;
+  kept_saturation.known = true;
+  return kept_saturation.value;
+}
+
+}  // namespace
 
 // Chlorophyll-a, carbonaceous oxygen demand and dissolved oxygen of the water
 // that HRU CUR_HRU yields today: algae from the nitrogen the runoff carries,
@@ -32,15 +65,7 @@ void SUBWQ() {
   // 1 kg in 1 mm over 1 km2 is 1 mg/L.
   CBODU(j) = 2.7f * carbon / (QDR(j) * HRU_KM(j));
 
-  // Oxygen solubility in fresh water at the absolute temperature tk.
-  const float tk2 = tk * tk;
-  const float tk3 = tk2 * tk;
-  const float tk4 = tk3 * tk;
-  const float a = 157570.1f / tk - 139.3441f;
-  const float b = 66423080.0f / tk2;
-  const float c = 1.2438e10f / tk3;
-  const float d = 8.621949e11f / tk4;
-  DOX_SATURATION = std::exp(((a - b) + c) - d);
+  DOX_SATURATION = oxygen_saturation(tk);
 
   DOXQ(j) = DOX_SATURATION * std::exp(-0.1f * CBODU(j));
   if (DOXQ(j) > DOX_SATURATION) DOXQ(j) = DOX_SATURATION;

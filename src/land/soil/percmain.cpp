@@ -4,6 +4,7 @@
 // septic effluent enters its biozone; then the water table is worked out and
 // the day's tile flow taken out of the layers.
 #include "land/hru_day.hpp"
+#include "land/nutrients/soil_column.hpp"
 #include "land/soil/percolation.hpp"
 #include "state/modparm.hpp"
 
@@ -80,33 +81,42 @@ void PERCMAIN() {
   }
 
   const int layers = SOL_NLY(j);
+  // The HRU's layers through one base address per soil array; the layer
+  // routines called below work on the same values through the arrays.
+  float* const st_col = soil_column(SOL_ST, layers, j);
+  float* const tmp_col = soil_column(SOL_TMP, layers, j);
+  float* const fc_col = soil_column(SOL_FC, layers, j);
+  float* const flat_col = soil_column(FLAT, layers, j);
+  float* const prk_col = soil_column(SOL_PRK, layers, j);
+  float& latq = LATQ(j);
   for (int l = 1; l <= layers; ++l) {
-    SOL_ST(l, j) = SOL_ST(l, j) + LAYER_PERC;
-    if (l == I_SEP(j) && SOL_TMP(l, j) > 0.0f && ISEP_OPT(j) != 0)
-      SOL_ST(l, j) = SOL_ST(l, j) + QSTEMM(j);
+    float& st = st_col[l - 1];
+    float& flat = flat_col[l - 1];
+    st = st + LAYER_PERC;
+    if (l == I_SEP(j) && tmp_col[l - 1] > 0.0f && ISEP_OPT(j) != 0) st = st + QSTEMM(j);
 
-    LAYER_FC_EXCESS = SOL_ST(l, j) - SOL_FC(l, j);
+    LAYER_FC_EXCESS = st - fc_col[l - 1];
     LAYER_PERC = 0.0f;
     LAYER_LATQ = 0.0f;
     LAYER_QTILE = 0.0f;
 
     if (LAYER_FC_EXCESS > 1.0e-5f) {
       PERCMICRO(l);
-      SOL_ST(l, j) = SOL_ST(l, j) - LAYER_PERC - LAYER_LATQ - LAYER_QTILE;
-      if (SOL_ST(l, j) < 1.0e-6f) SOL_ST(l, j) = 1.0e-6f;
+      st = st - LAYER_PERC - LAYER_LATQ - LAYER_QTILE;
+      if (st < 1.0e-6f) st = 1.0e-6f;
       SAT_EXCESS(l);
     }
 
     if (l == layers) SEPBTM(j) = SEPBTM(j) + LAYER_PERC;
 
-    LATQ(j) = LATQ(j) + LAYER_LATQ;
+    latq = latq + LAYER_LATQ;
     QTILE_DAY = QTILE_DAY + LAYER_QTILE;
-    FLAT(l, j) = LAYER_LATQ + LAYER_QTILE;
-    SOL_PRK(l, j) = SOL_PRK(l, j) + LAYER_PERC;
+    flat = LAYER_LATQ + LAYER_QTILE;
+    prk_col[l - 1] = prk_col[l - 1] + LAYER_PERC;
 
-    if (LATQ(j) < 1.0e-6f) LATQ(j) = 0.0f;
+    if (latq < 1.0e-6f) latq = 0.0f;
     if (QTILE_DAY < 1.0e-6f) QTILE_DAY = 0.0f;
-    if (FLAT(l, j) < 1.0e-6f) FLAT(l, j) = 0.0f;
+    if (flat < 1.0e-6f) flat = 0.0f;
   }
 
   SOL_SW(j) = profile_water(j);

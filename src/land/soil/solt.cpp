@@ -3,12 +3,16 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/exp_memo.hpp"
 #include "land/hru_day.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
 
 namespace {
+// The cover term of soil without residue, or with residue that stays as it
+// is, has the same argument day after day.
+ExpMemo<6> residue_exp;
 
 // The damping depth of a dry profile (mm) and the log of its ratio to the
 // wet one depend on the bulk density alone, and the HRUs of a watershed
@@ -71,7 +75,7 @@ void SOLT() {
 
   // Cover of residue and plant, or of snow where that is larger.
   const float c = SOL_COV(h);
-  float bcv = c / (c + std::exp(7.563f - 0.0001297f * c));
+  float bcv = c / (c + residue_exp(7.563f - 0.0001297f * c));
   if (SNO_HRU(h) != 0.0f) {
     const float w = SNO_HRU(h);
     const float bs = w > 120.0f ? 1.0f : w / (w + std::exp(6.055f - 0.3002f * w));

@@ -11,13 +11,20 @@ namespace okav {
 void SUBSTOR() {
   const int j = CUR_HRU;
   constexpr float trace = 1e-6f;
+  // The HRU's four lag stores lie together: one address, then the store (a
+  // checked build checks the last one here).
+  (void)BSS(4, j);
+  const auto bss = [p = &BSS(1, j)](int k) -> float& { return p[k - 1]; };
+  float& latq = LATQ(j);
+  float& latno3 = LATNO3(j);
+  float& tileno3 = TILENO3(j);
 
-  BSS(1, j) += LATQ(j);
-  BSS(2, j) += LATNO3(j);
-  BSS(3, j) += QTILE_DAY;
-  BSS(4, j) += TILENO3(j);
+  bss(1) += latq;
+  bss(2) += latno3;
+  bss(3) += QTILE_DAY;
+  bss(4) += tileno3;
   for (int k = 1; k <= 4; ++k)
-    if (BSS(k, j) < trace) BSS(k, j) = 0.0f;
+    if (bss(k) < trace) bss(k) = 0.0f;
 
   const bool pest = HRUPEST(j) == 1;
   if (pest) {
@@ -31,21 +38,21 @@ void SUBSTOR() {
   // straight on; without drains the tile stores are empty anyway.
   const float lat = LAT_TTIME(j);
   const float tile = TILE_TTIME(j) > 0.0f ? TILE_TTIME(j) : 1.0f;
-  LATQ(j) = BSS(1, j) * lat;
-  LATNO3(j) = BSS(2, j) * lat;
-  QTILE_DAY = BSS(3, j) * tile;
-  TILENO3(j) = BSS(4, j) * tile;
-  if (LATQ(j) < trace) LATQ(j) = 0.0f;
-  if (LATNO3(j) < trace) LATNO3(j) = 0.0f;
+  latq = bss(1) * lat;
+  latno3 = bss(2) * lat;
+  QTILE_DAY = bss(3) * tile;
+  tileno3 = bss(4) * tile;
+  if (latq < trace) latq = 0.0f;
+  if (latno3 < trace) latno3 = 0.0f;
   if (QTILE_DAY < trace) QTILE_DAY = 0.0f;
-  if (TILENO3(j) < trace) TILENO3(j) = 0.0f;
+  if (tileno3 < trace) tileno3 = 0.0f;
   if (pest)
     for (int p = 1; p <= PEST_USED_COUNT; ++p) LAT_PST(p) = PST_LAG(p, 3, j) * lat;
 
-  BSS(1, j) -= LATQ(j);
-  BSS(2, j) -= LATNO3(j);
-  BSS(3, j) -= QTILE_DAY;
-  BSS(4, j) -= TILENO3(j);
+  bss(1) -= latq;
+  bss(2) -= latno3;
+  bss(3) -= QTILE_DAY;
+  bss(4) -= tileno3;
   if (pest)
     for (int p = 1; p <= PEST_USED_COUNT; ++p) PST_LAG(p, 3, j) -= LAT_PST(p);
 }

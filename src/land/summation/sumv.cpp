@@ -131,14 +131,21 @@ void add_water_body_month(int j, float hru_volume_factor) {
 // day's last HRU they hold the watershed's area-weighted values; sediment and
 // the pond and wetland terms are plain masses (t) and volumes (m3). Entries 11
 // and 34 come from the reservoirs; 2, 10, 29-32, 47-103 and 112 are unused.
-// True when one of the n values is not a number. Quiet comparisons, four at
-// a time where the processor has them, since the watershed table is looked
-// through after every HRU of the day.
+// True when one of the n values is not a number. Quiet comparisons, several
+// at a time where the processor has them, since the watershed table is looked
+// through after every HRU of the day: an unordered comparison of two sets of
+// four is true where either holds a value that is not a number, so each
+// comparison looks at eight values.
 bool any_nan(const float* v, std::size_t n) {
   std::size_t k = 0;
   bool found = false;
 #if defined(__SSE2__)
   __m128 acc = _mm_setzero_ps();
+  for (; k + 16 <= n; k += 16) {
+    const __m128 a = _mm_cmpunord_ps(_mm_loadu_ps(v + k), _mm_loadu_ps(v + k + 4));
+    const __m128 b = _mm_cmpunord_ps(_mm_loadu_ps(v + k + 8), _mm_loadu_ps(v + k + 12));
+    acc = _mm_or_ps(acc, _mm_or_ps(a, b));
+  }
   for (; k + 4 <= n; k += 4) {
     const __m128 x = _mm_loadu_ps(v + k);
     acc = _mm_or_ps(acc, _mm_cmpunord_ps(x, x));

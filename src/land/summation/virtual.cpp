@@ -9,6 +9,7 @@
 // terms of the day.
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "land/hru_day.hpp"
 #include "land/summation/hru_record.hpp"
@@ -215,6 +216,33 @@ inline void drop_tiny(float& v) {
   if (v < 1e-20f) v = 0.0f;
 }
 
+// Steps 1..n (n >= 1) of object o of a step array, an object's steps lying
+// together: element k - 1 is step k.  Both ends go through the array's own
+// indexing, which checks them in the checked build.
+float* step_run(Array2<float, ObjectFirst>& a, int o, int n) {
+  float* const first = &a(o, 1);
+  [[maybe_unused]] float* const last = &a(o, n);
+  return first;
+}
+
+// to[k] += from[k] * fr for k < n, four steps at a time (each the same
+// single-precision product and sum as one at a time).
+[[gnu::always_inline]] inline void add_scaled(float* to, const float* from, float fr, int n) {
+  int k = 0;
+  if (n >= 4) {
+    using Four = float __attribute__((vector_size(16)));
+    const Four by = {fr, fr, fr, fr};
+    for (; k + 4 <= n; k += 4) {
+      Four a, b;
+      std::memcpy(&a, to + k, sizeof a);
+      std::memcpy(&b, from + k, sizeof b);
+      a += b * by;
+      std::memcpy(to + k, &a, sizeof a);
+    }
+  }
+  for (; k < n; ++k) to[k] += from[k] * fr;
+}
+
 // HRU j's steps added into subbasin sb: its rain on every day; in the
 // sub-daily modes its runoff and sediment, in the pair that drains to the
 // subbasin's urban structural BMPs or in the other pair, and its air
@@ -224,19 +252,25 @@ inline void drop_tiny(float& v) {
 void add_step_totals(int j, int sb) {
   const float fr = HRU_FR(j);
   const int rain_steps = std::min(SUB_SUBP_DT.extent(2), RAINSUB.extent(2));
-  for (int k = 1; k <= rain_steps; ++k) SUB_SUBP_DT(sb, k) += RAINSUB(j, k) * fr;
+  if (rain_steps >= 1) {
+    float* const sub_rain = step_run(SUB_SUBP_DT, sb, rain_steps);
+    const float* const rain = step_run(RAINSUB, j, rain_steps);
+    add_scaled(sub_rain, rain, fr, rain_steps);
+  }
 
   if (TIME_STEP_OPTION < 2) return;
   const int n = day_steps();
+  if (n < 1) return;
   const bool to_bmps = BMPDRAIN(j) == 1;
-  Array2<float, ObjectFirst>& runoff = to_bmps ? SUB_UBNRUNOFF : SUB_HHQD;
-  Array2<float, ObjectFirst>& solids = to_bmps ? SUB_UBNTSS : SUB_HHSEDY;
+  float* const runoff = step_run(to_bmps ? SUB_UBNRUNOFF : SUB_HHQD, sb, n);
+  float* const solids = step_run(to_bmps ? SUB_UBNTSS : SUB_HHSEDY, sb, n);
+  const float* const hru_solids = step_run(HHSEDY, j, n);
   for (int k = 1; k <= n; ++k) {
-    float& q = runoff(sb, k);
+    float& q = runoff[k - 1];
     q += (HHQDAY(k) + UBNRUNOFF(k)) * fr;
     drop_tiny(q);
-    float& sed = solids(sb, k);
-    sed += HHSEDY(j, k) + UBNTSS(k);
+    float& sed = solids[k - 1];
+    sed += hru_solids[k - 1] + UBNTSS(k);
     drop_tiny(sed);
   }
   // The steps' hours and their cosines are the same for every HRU.
@@ -245,7 +279,8 @@ void add_step_totals(int j, int sb) {
   const float tmx = TMX(j);
   float lo = TMP_LO(j);
   float hi = TMP_HI(j);
-  for (int k = 1; k <= n; ++k) SUB_ATMP(sb, k) += step_air_temperature(air[k], tmn, tmx, lo, hi) * fr;
+  float* const sub_air = step_run(SUB_ATMP, sb, n);
+  for (int k = 1; k <= n; ++k) sub_air[k - 1] += step_air_temperature(air[k], tmn, tmx, lo, hi) * fr;
   TMP_LO(j) = lo;
   TMP_HI(j) = hi;
 }
@@ -328,8 +363,12 @@ void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo)
   const float steps = static_cast<float>(n);
   const int stored = std::min(n, HHVAROUTE.extent(3));
 
-  for (int k = 1; k <= stored; ++k)
-    for (int e = HYD_TEMP; e <= HYD_SPARE33; ++e) HHVAROUTE(e, out, k) = 0.0f;
+  // A step's record lies together (its values vary fastest): one fill each.
+  for (int k = 1; k <= stored; ++k) {
+    float* const first = &HHVAROUTE(HYD_TEMP, out, k);
+    float* const last = &HHVAROUTE(HYD_SPARE33, out, k);
+    std::fill(first, last + 1, 0.0f);
+  }
 
   for (int k = 1; k <= n; ++k) {
     float hwyld;

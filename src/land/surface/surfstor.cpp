@@ -1,12 +1,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/exp_memo.hpp"
 #include "land/hru_day.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
 
 namespace {
+// The day's surviving shares of the reaches' fixed pesticide decay rates.
+ExpMemo<5> rate_exp;
 
 // One lagged quantity: today's load joins the store (never below the floor),
 // the fraction b of the store leaves today and the rest stays for later days.
@@ -29,9 +32,13 @@ void SURFSTOR() {
   const int j = CUR_HRU;
   const int s = CMD_NUM1;
   const float b = BRT(j);
+  // The HRU's lag stores lie together: one address, then fixed entries 1 to
+  // 17 (a checked build checks the last one here).
+  (void)SURF_BS(17, j);
+  const auto bs = [p = &SURF_BS(1, j)](int k) -> float& { return p[k - 1]; };
 
   if (TIME_STEP_OPTION < 3) {
-    lag(SURF_BS(2, j), SEDYLD(j), 1e-9f, b);
+    lag(bs(2), SEDYLD(j), 1e-9f, b);
   } else {
     // A run with sub-daily routing has at least one step a day (refused at
     // start-up otherwise); the store of the day's last step carries over.
@@ -51,34 +58,34 @@ void SURFSTOR() {
     SEDYLD(j) = released;
   }
 
-  lag(SURF_BS(3, j), SEDORGN(j), 1e-9f, b);
-  lag(SURF_BS(4, j), SEDORGP(j), 1e-9f, b);
-  lag(SURF_BS(5, j), SURQNO3(j), 1e-9f, b);
-  lag(SURF_BS(6, j), SURQSOLP(j), 1e-9f, b);
-  lag(SURF_BS(7, j), SEDMINPA(j), 1e-9f, b);
-  lag(SURF_BS(8, j), SEDMINPS(j), 1e-9f, b);
+  lag(bs(3), SEDORGN(j), 1e-9f, b);
+  lag(bs(4), SEDORGP(j), 1e-9f, b);
+  lag(bs(5), SURQNO3(j), 1e-9f, b);
+  lag(bs(6), SURQSOLP(j), 1e-9f, b);
+  lag(bs(7), SEDMINPA(j), 1e-9f, b);
+  lag(bs(8), SEDMINPS(j), 1e-9f, b);
 
   // Bacteria leave the HRU on the day they reach the runoff: held in the lag
   // store they would escape the die-off that acts on bacteria in the soil and
   // on the plants, so the store passes them through (b = 1).
-  lag(SURF_BS(9, j), BACTLP_SURQ_DAY, 0.0f, 1.0f);
-  lag(SURF_BS(10, j), BACTP_SURQ_DAY, 0.0f, 1.0f);
-  lag(SURF_BS(11, j), BACTLP_SED_DAY, 0.0f, 1.0f);
-  lag(SURF_BS(12, j), BACTP_SED_DAY, 0.0f, 1.0f);
+  lag(bs(9), BACTLP_SURQ_DAY, 0.0f, 1.0f);
+  lag(bs(10), BACTP_SURQ_DAY, 0.0f, 1.0f);
+  lag(bs(11), BACTLP_SED_DAY, 0.0f, 1.0f);
+  lag(bs(12), BACTP_SED_DAY, 0.0f, 1.0f);
 
-  lag(SURF_BS(13, j), SANYLD(j), 1e-6f, b);
-  lag(SURF_BS(14, j), SILYLD(j), 1e-6f, b);
-  lag(SURF_BS(15, j), CLAYLD(j), 1e-6f, b);
-  lag(SURF_BS(16, j), SAGYLD(j), 1e-6f, b);
-  lag(SURF_BS(17, j), LAGYLD(j), 1e-6f, b);
+  lag(bs(13), SANYLD(j), 1e-6f, b);
+  lag(bs(14), SILYLD(j), 1e-6f, b);
+  lag(bs(15), CLAYLD(j), 1e-6f, b);
+  lag(bs(16), SAGYLD(j), 1e-6f, b);
+  lag(bs(17), LAGYLD(j), 1e-6f, b);
 
   if (HRUPEST(j) != 1) return;
   // Pesticide held in the store decays at the rates of the subbasin's main
   // channel; without such a reach it is held without decay.
   const bool reach = s >= CHPST_REA.lbound(1) && s <= CHPST_REA.ubound(1) &&
                      s >= SEDPST_REA.lbound(1) && s <= SEDPST_REA.ubound(1);
-  const float keep_water = reach ? std::exp(-CHPST_REA(s)) : 1.0f;
-  const float keep_bed = reach ? std::exp(-SEDPST_REA(s)) : 1.0f;
+  const float keep_water = reach ? rate_exp(-CHPST_REA(s)) : 1.0f;
+  const float keep_bed = reach ? rate_exp(-SEDPST_REA(s)) : 1.0f;
   const int n = std::min(PEST_USED_COUNT, std::min(PST_LAG.ubound(1), PST_SURQ.ubound(1)));
   for (int k = 1; k <= n; ++k) {
     float dissolved = PST_LAG(k, 1, j) * keep_water + PST_SURQ(k, j);

@@ -147,8 +147,12 @@ void CLICON() {
   frad_saved.assign(static_cast<std::size_t>(std::max(nsteps, 0)) + 1, 0.0f);
   SubbasinWeather saved;
   int last_gen_sub = 0;
+  // With every quantity generated, each HRU's morning is started here, right
+  // before its weather, instead of in a walk of its own.
+  const int morning_hrus = weather_walk_starts_hru_mornings() ? prepare_hru_mornings() : 0;
   for (int j = 1; j <= HRU_COUNT; ++j) {
     prefetch_hru_day_start(j + DAY_START_PREFETCH_AHEAD);
+    if (j <= morning_hrus) start_hru_morning(j);
     const int s = HRU_SUB(j);
     if (!in_subbasin_table(s)) continue;
     if (s == last_gen_sub) {
@@ -200,6 +204,7 @@ void CLICON() {
     RHD(j) = std::min(std::max(RHD(j) + HUMINC(s, CUR_MONTH), 0.01f), 0.99f);
     if (subbasin_has_bands(s)) elevation_bands(j, s, nsteps);
   }
+  for (int j = std::max(HRU_COUNT, 0) + 1; j <= morning_hrus; ++j) start_hru_morning(j);
 }
 
 }  // namespace okav

@@ -1,0 +1,47 @@
+#pragma once
+
+// std::exp of arguments that come back day after day: a term of a layer's
+// depth, of a fixed parameter, of a rooting depth that has stopped growing.
+// A small direct-mapped table keeps each argument's bits with its value, so a
+// repeated argument costs a look-up and gives exactly the bits std::exp gives
+// (a new argument is computed and replaces the entry of its slot). One memo
+// per call site, living for the run; single-threaded like the HRU day.
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+namespace okav {
+
+template <int SlotBits = 6>
+class ExpMemo {
+  static_assert(SlotBits >= 1 && SlotBits <= 12, "a memo of 2 to 4096 slots");
+  static constexpr int SLOTS = 1 << SlotBits;
+
+ public:
+  // Every slot starts as the argument 0 with its exact value 1.
+  constexpr ExpMemo() {
+    for (int k = 0; k < SLOTS; ++k) {
+      key_[k] = 0u;
+      value_[k] = 1.0f;
+    }
+  }
+
+  float operator()(float x) {
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(x);
+    // Multiplicative hash: the high bits of the product mix the exponent and
+    // the leading mantissa bits, where nearby depths and parameters differ.
+    const std::uint32_t slot = (bits * 2654435761u) >> (32 - SlotBits);
+    if (key_[slot] == bits) return value_[slot];
+    const float v = std::exp(x);
+    key_[slot] = bits;
+    value_[slot] = v;
+    return v;
+  }
+
+ private:
+  std::uint32_t key_[SLOTS];
+  float value_[SLOTS];
+};
+
+}  // namespace okav
