@@ -44,4 +44,27 @@ class ExpMemo {
   float value_[SLOTS];
 };
 
+// The value of a function at the last argument it was asked for, kept by the
+// argument's bits: the HRUs of a subbasin share their air temperature and
+// follow one another, so a function of that temperature is worked out once
+// for all of them. A new argument is computed and replaces the kept one.
+class LastValue {
+ public:
+  template <class F>
+  float operator()(float x, F&& f) {
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(x);
+    if (!known_ || bits != bits_) {
+      value_ = f(x);
+      bits_ = bits;
+      known_ = true;
+    }
+    return value_;
+  }
+
+ private:
+  std::uint32_t bits_ = 0;
+  bool known_ = false;
+  float value_ = 0.0f;
+};
+
 }  // namespace okav

@@ -31,6 +31,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <sstream>
@@ -763,38 +764,32 @@ TEST(ChannelNetwork, ASpoiledTermFailsTheCheckAndIsNamed) {
     const char* at;  // step after which the item is spoiled
     const char* named;
   };
-  for (const Case c : {Case{"RCHSTOR", "ADDH", "reach 3 stored water"},
-                       Case{"RES_EVAP", "ROUTRES", "evaporation"},
-                       Case{"DEPCH", "ADDH", "reach 3 channel deposit"}}) {
-    SCOPED_TRACE(c.item);
-    bool done = false;
-    auto spoiler = [&](const char* step, bool is_after) {
-      if (done || !is_after || std::string(step) != c.at || CUR_YEAR != 2002 || DAY_OF_YEAR != 100) return;
-      done = true;
-      okav_test::spoil(c.item, 123456.0f);
-    };
-    const NetworkCheck check = run_checked({"", {}, "sample"}, spoiler);
-    EXPECT_TRUE(done);
-    EXPECT_GE(check.faults, 1);
-    EXPECT_NE(check.report.find("year 2002 day 100"), std::string::npos) << check.report;
-    EXPECT_NE(check.report.find(c.named), std::string::npos) << check.report;
-  }
+  // Spoils each case's item after its step on 2002 day 100 in a run of the
+  // variant; the check must fail on that day, naming the case's term.
+  auto spoiled_day_is_named = [](std::initializer_list<Case> cases, const Variant& variant) {
+    for (const Case c : cases) {
+      SCOPED_TRACE(c.item);
+      bool done = false;
+      auto spoiler = [&](const char* step, bool is_after) {
+        if (done || !is_after || std::string(step) != c.at || CUR_YEAR != 2002 || DAY_OF_YEAR != 100) return;
+        done = true;
+        okav_test::spoil(c.item, 123456.0f);
+      };
+      const NetworkCheck check = run_checked(variant, spoiler);
+      EXPECT_TRUE(done);
+      EXPECT_GE(check.faults, 1);
+      EXPECT_NE(check.report.find("year 2002 day 100"), std::string::npos) << check.report;
+      EXPECT_NE(check.report.find(c.named), std::string::npos) << check.report;
+    }
+  };
+  spoiled_day_is_named({Case{"RCHSTOR", "ADDH", "reach 3 stored water"},
+                        Case{"RES_EVAP", "ROUTRES", "evaporation"},
+                        Case{"DEPCH", "ADDH", "reach 3 channel deposit"}},
+                       {"", {}, "sample"});
   // The ponds at the outlet of reach 3: water and sediment they hold.
-  for (const Case c : {Case{"WTP_QI", "WET_POND", "water of wet pond of reach 3"},
-                       Case{"DTP_ISED", "DET_POND", "sediment of detention pond of reach 3"}}) {
-    SCOPED_TRACE(c.item);
-    bool done = false;
-    auto spoiler = [&](const char* step, bool is_after) {
-      if (done || !is_after || std::string(step) != c.at || CUR_YEAR != 2002 || DAY_OF_YEAR != 100) return;
-      done = true;
-      okav_test::spoil(c.item, 123456.0f);
-    };
-    const NetworkCheck check = run_checked({"routing", {}, "reach ponds", "reach_ponds"}, spoiler);
-    EXPECT_TRUE(done);
-    EXPECT_GE(check.faults, 1);
-    EXPECT_NE(check.report.find("year 2002 day 100"), std::string::npos) << check.report;
-    EXPECT_NE(check.report.find(c.named), std::string::npos) << check.report;
-  }
+  spoiled_day_is_named({Case{"WTP_QI", "WET_POND", "water of wet pond of reach 3"},
+                        Case{"DTP_ISED", "DET_POND", "sediment of detention pond of reach 3"}},
+                       {"routing", {}, "reach ponds", "reach_ponds"});
 #endif
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/exp_memo.hpp"
 #include "base/random.hpp"
 #include "land/hru_day.hpp"
 #include "state/modparm.hpp"
@@ -34,22 +35,9 @@ struct CanopyTerms {
 // Saturation vapour pressure at the day's mean air temperature: the HRUs of
 // a subbasin share their temperature and follow one another, so the last
 // temperature's pressure is kept (by the temperature's bits).
-struct KeptPressure {
-  std::uint32_t bits = 0;
-  bool known = false;
-  float value = 0.0f;
-};
-KeptPressure kept_pressure;
+LastValue kept_pressure;
 
-float saturation_pressure(float t) {
-  const std::uint32_t bits = std::bit_cast<std::uint32_t>(t);
-  if (!kept_pressure.known || bits != kept_pressure.bits) {
-    kept_pressure.value = EE(t);
-    kept_pressure.bits = bits;
-    kept_pressure.known = true;
-  }
-  return kept_pressure.value;
-}
+float saturation_pressure(float t) { return kept_pressure(t, [](float x) { return EE(x); }); }
 
 const CanopyTerms& canopy_terms(float cht) {
   static CanopyTerms kept[64];

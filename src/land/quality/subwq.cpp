@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/exp_memo.hpp"
 #include "land/hru_day.hpp"
 #include "state/modparm.hpp"
 
@@ -13,16 +14,7 @@ namespace {
 // of a subbasin share their air temperature and follow one another, so the
 // last temperature's solubility is kept (by the temperature's bits): the same
 // operations on the same value, hence the same result.
-struct KeptSaturation {
-  std::uint32_t bits = 0;
-  bool known = false;
-  float value = 0.0f;
-};
-KeptSaturation kept_saturation;
-
-float oxygen_saturation(float tk) {
-  const std::uint32_t bits = std::bit_cast<std::uint32_t>(tk);
-  if (kept_saturation.known && bits == kept_saturation.bits) return kept_saturation.value;
+float oxygen_solubility(float tk) {
   const float tk2 = tk * tk;
   const float tk3 = tk2 * tk;
   const float tk4 = tk3 * tk;
@@ -30,11 +22,11 @@ float oxygen_saturation(float tk) {
   const float b = 66423080.0f / tk2;
   const float c = 1.2438e10f / tk3;
   const float d = 8.621949e11f / tk4;
-  kept_saturation.value = std::exp(((a - b) + c) - d);
-  kept_saturation.bits = bits;
-  kept_saturation.known = true;
-  return kept_saturation.value;
+  return std::exp(((a - b) + c) - d);
 }
+LastValue kept_saturation;
+
+float oxygen_saturation(float tk) { return kept_saturation(tk, oxygen_solubility); }
 
 }  // namespace
 
