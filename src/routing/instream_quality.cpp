@@ -84,7 +84,7 @@ QualityState step_inflow_concentrations(int s, int i, float kept, float water) {
 }
 
 float reach_water_temperature(int r) {
-  float t = 0.75f * reach_air_temperature(r) + 5.0f;
+  float t = subbasin_stream_temperature(r);
   if (t <= 0.0f) t = 0.1f;
   return t;
 }

@@ -29,6 +29,8 @@ float reach_air_temperature(int r) {
   return share > 0.0f ? weighted / share : 0.0f;
 }
 
+float subbasin_stream_temperature(int s) { return 0.75f * reach_air_temperature(s) + 5.0f; }
+
 int reach_step_count() { return std::clamp(STEPS_PER_DAY, 0, HRTWTR.extent(1)); }
 
 void reach_day_from_steps(int n) {

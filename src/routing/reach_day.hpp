@@ -39,6 +39,9 @@ bool reach_has_subbasin(int r);
 // Mean air temperature of the day over the HRUs of reach r's subbasin,
 // weighted by their area shares (deg C); 0 for a reach without a subbasin.
 float reach_air_temperature(int r);
+// Water temperature of a stream draining subbasin s, from the day's air
+// temperature over its HRUs (deg C): 0.75 x air + 5.
+float subbasin_stream_temperature(int s);
 // Steps of the current reach's per-step arrays that the day uses.
 int reach_step_count();
 // The reach's day from its first n steps: the water routed out (m3) and the

@@ -3,6 +3,8 @@
 // record; a reservoir not yet built passes its inflow on unchanged.
 #include "routing/channel_probe.hpp"
 #include "routing/hydrograph_steps.hpp"
+#include "routing/oxygen_saturation.hpp"
+#include "routing/reach_day.hpp"
 #include "routing/reservoir.hpp"
 #include "routing/routing.hpp"
 #include "state/modparm.hpp"
@@ -10,6 +12,11 @@
 namespace okav {
 
 namespace {
+
+// Inflow water below which the day counts as one without inflow for the
+// released water's temperature and oxygen demand (as where two branches
+// join: the flow-weighted means of a nearly dry record would be noise).
+constexpr float kWetInflow = 0.1f;
 
 bool operational(int r) {
   return CUR_YEAR > IYRES(r) || (CUR_YEAR == IYRES(r) && CUR_MONTH >= MORES(r));
@@ -38,15 +45,39 @@ void pass_inflow_through() {
   }
 }
 
+// The water the reservoir releases: the lake's temperature, oxygen demand
+// and oxygen are not modelled, so the outflow leaves at the temperature of
+// the day's inflow (without inflow, the temperature a stream of the
+// reservoir's subbasin takes from the day's air), with the inflow's oxygen
+// demand concentration and saturated with oxygen at that temperature.
+// `own_inflow` is the inflow's water before transferred water (which brings
+// no temperature of its own) joined it. Loads in kg.
+struct ReleasedWater {
+  float temperature, cbod, dox;
+};
+
+ReleasedWater released_water(int r, float own_inflow) {
+  const int in = CMD_NUM2;
+  ReleasedWater w{};
+  w.temperature =
+      own_inflow > kWetInflow ? VAROUTE(HYD_TEMP, in) : subbasin_stream_temperature(RES_SUB(r));
+  const float inflow = VAROUTE(HYD_FLOW, in);
+  if (inflow > kWetInflow) w.cbod = VAROUTE(HYD_CBOD, in) / inflow * RES_FLOW_OUT;
+  w.dox = oxygen_saturation_stream(w.temperature) * RES_FLOW_OUT / 1000.0f;
+  return w;
+}
+
 // The reservoir's outflow record: the day's record and, with sub-daily
-// routing, equal shares of it in every step (bacteria as concentrations).
-void write_outflow_record() {
+// routing, equal shares of it in every step (temperature and bacteria
+// unchanged).
+void write_outflow_record(int r, float own_inflow) {
   const int in = CMD_NUM2, out = CMD_HYD_OUT;
+  const ReleasedWater w = released_water(r, own_inflow);
   const float day[] = {
-      0.0f,           RES_FLOW_OUT,    RES_SED_OUT,     RES_ORGN_OUT,         RES_ORGP_OUT,
+      w.temperature,  RES_FLOW_OUT,    RES_SED_OUT,     RES_ORGN_OUT,         RES_ORGP_OUT,
       RES_NO3_OUT,    RES_SOLP_OUT,    0.0f,            0.0f,                 0.0f,
       PST_SOL_OUT,    PST_SORB_OUT,    RES_CHLA_OUT,    RES_NH3_OUT,          RES_NO2_OUT,
-      0.0f,           0.0f,            VAROUTE(HYD_BACTP, in), VAROUTE(HYD_BACTLP, in),
+      w.cbod,         w.dox,           VAROUTE(HYD_BACTP, in), VAROUTE(HYD_BACTLP, in),
       VAROUTE(HYD_CMTL1, in), VAROUTE(HYD_CMTL2, in), VAROUTE(HYD_CMTL3, in),
       RES_SAND_OUT,   RES_SILT_OUT,    RES_CLAY_OUT,    RES_SAGG_OUT,         RES_LAGG_OUT,
       RES_GRAVEL_OUT,
@@ -60,8 +91,8 @@ void write_outflow_record() {
   const float steps = static_cast<float>(n);
   for (int step = 1; step <= n; ++step) {
     for (int k = HYD_TEMP; k <= HYD_GRA; ++k) {
-      const bool concentration = k == HYD_BACTP || k == HYD_BACTLP;
-      HHVAROUTE(k, out, step) = concentration ? day[k - 1] : day[k - 1] / steps;
+      const bool unshared = k == HYD_TEMP || k == HYD_BACTP || k == HYD_BACTLP;
+      HHVAROUTE(k, out, step) = unshared ? day[k - 1] : day[k - 1] / steps;
     }
   }
 }
@@ -70,6 +101,7 @@ void write_outflow_record() {
 
 void ROUTRES() {
   const int r = CMD_NUM1;
+  const float own_inflow = VAROUTE(HYD_FLOW, CMD_NUM2);
   RESINIT();
   if (!operational(r)) {
     pass_inflow_through();
@@ -83,7 +115,7 @@ void ROUTRES() {
   RESNUT();
   LAKEQ();
   seep_to_aquifers(r);
-  write_outflow_record();
+  write_outflow_record(r, own_inflow);
   if (YEAR_INDEX > SKIP_YEARS) {
     RES_OUTPUT_DAY();
     if (PRINT_FREQ_OPTION == 1) RES_DAILY_RECORD();

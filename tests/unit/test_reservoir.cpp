@@ -16,6 +16,9 @@
 #include "base/fatal.hpp"
 #include "input/initial_state.hpp"
 #include "io/units.hpp"
+#include "input/ttcoef.hpp"
+#include "routing/oxygen_saturation.hpp"
+#include "routing/reach_day.hpp"
 #include "routing/reservoir.hpp"
 #include "routing/routing.hpp"
 #include "state/modparm.hpp"
@@ -37,7 +40,7 @@ class ReservoirTest : public ::testing::Test {
   void SetUp() override {
     reset_state();
     set_fatal_throws(true);
-    allocate_state({.hru = 4, .subbasin = 2, .reservoir = 1, .hyd_store = 3, .year = 3, .steps = 24});
+    allocate_state({.hru = 4, .subbasin = 2, .reach = 1, .reservoir = 1, .hyd_store = 3, .year = 3, .steps = 24});
     STEPS_PER_DAY = 24;
     TIME_STEP_OPTION = 0;
     HRU_COUNT = 4;
@@ -475,7 +478,7 @@ TEST_F(ReservoirTest, OutflowRecordCarriesTheReservoirsDayAndEqualStepShares) {
   EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, kOut), 86400.0f);
   EXPECT_EQ(VAROUTE(HYD_BACTP, kOut), 2000.0f);
   EXPECT_EQ(VAROUTE(HYD_CMTL2, kOut), 21.0f);
-  for (int e : {HYD_TEMP, HYD_CBOD, HYD_DOX, HYD_SURQ, HYD_LATQ, HYD_TILEQ, HYD_GWQ, HYD_SAN})
+  for (int e : {HYD_SPARE8, HYD_SURQ, HYD_LATQ, HYD_TILEQ, HYD_GWQ, HYD_SAN})
     EXPECT_EQ(VAROUTE(e, kOut), 0.0f) << e;
   for (int k = 1; k <= 24; ++k) {
     EXPECT_FLOAT_EQ(HHVAROUTE(HYD_FLOW, kOut, k), 3600.0f);
@@ -488,6 +491,127 @@ TEST_F(ReservoirTest, OutflowRecordCarriesTheReservoirsDayAndEqualStepShares) {
   TIME_STEP_OPTION = 1;
   ROUTRES();
   EXPECT_FLOAT_EQ(HHVAROUTE(HYD_FLOW, kOut, 1), 3600.0f);
+}
+
+// The released water leaves at the inflow's temperature (without inflow, at
+// 0.75 x air + 5 of the reservoir's subbasin: air 11 deg C over HRUs 3 and 4,
+// water 13.25 deg C), with the inflow's oxygen demand concentration and
+// saturated with oxygen; the step records carry the temperature and equal
+// shares of the loads.
+TEST_F(ReservoirTest, ReleasedWaterTakesTheInflowsTemperatureAndDemandAndIsSaturated) {
+  HRU_FR(3) = 0.1f;
+  HRU_FR(4) = 0.3f;
+  TMPAV(3) = 8.0f;
+  TMPAV(4) = 12.0f;
+  IRESCO(1) = 5;
+  OFLOWMN(6, 1) = 86400.0f;  // 86400 m3 leave every day
+  const struct {
+    const char* day;
+    float water, cbod, tran_water, tran_cbod;  // m3, kg
+    float temperature, cbod_out, saturation;   // deg C, kg, mg/L
+  } cases[] = {
+      {"inflow of 2 mg/L", 20000.0f, 40.0f, 0.0f, 0.0f, 14.0f, 172.8f, 10.30591f},
+      {"no inflow", 0.0f, 0.0f, 0.0f, 0.0f, 13.25f, 0.0f, 10.47820f},
+      {"a trace counts as none", 0.05f, 1.0f, 0.0f, 0.0f, 13.25f, 0.0f, 10.47820f},
+      // Transferred water brings its demand but no temperature of its own.
+      {"transferred water only", 0.0f, 0.0f, 5000.0f, 10.0f, 13.25f, 172.8f, 10.47820f},
+      {"inflow and transferred water", 15000.0f, 20.0f, 5000.0f, 20.0f, 14.0f, 172.8f, 10.30591f},
+  };
+  for (int option : {0, 3}) {
+    for (const auto& c : cases) {
+      TIME_STEP_OPTION = option;
+      RES_VOL(1) = 1.0e6f;
+      for (int e = 1; e <= 33; ++e) VAROUTE(e, kIn) = 0.0f;
+      VAROUTE(HYD_FLOW, kIn) = c.water;
+      VAROUTE(HYD_TEMP, kIn) = 14.0f;
+      VAROUTE(HYD_CBOD, kIn) = c.cbod;
+      VARTRAN(HYD_FLOW, 1) = c.tran_water;
+      VARTRAN(HYD_CBOD, 1) = c.tran_cbod;
+      for (int k = 1; k <= 24; ++k) HHVAROUTE(HYD_FLOW, kIn, k) = c.water / 24.0f;
+      ROUTRES();
+      const std::string where = std::string(c.day) + ", option " + std::to_string(option);
+      ASSERT_FLOAT_EQ(VAROUTE(HYD_FLOW, kOut), 86400.0f) << where;
+      EXPECT_FLOAT_EQ(VAROUTE(HYD_TEMP, kOut), c.temperature) << where;
+      EXPECT_NEAR(VAROUTE(HYD_CBOD, kOut), c.cbod_out, 1e-3f) << where;
+      EXPECT_NEAR(VAROUTE(HYD_DOX, kOut), c.saturation * 86.4f, 2e-3f) << where;
+      EXPECT_EQ(VAROUTE(HYD_DOX, kOut), oxygen_saturation_stream(c.temperature) * 86400.0f / 1000.0f)
+          << where;
+      if (option != 3) continue;
+      for (int k = 1; k <= 24; ++k) {
+        EXPECT_EQ(HHVAROUTE(HYD_TEMP, kOut, k), VAROUTE(HYD_TEMP, kOut)) << where;
+        EXPECT_EQ(HHVAROUTE(HYD_CBOD, kOut, k), VAROUTE(HYD_CBOD, kOut) / 24.0f) << where;
+        EXPECT_EQ(HHVAROUTE(HYD_DOX, kOut, k), VAROUTE(HYD_DOX, kOut) / 24.0f) << where;
+      }
+    }
+  }
+}
+
+// A reservoir above a reach with the second in-stream formulation: the reach
+// takes in the released water's temperature, demand and oxygen, and without
+// algae its oxygen stays at or below saturation; the water stored in the
+// reach reacts at the reach's temperature, which the released water sets.
+TEST_F(ReservoirTest, ReachBelowTakesTheReleasedWaterAndStaysAtOrBelowSaturation) {
+  // Reach 1 drains subbasin 1 (HRUs 1 and 2), at 1 m3/s of release.
+  HRU_FR(1) = 0.3f;
+  HRU_FR(2) = 0.3f;
+  HRU_FR(3) = 0.1f;
+  HRU_FR(4) = 0.3f;
+  for (int j = 1; j <= 4; ++j) TMPAV(j) = 2.0f;  // air colder than the inflow
+  DAYL(1) = 12.0f;
+  HRU_RA(1) = 20.0f;
+  IRESCO(1) = 5;
+  OFLOWMN(6, 1) = 86400.0f;
+  RES_VOL(1) = 1.0e6f;
+  CH_W(2, 1) = 10.0f;
+  CH_D(1) = 1.0f;
+  CHSIDE(1) = 2.0f;
+  CH_N(2, 1) = 0.03f;
+  CH_S(2, 1) = 0.001f;
+  CH_L2(1) = 20.0f;
+  ALPHA_BNKE(1) = 1.0f;
+  TTCOEF(1);
+  INSTREAM_QUALITY_OPTION = 2;
+  CHLA_ALGAE_RATIO = 50.0f;
+  LIGHT_EXT_BASE = 1.0f;
+  ALGAE_N_HALFSAT = 0.02f;
+  ALGAE_P_HALFSAT = 0.025f;
+  ALGAE_LIGHT_SAT = 0.75f;
+  RK1(1) = 0.5f;  // demand decays and takes oxygen
+  RK2(1) = 0.8f;  // reaeration
+  RK4(1) = 2.0f;  // benthic demand
+  const int kReachOut = 3;
+  for (int day = 1; day <= 10; ++day) {
+    const float water = 30000.0f + 5000.0f * static_cast<float>(day % 3);
+    VAROUTE(HYD_FLOW, kIn) = water;
+    VAROUTE(HYD_TEMP, kIn) = 16.0f;
+    VAROUTE(HYD_CBOD, kIn) = water * 3.0e-3f;  // 3 mg/L
+    CMD_NUM1 = 1;
+    CMD_NUM2 = kIn;
+    CMD_HYD_OUT = kOut;
+    ROUTRES();
+    const float reach_temp_before = WATTEMP(1);
+    CMD_NUM2 = kOut;
+    CMD_HYD_OUT = kReachOut;
+    try {
+      ROUTE();
+    } catch (const FatalError& e) {
+      FAIL() << e.message;
+    }
+    const std::string where = "day " + std::to_string(day);
+    // The reach's inflow, as it prints it: the release's demand and
+    // oxygen (kg), 3 mg/L and saturation at 16 deg C.
+    EXPECT_FLOAT_EQ(RCHDY(22, 1), 86400.0f * 3.0e-3f) << where;
+    EXPECT_NEAR(RCHDY(24, 1), 9.87047f * 86.4f, 0.01f) << where;
+    ASSERT_GT(RCH_STOR_START + 86400.0f, 0.0f);
+    // The mixed temperature: the release at 16 deg C and the stored water at
+    // the reach's temperature (0.1 deg C before the first day).
+    const float stored = RCH_STOR_START;
+    const float before = reach_temp_before > 0.0f ? reach_temp_before : 0.1f;
+    EXPECT_FLOAT_EQ(WATTEMP(1), (16.0f * 86400.0f + before * stored) / (86400.0f + stored)) << where;
+    EXPECT_GT(RCH_DOX(1), 0.9f * oxygen_saturation_stream(WATTEMP(1))) << where;
+    if (day > 1) EXPECT_LE(RCH_DOX(1), DOX_SATURATION) << where;
+  }
+  EXPECT_NEAR(WATTEMP(1), 16.0f, 1e-3f);
 }
 
 TEST_F(ReservoirTest, StartUpRefusesAReservoirInASubbasinWithoutArea) {
