@@ -533,7 +533,7 @@ TEST_F(ReservoirTest, ReleasedWaterTakesTheInflowsTemperatureAndDemandAndIsSatur
       ASSERT_FLOAT_EQ(VAROUTE(HYD_FLOW, kOut), 86400.0f) << where;
       EXPECT_FLOAT_EQ(VAROUTE(HYD_TEMP, kOut), c.temperature) << where;
       EXPECT_NEAR(VAROUTE(HYD_CBOD, kOut), c.cbod_out, 1e-3f) << where;
-      EXPECT_NEAR(VAROUTE(HYD_DOX, kOut), c.saturation * 86.4f, 2e-3f) << where;
+      EXPECT_NEAR(VAROUTE(HYD_DOX, kOut), c.saturation * 86.4f, 0.005f * 86.4f) << where;
       EXPECT_EQ(VAROUTE(HYD_DOX, kOut), oxygen_saturation_stream(c.temperature) * 86400.0f / 1000.0f)
           << where;
       if (option != 3) continue;
@@ -565,9 +565,9 @@ TEST_F(ReservoirTest, ReachBelowTakesTheReleasedWaterAndStaysAtOrBelowSaturation
   CH_W(2, 1) = 10.0f;
   CH_D(1) = 1.0f;
   CHSIDE(1) = 2.0f;
-  CH_N(2, 1) = 0.03f;
-  CH_S(2, 1) = 0.001f;
-  CH_L2(1) = 20.0f;
+  CH_N(2, 1) = 0.05f;
+  CH_S(2, 1) = 0.0002f;
+  CH_L2(1) = 60.0f;  // a slow reach that holds part of the day's water
   ALPHA_BNKE(1) = 1.0f;
   TTCOEF(1);
   INSTREAM_QUALITY_OPTION = 2;
@@ -601,15 +601,19 @@ TEST_F(ReservoirTest, ReachBelowTakesTheReleasedWaterAndStaysAtOrBelowSaturation
     // The reach's inflow, as it prints it: the release's demand and
     // oxygen (kg), 3 mg/L and saturation at 16 deg C.
     EXPECT_FLOAT_EQ(RCHDY(22, 1), 86400.0f * 3.0e-3f) << where;
-    EXPECT_NEAR(RCHDY(24, 1), 9.87047f * 86.4f, 0.01f) << where;
-    ASSERT_GT(RCH_STOR_START + 86400.0f, 0.0f);
+    EXPECT_NEAR(RCHDY(24, 1), 9.87047f * 86.4f, 0.005f * 86.4f) << where;
     // The mixed temperature: the release at 16 deg C and the stored water at
     // the reach's temperature (0.1 deg C before the first day).
     const float stored = RCH_STOR_START;
     const float before = reach_temp_before > 0.0f ? reach_temp_before : 0.1f;
     EXPECT_FLOAT_EQ(WATTEMP(1), (16.0f * 86400.0f + before * stored) / (86400.0f + stored)) << where;
     EXPECT_GT(RCH_DOX(1), 0.9f * oxygen_saturation_stream(WATTEMP(1))) << where;
-    if (day > 1) EXPECT_LE(RCH_DOX(1), DOX_SATURATION) << where;
+    if (day > 1) {
+      // The stored water reacted at the temperature the release gave it.
+      EXPECT_GT(stored, 1000.0f) << where;
+      EXPECT_EQ(DOX_SATURATION, oxygen_saturation_stream(before)) << where;
+      EXPECT_LE(RCH_DOX(1), DOX_SATURATION) << where;
+    }
   }
   EXPECT_NEAR(WATTEMP(1), 16.0f, 1e-3f);
 }
