@@ -242,10 +242,10 @@ void head_septic() {
 // 1..`all`.  Otherwise the count is the number of positive entries, and the
 // writers consult the first `count` entries as read: a list is meant to hold
 // its positive entries first, filled up with zeros.  Entries above `highest`
-// are refused.  In a list of column codes each
-// consulted entry names a column, so a zero or negative code before the last
-// positive one is refused too; in a list of HRU numbers such an entry names
-// no HRU.  Returns the count.
+// are refused.  In a list of column codes each consulted entry names a
+// column, so a zero or negative code before the last positive one is refused
+// too; in a list of HRU numbers such an entry names no HRU.  Returns the
+// count.
 int select_list(Array1<int>& list, int n_read, int all, int highest, int line,
                 std::string_view item, bool column_codes) {
   if (list(1) < 1) {
