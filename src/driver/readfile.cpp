@@ -238,11 +238,16 @@ void head_septic() {
   f.write_line(l2);
 }
 
-// Selection list of `n_read` entries: the positive entries in list order,
-// then zeros; codes above `highest` are refused.  A first entry below 1
-// selects 1..`all`.  Returns the count.
+// Selection list of `n_read` entries.  A first entry below 1 selects
+// 1..`all`.  Otherwise the count is the number of positive entries, and the
+// writers consult the first `count` entries as read: a list is meant to hold
+// its positive entries first, filled up with zeros.  Entries above `highest`
+// are refused.  In a list of column codes each consulted entry names a
+// column, so a zero or negative code before the last positive one is refused
+// too; in a list of HRU numbers such an entry names no HRU.  Returns the
+// count.
 int select_list(Array1<int>& list, int n_read, int all, int highest, int line,
-                std::string_view item) {
+                std::string_view item, bool column_codes) {
   if (list(1) < 1) {
     for (int i = 1; i <= all; ++i) list(i) = i;
     return all;
@@ -250,13 +255,20 @@ int select_list(Array1<int>& list, int n_read, int all, int highest, int line,
   int count = 0;
   for (int i = 1; i <= n_read; ++i) {
     const int v = list(i);
-    if (v < 1) continue;
     if (v > highest)
       fatal_input(cio_name, line, item,
                   "entry " + std::to_string(v) + " lies outside 1.." + std::to_string(highest));
-    list(++count) = v;
+    if (v >= 1) ++count;
   }
-  for (int i = count + 1; i <= n_read; ++i) list(i) = 0;
+  if (column_codes) {
+    for (int i = 1; i <= count; ++i) {
+      if (list(i) < 1)
+        fatal_input(cio_name, line, item,
+                    "code " + std::to_string(list(i)) + " in place " + std::to_string(i) +
+                        " stands before the last selected code: the codes come first, then "
+                        "zeros");
+    }
+  }
   return count;
 }
 
@@ -490,12 +502,14 @@ void READFILE() {
   if (SNOWBAND_PRINT_FLAG == 1) head_snow_bands();
 
   // Selected output variables and HRUs.
-  REACH_OUT_COUNT = select_list(IPDVAR, 20, 45, 45, reach_line, "reach output variable codes");
+  REACH_OUT_COUNT =
+      select_list(IPDVAR, 20, 45, 45, reach_line, "reach output variable codes", true);
   SUB_OUT_COUNT = select_list(IPDVAB, 15, SUB_OUT_VAR_MAX, SUB_OUT_VAR_MAX, sub_line,
-                              "subbasin output variable codes");
+                              "subbasin output variable codes", true);
   HRU_OUT_COUNT = select_list(IPDVAS, 20, HRU_OUT_VAR_MAX, HRU_OUT_VAR_MAX, hru_var_line,
-                              "HRU output variable codes");
-  HRU_PRINT_COUNT = select_list(IPDHRU, 20, HRU_MAX, HRU_MAX, hru_line, "HRU numbers to print");
+                              "HRU output variable codes", true);
+  HRU_PRINT_COUNT =
+      select_list(IPDHRU, 20, HRU_MAX, HRU_MAX, hru_line, "HRU numbers to print", false);
   mark_printed_hrus();
 
   // Output files, in their fixed order.

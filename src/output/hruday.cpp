@@ -118,6 +118,9 @@ int calendar_month_days(int m) {
 }  // namespace
 
 void HRUMON() {
+  // Monthly HRU records come from the first pass only, in every run variant:
+  // a repeated run adds no monthly records to output2.hru.
+  if (PASS_INDEX != 1) return;
   const HruRecordTarget t = hru_period_target();
   if (t.file == nullptr) return;
   // Means over the calendar month, also for a month the run covers in part.

@@ -32,13 +32,12 @@ void LAKEQ() {
   float mw = LKPST_MASS(j);
   float mb = LKSPST_MASS(j);
   // A reservoir with hardly any water (or, which its balance does not give,
-  // no surface) only stores the day's pesticide in its water; nothing
-  // reacts and nothing leaves.
+  // no surface) has no pesticide day: the day's inflow is not taken in,
+  // nothing reacts, nothing leaves, and both layers keep their masses and
+  // concentrations.
   if (!(RES_VOL(j) > 1.0f) || !(RES_SURF_AREA > 0.0f)) {
     PST_SOL_OUT = 0.0f;
     PST_SORB_OUT = 0.0f;
-    RES_PEST_IN = RES_PEST_SOL_IN + RES_PEST_SORB_IN;
-    LKPST_MASS(j) = mw + RES_PEST_IN;
     return;
   }
   const float depth = RES_VOL(j) / (RES_SURF_AREA * 10000.0f);

@@ -354,18 +354,27 @@ TEST_F(HruRecordTest, AverageAnnualRecords) {
   EXPECT_EQ(two, a + "\n" + b + "\n");
 }
 
-// The monthly records of every pass of a two-pass run go to output2.hru, as
-// its yearly records do; a forecast pass after the first writes none.
+// Monthly records by run variant and pass: the first pass of run variant 1
+// writes to output2.hru, and no later pass writes any, whatever the variant.
 TEST_F(HruRecordTest, MonthlyFilesByVariantAndPass) {
+  struct Case {
+    int variant, pass;
+    std::size_t first, second;  // records in output.hru and output2.hru
+  };
+  const Case cases[] = {{0, 1, 2, 0}, {0, 2, 0, 0}, {1, 1, 0, 2}, {1, 2, 0, 0},
+                        {2, 1, 2, 0}, {2, 2, 0, 0}, {3, 1, 0, 0}};
   select({1});
   RECORD_MONTH = 3;
-  RUN_VARIANT_OPTION = 1;
-  PASS_INDEX = 2;
-  HRUMON();
-  RUN_VARIANT_OPTION = 0;
-  HRUMON();
-  EXPECT_EQ(file("output.hru"), "");
-  EXPECT_EQ(lines("output2.hru").size(), 2u);
+  for (const Case& c : cases) {
+    io::HRU_OUT_FILE.open_required("output.hru");
+    io::HRU2_OUT_FILE.open_required("output2.hru");
+    RUN_VARIANT_OPTION = c.variant;
+    PASS_INDEX = c.pass;
+    HRUMON();
+    const std::string tag = std::to_string(c.variant) + "/" + std::to_string(c.pass);
+    EXPECT_EQ(lines("output.hru").size(), c.first) << tag;
+    EXPECT_EQ(lines("output2.hru").size(), c.second) << tag;
+  }
 }
 
 // Soil water by depth: each layer's part of an interval holds its share of

@@ -5,10 +5,14 @@
 // sample watershed whose rows must add up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "driver/main.hpp"
@@ -430,24 +434,36 @@ class SamplePeriodsTest : public ::testing::Test {
 #ifndef OKAV_CHECKED
     GTEST_SKIP() << "the fixed start-up clock exists in checked builds only";
 #else
+    status_ = run_in(dir_, print_frequency);
+#endif
+  }
+
+#ifdef OKAV_CHECKED
+  // Runs the sample in `dir` with the print frequency given, after
+  // `prepare` (when given) has changed the copy; the exit status.
+  static int run_in(okav_test::ScratchDir& dir, int print_frequency,
+                    void (*prepare)(const std::filesystem::path&) = nullptr) {
     namespace fs = std::filesystem;
-    dir_.copy(OKAV_EXAMPLES, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
-    std::string cio = okav_test::slurp_file(dir_ / "file.cio");
+    dir.copy(OKAV_EXAMPLES, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    if (prepare != nullptr) prepare(dir.path());
+    std::string cio = okav_test::slurp_file(dir / "file.cio");
     const auto at = cio.find("| print frequency");
-    ASSERT_NE(at, std::string::npos);
+    EXPECT_NE(at, std::string::npos);
+    if (at == std::string::npos) return -1;
     const auto start = cio.rfind('\n', at) + 1;
     cio.replace(start, 16, std::string(15, ' ') + std::to_string(print_frequency));
-    std::ofstream(dir_ / "file.cio", std::ios::binary) << cio;
-    dir_.enter();
+    std::ofstream(dir / "file.cio", std::ios::binary) << cio;
+    dir.enter();
     reset_state();
     fixed_start_clock = okav_test::kFixedClock;
     testing::internal::CaptureStdout();
-    status_ = MAIN__();
+    const int status = MAIN__();
     testing::internal::GetCapturedStdout();
     fixed_start_clock = nullptr;
     reset_state();
-#endif
+    return status;
   }
+#endif
 
   // The watershed rows of each yearly page of output.std.
   std::vector<std::vector<Row>> pages() {
@@ -539,4 +555,173 @@ TEST_F(SamplePeriodsTest, DailyRowsAddUpToTheirMonth) {
     EXPECT_EQ(day, 365) << "year " << y + 1;
     EXPECT_TRUE(days.empty());
   }
+}
+
+namespace {
+
+// The reach sediment records of output.sed: reach number and period field,
+// with the suspended-solids column, in file order.
+struct SedimentRecord {
+  int reach;
+  std::string period;
+  std::string tss;
+};
+
+std::vector<SedimentRecord> sediment_records(const std::filesystem::path& file) {
+  std::vector<SedimentRecord> out;
+  std::istringstream in(okav_test::slurp_file(file));
+  std::string l;
+  while (std::getline(in, l)) {
+    if (l.rfind("REACH ", 0) != 0 || l.size() != 265) continue;
+    out.push_back({std::stoi(l.substr(6, 4)), l.substr(20, 5), l.substr(253, 12)});
+  }
+  return out;
+}
+
+// The HRU records of output.hru with all 78 values: HRU number, period
+// field, and the values of columns 20 (all lateral flow) and 78 (lateral
+// flow less what ponds and wetlands captured), in file order.
+struct HruRecord {
+  int hru;
+  std::string period;
+  double latq, latq_left;
+};
+
+std::vector<HruRecord> hru_records(const std::filesystem::path& file) {
+  std::vector<HruRecord> out;
+  std::istringstream in(okav_test::slurp_file(file));
+  std::string l;
+  while (std::getline(in, l)) {
+    if (l.size() != 826 || l.find_first_not_of(" 0123456789", 29) != 34) continue;
+    out.push_back({std::stoi(l.substr(4, 5)), l.substr(29, 5), std::stod(l.substr(234, 10)),
+                   std::stod(l.substr(816, 10))});
+  }
+  return out;
+}
+
+}  // namespace
+
+#ifdef OKAV_CHECKED
+// Gives every HRU of subbasin 2 a pond draining 30 % and a wetland draining
+// 20 % of its area.
+static void add_ponds_and_wetlands(const std::filesystem::path& dir) {
+  const std::pair<const char*, const char*> values[] = {
+      {"PND_FR", "0.300"},   {"PND_PSA", "2.000"},  {"PND_PVOL", "3.000"},
+      {"PND_ESA", "4.000"},  {"PND_EVOL", "6.000"}, {"PND_VOL", "2.000"},
+      {"PND_K", "0.500"},    {"WET_FR", "0.200"},   {"WET_NSA", "1.000"},
+      {"WET_NVOL", "1.000"}, {"WET_MXSA", "2.000"}, {"WET_MXVOL", "3.000"},
+      {"WET_VOL", "1.000"}};
+  const std::filesystem::path file = dir / "sub2.pnd";
+  std::istringstream in(okav_test::slurp_file(file));
+  std::string out, l;
+  while (std::getline(in, l)) {
+    for (const auto& [item, value] : values)
+      if (l.find(std::string("| ") + item + ":") != std::string::npos)
+        l = std::string(16 - std::string(value).size(), ' ') + value + l.substr(16);
+    out += l + "\n";
+  }
+  std::filesystem::remove(file);
+  std::ofstream(file, std::ios::binary) << out;
+}
+#endif
+
+// An HRU's lateral flow less its pond's and wetland's capture: the month
+// prints the sum of the days.
+TEST_F(SamplePeriodsTest, LateralFlowLeftByPondsAddsUpToTheMonth) {
+#ifndef OKAV_CHECKED
+  GTEST_SKIP() << "the fixed start-up clock exists in checked builds only";
+#else
+  status_ = run_in(dir_, 0, add_ponds_and_wetlands);
+  ASSERT_EQ(status_, 0);
+  okav_test::ScratchDir daily("sample_periods");
+  ASSERT_EQ(run_in(daily, 1, add_ponds_and_wetlands), 0);
+  // Daily sums by HRU, year and month (the sample's years have 365 days).
+  static constexpr int month_end[] = {31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+  std::map<std::tuple<int, int, int>, std::pair<double, int>> days;
+  std::map<int, int> year, last_day;
+  for (const auto& r : hru_records(daily / "output.hru")) {
+    const int day = std::stoi(r.period);
+    if (day <= last_day[r.hru]) ++year[r.hru];
+    last_day[r.hru] = day;
+    const int month = static_cast<int>(std::lower_bound(std::begin(month_end), std::end(month_end), day) -
+                                       std::begin(month_end)) + 1;
+    auto& d = days[{r.hru, year[r.hru], month}];
+    d.first += r.latq_left;
+    d.second += 1;
+  }
+  std::map<int, int> month_year, last_month;
+  int months = 0, captured = 0;
+  for (const auto& r : hru_records(dir_ / "output.hru")) {
+    const int month = std::stoi(r.period);
+    if (month > 12) continue;  // a yearly record
+    if (month <= last_month[r.hru]) ++month_year[r.hru];
+    last_month[r.hru] = month;
+    const auto it = days.find({r.hru, month_year[r.hru], month});
+    ASSERT_NE(it, days.end()) << "HRU " << r.hru << " month " << month;
+    EXPECT_NEAR(r.latq_left, it->second.first, 0.0005 * (it->second.second + 1))
+        << "HRU " << r.hru << " year " << month_year[r.hru] + 1 << " month " << month;
+    ++months;
+    if (r.latq - r.latq_left > 0.01) ++captured;
+  }
+  EXPECT_EQ(months, 3 * 12 * static_cast<int>(last_day.size()));
+  EXPECT_GT(captured, 0);  // some HRU's pond or wetland takes lateral flow
+#endif
+}
+
+// The yearly and average-annual suspended solids are the same under monthly
+// and yearly printing, and each year's value is the mean of the daily values
+// that daily printing shows; the average annual is the mean of the years.
+TEST_F(SamplePeriodsTest, SuspendedSolidsOfTheYearWhateverThePrintFrequency) {
+  run(0);
+  if (IsSkipped()) return;
+  ASSERT_EQ(status_, 0);
+#ifdef OKAV_CHECKED
+  okav_test::ScratchDir yearly("sample_periods"), daily("sample_periods");
+  ASSERT_EQ(run_in(yearly, 2), 0);
+  ASSERT_EQ(run_in(daily, 1), 0);
+
+  // Yearly ("2001") and average-annual ("  3.0") records by reach and period.
+  auto long_periods = [](const std::vector<SedimentRecord>& r) {
+    std::map<std::pair<int, std::string>, std::string> out;
+    for (const auto& x : r)
+      if (x.period.find('.') != std::string::npos || std::stoi(x.period) > 366)
+        out[{x.reach, x.period}] = x.tss;
+    return out;
+  };
+  const auto monthly = long_periods(sediment_records(dir_ / "output.sed"));
+  EXPECT_EQ(monthly, long_periods(sediment_records(yearly / "output.sed")));
+
+  // Each reach's daily values, year by year.
+  std::map<int, std::vector<std::vector<double>>> days;
+  std::map<int, int> last_day;
+  for (const auto& x : sediment_records(daily / "output.sed")) {
+    const int day = std::stoi(x.period);
+    auto& years = days[x.reach];
+    if (years.empty() || day <= last_day[x.reach]) years.emplace_back();
+    last_day[x.reach] = day;
+    years.back().push_back(std::stod(x.tss));
+  }
+  ASSERT_FALSE(days.empty());
+  double largest = 0.0;
+  for (const auto& [reach, years] : days) {
+    ASSERT_EQ(years.size(), 3u) << "reach " << reach;
+    double years_sum = 0.0;
+    for (std::size_t y = 0; y < years.size(); ++y) {
+      double sum = 0.0;
+      for (double v : years[y]) sum += v;
+      const double mean = sum / static_cast<double>(years[y].size());
+      const auto it = monthly.find({reach, std::to_string(2001 + y).insert(0, 1, ' ')});
+      ASSERT_NE(it, monthly.end()) << "reach " << reach << " year " << y + 1;
+      const double printed = std::stod(it->second);
+      EXPECT_NEAR(printed, mean, 1.5e-3 * mean + 1e-9) << "reach " << reach << " year " << y + 1;
+      years_sum += printed;
+      largest = std::max(largest, printed);
+    }
+    const auto aa = monthly.find({reach, "  3.0"});
+    ASSERT_NE(aa, monthly.end()) << "reach " << reach;
+    EXPECT_NEAR(std::stod(aa->second), years_sum / 3.0, 1.5e-3 * years_sum / 3.0 + 1e-9)
+        << "reach " << reach;
+  }
+  EXPECT_GT(largest, 1.0);  // the sample's reaches carry sediment
+#endif
 }

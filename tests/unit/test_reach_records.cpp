@@ -246,7 +246,8 @@ TEST_F(ReachRecordTest, MonthlyYearlyAndAverageAnnualRecords) {
 }
 
 // Sediment records of every period: 20 values, 265 characters; the monthly
-// and yearly suspended solids become their means in place.
+// record shows the month's mean suspended solids and leaves the month's sum
+// for the year, whose mean is taken in place.
 TEST_F(ReachRecordTest, SedimentRecordsOfEveryPeriod) {
   RCHDY(5, 1) = 5.0f;
   RCHDY(6, 1) = 6.0f;
@@ -256,7 +257,7 @@ TEST_F(ReachRecordTest, SedimentRecordsOfEveryPeriod) {
   RCHMONO(58, 1) = 310.0f;
   RECORD_MONTH = 7;
   RSEDMON(31);
-  EXPECT_EQ(RCHMONO(58, 1), 10.0f);
+  EXPECT_EQ(RCHMONO(58, 1), 310.0f);
   RCHYRO(58, 1) = 550.0f;
   PERIOD_DAY_COUNT = 275;
   RSEDYR();

@@ -1,8 +1,10 @@
 // Master control file: values, defaults, output selection and the files opened.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <vector>
 
 #include "base/random.hpp"
 #include "driver/driver.hpp"
@@ -182,6 +184,10 @@ TEST_F(ControlFile, TailCutAfterLineSeventyTwo) {
 TEST_F(ControlFile, SelectionLists) {
   std::string all_zero;
   for (int k = 0; k < 20; ++k) all_zero += "   0";
+  // A list of `entries` I4 fields starting with `head`.
+  auto padded = [&](std::string head, std::size_t entries) {
+    return head + all_zero.substr(head.size(), 4 * entries - head.size());
+  };
   set_line("file.cio", 65, "   0   7   3" + all_zero.substr(12));
   set_line("file.cio", 71, all_zero);
   start();
@@ -190,13 +196,43 @@ TEST_F(ControlFile, SelectionLists) {
   EXPECT_EQ(HRU_PRINT_COUNT, HRU_MAX);
   for (int i = 1; i <= HRU_MAX; ++i) EXPECT_EQ(IPDHRU(i), i);
 
-  // A zero between positive codes: the positive codes are kept in order.
-  set_line("file.cio", 65, "   6   0   9  -2" + all_zero.substr(16));
+  // Entries after the last selected code are not consulted.
+  set_line("file.cio", 65, "   6   9  -2" + all_zero.substr(12));
   start();
   EXPECT_EQ(REACH_OUT_COUNT, 2);
   EXPECT_EQ(IPDVAR(1), 6);
   EXPECT_EQ(IPDVAR(2), 9);
-  EXPECT_EQ(IPDVAR(3), 0);
+
+  // HRU lists: the count of positive numbers, and the first that many
+  // entries consulted as read.
+  struct HruCase {
+    const char* list;
+    int count;
+    std::vector<int> printed;
+  };
+  for (const HruCase& c : {HruCase{"   3   0   1", 2, {3}}, HruCase{"   2  -1   3   0   1", 3, {2, 3}},
+                           HruCase{"   1   3   1", 3, {1, 3}}}) {
+    set_line("file.cio", 71, padded(c.list, 20));
+    start();
+    EXPECT_EQ(HRU_PRINT_COUNT, c.count) << c.list;
+    for (int j = 1; j <= HRU_MAX; ++j) {
+      const bool listed = std::find(c.printed.begin(), c.printed.end(), j) != c.printed.end();
+      EXPECT_EQ(hru_printed(j), listed) << c.list << ": HRU " << j;
+    }
+  }
+  set_line("file.cio", 71, "   3   1" + all_zero.substr(8));
+
+  // A column-code list with a zero or negative code before its last selected
+  // code names no column for that place: the run ends naming the line.
+  for (const auto& [line, list] : {std::pair{65, "   6   0   9"}, {67, "   4  -1   5"},
+                                   {69, "   7   8   0   0   2"}}) {
+    const std::size_t entries = line == 67 ? 15 : 20;
+    set_line("file.cio", line, padded(list, entries));
+    const std::string m = fatal_message();
+    EXPECT_NE(m.find("line " + std::to_string(line)), std::string::npos) << m;
+    EXPECT_NE(m.find("file.cio"), std::string::npos) << m;
+    set_line("file.cio", line, padded("", entries));
+  }
 
   // Codes beyond the heading tables and HRUs beyond the watershed are refused.
   set_line("file.cio", 65, "   6  46" + all_zero.substr(8));

@@ -452,12 +452,41 @@ TEST(PassRun, SecondPassRepeatsTheFirst) {
     EXPECT_EQ(without_plant_lines(lines_of(run / "output2.std")),
               without_plant_lines(lines_of(run / "output.std")));
     // The HRU, reach and reservoir records of both passes go to the second
-    // set, one pass after the other; the first set keeps its headings.
+    // set, one pass after the other, but for the monthly HRU records, which
+    // come from the first pass only; the first set keeps its headings.
     for (const char* f : {"hru", "rch", "rsv"}) {
       const std::string first = slurp(run / ("output." + std::string(f)));
       const std::string second = slurp(run / ("output2." + std::string(f)));
       EXPECT_EQ(second.substr(0, first.size()), first) << f;
-      EXPECT_TRUE(heading_and_two_halves(lines_of(run / ("output2." + std::string(f))), 12)) << f;
+      std::vector<std::string> l = lines_of(run / ("output2." + std::string(f)));
+      if (std::string(f) == "hru" && std::string(c.print) == "0") {
+        const auto monthly = [](const std::string& x) {
+          if (x.size() < 34) return false;
+          const std::string p = x.substr(29, 5);
+          if (p.find_first_not_of(' ') == std::string::npos ||
+              p.find_first_not_of(" 0123456789") != std::string::npos)
+            return false;
+          const int m = std::stoi(p);
+          return m >= 1 && m <= 12;
+        };
+        const auto yearly = [](const std::string& x) {
+          return x.size() >= 34 && x.substr(29, 3) == " 20";
+        };
+        const auto months = std::count_if(l.begin(), l.end(), monthly);
+        const auto years = std::count_if(l.begin(), l.end(), yearly);
+        EXPECT_GT(years, 0);
+        // Twelve months a year in pass 1; a yearly record a year in each pass.
+        EXPECT_EQ(months, 6 * years);
+        if (years > 0) {  // pass 1's months all stand before pass 2's first record
+          const std::string first_year = *std::find_if(l.begin(), l.end(), yearly);
+          const auto pass2 =
+              std::find(std::find(l.begin(), l.end(), first_year) + 1, l.end(), first_year);
+          EXPECT_NE(pass2, l.end());
+          EXPECT_TRUE(std::none_of(pass2, l.end(), monthly));
+        }
+        l.erase(std::remove_if(l.begin(), l.end(), monthly), l.end());
+      }
+      EXPECT_TRUE(heading_and_two_halves(l, 12)) << f;
     }
     // The daily reservoir records of both passes go to output2.rsv too.
     if (std::string(c.print) == "1") {

@@ -223,22 +223,39 @@ TEST_F(ReservoirQuality, EveryDayKeepsThePesticide) {
 }
 
 TEST_F(ReservoirQuality, PesticideEdgeCases) {
-  // Exactly 1 m3: nothing reacts; the inflow waits in the water layer.
-  RES_VOL(1) = 1.0f;
-  LKPST_MASS(1) = 10.0f;
-  LKPST_CONC(1) = 7.0f;
-  RES_PEST_SOL_IN = 3.0f;
-  PST_SOL_OUT = 1.0f;
-  LAKEQ();
-  EXPECT_EQ(PST_SOL_OUT, 0.0f);
-  EXPECT_EQ(PST_REACT, 0.0f);
-  EXPECT_FLOAT_EQ(LKPST_MASS(1), 13.0f);
-  EXPECT_EQ(LKPST_CONC(1), 7.0f);
-  // A Koc of 0: all dissolved, nothing settles or leaves sorbed.
+  // Exactly 1 m3 (and less): no pesticide day. The inflow is not taken in,
+  // nothing reacts or leaves, and the layers keep their masses and
+  // concentrations.
+  for (float vol : {1.0f, 0.5f, 0.0f}) {
+    RES_VOL(1) = vol;
+    LKPST_MASS(1) = 10.0f;
+    LKSPST_MASS(1) = 4.0f;
+    LKPST_CONC(1) = 7.0f;
+    LKSPST_CONC(1) = 2.0f;
+    RES_PEST_SOL_IN = 3.0f;
+    RES_PEST_SORB_IN = 1.0f;
+    RES_PEST_IN = 0.0f;  // as the reservoir's day starts
+    PST_SOL_OUT = 1.0f;
+    PST_SORB_OUT = 1.0f;
+    LAKEQ();
+    EXPECT_EQ(RES_PEST_IN, 0.0f) << vol;
+    EXPECT_EQ(PST_SOL_OUT, 0.0f) << vol;
+    EXPECT_EQ(PST_SORB_OUT, 0.0f) << vol;
+    EXPECT_EQ(PST_REACT, 0.0f) << vol;
+    EXPECT_EQ(LKPST_MASS(1), 10.0f) << vol;
+    EXPECT_EQ(LKSPST_MASS(1), 4.0f) << vol;
+    EXPECT_EQ(LKPST_CONC(1), 7.0f) << vol;
+    EXPECT_EQ(LKSPST_CONC(1), 2.0f) << vol;
+  }
+  LKSPST_MASS(1) = 0.0f;
+  RES_PEST_SORB_IN = 0.0f;
+  // Just above 1 m3 the day runs and takes the inflow in. A Koc of 0: all
+  // dissolved, nothing settles or leaves sorbed.
   RES_VOL(1) = 1.0001f;
-  RES_PEST_SOL_IN = 0.0f;
   RES_FLOW_OUT = 0.0f;
   LAKEQ();
+  EXPECT_EQ(RES_PEST_IN, 3.0f);
+  RES_PEST_SOL_IN = 0.0f;
   EXPECT_EQ(PST_SETTLE, 0.0f);
   EXPECT_EQ(PST_SORB_OUT, 0.0f);
   EXPECT_GT(PST_REACT, 0.0f);
