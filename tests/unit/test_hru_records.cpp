@@ -164,7 +164,9 @@ TEST_F(HruRecordTest, LinesOfEveryPeriodForm) {
 }
 
 // The daily values from the HRU's day: the harvest yield is taken once, the
-// lateral nitrate stands in codes 55 and 76, value 70 is 0.
+// lateral nitrate stands in codes 55 and 76, value 70 is 0, and the lateral
+// flow reaching the channel (78) is LATQ as the pond and wetland left it,
+// their captures not taken a second time.
 TEST_F(HruRecordTest, DailyValuesAndTheYieldOfTheDay) {
   select({66, 29, 55, 76, 60, 78, 64, 53, 70});
   CUR_HRU = 2;
@@ -185,7 +187,7 @@ TEST_F(HruRecordTest, DailyValuesAndTheYieldOfTheDay) {
   ASSERT_EQ(l.size(), 2u);
   const std::string head = std::string(kHru2) + "  365.25000E+01";
   EXPECT_EQ(l[0], head +
-                      "     0.800     0.200     1.500     1.500     0.250     7.500     1.234"
+                      "     0.800     0.200     1.500     1.500     0.250    10.000     1.234"
                       "     0.750     0.000");
   EXPECT_EQ(l[1].substr(44, 10), "     0.000");
   // An HRU outside the print list gets no record and keeps its yield.

@@ -602,13 +602,13 @@ std::vector<HruRecord> hru_records(const std::filesystem::path& file) {
 }  // namespace
 
 #ifdef OKAV_CHECKED
-// Gives every HRU of subbasin 2 a pond draining 30 % and a wetland draining
-// 20 % of its area.
+// Gives every HRU of subbasin 2 a pond draining 40 % and a wetland draining
+// 30 % of its area: they capture more lateral flow than they leave.
 static void add_ponds_and_wetlands(const std::filesystem::path& dir) {
   const std::pair<const char*, const char*> values[] = {
-      {"PND_FR", "0.300"},   {"PND_PSA", "2.000"},  {"PND_PVOL", "3.000"},
+      {"PND_FR", "0.400"},   {"PND_PSA", "2.000"},  {"PND_PVOL", "3.000"},
       {"PND_ESA", "4.000"},  {"PND_EVOL", "6.000"}, {"PND_VOL", "2.000"},
-      {"PND_K", "0.500"},    {"WET_FR", "0.200"},   {"WET_NSA", "1.000"},
+      {"PND_K", "0.500"},    {"WET_FR", "0.300"},   {"WET_NSA", "1.000"},
       {"WET_NVOL", "1.000"}, {"WET_MXSA", "2.000"}, {"WET_MXVOL", "3.000"},
       {"WET_VOL", "1.000"}};
   const std::filesystem::path file = dir / "sub2.pnd";
@@ -625,8 +625,9 @@ static void add_ponds_and_wetlands(const std::filesystem::path& dir) {
 }
 #endif
 
-// An HRU's lateral flow less its pond's and wetland's capture: the month
-// prints the sum of the days.
+// An HRU's lateral flow reaching the channel, after its pond's and
+// wetland's capture: never negative, and the month prints the sum of the
+// days.
 TEST_F(SamplePeriodsTest, LateralFlowLeftByPondsAddsUpToTheMonth) {
 #ifndef OKAV_CHECKED
   GTEST_SKIP() << "the fixed start-up clock exists in checked builds only";
@@ -648,9 +649,11 @@ TEST_F(SamplePeriodsTest, LateralFlowLeftByPondsAddsUpToTheMonth) {
     auto& d = days[{r.hru, year[r.hru], month}];
     d.first += r.latq_left;
     d.second += 1;
+    // The captures are out of the day's lateral flow once: never below 0.
+    EXPECT_GE(r.latq_left, 0.0) << "HRU " << r.hru << " day " << day;
   }
   std::map<int, int> month_year, last_month;
-  int months = 0, captured = 0;
+  int months = 0;
   for (const auto& r : hru_records(dir_ / "output.hru")) {
     const int month = std::stoi(r.period);
     if (month > 12) continue;  // a yearly record
@@ -661,10 +664,8 @@ TEST_F(SamplePeriodsTest, LateralFlowLeftByPondsAddsUpToTheMonth) {
     EXPECT_NEAR(r.latq_left, it->second.first, 0.0005 * (it->second.second + 1))
         << "HRU " << r.hru << " year " << month_year[r.hru] + 1 << " month " << month;
     ++months;
-    if (r.latq - r.latq_left > 0.01) ++captured;
   }
   EXPECT_EQ(months, 3 * 12 * static_cast<int>(last_day.size()));
-  EXPECT_GT(captured, 0);  // some HRU's pond or wetland takes lateral flow
 #endif
 }
 

@@ -85,8 +85,10 @@ void set_hru_day_values(int j) {
 TEST_F(Sumv, HruMonthlyColumnsHoldTheirQuantities) {
   set_hru_day_values(1);
   HRUMONO(22, 1) = 4.0f;  // irrigation, added by the irrigation step
-  PND_LATQ_CAPT_DAY = 0.5f;  // lateral flow captured by the HRU's pond
-  WET_LATQ_CAPT_DAY = 0.25f;  // and by its wetland
+  // Lateral flow the HRU's pond and wetland captured: already out of LATQ,
+  // not taken again.
+  PND_LATQ_CAPT_DAY = 0.5f;
+  WET_LATQ_CAPT_DAY = 0.25f;
   sum(1);
   struct Col {
     int k;
@@ -111,7 +113,7 @@ TEST_F(Sumv, HruMonthlyColumnsHoldTheirQuantities) {
       {61, USLE_LOSS_DAY},   {62, QTILE_DAY},       {63, BACTP_SURQ_DAY + BACTP_SED_DAY},
       {64, BACTLP_SURQ_DAY + BACTLP_SED_DAY},       {65, NO3GW(1)},         {66, MINPGW(1)},
       {67, SEDMINPA(1) + SEDMINPS(1)},              {68, TILENO3(1)},       {69, LATNO3(1)},
-      {70, GW_QDEEP(1)},     {71, LATQ(1) - 0.75f}, {72, 0.0f},             {73, 0.0f},
+      {70, GW_QDEEP(1)},     {71, LATQ(1)}, {72, 0.0f},             {73, 0.0f},
   };
   ASSERT_EQ(std::size(cols), 73u);
   for (const Col& c : cols) EXPECT_EQ(HRUMONO(c.k, 1), c.expected) << "column " << c.k;

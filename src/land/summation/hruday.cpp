@@ -199,7 +199,9 @@ void fill_day_values(int j, HruValues& v) {
   v[75] = TILENO3(j);
   v[76] = LATNO3(j);
   v[77] = GW_QDEEP(j);
-  v[78] = (LATQ(j) - PND_LATQ_CAPT_DAY) - WET_LATQ_CAPT_DAY;
+  // Lateral flow reaching the channel: the HRU's pond and wetland have
+  // already taken their captures out of LATQ when the record is written.
+  v[78] = LATQ(j);
 }
 
 // The soil water by depth of the HRU last worked on; only HRU 1's reaches

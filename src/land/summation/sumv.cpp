@@ -92,10 +92,10 @@ void add_hru_month(int j) {
   mon(68) += TILENO3(j);              // nitrate in tile flow (kg N/ha)
   mon(69) += LATNO3(j);               // nitrate in lateral flow (kg N/ha), as column 38
   mon(70) += GW_QDEEP(j);             // deep-aquifer flow to the channel (mm)
-  // Lateral flow less what the HRU's pond and then its wetland captured
-  // today (mm): the day's record shows the same value, so the days add up to
-  // the month.
-  mon(71) += (LATQ(j) - PND_LATQ_CAPT_DAY) - WET_LATQ_CAPT_DAY;
+  // Lateral flow reaching the channel (mm): LATQ as the pond and wetland
+  // left it, the value the day's record shows, so the days add up to the
+  // month.
+  mon(71) += LATQ(j);
 }
 
 // Pond, wetland and pothole monthly sums WTRMON(k, j): water in mm over the
