@@ -259,8 +259,8 @@ bool released_by_the_hru(const std::string& name, int j) {
 // that water put into a store overnight counts as well.
 std::vector<std::vector<Store>> stores_at_day_end;
 
-// A planted fault: on this HRU-day, 0.01 mm of the top layer's water is
-// moved into the HRU's pothole store at the end of the day (0 = none).
+// A planted fault: on this HRU-day, 0.01 mm of the shallow aquifer's water
+// is moved into the HRU's pothole store before its water use (0 = none).
 int strand_hru = 0, strand_day = 0, strand_year = 0;
 
 // Water that entered a store no process of the HRU releases since the
@@ -1044,6 +1044,10 @@ bool watch_step(const char* step) {
     measure_irrigation(AUTOIRR, true);
     return false;
   } else if (name == "WATUSE") {
+    if (j == strand_hru && DAY_OF_YEAR == strand_day && CUR_YEAR == strand_year) {
+      SHALLST(j) -= 0.01f;
+      POT_VOL(j) += 0.01f;
+    }
     if (PND_FR(j) > 0.01f) check_pond_day(j);
     watch.before_water_use = stores_of(j);
   } else if (name == "SUMV") {
@@ -1052,10 +1056,6 @@ bool watch_step(const char* step) {
     if (static_cast<size_t>(j) >= held_at_day_end.size()) held_at_day_end.resize(static_cast<size_t>(j) + 1, -1.0);
     held_at_day_end[static_cast<size_t>(j)] = reached_by_routing(j);
     open_hru = 0;
-    if (j == strand_hru && DAY_OF_YEAR == strand_day && CUR_YEAR == strand_year) {
-      SOL_ST(1, j) -= 0.01f;
-      POT_VOL(j) += 0.01f;
-    }
     if (watch.start.empty()) {
       ++finding.open_water_days;
     } else {
@@ -1147,9 +1147,9 @@ TEST(LandWaterBalance, FindsWaterLostOnOneHruDay) {
 #endif
 }
 
-// Water moved into the pothole store of an HRU without a pothole keeps the
-// day's balance but would stay there for good: the check fails on that day,
-// naming the store, and only then.
+// Water moved from the aquifer into the pothole store of an HRU without a
+// pothole keeps the day's balance but would stay there for good: the check
+// fails on that day, naming the store, and only then.
 TEST(LandWaterBalance, WaterEnteringAStoreTheHruNeverReleasesFails) {
 #ifndef OKAV_CHECKED
   GTEST_SKIP() << "the subbasin day's step probe exists in checked builds only";
