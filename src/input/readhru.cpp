@@ -120,8 +120,11 @@ void READHRU() {
 
   // The pothole starts with its initial depth of water; its sediment, all
   // counted as clay, follows from the concentration and the volume in m3.
-  POT_VOL(h) = POT_VOLMM(h);
-  const float pot_m3 = 10.0f * POT_VOLMM(h) * HRU_HA(h);
+  // An HRU without a pothole (no area draining to it) holds none: nothing
+  // would ever release it.
+  const float start_mm = POT_FR(h) > 0.0f ? POT_VOLMM(h) : 0.0f;
+  POT_VOL(h) = start_mm;
+  const float pot_m3 = 10.0f * start_mm * HRU_HA(h);
   const float pot_mio_m3 = pot_m3 / 1000000.0f;  // million m3: mg/L x this gives t
   POT_SED(h) = POT_NSED(h) * pot_mio_m3;
   POT_SAN(h) = 0.0f;

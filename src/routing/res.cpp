@@ -48,10 +48,16 @@ void settle_sediment(int j) {
       {RES_CLA, RES_CLA_START, RES_CLAY_IN, RES_CLAY_OUT},
   };
 
+  // Each class of the inflow is trapped as the total is, so the classes
+  // stay the parts of the sediment; an inflow too small to count brings no
+  // class either.
   const float water = v + q;
   if (water > 0.0f) {
     RES_SED(j) = at_least_zero((s * suspended + c0 * v0) / water);
-    for (SedimentClass& c : classes) c.conc(j) = at_least_zero((c.inflow + c.start * v0) / water);
+    for (SedimentClass& c : classes) {
+      const float inflow = s > 0.0f ? c.inflow * suspended : 0.0f;
+      c.conc(j) = at_least_zero((inflow + c.start * v0) / water);
+    }
   } else {
     RES_SED(j) = 0.0f;
     for (SedimentClass& c : classes) c.conc(j) = 0.0f;
@@ -114,6 +120,7 @@ void RES() {
     if (!(RES_SED_IN >= 1.0e-6f)) RES_SED_IN = 0.0f;
     RES_SED_DEPOSIT = RES_VOL_START * RES_SED_START + RES_SED_IN;
     RES_SED(j) = 0.0f;
+    for (Array1<float>* c : {&RES_SAN, &RES_SIL, &RES_CLA, &RES_SAG, &RES_LAG, &RES_GRA}) (*c)(j) = 0.0f;
   } else {
     RES_FLOW_OUT = reservoir::limited_release(j, RES_FLOW_OUT, 0);
     RES_VOL(j) -= RES_FLOW_OUT;

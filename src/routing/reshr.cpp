@@ -1,13 +1,28 @@
 // The water and suspended-sediment balance of a reservoir in the day's
 // sub-daily steps, each step taking its inflow from the steps of the
-// reservoir's inflow store.
+// reservoir's inflow store. The particle classes follow the total: each
+// step's inflow brings them in the shares of the day's inflow record, they
+// mix as the total does, the settled sediment leaves them coarsest first,
+// and the day's class outflows add up to its sediment outflow.
 #include <algorithm>
+#include <iterator>
 
 #include "routing/hydrograph_steps.hpp"
 #include "routing/reservoir.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
+
+namespace {
+
+// One particle class of the reservoir's sediment over the day's steps.
+struct StepClass {
+  Array1<float>& conc;  // concentration in the reservoir water (t/m3)
+  float share;          // part of the day's sediment inflow (0-1)
+  float& outflow;       // mass leaving over the day (t)
+};
+
+}  // namespace
 
 void RESHR() {
   const int j = CMD_NUM1, in = CMD_NUM2, m = CUR_MONTH;
@@ -28,6 +43,22 @@ void RESHR() {
   RES_WITHDRAWAL_RTN = 0.0f;
   RES_VOL_START = RES_VOL(j);
   RES_SED_START = RES_SED(j);
+
+  // Classes in their settling order: gravel, large aggregates, sand, small
+  // aggregates, silt, clay. An inflow record without classes brings silt,
+  // as the reservoir's own sediment is counted at the start.
+  StepClass classes[] = {
+      {RES_GRA, RES_GRAVEL_IN, RES_GRAVEL_OUT}, {RES_LAG, RES_LAGG_IN, RES_LAGG_OUT},
+      {RES_SAN, RES_SAND_IN, RES_SAND_OUT},     {RES_SAG, RES_SAGG_IN, RES_SAGG_OUT},
+      {RES_SIL, RES_SILT_IN, RES_SILT_OUT},     {RES_CLA, RES_CLAY_IN, RES_CLAY_OUT},
+  };
+  float class_in = 0.0f;
+  for (const StepClass& c : classes) class_in += std::max(c.share, 0.0f);
+  for (StepClass& c : classes) {
+    c.share = class_in > 0.0f ? std::max(c.share, 0.0f) / class_in : 0.0f;
+    c.outflow = 0.0f;
+  }
+  if (!(class_in > 0.0f)) classes[4].share = 1.0f;
 
   for (int k = 1; k <= n; ++k) {
     const float v0 = RES_VOL(j), c0 = RES_SED(j);
@@ -52,11 +83,16 @@ void RESHR() {
       }
       RES_VOL(j) = 0.0f;
       RES_SED(j) = 0.0f;
+      for (StepClass& c : classes) c.conc(j) = 0.0f;
       deposit = c0 * v0 + sed_in;
       if (IRESCO(j) == 3) (void)reservoir::next_measured_outflow(j);  // keeps the file in step
     } else {
       float c = (sed_in + c0 * v0) / v;
       if (c < 0.0f) c = 0.0f;
+      for (StepClass& cl : classes) {
+        const float mixed = (sed_in * cl.share + cl.conc(j) * v0) / v;
+        cl.conc(j) = mixed > 0.0f ? mixed : 0.0f;
+      }
       release = reservoir::rule_release(j, v, n);
       release = reservoir::limited_release(j, release, n);
       v -= release;
@@ -72,10 +108,22 @@ void RESHR() {
       }
       returned = taken * WURTNF(j);
       release += returned;
+      const float before = c;
       if (c > RES_NSED(j)) c = (c - RES_NSED(j)) * SED_STLR(j) + RES_NSED(j);
       RES_SED(j) = c;
       RES_VOL(j) = v;
       sed_out = c * release;
+      float left = before - c;
+      for (StepClass& cl : classes) {
+        if (!(left > 0.0f)) break;
+        if (cl.conc(j) >= left) {
+          cl.conc(j) -= left;
+          break;
+        }
+        left -= cl.conc(j);
+        cl.conc(j) = 0.0f;
+      }
+      for (StepClass& cl : classes) cl.outflow += cl.conc(j) * release;
       deposit = c0 * v0 + sed_in - sed_out - c * v;
     }
 

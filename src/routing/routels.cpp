@@ -103,7 +103,9 @@ void surface_step(const Receivers& rc, int in, int out) {
     const int j = HRU1(s) + k - 1;
     const float a = rc.area(j);
     if (!(a > 0.0f)) continue;
-    if (POT_VOLXMM(j) > 1.0e-6f) {
+    // Only a pothole of the HRU holds run-on: an HRU without one (no area
+    // draining to it) would never release it.
+    if (POT_FR(j) > 0.0f && POT_VOLXMM(j) > 1.0e-6f) {
       POT_VOL(j) += Receivers::over_hru(depth, a, j);
       continue;
     }

@@ -112,8 +112,15 @@ void route_by_class(Capacity method) {
   static constexpr int kSettleOrder[6] = {GRA, SAN, SIL, CLA, SAG, LAG};
   for (int k : kSettleOrder)
     deposition_cls[k] = cls[k] * settled_fraction(CH_L2(r), kFallVelocity[k], velocity, RCH_DEPTH);
-  const float deposition = deposition_cls[SAN] + deposition_cls[SIL] + deposition_cls[CLA] +
-                           deposition_cls[SAG] + deposition_cls[LAG] + deposition_cls[GRA];
+  float deposition = deposition_cls[SAN] + deposition_cls[SIL] + deposition_cls[CLA] +
+                     deposition_cls[SAG] + deposition_cls[LAG] + deposition_cls[GRA];
+  // The bed takes no more than the sediment the reach holds: classes that
+  // add up to more than it give up their deposits in proportion.
+  if (deposition > sed) {
+    const float keep = sed > 0.0f ? sed / deposition : 0.0f;
+    for (float& d : deposition_cls) d *= keep;
+    deposition = sed > 0.0f ? sed : 0.0f;
+  }
   // Silt and clay settle on the floodplain by its share of the flow area.
   const float f = ch.floodplain_fraction;
   const float fine = deposition_cls[SIL] + deposition_cls[CLA];

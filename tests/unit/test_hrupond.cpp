@@ -305,6 +305,25 @@ TEST_F(PondSteps, TheStepsReleaseTheDaysShareOfTheExcessOverTheTarget) {
   EXPECT_GT(PND_OUT_DAY, 100.0f);
 }
 
+// The steps evaporate the daily pond's rate, the pond's own coefficient
+// times the potential rate over its surface, a step's share at a time.
+TEST_F(PondSteps, TheStepsEvaporateByThePondsCoefficientAsTheDailyPond) {
+  BP1(1) = 2.0f;  // 2 ha of water surface whatever the volume
+  BP2(1) = 0.0f;
+  PET_DAY = 4.0f;
+  for (const float evpnd : {0.5f, 0.9f}) {
+    SCOPED_TRACE(evpnd);
+    EVPND(1) = evpnd;
+    PND_VOL(1) = 50000.0f;
+    reset_day();
+    HRUPONDHR();
+    EXPECT_NEAR(PND_EVAP_DAY, 10.0f * evpnd * 4.0f * 2.0f, 1e-3f);
+    const float steps = PND_EVAP_DAY;
+    pond(50000.0f, 0.0f);
+    EXPECT_NEAR(PND_EVAP_DAY, steps, 1e-3f);
+  }
+}
+
 TEST_F(PondSteps, TheDaysLoadsAreCapturedOnce) {
   PND_VOL(1) = 100.0f;
   SURQNO3(1) = 1.0f;

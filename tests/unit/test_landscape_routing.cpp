@@ -162,8 +162,15 @@ TEST_F(LandscapeRouting, RunOnSoaksInOrFillsThePothole) {
   const double kept = (soil_water(1) - before) * 200.0;
   EXPECT_NEAR(kept + static_cast<double>(VAROUTE(HYD_FLOW, 2)), 2000.0, 0.05);
 
-  // A pothole takes the whole run-on depth.
+  // A pothole takes the whole run-on depth; a largest pothole volume in an
+  // HRU without a pothole (no area draining to it) holds nothing: the
+  // run-on crosses it as before.
   POT_VOLXMM(1) = 50.0f;
+  VAROUTE(HYD_SURQ, 1) = 2000.0f;
+  ROUTELS(1);
+  EXPECT_EQ(POT_VOL(1), 0.0f);
+  EXPECT_NEAR(VAROUTE(HYD_SURQ, 2), 1975.7f, 0.5f);
+  POT_FR(1) = POT_FR(2) = 0.3f;
   VAROUTE(HYD_SURQ, 1) = 2000.0f;
   ROUTELS(1);
   EXPECT_FLOAT_EQ(POT_VOL(1), 10.0f);
@@ -270,7 +277,8 @@ TEST_F(LandscapeRouting, ChainKeepsItsWaterAndReplacesTheSubbasinRecord) {
   HRU_RUFR(1, 1) = 1.0f;
   HRU_RUFR(2, 2) = HRU_RUFR(2, 3) = 0.5f;
   USLE_CFAC(2) = USLE_CFAC(3) = 0.1f;
-  POT_VOLXMM(3) = 40.0f;  // HRU 3 holds its run-on in a pothole
+  POT_FR(3) = 0.2f;  // HRU 3 holds its run-on in a pothole
+  POT_VOLXMM(3) = 40.0f;
   auto d = [](float v) { return static_cast<double>(v); };
   for (int day = 1; day <= 8; ++day) {
     SCOPED_TRACE(day);

@@ -21,6 +21,12 @@
 // Water held: reaches, banks, reservoirs, transfer records, the ponds at
 // reach outlets, and stores read before their writer in the command list
 // (they carry into the next day).
+//
+// Sediment closes by particle class too: every reach- and reservoir-day
+// writes an outflow record whose classes add up to its sediment (a reach
+// up to the trace it was handed), and a reach that routes by class and
+// every reservoir keep each class (in = out + change held + deposited, a
+// reservoir's deposits by class adding up to its deposit and none below 0).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,6 +76,35 @@ double store_sediment(int s) {
   double w = 0.0;
   for (int k = 1; k <= std::min(STEPS_PER_DAY, HHVAROUTE.extent(3)); ++k) w += dbl(HHVAROUTE(HYD_SED, s, k));
   return w;
+}
+
+// The particle classes of a record: sand, silt, clay, small and large
+// aggregates, gravel (t, the daily record).
+constexpr int kClassElement[6] = {HYD_SAN, HYD_SIL, HYD_CLA, HYD_SAG, HYD_LAG, HYD_GRA};
+const char* const kClassName[6] = {"sand", "silt", "clay", "small aggregates", "large aggregates", "gravel"};
+double record_class(int s, int k) {
+  if (s < 1 || s > VAROUTE.ubound(2)) return 0.0;
+  return dbl(VAROUTE(kClassElement[k], s));
+}
+double record_classes(int s) {
+  double c = 0.0;
+  for (int k = 0; k < 6; ++k) c += record_class(s, k);
+  return c;
+}
+Array1<float>* const kReservoirClass[6] = {&RES_SAN, &RES_SIL, &RES_CLA, &RES_SAG, &RES_LAG, &RES_GRA};
+float* reach_class_out(int k) {
+  float* const out[6] = {&RCH_SAN_OUT, &RCH_SIL_OUT, &RCH_CLA_OUT, &RCH_SAG_OUT, &RCH_LAG_OUT, &RCH_GRA_OUT};
+  return out[k];
+}
+// Suspended and deposited sediment of class k in reach r (t).
+double reach_class_suspended(int r, int k) {
+  const float v[6] = {SANST(r), SILST(r), CLAST(r), SAGST(r), LAGST(r), GRAST(r)};
+  return dbl(v[k]);
+}
+double reach_class_deposit(int r, int k) {
+  const float v[6] = {DEPSANCH(r), DEPSILCH(r) + DEPSILFP(r), DEPCLACH(r) + DEPCLAFP(r),
+                      DEPSAGCH(r), DEPLAGCH(r), DEPGRACH(r)};
+  return dbl(v[k]);
 }
 
 // Commands that bring water in from the land or from records: a routing
@@ -130,6 +165,9 @@ class NetworkCheck {
   int pond_days = 0;  // days a pond at a reach outlet worked
   int wet_pond_days_gaining_sediment = 0;  // days the wet pond's settling term brought sediment in
   int landscape_routings = 0;  // calls of a landscape-routing command
+  int class_reach_days = 0;     // reach-days closed class by class
+  int class_reservoir_days = 0;  // reservoir-days closed class by class
+  double class_deposit_worst = 0.0;  // largest class drift found (t), for the report
   double run_on_kept = 0.0;    // water the receiving HRUs kept over the run (m3)
   double deposited = 0.0;      // sediment left on the receiving units (t)
   std::string report;
@@ -175,9 +213,11 @@ class NetworkCheck {
       if (!after) {
         use_water_ = w;
         use_sed_ = sed;
+        for (int k = 0; k < 6; ++k) use_cls_[k] = dbl(*reach_class_out(k));
       } else {
         reach_withdrawn_ += use_water_ - w;
         reach_withdrawn_sed_ += use_sed_ - sed;
+        for (int k = 0; k < 6; ++k) reach_withdrawn_cls_[k] += use_cls_[k] - dbl(*reach_class_out(k));
       }
     }
     if (s == "IRR_RES") {
@@ -186,9 +226,11 @@ class NetworkCheck {
       if (!after) {
         use_water_ = w;
         use_sed_ = dbl(RES_SED(r));
+        for (int k = 0; k < 6; ++k) use_cls_[k] = dbl((*kReservoirClass[k])(r));
       } else {
         res_irrigation_ += use_water_ - w;
         res_irrigation_sed_ += use_sed_ * (use_water_ - w);
+        for (int k = 0; k < 6; ++k) res_irrigation_cls_[k] += use_cls_[k] * (use_water_ - w);
       }
     }
   }
@@ -245,6 +287,8 @@ class NetworkCheck {
   double res_irrigation_ = 0.0;
   double transfer_from_ = 0.0;
   double res_irrigation_sed_ = 0.0;
+  double use_cls_[6] = {}, reach_withdrawn_cls_[6] = {}, res_irrigation_cls_[6] = {};
+  double cls_st0_[6] = {}, cls_dep0_[6] = {}, res_cls0_[6] = {};
   double stor0_ = 0.0, bank0_ = 0.0, sedst0_ = 0.0, depch0_ = 0.0, depfp0_ = 0.0;
   double vol0_ = 0.0, ressed0_ = 0.0;
   // the held values each object left at the end of its last command
@@ -375,6 +419,17 @@ class NetworkCheck {
 
   void object_fault(const std::string& what) { object_faults_.push_back(what); }
 
+  // The classes of record s add up to its sediment, up to `drift` t that
+  // the object was handed (below).
+  void record_classes_add_up(const std::string& who, int s, double drift, double scale) {
+    const double total = s >= 1 && s <= VAROUTE.ubound(2) ? dbl(VAROUTE(HYD_SED, s)) : 0.0;
+    const double classes = record_classes(s);
+    class_deposit_worst = std::max(class_deposit_worst, std::fabs(classes - total) - drift);
+    if (std::fabs(classes - total) > drift + 1e-5 * (total + scale) + 1e-6 * std::max(STEPS_PER_DAY, 1))
+      object_fault(who + ": the particle classes of its outflow add up to " + std::to_string(classes) +
+                   " t, its sediment is " + std::to_string(total) + " t");
+  }
+
   // An object's held value must not change between its own commands.
   void continuity(const std::string& name, double now) {
     const auto it = left_.find(name);
@@ -397,6 +452,11 @@ class NetworkCheck {
     depch0_ = dbl(DEPCH(r));
     depfp0_ = dbl(DEPFP(r));
     reach_withdrawn_ = reach_withdrawn_sed_ = 0.0;
+    for (int k = 0; k < 6; ++k) {
+      cls_st0_[k] = reach_class_suspended(r, k);
+      cls_dep0_[k] = reach_class_deposit(r, k);
+      reach_withdrawn_cls_[k] = 0.0;
+    }
   }
 
   void reach_end() {
@@ -438,6 +498,7 @@ class NetworkCheck {
                            (dbl(SEDST(r)) - sedst0_) - (dbl(DEPCH(r)) - depch0_) - (dbl(DEPFP(r)) - depfp0_);
     if (std::fabs(own_sed) > 1e-5 * (sed_in + sedst0_ + depch0_ + erosion) + 1e-6 * 3 * std::max(STEPS_PER_DAY, 1))
       object_fault(n + ": sediment residual " + std::to_string(own_sed));
+    reach_classes_close(r, n, f, sed_in, erosion);
     left_[n + " stored water"] = dbl(RCHSTOR(r));
     left_[n + " bank storage"] = dbl(BANKST(r));
     left_[n + " suspended sediment"] = dbl(SEDST(r));
@@ -533,6 +594,62 @@ class NetworkCheck {
     return false;
   }
 
+  // The reach's records add up by class; a reach that routes by class keeps
+  // each class: in + bank and bed erosion of the class = out + withdrawn +
+  // change of the suspended and deposited class.
+  // The reach's outflow has classes that add up to its sediment, up to the
+  // difference it received: a trace of class sediment without total that the
+  // HRUs' runoff lag keeps at its floors (1e-6 t a class) reaches it in the
+  // subbasins' records and waits in a headwater's store.
+  void reach_classes_close(int r, const std::string& n, double f, double sed_in, double erosion) {
+    double st_classes = 0.0;
+    for (int k = 0; k < 6; ++k) st_classes += cls_st0_[k];
+    const double drift_in = std::fabs(record_classes(CMD_NUM2) - dbl(VAROUTE(HYD_SED, CMD_NUM2))) * (1.0 - f) +
+                            std::fabs(st_classes - sedst0_);
+    record_classes_add_up(n, CMD_HYD_OUT, drift_in, sed_in + sedst0_ + depch0_ + depfp0_ + erosion);
+    if (subdaily() || CH_EQN(r) == 0) return;
+    ++class_reach_days;
+    const double bank = dbl(RCHDY(55, r)), bed = dbl(RCHDY(56, r));
+    const float bank_fr[6] = {CH_BNK_SAN(r), CH_BNK_SIL(r), CH_BNK_CLA(r), 0.0f, 0.0f, CH_BNK_GRA(r)};
+    const float bed_fr[6] = {CH_BED_SAN(r), CH_BED_SIL(r), CH_BED_CLA(r), 0.0f, 0.0f, CH_BED_GRA(r)};
+    // A trace of class sediment without total is cleared with the total (it
+    // may leave the classes by that much).
+    const double tol = drift_in + 1e-5 * (sed_in + sedst0_ + depch0_ + depfp0_ + erosion) + 3e-6;
+    for (int k = 0; k < 6; ++k) {
+      const double residual = record_class(CMD_NUM2, k) * (1.0 - f) + bank * dbl(bank_fr[k]) +
+                              bed * dbl(bed_fr[k]) - record_class(CMD_HYD_OUT, k) - reach_withdrawn_cls_[k] -
+                              (reach_class_suspended(r, k) - cls_st0_[k]) -
+                              (reach_class_deposit(r, k) - cls_dep0_[k]);
+      class_deposit_worst = std::max(class_deposit_worst, std::fabs(residual));
+      if (std::fabs(residual) > tol)
+        object_fault(n + ": " + kClassName[k] + " residual " + std::to_string(residual) + " t");
+    }
+  }
+
+  // The reservoir's records add up by class, and each class closes: what it
+  // held and received less what left and what it holds is its deposit,
+  // never below 0, and the deposits of the classes add up to the
+  // reservoir's. The inflow brings its classes in the shares of its record.
+  void reservoir_classes_close(int j, const std::string& n) {
+    ++class_reservoir_days;
+    const double sed_in = store_sediment(CMD_NUM2), classes_in = record_classes(CMD_NUM2);
+    record_classes_add_up(n, CMD_HYD_OUT, 0.0, sed_in + ressed0_);
+    const double tol = 1e-5 * (sed_in + ressed0_) + 1e-6 * std::max(STEPS_PER_DAY, 1);
+    double deposits = 0.0;
+    for (int k = 0; k < 6; ++k) {
+      const double in = classes_in > 0.0 ? record_class(CMD_NUM2, k) * sed_in / classes_in : (k == 1 ? sed_in : 0.0);
+      const double deposit = res_cls0_[k] + in - record_class(CMD_HYD_OUT, k) - res_irrigation_cls_[k] -
+                             dbl((*kReservoirClass[k])(j)) * dbl(RES_VOL(j));
+      deposits += deposit;
+      if (deposit < -tol)
+        object_fault(n + ": " + kClassName[k] + " deposit " + std::to_string(deposit) + " t, below 0");
+    }
+    class_deposit_worst = std::max(class_deposit_worst, std::fabs(deposits - dbl(RES_SED_DEPOSIT)));
+    if (std::fabs(deposits - dbl(RES_SED_DEPOSIT)) > tol)
+      object_fault(n + ": its classes deposit " + std::to_string(deposits) + " t, the reservoir " +
+                   std::to_string(RES_SED_DEPOSIT) + " t");
+  }
+
   void reservoir_start() {
     const int j = CMD_NUM1;
     const std::string n = "reservoir " + std::to_string(j);
@@ -542,6 +659,10 @@ class NetworkCheck {
     ressed0_ = dbl(RES_SED(j)) * dbl(RES_VOL(j));
     res_irrigation_ = 0.0;
     res_irrigation_sed_ = 0.0;
+    for (int k = 0; k < 6; ++k) {
+      res_cls0_[k] = dbl((*kReservoirClass[k])(j)) * dbl(RES_VOL(j));
+      res_irrigation_cls_[k] = 0.0;
+    }
   }
 
   void reservoir_end() {
@@ -575,6 +696,7 @@ class NetworkCheck {
                            (dbl(RES_SED(j)) * dbl(RES_VOL(j)) - ressed0_);
     if (std::fabs(own_sed) > 1e-5 * (store_sediment(CMD_NUM2) + ressed0_) + 1e-6)
       object_fault(n + ": sediment residual " + std::to_string(own_sed));
+    reservoir_classes_close(j, n);
     left_[n + " water"] = dbl(RES_VOL(j));
     left_[n + " sediment"] = dbl(RES_SED(j)) * dbl(RES_VOL(j));
   }
@@ -668,6 +790,7 @@ TEST(ChannelNetwork, KeepsItsWaterAndSedimentEveryDay) {
       {"routing", {{"basins.bsn", {58, kMuskingum}}}, "sub-daily Muskingum"},
       {"routing", {}, "a detention pond and a wet pond at the outlet of reach 3", "reach_ponds"},
       {"landscape", {}, "landscape routing units"},
+      {"", {}, "the lake above a reach that routes by class", "reservoir_reach"},
   };
   for (const Variant& v : variants) {
     SCOPED_TRACE(v.name);
@@ -685,7 +808,15 @@ TEST(ChannelNetwork, KeepsItsWaterAndSedimentEveryDay) {
     if (v.dir == "landscape") {
       EXPECT_EQ(c.landscape_routings, c.days);  // subbasin 2's unit 1 across its unit 2
     }
-    if (!v.overlay.empty()) {
+    // Every reservoir-day closes by class, and so does every day of a reach
+    // that routes by class.
+    EXPECT_EQ(c.class_reservoir_days, c.days) << v.name;
+    if (v.overlay == "reservoir_reach") {
+      EXPECT_EQ(c.class_reach_days, c.days);
+      std::printf("[%s] %d reach-days and %d reservoir-days closed by class, largest drift %.3g t\n",
+                  v.name.c_str(), c.class_reach_days, c.class_reservoir_days, c.class_deposit_worst);
+    }
+    if (v.overlay == "reach_ponds") {
       // The wet pond works from January 2001, the detention pond from April.
       EXPECT_EQ(c.pond_days, 730 + 640);
       // Its water stays above the equilibrium concentration, so the wet
@@ -786,6 +917,9 @@ TEST(ChannelNetwork, ASpoiledTermFailsTheCheckAndIsNamed) {
                         Case{"RES_EVAP", "ROUTRES", "evaporation"},
                         Case{"DEPCH", "ADDH", "reach 3 channel deposit"}},
                        {"", {}, "sample"});
+  // The lake above reach 3: a class of the sediment it holds.
+  spoiled_day_is_named({Case{"RES_SAN", "IRR_RES", "reservoir 1: sand"}},
+                       {"", {}, "the lake above a reach that routes by class", "reservoir_reach"});
   // The ponds at the outlet of reach 3: water and sediment they hold.
   spoiled_day_is_named({Case{"WTP_QI", "WET_POND", "water of wet pond of reach 3"},
                         Case{"DTP_ISED", "DET_POND", "sediment of detention pond of reach 3"}},

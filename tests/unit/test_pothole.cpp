@@ -220,6 +220,38 @@ TEST_F(Pothole, SeepsThroughItsBottomAndEvaporatesUnderALowCanopy) {
   EXPECT_EQ(POT_VOL(1), 0.0f);
 }
 
+// The same pothole, a cone of 2000 m2 holding its water, in a small and a
+// large HRU: the water over its surface evaporates at the potential rate
+// (half of it under half the canopy limit), 2 mm over 0.2 ha whatever the
+// HRU's area, and the clay settles by the depth the water stands there.
+TEST_F(Pothole, EvaporatesAndSettlesByItsOwnSurfaceWhateverTheHruSize) {
+  HRU_SLP(1) = 0.02f;
+  const double p = 2000.0 / 3.1416;
+  const double v_m3 = std::pow(p, 1.0 / 0.6666) * 3.1416 * 0.02 / 3.0;
+  const double depth_mm = v_m3 / (10.0 * 0.2);  // about 168 mm over the 0.2 ha
+  LAIDAY(1) = 1.5f;
+  PET_DAY = 4.0f;
+  for (const float ha : {10.0f, 1000.0f}) {
+    SCOPED_TRACE(ha);
+    HRU_HA(1) = ha;
+    POT_VOL(1) = static_cast<float>(v_m3 / (10.0 * ha));
+    POT_CLA(1) = POT_SED(1) = 1.0f;
+    SURQ_DAY = 0.0f;
+    POTHOLE();
+    EXPECT_NEAR(POT_EVAP_DAY * 10.0 * ha, 2.0 * 0.2 * 10.0, 4e-3);  // m3
+    EXPECT_NEAR(POT_CLA(1), 1.0 - 5.0 / (depth_mm / 10.0), 1e-4);
+    EXPECT_NEAR(POT_SED(1), POT_CLA(1), 1e-6);
+  }
+  // A pothole that covers its HRU evaporates the whole rate.
+  HRU_HA(1) = 1.0f;
+  HRU_SLP(1) = 1e-4f;
+  POT_VOL(1) = 10.0f;
+  POTHOLE();
+  EXPECT_FLOAT_EQ(POT_EVAP_DAY, 2.0f);
+  EXPECT_FLOAT_EQ(pothole_evaporation(1.5f, 4.0f, 0.5f, 2.0f), 0.5f);
+  EXPECT_FLOAT_EQ(pothole_ponded_depth(10.0f, 2.0f, 0.5f), 40.0f);
+}
+
 TEST_F(Pothole, TheTileWaterTakesItsShareOfTheVolumeItDrains) {
   // 10 mm held on a flat ha (settling depth 1: clay keeps 0.05).
   struct Case {

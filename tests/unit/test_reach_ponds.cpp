@@ -436,10 +436,11 @@ TEST(ReachPondsRun, HourlyRecordsCarryThePondsReleaseAndDailyRecordsDoNot) {
   // January, the detention pond from April.
   EXPECT_GT(changed, 365 * 24);
   EXPECT_GT(before_detention, 0);
-  // Over two years the ponds pass on nearly all the water, less their
-  // losses and what they hold at the end.
+  // Over two years the ponds pass on most of the water, less their losses
+  // (evaporation and seepage take some 13 % of the sample's flow at reach
+  // 3) and what they hold at the end.
   EXPECT_LT(released_total, routed_total);
-  EXPECT_GT(released_total, 0.9 * routed_total);
+  EXPECT_GT(released_total, 0.8 * routed_total);
 #endif
 }
 

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -87,6 +88,7 @@ struct StepLoadCheck {
   int reach_days = 0;
   int faults = 0;
   int mixed_days = 0;      // reach-days whose steps sent nitrate and oxygen on
+  int flowing_days = 0;    // reach-days whose steps sent water on
   int pesticide_days = 0;  // reach-days whose steps sent pesticide on
   int carried_days = 0;    // reach-days whose inflow's day and steps part by runoff moved past midnight
   std::map<std::string, int> kinds;  // faults by quantity and side
@@ -153,6 +155,7 @@ struct StepLoadCheck {
     carried_[out] = own;
     if (std::fabs(held.d[0]) > 1.0) ++carried_days;  // more than 1 m3 of water
     if (step_sum(out, HYD_NO3) > 0.0 && step_sum(out, HYD_DOX) > 0.0) ++mixed_days;
+    if (step_sum(out, HYD_FLOW) > 0.0) ++flowing_days;
     if (step_sum(out, HYD_SOLPST) + step_sum(out, HYD_SORPST) > 0.0) ++pesticide_days;
   }
 
@@ -230,10 +233,15 @@ TEST(ReachStepLoads, DailyLoadsOfEveryReachAreTheSumsOfItsSteps) {
     std::string kinds;
     for (const auto& [k, count] : c.kinds) kinds += "  " + k + ": " + std::to_string(count) + " reach-days\n";
     EXPECT_EQ(c.faults, 0) << c.report << kinds;
-    // The step routines did run: most reach-days send nitrate and oxygen
-    // on, and the pesticide reaches the channels on some; and some reaches
-    // received runoff their subbasin moved past midnight.
-    EXPECT_GT(c.mixed_days, c.reach_days / 2);
+    // The step routines did run: nearly every reach-day sends water on, a
+    // third of them nitrate and oxygen too (the headwaters' clean base flow
+    // between storms carries no nitrate), and the pesticide reaches the
+    // channels on some; and some reaches received runoff their subbasin
+    // moved past midnight.
+    EXPECT_GT(c.flowing_days, c.reach_days * 9 / 10);
+    EXPECT_GT(c.mixed_days, c.reach_days / 3);
+    std::printf("[%s] %d reach-days, %d sending water on, %d nitrate and oxygen\n", v.name.c_str(), c.reach_days,
+                c.flowing_days, c.mixed_days);
     EXPECT_GT(c.pesticide_days, 0);
     EXPECT_GT(c.carried_days, 0);
   }

@@ -298,15 +298,17 @@ TEST_F(ReservoirTest, SuspendedInflowMixesOverTheWaterPresentAndNeverMakesSedime
   RES();
   ASSERT_FLOAT_EQ(RES_FLOW_OUT, 100000.0f);
   EXPECT_FLOAT_EQ(RES_SED(1), 20.0f / 300000.0f);
-  EXPECT_FLOAT_EQ(RES_SAN(1), 40.0f / 300000.0f);
+  // The sand is trapped as the total is: it stays the whole sediment.
+  EXPECT_FLOAT_EQ(RES_SAN(1), 20.0f / 300000.0f);
   EXPECT_FLOAT_EQ(RES_SED_OUT, 20.0f / 3.0f);
   EXPECT_FLOAT_EQ(RES_SED_DEPOSIT, 20.0f);
-  EXPECT_FLOAT_EQ(RES_SAND_OUT, 40.0f / 3.0f);
+  EXPECT_FLOAT_EQ(RES_SAND_OUT, 20.0f / 3.0f);
 }
 
 // A stretch of days of every rule, daily and sub-daily, with rain,
 // evaporation, seepage, withdrawals and some dry spells: the reservoir keeps
-// its water and its sediment every day.
+// its water and its sediment every day, and the particle classes of its
+// water and of its outflow add up to their sediment.
 TEST_F(ReservoirTest, EveryDayKeepsTheReservoirsWaterAndSediment) {
   for (int option : {0, 3}) {
     for (int rule = 0; rule <= 4; ++rule) {
@@ -329,6 +331,7 @@ TEST_F(ReservoirTest, EveryDayKeepsTheReservoirsWaterAndSediment) {
       VELSETLR(1) = 0.3f;
       RES_VOL(1) = 250000.0f;
       RES_SED(1) = 5.0e-5f;
+      for (Array1<float>* c : {&RES_SAN, &RES_CLA, &RES_SAG, &RES_LAG, &RES_GRA}) (*c)(1) = 0.0f;
       RES_SIL(1) = 5.0e-5f;
       if (rule == 3) {
         std::vector<std::string> lines;
@@ -344,7 +347,9 @@ TEST_F(ReservoirTest, EveryDayKeepsTheReservoirsWaterAndSediment) {
         SUB_SUBP(2) = day % 5 == 0 ? 12.0f : 0.0f;
         VAROUTE(HYD_FLOW, kIn) = inflow;
         VAROUTE(HYD_SED, kIn) = inflow * 1.0e-4f;
-        VAROUTE(HYD_SIL, kIn) = inflow * 1.0e-4f;
+        VAROUTE(HYD_SAN, kIn) = inflow * 0.3e-4f;
+        VAROUTE(HYD_SIL, kIn) = inflow * 0.5e-4f;
+        VAROUTE(HYD_CLA, kIn) = inflow * 0.2e-4f;
         for (int k = 1; k <= 24; ++k) {
           HHVAROUTE(HYD_FLOW, kIn, k) = inflow / 24.0f;
           HHVAROUTE(HYD_SED, kIn, k) = inflow * 1.0e-4f / 24.0f;
@@ -367,6 +372,11 @@ TEST_F(ReservoirTest, EveryDayKeepsTheReservoirsWaterAndSediment) {
         EXPECT_NEAR(sed_in, sed_out, 1e-5 * sed_in + 1e-7) << where;
         EXPECT_GE(RES_SED_DEPOSIT, -1e-5f * static_cast<float>(sed_in)) << where;
         EXPECT_EQ(VAROUTE(HYD_FLOW, kOut), RES_FLOW_OUT) << where;
+        double held = 0.0, released = 0.0;
+        for (Array1<float>* c : {&RES_SAN, &RES_SIL, &RES_CLA, &RES_SAG, &RES_LAG, &RES_GRA}) held += d((*c)(1));
+        for (int k : {HYD_SAN, HYD_SIL, HYD_CLA, HYD_SAG, HYD_LAG, HYD_GRA}) released += d(VAROUTE(k, kOut));
+        EXPECT_NEAR(held, d(RES_SED(1)), 1e-5 * d(RES_SED(1)) + 1e-12) << where;
+        EXPECT_NEAR(released, d(VAROUTE(HYD_SED, kOut)), 1e-5 * d(RES_SED_OUT) + 1e-9) << where;
       }
     }
   }

@@ -332,6 +332,29 @@ TEST_F(ChannelSediment, FamilyDryDayKeepsTheInflowByClass) {
   }
 }
 
+// Classes that add up to far more than the sediment the reach holds (an
+// inflow record whose classes drifted from its total) settle no more than
+// that sediment, with every method: the bed never gains sediment from
+// nowhere, and the deposit's classes add up to the deposit.
+TEST_F(ChannelSediment, SettlingByClassNeverDepositsMoreThanTheReachHolds) {
+  trapezoid();
+  for (auto f : {RTSED_BAGNOLD, RTSED_KODATIE, RTSED_MOLINAS_WU, RTSED_YANGSAND}) {
+    DEPCH(1) = DEPFP(1) = SEDST(1) = 0.0f;
+    DEPGRACH(1) = DEPSANCH(1) = DEPSILCH(1) = DEPCLACH(1) = DEPSILFP(1) = DEPCLAFP(1) = 0.0f;
+    SANST(1) = SILST(1) = CLAST(1) = SAGST(1) = LAGST(1) = GRAST(1) = 0.0f;
+    inflow(1.0f);
+    VAROUTE(HYD_GRA, 2) = 30.0f;  // settles whole at 1 m/s
+    VAROUTE(HYD_SAN, 2) = 8.0f;
+    f();
+    const float deposited = DEPCH(1) + DEPFP(1);
+    EXPECT_GT(deposited, 0.5f);
+    EXPECT_LE(deposited, 1.0f * (1.0f + 1e-6f));
+    EXPECT_GE(RCH_SED_OUT, 0.0f);
+    EXPECT_NEAR(DEPGRACH(1) + DEPSANCH(1) + DEPSILCH(1) + DEPCLACH(1) + DEPSILFP(1) + DEPCLAFP(1),
+                deposited, 1e-6f);
+  }
+}
+
 // Every routed reach-day keeps its sediment, in total and by class, with
 // every method: inflow + bank and bed erosion = outflow + change of the
 // suspended stores + change of the channel and floodplain deposits.

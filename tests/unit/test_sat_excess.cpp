@@ -43,22 +43,35 @@ TEST_F(SatExcess, WithoutSepticTheExcessMovesOnOrUp) {
   EXPECT_EQ(LAYER_PERC, 0.0f);
   EXPECT_FLOAT_EQ(water_total(), before_up);
 
-  // With every layer saturated it all ends in the pothole store, whether or
-  // not the HRU has a pothole.
-  POT_FR(j) = 0.0f;
-  for (int l = 1; l <= layers; ++l) SOL_ST(l, j) = SOL_UL(l, j);
-  SOL_ST(4, j) = SOL_UL(4, j) + 5.0f;
-  SAT_EXCESS(4);
-  EXPECT_FLOAT_EQ(POT_VOL(j), 5.0f);
-  EXPECT_EQ(SURFQ(j), 0.0f);
-  for (int l = 1; l <= layers; ++l) EXPECT_EQ(SOL_ST(l, j), SOL_UL(l, j));
-
-  // A one-layer profile sends its excess to the pothole store too.
-  SOL_NLY(j) = 1;
-  SOL_ST(1, j) = SOL_UL(1, j) + 1.5f;
-  SAT_EXCESS(1);
-  EXPECT_FLOAT_EQ(POT_VOL(j), 6.5f);
-  EXPECT_EQ(SOL_ST(1, j), SOL_UL(1, j));
+  // With every layer saturated what the top layer cannot hold goes into the
+  // pothole where the HRU has one, and otherwise runs off with the day's
+  // surface runoff; a one-layer profile sends its excess the same way.
+  struct Case {
+    float pot_fr;
+    int layers;
+    float excess, pothole, runoff;
+  };
+  for (const Case c : {Case{0.3f, 4, 5.0f, 5.0f, 0.0f}, Case{0.0f, 4, 5.0f, 0.0f, 5.0f},
+                       Case{0.3f, 1, 1.5f, 1.5f, 0.0f}, Case{0.0f, 1, 1.5f, 0.0f, 1.5f}}) {
+    SCOPED_TRACE(testing::Message() << "POT_FR " << c.pot_fr << ", " << c.layers << " layers");
+    POT_FR(j) = c.pot_fr;
+    SOL_NLY(j) = c.layers;
+    POT_VOL(j) = 0.0f;
+    SURFQ(j) = 2.0f;
+    SURQ_DAY = 2.0f;
+    LAYER_PERC = 0.0f;
+    for (int l = 1; l <= layers; ++l) SOL_ST(l, j) = SOL_UL(l, j);
+    SOL_ST(c.layers, j) = SOL_UL(c.layers, j) + c.excess;
+    const float before = water_total();
+    SAT_EXCESS(c.layers);
+    EXPECT_FLOAT_EQ(POT_VOL(j), c.pothole);
+    EXPECT_FLOAT_EQ(SURFQ(j), 2.0f + c.runoff);
+    EXPECT_FLOAT_EQ(SURQ_DAY, 2.0f + c.runoff);  // the day's runoff, whose loads follow from it
+    EXPECT_EQ(LAYER_PERC, 0.0f);
+    EXPECT_FLOAT_EQ(water_total(), before);
+    for (int l = 1; l <= c.layers; ++l) EXPECT_EQ(SOL_ST(l, j), SOL_UL(l, j));
+  }
+  SOL_NLY(j) = layers;
 }
 
 // With a septic system, working or failed, every layer's water above
@@ -81,6 +94,7 @@ TEST_F(SatExcess, WithSepticTheExcessMovesAsWithoutOne) {
       {"failed system, biozone is the top layer", 2, 1, 1, 5.0f, 0.0f, 0.0f, 5.0f},
       {"failed system, empty biozone", 2, 3, 3, -180.0f, 0.0f, 0.0f, 0.0f},
   };
+  POT_FR(j) = 0.25f;  // the profile's overflow goes into the HRU's pothole
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ISEP_OPT(j) = c.status;

@@ -108,6 +108,10 @@ struct Finding {
   // the day (HRU-day and moment), the largest excess found (mm), HRU-days on
   // which a layer stood at saturation after the soil-water step, and
   // HRU-days on which septic effluent entered a biozone.
+  // HRU-days on which water entered a store that no process of the HRU
+  // ever releases (a pothole, pond or wetland the HRU does not have); they
+  // count among the failures too.
+  int stranded_days = 0;
   int saturation_breaches = 0;
   double worst_excess = 0.0;
   int saturated_days = 0;
@@ -241,6 +245,46 @@ bool check_saturation(int j, const char* moment) {
   return at_saturation;
 }
 
+// Whether a process of HRU j releases the water of the store `name`: the
+// pothole, the pond and the wetland give up their water only where the HRU
+// has one (their routines run only then); every other store has its outlet.
+bool released_by_the_hru(const std::string& name, int j) {
+  if (name == "pothole") return POT_FR(j) > 0.0f;
+  if (name == "pond") return PND_FR(j) > 0.01f;
+  if (name == "wetland") return WET_FR(j) > 0.0f;
+  return true;
+}
+
+// Each HRU's stores at the end of its last day (empty: not known yet), so
+// that water put into a store overnight counts as well.
+std::vector<std::vector<Store>> stores_at_day_end;
+
+// A planted fault: on this HRU-day, 0.01 mm of the shallow aquifer's water
+// is moved into the HRU's pothole store before its water use (0 = none).
+int strand_hru = 0, strand_day = 0, strand_year = 0;
+
+// Water that entered a store no process of the HRU releases since the
+// HRU's last day ended: it would stay there for good.
+void check_stranded(int j, const std::vector<Store>& end) {
+  const auto k = static_cast<size_t>(j);
+  const std::vector<Store>* before = &watch.start;
+  if (k < stores_at_day_end.size() && !stores_at_day_end[k].empty()) before = &stores_at_day_end[k];
+  for (size_t n = 0; n < end.size() && n < before->size(); ++n) {
+    if (released_by_the_hru(end[n].name, j)) continue;
+    const double gain = end[n].mm - (*before)[n].mm;
+    if (!(gain > 1e-9 + 8.0 * static_cast<double>(FLT_EPSILON) * std::fabs((*before)[n].mm))) continue;
+    ++finding.stranded_days;
+    if (++finding.failures <= 10) {
+      std::ostringstream os;
+      os << "year " << CUR_YEAR << " day " << DAY_OF_YEAR << " HRU " << j << ": " << gain
+         << " mm entered the " << end[n].name << ", which no process of the HRU releases\n";
+      finding.first_failures += os.str();
+    }
+  }
+  if (stores_at_day_end.size() <= k) stores_at_day_end.resize(k + 1);
+  stores_at_day_end[k] = end;
+}
+
 void check_day(int j) {
   // Water in (mm over the HRU), one line each.
   const double precipitation = SUBP(j);
@@ -354,6 +398,7 @@ void check_day(int j) {
   for (size_t k = 0; k < std::size(fluxes); ++k) finding.totals[k] += fluxes[k];
 
   const std::vector<Store> end = stores_of(j);
+  check_stranded(j, end);
   double change = watch.night_change;  // the night before, with landscape routing
   double held = 0.0;  // water the stores hold: their rounding sets a floor
   for (size_t k = 0; k < end.size(); ++k) {
@@ -999,6 +1044,10 @@ bool watch_step(const char* step) {
     measure_irrigation(AUTOIRR, true);
     return false;
   } else if (name == "WATUSE") {
+    if (j == strand_hru && DAY_OF_YEAR == strand_day && CUR_YEAR == strand_year) {
+      SHALLST(j) -= 0.01f;
+      POT_VOL(j) += 0.01f;
+    }
     if (PND_FR(j) > 0.01f) check_pond_day(j);
     watch.before_water_use = stores_of(j);
   } else if (name == "SUMV") {
@@ -1037,6 +1086,7 @@ void watch_step_end(const char* step) {
     const std::function<void(const std::filesystem::path&)>& edit = {}) {
 #ifdef OKAV_CHECKED
   finding = Finding{};
+  stores_at_day_end.clear();
   deep_at_day_end.clear();
   seepage_carried.clear();
   landscape_routed = false;
@@ -1094,6 +1144,25 @@ TEST(LandWaterBalance, FindsWaterLostOnOneHruDay) {
   EXPECT_EQ(f.failures, 1);
   EXPECT_EQ(f.precipitation_failures, 0);
   EXPECT_NE(f.first_failures.find("year 2002 day 200 HRU 5:"), std::string::npos) << f.first_failures;
+#endif
+}
+
+// Water moved from the aquifer into the pothole store of an HRU without a
+// pothole keeps the day's balance but would stay there for good: the check
+// fails on that day, naming the store, and only then.
+TEST(LandWaterBalance, WaterEnteringAStoreTheHruNeverReleasesFails) {
+#ifndef OKAV_CHECKED
+  GTEST_SKIP() << "the subbasin day's step probe exists in checked builds only";
+#else
+  strand_hru = 5;
+  strand_day = 200;
+  strand_year = 2002;
+  const Finding f = run_with_watch("");
+  strand_hru = 0;
+  EXPECT_EQ(f.failures, 1) << f.first_failures;
+  EXPECT_EQ(f.stranded_days, 1);
+  EXPECT_NE(f.first_failures.find("year 2002 day 200 HRU 5: 0.01"), std::string::npos) << f.first_failures;
+  EXPECT_NE(f.first_failures.find("entered the pothole, which no process of the HRU releases"), std::string::npos);
 #endif
 }
 

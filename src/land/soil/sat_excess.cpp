@@ -1,7 +1,9 @@
 // Water above saturation in the soil layer just routed. It moves on down, or,
-// from the bottom layer, back up the profile and into the pothole, whether or
-// not the HRU has a septic system: a working system's effluent that the
-// profile cannot hold moves on like any other water. From the biozone of a
+// from the bottom layer, back up the profile, whether or not the HRU has a
+// septic system: a working system's effluent that the profile cannot hold
+// moves on like any other water. What the top layer cannot hold goes into
+// the HRU's pothole, or, in an HRU without one, runs off with the day's
+// surface runoff. From the biozone of a
 // failed septic system it rises towards the surface instead, loading the
 // layers it passes with effluent nutrients, and what overflows the top layer
 // runs off with effluent nitrate and phosphorus.
@@ -87,6 +89,19 @@ void failed_biozone(int biozone, int j) {
   }
 }
 
+// Water the full profile pushes out of its top layer: into the pothole where
+// the HRU has one (the pothole releases it), otherwise onto the surface with
+// the day's runoff, whose loads and totals are worked out from it later in
+// the day.
+void overflow_top_layer(int j, float overflow) {
+  if (POT_FR(j) > 0.0f) {
+    POT_VOL(j) = POT_VOL(j) + overflow;
+    return;
+  }
+  SURFQ(j) = SURFQ(j) + overflow;
+  SURQ_DAY = SURQ_DAY + overflow;
+}
+
 }  // namespace
 
 void SAT_EXCESS(int layer) {
@@ -109,18 +124,17 @@ void SAT_EXCESS(int layer) {
   }
 
   // The bottom layer cannot pass its water above saturation down: it fills
-  // the layers above it, and what the top layer cannot hold goes to the
-  // pothole store.
+  // the layers above it, and what the top layer cannot hold leaves it.
   if (SOL_ST(ly, j) - SOL_UL(ly, j) > 1.0e-4f) {
     float rising = SOL_ST(ly, j) - SOL_UL(ly, j);
     SOL_ST(ly, j) = SOL_UL(ly, j);
-    if (last == 1) POT_VOL(j) = POT_VOL(j) + rising;  // the bottom layer is the top one
+    if (last == 1) overflow_top_layer(j, rising);  // the bottom layer is the top one
     for (int l = last - 1; l >= 1; --l) {
       SOL_ST(l, j) = SOL_ST(l, j) + rising;
       if (!(SOL_ST(l, j) > SOL_UL(l, j))) break;
       rising = SOL_ST(l, j) - SOL_UL(l, j);
       SOL_ST(l, j) = SOL_UL(l, j);
-      if (l == 1 && rising > 0.0f) POT_VOL(j) = POT_VOL(j) + rising;
+      if (l == 1 && rising > 0.0f) overflow_top_layer(j, rising);
     }
   }
 }

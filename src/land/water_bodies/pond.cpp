@@ -155,7 +155,7 @@ void PONDHR(int j, int k) {
 
   // Surface of the step from its start volume, and the fluxes over it.
   const float area = BP1(j) * std::pow(PND_VOL(j), BP2(j));
-  PND_EVAP_DAY = 6.0f * PET_DAY * area / n;
+  PND_EVAP_DAY = 10.0f * EVPND(j) * PET_DAY * area / n;  // the daily pond's rate, spread over the steps
   PND_SEEP_DAY = PND_K(j) * area * 240.0f / n;
   PND_PCP_DAY = RAINSUB(j, k) * area * 10.0f;
   PND_VOL(j) = PND_VOL(j) - PND_SEEP_DAY - PND_EVAP_DAY + PND_PCP_DAY + PND_IN_DAY;

@@ -30,6 +30,17 @@ float pothole_surface_area(float volume_mm, float hru_ha, float slope) {
   return sa;
 }
 
+float pothole_ponded_depth(float volume_mm, float hru_ha, float surface_ha) {
+  if (!(surface_ha > 0.0f)) return 0.0f;
+  return volume_mm * (hru_ha / surface_ha);
+}
+
+float pothole_evaporation(float lai, float pet, float surface_ha, float hru_ha) {
+  const float rate = (1.0f - lai / POT_EVAP_LAI_MAX) * pet;  // mm over the water surface
+  if (!(hru_ha > 0.0f) || surface_ha >= hru_ha) return rate;
+  return rate * (surface_ha / hru_ha);
+}
+
 float pothole_clay_factor(float d) { return d > 10.0f ? 1.0f - 5.0f / d : (0.5f * d) / 10.0f; }
 
 float pothole_silt_factor(float d) {
@@ -137,12 +148,14 @@ void POTHOLE() {
   }
 
   if (POT_VOL(j) > 1e-6f) {
-    // Settling, by the depth quantity of the water over the area after the
-    // day's capture. The total follows its classes: the ratio compares them
-    // after settling with them as the spill left them.
+    // Settling, by the depth the water stands over the pothole's surface
+    // after the day's capture (the held depth over the HRU spread over that
+    // surface, whatever the HRU's size), in units of 10 mm. The total
+    // follows its classes: the ratio compares them after settling with them
+    // as the spill left them.
     const float classes_before =
         POT_CLA(j) + POT_SIL(j) + POT_SAN(j) + POT_SAG(j) + POT_LAG(j);
-    const float d = (POT_VOL(j) / POTSA(j)) / 10.0f;
+    const float d = pothole_ponded_depth(POT_VOL(j), ha, POTSA(j)) / 10.0f;
     const float clay_factor = pothole_clay_factor(d);
     POT_CLA(j) = clay_factor * POT_CLA(j);
     POT_SIL(j) = pothole_silt_factor(d) * POT_SIL(j);
@@ -181,9 +194,10 @@ void POTHOLE() {
     SOL_SW(j) = 0.0f;
     for (int ly = 1; ly <= SOL_NLY(j); ++ly) SOL_SW(j) += SOL_ST(ly, j);
 
-    // Evaporation, less under a taller canopy.
+    // Evaporation off the pothole's water surface, less under a taller
+    // canopy: the potential rate over that surface, as a depth over the HRU.
     if (LAIDAY(j) < POT_EVAP_LAI_MAX) {
-      evaporation = (1.0f - LAIDAY(j) / POT_EVAP_LAI_MAX) * PET_DAY;
+      evaporation = pothole_evaporation(LAIDAY(j), PET_DAY, POTSA(j), ha);
       evaporation = std::min(evaporation, POT_VOL(j));
       POT_VOL(j) = POT_VOL(j) - evaporation;
     }

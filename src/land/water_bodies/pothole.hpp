@@ -10,9 +10,19 @@ namespace okav {
 // than the HRU.
 float pothole_surface_area(float volume_mm, float hru_ha, float slope);
 
+// Depth (mm) the water of a pothole stands over its surface `surface_ha`
+// when it holds `volume_mm` (mm over an HRU of `hru_ha` ha); 0 without a
+// surface.
+float pothole_ponded_depth(float volume_mm, float hru_ha, float surface_ha);
+
+// A day's evaporation off a pothole (mm over the HRU of `hru_ha` ha): the
+// potential rate `pet` (mm), less under a canopy of leaf area index `lai`
+// (none at POT_EVAP_LAI_MAX), over the water surface `surface_ha`; the
+// whole rate where the water covers the HRU.
+float pothole_evaporation(float lai, float pet, float surface_ha, float hru_ha);
+
 // Shares of the clay and of the silt that stay in suspension through a day
-// in a pothole whose water gives the settling depth quantity `d` (the held
-// mm over the HRU per ha of water surface, over 10).
+// in a pothole whose water stands 10 x `d` mm deep over its surface.
 float pothole_clay_factor(float d);
 float pothole_silt_factor(float d);
 
