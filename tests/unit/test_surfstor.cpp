@@ -45,8 +45,9 @@ TEST_F(RunoffLag, DailyLagHalvesTheStoreAndKeepsItsFloors) {
   EXPECT_EQ(SURQNO3(1), 0.25f);
 
   // Empty stores on a day without loads are raised to their floors: 1e-9 for
-  // sediment and nutrients, 1e-6 for the particle classes; option 2 lags its
-  // sediment once a day as well.
+  // sediment and nutrients; the particle classes have none, so no class
+  // sediment leaves an HRU that yields none; option 2 lags its sediment once
+  // a day as well.
   TIME_STEP_OPTION = 2;
   for (int e = 2; e <= 17; ++e) SURF_BS(e, 1) = 0.0f;
   SEDYLD(1) = SANYLD(1) = SEDORGN(1) = SURQNO3(1) = 0.0f;
@@ -57,7 +58,7 @@ TEST_F(RunoffLag, DailyLagHalvesTheStoreAndKeepsItsFloors) {
   EXPECT_EQ(SURF_BS(2, 1), 0.5e-9f);
   EXPECT_EQ(SEDORGN(1), 0.5e-9f);
   EXPECT_EQ(SEDMINPS(1), 0.5e-9f);
-  EXPECT_EQ(LAGYLD(1), 0.5e-6f);
+  for (float cls : {SANYLD(1), SILYLD(1), CLAYLD(1), SAGYLD(1), LAGYLD(1)}) EXPECT_EQ(cls, 0.0f);
   EXPECT_EQ(SURF_BS(1, 1), 7.0f);  // the runoff water is lagged elsewhere
 }
 

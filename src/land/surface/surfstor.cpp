@@ -73,11 +73,14 @@ void SURFSTOR() {
   lag(bs(11), BACTLP_SED_DAY, 0.0f, 1.0f);
   lag(bs(12), BACTP_SED_DAY, 0.0f, 1.0f);
 
-  lag(bs(13), SANYLD(j), 1e-6f, b);
-  lag(bs(14), SILYLD(j), 1e-6f, b);
-  lag(bs(15), CLAYLD(j), 1e-6f, b);
-  lag(bs(16), SAGYLD(j), 1e-6f, b);
-  lag(bs(17), LAGYLD(j), 1e-6f, b);
+  // The particle classes are shares of the lagged sediment: a floor under
+  // their stores would send class sediment to the channel on every day
+  // without erosion, sediment the HRU never yielded.
+  lag(bs(13), SANYLD(j), 0.0f, b);
+  lag(bs(14), SILYLD(j), 0.0f, b);
+  lag(bs(15), CLAYLD(j), 0.0f, b);
+  lag(bs(16), SAGYLD(j), 0.0f, b);
+  lag(bs(17), LAGYLD(j), 0.0f, b);
 
   if (HRUPEST(j) != 1) return;
   // Pesticide held in the store decays at the rates of the subbasin's main
