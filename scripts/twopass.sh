@@ -82,7 +82,7 @@ plant_values() {  # file short(0/1)
 }
 
 status=0
-report() {  # file first-pass-part second-pass-part (text) what
+report() {  # file first-pass-part second-pass-part kind
   echo "twopass: $src: $4 $1: the second pass differs from the first"
   if grep -qI '' "$2" 2>/dev/null || [ ! -s "$2" ]; then
     diff <(cat -n "$2") <(cat -n "$3") | head -6 | cut -c1-240 || true
