@@ -12,7 +12,8 @@
 #      pesticide, and with the reach-outlet ponds of tests/data), a copy run
 #      in two passes, printing daily, and a copy under soil carbon model 2,
 #      run with both,
-#      whose outputs must be identical,
+#      whose outputs must be identical, and every two-pass variant of
+#      scripts/twopass_variants.sh, whose second passes must repeat the first,
 #   3. the fuzz targets of the input readers (clang, about 20 s each),
 #   4. the unit tests in the checked build (bounds checks, sanitizers).
 set -euo pipefail
@@ -85,6 +86,10 @@ for v in "${variants[@]}"; do
   sed -i '55s/^\( *\)0/\11/; 59s/^\( *\)0/\11/' "build/sample-$v/twopass/file.cio"
   (cd "build/sample-$v/twopass" && "../../$v/okavsim" > console.txt)
 done
+# --- two passes of the sample, its variants and the option variants repeat
+# each other in every record file (scripts/twopass_variants.sh) ---
+for v in "${variants[@]}"; do bash scripts/twopass_variants.sh "build/$v/okavsim" "build/twopass-$v"; done
+# --- end of the two-pass variants ---
 # The page headings carry the start-up date and time (line 2 of each page
 # heading, columns 105-127), the only bytes of a run that depend on the
 # clock: the comparison masks exactly those columns in copies of the runs.

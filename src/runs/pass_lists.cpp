@@ -104,11 +104,17 @@ const std::vector<Step>& soil_pools() {
       keep("SOL_CLAY"), keep("SOL_SILT"), keep("SOL_SAND"), keep("SOL_ROCK"),
       keep("TILLAGE_DAYS"), keep("TILLAGE_DEPTH"), keep("TILLAGE_SWITCH"), keep("CMTOT_KGH"),
       keep("CMUP_KGH"),
+      // The disturbance of each layer that the tillages of soil carbon
+      // model 1 build up.
+      keep("TILLAGEF"),
       // The litter, biomass and humus pools of soil carbon model 2.
       keep("SOL_LM"), keep("SOL_LMC"), keep("SOL_LMN"), keep("SOL_LS"), keep("SOL_LSC"),
       keep("SOL_LSN"), keep("SOL_LSL"), keep("SOL_LSLC"), keep("SOL_LSLNC"), keep("SOL_BMC"),
       keep("SOL_BMN"), keep("SOL_HSC"), keep("SOL_HSN"), keep("SOL_HPC"), keep("SOL_HPN"),
       keep("SOL_WOC"),
+      // The running means and sorption-day counters of the dynamic mineral
+      // phosphorus model, which carry each layer's history from day to day.
+      keep("PSP_STORE"), keep("SSP_STORE"), keep("A_DAYS"), keep("B_DAYS"),
   };
   return steps;
 }
@@ -165,6 +171,15 @@ const std::vector<Step>& ponds_wetlands() {
       // Sizes of the HRU files, which land-use updates scale.
       keep("PND_PSA"), keep("PND_ESA"), keep("PND_PVOL"), keep("PND_EVOL"), keep("WET_NSA"),
       keep("WET_MXSA"), keep("WET_NVOL"), keep("WET_MXVOL"),
+      // The urban structural BMPs of the subbasins as they start: the water
+      // and solids held in the sedimentation ponds, sand filters and
+      // retention-irrigation ponds, the losses and steps they carry into the
+      // next day, the solids they have trapped, and the dry hours the
+      // retention ponds' pumping waits for.
+      keep("SP_QI"), keep("SP_SEDI"), keep("SP_SED_CUMUL"), keep("SP_QLOSS_DAY"), keep("FT_QPND"),
+      keep("FT_QSW"), keep("FT_QIN"), keep("FT_QOUT"), keep("FT_SEDPND"), keep("FT_FC"),
+      keep("FT_SED_CUMUL"), keep("FT_QEVAP_DAY"), keep("RI_QI"), keep("RI_SEDI"), keep("RI_SED"),
+      keep("RI_SED_CUMUL"), keep("RI_QLOSS"), keep("RI_QLOSS_DAY"), keep("HRNOPCP"),
   };
   return steps;
 }
@@ -192,6 +207,9 @@ const std::vector<Step>& channels_reservoirs() {
       keep("DEPLAGCH"), keep("DEPGRACH"), keep("DEPSILFP"), keep("DEPCLAFP"), keep("SANST"),
       keep("SILST"), keep("CLAST"), keep("SAGST"), keep("LAGST"), keep("GRAST"),
       keep("VARTRAN"), keep("LKPST_MASS"), keep("LKSPST_MASS"),
+      // The water and sediment held in the detention and wet ponds at the
+      // reach outlets.
+      keep("DTP_IVOL"), keep("DTP_ISED"), keep("WTP_QI"), keep("WTP_SEDI"),
   };
   return steps;
 }

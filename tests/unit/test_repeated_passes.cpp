@@ -320,6 +320,59 @@ TEST_F(PassTest, CurveNumbersAndChannelsRecomputed) {
   for (int k = 1; k <= 13; ++k) EXPECT_EQ(PHI(k, 1), phi[k - 1]) << k;
 }
 
+// The stores that two-pass runs of the option variants showed carried from
+// one pass into the next: each comes back with its start-up value, in every
+// element, after a pass that changed it.
+TEST_F(PassTest, CarriedStoresOfTheOptionsComeBack) {
+  struct Carried {
+    const char* family;
+    std::vector<const char*> items;
+  };
+  const Carried carried[] = {
+      {"dynamic mineral phosphorus", {"PSP_STORE", "SSP_STORE", "A_DAYS", "B_DAYS"}},
+      {"soil carbon model 1", {"TILLAGEF"}},
+      {"urban structural BMPs",
+       {"SP_QI", "SP_SEDI", "SP_SED_CUMUL", "SP_QLOSS_DAY", "FT_QPND", "FT_QSW", "FT_QIN",
+        "FT_QOUT", "FT_SEDPND", "FT_FC", "FT_SED_CUMUL", "FT_QEVAP_DAY", "RI_QI", "RI_SEDI",
+        "RI_SED", "RI_SED_CUMUL", "RI_QLOSS", "RI_QLOSS_DAY", "HRNOPCP"}},
+      {"reach-outlet ponds", {"DTP_IVOL", "DTP_ISED", "WTP_QI", "WTP_SEDI"}},
+  };
+  HRU_COUNT = 0;
+  REACH_COUNT = 0;
+  // Start-up values that differ element by element.
+  auto start_value = [](std::size_t k) { return 0.25f * static_cast<float>(k + 1); };
+  for (const Carried& c : carried)
+    for (const char* n : c.items) {
+      const ItemInfo* it = state_registry().find(n);
+      ASSERT_NE(it, nullptr) << n;
+      ASSERT_TRUE(it->allocated) << n;
+      ASSERT_GT(it->count, 0u) << n;
+      for (std::size_t k = 0; k < it->count; ++k) {
+        void* p = item_element(*it, k);
+        if (it->type == ElemType::Int) *static_cast<int*>(p) = static_cast<int>(k) + 1;
+        if (it->type == ElemType::Real) *static_cast<float*>(p) = start_value(k);
+      }
+    }
+  STOREINITIAL();
+  for (const Carried& c : carried)
+    for (const char* n : c.items) okav_test::spoil(n, 99.0f, 99);
+  REWIND_INIT();
+  for (const Carried& c : carried)
+    for (const char* n : c.items) {
+      const ItemInfo& it = *state_registry().find(n);
+      for (std::size_t k = 0; k < it.count; ++k) {
+        const void* p = item_element(it, k);
+        if (it.type == ElemType::Int) {
+          ASSERT_EQ(*static_cast<const int*>(p), static_cast<int>(k) + 1)
+              << c.family << ": " << n << " element " << k;
+        } else {
+          ASSERT_EQ(*static_cast<const float*>(p), start_value(k))
+              << c.family << ": " << n << " element " << k;
+        }
+      }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Whole runs of several passes in a copy of the sample watershed.
 
