@@ -8,7 +8,9 @@
 #     written when it stops after start-up, line 56 = 4) followed by two equal
 #     halves, byte for byte;
 #   - output2.std repeats output.std, the plant values by crop compared by
-#     their values (the second set prints them in a shorter layout).
+#     their values (the second set prints them in a shorter layout);
+#   - under monthly printing output2.hru holds the monthly HRU records of the
+#     first pass only: its halves are compared without them.
 # -d prints daily (line 59) with every optional record file switched on
 # (lines 62, 74, 75, 76, 79, 81, 82 and 84).
 # Exits 1 naming each file whose passes differ, with its first differing line.
@@ -93,6 +95,7 @@ report() {  # file first-pass-part second-pass-part kind
   status=1
 }
 
+print_code=$(sed -n 59p "$work/run/file.cio" | awk '{ print $1 }')
 cd "$work"
 for f in $(cd run && find . -type f ! -name console.txt ! -name errors.txt | sort); do
   f=${f#./}
@@ -103,6 +106,16 @@ for f in $(cd run && find . -type f ! -name console.txt ! -name errors.txt | sor
   mask_start_clock "$t"
   [ -e "$s" ] && mask_start_clock "$s"
   [ "$f" = output.std ] || [ "$f" = output2.std ] && continue
+  # Under monthly printing the monthly HRU records of the second set come
+  # from the first pass only: the halves are compared without them.
+  if [ "$f" = output2.hru ] && [ "$print_code" = 0 ]; then
+    for x in "$t" "$s"; do
+      [ -e "$x" ] || continue
+      awk '{ p = substr($0, 30, 5) }
+           p ~ /^ *[0-9]+$/ && p + 0 >= 1 && p + 0 <= 12 { next }
+           { print }' "$x" > "$x.yearly" && mv "$x.yearly" "$x"
+    done
+  fi
   head_size=0
   if [ -e "$s" ]; then
     head_size=$(stat -c %s "$s")
