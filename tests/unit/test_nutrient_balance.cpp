@@ -392,7 +392,9 @@ bool management_before(const char* r) {
       term("fertiliser and manure applied", a * fertiliser_n(n), a * fertiliser_p(n));
   } else if (routine == "GRAZE") {
     grazing_day(j);
-  } else if (routine == "PLANTOP" && IGRO(j) == 1) {
+  } else if (routine == "PLANTOP" && BIO_MS(j) > 0.0f) {
+    // A planting over standing biomass (the planting sets the growth flag
+    // before it starts the season, so the plant's mass tells).
     ++finding.replantings;
     finding.replanted_n += double(PLANTN(j));
     finding.replanted_p += double(PLANTP(j));
