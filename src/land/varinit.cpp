@@ -34,7 +34,8 @@ void VARINIT() {
               PGRZ_DAY);
   // Soil nutrient transformations and nitrogen in rain.
   clear_items(HUMUS_MIN_N_DAY, HUMUS_MIN_P_DAY, FRESH_MIN_N_DAY, FRESH_MIN_P_DAY,
-              ACT_TO_STA_N_DAY, LAB_TO_ACT_P_DAY, ACT_TO_STA_P_DAY, DENITRIF_DAY, NRAIN_DAY);
+              ACT_TO_STA_N_DAY, LAB_TO_ACT_P_DAY, ACT_TO_STA_P_DAY, DENITRIF_DAY, NRAIN_DAY,
+              LATNO3_REMOVED_DAY);
   // Runoff quality.
   clear_items(ENRICH_RATIO_DAY, DOX_SATURATION);
   // Bacteria leaving or entering the soil.

@@ -47,6 +47,7 @@ float PCFRT_DAY = 0.0f;
 float NGRZ_DAY = 0.0f;
 float PGRZ_DAY = 0.0f;
 float NRAIN_DAY = 0.0f;
+float LATNO3_REMOVED_DAY = 0.0f;
 float HUMUS_MIN_N_DAY = 0.0f;
 float ACT_TO_STA_N_DAY = 0.0f;
 float HUMUS_MIN_P_DAY = 0.0f;
@@ -177,6 +178,7 @@ ScalarReg daily_values_scalars[] = {
     {"NGRZ_DAY", &NGRZ_DAY},
     {"PGRZ_DAY", &PGRZ_DAY},
     {"NRAIN_DAY", &NRAIN_DAY},
+    {"LATNO3_REMOVED_DAY", &LATNO3_REMOVED_DAY},
     {"HUMUS_MIN_N_DAY", &HUMUS_MIN_N_DAY},
     {"ACT_TO_STA_N_DAY", &ACT_TO_STA_N_DAY},
     {"HUMUS_MIN_P_DAY", &HUMUS_MIN_P_DAY},

@@ -49,6 +49,7 @@ extern float PCFRT_DAY;             // Phosphorus applied to the current HRU tod
 extern float NGRZ_DAY;              // Nitrogen in manure deposited on the current HRU today by grazing (kg/ha)
 extern float PGRZ_DAY;              // Phosphorus in manure deposited on the current HRU today by grazing (kg/ha)
 extern float NRAIN_DAY;             // Nitrate added to the current HRU by rain today (kg/ha)
+extern float LATNO3_REMOVED_DAY;    // Nitrate taken from the current HRU's lateral flow today on its way to the stream (kg N/ha); it leaves the land phase
 extern float HUMUS_MIN_N_DAY;       // Mineralisation of active humus organic nitrogen in the current HRU today (kg/ha)
 extern float ACT_TO_STA_N_DAY;      // Transfer from active to stable organic nitrogen in the current HRU today (kg/ha)
 extern float HUMUS_MIN_P_DAY;       // Mineralisation of active humus organic phosphorus to labile phosphorus in the current HRU today (kg/ha)

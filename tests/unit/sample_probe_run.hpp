@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "driver/main.hpp"
@@ -15,6 +17,22 @@
 #include "test_support.hpp"
 
 namespace okav_test {
+
+// Replaces the one occurrence of `from` in the input file `name` of the
+// working directory by `to` (a variant's change to a scratch copy).
+inline void replace_in_input(const std::string& name, const std::string& from,
+                             const std::string& to) {
+  std::ifstream in(name);
+  std::stringstream text;
+  text << in.rdbuf();
+  in.close();
+  std::string s = text.str();
+  const auto at = s.find(from);
+  ASSERT_NE(at, std::string::npos) << name << ": " << from;
+  ASSERT_EQ(s.find(from, at + 1), std::string::npos) << name << ": " << from;
+  s.replace(at, from.size(), to);
+  std::ofstream(name) << s;
+}
 
 // Runs the program in a scratch copy of the sample watershed, in its
 // subdirectory `variant` ("" for the sample itself), with `before` and

@@ -101,7 +101,8 @@ TEST_F(Dormancy, StartTestIsStrictAndTheEndTestIncludesEquality) {
   ASSERT_EQ(log_lines().size(), 1u);
   EXPECT_EQ(log_lines()[0].substr(28, 30), "           ALFA       END-DORM");
 
-  // A perennial keeps its heat units; days that stay short change nothing.
+  // A perennial's heat units stay at the end of dormancy as its start left
+  // them; days that stay short change nothing.
   IDC(1) = 6;
   IDORM(1) = 1;
   PHUACC(1) = 0.4f;
@@ -133,6 +134,15 @@ TEST_F(Dormancy, DieOffToTheSurface) {
   EXPECT_EQ(SOL_LM(1, 1), 0.0f);
   EXPECT_EQ(RSDC_D(1), 0.0f);
   EXPECT_EQ(LAIDAY(1), 3.0f);
+  // Its next season starts from nothing, as a tree's does at its leaf fall,
+  // and the line shows the state after the die-off.
+  EXPECT_EQ(PHUACC(1), 0.0f);
+  EXPECT_EQ(LAIMXFR(1), 0.0f);
+  const auto lines = log_lines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0],
+            "00001 0001  2001    10   290           ALFA     START-DORM      0.00      0.00"
+            "      0.00   1400.00    700.00      0.00      0.00");
 
   // The whole plant dies off with all its nutrients.
   IDORM(1) = 0;

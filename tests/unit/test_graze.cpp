@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cfenv>
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -101,19 +103,31 @@ TEST_F(Grazing, EatenTrampledAndYield) {
 
 // At the minimum biomass nothing is removed; eating that would go below it
 // stops there and leaves nothing to trample; a plant of 1 kg/ha or less
-// leaves a leaf area of 0.05; a plant short of nitrogen ends at 0.
+// leaves a leaf area of 0.05; a plant short of nitrogen or phosphorus ends at
+// 0, and the trampled mass takes to the residue no more of either than the
+// plant held after eating.
 TEST_F(Grazing, MinimumBiomass) {
   const struct {
     const char* name;
-    float biomass, minimum, eat, trample, plant_n;
-    float biomass_after, residue_gain, lai_after, plant_n_after;
+    float biomass, minimum, eat, trample, plant_n, plant_p;
+    float biomass_after, residue_gain, lai_after, plant_n_after, plant_p_after, fon_gain, fop_gain;
   } cases[] = {
-      {"at the minimum", 250.0f, 250.0f, 100.0f, 50.0f, 8.0f, 250.0f, 0.0f, 2.0f, 8.0f},
-      {"eating stops at it", 300.0f, 250.0f, 100.0f, 50.0f, 8.0f, 250.0f, 0.0f, 2.0f * 250.0f / 300.0f, 7.0f},
-      {"trampling stops at it", 400.0f, 250.0f, 100.0f, 80.0f, 8.0f, 250.0f, 50.0f, 1.25f, 5.0f},
-      {"whole plant", 400.0f, 0.0f, 300.0f, 200.0f, 8.0f, 0.0f, 100.0f, 0.0f, 0.0f},
-      {"tiny plant", 0.8f, 0.0f, 0.5f, 0.0f, 8.0f, 0.3f, 0.0f, 0.05f, 7.99f},
-      {"little nitrogen", 400.0f, 250.0f, 100.0f, 50.0f, 1.0f, 250.0f, 50.0f, 1.25f, 0.0f},
+      {"at the minimum", 250.0f, 250.0f, 100.0f, 50.0f, 8.0f, 1.0f,
+       250.0f, 0.0f, 2.0f, 8.0f, 1.0f, 0.0f, 0.0f},
+      {"eating stops at it", 300.0f, 250.0f, 100.0f, 50.0f, 8.0f, 1.0f,
+       250.0f, 0.0f, 2.0f * 250.0f / 300.0f, 7.0f, 0.9f, 0.0f, 0.0f},
+      {"trampling stops at it", 400.0f, 250.0f, 100.0f, 80.0f, 8.0f, 1.0f,
+       250.0f, 50.0f, 1.25f, 5.0f, 0.7f, 1.0f, 0.1f},
+      {"whole plant", 400.0f, 0.0f, 300.0f, 200.0f, 8.0f, 1.0f,
+       0.0f, 100.0f, 0.0f, 0.0f, 0.2f, 2.0f, 0.2f},
+      {"tiny plant", 0.8f, 0.0f, 0.5f, 0.0f, 8.0f, 1.0f,
+       0.3f, 0.0f, 0.05f, 7.99f, 0.999f, 0.0f, 0.0f},
+      {"no nitrogen left to trample", 400.0f, 250.0f, 100.0f, 50.0f, 1.0f, 1.0f,
+       250.0f, 50.0f, 1.25f, 0.0f, 0.7f, 0.0f, 0.1f},
+      {"part of the trampled nitrogen", 400.0f, 250.0f, 100.0f, 50.0f, 2.5f, 1.0f,
+       250.0f, 50.0f, 1.25f, 0.0f, 0.7f, 0.5f, 0.1f},
+      {"part of the trampled phosphorus", 400.0f, 250.0f, 100.0f, 50.0f, 8.0f, 0.25f,
+       250.0f, 50.0f, 1.25f, 5.0f, 0.0f, 1.0f, 0.05f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -123,12 +137,16 @@ TEST_F(Grazing, MinimumBiomass) {
     BIO_EAT(1) = c.eat;
     BIO_TRMP(1) = c.trample;
     PLANTN(1) = c.plant_n;
+    PLANTP(1) = c.plant_p;
     NDEAT(1) = 10;
     GRAZE();
     EXPECT_FLOAT_EQ(BIO_MS(1), c.biomass_after);
     EXPECT_FLOAT_EQ(SOL_RSD(1, 1) - 1000.0f, c.residue_gain);
     EXPECT_FLOAT_EQ(LAIDAY(1), c.lai_after);
     EXPECT_NEAR(PLANTN(1), c.plant_n_after, 1e-5f);
+    EXPECT_NEAR(PLANTP(1), c.plant_p_after, 1e-6f);
+    EXPECT_NEAR(SOL_FON(1, 1), c.fon_gain, 1e-6f);
+    EXPECT_NEAR(SOL_FOP(1, 1), c.fop_gain, 1e-7f);
     EXPECT_FLOAT_EQ(YLDKG(1, 1), c.biomass - c.biomass_after);
     EXPECT_EQ(IGRZ(1), 0);  // the count reached the length all the same
   }
@@ -189,13 +207,15 @@ TEST_F(Grazing, ManureByCarbonModel) {
   EXPECT_EQ(BIO_MS(1), 250.0f);
 }
 
-// Trampling under carbon model 2: 1000 kg/ha at full maturity with 1 % N.
+// Trampling under carbon model 2: 1000 kg/ha at full maturity with 1 % N,
+// from a plant of 3000 kg/ha holding 30 kg/ha.
 TEST_F(Grazing, TrampledLitterOfCarbonModel2) {
   CARBON_OPTION = 2;
   BIO_MS(1) = 3000.0f;
   BIO_MIN(1) = 0.0f;
   BIO_EAT(1) = 0.0f;
   BIO_TRMP(1) = 1000.0f;
+  PLANTN(1) = 30.0f;
   PLTFR_N(1) = 0.01f;
   PHUACC(1) = 1.0f;
   SOL_NO3(1, 1) = 20.0f;
@@ -213,7 +233,27 @@ TEST_F(Grazing, TrampledLitterOfCarbonModel2) {
   EXPECT_FLOAT_EQ(SOL_NO3(1, 1), 19.0f);
   EXPECT_FLOAT_EQ(SOL_NH3(1, 1), 3.8f);
   EXPECT_FLOAT_EQ(SOL_FON(1, 1), 10.0f);
+  EXPECT_FLOAT_EQ(PLANTN(1), 20.0f);
   EXPECT_FLOAT_EQ(RSDC_D(1), 1000.0f);
+
+  // A plant holding only 4 kg/ha: the litter gets those 4 and the 5 % of
+  // the mineral nitrogen, no more.
+  SetUp();
+  CARBON_OPTION = 2;
+  BIO_MS(1) = 3000.0f;
+  BIO_MIN(1) = 0.0f;
+  BIO_EAT(1) = 0.0f;
+  BIO_TRMP(1) = 1000.0f;
+  PLANTN(1) = 4.0f;
+  PLTFR_N(1) = 0.01f;
+  PHUACC(1) = 1.0f;
+  SOL_NO3(1, 1) = 20.0f;
+  SOL_NH3(1, 1) = 4.0f;
+  GRAZE();
+  EXPECT_EQ(PLANTN(1), 0.0f);
+  EXPECT_FLOAT_EQ(SOL_FON(1, 1), 4.0f);
+  EXPECT_NEAR(SOL_LMN(1, 1) + SOL_LSN(1, 1), 4.0f + 0.05f * 24.0f, 1e-5f);
+  EXPECT_FLOAT_EQ(SOL_NO3(1, 1) + SOL_NH3(1, 1), 0.95f * 24.0f);
 
   // A plant without nitrogen at half maturity: the structural litter takes
   // the 5 % of the mineral nitrogen.
@@ -290,7 +330,9 @@ TEST_F(Grazing, PeriodEnds) {
 
 // Sixty days of grazing on the sample's pasture: every grazing day removes
 // what is eaten and trampled and no more, the trampled part reaches the
-// residue, and the manure's nitrogen and phosphorus reach the soil pools.
+// residue with the nutrients the plant held after eating (at most its share
+// at the plant's fractions), the plant loses just what was eaten and
+// trampled, and the manure's nitrogen and phosphorus reach the soil pools.
 TEST(SampleWatershedGrazing, PastureGrazedSixtyDays) {
 #ifndef OKAV_CHECKED
   GTEST_SKIP() << "the step probes exist in checked builds only";
@@ -301,8 +343,8 @@ TEST(SampleWatershedGrazing, PastureGrazedSixtyDays) {
   dir.enter();
   reset_state();
   struct Tally {
-    int calls = 0, grazing_days = 0;
-    double worst_biomass = 0.0, worst_n = 0.0, worst_p = 0.0, manure_n = 0.0;
+    int calls = 0, grazing_days = 0, short_of_nitrogen = 0;
+    double worst_biomass = 0.0, worst_n = 0.0, worst_p = 0.0, worst_plant = 0.0, manure_n = 0.0;
   };
   static std::map<int, Tally> tally;
   tally.clear();
@@ -315,6 +357,7 @@ TEST(SampleWatershedGrazing, PastureGrazedSixtyDays) {
     const auto soil_p = [j] { return d(SOL_SOLP(1, j)) + d(SOL_FOP(1, j)) + d(SOL_MP(1, j)); };
     const double n0 = soil_n(), p0 = soil_p();
     const float pltfr_n = PLTFR_N(j), pltfr_p = PLTFR_P(j);
+    const double plant_n0 = d(PLANTN(j)), plant_p0 = d(PLANTP(j));
     const float ngrz = NGRZ_DAY;
     GRAZE();
     Tally& t = tally[j];
@@ -328,8 +371,21 @@ TEST(SampleWatershedGrazing, PastureGrazedSixtyDays) {
     const double m = d(MANURE_KG(j));
     const double manure_n = m * (d(FMINN(e)) + d(FORGN(e)));
     const double manure_p = m * (d(FMINP(e)) + d(FORGP(e)));
-    t.worst_n = std::max(t.worst_n, std::fabs(soil_n() - n0 - trampled * d(pltfr_n) - manure_n));
-    t.worst_p = std::max(t.worst_p, std::fabs(soil_p() - p0 - trampled * d(pltfr_p) - manure_p));
+    // What the animals eat leaves; the trampled share follows from what is
+    // left in the plant.
+    const double eaten_n = std::min(eaten * d(pltfr_n), plant_n0);
+    const double eaten_p = std::min(eaten * d(pltfr_p), plant_p0);
+    const double trampled_n = std::min(trampled * d(pltfr_n), plant_n0 - eaten_n);
+    const double trampled_p = std::min(trampled * d(pltfr_p), plant_p0 - eaten_p);
+    t.worst_n = std::max(t.worst_n, std::fabs(soil_n() - n0 - trampled_n - manure_n));
+    t.worst_p = std::max(t.worst_p, std::fabs(soil_p() - p0 - trampled_p - manure_p));
+    // The plant's loss, within the single-precision rounding of its pools.
+    const double eps = 4.0 * double(FLT_EPSILON);
+    t.worst_plant = std::max(
+        {t.worst_plant,
+         std::fabs(plant_n0 - d(PLANTN(j)) - eaten_n - trampled_n) / (eps * plant_n0 + 1e-6),
+         std::fabs(plant_p0 - d(PLANTP(j)) - eaten_p - trampled_p) / (eps * plant_p0 + 1e-7)});
+    if (trampled * d(pltfr_n) > plant_n0 - eaten_n + 1e-6) ++t.short_of_nitrogen;
     t.manure_n += d(NGRZ_DAY) - d(ngrz);
   };
   management_step_probe = [](const char* routine) {
@@ -349,6 +405,14 @@ TEST(SampleWatershedGrazing, PastureGrazedSixtyDays) {
   management_step_probe = nullptr;
   ASSERT_EQ(status, 0);
   ASSERT_EQ(tally.size(), 2u);  // the two pasture HRUs
+  int short_days = 0;
+  for (const auto& [h, t] : tally) {
+    std::printf("HRU %d: %d grazing days, %d of them trampling more nitrogen than the plant held\n",
+                h, t.grazing_days, t.short_of_nitrogen);
+    short_days += t.short_of_nitrogen;
+  }
+  // The plant's nitrogen runs out on some days: the trampling stops at it.
+  EXPECT_GT(short_days, 0);
   for (const auto& [h, t] : tally) {
     SCOPED_TRACE(h);
     // 60 days a year from 1 May, the first day called twice.
@@ -357,6 +421,7 @@ TEST(SampleWatershedGrazing, PastureGrazedSixtyDays) {
     EXPECT_LT(t.worst_biomass, 1e-3);
     EXPECT_LT(t.worst_n, 1e-4);
     EXPECT_LT(t.worst_p, 1e-4);
+    EXPECT_LT(t.worst_plant, 1.0);
     EXPECT_GT(t.manure_n, 0.0);
   }
   reset_state();

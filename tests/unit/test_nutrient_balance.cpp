@@ -12,8 +12,8 @@
 // aquifer's recharge, decay and groundwater loads; what filter strips,
 // buffers, grassed waterways and BMPs trap from the runoff, which may never
 // be negative; the share of the
-// lateral flow's nitrate removed on its way to the stream, worked out from
-// the HRU's distance to it) are listed apart with
+// lateral flow's nitrate removed on its way to the stream, which the
+// leaching step keeps as the day's LATNO3_REMOVED_DAY) are listed apart with
 // what they brought and took over the run. The whole day of every HRU is
 // then closed as one budget, in = out + the change of every pool, within
 // 1e-5 of what came in and went out and the rounding of the pools, with the
@@ -21,11 +21,15 @@
 // operation's amount and the fertiliser's fractions, the grazing
 // parameters, the yield and the plant's fractions, rain and deposition
 // rates, the septic effluent, the aquifer's recharge lag and losses), not
-// from the steps' change; see the whole-day section below. The septic biozone's gain on a
+// from the steps' change; see the whole-day section below. Grazing's
+// trampling and a planting over a growing plant only move nutrients within
+// the HRU: no term stands for them. The septic biozone's gain on a
 // working day is checked against the day's effluent loads (its
 // denitrification is a path of the day).
 // The checks run on the sample, its measured, sub-daily and transfer
-// variants and the sample under soil carbon model 2.
+// variants, the sample under soil carbon model 2 and the sample with its
+// pasture sown again over the growing grass every summer and one HRU so far
+// from the stream that all its lateral nitrate is removed on the way.
 // Pools: the soil layers' nitrate, ammonium, stable and active humus,
 // fresh residue and manure nitrogen (under soil carbon model 2 its
 // metabolic and structural litter, microbial biomass, slow and passive
@@ -126,7 +130,12 @@ struct Finding {
   double riparian_removal = 0.0;
   int septic_days = 0;
   double fixed = 0.0;  // fixed by legumes
-  double n_trapped = 0.0, p_trapped = 0.0;  // by filter strips, waterways and BMPs  // lateral nitrate removed on its way to the stream
+  double n_trapped = 0.0, p_trapped = 0.0;  // by filter strips, waterways and BMPs
+  int full_removal_days = 0;  // days on which all the lateral nitrate was removed
+  // Plantings over a growing plant, and the nitrogen and phosphorus its
+  // plant held then (kg/ha, summed).
+  int replantings = 0;
+  double replanted_n = 0.0, replanted_p = 0.0;
   double worst = 0.0;
   std::map<std::string, double> n_exchanged, p_exchanged;  // net over the run (kg/ha, summed over HRUs)
   std::string first_failures;
@@ -171,10 +180,11 @@ int septic_state = 0;  // the septic system's state as the biozone step begins
 // denitrification (DENITRIF_DAY), the harvested mass (YIELD_DAY), the loads
 // of the day's paths. What urban runoff quality, the HRU's water bodies,
 // the trapping practices, continuous fertilisation and a failing septic
-// system's restore exchange is taken as their step's change. Trampling
-// gives the residue the trampled mass's nutrients at the plant's fractions
-// while the plant's own nutrients stop at 0: what the plant did not hold
-// comes in as a term of its own.
+// system's restore exchange is taken as their step's change. The nitrate
+// that the lateral flow loses on its way to the stream is the day's
+// LATNO3_REMOVED_DAY. Trampling moves the trampled mass's nutrients from
+// the plant to the residue, and a planting over a growing plant hands the
+// plant's nutrients on to the new one: neither is a term of the day.
 struct DayTerms {
   double n_net = 0.0, p_net = 0.0;        // in - out of the day
   double n_through = 0.0, p_through = 0.0;  // what came in and went out
@@ -238,9 +248,9 @@ double fertiliser_p(int n) { return double(FMINP(n)) + double(FORGP(n)); }
 
 // One grazing day: what the animals eat leaves with them, capped by the
 // least biomass and by the plant's nutrients; the trampled biomass goes to
-// the residue with its nitrogen and phosphorus at the plant's fractions,
-// what of that the plant no longer holds coming in on top; the manure comes
-// in with its fertiliser entry's fractions.
+// the residue with what nitrogen and phosphorus of it the plant holds (a
+// move within the HRU); the manure comes in with its fertiliser entry's
+// fractions.
 void grazing_day(int j) {
   const double bmin = double(BIO_MIN(j));
   const double b0 = double(BIO_MS(j));
@@ -251,11 +261,6 @@ void grazing_day(int j) {
   const double n1 = std::max(0.0, double(PLANTN(j)) - eaten * fn);
   const double p1 = std::max(0.0, double(PLANTP(j)) - eaten * fp);
   term("eaten by grazing animals", -(double(PLANTN(j)) - n1), -(double(PLANTP(j)) - p1));
-  const double b2 = std::max(0.0, std::max(b1 - double(BIO_TRMP(j)), bmin));
-  const double trampled = b1 - b2;
-  if (trampled > 0.0)
-    term("trampled beyond the plant's nutrients", std::max(0.0, trampled * fn - n1),
-         std::max(0.0, trampled * fp - p1));
   const double m = double(MANURE_KG(j));
   const int e = MANURE_ID(j);
   if (m > 0.0 && CARBON_OPTION >= 0 && CARBON_OPTION <= 2)
@@ -387,6 +392,12 @@ bool management_before(const char* r) {
       term("fertiliser and manure applied", a * fertiliser_n(n), a * fertiliser_p(n));
   } else if (routine == "GRAZE") {
     grazing_day(j);
+  } else if (routine == "PLANTOP" && BIO_MS(j) > 0.0f) {
+    // A planting over standing biomass (the planting sets the growth flag
+    // before it starts the season, so the plant's mass tells).
+    ++finding.replantings;
+    finding.replanted_n += double(PLANTN(j));
+    finding.replanted_p += double(PLANTP(j));
   } else if (routine == "HARVKILLOP") {
     open_harvest(j, 0.8, false);
   } else if (routine == "HARVESTOP") {
@@ -469,13 +480,11 @@ void after(const char* s) {
   if (step == "NLCH") {
     // The lateral flow's nitrate loses a share on its way to the stream that
     // grows with the HRU's distance to it: a loss of the land phase.
-    const double r = std::clamp((2.18 * double(DIS_STREAM(j)) - 8.63) / 100.0, 0.0, 1.0);
-    if (r < 1.0) {
-      const double lost = double(LATNO3(j)) * r / (1.0 - r);
-      dn += lost;
-      finding.riparian_removal += lost;
-      term("lateral nitrate removed on its way to the stream", -lost, 0.0);
-    }
+    const double lost = double(LATNO3_REMOVED_DAY);
+    dn += lost;
+    finding.riparian_removal += lost;
+    if (lost > 0.0 && LATNO3(j) == 0.0f) ++finding.full_removal_days;
+    term("lateral nitrate removed on its way to the stream", -lost, 0.0);
   }
   const double dp = p_pools + phosphorus_paths(j) - p_before;
   // A working septic system brings the day's effluent loads into its
@@ -542,30 +551,38 @@ void after(const char* s) {
 // The sample under soil carbon model 2: its basin file's carbon option set
 // to 2 in the scratch copy.
 void use_carbon_model_2() {
-  std::ifstream in("basins.bsn");
-  std::stringstream text;
-  text << in.rdbuf();
-  in.close();
-  std::string s = text.str();
-  const std::string from = "               0    | CARBON_OPTION";
-  const auto at = s.find(from);
-  ASSERT_NE(at, std::string::npos);
-  s.replace(at, from.size(), "               2    | CARBON_OPTION");
-  std::ofstream("basins.bsn") << s;
+  okav_test::replace_in_input("basins.bsn", "               0    | CARBON_OPTION",
+                              "               2    | CARBON_OPTION");
+}
+
+// The sample with its pastures sown again with grass on 15 August, over the
+// growing grass, and HRU 1 60 m from the stream, so far that all the nitrate
+// of its lateral flow is removed on the way.
+void resow_pasture_and_move_hru_1() {
+  okav_test::replace_in_input("pasture.mgt",
+                              "  6 15           7    0             0.90000\n",
+                              "  6 15           7    0             0.90000\n"
+                              "  8 15           1    4          1800.00000\n");
+  okav_test::replace_in_input("h1.hru", "         35.0000    | DIS_STREAM",
+                              "         60.0000    | DIS_STREAM");
 }
 #endif
 
-// `variant` is a subdirectory of the sample ("" for the sample itself) or
-// "carbon2", the sample under soil carbon model 2.
+// `variant` is a subdirectory of the sample ("" for the sample itself),
+// "carbon2", the sample under soil carbon model 2, or "resown", the sample
+// with its pasture sown over the growing grass and HRU 1 far from the
+// stream.
 [[maybe_unused]] Finding run_with_watch(const std::string& variant) {
 #ifdef OKAV_CHECKED
   finding = Finding{};
   budget = DayBudget{};
   day_open = false;
   management_step_probe = management_before;
-  const bool carbon2 = variant == "carbon2";
-  okav_test::run_sample_with_step_probes("nutrient_balance", carbon2 ? "" : variant, before, after,
-                                         carbon2 ? use_carbon_model_2 : nullptr);
+  void (*prepare)() = variant == "carbon2"  ? use_carbon_model_2
+                      : variant == "resown" ? resow_pasture_and_move_hru_1
+                                            : nullptr;
+  okav_test::run_sample_with_step_probes("nutrient_balance", prepare ? "" : variant, before, after,
+                                         prepare);
   management_step_probe = nullptr;
   return finding;
 #else
@@ -623,7 +640,7 @@ TEST(NutrientBalance, EveryStepOfEveryHruDayKeepsWhatItOnlyMoves) {
 #ifndef OKAV_CHECKED
   GTEST_SKIP() << "the subbasin day's step probe exists in checked builds only";
 #else
-  for (const char* variant : {"", "measured", "subdaily", "transfer", "carbon2"}) {
+  for (const char* variant : {"", "measured", "subdaily", "transfer", "carbon2", "resown"}) {
     SCOPED_TRACE(variant);
     const Finding f = run_with_watch(variant);
     EXPECT_GT(f.steps_checked, 100000);
@@ -655,8 +672,21 @@ TEST(NutrientBalance, EveryStepOfEveryHruDayKeepsWhatItOnlyMoves) {
     EXPECT_GT(budget.p_terms["fertiliser and manure applied"], 0.0);
     EXPECT_LT(budget.p_terms["harvested yield"], 0.0);
     EXPECT_GT(budget.p_terms["groundwater soluble phosphorus"], 0.0);
-    std::printf("[%s] whole days: %d HRU-days, worst %.3g of the allowance\n", variant,
-                budget.days, budget.worst);
+    // Grazing, planting over a growing plant and the lateral nitrate's way
+    // to the stream need no term of their own beyond what leaves.
+    EXPECT_LT(budget.n_terms["lateral nitrate removed on its way to the stream"], 0.0);
+    if (std::string(variant) == "resown") {
+      EXPECT_GE(f.replantings, 6);  // two pastures, three summers
+      EXPECT_GT(f.replanted_n, 0.0);
+      EXPECT_GT(f.replanted_p, 0.0);
+      EXPECT_GT(f.full_removal_days, 0);
+    } else {
+      EXPECT_EQ(f.replantings, 0);
+      EXPECT_EQ(f.full_removal_days, 0);
+    }
+    std::printf("[%s] whole days: %d HRU-days, worst %.3g of the allowance; %d plantings over a "
+                "growing plant holding %.4f N %.4f P kg/ha\n",
+                variant, budget.days, budget.worst, f.replantings, f.replanted_n, f.replanted_p);
     for (const auto& [name, n] : budget.n_terms)
       std::printf("  %-50s nitrogen %12.4f phosphorus %12.4f kg/ha\n", name.c_str(), n,
                   budget.p_terms.at(name));

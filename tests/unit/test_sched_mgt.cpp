@@ -439,10 +439,13 @@ TEST_F(Dispatcher, Planting) {
     EXPECT_EQ(CN2(1), c.cn);
     EXPECT_EQ(IGRO(1), 1);
     EXPECT_EQ(IDORM(1), 0);
-    for (float v : {PHUACC(1), PLANTN(1), PLANTP(1), PLT_ET(1), PLT_PET(1), LAIMXFR(1),
-                    HVSTIADJ(1), OLAI(1), RWT(1), STRSW_SUM(1), STRSTMP_SUM(1), STRSN_SUM(1),
-                    STRSP_SUM(1), STRSA_SUM(1)})
+    for (float v : {PHUACC(1), PLT_ET(1), PLT_PET(1), LAIMXFR(1), HVSTIADJ(1), OLAI(1), RWT(1),
+                    STRSW_SUM(1), STRSTMP_SUM(1), STRSN_SUM(1), STRSP_SUM(1), STRSA_SUM(1)})
       EXPECT_EQ(v, 0.0f);
+    // The new plant takes over the standing plant's nitrogen and phosphorus:
+    // nothing vanishes from the HRU.
+    EXPECT_EQ(PLANTN(1), 40.0f);
+    EXPECT_EQ(PLANTP(1), 4.0f);
     // Trees planted at age 0 are marked; a later planting leaves the mark.
     EXPECT_EQ(IGROTREE(1), 1);
   }

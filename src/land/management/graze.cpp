@@ -15,10 +15,11 @@ namespace okav {
 
 namespace {
 
-// Trampled biomass of B kg/ha becomes surface litter under soil carbon
-// model 2, with 5 percent of the surface layer's mineral nitrogen.
-void trampled_litter(int j, float b) {
-  LITTER_PARTITION(1, b, b * PLTFR_N(j), 0.05f, LigninGuard::t_per_ha, LigninBasis::whole_mass);
+// Trampled biomass of B kg/ha holding N kg/ha of nitrogen becomes surface
+// litter under soil carbon model 2, with 5 percent of the surface layer's
+// mineral nitrogen.
+void trampled_litter(float b, float n) {
+  LITTER_PARTITION(1, b, n, 0.05f, LigninGuard::t_per_ha, LigninBasis::whole_mass);
 }
 
 // The day's manure, m kg/ha of fertiliser-database entry e, on the surface
@@ -119,16 +120,21 @@ void graze_day(int j) {
   SOL_RSD(1, j) = std::max(SOL_RSD(1, j), 0.0f);
   BIO_MS(j) = std::max(BIO_MS(j), 0.0f);
   const float trampled = before_trampling - BIO_MS(j);
-  PLANTN(j) -= trampled * PLTFR_N(j);
-  PLANTP(j) -= trampled * PLTFR_P(j);
+  // The trampled mass carries its share of the plant's nutrients, but never
+  // more than the plant still holds after the animals have eaten: what the
+  // residue gains, the plant loses.
+  const float trampled_n = std::min(trampled * PLTFR_N(j), std::max(PLANTN(j), 0.0f));
+  const float trampled_p = std::min(trampled * PLTFR_P(j), std::max(PLANTP(j), 0.0f));
+  PLANTN(j) -= trampled_n;
+  PLANTP(j) -= trampled_p;
   if (PLANTN(j) < 0.0f) PLANTN(j) = 0.0f;
   if (PLANTP(j) < 0.0f) PLANTP(j) = 0.0f;
 
   // The trampled biomass's nutrients join the fresh organic pools.
   if (trampled > 0.0f) {
-    SOL_FON(1, j) += trampled * PLTFR_N(j);
-    if (CARBON_OPTION == 2) trampled_litter(j, trampled);
-    SOL_FOP(1, j) += trampled * PLTFR_P(j);
+    SOL_FON(1, j) += trampled_n;
+    if (CARBON_OPTION == 2) trampled_litter(trampled, trampled_n);
+    SOL_FOP(1, j) += trampled_p;
   }
 
   // Manure: an HRU grazed without a manure entry receives none.

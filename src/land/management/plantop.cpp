@@ -11,12 +11,13 @@ void PLANTOP() {
   const int j = CUR_HRU;
   // A plant still growing is replaced in place: nothing of it is harvested
   // or moved to the residue, but the new season starts its heat units,
-  // nutrient uptake, transpiration and stress sums from nothing.
+  // transpiration and stress sums from nothing. The new plant takes over
+  // the standing biomass with the nitrogen and phosphorus it holds (none
+  // on bare land, which a kill or harvest-and-kill left at 0), so no
+  // nutrient leaves the HRU unaccounted.
   IGRO(j) = 1;
   IDORM(j) = 0;
   PHUACC(j) = 0.0f;
-  PLANTN(j) = 0.0f;
-  PLANTP(j) = 0.0f;
   PLT_ET(j) = 0.0f;
   PLT_PET(j) = 0.0f;
   LAIMXFR(j) = 0.0f;

@@ -79,7 +79,9 @@ void NLCH() {
   float removed = (2.18f * DIS_STREAM(j) - 8.63f) / 100.0f;
   removed = std::max(removed, 0.0f);
   removed = std::min(removed, 1.0f);
-  LATNO3(j) = (1.0f - removed) * LATNO3(j);
+  const float reaching = (1.0f - removed) * LATNO3(j);
+  LATNO3_REMOVED_DAY = LATNO3(j) - reaching;
+  LATNO3(j) = reaching;
 }
 
 }  // namespace okav

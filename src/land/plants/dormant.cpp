@@ -1,6 +1,10 @@
 // Dormancy of the plant: its start when the days grow short (stop of growth,
 // die-off of perennials, leaf fall of trees), its end when they lengthen,
 // and the transfer of dying plant material into the soil surface.
+// Perennials and trees start their seasonal development again at the start
+// of dormancy: a grass or hay meadow that no harvest cuts back would
+// otherwise stay mature for good after its first season and never grow
+// again.
 #include <algorithm>
 
 #include "land/hru_day.hpp"
@@ -27,7 +31,9 @@ void DIEOFF_TO_RESIDUE(float mass, float nitrogen, float phosphorus, LigninBasis
 
 namespace {
 
-// Perennials lose a fraction of their biomass at the start of dormancy.
+// Perennials lose a fraction of their biomass at the start of dormancy and,
+// like trees at their leaf fall, begin their next season's heat units and
+// leaf development from nothing.
 void die_off(int j, int p) {
   IDORM(j) = 1;
   const float f = BM_DIEOFF(p);
@@ -38,6 +44,8 @@ void die_off(int j, int p) {
   PLANTN(j) *= 1.0f - f;
   PLANTP(j) *= 1.0f - f;
   STRSW(j) = 1.0f;
+  PHUACC(j) = 0.0f;
+  LAIMXFR(j) = 0.0f;
 }
 
 // Trees shed their leaves and start their seasonal growth again.
