@@ -70,6 +70,7 @@ void READSEPTWQ() {
     }
 
     SPTNAMES(id) = type_name;
+    SPTNAMES.mark_read(id);
     SPTQS(id) = v[0];
     SPTBODCONCS(id) = v[1];
     SPTTSSCONCS(id) = v[2];
