@@ -27,6 +27,7 @@
 #include "input/line_values.hpp"
 #include "input/object_files.hpp"
 #include "io/listread.hpp"
+#include "input/value_limits.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 
@@ -55,6 +56,14 @@ class ReservoirLines : public LineValueReader {
     }
     io::read_list_targets_str(f_.current(), t, 6);
     for (int k = 0; k < 6; ++k) table(first_month + k, r) = v[k];
+  }
+  // The six values of the last line read are 0 or more.
+  void not_negative(const Array2<float>& table, int first_month, int r, const char* item) {
+    if (!more_) return;
+    for (int k = 0; k < 6; ++k)
+      limits::require_not_negative(f_, f_.line_number(),
+                                   std::string(item) + ", month " + std::to_string(first_month + k),
+                                   table(first_month + k, r));
   }
   // A file name: the first 13 characters of the line; false when the file
   // has ended before it.
@@ -195,11 +204,13 @@ void READRES() {
   in.opt(RES_EVOL(r));
   in.opt(RES_PSA(r));
   in.opt(RES_PVOL(r));
-  in.opt(RES_VOL(r));
-  in.opt(RES_SED(r));
-  in.opt(RES_NSED(r));
+  // The initial volume and the sediment concentrations are never negative;
+  // the bed conductivity lets water seep out (negative, it would create it).
+  in.opt("RES_VOL", RES_VOL(r), 0.0f, limits::kEarthWater1e4M3);
+  in.opt("RES_SED", RES_SED(r), 0.0f, limits::kPureConcentration);
+  in.opt("RES_NSED", RES_NSED(r), 0.0f, limits::kPureConcentration);
   in.opt(d);
-  in.opt(RES_K(r));
+  in.opt("RES_K", RES_K(r), 0.0f, limits::kFastestRate);
   in.opt(IRESCO(r));
   in.opt_text();
   in.six(OFLOWMX, 1, r);
@@ -219,12 +230,16 @@ void READRES() {
   in.opt_text();
   in.six(STARG, 7, r);
   if (in.name(daily_name)) daily_line = in.line();
+  // Water taken out for consumptive use each month (10^4 m3): negative, it
+  // would be water made.
   in.opt_text();
   in.six(WURESN, 1, r);
+  in.not_negative(WURESN, 1, r, "WURESN");
   in.opt_text();
   in.six(WURESN, 7, r);
-  in.opt(WURTNF(r));
-  in.opt(EVRSV(r));
+  in.not_negative(WURESN, 7, r, "WURESN");
+  in.opt("WURTNF", WURTNF(r), 0.0f, 1.0f);
+  in.opt_at_most("EVRSV", EVRSV(r), limits::kFastestRate);
   in.opt(OFLOWMN_FPS(r));
   in.opt(STARG_FPS(r));
 
