@@ -39,6 +39,12 @@ constexpr float kDensestMatter = 22600.0f;
 // Deepest daily effluent over a biozone (mm): a kilometre of water.
 constexpr float kDeepestEffluent = 1.0e6f;
 
+std::string depth_text(double d) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.7g", d);
+  return buf;
+}
+
 void default_if_small(float& v, float d) {
   if (v <= 1.0e-6f) v = d;
 }
@@ -99,15 +105,15 @@ void READSEPTICBZ() {
   r.opt_at_most("COEFF_BOD_DC", COEFF_BOD_DC(h), limits::kFastestRate);
   r.opt_at_most("COEFF_BOD_CONV", COEFF_BOD_CONV(h), limits::kFastestRate);
   r.opt_at_most("COEFF_FC1", COEFF_FC1(h), limits::kFastestRate);
-  const int fc2_line = f.line_number() + 1;
   r.opt_at_most("COEFF_FC2", COEFF_FC2(h), limits::kFastestRate);
+  const int fc2_line = f.line_number();
   r.opt_at_most("COEFF_FECAL", COEFF_FECAL(h), limits::kFastestRate);
   r.opt_at_most("COEFF_PLQ", COEFF_PLQ(h), limits::kFastestRate);
   r.opt_at_most("COEFF_MRT", COEFF_MRT(h), limits::kFastestRate);
   r.opt_at_most("COEFF_RSP", COEFF_RSP(h), limits::kFastestRate);
   r.opt_at_most("COEFF_SLG1", COEFF_SLG1(h), limits::kFastestRate);
-  const int slg2_line = f.line_number() + 1;
   r.opt_at_most("COEFF_SLG2", COEFF_SLG2(h), limits::kFastestRate);
+  const int slg2_line = f.line_number();
   r.opt_at_most("COEFF_NITR", COEFF_NITR(h), limits::kFastestRate);
   r.opt_at_most("COEFF_DENITR", COEFF_DENITR(h), limits::kFastestRate);
   r.opt("COEFF_PDISTRB", COEFF_PDISTRB(h), 0.0f, limits::kFastestRate);
@@ -125,15 +131,16 @@ void READSEPTICBZ() {
   // Daily effluent as a depth over the biozone (m3/day over m2, in mm).  A
   // system that never takes part in the simulation needs none.
   if (BZ_AREA(h) > 0.0f) {
-    QSTEMM(h) = SPTQS(ISEP_TYP(h)) * SEP_CAP(h) / BZ_AREA(h) * 1000.0f;
     // No soil takes a kilometre of water a day: a biozone so small that its
     // effluent depth passes that is no drain field.
-    if (!(QSTEMM(h) <= kDeepestEffluent))
+    const double depth = static_cast<double>(SPTQS(ISEP_TYP(h))) * SEP_CAP(h) / BZ_AREA(h) * 1000.0;
+    if (!(depth <= kDeepestEffluent))
       fatal_input(f.name(), bz_area_line, "BZ_AREA",
                   "the biozone area " + limits::value_text(BZ_AREA(h)) +
                       " m2 spreads the effluent of " + limits::value_text(SEP_CAP(h)) +
-                      " persons " + limits::value_text(QSTEMM(h)) +
+                      " persons " + depth_text(depth) +
                       " mm deep a day, above " + limits::value_text(kDeepestEffluent) + " mm");
+    QSTEMM(h) = SPTQS(ISEP_TYP(h)) * SEP_CAP(h) / BZ_AREA(h) * 1000.0f;
   } else if (ISEP_OPT(h) != 0) {
     char area[32];
     std::snprintf(area, sizeof area, "%g", static_cast<double>(BZ_AREA(h)));
