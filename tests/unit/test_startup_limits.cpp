@@ -507,6 +507,11 @@ const std::vector<Case>& cases() {
          set_line(d / "lup.dat", 1, "    1    2   30 2002 lu2002.dat");
          return std::vector<std::string>{"lup.dat, line 1", "day of the update"};
        }},
+      {"a land-use update table that does not start at update 1",
+       [](const fs::path& d) {
+         set_line(d / "lup.dat", 1, "    2    6   15 2002 lu2002.dat");
+         return std::vector<std::string>{"lup.dat, line 1", "update number", "no update 1"};
+       }},
       {"a reservoir that begins to operate in month 13",
        [](const fs::path& d) {
          set_line(d / "res1.res", 3, "              13    | MORES");
