@@ -200,10 +200,13 @@ void READRES() {
     fatal_input(f.name(), in.line(), "IYRES",
                 "year " + std::to_string(IYRES(r)) +
                     " lies outside 0 (from the start) to 9999");
-  in.opt(RES_ESA(r));
-  in.opt(RES_EVOL(r));
-  in.opt(RES_PSA(r));
-  in.opt(RES_PVOL(r));
+  // Surface areas (ha) and volumes (10^4 m3) of the spillway levels.
+  in.opt("RES_ESA", RES_ESA(r), -limits::kEarthLandHa, limits::kEarthLandHa);
+  const int esa_line = in.line();
+  in.opt("RES_EVOL", RES_EVOL(r), -limits::kEarthWater1e4M3, limits::kEarthWater1e4M3);
+  in.opt("RES_PSA", RES_PSA(r), -limits::kEarthLandHa, limits::kEarthLandHa);
+  const int psa_line = in.line();
+  in.opt("RES_PVOL", RES_PVOL(r), -limits::kEarthWater1e4M3, limits::kEarthWater1e4M3);
   // The initial volume and the sediment concentrations are never negative;
   // the bed conductivity lets water seep out (negative, it would create it).
   in.opt("RES_VOL", RES_VOL(r), 0.0f, limits::kEarthWater1e4M3);
@@ -284,6 +287,17 @@ void READRES() {
   const float cap = RES_PVOL(r) + 0.1f * (RES_EVOL(r) - RES_PVOL(r));
   if (RES_VOL(r) > cap) RES_VOL(r) = cap;
   if (EVRSV(r) <= 0.0f) EVRSV(r) = 0.6f;
+  // Volume over surface area is the lake's mean depth (10^4 m3 over ha is
+  // m): no water is deeper than the deepest ocean.
+  auto require_depth = [&](int line, const char* item, float area, float volume) {
+    if (static_cast<double>(volume) <= static_cast<double>(area) * limits::kOceanDepthM) return;
+    fatal_input(res_file, line, item,
+                "a surface area of " + limits::value_text(area) + " ha holding " +
+                    limits::value_text(volume) + " x 10^4 m3 is a lake deeper than " +
+                    limits::value_text(limits::kOceanDepthM) + " m");
+  };
+  require_depth(psa_line, "RES_PSA", RES_PSA(r), RES_PVOL(r));
+  require_depth(esa_line, "RES_ESA", RES_ESA(r), RES_EVOL(r));
 
   // ---- to the units of the model state ----
   RES_EVOL(r) = RES_EVOL(r) * 10000.0f;
