@@ -18,6 +18,7 @@
 // simulation (the effluent is spread over that area).  The subbasin reader
 // opens the file in io::SEP_FILE; this reader closes it.
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -173,17 +174,23 @@ void READSEPTICBZ() {
   // gap (at most the biozone's thickness, mm) to the power COEFF_FC2, the
   // biomass sloughs with the day's percolation (at most the effluent depth)
   // to the power COEFF_SLG2.
-  limits::require_real_range_at(
-      f, fc2_line, "COEFF_FC2",
-      static_cast<double>(COEFF_FC1(h)) *
-          std::pow(std::max(1.0, static_cast<double>(BZ_THK(h))), COEFF_FC2(h)),
-      "the field capacity growth of the biozone");
-  limits::require_real_range_at(
-      f, slg2_line, "COEFF_SLG2",
-      static_cast<double>(COEFF_SLG1(h)) *
-          std::pow(std::max(1.0, static_cast<double>(QSTEMM(h)) + BZ_THK(h)), COEFF_SLG2(h)) *
-          1.0e6,
-      "the sloughing of the biozone biomass");
+  // Compared as powers of ten, so that the test itself cannot overflow.
+  auto require_power = [&](int line, const char* item, float coef, double base, float exponent,
+                           const char* what) {
+    const double lg = std::log10(static_cast<double>(coef)) +
+                      static_cast<double>(exponent) * std::log10(std::max(1.0, base));
+    if (lg <= std::log10(static_cast<double>(FLT_MAX))) return;
+    fatal_input(f.name(), line, item,
+                "the value is too large: " + std::string(what) +
+                    " exceeds the largest real number");
+  };
+  require_power(fc2_line, "COEFF_FC2", COEFF_FC1(h), BZ_THK(h), COEFF_FC2(h),
+                "the field capacity growth of the biozone");
+  // The sloughing takes that power times the biomass: 1e6 kg/ha stands for
+  // a biozone packed with it.
+  require_power(slg2_line, "COEFF_SLG2", COEFF_SLG1(h) * 1.0e6f,
+                static_cast<double>(QSTEMM(h)) + BZ_THK(h), COEFF_SLG2(h),
+                "the sloughing of the biozone biomass");
 
   f.close();
 }

@@ -429,6 +429,16 @@ const std::vector<Case>& cases() {
          set_line(d / "res1.res", 34, "     0.000     0.000     0.000     0.000    -0.010     0.020");
          return std::vector<std::string>{"res1.res, line 34", "WURESN, month 5"};
        }},
+      {"principal-spillway area of 1e-38 ha (a lake deeper than any ocean)",
+       [](const fs::path& d) {
+         set_line(d / "res1.res", 7, "           1e-38    | RES_PSA");
+         return std::vector<std::string>{"res1.res, line 7", "RES_PSA", "deeper"};
+       }},
+      {"lake larger than its watershed",
+       [](const fs::path& d) {
+         set_line(d / "res1.res", 7, "      2147483647    | RES_PSA");
+         return std::vector<std::string>{"res1.res", "larger than the watershed"};
+       }},
       {"negative lake nitrate",
        [](const fs::path& d) {
          set_line(d / "res1.lwq", 14, "          -1.200    | RES_NO3C");
