@@ -75,8 +75,8 @@ void READSWQ() {
     in.opt_text();  // title
     in.opt_text();  // heading of the rate constants
     // Rates, velocities and benthic sources: at or below 0 the default is
-    // taken (RK3, a loss, may be 0 and never negative); beyond the fastest
-    // rate of any process the run ends.
+    // taken (RK3 is kept as given, either sign); beyond the fastest rate of
+    // any process the run ends.
     struct Item {
       const char* name;
       Array1<float>* a;
@@ -88,7 +88,7 @@ void READSWQ() {
           Item{"RK6", &RK6}, Item{"BC1", &BC1}, Item{"BC2", &BC2}, Item{"BC3", &BC3},
           Item{"BC4", &BC4}}) {
       if (it.a == &RK3)
-        in.opt(it.name, (*it.a)(r), 0.0f, limits::kFastestRate);
+        in.opt(it.name, (*it.a)(r), -limits::kFastestRate, limits::kFastestRate);
       else
         in.opt_at_most(it.name, (*it.a)(r), limits::kFastestRate);
     }

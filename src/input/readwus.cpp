@@ -28,9 +28,9 @@ enum Source { POND, REACH, SHALLOW, DEEP, SOURCES };
 // Reads the six months m0+1 .. m0+6 of one value line into `month` (1-based).
 // A value that is not a number stops the line: it and the months after it
 // keep what they held.
-// Six months of one source from the file's last line.  Water is taken out
-// (10^4 m3 a day): a negative use would make water, and no source gives more
-// than all the water of the Earth.
+// Six months of one source from the file's last line (10^4 m3 a day; a
+// negative value adds water): no source takes or gives more than all the
+// water of the Earth.
 void read_months(const io::InFile& file, int source, int m0, float* month) {
   static const char* const names[SOURCES] = {"WUPND", "WURCH", "WUSHAL", "WUDEEP"};
   dbrec::FixedFields f;
@@ -39,7 +39,8 @@ void read_months(const io::InFile& file, int source, int m0, float* month) {
     f.real(10 * k - 9, 10, 1, month[m0 + k]);
     limits::require_within(file, file.line_number(),
                            std::string(names[source]) + ", month " + std::to_string(m0 + k),
-                           month[m0 + k], 0.0f, limits::kEarthWater1e4M3);
+                           month[m0 + k], -limits::kEarthWater1e4M3,
+                           limits::kEarthWater1e4M3);
   }
 }
 

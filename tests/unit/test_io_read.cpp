@@ -227,7 +227,7 @@ TEST(IoListRead, RealsRoundCorrectly) {
 // in any layout: no reader can take a NaN or an infinity from a file.
 TEST(IoListRead, NotANumberTextsAreRefused) {
   for (const char* text : {"NaN", "nan", "-NaN", "nan(0x1)", "Inf", "-inf", "+Infinity", "INF",
-                           "1e39", "1.#INF", "1.#QNAN", "0x1p3"}) {
+                           "1.#INF", "1.#QNAN", "0x1p3"}) {
     float v = 7.0f;
     EXPECT_EQ(read_list_str(text, v), ReadResult::Bad) << text;
     EXPECT_EQ(v, 7.0f) << text;

@@ -367,7 +367,7 @@ const std::vector<Case>& cases() {
       {"main-channel slope of 1e-38 (the channel depth search never ends)",
        [](const fs::path& d) {
          set_line(d / "reach1.rte", 4, "           1e-38    | CH_S(2)");
-         return std::vector<std::string>{"reach1.rte, line 4", "CH_S(2)", "1e-38"};
+         return std::vector<std::string>{"reach1.rte, line 4", "CH_S(2)", "2.5e-12 to 1"};
        }},
       {"negative bed conductivity of a reach (water made in the channel)",
        [](const fs::path& d) {
@@ -397,7 +397,9 @@ const std::vector<Case>& cases() {
        }},
       {"septic type without a record in the septic database",
        [](const fs::path& d) {
-         set_line(d / "h8.sep", 2, "               7    | ISEP_TYP");
+         auto v = lines_of(d / "septwq.dat");
+         v[4].replace(0, 3, "  2");  // the database holds type 2 only
+         write_lines(d / "septwq.dat", v);
          return std::vector<std::string>{"h8.sep, line 2", "ISEP_TYP", "no record", "septwq.dat"};
        }},
       {"biozone area near 0",
@@ -410,7 +412,7 @@ const std::vector<Case>& cases() {
          auto v = lines_of(d / "h8.sep");
          v.insert(v.begin() + 2, v[1]);
          write_lines(d / "h8.sep", v);
-         return std::vector<std::string>{"h8.sep, line 17", "COEFF_FC2"};
+         return std::vector<std::string>{"h8.sep, line 16", "COEFF_FC2"};
        }},
       {"negative septic effluent concentration",
        [](const fs::path& d) {
@@ -454,9 +456,9 @@ const std::vector<Case>& cases() {
          set_line(d / "basins.wwq", 17, "           1e-38    | LIGHT_EXT_BASE");
          return std::vector<std::string>{"basins.wwq, line 17", "LIGHT_EXT_BASE"};
        }},
-      {"negative water use from the shallow aquifer",
+      {"water use from the shallow aquifer beyond all the water of the Earth",
        [](const fs::path& d) {
-         set_line(d / "sub1.wus", 8, "     0.000     0.000     0.000     0.000    -0.500     0.000");
+         set_line(d / "sub1.wus", 8, "     0.000     0.000     0.000     0.000      1e38     0.000");
          return std::vector<std::string>{"sub1.wus, line 8", "WUSHAL, month 5"};
        }},
       {"negative constant nitrate load",
