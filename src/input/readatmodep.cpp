@@ -69,7 +69,8 @@ void read_series_line(io::InFile& f, Array2<float>& a, int k, int months, const 
   t.reserve(static_cast<std::size_t>(months));
   for (int m = 1; m <= months; ++m) t.push_back(io::target(a(m, k)));
   io::read_fmt_required_targets(f, item, fmt, t.data(), months);
-  for (int m = 1; m <= months; ++m) require_deposition(f, item + ", month " + std::to_string(m), a(m, k));
+  for (int m = 1; m <= months; ++m)
+    require_deposition(f, item + ", month " + std::to_string(m), a(m, k));
 }
 
 }  // namespace

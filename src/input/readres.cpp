@@ -290,7 +290,8 @@ void READRES() {
   // Volume over surface area is the lake's mean depth (10^4 m3 over ha is
   // m): no water is deeper than the deepest ocean.
   auto require_depth = [&](int line, const char* item, float area, float volume) {
-    if (static_cast<double>(volume) <= static_cast<double>(area) * limits::kOceanDepthM) return;
+    const double deepest = static_cast<double>(limits::kOceanDepthM);
+    if (static_cast<double>(volume) <= static_cast<double>(area) * deepest) return;
     fatal_input(res_file, line, item,
                 "a surface area of " + limits::value_text(area) + " ha holding " +
                     limits::value_text(volume) + " x 10^4 m3 is a lake deeper than " +

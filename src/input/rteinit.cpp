@@ -90,8 +90,8 @@ void RTEINIT() {
         if (!(RES_ESA(r) <= shed_ha && RES_PSA(r) <= shed_ha))
           fatal("reservoir " + std::to_string(r) + " (" + reservoir_file_label(r) +
                 "): its surface area (RES_ESA " + limits::value_text(RES_ESA(r)) + " ha, RES_PSA " +
-                limits::value_text(RES_PSA(r)) + " ha) is larger than the watershed (" + limits::value_text(shed_ha) +
-                " ha), in which it lies");
+                limits::value_text(RES_PSA(r)) + " ha) is larger than the watershed (" +
+                limits::value_text(shed_ha) + " ha), in which it lies");
         HYD_DAKM(store_of(i, IHOUTS(i))) = HYD_DAKM(store_of(i, INUM2S(i)));
         break;
       }

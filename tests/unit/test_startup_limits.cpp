@@ -428,7 +428,8 @@ const std::vector<Case>& cases() {
        }},
       {"negative consumptive use of the lake",
        [](const fs::path& d) {
-         set_line(d / "res1.res", 34, "     0.000     0.000     0.000     0.000    -0.010     0.020");
+         set_line(d / "res1.res", 34,
+                  "     0.000     0.000     0.000     0.000    -0.010     0.020");
          return std::vector<std::string>{"res1.res, line 34", "WURESN, month 5"};
        }},
       {"principal-spillway area of 1e-38 ha (a lake deeper than any ocean)",
@@ -458,7 +459,8 @@ const std::vector<Case>& cases() {
        }},
       {"water use from the shallow aquifer beyond all the water of the Earth",
        [](const fs::path& d) {
-         set_line(d / "sub1.wus", 8, "     0.000     0.000     0.000     0.000      1e38     0.000");
+         set_line(d / "sub1.wus", 8,
+                  "     0.000     0.000     0.000     0.000      1e38     0.000");
          return std::vector<std::string>{"sub1.wus, line 8", "WUSHAL, month 5"};
        }},
       {"negative constant nitrate load",
@@ -468,7 +470,8 @@ const std::vector<Case>& cases() {
        }},
       {"constant-load command with a drainage area of -99999",
        [](const fs::path& d) {
-         const int n = set_line_holding(d / "fig.fig", "reccnst", " reccnst      11     7     1     0     0-99999");
+         const int n = set_line_holding(d / "fig.fig", "reccnst",
+                                        " reccnst      11     7     1     0     0-99999");
          return std::vector<std::string>{"fig.fig, line " + std::to_string(n), "drainage area"};
        }},
       // Tabs in fixed-column records shift the fields after them.
