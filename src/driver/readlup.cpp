@@ -20,6 +20,9 @@ void READLUP() {
   io::InFile& f = io::LUP_FILE;
   if (!f.is_open()) return;
   const int updates = IDA_LUP.size();
+  int first_line = 0;      // line of the first update read
+  int first_number = 0;    // its number
+  bool has_first = false;  // whether update 1 is given
   while (f.next_line()) {
     const std::string& line = f.current();
     int n = 0, month = 0, day = 0, year = 0;
@@ -31,6 +34,11 @@ void READLUP() {
       fatal_input(f.name(), f.line_number(), "update number", "columns 1-5 must hold an integer");
     if (n == 0) break;
     if (n < 1 || n > updates) fatal_range(f.name(), "land-use updates", n, 1, updates);
+    if (first_line == 0) {
+      first_line = f.line_number();
+      first_number = n;
+    }
+    if (n == 1) has_first = true;
     r.integer(6, 5, month);
     r.integer(11, 5, day);
     r.integer(16, 5, year);
@@ -56,6 +64,12 @@ void READLUP() {
     IYR_LUP(n) = year;
     FNAME(n) = name.trimmed();
   }
+  // The run takes the updates in number order from update 1: a table
+  // without it would never apply any.
+  if (first_line > 0 && !has_first)
+    fatal_input(f.name(), first_line, "update number",
+                "the table starts at update " + std::to_string(first_number) +
+                    " and gives no update 1, from which the updates are applied in order");
   f.close();
 }
 

@@ -15,10 +15,15 @@ class SepticTypeNames {
   const Text<4>& operator()(int id) const { return names_[id - 1]; }
   void blank() {
     for (Text<4>& t : names_) t = "";
+    for (bool& r : read_) r = false;
   }
+  // Whether the database holds a record of septic type `id` (1..50).
+  void mark_read(int id) { read_[id - 1] = true; }
+  bool has_record(int id) const { return id >= 1 && id <= size() && read_[id - 1]; }
 
  private:
   Text<4> names_[50];
+  bool read_[50] = {};
 };
 
 extern SepticTypeNames SPTNAMES;  // septic type names, by septic type id

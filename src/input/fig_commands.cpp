@@ -14,6 +14,7 @@
 #include "io/day_inputs.hpp"
 #include "input/dbrecord.hpp"
 #include "input/input.hpp"
+#include "input/value_limits.hpp"
 #include "input/ttcoef.hpp"
 #include "io/command_files.hpp"
 #include "io/format.hpp"
@@ -370,6 +371,16 @@ void check_transfers(io::InFile& fig) {
   transfer_lines.clear();
 }
 
+// The drainage area (km2) a recorded-input command gives its store is never
+// negative: the drainage areas of the stores it is added to sum it.
+void drainage_area(const Command& c) {
+  const float a = RNUM1S(c.n);
+  if (a >= 0.0f) return;
+  fail(c, "real argument",
+       std::string(c.name) + " command: the drainage area " + limits::value_text(a) +
+           " km2 is negative");
+}
+
 void set_up_command(io::InFile& fig, int n) {
   const int code = ICODES(n);
   static constexpr const char* names[] = {
@@ -379,6 +390,8 @@ void set_up_command(io::InFile& fig, int n) {
       "", "routing-unit", "landscape-routing"};
   const char* name = code >= 0 && code <= 18 ? names[code] : "";
   const Command c{fig, n, fig.line_number(), name};
+  if (code == 6 || code == 7 || code == 8 || code == 10 || code == 11 || code == 13)
+    drainage_area(c);
   switch (code) {
     case 1: subbasin(c); break;
     case 2: route(c); break;

@@ -13,6 +13,7 @@
 
 #include "base/fatal.hpp"
 #include "io/infile.hpp"
+#include "input/value_limits.hpp"
 #include "io/listread.hpp"
 
 namespace okav {
@@ -40,6 +41,17 @@ class LineValueReader {
   template <class T>
   void opt(T& v) {
     if (more_ && io::read_list_optional(f_, v) == io::ReadResult::End) more_ = false;
+  }
+  // An optional value that, when the file gives it, must lie in lo..hi.
+  void opt(std::string_view item, float& v, float lo, float hi) {
+    opt(v);
+    if (more_) limits::require_within(f_, f_.line_number(), item, v, lo, hi);
+  }
+  // An optional value whose values at or below 0 keep the meaning the reader
+  // gives them ("not given"); above `hi` the run ends.
+  void opt_at_most(std::string_view item, float& v, float hi) {
+    opt(v);
+    if (more_) limits::require_at_most(f_, f_.line_number(), item, v, hi);
   }
   // False once the file has ended.
   bool more() const { return more_; }

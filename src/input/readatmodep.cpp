@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/fatal.hpp"
+#include "input/value_limits.hpp"
 #include "input/basin_inputs.hpp"
 #include "io/format.hpp"
 #include "io/infile.hpp"
@@ -32,9 +33,16 @@ int month_of_day(int day, int year) {
   return 1;
 }
 
+// Deposition is never negative (it would take nitrogen out of the soil) and
+// never beyond a litre of matter in a litre of rain (mg/L) or 100 kg on a
+// square metre a year (kg/ha).
+void require_deposition(const io::InFile& f, const std::string& item, float v) {
+  limits::require_within(f, f.line_number(), item, v, 0.0f, limits::kPureConcentration);
+}
+
 // One subbasin line of the one-set layout: four 10-column fields from column
 // 9.  A field that is not a number ends the line; the values before it are kept.
-void read_one_set_line(const std::string& line, int k) {
+void read_one_set_line(const io::InFile& f, const std::string& line, int k) {
   static const io::Format field("(f10.3)");
   float* dest[4] = {&RAMMO_SUB(k), &RCN_SUB(k), &DRYDEP_NH4(k), &DRYDEP_NO3(k)};
   for (int j = 0; j < 4; ++j) {
@@ -43,6 +51,8 @@ void read_one_set_line(const std::string& line, int k) {
         start < line.size() ? std::string_view(line).substr(start, 10) : std::string_view();
     float v = 0.0f;
     if (io::read_fmt_str(text, field, v) == io::ReadResult::Bad) return;
+    static const char* const names[4] = {"RAMMO_SUB", "RCN_SUB", "DRYDEP_NH4", "DRYDEP_NO3"};
+    require_deposition(f, names[j], v);
     *dest[j] = v;
   }
 }
@@ -59,6 +69,8 @@ void read_series_line(io::InFile& f, Array2<float>& a, int k, int months, const 
   t.reserve(static_cast<std::size_t>(months));
   for (int m = 1; m <= months; ++m) t.push_back(io::target(a(m, k)));
   io::read_fmt_required_targets(f, item, fmt, t.data(), months);
+  for (int m = 1; m <= months; ++m)
+    require_deposition(f, item + ", month " + std::to_string(m), a(m, k));
 }
 
 }  // namespace
@@ -85,7 +97,7 @@ void READATMODEP() {
     const int count = std::min(SUBBASIN_COUNT, SUBBASIN_MAX);
     for (int k = 1; k <= count; ++k) {
       if (!f.next_line()) break;
-      read_one_set_line(f.current(), k);
+      read_one_set_line(f, f.current(), k);
     }
     return;
   }

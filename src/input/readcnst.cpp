@@ -22,6 +22,9 @@ void READCNST() {
   io::ReadTarget t[recload::LOADS];
   for (int k = 0; k < recload::LOADS; ++k) t[k] = io::target((*tables[k])(s));
   io::read_list_required_targets(f, "constant loads", t, recload::LOADS);
+  float* loads[recload::LOADS];
+  for (int k = 0; k < recload::LOADS; ++k) loads[k] = &(*tables[k])(s);
+  recload::check_loads(f, loads, recload::LOADS);
   f.close();
 }
 

@@ -68,30 +68,35 @@ void READLWQ() {
     in.opt_text();  // heading
     in.opt(IRES1(r));
     in.opt(IRES2(r));
-    in.opt(PSETLR(1, r));
-    in.opt(PSETLR(2, r));
-    in.opt(NSETLR(1, r));
-    in.opt(NSETLR(2, r));
-    in.opt(CHLAR(r));
-    in.opt(SECCIR(r));
-    in.opt(orgp);
-    in.opt(solp);
-    in.opt(orgn);
-    in.opt(no3);
-    in.opt(nh3);
-    in.opt(no2);
+    // Settling velocities (m/year) and concentrations (mg/L, mg/m3) are
+    // never negative; the factors and rates at or below 0 take their
+    // defaults.
+    constexpr float kRateYear = limits::kFastestRate * 365.0f;
+    in.opt("PSETLR(1)", PSETLR(1, r), 0.0f, kRateYear);
+    in.opt("PSETLR(2)", PSETLR(2, r), 0.0f, kRateYear);
+    in.opt("NSETLR(1)", NSETLR(1, r), 0.0f, kRateYear);
+    in.opt("NSETLR(2)", NSETLR(2, r), 0.0f, kRateYear);
+    in.opt_at_most("CHLAR", CHLAR(r), limits::kFastestRate);
+    in.opt_at_most("SECCIR", SECCIR(r), limits::kFastestRate);
+    in.opt("RES_ORGPC", orgp, 0.0f, limits::kPureConcentration);
+    in.opt("RES_SOLPC", solp, 0.0f, limits::kPureConcentration);
+    in.opt("RES_ORGNC", orgn, 0.0f, limits::kPureConcentration);
+    in.opt("RES_NO3C", no3, 0.0f, limits::kPureConcentration);
+    in.opt("RES_NH3C", nh3, 0.0f, limits::kPureConcentration);
+    in.opt("RES_NO2C", no2, 0.0f, limits::kPureConcentration);
     in.opt_text();  // heading of the pesticide block
-    in.opt(LKPST_CONC(r));
-    in.opt(LKPST_REA(r));
-    in.opt(LKPST_VOL(r));
-    in.opt(LKPST_KOC(r));
-    in.opt(LKPST_STL(r));
-    in.opt(LKPST_RSP(r));
-    in.opt(LKPST_MIX(r));
-    in.opt(LKSPST_CONC(r));
-    in.opt(LKSPST_REA(r));
-    in.opt(LKSPST_BRY(r));
-    in.opt(LKSPST_ACT(r));
+    // mg/m3: a litre of pesticide in a litre of water is 1e9 mg/m3.
+    in.opt_at_most("LKPST_CONC", LKPST_CONC(r), limits::kPureConcentration * 1000.0f);
+    in.opt_at_most("LKPST_REA", LKPST_REA(r), limits::kFastestRate);
+    in.opt_at_most("LKPST_VOL", LKPST_VOL(r), limits::kFastestRate);
+    in.opt_at_most("LKPST_KOC", LKPST_KOC(r), limits::kFastestRate);
+    in.opt_at_most("LKPST_STL", LKPST_STL(r), limits::kFastestRate);
+    in.opt_at_most("LKPST_RSP", LKPST_RSP(r), limits::kFastestRate);
+    in.opt_at_most("LKPST_MIX", LKPST_MIX(r), limits::kFastestRate);
+    in.opt_at_most("LKSPST_CONC", LKSPST_CONC(r), limits::kPureConcentration * 1000.0f);
+    in.opt_at_most("LKSPST_REA", LKSPST_REA(r), limits::kFastestRate);
+    in.opt_at_most("LKSPST_BRY", LKSPST_BRY(r), limits::kFastestRate);
+    in.opt_at_most("LKSPST_ACT", LKSPST_ACT(r), limits::kOceanDepthM);
     f.close();
   }
 

@@ -32,6 +32,9 @@ namespace {
 // Particle diameter (micrometres) of a pond whose file gives none usable.
 constexpr float kDefaultDiameter = 10.0f;
 
+// Fastest settling velocity (m/year).
+constexpr float kSettlingYear = limits::kFastestRate * 365.0f;
+
 // Settling velocity (m/day) of particles of diameter d (micrometres).
 float settling_velocity(float d) {
   const float mm = d / 1000.0f;
@@ -99,6 +102,16 @@ class PondReader {
       d = read;
     }
   }
+  // A value that, when the file gives it, must lie in lo..hi.
+  void limited(std::string_view item, float& v, float lo, float hi) {
+    value(v);
+    if (more_) limits::require_within(f_, line(), item, v, lo, hi);
+  }
+  // A value whose values at or below 0 take a default; above hi the run ends.
+  void at_most(std::string_view item, float& v, float hi) {
+    value(v);
+    if (more_) limits::require_at_most(f_, line(), item, v, hi);
+  }
   // A share of the HRU area: outside 0..1 ends the run.
   void share(std::string_view item, float& v) {
     value(v);
@@ -114,27 +127,31 @@ void read_records(PondReader& r, PondFile& p) {
   r.text();  // title
   r.text();  // heading of the pond section
   r.share("PND_FR", p.pnd_fr);
-  r.value(p.pnd_psa);
-  r.value(p.pnd_pvol);
-  r.value(p.pnd_esa);
-  r.value(p.pnd_evol);
-  r.value(p.pnd_vol);
-  r.value(p.pnd_sed);
-  r.value(p.pnd_nsed);
-  r.value(p.pnd_k);
+  // Areas, volumes, concentrations, conductivities and settling rates are
+  // never negative (a negative conductivity would create water) and never
+  // beyond the Earth's land and water; the coefficients at or below 0 take
+  // their defaults.
+  r.limited("PND_PSA", p.pnd_psa, 0.0f, limits::kEarthLandHa);
+  r.limited("PND_PVOL", p.pnd_pvol, 0.0f, limits::kEarthWater1e4M3);
+  r.limited("PND_ESA", p.pnd_esa, 0.0f, limits::kEarthLandHa);
+  r.limited("PND_EVOL", p.pnd_evol, 0.0f, limits::kEarthWater1e4M3);
+  r.limited("PND_VOL", p.pnd_vol, 0.0f, limits::kEarthWater1e4M3);
+  r.limited("PND_SED", p.pnd_sed, 0.0f, limits::kPureConcentration);
+  r.limited("PND_NSED", p.pnd_nsed, 0.0f, limits::kPureConcentration);
+  r.limited("PND_K", p.pnd_k, 0.0f, limits::kFastestRate);
   r.value(p.iflod1);
   r.value(p.iflod2);
   r.value(p.ndtarg);
-  r.value(p.psetlp[0]);
-  r.value(p.psetlp[1]);
-  r.value(p.nsetlp[0]);
-  r.value(p.nsetlp[1]);
-  r.value(p.chlap);
-  r.value(p.seccip);
-  r.value(p.pnd_no3);
-  r.value(p.pnd_solp);
-  r.value(p.pnd_orgn);
-  r.value(p.pnd_orgp);
+  r.limited("PSETLP1", p.psetlp[0], 0.0f, kSettlingYear);
+  r.limited("PSETLP2", p.psetlp[1], 0.0f, kSettlingYear);
+  r.limited("NSETLP1", p.nsetlp[0], 0.0f, kSettlingYear);
+  r.limited("NSETLP2", p.nsetlp[1], 0.0f, kSettlingYear);
+  r.at_most("CHLAP", p.chlap, limits::kFastestRate);
+  r.at_most("SECCIP", p.seccip, limits::kFastestRate);
+  r.limited("PND_NO3", p.pnd_no3, 0.0f, limits::kPureConcentration);
+  r.limited("PND_SOLP", p.pnd_solp, 0.0f, limits::kPureConcentration);
+  r.limited("PND_ORGN", p.pnd_orgn, 0.0f, limits::kPureConcentration);
+  r.limited("PND_ORGP", p.pnd_orgp, 0.0f, limits::kPureConcentration);
   float d = kDefaultDiameter;
   r.diameter(d);
   p.velsetlp = settling_velocity(d);
@@ -142,26 +159,26 @@ void read_records(PondReader& r, PondFile& p) {
   r.value(p.ipnd2);
   r.text();  // heading of the wetland section
   r.share("WET_FR", p.wet_fr);
-  r.value(p.wet_nsa);
-  r.value(p.wet_nvol);
-  r.value(p.wet_mxsa);
-  r.value(p.wet_mxvol);
-  r.value(p.wet_vol);
-  r.value(p.wet_sed);
-  r.value(p.wet_nsed);
-  r.value(p.wet_k);
-  r.value(p.psetlw[0]);
-  r.value(p.psetlw[1]);
-  r.value(p.nsetlw[0]);
-  r.value(p.nsetlw[1]);
-  r.value(p.chlaw);
-  r.value(p.secciw);
-  r.value(p.wet_no3);
-  r.value(p.wet_solp);
-  r.value(p.wet_orgn);
-  r.value(p.wet_orgp);
-  r.value(p.evpnd);
-  r.value(p.evwet);
+  r.limited("WET_NSA", p.wet_nsa, 0.0f, limits::kEarthLandHa);
+  r.limited("WET_NVOL", p.wet_nvol, 0.0f, limits::kEarthWater1e4M3);
+  r.limited("WET_MXSA", p.wet_mxsa, 0.0f, limits::kEarthLandHa);
+  r.limited("WET_MXVOL", p.wet_mxvol, 0.0f, limits::kEarthWater1e4M3);
+  r.limited("WET_VOL", p.wet_vol, 0.0f, limits::kEarthWater1e4M3);
+  r.limited("WET_SED", p.wet_sed, 0.0f, limits::kPureConcentration);
+  r.limited("WET_NSED", p.wet_nsed, 0.0f, limits::kPureConcentration);
+  r.limited("WET_K", p.wet_k, 0.0f, limits::kFastestRate);
+  r.limited("PSETLW1", p.psetlw[0], 0.0f, kSettlingYear);
+  r.limited("PSETLW2", p.psetlw[1], 0.0f, kSettlingYear);
+  r.limited("NSETLW1", p.nsetlw[0], 0.0f, kSettlingYear);
+  r.limited("NSETLW2", p.nsetlw[1], 0.0f, kSettlingYear);
+  r.at_most("CHLAW", p.chlaw, limits::kFastestRate);
+  r.at_most("SECCIW", p.secciw, limits::kFastestRate);
+  r.limited("WET_NO3", p.wet_no3, 0.0f, limits::kPureConcentration);
+  r.limited("WET_SOLP", p.wet_solp, 0.0f, limits::kPureConcentration);
+  r.limited("WET_ORGN", p.wet_orgn, 0.0f, limits::kPureConcentration);
+  r.limited("WET_ORGP", p.wet_orgp, 0.0f, limits::kPureConcentration);
+  r.at_most("EVPND", p.evpnd, limits::kFastestRate);
+  r.at_most("EVWET", p.evwet, limits::kFastestRate);
 }
 
 void apply_defaults(PondFile& p) {

@@ -27,6 +27,7 @@
 #include "input/line_values.hpp"
 #include "input/object_files.hpp"
 #include "io/listread.hpp"
+#include "input/value_limits.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 
@@ -55,6 +56,14 @@ class ReservoirLines : public LineValueReader {
     }
     io::read_list_targets_str(f_.current(), t, 6);
     for (int k = 0; k < 6; ++k) table(first_month + k, r) = v[k];
+  }
+  // The six values of the last line read are 0 or more.
+  void not_negative(const Array2<float>& table, int first_month, int r, const char* item) {
+    if (!more_) return;
+    for (int k = 0; k < 6; ++k)
+      limits::require_not_negative(f_, f_.line_number(),
+                                   std::string(item) + ", month " + std::to_string(first_month + k),
+                                   table(first_month + k, r));
   }
   // A file name: the first 13 characters of the line; false when the file
   // has ended before it.
@@ -191,15 +200,20 @@ void READRES() {
     fatal_input(f.name(), in.line(), "IYRES",
                 "year " + std::to_string(IYRES(r)) +
                     " lies outside 0 (from the start) to 9999");
-  in.opt(RES_ESA(r));
-  in.opt(RES_EVOL(r));
-  in.opt(RES_PSA(r));
-  in.opt(RES_PVOL(r));
-  in.opt(RES_VOL(r));
-  in.opt(RES_SED(r));
-  in.opt(RES_NSED(r));
+  // Surface areas (ha) and volumes (10^4 m3) of the spillway levels.
+  in.opt("RES_ESA", RES_ESA(r), -limits::kEarthLandHa, limits::kEarthLandHa);
+  const int esa_line = in.line();
+  in.opt("RES_EVOL", RES_EVOL(r), -limits::kEarthWater1e4M3, limits::kEarthWater1e4M3);
+  in.opt("RES_PSA", RES_PSA(r), -limits::kEarthLandHa, limits::kEarthLandHa);
+  const int psa_line = in.line();
+  in.opt("RES_PVOL", RES_PVOL(r), -limits::kEarthWater1e4M3, limits::kEarthWater1e4M3);
+  // The initial volume and the sediment concentrations are never negative;
+  // the bed conductivity lets water seep out (negative, it would create it).
+  in.opt("RES_VOL", RES_VOL(r), 0.0f, limits::kEarthWater1e4M3);
+  in.opt("RES_SED", RES_SED(r), 0.0f, limits::kPureConcentration);
+  in.opt("RES_NSED", RES_NSED(r), 0.0f, limits::kPureConcentration);
   in.opt(d);
-  in.opt(RES_K(r));
+  in.opt("RES_K", RES_K(r), 0.0f, limits::kFastestRate);
   in.opt(IRESCO(r));
   in.opt_text();
   in.six(OFLOWMX, 1, r);
@@ -219,12 +233,16 @@ void READRES() {
   in.opt_text();
   in.six(STARG, 7, r);
   if (in.name(daily_name)) daily_line = in.line();
+  // Water taken out for consumptive use each month (10^4 m3): negative, it
+  // would be water made.
   in.opt_text();
   in.six(WURESN, 1, r);
+  in.not_negative(WURESN, 1, r, "WURESN");
   in.opt_text();
   in.six(WURESN, 7, r);
-  in.opt(WURTNF(r));
-  in.opt(EVRSV(r));
+  in.not_negative(WURESN, 7, r, "WURESN");
+  in.opt("WURTNF", WURTNF(r), 0.0f, 1.0f);
+  in.opt_at_most("EVRSV", EVRSV(r), limits::kFastestRate);
   in.opt(OFLOWMN_FPS(r));
   in.opt(STARG_FPS(r));
 
@@ -269,6 +287,18 @@ void READRES() {
   const float cap = RES_PVOL(r) + 0.1f * (RES_EVOL(r) - RES_PVOL(r));
   if (RES_VOL(r) > cap) RES_VOL(r) = cap;
   if (EVRSV(r) <= 0.0f) EVRSV(r) = 0.6f;
+  // Volume over surface area is the lake's mean depth (10^4 m3 over ha is
+  // m): no water is deeper than the deepest ocean.
+  auto require_depth = [&](int line, const char* item, float area, float volume) {
+    const double deepest = static_cast<double>(limits::kOceanDepthM);
+    if (static_cast<double>(volume) <= static_cast<double>(area) * deepest) return;
+    fatal_input(res_file, line, item,
+                "a surface area of " + limits::value_text(area) + " ha holding " +
+                    limits::value_text(volume) + " x 10^4 m3 is a lake deeper than " +
+                    limits::value_text(limits::kOceanDepthM) + " m");
+  };
+  require_depth(psa_line, "RES_PSA", RES_PSA(r), RES_PVOL(r));
+  require_depth(esa_line, "RES_ESA", RES_ESA(r), RES_EVOL(r));
 
   // ---- to the units of the model state ----
   RES_EVOL(r) = RES_EVOL(r) * 10000.0f;

@@ -28,6 +28,11 @@ namespace {
 
 constexpr const char* kWhat = "reach routing file";
 
+// Flattest main channel (m/m): 0.1 mm of fall over the Earth's circumference.
+constexpr float kFlattestSlope = 1.0e-4f / limits::kEarthCircumferenceM;
+// Densest matter (g/cm3): osmium.
+constexpr float kDensestMatter = 22.6f;
+
 struct Fractions {
   float clay, silt, sand, gravel;
 };
@@ -101,10 +106,14 @@ void READRTE() {
   in.value("CH_D", CH_D(r));
   const int depth_line = f.line_number();
   in.value("CH_S(2)", CH_S(2, r));
+  const int slope_line = f.line_number();
   in.value("CH_L2", CH_L2(r));
-  limits::require_not_negative(f, f.line_number(), "CH_L2", CH_L2(r));
+  limits::require_within(f, f.line_number(), "CH_L2", CH_L2(r), 0.0f,
+                         limits::kEarthCircumferenceKm);
   in.value("CH_N(2)", CH_N(2, r));
   in.value("CH_K(2)", CH_K(2, r));
+  // Water seeps out through the bed: a negative conductivity would create it.
+  limits::require_within(f, f.line_number(), "CH_K(2)", CH_K(2, r), 0.0f, limits::kFastestRate);
   in.value("CH_COV1", CH_COV1(r));
 
   // The channel coefficients divide by the width and the depth of the
@@ -114,23 +123,34 @@ void READRTE() {
                 "the width of the main channel must be greater than 0");
   if (!(CH_D(r) > 0.0f))
     fatal_input(name, depth_line, "CH_D", "the depth of the main channel must be greater than 0");
+  limits::require_at_most(f, width_line, "CH_W(2)", CH_W(2, r), limits::kEarthCircumferenceM);
+  limits::require_at_most(f, depth_line, "CH_D", CH_D(r), limits::kOceanDepthM);
+  // A slope at or below 0 takes the default.  A positive slope is at most
+  // vertical, and at least the fall a height of a tenth of a millimetre gives
+  // over the longest reach on the Earth: below that the channel's depth for a
+  // flow would be searched for over an unbounded range.
+  if (CH_S(2, r) > 0.0f)
+    limits::require_within(f, slope_line, "CH_S(2)", CH_S(2, r), kFlattestSlope, 1.0f);
 
   // ---- lines 9-25: optional; the end of the file stops the reading ----
+  // Values at or below 0 take their defaults; none is larger than the
+  // bounds of the Earth (widths, depths) or of matter (densities in g/cm3
+  // below that of the densest metal, concentrations, rates).
   in.opt(CH_COV2(r));
-  in.opt(CH_WDR(r));
-  in.opt(ALPHA_BNK(r));
+  in.opt_at_most("CH_WDR", CH_WDR(r), limits::kEarthCircumferenceM);
+  in.opt_at_most("ALPHA_BNK", ALPHA_BNK(r), limits::kFastestRate);
   in.opt(ICANAL(r));
-  in.opt(CH_ONCO(r));
-  in.opt(CH_OPCO(r));
-  in.opt(CHSIDE(r));
-  in.opt(CH_BNK_BD(r));
-  in.opt(CH_BED_BD(r));
-  in.opt(CH_BNK_KD(r));
-  in.opt(CH_BED_KD(r));
+  in.opt_at_most("CH_ONCO", CH_ONCO(r), limits::kPureConcentration);
+  in.opt_at_most("CH_OPCO", CH_OPCO(r), limits::kPureConcentration);
+  in.opt_at_most("CHSIDE", CHSIDE(r), limits::kEarthCircumferenceM);
+  in.opt_at_most("CH_BNK_BD", CH_BNK_BD(r), kDensestMatter);
+  in.opt_at_most("CH_BED_BD", CH_BED_BD(r), kDensestMatter);
+  in.opt_at_most("CH_BNK_KD", CH_BNK_KD(r), limits::kFastestRate);
+  in.opt_at_most("CH_BED_KD", CH_BED_KD(r), limits::kFastestRate);
   in.opt(CH_BNK_D50(r));
   in.opt(CH_BED_D50(r));
-  in.opt(TC_BNK(r));
-  in.opt(TC_BED(r));
+  in.opt_at_most("TC_BNK", TC_BNK(r), limits::kFastestRate);
+  in.opt_at_most("TC_BED", TC_BED(r), limits::kFastestRate);
   in.opt_text();
   if (in.more()) read_monthly_factors(f.current(), r);
   in.opt(CH_EQN(r));

@@ -17,18 +17,35 @@
 // and a biozone area of 0 or less for a system that takes part in the
 // simulation (the effluent is spread over that area).  The subbasin reader
 // opens the file in io::SEP_FILE; this reader closes it.
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "base/fatal.hpp"
+#include "input/db_reader_tables.hpp"
 #include "input/input.hpp"
 #include "input/line_values.hpp"
+#include "input/value_limits.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
 
 namespace {
+
+// Densest matter (kg/m3): osmium.
+constexpr float kDensestMatter = 22600.0f;
+// Deepest daily effluent over a biozone (mm): a kilometre of water.
+constexpr float kDeepestEffluent = 1.0e6f;
+
+std::string depth_text(double d) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.7g", d);
+  return buf;
+}
+
 void default_if_small(float& v, float d) {
   if (v <= 1.0e-6f) v = d;
 }
@@ -52,34 +69,58 @@ void READSEPTICBZ() {
     fatal_range(f.name(), "septic database (septic type ISEP_TYP)", ISEP_TYP(h), 1,
                 SEPTIC_DB_MAX);
 
+  // The septic type needs its record of the septic database: its effluent
+  // flow and concentrations are what the system discharges.
+  if (!SPTNAMES.has_record(ISEP_TYP(h)))
+    fatal_input(f.name(), f.line_number(), "ISEP_TYP",
+                "septic type " + std::to_string(ISEP_TYP(h)) +
+                    (SEPTIC_DB_NAME.blank()
+                         ? " needs the septic database, and file.cio names none"
+                         : " has no record in the septic database " + SEPTIC_DB_NAME.str()));
+
   int bz_area_line = 0;  // line that gave the biozone area (0: not reached)
+  int cap_line = 0;
   r.opt(ISEP_IYR(h));
   r.opt(ISEP_OPT(h));
   r.opt(SEP_CAP(h));
-  r.opt(BZ_AREA(h));
+  if (r.more()) cap_line = f.line_number();
+  // A system serves one person at least, and never more than live on the
+  // Earth.
+  if (!(SEP_CAP(h) >= 1.0f && SEP_CAP(h) <= limits::kWorldPopulation))
+    fatal_input(f.name(), cap_line, "SEP_CAP",
+                "the capacity " + limits::value_text(SEP_CAP(h)) +
+                    (cap_line > 0 ? "" : " (the file ends before it)") +
+                    " persons lies outside 1 to " + limits::value_text(limits::kWorldPopulation));
+  r.opt("BZ_AREA", BZ_AREA(h), -limits::kFastestRate, limits::kEarthLandHa * 1.0e4f);
   if (r.more()) bz_area_line = f.line_number();
   r.opt(ISEP_TFAIL(h));
-  r.opt(BZ_Z(h));
-  r.opt(BZ_THK(h));
+  // Depths (mm), distances (m), densities (kg/m3) and the rates and
+  // coefficients of the biozone: those at or below their small limit take
+  // the defaults below, none lies beyond the bounds of the Earth and of
+  // matter.
+  r.opt_at_most("BZ_Z", BZ_Z(h), limits::kOceanDepthM * 1000.0f);
+  r.opt_at_most("BZ_THK", BZ_THK(h), limits::kOceanDepthM * 1000.0f);
   r.opt(SEP_STRM_DIST(h));
   r.opt(SEP_DEN(h));
-  r.opt(BIO_BD(h));
-  r.opt(COEFF_BOD_DC(h));
-  r.opt(COEFF_BOD_CONV(h));
-  r.opt(COEFF_FC1(h));
-  r.opt(COEFF_FC2(h));
-  r.opt(COEFF_FECAL(h));
-  r.opt(COEFF_PLQ(h));
-  r.opt(COEFF_MRT(h));
-  r.opt(COEFF_RSP(h));
-  r.opt(COEFF_SLG1(h));
-  r.opt(COEFF_SLG2(h));
-  r.opt(COEFF_NITR(h));
-  r.opt(COEFF_DENITR(h));
-  r.opt(COEFF_PDISTRB(h));
-  r.opt(COEFF_PSORPMAX(h));
-  r.opt(COEFF_SOLPSLP(h));
-  r.opt(COEFF_SOLPINTC(h));
+  r.opt_at_most("BIO_BD", BIO_BD(h), kDensestMatter);
+  r.opt_at_most("COEFF_BOD_DC", COEFF_BOD_DC(h), limits::kFastestRate);
+  r.opt_at_most("COEFF_BOD_CONV", COEFF_BOD_CONV(h), limits::kFastestRate);
+  r.opt_at_most("COEFF_FC1", COEFF_FC1(h), limits::kFastestRate);
+  r.opt_at_most("COEFF_FC2", COEFF_FC2(h), limits::kFastestRate);
+  const int fc2_line = f.line_number();
+  r.opt_at_most("COEFF_FECAL", COEFF_FECAL(h), limits::kFastestRate);
+  r.opt_at_most("COEFF_PLQ", COEFF_PLQ(h), limits::kFastestRate);
+  r.opt_at_most("COEFF_MRT", COEFF_MRT(h), limits::kFastestRate);
+  r.opt_at_most("COEFF_RSP", COEFF_RSP(h), limits::kFastestRate);
+  r.opt_at_most("COEFF_SLG1", COEFF_SLG1(h), limits::kFastestRate);
+  r.opt_at_most("COEFF_SLG2", COEFF_SLG2(h), limits::kFastestRate);
+  const int slg2_line = f.line_number();
+  r.opt_at_most("COEFF_NITR", COEFF_NITR(h), limits::kFastestRate);
+  r.opt_at_most("COEFF_DENITR", COEFF_DENITR(h), limits::kFastestRate);
+  r.opt("COEFF_PDISTRB", COEFF_PDISTRB(h), 0.0f, limits::kFastestRate);
+  r.opt("COEFF_PSORPMAX", COEFF_PSORPMAX(h), 0.0f, limits::kPureConcentration);
+  r.opt("COEFF_SOLPSLP", COEFF_SOLPSLP(h), -limits::kFastestRate, limits::kFastestRate);
+  r.opt("COEFF_SOLPINTC", COEFF_SOLPINTC(h), -limits::kFastestRate, limits::kFastestRate);
 
   // The file's units of the rate coefficients to those of the biozone process.
   COEFF_MRT(h) = COEFF_MRT(h) * 0.01f;
@@ -91,6 +132,15 @@ void READSEPTICBZ() {
   // Daily effluent as a depth over the biozone (m3/day over m2, in mm).  A
   // system that never takes part in the simulation needs none.
   if (BZ_AREA(h) > 0.0f) {
+    // No soil takes a kilometre of water a day: a biozone so small that its
+    // effluent depth passes that is no drain field.
+    const double depth = static_cast<double>(SPTQS(ISEP_TYP(h))) * SEP_CAP(h) / BZ_AREA(h) * 1000.0;
+    if (!(depth <= kDeepestEffluent))
+      fatal_input(f.name(), bz_area_line, "BZ_AREA",
+                  "the biozone area " + limits::value_text(BZ_AREA(h)) +
+                      " m2 spreads the effluent of " + limits::value_text(SEP_CAP(h)) +
+                      " persons " + depth_text(depth) +
+                      " mm deep a day, above " + limits::value_text(kDeepestEffluent) + " mm");
     QSTEMM(h) = SPTQS(ISEP_TYP(h)) * SEP_CAP(h) / BZ_AREA(h) * 1000.0f;
   } else if (ISEP_OPT(h) != 0) {
     char area[32];
@@ -119,6 +169,28 @@ void READSEPTICBZ() {
   default_if_small(COEFF_SLG2(h), 1.5f);
   default_if_small(COEFF_NITR(h), 0.086f);
   default_if_small(COEFF_DENITR(h), 0.00432f);
+
+  // The power laws of the biozone: the field capacity grows with the pore
+  // gap (at most the biozone's thickness, mm) to the power COEFF_FC2, the
+  // biomass sloughs with the day's percolation (at most the effluent depth)
+  // to the power COEFF_SLG2.
+  // Compared as powers of ten, so that the test itself cannot overflow.
+  auto require_power = [&](int line, const char* item, float coef, double base, float exponent,
+                           const char* what) {
+    const double lg = std::log10(static_cast<double>(coef)) +
+                      static_cast<double>(exponent) * std::log10(std::max(1.0, base));
+    if (lg <= std::log10(static_cast<double>(FLT_MAX))) return;
+    fatal_input(f.name(), line, item,
+                "the value is too large: " + std::string(what) +
+                    " exceeds the largest real number");
+  };
+  require_power(fc2_line, "COEFF_FC2", COEFF_FC1(h), BZ_THK(h), COEFF_FC2(h),
+                "the field capacity growth of the biozone");
+  // The sloughing takes that power times the biomass: 1e6 kg/ha stands for
+  // a biozone packed with it.
+  require_power(slg2_line, "COEFF_SLG2", COEFF_SLG1(h) * 1.0e6f,
+                static_cast<double>(QSTEMM(h)) + BZ_THK(h), COEFF_SLG2(h),
+                "the sloughing of the biozone biomass");
 
   f.close();
 }

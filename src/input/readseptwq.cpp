@@ -15,9 +15,15 @@
 #include "input/basin_inputs.hpp"
 #include "input/db_reader_tables.hpp"
 #include "input/dbrecord.hpp"
+#include "input/value_limits.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
+
+namespace {
+// Bacteria packed solid: about 1e12 cells a millilitre (per 100 mL).
+constexpr float kPackedCells = 1.0e14f;
+}  // namespace
 
 void READSEPTWQ() {
   SPTNAMES.blank();
@@ -51,6 +57,20 @@ void READSEPTWQ() {
     r.real(5, 8, 3, v[10]);
     r.real(13, 11, 1, v[11]);
     dbrec::check_id(f, "septic database", id, "SPTNAMES", SPTNAMES.size(), SEPTIC_DB_MAX);
+    // The effluent flow (m3 a day per person) and its concentrations are
+    // never negative; no flow is beyond a person's share of all the water of
+    // the Earth, no concentration beyond the matter itself (mg/L) or cells
+    // packed solid (coliform per 100 mL).
+    static const char* const names[12] = {"SPTQS",       "SPTBODCONCS", "SPTTSSCONCS",
+                                          "SPTTNCONCS",  "SPTNH4CONCS", "SPTNO3CONCS",
+                                          "SPTNO2CONCS", "SPTORGNCONCS", "SPTTPCONCS",
+                                          "SPTMINPS",    "SPTORGPS",    "SPTFCOLIS"};
+    for (int k = 0; k < 12; ++k) {
+      const float hi = k == 0    ? limits::kEarthWaterM3 / limits::kWorldPopulation
+                       : k == 11 ? kPackedCells
+                                 : limits::kPureConcentration;
+      limits::require_within(f, f.line_number() - (k < 10 ? 1 : 0), names[k], v[k], 0.0f, hi);
+    }
 
     // Ammonium and nitrate from total nitrogen when neither is given;
     // mineral and organic phosphorus defaults when no phosphorus is given.
@@ -70,6 +90,7 @@ void READSEPTWQ() {
     }
 
     SPTNAMES(id) = type_name;
+    SPTNAMES.mark_read(id);
     SPTQS(id) = v[0];
     SPTBODCONCS(id) = v[1];
     SPTTSSCONCS(id) = v[2];

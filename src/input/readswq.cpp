@@ -12,6 +12,7 @@
 #include "input/input.hpp"
 #include "input/line_values.hpp"
 #include "input/object_files.hpp"
+#include "input/value_limits.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 
@@ -73,13 +74,37 @@ void READSWQ() {
     LineValueReader in(f);
     in.opt_text();  // title
     in.opt_text();  // heading of the rate constants
-    for (Array1<float>* a : {&RS1, &RS2, &RS3, &RS4, &RS5, &RS6, &RS7, &RK1, &RK2, &RK3, &RK4, &RK5,
-                             &RK6, &BC1, &BC2, &BC3, &BC4})
-      in.opt((*a)(r));
+    // Rates, velocities and benthic sources: at or below 0 the default is
+    // taken (RK3 is kept as given, either sign); beyond the fastest rate of
+    // any process the run ends.
+    struct Item {
+      const char* name;
+      Array1<float>* a;
+    };
+    for (const Item& it :
+         {Item{"RS1", &RS1}, Item{"RS2", &RS2}, Item{"RS3", &RS3}, Item{"RS4", &RS4},
+          Item{"RS5", &RS5}, Item{"RS6", &RS6}, Item{"RS7", &RS7}, Item{"RK1", &RK1},
+          Item{"RK2", &RK2}, Item{"RK3", &RK3}, Item{"RK4", &RK4}, Item{"RK5", &RK5},
+          Item{"RK6", &RK6}, Item{"BC1", &BC1}, Item{"BC2", &BC2}, Item{"BC3", &BC3},
+          Item{"BC4", &BC4}}) {
+      if (it.a == &RK3)
+        in.opt(it.name, (*it.a)(r), -limits::kFastestRate, limits::kFastestRate);
+      else
+        in.opt_at_most(it.name, (*it.a)(r), limits::kFastestRate);
+    }
     in.opt_text();  // heading of the pesticide parameters
-    for (Array1<float>* a : {&CHPST_REA, &CHPST_VOL, &CHPST_KOC, &CHPST_STL, &CHPST_RSP, &CHPST_MIX,
-                             &SEDPST_CONC, &SEDPST_REA, &SEDPST_BRY, &SEDPST_ACT})
-      in.opt((*a)(r));
+    for (const Item& it :
+         {Item{"CHPST_REA", &CHPST_REA}, Item{"CHPST_VOL", &CHPST_VOL},
+          Item{"CHPST_KOC", &CHPST_KOC}, Item{"CHPST_STL", &CHPST_STL},
+          Item{"CHPST_RSP", &CHPST_RSP}, Item{"CHPST_MIX", &CHPST_MIX},
+          Item{"SEDPST_CONC", &SEDPST_CONC}, Item{"SEDPST_REA", &SEDPST_REA},
+          Item{"SEDPST_BRY", &SEDPST_BRY}, Item{"SEDPST_ACT", &SEDPST_ACT}}) {
+      // mg/m3 for the bed concentration, m for the active depth.
+      const float hi = it.a == &SEDPST_CONC  ? limits::kPureConcentration * 1000.0f
+                       : it.a == &SEDPST_ACT ? limits::kOceanDepthM
+                                             : limits::kFastestRate;
+      in.opt_at_most(it.name, (*it.a)(r), hi);
+    }
     f.close();
   }
 

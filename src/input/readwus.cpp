@@ -14,6 +14,7 @@
 #include "base/fatal.hpp"
 #include "input/dbrecord.hpp"
 #include "input/input.hpp"
+#include "input/value_limits.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 
@@ -27,10 +28,20 @@ enum Source { POND, REACH, SHALLOW, DEEP, SOURCES };
 // Reads the six months m0+1 .. m0+6 of one value line into `month` (1-based).
 // A value that is not a number stops the line: it and the months after it
 // keep what they held.
-void read_months(const io::InFile& file, int m0, float* month) {
+// Six months of one source from the file's last line (10^4 m3 a day; a
+// negative value adds water): no source takes or gives more than all the
+// water of the Earth.
+void read_months(const io::InFile& file, int source, int m0, float* month) {
+  static const char* const names[SOURCES] = {"WUPND", "WURCH", "WUSHAL", "WUDEEP"};
   dbrec::FixedFields f;
   f.set_line(file.current(), file.name(), file.line_number());
-  for (int k = 1; k <= 6; ++k) f.real(10 * k - 9, 10, 1, month[m0 + k]);
+  for (int k = 1; k <= 6; ++k) {
+    f.real(10 * k - 9, 10, 1, month[m0 + k]);
+    limits::require_within(file, file.line_number(),
+                           std::string(names[source]) + ", month " + std::to_string(m0 + k),
+                           month[m0 + k], -limits::kEarthWater1e4M3,
+                           limits::kEarthWater1e4M3);
+  }
 }
 
 }  // namespace
@@ -48,7 +59,7 @@ void READWUS() {
   if (f.is_open()) {
     if (f.skip(3)) {
       for (int k = 0; k < 2 * SOURCES && f.next_line(); ++k)
-        read_months(f, 6 * (k % 2), use[k / 2]);
+        read_months(f, k / 2, 6 * (k % 2), use[k / 2]);
     }
     f.close();
   } else if (!f.name().empty()) {

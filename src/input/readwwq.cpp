@@ -3,7 +3,10 @@
 // subbasin outflow.  Every line is optional; a missing, unreadable, zero or
 // negative value takes its default.  The basin parameter reader has opened the
 // file (it is left closed when the basin file names none or a missing one).
+#include <string_view>
+
 #include "input/basin_inputs.hpp"
+#include "input/value_limits.hpp"
 #include "io/listread.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
@@ -11,6 +14,9 @@
 namespace okav {
 
 namespace {
+
+// Light extinction of the clearest water known (1/m).
+constexpr float kClearestWater = 0.01f;
 
 template <class T>
 void default_if_le0(T& v, T d) {
@@ -28,25 +34,39 @@ void READWWQ() {
       if (more && io::read_list_optional(f, v) == io::ReadResult::End) more = false;
     };
     opt(unused);  // line 2
+    // Values at or below 0 take the defaults below.  Parts of the algal
+    // biomass, of the light and the ammonium preference are at most 1; the
+    // other rates, ratios and coefficients at most the fastest rate of any
+    // process; light passes no water more freely than the clearest.
+    auto upto = [&](std::string_view item, float& v, float hi) {
+      opt(v);
+      if (more) limits::require_at_most(f, f.line_number(), item, v, hi);
+    };
     opt(ALGAE_GROWTH_OPTION);
-    opt(CHLA_ALGAE_RATIO);
-    opt(ALGAE_N_FRAC);
-    opt(ALGAE_P_FRAC);
-    opt(ALGAE_O2_PROD);
-    opt(ALGAE_O2_RESP);
-    opt(NH3_OX_O2);
-    opt(NO2_OX_O2);
-    opt(ALGAE_GROWTH_MAX);
-    opt(ALGAE_RESP_RATE);
-    opt(PAR_FRAC);
-    opt(ALGAE_LIGHT_SAT);
-    opt(ALGAE_N_HALFSAT);
-    opt(ALGAE_P_HALFSAT);
-    opt(LIGHT_EXT_BASE);
-    opt(LIGHT_EXT_LINEAR);
-    opt(LIGHT_EXT_NONLINEAR);
-    opt(ALGAE_NH3_PREF);
-    opt(SUB_CHLA_COEF);
+    upto("CHLA_ALGAE_RATIO", CHLA_ALGAE_RATIO, limits::kFastestRate);
+    if (more && CHLA_ALGAE_RATIO > 0.0f)
+      limits::require_quotient(f, f.line_number(), "CHLA_ALGAE_RATIO", limits::kPureConcentration,
+                               CHLA_ALGAE_RATIO, "the algal biomass of the largest chlorophyll");
+    upto("ALGAE_N_FRAC", ALGAE_N_FRAC, 1.0f);
+    upto("ALGAE_P_FRAC", ALGAE_P_FRAC, 1.0f);
+    upto("ALGAE_O2_PROD", ALGAE_O2_PROD, limits::kFastestRate);
+    upto("ALGAE_O2_RESP", ALGAE_O2_RESP, limits::kFastestRate);
+    upto("NH3_OX_O2", NH3_OX_O2, limits::kFastestRate);
+    upto("NO2_OX_O2", NO2_OX_O2, limits::kFastestRate);
+    upto("ALGAE_GROWTH_MAX", ALGAE_GROWTH_MAX, limits::kFastestRate);
+    upto("ALGAE_RESP_RATE", ALGAE_RESP_RATE, limits::kFastestRate);
+    upto("PAR_FRAC", PAR_FRAC, 1.0f);
+    upto("ALGAE_LIGHT_SAT", ALGAE_LIGHT_SAT, limits::kFastestRate);
+    upto("ALGAE_N_HALFSAT", ALGAE_N_HALFSAT, limits::kPureConcentration);
+    upto("ALGAE_P_HALFSAT", ALGAE_P_HALFSAT, limits::kPureConcentration);
+    upto("LIGHT_EXT_BASE", LIGHT_EXT_BASE, limits::kFastestRate);
+    if (more && LIGHT_EXT_BASE > 0.0f)
+      limits::require_within(f, f.line_number(), "LIGHT_EXT_BASE", LIGHT_EXT_BASE,
+                             kClearestWater, limits::kFastestRate);
+    upto("LIGHT_EXT_LINEAR", LIGHT_EXT_LINEAR, limits::kFastestRate);
+    upto("LIGHT_EXT_NONLINEAR", LIGHT_EXT_NONLINEAR, limits::kFastestRate);
+    upto("ALGAE_NH3_PREF", ALGAE_NH3_PREF, 1.0f);
+    upto("SUB_CHLA_COEF", SUB_CHLA_COEF, limits::kFastestRate);
   }
 
   default_if_le0(ALGAE_GROWTH_OPTION, 2);

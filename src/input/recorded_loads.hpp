@@ -8,6 +8,7 @@
 
 #include "base/fatal.hpp"
 #include "io/infile.hpp"
+#include "input/value_limits.hpp"
 #include "io/listread.hpp"
 
 namespace okav::recload {
@@ -31,6 +32,23 @@ inline void check_series(const io::InFile& f, std::string_view table, int series
   if (series < 1 || series > high) fatal_range(f.name(), table, series, 1, high);
 }
 
+// Names of the 18 loads, in record order.
+inline constexpr const char* LOAD_NAMES[LOADS] = {
+    "flow",          "sediment",          "organic N",         "organic P",
+    "nitrate",       "ammonium",          "nitrite",           "mineral P",
+    "CBOD",          "dissolved oxygen",  "chlorophyll a",     "soluble pesticide",
+    "sorbed pesticide", "persistent bacteria", "less persistent bacteria", "metal 1",
+    "metal 2",       "metal 3"};
+
+// The first `count` loads of the record on the file's last line: water and
+// masses that enter the channel are never negative, and no day carries more
+// than the mass of all the water of the Earth.
+inline void check_loads(const io::InFile& f, const float* const* loads, int count) {
+  for (int k = 0; k < count && k < LOADS; ++k)
+    limits::require_within(f, f.line_number(), LOAD_NAMES[k], *loads[k], 0.0f,
+                           limits::kLargestDailyLoad);
+}
+
 // One record read free-format: `lead` leading integers (month, year) in
 // `head`, then the loads into `loads`.  Values before one that cannot be read
 // are stored; the result tells how far the record got.
@@ -47,6 +65,7 @@ inline Record read_record(io::InFile& f, int* head, int lead, float* const* load
   int bad = lead + LOADS;
   r.result = io::read_list_targets(f, t, lead + LOADS, &bad);
   r.read = r.result == io::ReadResult::Ok ? lead + LOADS : bad;
+  check_loads(f, loads, r.read - lead);
   return r;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/fatal.hpp"
+#include "input/value_limits.hpp"
 #include "input/initial_state.hpp"
 #include "input/input.hpp"
 #include "state/modparm.hpp"
@@ -84,6 +85,13 @@ void RTEINIT() {
                 "): RES_SUB names subbasin " + std::to_string(s) +
                 ", which has no area to take the reservoir's seepage (" +
                 std::to_string(SUBBASIN_COUNT) + " subbasins are read)");
+        // The lake lies in the watershed: its surface is no larger.
+        const float shed_ha = WATERSHED_KM2 * 100.0f;
+        if (!(RES_ESA(r) <= shed_ha && RES_PSA(r) <= shed_ha))
+          fatal("reservoir " + std::to_string(r) + " (" + reservoir_file_label(r) +
+                "): its surface area (RES_ESA " + limits::value_text(RES_ESA(r)) + " ha, RES_PSA " +
+                limits::value_text(RES_PSA(r)) + " ha) is larger than the watershed (" +
+                limits::value_text(shed_ha) + " ha), in which it lies");
         HYD_DAKM(store_of(i, IHOUTS(i))) = HYD_DAKM(store_of(i, INUM2S(i)));
         break;
       }

@@ -15,6 +15,27 @@
 
 namespace okav::limits {
 
+// Magnitudes no watershed reaches, whatever its kind: the bounds of the
+// Earth itself and of the matter in it.  A value beyond them cannot be a
+// measurement; refused where it is read, it cannot overflow on a later day.
+inline constexpr float kEarthLandHa = 1.5e10f;         // land surface of the Earth (ha)
+inline constexpr float kEarthWater1e4M3 = 1.4e14f;     // all the water of the Earth (10^4 m3)
+inline constexpr float kEarthWaterM3 = 1.4e18f;        // the same in m3
+inline constexpr float kEarthCircumferenceKm = 4.0e4f; // longest length on the Earth (km)
+inline constexpr float kEarthCircumferenceM = 4.0e7f;  // the same in m
+inline constexpr float kOceanDepthM = 1.1e4f;          // deepest water on the Earth (m)
+inline constexpr float kWorldPopulation = 1.0e10f;     // persons
+// Concentration of a substance in water: a litre of the substance itself
+// (mg/L, g/m3 or mg/kg).
+inline constexpr float kPureConcentration = 1.0e6f;
+// Largest daily load of any constituent (kg, t, m3 or counts a day): beyond
+// the mass of all the water of the Earth.
+inline constexpr float kLargestDailyLoad = 1.0e20f;
+// Rate constants, velocities and coefficients of the daily processes (per
+// day, m/day, mm/h, factors): a rate of 1e6 per day empties its store in a
+// tenth of a second, far below the shortest step any balance takes.
+inline constexpr float kFastestRate = 1.0e6f;
+
 // Ends the run when `derived` (what the reader is about to compute from the
 // value of `item` read on the file's last line) is beyond the largest real.
 inline void require_real_range_at(const io::InFile& f, int line, std::string_view item,

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/fatal.hpp"
+#include "input/recorded_loads.hpp"
 #include "io/command_files.hpp"
 #include "io/listread.hpp"
 
@@ -17,6 +18,10 @@ void read_recorded_record(io::InFile& f, bool with_step, int& day, int& year, Re
   if (with_step) t[k++] = io::target(step);
   for (float& v : q) t[k++] = io::target(v);
   io::read_list_required_targets(f, with_step ? "sub-daily record" : "daily record", t, k);
+  // Water and masses entering the channel are never negative.
+  const float* loads[RECORDED_COUNT];
+  for (int i = 0; i < RECORDED_COUNT; ++i) loads[i] = &q[static_cast<std::size_t>(i)];
+  recload::check_loads(f, loads, RECORDED_COUNT);
 }
 
 void check_recorded_date(const io::InFile& f, int day, int year) {

@@ -223,6 +223,22 @@ TEST(IoListRead, RealsRoundCorrectly) {
   EXPECT_EQ(dv, 0.1);
 }
 
+// A text that names no number (NaN, infinity in any spelling) is no value
+// in any layout: no reader can take a NaN or an infinity from a file.
+TEST(IoListRead, NotANumberTextsAreRefused) {
+  for (const char* text : {"NaN", "nan", "-NaN", "nan(0x1)", "Inf", "-inf", "+Infinity", "INF",
+                           "1.#INF", "1.#QNAN", "0x1p3"}) {
+    float v = 7.0f;
+    EXPECT_EQ(read_list_str(text, v), ReadResult::Bad) << text;
+    EXPECT_EQ(v, 7.0f) << text;
+    double dv = 7.0;
+    EXPECT_EQ(read_list_str(text, dv), ReadResult::Bad) << text;
+    static const Format f103("(f10.3)");
+    float fv = 7.0f;
+    EXPECT_EQ(read_fmt_str(text, f103, fv), ReadResult::Bad) << text;
+  }
+}
+
 TEST(IoListRead, RecordRules) {
   // Each case reads three integers starting from 7, 7, 7.
   struct Case {

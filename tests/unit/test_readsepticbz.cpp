@@ -4,6 +4,7 @@
 // and the sample watershed's file.
 #include <map>
 
+#include "input/db_reader_tables.hpp"
 #include "input/input.hpp"
 #include "test_hru_files_support.hpp"
 
@@ -37,6 +38,8 @@ class ReadSepticbz : public hrutest::HruFileTest {
     allocate({.hru = 2, .septic_db = 2});
     SPTQS(1) = 0.3f;
     SPTQS(2) = 0.2f;
+    SPTNAMES.mark_read(1);
+    SPTNAMES.mark_read(2);
     CUR_YEAR = 1995;
     CUR_HRU = 1;
     ISEP_HRU(1) = 1;

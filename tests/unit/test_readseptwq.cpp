@@ -71,8 +71,6 @@ TEST_F(ReadSeptwq, NitrogenAndPhosphorusDefaults) {
        0.9f},
       {"nitrate given, ammonium 0", "40.0", "0.0", "5.0", "", "", "", 0.0f, 5.0f, 0.0f, 5.1f, 0.9f},
       {"total phosphorus given", "50.0", "", "", "6.0", "", "", 40.0f, 10.0f, 6.0f, 0.0f, 0.0f},
-      {"a negative concentration is kept", "40.0", "-1.0", "", "", "", "-0.5", -1.0f, 0.0f, 0.0f,
-       0.0f, -0.5f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -88,6 +86,13 @@ TEST_F(ReadSeptwq, NitrogenAndPhosphorusDefaults) {
     EXPECT_FLOAT_EQ(SPTMINPS(1), c.want_minp);
     EXPECT_FLOAT_EQ(SPTORGPS(1), c.want_orgp);
   }
+  // A negative concentration is no effluent: refused naming line and item.
+  reset_state();
+  allocate({.septic = 1});
+  name_file(kHeading + septic_entry(1, "TST", "", {"0.2", "", "", "40.0", "-1.0"}, "", ""));
+  const std::string m = dbtest::fatal_message([] { READSEPTWQ(); });
+  EXPECT_NE(m.find("line 6"), std::string::npos) << m;
+  EXPECT_NE(m.find("SPTNH4CONCS"), std::string::npos) << m;
 }
 
 TEST_F(ReadSeptwq, ImpliedDecimalOfTheColiformField) {

@@ -192,8 +192,9 @@ TEST_F(SaveFiles, SaveFilesReadBackAsRecordedInputs) {
     f.write_line("");
     f.write_line(" DAY YEAR HR ");
   };
+  // Large and small loads alike (a recorded load is never negative).
   const auto load = [](int e, int d, int t) {
-    return static_cast<float>(e * 1111 + d * 7 + t) / 3.0f * (e % 2 == 0 ? 1.0f : -1.0e-3f);
+    return static_cast<float>(e * 1111 + d * 7 + t) / 3.0f * (e % 2 == 0 ? 1.0f : 1.0e-3f);
   };
   TIME_STEP_OPTION = 3;
   STEPS_PER_DAY = 3;

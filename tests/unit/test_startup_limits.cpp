@@ -361,6 +361,119 @@ const std::vector<Case>& cases() {
          set_line(d / "sub1.sub", 25, "           0.000    | CH_L1");
          return std::vector<std::string>{"h3.hru, line 5", "OV_N", "line 25 of sub1.sub"};
        }},
+      // Values of the water bodies, septic systems and point sources that no
+      // watershed has: each ran (or hung) and trapped or printed impossible
+      // values days later.
+      {"main-channel slope of 1e-38 (the channel depth search never ends)",
+       [](const fs::path& d) {
+         set_line(d / "reach1.rte", 4, "           1e-38    | CH_S(2)");
+         return std::vector<std::string>{"reach1.rte, line 4", "CH_S(2)", "2.5e-12 to 1"};
+       }},
+      {"negative bed conductivity of a reach (water made in the channel)",
+       [](const fs::path& d) {
+         set_line(d / "reach1.rte", 7, "          -1.500    | CH_K(2)");
+         return std::vector<std::string>{"reach1.rte, line 7", "CH_K(2)", "-1.5"};
+       }},
+      {"wetland normal surface area of 1e38 ha",
+       [](const fs::path& d) {
+         set_line(d / "sub1.pnd", 29, "           0.500    | WET_FR");
+         set_line(d / "sub1.pnd", 30, "           1e38     | WET_NSA");
+         return std::vector<std::string>{"sub1.pnd, line 30", "WET_NSA"};
+       }},
+      {"negative pond bottom conductivity",
+       [](const fs::path& d) {
+         set_line(d / "sub1.pnd", 11, "          -2.000    | PND_K");
+         return std::vector<std::string>{"sub1.pnd, line 11", "PND_K", "-2"};
+       }},
+      {"septic capacity of 2147483647 persons",
+       [](const fs::path& d) {
+         set_line(d / "h8.sep", 5, "      2147483647    | SEP_CAP");
+         return std::vector<std::string>{"h8.sep, line", "2.147484e+09"};
+       }},
+      {"septic capacity of 0 persons",
+       [](const fs::path& d) {
+         set_line(d / "h8.sep", 5, "             0.0    | SEP_CAP");
+         return std::vector<std::string>{"h8.sep, line 5", "SEP_CAP"};
+       }},
+      {"septic type without a record in the septic database",
+       [](const fs::path& d) {
+         auto v = lines_of(d / "septwq.dat");
+         v[4].replace(0, 3, "  2");  // the database holds type 2 only
+         write_lines(d / "septwq.dat", v);
+         return std::vector<std::string>{"h8.sep, line 2", "ISEP_TYP", "no record", "septwq.dat"};
+       }},
+      {"biozone area near 0",
+       [](const fs::path& d) {
+         set_line(d / "h8.sep", 6, "           1e-30    | BZ_AREA");
+         return std::vector<std::string>{"h8.sep, line 6", "BZ_AREA"};
+       }},
+      {"septic file with its first value line written twice",
+       [](const fs::path& d) {
+         auto v = lines_of(d / "h8.sep");
+         v.insert(v.begin() + 2, v[1]);
+         write_lines(d / "h8.sep", v);
+         return std::vector<std::string>{"h8.sep, line 16", "COEFF_FC2"};
+       }},
+      {"negative septic effluent concentration",
+       [](const fs::path& d) {
+         auto v = lines_of(d / "septwq.dat");
+         v[5].replace(12, 8, "-175.000");
+         write_lines(d / "septwq.dat", v);
+         return std::vector<std::string>{"septwq.dat, line 6", "SPTBODCONCS"};
+       }},
+      {"negative reservoir seepage conductivity",
+       [](const fs::path& d) {
+         set_line(d / "res1.res", 13, "          -0.500    | RES_K");
+         return std::vector<std::string>{"res1.res, line 13", "RES_K"};
+       }},
+      {"negative consumptive use of the lake",
+       [](const fs::path& d) {
+         set_line(d / "res1.res", 34,
+                  "     0.000     0.000     0.000     0.000    -0.010     0.020");
+         return std::vector<std::string>{"res1.res, line 34", "WURESN, month 5"};
+       }},
+      {"principal-spillway area of 1e-38 ha (a lake deeper than any ocean)",
+       [](const fs::path& d) {
+         set_line(d / "res1.res", 7, "           1e-38    | RES_PSA");
+         return std::vector<std::string>{"res1.res, line 7", "RES_PSA", "deeper"};
+       }},
+      {"lake larger than its watershed",
+       [](const fs::path& d) {
+         set_line(d / "res1.res", 7, "      2147483647    | RES_PSA");
+         return std::vector<std::string>{"res1.res", "larger than the watershed"};
+       }},
+      {"negative lake nitrate",
+       [](const fs::path& d) {
+         set_line(d / "res1.lwq", 14, "          -1.200    | RES_NO3C");
+         return std::vector<std::string>{"res1.lwq, line 14", "RES_NO3C"};
+       }},
+      {"stream rate of 1e38 a day",
+       [](const fs::path& d) {
+         set_line(d / "reach1.swq", 16, "            1e38    | BC1");
+         return std::vector<std::string>{"reach1.swq, line 16", "BC1"};
+       }},
+      {"light extinction of 1e-38 per metre",
+       [](const fs::path& d) {
+         set_line(d / "basins.wwq", 17, "           1e-38    | LIGHT_EXT_BASE");
+         return std::vector<std::string>{"basins.wwq, line 17", "LIGHT_EXT_BASE"};
+       }},
+      {"water use from the shallow aquifer beyond all the water of the Earth",
+       [](const fs::path& d) {
+         set_line(d / "sub1.wus", 8,
+                  "     0.000     0.000     0.000     0.000      1e38     0.000");
+         return std::vector<std::string>{"sub1.wus, line 8", "WUSHAL, month 5"};
+       }},
+      {"negative constant nitrate load",
+       [](const fs::path& d) {
+         set_line(d / "sewage.cst", 7, "1500.0  0.045  4.5  1.2  -18.0  3.0  0.3  2.1  22.5");
+         return std::vector<std::string>{"sewage.cst, line 8", "nitrate"};
+       }},
+      {"constant-load command with a drainage area of -99999",
+       [](const fs::path& d) {
+         const int n = set_line_holding(d / "fig.fig", "reccnst",
+                                        " reccnst      11     7     1     0     0-99999");
+         return std::vector<std::string>{"fig.fig, line " + std::to_string(n), "drainage area"};
+       }},
       // Tabs in fixed-column records shift the fields after them.
       {"tab before the septic effluent flow",
        [](const fs::path& d) {
@@ -408,6 +521,11 @@ const std::vector<Case>& cases() {
        [](const fs::path& d) {
          set_line(d / "lup.dat", 1, "    1    2   30 2002 lu2002.dat");
          return std::vector<std::string>{"lup.dat, line 1", "day of the update"};
+       }},
+      {"a land-use update table that does not start at update 1",
+       [](const fs::path& d) {
+         set_line(d / "lup.dat", 1, "    2    6   15 2002 lu2002.dat");
+         return std::vector<std::string>{"lup.dat, line 1", "update number", "no update 1"};
        }},
       {"a reservoir that begins to operate in month 13",
        [](const fs::path& d) {
