@@ -32,7 +32,11 @@ inline std::string config_line() {
 inline void check_number(const io::InFile& f, std::string_view what, std::string_view table,
                          int number, int high) {
   if (number >= 1 && number <= high) return;
-  fatal_range(label(f, what), table, number, 1, high);
+  // The number is the first number of the command line that names the file.
+  const io::InFile& fig = io::FIG_FILE;
+  fatal_range(fig.name().empty() ? label(f, what) : fig.name(), fig.line_number(),
+              "first number (" + std::string(what) + " " + f.name() + ")", table, number, 1,
+              high);
 }
 
 }  // namespace okav::objfile

@@ -38,7 +38,9 @@ void READSNO() {
                 "the elevation-band snow file cannot be opened");
   const int subbasins = SUB_SFTMP.extent(2);
   if (s < 1 || s > subbasins)
-    fatal_range(dbrec::file_label(f, "elevation-band snow file"), "subbasins", s, 1, subbasins);
+    fatal_range(io::FIG_FILE.name(), io::FIG_FILE.line_number(),
+                "first number (subbasin of elevation-band snow file " + f.name() + ")",
+                "subbasins", s, 1, subbasins);
   if (!f.next_line())
     fatal_input(f.name(), 1, "title", "the elevation-band snow file is empty");
 

@@ -28,7 +28,9 @@ inline void titles(io::InFile& f, std::string_view what) {
 // The series number (DAY_OF_YEAR while the inputs are read) must have a
 // place in the tables of its kind.
 inline void check_series(const io::InFile& f, std::string_view table, int series, int high) {
-  if (series < 1 || series > high) fatal_range(f.name(), table, series, 1, high);
+  if (series < 1 || series > high)
+    fatal_range(io::FIG_FILE.name(), io::FIG_FILE.line_number(),
+                "first number (series of " + f.name() + ")", table, series, 1, high);
 }
 
 // One record read free-format: `lead` leading integers (month, year) in
