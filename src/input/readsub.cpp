@@ -26,6 +26,7 @@
 #include "io/format.hpp"
 #include "io/listread.hpp"
 #include "io/output_units.hpp"
+#include "input/object_files.hpp"
 #include "io/units.hpp"
 #include "io/run_files.hpp"
 #include "state/modparm.hpp"
@@ -196,8 +197,9 @@ void add_hru_to_subbasin(int s, int hru, const std::string& sub_file) {
   // Impervious area of HRUs simulated as urban, kept under the subbasin's number.
   if (IURBAN(hru) > 0 && lu > 0) {
     if (s > SUBDR_ICKM.extent(1))
-      fatal_range(io::FIG_FILE.name(), io::FIG_FILE.line_number(), "first number (subbasin)",
-                  "of hydrograph stores (HYD_STORE_MAX)", s, 1, SUBDR_ICKM.extent(1));
+      objfile::refuse_object_number(io::SUB_FILE, "subbasin file", "first number",
+                                    "of hydrograph stores (HYD_STORE_MAX)", s,
+                                    SUBDR_ICKM.extent(1));
     SUBDR_ICKM(s) += HRU_KM(hru) * FIMP(lu);
   }
   SUB_CN2(s) += CN2(hru) * HRU_FR(hru);
@@ -360,9 +362,8 @@ void READSUB() {
   if (!f.is_open())
     fatal_input(f.name(), 0, "subbasin file", "the file cannot be opened (missing or unreadable)");
   if (s < 1 || s > SUBBASIN_MAX)
-    fatal_range(io::FIG_FILE.name(), io::FIG_FILE.line_number(),
-                "first number (subbasin of " + f.name() + ")", "of subbasins", s, 1,
-                SUBBASIN_MAX);
+    objfile::refuse_object_number(f, "subbasin file", "first number", "of subbasins", s,
+                                  SUBBASIN_MAX);
   SubbasinFile sub(f);
 
   // Held for the subbasin's HRUs until the list has been read.

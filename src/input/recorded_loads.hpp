@@ -9,6 +9,8 @@
 #include "base/fatal.hpp"
 #include "io/infile.hpp"
 #include "io/listread.hpp"
+#include "input/object_files.hpp"
+#include "io/units.hpp"
 
 namespace okav::recload {
 
@@ -29,8 +31,7 @@ inline void titles(io::InFile& f, std::string_view what) {
 // place in the tables of its kind.
 inline void check_series(const io::InFile& f, std::string_view table, int series, int high) {
   if (series < 1 || series > high)
-    fatal_range(io::FIG_FILE.name(), io::FIG_FILE.line_number(),
-                "first number (series of " + f.name() + ")", table, series, 1, high);
+    objfile::refuse_object_number(f, "recorded-load file", "first number", table, series, high);
 }
 
 // One record read free-format: `lead` leading integers (month, year) in

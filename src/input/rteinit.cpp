@@ -7,6 +7,7 @@
 #include "base/fatal.hpp"
 #include "input/initial_state.hpp"
 #include "input/input.hpp"
+#include "io/units.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
