@@ -291,11 +291,14 @@ void GETALLO() {
         if (!f.next_line())
           fatal_input(fig.str(), command_line + 1, "continuation line",
                       "the configuration file ends after a command that needs one");
-        // Every name a continuation line can hold (columns 11 and 24) is
-        // checked here, before any output file is opened.
-        for (const int col : {11, 24})
-          sizing::refuse_output_name(fig.str(), f.line_number(), "file name",
-                                     name_field(f.current(), col));
+        // Every input name a continuation line can hold (columns 11 and 24)
+        // is checked here, before any output file is opened.  The save and
+        // concentration commands name outputs, which the configuration
+        // reader checks against every name the run reads.
+        if (code != 9 && code != 14)
+          for (const int col : {11, 24})
+            sizing::refuse_output_name(fig.str(), f.line_number(), "file name",
+                                       name_field(f.current(), col));
         return f.current();
       };
       switch (code) {

@@ -459,8 +459,8 @@ const std::vector<Case>& cases() {
       {"a save file named like one of the run's own outputs",
        [](const fs::path& d) {
          const int n = set_line_holding(d / "fig.fig", "outlet.sav", "          output.rch");
-         return std::vector<std::string>{"fig.fig, line " + std::to_string(n), "output.rch",
-                                         "output files"};
+         return std::vector<std::string>{"fig.fig, line " + std::to_string(n), "save file 1",
+                                         "the run's own output files"};
        }},
       {"two outputs of the configuration in one file",
        [](const fs::path& d) {
