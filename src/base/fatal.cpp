@@ -141,9 +141,15 @@ void fatal_input(std::string_view file, int line, std::string_view item,
   stop(m);
 }
 
-void fatal_range(std::string_view file, std::string_view table, long id, long low, long high) {
+void fatal_range(std::string_view file, int line, std::string_view item, std::string_view table,
+                 long id, long low, long high) {
   std::string m = "input file ";
   m += file;
+  if (line > 0) m += ", line " + std::to_string(line);
+  if (!item.empty()) {
+    m += ", item ";
+    m += item;
+  }
   m += ": id " + std::to_string(id) + " lies outside the table ";
   m += table;
   m += " (" + std::to_string(low) + " to " + std::to_string(high) + ")";
@@ -157,6 +163,13 @@ void fatal_alloc(std::string_view what) {
 }
 
 void fatal(std::string_view message) { stop(std::string(message)); }
+
+void fatal_at_run_position(std::string_view message) {
+  std::string m(message);
+  const std::string at = run_position();
+  if (!at.empty()) m += " (" + at + ")";
+  stop(m);
+}
 
 void install_fp_traps() {
   feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);

@@ -53,15 +53,22 @@ std::string run_position();
 [[noreturn]] void fatal_input(std::string_view file, int line, std::string_view item,
                               std::string_view detail);
 
-// An id or object number read from `file` lies outside its table.
-[[noreturn]] void fatal_range(std::string_view file, std::string_view table, long id,
-                              long low, long high);
+// An id or object number, `item` of `line` of `file`, lies outside its
+// table.  `line` is 0 when the number comes from no line of the file (the
+// message then names the item alone).
+[[noreturn]] void fatal_range(std::string_view file, int line, std::string_view item,
+                              std::string_view table, long id, long low, long high);
 
 // Memory for `what` could not be obtained.
 [[noreturn]] void fatal_alloc(std::string_view what);
 
 // Any other condition that must end the run (message printed as given).
 [[noreturn]] void fatal(std::string_view message);
+
+// A search or repetition of the day passed its bound: the message is
+// followed by where the run stands ("year 3 (1992), day 127, HRU 12,
+// command 5"), so the object and the command are named.
+[[noreturn]] void fatal_at_run_position(std::string_view message);
 
 // Enable trapping of floating-point invalid operation, division by zero and
 // overflow, and install the handler that ends the run naming the position.

@@ -14,6 +14,10 @@ void READFILE();  // master control file file.cio; opens the start-up inputs and
 // Land-use update table lup.dat, and the update due today.
 void READLUP();
 void RESETLU();
+// Reads every land-use file that an update within the run's years names,
+// refusing a missing file or a fraction no HRU can have (after the
+// configuration, when the HRUs are known).
+void check_land_use_files();
 
 // One simulation pass: every year and day of the run.
 void SIMULATE();

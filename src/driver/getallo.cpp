@@ -231,6 +231,8 @@ void GETALLO() {
                                                         "is missing");
     int option = 0;
     if (b.skip(17) && io::read_list(b, option) != io::ReadResult::Ok) option = 0;
+    // Codes 0-3 are the time steps of a run; no other code has a meaning.
+    sizing::check_range(b.name(), b.line_number(), "TIME_STEP_OPTION", option, 0, 3);
     TIME_STEP_OPTION = option;
     if (option == 1) {
       // Green and Ampt runs use hourly arrays; a step shorter than an hour
@@ -289,11 +291,14 @@ void GETALLO() {
         if (!f.next_line())
           fatal_input(fig.str(), command_line + 1, "continuation line",
                       "the configuration file ends after a command that needs one");
-        // Every name a continuation line can hold (columns 11 and 24) is
-        // checked here, before any output file is opened.
-        for (const int col : {11, 24})
-          sizing::refuse_output_name(fig.str(), f.line_number(), "file name",
-                                     name_field(f.current(), col));
+        // Every input name a continuation line can hold (columns 11 and 24)
+        // is checked here, before any output file is opened.  The save and
+        // concentration commands name outputs, which the configuration
+        // reader checks against every name the run reads.
+        if (code != 9 && code != 14)
+          for (const int col : {11, 24})
+            sizing::refuse_output_name(fig.str(), f.line_number(), "file name",
+                                       name_field(f.current(), col));
         return f.current();
       };
       switch (code) {

@@ -23,9 +23,11 @@ constexpr int PRACTICE_RECORDS_MAX = 1000;
 
 using sizing::skip_required;
 
-void mark_pesticide(int id, const Text<13>& file) {
+void mark_pesticide(int id, const Text<13>& file, int line) {
   if (id < 1) return;
-  if (id > PEST_DB_MAX) fatal_range(file.str(), "PSTFLG", id, 1, PEST_DB_MAX);
+  if (id > PEST_DB_MAX)
+    fatal_range(file.str(), line, "pesticide", "of the pesticide database (PSTFLG)", id, 1,
+                PEST_DB_MAX);
   PSTFLG(id) = 1;
 }
 
@@ -77,7 +79,7 @@ void size_management(int j, const Text<13>& name, int line) {
     if (io::read_fmt_str(f.current(), code_field, code) != io::ReadResult::Ok) continue;
     if (io::read_fmt_str(f.current(), param_field, param) != io::ReadResult::Ok) param = 0;
     if (code == 1) ++plantings;
-    if (code == 4 || code == 15) mark_pesticide(param, name);
+    if (code == 4 || code == 15) mark_pesticide(param, name, f.line_number());
   }
   MGT_OPS_MAX = std::max(MGT_OPS_MAX, operations);
   CROP_SEQ_MAX = std::max(CROP_SEQ_MAX, plantings);
@@ -119,7 +121,7 @@ void size_chemicals(const Text<13>& name) {
   if (!f.skip(11)) return;
   while (f.next_line()) {
     int id = 0;
-    if (io::read_list_str(f.current(), id) == io::ReadResult::Ok) mark_pesticide(id, name);
+    if (io::read_list_str(f.current(), id) == io::ReadResult::Ok) mark_pesticide(id, name, f.line_number());
   }
 }
 

@@ -6,6 +6,7 @@
 #include "driver/driver.hpp"
 #include "base/fatal.hpp"
 #include "io/output_units.hpp"
+#include "io/run_files.hpp"
 #include "input/basin_inputs.hpp"
 #include "input/input.hpp"
 #include "io/units.hpp"
@@ -115,6 +116,7 @@ void read_watershed_inputs() {
   READLUP();
 
   READFIG();
+  check_land_use_files();
 }
 
 int MAIN__() {
@@ -124,9 +126,13 @@ int MAIN__() {
   VERSION_BANNER = "OKAV Nov 14 2012    VER 2012/Rev 582";
   write_banner();
 
+  // Outputs are held until every input of the start-up is read and every
+  // output name checked against the inputs: a refused run overwrites nothing.
+  io::begin_run_files();
   read_watershed_inputs();
 
   READATMODEP();
+  io::release_outputs();
   READINPT();
   // Infiltration by steps needs a step length and soils that hold water:
   // refused at start-up rather than on the first wet day.

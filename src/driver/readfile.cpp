@@ -14,6 +14,7 @@
 #include "io/infile.hpp"
 #include "io/listread.hpp"
 #include "io/output_units.hpp"
+#include "io/run_files.hpp"
 #include "io/units.hpp"
 #include "land/land.hpp"
 #include "state/modparm.hpp"
@@ -421,6 +422,17 @@ void READFILE() {
   CAPS(HUMID_FILE_NAME);
   CAPS(WIND_FILE_NAME);
   CAPS(fcst_name);
+  // The measured-weather files are opened after the configuration's outputs
+  // are named: noted now, so that no output takes their names.
+  for (int i = 1; i <= PRECIP_FILE_COUNT; ++i)
+    io::note_input(RFILE(i).str(), "file.cio line " + std::to_string(35 + (i - 1) / 6) +
+                                       ", precipitation file name");
+  for (int i = 1; i <= TEMP_FILE_COUNT; ++i)
+    io::note_input(TFILE(i).str(), "file.cio line " + std::to_string(39 + (i - 1) / 6) +
+                                       ", temperature file name");
+  io::note_input(SOLAR_FILE_NAME.str(), "file.cio line 42, solar radiation file name");
+  io::note_input(HUMID_FILE_NAME.str(), "file.cio line 43, relative humidity file name");
+  io::note_input(WIND_FILE_NAME.str(), "file.cio line 44, wind speed file name");
   if (fcst_name.blank()) {
     FORECAST_YEAR = 0;
     FORECAST_DAY = 0;
@@ -482,6 +494,9 @@ void READFILE() {
       // Opened under its name as written: compared as written.
       if (io::is_run_output_name(DEP_FILE_NAME.str()))
         refuse_early_output_name(cio, "atmospheric deposition file", DEP_FILE_NAME);
+      io::note_input(DEP_FILE_NAME.str(),
+                     "file.cio line " + std::to_string(cio.line_number()) +
+                         ", atmospheric deposition file");
     }
   }
   optional_int(cio, HOURLY_PRINT_FLAG);

@@ -10,6 +10,7 @@
 #include "base/fatal.hpp"
 #include "driver/driver.hpp"
 #include "input/dbrecord.hpp"
+#include "io/run_files.hpp"
 #include "io/units.hpp"
 #include "state/calendar.hpp"
 #include "state/modparm.hpp"
@@ -33,7 +34,10 @@ void READLUP() {
     if (!r.ok())
       fatal_input(f.name(), f.line_number(), "update number", "columns 1-5 must hold an integer");
     if (n == 0) break;
-    if (n < 1 || n > updates) fatal_range(f.name(), "land-use updates", n, 1, updates);
+    if (n < 1 || n > updates)
+      fatal_input(f.name(), f.line_number(), "update number",
+                  "update " + std::to_string(n) + " lies outside the table of land-use updates (1 to " +
+                      std::to_string(updates) + ")");
     if (first_line == 0) {
       first_line = f.line_number();
       first_number = n;
@@ -60,6 +64,11 @@ void READLUP() {
                   "year " + std::to_string(year) + " lies outside the run's years, " +
                       std::to_string(CUR_YEAR) + " to " + std::to_string(last_year));
     r.text(22, 13, name);
+    // The land-use file is read at start-up and on its day: no output may
+    // take its name.
+    io::refuse_output_as_input(f.name(), f.line_number(), "land-use file name", name.str());
+    io::note_input(name.trimmed(), "line " + std::to_string(f.line_number()) + " of " + f.name() +
+                                       ", land-use file name");
     IDA_LUP(n) = JDT(NDAYS, day, month);
     IYR_LUP(n) = year;
     FNAME(n) = name.trimmed();

@@ -6,7 +6,10 @@
 //
 // The land-use file has a title line, then one line per HRU in HRU order:
 // a number that is not used and the HRU's new fraction.  Every HRU must have
-// its line; the update takes effect only when all are read.
+// its line; the update takes effect only when all are read.  Every file an
+// update of the run's years names is read once at start-up too
+// (check_land_use_files), so a missing file or a fraction no HRU can have is
+// refused before the first day.
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -24,12 +27,15 @@ namespace {
 // The least fraction an HRU can take, so that it keeps an area.
 constexpr float HRU_FR_FLOOR = 1.0e-7f;
 
-// Reads the new fraction of every HRU, in HRU order.
-std::vector<float> read_fractions(const std::string& name) {
+// Reads the new fraction of every HRU, in HRU order, from the land-use file
+// of update n.  A fraction above 1 (more than the whole subbasin) or not a
+// number is refused; one below the floor is taken as the floor.
+std::vector<float> read_fractions(const std::string& name, int n) {
   io::InFile f;
   if (!f.open(name))
-    fatal_input(name, 0, "", "the land-use file of update " + std::to_string(LU_UPDATE_NEXT) +
-                                 " cannot be opened");
+    fatal_input("lup.dat", 0, "land-use file of update " + std::to_string(n),
+                "the land-use file \"" + name + "\" of update " + std::to_string(n) +
+                    " cannot be opened");
   if (!f.next_line()) fatal_input(name, 1, "title", "the land-use file is empty");
   std::vector<float> fr(static_cast<std::size_t>(HRU_COUNT), 0.0f);
   for (int j = 1; j <= HRU_COUNT; ++j) {
@@ -41,6 +47,10 @@ std::vector<float> read_fractions(const std::string& name) {
     if (io::read_list_str(f.current(), first, value) != io::ReadResult::Ok)
       fatal_input(name, f.line_number(), "fraction of HRU " + std::to_string(j),
                   "the line must hold two numbers");
+    if (!(value <= 1.0f))
+      fatal_input(name, f.line_number(), "fraction of HRU " + std::to_string(j),
+                  "the fraction " + std::to_string(value) +
+                      " of its subbasin's area lies above 1 (the whole subbasin)");
     fr[static_cast<std::size_t>(j - 1)] = value < HRU_FR_FLOOR ? HRU_FR_FLOOR : value;
   }
   return fr;
@@ -52,11 +62,19 @@ void rescale(float& v, float from, float to) { v = v / from * to; }
 
 }  // namespace
 
+void check_land_use_files() {
+  const int last_year = CUR_YEAR + YEARS_TOTAL - 1;
+  for (int n = 1; n <= FNAME.size(); ++n)
+    if (IYR_LUP(n) >= CUR_YEAR && IYR_LUP(n) <= last_year) read_fractions(FNAME(n).str(), n);
+}
+
 void RESETLU() {
   const int n = LU_UPDATE_NEXT;
-  if (n < 1 || n > FNAME.size()) fatal_range("lup.dat", "land-use updates", n, 1, FNAME.size());
+  if (n < 1 || n > FNAME.size())
+    fatal("land-use update " + std::to_string(n) + " lies outside the table of updates (1 to " +
+          std::to_string(FNAME.size()) + ")");
   const std::string name = FNAME(n).str();
-  const std::vector<float> fr = read_fractions(name);
+  const std::vector<float> fr = read_fractions(name, n);
 
   for (int j = 1; j <= HRU_COUNT; ++j) {
     const float old_fr = HRU_FR(j);

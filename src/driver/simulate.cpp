@@ -113,7 +113,8 @@ void switch_to_forecast_weather() {
   for (int i = 1; i <= SUBBASIN_COUNT; ++i) {
     int r = FCST_REG(i);
     if (r < 1) r = 1;
-    if (r > regions) fatal_range("subbasin input", "forecast regions", r, 1, regions);
+    if (r > regions) fatal_range("subbasin file of subbasin " + std::to_string(i), 0, "FCST_REG",
+                  "forecast regions", r, 1, regions);
     for (int m = 1; m <= 12; ++m) {
       TMPMX(m, i) = FTMPMX(m, r);
       TMPMN(m, i) = FTMPMN(m, r);

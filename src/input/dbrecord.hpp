@@ -39,7 +39,8 @@ inline void require_open(const io::InFile& f, std::string_view what, int cio_lin
 // is the fixed name table with `name_extent` entries, `capacity` the extent of
 // the value tables counted at start-up.
 inline void check_id(const io::InFile& f, std::string_view what, long id,
-                     std::string_view name_table, int name_extent, int capacity) {
+                     std::string_view name_table, int name_extent, int capacity,
+                     int line = -1) {
   const int high = std::min(name_extent, capacity);
   if (id >= 1 && id <= high) return;
   std::string table;
@@ -48,7 +49,7 @@ inline void check_id(const io::InFile& f, std::string_view what, long id,
   } else {
     table = std::string(what) + " tables sized at start-up";
   }
-  fatal_range(file_label(f, what), table, id, 1, high);
+  fatal_range(f.name(), line < 0 ? f.line_number() : line, "id", table, id, 1, high);
 }
 
 // Compiled one-field formats, kept for the run.

@@ -20,6 +20,7 @@
 #include "io/format.hpp"
 #include "io/outfile.hpp"
 #include "io/units.hpp"
+#include "io/run_files.hpp"
 #include "state/calendar.hpp"
 #include "state/modparm.hpp"
 
@@ -85,6 +86,7 @@ void open_named(const Command& c, io::InFile& f, const Text<13>& name, std::stri
                 "the file-name field \"" + lower.str() +
                     "\" holds a blank inside the name (names are at most 13 characters, "
                     "without blanks)");
+  io::refuse_output_as_input(c.fig.name(), c.line + 1, what, lower.str());
   if (f.open(lower.str())) return;
   fatal_input(c.fig.name(), c.line + 1, what,
               "\"" + lower.str() + "\" cannot be opened (missing or unreadable)");
@@ -109,6 +111,7 @@ void open_daily_input(const Command& c, std::vector<io::InFile>& files, io::DayI
     std::printf(" %s %d of line %d of %s is named again; the earlier file is closed\n",
                 std::string(what).c_str(), INUM1S(c.n), c.line, c.fig.name().c_str());
   const std::string file = lower_name(name).str();
+  io::refuse_output_as_input(c.fig.name(), c.line + 1, what, file);
   if (!f.open(file))
     fatal_input(file, 0, std::string(what), "the file named on line " +
                                                 std::to_string(c.line + 1) + " of " +
@@ -134,7 +137,12 @@ io::OutFile& open_output(const Command& c, io::OutFile& out, int number, const T
   if (out.is_open())
     std::printf(" %s %d of line %d of %s is named again; the earlier file is closed\n", what,
                 number, c.line, c.fig.name().c_str());
-  out.open_required(io::run_dir_output_name(lower_name(name).view(), what));
+  const std::string file = io::run_dir_output_name(lower_name(name).view(), what);
+  // No output may be written over a file the run reads, nor share a file
+  // with another output.
+  io::note_configured_output(c.fig.name(), c.line + 1, std::string(what) + " " + std::to_string(number),
+                             file, &out);
+  out.open_required(file);
   return out;
 }
 

@@ -27,12 +27,26 @@ inline std::string config_line() {
   return "line " + std::to_string(fig.line_number()) + " of " + name;
 }
 
+// An object number that a command line of the configuration gives (its
+// `number_item`, "first number" or "second number") for the object of file
+// `f` lies outside its table: the run ends naming that line while the
+// configuration is read, else (a reader run on its own) the object's file.
+[[noreturn]] inline void refuse_object_number(const io::InFile& f, std::string_view what,
+                                              std::string_view number_item,
+                                              std::string_view table, long number, long high) {
+  const std::string item =
+      std::string(number_item) + " (" + std::string(what) + " " + label(f, what) + ")";
+  const io::InFile& fig = io::FIG_FILE;
+  if (fig.is_open()) fatal_range(fig.name(), fig.line_number(), item, table, number, 1, high);
+  fatal_range(label(f, what), 0, item, table, number, 1, high);
+}
+
 // A reach or reservoir number outside the tables sized at start-up ends the
-// run naming the object's file.
+// run naming the command line that gives it.
 inline void check_number(const io::InFile& f, std::string_view what, std::string_view table,
                          int number, int high) {
   if (number >= 1 && number <= high) return;
-  fatal_range(label(f, what), table, number, 1, high);
+  refuse_object_number(f, what, "first number", table, number, high);
 }
 
 }  // namespace okav::objfile

@@ -79,7 +79,9 @@ void open_gaged_files(const GagedKind& k) {
       continue;
     }
     if (last >= first && (first < 1 || last > GAGE_MAX))
-      fatal_range(k.names(i).str(), std::string(k.what) + " gage numbers (gage capacity)",
+      fatal_range("file.cio", k.first_name_line + (i - 1) / 6,
+                  "gages of " + label + ", " + k.names(i).str(),
+                  std::string(k.what) + " gage numbers (gage capacity)",
                   last > GAGE_MAX ? last : first, 1, GAGE_MAX);
 
     io::InFile& f = k.files[static_cast<std::size_t>(i - 1)];

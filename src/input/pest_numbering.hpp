@@ -12,6 +12,6 @@ namespace okav {
 // number (PEST_USED_COUNT) when it has none yet.  An id beyond the pesticide
 // database, or a new pesticide when every number counted at start-up is
 // given, ends the run naming `file`.
-int number_pesticide(int id, std::string_view file);
+int number_pesticide(int id, std::string_view file, int line);
 
 }  // namespace okav

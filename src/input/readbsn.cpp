@@ -19,6 +19,7 @@
 #include "input/basin_inputs.hpp"
 #include "input/line_values.hpp"
 #include "io/output_units.hpp"
+#include "io/run_files.hpp"
 #include "io/format.hpp"
 #include "io/listread.hpp"
 #include "input/value_limits.hpp"
@@ -186,6 +187,7 @@ void READBSN() {
   r.value("SNOW_COVER_HALF_FRAC", SNOW_COVER_HALF_FRAC);
   r.value("PET_METHOD_OPTION", PET_METHOD_OPTION);
   r.file_name("PET_FILE_NAME", PET_FILE_NAME);
+  const int pet_line = f.line_number();
   r.value("ESCO", escob);
   // 0 or less leaves each HRU its default; EPCO above 1 is taken as 1 per HRU.
   limits::require_at_most(f, f.line_number(), "ESCO", escob, 1.0f);
@@ -194,6 +196,11 @@ void READBSN() {
   r.value("INIT_SW_FRAC", INIT_SW_FRAC);
   r.title("title line 17");
   r.value("TIME_STEP_OPTION", TIME_STEP_OPTION);
+  // Codes 0-3 are the time steps of a run; no other code has a meaning.
+  if (TIME_STEP_OPTION < 0 || TIME_STEP_OPTION > 3)
+    fatal_input(f.name(), f.line_number(), "TIME_STEP_OPTION",
+                "the code " + std::to_string(TIME_STEP_OPTION) +
+                    " is no time-step option (0 to 3)");
   r.value("CRACK_FLOW_FLAG", CRACK_FLOW_FLAG);
   r.value("SURQ_LAG_COEF", SURQ_LAG_COEF);
   r.value("HALFHR_RAIN_ADJ", HALFHR_RAIN_ADJ);
@@ -340,6 +347,12 @@ void READBSN() {
   r.opt(PMIN_MODEL_FLAG);
   r.opt(URBAN_ABSTR_MAX);
   r.opt(ATMO_DEP_OPTION);
+  // Monthly deposition takes its series from the deposition file of file.cio:
+  // without one the month slots would run past the series.
+  if (ATMO_DEP_OPTION == 1 && DEP_FILE_NAME.blank())
+    fatal_input(f.name(), f.line_number(), "ATMO_DEP_OPTION",
+                "option 1 takes monthly deposition from the atmospheric deposition file of "
+                "file.cio (line 73), but file.cio names none");
   r.opt(CN_RET_ADJ);
   r.opt(SSTMAXD_DEFAULT);
   r.opt(DEP_STORAGE_CALC_FLAG);
@@ -436,6 +449,11 @@ void READBSN() {
   // ---- derived values ----
   CAPS(PET_FILE_NAME);
   CAPS(wwq_name);
+  // Both are read later: no output may take their names.
+  io::refuse_output_as_input(f.name(), pet_line, "PET_FILE_NAME", PET_FILE_NAME.str());
+  io::note_input(PET_FILE_NAME.str(),
+                 "line " + std::to_string(pet_line) + " of " + f.name() + ", PET_FILE_NAME");
+  io::refuse_output_as_input(f.name(), 64, "watershed water-quality file", wwq_name.str());
   // The water-quality file is optional: a blank or missing name leaves it
   // closed and the water-quality reader gives every parameter its default.
   io::WWQ_FILE.close();

@@ -65,7 +65,7 @@ void read_pesticides(io::InFile& f, int j) {
     // A record cut short by the end of the file counts when its id was read.
     if (id > 0) {
       HRUPEST(j) = 1;
-      const int k = number_pesticide(id, file);
+      const int k = number_pesticide(id, file, f.line_number());
       PLT_PST(k, j) = on_plant;
       SOL_PST(k, j, 1) = in_soil;
       PST_ENR(k, j) = enrichment;

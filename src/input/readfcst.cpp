@@ -57,7 +57,9 @@ void READFCST() {
     int r = 0;
     io::read_fmt_required(f, block + " region number", int6, r);
     if (r < 1) r = 1;
-    if (r > SUBBASIN_MAX) fatal_range(name, "forecast region (subbasin capacity)", r, 1, SUBBASIN_MAX);
+    if (r > SUBBASIN_MAX)
+      fatal_range(name, f.line_number(), block + " region number",
+                  "forecast region (subbasin capacity)", r, 1, SUBBASIN_MAX);
 
     float total[12];   // average total precipitation of the month, mm
     float wet_days[12];  // average number of days with precipitation

@@ -45,14 +45,20 @@ SourceKind source_kind(int code) {
   }
 }
 
-// Returns the line that held IRRNO.
-int read_header(io::InFile& f, int j) {
+// Lines of the header values that name table entries.
+struct HeaderLines {
+  int idplt = 0, urblu = 0, irrno = 0;
+};
+
+HeaderLines read_header(io::InFile& f, int j) {
+  HeaderLines at;
   LineValueReader h(f);
   h.title("header title");
   h.value("NMGT", NMGT(j));
   h.title("header title");
   h.value("IGRO", IGRO(j));
   h.value("IDPLT", IDPLT(j));
+  at.idplt = f.line_number();
   h.value("LAIDAY", LAIDAY(j));
   h.value("BIO_MS", BIO_MS(j));
   h.value("PHU_PLT", PHU_PLT(j));
@@ -65,10 +71,11 @@ int read_header(io::InFile& f, int j) {
   h.title("header title");
   h.value("IURBAN", IURBAN(j));
   h.value("URBLU", URBLU(j));
+  at.urblu = f.line_number();
   h.title("header title");
   h.value("IRRSC", IRRSC(j));
   h.value("IRRNO", IRRNO(j));
-  const int irrno_line = f.line_number();
+  at.irrno = f.line_number();
   h.value("FLOWMIN", FLOWMIN(j));
   h.value("DIVMAX", DIVMAX(j));
   h.value("FLOWFR", FLOWFR(j));
@@ -77,21 +84,23 @@ int read_header(io::InFile& f, int j) {
   h.value("TDRAIN", TDRAIN(j));
   h.value("GDRAIN", GDRAIN(j));
   for (int k = 0; k < 3; ++k) h.title("header title");
-  return irrno_line;
+  return at;
 }
 
 // The plant growing at the start is crop 1 of the rotation, mature trees
 // included; its nitrogen yield target for automatic fertilisation follows
 // from the plant's harvest index.
-void initial_crop(int j, const std::string& file) {
+void initial_crop(int j, const std::string& file, int line) {
   const int p = IDPLT(j);
-  if (p < 1 || p > MAT_YRS.extent(1)) fatal_range(file, "plant database", p, 1, MAT_YRS.extent(1));
+  if (p < 1 || p > MAT_YRS.extent(1))
+    fatal_range(file, line, "IDPLT", "plant database", p, 1, MAT_YRS.extent(1));
   PHUACC(j) = 0.1f;
   ICR(j) = 1;
   ++ICRMX(j);
   if (ICRMX(j) > IDPLROT.length(j))
-    fatal("input file " + file + ": more crops in rotation than the " +
-          std::to_string(IDPLROT.length(j)) + " counted at start-up");
+    fatal_input(file, line, "IDPLT",
+                "more crops in rotation than the " + std::to_string(IDPLROT.length(j)) +
+                    " counted at start-up");
   IDPLROT(ICRMX(j), j) = p;
   ++MCRHRU(j);
   CURYR_MAT(j) = MAT_YRS(p);
@@ -127,7 +136,7 @@ void filter_strip(int j) {
   TRAPEFF(j) = std::max(std::min(TRAPEFF(j), 1.0f), 0.0f);
 }
 
-void derive_header(io::InFile& f, int j, int irrno_line) {
+void derive_header(io::InFile& f, int j, const HeaderLines& at) {
   const std::string file = f.name();
   IMP_TRIG(j) = 0;
   if (CN2(j) <= 35.0f) CN2(j) = 35.0f;
@@ -139,20 +148,21 @@ void derive_header(io::InFile& f, int j, int irrno_line) {
   // The subbasin reader looks up the urban type of every HRU that has one.
   if (URBLU(j) > 0 || IURBAN(j) > 0) {
     const int types = FIMP.extent(1);
-    if (URBLU(j) < 1 || URBLU(j) > types) fatal_range(file, "urban database", URBLU(j), 1, types);
+    if (URBLU(j) < 1 || URBLU(j) > types)
+      fatal_range(file, at.urblu, "URBLU", "urban database", URBLU(j), 1, types);
   }
   if (IRRSC(j) <= 0) IRRSC(j) = 5;
   if (IRRNO(j) <= 0)
     IRRNO(j) = irrigation_source_default(IRRSC(j), file);
   else
-    check_irrigation_source(IRRSC(j), IRRNO(j), file, irrno_line);
+    check_irrigation_source(IRRSC(j), IRRNO(j), file, at.irrno);
   if (FLOWFR(j) <= 0.0f) FLOWFR(j) = 1.0f;
   if (DDRAIN(j) < 1.0e-6f) DDRAIN(j) = DDRAIN_DEFAULT;
   if (DDRAIN(j) > 0.001f) {
     if (TDRAIN(j) <= 0.001f) TDRAIN(j) = 24.0f;
     if (GDRAIN(j) <= 0.001f) GDRAIN(j) = 96.0f;
   }
-  if (IGRO(j) == 1) initial_crop(j, file);
+  if (IGRO(j) == 1) initial_crop(j, file, at.idplt);
   if (IURBAN(j) > 0) urban_curve_number(j);
   filter_strip(j);
 }
@@ -179,17 +189,15 @@ bool irrigation_source_fits(int code, int number) {
 void check_irrigation_source(int code, int number, std::string_view file, int line) {
   if (irrigation_source_fits(code, number)) return;
   const SourceKind kind = source_kind(code);
-  std::string where(file);
-  if (line > 0) where += ", line " + std::to_string(line);
-  fatal_range(where, std::string("irrigation sources (") + kind.name + ")", number, 1,
-              kind.count);
+  fatal_range(file, line, "irrigation source number",
+              std::string("irrigation sources (") + kind.name + ")", number, 1, kind.count);
 }
 
 void READMGT() {
   io::InFile& f = io::MGT_FILE;
   const int j = CUR_HRU;
-  const int irrno_line = read_header(f, j);
-  derive_header(f, j, irrno_line);
+  const HeaderLines at = read_header(f, j);
+  derive_header(f, j, at);
   read_mgt_schedule(f, j);
 }
 

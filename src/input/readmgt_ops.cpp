@@ -12,7 +12,8 @@
 // A line of code 0 (a blank line) closes a year of the schedule and is stored
 // as a year separator (code 17), as is the end of the file after an
 // operation.  Reading stops at the end of the file, and at a code-0 line that
-// comes first, follows another code-0 line or follows a code-17 line.
+// comes first, follows another code-0 line or follows a code-17 line.  A
+// code below 0 is refused.
 // Plantings extend the HRU's crop rotation; pesticide operations (codes 4 and
 // 15) number their pesticides.  Every database entry an operation names
 // (plant, fertiliser or manure, pesticide, tillage implement) must exist, and
@@ -208,6 +209,12 @@ void read_mgt_schedule(io::InFile& f, int j) {
       if (previous != 0 && previous != kSeparator) schedule.add_separator(line);
       break;
     }
+    // No operation has a code below 0; a code -c after an operation of code
+    // c would also be taken for the blank line that ends the schedule,
+    // leaving it without the year separator that stops it.
+    if (op.code < 0)
+      fatal_input(file, line, "operation code",
+                  "the code " + std::to_string(op.code) + " is no operation (0 to 17)");
     if (op.code + previous == 0) break;
     if (previous == kSeparator && op.code == 0) break;
     previous = op.code;
@@ -228,7 +235,7 @@ void read_mgt_schedule(io::InFile& f, int j) {
     if (op.code == 1) add_planting(j, op.p1, file, line);
     if (op.code == 4 || op.code == 15) {
       HRUPEST(j) = 1;
-      number_pesticide(op.p1, file);
+      number_pesticide(op.p1, file, line);
     }
   }
   f.close();

@@ -23,6 +23,7 @@
 #include "input/value_limits.hpp"
 #include "io/listread.hpp"
 #include "io/units.hpp"
+#include "io/run_files.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -276,6 +277,7 @@ void READPND() {
       if (name_line[k] == 0) break;
       if (names[k]->blank()) continue;
       io::InFile bmp;
+      io::refuse_output_as_input(pond_file, name_line[k], "urban BMP file", names[k]->str());
       if (!bmp.open(names[k]->str()))
         fatal_input(pond_file, name_line[k], names[k]->trimmed(),
                     "the urban BMP file named here cannot be opened");

@@ -29,6 +29,7 @@
 #include "io/listread.hpp"
 #include "input/value_limits.hpp"
 #include "io/units.hpp"
+#include "io/run_files.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -127,6 +128,7 @@ float area_coefficient(float area, float volume, float exponent, const std::stri
 void read_monthly_outflow(int r, const std::string& res_file, int name_line, Text<13> name) {
   CAPS(name);
   io::InFile f;
+  io::refuse_output_as_input(res_file, name_line, "monthly outflow file", name.str());
   if (name.blank() || !f.open(name.str()))
     missing_outflow_file(res_file, name_line, "monthly outflow file", name);
   if (!f.next_line())
@@ -153,6 +155,7 @@ void read_monthly_outflow(int r, const std::string& res_file, int name_line, Tex
 void open_daily_outflow(int r, const std::string& res_file, int name_line, Text<13> name) {
   CAPS(name);
   io::InFile& f = io::reservoir_daily_outflow_file(r);
+  io::refuse_output_as_input(res_file, name_line, "daily outflow file", name.str());
   if (name.blank() || !f.open(name.str()))
     missing_outflow_file(res_file, name_line, "daily outflow file", name);
   if (!f.next_line()) fatal_input(f.name(), 1, "title", "the daily outflow file has no first line");

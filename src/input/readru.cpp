@@ -8,6 +8,7 @@
 #include "input/input.hpp"
 #include "input/value_limits.hpp"
 #include "io/listread.hpp"
+#include "input/object_files.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 
@@ -18,9 +19,11 @@ void READRU() {
   const int s = CUR_SUBBASIN;
   const int u = CUR_ROUTING_UNIT;
   if (s < 1 || s > DARU_KM.extent(1))
-    fatal_range(f.name(), "subbasins of the routing-unit tables", s, 1, DARU_KM.extent(1));
+    objfile::refuse_object_number(f, "routing-unit file", "second number",
+                                  "subbasins of the routing-unit tables", s, DARU_KM.extent(1));
   if (u < 1 || u > DARU_KM.extent(2))
-    fatal_range(f.name(), "routing units", u, 1, DARU_KM.extent(2));
+    objfile::refuse_object_number(f, "routing-unit file", "first number", "routing units", u,
+                                  DARU_KM.extent(2));
 
   // Title, then values 1 to 10, one per line; the end of the file leaves the
   // rest at 0 and an unreadable value is 0.

@@ -66,7 +66,8 @@ void READSEPTICBZ() {
     return;
   }
   if (ISEP_TYP(h) > SEPTIC_DB_MAX)
-    fatal_range(f.name(), "septic database (septic type ISEP_TYP)", ISEP_TYP(h), 1,
+    fatal_range(f.name(), f.line_number(), "ISEP_TYP", "septic database (septic type ISEP_TYP)",
+                ISEP_TYP(h), 1,
                 SEPTIC_DB_MAX);
 
   // The septic type needs its record of the septic database: its effluent

@@ -10,6 +10,7 @@
 #include "base/fatal.hpp"
 #include "input/dbrecord.hpp"
 #include "input/input.hpp"
+#include "input/object_files.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 
@@ -38,7 +39,8 @@ void READSNO() {
                 "the elevation-band snow file cannot be opened");
   const int subbasins = SUB_SFTMP.extent(2);
   if (s < 1 || s > subbasins)
-    fatal_range(dbrec::file_label(f, "elevation-band snow file"), "subbasins", s, 1, subbasins);
+    objfile::refuse_object_number(f, "elevation-band snow file", "first number", "subbasins", s,
+                                  subbasins);
   if (!f.next_line())
     fatal_input(f.name(), 1, "title", "the elevation-band snow file is empty");
 

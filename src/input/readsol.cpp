@@ -259,7 +259,8 @@ void READSOL() {
   const int plant = IDPLT(j);
   if (plant > 0) {
     if (plant > IDC.extent(1))
-      fatal_range(file_label(io::MGT_FILE, "management file"), "plant database", plant, 1,
+      fatal_range(file_label(io::MGT_FILE, "management file"), 0, "IDPLT", "plant database", plant,
+                  1,
                   IDC.extent(1));
     if (IDC(plant) > 0) root = 1000.0f * RDMX(plant);
   }

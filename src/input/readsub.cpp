@@ -26,7 +26,9 @@
 #include "io/format.hpp"
 #include "io/listread.hpp"
 #include "io/output_units.hpp"
+#include "input/object_files.hpp"
 #include "io/units.hpp"
+#include "io/run_files.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -61,6 +63,7 @@ void call_reader([[maybe_unused]] const char* name, void (*reader)(), io::InFile
 // file cannot be opened ends the run naming the file and that line.
 template <int N>
 void open_named(io::InFile& unit, const Text<N>& name, int line, std::string_view what) {
+  io::refuse_output_as_input(io::SUB_FILE.name(), line, what, name.str());
   if (unit.open(name.str())) return;
   fatal_input(io::SUB_FILE.name(), line, what,
               "\"" + name.str() + "\" cannot be opened (missing or unreadable)");
@@ -154,7 +157,9 @@ void read_snow_file(SubbasinFile& sub) {
 int urban_type(int hru, const std::string& sub_file) {
   const int lu = URBLU(hru);
   const int high = std::min(FIMP.extent(1), URBNAME.size());
-  if (lu > high) fatal_range(sub_file, "of urban land types (URBLU)", lu, 1, high);
+  if (lu > high)
+    fatal_range(sub_file, 0, "URBLU of the management file of HRU " + std::to_string(hru),
+                "of urban land types (URBLU)", lu, 1, high);
   return lu;
 }
 
@@ -167,7 +172,8 @@ void add_hru_to_subbasin(int s, int hru, const std::string& sub_file) {
     ILS2FLAG(s) = 1;
   }
   if (u > DARU_KM.extent(2))
-    fatal_range(sub_file, "of routing units (ROUTING_UNIT_MAX)", u, 1, DARU_KM.extent(2));
+    fatal_range(sub_file, 0, "landscape-routing flag of HRU " + std::to_string(hru),
+                "of routing units (ROUTING_UNIT_MAX)", u, 1, DARU_KM.extent(2));
   DARU_KM(s, u) += HRU_FR(hru) * SUB_KM(s);
 
   // Urban land drains to the subbasin's urban BMPs unless its type is one
@@ -191,7 +197,9 @@ void add_hru_to_subbasin(int s, int hru, const std::string& sub_file) {
   // Impervious area of HRUs simulated as urban, kept under the subbasin's number.
   if (IURBAN(hru) > 0 && lu > 0) {
     if (s > SUBDR_ICKM.extent(1))
-      fatal_range(sub_file, "of hydrograph stores (HYD_STORE_MAX)", s, 1, SUBDR_ICKM.extent(1));
+      objfile::refuse_object_number(io::SUB_FILE, "subbasin file", "first number",
+                                    "of hydrograph stores (HYD_STORE_MAX)", s,
+                                    SUBDR_ICKM.extent(1));
     SUBDR_ICKM(s) += HRU_KM(hru) * FIMP(lu);
   }
   SUB_CN2(s) += CN2(hru) * HRU_FR(hru);
@@ -353,7 +361,9 @@ void READSUB() {
   const int s = DAY_OF_YEAR;
   if (!f.is_open())
     fatal_input(f.name(), 0, "subbasin file", "the file cannot be opened (missing or unreadable)");
-  if (s < 1 || s > SUBBASIN_MAX) fatal_range(f.name(), "of subbasins", s, 1, SUBBASIN_MAX);
+  if (s < 1 || s > SUBBASIN_MAX)
+    objfile::refuse_object_number(f, "subbasin file", "first number", "of subbasins", s,
+                                  SUBBASIN_MAX);
   SubbasinFile sub(f);
 
   // Held for the subbasin's HRUs until the list has been read.
@@ -432,7 +442,8 @@ void READSUB() {
   sub.value("HRUTOT", hrus);
   if (hrus < 0) fatal_input(sub.name(), sub.line(), "HRUTOT", "the number of HRUs must not be negative");
   if (hrus > HRU_MAX - HRU_COUNT)
-    fatal_range(sub.name(), "of HRUs", static_cast<long>(HRU_COUNT) + hrus, 1, HRU_MAX);
+    fatal_range(sub.name(), sub.line(), "HRUTOT", "of HRUs", static_cast<long>(HRU_COUNT) + hrus,
+                1, HRU_MAX);
   HRUTOT(s) = hrus;
   for (int k = 0; k < 8; ++k) sub.title("heading of the HRU list");
   for (int j = 1; j <= hrus; ++j) read_hru(sub, s, j, tributary);

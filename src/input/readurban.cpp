@@ -8,13 +8,41 @@
 //
 // A field that is not a number ends the reading of its entry (the fields
 // after it stay 0 before the defaults); both lines are always taken, so the
-// next entry starts where the file's layout puts it.
+// next entry starts where the file's layout puts it.  A second line that is
+// the first line of another entry (an id in columns 1-3, no number from
+// column 5) is refused: the entry lacks its second line.
+#include <string>
+
+#include "base/fatal.hpp"
 #include "input/basin_inputs.hpp"
 #include "input/dbrecord.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
+
+namespace {
+
+// The second line of an entry holds numbers from column 5 and nothing in
+// columns 1-4.  One with an id in columns 1-3 and no number in columns 5-12
+// is the first line of the next entry: the entry's own second line is
+// missing, and every entry after it would be read a line out of step.
+void refuse_first_line_as_second(const io::InFile& f, const std::string& line2, int id) {
+  int next_id = 0;
+  float first = 0.0f;
+  dbrec::FixedFields id_field, number_field;
+  id_field.set_line(line2);
+  id_field.integer(1, 3, next_id);
+  number_field.set_line(line2);
+  number_field.real(5, 8, 3, first);
+  if (!id_field.ok() || next_id == 0 || number_field.ok()) return;
+  fatal_input(f.name(), f.line_number(), "second line of urban type " + std::to_string(id),
+              "the line holds an id and a code as the first line of an entry does: the second "
+              "line of the entry of line " +
+                  std::to_string(f.line_number() - 1) + " is missing");
+}
+
+}  // namespace
 
 void READURBAN() {
   io::InFile& f = io::URBAN_DB_FILE;
@@ -32,10 +60,12 @@ void READURBAN() {
     r.text(5, 4, code);
     r.real(65, 8, 3, v[0]);
     r.real(73, 8, 3, v[1]);
+    refuse_first_line_as_second(f, line2, id);
     r.set_line(line2, f.name(), f.line_number());
     for (int k = 0; k < 7; ++k) r.real(5 + 8 * k, 8, 3, v[2 + k]);
     r.real(61, 6, 1, v[9]);
-    dbrec::check_id(f, "urban database", id, "URBNAME", URBNAME.size(), URBAN_DB_MAX);
+    dbrec::check_id(f, "urban database", id, "URBNAME", URBNAME.size(), URBAN_DB_MAX,
+                    f.line_number() - 1);
 
     URBNAME(id) = code;
     FIMP(id) = v[0];

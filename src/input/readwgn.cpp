@@ -273,7 +273,7 @@ void READWGN() {
 
   const int hru_last = HRU_COUNT + HRUTOT(s);
   if (HRUTOT(s) > 0 && (HRU_COUNT < 0 || hru_last > SOL_NLY.extent(1)))
-    fatal_range(file, "HRU", hru_last, 1, SOL_NLY.extent(1));
+    fatal_range(file, 0, "HRUs of the subbasin", "HRU", hru_last, 1, SOL_NLY.extent(1));
   for (int h = HRU_COUNT + 1; h <= hru_last; ++h) {
     CUR_HRU = h;
     for (int l = 1; l <= SOL_NLY(h); ++l) SOL_TMP(l, h) = soil_start_temp;

@@ -51,7 +51,8 @@ void READWUS() {
   const int s = DAY_OF_YEAR;
   const int subbasins = std::min(SUB_WUPND.extent(2), WURCH.extent(2));
   if (s < 1 || s > subbasins)
-    fatal_range(dbrec::file_label(f, "water-use file"), "subbasins", s, 1, subbasins);
+    fatal_range(dbrec::file_label(f, "water-use file"), 0, "subbasin number", "subbasins", s, 1,
+                subbasins);
 
   // Months 1..12 of each source; the reach months not read keep their values.
   float use[SOURCES][13] = {};
@@ -78,7 +79,8 @@ void READWUS() {
   const int count = HRUTOT(s);
   if (count <= 0) return;
   if (HRU_COUNT + count > WUPND.extent(2))
-    fatal_range(dbrec::file_label(f, "water-use file"), "HRUs", HRU_COUNT + count, 1,
+    fatal_range(dbrec::file_label(f, "water-use file"), 0, "HRUs of the subbasin", "HRUs",
+                HRU_COUNT + count, 1,
                 WUPND.extent(2));
   for (int j = 1; j <= count; ++j) {
     const int h = HRU_COUNT + j;

@@ -10,6 +10,8 @@
 #include "io/infile.hpp"
 #include "input/value_limits.hpp"
 #include "io/listread.hpp"
+#include "input/object_files.hpp"
+#include "io/units.hpp"
 
 namespace okav::recload {
 
@@ -29,7 +31,8 @@ inline void titles(io::InFile& f, std::string_view what) {
 // The series number (DAY_OF_YEAR while the inputs are read) must have a
 // place in the tables of its kind.
 inline void check_series(const io::InFile& f, std::string_view table, int series, int high) {
-  if (series < 1 || series > high) fatal_range(f.name(), table, series, 1, high);
+  if (series < 1 || series > high)
+    objfile::refuse_object_number(f, "recorded-load file", "first number", table, series, high);
 }
 
 // Names of the 18 loads, in record order.

@@ -8,6 +8,7 @@
 #include "input/value_limits.hpp"
 #include "input/initial_state.hpp"
 #include "input/input.hpp"
+#include "io/units.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -25,7 +26,8 @@ namespace {
 // A number of routing command i that indexes a table lies within it.
 int command_index(int i, const char* what, int value, int high) {
   if (value < 1 || value > high)
-    fatal_range("routing command " + std::to_string(i) + " (code " +
+    fatal_range(io::FIG_FILE.name(), 0,
+                std::string(what) + " of routing command " + std::to_string(i) + " (code " +
                     std::to_string(ICODES(i)) + ")",
                 what, value, 1, high);
   return value;

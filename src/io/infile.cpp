@@ -6,6 +6,7 @@
 // kept open all run a modest fixed amount) and is freed when the file closes.
 #include "io/infile.hpp"
 #include "io/output_units.hpp"
+#include "io/run_files.hpp"
 
 #include <sys/stat.h>
 
@@ -88,6 +89,10 @@ bool InFile::open(const std::string& path) {
   if (is_run_output_name(path))
     fatal_input(path, 0, "input file",
                 "this name is one of the run's output files; give the input a name of its own");
+  if (const std::string* out = configured_output(path))
+    fatal_input(path, 0, "input file",
+                "this name is the output of " + *out +
+                    ", which the run would overwrite; give the input a name of its own");
   // "rb": reading only, so a missing file is never created; the line ends
   // are handled here (CR LF and LF alike).
   std::FILE* fp = std::fopen(path.c_str(), "rb");
@@ -103,6 +108,8 @@ bool InFile::open(const std::string& path) {
   std::setvbuf(fp, nullptr, _IONBF, 0);
   fp_ = fp;
   name_ = path;
+  // An output named later must not have this name.
+  note_input(path, "");
   // The buffer is never cleared: only bytes read into it are ever looked at.
   // One of the file's size (at least one byte) takes it in one read; a file
   // that grows while it is read is still read whole, a buffer load at a time.

@@ -25,11 +25,13 @@ class OutFile {
   OutFile(const OutFile&) = delete;
   OutFile& operator=(const OutFile&) = delete;
 
-  // Creates (or truncates) `path`; false when it cannot be created.
+  // Creates (or truncates) `path`; false when it cannot be created.  While
+  // outputs are held (io/run_files.hpp) nothing is created yet: what is
+  // written is kept until the held outputs are released.
   bool open(const std::string& path);
   // As open, ending the run with a message naming the file on failure.
   void open_required(const std::string& path);
-  bool is_open() const { return fp_ != nullptr; }
+  bool is_open() const { return fp_ != nullptr || held_; }
   void close();
   void flush();
   const std::string& name() const { return name_; }
@@ -51,10 +53,14 @@ class OutFile {
   }
 
  private:
+  friend void create_held_output_files();
+  friend void drop_held_output_files();
   std::FILE* fp_ = nullptr;
   std::string name_;
   std::string buf_;
   std::unique_ptr<char[]> iobuf_;  // stdio buffer
+  bool held_ = false;               // opened while outputs are held
+  std::string pending_;             // what was written while held
 };
 
 // Unformatted sequential file: each record is framed by its byte length as a
@@ -67,7 +73,7 @@ class BinFile {
   BinFile& operator=(const BinFile&) = delete;
   bool open(const std::string& path);
   void open_required(const std::string& path);
-  bool is_open() const { return fp_ != nullptr; }
+  bool is_open() const { return fp_ != nullptr || held_; }
   void close();
 
   // Building a record: add values, then end_record() writes it.
@@ -79,10 +85,21 @@ class BinFile {
   void write_record(const void* data, std::uint32_t bytes);
 
  private:
+  friend void create_held_output_files();
+  friend void drop_held_output_files();
   std::FILE* fp_ = nullptr;
   std::string name_;
   std::vector<unsigned char> rec_;
   std::unique_ptr<char[]> iobuf_;  // stdio buffer
+  bool held_ = false;
+  std::string pending_;
 };
+
+// Holding of the outputs while the run's inputs are read (see
+// io/run_files.hpp, whose functions call these).
+void hold_output_files();
+void create_held_output_files();
+void drop_held_output_files();
+bool output_files_held();
 
 }  // namespace okav::io

@@ -47,8 +47,9 @@ void LAKEQ() {
 
   RES_PEST_IN = RES_PEST_SOL_IN + RES_PEST_SORB_IN;
   mw = mw + RES_PEST_IN;
-  PST_REACT = LKPST_REA(j) * mw;
-  mw = mw - PST_REACT;
+  // First-order decay takes at most what the water holds (a rate above 1
+  // per day would otherwise take more).
+  PST_REACT = take(LKPST_REA(j) * mw, mw);
   PST_VOLAT = take(((LKPST_VOL(j) * fdw) * mw) / depth, mw);
   PST_SETTLE = take(((LKPST_STL(j) * fpw) * mw) / depth, mw);
   mb = mb + PST_SETTLE;

@@ -8,6 +8,7 @@
 
 #include "base/fatal.hpp"
 #include "io/day_inputs.hpp"
+#include "io/run_files.hpp"
 #include "state/array.hpp"
 
 namespace okav {
@@ -111,6 +112,8 @@ void reset_state() {
   for (ItemInfo* it : state_registry().items()) it->release(it->owner);
   // The day-by-day input files noted by the openers belong to the state too.
   io::forget_day_inputs();
+  // So do the names of the files a run reads and the outputs it holds.
+  io::forget_run_files();
 }
 
 void* item_element(const ItemInfo& item, std::size_t k) {

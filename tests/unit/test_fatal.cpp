@@ -32,10 +32,19 @@ TEST(FatalMessages, InputErrorsNameFileLineAndItem) {
               "input file file.cio, line 8, item number of years to simulate: not an integer");
   }
   try {
-    fatal_range("plant.dat", "CPNM", 5001, 1, 5000);
+    fatal_range("plant.dat", 12, "id", "CPNM", 5001, 1, 5000);
     FAIL();
   } catch (const FatalError& e) {
-    EXPECT_EQ(e.message, "input file plant.dat: id 5001 lies outside the table CPNM (1 to 5000)");
+    EXPECT_EQ(e.message,
+              "input file plant.dat, line 12, item id: id 5001 lies outside the table CPNM (1 to "
+              "5000)");
+  }
+  try {
+    fatal_range("fig.fig", 0, "first number", "reaches", 9, 1, 3);
+    FAIL();
+  } catch (const FatalError& e) {
+    EXPECT_EQ(e.message,
+              "input file fig.fig, item first number: id 9 lies outside the table reaches (1 to 3)");
   }
   set_fatal_throws(false);
 }

@@ -218,3 +218,27 @@ TEST_F(Scheduler, TwoYearRotationWraps) {
                       {1, "HARVKILLOP"}, {2, "KILLOP"}, {3, "HARVKILLOP"}}));
   EXPECT_EQ(NOP(1), 4);
 }
+
+// A schedule without a year separator (which the reader never leaves) would
+// carry out its operations round and round on their day: the run ends
+// naming the HRU instead of hanging.
+TEST_F(Scheduler, ScheduleWithoutSeparatorEndsTheRun) {
+  for (const std::vector<Entry>& schedule :
+       {std::vector<Entry>{{13, 100, 0.0f}}, std::vector<Entry>{{13, 100, 0.0f}, {6, 100, 0.0f}},
+        std::vector<Entry>{{13, 0, 0.2f}}}) {
+    SCOPED_TRACE(schedule.size());
+    load(schedule);
+    NOP(1) = 1;
+    YR_SKIP(1) = 0;
+    CALENDAR_DAY = 100;
+    PHUBASE(1) = 0.5f;
+    performed.clear();
+    set_fatal_throws(true);
+    const std::string m = okav_test::fatal_message([] { OPERATN(); });
+    set_fatal_throws(false);
+    EXPECT_NE(m.find("management schedule of HRU 1"), std::string::npos) << m;
+    EXPECT_NE(m.find("no year separator"), std::string::npos) << m;
+    // Every operation once, then the first again: the bound, not a guess.
+    EXPECT_EQ(performed.size(), schedule.size());
+  }
+}

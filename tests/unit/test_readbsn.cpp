@@ -236,12 +236,13 @@ TEST_F(ReadBsn, FullFileWithSpecialCases) {
   for (const auto& [line, v] : plain) EXPECT_EQ(*v, static_cast<float>(line) + 0.5f) << "line " << line;
   EXPECT_EQ(P_AVAIL_INDEX, 0.335f);  // line 33: an availability index, below 1
   const std::pair<int, int*> ints[] = {
-      {11, &PET_METHOD_OPTION}, {18, &TIME_STEP_OPTION}, {19, &CRACK_FLOW_FLAG},
+      {11, &PET_METHOD_OPTION}, {19, &CRACK_FLOW_FLAG},
       {38, &SUB_ALGAE_CBOD_FLAG}, {62, &CH_DEGRADE_FLAG}, {67, &ROUTED_PEST}, {68, &CN_METHOD_OPTION},
       {123, &TILE_EQ_FLAG}, {124, &WTAB_METHOD_FLAG}, {125, &PMIN_MODEL_FLAG},
       {127, &ATMO_DEP_OPTION}, {130, &DEP_STORAGE_CALC_FLAG},
   };
   for (const auto& [line, v] : ints) EXPECT_EQ(*v, line) << "line " << line;
+  EXPECT_EQ(TIME_STEP_OPTION, 3);  // line 18: a time-step code, 0 to 3
   // Lines 58, 63 and 65 hold a method or a share that must lie in its range;
   // variable-storage routing, since line 61's X would not do for Muskingum.
   EXPECT_EQ(CH_ROUTING_OPTION, 0);

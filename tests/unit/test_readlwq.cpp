@@ -170,7 +170,10 @@ TEST_F(ReadLwq, LakeReadTwiceIsConvertedOnce) {
 TEST_F(ReadLwq, ReservoirBeyondTheTables) {
   write("test.lwq", {"Lake"});
   const std::string m = fatal_message([this] { run("test.lwq", 3); });
-  EXPECT_NE(m.find("test.lwq: id 3 lies outside the table"), std::string::npos) << m;
+  EXPECT_NE(m.find("input file test.lwq, item first number (lake water-quality file test.lwq): "
+                   "id 3 lies outside the table"),
+            std::string::npos)
+      << m;
 }
 
 // The sample watershed's reservoir and lake files, read as the reservoir

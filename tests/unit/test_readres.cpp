@@ -296,7 +296,10 @@ TEST_F(ReadRes, MissingOutflowFilesEndTheRun) {
 TEST_F(ReadRes, ReservoirBeyondTheTables) {
   write("test.res", res_lines());
   const std::string m = fatal_message([this] { run_file("test.res", 3); });
-  EXPECT_NE(m.find("test.res: id 3 lies outside the table"), std::string::npos) << m;
+  EXPECT_NE(m.find("input file test.res, item first number (reservoir file test.res): id 3 lies "
+                   "outside the table"),
+            std::string::npos)
+      << m;
 }
 
 }  // namespace

@@ -297,7 +297,9 @@ TEST_F(ReadRte, ErrorsNameTheFileAndTheLine) {
   write("test.rte", kRequired);
   ASSERT_TRUE(io::RTE_FILE.open("test.rte"));
   m = fatal_message([] { READRTE(); });
-  EXPECT_NE(m.find("test.rte: id 5 lies outside the table"), std::string::npos) << m;
+  EXPECT_NE(m.find("item first number (reach routing file test.rte): id 5 lies outside the table"),
+            std::string::npos)
+      << m;
   EXPECT_NE(m.find("(1 to 4)"), std::string::npos) << m;
 }
 

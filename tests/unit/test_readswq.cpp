@@ -131,7 +131,8 @@ TEST_F(ReadSwq, ReachReadTwiceIsConvertedOnce) {
 
 TEST_F(ReadSwq, ReachBeyondTheTables) {
   const std::string m = fatal_message([this] { run_file("nosuch.swq", 5); });
-  EXPECT_NE(m.find("nosuch.swq: id 5 lies outside the table"), std::string::npos) << m;
+  EXPECT_NE(m.find("nosuch.swq): id 5 lies outside the table"), std::string::npos) << m;
+  EXPECT_NE(m.find("item first number"), std::string::npos) << m;
 }
 
 }  // namespace

@@ -198,27 +198,37 @@ TEST_F(ReservoirQuality, PesticideOfTheWorkedLake) {
 }
 
 // Every day: water and bed at the start + inflow = water and bed at the end
-// + reacted, volatilised, reacted in the bed, buried and released.
+// + reacted, volatilised, reacted in the bed, buried and released; with the
+// default decay rates and with rates above 1 per day, at which a first-order
+// loss takes all there is and never more.
 TEST_F(ReservoirQuality, EveryDayKeepsThePesticide) {
-  LKPST_KOC(1) = 0.005f;
-  LKPST_MASS(1) = 3000.0f;
-  LKSPST_MASS(1) = 800.0f;
-  for (int day = 1; day <= 40; ++day) {
-    SCOPED_TRACE(day);
-    RES_VOL(1) = 50000.0f * static_cast<float>(1 + day % 6);
-    RES_SURF_AREA = 5.0f + static_cast<float>(day % 3);
-    RES_SED(1) = 1.0e-5f * static_cast<float>(day % 4);
-    RES_FLOW_OUT = 20000.0f * static_cast<float>(day % 5);
-    RES_PEST_SOL_IN = 100.0f * static_cast<float>(day % 2);
-    RES_PEST_SORB_IN = 30.0f;
-    const double before =
-        d(LKPST_MASS(1)) + d(LKSPST_MASS(1)) + 130.0 - (day % 2 == 0 ? 100.0 : 0.0);
-    LAKEQ();
-    const double after = d(LKPST_MASS(1)) + d(LKSPST_MASS(1)) + d(PST_REACT) + d(PST_VOLAT) +
-                         d(PST_REACT_BED) + d(PST_BURY) + d(PST_SOL_OUT) + d(PST_SORB_OUT);
-    EXPECT_NEAR(after, before, 1e-5 * before);
-    EXPECT_GE(LKPST_MASS(1), 0.0f);
-    EXPECT_GE(LKSPST_MASS(1), 0.0f);
+  for (const float rate : {0.007f, 1.5f}) {
+    SCOPED_TRACE(rate);
+    LKPST_REA(1) = rate;
+    LKSPST_REA(1) = rate == 1.5f ? 2.0f : 0.05f;
+    LKPST_KOC(1) = 0.005f;
+    LKPST_MASS(1) = 3000.0f;
+    LKSPST_MASS(1) = 800.0f;
+    for (int day = 1; day <= 40; ++day) {
+      SCOPED_TRACE(day);
+      RES_VOL(1) = 50000.0f * static_cast<float>(1 + day % 6);
+      RES_SURF_AREA = 5.0f + static_cast<float>(day % 3);
+      RES_SED(1) = 1.0e-5f * static_cast<float>(day % 4);
+      RES_FLOW_OUT = 20000.0f * static_cast<float>(day % 5);
+      RES_PEST_SOL_IN = 100.0f * static_cast<float>(day % 2);
+      RES_PEST_SORB_IN = 30.0f;
+      const double before =
+          d(LKPST_MASS(1)) + d(LKSPST_MASS(1)) + 130.0 - (day % 2 == 0 ? 100.0 : 0.0);
+      LAKEQ();
+      const double after = d(LKPST_MASS(1)) + d(LKSPST_MASS(1)) + d(PST_REACT) + d(PST_VOLAT) +
+                           d(PST_REACT_BED) + d(PST_BURY) + d(PST_SOL_OUT) + d(PST_SORB_OUT);
+      EXPECT_NEAR(after, before, 1e-5 * before);
+      EXPECT_GE(LKPST_MASS(1), 0.0f);
+      EXPECT_GE(LKSPST_MASS(1), 0.0f);
+      EXPECT_GE(PST_REACT, 0.0f);
+      EXPECT_GE(PST_VOLAT, 0.0f);
+      EXPECT_GE(PST_SOL_OUT, 0.0f);
+    }
   }
 }
 

@@ -542,6 +542,109 @@ const std::vector<Case>& cases() {
          return std::vector<std::string>{"pcp1.pcp, line 7", "dated year 2005, day 4",
                                          "year 2005, day 3"};
        }},
+      // No output is written over a file the run reads, and no output file
+      // is created before every input name is checked.
+      {"a save file named like the master control file",
+       [](const fs::path& d) {
+         const int n = set_line_holding(d / "fig.fig", "outlet.sav", "          file.cio");
+         return std::vector<std::string>{"fig.fig, line " + std::to_string(n), "save file 1",
+                                         "\"file.cio\" is a file the run reads"};
+       }},
+      {"a save file named like an object's file read before it",
+       [](const fs::path& d) {
+         const int n = set_line_holding(d / "fig.fig", "outlet.sav", "          reach2.rte");
+         return std::vector<std::string>{"fig.fig, line " + std::to_string(n), "save file 1",
+                                         "reach2.rte"};
+       }},
+      {"a save file named like an object's file read after it",
+       [](const fs::path& d) {
+         auto v = lines_of(d / "fig.fig");
+         v.insert(v.begin() + 3, {" save          9     1     2     0     0",
+                                  "          reach3.rte"});
+         write_lines(d / "fig.fig", v);
+         const int n = set_line_holding(d / "fig.fig", "reach3.rte   reach3.swq",
+                                        "          reach3.rte   reach3.swq");
+         return std::vector<std::string>{"fig.fig, line " + std::to_string(n), "reach file",
+                                         "save file 2", "line 5 of fig.fig"};
+       }},
+      {"a save file named like a measured-weather file of file.cio",
+       [](const fs::path& d) {
+         set_line(d / "file.cio", 42, "slr.slr");
+         const int n = set_line_holding(d / "fig.fig", "outlet.sav", "          slr.slr");
+         return std::vector<std::string>{"fig.fig, line " + std::to_string(n),
+                                         "file.cio line 42"};
+       }},
+      {"a save file named like one of the run's own outputs",
+       [](const fs::path& d) {
+         const int n = set_line_holding(d / "fig.fig", "outlet.sav", "          output.rch");
+         return std::vector<std::string>{"fig.fig, line " + std::to_string(n), "save file 1",
+                                         "the run's own output files"};
+       }},
+      {"two outputs of the configuration in one file",
+       [](const fs::path& d) {
+         const int n = set_line_holding(d / "fig.fig", " finish",
+                                        " saveconc     14    11     1     0     0");
+         auto v = lines_of(d / "fig.fig");
+         v.insert(v.begin() + n,
+                  {"          outlet.sav", " finish        0     0     0     0     0"});
+         write_lines(d / "fig.fig", v);
+         return std::vector<std::string>{"fig.fig, line " + std::to_string(n + 1),
+                                         "concentration file 1", "save file 1"};
+       }},
+      {"a reservoir's daily outflow file named like an output that exists",
+       [](const fs::path& d) {
+         spill(d / "output.std", "a user's own record\n");
+         set_line_holding(d / "res1.res", "IRESCO", "               3    | IRESCO");
+         const int n = set_line_holding(d / "res1.res", "RESDAYO", "output.std   | RESDAYO");
+         return std::vector<std::string>{"res1.res, line " + std::to_string(n),
+                                         "daily outflow file", "output.std"};
+       }},
+      {"a land-use file named like an output that exists",
+       [](const fs::path& d) {
+         spill(d / "hyd.out", "kept\n");
+         set_line(d / "lup.dat", 1, "    1    6   15 2002 hyd.out");
+         return std::vector<std::string>{"lup.dat, line 1", "land-use file name"};
+       }},
+      // Values that would hang or trap on a later day.
+      {"a time-step option above the codes",
+       [](const fs::path& d) {
+         set_line(d / "basins.bsn", 18, "               4    | TIME_STEP_OPTION");
+         return std::vector<std::string>{"basins.bsn, line 18", "TIME_STEP_OPTION"};
+       }},
+      {"a time-step option below the codes",
+       [](const fs::path& d) {
+         set_line(d / "basins.bsn", 18, "              -1    | TIME_STEP_OPTION");
+         return std::vector<std::string>{"basins.bsn, line 18", "TIME_STEP_OPTION"};
+       }},
+      {"monthly deposition without a deposition file",
+       [](const fs::path& d) {
+         set_line(d / "basins.bsn", 127, "               1    | ATMO_DEP_OPTION");
+         return std::vector<std::string>{"basins.bsn, line 127", "ATMO_DEP_OPTION", "file.cio"};
+       }},
+      {"a land-use update giving an HRU twelve times its subbasin",
+       [](const fs::path& d) {
+         set_line(d / "lu2002.dat", 3, "    2   12.0000");
+         return std::vector<std::string>{"lu2002.dat, line 3", "fraction of HRU 2"};
+       }},
+      {"a land-use update number beyond the table",
+       [](const fs::path& d) {
+         set_line(d / "lup.dat", 1, "99999    6   15 2002 lu2002.dat");
+         return std::vector<std::string>{"lup.dat, line 1", "update number", "99999"};
+       }},
+      {"an operation code -c after an operation of code c",
+       [](const fs::path& d) {
+         const int n = set_line_holding(d / "cornsoy.mgt", " 10 15           5",
+                                        " 10 15          -2");
+         return std::vector<std::string>{"cornsoy.mgt, line " + std::to_string(n),
+                                         "operation code"};
+       }},
+      {"an urban land type without its second line",
+       [](const fs::path& d) {
+         auto v = lines_of(d / "urban.dat");
+         v.erase(v.begin() + 1);
+         write_lines(d / "urban.dat", v);
+         return std::vector<std::string>{"urban.dat, line 2", "second line of urban type 1"};
+       }},
   };
   return c;
 }

@@ -1,5 +1,8 @@
 // The scheduler of an HRU's management operations: the operations dated
 // today, then those whose heat-unit fraction has been passed.
+#include <string>
+
+#include "base/fatal.hpp"
 #include "land/land.hpp"
 #include "land/management/operations.hpp"
 #include "state/modparm.hpp"
@@ -20,7 +23,20 @@ float heat_unit_fraction(int j) {
   return IGRO(j) != 0 ? PHUACC(j) : PHUBASE(j);
 }
 
+// Operations (entries other than the year separator) carried out in the
+// HRU's call so far.  The pointer never passes the separator that closes
+// every schedule year, so a call carries out each operation at most once; a
+// count beyond the schedule's length means a schedule without a separator
+// going round for ever: the run ends.
+int g_carried_out = 0;
+
 void dispatch() {
+  const int j = CUR_HRU;
+  if (MGTOP(NOP(j), j) != MGT_YEAR_SEPARATOR_OP && ++g_carried_out > NOPMX(j))
+    fatal_at_run_position("the management schedule of HRU " + std::to_string(j) +
+                          " carried out more operations in one day than its " +
+                          std::to_string(NOPMX(j)) +
+                          " entries: it has no year separator to stop at");
   if (management_step("SCHED_MGT")) SCHED_MGT();
 }
 
@@ -36,6 +52,7 @@ void OPERATN() {
   const int j = CUR_HRU;
   // An HRU without a schedule has nothing to carry out.
   if (NOPMX(j) < 1) return;
+  g_carried_out = 0;
 
   // Operations dated today, in schedule order.
   for (;;) {

@@ -5,7 +5,9 @@
 // channel's transport capacity settles.  The loads are cut accordingly; the
 // water is not.
 #include <cmath>
+#include <string>
 
+#include "base/fatal.hpp"
 #include "input/qman.hpp"
 #include "land/hru_day.hpp"
 #include "land/practices/practice_loads.hpp"
@@ -38,6 +40,12 @@ void GRASS_WWAY() {
     float flow = 0.0f;
     RCH_FLOW_RATE = 0.0f;
     while (flow < peak) {
+      // The full channel carries the peak, so the search ends by the full
+      // depth; past it (or once a step no longer deepens) it never would.
+      if (depth > GRWAT_D(j) || depth + 0.01f == depth)
+        fatal_at_run_position("the flow-depth search of the grassed waterway of HRU " +
+                              std::to_string(j) + " passed the waterway's depth of " +
+                              std::to_string(GRWAT_D(j)) + " m without carrying the peak rate");
       depth += 0.01f;
       area = (bottom + 8.0f * depth) * depth;
       const float perimeter = bottom + 2.0f * depth * 8.062258f;

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "base/fatal.hpp"
 #include "land/urban/structural_bmps.hpp"
 #include "state/modparm.hpp"
 
@@ -168,7 +170,12 @@ void SAND_FILTER(int unit, float (*flw)[3], float (*sed)[3]) {
           // Green and Ampt infiltration into the unsaturated media.
           const double head = suction + pond_depth;
           double guess = ks;
-          for (;;) {
+          // The fixed point is reached in a few rounds; one that does not
+          // settle within the bound never would.
+          for (int round = 0;; ++round) {
+            if (round == 10000)
+              fatal_at_run_position("the infiltration of the sand filter of subbasin " +
+                                    std::to_string(CMD_NUM1) + " does not settle");
             cur.fc = prev.fc + ks * dt + head * std::log((guess + head) / (prev.fc + head));
             if (!(std::fabs(cur.fc - guess) >= widen(0.001f))) break;
             guess = cur.fc;

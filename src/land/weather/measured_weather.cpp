@@ -71,7 +71,9 @@ void read_gage_file_day(io::InFile& f, int& seek_flag, int gage_count, GageDay& 
   constexpr int GAGES_PER_RECORD = 1800;
   day.clear(GAGE_MAX);
   const int n = std::min(gage_count, GAGES_PER_RECORD);
-  if (n > GAGE_MAX) fatal_range(f.name(), std::string(what) + " gages (gage capacity)", n, 1, GAGE_MAX);
+  if (n > GAGE_MAX)
+    fatal_range("file.cio", 0, std::string("number of ") + std::string(what) + " gages",
+                std::string(what) + " gages (gage capacity)", n, 1, GAGE_MAX);
   t.clear();
   for (int g = 1; g <= n; ++g) t.push_back(io::target(day[g]));
   read_weather_day(f, seek_flag, SeekStop::DateOrZero, dated, t, what);
@@ -81,7 +83,7 @@ int weather_gage(const Array1<int>& gages, int s, const io::InFile& f, std::stri
   // s lies in the subbasin table (in_subbasin_table).
   const int g = gages(s);
   if (g < 1 || g > GAGE_MAX)
-    fatal_range(f.name(),
+    fatal_range(f.name(), 0, std::string(kind) + " gage of subbasin " + std::to_string(s),
                 std::string(kind) + " gages (gage of subbasin " + std::to_string(s) + ")", g, 1,
                 GAGE_MAX);
   return g;

@@ -192,8 +192,8 @@ void PMEAS() {
     const long count = std::clamp<long>(last - first + 1, 0,
                                         step_layout ? STEP_VALUES_PER_LINE : DAILY_VALUES_PER_LINE);
     if (count > 0 && (first < 1 || first + count - 1 > GAGE_MAX))
-      fatal_range(f.name(), "precipitation gages (gage capacity)", first + count - 1, 1,
-                  GAGE_MAX);
+      fatal_range("file.cio", 0, "precipitation gages per file",
+                  "precipitation gages (gage capacity)", first + count - 1, 1, GAGE_MAX);
 
     if (step_layout) {
       StepLayoutFile file(f, static_cast<int>(first), static_cast<int>(count), nsteps, rmeas,

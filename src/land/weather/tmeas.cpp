@@ -37,7 +37,8 @@ void TMEAS() {
     const long last = k == TEMP_FILE_COUNT ? TEMP_GAGE_COUNT : static_cast<long>(k) * TEMP_GAGES_PER_FILE;
     const long count = std::clamp<long>(last - first + 1, 0, TEMP_GAGES_PER_RECORD);
     if (count > 0 && (first < 1 || first + count - 1 > GAGE_MAX))
-      fatal_range(f.name(), "temperature gages (gage capacity)", first + count - 1, 1, GAGE_MAX);
+      fatal_range("file.cio", 0, "temperature gages per file", "temperature gages (gage capacity)",
+                  first + count - 1, 1, GAGE_MAX);
     t.clear();
     for (long g = first; g < first + count; ++g) {
       t.push_back(io::target(txmeas[static_cast<int>(g)]));
