@@ -6,10 +6,12 @@
 //   the month, 16-20 calendar year, 22-34 land-use file name.
 // A missing or empty table means no updates.
 #include <string>
+#include <vector>
 
 #include "base/fatal.hpp"
 #include "driver/driver.hpp"
 #include "input/dbrecord.hpp"
+#include "input/input.hpp"
 #include "io/run_files.hpp"
 #include "io/units.hpp"
 #include "state/calendar.hpp"
@@ -24,6 +26,7 @@ void READLUP() {
   int first_line = 0;      // line of the first update read
   int first_number = 0;    // its number
   bool has_first = false;  // whether update 1 is given
+  std::vector<int> line_of(static_cast<std::size_t>(updates) + 1, 0);  // line each update was read from
   while (f.next_line()) {
     const std::string& line = f.current();
     int n = 0, month = 0, day = 0, year = 0;
@@ -57,12 +60,6 @@ void READLUP() {
       fatal_input(f.name(), f.line_number(), "day of the update",
                   "day " + std::to_string(day) + " of month " + std::to_string(month) +
                       " is no date (the month has days 1 to " + std::to_string(last_day) + ")");
-    // Year 0 means no update; any other year lies within the run.
-    const int last_year = CUR_YEAR + YEARS_TOTAL - 1;
-    if (year != 0 && (year < CUR_YEAR || year > last_year))
-      fatal_input(f.name(), f.line_number(), "year of the update",
-                  "year " + std::to_string(year) + " lies outside the run's years, " +
-                      std::to_string(CUR_YEAR) + " to " + std::to_string(last_year));
     r.text(22, 13, name);
     // The land-use file is read at start-up and on its day: no output may
     // take its name.
@@ -72,6 +69,7 @@ void READLUP() {
     IDA_LUP(n) = JDT(NDAYS, day, month);
     IYR_LUP(n) = year;
     FNAME(n) = name.trimmed();
+    line_of[static_cast<std::size_t>(n)] = f.line_number();
   }
   // The run takes the updates in number order from update 1: a table
   // without it would never apply any.
@@ -80,6 +78,26 @@ void READLUP() {
                 "the table starts at update " + std::to_string(first_number) +
                     " and gives no update 1, from which the updates are applied in order");
   f.close();
+
+  // The day loop applies the updates in number order and waits on each for
+  // its date, so an update dated before the run's first day would hold back
+  // every later one for good: it is refused when a later update falls within
+  // the run, and is otherwise simply past.  An update dated after the run
+  // never comes; year 0 means no update.
+  int early = 0;
+  for (int n = 1; n <= updates; ++n) {
+    if (IYR_LUP(n) == 0) continue;
+    const RunDatePlace place = run_date_place(IYR_LUP(n), IDA_LUP(n));
+    if (place == RunDatePlace::before && early == 0) early = n;
+    if (place != RunDatePlace::within || early == 0) continue;
+    const auto line = [&](int k) { return line_of[static_cast<std::size_t>(k)]; };
+    fatal_input(f.name(), line(early),
+                IYR_LUP(early) < CUR_YEAR ? "year of the update" : "day of the update",
+                before_run_text(IYR_LUP(early), IDA_LUP(early)) +
+                    "; the updates are applied in number order, so it would hold back update " +
+                    std::to_string(n) + " (line " + std::to_string(line(n)) +
+                    ") and every later one");
+  }
 }
 
 }  // namespace okav

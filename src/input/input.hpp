@@ -9,6 +9,16 @@ class InFile;
 
 namespace okav {
 
+// Where a date of an input schedule (calendar year; day of the year as JDT
+// numbers it, the number the day loop compares) lies against the run's
+// simulated days: before the first, among them, or after the last.  For
+// start-up, while CUR_YEAR still holds the first year.
+enum class RunDatePlace { before, within, after };
+RunDatePlace run_date_place(int year, int day);
+// What is wrong with a date that run_date_place puts before the run: its
+// year before the first year, or its day before the first day.
+std::string before_run_text(int year, int day);
+
 void READFIG();   // watershed configuration: the routing-command list and every object's files
 void READINPT();  // initial state of every HRU, subbasin and reach derived from the inputs
 

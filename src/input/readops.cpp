@@ -143,6 +143,16 @@ void check_practice(const PracticeRecord& r, const io::InFile& f) {
                 "the curve number " + std::to_string(cn) + " is not below 100");
 }
 
+// Ends the run at the practice of line `line`, dated before the run's first
+// day, which would hold back the practice of the current line.
+[[noreturn]] void refuse_early_practice(const io::InFile& f, int line, int year, int day) {
+  fatal_input(f.name(), line, year < CUR_YEAR ? "year of the practice" : "day of the practice",
+              before_run_text(year, day) +
+                  "; the practices take effect in file order, so it would hold back the one"
+                  " of line " +
+                  std::to_string(f.line_number()) + " and every later one");
+}
+
 }  // namespace
 
 void READOPS() {
@@ -163,6 +173,12 @@ void READOPS() {
   // The schedule was sized for every record of the file plus one empty entry
   // after the last, which stops the daily walk.
   const int last_entry = IOPDAY.length(CUR_HRU) - 1;
+  // The daily walk takes the practices in file order and waits on each for
+  // its date, so a practice dated before the run's first day would hold back
+  // every practice after it for good: the first such one is kept here and
+  // refused when a practice the run reaches follows it.  With none after it,
+  // it is simply past.  A practice dated after the run never comes.
+  int early_line = 0, early_year = 0, early_day = 0;
   OPS_INDEX = 0;
   while (f.next_line()) {
     const PracticeRecord r = read_record(f);
@@ -170,8 +186,8 @@ void READOPS() {
       fatal_input(f.name(), f.line_number(), "month of the practice",
                   "month " + std::to_string(r.month) +
                       " is not a month of the year (1 to 12; blank for no date)");
-    // A dated practice falls on a day of its month within the run's years
-    // (a record without a month has no date and is kept as it is).
+    // A dated practice falls on a day of its month (a record without a
+    // month has no date and is kept as it is).
     if (r.month >= 1) {
       const int last_day = month_last_day(r.month);
       if (r.day < 1 || r.day > last_day)
@@ -179,11 +195,21 @@ void READOPS() {
                     "day " + std::to_string(r.day) + " of month " + std::to_string(r.month) +
                         " is no date (the month has days 1 to " + std::to_string(last_day) +
                         ")");
-      const int last_year = CUR_YEAR + YEARS_TOTAL - 1;
-      if (r.year < CUR_YEAR || r.year > last_year)
-        fatal_input(f.name(), f.line_number(), "year of the practice",
-                    "year " + std::to_string(r.year) + " lies outside the run's years, " +
-                        std::to_string(CUR_YEAR) + " to " + std::to_string(last_year));
+      const int day = JDT(NDAYS, r.day, r.month);
+      switch (run_date_place(r.year, day)) {
+        case RunDatePlace::before:
+          if (early_line == 0) {
+            early_line = f.line_number();
+            early_year = r.year;
+            early_day = day;
+          }
+          break;
+        case RunDatePlace::within:
+          if (early_line != 0) refuse_early_practice(f, early_line, early_year, early_day);
+          break;
+        case RunDatePlace::after:
+          break;
+      }
     }
     if (OPS_INDEX >= last_entry)
       fatal_input(f.name(), f.line_number(), "scheduled practice",

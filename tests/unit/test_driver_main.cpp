@@ -1,12 +1,15 @@
 // The program entry: banner, identifiers, passes and the end of a run.
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "driver/main.hpp"
 #include "driver_fixture.hpp"
@@ -183,6 +186,77 @@ TEST(ProgramRun, BannerYearsAndCompletion) {
     }
     EXPECT_EQ(years, c.years);
     EXPECT_EQ(input_errors, 0);
+  }
+}
+
+// The lines of a file.
+std::vector<std::string> lines_of(const std::filesystem::path& p) {
+  std::vector<std::string> v;
+  std::ifstream in(p);
+  for (std::string line; std::getline(in, line);) v.push_back(line);
+  return v;
+}
+
+// The rows of output.rch that are not average-annual rows (whose period
+// field holds the number of years averaged, "1.0" in a one-year run): the
+// months and the year's summary.
+std::vector<std::string> reach_rows(const std::filesystem::path& p, std::size_t limit) {
+  std::vector<std::string> rows;
+  for (const std::string& line : lines_of(p)) {
+    if (rows.size() == limit) break;
+    if (line.rfind("REACH ", 0) != 0) continue;
+    std::istringstream fields(line);
+    std::string tag, rch, gis, period;
+    fields >> tag >> rch >> gis >> period;
+    if (period != "1.0") rows.push_back(line);
+  }
+  return rows;
+}
+
+// A run cut to its first year (file.cio line 8 set to 1) with the land-use
+// updates and practices of the full run, which in the sample fall in later
+// years and in its measured variant in the first: the run completes, and its
+// management log and its monthly and yearly reach records are those of the
+// full run's first year, so the updates and practices of that year come as
+// in the full run and the later ones are passed over.
+TEST(ProgramRun, SampleCutToItsFirstYear) {
+  namespace fs = std::filesystem;
+  for (const char* variant : {"", "measured"}) {
+    SCOPED_TRACE(variant);
+    okav_test::ScratchDir full("run_full"), cut("run_cut");
+    full.copy_sample();
+    cut.copy_sample();
+    auto cio = lines_of(cut / variant / "file.cio");
+    ASSERT_GE(cio.size(), 8u);
+    cio[7] = "               1    | years simulated";
+    {
+      std::ofstream out(cut / variant / "file.cio", std::ios::binary | std::ios::trunc);
+      for (const std::string& line : cio) out << line << "\n";
+    }
+    for (const okav_test::ScratchDir* d : {&full, &cut}) {
+      const std::string cmd = "cd '" + (*d / variant).string() + "' && '" + OKAV_PROGRAM +
+                              "' > console.txt 2> errors.txt";
+      const int status = std::system(cmd.c_str());
+      ASSERT_TRUE(WIFEXITED(status));
+      std::ifstream errors(*d / variant / "errors.txt");
+      std::stringstream text;
+      text << errors.rdbuf();
+      ASSERT_EQ(WEXITSTATUS(status), 0) << text.str();
+    }
+    const auto console = lines_of(cut / variant / "console.txt");
+    EXPECT_EQ(std::count(console.begin(), console.end(), "  Executing year    1"), 1);
+    EXPECT_EQ(std::count_if(console.begin(), console.end(),
+                            [](const std::string& l) { return l.rfind("  Executing", 0) == 0; }),
+              1);
+    // The management log of the cut run is the head of the full run's.
+    const auto log_cut = lines_of(cut / variant / "output.mgt");
+    const auto log_full = lines_of(full / variant / "output.mgt");
+    ASSERT_GT(log_cut.size(), 4u);
+    ASSERT_GT(log_full.size(), log_cut.size());
+    EXPECT_TRUE(std::equal(log_cut.begin(), log_cut.end(), log_full.begin()));
+    const auto rows_cut = reach_rows(cut / variant / "output.rch", SIZE_MAX);
+    ASSERT_GE(rows_cut.size(), 13u);  // 12 months and the year of every reach
+    EXPECT_EQ(rows_cut, reach_rows(full / variant / "output.rch", rows_cut.size()));
   }
 }
 

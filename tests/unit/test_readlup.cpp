@@ -127,14 +127,64 @@ TEST_F(ReadLup, BadRecordsEndTheRun) {
       {"30 February", rec(1, 2, 30, 2002, "a.dat"), "day of the update"},
       {"day 0", rec(1, 4, 0, 2002, "a.dat"), "day of the update"},
       {"day 32", rec(1, 1, 32, 2002, "a.dat"), "day of the update"},
-      {"a year before the run", rec(1, 6, 1, 2000, "a.dat"), "2001 to 2010"},
-      {"a year after the run", rec(1, 6, 1, 2011, "a.dat"), "year of the update"},
+      {"31 April after the run", rec(1, 4, 31, 2011, "a.dat"), "day of the update"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string msg = fatal_of(c.text);
     EXPECT_NE(msg.find("lup.dat"), std::string::npos) << msg;
     EXPECT_NE(msg.find(c.needle), std::string::npos) << msg;
+  }
+}
+
+// Updates dated outside the run (2001-2010, here from day 100 of 2001 to day
+// 300 of 2010): one after the run never comes and is kept as read; one before
+// it is past, and refused only where a later-numbered update falls within the
+// run, which the day loop, taking the updates in number order, would hold
+// back for good.
+TEST_F(ReadLup, DatesBeforeOrAfterTheRun) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<Entry> want;           // accepted: the table
+    std::vector<std::string> refused;  // refused: what the message names
+  };
+  const std::vector<Case> cases = {
+      {"after the run's years", rec(1, 6, 15, 2005, "a.dat") + rec(2, 1, 1, 2011, "b.dat"),
+       {{1, 166, 2005, "a.dat"}, {2, 1, 2011, "b.dat"}}, {}},
+      {"before the run, the last update", rec(1, 6, 15, 2005, "a.dat") + rec(2, 6, 1, 1990, "b.dat"),
+       {{1, 166, 2005, "a.dat"}, {2, 152, 1990, "b.dat"}}, {}},
+      {"before the run, then after its last day",
+       rec(1, 6, 1, 2000, "a.dat") + rec(2, 11, 1, 2010, "b.dat"),
+       {{1, 152, 2000, "a.dat"}, {2, 305, 2010, "b.dat"}}, {}},
+      {"before the run, then on its last day",
+       rec(1, 6, 1, 2000, "a.dat") + rec(2, 10, 27, 2010, "b.dat"), {},
+       {"line 1", "year of the update", "year 2000 lies before the run's first year, 2001",
+        "update 2 (line 2)"}},
+      {"numbers in another order than the lines, with a gap of no date",
+       rec(3, 6, 1, 2005, "c.dat") + rec(1, 6, 1, 1999, "a.dat"), {},
+       {"line 2", "update 3 (line 1)"}},
+      {"before the first day, then on it",
+       rec(1, 3, 1, 2001, "a.dat") + rec(2, 4, 10, 2001, "b.dat"), {},
+       {"line 1", "day of the update", "day 60 of 2001 lies before the run's first day, 100",
+        "update 2 (line 2)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    IDA_LUP.fill(0);
+    IYR_LUP.fill(0);
+    FNAME.fill(Text<17>());
+    BEGIN_DAY = 100;
+    END_DAY = 300;
+    if (c.refused.empty()) {
+      read(c.text);
+      expect_table(c.want);
+      continue;
+    }
+    const std::string msg = fatal_of(c.text);
+    EXPECT_NE(msg.find("lup.dat"), std::string::npos) << msg;
+    for (const std::string& needle : c.refused)
+      EXPECT_NE(msg.find(needle), std::string::npos) << needle << " in " << msg;
   }
 }
 

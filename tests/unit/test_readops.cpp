@@ -310,7 +310,7 @@ TEST_F(ReadOps, LongFileFitsTheScheduleSizedForIt) {
   EXPECT_NE(msg.find("line " + std::to_string(n + 1)), std::string::npos) << msg;
 }
 
-TEST_F(ReadOps, DateOutsideTheCalendarOrTheRunEndsTheRun) {
+TEST_F(ReadOps, DateOutsideTheCalendarEndsTheRun) {
   struct Case {
     const char* what;
     Rec rec;
@@ -323,8 +323,7 @@ TEST_F(ReadOps, DateOutsideTheCalendarOrTheRunEndsTheRun) {
       {"30 February", Rec().date(2, 30, 2002, 6), "day of the practice"},
       {"day 0 of May", Rec().date(5, 0, 2002, 6), "day of the practice"},
       {"day 32 of July", Rec().date(7, 32, 2002, 6), "day of the practice"},
-      {"a year before the run", Rec().date(5, 1, 2000, 6), "year of the practice"},
-      {"a year after the run", Rec().date(5, 1, 2005, 6), "2001 to 2004"},
+      {"31 April after the run", Rec().date(4, 31, 2009, 6), "day of the practice"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -334,6 +333,59 @@ TEST_F(ReadOps, DateOutsideTheCalendarOrTheRunEndsTheRun) {
     EXPECT_NE(msg.find("h1.ops"), std::string::npos) << msg;
     EXPECT_NE(msg.find("line 3"), std::string::npos) << msg;
     EXPECT_NE(msg.find(c.item), std::string::npos) << msg;
+  }
+}
+
+// Practices dated outside the run (2001-2004, here from day 100 of 2001 to
+// day 300 of 2004): one after the run never comes and is kept as read; one
+// before it is past, and refused only where a practice the run reaches comes
+// after it in the file, which the walk in file order would hold back for good.
+TEST_F(ReadOps, DatesBeforeOrAfterTheRun) {
+  struct Case {
+    const char* what;
+    std::vector<Rec> recs;             // lines 2, 3, ...
+    int last_year;                     // accepted: the year of the last entry
+    std::vector<std::string> refused;  // refused: what the message names
+  };
+  const Rec in_run = Rec().date(6, 1, 2002, 6);
+  const Case cases[] = {
+      {"after the run's years",
+       {in_run, Rec().date(5, 1, 2005, 6), Rec().date(5, 1, 2030, 6)}, 2030, {}},
+      {"before the run, then after its last day",
+       {Rec().date(5, 1, 2000, 6), Rec().date(11, 1, 2004, 6)}, 2004, {}},
+      {"before the run, then on its last day",
+       {Rec().date(5, 1, 2000, 6), Rec().date(10, 27, 2004, 6)}, 0,
+       {"line 2", "year of the practice", "line 3"}},
+      {"before the run, nothing after it", {Rec().date(5, 1, 1999, 6)}, 1999, {}},
+      {"before the run, then undated and after the run",
+       {Rec().date(5, 1, 2000, 6), Rec().date(3, 1, 2000, 6), Rec(), Rec().date(5, 1, 2005, 6)},
+       2005, {}},
+      {"before the run, then one in it",
+       {Rec().date(5, 1, 1999, 6), Rec().date(5, 1, 2000, 6), in_run}, 0,
+       {"line 2", "year of the practice", "year 1999 lies before the run's first year, 2001",
+        "line 4"}},
+      {"before the first day, then one in it",
+       {Rec().date(3, 1, 2001, 6), Rec().date(4, 10, 2001, 6)}, 0,
+       {"line 2", "day of the practice", "day 60 of 2001 lies before the run's first day, 100",
+        "line 3"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    allocate(1, 6);
+    BEGIN_DAY = 100;
+    END_DAY = 300;
+    std::string text = kTitle;
+    for (const Rec& r : c.recs) text += r.str() + "\n";
+    if (c.refused.empty()) {
+      read(text);
+      ASSERT_EQ(OPS_INDEX, static_cast<int>(c.recs.size()));
+      EXPECT_EQ(IOPYR(OPS_INDEX, 1), c.last_year);
+      continue;
+    }
+    const std::string msg = fatal_of(text);
+    EXPECT_NE(msg.find("h1.ops"), std::string::npos) << msg;
+    for (const std::string& needle : c.refused)
+      EXPECT_NE(msg.find(needle), std::string::npos) << needle << " in " << msg;
   }
 }
 

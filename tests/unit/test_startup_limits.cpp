@@ -510,12 +510,21 @@ const std::vector<Case>& cases() {
          set_line(d / "file.cio", 11, "             100    | last day of the last year");
          return std::vector<std::string>{"file.cio, line 11", "last day of the last year"};
        }},
-      {"a practice dated after the run",
+      {"a practice on 31 April after the run",
        [](const fs::path& d) {
          set_line(d / "h2.ops", 2,
-                  "  5  1     2009  3    0   0   0.00     74.00000   0.60     0.00000     0.00"
+                  "  4 31     2009  3    0   0   0.00     74.00000   0.60     0.00000     0.00"
                   "   0.00  0.00");
-         return std::vector<std::string>{"h2.ops, line 2", "year of the practice"};
+         return std::vector<std::string>{"h2.ops, line 2", "day of the practice"};
+       }},
+      {"a practice before the run holding back the one after it",
+       [](const fs::path& d) {
+         set_line(d / "h2.ops", 2,
+                  "  5  1     1999  6    0   0   0.00     80.00000   0.00     0.00000     0.00"
+                  "   0.00  0.00\n"
+                  "  5  1     2002  3    0   0   0.00     74.00000   0.60     0.00000     0.00"
+                  "   0.00  0.00");
+         return std::vector<std::string>{"h2.ops, line 2", "year of the practice", "line 3"};
        }},
       {"a land-use update on 30 February",
        [](const fs::path& d) {
