@@ -3,7 +3,10 @@
 // summed and added to the subbasin.  The routed record of a subbasin with
 // landscape routing follows in the command dispatcher.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
 
 #include "land/day_steps.hpp"
 #include "land/hru_day.hpp"
@@ -91,6 +94,49 @@ bool septic_runs(int j) {
   return SOL_TMP(layer, j) > 0.0f;
 }
 
+// The sign bits of values, gathered: nonzero when any of them is negative or
+// a negative zero.
+inline std::uint32_t sign_bits(std::initializer_list<float> values) {
+  std::uint32_t bits = 0;
+  for (float v : values) bits |= std::bit_cast<std::uint32_t>(v);
+  return bits & 0x80000000u;
+}
+
+// An HRU whose six bacteria pools all hold exactly nothing has nothing to
+// wash off, die off or carry away: the day's bacteria loads stay the zeros
+// the HRU's day starts with.  When eroded sediment would be worked the
+// attached load is a zero of the sediment yield's sign, so a negative
+// sediment yield keeps the routine.
+bool bacteria_present(int j) {
+  std::uint32_t bits = 0;
+  for (float v : {BACTP_PLT(j), BACTLP_PLT(j), BACTPQ(j), BACTLPQ(j), BACTPS(j), BACTLPS(j)})
+    bits |= std::bit_cast<std::uint32_t>(v);
+  if (bits != 0) return true;  // a pool that is not a positive zero
+  if (BACTP_MIN_LOSS < 0.0f || BACTLP_MIN_LOSS < 0.0f) return true;
+  return ENRICH_RATIO_DAY > 0.0f && std::signbit(SEDYLD(j));
+}
+
+// Lateral and groundwater flow carry sediment and organic nutrients only at
+// concentrations above zero; at zero the routine adds zeros and floors the
+// loads at nothing, which changes no load that is a positive value or a
+// positive zero.
+bool lateral_loads_run(int j) {
+  if (LAT_SED(j) != 0.0f || LAT_ORGN(j) != 0.0f || LAT_ORGP(j) != 0.0f) return true;
+  return sign_bits({SEDYLD(j), SANYLD(j), SILYLD(j), CLAYLD(j), SAGYLD(j), LAGYLD(j), SEDORGN(j),
+                    SEDORGP(j)}) != 0;
+}
+
+// Water use takes nothing in a month whose three rates are zero; then the
+// routine only floors the pond and aquifer stores at nothing and clears the
+// day's returned recharge.
+bool water_use_runs(int j) {
+  const int m = CUR_MONTH;
+  if ((std::bit_cast<std::uint32_t>(WUPND(m, j)) | std::bit_cast<std::uint32_t>(WUSHAL(m, j)) |
+       std::bit_cast<std::uint32_t>(WUDEEP(m, j))) != 0)
+    return true;
+  return PND_VOL(j) < 0.0f || SHALLST(j) < 0.0f || DEEPST(j) < 0.0f;
+}
+
 // The land processes of HRU j, in their order.
 void land_day(int j) {
   // Heat units of the year.
@@ -172,7 +218,7 @@ void land_day(int j) {
   step(DayStep::NRAIN, NRAIN);
   step(DayStep::NLCH, NLCH);
   step(DayStep::SOLP, SOLP);
-  step(DayStep::BACTERIA, BACTERIA);
+  if (bacteria_present(j)) step(DayStep::BACTERIA, BACTERIA);
 
   if (URBLU(j) > 0) {
     if (TIME_STEP_OPTION >= 3)
@@ -181,7 +227,7 @@ void land_day(int j) {
       step(DayStep::URBAN, URBAN);
   }
 
-  step(DayStep::LATSED, LATSED);
+  if (lateral_loads_run(j)) step(DayStep::LATSED, LATSED);
   step(DayStep::GWNUTR, GWNUTR);
   step(DayStep::GW_NO3, GW_NO3);
   step(DayStep::SURFSTOR, SURFSTOR);
@@ -217,7 +263,10 @@ void land_day(int j) {
   if (SED_CON(j) + SOLN_CON(j) + SOLP_CON(j) + ORGN_CON(j) + ORGP_CON(j) > 1e-6f)
     step(DayStep::URB_BMP, URB_BMP);
 
-  step(DayStep::WATUSE, WATUSE);
+  if (water_use_runs(j))
+    step(DayStep::WATUSE, WATUSE);
+  else
+    RCHRG_SRC(j) = 0.0f;
 
   QDAYOUT(j) = SURQ_DAY;
 }
