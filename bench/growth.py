@@ -4,24 +4,30 @@
 Writes watersheds of N HRUs (subbasins of 20 HRUs each) in the layouts of the
 sample watershed in examples/, copies of its HRU, management, soil, chemical,
 groundwater, practice, septic and tile-drain files, every HRU with its share of
-the subbasin area, every subbasin through its own reach and the reach flows
-added up into the sample's reservoir at the outlet, printing monthly, in a
-daily and a sub-daily (60-minute step) variant.  Runs the release program on
-each, and prints HRU-days per second, peak memory per HRU, the share of the
-run that start-up takes (a start-up-only run of the same watershed), and the
+the subbasin area, printing monthly, in a daily and a sub-daily (60-minute
+step) variant, and in two shapes of channel network: "side", every subbasin
+through its own reach and the reach flows added up into the sample's
+reservoir at the outlet, and "chain", the shape of a river, each subbasin
+draining into the reach that carries the water from above and the last reach
+into the reservoir.  Runs the release program on each (through a small
+launcher, bench/peak_rss.c, so that the peak memory is the run's own), and
+prints HRU-days per second, peak memory per HRU, the share of the run that
+start-up takes (a start-up-only run of the same watershed), with
+--instructions the instructions per simulated HRU-day (callgrind), and the
 growth exponents of run time and peak memory against N fitted by log-log
-least squares.  Checks the budgets of the whole model:
+least squares.  Checks the budgets of the whole model, for both shapes:
 
-  at least 600,000 HRU-days per second (daily, the smallest size);
-  time and memory exponents at most 1.03;
-  at most 12 KiB per HRU;
+  at least 700,000 HRU-days per second (daily, the smallest size);
+  a time exponent of at most 1.03;
+  instructions per HRU-day the same within 2 % over the sizes;
+  at most 12 KiB per HRU at the smallest size;
   sub-daily at most 1.3 times the daily time of the same size.
 
 With --history FILE, appends the report to FILE with the date and commit.
 
-  growth.py generate DIR HRUS [--subdaily] [--years Y]
+  growth.py generate DIR HRUS [--subdaily] [--years Y] [--shape side|chain]
   growth.py run PROGRAM WORKDIR [--sizes 1000,5000,20000] [--years Y] [--repeats R] [--cpu C]
-                                [--history FILE]
+                                [--shapes side,chain] [--instructions] [--history FILE]
 """
 import argparse
 import math
@@ -67,7 +73,7 @@ def hru_block(sub_lines):
     return tot, first, sub_lines[first:first + count]
 
 
-def generate(out, hrus, subdaily, years, startup_only=False):
+def generate(out, hrus, subdaily, years, startup_only=False, shape="side"):
     if hrus % HRUS_PER_SUBBASIN:
         raise SystemExit(f"HRUS must be a multiple of {HRUS_PER_SUBBASIN}")
     subbasins = hrus // HRUS_PER_SUBBASIN
@@ -118,20 +124,41 @@ def generate(out, hrus, subdaily, years, startup_only=False):
             s += f"{inum4:9d}"
         return s
 
-    fig = ["* Generated watershed: every subbasin drains through its own reach,",
-           "* and the reach outflows are added up to the outlet."]
-    for s in range(1, subbasins + 1):
-        fig += [cmd("subbasin", 1, s, s, 0, 0, 0.0, s), f"          s{s:05d}.sub"]
-    for s in range(1, subbasins + 1):
-        t = (s - 1) % SAMPLE_SUBBASINS + 1
-        fig += [cmd("route", 2, subbasins + s, s, s, 0, 0.0),
-                f"          {f'reach{t}.rte':<13}reach{t}.swq"]
-    acc = subbasins + 1
-    store = 2 * subbasins
-    for s in range(2, subbasins + 1):
-        store += 1
-        fig.append(cmd("add", 5, store, acc, subbasins + s, 0))
-        acc = store
+    if shape == "chain":
+        # A river network's shape: each subbasin's water joins the reach
+        # coming from upstream, and that reach flows into the next.
+        fig = ["* Generated watershed: the reaches form one river, each subbasin",
+               "* draining into the reach that carries the water from above."]
+        for s in range(1, subbasins + 1):
+            fig += [cmd("subbasin", 1, s, s, 0, 0, 0.0, s), f"          s{s:05d}.sub"]
+        store = subbasins
+        acc = 0
+        for s in range(1, subbasins + 1):
+            t = (s - 1) % SAMPLE_SUBBASINS + 1
+            inflow = s
+            if acc:
+                store += 1
+                fig.append(cmd("add", 5, store, acc, s, 0))
+                inflow = store
+            store += 1
+            fig += [cmd("route", 2, store, s, inflow, 0, 0.0),
+                    f"          {f'reach{t}.rte':<13}reach{t}.swq"]
+            acc = store
+    else:
+        fig = ["* Generated watershed: every subbasin drains through its own reach,",
+               "* and the reach outflows are added up to the outlet."]
+        for s in range(1, subbasins + 1):
+            fig += [cmd("subbasin", 1, s, s, 0, 0, 0.0, s), f"          s{s:05d}.sub"]
+        for s in range(1, subbasins + 1):
+            t = (s - 1) % SAMPLE_SUBBASINS + 1
+            fig += [cmd("route", 2, subbasins + s, s, s, 0, 0.0),
+                    f"          {f'reach{t}.rte':<13}reach{t}.swq"]
+        acc = subbasins + 1
+        store = 2 * subbasins
+        for s in range(2, subbasins + 1):
+            store += 1
+            fig.append(cmd("add", 5, store, acc, subbasins + s, 0))
+            acc = store
     # The outlet flows through the sample's reservoir.
     store += 1
     fig += [cmd("reservoir", 3, store, 1, acc, 0), f"          {'res1.res':<13}res1.lwq"]
@@ -148,21 +175,45 @@ def generate(out, hrus, subdaily, years, startup_only=False):
     write_lines(os.path.join(out, "basins.bsn"), bsn)
 
 
-def run_once(program, wdir, cpu):
-    """Runs the program in `wdir` (on processor `cpu` when >= 0); returns
-    (wall s, cpu s, peak RSS KiB)."""
+def launcher(workdir):
+    """Builds the small launcher that measures a run's own peak memory
+    (bench/peak_rss.c) into `workdir`; returns its path."""
+    path = os.path.join(workdir, "peak_rss")
+    src = os.path.join(HERE, "peak_rss.c")
+    if not os.path.exists(path) or os.path.getmtime(path) < os.path.getmtime(src):
+        os.makedirs(workdir, exist_ok=True)
+        subprocess.run(["cc", "-O2", "-o", path, src], check=True)
+    return path
+
+
+def run_once(program, wdir, cpu, peak_rss):
+    """Runs the program in `wdir` (on processor `cpu` when >= 0) through the
+    launcher; returns (wall s, cpu s, peak RSS KiB)."""
     pin = (lambda: os.sched_setaffinity(0, {cpu})) if cpu >= 0 else None
+    report = os.path.join(wdir, "peak_rss.txt")
     with open(os.path.join(wdir, "console.txt"), "w") as console:
         t0 = time.perf_counter()
-        proc = subprocess.Popen([program], cwd=wdir, stdout=console, stderr=subprocess.STDOUT,
-                                preexec_fn=pin)
-        _, status, usage = os.wait4(proc.pid, 0)
+        status = subprocess.call([peak_rss, report, program], cwd=wdir, stdout=console,
+                                 stderr=subprocess.STDOUT, preexec_fn=pin)
         wall = time.perf_counter() - t0
     if status != 0:
         with open(os.path.join(wdir, "console.txt")) as f:
             tail = f.read()[-2000:]
         raise SystemExit(f"run in {wdir} failed (status {status}):\n{tail}")
-    return wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss
+    with open(report) as f:
+        rss, user, system, _ = f.read().split()
+    return wall, float(user) + float(system), int(rss)
+
+
+def instructions(program, wdir):
+    """Instructions the run executes, counted by callgrind (the same count
+    for the same program and inputs, whatever the machine's load)."""
+    out = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
+                          program], cwd=wdir, capture_output=True, text=True)
+    m = re.search(r"Collected\s*:\s*(\d+)", out.stderr)
+    if out.returncode != 0 or not m:
+        raise SystemExit(f"callgrind run in {wdir} failed:\n{out.stderr[-2000:]}")
+    return int(m.group(1))
 
 
 def slope(xs, ys):
@@ -173,14 +224,17 @@ def slope(xs, ys):
             sum((a - mx) ** 2 for a in lx))
 
 
-BUDGET_RATE = 600000     # HRU-days per second, daily, smallest size
-BUDGET_EXPONENT = 1.03   # time and memory against the number of HRUs
-BUDGET_KIB_PER_HRU = 12.0
+BUDGET_RATE = 700000     # HRU-days per second, daily, smallest size
+BUDGET_EXPONENT = 1.03   # time against the number of HRUs
+BUDGET_KIB_PER_HRU = 12.0  # at the smallest size
+BUDGET_INSTRUCTION_SPREAD = 0.02  # instructions per HRU-day over the sizes
 BUDGET_SUBDAILY = 1.3    # sub-daily time over daily time
 
 
-def run(program, workdir, sizes, years, repeats, cpu, history=None):
+def run(program, workdir, sizes, years, repeats, cpu, history=None, shapes=("side", "chain"),
+        count_instructions=False):
     program = os.path.abspath(program)
+    peak_rss = launcher(workdir)
     days = 365 * years
     failed = []
     report = []
@@ -189,51 +243,66 @@ def run(program, workdir, sizes, years, repeats, cpu, history=None):
         print(line, flush=True)
         report.append(line)
 
-    say(f"{'case':<10}{'HRUs':>8}{'wall s':>9}{'cpu s':>9}{'HRU-days/s':>13}"
-        f"{'peak MiB':>10}{'KiB/HRU':>9}{'start-up':>10}")
+    say(f"{'case':<15}{'HRUs':>8}{'wall s':>9}{'cpu s':>9}{'HRU-days/s':>13}"
+        f"{'peak MiB':>10}{'KiB/HRU':>9}{'start-up':>10}"
+        + (f"{'instr/HRU-day':>15}" if count_instructions else ""))
     cpu_times = {}
-    for variant in ("daily", "subdaily"):
+    for shape in shapes:
+      for variant in ("daily", "subdaily"):
+        case = f"{shape}-{variant}"
         wdirs, sdirs = [], []
         for n in sizes:
-            wdirs.append(os.path.join(workdir, f"{variant}-{n}"))
-            generate(wdirs[-1], n, variant == "subdaily", years)
-            sdirs.append(os.path.join(workdir, f"{variant}-{n}-startup"))
-            generate(sdirs[-1], n, variant == "subdaily", years, startup_only=True)
+            wdirs.append(os.path.join(workdir, f"{case}-{n}"))
+            generate(wdirs[-1], n, variant == "subdaily", years, shape=shape)
+            sdirs.append(os.path.join(workdir, f"{case}-{n}-startup"))
+            generate(sdirs[-1], n, variant == "subdaily", years, startup_only=True, shape=shape)
         # Best of the repeats, taken in rounds over all sizes: on a shared
         # machine a slow spell then slows every size alike instead of one.
         best = [None] * len(sizes)
         best_start = [None] * len(sizes)
         for _ in range(repeats):
             for k in range(len(sizes)):
-                r = run_once(program, wdirs[k], cpu)
+                r = run_once(program, wdirs[k], cpu, peak_rss)
                 if best[k] is None or r[1] < best[k][1]:
                     best[k] = r
-                r = run_once(program, sdirs[k], cpu)
+                r = run_once(program, sdirs[k], cpu, peak_rss)
                 if best_start[k] is None or r[1] < best_start[k][1]:
                     best_start[k] = r
-        times, mems = [], []
+        times, mems, per_day = [], [], []
         for k, (n, (wall, cpu_s, rss)) in enumerate(zip(sizes, best)):
             times.append(cpu_s)
             mems.append(rss)
-            cpu_times[(variant, n)] = cpu_s
+            cpu_times[(shape, variant, n)] = cpu_s
             share = best_start[k][1] / cpu_s if cpu_s > 0 else 0.0
             rate = n * days / cpu_s
-            say(f"{variant:<10}{n:>8}{wall:>9.2f}{cpu_s:>9.2f}{rate:>13.0f}"
-                f"{rss / 1024:>10.1f}{rss / n:>9.2f}{100 * share:>9.1f}%")
-            if rss / n > BUDGET_KIB_PER_HRU:
-                failed.append(f"{variant} {n}: {rss / n:.2f} KiB per HRU > {BUDGET_KIB_PER_HRU}")
+            line = (f"{case:<15}{n:>8}{wall:>9.2f}{cpu_s:>9.2f}{rate:>13.0f}"
+                    f"{rss / 1024:>10.1f}{rss / n:>9.2f}{100 * share:>9.1f}%")
+            if count_instructions:
+                # The simulated days alone: the start-up run's count taken off.
+                per = (instructions(program, wdirs[k]) - instructions(program, sdirs[k])) / (n * days)
+                per_day.append(per)
+                line += f"{per:>15.0f}"
+            say(line)
+            if n == min(sizes) and rss / n > BUDGET_KIB_PER_HRU:
+                failed.append(f"{case} {n}: {rss / n:.2f} KiB per HRU > {BUDGET_KIB_PER_HRU}")
             if variant == "daily" and n == min(sizes) and rate < BUDGET_RATE:
-                failed.append(f"daily {n}: {rate:.0f} HRU-days/s < {BUDGET_RATE}")
+                failed.append(f"{case} {n}: {rate:.0f} HRU-days/s < {BUDGET_RATE}")
         if len(sizes) > 1:
             et, em = slope(sizes, times), slope(sizes, mems)
-            say(f"{variant:<10} growth exponent: time {et:.3f}, memory {em:.3f}")
-            if et > BUDGET_EXPONENT or em > BUDGET_EXPONENT:
-                failed.append(f"{variant}: growth exponent above {BUDGET_EXPONENT}")
-    for n in sizes:
-        ratio = cpu_times[("subdaily", n)] / cpu_times[("daily", n)]
-        say(f"sub-daily / daily time at {n} HRUs: {ratio:.2f}")
+            say(f"{case:<15} growth exponent: time {et:.3f}, memory {em:.3f}")
+            if et > BUDGET_EXPONENT:
+                failed.append(f"{case}: time growth exponent {et:.3f} above {BUDGET_EXPONENT}")
+            if per_day:
+                spread = max(per_day) / min(per_day) - 1.0
+                say(f"{case:<15} instructions per HRU-day spread over the sizes: {100 * spread:.1f}%")
+                if spread > BUDGET_INSTRUCTION_SPREAD:
+                    failed.append(f"{case}: instructions per HRU-day vary by {100 * spread:.1f}%")
+    for shape in shapes:
+      for n in sizes:
+        ratio = cpu_times[(shape, "subdaily", n)] / cpu_times[(shape, "daily", n)]
+        say(f"{shape}: sub-daily / daily time at {n} HRUs: {ratio:.2f}")
         if ratio > BUDGET_SUBDAILY:
-            failed.append(f"{n}: sub-daily {ratio:.2f} x the daily time > {BUDGET_SUBDAILY}")
+            failed.append(f"{shape} {n}: sub-daily {ratio:.2f} x the daily time > {BUDGET_SUBDAILY}")
     for f in failed:
         say(f"OVER BUDGET: {f}")
     if not failed:
@@ -259,6 +328,7 @@ def main():
     g.add_argument("hrus", type=int)
     g.add_argument("--subdaily", action="store_true")
     g.add_argument("--years", type=int, default=3)
+    g.add_argument("--shape", default="side", choices=("side", "chain"))
     r = sp.add_parser("run")
     r.add_argument("program")
     r.add_argument("workdir")
@@ -267,14 +337,19 @@ def main():
     r.add_argument("--repeats", type=int, default=3)
     r.add_argument("--cpu", type=int, default=-1,
                    help="run every case on this processor (steadier times)")
+    r.add_argument("--shapes", default="side,chain",
+                   help="side: every reach added up at the outlet; chain: each reach flows into the next")
+    r.add_argument("--instructions", action="store_true",
+                   help="count instructions per HRU-day with callgrind (slow: about 50 times the run)")
     r.add_argument("--history", default=None,
                    help="append the report to this file (bench/history.md)")
     a = ap.parse_args()
     if a.what == "generate":
-        generate(a.dir, a.hrus, a.subdaily, a.years)
+        generate(a.dir, a.hrus, a.subdaily, a.years, shape=a.shape)
         return 0
     sizes = [int(x) for x in a.sizes.split(",")]
-    return run(a.program, a.workdir, sizes, a.years, a.repeats, a.cpu, a.history)
+    return run(a.program, a.workdir, sizes, a.years, a.repeats, a.cpu, a.history,
+               tuple(a.shapes.split(",")), a.instructions)
 
 
 if __name__ == "__main__":

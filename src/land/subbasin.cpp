@@ -3,7 +3,10 @@
 // summed and added to the subbasin.  The routed record of a subbasin with
 // landscape routing follows in the command dispatcher.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 #include "land/day_steps.hpp"
 #include "land/hru_day.hpp"
@@ -21,10 +24,49 @@ void (*hru_day_step_end_probe)(const char* step) = nullptr;
 
 namespace {
 
+// The next HRU's day block, asked for of the memory system a few lines before
+// each step of this HRU's day, so that its lines arrive spread over the day
+// instead of in one burst that delays this HRU's own first routines.
+struct NextBlockFetch {
+  const unsigned char* next = nullptr;
+  const unsigned char* end = nullptr;
+
+  void start(int j) {
+    const HruDayBlock& b = hru_day_block();
+    if (j < 1 || j > b.hrus) {
+      next = end = nullptr;
+      return;
+    }
+    next = b.base + static_cast<std::size_t>(j - 1) * b.stride;
+    end = next + b.stride;
+  }
+  // Four lines (the block's stride is a multiple of 64 bytes).
+  void some() {
+    if (next >= end) return;
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(next);
+    __builtin_prefetch(next + 64);
+    __builtin_prefetch(next + 128);
+    __builtin_prefetch(next + 192);
+#endif
+    next += 256;
+  }
+  // What the steps of a short day left.
+  void rest() {
+    for (; next < end; next += 64) {
+#if defined(__GNUC__) || defined(__clang__)
+      __builtin_prefetch(next);
+#endif
+    }
+  }
+};
+NextBlockFetch next_block;
+
 // Every routine of the day is called through these, so that the tests of the
 // checked build see each call in its place and where it ends.
 inline void step(DayStep s, void (*routine)()) {
   const char* name = step_name(s);
+  next_block.some();
   if (hru_day_step(name)) {
     routine();
     hru_day_step_end(name);
@@ -33,6 +75,7 @@ inline void step(DayStep s, void (*routine)()) {
 // Loads carried by sediment take the selector 0: the current HRU's own values.
 inline void step(DayStep s, void (*routine)(int&)) {
   const char* name = step_name(s);
+  next_block.some();
   if (hru_day_step(name)) {
     int own_hru = 0;
     routine(own_hru);
@@ -89,6 +132,49 @@ bool septic_runs(int j) {
   const int layer = I_SEP(j);
   if (layer < 1 || layer > SOL_NLY(j) || layer > SOL_TMP.ubound(1)) return false;
   return SOL_TMP(layer, j) > 0.0f;
+}
+
+// The bits of values, gathered: any_bits is nonzero unless every value is a
+// positive zero, sign_bits unless every value has its sign bit clear.
+template <class... F>
+std::uint32_t any_bits(F... v) {
+  return (std::bit_cast<std::uint32_t>(v) | ...);
+}
+template <class... F>
+std::uint32_t sign_bits(F... v) {
+  return any_bits(v...) & 0x80000000u;
+}
+
+// An HRU whose six bacteria pools all hold exactly nothing has nothing to
+// wash off, die off or carry away: the day's bacteria loads stay the zeros
+// the HRU's day starts with.  When eroded sediment would be worked the
+// attached load is a zero of the sediment yield's sign, so a negative
+// sediment yield keeps the routine.
+bool bacteria_present(int j) {
+  // A pool that is not a positive zero.
+  if (any_bits(BACTP_PLT(j), BACTLP_PLT(j), BACTPQ(j), BACTLPQ(j), BACTPS(j), BACTLPS(j)) != 0)
+    return true;
+  if (BACTP_MIN_LOSS < 0.0f || BACTLP_MIN_LOSS < 0.0f) return true;
+  return ENRICH_RATIO_DAY > 0.0f && std::signbit(SEDYLD(j));
+}
+
+// Lateral and groundwater flow carry sediment and organic nutrients only at
+// concentrations above zero; at zero the routine adds zeros and floors the
+// loads at nothing, which changes no load that is a positive value or a
+// positive zero.
+bool lateral_loads_run(int j) {
+  if (LAT_SED(j) != 0.0f || LAT_ORGN(j) != 0.0f || LAT_ORGP(j) != 0.0f) return true;
+  return sign_bits(SEDYLD(j), SANYLD(j), SILYLD(j), CLAYLD(j), SAGYLD(j), LAGYLD(j), SEDORGN(j),
+                   SEDORGP(j)) != 0;
+}
+
+// Water use takes nothing in a month whose three rates are positive zeros;
+// then the routine only floors the pond and aquifer stores at nothing and
+// clears the day's returned recharge.
+bool water_use_runs(int j) {
+  const int m = CUR_MONTH;
+  if (any_bits(WUPND(m, j), WUSHAL(m, j), WUDEEP(m, j)) != 0) return true;
+  return PND_VOL(j) < 0.0f || SHALLST(j) < 0.0f || DEEPST(j) < 0.0f;
 }
 
 // The land processes of HRU j, in their order.
@@ -172,7 +258,7 @@ void land_day(int j) {
   step(DayStep::NRAIN, NRAIN);
   step(DayStep::NLCH, NLCH);
   step(DayStep::SOLP, SOLP);
-  step(DayStep::BACTERIA, BACTERIA);
+  if (bacteria_present(j)) step(DayStep::BACTERIA, BACTERIA);
 
   if (URBLU(j) > 0) {
     if (TIME_STEP_OPTION >= 3)
@@ -181,7 +267,7 @@ void land_day(int j) {
       step(DayStep::URBAN, URBAN);
   }
 
-  step(DayStep::LATSED, LATSED);
+  if (lateral_loads_run(j)) step(DayStep::LATSED, LATSED);
   step(DayStep::GWNUTR, GWNUTR);
   step(DayStep::GW_NO3, GW_NO3);
   step(DayStep::SURFSTOR, SURFSTOR);
@@ -217,7 +303,10 @@ void land_day(int j) {
   if (SED_CON(j) + SOLN_CON(j) + SOLP_CON(j) + ORGN_CON(j) + ORGP_CON(j) > 1e-6f)
     step(DayStep::URB_BMP, URB_BMP);
 
-  step(DayStep::WATUSE, WATUSE);
+  if (water_use_runs(j))
+    step(DayStep::WATUSE, WATUSE);
+  else
+    RCHRG_SRC(j) = 0.0f;
 
   QDAYOUT(j) = SURQ_DAY;
 }
@@ -239,8 +328,9 @@ void SUBBASIN() {
   CUR_SUB_HRU = 1;
   while (CUR_SUB_HRU <= n) {
     const int j = CUR_HRU;
-    // The next HRU's daily values are fetched while this one's day is worked.
-    prefetch_hru_day(j + 1);
+    // The next HRU's daily values are fetched while this one's day is worked,
+    // a few lines before each step.
+    next_block.start(j + 1);
 
     count_tillage_effect(j);
     step(DayStep::VARINIT, VARINIT);
@@ -251,6 +341,7 @@ void SUBBASIN() {
     else
       land_day(j);
 
+    next_block.rest();
     step(DayStep::SUMV, SUMV);
     step(DayStep::VIRTUAL, VIRTUAL);
     // The day's irrigation water and what irrigation took from the HRU's

@@ -3,8 +3,11 @@
 // depth steps summed in single precision and on Manning's exponent 0.6666.
 #include "routing/channel_section.hpp"
 
+#include <array>
 #include <cmath>
+#include <string>
 
+#include "base/fatal.hpp"
 #include "input/qman.hpp"
 #include "state/modparm.hpp"
 
@@ -17,6 +20,94 @@ constexpr float FLOOD_SIDE = 4.1231055f;  // sqrt(17): floodplain side per metre
 constexpr float SMALLEST_PERIMETER = 0.01f;  // m
 
 float side_factor(float z) { return std::sqrt(z * z + 1.0f); }
+
+// The depths of the search are the single-precision sums of 0.01 m steps,
+// 0.01 + 0.01 + ..., each sum rounded: the stored channel calibrations rely
+// on exactly these depths. Within a run of sums the rounding adds the same
+// increment every step, so the k-th sum is the run's first sum plus a whole
+// number of increments, exact in single precision; the runs are found once
+// by adding the steps up to the deepest depth searched.
+constexpr int MAX_DEPTH_STEPS = 1000000;  // 10,000 m of water: no channel holds it
+
+struct StepRun {
+  int first = 0;        // step number of the run's first sum
+  float depth = 0.0f;   // its sum (m)
+  float increment = 0.0f;
+};
+
+struct StepRuns {
+  std::array<StepRun, 128> run{};
+  int count = 0;
+  StepRuns() {
+    float d = 0.0f;
+    run[0] = StepRun{0, 0.0f, DEPTH_STEP};
+    count = 1;
+    for (int k = 0; k < MAX_DEPTH_STEPS; ++k) {
+      const float next = d + DEPTH_STEP;
+      const float inc = next - d;
+      if (inc != run[count - 1].increment) run[count++] = StepRun{k, d, inc};
+      d = next;
+    }
+  }
+};
+
+const StepRuns& step_runs() {
+  static const StepRuns runs;
+  return runs;
+}
+
+}  // namespace
+
+float depth_step_sum(int k) {
+  const StepRuns& t = step_runs();
+  int lo = 0;
+  int hi = t.count - 1;
+  while (lo < hi) {  // the last run starting at or before step k
+    const int mid = (lo + hi + 1) / 2;
+    if (t.run[mid].first <= k) lo = mid; else hi = mid - 1;
+  }
+  const StepRun& u = t.run[lo];
+  return u.depth + static_cast<float>(k - u.first) * u.increment;
+}
+
+namespace {
+
+// The first step k in 1 .. MAX_DEPTH_STEPS whose depth carries the target
+// (step 0 never does), or -1 when none does. For a flow that grows with the
+// depth: doubling up to a step that carries it, then halving.
+template <class Carries>
+int depth_steps_search(const Carries& carries) {
+  int lo = 0;  // does not carry
+  int hi = 1;
+  while (!carries(depth_step_sum(hi))) {
+    if (hi == MAX_DEPTH_STEPS) return -1;
+    lo = hi;
+    hi = hi > MAX_DEPTH_STEPS / 2 ? MAX_DEPTH_STEPS : hi * 2;
+  }
+  while (hi - lo > 1) {
+    const int mid = lo + (hi - lo) / 2;
+    if (carries(depth_step_sum(mid))) hi = mid; else lo = mid;
+  }
+  return hi;
+}
+
+// The same step found one step at a time, for a section whose flow may
+// fall as it deepens.
+template <class Carries>
+int depth_steps_scan(const Carries& carries) {
+  float d = 0.0f;
+  for (int k = 1; k <= MAX_DEPTH_STEPS; ++k) {
+    d += DEPTH_STEP;
+    if (carries(d)) return k;
+  }
+  return -1;
+}
+
+[[noreturn]] void depth_search_failed(int r, float q) {
+  fatal("reach " + std::to_string(r) + ": no depth up to about 10 km carries the flow of " +
+        std::to_string(q) + " m3/s; check the main channel's width, depth, slope and roughness" +
+        " (" + run_position() + ")");
+}
 
 float bankfull_perimeter(int r) {
   const float d = CH_D(r);
@@ -43,36 +134,49 @@ ChannelDepth CHAN_DEPTH_SEARCH(int r, float q, float area_before) {
     // Over the floodplain, starting at bankfull: at least one step is taken.
     const float a_bf = PHI(1, r);
     const float w = CH_W(2, r);
-    float e = 0.0f;
-    float a = a_bf;
-    float p = bf.perimeter;
-    float flow = bf.flow;
-    while (flow < q) {
-      e += DEPTH_STEP;
-      a = a_bf + (5.0f * w + 4.0f * e) * e;
-      p = (bf.perimeter + 4.0f * w) + (e + e) * FLOOD_SIDE;
-      c.radius = a / p;
-      flow = QMAN(a, c.radius, n, s);
-    }
-    c.area = a;
+    const float p_flood = bf.perimeter + 4.0f * w;
+    auto area_at = [&](float e) { return a_bf + (5.0f * w + 4.0f * e) * e; };
+    auto perimeter_at = [&](float e) { return p_flood + (e + e) * FLOOD_SIDE; };
+    auto carries = [&](float e) {
+      const float a = area_at(e);
+      return !(QMAN(a, a / perimeter_at(e), n, s) < q);
+    };
+    // Past the first wetted step Manning's flow grows with the flood depth
+    // when 25 w P > 16.5 A at bankfull (area A, perimeter P with the
+    // floodplain bottom), which every channel within its top width meets
+    // (A <= w d, P >= 2 d) with a margin that keeps the rounding of the
+    // section far from a flat stretch; a section that does not is stepped
+    // through one step at a time.
+    const bool rising = 25.0f * w * p_flood >= 33.0f * a_bf;
+    const int k = rising ? depth_steps_search(carries) : depth_steps_scan(carries);
+    if (k < 0) depth_search_failed(r, q);
+    const float e = depth_step_sum(k);
+    c.area = area_at(e);
+    c.perimeter = perimeter_at(e);
+    c.radius = c.area / c.perimeter;
     c.depth = CH_D(r) + e;
-    c.perimeter = p;
     c.flooded = true;
-  } else {
+  } else if (q > 0.0f) {
     // In the channel, from the bed up; the depth may end one step above
-    // bankfull, still with the channel's formulas.
+    // bankfull, still with the channel's formulas. A trapezoid's Manning
+    // flow grows with its depth, so the first step that carries the target
+    // is found by halving.
     const float b = PHI(6, r);
     const float z = CHSIDE(r);
     const float side = side_factor(z);
-    float d = 0.0f;
-    float flow = 0.0f;
-    while (flow < q) {
-      d += DEPTH_STEP;
-      c.area = (b + z * d) * d;
-      c.perimeter = b + (d + d) * side;
-      c.radius = c.area / c.perimeter;
-      flow = QMAN(c.area, c.radius, n, s);
-    }
+    auto area_at = [&](float d) { return (b + z * d) * d; };
+    auto perimeter_at = [&](float d) { return b + (d + d) * side; };
+    auto carries = [&](float d) {
+      const float a = area_at(d);
+      return !(QMAN(a, a / perimeter_at(d), n, s) < q);
+    };
+    const bool rising = b >= 0.0f && z >= 0.0f;
+    const int k = rising ? depth_steps_search(carries) : depth_steps_scan(carries);
+    if (k < 0) depth_search_failed(r, q);
+    const float d = depth_step_sum(k);
+    c.area = area_at(d);
+    c.perimeter = perimeter_at(d);
+    c.radius = c.area / c.perimeter;
     c.depth = d;
   }
   return c;

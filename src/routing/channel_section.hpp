@@ -25,11 +25,14 @@ struct ChannelDepth {
 };
 
 BankfullFlow CHAN_BANKFULL_Q(int r);
-// Raises the depth in steps of 0.01 m until Manning's flow reaches the target
-// q (m3/s): above bankfull from the bankfull depth over the floodplain, else
-// from 0 in the channel. A target of 0 or less takes no step and leaves the
-// area at `area_before`.
+// The first depth of the 0.01 m steps at which Manning's flow reaches the
+// target q (m3/s): above bankfull from the bankfull depth over the
+// floodplain, else from 0 in the channel. A target of 0 or less takes no
+// step and leaves the area at `area_before`. A flow that no depth up to
+// about 10 km carries ends the run.
 ChannelDepth CHAN_DEPTH_SEARCH(int r, float q, float area_before);
+// The depth (m) after k steps of 0.01 m, summed in single precision.
+float depth_step_sum(int k);
 // Depth (m) at which the section holds the flow area a (m2).
 float CHAN_DEPTH_FROM_AREA(int r, float a);
 // Wetted perimeter (m) at depth d.

@@ -155,6 +155,94 @@ TEST_F(ReachDay, DepthSearchStopsAtTheFirstStepThatCarriesTheTarget) {
   }
 }
 
+// The depths searched are the running single-precision sums of 0.01 m
+// steps, found without adding them up.
+TEST(ReachHydraulics, DepthStepSumsAreTheRunningSums) {
+  float d = 0.0f;
+  for (int k = 0; k <= 1000000; ++k) {
+    if (depth_step_sum(k) != d) {
+      FAIL() << "step " << k << ": " << depth_step_sum(k) << " against the running sum " << d;
+    }
+    d += 0.01f;
+  }
+}
+
+// The depth search gives, bit for bit, the first step that one-by-one
+// stepping reaches, over channels from a ditch to a large river and flows
+// from a trickle to a flood far over the floodplain.
+TEST_F(ReachDay, DepthSearchMatchesStepByStepOverChannelsAndFlows) {
+  auto stepwise = [](int r, float q) {
+    const BankfullFlow bf = CHAN_BANKFULL_Q(r);
+    const float n = CH_N(2, r), s = CH_S(2, r);
+    ChannelDepth c;
+    if (q > bf.flow) {
+      const float a_bf = PHI(1, r), w = CH_W(2, r);
+      float e = 0.0f, flow = bf.flow;
+      while (flow < q) {
+        e += 0.01f;
+        c.area = a_bf + (5.0f * w + 4.0f * e) * e;
+        c.perimeter = (bf.perimeter + 4.0f * w) + (e + e) * 4.1231055f;
+        c.radius = c.area / c.perimeter;
+        flow = QMAN(c.area, c.radius, n, s);
+      }
+      c.depth = CH_D(r) + e;
+    } else {
+      const float b = PHI(6, r), z = CHSIDE(r), side = std::sqrt(z * z + 1.0f);
+      float d = 0.0f, flow = 0.0f;
+      while (flow < q) {
+        d += 0.01f;
+        c.area = (b + z * d) * d;
+        c.perimeter = b + (d + d) * side;
+        c.radius = c.area / c.perimeter;
+        flow = QMAN(c.area, c.radius, n, s);
+      }
+      c.depth = d;
+    }
+    return c;
+  };
+  struct Channel {
+    float width, depth, side, n, slope;
+  };
+  const Channel channels[] = {
+      {0.5f, 0.2f, 1.0f, 0.05f, 0.02f},     // a ditch
+      {10.0f, 1.0f, 2.0f, 0.014f, 0.001f},  // the worked channel
+      {35.0f, 2.5f, 2.0f, 0.035f, 0.0005f},
+      {400.0f, 12.0f, 3.0f, 0.03f, 0.00005f},  // a large lowland river
+      {3.0f, 25.0f, 0.05f, 0.04f, 0.001f},     // a gorge far deeper than wide
+  };
+  int checked = 0;
+  for (const Channel& ch : channels) {
+    CH_W(2, 1) = ch.width;
+    CH_D(1) = ch.depth;
+    CHSIDE(1) = ch.side;
+    CH_N(2, 1) = ch.n;
+    CH_S(2, 1) = ch.slope;
+    TTCOEF(1);
+    const float qbf = bankfull_flow();
+    for (float share = 1e-5f; share < 2e3f; share *= 1.37f) {
+      for (float q : {share * qbf, std::nextafter(share * qbf, 0.0f)}) {
+        const ChannelDepth want = stepwise(1, q);
+        const ChannelDepth got = CHAN_DEPTH_SEARCH(1, q, 0.0f);
+        ASSERT_EQ(got.depth, want.depth) << ch.width << " m wide, " << q << " m3/s";
+        ASSERT_EQ(got.area, want.area);
+        ASSERT_EQ(got.perimeter, want.perimeter);
+        ASSERT_EQ(got.radius, want.radius);
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 300);
+}
+
+// A flow no depth of water carries (a main channel without slope to speak
+// of) ends the run naming the reach instead of searching for ever.
+TEST_F(ReachDay, DepthSearchHasABound) {
+  CH_S(2, 1) = 1e-38f;
+  TTCOEF(1);
+  const std::string m = okav_test::fatal_message([] { CHAN_DEPTH_SEARCH(1, 50.0f, 0.0f); });
+  EXPECT_NE(m.find("reach 1: no depth up to about 10 km carries the flow"), std::string::npos) << m;
+}
+
 TEST_F(ReachDay, SectionRulesSwitchStrictlyAtBankfull) {
   struct Case {
     float depth, top_width, perimeter;

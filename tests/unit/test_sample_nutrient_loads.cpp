@@ -50,8 +50,10 @@ TEST(SampleWatershedNutrientLoads, SoilLosesWhatWaterAndSedimentCarryAway) {
   static std::map<int, Days> seen;
   static float before_no3, before_solp, before_n, before_p;
   static bool sediment_p_pending;
+  static bool solp_pending;
   seen.clear();
   sediment_p_pending = false;
+  solp_pending = false;
   hru_day_step_probe = [](const char* step) {
     if (YEAR_INDEX != 1) return true;
     const int j = CUR_HRU;
@@ -84,7 +86,12 @@ TEST(SampleWatershedNutrientLoads, SoilLosesWhatWaterAndSedimentCarryAway) {
       d.surqno3 += static_cast<double>(SURQNO3(j));
       d.percn += static_cast<double>(PERCN(j));
       before_solp = profile(SOL_SOLP, j);
-    } else if (s == "BACTERIA") {
+      solp_pending = true;
+    } else if (solp_pending && (s == "BACTERIA" || s == "URBAN" || s == "URBANHR" ||
+                                s == "LATSED" || s == "GWNUTR")) {
+      // The first step after the phosphorus step (the bacteria step, or the
+      // next one where the day leaves that out).
+      solp_pending = false;
       // Without tile flow out of a layer above the bottom one, the profile
       // loses the runoff's phosphorus only (and its leached phosphorus when it
       // has a single layer).

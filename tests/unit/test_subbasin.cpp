@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -12,8 +13,10 @@
 
 #include "base/fatal.hpp"
 #include "driver/main.hpp"
+#include "land/hru_day.hpp"
 #include "land/land.hpp"
 #include "land/subbasin_day.hpp"
+#include "state/hru_day_block.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
 #include "test_support.hpp"
@@ -81,8 +84,8 @@ const std::vector<std::string> kPlainLandDay = {
     "VARINIT", "SCHEDULE_OPS", "ALBEDO", "SOLT",     "SURFACE",  "OPERATN",  "PERCMAIN",
     "ETPOT",   "ETACT",        "WATTABLE", "PLANTMOD", "NMINRL", "NITVOL",   "PMINRL",
     "GWMOD",   "GWMOD_DEEP",   "DECAY",  "PESTLCH",  "NRAIN",    "NLCH",     "SOLP",
-    "BACTERIA",     "LATSED", "GWNUTR",   "GW_NO3",   "SURFSTOR", "SUBSTOR",
-    "SUBWQ",   "WETLAN",  "HRUPOND",      "WATUSE", "SUMV",     "VIRTUAL"};
+    "GWNUTR",  "GW_NO3",       "SURFSTOR", "SUBSTOR",
+    "SUBWQ",   "WETLAN",  "HRUPOND",      "SUMV",     "VIRTUAL"};
 const std::vector<std::string> kOpenWaterDay = {"VARINIT", "WATER_HRU", "SUMV", "VIRTUAL"};
 
 constexpr int kCorn = 1;
@@ -125,6 +128,7 @@ class SubbasinDay : public ::testing::Test {
     CN_RET_CAP_FACTOR = 1.0f;
     PMIN_MODEL_FLAG = 1;
     CUR_YEAR = 2001;
+    CUR_MONTH = 1;
     CMD_NUM1 = 1;
     CMD_HYD_OUT = 4;
     calls().clear();
@@ -159,6 +163,9 @@ class SubbasinDay : public ::testing::Test {
     BMP_FLAG(j) = 1.0f;
     POT_FR(j) = 0.2f;
     SED_CON(j) = 100.0f;
+    BACTPQ(j) = 1.0f;
+    LAT_SED(j) = 0.01f;
+    WUSHAL(1, j) = 0.5f;
     ILS2FLAG(1) = 1;
     stand_ins()["SURFACE"] = [] {
       PRECIP_DAY = 10.0f;
@@ -293,6 +300,34 @@ TEST_F(SubbasinDay, ConditionsOfTheSteps) {
       {"a cap above it", [] { ORGP_CON(1) = 2e-6f; }, {"URB_BMP"}, {}},
       {"continuous operations", [] { ICFRT(1) = ICPST(1) = IGRZ(1) = 1; },
        {"CONFERT", "CONAPPLY", "GRAZE"}, {}},
+      {"bacteria in the soil solution", [] { BACTPQ(1) = 1e-7f; }, {"BACTERIA"}, {}},
+      {"bacteria on the foliage", [] { BACTLP_PLT(1) = 5; }, {"BACTERIA"}, {}},
+      {"a bacteria pool at negative zero", [] { BACTLPS(1) = -0.0f; }, {"BACTERIA"}, {}},
+      {"no bacteria, sediment yield at negative zero",
+       [=] { stand_ins()["SURFACE"] = [] { SEDYLD(1) = -0.0f; ENRICH_RATIO_DAY = 1; }; },
+       {"BACTERIA"}, {}},
+      {"no bacteria, sediment without enrichment",
+       [=] { stand_ins()["SURFACE"] = [] { SEDYLD(1) = -0.0f; }; }, {}, {"BACTERIA"}},
+      {"lateral sediment", [] { LAT_SED(1) = 1e-3f; }, {"LATSED"}, {}},
+      {"lateral organic nitrogen", [] { LAT_ORGN(1) = 2; }, {"LATSED"}, {}},
+      {"lateral organic phosphorus", [] { LAT_ORGP(1) = 2; }, {"LATSED"}, {}},
+      {"no lateral load, a load below nothing to floor",
+       [=] { stand_ins()["SURFACE"] = [] { SEDORGP(1) = -1e-3f; }; }, {"LATSED"}, {}},
+      {"no lateral load, a load at negative zero",
+       [=] { stand_ins()["SURFACE"] = [] { LAGYLD(1) = -0.0f; }; }, {"LATSED"}, {}},
+      {"no lateral load, positive loads",
+       [=] { stand_ins()["SURFACE"] = [] { SEDYLD(1) = SEDORGN(1) = 0.5f; }; }, {},
+       {"LATSED"}},
+      {"water use from the pond this month", [] { CUR_MONTH = 3; WUPND(3, 1) = 1; }, {"WATUSE"},
+       {}},
+      {"water returned to the shallow aquifer", [] { CUR_MONTH = 3; WUSHAL(3, 1) = -1; },
+       {"WATUSE"}, {}},
+      {"a deep rate of negative zero", [] { CUR_MONTH = 3; WUDEEP(3, 1) = -0.0f; }, {"WATUSE"},
+       {}},
+      {"water use in another month only", [] { CUR_MONTH = 3; WUDEEP(4, 1) = 1; }, {},
+       {"WATUSE"}},
+      {"no water use, an aquifer below nothing", [] { CUR_MONTH = 3; SHALLST(1) = -1; },
+       {"WATUSE"}, {}},
       {"HRUs without land cover are land", [] { IDPLT(1) = IDPLT(2) = 0; }, {"SURFACE"},
        {"WATER_HRU"}},
       {"a plant code that only begins like open water", [] { CPNM(kWater) = "WAT"; }, {},
@@ -306,6 +341,98 @@ TEST_F(SubbasinDay, ConditionsOfTheSteps) {
     for (const auto& n : c.on) EXPECT_TRUE(called(n)) << n;
     for (const auto& n : c.off) EXPECT_FALSE(called(n)) << n;
   }
+}
+
+// The states in which the day leaves out the bacteria, lateral-load and
+// water-use routines: run there anyway, each routine leaves every byte of
+// the HRU's values and the day's and watershed's bacteria totals as they were.
+TEST_F(SubbasinDay, RoutinesLeftOutWouldChangeNothing) {
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    void (*routine)();
+  };
+  const auto soil = [] {
+    for (int l = 1; l <= 3; ++l) {
+      SOL_BD(l, 1) = 1.4f;
+      SOL_Z(l, 1) = 100.0f * l;
+      CONV_WT(l, 1) = 1.4e6f;
+      SOL_PRK(l, 1) = 2.0f;
+    }
+    HRU_HA(1) = 50.0f;
+    HRU_KM(1) = 0.5f;
+    HRU_DAFR(1) = 0.1f;
+    BACT_PART_COEF = 175.0f;
+    BACT_PERC_COEF = 10.0f;
+    BACT_TEMP_ADJ = 1.07f;
+  };
+  const Case cases[] = {
+      {"bacteria: rain, runoff, eroded sediment, percolation",
+       [=] {
+         soil();
+         PRECIP_DAY = 20.0f;
+         SURFQ(1) = 5.0f;
+         SEDYLD(1) = 2.0f;
+         ENRICH_RATIO_DAY = 1.5f;
+         YEAR_INDEX = 2;
+         BACTP_MIN_LOSS = 0.5f;
+         WSHD_BACTP_SED = 3.0f;
+       },
+       BACTERIA},
+      {"bacteria: a dry day without sediment", [=] { soil(); TMPAV(1) = -3.0f; }, BACTERIA},
+      {"lateral loads: flows and loads of every kind",
+       [=] {
+         soil();
+         LATQ(1) = 4.0f;
+         GW_Q(1) = 1.5f;
+         SEDYLD(1) = SANYLD(1) = SILYLD(1) = 0.2f;
+         SEDORGN(1) = SEDORGP(1) = 0.01f;
+         DET_SAN(1) = DET_SIL(1) = DET_CLA(1) = DET_SAG(1) = DET_LAG(1) = 0.2f;
+       },
+       LATSED},
+      {"lateral loads: a flow below nothing", [=] { soil(); LATQ(1) = -0.5f; }, LATSED},
+      {"water use: stores and other months' rates",
+       [=] {
+         soil();
+         CUR_MONTH = 6;
+         PND_VOL(1) = 300.0f;
+         SHALLST(1) = 20.0f;
+         WUPND(5, 1) = WUSHAL(7, 1) = WUDEEP(12, 1) = 1.0f;
+       },
+       WATUSE},
+      {"water use: an HRU of no area", [=] { soil(); HRU_HA(1) = 0.0f; }, WATUSE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    c.set();
+    CUR_HRU = 1;
+    const HruDayBlock& b = hru_day_block();
+    ASSERT_GT(b.stride, 0u);
+    const std::vector<unsigned char> before(b.base, b.base + b.stride);
+    const std::vector<float> totals_before = {
+        BACTP_SURQ_DAY, BACTLP_SURQ_DAY, BACTP_SED_DAY, BACTLP_SED_DAY, BACTP_INCORP_DAY,
+        BACTLP_INCORP_DAY, WSHD_BACTP_DIEGRO_Q, WSHD_BACTLP_DIEGRO_SED, WSHD_BACTP_SURQ,
+        WSHD_BACTP_SED, WSHD_BACTLP_INCORP};
+    c.routine();
+    const std::vector<unsigned char> after(b.base, b.base + b.stride);
+    EXPECT_TRUE(before == after);
+    const std::vector<float> totals_after = {
+        BACTP_SURQ_DAY, BACTLP_SURQ_DAY, BACTP_SED_DAY, BACTLP_SED_DAY, BACTP_INCORP_DAY,
+        BACTLP_INCORP_DAY, WSHD_BACTP_DIEGRO_Q, WSHD_BACTLP_DIEGRO_SED, WSHD_BACTP_SURQ,
+        WSHD_BACTP_SED, WSHD_BACTLP_INCORP};
+    EXPECT_EQ(std::memcmp(totals_before.data(), totals_after.data(),
+                          totals_before.size() * sizeof(float)), 0);
+  }
+  // Where a guard keeps its routine, the routine does change the bits: a
+  // load at negative zero comes out a positive zero.
+  SetUp();
+  CUR_HRU = 1;
+  HRU_KM(1) = 0.5f;
+  LATQ(1) = 1.0f;
+  SEDORGN(1) = -0.0f;
+  LATSED();
+  EXPECT_FALSE(std::signbit(SEDORGN(1)));
 }
 
 TEST_F(SubbasinDay, HeatUnitsOfTheDay) {

@@ -6,6 +6,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -184,6 +185,50 @@ TEST_F(Sumv, WaterBodySumsAreDepthsAndMassesPerHectareOfTheHru) {
   WET_SEDOUT_DAY = 3.0f;
   sum(1);
   EXPECT_EQ(WTRMON(14, 1), 1.5f);
+}
+
+// An HRU whose pond, wetland and pothole terms are all zeros (of either sign)
+// leaves every water-body sum as it was; any one term that is not a zero,
+// however small, reaches the sums.
+TEST_F(Sumv, WaterBodySumsSeeEveryTermThatIsNotAZero) {
+  const auto terms = [] {
+    return std::vector<float*>{&PND_EVAP_DAY,   &PND_SEEP_DAY,    &PND_PCP_DAY,  &PND_IN_DAY,
+                               &PND_SEDIN_DAY,  &PND_OUT_DAY,     &PND_SEDOUT_DAY,
+                               &PND_SEDSETL_DAY, &WET_PCP_DAY,    &WET_IN_DAY,   &WET_SEDIN_DAY,
+                               &WET_EVAP_DAY,   &WET_SEEP_DAY,    &WET_OUT_DAY,  &WET_SEDOUT_DAY,
+                               &WET_SEDSETL_DAY, &POT_PCP_DAY,    &POT_EVAP_DAY, &POT_SEEP_DAY,
+                               &POT_OUT_DAY,    &POT_SEDOUT_DAY,  &POTFLWI(1),   &POTSEDI(1)};
+  };
+  const auto tables = [] {
+    std::vector<float> t;
+    for (int k = 1; k <= 40; ++k) t.push_back(WTRMON(k, 1));
+    for (int k = 1; k <= static_cast<int>(WSHDDAYO.size()); ++k) t.push_back(WSHDDAYO(k));
+    return t;
+  };
+  const auto same_bits = [](const std::vector<float>& a, const std::vector<float>& b) {
+    return std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
+  };
+  const std::size_t n = terms().size();
+  for (std::size_t t = 0; t <= n; ++t) {
+    SCOPED_TRACE(t);
+    SetUp();
+    WTRMON.fill(0.0f);  // positive zeros, which a negative zero added would keep
+    WSHDDAYO.fill(0.0f);
+    for (float* p : terms()) *p = -0.0f;
+    if (t < n) *terms()[t] = 1e-30f;  // t == n: all zeros
+    const std::vector<float> before = tables();
+    sum(1);
+    const std::vector<float> after = tables();
+    // The HRU's own entries (precipitation and the like) change anyway:
+    // compare the water-body columns and entries 13-28 and 33 only.
+    std::vector<float> wb_before(before.begin(), before.begin() + 40);
+    std::vector<float> wb_after(after.begin(), after.begin() + 40);
+    for (int k : {13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 33}) {
+      wb_before.push_back(before[40 + k - 1]);
+      wb_after.push_back(after[40 + k - 1]);
+    }
+    EXPECT_EQ(same_bits(wb_before, wb_after), t == n);
+  }
 }
 
 TEST_F(Sumv, WatershedTotalsWeightDepthsByAreaAndAddMassesAndVolumesPlain) {

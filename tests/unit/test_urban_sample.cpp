@@ -49,6 +49,7 @@ struct Seen {
 std::map<int, Seen> seen;
 Loads before;
 bool watching = false;
+bool after_urban_pending = false;
 
 bool close(float got, float want) { return std::fabs(got - want) <= 2e-6f * std::fabs(want) + 1e-9f; }
 
@@ -83,7 +84,11 @@ bool probe(const char* step) {
     watching = true;
     return true;
   }
-  if (s == "LATSED") {
+  // The loads right after the urban step: at the lateral-load step, or at
+  // the groundwater nutrients where the day leaves that out.
+  if (s == "SOLP") after_urban_pending = true;
+  if ((s == "LATSED" || s == "GWNUTR") && after_urban_pending) {
+    after_urban_pending = false;
     Seen& d = seen[j];
     const Loads now = Loads::of(j);
     const Loads b = watching ? before : now;

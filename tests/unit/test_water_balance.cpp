@@ -222,6 +222,7 @@ bool leak_from_wetland = false;
 // soil water has been placed (the next day's soil-water step moves what is
 // then above it): the biozone layer is held to the saturation it had before.
 int biozone_layer = 0;
+bool water_use_seen = false;  // the water-use step ran in this HRU's day
 double biozone_ul_before = 0.0;
 
 bool check_saturation(int j, const char* moment) {
@@ -1050,7 +1051,15 @@ bool watch_step(const char* step) {
     }
     if (PND_FR(j) > 0.01f) check_pond_day(j);
     watch.before_water_use = stores_of(j);
+    water_use_seen = true;
   } else if (name == "SUMV") {
+    // A day that leaves out water use (no rates this month) has its stores
+    // before water use at the end of the day.
+    if (!water_use_seen && !watch.start.empty()) {
+      if (PND_FR(j) > 0.01f) check_pond_day(j);
+      watch.before_water_use = stores_of(j);
+    }
+    water_use_seen = false;
     if (static_cast<size_t>(j) >= deep_at_day_end.size()) deep_at_day_end.resize(static_cast<size_t>(j) + 1, -1.0);
     deep_at_day_end[static_cast<size_t>(j)] = DEEPST(j);
     if (static_cast<size_t>(j) >= held_at_day_end.size()) held_at_day_end.resize(static_cast<size_t>(j) + 1, -1.0);

@@ -1,5 +1,7 @@
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -98,6 +100,22 @@ void add_hru_month(int j) {
   mon(71) += LATQ(j);
 }
 
+// True when one of the day's pond, wetland or pothole terms is more than a
+// zero of either sign.  Sums that start from a positive zero never become a
+// negative zero, so adding such zeros (or zeros over the HRU's area) changes
+// no sum: an HRU without a water body skips its water-body sums.
+template <class... F>
+std::uint32_t magnitude_bits(F... v) {
+  return (std::bit_cast<std::uint32_t>(v) | ...) & 0x7fffffffu;
+}
+bool water_body_terms(int j) {
+  return magnitude_bits(PND_EVAP_DAY, PND_SEEP_DAY, PND_PCP_DAY, PND_IN_DAY, PND_SEDIN_DAY,
+                        PND_OUT_DAY, PND_SEDOUT_DAY, PND_SEDSETL_DAY, WET_PCP_DAY, WET_IN_DAY,
+                        WET_SEDIN_DAY, WET_EVAP_DAY, WET_SEEP_DAY, WET_OUT_DAY, WET_SEDOUT_DAY,
+                        WET_SEDSETL_DAY, POT_PCP_DAY, POT_EVAP_DAY, POT_SEEP_DAY, POT_OUT_DAY,
+                        POT_SEDOUT_DAY, POTFLWI(j), POTSEDI(j)) != 0;
+}
+
 // Pond, wetland and pothole monthly sums WTRMON(k, j): water in mm over the
 // whole HRU (pond and wetland volumes divided by the m3 of 1 mm over the HRU),
 // sediment in t/ha of HRU. Columns 22 to 40 stay 0. The printed record orders
@@ -159,7 +177,7 @@ bool any_nan(const float* v, std::size_t n) {
   return found;
 }
 
-void add_watershed_day(int j) {
+void add_watershed_day(int j, bool water_bodies) {
   // One address for the whole table, then fixed entries.
   const auto day = [p = WSHDDAYO.data()](int k) -> float& { return p[k - 1]; };
   const float fr = HRU_DAFR(j);
@@ -172,23 +190,25 @@ void add_watershed_day(int j) {
   day(8) += TMX(j) * fr;            // maximum air temperature (deg C)
   day(9) += TMN(j) * fr;            // minimum air temperature (deg C)
   day(12) += SEDYLD(j);             // sediment yield (t)
-  day(13) += PND_SEDIN_DAY;         // sediment entering ponds (t)
-  day(14) += PND_SEDOUT_DAY;        // sediment leaving ponds (t)
-  day(15) += PND_SEDSETL_DAY;       // sediment settled in ponds (t)
-  day(16) += WET_SEDIN_DAY;         // sediment entering wetlands (t)
-  day(17) += WET_SEDOUT_DAY;        // sediment leaving wetlands (t)
-  day(18) += WET_SEDSETL_DAY;       // sediment settled in wetlands (t)
-  day(19) += PND_EVAP_DAY;          // pond evaporation (m3)
-  day(20) += PND_SEEP_DAY;          // pond seepage (m3)
-  day(21) += PND_PCP_DAY;           // precipitation on ponds (m3)
-  day(22) += PND_IN_DAY;            // water entering ponds (m3)
-  day(23) += PND_OUT_DAY;           // water leaving ponds (m3)
-  day(24) += WET_EVAP_DAY;          // wetland evaporation (m3)
-  day(25) += WET_SEEP_DAY;          // wetland seepage (m3)
-  day(26) += WET_PCP_DAY;           // precipitation on wetlands (m3)
-  day(27) += WET_IN_DAY;            // water entering wetlands (m3)
-  day(28) += WET_OUT_DAY;           // water leaving wetlands (m3)
-  day(33) = (day(33) + PND_IN_DAY) - PND_OUT_DAY;  // net water into ponds (m3)
+  if (water_bodies) {
+    day(13) += PND_SEDIN_DAY;         // sediment entering ponds (t)
+    day(14) += PND_SEDOUT_DAY;        // sediment leaving ponds (t)
+    day(15) += PND_SEDSETL_DAY;       // sediment settled in ponds (t)
+    day(16) += WET_SEDIN_DAY;         // sediment entering wetlands (t)
+    day(17) += WET_SEDOUT_DAY;        // sediment leaving wetlands (t)
+    day(18) += WET_SEDSETL_DAY;       // sediment settled in wetlands (t)
+    day(19) += PND_EVAP_DAY;          // pond evaporation (m3)
+    day(20) += PND_SEEP_DAY;          // pond seepage (m3)
+    day(21) += PND_PCP_DAY;           // precipitation on ponds (m3)
+    day(22) += PND_IN_DAY;            // water entering ponds (m3)
+    day(23) += PND_OUT_DAY;           // water leaving ponds (m3)
+    day(24) += WET_EVAP_DAY;          // wetland evaporation (m3)
+    day(25) += WET_SEEP_DAY;          // wetland seepage (m3)
+    day(26) += WET_PCP_DAY;           // precipitation on wetlands (m3)
+    day(27) += WET_IN_DAY;            // water entering wetlands (m3)
+    day(28) += WET_OUT_DAY;           // water leaving wetlands (m3)
+    day(33) = (day(33) + PND_IN_DAY) - PND_OUT_DAY;  // net water into ponds (m3)
+  }
   day(35) += SOL_SW(j) * fr;        // soil water at the end of the day (mm)
   day(36) += SNOMELT_DAY * fr;      // snow melt (mm)
   day(37) += SUBLIM_DAY * fr;       // sublimation (mm)
@@ -275,13 +295,14 @@ void SUMV() {
   if (YEAR_INDEX <= SKIP_YEARS) return;
 
   add_hru_month(j);
-  add_water_body_month(j, hru_volume_factor);
+  const bool water_bodies = water_body_terms(j);
+  if (water_bodies) add_water_body_month(j, hru_volume_factor);
 
   // Outside a forecast period the watershed totals of the day, in every pass
   // (each pass prints its own watershed lines); from the forecast start on,
   // the forecast-period totals instead.
   if (FORECAST_ACTIVE_FLAG == 0)
-    add_watershed_day(j);
+    add_watershed_day(j, water_bodies);
   else if (FORECAST_ACTIVE_FLAG == 1)
     add_forecast_day(j);
 
