@@ -35,18 +35,18 @@ void LAKEQ() {
   // no surface) has no pesticide day: the day's inflow is not taken in,
   // nothing reacts, nothing leaves, and both layers keep their masses and
   // concentrations.
-  if (!(RES_VOL(j) > 1.0f) || !(RES_SURF_AREA > 0.0f)) {
+  if (!(RES_VOL(j) > 1.0f) || !(RES_AREA > 0.0f)) {
     PST_SOL_OUT = 0.0f;
     PST_SORB_OUT = 0.0f;
     return;
   }
-  const float depth = RES_VOL(j) / (RES_SURF_AREA * 10000.0f);
+  const float depth = RES_VOL(j) / (RES_AREA * 10000.0f);
   const float fdw = 1.0f / ((LKPST_KOC(j) * RES_SED(j)) * 1000000.0f + 1.0f);
   const float fpw = 1.0f - fdw;
   const float fdb = 1.0f / (520000.0f * LKPST_KOC(j) + 0.8f);
 
-  RES_PEST_IN = RES_PEST_SOL_IN + RES_PEST_SORB_IN;
-  mw = mw + RES_PEST_IN;
+  RES_PST_IN = RES_SOLPST_IN + RES_SORPST_IN;
+  mw = mw + RES_PST_IN;
   // First-order decay takes at most what the water holds (a rate above 1
   // per day would otherwise take more).
   PST_REACT = take(LKPST_REA(j) * mw, mw);
@@ -83,7 +83,7 @@ void LAKEQ() {
   LKPST_MASS(j) = mw;
   LKSPST_MASS(j) = mb;
   LKPST_CONC(j) = mw / RES_VOL(j);
-  LKSPST_CONC(j) = mb / ((LKSPST_ACT(j) * RES_SURF_AREA) * 10000.0f + 1.0f);
+  LKSPST_CONC(j) = mb / ((LKSPST_ACT(j) * RES_AREA) * 10000.0f + 1.0f);
 }
 
 }  // namespace okav

@@ -24,12 +24,12 @@ float at_least_zero(float c) { return c > 0.0f ? c : 0.0f; }
 // and deposition.
 void settle_sediment(int j) {
   if (!(RES_SED_IN >= 1.0e-6f)) RES_SED_IN = 0.0f;
-  if (RES_SURF_AREA == 0.0f) RES_SURF_AREA = 1.0e-6f;
+  if (RES_AREA == 0.0f) RES_AREA = 1.0e-6f;
   const float v0 = RES_VOL_START, c0 = RES_SED_START;
   const float v = RES_VOL(j), q = RES_FLOW_OUT, s = RES_SED_IN;
 
   // Overflow rate (m/day) and the part of the inflow that stays suspended.
-  const float rate = q / RES_SURF_AREA / 10000.0f;
+  const float rate = q / RES_AREA / 10000.0f;
   float suspended = 0.0f;
   if (rate > 1.0e-6f) {
     float trap = VELSETLR(j) / rate;
@@ -40,12 +40,12 @@ void settle_sediment(int j) {
   // Classes in their settling order: gravel, large aggregates, sand, small
   // aggregates, silt, clay.
   SedimentClass classes[] = {
-      {RES_GRA, RES_GRA_START, RES_GRAVEL_IN, RES_GRAVEL_OUT},
-      {RES_LAG, RES_LAG_START, RES_LAGG_IN, RES_LAGG_OUT},
-      {RES_SAN, RES_SAN_START, RES_SAND_IN, RES_SAND_OUT},
-      {RES_SAG, RES_SAG_START, RES_SAGG_IN, RES_SAGG_OUT},
-      {RES_SIL, RES_SIL_START, RES_SILT_IN, RES_SILT_OUT},
-      {RES_CLA, RES_CLA_START, RES_CLAY_IN, RES_CLAY_OUT},
+      {RES_GRA, RES_GRA_START, RES_GRA_IN, RES_GRA_OUT},
+      {RES_LAG, RES_LAG_START, RES_LAG_IN, RES_LAG_OUT},
+      {RES_SAN, RES_SAN_START, RES_SAN_IN, RES_SAN_OUT},
+      {RES_SAG, RES_SAG_START, RES_SAG_IN, RES_SAG_OUT},
+      {RES_SIL, RES_SIL_START, RES_SIL_IN, RES_SIL_OUT},
+      {RES_CLA, RES_CLA_START, RES_CLA_IN, RES_CLA_OUT},
   };
 
   // Each class of the inflow is trapped as the total is, so the classes
@@ -80,7 +80,7 @@ void settle_sediment(int j) {
 
   RES_SED_OUT = RES_SED(j) * q;
   for (SedimentClass& c : classes) c.outflow = c.conc(j) * q;
-  RES_SED_DEPOSIT = v0 * c0 + s - RES_SED_OUT - RES_SED(j) * v;
+  RES_SED_SETTLED = v0 * c0 + s - RES_SED_OUT - RES_SED(j) * v;
 }
 
 }  // namespace
@@ -96,10 +96,10 @@ void RES() {
   RES_LAG_START = RES_LAG(j);
   RES_GRA_START = RES_GRA(j);
 
-  RES_SURF_AREA = reservoir::surface_area(j, RES_VOL(j));
-  RES_EVAP = 10.0f * EVRSV(j) * PET_DAY * RES_SURF_AREA;
-  RES_SEEP = RES_K(j) * RES_SURF_AREA * 240.0f;  // mm/h over 24 h, 10 m3 per ha and mm
-  RES_PRECIP = SUB_SUBP(RES_SUB(j)) * RES_SURF_AREA * 10.0f;
+  RES_AREA = reservoir::surface_area(j, RES_VOL(j));
+  RES_EVAP = 10.0f * EVRSV(j) * PET_DAY * RES_AREA;
+  RES_SEEP = RES_K(j) * RES_AREA * 240.0f;  // mm/h over 24 h, 10 m3 per ha and mm
+  RES_PRECIP = SUB_SUBP(RES_SUB(j)) * RES_AREA * 10.0f;
   RES_VOL(j) = RES_VOL(j) + RES_PRECIP + RES_FLOW_IN - RES_EVAP - RES_SEEP;
 
   // The rule runs every day, so a measured daily outflow stays in step with
@@ -118,7 +118,7 @@ void RES() {
     }
     RES_FLOW_OUT = 0.0f;
     if (!(RES_SED_IN >= 1.0e-6f)) RES_SED_IN = 0.0f;
-    RES_SED_DEPOSIT = RES_VOL_START * RES_SED_START + RES_SED_IN;
+    RES_SED_SETTLED = RES_VOL_START * RES_SED_START + RES_SED_IN;
     RES_SED(j) = 0.0f;
     for (Array1<float>* c : {&RES_SAN, &RES_SIL, &RES_CLA, &RES_SAG, &RES_LAG, &RES_GRA}) (*c)(j) = 0.0f;
   } else {
@@ -140,7 +140,7 @@ void RES() {
     settle_sediment(j);
   }
 
-  RES_SURF_AREA = reservoir::surface_area(j, RES_VOL(j));
+  RES_AREA = reservoir::surface_area(j, RES_VOL(j));
 }
 
 }  // namespace okav

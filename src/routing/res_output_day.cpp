@@ -52,7 +52,7 @@ std::array<float, kColumns> day_columns(int r) {
           VAROUTE(HYD_CHLA, in),
           RES_CHLA_OUT,
           RES_SECI(r),
-          RES_PEST_IN,
+          RES_PST_IN,
           PST_REACT,
           PST_VOLAT,
           PST_SETTLE,
@@ -87,7 +87,7 @@ void RES_OUTPUT_DAY() {
   }
   RESOUTM(20, r) = RESOUTM(20, r) + RES_FLOW_IN;
   RESOUTM(21, r) = RESOUTM(21, r) + RES_FLOW_OUT;
-  WSHDDAYO(11) = WSHDDAYO(11) + RES_SED_DEPOSIT;
+  WSHDDAYO(11) = WSHDDAYO(11) + RES_SED_SETTLED;
   WSHDDAYO(34) = (WSHDDAYO(34) + RES_FLOW_IN) - RES_FLOW_OUT;
 }
 

@@ -38,7 +38,7 @@ void RESHR() {
   RES_SEEP = 0.0f;
   RES_FLOW_OUT = 0.0f;
   RES_SED_OUT = 0.0f;
-  RES_SED_DEPOSIT = 0.0f;
+  RES_SED_SETTLED = 0.0f;
   RES_WITHDRAWAL = 0.0f;
   RES_WITHDRAWAL_RTN = 0.0f;
   RES_VOL_START = RES_VOL(j);
@@ -48,9 +48,9 @@ void RESHR() {
   // aggregates, silt, clay. An inflow record without classes brings silt,
   // as the reservoir's own sediment is counted at the start.
   StepClass classes[] = {
-      {RES_GRA, RES_GRAVEL_IN, RES_GRAVEL_OUT}, {RES_LAG, RES_LAGG_IN, RES_LAGG_OUT},
-      {RES_SAN, RES_SAND_IN, RES_SAND_OUT},     {RES_SAG, RES_SAGG_IN, RES_SAGG_OUT},
-      {RES_SIL, RES_SILT_IN, RES_SILT_OUT},     {RES_CLA, RES_CLAY_IN, RES_CLAY_OUT},
+      {RES_GRA, RES_GRA_IN, RES_GRA_OUT}, {RES_LAG, RES_LAG_IN, RES_LAG_OUT},
+      {RES_SAN, RES_SAN_IN, RES_SAN_OUT},     {RES_SAG, RES_SAG_IN, RES_SAG_OUT},
+      {RES_SIL, RES_SIL_IN, RES_SIL_OUT},     {RES_CLA, RES_CLA_IN, RES_CLA_OUT},
   };
   float class_in = 0.0f;
   for (const StepClass& c : classes) class_in += std::max(c.share, 0.0f);
@@ -134,12 +134,12 @@ void RESHR() {
     RES_SEEP += seep;
     RES_FLOW_OUT += release;
     RES_SED_OUT += sed_out;
-    RES_SED_DEPOSIT += deposit;
+    RES_SED_SETTLED += deposit;
     RES_WITHDRAWAL += taken;
     RES_WITHDRAWAL_RTN += returned;
   }
 
-  RES_SURF_AREA = reservoir::surface_area(j, RES_VOL(j));
+  RES_AREA = reservoir::surface_area(j, RES_VOL(j));
 }
 
 }  // namespace okav

@@ -13,19 +13,19 @@ void RESINIT() {
   take_transferred_water(r, in);
   for (int k = HYD_TEMP; k <= HYD_SPARE33; ++k) VAROUTE(k, out) = 0.0f;
 
-  RES_SURF_AREA = 0.0f;
+  RES_AREA = 0.0f;
   RES_PRECIP = 0.0f;
   RES_EVAP = 0.0f;
   RES_SEEP = 0.0f;
   RES_FLOW_OUT = 0.0f;
   RES_SED_OUT = 0.0f;
-  RES_SED_DEPOSIT = 0.0f;
-  RES_SAND_OUT = 0.0f;
-  RES_SILT_OUT = 0.0f;
-  RES_CLAY_OUT = 0.0f;
-  RES_SAGG_OUT = 0.0f;
-  RES_LAGG_OUT = 0.0f;
-  RES_GRAVEL_OUT = 0.0f;
+  RES_SED_SETTLED = 0.0f;
+  RES_SAN_OUT = 0.0f;
+  RES_SIL_OUT = 0.0f;
+  RES_CLA_OUT = 0.0f;
+  RES_SAG_OUT = 0.0f;
+  RES_LAG_OUT = 0.0f;
+  RES_GRA_OUT = 0.0f;
   RES_ORGN_OUT = 0.0f;
   RES_ORGP_OUT = 0.0f;
   RES_NO3_OUT = 0.0f;
@@ -44,7 +44,7 @@ void RESINIT() {
   PST_BURY = 0.0f;
   PST_SOL_OUT = 0.0f;
   PST_SORB_OUT = 0.0f;
-  RES_PEST_IN = 0.0f;
+  RES_PST_IN = 0.0f;
 
   PET_DAY = SUB_PET(RES_SUB(r));
 
@@ -52,15 +52,15 @@ void RESINIT() {
   RES_FLOW_IN = by_steps ? HHVAROUTE(HYD_FLOW, in, 1) : VAROUTE(HYD_FLOW, in);
   // A trace of sediment counts as none.
   if (VAROUTE(HYD_SED, in) < 1.0e-6f) VAROUTE(HYD_SED, in) = 0.0f;
-  RES_SAND_IN = VAROUTE(HYD_SAN, in);
-  RES_SILT_IN = VAROUTE(HYD_SIL, in);
-  RES_CLAY_IN = VAROUTE(HYD_CLA, in);
-  RES_SAGG_IN = VAROUTE(HYD_SAG, in);
-  RES_LAGG_IN = VAROUTE(HYD_LAG, in);
-  RES_GRAVEL_IN = VAROUTE(HYD_GRA, in);
+  RES_SAN_IN = VAROUTE(HYD_SAN, in);
+  RES_SIL_IN = VAROUTE(HYD_SIL, in);
+  RES_CLA_IN = VAROUTE(HYD_CLA, in);
+  RES_SAG_IN = VAROUTE(HYD_SAG, in);
+  RES_LAG_IN = VAROUTE(HYD_LAG, in);
+  RES_GRA_IN = VAROUTE(HYD_GRA, in);
   RES_SED_IN = by_steps ? HHVAROUTE(HYD_SED, in, 1) : VAROUTE(HYD_SED, in);
-  RES_PEST_SOL_IN = VAROUTE(HYD_SOLPST, in);
-  RES_PEST_SORB_IN = VAROUTE(HYD_SORPST, in);
+  RES_SOLPST_IN = VAROUTE(HYD_SOLPST, in);
+  RES_SORPST_IN = VAROUTE(HYD_SORPST, in);
 }
 
 }  // namespace okav

@@ -39,9 +39,9 @@ void RESNUT() {
   for (int k = 0; k < 6; ++k) (*pool[k])(r) += VAROUTE(element[k], in);
 
   const float w = RES_VOL(r) + RES_FLOW_OUT;
-  float fp = PSETLR(s, r) * RES_SURF_AREA * 10000.0f / w;
+  float fp = PSETLR(s, r) * RES_AREA * 10000.0f / w;
   if (fp > 1.0f) fp = 1.0f;
-  float fn = NSETLR(s, r) * RES_SURF_AREA * 10000.0f / w;
+  float fn = NSETLR(s, r) * RES_AREA * 10000.0f / w;
   if (fn > 1.0f) fn = 1.0f;
   RES_SOLP(r) *= 1.0f - fp;
   RES_ORGP(r) *= 1.0f - fp;

@@ -79,8 +79,8 @@ void write_outflow_record(int r, float own_inflow) {
       PST_SOL_OUT,    PST_SORB_OUT,    RES_CHLA_OUT,    RES_NH3_OUT,          RES_NO2_OUT,
       w.cbod,         w.dox,           VAROUTE(HYD_BACTP, in), VAROUTE(HYD_BACTLP, in),
       VAROUTE(HYD_CMTL1, in), VAROUTE(HYD_CMTL2, in), VAROUTE(HYD_CMTL3, in),
-      RES_SAND_OUT,   RES_SILT_OUT,    RES_CLAY_OUT,    RES_SAGG_OUT,         RES_LAGG_OUT,
-      RES_GRAVEL_OUT,
+      RES_SAN_OUT,   RES_SIL_OUT,    RES_CLA_OUT,    RES_SAG_OUT,         RES_LAG_OUT,
+      RES_GRA_OUT,
   };
   static_assert(sizeof(day) / sizeof(day[0]) == HYD_GRA);
   for (int k = HYD_TEMP; k <= HYD_GRA; ++k) VAROUTE(k, out) = day[k - 1];

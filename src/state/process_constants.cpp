@@ -44,7 +44,7 @@ float OP_FERT_KG = 0.0f;
 float OP_FERT_SURFACE = 0.0f;
 int OP_TILL_ID = 0;
 float OP_SWEEP_EFF = 0.0f;
-float OP_SWEEP_CURB_FR = 0.0f;
+float OP_SWEEP_FRAC = 0.0f;
 float OP_BURN_FRAC = 0.0f;
 float OP_BIO_INIT = 0.0f;
 float OP_LAI_INIT = 0.0f;
@@ -131,7 +131,7 @@ ScalarReg process_constants_scalars[] = {
     {"OP_FERT_SURFACE", &OP_FERT_SURFACE},
     {"OP_TILL_ID", &OP_TILL_ID},
     {"OP_SWEEP_EFF", &OP_SWEEP_EFF},
-    {"OP_SWEEP_CURB_FR", &OP_SWEEP_CURB_FR},
+    {"OP_SWEEP_FRAC", &OP_SWEEP_FRAC},
     {"OP_BURN_FRAC", &OP_BURN_FRAC},
     {"OP_BIO_INIT", &OP_BIO_INIT},
     {"OP_LAI_INIT", &OP_LAI_INIT},

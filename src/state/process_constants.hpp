@@ -45,7 +45,7 @@ extern float OP_FERT_KG;              // Amount of fertiliser applied by the cur
 extern float OP_FERT_SURFACE;         // Fraction of the current fertiliser application placed in the top soil layer
 extern int OP_TILL_ID;                // Tillage-database number of the implement of the current tillage operation
 extern float OP_SWEEP_EFF;            // Removal efficiency of the current street-sweeping operation (fraction of the accumulated solids removed).
-extern float OP_SWEEP_CURB_FR;        // Curb fraction of the current street-sweeping operation (share of the curb length the sweeping reaches)
+extern float OP_SWEEP_FRAC;        // Curb fraction of the current street-sweeping operation (share of the curb length the sweeping reaches)
 extern float OP_BURN_FRAC;            // Fraction of plant biomass, plant nitrogen and phosphorus
 extern float OP_BIO_INIT;             // Initial plant biomass given with the current planting operation (kg/ha).
 extern float OP_LAI_INIT;             // Initial leaf area index given with the current planting operation (m2/m2; used when above 0).

@@ -71,22 +71,22 @@ float RES_FLOW_OUT = 0.0f;
 float RES_PRECIP = 0.0f;
 float RES_EVAP = 0.0f;
 float RES_SEEP = 0.0f;
-float RES_SURF_AREA = 0.0f;
+float RES_AREA = 0.0f;
 float RES_SED_IN = 0.0f;
 float RES_SED_OUT = 0.0f;
-float RES_SED_DEPOSIT = 0.0f;
-float RES_SAND_IN = 0.0f;
-float RES_SILT_IN = 0.0f;
-float RES_CLAY_IN = 0.0f;
-float RES_SAGG_IN = 0.0f;
-float RES_LAGG_IN = 0.0f;
-float RES_GRAVEL_IN = 0.0f;
-float RES_SAND_OUT = 0.0f;
-float RES_SILT_OUT = 0.0f;
-float RES_CLAY_OUT = 0.0f;
-float RES_SAGG_OUT = 0.0f;
-float RES_LAGG_OUT = 0.0f;
-float RES_GRAVEL_OUT = 0.0f;
+float RES_SED_SETTLED = 0.0f;
+float RES_SAN_IN = 0.0f;
+float RES_SIL_IN = 0.0f;
+float RES_CLA_IN = 0.0f;
+float RES_SAG_IN = 0.0f;
+float RES_LAG_IN = 0.0f;
+float RES_GRA_IN = 0.0f;
+float RES_SAN_OUT = 0.0f;
+float RES_SIL_OUT = 0.0f;
+float RES_CLA_OUT = 0.0f;
+float RES_SAG_OUT = 0.0f;
+float RES_LAG_OUT = 0.0f;
+float RES_GRA_OUT = 0.0f;
 float RES_ORGN_OUT = 0.0f;
 float RES_ORGP_OUT = 0.0f;
 float RES_NO3_OUT = 0.0f;
@@ -94,9 +94,9 @@ float RES_NO2_OUT = 0.0f;
 float RES_NH3_OUT = 0.0f;
 float RES_SOLP_OUT = 0.0f;
 float RES_CHLA_OUT = 0.0f;
-float RES_PEST_SOL_IN = 0.0f;
-float RES_PEST_SORB_IN = 0.0f;
-float RES_PEST_IN = 0.0f;
+float RES_SOLPST_IN = 0.0f;
+float RES_SORPST_IN = 0.0f;
+float RES_PST_IN = 0.0f;
 float RES_VOL_START = 0.0f;
 float RES_SED_START = 0.0f;
 float RES_SAN_START = 0.0f;
@@ -116,22 +116,22 @@ ScalarReg reservoirs_scalars[] = {
     {"RES_PRECIP", &RES_PRECIP},
     {"RES_EVAP", &RES_EVAP},
     {"RES_SEEP", &RES_SEEP},
-    {"RES_SURF_AREA", &RES_SURF_AREA},
+    {"RES_AREA", &RES_AREA},
     {"RES_SED_IN", &RES_SED_IN},
     {"RES_SED_OUT", &RES_SED_OUT},
-    {"RES_SED_DEPOSIT", &RES_SED_DEPOSIT},
-    {"RES_SAND_IN", &RES_SAND_IN},
-    {"RES_SILT_IN", &RES_SILT_IN},
-    {"RES_CLAY_IN", &RES_CLAY_IN},
-    {"RES_SAGG_IN", &RES_SAGG_IN},
-    {"RES_LAGG_IN", &RES_LAGG_IN},
-    {"RES_GRAVEL_IN", &RES_GRAVEL_IN},
-    {"RES_SAND_OUT", &RES_SAND_OUT},
-    {"RES_SILT_OUT", &RES_SILT_OUT},
-    {"RES_CLAY_OUT", &RES_CLAY_OUT},
-    {"RES_SAGG_OUT", &RES_SAGG_OUT},
-    {"RES_LAGG_OUT", &RES_LAGG_OUT},
-    {"RES_GRAVEL_OUT", &RES_GRAVEL_OUT},
+    {"RES_SED_SETTLED", &RES_SED_SETTLED},
+    {"RES_SAN_IN", &RES_SAN_IN},
+    {"RES_SIL_IN", &RES_SIL_IN},
+    {"RES_CLA_IN", &RES_CLA_IN},
+    {"RES_SAG_IN", &RES_SAG_IN},
+    {"RES_LAG_IN", &RES_LAG_IN},
+    {"RES_GRA_IN", &RES_GRA_IN},
+    {"RES_SAN_OUT", &RES_SAN_OUT},
+    {"RES_SIL_OUT", &RES_SIL_OUT},
+    {"RES_CLA_OUT", &RES_CLA_OUT},
+    {"RES_SAG_OUT", &RES_SAG_OUT},
+    {"RES_LAG_OUT", &RES_LAG_OUT},
+    {"RES_GRA_OUT", &RES_GRA_OUT},
     {"RES_ORGN_OUT", &RES_ORGN_OUT},
     {"RES_ORGP_OUT", &RES_ORGP_OUT},
     {"RES_NO3_OUT", &RES_NO3_OUT},
@@ -139,9 +139,9 @@ ScalarReg reservoirs_scalars[] = {
     {"RES_NH3_OUT", &RES_NH3_OUT},
     {"RES_SOLP_OUT", &RES_SOLP_OUT},
     {"RES_CHLA_OUT", &RES_CHLA_OUT},
-    {"RES_PEST_SOL_IN", &RES_PEST_SOL_IN},
-    {"RES_PEST_SORB_IN", &RES_PEST_SORB_IN},
-    {"RES_PEST_IN", &RES_PEST_IN},
+    {"RES_SOLPST_IN", &RES_SOLPST_IN},
+    {"RES_SORPST_IN", &RES_SORPST_IN},
+    {"RES_PST_IN", &RES_PST_IN},
     {"RES_VOL_START", &RES_VOL_START},
     {"RES_SED_START", &RES_SED_START},
     {"RES_SAN_START", &RES_SAN_START},

@@ -72,22 +72,22 @@ extern float RES_FLOW_OUT;         // water leaving the reservoir today (m3)
 extern float RES_PRECIP;           // precipitation on the reservoir surface today (m3)
 extern float RES_EVAP;             // evaporation from the reservoir today (m3)
 extern float RES_SEEP;             // seepage through the reservoir bottom today (m3)
-extern float RES_SURF_AREA;             // surface area of the reservoir today (ha), from BR1 and BR2
+extern float RES_AREA;             // surface area of the reservoir today (ha), from BR1 and BR2
 extern float RES_SED_IN;           // sediment entering today (t): HYD_SED of the inflow record
 extern float RES_SED_OUT;          // sediment leaving today (t)
-extern float RES_SED_DEPOSIT;      // sediment settled in the reservoir today (t)
-extern float RES_SAND_IN;           // Sand entering the reservoir today (t): HYD_SAN of the inflow record
-extern float RES_SILT_IN;           // Silt entering the reservoir today (t): HYD_SIL of the inflow record
-extern float RES_CLAY_IN;           // Clay entering the reservoir today (t): HYD_CLA of the inflow record
-extern float RES_SAGG_IN;           // Small aggregates entering the reservoir today (t): HYD_SAG of the inflow record
-extern float RES_LAGG_IN;           // Large aggregates entering the reservoir today (t): HYD_LAG of the inflow record
-extern float RES_GRAVEL_IN;           // Gravel entering the reservoir today (t): HYD_GRA of the inflow record
-extern float RES_SAND_OUT;          // Sand leaving the reservoir today (t)
-extern float RES_SILT_OUT;          // Silt leaving the reservoir today (t)
-extern float RES_CLAY_OUT;          // Clay leaving the reservoir today (t)
-extern float RES_SAGG_OUT;          // Small aggregates leaving the reservoir today (t)
-extern float RES_LAGG_OUT;          // Large aggregates leaving the reservoir today (t)
-extern float RES_GRAVEL_OUT;          // Gravel leaving the reservoir today (t)
+extern float RES_SED_SETTLED;      // sediment settled in the reservoir today (t)
+extern float RES_SAN_IN;           // Sand entering the reservoir today (t): HYD_SAN of the inflow record
+extern float RES_SIL_IN;           // Silt entering the reservoir today (t): HYD_SIL of the inflow record
+extern float RES_CLA_IN;           // Clay entering the reservoir today (t): HYD_CLA of the inflow record
+extern float RES_SAG_IN;           // Small aggregates entering the reservoir today (t): HYD_SAG of the inflow record
+extern float RES_LAG_IN;           // Large aggregates entering the reservoir today (t): HYD_LAG of the inflow record
+extern float RES_GRA_IN;           // Gravel entering the reservoir today (t): HYD_GRA of the inflow record
+extern float RES_SAN_OUT;          // Sand leaving the reservoir today (t)
+extern float RES_SIL_OUT;          // Silt leaving the reservoir today (t)
+extern float RES_CLA_OUT;          // Clay leaving the reservoir today (t)
+extern float RES_SAG_OUT;          // Small aggregates leaving the reservoir today (t)
+extern float RES_LAG_OUT;          // Large aggregates leaving the reservoir today (t)
+extern float RES_GRA_OUT;          // Gravel leaving the reservoir today (t)
 extern float RES_ORGN_OUT;         // Organic nitrogen leaving the reservoir today (kg): amount x outflow / (volume + outflow)
 extern float RES_ORGP_OUT;         // Organic phosphorus leaving the reservoir today (kg): amount x outflow / (volume + outflow)
 extern float RES_NO3_OUT;          // Nitrate leaving the reservoir today (kg): amount x outflow / (volume + outflow)
@@ -95,9 +95,9 @@ extern float RES_NO2_OUT;          // Nitrite leaving the reservoir today (kg): 
 extern float RES_NH3_OUT;          // Ammonium leaving the reservoir today (kg): amount x outflow / (volume + outflow)
 extern float RES_SOLP_OUT;         // Soluble phosphorus leaving the reservoir today (kg): amount x outflow / (volume + outflow)
 extern float RES_CHLA_OUT;         // Chlorophyll-a leaving the reservoir today (kg): amount x outflow / (volume + outflow)
-extern float RES_PEST_SOL_IN;        // dissolved pesticide entering today (mg): HYD_SOLPST of the inflow record
-extern float RES_PEST_SORB_IN;        // sorbed pesticide entering today (mg): HYD_SORPST of the inflow record
-extern float RES_PEST_IN;           // total pesticide entering today (mg): RES_PEST_SOL_IN + RES_PEST_SORB_IN
+extern float RES_SOLPST_IN;        // dissolved pesticide entering today (mg): HYD_SOLPST of the inflow record
+extern float RES_SORPST_IN;        // sorbed pesticide entering today (mg): HYD_SORPST of the inflow record
+extern float RES_PST_IN;           // total pesticide entering today (mg): RES_SOLPST_IN + RES_SORPST_IN
 
 extern float RES_VOL_START;        // water in the reservoir as today's balance began (m3)
 extern float RES_SED_START;        // sediment concentration as today's balance began (t/m3)

@@ -644,10 +644,10 @@ class NetworkCheck {
       if (deposit < -tol)
         object_fault(n + ": " + kClassName[k] + " deposit " + std::to_string(deposit) + " t, below 0");
     }
-    class_deposit_worst = std::max(class_deposit_worst, std::fabs(deposits - dbl(RES_SED_DEPOSIT)));
-    if (std::fabs(deposits - dbl(RES_SED_DEPOSIT)) > tol)
+    class_deposit_worst = std::max(class_deposit_worst, std::fabs(deposits - dbl(RES_SED_SETTLED)));
+    if (std::fabs(deposits - dbl(RES_SED_SETTLED)) > tol)
       object_fault(n + ": its classes deposit " + std::to_string(deposits) + " t, the reservoir " +
-                   std::to_string(RES_SED_DEPOSIT) + " t");
+                   std::to_string(RES_SED_SETTLED) + " t");
   }
 
   void reservoir_start() {
@@ -689,9 +689,9 @@ class NetworkCheck {
     water_.add("irrigation from " + n, -res_irrigation_);
     throughput_ += inflow + dbl(RES_PRECIP);
     sed_throughput_ += store_sediment(CMD_NUM2);
-    sed_.add("deposition in " + n, -dbl(RES_SED_DEPOSIT));
+    sed_.add("deposition in " + n, -dbl(RES_SED_SETTLED));
     sed_.add("sediment withdrawn from " + n, -res_irrigation_sed_);
-    const double own_sed = store_sediment(CMD_NUM2) - store_sediment(CMD_HYD_OUT) - dbl(RES_SED_DEPOSIT) -
+    const double own_sed = store_sediment(CMD_NUM2) - store_sediment(CMD_HYD_OUT) - dbl(RES_SED_SETTLED) -
                            res_irrigation_sed_ -
                            (dbl(RES_SED(j)) * dbl(RES_VOL(j)) - ressed0_);
     if (std::fabs(own_sed) > 1e-5 * (store_sediment(CMD_NUM2) + ressed0_) + 1e-6)

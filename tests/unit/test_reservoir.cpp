@@ -244,7 +244,7 @@ TEST_F(ReservoirTest, DryReservoirGivesTheShortfallFromSeepageThenEvaporation) {
     EXPECT_EQ(RES_SED(1), 0.0f);
     EXPECT_EQ(RES_SED_OUT, 0.0f);
     // The sediment there was settles: none is lost.
-    EXPECT_FLOAT_EQ(RES_SED_DEPOSIT, RES_VOL_START * RES_SED_START + 2.0f);
+    EXPECT_FLOAT_EQ(RES_SED_SETTLED, RES_VOL_START * RES_SED_START + 2.0f);
     RES_SED(1) = 1.0e-4f;
   }
 }
@@ -271,7 +271,7 @@ TEST_F(ReservoirTest, SettlingTowardsEquilibriumAndTheClassCascade) {
   EXPECT_FLOAT_EQ(RES_SAG(1), 1.0e-5f);
   EXPECT_FLOAT_EQ(RES_SIL(1), 0.7e-5f);
   EXPECT_FLOAT_EQ(RES_CLA(1), 0.3e-5f);
-  EXPECT_NEAR(RES_SED_DEPOSIT, 2.0f, 1e-5);
+  EXPECT_NEAR(RES_SED_SETTLED, 2.0f, 1e-5);
 
   // Classes too small for what settles end at 0; the total loses all of it.
   for (Array1<float>* c : {&RES_GRA, &RES_LAG, &RES_SAN, &RES_SAG, &RES_SIL, &RES_CLA}) (*c)(1) = 1.0e-6f;
@@ -301,8 +301,8 @@ TEST_F(ReservoirTest, SuspendedInflowMixesOverTheWaterPresentAndNeverMakesSedime
   // The sand is trapped as the total is: it stays the whole sediment.
   EXPECT_FLOAT_EQ(RES_SAN(1), 20.0f / 300000.0f);
   EXPECT_FLOAT_EQ(RES_SED_OUT, 20.0f / 3.0f);
-  EXPECT_FLOAT_EQ(RES_SED_DEPOSIT, 20.0f);
-  EXPECT_FLOAT_EQ(RES_SAND_OUT, 20.0f / 3.0f);
+  EXPECT_FLOAT_EQ(RES_SED_SETTLED, 20.0f);
+  EXPECT_FLOAT_EQ(RES_SAN_OUT, 20.0f / 3.0f);
 }
 
 // A stretch of days of every rule, daily and sub-daily, with rain,
@@ -368,9 +368,9 @@ TEST_F(ReservoirTest, EveryDayKeepsTheReservoirsWaterAndSediment) {
         EXPECT_GE(RES_SEEP, 0.0f) << where;
         EXPECT_GE(v1, 0.0) << where;
         const double sed_in = m0 + d(RES_SED_IN);
-        const double sed_out = d(RES_SED_OUT) + d(RES_SED_DEPOSIT) + m1;
+        const double sed_out = d(RES_SED_OUT) + d(RES_SED_SETTLED) + m1;
         EXPECT_NEAR(sed_in, sed_out, 1e-5 * sed_in + 1e-7) << where;
-        EXPECT_GE(RES_SED_DEPOSIT, -1e-5f * static_cast<float>(sed_in)) << where;
+        EXPECT_GE(RES_SED_SETTLED, -1e-5f * static_cast<float>(sed_in)) << where;
         EXPECT_EQ(VAROUTE(HYD_FLOW, kOut), RES_FLOW_OUT) << where;
         double held = 0.0, released = 0.0;
         for (Array1<float>* c : {&RES_SAN, &RES_SIL, &RES_CLA, &RES_SAG, &RES_LAG, &RES_GRA}) held += d((*c)(1));

@@ -38,7 +38,7 @@ class ReservoirQuality : public ::testing::Test {
     IRES2(1) = 9;
     RES_VOL(1) = 1000000.0f;
     RES_FLOW_OUT = 100000.0f;
-    RES_SURF_AREA = 50.0f;
+    RES_AREA = 50.0f;
     // The lake defaults.
     LKPST_REA(1) = 0.007f;
     LKPST_VOL(1) = 0.01f;
@@ -144,7 +144,7 @@ TEST_F(ReservoirQuality, EveryDayKeepsEachNutrient) {
     CUR_MONTH = 1 + day % 12;
     RES_VOL(1) = 200000.0f * static_cast<float>(1 + day % 5);
     RES_FLOW_OUT = 30000.0f * static_cast<float>(day % 3);
-    RES_SURF_AREA = 20.0f + static_cast<float>(day % 4);
+    RES_AREA = 20.0f + static_cast<float>(day % 4);
     double before[6];
     for (int k = 0; k < 6; ++k) {
       VAROUTE(el[k], 1) = static_cast<float>((day * (k + 2)) % 9);
@@ -155,7 +155,7 @@ TEST_F(ReservoirQuality, EveryDayKeepsEachNutrient) {
     RESNUT();
     for (int k = 0; k < 6; ++k) {
       const double v = d(phosphorus[k] ? PSETLR(s, 1) : NSETLR(s, 1));
-      const double settled = before[k] * std::min(1.0, v * d(RES_SURF_AREA) * 10000.0 / w);
+      const double settled = before[k] * std::min(1.0, v * d(RES_AREA) * 10000.0 / w);
       EXPECT_NEAR(d((*pool[k])(1)) + d(*out[k]) + settled, before[k], 1e-4 + 1e-6 * before[k]) << k;
       EXPECT_GE((*pool[k])(1), 0.0f);
     }
@@ -170,11 +170,11 @@ TEST_F(ReservoirQuality, PesticideOfTheWorkedLake) {
   RES_VOL(1) = 2000000.0f;
   RES_SED(1) = 0.00005f;
   RES_FLOW_OUT = 200000.0f;
-  RES_PEST_SOL_IN = 800.0f;
-  RES_PEST_SORB_IN = 200.0f;
+  RES_SOLPST_IN = 800.0f;
+  RES_SORPST_IN = 200.0f;
   LKPST_KOC(1) = 0.01f;
   LAKEQ();
-  EXPECT_FLOAT_EQ(RES_PEST_IN, 1000.0f);
+  EXPECT_FLOAT_EQ(RES_PST_IN, 1000.0f);
   EXPECT_NEAR(PST_REACT, 42.0f, 1e-3f);
   EXPECT_NEAR(PST_VOLAT, 9.93f, 1e-2f);
   EXPECT_NEAR(PST_SETTLE, 495.67f, 1e-2f);
@@ -192,7 +192,7 @@ TEST_F(ReservoirQuality, PesticideOfTheWorkedLake) {
   // pesticide between the layers.
   const double change = d(LKPST_MASS(1)) + d(LKSPST_MASS(1)) - 5200.0;
   EXPECT_NEAR(change,
-              d(RES_PEST_IN) - d(PST_REACT) - d(PST_VOLAT) - d(PST_REACT_BED) - d(PST_BURY) -
+              d(RES_PST_IN) - d(PST_REACT) - d(PST_VOLAT) - d(PST_REACT_BED) - d(PST_BURY) -
                   d(PST_SOL_OUT) - d(PST_SORB_OUT),
               2e-3);
 }
@@ -212,11 +212,11 @@ TEST_F(ReservoirQuality, EveryDayKeepsThePesticide) {
     for (int day = 1; day <= 40; ++day) {
       SCOPED_TRACE(day);
       RES_VOL(1) = 50000.0f * static_cast<float>(1 + day % 6);
-      RES_SURF_AREA = 5.0f + static_cast<float>(day % 3);
+      RES_AREA = 5.0f + static_cast<float>(day % 3);
       RES_SED(1) = 1.0e-5f * static_cast<float>(day % 4);
       RES_FLOW_OUT = 20000.0f * static_cast<float>(day % 5);
-      RES_PEST_SOL_IN = 100.0f * static_cast<float>(day % 2);
-      RES_PEST_SORB_IN = 30.0f;
+      RES_SOLPST_IN = 100.0f * static_cast<float>(day % 2);
+      RES_SORPST_IN = 30.0f;
       const double before =
           d(LKPST_MASS(1)) + d(LKSPST_MASS(1)) + 130.0 - (day % 2 == 0 ? 100.0 : 0.0);
       LAKEQ();
@@ -242,13 +242,13 @@ TEST_F(ReservoirQuality, PesticideEdgeCases) {
     LKSPST_MASS(1) = 4.0f;
     LKPST_CONC(1) = 7.0f;
     LKSPST_CONC(1) = 2.0f;
-    RES_PEST_SOL_IN = 3.0f;
-    RES_PEST_SORB_IN = 1.0f;
-    RES_PEST_IN = 0.0f;  // as the reservoir's day starts
+    RES_SOLPST_IN = 3.0f;
+    RES_SORPST_IN = 1.0f;
+    RES_PST_IN = 0.0f;  // as the reservoir's day starts
     PST_SOL_OUT = 1.0f;
     PST_SORB_OUT = 1.0f;
     LAKEQ();
-    EXPECT_EQ(RES_PEST_IN, 0.0f) << vol;
+    EXPECT_EQ(RES_PST_IN, 0.0f) << vol;
     EXPECT_EQ(PST_SOL_OUT, 0.0f) << vol;
     EXPECT_EQ(PST_SORB_OUT, 0.0f) << vol;
     EXPECT_EQ(PST_REACT, 0.0f) << vol;
@@ -258,14 +258,14 @@ TEST_F(ReservoirQuality, PesticideEdgeCases) {
     EXPECT_EQ(LKSPST_CONC(1), 2.0f) << vol;
   }
   LKSPST_MASS(1) = 0.0f;
-  RES_PEST_SORB_IN = 0.0f;
+  RES_SORPST_IN = 0.0f;
   // Just above 1 m3 the day runs and takes the inflow in. A Koc of 0: all
   // dissolved, nothing settles or leaves sorbed.
   RES_VOL(1) = 1.0001f;
   RES_FLOW_OUT = 0.0f;
   LAKEQ();
-  EXPECT_EQ(RES_PEST_IN, 3.0f);
-  RES_PEST_SOL_IN = 0.0f;
+  EXPECT_EQ(RES_PST_IN, 3.0f);
+  RES_SOLPST_IN = 0.0f;
   EXPECT_EQ(PST_SETTLE, 0.0f);
   EXPECT_EQ(PST_SORB_OUT, 0.0f);
   EXPECT_GT(PST_REACT, 0.0f);
@@ -307,7 +307,7 @@ TEST_F(ReservoirQuality, MonthlySumsAreTheSumsOfTheDays) {
     RES_SED(1) = 1.0e-5f * static_cast<float>(day);
     RES_NO3(1) = 100.0f * static_cast<float>(day);
     PST_DIFFUSE = day == 2 ? -3.0f : 1.5f;
-    RES_SED_DEPOSIT = 2.0f;
+    RES_SED_SETTLED = 2.0f;
     RES_OUTPUT_DAY();
     flow_in += d(RES_FLOW_IN / 86400.0f);
     sed_conc += d(RES_SED(1) * 1000000.0f);

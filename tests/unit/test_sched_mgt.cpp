@@ -352,7 +352,7 @@ TEST_F(Dispatcher, RegistersDefaultsAndRoutines) {
       {"release", 13, {1}, {}, 0.0f, {}, [] { EXPECT_EQ(IMP_TRIG(1), 1); }},
       {"street sweeping", 12, {}, {0.7f, 0.5f}, 0.0f, {}, [] {
          EXPECT_EQ(OP_SWEEP_EFF, 0.7f);
-         EXPECT_EQ(OP_SWEEP_CURB_FR, 0.5f);
+         EXPECT_EQ(OP_SWEEP_FRAC, 0.5f);
        }},
   };
   HVSTI(1) = 0.5f;

@@ -348,7 +348,7 @@ TEST_F(UrbanSteps, NoBuildUpWashesNothingYetTheLoadsLoseTheirImperviousShare) {
 // at the end of a day with less than 0.1 mm of runoff.
 TEST_F(UrbanSteps, SweepCheckByDateAndByHeatUnits) {
   OP_SWEEP_EFF = 0.5f;
-  OP_SWEEP_CURB_FR = 1.0f;
+  OP_SWEEP_FRAC = 1.0f;
   SURFQ(1) = 10.0f;
   // Steps 1-3 wash off nothing (no impervious runoff) and sweep; step 4 too.
   ISWEEP(1) = 100;
@@ -405,7 +405,7 @@ TEST_F(Urban, SweepingRemovesTheSweptShare) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.eff << " x " << c.curb << " at " << c.twash);
     OP_SWEEP_EFF = c.eff;
-    OP_SWEEP_CURB_FR = c.curb;
+    OP_SWEEP_FRAC = c.curb;
     TWASH(1) = c.twash;
     SWEEP();
     EXPECT_NEAR(TWASH(1), c.after, 2e-6f);

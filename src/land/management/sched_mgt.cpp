@@ -311,7 +311,7 @@ void graze(int j, int k) {
 
 void street_sweep(int j, int k) {
   OP_SWEEP_EFF = MGT4OP(k, j);
-  OP_SWEEP_CURB_FR = MGT5OP(k, j);
+  OP_SWEEP_FRAC = MGT5OP(k, j);
   if (log_on()) {
     mgt_log_begin(log_line(), j, "", "STREET SWEEP");
     write_log();

@@ -10,7 +10,7 @@ void SWEEP() {
   const int u = URBLU(j);
   // The swept share lies within 0 and 1: a sweeping neither adds solids nor
   // takes more than lie there.
-  const float share = std::clamp(OP_SWEEP_CURB_FR * OP_SWEEP_EFF, 0.0f, 1.0f);
+  const float share = std::clamp(OP_SWEEP_FRAC * OP_SWEEP_EFF, 0.0f, 1.0f);
   float s = urban_buildup(u, TWASH(j));
   s = s * (1.0f - share);
   if (s < 1e-6f) s = 0.0f;
