@@ -124,6 +124,30 @@ BankfullFlow CHAN_BANKFULL_Q(int r) {
   return bf;
 }
 
+namespace {
+
+// The first depth of the steps at which a section of the given area and
+// wetted perimeter (functions of the depth above its base) carries q; the
+// section's area, perimeter and radius there go into c. `rising` says that
+// the section's Manning flow grows with the depth, so halving finds the step.
+template <class Area, class Perimeter>
+float section_depth(int r, float q, float n, float s, bool rising, const Area& area_at,
+                    const Perimeter& perimeter_at, ChannelDepth& c) {
+  auto carries = [&](float x) {
+    const float a = area_at(x);
+    return !(QMAN(a, a / perimeter_at(x), n, s) < q);
+  };
+  const int k = rising ? depth_steps_search(carries) : depth_steps_scan(carries);
+  if (k < 0) depth_search_failed(r, q);
+  const float x = depth_step_sum(k);
+  c.area = area_at(x);
+  c.perimeter = perimeter_at(x);
+  c.radius = c.area / c.perimeter;
+  return x;
+}
+
+}  // namespace
+
 ChannelDepth CHAN_DEPTH_SEARCH(int r, float q, float area_before) {
   const BankfullFlow bf = CHAN_BANKFULL_Q(r);
   const float n = CH_N(2, r);
@@ -135,12 +159,6 @@ ChannelDepth CHAN_DEPTH_SEARCH(int r, float q, float area_before) {
     const float a_bf = PHI(1, r);
     const float w = CH_W(2, r);
     const float p_flood = bf.perimeter + 4.0f * w;
-    auto area_at = [&](float e) { return a_bf + (5.0f * w + 4.0f * e) * e; };
-    auto perimeter_at = [&](float e) { return p_flood + (e + e) * FLOOD_SIDE; };
-    auto carries = [&](float e) {
-      const float a = area_at(e);
-      return !(QMAN(a, a / perimeter_at(e), n, s) < q);
-    };
     // Past the first wetted step Manning's flow grows with the flood depth
     // when 25 w P > 16.5 A at bankfull (area A, perimeter P with the
     // floodplain bottom), which every channel within its top width meets
@@ -148,36 +166,21 @@ ChannelDepth CHAN_DEPTH_SEARCH(int r, float q, float area_before) {
     // section far from a flat stretch; a section that does not is stepped
     // through one step at a time.
     const bool rising = 25.0f * w * p_flood >= 33.0f * a_bf;
-    const int k = rising ? depth_steps_search(carries) : depth_steps_scan(carries);
-    if (k < 0) depth_search_failed(r, q);
-    const float e = depth_step_sum(k);
-    c.area = area_at(e);
-    c.perimeter = perimeter_at(e);
-    c.radius = c.area / c.perimeter;
+    const float e = section_depth(
+        r, q, n, s, rising, [&](float x) { return a_bf + (5.0f * w + 4.0f * x) * x; },
+        [&](float x) { return p_flood + (x + x) * FLOOD_SIDE; }, c);
     c.depth = CH_D(r) + e;
     c.flooded = true;
   } else if (q > 0.0f) {
     // In the channel, from the bed up; the depth may end one step above
     // bankfull, still with the channel's formulas. A trapezoid's Manning
-    // flow grows with its depth, so the first step that carries the target
-    // is found by halving.
+    // flow grows with its depth.
     const float b = PHI(6, r);
     const float z = CHSIDE(r);
     const float side = side_factor(z);
-    auto area_at = [&](float d) { return (b + z * d) * d; };
-    auto perimeter_at = [&](float d) { return b + (d + d) * side; };
-    auto carries = [&](float d) {
-      const float a = area_at(d);
-      return !(QMAN(a, a / perimeter_at(d), n, s) < q);
-    };
-    const bool rising = b >= 0.0f && z >= 0.0f;
-    const int k = rising ? depth_steps_search(carries) : depth_steps_scan(carries);
-    if (k < 0) depth_search_failed(r, q);
-    const float d = depth_step_sum(k);
-    c.area = area_at(d);
-    c.perimeter = perimeter_at(d);
-    c.radius = c.area / c.perimeter;
-    c.depth = d;
+    c.depth = section_depth(
+        r, q, n, s, b >= 0.0f && z >= 0.0f, [&](float x) { return (b + z * x) * x; },
+        [&](float x) { return b + (x + x) * side; }, c);
   }
   return c;
 }
