@@ -7,6 +7,7 @@
 # model (growth.py); exit status 1 when one is missed.  --history
 # bench/history.md keeps the report.
 #   bench/run_growth.sh [--sizes 1000,5000,20000] [--years 3] [--repeats 3] [--cpu C]
+#                       [--shapes side,chain] [--instructions]
 # Each case is the best of the repeats, taken in rounds over the sizes; --cpu
 # keeps every run on one processor.
 # Not part of the test suite: it takes a few minutes and wants a quiet machine (the times vary with the load).
