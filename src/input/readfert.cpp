@@ -9,9 +9,12 @@
 //           73-83 bacteria partition coefficient BACTKDDB (f11.0)
 //
 // Reading ends at the end of the file or at a line whose id is 0, blank or not
-// a number.  Values are stored as read.
+// a number.  Values are stored as read;
+// mass fractions and the partition coefficient outside 0..1, and bacteria
+// beyond what a mass of bacteria themselves holds, are refused.
 #include "input/basin_inputs.hpp"
 #include "input/dbrecord.hpp"
+#include "input/value_limits.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 
@@ -34,6 +37,12 @@ void READFERT() {
     r.real(62, 11, 0, v[6]);
     r.real(73, 11, 0, v[7]);
     dbrec::check_id(f, "fertiliser database", id, "FERTNM", FERTNM.size(), FERT_DB_MAX);
+    static const char* const kItems[] = {"FMINN", "FMINP", "FORGN", "FORGP", "FNH3N",
+                                         "BACTPDB", "BACTLPDB", "BACTKDDB"};
+    for (int k : {0, 1, 2, 3, 4, 7})
+      limits::require_within(f, f.line_number(), kItems[k], v[k], 0.0f, 1.0f);
+    for (int k : {5, 6})
+      limits::require_within(f, f.line_number(), kItems[k], v[k], 0.0f, limits::kBacteriaPerKg);
     FERTNM(id) = name;
     FMINN(id) = v[0];
     FMINP(id) = v[1];

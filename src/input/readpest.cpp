@@ -51,6 +51,9 @@ void READPEST() {
     r.real(52, 5, 2, apef);
     r.real(57, 11, 3, wsol);
     dbrec::check_id(f, "pesticide database", id, "PNAME", PNAME.size(), PEST_DB_MAX);
+    // Fractions of the applied and the foliar pesticide.
+    limits::require_within(f, f.line_number(), "PST_WOF", wof, 0.0f, 1.0f);
+    limits::require_within(f, f.line_number(), "AP_EF", apef, 0.0f, 1.0f);
     PNAME(id) = name;
     SKOC(id) = skoc;
     PST_WOF(id) = wof;

@@ -21,6 +21,7 @@
 // Growing covers (BIO_E above 0, code other than "WATR") get the coefficients
 // of their leaf area, CO2, nitrogen and phosphorus S-curves, the logarithm of
 // the minimum cover factor and the slope of the stomatal response.
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -94,7 +95,14 @@ bool scurve_fits(float y1, float y2, float x1, float x2) {
   const double a = std::log(static_cast<double>(p1));
   const double b = std::log(static_cast<double>(p2));
   const double c2 = (a - b) / (static_cast<double>(x2) - static_cast<double>(x1));
-  return below_float_limit(c2) && below_float_limit(a + static_cast<double>(x1) * c2);
+  const double c1 = a + static_cast<double>(x1) * c2;
+  if (!below_float_limit(c2) || !below_float_limit(c1)) return false;
+  // The curve takes exp(c1 - c2 x) from x = 0 to twice the farther point
+  // (for the heat-unit curves, past maturity at 1 to 2): beyond exp(80) the
+  // day's arithmetic would leave the single-precision range.
+  const double x_far =
+      2.0 * std::max({static_cast<double>(x1), static_cast<double>(x2), 1.0});
+  return c1 < 80.0 && c1 - c2 * x_far < 80.0;
 }
 
 void warn(const std::string& file, int id, const Text<4>& code, const char* what) {
@@ -192,6 +200,44 @@ void derive(const std::string& file, int id, const PlantRecord& p, float cover_c
   }
 }
 
+// Values no plant has, refused with the line of their record (the file has
+// just read the fifth).  Values at or below 0 that the reader gives a meaning
+// (a cover that does not grow, a default) keep it.
+void check_limits(const io::InFile& f, const PlantRecord& p) {
+  const int l2 = f.line_number() - 3, l3 = l2 + 1, l4 = l2 + 2, l5 = l2 + 3;
+  // Photosynthesis stores at most the energy of the light: 1 MJ/m2 holds
+  // 1e4 MJ/ha, some 600 kg/ha of dry matter at 17 MJ/kg.
+  limits::require_at_most(f, l2, "BIO_E", p.r2[0], 1000.0f);
+  // The yield is part of the plant: no crop yields a hundred times its
+  // above-ground biomass.
+  limits::require_at_most(f, l2, "HVSTI", p.r2[1], 100.0f);
+  // Heights and depths within the relief of the Earth.
+  limits::require_within(f, l2, "CHTMX", p.r2[8], 0.0f, limits::kOceanDepthM);
+  limits::require_at_most(f, l2, "RDMX", p.r2[9], limits::kOceanDepthM);
+  const float t = limits::kEarthTemperatureC;
+  limits::require_within(f, l3, "T_OPT", p.r3[0], -t, t);
+  limits::require_within(f, l3, "T_BASE", p.r3[1], -t, t);
+  // Mass fractions of nitrogen and phosphorus in the yield and the biomass.
+  limits::require_within(f, l3, "CNYLD", p.r3[2], 0.0f, 1.0f);
+  limits::require_within(f, l3, "CPYLD", p.r3[3], 0.0f, 1.0f);
+  static const char* const kFractions[] = {"PLTNFR(1)", "PLTNFR(2)", "PLTNFR(3)",
+                                           "PLTPFR(1)", "PLTPFR(2)", "PLTPFR(3)"};
+  for (int k = 0; k < 6; ++k) limits::require_within(f, l3, kFractions[k], p.r3[4 + k], 0.0f, 1.0f);
+  // A leaf conductance so small that the canopy resistance (its inverse over
+  // the leaf area) leaves the single-precision range.
+  if (p.r4[2] > 0.0f && p.r4[2] < 1.0e-20f)
+    limits::require_within(f, l4, "GSI", p.r4[2], 1.0e-20f, limits::kFastestRate);
+  limits::require_at_most(f, l4, "GSI", p.r4[2], limits::kFastestRate);
+  // The conductance left at the second vapour pressure deficit is a
+  // fraction of GSI.
+  limits::require_within(f, l4, "fraction of GSI at the second vapour pressure deficit", p.r4[4],
+                         0.0f, 1.0f);
+  // The leaf area index the reader holds the maximum BLAI to.
+  limits::require_at_most(f, l4, "ALAI_MIN", p.r4[9], 10.0f);
+  limits::require_within(f, l5, "BIO_LEAF", p.bio_leaf, 0.0f, 1.0f);
+  limits::require_at_most(f, l5, "BM_DIEOFF", p.bm_dieoff, 1.0f);
+}
+
 }  // namespace
 
 void READPLANT() {
@@ -213,6 +259,7 @@ void READPLANT() {
     parse(line, p, f);
     if (p.id <= 0) break;
     dbrec::check_id(f, kWhat, p.id, "CPNM", CPNM.size(), PLANT_DB_MAX);
+    check_limits(f, p);
     const int id = p.id;
 
     if (p.bm_dieoff <= 1.0e-6f) p.bm_dieoff = 1.0f;

@@ -6,9 +6,11 @@
 //           56-63 random roughness RANRNS (f8.3)
 //
 // Reading ends at the end of the file or at a line whose id is 0 or blank (a
-// blank line, or letters in the id columns).  Values are stored as read.
+// blank line, or letters in the id columns).  Values are stored as
+// read; a mixing efficiency outside 0..1 is refused.
 #include "input/basin_inputs.hpp"
 #include "input/dbrecord.hpp"
+#include "input/value_limits.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 
@@ -31,6 +33,8 @@ void READTILL() {
     r.real(40, 8, 3, deptil);
     r.real(56, 8, 3, ranrns);
     dbrec::check_id(f, "tillage database", id, "TILLNM", TILLNM.size(), TILL_DB_MAX);
+    // The fraction of the residue and nutrients the implement mixes.
+    limits::require_within(f, f.line_number(), "EFFMIX", effmix, 0.0f, 1.0f);
     TILLNM(id) = name;
     EFFMIX(id) = effmix;
     DEPTIL(id) = deptil;

@@ -10,12 +10,16 @@
 // after it stay 0 before the defaults); both lines are always taken, so the
 // next entry starts where the file's layout puts it.  A second line that is
 // the first line of another entry (an id in columns 1-3, no number from
-// column 5) is refused: the entry lacks its second line.
+// column 5) is refused: the entry lacks its second line, and so are values
+// no town has (a kerb density, a build-up or a concentration beyond the
+// physical bounds below; a directly connected impervious fraction above the
+// impervious fraction).
 #include <string>
 
 #include "base/fatal.hpp"
 #include "input/basin_inputs.hpp"
 #include "input/dbrecord.hpp"
+#include "input/value_limits.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 
@@ -66,6 +70,15 @@ void READURBAN() {
     r.real(61, 6, 1, v[9]);
     dbrec::check_id(f, "urban database", id, "URBNAME", URBNAME.size(), URBAN_DB_MAX,
                     f.line_number() - 1);
+    // Kerbs a decimetre apart over the whole hectare make 100 km/ha; a tonne
+    // of solids on each metre of kerb is 1e6 kg/km; the constituents of the
+    // solids are at most the solids themselves (1e6 mg/kg).
+    limits::require_within(f, f.line_number(), "CURBDEN", v[2], 0.0f, 100.0f);
+    limits::require_at_most(f, f.line_number(), "DIRTMX", v[4], 1.0e6f);
+    static const char* const kConc[] = {"TNCONC", "TPCONC", "TNO3CONC"};
+    for (int k = 0; k < 3; ++k)
+      limits::require_within(f, f.line_number(), kConc[k], v[6 + k], 0.0f,
+                             limits::kPureConcentration);
 
     URBNAME(id) = code;
     FIMP(id) = v[0];
@@ -88,6 +101,12 @@ void READURBAN() {
     if (THALF(id) <= 0.0f) THALF(id) = 1.0f;
     if (DIRTMX(id) <= 0.0f) DIRTMX(id) = 1000.0f;
     if (URBCN2(id) <= 0.0f) URBCN2(id) = 98.0f;
+    // The directly connected impervious area is part of the impervious area.
+    if (FCIMP(id) > FIMP(id))
+      fatal_input(f.name(), f.line_number() - 1, "FCIMP",
+                  "the directly connected impervious fraction " + limits::value_text(FCIMP(id)) +
+                      " is above the impervious fraction FIMP " +
+                      limits::value_text(FIMP(id)) + " (after the defaults)");
   }
   f.close();
 }

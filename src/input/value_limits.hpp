@@ -25,6 +25,11 @@ inline constexpr float kEarthCircumferenceKm = 4.0e4f; // longest length on the 
 inline constexpr float kEarthCircumferenceM = 4.0e7f;  // the same in m
 inline constexpr float kOceanDepthM = 1.1e4f;          // deepest water on the Earth (m)
 inline constexpr float kWorldPopulation = 1.0e10f;     // persons
+// Temperatures of the air and soil on the Earth lie well inside this (deg C).
+inline constexpr float kEarthTemperatureC = 100.0f;
+// Bacteria in a kilogram of bacteria themselves (about 1e12 cells a gram):
+// no manure or fertiliser holds more per unit mass.
+inline constexpr float kBacteriaPerKg = 1.0e15f;
 // Concentration of a substance in water: a litre of the substance itself
 // (mg/L, g/m3 or mg/kg).
 inline constexpr float kPureConcentration = 1.0e6f;

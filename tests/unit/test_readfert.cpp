@@ -49,10 +49,10 @@ TEST_F(ReadFert, FieldWidthsDecimalsAndShortLines) {
   const std::vector<Case> cases = {
       // 8 columns with 3 implied decimals, then 11 columns without.
       {"digits without a decimal point",
-       head + "    1250" + dbtest::rj("250", 11) + dbtest::rj("75", 11), 1.25f, 250.0f, 75.0f},
+       head + "    1250" + dbtest::rj("250", 11) + dbtest::rj("1", 11), 1.25f, 250.0f, 1.0f},
       {"a line that ends after column 61", head + "   3.000", 3.0f, 0.0f, 0.0f},
-      {"a line that ends inside the last field", head + "   3.000" + dbtest::rj("40", 11) + "   5",
-       3.0f, 40.0f, 5.0f},
+      {"a line that ends inside the last field", head + "   3.000" + dbtest::rj("40", 11) + "  .5",
+       3.0f, 40.0f, 0.5f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

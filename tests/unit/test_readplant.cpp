@@ -277,14 +277,14 @@ TEST_F(ReadPlant, CurvePointsThatGiveNoCurveAreReportedAndLeftZero) {
   }
   {
     Plant p;
-    // Fraction 3 lowered to 3 leaves f1 - f3 = 2e-5 against a mid-season
-    // fraction far below: the first curve point would overflow.
-    p.r3 = "25.0 8.0 0.0140 0.0016 3.00002 -1e38 4 0.0048 0.0018 0.0014";
-    cases.push_back({"a mid-season nitrogen fraction far below the others",
+    // A fraction of 1e-38 fits a curve whose exponent passes exp(122) at the
+    // start of the season.
+    p.r2 = "39.0 0.50 6.0 0.15 1e-38 0.50 0.95 0.70 2.5 2.0";
+    cases.push_back({"a leaf area fraction whose curve would overflow within the season",
                      p,
-                     "nitrogen",
-                     {&BIO_N1, &BIO_N2},
-                     {&BIO_P1, &LEAF1}});
+                     "leaf area",
+                     {&LEAF1, &LEAF2},
+                     {&WAC21}});
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -391,6 +391,41 @@ TEST_F(ReadPlant, DamagedRecordsStayInTheirOwnLines) {
   EXPECT_EQ(IDC(3), 5);
   EXPECT_FLOAT_EQ(CNYLD(3), 0.014f);
   EXPECT_EQ(MAT_YRS(3), 10);
+}
+
+TEST_F(ReadPlant, ValuesNoPlantHasEndTheRunNamingLineAndItem) {
+  struct Case {
+    const char* what;
+    Plant p;
+    const char* where;
+    const char* item;
+  };
+  std::vector<Case> cases;
+  {
+    Plant p;
+    // Fractions the nutrient curve could not fit without overflowing.
+    p.r3 = "25.0 8.0 0.0140 0.0016 3.00002 -1e38 4 0.0048 0.0018 0.0014";
+    cases.push_back({"a nitrogen fraction above 1", p, "line 3", "PLTNFR(1)"});
+  }
+  {
+    Plant p;
+    p.r4 = "0.30 0.20 1e-38 4.0 0.75 7.2 660.0 45.0 0.050 0.0";
+    cases.push_back({"a leaf conductance whose inverse leaves the real range", p, "line 4", "GSI"});
+  }
+  {
+    Plant p;
+    p.r2 = "1e38 0.50 6.0 0.15 0.05 0.50 0.95 0.70 2.5 2.0";
+    cases.push_back({"a radiation-use efficiency beyond the light's energy", p, "line 2", "BIO_E"});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    reset_state();
+    allocate({.plant = 1});
+    open_unit(io::PLANT_DB_FILE, "plant.dat", c.p.text());
+    const std::string m = dbtest::fatal_message([] { READPLANT(); });
+    EXPECT_NE(m.find(c.where), std::string::npos) << m;
+    EXPECT_NE(m.find(c.item), std::string::npos) << m;
+  }
 }
 
 TEST_F(ReadPlant, IdOutsideTheTablesEndsTheRun) {

@@ -21,19 +21,29 @@ class ReadTill : public DbTest {};
 
 TEST_F(ReadTill, FullRecordIsStoredAsReadAndFileIsClosed) {
   allocate({.till = 2});
-  // Values outside their physical range are stored unchanged.
+  // Values are stored as read, the mixing efficiency of 1 included.
   open_unit(io::TILL_DB_FILE, "till.dat",
             till_line(1, "MLDBOARD", 0.95, 150.0, 50.0) + "\n" +
-                till_line(2, "ZEROMIX", 1.25, 0.0, 0.0) + "\n");
+                till_line(2, "ZEROMIX", 1.0, 0.0, 0.0) + "\n");
   READTILL();
   EXPECT_EQ(TILLNM(1).view(), "MLDBOARD");
   EXPECT_FLOAT_EQ(EFFMIX(1), 0.95f);
   EXPECT_FLOAT_EQ(DEPTIL(1), 150.0f);
   EXPECT_FLOAT_EQ(RANRNS(1), 50.0f);
   EXPECT_EQ(TILLNM(2).view(), "ZEROMIX ");
-  EXPECT_FLOAT_EQ(EFFMIX(2), 1.25f);
+  EXPECT_FLOAT_EQ(EFFMIX(2), 1.0f);
   EXPECT_FLOAT_EQ(DEPTIL(2), 0.0f);
   EXPECT_FALSE(io::TILL_DB_FILE.is_open());
+
+  // A mixing efficiency above 1 mixes more than the layer holds.
+  reset_state();
+  allocate({.till = 2});
+  open_unit(io::TILL_DB_FILE, "till.dat",
+            till_line(1, "MLDBOARD", 0.95, 150.0, 50.0) + "\n" +
+                till_line(2, "OVERMIX", 1.25, 0.0, 0.0) + "\n");
+  const std::string m = dbtest::fatal_message([] { READTILL(); });
+  EXPECT_NE(m.find("till.dat, line 2"), std::string::npos) << m;
+  EXPECT_NE(m.find("EFFMIX"), std::string::npos) << m;
 }
 
 TEST_F(ReadTill, EntryLayoutRules) {

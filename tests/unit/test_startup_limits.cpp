@@ -654,6 +654,55 @@ const std::vector<Case>& cases() {
          write_lines(d / "urban.dat", v);
          return std::vector<std::string>{"urban.dat, line 2", "second line of urban type 1"};
        }},
+      // Database values that no plant, implement, chemical or town has:
+      // each passed start-up and overflowed days later.
+      {"a nitrogen fraction of the biomass above 1",
+       [](const fs::path& d) {
+         set_line(d / "plant.dat", 3,
+                  "25 8 0.014 0.0016 1e38 0.0177 0.0138 0.0048 0.0018 0.0014");
+         return std::vector<std::string>{"plant.dat, line 3", "PLTNFR(1)"};
+       }},
+      {"a leaf conductance whose canopy resistance leaves the real range",
+       [](const fs::path& d) {
+         set_line(d / "plant.dat", 9, "0.01 0.2 1e-38 4 0.75 8 660 34 0.05 0");
+         return std::vector<std::string>{"plant.dat, line 9", "GSI"};
+       }},
+      {"a negative maximum canopy height",
+       [](const fs::path& d) {
+         set_line(d / "plant.dat", 2, "39 0.5 6 0.15 0.05 0.5 0.95 0.7 -1 2");
+         return std::vector<std::string>{"plant.dat, line 2", "CHTMX"};
+       }},
+      {"a tillage mixing efficiency above 1",
+       [](const fs::path& d) {
+         set_line(d / "till.dat", 2,
+                  "   2   FLDCULT           1.0E38         100.000          20.000");
+         return std::vector<std::string>{"till.dat, line 2", "EFFMIX"};
+       }},
+      {"a pesticide application efficiency above 1",
+       [](const fs::path& d) {
+         set_line(d / "pest.dat", 1,
+                  "  1Atrazine              100.0 0.45     5.0    60.0 1e38     33.000");
+         return std::vector<std::string>{"pest.dat, line 1", "AP_EF"};
+       }},
+      {"a negative bacteria partition coefficient of a manure",
+       [](const fs::path& d) {
+         set_line(d / "fert.dat", 6,
+                  "   6 BeefFM     0.010   0.004   0.030   0.007   0.990   0.000   25000000       -1.0");
+         return std::vector<std::string>{"fert.dat, line 6", "BACTKDDB"};
+       }},
+      {"an urban directly connected impervious fraction above the impervious one",
+       [](const fs::path& d) {
+         set_line(d / "urban.dat", 1,
+                  "  1 URHD Residential-High Density                                  0.000   "
+                  "0.440");
+         return std::vector<std::string>{"urban.dat, line 1", "FCIMP"};
+       }},
+      {"an urban nitrogen concentration beyond the solids themselves",
+       [](const fs::path& d) {
+         set_line(d / "urban.dat", 4,
+                  "       0.240   0.180 225.000   0.750 550.000  1.0E38   7.200  98.0");
+         return std::vector<std::string>{"urban.dat, line 4", "TPCONC"};
+       }},
   };
   return c;
 }
