@@ -212,7 +212,14 @@ float CHAN_TOP_WIDTH(int r, float d) {
   return PHI(6, r) + (d + d) * CHSIDE(r);
 }
 
-float CHAN_TRAVEL_TIME(float length_km, float v) { return length_km * 1000.0f / (3600.0f * v); }
+float CHAN_TRAVEL_TIME(float length_km, float v) {
+  // A trickle that creeps along so slowly that the quotient would leave the
+  // reals (or stands still) takes MAX_TRAVEL_TIME: it leaves the reach in
+  // no finite time, and the quality routines take at most a day of it.
+  const float d = 3600.0f * v;
+  if (!(d > length_km * 1.0e-27f)) return MAX_TRAVEL_TIME;
+  return length_km * 1000.0f / d;
+}
 
 float CHAN_TRAVEL_TIME_STEP(float length_km, float a, float q) { return length_km * a / (3.5999999f * q); }
 

@@ -42,7 +42,9 @@ float CHAN_WETTED_PERIMETER(int r, float d);
 float chan_hydraulic_radius(float a, float p);
 // Width of the water surface (m) at depth d.
 float CHAN_TOP_WIDTH(int r, float d);
-// Travel time (h) through a reach of length `length_km` at velocity v (m/s).
+// Travel time (h) through a reach of length `length_km` at velocity v (m/s);
+// MAX_TRAVEL_TIME for a velocity too small (or 0) for the time to be a real.
+inline constexpr float MAX_TRAVEL_TIME = 1.0e30f;
 float CHAN_TRAVEL_TIME(float length_km, float v);
 // Travel time (h) of a sub-daily step from length, area and Manning flow.
 float CHAN_TRAVEL_TIME_STEP(float length_km, float a, float q);

@@ -243,6 +243,18 @@ TEST_F(ReachDay, DepthSearchHasABound) {
   EXPECT_NE(m.find("reach 1: no depth up to about 10 km carries the flow"), std::string::npos) << m;
 }
 
+// A trickle too slow for its travel time to be a real stays in the reach
+// instead of ending the run on an overflow; ordinary velocities keep their
+// travel time.
+TEST_F(ReachDay, TravelTimeOfATrickle) {
+  EXPECT_EQ(CHAN_TRAVEL_TIME(2.0f, 0.5f), 2.0f * 1000.0f / (3600.0f * 0.5f));
+  for (float v : {0.0f, 1e-38f, 1e-40f}) EXPECT_EQ(CHAN_TRAVEL_TIME(2.0f, v), MAX_TRAVEL_TIME) << v;
+  rtday(1e-36f);
+  EXPECT_TRUE(std::isfinite(RCH_TRAVEL_TIME));
+  EXPECT_LE(RCH_FLOW_OUT, 1e-36f);
+  EXPECT_GE(RCH_FLOW_OUT, 0.0f);
+}
+
 TEST_F(ReachDay, SectionRulesSwitchStrictlyAtBankfull) {
   struct Case {
     float depth, top_width, perimeter;
