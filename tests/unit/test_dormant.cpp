@@ -57,6 +57,12 @@ struct Dormancy : PlantDay {
     return lines;
   }
 };
+// The management-log line of the alfalfa's start of dormancy on day 290:
+// heat units 0 after the die-off or the leaf fall.
+const std::string kStartDormLine =
+    "00001 0001  2001    10   290           ALFA     START-DORM      0.00      0.00"
+    "      0.00   1400.00    700.00      0.00      0.00";
+
 }  // namespace
 
 TEST_F(Dormancy, ClassActionsOnAShortDay) {
@@ -140,9 +146,7 @@ TEST_F(Dormancy, DieOffToTheSurface) {
   EXPECT_EQ(LAIMXFR(1), 0.0f);
   const auto lines = log_lines();
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0],
-            "00001 0001  2001    10   290           ALFA     START-DORM      0.00      0.00"
-            "      0.00   1400.00    700.00      0.00      0.00");
+  EXPECT_EQ(lines[0], kStartDormLine);
 
   // The whole plant dies off with all its nutrients.
   IDORM(1) = 0;
@@ -221,9 +225,7 @@ TEST_F(Dormancy, LeafFallOfTrees) {
   // The line shows the state after the leaf fall.
   const auto lines = log_lines();
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0],
-            "00001 0001  2001    10   290           ALFA     START-DORM      0.00      0.00"
-            "      0.00   1400.00    700.00      0.00      0.00");
+  EXPECT_EQ(lines[0], kStartDormLine);
   EXPECT_EQ(lines[0].size(), 128u);
 }
 

@@ -210,17 +210,23 @@ TEST_F(Grazing, ManureByCarbonModel) {
 // Trampling under carbon model 2: 1000 kg/ha at full maturity with 1 % N,
 // from a plant of 3000 kg/ha holding 30 kg/ha.
 TEST_F(Grazing, TrampledLitterOfCarbonModel2) {
-  CARBON_OPTION = 2;
-  BIO_MS(1) = 3000.0f;
-  BIO_MIN(1) = 0.0f;
-  BIO_EAT(1) = 0.0f;
-  BIO_TRMP(1) = 1000.0f;
-  PLANTN(1) = 30.0f;
-  PLTFR_N(1) = 0.01f;
-  PHUACC(1) = 1.0f;
-  SOL_NO3(1, 1) = 20.0f;
-  SOL_NH3(1, 1) = 4.0f;
-  GRAZE();
+  // A day of trampling 1000 kg/ha (nothing eaten) of a 3000 kg/ha plant over
+  // 20 kg/ha nitrate and 4 kg/ha ammonium in the surface layer.
+  auto trample = [this](float plant_n, float n_fraction, float maturity) {
+    SetUp();
+    CARBON_OPTION = 2;
+    BIO_MS(1) = 3000.0f;
+    BIO_MIN(1) = 0.0f;
+    BIO_EAT(1) = 0.0f;
+    BIO_TRMP(1) = 1000.0f;
+    PLANTN(1) = plant_n;
+    PLTFR_N(1) = n_fraction;
+    PHUACC(1) = maturity;
+    SOL_NO3(1, 1) = 20.0f;
+    SOL_NH3(1, 1) = 4.0f;
+    GRAZE();
+  };
+  trample(30.0f, 0.01f, 1.0f);
   EXPECT_NEAR(SOL_LM(1, 1), 671.80f, 0.01f);
   EXPECT_NEAR(SOL_LS(1, 1), 328.20f, 0.01f);
   EXPECT_NEAR(SOL_LSL(1, 1), 98.999f, 0.001f);
@@ -238,18 +244,7 @@ TEST_F(Grazing, TrampledLitterOfCarbonModel2) {
 
   // A plant holding only 4 kg/ha: the litter gets those 4 and the 5 % of
   // the mineral nitrogen, no more.
-  SetUp();
-  CARBON_OPTION = 2;
-  BIO_MS(1) = 3000.0f;
-  BIO_MIN(1) = 0.0f;
-  BIO_EAT(1) = 0.0f;
-  BIO_TRMP(1) = 1000.0f;
-  PLANTN(1) = 4.0f;
-  PLTFR_N(1) = 0.01f;
-  PHUACC(1) = 1.0f;
-  SOL_NO3(1, 1) = 20.0f;
-  SOL_NH3(1, 1) = 4.0f;
-  GRAZE();
+  trample(4.0f, 0.01f, 1.0f);
   EXPECT_EQ(PLANTN(1), 0.0f);
   EXPECT_FLOAT_EQ(SOL_FON(1, 1), 4.0f);
   EXPECT_NEAR(SOL_LMN(1, 1) + SOL_LSN(1, 1), 4.0f + 0.05f * 24.0f, 1e-5f);
@@ -257,17 +252,7 @@ TEST_F(Grazing, TrampledLitterOfCarbonModel2) {
 
   // A plant without nitrogen at half maturity: the structural litter takes
   // the 5 % of the mineral nitrogen.
-  SetUp();
-  CARBON_OPTION = 2;
-  BIO_MS(1) = 3000.0f;
-  BIO_MIN(1) = 0.0f;
-  BIO_EAT(1) = 0.0f;
-  BIO_TRMP(1) = 1000.0f;
-  PLTFR_N(1) = 0.0f;
-  PHUACC(1) = 0.5f;
-  SOL_NO3(1, 1) = 20.0f;
-  SOL_NH3(1, 1) = 4.0f;
-  GRAZE();
+  trample(8.0f, 0.0f, 0.5f);
   EXPECT_NEAR(SOL_LM(1, 1), 10.0f, 1e-3f);
   EXPECT_NEAR(SOL_LS(1, 1), 990.0f, 1e-2f);
   EXPECT_NEAR(SOL_LSN(1, 1), 1.2f, 1e-5f);
