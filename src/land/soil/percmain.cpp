@@ -82,41 +82,63 @@ void PERCMAIN() {
 
   const int layers = SOL_NLY(j);
   // The HRU's layers through one base address per soil array; the layer
-  // routines called below work on the same values through the arrays.
+  // routines called below work on the same values through the arrays. The
+  // water passed down, the lateral flow of the profile and the layer's own
+  // flows are kept in locals: only the layers with water above field
+  // capacity call the layer routines, which work on the LAYER_ values, and
+  // the values the layer routines leave behind are stored after the loop.
+  // Tile flow is taken out later (the layers give none here).
   float* const st_col = soil_column(SOL_ST, layers, j);
   float* const tmp_col = soil_column(SOL_TMP, layers, j);
   float* const fc_col = soil_column(SOL_FC, layers, j);
   float* const flat_col = soil_column(FLAT, layers, j);
   float* const prk_col = soil_column(SOL_PRK, layers, j);
-  float& latq = LATQ(j);
+  const int septic_layer = ISEP_OPT(j) != 0 ? I_SEP(j) : 0;
+  const float septic_inflow = QSTEMM(j);
+  float perc = LAYER_PERC;
+  float latq = LATQ(j);
+  float excess = LAYER_FC_EXCESS;
+  float layer_latq = LAYER_LATQ;
   for (int l = 1; l <= layers; ++l) {
     float& st = st_col[l - 1];
-    float& flat = flat_col[l - 1];
-    st = st + LAYER_PERC;
-    if (l == I_SEP(j) && tmp_col[l - 1] > 0.0f && ISEP_OPT(j) != 0) st = st + QSTEMM(j);
+    st = st + perc;
+    if (l == septic_layer && tmp_col[l - 1] > 0.0f) st = st + septic_inflow;
 
-    LAYER_FC_EXCESS = st - fc_col[l - 1];
-    LAYER_PERC = 0.0f;
-    LAYER_LATQ = 0.0f;
-    LAYER_QTILE = 0.0f;
+    excess = st - fc_col[l - 1];
+    perc = 0.0f;
+    layer_latq = 0.0f;
 
-    if (LAYER_FC_EXCESS > 1.0e-5f) {
+    if (excess > 1.0e-5f) {
+      LAYER_FC_EXCESS = excess;
+      LAYER_PERC = 0.0f;
+      LAYER_LATQ = 0.0f;
+      LAYER_QTILE = 0.0f;
       PERCMICRO(l);
       st = st - LAYER_PERC - LAYER_LATQ - LAYER_QTILE;
       if (st < 1.0e-6f) st = 1.0e-6f;
       SAT_EXCESS(l);
+      perc = LAYER_PERC;
+      layer_latq = LAYER_LATQ;
+      latq = latq + layer_latq;
+      // The layer's flow to the side (its lateral flow; no tile flow here).
+      float flat = layer_latq;
+      if (flat < 1.0e-6f) flat = 0.0f;
+      flat_col[l - 1] = flat;
+    } else {
+      // No flow out of the layer: the sums keep their values (a lateral
+      // flow of -0 becomes +0 through the floor below).
+      flat_col[l - 1] = 0.0f;
     }
-
-    if (l == layers) SEPBTM(j) = SEPBTM(j) + LAYER_PERC;
-
-    latq = latq + LAYER_LATQ;
-    QTILE_DAY = QTILE_DAY + LAYER_QTILE;
-    flat = LAYER_LATQ + LAYER_QTILE;
-    prk_col[l - 1] = prk_col[l - 1] + LAYER_PERC;
-
+    prk_col[l - 1] = prk_col[l - 1] + perc;
     if (latq < 1.0e-6f) latq = 0.0f;
-    if (QTILE_DAY < 1.0e-6f) QTILE_DAY = 0.0f;
-    if (flat < 1.0e-6f) flat = 0.0f;
+  }
+  LATQ(j) = latq;
+  if (layers >= 1) {
+    SEPBTM(j) = SEPBTM(j) + perc;
+    LAYER_FC_EXCESS = excess;
+    LAYER_PERC = perc;
+    LAYER_LATQ = layer_latq;
+    LAYER_QTILE = 0.0f;
   }
 
   SOL_SW(j) = profile_water(j);
@@ -147,9 +169,11 @@ void PERCMAIN() {
     }
   }
 
-  if (QTILE_DAY > 0.0f) take_tile_water(j, layers);
-
-  SOL_SW(j) = profile_water(j);
+  // Only the tile flow changes the layers after their water was summed.
+  if (QTILE_DAY > 0.0f) {
+    take_tile_water(j, layers);
+    SOL_SW(j) = profile_water(j);
+  }
 }
 
 }  // namespace okav

@@ -5,10 +5,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/exp_memo.hpp"
 #include "land/soil/percolation.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
+
+namespace {
+// A layer's travel time and the depth of the impervious layer below the
+// profile stay as they are from day to day outside a septic biozone: their
+// exponential terms are kept by argument.
+ExpMemo<7> travel_exp;
+ExpMemo<6> impervious_exp;
+}  // namespace
 
 void PERCMICRO(int layer) {
   const int j = CUR_HRU;
@@ -61,7 +70,7 @@ void PERCMICRO(int layer) {
   travel = std::max(2.0f, travel);
   SOL_HK(l, j) = travel;
 
-  float perc = excess * (1.0f - std::exp(-24.0f / travel));
+  float perc = excess * (1.0f - travel_exp(-24.0f / travel));
   if (active_biozone) {
     perc = std::min(perc, 24.0f * biozone_k);
     BZ_PERC(j) = perc;
@@ -74,7 +83,7 @@ void PERCMICRO(int layer) {
     if (x < 1.0e-4f)
       perc = 0.0f;
     else
-      perc = perc * x / (x + std::exp(8.833f - 2.598f * x));
+      perc = perc * x / (x + impervious_exp(8.833f - 2.598f * x));
   }
 
   // The layer cannot give more than it holds above field capacity.

@@ -19,12 +19,19 @@ void WATTABLE() {
   RFQEO_30D(slot, j) = PRECIP_DAY - SURQ_DAY - PET_DAY;
   EO_30D(slot, j) = PET_DAY;
 
+  // The HRU's ring slots lie next to each other: one address per ring (a
+  // checked build checks the last slot here), summed in slot order.
   float surplus = 0.0f;
   float pet = 0.0f;
   const int slots = RFQEO_30D.extent(1);
-  for (int k = 1; k <= slots; ++k) {
-    surplus += RFQEO_30D(k, j);
-    pet += EO_30D(k, j);
+  (void)RFQEO_30D(slots, j);
+  (void)EO_30D(slots, j);
+  const float* const surplus_ring = &RFQEO_30D(1, j);
+  const float* const pet_ring = &EO_30D(1, j);
+#pragma GCC unroll 10
+  for (int k = 0; k < slots; ++k) {
+    surplus += surplus_ring[k];
+    pet += pet_ring[k];
   }
   const float ratio = pet > 1e-4f ? surplus / pet : 0.0f;
   const float rate = std::min(0.1f, std::fabs(ratio));
