@@ -142,6 +142,10 @@ void ETACT() {
         left -= st;
         st = 0.0f;
       }
+    } else if (l > 2) {
+      // The depths increase down the profile: the layers below lie deeper
+      // still and give nothing either.
+      break;
     }
     if (l == 2) {
       // Evaporating water carries some of layer 2's nitrate up to layer 1.

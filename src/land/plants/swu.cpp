@@ -47,17 +47,29 @@ void SWU() {
 
   float potential = 0.0f;  // cumulative potential uptake to the layer above
   float actual = 0.0f;     // water taken from the layers above
-  for (int k = 1; k <= SOL_NLY(j); ++k) {
-    const bool last = !(d > SOL_Z(k, j));
-    const float z = last ? d : SOL_Z(k, j);
-    const float pz = d > 0.01f ? TRANSP_MAX_DAY * (1.0f - uptake_exp(-WATER_UPTAKE_DIST * z / d)) /
-                                     WATER_UPTAKE_NORM
-                               : TRANSP_MAX_DAY / WATER_UPTAKE_NORM;
+  // The day's constants of the layer loop, and the HRU's layers through one
+  // base address per soil array (a checked build checks the last layer).
+  const float transp_max = TRANSP_MAX_DAY;
+  const float dist = WATER_UPTAKE_DIST;
+  const float norm = WATER_UPTAKE_NORM;
+  const float epco = EPCO(j);
+  const int layers = SOL_NLY(j);
+  if (layers >= 1) {
+    (void)SOL_Z(layers, j);
+    (void)SOL_ST(layers, j);
+  }
+  const float* const z_col = layers >= 1 ? &SOL_Z(1, j) : nullptr;
+  float* const st_col = layers >= 1 ? &SOL_ST(1, j) : nullptr;
+  for (int k = 1; k <= layers; ++k) {
+    const bool last = !(d > z_col[k - 1]);
+    const float z = last ? d : z_col[k - 1];
+    const float pz = d > 0.01f ? transp_max * (1.0f - uptake_exp(-dist * z / d)) / norm : transp_max / norm;
     // The layer may make up part of what the layers above left unmet.
-    float w = (pz - potential) + (potential - actual) * EPCO(j);
+    float w = (pz - potential) + (potential - actual) * epco;
     potential = pz;
-    if (SOL_ST(k, j) < w) w = SOL_ST(k, j);
-    SOL_ST(k, j) = std::max(1.0e-6f, SOL_ST(k, j) - w);
+    float& st = st_col[k - 1];
+    if (st < w) w = st;
+    st = std::max(1.0e-6f, st - w);
     actual += w;
     if (last) break;
   }

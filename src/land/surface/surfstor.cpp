@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "base/exp_memo.hpp"
 #include "land/hru_day.hpp"
@@ -19,6 +22,12 @@ void lag(float& stored, float& load, float floor, float b) {
   const float leaving = held * b;
   load = leaving;
   stored = held - leaving;
+}
+
+// True when every value is +0: the bits of all are clear.
+template <class... F>
+bool all_plus_zero(const F&... v) {
+  return (std::bit_cast<std::uint32_t>(v) | ...) == 0u;
 }
 
 }  // namespace
@@ -68,19 +77,34 @@ void SURFSTOR() {
   // Bacteria leave the HRU on the day they reach the runoff: held in the lag
   // store they would escape the die-off that acts on bacteria in the soil and
   // on the plants, so the store passes them through (b = 1).
-  lag(bs(9), BACTLP_SURQ_DAY, 0.0f, 1.0f);
-  lag(bs(10), BACTP_SURQ_DAY, 0.0f, 1.0f);
-  lag(bs(11), BACTLP_SED_DAY, 0.0f, 1.0f);
-  lag(bs(12), BACTP_SED_DAY, 0.0f, 1.0f);
+  // Empty stores without a load stay empty (+0 through every step), so
+  // they are passed by.
+  if (!all_plus_zero(bs(9), bs(10), bs(11), bs(12), BACTLP_SURQ_DAY, BACTP_SURQ_DAY, BACTLP_SED_DAY,
+                     BACTP_SED_DAY)) {
+    lag(bs(9), BACTLP_SURQ_DAY, 0.0f, 1.0f);
+    lag(bs(10), BACTP_SURQ_DAY, 0.0f, 1.0f);
+    lag(bs(11), BACTLP_SED_DAY, 0.0f, 1.0f);
+    lag(bs(12), BACTP_SED_DAY, 0.0f, 1.0f);
+  }
 
   // The particle classes are shares of the lagged sediment: a floor under
   // their stores would send class sediment to the channel on every day
   // without erosion, sediment the HRU never yielded.
-  lag(bs(13), SANYLD(j), 0.0f, b);
-  lag(bs(14), SILYLD(j), 0.0f, b);
-  lag(bs(15), CLAYLD(j), 0.0f, b);
-  lag(bs(16), SAGYLD(j), 0.0f, b);
-  lag(bs(17), LAGYLD(j), 0.0f, b);
+  // Empty class stores without a load stay empty where the release share is
+  // a finite share not below 0 (+0 times it is +0).
+  float& sand = SANYLD(j);
+  float& silt = SILYLD(j);
+  float& clay = CLAYLD(j);
+  float& small = SAGYLD(j);
+  float& large = LAGYLD(j);
+  if (!(b >= 0.0f && b <= std::numeric_limits<float>::max()) ||
+      !all_plus_zero(bs(13), bs(14), bs(15), bs(16), bs(17), sand, silt, clay, small, large)) {
+    lag(bs(13), sand, 0.0f, b);
+    lag(bs(14), silt, 0.0f, b);
+    lag(bs(15), clay, 0.0f, b);
+    lag(bs(16), small, 0.0f, b);
+    lag(bs(17), large, 0.0f, b);
+  }
 
   if (HRUPEST(j) != 1) return;
   // Pesticide held in the store decays at the rates of the subbasin's main
