@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "base/exp_memo.hpp"
-#include "base/random.hpp"
 #include "land/snow_bands.hpp"
 #include "land/hru_day.hpp"
 #include "land/nutrients/soil_column.hpp"
@@ -62,6 +61,14 @@ float sublimate(int h, float demand) {
     }
   }
   return demand;
+}
+
+// The exponential of EXPO (its argument held within -20 to 20), worked out
+// in the layer loop itself.
+inline float bounded_exp(float x) {
+  if (x < -20.0f) x = -20.0f;
+  if (x > 20.0f) x = 20.0f;
+  return std::exp(x);
 }
 
 }  // namespace
@@ -131,7 +138,7 @@ void ETACT() {
       above = down;
       float& st = st_col[l - 1];
       const float fc = fc_col[l - 1];
-      if (st < fc) evap = evap * EXPO(2.5f * (st - fc) / fc);
+      if (st < fc) evap = evap * bounded_exp(2.5f * (st - fc) / fc);
       evap = std::min(evap, 0.8f * st);
       if (evap < 0.0f) evap = 0.0f;
       if (evap > left) evap = left;

@@ -26,17 +26,23 @@ void SUBSTOR() {
   for (int k = 1; k <= 4; ++k)
     if (bss(k) < trace) bss(k) = 0.0f;
 
-  const bool pest = HRUPEST(j) == 1;
-  if (pest) {
-    for (int p = 1; p <= PEST_USED_COUNT; ++p) {
-      if (PST_LAG(p, 3, j) < trace) PST_LAG(p, 3, j) = 0.0f;
-      PST_LAG(p, 3, j) = PST_LAG(p, 3, j) * DECAY_S(NPNO(p)) + LAT_PST(p);
-    }
-  }
-
   // Drains too fast to lag (a release share of 0) pass the day's tile flow
   // straight on; without drains the tile stores are empty anyway.
   const float lat = LAT_TTIME(j);
+
+  // Each pesticide's lateral-flow store: decay, today's load, today's
+  // release, what stays.
+  if (HRUPEST(j) == 1) {
+    for (int p = 1; p <= PEST_USED_COUNT; ++p) {
+      float& held = PST_LAG(p, 3, j);
+      float& load = LAT_PST(p);
+      if (held < trace) held = 0.0f;
+      held = held * DECAY_S(NPNO(p)) + load;
+      load = held * lat;
+      held -= load;
+    }
+  }
+
   const float tile = TILE_TTIME(j) > 0.0f ? TILE_TTIME(j) : 1.0f;
   latq = bss(1) * lat;
   latno3 = bss(2) * lat;
@@ -46,15 +52,11 @@ void SUBSTOR() {
   if (latno3 < trace) latno3 = 0.0f;
   if (QTILE_DAY < trace) QTILE_DAY = 0.0f;
   if (tileno3 < trace) tileno3 = 0.0f;
-  if (pest)
-    for (int p = 1; p <= PEST_USED_COUNT; ++p) LAT_PST(p) = PST_LAG(p, 3, j) * lat;
 
   bss(1) -= latq;
   bss(2) -= latno3;
   bss(3) -= QTILE_DAY;
   bss(4) -= tileno3;
-  if (pest)
-    for (int p = 1; p <= PEST_USED_COUNT; ++p) PST_LAG(p, 3, j) -= LAT_PST(p);
 }
 
 }  // namespace okav
