@@ -139,6 +139,32 @@ TEST_F(RunoffLag, BacteriaLeaveOnTheDayTheyArrive) {
   for (int e = 9; e <= 12; ++e) EXPECT_EQ(SURF_BS(e, 1), 0.0f) << "element " << e;
 }
 
+TEST_F(RunoffLag, EmptyClassAndBacteriaStoresStayEmptyAndAnyOtherValueLags) {
+  TIME_STEP_OPTION = 0;
+  const auto plus_zero = [](float v) { return v == 0.0f && !std::signbit(v); };
+  // Nothing held and nothing arriving: everything stays +0.
+  SURFSTOR();
+  for (float v : {SANYLD(1), SILYLD(1), CLAYLD(1), SAGYLD(1), LAGYLD(1), BACTLP_SURQ_DAY,
+                  BACTP_SURQ_DAY, BACTLP_SED_DAY, BACTP_SED_DAY})
+    EXPECT_TRUE(plus_zero(v));
+  for (int e = 9; e <= 17; ++e) EXPECT_TRUE(plus_zero(SURF_BS(e, 1))) << "element " << e;
+  // A load of -0 goes through the lag and leaves as +0.
+  SILYLD(1) = -0.0f;
+  BACTP_SED_DAY = -0.0f;
+  SURFSTOR();
+  EXPECT_TRUE(plus_zero(SILYLD(1)));
+  EXPECT_TRUE(plus_zero(BACTP_SED_DAY));
+  // A store without a load still releases its share (bacteria all of it).
+  SURF_BS(16, 1) = 2.0f;
+  SURF_BS(10, 1) = 6.0f;
+  SURFSTOR();
+  EXPECT_EQ(SAGYLD(1), 1.0f);
+  EXPECT_EQ(SURF_BS(16, 1), 1.0f);
+  EXPECT_EQ(BACTP_SURQ_DAY, 6.0f);
+  EXPECT_EQ(SURF_BS(10, 1), 0.0f);
+  EXPECT_TRUE(plus_zero(LAGYLD(1)));
+}
+
 TEST_F(RunoffLag, SedimentIntoTheStoreLeavesOrStays) {
   // Over a run of days with uneven erosion, what entered equals what left
   // plus what the store holds, in both modes.
