@@ -27,8 +27,8 @@ namespace {
 // phosphorus has its C:N or C:P ratio capped, the same argument day after day.
 ExpMemo<5> cn_exp;
 ExpMemo<5> cp_exp;
-ExpMemo<9> temp_exp;
-ExpMemo<9> denit_exp;
+ExpMemo<10> temp_exp;
+ExpMemo<10> denit_exp;
 }  // namespace
 
 void NMINRL() {
