@@ -11,8 +11,8 @@ namespace okav {
 namespace {
 // The mobile share of a layer's nitrate: a layer that no water leaves today
 // has the same argument (the trace of water over its fixed store) day after
-// day.
-ExpMemo<7> flow_exp;
+// day, and HRUs of one soil under the same weather share their layer flows.
+ExpMemo<9> flow_exp;
 }  // namespace
 
 // Nitrate of HRU CUR_HRU carried by today's water, layer by layer from the

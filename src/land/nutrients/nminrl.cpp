@@ -24,11 +24,14 @@ namespace okav {
 
 namespace {
 // The residue's nutrient limitation terms: residue poor in nitrogen or
-// phosphorus has its C:N or C:P ratio capped, the same argument day after day.
-ExpMemo<5> cn_exp;
-ExpMemo<5> cp_exp;
-ExpMemo<10> temp_exp;
-ExpMemo<10> denit_exp;
+// phosphorus has its C:N or C:P ratio capped, the same argument day after day,
+// and HRUs of one soil and management keep the same residue pools.
+ExpMemo<8> cn_exp;
+ExpMemo<8> cp_exp;
+// The temperature and denitrification terms: HRUs of one soil under the same
+// weather come to the same layer temperatures on the same day.
+ExpMemo<9> temp_exp;
+ExpMemo<9> denit_exp;
 }  // namespace
 
 void NMINRL() {
