@@ -21,6 +21,11 @@ namespace {
 // The volatilisation depth term depends on the depth of the layer's middle
 // alone: kept for the layer depths of the watershed's soils.
 ExpMemo<7> depth_exp;
+// The loss terms: HRUs of one soil under the same weather come to the same
+// layer temperatures and water, and so to the same arguments.
+ExpMemo<8> loss_exp;
+ExpMemo<8> nitrif_exp;
+ExpMemo<8> volat_exp;
 }  // namespace
 
 void NITVOL() {
@@ -60,12 +65,12 @@ void NITVOL() {
 
     const float nitrif_coef = temp_factor * water_factor;
     const float volat_coef = temp_factor * depth_factor * 0.15f;
-    const float loss = nh3 * (1.0f - std::exp(-nitrif_coef - volat_coef));
-    const float nitrif_frac = 1.0f - std::exp(-nitrif_coef);
-    const float volat_frac = 1.0f - std::exp(-volat_coef);
-
     // The biozone of a working septic system is treated by the septic step.
     if (septic_layer == k) continue;
+
+    const float loss = nh3 * (1.0f - loss_exp(-nitrif_coef - volat_coef));
+    const float nitrif_frac = 1.0f - nitrif_exp(-nitrif_coef);
+    const float volat_frac = 1.0f - volat_exp(-volat_coef);
 
     // The loss is shared in proportion to the two fractions; when both are
     // negligible nothing moves.

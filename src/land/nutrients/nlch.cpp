@@ -11,8 +11,8 @@ namespace okav {
 namespace {
 // The mobile share of a layer's nitrate: a layer that no water leaves today
 // has the same argument (the trace of water over its fixed store) day after
-// day.
-ExpMemo<7> flow_exp;
+// day, and HRUs of one soil under the same weather share their layer flows.
+ExpMemo<9> flow_exp;
 }  // namespace
 
 // Nitrate of HRU CUR_HRU carried by today's water, layer by layer from the
@@ -33,10 +33,14 @@ void NLCH() {
   const float qtile = QTILE_DAY;
   const float excluded = 1.0f - ANION_EXCL(j);
   const float perc_coef = NO3_PERC_COEF;
-  float& latno3 = LATNO3(j);
+  // The lateral nitrate of the HRU and the layer's pool run in registers over
+  // the layers, with the same additions in the same order.
+  float latno3 = LATNO3(j);
+  float surqno3 = SURQNO3(j);
+  float tileno3 = TILENO3(j);
   float perc = 0.0f;  // nitrate percolated out of the layer above
   for (int l = 1; l <= n; ++l) {
-    float& no3 = no3_col[l - 1];
+    float no3 = no3_col[l - 1];
     const float prk = prk_col[l - 1];
     const float flat = flat_col[l - 1];
     no3 = no3 + perc;
@@ -57,12 +61,12 @@ void NLCH() {
     const float conc_surf = perc_coef * conc;
 
     if (l == 1) {
-      SURQNO3(j) = std::min(surfq * conc_surf, no3);
-      no3 = no3 - SURQNO3(j);
+      surqno3 = std::min(surfq * conc_surf, no3);
+      no3 = no3 - surqno3;
     }
     if (l == ldrain) {
-      TILENO3(j) = std::min(conc * qtile, no3);
-      no3 = no3 - TILENO3(j);
+      tileno3 = std::min(conc * qtile, no3);
+      no3 = no3 - tileno3;
     }
     float lat = l == 1 ? conc_surf * flat : conc * flat;
     lat = std::min(lat, no3);
@@ -71,7 +75,11 @@ void NLCH() {
 
     perc = std::min(conc * prk, no3);
     no3 = no3 - perc;
+    no3_col[l - 1] = no3;
   }
+  SURQNO3(j) = surqno3;
+  TILENO3(j) = tileno3;
+  LATNO3(j) = latno3;
   PERCN(j) = perc;
 
   // Nitrate in lateral flow taken up or denitrified on its way to the stream,

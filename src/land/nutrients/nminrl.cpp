@@ -24,9 +24,14 @@ namespace okav {
 
 namespace {
 // The residue's nutrient limitation terms: residue poor in nitrogen or
-// phosphorus has its C:N or C:P ratio capped, the same argument day after day.
-ExpMemo<5> cn_exp;
-ExpMemo<5> cp_exp;
+// phosphorus has its C:N or C:P ratio capped, the same argument day after day,
+// and HRUs of one soil and management keep the same residue pools.
+ExpMemo<8> cn_exp;
+ExpMemo<8> cp_exp;
+// The temperature and denitrification terms: HRUs of one soil under the same
+// weather come to the same layer temperatures on the same day.
+ExpMemo<9> temp_exp;
+ExpMemo<9> denit_exp;
 }  // namespace
 
 void NMINRL() {
@@ -78,7 +83,7 @@ void NMINRL() {
       if (st < 0.0f) st = 1e-7f;
 
       water_factor = 0.1f + 0.9f * std::sqrt(st / fc_col[m - 1]);
-      temp_factor = 0.1f + 0.9f * t / (t + std::exp(9.93f - 0.312f * t));
+      temp_factor = 0.1f + 0.9f * t / (t + temp_exp(9.93f - 0.312f * t));
       const float combined = std::min(temp_factor * water_factor, 1e6f);
       cycling = std::sqrt(combined);
       factors_of = m;
@@ -160,7 +165,7 @@ void NMINRL() {
     float denitrified = 0.0f;
     const bool septic_biozone = septic_layer == k;
     if (!septic_biozone && water_factor >= denit_threshold) {
-      denitrified = no3 * (1.0f - std::exp(-denit_coef * temp_factor * SOL_CBN(k, j)));
+      denitrified = no3 * (1.0f - denit_exp(-denit_coef * temp_factor * SOL_CBN(k, j)));
       no3 -= denitrified;
     }
 

@@ -24,6 +24,12 @@ void PMINRL() {
   float* const actp_col = soil_column(SOL_ACTP, nly, j);
   float* const stap_col = soil_column(SOL_STAP, nly, j);
   const float w = HRU_DAFR(j);
+  // The watershed and day sums run in registers over the layers, each with
+  // the same additions in the same order as into the totals themselves.
+  float wshd_act_sta = WSHD_ACT_STA_P_FLOW;
+  float wshd_act_sol = WSHD_ACT_SOL_P_FLOW;
+  float day_act_sta = ACT_TO_STA_P_DAY;
+  float day_lab_act = LAB_TO_ACT_P_DAY;
 
   for (int l = 1; l <= nly; ++l) {
     float& solp = solp_col[l - 1];
@@ -52,11 +58,17 @@ void PMINRL() {
     if (solp < 0.0f) solp = 0.0f;
 
     if (printed) {
-      WSHD_ACT_STA_P_FLOW += f2 * w;
-      WSHD_ACT_SOL_P_FLOW += f1 * w;
-      ACT_TO_STA_P_DAY += f2;
-      LAB_TO_ACT_P_DAY += f1;
+      wshd_act_sta += f2 * w;
+      wshd_act_sol += f1 * w;
+      day_act_sta += f2;
+      day_lab_act += f1;
     }
+  }
+  if (printed) {
+    WSHD_ACT_STA_P_FLOW = wshd_act_sta;
+    WSHD_ACT_SOL_P_FLOW = wshd_act_sol;
+    ACT_TO_STA_P_DAY = day_act_sta;
+    LAB_TO_ACT_P_DAY = day_lab_act;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/exp_memo.hpp"
+#include "land/nutrients/soil_column.hpp"
 #include "land/plants/plant_growth.hpp"
 #include "state/modparm.hpp"
 
@@ -21,15 +22,21 @@ void uptake_by_depth(int j, float demand, float dist, float norm, Array2<float>&
   const float rd = ROOT_DEPTH_DAY;
   // A plant without roots (a soil whose rooting depth is 0) takes nothing.
   if (!(rd > 0.0f)) return;
-  for (int l = 1; l <= SOL_NLY(j); ++l) {
-    const bool last = !(rd > SOL_Z(l, j));
-    const float z = last ? rd : SOL_Z(l, j);
+  const int nly = SOL_NLY(j);
+  const float* const z_col = soil_column(SOL_Z, nly, j);
+  float* const pool_col = soil_column(pool, nly, j);
+  // The plant's uptake so far runs in a register over the layers.
+  float sum = taken;
+  for (int l = 1; l <= nly; ++l) {
+    const bool last = !(rd > z_col[l - 1]);
+    const float z = last ? rd : z_col[l - 1];
     const float potential = demand * (1.0f - uptake_exp(-dist * z / rd)) / norm;
-    const float a = std::min(potential - taken, pool(l, j));
-    taken += a;
-    pool(l, j) -= a;
+    const float a = std::min(potential - sum, pool_col[l - 1]);
+    sum += a;
+    pool_col[l - 1] -= a;
     if (last) break;
   }
+  taken = sum;
 }
 
 }  // namespace okav

@@ -18,13 +18,18 @@ void DECAY() {
     if (id <= 0) continue;
     const float soil_left = DECAY_S(id);
     const int layers = SOL_NLY(j);
+    // The pesticide's total runs in a register over the layers, with the same
+    // additions in the same order.
+    float degraded = WSHD_PSTDG(k);
     for (int l = 1; l <= layers; ++l) {
-      const float a = SOL_PST(k, j, l);
+      float& pst = SOL_PST(k, j, l);
+      const float a = pst;
       if (a < 0.0001f) continue;
       const float remaining = a * soil_left;
-      WSHD_PSTDG(k) = WSHD_PSTDG(k) + (a - remaining) * dafr;
-      SOL_PST(k, j, l) = remaining;
+      degraded = degraded + (a - remaining) * dafr;
+      pst = remaining;
     }
+    WSHD_PSTDG(k) = degraded;
     const float a = PLT_PST(k, j);
     if (a >= 0.0001f) {
       const float remaining = a * DECAY_F(id);

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "land/hru_day.hpp"
+#include "land/nutrients/soil_column.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -23,29 +24,42 @@ void PESTLCH() {
   const int used = PEST_USED_COUNT;
   if (used < 1) return;  // no pesticide in use: nothing to carry
   const float perc_coef = PEST_PERC_COEF;
+  const float surfq = SURFQ(j);
+  const float* const z_col = soil_column(SOL_Z, layers, j);
+  const float* const prk_col = soil_column(SOL_PRK, layers, j);
+  const float* const flat_col = soil_column(FLAT, layers, j);
+  const float* const ul_col = soil_column(SOL_UL, layers, j);
+  const float* const bd_col = soil_column(SOL_BD, layers, j);
   for (int l = 1; l <= layers; ++l) {
-    const float thickness = SOL_Z(l, j) - (l > 1 ? SOL_Z(l - 1, j) : 0.0f);
-    const float q = l == 1 ? SURFQ(j) : 0.0f;
-    const float prk = SOL_PRK(l, j);
-    const float lat = FLAT(l, j);
-    const float ul = SOL_UL(l, j);
-    const float bd = SOL_BD(l, j);
+    const float q = l == 1 ? surfq : 0.0f;
+    const float prk = prk_col[l - 1];
+    const float lat = flat_col[l - 1];
+    // The water leaving the layer, the same for each of its pesticides.
+    const float leaving = q + prk + lat;
     // The layer's pesticides lie together: one base address for each of the
     // layer's tables (and the next layer's store), then the pesticide; a checked
     // build checks the last pesticide in use here.
     (void)SOL_PST(used, j, l);
     (void)SOL_KP(used, j, l);
+    // Below the surface layer, whose effective water is kept for the day, a
+    // layer no water leaves today gives none of its pesticides away.
+    if (l > 1 && leaving <= 0.0f) continue;
+    const float thickness = z_col[l - 1] - (l > 1 ? z_col[l - 2] : 0.0f);
+    const float ul = ul_col[l - 1];
+    const float bd = bd_col[l - 1];
     float* const pst_layer = &SOL_PST(1, j, l);
     float* const pst_below = l < layers ? &SOL_PST(1, j, l + 1) : nullptr;
     const float* const kp_layer = &SOL_KP(1, j, l);
     for (int k = 1; k <= used; ++k) {
       const int id = NPNO(k);
       if (id <= 0) continue;
+      float& store = pst_layer[k - 1];
+      const bool carried = !(store < 0.0001f || leaving <= 0.0f);
+      // Worked out where it is kept or used.
+      if (l > 1 && !carried) continue;
       const float effective = ul + kp_layer[k - 1] * bd * thickness;
       if (l == 1) ZDB(k, j) = effective;
-      const float leaving = q + prk + lat;
-      float& store = pst_layer[k - 1];
-      if (store < 0.0001f || leaving <= 0.0f) continue;
+      if (!carried) continue;
 
       const float mobile = store * (1.0f - std::exp(-leaving / (effective + 0.000001f)));
       float c = l == 1 ? mobile / (prk + perc_coef * (q + lat) + 0.000001f)
@@ -63,7 +77,7 @@ void PESTLCH() {
         PSTSOL(k) = down;
       }
       if (l == 1) {
-        float runoff = c_flow * SURFQ(j);
+        float runoff = c_flow * surfq;
         if (runoff > store) runoff = store;
         store = store - runoff;
         PST_SURQ(k, j) = runoff;
