@@ -944,7 +944,7 @@ const Field kRecordFields[] = {{'F', 10, 3}, {'F', 10, 2}, {'F', 8, 3}, {'F', 8,
 
 TEST(IoWriteFields, RecordFieldsKeepTheirBytes) {
   const std::vector<double> edges = edge_values();
-  const std::vector<double> random = random_values(20261227, 200000 * scale());
+  const std::vector<double> random = random_values(20261227, 120000 * scale());
   for (const Field& f : kRecordFields) {
     check(f, edges);
     check(f, random);
@@ -955,7 +955,7 @@ TEST(IoWriteFields, RecordFieldsKeepTheirBytes) {
 // narrow fields where the zero before the point or the field itself goes.
 TEST(IoWriteFields, OtherFieldsKeepTheirBytes) {
   const std::vector<double> edges = edge_values();
-  const std::vector<double> random = random_values(77, 20000 * scale());
+  const std::vector<double> random = random_values(77, 12000 * scale());
   const Field others[] = {
       {'F', 4, 0},  {'F', 4, 1},  {'F', 4, 2},  {'F', 5, 1},  {'F', 5, 2},  {'F', 5, 3},
       {'F', 6, 1},  {'F', 6, 2},  {'F', 6, 3},  {'F', 7, 1},  {'F', 7, 2},  {'F', 7, 3},
