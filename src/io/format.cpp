@@ -763,9 +763,334 @@ void put_nonfinite(std::string& out, double v, int w) {
 }
 #endif
 
-}  // namespace
+#ifdef OKAV_FAST_ROUNDING
+// ---------------------------------------------------------------------------
+// The fields of the daily and monthly records (F10.3, E10.5, E12.4, ES15.4,
+// I5, ...): one copy per width and decimals, so that the blanks, the digit
+// count and the final copy into the line are all of known size.  Each
+// returns false for what it does not cover (NaN, infinities, values too
+// large for the field, subnormals, the far exponents); the general writers
+// above then give the field.
+// ---------------------------------------------------------------------------
 
-void put_i(std::string& out, long long v, int w, int m) {
+constexpr std::uint64_t kFracMask = (std::uint64_t{1} << 52) - 1;
+constexpr std::uint64_t kHiddenBit = std::uint64_t{1} << 52;
+
+constexpr std::uint64_t pow10_u64(int n) {
+  std::uint64_t p = 1;
+  for (int i = 0; i < n; ++i) p *= 10;
+  return p;
+}
+constexpr double pow10_double(int n) {
+  double p = 1.0;
+  for (int i = 0; i < n; ++i) p *= 10.0;  // exact up to 10^22
+  return p;
+}
+struct Pow10U64 {
+  std::uint64_t v[20];
+  constexpr Pow10U64() : v() {
+    for (int i = 0; i < 20; ++i) v[i] = pow10_u64(i);
+  }
+};
+constexpr Pow10U64 kPow10U64;
+
+// The decimal digits of v written back from p (one digit at least).
+[[gnu::always_inline]] inline char* u32_back(char* p, std::uint32_t v) {
+  while (v >= 100) {
+    const std::uint32_t t = v / 100;
+    p -= 2;
+    std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(v - 100 * t), 2);
+    v = t;
+  }
+  if (v >= 10) {
+    p -= 2;
+    std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(v), 2);
+  } else {
+    *--p = static_cast<char>('0' + v);
+  }
+  return p;
+}
+[[gnu::always_inline]] inline char* u64_back(char* p, std::uint64_t v) {
+  while (v > 0xffffffffu) {
+    const std::uint64_t t = v / 100;
+    p -= 2;
+    std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(v - 100 * t), 2);
+    v = t;
+  }
+  return u32_back(p, static_cast<std::uint32_t>(v));
+}
+// Exactly N digits of v (v < 10^N), leading zeros included, written back from p.
+template <int N>
+[[gnu::always_inline]] inline char* fixed_back(char* p, std::uint32_t v) {
+  for (int n = N; n >= 2; n -= 2) {
+    const std::uint32_t t = v / 100;
+    p -= 2;
+    std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(v - 100 * t), 2);
+    v = t;
+  }
+  if constexpr (N % 2 == 1) *--p = static_cast<char>('0' + v);
+  return p;
+}
+
+// Appends the W columns before end (blanks where nothing was written), or W
+// asterisks when the field [p, end) is wider.
+template <int W>
+[[gnu::always_inline]] inline void append_field(std::string& out, const char* p, const char* end) {
+  if (end - p > W) {
+    out.append(static_cast<std::size_t>(W), '*');
+    return;
+  }
+  out.append(end - W, static_cast<std::size_t>(W));
+}
+
+// q = round(M * 2^e * 10^s), ties away from zero, for M < 2^53; false when
+// the numbers leave the 128-bit product or the 64-bit quotient.
+[[gnu::always_inline]] inline bool round_scaled_small(std::uint64_t m, int e, int s,
+                                                      std::uint64_t& q) {
+  if (s >= 0) {
+    if (s > 19) return false;
+    // The binary zeros at the end of M (29 at least for a single-precision
+    // value) go into the exponent; the product then mostly fits one word.
+    const int tz = __builtin_ctzll(m);
+    const std::uint64_t ms = m >> tz;
+    const int es = e + tz;
+    std::uint64_t p64;
+    if (es < 0 && !__builtin_mul_overflow(ms, kPow10U64.v[s], &p64)) {
+      const int sh = -es;
+      if (sh > 64) {  // below one half
+        q = 0;
+        return true;
+      }
+      const std::uint64_t t = p64 >> (sh - 1);
+      q = (t >> 1) + (t & 1);
+      return true;
+    }
+    const u128 p = static_cast<u128>(m) * kPow10U64.v[s];  // below 2^117
+    if (e >= 0) {
+      if (e > 10) return false;
+      const u128 t = p << e;
+      if (t >> 64) return false;
+      q = static_cast<std::uint64_t>(t);
+      return true;
+    }
+    const int sh = -e;
+    if (sh > 117) return false;
+    // The bit below the last kept one decides: set, the rest is at least
+    // one half and the value rounds up.
+    const u128 t = p >> (sh - 1);
+    const u128 r = (t >> 1) + (t & 1);
+    if (r >> 64) return false;
+    q = static_cast<std::uint64_t>(r);
+    return true;
+  }
+  if (s < -19) return false;
+  std::uint64_t a = m, b = kPow10U64.v[-s];
+  if (e >= 0) {
+    if (e > 10) return false;
+    a <<= e;
+  } else {
+    const int sh = -e;
+    if (sh > 63 || (b >> (64 - sh)) != 0) return false;
+    b <<= sh;
+  }
+  const std::uint64_t qq = a / b, r = a - qq * b;
+  q = qq + (r >= b - r ? 1 : 0);  // r >= b/2: half away from zero
+  return true;
+}
+
+// Fw.d: the value rounded to D decimals in one integer, laid down from the
+// right; values of W - 1 - D integer digits or more take the general path.
+template <int W, int D>
+[[gnu::always_inline]] inline bool put_f_known(std::string& out, double v) {
+  static_assert(W >= 2 && W <= 20 && D >= 0 && D <= 9 && W - 1 - D >= 0);
+  constexpr double kLimit = pow10_double(W - 1 - D);
+  const double ax = std::fabs(v);
+  if (!(ax < kLimit)) return false;  // NaN, infinities, asterisks
+  const auto b = std::bit_cast<std::uint64_t>(v);
+  const bool neg = (b >> 63) != 0;
+  const int be = static_cast<int>((b >> 52) & 0x7ff);
+  std::uint64_t q = 0;
+  // Below 2^-64 (zero and subnormals included) the value rounds to zero.
+  if (be >= 1023 - 64) {
+    const std::uint64_t m = (b & kFracMask) | kHiddenBit;
+    const int e = be - 1075;  // below 64: the value is below 10^19
+    if constexpr (D <= 3) {
+      // M * 10^D stays below 2^63: one word throughout.
+      const std::uint64_t p = m * kPow10U64.v[D];
+      if (e >= 0) {
+        q = p << e;  // below 10^(W-1)
+      } else if (-e <= 64) {
+        const std::uint64_t t = p >> (-e - 1);
+        q = (t >> 1) + (t & 1);
+      }  // else below one half
+    } else {
+      const u128 p = static_cast<u128>(m) * kPow10U64.v[D];
+      if (e >= 0) {
+        q = static_cast<std::uint64_t>(p << e);  // below 10^(W-1)
+      } else {
+        const u128 t = p >> (-e - 1);
+        q = static_cast<std::uint64_t>((t >> 1) + (t & 1));
+      }
+    }
+  }
+  char buf[48];
+  char* const end = buf + sizeof buf;
+  std::memset(end - W, ' ', W);
+  char* p = end;
+  std::uint64_t ip = q;
+  if constexpr (D > 0) {
+    ip = q / kPow10U64.v[D];
+    p = fixed_back<D>(p, static_cast<std::uint32_t>(q - ip * kPow10U64.v[D]));
+  }
+  *--p = '.';
+  if (ip != 0) {
+    p = W <= 10 ? u32_back(p, static_cast<std::uint32_t>(ip)) : u64_back(p, ip);
+  } else if (D == 0 || (neg ? 1 : 0) + 2 + D <= W) {
+    // The zero before the point is left out when the field is too narrow.
+    *--p = '0';
+  }
+  if (neg) *--p = '-';
+  append_field<W>(out, p, end);
+  return true;
+}
+
+// The exponent of an E or ES field written back from p: E+dd up to 99, else
+// the sign and three digits without the E (|x| <= 999).
+[[gnu::always_inline]] inline char* exp_back(char* p, int x) {
+  const char esign = x < 0 ? '-' : '+';
+  const int ax10 = x < 0 ? -x : x;
+  if (ax10 <= 99) {
+    p -= 2;
+    std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(ax10), 2);
+    *--p = esign;
+    *--p = 'E';
+  } else {
+    p -= 2;
+    std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(ax10 % 100), 2);
+    *--p = static_cast<char>('0' + ax10 / 100);
+    *--p = esign;
+  }
+  return p;
+}
+
+// N significant digits of |v| (v finite, normal, non-zero): q with
+// 10^(N-1) <= q < 10^N and |v| ~ 0.q * 10^x; false outside the exponents
+// of the power table or the integer rounding.
+template <int N>
+[[gnu::always_inline]] inline bool sig_digits(std::uint64_t b, int be, double ax, std::uint64_t& q,
+                                              int& x) {
+  // floor(log10 ax) is that of 2^(be - 1023) or one more.
+  int est = ((be - 1023) * 78913) >> 18;
+  if (est + 1 < kTenFirst || est + 1 > kTenLast) return false;
+  if (ax >= kTenAtLeast[est + 1 - kTenFirst]) ++est;
+  x = est + 1;  // 10^(x-1) <= ax < 10^x
+  if (!round_scaled_small((b & kFracMask) | kHiddenBit, be - 1075, N - x, q)) return false;
+  constexpr std::uint64_t kLo = pow10_u64(N - 1), kHi = pow10_u64(N);
+  if (q >= kHi) {
+    if (q != kHi) return false;
+    q = kLo;  // rounded up to the next power of ten
+    ++x;
+  }
+  return q >= kLo;
+}
+
+// Ew.d with the default exponent: 0.ddddE+xx, the zero dropped when the
+// field is too narrow; zero is 0.000E+00 (with the sign of a negative zero).
+template <int W, int D>
+[[gnu::always_inline]] inline bool put_e_known(std::string& out, double v) {
+  static_assert(W >= 1 && W <= 40 && D >= 1 && D <= 9);
+  const auto b = std::bit_cast<std::uint64_t>(v);
+  const int be = static_cast<int>((b >> 52) & 0x7ff);
+  const bool neg = (b >> 63) != 0;
+  std::uint64_t q = 0;
+  int x = 0;
+  if ((b << 1) != 0) {
+    if (be == 0 || be == 0x7ff) return false;  // subnormals, NaN, infinities
+    if (!sig_digits<D>(b, be, std::fabs(v), q, x)) return false;
+  }
+  char buf[64];
+  char* const end = buf + sizeof buf;
+  std::memset(end - W, ' ', W);
+  char* p = exp_back(end, x);
+  p = fixed_back<D>(p, static_cast<std::uint32_t>(q));
+  *--p = '.';
+  if ((neg ? 1 : 0) + 1 + (end - p) <= W) *--p = '0';
+  if (neg) *--p = '-';
+  append_field<W>(out, p, end);
+  return true;
+}
+
+// ESw.d: d.dddE+xx, zero 0.000E+00 (a negative zero without its sign).
+template <int W, int D>
+[[gnu::always_inline]] inline bool put_es_known(std::string& out, double v) {
+  static_assert(W >= 1 && W <= 40 && D >= 0 && D <= 8);
+  const auto b = std::bit_cast<std::uint64_t>(v);
+  const int be = static_cast<int>((b >> 52) & 0x7ff);
+  bool neg = false;
+  std::uint64_t q = 0;
+  int x = 1;
+  if ((b << 1) != 0) {
+    if (be == 0 || be == 0x7ff) return false;  // subnormals, NaN, infinities
+    if (!sig_digits<D + 1>(b, be, std::fabs(v), q, x)) return false;
+    neg = (b >> 63) != 0;
+  }
+  char buf[64];
+  char* const end = buf + sizeof buf;
+  std::memset(end - W, ' ', W);
+  char* p = exp_back(end, x - 1);
+  std::uint64_t lead = q;
+  if constexpr (D > 0) {
+    lead = q / kPow10U64.v[D];
+    const std::uint64_t rest = q - lead * kPow10U64.v[D];
+    p = fixed_back<D>(p, static_cast<std::uint32_t>(rest));
+  }
+  *--p = '.';
+  *--p = static_cast<char>('0' + lead);
+  if (neg) *--p = '-';
+  append_field<W>(out, p, end);
+  return true;
+}
+
+// The general writers (below), for what the record fields leave.
+void put_i_any(std::string& out, long long v, int w, int m);
+void put_f_any(std::string& out, double v, int w, int d);
+void put_e_any(std::string& out, double v, int w, int d, int e);
+void put_es_any(std::string& out, double v, int w, int d);
+
+// One function per record field: the dispatch below jumps to it.
+template <int W, int D>
+[[gnu::noinline]] void put_f_field(std::string& out, double v) {
+  if (!put_f_known<W, D>(out, v)) put_f_any(out, v, W, D);
+}
+template <int W, int D>
+[[gnu::noinline]] void put_e_field(std::string& out, double v) {
+  if (!put_e_known<W, D>(out, v)) put_e_any(out, v, W, D, 0);
+}
+template <int W, int D>
+[[gnu::noinline]] void put_es_field(std::string& out, double v) {
+  if (!put_es_known<W, D>(out, v)) put_es_any(out, v, W, D);
+}
+
+// Iw: digits and sign laid down from the right.
+template <int W>
+[[gnu::always_inline]] inline void put_i_known(std::string& out, long long v) {
+  static_assert(W >= 1 && W <= 24);
+  char buf[48];
+  char* const end = buf + sizeof buf;
+  std::memset(end - W, ' ', W);
+  const unsigned long long a = v < 0 ? 0ULL - static_cast<unsigned long long>(v)
+                                     : static_cast<unsigned long long>(v);
+  char* p = u64_back(end, a);
+  if (v < 0) *--p = '-';
+  append_field<W>(out, p, end);
+}
+template <int W>
+[[gnu::noinline]] void put_i_field(std::string& out, long long v) {
+  put_i_known<W>(out, v);
+}
+#endif  // OKAV_FAST_ROUNDING
+
+[[gnu::noinline]] void put_i_any(std::string& out, long long v, int w, int m) {
   char core[48];
   int n = 0;
   unsigned long long a = v < 0 ? 0ULL - static_cast<unsigned long long>(v)
@@ -814,7 +1139,7 @@ void put_i(std::string& out, long long v, int w, int m) {
   put_field(out, core, n, w);
 }
 
-void put_f(std::string& out, double v, int w, int d) {
+[[gnu::noinline]] void put_f_any(std::string& out, double v, int w, int d) {
   if (!std::isfinite(v)) return put_nonfinite(out, v, w);
   if (d < 0 || d > 400) return put_stars(out, w);
   bool neg = std::signbit(v);
@@ -849,7 +1174,7 @@ void put_f(std::string& out, double v, int w, int d) {
   put_field(out, core, c, w);
 }
 
-void put_e(std::string& out, double v, int w, int d, int e) {
+[[gnu::noinline]] void put_e_any(std::string& out, double v, int w, int d, int e) {
   if (!std::isfinite(v)) return put_nonfinite(out, v, w);
   if (d < 0 || d > 400) return put_stars(out, w);
   bool neg = std::signbit(v);
@@ -919,7 +1244,7 @@ void put_e(std::string& out, double v, int w, int d, int e) {
   put_field(out, core, c, w);
 }
 
-void put_es(std::string& out, double v, int w, int d) {
+[[gnu::noinline]] void put_es_any(std::string& out, double v, int w, int d) {
   if (!std::isfinite(v)) return put_nonfinite(out, v, w);
   if (d < 0 || d > 400) return put_stars(out, w);
   const bool neg = std::signbit(v) && v != 0.0;
@@ -963,6 +1288,64 @@ void put_es(std::string& out, double v, int w, int d) {
     return put_stars(out, w);
   }
   put_field(out, core, c, w);
+}
+
+}  // namespace
+
+// The record fields take their own copies; every other field (and what
+// those do not cover) the general writers.
+void put_i(std::string& out, long long v, int w, int m) {
+#ifdef OKAV_FAST_ROUNDING
+  if (m < 0) {
+    switch (w) {
+      case 4: return put_i_field<4>(out, v);
+      case 5: return put_i_field<5>(out, v);
+      case 6: return put_i_field<6>(out, v);
+      case 8: return put_i_field<8>(out, v);
+      default: break;
+    }
+  }
+#endif
+  put_i_any(out, v, w, m);
+}
+
+void put_f(std::string& out, double v, int w, int d) {
+#ifdef OKAV_FAST_ROUNDING
+  if (w == 10) {
+    if (d == 3) return put_f_field<10, 3>(out, v);
+    if (d == 2) return put_f_field<10, 2>(out, v);
+  } else if (w == 8) {
+    if (d == 3) return put_f_field<8, 3>(out, v);
+    if (d == 2) return put_f_field<8, 2>(out, v);
+  } else if (w == 12 && d == 4) {
+    return put_f_field<12, 4>(out, v);
+  } else if (w == 16 && d == 3) {
+    return put_f_field<16, 3>(out, v);
+  }
+#endif
+  put_f_any(out, v, w, d);
+}
+
+void put_e(std::string& out, double v, int w, int d, int e) {
+#ifdef OKAV_FAST_ROUNDING
+  if (e == 0) {
+    if (w == 10) {
+      if (d == 3) return put_e_field<10, 3>(out, v);
+      if (d == 5) return put_e_field<10, 5>(out, v);
+      if (d == 4) return put_e_field<10, 4>(out, v);
+    } else if (w == 12 && d == 4) {
+      return put_e_field<12, 4>(out, v);
+    }
+  }
+#endif
+  put_e_any(out, v, w, d, e);
+}
+
+void put_es(std::string& out, double v, int w, int d) {
+#ifdef OKAV_FAST_ROUNDING
+  if (w == 15 && d == 4) return put_es_field<15, 4>(out, v);
+#endif
+  put_es_any(out, v, w, d);
 }
 
 void put_a(std::string& out, std::string_view s, int w) {
