@@ -60,13 +60,11 @@ struct NextBlockFetch {
     }
   }
 };
-NextBlockFetch next_block;
 
 // Every routine of the day is called through these, so that the tests of the
 // checked build see each call in its place and where it ends.
 inline void step(DayStep s, void (*routine)()) {
   const char* name = step_name(s);
-  next_block.some();
   if (hru_day_step(name)) {
     routine();
     hru_day_step_end(name);
@@ -75,12 +73,19 @@ inline void step(DayStep s, void (*routine)()) {
 // Loads carried by sediment take the selector 0: the current HRU's own values.
 inline void step(DayStep s, void (*routine)(int&)) {
   const char* name = step_name(s);
-  next_block.some();
   if (hru_day_step(name)) {
     int own_hru = 0;
     routine(own_hru);
     hru_day_step_end(name);
   }
+}
+// A step every land HRU takes each day, with a few more lines of the next
+// HRU's block asked for first.  Only these steps fetch, so the steps an HRU
+// may or may not take cost no fetching work.  The fetch position is the
+// subbasin day's own local, kept in registers across the routines' calls.
+inline void fetch_step(NextBlockFetch& next_block, DayStep s, void (*routine)()) {
+  next_block.some();
+  step(s, routine);
 }
 
 // Open water: the HRU's land cover is the plant code "WATR" (trailing blanks
@@ -178,27 +183,27 @@ bool water_use_runs(int j) {
 }
 
 // The land processes of HRU j, in their order.
-void land_day(int j) {
+void land_day(int j, NextBlockFetch& next_block) {
   // Heat units of the year.
   if (TMPAV(j) > 0.0f && PHUTOT(HRU_SUB(j)) > 0.01f) PHUBASE(j) += TMPAV(j) / PHUTOT(HRU_SUB(j));
 
-  step(DayStep::SCHEDULE_OPS, SCHEDULE_OPS);
-  step(DayStep::ALBEDO, ALBEDO);
-  step(DayStep::SOLT, SOLT);
+  fetch_step(next_block, DayStep::SCHEDULE_OPS, SCHEDULE_OPS);
+  fetch_step(next_block, DayStep::ALBEDO, ALBEDO);
+  fetch_step(next_block, DayStep::SOLT, SOLT);
   // The runoff of the last irrigation joins the surface runoff today; it is
   // no part of the precipitation, so the water that infiltrates is the
   // precipitation less the rest of the runoff.
   const float irrigation_runoff = QIRD(j);
-  step(DayStep::SURFACE, SURFACE);
+  fetch_step(next_block, DayStep::SURFACE, SURFACE);
 
   INFIL_DAY = std::max(0.0f, PRECIP_DAY - (SURFQ(j) - irrigation_runoff));
 
   if (YR_SKIP(j) == 0) step(DayStep::OPERATN, OPERATN);
   if (AUTO_WSTR(j) > 1e-6f && IRRSC(j) > 2) step(DayStep::AUTOIRR, AUTOIRR);
-  step(DayStep::PERCMAIN, PERCMAIN);
-  step(DayStep::ETPOT, ETPOT);
-  step(DayStep::ETACT, ETACT);
-  step(DayStep::WATTABLE, WATTABLE);
+  fetch_step(next_block, DayStep::PERCMAIN, PERCMAIN);
+  fetch_step(next_block, DayStep::ETPOT, ETPOT);
+  fetch_step(next_block, DayStep::ETACT, ETACT);
+  fetch_step(next_block, DayStep::WATTABLE, WATTABLE);
 
   update_retention(j);
 
@@ -216,7 +221,7 @@ void land_day(int j) {
     step(DayStep::GRAZE, GRAZE);
   }
 
-  step(DayStep::PLANTMOD, PLANTMOD);
+  fetch_step(next_block, DayStep::PLANTMOD, PLANTMOD);
   if (IGRO(j) == 1) step(DayStep::DORMANT, DORMANT);
 
   AET_DAY = PLANT_ET_DAY + SOIL_ET_DAY + CANOPY_EVAP_DAY;
@@ -227,7 +232,7 @@ void land_day(int j) {
     case 2: step(DayStep::CARBON_VORNE2, CARBON_VORNE2); break;
     default: break;
   }
-  step(DayStep::NITVOL, NITVOL);
+  fetch_step(next_block, DayStep::NITVOL, NITVOL);
   if (PMIN_MODEL_FLAG == 1)
     step(DayStep::PMINRL, PMINRL);
   else
@@ -235,12 +240,12 @@ void land_day(int j) {
 
   if (septic_runs(j)) step(DayStep::BIOZONE, BIOZONE);
 
-  step(DayStep::GWMOD, GWMOD);
-  step(DayStep::GWMOD_DEEP, GWMOD_DEEP);
+  fetch_step(next_block, DayStep::GWMOD, GWMOD);
+  fetch_step(next_block, DayStep::GWMOD_DEEP, GWMOD_DEEP);
 
   if (PRECIP_DAY >= 2.54f) step(DayStep::WASHP, WASHP);
-  step(DayStep::DECAY, DECAY);
-  step(DayStep::PESTLCH, PESTLCH);
+  fetch_step(next_block, DayStep::DECAY, DECAY);
+  fetch_step(next_block, DayStep::PESTLCH, PESTLCH);
 
   // Loads carried by the day's sediment.
   if (SURFQ(j) > 0.0f && PEAK_FLOW_RATE > 1e-6f && PRECIP_DAY > 0.0f) {
@@ -255,9 +260,9 @@ void land_day(int j) {
     step(DayStep::PSED, PSED);
   }
 
-  step(DayStep::NRAIN, NRAIN);
-  step(DayStep::NLCH, NLCH);
-  step(DayStep::SOLP, SOLP);
+  fetch_step(next_block, DayStep::NRAIN, NRAIN);
+  fetch_step(next_block, DayStep::NLCH, NLCH);
+  fetch_step(next_block, DayStep::SOLP, SOLP);
   if (bacteria_present(j)) step(DayStep::BACTERIA, BACTERIA);
 
   if (URBLU(j) > 0) {
@@ -268,10 +273,10 @@ void land_day(int j) {
   }
 
   if (lateral_loads_run(j)) step(DayStep::LATSED, LATSED);
-  step(DayStep::GWNUTR, GWNUTR);
-  step(DayStep::GW_NO3, GW_NO3);
-  step(DayStep::SURFSTOR, SURFSTOR);
-  step(DayStep::SUBSTOR, SUBSTOR);
+  fetch_step(next_block, DayStep::GWNUTR, GWNUTR);
+  fetch_step(next_block, DayStep::GW_NO3, GW_NO3);
+  fetch_step(next_block, DayStep::SURFSTOR, SURFSTOR);
+  fetch_step(next_block, DayStep::SUBSTOR, SUBSTOR);
 
   // Conservation practices.
   if (VFSI(j) > 0.0f) {
@@ -291,9 +296,9 @@ void land_day(int j) {
   SURQ_FRAC_DAY = QDR(j) > 0.0f ? SURQ_DAY / QDR(j) : 0.0f;
   // Runoff quality is a concentration in the day's water yield, so it
   // follows the yield and sees the loads that leave the lag and the practices.
-  step(DayStep::SUBWQ, SUBWQ);
+  fetch_step(next_block, DayStep::SUBWQ, SUBWQ);
 
-  step(DayStep::WETLAN, WETLAN);
+  fetch_step(next_block, DayStep::WETLAN, WETLAN);
   if (TIME_STEP_OPTION >= 3)
     step(DayStep::HRUPONDHR, HRUPONDHR);
   else
@@ -325,6 +330,7 @@ void SUBBASIN() {
   if (HRU1(s) < 1) n = 0;
   if (n > HRU_SUB.ubound(1) - HRU1(s) + 1) n = HRU_SUB.ubound(1) - HRU1(s) + 1;
 
+  NextBlockFetch next_block;
   CUR_SUB_HRU = 1;
   while (CUR_SUB_HRU <= n) {
     const int j = CUR_HRU;
@@ -333,13 +339,13 @@ void SUBBASIN() {
     next_block.start(j + 1);
 
     count_tillage_effect(j);
-    step(DayStep::VARINIT, VARINIT);
+    fetch_step(next_block, DayStep::VARINIT, VARINIT);
     record_rotation(j);
 
     if (is_open_water(j))
       step(DayStep::WATER_HRU, WATER_HRU);
     else
-      land_day(j);
+      land_day(j, next_block);
 
     next_block.rest();
     step(DayStep::SUMV, SUMV);

@@ -3,7 +3,6 @@
 // depth steps summed in single precision and on Manning's exponent 0.6666.
 #include "routing/channel_section.hpp"
 
-#include <array>
 #include <cmath>
 #include <string>
 
@@ -25,48 +24,53 @@ float side_factor(float z) { return std::sqrt(z * z + 1.0f); }
 // 0.01 + 0.01 + ..., each sum rounded: the stored channel calibrations rely
 // on exactly these depths. Within a run of sums the rounding adds the same
 // increment every step, so the k-th sum is the run's first sum plus a whole
-// number of increments, exact in single precision; the runs are found once
-// by adding the steps up to the deepest depth searched.
+// number of increments, exact in single precision. The runs up to the
+// deepest depth searched are fixed by the float format; they are listed
+// here (found by adding the steps one by one, as the unit tests do again)
+// instead of being found at the first search of a run.
 constexpr int MAX_DEPTH_STEPS = 1000000;  // 10,000 m of water: no channel holds it
 
 struct StepRun {
-  int first = 0;        // step number of the run's first sum
-  float depth = 0.0f;   // its sum (m)
-  float increment = 0.0f;
+  int first;        // step number of the run's first sum
+  float depth;      // its sum (m)
+  float increment;  // what each step of the run adds (m)
 };
 
-struct StepRuns {
-  std::array<StepRun, 128> run{};
-  int count = 0;
-  StepRuns() {
-    float d = 0.0f;
-    run[0] = StepRun{0, 0.0f, DEPTH_STEP};
-    count = 1;
-    for (int k = 0; k < MAX_DEPTH_STEPS; ++k) {
-      const float next = d + DEPTH_STEP;
-      const float inc = next - d;
-      if (inc != run[count - 1].increment) run[count++] = StepRun{k, d, inc};
-      d = next;
-    }
-  }
+constexpr StepRun STEP_RUNS[] = {
+    {0, 0x0p+0f, 0x1.47ae14p-7f},
+    {4, 0x1.47ae14p-5f, 0x1.47ae1p-7f},
+    {13, 0x1.0a3d6ep-3f, 0x1.47ae2p-7f},
+    {24, 0x1.eb8524p-3f, 0x1.47aep-7f},
+    {50, 0x1.fffff2p-2f, 0x1.47ae4p-7f},
+    {51, 0x1.051eb2p-1f, 0x1.47aep-7f},
+    {100, 0x1.ffffeap-1f, 0x1.47ae8p-7f},
+    {101, 0x1.028f52p+0f, 0x1.47aep-7f},
+    {200, 0x1.ffffe6p+0f, 0x1.47afp-7f},
+    {201, 0x1.0147a2p+1f, 0x1.47aep-7f},
+    {400, 0x1.ffffe4p+1f, 0x1.47bp-7f},
+    {799, 0x1.ff5d9ap+2f, 0x1.47acp-7f},
+    {800, 0x1.0000b8p+3f, 0x1.47bp-7f},
+    {3200, 0x1.00014ep+5f, 0x1.47ap-7f},
+    {6401, 0x1.000564p+6f, 0x1.47cp-7f},
+    {12799, 0x1.fffee8p+6f, 0x1.478p-7f},
+    {25607, 0x1.000232p+8f, 0x1.48p-7f},
+    {51181, 0x1.ffff92p+8f, 0x1.47p-7f},
+    {51182, 0x1.00011p+9f, 0x1.48p-7f},
+    {409232, 0x1.000014p+12f, 0x1.4p-7f},
 };
-
-const StepRuns& step_runs() {
-  static const StepRuns runs;
-  return runs;
-}
+constexpr int STEP_RUN_COUNT = static_cast<int>(sizeof(STEP_RUNS) / sizeof(STEP_RUNS[0]));
+static_assert(STEP_RUNS[0].increment == DEPTH_STEP);
 
 }  // namespace
 
 float depth_step_sum(int k) {
-  const StepRuns& t = step_runs();
   int lo = 0;
-  int hi = t.count - 1;
+  int hi = STEP_RUN_COUNT - 1;
   while (lo < hi) {  // the last run starting at or before step k
     const int mid = (lo + hi + 1) / 2;
-    if (t.run[mid].first <= k) lo = mid; else hi = mid - 1;
+    if (STEP_RUNS[mid].first <= k) lo = mid; else hi = mid - 1;
   }
-  const StepRun& u = t.run[lo];
+  const StepRun& u = STEP_RUNS[lo];
   return u.depth + static_cast<float>(k - u.first) * u.increment;
 }
 
