@@ -40,7 +40,7 @@ struct NextBlockFetch {
     next = b.base + static_cast<std::size_t>(j - 1) * b.stride;
     end = next + b.stride;
   }
-  // Four lines (the block's stride is a multiple of 64 bytes).
+  // Eight lines (the block's stride is a multiple of 64 bytes).
   void some() {
     if (next >= end) return;
 #if defined(__GNUC__) || defined(__clang__)
@@ -48,8 +48,12 @@ struct NextBlockFetch {
     __builtin_prefetch(next + 64);
     __builtin_prefetch(next + 128);
     __builtin_prefetch(next + 192);
+    __builtin_prefetch(next + 256);
+    __builtin_prefetch(next + 320);
+    __builtin_prefetch(next + 384);
+    __builtin_prefetch(next + 448);
 #endif
-    next += 256;
+    next += 512;
   }
   // What the steps of a short day left.
   void rest() {
@@ -80,8 +84,9 @@ inline void step(DayStep s, void (*routine)(int&)) {
   }
 }
 // A step every land HRU takes each day, with a few more lines of the next
-// HRU's block asked for first.  Only these steps fetch, so the steps an HRU
-// may or may not take cost no fetching work.  The fetch position is the
+// HRU's block asked for first.  Only some of these steps fetch (about one
+// in two, spread over the day), so the steps an HRU may or may not take
+// cost no fetching work.  The fetch position is the
 // subbasin day's own local, kept in registers across the routines' calls.
 inline void fetch_step(NextBlockFetch& next_block, DayStep s, void (*routine)()) {
   next_block.some();
@@ -188,22 +193,22 @@ void land_day(int j, NextBlockFetch& next_block) {
   if (TMPAV(j) > 0.0f && PHUTOT(HRU_SUB(j)) > 0.01f) PHUBASE(j) += TMPAV(j) / PHUTOT(HRU_SUB(j));
 
   fetch_step(next_block, DayStep::SCHEDULE_OPS, SCHEDULE_OPS);
-  fetch_step(next_block, DayStep::ALBEDO, ALBEDO);
+  step(DayStep::ALBEDO, ALBEDO);
   fetch_step(next_block, DayStep::SOLT, SOLT);
   // The runoff of the last irrigation joins the surface runoff today; it is
   // no part of the precipitation, so the water that infiltrates is the
   // precipitation less the rest of the runoff.
   const float irrigation_runoff = QIRD(j);
-  fetch_step(next_block, DayStep::SURFACE, SURFACE);
+  step(DayStep::SURFACE, SURFACE);
 
   INFIL_DAY = std::max(0.0f, PRECIP_DAY - (SURFQ(j) - irrigation_runoff));
 
   if (YR_SKIP(j) == 0) step(DayStep::OPERATN, OPERATN);
   if (AUTO_WSTR(j) > 1e-6f && IRRSC(j) > 2) step(DayStep::AUTOIRR, AUTOIRR);
   fetch_step(next_block, DayStep::PERCMAIN, PERCMAIN);
-  fetch_step(next_block, DayStep::ETPOT, ETPOT);
+  step(DayStep::ETPOT, ETPOT);
   fetch_step(next_block, DayStep::ETACT, ETACT);
-  fetch_step(next_block, DayStep::WATTABLE, WATTABLE);
+  step(DayStep::WATTABLE, WATTABLE);
 
   update_retention(j);
 
@@ -240,11 +245,11 @@ void land_day(int j, NextBlockFetch& next_block) {
 
   if (septic_runs(j)) step(DayStep::BIOZONE, BIOZONE);
 
-  fetch_step(next_block, DayStep::GWMOD, GWMOD);
+  step(DayStep::GWMOD, GWMOD);
   fetch_step(next_block, DayStep::GWMOD_DEEP, GWMOD_DEEP);
 
   if (PRECIP_DAY >= 2.54f) step(DayStep::WASHP, WASHP);
-  fetch_step(next_block, DayStep::DECAY, DECAY);
+  step(DayStep::DECAY, DECAY);
   fetch_step(next_block, DayStep::PESTLCH, PESTLCH);
 
   // Loads carried by the day's sediment.
@@ -260,9 +265,9 @@ void land_day(int j, NextBlockFetch& next_block) {
     step(DayStep::PSED, PSED);
   }
 
-  fetch_step(next_block, DayStep::NRAIN, NRAIN);
+  step(DayStep::NRAIN, NRAIN);
   fetch_step(next_block, DayStep::NLCH, NLCH);
-  fetch_step(next_block, DayStep::SOLP, SOLP);
+  step(DayStep::SOLP, SOLP);
   if (bacteria_present(j)) step(DayStep::BACTERIA, BACTERIA);
 
   if (URBLU(j) > 0) {
@@ -274,9 +279,9 @@ void land_day(int j, NextBlockFetch& next_block) {
 
   if (lateral_loads_run(j)) step(DayStep::LATSED, LATSED);
   fetch_step(next_block, DayStep::GWNUTR, GWNUTR);
-  fetch_step(next_block, DayStep::GW_NO3, GW_NO3);
+  step(DayStep::GW_NO3, GW_NO3);
   fetch_step(next_block, DayStep::SURFSTOR, SURFSTOR);
-  fetch_step(next_block, DayStep::SUBSTOR, SUBSTOR);
+  step(DayStep::SUBSTOR, SUBSTOR);
 
   // Conservation practices.
   if (VFSI(j) > 0.0f) {
@@ -298,7 +303,7 @@ void land_day(int j, NextBlockFetch& next_block) {
   // follows the yield and sees the loads that leave the lag and the practices.
   fetch_step(next_block, DayStep::SUBWQ, SUBWQ);
 
-  fetch_step(next_block, DayStep::WETLAN, WETLAN);
+  step(DayStep::WETLAN, WETLAN);
   if (TIME_STEP_OPTION >= 3)
     step(DayStep::HRUPONDHR, HRUPONDHR);
   else
