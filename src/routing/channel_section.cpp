@@ -3,8 +3,10 @@
 // depth steps summed in single precision and on Manning's exponent 0.6666.
 #include "routing/channel_section.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "base/fatal.hpp"
 #include "input/qman.hpp"
@@ -78,21 +80,61 @@ namespace {
 
 // The first step k in 1 .. MAX_DEPTH_STEPS whose depth carries the target
 // (step 0 never does), or -1 when none does. For a flow that grows with the
-// depth: doubling up to a step that carries it, then halving.
+// depth past the first step: step 1 when it carries, else the first of the
+// steps after it, found by galloping from the step `start` (the reach's last
+// step: the day's flow is mostly near the last one) to a pair of steps that
+// does not and that does carry, then halving. Where the search starts
+// changes how many depths are tried, never the step found.
 template <class Carries>
-int depth_steps_search(const Carries& carries) {
+int depth_steps_search(const Carries& carries, int start) {
+  const auto at = [&](int k) { return carries(depth_step_sum(k)); };
+  if (start < 1 || start > MAX_DEPTH_STEPS) start = 1;
   int lo = 0;  // does not carry
-  int hi = 1;
-  while (!carries(depth_step_sum(hi))) {
-    if (hi == MAX_DEPTH_STEPS) return -1;
-    lo = hi;
-    hi = hi > MAX_DEPTH_STEPS / 2 ? MAX_DEPTH_STEPS : hi * 2;
+  int hi = 0;  // carries
+  if (at(start)) {
+    if (start == 1) return 1;
+    hi = start;
+    for (int width = 1;; width = std::min(width * 2, MAX_DEPTH_STEPS)) {
+      if (hi - width <= 1) {
+        if (at(1)) return 1;
+        lo = 1;
+        break;
+      }
+      if (!at(hi - width)) {
+        lo = hi - width;
+        break;
+      }
+      hi -= width;
+    }
+  } else {
+    if (start > 1 && at(1)) return 1;
+    lo = start;
+    for (int width = 1;; width = std::min(width * 2, MAX_DEPTH_STEPS)) {
+      if (lo == MAX_DEPTH_STEPS) return -1;
+      const int k = MAX_DEPTH_STEPS - lo > width ? lo + width : MAX_DEPTH_STEPS;
+      if (at(k)) {
+        hi = k;
+        break;
+      }
+      lo = k;
+    }
   }
   while (hi - lo > 1) {
     const int mid = lo + (hi - lo) / 2;
-    if (carries(depth_step_sum(mid))) hi = mid; else lo = mid;
+    if (at(mid)) hi = mid; else lo = mid;
   }
   return hi;
+}
+
+// The step each reach's last search found, the channel's and the
+// floodplain's apart, where its next search starts.
+std::vector<int> last_steps[2];
+
+int& last_step(int r, bool flooded) {
+  std::vector<int>& v = last_steps[flooded ? 1 : 0];
+  const auto i = static_cast<std::size_t>(r < 0 ? 0 : r);
+  if (i >= v.size()) v.resize(i + 1, 1);
+  return v[i];
 }
 
 // The same step found one step at a time, for a section whose flow may
@@ -135,13 +177,20 @@ namespace {
 // section's area, perimeter and radius there go into c. `rising` says that
 // the section's Manning flow grows with the depth, so halving finds the step.
 template <class Area, class Perimeter>
-float section_depth(int r, float q, float n, float s, bool rising, const Area& area_at,
+float section_depth(int r, bool flooded, float q, float n, float s, bool rising, const Area& area_at,
                     const Perimeter& perimeter_at, ChannelDepth& c) {
   auto carries = [&](float x) {
     const float a = area_at(x);
     return !(QMAN(a, a / perimeter_at(x), n, s) < q);
   };
-  const int k = rising ? depth_steps_search(carries) : depth_steps_scan(carries);
+  int k = -1;
+  if (rising) {
+    int& last = last_step(r, flooded);
+    k = depth_steps_search(carries, last);
+    if (k > 0) last = k;
+  } else {
+    k = depth_steps_scan(carries);
+  }
   if (k < 0) depth_search_failed(r, q);
   const float x = depth_step_sum(k);
   c.area = area_at(x);
@@ -171,7 +220,7 @@ ChannelDepth CHAN_DEPTH_SEARCH(int r, float q, float area_before) {
     // through one step at a time.
     const bool rising = 25.0f * w * p_flood >= 33.0f * a_bf;
     const float e = section_depth(
-        r, q, n, s, rising, [&](float x) { return a_bf + (5.0f * w + 4.0f * x) * x; },
+        r, true, q, n, s, rising, [&](float x) { return a_bf + (5.0f * w + 4.0f * x) * x; },
         [&](float x) { return p_flood + (x + x) * FLOOD_SIDE; }, c);
     c.depth = CH_D(r) + e;
     c.flooded = true;
@@ -183,7 +232,7 @@ ChannelDepth CHAN_DEPTH_SEARCH(int r, float q, float area_before) {
     const float z = CHSIDE(r);
     const float side = side_factor(z);
     c.depth = section_depth(
-        r, q, n, s, b >= 0.0f && z >= 0.0f, [&](float x) { return (b + z * x) * x; },
+        r, false, q, n, s, b >= 0.0f && z >= 0.0f, [&](float x) { return (b + z * x) * x; },
         [&](float x) { return b + (x + x) * side; }, c);
   }
   return c;
