@@ -133,7 +133,10 @@ std::vector<int> last_steps[2];
 int& last_step(int r, bool flooded) {
   std::vector<int>& v = last_steps[flooded ? 1 : 0];
   const auto i = static_cast<std::size_t>(r < 0 ? 0 : r);
-  if (i >= v.size()) v.resize(i + 1, 1);
+  if (i >= v.size()) {  // once a run: room for every reach of the tables
+    const auto reaches = static_cast<std::size_t>(std::max(CH_D.ubound(1), 0)) + 1;
+    v.resize(std::max(i + 1, reaches), 1);
+  }
   return v[i];
 }
 
