@@ -40,7 +40,7 @@ struct NextBlockFetch {
     next = b.base + static_cast<std::size_t>(j - 1) * b.stride;
     end = next + b.stride;
   }
-  // Four lines (the block's stride is a multiple of 64 bytes).
+  // Eight lines (the block's stride is a multiple of 64 bytes).
   void some() {
     if (next >= end) return;
 #if defined(__GNUC__) || defined(__clang__)
@@ -48,8 +48,12 @@ struct NextBlockFetch {
     __builtin_prefetch(next + 64);
     __builtin_prefetch(next + 128);
     __builtin_prefetch(next + 192);
+    __builtin_prefetch(next + 256);
+    __builtin_prefetch(next + 320);
+    __builtin_prefetch(next + 384);
+    __builtin_prefetch(next + 448);
 #endif
-    next += 256;
+    next += 512;
   }
   // What the steps of a short day left.
   void rest() {
@@ -60,13 +64,11 @@ struct NextBlockFetch {
     }
   }
 };
-NextBlockFetch next_block;
 
 // Every routine of the day is called through these, so that the tests of the
 // checked build see each call in its place and where it ends.
 inline void step(DayStep s, void (*routine)()) {
   const char* name = step_name(s);
-  next_block.some();
   if (hru_day_step(name)) {
     routine();
     hru_day_step_end(name);
@@ -75,12 +77,20 @@ inline void step(DayStep s, void (*routine)()) {
 // Loads carried by sediment take the selector 0: the current HRU's own values.
 inline void step(DayStep s, void (*routine)(int&)) {
   const char* name = step_name(s);
-  next_block.some();
   if (hru_day_step(name)) {
     int own_hru = 0;
     routine(own_hru);
     hru_day_step_end(name);
   }
+}
+// A step every land HRU takes each day, with a few more lines of the next
+// HRU's block asked for first.  Only some of these steps fetch (about one
+// in two, spread over the day), so the steps an HRU may or may not take
+// cost no fetching work.  The fetch position is the
+// subbasin day's own local, kept in registers across the routines' calls.
+inline void fetch_step(NextBlockFetch& next_block, DayStep s, void (*routine)()) {
+  next_block.some();
+  step(s, routine);
 }
 
 // Open water: the HRU's land cover is the plant code "WATR" (trailing blanks
@@ -178,13 +188,13 @@ bool water_use_runs(int j) {
 }
 
 // The land processes of HRU j, in their order.
-void land_day(int j) {
+void land_day(int j, NextBlockFetch& next_block) {
   // Heat units of the year.
   if (TMPAV(j) > 0.0f && PHUTOT(HRU_SUB(j)) > 0.01f) PHUBASE(j) += TMPAV(j) / PHUTOT(HRU_SUB(j));
 
-  step(DayStep::SCHEDULE_OPS, SCHEDULE_OPS);
+  fetch_step(next_block, DayStep::SCHEDULE_OPS, SCHEDULE_OPS);
   step(DayStep::ALBEDO, ALBEDO);
-  step(DayStep::SOLT, SOLT);
+  fetch_step(next_block, DayStep::SOLT, SOLT);
   // The runoff of the last irrigation joins the surface runoff today; it is
   // no part of the precipitation, so the water that infiltrates is the
   // precipitation less the rest of the runoff.
@@ -195,9 +205,9 @@ void land_day(int j) {
 
   if (YR_SKIP(j) == 0) step(DayStep::OPERATN, OPERATN);
   if (AUTO_WSTR(j) > 1e-6f && IRRSC(j) > 2) step(DayStep::AUTOIRR, AUTOIRR);
-  step(DayStep::PERCMAIN, PERCMAIN);
+  fetch_step(next_block, DayStep::PERCMAIN, PERCMAIN);
   step(DayStep::ETPOT, ETPOT);
-  step(DayStep::ETACT, ETACT);
+  fetch_step(next_block, DayStep::ETACT, ETACT);
   step(DayStep::WATTABLE, WATTABLE);
 
   update_retention(j);
@@ -216,7 +226,7 @@ void land_day(int j) {
     step(DayStep::GRAZE, GRAZE);
   }
 
-  step(DayStep::PLANTMOD, PLANTMOD);
+  fetch_step(next_block, DayStep::PLANTMOD, PLANTMOD);
   if (IGRO(j) == 1) step(DayStep::DORMANT, DORMANT);
 
   AET_DAY = PLANT_ET_DAY + SOIL_ET_DAY + CANOPY_EVAP_DAY;
@@ -227,7 +237,7 @@ void land_day(int j) {
     case 2: step(DayStep::CARBON_VORNE2, CARBON_VORNE2); break;
     default: break;
   }
-  step(DayStep::NITVOL, NITVOL);
+  fetch_step(next_block, DayStep::NITVOL, NITVOL);
   if (PMIN_MODEL_FLAG == 1)
     step(DayStep::PMINRL, PMINRL);
   else
@@ -236,11 +246,11 @@ void land_day(int j) {
   if (septic_runs(j)) step(DayStep::BIOZONE, BIOZONE);
 
   step(DayStep::GWMOD, GWMOD);
-  step(DayStep::GWMOD_DEEP, GWMOD_DEEP);
+  fetch_step(next_block, DayStep::GWMOD_DEEP, GWMOD_DEEP);
 
   if (PRECIP_DAY >= 2.54f) step(DayStep::WASHP, WASHP);
   step(DayStep::DECAY, DECAY);
-  step(DayStep::PESTLCH, PESTLCH);
+  fetch_step(next_block, DayStep::PESTLCH, PESTLCH);
 
   // Loads carried by the day's sediment.
   if (SURFQ(j) > 0.0f && PEAK_FLOW_RATE > 1e-6f && PRECIP_DAY > 0.0f) {
@@ -256,7 +266,7 @@ void land_day(int j) {
   }
 
   step(DayStep::NRAIN, NRAIN);
-  step(DayStep::NLCH, NLCH);
+  fetch_step(next_block, DayStep::NLCH, NLCH);
   step(DayStep::SOLP, SOLP);
   if (bacteria_present(j)) step(DayStep::BACTERIA, BACTERIA);
 
@@ -268,9 +278,9 @@ void land_day(int j) {
   }
 
   if (lateral_loads_run(j)) step(DayStep::LATSED, LATSED);
-  step(DayStep::GWNUTR, GWNUTR);
+  fetch_step(next_block, DayStep::GWNUTR, GWNUTR);
   step(DayStep::GW_NO3, GW_NO3);
-  step(DayStep::SURFSTOR, SURFSTOR);
+  fetch_step(next_block, DayStep::SURFSTOR, SURFSTOR);
   step(DayStep::SUBSTOR, SUBSTOR);
 
   // Conservation practices.
@@ -291,7 +301,7 @@ void land_day(int j) {
   SURQ_FRAC_DAY = QDR(j) > 0.0f ? SURQ_DAY / QDR(j) : 0.0f;
   // Runoff quality is a concentration in the day's water yield, so it
   // follows the yield and sees the loads that leave the lag and the practices.
-  step(DayStep::SUBWQ, SUBWQ);
+  fetch_step(next_block, DayStep::SUBWQ, SUBWQ);
 
   step(DayStep::WETLAN, WETLAN);
   if (TIME_STEP_OPTION >= 3)
@@ -325,6 +335,7 @@ void SUBBASIN() {
   if (HRU1(s) < 1) n = 0;
   if (n > HRU_SUB.ubound(1) - HRU1(s) + 1) n = HRU_SUB.ubound(1) - HRU1(s) + 1;
 
+  NextBlockFetch next_block;
   CUR_SUB_HRU = 1;
   while (CUR_SUB_HRU <= n) {
     const int j = CUR_HRU;
@@ -333,13 +344,13 @@ void SUBBASIN() {
     next_block.start(j + 1);
 
     count_tillage_effect(j);
-    step(DayStep::VARINIT, VARINIT);
+    fetch_step(next_block, DayStep::VARINIT, VARINIT);
     record_rotation(j);
 
     if (is_open_water(j))
       step(DayStep::WATER_HRU, WATER_HRU);
     else
-      land_day(j);
+      land_day(j, next_block);
 
     next_block.rest();
     step(DayStep::SUMV, SUMV);

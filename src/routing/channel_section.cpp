@@ -3,9 +3,10 @@
 // depth steps summed in single precision and on Manning's exponent 0.6666.
 #include "routing/channel_section.hpp"
 
-#include <array>
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "base/fatal.hpp"
 #include "input/qman.hpp"
@@ -25,48 +26,53 @@ float side_factor(float z) { return std::sqrt(z * z + 1.0f); }
 // 0.01 + 0.01 + ..., each sum rounded: the stored channel calibrations rely
 // on exactly these depths. Within a run of sums the rounding adds the same
 // increment every step, so the k-th sum is the run's first sum plus a whole
-// number of increments, exact in single precision; the runs are found once
-// by adding the steps up to the deepest depth searched.
+// number of increments, exact in single precision. The runs up to the
+// deepest depth searched are fixed by the float format; they are listed
+// here (found by adding the steps one by one, as the unit tests do again)
+// instead of being found at the first search of a run.
 constexpr int MAX_DEPTH_STEPS = 1000000;  // 10,000 m of water: no channel holds it
 
 struct StepRun {
-  int first = 0;        // step number of the run's first sum
-  float depth = 0.0f;   // its sum (m)
-  float increment = 0.0f;
+  int first;        // step number of the run's first sum
+  float depth;      // its sum (m)
+  float increment;  // what each step of the run adds (m)
 };
 
-struct StepRuns {
-  std::array<StepRun, 128> run{};
-  int count = 0;
-  StepRuns() {
-    float d = 0.0f;
-    run[0] = StepRun{0, 0.0f, DEPTH_STEP};
-    count = 1;
-    for (int k = 0; k < MAX_DEPTH_STEPS; ++k) {
-      const float next = d + DEPTH_STEP;
-      const float inc = next - d;
-      if (inc != run[count - 1].increment) run[count++] = StepRun{k, d, inc};
-      d = next;
-    }
-  }
+constexpr StepRun STEP_RUNS[] = {
+    {0, 0x0p+0f, 0x1.47ae14p-7f},
+    {4, 0x1.47ae14p-5f, 0x1.47ae1p-7f},
+    {13, 0x1.0a3d6ep-3f, 0x1.47ae2p-7f},
+    {24, 0x1.eb8524p-3f, 0x1.47aep-7f},
+    {50, 0x1.fffff2p-2f, 0x1.47ae4p-7f},
+    {51, 0x1.051eb2p-1f, 0x1.47aep-7f},
+    {100, 0x1.ffffeap-1f, 0x1.47ae8p-7f},
+    {101, 0x1.028f52p+0f, 0x1.47aep-7f},
+    {200, 0x1.ffffe6p+0f, 0x1.47afp-7f},
+    {201, 0x1.0147a2p+1f, 0x1.47aep-7f},
+    {400, 0x1.ffffe4p+1f, 0x1.47bp-7f},
+    {799, 0x1.ff5d9ap+2f, 0x1.47acp-7f},
+    {800, 0x1.0000b8p+3f, 0x1.47bp-7f},
+    {3200, 0x1.00014ep+5f, 0x1.47ap-7f},
+    {6401, 0x1.000564p+6f, 0x1.47cp-7f},
+    {12799, 0x1.fffee8p+6f, 0x1.478p-7f},
+    {25607, 0x1.000232p+8f, 0x1.48p-7f},
+    {51181, 0x1.ffff92p+8f, 0x1.47p-7f},
+    {51182, 0x1.00011p+9f, 0x1.48p-7f},
+    {409232, 0x1.000014p+12f, 0x1.4p-7f},
 };
-
-const StepRuns& step_runs() {
-  static const StepRuns runs;
-  return runs;
-}
+constexpr int STEP_RUN_COUNT = static_cast<int>(sizeof(STEP_RUNS) / sizeof(STEP_RUNS[0]));
+static_assert(STEP_RUNS[0].increment == DEPTH_STEP);
 
 }  // namespace
 
 float depth_step_sum(int k) {
-  const StepRuns& t = step_runs();
   int lo = 0;
-  int hi = t.count - 1;
+  int hi = STEP_RUN_COUNT - 1;
   while (lo < hi) {  // the last run starting at or before step k
     const int mid = (lo + hi + 1) / 2;
-    if (t.run[mid].first <= k) lo = mid; else hi = mid - 1;
+    if (STEP_RUNS[mid].first <= k) lo = mid; else hi = mid - 1;
   }
-  const StepRun& u = t.run[lo];
+  const StepRun& u = STEP_RUNS[lo];
   return u.depth + static_cast<float>(k - u.first) * u.increment;
 }
 
@@ -74,21 +80,64 @@ namespace {
 
 // The first step k in 1 .. MAX_DEPTH_STEPS whose depth carries the target
 // (step 0 never does), or -1 when none does. For a flow that grows with the
-// depth: doubling up to a step that carries it, then halving.
+// depth past the first step: step 1 when it carries, else the first of the
+// steps after it, found by galloping from the step `start` (the reach's last
+// step: the day's flow is mostly near the last one) to a pair of steps that
+// does not and that does carry, then halving. Where the search starts
+// changes how many depths are tried, never the step found.
 template <class Carries>
-int depth_steps_search(const Carries& carries) {
+int depth_steps_search(const Carries& carries, int start) {
+  const auto at = [&](int k) { return carries(depth_step_sum(k)); };
+  if (start < 1 || start > MAX_DEPTH_STEPS) start = 1;
   int lo = 0;  // does not carry
-  int hi = 1;
-  while (!carries(depth_step_sum(hi))) {
-    if (hi == MAX_DEPTH_STEPS) return -1;
-    lo = hi;
-    hi = hi > MAX_DEPTH_STEPS / 2 ? MAX_DEPTH_STEPS : hi * 2;
+  int hi = 0;  // carries
+  if (at(start)) {
+    if (start == 1) return 1;
+    hi = start;
+    for (int width = 1;; width = std::min(width * 2, MAX_DEPTH_STEPS)) {
+      if (hi - width <= 1) {
+        if (at(1)) return 1;
+        lo = 1;
+        break;
+      }
+      if (!at(hi - width)) {
+        lo = hi - width;
+        break;
+      }
+      hi -= width;
+    }
+  } else {
+    if (start > 1 && at(1)) return 1;
+    lo = start;
+    for (int width = 1;; width = std::min(width * 2, MAX_DEPTH_STEPS)) {
+      if (lo == MAX_DEPTH_STEPS) return -1;
+      const int k = MAX_DEPTH_STEPS - lo > width ? lo + width : MAX_DEPTH_STEPS;
+      if (at(k)) {
+        hi = k;
+        break;
+      }
+      lo = k;
+    }
   }
   while (hi - lo > 1) {
     const int mid = lo + (hi - lo) / 2;
-    if (carries(depth_step_sum(mid))) hi = mid; else lo = mid;
+    if (at(mid)) hi = mid; else lo = mid;
   }
   return hi;
+}
+
+// The step each reach's last search found, the channel's and the
+// floodplain's apart, where its next search starts.
+std::vector<int> last_steps[2];
+
+int& last_step(int r, bool flooded) {
+  std::vector<int>& v = last_steps[flooded ? 1 : 0];
+  const auto i = static_cast<std::size_t>(r < 0 ? 0 : r);
+  if (i >= v.size()) {  // once a run: room for every reach of the tables
+    const auto reaches = static_cast<std::size_t>(std::max(CH_D.ubound(1), 0)) + 1;
+    v.resize(std::max(i + 1, reaches), 1);
+  }
+  return v[i];
 }
 
 // The same step found one step at a time, for a section whose flow may
@@ -131,13 +180,20 @@ namespace {
 // section's area, perimeter and radius there go into c. `rising` says that
 // the section's Manning flow grows with the depth, so halving finds the step.
 template <class Area, class Perimeter>
-float section_depth(int r, float q, float n, float s, bool rising, const Area& area_at,
+float section_depth(int r, bool flooded, float q, float n, float s, bool rising, const Area& area_at,
                     const Perimeter& perimeter_at, ChannelDepth& c) {
   auto carries = [&](float x) {
     const float a = area_at(x);
     return !(QMAN(a, a / perimeter_at(x), n, s) < q);
   };
-  const int k = rising ? depth_steps_search(carries) : depth_steps_scan(carries);
+  int k = -1;
+  if (rising) {
+    int& last = last_step(r, flooded);
+    k = depth_steps_search(carries, last);
+    if (k > 0) last = k;
+  } else {
+    k = depth_steps_scan(carries);
+  }
   if (k < 0) depth_search_failed(r, q);
   const float x = depth_step_sum(k);
   c.area = area_at(x);
@@ -167,7 +223,7 @@ ChannelDepth CHAN_DEPTH_SEARCH(int r, float q, float area_before) {
     // through one step at a time.
     const bool rising = 25.0f * w * p_flood >= 33.0f * a_bf;
     const float e = section_depth(
-        r, q, n, s, rising, [&](float x) { return a_bf + (5.0f * w + 4.0f * x) * x; },
+        r, true, q, n, s, rising, [&](float x) { return a_bf + (5.0f * w + 4.0f * x) * x; },
         [&](float x) { return p_flood + (x + x) * FLOOD_SIDE; }, c);
     c.depth = CH_D(r) + e;
     c.flooded = true;
@@ -179,7 +235,7 @@ ChannelDepth CHAN_DEPTH_SEARCH(int r, float q, float area_before) {
     const float z = CHSIDE(r);
     const float side = side_factor(z);
     c.depth = section_depth(
-        r, q, n, s, b >= 0.0f && z >= 0.0f, [&](float x) { return (b + z * x) * x; },
+        r, false, q, n, s, b >= 0.0f && z >= 0.0f, [&](float x) { return (b + z * x) * x; },
         [&](float x) { return b + (x + x) * side; }, c);
   }
   return c;

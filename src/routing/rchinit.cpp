@@ -17,7 +17,16 @@ bool reach_has_subbasin(int r) {
          WATERSHED_HA > 1.0e-9f;
 }
 
-float reach_air_temperature(int r) {
+namespace {
+
+// The reach being routed and its subbasin's air temperature, once found: the
+// HRUs' temperatures and shares do not change while a reach is routed, and
+// several of its routines ask for it.
+int routed_reach = 0;
+bool routed_air_known = false;
+float routed_air = 0.0f;
+
+float air_temperature_over_hrus(int r) {
   if (!reach_has_subbasin(r)) return 0.0f;
   float weighted = 0.0f;
   float share = 0.0f;
@@ -27,6 +36,26 @@ float reach_air_temperature(int r) {
     share += HRU_FR(j);
   }
   return share > 0.0f ? weighted / share : 0.0f;
+}
+
+}  // namespace
+
+float reach_air_temperature(int r) {
+  if (r != routed_reach || r == 0) return air_temperature_over_hrus(r);
+  if (!routed_air_known) {
+    routed_air = air_temperature_over_hrus(r);
+    routed_air_known = true;
+  }
+  return routed_air;
+}
+
+ReachBeingRouted::ReachBeingRouted(int r) {
+  routed_reach = r;
+  routed_air_known = false;
+}
+ReachBeingRouted::~ReachBeingRouted() {
+  routed_reach = 0;
+  routed_air_known = false;
 }
 
 float subbasin_stream_temperature(int s) { return 0.75f * reach_air_temperature(s) + 5.0f; }

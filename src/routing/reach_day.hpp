@@ -39,6 +39,14 @@ bool reach_has_subbasin(int r);
 // Mean air temperature of the day over the HRUs of reach r's subbasin,
 // weighted by their area shares (deg C); 0 for a reach without a subbasin.
 float reach_air_temperature(int r);
+// While one lives, reach r is being routed: its air temperature is found once
+// and kept until the routing of the reach ends.
+struct ReachBeingRouted {
+  explicit ReachBeingRouted(int r);
+  ~ReachBeingRouted();
+  ReachBeingRouted(const ReachBeingRouted&) = delete;
+  ReachBeingRouted& operator=(const ReachBeingRouted&) = delete;
+};
 // Water temperature of a stream draining subbasin s, from the day's air
 // temperature over its HRUs (deg C): 0.75 x air + 5.
 float subbasin_stream_temperature(int s);

@@ -101,6 +101,33 @@ TEST_F(InstreamQuality, ThetaAndOxygenSaturation) {
   EXPECT_EQ(reach_water_temperature(2), 5.0f);  // a reach without a subbasin
 }
 
+// While a reach is routed its air temperature is found once and kept; other
+// reaches, and the reach once its routing ends, see the HRUs' values as they
+// are.
+TEST_F(InstreamQuality, AirTemperatureKeptOnlyWhileTheReachIsRouted) {
+  HRU1(2) = 2;
+  HRUTOT(2) = 2;
+  SUB_FR(2) = 0.5f;
+  HRU_FR(2) = 0.25f;
+  HRU_FR(3) = 0.75f;
+  TMPAV(2) = 8.0f;
+  TMPAV(3) = 16.0f;
+  {
+    const ReachBeingRouted routed(1);
+    EXPECT_EQ(reach_air_temperature(1), 20.0f);
+    TMPAV(1) = 30.0f;  // nothing changes it while a reach is routed
+    EXPECT_EQ(reach_air_temperature(1), 20.0f);
+    EXPECT_EQ(reach_air_temperature(2), 14.0f);
+    TMPAV(2) = 4.0f;
+    EXPECT_EQ(reach_air_temperature(2), 13.0f);
+  }
+  EXPECT_EQ(reach_air_temperature(1), 30.0f);
+  {
+    const ReachBeingRouted routed(1);
+    EXPECT_EQ(reach_air_temperature(1), 30.0f);  // found again for the next routing
+  }
+}
+
 // ---- Mixing without transformations ----
 
 TEST_F(InstreamQuality, NoqualMixesByVolume) {

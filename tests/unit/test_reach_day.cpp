@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "base/fatal.hpp"
 #include "input/qman.hpp"
@@ -169,7 +170,8 @@ TEST(ReachHydraulics, DepthStepSumsAreTheRunningSums) {
 
 // The depth search gives, bit for bit, the first step that one-by-one
 // stepping reaches, over channels from a ditch to a large river and flows
-// from a trickle to a flood far over the floodplain.
+// from a trickle to a flood far over the floodplain, rising and then falling
+// (each search starts from the step the reach's last search found).
 TEST_F(ReachDay, DepthSearchMatchesStepByStepOverChannelsAndFlows) {
   auto stepwise = [](int r, float q) {
     const BankfullFlow bf = CHAN_BANKFULL_Q(r);
@@ -219,8 +221,12 @@ TEST_F(ReachDay, DepthSearchMatchesStepByStepOverChannelsAndFlows) {
     CH_S(2, 1) = ch.slope;
     TTCOEF(1);
     const float qbf = bankfull_flow();
-    for (float share = 1e-5f; share < 2e3f; share *= 1.37f) {
-      for (float q : {share * qbf, std::nextafter(share * qbf, 0.0f)}) {
+    std::vector<float> flows;
+    for (float share = 1e-5f; share < 2e3f; share *= 1.37f)
+      for (float q : {share * qbf, std::nextafter(share * qbf, 0.0f)}) flows.push_back(q);
+    for (int k = static_cast<int>(flows.size()) - 1; k >= 0; k -= 3) flows.push_back(flows[k]);
+    {
+      for (float q : flows) {
         const ChannelDepth want = stepwise(1, q);
         const ChannelDepth got = CHAN_DEPTH_SEARCH(1, q, 0.0f);
         ASSERT_EQ(got.depth, want.depth) << ch.width << " m wide, " << q << " m3/s";

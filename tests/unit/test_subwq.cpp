@@ -47,6 +47,10 @@ TEST_F(RunoffQuality, ConcentrationsInTheWaterYield) {
     EXPECT_NEAR(CBODU(1), c.cbod, 1e-5f);
     EXPECT_NEAR(DOX_SATURATION, c.sat, 2e-3f);
     EXPECT_NEAR(DOXQ(1), c.dox, 2e-3f);
+    // Without oxygen demand the water holds the saturation exactly.
+    if (c.cbod == 0.0f) {
+      EXPECT_EQ(DOXQ(1), DOX_SATURATION);
+    }
   }
 }
 

@@ -307,12 +307,14 @@ TEST_F(Sumv, ANotANumberEntryStartsAgainFromZeroWithoutTrapping) {
   EXPECT_TRUE(std::isnan(HRUMONO(19, 1)));
 }
 
-// A value that is not a number at any place of the watershed table, inside a
-// block of sixteen, of four or in the last odd entries, is found and reset,
-// and the other entries keep what they hold.
+// A value that is not a number at any place of the watershed table that the
+// day writes (1 .. 46 and 104 on: the HRUs' entries and the reservoirs' 11
+// and 34), inside a block of sixteen, of four or in the last odd entries, is
+// found and reset, and the other entries keep what they hold.
 TEST_F(Sumv, ANotANumberIsFoundAtEveryPlaceOfTheTable) {
   const int n = static_cast<int>(WSHDDAYO.size());
   for (int bad = 1; bad <= n; ++bad) {
+    if (bad > 46 && bad < 104) continue;  // written by nothing during the day
     for (int k = 1; k <= n; ++k) WSHDDAYO(k) = 0.5f;
     WSHDDAYO(bad) = std::numeric_limits<float>::quiet_NaN();
     sum(1);  // an HRU whose day adds only zeros

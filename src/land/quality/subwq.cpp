@@ -59,7 +59,9 @@ void SUBWQ() {
 
   DOX_SATURATION = oxygen_saturation(tk);
 
-  DOXQ(j) = DOX_SATURATION * std::exp(-0.1f * CBODU(j));
+  // Without oxygen demand (no eroded carbon) the factor is exp(0), exactly 1.
+  const float demand = -0.1f * CBODU(j);
+  DOXQ(j) = DOX_SATURATION * (demand == 0.0f ? 1.0f : std::exp(demand));
   if (DOXQ(j) > DOX_SATURATION) DOXQ(j) = DOX_SATURATION;
 }
 

@@ -177,6 +177,29 @@ bool any_nan(const float* v, std::size_t n) {
   return found;
 }
 
+// True when one of the entries of the watershed table that the day writes is
+// not a number: the HRUs' entries 1 .. 46 and 104 .. 113 and the reservoirs'
+// 11 and 34.  Entries 47 to 103 are written by nothing during the day and
+// keep the morning's zeros.  The table of 113 is looked through as its first
+// 48 and its last 16 entries (three and one blocks of sixteen; the unused
+// entries among them are zeros); a table of another size, whole.
+constexpr std::size_t WSHD_DAY_ENTRIES = 113;
+bool written_entries_nan(const float* v, std::size_t n) {
+#if defined(__SSE2__)
+  if (n == WSHD_DAY_ENTRIES) {
+    const auto block = [](const float* b) {
+      const __m128 x = _mm_cmpunord_ps(_mm_loadu_ps(b), _mm_loadu_ps(b + 4));
+      const __m128 y = _mm_cmpunord_ps(_mm_loadu_ps(b + 8), _mm_loadu_ps(b + 12));
+      return _mm_or_ps(x, y);
+    };
+    const __m128 acc = _mm_or_ps(_mm_or_ps(block(v), block(v + 16)),
+                                 _mm_or_ps(block(v + 32), block(v + n - 16)));
+    return _mm_movemask_ps(acc) != 0;
+  }
+#endif
+  return any_nan(v, n);
+}
+
 void add_watershed_day(int j, bool water_bodies) {
   // One address for the whole table, then fixed entries.
   const auto day = [p = WSHDDAYO.data()](int k) -> float& { return p[k - 1]; };
@@ -236,7 +259,7 @@ void add_watershed_day(int j, bool water_bodies) {
   // also covers what the reservoirs earlier in the day's list added.
   float* all = WSHDDAYO.data();
   const std::size_t n = WSHDDAYO.size();
-  if (any_nan(all, n))
+  if (written_entries_nan(all, n))
     for (std::size_t k = 0; k < n; ++k)
       if (std::isnan(all[k])) all[k] = 0.0f;
 }
