@@ -60,12 +60,20 @@ void VARINIT() {
   // before the first step, element k + 1 holds the rain of step k.
   clear_items(HHQDAY, LAT_PST, PRECIPDT);
   const int steps = std::min({STEPS_PER_DAY, RAINSUB.ubound(2), PRECIPDT.ubound(1) - 1});
-  for (int k = 1; k <= steps; ++k) PRECIPDT(k + 1) = RAINSUB(j, k);
+  if (steps >= 1) {
+    [[maybe_unused]] const float* const last = &RAINSUB(j, steps);
+    std::copy_n(&RAINSUB(j, 1), steps, &PRECIPDT(2));
+    [[maybe_unused]] const float* const last_to = &PRECIPDT(steps + 1);
+  }
 
   clear_items(PSTSOL, UBNRUNOFF, IRMMDT, UBNTSS);
   // The step sediment of this HRU only: the rows of the subbasin's other
   // HRUs keep what their own day left.
-  for (int k = HHSEDY.lbound(2); k <= HHSEDY.ubound(2); ++k) HHSEDY(j, k) = 0.0f;
+  const int lo = HHSEDY.lbound(2), hi = HHSEDY.ubound(2);
+  if (hi >= lo) {
+    [[maybe_unused]] const float* const last = &HHSEDY(j, hi);
+    std::fill_n(&HHSEDY(j, lo), hi - lo + 1, 0.0f);
+  }
 }
 
 }  // namespace okav

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstring>
 
+#include "base/four.hpp"
 #include "land/hru_day.hpp"
 #include "land/summation/hru_record.hpp"
 #include "land/summation/sub_record.hpp"
@@ -265,22 +266,59 @@ void add_step_totals(int j, int sb) {
   float* const runoff = step_run(to_bmps ? SUB_UBNRUNOFF : SUB_HHQD, sb, n);
   float* const solids = step_run(to_bmps ? SUB_UBNTSS : SUB_HHSEDY, sb, n);
   const float* const hru_solids = step_run(HHSEDY, j, n);
-  for (int k = 1; k <= n; ++k) {
-    float& q = runoff[k - 1];
-    q += (HHQDAY(k) + UBNRUNOFF(k)) * fr;
-    drop_tiny(q);
-    float& sed = solids[k - 1];
-    sed += hru_solids[k - 1] + UBNTSS(k);
-    drop_tiny(sed);
+  const float* const hru_q = &HHQDAY(1);
+  const float* const urban_q = &UBNRUNOFF(1);
+  const float* const urban_sed = &UBNTSS(1);
+  [[maybe_unused]] const float* const last_q = &HHQDAY(n);
+  [[maybe_unused]] const float* const last_urban_q = &UBNRUNOFF(n);
+  [[maybe_unused]] const float* const last_urban_sed = &UBNTSS(n);
+  {
+    using namespace four;
+    int k = 0;
+    const F4 by = splat(fr);
+    for (; k + 4 <= n; k += 4) {
+      const F4 q = load(runoff + k) + (load(hru_q + k) + load(urban_q + k)) * by;
+      store(runoff + k, drop_below(q, 1e-20f));
+      const F4 sed = load(solids + k) + (load(hru_solids + k) + load(urban_sed + k));
+      store(solids + k, drop_below(sed, 1e-20f));
+    }
+    for (; k < n; ++k) {
+      float& q = runoff[k];
+      q += (hru_q[k] + urban_q[k]) * fr;
+      drop_tiny(q);
+      float& sed = solids[k];
+      sed += hru_solids[k] + urban_sed[k];
+      drop_tiny(sed);
+    }
   }
-  // The steps' hours and their cosines are the same for every HRU.
+  // The steps' hours and their cosines are the same for every HRU; the
+  // HRU's stored extremes change only at the steps that take the day's
+  // minimum or maximum, so the steps between two such steps share them.
   const StepAir* air = step_air_table(n);
+  const float* const cosine = step_air_cosines(n);
   const float tmn = TMN(j);
   const float tmx = TMX(j);
   float lo = TMP_LO(j);
   float hi = TMP_HI(j);
   float* const sub_air = step_run(SUB_ATMP, sb, n);
-  for (int k = 1; k <= n; ++k) sub_air[k - 1] += step_air_temperature(air[k], tmn, tmx, lo, hi) * fr;
+  for (int k = 1; k <= n;) {
+    if (air[k].takes_min) lo = tmn;
+    if (air[k].takes_max) hi = tmx;
+    const int end = std::min(air[k].next_change, n + 1);
+    const float sum = hi + lo;
+    const float span = hi - lo;
+    int m = k;
+    {
+      using namespace four;
+      const F4 by = splat(fr), half = splat(0.5f), a = splat(sum), b = splat(span);
+      for (; m + 4 <= end; m += 4) {
+        const F4 t = half * (a + b * load(cosine + m));
+        store(sub_air + m - 1, load(sub_air + m - 1) + t * by);
+      }
+    }
+    for (; m < end; ++m) sub_air[m - 1] += 0.5f * (sum + span * cosine[m]) * fr;
+    k = end;
+  }
   TMP_LO(j) = lo;
   TMP_HI(j) = hi;
 }

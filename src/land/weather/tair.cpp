@@ -30,23 +30,40 @@ float TAIR(float hour, int j) {
   return 0.5f * (TMP_HI(j) + TMP_LO(j) + (TMP_HI(j) - TMP_LO(j)) * std::cos(0.2618f * (hour - 15.0f)));
 }
 
+namespace {
+struct StepAirTables {
+  std::vector<StepAir> steps;
+  std::vector<float> cosines;
+};
 // Built again only when the step length or the step count changes.
-const StepAir* step_air_table(int n) {
-  static std::vector<StepAir> table;
+const StepAirTables& step_air_tables(int n) {
+  static StepAirTables t;
   static int minutes = 0;
   const auto size = static_cast<std::size_t>(std::max(n, 0)) + 1;
-  if (minutes != TIME_STEP_MINUTES || table.size() != size) {
+  if (minutes != TIME_STEP_MINUTES || t.steps.size() != size) {
     minutes = TIME_STEP_MINUTES;
-    table.assign(size, StepAir{});
+    t.steps.assign(size, StepAir{});
+    t.cosines.assign(size, 0.0f);
     for (int k = 1; k <= n; ++k) {
       const float hour = static_cast<float>(TIME_STEP_MINUTES * k) / 60.0f;
-      StepAir& s = table[static_cast<std::size_t>(k)];
+      StepAir& s = t.steps[static_cast<std::size_t>(k)];
       s.cosine = std::cos(0.2618f * (hour - 15.0f));
       s.takes_min = first_step_from(hour, 3);
       s.takes_max = first_step_from(hour, 15);
+      t.cosines[static_cast<std::size_t>(k)] = s.cosine;
+    }
+    int next = n + 1;
+    for (int k = n; k >= 0; --k) {
+      StepAir& s = t.steps[static_cast<std::size_t>(k)];
+      s.next_change = next;
+      if (s.takes_min || s.takes_max) next = k;
     }
   }
-  return table.data();
+  return t;
 }
+}  // namespace
+
+const StepAir* step_air_table(int n) { return step_air_tables(n).steps.data(); }
+const float* step_air_cosines(int n) { return step_air_tables(n).cosines.data(); }
 
 }  // namespace okav

@@ -24,13 +24,18 @@ float TAIR(float hour, int j);  // air temperature of HRU j at an hour of the da
 // gives TAIR of an HRU at such a step from the HRU's stored minimum `lo` and
 // maximum `hi` (TMP_LO, TMP_HI), which the step refreshes from the day's
 // `tmn` and `tmx` where TAIR would: the same value with the same stores,
-// the HRU's stores kept in locals over its steps.
+// the HRU's stores kept in locals over its steps. `next_change` is the first
+// step after this one that takes the minimum or the maximum (n + 1 if none):
+// the steps from this one up to it share the stored extremes.
+// `step_air_cosines(n)` holds the same cosines side by side (element k).
 struct StepAir {
   float cosine = 0.0f;
   bool takes_min = false;
   bool takes_max = false;
+  int next_change = 0;
 };
 const StepAir* step_air_table(int n);
+const float* step_air_cosines(int n);
 inline float step_air_temperature(const StepAir& step, float tmn, float tmx, float& lo, float& hi) {
   if (step.takes_min) lo = tmn;
   if (step.takes_max) hi = tmx;

@@ -1,0 +1,43 @@
+// Four single-precision values worked on at once. Each lane is the same IEEE
+// operation on the same operands, in the same order, as one value at a time,
+// so a loop written with these gives the bits of the plain loop.
+#pragma once
+
+#include <cstring>
+
+namespace okav::four {
+
+using F4 = float __attribute__((vector_size(16)));
+
+inline F4 load(const float* p) {
+  F4 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+inline void store(float* p, F4 v) { std::memcpy(p, &v, sizeof v); }
+inline F4 splat(float x) { return F4{x, x, x, x}; }
+
+// std::max(v, 0.0f) in each lane: a value below 0 becomes 0; -0 and a value
+// that is not a number stay as they are.
+inline F4 max_zero(F4 v) {
+  const F4 zero{};
+  return v < zero ? zero : v;
+}
+// std::max(0.0f, v) in each lane: a value above 0 stays, anything else (-0,
+// not a number) becomes 0.
+inline F4 zero_max(F4 v) {
+  const F4 zero{};
+  return zero < v ? v : zero;
+}
+// A lane below `low` becomes 0; a value that is not a number stays.
+inline F4 drop_below(F4 v, float low) {
+  const F4 zero{};
+  return v < splat(low) ? zero : v;
+}
+// Whether any lane is other than 0 (a value that is not a number counts).
+inline bool any_nonzero(F4 v) {
+  const auto m = v != F4{};
+  return (m[0] | m[1] | m[2] | m[3]) != 0;
+}
+
+}  // namespace okav::four
