@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include <emmintrin.h>
+
 namespace okav::four {
 
 using F4 = float __attribute__((vector_size(16)));
@@ -37,7 +39,15 @@ inline F4 drop_below(F4 v, float low) {
 // Whether any lane is other than 0 (a value that is not a number counts).
 inline bool any_nonzero(F4 v) {
   const auto m = v != F4{};
-  return (m[0] | m[1] | m[2] | m[3]) != 0;
+  F4 bits;
+  std::memcpy(&bits, &m, sizeof bits);
+  return _mm_movemask_ps(bits) != 0;
+}
+
+// Whether any lane is other than +0 bit for bit (-0 counts).
+inline bool any_bits(F4 v) {
+  const __m128i b = _mm_castps_si128(v);
+  return _mm_movemask_epi8(_mm_cmpeq_epi32(b, _mm_setzero_si128())) != 0xFFFF;
 }
 
 }  // namespace okav::four

@@ -291,34 +291,39 @@ void add_step_totals(int j, int sb) {
       drop_tiny(sed);
     }
   }
-  // The steps' hours and their cosines are the same for every HRU; the
-  // HRU's stored extremes change only at the steps that take the day's
-  // minimum or maximum, so the steps between two such steps share them.
-  const StepAir* air = step_air_table(n);
-  const float* const cosine = step_air_cosines(n);
+  // The steps' hours and their cosines are the same for every HRU. A step
+  // uses the day's minimum (maximum) from the step that takes it on, the
+  // HRU's stored one before it.
+  const StepAirRows air = step_air_rows(n);
   const float tmn = TMN(j);
   const float tmx = TMX(j);
-  float lo = TMP_LO(j);
-  float hi = TMP_HI(j);
+  const float lo_before = TMP_LO(j);
+  const float hi_before = TMP_HI(j);
   float* const sub_air = step_run(SUB_ATMP, sb, n);
-  for (int k = 1; k <= n;) {
-    if (air[k].takes_min) lo = tmn;
-    if (air[k].takes_max) hi = tmx;
-    const int end = std::min(air[k].next_change, n + 1);
-    const float sum = hi + lo;
-    const float span = hi - lo;
-    int m = k;
-    {
-      using namespace four;
-      const F4 by = splat(fr), half = splat(0.5f), a = splat(sum), b = splat(span);
-      for (; m + 4 <= end; m += 4) {
-        const F4 t = half * (a + b * load(cosine + m));
-        store(sub_air + m - 1, load(sub_air + m - 1) + t * by);
-      }
+  {
+    using namespace four;
+    using I4 = int __attribute__((vector_size(16)));
+    const F4 by = splat(fr), half = splat(0.5f);
+    const F4 day_lo = splat(tmn), day_hi = splat(tmx);
+    const F4 old_lo = splat(lo_before), old_hi = splat(hi_before);
+    int k = 1;
+    for (; k + 3 <= n; k += 4) {
+      I4 min_taken, max_taken;
+      std::memcpy(&min_taken, air.min_taken + k, sizeof min_taken);
+      std::memcpy(&max_taken, air.max_taken + k, sizeof max_taken);
+      const F4 lo = min_taken != 0 ? day_lo : old_lo;
+      const F4 hi = max_taken != 0 ? day_hi : old_hi;
+      const F4 t = half * (hi + lo + (hi - lo) * load(air.cosine + k));
+      store(sub_air + k - 1, load(sub_air + k - 1) + t * by);
     }
-    for (; m < end; ++m) sub_air[m - 1] += 0.5f * (sum + span * cosine[m]) * fr;
-    k = end;
+    for (; k <= n; ++k) {
+      const float lo = air.min_taken[k] != 0 ? tmn : lo_before;
+      const float hi = air.max_taken[k] != 0 ? tmx : hi_before;
+      sub_air[k - 1] += 0.5f * (hi + lo + (hi - lo) * air.cosine[k]) * fr;
+    }
   }
+  const float lo = air.min_taken[n] != 0 ? tmn : lo_before;
+  const float hi = air.max_taken[n] != 0 ? tmx : hi_before;
   TMP_LO(j) = lo;
   TMP_HI(j) = hi;
 }
@@ -371,11 +376,29 @@ void spread_steps(int sb, int n) {
   std::fill_n(hqd.begin(), 3 * n, 0.0f);
   std::fill_n(hsd.begin(), 3 * n, 0.0f);
   // Element i of hqd and hsd is step i + 1 counted from the start of today.
-  for (int k = 1; k <= n; ++k)
-    for (int m = 1; m <= b; ++m) {
-      hqd[k + m - 2] += SUB_HHQD(sb, k) * UH(sb, m);
-      hsd[k + m - 2] += SUB_HHSEDY(sb, k) * UH(sb, m);
+  // Each element receives the steps' shares in the order of the steps, four
+  // elements at a time.
+  const float* const uh = step_run(UH, sb, b);
+  for (int k = 1; k <= n; ++k) {
+    const float q = SUB_HHQD(sb, k);
+    const float sed = SUB_HHSEDY(sb, k);
+    float* const to_q = hqd.data() + (k - 1);
+    float* const to_sed = hsd.data() + (k - 1);
+    int m = 0;
+    {
+      using namespace four;
+      const F4 q4 = splat(q), sed4 = splat(sed);
+      for (; m + 4 <= b; m += 4) {
+        const F4 u = load(uh + m);
+        store(to_q + m, load(to_q + m) + q4 * u);
+        store(to_sed + m, load(to_sed + m) + sed4 * u);
+      }
     }
+    for (; m < b; ++m) {
+      to_q[m] += q * uh[m];
+      to_sed[m] += sed * uh[m];
+    }
+  }
   for (int k = 1; k <= b; ++k) {
     hqd[k - 1] += HQDSAVE(sb, k);
     hsd[k - 1] += HSDSAVE(sb, k);
@@ -393,6 +416,10 @@ void spread_steps(int sb, int n) {
 // baseflow), spread by the last HRU's rain pattern and evenly; the step's
 // spread sediment; the loads of the daily record in proportion to the
 // step's water; the bacteria at the daily record's concentration.
+constexpr int kSharedLoads = 9;
+constexpr int kLoads[kSharedLoads] = {HYD_ORGN, HYD_ORGP, HYD_NO3,  HYD_MINP, HYD_SOLPST,
+                                      HYD_SORPST, HYD_CHLA, HYD_CBOD, HYD_DOX};
+
 void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo) {
   const int out = CMD_HYD_OUT;
   float rain = 0.0f;
@@ -400,6 +427,10 @@ void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo)
   const int rain_steps = PRECIPDT.ubound(1) - 1;
   const float steps = static_cast<float>(n);
   const int stored = std::min(n, HHVAROUTE.extent(3));
+
+  // The loads the steps share in proportion to their water.
+  float day_loads[kSharedLoads];
+  for (int i = 0; i < kSharedLoads; ++i) day_loads[i] = VAROUTE(kLoads[i], out);
 
   // A step's record lies together (its values vary fastest): one fill each.
   for (int k = 1; k <= stored; ++k) {
@@ -424,9 +455,7 @@ void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo)
     HHVAROUTE(HYD_TEMP, out, k) = SUB_HHWTMP(sb, k);
     HHVAROUTE(HYD_FLOW, out, k) = (hwyld * sub_ha) * 10.0f;
     HHVAROUTE(HYD_SED, out, k) = SUB_HHSEDY(sb, k);
-    for (int e : {HYD_ORGN, HYD_ORGP, HYD_NO3, HYD_MINP, HYD_SOLPST, HYD_SORPST, HYD_CHLA,
-                  HYD_CBOD, HYD_DOX})
-      HHVAROUTE(e, out, k) = VAROUTE(e, out) * fr;
+    for (int i = 0; i < kSharedLoads; ++i) HHVAROUTE(kLoads[i], out, k) = day_loads[i] * fr;
     HHVAROUTE(HYD_BACTP, out, k) = VAROUTE(HYD_BACTP, out);
     HHVAROUTE(HYD_BACTLP, out, k) = VAROUTE(HYD_BACTLP, out);
   }

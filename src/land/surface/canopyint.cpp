@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <cmath>
+
+#include "base/four.hpp"
 
 #include "land/surface/surface_steps.hpp"
 #include "state/modparm.hpp"
@@ -33,15 +36,28 @@ void CANOPYINT() {
   const float held_before = CANSTOR(j);
   const int last = std::min(STEPS_PER_DAY + 1, PRECIPDT.ubound(1));
   float held = held_before;
-  for (int k = 2; k <= last; ++k) {
-    const float rain = PRECIPDT(k);
-    const float through = rain - (cap - held);
-    if (through >= 0.0f) {
-      PRECIPDT(k) = through;
-      held = cap;
-    } else {
-      held = held + rain;
-      PRECIPDT(k) = 0.0f;
+  if (last >= 2) {
+    float* const step_rain = &PRECIPDT(2);
+    [[maybe_unused]] const float* const last_rain = &PRECIPDT(last);
+    const int n = last - 1;
+    // A day whose steps all hold +0 rain: the first step settles the canopy
+    // (at its capacity, or below it taking nothing), and every later step
+    // then finds the same canopy, adds nothing and passes nothing through.
+    bool dry = std::isfinite(cap) && std::isfinite(held);
+    int k = 0;
+    for (; dry && k + 4 <= n; k += 4) dry = !four::any_bits(four::load(step_rain + k));
+    for (; dry && k < n; ++k) dry = step_rain[k] == 0.0f && !std::signbit(step_rain[k]);
+    const int wet_steps = dry ? 1 : n;
+    for (k = 0; k < wet_steps; ++k) {
+      const float rain = step_rain[k];
+      const float through = rain - (cap - held);
+      if (through >= 0.0f) {
+        step_rain[k] = through;
+        held = cap;
+      } else {
+        held = held + rain;
+        step_rain[k] = 0.0f;
+      }
     }
   }
   CANSTOR(j) = held;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/fatal.hpp"
+#include "base/four.hpp"
 #include "base/float_math.hpp"
 #include "land/surface/surface_steps.hpp"
 #include "state/modparm.hpp"
@@ -108,8 +109,15 @@ void SURQ_GREENAMPT() {
   float cum_inf = 0.0f;
   float cum_excess = 0.0f;
   float rate_last_step = rate;  // rate at the start of the day's last step
-  for (int s = 1; s <= steps; ++s) {
-    const float p = PRECIPDT(s + 1);
+  float* const q = &HHQDAY(1);
+  float* const urban_q = &UBNRUNOFF(1);
+  const float* const rain = &PRECIPDT(2);
+  [[maybe_unused]] const float* const last_q = &HHQDAY(steps);
+  [[maybe_unused]] const float* const last_urban_q = &UBNRUNOFF(steps);
+  [[maybe_unused]] const float* const last_rain = &PRECIPDT(steps + 1);
+  float surfq = SURFQ(j);
+  for (int s = 0; s < steps; ++s) {
+    const float p = rain[s];
     cum_rain += p;
     const float intensity = 60.0f * p / dt;
     rate_last_step = rate;
@@ -121,18 +129,30 @@ void SURQ_GREENAMPT() {
       const float excess = cum_rain - cum_inf;
       const float step_excess = std::max(0.0f, excess - cum_excess);
       cum_excess = excess;
-      HHQDAY(s) = step_excess;
+      q[s] = step_excess;
     }
     if (urban) {
-      HHQDAY(s) = HHQDAY(s) * (1.0f - fimp);
-      UBNRUNOFF(s) = std::max(0.0f, (p - URBAN_ABSTR) * fimp);
+      q[s] = q[s] * (1.0f - fimp);
+      urban_q[s] = std::max(0.0f, (p - URBAN_ABSTR) * fimp);
     }
-    SURFQ(j) = SURFQ(j) + HHQDAY(s) + UBNRUNOFF(s);
+    surfq = surfq + q[s] + urban_q[s];
     rate = ke * (suction / (cum_inf + 0.000001f) + 1.0f);
   }
+  SURFQ(j) = surfq;
 
+  // The day's rain; the sum is never -0, so steps without rain leave it as
+  // it is: only runs of four steps that hold some are added.
   float day_rain = 0.0f;
-  for (int k = 1; k <= PRECIPDT.ubound(1); ++k) day_rain += PRECIPDT(k);
+  const int rain_entries = PRECIPDT.extent(1);
+  if (rain_entries >= 1) {
+    const float* const all = &PRECIPDT(PRECIPDT.lbound(1));
+    [[maybe_unused]] const float* const last_all = &PRECIPDT(PRECIPDT.ubound(1));
+    int k = 0;
+    for (; k + 4 <= rain_entries; k += 4)
+      if (four::any_nonzero(four::load(all + k)))
+        for (int i = k; i < k + 4; ++i) day_rain += all[i];
+    for (; k < rain_entries; ++k) day_rain += all[k];
+  }
   if (day_rain > 12.0f) {
     SWTRG(j) = 1;
     NEWRTI(j) = rate_last_step;

@@ -24,18 +24,24 @@ float TAIR(float hour, int j);  // air temperature of HRU j at an hour of the da
 // gives TAIR of an HRU at such a step from the HRU's stored minimum `lo` and
 // maximum `hi` (TMP_LO, TMP_HI), which the step refreshes from the day's
 // `tmn` and `tmx` where TAIR would: the same value with the same stores,
-// the HRU's stores kept in locals over its steps. `next_change` is the first
-// step after this one that takes the minimum or the maximum (n + 1 if none):
-// the steps from this one up to it share the stored extremes.
-// `step_air_cosines(n)` holds the same cosines side by side (element k).
+// the HRU's stores kept in locals over its steps.
 struct StepAir {
   float cosine = 0.0f;
   bool takes_min = false;
   bool takes_max = false;
-  int next_change = 0;
 };
 const StepAir* step_air_table(int n);
-const float* step_air_cosines(int n);
+// The same steps laid out for four steps at a time (element k for step k):
+// the cosines side by side, and for each step whether it or an earlier step
+// of the day takes the minimum (`min_taken`, -1 or 0) or the maximum
+// (`max_taken`): from there on the step uses the day's value, before it the
+// stored one.
+struct StepAirRows {
+  const float* cosine;
+  const int* min_taken;
+  const int* max_taken;
+};
+StepAirRows step_air_rows(int n);
 inline float step_air_temperature(const StepAir& step, float tmn, float tmx, float& lo, float& hi) {
   if (step.takes_min) lo = tmn;
   if (step.takes_max) hi = tmx;
