@@ -44,6 +44,14 @@ inline bool any_nonzero(F4 v) {
   return _mm_movemask_ps(bits) != 0;
 }
 
+// Whether every lane is at least 0 (-0 is; a value that is not a number is
+// not).
+inline bool all_at_least_zero(F4 v) {
+  const auto m = v >= F4{};
+  F4 bits;
+  std::memcpy(&bits, &m, sizeof bits);
+  return _mm_movemask_ps(bits) == 0xF;
+}
 // Whether any lane is other than +0 bit for bit (-0 counts).
 inline bool any_bits(F4 v) {
   const __m128i b = _mm_castps_si128(v);

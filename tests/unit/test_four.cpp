@@ -35,12 +35,14 @@ TEST(Four, LanesGiveTheBitsOfTheScalarForms) {
   }
 }
 
-TEST(Four, AnyNonzeroAndAnyBits) {
+TEST(Four, LaneTests) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   float v[4] = {0.0f, 0.0f, 0.0f, 0.0f};
   EXPECT_FALSE(any_nonzero(load(v)));
   EXPECT_FALSE(any_bits(load(v)));
-  v[3] = -0.0f;  // equal to 0, other bits than +0
+  EXPECT_TRUE(all_at_least_zero(load(v)));
+  v[3] = -0.0f;
+  EXPECT_TRUE(all_at_least_zero(load(v)));  // equal to 0, other bits than +0
   EXPECT_FALSE(any_nonzero(load(v)));
   EXPECT_TRUE(any_bits(load(v)));
   for (const float x : {1e-45f, -3.0f, nan}) {
@@ -49,6 +51,7 @@ TEST(Four, AnyNonzeroAndAnyBits) {
       w[lane] = x;
       EXPECT_TRUE(any_nonzero(load(w))) << x << " " << lane;
       EXPECT_TRUE(any_bits(load(w))) << x << " " << lane;
+      EXPECT_EQ(all_at_least_zero(load(w)), x > 0.0f) << x << " " << lane;
     }
   }
 }

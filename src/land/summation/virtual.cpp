@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 #include "base/four.hpp"
 #include "land/hru_day.hpp"
@@ -244,6 +245,50 @@ float* step_run(Array2<float, ObjectFirst>& a, int o, int n) {
   for (; k < n; ++k) to[k] += from[k] * fr;
 }
 
+// The air temperature at the end of steps 1..n (element k - 1 for step k)
+// of an HRU with the day's extremes tmn, tmx and the stored ones lo, hi.
+// The values of the last call are kept and returned again for the same
+// steps and the same four values, bit for bit.
+const float* step_temperatures(const StepAirRows& air, int n, float tmn, float tmx, float lo,
+                               float hi) {
+  struct Kept {
+    int n = -1;
+    int minutes = 0;
+    unsigned char key[4 * sizeof(float)] = {};
+    std::vector<float> t;
+  };
+  static Kept kept;
+  const float four_values[4] = {tmn, tmx, lo, hi};
+  if (kept.n == n && kept.minutes == TIME_STEP_MINUTES &&
+      std::memcmp(kept.key, four_values, sizeof kept.key) == 0)
+    return kept.t.data();
+  kept.n = -1;
+  if (kept.t.size() < static_cast<std::size_t>(n) + 4) kept.t.resize(static_cast<std::size_t>(n) + 4);
+  float* const out = kept.t.data();
+  using namespace four;
+  using I4 = int __attribute__((vector_size(16)));
+  const F4 half = splat(0.5f);
+  const F4 day_lo = splat(tmn), day_hi = splat(tmx), old_lo = splat(lo), old_hi = splat(hi);
+  int k = 1;
+  for (; k + 3 <= n; k += 4) {
+    I4 min_taken, max_taken;
+    std::memcpy(&min_taken, air.min_taken + k, sizeof min_taken);
+    std::memcpy(&max_taken, air.max_taken + k, sizeof max_taken);
+    const F4 l = min_taken != 0 ? day_lo : old_lo;
+    const F4 h = max_taken != 0 ? day_hi : old_hi;
+    store(out + k - 1, half * (h + l + (h - l) * load(air.cosine + k)));
+  }
+  for (; k <= n; ++k) {
+    const float l = air.min_taken[k] != 0 ? tmn : lo;
+    const float h = air.max_taken[k] != 0 ? tmx : hi;
+    out[k - 1] = 0.5f * (h + l + (h - l) * air.cosine[k]);
+  }
+  kept.n = n;
+  kept.minutes = TIME_STEP_MINUTES;
+  std::memcpy(kept.key, four_values, sizeof kept.key);
+  return out;
+}
+
 // HRU j's steps added into subbasin sb: its rain on every day; in the
 // sub-daily modes its runoff and sediment, in the pair that drains to the
 // subbasin's urban structural BMPs or in the other pair, and its air
@@ -293,34 +338,23 @@ void add_step_totals(int j, int sb) {
   }
   // The steps' hours and their cosines are the same for every HRU. A step
   // uses the day's minimum (maximum) from the step that takes it on, the
-  // HRU's stored one before it.
+  // HRU's stored one before it. HRUs that share their day's extremes and
+  // stored extremes (those of one subbasin's generated weather) share the
+  // steps' temperatures: they are worked out again only when one of the
+  // four differs from the HRU before.
   const StepAirRows air = step_air_rows(n);
   const float tmn = TMN(j);
   const float tmx = TMX(j);
   const float lo_before = TMP_LO(j);
   const float hi_before = TMP_HI(j);
   float* const sub_air = step_run(SUB_ATMP, sb, n);
+  const float* const t = step_temperatures(air, n, tmn, tmx, lo_before, hi_before);
   {
     using namespace four;
-    using I4 = int __attribute__((vector_size(16)));
-    const F4 by = splat(fr), half = splat(0.5f);
-    const F4 day_lo = splat(tmn), day_hi = splat(tmx);
-    const F4 old_lo = splat(lo_before), old_hi = splat(hi_before);
-    int k = 1;
-    for (; k + 3 <= n; k += 4) {
-      I4 min_taken, max_taken;
-      std::memcpy(&min_taken, air.min_taken + k, sizeof min_taken);
-      std::memcpy(&max_taken, air.max_taken + k, sizeof max_taken);
-      const F4 lo = min_taken != 0 ? day_lo : old_lo;
-      const F4 hi = max_taken != 0 ? day_hi : old_hi;
-      const F4 t = half * (hi + lo + (hi - lo) * load(air.cosine + k));
-      store(sub_air + k - 1, load(sub_air + k - 1) + t * by);
-    }
-    for (; k <= n; ++k) {
-      const float lo = air.min_taken[k] != 0 ? tmn : lo_before;
-      const float hi = air.max_taken[k] != 0 ? tmx : hi_before;
-      sub_air[k - 1] += 0.5f * (hi + lo + (hi - lo) * air.cosine[k]) * fr;
-    }
+    const F4 by = splat(fr);
+    int k = 0;
+    for (; k + 4 <= n; k += 4) store(sub_air + k, load(sub_air + k) + load(t + k) * by);
+    for (; k < n; ++k) sub_air[k] += t[k] * fr;
   }
   const float lo = air.min_taken[n] != 0 ? tmn : lo_before;
   const float hi = air.max_taken[n] != 0 ? tmx : hi_before;
