@@ -19,6 +19,30 @@ inline F4 load(const float* p) {
 inline void store(float* p, F4 v) { std::memcpy(p, &v, sizeof v); }
 inline F4 splat(float x) { return F4{x, x, x, x}; }
 
+// to[0..n) = from[0..n) and p[0..n) = 0, written out here (four at a time
+// and a remainder of at most three) rather than as a library call, which
+// costs more than the copy for the few steps of a day.
+inline void copy(float* to, const float* from, int n) {
+  int k = 0;
+  for (; k + 4 <= n; k += 4) store(to + k, load(from + k));
+  switch (n - k) {
+    case 3: to[k + 2] = from[k + 2]; [[fallthrough]];
+    case 2: to[k + 1] = from[k + 1]; [[fallthrough]];
+    case 1: to[k] = from[k]; [[fallthrough]];
+    default: break;
+  }
+}
+inline void zero(float* p, int n) {
+  int k = 0;
+  for (; k + 4 <= n; k += 4) store(p + k, F4{});
+  switch (n - k) {
+    case 3: p[k + 2] = 0.0f; [[fallthrough]];
+    case 2: p[k + 1] = 0.0f; [[fallthrough]];
+    case 1: p[k] = 0.0f; [[fallthrough]];
+    default: break;
+  }
+}
+
 // std::max(v, 0.0f) in each lane: a value below 0 becomes 0; -0 and a value
 // that is not a number stay as they are.
 inline F4 max_zero(F4 v) {

@@ -3,6 +3,8 @@
 // HRU processed before, and the HRU's precipitation of the day is loaded.
 #include <algorithm>
 
+#include "base/four.hpp"
+
 #include "land/hru_day.hpp"
 #include "state/modparm.hpp"
 #include "state/zero.hpp"
@@ -62,7 +64,7 @@ void VARINIT() {
   const int steps = std::min({STEPS_PER_DAY, RAINSUB.ubound(2), PRECIPDT.ubound(1) - 1});
   if (steps >= 1) {
     [[maybe_unused]] const float* const last = &RAINSUB(j, steps);
-    std::copy_n(&RAINSUB(j, 1), steps, &PRECIPDT(2));
+    four::copy(&PRECIPDT(2), &RAINSUB(j, 1), steps);
     [[maybe_unused]] const float* const last_to = &PRECIPDT(steps + 1);
   }
 
@@ -72,7 +74,7 @@ void VARINIT() {
   const int lo = HHSEDY.lbound(2), hi = HHSEDY.ubound(2);
   if (hi >= lo) {
     [[maybe_unused]] const float* const last = &HHSEDY(j, hi);
-    std::fill_n(&HHSEDY(j, lo), hi - lo + 1, 0.0f);
+    four::zero(&HHSEDY(j, lo), hi - lo + 1);
   }
 }
 

@@ -180,7 +180,7 @@ void CLICON() {
       if (PRECIP_SOURCE_OPTION == 2) {
         SUBP(j) = saved.subp;
         if (TIME_STEP_OPTION > 1 && nsteps >= 1)
-          std::copy_n(&RSTPBSB(1), nsteps, step_row(RAINSUB, j, nsteps));
+          four::copy(step_row(RAINSUB, j, nsteps), &RSTPBSB(1), nsteps);
       }
       if (HUMID_SOURCE_OPTION == 2) RHD(j) = saved.rhd;
       if (SOLAR_SOURCE_OPTION == 2) {
@@ -188,7 +188,7 @@ void CLICON() {
         HRU_RMX(j) = saved.rmx;
         DAYL(j) = saved.dayl;
         NPCP(j) = saved.npcp;
-        if (nsteps >= 1) std::copy_n(frad_saved.data() + 1, nsteps, step_row(FRAD, j, nsteps));
+        if (nsteps >= 1) four::copy(step_row(FRAD, j, nsteps), frad_saved.data() + 1, nsteps);
       }
       if (WIND_SOURCE_OPTION == 2) U10(j) = saved.u10;
     } else {
