@@ -3,6 +3,7 @@
 // so a loop written with these gives the bits of the plain loop.
 #pragma once
 
+#include <cstddef>
 #include <cstring>
 
 #include <emmintrin.h>
@@ -19,26 +20,32 @@ inline F4 load(const float* p) {
 inline void store(float* p, F4 v) { std::memcpy(p, &v, sizeof v); }
 inline F4 splat(float x) { return F4{x, x, x, x}; }
 
-// to[0..n) = from[0..n) and p[0..n) = 0, written out here (four at a time
-// and a remainder of at most three) rather than as a library call, which
-// costs more than the copy for the few steps of a day.
+// to[0..n) = from[0..n) (not overlapping) and p[0..n) = 0: the few values
+// of a daily run's steps written out here, where a library call would cost
+// more than the copy; longer runs through the library.
 inline void copy(float* to, const float* from, int n) {
-  int k = 0;
-  for (; k + 4 <= n; k += 4) store(to + k, load(from + k));
-  switch (n - k) {
-    case 3: to[k + 2] = from[k + 2]; [[fallthrough]];
-    case 2: to[k + 1] = from[k + 1]; [[fallthrough]];
-    case 1: to[k] = from[k]; [[fallthrough]];
+  if (n > 4) {
+    std::memcpy(to, from, static_cast<std::size_t>(n) * sizeof(float));
+    return;
+  }
+  switch (n) {
+    case 4: to[3] = from[3]; [[fallthrough]];
+    case 3: to[2] = from[2]; [[fallthrough]];
+    case 2: to[1] = from[1]; [[fallthrough]];
+    case 1: to[0] = from[0]; [[fallthrough]];
     default: break;
   }
 }
 inline void zero(float* p, int n) {
-  int k = 0;
-  for (; k + 4 <= n; k += 4) store(p + k, F4{});
-  switch (n - k) {
-    case 3: p[k + 2] = 0.0f; [[fallthrough]];
-    case 2: p[k + 1] = 0.0f; [[fallthrough]];
-    case 1: p[k] = 0.0f; [[fallthrough]];
+  if (n > 4) {
+    std::memset(p, 0, static_cast<std::size_t>(n) * sizeof(float));
+    return;
+  }
+  switch (n) {
+    case 4: p[3] = 0.0f; [[fallthrough]];
+    case 3: p[2] = 0.0f; [[fallthrough]];
+    case 2: p[1] = 0.0f; [[fallthrough]];
+    case 1: p[0] = 0.0f; [[fallthrough]];
     default: break;
   }
 }
