@@ -245,24 +245,31 @@ float* step_run(Array2<float, ObjectFirst>& a, int o, int n) {
   for (; k < n; ++k) to[k] += from[k] * fr;
 }
 
-// The air temperature at the end of steps 1..n (element k - 1 for step k)
-// of an HRU with the day's extremes tmn, tmx and the stored ones lo, hi.
-// The values of the last call are kept and returned again for the same
+// The air temperature at the end of steps 1..n (n >= 1; element k - 1 for
+// step k) of an HRU with the day's extremes tmn, tmx and the stored ones lo,
+// hi. The values of the last call are kept and returned again for the same
 // steps and the same four values, bit for bit.
-const float* step_temperatures(const StepAirRows& air, int n, float tmn, float tmx, float lo,
-                               float hi) {
+// Whether the day's minimum and maximum have been taken by the last step
+// comes with them.
+struct StepTemperatures {
+  const float* t;
+  bool min_taken_by_end, max_taken_by_end;
+};
+StepTemperatures step_temperatures(int n, float tmn, float tmx, float lo, float hi) {
   struct Kept {
     int n = -1;
     int minutes = 0;
     unsigned char key[4 * sizeof(float)] = {};
     std::vector<float> t;
+    bool min_taken_by_end = false, max_taken_by_end = false;
   };
   static Kept kept;
   const float four_values[4] = {tmn, tmx, lo, hi};
   if (kept.n == n && kept.minutes == TIME_STEP_MINUTES &&
       std::memcmp(kept.key, four_values, sizeof kept.key) == 0)
-    return kept.t.data();
+    return {kept.t.data(), kept.min_taken_by_end, kept.max_taken_by_end};
   kept.n = -1;
+  const StepAirRows air = step_air_rows(n);
   if (kept.t.size() < static_cast<std::size_t>(n) + 4) kept.t.resize(static_cast<std::size_t>(n) + 4);
   float* const out = kept.t.data();
   using namespace four;
@@ -283,10 +290,12 @@ const float* step_temperatures(const StepAirRows& air, int n, float tmn, float t
     const float h = air.max_taken[k] != 0 ? tmx : hi;
     out[k - 1] = 0.5f * (h + l + (h - l) * air.cosine[k]);
   }
+  kept.min_taken_by_end = air.min_taken[n] != 0;
+  kept.max_taken_by_end = air.max_taken[n] != 0;
   kept.n = n;
   kept.minutes = TIME_STEP_MINUTES;
   std::memcpy(kept.key, four_values, sizeof kept.key);
-  return out;
+  return {out, kept.min_taken_by_end, kept.max_taken_by_end};
 }
 
 // HRU j's steps added into subbasin sb: its rain on every day; in the
@@ -342,13 +351,13 @@ void add_step_totals(int j, int sb) {
   // stored extremes (those of one subbasin's generated weather) share the
   // steps' temperatures: they are worked out again only when one of the
   // four differs from the HRU before.
-  const StepAirRows air = step_air_rows(n);
   const float tmn = TMN(j);
   const float tmx = TMX(j);
   const float lo_before = TMP_LO(j);
   const float hi_before = TMP_HI(j);
   float* const sub_air = step_run(SUB_ATMP, sb, n);
-  const float* const t = step_temperatures(air, n, tmn, tmx, lo_before, hi_before);
+  const StepTemperatures air = step_temperatures(n, tmn, tmx, lo_before, hi_before);
+  const float* const t = air.t;
   {
     using namespace four;
     const F4 by = splat(fr);
@@ -356,10 +365,8 @@ void add_step_totals(int j, int sb) {
     for (; k + 4 <= n; k += 4) store(sub_air + k, load(sub_air + k) + load(t + k) * by);
     for (; k < n; ++k) sub_air[k] += t[k] * fr;
   }
-  const float lo = air.min_taken[n] != 0 ? tmn : lo_before;
-  const float hi = air.max_taken[n] != 0 ? tmx : hi_before;
-  TMP_LO(j) = lo;
-  TMP_HI(j) = hi;
+  TMP_LO(j) = air.min_taken_by_end ? tmn : lo_before;
+  TMP_HI(j) = air.max_taken_by_end ? tmx : hi_before;
 }
 
 // The longest day the spreading holds: one-minute steps.
@@ -489,7 +496,9 @@ void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo)
     HHVAROUTE(HYD_TEMP, out, k) = SUB_HHWTMP(sb, k);
     HHVAROUTE(HYD_FLOW, out, k) = (hwyld * sub_ha) * 10.0f;
     HHVAROUTE(HYD_SED, out, k) = SUB_HHSEDY(sb, k);
-    for (int i = 0; i < kSharedLoads; ++i) HHVAROUTE(kLoads[i], out, k) = day_loads[i] * fr;
+    // The step's record lies together: element e at e - HYD_TEMP.
+    float* const rec = &HHVAROUTE(HYD_TEMP, out, k);
+    for (int i = 0; i < kSharedLoads; ++i) rec[kLoads[i] - HYD_TEMP] = day_loads[i] * fr;
     HHVAROUTE(HYD_BACTP, out, k) = VAROUTE(HYD_BACTP, out);
     HHVAROUTE(HYD_BACTLP, out, k) = VAROUTE(HYD_BACTLP, out);
   }
