@@ -390,15 +390,40 @@ float complete_steps(int sb, int n, float day_surq) {
   const float rq = q > 0.0f ? day_surq / q : 0.0f;
   const float rs = sed > 0.0f ? SUB_SEDY(sb) / sed : 0.0f;
   const float even_sed = sed > 0.0f ? 0.0f : SUB_SEDY(sb) / static_cast<float>(n);
-  for (int k = 1; k <= n; ++k) {
-    SUB_UBNRUNOFF(sb, k) *= rq;
-    SUB_UBNTSS(sb, k) *= rs;
-    SUB_HHQD(sb, k) *= rq;
-    SUB_HHSEDY(sb, k) = SUB_HHSEDY(sb, k) * rs + even_sed;
+  float* const urban_q = step_run(SUB_UBNRUNOFF, sb, n);
+  float* const urban_sed = step_run(SUB_UBNTSS, sb, n);
+  float* const q_steps = step_run(SUB_HHQD, sb, n);
+  float* const sed_steps = step_run(SUB_HHSEDY, sb, n);
+  {
+    using namespace four;
+    const F4 rq4 = splat(rq), rs4 = splat(rs), even4 = splat(even_sed);
+    int k = 0;
+    for (; k + 4 <= n; k += 4) {
+      store(urban_q + k, load(urban_q + k) * rq4);
+      store(urban_sed + k, load(urban_sed + k) * rs4);
+      store(q_steps + k, load(q_steps + k) * rq4);
+      store(sed_steps + k, load(sed_steps + k) * rs4 + even4);
+    }
+    for (; k < n; ++k) {
+      urban_q[k] *= rq;
+      urban_sed[k] *= rs;
+      q_steps[k] *= rq;
+      sed_steps[k] = sed_steps[k] * rs + even_sed;
+    }
   }
   DISTRIBUTED_BMPS();
-  for (int k = 1; k <= n; ++k) SUB_HHQD(sb, k) += SUB_UBNRUNOFF(sb, k);
-  for (int k = 1; k <= n; ++k) SUB_HHSEDY(sb, k) += SUB_UBNTSS(sb, k);
+  {
+    using namespace four;
+    int k = 0;
+    for (; k + 4 <= n; k += 4) {
+      store(q_steps + k, load(q_steps + k) + load(urban_q + k));
+      store(sed_steps + k, load(sed_steps + k) + load(urban_sed + k));
+    }
+    for (; k < n; ++k) {
+      q_steps[k] += urban_q[k];
+      sed_steps[k] += urban_sed[k];
+    }
+  }
   return q > 0.0f ? day_surq : 0.0f;
 }
 
