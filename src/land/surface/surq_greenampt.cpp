@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "base/fatal.hpp"
@@ -50,6 +52,23 @@ float infiltration_at_step_end(float cum_before, float ke_step, float suction) {
   return cum_before + d;
 }
 
+// std::pow(k, 0.286f) of the top layer's saturated conductivity, which stays
+// the same day after day: a small direct-mapped table keeps each argument's
+// bits with its value (every slot starts as the argument +0, whose power is
+// +0), so a repeated conductivity costs a look-up and gives the same bits.
+float conductivity_power(float k) {
+  constexpr int slot_bits = 6;
+  static std::uint32_t keys[1 << slot_bits] = {};
+  static float values[1 << slot_bits] = {};
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(k);
+  const std::uint32_t slot = (bits * 2654435761u) >> (32 - slot_bits);
+  if (keys[slot] == bits) return values[slot];
+  const float v = std::pow(k, 0.286f);
+  keys[slot] = bits;
+  values[slot] = v;
+  return v;
+}
+
 // The equation divides by the step length and by the profile's water at
 // field capacity: a run without either cannot go on.
 void refuse_without_steps(int steps) {
@@ -85,7 +104,7 @@ void SURQ_GREENAMPT() {
   refuse_without_field_capacity(j);
   const float dt = static_cast<float>(TIME_STEP_MINUTES);
 
-  float ke = 56.82f * std::pow(SOL_K(1, j), 0.286f) / (1.0f + 0.051f * std::exp(0.062f * CNDAY(j))) - 2.0f;
+  float ke = 56.82f * conductivity_power(SOL_K(1, j)) / (1.0f + 0.051f * std::exp(0.062f * CNDAY(j))) - 2.0f;
   if (ke <= 0.0f) ke = 0.001f;
   const float ke_step = ke * dt / 60.0f;
 
