@@ -2,12 +2,29 @@
 // HRU's day hand to one another are cleared, so that nothing passes from the
 // HRU processed before, and the HRU's precipitation of the day is loaded.
 #include <algorithm>
+#include <cstddef>
 
+#include "base/four.hpp"
 #include "land/hru_day.hpp"
 #include "state/modparm.hpp"
 #include "state/zero.hpp"
 
 namespace okav {
+
+namespace {
+// A plain array of the HRU day set to 0 over its whole allocated extent,
+// as a grouped clear sets it, written out for its few elements (a step or a
+// pesticide each).
+void clear_whole(Array1<float>& a) {
+  if (a.placed()) {
+    clear_items(a);
+    return;
+  }
+  float* const p = a.data();
+  const std::size_t n = a.size();
+  if (n > 0) four::zero(p, static_cast<int>(n));
+}
+}  // namespace
 
 void VARINIT() {
   const int j = CUR_HRU;
@@ -58,14 +75,27 @@ void VARINIT() {
 
   // Step precipitation, shifted by one: element 1 stands for the instant
   // before the first step, element k + 1 holds the rain of step k.
-  clear_items(HHQDAY, LAT_PST, PRECIPDT);
+  clear_whole(HHQDAY);
+  clear_whole(LAT_PST);
+  clear_whole(PRECIPDT);
   const int steps = std::min({STEPS_PER_DAY, RAINSUB.ubound(2), PRECIPDT.ubound(1) - 1});
-  for (int k = 1; k <= steps; ++k) PRECIPDT(k + 1) = RAINSUB(j, k);
+  if (steps >= 1) {
+    [[maybe_unused]] const float* const last = &RAINSUB(j, steps);
+    four::copy(&PRECIPDT(2), &RAINSUB(j, 1), steps);
+    [[maybe_unused]] const float* const last_to = &PRECIPDT(steps + 1);
+  }
 
-  clear_items(PSTSOL, UBNRUNOFF, IRMMDT, UBNTSS);
+  clear_whole(PSTSOL);
+  clear_whole(UBNRUNOFF);
+  clear_whole(IRMMDT);
+  clear_whole(UBNTSS);
   // The step sediment of this HRU only: the rows of the subbasin's other
   // HRUs keep what their own day left.
-  for (int k = HHSEDY.lbound(2); k <= HHSEDY.ubound(2); ++k) HHSEDY(j, k) = 0.0f;
+  const int lo = HHSEDY.lbound(2), hi = HHSEDY.ubound(2);
+  if (hi >= lo) {
+    [[maybe_unused]] const float* const last = &HHSEDY(j, hi);
+    four::zero(&HHSEDY(j, lo), hi - lo + 1);
+  }
 }
 
 }  // namespace okav

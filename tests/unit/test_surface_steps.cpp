@@ -309,6 +309,38 @@ TEST_F(SurfaceSteps, CanopyInterceptionSubDailyTakesTheDaysWaterToo) {
   EXPECT_FLOAT_EQ(CANSTOR(1), 1.0f);
 }
 
+// A day without rain in any step, from a canopy below, at and above its
+// capacity of 2 mm: only a canopy above it releases, all in the first step;
+// a step holding -0 under a canopy below capacity is left at +0.
+TEST_F(SurfaceSteps, CanopyOnADryDayOfSteps) {
+  subdaily(2, 60, 24);
+  IDPLT(1) = 1;
+  BLAI(1) = 6.0f;
+  CANMX(1) = 4.0f;
+  LAIDAY(1) = 3.0f;
+  struct Case {
+    float held, held_after, first_step;
+    int minus_zero_entry;
+  };
+  const Case cases[] = {
+      {0.5f, 0.5f, 0.0f, 0}, {2.0f, 2.0f, 0.0f, 0}, {3.25f, 2.0f, 1.25f, 0}, {0.5f, 0.5f, 0.0f, 17}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.held);
+    PRECIPDT = 0.0f;
+    if (c.minus_zero_entry > 0) PRECIPDT(c.minus_zero_entry) = -0.0f;
+    PRECIP_DAY = 0.0f;
+    CANSTOR(1) = c.held;
+    CANOPYINT();
+    EXPECT_EQ(CANSTOR(1), c.held_after);
+    EXPECT_EQ(PRECIPDT(2), c.first_step);
+    EXPECT_EQ(PRECIP_DAY, c.first_step);
+    for (int k = 3; k <= 25; ++k) {
+      EXPECT_EQ(PRECIPDT(k), 0.0f) << k;
+      EXPECT_FALSE(std::signbit(PRECIPDT(k))) << k;
+    }
+  }
+}
+
 TEST_F(SurfaceSteps, TransmissionLosses) {
   struct Case {
     float k, w, l, surq, peak, loss;

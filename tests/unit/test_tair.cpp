@@ -125,11 +125,18 @@ TEST_F(Tair, StepTableGivesTheHourlyFormula) {
       // HRU 2's stored extremes are carried in locals over the day's steps,
       // as the subbasin totals carry them, and stored back at its end.
       float lo = TMP_LO(2), hi = TMP_HI(2);
+      // The rows for four steps at a time: a step uses the day's extreme
+      // from the step that takes it on, the stored one before it.
+      const float lo_before = lo, hi_before = hi;
+      const StepAirRows rows = step_air_rows(n);
       for (int k = 1; k <= n; ++k) {
         const float formula = TAIR(static_cast<float>(minutes * k) / 60.0f, 1);
         EXPECT_EQ(step_air_temperature(air[k], TMN(2), TMX(2), lo, hi), formula) << k;
         EXPECT_EQ(lo, TMP_LO(1)) << k;
         EXPECT_EQ(hi, TMP_HI(1)) << k;
+        EXPECT_EQ(rows.cosine[k], air[k].cosine) << k;
+        EXPECT_EQ(rows.min_taken[k] != 0 ? TMN(2) : lo_before, lo) << k;
+        EXPECT_EQ(rows.max_taken[k] != 0 ? TMX(2) : hi_before, hi) << k;
       }
       TMP_LO(2) = lo;
       TMP_HI(2) = hi;

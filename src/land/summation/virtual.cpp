@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
+#include "base/four.hpp"
 #include "land/hru_day.hpp"
 #include "land/summation/hru_record.hpp"
 #include "land/summation/sub_record.hpp"
@@ -243,6 +245,59 @@ float* step_run(Array2<float, ObjectFirst>& a, int o, int n) {
   for (; k < n; ++k) to[k] += from[k] * fr;
 }
 
+// The air temperature at the end of steps 1..n (n >= 1; element k - 1 for
+// step k) of an HRU with the day's extremes tmn, tmx and the stored ones lo,
+// hi. The values of the last call are kept and returned again for the same
+// steps and the same four values, bit for bit.
+// Whether the day's minimum and maximum have been taken by the last step
+// comes with them.
+struct StepTemperatures {
+  const float* t;
+  bool min_taken_by_end, max_taken_by_end;
+};
+StepTemperatures step_temperatures(int n, float tmn, float tmx, float lo, float hi) {
+  struct Kept {
+    int n = -1;
+    int minutes = 0;
+    unsigned char key[4 * sizeof(float)] = {};
+    std::vector<float> t;
+    bool min_taken_by_end = false, max_taken_by_end = false;
+  };
+  static Kept kept;
+  const float four_values[4] = {tmn, tmx, lo, hi};
+  if (kept.n == n && kept.minutes == TIME_STEP_MINUTES &&
+      std::memcmp(kept.key, four_values, sizeof kept.key) == 0)
+    return {kept.t.data(), kept.min_taken_by_end, kept.max_taken_by_end};
+  kept.n = -1;
+  const StepAirRows air = step_air_rows(n);
+  if (kept.t.size() < static_cast<std::size_t>(n) + 4) kept.t.resize(static_cast<std::size_t>(n) + 4);
+  float* const out = kept.t.data();
+  using namespace four;
+  using I4 = int __attribute__((vector_size(16)));
+  const F4 half = splat(0.5f);
+  const F4 day_lo = splat(tmn), day_hi = splat(tmx), old_lo = splat(lo), old_hi = splat(hi);
+  int k = 1;
+  for (; k + 3 <= n; k += 4) {
+    I4 min_taken, max_taken;
+    std::memcpy(&min_taken, air.min_taken + k, sizeof min_taken);
+    std::memcpy(&max_taken, air.max_taken + k, sizeof max_taken);
+    const F4 l = min_taken != 0 ? day_lo : old_lo;
+    const F4 h = max_taken != 0 ? day_hi : old_hi;
+    store(out + k - 1, half * (h + l + (h - l) * load(air.cosine + k)));
+  }
+  for (; k <= n; ++k) {
+    const float l = air.min_taken[k] != 0 ? tmn : lo;
+    const float h = air.max_taken[k] != 0 ? tmx : hi;
+    out[k - 1] = 0.5f * (h + l + (h - l) * air.cosine[k]);
+  }
+  kept.min_taken_by_end = air.min_taken[n] != 0;
+  kept.max_taken_by_end = air.max_taken[n] != 0;
+  kept.n = n;
+  kept.minutes = TIME_STEP_MINUTES;
+  std::memcpy(kept.key, four_values, sizeof kept.key);
+  return {out, kept.min_taken_by_end, kept.max_taken_by_end};
+}
+
 // HRU j's steps added into subbasin sb: its rain on every day; in the
 // sub-daily modes its runoff and sediment, in the pair that drains to the
 // subbasin's urban structural BMPs or in the other pair, and its air
@@ -265,24 +320,53 @@ void add_step_totals(int j, int sb) {
   float* const runoff = step_run(to_bmps ? SUB_UBNRUNOFF : SUB_HHQD, sb, n);
   float* const solids = step_run(to_bmps ? SUB_UBNTSS : SUB_HHSEDY, sb, n);
   const float* const hru_solids = step_run(HHSEDY, j, n);
-  for (int k = 1; k <= n; ++k) {
-    float& q = runoff[k - 1];
-    q += (HHQDAY(k) + UBNRUNOFF(k)) * fr;
-    drop_tiny(q);
-    float& sed = solids[k - 1];
-    sed += hru_solids[k - 1] + UBNTSS(k);
-    drop_tiny(sed);
+  const float* const hru_q = &HHQDAY(1);
+  const float* const urban_q = &UBNRUNOFF(1);
+  const float* const urban_sed = &UBNTSS(1);
+  [[maybe_unused]] const float* const last_q = &HHQDAY(n);
+  [[maybe_unused]] const float* const last_urban_q = &UBNRUNOFF(n);
+  [[maybe_unused]] const float* const last_urban_sed = &UBNTSS(n);
+  {
+    using namespace four;
+    int k = 0;
+    const F4 by = splat(fr);
+    for (; k + 4 <= n; k += 4) {
+      const F4 q = load(runoff + k) + (load(hru_q + k) + load(urban_q + k)) * by;
+      store(runoff + k, drop_below(q, 1e-20f));
+      const F4 sed = load(solids + k) + (load(hru_solids + k) + load(urban_sed + k));
+      store(solids + k, drop_below(sed, 1e-20f));
+    }
+    for (; k < n; ++k) {
+      float& q = runoff[k];
+      q += (hru_q[k] + urban_q[k]) * fr;
+      drop_tiny(q);
+      float& sed = solids[k];
+      sed += hru_solids[k] + urban_sed[k];
+      drop_tiny(sed);
+    }
   }
-  // The steps' hours and their cosines are the same for every HRU.
-  const StepAir* air = step_air_table(n);
+  // The steps' hours and their cosines are the same for every HRU. A step
+  // uses the day's minimum (maximum) from the step that takes it on, the
+  // HRU's stored one before it. HRUs that share their day's extremes and
+  // stored extremes (those of one subbasin's generated weather) share the
+  // steps' temperatures: they are worked out again only when one of the
+  // four differs from the HRU before.
   const float tmn = TMN(j);
   const float tmx = TMX(j);
-  float lo = TMP_LO(j);
-  float hi = TMP_HI(j);
+  const float lo_before = TMP_LO(j);
+  const float hi_before = TMP_HI(j);
   float* const sub_air = step_run(SUB_ATMP, sb, n);
-  for (int k = 1; k <= n; ++k) sub_air[k - 1] += step_air_temperature(air[k], tmn, tmx, lo, hi) * fr;
-  TMP_LO(j) = lo;
-  TMP_HI(j) = hi;
+  const StepTemperatures air = step_temperatures(n, tmn, tmx, lo_before, hi_before);
+  const float* const t = air.t;
+  {
+    using namespace four;
+    const F4 by = splat(fr);
+    int k = 0;
+    for (; k + 4 <= n; k += 4) store(sub_air + k, load(sub_air + k) + load(t + k) * by);
+    for (; k < n; ++k) sub_air[k] += t[k] * fr;
+  }
+  TMP_LO(j) = air.min_taken_by_end ? tmn : lo_before;
+  TMP_HI(j) = air.max_taken_by_end ? tmx : hi_before;
 }
 
 // The longest day the spreading holds: one-minute steps.
@@ -306,15 +390,40 @@ float complete_steps(int sb, int n, float day_surq) {
   const float rq = q > 0.0f ? day_surq / q : 0.0f;
   const float rs = sed > 0.0f ? SUB_SEDY(sb) / sed : 0.0f;
   const float even_sed = sed > 0.0f ? 0.0f : SUB_SEDY(sb) / static_cast<float>(n);
-  for (int k = 1; k <= n; ++k) {
-    SUB_UBNRUNOFF(sb, k) *= rq;
-    SUB_UBNTSS(sb, k) *= rs;
-    SUB_HHQD(sb, k) *= rq;
-    SUB_HHSEDY(sb, k) = SUB_HHSEDY(sb, k) * rs + even_sed;
+  float* const urban_q = step_run(SUB_UBNRUNOFF, sb, n);
+  float* const urban_sed = step_run(SUB_UBNTSS, sb, n);
+  float* const q_steps = step_run(SUB_HHQD, sb, n);
+  float* const sed_steps = step_run(SUB_HHSEDY, sb, n);
+  {
+    using namespace four;
+    const F4 rq4 = splat(rq), rs4 = splat(rs), even4 = splat(even_sed);
+    int k = 0;
+    for (; k + 4 <= n; k += 4) {
+      store(urban_q + k, load(urban_q + k) * rq4);
+      store(urban_sed + k, load(urban_sed + k) * rs4);
+      store(q_steps + k, load(q_steps + k) * rq4);
+      store(sed_steps + k, load(sed_steps + k) * rs4 + even4);
+    }
+    for (; k < n; ++k) {
+      urban_q[k] *= rq;
+      urban_sed[k] *= rs;
+      q_steps[k] *= rq;
+      sed_steps[k] = sed_steps[k] * rs + even_sed;
+    }
   }
   DISTRIBUTED_BMPS();
-  for (int k = 1; k <= n; ++k) SUB_HHQD(sb, k) += SUB_UBNRUNOFF(sb, k);
-  for (int k = 1; k <= n; ++k) SUB_HHSEDY(sb, k) += SUB_UBNTSS(sb, k);
+  {
+    using namespace four;
+    int k = 0;
+    for (; k + 4 <= n; k += 4) {
+      store(q_steps + k, load(q_steps + k) + load(urban_q + k));
+      store(sed_steps + k, load(sed_steps + k) + load(urban_sed + k));
+    }
+    for (; k < n; ++k) {
+      q_steps[k] += urban_q[k];
+      sed_steps[k] += urban_sed[k];
+    }
+  }
   return q > 0.0f ? day_surq : 0.0f;
 }
 
@@ -333,11 +442,29 @@ void spread_steps(int sb, int n) {
   std::fill_n(hqd.begin(), 3 * n, 0.0f);
   std::fill_n(hsd.begin(), 3 * n, 0.0f);
   // Element i of hqd and hsd is step i + 1 counted from the start of today.
-  for (int k = 1; k <= n; ++k)
-    for (int m = 1; m <= b; ++m) {
-      hqd[k + m - 2] += SUB_HHQD(sb, k) * UH(sb, m);
-      hsd[k + m - 2] += SUB_HHSEDY(sb, k) * UH(sb, m);
+  // Each element receives the steps' shares in the order of the steps, four
+  // elements at a time.
+  const float* const uh = step_run(UH, sb, b);
+  for (int k = 1; k <= n; ++k) {
+    const float q = SUB_HHQD(sb, k);
+    const float sed = SUB_HHSEDY(sb, k);
+    float* const to_q = hqd.data() + (k - 1);
+    float* const to_sed = hsd.data() + (k - 1);
+    int m = 0;
+    {
+      using namespace four;
+      const F4 q4 = splat(q), sed4 = splat(sed);
+      for (; m + 4 <= b; m += 4) {
+        const F4 u = load(uh + m);
+        store(to_q + m, load(to_q + m) + q4 * u);
+        store(to_sed + m, load(to_sed + m) + sed4 * u);
+      }
     }
+    for (; m < b; ++m) {
+      to_q[m] += q * uh[m];
+      to_sed[m] += sed * uh[m];
+    }
+  }
   for (int k = 1; k <= b; ++k) {
     hqd[k - 1] += HQDSAVE(sb, k);
     hsd[k - 1] += HSDSAVE(sb, k);
@@ -355,6 +482,10 @@ void spread_steps(int sb, int n) {
 // baseflow), spread by the last HRU's rain pattern and evenly; the step's
 // spread sediment; the loads of the daily record in proportion to the
 // step's water; the bacteria at the daily record's concentration.
+constexpr int kSharedLoads = 9;
+constexpr int kLoads[kSharedLoads] = {HYD_ORGN, HYD_ORGP, HYD_NO3,  HYD_MINP, HYD_SOLPST,
+                                      HYD_SORPST, HYD_CHLA, HYD_CBOD, HYD_DOX};
+
 void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo) {
   const int out = CMD_HYD_OUT;
   float rain = 0.0f;
@@ -362,6 +493,10 @@ void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo)
   const int rain_steps = PRECIPDT.ubound(1) - 1;
   const float steps = static_cast<float>(n);
   const int stored = std::min(n, HHVAROUTE.extent(3));
+
+  // The loads the steps share in proportion to their water.
+  float day_loads[kSharedLoads];
+  for (int i = 0; i < kSharedLoads; ++i) day_loads[i] = VAROUTE(kLoads[i], out);
 
   // A step's record lies together (its values vary fastest): one fill each.
   for (int k = 1; k <= stored; ++k) {
@@ -386,9 +521,9 @@ void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo)
     HHVAROUTE(HYD_TEMP, out, k) = SUB_HHWTMP(sb, k);
     HHVAROUTE(HYD_FLOW, out, k) = (hwyld * sub_ha) * 10.0f;
     HHVAROUTE(HYD_SED, out, k) = SUB_HHSEDY(sb, k);
-    for (int e : {HYD_ORGN, HYD_ORGP, HYD_NO3, HYD_MINP, HYD_SOLPST, HYD_SORPST, HYD_CHLA,
-                  HYD_CBOD, HYD_DOX})
-      HHVAROUTE(e, out, k) = VAROUTE(e, out) * fr;
+    // The step's record lies together: element e at e - HYD_TEMP.
+    float* const rec = &HHVAROUTE(HYD_TEMP, out, k);
+    for (int i = 0; i < kSharedLoads; ++i) rec[kLoads[i] - HYD_TEMP] = day_loads[i] * fr;
     HHVAROUTE(HYD_BACTP, out, k) = VAROUTE(HYD_BACTP, out);
     HHVAROUTE(HYD_BACTLP, out, k) = VAROUTE(HYD_BACTLP, out);
   }

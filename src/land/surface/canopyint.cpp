@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <cmath>
+
+#include "base/four.hpp"
 
 #include "land/surface/surface_steps.hpp"
 #include "state/modparm.hpp"
@@ -9,6 +12,19 @@ namespace okav {
 // maximum canopy storage scaled by today's leaf area against the plant's
 // largest leaf area. A canopy that holds more than today's capacity (the leaf
 // area has fallen) lets the excess drop to the ground.
+namespace {
+// Whether none of v[0..n) is below 0 or not a number (-0 is not below 0).
+bool none_below_zero(const float* v, int n) {
+  using namespace four;
+  int k = 0;
+  for (; k + 4 <= n; k += 4)
+    if (!all_at_least_zero(load(v + k))) return false;
+  for (; k < n; ++k)
+    if (!(v[k] >= 0.0f)) return false;
+  return true;
+}
+}  // namespace
+
 void CANOPYINT() {
   const int j = CUR_HRU;
   const int p = IDPLT(j);
@@ -33,15 +49,35 @@ void CANOPYINT() {
   const float held_before = CANSTOR(j);
   const int last = std::min(STEPS_PER_DAY + 1, PRECIPDT.ubound(1));
   float held = held_before;
-  for (int k = 2; k <= last; ++k) {
-    const float rain = PRECIPDT(k);
-    const float through = rain - (cap - held);
-    if (through >= 0.0f) {
-      PRECIPDT(k) = through;
-      held = cap;
-    } else {
-      held = held + rain;
-      PRECIPDT(k) = 0.0f;
+  if (last >= 2) {
+    float* const step_rain = &PRECIPDT(2);
+    [[maybe_unused]] const float* const last_rain = &PRECIPDT(last);
+    const int n = last - 1;
+    // A day whose steps all hold +0 rain: the first step settles the canopy
+    // (at its capacity, or below it taking nothing), and every later step
+    // then finds the same canopy, adds nothing and passes nothing through.
+    bool dry = std::isfinite(cap) && std::isfinite(held);
+    int k = 0;
+    for (; dry && k + 4 <= n; k += 4) dry = !four::any_bits(four::load(step_rain + k));
+    for (; dry && k < n; ++k) dry = step_rain[k] == 0.0f && !std::signbit(step_rain[k]);
+    const int wet_steps = dry ? 1 : n;
+    // Once the canopy is full, a later step's rain passes it unchanged
+    // (rain - 0) while no step's rain is below 0 or not a number.
+    bool full_checked = !std::isfinite(cap);
+    for (k = 0; k < wet_steps; ++k) {
+      const float rain = step_rain[k];
+      const float through = rain - (cap - held);
+      if (through >= 0.0f) {
+        step_rain[k] = through;
+        held = cap;
+        if (!full_checked) {
+          full_checked = true;
+          if (none_below_zero(step_rain + k + 1, n - k - 1)) break;
+        }
+      } else {
+        held = held + rain;
+        step_rain[k] = 0.0f;
+      }
     }
   }
   CANSTOR(j) = held;

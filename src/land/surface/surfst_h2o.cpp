@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cstddef>
 
+#include "base/four.hpp"
 #include "land/surface/surface_steps.hpp"
 #include "state/modparm.hpp"
 
@@ -25,23 +27,38 @@ void SURFST_H2O() {
   }
   float carried = HHSURF_BS(1, j, steps);
   const float brt = BRT(j);
+  // The HRU's step stores of runoff, one step apart in the array.
+  float* const store = &HHSURF_BS(1, j, 1);
+  const std::ptrdiff_t apart = steps >= 2 ? &HHSURF_BS(1, j, 2) - store : 0;
+  float* const q = &HHQDAY(1);
+  [[maybe_unused]] const float* const last_q = &HHQDAY(steps);
   // The released step runoff is summed, step by step, as it is released;
   // steps of HHQDAY beyond the lagged ones (none in a run's usual sizes)
   // join the sum after them.
   float released = 0.0f;
-  for (int s = 1; s <= steps; ++s) {
-    const float lagged = std::max(0.0f, carried + HHQDAY(s));
+  for (int s = 0; s < steps; ++s) {
+    const float lagged = std::max(0.0f, carried + q[s]);
     const float released_step = lagged * brt;
-    HHQDAY(s) = released_step;
+    q[s] = released_step;
     released += released_step;
     carried = lagged - released_step;
-    HHSURF_BS(1, j, s) = carried;
+    store[s * apart] = carried;
   }
   for (int s = steps + 1; s <= HHQDAY.ubound(1); ++s) released += HHQDAY(s);
   // Runoff of the connected impervious area is not lagged: it reaches the
   // channel in its own step, and with the lagged runoff it is the day's
-  // surface runoff.
-  for (int s = 1; s <= UBNRUNOFF.ubound(1); ++s) released += UBNRUNOFF(s);
+  // surface runoff. The sum is never -0, so steps without such runoff leave
+  // it as it is: only runs of four steps that hold some are added.
+  const int urban_steps = UBNRUNOFF.ubound(1);
+  if (urban_steps >= 1) {
+    const float* const u = &UBNRUNOFF(1);
+    [[maybe_unused]] const float* const last_u = &UBNRUNOFF(urban_steps);
+    int s = 0;
+    for (; s + 4 <= urban_steps; s += 4)
+      if (four::any_nonzero(four::load(u + s)))
+        for (int i = s; i < s + 4; ++i) released += u[i];
+    for (; s < urban_steps; ++s) released += u[s];
+  }
   SURQ_DAY = released;
 }
 

@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "base/fatal.hpp"
+#include "base/four.hpp"
 #include "base/float_math.hpp"
 #include "land/surface/surface_steps.hpp"
 #include "state/modparm.hpp"
@@ -49,6 +52,23 @@ float infiltration_at_step_end(float cum_before, float ke_step, float suction) {
   return cum_before + d;
 }
 
+// std::pow(k, 0.286f) of the top layer's saturated conductivity, which stays
+// the same day after day: a small direct-mapped table keeps each argument's
+// bits with its value (every slot starts as the argument +0, whose power is
+// +0), so a repeated conductivity costs a look-up and gives the same bits.
+float conductivity_power(float k) {
+  constexpr int slot_bits = 6;
+  static std::uint32_t keys[1 << slot_bits] = {};
+  static float values[1 << slot_bits] = {};
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(k);
+  const std::uint32_t slot = (bits * 2654435761u) >> (32 - slot_bits);
+  if (keys[slot] == bits) return values[slot];
+  const float v = std::pow(k, 0.286f);
+  keys[slot] = bits;
+  values[slot] = v;
+  return v;
+}
+
 // The equation divides by the step length and by the profile's water at
 // field capacity: a run without either cannot go on.
 void refuse_without_steps(int steps) {
@@ -84,7 +104,7 @@ void SURQ_GREENAMPT() {
   refuse_without_field_capacity(j);
   const float dt = static_cast<float>(TIME_STEP_MINUTES);
 
-  float ke = 56.82f * std::pow(SOL_K(1, j), 0.286f) / (1.0f + 0.051f * std::exp(0.062f * CNDAY(j))) - 2.0f;
+  float ke = 56.82f * conductivity_power(SOL_K(1, j)) / (1.0f + 0.051f * std::exp(0.062f * CNDAY(j))) - 2.0f;
   if (ke <= 0.0f) ke = 0.001f;
   const float ke_step = ke * dt / 60.0f;
 
@@ -108,8 +128,15 @@ void SURQ_GREENAMPT() {
   float cum_inf = 0.0f;
   float cum_excess = 0.0f;
   float rate_last_step = rate;  // rate at the start of the day's last step
-  for (int s = 1; s <= steps; ++s) {
-    const float p = PRECIPDT(s + 1);
+  float* const q = &HHQDAY(1);
+  float* const urban_q = &UBNRUNOFF(1);
+  const float* const rain = &PRECIPDT(2);
+  [[maybe_unused]] const float* const last_q = &HHQDAY(steps);
+  [[maybe_unused]] const float* const last_urban_q = &UBNRUNOFF(steps);
+  [[maybe_unused]] const float* const last_rain = &PRECIPDT(steps + 1);
+  float surfq = SURFQ(j);
+  for (int s = 0; s < steps; ++s) {
+    const float p = rain[s];
     cum_rain += p;
     const float intensity = 60.0f * p / dt;
     rate_last_step = rate;
@@ -121,18 +148,30 @@ void SURQ_GREENAMPT() {
       const float excess = cum_rain - cum_inf;
       const float step_excess = std::max(0.0f, excess - cum_excess);
       cum_excess = excess;
-      HHQDAY(s) = step_excess;
+      q[s] = step_excess;
     }
     if (urban) {
-      HHQDAY(s) = HHQDAY(s) * (1.0f - fimp);
-      UBNRUNOFF(s) = std::max(0.0f, (p - URBAN_ABSTR) * fimp);
+      q[s] = q[s] * (1.0f - fimp);
+      urban_q[s] = std::max(0.0f, (p - URBAN_ABSTR) * fimp);
     }
-    SURFQ(j) = SURFQ(j) + HHQDAY(s) + UBNRUNOFF(s);
+    surfq = surfq + q[s] + urban_q[s];
     rate = ke * (suction / (cum_inf + 0.000001f) + 1.0f);
   }
+  SURFQ(j) = surfq;
 
+  // The day's rain; the sum is never -0, so steps without rain leave it as
+  // it is: only runs of four steps that hold some are added.
   float day_rain = 0.0f;
-  for (int k = 1; k <= PRECIPDT.ubound(1); ++k) day_rain += PRECIPDT(k);
+  const int rain_entries = PRECIPDT.extent(1);
+  if (rain_entries >= 1) {
+    const float* const all = &PRECIPDT(PRECIPDT.lbound(1));
+    [[maybe_unused]] const float* const last_all = &PRECIPDT(PRECIPDT.ubound(1));
+    int k = 0;
+    for (; k + 4 <= rain_entries; k += 4)
+      if (four::any_nonzero(four::load(all + k)))
+        for (int i = k; i < k + 4; ++i) day_rain += all[i];
+    for (; k < rain_entries; ++k) day_rain += all[k];
+  }
   if (day_rain > 12.0f) {
     SWTRG(j) = 1;
     NEWRTI(j) = rate_last_step;

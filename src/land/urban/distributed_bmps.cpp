@@ -178,16 +178,25 @@ void DISTRIBUTED_BMPS() {
   const int sb = CMD_NUM1;
   if (sb < 1 || sb > SUB_UBNRUNOFF.ubound(1)) return;
   const int steps = std::clamp(std::min(STEPS_PER_DAY, SUB_UBNRUNOFF.ubound(2)), 0, kMaxSteps);
+  // Hours without rain at the end of the day's last step; a value that is
+  // not a number runs nothing.
+  const float dry = HRNOPCP(sb, std::min(steps, HRNOPCP.ubound(2)));
+  const bool wet = dry < kDryHours;
+  if (!(wet && (NUM_SF(sb) > 0 || NUM_RI(sb) > 0))) {
+    // No unit works today: every table stays 0, and the return of 0 to each
+    // step leaves its values as they are but for a -0, which becomes +0.
+    for (int i = 1; i <= steps; ++i) {
+      SUB_UBNRUNOFF(sb, i) = SUB_UBNRUNOFF(sb, i) + 0.0f;
+      SUB_UBNTSS(sb, i) = SUB_UBNTSS(sb, i) + 0.0f;
+    }
+    return;
+  }
   StepTables& t = tables();
   for (StepTable* x : {&t.sfflw, &t.sfsed, &t.spqm3, &t.spsed, &t.ftqm3, &t.ftsed, &t.sf_totalflw,
                        &t.sf_totaltss, &t.riflw, &t.rised, &t.riqm3, &t.ri_totalflw,
                        &t.ri_totaltss})
     clear(*x, steps);
   const float sub_ha = WATERSHED_HA * SUB_FR(sb);
-  // Hours without rain at the end of the day's last step; a value that is
-  // not a number runs nothing.
-  const float dry = HRNOPCP(sb, std::min(steps, HRNOPCP.ubound(2)));
-  const bool wet = dry < kDryHours;
   if (wet && NUM_SF(sb) > 0) sed_fil_units(sb, steps, sub_ha, t);
   if (wet && NUM_RI(sb) > 0) ri_units(sb, steps, sub_ha, t);
   for (int i = 1; i <= steps; ++i) {

@@ -3,12 +3,36 @@
 // the day's radiation in each sub-daily step.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "base/float_math.hpp"
 #include "land/weather/weather.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
+
+namespace {
+// The cosine of the hour angle at the middle of each sub-daily step (element
+// k for step k): hour angle 0 at noon, 0.2618 radians per hour. The same for
+// every HRU and day; built again only when the step length or the step
+// count changes.
+const float* step_sun_cosines(int steps) {
+  static std::vector<float> table;
+  static int minutes = -1;
+  const auto size = static_cast<std::size_t>(steps) + 1;
+  if (minutes != TIME_STEP_MINUTES || table.size() != size) {
+    minutes = TIME_STEP_MINUTES;
+    table.assign(size, 0.0f);
+    const float step_hours = TIME_STEP_MINUTES > 0 ? static_cast<float>(TIME_STEP_MINUTES) / 60.0f
+                                                   : 24.0f / static_cast<float>(steps);
+    for (int k = 1; k <= steps; ++k) {
+      const float mid_hour = (static_cast<float>(k) - 0.5f) * step_hours;
+      table[static_cast<std::size_t>(k)] = std::cos((12.0f - mid_hour) * 0.2618f);
+    }
+  }
+  return table.data();
+}
+}  // namespace
 
 void CLGEN(int j) {
   const int s = HRU_SUB(j);
@@ -47,11 +71,9 @@ void CLGEN(int j) {
   // each step: hour angle 0 at noon, 0.2618 radians per hour.
   const int steps = std::min(STEPS_PER_DAY, FRAD.extent(2));
   if (steps < 1) return;
-  const float step_hours =
-      TIME_STEP_MINUTES > 0 ? static_cast<float>(TIME_STEP_MINUTES) / 60.0f : 24.0f / static_cast<float>(steps);
+  const float* const cosine = step_sun_cosines(steps);
   auto weight = [&](int k) {
-    const float mid_hour = (static_cast<float>(k) - 0.5f) * step_hours;
-    const float c = ys + yc * std::cos((12.0f - mid_hour) * 0.2618f);
+    const float c = ys + yc * cosine[k];
     return c > 0.0f ? c : 0.0f;
   };
   float total = 0.0f;

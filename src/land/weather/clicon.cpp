@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/four.hpp"
 #include "io/format.hpp"
 #include "io/units.hpp"
 #include "land/land.hpp"
@@ -60,11 +61,27 @@ void generate(int j, bool wind_used) {
   if (wind_used && WIND_SOURCE_OPTION == 2) WNDGEN(j);
 }
 
+// Steps 1..n (n >= 1) of object o of a step array, lying together. Both ends
+// go through the array's own indexing, which checks them in the checked
+// build.
+float* step_row(Array2<float, ObjectFirst>& a, int o, int n) {
+  float* const first = &a(o, 1);
+  [[maybe_unused]] float* const last = &a(o, n);
+  return first;
+}
+
 void climate_change(int j, int s, int nsteps) {
   const int m = CUR_MONTH;
   const float rain_factor = RFINC(s, m) / 100.0f + 1.0f;
   SUBP(j) = std::max(SUBP(j) * rain_factor, 0.0f);
-  for (int k = 1; k <= nsteps; ++k) RAINSUB(j, k) = std::max(RAINSUB(j, k) * rain_factor, 0.0f);
+  if (nsteps >= 1) {
+    using namespace four;
+    float* const rain = step_row(RAINSUB, j, nsteps);
+    const F4 by = splat(rain_factor);
+    int k = 0;
+    for (; k + 4 <= nsteps; k += 4) store(rain + k, max_zero(load(rain + k) * by));
+    for (; k < nsteps; ++k) rain[k] = std::max(rain[k] * rain_factor, 0.0f);
+  }
   TMX(j) += TMPINC(s, m);
   TMN(j) += TMPINC(s, m);
   TMPAV(j) += TMPINC(s, m);
@@ -162,8 +179,8 @@ void CLICON() {
       }
       if (PRECIP_SOURCE_OPTION == 2) {
         SUBP(j) = saved.subp;
-        if (TIME_STEP_OPTION > 1)
-          for (int k = 1; k <= nsteps; ++k) RAINSUB(j, k) = RSTPBSB(k);
+        if (TIME_STEP_OPTION > 1 && nsteps >= 1)
+          four::copy(step_row(RAINSUB, j, nsteps), &RSTPBSB(1), nsteps);
       }
       if (HUMID_SOURCE_OPTION == 2) RHD(j) = saved.rhd;
       if (SOLAR_SOURCE_OPTION == 2) {
@@ -171,7 +188,7 @@ void CLICON() {
         HRU_RMX(j) = saved.rmx;
         DAYL(j) = saved.dayl;
         NPCP(j) = saved.npcp;
-        for (int k = 1; k <= nsteps; ++k) FRAD(j, k) = frad_saved[static_cast<std::size_t>(k)];
+        if (nsteps >= 1) four::copy(step_row(FRAD, j, nsteps), frad_saved.data() + 1, nsteps);
       }
       if (WIND_SOURCE_OPTION == 2) U10(j) = saved.u10;
     } else {

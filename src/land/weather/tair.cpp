@@ -30,23 +30,46 @@ float TAIR(float hour, int j) {
   return 0.5f * (TMP_HI(j) + TMP_LO(j) + (TMP_HI(j) - TMP_LO(j)) * std::cos(0.2618f * (hour - 15.0f)));
 }
 
+namespace {
+struct StepAirTables {
+  std::vector<StepAir> steps;
+  std::vector<float> cosines;
+  std::vector<int> min_taken, max_taken;
+};
 // Built again only when the step length or the step count changes.
-const StepAir* step_air_table(int n) {
-  static std::vector<StepAir> table;
+const StepAirTables& step_air_tables(int n) {
+  static StepAirTables t;
   static int minutes = 0;
   const auto size = static_cast<std::size_t>(std::max(n, 0)) + 1;
-  if (minutes != TIME_STEP_MINUTES || table.size() != size) {
+  if (minutes != TIME_STEP_MINUTES || t.steps.size() != size) {
     minutes = TIME_STEP_MINUTES;
-    table.assign(size, StepAir{});
+    t.steps.assign(size, StepAir{});
+    t.cosines.assign(size, 0.0f);
+    t.min_taken.assign(size, 0);
+    t.max_taken.assign(size, 0);
+    int min_seen = 0, max_seen = 0;
     for (int k = 1; k <= n; ++k) {
       const float hour = static_cast<float>(TIME_STEP_MINUTES * k) / 60.0f;
-      StepAir& s = table[static_cast<std::size_t>(k)];
+      const auto i = static_cast<std::size_t>(k);
+      StepAir& s = t.steps[i];
       s.cosine = std::cos(0.2618f * (hour - 15.0f));
       s.takes_min = first_step_from(hour, 3);
       s.takes_max = first_step_from(hour, 15);
+      t.cosines[i] = s.cosine;
+      if (s.takes_min) min_seen = -1;
+      if (s.takes_max) max_seen = -1;
+      t.min_taken[i] = min_seen;
+      t.max_taken[i] = max_seen;
     }
   }
-  return table.data();
+  return t;
+}
+}  // namespace
+
+const StepAir* step_air_table(int n) { return step_air_tables(n).steps.data(); }
+StepAirRows step_air_rows(int n) {
+  const StepAirTables& t = step_air_tables(n);
+  return {t.cosines.data(), t.min_taken.data(), t.max_taken.data()};
 }
 
 }  // namespace okav

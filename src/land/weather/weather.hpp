@@ -31,6 +31,17 @@ struct StepAir {
   bool takes_max = false;
 };
 const StepAir* step_air_table(int n);
+// The same steps laid out for four steps at a time (element k for step k):
+// the cosines side by side, and for each step whether it or an earlier step
+// of the day takes the minimum (`min_taken`, -1 or 0) or the maximum
+// (`max_taken`): from there on the step uses the day's value, before it the
+// stored one.
+struct StepAirRows {
+  const float* cosine;
+  const int* min_taken;
+  const int* max_taken;
+};
+StepAirRows step_air_rows(int n);
 inline float step_air_temperature(const StepAir& step, float tmn, float tmx, float& lo, float& hi) {
   if (step.takes_min) lo = tmn;
   if (step.takes_max) hi = tmx;

@@ -1,0 +1,92 @@
+// Four single-precision values worked on at once. Each lane is the same IEEE
+// operation on the same operands, in the same order, as one value at a time,
+// so a loop written with these gives the bits of the plain loop.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+
+#include <emmintrin.h>
+
+namespace okav::four {
+
+using F4 = float __attribute__((vector_size(16)));
+
+inline F4 load(const float* p) {
+  F4 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+inline void store(float* p, F4 v) { std::memcpy(p, &v, sizeof v); }
+inline F4 splat(float x) { return F4{x, x, x, x}; }
+
+// to[0..n) = from[0..n) (not overlapping) and p[0..n) = 0: the few values
+// of a daily run's steps written out here, where a library call would cost
+// more than the copy; longer runs through the library.
+inline void copy(float* to, const float* from, int n) {
+  if (n > 4) {
+    std::memcpy(to, from, static_cast<std::size_t>(n) * sizeof(float));
+    return;
+  }
+  switch (n) {
+    case 4: to[3] = from[3]; [[fallthrough]];
+    case 3: to[2] = from[2]; [[fallthrough]];
+    case 2: to[1] = from[1]; [[fallthrough]];
+    case 1: to[0] = from[0]; [[fallthrough]];
+    default: break;
+  }
+}
+inline void zero(float* p, int n) {
+  if (n > 4) {
+    std::memset(p, 0, static_cast<std::size_t>(n) * sizeof(float));
+    return;
+  }
+  switch (n) {
+    case 4: p[3] = 0.0f; [[fallthrough]];
+    case 3: p[2] = 0.0f; [[fallthrough]];
+    case 2: p[1] = 0.0f; [[fallthrough]];
+    case 1: p[0] = 0.0f; [[fallthrough]];
+    default: break;
+  }
+}
+
+// std::max(v, 0.0f) in each lane: a value below 0 becomes 0; -0 and a value
+// that is not a number stay as they are.
+inline F4 max_zero(F4 v) {
+  const F4 zero{};
+  return v < zero ? zero : v;
+}
+// std::max(0.0f, v) in each lane: a value above 0 stays, anything else (-0,
+// not a number) becomes 0.
+inline F4 zero_max(F4 v) {
+  const F4 zero{};
+  return zero < v ? v : zero;
+}
+// A lane below `low` becomes 0; a value that is not a number stays.
+inline F4 drop_below(F4 v, float low) {
+  const F4 zero{};
+  return v < splat(low) ? zero : v;
+}
+// Whether any lane is other than 0 (a value that is not a number counts).
+inline bool any_nonzero(F4 v) {
+  const auto m = v != F4{};
+  F4 bits;
+  std::memcpy(&bits, &m, sizeof bits);
+  return _mm_movemask_ps(bits) != 0;
+}
+
+// Whether every lane is at least 0 (-0 is; a value that is not a number is
+// not).
+inline bool all_at_least_zero(F4 v) {
+  const auto m = v >= F4{};
+  F4 bits;
+  std::memcpy(&bits, &m, sizeof bits);
+  return _mm_movemask_ps(bits) == 0xF;
+}
+// Whether any lane is other than +0 bit for bit (-0 counts).
+inline bool any_bits(F4 v) {
+  const __m128i b = _mm_castps_si128(v);
+  return _mm_movemask_epi8(_mm_cmpeq_epi32(b, _mm_setzero_si128())) != 0xFFFF;
+}
+
+}  // namespace okav::four

@@ -1,0 +1,57 @@
+// Four-at-a-time helpers: each lane gives the bits of the one-at-a-time
+// form, signed zeros and values that are not a number included.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "base/four.hpp"
+
+using namespace okav::four;
+
+namespace {
+unsigned bits(float x) {
+  unsigned b;
+  std::memcpy(&b, &x, sizeof b);
+  return b;
+}
+}  // namespace
+
+TEST(Four, LanesGiveTheBitsOfTheScalarForms) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float cases[] = {-2.5f, -0.0f, 0.0f, 1e-21f, -1e-21f, 3.0f, nan, 1e-20f};
+  for (const float x : cases) {
+    const F4 v = splat(x);
+    const F4 m1 = max_zero(v), m2 = zero_max(v), d = drop_below(v, 1e-20f);
+    float tiny = x;
+    if (tiny < 1e-20f) tiny = 0.0f;
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(bits(m1[i]), bits(std::max(x, 0.0f))) << x;
+      EXPECT_EQ(bits(m2[i]), bits(std::max(0.0f, x))) << x;
+      EXPECT_EQ(bits(d[i]), bits(tiny)) << x;
+    }
+  }
+}
+
+TEST(Four, LaneTests) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  float v[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+  EXPECT_FALSE(any_nonzero(load(v)));
+  EXPECT_FALSE(any_bits(load(v)));
+  EXPECT_TRUE(all_at_least_zero(load(v)));
+  v[3] = -0.0f;
+  EXPECT_TRUE(all_at_least_zero(load(v)));  // equal to 0, other bits than +0
+  EXPECT_FALSE(any_nonzero(load(v)));
+  EXPECT_TRUE(any_bits(load(v)));
+  for (const float x : {1e-45f, -3.0f, nan}) {
+    for (int lane = 0; lane < 4; ++lane) {
+      float w[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+      w[lane] = x;
+      EXPECT_TRUE(any_nonzero(load(w))) << x << " " << lane;
+      EXPECT_TRUE(any_bits(load(w))) << x << " " << lane;
+      EXPECT_EQ(all_at_least_zero(load(w)), x > 0.0f) << x << " " << lane;
+    }
+  }
+}
