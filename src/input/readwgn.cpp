@@ -311,6 +311,10 @@ void READWGN() {
     AMP_R(m, s) = amp;
   }
 
+  // After the last subbasin the deviates are no longer wanted: their memory
+  // goes back for the run (a later reading draws them anew).
+  if (s >= PCF.extent(2)) rain_deviates = RainDeviates{};
+
   if (precip > 508.0f) IREG(s) = 2;
   if (precip > 1016.0f) IREG(s) = 3;
 
