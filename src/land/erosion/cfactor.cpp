@@ -10,8 +10,8 @@ namespace okav {
 namespace {
 // Soil without residue, or with residue that stays as it is, has the same
 // arguments day after day.
-ExpMemo<6> cover_exp;
-ExpMemo<6> factor_exp;
+ExpMemo<8> cover_exp;
+ExpMemo<8> factor_exp;
 }  // namespace
 
 // Cover and management factor of the soil loss equation for HRU CUR_HRU, from

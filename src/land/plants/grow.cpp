@@ -14,7 +14,7 @@ namespace {
 // HRUs of one plant on one weather follow the same curves day by day, so the
 // terms of the light interception, leaf curve, leaf growth and harvest index
 // come back from HRU to HRU.
-ExpMemo<6> light_exp, curve_exp, leaf_exp, harvest_exp;
+ExpMemo<8> light_exp, curve_exp, leaf_exp, harvest_exp;
 }  // namespace
 
 void GROW() {
