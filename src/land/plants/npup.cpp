@@ -3,17 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/exp_memo.hpp"
 #include "land/plants/plant_growth.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
-
-namespace {
-// HRUs of one plant on one weather reach the same growth stage and the same
-// nutrient shares together.
-ExpMemo<6> stage_exp, stress_exp;
-}  // namespace
 
 void NUTS(float actual, float optimal, float& factor) {
   const float s = 200.0f * (actual / (optimal + 0.0001f) - 0.5f);
@@ -22,7 +15,7 @@ void NUTS(float actual, float optimal, float& factor) {
   } else if (s >= 99.0f) {
     factor = 1.0f;
   } else {
-    factor = s / (s + stress_exp(3.535f - 0.02597f * s));
+    factor = s / (s + std::exp(3.535f - 0.02597f * s));
   }
   if (optimal <= 1.0e-6f) factor = 1.0f;
 }
@@ -33,7 +26,7 @@ void NPUP() {
   const float h = PHUACC(j);
 
   // Optimal phosphorus fraction of the biomass at this growth stage.
-  PLTFR_P(j) = (PLTPFR(1, p) - PLTPFR(3, p)) * (1.0f - h / (h + stage_exp(BIO_P1(p) - BIO_P2(p) * h))) +
+  PLTFR_P(j) = (PLTPFR(1, p) - PLTPFR(3, p)) * (1.0f - h / (h + std::exp(BIO_P1(p) - BIO_P2(p) * h))) +
                PLTPFR(3, p);
   const float optimal = std::max(PLTFR_P(j) * BIO_MS(j), PLANTP(j));
   float demand = optimal - PLANTP(j);

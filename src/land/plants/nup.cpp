@@ -4,16 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/exp_memo.hpp"
 #include "land/plants/plant_growth.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
-
-namespace {
-// HRUs of one plant on one weather reach the same growth stage together.
-ExpMemo<6> stage_exp;
-}  // namespace
 
 void NUP() {
   const int j = CUR_HRU;
@@ -22,7 +16,7 @@ void NUP() {
   const float h = PHUACC(j);
   const bool legume = c >= 1 && c <= 3;
 
-  PLTFR_N(j) = (PLTNFR(1, p) - PLTNFR(3, p)) * (1.0f - h / (h + stage_exp(BIO_N1(p) - BIO_N2(p) * h))) +
+  PLTFR_N(j) = (PLTNFR(1, p) - PLTNFR(3, p)) * (1.0f - h / (h + std::exp(BIO_N1(p) - BIO_N2(p) * h))) +
                PLTNFR(3, p);
   const float optimal = std::max(PLTFR_N(j) * BIO_MS(j), PLANTN(j));
   N_DEMAND_DAY = optimal - PLANTN(j);
