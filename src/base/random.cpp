@@ -5,6 +5,8 @@
 #include <cfloat>
 #include <cmath>
 
+#include "base/exp_memo.hpp"
+
 namespace okav {
 
 float AUNIF(int& seed) {
@@ -64,10 +66,16 @@ float ATRI(float lower, float mode, float upper, int& seed) {
   return r;
 }
 
+namespace {
+// The evaporation of identical soils on the same weather asks for the same
+// arguments from HRU to HRU.
+ExpMemo<9> limited_exp;
+}  // namespace
+
 float EXPO(float x) {
   if (x < -20.0f) x = -20.0f;
   if (x > 20.0f) x = 20.0f;
-  return std::exp(x);
+  return limited_exp(x);
 }
 
 float EE(float t) {

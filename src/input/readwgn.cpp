@@ -10,9 +10,12 @@
 // every HRU of the subbasin its starting soil temperature, soil water and
 // dormancy margin.
 #include <cfloat>
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/fatal.hpp"
 #include "base/float_math.hpp"
@@ -47,6 +50,53 @@ float half_hour_fraction(float adj, float arg) {
   if (std::fabs(adj) > 1.0f && std::fabs(tail) > FLT_MAX / std::fabs(adj))
     return (adj < 0.0f) == (tail < 0.0f) ? 0.95f : 0.1f;
   return within_band(adj * tail);
+}
+
+// The standard normal deviates of the rainfall-amount correction, drawn
+// from a copy of a seed: the subbasins mostly start from the same seed, so
+// the deviates of the last seed met are kept and used again for it (the
+// same bits as drawing them anew). The largest deviate in size comes with
+// them.
+struct RainDeviates {
+  bool known = false;
+  int seed = 0;
+  float largest = 0.0f;
+  std::vector<float> z;
+};
+RainDeviates rain_deviates;
+
+const RainDeviates& rain_deviates_of(int seed) {
+  RainDeviates& d = rain_deviates;
+  if (d.known && d.seed == seed) return d;
+  d.z.resize(static_cast<std::size_t>(MONTHS) * RAIN_SAMPLES);
+  int copy = seed;
+  float u = AUNIF(copy);
+  float largest = 0.0f;
+  for (float& z : d.z) {
+    const float u_next = AUNIF(copy);
+    z = DSTN1(u, u_next);
+    u = u_next;
+    if (!(std::fabs(z) <= largest)) largest = std::fabs(z);  // a NaN stays
+  }
+  d.known = true;
+  d.seed = seed;
+  d.largest = largest;
+  return d;
+}
+
+// Whether a month of statistics (mean, deviation, skew coefficient of at
+// least 0.2) keeps every sampled amount and the month's sum of deviates no
+// larger than `largest` in size well inside the reals: a bound on each
+// intermediate value of the sampling, with a wide margin for rounding.
+bool amounts_stay_real(double largest, double g, double mean, double sd, double skew) {
+  const double ag = std::fabs(g);
+  const double w = (largest + ag) * ag + 1.0;
+  const double w3 = w * w * w;
+  const double v = (w3 + 1.0) * 2.0 / std::fabs(skew);
+  const double a = v * std::fabs(sd) + std::fabs(mean);
+  const double sum = static_cast<double>(RAIN_SAMPLES) * std::max(a, 0.01);
+  const double limit = 0.125 * static_cast<double>(FLT_MAX);
+  return w3 < limit && v < limit && a < limit && sum < limit;
 }
 
 }  // namespace
@@ -194,8 +244,8 @@ void READWGN() {
   // last column when there are fewer HRUs than subbasins), so the stream
   // itself does not move.
   const int column = s <= RNDSEED.extent(2) ? s : RNDSEED.extent(2);
-  int copy = RNDSEED(IDG(3), column);
-  float u = AUNIF(copy);
+  const RainDeviates* deviates =
+      RAIN_DIST_OPTION == 0 ? &rain_deviates_of(RNDSEED(IDG(3), column)) : nullptr;
   if (years < 1.0f) years = 10.0f;
   for (int m = 1; m <= MONTHS; ++m) {
     const float mean = PCP_STAT(m, 1, s);
@@ -217,11 +267,15 @@ void READWGN() {
                         "rainfall amounts beyond the largest real number");
       };
       if (beyond(1000.0 * static_cast<double>(mean))) refuse();
+      const float* zs = deviates->z.data() + static_cast<std::size_t>(m - 1) * RAIN_SAMPLES;
+      // Statistics whose amounts provably stay real need no check per sample.
+      const bool checked =
+          !amounts_stay_real(static_cast<double>(deviates->largest), static_cast<double>(g),
+                             static_cast<double>(mean), static_cast<double>(sd),
+                             static_cast<double>(skew));
       for (int k = 0; k < RAIN_SAMPLES; ++k) {
-        const float u_next = AUNIF(copy);
-        const float z = DSTN1(u, u_next);
-        u = u_next;
-        {
+        const float z = zs[k];
+        if (checked) {
           const double gd = static_cast<double>(g);
           const double wd = (static_cast<double>(z) - gd) * gd + 1.0;
           const double w3 = wd * wd * wd;
@@ -256,6 +310,10 @@ void READWGN() {
     }
     AMP_R(m, s) = amp;
   }
+
+  // After the last subbasin the deviates are no longer wanted: their memory
+  // goes back for the run (a later reading draws them anew).
+  if (s >= PCF.extent(2)) rain_deviates = RainDeviates{};
 
   if (precip > 508.0f) IREG(s) = 2;
   if (precip > 1016.0f) IREG(s) = 3;

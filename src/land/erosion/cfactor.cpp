@@ -10,7 +10,8 @@ namespace okav {
 namespace {
 // Soil without residue, or with residue that stays as it is, has the same
 // arguments day after day.
-ExpMemo<6> cover_exp;
+ExpMemo<8> cover_exp;
+ExpMemo<8> factor_exp;
 }  // namespace
 
 // Cover and management factor of the soil loss equation for HRU CUR_HRU, from
@@ -26,7 +27,7 @@ void CFACTOR() {
     const float decay = cover_exp(-0.00115f * residue);
     if (IDPLT(j) > 0) {
       const float m = CVM(IDPLT(j));
-      c = cover_exp((-0.2231f - m) * decay + m);
+      c = factor_exp((-0.2231f - m) * decay + m);
     } else if (residue > 1e-4f) {
       c = std::exp(-0.2231f * decay);
     } else {

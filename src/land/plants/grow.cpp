@@ -4,10 +4,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/exp_memo.hpp"
 #include "land/plants/plant_growth.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
+
+namespace {
+// HRUs of one plant on one weather follow the same curves day by day, so the
+// terms of the light interception, leaf curve, leaf growth and harvest index
+// come back from HRU to HRU.
+ExpMemo<8> light_exp, curve_exp, leaf_exp, harvest_exp;
+}  // namespace
 
 void GROW() {
   const int j = CUR_HRU;
@@ -23,7 +31,7 @@ void GROW() {
   TSTR();
 
   // Photosynthetically active radiation intercepted by the canopy.
-  const float par = 0.5f * HRU_RA(j) * (1.0f - std::exp(-EXT_COEF(p) * (LAIDAY(j) + 0.05f)));
+  const float par = 0.5f * HRU_RA(j) * (1.0f - light_exp(-EXT_COEF(p) * (LAIDAY(j) + 0.05f)));
   BIO_INC_DAY = std::max(BIO_E(p) * par, 0.0f);
 
   NUP();
@@ -53,7 +61,7 @@ void GROW() {
   RWT(j) = 0.4f - 0.2f * h;
 
   // Leaf development curve and the day's step along it.
-  const float curve = h / (h + std::exp(LEAF1(p) - LEAF2(p) * h));
+  const float curve = h / (h + curve_exp(LEAF1(p) - LEAF2(p) * h));
   const float step = curve - LAIMXFR(j);
   LAIMXFR(j) = curve;
 
@@ -66,7 +74,7 @@ void GROW() {
   } else {
     const float limit = c == 7 ? dev * BLAI(p) : BLAI(p);
     if (LAIDAY(j) > limit) LAIDAY(j) = limit;
-    const float dl = step * limit * (1.0f - std::exp(5.0f * (LAIDAY(j) - limit))) * std::sqrt(f);
+    const float dl = step * limit * (1.0f - leaf_exp(5.0f * (LAIDAY(j) - limit))) * std::sqrt(f);
     LAIDAY(j) += dl;
     if (LAIDAY(j) > limit) LAIDAY(j) = limit;
     OLAI(j) = LAIDAY(j);
@@ -79,7 +87,7 @@ void GROW() {
     PLT_PET(j) += PET_DAY;
   }
 
-  HVSTIADJ(j) = HVSTI(p) * 100.0f * h / (100.0f * h + std::exp(11.1f - 10.0f * h));
+  HVSTIADJ(j) = HVSTI(p) * 100.0f * h / (100.0f * h + harvest_exp(11.1f - 10.0f * h));
 
   STRSW_SUM(j) += 1.0f - STRSW(j);
   STRSTMP_SUM(j) += 1.0f - STRSTMP(j);

@@ -13,6 +13,11 @@ namespace {
 // The cover term of soil without residue, or with residue that stays as it
 // is, has the same argument day after day.
 ExpMemo<6> residue_exp;
+// HRUs of one soil on the same weather hold the same water and snow day by
+// day: their damping depth, snow cover and depth factors come back from HRU
+// to HRU.
+ExpMemo<6> water_exp, snow_exp;
+ExpMemo<9> depth_exp;
 
 // The damping depth of a dry profile (mm) and the log of its ratio to the
 // wet one depend on the bulk density alone, and the HRUs of a watershed
@@ -70,7 +75,7 @@ void SOLT() {
       damping.log_ratio = std::log(500.0f / dd);
       damping.has_log = true;
     }
-    dp = dd * std::exp(damping.log_ratio * (x * x));
+    dp = dd * water_exp(damping.log_ratio * (x * x));
   }
 
   // Cover of residue and plant, or of snow where that is larger.
@@ -78,7 +83,7 @@ void SOLT() {
   float bcv = c / (c + residue_exp(7.563f - 0.0001297f * c));
   if (SNO_HRU(h) != 0.0f) {
     const float w = SNO_HRU(h);
-    const float bs = w > 120.0f ? 1.0f : w / (w + std::exp(6.055f - 0.3002f * w));
+    const float bs = w > 120.0f ? 1.0f : w / (w + snow_exp(6.055f - 0.3002f * w));
     bcv = std::max(bs, bcv);
   }
 
@@ -95,7 +100,7 @@ void SOLT() {
   float z0 = 0.0f;
   for (int l = 1; l <= n; ++l) {
     const float zd = ((z0 + SOL_Z(l, h)) / 2.0f) / dp;
-    const float df = zd / (zd + std::exp(-0.8669f - 2.0775f * zd));
+    const float df = zd / (zd + depth_exp(-0.8669f - 2.0775f * zd));
     SOL_TMP(l, h) = lag * SOL_TMP(l, h) + (1.0f - lag) * (df * (TMP_AN(s) - surface) + surface);
     z0 = SOL_Z(l, h);
     if (septic && l >= I_SEP(h) && SOL_TMP(l, h) < 10.0f) SOL_TMP(l, h) = 10.0f - (10.0f - SOL_TMP(l, h)) * 0.1f;

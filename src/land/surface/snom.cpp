@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/exp_memo.hpp"
 #include "land/snow_bands.hpp"
 #include "land/surface/surface_steps.hpp"
 #include "state/modparm.hpp"
@@ -8,10 +9,29 @@
 namespace okav {
 namespace {
 
+// Packs of the same depth (the HRUs of a subbasin on the same weather) give
+// the same argument of the snow cover curve.
+ExpMemo<6> cover_exp;
+
 // Degree-day melt factor of band b of subbasin s: the mean of the largest
 // and smallest factor, swinging with the season (largest near day 172).
+// The seasonal swing is the same for every pack of the day: worked out on
+// the day's first melt and kept by the day.
+struct SeasonSwing {
+  bool known = false;
+  int day = 0;
+  float value = 0.0f;
+};
+SeasonSwing season_swing;
+
 float melt_factor(int b, int s) {
-  const float season = std::sin(static_cast<float>(CALENDAR_DAY - 81) / 58.09f);
+  SeasonSwing& sw = season_swing;
+  if (!sw.known || sw.day != CALENDAR_DAY) {
+    sw.value = std::sin(static_cast<float>(CALENDAR_DAY - 81) / 58.09f);
+    sw.day = CALENDAR_DAY;
+    sw.known = true;
+  }
+  const float season = sw.value;
   return (SUB_SMFMX(b, s) + SUB_SMFMN(b, s)) / 2.0f + season * (SUB_SMFMX(b, s) - SUB_SMFMN(b, s)) / 2.0f;
 }
 
@@ -19,7 +39,7 @@ float melt_factor(int b, int s) {
 float snow_cover(float w) {
   if (w >= SNOW_COVER_FULL_MM) return 1.0f;
   const float x = w / SNOW_COVER_FULL_MM;
-  return x / (x + std::exp(SNOW_COVER_C1 - SNOW_COVER_C2 * x));
+  return x / (x + cover_exp(SNOW_COVER_C1 - SNOW_COVER_C2 * x));
 }
 
 // Melt of a pack of `snow` mm at pack temperature `pack` on a day with

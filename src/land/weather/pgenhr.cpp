@@ -44,9 +44,12 @@ void PGENHR(int j) {
   }
   if (!(q > 0.0f)) q = -2.0f * ln_dry * p;
 
-  // Time-to-peak fraction of the duration: the same draw on every call.
-  int peak_seed = 8;
-  const float r = ATRI(0.05f, 0.25f, 0.95f, peak_seed);
+  // Time-to-peak fraction of the duration: the same draw on every call,
+  // made once.
+  static const float r = [] {
+    int peak_seed = 8;
+    return ATRI(0.05f, 0.25f, 0.95f, peak_seed);
+  }();
 
   const float k1 = r / 4.605f;
   const float k2 = (1.0f - r) / 4.605f;
