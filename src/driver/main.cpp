@@ -1,7 +1,11 @@
 // Program entry: the start-up order, the passes and the end of the run.
 #include "driver/main.hpp"
 
+#include <sys/mman.h>
+
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "driver/driver.hpp"
 #include "base/fatal.hpp"
@@ -55,6 +59,48 @@ void build_hru_identifiers() {
     zero_padded(SUBNUM(j), HRU_SUB(j));
     zero_padded(HRUNO(j), HRU_SEQ(j));
   }
+}
+
+void release_start_up_pages() {
+  // The program's code and constant data are pages of its own file, mapped
+  // as they are first used: by the end of the start-up the readers of every
+  // input have brought most of them in, though the days run only a part of
+  // them.  Handing the file's read-only pages back lets the days map again
+  // only what they use (read anew from the file; nothing is lost, since
+  // these pages are never written).  Anything that cannot be read leaves the
+  // pages as they are.
+  std::FILE* maps = std::fopen("/proc/self/maps", "r");
+  if (maps == nullptr) return;
+  const auto here = reinterpret_cast<std::uintptr_t>(&release_start_up_pages);
+  char line[512];
+  char program[512] = "";
+  struct Range {
+    std::uintptr_t from, to;
+  };
+  Range ranges[16];
+  int count = 0;
+  char names[16][512];
+  while (std::fgets(line, sizeof line, maps) != nullptr && count < 16) {
+    unsigned long from = 0, to = 0;
+    char perms[8] = "";
+    int path_at = 0;
+    if (std::sscanf(line, "%lx-%lx %7s %*s %*s %*s %n", &from, &to, perms, &path_at) < 3) continue;
+    if (path_at <= 0 || line[path_at] != '/') continue;  // file mappings only
+    char* end = std::strchr(line + path_at, '\n');
+    if (end != nullptr) *end = '\0';
+    if (here >= from && here < to) std::snprintf(program, sizeof program, "%s", line + path_at);
+    // Private pages that can be neither written nor changed by the program.
+    if (perms[0] != 'r' || perms[1] != '-' || perms[3] != 'p') continue;
+    ranges[count] = {from, to};
+    std::snprintf(names[count], sizeof names[count], "%s", line + path_at);
+    ++count;
+  }
+  std::fclose(maps);
+  if (program[0] == '\0') return;
+  for (int k = 0; k < count; ++k)
+    if (std::strcmp(names[k], program) == 0)
+      madvise(reinterpret_cast<void*>(ranges[k].from), ranges[k].to - ranges[k].from,
+              MADV_DONTNEED);
 }
 
 void decide_passes() {
@@ -144,6 +190,7 @@ int MAIN__() {
 
   build_hru_identifiers();
   decide_passes();
+  if (CALIB_OPTION != 4) release_start_up_pages();
   run_passes();
   end_of_run();
   return 0;
