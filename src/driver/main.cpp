@@ -2,6 +2,9 @@
 #include "driver/main.hpp"
 
 #include <sys/mman.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cstdint>
 #include <cstdio>
@@ -69,6 +72,11 @@ void release_start_up_pages() {
   // only what they use (read anew from the file; nothing is lost, since
   // these pages are never written).  Anything that cannot be read leaves the
   // pages as they are.
+#if defined(__GLIBC__)
+  // Whole pages of the heap that the start-up's scratch storage freed go back
+  // to the system too (they are zero pages when used again).
+  malloc_trim(0);
+#endif
   std::FILE* maps = std::fopen("/proc/self/maps", "r");
   if (maps == nullptr) return;
   const auto here = reinterpret_cast<std::uintptr_t>(&release_start_up_pages);

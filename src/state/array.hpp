@@ -80,13 +80,14 @@ void release_packed_zero_storage(void* base, void* p, std::size_t bytes);
 
 template <class T>
 struct StateStorageFree {
+  // A packed array's bytes carry this mark in `mapped`.
+  static constexpr std::size_t kPacked = std::size_t{1} << (sizeof(std::size_t) * 8 - 1);
   void* base = nullptr;
-  std::size_t mapped = 0;  // length of the mapping; 0 when not mapped
-  std::size_t packed = 0;  // bytes of a packed array; 0 when not packed
+  std::size_t mapped = 0;  // length of the mapping, or kPacked | bytes; 0 when neither
   void operator()(T* p) const {
     if constexpr (std::is_arithmetic_v<T>) {
-      if (mapped > 0) unmap_zero_storage(base, mapped);
-      else if (packed > 0) release_packed_zero_storage(base, p, packed);
+      if ((mapped & kPacked) != 0) release_packed_zero_storage(base, p, mapped & ~kPacked);
+      else if (mapped > 0) unmap_zero_storage(base, mapped);
       else std::free(p);
     } else {
       delete[] p;
@@ -110,7 +111,7 @@ StateStorage<T> new_state_storage(std::size_t n) {
     StateStorageFree<T> d;
     T* p = static_cast<T*>(packed_zero_storage(n * sizeof(T), d.base));
     if (p != nullptr) {
-      d.packed = n * sizeof(T);
+      d.mapped = StateStorageFree<T>::kPacked | (n * sizeof(T));
       return StateStorage<T>(p, d);
     }
     return StateStorage<T>(static_cast<T*>(std::calloc(n, sizeof(T))));
