@@ -36,7 +36,8 @@ struct GagedKind {
   int first_name_line;          // file.cio line of the first six names
   int count_line;               // file.cio line of the file count
   Array1<int>& elev;
-  const io::Format& elev_format;
+  const char* elev_skip;        // columns before the elevations ("7x", "12x")
+  const char* elev_field;       // descriptor of one elevation ("i5", "i10")
 };
 
 void check_file_count(const GagedKind& k) {
@@ -106,7 +107,11 @@ void open_gaged_files(const GagedKind& k) {
     std::vector<io::ReadTarget> t;
     t.reserve(static_cast<std::size_t>(fields));
     for (int g = 0; g < fields; ++g) t.push_back(io::target(k.elev(static_cast<int>(first) + g)));
-    io::read_fmt_required_targets(f, label + " gage elevations", k.elev_format, t.data(), fields);
+    // As many fields as the file's gages, no more: the format is compiled
+    // here and dropped once the line is read.
+    const io::Format elev_format("(" + std::string(k.elev_skip) + "," + std::to_string(fields) +
+                                 k.elev_field + ")");
+    io::read_fmt_required_targets(f, label + " gage elevations", elev_format, t.data(), fields);
   }
 }
 
@@ -127,17 +132,13 @@ void open_single_file(io::InFile& f, io::DayInput kind, const Text<13>& name, co
 }  // namespace
 
 void OPENWTH() {
-  static const io::Format precip_daily("(7x,1800i5)");
-  static const io::Format precip_subdaily("(12x,1800i5)");
-  static const io::Format temp_elev("(7x,1800i10)");
-
   open_gaged_files(GagedKind{"precipitation", RFILE, io::PCP_FILES, PRECIP_FILE_COUNT,
                              PRECIP_GAGES_PER_FILE, PRECIP_GAGE_COUNT,
                              PRECIP_SOURCE_OPTION == 1, 35, 18,
-                             ELEVP, TIME_STEP_OPTION < 2 ? precip_daily : precip_subdaily});
+                             ELEVP, TIME_STEP_OPTION < 2 ? "7x" : "12x", "i5"});
   open_gaged_files(GagedKind{"temperature", TFILE, io::TMP_FILES, TEMP_FILE_COUNT,
                              TEMP_GAGES_PER_FILE, TEMP_GAGE_COUNT, TEMP_SOURCE_OPTION == 1, 39, 22,
-                             ELEVT, temp_elev});
+                             ELEVT, "7x", "i10"});
 
   open_single_file(io::SLR_FILE, io::DayInput::Solar, SOLAR_FILE_NAME, "solar radiation", SOLAR_SOURCE_OPTION == 1, 42);
   open_single_file(io::HMD_FILE, io::DayInput::Humidity, HUMID_FILE_NAME, "relative humidity", HUMID_SOURCE_OPTION == 1,

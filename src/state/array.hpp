@@ -62,22 +62,32 @@ struct Dim {
 // kMappedStorageBytes gets pages of its own (mapped, never taken from memory
 // freed by start-up work), and these take no memory until a value is written
 // to them, so an array of a process the watershed does not use costs address
-// space only; a smaller one comes from calloc.  Texts are constructed
-// (blank).
+// space only.  A smaller one is packed with other small arrays, one after
+// the other, into zero pages reserved for them (packed_zero_storage): the
+// pages its neighbours and it never write take no memory either.  Texts are
+// constructed (blank).
 inline constexpr std::size_t kMappedStorageBytes = 8192;
 // `bytes` zero bytes on pages of their own, starting `offset` bytes into the
 // first page; the mapping is returned in base and mapped (its length), or a
 // null pointer when the memory cannot be had.
 void* map_zero_storage(std::size_t bytes, void*& base, std::size_t& mapped);
 void unmap_zero_storage(void* base, std::size_t mapped);
+// `bytes` (below kMappedStorageBytes) zero bytes packed with other small
+// arrays; `base` receives what release_packed_zero_storage needs.  A null
+// pointer when the memory cannot be had.
+void* packed_zero_storage(std::size_t bytes, void*& base);
+void release_packed_zero_storage(void* base, void* p, std::size_t bytes);
 
 template <class T>
 struct StateStorageFree {
+  // A packed array's bytes carry this mark in `mapped`.
+  static constexpr std::size_t kPacked = std::size_t{1} << (sizeof(std::size_t) * 8 - 1);
   void* base = nullptr;
-  std::size_t mapped = 0;  // length of the mapping; 0 when not mapped
+  std::size_t mapped = 0;  // length of the mapping, or kPacked | bytes; 0 when neither
   void operator()(T* p) const {
     if constexpr (std::is_arithmetic_v<T>) {
-      if (mapped > 0) unmap_zero_storage(base, mapped);
+      if ((mapped & kPacked) != 0) release_packed_zero_storage(base, p, mapped & ~kPacked);
+      else if (mapped > 0) unmap_zero_storage(base, mapped);
       else std::free(p);
     } else {
       delete[] p;
@@ -97,6 +107,12 @@ StateStorage<T> new_state_storage(std::size_t n) {
       StateStorageFree<T> d;
       T* p = static_cast<T*>(map_zero_storage(n * sizeof(T), d.base, d.mapped));
       return p ? StateStorage<T>(p, d) : StateStorage<T>();
+    }
+    StateStorageFree<T> d;
+    T* p = static_cast<T*>(packed_zero_storage(n * sizeof(T), d.base));
+    if (p != nullptr) {
+      d.mapped = StateStorageFree<T>::kPacked | (n * sizeof(T));
+      return StateStorage<T>(p, d);
     }
     return StateStorage<T>(static_cast<T*>(std::calloc(n, sizeof(T))));
   } else {

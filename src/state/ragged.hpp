@@ -50,6 +50,12 @@ extern RaggedShape CROP_SEQ_SHAPE;       // crop-rotation positions, per HRU
 // Forgets the lengths of every shape.
 void clear_ragged_shapes();
 
+// The offsets of a ragged table (the first element of each HRU's share, the
+// pool size last), shared with every table laid out alike: the tables of one
+// family hold the same offsets, one copy of which serves them all.
+std::shared_ptr<const std::vector<std::size_t>> shared_ragged_starts(
+    std::vector<std::size_t>&& starts);
+
 template <class T>
 class RaggedArray {
  public:
@@ -70,14 +76,16 @@ class RaggedArray {
     ext1_ = std::max(entries, 0);
     ext2_ = std::max(hrus, 0);
     const bool shaped = shape.length.size() == static_cast<std::size_t>(ext2_) + 1;
-    start_.assign(static_cast<std::size_t>(ext2_) + 2, 0);
+    std::vector<std::size_t> starts(static_cast<std::size_t>(ext2_) + 2, 0);
     std::size_t n = 0;
     for (int h = 1; h <= ext2_; ++h) {
-      start_[static_cast<std::size_t>(h)] = n;
+      starts[static_cast<std::size_t>(h)] = n;
       const int len = shaped ? std::clamp(shape.length[static_cast<std::size_t>(h)], 0, ext1_) : ext1_;
       n += static_cast<std::size_t>(len);
     }
-    start_[static_cast<std::size_t>(ext2_) + 1] = n;
+    starts[static_cast<std::size_t>(ext2_) + 1] = n;
+    starts_ = shared_ragged_starts(std::move(starts));
+    start_ = starts_->data();
     data_ = new_state_storage<T>(n);
     if (!data_) state_alloc_failure(info_.name);
     size_ = n;
@@ -87,7 +95,8 @@ class RaggedArray {
 
   void release() {
     data_.reset();
-    start_.clear();
+    starts_.reset();
+    start_ = nullptr;
     size_ = 0;
     ext1_ = ext2_ = 0;
     allocated_ = false;
@@ -156,7 +165,9 @@ class RaggedArray {
   }
 
   StateStorage<T> data_;
-  std::vector<std::size_t> start_;  // first element of each HRU; [ext2_ + 1] = pool size
+  // First element of each HRU; [ext2_ + 1] = pool size (start_ points into starts_).
+  std::shared_ptr<const std::vector<std::size_t>> starts_;
+  const std::size_t* start_ = nullptr;
   std::size_t size_ = 0;
   int ext1_ = 0;
   int ext2_ = 0;

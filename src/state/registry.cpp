@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "base/fatal.hpp"
@@ -104,6 +105,84 @@ void unmap_zero_storage(void* base, std::size_t mapped) {
   __asan_unpoison_memory_region(base, mapped);
 #endif
   munmap(base, mapped);
+}
+
+namespace {
+
+// Small arrays are packed into chunks of reserved zero pages, each array on
+// a 16-byte boundary (64 from 512 bytes up, as a cache line).  Only the
+// newest chunk takes arrays; a chunk none of whose arrays is left goes back
+// to the system (the newest one is emptied and its pages made zero pages
+// again, so that what is packed there next starts from zero).
+constexpr std::size_t kPackedChunkBytes = std::size_t{1} << 20;
+struct PackedChunk {
+  unsigned char* memory = nullptr;
+  std::size_t used = 0;  // bytes handed out, from the start
+  std::size_t live = 0;  // arrays not released
+};
+PackedChunk* newest_chunk = nullptr;
+
+PackedChunk* new_packed_chunk() {
+  void* p = mmap(nullptr, kPackedChunkBytes, PROT_READ | PROT_WRITE,
+                 MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (p == MAP_FAILED) return nullptr;
+  PackedChunk* c = new (std::nothrow) PackedChunk;
+  if (c == nullptr) {
+    munmap(p, kPackedChunkBytes);
+    return nullptr;
+  }
+  c->memory = static_cast<unsigned char*>(p);
+#if defined(OKAV_ADDRESS_SANITIZER)
+  __asan_poison_memory_region(p, kPackedChunkBytes);
+#endif
+  return c;
+}
+
+}  // namespace
+
+void* packed_zero_storage(std::size_t bytes, void*& base) {
+  if (bytes == 0 || bytes >= kMappedStorageBytes) return nullptr;
+  const std::size_t align = bytes >= 512 ? 64 : 16;
+  std::size_t at = 0;
+  if (newest_chunk != nullptr) at = (newest_chunk->used + align - 1) / align * align;
+  if (newest_chunk == nullptr || at + bytes > kPackedChunkBytes) {
+    PackedChunk* c = new_packed_chunk();
+    if (c == nullptr) return nullptr;
+    if (newest_chunk != nullptr && newest_chunk->live == 0) {
+      munmap(newest_chunk->memory, kPackedChunkBytes);
+      delete newest_chunk;
+    }
+    newest_chunk = c;
+    at = 0;
+  }
+  PackedChunk* c = newest_chunk;
+  c->used = at + bytes;
+  ++c->live;
+  base = c;
+  unsigned char* p = c->memory + at;
+#if defined(OKAV_ADDRESS_SANITIZER)
+  __asan_unpoison_memory_region(p, bytes);
+#endif
+  return p;
+}
+
+void release_packed_zero_storage(void* base, void* p, std::size_t bytes) {
+  PackedChunk* c = static_cast<PackedChunk*>(base);
+#if defined(OKAV_ADDRESS_SANITIZER)
+  __asan_poison_memory_region(p, bytes);
+#else
+  (void)p;
+  (void)bytes;
+#endif
+  if (--c->live > 0) return;
+  if (c == newest_chunk) {
+    // Emptied: the pages it used become zero pages again for what comes next.
+    madvise(c->memory, (c->used + 4095) / 4096 * 4096, MADV_DONTNEED);
+    c->used = 0;
+    return;
+  }
+  munmap(c->memory, kPackedChunkBytes);
+  delete c;
 }
 
 void state_alloc_failure(const char* name) { fatal_alloc(std::string("array ") + name); }

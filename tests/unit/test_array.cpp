@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "base/fatal.hpp"
@@ -138,6 +140,24 @@ TEST(RaggedArrayTest, EachHruHoldsItsOwnLength) {
   EXPECT_EQ(info->extent[1], 3);
   EXPECT_EQ(info->count, 5u);
 
+  // A second table of the same shape shares the offsets, never the values,
+  // and keeps them when the first is released.
+  {
+    RaggedArray<int> twin("OPS_TWIN");
+    twin.allocate(5, 3, shape);
+    EXPECT_EQ(twin.length(1), 3);
+    EXPECT_EQ(twin.length(3), 1);
+    twin(3, 1) = 7;
+    EXPECT_EQ(ops(3, 1), 13);
+    ops.release();
+    EXPECT_EQ(twin(3, 1), 7);
+    EXPECT_EQ(twin.length(2), 1);
+    ops.allocate(5, 3, shape);
+    EXPECT_EQ(ops(3, 1), 0);
+    EXPECT_EQ(ops(1, 3), 0);
+    for (int k = 1; k <= 3; ++k) ops(k, 1) = 10 + k;
+  }
+
   RaggedShape none;  // lengths not counted: the full table
   RaggedArray<float> full("FULL_TEST");
   full.allocate(4, 2, none);
@@ -205,6 +225,38 @@ TEST(ArrayContents, ClearOfFreshStorageClearsEveryValueWritten) {
       g.fill(0);
       clearing_fresh_state = false;
       for (int i = 1; i <= n; ++i) ASSERT_EQ(g(i, 1), 0) << i;
+    }
+  }
+}
+
+// Small arrays share reserved zero pages: each is aligned, none overlaps
+// another, and one made after others were released (over more than one
+// reserve, whose pages are then given back or made zero again) starts at
+// zero whatever was written there before.
+TEST(ArrayContents, SmallArraysArePackedApartAndStartAtZero) {
+  constexpr int kArrays = 400;  // about 1.6 MiB of small arrays: several reserves
+  for (int round = 0; round < 2; ++round) {
+    std::vector<std::unique_ptr<Array1<float>>> a;
+    std::vector<std::unique_ptr<Array2<double>>> d;
+    for (int k = 0; k < kArrays; ++k) {
+      const int n = 1 + (k * 37) % 2000;  // 4 to 8000 bytes
+      a.push_back(std::make_unique<Array1<float>>("PACKED_F"));
+      a.back()->allocate(n);
+      d.push_back(std::make_unique<Array2<double>>("PACKED_D"));
+      d.back()->allocate(1 + k % 3, 1 + k % 5);
+      const auto at = reinterpret_cast<std::uintptr_t>(a.back()->data());
+      ASSERT_EQ(at % (n * sizeof(float) >= 512 ? 64 : 16), 0u) << k;
+      ASSERT_EQ(reinterpret_cast<std::uintptr_t>(d.back()->data()) % 16, 0u) << k;
+      for (int i = 1; i <= n; ++i) ASSERT_EQ((*a.back())(i), 0.0f) << k << " " << i;
+      for (std::size_t e = 0; e < d.back()->size(); ++e) ASSERT_EQ(d.back()->data()[e], 0.0) << k;
+      for (int i = 1; i <= n; ++i) (*a.back())(i) = static_cast<float>(k * 10000 + i);
+      *d.back() = static_cast<double>(-k);
+    }
+    for (int k = 0; k < kArrays; ++k) {
+      for (int i = 1; i <= a[k]->extent(1); ++i)
+        ASSERT_EQ((*a[k])(i), static_cast<float>(k * 10000 + i)) << k << " " << i;
+      for (std::size_t e = 0; e < d[k]->size(); ++e)
+        ASSERT_EQ(d[k]->data()[e], static_cast<double>(-k)) << k;
     }
   }
 }
