@@ -1,14 +1,10 @@
 // Program entry: the start-up order, the passes and the end of the run.
 #include "driver/main.hpp"
 
-#include <sys/mman.h>
+#include <cstdio>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
-
-#include <cstdint>
-#include <cstdio>
-#include <cstring>
 
 #include "driver/driver.hpp"
 #include "base/fatal.hpp"
@@ -65,68 +61,12 @@ void build_hru_identifiers() {
 }
 
 void release_start_up_pages() {
-  // The program's code and constant data are pages of its own file, mapped
-  // as they are first used: by the end of the start-up the readers of every
-  // input have brought most of them in, though the days run only a part of
-  // them.  Handing those pages back lets the days map again only what they
-  // use, read anew from the file.  Only mappings of the program's file that
-  // are read-only and hold no page the program ever wrote (no relocated page,
-  // which would be lost) are handed back.  Anything that cannot
-  // be read leaves the pages as they are.
+  // Whole pages of the heap that the start-up's scratch storage (database
+  // tables read line by line, per-file formats) freed go back to the system
+  // before the days run; when used again they are fresh zero pages.
 #if defined(__GLIBC__)
-  // Whole pages of the heap that the start-up's scratch storage freed go back
-  // to the system too (they are zero pages when used again).
   malloc_trim(0);
 #endif
-  std::FILE* maps = std::fopen("/proc/self/smaps", "r");
-  if (maps == nullptr) return;
-  const auto here = reinterpret_cast<std::uintptr_t>(&release_start_up_pages);
-  struct Range {
-    std::uintptr_t from = 0, to = 0;
-    bool read_only = false;  // private, readable, not writable
-    bool written = true;     // some page is the program's own copy (or not known)
-    char name[512] = "";
-  };
-  constexpr int kRanges = 16;
-  static Range ranges[kRanges];
-  int count = 0;
-  char program[512] = "";
-  Range* open = nullptr;  // the mapping whose fields are being read
-  char line[600];
-  while (std::fgets(line, sizeof line, maps) != nullptr) {
-    unsigned long from = 0, to = 0;
-    char perms[8] = "";
-    int path_at = 0;
-    if (std::sscanf(line, "%lx-%lx %7s %*s %*s %*s %n", &from, &to, perms, &path_at) >= 3 &&
-        path_at > 0) {
-      // A mapping's first line.
-      open = nullptr;
-      if (line[path_at] != '/') continue;  // file mappings only
-      char* end = std::strchr(line + path_at, '\n');
-      if (end != nullptr) *end = '\0';
-      if (here >= from && here < to) std::snprintf(program, sizeof program, "%s", line + path_at);
-      if (count == kRanges) continue;
-      Range& r = ranges[count++];
-      r.from = from;
-      r.to = to;
-      r.read_only = perms[0] == 'r' && perms[1] == '-' && perms[3] == 'p';
-      r.written = true;
-      std::snprintf(r.name, sizeof r.name, "%s", line + path_at);
-      open = &r;
-      continue;
-    }
-    if (open == nullptr) continue;
-    // A page the program wrote is its own copy, counted as anonymous.
-    unsigned long kib = 0;
-    if (std::sscanf(line, "Anonymous: %lu", &kib) == 1) open->written = kib != 0;
-  }
-  std::fclose(maps);
-  if (program[0] == '\0') return;
-  for (int k = 0; k < count; ++k) {
-    const Range& r = ranges[k];
-    if (r.read_only && !r.written && std::strcmp(r.name, program) == 0)
-      madvise(reinterpret_cast<void*>(r.from), r.to - r.from, MADV_DONTNEED);
-  }
 }
 
 void decide_passes() {
