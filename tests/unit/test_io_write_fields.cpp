@@ -997,11 +997,18 @@ TEST(IoWriteFields, IntegersKeepTheirBytes) {
 // A run of like fields written at once gives the bytes of the fields written
 // one by one, whatever the run's length, what the line held before, and
 // where in the run a value the record fields leave to the general writers
-// (NaN, infinities, a value too large for the field) falls.
+// (NaN, infinities, a value too large for the field) falls, and whether a
+// value repeats the one before it.
 TEST(IoWriteFields, RunsOfFieldsKeepTheirBytes) {
-  std::vector<double> values = edge_values();
+  std::vector<double> all = edge_values();
   const std::vector<double> random = random_values(31, 20000 * scale());
-  values.insert(values.end(), random.begin(), random.end());
+  all.insert(all.end(), random.begin(), random.end());
+  std::vector<double> values;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    values.push_back(all[i]);
+    if (i % 3 == 0) values.push_back(all[i]);  // a repeat, in the run or at its start
+    if (i % 7 == 0) values.push_back(0.0);
+  }
   std::vector<float> floats;
   for (const double v : values) {
     // Only what a float holds (no overflow on the narrowing).
