@@ -834,8 +834,8 @@ template <int N>
 
 // Appends the W columns before end (blanks where nothing was written), or W
 // asterisks when the field [p, end) is wider.
-template <int W>
-[[gnu::always_inline]] inline void append_field(std::string& out, const char* p, const char* end) {
+template <int W, class Out>
+[[gnu::always_inline]] inline void append_field(Out& out, const char* p, const char* end) {
   if (end - p > W) {
     out.append(static_cast<std::size_t>(W), '*');
     return;
@@ -900,8 +900,8 @@ template <int W>
 
 // Fw.d: the value rounded to D decimals in one integer, laid down from the
 // right; values of W - 1 - D integer digits or more take the general path.
-template <int W, int D>
-[[gnu::always_inline]] inline bool put_f_known(std::string& out, double v) {
+template <int W, int D, class Out = std::string>
+[[gnu::always_inline]] inline bool put_f_known(Out& out, double v) {
   static_assert(W >= 2 && W <= 20 && D >= 0 && D <= 9 && W - 1 - D >= 0);
   constexpr double kLimit = pow10_double(W - 1 - D);
   const double ax = std::fabs(v);
@@ -996,8 +996,8 @@ template <int N>
 
 // Ew.d with the default exponent: 0.ddddE+xx, the zero dropped when the
 // field is too narrow; zero is 0.000E+00 (with the sign of a negative zero).
-template <int W, int D>
-[[gnu::always_inline]] inline bool put_e_known(std::string& out, double v) {
+template <int W, int D, class Out = std::string>
+[[gnu::always_inline]] inline bool put_e_known(Out& out, double v) {
   static_assert(W >= 1 && W <= 40 && D >= 1 && D <= 9);
   const auto b = std::bit_cast<std::uint64_t>(v);
   const int be = static_cast<int>((b >> 52) & 0x7ff);
@@ -1021,8 +1021,8 @@ template <int W, int D>
 }
 
 // ESw.d: d.dddE+xx, zero 0.000E+00 (a negative zero without its sign).
-template <int W, int D>
-[[gnu::always_inline]] inline bool put_es_known(std::string& out, double v) {
+template <int W, int D, class Out = std::string>
+[[gnu::always_inline]] inline bool put_es_known(Out& out, double v) {
   static_assert(W >= 1 && W <= 40 && D >= 0 && D <= 8);
   const auto b = std::bit_cast<std::uint64_t>(v);
   const int be = static_cast<int>((b >> 52) & 0x7ff);
@@ -1346,6 +1346,82 @@ void put_es(std::string& out, double v, int w, int d) {
   if (w == 15 && d == 4) return put_es_field<15, 4>(out, v);
 #endif
   put_es_any(out, v, w, d);
+}
+
+#ifdef OKAV_FAST_ROUNDING
+namespace {
+
+// Lays fields down through a pointer into room already made in the line.
+struct FieldCursor {
+  char* p;
+  void append(const char* s, std::size_t n) {
+    std::memcpy(p, s, n);
+    p += n;
+  }
+  void append(std::size_t n, char c) {
+    std::memset(p, c, n);
+    p += n;
+  }
+};
+
+// n fields of W columns: the room for all of them is made once and the
+// record fields' writers lay them down in it.  A value they do not cover
+// (they write nothing then) ends the run of fields: the line is cut back to
+// it and the rest go through the single-field writer.
+template <int W, class T, class Known, class Single>
+[[gnu::always_inline]] inline void put_run(std::string& out, const T* v, int n, Known known,
+                                           Single single) {
+  const std::size_t start = out.size();
+  out.resize(start + static_cast<std::size_t>(n) * W);
+  FieldCursor c{out.data() + start};
+  for (int i = 0; i < n; ++i) {
+    if (!known(c, static_cast<double>(v[i]))) {
+      out.resize(static_cast<std::size_t>(c.p - out.data()));
+      for (; i < n; ++i) single(out, v[i]);
+      return;
+    }
+  }
+}
+
+}  // namespace
+#endif
+
+void put_f_fields(std::string& out, const float* v, int n, int w, int d) {
+#ifdef OKAV_FAST_ROUNDING
+  if (w == 10 && d == 3) {
+    return put_run<10>(
+        out, v, n, [](FieldCursor& c, double x) { return put_f_known<10, 3>(c, x); },
+        [](std::string& o, float x) { put_f(o, x, 10, 3); });
+  }
+#endif
+  for (int i = 0; i < n; ++i) put_f(out, v[i], w, d);
+}
+
+void put_e_fields(std::string& out, const float* v, int n, int w, int d) {
+#ifdef OKAV_FAST_ROUNDING
+  if (w == 12 && d == 4) {
+    return put_run<12>(
+        out, v, n, [](FieldCursor& c, double x) { return put_e_known<12, 4>(c, x); },
+        [](std::string& o, float x) { put_e(o, x, 12, 4); });
+  }
+  if (w == 10 && d == 3) {
+    return put_run<10>(
+        out, v, n, [](FieldCursor& c, double x) { return put_e_known<10, 3>(c, x); },
+        [](std::string& o, float x) { put_e(o, x, 10, 3); });
+  }
+#endif
+  for (int i = 0; i < n; ++i) put_e(out, v[i], w, d);
+}
+
+void put_es_fields(std::string& out, const double* v, int n, int w, int d) {
+#ifdef OKAV_FAST_ROUNDING
+  if (w == 15 && d == 4) {
+    return put_run<15>(
+        out, v, n, [](FieldCursor& c, double x) { return put_es_known<15, 4>(c, x); },
+        [](std::string& o, double x) { put_es(o, x, 15, 4); });
+  }
+#endif
+  for (int i = 0; i < n; ++i) put_es(out, v[i], w, d);
 }
 
 void put_a(std::string& out, std::string_view s, int w) {

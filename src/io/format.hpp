@@ -114,6 +114,11 @@ void put_es(std::string& out, double v, int w, int d);
 inline void put_es(std::string& out, float v, int w, int d) {
   put_es(out, static_cast<double>(v), w, d);
 }
+// Runs of n like fields (F, E with the default exponent, ES), the same bytes
+// as n calls of the single-field writers: the room for the run is made once.
+void put_f_fields(std::string& out, const float* v, int n, int w, int d);
+void put_e_fields(std::string& out, const float* v, int n, int w, int d);
+void put_es_fields(std::string& out, const double* v, int n, int w, int d);
 // Aw: longer texts keep their leftmost w characters, shorter ones are
 // right-justified; w = 0 writes the text as it is.
 void put_a(std::string& out, std::string_view s, int w = 0);

@@ -66,7 +66,7 @@ void write_line(int r, float tw, const QualityState& in, float chla_in, float vi
       AMMONIAN(r), in.c[Q_NO2],  NITRITEN(r),   in.c[Q_NO3],    NITRATEN(r), in.c[Q_ORGP],
       ORGANICP(r), in.c[Q_SOLP], DISOLVP(r),    in.c[Q_CBOD],   RCH_CBOD(r), DOX_SATURATION,
       in.c[Q_DOX], RCH_DOX(r),   vin_unreduced, RCH_TRAVEL_TIME};
-  for (float v : values) io::put_e(line, v, 12, 4);
+  io::put_e_fields(line, values, 22, 12, 4);
   io::WQ_OUT_FILE.write_line(line);
 }
 

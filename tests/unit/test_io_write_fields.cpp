@@ -993,3 +993,56 @@ TEST(IoWriteFields, IntegersKeepTheirBytes) {
     }
   }
 }
+
+// A run of like fields written at once gives the bytes of the fields written
+// one by one, whatever the run's length, what the line held before, and
+// where in the run a value the record fields leave to the general writers
+// (NaN, infinities, a value too large for the field) falls, and whether a
+// value repeats the one before it.
+TEST(IoWriteFields, RunsOfFieldsKeepTheirBytes) {
+  std::vector<double> all = edge_values();
+  const std::vector<double> random = random_values(31, 20000 * scale());
+  all.insert(all.end(), random.begin(), random.end());
+  std::vector<double> values;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    values.push_back(all[i]);
+    if (i % 3 == 0) values.push_back(all[i]);  // a repeat, in the run or at its start
+    if (i % 7 == 0) values.push_back(0.0);
+  }
+  std::vector<float> floats;
+  for (const double v : values) {
+    // Only what a float holds (no overflow on the narrowing).
+    if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max())) && !std::isnan(v) &&
+        !std::isinf(v))
+      continue;
+    floats.push_back(static_cast<float>(v));
+  }
+  const Field runs[] = {{'F', 10, 3}, {'F', 8, 2}, {'E', 12, 4}, {'E', 10, 3},
+                        {'E', 10, 5}, {'S', 15, 4}, {'S', 12, 4}};
+  for (const Field& f : runs) {
+    int bad = 0;
+    std::size_t at = 0;
+    for (int len = 1; at < values.size() && bad < 5; len = len % 23 + 1) {
+      const int n = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(len),
+                                                           (f.kind == 'S' ? values.size() : floats.size()) - at));
+      if (n <= 0) break;
+      std::string got = "REACH", want = "REACH";
+      if (f.kind == 'S') {
+        okav::io::put_es_fields(got, values.data() + at, n, f.w, f.d);
+        for (int i = 0; i < n; ++i) okav::io::put_es(want, values[at + static_cast<std::size_t>(i)], f.w, f.d);
+      } else if (f.kind == 'F') {
+        okav::io::put_f_fields(got, floats.data() + at, n, f.w, f.d);
+        for (int i = 0; i < n; ++i) okav::io::put_f(want, floats[at + static_cast<std::size_t>(i)], f.w, f.d);
+      } else {
+        okav::io::put_e_fields(got, floats.data() + at, n, f.w, f.d);
+        for (int i = 0; i < n; ++i) okav::io::put_e(want, floats[at + static_cast<std::size_t>(i)], f.w, f.d);
+      }
+      if (got != want) {
+        ADD_FAILURE() << f.kind << f.w << "." << f.d << " run of " << n << " from " << at << ": '"
+                      << got << "' wanted '" << want << "'";
+        ++bad;
+      }
+      at += static_cast<std::size_t>(n);
+    }
+  }
+}

@@ -46,15 +46,12 @@ void write_record(int j, int bz, const DayRecord& r) {
   io::put_i(line, j, 5);
   io::put_i(line, CUR_YEAR, 5);
   io::put_i(line, CALENDAR_DAY, 5);
-  io::put_es(line, PRECIP_DAY, 15, 4);
-  io::put_es(line, r.perc_vol, 15, 4);
-  io::put_es(line, SOL_UL(bz, j), 15, 4);
-  io::put_es(line, SOL_ST(bz, j), 15, 4);
-  io::put_es(line, SOL_FC(bz, j), 15, 4);
-  const double v[] = {r.nh3_start, r.nh3_loaded, r.nh3_end,   r.no3_start,  r.no3_loaded,
-                      r.no3_end,   r.nitrified,  r.denitrified, r.solp_start, r.solp_loaded,
-                      r.solp_end,  r.solp_conc};
-  for (double x : v) io::put_es(line, x, 15, 4);
+  const double v[] = {wide(PRECIP_DAY),    r.perc_vol,     wide(SOL_UL(bz, j)), wide(SOL_ST(bz, j)),
+                      wide(SOL_FC(bz, j)), r.nh3_start,    r.nh3_loaded,        r.nh3_end,
+                      r.no3_start,         r.no3_loaded,   r.no3_end,           r.nitrified,
+                      r.denitrified,       r.solp_start,   r.solp_loaded,       r.solp_end,
+                      r.solp_conc};
+  io::put_es_fields(line, v, 17, 15, 4);
   io::SEPTIC_OUT_FILE.write_line(line);
 }
 

@@ -3,6 +3,7 @@
 // bacteria and soil carbon of one HRU, written while its subbasin's day is
 // summed. With soil carbon model 2 the same call sums the profile's water
 // into fixed depth intervals and writes HRU 1's carbon pools and fluxes.
+#include <algorithm>
 #include <string>
 
 #include "io/format.hpp"
@@ -52,7 +53,17 @@ void hru_record_line(std::string& line, int j, const HruPeriod& period, const Hr
   // The area follows the period field without a blank.
   io::put_e(line, HRU_KM(j), 10, 5);
   const int n = HRU_OUT_COUNT;
-  for (int i = 1; i <= n; ++i) put_value_field(line, i, v[static_cast<std::size_t>(IPDVAS(i))]);
+  if (n <= kHruValueCount) {
+    // The printed values in print order, then each run of like fields at once.
+    float g[kHruValueCount];
+    for (int i = 1; i <= n; ++i) g[i - 1] = v[static_cast<std::size_t>(IPDVAS(i))];
+    io::put_f_fields(line, g, std::min(n, 66), 10, 3);
+    for (int i = 67; i <= std::min(n, 68); ++i) put_value_field(line, i, g[i - 1]);
+    if (n >= 69) io::put_e_fields(line, g + 68, std::min(n, 76) - 68, 10, 3);
+    if (n >= 77) io::put_f_fields(line, g + 76, n - 76, 10, 3);
+  } else {
+    for (int i = 1; i <= n; ++i) put_value_field(line, i, v[static_cast<std::size_t>(IPDVAS(i))]);
+  }
   if (closing_year) {
     io::put_x(line, 1);
     io::put_i(line, CUR_YEAR, 4);
