@@ -71,7 +71,9 @@ void write_snow_band_record() {
 // transmission losses and the erosion that goes with them.
 void SURFACE() {
   const int j = CUR_HRU;
-  IRMMDT = 0.0f;
+  // The step depths of retention irrigation (IRMMDT) were cleared with the
+  // HRU's other daily values at the start of its day; only retention
+  // irrigation below writes them.
 
   if (IDPLT(j) > 0) CANOPYINT();
   SNOM();
