@@ -653,6 +653,23 @@ void put_nonfinite(std::string& out, double v, int w) {
   put_stars(out, w);
 }
 
+// The decimal digits of v written back from p (one digit at least).
+[[gnu::always_inline]] inline char* u32_back(char* p, std::uint32_t v) {
+  while (v >= 100) {
+    const std::uint32_t t = v / 100;
+    p -= 2;
+    std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(v - 100 * t), 2);
+    v = t;
+  }
+  if (v >= 10) {
+    p -= 2;
+    std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(v), 2);
+  } else {
+    *--p = static_cast<char>('0' + v);
+  }
+  return p;
+}
+
 #ifdef OKAV_FAST_ROUNDING
 // The usual F field: the rounded value in one 64-bit integer, its digits
 // laid down from the right end of the field, the field appended at once;
@@ -682,19 +699,7 @@ void put_nonfinite(std::string& out, double v, int w) {
         std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(q % 100), 2);
         q /= 100;
       }
-      auto v = static_cast<std::uint32_t>(q);  // the rest in 32-bit words
-      while (v >= 100) {
-        const std::uint32_t t = v / 100;
-        p -= 2;
-        std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(v - 100 * t), 2);
-        v = t;
-      }
-      if (v >= 10) {
-        p -= 2;
-        std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(v), 2);
-      } else {
-        *--p = static_cast<char>('0' + v);
-      }
+      p = u32_back(p, static_cast<std::uint32_t>(q));  // the rest in 32-bit words
       ip = static_cast<int>(before - p);
     }
     // The zero before the point is optional when there are decimals: it
@@ -794,22 +799,6 @@ struct Pow10U64 {
 };
 constexpr Pow10U64 kPow10U64;
 
-// The decimal digits of v written back from p (one digit at least).
-[[gnu::always_inline]] inline char* u32_back(char* p, std::uint32_t v) {
-  while (v >= 100) {
-    const std::uint32_t t = v / 100;
-    p -= 2;
-    std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(v - 100 * t), 2);
-    v = t;
-  }
-  if (v >= 10) {
-    p -= 2;
-    std::memcpy(p, kDigitPairs.v + 2 * static_cast<std::size_t>(v), 2);
-  } else {
-    *--p = static_cast<char>('0' + v);
-  }
-  return p;
-}
 [[gnu::always_inline]] inline char* u64_back(char* p, std::uint64_t v) {
   while (v > 0xffffffffu) {
     const std::uint64_t t = v / 100;
@@ -1292,6 +1281,13 @@ template <int W>
 
 }  // namespace
 
+namespace detail {
+void put_i_general(std::string& out, long long v, int w, int m) { put_i_any(out, v, w, m); }
+void put_f_general(std::string& out, double v, int w, int d) { put_f_any(out, v, w, d); }
+void put_e_general(std::string& out, double v, int w, int d, int e) { put_e_any(out, v, w, d, e); }
+void put_es_general(std::string& out, double v, int w, int d) { put_es_any(out, v, w, d); }
+}  // namespace detail
+
 // The record fields take their own copies; every other field (and what
 // those do not cover) the general writers.
 void put_i(std::string& out, long long v, int w, int m) {
@@ -1386,40 +1382,51 @@ template <int W, class T, class Known, class Single>
 }  // namespace
 #endif
 
+#ifdef OKAV_FAST_ROUNDING
+namespace {
+
+enum class FieldKind { F, E, ES };
+
+// A run of n like fields of W columns and D decimals through the record
+// fields' own writer of the kind, the single-field writer taking what that
+// one does not cover.
+template <FieldKind K, int W, int D, class T>
+[[gnu::always_inline]] inline void put_run_of(std::string& out, const T* v, int n) {
+  put_run<W>(
+      out, v, n,
+      [](FieldCursor& c, double x) {
+        if constexpr (K == FieldKind::F) return put_f_known<W, D>(c, x);
+        else if constexpr (K == FieldKind::E) return put_e_known<W, D>(c, x);
+        else return put_es_known<W, D>(c, x);
+      },
+      [](std::string& o, T x) {
+        if constexpr (K == FieldKind::F) put_f(o, x, W, D);
+        else if constexpr (K == FieldKind::E) put_e(o, x, W, D);
+        else put_es(o, x, W, D);
+      });
+}
+
+}  // namespace
+#endif
+
 void put_f_fields(std::string& out, const float* v, int n, int w, int d) {
 #ifdef OKAV_FAST_ROUNDING
-  if (w == 10 && d == 3) {
-    return put_run<10>(
-        out, v, n, [](FieldCursor& c, double x) { return put_f_known<10, 3>(c, x); },
-        [](std::string& o, float x) { put_f(o, x, 10, 3); });
-  }
+  if (w == 10 && d == 3) return put_run_of<FieldKind::F, 10, 3>(out, v, n);
 #endif
   for (int i = 0; i < n; ++i) put_f(out, v[i], w, d);
 }
 
 void put_e_fields(std::string& out, const float* v, int n, int w, int d) {
 #ifdef OKAV_FAST_ROUNDING
-  if (w == 12 && d == 4) {
-    return put_run<12>(
-        out, v, n, [](FieldCursor& c, double x) { return put_e_known<12, 4>(c, x); },
-        [](std::string& o, float x) { put_e(o, x, 12, 4); });
-  }
-  if (w == 10 && d == 3) {
-    return put_run<10>(
-        out, v, n, [](FieldCursor& c, double x) { return put_e_known<10, 3>(c, x); },
-        [](std::string& o, float x) { put_e(o, x, 10, 3); });
-  }
+  if (w == 12 && d == 4) return put_run_of<FieldKind::E, 12, 4>(out, v, n);
+  if (w == 10 && d == 3) return put_run_of<FieldKind::E, 10, 3>(out, v, n);
 #endif
   for (int i = 0; i < n; ++i) put_e(out, v[i], w, d);
 }
 
 void put_es_fields(std::string& out, const double* v, int n, int w, int d) {
 #ifdef OKAV_FAST_ROUNDING
-  if (w == 15 && d == 4) {
-    return put_run<15>(
-        out, v, n, [](FieldCursor& c, double x) { return put_es_known<15, 4>(c, x); },
-        [](std::string& o, double x) { put_es(o, x, 15, 4); });
-  }
+  if (w == 15 && d == 4) return put_run_of<FieldKind::ES, 15, 4>(out, v, n);
 #endif
   for (int i = 0; i < n; ++i) put_es(out, v[i], w, d);
 }

@@ -114,6 +114,15 @@ void put_es(std::string& out, double v, int w, int d);
 inline void put_es(std::string& out, float v, int w, int d) {
   put_es(out, static_cast<double>(v), w, d);
 }
+// The general writers, which write every field the record fields' own
+// writers do not cover: those must give the bytes these give.
+namespace detail {
+void put_i_general(std::string& out, long long v, int w, int m);
+void put_f_general(std::string& out, double v, int w, int d);
+void put_e_general(std::string& out, double v, int w, int d, int e);
+void put_es_general(std::string& out, double v, int w, int d);
+}  // namespace detail
+
 // Runs of n like fields (F, E with the default exponent, ES), the same bytes
 // as n calls of the single-field writers: the room for the run is made once.
 void put_f_fields(std::string& out, const float* v, int n, int w, int d);
