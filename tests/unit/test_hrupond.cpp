@@ -148,9 +148,62 @@ TEST_F(Pond, TheOverflowRateDecidesHowMuchOfTheInflowStaysSuspended) {
     // Nothing settles fast enough: all of it stays suspended; settling
     // faster than the overflow: all of it settles at once.
     EXPECT_FLOAT_EQ(PND_SED(1), v == 0.0f ? 0.001f : 0.0f);
-    EXPECT_FLOAT_EQ(PND_SIL(1), 0.001f);  // the classes take their whole inflow
+    EXPECT_FLOAT_EQ(PND_SIL(1), PND_SED(1));  // the class is trapped as the total is
     EXPECT_NEAR(PND_SEDSETL_DAY, v == 0.0f ? 0.0f : 1.2f, 1e-6f);
   }
+}
+
+// Each class of the inflow is trapped as the total is, the settled
+// sediment leaves the coarsest classes first, and the class outflows add up
+// to the sediment outflow. 1 ha of surface, 1000 m3 at the start, 200 m3 in
+// and 200 m3 spilled: an overflow rate of 0.02 m/day against 0.01 m/day of
+// settling lets half the inflow pass; 1.2 t in (0.4 sand, 0.6 silt, 0.2
+// clay) over 1.5 t held (0.5 sand, 1.0 silt) gives 1.75 g/L in 1200 m3:
+// sand 0.7/1200, silt 1.3/1200, clay 0.1/1200. Settling half the excess over
+// 1 g/L takes 0.375 g/L, all of it from the sand.
+TEST_F(Pond, EachClassIsTrappedAndSettledAsTheTotalIs) {
+  BP1(1) = 0.001f;
+  PND_PVOL(1) = 500.0f;
+  PND_EVOL(1) = 1000.0f;
+  VELSETLP(1) = 0.01f;
+  PND_NSED(1) = 0.001f;
+  SED_STL(1) = 0.5f;
+  PND_SED(1) = 0.0015f;
+  PND_SAN(1) = 0.0005f;
+  PND_SIL(1) = 0.001f;
+  PND_CLA(1) = PND_SAG(1) = PND_LAG(1) = 0.0f;
+  reset_day();
+  PND_VOL(1) = 1000.0f;
+  PND_IN_DAY = 200.0f;
+  PND_SEDIN_DAY = 1.2f;
+  PND_SAN_IN_DAY = 0.4f;
+  PND_SIL_IN_DAY = 0.6f;
+  PND_CLA_IN_DAY = 0.2f;
+  POND(1);
+  EXPECT_FLOAT_EQ(PND_OUT_DAY, 200.0f);
+  EXPECT_NEAR(PND_SED(1), 0.001375f, 1e-9f);
+  EXPECT_NEAR(PND_SAN(1), 0.7f / 1200.0f - 0.000375f, 1e-9f);
+  EXPECT_NEAR(PND_SIL(1), 1.3f / 1200.0f, 1e-9f);
+  EXPECT_NEAR(PND_CLA(1), 0.1f / 1200.0f, 1e-9f);
+  EXPECT_NEAR(PND_SEDOUT_DAY, 0.275f, 2e-7f);
+  EXPECT_NEAR(PND_SAN_OUT_DAY, 0.25f / 6.0f, 1e-6f);
+  EXPECT_NEAR(PND_SIL_OUT_DAY, 1.3f / 6.0f, 1e-6f);
+  EXPECT_NEAR(PND_CLA_OUT_DAY, 0.1f / 6.0f, 1e-6f);
+  EXPECT_EQ(PND_SAG_OUT_DAY + PND_LAG_OUT_DAY, 0.0f);
+  EXPECT_NEAR(PND_SAN_OUT_DAY + PND_SIL_OUT_DAY + PND_CLA_OUT_DAY, PND_SEDOUT_DAY, 1e-6f);
+
+  // An inflow too small to count brings no class either.
+  PND_SED(1) = PND_SIL(1) = 0.0015f;
+  PND_SAN(1) = PND_CLA(1) = 0.0f;
+  reset_day();
+  PND_VOL(1) = 1000.0f;
+  PND_IN_DAY = 200.0f;
+  PND_SEDIN_DAY = 5e-7f;
+  PND_SAN_IN_DAY = 5e-7f;
+  POND(1);
+  EXPECT_EQ(PND_SEDIN_DAY, 0.0f);
+  EXPECT_EQ(PND_SAN(1), 0.0f);
+  EXPECT_FLOAT_EQ(PND_SIL(1), PND_SED(1));
 }
 
 TEST_F(Pond, ChlorophyllAAndSecchiDepth) {
@@ -357,6 +410,9 @@ TEST_F(PondSteps, TheDayOfTheStepsKeepsItsWaterAndSedimentAndSettlesAsTheDailyPo
   SURQ_DAY = 3.0f;
   QDR(1) = 3.0f;
   SEDYLD(1) = 0.06f;
+  SANYLD(1) = 0.02f;  // a third sand, two thirds silt
+  SILYLD(1) = 0.04f;
+  PND_SIL(1) = PND_SED(1);
   const float start = PND_VOL(1), start_sed = PND_SED(1) * PND_VOL(1);
   reset_day();
   HRUPONDHR();
@@ -375,6 +431,18 @@ TEST_F(PondSteps, TheDayOfTheStepsKeepsItsWaterAndSedimentAndSettlesAsTheDailyPo
   EXPECT_NEAR(SURQ_DAY, steps_runoff, 1e-5f);
   EXPECT_NEAR(QDR(1), steps_runoff, 1e-5f);
   EXPECT_NEAR(SEDYLD(1), steps_sediment, 1e-7f);
+  // The steps bring the classes in the shares of the day's yield; the pond
+  // settles them coarsest first, so the release is finer than the inflow;
+  // the class outflows add up to the sediment outflow, and the class yields
+  // to the sediment yield.
+  EXPECT_NEAR(PND_SAN_IN_DAY, PND_SEDIN_DAY / 3.0f, 1e-7f);
+  EXPECT_NEAR(PND_SIL_IN_DAY, 2.0f * PND_SEDIN_DAY / 3.0f, 1e-7f);
+  EXPECT_NEAR(PND_SAN_OUT_DAY + PND_SIL_OUT_DAY + PND_CLA_OUT_DAY + PND_SAG_OUT_DAY + PND_LAG_OUT_DAY,
+              PND_SEDOUT_DAY, 1e-7f);
+  EXPECT_LT(PND_SAN_OUT_DAY, PND_SEDOUT_DAY / 3.0f);
+  EXPECT_NEAR(PND_SAN(1) + PND_SIL(1) + PND_CLA(1) + PND_SAG(1) + PND_LAG(1), PND_SED(1), 1e-9f);
+  EXPECT_NEAR(SANYLD(1) + SILYLD(1) + CLAYLD(1) + SAGYLD(1) + LAGYLD(1), SEDYLD(1), 1e-7f);
+  EXPECT_GE(SANYLD(1), 0.0f);
   // The seepage of the steps reached the aquifer.
   EXPECT_NEAR(SHALLST(1), PND_SEEP_DAY / 100.0f, 1e-6f);
 

@@ -36,7 +36,8 @@ bool all_plus_zero(const F&... v) {
 // particle classes, sediment-bound and dissolved nutrients, and pesticides
 // join the HRU's surface-runoff lag stores; of each store only the fraction
 // BRT leaves the HRU today. With sub-daily channel routing the sediment is
-// lagged step by step and the day's sediment yield is the sum of the steps.
+// lagged step by step, the day's sediment yield is the sum of the steps and
+// its particle classes are the soil's detached fractions of it.
 void SURFSTOR() {
   const int j = CUR_HRU;
   const int s = CMD_NUM1;
@@ -97,7 +98,18 @@ void SURFSTOR() {
   float& clay = CLAYLD(j);
   float& small = SAGYLD(j);
   float& large = LAGYLD(j);
-  if (!(b >= 0.0f && b <= std::numeric_limits<float>::max()) ||
+  if (TIME_STEP_OPTION >= 3) {
+    // With sub-daily routing the day's sediment is the sum of the lagged
+    // steps of the overland-flow erosion, which sorts no particles: it
+    // leaves in the fractions of the soil's detached sediment, so the
+    // classes add up to it. The class stores are not used.
+    const float sed = SEDYLD(j);
+    sand = sed * DET_SAN(j);
+    silt = sed * DET_SIL(j);
+    clay = sed * DET_CLA(j);
+    small = sed * DET_SAG(j);
+    large = sed * DET_LAG(j);
+  } else if (!(b >= 0.0f && b <= std::numeric_limits<float>::max()) ||
       !all_plus_zero(bs(13), bs(14), bs(15), bs(16), bs(17), sand, silt, clay, small, large)) {
     lag(bs(13), sand, 0.0f, b);
     lag(bs(14), silt, 0.0f, b);

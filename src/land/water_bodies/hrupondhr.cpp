@@ -5,7 +5,10 @@
 // puts the step's seepage into the shallow aquifer. The pond's day values
 // are the sums of its steps, and the HRU's daily runoff, water yield and
 // sediment yield change by the day's net capture and return, so that its
-// daily and sub-daily accounts agree.
+// daily and sub-daily accounts agree. The particle classes go the same
+// way: the steps' sediment brings them in the shares of the HRU's day
+// yield, the pond traps and settles them with its total, and the class
+// yields change with the sediment yield.
 #include <algorithm>
 #include <cmath>
 
@@ -32,6 +35,22 @@ void HRUPONDHR() {
   float load0[9];
   for (int m = 0; m < 9; ++m) load0[m] = (*loads[m])(j);
 
+  // The steps' sediment comes in the particle classes of the HRU's day
+  // yield (silt when the yield has none), so the class yields change with
+  // the sediment yield.
+  Array1<float>* const yields[] = {&SANYLD, &SILYLD, &CLAYLD, &SAGYLD, &LAGYLD};
+  float* const class_in[] = {&PND_SAN_IN_DAY, &PND_SIL_IN_DAY, &PND_CLA_IN_DAY, &PND_SAG_IN_DAY,
+                             &PND_LAG_IN_DAY};
+  float* const class_out[] = {&PND_SAN_OUT_DAY, &PND_SIL_OUT_DAY, &PND_CLA_OUT_DAY,
+                              &PND_SAG_OUT_DAY, &PND_LAG_OUT_DAY};
+  float share[5];
+  float yield_classes = 0.0f;
+  for (int m = 0; m < 5; ++m) yield_classes += std::max((*yields[m])(j), 0.0f);
+  for (int m = 0; m < 5; ++m)
+    share[m] = yield_classes > 0.0f ? std::max((*yields[m])(j), 0.0f) / yield_classes : 0.0f;
+  if (!(yield_classes > 0.0f)) share[1] = 1.0f;
+  float class_in_day[5] = {}, class_out_day[5] = {};
+
   // Sums of the day.
   float in = 0.0f, out = 0.0f, evap = 0.0f, seep = 0.0f, pcp = 0.0f;
   float sedin = 0.0f, sedout = 0.0f, sedsetl = 0.0f, captured = 0.0f;
@@ -50,6 +69,7 @@ void HRUPONDHR() {
     HHQDAY(k) = HHQDAY(k) - q_captured;
     PND_SEDIN_DAY = HHSEDY(j, k) * std::max(PND_FR(j) - area / HRU_HA(j), 0.0f);
     HHSEDY(j, k) = HHSEDY(j, k) - HHSEDY(j, k) * PND_FR(j);
+    for (int m = 0; m < 5; ++m) *class_in[m] = PND_SEDIN_DAY * share[m];
 
     // The step's part of the day's nutrient capture.
     for (float* pool : {&PND_SOLP(j), &PND_PSED(j), &PND_ORGP(j), &PND_SOLPG(j), &PND_ORGN(j),
@@ -99,6 +119,10 @@ void HRUPONDHR() {
     sedin += PND_SEDIN_DAY;
     sedout += PND_SEDOUT_DAY;
     sedsetl += PND_SEDSETL_DAY;
+    for (int m = 0; m < 5; ++m) {
+      class_in_day[m] += *class_in[m];
+      class_out_day[m] += *class_out[m];
+    }
     captured += q_captured;
     runoff_change += HHQDAY(k) - q_before;
     sediment_change += HHSEDY(j, k) - sed_before;
@@ -118,6 +142,14 @@ void HRUPONDHR() {
   SURQ_DAY += runoff_change;
   QDR(j) += runoff_change;
   SEDYLD(j) += sediment_change;
+  // Each class gains its release and loses its share of what the steps
+  // captured (the sediment change less the release), so the classes change
+  // by the sediment change.
+  for (int m = 0; m < 5; ++m) {
+    *class_in[m] = class_in_day[m];
+    *class_out[m] = class_out_day[m];
+    (*yields[m])(j) += class_out_day[m] + share[m] * (sediment_change - sedout);
+  }
   if (QDR(j) < 0.0f) QDR(j) = 0.0f;
   if (SEDYLD(j) < 0.0f) {
     for (Array1<float>* y : {&SEDYLD, &SANYLD, &SILYLD, &CLAYLD, &SAGYLD, &LAGYLD}) (*y)(j) = 0.0f;

@@ -95,14 +95,19 @@ void POND(int j) {
     PND_OUT_DAY = pond::release(j, PND_VOL(j), 1.0f);
 
     // The part of the inflow that the outflow rate does not let settle at
-    // once stays suspended; the particle classes take their whole inflow.
+    // once stays suspended. Each particle class of the inflow is trapped as
+    // the total is, so the classes stay the parts of the pond's sediment; an
+    // inflow too small to count brings no class either.
     if (PND_SEDIN_DAY < 1e-6f) PND_SEDIN_DAY = 0.0f;
     if (area == 0.0f) area = 0.001f;
     float passing = 0.0f;
     const float overflow = PND_OUT_DAY / area / 10000.0f;  // m/day
     if (overflow > 1e-6f) passing = 1.0f - std::min(VELSETLP(j) / overflow, 1.0f);
     PND_SED(j) = (c0 * v0 + passing * PND_SEDIN_DAY) / PND_VOL(j);
-    for (int k = 0; k < 5; ++k) *classes[k] = (class0[k] * v0 + class_in[k]) / PND_VOL(j);
+    for (int k = 0; k < 5; ++k) {
+      const float in = PND_SEDIN_DAY > 0.0f ? passing * class_in[k] : 0.0f;
+      *classes[k] = (class0[k] * v0 + in) / PND_VOL(j);
+    }
 
     // The release, never more than the water there.
     PND_VOL(j) = PND_VOL(j) - PND_OUT_DAY;
@@ -160,9 +165,17 @@ void PONDHR(int j, int k) {
   PND_PCP_DAY = RAINSUB(j, k) * area * 10.0f;
   PND_VOL(j) = PND_VOL(j) - PND_SEEP_DAY - PND_EVAP_DAY + PND_PCP_DAY + PND_IN_DAY;
 
+  float* const classes[] = {&PND_SAN(j), &PND_SIL(j), &PND_CLA(j), &PND_SAG(j), &PND_LAG(j)};
+  float* const class_out[] = {&PND_SAN_OUT_DAY, &PND_SIL_OUT_DAY, &PND_CLA_OUT_DAY,
+                              &PND_SAG_OUT_DAY, &PND_LAG_OUT_DAY};
+  const float class_in[] = {PND_SAN_IN_DAY, PND_SIL_IN_DAY, PND_CLA_IN_DAY, PND_SAG_IN_DAY,
+                            PND_LAG_IN_DAY};
+
   if (PND_VOL(j) >= 0.001f) {
-    // The whole sediment inflow mixes into the water before the release.
+    // The whole sediment inflow mixes into the water before the release,
+    // each particle class with it.
     PND_SED(j) = (c0 * v0 + PND_SEDIN_DAY) / PND_VOL(j);
+    for (int m = 0; m < 5; ++m) *classes[m] = (*classes[m] * v0 + class_in[m]) / PND_VOL(j);
 
     PND_OUT_DAY = pond::release(j, PND_VOL(j), n);
     PND_VOL(j) = PND_VOL(j) - PND_OUT_DAY;
@@ -171,10 +184,15 @@ void PONDHR(int j, int k) {
       PND_VOL(j) = 0.0f;
     }
 
-    // The step's share of the day's settling towards the equilibrium.
-    if (PND_SED(j) > PND_NSED(j))
+    // The step's share of the day's settling towards the equilibrium; the
+    // settled sediment leaves the classes coarsest first.
+    if (PND_SED(j) > PND_NSED(j)) {
+      const float before = PND_SED(j);
       PND_SED(j) = (PND_SED(j) - PND_NSED(j)) * std::pow(SED_STL(j), 1.0f / n) + PND_NSED(j);
+      pond::settle_classes(j, before - PND_SED(j));
+    }
     PND_SEDOUT_DAY = PND_SED(j) * PND_OUT_DAY;
+    for (int m = 0; m < 5; ++m) *class_out[m] = *classes[m] * PND_OUT_DAY;
     PND_SEDSETL_DAY = v0 * c0 + PND_SEDIN_DAY - PND_SEDOUT_DAY - PND_SED(j) * PND_VOL(j);
 
     pond::settle_nutrients(j, area, PND_VOL(j), n);
@@ -189,7 +207,9 @@ void PONDHR(int j, int k) {
     }
     PND_OUT_DAY = 0.0f;
     PND_SEDOUT_DAY = 0.0f;
+    for (float* out : class_out) *out = 0.0f;
     PND_SEDSETL_DAY = v0 * c0 + PND_SEDIN_DAY;
+    for (float* c : classes) *c = 0.0f;
     for (float* v : {&PND_SED(j), &PND_SOLP(j), &PND_PSED(j), &PND_ORGP(j), &PND_SOLPG(j),
                      &PND_ORGN(j), &PND_NO3(j), &PND_NO3S(j), &PND_NO3G(j), &PND_CHLA(j),
                      &PND_SECI(j)})

@@ -12,7 +12,10 @@ void POND(int j);
 
 // One sub-daily step k of the balance of HRU j's pond: the day's release,
 // settling and nutrient rates spread over the STEPS_PER_DAY steps, the
-// emergency spill whole. The step's fluxes go to the pond's day scalars.
+// emergency spill whole. The step's fluxes go to the pond's day scalars;
+// the caller sets the step's sediment inflow and its particle classes
+// there, and the class outflows come back there, adding up to the
+// sediment outflow.
 void PONDHR(int j, int k);
 
 namespace pond {
