@@ -15,7 +15,8 @@
 // sedimentation-filtration basins in subbasin 1, a detention and a wet pond
 // at the outlet of reach 3, and reach 3 routing its sediment by class; run
 // on the daily step and on the sub-daily step with sub-daily routing (the
-// sub-daily pond and the urban basins work there).
+// sub-daily pond, the urban basins and the ponds at the reach outlet work
+// there).
 //
 // The state is read through the HRU day's and the driver's observation
 // points (checked builds); the program runs unchanged.
@@ -65,6 +66,7 @@ double yield_classes(int j) {
 struct Finding {
   int hru_day_steps = 0;  // HRU day steps seen
   std::set<long> hru_days;
+  std::map<std::string, int> steps_run;  // HRU day steps and commands' routines, by name
   std::map<std::string, int> faults_by_step;  // steps that put the classes off
   double worst_hru = 0.0;                     // largest relative distance after a step
   int pond_days = 0, wetland_days = 0, pothole_days = 0;
@@ -119,6 +121,7 @@ void after_hru_step(const char* step) {
     spoiled_day = DAY_OF_YEAR;
   }
   ++finding.hru_day_steps;
+  ++finding.steps_run[s];
   finding.hru_days.insert((static_cast<long>(CUR_YEAR) * 1000 + DAY_OF_YEAR) * 10000 + j);
   const double classes = yield_classes(j), total = dbl(SEDYLD(j));
   finding.worst_hru = std::max(finding.worst_hru, relative(classes, total));
@@ -182,6 +185,7 @@ void check_record(int s, int code) {
 // command list ends.
 int open_command = 0;
 void before_driver_step(const char* step) {
+  ++finding.steps_run[step];
   if (CUR_COMMAND != open_command || std::string(step) == "WRITED") {
     if (open_command >= 1 && open_command <= ICODES.extent(1) && ICODES(open_command) != 0)
       check_record(IHOUTS(open_command), ICODES(open_command));
@@ -317,6 +321,12 @@ TEST(SedimentClasses, AddUpInEveryStoreThatTrapsSedimentDailyAndSubDaily) {
     EXPECT_GT(f.wetland_sed_out, 0.0);
     EXPECT_GT(f.pothole_sed_out, 0.0);
     EXPECT_GT(f.sed_lines_with_classes, 0);
+    // The strip, the waterway and the fixed removal work on HRU 2 from
+    // 2001; the ponds at the outlet of reach 3 work with sub-daily routing.
+    std::vector<std::string> steps = {"FILTER", "GRASS_WWAY", "BMPFIXED"};
+    if (std::string(c.variant) == "routing") steps.insert(steps.end(), {"DET_POND", "WET_POND"});
+    for (const std::string& step : steps)
+      EXPECT_GT(f.steps_run.count(step) ? f.steps_run.at(step) : 0, 300) << step;
     EXPECT_EQ(f.store_faults, 0) << f.first_faults;
     EXPECT_TRUE(f.faults_by_step.empty()) << faults_by_step(f) << "\n" << f.first_faults;
     EXPECT_EQ(f.record_faults, 0) << faults_by_step(f) << "\n" << f.first_faults;
