@@ -13,7 +13,8 @@
 // Every header line is mandatory; a value line holds one free-format value
 // (a blank line is passed over, the value then comes from the next line).
 // After the header come the replacements and clamps, the initial crop, the
-// urban curve number and the filter-strip factors.
+// urban curve number and the filter-strip factors; after the schedule, the
+// nutrients of a plant standing at the start.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -25,6 +26,7 @@
 #include "input/mgt_schedule.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
+#include "state/plant_fractions.hpp"
 
 namespace okav {
 
@@ -193,12 +195,33 @@ void check_irrigation_source(int code, int number, std::string_view file, int li
               std::string("irrigation sources (") + kind.name + ")", number, 1, kind.count);
 }
 
+namespace {
+
+// A plant standing at the start holds the nitrogen and phosphorus of its
+// biomass at the optimal fractions of its starting growth stage, as the
+// daily uptake reckons them, so it starts free of nutrient stress (a forest
+// of 120 t/ha holds several hundred kg N/ha that no soil could supply).  The
+// plant is the one the HRU grows on its first day: after the schedule, whose
+// last planting names it when there is one.  A plant without biomass starts
+// empty and fills itself from the soil.
+void initial_plant_nutrients(int j) {
+  if (IGRO(j) != 1 || !(BIO_MS(j) > 0.0f)) return;
+  const int p = IDPLT(j);
+  const float h = PHUACC(j);
+  const auto exp_of = [](float x) { return std::exp(x); };
+  PLANTN(j) = optimal_n_fraction(p, h, exp_of) * BIO_MS(j);
+  PLANTP(j) = optimal_p_fraction(p, h, exp_of) * BIO_MS(j);
+}
+
+}  // namespace
+
 void READMGT() {
   io::InFile& f = io::MGT_FILE;
   const int j = CUR_HRU;
   const HeaderLines at = read_header(f, j);
   derive_header(f, j, at);
   read_mgt_schedule(f, j);
+  initial_plant_nutrients(j);
 }
 
 }  // namespace okav

@@ -39,7 +39,10 @@ const std::vector<Step>& snow_plant_management() {
       copy("SNOEB", "ORIG_SNOEB"), copy("SNO_HRU", "ORIG_SNOHRU"), zero("SNOTMP"),
       zero("SNOTMPEB"), zero("TMP_HI"), zero("TMP_LO"), copy("IGRO", "ORIG_IGRO"),
       copy("LAIDAY", "ORIG_ALAI"), zero("CHT"), zero("CANSTOR"), zero("PLTFR_N"),
-      zero("PLTFR_P"), zero("PLANTN"), zero("PLANTP"), zero("BIO_HV"), zero("BIO_AAHV"),
+      zero("PLTFR_P"),
+      // The nutrients a plant standing at the start holds in its biomass, as
+      // start-up gave them.
+      keep("PLANTN"), keep("PLANTP"), zero("BIO_HV"), zero("BIO_AAHV"),
       copy("BIO_MS", "ORIG_BIOMS"), copy("PHUACC", "ORIG_PHUACC"), copy("PHU_PLT", "ORIG_PHU"),
       // The yield nitrogen that automatic fertilisation aims at, as start-up
       // gave it (the first pass does not start from 0).

@@ -221,7 +221,9 @@ TEST_F(Biozone, DeepestLayerCarriesNothingDown) {
 
 // Over many active days the biozone's nitrogen and phosphorus change by the
 // effluent loads, less denitrification and what moves to the layer below;
-// the watershed totals of the loads and of denitrification follow.
+// the watershed totals of the loads and of denitrification follow.  The
+// soluble phosphorus that sorption makes active is the day's labile-to-active
+// flow, in the HRU's day and, by its share, in the watershed's total.
 TEST_F(Biozone, NitrogenAndPhosphorusBalance) {
   COEFF_NITR(j) = 0.086f;
   COEFF_DENITR(j) = 0.00432f;
@@ -232,24 +234,32 @@ TEST_F(Biozone, NitrogenAndPhosphorusBalance) {
   COEFF_SOLPINTC(j) = 3.0f;
   BIOM(j) = 100.0f;
   const double n_load = 0.1 * (30.0 + 20.0 + 10.0), p_load = 0.1 * (4.0 + 5.0);
-  double n_in = 0.0, p_in = 0.0, denitr = 0.0;
+  double n_in = 0.0, p_in = 0.0, denitr = 0.0, sorbed = 0.0;
   for (int day = 1; day <= 40; ++day) {
     CALENDAR_DAY = day;
     BZ_PERC(j) = float(day % 7) * 3.0f;
     SOL_ST(bz, j) = 60.0f + float(day % 5) * 10.0f;
     DENITRIF_DAY = 0.0f;
+    LAB_TO_ACT_P_DAY = 0.0f;
     const double n0 = nitrogen(bz), p0 = phosphorus(bz);
+    const double active0 = SOL_ACTP(bz, j);
     const double below_n0 = SOL_NH3(bz + 1, j), below_p0 = SOL_SOLP(bz + 1, j);
     BIOZONE();
     const double moved_n = double(SOL_NH3(bz + 1, j)) - below_n0;
     const double moved_p = double(SOL_SOLP(bz + 1, j)) - below_p0;
     EXPECT_NEAR(nitrogen(bz) - n0, n_load - double(DENITRIF_DAY) - moved_n, 2e-5 * n0 + 1e-6) << day;
     EXPECT_NEAR(phosphorus(bz) - p0, p_load - moved_p, 2e-5 * p0 + 1e-6) << day;
+    EXPECT_NEAR(double(SOL_ACTP(bz, j)) - active0, double(LAB_TO_ACT_P_DAY),
+                2e-6 * double(SOL_ACTP(bz, j)) + 1e-7)
+        << day;
+    sorbed += double(LAB_TO_ACT_P_DAY);
     n_in += n_load;
     p_in += p_load;
     denitr += double(DENITRIF_DAY);
   }
   EXPECT_GT(denitr, 0.0);
+  EXPECT_GT(sorbed, 0.1);
+  EXPECT_NEAR(double(WSHD_ACT_SOL_P_FLOW), 0.5 * sorbed, 1e-5 * sorbed);
   const double septic_n = double(WSHD_SEPTIC_NO3) + double(WSHD_SEPTIC_NH4) +
                           double(WSHD_SEPTIC_ORGN) + double(WSHD_SEPTIC_FRESH_ORGN);
   const double septic_p =
@@ -265,19 +275,25 @@ TEST_F(Biozone, NitrogenAndPhosphorusBalance) {
 // load totals, no denitrification of the HRU's day.
 TEST_F(Biozone, WarmUpYearsTotalNothing) {
   COEFF_DENITR(j) = 0.1f;
+  COEFF_PDISTRB(j) = 128.0f;
+  COEFF_PSORPMAX(j) = 850.0f;
+  COEFF_SOLPSLP(j) = 0.04f;
   BIOM(j) = 100.0f;
   SOL_NO3(bz, j) = 5.0f;
   SKIP_YEARS = 2;
   YEAR_INDEX = 2;
   BIOZONE();
   EXPECT_LT(SOL_NO3(bz, j), 8.0f);  // denitrification ran
+  EXPECT_GT(SOL_ACTP(bz, j), 0.0f);  // sorption ran
   for (float v : {WSHD_DENITRIF, WSHD_NH3_NITRIF, WSHD_P_LEACHED, DENITRIF_DAY,
-                  WSHD_SEPTIC_NO3, WSHD_SEPTIC_INFLOW, WSHD_SEPTIC_BOD})
+                  WSHD_SEPTIC_NO3, WSHD_SEPTIC_INFLOW, WSHD_SEPTIC_BOD, LAB_TO_ACT_P_DAY,
+                  WSHD_ACT_SOL_P_FLOW})
     EXPECT_EQ(v, 0.0f);
   YEAR_INDEX = 3;
   BIOZONE();
   EXPECT_GT(WSHD_DENITRIF, 0.0f);
   EXPECT_GT(DENITRIF_DAY, 0.0f);
+  EXPECT_GT(LAB_TO_ACT_P_DAY, 0.0f);
   EXPECT_FLOAT_EQ(WSHD_SEPTIC_INFLOW, 5.0f);
 }
 

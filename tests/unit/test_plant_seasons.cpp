@@ -31,6 +31,7 @@ struct Season {
   double yield = 0.0;     // harvested (kg/ha)
   int plantings = 0, harvests = 0;
   bool lives_on = true;   // a perennial or tree on every day of the year
+  int land_cover = 0;     // land-cover class of the plant (7: trees)
 };
 std::map<int, std::map<int, Season>> seasons;  // HRU, year
 
@@ -50,6 +51,7 @@ void after(const char* s) {
     const int c = p >= 1 ? IDC(p) : 0;
     y.lives_on = y.lives_on && IGRO(j) == 1 && (c == 3 || c == 6 || c == 7);
     if (p >= 1) y.lai_min = ALAI_MIN(p);
+    y.land_cover = c;
     y.lai_max = std::max(y.lai_max, LAI_YRMX(j));
   }
 }
@@ -62,6 +64,12 @@ bool operation(const char* r) {
   if (routine == "PLANTOP") ++y.plantings;
   if (routine == "HARVKILLOP" || routine == "HARVESTOP" || routine == "HARVGRAINOP") ++y.harvests;
   return true;
+}
+
+// The sample's forests standing at 120 t/ha from the start: a mature stand.
+void mature_forest() {
+  okav_test::replace_in_input("forest.mgt", "         5000.00    | BIO_MS",
+                              "       120000.00    | BIO_MS");
 }
 
 void ten_years() {
@@ -119,6 +127,33 @@ TEST(PlantSeasons, EveryPlantGrowsEveryYearOverTenYears) {
   EXPECT_GE(perennials, 4);
   EXPECT_GE(cropped, 4);
   EXPECT_GE(cut, 2);
+#endif
+}
+
+// A mature forest holds the nitrogen and phosphorus of its 120 t/ha from the
+// start: it leaves out in its first season as it does in the years after,
+// instead of waiting, starved of nitrogen, at its dormant leaf area until the
+// soil has filled it.
+TEST(PlantSeasons, MatureForestLeavesOutInItsFirstSeason) {
+#ifndef OKAV_CHECKED
+  GTEST_SKIP() << "the subbasin day's step probe exists in checked builds only";
+#else
+  seasons.clear();
+  okav_test::run_sample_with_step_probes("mature_forest", "", before, after, mature_forest);
+  int forests = 0;
+  for (const auto& [j, by_year] : seasons) {
+    ASSERT_EQ(by_year.size(), 3u);
+    const Season& first = by_year.at(kFirstYear);
+    const Season& second = by_year.at(kFirstYear + 1);
+    if (!first.lives_on || first.land_cover != 7) continue;
+    SCOPED_TRACE("HRU " + std::to_string(j));
+    ++forests;
+    std::printf("HRU %2d: largest LAI %.2f, %.2f; N uptake %.1f, %.1f kg/ha (years 1, 2)\n", j,
+                double(first.lai_max), double(second.lai_max), first.n_uptake, second.n_uptake);
+    EXPECT_GT(first.lai_max, first.lai_min + 2.0f);
+    EXPECT_GT(first.lai_max, 0.8f * second.lai_max);
+  }
+  EXPECT_EQ(forests, 3);
 #endif
 }
 

@@ -174,12 +174,15 @@ TEST_F(Pminrl2, FloorsCeilingAndWarmUp) {
       EXPECT_EQ(WSHD_ACT_SOL_P_FLOW, 0.0f);
       EXPECT_EQ(WSHD_ACT_STA_P_FLOW, 0.0f);
     } else if (c.conv < 1e6f) {
-      // 0 + 7.5e6 + 2.5e6 mg/kg: pools kept (the labile one floored), flows
-      // still counted.
+      // 0 + 7.5e6 + 2.5e6 mg/kg: pools kept (the labile one floored), and
+      // no flow booked, since none was made.
       EXPECT_EQ(SOL_SOLP(1, 1), 1e-6f);
       EXPECT_EQ(SOL_ACTP(1, 1), 30000.0f);
       EXPECT_EQ(SOL_STAP(1, 1), 10000.0f);
-      EXPECT_NE(ACT_TO_STA_P_DAY, 0.0f);
+      EXPECT_EQ(ACT_TO_STA_P_DAY, 0.0f);
+      EXPECT_EQ(LAB_TO_ACT_P_DAY, 0.0f);
+      EXPECT_EQ(WSHD_ACT_STA_P_FLOW, 0.0f);
+      EXPECT_EQ(WSHD_ACT_SOL_P_FLOW, 0.0f);
     } else {
       // Each pool floored to 1e-6 first: 3e-6 in all, then only moved.
       EXPECT_NEAR(total(1), 3e-6f, 1e-12f);

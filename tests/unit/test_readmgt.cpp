@@ -3,6 +3,7 @@
 // and pesticide numbers.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -263,6 +264,42 @@ TEST_F(ReadMgt, InitialPlantOnlyWhenGrowing) {
   EXPECT_EQ(ICRMX(3), 0);
   EXPECT_EQ(PHUACC(3), 0.0f);
   EXPECT_EQ(TNYLDA(3), 0.0f);
+}
+
+// A plant standing at the start holds the nitrogen and phosphorus of its
+// biomass at its optimal fractions for the starting heat-unit fraction 0.1.
+// The curve coefficients are chosen so that h / (h + exp(c1 - c2 h)) is 0.1
+// for nitrogen and 0.2 for phosphorus: the fractions are then 0.9 x early +
+// 0.1 x mature and 0.8 x early + 0.2 x mature.
+TEST_F(ReadMgt, StandingPlantStartsWithTheNutrientsOfItsBiomass) {
+  struct Case {
+    const char* igro;
+    const char* biomass;
+    float n, p;  // kg/ha
+  };
+  const Case cases[] = {
+      {"1", "120000", 120000.0f * (0.9f * 0.006f + 0.1f * 0.0015f),
+       120000.0f * (0.8f * 0.0007f + 0.2f * 0.0003f)},
+      {"1", "2000", 2000.0f * (0.9f * 0.006f + 0.1f * 0.0015f),
+       2000.0f * (0.8f * 0.0007f + 0.2f * 0.0003f)},
+      {"1", "0", 0.0f, 0.0f},       // a plant without biomass fills itself from the soil
+      {"0", "120000", 0.0f, 0.0f},  // no plant grows at the start
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("IGRO ") + c.igro + ", biomass " + c.biomass);
+    restart();
+    PLTNFR(1, 4) = 0.006f;
+    PLTNFR(3, 4) = 0.0015f;
+    BIO_N2(4) = 10.0f;
+    BIO_N1(4) = 1.0f + std::log(0.9f);
+    PLTPFR(1, 4) = 0.0007f;
+    PLTPFR(3, 4) = 0.0003f;
+    BIO_P2(4) = 5.0f;
+    BIO_P1(4) = 0.5f + std::log(0.4f);
+    run_schedule({{4, c.igro}, {5, "4"}, {6, "0.75"}, {7, c.biomass}}, {});
+    EXPECT_NEAR(PLANTN(3), c.n, 2e-5f * c.n);
+    EXPECT_NEAR(PLANTP(3), c.p, 2e-5f * c.p);
+  }
 }
 
 struct ScheduleCase {

@@ -98,15 +98,16 @@ void PMINRL2() {
     flow_la = flow_la * water;
     flow_as = flow_as * water;
 
-    // Soils beyond 10,000 mg/kg of mineral phosphorus keep their pools.
-    if ((c_sol + c_act) + c_sta < 10000.0) {
-      SOL_STAP(l, j) = SOL_STAP(l, j) + flow_as;
-      if (SOL_STAP(l, j) < 0.0f) SOL_STAP(l, j) = 0.0f;
-      SOL_ACTP(l, j) = (SOL_ACTP(l, j) - flow_as) + flow_la;
-      if (SOL_ACTP(l, j) < 0.0f) SOL_ACTP(l, j) = 0.0f;
-      SOL_SOLP(l, j) = SOL_SOLP(l, j) - flow_la;
-      if (SOL_SOLP(l, j) < 0.0f) SOL_SOLP(l, j) = 0.0f;
-    }
+    // Soils beyond 10,000 mg/kg of mineral phosphorus keep their pools, and
+    // the flows they do not make are not booked: the records show only the
+    // phosphorus that moved.
+    if (!((c_sol + c_act) + c_sta < 10000.0)) continue;
+    SOL_STAP(l, j) = SOL_STAP(l, j) + flow_as;
+    if (SOL_STAP(l, j) < 0.0f) SOL_STAP(l, j) = 0.0f;
+    SOL_ACTP(l, j) = (SOL_ACTP(l, j) - flow_as) + flow_la;
+    if (SOL_ACTP(l, j) < 0.0f) SOL_ACTP(l, j) = 0.0f;
+    SOL_SOLP(l, j) = SOL_SOLP(l, j) - flow_la;
+    if (SOL_SOLP(l, j) < 0.0f) SOL_SOLP(l, j) = 0.0f;
 
     if (printed) {
       WSHD_ACT_STA_P_FLOW += flow_as * HRU_DAFR(j);

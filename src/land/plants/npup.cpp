@@ -6,6 +6,7 @@
 #include "base/exp_memo.hpp"
 #include "land/plants/plant_growth.hpp"
 #include "state/modparm.hpp"
+#include "state/plant_fractions.hpp"
 
 namespace okav {
 
@@ -34,8 +35,7 @@ void NPUP() {
   const float h = PHUACC(j);
 
   // Optimal phosphorus fraction of the biomass at this growth stage.
-  PLTFR_P(j) = (PLTPFR(1, p) - PLTPFR(3, p)) * (1.0f - h / (h + stage_exp(BIO_P1(p) - BIO_P2(p) * h))) +
-               PLTPFR(3, p);
+  PLTFR_P(j) = optimal_p_fraction(p, h, stage_exp);
   const float optimal = std::max(PLTFR_P(j) * BIO_MS(j), PLANTP(j));
   float demand = optimal - PLANTP(j);
   demand = std::min(4.0f * PLTPFR(3, p) * BIO_INC_DAY, demand);

@@ -7,6 +7,7 @@
 #include "base/exp_memo.hpp"
 #include "land/plants/plant_growth.hpp"
 #include "state/modparm.hpp"
+#include "state/plant_fractions.hpp"
 
 namespace okav {
 
@@ -23,8 +24,7 @@ void NUP() {
   const float h = PHUACC(j);
   const bool legume = c >= 1 && c <= 3;
 
-  PLTFR_N(j) = (PLTNFR(1, p) - PLTNFR(3, p)) * (1.0f - h / (h + stage_exp(BIO_N1(p) - BIO_N2(p) * h))) +
-               PLTNFR(3, p);
+  PLTFR_N(j) = optimal_n_fraction(p, h, stage_exp);
   const float optimal = std::max(PLTFR_N(j) * BIO_MS(j), PLANTN(j));
   N_DEMAND_DAY = optimal - PLANTN(j);
   N_DEMAND_DAY = std::min(4.0f * PLTNFR(3, p) * BIO_INC_DAY, N_DEMAND_DAY);

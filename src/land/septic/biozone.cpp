@@ -201,7 +201,10 @@ void BIOZONE() {
   // Phosphorus sorption: when the soil from the top of the biozone to the
   // bottom of the profile can hold more than the soluble phosphorus present,
   // the soluble phosphorus falls to its equilibrium (never below 0), the
-  // rest becoming active phosphorus.
+  // rest becoming active phosphorus.  The move is booked with the day's
+  // other labile-to-active moves, so the records show the net flow between
+  // the two pools (the mineral phosphorus equilibrium moves much of it back
+  // the next day).
   if (has_water) {
     const double soil_vol = wide(SOL_Z(nly, j) - BZ_Z(j)) * area * 10.0;
     const double conc = wide(SOL_SOLP(bz, j)) * area / water_vol * 1000.0;
@@ -212,8 +215,14 @@ void BIOZONE() {
       double eq = wide(COEFF_SOLPSLP(j)) * wide(total) + wide(COEFF_SOLPINTC(j));
       if (eq > wide(SOL_SOLP(bz, j))) eq = wide(SOL_SOLP(bz, j));
       if (eq < 0.0) eq = 0.0;
+      const float solp_before = SOL_SOLP(bz, j);
       SOL_ACTP(bz, j) = narrow(wide(SOL_ACTP(bz, j) + SOL_SOLP(bz, j)) - eq);
       SOL_SOLP(bz, j) = narrow(eq);
+      if (SKIP_YEARS < YEAR_INDEX) {
+        const float sorbed_p = solp_before - SOL_SOLP(bz, j);
+        WSHD_ACT_SOL_P_FLOW += sorbed_p * HRU_DAFR(j);
+        LAB_TO_ACT_P_DAY += sorbed_p;
+      }
     }
   }
 
