@@ -80,6 +80,7 @@ namespace reservoir {
 
 float cbod_pool_day(float& pool, float inflow, float volume, float outflow, float temperature) {
   pool += inflow;
+  if (pool < 0.0f) pool = 0.0f;  // a negative load makes no demand
   pool *= std::exp(-THETA(kCbodDecayRate20, kCbodDecayTheta, temperature));
   if (!(outflow > 0.0f)) return 0.0f;
   float released = pool;

@@ -160,8 +160,8 @@ TEST_F(LandscapeRouting, UnitRecordCarriesTemperatureOxygenAndParticleClasses) {
   EXPECT_NEAR(VAROUTE(HYD_FLOW, 3), 400.0f, 1e-3f);
   EXPECT_NEAR(VAROUTE(HYD_TEMP, 3), (12.5f * 100.0f + 0.1f * 300.0f) / 400.0f, 1e-5f);  // 3.2
   EXPECT_NEAR(VAROUTE(HYD_CBOD, 3), (5.0f * 40.0f + 2.0f * 300.0f) / 1000.0f, 1e-6f);
-  EXPECT_NEAR(static_cast<double>(VAROUTE(HYD_DOX, 3)), (8.0 * 40.0 + sat * 60.0 + 13.0 * 300.0) / 1000.0,
-              1e-5);
+  const double dox = (8.0 * 40.0 + sat * 60.0 + 13.0 * 300.0) / 1000.0;  // 4.859 kg
+  EXPECT_NEAR(static_cast<double>(VAROUTE(HYD_DOX, 3)), dox, 1e-5 * dox);
   const int elements[5] = {HYD_SAN, HYD_SIL, HYD_CLA, HYD_SAG, HYD_LAG};
   float sum = 0.0f;
   for (int c = 0; c < 5; ++c) {

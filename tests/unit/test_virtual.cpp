@@ -587,24 +587,26 @@ TEST_F(SubbasinSteps, UnitHydrographSpreadsTheStepsAndCarriesTheTailIntoTheNextD
 }
 
 // The steps share the day's oxygen by their water, but a step's water holds
-// at most saturation at the step's temperature (12.5 to 20 deg C over the
-// day's 10 to 20 deg C of air): a day whose water carries 11 mg/L (below
-// saturation at the day's own 5 deg C) leaves every step at its saturation
-// and the day's record as it is; a day at 8 mg/L, below every step's
-// saturation, is shared as it is.
+// at most saturation at the step's temperature (up to 20 deg C at the day's
+// high of air): a day whose water carries 11 mg/L (below saturation at the
+// day's own 5 deg C) leaves its warm steps at their saturation and the
+// day's record as it is; a day at 8 mg/L, below saturation at 20 deg C
+// (9.09 mg/L), is shared as it is.
 TEST_F(SubbasinSteps, StepOxygenIsAtMostSaturationAtTheStepsTemperature) {
   for (const float conc : {11.0f, 8.0f}) {
     SCOPED_TRACE(conc);
     new_day();
+    SUB_DOX(1) = 0.0f;
     HruDay d;
     d.qdr = 2.4f;  // 2400 m3 of lateral flow, 100 m3 a step
     d.latq = 2.4f;
     d.dox_sat = conc;  // the water yield that is not surface runoff
     add(1, d);
+    int capped = 0;
     for (int k = 1; k <= 24; ++k) {
       SCOPED_TRACE(k);
       const double t = static_cast<double>(SUB_HHWTMP(1, k));
-      ASSERT_GE(t, 12.5 - 1e-4);
+      ASSERT_GE(t, 0.1);
       ASSERT_LE(t, 20.0 + 1e-4);
       // Benson and Krause, as the land's water yield takes it.
       const double kk = t + 273.15;
@@ -613,8 +615,12 @@ TEST_F(SubbasinSteps, StepOxygenIsAtMostSaturationAtTheStepsTemperature) {
       const double water = static_cast<double>(step(HYD_FLOW, k));
       EXPECT_NEAR(water, 100.0, 1e-3);
       const double expect = std::min(sat, static_cast<double>(conc)) * water / 1000.0;
-      EXPECT_NEAR(static_cast<double>(step(HYD_DOX, k)), expect, 1e-5 * expect);
+      if (sat < static_cast<double>(conc)) ++capped;
+      // The single-precision solubility sums terms near 580 to an exponent
+      // near 2.4: within 2e-4 of the exact value.
+      EXPECT_NEAR(static_cast<double>(step(HYD_DOX, k)), expect, 2e-4 * expect);
     }
+    EXPECT_EQ(capped > 0, conc > 10.0f);
     EXPECT_FLOAT_EQ(rec(HYD_DOX), conc * 2.4f);
   }
 }

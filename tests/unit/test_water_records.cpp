@@ -99,8 +99,10 @@ void set_years(const std::filesystem::path& cio, int years) {
   for (std::string l; std::getline(in, l);) lines.push_back(l);
   in.close();
   ASSERT_GT(lines.size(), 8u);
-  std::string& l = lines[7];
-  const std::size_t end = l.find_first_not_of(" 0123456789");
+  std::string& l = lines[7];  // the number right-aligned in its field
+  const std::size_t first = l.find_first_not_of(' ');
+  ASSERT_NE(first, std::string::npos);
+  const std::size_t end = l.find_first_not_of("0123456789", first);
   ASSERT_NE(end, std::string::npos);
   const std::string n = std::to_string(years);
   ASSERT_LE(n.size(), end);
