@@ -43,6 +43,12 @@ void DECAY();           // pesticide decay
 void PESTLCH();         // pesticide in runoff, lateral flow and percolation
 void BACTERIA();        // bacteria on the land
 void SUBWQ();           // algae, organic matter and oxygen in surface runoff
+// Water temperature of HRU j's water yield today: 0.75 x its mean air
+// temperature + 5, at least the floor of every water record (deg C).
+float hru_yield_temperature(int j);
+// Oxygen saturation (mg/L) of an HRU's water yield at its water temperature
+// (deg C), as SUBWQ takes it.
+float yield_oxygen_saturation(float temperature);
 void LATSED();          // sediment in lateral and groundwater flow
 void SURFSTOR();        // lag of surface runoff and its loads
 void URBAN();           // urban loads, daily

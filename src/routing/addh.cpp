@@ -1,6 +1,7 @@
 // The add command: two branches of the routing network join into one store.
 #include <array>
 
+#include "base/water_temperature.hpp"
 #include "routing/hydrograph_steps.hpp"
 #include "routing/routing.hpp"
 #include "state/modparm.hpp"
@@ -17,9 +18,11 @@ using Record = std::array<float, HYD_SPARE33 + 1>;  // elements 1..33, [0] unuse
 
 // Joins two records read through `first` and `second` (element -> value):
 // loads are summed, temperature and bacteria are the flow-weighted means of
-// the two (0 when the two carry 0.1 m3 of water or less). Both inputs are
-// read in full before the caller writes the result, so the output may be one
-// of the inputs.
+// the two (0 when the two carry 0.1 m3 of water or less), the temperature
+// at least the floor of water records (a record with no temperature of its
+// own, such as a recorded inflow, must not chill the mix below it). Both
+// inputs are read in full before the caller writes the result, so the output
+// may be one of the inputs.
 template <class First, class Second>
 void join(Record& out, First first, Second second) {
   for (int e = HYD_TEMP; e <= HYD_SPARE33; ++e) out[e] = first(e) + second(e);
@@ -28,6 +31,7 @@ void join(Record& out, First first, Second second) {
   const float q = q1 + q2;
   for (int e : {HYD_TEMP, HYD_BACTP, HYD_BACTLP})
     out[e] = q > kWetJoin ? (first(e) * q1 + second(e) * q2) / q : 0.0f;
+  out[HYD_TEMP] = floored_water_temperature(out[HYD_TEMP]);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "base/float_math.hpp"
+#include "routing/oxygen_saturation.hpp"
 #include "routing/ponds.hpp"
 #include "routing/routing.hpp"
 #include "state/modparm.hpp"
@@ -41,6 +42,12 @@ float user_relation(int r, float x) {
 }
 
 }  // namespace
+
+void hold_step_oxygen_at_saturation(int s, int t) {
+  const float held =
+      oxygen_saturation_stream(HHVAROUTE(HYD_TEMP, s, t)) * HHVAROUTE(HYD_FLOW, s, t) / 1000.0f;
+  if (HHVAROUTE(HYD_DOX, s, t) > held) HHVAROUTE(HYD_DOX, s, t) = held;
+}
 
 PondDay detention_pond_day() {
   PondDay day;
@@ -141,6 +148,7 @@ PondDay detention_pond_day() {
     }
     HHVAROUTE(HYD_FLOW, s, t) = q_total > 0.0f ? q_total : 0.0f;
     HHVAROUTE(HYD_SED, s, t) = sed_out > 0.0f ? sed_out : 0.0f;
+    hold_step_oxygen_at_saturation(s, t);
     day.inflow += static_cast<double>(w_in);
     day.sed_in += static_cast<double>(s_in);
     day.rain += static_cast<double>(rain);

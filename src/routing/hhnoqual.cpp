@@ -1,6 +1,7 @@
 // In-stream water quality of reach CMD_NUM1 step by step, without
 // transformations: each step's inflow mixed by volume with the water the
-// reach holds at the start of the step. A step with hardly any flow leaves
+// reach holds at the start of the step, holding at most the oxygen
+// saturation of the reach's water. A step with hardly any flow leaves
 // the water without constituents. The day's last step hands its
 // concentrations to the reach.
 #include "routing/instream_quality.hpp"
@@ -29,6 +30,7 @@ void HHNOQUAL() {
       QualityState mixed{};
       for (int k = 0; k < QUALITY_COUNT; ++k)
         mixed.c[k] = (in.c[k] * vin + previous.c[k] * HRCHWTR(i)) / vmix;
+      hold_oxygen_at_saturation(mixed, r);
       set_step_quality(i, mixed);
     } else {
       clear_step_quality(i);

@@ -111,6 +111,9 @@ void HHWATQUAL() {
                                          rk1 * cbod - THETA(RK4(r), 1.060f, tw) / (d * 1000.0f) -
                                          NH3_OX_O2 * n1 * nh4 - NO2_OX_O2 * n2 * no2) *
                                             dt);
+    // As in the daily routing, the water holds at most saturation at its
+    // temperature (water stored from a colder day gives up its excess).
+    if (out.c[Q_DOX] > DOX_SATURATION) out.c[Q_DOX] = DOX_SATURATION;
     out.c[Q_ORGN] = not_below_zero(
         orgn + (ALGAE_N_FRAC * resp * a - bc3 * orgn - THETA(RS4(r), 1.024f, tw) * orgn) * dt);
     const float f1 =

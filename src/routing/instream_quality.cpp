@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "routing/oxygen_saturation.hpp"
 #include "routing/reach_day.hpp"
 #include "state/modparm.hpp"
 
@@ -83,10 +84,11 @@ QualityState step_inflow_concentrations(int s, int i, float kept, float water) {
   return q;
 }
 
-float reach_water_temperature(int r) {
-  float t = subbasin_stream_temperature(r);
-  if (t <= 0.0f) t = 0.1f;
-  return t;
+float reach_water_temperature(int r) { return subbasin_stream_temperature(r); }
+
+void hold_oxygen_at_saturation(QualityState& q, int r) {
+  const float saturation = oxygen_saturation_stream(reach_water_temperature(r));
+  if (q.c[Q_DOX] > saturation) q.c[Q_DOX] = saturation;
 }
 
 }  // namespace okav

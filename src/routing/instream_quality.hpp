@@ -49,8 +49,13 @@ float step_seconds();
 // step n (chlorophyll-a its HCHLA), each below 1e-6 stored as 0.
 void hand_last_step_to_reach(int r, int n);
 
-// Water temperature of reach r: 0.75 x the reach's air temperature + 5,
-// 0.1 deg C when not above 0.
+// Water temperature of reach r: 0.75 x the reach's air temperature + 5, at
+// least 0.1 deg C, the temperature its outflow record carries.
 float reach_water_temperature(int r);
+
+// The mixed water of reach r holds at most the oxygen saturation of the
+// reach's water temperature: water stored from a colder day, or come in
+// colder, gives up what it cannot hold.
+void hold_oxygen_at_saturation(QualityState& q, int r);
 
 }  // namespace okav

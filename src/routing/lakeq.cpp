@@ -32,12 +32,19 @@ void LAKEQ() {
   float mw = LKPST_MASS(j);
   float mb = LKSPST_MASS(j);
   // A reservoir with hardly any water (or, which its balance does not give,
-  // no surface) has no pesticide day: the day's inflow is not taken in,
-  // nothing reacts, nothing leaves, and both layers keep their masses and
-  // concentrations.
+  // no surface) has no pesticide day: nothing reacts, the bed keeps its mass
+  // and both layers their concentrations. The day's inflow passes on with the
+  // outflow as it came; without outflow it waits in the water layer.
   if (!(RES_VOL(j) > 1.0f) || !(RES_AREA > 0.0f)) {
-    PST_SOL_OUT = 0.0f;
-    PST_SORB_OUT = 0.0f;
+    RES_PST_IN = RES_SOLPST_IN + RES_SORPST_IN;
+    if (RES_FLOW_OUT > 0.0f) {
+      PST_SOL_OUT = RES_SOLPST_IN;
+      PST_SORB_OUT = RES_SORPST_IN;
+    } else {
+      PST_SOL_OUT = 0.0f;
+      PST_SORB_OUT = 0.0f;
+      LKPST_MASS(j) = mw + RES_PST_IN;
+    }
     return;
   }
   const float depth = RES_VOL(j) / (RES_AREA * 10000.0f);

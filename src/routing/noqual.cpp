@@ -1,7 +1,8 @@
 // In-stream water quality of reach CMD_NUM1 without transformations: the
 // day's inflow loads mixed by volume with the water stored in the reach at
-// the start of the day. A day on which hardly anything flows clears the
-// reach's concentrations.
+// the start of the day, holding at most the oxygen saturation of the reach's
+// water. A day on which hardly anything flows clears the reach's
+// concentrations.
 #include "routing/instream_quality.hpp"
 #include "routing/reach_day.hpp"
 #include "state/modparm.hpp"
@@ -29,6 +30,7 @@ void NOQUAL() {
     if (mixed < 1.0e-6f) mixed = 0.0f;
     q.c[k] = mixed;
   }
+  hold_oxygen_at_saturation(q, r);
   set_reach_quality(r, q);
 }
 

@@ -17,6 +17,11 @@ struct PondDay {
 PondDay detention_pond_day();
 PondDay wet_pond_day();
 
+// A pond holds water back but passes the step's dissolved loads on: the
+// water it releases in step t of store s keeps at most the oxygen saturation
+// of the step's temperature allows (the rest escapes to the air).
+void hold_step_oxygen_at_saturation(int s, int t);
+
 // Observation point of the ponds' days for the tests (checked builds only):
 // when set, DET_POND and WET_POND hand it the day's terms of the pond of
 // reach CMD_NUM1. Release builds compile it away.

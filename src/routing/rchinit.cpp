@@ -4,6 +4,7 @@
 // potential evapotranspiration and the water left in the reach.
 #include <algorithm>
 
+#include "base/water_temperature.hpp"
 #include "routing/hydrograph_steps.hpp"
 #include "routing/reach_day.hpp"
 #include "routing/routing.hpp"
@@ -58,7 +59,9 @@ ReachBeingRouted::~ReachBeingRouted() {
   routed_air_known = false;
 }
 
-float subbasin_stream_temperature(int s) { return 0.75f * reach_air_temperature(s) + 5.0f; }
+float subbasin_stream_temperature(int s) {
+  return floored_water_temperature(0.75f * reach_air_temperature(s) + 5.0f);
+}
 
 int reach_step_count() { return std::clamp(STEPS_PER_DAY, 0, HRTWTR.extent(1)); }
 

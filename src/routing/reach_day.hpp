@@ -48,7 +48,9 @@ struct ReachBeingRouted {
   ReachBeingRouted& operator=(const ReachBeingRouted&) = delete;
 };
 // Water temperature of a stream draining subbasin s, from the day's air
-// temperature over its HRUs (deg C): 0.75 x air + 5.
+// temperature over its HRUs (deg C): 0.75 x air + 5, at least the floor of
+// water records (`floored_water_temperature`), which the in-stream kinetics
+// take as well.
 float subbasin_stream_temperature(int s);
 // Steps of the current reach's per-step arrays that the day uses.
 int reach_step_count();

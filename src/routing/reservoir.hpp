@@ -41,5 +41,19 @@ float rule_release(int j, float v, int steps);
 // release (`steps` 0) or to the release of one of `steps` steps.
 float limited_release(int j, float release, int steps);
 
+// First-order decay rate of carbonaceous oxygen demand in the reservoir
+// water: 0.23 per day at 20 deg C, times 1.047^(T - 20).
+constexpr float kCbodDecayRate20 = 0.23f;
+constexpr float kCbodDecayTheta = 1.047f;
+
+// One day of a reservoir's oxygen-demand pool, kept as one completely mixed
+// body of water: the day's inflow `inflow` (kg) joins `pool` (kg), the pool
+// decays for a day at the water temperature `temperature` (deg C), and the
+// outflow takes its share outflow / (volume + outflow) of what remains; a
+// reservoir below 1 m3 of water (`volume`) lets the whole pool go with any
+// outflow, or keeps it without one. Returns the released amount (kg), never
+// more than the pool held.
+float cbod_pool_day(float& pool, float inflow, float volume, float outflow, float temperature);
+
 }  // namespace reservoir
 }  // namespace okav

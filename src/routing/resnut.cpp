@@ -2,9 +2,12 @@
 // six pools, a settling loss at the velocity of the season leaves each of
 // them, chlorophyll-a and the Secchi depth follow the total phosphorus, and
 // each pool leaves with the outflow's share of the day's water. Nothing
-// turns from one form into another.
+// turns from one form into another. The reservoir's oxygen-demand pool,
+// which decays as the released water's temperature has it, follows the same
+// mixing rule (`reservoir::cbod_pool_day`).
 #include <cmath>
 
+#include "base/theta.hpp"
 #include "routing/reservoir.hpp"
 #include "state/modparm.hpp"
 
@@ -73,4 +76,19 @@ void RESNUT() {
   RES_CHLA(r) -= RES_CHLA_OUT;
 }
 
+namespace reservoir {
+
+float cbod_pool_day(float& pool, float inflow, float volume, float outflow, float temperature) {
+  pool += inflow;
+  if (pool < 0.0f) pool = 0.0f;  // a negative load makes no demand
+  pool *= std::exp(-THETA(kCbodDecayRate20, kCbodDecayTheta, temperature));
+  if (!(outflow > 0.0f)) return 0.0f;
+  float released = pool;
+  if (!(volume < 1.0f)) released = pool * outflow / (volume + outflow);
+  if (released > pool) released = pool;
+  pool -= released;
+  return released;
+}
+
+}  // namespace reservoir
 }  // namespace okav

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/water_temperature.hpp"
 #include "land/hru_day.hpp"
 #include "routing/routing.hpp"
 #include "state/modparm.hpp"
@@ -204,6 +205,18 @@ void groundwater_step(const Receivers& rc, int in, int out) {
   }
 }
 
+// The water handed on keeps the temperature of the water routed (never below
+// the floor of water records) and the oxygen demand and oxygen of its
+// share of that water.
+void carry_water_quality(int in, int out) {
+  VAROUTE(HYD_TEMP, out) = floored_water_temperature(VAROUTE(HYD_TEMP, in));
+  const float q_in = VAROUTE(HYD_FLOW, in);
+  if (!(q_in > 0.0f)) return;
+  const float share = std::min(VAROUTE(HYD_FLOW, out) / q_in, 1.0f);
+  VAROUTE(HYD_CBOD, out) = VAROUTE(HYD_CBOD, in) * share;
+  VAROUTE(HYD_DOX, out) = VAROUTE(HYD_DOX, in) * share;
+}
+
 }  // namespace
 
 void ROUTELS(int ru_area_flag) {
@@ -214,6 +227,7 @@ void ROUTELS(int ru_area_flag) {
   if (CMD_NUM5 == 0 || CMD_NUM8 == 0) surface_step(rc, in, out);
   if (CMD_NUM6 == 0) lateral_step(rc, in, out);
   if (CMD_NUM7 == 0) groundwater_step(rc, in, out);
+  carry_water_quality(in, out);
   for (int k = HYD_SURQ; k <= HYD_VAR_MAX; ++k) VAROUTE(k, in) = 0.0f;
 }
 

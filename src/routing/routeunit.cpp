@@ -1,7 +1,11 @@
 // Outflow record of routing unit CMD_NUM1 of subbasin CMD_NUM2 in store
 // CMD_HYD_OUT: the day's water, its surface, lateral, tile and groundwater
-// parts, sediment, nitrogen and phosphorus of the unit's shares of the
-// subbasin's HRUs, and the unit's area-weighted cover factor of the day.
+// parts, sediment with its particle classes, nitrogen and phosphorus of the
+// unit's shares of the subbasin's HRUs, the temperature, oxygen demand and
+// oxygen their water yields carry, and the unit's area-weighted cover factor
+// of the day.
+#include "base/water_temperature.hpp"
+#include "land/hru_day.hpp"
 #include "routing/routing.hpp"
 #include "state/modparm.hpp"
 
@@ -12,30 +16,57 @@ void ROUTEUNIT() {
   const int s = CMD_NUM2;
   const int out = CMD_HYD_OUT;
   for (int k = 1; k <= HYD_VAR_MAX; ++k) VAROUTE(k, out) = 0.0f;
+  VAROUTE(HYD_TEMP, out) = kWaterTemperatureFloorC;
   // A unit outside the routing-unit tables has no HRUs.
   if (u < 1 || u > DARU_KM.ubound(2) || s < 1 || s > DARU_KM.ubound(1)) return;
   float cover = 0.0f;
+  float heat = 0.0f;       // temperature x water, deg C x m3
+  float last_temp = 0.0f;  // of the last contributing HRU
   for (int k = 1; k <= HRUTOT(s); ++k) {
     const int j = HRU1(s) + k - 1;
     const float share = HRU_RUFR(u, j);
     const float area = share * DARU_KM(s, u) * 100.0f;  // ha
     if (!(area > 1.0e-9f)) continue;
     cover += USLE_CFAC(j) * share;
-    VAROUTE(HYD_TEMP, out) = 5.0f + 0.75f * TMPAV(j);
-    VAROUTE(HYD_FLOW, out) += QDR(j) * area * 10.0f;
-    // The HRU's sediment in proportion to its area in the unit.
+    const float water = QDR(j) * area * 10.0f;  // m3
+    const float temp = hru_yield_temperature(j);
+    last_temp = temp;
+    heat += temp * water;
+    VAROUTE(HYD_FLOW, out) += water;
+    // The HRU's sediment in proportion to its area in the unit, each
+    // particle class as the whole.
     const float hru_ha = HRU_KM(j) * 100.0f;
     const float in_unit = hru_ha > 0.0f ? (area < hru_ha ? area / hru_ha : 1.0f) : 0.0f;
     VAROUTE(HYD_SED, out) += SEDYLD(j) * in_unit;
+    VAROUTE(HYD_SAN, out) += SANYLD(j) * in_unit;
+    VAROUTE(HYD_SIL, out) += SILYLD(j) * in_unit;
+    VAROUTE(HYD_CLA, out) += CLAYLD(j) * in_unit;
+    VAROUTE(HYD_SAG, out) += SAGYLD(j) * in_unit;
+    VAROUTE(HYD_LAG, out) += LAGYLD(j) * in_unit;
     VAROUTE(HYD_ORGN, out) += SEDORGN(j) * area;
     VAROUTE(HYD_ORGP, out) += SEDORGP(j) * area;
     VAROUTE(HYD_NO3, out) += (LATNO3(j) + NO3GW(j) + SURQNO3(j)) * area;
     VAROUTE(HYD_MINP, out) += (SURQSOLP(j) + MINPGW(j)) * area;
+    // Oxygen demand and oxygen as the subbasin record takes them: the
+    // surface runoff in the water carries the runoff's CBODU and DOXQ, the
+    // rest of the water oxygen at saturation at its temperature (mg/L x m3
+    // x 0.001 = kg).
+    float surface = QDAYOUT(j) * area * 10.0f;
+    if (surface > water) surface = water;
+    if (!(surface > 0.0f)) surface = 0.0f;
+    VAROUTE(HYD_CBOD, out) += CBODU(j) * surface * 0.001f;
+    VAROUTE(HYD_DOX, out) +=
+        (DOXQ(j) * surface + yield_oxygen_saturation(temp) * (water - surface)) * 0.001f;
     VAROUTE(HYD_SURQ, out) += QDAYOUT(j) * area * 10.0f;
     VAROUTE(HYD_LATQ, out) += LATQ(j) * area * 10.0f;
     VAROUTE(HYD_TILEQ, out) += TILEQ(j) * area * 10.0f;
     VAROUTE(HYD_GWQ, out) += GW_Q(j) * area * 10.0f;
   }
+  // The flow-weighted temperature of the unit's water; without water, that
+  // of its last contributing HRU.
+  const float flow = VAROUTE(HYD_FLOW, out);
+  VAROUTE(HYD_TEMP, out) =
+      floored_water_temperature(flow > 0.0f ? heat / flow : last_temp);
   RU_C(s, u) = cover;
 }
 

@@ -1,6 +1,7 @@
 // The reservoir command: the day of one reservoir, from its set-up through
 // its balance, seepage to the aquifers of its subbasin and its outflow
 // record; a reservoir not yet built passes its inflow on unchanged.
+#include "base/water_temperature.hpp"
 #include "routing/channel_probe.hpp"
 #include "routing/hydrograph_steps.hpp"
 #include "routing/oxygen_saturation.hpp"
@@ -14,8 +15,8 @@ namespace okav {
 namespace {
 
 // Inflow water below which the day counts as one without inflow for the
-// released water's temperature and oxygen demand (as where two branches
-// join: the flow-weighted means of a nearly dry record would be noise).
+// released water's temperature (as where two branches join: the
+// flow-weighted means of a nearly dry record would be noise).
 constexpr float kWetInflow = 0.1f;
 
 bool operational(int r) {
@@ -45,13 +46,15 @@ void pass_inflow_through() {
   }
 }
 
-// The water the reservoir releases: the lake's temperature, oxygen demand
-// and oxygen are not modelled, so the outflow leaves at the temperature of
-// the day's inflow (without inflow, the temperature a stream of the
-// reservoir's subbasin takes from the day's air), with the inflow's oxygen
-// demand concentration and saturated with oxygen at that temperature.
-// `own_inflow` is the inflow's water before transferred water (which brings
-// no temperature of its own) joined it. Loads in kg.
+// The water the reservoir releases: the lake's temperature and oxygen are
+// not modelled, so the outflow leaves at the temperature of the day's inflow
+// (without inflow, the temperature a stream of the reservoir's subbasin takes
+// from the day's air), never below the floor of water records, and
+// saturated with oxygen at that temperature. The oxygen demand the lake
+// receives is one completely mixed pool that decays at that temperature and
+// leaves with the outflow's share of the water. `own_inflow` is the inflow's
+// water before transferred water (which brings no temperature of its own)
+// joined it. Loads in kg.
 struct ReleasedWater {
   float temperature, cbod, dox;
 };
@@ -59,10 +62,10 @@ struct ReleasedWater {
 ReleasedWater released_water(int r, float own_inflow) {
   const int in = CMD_NUM2;
   ReleasedWater w{};
-  w.temperature =
-      own_inflow > kWetInflow ? VAROUTE(HYD_TEMP, in) : subbasin_stream_temperature(RES_SUB(r));
-  const float inflow = VAROUTE(HYD_FLOW, in);
-  if (inflow > kWetInflow) w.cbod = VAROUTE(HYD_CBOD, in) / inflow * RES_FLOW_OUT;
+  w.temperature = floored_water_temperature(
+      own_inflow > kWetInflow ? VAROUTE(HYD_TEMP, in) : subbasin_stream_temperature(RES_SUB(r)));
+  w.cbod = reservoir::cbod_pool_day(RES_CBOD(r), VAROUTE(HYD_CBOD, in), RES_VOL(r), RES_FLOW_OUT,
+                                    w.temperature);
   w.dox = oxygen_saturation_stream(w.temperature) * RES_FLOW_OUT / 1000.0f;
   return w;
 }

@@ -55,15 +55,16 @@ void outflow_record(int r, int out) {
   VAROUTE(HYD_DOX, out) = load_kg(RCH_DOX(r), q);
 }
 
-// One outflow record per step: the step's water and sediment and the loads
-// of its concentrations, the inflow steps' metals passed through; the loads
-// add up into the day's record.
+// One outflow record per step: the day's water temperature, the step's
+// water and sediment and the loads of its concentrations, the inflow steps'
+// metals passed through; the loads add up into the day's record.
 void step_outflow_records(int out) {
   const float kept = 1.0f - CMD_REAL1;
   const int n = reach_step_count();
+  const float temperature = VAROUTE(HYD_TEMP, out);
   for (int s = 1; s <= n; ++s) {
     const float w = HRTWTR(s);
-    HHVAROUTE(HYD_TEMP, out, s) = 0.0f;
+    HHVAROUTE(HYD_TEMP, out, s) = temperature;
     HHVAROUTE(HYD_FLOW, out, s) = w;
     HHVAROUTE(HYD_SED, out, s) = HSEDYLD(s);
     HHVAROUTE(HYD_ORGN, out, s) = HORGN(s) * w / 1000.0f;

@@ -239,6 +239,7 @@ PondDay wet_pond_day() {
     const float s_out = c * q_out * 1.0e-6f;
     HHVAROUTE(HYD_FLOW, s, k) = std::max(0.0f, q_out + excess);
     HHVAROUTE(HYD_SED, s, k) = std::max(0.0f, s_out + excess_sed);
+    hold_step_oxygen_at_saturation(s, k);
     day.inflow += static_cast<double>(q_in);
     day.sed_in += static_cast<double>(s_in);
     day.rain += static_cast<double>(rain);

@@ -46,6 +46,7 @@ Array1<float> RES_NO2{"RES_NO2"};
 Array1<float> RES_NH3{"RES_NH3"};
 Array1<float> RES_SOLP{"RES_SOLP"};
 Array1<float> RES_CHLA{"RES_CHLA"};
+Array1<float> RES_CBOD{"RES_CBOD"};
 Array1<float> RES_SECI{"RES_SECI"};
 Array1<int> IRES1{"IRES1"};
 Array1<int> IRES2{"IRES2"};
@@ -199,6 +200,7 @@ void allocate_reservoirs() {
   RES_NH3.allocate(RESERVOIR_MAX);
   RES_SOLP.allocate(RESERVOIR_MAX);
   RES_CHLA.allocate(RESERVOIR_MAX);
+  RES_CBOD.allocate(RESERVOIR_MAX);
   RES_SECI.allocate(RESERVOIR_MAX);
   IRES1.allocate(RESERVOIR_MAX);
   IRES2.allocate(RESERVOIR_MAX);

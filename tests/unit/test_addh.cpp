@@ -24,13 +24,19 @@ TEST_F(StoreTest, AddDailyRecordTable) {
     float q1, q2, t1, t2, b1, b2;
     float flow, temp, bact;
   } cases[] = {
-      {"both dry", 0.0f, 0.0f, 10.0f, 20.0f, 5.0f, 6.0f, 0.0f, 0.0f, 0.0f},
+      // A joined record without water carries the floor of water records.
+      {"both dry", 0.0f, 0.0f, 10.0f, 20.0f, 5.0f, 6.0f, 0.0f, 0.1f, 0.0f},
       {"first dry", 0.0f, 50.0f, 10.0f, 20.0f, 5.0f, 7.0f, 50.0f, 20.0f, 7.0f},
       {"weighted", 100.0f, 300.0f, 10.0f, 20.0f, 100.0f, 500.0f, 400.0f, 17.5f, 400.0f},
-      {"sum exactly 0.1", 0.05f, 0.05f, 10.0f, 20.0f, 1e6f, 1e6f, 0.1f, 0.0f, 0.0f},
-      {"0.05 m3 with bacteria", 0.05f, 0.0f, 10.0f, 0.0f, 1e6f, 0.0f, 0.05f, 0.0f, 0.0f},
+      {"sum exactly 0.1", 0.05f, 0.05f, 10.0f, 20.0f, 1e6f, 1e6f, 0.1f, 0.1f, 0.0f},
+      {"0.05 m3 with bacteria", 0.05f, 0.0f, 10.0f, 0.0f, 1e6f, 0.0f, 0.05f, 0.1f, 0.0f},
       {"negative weight", -10.0f, 30.0f, 10.0f, 20.0f, 0.0f, 10.0f, 20.0f, 25.0f, 15.0f},
-      {"negative sum", -30.0f, 10.0f, 10.0f, 20.0f, 4.0f, 4.0f, 0.0f, 0.0f, 0.0f},
+      {"negative sum", -30.0f, 10.0f, 10.0f, 20.0f, 4.0f, 4.0f, 0.0f, 0.1f, 0.0f},
+      // A recorded inflow carries no temperature (0): its water must not chill
+      // the mix below the floor, 1000 m3 at 0 and 10 m3 at 5 deg C giving
+      // 0.0495 deg C; a mix above the floor keeps its mean.
+      {"record without temperature", 1000.0f, 10.0f, 0.0f, 5.0f, 0.0f, 0.0f, 1010.0f, 0.1f, 0.0f},
+      {"mean just above the floor", 100.0f, 100.0f, 0.0f, 0.4f, 0.0f, 0.0f, 200.0f, 0.2f, 0.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -116,8 +122,8 @@ TEST_F(StoreTest, AddSubDailySteps) {
     float flow, temp, bactp, bactlp;
   } expect[4] = {
       {400.0f, 17.5f, 5.0f, 2.5f},
-      {0.1f, 0.0f, 0.0f, 0.0f},  // too little water: no temperature, no bacteria
-      {-10.0f, 0.0f, 0.0f, 0.0f},
+      {0.1f, 0.1f, 0.0f, 0.0f},  // too little water: the floor, no bacteria
+      {-10.0f, 0.1f, 0.0f, 0.0f},
       {50.0f, 20.0f, 4.0f, 3.0f},
   };
   for (int k = 1; k <= 4; ++k) {
@@ -153,7 +159,7 @@ TEST_F(StoreTest, AddSubDailyInputWithDailyRecordOnly) {
   EXPECT_FLOAT_EQ(HHVAROUTE(HYD_FLOW, 3, 1), 60.0f);
   EXPECT_FLOAT_EQ(HHVAROUTE(HYD_TEMP, 3, 1), 17.0f);
   EXPECT_EQ(HHVAROUTE(HYD_FLOW, 3, 2), 0.0f);
-  EXPECT_EQ(HHVAROUTE(HYD_TEMP, 3, 2), 0.0f);  // a dry step carries no older temperature
+  EXPECT_EQ(HHVAROUTE(HYD_TEMP, 3, 2), 0.1f);  // a dry step carries no older temperature, the floor
 }
 
 // Without sub-daily channel routing no step is read or written; the inputs'

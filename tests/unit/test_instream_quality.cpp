@@ -91,13 +91,14 @@ TEST_F(InstreamQuality, ThetaAndOxygenSaturation) {
   EXPECT_NEAR(THETA(1.0f, 1.07f, 5.0f), 0.3624f, 1e-4f);
   EXPECT_NEAR(oxygen_saturation_stream(20.0f), 9.09f, 5e-3f);
   EXPECT_NEAR(oxygen_saturation_stream(0.1f), 14.58f, 5e-3f);
-  // The water of a reach: 0.1 deg C at or below -20/3 deg C of air.
-  for (float air : {-7.0f, -20.0f / 3.0f}) {
+  // The water of a reach: at least 0.1 deg C, the floor its outflow record
+  // carries too (0.75 x air + 5 is 0.1 at -6.5333 deg C of air).
+  for (float air : {-7.0f, -20.0f / 3.0f, -6.6f}) {
     TMPAV(1) = air;
     EXPECT_EQ(reach_water_temperature(1), 0.1f) << air;
   }
-  TMPAV(1) = -6.6f;
-  EXPECT_NEAR(reach_water_temperature(1), 0.05f, 1e-6f);
+  TMPAV(1) = -6.5f;
+  EXPECT_NEAR(reach_water_temperature(1), 0.125f, 1e-6f);
   EXPECT_EQ(reach_water_temperature(2), 5.0f);  // a reach without a subbasin
 }
 

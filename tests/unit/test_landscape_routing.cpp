@@ -103,17 +103,74 @@ TEST_F(LandscapeRouting, UnitRecordFromItsHrus) {
   // 2 ha of a 33.3 ha HRU bring 6 % of its sediment.
   EXPECT_NEAR(VAROUTE(HYD_SED, 3), 0.9f * 2.0f / (100.0f / 3.0f), 1e-6f);
 
-  // Two contributing HRUs: the temperature is that of the last.
+  // Two contributing HRUs, the second without water: the temperature is the
+  // flow-weighted one, that of HRU 2's water.
   unit(0.2f, 0.0f, 0.5f, 0.5f);
   TMPAV(3) = 20.0f;
   ROUTEUNIT();
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_TEMP, 3), 12.5f);
+  // Without water at all, the last contributing HRU's.
+  QDR(2) = 0.0f;
+  ROUTEUNIT();
   EXPECT_FLOAT_EQ(VAROUTE(HYD_TEMP, 3), 20.0f);
 
-  // A unit without HRUs: a record of zeros.
+  // A unit without HRUs: a record of zeros and water at the floor.
   unit(0.0f, 0.0f, 0.0f, 0.0f);
   ROUTEUNIT();
-  for (int k = 1; k <= HYD_VAR_MAX; ++k) EXPECT_EQ(VAROUTE(k, 3), 0.0f) << k;
+  for (int k = HYD_FLOW; k <= HYD_VAR_MAX; ++k) EXPECT_EQ(VAROUTE(k, 3), 0.0f) << k;
+  EXPECT_EQ(VAROUTE(HYD_TEMP, 3), 0.1f);
   EXPECT_EQ(RU_C(1, 2), 0.0f);
+}
+
+// The unit's water carries what its HRUs' water yields carry, as the
+// subbasin record takes it: a 20 ha unit of 10 ha of HRU 2 (1 mm of yield,
+// 100 m3, of which 0.4 mm surface runoff at 5 mg/L of CBOD and 8 mg/L of
+// oxygen, the rest saturated at 12.5 deg C) and 10 ha of HRU 3 (3 mm, all
+// surface runoff, at 2 mg/L and 13 mg/L, its air at -20 deg C giving water
+// at 0.1 deg C). The sediment's classes are the HRUs' classes in the share
+// their sediment enters (10 ha of 33.3 ha: 0.3), so they add up to it.
+TEST_F(LandscapeRouting, UnitRecordCarriesTemperatureOxygenAndParticleClasses) {
+  CMD_NUM1 = 2;
+  CMD_NUM2 = 1;
+  CMD_HYD_OUT = 3;
+  unit(0.2f, 0.0f, 0.5f, 0.5f);
+  QDR(2) = 1.0f;
+  QDAYOUT(2) = 0.4f;
+  TMPAV(2) = 10.0f;
+  CBODU(2) = 5.0f;
+  DOXQ(2) = 8.0f;
+  QDR(3) = 3.0f;
+  QDAYOUT(3) = 3.0f;
+  TMPAV(3) = -20.0f;
+  CBODU(3) = 2.0f;
+  DOXQ(3) = 13.0f;
+  const float classes2[5] = {0.1f, 0.4f, 0.2f, 0.2f, 0.1f};
+  const float classes3[5] = {0.0f, 1.0f, 0.5f, 0.3f, 0.2f};
+  Array1<float>* yields[5] = {&SANYLD, &SILYLD, &CLAYLD, &SAGYLD, &LAGYLD};
+  for (int c = 0; c < 5; ++c) {
+    (*yields[c])(2) = classes2[c];
+    (*yields[c])(3) = classes3[c];
+  }
+  SEDYLD(2) = 1.0f;
+  SEDYLD(3) = 2.0f;
+  ROUTEUNIT();
+  const double kk = 12.5 + 273.15;
+  const double sat = std::exp(157570.1 / kk - 139.3441 - 66423080.0 / (kk * kk) +
+                              1.2438e10 / (kk * kk * kk) - 8.621949e11 / (kk * kk * kk * kk));
+  EXPECT_NEAR(VAROUTE(HYD_FLOW, 3), 400.0f, 1e-3f);
+  EXPECT_NEAR(VAROUTE(HYD_TEMP, 3), (12.5f * 100.0f + 0.1f * 300.0f) / 400.0f, 1e-5f);  // 3.2
+  EXPECT_NEAR(VAROUTE(HYD_CBOD, 3), (5.0f * 40.0f + 2.0f * 300.0f) / 1000.0f, 1e-6f);
+  const double dox = (8.0 * 40.0 + sat * 60.0 + 13.0 * 300.0) / 1000.0;  // 4.859 kg
+  EXPECT_NEAR(static_cast<double>(VAROUTE(HYD_DOX, 3)), dox, 1e-5 * dox);
+  const int elements[5] = {HYD_SAN, HYD_SIL, HYD_CLA, HYD_SAG, HYD_LAG};
+  float sum = 0.0f;
+  for (int c = 0; c < 5; ++c) {
+    EXPECT_NEAR(VAROUTE(elements[c], 3), 0.3f * (classes2[c] + classes3[c]), 1e-6f) << c;
+    sum += VAROUTE(elements[c], 3);
+  }
+  EXPECT_NEAR(sum, VAROUTE(HYD_SED, 3), 1e-6f);
+  EXPECT_NEAR(VAROUTE(HYD_SED, 3), 0.9f, 1e-6f);
+  EXPECT_EQ(VAROUTE(HYD_GRA, 3), 0.0f);
 }
 
 // ---- routing across the receiving unit ----
@@ -246,9 +303,18 @@ TEST_F(LandscapeRouting, LateralFlowFillsTheLayersAndGroundwaterWaits) {
   const float st1 = SOL_ST(1, 1), st3 = SOL_ST(3, 1);
   VAROUTE(HYD_LATQ, 1) = 1000.0f;
   VAROUTE(HYD_GWQ, 1) = 500.0f;
+  VAROUTE(HYD_FLOW, 1) = 1500.0f;
+  VAROUTE(HYD_TEMP, 1) = -3.0f;  // a record from below the floor
+  VAROUTE(HYD_CBOD, 1) = 3.0f;
+  VAROUTE(HYD_DOX, 1) = 15.0f;
   GWQ_RU(1) = 0.5f;
   CMD_NUM5 = CMD_NUM8 = 1;
   ROUTELS(1);
+  // The water handed on keeps the routed water's temperature, at the floor,
+  // and its share of the oxygen demand and oxygen: 140 of 1500 m3.
+  EXPECT_EQ(VAROUTE(HYD_TEMP, 2), 0.1f);
+  EXPECT_NEAR(VAROUTE(HYD_CBOD, 2), 3.0f * 140.0f / 1500.0f, 1e-4f);
+  EXPECT_NEAR(VAROUTE(HYD_DOX, 2), 15.0f * 140.0f / 1500.0f, 1e-3f);
   EXPECT_NEAR(SOL_ST(1, 1) - st1, 0.02f, 1e-5f);
   EXPECT_FLOAT_EQ(SOL_ST(2, 1), SOL_UL(2, 1));
   EXPECT_NEAR(SOL_ST(3, 1) - st3, 1.4f, 1e-4f);

@@ -13,6 +13,7 @@
 #include "input/qman.hpp"
 #include "input/ttcoef.hpp"
 #include "routing/channel_section.hpp"
+#include "routing/instream_quality.hpp"
 #include "routing/reach_day.hpp"
 #include "routing/routing.hpp"
 #include "state/modparm.hpp"
@@ -643,17 +644,45 @@ TEST_F(ReachDay, OutflowRecordLoadsTemperatureAndMetals) {
   EXPECT_EQ(VAROUTE(HYD_SURQ, 3), 0.0f);
 
   // No water: loads vanish but the channel erosion and the bacteria stay;
-  // a cold day gives water below 0; a reach without subbasin 5 deg C.
+  // a cold day's air (-2.5 deg C by 0.75 x air + 5) gives water at the floor
+  // of 0.1 deg C; a reach without subbasin 5 deg C.
   RCH_FLOW_OUT = 0.0f;
   for (int j = 1; j <= 3; ++j) TMPAV(j) = -10.0f;
   RTOUT();
   EXPECT_FLOAT_EQ(VAROUTE(HYD_ORGN, 3), 0.5f);
   EXPECT_EQ(VAROUTE(HYD_NO3, 3), 0.0f);
   EXPECT_EQ(VAROUTE(HYD_BACTP, 3), 77.0f);
-  EXPECT_FLOAT_EQ(VAROUTE(HYD_TEMP, 3), -2.5f);
+  EXPECT_EQ(VAROUTE(HYD_TEMP, 3), 0.1f);
   command(4, 2, 3);
   RTOUT();
   EXPECT_EQ(VAROUTE(HYD_TEMP, 3), 5.0f);
+}
+
+// The water temperature of reach outflow (0.75 x the weighted air
+// temperature + 5) never goes below 0.1 deg C, the temperature the in-stream
+// kinetics take too; above it nothing changes. With sub-daily routing every
+// step record, with or without water, carries the day's temperature.
+TEST_F(ReachDay, OutflowTemperatureHasTheFloorOfWaterInDayAndSteps) {
+  const struct {
+    float air, water;
+  } cases[] = {
+      {20.0f, 20.0f}, {-6.0f, 0.5f}, {-6.5f, 0.125f}, {-6.6f, 0.1f}, {-6.8f, 0.1f}, {-30.0f, 0.1f},
+  };
+  for (int option : {0, 3}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.air);
+      TIME_STEP_OPTION = option;
+      for (int j = 1; j <= 3; ++j) TMPAV(j) = c.air;
+      for (int s = 1; s <= 4; ++s) HRTWTR(s) = s == 2 ? 0.0f : 500.0f;
+      RCH_FLOW_OUT = 1500.0f;
+      EXPECT_FLOAT_EQ(subbasin_stream_temperature(1), c.water);
+      EXPECT_EQ(reach_water_temperature(1), subbasin_stream_temperature(1));
+      RTOUT();
+      EXPECT_FLOAT_EQ(VAROUTE(HYD_TEMP, 3), c.water);
+      if (option != 3) continue;
+      for (int s = 1; s <= 4; ++s) EXPECT_EQ(HHVAROUTE(HYD_TEMP, 3, s), VAROUTE(HYD_TEMP, 3)) << s;
+    }
+  }
 }
 
 TEST_F(ReachDay, PrintValuesSedimentConcentrationBedPesticideAndDiffusionSign) {

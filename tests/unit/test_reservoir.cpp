@@ -505,35 +505,42 @@ TEST_F(ReservoirTest, OutflowRecordCarriesTheReservoirsDayAndEqualStepShares) {
 
 // The released water leaves at the inflow's temperature (without inflow, at
 // 0.75 x air + 5 of the reservoir's subbasin: air 11 deg C over HRUs 3 and 4,
-// water 13.25 deg C), with the inflow's oxygen demand concentration and
-// saturated with oxygen; the step records carry the temperature and equal
-// shares of the loads.
-TEST_F(ReservoirTest, ReleasedWaterTakesTheInflowsTemperatureAndDemandAndIsSaturated) {
+// water 13.25 deg C), never below 0.1 deg C, and saturated with oxygen at
+// that temperature (14.6 mg/L at most, at the floor). The oxygen demand it
+// receives joins the lake's pool, which decays for the day at 0.23 per day x
+// 1.047^(T - 20) and releases the outflow's share of the water present
+// (volume + outflow). The step records carry the temperature and equal shares
+// of the loads.
+TEST_F(ReservoirTest, ReleasedWaterTakesTheInflowsTemperatureAndTheLakesDemandAndIsSaturated) {
   HRU_FR(3) = 0.1f;
   HRU_FR(4) = 0.3f;
-  TMPAV(3) = 8.0f;
-  TMPAV(4) = 12.0f;
   IRESCO(1) = 5;
   OFLOWMN(6, 1) = 86400.0f;  // 86400 m3 leave every day
   const struct {
     const char* day;
-    float water, cbod, tran_water, tran_cbod;  // m3, kg
-    float temperature, cbod_out, saturation;   // deg C, kg, mg/L
+    float water, temp_in, cbod, tran_water, tran_cbod, air;  // m3, deg C, kg, m3, kg, deg C
+    float temperature, saturation;                           // deg C, mg/L
   } cases[] = {
-      {"inflow of 2 mg/L", 20000.0f, 40.0f, 0.0f, 0.0f, 14.0f, 172.8f, 10.30591f},
-      {"no inflow", 0.0f, 0.0f, 0.0f, 0.0f, 13.25f, 0.0f, 10.47820f},
-      {"a trace counts as none", 0.05f, 1.0f, 0.0f, 0.0f, 13.25f, 0.0f, 10.47820f},
+      {"inflow of 2 mg/L", 20000.0f, 14.0f, 40.0f, 0.0f, 0.0f, 11.0f, 14.0f, 10.30591f},
+      {"no inflow", 0.0f, 14.0f, 0.0f, 0.0f, 0.0f, 11.0f, 13.25f, 10.47820f},
+      {"a trace brings no temperature", 0.05f, 14.0f, 1.0f, 0.0f, 0.0f, 11.0f, 13.25f, 10.47820f},
       // Transferred water brings its demand but no temperature of its own.
-      {"transferred water only", 0.0f, 0.0f, 5000.0f, 10.0f, 13.25f, 172.8f, 10.47820f},
-      {"inflow and transferred water", 15000.0f, 20.0f, 5000.0f, 20.0f, 14.0f, 172.8f, 10.30591f},
+      {"transferred water only", 0.0f, 14.0f, 0.0f, 5000.0f, 10.0f, 11.0f, 13.25f, 10.47820f},
+      {"inflow and transferred water", 15000.0f, 14.0f, 20.0f, 5000.0f, 20.0f, 11.0f, 14.0f,
+       10.30591f},
+      {"inflow below freezing", 20000.0f, -4.0f, 40.0f, 0.0f, 0.0f, 11.0f, 0.1f, 14.57969f},
+      {"no inflow on a day of frost", 0.0f, 14.0f, 0.0f, 0.0f, 0.0f, -20.0f, 0.1f, 14.57969f},
   };
   for (int option : {0, 3}) {
     for (const auto& c : cases) {
       TIME_STEP_OPTION = option;
+      TMPAV(3) = c.air - 3.0f;
+      TMPAV(4) = c.air + 1.0f;
       RES_VOL(1) = 1.0e6f;
+      RES_CBOD(1) = 0.0f;
       for (int e = 1; e <= 33; ++e) VAROUTE(e, kIn) = 0.0f;
       VAROUTE(HYD_FLOW, kIn) = c.water;
-      VAROUTE(HYD_TEMP, kIn) = 14.0f;
+      VAROUTE(HYD_TEMP, kIn) = c.temp_in;
       VAROUTE(HYD_CBOD, kIn) = c.cbod;
       VARTRAN(HYD_FLOW, 1) = c.tran_water;
       VARTRAN(HYD_CBOD, 1) = c.tran_cbod;
@@ -542,7 +549,12 @@ TEST_F(ReservoirTest, ReleasedWaterTakesTheInflowsTemperatureAndDemandAndIsSatur
       const std::string where = std::string(c.day) + ", option " + std::to_string(option);
       ASSERT_FLOAT_EQ(VAROUTE(HYD_FLOW, kOut), 86400.0f) << where;
       EXPECT_FLOAT_EQ(VAROUTE(HYD_TEMP, kOut), c.temperature) << where;
-      EXPECT_NEAR(VAROUTE(HYD_CBOD, kOut), c.cbod_out, 1e-3f) << where;
+      const double in = d(c.cbod) + d(c.tran_cbod);
+      const double kept = in * std::exp(-0.23 * std::pow(1.047, d(c.temperature) - 20.0));
+      const double volume = 1.0e6 + d(c.water) + d(c.tran_water) - 86400.0;
+      const double released = kept * 86400.0 / (volume + 86400.0);
+      EXPECT_NEAR(d(VAROUTE(HYD_CBOD, kOut)), released, 1e-5 * in + 1e-9) << where;
+      EXPECT_NEAR(d(RES_CBOD(1)), kept - released, 1e-5 * in + 1e-9) << where;
       EXPECT_NEAR(VAROUTE(HYD_DOX, kOut), c.saturation * 86.4f, 0.005f * 86.4f) << where;
       EXPECT_EQ(VAROUTE(HYD_DOX, kOut), oxygen_saturation_stream(c.temperature) * 86400.0f / 1000.0f)
           << where;
@@ -554,6 +566,73 @@ TEST_F(ReservoirTest, ReleasedWaterTakesTheInflowsTemperatureAndDemandAndIsSatur
       }
     }
   }
+}
+
+// The lake's oxygen-demand pool, day by day (hand-computed from first-order
+// decay at 0.23 per day at 20 deg C, 1.047^(T - 20), and the release of the
+// share outflow / (volume + outflow)): a drawdown releases a larger share but
+// never more than the pool, a reservoir below 1 m3 lets the whole pool go
+// with any outflow or keeps it without one.
+TEST_F(ReservoirTest, OxygenDemandPoolDecaysAndReleasesItsShare) {
+  const struct {
+    const char* day;
+    float pool, inflow, volume, outflow, temperature;
+  } cases[] = {
+      {"a lake at 20 deg C", 0.0f, 100.0f, 1.0e6f, 1.0e5f, 20.0f},
+      {"a cold lake decays slower", 50.0f, 100.0f, 1.0e6f, 1.0e5f, 0.1f},
+      {"a warm lake", 50.0f, 0.0f, 1.0e6f, 1.0e5f, 28.0f},
+      {"drawdown", 500.0f, 10.0f, 1.0e4f, 2.0e6f, 15.0f},
+      {"no outflow", 80.0f, 20.0f, 5.0e5f, 0.0f, 10.0f},
+      {"below 1 m3 with outflow", 30.0f, 5.0f, 0.5f, 300.0f, 10.0f},
+      {"below 1 m3 without outflow", 30.0f, 5.0f, 0.5f, 0.0f, 10.0f},
+      {"empty, nothing received", 0.0f, 0.0f, 0.0f, 0.0f, 10.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.day);
+    float pool = c.pool;
+    const float released =
+        reservoir::cbod_pool_day(pool, c.inflow, c.volume, c.outflow, c.temperature);
+    const double rate = 0.23 * std::pow(1.047, d(c.temperature) - 20.0);
+    const double kept = (d(c.pool) + d(c.inflow)) * std::exp(-rate);
+    double share = 0.0;
+    if (c.outflow > 0.0f) share = c.volume < 1.0f ? 1.0 : d(c.outflow) / (d(c.volume) + d(c.outflow));
+    EXPECT_NEAR(d(released), kept * share, 1e-5 * kept + 1e-9);
+    EXPECT_NEAR(d(pool), kept * (1.0 - share), 1e-5 * kept + 1e-9);
+    EXPECT_LE(released, c.pool + c.inflow);
+    EXPECT_GE(pool, 0.0f);
+  }
+}
+
+// Over a year of a lake with weeks of residence, fed at a steady 2 mg/L and
+// drawn down in autumn: it releases less demand than it receives, at a
+// concentration below its inflow's, and releases none it did not receive.
+TEST_F(ReservoirTest, LakeReleasesLessOxygenDemandThanItReceives) {
+  HRU_FR(3) = 0.1f;
+  HRU_FR(4) = 0.3f;
+  IRESCO(1) = 5;
+  RES_VOL(1) = 1.0e6f;
+  RES_CBOD(1) = 0.0f;
+  double received = 0.0, released = 0.0;
+  float largest_conc = 0.0f;
+  for (int day = 1; day <= 365; ++day) {
+    CUR_MONTH = 1 + (day - 1) / 31 % 12;
+    TMPAV(3) = TMPAV(4) = -10.0f + 30.0f * std::sin(3.14159f * static_cast<float>(day) / 365.0f);
+    OFLOWMN(CUR_MONTH, 1) = CUR_MONTH >= 9 ? 120000.0f : 40000.0f;
+    for (int e = 1; e <= 33; ++e) VAROUTE(e, kIn) = 0.0f;
+    const float water = day % 7 == 0 ? 0.0f : 45000.0f;
+    VAROUTE(HYD_FLOW, kIn) = water;
+    VAROUTE(HYD_TEMP, kIn) = 0.75f * TMPAV(3) + 5.0f;
+    VAROUTE(HYD_CBOD, kIn) = water * 2.0e-3f;
+    ROUTRES();
+    received += d(VAROUTE(HYD_CBOD, kIn));
+    released += d(VAROUTE(HYD_CBOD, kOut));
+    if (VAROUTE(HYD_FLOW, kOut) > 0.0f)
+      largest_conc = std::max(largest_conc, 1000.0f * VAROUTE(HYD_CBOD, kOut) / VAROUTE(HYD_FLOW, kOut));
+    ASSERT_GE(VAROUTE(HYD_TEMP, kOut), 0.1f) << day;
+  }
+  EXPECT_GT(released, 0.0);
+  EXPECT_LT(released + d(RES_CBOD(1)), received);
+  EXPECT_LT(largest_conc, 2.0f);
 }
 
 // A reservoir above a reach with the second in-stream formulation: the reach
@@ -599,6 +678,8 @@ TEST_F(ReservoirTest, ReachBelowTakesTheReleasedWaterAndStaysAtOrBelowSaturation
     CMD_NUM2 = kIn;
     CMD_HYD_OUT = kOut;
     ROUTRES();
+    const float released_cbod = VAROUTE(HYD_CBOD, kOut);
+    EXPECT_LT(released_cbod, 86400.0f * 3.0e-3f);  // below the inflow's 3 mg/L
     const float reach_temp_before = WATTEMP(1);
     CMD_NUM2 = kOut;
     CMD_HYD_OUT = kReachOut;
@@ -609,8 +690,8 @@ TEST_F(ReservoirTest, ReachBelowTakesTheReleasedWaterAndStaysAtOrBelowSaturation
     }
     const std::string where = "day " + std::to_string(day);
     // The reach's inflow, as it prints it: the release's demand and
-    // oxygen (kg), 3 mg/L and saturation at 16 deg C.
-    EXPECT_FLOAT_EQ(RCHDY(22, 1), 86400.0f * 3.0e-3f) << where;
+    // oxygen (kg), the lake's and saturation at 16 deg C.
+    EXPECT_EQ(RCHDY(22, 1), released_cbod) << where;
     EXPECT_NEAR(RCHDY(24, 1), 9.87047f * 86.4f, 0.005f * 86.4f) << where;
     // The mixed temperature: the release at 16 deg C and the stored water at
     // the reach's temperature (0.1 deg C before the first day).

@@ -233,11 +233,19 @@ TEST_F(ReservoirQuality, EveryDayKeepsThePesticide) {
 }
 
 TEST_F(ReservoirQuality, PesticideEdgeCases) {
-  // Exactly 1 m3 (and less): no pesticide day. The inflow is not taken in,
-  // nothing reacts or leaves, and the layers keep their masses and
-  // concentrations.
-  for (float vol : {1.0f, 0.5f, 0.0f}) {
-    RES_VOL(1) = vol;
+  // Exactly 1 m3 (and less), or no surface: no pesticide day. Nothing
+  // reacts and the layers keep their concentrations; the day's inflow is
+  // counted in and passes on with the outflow as it came, or waits in the
+  // water layer without outflow. Nothing is lost without a balance term.
+  const struct {
+    float vol, area, outflow;
+  } dry[] = {{1.0f, 50.0f, 300.0f}, {0.5f, 50.0f, 300.0f}, {0.0f, 50.0f, 300.0f},
+             {1.0f, 50.0f, 0.0f},   {0.0f, 0.0f, 0.0f},    {500.0f, 0.0f, 300.0f}};
+  for (const auto& c : dry) {
+    SCOPED_TRACE(testing::Message() << c.vol << " m3, " << c.area << " ha, out " << c.outflow);
+    RES_VOL(1) = c.vol;
+    RES_AREA = c.area;
+    RES_FLOW_OUT = c.outflow;
     LKPST_MASS(1) = 10.0f;
     LKSPST_MASS(1) = 4.0f;
     LKPST_CONC(1) = 7.0f;
@@ -248,15 +256,18 @@ TEST_F(ReservoirQuality, PesticideEdgeCases) {
     PST_SOL_OUT = 1.0f;
     PST_SORB_OUT = 1.0f;
     LAKEQ();
-    EXPECT_EQ(RES_PST_IN, 0.0f) << vol;
-    EXPECT_EQ(PST_SOL_OUT, 0.0f) << vol;
-    EXPECT_EQ(PST_SORB_OUT, 0.0f) << vol;
-    EXPECT_EQ(PST_REACT, 0.0f) << vol;
-    EXPECT_EQ(LKPST_MASS(1), 10.0f) << vol;
-    EXPECT_EQ(LKSPST_MASS(1), 4.0f) << vol;
-    EXPECT_EQ(LKPST_CONC(1), 7.0f) << vol;
-    EXPECT_EQ(LKSPST_CONC(1), 2.0f) << vol;
+    const bool out = c.outflow > 0.0f;
+    EXPECT_EQ(RES_PST_IN, 4.0f);
+    EXPECT_EQ(PST_SOL_OUT, out ? 3.0f : 0.0f);
+    EXPECT_EQ(PST_SORB_OUT, out ? 1.0f : 0.0f);
+    EXPECT_EQ(PST_REACT, 0.0f);
+    EXPECT_EQ(LKPST_MASS(1), out ? 10.0f : 14.0f);
+    EXPECT_EQ(LKSPST_MASS(1), 4.0f);
+    EXPECT_EQ(LKPST_CONC(1), 7.0f);
+    EXPECT_EQ(LKSPST_CONC(1), 2.0f);
+    EXPECT_EQ(LKPST_MASS(1) + LKSPST_MASS(1) + PST_SOL_OUT + PST_SORB_OUT, 14.0f + RES_PST_IN);
   }
+  RES_AREA = 50.0f;
   LKSPST_MASS(1) = 0.0f;
   RES_SORPST_IN = 0.0f;
   // Just above 1 m3 the day runs and takes the inflow in. A Koc of 0: all

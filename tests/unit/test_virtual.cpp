@@ -4,7 +4,9 @@
 // One subbasin of 100 ha with two HRUs of 0.25 and 0.75 of its area.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfenv>
+#include <cmath>
 
 #include "land/hru_day.hpp"
 #include "state/modparm.hpp"
@@ -391,12 +393,43 @@ TEST_F(SubbasinTotals, NearlyDryDaysHaveNoTemperatureOrBacteria) {
     d.bactlp = 50.0f;
     add(1, d);
     EXPECT_NEAR(rec(HYD_FLOW), c.water, 1e-4f * (1.0f + c.water));
-    EXPECT_EQ(rec(HYD_TEMP), c.temperature ? SUB_WTMP(1) : 0.0f);
+    EXPECT_EQ(rec(HYD_TEMP), c.temperature ? SUB_WTMP(1) : 0.1f);
     if (c.temperature) {
       EXPECT_NEAR(rec(HYD_TEMP), 20.0f, 1e-4f);
     }
     EXPECT_EQ(rec(HYD_BACTP) > 0.0f, c.bacteria);
     EXPECT_EQ(rec(HYD_BACTLP) > 0.0f, c.bacteria);
+  }
+}
+
+// The water an HRU yields is never colder than 0.1 deg C (0.75 x air + 5 with
+// the floor that SUBWQ and the kinetics take), so the flow-weighted mean of
+// the subbasin's water is not either: HRU 1 (a quarter) yields 4 mm at
+// -10 deg C of air, HRU 2 2 mm at `air2`.
+TEST_F(SubbasinTotals, ColdHrusYieldWaterAtTheFloor) {
+  const struct {
+    float air1, air2, hru1, hru2, record;
+  } cases[] = {
+      {10.0f, 2.0f, 12.5f, 6.5f, (12.5f * 1.0f + 6.5f * 1.5f) / 2.5f},
+      {-10.0f, 2.0f, 0.1f, 6.5f, (0.1f * 1.0f + 6.5f * 1.5f) / 2.5f},  // 3.94 deg C
+      {-10.0f, -6.5f, 0.1f, 0.125f, (0.1f * 1.0f + 0.125f * 1.5f) / 2.5f},
+      {-10.0f, -30.0f, 0.1f, 0.1f, 0.1f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.air2);
+    SUB_WYLD(1) = SUB_WTMP(1) = 0.0f;
+    TMPAV(1) = c.air1;
+    TMPAV(2) = c.air2;
+    EXPECT_FLOAT_EQ(hru_yield_temperature(1), c.hru1);
+    EXPECT_FLOAT_EQ(hru_yield_temperature(2), c.hru2);
+    HruDay d1, d2;
+    d1.qdr = 4.0f;
+    d1.tmpav = c.air1;
+    d2.qdr = 2.0f;
+    d2.tmpav = c.air2;
+    add(1, d1);
+    add(2, d2);
+    EXPECT_FLOAT_EQ(rec(HYD_TEMP), c.record);
   }
 }
 
@@ -551,6 +584,45 @@ TEST_F(SubbasinSteps, UnitHydrographSpreadsTheStepsAndCarriesTheTailIntoTheNextD
   EXPECT_NEAR(steps_sum(HYD_FLOW), 2400.0f + 5000.0f, 0.05f);
   EXPECT_EQ(HQDSAVE(1, 1), 0.0f);
   EXPECT_EQ(HQDSAVE(1, 2), 0.0f);
+}
+
+// The steps share the day's oxygen by their water, but a step's water holds
+// at most saturation at the step's temperature (up to 20 deg C at the day's
+// high of air): a day whose water carries 11 mg/L (below saturation at the
+// day's own 5 deg C) leaves its warm steps at their saturation and the
+// day's record as it is; a day at 8 mg/L, below saturation at 20 deg C
+// (9.09 mg/L), is shared as it is.
+TEST_F(SubbasinSteps, StepOxygenIsAtMostSaturationAtTheStepsTemperature) {
+  for (const float conc : {11.0f, 8.0f}) {
+    SCOPED_TRACE(conc);
+    new_day();
+    SUB_DOX(1) = 0.0f;
+    HruDay d;
+    d.qdr = 2.4f;  // 2400 m3 of lateral flow, 100 m3 a step
+    d.latq = 2.4f;
+    d.dox_sat = conc;  // the water yield that is not surface runoff
+    add(1, d);
+    int capped = 0;
+    for (int k = 1; k <= 24; ++k) {
+      SCOPED_TRACE(k);
+      const double t = static_cast<double>(SUB_HHWTMP(1, k));
+      ASSERT_GE(t, 0.1);
+      ASSERT_LE(t, 20.0 + 1e-4);
+      // Benson and Krause, as the land's water yield takes it.
+      const double kk = t + 273.15;
+      const double sat = std::exp(157570.1 / kk - 139.3441 - 66423080.0 / (kk * kk) +
+                                  1.2438e10 / (kk * kk * kk) - 8.621949e11 / (kk * kk * kk * kk));
+      const double water = static_cast<double>(step(HYD_FLOW, k));
+      EXPECT_NEAR(water, 100.0, 1e-3);
+      const double expect = std::min(sat, static_cast<double>(conc)) * water / 1000.0;
+      if (sat < static_cast<double>(conc)) ++capped;
+      // The single-precision solubility sums terms near 580 to an exponent
+      // near 2.4: within 2e-4 of the exact value.
+      EXPECT_NEAR(static_cast<double>(step(HYD_DOX, k)), expect, 2e-4 * expect);
+    }
+    EXPECT_EQ(capped > 0, conc > 10.0f);
+    EXPECT_FLOAT_EQ(rec(HYD_DOX), conc * 2.4f);
+  }
 }
 
 TEST_F(SubbasinSteps, StepRunoffIsBroughtToTheDaysRunoffAndBaseflowFollowsTheRain) {

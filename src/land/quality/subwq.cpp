@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/exp_memo.hpp"
+#include "base/water_temperature.hpp"
 #include "land/hru_day.hpp"
 #include "state/modparm.hpp"
 
@@ -30,6 +31,12 @@ float oxygen_saturation(float tk) { return kept_saturation(tk, oxygen_solubility
 
 }  // namespace
 
+float hru_yield_temperature(int j) { return floored_water_temperature(5.0f + 0.75f * TMPAV(j)); }
+
+float yield_oxygen_saturation(float temperature) {
+  return oxygen_saturation(temperature + 273.15f);
+}
+
 // Chlorophyll-a, carbonaceous oxygen demand and dissolved oxygen of the water
 // that HRU CUR_HRU yields today: algae from the nitrogen the runoff carries,
 // oxygen demand from the organic carbon on the eroded sediment, and dissolved
@@ -37,9 +44,7 @@ float oxygen_saturation(float tk) { return kept_saturation(tk, oxygen_solubility
 // The HRU day runs it once the day's water yield QDR is known.
 void SUBWQ() {
   const int j = CUR_HRU;
-  float t = 5.0f + 0.75f * TMPAV(j);
-  if (t <= 0.1f) t = 0.1f;
-  const float tk = t + 273.15f;
+  const float tk = hru_yield_temperature(j) + 273.15f;
 
   if (QDR(j) <= 1e-4f) {
     CHL_A(j) = 0.0f;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/four.hpp"
+#include "base/water_temperature.hpp"
 #include "land/hru_day.hpp"
 #include "land/summation/hru_record.hpp"
 #include "land/summation/sub_record.hpp"
@@ -113,9 +114,9 @@ void add_quality_totals(int j, int sb, float hru_vol_factor) {
                   DOX_SATURATION * (QDR(j) * (1.0f - SURQ_FRAC_DAY) * hru_vol_factor)) *
                  0.001f;
 
-  // Water temperature from the air temperature, weighted by the HRU's share
-  // of the subbasin's water yield.
-  const float hru_wtmp = 0.75f * TMPAV(j) + 5.0f;
+  // Water temperature from the air temperature (never below the floor of
+  // water records), weighted by the HRU's share of the subbasin's water yield.
+  const float hru_wtmp = hru_yield_temperature(j);
   SUB_WTMP(sb) += hru_wtmp * QDR(j) * fr;
 }
 
@@ -137,9 +138,9 @@ void normalise_land_water(int sb) {
 // copied.
 void write_outflow_record(int sb, float sub_ha, const WholeSubbasinWater& w) {
   const int out = CMD_HYD_OUT;
-  // The flow-weighted mean temperature of the HRUs' water; none for a
-  // nearly dry day.
-  SUB_WTMP(sb) = w.wyld > 0.1f ? SUB_WTMP(sb) / w.wyld : 0.0f;
+  // The flow-weighted mean temperature of the HRUs' water; the floor of
+  // water records on a nearly dry day.
+  SUB_WTMP(sb) = floored_water_temperature(w.wyld > 0.1f ? SUB_WTMP(sb) / w.wyld : 0.0f);
 
   for (int e = HYD_TEMP; e <= HYD_SPARE33; ++e) VAROUTE(e, out) = 0.0f;
   const float m3_per_mm = sub_ha * 10.0f;
@@ -481,7 +482,9 @@ void spread_steps(int sb, int n) {
 // step's spread surface runoff plus its share of the day's other water (the
 // baseflow), spread by the last HRU's rain pattern and evenly; the step's
 // spread sediment; the loads of the daily record in proportion to the
-// step's water; the bacteria at the daily record's concentration.
+// step's water, the oxygen at most saturation at the step's temperature (a
+// step warmer than the day holds less); the bacteria at the daily record's
+// concentration.
 constexpr int kSharedLoads = 9;
 constexpr int kLoads[kSharedLoads] = {HYD_ORGN, HYD_ORGP, HYD_NO3,  HYD_MINP, HYD_SOLPST,
                                       HYD_SORPST, HYD_CHLA, HYD_CBOD, HYD_DOX};
@@ -514,16 +517,24 @@ void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo)
     } else {
       hwyld = SUB_HHQD(sb, k) + bflo / steps;
     }
-    SUB_HHWTMP(sb, k) = 0.75f * SUB_ATMP(sb, k) + 5.0f;
-    if (k > stored || !(hwyld > 0.0f)) continue;
+    SUB_HHWTMP(sb, k) = floored_water_temperature(0.75f * SUB_ATMP(sb, k) + 5.0f);
+    if (k > stored) continue;
+    // A dry step's record too carries the step's water temperature.
+    HHVAROUTE(HYD_TEMP, out, k) = SUB_HHWTMP(sb, k);
+    if (!(hwyld > 0.0f)) continue;
 
     const float fr = day_wyld > 0.001f ? hwyld / day_wyld : 0.0f;
-    HHVAROUTE(HYD_TEMP, out, k) = SUB_HHWTMP(sb, k);
     HHVAROUTE(HYD_FLOW, out, k) = (hwyld * sub_ha) * 10.0f;
     HHVAROUTE(HYD_SED, out, k) = SUB_HHSEDY(sb, k);
     // The step's record lies together: element e at e - HYD_TEMP.
     float* const rec = &HHVAROUTE(HYD_TEMP, out, k);
     for (int i = 0; i < kSharedLoads; ++i) rec[kLoads[i] - HYD_TEMP] = day_loads[i] * fr;
+    float& dox = HHVAROUTE(HYD_DOX, out, k);
+    if (dox > 0.0f) {
+      const float held =
+          yield_oxygen_saturation(SUB_HHWTMP(sb, k)) * HHVAROUTE(HYD_FLOW, out, k) / 1000.0f;
+      if (dox > held) dox = held;
+    }
     HHVAROUTE(HYD_BACTP, out, k) = VAROUTE(HYD_BACTP, out);
     HHVAROUTE(HYD_BACTLP, out, k) = VAROUTE(HYD_BACTLP, out);
   }
