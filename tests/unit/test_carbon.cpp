@@ -353,6 +353,10 @@ TEST_F(Carbon, HumusWithoutNitrogenOrPhosphorusStaysFinite) {
     const float humus_p = SOL_SOLP(2, 1) - 20.0f - WSHD_FRESH_MIN_P;
     EXPECT_EQ(humus_n > 1e-3f, c.n_released) << humus_n;
     EXPECT_EQ(humus_p > 1e-4f, c.p_released) << humus_p;
+    // Both moves into the labile pool are booked in the HRU's day.
+    EXPECT_EQ(FRESH_MIN_P_DAY, WSHD_FRESH_MIN_P);
+    EXPECT_NEAR(HUMUS_MIN_P_DAY, humus_p, 1e-4f);
+    EXPECT_EQ(WSHD_HUMUS_MIN_P, HUMUS_MIN_P_DAY);
     if (!c.n_released) {
       EXPECT_NEAR(humus_n, 0.0f, 1e-5f);
     }

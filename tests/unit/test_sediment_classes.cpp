@@ -356,13 +356,7 @@ TEST(SedimentClasses, AddUpOverTheSampleAndItsVariants) {
     EXPECT_GT(f.hru_days.size(), 700u);
     EXPECT_EQ(f.store_faults, 0) << f.first_faults;
     EXPECT_TRUE(f.faults_by_step.empty()) << faults_by_step(f) << "\n" << f.first_faults;
-    // The records of the landscape routing units do not carry the classes
-    // of their sediment yet, nor do the records that take them in: they are
-    // counted and printed, not held to the tolerance.
-    if (std::string(c.variant) != "landscape")
-      EXPECT_EQ(f.record_faults, 0) << faults_by_step(f) << "\n" << f.first_faults;
-    else
-      std::printf("  records off their sediment:%s\n", faults_by_step(f).c_str());
+    EXPECT_EQ(f.record_faults, 0) << faults_by_step(f) << "\n" << f.first_faults;
     EXPECT_EQ(f.sed_faults, 0) << f.first_faults;
   }
 #endif

@@ -297,6 +297,11 @@ void CARBON() {
 
       WSHD_FRESH_MIN_N += net_min_n * HRU_DAFR(j);
       WSHD_FRESH_MIN_P += net_min_p * HRU_DAFR(j);
+      // The phosphorus moved into the labile pool is booked in the HRU's day
+      // as the other soil models book it, so its records show the flow.
+      FRESH_MIN_P_DAY += net_min_p;
+      HUMUS_MIN_P_DAY += hum_p_released;
+      WSHD_HUMUS_MIN_P += hum_p_released * HRU_DAFR(j);
       floor_at(SOL_RSD(k, j), 1.0e-10f);
       floor_at(SOL_FON(k, j), 1.0e-11f);
       floor_at(SOL_FOP(k, j), 1.0e-12f);
