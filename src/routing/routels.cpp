@@ -7,7 +7,10 @@
 // groundwater waits for the HRUs' aquifers. Each receiving HRU takes its
 // area share of what is routed; an HRU that lies only partly in the unit
 // spreads what its part takes over its whole area, as every depth of the
-// HRU is.
+// HRU is. What a receiving HRU keeps it books as its inflow (RUNON), and
+// the day's subbasin and watershed totals, which counted that water in the
+// yield of the HRUs it came from, no longer count it: it reaches the
+// channel, if at all, in the yield of the HRU that kept it.
 #include <algorithm>
 #include <cmath>
 
@@ -41,6 +44,47 @@ struct Receivers {
   }
 };
 
+// Water the receiving HRUs kept in this call (m3), by the part of the
+// record it came with.
+struct Kept {
+  float surface = 0.0f, lateral = 0.0f, groundwater = 0.0f;
+};
+
+// HRU j kept `mm` (over the HRU) of the water run onto it.
+void keep_on_hru(int j, float mm, float& part_m3) {
+  RUNON(j) += mm;
+  part_m3 += mm * 10.0f * HRU_HA(j);
+}
+
+// The day's totals of the subbasin s and of the watershed counted the kept
+// water already in the yields of the HRUs it came from; it leaves them, so
+// the totals count each water once, as it reaches the channel.
+void uncount_kept_water(int s, const Kept& kept) {
+  if (YEAR_INDEX <= SKIP_YEARS) return;
+  const float whole = kept.surface + kept.lateral + kept.groundwater;
+  if (whole == 0.0f) return;
+  const float sub_ha = s >= 1 && s <= SUB_FR.ubound(1) ? WATERSHED_HA * SUB_FR(s) : 0.0f;
+  if (sub_ha > 0.0f && s <= SUBMONO.ubound(2)) {
+    const float per_mm = sub_ha * 10.0f;
+    SUBMONO(3, s) -= kept.surface / per_mm;
+    SUBMONO(4, s) -= whole / per_mm;
+    SUBMONO(12, s) -= kept.groundwater / per_mm;
+    SUBMONO(15, s) -= kept.lateral / per_mm;
+  }
+  if (!(WATERSHED_HA > 0.0f)) return;
+  const float per_mm = WATERSHED_HA * 10.0f;
+  if (FORECAST_ACTIVE_FLAG == 0) {
+    WSHDDAYO(4) -= kept.lateral / per_mm;
+    WSHDDAYO(6) -= whole / per_mm;
+    WSHDDAYO(104) -= kept.groundwater / per_mm;
+  } else if (FORECAST_ACTIVE_FLAG == 1) {
+    FCSTAAO(5) -= kept.surface / per_mm;
+    FCSTAAO(6) -= kept.lateral / per_mm;
+    FCSTAAO(8) -= kept.groundwater / per_mm;
+    FCSTAAO(12) -= whole / per_mm;
+  }
+}
+
 Receivers receivers(int flag) {
   Receivers r;
   r.s = CMD_NUM3;
@@ -61,7 +105,7 @@ void hand_on(int out, float v) {
   VAROUTE(HYD_FLOW, out) += v;
 }
 
-void surface_step(const Receivers& rc, int in, int out) {
+void surface_step(const Receivers& rc, int in, int out, Kept& kept) {
   const int s = rc.s, u = rc.u;
   const float f = CMD_REAL1;
   // Without a unit of its own (unit 0 over a whole subbasin) the surface
@@ -107,7 +151,9 @@ void surface_step(const Receivers& rc, int in, int out) {
     // Only a pothole of the HRU holds run-on: an HRU without one (no area
     // draining to it) would never release it.
     if (POT_FR(j) > 0.0f && POT_VOLXMM(j) > 1.0e-6f) {
-      POT_VOL(j) += Receivers::over_hru(depth, a, j);
+      const float held = Receivers::over_hru(depth, a, j);
+      POT_VOL(j) += held;
+      keep_on_hru(j, held, kept.surface);
       continue;
     }
     // What soaks in while the run-on crosses the HRU's slope: all of it on
@@ -139,6 +185,7 @@ void surface_step(const Receivers& rc, int in, int out) {
     SURQ_DAY = 0.0f;
     PERCMAIN();
     const float hru_m3_per_mm = 10.0f * HRU_HA(j);
+    const float returned_surface = SURQ_DAY;
     surface += SURQ_DAY * hru_m3_per_mm;
     QSTEMM(j) = effluent;
     SURQ_DAY = surq_day;
@@ -146,6 +193,9 @@ void surface_step(const Receivers& rc, int in, int out) {
     lateral += LATQ(j) * hru_m3_per_mm;
     percolated += SEPBTM(j) * hru_m3_per_mm;
     tile += QTILE_DAY * hru_m3_per_mm;
+    // What soaked in less what the profile handed on at once (a profile
+    // above field capacity may hand on more than it took).
+    keep_on_hru(j, INFIL_DAY - (returned_surface + LATQ(j) + SEPBTM(j) + QTILE_DAY), kept.surface);
   }
   VAROUTE(HYD_SURQ, out) += surface;
   VAROUTE(HYD_LATQ, out) += lateral;
@@ -154,7 +204,7 @@ void surface_step(const Receivers& rc, int in, int out) {
   VAROUTE(HYD_FLOW, out) += surface + lateral + percolated + tile;
 }
 
-void lateral_step(const Receivers& rc, int in, int out) {
+void lateral_step(const Receivers& rc, int in, int out, Kept& kept) {
   const float v = VAROUTE(HYD_LATQ, in) * CMD_REAL1;
   if (!(v > 1.0e-9f)) return;
   if (!(rc.total_ha > 0.0f)) {
@@ -185,12 +235,13 @@ void lateral_step(const Receivers& rc, int in, int out) {
       }
     }
     excess_m3 += excess * 10.0f * HRU_HA(j);
+    keep_on_hru(j, hru_depth - excess, kept.lateral);
   }
   VAROUTE(HYD_LATQ, out) += excess_m3;
   VAROUTE(HYD_FLOW, out) += excess_m3;
 }
 
-void groundwater_step(const Receivers& rc, int in, int out) {
+void groundwater_step(const Receivers& rc, int in, int out, Kept& kept) {
   const float v = VAROUTE(HYD_GWQ, in) * CMD_REAL1;
   if (!(v > 1.0e-6f)) return;
   if (!(rc.total_ha > 0.0f)) {
@@ -201,7 +252,10 @@ void groundwater_step(const Receivers& rc, int in, int out) {
   for (int k = 1; k <= HRUTOT(rc.s); ++k) {
     const int j = HRU1(rc.s) + k - 1;
     const float a = rc.area(j);
-    if (a > 0.0f) GWQ_RU(j) += Receivers::over_hru(depth, a, j);  // waits for the HRU's aquifer
+    if (!(a > 0.0f)) continue;
+    const float held = Receivers::over_hru(depth, a, j);
+    GWQ_RU(j) += held;  // waits for the HRU's aquifer
+    keep_on_hru(j, held, kept.groundwater);
   }
 }
 
@@ -224,10 +278,12 @@ void ROUTELS(int ru_area_flag) {
   const int out = CMD_HYD_OUT;
   for (int k = 1; k <= HYD_VAR_MAX; ++k) VAROUTE(k, out) = 0.0f;
   const Receivers rc = receivers(ru_area_flag);
-  if (CMD_NUM5 == 0 || CMD_NUM8 == 0) surface_step(rc, in, out);
-  if (CMD_NUM6 == 0) lateral_step(rc, in, out);
-  if (CMD_NUM7 == 0) groundwater_step(rc, in, out);
+  Kept kept;
+  if (CMD_NUM5 == 0 || CMD_NUM8 == 0) surface_step(rc, in, out, kept);
+  if (CMD_NUM6 == 0) lateral_step(rc, in, out, kept);
+  if (CMD_NUM7 == 0) groundwater_step(rc, in, out, kept);
   carry_water_quality(in, out);
+  uncount_kept_water(rc.s, kept);
   for (int k = HYD_SURQ; k <= HYD_VAR_MAX; ++k) VAROUTE(k, in) = 0.0f;
 }
 

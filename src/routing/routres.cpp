@@ -24,7 +24,9 @@ bool operational(int r) {
 }
 
 // The day's seepage, as one depth over the reservoir's subbasin, joins the
-// shallow aquifer of each of its HRUs.
+// next recharge of the shallow aquifer of each of its HRUs (their aquifer
+// step of today has run), so it passes the delay, the deep split and the
+// return flow as percolation does.
 void seep_to_aquifers(int r) {
   if (!(RES_SEEP > 0.0f)) return;
   const int s = RES_SUB(r);
@@ -33,7 +35,7 @@ void seep_to_aquifers(int r) {
   const float depth = RES_SEEP / (area_ha * 10.0f);
   const int first = HRU1(s), last = HRU1(s) + HRUTOT(s) - 1;
   for (int j = first; j <= last && j <= HRU_COUNT; ++j)
-    if (HRU_SUB(j) == s) SHALLST(j) += depth;
+    if (HRU_SUB(j) == s) SEEP_CARRY(j) += depth;
 }
 
 void pass_inflow_through() {

@@ -129,7 +129,7 @@ const std::vector<Step>& hru_water() {
       keep("CN2"), call("curve numbers", curve_numbers),
       zero("BACTLP_PLT"), zero("BACTP_PLT"), zero("BACTLPQ"), zero("BACTLPS"), zero("BACTPQ"),
       zero("BACTPS"), zero("WSHD_PSTAP"), zero("RCHRG"), zero("SWTRG"), zero("CKLSP"), keep("USLE_EIFAC"),
-      zero("OVRLND"),
+      zero("OVRLND"), zero("RUNON"),
       // The retention parameter the first pass started from.
       keep("SCI"), zero("TWASH"), zero("ZDB"), zero("AIRD"), zero("GW_Q"),
       // Groundwater that landscape routing left waiting for the aquifers.
@@ -167,7 +167,7 @@ const std::vector<Step>& ponds_wetlands() {
       copy("WET_ORGP", "ORIG_WETORGP"), copy("WET_SOLP", "ORIG_WETSOLP"), zero("WET_CHLA"),
       zero("WET_NO3G"), zero("WET_NO3S"), zero("WET_SECI"), zero("WET_PSED"), zero("WET_SOLPG"),
       // Wetland seepage of the last pass's last day, not carried into a new pass.
-      zero("WET_SEEP_CARRY"),
+      zero("SEEP_CARRY"),
       // The initial pond sediment of the end-of-pass balance, which that
       // balance overwrites with its residual.
       keep("WSHD_POND_SED0"),

@@ -73,7 +73,7 @@ Array1<float> CHLAW{"CHLAW"};
 Array1<float> SECCIW{"SECCIW"};
 Array1<float> WET_CHLA{"WET_CHLA"};
 Array1<float> WET_SECI{"WET_SECI"};
-Array1<float> WET_SEEP_CARRY{"WET_SEEP_CARRY"};
+Array1<float> SEEP_CARRY{"SEEP_CARRY"};
 Array1<float> POT_FR{"POT_FR"};
 Array1<float> POT_VOLMM{"POT_VOLMM"};
 Array1<float> POT_VOLXMM{"POT_VOLXMM"};
@@ -186,7 +186,7 @@ void allocate_hru_ponds() {
   SECCIW.allocate(HRU_MAX);
   WET_CHLA.allocate(HRU_MAX);
   WET_SECI.allocate(HRU_MAX);
-  WET_SEEP_CARRY.allocate(HRU_MAX);
+  SEEP_CARRY.allocate(HRU_MAX);
   POT_FR.allocate(HRU_MAX);
   POT_VOLMM.allocate(HRU_MAX);
   POT_VOLXMM.allocate(HRU_MAX);

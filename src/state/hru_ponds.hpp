@@ -74,7 +74,7 @@ extern Array1<float> CHLAW;       // Chlorophyll-a production coefficient of the
 extern Array1<float> SECCIW;      // Water-clarity coefficient of the wetland; 1 when the file gives 0 or less
 extern Array1<float> WET_CHLA;    // Chlorophyll-a in the wetland today (kg)
 extern Array1<float> WET_SECI;    // Secchi depth of the wetland today (m)
-extern Array1<float> WET_SEEP_CARRY;  // Wetland seepage of the HRU's last day (mm over the HRU), waiting for the HRU's next recharge, which takes it
+extern Array1<float> SEEP_CARRY;  // Seepage into the HRU's shallow aquifer since its last recharge (mm over the HRU): its pond's and wetland's of its last day, its subbasin's reservoir's; the HRU's next recharge takes it
 extern Array1<float> POT_FR;      // Fraction of the HRU's area that drains into the pothole
 extern Array1<float> POT_VOLMM;   // Initial water in the pothole (mm over the HRU)
 extern Array1<float> POT_VOLXMM;  // Maximum water the pothole holds (mm over the HRU)

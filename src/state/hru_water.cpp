@@ -35,6 +35,7 @@ Array2<float> SNOTMPEB{"SNOTMPEB"};
 Array1<float> SURFQ{"SURFQ"};
 Array1<float> QIRD{"QIRD"};
 Array1<float> OVRLND{"OVRLND"};
+Array1<float> RUNON{"RUNON"};
 Array1<int> SWTRG{"SWTRG"};
 Array1<float> NEWRTI{"NEWRTI"};
 Array2<float> SURF_BS{"SURF_BS"};
@@ -93,6 +94,7 @@ void allocate_hru_water() {
   SURFQ.allocate(HRU_MAX);
   QIRD.allocate(HRU_MAX);
   OVRLND.allocate(HRU_MAX);
+  RUNON.allocate(HRU_MAX);
   SWTRG.allocate(HRU_MAX);
   NEWRTI.allocate(HRU_MAX);
   SURF_BS.allocate(17, HRU_MAX);

@@ -36,6 +36,7 @@ extern Array2<float> SNOTMPEB;     // Temperature of the snow pack in each eleva
 extern Array1<float> SURFQ;        // Surface runoff generated on the HRU today, before the runoff lag (mm)
 extern Array1<float> QIRD;         // Part of an irrigation that runs off (mm)
 extern Array1<float> OVRLND;       // Overland inflow to the HRU (mm), added to the day's precipitation
+extern Array1<float> RUNON;        // Water landscape routing ran onto the HRU since its last day and the HRU kept (soil, pothole, groundwater waiting for its aquifer; mm over the HRU), booked as the HRU's inflow by its next day's sums
 extern Array1<int> SWTRG;          // Green and Ampt rainfall-event switch: set to 1 when a day's rainfall (the sum of its steps) exceeds 12 mm
 extern Array1<float> NEWRTI;       // Green and Ampt infiltration rate of the last sub-daily step (mm/h)
 extern Array2<float> SURF_BS;      // Surface-runoff lag store of the HRU (mm)

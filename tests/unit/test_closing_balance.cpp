@@ -49,7 +49,7 @@ double water_of(int j) {
   const double ponds = ha > 0.0 ? (d(PND_VOL(j)) + d(WET_VOL(j))) / (10.0 * ha) : 0.0;
   return w + d(SNO_HRU(j)) + d(CANSTOR(j)) + surface_lag + d(QIRD(j)) +
          d(BSS(1, j)) + d(BSS(3, j)) + in_transit + d(SHALLST(j)) + d(DEEPST(j)) +
-         d(POT_VOL(j)) + d(POT_SEEP(j)) + ponds + d(RCHRG_SRC(j));
+         d(POT_VOL(j)) + d(POT_SEEP(j)) + ponds + d(RCHRG_SRC(j)) + d(SEEP_CARRY(j));
 }
 
 double watershed_water() {
@@ -69,9 +69,9 @@ struct Year {
   double septic = 0.0, irrigation = 0.0, water_use = 0.0, overland = 0.0, routed_gw = 0.0,
          retention = 0.0;
   // Out of them: irrigation drawn from the HRU's own aquifers, revap, open
-  // water evaporation, wetland seepage that reaches no aquifer.
-  double withdrawn = 0.0, revap = 0.0, open_water_evaporation = 0.0,
-         wetland_seepage_lost = 0.0;
+  // water evaporation. (Seepage of ponds, wetlands and reservoirs waits in
+  // a store of the HRU for its next recharge.)
+  double withdrawn = 0.0, revap = 0.0, open_water_evaporation = 0.0;
 };
 
 std::map<int, Year> years;
@@ -157,7 +157,6 @@ bool hru_step(const char* step) {
     const double ha = d(HRU_HA(j));
     const double open_m3 = d(PND_EVAP_DAY) + d(WET_EVAP_DAY);
     y.open_water_evaporation += (ha > 0.0 ? open_m3 / (10.0 * ha) : 0.0) * fr + d(POT_EVAP_DAY) * fr;
-    y.wetland_seepage_lost += d(WET_SEEP_MM_DAY) * fr;
   }
   return true;
 }
@@ -237,8 +236,7 @@ TEST_P(ClosingBalanceTest, PrintedYearsCloseTheWatershedWaterBalance) {
     const double outside = change - y.inside;
     const double in = precipitation + y.septic + y.irrigation + y.water_use + y.overland +
                       y.routed_gw + y.retention + outside;
-    const double out = et + y.revap + water_yield + y.open_water_evaporation +
-                       y.wetland_seepage_lost + y.withdrawn;
+    const double out = et + y.revap + water_yield + y.open_water_evaporation + y.withdrawn;
     EXPECT_NEAR(in - out, change, rounding + 1e-4 * (std::fabs(in) + std::fabs(out)))
         << what << ": precipitation " << precipitation << " septic " << y.septic
         << " irrigation " << y.irrigation << " (own aquifers " << y.withdrawn << ") water use "
@@ -258,8 +256,7 @@ TEST_P(ClosingBalanceTest, PrintedYearsCloseTheWatershedWaterBalance) {
                              {&pass.overland, y.overland}, {&pass.routed_gw, y.routed_gw},
                              {&pass.retention, y.retention}, {&pass.withdrawn, y.withdrawn},
                              {&pass.revap, y.revap},
-                             {&pass.open_water_evaporation, y.open_water_evaporation},
-                             {&pass.wetland_seepage_lost, y.wetland_seepage_lost}})
+                             {&pass.open_water_evaporation, y.open_water_evaporation}})
       *sum += term;
     p += v[0];
     e += v[7];

@@ -97,17 +97,48 @@ TEST_F(Gwmod, RechargeDelayAndRoutedWater) {
   EXPECT_LT(RCHRG(1), 1e-3f);
 }
 
-// The wetland's seepage of the HRU's last day joins today's recharge input
-// once, through the delay, whatever the day's own wetland value holds.
+// Seepage that reached the HRU since its last recharge (its wetland's and
+// pond's of its last day, its subbasin's reservoir's) joins today's recharge
+// input once, through the delay, whatever the day's own wetland value holds.
 TEST_F(Gwmod, YesterdaysWetlandSeepageJoinsTheRechargeOnce) {
   GW_DELAYE(1) = 0.25f;
-  WET_SEEP_CARRY(1) = 2.0f;
+  SEEP_CARRY(1) = 2.0f;
   WET_SEEP_MM_DAY = 7.0f;  // another HRU's value of its own day: not taken
   day(1.0f);
   EXPECT_FLOAT_EQ(RCHRG(1), 0.75f * 3.0f);
-  EXPECT_EQ(WET_SEEP_CARRY(1), 0.0f);
+  EXPECT_EQ(SEEP_CARRY(1), 0.0f);
   day(0.0f);
   EXPECT_FLOAT_EQ(RCHRG(1), 0.25f * 0.75f * 3.0f);
+}
+
+// A reservoir seeping 1 mm a day over the HRU for 60 days, no other
+// recharge: the water passes the delay and the deep split, and the shallow
+// share returns to the channel over the following months. The storage
+// above the threshold levels off while the seepage lasts and drains after,
+// so over three years the return flow gives back the shallow share of the
+// seepage (60 x 0.95 mm) less what the storage still holds.
+TEST_F(Gwmod, SeepageReturnsAsGroundwaterFlowOverTheFollowingMonths) {
+  SHALLST(1) = 20.0f;
+  GWQMN(1) = 20.0f;
+  double returned = 0.0, deep = 0.0;
+  float storage_day_50 = 0.0f, flow_day_60 = 0.0f, flow_day_150 = 0.0f;
+  for (int d = 1; d <= 3 * 365; ++d) {
+    if (d <= 60) SEEP_CARRY(1) += 1.0f;
+    day(0.0f);
+    EXPECT_EQ(SEEP_CARRY(1), 0.0f);
+    returned += static_cast<double>(GW_Q(1));
+    deep += static_cast<double>(DA_RCHG_DAY);
+    if (d == 50) storage_day_50 = SHALLST(1);
+    if (d == 60) flow_day_60 = GW_Q(1);
+    if (d == 150) flow_day_150 = GW_Q(1);
+  }
+  // The first day's return flow is small: the delay holds the seepage back.
+  EXPECT_GT(flow_day_60, 0.4f);
+  EXPECT_GT(flow_day_150, 0.01f);  // three months after the seepage ended
+  EXPECT_LT(storage_day_50, 20.0f + 60.0f * 0.95f);
+  EXPECT_LT(SHALLST(1) - 20.0f, 0.01f);  // drained back to the threshold
+  EXPECT_NEAR(deep, 60.0 * 0.05, 0.01);
+  EXPECT_NEAR(returned, 60.0 * 0.95 - (static_cast<double>(SHALLST(1)) - 20.0), 0.01);
 }
 
 TEST_F(Gwmod, NoDeepShareLetsTheDeepReturnFlowDecay) {

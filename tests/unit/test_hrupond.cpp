@@ -295,16 +295,20 @@ TEST_F(Pond, AReleaseOfAllTheWaterTakesAllTheNutrientsWithoutSettling) {
   EXPECT_EQ(PND_NO3(1), 0.0f);
 }
 
-TEST_F(Pond, TheSeepageReachesTheShallowAquiferTheSameDay) {
+// The aquifer step of the day has run: the seepage waits for the HRU's next
+// recharge, added to what already waits there.
+TEST_F(Pond, TheSeepageWaitsForTheNextRecharge) {
   BP1(1) = 0.01f;
   PND_K(1) = 0.25f;  // 1 ha of surface: 60 m3 a day
   SHALLST(1) = 5.0f;
+  SEEP_CARRY(1) = 0.1f;
   PND_VOL(1) = 100.0f;
   reset_day();
   HRUPOND();
   EXPECT_FLOAT_EQ(PND_SEEP_DAY, 60.0f);
   EXPECT_FLOAT_EQ(PND_SEEP_MM_DAY, 0.6f);
-  EXPECT_FLOAT_EQ(SHALLST(1), 5.6f);
+  EXPECT_EQ(SHALLST(1), 5.0f);
+  EXPECT_FLOAT_EQ(SEEP_CARRY(1), 0.7f);
   EXPECT_FLOAT_EQ(PND_VOL(1), 40.0f);
 }
 
@@ -443,8 +447,9 @@ TEST_F(PondSteps, TheDayOfTheStepsKeepsItsWaterAndSedimentAndSettlesAsTheDailyPo
   EXPECT_NEAR(PND_SAN(1) + PND_SIL(1) + PND_CLA(1) + PND_SAG(1) + PND_LAG(1), PND_SED(1), 1e-9f);
   EXPECT_NEAR(SANYLD(1) + SILYLD(1) + CLAYLD(1) + SAGYLD(1) + LAGYLD(1), SEDYLD(1), 1e-7f);
   EXPECT_GE(SANYLD(1), 0.0f);
-  // The seepage of the steps reached the aquifer.
-  EXPECT_NEAR(SHALLST(1), PND_SEEP_DAY / 100.0f, 1e-6f);
+  // The seepage of the steps waits for the next recharge.
+  EXPECT_EQ(SHALLST(1), 0.0f);
+  EXPECT_NEAR(SEEP_CARRY(1), PND_SEEP_DAY / 100.0f, 1e-6f);
 
   // Without inflow the excess over the equilibrium concentration keeps the
   // day's settling factor over the 24 steps.

@@ -26,8 +26,10 @@
 // the HRU: no term stands for them. The septic biozone's gain on a
 // working day is checked against the day's effluent loads (its
 // denitrification is a path of the day).
-// The checks run on the sample, its measured, sub-daily and transfer
-// variants, the sample under soil carbon model 2 and the sample with its
+// The checks run on the sample and every variant of it (measured weather,
+// sub-daily, sub-daily channel routing, transfer and landscape routing,
+// whose run-on moves water between HRUs between their days), the sample
+// under soil carbon model 2 and the sample with its
 // pasture sown again over the growing grass every summer and one HRU so far
 // from the stream that all its lateral nitrate is removed on the way.
 // Pools: the soil layers' nitrate, ammonium, stable and active humus,
@@ -640,7 +642,8 @@ TEST(NutrientBalance, EveryStepOfEveryHruDayKeepsWhatItOnlyMoves) {
 #ifndef OKAV_CHECKED
   GTEST_SKIP() << "the subbasin day's step probe exists in checked builds only";
 #else
-  for (const char* variant : {"", "measured", "subdaily", "transfer", "carbon2", "resown"}) {
+  for (const char* variant :
+       {"", "measured", "subdaily", "routing", "transfer", "landscape", "carbon2", "resown"}) {
     SCOPED_TRACE(variant);
     const Finding f = run_with_watch(variant);
     EXPECT_GT(f.steps_checked, 100000);

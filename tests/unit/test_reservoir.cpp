@@ -415,20 +415,24 @@ TEST_F(ReservoirTest, SubDailyStepsAddUpToTheDay) {
   EXPECT_FALSE(io::reservoir_daily_outflow_file(1).next_line());
 }
 
+// The seepage waits for the HRUs' next recharge (their aquifer step of the
+// day has run), added to what is already waiting; the aquifers themselves
+// are not touched.
 TEST_F(ReservoirTest, SeepageReachesOnlyTheSubbasinsAquifersAsOneDepth) {
   BR1(1) = 5.0f;
   BR2(1) = 0.0f;
   RES_K(1) = 1.0f;  // 5 ha x 240 = 1200 m3 a day
   RES_VOL(1) = 50000.0f;
   for (int j = 1; j <= 4; ++j) SHALLST(j) = 10.0f;
+  SEEP_CARRY(4) = 0.5f;
   ROUTRES();
   ASSERT_FLOAT_EQ(RES_SEEP, 1200.0f);
-  EXPECT_EQ(SHALLST(1), 10.0f);
-  EXPECT_EQ(SHALLST(2), 10.0f);
-  EXPECT_FLOAT_EQ(SHALLST(3), 10.3f);  // 1200 m3 over 400 ha
-  EXPECT_FLOAT_EQ(SHALLST(4), 10.3f);
-  const double added =
-      (d(SHALLST(3)) - 10.0) * d(HRU_HA(3)) * 10.0 + (d(SHALLST(4)) - 10.0) * d(HRU_HA(4)) * 10.0;
+  for (int j = 1; j <= 4; ++j) EXPECT_EQ(SHALLST(j), 10.0f) << j;
+  EXPECT_EQ(SEEP_CARRY(1), 0.0f);
+  EXPECT_EQ(SEEP_CARRY(2), 0.0f);
+  EXPECT_FLOAT_EQ(SEEP_CARRY(3), 0.3f);  // 1200 m3 over 400 ha
+  EXPECT_FLOAT_EQ(SEEP_CARRY(4), 0.8f);
+  const double added = d(SEEP_CARRY(3)) * d(HRU_HA(3)) * 10.0 + (d(SEEP_CARRY(4)) - 0.5) * d(HRU_HA(4)) * 10.0;
   EXPECT_NEAR(added, d(RES_SEEP), 0.5);
 }
 
@@ -460,6 +464,7 @@ TEST_F(ReservoirTest, ReservoirNotYetBuiltPassesItsInflowThroughDayAndSteps) {
     EXPECT_FLOAT_EQ(HHVAROUTE(HYD_FLOW, kOut, k), 100.0f + static_cast<float>(k) + 1000.0f / 24.0f);
   EXPECT_EQ(RES_VOL(1), 50000.0f);
   EXPECT_EQ(SHALLST(3), 10.0f);
+  EXPECT_EQ(SEEP_CARRY(3), 0.0f);
   EXPECT_EQ(VARTRAN(HYD_FLOW, 1), 0.0f);
   const struct {
     int year, month;

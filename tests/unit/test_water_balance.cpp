@@ -86,7 +86,7 @@ std::vector<Store> stores_of(int j) {
       {"pothole seepage waiting", POT_SEEP(j)},
       {"pond", over_hru(PND_VOL(j), j)},
       {"wetland", over_hru(WET_VOL(j), j)},
-      {"wetland seepage waiting", WET_SEEP_CARRY(j)},
+      {"seepage waiting for the recharge", SEEP_CARRY(j)},
       {"water-use return waiting", RCHRG_SRC(j)},
   };
 }
@@ -128,11 +128,26 @@ struct Finding {
   // HRU-days on which water use changed a store it does not name.
   int stray_water_use_days = 0;
   // Between one HRU-day and the next only the seepage of a reservoir in the
-  // HRU's subbasin joins its shallow aquifer: the water it brought (mm over
-  // the HRUs that got it) and the nights on which an aquifer changed by
-  // anything else.
+  // HRU's subbasin joins the seepage waiting for its recharge, and nothing
+  // enters its shallow aquifer: the water it brought (mm over the HRUs that
+  // got it) and the nights on which the aquifer or the waiting seepage
+  // changed by anything else.
   double reservoir_seepage_mm = 0.0;
   int seepage_failures = 0;
+  // HRU-days on which water entered the shallow aquifer other than through
+  // its recharge (whose return flow releases it); they count among the
+  // failures and the stranded days too.
+  int aquifer_bypass_days = 0;
+  // Landscape routing: calls whose routed water did not all enter the
+  // receiving HRUs or the record handed on (m3 off), and nights on which
+  // what a receiving HRU booked as its inflow was not what it kept.
+  int routing_failures = 0;
+  int run_on_booking_failures = 0;
+  double routed_m3 = 0.0, kept_m3 = 0.0;
+  // Yearly basin balance: the water yield the HRU days give (what left the
+  // HRUs less the run-on the HRUs kept, mm over the watershed) against the
+  // watershed's reported yield, by year.
+  std::map<int, double> land_yield, reported_yield, precipitation;
   // Wetland-days: holding water, releasing, emptied; the days whose
   // sediment or a nutrient did not close, and the next-day recharges that
   // did not take the seepage carried from the day before.
@@ -186,8 +201,9 @@ struct DayWatch {
 Finding finding;
 
 // Shallow aquifer of each HRU at the end of its last checked day (mm), and
-// whether that day was checked.
+// whether that day was checked; the seepage then waiting for its recharge.
 std::vector<double> aquifer_at_end;
+std::vector<double> carry_at_end;
 std::vector<char> aquifer_known;
 DayWatch watch;
 // Each HRU's deep aquifer when its last day ended (mm), to see what the
@@ -432,6 +448,20 @@ void check_day(int j) {
   }
   aquifer_at_end[static_cast<size_t>(j)] = static_cast<double>(SHALLST(j));
   aquifer_known[static_cast<size_t>(j)] = 1;
+  if (carry_at_end.size() <= static_cast<size_t>(j)) carry_at_end.resize(static_cast<size_t>(j) + 1, 0.0);
+  carry_at_end[static_cast<size_t>(j)] = static_cast<double>(SEEP_CARRY(j));
+  // The basin's share of the day: what the HRU gained from outside the land
+  // (its run-on came from another HRU) less what left it other than as
+  // water yield and less the change of its stores is the yield it gives
+  // the channel.
+  const double non_yield_out = canopy_evaporation + transpiration + sublimation + soil_evaporation +
+                               revap + pond_evaporation + wetland_evaporation + pothole_evaporation +
+                               water_use + infiltration_not_taken + irrigation_withdrawn;
+  const double fr = HRU_DAFR(j);
+  if (YEAR_INDEX > SKIP_YEARS) {
+    finding.land_yield[CUR_YEAR] += fr * ((in - run_on) - non_yield_out - change);
+    finding.precipitation[CUR_YEAR] += fr * precipitation;
+  }
   if (water_use_stray > 0.0) ++finding.stray_water_use_days;
   if (std::fabs(error) > allowance) {
     if (++finding.failures <= 10) {
@@ -460,7 +490,10 @@ struct WetlandWatch {
   double loads[9] = {};   // kg/ha: SEDORGN, SURQNO3, LATNO3, NO3GW, SEDORGP, SEDMINPS, SURQSOLP, MINPGW, SEDMINPA
 };
 WetlandWatch wetland_start, pond_start;
-std::vector<double> seepage_carried;  // each HRU's wetland seepage of its last day (mm), -1 unknown
+// Whether the aquifer step ran in the HRU's day: it takes the waiting
+// seepage, so what waits at the end of the day is the seepage of the
+// day's pond and wetland.
+bool recharge_ran = false;
 
 void wetland_pools(int j, double* p) {
   const float v[] = {WET_ORGN(j), WET_NO3(j), WET_NO3S(j), WET_NO3G(j),
@@ -616,8 +649,8 @@ void check_pothole_day(int j) {
   }
 }
 
-// The recharge of HRU j against the same day without the wetland seepage
-// carried from its last day: higher by (1 - delay) x that seepage.
+// The recharge of HRU j against the same day without the seepage waiting
+// for it: higher by (1 - delay) x that seepage.
 struct RechargeWatch {
   double carry = 0.0, without = 0.0, delay = 0.0;
   bool on = false;
@@ -638,7 +671,10 @@ double reached_by_routing(int j) {
   double mm = static_cast<double>(GWQ_RU(j));
   for (const Store& st : stores_of(j)) {
     const std::string name = st.name;
-    if (name != "shallow aquifer" && name != "deep aquifer") mm += st.mm;
+    // The aquifers and the seepage waiting for the recharge (which the
+    // reservoir fills overnight) are left to the night check.
+    if (name != "shallow aquifer" && name != "deep aquifer" && name != "seepage waiting for the recharge")
+      mm += st.mm;
   }
   return mm;
 }
@@ -648,11 +684,38 @@ bool is_landscape_routing(const char* step) {
   return s == "LANDSCAPE_ROUTING_CHAIN" || s == "ROUTELS";
 }
 
+// The water a landscape-routing call takes from the HRUs it comes from
+// (m3): a subbasin's own chain takes the day's water yield of its HRUs, a
+// code-18 command the parts of its inflow record that it routes.
+double routed_water = 0.0;
+
+// The watershed's water yield reported so far in the year (mm): the months
+// done, the days of the month done and the day so far.
+void note_reported_yield() {
+  if (YEAR_INDEX <= SKIP_YEARS || FORECAST_ACTIVE_FLAG != 0) return;
+  finding.reported_yield[CUR_YEAR] =
+      static_cast<double>(WSHDYRO(6)) + static_cast<double>(WSHDMONO(6)) + static_cast<double>(WSHDDAYO(6));
+}
+
 void routing_starts(const char* step) {
   if (!is_landscape_routing(step)) return;
   landscape_routed = true;
   held_before_routing.assign(static_cast<size_t>(HRU_COUNT) + 1, 0.0);
   for (int j = 1; j <= HRU_COUNT; ++j) held_before_routing[static_cast<size_t>(j)] = reached_by_routing(j);
+  routed_water = 0.0;
+  if (std::string(step) == "LANDSCAPE_ROUTING_CHAIN") {
+    const int s = CMD_NUM1;
+    for (int j = HRU1(s); j < HRU1(s) + HRUTOT(s); ++j)
+      routed_water += static_cast<double>(QDR(j)) * 10.0 * static_cast<double>(HRU_HA(j));
+  } else {
+    const int in = CMD_NUM2;
+    double parts = 0.0;
+    if (CMD_NUM5 == 0) parts += static_cast<double>(VAROUTE(HYD_SURQ, in));
+    if (CMD_NUM8 == 0) parts += static_cast<double>(VAROUTE(HYD_TILEQ, in));
+    if (CMD_NUM6 == 0) parts += static_cast<double>(VAROUTE(HYD_LATQ, in));
+    if (CMD_NUM7 == 0) parts += static_cast<double>(VAROUTE(HYD_GWQ, in));
+    routed_water = parts * static_cast<double>(CMD_REAL1);
+  }
 }
 
 // A leak put in on purpose after the routing of this night (0 = none):
@@ -660,10 +723,37 @@ void routing_starts(const char* step) {
 int night_leak_hru = 0, night_leak_day = 0, night_leak_year = 0;
 
 void routing_ends(const char* step) {
+  note_reported_yield();
   if (!is_landscape_routing(step)) return;
   run_on_mm.resize(static_cast<size_t>(HRU_COUNT) + 1, 0.0);
-  for (int j = 1; j <= HRU_COUNT; ++j)
-    run_on_mm[static_cast<size_t>(j)] += reached_by_routing(j) - held_before_routing[static_cast<size_t>(j)];
+  double kept = 0.0, held = 0.0;
+  for (int j = 1; j <= HRU_COUNT; ++j) {
+    const double before = held_before_routing[static_cast<size_t>(j)];
+    const double mm = reached_by_routing(j) - before;
+    run_on_mm[static_cast<size_t>(j)] += mm;
+    kept += mm * 10.0 * static_cast<double>(HRU_HA(j));
+    if (mm != 0.0) held += std::fabs(before) * 10.0 * static_cast<double>(HRU_HA(j));
+  }
+  // What left the HRUs it came from entered the receiving HRUs or the
+  // record handed on to the channel.
+  const double handed_on = VAROUTE(HYD_FLOW, CMD_HYD_OUT);
+  finding.routed_m3 += routed_water;
+  finding.kept_m3 += kept;
+  const double off = routed_water - kept - handed_on;
+  // A depth too small to change a store's single-precision value (a few
+  // litres spread over an HRU) is lost to the rounding of the stores.
+  if (std::fabs(off) > 1e-5 * (routed_water + std::fabs(kept) + handed_on) +
+                           4.0 * static_cast<double>(FLT_EPSILON) * held + 1e-3) {
+    ++finding.routing_failures;
+    ++finding.failures;
+    if (finding.routing_failures <= 5) {
+      std::ostringstream os;
+      os << "year " << CUR_YEAR << " day " << DAY_OF_YEAR << " " << step << ": " << off << " m3 of the "
+         << routed_water << " m3 routed left the HRUs without entering another or the channel (kept "
+         << kept << ", handed on " << handed_on << ")\n";
+      finding.first_failures += os.str();
+    }
+  }
   if (night_leak_hru > 0 && DAY_OF_YEAR == night_leak_day && CUR_YEAR == night_leak_year)
     SOL_ST(1, night_leak_hru) -= 0.01f;
 }
@@ -675,13 +765,22 @@ void night_of_run_on(int j) {
   if (!landscape_routed || k >= held_at_day_end.size() || held_at_day_end[k] < 0.0) return;
   watch.run_on = k < run_on_mm.size() ? run_on_mm[k] : 0.0;
   watch.night_change = reached_by_routing(j) - held_at_day_end[k];
+  // The HRU books as its inflow what it kept.
+  const double booked = RUNON(j);
+  if (std::fabs(booked - watch.run_on) >
+      1e-5 * std::fabs(watch.run_on) + 8.0 * static_cast<double>(FLT_EPSILON) * held_at_day_end[k] + 1e-5) {
+    if (++finding.run_on_booking_failures <= 10)
+      report("run-on booked as the HRU's inflow", j, booked, watch.run_on);
+  }
   if (watch.run_on != 0.0) ++finding.run_on_nights;
   if (k < run_on_mm.size()) run_on_mm[k] = 0.0;
 }
 
-// The aquifer of HRU j as its day begins: what it held at the end of its
-// last day plus the seepage of the day's reservoir (the one reservoir of the
-// sample, whose day values still hold its last day).
+// The aquifer of HRU j as its day begins holds what it held at the end of
+// its last day: nothing enters it but its recharge. The seepage waiting for
+// that recharge gained the seepage of the day's reservoir in the HRU's
+// subbasin (the one reservoir of the sample, whose day values still hold
+// its last day) and nothing else.
 void check_night(int j) {
   const auto k = static_cast<size_t>(j);
   if (aquifer_at_end.size() <= k) {
@@ -696,11 +795,16 @@ void check_night(int j) {
               (static_cast<double>(WATERSHED_HA) * static_cast<double>(SUB_FR(RES_SUB(1))) * 10.0);
   finding.reservoir_seepage_mm += seepage;
   const double gain = static_cast<double>(SHALLST(j)) - aquifer_at_end[k];
-  if (std::fabs(gain - seepage) > 1e-6 * seepage + 4.0 * static_cast<double>(FLT_EPSILON) * aquifer_at_end[k] + 1e-9) {
+  const double carried = k < carry_at_end.size() ? carry_at_end[k] : 0.0;
+  const double carry_gain = static_cast<double>(SEEP_CARRY(j)) - carried;
+  const double tol = 4.0 * static_cast<double>(FLT_EPSILON) * (aquifer_at_end[k] + carried) + 1e-9;
+  if (std::fabs(gain) > tol || std::fabs(carry_gain - seepage) > 1e-6 * seepage + tol) {
+    if (gain > tol) ++finding.aquifer_bypass_days;
     if (++finding.seepage_failures <= 10) {
       std::ostringstream os;
-      os << "year " << CUR_YEAR << " day " << DAY_OF_YEAR << " HRU " << j << ": the aquifer gained "
-         << gain << " mm overnight, the reservoir's seepage " << seepage << " mm\n";
+      os << "year " << CUR_YEAR << " day " << DAY_OF_YEAR << " HRU " << j << ": overnight the aquifer gained "
+         << gain << " mm and the seepage waiting for its recharge " << carry_gain
+         << " mm, the reservoir's seepage " << seepage << " mm\n";
       finding.first_failures += os.str();
     }
   }
@@ -934,9 +1038,38 @@ bool watch_management(const char* routine) {
   return false;
 }
 
+// The shallow aquifer of the HRU as the step about to run found it: only
+// the recharge step may add to it, since its return flow follows the
+// recharge and would never release water put there otherwise.
+int shallow_hru = 0;
+double shallow_before = 0.0;
+
+// A planted fault: on this HRU-day, 0.01 mm of the deep aquifer's water is
+// put straight into the shallow aquifer during the evaporation step.
+int bypass_hru = 0, bypass_day = 0, bypass_year = 0;
+
+void check_aquifer_entry(const std::string& name) {
+  const int j = shallow_hru;
+  shallow_hru = 0;
+  if (j < 1 || j > HRU_COUNT || name == "GWMOD") return;
+  const double gain = static_cast<double>(SHALLST(j)) - shallow_before;
+  if (!(gain > 1e-9 + 8.0 * static_cast<double>(FLT_EPSILON) * std::fabs(shallow_before))) return;
+  ++finding.aquifer_bypass_days;
+  ++finding.stranded_days;
+  if (++finding.failures <= 10) {
+    std::ostringstream os;
+    os << "year " << CUR_YEAR << " day " << DAY_OF_YEAR << " HRU " << j << ": " << gain
+       << " mm entered the shallow aquifer in " << name
+       << ", past the recharge whose return flow releases it\n";
+    finding.first_failures += os.str();
+  }
+}
+
 bool watch_step(const char* step) {
   const std::string name(step);
   const int j = CUR_HRU;
+  shallow_hru = j;
+  shallow_before = j >= 1 && j <= HRU_COUNT ? static_cast<double>(SHALLST(j)) : 0.0;
   if (name == "VARINIT") {
     if (static_cast<size_t>(j) < deep_at_day_end.size() && deep_at_day_end[static_cast<size_t>(j)] >= 0.0)
       finding.reach_deep_recharge +=
@@ -984,19 +1117,14 @@ bool watch_step(const char* step) {
     }
     if (WET_FR(j) > 0.0f) {
       check_wetland_day(j);
-      if (seepage_carried.size() <= static_cast<size_t>(j)) seepage_carried.resize(static_cast<size_t>(j) + 1, -1.0);
-      seepage_carried[static_cast<size_t>(j)] = WET_SEEP_MM_DAY;
       if (leak_from_wetland && j == leak_hru && DAY_OF_YEAR == leak_day && CUR_YEAR == leak_year)
         WET_VOL(j) -= 0.01f * 10.0f * HRU_HA(j);
     }
   } else if (name == "GWMOD") {
     recharge_watch = RechargeWatch{};
-    if (static_cast<size_t>(j) < seepage_carried.size() && seepage_carried[static_cast<size_t>(j)] >= 0.0) {
-      const double carried = seepage_carried[static_cast<size_t>(j)];
-      if (std::fabs(static_cast<double>(WET_SEEP_CARRY(j)) - carried) > 1e-9) {
-        ++finding.carry_failures;
-        report("wetland seepage carried", j, WET_SEEP_CARRY(j), carried);
-      }
+    recharge_ran = true;
+    {
+      const double carried = SEEP_CARRY(j);
       const float d = GW_DELAYE(j);
       const float input = SEPBTM(j) + GWQ_RU(j) + TLOSS_DAY + RCHRG_SRC(j);
       float without = (1.0f - d) * input + d * RCHRG(j);
@@ -1010,16 +1138,19 @@ bool watch_step(const char* step) {
       const double expected = (1.0 - recharge_watch.delay) * recharge_watch.carry;
       if (std::fabs(gain - expected) > 1e-6 * expected + 4.0 * static_cast<double>(FLT_EPSILON) * recharge_watch.without + 1e-6) {
         ++finding.carry_failures;
-        report("wetland seepage raised the recharge by", j, gain, expected);
+        report("waiting seepage raised the recharge by", j, gain, expected);
       }
     }
-    if (static_cast<size_t>(j) < seepage_carried.size()) seepage_carried[static_cast<size_t>(j)] = -1.0;
   } else if (name == "BIOZONE") {
     biozone_layer = I_SEP(j);
     biozone_ul_before = SOL_UL(biozone_layer, j);
   } else if (name == "ETACT") {
     if (!leak_from_wetland && j == leak_hru && DAY_OF_YEAR == leak_day && CUR_YEAR == leak_year)
       DEEPST(j) -= 0.01f;
+    if (j == bypass_hru && DAY_OF_YEAR == bypass_day && CUR_YEAR == bypass_year) {
+      DEEPST(j) -= 0.01f;
+      SHALLST(j) += 0.01f;
+    }
   } else if (name == "ETPOT") {
     // The soil-water step is done: the water above saturation has moved on.
     if (check_saturation(j, "after the soil-water step")) ++finding.saturated_days;
@@ -1060,6 +1191,14 @@ bool watch_step(const char* step) {
       watch.before_water_use = stores_of(j);
     }
     water_use_seen = false;
+    if (recharge_ran) {
+      const double waiting = static_cast<double>(WET_SEEP_MM_DAY) + static_cast<double>(PND_SEEP_MM_DAY);
+      if (std::fabs(static_cast<double>(SEEP_CARRY(j)) - waiting) > 1e-6 * waiting + 1e-9) {
+        ++finding.carry_failures;
+        report("seepage waiting for the next recharge", j, SEEP_CARRY(j), waiting);
+      }
+    }
+    recharge_ran = false;
     if (static_cast<size_t>(j) >= deep_at_day_end.size()) deep_at_day_end.resize(static_cast<size_t>(j) + 1, -1.0);
     deep_at_day_end[static_cast<size_t>(j)] = DEEPST(j);
     if (static_cast<size_t>(j) >= held_at_day_end.size()) held_at_day_end.resize(static_cast<size_t>(j) + 1, -1.0);
@@ -1078,6 +1217,7 @@ bool watch_step(const char* step) {
 }
 
 void watch_step_end(const char* step) {
+  check_aquifer_entry(step);
   if (std::string(step) == "VIRTUAL" && CMD_NUM1 >= 1 && !bmp_days.empty() &&
       bmp_days.back().open)
     bmp_day_end();
@@ -1097,7 +1237,7 @@ void watch_step_end(const char* step) {
   finding = Finding{};
   stores_at_day_end.clear();
   deep_at_day_end.clear();
-  seepage_carried.clear();
+  carry_at_end.clear();
   landscape_routed = false;
   run_on_mm.clear();
   held_at_day_end.clear();
@@ -1175,6 +1315,25 @@ TEST(LandWaterBalance, WaterEnteringAStoreTheHruNeverReleasesFails) {
 #endif
 }
 
+// Water put straight into the shallow aquifer, past its recharge, keeps the
+// day's balance but no return flow would ever release it: the check fails on
+// that day, naming the step, and only then.
+TEST(LandWaterBalance, WaterEnteringTheAquiferPastItsRechargeFails) {
+#ifndef OKAV_CHECKED
+  GTEST_SKIP() << "the subbasin day's step probe exists in checked builds only";
+#else
+  bypass_hru = 5;
+  bypass_day = 200;
+  bypass_year = 2002;
+  const Finding f = run_with_watch("");
+  bypass_hru = 0;
+  EXPECT_EQ(f.failures, 1) << f.first_failures;
+  EXPECT_EQ(f.aquifer_bypass_days, 1);
+  EXPECT_NE(f.first_failures.find("year 2002 day 200 HRU 5: 0.01"), std::string::npos) << f.first_failures;
+  EXPECT_NE(f.first_failures.find("entered the shallow aquifer in ETACT"), std::string::npos);
+#endif
+}
+
 TEST(LandWaterBalance, EveryHruDayOfTheSampleAndItsVariantsKeepsItsWater) {
 #ifndef OKAV_CHECKED
   GTEST_SKIP() << "the subbasin day's step probe exists in checked builds only";
@@ -1194,7 +1353,11 @@ TEST(LandWaterBalance, EveryHruDayOfTheSampleAndItsVariantsKeepsItsWater) {
     EXPECT_EQ(f.irrigation_failures, 0) << f.first_failures;
     EXPECT_EQ(f.stray_water_use_days, 0);
     EXPECT_EQ(f.seepage_failures, 0) << f.first_failures;
+    EXPECT_EQ(f.carry_failures, 0) << f.first_failures;
+    EXPECT_EQ(f.aquifer_bypass_days, 0) << f.first_failures;
     EXPECT_GT(f.reservoir_seepage_mm, 0.0);  // the lake seeps into subbasin 3's aquifers
+    // and the seepage raises their recharge on the days after.
+    EXPECT_GT(f.carried_seepage_days, 0);
     EXPECT_GT(f.totals[19], 0.0);  // the summer stock watering
     EXPECT_GT(f.irrigations[4] + f.irrigations[5], 0);  // the corn's July irrigations
     // The farmstead septic system of HRU 8 works every day its biozone is
@@ -1289,8 +1452,8 @@ TEST(LandWaterBalance, AWetlandKeepsTheWaterSedimentAndNutrientsItTakes) {
 }
 
 // Subbasin 1 with a pond drained by three tenths of each of its HRUs: every
-// HRU-day keeps its water (the rain on the pond in, its seepage into the
-// shallow aquifer the same day), and every pond-day closes its sediment and
+// HRU-day keeps its water (the rain on the pond in, its seepage waiting for
+// the HRU's next recharge), and every pond-day closes its sediment and
 // nutrients.
 TEST(LandWaterBalance, APondKeepsTheWaterSedimentAndNutrientsItTakes) {
 #ifndef OKAV_CHECKED
@@ -1309,6 +1472,7 @@ TEST(LandWaterBalance, APondKeepsTheWaterSedimentAndNutrientsItTakes) {
     EXPECT_EQ(f.pond_sediment_failures, 0) << f.first_failures;
     EXPECT_EQ(f.pond_nutrient_failures, 0) << f.first_failures;
     EXPECT_EQ(f.seepage_failures, 0) << f.first_failures;
+    EXPECT_EQ(f.carry_failures, 0) << f.first_failures;
     EXPECT_EQ(f.pond_days + f.pond_dry_days, 5 * c.years * 365);
     EXPECT_GT(f.pond_release_days, 0);
     EXPECT_GT(f.totals[24], 0.0);  // rain on the pond
@@ -1451,8 +1615,23 @@ TEST(LandWaterBalance, RunOnFromLandscapeRoutingKeepsTheWater) {
   EXPECT_GT(f.run_on_nights, 100);
   EXPECT_GT(f.totals[27], 0.0);  // run-on kept
   EXPECT_GT(f.totals[3], 0.0);   // groundwater routed onto the HRUs
-  std::printf("%d HRU-nights with run-on, %.1f mm kept; worst %.3g of the allowance\n", f.run_on_nights,
-              f.totals[27], f.worst);
+  // Every routed water entered a receiving HRU or the record handed on,
+  // and each receiving HRU booked what it kept as its inflow.
+  EXPECT_EQ(f.routing_failures, 0) << f.first_failures;
+  EXPECT_EQ(f.run_on_booking_failures, 0) << f.first_failures;
+  EXPECT_GT(f.kept_m3, 0.01 * f.routed_m3);
+  // Each year the basin balances: what the HRU days give the channel (their
+  // run-on counted once) is the water yield the watershed reports, within
+  // 0.5 % of the year's precipitation.
+  EXPECT_EQ(f.reported_yield.size(), 3u);
+  for (const auto& [year, reported] : f.reported_yield) {
+    const double land = f.land_yield.at(year), p = f.precipitation.at(year);
+    EXPECT_NEAR(reported, land, 0.005 * p) << year;
+    std::printf("%d: precipitation %.1f mm, water yield %.1f mm reported, %.1f mm from the HRU days\n", year, p,
+                reported, land);
+  }
+  std::printf("%d HRU-nights with run-on, %.1f mm kept; %.0f of %.0f m3 routed kept; worst %.3g of the allowance\n",
+              f.run_on_nights, f.totals[27], f.kept_m3, f.routed_m3, f.worst);
 
   // Water lost from HRU 3's soil on the night after 10 May 2002 (outside
   // the routing) is found on HRU 3's next day.

@@ -52,7 +52,7 @@ TEST_F(Wetlan, EvaporationSeepageAndRainOverTheWaterSurface) {
   EXPECT_FLOAT_EQ(WET_VOL(1), 10000.0f - 240.0f - 60.0f + 200.0f);
   // The seepage waits as a depth over the HRU for its next recharge.
   EXPECT_FLOAT_EQ(WET_SEEP_MM_DAY, 2.4f);
-  EXPECT_FLOAT_EQ(WET_SEEP_CARRY(1), 2.4f);
+  EXPECT_FLOAT_EQ(SEEP_CARRY(1), 2.4f);
 }
 
 TEST_F(Wetlan, CapturesItsShareOfRunoffLateralFlowAndLoads) {
@@ -309,7 +309,7 @@ TEST_F(Wetlan, AnHruWithoutAWetlandOnlyFloorsItsYields) {
   EXPECT_EQ(QDR(1), 0.0f);
   EXPECT_EQ(SEDYLD(1), 0.0f);
   EXPECT_EQ(SANYLD(1), 0.0f);
-  EXPECT_EQ(WET_SEEP_CARRY(1), 0.0f);
+  EXPECT_EQ(SEEP_CARRY(1), 0.0f);
 }
 
 }  // namespace

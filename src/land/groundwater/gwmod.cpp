@@ -13,18 +13,19 @@ void GWMOD() {
 
   // Recharge through the delay. The day's input is the percolation out of
   // the profile, the groundwater routed onto the HRU, the transmission
-  // losses of its tributary channels, the seepage of the HRU's wetland on
-  // its last day (the wetland works out its balance after this step) and the
-  // water that yesterday's water use returned to the aquifer; the seepage and
-  // the return join the input (not the delayed store) so that all of them
-  // reach the aquifers, and are then taken.
-  // Pond seepage is not taken here: the pond puts it in the aquifer itself.
+  // losses of its tributary channels, the seepage that reached the aquifer
+  // since the HRU's last recharge (its pond and wetland work out their
+  // balances after this step, the reservoir of its subbasin after the
+  // subbasin's land day) and the water that yesterday's water use returned
+  // to the aquifer. The seepage and the return join the input (not the
+  // delayed store), so they pass the delay, the deep split and the return
+  // flow as percolation does, and are then taken.
   const float d = GW_DELAYE(j);
-  const float input = SEPBTM(j) + GWQ_RU(j) + TLOSS_DAY + WET_SEEP_CARRY(j) + RCHRG_SRC(j);
+  const float input = SEPBTM(j) + GWQ_RU(j) + TLOSS_DAY + SEEP_CARRY(j) + RCHRG_SRC(j);
   RCHRG(j) = (1.0f - d) * input + d * RCHRG(j);
   if (RCHRG(j) < 1e-6f) RCHRG(j) = 0.0f;
   GWQ_RU(j) = 0.0f;
-  WET_SEEP_CARRY(j) = 0.0f;
+  SEEP_CARRY(j) = 0.0f;
   RCHRG_SRC(j) = 0.0f;
 
   // Deep share and shallow share.

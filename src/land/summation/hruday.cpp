@@ -135,7 +135,7 @@ void fill_day_values(int j, HruValues& v) {
   v[1] = SUBP(j);
   v[2] = SNOFALL_DAY;
   v[3] = SNOMELT_DAY;
-  v[4] = AIRD(j);
+  v[4] = AIRD(j) + RUNON(j);  // water applied: irrigation and the run-on kept
   v[5] = PET_DAY;
   v[6] = AET_DAY;
   v[7] = SOL_CNSW(j);

@@ -43,7 +43,9 @@ void add_hru_month(int j) {
   mon(19) += SURFQ(j);                // surface runoff generated, before its lag (mm)
   mon(20) += CNDAY(j);                // curve number of the day
   mon(21) += SOL_CNSW(j);             // soil water of the curve number (mm)
-  //    column 22: irrigation applied (mm), added by the irrigation step
+  //    column 22: water applied to the HRU (mm): the irrigation step adds
+  //    the irrigation; here the run-on the HRU kept since its last day
+  mon(22) += RUNON(j);
   mon(23) += SHALLIRR(j);             // irrigation from the shallow aquifer (mm)
   mon(24) += DEEPIRR(j);              // irrigation from the deep aquifer (mm)
   mon(25) += PET_DAY;                 // potential evapotranspiration (mm)

@@ -545,6 +545,7 @@ void clear_inflow_terms(int j) {
   SHALLIRR(j) = 0.0f;
   DEEPIRR(j) = 0.0f;
   OVRLND(j) = 0.0f;
+  RUNON(j) = 0.0f;
   POTFLWI(j) = 0.0f;
   POTSEDI(j) = 0.0f;
   POTSANI(j) = 0.0f;

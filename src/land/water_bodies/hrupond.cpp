@@ -87,9 +87,10 @@ void HRUPOND() {
         (*pool)(j) *= (1.0f - frac);
     }
 
-    // The seepage reaches the shallow aquifer at once.
+    // The seepage joins the HRU's next recharge of the shallow aquifer (the
+    // aquifer step of today has already run).
     PND_SEEP_MM_DAY = PND_SEEP_DAY / ha10;
-    SHALLST(j) += PND_SEEP_MM_DAY;
+    SEEP_CARRY(j) += PND_SEEP_MM_DAY;
   }
 
   // End-of-day floors of the water and sediment yields.

@@ -106,8 +106,6 @@ void HRUPONDHR() {
         *pool *= (1.0f - f);
     }
 
-    // The seepage reaches the shallow aquifer at once.
-    SHALLST(j) = SHALLST(j) + PND_SEEP_DAY / c;
     if (HHQDAY(k) < 0.0f) HHQDAY(k) = 0.0f;
     if (HHSEDY(j, k) < 0.0f) HHSEDY(j, k) = 0.0f;
 
@@ -139,6 +137,9 @@ void HRUPONDHR() {
   PND_SEDSETL_DAY = sedsetl;
   PND_SURQ_CAPT_DAY = captured;
   PND_SEEP_MM_DAY = seep / c;
+  // The day's seepage joins the HRU's next recharge of the shallow aquifer
+  // (the aquifer step of today has already run).
+  SEEP_CARRY(j) += PND_SEEP_MM_DAY;
   SURQ_DAY += runoff_change;
   QDR(j) += runoff_change;
   SEDYLD(j) += sediment_change;

@@ -6,7 +6,7 @@
 // settles sediment towards its equilibrium concentration and nutrients at
 // seasonal rates, estimates its chlorophyll-a and Secchi depth, and gives
 // what it releases back to the HRU's runoff, sediment and nutrient yields.
-// Its seepage waits in WET_SEEP_CARRY for the HRU's next recharge, since the
+// Its seepage waits in SEEP_CARRY for the HRU's next recharge, since the
 // aquifer step of today has already run.
 #include <algorithm>
 #include <cmath>
@@ -226,7 +226,7 @@ void WETLAN() {
 
     // The seepage as a depth over the HRU, kept for the HRU's next recharge.
     WET_SEEP_MM_DAY = WET_SEEP_DAY / ha10;
-    WET_SEEP_CARRY(j) += WET_SEEP_MM_DAY;
+    SEEP_CARRY(j) += WET_SEEP_MM_DAY;
   }
 
   // End-of-day floors of the water and sediment yields.
