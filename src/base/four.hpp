@@ -4,9 +4,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
 
 namespace okav::four {
 
@@ -67,6 +70,29 @@ inline F4 drop_below(F4 v, float low) {
   const F4 zero{};
   return v < splat(low) ? zero : v;
 }
+// The lane tests lane by lane, for a processor without SSE2; the same
+// answers as the SSE2 forms below, which they stand in for there.
+namespace lanes {
+// Whether any lane is other than 0 (a value that is not a number counts).
+inline bool any_nonzero(F4 v) {
+  const auto m = v != F4{};
+  return (m[0] | m[1] | m[2] | m[3]) != 0;
+}
+// Whether every lane is at least 0 (-0 is; a value that is not a number is
+// not).
+inline bool all_at_least_zero(F4 v) {
+  const auto m = v >= F4{};
+  return (m[0] & m[1] & m[2] & m[3]) != 0;
+}
+// Whether any lane is other than +0 bit for bit (-0 counts).
+inline bool any_bits(F4 v) {
+  std::uint32_t b[4];
+  std::memcpy(b, &v, sizeof b);
+  return (b[0] | b[1] | b[2] | b[3]) != 0;
+}
+}  // namespace lanes
+
+#if defined(__SSE2__)
 // Whether any lane is other than 0 (a value that is not a number counts).
 inline bool any_nonzero(F4 v) {
   const auto m = v != F4{};
@@ -88,5 +114,10 @@ inline bool any_bits(F4 v) {
   const __m128i b = _mm_castps_si128(v);
   return _mm_movemask_epi8(_mm_cmpeq_epi32(b, _mm_setzero_si128())) != 0xFFFF;
 }
+#else
+inline bool any_nonzero(F4 v) { return lanes::any_nonzero(v); }
+inline bool all_at_least_zero(F4 v) { return lanes::all_at_least_zero(v); }
+inline bool any_bits(F4 v) { return lanes::any_bits(v); }
+#endif
 
 }  // namespace okav::four

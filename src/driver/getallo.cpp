@@ -231,8 +231,8 @@ void GETALLO() {
                                                         "is missing");
     int option = 0;
     if (b.skip(17) && io::read_list(b, option) != io::ReadResult::Ok) option = 0;
-    // Codes 0-3 are the time steps of a run; no other code has a meaning.
-    sizing::check_range(b.name(), b.line_number(), "TIME_STEP_OPTION", option, 0, 3);
+    // Only option 1 changes the sizing. A code outside 0-3 is refused by the
+    // basin reader, which reads the value the run uses.
     TIME_STEP_OPTION = option;
     if (option == 1) {
       // Green and Ampt runs use hourly arrays; a step shorter than an hour

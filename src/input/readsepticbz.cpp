@@ -135,8 +135,9 @@ void READSEPTICBZ() {
   if (BZ_AREA(h) > 0.0f) {
     // No soil takes a kilometre of water a day: a biozone so small that its
     // effluent depth passes that is no drain field.
-    const double depth = static_cast<double>(SPTQS(ISEP_TYP(h))) * SEP_CAP(h) / BZ_AREA(h) * 1000.0;
-    if (!(depth <= kDeepestEffluent))
+    const double depth = static_cast<double>(SPTQS(ISEP_TYP(h))) * static_cast<double>(SEP_CAP(h)) /
+                         static_cast<double>(BZ_AREA(h)) * 1000.0;
+    if (!(depth <= static_cast<double>(kDeepestEffluent)))
       fatal_input(f.name(), bz_area_line, "BZ_AREA",
                   "the biozone area " + limits::value_text(BZ_AREA(h)) +
                       " m2 spreads the effluent of " + limits::value_text(SEP_CAP(h)) +
@@ -190,7 +191,7 @@ void READSEPTICBZ() {
   // The sloughing takes that power times the biomass: 1e6 kg/ha stands for
   // a biozone packed with it.
   require_power(slg2_line, "COEFF_SLG2", COEFF_SLG1(h) * 1.0e6f,
-                static_cast<double>(QSTEMM(h)) + BZ_THK(h), COEFF_SLG2(h),
+                static_cast<double>(QSTEMM(h)) + static_cast<double>(BZ_THK(h)), COEFF_SLG2(h),
                 "the sloughing of the biozone biomass");
 
   f.close();

@@ -29,38 +29,47 @@ namespace {
 // instead of in one burst that delays this HRU's own first routines.
 struct NextBlockFetch {
   const unsigned char* next = nullptr;
-  const unsigned char* end = nullptr;
+  std::size_t left = 0;  // bytes of the block not yet asked for
 
   void start(int j) {
     const HruDayBlock& b = hru_day_block();
     if (j < 1 || j > b.hrus) {
-      next = end = nullptr;
+      next = nullptr;
+      left = 0;
       return;
     }
     next = b.base + static_cast<std::size_t>(j - 1) * b.stride;
-    end = next + b.stride;
+    left = b.stride;
   }
-  // Eight lines (the block's stride is a multiple of 64 bytes).
+  // Eight lines (the block's stride is a multiple of 64 bytes); the block's
+  // last lines, fewer than eight, alone: no address past the block is formed.
   void some() {
-    if (next >= end) return;
+    if (left >= 512) {
 #if defined(__GNUC__) || defined(__clang__)
-    __builtin_prefetch(next);
-    __builtin_prefetch(next + 64);
-    __builtin_prefetch(next + 128);
-    __builtin_prefetch(next + 192);
-    __builtin_prefetch(next + 256);
-    __builtin_prefetch(next + 320);
-    __builtin_prefetch(next + 384);
-    __builtin_prefetch(next + 448);
+      __builtin_prefetch(next);
+      __builtin_prefetch(next + 64);
+      __builtin_prefetch(next + 128);
+      __builtin_prefetch(next + 192);
+      __builtin_prefetch(next + 256);
+      __builtin_prefetch(next + 320);
+      __builtin_prefetch(next + 384);
+      __builtin_prefetch(next + 448);
 #endif
-    next += 512;
+      next += 512;
+      left -= 512;
+      return;
+    }
+    rest();
   }
   // What the steps of a short day left.
   void rest() {
-    for (; next < end; next += 64) {
+    while (left > 0) {
 #if defined(__GNUC__) || defined(__clang__)
       __builtin_prefetch(next);
 #endif
+      const std::size_t line = left < 64 ? left : 64;
+      next += line;
+      left -= line;
     }
   }
 };

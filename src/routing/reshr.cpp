@@ -45,8 +45,8 @@ void RESHR() {
   RES_SED_START = RES_SED(j);
 
   // Classes in their settling order: gravel, large aggregates, sand, small
-  // aggregates, silt, clay. An inflow record without classes brings silt,
-  // as the reservoir's own sediment is counted at the start.
+  // aggregates, silt, clay. An inflow record without classes brings none:
+  // its sediment joins the total only, as in the daily balance.
   StepClass classes[] = {
       {RES_GRA, RES_GRA_IN, RES_GRA_OUT}, {RES_LAG, RES_LAG_IN, RES_LAG_OUT},
       {RES_SAN, RES_SAN_IN, RES_SAN_OUT},     {RES_SAG, RES_SAG_IN, RES_SAG_OUT},
@@ -58,7 +58,6 @@ void RESHR() {
     c.share = class_in > 0.0f ? std::max(c.share, 0.0f) / class_in : 0.0f;
     c.outflow = 0.0f;
   }
-  if (!(class_in > 0.0f)) classes[4].share = 1.0f;
 
   for (int k = 1; k <= n; ++k) {
     const float v0 = RES_VOL(j), c0 = RES_SED(j);

@@ -115,6 +115,14 @@ namespace {
 // to the system (the newest one is emptied and its pages made zero pages
 // again, so that what is packed there next starts from zero).
 constexpr std::size_t kPackedChunkBytes = std::size_t{1} << 20;
+// Under AddressSanitizer each array is followed by a gap that stays
+// poisoned, so that an access through a raw pointer that runs past one
+// array's end is reported instead of landing in its neighbour.
+#if defined(OKAV_ADDRESS_SANITIZER)
+constexpr std::size_t kPackedGapBytes = 64;
+#else
+constexpr std::size_t kPackedGapBytes = 0;
+#endif
 struct PackedChunk {
   unsigned char* memory = nullptr;
   std::size_t used = 0;  // bytes handed out, from the start
@@ -145,7 +153,7 @@ void* packed_zero_storage(std::size_t bytes, void*& base) {
   const std::size_t align = bytes >= 512 ? 64 : 16;
   std::size_t at = 0;
   if (newest_chunk != nullptr) at = (newest_chunk->used + align - 1) / align * align;
-  if (newest_chunk == nullptr || at + bytes > kPackedChunkBytes) {
+  if (newest_chunk == nullptr || at + bytes + kPackedGapBytes > kPackedChunkBytes) {
     PackedChunk* c = new_packed_chunk();
     if (c == nullptr) return nullptr;
     if (newest_chunk != nullptr && newest_chunk->live == 0) {
@@ -156,7 +164,7 @@ void* packed_zero_storage(std::size_t bytes, void*& base) {
     at = 0;
   }
   PackedChunk* c = newest_chunk;
-  c->used = at + bytes;
+  c->used = at + bytes + kPackedGapBytes;
   ++c->live;
   base = c;
   unsigned char* p = c->memory + at;

@@ -309,6 +309,26 @@ TEST(ArrayCheckedDeathTest, OutOfRangeEndsTheRun) {
   a.allocate(3);
   EXPECT_EXIT(a(5) = 1, testing::ExitedWithCode(FATAL_EXIT_STATUS), "HRU_TEST");
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// Small arrays made one after the other share reserved pages. A write
+// through a raw pointer just past one's end, which no element access sees,
+// is reported by AddressSanitizer instead of landing in the next array:
+// for arrays that end on the packing boundary too (16, 64 and 512 bytes).
+TEST(ArrayCheckedDeathTest, RawOverrunIntoTheNextSmallArrayIsReported) {
+  for (const int n : {4, 16, 128}) {
+    SCOPED_TRACE(n);
+    Array1<float> first("RAW_FIRST"), second("RAW_SECOND");
+    first.allocate(n);
+    second.allocate(n);
+    float* volatile end = first.data() + n;
+    EXPECT_DEATH(*end = 1.0f, "AddressSanitizer");
+    float* volatile before = second.data() - 1;
+    EXPECT_DEATH(*before = 1.0f, "AddressSanitizer");
+    EXPECT_EQ(second(1), 0.0f);
+  }
+}
+#endif
 #endif
 
 TEST(TextType, PadTruncateCompare) {

@@ -55,3 +55,24 @@ TEST(Four, LaneTests) {
     }
   }
 }
+
+// The lane-by-lane forms that stand in for the SSE2 ones on a processor
+// without it answer as those do, for every mix of zeros of both signs,
+// the least subnormal, negatives, infinities and values that are not a
+// number over the four lanes.
+TEST(Four, LaneByLaneFormsAnswerAsTheFormsInUse) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const float values[] = {0.0f, -0.0f, 1e-45f, -3.0f, nan, -nan, 1.0f, -inf};
+  constexpr int n = static_cast<int>(sizeof values / sizeof values[0]);
+  for (int a = 0; a < n; ++a)
+    for (int b = 0; b < n; ++b)
+      for (int c = 0; c < n; ++c)
+        for (int d = 0; d < n; ++d) {
+          const float w[4] = {values[a], values[b], values[c], values[d]};
+          const F4 v = load(w);
+          ASSERT_EQ(lanes::any_nonzero(v), any_nonzero(v)) << a << b << c << d;
+          ASSERT_EQ(lanes::all_at_least_zero(v), all_at_least_zero(v)) << a << b << c << d;
+          ASSERT_EQ(lanes::any_bits(v), any_bits(v)) << a << b << c << d;
+        }
+}

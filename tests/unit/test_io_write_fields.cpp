@@ -1,9 +1,11 @@
-// The number fields of the record writers against the general writers they
-// stand in for: every value of a large randomized set and of the edge cases
-// (zeros of both signs, subnormals, powers of ten and their neighbours,
-// halfway cases of binary fractions and integers, values at the edge of
-// each field, NaN and infinities) must give the same bytes, for every width
-// and number of decimals the records use.
+// The number fields, the record fields' own writers and the general writers
+// alike, against an independent reference built on the C library's correctly
+// rounded conversions and the edit descriptors' rules: every value of a
+// large randomized set and of the edge cases (zeros of both signs,
+// subnormals, powers of ten and their neighbours, halfway cases of binary
+// fractions and integers, values at the edge of each field, NaN and
+// infinities) must give the same bytes, for every width and number of
+// decimals the records use.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,19 +21,182 @@
 
 #include "io/format.hpp"
 
-namespace reference {
+namespace oracle {
 
-// The general writers of the record I/O layer, which took every field before
-// the record fields got writers of their own and still take what those do
-// not cover (their own bytes are held by the IoWrite and IoPutF tests).
-void put_i(std::string& out, long long v, int w, int m) { okav::io::detail::put_i_general(out, v, w, m); }
-void put_f(std::string& out, double v, int w, int d) { okav::io::detail::put_f_general(out, v, w, d); }
-void put_e(std::string& out, double v, int w, int d, int e) {
-  okav::io::detail::put_e_general(out, v, w, d, e);
+// An independent reference for the fixed-width fields, written from the
+// edit descriptors' rules on the C library's correctly rounded conversions
+// (printf's %.*f and %.*E), sharing no digit code with the writers under
+// test. The library rounds an exact tie to even; the fields round it away
+// from zero: a tie is found from the exact expansion (a double's decimal
+// expansion ends within 1100 places) and rounded up here.
+
+// w asterisks (one for a zero width).
+std::string stars(int w) { return std::string(static_cast<std::size_t>(w > 0 ? w : 1), '*'); }
+
+// The core right-justified in w columns, or asterisks when it is wider.
+std::string field(const std::string& core, int w) {
+  if (w <= 0) return core;
+  if (static_cast<int>(core.size()) > w) return stars(w);
+  return std::string(static_cast<std::size_t>(w) - core.size(), ' ') + core;
 }
-void put_es(std::string& out, double v, int w, int d) { okav::io::detail::put_es_general(out, v, w, d); }
 
-}  // namespace reference
+std::string printed(const char* form, int precision, double x) {
+  char buf[2200];
+  const int n = std::snprintf(buf, sizeof buf, form, precision, x);
+  if (n <= 0 || n >= static_cast<int>(sizeof buf)) return std::string();
+  return std::string(buf, static_cast<std::size_t>(n));
+}
+
+// Adds one to the last digit of a string of digits (a point may stand among
+// them); true when the carry runs out of the first digit ("9.99" -> "0.00").
+bool add_one_last(std::string& s) {
+  for (std::size_t i = s.size(); i-- > 0;) {
+    if (s[i] == '.') continue;
+    if (s[i] == '9') {
+      s[i] = '0';
+    } else {
+      ++s[i];
+      return false;
+    }
+  }
+  return true;
+}
+
+// Whether the exact digits of `exact` after the position `at` (an index into
+// it, not counting an exponent) read 5 followed by zeros only.
+bool tie_after(const std::string& exact, std::size_t at) {
+  std::size_t end = exact.find('E');
+  if (end == std::string::npos) end = exact.size();
+  if (at >= end || exact[at] != '5') return false;
+  for (std::size_t i = at + 1; i < end; ++i)
+    if (exact[i] != '0') return false;
+  return true;
+}
+
+std::string nonfinite(double v, int w) {
+  if (std::isnan(v)) return w > 0 && w < 3 ? stars(w) : field("NaN", w);
+  const bool neg = std::signbit(v);
+  if (w <= 0) return neg ? "-Infinity" : "Infinity";
+  if (neg) return w >= 9 ? field("-Infinity", w) : w >= 4 ? field("-Inf", w) : stars(w);
+  return w >= 8 ? field("Infinity", w) : w >= 3 ? field("Inf", w) : stars(w);
+}
+
+// Fw.d: the magnitude rounded to d decimals, ties away from zero; a minus
+// sign whenever the sign bit is set (-0.000 included); the zero before the
+// point left out when the field is too narrow for it.
+std::string f(double v, int w, int d) {
+  if (!std::isfinite(v)) return nonfinite(v, w);
+  const bool neg = std::signbit(v);
+  const double a = std::fabs(v);
+  std::string r = printed("%.*f", d, a);
+  // A tie shows as a 5 in place d + 1 with nothing after it.
+  const std::string next = printed("%.*f", d + 1, a);
+  if (!next.empty() && next.back() == '5') {
+    const std::string exact = printed("%.*f", 1100, a);
+    const std::size_t point = exact.find('.');
+    if (tie_after(exact, point + 1 + static_cast<std::size_t>(d))) {
+      r = exact.substr(0, d > 0 ? point + 1 + static_cast<std::size_t>(d) : point);
+      if (add_one_last(r)) r.insert(r.begin(), '1');
+    }
+  }
+  if (r.empty()) return stars(w);
+  if (d == 0) r += '.';
+  std::string core = neg ? "-" : "";
+  if (r.compare(0, 2, "0.") == 0 && d > 0 && !(static_cast<int>(core.size() + r.size()) <= w))
+    r.erase(0, 1);
+  return field(core + r, w);
+}
+
+// The significant digits of |v| rounded to n digits, ties away from zero, and
+// the decimal exponent of the first: |v| = d.ddd x 10^x.
+void significant(double a, int n, std::string& digits, int& x) {
+  const std::string r = printed("%.*E", n - 1, a);
+  std::string mant = r.substr(0, r.find('E'));
+  x = std::atoi(r.c_str() + r.find('E') + 1);
+  const std::string next = printed("%.*E", n, a);
+  if (next[next.find('E') - 1] == '5') {
+    const std::string exact = printed("%.*E", 1100, a);
+    // Place n + 1 of the exact digits: past the first digit and the point.
+    if (tie_after(exact, static_cast<std::size_t>(n) + 1)) {
+      mant = exact.substr(0, n > 1 ? static_cast<std::size_t>(n) + 1 : 1);
+      x = std::atoi(exact.c_str() + exact.find('E') + 1);
+      if (add_one_last(mant)) {
+        mant = "1" + mant.substr(1);
+        ++x;
+      }
+    }
+  }
+  digits.clear();
+  for (const char c : mant)
+    if (c != '.') digits += c;
+}
+
+// The exponent part: E and two digits up to 99, the sign and three digits
+// without the E up to 999; with e digits asked for, E and exactly e digits.
+// Empty when the exponent does not fit.
+std::string exponent(int x, int e) {
+  const char sign = x < 0 ? '-' : '+';
+  const int ax = x < 0 ? -x : x;
+  const std::string digits = std::to_string(ax);
+  if (e > 0) {
+    if (static_cast<int>(digits.size()) > e) return std::string();
+    return std::string("E") + sign + std::string(static_cast<std::size_t>(e) - digits.size(), '0') +
+           digits;
+  }
+  if (ax <= 99) return std::string("E") + sign + (ax < 10 ? "0" : "") + digits;
+  if (ax <= 999) return std::string(1, sign) + digits;
+  return std::string();
+}
+
+// Ew.d (Ew.dEe): 0.d1..dd x 10^x; zero is 0.000E+00; a minus sign whenever
+// the sign bit is set; the zero before the point left out when the field is
+// too narrow for it.
+std::string e(double v, int w, int d, int ee) {
+  if (!std::isfinite(v)) return nonfinite(v, w);
+  const bool neg = std::signbit(v);
+  const double a = std::fabs(v);
+  std::string digits(static_cast<std::size_t>(d), '0');
+  int x = 0;
+  if (a != 0.0) {
+    std::string s;
+    int c = 0;
+    significant(a, d > 0 ? d : 1, s, c);
+    if (d > 0) digits = s;
+    x = c + 1;
+  }
+  const std::string ex = exponent(x, ee);
+  if (ex.empty()) return stars(w);
+  std::string core = std::string(neg ? "-" : "") + "0." + digits + ex;
+  if (w > 0 && static_cast<int>(core.size()) > w) core.erase(neg ? 1 : 0, 1);
+  return field(core, w);
+}
+
+// ESw.d: d1.d2..d(d+1) x 10^x; zero is 0.000E+00, without a sign.
+std::string es(double v, int w, int d) {
+  if (!std::isfinite(v)) return nonfinite(v, w);
+  const bool neg = std::signbit(v) && v != 0.0;
+  const double a = std::fabs(v);
+  std::string digits(static_cast<std::size_t>(d) + 1, '0');
+  int x = 0;
+  if (a != 0.0) significant(a, d + 1, digits, x);
+  const std::string ex = exponent(x, 0);
+  if (ex.empty()) return stars(w);
+  return field(std::string(neg ? "-" : "") + digits.substr(0, 1) + "." + digits.substr(1) + ex, w);
+}
+
+// Iw and Iw.m: at least m digits (zeros in front); Iw.0 writes zero as
+// blanks.
+std::string i(long long v, int w, int m) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%lld", v);
+  std::string digits = buf[0] == '-' ? buf + 1 : buf;
+  if (m == 0 && v == 0) digits.clear();
+  if (m > 0 && static_cast<int>(digits.size()) < m)
+    digits.insert(0, static_cast<std::size_t>(m) - digits.size(), '0');
+  return field((v < 0 ? "-" : "") + digits, w);
+}
+
+}  // namespace oracle
 
 namespace {
 
@@ -118,40 +283,61 @@ std::vector<double> edge_values() {
 
 struct Field {
   char kind;  // 'F', 'E', 'S' (ES) or 'I'
-  int w, d;
+  int w, d;   // width; decimals (I: least digits, -1 none)
+  int e = 0;  // exponent digits of E (0: the default form)
 };
 
 std::string write_new(const Field& f, double v) {
   std::string s = "ab";  // fields append to what the line holds
   switch (f.kind) {
     case 'F': okav::io::put_f(s, v, f.w, f.d); break;
-    case 'E': okav::io::put_e(s, v, f.w, f.d); break;
+    case 'E': okav::io::put_e(s, v, f.w, f.d, f.e); break;
     case 'S': okav::io::put_es(s, v, f.w, f.d); break;
-    default: okav::io::put_i(s, static_cast<long long>(v), f.w); break;
+    default: okav::io::put_i(s, static_cast<long long>(v), f.w, f.d); break;
+  }
+  return s;
+}
+std::string write_general(const Field& f, double v) {
+  std::string s = "ab";
+  switch (f.kind) {
+    case 'F': okav::io::detail::put_f_general(s, v, f.w, f.d); break;
+    case 'E': okav::io::detail::put_e_general(s, v, f.w, f.d, f.e); break;
+    case 'S': okav::io::detail::put_es_general(s, v, f.w, f.d); break;
+    default: okav::io::detail::put_i_general(s, static_cast<long long>(v), f.w, f.d); break;
   }
   return s;
 }
 std::string write_ref(const Field& f, double v) {
-  std::string s = "ab";
   switch (f.kind) {
-    case 'F': reference::put_f(s, v, f.w, f.d); break;
-    case 'E': reference::put_e(s, v, f.w, f.d, 0); break;
-    case 'S': reference::put_es(s, v, f.w, f.d); break;
-    default: reference::put_i(s, static_cast<long long>(v), f.w, -1); break;
+    case 'F': return "ab" + oracle::f(v, f.w, f.d);
+    case 'E': return "ab" + oracle::e(v, f.w, f.d, f.e);
+    case 'S': return "ab" + oracle::es(v, f.w, f.d);
+    default: return "ab" + oracle::i(static_cast<long long>(v), f.w, f.d);
   }
-  return s;
 }
 
-// Runs one field over a set of values; stops at the first few mismatches.
+std::string name(const Field& f) {
+  std::string n = f.kind == 'S' ? "ES" : std::string(1, f.kind);
+  n += std::to_string(f.w);
+  if (f.kind != 'I' || f.d >= 0) n += "." + std::to_string(f.d);
+  if (f.e > 0) n += "E" + std::to_string(f.e);
+  return n;
+}
+
+// Runs one field over a set of values, through the writer the records call
+// and through the general writer; stops at the first few mismatches.
 void check(const Field& f, const std::vector<double>& values) {
   int bad = 0;
   for (const double v : values) {
-    const std::string got = write_new(f, v), want = write_ref(f, v);
-    if (got != want) {
-      ADD_FAILURE() << f.kind << f.w << "." << f.d << " of " << std::hexfloat << v
-                    << std::defaultfloat << " (" << v << "): '" << got << "' wanted '" << want
-                    << "'";
-      if (++bad >= 5) return;
+    const std::string want = write_ref(f, v);
+    for (const bool general : {false, true}) {
+      const std::string got = general ? write_general(f, v) : write_new(f, v);
+      if (got != want) {
+        ADD_FAILURE() << (general ? "general " : "") << name(f) << " of " << std::hexfloat << v
+                      << std::defaultfloat << " (" << v << "): '" << got << "' wanted '" << want
+                      << "'";
+        if (++bad >= 5) return;
+      }
     }
   }
 }
@@ -214,7 +400,9 @@ TEST(IoWriteFields, OtherFieldsKeepTheirBytes) {
       {'F', 8, 1},  {'F', 8, 4},  {'F', 9, 2},  {'F', 9, 3},  {'F', 10, 1}, {'F', 11, 1},
       {'F', 11, 2}, {'F', 11, 3}, {'F', 12, 2}, {'F', 12, 3}, {'F', 13, 3}, {'F', 14, 2},
       {'F', 14, 3}, {'F', 15, 3}, {'F', 15, 4}, {'F', 3, 3},  {'F', 2, 1},  {'E', 14, 6},
-      {'E', 9, 5},  {'E', 8, 3},  {'S', 9, 4},  {'S', 12, 4}, {'S', 14, 6}};
+      {'E', 9, 5},  {'E', 8, 3},  {'S', 9, 4},  {'S', 12, 4}, {'S', 14, 6},
+      // Exponents of a given number of digits.
+      {'E', 12, 4, 3}, {'E', 11, 4, 2}, {'E', 10, 3, 1}};
   for (const Field& f : others) {
     check(f, edges);
     check(f, random);
@@ -233,15 +421,18 @@ TEST(IoWriteFields, IntegersKeepTheirBytes) {
   for (double p = 1.0; p <= 1e15; p *= 10.0)
     for (double v : {p - 1.0, p, -p, 1.0 - p}) values.push_back(v);
   values.push_back(0.0);
-  for (int w : {2, 3, 4, 5, 6, 7, 8, 10, 14}) check({'I', w, 0}, values);
+  for (int w : {2, 3, 4, 5, 6, 7, 8, 10, 14}) check({'I', w, -1}, values);
+  // Least digits: zeros in front, and Iw.0 writes zero as blanks.
+  for (const Field f : {Field{'I', 6, 3}, Field{'I', 5, 0}, Field{'I', 8, 8}}) check(f, values);
   // The extreme integers.
   for (const long long v : {std::numeric_limits<long long>::min(),
                             std::numeric_limits<long long>::max(), -1LL, 0LL}) {
     for (int w : {4, 5, 6, 8, 20, 24}) {
-      std::string got, want;
+      std::string got, general;
       okav::io::put_i(got, v, w);
-      reference::put_i(want, v, w, -1);
-      EXPECT_EQ(got, want) << v << " I" << w;
+      okav::io::detail::put_i_general(general, v, w, -1);
+      EXPECT_EQ(got, oracle::i(v, w, -1)) << v << " I" << w;
+      EXPECT_EQ(general, oracle::i(v, w, -1)) << v << " I" << w;
     }
   }
 }

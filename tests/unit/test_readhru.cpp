@@ -91,6 +91,25 @@ TEST_F(ReadHru, FullFileFillsEveryItemAndDerivesAreaAndPothole) {
   EXPECT_FLOAT_EQ(ESCO(2), 0.9f);
 }
 
+// An HRU without a pothole (no area draining to one) starts with an empty
+// pothole whatever depth and concentration its file gives: nothing would
+// ever release that water or its sediment. A pothole of the least area
+// keeps them.
+TEST_F(ReadHru, PotholeStartsEmptyWhereNoAreaDrainsToIt) {
+  for (const char* fraction : {"0", "-0.1"}) {
+    SCOPED_TRACE(std::string("pothole fraction ") + fraction);
+    read(general_file({{15, fraction}}));
+    EXPECT_FLOAT_EQ(POT_VOLMM(1), 20.0f);  // the file's value stays readable
+    EXPECT_EQ(POT_VOL(1), 0.0f);
+    EXPECT_EQ(POT_SED(1), 0.0f);
+    EXPECT_EQ(POT_CLA(1), 0.0f);
+  }
+  read(general_file({{15, "1e-6"}}));
+  EXPECT_FLOAT_EQ(POT_VOL(1), 20.0f);
+  EXPECT_FLOAT_EQ(POT_SED(1), 10.0f);
+  EXPECT_FLOAT_EQ(POT_CLA(1), 10.0f);
+}
+
 TEST_F(ReadHru, EightLineFileGivesTheStartValuesTheirDefaults) {
   // The basin's factors need defaults of their own: ESCO 0 and EPCO above 1.
   ESCO = 0.0f;

@@ -415,6 +415,38 @@ TEST_F(ReservoirTest, SubDailyStepsAddUpToTheDay) {
   EXPECT_FALSE(io::reservoir_daily_outflow_file(1).next_line());
 }
 
+// An inflow record that gives its sediment but no particle classes adds to
+// the reservoir's total only, day by day and step by step alike: no class
+// (silt or another) gains what the record does not say it holds.
+TEST_F(ReservoirTest, InflowWithoutClassesAddsNoClass) {
+  for (int option : {0, 3}) {
+    SCOPED_TRACE("time-step option " + std::to_string(option));
+    TIME_STEP_OPTION = option;
+    IRESCO(1) = 0;
+    RES_RR(1) = 20000.0f;
+    RES_VOL(1) = 300000.0f;
+    RES_SED(1) = 0.0f;
+    for (Array1<float>* c : {&RES_GRA, &RES_LAG, &RES_SAN, &RES_SAG, &RES_SIL, &RES_CLA}) (*c)(1) = 0.0f;
+    VAROUTE(HYD_FLOW, kIn) = 24000.0f;
+    VAROUTE(HYD_SED, kIn) = 2.4f;
+    for (int k = 1; k <= 24; ++k) {
+      HHVAROUTE(HYD_FLOW, kIn, k) = 1000.0f;
+      HHVAROUTE(HYD_SED, kIn, k) = 0.1f;
+    }
+    ROUTRES();
+    EXPECT_FLOAT_EQ(RES_SED_IN, 2.4f);
+    // The steps keep part of it suspended (the day at these settings traps
+    // all of it); in no class either way.
+    if (option == 3) {
+      EXPECT_GT(RES_SED(1), 0.0f);
+    }
+    for (Array1<float>* c : {&RES_GRA, &RES_LAG, &RES_SAN, &RES_SAG, &RES_SIL, &RES_CLA})
+      EXPECT_EQ((*c)(1), 0.0f) << c->name();
+    for (int k : {HYD_SAN, HYD_SIL, HYD_CLA, HYD_SAG, HYD_LAG, HYD_GRA})
+      EXPECT_EQ(VAROUTE(k, kOut), 0.0f) << k;
+  }
+}
+
 // The seepage waits for the HRUs' next recharge (their aquifer step of the
 // day has run), added to what is already waiting; the aquifers themselves
 // are not touched.

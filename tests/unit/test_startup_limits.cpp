@@ -625,6 +625,16 @@ const std::vector<Case>& cases() {
          set_line(d / "basins.bsn", 18, "              -1    | TIME_STEP_OPTION");
          return std::vector<std::string>{"basins.bsn, line 18", "TIME_STEP_OPTION"};
        }},
+      // A blank line where a value is due moves the basin reader's values a
+      // line down: the option it reads comes from line 19 while line 18
+      // holds a good code. It is refused where it is read.
+      {"a time-step option read from a later line than the sizing's",
+       [](const fs::path& d) {
+         set_line(d / "basins.bsn", 14, "");
+         set_line(d / "basins.bsn", 17, "0.0");
+         set_line(d / "basins.bsn", 19, "               5    | CRACK_FLOW_FLAG");
+         return std::vector<std::string>{"basins.bsn, line 19", "TIME_STEP_OPTION"};
+       }},
       {"monthly deposition without a deposition file",
        [](const fs::path& d) {
          set_line(d / "basins.bsn", 127, "               1    | ATMO_DEP_OPTION");

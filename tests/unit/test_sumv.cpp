@@ -16,6 +16,7 @@
 #include "driver/main.hpp"
 #include "land/hru_day.hpp"
 #include "land/subbasin_day.hpp"
+#include "land/summation/watershed_day_entries.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
 #include "test_support.hpp"
@@ -268,6 +269,13 @@ TEST_F(Sumv, WatershedTotalsWeightDepthsByAreaAndAddMassesAndVolumesPlain) {
   // Entries the HRUs do not fill stay 0.
   for (int k : {2, 10, 11, 29, 30, 31, 32, 34, 47, 75, 103, 112})
     EXPECT_EQ(WSHDDAYO(k), 0.0f) << "entry " << k;
+  // An HRU day of values other than 0 fills exactly the entries listed as
+  // the HRUs' (those the not-a-number pass is laid out from).
+  std::vector<int> filled;
+  for (int k = 1; k <= static_cast<int>(WSHDDAYO.size()); ++k)
+    if (WSHDDAYO(k) != 0.0f) filled.push_back(k);
+  EXPECT_EQ(filled, std::vector<int>(std::begin(watershed_day::HRU_ENTRIES),
+                                     std::end(watershed_day::HRU_ENTRIES)));
 
   // 10 mm on the 0.4 HRU and 5 mm on the 0.6 HRU: 7 mm over the watershed.
   // A pond that takes 100 m3 and releases 120 m3 lowers entry 33 by 20.
@@ -308,13 +316,14 @@ TEST_F(Sumv, ANotANumberEntryStartsAgainFromZeroWithoutTrapping) {
 }
 
 // A value that is not a number at any place of the watershed table that the
-// day writes (1 .. 46 and 104 on: the HRUs' entries and the reservoirs' 11
-// and 34), inside a block of sixteen, of four or in the last odd entries, is
+// pass looks through (the windows holding every entry the day writes: the
+// HRUs' entries and the reservoirs' 11 and 34), in any lane of a window, is
 // found and reset, and the other entries keep what they hold.
 TEST_F(Sumv, ANotANumberIsFoundAtEveryPlaceOfTheTable) {
   const int n = static_cast<int>(WSHDDAYO.size());
+  ASSERT_EQ(n, watershed_day::ENTRIES);
   for (int bad = 1; bad <= n; ++bad) {
-    if (bad > 46 && bad < 104) continue;  // written by nothing during the day
+    if (!watershed_day::scanned(bad)) continue;  // written by nothing during the day
     for (int k = 1; k <= n; ++k) WSHDDAYO(k) = 0.5f;
     WSHDDAYO(bad) = std::numeric_limits<float>::quiet_NaN();
     sum(1);  // an HRU whose day adds only zeros

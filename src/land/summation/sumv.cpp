@@ -7,6 +7,7 @@
 #endif
 
 #include "land/hru_day.hpp"
+#include "land/summation/watershed_day_entries.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -153,7 +154,8 @@ void add_water_body_month(int j, float hru_volume_factor) {
 // temperatures weighted by the HRU's share of the watershed, so that after the
 // day's last HRU they hold the watershed's area-weighted values; sediment and
 // the pond and wetland terms are plain masses (t) and volumes (m3). Entries 11
-// and 34 come from the reservoirs; 2, 10, 29-32, 47-103 and 112 are unused.
+// and 34 come from the reservoirs; 2, 10, 29-32, 47-103 and 112 are unused
+// (the entries written are listed in land/summation/watershed_day_entries.hpp).
 // True when one of the n values is not a number. Quiet comparisons, several
 // at a time where the processor has them, since the watershed table is looked
 // through after every HRU of the day: an unordered comparison of two sets of
@@ -180,26 +182,28 @@ bool any_nan(const float* v, std::size_t n) {
 }
 
 // True when one of the entries of the watershed table that the day writes is
-// not a number: the HRUs' entries 1 .. 46 and 104 .. 113 and the reservoirs'
-// 11 and 34.  Entries 47 to 103 are written by nothing during the day and
-// keep the morning's zeros.  The table of 113 is looked through as its first
-// 48 and its last 16 entries (three and one blocks of sixteen; the unused
-// entries among them are zeros); a table of another size, whole.
-constexpr std::size_t WSHD_DAY_ENTRIES = 113;
+// not a number. The table of watershed_day::ENTRIES is looked through in the
+// windows of sixteen that hold every entry the day's routines write
+// (land/summation/watershed_day_entries.hpp; the other entries keep the
+// morning's zeros); a table of another size, whole.
 bool written_entries_nan(const float* v, std::size_t n) {
+  using namespace watershed_day;
+  if (n != static_cast<std::size_t>(ENTRIES)) return any_nan(v, n);
 #if defined(__SSE2__)
-  if (n == WSHD_DAY_ENTRIES) {
-    const auto block = [](const float* b) {
-      const __m128 x = _mm_cmpunord_ps(_mm_loadu_ps(b), _mm_loadu_ps(b + 4));
-      const __m128 y = _mm_cmpunord_ps(_mm_loadu_ps(b + 8), _mm_loadu_ps(b + 12));
-      return _mm_or_ps(x, y);
-    };
-    const __m128 acc = _mm_or_ps(_mm_or_ps(block(v), block(v + 16)),
-                                 _mm_or_ps(block(v + 32), block(v + n - 16)));
-    return _mm_movemask_ps(acc) != 0;
-  }
+  const auto window = [](const float* b) {
+    const __m128 x = _mm_cmpunord_ps(_mm_loadu_ps(b), _mm_loadu_ps(b + 4));
+    const __m128 y = _mm_cmpunord_ps(_mm_loadu_ps(b + 8), _mm_loadu_ps(b + 12));
+    return _mm_or_ps(x, y);
+  };
+  static_assert(WINDOW == 16);
+  __m128 acc = _mm_setzero_ps();
+  for (int i = 0; i < SCAN.count; ++i) acc = _mm_or_ps(acc, window(v + SCAN.first[i]));
+  return _mm_movemask_ps(acc) != 0;
+#else
+  bool found = false;
+  for (int i = 0; i < SCAN.count; ++i) found = found || any_nan(v + SCAN.first[i], WINDOW);
+  return found;
 #endif
-  return any_nan(v, n);
 }
 
 void add_watershed_day(int j, bool water_bodies) {
