@@ -42,13 +42,18 @@ std::string day_text(const Day& d) {
 // The simulated days as the year and day loops run them: the first year
 // from the first day of file.cio line 10, the last year to the day of line
 // 11 (0, or one past the year's end, is its last day).
+// With `to_forecast`, the days end before the forecast's first day (file.cio
+// lines 31 and 32), from which every kind of weather but evapotranspiration
+// is generated.
 class RunDays {
  public:
-  RunDays() {
+  explicit RunDays(bool to_forecast) {
     last_year_ = CUR_YEAR + YEARS_TOTAL - 1;
     at_ = Day{CUR_YEAR, BEGIN_DAY > 0 ? BEGIN_DAY : 1};
+    if (to_forecast && forecast()) stop_ = Day{FORECAST_YEAR, FORECAST_DAY};
     settle();
   }
+  static bool forecast() { return FORECAST_YEAR > 0 && FORECAST_DAY > 0; }
   bool done() const { return done_; }
   const Day& at() const { return at_; }
   void advance() {
@@ -68,6 +73,7 @@ class RunDays {
     return year == last_year_ && END_DAY > 0 ? std::min(END_DAY, end) : end;
   }
   void settle() {
+    if (stop_.year > 0 && !(at_ < stop_)) done_ = true;
     while (!done_ && at_.day > last_day(at_.year)) {
       if (at_.year >= last_year_) {
         done_ = true;
@@ -75,17 +81,23 @@ class RunDays {
       }
       ++at_.year;
       at_.day = 1;
+      if (stop_.year > 0 && !(at_ < stop_)) done_ = true;
     }
   }
   int last_year_ = 0;
   Day at_;
+  Day stop_;  // the forecast's first day (year 0: none)
   bool done_ = false;
 };
 
-std::string run_span_text() {
-  return "the run, set by file.cio lines 8 to 11 (years simulated, first year, first day, last "
-         "day), goes from " +
-         day_text(RunDays::first()) + " to " + day_text(RunDays::last());
+std::string run_span_text(bool to_forecast) {
+  std::string t = "the run, set by file.cio lines 8 to 11 (years simulated, first year, first "
+                  "day, last day), goes from " +
+                  day_text(RunDays::first()) + " to " + day_text(RunDays::last());
+  if (to_forecast && RunDays::forecast())
+    t += ", with measured weather until its forecast starts on " +
+         day_text(Day{FORECAST_YEAR, FORECAST_DAY}) + " (lines 31 and 32)";
+  return t;
 }
 
 // Walks the records of one file after its `header_lines` header lines.
@@ -109,7 +121,8 @@ void check_values(const std::string& name, int number, const std::string& line,
   const int width = step_line ? v.step_width : v.width;
   const std::string_view text(line);
   io::refuse_malformed_field(name, number, 1, text.substr(0, 4), item + " year");
-  if (text.size() > 4) io::refuse_malformed_field(name, number, 5, text.substr(4, 3), item + " day");
+  if (text.size() > 4)
+    io::refuse_malformed_field(name, number, 5, text.substr(4, 3), item + " day");
   for (long k = 0; k < v.count; ++k) {
     const std::size_t from = static_cast<std::size_t>(first - 1 + k * width);
     if (from >= line.size()) return;
@@ -122,10 +135,10 @@ void check_values(const std::string& name, int number, const std::string& line,
 // `undated_in_order`: a record without a date is the next day's.  `v.steps`:
 // a day may take several lines of one date (the step layout).
 void check_file(const std::string& name, const std::string& what, int header_lines,
-                bool undated_in_order, const Fields& v) {
+                bool undated_in_order, const Fields& v, bool to_forecast) {
   const bool steps = v.steps;
   if (YEARS_TOTAL < 1) return;
-  RunDays run;
+  RunDays run(to_forecast);
   if (run.done()) return;
   io::InFile f;
   f.open_required(name, what);
@@ -162,10 +175,12 @@ void check_file(const std::string& name, const std::string& what, int header_lin
         fatal_input(name, f.line_number(), what + " record",
                     "the file's records begin with " + day_text(rec) +
                         ", after the run's first day, " + day_text(run.at()) +
-                        ", so the run starts before the record does; " + run_span_text());
+                        ", so the run starts before the record does; " +
+                        run_span_text(to_forecast));
       fatal_input(name, f.line_number(), what + " record",
                   "the record is of " + day_text(rec) + ", but the file holds no record of " +
-                      day_text(run.at()) + ", which the run needs; " + run_span_text());
+                      day_text(run.at()) + ", which the run needs; " +
+                      run_span_text(to_forecast));
     }
     any_taken = true;
     taken = rec;
@@ -176,7 +191,7 @@ void check_file(const std::string& name, const std::string& what, int header_lin
               "the file ends before the record of " + day_text(run.at()) +
                   (any_taken ? std::string()
                              : std::string(" (no record of the run's days at all)")) +
-                  ", which the run needs: " + run_span_text());
+                  ", which the run needs: " + run_span_text(to_forecast));
 }
 
 // Files of gages numbered across the files: file i holds whole blocks of
@@ -191,17 +206,17 @@ void check_gaged_files(const Table<Text<13>, 18>& names, int count, int per_file
     const long long last = i < n ? static_cast<long long>(i) * per_file : total;
     v.count = static_cast<long>(std::clamp<long long>(last - first + 1, 0, 1800)) * per_gage;
     check_file(names(i).str(), std::string(what) + " file " + std::to_string(i), 4, !v.steps,
-               v);
+               v, true);
   }
 }
 
 void check_single_file(const Text<13>& name, const char* what, bool undated_in_order,
-                       long count, int width) {
+                       long count, int width, bool to_forecast = true) {
   if (name.blank()) return;  // refused when the files are opened
   Fields v;
   v.count = std::clamp<long>(count, 0, 1800);
   v.width = width;
-  check_file(name.str(), std::string(what) + " file", 1, undated_in_order, v);
+  check_file(name.str(), std::string(what) + " file", 1, undated_in_order, v, to_forecast);
 }
 
 }  // namespace
@@ -233,7 +248,7 @@ void check_weather_span() {
   if (WIND_SOURCE_OPTION == 1 && PET_METHOD_OPTION == 1)
     check_single_file(WIND_FILE_NAME, "wind speed", true, WIND_GAGE_COUNT, 8);
   if (PET_METHOD_OPTION == 3)
-    check_single_file(PET_FILE_NAME, "potential evapotranspiration", false, 1, 5);
+    check_single_file(PET_FILE_NAME, "potential evapotranspiration", false, 1, 5, false);
 }
 
 }  // namespace okav

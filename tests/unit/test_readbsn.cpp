@@ -191,7 +191,7 @@ TEST_F(ReadBsn, SeventyTwoLinesOfZerosGiveEveryDefault) {
   }
   EXPECT_EQ(PET_FILE_NAME, "0");
   EXPECT_FALSE(io::BSN_FILE.is_open());
-  EXPECT_FALSE(io::WWQ_FILE.is_open());  // "0" names no file, and none is made
+  EXPECT_FALSE(io::WWQ_FILE.is_open());  // a blank name names no file, and none is made
   EXPECT_FALSE(fs::exists(dir_ / "0"));
   EXPECT_FALSE(fs::exists(dir_ / "cokav_profile.txt"));
   EXPECT_FALSE(fs::exists(dir_ / "cokav_daily.txt"));

@@ -173,7 +173,8 @@ const std::vector<Case>& cases() {
 
 std::map<std::string, std::string> files_of(const fs::path& dir) {
   std::map<std::string, std::string> m;
-  for (const auto& e : fs::directory_iterator(dir)) m[e.path().filename().string()] = slurp(e.path());
+  for (const auto& e : fs::directory_iterator(dir))
+    m[e.path().filename().string()] = slurp(e.path());
   return m;
 }
 
@@ -206,7 +207,8 @@ TEST(UserMistakes, EachIsRefusedBeforeTheFirstDayNamingFileLineAndItem) {
 }
 
 // The measured variant, whose run ends on the record's last day, passes the
-// weather check; the sample's control file says what it holds.
+// weather check, and so does a longer run whose forecast starts within the
+// record; the sample's control file says what it holds.
 TEST(UserMistakes, WeatherThatCoversTheRunIsAccepted) {
   okav_test::ScratchDir scratch("user_mistakes");
   for (const auto& e : fs::directory_iterator(fs::path(OKAV_EXAMPLES) / "measured"))
@@ -218,6 +220,17 @@ TEST(UserMistakes, WeatherThatCoversTheRunIsAccepted) {
   const int status = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << slurp(scratch / "errors.txt");
+
+  // Ten years whose forecast, generated, starts within the record: the
+  // measured weather is needed only to the day before.
+  fs::copy_file(fs::path(OKAV_TEST_DATA) / "weather" / "fcst.dat", scratch / "fcst.dat");
+  set_line(scratch / "file.cio", 8, "              10    | years simulated");
+  set_line(scratch / "file.cio", 31, "            2006    | forecast start year");
+  set_line(scratch / "file.cio", 32, "             100    | forecast start day");
+  set_line(scratch / "file.cio", 45, "fcst.dat           | forecast statistics file");
+  const int forecast = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(forecast));
+  EXPECT_EQ(WEXITSTATUS(forecast), 0) << slurp(scratch / "errors.txt");
 
   const fs::path cio = fs::path(OKAV_EXAMPLES) / "file.cio";
   EXPECT_NE(line_of(cio, 1).find("generated weather"), std::string::npos);
