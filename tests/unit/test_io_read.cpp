@@ -248,7 +248,8 @@ TEST(IoListRead, RecordRules) {
   };
   const Case cases[] = {
       {"1 2 3 | description 4 5", ReadResult::Ok, 1, 2, 3},
-      {"1,2,3", ReadResult::Ok, 1, 2, 3},
+      {"1, 2 ,3", ReadResult::Ok, 1, 2, 3},
+      {"1,2,3", ReadResult::Bad, 7, 7, 7},  // a number, a comma, a digit: a decimal comma
       {"1\t2 ,3", ReadResult::Ok, 1, 2, 3},
       {"1,,3", ReadResult::Ok, 1, 7, 3},      // null value
       {",5", ReadResult::End, 7, 5, 7},        // leading null; string ends
