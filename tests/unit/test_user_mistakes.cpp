@@ -65,19 +65,6 @@ std::string line_of(const fs::path& p, int n) {
                                                    : std::string();
 }
 
-// Replaces the first line holding `needle`; returns its number.
-int set_line_holding(const fs::path& p, const std::string& needle, const std::string& text) {
-  auto v = lines_of(p);
-  for (std::size_t i = 0; i < v.size(); ++i)
-    if (v[i].find(needle) != std::string::npos) {
-      v[i] = text;
-      write_lines(p, v);
-      return static_cast<int>(i + 1);
-    }
-  ADD_FAILURE() << needle << " not in " << p;
-  return 0;
-}
-
 struct Case {
   const char* what;
   const char* sample;  // "" for the sample, else its variant's directory
