@@ -10,3 +10,6 @@ rm -rf build/sample-run
 cp -r examples build/sample-run
 cd build/sample-run
 ../release/okavsim
+echo
+echo " The program is build/release/okavsim; the sample's result files (output.std,"
+echo " output.rch, output.sub, output.hru, ...) are in build/sample-run/."

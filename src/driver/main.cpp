@@ -144,6 +144,9 @@ int MAIN__() {
   read_watershed_inputs();
 
   READATMODEP();
+  // A weather record that ends before the run does, or begins after it,
+  // is refused before any output is created.
+  check_weather_span();
   io::release_outputs();
   READINPT();
   // Infiltration by steps needs a step length and soils that hold water:

@@ -4,7 +4,9 @@
 // columns, stored under its update number:
 //   1-5 update number (0 or blank ends the table), 6-10 month, 11-15 day of
 //   the month, 16-20 calendar year, 22-34 land-use file name.
-// A missing or empty table means no updates.
+// A missing or empty table means no updates (a missing one is said on the
+// console).
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,13 @@ namespace okav {
 
 void READLUP() {
   io::InFile& f = io::LUP_FILE;
-  if (!f.is_open()) return;
+  if (!f.is_open()) {
+    // No table means no updates; said on the console, so that a table left
+    // out of the run directory is not taken for a run without updates.
+    std::printf(" No land-use update table (lup.dat) in the run directory: the HRU fractions "
+                "of the HRU files hold for the whole run\n");
+    return;
+  }
   const int updates = IDA_LUP.size();
   int first_line = 0;      // line of the first update read
   int first_number = 0;    // its number

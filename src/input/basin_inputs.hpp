@@ -17,5 +17,9 @@ void READSEPTWQ();   // septic database
 void READFCST();     // forecast-period weather statistics
 void READATMODEP();  // atmospheric deposition
 void OPENWTH();      // opens the measured-weather files past their headers
+// Ends the run when a measured-weather file the run reads lacks the record
+// of one of the simulated days, naming the file, the first day missing and
+// the file.cio lines that set the run's span.
+void check_weather_span();
 
 }  // namespace okav

@@ -113,8 +113,12 @@ class FixedFields {
   }
 
  private:
+  // Also a blank inside a number or a decimal comma, which would read as
+  // another number or stop the entry's fields.
   void refuse_tab(int col, int w) const {
-    if (!file_.empty()) io::refuse_tab_before(file_, number_, line_, col - 1 + w);
+    if (file_.empty()) return;
+    io::refuse_tab_before(file_, number_, line_, col - 1 + w);
+    io::refuse_malformed_field(file_, number_, col, field(col, w));
   }
   std::string_view field(int col, int w) const {
     const std::size_t first = static_cast<std::size_t>(col - 1);

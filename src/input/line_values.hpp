@@ -44,14 +44,19 @@ class LineValueReader {
   }
   // An optional value that, when the file gives it, must lie in lo..hi.
   void opt(std::string_view item, float& v, float lo, float hi) {
-    opt(v);
+    opt_named(item, v);
     if (more_) limits::require_within(f_, f_.line_number(), item, v, lo, hi);
   }
   // An optional value whose values at or below 0 keep the meaning the reader
   // gives them ("not given"); above `hi` the run ends.
   void opt_at_most(std::string_view item, float& v, float hi) {
-    opt(v);
+    opt_named(item, v);
     if (more_) limits::require_at_most(f_, f_.line_number(), item, v, hi);
+  }
+  // An optional value of a named item (a decimal comma is refused naming it).
+  template <class T>
+  void opt_named(std::string_view item, T& v) {
+    if (more_ && io::read_list_optional_named(f_, item, v) == io::ReadResult::End) more_ = false;
   }
   // False once the file has ended.
   bool more() const { return more_; }

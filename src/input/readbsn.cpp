@@ -454,10 +454,15 @@ void READBSN() {
   io::note_input(PET_FILE_NAME.str(),
                  "line " + std::to_string(pet_line) + " of " + f.name() + ", PET_FILE_NAME");
   io::refuse_output_as_input(f.name(), 64, "watershed water-quality file", wwq_name.str());
-  // The water-quality file is optional: a blank or missing name leaves it
-  // closed and the water-quality reader gives every parameter its default.
+  // A blank name leaves the water-quality file closed and the water-quality
+  // reader gives every parameter its default.  A file named but missing is a
+  // name mistyped or a file not copied: read as empty it would give the
+  // defaults too, in place of the watershed's own values, without a word.
   io::WWQ_FILE.close();
-  if (!wwq_name.blank()) io::WWQ_FILE.open(wwq_name.str());
+  if (!wwq_name.blank() && !io::WWQ_FILE.open(wwq_name.str()))
+    fatal_input(f.name(), 64, "watershed water-quality file",
+                "\"" + wwq_name.str() + "\" cannot be opened (missing or unreadable); "
+                "leave the name blank for the default water-quality parameters");
 
   WATER_UPTAKE_DIST = 10.0f;
   WATER_UPTAKE_NORM = 1.0f - std::exp(-10.0f);

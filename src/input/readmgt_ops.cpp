@@ -13,7 +13,8 @@
 // as a year separator (code 17), as is the end of the file after an
 // operation.  Reading stops at the end of the file, and at a code-0 line that
 // comes first, follows another code-0 line or follows a code-17 line.  A
-// code below 0 is refused.
+// code below 0 is refused, and so is a code-0 line that carries anything but
+// blanks and zeros.  Within a year the dated operations come in date order.
 // Plantings extend the HRU's crop rotation; pesticide operations (codes 4 and
 // 15) number their pesticides.  Every database entry an operation names
 // (plant, fertiliser or manure, pesticide, tillage implement) must exist, and
@@ -68,6 +69,52 @@ void check_operation_day(const OperationLine& op, const std::string& file, int l
                 "day " + std::to_string(op.day) + " of month " + std::to_string(op.month) +
                     " is no date (the month has days 1 to " + std::to_string(last) + ")");
 }
+
+// A line of code 0 is a year separator and carries nothing else: a value on
+// it (an operation whose code slipped out of columns 17-18, a date) would be
+// dropped and the rest of the rotation shifted by a year.
+void check_separator_line(const std::string& line, const std::string& file, int number) {
+  for (std::size_t k = 0; k < line.size(); ++k) {
+    const char c = line[k];
+    if (c == ' ' || c == '\t' || c == '0' || c == '.' || c == '+' || c == '-') continue;
+    fatal_input(file, number, "operation line",
+                "the line has no operation code in columns 17-18, so it is a year separator, "
+                "but it carries \"" + std::string(1, c) + "\" in column " +
+                    std::to_string(k + 1) +
+                    "; a year separator is a blank line (is the code one column off?)");
+  }
+}
+
+// The dated operations of one year of the schedule come in date order: the
+// schedule is taken in order, and an operation dated before the one above it
+// would wait for its date in the next year, holding back every operation
+// after it.
+class YearOrder {
+ public:
+  void new_year() { line_ = 0; }
+  void check(const OperationLine& op, const std::string& file, int line) {
+    if (op.month < 1 || op.month > 13) return;  // scheduled by heat units
+    const int date = JDT(NDAYS, op.day, op.month);
+    if (line_ > 0 && date < date_)
+      fatal_input(file, line, "date",
+                  "month " + std::to_string(op.month) + ", day " + std::to_string(op.day) +
+                      " comes before month " + std::to_string(month_) + ", day " +
+                      std::to_string(day_) + " of line " + std::to_string(line_) +
+                      " above it in the same year of the schedule; the operations of a year "
+                      "are taken in date order, so this one would wait a year and hold back "
+                      "every operation after it");
+    line_ = line;
+    date_ = date;
+    month_ = op.month;
+    day_ = op.day;
+  }
+
+ private:
+  int line_ = 0;  // line of the last dated operation of the year (0: none yet)
+  int date_ = 0;
+  int month_ = 0;
+  int day_ = 0;
+};
 
 // Every write to the schedule arrays of an HRU goes through here.
 class ScheduleWriter {
@@ -200,6 +247,7 @@ void read_mgt_schedule(io::InFile& f, int j) {
   const std::string file = f.name();
   ScheduleWriter schedule(j, file);
   int previous = 0;
+  YearOrder order;
   for (;;) {
     OperationLine op;
     const bool end = !f.next_line();
@@ -215,10 +263,12 @@ void read_mgt_schedule(io::InFile& f, int j) {
     if (op.code < 0)
       fatal_input(file, line, "operation code",
                   "the code " + std::to_string(op.code) + " is no operation (0 to 17)");
+    if (op.code == 0) check_separator_line(f.current(), file, line);
     if (op.code + previous == 0) break;
     if (previous == kSeparator && op.code == 0) break;
     previous = op.code;
     if (op.code == 2 || op.code == 10) irrigation_defaults(j, op, file, line);
+    if (op.code == 0 || op.code == kSeparator) order.new_year();
     if (op.code == 0) {
       schedule.add_separator(line);
       continue;
@@ -230,6 +280,7 @@ void read_mgt_schedule(io::InFile& f, int j) {
       fatal_input(file, line, "month", "the month " + std::to_string(op.month) +
                                            " lies outside 0 (no date) to 13");
     check_operation_day(op, file, line);
+    if (op.code != kSeparator) order.check(op, file, line);
     check_operation(op, file, line);
     schedule.add(op, line);
     if (op.code == 1) add_planting(j, op.p1, file, line);

@@ -14,6 +14,7 @@
 // HRU_COUNT + 1 (the caller adds HRUTOT afterwards).
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -354,6 +355,24 @@ void mark_retention_irrigation(int s) {
   }
 }
 
+// The HRUs share the subbasin's area: their fractions (HRU_FR of their HRU
+// files) add up to 1.  A sum off by more than 0.01 is a fraction mistyped
+// (a decimal comma, a digit lost) or an HRU left out of the list, and would
+// lose or make land, and with it water, without a word.
+void check_hru_fractions(std::string_view file, int line, int s, int hrus) {
+  if (hrus < 1) return;
+  double sum = 0.0;
+  for (int j = 1; j <= hrus; ++j) sum += static_cast<double>(HRU_FR(HRU_COUNT + j));
+  if (std::fabs(sum - 1.0) <= 0.01) return;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4f", sum);
+  fatal_input(file, line, "HRU_FR of the subbasin's HRUs",
+              "the fractions of subbasin " + std::to_string(s) + "'s area in its " +
+                  std::to_string(hrus) +
+                  " HRUs (HRU_FR of their HRU files) add up to " + text +
+                  "; they must add up to 1 within 0.01");
+}
+
 }  // namespace
 
 void READSUB() {
@@ -440,6 +459,7 @@ void READSUB() {
   // The HRU list.
   int hrus = 0;
   sub.value("HRUTOT", hrus);
+  const int hru_count_line = sub.line();
   if (hrus < 0) fatal_input(sub.name(), sub.line(), "HRUTOT", "the number of HRUs must not be negative");
   if (hrus > HRU_MAX - HRU_COUNT)
     fatal_range(sub.name(), sub.line(), "HRUTOT", "of HRUs", static_cast<long>(HRU_COUNT) + hrus,
@@ -447,6 +467,7 @@ void READSUB() {
   HRUTOT(s) = hrus;
   for (int k = 0; k < 8; ++k) sub.title("heading of the HRU list");
   for (int j = 1; j <= hrus; ++j) read_hru(sub, s, j, tributary);
+  check_hru_fractions(sub.name(), hru_count_line, s, hrus);
 
   // After the list.
   landscape_shares(s);

@@ -81,6 +81,16 @@ inline std::string value_text(float v) {
   return buf;
 }
 
+// The value `v` read on `line` of `f` as a message shows it: as written on
+// the line, with the number it was read as where that prints otherwise
+// ("1e-50" is read as 0, "1200" in a field of two implied decimals as 12).
+inline std::string value_shown(const io::InFile& f, int line, float v) {
+  const std::string read = value_text(v);
+  std::string written;
+  if (!io::value_as_written(f, line, v, written) || written == read) return read;
+  return "\"" + written + "\" (read as " + read + ")";
+}
+
 // Ends the run when the value `v` of `item`, read on `line`, is not a
 // physical one: outside lo..hi (with `low_open`, lo itself is outside too),
 // not a number included.
@@ -89,7 +99,7 @@ inline void require_within(const io::InFile& f, int line, std::string_view item,
   const bool above_low = low_open ? v > lo : v >= lo;
   if (above_low && v <= hi) return;
   fatal_input(f.name(), line, item,
-              "the value " + value_text(v) + " lies outside " + (low_open ? "(" : "") +
+              "the value " + value_shown(f, line, v) + " lies outside " + (low_open ? "(" : "") +
                   value_text(lo) + (low_open ? ", " : " to ") + value_text(hi) +
                   (low_open ? "]" : ""));
 }
@@ -99,7 +109,7 @@ inline void require_within(const io::InFile& f, int line, std::string_view item,
 inline void require_not_negative(const io::InFile& f, int line, std::string_view item, float v) {
   if (v >= 0.0f) return;
   fatal_input(f.name(), line, item,
-              "the value " + value_text(v) + " is negative (or no number); it must be 0 or more");
+              "the value " + value_shown(f, line, v) + " is negative (or no number); it must be 0 or more");
 }
 
 // Ends the run when the value `v` of `item`, read on `line`, is above `hi`
@@ -109,7 +119,7 @@ inline void require_at_most(const io::InFile& f, int line, std::string_view item
                             float hi) {
   if (v <= hi) return;
   fatal_input(f.name(), line, item,
-              "the value " + value_text(v) + " is above " + value_text(hi) + " (or no number)");
+              "the value " + value_shown(f, line, v) + " is above " + value_text(hi) + " (or no number)");
 }
 
 }  // namespace okav::limits

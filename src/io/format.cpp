@@ -1582,6 +1582,11 @@ struct FmtOutcome {
   int item = 0;
   std::string_view bad_text;
   int tab_column = 0;  // a tab before the end of a numeric field (1-based column), else 0
+  // A numeric field whose text is no number as written (a blank inside it, a
+  // decimal comma): why, and its first column (1-based) and width.
+  const char* malformed = nullptr;
+  int column = 0;
+  int width = 0;
 };
 
 // The characters of columns [pos, pos+w) that exist on the line.
@@ -1605,7 +1610,7 @@ inline bool all_blank(std::string_view s) {
 }
 
 bool read_field(const EditDesc& d, const ReadTarget& t, std::string_view line, long& pos,
-                std::string_view& text) {
+                std::string_view& text, const InFile* from) {
   if (d.kind == EditDesc::A) {
     int w = d.w;
     if (w == 0) w = t.kind == ReadTarget::FixedText ? t.len : static_cast<int>(line.size() - std::min<std::size_t>(line.size(), static_cast<std::size_t>(pos)));
@@ -1645,8 +1650,12 @@ bool read_field(const EditDesc& d, const ReadTarget& t, std::string_view line, l
         *static_cast<float*>(t.ptr) = 0.0f;
         return true;
       }
-      return detail::parse_float(text, true, d.kind == EditDesc::I ? 0 : d.d,
-                                 *static_cast<float*>(t.ptr));
+      if (!detail::parse_float(text, true, d.kind == EditDesc::I ? 0 : d.d,
+                               *static_cast<float*>(t.ptr)))
+        return false;
+      // Kept with its text as written for the messages about the value.
+      note_value_text(from, *static_cast<float*>(t.ptr), text);
+      return true;
     case ReadTarget::Double:
       if (blank) {
         *static_cast<double*>(t.ptr) = 0.0;
@@ -1670,6 +1679,7 @@ FmtOutcome read_fmt_core(RecSource& src, const Format& fmt, ReadTarget* t, int n
   }
   if (n > 0 && !fmt.reversion_has_data())
     fatal("internal error: a format without data fields for its items");
+  const InFile* from = src.file ? src.file : file_holding(src.text);
   long pos = 0;
   int k = 0;
   std::size_t i = 0;
@@ -1707,8 +1717,21 @@ FmtOutcome read_fmt_core(RecSource& src, const Format& fmt, ReadTarget* t, int n
           out.tab_column = static_cast<int>(first_tab) + 1;
           return out;
         }
+        if (d.kind != EditDesc::A && t[k].kind != ReadTarget::FixedText &&
+            t[k].kind != ReadTarget::String) {
+          const std::string_view ftext = field(line, pos, d.w);
+          if (const char* why = detail::malformed_number(ftext, true)) {
+            out.result = ReadResult::Bad;
+            out.item = k;
+            out.bad_text = ftext;
+            out.malformed = why;
+            out.column = static_cast<int>(pos) + 1;
+            out.width = d.w;
+            return out;
+          }
+        }
         std::string_view text;
-        if (!read_field(d, t[k], line, pos, text)) {
+        if (!read_field(d, t[k], line, pos, text, from)) {
           out.result = ReadResult::Bad;
           out.item = k;
           out.bad_text = text;
@@ -1751,6 +1774,38 @@ void fatal_tab_in_record(std::string_view file, int line, int column) {
                   " shifts the fields after it; fixed-column records are aligned with blanks");
 }
 
+namespace {
+
+// Ends the run for a numeric field that is no number as written, naming the
+// file, the line, the item (or the field's place on the record), its columns
+// and its text as written.  `offset` is the column of the record's first
+// character on the file's line, less one.
+[[noreturn]] void fatal_malformed_field(std::string_view file, int line, std::string_view item,
+                                        const FmtOutcome& o, int n, int offset) {
+  const int first = o.column + offset;
+  std::string where = item.empty() ? (n > 1 ? "field " + std::to_string(o.item + 1) + " of " +
+                                                  std::to_string(n)
+                                            : std::string("the field"))
+                                   : std::string(item);
+  fatal_input(file, line, where,
+              "columns " + std::to_string(first) + "-" + std::to_string(first + o.width - 1) +
+                  " hold \"" + io::detail::shown_value(o.bad_text) + "\", which is no number: " +
+                  o.malformed);
+}
+
+}  // namespace
+
+void refuse_malformed_field(std::string_view file, int line, int column, std::string_view text,
+                            std::string_view item) {
+  FmtOutcome o;
+  o.malformed = detail::malformed_number(text, true);
+  if (!o.malformed) return;
+  o.bad_text = text;
+  o.column = column;
+  o.width = static_cast<int>(text.size());
+  fatal_malformed_field(file, line, item, o, 1, 0);
+}
+
 void refuse_tab_before(std::string_view file, int line, std::string_view text, int end_column) {
   const std::size_t tab = text.find('\t');
   if (tab != std::string_view::npos && static_cast<long>(tab) < end_column)
@@ -1762,6 +1817,7 @@ ReadResult read_fmt_targets(InFile& f, const Format& fmt, ReadTarget* t, int n) 
   src.file = &f;
   const FmtOutcome o = read_fmt_core(src, fmt, t, n);
   if (o.tab_column > 0) fatal_tab_in_record(f.name(), f.line_number(), o.tab_column);
+  if (o.malformed) fatal_malformed_field(f.name(), f.line_number(), {}, o, n, 0);
   return o.result;
 }
 
@@ -1775,6 +1831,11 @@ ReadResult read_fmt_targets_str(std::string_view line, const Format& fmt, ReadTa
     if (const InFile* f = file_holding(line))
       fatal_tab_in_record(f->name(), f->line_number(), o.tab_column);
   }
+  if (o.malformed) {
+    if (const InFile* f = file_holding(line))
+      fatal_malformed_field(f->name(), f->line_number(), {}, o, n,
+                            static_cast<int>(line.data() - f->current().data()));
+  }
   return o.result;
 }
 
@@ -1785,6 +1846,7 @@ void read_fmt_required_targets(InFile& f, std::string_view item, const Format& f
   FmtOutcome o = read_fmt_core(src, fmt, t, n);
   if (o.result == ReadResult::Ok) return;
   if (o.tab_column > 0) fatal_tab_in_record(f.name(), f.line_number(), o.tab_column);
+  if (o.malformed) fatal_malformed_field(f.name(), f.line_number(), item, o, n, 0);
   std::string detail;
   std::string which = n > 1 ? "field " + std::to_string(o.item + 1) + " of " + std::to_string(n)
                             : std::string("the field");

@@ -4,8 +4,9 @@
 // "(a,3(1x,e10.4))" and then used to read or write records.  Descriptors:
 //   Iw, Iw.m   integers (writing: at least m digits, zero-padded)
 //   Fw.d       reals; reading: a field without a decimal point takes its last
-//              d digits as decimals, blanks inside a field are ignored, an
-//              all-blank field (or one past the end of a short line) is 0
+//              d digits as decimals, blanks before and after the number are
+//              padding, an all-blank field (or one past the end of a short
+//              line) is 0
 //   Ew.d, Ew.dEe  reals in the 0.dddE+xx form (reading as F)
 //   ESw.d      reals in the scientific form d.dddE+xx, one non-zero digit
 //              before the point (0.000E+00 for zero), an exponent of 100 to
@@ -70,11 +71,19 @@ class Format {
 // A tab before the end of a numeric field of a fixed-column record shifts its
 // columns: reading such a record from a file (or a line in hand that is the
 // current line of the file last read) ends the run naming the file and line;
-// any other line in hand reads as Bad.
+// any other line in hand reads as Bad.  So does a numeric field with a blank
+// between its characters (a value written across its column's edge) or a
+// decimal comma: the run ends naming the file, line, item (or field), the
+// field's columns and its text as written.
 [[noreturn]] void fatal_tab_in_record(std::string_view file, int line, int column);
 // Ends the run when `text` (line `line` of `file`) holds a tab before column
 // `end_column` + 1: for records whose fields are cut out before they are read.
 void refuse_tab_before(std::string_view file, int line, std::string_view text, int end_column);
+// Ends the run when `text`, the numeric field at `column` (1-based) of line
+// `line` of `file`, is no number as written (as above): for records whose
+// fields are cut out before they are read.
+void refuse_malformed_field(std::string_view file, int line, int column, std::string_view text,
+                            std::string_view item = {});
 ReadResult read_fmt_targets(InFile& f, const Format& fmt, ReadTarget* t, int n);
 ReadResult read_fmt_targets_str(std::string_view line, const Format& fmt, ReadTarget* t, int n);
 

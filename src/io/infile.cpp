@@ -54,6 +54,62 @@ const InFile* file_holding(std::string_view text) {
   return nullptr;
 }
 
+namespace {
+
+// The last real values read, whatever the file: enough for the values of a
+// line that a reader checks after reading it.  Texts are kept up to a
+// length no number needs; fixed storage, so the daily reads allocate nothing.
+struct WrittenValue {
+  const InFile* file = nullptr;
+  int line = 0;
+  std::uint32_t bits = 0;
+  unsigned char len = 0;
+  char text[40] = {};
+};
+constexpr int kWrittenValues = 64;
+WrittenValue g_written[kWrittenValues];
+int g_written_next = 0;
+
+std::uint32_t float_bits(float v) {
+  std::uint32_t b = 0;
+  std::memcpy(&b, &v, sizeof b);
+  return b;
+}
+
+void forget_value_texts(const InFile* f) {
+  for (WrittenValue& w : g_written)
+    if (w.file == f) w.file = nullptr;
+}
+
+}  // namespace
+
+void note_value_text(const InFile* f, float v, std::string_view text) {
+  if (!f) return;
+  std::size_t b = 0, e = text.size();
+  while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
+  while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
+  WrittenValue& w = g_written[g_written_next];
+  g_written_next = (g_written_next + 1) % kWrittenValues;
+  w.file = f;
+  w.line = f->line_number();
+  w.bits = float_bits(v);
+  const std::size_t n = std::min(e - b, sizeof w.text);
+  w.len = static_cast<unsigned char>(n);
+  std::memcpy(w.text, text.data() + b, n);
+}
+
+bool value_as_written(const InFile& f, int line, float v, std::string& text) {
+  const std::uint32_t bits = float_bits(v);
+  for (int k = 1; k <= kWrittenValues; ++k) {
+    const WrittenValue& w = g_written[(g_written_next - k + kWrittenValues) % kWrittenValues];
+    if (w.file == &f && w.line == line && w.bits == bits && w.len > 0) {
+      text.assign(w.text, w.len);
+      return true;
+    }
+  }
+  return false;
+}
+
 InFile::~InFile() {
   close();
   if (g_last_read == this) g_last_read = nullptr;
@@ -139,6 +195,7 @@ void InFile::open_required(const std::string& path, std::string_view what) {
 }
 
 void InFile::close() {
+  forget_value_texts(this);
   if (fp_) std::fclose(fp_);
   fp_ = nullptr;
   buf_.reset();

@@ -79,4 +79,13 @@ class InFile {
 // read from; else nullptr.
 const InFile* file_holding(std::string_view text);
 
+// The texts of the last real values read from the files, so that a message
+// about a value shows it as the user wrote it ("1e-9", "-0.0"), not as the
+// program prints the number it became.  The readers of the record layer note
+// every real they read (`note_value_text`); `value_as_written` finds the
+// text of the value `v` read on `line` of `f` among the last ones, false when
+// it is no longer known.  Closing a file forgets its values.
+void note_value_text(const InFile* f, float v, std::string_view text);
+bool value_as_written(const InFile& f, int line, float v, std::string& text);
+
 }  // namespace okav::io

@@ -33,12 +33,17 @@ struct LineSource {
 };
 
 // Stores one value (the text of the value, quoted or not) into an item.
-bool store(const ReadTarget& t, std::string_view v, bool quoted) {
+// A real is noted with its text as written for the messages about it.
+bool store(const ReadTarget& t, std::string_view v, bool quoted, const InFile* from) {
   switch (t.kind) {
     case ReadTarget::Int:
       return !quoted && detail::parse_int(v, false, *static_cast<int*>(t.ptr));
-    case ReadTarget::Real:
-      return !quoted && detail::parse_float(v, false, 0, *static_cast<float*>(t.ptr));
+    case ReadTarget::Real: {
+      float& x = *static_cast<float*>(t.ptr);
+      if (quoted || !detail::parse_float(v, false, 0, x)) return false;
+      note_value_text(from, x, v);
+      return true;
+    }
     case ReadTarget::Double:
       return !quoted && detail::parse_double(v, false, 0, *static_cast<double*>(t.ptr));
     case ReadTarget::FixedText:
@@ -53,10 +58,17 @@ struct ListOutcome {
   ReadResult result = ReadResult::Ok;
   int item = 0;               // failed or first unread item
   std::string_view bad_text;  // the value that could not be read
+  const char* malformed = nullptr;  // why a number as written is none (a decimal comma)
 };
+
+inline bool is_numeric(const ReadTarget& t) {
+  return t.kind == ReadTarget::Int || t.kind == ReadTarget::Real ||
+         t.kind == ReadTarget::Double;
+}
 
 ListOutcome read_list_core(LineSource& src, ReadTarget* t, int n) {
   ListOutcome out;
+  const InFile* from = src.file ? src.file : file_holding(src.text);
   int item = 0;
   std::string_view line;
   std::size_t pos = 0;
@@ -131,10 +143,25 @@ ListOutcome read_list_core(LineSource& src, ReadTarget* t, int n) {
     } else {
       while (pos < line.size() && !is_sep(line[pos])) ++pos;
       value = line.substr(vstart, pos - vstart);
+      // A number followed at once by a comma and a digit is one number
+      // written with a decimal comma, not two values: read as two, its
+      // decimals would go to the next item or the description.
+      if (is_numeric(t[item]) && pos + 1 < line.size() && line[pos] == ',') {
+        std::size_t end = pos + 1;
+        while (end < line.size() && !is_sep(line[end])) ++end;
+        const std::string_view written = line.substr(vstart, end - vstart);
+        if (const char* why = detail::malformed_number(written, false)) {
+          out.result = ReadResult::Bad;
+          out.item = item;
+          out.bad_text = written;
+          out.malformed = why;
+          return out;
+        }
+      }
     }
     for (long long r = 0; r < repeat && item < n; ++r, ++item) {
       if (null_value) continue;
-      if (!store(t[item], value, quoted)) {
+      if (!store(t[item], value, quoted, from)) {
         out.result = ReadResult::Bad;
         out.item = item;
         out.bad_text = quoted ? line.substr(vstart, pos - vstart) : value;
@@ -146,7 +173,20 @@ ListOutcome read_list_core(LineSource& src, ReadTarget* t, int n) {
   return out;
 }
 
+// Ends the run for a number written with a decimal comma, naming the file,
+// the line, the item (or the value's place in the read) and the text.
+[[noreturn]] void fatal_malformed_value(std::string_view file, int line, std::string_view item,
+                                        const ListOutcome& o, int n) {
+  const std::string which = n > 1 ? "value " + std::to_string(o.item + 1) + " of " +
+                                        std::to_string(n)
+                                  : std::string("the value");
+  fatal_input(file, line, item.empty() ? std::string_view(which) : item,
+              (item.empty() ? std::string() : which + " ") + "\"" +
+                  io::detail::shown_value(o.bad_text) + "\" is no number: " + o.malformed);
+}
+
 void fail_required(InFile& f, std::string_view item, const ListOutcome& o, int n) {
+  if (o.malformed) fatal_malformed_value(f.name(), f.line_number(), item, o, n);
   std::string detail;
   if (o.result == ReadResult::End) {
     detail = "the file ends before ";
@@ -168,6 +208,7 @@ ReadResult read_list_targets(InFile& f, ReadTarget* targets, int n, int* bad_ite
   LineSource src;
   src.file = &f;
   ListOutcome o = read_list_core(src, targets, n);
+  if (o.malformed) fatal_malformed_value(f.name(), f.line_number(), {}, o, n);
   if (bad_item && o.result != ReadResult::Ok) *bad_item = o.item;
   return o.result;
 }
@@ -177,7 +218,22 @@ ReadResult read_list_targets_str(std::string_view text, ReadTarget* targets, int
   LineSource src;
   src.text = text;
   ListOutcome o = read_list_core(src, targets, n);
+  // A line in hand that is the current line of the file last read names
+  // that file; any other text reads the value as one that is no number.
+  if (o.malformed) {
+    if (const InFile* f = file_holding(text))
+      fatal_malformed_value(f->name(), f->line_number(), {}, o, n);
+  }
   if (bad_item && o.result != ReadResult::Ok) *bad_item = o.item;
+  return o.result;
+}
+
+ReadResult read_list_optional_named_targets(InFile& f, std::string_view item, ReadTarget* t,
+                                            int n) {
+  LineSource src;
+  src.file = &f;
+  ListOutcome o = read_list_core(src, t, n);
+  if (o.malformed) fatal_malformed_value(f.name(), f.line_number(), item, o, n);
   return o.result;
 }
 

@@ -1,6 +1,10 @@
 // Free-format ("list-directed") reading of values from text lines.
 //
-// Values are separated by blanks, commas or tabs; a slash ends the record
+// Values are separated by blanks, commas or tabs (a blank between two numbers
+// is a separator, never part of a number), but a number followed at once by
+// a comma and a digit ("0,3") is a decimal comma: reading it from a file (or
+// from a line in hand that is the file's current line) ends the run naming
+// the file, line, item and the text as written.  A slash ends the record
 // (values not yet read keep what they hold); r*v repeats a value r times and
 // an empty value between two commas (or r*) leaves its item unchanged.  Reals
 // accept signs, decimals and E or D exponents; an integer item does not accept
@@ -75,6 +79,16 @@ template <class... T>
 ReadResult read_list_optional(InFile& f, T&... values) {
   ReadTarget t[] = {target(values)...};
   return read_list_targets(f, t, static_cast<int>(sizeof...(T)), nullptr);
+}
+
+// The same, for a value of a named item: a number written with a decimal
+// comma ends the run naming `item`.
+ReadResult read_list_optional_named_targets(InFile& f, std::string_view item, ReadTarget* t,
+                                            int n);
+template <class... T>
+ReadResult read_list_optional_named(InFile& f, std::string_view item, T&... values) {
+  ReadTarget t[] = {target(values)...};
+  return read_list_optional_named_targets(f, item, t, static_cast<int>(sizeof...(T)));
 }
 
 }  // namespace okav::io

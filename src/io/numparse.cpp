@@ -189,6 +189,22 @@ bool parse_double(std::string_view s, bool skip_blanks, int implied_d, double& o
   return convert<double>(d, 309, -326, out);
 }
 
+const char* malformed_number(std::string_view s, bool fixed) {
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  for (std::size_t k = 1; k + 1 < s.size(); ++k)
+    if (s[k] == ',' && digit(s[k - 1]) && digit(s[k + 1]))
+      return "a decimal comma: decimals are written after a point (0.3, not 0,3)";
+  if (!fixed) return nullptr;
+  std::size_t b = 0, e = s.size();
+  while (b < e && is_blank(s[b])) ++b;
+  while (e > b && is_blank(s[e - 1])) --e;
+  for (std::size_t k = b; k < e; ++k)
+    if (s[k] == ' ')
+      return "a blank inside the number: a value that runs across its column's edge "
+             "(written one column off) would be read with the blank dropped";
+  return nullptr;
+}
+
 std::string shown_value(std::string_view s) {
   constexpr std::size_t kShown = 40;
   std::string out;

@@ -22,6 +22,14 @@ bool parse_int(std::string_view s, bool skip_blanks, int& out);
 bool parse_float(std::string_view s, bool skip_blanks, int implied_d, float& out);
 bool parse_double(std::string_view s, bool skip_blanks, int implied_d, double& out);
 
+// Why a numeric field's text is no number as written, or nullptr when it is
+// not one of these mistakes: a decimal comma (a digit, a comma, a digit:
+// "0,3" would read as 0 and pass its decimals on), and, in a fixed-column
+// field (`fixed`), a blank between its characters ("5 10." would read as
+// 510, the blank dropped: a value one column off).  Blanks before and after
+// the number are the field's padding.
+const char* malformed_number(std::string_view s, bool fixed);
+
 // A value that could not be read, as a message shows it: at most 40
 // characters, control characters (a NUL, say) as '?'.
 std::string shown_value(std::string_view s);

@@ -248,7 +248,8 @@ TEST(IoListRead, RecordRules) {
   };
   const Case cases[] = {
       {"1 2 3 | description 4 5", ReadResult::Ok, 1, 2, 3},
-      {"1,2,3", ReadResult::Ok, 1, 2, 3},
+      {"1, 2 ,3", ReadResult::Ok, 1, 2, 3},
+      {"1,2,3", ReadResult::Bad, 7, 7, 7},  // a number, a comma, a digit: a decimal comma
       {"1\t2 ,3", ReadResult::Ok, 1, 2, 3},
       {"1,,3", ReadResult::Ok, 1, 7, 3},      // null value
       {",5", ReadResult::End, 7, 5, 7},        // leading null; string ends
@@ -378,8 +379,11 @@ TEST(IoFmtRead, NumericFields) {
   const Case cases[] = {
       {"(f8.2,i4)", "       5   7", ReadResult::Ok, 0.05f, 7},  // implied decimals
       {"(f8.2,i4)", "    1234  12", ReadResult::Ok, 12.34f, 12},
-      {"(f8.2,i4)", "   12.5 1 2", ReadResult::Ok, 12.5f, 12},   // point as written; blanks ignored
-      {"(f8.2,i4)", " 1 2.5  ", ReadResult::Ok, 12.5f, 0},       // field past the line end: 0
+      {"(f8.2,i4)", "   12.5  12", ReadResult::Ok, 12.5f, 12},   // point as written; padding
+      {"(f8.2,i4)", "   12.5 1 2", ReadResult::Bad, 12.5f, -9},  // a blank inside a number
+      {"(f8.2,i4)", " 1 2.5  ", ReadResult::Bad, -9.0f, -9},     // ... is no number
+      {"(f8.2,i4)", "  12.5  ", ReadResult::Ok, 12.5f, 0},       // field past the line end: 0
+      {"(f8.2,i4)", "  12,5     1", ReadResult::Bad, -9.0f, -9},  // a decimal comma
       {"(f8.2,i4)", "", ReadResult::Ok, 0.0f, 0},
       {"(f8.2,i4)", " -1.5E2   -3", ReadResult::Ok, -150.0f, -3},
       {"(f8.2,i4)", "   15D-1", ReadResult::Ok, 0.015f, 0},

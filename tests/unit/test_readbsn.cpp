@@ -39,9 +39,11 @@ void write_lines(const fs::path& p, const std::vector<std::string>& lines) {
   for (const auto& l : lines) out << l << '\n';
 }
 
-// 72 mandatory lines of zeros, then `tail` as lines 73 on.
+// 72 mandatory lines of zeros (line 64, a file name, blank), then `tail` as
+// lines 73 on.
 std::vector<std::string> zeros_then(const std::vector<std::string>& tail) {
   std::vector<std::string> v(72, "0");
+  v[63] = "";  // line 64: no watershed water-quality file (a name must name a file)
   v.insert(v.end(), tail.begin(), tail.end());
   return v;
 }
@@ -191,7 +193,7 @@ TEST_F(ReadBsn, SeventyTwoLinesOfZerosGiveEveryDefault) {
   }
   EXPECT_EQ(PET_FILE_NAME, "0");
   EXPECT_FALSE(io::BSN_FILE.is_open());
-  EXPECT_FALSE(io::WWQ_FILE.is_open());  // "0" names no file, and none is made
+  EXPECT_FALSE(io::WWQ_FILE.is_open());  // a blank name names no file, and none is made
   EXPECT_FALSE(fs::exists(dir_ / "0"));
   EXPECT_FALSE(fs::exists(dir_ / "cokav_profile.txt"));
   EXPECT_FALSE(fs::exists(dir_ / "cokav_daily.txt"));
@@ -263,7 +265,7 @@ TEST_F(ReadBsn, FullFileWithSpecialCases) {
   EXPECT_EQ(CH_ONCO_DEFAULT, 0.0f);       // 5e-7
   EXPECT_EQ(DRAIN_CO_DEFAULT, 10.0f);     // 5e-7
   EXPECT_EQ(BACTLP_MIN_LOSS, 0.0f);       // -3
-  EXPECT_EQ(HALFHR_RAIN_FIX_FLAG, 56);    // "5 6 " in columns 1-4
+  EXPECT_EQ(HALFHR_RAIN_FIX_FLAG, 56);    // "  56" in columns 1-4
   EXPECT_EQ(MUSKINGUM_WEIGHT_BANKFULL, 0.0f);  // one weight positive: both as read
   EXPECT_EQ(MUSKINGUM_WEIGHT_LOWFLOW, 0.3f);
   EXPECT_EQ(DORMANCY_HOURS, 0.0f);
@@ -372,6 +374,7 @@ TEST_F(ReadBsn, EachDefaultRuleUsesItsOwnComparison) {
   for (const auto& pass : passes) {
     SCOPED_TRACE(pass.text);
     std::vector<std::string> lines(130, "0");
+    lines[63] = "";  // line 64: no water-quality file
     for (const auto& r : rules) lines[static_cast<std::size_t>(r.line - 1)] = pass.text;
     lines[58] = pass.text;  // line 59, Muskingum weight at bankfull flow
     lines[59] = pass.text;  // line 60, at low flow
@@ -473,6 +476,7 @@ TEST_F(ReadBsn, MandatoryPartMissingOrUnreadableEndsTheRun) {
   }
   io::BSN_FILE.close();
   std::vector<std::string> lines(72, "0");
+  lines[63] = "";  // line 64: no water-quality file
   lines[29] = "0.2x";  // line 30, NO3_PERC_COEF
   try {
     run_lines(lines);
@@ -492,6 +496,7 @@ TEST_F(ReadBsn, PhosphorusAvailabilityIndexOfOneOrMoreEndsTheRun) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     std::vector<std::string> lines(72, "0");
+    lines[63] = "";  // line 64: no water-quality file
     lines[32] = c.value;  // line 33
     try {
       run_lines(lines);
@@ -531,6 +536,7 @@ TEST_F(ReadBsn, ReachRoutingChoicesOutOfRangeEndTheRun) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.item) + " = " + c.value + ", time step " + c.time_step);
     std::vector<std::string> lines(72, "0");
+    lines[63] = "";  // line 64: no water-quality file
     lines[17] = c.time_step;
     lines[static_cast<std::size_t>(c.line - 1)] = c.value;
     try {
@@ -566,6 +572,7 @@ TEST_F(ReadBsn, SubDailyCapacityWithoutBedGrainSizeEndsTheRun) {
     SCOPED_TRACE(std::string("time step ") + c.time_step + ", option " + c.option + ", d50 " +
                  c.diameter + ", gsd " + c.spread);
     std::vector<std::string> lines(130, "0");
+    lines[63] = "";  // line 64: no water-quality file
     lines[17] = c.time_step;
     lines[107] = "Urban";
     lines[108] = "";
@@ -608,6 +615,7 @@ TEST_F(ReadBsn, MuskingumWeightsAndFactorOutOfRangeEndTheRun) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("method ") + c.method + ": " + c.w1 + ", " + c.w2 + ", X " + c.x);
     std::vector<std::string> lines(72, "0");
+    lines[63] = "";  // line 64: no water-quality file
     lines[57] = c.method;
     lines[58] = c.w1;
     lines[59] = c.w2;
@@ -638,6 +646,7 @@ TEST_F(ReadBsn, WarningBoundariesAndNegativeErosionOption) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.bflo) + " / " + c.erosion);
     std::vector<std::string> lines(130, "0");
+    lines[63] = "";  // line 64: no water-quality file
     lines[104] = c.bflo;     // line 105
     lines[107] = "Urban";    // line 108
     lines[108] = "";         // line 109: no codes
@@ -656,6 +665,7 @@ TEST_F(ReadBsn, WarningBoundariesAndNegativeErosionOption) {
 
 TEST_F(ReadBsn, DegenerateValuesAreReplacedAndReported) {
   std::vector<std::string> lines(72, "0");
+  lines[63] = "";  // line 64: no water-quality file
   lines[9] = "0.95";   // SNOW_COVER_HALF_FRAC on the 95 % point
   lines[27] = "1e-30"; // N_UPTAKE_DIST too small for a normaliser
   std::feclearexcept(FE_ALL_EXCEPT);

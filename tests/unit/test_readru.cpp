@@ -74,7 +74,7 @@ std::vector<std::string> unit_file(const std::string& slope_length,
 }
 
 TEST_F(ReadRu, ValuesSharesAndErodibility) {
-  run(2, 2, unit_file("120.0", {"5 0.2 first HRU of the unit", "6,0.5", "7", "0.3", "9 0.9 not read"}));
+  run(2, 2, unit_file("120.0", {"5 0.2 first HRU of the unit", "6, 0.5", "7", "0.3", "9 0.9 not read"}));
   EXPECT_EQ(RU_KTC(2, 2), 0.25f);
   EXPECT_EQ(DARU_KM(2, 2), 3.5f);
   EXPECT_EQ(RU_OVSL(2, 2), 120.0f);

@@ -73,9 +73,13 @@ bool stand_in(const char* reader) {
   std::string first = "-";
   if (io::InFile* u = unit_of(name); u && u->is_open() && u->next_line()) first = u->current();
   g_log->calls.push_back(name + " " + std::to_string(CUR_HRU) + " " + first);
-  if (name == "READHRU")
+  if (name == "READHRU") {
     for (io::InFile* u : {&io::HRU_FILE, &io::CHM_FILE, &io::MGT_FILE, &io::SOL_FILE, &io::GW_FILE})
       if (!u->is_open()) g_log->five_open_at_readhru = false;
+    // The fraction the HRU file would give: an equal share of the subbasin,
+    // so that the subbasin's fractions add up to 1.
+    HRU_FR(CUR_HRU) = 1.0f / static_cast<float>(HRUTOT(DAY_OF_YEAR));
+  }
   if (g_log->act) g_log->act(name);
   return true;
 }
@@ -127,7 +131,9 @@ class ReadSub : public ::testing::Test {
     const int s = DAY_OF_YEAR;
     const bool first = hru == HRU1(s);
     if (r == "READHRU") {
-      HRU_FR(hru) = first ? 0.6f : 0.4f;
+      // (A list of another length shares the subbasin equally.)
+      const int n = HRUTOT(s);
+      HRU_FR(hru) = n == 2 ? (first ? 0.6f : 0.4f) : 1.0f / static_cast<float>(n);
       HRU_KM(hru) = SUB_KM(s) * HRU_FR(hru);
       HRU_HA(hru) = 100.0f * HRU_KM(hru);
       HRU_SLP(hru) = 0.05f;

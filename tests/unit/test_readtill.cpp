@@ -126,16 +126,26 @@ TEST_F(ReadTill, DamagedAndShortRecords) {
   EXPECT_FLOAT_EQ(DEPTIL(3), 75.0f);
 }
 
-TEST_F(ReadTill, ImpliedDecimalsAndBlanksInsideFields) {
+TEST_F(ReadTill, ImpliedDecimalsAndBlanksAroundAndInsideFields) {
   allocate({.till = 1});
-  // 950 without a decimal point in an f8.3 field is 0.950; blanks inside are ignored.
+  // 950 without a decimal point in an f8.3 field is 0.950; blanks around a
+  // number are padding.
   std::string line = till_line(1, "DISK", 0.0, 0.0, 0.0);
   line.replace(23, 8, "     950");
-  line.replace(39, 8, " 1 2 5.0");
+  line.replace(39, 8, " 125.0  ");
   open_unit(io::TILL_DB_FILE, "till.dat", line + "\n");
   READTILL();
   EXPECT_FLOAT_EQ(EFFMIX(1), 0.95f);
   EXPECT_FLOAT_EQ(DEPTIL(1), 125.0f);
+  // A blank between its digits is a number written across its columns'
+  // edge: refused, naming the file, the line and the columns.
+  reset_state();
+  allocate({.till = 1});
+  line.replace(39, 8, " 1 2 5.0");
+  open_unit(io::TILL_DB_FILE, "till.dat", line + "\n");
+  const std::string m = dbtest::fatal_message([] { READTILL(); });
+  EXPECT_NE(m.find("till.dat, line 1"), std::string::npos) << m;
+  EXPECT_NE(m.find("columns 40-47 hold \" 1 2 5.0\""), std::string::npos) << m;
 }
 
 TEST_F(ReadTill, IdOutsideTheTablesEndsTheRun) {

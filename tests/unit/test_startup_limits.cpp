@@ -548,8 +548,8 @@ const std::vector<Case>& cases() {
          auto v = lines_of(d / "pcp1.pcp");
          v.erase(v.begin() + 6);  // 2005 day 3
          write_lines(d / "pcp1.pcp", v);
-         return std::vector<std::string>{"pcp1.pcp, line 7", "dated year 2005, day 4",
-                                         "year 2005, day 3"};
+         return std::vector<std::string>{"pcp1.pcp, line 7", "record is of year 2005, day 4",
+                                         "no record of year 2005, day 3"};
        }},
       // No output is written over a file the run reads, and no output file
       // is created before every input name is checked.

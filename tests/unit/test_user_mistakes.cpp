@@ -1,0 +1,306 @@
+// Mistakes a user makes in the inputs of a watershed, run through the program
+// on edits of the sample (and of its measured-weather variant): each run ends
+// before the first simulated day with a message naming the file, the line and
+// the item, a non-zero exit status, and no file of the run directory changed
+// or made; and the record-layer rules that refuse them, line by line.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/fatal.hpp"
+#include "input/value_limits.hpp"
+#include "io/format.hpp"
+#include "io/infile.hpp"
+#include "io/listread.hpp"
+#include "test_support.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void spill(const fs::path& p, const std::string& text) {
+  std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
+}
+
+std::vector<std::string> lines_of(const fs::path& p) {
+  std::vector<std::string> v;
+  std::istringstream in(slurp(p));
+  for (std::string l; std::getline(in, l);) v.push_back(l);
+  return v;
+}
+
+void write_lines(const fs::path& p, const std::vector<std::string>& v) {
+  std::string t;
+  for (const std::string& l : v) t += l + "\n";
+  spill(p, t);
+}
+
+// Replaces line `n` (1-based) of a file.
+void set_line(const fs::path& p, int n, const std::string& text) {
+  auto v = lines_of(p);
+  ASSERT_LE(n, static_cast<int>(v.size())) << p;
+  v[static_cast<std::size_t>(n - 1)] = text;
+  write_lines(p, v);
+}
+
+// Line `n` (1-based) of a file.
+std::string line_of(const fs::path& p, int n) {
+  const auto v = lines_of(p);
+  return n >= 1 && n <= static_cast<int>(v.size()) ? v[static_cast<std::size_t>(n - 1)]
+                                                   : std::string();
+}
+
+struct Case {
+  const char* what;
+  const char* sample;  // "" for the sample, else its variant's directory
+  // Edits the copy; returns the texts the message must hold.
+  std::function<std::vector<std::string>(const fs::path&)> edit;
+};
+
+const std::vector<Case>& cases() {
+  static const std::vector<Case> c = {
+      // Two years of measured weather, 2005-2006.
+      {"ten years asked of two years of measured weather", "measured",
+       [](const fs::path& d) {
+         set_line(d / "file.cio", 8, "              10    | years simulated");
+         return std::vector<std::string>{"pcp1.pcp, line 735", "precipitation file 1 record",
+                                         "ends before the record of year 2007, day 1",
+                                         "file.cio lines 8 to 11",
+                                         "from year 2005, day 1 to year 2014, day 365"};
+       }},
+      {"a first year before the measured record", "measured",
+       [](const fs::path& d) {
+         set_line(d / "file.cio", 9, "            2004    | first calendar year");
+         return std::vector<std::string>{"pcp1.pcp, line 5", "precipitation file 1 record",
+                                         "begin with year 2005, day 1",
+                                         "after the run's first day, year 2004, day 1",
+                                         "file.cio lines 8 to 11"};
+       }},
+      {"a day missing inside the measured temperature", "measured",
+       [](const fs::path& d) {
+         auto v = lines_of(d / "tmp1.tmp");
+         v.erase(v.begin() + 4 + 99);  // the record of 2005, day 100
+         write_lines(d / "tmp1.tmp", v);
+         return std::vector<std::string>{"tmp1.tmp, line 104", "temperature file 1 record",
+                                         "no record of year 2005, day 100"};
+       }},
+      {"a rain depth one column off in the fixed-column precipitation file", "measured",
+       [](const fs::path& d) {
+         set_line(d / "pcp1.pcp", 5 + 149, "2005150  18.5 10.2");
+         return std::vector<std::string>{"pcp1.pcp, line 154",
+                                         "precipitation file 1 record value 2", "columns 13-17",
+                                         "\"5 10.\"", "a blank inside the number"};
+       }},
+      {"a decimal comma in a free-format HRU fraction", "",
+       [](const fs::path& d) {
+         set_line(d / "h1.hru", 2, "          0,3000    | HRU_FR");
+         return std::vector<std::string>{"h1.hru, line 2", "HRU_FR", "\"0,3000\"",
+                                         "decimal comma"};
+       }},
+      {"a decimal comma in a fixed-column monthly temperature", "",
+       [](const fs::path& d) {
+         set_line(d / "sub1.wgn", 5,
+                  " -1.80  1.20  8.10 16.00 22.40 27.40  31,5 28.40 24.30 17.60  8.90  1.10");
+         return std::vector<std::string>{"sub1.wgn, line 5", "columns 37-42", "\"  31,5\"",
+                                         "decimal comma"};
+       }},
+      {"HRU fractions of a subbasin that add up to 0.73", "",
+       [](const fs::path& d) {
+         set_line(d / "h1.hru", 2, "          0.0300    | HRU_FR");
+         return std::vector<std::string>{"sub1.sub, line 53", "HRU_FR",
+                                         "subbasin 1's area in its 5 HRUs", "add up to 0.7300",
+                                         "within 0.01"};
+       }},
+      {"a fertiliser entry moved after the planting", "",
+       [](const fs::path& d) {
+         // Lines 32-34: fertiliser on 28 April (twice), planting on 5 May.
+         const std::string plant = line_of(d / "cornsoy.mgt", 34);
+         const std::string fert = line_of(d / "cornsoy.mgt", 33);
+         set_line(d / "cornsoy.mgt", 33, plant);
+         set_line(d / "cornsoy.mgt", 34, fert);
+         return std::vector<std::string>{"cornsoy.mgt, line 34", "date", "month 4, day 28",
+                                         "month 5, day 5 of line 33", "date order"};
+       }},
+      {"an operation code one column off, read as a year separator", "",
+       [](const fs::path& d) {
+         set_line(d / "cornsoy.mgt", 31, "  4 20            6   1");
+         return std::vector<std::string>{"cornsoy.mgt, line 31", "operation line",
+                                         "year separator", "\"4\" in column 3"};
+       }},
+      {"a watershed water-quality file named but missing", "",
+       [](const fs::path& d) {
+         fs::remove(d / "basins.wwq");
+         return std::vector<std::string>{"basins.bsn, line 64", "watershed water-quality file",
+                                         "\"basins.wwq\" cannot be opened"};
+       }},
+      {"a fraction out of range shown as written", "",
+       [](const fs::path& d) {
+         set_line(d / "h1.hru", 2, "          30.e-1    | HRU_FR");
+         return std::vector<std::string>{"h1.hru, line 2", "HRU_FR",
+                                         "the value \"30.e-1\" (read as 3)"};
+       }},
+  };
+  return c;
+}
+
+std::map<std::string, std::string> files_of(const fs::path& dir) {
+  std::map<std::string, std::string> m;
+  for (const auto& e : fs::directory_iterator(dir))
+    m[e.path().filename().string()] = slurp(e.path());
+  return m;
+}
+
+TEST(UserMistakes, EachIsRefusedBeforeTheFirstDayNamingFileLineAndItem) {
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.what);
+    okav_test::ScratchDir scratch("user_mistakes");
+    const fs::path run = scratch / "run";
+    fs::create_directory(run);
+    const fs::path from = fs::path(OKAV_EXAMPLES) / c.sample;
+    for (const auto& e : fs::directory_iterator(from))
+      if (e.is_regular_file()) fs::copy_file(e.path(), run / e.path().filename().string());
+    const std::vector<std::string> expected = c.edit(run);
+    const std::map<std::string, std::string> before = files_of(run);
+
+    const std::string cmd = "cd '" + run.string() + "' && '" + OKAV_PROGRAM + "' > '" +
+                            (scratch / "console.txt").string() + "' 2> '" +
+                            (scratch / "errors.txt").string() + "'";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    const std::string errors = slurp(scratch / "errors.txt");
+    for (const std::string& text : expected)
+      EXPECT_NE(errors.find(text), std::string::npos) << "\"" << text << "\" not in: " << errors;
+    // Refused at start-up: no year began, and the run directory holds what
+    // it held, byte for byte, and nothing more.
+    EXPECT_EQ(slurp(scratch / "console.txt").find("Executing year"), std::string::npos);
+    EXPECT_EQ(files_of(run), before);
+  }
+}
+
+// The measured variant, whose run ends on the record's last day, passes the
+// weather check, and so does a longer run whose forecast starts within the
+// record; the sample's control file says what it holds.
+TEST(UserMistakes, WeatherThatCoversTheRunIsAccepted) {
+  okav_test::ScratchDir scratch("user_mistakes");
+  for (const auto& e : fs::directory_iterator(fs::path(OKAV_EXAMPLES) / "measured"))
+    if (e.is_regular_file()) fs::copy_file(e.path(), scratch / e.path().filename().string());
+  ASSERT_NE(line_of(scratch / "file.cio", 56).find("start-up-only"), std::string::npos);
+  set_line(scratch / "file.cio", 56, "               4    | start-up-only switch");
+  const std::string cmd = "cd '" + scratch.path().string() + "' && '" + OKAV_PROGRAM +
+                          "' > console.txt 2> errors.txt";
+  const int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << slurp(scratch / "errors.txt");
+
+  // Ten years whose forecast, generated, starts within the record: the
+  // measured weather is needed only to the day before.
+  fs::copy_file(fs::path(OKAV_TEST_DATA) / "weather" / "fcst.dat", scratch / "fcst.dat");
+  set_line(scratch / "file.cio", 8, "              10    | years simulated");
+  set_line(scratch / "file.cio", 31, "            2006    | forecast start year");
+  set_line(scratch / "file.cio", 32, "             100    | forecast start day");
+  set_line(scratch / "file.cio", 45, "fcst.dat           | forecast statistics file");
+  const int forecast = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(forecast));
+  EXPECT_EQ(WEXITSTATUS(forecast), 0) << slurp(scratch / "errors.txt");
+
+  const fs::path cio = fs::path(OKAV_EXAMPLES) / "file.cio";
+  EXPECT_NE(line_of(cio, 1).find("generated weather"), std::string::npos);
+  EXPECT_EQ(line_of(cio, 11).substr(0, 20), "               0    ");
+  EXPECT_EQ(line_of(cio, 78).substr(0, 10), "septwq.dat");
+  EXPECT_EQ(line_of(cio, 78).find("none"), std::string::npos);
+}
+
+// What the record layer takes as one number and what it refuses, in a
+// fixed-column field and on a free-format line, read from a file so that
+// the message can name it.
+struct Layer {
+  const char* what;
+  const char* line;
+  bool fixed;
+  bool refused;
+  float first, second;  // the values read when accepted
+};
+
+TEST(UserMistakes, NumbersAsWrittenInFixedColumnsAndFreeFormat) {
+  const Layer table[] = {
+      {"padding before and after the fixed fields", " 18.5 10.2 ", true, false, 18.5f, 10.2f},
+      {"a value one column off", "  18.5 10.2", true, true, 0, 0},
+      {"a sign apart from its digits", "  - 5 10.2", true, true, 0, 0},
+      {"a decimal comma in a fixed field", " 18,5 10.2", true, true, 0, 0},
+      {"an implied decimal without a point", "  185  102", true, false, 18.5f, 10.2f},
+      {"blanks between free-format values", "  18.5 10.2", false, false, 18.5f, 10.2f},
+      {"a comma and a blank between free-format values", "18.5, 10.2", false, false, 18.5f, 10.2f},
+      {"two free-format values parted by a comma alone", "18.5,10.2", false, true, 0, 0},
+      {"a decimal comma on a free-format line", "0,3 10.2", false, true, 0, 0},
+  };
+  okav_test::ScratchDir dir("user_mistakes");
+  dir.enter();
+  okav::set_fatal_throws(true);
+  static const okav::io::Format two("(2f5.1)");
+  for (const Layer& c : table) {
+    SCOPED_TRACE(c.what);
+    spill(dir / "values.txt", std::string("title\n") + c.line + "\n");
+    okav::io::InFile f;
+    ASSERT_TRUE(f.open("values.txt"));
+    ASSERT_TRUE(f.next_line());
+    float a = -1.0f, b = -1.0f;
+    auto read = [&] {
+      return c.fixed ? okav::io::read_fmt(f, two, a, b) : okav::io::read_list(f, a, b);
+    };
+    if (c.refused) {
+      const std::string message = okav_test::fatal_message([&] { read(); });
+      EXPECT_NE(message.find("values.txt, line 2"), std::string::npos) << message;
+      EXPECT_NE(message.find("is no number"), std::string::npos) << message;
+    } else {
+      EXPECT_EQ(read(), okav::io::ReadResult::Ok);
+      EXPECT_EQ(a, c.first);
+      EXPECT_EQ(b, c.second);
+    }
+  }
+  okav::set_fatal_throws(false);
+}
+
+// A range message shows the value as written, and as read where that prints
+// otherwise; a value whose text is no longer known is shown as read.
+TEST(UserMistakes, RangeMessagesShowTheValueAsWritten) {
+  okav_test::ScratchDir dir("user_mistakes");
+  dir.enter();
+  spill(dir / "values.txt", "title\n  1200  0.5\n");
+  okav::io::InFile f;
+  ASSERT_TRUE(f.open("values.txt"));
+  ASSERT_TRUE(f.next_line());
+  float a = 0.0f, b = 0.0f;
+  static const okav::io::Format two("(f6.2,f5.1)");
+  ASSERT_EQ(okav::io::read_fmt(f, two, a, b), okav::io::ReadResult::Ok);
+  EXPECT_EQ(a, 12.0f);
+  okav::set_fatal_throws(true);
+  const std::string m = okav_test::fatal_message(
+      [&] { okav::limits::require_within(f, 2, "FRACTION", a, 0.0f, 1.0f); });
+  EXPECT_NE(m.find("the value \"1200\" (read as 12) lies outside 0 to 1"), std::string::npos)
+      << m;
+  const std::string same = okav_test::fatal_message(
+      [&] { okav::limits::require_at_most(f, 2, "SHARE", b, 0.25f); });
+  EXPECT_NE(same.find("the value 0.5 is above 0.25"), std::string::npos) << same;
+  const std::string unknown = okav_test::fatal_message(
+      [&] { okav::limits::require_not_negative(f, 2, "DEPTH", -7.0f); });
+  EXPECT_NE(unknown.find("the value -7 is negative"), std::string::npos) << unknown;
+  okav::set_fatal_throws(false);
+}
+
+}  // namespace
