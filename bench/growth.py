@@ -1,33 +1,39 @@
 #!/usr/bin/env python3
 """Growth benchmark of the whole program on generated watersheds.
 
-Writes watersheds of N HRUs (subbasins of 20 HRUs each) in the layouts of the
+Writes watersheds of N HRUs (subbasins of 20 HRUs each, or 3) in the layouts of the
 sample watershed in examples/, copies of its HRU, management, soil, chemical,
 groundwater, practice, septic and tile-drain files, every HRU with its share of
 the subbasin area, printing monthly, in a daily and a sub-daily (60-minute
-step) variant, and in two shapes of channel network: "side", every subbasin
-through its own reach and the reach flows added up into the sample's
-reservoir at the outlet, and "chain", the shape of a river, each subbasin
-draining into the reach that carries the water from above and the last reach
-into the reservoir.  Runs the release program on each (through a small
-launcher, bench/peak_rss.c, so that the peak memory is the run's own), and
-prints HRU-days per second, peak memory per HRU, the share of the run that
-start-up takes (a start-up-only run of the same watershed), with
---instructions the instructions per simulated HRU-day (callgrind), and the
-growth exponents of run time and peak memory against N fitted by log-log
-least squares.  Checks the budgets of the whole model, for both shapes:
+step) variant, and in three shapes: "side", every subbasin through its own
+reach and the reach flows added up into the sample's reservoir at the outlet;
+"chain", the shape of a river, each subbasin draining into the reach that
+carries the water from above and the last reach into the reservoir; "few",
+the chain with 3 HRUs a subbasin (the last subbasin takes what is left), so
+many more subbasins and reaches for the same HRUs.  Runs the release program
+on each (through a small launcher, bench/peak_rss.c, so that the peak memory
+is the run's own), and prints first the instructions per simulated HRU-day
+(callgrind, the start-up-only run of the same watershed taken off: the count
+does not depend on the machine's load), then the times, HRU-days per second,
+peak memory per HRU, the share of the run that start-up takes, and the growth
+exponents of run time and peak memory against N fitted by log-log least
+squares.  Checks the budgets of the whole model:
 
-  at least 700,000 HRU-days per second (daily, the smallest size);
-  a time exponent of at most 1.03;
+  at most 8,500 instructions per HRU-day, daily, at the smallest size, on the
+    side and chain shapes;
   instructions per HRU-day the same within 2 % over the sizes;
-  at most 12 KiB per HRU at the smallest size;
-  sub-daily at most 1.3 times the daily time of the same size.
+  sub-daily at most 1.3 times the daily instructions per HRU-day;
+  at most 12 KiB per HRU at the smallest size, every shape.
+
+Rates, time exponents and the sub-daily/daily time ratio are reported as
+measured: on a shared machine they move with its load.  --no-instructions
+leaves callgrind out (about 50 times a run) and reports the times alone.
 
 With --history FILE, appends the report to FILE with the date and commit.
 
   growth.py generate DIR HRUS [--subdaily] [--years Y] [--shape side|chain]
   growth.py run PROGRAM WORKDIR [--sizes 1000,5000,20000] [--years Y] [--repeats R] [--cpu C]
-                                [--shapes side,chain] [--instructions] [--history FILE]
+                                [--shapes side,chain,few] [--no-instructions] [--history FILE]
 """
 import argparse
 import math
@@ -41,6 +47,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 SAMPLE = os.path.join(os.path.dirname(HERE), "examples")
 HRUS_PER_SUBBASIN = 20
+FEW_HRUS_PER_SUBBASIN = 3
 SAMPLE_SUBBASINS = 3
 
 
@@ -74,9 +81,14 @@ def hru_block(sub_lines):
 
 
 def generate(out, hrus, subdaily, years, startup_only=False, shape="side"):
-    if hrus % HRUS_PER_SUBBASIN:
-        raise SystemExit(f"HRUS must be a multiple of {HRUS_PER_SUBBASIN}")
-    subbasins = hrus // HRUS_PER_SUBBASIN
+    per = FEW_HRUS_PER_SUBBASIN if shape == "few" else HRUS_PER_SUBBASIN
+    if shape != "few" and hrus % per:
+        raise SystemExit(f"HRUS must be a multiple of {per}")
+    if hrus < 1:
+        raise SystemExit("HRUS must be at least 1")
+    subbasins = (hrus + per - 1) // per
+    # HRUs of each subbasin; the last one of the few-HRU shape takes the rest.
+    counts = [per] * (subbasins - 1) + [hrus - per * (subbasins - 1)]
     if os.path.isdir(out):
         shutil.rmtree(out)
     os.makedirs(out)
@@ -92,26 +104,30 @@ def generate(out, hrus, subdaily, years, startup_only=False, shape="side"):
     for sub in templates:
         sample_hrus += hru_block(sub)[2]
 
-    # HRU k of every subbasin copies sample HRU (k-1) mod 12 + 1, with an
-    # equal share of the subbasin area.
-    hru_lines = []
-    for k in range(1, HRUS_PER_SUBBASIN + 1):
-        line = sample_hrus[(k - 1) % len(sample_hrus)]
-        src = line[:13].split()[0]
-        name = f"g{k:02d}.hru"
-        hru = read_lines(src)
-        hru[0] = f"Generated HRU {k} of every subbasin: a copy of sample HRU {src}"
-        set_value(hru, "HRU_FR", f"{1.0 / HRUS_PER_SUBBASIN:.4f}")
-        write_lines(os.path.join(out, name), hru)
-        hru_lines.append(f"{name:<13}" + line[13:])
+    # HRU k of a subbasin of n HRUs copies sample HRU (k-1) mod 12 + 1, with
+    # an equal share of the subbasin area.
+    def hru_lines_of(n):
+        lines = []
+        for k in range(1, n + 1):
+            line = sample_hrus[(k - 1) % len(sample_hrus)]
+            src = line[:13].split()[0]
+            name = f"g{k:02d}.hru" if n == per else f"r{n:02d}{k:02d}.hru"
+            hru = read_lines(src)
+            hru[0] = f"Generated HRU {k} of a subbasin of {n}: a copy of sample HRU {src}"
+            set_value(hru, "HRU_FR", f"{1.0 / n:.4f}")
+            write_lines(os.path.join(out, name), hru)
+            lines.append(f"{name:<13}" + line[13:])
+        return lines
+    hru_lines = {n: hru_lines_of(n) for n in sorted(set(counts))}
 
     # Subbasin s copies sample subbasin (s-1) mod 3 + 1 with the generated HRUs.
     for s in range(1, subbasins + 1):
+        n = counts[s - 1]
         sub = list(templates[(s - 1) % SAMPLE_SUBBASINS])
         tot, first, old = hru_block(sub)
         sub[0] = f"Generated subbasin {s}"
-        sub[tot] = f"{HRUS_PER_SUBBASIN:>16}" + sub[tot][16:]
-        sub[first:first + len(old)] = hru_lines
+        sub[tot] = f"{n:>16}" + sub[tot][16:]
+        sub[first:first + len(old)] = hru_lines[n]
         write_lines(os.path.join(out, f"s{s:05d}.sub"), sub)
 
     # Configuration: every subbasin through its reach, the reach flows added
@@ -124,7 +140,7 @@ def generate(out, hrus, subdaily, years, startup_only=False, shape="side"):
             s += f"{inum4:9d}"
         return s
 
-    if shape == "chain":
+    if shape in ("chain", "few"):
         # A river network's shape: each subbasin's water joins the reach
         # coming from upstream, and that reach flows into the next.
         fig = ["* Generated watershed: the reaches form one river, each subbasin",
@@ -224,15 +240,15 @@ def slope(xs, ys):
             sum((a - mx) ** 2 for a in lx))
 
 
-BUDGET_RATE = 700000     # HRU-days per second, daily, smallest size
-BUDGET_EXPONENT = 1.03   # time against the number of HRUs
-BUDGET_KIB_PER_HRU = 12.0  # at the smallest size
+BUDGET_INSTRUCTIONS = 8500  # per HRU-day, daily, smallest size, side and chain shapes
+BUDGET_INSTRUCTION_SHAPES = ("side", "chain")
+BUDGET_KIB_PER_HRU = 12.0  # at the smallest size, every shape
 BUDGET_INSTRUCTION_SPREAD = 0.02  # instructions per HRU-day over the sizes
-BUDGET_SUBDAILY = 1.3    # sub-daily time over daily time
+BUDGET_SUBDAILY = 1.3    # sub-daily instructions per HRU-day over daily ones
 
 
-def run(program, workdir, sizes, years, repeats, cpu, history=None, shapes=("side", "chain"),
-        count_instructions=False):
+def run(program, workdir, sizes, years, repeats, cpu, history=None, shapes=("side", "chain", "few"),
+        count_instructions=True):
     program = os.path.abspath(program)
     peak_rss = launcher(workdir)
     days = 365 * years
@@ -243,10 +259,10 @@ def run(program, workdir, sizes, years, repeats, cpu, history=None, shapes=("sid
         print(line, flush=True)
         report.append(line)
 
-    say(f"{'case':<15}{'HRUs':>8}{'wall s':>9}{'cpu s':>9}{'HRU-days/s':>13}"
-        f"{'peak MiB':>10}{'KiB/HRU':>9}{'start-up':>10}"
-        + (f"{'instr/HRU-day':>15}" if count_instructions else ""))
+    say(f"{'case':<15}{'HRUs':>8}" + (f"{'instr/HRU-day':>15}" if count_instructions else "")
+        + f"{'wall s':>9}{'cpu s':>9}{'HRU-days/s':>13}{'peak MiB':>10}{'KiB/HRU':>9}{'start-up':>10}")
     cpu_times = {}
+    counts = {}
     for shape in shapes:
       for variant in ("daily", "subdaily"):
         case = f"{shape}-{variant}"
@@ -275,23 +291,24 @@ def run(program, workdir, sizes, years, repeats, cpu, history=None, shapes=("sid
             cpu_times[(shape, variant, n)] = cpu_s
             share = best_start[k][1] / cpu_s if cpu_s > 0 else 0.0
             rate = n * days / cpu_s
-            line = (f"{case:<15}{n:>8}{wall:>9.2f}{cpu_s:>9.2f}{rate:>13.0f}"
-                    f"{rss / 1024:>10.1f}{rss / n:>9.2f}{100 * share:>9.1f}%")
+            line = f"{case:<15}{n:>8}"
             if count_instructions:
                 # The simulated days alone: the start-up run's count taken off.
                 per = (instructions(program, wdirs[k]) - instructions(program, sdirs[k])) / (n * days)
                 per_day.append(per)
+                counts[(shape, variant, n)] = per
                 line += f"{per:>15.0f}"
+                if (variant == "daily" and n == min(sizes) and shape in BUDGET_INSTRUCTION_SHAPES
+                        and per > BUDGET_INSTRUCTIONS):
+                    failed.append(f"{case} {n}: {per:.0f} instructions per HRU-day > {BUDGET_INSTRUCTIONS}")
+            line += (f"{wall:>9.2f}{cpu_s:>9.2f}{rate:>13.0f}"
+                     f"{rss / 1024:>10.1f}{rss / n:>9.2f}{100 * share:>9.1f}%")
             say(line)
             if n == min(sizes) and rss / n > BUDGET_KIB_PER_HRU:
                 failed.append(f"{case} {n}: {rss / n:.2f} KiB per HRU > {BUDGET_KIB_PER_HRU}")
-            if variant == "daily" and n == min(sizes) and rate < BUDGET_RATE:
-                failed.append(f"{case} {n}: {rate:.0f} HRU-days/s < {BUDGET_RATE}")
         if len(sizes) > 1:
             et, em = slope(sizes, times), slope(sizes, mems)
             say(f"{case:<15} growth exponent: time {et:.3f}, memory {em:.3f}")
-            if et > BUDGET_EXPONENT:
-                failed.append(f"{case}: time growth exponent {et:.3f} above {BUDGET_EXPONENT}")
             if per_day:
                 spread = max(per_day) / min(per_day) - 1.0
                 say(f"{case:<15} instructions per HRU-day spread over the sizes: {100 * spread:.1f}%")
@@ -299,10 +316,14 @@ def run(program, workdir, sizes, years, repeats, cpu, history=None, shapes=("sid
                     failed.append(f"{case}: instructions per HRU-day vary by {100 * spread:.1f}%")
     for shape in shapes:
       for n in sizes:
-        ratio = cpu_times[(shape, "subdaily", n)] / cpu_times[(shape, "daily", n)]
-        say(f"{shape}: sub-daily / daily time at {n} HRUs: {ratio:.2f}")
-        if ratio > BUDGET_SUBDAILY:
-            failed.append(f"{shape} {n}: sub-daily {ratio:.2f} x the daily time > {BUDGET_SUBDAILY}")
+        line = f"{shape}: sub-daily / daily at {n} HRUs:"
+        if counts:
+            ratio = counts[(shape, "subdaily", n)] / counts[(shape, "daily", n)]
+            line += f" instructions {ratio:.3f},"
+            if ratio > BUDGET_SUBDAILY:
+                failed.append(f"{shape} {n}: sub-daily {ratio:.3f} x the daily instructions > {BUDGET_SUBDAILY}")
+        line += f" time {cpu_times[(shape, 'subdaily', n)] / cpu_times[(shape, 'daily', n)]:.2f}"
+        say(line)
     for f in failed:
         say(f"OVER BUDGET: {f}")
     if not failed:
@@ -328,7 +349,7 @@ def main():
     g.add_argument("hrus", type=int)
     g.add_argument("--subdaily", action="store_true")
     g.add_argument("--years", type=int, default=3)
-    g.add_argument("--shape", default="side", choices=("side", "chain"))
+    g.add_argument("--shape", default="side", choices=("side", "chain", "few"))
     r = sp.add_parser("run")
     r.add_argument("program")
     r.add_argument("workdir")
@@ -337,10 +358,11 @@ def main():
     r.add_argument("--repeats", type=int, default=3)
     r.add_argument("--cpu", type=int, default=-1,
                    help="run every case on this processor (steadier times)")
-    r.add_argument("--shapes", default="side,chain",
-                   help="side: every reach added up at the outlet; chain: each reach flows into the next")
-    r.add_argument("--instructions", action="store_true",
-                   help="count instructions per HRU-day with callgrind (slow: about 50 times the run)")
+    r.add_argument("--shapes", default="side,chain,few",
+                   help="side: every reach added up at the outlet; chain: each reach flows into the next; "
+                        "few: the chain with 3 HRUs a subbasin")
+    r.add_argument("--no-instructions", dest="instructions", action="store_false",
+                   help="leave out the instructions per HRU-day (callgrind, about 50 times the run)")
     r.add_argument("--history", default=None,
                    help="append the report to this file (bench/history.md)")
     a = ap.parse_args()

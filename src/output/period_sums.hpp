@@ -11,9 +11,9 @@ namespace okav {
 
 // to(e) += from(e) for every element; both arrays have the same extents.
 // Reals are added four at a time (each sum the same single-precision
-// addition as one at a time).
-template <class A>
-void add_whole(A& to, const A& from) {
+// addition as one at a time).  Either may be an array of the HRU day.
+template <class A, class B>
+void add_whole(A& to, const B& from) {
   const int n = to.objects();
   const std::size_t m = to.object_size();
   for (int o = 0; o < n; ++o) {

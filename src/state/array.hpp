@@ -22,6 +22,13 @@
 // block's stride into account, and clearing several placed arrays together
 // (`clear_items`, state/zero.hpp) runs object by object.
 //
+// The arrays of the HRU day are declared HruArray: every one of them keeps
+// one HRU's values hru_value_stride bytes from the next HRU's (the stride of
+// the block, or of storage of their own laid out the same way), so an access
+// in a routine of the HRU day adds the HRU's offset, one product for all the
+// arrays the routine reaches, to the array's origin instead of loading a
+// stride of the array's own and multiplying again for each array.
+//
 // In the checked build (OKAV_CHECKED) every element access is bounds-checked
 // and an index outside its extent ends the run naming the array, the indices
 // and the bounds.
@@ -164,6 +171,18 @@ void fill_state_values(T* p, std::size_t n, const T& v) {
   std::fill(p, p + n, v);
 }
 
+// Bytes from one HRU's values to the next in every HruArray: a multiple of
+// 64, at least the largest slice of one HRU's values among them.  The block
+// of the HRU day sets it to its stride (state/hru_day_block.cpp).
+inline std::ptrdiff_t hru_value_stride = 64;
+// Raises hru_value_stride to hold `bytes` of one HRU's values (rounded up to
+// 64), laying every HruArray out again with their values kept; no change
+// when it already does.
+void need_hru_value_stride(std::size_t bytes);
+// Sets hru_value_stride to `bytes` (a multiple of 64 that holds every
+// HruArray's slice) and lays every HruArray out again with it.
+void set_hru_value_stride(std::size_t bytes);
+
 template <class T>
 constexpr ElemType elem_type_of() {
   if constexpr (std::is_same_v<T, int>) return ElemType::Int;
@@ -235,6 +254,7 @@ class Array {
     own_.reset();
     data_ = nullptr;
     placed_ = false;
+    in_block_ = false;
     size_ = 0;
     slice_ = 0;
     for (int k = 0; k < 3; ++k) { lo_[k] = 1; ext_[k] = 0; }
@@ -278,6 +298,8 @@ class Array {
 
   // The objects of the array (extent of its slowest dimension), the values
   // of object o (0-based) and their count, contiguous in every layout.
+  // placed(): the objects' values lie apart (in the HRU day block, or an
+  // HruArray's own storage laid out with the block's stride).
   int objects() const { return object_dim_ < R ? ext_[object_dim_] : 0; }
   std::size_t object_size() const { return slice_; }
   T* object_values(int o) {
@@ -310,7 +332,115 @@ class Array {
     return data_;
   }
 
+ protected:
+  // An array of the HRU day: its objects lie hru_value_stride bytes apart.
+  void share_object_stride() {
+    shared_ = true;
+    info_.shared_stride = true;
+    info_.restride = [](void* self) { static_cast<Array*>(self)->restride(); };
+  }
+
+  // Element access of an HruArray: the object index's term is the shared
+  // stride in bytes, the same product for every HruArray of a routine.
+  static T* at_bytes(const T* origin, std::ptrdiff_t bytes) {
+    return reinterpret_cast<T*>(reinterpret_cast<std::uintptr_t>(origin) +
+                                static_cast<std::uintptr_t>(bytes));
+  }
+  T* hru_at(int i) const {
+#ifdef OKAV_CHECKED
+    check(&i);
+#endif
+    return at_bytes(origin_, static_cast<std::ptrdiff_t>(i) * hru_value_stride);
+  }
+  T* hru_at(int i, int j) const {
+#ifdef OKAV_CHECKED
+    int idx[2] = {i, j};
+    check(idx);
+#endif
+    if constexpr (object_dim_ == 1) {
+      return at_bytes(origin_ + static_cast<std::ptrdiff_t>(i) * inner_stride(0),
+                      static_cast<std::ptrdiff_t>(j) * hru_value_stride);
+    } else {
+      return at_bytes(origin_ + static_cast<std::ptrdiff_t>(j) * ostride_[1],
+                      static_cast<std::ptrdiff_t>(i) * hru_value_stride);
+    }
+  }
+  T* hru_at(int i, int j, int k) const {
+#ifdef OKAV_CHECKED
+    int idx[3] = {i, j, k};
+    check(idx);
+#endif
+    if constexpr (object_dim_ == 2) {
+      return at_bytes(origin_ + static_cast<std::ptrdiff_t>(i) * inner_stride(0) +
+                          static_cast<std::ptrdiff_t>(j) * ostride_[1],
+                      static_cast<std::ptrdiff_t>(k) * hru_value_stride);
+    } else if constexpr (object_dim_ == 1) {
+      return at_bytes(origin_ + static_cast<std::ptrdiff_t>(i) * ostride_[0] +
+                          static_cast<std::ptrdiff_t>(k) * ostride_[2],
+                      static_cast<std::ptrdiff_t>(j) * hru_value_stride);
+    } else {
+      return at_bytes(origin_ + static_cast<std::ptrdiff_t>(j) * ostride_[1] +
+                          static_cast<std::ptrdiff_t>(k) * ostride_[2],
+                      static_cast<std::ptrdiff_t>(i) * hru_value_stride);
+    }
+  }
+
  private:
+  // Stride of an index other than the object's: the first index of a
+  // column-major table is contiguous.
+  std::ptrdiff_t inner_stride(int d) const {
+    if constexpr (std::is_same_v<L, ColumnMajor>) {
+      if (d == 0) return 1;
+    }
+    return ostride_[d];
+  }
+
+  // Elements of storage of the array's own: an HruArray's objects lie
+  // hru_value_stride bytes apart.
+  std::size_t storage_elements() const {
+    if (shared_ && objects() > 0)
+      return static_cast<std::size_t>(objects()) * object_step();
+    return size_;
+  }
+
+  // Sets the object index's stride (elements) and whether the objects'
+  // values lie apart.
+  void set_object_step(std::size_t step) {
+    if constexpr (R == 1) stride0_ = step;
+    if constexpr (R == 2) {
+      if (object_dim_ == 1) stride1_ = static_cast<int>(step);
+    }
+    if constexpr (R == 3) {
+      if (object_dim_ == 2) stride2_ = static_cast<int>(step);
+    }
+    stride_[object_dim_] = step;
+    placed_ = in_block_ || (objects() > 0 && step != slice_);
+  }
+
+  // An HruArray laid out again with the present hru_value_stride, in
+  // storage of its own, its values kept.
+  void restride() {
+    if (!shared_ || !allocated_ || objects() < 1) return;
+    const std::size_t step = static_cast<std::size_t>(hru_value_stride) / sizeof(T);
+    if (step == object_step() && !in_block_) return;
+    if (data_ == nullptr) {
+      set_object_step(step);
+      sync_info();
+      return;
+    }
+    StateStorage<T> fresh = new_state_storage<T>(static_cast<std::size_t>(objects()) * step);
+    if (!fresh) state_alloc_failure(info_.name);
+    for (int o = 0; o < objects(); ++o) {
+      const T* from = data_ + static_cast<std::size_t>(o) * object_step();
+      std::copy(from, from + slice_, fresh.get() + static_cast<std::size_t>(o) * step);
+    }
+    own_ = std::move(fresh);
+    data_ = own_.get();
+    in_block_ = false;
+    set_object_step(step);
+    sync_info();
+  }
+
   void make(std::array<Dim, 3> d) {
     std::size_t n = 1;
     bool too_large = false;
@@ -331,9 +461,14 @@ class Array {
     own_.reset();
     data_ = nullptr;
     placed_ = false;
+    in_block_ = false;
+    allocated_ = false;
     size_ = n;
-    if (!info_.defer_storage) own_storage();
     slice_ = objects() > 0 ? n / static_cast<std::size_t>(objects()) : 0;
+    sync_info();
+    // An HruArray's slice of one HRU must fit the shared stride; the others
+    // are laid out again when it grows.
+    if (shared_ && objects() > 0) need_hru_value_stride(slice_ * sizeof(T));
     stride0_ = 1;
     stride1_ = ext_[0];
     stride2_ = ext_[0] * ext_[1];
@@ -344,14 +479,17 @@ class Array {
       stride_[d] = step;
       if (d < R) step *= static_cast<std::size_t>(ext_[d]);
     }
+    if (shared_ && objects() > 0)
+      set_object_step(static_cast<std::size_t>(hru_value_stride) / sizeof(T));
     allocated_ = true;
+    if (!info_.defer_storage) own_storage();
     sync_info();
   }
 
   // Storage of the array's own, every element 0 or blank.
   void own_storage() {
     if (data_ != nullptr) return;
-    own_ = new_state_storage<T>(size_);
+    own_ = new_state_storage<T>(storage_elements());
     if (!own_) state_alloc_failure(info_.name);
     data_ = own_.get();
     sync_info();
@@ -363,6 +501,7 @@ class Array {
     const std::size_t step = stride / sizeof(T);
     own_.reset();
     data_ = static_cast<T*>(base);
+    in_block_ = true;
     placed_ = true;
     if constexpr (R == 1) stride0_ = step;
     if constexpr (R == 2) stride1_ = static_cast<int>(step);
@@ -377,6 +516,7 @@ class Array {
     set_origin();
     for (int k = 0; k < 3; ++k) { info_.lo[k] = lo_[k]; info_.extent[k] = ext_[k]; }
     info_.object_stride = placed_ ? stride_[object_dim_] * sizeof(T) : 0;
+    info_.in_block = in_block_;
     info_.data = data_;
     info_.count = size_;
     info_.allocated = allocated_;
@@ -456,7 +596,9 @@ class Array {
   T* data_ = nullptr;
   T* origin_ = nullptr;           // address element (0, 0, 0) would have
   std::ptrdiff_t ostride_[3] = {1, 0, 0};  // element stride of each index
-  bool placed_ = false;
+  bool placed_ = false;          // the objects' values lie apart
+  bool in_block_ = false;        // in the HRU day block
+  bool shared_ = false;          // an HruArray
   std::size_t size_ = 0;
   std::size_t slice_ = 0;       // elements of one object
   std::size_t stride0_ = 1;     // element stride of a rank-1 array
@@ -472,6 +614,30 @@ class Array {
 template <class T> using Array1 = Array<T, 1>;
 template <class T, class L = ColumnMajor> using Array2 = Array<T, 2, L>;
 template <class T, class L = ColumnMajor> using Array3 = Array<T, 3, L>;
+
+// An array of the HRU day, indexed by HRU in its slowest dimension: the same
+// array (indices, bounds, registry entry, whole-array operations; code that
+// takes an Array takes it too), whose HRUs lie hru_value_stride bytes apart,
+// so that its element access needs no stride of its own.
+template <class T, int R, class L = ColumnMajor>
+class HruArray : public Array<T, R, L> {
+  using Base = Array<T, R, L>;
+
+ public:
+  explicit HruArray(const char* name) : Base(name) { this->share_object_stride(); }
+  using Base::operator=;
+
+  T& operator()(int i) requires(R == 1) { return *this->hru_at(i); }
+  const T& operator()(int i) const requires(R == 1) { return *this->hru_at(i); }
+  T& operator()(int i, int j) requires(R == 2) { return *this->hru_at(i, j); }
+  const T& operator()(int i, int j) const requires(R == 2) { return *this->hru_at(i, j); }
+  T& operator()(int i, int j, int k) requires(R == 3) { return *this->hru_at(i, j, k); }
+  const T& operator()(int i, int j, int k) const requires(R == 3) { return *this->hru_at(i, j, k); }
+};
+
+template <class T> using HruArray1 = HruArray<T, 1>;
+template <class T, class L = ColumnMajor> using HruArray2 = HruArray<T, 2, L>;
+template <class T, class L = ColumnMajor> using HruArray3 = HruArray<T, 3, L>;
 
 // A table of fixed size N indexed 1..N; exists from program start.
 template <class T, int N>

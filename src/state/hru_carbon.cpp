@@ -4,26 +4,26 @@
 
 namespace okav {
 
-Array1<float> CMUP_KGH{"CMUP_KGH"};
-Array1<float> CMTOT_KGH{"CMTOT_KGH"};
-Array1<float> CF{"CF"};
-Array1<float> CFH{"CFH"};
-Array1<float> CFDEC{"CFDEC"};
-Array1<float> SEDC_D{"SEDC_D"};
-Array1<float> SURFQC_D{"SURFQC_D"};
-Array1<float> LATC_D{"LATC_D"};
-Array1<float> PERCC_D{"PERCC_D"};
+HruArray1<float> CMUP_KGH{"CMUP_KGH"};
+HruArray1<float> CMTOT_KGH{"CMTOT_KGH"};
+HruArray1<float> CF{"CF"};
+HruArray1<float> CFH{"CFH"};
+HruArray1<float> CFDEC{"CFDEC"};
+HruArray1<float> SEDC_D{"SEDC_D"};
+HruArray1<float> SURFQC_D{"SURFQC_D"};
+HruArray1<float> LATC_D{"LATC_D"};
+HruArray1<float> PERCC_D{"PERCC_D"};
 Array1<float> FOC_D{"FOC_D"};
 Array1<float> NPPC_D{"NPPC_D"};
 Array1<float> RSDC_D{"RSDC_D"};
 Array1<float> GRAINC_D{"GRAINC_D"};
 Array1<float> STOVERC_D{"STOVERC_D"};
 Array1<float> EMITC_D{"EMITC_D"};
-Array1<float> RSPC_D{"RSPC_D"};
-Array1<int> TILLAGE_SWITCH{"TILLAGE_SWITCH"};
-Array1<int> TILLAGE_DAYS{"TILLAGE_DAYS"};
-Array1<float> TILLAGE_DEPTH{"TILLAGE_DEPTH"};
-Array1<float> TILLAGE_FACTOR{"TILLAGE_FACTOR"};
+HruArray1<float> RSPC_D{"RSPC_D"};
+HruArray1<int> TILLAGE_SWITCH{"TILLAGE_SWITCH"};
+HruArray1<int> TILLAGE_DAYS{"TILLAGE_DAYS"};
+HruArray1<float> TILLAGE_DEPTH{"TILLAGE_DEPTH"};
+HruArray1<float> TILLAGE_FACTOR{"TILLAGE_FACTOR"};
 Array1<float> SOC_D{"SOC_D"};
 Array1<float> SOC_M{"SOC_M"};
 Array1<float> SOC_A{"SOC_A"};

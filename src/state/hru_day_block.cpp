@@ -37,7 +37,9 @@ struct Listed {
 // one short stretch per HRU; the plant stresses (which the morning sets to 1)
 // and what the other start-of-day passes read follow them.  Where an array
 // lies changes speed, never results: land/hru_morning.cpp names what the
-// morning clears.
+// morning clears.  Every array declared HruArray (state/array.hpp) is listed
+// here: one outside the block would keep the block's stride in storage of
+// its own, a stride of memory for each HRU.
 const Listed ROUTED_ARRAYS[] = {
   HRU_FR,
   DEEPST,
@@ -442,7 +444,7 @@ std::size_t aligned_for(std::size_t offset, const ItemInfo& it) {
 
 bool fits_block(const ItemInfo& it) {
   return it.kind == ItemKind::Array && it.allocated && it.place != nullptr &&
-         it.type != ElemType::Text && it.object_dim >= 0 && it.object_stride == 0 &&
+         it.type != ElemType::Text && it.object_dim >= 0 && !it.in_block &&
          it.lo[it.object_dim] == 1 && it.extent[it.object_dim] == HRU_MAX && it.count > 0;
 }
 
@@ -488,10 +490,20 @@ void defer_hru_day_storage() {
   for_each_listed([](ItemInfo& it) { it.defer_storage = it.own_storage != nullptr; });
 }
 
-void place_hru_day_arrays() {
-  block_memory.reset();
-  block = HruDayBlock{};
+void need_hru_value_stride(std::size_t bytes) {
+  const std::size_t want = (std::max<std::size_t>(bytes, 1) + 63) / 64 * 64;
+  if (want <= static_cast<std::size_t>(hru_value_stride)) return;
+  set_hru_value_stride(want);
+}
 
+void set_hru_value_stride(std::size_t bytes) {
+  if (bytes > static_cast<std::size_t>(PTRDIFF_MAX)) state_alloc_failure("HRU day block");
+  hru_value_stride = static_cast<std::ptrdiff_t>(bytes);
+  for (ItemInfo* it : state_registry().items())
+    if (it->shared_stride && it->allocated && it->restride != nullptr) it->restride(it->owner);
+}
+
+void place_hru_day_arrays() {
   const auto lists = listed_items();
   std::vector<ItemInfo*> members;
   std::size_t stride = 0;
@@ -509,15 +521,31 @@ void place_hru_day_arrays() {
   // their own now.
   auto own_the_rest = [&] {
     for_each_listed([](ItemInfo& it) {
-      if (it.defer_storage && it.object_stride == 0 && it.allocated) it.own_storage(it.owner);
+      if (it.defer_storage && !it.in_block && it.allocated) it.own_storage(it.owner);
       it.defer_storage = false;
     });
   };
   if (members.empty()) {
+    set_hru_value_stride(static_cast<std::size_t>(hru_value_stride));
+    block_memory.reset();
+    block = HruDayBlock{};
     own_the_rest();
     return;
   }
+  // The HRU day's arrays outside the block keep the block's stride too, so
+  // it holds their slices as well.
+  for (ItemInfo* it : state_registry().items())
+    if (it->shared_stride && it->allocated && it->count > 0 && it->object_dim >= 0 &&
+        std::find(members.begin(), members.end(), it) == members.end())
+      stride = std::max(stride, it->count / static_cast<std::size_t>(it->extent[it->object_dim]) *
+                                    it->elem_size);
   stride = (stride + 63) / 64 * 64;
+  // Every array of the HRU day takes the block's stride (those still in an
+  // earlier block move to storage of their own first) before that block
+  // goes.
+  set_hru_value_stride(stride);
+  block_memory.reset();
+  block = HruDayBlock{};
 
   const std::size_t hrus = static_cast<std::size_t>(HRU_MAX);
   if (stride > SIZE_MAX / hrus || stride * hrus > static_cast<std::size_t>(PTRDIFF_MAX))

@@ -11,10 +11,10 @@ extern Array1<float> WSHDYRO;     // Sums of the months of the current year
 extern Array1<float> WSHDAAO;     // Sums of the years of the pass; yearly averages after the end of the pass
 extern Array2<float> WSHD_AAMON;  // Per calendar month, sums of eight monthly watershed values over the years
 extern Array1<float> FCSTAAO;     // Forecast period: sums of 16 watershed values of the day, each HRU's value x HRU_DAFR
-extern Array2<float> HRUMONO;     // Per HRU, monthly sums of 73 summed daily quantities
+extern HruArray2<float> HRUMONO;     // Per HRU, monthly sums of 73 summed daily quantities
 extern Array2<float> HRUYRO;      // Per HRU, sums of the months of the current year
 extern Array2<float> HRUAAO;      // Per HRU, sums of the years; averages after the end of the pass
-extern Array2<float> WTRMON;      // Per HRU, monthly sums of the 40 pond, wetland and pothole quantities
+extern HruArray2<float> WTRMON;      // Per HRU, monthly sums of the 40 pond, wetland and pothole quantities
 extern Array2<float> WTRYR;       // Per HRU, sums of the months of the current year
 extern Array2<float> WTRAA;       // Per HRU, sums of the years; averages after the end of the pass
 extern Array2<float> SUBMONO;     // Per subbasin, monthly sums of the 22 subbasin output quantities
@@ -28,7 +28,7 @@ extern Array2<float> RCHAAO;      // Per reach, sums of the years; averages afte
 extern Array2<float> RESOUTM;     // Per reservoir, monthly sums of the 41 reservoir output quantities
 extern Array2<float> RESOUTY;     // Per reservoir, sums of the months of the current year
 extern Array2<float> RESOUTA;     // Per reservoir, sums of the years; averages after the end of the pass
-extern Array3<float> HRUPSTD;     // Per pesticide in use and HRU, four pesticide loads of the day, in the order of the HRU pesticide record
+extern HruArray3<float> HRUPSTD;     // Per pesticide in use and HRU, four pesticide loads of the day, in the order of the HRU pesticide record
 extern Array3<float> HRUPSTM;     // Monthly sums of HRUPSTD
 extern Array3<float> HRUPSTY;     // Sums of the months of the current year
 extern Array3<float> HRUPSTA;     // Sums of the years; averages after the end of the pass
@@ -40,7 +40,7 @@ extern Array1<int> IPDVAS;        // HRU output variable codes (1-78) to print, 
 extern Array1<int> IPDVAB;        // Subbasin output variable codes (1-22): 15 codes read
 extern Array1<int> IPDVAR;        // Reach output variable codes (1-45): 20 codes read
 extern Array1<int> IPDHRU;        // Numbers of the HRUs whose daily, monthly, yearly and average records are printed: 20 numbers read
-extern Array1<int> HRU_PRINTED;   // Per HRU, 1 when its number is among IPDHRU(1..HRU_PRINT_COUNT), else 0 (mark_printed_hrus)
+extern HruArray1<int> HRU_PRINTED;   // Per HRU, 1 when its number is among IPDHRU(1..HRU_PRINT_COUNT), else 0 (mark_printed_hrus)
 extern Array1<int> ICOLS;         // First print column of each HRU output variable in the HRU record file: 43 + 10 x (k - 1), k = 1..78
 extern Array1<int> ICOLB;         // First print column of each subbasin output variable: 35 + 10 x (k - 1), k = 1..22
 extern Array1<int> ICOLR;         // First print column of each reach output variable: 38 + 12 x (k - 1) for k = 1..61

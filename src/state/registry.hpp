@@ -40,6 +40,14 @@ struct ItemInfo {
   // their own; one that cannot be placed gets it afterwards.
   bool defer_storage = false;
   void (*own_storage)(void* self) = nullptr;
+  // Arrays of the HRU day (HruArray): one HRU's values lie hru_value_stride
+  // bytes from the next HRU's, in the block or in storage of their own;
+  // `in_block` is set while the array lives in the HRU day block, and
+  // `restride` lays the array out again after the stride changed, keeping
+  // its values.
+  bool shared_stride = false;
+  bool in_block = false;
+  void (*restride)(void* self) = nullptr;
   // Checked builds: set when the item's elements are reached while an
   // access record is kept (access_record).
   mutable bool accessed = false;

@@ -11,8 +11,8 @@ extern Array1<float> RSTPBSB;        // Scratch copy of the step precipitation o
 extern Array1<float> PRECIPDT;       // Step precipitation of the current HRU (mm), shifted by one
 extern Array2<float, ObjectFirst> OVRLND_DT;      // Overland step inflow to the HRU (mm), added to PRECIPDT
 extern Array1<float> HHQDAY;         // Surface runoff of the current HRU in each step (mm)
-extern Array3<float, ObjectMiddle> HHSURF_BS;      // Surface-runoff lag store of the HRU at the end of each step: index 1 water (mm), 2 sediment (t)
-extern Array2<float, ObjectFirst> HHSEDY;         // Sediment yield of the HRU in each step (t), then lagged through HHSURF_BS and reduced by the HRU's pond
+extern HruArray3<float, ObjectMiddle> HHSURF_BS;      // Surface-runoff lag store of the HRU at the end of each step: index 1 water (mm), 2 sediment (t)
+extern HruArray2<float, ObjectFirst> HHSEDY;         // Sediment yield of the HRU in each step (t), then lagged through HHSURF_BS and reduced by the HRU's pond
 extern Array1<float> UBNRUNOFF;      // Runoff from the connected impervious area of the current urban HRU in each step (mm), never negative
 extern Array1<float> UBNTSS;         // Suspended solids washed off the current urban HRU in each step (t)
 extern Array2<float, ObjectFirst> SUB_SUBP_DT;    // Area-weighted precipitation on the subbasin in each step (mm)

@@ -69,6 +69,16 @@ bool placed_span(Array<T, R, L>& a, Span* spans, int& n) {
     return true;
   }
 }
+// An array of the HRU day takes the Array forms above (the fallbacks for
+// items other than arrays would otherwise match it first).
+template <class T, int R, class L>
+int objects_of(HruArray<T, R, L>& a) { return objects_of(static_cast<Array<T, R, L>&>(a)); }
+template <class T, int R, class L>
+void clear_object(HruArray<T, R, L>& a, int o) { clear_object(static_cast<Array<T, R, L>&>(a), o); }
+template <class T, int R, class L>
+bool placed_span(HruArray<T, R, L>& a, Span* spans, int& n) {
+  return placed_span(static_cast<Array<T, R, L>&>(a), spans, n);
+}
 template <class T, int N>
 void clear_one(Table<T, N>& t) { t.fill(T{}); }
 template <class T>

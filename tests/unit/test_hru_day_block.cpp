@@ -169,7 +169,7 @@ TEST_F(HruDayBlockTest, MorningClearIsTheBlocksMorningStretch) {
 TEST_F(HruDayBlockTest, MorningClearOfArraysOutsideTheBlock) {
   SUBP.allocate(HRU_MAX);
   STRSA.allocate(HRU_MAX);
-  ASSERT_FALSE(SUBP.placed());
+  ASSERT_FALSE(state_registry().find("SUBP")->in_block);
   for (const bool hru_by_hru : {false, true}) {
     SCOPED_TRACE(hru_by_hru ? "HRU by HRU" : "walk of its own");
     SUBP = 4.0f;
@@ -220,4 +220,72 @@ TEST_F(HruDayBlockTest, GroupedClearOffersEachObjectOnceCleared) {
   EXPECT_EQ(TMN(1), 0.0f);
   for (const char* n : {"SUBP", "TMX", "PCPBAND", "SOL_ST", "RAINSUB"})
     EXPECT_TRUE(item_is_clear(*state_registry().find(n))) << n;
+}
+
+namespace {
+// An element reached through the plain Array (what code taking an Array&
+// sees) rather than the HRU day's access.
+template <class T, int R, class L, class... I>
+T& plain_element(Array<T, R, L>& a, I... i) {
+  return a(i...);
+}
+
+// Every HRU-day array allocated has its HRUs hru_value_stride bytes apart,
+// and both accesses reach the same element of every index.
+void expect_shared_stride_kept() {
+  for (const ItemInfo* it : state_registry().items()) {
+    if (!it->shared_stride || !it->allocated || it->extent[it->object_dim] < 2) continue;
+    EXPECT_EQ(it->object_stride, static_cast<std::size_t>(hru_value_stride)) << it->name;
+  }
+  for (int j = 1; j <= HRU_MAX; ++j) {
+    EXPECT_EQ(&SUBP(j), &plain_element(SUBP, j));
+    for (int ly = 1; ly <= SOL_ST.extent(1); ++ly) EXPECT_EQ(&SOL_ST(ly, j), &plain_element(SOL_ST, ly, j));
+    for (int k = HHSEDY.lbound(2); k <= HHSEDY.ubound(2); ++k)
+      EXPECT_EQ(&HHSEDY(j, k), &plain_element(HHSEDY, j, k));
+    for (int p = 1; p <= SOL_PST.extent(1); ++p)
+      for (int ly = 1; ly <= SOL_PST.extent(3); ++ly)
+        EXPECT_EQ(&SOL_PST(p, j, ly), &plain_element(SOL_PST, p, j, ly));
+  }
+}
+}  // namespace
+
+// The HRU day's arrays reach an HRU's values through the one stride of the
+// block; allocated again on their own, with a slice larger than the block's
+// stride, they take a larger stride, and every other one follows with its
+// values kept; an index outside the bounds still ends the run.
+TEST_F(HruDayBlockTest, HruDayArraysShareTheBlocksStride) {
+  ASSERT_EQ(static_cast<std::size_t>(hru_value_stride), hru_day_block().stride);
+  // Every HRU-day array lives in the block (one outside it would take a
+  // block's stride of storage for each HRU).
+  for (const ItemInfo* it : state_registry().items()) {
+    if (it->shared_stride && it->allocated && it->count > 0) {
+      EXPECT_TRUE(it->in_block) << it->name << " is not listed in the block";
+    }
+  }
+  expect_shared_stride_kept();
+  for (int j = 1; j <= HRU_MAX; ++j) {
+    SUBP(j) = static_cast<float>(j);
+    SOL_ST(2, j) = static_cast<float>(10 * j);
+    SOL_PST(1, j, 3) = static_cast<float>(100 * j);
+  }
+  const std::size_t before = hru_day_block().stride;
+  const int layers = static_cast<int>(before / sizeof(float)) + 7;
+  SOL_NO3.allocate(layers, HRU_MAX);
+  EXPECT_GT(static_cast<std::size_t>(hru_value_stride), before);
+  EXPECT_EQ(hru_value_stride % 64, 0);
+  EXPECT_FALSE(state_registry().find("SUBP")->in_block);
+  expect_shared_stride_kept();
+  for (int j = 1; j <= HRU_MAX; ++j) {
+    EXPECT_EQ(SUBP(j), static_cast<float>(j));
+    EXPECT_EQ(SOL_ST(2, j), static_cast<float>(10 * j));
+    EXPECT_EQ(SOL_PST(1, j, 3), static_cast<float>(100 * j));
+    EXPECT_EQ(SOL_NO3(layers, j), 0.0f);
+    SOL_NO3(layers, j) = 1.5f;
+  }
+  SUBP = 2.0f;
+  EXPECT_EQ(SUBP(HRU_MAX), 2.0f);
+  EXPECT_EQ(SOL_NO3(layers, 1), 1.5f);
+  EXPECT_THROW(SUBP(HRU_MAX + 1), FatalError);
+  EXPECT_THROW(SOL_ST(1, 0), FatalError);
+  EXPECT_THROW(SOL_PST(1, HRU_MAX + 1, 1), FatalError);
 }

@@ -71,10 +71,12 @@ void set_hru_day_values(int j) {
                    &FRESH_MIN_P_DAY, &NRAIN_DAY, &USLE_LOSS_DAY, &QTILE_DAY, &BACTP_SURQ_DAY,
                    &BACTP_SED_DAY, &BACTLP_SURQ_DAY, &BACTLP_SED_DAY, &SUBLIM_DAY})
     *p = v(++i);
-  for (Array1<float>* a : {&SUBP, &LATQ, &GW_Q, &RCHRG, &QDR, &SEPBTM, &SEDYLD, &SURFQ, &CNDAY,
-                           &SOL_CNSW, &SHALLIRR, &DEEPIRR, &SEDORGN, &SEDORGP, &SURQNO3, &LATNO3,
-                           &SURQSOLP, &NPLNT, &PERCN, &PPLNT, &TMX, &TMN, &TMPAV, &HRU_RA, &NO3GW,
-                           &MINPGW, &SEDMINPA, &SEDMINPS, &TILENO3, &GW_QDEEP, &SOL_SW})
+  // TMPAV is a plain array, the others arrays of the HRU day: one list of both.
+  for (Array1<float>* a : std::initializer_list<Array1<float>*>{
+           &SUBP, &LATQ, &GW_Q, &RCHRG, &QDR, &SEPBTM, &SEDYLD, &SURFQ, &CNDAY,
+           &SOL_CNSW, &SHALLIRR, &DEEPIRR, &SEDORGN, &SEDORGP, &SURQNO3, &LATNO3,
+           &SURQSOLP, &NPLNT, &PERCN, &PPLNT, &TMX, &TMN, &TMPAV, &HRU_RA, &NO3GW,
+           &MINPGW, &SEDMINPA, &SEDMINPS, &TILENO3, &GW_QDEEP, &SOL_SW})
     (*a)(j) = v(++i);
   SOL_TMP(1, j) = -7.0f;  // the 10 mm surface layer is not summed
   SOL_TMP(2, j) = v(++i);

@@ -11,7 +11,10 @@ namespace okav {
 // other (the layer index runs fastest): layers 1..nly of the HRU are then
 // column[0]..column[nly - 1].  A checked build checks layer nly of the HRU
 // here, once for the whole column.  A profile of no layers has no column.
-inline float* soil_column(Array2<float>& a, int nly, int j) {
+// An array of the HRU day is reached through its own access (the shared
+// stride of the HRUs), any other through the plain one.
+template <class A>
+inline float* soil_column(A& a, int nly, int j) {
   if (nly < 1) return nullptr;
   (void)a(nly, j);
   return &a(1, j);
