@@ -201,6 +201,16 @@ void READBSN() {
     fatal_input(f.name(), f.line_number(), "TIME_STEP_OPTION",
                 "the code " + std::to_string(TIME_STEP_OPTION) +
                     " is no time-step option (0 to 3)");
+  // Sub-daily runoff steps through the day in the steps of file.cio (its
+  // line 15), which must be given; sub-daily rainfall and routing steps
+  // must fill the day exactly.
+  if (TIME_STEP_OPTION >= 1 &&
+      (TIME_STEP_MINUTES < 1 || STEPS_PER_DAY < 1 ||
+       (TIME_STEP_OPTION > 1 && 1440 % TIME_STEP_MINUTES != 0)))
+    fatal_input(f.name(), f.line_number(), "TIME_STEP_OPTION",
+                "the sub-daily option " + std::to_string(TIME_STEP_OPTION) +
+                    " needs a sub-daily time step dividing the day into whole steps on line 15 "
+                    "of file.cio, which gives " + std::to_string(TIME_STEP_MINUTES) + " minutes");
   r.value("CRACK_FLOW_FLAG", CRACK_FLOW_FLAG);
   r.value("SURQ_LAG_COEF", SURQ_LAG_COEF);
   r.value("HALFHR_RAIN_ADJ", HALFHR_RAIN_ADJ);
@@ -214,6 +224,7 @@ void READBSN() {
   r.value("P_UPTAKE_DIST", P_UPTAKE_DIST);
   r.value("NO3_PERC_COEF", NO3_PERC_COEF);
   r.value("P_PERC_COEF", P_PERC_COEF);
+  limits::require_at_most(f, f.line_number(), "P_PERC_COEF", P_PERC_COEF, limits::kFastestRate);
   r.value("P_PART_COEF", P_PART_COEF);
   r.value("P_AVAIL_INDEX", P_AVAIL_INDEX);
   // Soluble phosphorus is the share P_AVAIL_INDEX of soluble plus active at

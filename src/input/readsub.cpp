@@ -409,11 +409,20 @@ void READSUB() {
   sub.value("SNO_HRU", hru_snow);
   sub.title("heading");
   sub.value("CH_L1", tributary_km);
+  // A tributary shorter or narrower than a millimetre is none (0 keeps its
+  // meaning), and none is longer or wider than the Earth's circumference.
   limits::require_not_negative(f, sub.line(), "CH_L1", tributary_km);
+  if (tributary_km > 0.0f)
+    limits::require_within(f, sub.line(), "CH_L1", tributary_km, 1.0e-6f,
+                           limits::kEarthCircumferenceKm);
   const Tributary tributary{tributary_km, sub.line()};
   sub.value("CH_S", CH_S(1, s));
   sub.value("CH_W", CH_W(1, s));
+  if (CH_W(1, s) != 0.0f)
+    limits::require_within(f, sub.line(), "CH_W", CH_W(1, s), 0.001f,
+                           limits::kEarthCircumferenceM);
   sub.value("CH_K", CH_K(1, s));
+  limits::require_within(f, sub.line(), "CH_K", CH_K(1, s), 0.0f, limits::kFastestRate);
   sub.value("CH_N", CH_N(1, s));
   sub.title("heading");
   // Pond and water-use files: a blank name means the subbasin has none,
