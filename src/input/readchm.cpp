@@ -40,7 +40,8 @@ constexpr int kLayersPerRecord = 10;
 
 // Reads one layer record into column j of `a`.  A field that is not a number
 // leaves it and the fields after it as they were.  False at the end of the file.
-bool read_layer_record(io::InFile& f, Array2<float>& a, int j, const char* item, float hi) {
+bool read_layer_record(io::InFile& f, Array2<float>& a, int j, const char* item, float hi,
+                       bool at_most) {
   static const io::Format layout("(27x,10f12.2)");
   if (!f.next_line()) return false;
   const int n = std::min(kLayersPerRecord, a.extent(1));
@@ -52,8 +53,11 @@ bool read_layer_record(io::InFile& f, Array2<float>& a, int j, const char* item,
   }
   io::read_fmt_targets_str(f.current(), layout, t, n);
   for (int l = 1; l <= n; ++l) {
-    limits::require_within(f, f.line_number(), std::string(item) + ", layer " + std::to_string(l),
-                           v[l - 1], 0.0f, hi);
+    const std::string what = std::string(item) + ", layer " + std::to_string(l);
+    if (at_most)
+      limits::require_at_most(f, f.line_number(), what, v[l - 1], hi);
+    else
+      limits::require_within(f, f.line_number(), what, v[l - 1], 0.0f, hi);
     a(l, j) = v[l - 1];
   }
   return true;
@@ -95,15 +99,16 @@ void read_file(io::InFile& f, int j) {
     Array2<float>* a;
     const char* item;
     float hi;
+    bool at_most;  // values at or below 0 take a default
   };
   const float conc = limits::kPureConcentration;
-  const Record records[] = {{&SOL_NO3, "SOL_NO3", conc},
-                            {&SOL_ORGN, "SOL_ORGN", conc},
-                            {&SOL_SOLP, "SOL_SOLP", conc},
-                            {&SOL_ORGP, "SOL_ORGP", conc},
-                            {&PPERCO_SUB, "PPERCO_SUB", limits::kFastestRate}};
+  const Record records[] = {{&SOL_NO3, "SOL_NO3", conc, false},
+                            {&SOL_ORGN, "SOL_ORGN", conc, false},
+                            {&SOL_SOLP, "SOL_SOLP", conc, false},
+                            {&SOL_ORGP, "SOL_ORGP", conc, false},
+                            {&PPERCO_SUB, "PPERCO_SUB", limits::kFastestRate, true}};
   for (const Record& r : records)
-    if (!read_layer_record(f, *r.a, j, r.item, r.hi)) return;
+    if (!read_layer_record(f, *r.a, j, r.item, r.hi, r.at_most)) return;
   if (!skip_titles(f, 3)) return;
   read_pesticides(f, j);
 }

@@ -31,52 +31,65 @@ void READHRU() {
   float esco = 0.0f;
   float epco = 0.0f;
 
+  // Bounds of what no field has: lengths beyond the Earth's circumference,
+  // depths beyond the deepest water, concentrations beyond the substance
+  // itself, rates and factors beyond the fastest, shares above 1.  Values at
+  // or below 0 keep the meaning "not given" (their defaults below).
+  const float length_m = limits::kEarthCircumferenceM;
+  const float depth_mm = limits::kDeepestMm;
+  const float conc = limits::kPureConcentration;
+  const float rate = limits::kFastestRate;
+
   r.title("title");
   // A share of the subbasin above 1 or a negative roughness is no physical
   // value (a share of 0 or less means "not given").
   r.value("HRU_FR", HRU_FR(h));
   limits::require_at_most(f, r.line(), "HRU_FR", HRU_FR(h), 1.0f);
   r.value("SLSUBBSN", SLSUBBSN(h));
+  limits::require_at_most(f, r.line(), "SLSUBBSN", SLSUBBSN(h), length_m);
   r.value("HRU_SLP", HRU_SLP(h));
   r.value("OV_N", OV_N(h));
-  limits::require_not_negative(f, r.line(), "OV_N", OV_N(h));
+  limits::require_within(f, r.line(), "OV_N", OV_N(h), 0.0f, rate);
   r.value("LAT_TTIME", LAT_TTIME(h));
+  limits::require_at_most(f, r.line(), "LAT_TTIME", LAT_TTIME(h), rate);
   r.value("LAT_SED", LAT_SED(h));
+  limits::require_within(f, r.line(), "LAT_SED", LAT_SED(h), 0.0f, conc);
   r.value("SLSOIL", SLSOIL(h));
+  limits::require_at_most(f, r.line(), "SLSOIL", SLSOIL(h), length_m);
 
-  r.opt(CANMX(h));
+  r.opt_at_most("CANMX", CANMX(h), depth_mm);
   r.opt(esco);
   // 0 or less leaves the basin value; EPCO above 1 is taken as 1 below.
   if (r.more()) limits::require_at_most(f, r.line(), "ESCO", esco, 1.0f);
   r.opt(epco);
-  r.opt(RSDIN(h));
-  r.opt(ERORGN(h));
-  r.opt(ERORGP(h));
-  r.opt(POT_FR(h));
-  r.opt(FLD_FR(h));
-  r.opt(RIP_FR(h));
+  r.opt_at_most("RSDIN", RSDIN(h), limits::kHeaviestLoadKgHa);
+  r.opt_at_most("ERORGN", ERORGN(h), rate);
+  r.opt_at_most("ERORGP", ERORGP(h), rate);
+  r.opt_at_most("POT_FR", POT_FR(h), 1.0f);
+  r.opt_at_most("FLD_FR", FLD_FR(h), 1.0f);
+  r.opt_at_most("RIP_FR", RIP_FR(h), 1.0f);
   r.opt_text();
-  r.opt(POT_TILEMM(h));
-  r.opt(POT_VOLXMM(h));
-  r.opt(POT_VOLMM(h));
-  r.opt(POT_NSED(h));
-  r.opt(POT_NO3L(h));
-  r.opt(DEP_IMP(h));
+  r.opt_at_most("POT_TILEMM", POT_TILEMM(h), depth_mm);
+  r.opt_at_most("POT_VOLXMM", POT_VOLXMM(h), depth_mm);
+  r.opt_at_most("POT_VOLMM", POT_VOLMM(h), depth_mm);
+  r.opt_at_most("POT_NSED", POT_NSED(h), conc);
+  r.opt_at_most("POT_NO3L", POT_NO3L(h), rate);
+  r.opt_at_most("DEP_IMP", DEP_IMP(h), depth_mm);
   r.opt_text();
   r.opt_text();
   r.opt_text();
-  r.opt(EVPOT(h));
-  r.opt(DIS_STREAM(h));
-  r.opt(CF(h));
-  r.opt(CFH(h));
-  r.opt(CFDEC(h));
-  r.opt(SED_CON(h));
-  r.opt(ORGN_CON(h));
-  r.opt(ORGP_CON(h));
-  r.opt(SOLN_CON(h));
-  r.opt(SOLP_CON(h));
-  r.opt(POT_SOLPL(h));
-  r.opt(POT_K(h));
+  r.opt_at_most("EVPOT", EVPOT(h), rate);
+  r.opt_at_most("DIS_STREAM", DIS_STREAM(h), length_m);
+  r.opt_at_most("CF", CF(h), rate);
+  r.opt_at_most("CFH", CFH(h), rate);
+  r.opt_at_most("CFDEC", CFDEC(h), rate);
+  r.opt_at_most("SED_CON", SED_CON(h), conc);
+  r.opt_at_most("ORGN_CON", ORGN_CON(h), conc);
+  r.opt_at_most("ORGP_CON", ORGP_CON(h), conc);
+  r.opt_at_most("SOLN_CON", SOLN_CON(h), conc);
+  r.opt_at_most("SOLP_CON", SOLP_CON(h), conc);
+  r.opt_at_most("POT_SOLPL", POT_SOLPL(h), rate);
+  r.opt_at_most("POT_K", POT_K(h), rate);
 
   // Defaults and limits, in this order (SLSOIL takes the defaulted SLSUBBSN).
   if (esco > 0.0001f) ESCO(h) = esco;

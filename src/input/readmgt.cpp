@@ -23,6 +23,7 @@
 #include "input/input.hpp"
 #include "input/line_values.hpp"
 #include "input/mgt_schedule.hpp"
+#include "input/urban_types.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 
@@ -165,9 +166,8 @@ void derive_header(io::InFile& f, int j, const HeaderLines& at) {
     const int types = FIMP.extent(1);
     if (URBLU(j) < 1 || URBLU(j) > types)
       fatal_range(file, at.urblu, "URBLU", "urban database", URBLU(j), 1, types);
-    // Every entry the urban database gives has an impervious fraction of at
-    // least 0.05; a type without one was never given.
-    if (!(FIMP(URBLU(j)) > 0.0f))
+    // The type must be one the urban database gives.
+    if (!urban_type_given(URBLU(j)))
       fatal_input(file, at.urblu, "URBLU",
                   "urban type " + std::to_string(URBLU(j)) + " has no entry in the urban database " +
                       (io::URBAN_DB_FILE.name().empty() ? std::string("(urban.dat)")

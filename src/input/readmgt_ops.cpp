@@ -181,8 +181,9 @@ void check_curve_number(float cn, const std::string& file, int line) {
 //   12 street sweeping: efficiency, share of the area swept
 //   14, 15 continuous fertiliser or pesticide: amount (kg/ha a day)
 // Values at or below 0 that the day's routines replace by their defaults
-// (heat units, harvest indices, efficiencies, surface shares) keep that
-// meaning.
+// (heat units, harvest indices, efficiencies, surface shares, the automatic
+// fertiliser's amounts, an irrigation depth, a pesticide depth at the
+// surface) keep that meaning.
 void check_values(const OperationLine& op, const std::string& file, int line) {
   using limits::require_at_most;
   using limits::require_within;
@@ -199,7 +200,7 @@ void check_values(const OperationLine& op, const std::string& file, int line) {
       require_within(file, line, "biomass target", op.p8, 0.0f, kg / 1000.0f);
       break;
     case 2:
-      require_within(file, line, "irrigation depth", op.p4, 0.0f, limits::kDeepestMm);
+      require_at_most(file, line, "irrigation depth", op.p4, limits::kDeepestMm);
       require_at_most(file, line, "irrigation efficiency", op.p6, rate);
       require_within(file, line, "irrigation surface runoff share", op.p7, 0.0f, 1.0f);
       break;
@@ -209,7 +210,7 @@ void check_values(const OperationLine& op, const std::string& file, int line) {
       break;
     case 4:
       require_within(file, line, "pesticide amount", op.p4, 0.0f, kg);
-      require_within(file, line, "pesticide depth", op.p5, 0.0f, limits::kDeepestMm);
+      require_at_most(file, line, "pesticide depth", op.p5, limits::kDeepestMm);
       break;
     case 5:
       require_at_most(file, line, "harvest index", op.p5, kHarvestIndex);
@@ -232,9 +233,9 @@ void check_values(const OperationLine& op, const std::string& file, int line) {
       break;
     case 11:
       require_within(file, line, "nitrogen stress threshold", op.p4, 0.0f, 1.0f);
-      require_within(file, line, "largest fertiliser application", op.p5, 0.0f, kg);
-      require_within(file, line, "yearly fertiliser amount", op.p6, 0.0f, kg);
-      require_within(file, line, "fertiliser efficiency", op.p7, 0.0f, rate);
+      require_at_most(file, line, "largest fertiliser application", op.p5, kg);
+      require_at_most(file, line, "yearly fertiliser amount", op.p6, kg);
+      require_at_most(file, line, "fertiliser efficiency", op.p7, rate);
       require_at_most(file, line, "fertiliser surface share", op.p8, 1.0f);
       break;
     case 12:

@@ -206,7 +206,7 @@ bool read_detention_pond_file(io::InFile& f) {
   r.stages("DTP_FLOWRATE", DTP_FLOWRATE, s, n, 0.0f, limits::kEarthWaterM3, true);
   r.stages("DTP_CDIS", DTP_CDIS, s, n, 0.0f, kDischargeCoefficient);
   r.stages(DTP_RETPERD, s, n);
-  r.stages("DTP_PCPRET", DTP_PCPRET, s, n, 0.0f, kLargestStormMm);
+  r.stages("DTP_PCPRET", DTP_PCPRET, s, n, 0.0f, kLargestStormMm, true);
   return r.more();
 }
 

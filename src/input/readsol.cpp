@@ -221,7 +221,6 @@ void READSOL() {
   io::read_fmt_required(f, "SOL_ZMX", zmx_format, SOL_ZMX(j));
   limits::require_at_most(f, f.line_number(), "SOL_ZMX", SOL_ZMX(j), limits::kDeepestMm);
   io::read_fmt_required(f, "ANION_EXCL", anion_format, ANION_EXCL(j));
-  limits::require_at_most(f, f.line_number(), "ANION_EXCL", ANION_EXCL(j), 1.0f);
   io::read_fmt_required(f, "SOL_CRK", crack_format, SOL_CRK(j));
   limits::require_at_most(f, f.line_number(), "SOL_CRK", SOL_CRK(j), 1.0f);
   next_required(f, "title line 7");
