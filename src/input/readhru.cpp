@@ -33,7 +33,8 @@ void READHRU() {
 
   // Bounds of what no field has: lengths beyond the Earth's circumference,
   // depths beyond the deepest water, concentrations beyond the substance
-  // itself, rates and factors beyond the fastest, shares above 1.  Values at
+  // itself, rates and factors beyond the fastest, shares above 1; no
+  // negative canopy storage, share, decay or seepage rate.  Other values at
   // or below 0 keep the meaning "not given" (their defaults below).
   const float length_m = limits::kEarthCircumferenceM;
   const float depth_mm = limits::kDeepestMm;
@@ -45,6 +46,7 @@ void READHRU() {
   // value (a share of 0 or less means "not given").
   r.value("HRU_FR", HRU_FR(h));
   limits::require_at_most(f, r.line(), "HRU_FR", HRU_FR(h), 1.0f);
+  const int fr_line = r.line();
   r.value("SLSUBBSN", SLSUBBSN(h));
   limits::require_at_most(f, r.line(), "SLSUBBSN", SLSUBBSN(h), length_m);
   r.value("HRU_SLP", HRU_SLP(h));
@@ -57,7 +59,7 @@ void READHRU() {
   r.value("SLSOIL", SLSOIL(h));
   limits::require_at_most(f, r.line(), "SLSOIL", SLSOIL(h), length_m);
 
-  r.opt_at_most("CANMX", CANMX(h), depth_mm);
+  r.opt("CANMX", CANMX(h), 0.0f, depth_mm);
   r.opt(esco);
   // 0 or less leaves the basin value; EPCO above 1 is taken as 1 below.
   if (r.more()) limits::require_at_most(f, r.line(), "ESCO", esco, 1.0f);
@@ -65,15 +67,17 @@ void READHRU() {
   r.opt_at_most("RSDIN", RSDIN(h), limits::kHeaviestLoadKgHa);
   r.opt_at_most("ERORGN", ERORGN(h), rate);
   r.opt_at_most("ERORGP", ERORGP(h), rate);
-  r.opt_at_most("POT_FR", POT_FR(h), 1.0f);
-  r.opt_at_most("FLD_FR", FLD_FR(h), 1.0f);
-  r.opt_at_most("RIP_FR", RIP_FR(h), 1.0f);
+  r.opt("POT_FR", POT_FR(h), 0.0f, 1.0f);
+  r.opt("FLD_FR", FLD_FR(h), 0.0f, 1.0f);
+  r.opt("RIP_FR", RIP_FR(h), 0.0f, 1.0f);
   r.opt_text();
   r.opt_at_most("POT_TILEMM", POT_TILEMM(h), depth_mm);
   r.opt_at_most("POT_VOLXMM", POT_VOLXMM(h), depth_mm);
   r.opt_at_most("POT_VOLMM", POT_VOLMM(h), depth_mm);
+  const int pot_vol_line = r.line();
   r.opt_at_most("POT_NSED", POT_NSED(h), conc);
-  r.opt_at_most("POT_NO3L", POT_NO3L(h), rate);
+  const int pot_sed_line = r.line();
+  r.opt("POT_NO3L", POT_NO3L(h), 0.0f, rate);
   r.opt_at_most("DEP_IMP", DEP_IMP(h), depth_mm);
   r.opt_text();
   r.opt_text();
@@ -88,8 +92,8 @@ void READHRU() {
   r.opt_at_most("ORGP_CON", ORGP_CON(h), conc);
   r.opt_at_most("SOLN_CON", SOLN_CON(h), conc);
   r.opt_at_most("SOLP_CON", SOLP_CON(h), conc);
-  r.opt_at_most("POT_SOLPL", POT_SOLPL(h), rate);
-  r.opt_at_most("POT_K", POT_K(h), rate);
+  r.opt("POT_SOLPL", POT_SOLPL(h), 0.0f, rate);
+  r.opt("POT_K", POT_K(h), 0.0f, rate);
 
   // Defaults and limits, in this order (SLSOIL takes the defaulted SLSUBBSN).
   if (esco > 0.0001f) ESCO(h) = esco;
@@ -120,13 +124,15 @@ void READHRU() {
   // real: refused by name.
   const double area_km2 =
       static_cast<double>(SUB_KM(DAY_OF_YEAR)) * static_cast<double>(HRU_FR(h));
-  limits::require_real_range_at(f, 0, "HRU_FR", area_km2 * 100.0, "the HRU's area in ha");
+  limits::require_real_range_at(f, fr_line, "HRU_FR", area_km2 * 100.0,
+                                "the HRU's area in ha (the share of the subbasin file's SUB_KM)");
   HRU_KM(h) = SUB_KM(DAY_OF_YEAR) * HRU_FR(h);
   HRU_HA(h) = HRU_KM(h) * 100.0f;
   const double pot_m3_check =
       10.0 * static_cast<double>(POT_VOLMM(h)) * static_cast<double>(HRU_HA(h));
-  limits::require_real_range_at(f, 0, "POT_VOLMM", pot_m3_check, "the pothole's water in m3");
-  limits::require_real_range_at(f, 0, "POT_NSED",
+  limits::require_real_range_at(f, pot_vol_line, "POT_VOLMM", pot_m3_check,
+                                "the pothole's water in m3");
+  limits::require_real_range_at(f, pot_sed_line, "POT_NSED",
                                 static_cast<double>(POT_NSED(h)) * (pot_m3_check / 1000000.0),
                                 "the pothole's sediment in t");
   LAT_SED(h) = LAT_SED(h) * 0.001f;

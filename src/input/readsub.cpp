@@ -384,11 +384,19 @@ void READSUB() {
   sub.title("heading");
   sub.value("SUB_LAT", SUB_LAT(s));
   sub.value("SUB_ELEV", SUB_ELEV(s));
-  sub.value("IRGAGE", IRGAGE(s));
-  sub.value("ITGAGE", ITGAGE(s));
-  sub.value("ISGAGE", ISGAGE(s));
-  sub.value("IHGAGE", IHGAGE(s));
-  sub.value("IWGAGE", IWGAGE(s));
+  // A gage of a measured variable is one of the gages the weather files
+  // hold; with generated weather the number is not used.
+  auto gage = [&](const char* item, int& g, int source) {
+    sub.value(item, g);
+    if (source == 1 && (g < 1 || g > GAGE_MAX))
+      fatal_range(f.name(), sub.line(), item, "measured weather gages (gage capacity)", g, 1,
+                  GAGE_MAX);
+  };
+  gage("IRGAGE", IRGAGE(s), PRECIP_SOURCE_OPTION);
+  gage("ITGAGE", ITGAGE(s), TEMP_SOURCE_OPTION);
+  gage("ISGAGE", ISGAGE(s), SOLAR_SOURCE_OPTION);
+  gage("IHGAGE", IHGAGE(s), HUMID_SOURCE_OPTION);
+  gage("IWGAGE", IWGAGE(s), WIND_SOURCE_OPTION);
   const Text<13> wgn = sub.file_name("weather-generator file");
   if (wgn.blank())
     fatal_input(sub.name(), sub.line(), "weather-generator file",

@@ -212,6 +212,16 @@ const std::vector<Case>& cases() {
          set_line(d / "tmp1.tmp", 6, "2005002 1.E9-10.7");
          return Texts{"tmp1.tmp, line 6", "maximum temperature"};
        }},
+      {"a temperature gage the measured weather files do not hold", Sample::Measured,
+       [](const fs::path& d) {
+         set_line(d / "sub3.sub", 8, "          -99999    | ITGAGE");
+         return Texts{"sub3.sub, line 8", "ITGAGE"};
+       }},
+      {"a negative canopy storage", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "h9.hru", 9, "          -1.0e38    | CANMX");
+         return Texts{"h9.hru, line 9", "CANMX"};
+       }},
       // Refusals that named no line.
       {"a sub-daily option without a sub-daily step", Sample::Daily,
        [](const fs::path& d) {

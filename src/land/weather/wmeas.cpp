@@ -13,7 +13,7 @@ namespace okav {
 
 void WMEAS() {
   static GageDay wmeas;
-  read_gage_file_day(io::WND_FILE, WND_SEEK_FLAG, WIND_GAGE_COUNT, wmeas, "wind speed record", 0.0f,
+  read_gage_file_day(io::WND_FILE, WND_SEEK_FLAG, WIND_GAGE_COUNT, wmeas, "wind speed record", -97.0f,
                      kStrongestWindMs);
 
   SubbasinFill<1> generated;
