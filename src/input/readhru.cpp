@@ -47,8 +47,14 @@ void READHRU() {
   r.value("HRU_FR", HRU_FR(h));
   limits::require_at_most(f, r.line(), "HRU_FR", HRU_FR(h), 1.0f);
   const int fr_line = r.line();
+  // A share given is at least a billionth of the subbasin: below that the
+  // HRU's area in ha is no size the water balance can divide by.
+  if (HRU_FR(h) > 0.0f)
+    limits::require_within(f, fr_line, "HRU_FR", HRU_FR(h), 1.0e-9f, 1.0f);
   r.value("SLSUBBSN", SLSUBBSN(h));
-  limits::require_at_most(f, r.line(), "SLSUBBSN", SLSUBBSN(h), length_m);
+  // A slope given is at least a millimetre long.
+  if (SLSUBBSN(h) > 0.0f)
+    limits::require_within(f, r.line(), "SLSUBBSN", SLSUBBSN(h), 0.001f, length_m);
   r.value("HRU_SLP", HRU_SLP(h));
   r.value("OV_N", OV_N(h));
   limits::require_within(f, r.line(), "OV_N", OV_N(h), 0.0f, rate);
