@@ -11,6 +11,7 @@
 #include "io/output_units.hpp"
 #include "io/run_files.hpp"
 #include "input/basin_inputs.hpp"
+#include "input/time_step_check.hpp"
 #include "input/input.hpp"
 #include "io/units.hpp"
 #include "land/surface/surface_steps.hpp"
@@ -116,6 +117,7 @@ void read_watershed_inputs() {
   READFILE();
 
   READBSN();
+  check_sub_daily_step();
   if (CARBON_OPTION == 1) io::open_carbon_profile_model1();
   READWWQ();
   if (FORECAST_YEAR > 0 && FORECAST_DAY > 0) READFCST();

@@ -24,7 +24,7 @@ namespace {
 // largest real ends the run naming the file and the item.
 void require_fits(const Text<13>& file, const char* item, double derived, const char* what) {
   if (std::fabs(derived) <= static_cast<double>(FLT_MAX)) return;
-  fatal_input(file.trimmed(), 0, item,
+  fatal_input(file.trimmed(), bmp_value_line(item), item,
               std::string("the value is too large: ") + what + " exceeds the largest real number");
 }
 
@@ -120,7 +120,8 @@ void wet_pond(int s) {
   // A pond given with its own dimensions must have a shape that holds its
   // permanent pool; a designed one gets a real shape every day it works.
   if (WTP_DIM(s) != 0 && !(wet_pond_bottom_width(s) > 0.0f))
-    fatal_input(WTP_FILE_NAME.trimmed(), 0, "WTP_PVOL", wet_pond_shape_fault(s));
+    fatal_input(WTP_FILE_NAME.trimmed(), bmp_value_line("WTP_PVOL"), "WTP_PVOL",
+                wet_pond_shape_fault(s));
 }
 
 // The retention-irrigation basins and the sedimentation-filtration units

@@ -137,6 +137,11 @@ io::OutFile& open_output(const Command& c, io::OutFile& out, int number, const T
   if (out.is_open())
     std::printf(" %s %d of line %d of %s is named again; the earlier file is closed\n", what,
                 number, c.line, c.fig.name().c_str());
+  // An output needs a name: a blank field names no file to write.
+  if (lower_name(name).blank())
+    fatal_input(c.fig.name(), c.line + 1, what,
+                "the file-name field (columns 11-23) is blank: the " + std::string(what) +
+                    " needs a name");
   const std::string file = io::run_dir_output_name(lower_name(name).view(), what);
   // No output may be written over a file the run reads, nor share a file
   // with another output.

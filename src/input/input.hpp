@@ -44,6 +44,11 @@ bool read_detention_pond_file(io::InFile& f);
 bool read_wet_pond_file(io::InFile& f);
 bool read_retention_irrigation_file(io::InFile& f);
 bool read_sed_fil_file(io::InFile& f);
+// The line of the subbasin's BMP file that gave `item` (0 when no file gave
+// it), for the set-up's refusals; READPND forgets them before each
+// subbasin's files are read.
+int bmp_value_line(std::string_view item);
+void forget_bmp_value_lines();
 void BMPINIT();       // urban BMP set-up of the subbasin being read (sub-daily routing)
 // Opening sizes of a detention-pond stage from its design flow (m3/s) and
 // discharge-coefficient factor: an orifice's diameter; a weir's width and
@@ -65,6 +70,11 @@ void READRES();       // reservoir file of reservoir DAY_OF_YEAR, with its outfl
 // Name of the file reservoir r was read from, for start-up messages (blank
 // for a reservoir not read).
 const std::string& reservoir_file_label(int r);
+// Where the value `item` (RES_SUB, RES_ESA or RES_PSA) of reservoir r comes
+// from, for start-up messages: "res1.res, line 5", or, for a value the
+// reservoir file does not give (a default), the configuration line of the
+// reservoir command and the file it names.
+std::string reservoir_value_place(int r, std::string_view item);
 void READLWQ();       // lake water-quality file of reservoir DAY_OF_YEAR (only when named)
 void LWQDEF();        // lake defaults of reservoir DAY_OF_YEAR (every reservoir command, last)
 void READRU();        // routing-unit file of the subbasin of the current command

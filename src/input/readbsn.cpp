@@ -17,6 +17,7 @@
 #include "base/caps.hpp"
 #include "base/fatal.hpp"
 #include "input/basin_inputs.hpp"
+#include "input/time_step_check.hpp"
 #include "input/line_values.hpp"
 #include "io/output_units.hpp"
 #include "io/run_files.hpp"
@@ -27,6 +28,36 @@
 #include "state/modparm.hpp"
 
 namespace okav {
+
+namespace {
+// The basin file and line that gave TIME_STEP_OPTION.
+struct Place {
+  std::string file;
+  int line = 0;
+};
+Place& time_step_place() {
+  static Place place;
+  return place;
+}
+}  // namespace
+
+void check_sub_daily_step() {
+  // Sub-daily runoff steps through the day in the steps of file.cio (its
+  // line 15), which must be given; sub-daily rainfall and routing steps
+  // must fill the day exactly.
+  if (TIME_STEP_OPTION < 1) return;
+  if (TIME_STEP_MINUTES >= 1 && STEPS_PER_DAY >= 1 &&
+      (TIME_STEP_OPTION == 1 || 1440 % TIME_STEP_MINUTES == 0))
+    return;
+  const Place& p = time_step_place();
+  fatal_input(p.file.empty() ? std::string("basin parameter file") : p.file, p.line,
+              "TIME_STEP_OPTION",
+              "the sub-daily option " + std::to_string(TIME_STEP_OPTION) +
+                  " needs a sub-daily time step" +
+                  (TIME_STEP_OPTION > 1 ? " dividing the day into whole steps" : "") +
+                  " on line 15 of file.cio, which gives " + std::to_string(TIME_STEP_MINUTES) +
+                  " minutes");
+}
 
 namespace {
 
@@ -201,6 +232,7 @@ void READBSN() {
     fatal_input(f.name(), f.line_number(), "TIME_STEP_OPTION",
                 "the code " + std::to_string(TIME_STEP_OPTION) +
                     " is no time-step option (0 to 3)");
+  time_step_place() = {f.name(), f.line_number()};
   r.value("CRACK_FLOW_FLAG", CRACK_FLOW_FLAG);
   r.value("SURQ_LAG_COEF", SURQ_LAG_COEF);
   r.value("HALFHR_RAIN_ADJ", HALFHR_RAIN_ADJ);
@@ -214,6 +246,7 @@ void READBSN() {
   r.value("P_UPTAKE_DIST", P_UPTAKE_DIST);
   r.value("NO3_PERC_COEF", NO3_PERC_COEF);
   r.value("P_PERC_COEF", P_PERC_COEF);
+  limits::require_at_most(f, f.line_number(), "P_PERC_COEF", P_PERC_COEF, limits::kFastestRate);
   r.value("P_PART_COEF", P_PART_COEF);
   r.value("P_AVAIL_INDEX", P_AVAIL_INDEX);
   // Soluble phosphorus is the share P_AVAIL_INDEX of soluble plus active at
@@ -228,32 +261,46 @@ void READBSN() {
   r.title("title line 37");
   r.value("SUB_ALGAE_CBOD_FLAG", SUB_ALGAE_CBOD_FLAG);
   r.title("title line 39");
+  // Growth factors and the partition coefficient are rates of the day: none
+  // beyond the fastest (a growth beyond the die-off would multiply the
+  // bacteria past the reals within the day); the die-off less the growth is
+  // a real.
+  auto rate_at_most = [&](const char* item, float v) {
+    limits::require_at_most(f, f.line_number(), item, v, limits::kFastestRate);
+  };
   r.value("BACTP_SOL_DIE", BACTP_SOL_DIE);
   r.value("BACTP_SOL_GROW", BACTP_SOL_GROW);
+  rate_at_most("BACTP_SOL_GROW", BACTP_SOL_GROW);
   limits::require_difference(io::BSN_FILE, "BACTP_SOL_GROW", BACTP_SOL_DIE, BACTP_SOL_GROW,
                              "the die-off less the growth factor");
   r.value("BACTLP_SOL_DIE", BACTLP_SOL_DIE);
   r.value("BACTLP_SOL_GROW", BACTLP_SOL_GROW);
+  rate_at_most("BACTLP_SOL_GROW", BACTLP_SOL_GROW);
   limits::require_difference(io::BSN_FILE, "BACTLP_SOL_GROW", BACTLP_SOL_DIE, BACTLP_SOL_GROW,
                              "the die-off less the growth factor");
   r.value("BACTP_SORB_DIE", BACTP_SORB_DIE);
   r.value("BACTP_SORB_GROW", BACTP_SORB_GROW);
+  rate_at_most("BACTP_SORB_GROW", BACTP_SORB_GROW);
   limits::require_difference(io::BSN_FILE, "BACTP_SORB_GROW", BACTP_SORB_DIE, BACTP_SORB_GROW,
                              "the die-off less the growth factor");
   r.value("BACTLP_SORB_DIE", BACTLP_SORB_DIE);
   r.value("BACTLP_SORB_GROW", BACTLP_SORB_GROW);
+  rate_at_most("BACTLP_SORB_GROW", BACTLP_SORB_GROW);
   limits::require_difference(io::BSN_FILE, "BACTLP_SORB_GROW", BACTLP_SORB_DIE, BACTLP_SORB_GROW,
                              "the die-off less the growth factor");
   r.value("BACT_PART_COEF", BACT_PART_COEF);
+  rate_at_most("BACT_PART_COEF", BACT_PART_COEF);
   r.value("BACT_TEMP_ADJ", BACT_TEMP_ADJ);
   r.value("BACTP_WASHOFF_FRAC", BACTP_WASHOFF_FRAC);
   r.value("BACTLP_WASHOFF_FRAC", BACTLP_WASHOFF_FRAC);
   r.value("BACTP_PLT_DIE", BACTP_PLT_DIE);
   r.value("BACTP_PLT_GROW", BACTP_PLT_GROW);
+  rate_at_most("BACTP_PLT_GROW", BACTP_PLT_GROW);
   limits::require_difference(io::BSN_FILE, "BACTP_PLT_GROW", BACTP_PLT_DIE, BACTP_PLT_GROW,
                              "the die-off less the growth factor");
   r.value("BACTLP_PLT_DIE", BACTLP_PLT_DIE);
   r.value("BACTLP_PLT_GROW", BACTLP_PLT_GROW);
+  rate_at_most("BACTLP_PLT_GROW", BACTLP_PLT_GROW);
   limits::require_difference(io::BSN_FILE, "BACTLP_PLT_GROW", BACTLP_PLT_DIE, BACTLP_PLT_GROW,
                              "the die-off less the growth factor");
   r.fixed_int4("HALFHR_RAIN_FIX_FLAG", HALFHR_RAIN_FIX_FLAG);

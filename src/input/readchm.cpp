@@ -16,11 +16,17 @@
 // keeps this layout (the sizing pre-pass reads the pesticides from line 12).
 // Every read tolerates the end of the file; the first end stops all reading.
 // The percolation coefficient of a layer left at 0 takes the basin's value.
+// No value is one a soil can have beyond these: concentrations are never
+// negative nor above that of the substance itself (1e6 mg/kg), coefficients
+// not beyond the fastest rate, pesticide amounts not negative nor above a
+// metre-deep layer of the product; the run ends naming the file, line and
+// item.
 #include <algorithm>
 #include <string>
 
 #include "input/input.hpp"
 #include "input/pest_numbering.hpp"
+#include "input/value_limits.hpp"
 #include "io/format.hpp"
 #include "io/listread.hpp"
 #include "io/units.hpp"
@@ -34,7 +40,8 @@ constexpr int kLayersPerRecord = 10;
 
 // Reads one layer record into column j of `a`.  A field that is not a number
 // leaves it and the fields after it as they were.  False at the end of the file.
-bool read_layer_record(io::InFile& f, Array2<float>& a, int j) {
+bool read_layer_record(io::InFile& f, Array2<float>& a, int j, const char* item, float hi,
+                       bool at_most) {
   static const io::Format layout("(27x,10f12.2)");
   if (!f.next_line()) return false;
   const int n = std::min(kLayersPerRecord, a.extent(1));
@@ -45,7 +52,14 @@ bool read_layer_record(io::InFile& f, Array2<float>& a, int j) {
     t[l - 1] = io::target(v[l - 1]);
   }
   io::read_fmt_targets_str(f.current(), layout, t, n);
-  for (int l = 1; l <= n; ++l) a(l, j) = v[l - 1];
+  for (int l = 1; l <= n; ++l) {
+    const std::string what = std::string(item) + ", layer " + std::to_string(l);
+    if (at_most)
+      limits::require_at_most(f, f.line_number(), what, v[l - 1], hi);
+    else
+      limits::require_within(f, f.line_number(), what, v[l - 1], 0.0f, hi);
+    a(l, j) = v[l - 1];
+  }
   return true;
 }
 
@@ -66,6 +80,11 @@ void read_pesticides(io::InFile& f, int j) {
     if (id > 0) {
       HRUPEST(j) = 1;
       const int k = number_pesticide(id, file, f.line_number());
+      const float kg = limits::kHeaviestLoadKgHa;
+      limits::require_within(f, f.line_number(), "PLT_PST", on_plant, 0.0f, kg);
+      limits::require_within(f, f.line_number(), "SOL_PST", in_soil, 0.0f, kg);
+      limits::require_within(f, f.line_number(), "PST_ENR", enrichment, 0.0f,
+                             limits::kFastestRate);
       PLT_PST(k, j) = on_plant;
       SOL_PST(k, j, 1) = in_soil;
       PST_ENR(k, j) = enrichment;
@@ -76,8 +95,20 @@ void read_pesticides(io::InFile& f, int j) {
 
 void read_file(io::InFile& f, int j) {
   if (!skip_titles(f, 3)) return;
-  for (Array2<float>* a : {&SOL_NO3, &SOL_ORGN, &SOL_SOLP, &SOL_ORGP, &PPERCO_SUB})
-    if (!read_layer_record(f, *a, j)) return;
+  struct Record {
+    Array2<float>* a;
+    const char* item;
+    float hi;
+    bool at_most;  // values at or below 0 take a default
+  };
+  const float conc = limits::kPureConcentration;
+  const Record records[] = {{&SOL_NO3, "SOL_NO3", conc, false},
+                            {&SOL_ORGN, "SOL_ORGN", conc, false},
+                            {&SOL_SOLP, "SOL_SOLP", conc, false},
+                            {&SOL_ORGP, "SOL_ORGP", conc, false},
+                            {&PPERCO_SUB, "PPERCO_SUB", limits::kFastestRate, true}};
+  for (const Record& r : records)
+    if (!read_layer_record(f, *r.a, j, r.item, r.hi, r.at_most)) return;
   if (!skip_titles(f, 3)) return;
   read_pesticides(f, j);
 }

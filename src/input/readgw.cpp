@@ -36,24 +36,35 @@ void READGW() {
   float half_life = 0.0f;  // nitrate half-life of this file only (days)
 
   r.title("title");
+  // Waters deeper than the deepest ocean, shares outside 0..1 and negative
+  // concentrations are no aquifer's; a value taken from another line (a
+  // line missing above it) is refused at the line it was read from.
+  const float deepest = limits::kDeepestMm;
+  const float conc = limits::kPureConcentration;
   r.value("SHALLST", SHALLST(h));
+  limits::require_within(f, r.line(), "SHALLST", SHALLST(h), 0.0f, deepest);
   r.value("DEEPST", DEEPST(h));
+  limits::require_at_most(f, r.line(), "DEEPST", DEEPST(h), deepest);
   r.value("DELAY", DELAY(h));
+  limits::require_at_most(f, r.line(), "DELAY", DELAY(h), limits::kFastestRate);
   r.value("ALPHA_BF", ALPHA_BF(h));
   limits::require_within(f, r.line(), "ALPHA_BF", ALPHA_BF(h), 0.0f, 1.0f, true);
   r.value("GWQMN", GWQMN(h));
+  limits::require_within(f, r.line(), "GWQMN", GWQMN(h), 0.0f, deepest);
   r.value("GW_REVAP", GW_REVAP(h));
+  limits::require_within(f, r.line(), "GW_REVAP", GW_REVAP(h), 0.0f, 1.0f);
   r.value("REVAPMN", REVAPMN(h));
+  limits::require_within(f, r.line(), "REVAPMN", REVAPMN(h), 0.0f, deepest);
   r.value("RCHRG_DP", RCHRG_DP(h));
+  limits::require_within(f, r.line(), "RCHRG_DP", RCHRG_DP(h), 0.0f, 1.0f);
 
-  r.opt(GWHT(h));
-  r.opt(GW_SPYLD(h));
-  if (r.more()) limits::require_not_negative(f, r.line(), "GW_SPYLD", GW_SPYLD(h));
-  r.opt(SHALLST_N(h));  // a concentration (mg/L) until converted below
-  r.opt(GWMINP(h));
-  r.opt(half_life);
-  r.opt(LAT_ORGN(h));
-  r.opt(LAT_ORGP(h));
+  r.opt("GWHT", GWHT(h), 0.0f, limits::kOceanDepthM);
+  r.opt("GW_SPYLD", GW_SPYLD(h), 0.0f, 1.0f);
+  r.opt("SHALLST_N", SHALLST_N(h), 0.0f, conc);  // mg/L until converted below
+  r.opt("GWMINP", GWMINP(h), 0.0f, conc);
+  r.opt_at_most("HLIFE_NGW", half_life, limits::kFastestRate);
+  r.opt_at_most("LAT_ORGN", LAT_ORGN(h), conc);
+  r.opt_at_most("LAT_ORGP", LAT_ORGP(h), conc);
   r.opt(ALPHA_BF_D(h));
   // 0, the value of a file without this record, leaves the deep aquifer's
   // water in place; a negative one or one above 1 is no recession constant.

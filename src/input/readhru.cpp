@@ -31,52 +31,75 @@ void READHRU() {
   float esco = 0.0f;
   float epco = 0.0f;
 
+  // Bounds of what no field has: lengths beyond the Earth's circumference,
+  // depths beyond the deepest water, concentrations beyond the substance
+  // itself, rates and factors beyond the fastest, shares above 1; no
+  // negative canopy storage, share, decay or seepage rate.  Other values at
+  // or below 0 keep the meaning "not given" (their defaults below).
+  const float length_m = limits::kEarthCircumferenceM;
+  const float depth_mm = limits::kDeepestMm;
+  const float conc = limits::kPureConcentration;
+  const float rate = limits::kFastestRate;
+
   r.title("title");
   // A share of the subbasin above 1 or a negative roughness is no physical
   // value (a share of 0 or less means "not given").
   r.value("HRU_FR", HRU_FR(h));
   limits::require_at_most(f, r.line(), "HRU_FR", HRU_FR(h), 1.0f);
+  const int fr_line = r.line();
+  // A share given is at least a billionth of the subbasin: below that the
+  // HRU's area in ha is no size the water balance can divide by.
+  if (HRU_FR(h) > 0.0f)
+    limits::require_within(f, fr_line, "HRU_FR", HRU_FR(h), 1.0e-9f, 1.0f);
   r.value("SLSUBBSN", SLSUBBSN(h));
+  // A slope given is at least a millimetre long.
+  if (SLSUBBSN(h) > 0.0f)
+    limits::require_within(f, r.line(), "SLSUBBSN", SLSUBBSN(h), 0.001f, length_m);
   r.value("HRU_SLP", HRU_SLP(h));
   r.value("OV_N", OV_N(h));
-  limits::require_not_negative(f, r.line(), "OV_N", OV_N(h));
+  limits::require_within(f, r.line(), "OV_N", OV_N(h), 0.0f, rate);
   r.value("LAT_TTIME", LAT_TTIME(h));
+  limits::require_at_most(f, r.line(), "LAT_TTIME", LAT_TTIME(h), rate);
   r.value("LAT_SED", LAT_SED(h));
+  limits::require_within(f, r.line(), "LAT_SED", LAT_SED(h), 0.0f, conc);
   r.value("SLSOIL", SLSOIL(h));
+  limits::require_at_most(f, r.line(), "SLSOIL", SLSOIL(h), length_m);
 
-  r.opt(CANMX(h));
+  r.opt("CANMX", CANMX(h), 0.0f, depth_mm);
   r.opt(esco);
   // 0 or less leaves the basin value; EPCO above 1 is taken as 1 below.
   if (r.more()) limits::require_at_most(f, r.line(), "ESCO", esco, 1.0f);
   r.opt(epco);
-  r.opt(RSDIN(h));
-  r.opt(ERORGN(h));
-  r.opt(ERORGP(h));
-  r.opt(POT_FR(h));
-  r.opt(FLD_FR(h));
-  r.opt(RIP_FR(h));
+  r.opt_at_most("RSDIN", RSDIN(h), limits::kHeaviestLoadKgHa);
+  r.opt_at_most("ERORGN", ERORGN(h), rate);
+  r.opt_at_most("ERORGP", ERORGP(h), rate);
+  r.opt("POT_FR", POT_FR(h), 0.0f, 1.0f);
+  r.opt("FLD_FR", FLD_FR(h), 0.0f, 1.0f);
+  r.opt("RIP_FR", RIP_FR(h), 0.0f, 1.0f);
   r.opt_text();
-  r.opt(POT_TILEMM(h));
-  r.opt(POT_VOLXMM(h));
-  r.opt(POT_VOLMM(h));
-  r.opt(POT_NSED(h));
-  r.opt(POT_NO3L(h));
-  r.opt(DEP_IMP(h));
+  r.opt_at_most("POT_TILEMM", POT_TILEMM(h), depth_mm);
+  r.opt_at_most("POT_VOLXMM", POT_VOLXMM(h), depth_mm);
+  r.opt_at_most("POT_VOLMM", POT_VOLMM(h), depth_mm);
+  const int pot_vol_line = r.line();
+  r.opt_at_most("POT_NSED", POT_NSED(h), conc);
+  const int pot_sed_line = r.line();
+  r.opt("POT_NO3L", POT_NO3L(h), 0.0f, rate);
+  r.opt_at_most("DEP_IMP", DEP_IMP(h), depth_mm);
   r.opt_text();
   r.opt_text();
   r.opt_text();
-  r.opt(EVPOT(h));
-  r.opt(DIS_STREAM(h));
-  r.opt(CF(h));
-  r.opt(CFH(h));
-  r.opt(CFDEC(h));
-  r.opt(SED_CON(h));
-  r.opt(ORGN_CON(h));
-  r.opt(ORGP_CON(h));
-  r.opt(SOLN_CON(h));
-  r.opt(SOLP_CON(h));
-  r.opt(POT_SOLPL(h));
-  r.opt(POT_K(h));
+  r.opt_at_most("EVPOT", EVPOT(h), rate);
+  r.opt_at_most("DIS_STREAM", DIS_STREAM(h), length_m);
+  r.opt_at_most("CF", CF(h), rate);
+  r.opt_at_most("CFH", CFH(h), rate);
+  r.opt_at_most("CFDEC", CFDEC(h), rate);
+  r.opt_at_most("SED_CON", SED_CON(h), conc);
+  r.opt_at_most("ORGN_CON", ORGN_CON(h), conc);
+  r.opt_at_most("ORGP_CON", ORGP_CON(h), conc);
+  r.opt_at_most("SOLN_CON", SOLN_CON(h), conc);
+  r.opt_at_most("SOLP_CON", SOLP_CON(h), conc);
+  r.opt("POT_SOLPL", POT_SOLPL(h), 0.0f, rate);
+  r.opt("POT_K", POT_K(h), 0.0f, rate);
 
   // Defaults and limits, in this order (SLSOIL takes the defaulted SLSUBBSN).
   if (esco > 0.0001f) ESCO(h) = esco;
@@ -107,13 +130,15 @@ void READHRU() {
   // real: refused by name.
   const double area_km2 =
       static_cast<double>(SUB_KM(DAY_OF_YEAR)) * static_cast<double>(HRU_FR(h));
-  limits::require_real_range_at(f, 0, "HRU_FR", area_km2 * 100.0, "the HRU's area in ha");
+  limits::require_real_range_at(f, fr_line, "HRU_FR", area_km2 * 100.0,
+                                "the HRU's area in ha (the share of the subbasin file's SUB_KM)");
   HRU_KM(h) = SUB_KM(DAY_OF_YEAR) * HRU_FR(h);
   HRU_HA(h) = HRU_KM(h) * 100.0f;
   const double pot_m3_check =
       10.0 * static_cast<double>(POT_VOLMM(h)) * static_cast<double>(HRU_HA(h));
-  limits::require_real_range_at(f, 0, "POT_VOLMM", pot_m3_check, "the pothole's water in m3");
-  limits::require_real_range_at(f, 0, "POT_NSED",
+  limits::require_real_range_at(f, pot_vol_line, "POT_VOLMM", pot_m3_check,
+                                "the pothole's water in m3");
+  limits::require_real_range_at(f, pot_sed_line, "POT_NSED",
                                 static_cast<double>(POT_NSED(h)) * (pot_m3_check / 1000000.0),
                                 "the pothole's sediment in t");
   LAT_SED(h) = LAT_SED(h) * 0.001f;

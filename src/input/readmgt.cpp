@@ -24,6 +24,7 @@
 #include "input/input.hpp"
 #include "input/line_values.hpp"
 #include "input/mgt_schedule.hpp"
+#include "input/urban_types.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 #include "state/plant_fractions.hpp"
@@ -61,15 +62,26 @@ HeaderLines read_header(io::InFile& f, int j) {
   h.value("IGRO", IGRO(j));
   h.value("IDPLT", IDPLT(j));
   at.idplt = f.line_number();
+  // Values no field has: a leaf area index above the ceiling 10, plant
+  // matter beyond a metre-deep layer of it, a filter strip wider than the
+  // Earth, drains deeper than the deepest water.
   h.value("LAIDAY", LAIDAY(j));
+  limits::require_within(f, f.line_number(), "LAIDAY", LAIDAY(j), 0.0f, 10.0f);
   h.value("BIO_MS", BIO_MS(j));
+  limits::require_within(f, f.line_number(), "BIO_MS", BIO_MS(j), 0.0f,
+                         limits::kHeaviestLoadKgHa);
   h.value("PHU_PLT", PHU_PLT(j));
+  limits::require_at_most(f, f.line_number(), "PHU_PLT", PHU_PLT(j), limits::kFastestRate);
   h.title("header title");
   h.value("BIOMIX", BIOMIX(j));
+  limits::require_at_most(f, f.line_number(), "BIOMIX", BIOMIX(j), 1.0f);
   h.value("CN2", CN2(j));
   h.value("USLE_P", USLE_P(j));
   h.value("BIO_MIN", BIO_MIN(j));
+  limits::require_at_most(f, f.line_number(), "BIO_MIN", BIO_MIN(j), limits::kHeaviestLoadKgHa);
   h.value("FILTERW", FILTERW(j));
+  limits::require_at_most(f, f.line_number(), "FILTERW", FILTERW(j),
+                          limits::kEarthCircumferenceM);
   h.title("header title");
   h.value("IURBAN", IURBAN(j));
   h.value("URBLU", URBLU(j));
@@ -81,10 +93,14 @@ HeaderLines read_header(io::InFile& f, int j) {
   h.value("FLOWMIN", FLOWMIN(j));
   h.value("DIVMAX", DIVMAX(j));
   h.value("FLOWFR", FLOWFR(j));
+  limits::require_at_most(f, f.line_number(), "FLOWFR", FLOWFR(j), 1.0f);
   h.title("header title");
   h.value("DDRAIN", DDRAIN(j));
+  limits::require_at_most(f, f.line_number(), "DDRAIN", DDRAIN(j), limits::kDeepestMm);
   h.value("TDRAIN", TDRAIN(j));
+  limits::require_at_most(f, f.line_number(), "TDRAIN", TDRAIN(j), limits::kFastestRate);
   h.value("GDRAIN", GDRAIN(j));
+  limits::require_at_most(f, f.line_number(), "GDRAIN", GDRAIN(j), limits::kFastestRate);
   for (int k = 0; k < 3; ++k) h.title("header title");
   return at;
 }
@@ -152,6 +168,12 @@ void derive_header(io::InFile& f, int j, const HeaderLines& at) {
     const int types = FIMP.extent(1);
     if (URBLU(j) < 1 || URBLU(j) > types)
       fatal_range(file, at.urblu, "URBLU", "urban database", URBLU(j), 1, types);
+    // The type must be one the urban database gives.
+    if (!urban_type_given(URBLU(j)))
+      fatal_input(file, at.urblu, "URBLU",
+                  "urban type " + std::to_string(URBLU(j)) + " has no entry in the urban database " +
+                      (io::URBAN_DB_FILE.name().empty() ? std::string("(urban.dat)")
+                                                        : io::URBAN_DB_FILE.name()));
   }
   if (IRRSC(j) <= 0) IRRSC(j) = 5;
   if (IRRNO(j) <= 0)

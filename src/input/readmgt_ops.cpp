@@ -19,13 +19,17 @@
 // 15) number their pesticides.  Every database entry an operation names
 // (plant, fertiliser or manure, pesticide, tillage implement) must exist, and
 // a curve number given with a planting, harvest and kill or tillage must lie
-// below 100.
+// below 100.  The amounts, shares, harvest indices, efficiencies and depths
+// an operation gives must be ones a field can have: no negative amount, no
+// amount beyond a metre-deep layer of the product over the hectare, shares
+// within 0..1, harvest indices at most those the plant database allows.
 #include <algorithm>
 #include <string>
 
 #include "base/fatal.hpp"
 #include "input/mgt_schedule.hpp"
 #include "input/pest_numbering.hpp"
+#include "input/value_limits.hpp"
 #include "io/format.hpp"
 #include "state/calendar.hpp"
 #include "state/modparm.hpp"
@@ -207,8 +211,96 @@ void check_curve_number(float cn, const std::string& file, int line) {
                 "the curve number " + std::to_string(cn) + " is not below 100");
 }
 
+// The amounts, shares and the like of the operation codes.  Parameter
+// columns 4 to 9 by code (the routines of the day read them so):
+//   1 planting: heat units, leaf area, biomass (kg/ha), harvest index target,
+//     biomass target (t/ha), curve number
+//   2 irrigation: depth (mm), -, efficiency, surface runoff share
+//   3 fertiliser: amount (kg/ha), share in the surface layer
+//   4 pesticide: amount (kg/ha), incorporation depth (mm)
+//   5 harvest and kill: curve number, harvest index, harvest index of the kill
+//   6 tillage: curve number;  7 harvest: efficiency, harvest index
+//   9 grazing: biomass eaten, trampled, manure (kg/ha a day)
+//   10 automatic irrigation: stress threshold, efficiency, largest depth (mm),
+//     surface runoff share
+//   11 automatic fertilisation: stress threshold, largest application and
+//     yearly amount (kg/ha), efficiency, share in the surface layer
+//   12 street sweeping: efficiency, share of the area swept
+//   14, 15 continuous fertiliser or pesticide: amount (kg/ha a day)
+// Values at or below 0 that the day's routines replace by their defaults
+// (heat units, harvest indices, efficiencies, surface shares, the automatic
+// fertiliser's amounts, an irrigation depth, a pesticide depth at the
+// surface) keep that meaning.
+void check_values(const OperationLine& op, const std::string& file, int line) {
+  using limits::require_at_most;
+  using limits::require_within;
+  const float kg = limits::kHeaviestLoadKgHa;
+  const float rate = limits::kFastestRate;
+  constexpr float kHarvestIndex = 100.0f;  // the plant database's HVSTI ceiling
+  constexpr float kLeafArea = 10.0f;       // the ceiling of a leaf area index
+  switch (op.code) {
+    case 1:
+      require_at_most(file, line, "heat units", op.p4, rate);
+      require_within(file, line, "leaf area index", op.p5, 0.0f, kLeafArea);
+      require_within(file, line, "initial biomass", op.p6, 0.0f, kg);
+      require_at_most(file, line, "harvest index target", op.p7, kHarvestIndex);
+      require_within(file, line, "biomass target", op.p8, 0.0f, kg / 1000.0f);
+      break;
+    case 2:
+      require_at_most(file, line, "irrigation depth", op.p4, limits::kDeepestMm);
+      require_at_most(file, line, "irrigation efficiency", op.p6, rate);
+      require_within(file, line, "irrigation surface runoff share", op.p7, 0.0f, 1.0f);
+      break;
+    case 3:
+      require_within(file, line, "fertiliser amount", op.p4, 0.0f, kg);
+      require_at_most(file, line, "fertiliser surface share", op.p5, 1.0f);
+      break;
+    case 4:
+      require_within(file, line, "pesticide amount", op.p4, 0.0f, kg);
+      require_at_most(file, line, "pesticide depth", op.p5, limits::kDeepestMm);
+      break;
+    case 5:
+      require_at_most(file, line, "harvest index", op.p5, kHarvestIndex);
+      require_at_most(file, line, "harvest index of the kill", op.p6, kHarvestIndex);
+      break;
+    case 7:
+      require_within(file, line, "harvest efficiency", op.p4, 0.0f, rate);
+      require_at_most(file, line, "harvest index", op.p5, kHarvestIndex);
+      break;
+    case 9:
+      require_within(file, line, "biomass eaten", op.p4, 0.0f, kg);
+      require_within(file, line, "biomass trampled", op.p5, 0.0f, kg);
+      require_within(file, line, "manure amount", op.p6, 0.0f, kg);
+      break;
+    case 10:
+      require_within(file, line, "water stress threshold", op.p4, 0.0f, limits::kDeepestMm);
+      require_within(file, line, "irrigation efficiency", op.p5, 0.0f, rate);
+      require_at_most(file, line, "largest irrigation depth", op.p6, limits::kDeepestMm);
+      require_within(file, line, "irrigation surface runoff share", op.p7, 0.0f, 1.0f);
+      break;
+    case 11:
+      require_within(file, line, "nitrogen stress threshold", op.p4, 0.0f, 1.0f);
+      require_at_most(file, line, "largest fertiliser application", op.p5, kg);
+      require_at_most(file, line, "yearly fertiliser amount", op.p6, kg);
+      require_at_most(file, line, "fertiliser efficiency", op.p7, rate);
+      require_at_most(file, line, "fertiliser surface share", op.p8, 1.0f);
+      break;
+    case 12:
+      require_within(file, line, "sweeping efficiency", op.p4, 0.0f, 1.0f);
+      require_within(file, line, "share swept", op.p5, 0.0f, 1.0f);
+      break;
+    case 14:
+      require_within(file, line, "fertiliser amount", op.p4, 0.0f, kg);
+      break;
+    case 15:
+      require_within(file, line, "pesticide amount", op.p4, 0.0f, kg);
+      break;
+    default: break;
+  }
+}
+
 // The database entries and curve number each operation code names.
-void check_operation(const OperationLine& op, const std::string& file, int line) {
+void check_operation_entries(const OperationLine& op, const std::string& file, int line) {
   const int fert_max = std::min(FERT_DB_MAX, FERTNM.size());
   switch (op.code) {
     case 1:
@@ -281,7 +373,8 @@ void read_mgt_schedule(io::InFile& f, int j) {
                                            " lies outside 0 (no date) to 13");
     check_operation_day(op, file, line);
     if (op.code != kSeparator) order.check(op, file, line);
-    check_operation(op, file, line);
+    check_operation_entries(op, file, line);
+    check_values(op, file, line);
     schedule.add(op, line);
     if (op.code == 1) add_planting(j, op.p1, file, line);
     if (op.code == 4 || op.code == 15) {

@@ -54,6 +54,8 @@ void READPEST() {
     // Fractions of the applied and the foliar pesticide.
     limits::require_within(f, f.line_number(), "PST_WOF", wof, 0.0f, 1.0f);
     limits::require_within(f, f.line_number(), "AP_EF", apef, 0.0f, 1.0f);
+    // No substance dissolves beyond its own mass in the water.
+    limits::require_within(f, f.line_number(), "PST_WSOL", wsol, 0.0f, limits::kPureConcentration);
     PNAME(id) = name;
     SKOC(id) = skoc;
     PST_WOF(id) = wof;

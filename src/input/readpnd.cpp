@@ -272,6 +272,7 @@ void READPND() {
   // given whose file cannot be opened ends the run naming the pond file and
   // its line. A name the file ended before is not read, and a BMP file that
   // ends early ends the chain: the files after it are not read.
+  forget_bmp_value_lines();
   if (TIME_STEP_OPTION > 2) {
     for (int k = 0; k < 4; ++k) {
       if (name_line[k] == 0) break;

@@ -38,6 +38,13 @@ namespace {
 
 constexpr const char* kWhat = "reservoir file";
 
+// No reservoir comes near these sizes (in the file's units, 10^4 m3, ha,
+// m3/s, micrometres): larger values (a damaged file) would overflow the
+// defaults and unit conversions.
+constexpr float kLargest = 1.0e12f;
+// Largest measured outflow (m3/s): all the water of the Earth in a day.
+constexpr float kLargestOutflow = limits::kEarthWaterM3 / 86400.0f;
+
 // The lines of the reservoir file, all optional, with its six-value lines
 // and its file-name lines.
 class ReservoirLines : public LineValueReader {
@@ -58,13 +65,14 @@ class ReservoirLines : public LineValueReader {
     io::read_list_targets_str(f_.current(), t, 6);
     for (int k = 0; k < 6; ++k) table(first_month + k, r) = v[k];
   }
-  // The six values of the last line read are 0 or more.
-  void not_negative(const Array2<float>& table, int first_month, int r, const char* item) {
+  // The six values of the last line read lie within lo..hi.
+  void within(const Array2<float>& table, int first_month, int r, const char* item, float lo,
+              float hi) {
     if (!more_) return;
     for (int k = 0; k < 6; ++k)
-      limits::require_not_negative(f_, f_.line_number(),
-                                   std::string(item) + ", month " + std::to_string(first_month + k),
-                                   table(first_month + k, r));
+      limits::require_within(f_, f_.line_number(),
+                             std::string(item) + ", month " + std::to_string(first_month + k),
+                             table(first_month + k, r), lo, hi);
   }
   // A file name: the first 13 characters of the line; false when the file
   // has ended before it.
@@ -116,11 +124,12 @@ void clear_reservoir(int r) {
 // Coefficient of the surface-area relation, (area / volume) ^ exponent; an
 // area and volume so far apart that the coefficient leaves the real range
 // (a damaged file) end the run.
-float area_coefficient(float area, float volume, float exponent, const std::string& res_file) {
+float area_coefficient(float area, float volume, float exponent, const std::string& res_file,
+                       int line, const char* item) {
   const double q = static_cast<double>(area) / static_cast<double>(volume);
   const double c = std::pow(q, static_cast<double>(exponent));
   if (!(q <= static_cast<double>(FLT_MAX)) || !(c <= static_cast<double>(FLT_MAX)))
-    fatal_input(res_file, 0, "RES_PSA",
+    fatal_input(res_file, line, item,
                 "the surface areas and volumes are too far apart for a surface-area relation");
   return std::pow(area / volume, exponent);
 }
@@ -142,6 +151,11 @@ void read_monthly_outflow(int r, const std::string& res_file, int name_line, Tex
       t[m] = io::target(v[m]);
     }
     const io::ReadResult got = io::read_list_targets(f, t, 12);
+    // A measured outflow beyond all the water of the Earth in a day is no
+    // measurement.
+    for (int m = 0; m < 12; ++m)
+      limits::require_within(f, f.line_number(), "monthly outflow, month " + std::to_string(m + 1),
+                             v[m], -kLargestOutflow, kLargestOutflow);
     // A record cut short by the end of the file keeps the months it holds,
     // converted like the others.
     for (int m = 0; m < 12; ++m) RES_OUT(r, m + 1, y) = v[m] * 86400.0f;
@@ -167,7 +181,30 @@ std::vector<std::string>& reservoir_files() {
   return names;
 }
 
+// The lines of the reservoir's values that later checks name, and the
+// configuration line of its command.
+struct ReservoirPlaces {
+  int sub = 0, esa = 0, psa = 0;
+  std::string config;
+};
+
+std::vector<ReservoirPlaces>& reservoir_places() {
+  static std::vector<ReservoirPlaces> places;
+  return places;
+}
+
 }  // namespace
+
+std::string reservoir_value_place(int r, std::string_view item) {
+  const auto& all = reservoir_places();
+  if (r < 1 || r > static_cast<int>(all.size())) return std::string(item);
+  const ReservoirPlaces& p = all[static_cast<std::size_t>(r - 1)];
+  const int line = item == "RES_SUB" ? p.sub : item == "RES_ESA" ? p.esa : p.psa;
+  const std::string& file = reservoir_file_label(r);
+  if (line > 0) return file + ", line " + std::to_string(line) + ", " + std::string(item);
+  return std::string(item) + " (the default: " + file + " does not give it; the reservoir command is " +
+         p.config + ")";
+}
 
 const std::string& reservoir_file_label(int r) {
   static const std::string none;
@@ -183,6 +220,11 @@ void READRES() {
   const std::string res_file = objfile::label(f, kWhat);
   if (static_cast<int>(reservoir_files().size()) < r) reservoir_files().resize(static_cast<std::size_t>(r));
   reservoir_files()[static_cast<std::size_t>(r - 1)] = res_file;
+  if (static_cast<int>(reservoir_places().size()) < r)
+    reservoir_places().resize(static_cast<std::size_t>(r));
+  ReservoirPlaces& places = reservoir_places()[static_cast<std::size_t>(r - 1)];
+  places = ReservoirPlaces{};
+  places.config = objfile::config_line();
   clear_reservoir(r);
 
   Text<13> monthly_name;  // line 24
@@ -193,6 +235,7 @@ void READRES() {
   ReservoirLines in(f);
   in.opt_text();  // title
   in.opt(RES_SUB(r));
+  if (in.more()) places.sub = in.line();
   // The month and year operation begins (0: from the start of the run).
   in.opt(MORES(r));
   if (in.more() && (MORES(r) < 0 || MORES(r) > 12))
@@ -206,76 +249,59 @@ void READRES() {
   // Surface areas (ha) and volumes (10^4 m3) of the spillway levels.
   in.opt("RES_ESA", RES_ESA(r), -limits::kEarthLandHa, limits::kEarthLandHa);
   const int esa_line = in.line();
-  in.opt("RES_EVOL", RES_EVOL(r), -limits::kEarthWater1e4M3, limits::kEarthWater1e4M3);
+  if (in.more()) places.esa = esa_line;
+  in.opt("RES_EVOL", RES_EVOL(r), -kLargest, kLargest);
   in.opt("RES_PSA", RES_PSA(r), -limits::kEarthLandHa, limits::kEarthLandHa);
   const int psa_line = in.line();
-  in.opt("RES_PVOL", RES_PVOL(r), -limits::kEarthWater1e4M3, limits::kEarthWater1e4M3);
+  if (in.more()) places.psa = psa_line;
+  in.opt("RES_PVOL", RES_PVOL(r), -kLargest, kLargest);
   // The initial volume and the sediment concentrations are never negative;
   // the bed conductivity lets water seep out (negative, it would create it).
-  in.opt("RES_VOL", RES_VOL(r), 0.0f, limits::kEarthWater1e4M3);
+  in.opt("RES_VOL", RES_VOL(r), 0.0f, kLargest);
   in.opt("RES_SED", RES_SED(r), 0.0f, limits::kPureConcentration);
   in.opt("RES_NSED", RES_NSED(r), 0.0f, limits::kPureConcentration);
-  in.opt(d);
+  in.opt("particle diameter", d, -kLargest, kLargest);
   in.opt("RES_K", RES_K(r), 0.0f, limits::kFastestRate);
   in.opt(IRESCO(r));
   in.opt_text();
   in.six(OFLOWMX, 1, r);
+  in.within(OFLOWMX, 1, r, "OFLOWMX", -kLargest, kLargest);
   in.opt_text();
   in.six(OFLOWMX, 7, r);
+  in.within(OFLOWMX, 7, r, "OFLOWMX", -kLargest, kLargest);
   in.opt_text();
   in.six(OFLOWMN, 1, r);
+  in.within(OFLOWMN, 1, r, "OFLOWMN", -kLargest, kLargest);
   in.opt_text();
   in.six(OFLOWMN, 7, r);
-  in.opt(RES_RR(r));
+  in.within(OFLOWMN, 7, r, "OFLOWMN", -kLargest, kLargest);
+  in.opt("RES_RR", RES_RR(r), -kLargest, kLargest);
   if (in.name(monthly_name)) monthly_line = in.line();
   in.opt(IFLOD1R(r));
   in.opt(IFLOD2R(r));
   in.opt(NDTARGR(r));
   in.opt_text();
   in.six(STARG, 1, r);
+  in.within(STARG, 1, r, "STARG", -kLargest, kLargest);
   in.opt_text();
   in.six(STARG, 7, r);
+  in.within(STARG, 7, r, "STARG", -kLargest, kLargest);
   if (in.name(daily_name)) daily_line = in.line();
   // Water taken out for consumptive use each month (10^4 m3): negative, it
   // would be water made.
   in.opt_text();
   in.six(WURESN, 1, r);
-  in.not_negative(WURESN, 1, r, "WURESN");
+  in.within(WURESN, 1, r, "WURESN", 0.0f, kLargest);
   in.opt_text();
   in.six(WURESN, 7, r);
-  in.not_negative(WURESN, 7, r, "WURESN");
+  in.within(WURESN, 7, r, "WURESN", 0.0f, kLargest);
   in.opt("WURTNF", WURTNF(r), 0.0f, 1.0f);
   in.opt_at_most("EVRSV", EVRSV(r), limits::kFastestRate);
-  in.opt(OFLOWMN_FPS(r));
-  in.opt(STARG_FPS(r));
+  in.opt("OFLOWMN_FPS", OFLOWMN_FPS(r), -kLargest, kLargest);
+  in.opt("STARG_FPS", STARG_FPS(r), -kLargest, kLargest);
 
   // ---- defaults and caps, in the file's units (10^4 m3, ha) ----
-  // No reservoir comes near these sizes; larger values (a damaged file)
-  // would overflow the defaults and unit conversions below.
-  {
-    struct Sized {
-      const char* item;
-      float value;
-    };
-    const Sized sized[] = {
-        {"RES_ESA", RES_ESA(r)},   {"RES_EVOL", RES_EVOL(r)}, {"RES_PSA", RES_PSA(r)},
-        {"RES_PVOL", RES_PVOL(r)}, {"RES_VOL", RES_VOL(r)},   {"RES_SED", RES_SED(r)},
-        {"RES_NSED", RES_NSED(r)}, {"RES_RR", RES_RR(r)},     {"OFLOWMN_FPS", OFLOWMN_FPS(r)},
-        {"STARG_FPS", STARG_FPS(r)}, {"particle diameter", d},
-    };
-    constexpr float kLargest = 1.0e12f;
-    auto refuse = [&](const char* item) {
-      fatal_input(res_file, 0, item, "the value lies far beyond any reservoir");
-    };
-    for (const Sized& v : sized)
-      if (!(std::fabs(v.value) <= kLargest)) refuse(v.item);
-    for (int m = 1; m <= 12; ++m) {
-      if (!(std::fabs(WURESN(m, r)) <= kLargest)) refuse("WURESN");
-      if (!(std::fabs(STARG(m, r)) <= kLargest)) refuse("STARG");
-      if (!(std::fabs(OFLOWMX(m, r)) <= kLargest)) refuse("OFLOWMX");
-      if (!(std::fabs(OFLOWMN(m, r)) <= kLargest)) refuse("OFLOWMN");
-    }
-  }
+  // Every size was bounded by kLargest where it was read.
   if (RES_SUB(r) < 1) RES_SUB(r) = 1;
   if (NDTARGR(r) < 1) NDTARGR(r) = 15;
   if (d <= 0.0f) d = 10.0f;
@@ -341,13 +367,13 @@ void READRES() {
     BR2(r) = lv > 1.0e-4f ? la / lv : la / 0.001f;
     if (BR2(r) > 0.9f) {
       BR2(r) = 0.9f;
-      BR1(r) = area_coefficient(RES_PSA(r), RES_PVOL(r), 0.9f, res_file);
+      BR1(r) = area_coefficient(RES_PSA(r), RES_PVOL(r), 0.9f, res_file, psa_line, "RES_PSA");
     } else {
-      BR1(r) = area_coefficient(RES_ESA(r), RES_EVOL(r), BR2(r), res_file);
+      BR1(r) = area_coefficient(RES_ESA(r), RES_EVOL(r), BR2(r), res_file, esa_line, "RES_ESA");
     }
   } else {
     BR2(r) = 0.9f;
-    BR1(r) = area_coefficient(RES_PSA(r), RES_PVOL(r), 0.9f, res_file);
+    BR1(r) = area_coefficient(RES_PSA(r), RES_PVOL(r), 0.9f, res_file, psa_line, "RES_PSA");
   }
 
   // Part of the suspended sediment above the equilibrium concentration that

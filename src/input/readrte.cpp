@@ -108,8 +108,10 @@ void READRTE() {
   in.value("CH_S(2)", CH_S(2, r));
   const int slope_line = f.line_number();
   in.value("CH_L2", CH_L2(r));
-  limits::require_within(f, f.line_number(), "CH_L2", CH_L2(r), 0.0f,
-                         limits::kEarthCircumferenceKm);
+  // A length of 0 takes the default; a reach is at least a millimetre long.
+  if (CH_L2(r) != 0.0f)
+    limits::require_within(f, f.line_number(), "CH_L2", CH_L2(r), 1.0e-6f,
+                           limits::kEarthCircumferenceKm);
   in.value("CH_N(2)", CH_N(2, r));
   in.value("CH_K(2)", CH_K(2, r));
   // Water seeps out through the bed: a negative conductivity would create it.
@@ -123,8 +125,10 @@ void READRTE() {
                 "the width of the main channel must be greater than 0");
   if (!(CH_D(r) > 0.0f))
     fatal_input(name, depth_line, "CH_D", "the depth of the main channel must be greater than 0");
-  limits::require_at_most(f, width_line, "CH_W(2)", CH_W(2, r), limits::kEarthCircumferenceM);
-  limits::require_at_most(f, depth_line, "CH_D", CH_D(r), limits::kOceanDepthM);
+  // A main channel is at least a millimetre wide and deep.
+  limits::require_within(f, width_line, "CH_W(2)", CH_W(2, r), 0.001f,
+                         limits::kEarthCircumferenceM);
+  limits::require_within(f, depth_line, "CH_D", CH_D(r), 0.001f, limits::kOceanDepthM);
   // A slope at or below 0 takes the default.  A positive slope is at most
   // vertical, and at least the fall a height of a tenth of a millimetre gives
   // over the longest reach on the Earth: below that the channel's depth for a

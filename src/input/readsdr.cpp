@@ -21,12 +21,16 @@ void READSDR() {
   LineValueReader r(f);
   while (r.more()) {
     r.opt_text();
-    r.opt(RE(h));
-    r.opt(SDRAIN(h));
-    r.opt(DRAIN_CO(h));
-    r.opt(PC(h));
-    r.opt(LATKSATF(h));
-    r.opt(SSTMAXD(h));
+    // Values at or below 0 take the basin defaults; none is beyond what
+    // any drain has (radii and storages deeper than the deepest water,
+    // spacings longer than the Earth's circumference, rates beyond the
+    // fastest).
+    r.opt_at_most("RE", RE(h), limits::kDeepestMm);
+    r.opt_at_most("SDRAIN", SDRAIN(h), limits::kEarthCircumferenceM * 1000.0f);
+    r.opt_at_most("DRAIN_CO", DRAIN_CO(h), limits::kFastestRate);
+    r.opt_at_most("PC", PC(h), limits::kFastestRate);
+    r.opt_at_most("LATKSATF", LATKSATF(h), limits::kFastestRate);
+    r.opt_at_most("SSTMAXD", SSTMAXD(h), limits::kDeepestMm);
   }
   f.close();
 }

@@ -18,6 +18,7 @@
 #include "base/fatal.hpp"
 #include "input/input.hpp"
 #include "input/soil_setup.hpp"
+#include "input/value_limits.hpp"
 #include "io/format.hpp"
 #include "io/infile.hpp"
 #include "io/units.hpp"
@@ -59,20 +60,38 @@ const io::Format& layer_format() {
   return fmt;
 }
 
-// Reads fields 1..n of the next layer line into layers 1..n of `a`.
-void read_layer_line(io::InFile& f, const char* item, Array2<float>& a, int n, int j) {
+// Layers 1..n of `a`, read from the last line of f, within lo..hi.
+void check_layers(const io::InFile& f, const char* item, const Array2<float>& a, int n, int j,
+                  float lo, float hi, bool at_most) {
+  for (int k = 1; k <= n; ++k) {
+    const std::string what = std::string(item) + ", layer " + std::to_string(k);
+    if (at_most)
+      limits::require_at_most(f, f.line_number(), what, a(k, j), hi);
+    else
+      limits::require_within(f, f.line_number(), what, a(k, j), lo, hi);
+  }
+}
+
+// Reads fields 1..n of the next layer line into layers 1..n of `a`; each
+// must lie within lo..hi (with `at_most`, values at or below 0 take the
+// reader's default and only those above hi are refused).
+void read_layer_line(io::InFile& f, const char* item, Array2<float>& a, int n, int j, float lo,
+                     float hi, bool at_most = false) {
   io::ReadTarget t[LAYER_FIELDS];
   for (int k = 1; k <= n; ++k) t[k - 1] = io::target(a(k, j));
   io::read_fmt_required_targets(f, item, layer_format(), t, n);
+  check_layers(f, item, a, n, j, lo, hi, at_most);
 }
 
 // An optional layer line: false at the end of the file.  A field that is not a
 // number ends the reading of that line; the fields before it are kept.
-bool read_optional_layer_line(io::InFile& f, Array2<float>& a, int n, int j) {
+bool read_optional_layer_line(io::InFile& f, const char* item, Array2<float>& a, int n, int j,
+                              float hi) {
   if (!f.next_line()) return false;
   io::ReadTarget t[LAYER_FIELDS];
   for (int k = 1; k <= n; ++k) t[k - 1] = io::target(a(k, j));
   io::read_fmt_targets_str(f.current(), layer_format(), t, n);
+  check_layers(f, item, a, n, j, 0.0f, hi, true);
   return true;
 }
 
@@ -200,33 +219,43 @@ void READSOL() {
   next_required(f, "HYDGRP");
   HYDGRP(j) = columns(f.current(), 25, 1);
   io::read_fmt_required(f, "SOL_ZMX", zmx_format, SOL_ZMX(j));
+  limits::require_at_most(f, f.line_number(), "SOL_ZMX", SOL_ZMX(j), limits::kDeepestMm);
   io::read_fmt_required(f, "ANION_EXCL", anion_format, ANION_EXCL(j));
   io::read_fmt_required(f, "SOL_CRK", crack_format, SOL_CRK(j));
+  limits::require_at_most(f, f.line_number(), "SOL_CRK", SOL_CRK(j), 1.0f);
   next_required(f, "title line 7");
 
   // ---- lines 8-18: the layers ----
   int n = read_depths(f, j);
   SOL_NLY(j) = n;
-  read_layer_line(f, "SOL_BD", SOL_BD, n, j);
-  read_layer_line(f, "SOL_AWC", SOL_AWC, n, j);
-  read_layer_line(f, "SOL_K", SOL_K, n, j);
-  read_layer_line(f, "SOL_CBN", SOL_CBN, n, j);
-  read_layer_line(f, "SOL_CLAY", SOL_CLAY, n, j);
-  read_layer_line(f, "SOL_SILT", SOL_SILT, n, j);
-  read_layer_line(f, "SOL_SAND", SOL_SAND, n, j);
-  read_layer_line(f, "SOL_ROCK", SOL_ROCK, n, j);
+  // Values no soil has: densities beyond the densest matter, conductivities
+  // beyond the fastest rate, percentages (organic carbon, clay, silt,
+  // sand, rock) outside 0..100; bulk density, water capacity and
+  // conductivity at or below 0 take their defaults.
+  constexpr float kDensestMatter = 23.0f;  // g/cm3 (osmium)
+  read_layer_line(f, "SOL_BD", SOL_BD, n, j, 0.0f, kDensestMatter, true);
+  read_layer_line(f, "SOL_AWC", SOL_AWC, n, j, 0.0f, 1.0f, true);
+  read_layer_line(f, "SOL_K", SOL_K, n, j, 0.0f, limits::kFastestRate, true);
+  read_layer_line(f, "SOL_CBN", SOL_CBN, n, j, 0.0f, 100.0f);
+  read_layer_line(f, "SOL_CLAY", SOL_CLAY, n, j, 0.0f, 100.0f);
+  read_layer_line(f, "SOL_SILT", SOL_SILT, n, j, 0.0f, 100.0f);
+  read_layer_line(f, "SOL_SAND", SOL_SAND, n, j, 0.0f, 100.0f);
+  read_layer_line(f, "SOL_ROCK", SOL_ROCK, n, j, 0.0f, 100.0f);
   {
     float* first[] = {&SOL_ALB(j), &USLE_K(j)};
     const char* items[] = {"SOL_ALB", "USLE_K"};
     for (int k = 0; k < 2; ++k) {
       io::ReadTarget t = io::target(*first[k]);
       io::read_fmt_required_targets(f, items[k], layer_format(), &t, 1);
+      if (k == 0) limits::require_at_most(f, f.line_number(), "SOL_ALB", SOL_ALB(j), 1.0f);
     }
+    limits::require_within(f, f.line_number(), "USLE_K", USLE_K(j), 0.0f, limits::kFastestRate);
   }
 
   // ---- lines 19-21 (optional): the first missing line ends the file ----
-  if (read_optional_layer_line(f, SOL_EC, n, j) && read_optional_layer_line(f, SOL_CAL, n, j))
-    read_optional_layer_line(f, SOL_PH, n, j);
+  if (read_optional_layer_line(f, "SOL_EC", SOL_EC, n, j, limits::kFastestRate) &&
+      read_optional_layer_line(f, "SOL_CAL", SOL_CAL, n, j, 100.0f))
+    read_optional_layer_line(f, "SOL_PH", SOL_PH, n, j, 14.0f);
 
   // ---- set-up of the simulated profile ----
   for (int k = 1; k <= n; ++k) {

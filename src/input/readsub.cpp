@@ -403,11 +403,19 @@ void READSUB() {
   sub.title("heading");
   sub.value("SUB_LAT", SUB_LAT(s));
   sub.value("SUB_ELEV", SUB_ELEV(s));
-  sub.value("IRGAGE", IRGAGE(s));
-  sub.value("ITGAGE", ITGAGE(s));
-  sub.value("ISGAGE", ISGAGE(s));
-  sub.value("IHGAGE", IHGAGE(s));
-  sub.value("IWGAGE", IWGAGE(s));
+  // A gage of a measured variable is one of the gages the weather files
+  // hold; with generated weather the number is not used.
+  auto gage = [&](const char* item, int& g, int source) {
+    sub.value(item, g);
+    if (source == 1 && (g < 1 || g > GAGE_MAX))
+      fatal_range(f.name(), sub.line(), item, "measured weather gages (gage capacity)", g, 1,
+                  GAGE_MAX);
+  };
+  gage("IRGAGE", IRGAGE(s), PRECIP_SOURCE_OPTION);
+  gage("ITGAGE", ITGAGE(s), TEMP_SOURCE_OPTION);
+  gage("ISGAGE", ISGAGE(s), SOLAR_SOURCE_OPTION);
+  gage("IHGAGE", IHGAGE(s), HUMID_SOURCE_OPTION);
+  gage("IWGAGE", IWGAGE(s), WIND_SOURCE_OPTION);
   const Text<13> wgn = sub.file_name("weather-generator file");
   if (wgn.blank())
     fatal_input(sub.name(), sub.line(), "weather-generator file",
@@ -428,11 +436,20 @@ void READSUB() {
   sub.value("SNO_HRU", hru_snow);
   sub.title("heading");
   sub.value("CH_L1", tributary_km);
+  // A tributary shorter or narrower than a millimetre is none (0 keeps its
+  // meaning), and none is longer or wider than the Earth's circumference.
   limits::require_not_negative(f, sub.line(), "CH_L1", tributary_km);
+  if (tributary_km > 0.0f)
+    limits::require_within(f, sub.line(), "CH_L1", tributary_km, 1.0e-6f,
+                           limits::kEarthCircumferenceKm);
   const Tributary tributary{tributary_km, sub.line()};
   sub.value("CH_S", CH_S(1, s));
   sub.value("CH_W", CH_W(1, s));
+  if (CH_W(1, s) != 0.0f)
+    limits::require_within(f, sub.line(), "CH_W", CH_W(1, s), 0.001f,
+                           limits::kEarthCircumferenceM);
   sub.value("CH_K", CH_K(1, s));
+  limits::require_within(f, sub.line(), "CH_K", CH_K(1, s), 0.0f, limits::kFastestRate);
   sub.value("CH_N", CH_N(1, s));
   sub.title("heading");
   // Pond and water-use files: a blank name means the subbasin has none,

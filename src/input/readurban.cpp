@@ -15,10 +15,12 @@
 // physical bounds below; a directly connected impervious fraction above the
 // impervious fraction).
 #include <string>
+#include <vector>
 
 #include "base/fatal.hpp"
 #include "input/basin_inputs.hpp"
 #include "input/dbrecord.hpp"
+#include "input/urban_types.hpp"
 #include "input/value_limits.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
@@ -46,11 +48,30 @@ void refuse_first_line_as_second(const io::InFile& f, const std::string& line2, 
                   std::to_string(f.line_number() - 1) + " is missing");
 }
 
+// The entries the urban database gave.
+struct UrbanEntries {
+  bool read = false;
+  std::vector<char> given;
+};
+UrbanEntries& urban_entries() {
+  static UrbanEntries entries;
+  return entries;
+}
+
 }  // namespace
+
+bool urban_type_given(int u) {
+  const UrbanEntries& e = urban_entries();
+  if (!e.read) return true;
+  return u >= 1 && u < static_cast<int>(e.given.size()) && e.given[static_cast<std::size_t>(u)] != 0;
+}
 
 void READURBAN() {
   io::InFile& f = io::URBAN_DB_FILE;
   dbrec::require_open(f, "urban database", 53);
+  UrbanEntries& entries = urban_entries();
+  entries.read = true;
+  entries.given.assign(static_cast<std::size_t>(URBNAME.size()) + 1, 0);
   std::string line1, line2;
   for (;;) {
     if (!f.next_line(line1) || !f.next_line(line2)) break;  // incomplete entry: not stored
@@ -81,6 +102,7 @@ void READURBAN() {
                              limits::kPureConcentration);
 
     URBNAME(id) = code;
+    entries.given[static_cast<std::size_t>(id)] = 1;
     FIMP(id) = v[0];
     FCIMP(id) = v[1];
     CURBDEN(id) = v[2];

@@ -83,17 +83,19 @@ void RTEINIT() {
         const int r = INUM1S(i);
         const int s = RES_SUB(r);
         if (s > SUBBASIN_COUNT || s > SUB_FR.extent(1) || !(SUB_FR(s) > 0.0f))
-          fatal("reservoir " + std::to_string(r) + " (" + reservoir_file_label(r) +
+          fatal("reservoir " + std::to_string(r) + " (" + reservoir_value_place(r, "RES_SUB") +
                 "): RES_SUB names subbasin " + std::to_string(s) +
                 ", which has no area to take the reservoir's seepage (" +
                 std::to_string(SUBBASIN_COUNT) + " subbasins are read)");
         // The lake lies in the watershed: its surface is no larger.
         const float shed_ha = WATERSHED_KM2 * 100.0f;
         if (!(RES_ESA(r) <= shed_ha && RES_PSA(r) <= shed_ha))
-          fatal("reservoir " + std::to_string(r) + " (" + reservoir_file_label(r) +
+          fatal("reservoir " + std::to_string(r) + " (" +
+                reservoir_value_place(r, RES_ESA(r) <= shed_ha ? "RES_PSA" : "RES_ESA") +
                 "): its surface area (RES_ESA " + limits::value_text(RES_ESA(r)) + " ha, RES_PSA " +
                 limits::value_text(RES_PSA(r)) + " ha) is larger than the watershed (" +
-                limits::value_text(shed_ha) + " ha), in which it lies");
+                limits::value_text(shed_ha) + " ha, the area of the " +
+                std::to_string(SUBBASIN_COUNT) + " subbasin files read), in which it lies");
         HYD_DAKM(store_of(i, IHOUTS(i))) = HYD_DAKM(store_of(i, INUM2S(i)));
         break;
       }

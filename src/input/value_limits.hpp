@@ -40,6 +40,12 @@ inline constexpr float kLargestDailyLoad = 1.0e20f;
 // day, m/day, mm/h, factors): a rate of 1e6 per day empties its store in a
 // tenth of a second, far below the shortest step any balance takes.
 inline constexpr float kFastestRate = 1.0e6f;
+// Largest amount of any product, plant matter or manure on or taken from a
+// hectare at one time (kg/ha): a layer of it a metre deep over the whole
+// hectare.
+inline constexpr float kHeaviestLoadKgHa = 1.0e7f;
+// Deepest water or soil depth of a land process (mm): the deepest ocean.
+inline constexpr float kDeepestMm = kOceanDepthM * 1000.0f;
 
 // Ends the run when `derived` (what the reader is about to compute from the
 // value of `item` read on the file's last line) is beyond the largest real.
@@ -91,35 +97,68 @@ inline std::string value_shown(const io::InFile& f, int line, float v) {
   return "\"" + written + "\" (read as " + read + ")";
 }
 
-// Ends the run when the value `v` of `item`, read on `line`, is not a
-// physical one: outside lo..hi (with `low_open`, lo itself is outside too),
-// not a number included.
+namespace detail {
+inline bool within(float v, float lo, float hi, bool low_open) {
+  const bool above_low = low_open ? v > lo : v >= lo;
+  return above_low && v <= hi;
+}
+[[noreturn]] inline void refuse_outside(std::string_view file, int line, std::string_view item,
+                                        const std::string& shown, float lo, float hi,
+                                        bool low_open) {
+  fatal_input(file, line, item,
+              "the value " + shown + " lies outside " + (low_open ? "(" : "") + value_text(lo) +
+                  (low_open ? ", " : " to ") + value_text(hi) + (low_open ? "]" : ""));
+}
+[[noreturn]] inline void refuse_negative(std::string_view file, int line, std::string_view item,
+                                         const std::string& shown) {
+  fatal_input(file, line, item,
+              "the value " + shown + " is negative (or no number); it must be 0 or more");
+}
+[[noreturn]] inline void refuse_above(std::string_view file, int line, std::string_view item,
+                                      const std::string& shown, float hi) {
+  fatal_input(file, line, item, "the value " + shown + " is above " + value_text(hi) + " (or no number)");
+}
+}  // namespace detail
+
+// Ends the run when the value `v` of `item`, read on `line` of the file
+// named `file` (or of `f`, whose message shows the value as written), is
+// not a physical one: outside lo..hi (with `low_open`, lo itself is outside
+// too), not a number included.
+inline void require_within(std::string_view file, int line, std::string_view item, float v,
+                           float lo, float hi, bool low_open = false) {
+  if (detail::within(v, lo, hi, low_open)) return;
+  detail::refuse_outside(file, line, item, value_text(v), lo, hi, low_open);
+}
 inline void require_within(const io::InFile& f, int line, std::string_view item, float v,
                            float lo, float hi, bool low_open = false) {
-  const bool above_low = low_open ? v > lo : v >= lo;
-  if (above_low && v <= hi) return;
-  fatal_input(f.name(), line, item,
-              "the value " + value_shown(f, line, v) + " lies outside " + (low_open ? "(" : "") +
-                  value_text(lo) + (low_open ? ", " : " to ") + value_text(hi) +
-                  (low_open ? "]" : ""));
+  if (detail::within(v, lo, hi, low_open)) return;
+  detail::refuse_outside(f.name(), line, item, value_shown(f, line, v), lo, hi, low_open);
 }
 
 // Ends the run when the value `v` of `item`, read on `line`, is negative
 // (or not a number).
+inline void require_not_negative(std::string_view file, int line, std::string_view item,
+                                 float v) {
+  if (v >= 0.0f) return;
+  detail::refuse_negative(file, line, item, value_text(v));
+}
 inline void require_not_negative(const io::InFile& f, int line, std::string_view item, float v) {
   if (v >= 0.0f) return;
-  fatal_input(f.name(), line, item,
-              "the value " + value_shown(f, line, v) + " is negative (or no number); it must be 0 or more");
+  detail::refuse_negative(f.name(), line, item, value_shown(f, line, v));
 }
 
 // Ends the run when the value `v` of `item`, read on `line`, is above `hi`
 // (or not a number); values at or below 0 keep the meaning the reader gives
 // them.
+inline void require_at_most(std::string_view file, int line, std::string_view item, float v,
+                            float hi) {
+  if (v <= hi) return;
+  detail::refuse_above(file, line, item, value_text(v), hi);
+}
 inline void require_at_most(const io::InFile& f, int line, std::string_view item, float v,
                             float hi) {
   if (v <= hi) return;
-  fatal_input(f.name(), line, item,
-              "the value " + value_shown(f, line, v) + " is above " + value_text(hi) + " (or no number)");
+  detail::refuse_above(f.name(), line, item, value_shown(f, line, v), hi);
 }
 
 }  // namespace okav::limits

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/fatal.hpp"
+#include "input/value_limits.hpp"
 #include "io/numparse.hpp"
 #include "io/units.hpp"
 #include "routing/reservoir.hpp"
@@ -50,6 +51,10 @@ float next_measured_outflow(int j) {
   if (!blank && !io::detail::parse_float(field, true, 2, q))
     fatal_input(f.name(), f.line_number(), "daily outflow",
                 "columns 1-8 hold \"" + std::string(field) + "\", not a number");
+  // A measured outflow beyond all the water of the Earth in a day is no
+  // measurement (m3/s).
+  constexpr float kLargestOutflow = limits::kEarthWaterM3 / 86400.0f;
+  limits::require_at_most(f, f.line_number(), "daily outflow", q, kLargestOutflow);
   return q > 0.0f ? q : 0.0f;
 }
 

@@ -344,7 +344,7 @@ TEST_F(ReadMgt, FieldsAndDates) {
   run_schedule({}, {
                        op_line({.mo = "2", .dy = "29", .hu = "1200", .code = "13", .p1 = "-3",
                                 .p4 = "1700"}),
-                       op_line({.mo = "3", .dy = "1", .code = "12", .p5 = "150", .p6 = "25",
+                       op_line({.mo = "3", .dy = "1", .code = "12", .p5 = "50", .p6 = "25",
                                 .p7 = "5", .p8 = "75", .p9 = "7500", .p10 = "-12"}),
                        op_line({.mo = "0", .dy = "15", .code = "8"}),
                        op_line({.mo = "12", .dy = "31", .code = "8"}),
@@ -356,7 +356,7 @@ TEST_F(ReadMgt, FieldsAndDates) {
   EXPECT_FLOAT_EQ(PHU_OP(1, 3), 1.2f);      // three implied decimals
   EXPECT_FLOAT_EQ(MGT4OP(1, 3), 0.017f);    // five implied decimals
   EXPECT_EQ(MGT1IOP(1, 3), -3);
-  EXPECT_FLOAT_EQ(MGT5OP(2, 3), 1.5f);
+  EXPECT_FLOAT_EQ(MGT5OP(2, 3), 0.5f);
   EXPECT_FLOAT_EQ(MGT6OP(2, 3), 0.00025f);
   EXPECT_FLOAT_EQ(MGT7OP(2, 3), 0.05f);
   EXPECT_FLOAT_EQ(MGT8OP(2, 3), 0.75f);

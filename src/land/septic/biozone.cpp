@@ -229,6 +229,11 @@ void BIOZONE() {
   // Soluble phosphorus carried down with the percolation.
   rec.solp_conc = has_water ? wide(SOL_SOLP(bz, j)) * area / water_vol * 1000.0 : 0.0;
   PERCP(j) = has_layer_below ? narrow(kPerc001 * rec.solp_conc * perc_vol / area * kMilli) : 0.0f;
+  // The percolation carries at most the soluble phosphorus the biozone
+  // holds: a day whose percolation is many times the biozone's water (an
+  // effluent flow of 0 leaves little water) would otherwise leave it
+  // negative.
+  PERCP(j) = std::clamp(PERCP(j), 0.0f, std::max(SOL_SOLP(bz, j), 0.0f));
   SOL_SOLP(bz, j) = SOL_SOLP(bz, j) - PERCP(j);
   if (has_layer_below) SOL_SOLP(bz + 1, j) = SOL_SOLP(bz + 1, j) + PERCP(j);
 

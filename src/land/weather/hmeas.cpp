@@ -29,7 +29,7 @@ float humidity_from_dew_point(float dew, float t) {
 void HMEAS() {
   static GageDay hmeas;
   read_gage_file_day(io::HMD_FILE, HUMID_SEEK_FLAG, HUMID_GAGE_COUNT, hmeas,
-                     "relative humidity record");
+                     "relative humidity record", -97.0f, kHottestAirC);
 
   SubbasinFill<1> generated;
   for (int j = 1; j <= HRU_COUNT; ++j) {

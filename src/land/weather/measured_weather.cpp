@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/fatal.hpp"
+#include "input/value_limits.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -65,7 +66,7 @@ void read_weather_day(io::InFile& f, int& seek_flag, SeekStop stop, const io::Fo
 }
 
 void read_gage_file_day(io::InFile& f, int& seek_flag, int gage_count, GageDay& day,
-                        std::string_view what) {
+                        std::string_view what, float lo, float hi) {
   static const io::Format dated("(i4,i3,1800f8.3)");
   static std::vector<io::ReadTarget> t;
   constexpr int GAGES_PER_RECORD = 1800;
@@ -77,6 +78,19 @@ void read_gage_file_day(io::InFile& f, int& seek_flag, int gage_count, GageDay& 
   t.clear();
   for (int g = 1; g <= n; ++g) t.push_back(io::target(day[g]));
   read_weather_day(f, seek_flag, SeekStop::DateOrZero, dated, t, what);
+  require_measured_range(f, day, 1, n, lo, hi, what);
+}
+
+void require_measured_range(const io::InFile& f, const GageDay& day, long first, long count,
+                            float lo, float hi, std::string_view what) {
+  for (long g = first; g < first + count; ++g) {
+    const float v = day[static_cast<int>(g)];
+    if (v < -97.0f || (v >= lo && v <= hi)) continue;
+    fatal_input(f.name(), f.line_number(), std::string(what) + " of gage " + std::to_string(g),
+                "the measured value " + limits::value_text(v) + " lies outside " +
+                    limits::value_text(lo) + " to " + limits::value_text(hi) +
+                    " (values below -97 mark a missing day)");
+  }
 }
 
 int weather_gage(const Array1<int>& gages, int s, const io::InFile& f, std::string_view kind) {

@@ -59,6 +59,15 @@ int weather_gage(const Array1<int>& gages, int s, const io::InFile& f, std::stri
 // Text of the simulated day for messages: "year 2005, day 17".
 std::string weather_day_text();
 
+// Bounds of the weather on the Earth: air temperatures (deg C), the day's
+// radiation at the top of the atmosphere (MJ/m2), wind speeds (m/s) and a
+// day's precipitation (mm) no station has measured nor could.
+inline constexpr float kHottestAirC = 70.0f;
+inline constexpr float kColdestAirC = -100.0f;
+inline constexpr float kDayRadiationMJ = 120.0f;
+inline constexpr float kStrongestWindMs = 200.0f;
+inline constexpr float kWettestDayMm = 1.0e4f;
+
 // A gage's temperature day is missing when either value is below -97 or both
 // are exactly 0 (the reading of a blank gage); any other pair, such as 2.5
 // and -2.5, is a measured day.
@@ -107,8 +116,17 @@ class GageDay {
 // The day's record of one of the single-file kinds (solar radiation,
 // relative humidity, wind speed): gage g in columns 8g to 8g + 7, 8 columns
 // with 3 implied decimals, gages 1..`gage_count` (at most 1800) into `day`,
-// which is cleared over 1..GAGE_MAX first.
+// which is cleared over 1..GAGE_MAX first.  A value read that is not
+// missing and lies outside lo..hi ends the run (require_measured_range).
 void read_gage_file_day(io::InFile& f, int& seek_flag, int gage_count, GageDay& day,
-                        std::string_view what);
+                        std::string_view what, float lo, float hi);
+
+// Measured values no weather has: ends the run when a value of gages
+// first .. first + count - 1 of `day`, just read from the last line of `f`,
+// is not missing (below -97) and lies outside lo..hi, naming the file, the
+// line, the gage and `what` ("maximum temperature").
+void require_measured_range(const io::InFile& f, const GageDay& day, long first, long count,
+                            float lo, float hi, std::string_view what);
+
 
 }  // namespace okav

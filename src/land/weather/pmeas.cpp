@@ -204,12 +204,14 @@ void PMEAS() {
       } else {
         file.next_day();
       }
+      require_measured_range(f, rmeas, first, count, 0.0f, kWettestDayMm, "precipitation");
       continue;
     }
     t.clear();
     for (long g = first; g < first + count; ++g) t.push_back(io::target(rmeas[static_cast<int>(g)]));
     read_weather_day(f, IFIRSTPCP(k), SeekStop::DateOrZero, daily_dated, t,
                      "precipitation record");
+    require_measured_range(f, rmeas, first, count, 0.0f, kWettestDayMm, "precipitation");
   }
 
   SubbasinFill<1> generated;

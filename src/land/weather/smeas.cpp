@@ -16,7 +16,7 @@ namespace okav {
 void SMEAS() {
   static GageDay slrmeas;
   read_gage_file_day(io::SLR_FILE, SOLAR_SEEK_FLAG, SOLAR_GAGE_COUNT, slrmeas,
-                     "solar radiation record");
+                     "solar radiation record", -97.0f, kDayRadiationMJ);
 
   // With generated precipitation the day's depth is not known yet (it is
   // drawn later in the day's weather), so the solar geometry would record

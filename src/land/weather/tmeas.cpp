@@ -46,6 +46,10 @@ void TMEAS() {
     }
     read_weather_day(f, IFIRSTT(k), SeekStop::DateOrZero, dated, t,
                      "temperature record");
+    require_measured_range(f, txmeas, first, count, kColdestAirC, kHottestAirC,
+                           "maximum temperature");
+    require_measured_range(f, tnmeas, first, count, kColdestAirC, kHottestAirC,
+                           "minimum temperature");
   }
 
   SubbasinFill<2> generated;

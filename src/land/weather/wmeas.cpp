@@ -13,7 +13,8 @@ namespace okav {
 
 void WMEAS() {
   static GageDay wmeas;
-  read_gage_file_day(io::WND_FILE, WND_SEEK_FLAG, WIND_GAGE_COUNT, wmeas, "wind speed record");
+  read_gage_file_day(io::WND_FILE, WND_SEEK_FLAG, WIND_GAGE_COUNT, wmeas, "wind speed record", -97.0f,
+                     kStrongestWindMs);
 
   SubbasinFill<1> generated;
   for (int j = 1; j <= HRU_COUNT; ++j) {

@@ -1,0 +1,327 @@
+// Values no watershed can have, each in a reader that took it without a
+// bound and let it trap, print asterisks or leave a negative mass days
+// later: on an edited copy of the sample (or of its sub-daily variant with
+// the urban BMP files) the run ends at start-up, or on the day the measured
+// record is read, with a message naming the file, the line and the item,
+// without a floating-point trap, and leaves every input as it was.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "test_support.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void spill(const fs::path& p, const std::string& text) {
+  std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
+}
+
+std::vector<std::string> lines_of(const fs::path& p) {
+  std::vector<std::string> v;
+  std::istringstream in(slurp(p));
+  for (std::string l; std::getline(in, l);) v.push_back(l);
+  return v;
+}
+
+void write_lines(const fs::path& p, const std::vector<std::string>& v) {
+  std::string t;
+  for (const std::string& l : v) t += l + "\n";
+  spill(p, t);
+}
+
+// Replaces line `n` (1-based) of a file.
+void set_line(const fs::path& p, int n, const std::string& text) {
+  auto v = lines_of(p);
+  ASSERT_LE(n, static_cast<int>(v.size())) << p;
+  v[static_cast<std::size_t>(n - 1)] = text;
+  write_lines(p, v);
+}
+
+// A management operation line in its fixed columns: month, day, code,
+// parameter 1 and the texts of parameters 4 and 5 (columns 32-43, 45-50).
+std::string operation(int month, int day, int code, int p1, const char* p4, const char* p5 = "") {
+  char buf[128];
+  std::snprintf(buf, sizeof buf, "%3d %2d %8s %2d %4d %3s %2s %12s %6s", month, day, "", code, p1,
+                "", "", p4, p5);
+  return buf;
+}
+
+// A soil or soil-chemical layer line: 27 columns of text, then one 12-column
+// field per layer.
+std::string layer_line(const char* label, std::initializer_list<const char*> fields) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, " %-26s", label);
+  std::string line = buf;
+  for (const char* f : fields) {
+    std::snprintf(buf, sizeof buf, "%12s", f);
+    line += buf;
+  }
+  return line;
+}
+
+enum class Sample { Daily, Measured, UrbanBmps };
+
+struct Case {
+  const char* what;
+  Sample sample;
+  // Edits the copy; returns the texts the message must hold (the file,
+  // "line N" and the item).
+  std::function<std::vector<std::string>(const fs::path&)> edit;
+};
+
+using Texts = std::vector<std::string>;
+
+const std::vector<Case>& cases() {
+  static const std::vector<Case> c = {
+      // Urban structural practices.
+      {"a wet pond wall flatter than any", Sample::UrbanBmps,
+       [](const fs::path& d) {
+         set_line(d / "sub1.wtp", 15, "  1.0e38   | WTP_SDSLOPE");
+         return Texts{"sub1.wtp, line 15", "WTP_SDSLOPE"};
+       }},
+      {"a wet pond outlet pipe thinner than a millimetre", Sample::UrbanBmps,
+       [](const fs::path& d) {
+         set_line(d / "sub1.wtp", 25, "  1.0e-38  | WTP_PDIA");
+         return Texts{"sub1.wtp, line 25", "WTP_PDIA"};
+       }},
+      {"a wet pond's sediment concentration beyond the solids themselves", Sample::UrbanBmps,
+       [](const fs::path& d) {
+         set_line(d / "sub1.wtp", 10, "  1.0e38   | WTP_SEDI");
+         return Texts{"sub1.wtp, line 10", "WTP_SEDI"};
+       }},
+      {"a detention pond stage set higher than the Earth's relief", Sample::UrbanBmps,
+       [](const fs::path& d) {
+         set_line(d / "sub1.dtp", 23, " 0 0.3 1.0e38  | DTP_ADDON (m)");
+         return Texts{"sub1.dtp, line 23", "DTP_ADDON"};
+       }},
+      {"a retention-irrigation basin holding more than the Earth's water", Sample::UrbanBmps,
+       [](const fs::path& d) {
+         set_line(d / "sub1.ri", 11, " 1.0e38     | RI_QI (m3)");
+         return Texts{"sub1.ri, line 11", "RI_QI"};
+       }},
+      {"a sand filter porosity of 2.65", Sample::UrbanBmps,
+       [](const fs::path& d) {
+         set_line(d / "sub1.sf", 30, " 2.65       | FT_POR");
+         return Texts{"sub1.sf, line 30", "FT_POR"};
+       }},
+      {"a sand filter line deleted, moving the particle density into the porosity",
+       Sample::UrbanBmps,
+       [](const fs::path& d) {
+         auto v = lines_of(d / "sub1.sf");
+         v.erase(v.begin() + 28);  // FT_H
+         write_lines(d / "sub1.sf", v);
+         return Texts{"sub1.sf, line 30", "FT_POR"};
+       }},
+      {"a negative seepage rate of a sedimentation pond", Sample::UrbanBmps,
+       [](const fs::path& d) {
+         set_line(d / "sub1.sf", 16, " -1.0e38    | SP_K (mm/h)");
+         return Texts{"sub1.sf, line 16", "SP_K"};
+       }},
+      // Management operations.
+      {"a fertiliser application of 1e38 kg/ha", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "cornsoy.mgt", 32, operation(4, 28, 3, 1, "1.0E38", "0.20"));
+         return Texts{"cornsoy.mgt, line 32", "fertiliser amount"};
+       }},
+      {"a harvest index of 1e38", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "cornsoy.mgt", 38, operation(10, 15, 5, 0, "", "1.0E38"));
+         return Texts{"cornsoy.mgt, line 38", "harvest index"};
+       }},
+      {"a pesticide amount of -1e38", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "cornsoy.mgt", 35, operation(5, 6, 4, 1, "-1.0E38"));
+         return Texts{"cornsoy.mgt, line 35", "pesticide amount"};
+       }},
+      // Reaches, reservoirs, drains.
+      {"a main channel 1e-38 m wide", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "reach1.rte", 2, "         1.0e-38    | CH_W(2)");
+         return Texts{"reach1.rte, line 2", "CH_W(2)"};
+       }},
+      {"a main channel 1e-38 km long", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "reach1.rte", 5, "         1.0e-38    | CH_L2");
+         return Texts{"reach1.rte, line 5", "CH_L2"};
+       }},
+      {"a measured daily reservoir outflow of 1e38 m3/s", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "res1.res", 14, "               3    | IRESCO");
+         set_line(d / "res1.res", 32, "resdayo.dat  | RESDAYO");
+         spill(d / "resdayo.dat", "Willow Lake measured outflow (m3/s)\n    2.50\n    2.40\n  1.0E38\n");
+         return Texts{"resdayo.dat, line 4", "daily outflow"};
+       }},
+      {"a tile-drain storage of 1e38 mm", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "h6.sdr", 7, "          1.0e38    | SSTMAXD");
+         return Texts{"h6.sdr, line 7", "SSTMAXD"};
+       }},
+      {"an urban HRU whose land type the empty urban database lacks", Sample::Daily,
+       [](const fs::path& d) {
+         spill(d / "urban.dat", "");
+         return Texts{"urban.mgt, line 17", "URBLU", "urban.dat"};
+       }},
+      // Soils and aquifers.
+      {"a P percolation coefficient of 1e38", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "crop.chm", 8,
+                  layer_line("P percolation coefficient", {"1.0E38", "10.00", "10.00", "10.00"}));
+         return Texts{"crop.chm, line 8", "PPERCO_SUB, layer 1"};
+       }},
+      {"a soil nitrate of 1e9 mg/kg", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "crop.chm", 4,
+                  layer_line("nitrate N (mg/kg)", {"8.00", "1.0E9", "2.00", "1.00"}));
+         return Texts{"crop.chm, line 4", "SOL_NO3, layer 2"};
+       }},
+      {"a soil organic carbon of -99999 %", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "clayloam.sol", 12,
+                  layer_line("Organic carbon (% mass)", {"2.10", "1.20", "-99999.00", "0.30"}));
+         return Texts{"clayloam.sol, line 12", "SOL_CBN, layer 3"};
+       }},
+      {"a missing aquifer line moving the later values up", Sample::Daily,
+       [](const fs::path& d) {
+         auto v = lines_of(d / "sub1.gw");
+         v.erase(v.begin() + 9);  // GWHT: the specific yield moves up, the nitrate into it
+         write_lines(d / "sub1.gw", v);
+         return Texts{"sub1.gw, line 11", "GW_SPYLD"};
+       }},
+      // Weather.
+      {"a measured temperature of 1e9 degrees", Sample::Measured,
+       [](const fs::path& d) {
+         set_line(d / "tmp1.tmp", 6, "2005002 1.E9-10.7");
+         return Texts{"tmp1.tmp, line 6", "maximum temperature"};
+       }},
+      {"a temperature gage the measured weather files do not hold", Sample::Measured,
+       [](const fs::path& d) {
+         set_line(d / "sub3.sub", 8, "          -99999    | ITGAGE");
+         return Texts{"sub3.sub, line 8", "ITGAGE"};
+       }},
+      {"a negative canopy storage", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "h9.hru", 9, "          -1.0e38    | CANMX");
+         return Texts{"h9.hru, line 9", "CANMX"};
+       }},
+      // Refusals that named no line.
+      {"a sub-daily option without a sub-daily step", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "basins.bsn", 18, "               2    | TIME_STEP_OPTION");
+         return Texts{"basins.bsn, line 18", "TIME_STEP_OPTION", "line 15 of file.cio"};
+       }},
+      {"a save command without a file name", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "fig.fig", 26, "                   ");
+         return Texts{"fig.fig, line 26", "save file", "blank"};
+       }},
+      {"a reservoir command without a reservoir file", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "fig.fig", 23, "                       res1.lwq");
+         return Texts{"line 23 of fig.fig", "RES_"};
+       }},
+  };
+  return c;
+}
+
+// Copies the sample of kind `s` into `dir`.
+void copy_sample(Sample s, const fs::path& dir) {
+  const fs::path examples(OKAV_EXAMPLES);
+  const fs::path from = s == Sample::Daily      ? examples
+                        : s == Sample::Measured ? examples / "measured"
+                                                : examples / "subdaily";
+  for (const auto& e : fs::directory_iterator(from))
+    if (e.is_regular_file()) fs::copy_file(e.path(), dir / e.path().filename());
+  if (s != Sample::UrbanBmps) return;
+  // Sub-daily routing (option 3) and a subbasin with all four practices.
+  const fs::path data(OKAV_TEST_DATA);
+  for (const char* f : {"bmp_units/basins.bsn", "bmp/sub1.pnd", "bmp/sub1.dtp", "bmp/sub1.wtp",
+                        "bmp/sub1.ri", "bmp/sub1.sf"}) {
+    const fs::path p = data / f;
+    fs::copy_file(p, dir / p.filename(), fs::copy_options::overwrite_existing);
+  }
+}
+
+int run_program(const fs::path& dir) {
+  const std::string cmd =
+      "cd '" + dir.string() + "' && '" + OKAV_PROGRAM + "' > console.txt 2> errors.txt";
+  const int status = std::system(cmd.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(ReaderLimits, ImpossibleValueEndsNamingFileLineAndItemAndLeavesInputsAlone) {
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.what);
+    okav_test::ScratchDir dir("reader_limits");
+    copy_sample(c.sample, dir.path());
+    const Texts expected = c.edit(dir.path());
+    std::map<std::string, std::string> inputs;
+    for (const auto& e : fs::directory_iterator(dir.path()))
+      inputs[e.path().filename().string()] = slurp(e.path());
+
+    const int status = run_program(dir.path());
+    EXPECT_GT(status, 0);
+    const std::string errors = slurp(dir / "errors.txt");
+    for (const std::string& text : expected)
+      EXPECT_NE(errors.find(text), std::string::npos) << "\"" << text << "\" not in: " << errors;
+    EXPECT_EQ(errors.find("floating-point"), std::string::npos) << errors;
+    for (const auto& [name, text] : inputs)
+      EXPECT_EQ(slurp(dir / name), text) << name << " changed";
+  }
+}
+
+// The unedited samples the table edits run to their end: none of the new
+// bounds refuses a value of a watershed.
+TEST(ReaderLimits, SamplesTheTableEditsStillRun) {
+  for (Sample s : {Sample::Daily, Sample::Measured, Sample::UrbanBmps}) {
+    okav_test::ScratchDir dir("reader_limits");
+    copy_sample(s, dir.path());
+    EXPECT_EQ(run_program(dir.path()), 0) << slurp(dir / "errors.txt");
+  }
+}
+
+// A septic type with no effluent flow leaves the biozone little water, so
+// the day's percolation can be many times it: the soluble phosphorus carried
+// down is at most what the biozone holds, and no day of the septic record
+// ends with a negative amount.
+TEST(ReaderLimits, SepticTypeWithoutEffluentKeepsTheBiozoneNonNegative) {
+  okav_test::ScratchDir dir("reader_limits");
+  copy_sample(Sample::Daily, dir.path());
+  set_line(dir / "septwq.dat", 6,
+           "       0.000 175.000  70.000  70.000  60.000   0.200   0.000   9.800  10.000   8.000");
+  ASSERT_EQ(run_program(dir.path()), 0) << slurp(dir / "errors.txt");
+  const auto records = lines_of(dir / "septic.out");
+  int days = 0;
+  for (const std::string& line : records) {
+    // HRU, year, day, then 17 fields of 15 columns; the amounts of the
+    // biozone at the end of the day are fields 8 (NH3), 11 (NO3), 16 (P).
+    // The two heading lines hold names where a day holds its HRU number.
+    if (line.size() < 15 + 17 * 15 || !std::isdigit(static_cast<unsigned char>(line[4]))) continue;
+    ++days;
+    for (int field : {8, 11, 16}) {
+      const std::string v = line.substr(static_cast<std::size_t>(15 + (field - 1) * 15), 15);
+      EXPECT_GE(std::stod(v), 0.0) << "field " << field << " of: " << line;
+    }
+  }
+  EXPECT_GT(days, 300);
+}
+
+}  // namespace
