@@ -271,6 +271,16 @@ void carry_water_quality(int in, int out) {
   VAROUTE(HYD_DOX, out) = VAROUTE(HYD_DOX, in) * share;
 }
 
+// The sediment handed on keeps the particle classes of the routed record in
+// their shares: what settles on the receiving area leaves every class alike,
+// so the classes of the record handed on add up to its sediment.
+void carry_particle_classes(int in, int out) {
+  const float sed_in = VAROUTE(HYD_SED, in);
+  const float share = sed_in > 0.0f ? std::min(VAROUTE(HYD_SED, out) / sed_in, 1.0f) : 0.0f;
+  for (int k : {HYD_SAN, HYD_SIL, HYD_CLA, HYD_SAG, HYD_LAG, HYD_GRA})
+    VAROUTE(k, out) = VAROUTE(k, in) * share;
+}
+
 }  // namespace
 
 void ROUTELS(int ru_area_flag) {
@@ -283,6 +293,7 @@ void ROUTELS(int ru_area_flag) {
   if (CMD_NUM6 == 0) lateral_step(rc, in, out, kept);
   if (CMD_NUM7 == 0) groundwater_step(rc, in, out, kept);
   carry_water_quality(in, out);
+  carry_particle_classes(in, out);
   uncount_kept_water(rc.s, kept);
   for (int k = HYD_SURQ; k <= HYD_VAR_MAX; ++k) VAROUTE(k, in) = 0.0f;
 }

@@ -353,9 +353,12 @@ TEST_F(Carbon, HumusWithoutNitrogenOrPhosphorusStaysFinite) {
     const float humus_p = SOL_SOLP(2, 1) - 20.0f - WSHD_FRESH_MIN_P;
     EXPECT_EQ(humus_n > 1e-3f, c.n_released) << humus_n;
     EXPECT_EQ(humus_p > 1e-4f, c.p_released) << humus_p;
-    // Both moves into the labile pool are booked in the HRU's day.
+    // Both moves into the labile pool are booked in the HRU's day: over
+    // the profile, the labile pools gained what the day books.
+    double labile_gain = 0.0;
+    for (int k = 1; k <= SOL_NLY(1); ++k) labile_gain += static_cast<double>(SOL_SOLP(k, 1)) - 20.0;
+    EXPECT_NEAR(static_cast<double>(FRESH_MIN_P_DAY) + static_cast<double>(HUMUS_MIN_P_DAY), labile_gain, 1e-4);
     EXPECT_EQ(FRESH_MIN_P_DAY, WSHD_FRESH_MIN_P);
-    EXPECT_NEAR(HUMUS_MIN_P_DAY, humus_p, 1e-4f);
     EXPECT_EQ(WSHD_HUMUS_MIN_P, HUMUS_MIN_P_DAY);
     if (!c.n_released) {
       EXPECT_NEAR(humus_n, 0.0f, 1e-5f);

@@ -96,14 +96,12 @@ TEST_F(ReadHru, FullFileFillsEveryItemAndDerivesAreaAndPothole) {
 // ever release that water or its sediment. A pothole of the least area
 // keeps them.
 TEST_F(ReadHru, PotholeStartsEmptyWhereNoAreaDrainsToIt) {
-  for (const char* fraction : {"0", "-0.1"}) {
-    SCOPED_TRACE(std::string("pothole fraction ") + fraction);
-    read(general_file({{15, fraction}}));
-    EXPECT_FLOAT_EQ(POT_VOLMM(1), 20.0f);  // the file's value stays readable
-    EXPECT_EQ(POT_VOL(1), 0.0f);
-    EXPECT_EQ(POT_SED(1), 0.0f);
-    EXPECT_EQ(POT_CLA(1), 0.0f);
-  }
+  // (A fraction below 0 is refused by the reader's limits.)
+  read(general_file({{15, "0"}}));
+  EXPECT_FLOAT_EQ(POT_VOLMM(1), 20.0f);  // the file's value stays readable
+  EXPECT_EQ(POT_VOL(1), 0.0f);
+  EXPECT_EQ(POT_SED(1), 0.0f);
+  EXPECT_EQ(POT_CLA(1), 0.0f);
   read(general_file({{15, "1e-6"}}));
   EXPECT_FLOAT_EQ(POT_VOL(1), 20.0f);
   EXPECT_FLOAT_EQ(POT_SED(1), 10.0f);

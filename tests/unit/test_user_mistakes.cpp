@@ -20,43 +20,18 @@
 #include "io/format.hpp"
 #include "io/infile.hpp"
 #include "io/listread.hpp"
+#include "edited_copy.hpp"
 #include "test_support.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-void spill(const fs::path& p, const std::string& text) {
-  std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
-}
-
-std::vector<std::string> lines_of(const fs::path& p) {
-  std::vector<std::string> v;
-  std::istringstream in(slurp(p));
-  for (std::string l; std::getline(in, l);) v.push_back(l);
-  return v;
-}
-
-void write_lines(const fs::path& p, const std::vector<std::string>& v) {
-  std::string t;
-  for (const std::string& l : v) t += l + "\n";
-  spill(p, t);
-}
-
-// Replaces line `n` (1-based) of a file.
-void set_line(const fs::path& p, int n, const std::string& text) {
-  auto v = lines_of(p);
-  ASSERT_LE(n, static_cast<int>(v.size())) << p;
-  v[static_cast<std::size_t>(n - 1)] = text;
-  write_lines(p, v);
-}
+using edited_copy::lines_of;
+using edited_copy::set_line;
+using edited_copy::slurp;
+using edited_copy::spill;
+using edited_copy::write_lines;
 
 // Line `n` (1-based) of a file.
 std::string line_of(const fs::path& p, int n) {
