@@ -10,13 +10,17 @@
 // HRU is. What a receiving HRU keeps it books as its inflow (RUNON), and
 // the day's subbasin and watershed totals, which counted that water in the
 // yield of the HRUs it came from, no longer count it: it reaches the
-// channel, if at all, in the yield of the HRU that kept it.
+// channel, if at all, in the yield of the HRU that kept it. The water
+// carries the record's nitrate and soluble phosphorus into the HRU that
+// keeps it (booked in RUNON_NO3 and RUNON_SOLP) or on in the record handed
+// on, and the water no step routes goes on unrouted.
 #include <algorithm>
 #include <cmath>
 
 #include "base/water_temperature.hpp"
 #include "land/hru_day.hpp"
 #include "routing/routing.hpp"
+#include "state/hru_runon.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -75,7 +79,8 @@ struct Dissolved {
 // groundwater's nitrate into the shallow aquifer's. The aquifer holds no
 // phosphorus of its own: the groundwater's soluble phosphorus stays in the
 // record handed on. A soil that handed on more than it took (mm below 0)
-// gives up no nutrients of its own here.
+// gives up no nutrients of its own here. The HRU books the nutrients it
+// took in RUNON_NO3 and RUNON_SOLP, as it books the water in RUNON.
 void keep_on_hru(int j, float mm, float& part_m3, Into into, Dissolved& d) {
   RUNON(j) += mm;
   part_m3 += mm * 10.0f * HRU_HA(j);
@@ -109,6 +114,9 @@ void keep_on_hru(int j, float mm, float& part_m3, Into into, Dissolved& d) {
       p_kg = 0.0f;
       break;
   }
+  // Booked as the HRU's inflow, as its water is.
+  RUNON_NO3(j) += n_ha;
+  if (p_kg > 0.0f) RUNON_SOLP(j) += p_ha;
   d.no3_kept += n_kg;
   d.solp_kept += p_kg;
 }
@@ -186,6 +194,9 @@ void surface_step(const Receivers& rc, int in, int out, Kept& kept, Taken& taken
     VAROUTE(HYD_SED, out) = capacity;
     delivery = capacity / sed;
   }
+  // Each particle class passes as the whole sediment does.
+  for (const int k : {HYD_SAN, HYD_SIL, HYD_CLA, HYD_SAG, HYD_LAG, HYD_GRA})
+    VAROUTE(k, out) = VAROUTE(k, in) * f * delivery;
   const float conc = VAROUTE(HYD_SED, in) / (VAROUTE(HYD_FLOW, in) + 1.0e-6f);
   float enrich = conc > 0.01f ? 0.78f * std::pow(conc, -0.2468f) : 3.0f;
   if (enrich > 3.0f) enrich = 3.0f;

@@ -9,6 +9,7 @@
 
 #include "land/hru_day.hpp"
 #include "routing/routing.hpp"
+#include "state/hru_runon.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
 #include "test_support.hpp"
@@ -187,10 +188,16 @@ TEST_F(LandscapeRouting, SedimentCapacityAndEnrichment) {
   VAROUTE(HYD_SED, 1) = 100.0f;
   VAROUTE(HYD_ORGN, 1) = 40.0f;
   VAROUTE(HYD_ORGP, 1) = 8.0f;
+  VAROUTE(HYD_SIL, 1) = 60.0f;
+  VAROUTE(HYD_CLA, 1) = 40.0f;
   CMD_NUM8 = 1;
   ROUTELS(1);
   EXPECT_FLOAT_EQ(RU_EIQ(1, 2), 2.0f);
   EXPECT_NEAR(VAROUTE(HYD_SED, 2), 11.94f, 0.01f);
+  // The classes settle as the whole: 0.1194 of each passes.
+  EXPECT_NEAR(VAROUTE(HYD_SIL, 2), 0.6f * VAROUTE(HYD_SED, 2), 1e-5f);
+  EXPECT_NEAR(VAROUTE(HYD_CLA, 2), 0.4f * VAROUTE(HYD_SED, 2), 1e-5f);
+  EXPECT_EQ(VAROUTE(HYD_SAN, 2), 0.0f);
   EXPECT_NEAR(ENRICH_RATIO_DAY, 1.634f, 0.001f);
   EXPECT_NEAR(VAROUTE(HYD_ORGN, 2), 7.80f, 0.01f);
   EXPECT_NEAR(VAROUTE(HYD_ORGP, 2), 1.56f, 0.005f);
@@ -368,7 +375,11 @@ TEST_F(LandscapeRouting, DissolvedNutrientsGoWhereTheWaterGoes) {
   EXPECT_NEAR(VAROUTE(HYD_NO3, 2), 10.0f, 1e-4f);
   EXPECT_NEAR(VAROUTE(HYD_MINP, 2), 4.0f, 1e-5f);
   EXPECT_EQ(VAROUTE(HYD_NH3, 2), 3.0f);
-  EXPECT_EQ(RUNON(1), 20.0f);  // 10 + 5 + 5 mm
+  // The HRU books what it took: 10 + 5 + 5 mm, 1 + 0.5 + 0.5 kg N/ha and
+  // 0.2 + 0.1 kg P/ha.
+  EXPECT_EQ(RUNON(1), 20.0f);
+  EXPECT_NEAR(RUNON_NO3(1), 2.0f, 1e-6f);
+  EXPECT_NEAR(RUNON_SOLP(1), 0.3f, 1e-6f);
 }
 
 // What the command does not route goes on in its part of the record handed

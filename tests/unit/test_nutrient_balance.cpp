@@ -66,6 +66,7 @@
 #include "driver/main.hpp"
 #include "land/management/operations.hpp"
 #include "land/subbasin_day.hpp"
+#include "state/hru_runon.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
 #include "sample_probe_run.hpp"
@@ -575,15 +576,21 @@ bool is_landscape_routing(const char* step) {
   return s == "LANDSCAPE_ROUTING_CHAIN" || s == "ROUTELS";
 }
 
-std::vector<double> routing_n0, routing_p0;
+std::vector<double> routing_n0, routing_p0, booked_n0, booked_p0;
 double routing_in_n = 0.0, routing_in_p = 0.0;
 
 void routing_starts(const char* step) {
   if (!is_landscape_routing(step)) return;
   routing_n0.assign(static_cast<size_t>(HRU_COUNT) + 1, 0.0);
   routing_p0.assign(static_cast<size_t>(HRU_COUNT) + 1, 0.0);
-  for (int j = 1; j <= HRU_COUNT; ++j)
-    dissolved_pools(j, routing_n0[static_cast<size_t>(j)], routing_p0[static_cast<size_t>(j)]);
+  booked_n0.assign(static_cast<size_t>(HRU_COUNT) + 1, 0.0);
+  booked_p0.assign(static_cast<size_t>(HRU_COUNT) + 1, 0.0);
+  for (int j = 1; j <= HRU_COUNT; ++j) {
+    const auto k = static_cast<size_t>(j);
+    dissolved_pools(j, routing_n0[k], routing_p0[k]);
+    booked_n0[k] = double(RUNON_NO3(j));
+    booked_p0[k] = double(RUNON_SOLP(j));
+  }
   routing_in_n = routing_in_p = 0.0;
   if (std::string(step) == "LANDSCAPE_ROUTING_CHAIN") {
     const int s = CMD_NUM1;
@@ -602,11 +609,26 @@ void routing_ends(const char* step) {
   if (!is_landscape_routing(step)) return;
   double kept_n = 0.0, kept_p = 0.0, held = 0.0;
   for (int j = 1; j <= HRU_COUNT; ++j) {
+    const auto k = static_cast<size_t>(j);
     double n = 0.0, p = 0.0;
     dissolved_pools(j, n, p);
-    kept_n += n - routing_n0[static_cast<size_t>(j)];
-    kept_p += p - routing_p0[static_cast<size_t>(j)];
-    if (n != routing_n0[static_cast<size_t>(j)] || p != routing_p0[static_cast<size_t>(j)]) held += n + p;
+    const double dn = n - routing_n0[k], dp = p - routing_p0[k];
+    kept_n += dn;
+    kept_p += dp;
+    if (dn != 0.0 || dp != 0.0) held += n + p;
+    // The HRU books as its inflow what its pools took (kg/ha).
+    const double ha = double(HRU_HA(j));
+    const double bn = (double(RUNON_NO3(j)) - booked_n0[k]) * ha, bp = (double(RUNON_SOLP(j)) - booked_p0[k]) * ha;
+    const double book_allow = 1e-5 * (std::fabs(dn) + std::fabs(dp)) + 4.0 * double(FLT_EPSILON) * (n + p) + 1e-6;
+    if (std::fabs(bn - dn) > book_allow || std::fabs(bp - dp) > book_allow) {
+      ++finding.failures;
+      if (++finding.routing_failures <= 5) {
+        std::ostringstream os;
+        os << "year " << CUR_YEAR << " day " << DAY_OF_YEAR << " " << step << ": HRU " << j << " took " << dn
+           << " kg N " << dp << " kg P and booked " << bn << " N " << bp << " P\n";
+        finding.first_failures += os.str();
+      }
+    }
   }
   const double out_n = double(VAROUTE(HYD_NO3, CMD_HYD_OUT));
   const double out_p = double(VAROUTE(HYD_MINP, CMD_HYD_OUT));
