@@ -109,13 +109,8 @@ void LANDSCAPE_ROUTING_CHAIN() {
   CMD_REAL1 = 1.0f;
   // Unit 1's water that no routed part carries (deep groundwater return
   // flow, pothole spill, water-body releases, a part the subbasin command
-  // switches off) does not cross unit 2: it is handed on as it is.
-  float routed = 0.0f;
-  if (CMD_NUM5 == 0) routed += VAROUTE(HYD_SURQ, w);
-  if (CMD_NUM8 == 0) routed += VAROUTE(HYD_TILEQ, w);
-  if (CMD_NUM6 == 0) routed += VAROUTE(HYD_LATQ, w);
-  if (CMD_NUM7 == 0) routed += VAROUTE(HYD_GWQ, w);
-  const float not_routed = std::max(VAROUTE(HYD_FLOW, w) - routed, 0.0f);
+  // switches off) does not cross unit 2: the routing hands it on as it is,
+  // with the nutrients unit 2's HRUs do not take.
   ROUTELS(1);
   SUMHYD();
   register_store(w + 2, 2, w, s);
@@ -125,7 +120,6 @@ void LANDSCAPE_ROUTING_CHAIN() {
   CMD_NUM2 = w + 1;
   CMD_HYD_OUT = w + 3;
   ADDH();
-  VAROUTE(HYD_FLOW, w + 3) += not_routed;
   SUMHYD();
   register_store(w + 3, w + 2, w + 1, 0);
 

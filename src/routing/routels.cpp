@@ -10,13 +10,17 @@
 // HRU is. What a receiving HRU keeps it books as its inflow (RUNON), and
 // the day's subbasin and watershed totals, which counted that water in the
 // yield of the HRUs it came from, no longer count it: it reaches the
-// channel, if at all, in the yield of the HRU that kept it.
+// channel, if at all, in the yield of the HRU that kept it. The water
+// carries the record's nitrate and soluble phosphorus into the HRU that
+// keeps it (booked in RUNON_NO3 and RUNON_SOLP) or on in the record handed
+// on, and the water no step routes goes on unrouted.
 #include <algorithm>
 #include <cmath>
 
 #include "base/water_temperature.hpp"
 #include "land/hru_day.hpp"
 #include "routing/routing.hpp"
+#include "state/hru_runon.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -50,10 +54,71 @@ struct Kept {
   float surface = 0.0f, lateral = 0.0f, groundwater = 0.0f;
 };
 
-// HRU j kept `mm` (over the HRU) of the water run onto it.
-void keep_on_hru(int j, float mm, float& part_m3) {
+// Water of the inflow record that the steps took to route (m3), by part;
+// what they did not take is handed on unrouted.
+struct Taken {
+  float surface = 0.0f, tile = 0.0f, lateral = 0.0f, groundwater = 0.0f;
+};
+
+// Where the water an HRU keeps goes, and so the nitrate and soluble
+// phosphorus it carries.
+enum class Into { SoilTop, Pothole, Layers, Aquifer };
+
+// The dissolved nutrients of the routed record: kg per m3 of its water,
+// which carries them evenly whatever part it runs in, and the kg the
+// receiving HRUs took with the water they kept.
+struct Dissolved {
+  float no3_per_m3 = 0.0f, solp_per_m3 = 0.0f;
+  float no3_kept = 0.0f, solp_kept = 0.0f;
+};
+
+// HRU j kept `mm` (over the HRU) of the water run onto it; the water takes
+// its nitrate and soluble phosphorus where it goes: the soaked-in water's
+// into the top layer, the pothole's into the pothole, the lateral flow's
+// into the layers it filled (by their thickness, as the water), the
+// groundwater's nitrate into the shallow aquifer's. The aquifer holds no
+// phosphorus of its own: the groundwater's soluble phosphorus stays in the
+// record handed on. A soil that handed on more than it took (mm below 0)
+// gives up no nutrients of its own here. The HRU books the nutrients it
+// took in RUNON_NO3 and RUNON_SOLP, as it books the water in RUNON.
+void keep_on_hru(int j, float mm, float& part_m3, Into into, Dissolved& d) {
   RUNON(j) += mm;
   part_m3 += mm * 10.0f * HRU_HA(j);
+  if (!(mm > 0.0f)) return;
+  const float m3_per_ha = mm * 10.0f;
+  const float n_ha = d.no3_per_m3 * m3_per_ha;   // kg/ha
+  const float p_ha = d.solp_per_m3 * m3_per_ha;  // kg/ha
+  float n_kg = n_ha * HRU_HA(j), p_kg = p_ha * HRU_HA(j);
+  switch (into) {
+    case Into::SoilTop:
+      SOL_NO3(1, j) += n_ha;
+      SOL_SOLP(1, j) += p_ha;
+      break;
+    case Into::Pothole:
+      POT_NO3(j) += n_kg;
+      POT_SOLP(j) += p_kg;
+      break;
+    case Into::Layers: {
+      const int n = SOL_NLY(j);
+      float top = 0.0f;
+      for (int l = 1; l <= n; ++l) {
+        const float share = (SOL_Z(l, j) - top) / SOL_Z(n, j);
+        top = SOL_Z(l, j);
+        SOL_NO3(l, j) += n_ha * share;
+        SOL_SOLP(l, j) += p_ha * share;
+      }
+      break;
+    }
+    case Into::Aquifer:
+      SHALLST_N(j) += n_ha;
+      p_kg = 0.0f;
+      break;
+  }
+  // Booked as the HRU's inflow, as its water is.
+  RUNON_NO3(j) += n_ha;
+  if (p_kg > 0.0f) RUNON_SOLP(j) += p_ha;
+  d.no3_kept += n_kg;
+  d.solp_kept += p_kg;
 }
 
 // The day's totals of the subbasin s and of the watershed counted the kept
@@ -105,7 +170,7 @@ void hand_on(int out, float v) {
   VAROUTE(HYD_FLOW, out) += v;
 }
 
-void surface_step(const Receivers& rc, int in, int out, Kept& kept) {
+void surface_step(const Receivers& rc, int in, int out, Kept& kept, Taken& taken, Dissolved& d) {
   const int s = rc.s, u = rc.u;
   const float f = CMD_REAL1;
   // Without a unit of its own (unit 0 over a whole subbasin) the surface
@@ -129,6 +194,9 @@ void surface_step(const Receivers& rc, int in, int out, Kept& kept) {
     VAROUTE(HYD_SED, out) = capacity;
     delivery = capacity / sed;
   }
+  // Each particle class passes as the whole sediment does.
+  for (const int k : {HYD_SAN, HYD_SIL, HYD_CLA, HYD_SAG, HYD_LAG, HYD_GRA})
+    VAROUTE(k, out) = VAROUTE(k, in) * f * delivery;
   const float conc = VAROUTE(HYD_SED, in) / (VAROUTE(HYD_FLOW, in) + 1.0e-6f);
   float enrich = conc > 0.01f ? 0.78f * std::pow(conc, -0.2468f) : 3.0f;
   if (enrich > 3.0f) enrich = 3.0f;
@@ -137,6 +205,8 @@ void surface_step(const Receivers& rc, int in, int out, Kept& kept) {
   VAROUTE(HYD_ORGN, out) = VAROUTE(HYD_ORGN, in) * f * nutrients;
   VAROUTE(HYD_ORGP, out) = VAROUTE(HYD_ORGP, in) * f * nutrients;
   if (!(v > 1.0e-6f)) return;
+  if (CMD_NUM5 == 0) taken.surface = VAROUTE(HYD_SURQ, in) * f;
+  if (CMD_NUM8 == 0) taken.tile = VAROUTE(HYD_TILEQ, in) * f;
   if (!(rc.total_ha > 0.0f)) {
     hand_on(out, v);
     return;
@@ -153,7 +223,7 @@ void surface_step(const Receivers& rc, int in, int out, Kept& kept) {
     if (POT_FR(j) > 0.0f && POT_VOLXMM(j) > 1.0e-6f) {
       const float held = Receivers::over_hru(depth, a, j);
       POT_VOL(j) += held;
-      keep_on_hru(j, held, kept.surface);
+      keep_on_hru(j, held, kept.surface, Into::Pothole, d);
       continue;
     }
     // What soaks in while the run-on crosses the HRU's slope: all of it on
@@ -195,7 +265,8 @@ void surface_step(const Receivers& rc, int in, int out, Kept& kept) {
     tile += QTILE_DAY * hru_m3_per_mm;
     // What soaked in less what the profile handed on at once (a profile
     // above field capacity may hand on more than it took).
-    keep_on_hru(j, INFIL_DAY - (returned_surface + LATQ(j) + SEPBTM(j) + QTILE_DAY), kept.surface);
+    keep_on_hru(j, INFIL_DAY - (returned_surface + LATQ(j) + SEPBTM(j) + QTILE_DAY), kept.surface,
+                Into::SoilTop, d);
   }
   VAROUTE(HYD_SURQ, out) += surface;
   VAROUTE(HYD_LATQ, out) += lateral;
@@ -204,9 +275,10 @@ void surface_step(const Receivers& rc, int in, int out, Kept& kept) {
   VAROUTE(HYD_FLOW, out) += surface + lateral + percolated + tile;
 }
 
-void lateral_step(const Receivers& rc, int in, int out, Kept& kept) {
+void lateral_step(const Receivers& rc, int in, int out, Kept& kept, Taken& taken, Dissolved& d) {
   const float v = VAROUTE(HYD_LATQ, in) * CMD_REAL1;
   if (!(v > 1.0e-9f)) return;
+  taken.lateral = v;
   if (!(rc.total_ha > 0.0f)) {
     hand_on(out, v);
     return;
@@ -235,15 +307,16 @@ void lateral_step(const Receivers& rc, int in, int out, Kept& kept) {
       }
     }
     excess_m3 += excess * 10.0f * HRU_HA(j);
-    keep_on_hru(j, hru_depth - excess, kept.lateral);
+    keep_on_hru(j, hru_depth - excess, kept.lateral, Into::Layers, d);
   }
   VAROUTE(HYD_LATQ, out) += excess_m3;
   VAROUTE(HYD_FLOW, out) += excess_m3;
 }
 
-void groundwater_step(const Receivers& rc, int in, int out, Kept& kept) {
+void groundwater_step(const Receivers& rc, int in, int out, Kept& kept, Taken& taken, Dissolved& d) {
   const float v = VAROUTE(HYD_GWQ, in) * CMD_REAL1;
   if (!(v > 1.0e-6f)) return;
+  taken.groundwater = v;
   if (!(rc.total_ha > 0.0f)) {
     hand_on(out, v);
     return;
@@ -255,13 +328,44 @@ void groundwater_step(const Receivers& rc, int in, int out, Kept& kept) {
     if (!(a > 0.0f)) continue;
     const float held = Receivers::over_hru(depth, a, j);
     GWQ_RU(j) += held;  // waits for the HRU's aquifer
-    keep_on_hru(j, held, kept.groundwater);
+    keep_on_hru(j, held, kept.groundwater, Into::Aquifer, d);
   }
 }
 
 // The water handed on keeps the temperature of the water routed (never below
 // the floor of water records) and the oxygen demand and oxygen of its
 // share of that water.
+// Water of the inflow record that no step routed (a part switched off,
+// the share CMD_REAL1 leaves, a volume too small to route, water the
+// record's parts do not carry such as deep-aquifer return flow) is handed
+// on as it is, in its part of the record, so no water stays in an inflow
+// store that no later command empties.
+void hand_on_unrouted(int in, int out, const Taken& taken) {
+  const auto rest = [](float whole, float routed) { return std::max(whole - routed, 0.0f); };
+  const float surface = rest(VAROUTE(HYD_SURQ, in), taken.surface);
+  const float tile = rest(VAROUTE(HYD_TILEQ, in), taken.tile);
+  const float lateral = rest(VAROUTE(HYD_LATQ, in), taken.lateral);
+  const float groundwater = rest(VAROUTE(HYD_GWQ, in), taken.groundwater);
+  VAROUTE(HYD_SURQ, out) += surface;
+  VAROUTE(HYD_TILEQ, out) += tile;
+  VAROUTE(HYD_LATQ, out) += lateral;
+  VAROUTE(HYD_GWQ, out) += groundwater;
+  VAROUTE(HYD_FLOW, out) +=
+      rest(VAROUTE(HYD_FLOW, in), taken.surface + taken.tile + taken.lateral + taken.groundwater);
+}
+
+// The dissolved nutrients the receiving HRUs did not take with the water
+// they kept go on in the record handed on, and so do the constituents no
+// HRU takes up (ammonium, nitrite, pesticides, chlorophyll, metals; the
+// bacteria as the concentration of the water they are in).
+void carry_dissolved(int in, int out, const Dissolved& d) {
+  VAROUTE(HYD_NO3, out) = std::max(VAROUTE(HYD_NO3, in) - d.no3_kept, 0.0f);
+  VAROUTE(HYD_MINP, out) = std::max(VAROUTE(HYD_MINP, in) - d.solp_kept, 0.0f);
+  for (const int k : {HYD_SOLPST, HYD_SORPST, HYD_CHLA, HYD_NH3, HYD_NO2, HYD_BACTP, HYD_BACTLP,
+                      HYD_CMTL1, HYD_CMTL2, HYD_CMTL3})
+    VAROUTE(k, out) = VAROUTE(k, in);
+}
+
 void carry_water_quality(int in, int out) {
   VAROUTE(HYD_TEMP, out) = floored_water_temperature(VAROUTE(HYD_TEMP, in));
   const float q_in = VAROUTE(HYD_FLOW, in);
@@ -269,16 +373,6 @@ void carry_water_quality(int in, int out) {
   const float share = std::min(VAROUTE(HYD_FLOW, out) / q_in, 1.0f);
   VAROUTE(HYD_CBOD, out) = VAROUTE(HYD_CBOD, in) * share;
   VAROUTE(HYD_DOX, out) = VAROUTE(HYD_DOX, in) * share;
-}
-
-// The sediment handed on keeps the particle classes of the routed record in
-// their shares: what settles on the receiving area leaves every class alike,
-// so the classes of the record handed on add up to its sediment.
-void carry_particle_classes(int in, int out) {
-  const float sed_in = VAROUTE(HYD_SED, in);
-  const float share = sed_in > 0.0f ? std::min(VAROUTE(HYD_SED, out) / sed_in, 1.0f) : 0.0f;
-  for (int k : {HYD_SAN, HYD_SIL, HYD_CLA, HYD_SAG, HYD_LAG, HYD_GRA})
-    VAROUTE(k, out) = VAROUTE(k, in) * share;
 }
 
 }  // namespace
@@ -289,11 +383,23 @@ void ROUTELS(int ru_area_flag) {
   for (int k = 1; k <= HYD_VAR_MAX; ++k) VAROUTE(k, out) = 0.0f;
   const Receivers rc = receivers(ru_area_flag);
   Kept kept;
-  if (CMD_NUM5 == 0 || CMD_NUM8 == 0) surface_step(rc, in, out, kept);
-  if (CMD_NUM6 == 0) lateral_step(rc, in, out, kept);
-  if (CMD_NUM7 == 0) groundwater_step(rc, in, out, kept);
+  Taken taken;
+  // The record's water carries its nitrate and soluble phosphorus evenly;
+  // the larger of its water and its parts keeps what the HRUs take within
+  // what the record holds.
+  Dissolved d;
+  const float water = std::max(VAROUTE(HYD_FLOW, in), VAROUTE(HYD_SURQ, in) + VAROUTE(HYD_TILEQ, in) +
+                                                          VAROUTE(HYD_LATQ, in) + VAROUTE(HYD_GWQ, in));
+  if (water > 0.0f) {
+    d.no3_per_m3 = std::max(VAROUTE(HYD_NO3, in), 0.0f) / water;
+    d.solp_per_m3 = std::max(VAROUTE(HYD_MINP, in), 0.0f) / water;
+  }
+  if (CMD_NUM5 == 0 || CMD_NUM8 == 0) surface_step(rc, in, out, kept, taken, d);
+  if (CMD_NUM6 == 0) lateral_step(rc, in, out, kept, taken, d);
+  if (CMD_NUM7 == 0) groundwater_step(rc, in, out, kept, taken, d);
+  hand_on_unrouted(in, out, taken);
+  carry_dissolved(in, out, d);
   carry_water_quality(in, out);
-  carry_particle_classes(in, out);
   uncount_kept_water(rc.s, kept);
   for (int k = HYD_SURQ; k <= HYD_VAR_MAX; ++k) VAROUTE(k, in) = 0.0f;
 }

@@ -129,7 +129,7 @@ const std::vector<Step>& hru_water() {
       keep("CN2"), call("curve numbers", curve_numbers),
       zero("BACTLP_PLT"), zero("BACTP_PLT"), zero("BACTLPQ"), zero("BACTLPS"), zero("BACTPQ"),
       zero("BACTPS"), zero("WSHD_PSTAP"), zero("RCHRG"), zero("SWTRG"), zero("CKLSP"), keep("USLE_EIFAC"),
-      zero("OVRLND"), zero("RUNON"),
+      zero("OVRLND"), zero("RUNON"), zero("RUNON_NO3"), zero("RUNON_SOLP"),
       // The retention parameter the first pass started from.
       keep("SCI"), zero("TWASH"), zero("ZDB"), zero("AIRD"), zero("GW_Q"),
       // Groundwater that landscape routing left waiting for the aquifers.

@@ -11,6 +11,7 @@
 
 #include "state/array.hpp"
 #include "state/capacities.hpp"
+#include "state/hru_runon.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
 
@@ -136,6 +137,8 @@ const Listed HRU_DAY_ARRAYS[] = {
   NEWRTI,
   OVRLND,
   RUNON,
+  RUNON_NO3,
+  RUNON_SOLP,
   QDAYOUT,
   QIRD,
   RFQEO_30D,

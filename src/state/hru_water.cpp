@@ -1,6 +1,7 @@
 #include "state/hru_water.hpp"
 
 #include "state/capacities.hpp"
+#include "state/hru_runon.hpp"
 
 namespace okav {
 
@@ -36,6 +37,8 @@ HruArray1<float> SURFQ{"SURFQ"};
 HruArray1<float> QIRD{"QIRD"};
 HruArray1<float> OVRLND{"OVRLND"};
 HruArray1<float> RUNON{"RUNON"};
+HruArray1<float> RUNON_NO3{"RUNON_NO3"};
+HruArray1<float> RUNON_SOLP{"RUNON_SOLP"};
 HruArray1<int> SWTRG{"SWTRG"};
 HruArray1<float> NEWRTI{"NEWRTI"};
 HruArray2<float> SURF_BS{"SURF_BS"};
@@ -95,6 +98,8 @@ void allocate_hru_water() {
   QIRD.allocate(HRU_MAX);
   OVRLND.allocate(HRU_MAX);
   RUNON.allocate(HRU_MAX);
+  RUNON_NO3.allocate(HRU_MAX);
+  RUNON_SOLP.allocate(HRU_MAX);
   SWTRG.allocate(HRU_MAX);
   NEWRTI.allocate(HRU_MAX);
   SURF_BS.allocate(17, HRU_MAX);

@@ -2,6 +2,7 @@
 // HRUs to subbasins, daily and sub-daily hydrograph stores, pond, wetland,
 // pothole, reach and reservoir state, soil physical arrays, the weather
 // generator's seeds and precipitation correction, and the HRUs' fixed BMPs.
+#include "state/hru_runon.hpp"
 #include "state/modparm.hpp"
 #include "state/zero.hpp"
 
@@ -16,7 +17,7 @@ void ZERO2() {
       ANION_EXCL, BACTLPQ, BACTLPS, BACTPQ, BACTPS, BIOMIX, BMP_BAC, BMP_PN, BMP_PP, BMP_SED,
       BMP_SN, BMP_SP, BP1, BP2, BW1, BW2, CHLAP, CHLAW, CHT, CH_L1, CKLSP, CLAYLD, ERORGN, ERORGP,
       FLOWFR, FSRED, GWMINP, GWNO3, HRU_SEQ, HRU_SUB, HVSTIADJ, IPND1, IPND2, LAGYLD, LAIMXFR,
-      LDRAIN, NDEAT, NSETLP, NSETLW, OLAI, OVRLND, RUNON, PLANTN, PLANTP, PLTFR_N, PLTFR_P, PLT_ET,
+      LDRAIN, NDEAT, NSETLP, NSETLW, OLAI, OVRLND, RUNON, RUNON_NO3, RUNON_SOLP, PLANTN, PLANTP, PLTFR_N, PLTFR_P, PLT_ET,
       PLT_PET, PND_CHLA, PND_NO3, PND_NO3G, PND_NO3S, PND_ORGN, PND_ORGP, PND_PSED, PND_SECI,
       PND_SOLP, PND_SOLPG, POTCLAI, POTFLWI, POTLAGI, POTSAGI, POTSANI, POTSEDI, POTSILI, POT_EVAP,
       POT_MPA, POT_MPS, POT_NO3, POT_ORGN, POT_ORGP, POT_SOLP, POT_VOLX, POT_VOLXMM, PSETLP,

@@ -9,6 +9,7 @@
 
 #include "land/hru_day.hpp"
 #include "routing/routing.hpp"
+#include "state/hru_runon.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
 #include "test_support.hpp"
@@ -187,10 +188,16 @@ TEST_F(LandscapeRouting, SedimentCapacityAndEnrichment) {
   VAROUTE(HYD_SED, 1) = 100.0f;
   VAROUTE(HYD_ORGN, 1) = 40.0f;
   VAROUTE(HYD_ORGP, 1) = 8.0f;
+  VAROUTE(HYD_SIL, 1) = 60.0f;
+  VAROUTE(HYD_CLA, 1) = 40.0f;
   CMD_NUM8 = 1;
   ROUTELS(1);
   EXPECT_FLOAT_EQ(RU_EIQ(1, 2), 2.0f);
   EXPECT_NEAR(VAROUTE(HYD_SED, 2), 11.94f, 0.01f);
+  // The classes settle as the whole: 0.1194 of each passes.
+  EXPECT_NEAR(VAROUTE(HYD_SIL, 2), 0.6f * VAROUTE(HYD_SED, 2), 1e-5f);
+  EXPECT_NEAR(VAROUTE(HYD_CLA, 2), 0.4f * VAROUTE(HYD_SED, 2), 1e-5f);
+  EXPECT_EQ(VAROUTE(HYD_SAN, 2), 0.0f);
   EXPECT_NEAR(ENRICH_RATIO_DAY, 1.634f, 0.001f);
   EXPECT_NEAR(VAROUTE(HYD_ORGN, 2), 7.80f, 0.01f);
   EXPECT_NEAR(VAROUTE(HYD_ORGP, 2), 1.56f, 0.005f);
@@ -325,6 +332,109 @@ TEST_F(LandscapeRouting, LateralFlowFillsTheLayersAndGroundwaterWaits) {
   EXPECT_EQ(VAROUTE(HYD_GWQ, 2), 0.0f);
 }
 
+// The record's nitrate and soluble phosphorus travel evenly with its water
+// (50 kg N and 10 kg P in 5000 m3: 0.01 and 0.002 kg/m3): the run-on held in
+// the pothole takes its share into the pothole, the lateral flow its share
+// into the layers by their thickness, the groundwater its nitrate into the
+// shallow aquifer (which holds no phosphorus: that goes on in the record),
+// and the 1000 m3 of the record in no part of it (deep-aquifer return) go
+// on unrouted with theirs.
+TEST_F(LandscapeRouting, DissolvedNutrientsGoWhereTheWaterGoes) {
+  unit(0.2f, 1.0f, 0.0f, 0.0f);
+  HRU_HA(1) = 20.0f;  // wholly in the unit
+  POT_FR(1) = 0.3f;
+  POT_VOLXMM(1) = 50.0f;
+  VAROUTE(HYD_FLOW, 1) = 5000.0f;
+  VAROUTE(HYD_SURQ, 1) = 2000.0f;
+  VAROUTE(HYD_LATQ, 1) = 1000.0f;
+  VAROUTE(HYD_GWQ, 1) = 1000.0f;
+  VAROUTE(HYD_NO3, 1) = 50.0f;
+  VAROUTE(HYD_MINP, 1) = 10.0f;
+  VAROUTE(HYD_NH3, 1) = 3.0f;  // no HRU pool takes it: handed on whole
+  CMD_NUM8 = 1;
+  const float no3[4] = {SOL_NO3(1, 1), SOL_NO3(2, 1), SOL_NO3(3, 1), SOL_NO3(4, 1)};
+  ROUTELS(1);
+  // 2000 m3 into the pothole (10 mm): 20 kg N, 4 kg P.
+  EXPECT_FLOAT_EQ(POT_VOL(1), 10.0f);
+  EXPECT_NEAR(POT_NO3(1), 20.0f, 1e-4f);
+  EXPECT_NEAR(POT_SOLP(1), 4.0f, 1e-5f);
+  // 1000 m3 of lateral flow over 20 ha (5 mm), all kept: 0.5 kg N/ha and
+  // 0.1 kg P/ha spread as the layers' thickness (10, 290, 700, 1000 of 2000 mm).
+  const float share[4] = {0.005f, 0.145f, 0.35f, 0.5f};
+  for (int l = 1; l <= 4; ++l) {
+    EXPECT_NEAR(SOL_NO3(l, 1) - no3[l - 1], 0.5f * share[l - 1], 1e-6f) << l;
+    EXPECT_NEAR(SOL_SOLP(l, 1), 0.1f * share[l - 1], 1e-6f) << l;
+  }
+  // 1000 m3 of groundwater waiting for the aquifer (5 mm): 0.5 kg N/ha.
+  EXPECT_FLOAT_EQ(GWQ_RU(1), 5.0f);
+  EXPECT_NEAR(SHALLST_N(1), 0.5f, 1e-6f);
+  // Handed on: the unrouted 1000 m3 with 10 kg N and 2 kg P, and the
+  // groundwater's 2 kg P; 50 = 20 + 10 + 10 + 10 kg N.
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, 2), 1000.0f);
+  EXPECT_EQ(VAROUTE(HYD_SURQ, 2) + VAROUTE(HYD_LATQ, 2) + VAROUTE(HYD_GWQ, 2), 0.0f);
+  EXPECT_NEAR(VAROUTE(HYD_NO3, 2), 10.0f, 1e-4f);
+  EXPECT_NEAR(VAROUTE(HYD_MINP, 2), 4.0f, 1e-5f);
+  EXPECT_EQ(VAROUTE(HYD_NH3, 2), 3.0f);
+  // The HRU books what it took: 10 + 5 + 5 mm, 1 + 0.5 + 0.5 kg N/ha and
+  // 0.2 + 0.1 kg P/ha.
+  EXPECT_EQ(RUNON(1), 20.0f);
+  EXPECT_NEAR(RUNON_NO3(1), 2.0f, 1e-6f);
+  EXPECT_NEAR(RUNON_SOLP(1), 0.3f, 1e-6f);
+}
+
+// What the command does not route goes on in its part of the record handed
+// on: the share CMD_REAL1 leaves of a routed part, a part switched off, a
+// surface part over a unit outside the tables, and the water in no part.
+TEST_F(LandscapeRouting, WaterNotRoutedIsHandedOnInItsPart) {
+  struct Case {
+    const char* what;
+    float f;
+    int num5, num6, num7, unit;
+    float surq, latq, gwq, flow;  // expected in the output record (m3)
+  };
+  // The inflow: 2000 m3 surface, 400 lateral, 600 groundwater, 100 tile
+  // (never routed by the command), 3500 m3 in all.
+  const Case cases[] = {
+      {"half of each part", 0.5f, 0, 0, 0, 2, 1000.0f, 200.0f, 300.0f, 1000.0f + 200.0f + 300.0f + 100.0f + 400.0f},
+      {"lateral and groundwater switched off", 1.0f, 0, 1, 1, 2, 0.0f, 400.0f, 600.0f, 400.0f + 600.0f + 100.0f + 400.0f},
+      {"surface over a unit outside the tables", 1.0f, 0, 1, 1, 7, 2000.0f, 400.0f, 600.0f, 3500.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    unit(0.2f, 1.0f, 0.0f, 0.0f);
+    HRU_HA(1) = 20.0f;
+    POT_FR(1) = 0.3f;
+    POT_VOLXMM(1) = 500.0f;  // the surface run-on is held whole
+    SOL_ST(2, 1) = 0.0f;     // room for the lateral flow
+    SOL_ST(3, 1) = 0.0f;
+    SOL_ST(4, 1) = 0.0f;
+    CMD_NUM1 = c.unit;
+    CMD_REAL1 = c.f;
+    CMD_NUM5 = c.num5;
+    CMD_NUM6 = c.num6;
+    CMD_NUM7 = c.num7;
+    CMD_NUM8 = 1;
+    VAROUTE(HYD_SURQ, 1) = 2000.0f;
+    VAROUTE(HYD_LATQ, 1) = 400.0f;
+    VAROUTE(HYD_GWQ, 1) = 600.0f;
+    VAROUTE(HYD_TILEQ, 1) = 100.0f;
+    VAROUTE(HYD_FLOW, 1) = 3500.0f;
+    VAROUTE(HYD_NO3, 1) = 35.0f;
+    ROUTELS(c.unit);
+    EXPECT_NEAR(VAROUTE(HYD_SURQ, 2), c.surq, 1e-3f);
+    EXPECT_NEAR(VAROUTE(HYD_LATQ, 2), c.latq, 1e-3f);
+    EXPECT_NEAR(VAROUTE(HYD_GWQ, 2), c.gwq, 1e-3f);
+    EXPECT_FLOAT_EQ(VAROUTE(HYD_TILEQ, 2), 100.0f);
+    EXPECT_NEAR(VAROUTE(HYD_FLOW, 2), c.flow, 1e-3f);
+    // What was kept and what goes on make the inflow, water and nitrate
+    // (0.01 kg/m3) alike.
+    const double kept_m3 = static_cast<double>(RUNON(1)) * 200.0;
+    EXPECT_NEAR(kept_m3 + static_cast<double>(VAROUTE(HYD_FLOW, 2)), 3500.0, 1e-3);
+    EXPECT_NEAR(static_cast<double>(VAROUTE(HYD_NO3, 2)), 0.01 * (3500.0 - kept_m3), 1e-4);
+  }
+}
+
 // The chain of a subbasin with landscape routing: HRU 1 (unit 1) drains
 // across HRUs 2 and 3 (unit 2). The water of the two units' records is what
 // the subbasin hands on plus what the receiving HRUs kept, every day (unit
@@ -353,6 +463,11 @@ TEST_F(LandscapeRouting, ChainKeepsItsWaterAndReplacesTheSubbasinRecord) {
     LATQ(1) = QDR(1) * 0.3f;
     GW_Q(1) = QDR(1) * 0.1f;  // and a tenth of deep groundwater return, in no part
     SEDYLD(1) = 0.2f * static_cast<float>(day % 4);
+    SURQNO3(1) = 0.05f * QDR(1);
+    LATNO3(1) = 0.02f * QDR(1);
+    NO3GW(1) = 0.01f * QDR(1);
+    SURQSOLP(1) = 0.004f * QDR(1);
+    MINPGW(1) = 0.001f * QDR(1);
     for (int j = 2; j <= 3; ++j) {
       QDR(j) = 1.0f;
       QDAYOUT(j) = 1.0f;
@@ -365,6 +480,17 @@ TEST_F(LandscapeRouting, ChainKeepsItsWaterAndReplacesTheSubbasinRecord) {
     SHYD(1, 1) += 999.0f;
     const double soil2 = soil_water(2), soil3 = soil_water(3), pot3 = d(POT_VOL(3));
     const double gw2 = d(GWQ_RU(2)), gw3 = d(GWQ_RU(3));
+    // Nitrate and soluble phosphorus of the receiving HRUs (kg).
+    const auto dissolved = [&](bool nitrogen) {
+      double kg = nitrogen ? d(POT_NO3(3)) : d(POT_SOLP(3));
+      for (int j = 2; j <= 3; ++j) {
+        const double ha = d(HRU_KM(j)) * 100.0;
+        if (nitrogen) kg += d(SHALLST_N(j)) * ha;
+        for (int l = 1; l <= SOL_NLY(j); ++l) kg += d(nitrogen ? SOL_NO3(l, j) : SOL_SOLP(l, j)) * ha;
+      }
+      return kg;
+    };
+    const double n0 = dissolved(true), p0 = dissolved(false);
     CMD_CODE = 1;
     CMD_NUM1 = 1;
     CMD_HYD_OUT = 1;
@@ -381,8 +507,16 @@ TEST_F(LandscapeRouting, ChainKeepsItsWaterAndReplacesTheSubbasinRecord) {
     EXPECT_NEAR(units, d(VAROUTE(HYD_FLOW, 1)) + kept, 1e-5 * (units + 1.0));
     EXPECT_EQ(VAROUTE(HYD_FLOW, 1), VAROUTE(HYD_FLOW, 5));
     EXPECT_NEAR(d(SHYD(1, 1)), shyd0 + d(VAROUTE(HYD_FLOW, 1)), 1e-5 * (shyd0 + 1.0));
+    // Unit 1's nitrate and soluble phosphorus go where its water goes.
+    const double area1 = d(HRU_KM(1)) * 100.0;
+    const double n_in = (d(SURQNO3(1)) + d(LATNO3(1)) + d(NO3GW(1))) * area1;
+    const double p_in = (d(SURQSOLP(1)) + d(MINPGW(1))) * area1;
+    EXPECT_NEAR(dissolved(true) - n0 + d(VAROUTE(HYD_NO3, 1)), n_in, 1e-5 * n_in + 1e-6);
+    EXPECT_NEAR(dissolved(false) - p0 + d(VAROUTE(HYD_MINP, 1)), p_in, 1e-5 * p_in + 1e-6);
     if (QDR(1) > 0.0f) {
       EXPECT_GT(kept, 0.0);
+      EXPECT_GT(dissolved(true) - n0, 0.0);
+      EXPECT_GT(d(VAROUTE(HYD_NO3, 1)), 0.0);  // the unrouted water's share
     }
   }
 }

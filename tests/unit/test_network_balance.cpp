@@ -507,17 +507,13 @@ class NetworkCheck {
   }
 
   // A landscape-routing command takes the routed parts of its inflow store
-  // onto the receiving HRUs; what they do not keep it hands on in its
-  // output store. The inflow store keeps its water and sediment for any
-  // other reader; with none, what was not routed ends there.
+  // onto the receiving HRUs; what they do not keep, and the water it does
+  // not route, it hands on in its output store: the whole inflow water is
+  // kept or handed on. The inflow store keeps its sediment for any other
+  // reader; with none, the sediment not routed ends there.
   void landscape_start() {
     const int in = CMD_NUM2;
-    const double f = dbl(CMD_REAL1);
-    routed_ = 0.0;
-    if (CMD_NUM5 == 0) routed_ += dbl(VAROUTE(HYD_SURQ, in)) * f;
-    if (CMD_NUM8 == 0) routed_ += dbl(VAROUTE(HYD_TILEQ, in)) * f;
-    if (CMD_NUM6 == 0) routed_ += dbl(VAROUTE(HYD_LATQ, in)) * f;
-    if (CMD_NUM7 == 0) routed_ += dbl(VAROUTE(HYD_GWQ, in)) * f;
+    routed_ = dbl(VAROUTE(HYD_FLOW, in));
     inflow_water_ = store_water(in);
     inflow_sed_ = store_sediment(in);
     land0_ = land_water(CMD_NUM3);
@@ -543,10 +539,7 @@ class NetworkCheck {
     if (settled < -1e-6 * sed_routed - 1e-9)
       object_fault(n + ": hands on more sediment than it routes");
     sed_.add("deposited by " + n, -settled);
-    if (!readers_after(CMD_NUM2)) {
-      water_.add("not routed by " + n, -(inflow_water_ - routed_));
-      sed_.add("not routed by " + n, -(inflow_sed_ - sed_routed));
-    }
+    if (!readers_after(CMD_NUM2)) sed_.add("not routed by " + n, -(inflow_sed_ - sed_routed));
     throughput_ += inflow_water_;
     sed_throughput_ += inflow_sed_;
   }

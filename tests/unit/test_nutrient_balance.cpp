@@ -42,6 +42,11 @@
 // and groundwater, nitrate percolated below the profile, organic nitrogen
 // and phosphorus with sediment, soluble phosphorus in runoff and
 // groundwater, mineral phosphorus on sediment, and denitrification.
+// Landscape routing moves the nitrate and soluble phosphorus of the water
+// it routes between the HRUs' days: across every routing call the record's
+// dissolved nutrients (a subbasin's own chain: those of its HRUs' yields)
+// are what the receiving HRUs' soil layers, potholes and aquifers gained
+// plus what the record handed on holds.
 // The state is read through the subbasin day's and the management
 // operations' step probes; the program runs unchanged.
 #include <gtest/gtest.h>
@@ -57,9 +62,11 @@
 #include <string>
 #include <vector>
 
+#include "driver/driver.hpp"
 #include "driver/main.hpp"
 #include "land/management/operations.hpp"
 #include "land/subbasin_day.hpp"
+#include "state/hru_runon.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
 #include "sample_probe_run.hpp"
@@ -129,6 +136,8 @@ bool exchanges(const std::string& step) {
 
 struct Finding {
   int steps_checked = 0, failures = 0;
+  int routing_calls = 0, routing_failures = 0;
+  double routed_n = 0.0, routed_p = 0.0, kept_n = 0.0, kept_p = 0.0;  // kg over the run
   double riparian_removal = 0.0;
   int septic_days = 0;
   double fixed = 0.0;  // fixed by legumes
@@ -550,6 +559,102 @@ void after(const char* s) {
 #endif
 
 #ifdef OKAV_CHECKED
+// The dissolved nitrate and soluble phosphorus that landscape routing can
+// put into HRU j's pools (kg).
+void dissolved_pools(int j, double& n, double& p) {
+  const double ha = double(HRU_HA(j));
+  n = double(SHALLST_N(j)) * ha + double(POT_NO3(j));
+  p = double(POT_SOLP(j));
+  for (int l = 1; l <= SOL_NLY(j); ++l) {
+    n += double(SOL_NO3(l, j)) * ha;
+    p += double(SOL_SOLP(l, j)) * ha;
+  }
+}
+
+bool is_landscape_routing(const char* step) {
+  const std::string s = step;
+  return s == "LANDSCAPE_ROUTING_CHAIN" || s == "ROUTELS";
+}
+
+std::vector<double> routing_n0, routing_p0, booked_n0, booked_p0;
+double routing_in_n = 0.0, routing_in_p = 0.0;
+
+void routing_starts(const char* step) {
+  if (!is_landscape_routing(step)) return;
+  routing_n0.assign(static_cast<size_t>(HRU_COUNT) + 1, 0.0);
+  routing_p0.assign(static_cast<size_t>(HRU_COUNT) + 1, 0.0);
+  booked_n0.assign(static_cast<size_t>(HRU_COUNT) + 1, 0.0);
+  booked_p0.assign(static_cast<size_t>(HRU_COUNT) + 1, 0.0);
+  for (int j = 1; j <= HRU_COUNT; ++j) {
+    const auto k = static_cast<size_t>(j);
+    dissolved_pools(j, routing_n0[k], routing_p0[k]);
+    booked_n0[k] = double(RUNON_NO3(j));
+    booked_p0[k] = double(RUNON_SOLP(j));
+  }
+  routing_in_n = routing_in_p = 0.0;
+  if (std::string(step) == "LANDSCAPE_ROUTING_CHAIN") {
+    const int s = CMD_NUM1;
+    for (int j = HRU1(s); j < HRU1(s) + HRUTOT(s); ++j) {
+      const double ha = double(HRU_HA(j));
+      routing_in_n += (double(LATNO3(j)) + double(NO3GW(j)) + double(SURQNO3(j))) * ha;
+      routing_in_p += (double(SURQSOLP(j)) + double(MINPGW(j))) * ha;
+    }
+  } else {
+    routing_in_n = double(VAROUTE(HYD_NO3, CMD_NUM2));
+    routing_in_p = double(VAROUTE(HYD_MINP, CMD_NUM2));
+  }
+}
+
+void routing_ends(const char* step) {
+  if (!is_landscape_routing(step)) return;
+  double kept_n = 0.0, kept_p = 0.0, held = 0.0;
+  for (int j = 1; j <= HRU_COUNT; ++j) {
+    const auto k = static_cast<size_t>(j);
+    double n = 0.0, p = 0.0;
+    dissolved_pools(j, n, p);
+    const double dn = n - routing_n0[k], dp = p - routing_p0[k];
+    kept_n += dn;
+    kept_p += dp;
+    if (dn != 0.0 || dp != 0.0) held += n + p;
+    // The HRU books as its inflow what its pools took (kg/ha).
+    const double ha = double(HRU_HA(j));
+    const double bn = (double(RUNON_NO3(j)) - booked_n0[k]) * ha, bp = (double(RUNON_SOLP(j)) - booked_p0[k]) * ha;
+    const double book_allow = 1e-5 * (std::fabs(dn) + std::fabs(dp)) + 4.0 * double(FLT_EPSILON) * (n + p) + 1e-6;
+    if (std::fabs(bn - dn) > book_allow || std::fabs(bp - dp) > book_allow) {
+      ++finding.failures;
+      if (++finding.routing_failures <= 5) {
+        std::ostringstream os;
+        os << "year " << CUR_YEAR << " day " << DAY_OF_YEAR << " " << step << ": HRU " << j << " took " << dn
+           << " kg N " << dp << " kg P and booked " << bn << " N " << bp << " P\n";
+        finding.first_failures += os.str();
+      }
+    }
+  }
+  const double out_n = double(VAROUTE(HYD_NO3, CMD_HYD_OUT));
+  const double out_p = double(VAROUTE(HYD_MINP, CMD_HYD_OUT));
+  ++finding.routing_calls;
+  finding.routed_n += routing_in_n;
+  finding.routed_p += routing_in_p;
+  finding.kept_n += kept_n;
+  finding.kept_p += kept_p;
+  const double off_n = routing_in_n - kept_n - out_n, off_p = routing_in_p - kept_p - out_p;
+  // 1e-5 of what moved, and the single-precision rounding of the pools
+  // that took some.
+  const double allow = 1e-5 * (routing_in_n + routing_in_p + out_n + out_p) +
+                       4.0 * double(FLT_EPSILON) * held + 1e-6;
+  if (std::fabs(off_n) > allow || std::fabs(off_p) > allow) {
+    ++finding.failures;
+    if (++finding.routing_failures <= 5) {
+      std::ostringstream os;
+      os << "year " << CUR_YEAR << " day " << DAY_OF_YEAR << " " << step << ": of " << routing_in_n
+         << " kg N and " << routing_in_p << " kg P routed, " << off_n << " N and " << off_p
+         << " P entered neither an HRU nor the record handed on (kept " << kept_n << " N " << kept_p
+         << " P, handed on " << out_n << " N " << out_p << " P)\n";
+      finding.first_failures += os.str();
+    }
+  }
+}
+
 // The sample under soil carbon model 2: its basin file's carbon option set
 // to 2 in the scratch copy.
 void use_carbon_model_2() {
@@ -580,12 +685,16 @@ void resow_pasture_and_move_hru_1() {
   budget = DayBudget{};
   day_open = false;
   management_step_probe = management_before;
+  driver_step_probe = routing_starts;
+  driver_step_end_probe = routing_ends;
   void (*prepare)() = variant == "carbon2"  ? use_carbon_model_2
                       : variant == "resown" ? resow_pasture_and_move_hru_1
                                             : nullptr;
   okav_test::run_sample_with_step_probes("nutrient_balance", prepare ? "" : variant, before, after,
                                          prepare);
   management_step_probe = nullptr;
+  driver_step_probe = nullptr;
+  driver_step_end_probe = nullptr;
   return finding;
 #else
   (void)variant;
@@ -678,6 +787,17 @@ TEST(NutrientBalance, EveryStepOfEveryHruDayKeepsWhatItOnlyMoves) {
     // Grazing, planting over a growing plant and the lateral nitrate's way
     // to the stream need no term of their own beyond what leaves.
     EXPECT_LT(budget.n_terms["lateral nitrate removed on its way to the stream"], 0.0);
+    if (std::string(variant) == "landscape") {
+      // Both subbasins route: the receiving HRUs keep some of the
+      // nutrients and the records hand some on.
+      EXPECT_GT(f.routing_calls, 2000);  // two a day for three years
+      EXPECT_GT(f.kept_n, 0.01 * f.routed_n);
+      EXPECT_GT(f.kept_p, 0.01 * f.routed_p);
+      EXPECT_LT(f.kept_n, f.routed_n);
+      std::printf("[landscape] %d routing calls: %.1f kg N, %.1f kg P routed, %.1f N %.1f P kept by "
+                  "the receiving HRUs\n",
+                  f.routing_calls, f.routed_n, f.routed_p, f.kept_n, f.kept_p);
+    }
     if (std::string(variant) == "resown") {
       EXPECT_GE(f.replantings, 6);  // two pastures, three summers
       EXPECT_GT(f.replanted_n, 0.0);

@@ -686,7 +686,8 @@ bool is_landscape_routing(const char* step) {
 
 // The water a landscape-routing call takes from the HRUs it comes from
 // (m3): a subbasin's own chain takes the day's water yield of its HRUs, a
-// code-18 command the parts of its inflow record that it routes.
+// code-18 command its whole inflow record, the parts it routes and the
+// water it hands on unrouted.
 double routed_water = 0.0;
 
 // The watershed's water yield reported so far in the year (mm): the months
@@ -708,13 +709,7 @@ void routing_starts(const char* step) {
     for (int j = HRU1(s); j < HRU1(s) + HRUTOT(s); ++j)
       routed_water += static_cast<double>(QDR(j)) * 10.0 * static_cast<double>(HRU_HA(j));
   } else {
-    const int in = CMD_NUM2;
-    double parts = 0.0;
-    if (CMD_NUM5 == 0) parts += static_cast<double>(VAROUTE(HYD_SURQ, in));
-    if (CMD_NUM8 == 0) parts += static_cast<double>(VAROUTE(HYD_TILEQ, in));
-    if (CMD_NUM6 == 0) parts += static_cast<double>(VAROUTE(HYD_LATQ, in));
-    if (CMD_NUM7 == 0) parts += static_cast<double>(VAROUTE(HYD_GWQ, in));
-    routed_water = parts * static_cast<double>(CMD_REAL1);
+    routed_water = static_cast<double>(VAROUTE(HYD_FLOW, CMD_NUM2));
   }
 }
 

@@ -20,6 +20,7 @@
 #include "land/summation/water_body_record.hpp"
 #include "land/urban/structural_bmps.hpp"
 #include "land/weather/weather.hpp"
+#include "state/hru_runon.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -546,6 +547,8 @@ void clear_inflow_terms(int j) {
   DEEPIRR(j) = 0.0f;
   OVRLND(j) = 0.0f;
   RUNON(j) = 0.0f;
+  RUNON_NO3(j) = 0.0f;
+  RUNON_SOLP(j) = 0.0f;
   POTFLWI(j) = 0.0f;
   POTSEDI(j) = 0.0f;
   POTSANI(j) = 0.0f;
