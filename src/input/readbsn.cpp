@@ -261,48 +261,65 @@ void READBSN() {
   r.title("title line 37");
   r.value("SUB_ALGAE_CBOD_FLAG", SUB_ALGAE_CBOD_FLAG);
   r.title("title line 39");
-  // Growth factors and the partition coefficient are rates of the day: none
-  // beyond the fastest (a growth beyond the die-off would multiply the
-  // bacteria past the reals within the day); the die-off less the growth is
-  // a real.
+  // Die-off and growth factors are first-order rates of the day (1/day).
+  // The fastest bacteria divide about every 20 minutes in ideal broth, a
+  // growth rate of ln 2 x 72 = 50 per day; none grows faster in soil, water
+  // or on leaves, and no die-off is faster than a hundred per day (the pool
+  // then vanishes within minutes).  The growth beyond the die-off is
+  // therefore at most 50 per day: a net growth near 88 would multiply a
+  // pool past the largest real in one day.  The partition coefficient is a
+  // ratio, within the fastest rate as before.
+  constexpr float kBacteriaRateMax = 100.0f;    // per day, die-off or growth
+  constexpr float kBacteriaNetGrowthMax = 50.0f;  // per day, growth less die-off
   auto rate_at_most = [&](const char* item, float v) {
     limits::require_at_most(f, f.line_number(), item, v, limits::kFastestRate);
   };
+  auto bacteria_rate = [&](const char* item, float v) {
+    limits::require_within(f, f.line_number(), item, v, 0.0f, kBacteriaRateMax);
+  };
+  auto net_growth = [&](const char* grow_item, float die, float grow) {
+    const float net = grow - die;
+    if (net <= kBacteriaNetGrowthMax) return;
+    fatal_input(f.name(), f.line_number(), grow_item,
+                "the growth factor exceeds the die-off factor of the line above by " +
+                    limits::value_text(net) + " per day; no bacteria grow faster than " +
+                    limits::value_text(kBacteriaNetGrowthMax) + " per day");
+  };
   r.value("BACTP_SOL_DIE", BACTP_SOL_DIE);
+  bacteria_rate("BACTP_SOL_DIE", BACTP_SOL_DIE);
   r.value("BACTP_SOL_GROW", BACTP_SOL_GROW);
-  rate_at_most("BACTP_SOL_GROW", BACTP_SOL_GROW);
-  limits::require_difference(io::BSN_FILE, "BACTP_SOL_GROW", BACTP_SOL_DIE, BACTP_SOL_GROW,
-                             "the die-off less the growth factor");
+  bacteria_rate("BACTP_SOL_GROW", BACTP_SOL_GROW);
+  net_growth("BACTP_SOL_GROW", BACTP_SOL_DIE, BACTP_SOL_GROW);
   r.value("BACTLP_SOL_DIE", BACTLP_SOL_DIE);
+  bacteria_rate("BACTLP_SOL_DIE", BACTLP_SOL_DIE);
   r.value("BACTLP_SOL_GROW", BACTLP_SOL_GROW);
-  rate_at_most("BACTLP_SOL_GROW", BACTLP_SOL_GROW);
-  limits::require_difference(io::BSN_FILE, "BACTLP_SOL_GROW", BACTLP_SOL_DIE, BACTLP_SOL_GROW,
-                             "the die-off less the growth factor");
+  bacteria_rate("BACTLP_SOL_GROW", BACTLP_SOL_GROW);
+  net_growth("BACTLP_SOL_GROW", BACTLP_SOL_DIE, BACTLP_SOL_GROW);
   r.value("BACTP_SORB_DIE", BACTP_SORB_DIE);
+  bacteria_rate("BACTP_SORB_DIE", BACTP_SORB_DIE);
   r.value("BACTP_SORB_GROW", BACTP_SORB_GROW);
-  rate_at_most("BACTP_SORB_GROW", BACTP_SORB_GROW);
-  limits::require_difference(io::BSN_FILE, "BACTP_SORB_GROW", BACTP_SORB_DIE, BACTP_SORB_GROW,
-                             "the die-off less the growth factor");
+  bacteria_rate("BACTP_SORB_GROW", BACTP_SORB_GROW);
+  net_growth("BACTP_SORB_GROW", BACTP_SORB_DIE, BACTP_SORB_GROW);
   r.value("BACTLP_SORB_DIE", BACTLP_SORB_DIE);
+  bacteria_rate("BACTLP_SORB_DIE", BACTLP_SORB_DIE);
   r.value("BACTLP_SORB_GROW", BACTLP_SORB_GROW);
-  rate_at_most("BACTLP_SORB_GROW", BACTLP_SORB_GROW);
-  limits::require_difference(io::BSN_FILE, "BACTLP_SORB_GROW", BACTLP_SORB_DIE, BACTLP_SORB_GROW,
-                             "the die-off less the growth factor");
+  bacteria_rate("BACTLP_SORB_GROW", BACTLP_SORB_GROW);
+  net_growth("BACTLP_SORB_GROW", BACTLP_SORB_DIE, BACTLP_SORB_GROW);
   r.value("BACT_PART_COEF", BACT_PART_COEF);
   rate_at_most("BACT_PART_COEF", BACT_PART_COEF);
   r.value("BACT_TEMP_ADJ", BACT_TEMP_ADJ);
   r.value("BACTP_WASHOFF_FRAC", BACTP_WASHOFF_FRAC);
   r.value("BACTLP_WASHOFF_FRAC", BACTLP_WASHOFF_FRAC);
   r.value("BACTP_PLT_DIE", BACTP_PLT_DIE);
+  bacteria_rate("BACTP_PLT_DIE", BACTP_PLT_DIE);
   r.value("BACTP_PLT_GROW", BACTP_PLT_GROW);
-  rate_at_most("BACTP_PLT_GROW", BACTP_PLT_GROW);
-  limits::require_difference(io::BSN_FILE, "BACTP_PLT_GROW", BACTP_PLT_DIE, BACTP_PLT_GROW,
-                             "the die-off less the growth factor");
+  bacteria_rate("BACTP_PLT_GROW", BACTP_PLT_GROW);
+  net_growth("BACTP_PLT_GROW", BACTP_PLT_DIE, BACTP_PLT_GROW);
   r.value("BACTLP_PLT_DIE", BACTLP_PLT_DIE);
+  bacteria_rate("BACTLP_PLT_DIE", BACTLP_PLT_DIE);
   r.value("BACTLP_PLT_GROW", BACTLP_PLT_GROW);
-  rate_at_most("BACTLP_PLT_GROW", BACTLP_PLT_GROW);
-  limits::require_difference(io::BSN_FILE, "BACTLP_PLT_GROW", BACTLP_PLT_DIE, BACTLP_PLT_GROW,
-                             "the die-off less the growth factor");
+  bacteria_rate("BACTLP_PLT_GROW", BACTLP_PLT_GROW);
+  net_growth("BACTLP_PLT_GROW", BACTLP_PLT_DIE, BACTLP_PLT_GROW);
   r.fixed_int4("HALFHR_RAIN_FIX_FLAG", HALFHR_RAIN_FIX_FLAG);
   r.title("title line 57");
   r.value("CH_ROUTING_OPTION", CH_ROUTING_OPTION);

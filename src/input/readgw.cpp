@@ -39,7 +39,10 @@ void READGW() {
   // Waters deeper than the deepest ocean, shares outside 0..1 and negative
   // concentrations are no aquifer's; a value taken from another line (a
   // line missing above it) is refused at the line it was read from.
-  const float deepest = limits::kDeepestMm;
+  // Water held in an aquifer: an aquifer 500 m thick drained at a specific
+  // yield of 0.2 gives 100 m (1e5 mm), more than any aquifer a watershed's
+  // baseflow draws on; the storages print in fields of six whole digits.
+  const float deepest = 1.0e5f;
   const float conc = limits::kPureConcentration;
   r.value("SHALLST", SHALLST(h));
   limits::require_within(f, r.line(), "SHALLST", SHALLST(h), 0.0f, deepest);

@@ -57,7 +57,9 @@ void READHRU() {
     limits::require_within(f, r.line(), "SLSUBBSN", SLSUBBSN(h), 0.001f, length_m);
   r.value("HRU_SLP", HRU_SLP(h));
   r.value("OV_N", OV_N(h));
-  limits::require_within(f, r.line(), "OV_N", OV_N(h), 0.0f, rate);
+  // Manning's n of overland flow: some 0.01 for smooth pavement to 0.8 for
+  // dense forest litter; 10 is no surface's.
+  limits::require_within(f, r.line(), "OV_N", OV_N(h), 0.0f, 10.0f);
   r.value("LAT_TTIME", LAT_TTIME(h));
   limits::require_at_most(f, r.line(), "LAT_TTIME", LAT_TTIME(h), rate);
   r.value("LAT_SED", LAT_SED(h));

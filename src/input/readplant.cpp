@@ -233,9 +233,39 @@ void check_limits(const io::InFile& f, const PlantRecord& p) {
   limits::require_within(f, l4, "fraction of GSI at the second vapour pressure deficit", p.r4[4],
                          0.0f, 1.0f);
   // The leaf area index the reader holds the maximum BLAI to.
-  limits::require_at_most(f, l4, "ALAI_MIN", p.r4[9], 10.0f);
   limits::require_within(f, l5, "BIO_LEAF", p.bio_leaf, 0.0f, 1.0f);
   limits::require_at_most(f, l5, "BM_DIEOFF", p.bm_dieoff, 1.0f);
+  // Values taken as read, with no meaning below 0: a harvest index, a leaf
+  // area, a heat-unit fraction, a conductance or a concentration is never
+  // negative.  (The values a non-positive entry replaces by a default are
+  // left to that default.)
+  limits::require_not_negative(f, l2, "HVSTI", p.r2[1]);
+  static const char* const kLeafCurve[] = {"FRGRW1", "LAIMX1", "FRGRW2", "LAIMX2", "DLAI"};
+  for (int k = 0; k < 5; ++k) limits::require_not_negative(f, l2, kLeafCurve[k], p.r2[3 + k]);
+  limits::require_not_negative(f, l2, "RDMX", p.r2[9]);
+  // The harvest index under water stress is one of the same kind as HVSTI.
+  limits::require_within(f, l4, "WSYF", p.r4[0], 0.0f, 100.0f);
+  limits::require_not_negative(f, l4, "GSI", p.r4[2]);
+  // Vapour pressure deficits of the air lie within a few kPa; 100 kPa is
+  // the whole pressure of the atmosphere.
+  limits::require_within(f, l4, "vapour pressure deficit of the second stomatal point", p.r4[3],
+                         0.0f, 100.0f);
+  // The decline of the radiation-use efficiency per kPa is at most the
+  // efficiency's own bound.
+  limits::require_within(f, l4, "WAVP", p.r4[5], 0.0f, 1000.0f);
+  // A CO2 concentration in ppm: a million is pure CO2.
+  limits::require_within(f, l4, "CO2HI", p.r4[6], 0.0f, 1.0e6f);
+  limits::require_within(f, l4, "BIOEHI", p.r4[7], 0.0f, 1000.0f);
+  limits::require_within(f, l4, "ALAI_MIN", p.r4[9], 0.0f, 10.0f);
+  // Trees' biomass in t/ha: the heaviest load on a hectare.
+  limits::require_within(f, l5, "BMX_TREES", p.bmx_trees, 0.0f,
+                         limits::kHeaviestLoadKgHa / 1000.0f);
+  // Extinction of light per unit leaf area and root fractions of the
+  // biomass: factors near 1, a hundred at most.
+  limits::require_at_most(f, l5, "EXT_COEF", p.ext_coef, 100.0f);
+  limits::require_at_most(f, l5, "RSR1", p.rsr1, 100.0f);
+  limits::require_at_most(f, l5, "RSR2", p.rsr2, 100.0f);
+  limits::require_at_most(f, l4, "RSDCO_PL", p.r4[8], 1.0f);
 }
 
 }  // namespace

@@ -23,6 +23,12 @@ namespace okav {
 namespace {
 // Bacteria packed solid: about 1e12 cells a millilitre (per 100 mL).
 constexpr float kPackedCells = 1.0e14f;
+// Septic effluent is water: even the septage pumped from a tank's bottom
+// holds at most some tens of grams of solids, BOD or nutrients a litre, so
+// no constituent reaches a tenth of the effluent's mass (1e5 mg/L).  The
+// bound of pure matter (1e6 mg/L) would let through a field such as "1E9",
+// which its three implied decimals read as 1e6.
+constexpr float kThickestEffluent = 1.0e5f;
 }  // namespace
 
 void READSEPTWQ() {
@@ -59,8 +65,8 @@ void READSEPTWQ() {
     dbrec::check_id(f, "septic database", id, "SPTNAMES", SPTNAMES.size(), SEPTIC_DB_MAX);
     // The effluent flow (m3 a day per person) and its concentrations are
     // never negative; no flow is beyond a person's share of all the water of
-    // the Earth, no concentration beyond the matter itself (mg/L) or cells
-    // packed solid (coliform per 100 mL).
+    // the Earth, no concentration beyond the thickest effluent (mg/L) or
+    // cells packed solid (coliform per 100 mL).
     static const char* const names[12] = {"SPTQS",       "SPTBODCONCS", "SPTTSSCONCS",
                                           "SPTTNCONCS",  "SPTNH4CONCS", "SPTNO3CONCS",
                                           "SPTNO2CONCS", "SPTORGNCONCS", "SPTTPCONCS",
@@ -68,7 +74,7 @@ void READSEPTWQ() {
     for (int k = 0; k < 12; ++k) {
       const float hi = k == 0    ? limits::kEarthWaterM3 / limits::kWorldPopulation
                        : k == 11 ? kPackedCells
-                                 : limits::kPureConcentration;
+                                 : kThickestEffluent;
       limits::require_within(f, f.line_number() - (k < 10 ? 1 : 0), names[k], v[k], 0.0f, hi);
     }
 

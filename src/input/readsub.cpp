@@ -392,9 +392,15 @@ void READSUB() {
 
   sub.title("title");
   sub.value("SUB_KM", SUB_KM(s));
-  // An area of 0 would give HRUs of no area and divisions by zero later on.
+  // An area of 0 would give HRUs of no area and divisions by zero later on;
+  // one below a hundred square metres (1e-4 km2) is no subbasin either, and
+  // its HRUs' areas, a fraction of it, would leave the single-precision
+  // range in the per-hectare conversions.  None is larger than the land of
+  // the Earth.
   if (!(SUB_KM(s) > 0.0f))
     fatal_input(sub.name(), sub.line(), "SUB_KM", "the subbasin area must be greater than 0 km2");
+  limits::require_within(f, sub.line(), "SUB_KM", SUB_KM(s), 1.0e-4f,
+                         limits::kEarthLandHa / 100.0f);
   if (RUN_VARIANT_OPTION == 2) {
     read_line3_values(f, s);
   } else {
@@ -403,6 +409,7 @@ void READSUB() {
   sub.title("heading");
   sub.value("SUB_LAT", SUB_LAT(s));
   sub.value("SUB_ELEV", SUB_ELEV(s));
+  limits::require_within(f, sub.line(), "SUB_ELEV", SUB_ELEV(s), -1000.0f, 9000.0f);
   // A gage of a measured variable is one of the gages the weather files
   // hold; with generated weather the number is not used.
   auto gage = [&](const char* item, int& g, int source) {
@@ -425,15 +432,25 @@ void READSUB() {
   sub.title("heading");
   sub.title("heading");
   sub.bands("ELEVB", ELEVB, s);
+  // Elevations on the Earth lie between the shore of the Dead Sea (some
+  // -430 m) and the highest summit (some 8,850 m).
+  for (int b = 1; b <= BANDS; ++b)
+    limits::require_within(f, sub.line(), "ELEVB", ELEVB(b, s), -1000.0f, 9000.0f);
   sub.title("heading");
   sub.bands("ELEVB_FR", ELEVB_FR, s);
   for (int b = 1; b <= BANDS; ++b)
     limits::require_within(f, sub.line(), "ELEVB_FR", ELEVB_FR(b, s), 0.0f, 1.0f);
   sub.title("heading");
   sub.bands("SNOEB", band_snow);
+  // No snow cover holds 100 m of water (1e5 mm): the deepest seasonal packs
+  // hold a few metres.
+  constexpr float kDeepestSnowMm = 1.0e5f;
+  for (int b = 1; b <= BANDS; ++b)
+    limits::require_within(f, sub.line(), "SNOEB", band_snow[b - 1], 0.0f, kDeepestSnowMm);
   sub.value("PLAPS", PLAPS(s));
   sub.value("TLAPS", TLAPS(s));
   sub.value("SNO_HRU", hru_snow);
+  limits::require_within(f, sub.line(), "SNO_HRU", hru_snow, 0.0f, kDeepestSnowMm);
   sub.title("heading");
   sub.value("CH_L1", tributary_km);
   // A tributary shorter or narrower than a millimetre is none (0 keeps its

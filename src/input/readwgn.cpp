@@ -124,41 +124,49 @@ void READWGN() {
   io::read_fmt_required(f, "WELEV", station_format, WELEV(s));
   io::read_fmt_required(f, "record length of the half-hour maxima", station_format, years);
 
-  // No weather statistic comes near a million in size; a larger value (a
-  // damaged line) would overflow the sums and products formed from it.
-  constexpr float kLargestStatistic = 1.0e6f;
-  auto monthly = [&](const char* item, auto&& element, bool spread = false) {
+  // Each statistic within what a climate on the Earth can have: a value
+  // beyond (a damaged line) would overflow the sums and products formed
+  // from it, or print beyond its field.  Air temperatures lie within
+  // -100..70 deg C and their daily spread within 50 deg C; the wettest
+  // month on record brought some 9,300 mm and the wettest day some 1,800 mm;
+  // the most intense half-hour rains stay below 500 mm; a month has at
+  // most 31 wet days; solar radiation at the ground stays below the 50
+  // MJ/m2 a day above the atmosphere; a monthly mean wind stays below 100
+  // m/s.  The skew of daily rainfall is some units; a value of hundreds is
+  // no climate.  Probabilities lie within 0..1.
+  constexpr float kColdestC = -100.0f, kHottestC = 70.0f;
+  auto monthly = [&](const char* item, auto&& element, float lo, float hi) {
     io::ReadTarget t[MONTHS];
     for (int m = 1; m <= MONTHS; ++m) t[m - 1] = io::target(element(m));
     io::read_fmt_required_targets(f, item, month_format, t, MONTHS);
     for (int m = 1; m <= MONTHS; ++m) {
       const float v = element(m);
-      if (!(std::fabs(v) <= kLargestStatistic))
-        fatal_input(file, f.line_number(), item,
-                    "the value of month " + std::to_string(m) +
-                        " lies far outside any weather statistic");
-      // A standard deviation is never negative.
-      if (spread && v < 0.0f)
+      if (!(v >= lo && v <= hi))
         fatal_input(file, f.line_number(), item,
                     "the value " + limits::value_text(v) + " of month " + std::to_string(m) +
-                        " is negative; a standard deviation is 0 or more");
+                        " lies far outside any climate (" + limits::value_text(lo) + " to " +
+                        limits::value_text(hi) + ")");
     }
   };
-  monthly("TMPMX", [&](int m) -> float& { return TMPMX(m, s); });
-  monthly("TMPMN", [&](int m) -> float& { return TMPMN(m, s); });
-  monthly("TMPSTDMX", [&](int m) -> float& { return TMPSTDMX(m, s); }, true);
-  monthly("TMPSTDMN", [&](int m) -> float& { return TMPSTDMN(m, s); }, true);
-  monthly("mean monthly precipitation", [&](int m) -> float& { return pcpmm[m - 1]; });
+  monthly("TMPMX", [&](int m) -> float& { return TMPMX(m, s); }, kColdestC, kHottestC);
+  monthly("TMPMN", [&](int m) -> float& { return TMPMN(m, s); }, kColdestC, kHottestC);
+  monthly("TMPSTDMX", [&](int m) -> float& { return TMPSTDMX(m, s); }, 0.0f, 50.0f);
+  monthly("TMPSTDMN", [&](int m) -> float& { return TMPSTDMN(m, s); }, 0.0f, 50.0f);
+  monthly("mean monthly precipitation", [&](int m) -> float& { return pcpmm[m - 1]; }, 0.0f,
+          10000.0f);
   monthly("PCP_STAT standard deviation", [&](int m) -> float& { return PCP_STAT(m, 2, s); },
-          true);
-  monthly("PCP_STAT skew coefficient", [&](int m) -> float& { return PCP_STAT(m, 3, s); });
-  monthly("PR_W wet after dry", [&](int m) -> float& { return PR_W(1, m, s); });
-  monthly("PR_W wet after wet", [&](int m) -> float& { return PR_W(2, m, s); });
-  monthly("mean wet days", [&](int m) -> float& { return pcpd[m - 1]; });
-  monthly("largest half-hour rainfall", [&](int m) -> float& { return rainhhmx[m - 1]; });
-  monthly("SOLARAV", [&](int m) -> float& { return SOLARAV(m, s); });
-  monthly("DEWPT", [&](int m) -> float& { return DEWPT(m, s); });
-  monthly("WNDAV", [&](int m) -> float& { return WNDAV(m, s); });
+          0.0f, 2000.0f);
+  monthly("PCP_STAT skew coefficient", [&](int m) -> float& { return PCP_STAT(m, 3, s); },
+          -100.0f, 100.0f);
+  monthly("PR_W wet after dry", [&](int m) -> float& { return PR_W(1, m, s); }, 0.0f, 1.0f);
+  monthly("PR_W wet after wet", [&](int m) -> float& { return PR_W(2, m, s); }, 0.0f, 1.0f);
+  monthly("mean wet days", [&](int m) -> float& { return pcpd[m - 1]; }, 0.0f, 31.0f);
+  monthly("largest half-hour rainfall", [&](int m) -> float& { return rainhhmx[m - 1]; }, 0.0f,
+          500.0f);
+  monthly("SOLARAV", [&](int m) -> float& { return SOLARAV(m, s); }, 0.0f, 50.0f);
+  // Relative humidities (0..1) or dew points (deg C).
+  monthly("DEWPT", [&](int m) -> float& { return DEWPT(m, s); }, kColdestC, kHottestC);
+  monthly("WNDAV", [&](int m) -> float& { return WNDAV(m, s); }, 0.0f, 100.0f);
 
   // ---- derived values ----
   // Humidity line: relative humidities unless a value lies outside 0-1.

@@ -197,6 +197,99 @@ const std::vector<Case>& cases() {
          set_line(d / "h9.hru", 9, "          -1.0e38    | CANMX");
          return Texts{"h9.hru, line 9", "CANMX"};
        }},
+      // Weather-generator statistics beyond any climate.
+      {"a mean monthly precipitation of a million millimetres", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "sub1.wgn", 9,
+                  "1.00E6 26.40 58.20 86.10110.50124.70104.60101.30 82.00 61.50 50.30 31.00");
+         return Texts{"sub1.wgn, line 9", "mean monthly precipitation", "month 1"};
+       }},
+      {"a negative standard deviation of daily rainfall", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "sub1.wgn", 10,
+                  "  4.10  4.60  6.90  9.10 11.00-13.60 13.20 12.40 11.00  8.40  6.60  4.90");
+         return Texts{"sub1.wgn, line 10", "PCP_STAT standard deviation", "month 6"};
+       }},
+      {"a wet-day probability above 1", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "sub1.wgn", 12,
+                  "  0.13  0.14  0.18  0.22  0.24  0.23  0.19  1.80  0.17  0.15  0.15  0.14");
+         return Texts{"sub1.wgn, line 12", "PR_W wet after dry", "month 8"};
+       }},
+      {"a mean daily maximum temperature of 100 degrees", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "sub1.wgn", 5,
+                  " -1.80  1.20  8.10 16.00 22.40 27.40100.00 28.40 24.30 17.60  8.90  1.10");
+         return Texts{"sub1.wgn, line 5", "TMPMX", "month 7"};
+       }},
+      // Plant database.
+      {"a plant's leaf decline at -1e38 of the season", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "plant.dat", 2, "39 0.5 6 0.15 0.05 0.5 0.95 -1.0E38 2.5 2");
+         return Texts{"plant.dat, line 2", "DLAI"};
+       }},
+      {"a plant's radiation-use decline of -1e38 per kPa", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "plant.dat", 4, "0.3 0.2 0.007 4 0.75 -1.0E38 660 45 0.05 0");
+         return Texts{"plant.dat, line 4", "WAVP"};
+       }},
+      {"a plant's elevated CO2 concentration of -1e38", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "plant.dat", 4, "0.3 0.2 0.007 4 0.75 7.2 -1.0E38 45 0.05 0");
+         return Texts{"plant.dat, line 4", "CO2HI"};
+       }},
+      // Subbasins.
+      {"a snow band holding 1e9 mm of water", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "sub1.sub", 20,
+                  "   1.0E9     0.0     0.0     0.0     0.0     0.0     0.0     0.0     0.0     0.0");
+         return Texts{"sub1.sub, line 20", "SNOEB"};
+       }},
+      {"an elevation band 1e9 m high", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "sub1.sub", 16,
+                  "   1.0E9     0.0     0.0     0.0     0.0     0.0     0.0     0.0     0.0     0.0");
+         return Texts{"sub1.sub, line 16", "ELEVB"};
+       }},
+      {"a subbasin of 1e-38 km2", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "sub1.sub", 2, "         1.0E-38    | SUB_KM");
+         return Texts{"sub1.sub, line 2", "SUB_KM"};
+       }},
+      // Bacteria.
+      {"bacteria growing 88 per day faster than they die", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "basins.bsn", 41, "          88.035    | BACTP_SOL_GROW");
+         return Texts{"basins.bsn, line 41", "BACTP_SOL_GROW"};
+       }},
+      {"a bacteria die-off of 1e6 per day", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "basins.bsn", 52, "        1.0E6       | BACTP_PLT_DIE");
+         return Texts{"basins.bsn, line 52", "BACTP_PLT_DIE"};
+       }},
+      // Values that printed beyond their fields.
+      {"an overland roughness of 1e6", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "h1.hru", 5, "          1.0E6     | OV_N");
+         return Texts{"h1.hru, line 5", "OV_N"};
+       }},
+      {"a shallow aquifer holding 1e6 mm of water", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "sub1.gw", 2, "          1.0E6     | SHALLST");
+         return Texts{"sub1.gw, line 2", "SHALLST"};
+       }},
+      {"a deep aquifer holding 1e6 mm of water", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "sub1.gw", 3, "          1.0E6     | DEEPST");
+         return Texts{"sub1.gw, line 3", "DEEPST"};
+       }},
+      {"a septic mineral P of \"1E9\", read as 1e6 mg/L by its implied decimals", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "septwq.dat", 6,
+                  "       0.227 175.000  70.000  70.000  60.000   0.200   0.000   9.800  10.000"
+                  "     1E9");
+         return Texts{"septwq.dat, line 6", "SPTMINPS", "1000000"};
+       }},
       // Refusals that named no line.
       {"a sub-daily option without a sub-daily step", Sample::Daily,
        [](const fs::path& d) {

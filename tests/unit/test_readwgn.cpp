@@ -401,13 +401,13 @@ TEST_F(ReadWgn, SeedColumnOfTheSubbasin) {
 
 TEST_F(ReadWgn, FieldsInTheirColumns) {
   set(LAT, " LATITUDE =  45.50 degrees north");
-  set(TMX, "   125 125.0  -3.5 10.00 10.00 10.00 10.00 10.00 10.00 10.00 10.00 10.00");
+  set(TMX, "   125  45.0  -3.5 10.00 10.00 10.00 10.00 10.00 10.00 10.00 10.00 10.00");
   set(TMN, " 10.00 10.00 10.00 10.00 10.00 10.00");  // ends after column 36
   lines_.push_back("a line after the eighteenth is never read");
   run();
   EXPECT_EQ(WLAT(1), 45.5f);
   EXPECT_EQ(TMPMX(1, 1), 1.25f);
-  EXPECT_EQ(TMPMX(2, 1), 125.0f);
+  EXPECT_EQ(TMPMX(2, 1), 45.0f);
   EXPECT_EQ(TMPMX(3, 1), -3.5f);
   EXPECT_EQ(TMPMN(6, 1), 10.0f);
   for (int m = 7; m <= 12; ++m) EXPECT_EQ(TMPMN(m, 1), 0.0f) << m;

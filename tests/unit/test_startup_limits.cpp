@@ -150,11 +150,13 @@ const std::vector<Case>& cases() {
        }},
       {"bacteria die-off less growth beyond the largest real",
        [](const fs::path& d) {
-         set_line_holding(d / "basins.bsn", "| BACTP_SOL_DIE", "3.0e38 | BACTP_SOL_DIE");
+         // The die-off factor itself lies beyond any bacteria's: refused at
+         // its own line, before the difference is formed.
          const int n =
-             set_line_holding(d / "basins.bsn", "| BACTP_SOL_GROW", "-3.0e38 | BACTP_SOL_GROW");
+             set_line_holding(d / "basins.bsn", "| BACTP_SOL_DIE", "3.0e38 | BACTP_SOL_DIE");
+         set_line_holding(d / "basins.bsn", "| BACTP_SOL_GROW", "-3.0e38 | BACTP_SOL_GROW");
          return std::vector<std::string>{"basins.bsn, line " + std::to_string(n),
-                                         "BACTP_SOL_GROW"};
+                                         "BACTP_SOL_DIE"};
        }},
       {"forecast wet-day mean beyond the largest real",
        [](const fs::path& d) {
