@@ -308,6 +308,11 @@ void READBSN() {
   r.value("BACT_PART_COEF", BACT_PART_COEF);
   rate_at_most("BACT_PART_COEF", BACT_PART_COEF);
   r.value("BACT_TEMP_ADJ", BACT_TEMP_ADJ);
+  // Bacterial rates change by a few percent a degree (1.07 doubles them
+  // every 10 degrees); a base of 2 would double them every degree, and with
+  // more it would leave the real range between 20 and 70 degrees C.  A value
+  // of 0 or less asks for the default.
+  limits::require_at_most(f, f.line_number(), "BACT_TEMP_ADJ", BACT_TEMP_ADJ, 2.0f);
   r.value("BACTP_WASHOFF_FRAC", BACTP_WASHOFF_FRAC);
   r.value("BACTLP_WASHOFF_FRAC", BACTLP_WASHOFF_FRAC);
   r.value("BACTP_PLT_DIE", BACTP_PLT_DIE);
@@ -357,8 +362,10 @@ void READBSN() {
   r.opt(BACT_PERC_COEF);
   r.opt(BACTLP_MIN_LOSS);
   r.opt(BACTP_MIN_LOSS);
-  r.opt(RCH_BACTLP_DIEOFF);
-  r.opt(RCH_BACTP_DIEOFF);
+  // The reaches have die-off only: a negative factor would let the bacteria
+  // of the stream water multiply without bound.
+  r.opt("RCH_BACTLP_DIEOFF", RCH_BACTLP_DIEOFF, 0.0f, kBacteriaRateMax);
+  r.opt("RCH_BACTP_DIEOFF", RCH_BACTP_DIEOFF, 0.0f, kBacteriaRateMax);
   r.opt(unused);  // line 78
   r.opt(unused);  // line 79
   r.opt(UH_TIMEBASE_ADJ);

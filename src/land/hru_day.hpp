@@ -42,6 +42,13 @@ void WASHP();           // pesticide washed off the foliage
 void DECAY();           // pesticide decay
 void PESTLCH();         // pesticide in runoff, lateral flow and percolation
 void BACTERIA();        // bacteria on the land
+// Most bacteria one pool of the land holds, count per m2: net growth stops
+// there (a pool given more by manure keeps it and does not grow).  The 10 mm
+// surface layer of a square metre holds at most some 27 kg of soil and 10 L
+// of water; the richest soils carry about 1e10 bacteria a gram and the
+// densest cultures about 1e10 a millilitre, and a leaf covered by a biofilm
+// (1e8 a cm2) with a leaf area index of 10 carries 1e13 a m2 of ground.
+inline constexpr float kBacteriaCarryingCapacity = 1.0e14f;
 void SUBWQ();           // algae, organic matter and oxygen in surface runoff
 // Water temperature of HRU j's water yield today: 0.75 x its mean air
 // temperature + 5, at least the floor of every water record (deg C).

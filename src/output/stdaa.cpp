@@ -304,6 +304,25 @@ void nutrient_balance(io::OutFile& f) {
   value_line(f, 20, "NO3 EVAP-LAYER 2 TO 1 = ", WSHD_NO3_EVAP_UP, 8, 3, "");
 }
 
+// A bacteria total line: as a value line with F8.1, but a count too large
+// for it goes into the same eight columns in exponent form (ES8.2, ES8.1 when
+// negative) rather than as asterisks.  The bacteria of one manure application
+// are of the order of 1e8 a square metre, so the yearly die-off of manured
+// land is far beyond F8.1; every count that fits is written as before.
+void count_line(io::OutFile& f, std::string_view text, float v) {
+  static std::string line;
+  line.assign(19, ' ');
+  line += text;
+  const std::size_t field = line.size();
+  io::put_f(line, v, 8, 1);
+  if (line.find('*', field) != std::string::npos) {
+    line.resize(field);
+    io::put_es(line, v, 8, v < 0.0f ? 1 : 2);
+  }
+  line += " (No/HA)";
+  f.write_line(line);
+}
+
 void bacteria_and_septic(io::OutFile& f) {
   f.write_line("");
   const std::pair<const char*, float> bacteria[] = {
@@ -312,7 +331,7 @@ void bacteria_and_septic(io::OutFile& f) {
       {"BACT P RUNOFF = ", WSHD_BACTP_SURQ},        {"BACT LP RUNOFF = ", WSHD_BACTLP_SURQ},
       {"BACT P SEDIMENT = ", WSHD_BACTP_SED},       {"BACT LP SEDIMENT = ", WSHD_BACTLP_SED},
       {"BACT P INCORP = ", WSHD_BACTP_INCORP},      {"BACT LP INCORP = ", WSHD_BACTLP_INCORP}};
-  for (const auto& [text, v] : bacteria) value_line(f, 20, text, v, 8, 1, " (No/HA)");
+  for (const auto& [text, v] : bacteria) count_line(f, text, v);
   f.write_line("");
   const std::pair<const char*, float> septic[] = {
       {"NITRATE SEPTIC = ", WSHD_SEPTIC_NO3},        {"AMMONIA SEPTIC = ", WSHD_SEPTIC_NH4},

@@ -87,6 +87,62 @@ TEST_F(LandBacteria, DieOffAndGrowthOfEveryPool) {
   EXPECT_NEAR(BACTLPS(1), 100.0f * std::exp(-0.6f) - 2.0f, 1e-4f);
 }
 
+// Net growth takes a pool at most to the carrying capacity of the land, 1e14
+// a square metre; a pool that manure left above it does not grow, and dies
+// off as any other.  Below the capacity growth is the day's factor e^-k.
+TEST_F(LandBacteria, GrowthStopsAtTheCarryingCapacity) {
+  const float cap = kBacteriaCarryingCapacity;
+  ASSERT_EQ(cap, 1.0e14f);
+  struct Case {
+    const char* what;
+    float rate, tmpav, min_loss, pool, after;
+  };
+  const Case cases[] = {
+      {"growth below the capacity", -1.0f, 20.0f, 0.0f, 1.0e13f, 1.0e13f * std::exp(1.0f)},
+      {"growth that would pass it", -1.0f, 20.0f, 0.0f, 5.0e13f, cap},
+      {"the minimum loss after the limit", -1.0f, 20.0f, 1.0e12f, 5.0e13f, 9.9e13f},
+      {"a pool above the capacity does not grow", -1.0f, 20.0f, 0.0f, 3.0e14f, 3.0e14f},
+      {"but dies off", 0.1f, 20.0f, 0.0f, 3.0e14f, 3.0e14f * std::exp(-0.1f)},
+      // 50 per day at 45 degrees, 1.07^25 = 5.43 times faster: e^271 would
+      // leave the real range.
+      {"a day's growth beyond any real", -50.0f, 45.0f, 0.0f, 1.0f, cap},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rates(c.rate);
+    BACTP_MIN_LOSS = BACTLP_MIN_LOSS = c.min_loss;
+    TMPAV(1) = c.tmpav;
+    pools(c.pool);
+    BACTERIA();
+    for (float v : {BACTP_PLT(1), BACTLP_PLT(1), BACTPQ(1), BACTLPQ(1), BACTPS(1), BACTLPS(1)})
+      EXPECT_FLOAT_EQ(v, c.after);
+  }
+}
+
+// Ten warm years of net growth, 0.2 per day at 30 degrees (e^0.3934 a day):
+// a pool of 100 is at 9.13e13 after 70 days, stops at the capacity on day 71
+// and stays there, while the die-off totals book the growth as a fall below 0.
+TEST_F(LandBacteria, YearsOfGrowthStayAtTheCapacity) {
+  rates(-0.2f);
+  BACTP_MIN_LOSS = BACTLP_MIN_LOSS = 0.0f;
+  TMPAV(1) = 30.0f;
+  pools(100.0f);
+  for (int day = 1; day <= 3650; ++day) {
+    BACTERIA();
+    for (float v : {BACTP_PLT(1), BACTLP_PLT(1), BACTPQ(1), BACTLPQ(1), BACTPS(1), BACTLPS(1)}) {
+      if (day == 70) {
+        EXPECT_NEAR(v, 9.131e13f, 0.001e13f);
+      } else if (day >= 71) {
+        ASSERT_EQ(v, kBacteriaCarryingCapacity) << "day " << day;
+      }
+    }
+  }
+  // The weight 0.5 of the HRU, the fall from 100 to the capacity.
+  const float fall = 0.5f * (100.0f - kBacteriaCarryingCapacity);
+  EXPECT_NEAR(WSHD_BACTP_DIEGRO_Q, fall, 1e-5f * -fall);
+  EXPECT_NEAR(WSHD_BACTLP_DIEGRO_SED, fall, 1e-5f * -fall);
+}
+
 // HRUs that follow each other at one air temperature share the day's survival
 // shares; a die-off rate or the temperature adjustment changed in between
 // must still take effect, on every pool it concerns and on no other.

@@ -219,7 +219,7 @@ TEST_F(ReadBsn, FullFileWithSpecialCases) {
       {40, &BACTP_SOL_DIE},       {41, &BACTP_SOL_GROW},     {42, &BACTLP_SOL_DIE},
       {43, &BACTLP_SOL_GROW},     {44, &BACTP_SORB_DIE},     {45, &BACTP_SORB_GROW},
       {46, &BACTLP_SORB_DIE},     {47, &BACTLP_SORB_GROW},   {48, &BACT_PART_COEF},
-      {49, &BACT_TEMP_ADJ},       {50, &BACTP_WASHOFF_FRAC}, {51, &BACTLP_WASHOFF_FRAC},
+      {50, &BACTP_WASHOFF_FRAC}, {51, &BACTLP_WASHOFF_FRAC},
       {52, &BACTP_PLT_DIE},       {53, &BACTP_PLT_GROW},     {54, &BACTLP_PLT_DIE},
       {55, &BACTLP_PLT_GROW},     {61, &MUSKINGUM_X},
       {66, &RCH_EVAP_COEF},       {69, &CNCOEF_DEFAULT},     {70, &DENIT_RATE_COEF},
@@ -237,6 +237,7 @@ TEST_F(ReadBsn, FullFileWithSpecialCases) {
   };
   for (const auto& [line, v] : plain) EXPECT_EQ(*v, static_cast<float>(line) + 0.5f) << "line " << line;
   EXPECT_EQ(P_AVAIL_INDEX, 0.335f);  // line 33: an availability index, below 1
+  EXPECT_EQ(BACT_TEMP_ADJ, 1.049f);  // line 49: a temperature adjustment, at most 2
   const std::pair<int, int*> ints[] = {
       {11, &PET_METHOD_OPTION}, {19, &CRACK_FLOW_FLAG},
       {38, &SUB_ALGAE_CBOD_FLAG}, {62, &CH_DEGRADE_FLAG}, {67, &ROUTED_PEST}, {68, &CN_METHOD_OPTION},

@@ -267,6 +267,17 @@ const std::vector<Case>& cases() {
          set_line(d / "basins.bsn", 52, "        1.0E6       | BACTP_PLT_DIE");
          return Texts{"basins.bsn, line 52", "BACTP_PLT_DIE"};
        }},
+      {"a bacteria temperature adjustment doubling the rates every degree and more",
+       Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "basins.bsn", 49, "           2.500    | BACT_TEMP_ADJ");
+         return Texts{"basins.bsn, line 49", "BACT_TEMP_ADJ"};
+       }},
+      {"stream bacteria that multiply (a negative die-off)", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "basins.bsn", 76, "          -0.800    | RCH_BACTLP_DIEOFF");
+         return Texts{"basins.bsn, line 76", "RCH_BACTLP_DIEOFF"};
+       }},
       // Values that printed beyond their fields.
       {"an overland roughness of 1e6", Sample::Daily,
        [](const fs::path& d) {

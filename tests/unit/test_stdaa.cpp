@@ -250,6 +250,32 @@ TEST_F(StdaaTest, WatershedBlocks) {
   EXPECT_EQ(last[19], n + "BOD SEPTIC =         9.25 (kg/ha)");
 }
 
+// A bacteria total keeps its eight columns: F8.1 while it fits, exponent
+// form beyond (three digits, two when negative), never asterisks.
+TEST_F(StdaaTest, BacteriaTotalsTooLargeForF81KeepTheirColumns) {
+  struct Case {
+    float* total;
+    float value;
+    const char* line;
+  };
+  const Case cases[] = {
+      {&WSHD_BACTP_DIEGRO_Q, 999999.9f, "DIE-GRO P Q =  999999.9 (No/HA)"},
+      {&WSHD_BACTLP_DIEGRO_Q, 2.374e7f, "DIE-GRO LP Q =  2.37E+07 (No/HA)"},
+      {&WSHD_BACTP_DIEGRO_SED, -99999.9f, "DIE-GRO P SED = -99999.9 (No/HA)"},
+      {&WSHD_BACTLP_DIEGRO_SED, -2.38e11f, "DIE-GRO LP SED = -2.4E+11 (No/HA)"},
+      {&WSHD_BACTP_SURQ, 1.0e6f, "BACT P RUNOFF = 1.00E+06 (No/HA)"},
+      {&WSHD_BACTLP_INCORP, 3.0e38f, "BACT LP INCORP = 3.00E+38 (No/HA)"},
+  };
+  for (const Case& c : cases) *c.total = c.value;
+  STDAA();
+  const std::string out = file("output.std");
+  for (const Case& c : cases) {
+    const std::string line = "\n" + std::string(19, ' ') + c.line + "\n";
+    EXPECT_NE(out.find(line), std::string::npos) << c.line;
+  }
+  EXPECT_EQ(out.find('*'), std::string::npos);
+}
+
 }  // namespace
 
 // ---- Whole runs of the sample watershed ----

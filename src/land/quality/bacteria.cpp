@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -9,14 +10,25 @@ namespace okav {
 
 namespace {
 
+// Largest growth exponent of a day: e^88 is just below the largest real, and
+// any pool of at least 1e-24 is at the carrying capacity after such a day.
+constexpr float kGrowthExponentMax = 88.0f;
+
 // One day of net die-off (or growth, for a negative rate) of a bacteria pool
 // at the day's air temperature, less the kind's minimum daily loss; a pool
 // left below that loss dies out. `survival` is the pool's surviving share
 // exp(-rate20 * temp_factor), temp_factor being the day's temperature
 // adjustment of the rates, THETA(1, BACT_TEMP_ADJ, TMPAV), the same for
-// every pool.
+// every pool.  Growth (a share above 1) takes a pool at most to the
+// carrying capacity, so no run of warm days multiplies it without end; a
+// pool already above it does not grow.  The test is made on the pool before
+// the product, which could leave the real range.
 void die_off(float& pool, float survival, float min_loss) {
-  pool = pool * survival - min_loss;
+  if (survival > 1.0f && pool > kBacteriaCarryingCapacity / survival)
+    pool = pool > kBacteriaCarryingCapacity ? pool : kBacteriaCarryingCapacity;
+  else
+    pool = pool * survival;
+  pool = pool - min_loss;
   if (pool < 0.0f) pool = 0.0f;
   if (pool < min_loss) pool = 0.0f;
 }
@@ -46,7 +58,7 @@ const float* survival_shares(float temperature) {
     const float temp_factor = THETA(1.0f, BACT_TEMP_ADJ, temperature);
     for (int i = 0; i < 6; ++i) {
       const float k = rates[i] * temp_factor;
-      last.shares[i] = std::exp(-k);
+      last.shares[i] = std::exp(std::min(-k, kGrowthExponentMax));
       last.rates[i] = rates[i];
     }
     last.temperature = temperature;
