@@ -21,8 +21,13 @@ namespace okav {
 
 namespace sizing {
 
-void open_required(io::InFile& f, const Text<13>& name, std::string_view what) {
-  f.open_required(name.str(), what);
+void open_required(io::InFile& f, const Text<13>& name, std::string_view what,
+                   std::string_view named_in, int line) {
+  if (name.blank()) fatal_input(named_in, line, what, "the line names no " + std::string(what));
+  if (!f.open(name.str()))
+    fatal_input(named_in, line, what,
+                "the " + std::string(what) + " \"" + name.str() +
+                    "\" named here cannot be opened (missing or unreadable)");
 }
 
 void skip_required(io::InFile& f, int n, std::string_view item, std::string_view detail) {
@@ -188,6 +193,7 @@ void GETALLO() {
   const char* short_cio = "the master control file has fewer than 53 lines";
   skip_required(cio, 6, "title", short_cio);
   const Text<13> fig = cio_file_name(cio, short_cio);
+  const int fig_line = cio.line_number();
   YEAR_MAX = cio_int(cio, "number of years to simulate", 1, sizing::limits::YEARS) + 2;
   skip_required(cio, 6, "title", short_cio);
   const int step = cio_int(cio, "sub-daily time step", sizing::limits::NOT_GIVEN, sizing::limits::STEP_MINUTES);
@@ -214,7 +220,9 @@ void GETALLO() {
   const Text<13> fert = cio_file_name(cio, short_cio);
   const Text<13> urban = cio_file_name(cio, short_cio);
   Text<13> septic;
+  int septic_line = 0;
   if (cio.skip(24) && cio.next_line()) {
+    septic_line = cio.line_number();
     septic = lower_name(name_field(cio.current(), 1));
     sizing::refuse_output_name(cio_name, cio.line_number(), "septic database", septic);
   }
@@ -249,7 +257,7 @@ void GETALLO() {
   URBAN_DB_MAX = scan_database(urban, 2, URBNAME.size(), &i3);
   if (!septic.blank()) {
     io::InFile f;
-    open_required(f, septic, "septic database");
+    open_required(f, septic, "septic database", cio_name, septic_line);
     skip_required(f, 4, "title", "the septic database has fewer than 4 title lines");
     SEPTIC_DB_MAX = database_capacity(
         f, 3, 999, [](const std::string& line) { return fixed_id(line, i3); });
@@ -268,7 +276,7 @@ void GETALLO() {
     // checks the remaining fields itself.
     static const io::Format command_fields("(10x,3i6)");
     io::InFile f;
-    open_required(f, fig, "watershed configuration file");
+    open_required(f, fig, "watershed configuration file", cio_name, fig_line);
     int commands = 0;
     for (;;) {
       if (!f.next_line())
@@ -306,7 +314,7 @@ void GETALLO() {
           ++SUBBASIN_MAX;
           const Text<13> sub = lower_name(name_field(continuation(), 11));
           io::InFile& s = sizing::SUBBASIN_FILE;
-          open_required(s, sub, "subbasin file");
+          open_required(s, sub, "subbasin file", fig.str(), f.line_number());
           const char* short_sub = "the subbasin file has fewer than 61 lines";
           for (int k = 0; k < 52; ++k) {
             skip_required(s, 1, "subbasin line", short_sub);

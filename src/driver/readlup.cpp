@@ -8,7 +8,6 @@
 // console).
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "base/fatal.hpp"
 #include "driver/driver.hpp"
@@ -34,7 +33,6 @@ void READLUP() {
   int first_line = 0;      // line of the first update read
   int first_number = 0;    // its number
   bool has_first = false;  // whether update 1 is given
-  std::vector<int> line_of(static_cast<std::size_t>(updates) + 1, 0);  // line each update was read from
   while (f.next_line()) {
     const std::string& line = f.current();
     int n = 0, month = 0, day = 0, year = 0;
@@ -77,7 +75,7 @@ void READLUP() {
     IDA_LUP(n) = JDT(NDAYS, day, month);
     IYR_LUP(n) = year;
     FNAME(n) = name.trimmed();
-    line_of[static_cast<std::size_t>(n)] = f.line_number();
+    LUP_LINE(n) = f.line_number();
   }
   // The run takes the updates in number order from update 1: a table
   // without it would never apply any.
@@ -98,12 +96,11 @@ void READLUP() {
     const RunDatePlace place = run_date_place(IYR_LUP(n), IDA_LUP(n));
     if (place == RunDatePlace::before && early == 0) early = n;
     if (place != RunDatePlace::within || early == 0) continue;
-    const auto line = [&](int k) { return line_of[static_cast<std::size_t>(k)]; };
-    fatal_input(f.name(), line(early),
+    fatal_input(f.name(), LUP_LINE(early),
                 IYR_LUP(early) < CUR_YEAR ? "year of the update" : "day of the update",
                 before_run_text(IYR_LUP(early), IDA_LUP(early)) +
                     "; the updates are applied in number order, so it would hold back update " +
-                    std::to_string(n) + " (line " + std::to_string(line(n)) +
+                    std::to_string(n) + " (line " + std::to_string(LUP_LINE(n)) +
                     ") and every later one");
   }
 }

@@ -8,8 +8,8 @@
 // a number that is not used and the HRU's new fraction.  Every HRU must have
 // its line; the update takes effect only when all are read.  Every file an
 // update of the run's years names is read once at start-up too
-// (check_land_use_files), so a missing file or a fraction no HRU can have is
-// refused before the first day.
+// (check_land_use_files), so a missing file (named at its line of lup.dat)
+// or a fraction no HRU can have is refused before the first day.
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -32,10 +32,13 @@ constexpr float HRU_FR_FLOOR = 1.0e-7f;
 // number is refused; one below the floor is taken as the floor.
 std::vector<float> read_fractions(const std::string& name, int n) {
   io::InFile f;
+  if (name.empty())
+    fatal_input("lup.dat", LUP_LINE(n), "land-use file name",
+                "update " + std::to_string(n) + " names no land-use file");
   if (!f.open(name))
-    fatal_input("lup.dat", 0, "land-use file of update " + std::to_string(n),
+    fatal_input("lup.dat", LUP_LINE(n), "land-use file name",
                 "the land-use file \"" + name + "\" of update " + std::to_string(n) +
-                    " cannot be opened");
+                    " named here cannot be opened (missing or unreadable)");
   if (!f.next_line()) fatal_input(name, 1, "title", "the land-use file is empty");
   std::vector<float> fr(static_cast<std::size_t>(HRU_COUNT), 0.0f);
   for (int j = 1; j <= HRU_COUNT; ++j) {

@@ -52,8 +52,11 @@ void refuse_output_name(std::string_view file, int line, std::string_view item, 
 void refuse_name_with_blanks(std::string_view file, int line, std::string_view item,
                              const Text<13>& name);
 
-// Opens an input the pass needs; a missing file ends the run naming it.
-void open_required(io::InFile& f, const Text<13>& name, std::string_view what);
+// Opens an input the pass needs, the `what` that `line` of `named_in` names:
+// a blank name, or a file missing or unreadable, ends the run naming that
+// line and the file.
+void open_required(io::InFile& f, const Text<13>& name, std::string_view what,
+                   std::string_view named_in, int line);
 // Skips n lines; a file that ends first ends the run naming the line.
 void skip_required(io::InFile& f, int n, std::string_view item, std::string_view detail);
 

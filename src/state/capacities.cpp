@@ -59,6 +59,7 @@ Table<Text<13>, 18> TFILE{"TFILE"};
 Table<int, 100> IDA_LUP{"IDA_LUP"};
 Table<int, 100> IYR_LUP{"IYR_LUP"};
 Table<Text<17>, 100> FNAME{"FNAME"};
+Table<int, 100> LUP_LINE{"LUP_LINE"};
 Array1<int> PSTFLG{"PSTFLG"};
 
 namespace {

@@ -77,6 +77,7 @@ extern Table<Text<13>, 18> TFILE;     // measured temperature file names
 extern Table<int, 100> IDA_LUP;       // day of year of each land-use update
 extern Table<int, 100> IYR_LUP;       // year of each land-use update
 extern Table<Text<17>, 100> FNAME;     // file name of each land-use update
+extern Table<int, 100> LUP_LINE;      // line of lup.dat that gives each land-use update
 
 // Pesticide flags per pesticide-database id (1 when some management or
 // chemical file applies it); created by the sizing pre-pass, not by ALLOCATE_PARMS.

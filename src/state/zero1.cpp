@@ -88,9 +88,9 @@ void ZERO1() {
       ORIG_SOLACTP, ORIG_SOLAORGN, ORIG_SOLCOV, ORIG_SOLFON, ORIG_SOLFOP, ORIG_SOLNO3,
       ORIG_SOLORGN, ORIG_SOLORGP, ORIG_SOLPST, ORIG_SOLRSD, ORIG_SOLSOLP, ORIG_SOLSTAP, ORIG_SUMIX,
       ORIG_WETSED, ORIG_WETVOL, OTMPMN, OTMPMX, OTMPSTDMN, OTMPSTDMX, RVAR_ORIG);
-  // Days of the land-use updates.
+  // Days of the land-use updates and the lines of lup.dat that give them.
   clear_items(
-      IDA_LUP);
+      IDA_LUP, LUP_LINE);
   // Texts, filled with blanks.
   clear_items(
       FNAME, PNAME, RFILE, RUN_TITLE, SNAM, TFILE, TILLNM);

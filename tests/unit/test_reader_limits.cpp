@@ -1,8 +1,9 @@
 // Values no watershed can have, each in a reader that took it without a
 // bound and let it trap, print asterisks or leave a negative mass days
-// later: on an edited copy of the sample (or of its sub-daily variant with
-// the urban BMP files) the run ends at start-up, or on the day the measured
-// record is read, with a message naming the file, the line and the item,
+// later, and input files that are missing: on an edited copy of the sample
+// (or of its sub-daily variant with the urban BMP files) the run ends at
+// start-up, or on the day the measured record is read, with a message naming
+// the file, the line and the item (for a missing file, the line naming it),
 // without a floating-point trap, and leaves every input as it was.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -316,6 +317,32 @@ const std::vector<Case>& cases() {
        [](const fs::path& d) {
          set_line(d / "fig.fig", 23, "                       res1.lwq");
          return Texts{"line 23 of fig.fig", "RES_"};
+       }},
+      // Missing files: the refusal names the line that names the file.
+      {"a subbasin file that is missing", Sample::Daily,
+       [](const fs::path& d) {
+         fs::remove(d / "sub2.sub");
+         return Texts{"fig.fig, line 7", "subbasin file", "sub2.sub"};
+       }},
+      {"a subbasin command naming no file", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "fig.fig", 7, "");
+         return Texts{"fig.fig, line 7", "subbasin file"};
+       }},
+      {"a land-use file of an update that is missing", Sample::Daily,
+       [](const fs::path& d) {
+         fs::remove(d / "lu2002.dat");
+         return Texts{"lup.dat, line 1", "land-use file", "lu2002.dat"};
+       }},
+      {"a configuration file that is missing", Sample::Daily,
+       [](const fs::path& d) {
+         fs::remove(d / "fig.fig");
+         return Texts{"file.cio, line 7", "watershed configuration file", "fig.fig"};
+       }},
+      {"a septic database that is missing", Sample::Daily,
+       [](const fs::path& d) {
+         fs::remove(d / "septwq.dat");
+         return Texts{"file.cio, line 78", "septic database", "septwq.dat"};
        }},
   };
   return c;

@@ -164,10 +164,13 @@ TEST_F(ResetLu, BadLandUseFilesEndTheRunAndChangeNothing) {
     EXPECT_FLOAT_EQ(HRU_FR(2), 0.6f);
     EXPECT_FLOAT_EQ(WUPND(5, 1), 0.8f);
   }
+  // A missing file is refused at the line of the table that names it.
   FNAME(1) = "gone.dat";
+  LUP_LINE(1) = 4;
   LU_UPDATE_NEXT = 1;
   const std::string msg = okav_test::fatal_of([] { RESETLU(); });
   EXPECT_NE(msg.find("gone.dat"), std::string::npos) << msg;
+  EXPECT_NE(msg.find("lup.dat, line 4"), std::string::npos) << msg;
 }
 
 // The day loop applies the table's updates on their dates: one in the run's
