@@ -236,8 +236,9 @@ TEST_F(Fertiliser, ScheduledSplit) {
   EXPECT_EQ(WSHD_FERT_N, 0.0f);
 }
 
-// Bacteria: the foliage share by leaf area; each pool multiplied as a whole
-// by the partition coefficient, also for an amount of 0.
+// Bacteria: the foliage share by leaf area; the applied soil share split by
+// the partition coefficient and added to what the pools held, which an
+// amount of 0 leaves as it was.
 TEST_F(Fertiliser, Bacteria) {
   BACTPDB(1) = 1000.0f;
   BACTLPDB(1) = 500.0f;
@@ -246,12 +247,12 @@ TEST_F(Fertiliser, Bacteria) {
     float lai, amount, kd;
     float pq, ps, plt;
   } cases[] = {
-      {0.0f, 1000.0f, 0.9f, 0.9f * (100.0f + 15000.0f), 0.1f * (50.0f + 15000.0f), 0.0f},
-      {0.0f, 0.0f, 0.9f, 90.0f, 5.0f, 0.0f},
-      {0.0f, 1000.0f, 1.0f, 15100.0f, 0.0f, 0.0f},
-      {0.0f, 1000.0f, 0.0f, 0.0f, 15050.0f, 0.0f},
-      {2.0f, 1000.0f, 0.9f, 0.9f * (100.0f + 15000.0f * (1.0f - 0.78528f)),
-       0.1f * (50.0f + 15000.0f * (1.0f - 0.78528f)), 15000.0f * 0.78528f},
+      {0.0f, 1000.0f, 0.9f, 100.0f + 0.9f * 15000.0f, 50.0f + 0.1f * 15000.0f, 0.0f},
+      {0.0f, 0.0f, 0.9f, 100.0f, 50.0f, 0.0f},
+      {0.0f, 1000.0f, 1.0f, 15100.0f, 50.0f, 0.0f},
+      {0.0f, 1000.0f, 0.0f, 100.0f, 15050.0f, 0.0f},
+      {2.0f, 1000.0f, 0.9f, 100.0f + 0.9f * 15000.0f * (1.0f - 0.78528f),
+       50.0f + 0.1f * 15000.0f * (1.0f - 0.78528f), 15000.0f * 0.78528f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.amount);

@@ -274,8 +274,9 @@ TEST_F(Grazing, ManureBacteriaOverTwoDays) {
   EXPECT_EQ(BACTP_PLT(1), 0.0f);
   LAIDAY(1) = 0.0f;
   GRAZE();
-  EXPECT_FLOAT_EQ(BACTPQ(1), 25650.0f);
-  EXPECT_FLOAT_EQ(BACTPS(1), 1650.0f);
+  // The second day adds its manure's bacteria to the first day's.
+  EXPECT_FLOAT_EQ(BACTPQ(1), 27000.0f);
+  EXPECT_FLOAT_EQ(BACTPS(1), 3000.0f);
 
   SetUp();
   BIO_MS(1) = 5000.0f;

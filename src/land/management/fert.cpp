@@ -79,10 +79,16 @@ void FERT_BACT(int j, int n, float amount) {
   const float kd = BACTKDDB(n);
   BACTP_PLT(j) += p * BACTPDB(n) * b * 100.0f;
   BACTLP_PLT(j) += p * BACTLPDB(n) * b * 100.0f;
-  BACTPQ(j) = kd * (BACTPQ(j) + q * BACTPDB(n) * b * 100.0f);
-  BACTPS(j) = (1.0f - kd) * (BACTPS(j) + q * BACTPDB(n) * b * 100.0f);
-  BACTLPQ(j) = kd * (BACTLPQ(j) + q * BACTLPDB(n) * b * 100.0f);
-  BACTLPS(j) = (1.0f - kd) * (BACTLPS(j) + q * BACTLPDB(n) * b * 100.0f);
+  // Of what reaches the soil, the partition coefficient's share stays in the
+  // soil solution and the rest sorbs to the particles.  Only the applied
+  // bacteria are partitioned: those the pools held before stay where they
+  // are, so an application never removes bacteria that no die-off books.
+  const float soil_p = q * BACTPDB(n) * b * 100.0f;
+  const float soil_lp = q * BACTLPDB(n) * b * 100.0f;
+  BACTPQ(j) += kd * soil_p;
+  BACTPS(j) += (1.0f - kd) * soil_p;
+  BACTLPQ(j) += kd * soil_lp;
+  BACTLPS(j) += (1.0f - kd) * soil_lp;
 }
 
 void add_fertiliser_to_watershed(int j, int n, float amount) {
