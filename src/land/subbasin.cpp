@@ -59,18 +59,25 @@ struct NextBlockFetch {
       left -= 512;
       return;
     }
-    rest();
+    if (left > 0) rest();
   }
-  // What the steps of a short day left.
+  // The block's last lines, fewer than eight (a part line counted whole),
+  // asked for at once.
   void rest() {
-    while (left > 0) {
 #if defined(__GNUC__) || defined(__clang__)
-      __builtin_prefetch(next);
-#endif
-      const std::size_t line = left < 64 ? left : 64;
-      next += line;
-      left -= line;
+    switch ((left + 63) / 64) {
+      case 7: __builtin_prefetch(next + 384); [[fallthrough]];
+      case 6: __builtin_prefetch(next + 320); [[fallthrough]];
+      case 5: __builtin_prefetch(next + 256); [[fallthrough]];
+      case 4: __builtin_prefetch(next + 192); [[fallthrough]];
+      case 3: __builtin_prefetch(next + 128); [[fallthrough]];
+      case 2: __builtin_prefetch(next + 64); [[fallthrough]];
+      case 1: __builtin_prefetch(next); break;
+      default: break;
     }
+#endif
+    next += left;
+    left = 0;
   }
 };
 

@@ -1,7 +1,9 @@
 // Snowfall, pack temperature and melt, for the whole HRU and by elevation
 // band; the water of each day balances: precipitation + snow before =
 // water reaching the ground + snow after (+ the canopy's change).
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "land/snow_bands.hpp"
 #include "surface_fixture.hpp"
@@ -147,6 +149,24 @@ TEST_F(Snom, ThreeBands) {
   const float precip = 0.3f * 10.0f + 0.4f * 12.0f + 0.3f * 14.0f;
   EXPECT_NEAR(precip + snow_before, PRECIP_DAY + SNO_HRU(1), 1e-4f);
   EXPECT_EQ(SNOTMP(1), 0.0f);  // the HRU's own pack is not used with bands
+}
+
+TEST_F(Snom, BareWarmBandMeltsNothing) {
+  // The worked day with band 1 bare: it is warm enough to melt, but has no
+  // pack to melt. It keeps a pack of exactly +0 and adds nothing to the
+  // melt; band 2 melts its 9 mm as on the worked day.
+  three_bands();
+  three_band_day(1);
+  SNOEB(1, 1) = 0.0f;
+  SUBP(1) = PRECIP_DAY = 11.0f;
+  SNOM();
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(SNOEB(1, 1)), 0u);
+  EXPECT_FLOAT_EQ(SNOEB(2, 1), 21.0f);
+  EXPECT_FLOAT_EQ(SNOEB(3, 1), 54.0f);
+  EXPECT_NEAR(SNOMELT_DAY, 3.6f, 1e-5f);
+  EXPECT_NEAR(SNO_HRU(1), 0.4f * 21.0f + 0.3f * 54.0f, 1e-5f);
+  // Rain of the bands (12 - 4.2) plus the melt of band 2.
+  EXPECT_NEAR(PRECIP_DAY, 7.8f + 3.6f, 1e-5f);
 }
 
 TEST_F(Snom, BandsDoNotCountInterceptedWaterAgain) {

@@ -56,6 +56,82 @@ const CanopyTerms& canopy_terms(float cht) {
   return t;
 }
 
+// The day's air terms at an HRU: the HRUs of a subbasin share their weather
+// and follow one another, so the terms of the last HRU are kept with the bits
+// of the values they were worked out from and taken again while those
+// repeat: the same operations on the same values, hence the same results.
+// The reference crop's Penman-Monteith evaporation for the terms is kept the
+// same way, with the wind and CO2 factor it was worked out for.
+struct AirTerms {
+  bool known = false;
+  std::uint32_t t = 0, z = 0, rhd = 0, ra = 0, rmx = 0;
+  bool snowy = false;
+  float heat = 0.0f, gamma = 0.0f, vpd = 0.0f, slope = 0.0f, rl = 0.0f, rn0 = 0.0f;
+  bool ref_known = false;
+  std::uint32_t u10 = 0, co2_factor = 0;
+  float pet_ref = 0.0f;
+};
+AirTerms kept_air;
+
+std::uint32_t bits_of(float v) { return std::bit_cast<std::uint32_t>(v); }
+
+// Air terms at mean temperature t, elevation z, relative humidity rhd,
+// radiation ra, largest radiation rmx, on a snow-covered day or not.
+const AirTerms& air_terms(float t, float z, float rhd, float ra, float rmx, bool snowy) {
+  AirTerms& a = kept_air;
+  if (a.known && a.t == bits_of(t) && a.z == bits_of(z) && a.rhd == bits_of(rhd) &&
+      a.ra == bits_of(ra) && a.rmx == bits_of(rmx) && a.snowy == snowy)
+    return a;
+  const float tk = t + 273.15f;
+  const float pres = 101.3f - z * (0.01152f - 0.000000544f * z);
+  a.heat = 2.501f - 0.002361f * t;
+  a.gamma = 0.001013f * pres / (0.622f * a.heat);
+  const float es = saturation_pressure(t);
+  const float ea = es * rhd;
+  a.vpd = es - ea;
+  const float tt = t + 237.3f;
+  a.slope = 4098.0f * es / (tt * tt);
+
+  // Net radiation of the reference surface: a fixed albedo (that of snow on
+  // a snow-covered day) and the long-wave loss under the day's cloudiness.
+  float rs0 = 0.0f;
+  if (snowy)
+    rs0 = ra * (1.0f - 0.8f);
+  else
+    rs0 = ra * 0.77f;
+  const float emis = -(0.34f - 0.139f * std::sqrt(ea));
+  float cloud = 0.0f;
+  if (rmx >= 0.0001f) cloud = 0.9f * ra / rmx + 0.1f;
+  const float tk2 = tk * tk;
+  a.rl = emis * cloud * 0.0000000049f * (tk2 * tk2);
+  a.rn0 = rs0 + a.rl;
+
+  a.t = bits_of(t);
+  a.z = bits_of(z);
+  a.rhd = bits_of(rhd);
+  a.ra = bits_of(ra);
+  a.rmx = bits_of(rmx);
+  a.snowy = snowy;
+  a.known = true;
+  a.ref_known = false;
+  return a;
+}
+
+// The reference crop (40 cm, the wind at 170 cm) of the air terms kept, at
+// 10 m wind u10 and CO2 factor co2_factor (positive): its evaporation, never
+// negative.
+float reference_pet(float k_aero, float u10, float co2_factor) {
+  AirTerms& a = kept_air;
+  if (a.ref_known && a.u10 == bits_of(u10) && a.co2_factor == bits_of(co2_factor)) return a.pet_ref;
+  const float ra_ref = 114.0f / (u10 * 0.7016003f);
+  const float rc_ref = 49.0f / co2_factor;
+  a.pet_ref = std::max(0.0f, penman_monteith(a.slope, a.gamma, a.heat, a.rn0, k_aero, a.vpd, ra_ref, rc_ref));
+  a.u10 = bits_of(u10);
+  a.co2_factor = bits_of(co2_factor);
+  a.ref_known = true;
+  return a.pet_ref;
+}
+
 }  // namespace
 
 // Potential evapotranspiration of HRU CUR_HRU today by the basin's method,
@@ -66,31 +142,14 @@ void ETPOT() {
   const int s = HRU_SUB(h);
   const float t = TMPAV(h);
 
-  // Air properties of the day.
-  const float tk = t + 273.15f;
-  const float z = SUB_ELEV(s);
-  const float pres = 101.3f - z * (0.01152f - 0.000000544f * z);
-  const float heat = 2.501f - 0.002361f * t;
-  const float gamma = 0.001013f * pres / (0.622f * heat);
-  const float es = saturation_pressure(t);
-  const float ea = es * RHD(h);
-  VPD_DAY = es - ea;
-  const float tt = t + 237.3f;
-  const float slope = 4098.0f * es / (tt * tt);
-
-  // Net radiation of the reference surface: a fixed albedo (that of snow on
-  // a snow-covered day) and the long-wave loss under the day's cloudiness.
-  float rs0 = 0.0f;
-  if (SNO_HRU(h) > 0.5f)
-    rs0 = HRU_RA(h) * (1.0f - 0.8f);
-  else
-    rs0 = HRU_RA(h) * 0.77f;
-  const float emis = -(0.34f - 0.139f * std::sqrt(ea));
-  float cloud = 0.0f;
-  if (HRU_RMX(h) >= 0.0001f) cloud = 0.9f * HRU_RA(h) / HRU_RMX(h) + 0.1f;
-  const float tk2 = tk * tk;
-  const float rl = emis * cloud * 0.0000000049f * (tk2 * tk2);
-  const float rn0 = rs0 + rl;
+  // Air properties of the day and the net radiation of the reference surface.
+  const AirTerms& air = air_terms(t, SUB_ELEV(s), RHD(h), HRU_RA(h), HRU_RMX(h), SNO_HRU(h) > 0.5f);
+  const float heat = air.heat;
+  const float gamma = air.gamma;
+  const float slope = air.slope;
+  const float rl = air.rl;
+  const float rn0 = air.rn0;
+  VPD_DAY = air.vpd;
 
   switch (PET_METHOD_OPTION) {
     case 0: {  // Priestley-Taylor
@@ -110,10 +169,7 @@ void ETPOT() {
         TRANSP_MAX_DAY = 0.0f;
         break;
       }
-      // Reference crop of 40 cm with the wind at 170 cm.
-      const float ra_ref = 114.0f / (U10(h) * 0.7016003f);
-      const float rc_ref = 49.0f / co2_factor;
-      PET_DAY = std::max(0.0f, penman_monteith(slope, gamma, heat, rn0, k_aero, VPD_DAY, ra_ref, rc_ref));
+      PET_DAY = reference_pet(k_aero, U10(h), co2_factor);
 
       if (IGRO(h) <= 0) {
         TRANSP_MAX_DAY = 0.0f;

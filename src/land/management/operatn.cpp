@@ -46,12 +46,19 @@ void separator_if_next(int j) {
   if (MGTOP(NOP(j), j) == MGT_YEAR_SEPARATOR_OP) dispatch();
 }
 
-}  // namespace
+// Whether the operation at HRU j's pointer is due today, by its date or by
+// its heat-unit fraction (passed strictly): the tests the walk below opens
+// with, made alone so that a day with nothing due ends here.
+bool operation_due(int j) {
+  const int day = IDOP(NOP(j), j);
+  if (day >= 1 && day == CALENDAR_DAY) return true;
+  const float fraction = heat_unit_fraction(j);
+  const float due_at = PHU_OP(NOP(j), j);
+  return due_at > 0.0f && fraction > due_at;
+}
 
-void OPERATN() {
-  const int j = CUR_HRU;
-  // An HRU without a schedule has nothing to carry out.
-  if (NOPMX(j) < 1) return;
+// The operations of HRU j due today, in schedule order.
+[[gnu::noinline]] void carry_out_due(int j) {
   g_carried_out = 0;
 
   // Operations dated today, in schedule order.
@@ -75,6 +82,15 @@ void OPERATN() {
     separator_if_next(j);
     if (YR_SKIP(j) == 1) return;
   }
+}
+
+}  // namespace
+
+void OPERATN() {
+  const int j = CUR_HRU;
+  // An HRU without a schedule has nothing to carry out.
+  if (NOPMX(j) < 1) return;
+  if (operation_due(j)) carry_out_due(j);
 }
 
 }  // namespace okav

@@ -160,16 +160,14 @@ void fixed_bmp(int e, int h) {
   }
 }
 
-}  // namespace
+// Whether HRU h's practice at the pointer is dated today.
+bool practice_due(int h, int slots) {
+  const int e = IOPER(h);
+  return e >= 1 && e <= slots && IOPDAY(e, h) == CALENDAR_DAY && IOPYR(e, h) == CUR_YEAR;
+}
 
-void SCHEDULE_OPS() {
-  const int h = CUR_HRU;
-  // Only the practice at the pointer is tested: the list is walked in file
-  // order and never searched.  A practice whose date passes without it being
-  // applied (dated before the run's first day, out of order, or on a day the
-  // HRU is open water) therefore stays at the pointer and holds back every
-  // later practice of the HRU for the rest of the run.
-  const int slots = IOPDAY.length(h);
+// The practices of HRU h dated today, from the pointer on.
+[[gnu::noinline]] void apply_due_practices(int h, int slots) {
   while (IOPER(h) >= 1 && IOPER(h) <= slots) {
     const int e = IOPER(h);
     if (IOPDAY(e, h) != CALENDAR_DAY || IOPYR(e, h) != CUR_YEAR) return;
@@ -189,6 +187,20 @@ void SCHEDULE_OPS() {
     }
     IOPER(h) = e + 1;
   }
+}
+
+}  // namespace
+
+void SCHEDULE_OPS() {
+  const int h = CUR_HRU;
+  // Only the practice at the pointer is tested: the list is walked in file
+  // order and never searched.  A practice whose date passes without it being
+  // applied (dated before the run's first day, out of order, or on a day the
+  // HRU is open water) therefore stays at the pointer and holds back every
+  // later practice of the HRU for the rest of the run.  A day with no
+  // practice due ends with the test.
+  const int slots = IOPDAY.length(h);
+  if (practice_due(h, slots)) apply_due_practices(h, slots);
 }
 
 }  // namespace okav

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "base/exp_memo.hpp"
 #include "land/snow_bands.hpp"
@@ -65,7 +67,10 @@ void snow_by_band(int j, int s) {
     if (TAVBAND(b, j) < SUB_SFTMP(b, s)) {
       SNOEB(b, j) += PCPBAND(b, j);
       SNOFALL_DAY += PCPBAND(b, j) * fr;
-    } else if (TMXBAND(b, j) > SUB_SMTMP(b, s)) {
+    } else if (TMXBAND(b, j) > SUB_SMTMP(b, s) && std::bit_cast<std::uint32_t>(SNOEB(b, j)) != 0u) {
+      // A band without snow (a pack of exactly +0) would melt a zero, which
+      // changes neither its pack nor the day's melt (a sum that starts from
+      // +0 and takes no negative terms): such a band is passed over.
       const float melt = melt_of(SNOEB(b, j), SNOTMPEB(b, j), TMXBAND(b, j), b, s);
       SNOEB(b, j) -= melt;
       SNOMELT_DAY += melt * fr;
