@@ -29,6 +29,11 @@
 // arrays the routine reaches, to the array's origin instead of loading a
 // stride of the array's own and multiplying again for each array.
 //
+// The one-value-per-HRU arrays of the HRU day are declared HruValue: their
+// values are members of one record per HRU (state/hru_values.hpp) at offsets
+// fixed when the program is built, so an access adds the HRU's offset and a
+// constant to one origin that every such array shares.
+//
 // In the checked build (OKAV_CHECKED) every element access is bounds-checked
 // and an index outside its extent ends the run naming the array, the indices
 // and the bounds.
@@ -43,10 +48,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <new>
 #include <type_traits>
 
+#include "state/hru_values.hpp"
 #include "state/registry.hpp"
 #include "base/text.hpp"
 
@@ -182,6 +189,14 @@ void need_hru_value_stride(std::size_t bytes);
 // Sets hru_value_stride to `bytes` (a multiple of 64 that holds every
 // HruArray's slice) and lays every HruArray out again with it.
 void set_hru_value_stride(std::size_t bytes);
+// Address the record of HRU 0 would have: HRU j's record
+// (state/hru_values.hpp) lies j x hru_value_stride bytes further on.  Formed
+// in integer arithmetic, since it may lie outside the storage.
+inline std::uintptr_t hru_value_origin = 0;
+// Puts the allocated HruValue array of `info` at its member of the HRUs'
+// records, every value 0; the records are extended to its HRUs (and
+// hru_value_stride raised to hold a record) where they do not reach them yet.
+void attach_hru_values(ItemInfo& info);
 
 template <class T>
 constexpr ElemType elem_type_of() {
@@ -339,6 +354,15 @@ class Array {
     info_.shared_stride = true;
     info_.restride = [](void* self) { static_cast<Array*>(self)->restride(); };
   }
+  // A one-value-per-HRU array of the HRU day whose values are the member
+  // `offset` bytes into each HRU's record: the records hold its storage.
+  void keep_in_hru_records(std::ptrdiff_t offset) {
+    record_ = true;
+    info_.record_offset = offset;
+  }
+#ifdef OKAV_CHECKED
+  void check_index(const int* idx) const { check(idx); }
+#endif
 
   // Element access of an HruArray: the object index's term is the shared
   // stride in bytes, the same product for every HruArray of a routine.
@@ -421,6 +445,7 @@ class Array {
   // storage of its own, its values kept.
   void restride() {
     if (!shared_ || !allocated_ || objects() < 1) return;
+    if (record_) return;  // the records are laid out again whole (state/hru_day_block.cpp)
     const std::size_t step = static_cast<std::size_t>(hru_value_stride) / sizeof(T);
     if (step == object_step() && !in_block_) return;
     if (data_ == nullptr) {
@@ -489,6 +514,10 @@ class Array {
   // Storage of the array's own, every element 0 or blank.
   void own_storage() {
     if (data_ != nullptr) return;
+    if (record_ && objects() > 0) {
+      attach_hru_values(info_);
+      return;
+    }
     own_ = new_state_storage<T>(storage_elements());
     if (!own_) state_alloc_failure(info_.name);
     data_ = own_.get();
@@ -599,6 +628,7 @@ class Array {
   bool placed_ = false;          // the objects' values lie apart
   bool in_block_ = false;        // in the HRU day block
   bool shared_ = false;          // an HruArray
+  bool record_ = false;          // an HruValue: its values lie in the HRUs' records
   std::size_t size_ = 0;
   std::size_t slice_ = 0;       // elements of one object
   std::size_t stride0_ = 1;     // element stride of a rank-1 array
@@ -634,6 +664,57 @@ class HruArray : public Array<T, R, L> {
   T& operator()(int i, int j, int k) requires(R == 3) { return *this->hru_at(i, j, k); }
   const T& operator()(int i, int j, int k) const requires(R == 3) { return *this->hru_at(i, j, k); }
 };
+
+// The element type and offset of a member of the HRU record.
+inline const HruValueRecord& hru_record_probe() {
+  static const HruValueRecord r{};
+  return r;
+}
+template <auto M> struct hru_record_member;
+template <class T, T HruValueRecord::*M>
+struct hru_record_member<M> {
+  using type = T;
+  static std::ptrdiff_t offset() {
+    const HruValueRecord& r = hru_record_probe();
+    return reinterpret_cast<const char*>(&(r.*M)) - reinterpret_cast<const char*>(&r);
+  }
+};
+
+// A one-value-per-HRU array of the HRU day, its values the member M of each
+// HRU's record (state/hru_values.hpp): the same array as an HruArray1 in
+// every other respect.  HRU j's value lies at the records' one origin plus j
+// times the block's stride plus M's offset, fixed when the program is built,
+// so a routine that reaches many of them forms the HRU's address once and
+// loads nothing of the arrays' own.
+template <auto M>
+class HruValue : public HruArray<typename hru_record_member<M>::type, 1> {
+  using T = typename hru_record_member<M>::type;
+  using Base = HruArray<T, 1>;
+
+ public:
+  explicit HruValue(const char* name) : Base(name) {
+    this->keep_in_hru_records(hru_record_member<M>::offset());
+  }
+  using Base::operator=;
+  Array<T, 1>& as_array() { return *this; }
+
+  T& operator()(int j) { return value(j); }
+  const T& operator()(int j) const { return value(j); }
+
+ private:
+  T& value(int j) const {
+#ifdef OKAV_CHECKED
+    this->check_index(&j);
+#endif
+    return reinterpret_cast<HruValueRecord*>(
+               hru_value_origin +
+               static_cast<std::uintptr_t>(static_cast<std::ptrdiff_t>(j) * hru_value_stride))->*M;
+  }
+};
+
+// Real arrays of one index of different declarations (HruValue arrays, other
+// arrays) walked in one loop: `for (Array1<float>* a : RealArrays1{&A, &B})`.
+using RealArrays1 = std::initializer_list<Array1<float>*>;
 
 template <class T> using HruArray1 = HruArray<T, 1>;
 template <class T, class L = ColumnMajor> using HruArray2 = HruArray<T, 2, L>;

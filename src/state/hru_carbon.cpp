@@ -4,26 +4,26 @@
 
 namespace okav {
 
-HruArray1<float> CMUP_KGH{"CMUP_KGH"};
-HruArray1<float> CMTOT_KGH{"CMTOT_KGH"};
-HruArray1<float> CF{"CF"};
-HruArray1<float> CFH{"CFH"};
-HruArray1<float> CFDEC{"CFDEC"};
-HruArray1<float> SEDC_D{"SEDC_D"};
-HruArray1<float> SURFQC_D{"SURFQC_D"};
-HruArray1<float> LATC_D{"LATC_D"};
-HruArray1<float> PERCC_D{"PERCC_D"};
+HruValue<&HruValueRecord::CMUP_KGH> CMUP_KGH{"CMUP_KGH"};
+HruValue<&HruValueRecord::CMTOT_KGH> CMTOT_KGH{"CMTOT_KGH"};
+HruValue<&HruValueRecord::CF> CF{"CF"};
+HruValue<&HruValueRecord::CFH> CFH{"CFH"};
+HruValue<&HruValueRecord::CFDEC> CFDEC{"CFDEC"};
+HruValue<&HruValueRecord::SEDC_D> SEDC_D{"SEDC_D"};
+HruValue<&HruValueRecord::SURFQC_D> SURFQC_D{"SURFQC_D"};
+HruValue<&HruValueRecord::LATC_D> LATC_D{"LATC_D"};
+HruValue<&HruValueRecord::PERCC_D> PERCC_D{"PERCC_D"};
 Array1<float> FOC_D{"FOC_D"};
 Array1<float> NPPC_D{"NPPC_D"};
 Array1<float> RSDC_D{"RSDC_D"};
 Array1<float> GRAINC_D{"GRAINC_D"};
 Array1<float> STOVERC_D{"STOVERC_D"};
 Array1<float> EMITC_D{"EMITC_D"};
-HruArray1<float> RSPC_D{"RSPC_D"};
-HruArray1<int> TILLAGE_SWITCH{"TILLAGE_SWITCH"};
-HruArray1<int> TILLAGE_DAYS{"TILLAGE_DAYS"};
-HruArray1<float> TILLAGE_DEPTH{"TILLAGE_DEPTH"};
-HruArray1<float> TILLAGE_FACTOR{"TILLAGE_FACTOR"};
+HruValue<&HruValueRecord::RSPC_D> RSPC_D{"RSPC_D"};
+HruValue<&HruValueRecord::TILLAGE_SWITCH> TILLAGE_SWITCH{"TILLAGE_SWITCH"};
+HruValue<&HruValueRecord::TILLAGE_DAYS> TILLAGE_DAYS{"TILLAGE_DAYS"};
+HruValue<&HruValueRecord::TILLAGE_DEPTH> TILLAGE_DEPTH{"TILLAGE_DEPTH"};
+HruValue<&HruValueRecord::TILLAGE_FACTOR> TILLAGE_FACTOR{"TILLAGE_FACTOR"};
 Array1<float> SOC_D{"SOC_D"};
 Array1<float> SOC_M{"SOC_M"};
 Array1<float> SOC_A{"SOC_A"};

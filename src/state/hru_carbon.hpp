@@ -5,26 +5,26 @@
 
 namespace okav {
 
-extern HruArray1<float> CMUP_KGH;        // Organic carbon of the HRU's surface soil layer (kg C/ha), from its thickness, bulk density and carbon content
-extern HruArray1<float> CMTOT_KGH;       // Organic carbon of the whole soil profile of the HRU (kg C/ha), the same product summed over its layers
-extern HruArray1<float> CF;              // Exponent applied to the product of the soil water and soil temperature factors of decomposition
-extern HruArray1<float> CFH;             // Multiplier of the humification coefficient; default 1
-extern HruArray1<float> CFDEC;           // Rate constant of the decomposition of soil organic carbon (fraction per day)
-extern HruArray1<float> SEDC_D;          // Organic carbon leaving the HRU with sediment today
-extern HruArray1<float> SURFQC_D;        // Dissolved organic carbon leaving with surface runoff today
-extern HruArray1<float> LATC_D;          // Dissolved organic carbon leaving with lateral flow today
-extern HruArray1<float> PERCC_D;         // Dissolved organic carbon leaving the bottom of the profile with percolation today
+extern HruValue<&HruValueRecord::CMUP_KGH> CMUP_KGH;        // Organic carbon of the HRU's surface soil layer (kg C/ha), from its thickness, bulk density and carbon content
+extern HruValue<&HruValueRecord::CMTOT_KGH> CMTOT_KGH;       // Organic carbon of the whole soil profile of the HRU (kg C/ha), the same product summed over its layers
+extern HruValue<&HruValueRecord::CF> CF;              // Exponent applied to the product of the soil water and soil temperature factors of decomposition
+extern HruValue<&HruValueRecord::CFH> CFH;             // Multiplier of the humification coefficient; default 1
+extern HruValue<&HruValueRecord::CFDEC> CFDEC;           // Rate constant of the decomposition of soil organic carbon (fraction per day)
+extern HruValue<&HruValueRecord::SEDC_D> SEDC_D;          // Organic carbon leaving the HRU with sediment today
+extern HruValue<&HruValueRecord::SURFQC_D> SURFQC_D;        // Dissolved organic carbon leaving with surface runoff today
+extern HruValue<&HruValueRecord::LATC_D> LATC_D;          // Dissolved organic carbon leaving with lateral flow today
+extern HruValue<&HruValueRecord::PERCC_D> PERCC_D;         // Dissolved organic carbon leaving the bottom of the profile with percolation today
 extern Array1<float> FOC_D;           // Printed in the daily carbon file; nothing sets it
 extern Array1<float> NPPC_D;          // Carbon of today's plant growth (net primary production)
 extern Array1<float> RSDC_D;          // Carbon added to the residue today: the residue of harvests and kills
 extern Array1<float> GRAINC_D;        // Carbon removed with the yield today
 extern Array1<float> STOVERC_D;       // Carbon removed with the stover by a harvest-and-kill today
 extern Array1<float> EMITC_D;         // Carbon emitted today by burning and by grazing
-extern HruArray1<float> RSPC_D;          // Carbon respired by the soil today
-extern HruArray1<int> TILLAGE_SWITCH;    // 1 while the tillage effect lasts
-extern HruArray1<int> TILLAGE_DAYS;      // Days since the last mixing; counted while TILLAGE_SWITCH is 1
-extern HruArray1<float> TILLAGE_DEPTH;   // Depth of the last mixing (mm): the implement's tillage depth
-extern HruArray1<float> TILLAGE_FACTOR;  // Decomposition factor of the HRU's surface layer today: 1.6 while the tillage effect lasts
+extern HruValue<&HruValueRecord::RSPC_D> RSPC_D;          // Carbon respired by the soil today
+extern HruValue<&HruValueRecord::TILLAGE_SWITCH> TILLAGE_SWITCH;    // 1 while the tillage effect lasts
+extern HruValue<&HruValueRecord::TILLAGE_DAYS> TILLAGE_DAYS;      // Days since the last mixing; counted while TILLAGE_SWITCH is 1
+extern HruValue<&HruValueRecord::TILLAGE_DEPTH> TILLAGE_DEPTH;   // Depth of the last mixing (mm): the implement's tillage depth
+extern HruValue<&HruValueRecord::TILLAGE_FACTOR> TILLAGE_FACTOR;  // Decomposition factor of the HRU's surface layer today: 1.6 while the tillage effect lasts
 
 // --- Monthly and yearly carbon sums ---
 extern Array1<float> SOC_D;           // soil organic carbon (kg C/ha) today

@@ -434,6 +434,76 @@ struct AlignedDelete {
 std::unique_ptr<unsigned char[], AlignedDelete> block_memory;
 HruDayBlock block;
 
+// Where the HRUs' records lie in block_memory: HRUs lo..hi, `stride` bytes
+// apart, each HRU's record `record_at` bytes into its stretch (after the
+// block's arrays of runtime extents, in the HRU day block; at its start when
+// the records are laid out on their own).  hi < lo: no records yet.
+struct Records {
+  int lo = 1;
+  int hi = 0;
+  std::size_t stride = 0;
+  std::size_t record_at = 0;
+};
+Records records;
+
+bool is_record_item(const ItemInfo& it) { return it.kind == ItemKind::Array && it.record_offset >= 0; }
+// An HruValue array whose values lie in the records now.
+bool attached(const ItemInfo& it) { return is_record_item(it) && it.allocated && it.in_block; }
+
+unsigned char* record_address(int hru, std::ptrdiff_t offset) {
+  return block_memory.get() + static_cast<std::size_t>(hru - records.lo) * records.stride +
+         records.record_at + static_cast<std::size_t>(offset);
+}
+
+// Puts the allocated HruValue array `it` at its member of the records (which
+// reach its HRUs); `clear`: its values set to 0.
+void place_in_records(ItemInfo& it, bool clear) {
+  it.place(it.owner, record_address(it.lo[0], it.record_offset), records.stride);
+  if (clear)
+    for (int o = 0; o < it.extent[0]; ++o)
+      std::memset(record_address(it.lo[0] + o, it.record_offset), 0, it.elem_size);
+}
+
+unsigned char* zeroed_block(std::size_t bytes) {
+  try {
+    return new (std::align_val_t(64)) unsigned char[std::max<std::size_t>(bytes, 64)]();
+  } catch (const std::bad_alloc&) {
+    state_alloc_failure("HRU day block");
+  }
+}
+
+// Lays the records out again for HRUs lo..hi, `stride` bytes apart, each
+// `record_at` bytes into its stretch, in fresh storage: the values of the
+// HruValue arrays in them are kept; the block's other arrays move to storage
+// of their own first, since the old block goes.
+void move_records(int lo, int hi, std::size_t stride, std::size_t record_at) {
+  const std::size_t hrus = static_cast<std::size_t>(hi - lo + 1);
+  if (stride > SIZE_MAX / hrus || stride * hrus > static_cast<std::size_t>(PTRDIFF_MAX))
+    state_alloc_failure("HRU day block");
+  for (ItemInfo* it : state_registry().items())
+    if (it->shared_stride && it->in_block && !is_record_item(*it) && it->restride != nullptr)
+      it->restride(it->owner);
+  std::unique_ptr<unsigned char[], AlignedDelete> fresh(zeroed_block(stride * hrus));
+  std::vector<ItemInfo*> moved;
+  for (ItemInfo* it : state_registry().items()) {
+    if (!attached(*it)) continue;
+    for (int o = 0; o < it->extent[0]; ++o) {
+      const int j = it->lo[0] + o;
+      std::memcpy(fresh.get() + static_cast<std::size_t>(j - lo) * stride + record_at +
+                      static_cast<std::size_t>(it->record_offset),
+                  record_address(j, it->record_offset), it->elem_size);
+    }
+    moved.push_back(it);
+  }
+  block_memory = std::move(fresh);
+  block = HruDayBlock{};
+  records = Records{lo, hi, stride, record_at};
+  hru_value_origin = reinterpret_cast<std::uintptr_t>(block_memory.get()) + record_at -
+                     static_cast<std::uintptr_t>(static_cast<std::ptrdiff_t>(lo) *
+                                                 static_cast<std::ptrdiff_t>(stride));
+  for (ItemInfo* it : moved) place_in_records(*it, false);
+}
+
 // Bytes of one HRU's values of an array placed in the block.
 std::size_t slice_bytes(const ItemInfo& it) {
   return it.count / static_cast<std::size_t>(HRU_MAX) * it.elem_size;
@@ -504,70 +574,109 @@ void set_hru_value_stride(std::size_t bytes) {
   hru_value_stride = static_cast<std::ptrdiff_t>(bytes);
   for (ItemInfo* it : state_registry().items())
     if (it->shared_stride && it->allocated && it->restride != nullptr) it->restride(it->owner);
+  // The records take the new stride, on their own.
+  if (records.hi >= records.lo && (records.stride != bytes || records.record_at != 0))
+    move_records(records.lo, records.hi, bytes, 0);
+}
+
+void attach_hru_values(ItemInfo& info) {
+  if (info.extent[0] < 1) return;
+  need_hru_value_stride(sizeof(HruValueRecord));
+  const int lo = info.lo[0];
+  const int hi = info.lo[0] + info.extent[0] - 1;
+  const std::size_t stride = static_cast<std::size_t>(hru_value_stride);
+  if (records.hi < records.lo)
+    move_records(lo, hi, stride, 0);
+  else if (lo < records.lo || hi > records.hi || records.stride != stride)
+    move_records(std::min(lo, records.lo), std::max(hi, records.hi), stride,
+                 records.stride == stride ? records.record_at : 0);
+  place_in_records(info, true);
 }
 
 void place_hru_day_arrays() {
   const auto lists = listed_items();
+  // The listed arrays of runtime extents (soil layers, bands, pesticides,
+  // steps) lie in front of the record, each list in its order but the lists
+  // the other way round (the rest of the HRU day first, the morning values
+  // last, right before the record), so that the morning values of both kinds
+  // lie together, and so does what the start-of-day passes read.  They are
+  // laid out counting back from the record's start.
   std::vector<ItemInfo*> members;
-  std::size_t stride = 0;
-  std::size_t start_bytes = 0;
+  std::vector<std::size_t> before;  // bytes from each member's start to the record's
+  std::size_t var_bytes = 0;
+  std::size_t start_ahead = 0;  // bytes of the day's start in front of the record
   for (std::size_t n = 0; n < lists.size(); ++n) {
-    for (ItemInfo* it : lists[n]) {
+    for (auto at = lists[n].rbegin(); at != lists[n].rend(); ++at) {
+      ItemInfo* it = *at;
+      if (is_record_item(*it)) continue;
       if (std::find(members.begin(), members.end(), it) != members.end()) continue;
       if (HRU_MAX < 1 || !fits_block(*it)) continue;
       members.push_back(it);
-      stride = aligned_for(stride, *it) + slice_bytes(*it);
+      // Counted back from the record's start (a multiple of 64), so a start
+      // that is a multiple of the element size keeps the element's alignment.
+      var_bytes = aligned_for(var_bytes + slice_bytes(*it), *it);
+      before.push_back(var_bytes);
     }
-    if (n == 3) start_bytes = stride;  // up to the morning values and the day-start arrays
+    if (n == 3) start_ahead = var_bytes;  // the morning and day-start arrays
   }
+  // Where the record's values of the day's start end: the morning values,
+  // the routed ones, the stresses and the day-start values.
+  std::size_t start_in_record = 0;
+  for (std::size_t n = 0; n < 4 && n < lists.size(); ++n)
+    for (ItemInfo* it : lists[n])
+      if (is_record_item(*it))
+        start_in_record = std::max(start_in_record,
+                                   static_cast<std::size_t>(it->record_offset) + it->elem_size);
   // Arrays allocated without storage that do not go into the block get
-  // their own now.
+  // their own now (the HruValue arrays: the records).
   auto own_the_rest = [&] {
     for_each_listed([](ItemInfo& it) {
       if (it.defer_storage && !it.in_block && it.allocated) it.own_storage(it.owner);
       it.defer_storage = false;
     });
   };
-  if (members.empty()) {
+  if (HRU_MAX < 1) {
     set_hru_value_stride(static_cast<std::size_t>(hru_value_stride));
-    block_memory.reset();
     block = HruDayBlock{};
     own_the_rest();
     return;
   }
+  const std::size_t record_at = (var_bytes + 63) / 64 * 64;
+  std::size_t stride = record_at + sizeof(HruValueRecord);
   // The HRU day's arrays outside the block keep the block's stride too, so
   // it holds their slices as well.
   for (ItemInfo* it : state_registry().items())
     if (it->shared_stride && it->allocated && it->count > 0 && it->object_dim >= 0 &&
-        std::find(members.begin(), members.end(), it) == members.end())
+        !is_record_item(*it) && std::find(members.begin(), members.end(), it) == members.end())
       stride = std::max(stride, it->count / static_cast<std::size_t>(it->extent[it->object_dim]) *
                                     it->elem_size);
   stride = (stride + 63) / 64 * 64;
   // Every array of the HRU day takes the block's stride (those still in an
-  // earlier block move to storage of their own first) before that block
-  // goes.
+  // earlier block move to storage of their own first), then the records
+  // move into the block: HRUs 1..HRU_MAX, and any others an HruValue array
+  // allocated on its own reaches.
   set_hru_value_stride(stride);
-  block_memory.reset();
-  block = HruDayBlock{};
+  int lo = 1;
+  int hi = HRU_MAX;
+  for (ItemInfo* it : state_registry().items())
+    if (is_record_item(*it) && it->allocated && it->extent[0] > 0) {
+      lo = std::min(lo, it->lo[0]);
+      hi = std::max(hi, it->lo[0] + it->extent[0] - 1);
+    }
+  move_records(lo, hi, stride, record_at);
 
-  const std::size_t hrus = static_cast<std::size_t>(HRU_MAX);
-  if (stride > SIZE_MAX / hrus || stride * hrus > static_cast<std::size_t>(PTRDIFF_MAX))
-    state_alloc_failure("HRU day block");
-  try {
-    block_memory.reset(new (std::align_val_t(64)) unsigned char[stride * hrus]());
-  } catch (const std::bad_alloc&) {
-    state_alloc_failure("HRU day block");
-  }
-
-  std::size_t offset = 0;
-  for (ItemInfo* it : members) {
-    offset = aligned_for(offset, *it);
-    it->place(it->owner, block_memory.get() + offset, stride);
-    offset += slice_bytes(*it);
-  }
-  block.base = block_memory.get();
+  unsigned char* first = block_memory.get() + static_cast<std::size_t>(1 - lo) * stride;
+  for (std::size_t k = 0; k < members.size(); ++k)
+    members[k]->place(members[k]->owner, first + record_at - before[k], stride);
+  for (ItemInfo* it : state_registry().items())
+    if (is_record_item(*it) && it->allocated && it->extent[0] > 0 && !it->in_block) {
+      place_in_records(*it, true);
+      it->defer_storage = false;
+    }
+  block.base = first;
   block.stride = stride;
-  block.start_bytes = start_bytes;
+  block.start_at = record_at - start_ahead;
+  block.start_bytes = start_ahead + start_in_record;
   block.hrus = HRU_MAX;
   own_the_rest();
 }

@@ -34,7 +34,10 @@ void place_hru_day_arrays();
 struct HruDayBlock {
   unsigned char* base = nullptr;
   std::size_t stride = 0;
-  std::size_t start_bytes = 0;  // up to the morning values and what the start-of-day passes read
+  // The morning values and what the start-of-day passes read: start_bytes
+  // from start_at on.
+  std::size_t start_at = 0;
+  std::size_t start_bytes = 0;
   int hrus = 0;
 };
 const HruDayBlock& hru_day_block();
@@ -45,10 +48,10 @@ void hru_day_array_names(std::vector<const char*>& morning, std::vector<const ch
 
 // Asks the memory system for the first `bytes` of HRU j's block ahead of use
 // (no effect for an HRU outside the block).
-inline void prefetch_hru_values(int j, std::size_t bytes) {
+inline void prefetch_hru_values(int j, std::size_t bytes, std::size_t from = 0) {
   const HruDayBlock& b = hru_day_block();
   if (j < 1 || j > b.hrus) return;
-  const unsigned char* p = b.base + static_cast<std::size_t>(j - 1) * b.stride;
+  const unsigned char* p = b.base + static_cast<std::size_t>(j - 1) * b.stride + from;
 #if defined(__GNUC__) || defined(__clang__)
   // Four lines a round: the loop's own work stays small beside the block.
   std::size_t o = 0;
@@ -72,7 +75,7 @@ inline void prefetch_hru_day(int j) { prefetch_hru_values(j, hru_day_block().str
 // HRUs ahead.
 constexpr int DAY_START_PREFETCH_AHEAD = 4;
 inline void prefetch_hru_day_start(int j) {
-  prefetch_hru_values(j, hru_day_block().start_bytes);
+  prefetch_hru_values(j, hru_day_block().start_bytes, hru_day_block().start_at);
 }
 
 }  // namespace okav

@@ -4,7 +4,7 @@
 
 namespace okav {
 
-HruArray1<int> HRU_SUB{"HRU_SUB"};
+HruValue<&HruValueRecord::HRU_SUB> HRU_SUB{"HRU_SUB"};
 Array1<int> HRU_SEQ{"HRU_SEQ"};
 Array1<int> HRUGIS{"HRUGIS"};
 Array1<Text<5>> SUBNUM{"SUBNUM"};
@@ -14,34 +14,34 @@ Array1<Text<1>> HYDGRP{"HYDGRP"};
 Array1<Text<13>> HRU_FILE_NAME{"HRU_FILE_NAME"};
 Array1<Text<13>> SOL_FILE_NAME{"SOL_FILE_NAME"};
 Array1<Text<13>> CHM_FILE_NAME{"CHM_FILE_NAME"};
-HruArray1<float> HRU_FR{"HRU_FR"};
-HruArray1<float> HRU_KM{"HRU_KM"};
-HruArray1<float> HRU_HA{"HRU_HA"};
-HruArray1<float> HRU_DAFR{"HRU_DAFR"};
-HruArray1<float> HRU_SLP{"HRU_SLP"};
+HruValue<&HruValueRecord::HRU_FR> HRU_FR{"HRU_FR"};
+HruValue<&HruValueRecord::HRU_KM> HRU_KM{"HRU_KM"};
+HruValue<&HruValueRecord::HRU_HA> HRU_HA{"HRU_HA"};
+HruValue<&HruValueRecord::HRU_DAFR> HRU_DAFR{"HRU_DAFR"};
+HruValue<&HruValueRecord::HRU_SLP> HRU_SLP{"HRU_SLP"};
 Array1<float> SLSUBBSN{"SLSUBBSN"};
-HruArray1<float> SLSOIL{"SLSOIL"};
+HruValue<&HruValueRecord::SLSOIL> SLSOIL{"SLSOIL"};
 Array1<float> OV_N{"OV_N"};
 Array1<float> CH_L1{"CH_L1"};
 Array1<float> T_OV{"T_OV"};
-HruArray1<float> TCONC{"TCONC"};
+HruValue<&HruValueRecord::TCONC> TCONC{"TCONC"};
 Array1<float> DR_SUB{"DR_SUB"};
 Array2<float> WAT_PHI{"WAT_PHI"};
-HruArray1<int> SOL_NLY{"SOL_NLY"};
-HruArray1<float> SOL_ZMX{"SOL_ZMX"};
-HruArray1<float> SOL_ALB{"SOL_ALB"};
+HruValue<&HruValueRecord::SOL_NLY> SOL_NLY{"SOL_NLY"};
+HruValue<&HruValueRecord::SOL_ZMX> SOL_ZMX{"SOL_ZMX"};
+HruValue<&HruValueRecord::SOL_ALB> SOL_ALB{"SOL_ALB"};
 Array1<float> SOL_CRK{"SOL_CRK"};
-HruArray1<float> SOL_SUMFC{"SOL_SUMFC"};
-HruArray1<float> SOL_SUMUL{"SOL_SUMUL"};
+HruValue<&HruValueRecord::SOL_SUMFC> SOL_SUMFC{"SOL_SUMFC"};
+HruValue<&HruValueRecord::SOL_SUMUL> SOL_SUMUL{"SOL_SUMUL"};
 Array1<float> SOL_SUMWP{"SOL_SUMWP"};
 Array1<float> SOL_AVPOR{"SOL_AVPOR"};
-HruArray1<float> SOL_AVBD{"SOL_AVBD"};
+HruValue<&HruValueRecord::SOL_AVBD> SOL_AVBD{"SOL_AVBD"};
 Array1<float> CN2{"CN2"};
 Array1<float> CN1{"CN1"};
 Array1<float> CN3{"CN3"};
-HruArray1<float> SMX{"SMX"};
+HruValue<&HruValueRecord::SMX> SMX{"SMX"};
 HruArray2<float> WRT{"WRT"};
-HruArray1<float> CNDAY{"CNDAY"};
+HruValue<&HruValueRecord::CNDAY> CNDAY{"CNDAY"};
 
 void allocate_hru_identity() {
   HRU_SUB.allocate(HRU_MAX);

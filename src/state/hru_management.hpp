@@ -19,34 +19,34 @@ extern RaggedArray<float> MGT7OP;        // Fourth real parameter
 extern RaggedArray<float> MGT8OP;        // Fifth real parameter
 extern RaggedArray<float> MGT9OP;        // Sixth real parameter
 extern RaggedArray<float> MGT10IOP;      // Irrigation source object number, read as an integer and held as a real
-extern HruArray1<int> NOPMX;           // Number of entries in the HRU's schedule, year separators included
-extern HruArray1<int> NOP;             // Entry that runs next (1..NOPMX)
-extern HruArray1<int> YR_SKIP;         // 1 once the HRU's year separator has run: no operation of the HRU runs until its schedule year closes
-extern HruArray1<int> NMGT;            // Management code given at the head of the HRU's management file
+extern HruValue<&HruValueRecord::NOPMX> NOPMX;           // Number of entries in the HRU's schedule, year separators included
+extern HruValue<&HruValueRecord::NOP> NOP;             // Entry that runs next (1..NOPMX)
+extern HruValue<&HruValueRecord::YR_SKIP> YR_SKIP;         // 1 once the HRU's year separator has run: no operation of the HRU runs until its schedule year closes
+extern HruValue<&HruValueRecord::NMGT> NMGT;            // Management code given at the head of the HRU's management file
 extern Array1<int> WSTRS_ID;        // Trigger kind: 1 = plant water stress (STRSW below AUTO_WSTR), 2 = soil water deficit
-extern HruArray1<float> AUTO_WSTR;     // Trigger threshold: a stress factor (fraction) for kind 1, a deficit (mm) for kind 2
-extern HruArray1<float> AUTO_NSTRS;    // Nitrogen stress threshold: fertiliser is applied when STRSN falls below it
+extern HruValue<&HruValueRecord::AUTO_WSTR> AUTO_WSTR;     // Trigger threshold: a stress factor (fraction) for kind 1, a deficit (mm) for kind 2
+extern HruValue<&HruValueRecord::AUTO_NSTRS> AUTO_NSTRS;    // Nitrogen stress threshold: fertiliser is applied when STRSN falls below it
 extern Array1<int> IAFRTTYP;        // Fertiliser database id applied
 extern Array1<int> NSTRESS;         // Auto-fertilisation method: 0 apply the N still missing from TNYLDA after soil and plant N; otherwise AUTO_NAPP x (1 - PHUACC)
 extern Array1<float> AUTO_NAPP;     // Largest single application (kg N/ha); 250 when the operation gives less than 1e-6
 extern Array1<float> AUTO_NYR;      // Largest total of automatic applications in one year (kg N/ha)
 extern Array1<float> AUTO_EFF;      // Application efficiency: multiplies the nitrogen a harvest records in TNYLD
 extern Array1<float> AFRT_SURFACE;  // Fraction of each automatic application placed in the surface layer
-extern HruArray1<int> ICFRT;           // 1 while continuous fertilisation runs in the HRU
+extern HruValue<&HruValueRecord::ICFRT> ICFRT;           // 1 while continuous fertilisation runs in the HRU
 extern Array1<float> CFRT_ID;       // Fertiliser database id, held as a real
 extern Array1<float> CFRT_KG;       // Amount per application (kg/ha)
 extern Array1<int> IFRT_FREQ;       // Days between applications
 extern Array1<int> FERT_DAYS;       // Days that continuous fertilisation lasts
 extern Array1<int> NDCFRT;          // Days of continuous fertilisation counted so far
 extern Array1<int> IDAY_FERT;       // Day counter of the application interval
-extern HruArray1<int> ICPST;           // 1 while continuous pesticide application runs in the HRU
+extern HruValue<&HruValueRecord::ICPST> ICPST;           // 1 while continuous pesticide application runs in the HRU
 extern Array1<float> CPST_ID;       // Pesticide database id, held as a real
 extern Array1<float> CPST_KG;       // Amount per application (kg/ha)
 extern Array1<int> IPST_FREQ;       // Days between applications
 extern Array1<int> PEST_DAYS;       // Days that continuous application lasts
 extern Array1<int> NDCPST;          // Days of continuous application counted so far
 extern Array1<int> IDAY_PEST;       // Day counter of the application interval, as IDAY_FERT with IPST_FREQ
-extern HruArray1<int> IGRZ;            // 1 while grazing runs in the HRU
+extern HruValue<&HruValueRecord::IGRZ> IGRZ;            // 1 while grazing runs in the HRU
 extern Array1<int> GRZ_DAYS;        // Days of grazing
 extern Array1<int> NDEAT;           // Days of grazing counted so far; grazing ends on the day it equals GRZ_DAYS
 extern Array1<float> BIO_EAT;       // Dry biomass eaten per day (kg/ha)
@@ -56,7 +56,7 @@ extern Array1<float> MANURE_KG;     // Manure deposited per day (kg/ha); 0.95 x 
 extern Array1<float> BIO_MIN;       // Plant biomass below which grazing stops taking biomass (kg/ha)
 extern Array1<int> IMP_TRIG;        // Pothole switch of the HRU: 1 = release (the pothole takes no runoff in), 0 = impound
 extern Array1<float> PHUSW;         // Heat-unit fraction after which urban street sweeping runs (tested only when above 1e-4)
-extern HruArray1<float> BIOMIX;        // Biological mixing efficiency of the soil (fraction)
+extern HruValue<&HruValueRecord::BIOMIX> BIOMIX;        // Biological mixing efficiency of the soil (fraction)
 extern Array1<float> RANRNS_HRU;    // Random roughness of the soil surface (mm) used by depressional storage
 extern Array1<int> ITILL;           // 1 for a tilled HRU, whose roughness then decays with the rainfall energy since tillage
 

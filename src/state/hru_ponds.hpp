@@ -5,12 +5,12 @@
 
 namespace okav {
 
-extern HruArray1<float> PND_FR;      // Fraction of the HRU's area that drains into the pond
+extern HruValue<&HruValueRecord::PND_FR> PND_FR;      // Fraction of the HRU's area that drains into the pond
 extern Array1<float> PND_PSA;     // Surface area at the principal spillway (ha)
 extern Array1<float> PND_PVOL;    // Volume at the principal spillway (m3; the file gives 10^4 m3)
 extern Array1<float> PND_ESA;     // Surface area at the emergency spillway (ha)
 extern Array1<float> PND_EVOL;    // Volume at the emergency spillway (m3; the file gives 10^4 m3)
-extern HruArray1<float> PND_VOL;     // Water held in the pond (m3)
+extern HruValue<&HruValueRecord::PND_VOL> PND_VOL;     // Water held in the pond (m3)
 extern Array1<float> BP1;         // Coefficient of the pond's surface-area curve: area (ha) = BP1 x PND_VOL^BP2
 extern Array1<float> BP2;         // Exponent of that curve, fitted through the principal and emergency points
 extern Array1<float> PND_K;       // Hydraulic conductivity of the pond bottom (mm/h)
@@ -43,7 +43,7 @@ extern Array1<float> CHLAP;       // Chlorophyll-a production coefficient of the
 extern Array1<float> SECCIP;      // Water-clarity coefficient of the pond; 1 when the file gives 0 or less
 extern Array1<float> PND_CHLA;    // Chlorophyll-a in the pond today (kg): concentration from the total P concentration and CHLAP
 extern Array1<float> PND_SECI;    // Secchi depth of the pond today (m): SECCIP x 6.35 x chlorophyll-a concentration^-0.473
-extern HruArray1<float> WET_FR;      // Fraction of the HRU's area that drains into the wetland
+extern HruValue<&HruValueRecord::WET_FR> WET_FR;      // Fraction of the HRU's area that drains into the wetland
 extern Array1<float> WET_NSA;     // Surface area at the normal water level (ha)
 extern Array1<float> WET_NVOL;    // Volume at the normal water level (m3; the file gives 10^4 m3)
 extern Array1<float> WET_MXSA;    // Surface area at the maximum water level (ha)
@@ -74,8 +74,8 @@ extern Array1<float> CHLAW;       // Chlorophyll-a production coefficient of the
 extern Array1<float> SECCIW;      // Water-clarity coefficient of the wetland; 1 when the file gives 0 or less
 extern Array1<float> WET_CHLA;    // Chlorophyll-a in the wetland today (kg)
 extern Array1<float> WET_SECI;    // Secchi depth of the wetland today (m)
-extern HruArray1<float> SEEP_CARRY;  // Seepage into the HRU's shallow aquifer since its last recharge (mm over the HRU): its pond's and wetland's of its last day, its subbasin's reservoir's; the HRU's next recharge takes it
-extern HruArray1<float> POT_FR;      // Fraction of the HRU's area that drains into the pothole
+extern HruValue<&HruValueRecord::SEEP_CARRY> SEEP_CARRY;  // Seepage into the HRU's shallow aquifer since its last recharge (mm over the HRU): its pond's and wetland's of its last day, its subbasin's reservoir's; the HRU's next recharge takes it
+extern HruValue<&HruValueRecord::POT_FR> POT_FR;      // Fraction of the HRU's area that drains into the pothole
 extern Array1<float> POT_VOLMM;   // Initial water in the pothole (mm over the HRU)
 extern Array1<float> POT_VOLXMM;  // Maximum water the pothole holds (mm over the HRU)
 extern Array1<float> POT_TILEMM;  // Maximum daily outflow of the pothole through tile drains (mm)
@@ -97,14 +97,14 @@ extern Array1<float> POT_ORGN;    // Organic N held in the pothole (kg)
 extern Array1<float> POT_ORGP;    // Organic P held in the pothole (kg)
 extern Array1<float> POT_MPS;     // Stable mineral P held in the pothole (kg)
 extern Array1<float> POT_MPA;     // Active mineral P held in the pothole (kg)
-extern HruArray1<float> POT_SEEP;    // Seepage from the pothole into the soil (mm over the HRU), added to the next day's water entering the profile
-extern HruArray1<float> POTFLWI;     // Water routed into the pothole today (mm over the HRU)
-extern HruArray1<float> POTSEDI;     // Sediment in the pothole after today's inflow (t)
-extern HruArray1<float> POTSANI;     // Sand part of POTSEDI (t)
-extern HruArray1<float> POTSILI;     // Silt part of POTSEDI (t)
-extern HruArray1<float> POTCLAI;     // Clay part of POTSEDI (t)
-extern HruArray1<float> POTSAGI;     // Small-aggregate part of POTSEDI (t)
-extern HruArray1<float> POTLAGI;     // Large-aggregate part of POTSEDI (t)
+extern HruValue<&HruValueRecord::POT_SEEP> POT_SEEP;    // Seepage from the pothole into the soil (mm over the HRU), added to the next day's water entering the profile
+extern HruValue<&HruValueRecord::POTFLWI> POTFLWI;     // Water routed into the pothole today (mm over the HRU)
+extern HruValue<&HruValueRecord::POTSEDI> POTSEDI;     // Sediment in the pothole after today's inflow (t)
+extern HruValue<&HruValueRecord::POTSANI> POTSANI;     // Sand part of POTSEDI (t)
+extern HruValue<&HruValueRecord::POTSILI> POTSILI;     // Silt part of POTSEDI (t)
+extern HruValue<&HruValueRecord::POTCLAI> POTCLAI;     // Clay part of POTSEDI (t)
+extern HruValue<&HruValueRecord::POTSAGI> POTSAGI;     // Small-aggregate part of POTSEDI (t)
+extern HruValue<&HruValueRecord::POTLAGI> POTLAGI;     // Large-aggregate part of POTSEDI (t)
 
 // --- Further values ---
 extern Array1<float> EVPOT;       // evaporation coefficient of the pothole

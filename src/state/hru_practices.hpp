@@ -10,7 +10,7 @@ namespace okav {
 extern RaggedArray<int> IOPDAY;          // Day of year of the practice, from the line's month and day
 extern RaggedArray<int> IOPYR;           // Calendar year of the practice
 extern RaggedArray<int> MGT_OPS;         // Practice code: 1 terrace, 2 tile drain, 3 contouring, 4 filter strip, 5 strip crop, 6 fire, 7 waterway, 8-10 other
-extern HruArray1<int> IOPER;           // Slot of the HRU's next practice; starts at 1 and advances by 1 each time a practice comes into force
+extern HruValue<&HruValueRecord::IOPER> IOPER;           // Slot of the HRU's next practice; starts at 1 and advances by 1 each time a practice comes into force
 extern RaggedArray<float> TERR_P;        // Terrace: support-practice factor of the erosion equation
 extern RaggedArray<float> TERR_CN;       // Terrace: curve number for moisture condition II (applied when above 1e-6)
 extern RaggedArray<float> TERR_SL;       // Terrace: slope length (m)
@@ -47,18 +47,18 @@ extern RaggedArray<float> RO_BMP_SP;     // Removal of soluble phosphorus (%)
 extern RaggedArray<float> RO_BMP_PN;     // Removal of particulate nitrogen (%)
 extern RaggedArray<float> RO_BMP_SN;     // Removal of soluble nitrogen (%)
 extern RaggedArray<float> RO_BMP_BAC;    // Removal of bacteria (%)
-extern HruArray1<float> VFSI;          // Filter strip of the practice file in force when positive
+extern HruValue<&HruValueRecord::VFSI> VFSI;          // Filter strip of the practice file in force when positive
 extern Array1<float> VFSRATIO;      // Ratio of the field area to the strip area; 0 or less becomes 0, above 300 becomes 300
 extern Array1<float> VFSCON;        // Fraction of the HRU draining to the most concentrated tenth of the strip
 extern Array1<float> VFSCH;         // Fraction of the concentrated flow that is fully channelised
-extern HruArray1<float> GRWAT_I;       // Grassed waterway in force when exactly 1
+extern HruValue<&HruValueRecord::GRWAT_I> GRWAT_I;       // Grassed waterway in force when exactly 1
 extern Array1<float> GRWAT_N;       // Manning's roughness of the waterway
 extern Array1<float> GRWAT_L;       // Length of the waterway (km)
 extern Array1<float> GRWAT_W;       // Width of the waterway (m)
 extern Array1<float> GRWAT_D;       // Depth of the waterway (m); replaced by 3/64 of the width when the width minus 16 x the depth is 0 or less
 extern Array1<float> GRWAT_S;       // Slope of the waterway (m/m)
 extern Array1<float> GRWAT_SPCON;   // Coefficient of the waterway's sediment transport capacity
-extern HruArray1<float> BMP_FLAG;      // Fixed-percentage removal in force when exactly 1
+extern HruValue<&HruValueRecord::BMP_FLAG> BMP_FLAG;      // Fixed-percentage removal in force when exactly 1
 extern Array1<float> BMP_SED;       // Removal of the HRU's sediment yield (%)
 extern Array1<float> BMP_PP;        // Removal of the sediment-bound mineral and organic phosphorus (%)
 extern Array1<float> BMP_SP;        // Removal of the soluble phosphorus in surface runoff and groundwater (%)
@@ -66,9 +66,9 @@ extern Array1<float> BMP_PN;        // Removal of the organic nitrogen carried w
 extern Array1<float> BMP_SN;        // Removal of the nitrate in surface runoff, lateral flow and groundwater (%)
 extern Array1<float> BMP_BAC;       // Removal of the bacteria in surface runoff and with sediment (%)
 extern Array1<float> MIN_RES;       // Minimum residue (kg/ha) that a tillage must leave on the soil surface, in force when above 1
-extern HruArray1<float> FILTERW;       // Width of the edge-of-field filter strip of the management file (m)
+extern HruValue<&HruValueRecord::FILTERW> FILTERW;       // Width of the edge-of-field filter strip of the management file (m)
 extern Array1<float> TRAPEFF;       // Trapping efficiency of that filter strip (fraction)
-extern HruArray1<int> BMPDRAIN;        // 1 when the HRU is urban and its land type is not listed in LU_NODRAIN, so its runoff goes to the urban BMPs; 0 otherwise
+extern HruValue<&HruValueRecord::BMPDRAIN> BMPDRAIN;        // 1 when the HRU is urban and its land type is not listed in LU_NODRAIN, so its runoff goes to the urban BMPs; 0 otherwise
 
 // --- Further values ---
 extern Array1<int> NGRWAT;          // scheduled-practice slot of the HRU's grassed waterway

@@ -7,7 +7,7 @@
 
 namespace okav {
 
-extern HruArray1<float> RUNON_NO3;   // Nitrate N that landscape routing brought into the HRU since its last day with the water the HRU kept (soil layers, pothole, shallow aquifer; kg N/ha)
-extern HruArray1<float> RUNON_SOLP;  // Soluble P that landscape routing brought into the HRU since its last day with the water the HRU kept (soil layers, pothole; kg P/ha)
+extern HruValue<&HruValueRecord::RUNON_NO3> RUNON_NO3;   // Nitrate N that landscape routing brought into the HRU since its last day with the water the HRU kept (soil layers, pothole, shallow aquifer; kg N/ha)
+extern HruValue<&HruValueRecord::RUNON_SOLP> RUNON_SOLP;  // Soluble P that landscape routing brought into the HRU since its last day with the water the HRU kept (soil layers, pothole; kg P/ha)
 
 }  // namespace okav

@@ -41,7 +41,7 @@ Array2<float> RU_A{"RU_A"};
 Array2<float> RU_K{"RU_K"};
 Array2<float> RU_C{"RU_C"};
 Array2<float> RU_EIQ{"RU_EIQ"};
-HruArray1<float> GWQ_RU{"GWQ_RU"};
+HruValue<&HruValueRecord::GWQ_RU> GWQ_RU{"GWQ_RU"};
 
 void allocate_hydrograph_stores() {
   ICODES.allocate(HYD_STORE_MAX);

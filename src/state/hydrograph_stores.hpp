@@ -78,7 +78,7 @@ extern Array2<float> RU_A;          // area factor of the routing unit: its area
 extern Array2<float> RU_K;          // area-weighted soil erodibility of the routing unit
 extern Array2<float> RU_C;          // area-weighted cover factor of the routing unit today
 extern Array2<float> RU_EIQ;        // erosion term of the routing unit today
-extern HruArray1<float> GWQ_RU;        // groundwater flow routed onto the HRU by landscape routing today (mm)
+extern HruValue<&HruValueRecord::GWQ_RU> GWQ_RU;        // groundwater flow routed onto the HRU by landscape routing today (mm)
 
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_hydrograph_stores();

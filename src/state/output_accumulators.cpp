@@ -42,7 +42,7 @@ Array1<int> IPDVAS{"IPDVAS"};
 Array1<int> IPDVAB{"IPDVAB"};
 Array1<int> IPDVAR{"IPDVAR"};
 Array1<int> IPDHRU{"IPDHRU"};
-HruArray1<int> HRU_PRINTED{"HRU_PRINTED"};
+HruValue<&HruValueRecord::HRU_PRINTED> HRU_PRINTED{"HRU_PRINTED"};
 Array1<int> ICOLS{"ICOLS"};
 Array1<int> ICOLB{"ICOLB"};
 Array1<int> ICOLR{"ICOLR"};

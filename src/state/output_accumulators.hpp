@@ -40,7 +40,7 @@ extern Array1<int> IPDVAS;        // HRU output variable codes (1-78) to print, 
 extern Array1<int> IPDVAB;        // Subbasin output variable codes (1-22): 15 codes read
 extern Array1<int> IPDVAR;        // Reach output variable codes (1-45): 20 codes read
 extern Array1<int> IPDHRU;        // Numbers of the HRUs whose daily, monthly, yearly and average records are printed: 20 numbers read
-extern HruArray1<int> HRU_PRINTED;   // Per HRU, 1 when its number is among IPDHRU(1..HRU_PRINT_COUNT), else 0 (mark_printed_hrus)
+extern HruValue<&HruValueRecord::HRU_PRINTED> HRU_PRINTED;   // Per HRU, 1 when its number is among IPDHRU(1..HRU_PRINT_COUNT), else 0 (mark_printed_hrus)
 extern Array1<int> ICOLS;         // First print column of each HRU output variable in the HRU record file: 43 + 10 x (k - 1), k = 1..78
 extern Array1<int> ICOLB;         // First print column of each subbasin output variable: 35 + 10 x (k - 1), k = 1..22
 extern Array1<int> ICOLR;         // First print column of each reach output variable: 38 + 12 x (k - 1) for k = 1..61

@@ -48,6 +48,10 @@ struct ItemInfo {
   bool shared_stride = false;
   bool in_block = false;
   void (*restride)(void* self) = nullptr;
+  // One-value-per-HRU arrays of the HRU day (HruValue): bytes from the start
+  // of an HRU's record (state/hru_values.hpp) to the array's value; -1 for
+  // every other item.
+  std::ptrdiff_t record_offset = -1;
   // Checked builds: set when the item's elements are reached while an
   // access record is kept (access_record).
   mutable bool accessed = false;

@@ -69,7 +69,7 @@ bool placed_span(Array<T, R, L>& a, Span* spans, int& n) {
     return true;
   }
 }
-// An array of the HRU day takes the Array forms above (the fallbacks for
+// An array of the HRU day (HruArray, HruValue) takes the Array forms above (the fallbacks for
 // items other than arrays would otherwise match it first).
 template <class T, int R, class L>
 int objects_of(HruArray<T, R, L>& a) { return objects_of(static_cast<Array<T, R, L>&>(a)); }
@@ -79,6 +79,12 @@ template <class T, int R, class L>
 bool placed_span(HruArray<T, R, L>& a, Span* spans, int& n) {
   return placed_span(static_cast<Array<T, R, L>&>(a), spans, n);
 }
+template <auto M>
+int objects_of(HruValue<M>& a) { return objects_of(a.as_array()); }
+template <auto M>
+void clear_object(HruValue<M>& a, int o) { clear_object(a.as_array(), o); }
+template <auto M>
+bool placed_span(HruValue<M>& a, Span* spans, int& n) { return placed_span(a.as_array(), spans, n); }
 template <class T, int N>
 void clear_one(Table<T, N>& t) { t.fill(T{}); }
 template <class T>

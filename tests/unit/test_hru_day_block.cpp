@@ -164,17 +164,23 @@ TEST_F(HruDayBlockTest, MorningClearIsTheBlocksMorningStretch) {
   }
 }
 
-// Arrays allocated again on their own (outside the block) are still cleared,
-// in SIM_INITDAY's walk and HRU by HRU.
+// Arrays allocated again on their own are still cleared, in SIM_INITDAY's
+// walk and HRU by HRU: one-value-per-HRU ones back at their members of the
+// HRUs' records, a banded one outside the block.
 TEST_F(HruDayBlockTest, MorningClearOfArraysOutsideTheBlock) {
+  SUBP = 9.0f;
   SUBP.allocate(HRU_MAX);
   STRSA.allocate(HRU_MAX);
-  ASSERT_FALSE(state_registry().find("SUBP")->in_block);
+  PCPBAND.allocate(PCPBAND.extent(1), HRU_MAX);
+  ASSERT_TRUE(state_registry().find("SUBP")->in_block);
+  EXPECT_TRUE(item_is_clear(*state_registry().find("SUBP")));
+  ASSERT_FALSE(state_registry().find("PCPBAND")->in_block);
   for (const bool hru_by_hru : {false, true}) {
     SCOPED_TRACE(hru_by_hru ? "HRU by HRU" : "walk of its own");
     SUBP = 4.0f;
     TMX(2) = 6.0f;
     STRSA = 0.5f;
+    PCPBAND.fill(2.5f);
     if (hru_by_hru) {
       const int hrus = prepare_hru_mornings();
       for (int j = 1; j <= hrus; ++j) start_hru_morning(j);
@@ -182,6 +188,7 @@ TEST_F(HruDayBlockTest, MorningClearOfArraysOutsideTheBlock) {
       SIM_INITDAY();
     }
     EXPECT_TRUE(item_is_clear(*state_registry().find("SUBP")));
+    EXPECT_TRUE(item_is_clear(*state_registry().find("PCPBAND")));
     EXPECT_EQ(TMX(2), 0.0f);
     EXPECT_EQ(STRSA(3), 1.0f);
   }
@@ -273,7 +280,10 @@ TEST_F(HruDayBlockTest, HruDayArraysShareTheBlocksStride) {
   SOL_NO3.allocate(layers, HRU_MAX);
   EXPECT_GT(static_cast<std::size_t>(hru_value_stride), before);
   EXPECT_EQ(hru_value_stride % 64, 0);
-  EXPECT_FALSE(state_registry().find("SUBP")->in_block);
+  // The records take the new stride on their own; the other arrays leave
+  // the block for storage of their own.
+  EXPECT_TRUE(state_registry().find("SUBP")->in_block);
+  EXPECT_FALSE(state_registry().find("SOL_ST")->in_block);
   expect_shared_stride_kept();
   for (int j = 1; j <= HRU_MAX; ++j) {
     EXPECT_EQ(SUBP(j), static_cast<float>(j));
@@ -288,4 +298,32 @@ TEST_F(HruDayBlockTest, HruDayArraysShareTheBlocksStride) {
   EXPECT_THROW(SUBP(HRU_MAX + 1), FatalError);
   EXPECT_THROW(SOL_ST(1, 0), FatalError);
   EXPECT_THROW(SOL_PST(1, HRU_MAX + 1, 1), FatalError);
+}
+
+// A one-value-per-HRU array allocated again over more HRUs than the records
+// reach extends them: every other such array keeps its values at its
+// member, the new one starts at 0, both accesses reach the same element,
+// and the new HRUs are within its bounds only.
+TEST_F(HruDayBlockTest, RecordsExtendToAnArrayOverMoreHrus) {
+  ASSERT_GE(state_registry().find("SUBP")->record_offset, 0);
+  ASSERT_LT(state_registry().find("SOL_ST")->record_offset, 0);
+  for (int j = 1; j <= HRU_MAX; ++j) {
+    SUBP(j) = static_cast<float>(j);
+    HRU_SUB(j) = 10 + j;
+    SHALLST(j) = 0.5f * static_cast<float>(j);
+  }
+  SHALLST.allocate(HRU_MAX + 3);
+  for (int j = 1; j <= HRU_MAX; ++j) {
+    EXPECT_EQ(SUBP(j), static_cast<float>(j));
+    EXPECT_EQ(HRU_SUB(j), 10 + j);
+  }
+  EXPECT_TRUE(item_is_clear(*state_registry().find("SHALLST")));
+  for (int j = 1; j <= HRU_MAX + 3; ++j) {
+    SHALLST(j) = static_cast<float>(j);
+    EXPECT_EQ(&SHALLST(j), &plain_element(SHALLST, j));
+  }
+  EXPECT_EQ(SHALLST(HRU_MAX + 3), static_cast<float>(HRU_MAX + 3));
+  EXPECT_EQ(SUBP(HRU_MAX), static_cast<float>(HRU_MAX));
+  EXPECT_THROW(SUBP(HRU_MAX + 1), FatalError);
+  EXPECT_THROW(SHALLST(HRU_MAX + 4), FatalError);
 }

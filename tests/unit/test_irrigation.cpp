@@ -364,7 +364,7 @@ TEST_F(Irrigation, AutomaticIrrigationTakesFromTheSourcesWhatTheHruGets) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     for (int k = 1; k <= 4; ++k) SHALLIRR(k) = DEEPIRR(k) = 0.0f;
-    Array1<float>& store = c.code == 4 ? DEEPST : SHALLST;
+    Array1<float>& store = c.code == 4 ? DEEPST.as_array() : SHALLST.as_array();
     set_sources(SHALLST, none);
     set_sources(DEEPST, none);
     set_sources(store, c.stores);

@@ -165,7 +165,7 @@ TEST_F(Pothole, OnASpillDayTheSedimentFollowsItsClasses) {
   EXPECT_EQ(POT_SAN(1) + POT_SAG(1) + POT_LAG(1), 0.0f);
 
   // Water without class sediment keeps its total.
-  for (Array1<float>* y : {&SEDYLD, &SANYLD, &SILYLD, &CLAYLD, &SAGYLD, &LAGYLD}) (*y)(1) = 0.0f;
+  for (Array1<float>* y : RealArrays1{&SEDYLD, &SANYLD, &SILYLD, &CLAYLD, &SAGYLD, &LAGYLD}) (*y)(1) = 0.0f;
   POT_SED(1) = 0.3f;
   POT_CLA(1) = POT_SIL(1) = 0.0f;
   POTHOLE();

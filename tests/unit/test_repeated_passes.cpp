@@ -188,7 +188,7 @@ TEST_F(PassTest, RandomStreamsStartWhereTheFirstPassStartedThem) {
     const std::vector<int> seeds(RNDSEED.data(), RNDSEED.data() + RNDSEED.size());
     const std::vector<int> map(IDG.data(), IDG.data() + IDG.size());
     std::vector<float> draws;
-    for (Array1<float>* r : {&RND2, &RND3, &RND8, &RND9})
+    for (Array1<float>* r : RealArrays1{&RND2, &RND3, &RND8, &RND9})
       draws.insert(draws.end(), r->data(), r->data() + r->size());
     if (code == 0) {
       for (int s = 1; s <= 9; ++s) EXPECT_EQ(IDG(s), s);
@@ -204,7 +204,7 @@ TEST_F(PassTest, RandomStreamsStartWhereTheFirstPassStartedThem) {
     EXPECT_EQ(std::vector<int>(RNDSEED.data(), RNDSEED.data() + RNDSEED.size()), seeds);
     EXPECT_EQ(std::vector<int>(IDG.data(), IDG.data() + IDG.size()), map);
     std::vector<float> again;
-    for (Array1<float>* r : {&RND2, &RND3, &RND8, &RND9})
+    for (Array1<float>* r : RealArrays1{&RND2, &RND3, &RND8, &RND9})
       again.insert(again.end(), r->data(), r->data() + r->size());
     EXPECT_EQ(again, draws);
   }

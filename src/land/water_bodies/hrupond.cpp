@@ -39,7 +39,7 @@ namespace {
   PND_CLA_IN_DAY = CLAYLD(j) * share;
   PND_SAG_IN_DAY = SAGYLD(j) * share;
   PND_LAG_IN_DAY = LAGYLD(j) * share;
-  for (Array1<float>* y : {&SEDYLD, &SANYLD, &SILYLD, &CLAYLD, &SAGYLD, &LAGYLD})
+  for (Array1<float>* y : RealArrays1{&SEDYLD, &SANYLD, &SILYLD, &CLAYLD, &SAGYLD, &LAGYLD})
     (*y)(j) = (*y)(j) - (*y)(j) * PND_FR(j);
 
   // Capture of nutrients, into pools cleared of traces first.
@@ -56,7 +56,7 @@ namespace {
   PND_NO3S(j) += LATNO3(j) * a;
   PND_NO3G(j) += NO3GW(j) * a;
   const float keep = 1.0f - PND_FR(j);
-  for (Array1<float>* load : {&SEDORGN, &SURQNO3, &LATNO3, &NO3GW, &SEDORGP, &SEDMINPA,
+  for (Array1<float>* load : RealArrays1{&SEDORGN, &SURQNO3, &LATNO3, &NO3GW, &SEDORGP, &SEDMINPA,
                               &SEDMINPS, &SURQSOLP, &MINPGW})
     (*load)(j) *= keep;
 

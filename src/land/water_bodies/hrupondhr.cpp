@@ -153,7 +153,7 @@ void HRUPONDHR() {
   }
   if (QDR(j) < 0.0f) QDR(j) = 0.0f;
   if (SEDYLD(j) < 0.0f) {
-    for (Array1<float>* y : {&SEDYLD, &SANYLD, &SILYLD, &CLAYLD, &SAGYLD, &LAGYLD}) (*y)(j) = 0.0f;
+    for (Array1<float>* y : RealArrays1{&SEDYLD, &SANYLD, &SILYLD, &CLAYLD, &SAGYLD, &LAGYLD}) (*y)(j) = 0.0f;
   }
 }
 

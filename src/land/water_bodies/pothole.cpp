@@ -109,7 +109,7 @@ void POTHOLE() {
   POT_LAG(j) += LAGYLD(j) * POT_FR(j);
   POTLAGI(j) = POT_LAG(j);
   const float keep = 1.0f - POT_FR(j);
-  for (Array1<float>* y : {&SEDYLD, &SANYLD, &SILYLD, &CLAYLD, &SAGYLD, &LAGYLD}) (*y)(j) *= keep;
+  for (Array1<float>* y : RealArrays1{&SEDYLD, &SANYLD, &SILYLD, &CLAYLD, &SAGYLD, &LAGYLD}) (*y)(j) *= keep;
 
   // Nitrogen and phosphorus of the runoff and its sediment. No lateral flow
   // enters the pothole, so its nitrate stays with the HRU.
@@ -120,7 +120,7 @@ void POTHOLE() {
   POT_ORGP(j) += SEDORGP(j) * drained_ha;
   POT_MPS(j) += SEDMINPS(j) * drained_ha;
   POT_MPA(j) += SEDMINPA(j) * drained_ha;
-  for (Array1<float>* l : {&SURQNO3, &SURQSOLP, &SEDORGN, &SEDORGP, &SEDMINPS, &SEDMINPA}) (*l)(j) *= keep;
+  for (Array1<float>* l : RealArrays1{&SURQNO3, &SURQSOLP, &SEDORGN, &SEDORGP, &SEDMINPS, &SEDMINPA}) (*l)(j) *= keep;
 
   const PoolYield spill_rows[] = {
       {&POT_SED, &SEDYLD, &POT_SEDOUT_DAY, false},  {&POT_SAN, &SANYLD, &POT_SAN_OUT_DAY, false},

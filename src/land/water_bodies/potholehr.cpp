@@ -112,7 +112,7 @@ void POTHOLEHR() {
 
     HHSEDY(j, k) = HHSEDY(j, k) * (1.0f - POT_FR(j));
     const float c = 1.0f - POT_FR(j) / n;
-    for (Array1<float>* y : {&SANYLD, &SILYLD, &CLAYLD, &SAGYLD, &LAGYLD}) (*y)(j) *= c;
+    for (Array1<float>* y : RealArrays1{&SANYLD, &SILYLD, &CLAYLD, &SAGYLD, &LAGYLD}) (*y)(j) *= c;
 
     const float q = (POT_FR(j) * ha) / n;
     POT_NO3(j) += no3_in * q;
@@ -121,7 +121,7 @@ void POTHOLEHR() {
     POT_ORGP(j) += SEDORGP(j) * q;
     POT_MPS(j) += SEDMINPS(j) * q;
     POT_MPA(j) += SEDMINPA(j) * q;
-    for (Array1<float>* l : {&SURQNO3, &LATNO3, &SURQSOLP, &SEDORGN, &SEDORGP, &SEDMINPS, &SEDMINPA})
+    for (Array1<float>* l : RealArrays1{&SURQNO3, &LATNO3, &SURQSOLP, &SEDORGN, &SEDORGP, &SEDMINPS, &SEDMINPA})
       (*l)(j) *= c;
 
     float& sedy = HHSEDY(j, k);

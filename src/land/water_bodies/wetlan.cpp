@@ -121,7 +121,7 @@ float settled_share(float rate, float area_ha, float volume) {
   WET_NO3S(j) += LATNO3(j) * area;
   WET_NO3G(j) += NO3GW(j) * area;
   const float keep = 1.0f - WET_FR(j);
-  for (Array1<float>* load : {&SEDORGN, &SURQNO3, &LATNO3, &NO3GW, &SEDORGP, &SEDMINPA,
+  for (Array1<float>* load : RealArrays1{&SEDORGN, &SURQNO3, &LATNO3, &NO3GW, &SEDORGP, &SEDMINPA,
                               &SEDMINPS, &SURQSOLP, &MINPGW})
     (*load)(j) *= keep;
 
