@@ -1,11 +1,15 @@
 // Element-wise operations over whole output sums, as allocated (every
-// element, used or not), in any memory layout of the state arrays.
+// element, used or not), in any memory layout of the state arrays.  Each
+// stores only the elements whose bits change, so the sums of objects that
+// never carry a value (slots not in use, HRUs without ponds) stay on pages
+// that were never written and take no memory.
 #pragma once
 
 #include <cstring>
 #include <type_traits>
 
 #include "state/array.hpp"
+#include "state/store_changed.hpp"
 
 namespace okav {
 
@@ -26,11 +30,11 @@ void add_whole(A& to, const B& from) {
         Four a, b;
         std::memcpy(&a, t + i, sizeof a);
         std::memcpy(&b, f + i, sizeof b);
-        a += b;
-        std::memcpy(t + i, &a, sizeof a);
+        const Four sum = a + b;
+        if (std::memcmp(&sum, &a, sizeof a) != 0) std::memcpy(t + i, &sum, sizeof sum);
       }
     }
-    for (; i < m; ++i) t[i] += f[i];
+    for (; i < m; ++i) store_changed(t[i], t[i] + f[i]);
   }
 }
 
@@ -41,8 +45,18 @@ void divide_whole(A& a, float by) {
   const std::size_t m = a.object_size();
   for (int o = 0; o < n; ++o) {
     auto* p = a.object_values(o);
-    for (std::size_t i = 0; i < m; ++i) p[i] = p[i] / by;
+    for (std::size_t i = 0; i < m; ++i) store_changed(p[i], p[i] / by);
   }
+}
+
+// a(e) = 0 for every element (numbers).
+template <class A>
+void clear_whole(A& a) {
+  const int n = a.objects();
+  const std::size_t m = a.object_size();
+  for (int o = 0; o < n; ++o)
+    clear_bytes_keeping_zero_pages(reinterpret_cast<unsigned char*>(a.object_values(o)),
+                                   m * sizeof(*a.object_values(o)));
 }
 
 }  // namespace okav

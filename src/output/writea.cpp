@@ -61,14 +61,14 @@ void WRITEA() {
     add_whole(HRUPSTA, HRUPSTY);
   }
 
-  WSHDYRO.fill(0.0f);
-  WPSTYRO.fill(0.0f);
-  HRUYRO.fill(0.0f);
-  WTRYR.fill(0.0f);
-  SUBYRO.fill(0.0f);
-  RCHYRO.fill(0.0f);
-  RESOUTY.fill(0.0f);
-  HRUPSTY.fill(0.0f);
+  clear_whole(WSHDYRO);
+  clear_whole(WPSTYRO);
+  clear_whole(HRUYRO);
+  clear_whole(WTRYR);
+  clear_whole(SUBYRO);
+  clear_whole(RCHYRO);
+  clear_whole(RESOUTY);
+  clear_whole(HRUPSTY);
 }
 
 }  // namespace okav

@@ -84,14 +84,14 @@ void WRITEM() {
     add_whole(HRUPSTY, HRUPSTM);
   }
 
-  WSHDMONO.fill(0.0f);
-  WPSTMONO.fill(0.0f);
+  clear_whole(WSHDMONO);
+  clear_whole(WPSTMONO);
   HRUMONO.fill(0.0f);
   WTRMON.fill(0.0f);
-  SUBMONO.fill(0.0f);
-  RCHMONO.fill(0.0f);
-  RESOUTM.fill(0.0f);
-  HRUPSTM.fill(0.0f);
+  clear_whole(SUBMONO);
+  clear_whole(RCHMONO);
+  clear_whole(RESOUTM);
+  clear_whole(HRUPSTM);
 
   WRITEA();
 }
