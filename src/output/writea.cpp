@@ -51,24 +51,24 @@ void WRITEA() {
       LAI_AAMX(j) += LAI_YRMX(j);
       YLDAA(j) += YLDANU(j);
     }
-    add_whole(WSHDAAO, WSHDYRO);
-    add_whole(WPSTAAO, WPSTYRO);
-    add_whole(HRUAAO, HRUYRO);
-    add_whole(WTRAA, WTRYR);
-    add_whole(SUBAAO, SUBYRO);
-    add_whole(RCHAAO, RCHYRO);
-    add_whole(RESOUTA, RESOUTY);
-    add_whole(HRUPSTA, HRUPSTY);
+    add_whole_changed(WSHDAAO, WSHDYRO);
+    add_whole_changed(WPSTAAO, WPSTYRO);
+    add_whole_changed(HRUAAO, HRUYRO);
+    add_whole_changed(WTRAA, WTRYR);
+    add_whole_changed(SUBAAO, SUBYRO);
+    add_whole_changed(RCHAAO, RCHYRO);
+    add_whole_changed(RESOUTA, RESOUTY);
+    add_whole_changed(HRUPSTA, HRUPSTY);
   }
 
-  clear_whole(WSHDYRO);
-  clear_whole(WPSTYRO);
-  clear_whole(HRUYRO);
-  clear_whole(WTRYR);
-  clear_whole(SUBYRO);
-  clear_whole(RCHYRO);
-  clear_whole(RESOUTY);
-  clear_whole(HRUPSTY);
+  zero_whole(WSHDYRO);
+  zero_whole(WPSTYRO);
+  zero_whole(HRUYRO);
+  zero_whole(WTRYR);
+  zero_whole(SUBYRO);
+  zero_whole(RCHYRO);
+  zero_whole(RESOUTY);
+  zero_whole(HRUPSTY);
 }
 
 }  // namespace okav

@@ -390,7 +390,7 @@ TEST(ArrayWholeSums, EveryElementAddsItsOwn) {
     for (int o = 1; o <= 3; ++o) EXPECT_EQ(imonth(i, o), i * 100 + o - i);
 }
 
-// The period sums store only the elements whose bits change: each result is
+// The sums of the period ends store only the elements whose bits change: each result is
 // the plain operation's to the bit (a sign of zero included), and sums that
 // stay zero are never written, so their pages take no memory (here: made
 // read-only, where a store would end the run).
@@ -412,7 +412,7 @@ TEST(ArrayWholeSums, OnlyChangedElementsAreStored) {
       to(o, k) = cases[o - 1].to;
       from(o, k) = cases[o - 1].from;
     }
-  add_whole(to, from);
+  add_whole_changed(to, from);
   auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
   for (int o = 1; o <= n; ++o)
     for (int k = 1; k <= 5; ++k) ASSERT_EQ(bits(to(o, k)), bits(cases[o - 1].sum)) << o << "," << k;
@@ -424,7 +424,7 @@ TEST(ArrayWholeSums, OnlyChangedElementsAreStored) {
     for (int k = 1; k <= 5; ++k) ASSERT_EQ(bits(one(k)), bits(cases[o - 1].quotient)) << o;
   }
   to(2, 3) = nz;
-  clear_whole(to);
+  zero_whole(to);
   for (int o = 1; o <= n; ++o)
     for (int k = 1; k <= 5; ++k) ASSERT_EQ(bits(to(o, k)), 0u) << o << "," << k;
 
@@ -438,9 +438,9 @@ TEST(ArrayWholeSums, OnlyChangedElementsAreStored) {
   EXPECT_EXIT(
       {
         mprotect(reinterpret_cast<void*>(first), end - first, PROT_READ);
-        add_whole(year, month);
+        add_whole_changed(year, month);
         divide_whole(year, 2.0f);
-        clear_whole(year);
+        zero_whole(year);
         std::_Exit(0);
       },
       testing::ExitedWithCode(0), "");
