@@ -31,6 +31,7 @@
 #include "io/units.hpp"
 #include "io/run_files.hpp"
 #include "state/modparm.hpp"
+#include "state/store_changed.hpp"
 
 namespace okav {
 
@@ -112,7 +113,7 @@ class SubbasinFile : public LineValueReader {
   void bands(std::string_view item, Array2<float>& a, int s) {
     float v[BANDS] = {};
     bands(item, v);
-    for (int b = 1; b <= BANDS; ++b) a(b, s) = v[b - 1];
+    for (int b = 1; b <= BANDS; ++b) store_changed(a(b, s), v[b - 1]);
   }
   // Heading, then the shifts of six months in the first six 8-column fields.
   void half_year(std::string_view item, Array2<float>& a, int s, int first_month) {
@@ -122,7 +123,7 @@ class SubbasinFile : public LineValueReader {
     io::ReadTarget t[6];
     for (int m = 0; m < 6; ++m) t[m] = io::target(v[m]);
     io::read_fmt_required_targets(f_, item, six, t, 6);
-    for (int m = 0; m < 6; ++m) a(s, first_month + m) = v[m];
+    for (int m = 0; m < 6; ++m) store_changed(a(s, first_month + m), v[m]);
   }
 };
 

@@ -17,6 +17,7 @@
 #include "input/value_limits.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
+#include "state/store_changed.hpp"
 
 namespace okav {
 
@@ -71,10 +72,10 @@ void READWUS() {
   }
 
   for (int m = 1; m <= 12; ++m) {
-    WURCH(m, s) = use[REACH][m];
-    SUB_WUPND(m, s) = use[POND][m];
-    SUB_WUSHAL(m, s) = use[SHALLOW][m];
-    SUB_WUDEEP(m, s) = use[DEEP][m];
+    store_changed(WURCH(m, s), use[REACH][m]);
+    store_changed(SUB_WUPND(m, s), use[POND][m]);
+    store_changed(SUB_WUSHAL(m, s), use[SHALLOW][m]);
+    store_changed(SUB_WUDEEP(m, s), use[DEEP][m]);
   }
   const int count = HRUTOT(s);
   if (count <= 0) return;
@@ -86,9 +87,9 @@ void READWUS() {
     const int h = HRU_COUNT + j;
     CUR_HRU = h;
     for (int m = 1; m <= 12; ++m) {
-      WUPND(m, h) = use[POND][m];
-      WUSHAL(m, h) = use[SHALLOW][m];
-      WUDEEP(m, h) = use[DEEP][m];
+      store_changed(WUPND(m, h), use[POND][m]);
+      store_changed(WUSHAL(m, h), use[SHALLOW][m]);
+      store_changed(WUDEEP(m, h), use[DEEP][m]);
     }
   }
 }

@@ -1,19 +1,25 @@
 // Element-wise operations over whole output sums, as allocated (every
-// element, used or not), in any memory layout of the state arrays.
+// element, used or not), in any memory layout of the state arrays.  Those of
+// the period ends (add_whole_changed, divide_whole, zero_whole) store only the
+// elements whose bits change, so the sums of objects that never carry a value
+// (slots not in use, HRUs without ponds) stay on pages that were never
+// written and take no memory; the daily sums (add_whole) store plainly.
 #pragma once
 
 #include <cstring>
 #include <type_traits>
 
 #include "state/array.hpp"
+#include "state/store_changed.hpp"
 
 namespace okav {
 
 // to(e) += from(e) for every element; both arrays have the same extents.
 // Reals are added four at a time (each sum the same single-precision
 // addition as one at a time).  Either may be an array of the HRU day.
-template <class A, class B>
-void add_whole(A& to, const B& from) {
+// kChangedOnly: an element is stored only where its bits change.
+template <bool kChangedOnly, class A, class B>
+void add_whole_stored(A& to, const B& from) {
   const int n = to.objects();
   const std::size_t m = to.object_size();
   for (int o = 0; o < n; ++o) {
@@ -26,12 +32,28 @@ void add_whole(A& to, const B& from) {
         Four a, b;
         std::memcpy(&a, t + i, sizeof a);
         std::memcpy(&b, f + i, sizeof b);
-        a += b;
-        std::memcpy(t + i, &a, sizeof a);
+        const Four sum = a + b;
+        if (!kChangedOnly || std::memcmp(&sum, &a, sizeof a) != 0)
+          std::memcpy(t + i, &sum, sizeof sum);
       }
     }
-    for (; i < m; ++i) t[i] += f[i];
+    for (; i < m; ++i) {
+      if constexpr (kChangedOnly) store_changed(t[i], t[i] + f[i]);
+      else t[i] += f[i];
+    }
   }
+}
+
+// The daily sums: every element stored.
+template <class A, class B>
+void add_whole(A& to, const B& from) {
+  add_whole_stored<false>(to, from);
+}
+
+// The sums of the period ends: only the elements whose bits change stored.
+template <class A, class B>
+void add_whole_changed(A& to, const B& from) {
+  add_whole_stored<true>(to, from);
 }
 
 // a(e) = a(e) / by for every element.
@@ -41,8 +63,18 @@ void divide_whole(A& a, float by) {
   const std::size_t m = a.object_size();
   for (int o = 0; o < n; ++o) {
     auto* p = a.object_values(o);
-    for (std::size_t i = 0; i < m; ++i) p[i] = p[i] / by;
+    for (std::size_t i = 0; i < m; ++i) store_changed(p[i], p[i] / by);
   }
+}
+
+// a(e) = 0 for every element (numbers).
+template <class A>
+void zero_whole(A& a) {
+  const int n = a.objects();
+  const std::size_t m = a.object_size();
+  for (int o = 0; o < n; ++o)
+    clear_bytes_keeping_zero_pages(reinterpret_cast<unsigned char*>(a.object_values(o)),
+                                   m * sizeof(*a.object_values(o)));
 }
 
 }  // namespace okav

@@ -147,13 +147,14 @@ void RCHDAY() {
     if (subdaily) {
       if (PASS_INDEX != 1 || RUN_VARIANT_OPTION != 0) continue;
       static ReachValues step_values;
+      const int kept = std::min(kReachValues, RCHHR.extent(1));
       const int steps = std::min(STEPS_PER_DAY, RCHHR.ubound(3));
       ReachPeriod p;
       p.form = ReachPeriod::Step;
       p.number = CALENDAR_DAY;
       for (int s = 1; s <= steps; ++s) {
         step_values.fill(0.0f);
-        for (int k = 1; k <= kReachValues; ++k) step_values[static_cast<std::size_t>(k)] = RCHHR(k, j, s);
+        for (int k = 1; k <= kept; ++k) step_values[static_cast<std::size_t>(k)] = RCHHR(k, j, s);
         p.step = s;
         reach_record_line(line, j, p, step_values, false);
         io::RCH_OUT_FILE.write_line(line);

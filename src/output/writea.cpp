@@ -51,24 +51,24 @@ void WRITEA() {
       LAI_AAMX(j) += LAI_YRMX(j);
       YLDAA(j) += YLDANU(j);
     }
-    add_whole(WSHDAAO, WSHDYRO);
-    add_whole(WPSTAAO, WPSTYRO);
-    add_whole(HRUAAO, HRUYRO);
-    add_whole(WTRAA, WTRYR);
-    add_whole(SUBAAO, SUBYRO);
-    add_whole(RCHAAO, RCHYRO);
-    add_whole(RESOUTA, RESOUTY);
-    add_whole(HRUPSTA, HRUPSTY);
+    add_whole_changed(WSHDAAO, WSHDYRO);
+    add_whole_changed(WPSTAAO, WPSTYRO);
+    add_whole_changed(HRUAAO, HRUYRO);
+    add_whole_changed(WTRAA, WTRYR);
+    add_whole_changed(SUBAAO, SUBYRO);
+    add_whole_changed(RCHAAO, RCHYRO);
+    add_whole_changed(RESOUTA, RESOUTY);
+    add_whole_changed(HRUPSTA, HRUPSTY);
   }
 
-  WSHDYRO.fill(0.0f);
-  WPSTYRO.fill(0.0f);
-  HRUYRO.fill(0.0f);
-  WTRYR.fill(0.0f);
-  SUBYRO.fill(0.0f);
-  RCHYRO.fill(0.0f);
-  RESOUTY.fill(0.0f);
-  HRUPSTY.fill(0.0f);
+  zero_whole(WSHDYRO);
+  zero_whole(WPSTYRO);
+  zero_whole(HRUYRO);
+  zero_whole(WTRYR);
+  zero_whole(SUBYRO);
+  zero_whole(RCHYRO);
+  zero_whole(RESOUTY);
+  zero_whole(HRUPSTY);
 }
 
 }  // namespace okav

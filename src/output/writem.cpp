@@ -74,24 +74,24 @@ void WRITEM() {
     WSHD_AAMON(m, 7) += WSHDMONO(12);
     WSHD_AAMON(m, 8) += WSHDMONO(108);
 
-    add_whole(WSHDYRO, WSHDMONO);
-    add_whole(WPSTYRO, WPSTMONO);
-    add_whole(HRUYRO, HRUMONO);
-    add_whole(WTRYR, WTRMON);
-    add_whole(SUBYRO, SUBMONO);
-    add_whole(RCHYRO, RCHMONO);
-    add_whole(RESOUTY, RESOUTM);
-    add_whole(HRUPSTY, HRUPSTM);
+    add_whole_changed(WSHDYRO, WSHDMONO);
+    add_whole_changed(WPSTYRO, WPSTMONO);
+    add_whole_changed(HRUYRO, HRUMONO);
+    add_whole_changed(WTRYR, WTRMON);
+    add_whole_changed(SUBYRO, SUBMONO);
+    add_whole_changed(RCHYRO, RCHMONO);
+    add_whole_changed(RESOUTY, RESOUTM);
+    add_whole_changed(HRUPSTY, HRUPSTM);
   }
 
-  WSHDMONO.fill(0.0f);
-  WPSTMONO.fill(0.0f);
+  zero_whole(WSHDMONO);
+  zero_whole(WPSTMONO);
   HRUMONO.fill(0.0f);
   WTRMON.fill(0.0f);
-  SUBMONO.fill(0.0f);
-  RCHMONO.fill(0.0f);
-  RESOUTM.fill(0.0f);
-  HRUPSTM.fill(0.0f);
+  zero_whole(SUBMONO);
+  zero_whole(RCHMONO);
+  zero_whole(RESOUTM);
+  zero_whole(HRUPSTM);
 
   WRITEA();
 }

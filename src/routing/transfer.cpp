@@ -4,6 +4,8 @@
 // destination's own command takes into its inflow. A reach source's printed
 // outflow becomes the water that stays in the river.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "routing/hydrograph_steps.hpp"
 #include "routing/routing.hpp"
@@ -124,10 +126,15 @@ void take_transferred_water(int dest, int in) {
       }
     }
   }
+  // The record is emptied when it holds something: the records of reaches
+  // no transfer reaches stay unwritten (no pages of memory taken for them).
+  std::uint32_t held = 0;
   for (int k = HYD_FLOW; k <= HYD_VAR_MAX; ++k) {
     if (!is_bacteria(k)) VAROUTE(k, in) += VARTRAN(k, dest);
-    VARTRAN(k, dest) = 0.0f;
+    held |= std::bit_cast<std::uint32_t>(VARTRAN(k, dest));
   }
+  if (held != 0u)
+    for (int k = HYD_FLOW; k <= HYD_VAR_MAX; ++k) VARTRAN(k, dest) = 0.0f;
 }
 
 }  // namespace okav

@@ -1,32 +1,34 @@
 #include "runs/runs.hpp"
 
+#include "output/period_sums.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
 
 // The end-of-pass writers turn the run sums into averages in place; the next
 // pass sums its own days only.  Every array is cleared over its whole
-// allocated extent, slots of objects not in use included.
+// allocated extent, slots of objects not in use included (the sums already
+// zero left unwritten, zero_whole).
 void clear_run_accumulators() {
   AAIRR = 0.0f;
   WSHD_MINP_FINAL = 0.0f;
   WSHD_NO3_FINAL = 0.0f;
   WSHD_ORGN_FINAL = 0.0f;
   WSHD_ORGP_FINAL = 0.0f;
-  HRUAAO = 0.0f;
-  HRUPSTA = 0.0f;
-  HRUPSTM = 0.0f;
-  HRUPSTY = 0.0f;
-  HRUYRO = 0.0f;
+  zero_whole(HRUAAO);
+  zero_whole(HRUPSTA);
+  zero_whole(HRUPSTM);
+  zero_whole(HRUPSTY);
+  zero_whole(HRUYRO);
   // The start-of-year step clears the monthly and long-term HRU sums again
   // at the pass's first printed year.
   AA_CLEARED_FLAG = 0;
   WSHD_PSTDG = 0.0f;
-  RCHAAO = 0.0f;
-  RCHYRO = 0.0f;
-  RESDATA = 0.0f;
-  RESOUTA = 0.0f;
-  RESOUTY = 0.0f;
+  zero_whole(RCHAAO);
+  zero_whole(RCHYRO);
+  zero_whole(RESDATA);
+  zero_whole(RESOUTA);
+  zero_whole(RESOUTY);
 
   for (float* t : {&WSHD_BACTP_SURQ, &WSHD_BACTLP_SURQ, &WSHD_BACTP_SED, &WSHD_BACTLP_SED,
                    &WSHD_BACTP_INCORP, &WSHD_BACTLP_INCORP, &WSHD_BACTP_DIEGRO_Q,
@@ -35,12 +37,12 @@ void clear_run_accumulators() {
                    &WSHD_POT_PCP, &WSHD_POT_SEEP})
     *t = 0.0f;
 
-  SUBAAO = 0.0f;
-  SUBYRO = 0.0f;
-  WPSTAAO = 0.0f;
-  WPSTMONO = 0.0f;
-  WPSTYRO = 0.0f;
-  WSHD_AAMON = 0.0f;
+  zero_whole(SUBAAO);
+  zero_whole(SUBYRO);
+  zero_whole(WPSTAAO);
+  zero_whole(WPSTMONO);
+  zero_whole(WPSTYRO);
+  zero_whole(WSHD_AAMON);
 
   for (float* t :
        {&WSHD_DENITRIF, &WSHD_N_FIXATION, &WSHD_FERT_MINP, &WSHD_FERT_NH3, &WSHD_FERT_NO3,
@@ -54,13 +56,13 @@ void clear_run_accumulators() {
         &WSHD_SEPTIC_INFLOW})
     *t = 0.0f;
 
-  WSHDAAO = 0.0f;
-  WSHDMONO = 0.0f;
-  WSHDYRO = 0.0f;
-  WTRAA = 0.0f;
-  WTRYR = 0.0f;
+  zero_whole(WSHDAAO);
+  zero_whole(WSHDMONO);
+  zero_whole(WSHDYRO);
+  zero_whole(WTRAA);
+  zero_whole(WTRYR);
   FCST_DAY_COUNT = 0;
-  FCSTAAO = 0.0f;
+  zero_whole(FCSTAAO);
 }
 
 }  // namespace okav

@@ -22,6 +22,10 @@ extern Array2<float> SUBYRO;      // Per subbasin, sums of the months of the cur
 extern Array2<float> SUBAAO;      // Per subbasin, sums of the years; averages after the end of the pass
 extern Array2<float> RCHDY;       // Per reach, the 62 output quantities of the day (flows, loads, concentrations, pesticide terms)
 extern Array3<float, ObjectMiddle> RCHHR;       // Per reach and sub-daily step, the reach output quantities of the step
+// The quantities a sub-daily reach record carries (output codes 1-7: water in,
+// out, evaporated and lost, sediment in and out, sediment concentration); the
+// record's other codes print as 0, so RCHHR keeps only these for each step.
+inline constexpr int REACH_STEP_VALUES = 7;
 extern Array2<float> RCHMONO;     // Per reach, monthly sums of the reach output quantities
 extern Array2<float> RCHYRO;      // Per reach, sums of the months of the current year
 extern Array2<float> RCHAAO;      // Per reach, sums of the years; averages after the end of the pass

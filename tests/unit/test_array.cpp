@@ -1,10 +1,15 @@
 // Arrays, fixed tables and texts of the model state.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "base/fatal.hpp"
 #include "output/period_sums.hpp"
@@ -383,6 +388,62 @@ TEST(ArrayWholeSums, EveryElementAddsItsOwn) {
     }
   for (int i = 1; i <= 5; ++i)
     for (int o = 1; o <= 3; ++o) EXPECT_EQ(imonth(i, o), i * 100 + o - i);
+}
+
+// The sums of the period ends store only the elements whose bits change: each result is
+// the plain operation's to the bit (a sign of zero included), and sums that
+// stay zero are never written, so their pages take no memory (here: made
+// read-only, where a store would end the run).
+TEST(ArrayWholeSums, OnlyChangedElementsAreStored) {
+  struct Case {
+    float to, from, sum, by, quotient;
+  };
+  const float nz = -0.0f;
+  const Case cases[] = {
+      {0.0f, nz, 0.0f, 2.0f, 0.0f},  {nz, 0.0f, 0.0f, 2.0f, 0.0f},
+      {nz, nz, nz, 2.0f, nz},        {1.5f, -1.5f, 0.0f, 4.0f, 0.0f},
+      {1.0f, 1.0e-8f, 1.0f, 3.0f, 1.0f / 3.0f}, {-3.0f, 0.0f, -3.0f, 0.5f, -6.0f}};
+  const int n = static_cast<int>(std::size(cases));
+  Array2<float, ObjectFirst> to("TO"), from("FROM");
+  to.allocate(n, 5);  // five values an object: four at a time and one alone
+  from.allocate(n, 5);
+  for (int o = 1; o <= n; ++o)
+    for (int k = 1; k <= 5; ++k) {
+      to(o, k) = cases[o - 1].to;
+      from(o, k) = cases[o - 1].from;
+    }
+  add_whole_changed(to, from);
+  auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+  for (int o = 1; o <= n; ++o)
+    for (int k = 1; k <= 5; ++k) ASSERT_EQ(bits(to(o, k)), bits(cases[o - 1].sum)) << o << "," << k;
+  for (int o = 1; o <= n; ++o) {
+    Array1<float> one("ONE");
+    one.allocate(5);
+    one = cases[o - 1].sum;
+    divide_whole(one, cases[o - 1].by);
+    for (int k = 1; k <= 5; ++k) ASSERT_EQ(bits(one(k)), bits(cases[o - 1].quotient)) << o;
+  }
+  to(2, 3) = nz;
+  zero_whole(to);
+  for (int o = 1; o <= n; ++o)
+    for (int k = 1; k <= 5; ++k) ASSERT_EQ(bits(to(o, k)), 0u) << o << "," << k;
+
+  // Sums of 73 values for 200 objects, all zero, on pages of their own.
+  Array2<float> year("YEAR"), month("MONTH");
+  year.allocate(73, 200);
+  month.allocate(73, 200);
+  const long page = sysconf(_SC_PAGESIZE);
+  const auto first = reinterpret_cast<std::uintptr_t>(year.data()) / page * page;
+  const auto end = reinterpret_cast<std::uintptr_t>(year.data() + year.size());
+  EXPECT_EXIT(
+      {
+        mprotect(reinterpret_cast<void*>(first), end - first, PROT_READ);
+        add_whole_changed(year, month);
+        divide_whole(year, 2.0f);
+        zero_whole(year);
+        std::_Exit(0);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

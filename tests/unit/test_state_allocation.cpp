@@ -74,7 +74,7 @@ std::vector<Shape> expected_shapes(const Caps& c) {
       {"HRUMONO", R, {73, c.hru}},
       {"SUBMONO", R, {22, c.subbasin}},
       {"RCHDY", R, {62, chan}},
-      {"RCHHR", R, {62, chan, c.steps}},
+      {"RCHHR", R, {7, chan, c.steps}},
       {"RESOUTM", R, {41, c.reservoir}},
       {"HRUPSTD", R, {c.pest_use, 4, c.hru}},
       {"IPDVAS", I, {78}},

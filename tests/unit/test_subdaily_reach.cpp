@@ -215,11 +215,11 @@ TEST_F(SubDailyReach, StepPrintRowsAndRecords) {
   HSOLPST(2) = 3.0f;
   // What an earlier day left in the reach's rows goes when it is routed;
   // the other reach's rows wait for its own routing.
-  RCHHR(8, 1, 2) = 9.0f;
+  RCHHR(RCHHR.ubound(1), 1, RCHHR.ubound(3)) = 9.0f;
   RCHHR(1, 1, RCHHR.ubound(3)) = 9.0f;
   RCHHR(1, 2, 1) = 4.0f;
   RTOUT();
-  EXPECT_EQ(RCHHR(8, 1, 2), 0.0f);
+  EXPECT_EQ(RCHHR(RCHHR.ubound(1), 1, RCHHR.ubound(3)), 0.0f);
   EXPECT_EQ(RCHHR(1, 1, RCHHR.ubound(3)), 0.0f);
   EXPECT_EQ(RCHHR(1, 2, 1), 4.0f);
   EXPECT_FLOAT_EQ(RCHHR(1, 1, 1), 0.75f);
