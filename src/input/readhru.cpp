@@ -66,6 +66,9 @@ void READHRU() {
   limits::require_within(f, r.line(), "LAT_SED", LAT_SED(h), 0.0f, conc);
   r.value("SLSOIL", SLSOIL(h));
   limits::require_at_most(f, r.line(), "SLSOIL", SLSOIL(h), length_m);
+  // A length that is given (0 or less keeps the default) is at least a millimetre.
+  if (SLSOIL(h) > 0.0f)
+    limits::require_within(f, r.line(), "SLSOIL", SLSOIL(h), 0.001f, length_m);
 
   r.opt("CANMX", CANMX(h), 0.0f, depth_mm);
   r.opt(esco);

@@ -56,6 +56,8 @@ void READPEST() {
     limits::require_within(f, f.line_number(), "AP_EF", apef, 0.0f, 1.0f);
     // No substance dissolves beyond its own mass in the water.
     limits::require_within(f, f.line_number(), "PST_WSOL", wsol, 0.0f, limits::kPureConcentration);
+    // A sorption coefficient is a ratio of concentrations: never negative.
+    limits::require_not_negative(f, f.line_number(), "SKOC", skoc);
     PNAME(id) = name;
     SKOC(id) = skoc;
     PST_WOF(id) = wof;

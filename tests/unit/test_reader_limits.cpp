@@ -53,7 +53,7 @@ std::string layer_line(const char* label, std::initializer_list<const char*> fie
   return line;
 }
 
-enum class Sample { Daily, Measured, UrbanBmps };
+enum class Sample { Daily, Measured, UrbanBmps, Landscape };
 
 struct Case {
   const char* what;
@@ -306,6 +306,33 @@ const std::vector<Case>& cases() {
          set_line(d / "fig.fig", 23, "                       res1.lwq");
          return Texts{"line 23 of fig.fig", "RES_"};
        }},
+      // Values that trapped or printed beyond their fields days later.
+      {"an air temperature lapse of 1e38 deg C a km", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "sub1.sub", 22, "          1.0E38    | TLAPS");
+         return Texts{"sub1.sub, line 22", "TLAPS"};
+       }},
+      {"a radiation shift of 1e9 MJ/m2", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "sub1.sub", 47, "   1.0E9     0.0     0.0     0.0     0.0     0.0");
+         return Texts{"sub1.sub, line 47", "RADINC"};
+       }},
+      {"a lateral-flow slope length thinner than a millimetre", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "h2.hru", 8, "         1.0E-38    | SLSOIL");
+         return Texts{"h2.hru, line 8", "SLSOIL"};
+       }},
+      {"a negative pesticide sorption coefficient", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "pest.dat", 1,
+                  "  1Atrazine            -1.0E38 0.45     5.0    60.0 0.75     33.000");
+         return Texts{"pest.dat, line 1", "SKOC"};
+       }},
+      {"a routing unit of negative area", Sample::Landscape,
+       [](const fs::path& d) {
+         set_line(d / "sub2u1.rtu", 3, "      -2.800    | DARU_KM");
+         return Texts{"sub2u1.rtu, line 3", "DARU_KM"};
+       }},
   };
   return c;
 }
@@ -315,6 +342,7 @@ void copy_sample(Sample s, const fs::path& dir) {
   const fs::path examples(OKAV_EXAMPLES);
   const fs::path from = s == Sample::Daily      ? examples
                         : s == Sample::Measured ? examples / "measured"
+                        : s == Sample::Landscape ? examples / "landscape"
                                                 : examples / "subdaily";
   for (const auto& e : fs::directory_iterator(from))
     if (e.is_regular_file()) fs::copy_file(e.path(), dir / e.path().filename());
@@ -359,7 +387,7 @@ TEST(ReaderLimits, ImpossibleValueEndsNamingFileLineAndItemAndLeavesInputsAlone)
 // The unedited samples the table edits run to their end: none of the new
 // bounds refuses a value of a watershed.
 TEST(ReaderLimits, SamplesTheTableEditsStillRun) {
-  for (Sample s : {Sample::Daily, Sample::Measured, Sample::UrbanBmps}) {
+  for (Sample s : {Sample::Daily, Sample::Measured, Sample::UrbanBmps, Sample::Landscape}) {
     okav_test::ScratchDir dir("reader_limits");
     copy_sample(s, dir.path());
     EXPECT_EQ(run_program(dir.path()), 0) << slurp(dir / "errors.txt");
