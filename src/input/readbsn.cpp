@@ -239,6 +239,10 @@ void READBSN() {
   r.value("CH_PEAK_RATE_ADJ", CH_PEAK_RATE_ADJ);
   r.value("BAGNOLD_COEF", BAGNOLD_COEF);
   r.value("BAGNOLD_EXP", BAGNOLD_EXP);
+  // The exponent of the peak velocity in the channel's sediment capacity is
+  // near 1 to 2; a power of 10 of any channel velocity is already beyond
+  // every concentration (0 or less keeps the default).
+  limits::require_at_most(f, f.line_number(), "BAGNOLD_EXP", BAGNOLD_EXP, 10.0f);
   r.title("title line 25");
   r.value("RAIN_NO3_CONC", RAIN_NO3_CONC);
   r.value("HUMUS_MIN_RATE", HUMUS_MIN_RATE);

@@ -84,7 +84,7 @@ void READHRU() {
   r.opt_text();
   r.opt_at_most("POT_TILEMM", POT_TILEMM(h), depth_mm);
   r.opt_at_most("POT_VOLXMM", POT_VOLXMM(h), depth_mm);
-  r.opt_at_most("POT_VOLMM", POT_VOLMM(h), depth_mm);
+  r.opt("POT_VOLMM", POT_VOLMM(h), 0.0f, depth_mm);
   const int pot_vol_line = r.line();
   r.opt_at_most("POT_NSED", POT_NSED(h), conc);
   const int pot_sed_line = r.line();

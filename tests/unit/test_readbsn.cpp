@@ -213,7 +213,7 @@ TEST_F(ReadBsn, FullFileWithSpecialCases) {
       {7, &MELT_FACTOR_MIN},      {8, &SNOWPACK_TEMP_LAG},   {9, &SNOW_COVER_FULL_MM},
       {15, &POT_EVAP_LAI_MAX},    {16, &INIT_SW_FRAC},       {20, &SURQ_LAG_COEF},
       {21, &HALFHR_RAIN_ADJ},     {22, &CH_PEAK_RATE_ADJ},   {23, &BAGNOLD_COEF},
-      {24, &BAGNOLD_EXP},         {27, &HUMUS_MIN_RATE},     {29, &P_UPTAKE_DIST},
+      {27, &HUMUS_MIN_RATE},     {29, &P_UPTAKE_DIST},
       {30, &NO3_PERC_COEF},       {31, &P_PERC_COEF},        {32, &P_PART_COEF},
       {34, &RESIDUE_DECAY_COEF},  {36, &PEST_PERC_COEF},
       {40, &BACTP_SOL_DIE},       {41, &BACTP_SOL_GROW},     {42, &BACTLP_SOL_DIE},
@@ -237,6 +237,7 @@ TEST_F(ReadBsn, FullFileWithSpecialCases) {
   };
   for (const auto& [line, v] : plain) EXPECT_EQ(*v, static_cast<float>(line) + 0.5f) << "line " << line;
   EXPECT_EQ(P_AVAIL_INDEX, 0.335f);  // line 33: an availability index, below 1
+  EXPECT_EQ(BAGNOLD_EXP, 2.45f);     // line 24: an exponent of the sediment capacity, at most 10
   const std::pair<int, int*> ints[] = {
       {11, &PET_METHOD_OPTION}, {19, &CRACK_FLOW_FLAG},
       {38, &SUB_ALGAE_CBOD_FLAG}, {62, &CH_DEGRADE_FLAG}, {67, &ROUTED_PEST}, {68, &CN_METHOD_OPTION},

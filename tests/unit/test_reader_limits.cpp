@@ -328,6 +328,34 @@ const std::vector<Case>& cases() {
                   "  1Atrazine            -1.0E38 0.45     5.0    60.0 0.75     33.000");
          return Texts{"pest.dat, line 1", "SKOC"};
        }},
+      {"a weather station 1e38 m below the sea", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "sub1.wgn", 3, " ELEV [m] = -1.0E38");
+         return Texts{"sub1.wgn, line 3", "WELEV"};
+       }},
+      {"a contouring support factor above 1", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "h2.ops", 2,
+                  "  5  1     2002  3    0   0   0.00     74.00000 1.0E38     0.00000     0.00"
+                  "   0.00  0.00");
+         return Texts{"h2.ops, line 2", "CONT_P"};
+       }},
+      {"a snow-pack lag factor of 1e38", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "sub3.sno", 6,
+                  "   0.800  1.0E38   0.800   0.000   0.000   0.000   0.000   0.000   0.000   0.000");
+         return Texts{"sub3.sno, line 6", "SUB_TIMP"};
+       }},
+      {"a channel sediment exponent of 1e9", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "basins.bsn", 24, "           1.0E9    | BAGNOLD_EXP");
+         return Texts{"basins.bsn, line 24", "BAGNOLD_EXP"};
+       }},
+      {"a pothole starting below empty", Sample::Landscape,
+       [](const fs::path& d) {
+         set_line(d / "h7.hru", 21, "         -5.0000    | POT_VOLMM");
+         return Texts{"h7.hru, line 21", "POT_VOLMM"};
+       }},
       {"a routing unit of negative area", Sample::Landscape,
        [](const fs::path& d) {
          set_line(d / "sub2u1.rtu", 3, "      -2.800    | DARU_KM");
