@@ -195,7 +195,7 @@ def classify(rc, err, hung, changed, found, known):
     if rc == 2:
         if FILE_LINE.search(err):
             return "refused-file-line"
-        if re.search(r"file cannot be opened|file .*(not found|missing|does not exist)", err, re.I):
+        if re.search(r"file .*cannot be opened|file .*(not found|missing|does not exist)", err, re.I):
             return "refused-missing-file"
         return "refused-no-line"
     new = [f for f in found if (os.path.basename(f[1]), f[3], f[0]) not in known]
