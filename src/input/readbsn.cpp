@@ -370,11 +370,16 @@ void READBSN() {
   r.opt(DDRAIN_DEFAULT);
   r.opt(unused);  // line 83
   r.opt(unused);  // line 84
-  r.opt(FROZEN_CN_COEF);
+  // The frozen-soil retention falls as exp(-coefficient x retention in mm):
+  // at 100 per mm a frozen soil holds nothing after a hundredth of a
+  // millimetre; no coefficient is larger.
+  r.opt_at_most("FROZEN_CN_COEF", FROZEN_CN_COEF, 100.0f);
   r.opt(DORMANCY_HOURS);
   r.opt(CN_RET_CAP_FACTOR);
-  r.opt(NFIX_COEF);
-  r.opt(NFIX_DAY_MAX);
+  // The fixation's weight between the estimated and the unmet demand (a
+  // share), and a day's largest fixation (0 or less keep their defaults).
+  r.opt("NFIX_COEF", NFIX_COEF, -limits::kHeaviestLoadKgHa, 1.0f);
+  r.opt_at_most("NFIX_DAY_MAX", NFIX_DAY_MAX, limits::kHeaviestLoadKgHa);
   r.opt(ANION_EXCL_DEFAULT);
   r.opt(CH_ONCO_DEFAULT);
   r.opt(CH_OPCO_DEFAULT);

@@ -356,6 +356,23 @@ const std::vector<Case>& cases() {
          set_line(d / "h7.hru", 21, "         -5.0000    | POT_VOLMM");
          return Texts{"h7.hru, line 21", "POT_VOLMM"};
        }},
+      {"a soil conductivity of 1e-38 mm/h", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "siltloam.sol", 11,
+                  " Saturated conduct. (mm/h)        12.00     1.0E-38        5.00");
+         return Texts{"siltloam.sol, line 11", "SOL_K"};
+       }},
+      {"a frozen-soil curve number coefficient of 1e38", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "basins.bsn", 85, "          1.0E38    | FROZEN_CN_COEF");
+         return Texts{"basins.bsn, line 85", "FROZEN_CN_COEF"};
+       }},
+      {"a blank basin line moving the largest daily fixation into its weight",
+       Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "basins.bsn", 70, "");
+         return Texts{"basins.bsn, line 89", "NFIX_COEF"};
+       }},
       {"a routing unit of negative area", Sample::Landscape,
        [](const fs::path& d) {
          set_line(d / "sub2u1.rtu", 3, "      -2.800    | DARU_KM");
