@@ -245,9 +245,15 @@ void READBSN() {
   limits::require_at_most(f, f.line_number(), "BAGNOLD_EXP", BAGNOLD_EXP, 10.0f);
   r.title("title line 25");
   r.value("RAIN_NO3_CONC", RAIN_NO3_CONC);
+  // No rain carries a gram of nitrogen in a litre.
+  limits::require_at_most(f, f.line_number(), "RAIN_NO3_CONC", RAIN_NO3_CONC, 1000.0f);
   r.value("HUMUS_MIN_RATE", HUMUS_MIN_RATE);
+  // The uptake distribution parameters shape the root uptake with depth
+  // (near 1 to 20; at 100 the top millimetres take it all): none is larger.
   r.value("N_UPTAKE_DIST", N_UPTAKE_DIST);
+  limits::require_at_most(f, f.line_number(), "N_UPTAKE_DIST", N_UPTAKE_DIST, 100.0f);
   r.value("P_UPTAKE_DIST", P_UPTAKE_DIST);
+  limits::require_at_most(f, f.line_number(), "P_UPTAKE_DIST", P_UPTAKE_DIST, 100.0f);
   r.value("NO3_PERC_COEF", NO3_PERC_COEF);
   r.value("P_PERC_COEF", P_PERC_COEF);
   limits::require_at_most(f, f.line_number(), "P_PERC_COEF", P_PERC_COEF, limits::kFastestRate);

@@ -88,7 +88,9 @@ void READHRU() {
   const int pot_vol_line = r.line();
   r.opt_at_most("POT_NSED", POT_NSED(h), conc);
   const int pot_sed_line = r.line();
-  r.opt("POT_NO3L", POT_NO3L(h), 0.0f, rate);
+  // The day's share of the pothole's nitrate lost: a fraction (more than the
+  // whole would leave a negative amount).
+  r.opt("POT_NO3L", POT_NO3L(h), 0.0f, 1.0f);
   r.opt_at_most("DEP_IMP", DEP_IMP(h), depth_mm);
   r.opt_text();
   r.opt_text();

@@ -373,6 +373,24 @@ const std::vector<Case>& cases() {
          set_line(d / "basins.bsn", 70, "");
          return Texts{"basins.bsn, line 89", "NFIX_COEF"};
        }},
+      {"a nitrogen uptake distribution of 1e38", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "basins.bsn", 28, "          1.0E38    | N_UPTAKE_DIST");
+         return Texts{"basins.bsn, line 28", "N_UPTAKE_DIST"};
+       }},
+      {"rain holding 1e9 mg/L of nitrogen", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "basins.bsn", 26, "           1.0E9    | RAIN_NO3_CONC");
+         return Texts{"basins.bsn, line 26", "RAIN_NO3_CONC"};
+       }},
+      {"a doubled pothole line moving a concentration into the nitrate loss share",
+       Sample::Landscape,
+       [](const fs::path& d) {
+         auto v = lines_of(d / "h7.hru");
+         v.insert(v.begin() + 21, v[21]);  // POT_NSED twice
+         write_lines(d / "h7.hru", v);
+         return Texts{"h7.hru, line 23", "POT_NO3L"};
+       }},
       {"a routing unit of negative area", Sample::Landscape,
        [](const fs::path& d) {
          set_line(d / "sub2u1.rtu", 3, "      -2.800    | DARU_KM");
