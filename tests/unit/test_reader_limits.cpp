@@ -391,6 +391,17 @@ const std::vector<Case>& cases() {
          write_lines(d / "h7.hru", v);
          return Texts{"h7.hru, line 23", "POT_NO3L"};
        }},
+      {"a sorption coefficient of 1e38", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "pest.dat", 1,
+                  "  1Atrazine             1.0E38 0.45     5.0    60.0 0.75     33.000");
+         return Texts{"pest.dat, line 1", "SKOC"};
+       }},
+      {"a routing unit's negative sediment transport coefficient", Sample::Landscape,
+       [](const fs::path& d) {
+         set_line(d / "sub2u2.rtu", 2, "     -50.000    | RU_KTC");
+         return Texts{"sub2u2.rtu, line 2", "RU_KTC"};
+       }},
       {"a routing unit of negative area", Sample::Landscape,
        [](const fs::path& d) {
          set_line(d / "sub2u1.rtu", 3, "      -2.800    | DARU_KM");
