@@ -134,6 +134,8 @@ int read_depths(io::InFile& f, int j) {
                 "the profile has " + std::to_string(n) + " layers but the layer tables hold " +
                     std::to_string(capacity) + " (LAYER_MAX)");
 
+  // No soil profile reaches 100 m (1e5 mm) below the surface.
+  for (int k = 1; k <= n; ++k) limits::require_at_most(file, 8, "SOL_Z", SOL_Z(k, j), 1.0e5f);
   // Every later step divides by layer thicknesses: the bottoms must go down.
   for (int k = 1; k <= n; ++k) {
     const float above = k == 1 ? 0.0f : SOL_Z(k - 1, j);

@@ -402,6 +402,18 @@ const std::vector<Case>& cases() {
          set_line(d / "sub2u2.rtu", 2, "     -50.000    | RU_KTC");
          return Texts{"sub2u2.rtu, line 2", "RU_KTC"};
        }},
+      {"a soil layer bottom 1e9 mm down", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "clayloam.sol", 8,
+                  " Layer bottom depth (mm)         200.00      500.00     1000.00       1.0E9");
+         return Texts{"clayloam.sol, line 8", "SOL_Z"};
+       }},
+      {"an urban impervious curve number of 1e38", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "urban.dat", 2,
+                  "       0.240   0.180 225.000   0.750 550.000 223.000   7.2001.0E38");
+         return Texts{"urban.dat, line 2", "URBCN2"};
+       }},
       {"a routing unit of negative area", Sample::Landscape,
        [](const fs::path& d) {
          set_line(d / "sub2u1.rtu", 3, "      -2.800    | DARU_KM");
