@@ -367,8 +367,9 @@ void READBSN() {
   r.opt(BACT_PERC_COEF);
   r.opt(BACTLP_MIN_LOSS);
   r.opt(BACTP_MIN_LOSS);
-  r.opt(RCH_BACTLP_DIEOFF);
-  r.opt(RCH_BACTP_DIEOFF);
+  // In-stream die-off factors within 0..100 per day, as the soil's.
+  r.opt("RCH_BACTLP_DIEOFF", RCH_BACTLP_DIEOFF, 0.0f, 100.0f);
+  r.opt("RCH_BACTP_DIEOFF", RCH_BACTP_DIEOFF, 0.0f, 100.0f);
   r.opt(unused);  // line 78
   r.opt(unused);  // line 79
   r.opt(UH_TIMEBASE_ADJ);

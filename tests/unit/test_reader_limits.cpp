@@ -414,6 +414,11 @@ const std::vector<Case>& cases() {
                   "       0.240   0.180 225.000   0.750 550.000 223.000   7.2001.0E38");
          return Texts{"urban.dat, line 2", "URBCN2"};
        }},
+      {"a negative in-stream die-off factor", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "basins.bsn", 76, "         -1.0E38    | RCH_BACTLP_DIEOFF");
+         return Texts{"basins.bsn, line 76", "RCH_BACTLP_DIEOFF"};
+       }},
       {"a routing unit of negative area", Sample::Landscape,
        [](const fs::path& d) {
          set_line(d / "sub2u1.rtu", 3, "      -2.800    | DARU_KM");
