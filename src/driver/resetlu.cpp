@@ -10,6 +10,7 @@
 // update of the run's years names is read once at start-up too
 // (check_land_use_files), so a missing file (named at its line of lup.dat)
 // or a fraction no HRU can have is refused before the first day.
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -63,6 +64,45 @@ std::vector<float> read_fractions(const std::string& name, int n) {
 // `from` to the share `to`.
 void rescale(float& v, float from, float to) { v = v / from * to; }
 
+// A routing unit of a routing-unit file holds a part of each of its HRUs
+// (its share times the unit's area). An HRU whose area the update changes
+// changes its part in every unit alike, so that a unit routes the water of
+// as much land as its HRUs have: the unit's area, its HRUs' shares and its
+// erodibility follow. Units none of whose HRUs changed stay as they are.
+void follow_routing_units(const std::vector<float>& old_fr) {
+  const int units = std::min(DARU_KM.extent(2), HRU_RUFR.extent(1));
+  const int subbasins = std::min(DARU_KM.extent(1), static_cast<int>(HRUTOT.size()));
+  for (int s = 1; s <= subbasins; ++s) {
+    const int first = HRU1(s), last = HRU1(s) + HRUTOT(s) - 1;
+    if (first < 1 || last > HRU_COUNT) continue;
+    for (int u = 1; u <= units; ++u) {
+      if (!(DARU_KM(s, u) > 0.0f)) continue;
+      bool changed = false;
+      float area = 0.0f;
+      for (int j = first; j <= last; ++j) {
+        const float before = old_fr[static_cast<std::size_t>(j - 1)];
+        float part = HRU_RUFR(u, j) * DARU_KM(s, u);
+        if (part > 0.0f && HRU_FR(j) != before) {
+          part = part / before * HRU_FR(j);
+          changed = true;
+        }
+        area += part;
+      }
+      if (!changed) continue;
+      float erodibility = 0.0f;
+      for (int j = first; j <= last; ++j) {
+        const float before = old_fr[static_cast<std::size_t>(j - 1)];
+        float part = HRU_RUFR(u, j) * DARU_KM(s, u);
+        if (part > 0.0f && HRU_FR(j) != before) part = part / before * HRU_FR(j);
+        HRU_RUFR(u, j) = area > 0.0f ? part / area : 0.0f;
+        erodibility += USLE_K(j) * HRU_RUFR(u, j);
+      }
+      DARU_KM(s, u) = area;
+      RU_K(s, u) = erodibility;
+    }
+  }
+}
+
 }  // namespace
 
 void check_land_use_files() {
@@ -78,6 +118,8 @@ void RESETLU() {
           std::to_string(FNAME.size()) + ")");
   const std::string name = FNAME(n).str();
   const std::vector<float> fr = read_fractions(name, n);
+  std::vector<float> fr_before(static_cast<std::size_t>(HRU_COUNT), 0.0f);
+  for (int j = 1; j <= HRU_COUNT; ++j) fr_before[static_cast<std::size_t>(j - 1)] = HRU_FR(j);
 
   for (int j = 1; j <= HRU_COUNT; ++j) {
     const float old_fr = HRU_FR(j);
@@ -102,6 +144,7 @@ void RESETLU() {
         rescale(*v, old_fr, new_fr);
     }
   }
+  follow_routing_units(fr_before);
 }
 
 }  // namespace okav

@@ -239,11 +239,21 @@ void READBSN() {
   r.value("CH_PEAK_RATE_ADJ", CH_PEAK_RATE_ADJ);
   r.value("BAGNOLD_COEF", BAGNOLD_COEF);
   r.value("BAGNOLD_EXP", BAGNOLD_EXP);
+  // The exponent of the peak velocity in the channel's sediment capacity is
+  // near 1 to 2; a power of 10 of any channel velocity is already beyond
+  // every concentration (0 or less keeps the default).
+  limits::require_at_most(f, f.line_number(), "BAGNOLD_EXP", BAGNOLD_EXP, 10.0f);
   r.title("title line 25");
   r.value("RAIN_NO3_CONC", RAIN_NO3_CONC);
+  // No rain carries a gram of nitrogen in a litre.
+  limits::require_at_most(f, f.line_number(), "RAIN_NO3_CONC", RAIN_NO3_CONC, 1000.0f);
   r.value("HUMUS_MIN_RATE", HUMUS_MIN_RATE);
+  // The uptake distribution parameters shape the root uptake with depth
+  // (near 1 to 20; at 100 the top millimetres take it all): none is larger.
   r.value("N_UPTAKE_DIST", N_UPTAKE_DIST);
+  limits::require_at_most(f, f.line_number(), "N_UPTAKE_DIST", N_UPTAKE_DIST, 100.0f);
   r.value("P_UPTAKE_DIST", P_UPTAKE_DIST);
+  limits::require_at_most(f, f.line_number(), "P_UPTAKE_DIST", P_UPTAKE_DIST, 100.0f);
   r.value("NO3_PERC_COEF", NO3_PERC_COEF);
   r.value("P_PERC_COEF", P_PERC_COEF);
   limits::require_at_most(f, f.line_number(), "P_PERC_COEF", P_PERC_COEF, limits::kFastestRate);
@@ -373,11 +383,16 @@ void READBSN() {
   r.opt(DDRAIN_DEFAULT);
   r.opt(unused);  // line 83
   r.opt(unused);  // line 84
-  r.opt(FROZEN_CN_COEF);
+  // The frozen-soil retention falls as exp(-coefficient x retention in mm):
+  // at 100 per mm a frozen soil holds nothing after a hundredth of a
+  // millimetre; no coefficient is larger.
+  r.opt_at_most("FROZEN_CN_COEF", FROZEN_CN_COEF, 100.0f);
   r.opt(DORMANCY_HOURS);
   r.opt(CN_RET_CAP_FACTOR);
-  r.opt(NFIX_COEF);
-  r.opt(NFIX_DAY_MAX);
+  // The fixation's weight between the estimated and the unmet demand (a
+  // share), and a day's largest fixation (0 or less keep their defaults).
+  r.opt("NFIX_COEF", NFIX_COEF, -limits::kHeaviestLoadKgHa, 1.0f);
+  r.opt_at_most("NFIX_DAY_MAX", NFIX_DAY_MAX, limits::kHeaviestLoadKgHa);
   r.opt(ANION_EXCL_DEFAULT);
   r.opt(CH_ONCO_DEFAULT);
   r.opt(CH_OPCO_DEFAULT);

@@ -66,6 +66,9 @@ void READHRU() {
   limits::require_within(f, r.line(), "LAT_SED", LAT_SED(h), 0.0f, conc);
   r.value("SLSOIL", SLSOIL(h));
   limits::require_at_most(f, r.line(), "SLSOIL", SLSOIL(h), length_m);
+  // A length that is given (0 or less keeps the default) is at least a millimetre.
+  if (SLSOIL(h) > 0.0f)
+    limits::require_within(f, r.line(), "SLSOIL", SLSOIL(h), 0.001f, length_m);
 
   r.opt("CANMX", CANMX(h), 0.0f, depth_mm);
   r.opt(esco);
@@ -81,11 +84,13 @@ void READHRU() {
   r.opt_text();
   r.opt_at_most("POT_TILEMM", POT_TILEMM(h), depth_mm);
   r.opt_at_most("POT_VOLXMM", POT_VOLXMM(h), depth_mm);
-  r.opt_at_most("POT_VOLMM", POT_VOLMM(h), depth_mm);
+  r.opt("POT_VOLMM", POT_VOLMM(h), 0.0f, depth_mm);
   const int pot_vol_line = r.line();
   r.opt_at_most("POT_NSED", POT_NSED(h), conc);
   const int pot_sed_line = r.line();
-  r.opt("POT_NO3L", POT_NO3L(h), 0.0f, rate);
+  // The day's share of the pothole's nitrate lost: a fraction (more than the
+  // whole would leave a negative amount).
+  r.opt("POT_NO3L", POT_NO3L(h), 0.0f, 1.0f);
   r.opt_at_most("DEP_IMP", DEP_IMP(h), depth_mm);
   r.opt_text();
   r.opt_text();

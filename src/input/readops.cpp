@@ -16,6 +16,7 @@
 #include "base/fatal.hpp"
 #include "input/dbrecord.hpp"
 #include "input/input.hpp"
+#include "input/value_limits.hpp"
 #include "io/units.hpp"
 #include "state/calendar.hpp"
 #include "state/modparm.hpp"
@@ -124,6 +125,10 @@ void store_parameters(const PracticeRecord& r, int e, int h) {
 // retains nothing and the runoff parameters cannot be derived), and a plant
 // update must name an entry of the plant database.
 void check_practice(const PracticeRecord& r, const io::InFile& f) {
+  // The support-practice factor of terraces and contouring is the share of
+  // the soil loss left: a fraction.
+  if (r.code == 1) limits::require_within(f, f.line_number(), "TERR_P", r.r8, 0.0f, 1.0f);
+  if (r.code == 3) limits::require_within(f, f.line_number(), "CONT_P", r.r9, 0.0f, 1.0f);
   float cn = 0.0f;
   switch (r.code) {
     case 1: case 5: cn = r.r9; break;

@@ -56,6 +56,11 @@ void READPEST() {
     limits::require_within(f, f.line_number(), "AP_EF", apef, 0.0f, 1.0f);
     // No substance dissolves beyond its own mass in the water.
     limits::require_within(f, f.line_number(), "PST_WSOL", wsol, 0.0f, limits::kPureConcentration);
+    // A sorption coefficient is a ratio of concentrations: never negative.
+    // A sorption coefficient is a ratio of concentrations: never negative,
+    // and no chemical holds 1e10 times more on the soil's carbon than in
+    // the water.
+    limits::require_within(f, f.line_number(), "SKOC", skoc, 0.0f, 1.0e10f);
     PNAME(id) = name;
     SKOC(id) = skoc;
     PST_WOF(id) = wof;

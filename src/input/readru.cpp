@@ -28,14 +28,23 @@ void READRU() {
   // Title, then values 1 to 10, one per line; the end of the file leaves the
   // rest at 0 and an unreadable value is 0.
   float value[10] = {};
+  int value_line[10] = {};
   bool more = f.next_line();
-  for (float& v : value) {
+  for (int k = 0; k < 10; ++k) {
     if (!more) break;
     float x = 0.0f;
     const io::ReadResult r = io::read_list_optional(f, x);
     if (r == io::ReadResult::End) more = false;
-    if (r == io::ReadResult::Ok) v = x;
+    if (r == io::ReadResult::Ok) {
+      value[k] = x;
+      value_line[k] = f.line_number();
+    }
   }
+  // A routing unit's area lies between none and the Earth's land (km2); its
+  // sediment transport coefficient and overland slope are never negative.
+  limits::require_within(f, value_line[1], "DARU_KM", value[1], 0.0f, limits::kEarthLandHa / 100.0f);
+  limits::require_within(f, value_line[0], "RU_KTC", value[0], 0.0f, limits::kFastestRate);
+  limits::require_within(f, value_line[3], "RU_OVS", value[3], 0.0f, 10.0f);
   if (value[2] < 1.0e-6f) value[2] = 50.0f;  // overland slope length (m)
 
   // One line per HRU of the subbasin: an HRU number (not used) and the share.

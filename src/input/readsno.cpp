@@ -11,6 +11,7 @@
 #include "input/dbrecord.hpp"
 #include "input/input.hpp"
 #include "input/object_files.hpp"
+#include "input/value_limits.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 
@@ -45,9 +46,24 @@ void READSNO() {
     fatal_input(f.name(), 1, "title", "the elevation-band snow file is empty");
 
   Array2<float>* lines[] = {&SUB_SFTMP, &SUB_SMTMP, &SUB_SMFMX, &SUB_SMFMN, &SUB_TIMP};
-  for (Array2<float>* a : lines) {
+  // Each parameter within what a snow pack can have: base temperatures
+  // within the Earth's range, melt factors below a metre of water a degree
+  // and day, the lag factor a weight of at most 1 (0 or less keeps the
+  // basin's value).
+  const char* items[] = {"SUB_SFTMP", "SUB_SMTMP", "SUB_SMFMX", "SUB_SMFMN", "SUB_TIMP"};
+  const float highest[] = {limits::kEarthTemperatureC, limits::kEarthTemperatureC, 1000.0f,
+                           1000.0f, 1.0f};
+  for (int k = 0; k < 5; ++k) {
     if (!f.next_line()) break;
-    read_bands(f, *a, s);
+    float before[BANDS];
+    for (int b = 1; b <= BANDS; ++b) before[b - 1] = (*lines[k])(b, s);
+    read_bands(f, *lines[k], s);
+    for (int b = 1; b <= BANDS; ++b) {
+      const float v = (*lines[k])(b, s);
+      if (v == before[b - 1]) continue;  // not read here: kept as it was
+      const float lowest = k < 2 ? -limits::kEarthTemperatureC : -highest[k];
+      limits::require_within(f, f.line_number(), items[k], v, lowest, highest[k]);
+    }
   }
 
   // Only values above zero stand; negative temperatures included, the rest

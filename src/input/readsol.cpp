@@ -134,6 +134,8 @@ int read_depths(io::InFile& f, int j) {
                 "the profile has " + std::to_string(n) + " layers but the layer tables hold " +
                     std::to_string(capacity) + " (LAYER_MAX)");
 
+  // No soil profile reaches 100 m (1e5 mm) below the surface.
+  for (int k = 1; k <= n; ++k) limits::require_at_most(file, 8, "SOL_Z", SOL_Z(k, j), 1.0e5f);
   // Every later step divides by layer thicknesses: the bottoms must go down.
   for (int k = 1; k <= n; ++k) {
     const float above = k == 1 ? 0.0f : SOL_Z(k - 1, j);
@@ -236,6 +238,13 @@ void READSOL() {
   read_layer_line(f, "SOL_BD", SOL_BD, n, j, 0.0f, kDensestMatter, true);
   read_layer_line(f, "SOL_AWC", SOL_AWC, n, j, 0.0f, 1.0f, true);
   read_layer_line(f, "SOL_K", SOL_K, n, j, 0.0f, limits::kFastestRate, true);
+  // A conductivity that is given is at least 1e-6 mm/h (under a centimetre
+  // a millennium): below it no water moves, and the travel times derived
+  // from its inverse would leave the real range.
+  for (int k = 1; k <= n; ++k)
+    if (SOL_K(k, j) > 0.0f)
+      limits::require_within(f, f.line_number(), "SOL_K", SOL_K(k, j), 1.0e-6f,
+                             limits::kFastestRate);
   read_layer_line(f, "SOL_CBN", SOL_CBN, n, j, 0.0f, 100.0f);
   read_layer_line(f, "SOL_CLAY", SOL_CLAY, n, j, 0.0f, 100.0f);
   read_layer_line(f, "SOL_SILT", SOL_SILT, n, j, 0.0f, 100.0f);

@@ -116,14 +116,19 @@ class SubbasinFile : public LineValueReader {
     for (int b = 1; b <= BANDS; ++b) store_changed(a(b, s), v[b - 1]);
   }
   // Heading, then the shifts of six months in the first six 8-column fields.
-  void half_year(std::string_view item, Array2<float>& a, int s, int first_month) {
+  // Six monthly values of `item`, each within lo..hi.
+  void half_year(std::string_view item, Array2<float>& a, int s, int first_month, float lo,
+                 float hi) {
     static const io::Format six("(6f8.1)");
     title("heading");
     float v[6] = {};
     io::ReadTarget t[6];
     for (int m = 0; m < 6; ++m) t[m] = io::target(v[m]);
     io::read_fmt_required_targets(f_, item, six, t, 6);
-    for (int m = 0; m < 6; ++m) store_changed(a(s, first_month + m), v[m]);
+    for (int m = 0; m < 6; ++m) {
+      limits::require_within(f_, f_.line_number(), item, v[m], lo, hi);
+      store_changed(a(s, first_month + m), v[m]);
+    }
   }
 };
 
@@ -449,7 +454,14 @@ void READSUB() {
   for (int b = 1; b <= BANDS; ++b)
     limits::require_within(f, sub.line(), "SNOEB", band_snow[b - 1], 0.0f, kDeepestSnowMm);
   sub.value("PLAPS", PLAPS(s));
+  // No rain gradient reaches 100 m of water a year per km of height, and no
+  // air cools or warms by 100 deg C over a km.
+  constexpr float kSteepestRainGradient = 1.0e5f;  // mm per km
+  limits::require_within(f, sub.line(), "PLAPS", PLAPS(s), -kSteepestRainGradient,
+                         kSteepestRainGradient);
   sub.value("TLAPS", TLAPS(s));
+  limits::require_within(f, sub.line(), "TLAPS", TLAPS(s), -limits::kEarthTemperatureC,
+                         limits::kEarthTemperatureC);
   sub.value("SNO_HRU", hru_snow);
   limits::require_within(f, sub.line(), "SNO_HRU", hru_snow, 0.0f, kDeepestSnowMm);
   sub.title("heading");
@@ -481,14 +493,14 @@ void READSUB() {
   if (!wus.blank()) open_named(io::WUS_FILE, wus, sub.line(), "water-use file");
   read_snow_file(sub);
   sub.value("CO2", CO2(s));
-  sub.half_year("RFINC", RFINC, s, 1);
-  sub.half_year("RFINC", RFINC, s, 7);
-  sub.half_year("TMPINC", TMPINC, s, 1);
-  sub.half_year("TMPINC", TMPINC, s, 7);
-  sub.half_year("RADINC", RADINC, s, 1);
-  sub.half_year("RADINC", RADINC, s, 7);
-  sub.half_year("HUMINC", HUMINC, s, 1);
-  sub.half_year("HUMINC", HUMINC, s, 7);
+  // Climate-change shifts of the month's weather: rainfall by at most ten
+  // times its own amount (%), the air by the Earth's range of temperatures,
+  // radiation by the brightest day's 120 MJ/m2, humidity by its whole range.
+  for (int first : {1, 7}) sub.half_year("RFINC", RFINC, s, first, -100.0f, 1000.0f);
+  for (int first : {1, 7})
+    sub.half_year("TMPINC", TMPINC, s, first, -limits::kEarthTemperatureC, limits::kEarthTemperatureC);
+  for (int first : {1, 7}) sub.half_year("RADINC", RADINC, s, first, -120.0f, 120.0f);
+  for (int first : {1, 7}) sub.half_year("HUMINC", HUMINC, s, first, -1.0f, 1.0f);
   sub.title("heading");
 
   // The HRU list.

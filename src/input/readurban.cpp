@@ -101,6 +101,10 @@ void READURBAN() {
       limits::require_within(f, f.line_number(), kConc[k], v[6 + k], 0.0f,
                              limits::kPureConcentration);
 
+    // The impervious curve number lies below 100 (0 or less: the default).
+    if (!(v[9] < 100.0f))
+      fatal_input(f.name(), f.line_number(), "URBCN2",
+                  "the curve number " + limits::value_text(v[9]) + " is not below 100");
     URBNAME(id) = code;
     entries.given[static_cast<std::size_t>(id)] = 1;
     FIMP(id) = v[0];

@@ -122,6 +122,8 @@ void READWGN() {
     fatal_input(file, 1, "title line", "the weather-generator file is empty (18 lines are required)");
   io::read_fmt_required(f, "WLAT", station_format, WLAT(s));
   io::read_fmt_required(f, "WELEV", station_format, WELEV(s));
+  // A weather station lies between the Dead Sea shore and the highest summit.
+  limits::require_within(f, f.line_number(), "WELEV", WELEV(s), -1000.0f, 9000.0f);
   io::read_fmt_required(f, "record length of the half-hour maxima", station_format, years);
 
   // Each statistic within what a climate on the Earth can have: a value

@@ -22,6 +22,7 @@
 #include "routing/routing.hpp"
 #include "state/hru_runon.hpp"
 #include "state/modparm.hpp"
+#include "state/soil_layers.hpp"
 
 namespace okav {
 
@@ -78,8 +79,8 @@ struct Dissolved {
 // into the layers it filled (by their thickness, as the water), the
 // groundwater's nitrate into the shallow aquifer's. The aquifer holds no
 // phosphorus of its own: the groundwater's soluble phosphorus stays in the
-// record handed on. A soil that handed on more than it took (mm below 0)
-// gives up no nutrients of its own here. The HRU books the nutrients it
+// record handed on. A depth below 0 (a rounding rest of a soil that handed on
+// all it took) gives up no nutrients of its own here. The HRU books the nutrients it
 // took in RUNON_NO3 and RUNON_SOLP, as it books the water in RUNON.
 void keep_on_hru(int j, float mm, float& part_m3, Into into, Dissolved& d) {
   RUNON(j) += mm;
@@ -170,6 +171,34 @@ void hand_on(int out, float v) {
   VAROUTE(HYD_FLOW, out) += v;
 }
 
+// The run-on's percolation through HRU j hands on (as surface return, lateral
+// flow, percolation below the profile and tile flow) at most the water that
+// soaked in. A profile already above field capacity would otherwise hand on
+// its own water too, a second drainage of the day the HRU's own day has
+// done, and the HRU would give more than it received. The flows are cut in
+// their shares and the water they no longer carry stays in the layers,
+// deepest first, up to saturation (the profile held it before the run-on,
+// so there is room for it; a rounding rest goes on as surface return).
+void hand_on_no_more_than_soaked_in(int j, float& returned_surface) {
+  const float handed = returned_surface + LATQ(j) + SEPBTM(j) + QTILE_DAY;
+  if (!(handed > INFIL_DAY)) return;
+  const float share = INFIL_DAY / handed;
+  float back = handed - INFIL_DAY;
+  returned_surface *= share;
+  LATQ(j) *= share;
+  SEPBTM(j) *= share;
+  QTILE_DAY *= share;
+  for (int l = SOL_NLY(j); l >= 1 && back > 0.0f; --l) {
+    const float room = SOL_UL(l, j) - SOL_ST(l, j);
+    if (!(room > 0.0f)) continue;
+    const float add = std::min(room, back);
+    SOL_ST(l, j) += add;
+    back -= add;
+  }
+  returned_surface += back;
+  SOL_SW(j) = profile_water(j);
+}
+
 void surface_step(const Receivers& rc, int in, int out, Kept& kept, Taken& taken, Dissolved& d) {
   const int s = rc.s, u = rc.u;
   const float f = CMD_REAL1;
@@ -254,17 +283,17 @@ void surface_step(const Receivers& rc, int in, int out, Kept& kept, Taken& taken
     QSTEMM(j) = 0.0f;
     SURQ_DAY = 0.0f;
     PERCMAIN();
+    float returned_surface = SURQ_DAY;
+    hand_on_no_more_than_soaked_in(j, returned_surface);
     const float hru_m3_per_mm = 10.0f * HRU_HA(j);
-    const float returned_surface = SURQ_DAY;
-    surface += SURQ_DAY * hru_m3_per_mm;
+    surface += returned_surface * hru_m3_per_mm;
     QSTEMM(j) = effluent;
     SURQ_DAY = surq_day;
     SURFQ(j) = surfq;
     lateral += LATQ(j) * hru_m3_per_mm;
     percolated += SEPBTM(j) * hru_m3_per_mm;
     tile += QTILE_DAY * hru_m3_per_mm;
-    // What soaked in less what the profile handed on at once (a profile
-    // above field capacity may hand on more than it took).
+    // What soaked in less what the profile handed on at once.
     keep_on_hru(j, INFIL_DAY - (returned_surface + LATQ(j) + SEPBTM(j) + QTILE_DAY), kept.surface,
                 Into::SoilTop, d);
   }

@@ -260,6 +260,30 @@ TEST_F(LandscapeRouting, RunOnSoaksInOrFillsThePothole) {
   EXPECT_FLOAT_EQ(POT_VOL(2), 10.0f);
 }
 
+// A profile above field capacity drains in the HRU's own day: the run-on's
+// percolation hands on no more than soaked in, so the HRU never books a
+// negative inflow, its soil holds no less than before, and what it kept and
+// what it handed on still add up to the run-on.
+TEST_F(LandscapeRouting, ProfileAboveFieldCapacityHandsOnNoMoreThanSoakedIn) {
+  unit(0.2f, 1.0f, 0.0f, 0.0f);
+  HRU_HA(1) = 20.0f;
+  SOL_K(1, 1) = 10.0f;
+  for (int l = 1; l <= 4; ++l) SOL_ST(l, 1) = 0.5f * (SOL_FC(l, 1) + SOL_UL(l, 1));
+  SOL_SW(1) = static_cast<float>(soil_water(1));
+  VAROUTE(HYD_SURQ, 1) = 2000.0f;
+  VAROUTE(HYD_FLOW, 1) = 2000.0f;
+  CMD_NUM8 = 1;
+  const double before = soil_water(1);
+  ROUTELS(1);
+  ASSERT_GT(INFIL_DAY, 0.0f);
+  EXPECT_GE(RUNON(1), 0.0f);
+  const double kept = (soil_water(1) - before) * 200.0;
+  EXPECT_GE(kept, -0.05);
+  EXPECT_NEAR(static_cast<double>(RUNON(1)) * 200.0, kept, 0.05);
+  EXPECT_NEAR(kept + static_cast<double>(VAROUTE(HYD_FLOW, 2)), 2000.0, 0.05);
+  EXPECT_NEAR(SOL_SW(1), soil_water(1), 1e-3);
+}
+
 // The part of an HRU that lies in the receiving unit takes its run-on, and
 // the HRU keeps that water over its whole area: what it keeps and what it
 // hands on add up to what was routed. Its septic system's effluent of the

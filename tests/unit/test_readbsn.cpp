@@ -213,7 +213,7 @@ TEST_F(ReadBsn, FullFileWithSpecialCases) {
       {7, &MELT_FACTOR_MIN},      {8, &SNOWPACK_TEMP_LAG},   {9, &SNOW_COVER_FULL_MM},
       {15, &POT_EVAP_LAI_MAX},    {16, &INIT_SW_FRAC},       {20, &SURQ_LAG_COEF},
       {21, &HALFHR_RAIN_ADJ},     {22, &CH_PEAK_RATE_ADJ},   {23, &BAGNOLD_COEF},
-      {24, &BAGNOLD_EXP},         {27, &HUMUS_MIN_RATE},     {29, &P_UPTAKE_DIST},
+      {27, &HUMUS_MIN_RATE},     {29, &P_UPTAKE_DIST},
       {30, &NO3_PERC_COEF},       {31, &P_PERC_COEF},        {32, &P_PART_COEF},
       {34, &RESIDUE_DECAY_COEF},  {36, &PEST_PERC_COEF},
       {40, &BACTP_SOL_DIE},       {41, &BACTP_SOL_GROW},     {42, &BACTLP_SOL_DIE},
@@ -226,7 +226,7 @@ TEST_F(ReadBsn, FullFileWithSpecialCases) {
       {71, &DENIT_SW_THRESHOLD},  {73, &BACT_PERC_COEF},     {75, &BACTP_MIN_LOSS},
       {76, &RCH_BACTLP_DIEOFF},   {77, &RCH_BACTP_DIEOFF},   {80, &UH_TIMEBASE_ADJ},
       {82, &DDRAIN_DEFAULT},      {85, &FROZEN_CN_COEF},     {87, &CN_RET_CAP_FACTOR},
-      {88, &NFIX_COEF},           {89, &NFIX_DAY_MAX},       {92, &CH_OPCO_DEFAULT},
+      {89, &NFIX_DAY_MAX},       {92, &CH_OPCO_DEFAULT},
       {93, &GW_NO3_HALFLIFE_DEFAULT}, {95, &BC1_DEFAULT},    {96, &BC2_DEFAULT},
       {97, &BC3_DEFAULT},         {98, &BC4_DEFAULT},        {99, &RESIDUE_DECAY_MIN},
       {101, &CFACTOR_RESIDUE_COEF}, {102, &CH_SED_VEL_THRESHOLD}, {107, &UH_GAMMA_SHAPE},
@@ -238,6 +238,8 @@ TEST_F(ReadBsn, FullFileWithSpecialCases) {
   for (const auto& [line, v] : plain) EXPECT_EQ(*v, static_cast<float>(line) + 0.5f) << "line " << line;
   EXPECT_EQ(P_AVAIL_INDEX, 0.335f);  // line 33: an availability index, below 1
   EXPECT_EQ(BACT_TEMP_ADJ, 1.049f);  // line 49: a temperature adjustment, at most 2
+  EXPECT_EQ(BAGNOLD_EXP, 2.45f);     // line 24: an exponent of the sediment capacity, at most 10
+  EXPECT_EQ(NFIX_COEF, 0.885f);      // line 88: a weight, at most 1
   const std::pair<int, int*> ints[] = {
       {11, &PET_METHOD_OPTION}, {19, &CRACK_FLOW_FLAG},
       {38, &SUB_ALGAE_CBOD_FLAG}, {62, &CH_DEGRADE_FLAG}, {67, &ROUTED_PEST}, {68, &CN_METHOD_OPTION},

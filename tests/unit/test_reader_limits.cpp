@@ -54,7 +54,7 @@ std::string layer_line(const char* label, std::initializer_list<const char*> fie
   return line;
 }
 
-enum class Sample { Daily, Measured, UrbanBmps };
+enum class Sample { Daily, Measured, UrbanBmps, Landscape };
 
 struct Case {
   const char* what;
@@ -344,6 +344,119 @@ const std::vector<Case>& cases() {
          fs::remove(d / "septwq.dat");
          return Texts{"file.cio, line 78", "septic database", "septwq.dat"};
        }},
+      // Values that trapped or printed beyond their fields days later.
+      {"an air temperature lapse of 1e38 deg C a km", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "sub1.sub", 22, "          1.0E38    | TLAPS");
+         return Texts{"sub1.sub, line 22", "TLAPS"};
+       }},
+      {"a radiation shift of 1e9 MJ/m2", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "sub1.sub", 47, "   1.0E9     0.0     0.0     0.0     0.0     0.0");
+         return Texts{"sub1.sub, line 47", "RADINC"};
+       }},
+      {"a lateral-flow slope length thinner than a millimetre", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "h2.hru", 8, "         1.0E-38    | SLSOIL");
+         return Texts{"h2.hru, line 8", "SLSOIL"};
+       }},
+      {"a negative pesticide sorption coefficient", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "pest.dat", 1,
+                  "  1Atrazine            -1.0E38 0.45     5.0    60.0 0.75     33.000");
+         return Texts{"pest.dat, line 1", "SKOC"};
+       }},
+      {"a weather station 1e38 m below the sea", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "sub1.wgn", 3, " ELEV [m] = -1.0E38");
+         return Texts{"sub1.wgn, line 3", "WELEV"};
+       }},
+      {"a contouring support factor above 1", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "h2.ops", 2,
+                  "  5  1     2002  3    0   0   0.00     74.00000 1.0E38     0.00000     0.00"
+                  "   0.00  0.00");
+         return Texts{"h2.ops, line 2", "CONT_P"};
+       }},
+      {"a snow-pack lag factor of 1e38", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "sub3.sno", 6,
+                  "   0.800  1.0E38   0.800   0.000   0.000   0.000   0.000   0.000   0.000   0.000");
+         return Texts{"sub3.sno, line 6", "SUB_TIMP"};
+       }},
+      {"a channel sediment exponent of 1e9", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "basins.bsn", 24, "           1.0E9    | BAGNOLD_EXP");
+         return Texts{"basins.bsn, line 24", "BAGNOLD_EXP"};
+       }},
+      {"a pothole starting below empty", Sample::Landscape,
+       [](const fs::path& d) {
+         set_line(d / "h7.hru", 21, "         -5.0000    | POT_VOLMM");
+         return Texts{"h7.hru, line 21", "POT_VOLMM"};
+       }},
+      {"a soil conductivity of 1e-38 mm/h", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "siltloam.sol", 11,
+                  " Saturated conduct. (mm/h)        12.00     1.0E-38        5.00");
+         return Texts{"siltloam.sol, line 11", "SOL_K"};
+       }},
+      {"a frozen-soil curve number coefficient of 1e38", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "basins.bsn", 85, "          1.0E38    | FROZEN_CN_COEF");
+         return Texts{"basins.bsn, line 85", "FROZEN_CN_COEF"};
+       }},
+      {"a blank basin line moving the largest daily fixation into its weight",
+       Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "basins.bsn", 70, "");
+         return Texts{"basins.bsn, line 89", "NFIX_COEF"};
+       }},
+      {"a nitrogen uptake distribution of 1e38", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "basins.bsn", 28, "          1.0E38    | N_UPTAKE_DIST");
+         return Texts{"basins.bsn, line 28", "N_UPTAKE_DIST"};
+       }},
+      {"rain holding 1e9 mg/L of nitrogen", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "basins.bsn", 26, "           1.0E9    | RAIN_NO3_CONC");
+         return Texts{"basins.bsn, line 26", "RAIN_NO3_CONC"};
+       }},
+      {"a doubled pothole line moving a concentration into the nitrate loss share",
+       Sample::Landscape,
+       [](const fs::path& d) {
+         auto v = lines_of(d / "h7.hru");
+         v.insert(v.begin() + 21, v[21]);  // POT_NSED twice
+         write_lines(d / "h7.hru", v);
+         return Texts{"h7.hru, line 23", "POT_NO3L"};
+       }},
+      {"a sorption coefficient of 1e38", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "pest.dat", 1,
+                  "  1Atrazine             1.0E38 0.45     5.0    60.0 0.75     33.000");
+         return Texts{"pest.dat, line 1", "SKOC"};
+       }},
+      {"a routing unit's negative sediment transport coefficient", Sample::Landscape,
+       [](const fs::path& d) {
+         set_line(d / "sub2u2.rtu", 2, "     -50.000    | RU_KTC");
+         return Texts{"sub2u2.rtu, line 2", "RU_KTC"};
+       }},
+      {"a soil layer bottom 1e9 mm down", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "clayloam.sol", 8,
+                  " Layer bottom depth (mm)         200.00      500.00     1000.00       1.0E9");
+         return Texts{"clayloam.sol, line 8", "SOL_Z"};
+       }},
+      {"an urban impervious curve number of 1e38", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "urban.dat", 2,
+                  "       0.240   0.180 225.000   0.750 550.000 223.000   7.2001.0E38");
+         return Texts{"urban.dat, line 2", "URBCN2"};
+       }},
+      {"a routing unit of negative area", Sample::Landscape,
+       [](const fs::path& d) {
+         set_line(d / "sub2u1.rtu", 3, "      -2.800    | DARU_KM");
+         return Texts{"sub2u1.rtu, line 3", "DARU_KM"};
+       }},
   };
   return c;
 }
@@ -353,6 +466,7 @@ void copy_sample(Sample s, const fs::path& dir) {
   const fs::path examples(OKAV_EXAMPLES);
   const fs::path from = s == Sample::Daily      ? examples
                         : s == Sample::Measured ? examples / "measured"
+                        : s == Sample::Landscape ? examples / "landscape"
                                                 : examples / "subdaily";
   for (const auto& e : fs::directory_iterator(from))
     if (e.is_regular_file()) fs::copy_file(e.path(), dir / e.path().filename());
@@ -397,7 +511,7 @@ TEST(ReaderLimits, ImpossibleValueEndsNamingFileLineAndItemAndLeavesInputsAlone)
 // The unedited samples the table edits run to their end: none of the new
 // bounds refuses a value of a watershed.
 TEST(ReaderLimits, SamplesTheTableEditsStillRun) {
-  for (Sample s : {Sample::Daily, Sample::Measured, Sample::UrbanBmps}) {
+  for (Sample s : {Sample::Daily, Sample::Measured, Sample::UrbanBmps, Sample::Landscape}) {
     okav_test::ScratchDir dir("reader_limits");
     copy_sample(s, dir.path());
     EXPECT_EQ(run_program(dir.path()), 0) << slurp(dir / "errors.txt");

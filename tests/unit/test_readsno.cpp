@@ -94,12 +94,12 @@ TEST_F(ReadSno, LinesAndFallbacks) {
       {"all five lines, digits without a point take three decimals",
        kTitle + bands({"1.0", "2.0", "3.0", "4.0", "5.0", "6.0", "7.0", "8.0", "9.0", "10.0"}) +
            "\n" + bands({"0.5", "0.25"}) + "\n" + bands({"1500", "-2"}) + "\n" +
-           bands({"1.5", "", "2.0"}) + "\n" + bands({"1.5", "0.9"}) + "\n",
+           bands({"1.5", "", "2.0"}) + "\n" + bands({"0.5", "0.9"}) + "\n",
        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
         {0.5f, 0.25f, B1, B1, B1, B1, B1, B1, B1, B1},
         {1.5f, B2, B2, B2, B2, B2, B2, B2, B2, B2},
         {1.5f, B3, 2.0f, B3, B3, B3, B3, B3, B3, B3},
-        {1.5f, 0.9f, B4, B4, B4, B4, B4, B4, B4, B4}}},
+        {0.5f, 0.9f, B4, B4, B4, B4, B4, B4, B4, B4}}},
       {"a blank line is read as a line; columns after 80 and line 7 are not read",
        kTitle + "\n" + bands({"0.5"}) + std::string(72, ' ') + "comment 99.0\n" +
            bands({"5.0"}) + "\n" + bands({"3.0"}) + "\n" + bands({"0.5"}) + "\n" +

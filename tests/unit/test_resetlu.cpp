@@ -136,6 +136,49 @@ TEST_F(ResetLu, TwoUpdatesDoNotCompound) {
   EXPECT_FLOAT_EQ(HRU_KM(2), 90.0f);
 }
 
+// The routing units of routing-unit files hold parts of their HRUs' areas:
+// an HRU whose area changes changes its part in each unit alike, so a unit
+// routes the water of the land its HRUs have (its area, the shares and the
+// erodibility follow); a unit whose HRUs keep their areas stays as it was.
+TEST_F(ResetLu, RoutingUnitsFollowTheirHrusAreas) {
+  okav_test::allocate_state({.hru = 3, .subbasin = 2, .routing_unit = 2});
+  set_watershed();
+  HRU1(1) = 1;
+  HRUTOT(1) = 2;
+  HRU1(2) = 3;
+  HRUTOT(2) = 1;
+  USLE_K(1) = 0.2f;
+  USLE_K(2) = 0.4f;
+  // Unit 1 of subbasin 1: half of HRU 1 (20 km2) and half of HRU 2 (30 km2);
+  // unit 2: 10 km2 of HRU 2; unit 1 of subbasin 2: all of HRU 3.
+  DARU_KM(1, 1) = 50.0f;
+  HRU_RUFR(1, 1) = 0.4f;
+  HRU_RUFR(1, 2) = 0.6f;
+  DARU_KM(1, 2) = 10.0f;
+  HRU_RUFR(2, 2) = 1.0f;
+  DARU_KM(2, 1) = 20.0f;
+  HRU_RUFR(1, 3) = 1.0f;
+  RU_K(2, 1) = 0.3f;
+  apply(1, "lu1.dat", land_use({"0.25", "0.75", "1.0"}));
+  // HRU 1 keeps 12.5 km2 in unit 1, HRU 2 37.5 km2 in unit 1, 12.5 in unit 2.
+  EXPECT_FLOAT_EQ(DARU_KM(1, 1), 50.0f);
+  EXPECT_FLOAT_EQ(HRU_RUFR(1, 1), 0.25f);
+  EXPECT_FLOAT_EQ(HRU_RUFR(1, 2), 0.75f);
+  EXPECT_FLOAT_EQ(RU_K(1, 1), 0.25f * 0.2f + 0.75f * 0.4f);
+  EXPECT_FLOAT_EQ(DARU_KM(1, 2), 12.5f);
+  EXPECT_FLOAT_EQ(HRU_RUFR(2, 2), 1.0f);
+  EXPECT_EQ(HRU_RUFR(2, 1), 0.0f);
+  EXPECT_EQ(DARU_KM(2, 1), 20.0f);
+  EXPECT_EQ(HRU_RUFR(1, 3), 1.0f);
+  EXPECT_EQ(RU_K(2, 1), 0.3f);
+  // No unit holds more of an HRU than the HRU has.
+  for (int j = 1; j <= 2; ++j) {
+    SCOPED_TRACE(j);
+    EXPECT_LE(HRU_RUFR(1, j) * DARU_KM(1, 1) + HRU_RUFR(2, j) * DARU_KM(1, 2),
+              HRU_KM(j) * 1.000001f);
+  }
+}
+
 TEST_F(ResetLu, FractionsBelowTheFloorTakeIt) {
   apply(1, "lu1.dat", land_use({"-0.2", "1.0e-9", "1.0e-7"}));
   for (int j = 1; j <= 3; ++j) EXPECT_EQ(HRU_FR(j), 1.0e-7f) << j;
