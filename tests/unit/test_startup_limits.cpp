@@ -719,11 +719,11 @@ TEST(StartUpLimits, DamagedInputEndsNamingFileAndLineAndLeavesInputsAlone) {
   }
 }
 
-// A value no reader refuses but whose derived state overflows the reals (a
-// soil layer 1e37 mm deep): the trap names the HRU being derived and the
-// files and lines its soil comes from, not the last file read or the last
-// HRU a reader left, and leaves every input as it was.
-TEST(StartUpLimits, TrapWhileDerivingNamesTheHruAndTheFilesItsValuesCameFrom) {
+// A soil layer 1e37 mm deep, whose derived water and nutrient pools would
+// overflow the reals, is refused at its line of the soil file before the
+// initial state is derived, and every input is left as it was.  (What a trap
+// while deriving names is held by the derivation's own tests.)
+TEST(StartUpLimits, ProfileTooDeepToDeriveIsRefusedAtItsLine) {
   okav_test::ScratchDir dir("startup_limits");
   for (const auto& e : fs::directory_iterator(OKAV_EXAMPLES))
     if (e.is_regular_file()) fs::copy_file(e.path(), dir / e.path().filename().string());
@@ -736,10 +736,9 @@ TEST(StartUpLimits, TrapWhileDerivingNamesTheHruAndTheFilesItsValuesCameFrom) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_NE(WEXITSTATUS(status), 0);
   const std::string errors = slurp(dir / "errors.txt");
-  // HRU 6 is the first on the clay loam (the last HRU read is 12).
-  for (const char* text : {"floating-point overflow", "HRU 6", "soil file clayloam.sol, lines 2 to 21",
-                           "soil chemical file crop.chm"})
+  for (const char* text : {"clayloam.sol, line 8", "SOL_Z"})
     EXPECT_NE(errors.find(text), std::string::npos) << "\"" << text << "\" not in: " << errors;
+  EXPECT_EQ(errors.find("floating-point"), std::string::npos) << errors;
   EXPECT_EQ(slurp(dir / "clayloam.sol"), before);
 }
 
