@@ -96,6 +96,11 @@ void READURBAN() {
     // solids are at most the solids themselves (1e6 mg/kg).
     limits::require_within(f, f.line_number(), "CURBDEN", v[2], 0.0f, 100.0f);
     limits::require_at_most(f, f.line_number(), "DIRTMX", v[4], 1.0e6f);
+    // The wash-off coefficient (per mm of runoff rate) takes the solids off
+    // faster the larger it is; a negative one would make the wash-off grow
+    // without bound, and a storm of a metre an hour washes off all of them
+    // already at 1 per mm.
+    limits::require_within(f, f.line_number(), "URBCOEF", v[3], 0.0f, 1000.0f);
     static const char* const kConc[] = {"TNCONC", "TPCONC", "TNO3CONC"};
     for (int k = 0; k < 3; ++k)
       limits::require_within(f, f.line_number(), kConc[k], v[6 + k], 0.0f,

@@ -137,6 +137,7 @@ void READWGN() {
   // m/s.  The skew of daily rainfall is some units; a value of hundreds is
   // no climate.  Probabilities lie within 0..1.
   constexpr float kColdestC = -100.0f, kHottestC = 70.0f;
+  constexpr float kWettestDayMm = 2000.0f;  // mean rain of a wet day, mm
   auto monthly = [&](const char* item, auto&& element, float lo, float hi) {
     io::ReadTarget t[MONTHS];
     for (int m = 1; m <= MONTHS; ++m) t[m - 1] = io::target(element(m));
@@ -229,6 +230,17 @@ void READWGN() {
     if (wet <= 0.0f) wet = 0.001f;
     PR_W(3, m, s) = wet / n;
     PCP_STAT(m, 1, s) = pcpmm[m - 1] / wet;
+    // The heaviest day of rain ever recorded brought less than 2,000 mm: a
+    // month's mean precipitation spread over almost no wet days (a
+    // wet-after-dry probability near 0, say) would draw storms no climate has.
+    if (!(PCP_STAT(m, 1, s) <= kWettestDayMm))
+      fatal_input(file, 12, "PR_W wet after dry",
+                  "month " + std::to_string(m) + ": the mean precipitation of line 9 (" +
+                      limits::value_text(pcpmm[m - 1]) + " mm) over the wet days of lines 12-14 (" +
+                      limits::value_text(wet) + ") gives " +
+                      limits::value_text(PCP_STAT(m, 1, s)) +
+                      " mm on each wet day, more than any climate brings (at most " +
+                      limits::value_text(kWettestDayMm) + ")");
     if (PCP_STAT(m, 3, s) < 0.2f) PCP_STAT(m, 3, s) = 0.2f;
     precip = precip + pcpmm[m - 1];
     PCPDAYS(s) = PCPDAYS(s) + wet;

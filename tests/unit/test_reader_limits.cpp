@@ -452,6 +452,18 @@ const std::vector<Case>& cases() {
                   "       0.240   0.180 225.000   0.750 550.000 223.000   7.2001.0E38");
          return Texts{"urban.dat, line 2", "URBCN2"};
        }},
+      {"a negative wash-off coefficient of the town's solids", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "urban.dat", 2,
+                  "       0.240 -1.0E38 225.000   0.750 550.000 223.000   7.200  98.0");
+         return Texts{"urban.dat, line 2", "URBCOEF"};
+       }},
+      {"a month's rain on almost no wet days", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "sub1.wgn", 12,
+                  "  0.13  0.14  0.18  0.22  0.24  0.23  0.19  0.181.0E-9  0.15  0.15  0.14");
+         return Texts{"sub1.wgn, line 12", "PR_W wet after dry", "month 9"};
+       }},
       {"a routing unit of negative area", Sample::Landscape,
        [](const fs::path& d) {
          set_line(d / "sub2u1.rtu", 3, "      -2.800    | DARU_KM");
