@@ -114,6 +114,8 @@ if [ ${#variants[@]} -eq 2 ]; then
     exit 1
   fi
   echo "64-bit and 32-bit runs of the sample watershed are identical"
+  # the masked copies served the comparison only
+  rm -rf build/sample-release-masked build/sample-release32-masked
 fi
 
 # Fuzz targets of the input readers, about 20 s each, several at a time

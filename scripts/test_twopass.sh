@@ -45,5 +45,9 @@ plant plant-values output2.std 'awk "/^ HRU      1 / && !d { i = index(\$0, \".\
 # A line that only the second pass writes.
 plant extra-line septic.out 'echo " extra" >> septic.out'
 
-[ $failures = 0 ] && echo "the two-pass comparison finds every planted difference"
+if [ $failures = 0 ]; then
+  echo "the two-pass comparison finds every planted difference"
+  # the runs are kept only when a check failed
+  rm -rf "$work"
+fi
 exit $((failures > 0))

@@ -5,7 +5,9 @@
 # under examples/ and on copies of them that switch on, one at a time, what
 # the sample leaves off (the table below), in scratch copies under WORK.
 # With NAMEs, only those variants. Exits 1 when any second pass differs from
-# its first.
+# its first. A variant whose passes agree leaves nothing under WORK (its runs
+# take up to 200 MB each), unless TWOPASS_KEEP=1; one that differs keeps its
+# copy and both passes for inspection.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 [ $# -ge 2 ] || { echo "usage: $0 PROGRAM WORK [NAME...]" >&2; exit 2; }
@@ -143,6 +145,10 @@ for v in "${variants[@]}"; do
     esac
   done
   # shellcheck disable=SC2086
-  bash "$root/scripts/twopass.sh" $flags "$program" "$dir" "$work/$name" | sed "s|$dir|$name|" || status=1
+  if bash "$root/scripts/twopass.sh" $flags "$program" "$dir" "$work/$name" | sed "s|$dir|$name|"; then
+    [ "${TWOPASS_KEEP:-0}" = 1 ] || rm -rf "$dir" "$work/$name"
+  else
+    status=1
+  fi
 done
 exit $status
