@@ -120,4 +120,26 @@ inline bool all_at_least_zero(F4 v) { return lanes::all_at_least_zero(v); }
 inline bool any_bits(F4 v) { return lanes::any_bits(v); }
 #endif
 
+// Whether any of v[0..n) is other than +0 bit for bit (-0 counts): the bits
+// of every four are or-ed together and tested once.
+inline bool any_bits_in(const float* v, int n) {
+  using U4 = std::uint32_t __attribute__((vector_size(16)));
+  U4 all{};
+  int k = 0;
+  for (; k + 4 <= n; k += 4) {
+    U4 b;
+    std::memcpy(&b, v + k, sizeof b);
+    all |= b;
+  }
+  std::uint32_t rest = 0u;
+  for (; k < n; ++k) {
+    std::uint32_t b;
+    std::memcpy(&b, v + k, sizeof b);
+    rest |= b;
+  }
+  F4 lanes_or;
+  std::memcpy(&lanes_or, &all, sizeof lanes_or);
+  return rest != 0u || any_bits(lanes_or);
+}
+
 }  // namespace okav::four

@@ -76,3 +76,21 @@ TEST(Four, LaneByLaneFormsAnswerAsTheFormsInUse) {
           ASSERT_EQ(lanes::any_bits(v), any_bits(v)) << a << b << c << d;
         }
 }
+
+// Whether a run of values holds anything other than +0 bit for bit: every
+// length from 0 to 9 (whole fours and the tails after them), with one value
+// of each kind in each place, inside the run or just past its end.
+TEST(Four, AnyBitsInARun) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (int n = 0; n <= 9; ++n) {
+    float v[10] = {};
+    EXPECT_FALSE(any_bits_in(v, n)) << n;
+    for (const float x : {-0.0f, 1e-45f, -3.0f, nan}) {
+      for (int at = 0; at < 10; ++at) {
+        float w[10] = {};
+        w[at] = x;
+        EXPECT_EQ(any_bits_in(w, n), at < n) << "n " << n << " at " << at << " value " << x;
+      }
+    }
+  }
+}

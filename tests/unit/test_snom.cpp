@@ -217,3 +217,33 @@ TEST_F(Snom, BandStepsNeverHoldMoreThanTheDaysWater) {
   EXPECT_NEAR(step_sum(), PRECIP_DAY, 1e-4f);
   for (int k = 1; k <= 25; ++k) EXPECT_GE(PRECIPDT(k), 0.0f);
 }
+
+// A band day without snowfall or melt changes the steps by +0: each step
+// keeps its rain, and one of -0 becomes +0 (-0 + +0), as step by step.
+TEST_F(Snom, BandStepsOfADayWithoutSnowChangeByPlusZero) {
+  struct Case {
+    const char* what;
+    float band_rain, step7;
+    std::uint32_t after;  // bits of step 7 after the day
+  };
+  for (const Case& c : {Case{"dry", 0.0f, 0.0f, 0u}, Case{"a step of -0", 0.0f, -0.0f, 0u},
+                        Case{"rain in step 7", 10.0f, 2.0f, std::bit_cast<std::uint32_t>(2.0f)}}) {
+    SCOPED_TRACE(c.what);
+    three_bands();
+    subdaily(2, 60, 24);
+    for (int b = 1; b <= 3; ++b) {
+      TAVBAND(b, 1) = 5.0f;
+      TMXBAND(b, 1) = 0.0f;  // no melt
+      PCPBAND(b, 1) = c.band_rain;
+    }
+    for (int k = 1; k <= 25; ++k) PRECIPDT(k) = 0.0f;
+    PRECIPDT(8) = c.step7;
+    SUBP(1) = PRECIP_DAY = c.band_rain;
+    SNOFALL_DAY = SNOMELT_DAY = 0.0f;
+    SNOM();
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(PRECIPDT(8)), c.after);
+    for (int k = 2; k <= 25; ++k)
+      if (k != 8) EXPECT_EQ(std::bit_cast<std::uint32_t>(PRECIPDT(k)), 0u) << k;
+    EXPECT_EQ(PRECIP_DAY, c.band_rain);
+  }
+}

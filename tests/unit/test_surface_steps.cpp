@@ -1,6 +1,9 @@
 // Curve number, runoff volume, lag, half-hour fraction, peak rate, canopy
 // interception and transmission losses of the surface day.
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "base/random.hpp"
 #include "surface_fixture.hpp"
@@ -161,6 +164,65 @@ TEST_F(SurfaceSteps, RunoffLagDailyAndSubDaily) {
   SURFST_H2O();
   EXPECT_FLOAT_EQ(SURQ_DAY, pervious + 1.75f);
   EXPECT_EQ(UBNRUNOFF(4), 1.5f);
+}
+
+// A day of steps whose store and runoff are empty or nearly so gives the
+// bits of the lag taken one step at a time, here on copies of the values:
+// the step runoff released, every step's store, the day's runoff; the second
+// store of each step (not the runoff's) is kept.
+TEST_F(SurfaceSteps, RunoffLagOfStepsWithoutRunoffGivesTheStepByStepBits) {
+  subdaily(2, 60, 24);
+  struct Case {
+    const char* what;
+    float carried, brt;
+    int step;  // a step given `value` (0: none)
+    float value;
+    float stale;  // yesterday's store of step 5
+    float urban;  // impervious runoff of step 21
+  };
+  const Case cases[] = {
+      {"empty and dry", 0.0f, 0.25f, 0, 0.0f, 0.0f, 0.0f},
+      {"a store left in step 5", 0.0f, 0.25f, 0, 0.0f, 3.0f, 0.0f},
+      {"impervious runoff only", 0.0f, 0.25f, 0, 0.0f, 0.0f, 0.5f},
+      {"runoff of -0", 0.0f, 0.25f, 7, -0.0f, 0.0f, 0.0f},
+      {"runoff in the last step", 0.0f, 0.25f, 24, 2.0f, 0.0f, 0.0f},
+      {"a store of -0", -0.0f, 0.25f, 0, 0.0f, 0.0f, 0.0f},
+      {"the least store", 1e-45f, 0.25f, 0, 0.0f, 0.0f, 0.0f},
+      {"a release rate of -0", 0.0f, -0.0f, 0, 0.0f, 0.0f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    float q[24] = {}, store[24] = {};
+    for (int s = 1; s <= 24; ++s) {
+      HHQDAY(s) = 0.0f;
+      UBNRUNOFF(s) = 0.0f;
+      HHSURF_BS(1, 1, s) = 0.0f;
+      HHSURF_BS(2, 1, s) = 7.0f;
+    }
+    HHSURF_BS(1, 1, 5) = c.stale;
+    HHSURF_BS(1, 1, 24) = c.carried;
+    if (c.step > 0) HHQDAY(c.step) = c.value;
+    UBNRUNOFF(21) = c.urban;
+    BRT(1) = c.brt;
+    // The step-by-step lag.
+    float carried = c.carried, day = 0.0f;
+    for (int s = 0; s < 24; ++s) {
+      const float lagged = std::max(0.0f, carried + HHQDAY(s + 1));
+      q[s] = lagged * c.brt;
+      day += q[s];
+      carried = lagged - q[s];
+      store[s] = carried;
+    }
+    day += c.urban;
+    SURFST_H2O();
+    for (int s = 1; s <= 24; ++s) {
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(HHQDAY(s)), std::bit_cast<std::uint32_t>(q[s - 1])) << s;
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(HHSURF_BS(1, 1, s)), std::bit_cast<std::uint32_t>(store[s - 1]))
+          << s;
+      EXPECT_EQ(HHSURF_BS(2, 1, s), 7.0f) << s;
+    }
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(SURQ_DAY), std::bit_cast<std::uint32_t>(day));
+  }
 }
 
 TEST_F(SurfaceSteps, HalfHourFractionDrawnFixedOrSearched) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "base/four.hpp"
@@ -490,6 +491,14 @@ constexpr int kSharedLoads = 9;
 constexpr int kLoads[kSharedLoads] = {HYD_ORGN, HYD_ORGP, HYD_NO3,  HYD_MINP, HYD_SOLPST,
                                       HYD_SORPST, HYD_CHLA, HYD_CBOD, HYD_DOX};
 
+// The shared loads' shares of a step's record, element by element in the
+// order of kLoads, each written out on its own.
+template <std::size_t... I>
+[[gnu::always_inline]] inline void put_load_shares(float* rec, const float* day_loads, float fr,
+                                                   std::index_sequence<I...>) {
+  ((rec[kLoads[I] - HYD_TEMP] = day_loads[I] * fr), ...);
+}
+
 void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo) {
   const int out = CMD_HYD_OUT;
   float rain = 0.0f;
@@ -529,7 +538,7 @@ void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo)
     HHVAROUTE(HYD_SED, out, k) = SUB_HHSEDY(sb, k);
     // The step's record lies together: element e at e - HYD_TEMP.
     float* const rec = &HHVAROUTE(HYD_TEMP, out, k);
-    for (int i = 0; i < kSharedLoads; ++i) rec[kLoads[i] - HYD_TEMP] = day_loads[i] * fr;
+    put_load_shares(rec, day_loads, fr, std::make_index_sequence<kSharedLoads>{});
     float& dox = HHVAROUTE(HYD_DOX, out, k);
     if (dox > 0.0f) {
       const float held =

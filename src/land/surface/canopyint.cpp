@@ -56,15 +56,12 @@ void CANOPYINT() {
     // A day whose steps all hold +0 rain: the first step settles the canopy
     // (at its capacity, or below it taking nothing), and every later step
     // then finds the same canopy, adds nothing and passes nothing through.
-    bool dry = std::isfinite(cap) && std::isfinite(held);
-    int k = 0;
-    for (; dry && k + 4 <= n; k += 4) dry = !four::any_bits(four::load(step_rain + k));
-    for (; dry && k < n; ++k) dry = step_rain[k] == 0.0f && !std::signbit(step_rain[k]);
+    const bool dry = std::isfinite(cap) && std::isfinite(held) && !four::any_bits_in(step_rain, n);
     const int wet_steps = dry ? 1 : n;
     // Once the canopy is full, a later step's rain passes it unchanged
     // (rain - 0) while no step's rain is below 0 or not a number.
     bool full_checked = !std::isfinite(cap);
-    for (k = 0; k < wet_steps; ++k) {
+    for (int k = 0; k < wet_steps; ++k) {
       const float rain = step_rain[k];
       const float through = rain - (cap - held);
       if (through >= 0.0f) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/exp_memo.hpp"
+#include "base/four.hpp"
 #include "land/snow_bands.hpp"
 #include "land/surface/surface_steps.hpp"
 #include "state/modparm.hpp"
@@ -55,6 +56,15 @@ float melt_of(float snow, float pack, float tmax, int b, int s) {
   return melt;
 }
 
+// Whether any of the step rains PRECIPDT(2..last) is other than +0, bit for
+// bit.
+bool steps_hold_bits(int last) {
+  if (last < 2) return false;
+  const float* const first = &PRECIPDT(2);
+  [[maybe_unused]] const float* const end = &PRECIPDT(last);
+  return four::any_bits_in(first, last - 1);
+}
+
 // Band mode: each band of the HRU keeps its own pack on its own weather; the
 // HRU's values are the bands' weighted by their area.
 void snow_by_band(int j, int s) {
@@ -96,10 +106,15 @@ void snow_by_band(int j, int s) {
     const int last = std::min(STEPS_PER_DAY + 1, PRECIPDT.ubound(1));
     const float change = (SNOMELT_DAY - SNOFALL_DAY) / static_cast<float>(STEPS_PER_DAY);
     float steps = 0.0f;
-    for (int k = 2; k <= last; ++k) {
-      PRECIPDT(k) += change;
-      if (PRECIPDT(k) < 0.0f) PRECIPDT(k) = 0.0f;
-      steps += PRECIPDT(k);
+    // A change of +0 on steps that all hold +0 leaves every step at +0 and
+    // their sum at +0: such a day's steps are left as they are.
+    const bool unchanged = std::bit_cast<std::uint32_t>(change) == 0u && !steps_hold_bits(last);
+    if (!unchanged) {
+      for (int k = 2; k <= last; ++k) {
+        PRECIPDT(k) += change;
+        if (PRECIPDT(k) < 0.0f) PRECIPDT(k) = 0.0f;
+        steps += PRECIPDT(k);
+      }
     }
     // A step cannot give up more snow than the rain it held: the steps then
     // hold more than the day's water and are scaled back to it.
