@@ -250,6 +250,9 @@ BUDGET_SUBDAILY = 1.3    # sub-daily instructions per HRU-day over daily ones
 def run(program, workdir, sizes, years, repeats, cpu, history=None, shapes=("side", "chain", "few"),
         count_instructions=True):
     program = os.path.abspath(program)
+    # The runs start in their own directories: the launcher's path must not
+    # depend on the directory the benchmark was started from.
+    workdir = os.path.abspath(workdir)
     peak_rss = launcher(workdir)
     days = 365 * years
     failed = []

@@ -14,8 +14,8 @@ namespace okav {
 namespace {
 // A plain array of the HRU day set to 0 over its whole allocated extent,
 // as a grouped clear sets it, written out for its few elements (a step or a
-// pesticide each).
-void clear_whole(Array1<float>& a) {
+// pesticide each). Inlined: seven of them a day for every HRU.
+[[gnu::always_inline]] inline void clear_whole(Array1<float>& a) {
   if (a.placed()) {
     clear_items(a);
     return;

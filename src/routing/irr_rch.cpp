@@ -13,13 +13,22 @@
 
 namespace okav {
 
-int irrigation_mode(int k) {
-  int mode = IRR_FLAG(k);
+namespace {
+
+// The mode irrigation_mode(k) gives, without setting anything.
+[[gnu::always_inline]] inline int mode_today(int k) {
   if (AUTO_WSTR(k) > 0.0f) {
     if ((WSTRS_ID(k) == 1 && STRSW(k) < AUTO_WSTR(k)) ||
         (WSTRS_ID(k) == 2 && SOL_SUMFC(k) - SOL_SW(k) > AUTO_WSTR(k)))
-      mode = 2;
+      return 2;
   }
+  return IRR_FLAG(k);
+}
+
+}  // namespace
+
+int irrigation_mode(int k) {
+  const int mode = mode_today(k);
   if (mode == 1) {
     IRR_SQ_FRAC = IRRSQ(k);
     IRRSC(k) = IRR_SC(k);
@@ -92,16 +101,32 @@ ReachSources sources;
 
 int reach_named(int code, int number) { return code == 1 && number > 0 ? number : 0; }
 
-void rederive(int k) {
-  irrigation_mode(k);
-  const int a = reach_named(IRR_SC(k), IRR_NO(k));
-  const int b = reach_named(IRR_SCA(k), IRR_NOA(k));
-  const auto i = static_cast<std::size_t>(k);
-  if (sources.scheduled[i] != a || sources.automatic[i] != b) {
-    sources.scheduled[i] = a;
-    sources.automatic[i] = b;
-    sources.lists_stale = true;
+// HRUs first..last: the current source as irrigation_mode sets it, and the
+// reach each application names. The runoff fraction irrigation_mode would
+// also set is left alone: every reach sets it again from the HRUs it visits
+// and from the last HRU before it is used or handed on.
+void rederive(int first, int last) {
+  bool changed = false;
+  for (int k = first; k <= last; ++k) {
+    if (mode_today(k) == 1) {
+      IRRSC(k) = IRR_SC(k);
+      IRRNO(k) = IRR_NO(k);
+    } else {
+      IRRSC(k) = IRR_SCA(k);
+      IRRNO(k) = IRR_NOA(k);
+    }
+    const int a = reach_named(IRR_SC(k), IRR_NO(k));
+    const int b = reach_named(IRR_SCA(k), IRR_NOA(k));
+    const auto i = static_cast<std::size_t>(k);
+    if (sources.scheduled[i] != a || sources.automatic[i] != b) {
+      sources.scheduled[i] = a;
+      sources.automatic[i] = b;
+      changed = true;
+    }
   }
+  // Set once after the loop: a flag stored in it would make the compiler
+  // load every array's origin again for each HRU.
+  if (changed) sources.lists_stale = true;
 }
 
 void rederive_changed() {
@@ -115,12 +140,12 @@ void rederive_changed() {
     s.lists_stale = true;
   }
   if (s.all_changed) {
-    for (int k = 1; k <= HRU_COUNT; ++k) rederive(k);
+    rederive(1, HRU_COUNT);
   } else {
     for (const int sub : s.changed_subbasins) {
       if (sub < HRU1.lbound(1) || sub > HRU1.ubound(1) || HRU1(sub) < 1) continue;
       const int last = std::min(HRU1(sub) + HRUTOT(sub) - 1, HRU_COUNT);
-      for (int k = HRU1(sub); k <= last; ++k) rederive(k);
+      rederive(HRU1(sub), last);
     }
   }
   s.all_changed = false;

@@ -63,6 +63,10 @@ namespace okav {
 [[noreturn]] void array_bounds_failure(const char* name, int rank, const int* idx,
                                        const int* lo, const int* hi);
 
+// Reports an array reached as adjacent elements whose elements lie apart,
+// and ends the run.
+[[noreturn]] void array_layout_failure(const char* name);
+
 // One dimension of an array: lower bound and upper bound (inclusive).
 struct Dim {
   int lo = 1;
@@ -283,6 +287,19 @@ class Array {
   const T& operator()(int i, int j) const requires(R == 2) { return *at(i, j); }
   T& operator()(int i, int j, int k) requires(R == 3) { return *at(i, j, k); }
   const T& operator()(int i, int j, int k) const requires(R == 3) { return *at(i, j, k); }
+
+  // Element i of a rank-1 array in storage of its own, whose elements lie
+  // next to each other (never one placed in a block): its address is the
+  // origin plus i, with no stride to load and multiply.  For a routine that
+  // reaches element i of many such arrays at once.  A checked build checks
+  // the index and refuses an array laid out apart.
+  T& adjacent(int i) requires(R == 1) {
+#ifdef OKAV_CHECKED
+    check(&i);
+    if (placed_ || ostride_[0] != 1) array_layout_failure(info_.name);
+#endif
+    return origin_[i];
+  }
 
   // Whole-array operations.
   void fill(const T& v) {

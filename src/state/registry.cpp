@@ -253,4 +253,13 @@ bool item_is_clear(const ItemInfo& item) {
   fatal(m);
 }
 
+[[noreturn]] void array_layout_failure(const char* name) {
+  std::string m = "array ";
+  m += name;
+  m += ": reached as adjacent elements, but its elements lie apart";
+  std::string pos = run_position();
+  if (!pos.empty()) m += " at " + pos;
+  fatal(m);
+}
+
 }  // namespace okav

@@ -114,6 +114,47 @@ TEST(ArrayLayout, ObjectLayoutsKeepAnObjectsValuesTogether) {
 #endif
 }
 
+// A rank-1 array in storage of its own reached as adjacent elements: element
+// i is the element the indexed access reaches, whatever the lower bound.
+TEST(ArrayLayout, AdjacentElementIsTheIndexedOne) {
+  for (const Dim d : {Dim(5), Dim(0, 4), Dim(-2, 3), Dim(3, 8)}) {
+    SCOPED_TRACE(d.lo);
+    Array1<float> a("ADJ_TEST");
+    a.allocate(d);
+    for (int i = d.lo; i <= d.hi; ++i) a(i) = 10.0f * static_cast<float>(i) + 0.5f;
+    for (int i = d.lo; i <= d.hi; ++i) {
+      EXPECT_EQ(&a.adjacent(i), &a(i));
+      EXPECT_EQ(a.adjacent(i), 10.0f * static_cast<float>(i) + 0.5f);
+    }
+    a.adjacent(d.hi) += 1.0f;
+    EXPECT_EQ(a.data()[a.size() - 1], 10.0f * static_cast<float>(d.hi) + 1.5f);
+  }
+#ifdef OKAV_CHECKED
+  // The checked build checks the index and refuses an array whose elements
+  // lie apart (an HRU-day array, its HRUs a block's stride apart).
+  HruArray<float, 1> apart("ADJ_APART");
+  apart.allocate(3);
+  ASSERT_TRUE(apart.placed());
+  Array1<float> a("ADJ_BOUNDS");
+  a.allocate(Dim(0, 4));
+  okav::set_fatal_throws(true);
+  try {
+    a.adjacent(5) = 1.0f;
+    ADD_FAILURE() << "index 5 is outside 0..4";
+  } catch (const okav::FatalError& e) {
+    EXPECT_NE(e.message.find("ADJ_BOUNDS"), std::string::npos) << e.message;
+  }
+  try {
+    apart.adjacent(2) = 1.0f;
+    ADD_FAILURE() << "elements laid out apart";
+  } catch (const okav::FatalError& e) {
+    EXPECT_NE(e.message.find("ADJ_APART"), std::string::npos) << e.message;
+    EXPECT_NE(e.message.find("lie apart"), std::string::npos) << e.message;
+  }
+  okav::set_fatal_throws(false);
+#endif
+}
+
 // Schedules of uneven length: each HRU holds only its own entries, entries
 // past an HRU's length read as 0 and are not kept when written, and without
 // counted lengths every HRU holds the full extent.

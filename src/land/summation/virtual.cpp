@@ -37,22 +37,24 @@ struct WholeSubbasinWater {
 };
 
 // Rows of the daily water totals: each HRU quantity times the HRU's share of
-// the subbasin, the product formed first.
+// the subbasin, the product formed first.  The subbasin totals, here and in
+// the quality totals, are reached as adjacent elements: every HRU of the day
+// adds into some forty of them.
 void add_water_totals(int j, int sb) {
   const float fr = HRU_FR(j);
-  SUB_SUBP(sb) += SUBP(j) * fr;
-  SUB_SNOM(sb) += SNOMELT_DAY * fr;
-  SUB_PET(sb) += PET_DAY * fr;
-  SUB_ETDAY(sb) += AET_DAY * fr;
-  SUB_SUMFC(sb) += SOL_SUMFC(j) * fr;
-  SUB_SW(sb) += SOL_SW(j) * fr;
-  SUB_SEP(sb) += SEPBTM(j) * fr;
-  SUB_QD(sb) += SURQ_DAY * fr;
-  SUB_GWQ(sb) += GW_Q(j) * fr;
-  SUB_WYLD(sb) += QDR(j) * fr;
-  SUB_LATQ(sb) += LATQ(j) * fr;
+  SUB_SUBP.adjacent(sb) += SUBP(j) * fr;
+  SUB_SNOM.adjacent(sb) += SNOMELT_DAY * fr;
+  SUB_PET.adjacent(sb) += PET_DAY * fr;
+  SUB_ETDAY.adjacent(sb) += AET_DAY * fr;
+  SUB_SUMFC.adjacent(sb) += SOL_SUMFC(j) * fr;
+  SUB_SW.adjacent(sb) += SOL_SW(j) * fr;
+  SUB_SEP.adjacent(sb) += SEPBTM(j) * fr;
+  SUB_QD.adjacent(sb) += SURQ_DAY * fr;
+  SUB_GWQ.adjacent(sb) += GW_Q(j) * fr;
+  SUB_WYLD.adjacent(sb) += QDR(j) * fr;
+  SUB_LATQ.adjacent(sb) += LATQ(j) * fr;
   // The tile flow that reaches the channel today, a part of the water yield.
-  SUB_TILEQ(sb) += QTILE_DAY * fr;
+  SUB_TILEQ.adjacent(sb) += QTILE_DAY * fr;
 }
 
 inline void floor_at(float& v, float low) {
@@ -63,12 +65,12 @@ inline void floor_at(float& v, float low) {
 // water temperature of HRU j added into subbasin sb. The nutrient loads are
 // bounded from below in the HRU's own arrays first.
 void add_quality_totals(int j, int sb, float hru_vol_factor) {
-  SUB_SEDY(sb) += SEDYLD(j);
-  SUB_DSAN(sb) += SANYLD(j);
-  SUB_DSIL(sb) += SILYLD(j);
-  SUB_DCLA(sb) += CLAYLD(j);
-  SUB_DSAG(sb) += SAGYLD(j);
-  SUB_DLAG(sb) += LAGYLD(j);
+  SUB_SEDY.adjacent(sb) += SEDYLD(j);
+  SUB_DSAN.adjacent(sb) += SANYLD(j);
+  SUB_DSIL.adjacent(sb) += SILYLD(j);
+  SUB_DCLA.adjacent(sb) += CLAYLD(j);
+  SUB_DSAG.adjacent(sb) += SAGYLD(j);
+  SUB_DLAG.adjacent(sb) += LAGYLD(j);
 
   // Tiny and negative loads: the landscape routing downstream divides by
   // them. A value that is not a number compares false and passes unchanged.
@@ -84,42 +86,42 @@ void add_quality_totals(int j, int sb, float hru_vol_factor) {
   if (LATNO3(j) < 1e-6f) LATNO3(j) = 0.0f;
 
   const float fr = HRU_FR(j);
-  SUB_NO3(sb) += SURQNO3(j) * fr;
-  SUB_LATNO3(sb) += LATNO3(j) * fr;
-  SUB_TILENO3(sb) += TILENO3(j) * fr;
-  SUB_GWNO3(sb) += NO3GW(j) * fr;
-  SUB_SOLP(sb) += SURQSOLP(j) * fr;
-  SUB_GWSOLP(sb) += MINPGW(j) * fr;
-  SUB_YORGN(sb) += SEDORGN(j) * fr;
-  SUB_YORGP(sb) += SEDORGP(j) * fr;
-  SUB_SEDPA(sb) += SEDMINPA(j) * fr;
-  SUB_SEDPS(sb) += SEDMINPS(j) * fr;
+  SUB_NO3.adjacent(sb) += SURQNO3(j) * fr;
+  SUB_LATNO3.adjacent(sb) += LATNO3(j) * fr;
+  SUB_TILENO3.adjacent(sb) += TILENO3(j) * fr;
+  SUB_GWNO3.adjacent(sb) += NO3GW(j) * fr;
+  SUB_SOLP.adjacent(sb) += SURQSOLP(j) * fr;
+  SUB_GWSOLP.adjacent(sb) += MINPGW(j) * fr;
+  SUB_YORGN.adjacent(sb) += SEDORGN(j) * fr;
+  SUB_YORGP.adjacent(sb) += SEDORGP(j) * fr;
+  SUB_SEDPA.adjacent(sb) += SEDMINPA(j) * fr;
+  SUB_SEDPS.adjacent(sb) += SEDMINPS(j) * fr;
 
   // Only the pesticide routed through the reaches leaves the subbasin as a
   // load of its own: dissolved in runoff and lateral flow, and sorbed.
   const int p = ROUTED_PEST;
   if (p >= 1 && p <= HRUPSTD.ubound(1)) {
-    SUB_SOLPST(sb) += HRUPSTD(p, 1, j);
-    SUB_SOLPST(sb) += HRUPSTD(p, 4, j);
-    SUB_SORPST(sb) += HRUPSTD(p, 2, j);
+    SUB_SOLPST.adjacent(sb) += HRUPSTD(p, 1, j);
+    SUB_SOLPST.adjacent(sb) += HRUPSTD(p, 4, j);
+    SUB_SORPST.adjacent(sb) += HRUPSTD(p, 2, j);
   }
 
-  SUB_BACTP(sb) += (BACTP_SURQ_DAY + BACTP_SED_DAY) * fr;
-  SUB_BACTLP(sb) += (BACTLP_SURQ_DAY + BACTLP_SED_DAY) * fr;
+  SUB_BACTP.adjacent(sb) += (BACTP_SURQ_DAY + BACTP_SED_DAY) * fr;
+  SUB_BACTLP.adjacent(sb) += (BACTLP_SURQ_DAY + BACTLP_SED_DAY) * fr;
 
   // Concentration x volume (m3): ug/L x 1e-6 and mg/L x 0.001 give kg. The
   // part of the water yield that is not surface runoff carries oxygen at
   // saturation.
-  SUB_CHL(sb) += CHL_A(j) * (SURQ_DAY * SURQ_FRAC_DAY * hru_vol_factor) * 1e-6f;
-  SUB_CBOD(sb) += CBODU(j) * (QDR(j) * SURQ_FRAC_DAY * hru_vol_factor) * 0.001f;
-  SUB_DOX(sb) += (DOXQ(j) * (QDR(j) * SURQ_FRAC_DAY * hru_vol_factor) +
+  SUB_CHL.adjacent(sb) += CHL_A(j) * (SURQ_DAY * SURQ_FRAC_DAY * hru_vol_factor) * 1e-6f;
+  SUB_CBOD.adjacent(sb) += CBODU(j) * (QDR(j) * SURQ_FRAC_DAY * hru_vol_factor) * 0.001f;
+  SUB_DOX.adjacent(sb) += (DOXQ(j) * (QDR(j) * SURQ_FRAC_DAY * hru_vol_factor) +
                   DOX_SATURATION * (QDR(j) * (1.0f - SURQ_FRAC_DAY) * hru_vol_factor)) *
                  0.001f;
 
   // Water temperature from the air temperature (never below the floor of
   // water records), weighted by the HRU's share of the subbasin's water yield.
   const float hru_wtmp = hru_yield_temperature(j);
-  SUB_WTMP(sb) += hru_wtmp * QDR(j) * fr;
+  SUB_WTMP.adjacent(sb) += hru_wtmp * QDR(j) * fr;
 }
 
 // The land water totals become depths over the subbasin's land: open water
