@@ -22,6 +22,7 @@
 #include "land/weather/weather.hpp"
 #include "state/hru_runon.hpp"
 #include "state/modparm.hpp"
+#include "state/store_changed.hpp"
 
 namespace okav {
 
@@ -502,12 +503,11 @@ void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo)
   float day_loads[kSharedLoads];
   for (int i = 0; i < kSharedLoads; ++i) day_loads[i] = VAROUTE(kLoads[i], out);
 
-  // A step's record lies together (its values vary fastest): one fill each.
-  for (int k = 1; k <= stored; ++k) {
-    float* const first = &HHVAROUTE(HYD_TEMP, out, k);
-    float* const last = &HHVAROUTE(HYD_SPARE33, out, k);
-    std::fill(first, last + 1, 0.0f);
-  }
+  // Today's records start clear. Each element's steps lie in a table of
+  // their own, and a 0 is stored only over a value: the tables of what the
+  // watershed never carries stay on unwritten pages.
+  for (int e = HYD_TEMP; e <= HYD_SPARE33; ++e)
+    for (int k = 1; k <= stored; ++k) store_changed(HHVAROUTE(e, out, k), 0.0f);
 
   for (int k = 1; k <= n; ++k) {
     float hwyld;
@@ -526,18 +526,17 @@ void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo)
 
     const float fr = day_wyld > 0.001f ? hwyld / day_wyld : 0.0f;
     HHVAROUTE(HYD_FLOW, out, k) = (hwyld * sub_ha) * 10.0f;
-    HHVAROUTE(HYD_SED, out, k) = SUB_HHSEDY(sb, k);
-    // The step's record lies together: element e at e - HYD_TEMP.
-    float* const rec = &HHVAROUTE(HYD_TEMP, out, k);
-    for (int i = 0; i < kSharedLoads; ++i) rec[kLoads[i] - HYD_TEMP] = day_loads[i] * fr;
+    store_changed(HHVAROUTE(HYD_SED, out, k), SUB_HHSEDY(sb, k));
+    for (int i = 0; i < kSharedLoads; ++i)
+      store_changed(HHVAROUTE(kLoads[i], out, k), day_loads[i] * fr);
     float& dox = HHVAROUTE(HYD_DOX, out, k);
     if (dox > 0.0f) {
       const float held =
           yield_oxygen_saturation(SUB_HHWTMP(sb, k)) * HHVAROUTE(HYD_FLOW, out, k) / 1000.0f;
       if (dox > held) dox = held;
     }
-    HHVAROUTE(HYD_BACTP, out, k) = VAROUTE(HYD_BACTP, out);
-    HHVAROUTE(HYD_BACTLP, out, k) = VAROUTE(HYD_BACTLP, out);
+    store_changed(HHVAROUTE(HYD_BACTP, out, k), VAROUTE(HYD_BACTP, out));
+    store_changed(HHVAROUTE(HYD_BACTLP, out, k), VAROUTE(HYD_BACTLP, out));
   }
 }
 
