@@ -447,7 +447,9 @@ void spread_steps(int sb, int n) {
   // Element i of hqd and hsd is step i + 1 counted from the start of today.
   // Each element receives the steps' shares in the order of the steps, four
   // elements at a time.
-  const float* const uh = step_run(UH, sb, b);
+  // The ordinates, one table per ordinate, gathered into a run.
+  std::array<float, 2 * kMaxSteps> uh;
+  for (int m = 0; m < b; ++m) uh[m] = UH(sb, m + 1);
   for (int k = 1; k <= n; ++k) {
     const float q = SUB_HHQD(sb, k);
     const float sed = SUB_HHSEDY(sb, k);
@@ -458,7 +460,7 @@ void spread_steps(int sb, int n) {
       using namespace four;
       const F4 q4 = splat(q), sed4 = splat(sed);
       for (; m + 4 <= b; m += 4) {
-        const F4 u = load(uh + m);
+        const F4 u = load(uh.data() + m);
         store(to_q + m, load(to_q + m) + q4 * u);
         store(to_sed + m, load(to_sed + m) + sed4 * u);
       }
