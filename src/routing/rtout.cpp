@@ -6,6 +6,7 @@
 
 #include "routing/reach_day.hpp"
 #include "state/modparm.hpp"
+#include "state/store_changed.hpp"
 
 namespace okav {
 
@@ -13,7 +14,9 @@ namespace {
 
 // RCHDY row added into each row 1..58 of the monthly sums RCHMONO: the
 // monthly rows keep an order of their own that the month, year and
-// average-annual writers read.
+// average-annual writers read. The sums keep each row apart and store only
+// where a value changes, so the rows a watershed never carries (pesticides,
+// metals, bacteria) stay on unwritten pages.
 constexpr std::array<int, 58> MONTHLY_FROM_DAILY = {
     1,  2,  5,  6,  7,  8,  9,  10, 11, 3,  4,  40, 41, 42, 12, 13, 18, 19, 26, 27,
     28, 29, 30, 31, 32, 33, 34, 35, 36, 20, 21, 14, 15, 16, 17, 22, 23, 24, 25, 38,
@@ -179,7 +182,8 @@ void RTOUT() {
   if (TIME_STEP_OPTION == 3 && PRINT_FREQ_OPTION == 3) step_print_values(r);
   daily_print_values(r, CMD_NUM2, CMD_HYD_OUT);
   for (int k = 1; k <= static_cast<int>(MONTHLY_FROM_DAILY.size()); ++k)
-    RCHMONO(k, r) += RCHDY(MONTHLY_FROM_DAILY[static_cast<std::size_t>(k - 1)], r);
+    store_changed(RCHMONO(k, r),
+                  RCHMONO(k, r) + RCHDY(MONTHLY_FROM_DAILY[static_cast<std::size_t>(k - 1)], r));
 }
 
 }  // namespace okav
