@@ -14,9 +14,10 @@
 // values together: ObjectFirst for (object, step) tables such as
 // RAINSUB(hru, step), ObjectMiddle for (kind, object, layer-or-step) tables
 // such as SOL_PST(pesticide, hru, layer).
-// KindSlowest keeps each kind's (object, step) values apart from the other
-// kinds', an object's steps together: the kinds a watershed never carries
-// (HHVAROUTE's elements left at 0) then stay on unwritten pages.
+// KindSlowest keeps each kind's values (of every object, and step) apart
+// from the other kinds', an object's steps together: with stores made only
+// where a value changes, the kinds a watershed never carries (pesticides,
+// metals, bacteria, spare elements) then stay on unwritten pages.
 //
 // An array whose object index runs slowest can be placed in a block of
 // per-object values shared with other arrays (state/hru_day_block.hpp), so

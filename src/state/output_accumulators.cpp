@@ -22,7 +22,7 @@ Array2<float> WTRAA{"WTRAA"};
 Array2<float> SUBMONO{"SUBMONO"};
 Array2<float> SUBYRO{"SUBYRO"};
 Array2<float> SUBAAO{"SUBAAO"};
-Array2<float> RCHDY{"RCHDY"};
+Array2<float, KindSlowest> RCHDY{"RCHDY"};
 Array3<float, ObjectMiddle> RCHHR{"RCHHR"};
 Array2<float, KindSlowest> RCHMONO{"RCHMONO"};
 Array2<float, KindSlowest> RCHYRO{"RCHYRO"};
