@@ -3,6 +3,7 @@
 // and each HRU's soil-profile sums of the day are taken (land/hru_morning.cpp).
 #include "driver/driver.hpp"
 #include "land/land.hpp"
+#include "output/period_sums.hpp"
 #include "state/modparm.hpp"
 #include "state/zero.hpp"
 
@@ -38,8 +39,9 @@ void SIM_INITDAY() {
   clear_items(SUB_HHQD, SUB_HHSEDY, SUB_HHWTMP, SUB_SUBP_DT, SUB_ATMP, SUB_UBNRUNOFF, SUB_UBNTSS);
 
   // Reach print values and watershed daily totals (the reaches' sub-daily
-  // print rows are cleared by the routing of each reach).
-  clear_items(RCHDY);
+  // print rows are cleared by the routing of each reach); the pages of the
+  // reach values no reach carries are left unwritten.
+  zero_whole(RCHDY);
   clear_items(WSHDDAYO, WPSTDAYO);
 
   PET_INPUT_DAY = 0.0f;

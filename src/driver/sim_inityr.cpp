@@ -2,6 +2,7 @@
 // once per pass, at the first printed year, the monthly output sums and the
 // HRU run sums of yield, biomass and leaf area start empty.
 #include "driver/driver.hpp"
+#include "output/period_sums.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -16,7 +17,7 @@ void SIM_INITYR() {
     HRUMONO.fill(0.0f);
     WTRMON.fill(0.0f);
     SUBMONO.fill(0.0f);
-    RCHMONO.fill(0.0f);
+    zero_whole(RCHMONO);
     RESOUTM.fill(0.0f);
     YLDAA.fill(0.0f);
     BIO_AAMS.fill(0.0f);

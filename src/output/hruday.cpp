@@ -17,7 +17,8 @@ namespace {
 // HRUAAO): totals as summed, seven means over `days`, the states of the
 // period's end, and the plant values of the period (biomass, leaf area,
 // yield).
-void fill_period_values(HruValues& v, const Array2<float>& s, int j, float days, float biomass,
+template <class Sums>
+void fill_period_values(HruValues& v, const Sums& s, int j, float days, float biomass,
                         float lai, float yield) {
   v.fill(0.0f);
   v[1] = s(1, j);

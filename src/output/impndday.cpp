@@ -14,7 +14,8 @@ namespace {
 
 // Records of every HRU with a water body from the water-body sums `w`
 // (WTRMON, WTRYR, WTRAA) and the HRU sums `h` (HRUMONO, HRUYRO, HRUAAO).
-void write_period_records(const Array2<float>& w, const Array2<float>& h, int period, float years) {
+template <class Sums>
+void write_period_records(const Array2<float>& w, const Sums& h, int period, float years) {
   if (POTHOLE_PRINT_FLAG != 1) return;
   static WaterBodyFlows flows;
   static std::string line;

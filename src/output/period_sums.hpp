@@ -56,6 +56,19 @@ void add_whole_changed(A& to, const B& from) {
   add_whole_stored<true>(to, from);
 }
 
+// The same sums of the period ends between arrays of one shape laid out
+// differently (a year's HRU sums kept kind by kind, the month's in the HRU
+// day's blocks): element by element, each the same single-precision
+// addition, stored only where its bits change.
+template <class A, class B>
+void add_whole_changed_by_index(A& to, const B& from) {
+  for (int d = 1; d <= 2; ++d)
+    if (to.lbound(d) != from.lbound(d) || to.ubound(d) != from.ubound(d))
+      array_bounds_failure(to.name(), 0, nullptr, nullptr, nullptr);
+  for (int k = to.lbound(1); k <= to.ubound(1); ++k)
+    for (int j = to.lbound(2); j <= to.ubound(2); ++j) store_changed(to(k, j), to(k, j) + from(k, j));
+}
+
 // a(e) = a(e) / by for every element.
 template <class A>
 void divide_whole(A& a, float by) {

@@ -111,7 +111,8 @@ void fill_day_values(ReachValues& v, int j) {
 // The values of reach j from its period sums `s` (RCHMONO, RCHYRO or
 // RCHAAO, in their own element order); the five rates and the sediment
 // concentration divided by `days` (1 where the sums are means already).
-void fill_period_values(ReachValues& v, const Array2<float>& s, int j, float days) {
+template <class Sums>
+void fill_period_values(ReachValues& v, const Sums& s, int j, float days) {
   v.fill(0.0f);
   v[1] = printed_rate(s(1, j) / days);
   v[2] = printed_rate(s(2, j) / days);

@@ -19,7 +19,8 @@ namespace {
 // the 17 elements from `classes` on (the particle classes, erosion,
 // deposition and suspended solids), the last of them, the suspended solids,
 // as `tss`.
-void write_sediment_line(const Array2<float>& a, int first, int classes, int j, int period,
+template <class Sums>
+void write_sediment_line(const Sums& a, int first, int classes, int j, int period,
                          float years, float tss) {
   static std::string line;
   line.clear();

@@ -76,7 +76,7 @@ void WRITEM() {
 
     add_whole_changed(WSHDYRO, WSHDMONO);
     add_whole_changed(WPSTYRO, WPSTMONO);
-    add_whole_changed(HRUYRO, HRUMONO);
+    add_whole_changed_by_index(HRUYRO, HRUMONO);
     add_whole_changed(WTRYR, WTRMON);
     add_whole_changed(SUBYRO, SUBMONO);
     add_whole_changed(RCHYRO, RCHMONO);

@@ -9,6 +9,7 @@
 #include "routing/reach_day.hpp"
 #include "routing/routing.hpp"
 #include "state/modparm.hpp"
+#include "state/store_changed.hpp"
 #include "state/zero.hpp"
 
 namespace okav {
@@ -99,7 +100,7 @@ void RCHINIT() {
               DOX_SATURATION, PST_SOL_OUT, PST_SORB_OUT, PST_REACT, PST_VOLAT, PST_SETTLE,
               PST_RESUSP, PST_DIFFUSE, PST_REACT_BED, PST_BURY);
   VEL_CHAN(r) = 0.0f;
-  for (int k = 55; k <= 59; ++k) RCHDY(k, r) = 0.0f;
+  for (int k = 55; k <= 59; ++k) store_changed(RCHDY(k, r), 0.0f);
   // The per-step work values of the reach, over their whole length.
   clear_items(HRCHWTR, HRTWTR, HDEPTH, HHAREA, HHSTOR, HHTIME, HSDTI, HSEDST, HSEDYLD, HALGAE,
               HCHLA, HBOD, HDISOX, HORGN, HNH4, HNO2, HNO3, HORGP, HSOLP, HSOLPST, HSORPST);

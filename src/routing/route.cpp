@@ -13,6 +13,7 @@
 #include "routing/reach_day.hpp"
 #include "routing/routing.hpp"
 #include "state/modparm.hpp"
+#include "state/store_changed.hpp"
 
 namespace okav {
 
@@ -101,7 +102,7 @@ void route_sediment(int r) {
   RCH_SAG_OUT = RCH_LAG_OUT = RCH_GRA_OUT = 0.0f;
   CH_ORGN(r) = 0.0f;
   CH_ORGP(r) = 0.0f;
-  for (int k = 55; k <= 59; ++k) RCHDY(k, r) = 0.0f;
+  for (int k = 55; k <= 59; ++k) store_changed(RCHDY(k, r), 0.0f);
   if (HEADWATER_SED_FLAG == 0 && CMD_NUM2 == CMD_NUM1) {
     pass_sediment_through(r);
     return;

@@ -12,6 +12,7 @@
 #include "input/ttcoef.hpp"
 #include "routing/reach_day.hpp"
 #include "state/modparm.hpp"
+#include "state/store_changed.hpp"
 
 namespace okav {
 
@@ -154,11 +155,11 @@ void RTHSED() {
   }
   RCH_SAN_OUT = RCH_CLA_OUT = RCH_SAG_OUT = RCH_LAG_OUT = RCH_GRA_OUT = 0.0f;
 
-  RCHDY(55, r) = 0.0f;
-  RCHDY(56, r) = day_erosion;
-  RCHDY(57, r) = day_deposition;
-  RCHDY(58, r) = 0.0f;
-  RCHDY(59, r) = 0.0f;
+  store_changed(RCHDY(55, r), 0.0f);
+  store_changed(RCHDY(56, r), day_erosion);
+  store_changed(RCHDY(57, r), day_deposition);
+  store_changed(RCHDY(58, r), 0.0f);
+  store_changed(RCHDY(59, r), 0.0f);
 
   // A day that passes much water deepens the channel, at most by the fall of
   // the channel as it was read, and flattens its slope.

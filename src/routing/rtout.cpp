@@ -6,6 +6,7 @@
 
 #include "routing/reach_day.hpp"
 #include "state/modparm.hpp"
+#include "state/store_changed.hpp"
 
 namespace okav {
 
@@ -13,7 +14,9 @@ namespace {
 
 // RCHDY row added into each row 1..58 of the monthly sums RCHMONO: the
 // monthly rows keep an order of their own that the month, year and
-// average-annual writers read.
+// average-annual writers read. The sums keep each row apart and store only
+// where a value changes, so the rows a watershed never carries (pesticides,
+// metals, bacteria) stay on unwritten pages.
 constexpr std::array<int, 58> MONTHLY_FROM_DAILY = {
     1,  2,  5,  6,  7,  8,  9,  10, 11, 3,  4,  40, 41, 42, 12, 13, 18, 19, 26, 27,
     28, 29, 30, 31, 32, 33, 34, 35, 36, 20, 21, 14, 15, 16, 17, 22, 23, 24, 25, 38,
@@ -116,6 +119,8 @@ void step_print_values(int r) {
   }
 }
 
+// The day's print values of reach r, each stored only where it changes
+// (the values are kept row by row, as the monthly sums are).
 void daily_print_values(int r, int in, int out) {
   const float kept = 1.0f - CMD_REAL1;
   auto inflow = [&](int k) { return VAROUTE(k, in) * kept; };
@@ -126,47 +131,47 @@ void daily_print_values(int r, int in, int out) {
   const float bed_vol = CH_W(2, r) * CH_L2(r) * 1000.0f * SEDPST_ACT(r);
   const float bed_pst = SEDPST_CONC(r) * bed_vol;
 
-  RCHDY(1, r) = inflow(HYD_FLOW) / 86400.0f;
-  RCHDY(2, r) = RCH_FLOW_OUT / 86400.0f;
-  RCHDY(3, r) = RCH_EVAP / 86400.0f;
-  RCHDY(4, r) = RCH_TRANS_LOSS / 86400.0f;
-  RCHDY(5, r) = inflow(HYD_SED);
-  RCHDY(6, r) = RCH_SED_OUT;
-  RCHDY(7, r) = sed_conc;
+  store_changed(RCHDY(1, r), inflow(HYD_FLOW) / 86400.0f);
+  store_changed(RCHDY(2, r), RCH_FLOW_OUT / 86400.0f);
+  store_changed(RCHDY(3, r), RCH_EVAP / 86400.0f);
+  store_changed(RCHDY(4, r), RCH_TRANS_LOSS / 86400.0f);
+  store_changed(RCHDY(5, r), inflow(HYD_SED));
+  store_changed(RCHDY(6, r), RCH_SED_OUT);
+  store_changed(RCHDY(7, r), sed_conc);
   // In and out of each constituent, in the order of the reach file's columns.
   int row = 8;
   for (int k : {HYD_ORGN, HYD_ORGP, HYD_NO3, HYD_NH3, HYD_NO2, HYD_MINP, HYD_CHLA, HYD_CBOD,
                 HYD_DOX, HYD_SOLPST, HYD_SORPST}) {
-    RCHDY(row, r) = inflow(k);
-    RCHDY(row + 1, r) = VAROUTE(k, out);
+    store_changed(RCHDY(row, r), inflow(k));
+    store_changed(RCHDY(row + 1, r), VAROUTE(k, out));
     row += 2;
   }
-  RCHDY(30, r) = PST_REACT;
-  RCHDY(31, r) = PST_VOLAT;
-  RCHDY(32, r) = PST_SETTLE;
-  RCHDY(33, r) = PST_RESUSP;
+  store_changed(RCHDY(30, r), PST_REACT);
+  store_changed(RCHDY(31, r), PST_VOLAT);
+  store_changed(RCHDY(32, r), PST_SETTLE);
+  store_changed(RCHDY(33, r), PST_RESUSP);
   // Positive when pesticide diffuses from the water into the bed.
-  RCHDY(34, r) = 0.0f - PST_DIFFUSE;
-  RCHDY(35, r) = PST_REACT_BED;
-  RCHDY(36, r) = PST_BURY;
-  RCHDY(37, r) = bed_pst;
-  RCHDY(38, r) = VAROUTE(HYD_BACTP, out);
-  RCHDY(39, r) = VAROUTE(HYD_BACTLP, out);
-  RCHDY(40, r) = VAROUTE(HYD_CMTL1, out);
-  RCHDY(41, r) = VAROUTE(HYD_CMTL2, out);
-  RCHDY(42, r) = VAROUTE(HYD_CMTL3, out);
+  store_changed(RCHDY(34, r), 0.0f - PST_DIFFUSE);
+  store_changed(RCHDY(35, r), PST_REACT_BED);
+  store_changed(RCHDY(36, r), PST_BURY);
+  store_changed(RCHDY(37, r), bed_pst);
+  store_changed(RCHDY(38, r), VAROUTE(HYD_BACTP, out));
+  store_changed(RCHDY(39, r), VAROUTE(HYD_BACTLP, out));
+  store_changed(RCHDY(40, r), VAROUTE(HYD_CMTL1, out));
+  store_changed(RCHDY(41, r), VAROUTE(HYD_CMTL2, out));
+  store_changed(RCHDY(42, r), VAROUTE(HYD_CMTL3, out));
 
   // Sediment by particle class; the simplified stream-power method carries
   // its whole sediment as silt.
   if (CH_EQN(r) != 0) {
     for (int c = 0; c <= 5; ++c) {
-      RCHDY(43 + 2 * c, r) = inflow(HYD_SAN + c);
-      RCHDY(44 + 2 * c, r) = VAROUTE(HYD_SAN + c, out);
+      store_changed(RCHDY(43 + 2 * c, r), inflow(HYD_SAN + c));
+      store_changed(RCHDY(44 + 2 * c, r), VAROUTE(HYD_SAN + c, out));
     }
   } else {
-    for (int k = 43; k <= 54; ++k) RCHDY(k, r) = 0.0f;
-    RCHDY(45, r) = inflow(HYD_SED);
-    RCHDY(46, r) = VAROUTE(HYD_SED, out);
+    for (int k = 43; k <= 54; ++k) store_changed(RCHDY(k, r), 0.0f);
+    store_changed(RCHDY(45, r), inflow(HYD_SED));
+    store_changed(RCHDY(46, r), VAROUTE(HYD_SED, out));
   }
 }
 
@@ -179,7 +184,8 @@ void RTOUT() {
   if (TIME_STEP_OPTION == 3 && PRINT_FREQ_OPTION == 3) step_print_values(r);
   daily_print_values(r, CMD_NUM2, CMD_HYD_OUT);
   for (int k = 1; k <= static_cast<int>(MONTHLY_FROM_DAILY.size()); ++k)
-    RCHMONO(k, r) += RCHDY(MONTHLY_FROM_DAILY[static_cast<std::size_t>(k - 1)], r);
+    store_changed(RCHMONO(k, r),
+                  RCHMONO(k, r) + RCHDY(MONTHLY_FROM_DAILY[static_cast<std::size_t>(k - 1)], r));
 }
 
 }  // namespace okav

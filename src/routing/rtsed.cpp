@@ -10,6 +10,7 @@
 #include "routing/channel_sediment.hpp"
 #include "routing/reach_day.hpp"
 #include "state/modparm.hpp"
+#include "state/store_changed.hpp"
 
 namespace okav {
 
@@ -93,11 +94,11 @@ void RTSED() {
   RCH_SIL_OUT = RCH_SED_OUT;
   RCH_SAN_OUT = RCH_CLA_OUT = RCH_SAG_OUT = RCH_LAG_OUT = RCH_GRA_OUT = 0.0f;
 
-  RCHDY(55, r) = 0.0f;
-  RCHDY(56, r) = bed_erosion;
-  RCHDY(57, r) = deposition;
-  RCHDY(58, r) = 0.0f;
-  RCHDY(59, r) = RCH_SED_OUT / RCH_FLOW_OUT * 1000000.0f;
+  store_changed(RCHDY(55, r), 0.0f);
+  store_changed(RCHDY(56, r), bed_erosion);
+  store_changed(RCHDY(57, r), deposition);
+  store_changed(RCHDY(58, r), 0.0f);
+  store_changed(RCHDY(59, r), RCH_SED_OUT / RCH_FLOW_OUT * 1000000.0f);
 
   // Organic nitrogen and phosphorus of the eroded bed (t x mg/kg / 1000 = kg).
   CH_ORGN(r) = bed_erosion * CH_ONCO(r) / 1000.0f;

@@ -12,6 +12,7 @@
 #include "routing/channel_sediment.hpp"
 #include "routing/reach_day.hpp"
 #include "state/modparm.hpp"
+#include "state/store_changed.hpp"
 
 namespace okav {
 
@@ -154,11 +155,11 @@ void route_by_class(Capacity method) {
   for (int k = 0; k < 6; ++k) *st.cls[k] = cls[k] - *out.cls[k];
   if (*st.total < 1.0e-6f) clear(st);
 
-  RCHDY(55, r) = bank_erosion;
-  RCHDY(56, r) = bed_erosion;
-  RCHDY(57, r) = DEPCH(r) >= DEPPRCH(r) ? DEPCH(r) - DEPPRCH(r) : 0.0f;
-  RCHDY(58, r) = DEPFP(r) >= DEPPRFP(r) ? DEPFP(r) - DEPPRFP(r) : 0.0f;
-  RCHDY(59, r) = (RCH_SIL_OUT + RCH_CLA_OUT) / RCH_FLOW_OUT * 1000000.0f;
+  store_changed(RCHDY(55, r), bank_erosion);
+  store_changed(RCHDY(56, r), bed_erosion);
+  store_changed(RCHDY(57, r), DEPCH(r) >= DEPPRCH(r) ? DEPCH(r) - DEPPRCH(r) : 0.0f);
+  store_changed(RCHDY(58, r), DEPFP(r) >= DEPPRFP(r) ? DEPFP(r) - DEPPRFP(r) : 0.0f);
+  store_changed(RCHDY(59, r), (RCH_SIL_OUT + RCH_CLA_OUT) / RCH_FLOW_OUT * 1000000.0f);
   DEPPRCH(r) = DEPCH(r);
   DEPPRFP(r) = DEPFP(r);
 

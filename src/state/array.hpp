@@ -14,6 +14,10 @@
 // values together: ObjectFirst for (object, step) tables such as
 // RAINSUB(hru, step), ObjectMiddle for (kind, object, layer-or-step) tables
 // such as SOL_PST(pesticide, hru, layer).
+// KindSlowest keeps each kind's values (of every object, and step) apart
+// from the other kinds', an object's steps together: with stores made only
+// where a value changes, the kinds a watershed never carries (pesticides,
+// metals, bacteria, spare elements) then stay on unwritten pages.
 //
 // An array whose object index runs slowest can be placed in a block of
 // per-object values shared with other arrays (state/hru_day_block.hpp), so
@@ -219,6 +223,7 @@ struct Layout {
 using ColumnMajor = Layout<1, 2, 3>;   // first index fastest
 using ObjectFirst = Layout<2, 1, 3>;   // A(object, k): an object's k values together
 using ObjectMiddle = Layout<1, 3, 2>;  // A(i, object, k): an object's (i, k) block together
+using KindSlowest = Layout<3, 2, 1>;  // A(kind, object, k): each kind a table of its own
 
 // The logical dimension (0-based) that runs slowest in memory among the first
 // R of layout L: the object index of a table walked one object at a time.

@@ -18,7 +18,7 @@ Array1<int> INUM7S{"INUM7S"};
 Array1<int> INUM8S{"INUM8S"};
 Array1<float> RNUM1S{"RNUM1S"};
 Array2<float> VAROUTE{"VAROUTE"};
-Array3<float, ObjectMiddle> HHVAROUTE{"HHVAROUTE"};
+Array3<float, KindSlowest> HHVAROUTE{"HHVAROUTE"};
 Array2<float> VARTRAN{"VARTRAN"};
 Array2<float> SHYD{"SHYD"};
 Array1<int> SUBED{"SUBED"};

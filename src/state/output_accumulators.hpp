@@ -12,23 +12,26 @@ extern Array1<float> WSHDAAO;     // Sums of the years of the pass; yearly avera
 extern Array2<float> WSHD_AAMON;  // Per calendar month, sums of eight monthly watershed values over the years
 extern Array1<float> FCSTAAO;     // Forecast period: sums of 16 watershed values of the day, each HRU's value x HRU_DAFR
 extern HruArray2<float> HRUMONO;     // Per HRU, monthly sums of 73 summed daily quantities
-extern Array2<float> HRUYRO;      // Per HRU, sums of the months of the current year
-extern Array2<float> HRUAAO;      // Per HRU, sums of the years; averages after the end of the pass
+// The year's and the run's HRU sums and the reach sums are kept kind by kind
+// (KindSlowest) and stored only where a value changes: the quantities no
+// HRU or reach carries take no memory.
+extern Array2<float, KindSlowest> HRUYRO;      // Per HRU, sums of the months of the current year
+extern Array2<float, KindSlowest> HRUAAO;      // Per HRU, sums of the years; averages after the end of the pass
 extern HruArray2<float> WTRMON;      // Per HRU, monthly sums of the 40 pond, wetland and pothole quantities
 extern Array2<float> WTRYR;       // Per HRU, sums of the months of the current year
 extern Array2<float> WTRAA;       // Per HRU, sums of the years; averages after the end of the pass
 extern Array2<float> SUBMONO;     // Per subbasin, monthly sums of the 22 subbasin output quantities
 extern Array2<float> SUBYRO;      // Per subbasin, sums of the months of the current year
 extern Array2<float> SUBAAO;      // Per subbasin, sums of the years; averages after the end of the pass
-extern Array2<float> RCHDY;       // Per reach, the 62 output quantities of the day (flows, loads, concentrations, pesticide terms)
+extern Array2<float, KindSlowest> RCHDY;       // Per reach, the 62 output quantities of the day (flows, loads, concentrations, pesticide terms)
 extern Array3<float, ObjectMiddle> RCHHR;       // Per reach and sub-daily step, the reach output quantities of the step
 // The quantities a sub-daily reach record carries (output codes 1-7: water in,
 // out, evaporated and lost, sediment in and out, sediment concentration); the
 // record's other codes print as 0, so RCHHR keeps only these for each step.
 inline constexpr int REACH_STEP_VALUES = 7;
-extern Array2<float> RCHMONO;     // Per reach, monthly sums of the reach output quantities
-extern Array2<float> RCHYRO;      // Per reach, sums of the months of the current year
-extern Array2<float> RCHAAO;      // Per reach, sums of the years; averages after the end of the pass
+extern Array2<float, KindSlowest> RCHMONO;     // Per reach, monthly sums of the reach output quantities
+extern Array2<float, KindSlowest> RCHYRO;      // Per reach, sums of the months of the current year
+extern Array2<float, KindSlowest> RCHAAO;      // Per reach, sums of the years; averages after the end of the pass
 extern Array2<float> RESOUTM;     // Per reservoir, monthly sums of the 41 reservoir output quantities
 extern Array2<float> RESOUTY;     // Per reservoir, sums of the months of the current year
 extern Array2<float> RESOUTA;     // Per reservoir, sums of the years; averages after the end of the pass

@@ -22,9 +22,12 @@ extern Array2<float, ObjectFirst> SUB_HHQD;       // Surface runoff of the subba
 extern Array2<float, ObjectFirst> SUB_HHSEDY;     // Sediment of the subbasin in each step (t): the same treatment with HHSEDY + UBNTSS and the carry-over HSDSAVE
 extern Array2<float, ObjectFirst> SUB_UBNRUNOFF;  // Area-weighted HHQDAY + UBNRUNOFF of the HRUs that drain to the subbasin's urban structural BMPs (mm)
 extern Array2<float, ObjectFirst> SUB_UBNTSS;     // Area-weighted HHSEDY + UBNTSS of those HRUs (t)
-extern Array2<float, ObjectFirst> UH;             // Ordinates of the subbasin's sub-daily unit hydrograph
-extern Array2<float, ObjectFirst> HQDSAVE;        // Part of the subbasin's routed surface runoff that falls beyond the end of the day (mm)
-extern Array2<float, ObjectFirst> HSDSAVE;        // The same carry-over for sediment (t)
+// The unit hydrographs and their carry-overs keep each ordinate's subbasins
+// together (the first index fastest): a hydrograph is a few steps long where
+// the subbasins are small, and the ordinates no subbasin reaches take no memory.
+extern Array2<float> UH;                          // Ordinates of the subbasin's sub-daily unit hydrograph
+extern Array2<float> HQDSAVE;                     // Part of the subbasin's routed surface runoff that falls beyond the end of the day (mm)
+extern Array2<float> HSDSAVE;                     // The same carry-over for sediment (t)
 extern Array1<float> HRCHWTR;        // Water in the reach at the start of each step (m3): the reach's stored water for step 1
 extern Array1<float> HRTWTR;         // Water leaving the reach in each step (m3); reduced by irrigation diversions and consumptive use
 extern Array1<float> HHSTOR;         // Water stored in the reach at the end of each step (m3)

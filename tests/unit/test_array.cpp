@@ -97,6 +97,16 @@ TEST(ArrayLayout, ObjectLayoutsKeepAnObjectsValuesTogether) {
   EXPECT_EQ(pst(2, 1, 1), 1);
   EXPECT_EQ(pst(1, 1, 2), 2);
   EXPECT_EQ(pst(1, 2, 1), 8);
+  // Kind slowest: each kind a table of its own, an object's steps together.
+  Array3<int, KindSlowest> rec("REC_TEST");  // (kind, store, step)
+  rec.allocate(3, 2, Dim(0, 3));
+  n = 0;
+  for (int e = 1; e <= 3; ++e)
+    for (int s = 1; s <= 2; ++s)
+      for (int t = 0; t <= 3; ++t) rec(e, s, t) = n++;
+  for (std::size_t e = 0; e < rec.size(); ++e) EXPECT_EQ(rec.data()[e], static_cast<int>(e));
+  EXPECT_EQ(rec(2, 1, 0), 8);
+  EXPECT_EQ(rec.ubound(3), 3);
   EXPECT_EQ(steps.lbound(2), 0);
   EXPECT_EQ(steps.ubound(1), 4);
   EXPECT_EQ(pst.extent(3), 4);
@@ -485,6 +495,54 @@ TEST(ArrayWholeSums, OnlyChangedElementsAreStored) {
         std::_Exit(0);
       },
       testing::ExitedWithCode(0), "");
+}
+
+// A year's sums kept kind by kind take the month's kept object by object
+// element by element, to the bit of the plain sum, store nothing where a
+// kind stays zero (its pages made read-only here), and refuse sums of
+// another shape by name.
+TEST(ArrayWholeSums, KindByKindSumsTakeObjectByObjectOnes) {
+  const int objects = 2048;  // 8 KiB a kind: whole pages of its own
+  Array2<float, KindSlowest> year("YEAR_BY_KIND");
+  Array2<float> month("MONTH_BY_OBJECT");
+  year.allocate(3, objects);
+  month.allocate(3, objects);
+  auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+  for (int j = 1; j <= objects; ++j) {
+    year(1, j) = 0.1f * static_cast<float>(j);
+    month(1, j) = j % 2 == 0 ? -0.0f : 1.0e-7f * static_cast<float>(j);
+    month(3, j) = -0.3f;
+  }
+  const long page = sysconf(_SC_PAGESIZE);
+  const auto kind2 = reinterpret_cast<std::uintptr_t>(&year(2, 1));
+  const auto first = (kind2 + page - 1) / page * page;
+  const auto end = reinterpret_cast<std::uintptr_t>(&year(2, objects) + 1) / page * page;
+  ASSERT_LT(first, end);
+  EXPECT_EXIT(
+      {
+        mprotect(reinterpret_cast<void*>(first), end - first, PROT_READ);
+        add_whole_changed_by_index(year, month);
+        std::_Exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+  add_whole_changed_by_index(year, month);
+  for (int j = 1; j <= objects; ++j) {
+    const float want = 0.1f * static_cast<float>(j) +
+                       (j % 2 == 0 ? -0.0f : 1.0e-7f * static_cast<float>(j));
+    ASSERT_EQ(bits(year(1, j)), bits(want)) << j;
+    ASSERT_EQ(bits(year(2, j)), 0u) << j;
+    ASSERT_EQ(year(3, j), -0.3f) << j;
+  }
+  Array2<float> other("OTHER_SHAPE");
+  other.allocate(3, objects - 1);
+  okav::set_fatal_throws(true);
+  try {
+    add_whole_changed_by_index(year, other);
+    ADD_FAILURE() << "sums of another shape were added";
+  } catch (const okav::FatalError& e) {
+    EXPECT_NE(e.message.find("YEAR_BY_KIND"), std::string::npos) << e.message;
+  }
+  okav::set_fatal_throws(false);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "land/weather/weather.hpp"
 #include "state/hru_runon.hpp"
 #include "state/modparm.hpp"
+#include "state/store_changed.hpp"
 
 namespace okav {
 
@@ -449,7 +450,9 @@ void spread_steps(int sb, int n) {
   // Element i of hqd and hsd is step i + 1 counted from the start of today.
   // Each element receives the steps' shares in the order of the steps, four
   // elements at a time.
-  const float* const uh = step_run(UH, sb, b);
+  // The ordinates, one table per ordinate, gathered into a run.
+  std::array<float, 2 * kMaxSteps> uh;
+  for (int m = 0; m < b; ++m) uh[m] = UH(sb, m + 1);
   for (int k = 1; k <= n; ++k) {
     const float q = SUB_HHQD(sb, k);
     const float sed = SUB_HHSEDY(sb, k);
@@ -460,7 +463,7 @@ void spread_steps(int sb, int n) {
       using namespace four;
       const F4 q4 = splat(q), sed4 = splat(sed);
       for (; m + 4 <= b; m += 4) {
-        const F4 u = load(uh + m);
+        const F4 u = load(uh.data() + m);
         store(to_q + m, load(to_q + m) + q4 * u);
         store(to_sed + m, load(to_sed + m) + sed4 * u);
       }
@@ -494,11 +497,12 @@ constexpr int kLoads[kSharedLoads] = {HYD_ORGN, HYD_ORGP, HYD_NO3,  HYD_MINP, HY
                                       HYD_SORPST, HYD_CHLA, HYD_CBOD, HYD_DOX};
 
 // The shared loads' shares of a step's record, element by element in the
-// order of kLoads, each written out on its own.
+// order of kLoads, each written out on its own and stored only where it
+// changes the element's table.
 template <std::size_t... I>
-[[gnu::always_inline]] inline void put_load_shares(float* rec, const float* day_loads, float fr,
+[[gnu::always_inline]] inline void put_load_shares(int out, int k, const float* day_loads, float fr,
                                                    std::index_sequence<I...>) {
-  ((rec[kLoads[I] - HYD_TEMP] = day_loads[I] * fr), ...);
+  (store_changed(HHVAROUTE(kLoads[I], out, k), day_loads[I] * fr), ...);
 }
 
 void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo) {
@@ -513,12 +517,11 @@ void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo)
   float day_loads[kSharedLoads];
   for (int i = 0; i < kSharedLoads; ++i) day_loads[i] = VAROUTE(kLoads[i], out);
 
-  // A step's record lies together (its values vary fastest): one fill each.
-  for (int k = 1; k <= stored; ++k) {
-    float* const first = &HHVAROUTE(HYD_TEMP, out, k);
-    float* const last = &HHVAROUTE(HYD_SPARE33, out, k);
-    std::fill(first, last + 1, 0.0f);
-  }
+  // Today's records start clear. Each element's steps lie in a table of
+  // their own, and a 0 is stored only over a value: the tables of what the
+  // watershed never carries stay on unwritten pages.
+  for (int e = HYD_TEMP; e <= HYD_SPARE33; ++e)
+    for (int k = 1; k <= stored; ++k) store_changed(HHVAROUTE(e, out, k), 0.0f);
 
   for (int k = 1; k <= n; ++k) {
     float hwyld;
@@ -537,18 +540,16 @@ void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo)
 
     const float fr = day_wyld > 0.001f ? hwyld / day_wyld : 0.0f;
     HHVAROUTE(HYD_FLOW, out, k) = (hwyld * sub_ha) * 10.0f;
-    HHVAROUTE(HYD_SED, out, k) = SUB_HHSEDY(sb, k);
-    // The step's record lies together: element e at e - HYD_TEMP.
-    float* const rec = &HHVAROUTE(HYD_TEMP, out, k);
-    put_load_shares(rec, day_loads, fr, std::make_index_sequence<kSharedLoads>{});
+    store_changed(HHVAROUTE(HYD_SED, out, k), SUB_HHSEDY(sb, k));
+    put_load_shares(out, k, day_loads, fr, std::make_index_sequence<kSharedLoads>{});
     float& dox = HHVAROUTE(HYD_DOX, out, k);
     if (dox > 0.0f) {
       const float held =
           yield_oxygen_saturation(SUB_HHWTMP(sb, k)) * HHVAROUTE(HYD_FLOW, out, k) / 1000.0f;
       if (dox > held) dox = held;
     }
-    HHVAROUTE(HYD_BACTP, out, k) = VAROUTE(HYD_BACTP, out);
-    HHVAROUTE(HYD_BACTLP, out, k) = VAROUTE(HYD_BACTLP, out);
+    store_changed(HHVAROUTE(HYD_BACTP, out, k), VAROUTE(HYD_BACTP, out));
+    store_changed(HHVAROUTE(HYD_BACTLP, out, k), VAROUTE(HYD_BACTLP, out));
   }
 }
 
