@@ -8,6 +8,8 @@
 // hydrograph and handed on as one record per step. Every call ends by clearing the HRU's inflow
 // terms of the day.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <array>
 #include <cstring>
 #include <utility>
@@ -496,14 +498,7 @@ constexpr int kSharedLoads = 9;
 constexpr int kLoads[kSharedLoads] = {HYD_ORGN, HYD_ORGP, HYD_NO3,  HYD_MINP, HYD_SOLPST,
                                       HYD_SORPST, HYD_CHLA, HYD_CBOD, HYD_DOX};
 
-// The shared loads' shares of a step's record, element by element in the
-// order of kLoads, each written out on its own and stored only where it
-// changes the element's table.
-template <std::size_t... I>
-[[gnu::always_inline]] inline void put_load_shares(int out, int k, const float* day_loads, float fr,
-                                                   std::index_sequence<I...>) {
-  (store_changed(HHVAROUTE(kLoads[I], out, k), day_loads[I] * fr), ...);
-}
+bool holds_bits(float v) { return std::bit_cast<std::uint32_t>(v) != 0u; }
 
 void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo) {
   const int out = CMD_HYD_OUT;
@@ -513,15 +508,47 @@ void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo)
   const float steps = static_cast<float>(n);
   const int stored = std::min(n, HHVAROUTE.extent(3));
 
-  // The loads the steps share in proportion to their water.
-  float day_loads[kSharedLoads];
-  for (int i = 0; i < kSharedLoads; ++i) day_loads[i] = VAROUTE(kLoads[i], out);
+  // Each element's steps lie together in a table of their own (step k at
+  // k - 1 from the element's first step).
+  float* const temp = stored >= 1 ? &HHVAROUTE(HYD_TEMP, out, 1) : nullptr;
+  float* const flow = stored >= 1 ? &HHVAROUTE(HYD_FLOW, out, 1) : nullptr;
+  float* const sed = stored >= 1 ? &HHVAROUTE(HYD_SED, out, 1) : nullptr;
+  if (stored >= 1) {
+    // Today's records start clear: only a run holding anything but +0 is
+    // cleared, so the tables of what the watershed never carries stay on
+    // unwritten pages.
+    for (int e = HYD_TEMP; e <= HYD_SPARE33; ++e) {
+      float* const first = &HHVAROUTE(e, out, 1);
+      [[maybe_unused]] float* const last = &HHVAROUTE(e, out, stored);
+      if (four::any_bits_in(first, stored)) std::fill(first, first + stored, 0.0f);
+    }
+  }
 
-  // Today's records start clear. Each element's steps lie in a table of
-  // their own, and a 0 is stored only over a value: the tables of what the
-  // watershed never carries stay on unwritten pages.
-  for (int e = HYD_TEMP; e <= HYD_SPARE33; ++e)
-    for (int k = 1; k <= stored; ++k) store_changed(HHVAROUTE(e, out, k), 0.0f);
+  // The loads the steps share in proportion to their water, and the
+  // bacteria at the daily record's concentration. A load of +0 gives every
+  // step +0 (a wet step's share is positive and finite), which the cleared
+  // record already holds: only the loads holding other bits are written.
+  int shared = 0;
+  float day_loads[kSharedLoads + 2];
+  float* tables[kSharedLoads + 2];
+  for (int i = 0; i < kSharedLoads; ++i) {
+    const float load = VAROUTE(kLoads[i], out);
+    if (stored >= 1 && holds_bits(load)) {
+      day_loads[shared] = load;
+      tables[shared] = &HHVAROUTE(kLoads[i], out, 1);
+      ++shared;
+    }
+  }
+  int copied = shared;
+  for (const int e : {HYD_BACTP, HYD_BACTLP}) {
+    const float conc = VAROUTE(e, out);
+    if (stored >= 1 && holds_bits(conc)) {
+      day_loads[copied] = conc;
+      tables[copied] = &HHVAROUTE(e, out, 1);
+      ++copied;
+    }
+  }
+  float* const dox_table = stored >= 1 ? &HHVAROUTE(HYD_DOX, out, 1) : nullptr;
 
   for (int k = 1; k <= n; ++k) {
     float hwyld;
@@ -535,21 +562,19 @@ void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo)
     SUB_HHWTMP(sb, k) = floored_water_temperature(0.75f * SUB_ATMP(sb, k) + 5.0f);
     if (k > stored) continue;
     // A dry step's record too carries the step's water temperature.
-    HHVAROUTE(HYD_TEMP, out, k) = SUB_HHWTMP(sb, k);
+    temp[k - 1] = SUB_HHWTMP(sb, k);
     if (!(hwyld > 0.0f)) continue;
 
     const float fr = day_wyld > 0.001f ? hwyld / day_wyld : 0.0f;
-    HHVAROUTE(HYD_FLOW, out, k) = (hwyld * sub_ha) * 10.0f;
-    store_changed(HHVAROUTE(HYD_SED, out, k), SUB_HHSEDY(sb, k));
-    put_load_shares(out, k, day_loads, fr, std::make_index_sequence<kSharedLoads>{});
-    float& dox = HHVAROUTE(HYD_DOX, out, k);
+    flow[k - 1] = (hwyld * sub_ha) * 10.0f;
+    store_changed(sed[k - 1], SUB_HHSEDY(sb, k));
+    for (int i = 0; i < shared; ++i) store_changed(tables[i][k - 1], day_loads[i] * fr);
+    float& dox = dox_table[k - 1];
     if (dox > 0.0f) {
-      const float held =
-          yield_oxygen_saturation(SUB_HHWTMP(sb, k)) * HHVAROUTE(HYD_FLOW, out, k) / 1000.0f;
+      const float held = yield_oxygen_saturation(SUB_HHWTMP(sb, k)) * flow[k - 1] / 1000.0f;
       if (dox > held) dox = held;
     }
-    store_changed(HHVAROUTE(HYD_BACTP, out, k), VAROUTE(HYD_BACTP, out));
-    store_changed(HHVAROUTE(HYD_BACTLP, out, k), VAROUTE(HYD_BACTLP, out));
+    for (int i = shared; i < copied; ++i) store_changed(tables[i][k - 1], day_loads[i]);
   }
 }
 
