@@ -261,3 +261,66 @@ TEST(ProgramRun, SampleCutToItsFirstYear) {
 }
 
 }  // namespace
+
+namespace {
+
+// The text of a file ("" when it is missing).
+std::string text_of(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// The command line: --help (or -h) prints the usage line and --version the
+// version, both with exit status 0; any other argument, or more than one, is
+// refused with the usage line on the error stream and exit status 2.  In
+// every case nothing runs: started in a copy of the sample watershed, the
+// program leaves its files as they were and writes no result file.
+TEST(ProgramRun, CommandLineArguments) {
+  namespace fs = std::filesystem;
+  const std::string usage =
+      "usage: okavsim    (run in a directory that holds file.cio and the input files it "
+      "names; the result files are written into that directory)\n";
+  struct Case {
+    const char* args;
+    int status;
+    std::string out, err;
+  };
+  const Case cases[] = {
+      {"--help", 0, usage, ""},
+      {"-h", 0, usage, ""},
+      {"--version", 0, "okavsim OKAV2012 Rev. 582\n", ""},
+      {"foo", 2, "", "okavsim: unknown argument \"foo\"\n" + usage},
+      {"--versio", 2, "", "okavsim: unknown argument \"--versio\"\n" + usage},
+      {"''", 2, "", "okavsim: unknown argument \"\"\n" + usage},
+      {"--help foo", 2, "", "okavsim: unknown argument \"foo\"\n" + usage},
+      {"foo --help", 2, "", "okavsim: unknown argument \"foo\"\n" + usage},
+      {"--version --help", 2, "", "okavsim: one argument at most (--help or --version)\n" + usage},
+  };
+  okav_test::ScratchDir dir("command_line");
+  dir.copy_sample();
+  std::vector<fs::path> before;
+  for (const auto& e : fs::directory_iterator(dir.path())) before.push_back(e.path().filename());
+  std::sort(before.begin(), before.end());
+  const fs::path out = fs::temp_directory_path() / ("okav_cl_out_" + std::to_string(::getpid()));
+  const fs::path err = fs::temp_directory_path() / ("okav_cl_err_" + std::to_string(::getpid()));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const std::string cmd = "cd '" + dir.path().string() + "' && '" + OKAV_PROGRAM + "' " +
+                            c.args + " > '" + out.string() + "' 2> '" + err.string() + "'";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), c.status);
+    EXPECT_EQ(text_of(out), c.out);
+    EXPECT_EQ(text_of(err), c.err);
+    std::vector<fs::path> after;
+    for (const auto& e : fs::directory_iterator(dir.path())) after.push_back(e.path().filename());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before) << "the program wrote into the run directory";
+  }
+  fs::remove(out);
+  fs::remove(err);
+}
+
+}  // namespace
