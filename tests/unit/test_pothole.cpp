@@ -234,11 +234,12 @@ TEST_F(Pothole, EvaporatesAndSettlesByItsOwnSurfaceWhateverTheHruSize) {
   for (const float ha : {10.0f, 1000.0f}) {
     SCOPED_TRACE(ha);
     HRU_HA(1) = ha;
-    POT_VOL(1) = static_cast<float>(v_m3 / (10.0 * ha));
+    POT_VOL(1) = static_cast<float>(v_m3 / (10.0 * static_cast<double>(ha)));
     POT_CLA(1) = POT_SED(1) = 1.0f;
     SURQ_DAY = 0.0f;
     POTHOLE();
-    EXPECT_NEAR(POT_EVAP_DAY * 10.0 * ha, 2.0 * 0.2 * 10.0, 4e-3);  // m3
+    EXPECT_NEAR(static_cast<double>(POT_EVAP_DAY) * 10.0 * static_cast<double>(ha),
+                2.0 * 0.2 * 10.0, 4e-3);  // m3
     EXPECT_NEAR(POT_CLA(1), 1.0 - 5.0 / (depth_mm / 10.0), 1e-4);
     EXPECT_NEAR(POT_SED(1), POT_CLA(1), 1e-6);
   }

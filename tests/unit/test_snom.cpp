@@ -242,8 +242,10 @@ TEST_F(Snom, BandStepsOfADayWithoutSnowChangeByPlusZero) {
     SNOFALL_DAY = SNOMELT_DAY = 0.0f;
     SNOM();
     EXPECT_EQ(std::bit_cast<std::uint32_t>(PRECIPDT(8)), c.after);
-    for (int k = 2; k <= 25; ++k)
-      if (k != 8) EXPECT_EQ(std::bit_cast<std::uint32_t>(PRECIPDT(k)), 0u) << k;
+    for (int k = 2; k <= 25; ++k) {
+      if (k == 8) continue;
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(PRECIPDT(k)), 0u) << k;
+    }
     EXPECT_EQ(PRECIP_DAY, c.band_rain);
   }
 }
