@@ -124,9 +124,9 @@ TEST_F(HruRecordTest, LinesOfEveryPeriodForm) {
   HruPeriod day;
   day.number = 365;
   hru_record_line(line, 2, day, v, false);
-  EXPECT_EQ(line, std::string(kHru2) + "  365.25000E+01" + all_value_fields());
+  EXPECT_EQ(line, std::string(kHru2) + "  365 .2500E+01" + all_value_fields());
   EXPECT_EQ(line.size(), 826u);
-  EXPECT_EQ(line.substr(30, 14), " 365.25000E+01");
+  EXPECT_EQ(line.substr(30, 14), " 365 .2500E+01");
   EXPECT_EQ(line[704], ' ');
   EXPECT_EQ(line[715], ' ');
 
@@ -136,7 +136,7 @@ TEST_F(HruRecordTest, LinesOfEveryPeriodForm) {
   dated.day = 29;
   dated.year = 2004;
   hru_record_line(line, 1, dated, v, false);
-  EXPECT_EQ(line, std::string(kHru1) + "  2 29 2004 .25000E+01" + all_value_fields());
+  EXPECT_EQ(line, std::string(kHru1) + "  2 29 2004  .2500E+01" + all_value_fields());
   EXPECT_EQ(line.size(), 833u);
 
   // Printed years and the closing year after the last value.
@@ -144,7 +144,7 @@ TEST_F(HruRecordTest, LinesOfEveryPeriodForm) {
   years.form = HruPeriod::Years;
   years.years = 3.0f;
   hru_record_line(line, 2, years, v, true);
-  EXPECT_EQ(line, std::string(kHru2) + "  3.0.25000E+01" + all_value_fields() + " 2001");
+  EXPECT_EQ(line, std::string(kHru2) + "  3.0 .2500E+01" + all_value_fields() + " 2001");
   EXPECT_EQ(line.size(), 831u);
   years.years = 100.0f;
   hru_record_line(line, 2, years, v, false);
@@ -155,11 +155,11 @@ TEST_F(HruRecordTest, LinesOfEveryPeriodForm) {
   HruPeriod month;
   month.number = 7;
   hru_record_line(line, 2, month, v, false);
-  EXPECT_EQ(line, std::string(kHru2) + "    7.25000E+01    66.125     1.125");
+  EXPECT_EQ(line, std::string(kHru2) + "    7 .2500E+01    66.125     1.125");
   // Three values with the closing year: values in 45-74, a blank, the year.
   select({67, 1, 2});
   hru_record_line(line, 2, month, v, true);
-  EXPECT_EQ(line, std::string(kHru2) + "    7.25000E+01    67.125     1.125     2.125 2001");
+  EXPECT_EQ(line, std::string(kHru2) + "    7 .2500E+01    67.125     1.125     2.125 2001");
   EXPECT_EQ(line.substr(75, 4), "2001");
 }
 
@@ -185,7 +185,7 @@ TEST_F(HruRecordTest, DailyValuesAndTheYieldOfTheDay) {
   HRUDAY();
   const auto l = lines("output.hru");
   ASSERT_EQ(l.size(), 2u);
-  const std::string head = std::string(kHru2) + "  365.25000E+01";
+  const std::string head = std::string(kHru2) + "  365 .2500E+01";
   EXPECT_EQ(l[0], head +
                       "     0.800     0.200     1.500     1.500     0.250    10.000     1.234"
                       "     0.750     0.000");
@@ -212,14 +212,14 @@ TEST_F(HruRecordTest, DailyFilesByVariantPassAndForm) {
     bool year;
   };
   const Case cases[] = {
-      {0, 1, 0, "  365.25000E+01", "", true, false},
-      {0, 1, 1, " 12 31 2001 .25000E+01", "", true, false},
+      {0, 1, 0, "  365 .2500E+01", "", true, false},
+      {0, 1, 1, " 12 31 2001  .2500E+01", "", true, false},
       {0, 1, 2, "", "", true, false},
       {0, 2, 0, "", "", false, false},
-      {1, 1, 1, "", "  365.25000E+01", false, false},
-      {1, 2, 0, "", "  365.25000E+01", false, false},
-      {2, 1, 0, "  365.25000E+01", "", false, true},
-      {2, 1, 1, " 12 31 2001 .25000E+01", "", false, true},
+      {1, 1, 1, "", "  365 .2500E+01", false, false},
+      {1, 2, 0, "", "  365 .2500E+01", false, false},
+      {2, 1, 0, "  365 .2500E+01", "", false, true},
+      {2, 1, 1, " 12 31 2001  .2500E+01", "", false, true},
       {2, 1, 3, "", "", false, false},
       {2, 2, 0, "", "", false, false},
       {3, 1, 0, "", "", false, false},
@@ -310,7 +310,7 @@ TEST_F(HruRecordTest, MonthlyMeansOverTheCalendarMonth) {
     char period[5];
     std::snprintf(period, sizeof period, "%4d", c.month);
     EXPECT_EQ(l[1], std::string(kHru2) + " " + period +
-                        ".25000E+01    10.000    75.000   123.000     2.000    85.250")
+                        " .2500E+01    10.000    75.000   123.000     2.000    85.250")
         << c.month;
   }
 }
@@ -329,7 +329,7 @@ TEST_F(HruRecordTest, YearlyRecordsOfAPartYear) {
   YLDANU(2) = 2.125f;
   HRUYR();
   EXPECT_EQ(file("output.hru"), std::string(kHru2) +
-                                    " 2001.25000E+01    10.082     7.500     3.250     2.125"
+                                    " 2001 .2500E+01    10.082     7.500     3.250     2.125"
                                     "     4.500     4.500\n");
 }
 
@@ -350,8 +350,8 @@ TEST_F(HruRecordTest, AverageAnnualRecords) {
   CUR_YEAR = 2004;
   HRUAA(years);
   const std::string one = file("output.hru"), two = file("output2.hru");
-  const std::string a = std::string(kHru1) + "  3.0.25000E+01    10.000     1.500";
-  const std::string b = std::string(kHru2) + "  3.0.25000E+01     0.000     0.000";
+  const std::string a = std::string(kHru1) + "  3.0 .2500E+01    10.000     1.500";
+  const std::string b = std::string(kHru2) + "  3.0 .2500E+01     0.000     0.000";
   EXPECT_EQ(one, a + "\n" + b + "\n" + a + " 2004\n" + b + " 2004\n");
   EXPECT_EQ(two, a + "\n" + b + "\n");
 }

@@ -135,11 +135,11 @@ TEST_F(SubRecordTest, DailyRecordsOfTheDay) {
     }
   }
   ASSERT_EQ(l.size(), 3u);
-  EXPECT_EQ(l[0].substr(0, 34), "BIGSUB   2    20002    7.10000E+01");
+  EXPECT_EQ(l[0].substr(0, 34), "BIGSUB   2    20002    7 .1000E+01");
   EXPECT_EQ(l[0].substr(34 + 90, 10), " 0.500E+00");  // 50 t over 100 ha
-  EXPECT_EQ(l[1], std::string("BIGSUB   1        1    7.12500E+02") + kDailyValues);
+  EXPECT_EQ(l[1], std::string("BIGSUB   1        1    7 .1250E+02") + kDailyValues);
   EXPECT_EQ(l[1].size(), 255u);
-  EXPECT_EQ(l[2], std::string("BIGSUB   1        1  2 29 2004 .12500E+02") + kDailyValues);
+  EXPECT_EQ(l[2], std::string("BIGSUB   1        1  2 29 2004  .1250E+02") + kDailyValues);
 }
 
 // A subbasin without area prints zeros in its per-hectare columns.
@@ -151,7 +151,7 @@ TEST_F(SubRecordTest, SubbasinWithoutArea) {
   select({10, 20, 1});
   CUR_HRU = 2;
   SUBDAY();
-  EXPECT_EQ(file("output.sub"), "BIGSUB   1        1    7.12500E+02 0.000E+00 0.000E+00 0.200E+01\n");
+  EXPECT_EQ(file("output.sub"), "BIGSUB   1        1    7 .1250E+02 0.000E+00 0.000E+00 0.200E+01\n");
 }
 
 // Selections: the i-th value takes the i-th field whatever its code.
@@ -173,15 +173,15 @@ TEST_F(SubRecordTest, SelectionsOfEveryPeriod) {
   SUBAA(9.5f);
   SUBAA(100.0f);
   EXPECT_EQ(file("output.sub"),
-            "BIGSUB   1        1    7.12500E+02 0.000E+00 0.500E+00\n"
-            "BIGSUB   1        1    7.12500E+02    18.250    85.250\n"
-            "BIGSUB   2    20002    7.10000E+01     0.000     0.000\n"
-            "BIGSUB   1        1 2001.12500E+02     1.500     2.500\n"
-            "BIGSUB   2    20002 2001.10000E+01     0.000     0.000\n"
-            "BIGSUB   1        1  9.5.12500E+02   950.000\n"
-            "BIGSUB   2    20002  9.5.10000E+01     0.000\n"
-            "BIGSUB   1        1 ****.12500E+02   950.000\n"
-            "BIGSUB   2    20002 ****.10000E+01     0.000\n");
+            "BIGSUB   1        1    7 .1250E+02 0.000E+00 0.500E+00\n"
+            "BIGSUB   1        1    7 .1250E+02    18.250    85.250\n"
+            "BIGSUB   2    20002    7 .1000E+01     0.000     0.000\n"
+            "BIGSUB   1        1 2001 .1250E+02     1.500     2.500\n"
+            "BIGSUB   2    20002 2001 .1000E+01     0.000     0.000\n"
+            "BIGSUB   1        1  9.5 .1250E+02   950.000\n"
+            "BIGSUB   2    20002  9.5 .1000E+01     0.000\n"
+            "BIGSUB   1        1 **** .1250E+02   950.000\n"
+            "BIGSUB   2    20002 **** .1000E+01     0.000\n");
 }
 
 // Monthly, yearly and average-annual records with every value: F10.3 for
@@ -194,7 +194,7 @@ TEST_F(SubRecordTest, PeriodRecordsWithEveryValue) {
   const std::string all = file("output.sub");
   const std::string first = all.substr(0, all.find('\n'));
   EXPECT_EQ(first,
-            "BIGSUB   1        1    3.12500E+02     1.000     2.000     5.000     6.000   100.000"
+            "BIGSUB   1        1    3 .1250E+02     1.000     2.000     5.000     6.000   100.000"
             "    13.000     3.000    12.000     4.000     7.000     8.000     9.000    10.000"
             "    11.000    14.000    15.000    16.000    17.000 .00000E+00 0.000E+00 0.000E+00"
             " 0.180E+02");
@@ -324,8 +324,11 @@ TEST_F(SampleSubRecordsTest, MonthlyPrecipitationOfTheHrus) {
     const double sub_km = std::stod(s.substr(24, 10));
     const auto it = hru_rain.find({sub, period, k});
     ASSERT_NE(it, hru_rain.end()) << s;
-    EXPECT_NEAR(std::stod(s.substr(34, 10)), it->second.first / sub_km,
-                0.001 * (it->second.second + 1))
+    // The printed depths carry three decimals, the printed areas four
+    // significant digits (each area within 5e-4 of its value).
+    const double weighted = it->second.first / sub_km;
+    EXPECT_NEAR(std::stod(s.substr(34, 10)), weighted,
+                0.001 * (it->second.second + 1) + 1.0e-3 * weighted)
         << s;
     ++checked;
   }

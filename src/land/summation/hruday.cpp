@@ -50,8 +50,12 @@ void hru_record_line(std::string& line, int j, const HruPeriod& period, const Hr
   io::put_i(line, NMGT(j), 4);
   io::put_x(line, 1);
   put_record_period(line, period);
-  // The area follows the period field without a blank.
-  io::put_e(line, HRU_KM(j), 10, 5);
+  // The area keeps its ten columns, the first of them a blank (E9.4 after
+  // one blank): written as E10.5 it would start in the column after the
+  // period field, so that month 1 and an area of .37500E+01 read as
+  // 1.37500E+01, and a year as part of the area.
+  io::put_x(line, 1);
+  io::put_e(line, HRU_KM(j), 9, 4);
   const int n = HRU_OUT_COUNT;
   if (n <= kHruValueCount) {
     // The printed values in print order, then each run of like fields at once.

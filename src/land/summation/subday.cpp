@@ -20,8 +20,12 @@ int sub_record_line(std::string& line, int s, const SubPeriod& period, const Sub
   io::put_i(line, SUBGIS(s), 8);
   io::put_x(line, 1);
   put_record_period(line, period);
-  // The area follows the period field without a blank.
-  io::put_e(line, SUB_KM(s), 10, 5);
+  // The area keeps its ten columns, the first of them a blank (E9.4 after
+  // one blank): written as E10.5 it would start in the column after the
+  // period field, so that month 1 and an area of .37500E+01 read as
+  // 1.37500E+01, and a year as part of the area.
+  io::put_x(line, 1);
+  io::put_e(line, SUB_KM(s), 9, 4);
   const bool selected = IPDVAB(1) >= 1;
   const int n = selected ? SUB_OUT_COUNT : kSubValueCount;
   for (int i = 1; i <= n; ++i) {
