@@ -15,11 +15,13 @@ namespace okav {
 namespace {
 
 constexpr const char* kHruPeriodLabels = "LULC  HRU       GIS  SUB  MGT  MON   AREAkm2";
-constexpr const char* kHruDatedLabels = "LULC  HRU       GIS  SUB  MGT MO DA   YR   AREAkm2";
+// The dated period field (month, day, year) ends with a blank before the
+// area, which the dated labels count.
+constexpr const char* kHruDatedLabels = "LULC  HRU       GIS  SUB  MGT MO DA   YR    AREAkm2";
 constexpr const char* kSubPeriodLabels = "       SUB      GIS  MON   AREAkm2";
-constexpr const char* kSubDatedLabels = "       SUB      GIS  MO DA  YR   AREAkm2";
+constexpr const char* kSubDatedLabels = "       SUB      GIS MO DA   YR    AREAkm2";
 constexpr const char* kRchPeriodLabels = "       RCH      GIS   MON     AREAkm2";
-constexpr const char* kRchDatedLabels = "       RCH      GIS  MO DA   YR     AREAkm2";
+constexpr const char* kRchDatedLabels = "       RCH      GIS  MO DA   YR      AREAkm2";
 constexpr const char* kRchSubdailyLabels = "       RCH      GIS   DAY   DET     AREAkm2";
 constexpr const char* kRsvLabels = "           RES  MON";
 
@@ -28,12 +30,28 @@ void append_heading(std::string& line, const Text<13>& entry, int w) {
   line.append(entry.view().substr(0, static_cast<size_t>(w)));
 }
 
-// Two empty lines, then the leading labels and the headings of the codes
-// listed in codes(1..count) (all of the table when codes is null).
+// The printed positions whose value field starts with a blank (one blank and
+// E10.5): their headings take the blank too, so that every heading stands
+// over its own field.
+struct BlankFirst {
+  int first = 0, last = -1;
+  bool holds(int i) const { return i >= first && i <= last; }
+};
+constexpr BlankFirst kHruBlankFirst{67, 68};
+constexpr BlankFirst kSubBlankFirst{19, 19};
+
+// Two empty lines, then the leading labels, the headings of the codes listed
+// in codes(1..count) (all of the table when codes is null) and the labels of
+// any fields the records add after their values.
 void write_heading_line(io::OutFile& f, const char* labels, const Array1<Text<13>>& table, int w,
-                        const Array1<int>* codes, int count) {
+                        const Array1<int>* codes, int count, BlankFirst blank_first = {},
+                        const char* trailing = "") {
   std::string line(labels);
-  for (int i = 1; i <= count; ++i) append_heading(line, table(codes ? (*codes)(i) : i), w);
+  for (int i = 1; i <= count; ++i) {
+    if (blank_first.holds(i)) line.push_back(' ');
+    append_heading(line, table(codes ? (*codes)(i) : i), w);
+  }
+  line.append(trailing);
   f.write_line("");
   f.write_line("");
   f.write_line(line);
@@ -131,28 +149,35 @@ void HEADOUT() {
   // HRU records.
   write_head(io::HRU_OUT_FILE);
   if (DAILY_PRINT_FORCE_FLAG == 0) {
-    write_heading_line(io::HRU_OUT_FILE, kHruPeriodLabels, HEDS, 10, &IPDVAS, HRU_OUT_COUNT);
+    write_heading_line(io::HRU_OUT_FILE, kHruPeriodLabels, HEDS, 10, &IPDVAS, HRU_OUT_COUNT,
+                       kHruBlankFirst);
   } else if (DAILY_PRINT_FORCE_FLAG == 1) {
-    write_heading_line(io::HRU_OUT_FILE, kHruDatedLabels, HEDS, 10, &IPDVAS, HRU_OUT_COUNT);
+    write_heading_line(io::HRU_OUT_FILE, kHruDatedLabels, HEDS, 10, &IPDVAS, HRU_OUT_COUNT,
+                       kHruBlankFirst);
   }
   if (second_set) {
     write_head(io::HRU2_OUT_FILE);
-    write_heading_line(io::HRU2_OUT_FILE, kHruPeriodLabels, HEDS, 10, &IPDVAS, HRU_OUT_COUNT);
+    write_heading_line(io::HRU2_OUT_FILE, kHruPeriodLabels, HEDS, 10, &IPDVAS, HRU_OUT_COUNT,
+                       kHruBlankFirst);
   }
   write_dictionary(io::HRU_DICT_FILE, HEDS, ICOLS, IPDVAS, HRU_OUT_COUNT, 10);
 
   // Subbasin records.
   write_head(io::SUB_OUT_FILE);
   if (DAILY_PRINT_FORCE_FLAG == 0) {
-    write_heading_line(io::SUB_OUT_FILE, kSubPeriodLabels, HEDB, 10, &IPDVAB, SUB_OUT_COUNT);
+    write_heading_line(io::SUB_OUT_FILE, kSubPeriodLabels, HEDB, 10, &IPDVAB, SUB_OUT_COUNT,
+                       kSubBlankFirst);
   } else if (DAILY_PRINT_FORCE_FLAG == 1) {
-    write_heading_line(io::SUB_OUT_FILE, kSubDatedLabels, HEDB, 10, &IPDVAB, SUB_OUT_COUNT);
+    write_heading_line(io::SUB_OUT_FILE, kSubDatedLabels, HEDB, 10, &IPDVAB, SUB_OUT_COUNT,
+                       kSubBlankFirst);
   }
   write_dictionary(io::SUB_DICT_FILE, HEDB, ICOLB, IPDVAB, SUB_OUT_COUNT, 10);
 
-  // Reach records: the sub-daily form whenever the print code asks for it.
+  // Reach records: the sub-daily form where the print code asks for it and
+  // the channels are routed in steps (on other runs print code 3 gives daily
+  // records, whose heading has no step column).
   write_head(io::RCH_OUT_FILE);
-  if (PRINT_FREQ_OPTION == 3) {
+  if (PRINT_FREQ_OPTION == 3 && TIME_STEP_OPTION == 3) {
     write_heading_line(io::RCH_OUT_FILE, kRchSubdailyLabels, HEDR, 12, &IPDVAR, REACH_OUT_COUNT);
   } else if (DAILY_PRINT_FORCE_FLAG == 0) {
     write_heading_line(io::RCH_OUT_FILE, kRchPeriodLabels, HEDR, 12, &IPDVAR, REACH_OUT_COUNT);
@@ -165,12 +190,14 @@ void HEADOUT() {
   }
   write_dictionary(io::RCH_DICT_FILE, HEDR, ICOLR, IPDVAR, REACH_OUT_COUNT, 12);
 
-  // Reservoir records carry every value.
+  // Reservoir records carry every value; the daily ones end with the year.
   write_head(io::RSV_OUT_FILE);
-  write_heading_line(io::RSV_OUT_FILE, kRsvLabels, HEDRSV, 12, nullptr, HEDRSV.extent(1));
+  write_heading_line(io::RSV_OUT_FILE, kRsvLabels, HEDRSV, 12, nullptr, HEDRSV.extent(1),
+                     {}, PRINT_FREQ_OPTION == 1 ? " YEAR" : "");
   if (second_set) {
     write_head(io::RSV2_OUT_FILE);
-    write_heading_line(io::RSV2_OUT_FILE, kRsvLabels, HEDRSV, 12, nullptr, HEDRSV.extent(1));
+    write_heading_line(io::RSV2_OUT_FILE, kRsvLabels, HEDRSV, 12, nullptr, HEDRSV.extent(1),
+                       {}, PRINT_FREQ_OPTION == 1 ? " YEAR" : "");
   }
   // Reservoir values 2 to 19, each with the first column of the value before it.
   static const io::Format entry("(a12,12x,i4,4x,i4)");

@@ -58,12 +58,28 @@ const std::string kAllWtr =
     "  POTPCPmm" "  POT_INmm" "OSED_It/ha" "  POTEVPmm" "  POTSEPmm" " POT_OUTmm" "OSED_Ot/ha"
     " POTVOLm^3" "  POT_SAha" "HRU_SURQmm" "PLANT_ETmm" " SOIL_ETmm";
 
+// The headings in the heading line: a blank before the headings of the
+// printed positions whose value fields start with one (HRU 67-68, subbasin
+// 19), as in the records.
+std::string with_blanks(const std::string& all, std::size_t w, std::initializer_list<int> at) {
+  std::string line;
+  for (std::size_t k = 0; k * w < all.size(); ++k) {
+    for (int p : at)
+      if (static_cast<std::size_t>(p) == k + 1) line.push_back(' ');
+    line += all.substr(k * w, w);
+  }
+  return line;
+}
+const std::string kHruLine = with_blanks(kAllHru, 10, {67, 68});
+const std::string kSubLine = with_blanks(kAllSub, 10, {19});
+
+// The leading labels; the dated forms count the blank that ends the date.
 const std::string kHruPeriod = "LULC  HRU       GIS  SUB  MGT  MON   AREAkm2";
-const std::string kHruDated = "LULC  HRU       GIS  SUB  MGT MO DA   YR   AREAkm2";
+const std::string kHruDated = "LULC  HRU       GIS  SUB  MGT MO DA   YR    AREAkm2";
 const std::string kSubPeriod = "       SUB      GIS  MON   AREAkm2";
-const std::string kSubDated = "       SUB      GIS  MO DA  YR   AREAkm2";
+const std::string kSubDated = "       SUB      GIS MO DA   YR    AREAkm2";
 const std::string kRchPeriod = "       RCH      GIS   MON     AREAkm2";
-const std::string kRchDated = "       RCH      GIS  MO DA   YR     AREAkm2";
+const std::string kRchDated = "       RCH      GIS  MO DA   YR      AREAkm2";
 const std::string kRchSubdaily = "       RCH      GIS   DAY   DET     AREAkm2";
 const std::string kRsv = "           RES  MON";
 
@@ -144,17 +160,19 @@ TEST_F(HeadoutTest, HeadingTablesAndColumnStarts) {
 // The default selection: every heading line whole, whatever its length.
 TEST_F(HeadoutTest, HeadingLinesOfTheDefaultSelection) {
   HEADOUT();
-  EXPECT_EQ(file("output.hru"), headed(kHruPeriod + kAllHru));
-  EXPECT_EQ(file("output.sub"), headed(kSubPeriod + kAllSub));
+  EXPECT_EQ(file("output.hru"), headed(kHruPeriod + kHruLine));
+  EXPECT_EQ(file("output.sub"), headed(kSubPeriod + kSubLine));
   EXPECT_EQ(file("output.rch"), headed(kRchPeriod + kAllRch));
   EXPECT_EQ(file("output.rsv"), headed(kRsv + kAllRsv));
   const std::vector<std::pair<const char*, size_t>> lengths = {
-      {"output.hru", 824}, {"output.sub", 254}, {"output.rch", 577}, {"output.rsv", 511}};
+      {"output.hru", 826}, {"output.sub", 255}, {"output.rch", 577}, {"output.rsv", 511}};
   for (const auto& [name, length] : lengths) EXPECT_EQ(lines_of(file(name)).back().size(), length);
-  // Entry 16 runs straight into entry 17; entry 67 keeps its trailing blank.
+  // Entry 16 runs straight into entry 17; entries 67 and 68 stand over the
+  // records' blank and E10.5 fields, 67 with its trailing blank.
   const std::string hru = lines_of(file("output.hru")).back();
   EXPECT_EQ(hru.substr(44 + 150, 20), "   DA_STmmSURQ_GENmm");
-  EXPECT_EQ(hru.substr(44 + 660, 20), "  BACTPct   BACTLPct");
+  EXPECT_EQ(hru.substr(44 + 660, 22), "   BACTPct    BACTLPct");
+  EXPECT_EQ(lines_of(file("output.sub")).back().substr(34 + 180, 11), " CHOLAmic/L");
   for (const char* name : {"output2.hru", "output2.rch", "output2.rsv", "output.wtr", "output.pst"})
     EXPECT_EQ(file(name), "") << name;
 }
@@ -196,37 +214,46 @@ TEST_F(HeadoutTest, DefaultHruDictionary) {
 // Heading forms by the daily-print switch, the print code and the run variant.
 TEST_F(HeadoutTest, HeadingFormsBySwitches) {
   struct Case {
-    int force, freq, variant;
+    int force, freq, variant, time_step;
     std::string hru, sub, rch;  // the form's labels; "" for no heading line
     bool second_set;
   };
   const Case cases[] = {
-      {0, 0, 0, kHruPeriod, kSubPeriod, kRchPeriod, false},
-      {1, 1, 0, kHruDated, kSubDated, kRchDated, false},
-      {2, 1, 0, "", "", "", false},
-      {2, 3, 0, "", "", kRchSubdaily, false},
-      {0, 3, 1, kHruPeriod, kSubPeriod, kRchSubdaily, true},
-      {1, 1, 1, kHruDated, kSubDated, kRchDated, true},
-      {0, 0, 2, kHruPeriod, kSubPeriod, kRchPeriod, false},
+      {0, 0, 0, 0, kHruPeriod, kSubPeriod, kRchPeriod, false},
+      {1, 1, 0, 0, kHruDated, kSubDated, kRchDated, false},
+      {2, 1, 0, 0, "", "", "", false},
+      {2, 3, 0, 3, "", "", kRchSubdaily, false},
+      // Print code 3 without step routing gives daily reach records.
+      {2, 3, 0, 2, "", "", "", false},
+      {0, 3, 0, 0, kHruPeriod, kSubPeriod, kRchPeriod, false},
+      {0, 3, 1, 3, kHruPeriod, kSubPeriod, kRchSubdaily, true},
+      {0, 3, 1, 1, kHruPeriod, kSubPeriod, kRchPeriod, true},
+      {1, 1, 1, 0, kHruDated, kSubDated, kRchDated, true},
+      {0, 0, 2, 0, kHruPeriod, kSubPeriod, kRchPeriod, false},
   };
   for (const Case& c : cases) {
     open_record_files();
     DAILY_PRINT_FORCE_FLAG = c.force;
     PRINT_FREQ_OPTION = c.freq;
     RUN_VARIANT_OPTION = c.variant;
+    TIME_STEP_OPTION = c.time_step;
     HEADOUT();
     const std::string at = "force " + std::to_string(c.force) + " freq " +
-                           std::to_string(c.freq) + " variant " + std::to_string(c.variant);
-    EXPECT_EQ(file("output.hru"), c.hru.empty() ? page_only() : headed(c.hru + kAllHru)) << at;
-    EXPECT_EQ(file("output.sub"), c.sub.empty() ? page_only() : headed(c.sub + kAllSub)) << at;
+                           std::to_string(c.freq) + " variant " + std::to_string(c.variant) +
+                           " time step " + std::to_string(c.time_step);
+    EXPECT_EQ(file("output.hru"), c.hru.empty() ? page_only() : headed(c.hru + kHruLine)) << at;
+    EXPECT_EQ(file("output.sub"), c.sub.empty() ? page_only() : headed(c.sub + kSubLine)) << at;
     EXPECT_EQ(file("output.rch"), c.rch.empty() ? page_only() : headed(c.rch + kAllRch)) << at;
+    // Daily reservoir records end with the year.
+    const std::string rsv = kRsv + kAllRsv + (c.freq == 1 ? " YEAR" : "");
+    EXPECT_EQ(file("output.rsv"), headed(rsv)) << at;
     // The second set keeps the period forms.
-    EXPECT_EQ(file("output2.hru"), c.second_set ? headed(kHruPeriod + kAllHru) : "") << at;
+    EXPECT_EQ(file("output2.hru"), c.second_set ? headed(kHruPeriod + kHruLine) : "") << at;
     EXPECT_EQ(file("output2.rch"), c.second_set ? headed(kRchPeriod + kAllRch) : "") << at;
-    EXPECT_EQ(file("output2.rsv"), c.second_set ? headed(kRsv + kAllRsv) : "") << at;
+    EXPECT_EQ(file("output2.rsv"), c.second_set ? headed(rsv) : "") << at;
     EXPECT_EQ(lines_of(file("hru.dat")).size(), 78u) << at;  // dictionaries whatever the form
     if (c.force == 1) {
-      EXPECT_EQ(lines_of(file("output.hru")).back().size(), 830u);
+      EXPECT_EQ(lines_of(file("output.hru")).back().size(), 833u);
     }
   }
 }
