@@ -1,0 +1,441 @@
+#!/usr/bin/env python3
+"""Writes the generated tables of docs/inputs.md from the input readers.
+
+docs/inputs.md marks each table it takes from the readers with a pair of
+lines
+
+    <!-- items: src/input/readgw.cpp [more sources] -->
+    ...
+    <!-- end items -->
+
+and this script rewrites what stands between them: the item names the
+readers use in their messages, in source order, with the limits they
+enforce on each (the bounds of the limit checks, their named constants
+resolved to numbers) and, for files read in fixed columns, the columns of
+each field.  Every reader source (src/input/read*.cpp, the master control
+and land-use update readers of src/driver) must be named in some section.
+
+    python3 scripts/input_reference.py          # rewrite docs/inputs.md
+    python3 scripts/input_reference.py --check  # exit 1 where it is stale
+"""
+import difflib
+import pathlib
+import re
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+DOC = ROOT / "docs" / "inputs.md"
+LIMIT_HEADERS = [ROOT / "src" / "input" / "value_limits.hpp", ROOT / "src" / "driver" / "sizing.hpp"]
+BEGIN = re.compile(r"^<!-- items: (.+?) -->$")
+END = "<!-- end items -->"
+
+# An item name as the messages print it: upper case, digits and _, with an
+# optional index in parentheses ("CH_K(2)", "PLTNFR(1)").
+ITEM = re.compile(r"^[A-Z][A-Z0-9_]*[A-Z0-9](\([0-9]+\))?$")
+# Upper-case words that are not item names (codes, notes, format words).
+NOT_ITEMS = {"WATR", "ERROR", "WARNING", "NOTE", "OK", "EOF", "TRUE", "FALSE", "NA", "NAN"}
+
+# Limit checks: function name -> (item, low, high, open) argument positions.
+CHECKS = {
+    "require_within": (2, 4, 5, 6),
+    "require_at_most": (2, None, 4, None),
+    "require_not_negative": (2, "0", None, None),
+    "opt": (0, 2, 3, None),
+    "opt_at_most": (0, None, 2, None),
+    "read_layer_line": (1, 5, 6, None),
+    "read_optional_layer_line": (1, None, 5, None),
+    "required_int": (1, 2, 3, None),
+    # The readers' own helpers that check their item's value.
+    "limited": (0, 2, 3, None),
+    "at_most": (0, None, 2, None),
+    "share": (0, "0", "1", None),
+    "value": (0, 2, 3, None),
+    "value_at_most": (0, None, 2, None),
+    "value_or_default": (0, 2, 3, None),
+    "stages": (0, 4, 5, None),
+    "half_year": (0, 4, 5, None),
+    "monthly": (0, 2, 3, None),
+    "within": (3, 4, 5, None),
+    "rate_at_most": (0, None, "kFastestRate", None),
+    "bacteria_rate": (0, "0", "kBacteriaRateMax", None),
+}
+# A position above is an argument of the call; a text is a bound in itself.
+# Reads of one named line of a file read line by line (the master control
+# file): the item is the description the messages give.
+LINE_READS = ("required_line", "required_name", "required_int", "required_real")
+# Descriptions of lines that are read and not used.
+UNUSED_LINES = {"title", "name"}
+NAMED_FIXED = re.compile(r'\.(real|integer)\(\s*"([^"]+)"\s*,\s*([0-9]+)\s*,\s*([0-9]+)\s*,'
+                         r"\s*(?:([0-9]+)\s*,)?")
+FIXED = re.compile(r"\.(real|integer|text)\(\s*([0-9]+)\s*,\s*([0-9]+)\s*,\s*(?:([0-9]+)\s*,\s*)?"
+                   r"([A-Za-z_][\w.\[\]()]*)\s*\)")
+
+
+def strip_comments(src):
+    src = re.sub(r"/\*.*?\*/", " ", src, flags=re.S)
+    return re.sub(r"//[^\n]*", "", src)
+
+
+def split_args(text, start):
+    """The arguments of the call whose '(' is at text[start]; None if unclosed."""
+    depth, args, cur, i, quote = 0, [], [], start, None
+    while i < len(text):
+        ch = text[i]
+        if quote:
+            cur.append(ch)
+            if ch == "\\":
+                cur.append(text[i + 1])
+                i += 1
+            elif ch == quote:
+                quote = None
+        elif ch in "\"'":
+            quote = ch
+            cur.append(ch)
+        elif ch in "([{":
+            depth += 1
+            if depth > 1:
+                cur.append(ch)
+        elif ch in ")]}":
+            depth -= 1
+            if depth == 0:
+                args.append("".join(cur).strip())
+                return args
+            cur.append(ch)
+        elif ch == "," and depth == 1:
+            args.append("".join(cur).strip())
+            cur = []
+        else:
+            cur.append(ch)
+        i += 1
+    return None
+
+
+def constants(src, known):
+    """Named float constants of a source: constexpr and const locals, and
+    arrays of them."""
+    found = dict(known)
+    for m in re.finditer(r"(?:constexpr|const)\s+(?:float|double|int)\s+(\w+)\s*\[\s*\d*\s*\]\s*=\s*\{([^}]*)\}",
+                         src):
+        values = [evaluate(x, found) for x in m.group(2).split(",") if x.strip()]
+        if values and None not in values:
+            found[m.group(1)] = values
+    for m in re.finditer(r"(?:constexpr|const)\s+(?:float|double|int)\s+(\w+\s*=\s*[^;{}]+);", src):
+        # One declaration may name several constants: "a = 1.0f, b = 2.0f".
+        for part in re.split(r",\s*(?=\w+\s*=)", m.group(1)):
+            name, _, expr = part.partition("=")
+            value = evaluate(expr, found)
+            if value is not None:
+                found[name.strip()] = value
+    return found
+
+
+def ternary(expr):
+    """`c ? a : b` (right-associative, at the top level) as Python."""
+    depth, q = 0, None
+    for i, ch in enumerate(expr):
+        depth += {"(": 1, ")": -1}.get(ch, 0)
+        if ch == "?" and depth == 0:
+            q = i
+            break
+    if q is None:
+        return expr
+    depth, nested = 0, 0
+    for j in range(q + 1, len(expr)):
+        ch = expr[j]
+        depth += {"(": 1, ")": -1}.get(ch, 0)
+        if depth == 0 and ch == "?":
+            nested += 1
+        elif depth == 0 and ch == ":":
+            if nested == 0:
+                return "((%s) if (%s) else (%s))" % (ternary(expr[q + 1:j]), expr[:q],
+                                                    ternary(expr[j + 1:]))
+            nested -= 1
+    return expr
+
+
+def evaluate(expr, names):
+    expr = re.sub(r"(?<![\w.])(?:sizing::)?limits::", "", expr.strip())
+    text = ternary(expr.replace("&&", " and ").replace("||", " or "))
+    text = re.sub(r"static_cast<\w+>", "", text)
+    text = re.sub(r"(\d(?:[\d.]*\d)?\.?(?:[eE][-+]?\d+)?)[fF]\b", r"\1", text)
+    text = re.sub(r"(\d\.)(?![\d])", r"\g<1>0", text)
+    if not re.fullmatch(r"[\w\s.+\-*/()\[\]<>=!]+", text):
+        return None
+    try:
+        value = eval(text, {"__builtins__": {}}, dict(names))  # the readers' own constants
+    except Exception:
+        return None
+    if isinstance(value, list):
+        return value
+    return float(value) if isinstance(value, (int, float)) and not isinstance(value, bool) else None
+
+
+def number(v):
+    if v == 0:
+        return "0"
+    if abs(v) >= 1e6 or abs(v) < 1e-3:
+        mant, exp = f"{v:.6e}".split("e")
+        mant = mant.rstrip("0").rstrip(".")
+        return f"{mant}e{int(exp)}"
+    text = f"{v:.6g}"
+    return text
+
+
+def bound(expr, names):
+    if expr is None:
+        return None
+    v = evaluate(expr, names)
+    if v is not None and v <= -2147483648:  # "not given": no lower bound
+        return None
+    return number(v) if v is not None else "a bound of the item's kind"
+
+
+def string_items(src):
+    """Item names among the source's string literals, in source order."""
+    items = []
+    for m in re.finditer(r'"((?:[^"\\]|\\.)*)"', src):
+        s = m.group(1)
+        if ITEM.match(s) and s not in NOT_ITEMS and s not in items:
+            items.append(s)
+    return items
+
+
+def array_items(src):
+    """String arrays of the source (`const char* const kItems[] = {...}`)."""
+    arrays = {}
+    for m in re.finditer(r"(\w+)\s*\[\s*\d*\s*\]\s*=\s*\{([^}]*)\}", src):
+        names = re.findall(r'"([^"]*)"', m.group(2))
+        if names:
+            arrays[m.group(1)] = names
+    return arrays
+
+
+LOOP = re.compile(r"for \(int (\w+) = (\d+); \1 < (\d+); \+\+\1\)|for \(int (\w+) : \{([\d, ]+)\}\)")
+
+
+def enclosing_loop(src, at):
+    """(index variable, indices, body text before `at`) of the innermost
+    counted loop whose body holds position `at`; None when there is none."""
+    best = None
+    for m in LOOP.finditer(src, max(0, at - 1500), at):
+        i = m.end()
+        while i < at and src[i].isspace():
+            i += 1
+        if src[i] == "{":
+            depth, j = 0, i
+            while j < len(src):
+                depth += {"{": 1, "}": -1}.get(src[j], 0)
+                if depth == 0:
+                    break
+                j += 1
+            inside = j > at
+        else:
+            inside = ";" not in src[i:at]
+        if inside:
+            if m.group(1):
+                picked = list(range(int(m.group(2)), int(m.group(3))))
+                var = m.group(1)
+            else:
+                picked = [int(x) for x in m.group(5).split(",")]
+                var = m.group(4)
+            best = (var, picked, src[m.end():at])
+    return best
+
+
+def checks(src, names):
+    """(item, low, high, open) of every limit check with a named item."""
+    arrays = array_items(src)
+    out = []
+    for m in re.finditer(r"\b(" + "|".join(CHECKS) + r")\s*\(", src):
+        args = split_args(src, m.end() - 1)
+        if args is None:
+            continue
+        ia, la, ha, oa = CHECKS[m.group(1)]
+        if len(args) <= max(p for p in (ia, la, ha) if isinstance(p, int)):
+            continue
+        item = args[ia]
+        low = la if isinstance(la, str) else (args[la] if la is not None else None)
+        high = ha if isinstance(ha, str) else (args[ha] if ha is not None else None)
+        opened = oa is not None and len(args) > oa and args[oa] == "true"
+        lit = re.fullmatch(r'"([^"]*)"', item)
+        arr = re.fullmatch(r"(\w+)\[\s*[\w+\- ]+\]", item)
+        if lit:
+            out.append((lit.group(1), bound(low, names), bound(high, names), opened))
+            continue
+        if not (arr and arr.group(1) in arrays):
+            continue
+        entries = arrays[arr.group(1)]
+        loop = enclosing_loop(src, m.start())
+        if loop is None:
+            for t in entries:
+                out.append((t, bound(low, names), bound(high, names), opened))
+            continue
+        var, picked, body = loop
+        for i in picked:
+            if i >= len(entries):
+                continue
+            # The bounds for this entry: the loop's index and the locals the
+            # loop body gives before the check.
+            local = dict(names)
+            local[var] = i
+            for d in re.finditer(r"(?:constexpr|const)\s+(?:float|double|int)\s+(\w+)\s*=\s*([^;{}]+);",
+                                 body):
+                v = evaluate(d.group(2), local)
+                if v is not None:
+                    local[d.group(1)] = v
+            out.append((entries[i], bound(low, local), bound(high, local), opened))
+    return out
+
+
+def line_reads(src):
+    """Descriptions of the lines a line-by-line reader reads, in source order."""
+    out = []
+    for m in re.finditer(r"\b(" + "|".join(LINE_READS) + r")\s*\(", src):
+        args = split_args(src, m.end() - 1)
+        if args and len(args) > 1:
+            lit = re.fullmatch(r'"([^"]*)"', args[1])
+            if lit and lit.group(1) not in UNUSED_LINES and lit.group(1) not in out:
+                out.append(lit.group(1))
+    return out
+
+
+def fixed_fields(src):
+    """(field, columns, format) of the fixed-column reads of a source: the
+    field named by the read's own item name or by the variable it fills
+    (fields read into a list of values are left to the text)."""
+    out = []
+    for m in FIXED.finditer(src):
+        kind, col, w, d, var = m.groups()
+        if "[" in var:
+            continue
+        name = re.sub(r"\(.*\)$", "", var.split(".")[-1]).upper()
+        out.append((name, int(col), int(w), d, kind))
+    for m in NAMED_FIXED.finditer(src):
+        kind, name, col, w, d = m.groups()
+        out.append((name, int(col), int(w), d, kind))
+    return [(n, f"{c}-{c + w - 1}",
+             {"real": f"F{w}.{d}", "integer": f"I{w}", "text": f"A{w}"}[k]) for n, c, w, d, k in out]
+
+
+def limit_text(lows, highs, opened):
+    parts = []
+    for lo, hi, op in zip(lows, highs, opened):
+        if lo is not None and hi is not None:
+            parts.append(f"over {lo} to {hi}" if op else f"{lo} to {hi}")
+        elif hi is not None:
+            parts.append(f"at most {hi}")
+        elif lo is not None:
+            parts.append(f"{lo} or more")
+    seen = []
+    for p in parts:
+        if p not in seen:
+            seen.append(p)
+    # A check of the upper bound and one of the lower make one range.
+    tops = [p for p in seen if p.startswith("at most ")]
+    bottoms = [p for p in seen if p.endswith(" or more")]
+    if len(tops) == 1 and len(bottoms) == 1:
+        at = seen.index(tops[0])
+        seen[at] = bottoms[0][: -len(" or more")] + " to " + tops[0][len("at most "):]
+        seen.remove(bottoms[0])
+    return "; ".join(seen)
+
+
+def table(sources, known):
+    items, limits, columns = [], {}, []
+    for spec in sources:
+        rel, _, mode = spec.partition(":")
+        path = ROOT / rel
+        if not path.is_file():
+            raise SystemExit(f"docs/inputs.md names {rel}, which does not exist")
+        src = strip_comments(path.read_text())
+        names = constants(src, known)
+        found = line_reads(src) if mode == "lines" else string_items(src)
+        for it in found:
+            if it not in items:
+                items.append(it)
+        for it, lo, hi, op in checks(src, names):
+            if it not in items:
+                items.append(it)
+            limits.setdefault(it, ([], [], []))
+            limits[it][0].append(lo)
+            limits[it][1].append(hi)
+            limits[it][2].append(op)
+        columns += fixed_fields(src)
+    lines = []
+    if columns:
+        lines += ["| field | columns | format |", "|---|---|---|"]
+        lines += [f"| `{n}` | {c} | {f} |" for n, c, f in columns]
+        lines.append("")
+    if not items:
+        return lines[:-1] if lines else ["(This reader names no items of its own.)"]
+    lines += ["| item | limits the reader enforces |", "|---|---|"]
+    for it in items:
+        text = limit_text(*limits[it]) if it in limits else ""
+        lines.append(f"| `{it}` | {text if text else '-'} |")
+    return lines
+
+
+def known_limits():
+    found = {}
+    for header in LIMIT_HEADERS:
+        found = constants(strip_comments(header.read_text()), found)
+    return found
+
+
+# Sources named read* that read no file of their own.
+NOT_READERS = {"src/input/readinpt.cpp"}  # derives the initial state from the inputs read
+
+
+def readers():
+    found = sorted(str(p.relative_to(ROOT)) for p in (ROOT / "src" / "input").glob("read*.cpp"))
+    found = [r for r in found if r not in NOT_READERS]
+    found += ["src/driver/readfile.cpp", "src/driver/readlup.cpp"]
+    return found
+
+
+def generate(text):
+    known = known_limits()
+    out, named, lines, i = [], set(), text.split("\n"), 0
+    while i < len(lines):
+        line = lines[i]
+        m = BEGIN.match(line)
+        out.append(line)
+        i += 1
+        if not m:
+            continue
+        sources = m.group(1).split()
+        named.update(spec.partition(":")[0] for spec in sources)
+        while i < len(lines) and lines[i] != END:
+            i += 1
+        if i == len(lines):
+            raise SystemExit(f"docs/inputs.md: the table of {' '.join(sources)} has no '{END}'")
+        out += table(sources, known)
+        out.append(END)
+        i += 1
+    missing = [r for r in readers() if r not in named]
+    return "\n".join(out), missing
+
+
+def main():
+    check = "--check" in sys.argv[1:]
+    old = DOC.read_text()
+    new, missing = generate(old)
+    status = 0
+    if missing:
+        print("docs/inputs.md describes no table of these readers: " + ", ".join(missing))
+        status = 1
+    if new != old:
+        if check:
+            print("docs/inputs.md is not what the readers hold today: run "
+                  "python3 scripts/input_reference.py and review the change")
+            sys.stdout.writelines(difflib.unified_diff(
+                old.splitlines(True), new.splitlines(True), "docs/inputs.md", "generated"))
+            status = 1
+        else:
+            DOC.write_text(new)
+            print("docs/inputs.md rewritten")
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())
