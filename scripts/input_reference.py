@@ -299,6 +299,33 @@ def line_reads(src):
     return out
 
 
+# Calls on a line-by-line reader that read no line.
+NOT_LINE_READS = {"line", "more", "current", "name"}
+
+
+def line_layout(src, var):
+    """(line, item) of a reader whose every call on `var` reads one line, in
+    source order; a call in a counted loop reads a line each time round.
+    Lines without an item name are titles or text ("-")."""
+    out = []
+    for m in re.finditer(r"\b" + re.escape(var) + r"\.(\w+)\s*\(", src):
+        if m.group(1) in NOT_LINE_READS:
+            continue
+        args = split_args(src, m.end() - 1) or []
+        lit = re.fullmatch(r'"([^"]*)"', args[0]) if args else None
+        state = re.fullmatch(r"([A-Z][A-Z0-9_]*)(\(.*\))?", args[0]) if args else None
+        if lit and ITEM.match(lit.group(1)):
+            name = lit.group(1)
+        elif state:
+            name = state.group(1)  # a value read without a name: the item it fills
+        else:
+            name = "-"
+        loop = enclosing_loop(src, m.start())
+        times = len(loop[1]) if loop else 1
+        out += [name] * times
+    return list(enumerate(out, 1))
+
+
 def fixed_fields(src):
     """(field, columns, format) of the fixed-column reads of a source: the
     field named by the read's own item name or by the variable it fills
@@ -341,7 +368,7 @@ def limit_text(lows, highs, opened):
 
 
 def table(sources, known):
-    items, limits, columns = [], {}, []
+    items, limits, columns, columns_note = [], {}, [], []
     for spec in sources:
         rel, _, mode = spec.partition(":")
         path = ROOT / rel
@@ -349,6 +376,17 @@ def table(sources, known):
             raise SystemExit(f"docs/inputs.md names {rel}, which does not exist")
         src = strip_comments(path.read_text())
         names = constants(src, known)
+        if mode.startswith("lines="):
+            # "lines=VAR:COUNT": the reader `VAR` reads COUNT lines, one per call.
+            var, _, count = mode[len("lines="):].partition(":")
+            layout = line_layout(src, var)
+            if len(layout) != int(count):
+                raise SystemExit(f"docs/inputs.md: {rel} reads {len(layout)} lines through "
+                                 f"'{var}', not {count}: review the reader and the count")
+            layout_lines = ["| line | item |", "|---|---|"]
+            layout_lines += [f"| {n} | {'`' + it + '`' if it != '-' else 'title or text'} |"
+                             for n, it in layout]
+            columns_note.append(layout_lines)
         found = line_reads(src) if mode == "lines" else string_items(src)
         for it in found:
             if it not in items:
@@ -362,6 +400,8 @@ def table(sources, known):
             limits[it][2].append(op)
         columns += fixed_fields(src)
     lines = []
+    for layout_lines in columns_note:
+        lines += layout_lines + [""]
     if columns:
         lines += ["| field | columns | format |", "|---|---|---|"]
         lines += [f"| `{n}` | {c} | {f} |" for n, c, f in columns]
