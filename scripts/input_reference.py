@@ -299,6 +299,8 @@ def line_reads(src):
     return out
 
 
+# Calls on a line-by-line reader that read a line of text.
+TITLE_READS = {"title", "opt_text", "opt_word_title", "opt_code_list"}
 # Calls on a line-by-line reader that read no line.
 NOT_LINE_READS = {"line", "more", "current", "name"}
 
@@ -314,10 +316,15 @@ def line_layout(src, var):
         args = split_args(src, m.end() - 1) or []
         lit = re.fullmatch(r'"([^"]*)"', args[0]) if args else None
         state = re.fullmatch(r"([A-Z][A-Z0-9_]*)(\(.*\))?", args[0]) if args else None
+        local = re.fullmatch(r"[a-z][a-z0-9_]*", args[0]) if args else None
         if lit and ITEM.match(lit.group(1)):
             name = lit.group(1)
         elif state:
             name = state.group(1)  # a value read without a name: the item it fills
+        elif local and local.group(0) == "unused":
+            name = "(not used)"
+        elif local and m.group(1) not in TITLE_READS:
+            name = local.group(0).upper()  # read into the reader's copy of the item
         else:
             name = "-"
         loop = enclosing_loop(src, m.start())
@@ -384,8 +391,8 @@ def table(sources, known):
                 raise SystemExit(f"docs/inputs.md: {rel} reads {len(layout)} lines through "
                                  f"'{var}', not {count}: review the reader and the count")
             layout_lines = ["| line | item |", "|---|---|"]
-            layout_lines += [f"| {n} | {'`' + it + '`' if it != '-' else 'title or text'} |"
-                             for n, it in layout]
+            shown = {"-": "title or text", "(not used)": "a value not used"}
+            layout_lines += [f"| {n} | {shown.get(it, '`' + it + '`')} |" for n, it in layout]
             columns_note.append(layout_lines)
         found = line_reads(src) if mode == "lines" else string_items(src)
         for it in found:
