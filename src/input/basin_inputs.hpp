@@ -2,6 +2,8 @@
 // reference databases, forecast statistics, deposition, measured weather.
 #pragma once
 
+#include <string>
+
 namespace okav {
 
 void READBSN();      // basin parameter file
@@ -21,5 +23,10 @@ void OPENWTH();      // opens the measured-weather files past their headers
 // of one of the simulated days, naming the file, the first day missing and
 // the file.cio lines that set the run's span.
 void check_weather_span();
+
+// The run's span as the messages of a series that does not cover it name
+// it: the file.cio lines that set it and its first and last days (with
+// `to_forecast`, where the forecast replaces the measured weather).
+std::string run_span_text(bool to_forecast);
 
 }  // namespace okav
