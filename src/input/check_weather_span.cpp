@@ -114,6 +114,29 @@ std::string run_span_text(bool to_forecast) {
   return t;
 }
 
+void for_each_run_day(const std::function<void(int, int)>& day) {
+  if (YEARS_TOTAL < 1) return;
+  for (RunDays run(false); !run.done(); run.advance()) day(run.at().year, run.at().day);
+}
+
+int run_last_month() {
+  static const int cum[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+  const Day last = RunDays::last();
+  const int leap = days_in_year(last.year) == 366 ? 1 : 0;
+  for (int m = 1; m <= 12; ++m)
+    if (last.day <= cum[m] + (m >= 2 ? leap : 0)) return m;
+  return 12;
+}
+
+void refuse_short_series(const std::string& file, int line, const std::string& item,
+                         const std::string& lacking, const std::string& would) {
+  fatal_input(file, line, item,
+              "the file ends before " + lacking + ", which the run needs: " +
+                  run_span_text(false) +
+                  (would.empty() ? std::string()
+                                 : "; " + would + ", and the run is refused for that"));
+}
+
 namespace {
 
 // Walks the records of one file after its `header_lines` header lines.
