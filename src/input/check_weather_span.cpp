@@ -29,6 +29,7 @@
 #include "input/weather_limits.hpp"
 #include "io/format.hpp"
 #include "io/infile.hpp"
+#include "io/numparse.hpp"
 #include "state/modparm.hpp"
 #include "state/subdaily.hpp"
 
@@ -175,13 +176,13 @@ bool step_line(const Fields& v, const std::string& line) {
 // The column of a field's decimal point in the layout (1-based within the
 // field): the field's last `decimals` columns hold the decimals.
 void check_point_column(const std::string& name, int number, int from, std::string_view text,
-                        int width, int decimals, const std::string& item) {
+                        int width, int decimals, const std::string& record, long value) {
   const std::size_t point = text.find('.');
   if (point == std::string_view::npos) return;
   const int due = width - decimals;
   if (static_cast<int>(point) + 1 == due) return;
   const int column = from + static_cast<int>(point);
-  fatal_input(name, number, item,
+  fatal_input(name, number, record + " value " + std::to_string(value),
               "the field in columns " + std::to_string(from) + "-" +
                   std::to_string(from + width - 1) + " holds \"" + std::string(text) +
                   "\", whose decimal point stands in column " + std::to_string(column) +
@@ -201,18 +202,25 @@ void check_values(const std::string& name, int number, const std::string& line,
   const int width = steps ? v.step_width : v.width;
   const int decimals = steps ? v.step_decimals : v.decimals;
   const std::string_view text(line);
-  io::refuse_malformed_field(name, number, 1, text.substr(0, 4), item + " year");
-  if (text.size() > 4)
+  if (io::detail::malformed_number(text.substr(0, 4), true))
+    io::refuse_malformed_field(name, number, 1, text.substr(0, 4), item + " year");
+  if (text.size() > 4 && io::detail::malformed_number(text.substr(4, 3), true))
     io::refuse_malformed_field(name, number, 5, text.substr(4, 3), item + " day");
-  for (long k = 0; k < v.count; ++k) {
-    const std::size_t from = static_cast<std::size_t>(first - 1 + k * width);
-    if (from >= line.size()) return;
-    const std::string value_item = item + " value " + std::to_string(k + 1);
-    const std::string_view field = text.substr(from, static_cast<std::size_t>(width));
-    io::refuse_malformed_field(name, number, static_cast<int>(from) + 1, field, value_item);
-    check_point_column(name, number, static_cast<int>(from) + 1, field, width, decimals,
-                       value_item);
-  }
+  // A blank inside a number first, the column of its point after, so that
+  // a value one column off is named by its blank wherever it shows one.
+  for (int pass = 0; pass < 2; ++pass)
+    for (long k = 0; k < v.count; ++k) {
+      const std::size_t from = static_cast<std::size_t>(first - 1 + k * width);
+      if (from >= line.size()) break;
+      const std::string_view field = text.substr(from, static_cast<std::size_t>(width));
+      // The item is named only for a field refused.
+      if (pass == 0 && io::detail::malformed_number(field, true))
+        io::refuse_malformed_field(name, number, static_cast<int>(from) + 1, field,
+                                   item + " value " + std::to_string(k + 1));
+      if (pass == 1)
+        check_point_column(name, number, static_cast<int>(from) + 1, field, width, decimals,
+                           item, k + 1);
+    }
   if (further_gages) return;
   const std::size_t end = static_cast<std::size_t>(first - 1 + v.count * width);
   if (end >= line.size()) return;
@@ -299,8 +307,8 @@ void check_file(const std::string& name, const std::string& what, int header_lin
   bool any_taken = false;
   Day taken;          // the last day whose record was found
   int steps_left = 0;  // step lines still due of the day taken
+  const std::string record = what + " record";
   while (f.next_line()) {
-    const std::string record = what + " record";
     check_values(name, f.line_number(), f.current(), v, record, further_gages, steps_left > 0);
     Day rec;
     if (io::read_fmt_str(f.current(), date, rec.year, rec.day) != io::ReadResult::Ok)

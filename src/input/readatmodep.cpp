@@ -89,8 +89,8 @@ void read_series_line(io::InFile& f, Array2<float>& a, int k, int months, const 
                       std::to_string(at / 12) + " (columns " + std::to_string(10 * held + 1) +
                       "-" + std::to_string(10 * held + 10) + "), which the run needs: " +
                       run_span_text(false) +
-                      "; read on, every month beyond the line's end would bring no "
-                      "deposition at all, and the run is refused for that");
+                      "; the run would take every month beyond the line's end as one "
+                      "without deposition (0), and it is refused for that");
     }
   }
   for (int m = 1; m <= months; ++m)

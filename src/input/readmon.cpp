@@ -83,7 +83,7 @@ void READMON() {
     refuse_short_series(f.name(), f.line_number() + 1, "monthly record",
                         "the record of month " + std::to_string(lacking_month) + " of " +
                             std::to_string(CUR_YEAR + lacking_year - 1),
-                        "read on, every month beyond the file's end would bring an all-zero "
+                        "the run would take every month beyond the file's end as an all-zero "
                         "record (no water and no load)");
   f.close();
 }

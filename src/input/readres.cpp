@@ -154,9 +154,8 @@ void refuse_outflow_beyond_file(int r, const io::InFile& f, int year, int month)
   refuse_short_series(f.name(), f.line_number() + 1, "monthly outflow",
                       "the outflow of month " + std::to_string(at % 12 + 1) + " of " +
                           std::to_string(at / 12) + " (reservoir " + std::to_string(r) + ")",
-                      "read on, the reservoir would release an outflow of 0 in every month "
-                      "beyond the file's end, keeping only what spills above its emergency "
-                      "volume");
+                      "the reservoir would take an outflow of 0 for every month beyond the "
+                      "file's end and release only what spills above its emergency volume");
 }
 
 void read_monthly_outflow(int r, const std::string& res_file, int name_line, Text<13> name) {

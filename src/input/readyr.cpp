@@ -68,7 +68,7 @@ void READYR() {
   if (lacking > 0 && lacking <= YEARS_TOTAL)
     refuse_short_series(f.name(), f.line_number() + 1, "yearly record",
                         "the record of " + std::to_string(CUR_YEAR + lacking - 1),
-                        "read on, every year beyond the file's end would bring an all-zero "
+                        "the run would take every year beyond the file's end as an all-zero "
                         "record (no water and no load)");
   f.close();
 }
