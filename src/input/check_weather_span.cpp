@@ -174,11 +174,15 @@ bool step_line(const Fields& v, const std::string& line) {
 }
 
 // The column of a field's decimal point in the layout (1-based within the
-// field): the field's last `decimals` columns hold the decimals.
+// field): the field's last `decimals` columns hold the decimals.  A value
+// written without a point (its decimals implied) or with an exponent is not
+// bound to it.
 void check_point_column(const std::string& name, int number, int from, std::string_view text,
                         int width, int decimals, const std::string& record, long value) {
   const std::size_t point = text.find('.');
   if (point == std::string_view::npos) return;
+  // A value with an exponent places its point where its digits need it.
+  if (text.find_first_of("EeDd") != std::string_view::npos) return;
   const int due = width - decimals;
   if (static_cast<int>(point) + 1 == due) return;
   const int column = from + static_cast<int>(point);
