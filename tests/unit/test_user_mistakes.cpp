@@ -368,6 +368,44 @@ TEST(UserMistakes, WeatherThatCoversTheRunIsAccepted) {
   EXPECT_EQ(line_of(cio, 78).find("none"), std::string::npos);
 }
 
+// Series that hold the run's days to its last are taken: a daily recorded
+// series, the lake's daily outflow and a monthly deposition series of the
+// sample's three years, and a rain depth written without its point.
+TEST(UserMistakes, SeriesThatCoverTheRunAreAccepted) {
+  okav_test::ScratchDir scratch("user_mistakes");
+  for (const auto& e : fs::directory_iterator(fs::path(OKAV_EXAMPLES)))
+    if (e.is_regular_file()) fs::copy_file(e.path(), scratch / e.path().filename().string());
+  spill(scratch / "mill.day", series_titles() + daily_records(3));
+  point_source(scratch.path(), "recday", 10, "mill.day");
+  std::string outflow = "Willow Lake daily outflow, m3/s\n";
+  for (int k = 0; k < 3 * 365; ++k) outflow += "   1.500\n";
+  spill(scratch / "lake.day", outflow);
+  set_line(scratch / "res1.res", 14, "               3    | IRESCO");
+  set_line(scratch / "res1.res", 32, "lake.day     | RESDAYO");
+  std::string dep = "Willow Creek nitrogen deposition\n\n\n\n\n     1  2001\n";
+  std::string months;
+  for (int m = 0; m < 36; ++m) months += "     1.500";
+  for (int k = 0; k < 12; ++k) dep += months + "\n";
+  spill(scratch / "dep.dat", dep);
+  set_line(scratch / "file.cio", 73, "dep.dat            | deposition file");
+  set_line(scratch / "basins.bsn", 127, "               1    | ATMO_DEP_OPTION");
+  const std::string cmd = "cd '" + scratch.path().string() + "' && '" + OKAV_PROGRAM +
+                          "' > console.txt 2> errors.txt";
+  const int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << slurp(scratch / "errors.txt");
+
+  okav_test::ScratchDir measured("user_mistakes");
+  for (const auto& e : fs::directory_iterator(fs::path(OKAV_EXAMPLES) / "measured"))
+    if (e.is_regular_file()) fs::copy_file(e.path(), measured / e.path().filename().string());
+  set_line(measured / "pcp1.pcp", 4 + 150, "2005150  185  102");
+  const std::string again = "cd '" + measured.path().string() + "' && '" + OKAV_PROGRAM +
+                            "' > console.txt 2> errors.txt";
+  const int second = std::system(again.c_str());
+  ASSERT_TRUE(WIFEXITED(second));
+  EXPECT_EQ(WEXITSTATUS(second), 0) << slurp(measured / "errors.txt");
+}
+
 // What the record layer takes as one number and what it refuses, in a
 // fixed-column field and on a free-format line, read from a file so that
 // the message can name it.
