@@ -17,6 +17,7 @@ while IFS='|' read -r name file startup seeds read setup; do
 #include "input/basin_inputs.hpp"
 #include "input/input.hpp"
 #include "io/command_files.hpp"
+#include "io/day_inputs.hpp"
 #include "io/units.hpp"
 #include "land/weather/weather.hpp"
 #include "routing/routing.hpp"
@@ -74,6 +75,7 @@ ru|sub1.ru|false|tests/data/config/watershed/ru1.ru tests/data/config/watershed/
 mon|rec.mon|false|tests/data/config/watershed/plant1.mon tests/data/reservoir/flow2yr.mon|io::REC_FILE.open("rec.mon"); READMON();|
 yr|rec.yr|false|tests/data/config/watershed/mill.yr|io::REC_FILE.open("rec.yr"); READYR();|
 cnst|sewage.cst|false|examples/sewage.cst|io::REC_FILE.open("sewage.cst"); READCNST();|
+day_records|rec.day|false|tests/data/recorded/mill.day|io::size_command_files(2, 2, 1); if (io::REC_DAY_FILES[0].open("rec.day") && io::REC_DAY_FILES[0].skip(6)) { io::note_day_input(io::DayInput::RecordedDaily, 1, 6); check_day_records(); } io::forget_day_inputs();|CUR_YEAR = 2001; YEARS_TOTAL = 1; BEGIN_DAY = 1; END_DAY = 5; TIME_STEP_OPTION = 0;
 recday|rec.day|false|tests/data/recorded/mill.day|io::size_command_files(2, 2, 1); if (io::REC_DAY_FILES[0].open("rec.day") && io::REC_DAY_FILES[0].skip(6)) for (int d = 1; d <= 5; ++d) { DAY_OF_YEAR = CALENDAR_DAY = d; RECDAY(); }|FIRST_DAY = 1; CMD_HYD_OUT = 2; TIME_STEP_OPTION = 3; STEPS_PER_DAY = 24; TIME_STEP_MINUTES = 60;
 rechour|rec.hr|false|tests/data/recorded/mill.hr|io::size_command_files(2, 2, 1); if (io::REC_HOUR_FILES[0].open("rec.hr") && io::REC_HOUR_FILES[0].skip(6)) for (int d = 1; d <= 3; ++d) { DAY_OF_YEAR = CALENDAR_DAY = d; RECHOUR(); }|FIRST_DAY = 1; CMD_HYD_OUT = 2; TIME_STEP_OPTION = 3; STEPS_PER_DAY = 24; TIME_STEP_MINUTES = 60;
 ulvo|upland.ulv|false|tests/data/recorded/upland.ulv|io::size_command_files(2, 2, 1); if (io::ULVO_FILES[0].open("upland.ulv") && io::ULVO_FILES[0].skip(9)) for (int d = 1; d <= 8; ++d) { DAY_OF_YEAR = CALENDAR_DAY = d; ULVO_DAY(); }|FIRST_DAY = 1; CMD_HYD_OUT = 2; TIME_STEP_OPTION = 3; STEPS_PER_DAY = 24; TIME_STEP_MINUTES = 60;

@@ -5,6 +5,7 @@
 #include "input/basin_inputs.hpp"
 #include "input/input.hpp"
 #include "io/command_files.hpp"
+#include "io/day_inputs.hpp"
 #include "io/units.hpp"
 #include "land/weather/weather.hpp"
 #include "routing/routing.hpp"

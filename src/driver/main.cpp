@@ -16,6 +16,7 @@
 #include "io/units.hpp"
 #include "land/surface/surface_steps.hpp"
 #include "output/output.hpp"
+#include "routing/routing.hpp"
 #include "runs/runs.hpp"
 #include "state/modparm.hpp"
 #include "state/run_position.hpp"
@@ -146,9 +147,11 @@ int MAIN__() {
   read_watershed_inputs();
 
   READATMODEP();
-  // A weather record that ends before the run does, or begins after it,
+  // A weather record or a file of daily records that ends before the run
+  // does, begins after it, or holds a value its daily reader would refuse,
   // is refused before any output is created.
   check_weather_span();
+  check_day_records();
   io::release_outputs();
   READINPT();
   // Infiltration by steps needs a step length and soils that hold water:

@@ -11,6 +11,8 @@
 // (check_land_use_files), so a missing file (named at its line of lup.dat)
 // or a fraction no HRU can have is refused before the first day.
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -27,6 +29,32 @@ namespace {
 
 // The least fraction an HRU can take, so that it keeps an area.
 constexpr float HRU_FR_FLOOR = 1.0e-7f;
+
+// The HRUs of a subbasin (numbered one after another) share its area: their
+// new fractions add up to 1, as those of the HRU files must.  A sum off by
+// more than 0.01 is a fraction mistyped or a table of another watershed, and
+// would lose or make land, and with it water, from the update on.  The
+// fractions of HRU j stand on line j + 1.
+void check_subbasin_sums(const std::string& name, const std::vector<float>& fr) {
+  int j = 1;
+  while (j <= HRU_COUNT) {
+    const int s = HRU_SUB(j);
+    const int first = j;
+    double sum = 0.0;
+    for (; j <= HRU_COUNT && HRU_SUB(j) == s; ++j)
+      sum += static_cast<double>(fr[static_cast<std::size_t>(j - 1)]);
+    if (std::fabs(sum - 1.0) <= 0.01) continue;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4f", sum);
+    const int hrus = j - first;
+    fatal_input(name, first + 1, "fractions of subbasin " + std::to_string(s),
+                "the new fractions of subbasin " + std::to_string(s) + "'s area in its " +
+                    std::to_string(hrus) + " HRUs (HRUs " + std::to_string(first) + " to " +
+                    std::to_string(j - 1) + ", lines " + std::to_string(first + 1) + " to " +
+                    std::to_string(j) + ") add up to " + text +
+                    "; they must add up to 1 within 0.01");
+  }
+}
 
 // Reads the new fraction of every HRU, in HRU order, from the land-use file
 // of update n.  A fraction above 1 (more than the whole subbasin) or not a
@@ -57,6 +85,7 @@ std::vector<float> read_fractions(const std::string& name, int n) {
                       " of its subbasin's area lies above 1 (the whole subbasin)");
     fr[static_cast<std::size_t>(j - 1)] = value < HRU_FR_FLOOR ? HRU_FR_FLOOR : value;
   }
+  check_subbasin_sums(name, fr);
   return fr;
 }
 

@@ -2,6 +2,9 @@
 // reference databases, forecast statistics, deposition, measured weather.
 #pragma once
 
+#include <functional>
+#include <string>
+
 namespace okav {
 
 void READBSN();      // basin parameter file
@@ -21,5 +24,23 @@ void OPENWTH();      // opens the measured-weather files past their headers
 // of one of the simulated days, naming the file, the first day missing and
 // the file.cio lines that set the run's span.
 void check_weather_span();
+
+// The run's span as the messages of a series that does not cover it name
+// it: the file.cio lines that set it and its first and last days (with
+// `to_forecast`, where the forecast replaces the measured weather).
+std::string run_span_text(bool to_forecast);
+
+// Calls `day(year, day_of_year)` for every simulated day of the run, in
+// order (measured weather aside, whatever the forecast).
+void for_each_run_day(const std::function<void(int, int)>& day);
+
+// Month (1-12) of the run's last simulated day.
+int run_last_month();
+
+// Ends the run for a series that stops before the run does: the file ends
+// before `lacking` (a date the run needs); `would`, if not empty, says what
+// the run would make of the days beyond the file's end.
+[[noreturn]] void refuse_short_series(const std::string& file, int line, const std::string& item,
+                                      const std::string& lacking, const std::string& would);
 
 }  // namespace okav

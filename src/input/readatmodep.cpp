@@ -57,9 +57,18 @@ void read_one_set_line(const io::InFile& f, const std::string& line, int k) {
   }
 }
 
+// The series positions the run takes, for the check that every series line
+// holds them: the last one, and the calendar month of the first position.
+struct SeriesSpan {
+  long long last = 0;       // 0: no check
+  long long first_month = 0;  // 12 x year + month - 1 of position 1
+};
+
 // One monthly series line: `months` 10-column values into column k of `a`.
+// A field beyond the end of a shorter line reads as 0; the months the run
+// takes must lie on the line.
 void read_series_line(io::InFile& f, Array2<float>& a, int k, int months, const char* what,
-                      const io::Format& fmt) {
+                      const io::Format& fmt, const SeriesSpan& span) {
   const std::string item = std::string(what) + " of subbasin " + std::to_string(k);
   if (months <= 0) {
     if (!f.next_line()) fatal_input(f.name(), f.line_number() + 1, item, "the file ends");
@@ -69,6 +78,21 @@ void read_series_line(io::InFile& f, Array2<float>& a, int k, int months, const 
   t.reserve(static_cast<std::size_t>(months));
   for (int m = 1; m <= months; ++m) t.push_back(io::target(a(m, k)));
   io::read_fmt_required_targets(f, item, fmt, t.data(), months);
+  if (span.last > 0) {
+    const std::size_t size = f.current().find_last_not_of(" \r") + 1;
+    const long long held = static_cast<long long>((size + 9) / 10);
+    if (held < span.last) {
+      const long long at = span.first_month + held;
+      fatal_input(f.name(), f.line_number(), item,
+                  "the line ends after " + std::to_string(held) +
+                      " months of the series, before month " + std::to_string(at % 12 + 1) + " of " +
+                      std::to_string(at / 12) + " (columns " + std::to_string(10 * held + 1) +
+                      "-" + std::to_string(10 * held + 10) + "), which the run needs: " +
+                      run_span_text(false) +
+                      "; the run would take every month beyond the line's end as one "
+                      "without deposition (0), and it is refused for that");
+    }
+  }
   for (int m = 1; m <= months; ++m)
     require_deposition(f, item + ", month " + std::to_string(m), a(m, k));
 }
@@ -120,6 +144,7 @@ void READATMODEP() {
                     std::to_string(months_of_run) + " months; the series holds at most " +
                     std::to_string(DEP_MONTH_MAX) + " months (50 years)");
   int months = static_cast<int>(std::max(0LL, months_of_run));
+  SeriesSpan span;
 
   if (ATMO_DEP_OPTION == 1) {
     // The simulation takes the series month by month from the month that
@@ -150,14 +175,17 @@ void READATMODEP() {
                       " of " + std::to_string(DEP_FIRST_YEAR) + "; at most " +
                       std::to_string(DEP_MONTH_MAX) + " months can be given");
     months = std::max(months, static_cast<int>(last_slot));
+    span.first_month = start;
+    span.last = 12LL * (static_cast<long long>(CUR_YEAR) + std::max(YEARS_TOTAL, 1) - 1) +
+                (run_last_month() - 1) - start + 1;
   }
 
   static const io::Format series_fmt("(600f10.3)");
   for (int k = 1; k <= SUBBASIN_MAX; ++k) {
-    read_series_line(f, RAMMO_MO, k, months, "ammonium concentration of rain", series_fmt);
-    read_series_line(f, RCN_MO, k, months, "nitrate concentration of rain", series_fmt);
-    read_series_line(f, DRYDEP_NH4_MO, k, months, "dry deposition of ammonium", series_fmt);
-    read_series_line(f, DRYDEP_NO3_MO, k, months, "dry deposition of nitrate", series_fmt);
+    read_series_line(f, RAMMO_MO, k, months, "ammonium concentration of rain", series_fmt, k <= SUBBASIN_COUNT ? span : SeriesSpan{});
+    read_series_line(f, RCN_MO, k, months, "nitrate concentration of rain", series_fmt, k <= SUBBASIN_COUNT ? span : SeriesSpan{});
+    read_series_line(f, DRYDEP_NH4_MO, k, months, "dry deposition of ammonium", series_fmt, k <= SUBBASIN_COUNT ? span : SeriesSpan{});
+    read_series_line(f, DRYDEP_NO3_MO, k, months, "dry deposition of nitrate", series_fmt, k <= SUBBASIN_COUNT ? span : SeriesSpan{});
   }
 }
 

@@ -365,12 +365,15 @@ void read_mgt_schedule(io::InFile& f, int j) {
       schedule.add_separator(line);
       continue;
     }
-    // The date table knows months 1 to 13 (13 counts on from the end of
-    // December); a month beyond them would be taken as no date and the
-    // operation moved to the heat-unit schedule.
-    if (op.month < 0 || op.month > 13)
-      fatal_input(file, line, "month", "the month " + std::to_string(op.month) +
-                                           " lies outside 0 (no date) to 13");
+    // A dated operation falls in a month of the year: month 13, which the
+    // date table would count on from the end of December, would move the
+    // operation into the next year's days and slide the rotation a year;
+    // a month beyond it would be taken as no date and the operation moved
+    // to the heat-unit schedule.
+    if (op.month < 0 || op.month > 12)
+      fatal_input(file, line, "month",
+                  "the month " + std::to_string(op.month) +
+                      " lies outside 0 (no date: scheduled by heat units) to 12");
     check_operation_day(op, file, line);
     if (op.code != kSeparator) order.check(op, file, line);
     check_operation_entries(op, file, line);

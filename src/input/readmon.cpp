@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/fatal.hpp"
+#include "input/basin_inputs.hpp"
 #include "input/input.hpp"
 #include "input/recorded_loads.hpp"
 #include "io/units.hpp"
@@ -60,16 +61,30 @@ void READMON() {
 
   // The following records fill the months in order.
   bool more = r.result != io::ReadResult::End;
+  int lacking_year = more ? 0 : 1, lacking_month = more ? 0 : 2;
   for (int y = 1; y <= years && more; ++y) {
     for (int m = y == 1 ? 2 : 1; m <= 12 && more; ++m) {
       monthly_loads(s, y, m, p);
       head[0] = head[1] = 0;
       r = recload::read_record(f, head, 2, p);
-      if (r.result == io::ReadResult::End) more = false;
+      if (r.result == io::ReadResult::End) {
+        more = false;
+        lacking_year = y;
+        lacking_month = m;
+      }
       if (r.read >= 2 && (head[0] != m || head[1] != CUR_YEAR + y - 1))
         missing_month(f, m, CUR_YEAR + y - 1, head);
     }
   }
+  // Every simulated month must have its record: a month beyond the file
+  // would carry no load at all.
+  if (lacking_year > 0 && (lacking_year < YEARS_TOTAL ||
+                           (lacking_year == YEARS_TOTAL && lacking_month <= run_last_month())))
+    refuse_short_series(f.name(), f.line_number() + 1, "monthly record",
+                        "the record of month " + std::to_string(lacking_month) + " of " +
+                            std::to_string(CUR_YEAR + lacking_year - 1),
+                        "the run would take every month beyond the file's end as an all-zero "
+                        "record (no water and no load)");
   f.close();
 }
 

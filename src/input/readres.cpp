@@ -23,6 +23,7 @@
 #include "base/fatal.hpp"
 #include "io/day_inputs.hpp"
 #include "base/float_math.hpp"
+#include "input/basin_inputs.hpp"
 #include "input/input.hpp"
 #include "input/line_values.hpp"
 #include "input/object_files.hpp"
@@ -134,6 +135,29 @@ float area_coefficient(float area, float volume, float exponent, const std::stri
   return std::pow(area / volume, exponent);
 }
 
+// Month `month` (13: the next year's first) of simulated year `year` and
+// those after it lack their record: refused if the run operates the
+// reservoir in any of them.
+void refuse_outflow_beyond_file(int r, const io::InFile& f, int year, int month) {
+  if (month > 12) {
+    ++year;
+    month = 1;
+  }
+  const int last_month = run_last_month();
+  if (year > YEARS_TOTAL || (year == YEARS_TOTAL && month > last_month)) return;
+  // The first month of the lacking ones the reservoir is operated in.
+  long long at = 12LL * (CUR_YEAR + year - 1) + (month - 1);
+  const long long operated = 12LL * IYRES(r) + (std::max(MORES(r), 1) - 1);
+  const long long end = 12LL * (CUR_YEAR + YEARS_TOTAL - 1) + (last_month - 1);
+  at = std::max(at, operated);
+  if (at > end) return;
+  refuse_short_series(f.name(), f.line_number() + 1, "monthly outflow",
+                      "the outflow of month " + std::to_string(at % 12 + 1) + " of " +
+                          std::to_string(at / 12) + " (reservoir " + std::to_string(r) + ")",
+                      "the reservoir would take an outflow of 0 for every month beyond the "
+                      "file's end and release only what spills above its emergency volume");
+}
+
 void read_monthly_outflow(int r, const std::string& res_file, int name_line, Text<13> name) {
   CAPS(name);
   io::InFile f;
@@ -150,7 +174,8 @@ void read_monthly_outflow(int r, const std::string& res_file, int name_line, Tex
       v[m] = RES_OUT(r, m + 1, y);
       t[m] = io::target(v[m]);
     }
-    const io::ReadResult got = io::read_list_targets(f, t, 12);
+    int stop = 12;
+    const io::ReadResult got = io::read_list_targets(f, t, 12, &stop);
     // A measured outflow beyond all the water of the Earth in a day is no
     // measurement.
     for (int m = 0; m < 12; ++m)
@@ -159,7 +184,13 @@ void read_monthly_outflow(int r, const std::string& res_file, int name_line, Tex
     // A record cut short by the end of the file keeps the months it holds,
     // converted like the others.
     for (int m = 0; m < 12; ++m) RES_OUT(r, m + 1, y) = v[m] * 86400.0f;
-    if (got == io::ReadResult::End) break;
+    if (got == io::ReadResult::End) {
+      // The months from here on have no record; the run would take an
+      // outflow of 0 for them.  Those the reservoir is operated in must be
+      // in the file.
+      refuse_outflow_beyond_file(r, f, y, stop + 1);
+      break;
+    }
   }
   f.close();
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/fatal.hpp"
+#include "input/basin_inputs.hpp"
 #include "input/input.hpp"
 #include "input/recorded_loads.hpp"
 #include "io/units.hpp"
@@ -48,16 +49,27 @@ void READYR() {
   }
 
   bool more = r.result != io::ReadResult::End;
+  int lacking = more ? 0 : 2;
   for (int y = 2; y <= years && more; ++y) {
     yearly_loads(s, y, p);
     year = 0;
     r = recload::read_record(f, &year, 1, p);
-    if (r.result == io::ReadResult::End) more = false;
+    if (r.result == io::ReadResult::End) {
+      more = false;
+      lacking = y;
+    }
     if (r.read >= 1 && year != CUR_YEAR + y - 1)
       fatal_input(f.name(), f.line_number(), "yearly record",
                   "the record of " + std::to_string(CUR_YEAR + y - 1) +
                       " is missing (the record here is of " + std::to_string(year) + ")");
   }
+  // Every simulated year must have its record: a year beyond the file would
+  // carry no load at all.
+  if (lacking > 0 && lacking <= YEARS_TOTAL)
+    refuse_short_series(f.name(), f.line_number() + 1, "yearly record",
+                        "the record of " + std::to_string(CUR_YEAR + lacking - 1),
+                        "the run would take every year beyond the file's end as an all-zero "
+                        "record (no water and no load)");
   f.close();
 }
 

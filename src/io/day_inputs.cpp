@@ -72,4 +72,9 @@ void forget_day_inputs() { noted().clear(); }
 
 std::size_t day_input_count() { return noted().size(); }
 
+DayInputNote day_input_note(std::size_t k) {
+  const Noted& d = noted().at(k);
+  return DayInputNote{d.kind, d.number, d.heading_lines};
+}
+
 }  // namespace okav::io

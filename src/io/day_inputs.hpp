@@ -45,4 +45,12 @@ void forget_day_inputs();
 // Number of noted files (with repeats).
 std::size_t day_input_count();
 
+// Note `k` (0-based, in the order noted) of the noted files.
+struct DayInputNote {
+  DayInput kind;
+  int number;
+  int heading_lines;
+};
+DayInputNote day_input_note(std::size_t k);
+
 }  // namespace okav::io

@@ -25,11 +25,15 @@ void read_recorded_record(io::InFile& f, bool with_step, int& day, int& year, Re
 }
 
 void check_recorded_date(const io::InFile& f, int day, int year) {
-  if (day + year <= 0 || (day == DAY_OF_YEAR && year == CUR_YEAR)) return;
+  check_recorded_date(f, day, year, DAY_OF_YEAR, CUR_YEAR);
+}
+
+void check_recorded_date(const io::InFile& f, int day, int year, int sim_day, int sim_year) {
+  if (day + year <= 0 || (day == sim_day && year == sim_year)) return;
   fatal_input(f.name(), f.line_number(), "record date",
               "the record is dated day " + std::to_string(day) + " of " + std::to_string(year) +
-                  " where day " + std::to_string(DAY_OF_YEAR) + " of " +
-                  std::to_string(CUR_YEAR) +
+                  " where day " + std::to_string(sim_day) + " of " +
+                  std::to_string(sim_year) +
                   " is simulated: a record is missing or left over, or the file has another "
                   "number of records a day than the run has steps");
 }

@@ -18,5 +18,7 @@ void read_recorded_record(io::InFile& f, bool with_step, int& day, int& year, Re
 // (or no date: day + year 0 or less); another date means a record is
 // missing or left over, and ends the run naming the file and the line.
 void check_recorded_date(const io::InFile& f, int day, int year);
+// The same for simulated day `sim_day` of `sim_year`.
+void check_recorded_date(const io::InFile& f, int day, int year, int sim_day, int sim_year);
 
 }  // namespace okav

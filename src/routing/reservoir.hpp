@@ -2,6 +2,8 @@
 // balance, and the helpers both balances share.
 #pragma once
 
+#include "io/infile.hpp"
+
 namespace okav {
 
 void RESINIT();  // prepares the day of reservoir CMD_NUM1 (inflow, cleared day values)
@@ -30,6 +32,10 @@ float target_storage(int j, int m);
 // The next value of the daily outflow file of reservoir j (m3/s, a negative
 // value counts as 0); ends the run when the file has no further value.
 float next_measured_outflow(int j);
+
+// The next value of a daily outflow file, read and checked as above (the
+// start-up check of the file reads it so).
+float read_measured_outflow(io::InFile& f);
 
 // The release of reservoir j by its release rule, from the volume `v` (m3)
 // after the day's or the step's inputs and losses, before the monthly

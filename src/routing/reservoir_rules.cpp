@@ -37,10 +37,7 @@ float target_storage(int j, int m) {
   return RES_PVOL(j) + 0.5f * (1.0f - wet) * (RES_EVOL(j) - RES_PVOL(j));
 }
 
-float next_measured_outflow(int j) {
-  io::InFile& f = io::reservoir_daily_outflow_file(j);
-  if (!f.is_open())
-    fatal("reservoir " + std::to_string(j) + ": measured daily outflow has no open daily outflow file");
+float read_measured_outflow(io::InFile& f) {
   if (!f.next_line())
     fatal_input(f.name(), f.line_number() + 1, "daily outflow",
                 "the file ends before the simulated days do");
@@ -56,6 +53,13 @@ float next_measured_outflow(int j) {
   constexpr float kLargestOutflow = limits::kEarthWaterM3 / 86400.0f;
   limits::require_at_most(f, f.line_number(), "daily outflow", q, kLargestOutflow);
   return q > 0.0f ? q : 0.0f;
+}
+
+float next_measured_outflow(int j) {
+  io::InFile& f = io::reservoir_daily_outflow_file(j);
+  if (!f.is_open())
+    fatal("reservoir " + std::to_string(j) + ": measured daily outflow has no open daily outflow file");
+  return read_measured_outflow(f);
 }
 
 float rule_release(int j, float v, int steps) {

@@ -26,6 +26,10 @@ void RECDAY();     // recorded loads, daily records
 void RECCNST();    // recorded loads, constant table
 void STRUCTURE();  // aeration at an in-stream structure
 void ULVO_DAY();   // daily output of the sibling model
+// Ends the run at start-up when a recorded daily or sub-daily file, a
+// sibling-model daily file or a reservoir's daily outflow file lacks a
+// record of the run's days or holds one the readers would refuse.
+void check_day_records();
 void SAVECONC();   // writes the concentrations of store CMD_HYD_OUT to a file
 void ROUTEUNIT();  // outflow of a landscape routing unit
 void ROUTELS(int number);  // landscape routing of an inflow store across a subbasin

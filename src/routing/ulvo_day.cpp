@@ -1,5 +1,7 @@
 // The daily output of the sibling model: water, sediment and four nutrient
 // forms of the record dated today, nothing on a day the file skips.
+#include <string>
+
 #include "base/fatal.hpp"
 #include "io/command_files.hpp"
 #include "io/listread.hpp"
@@ -16,6 +18,16 @@ namespace {
 void read_held(io::InFile& f, int n) {
   io::read_list_required(f, "sibling-model daily record", IDAPA(n), IYPA(n), FLODAYA(n),
                          SEDDAYA(n), ORGNDAYA(n), ORGPDAYA(n), NO3DAYA(n), MINPDAYA(n));
+}
+
+// Whether the file holds a further line with text.
+bool another_record(io::InFile& f) {
+  while (f.next_line())
+    if (f.current().find_first_not_of(" \t\r") != std::string::npos) {
+      f.push_back();
+      return true;
+    }
+  return false;
 }
 
 // Whether the held record's date lies before the day being simulated.
@@ -46,7 +58,9 @@ void ULVO_DAY() {
     VAROUTE(HYD_ORGP, s) = ORGPDAYA(n);
     VAROUTE(HYD_NO3, s) = NO3DAYA(n);
     VAROUTE(HYD_MINP, s) = MINPDAYA(n);
-    read_held(f, n);
+    // The next record is read ahead while the file holds one: a file whose
+    // last record is of the run's last day covers the run.
+    if (another_record(f)) read_held(f, n);
   }
   if (TIME_STEP_OPTION <= 2) return;
   const int steps = hydrograph_step_count();

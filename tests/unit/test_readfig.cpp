@@ -184,13 +184,14 @@ TEST_F(ConfigFixture, DrainageAreasAndRoutingUnits) {
 }
 
 TEST_F(ConfigFixture, RecordedLoadSeries) {
-  // Monthly series 2: the records of 2000 are passed over; 2001 and 2002
-  // fill year indexes 1 and 2; year 3 on stays 0.
+  // Monthly series 2: the records of 2000 are passed over; 2001 to 2003,
+  // the run's years, fill year indexes 1 to 3; year 4 on stays 0.
   EXPECT_EQ(FLOMON(2, 1, 1), 1001.0f);
   EXPECT_EQ(FLOMON(2, 1, 12), 1012.0f);
   EXPECT_EQ(FLOMON(2, 2, 1), 2001.0f);
   EXPECT_EQ(FLOMON(2, 2, 12), 2012.0f);
-  EXPECT_EQ(FLOMON(2, 3, 1), 0.0f);
+  EXPECT_EQ(FLOMON(2, 3, 1), 3001.0f);
+  EXPECT_EQ(FLOMON(2, 4, 1), 0.0f);
   EXPECT_EQ(SEDMON(2, 1, 1), 1.5f);
   EXPECT_EQ(CMTL3MON(2, 2, 7), 17.5f);
   EXPECT_EQ(FLOMON(1, 1, 1), 0.0f);

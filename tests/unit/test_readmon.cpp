@@ -101,6 +101,7 @@ TEST_F(RecordedLoads, MonthlyShortFileAndUnreadableValue) {
   v.push_back("10 11 12 13 14 15 16 17 18   rest of the line ignored");
   v.push_back("3 2001 200103 x 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18");
   v.push_back(month_record(4, 2001));
+  END_DAY = 120;  // the run ends on 30 April, with the file's last month
   run(READMON, 1, v);
   EXPECT_EQ(FLOMON(1, 1, 2), 200102.0f);
   EXPECT_EQ(CMTL3MON(1, 1, 2), 18.0f);
@@ -109,6 +110,13 @@ TEST_F(RecordedLoads, MonthlyShortFileAndUnreadableValue) {
   EXPECT_EQ(ORGNMON(1, 1, 3), 0.0f);
   EXPECT_EQ(FLOMON(1, 1, 4), 200104.0f);
   EXPECT_EQ(FLOMON(1, 1, 5), 0.0f);  // after the end of the file
+  // A run to the year's end needs May on: the file that ends in April is
+  // refused, naming the line after its last and the month it lacks.
+  END_DAY = 0;
+  const std::string short_file = fails(READMON, 1, v);
+  EXPECT_NE(short_file.find("line 12"), std::string::npos) << short_file;
+  EXPECT_NE(short_file.find("ends before the record of month 5 of 2001"), std::string::npos)
+      << short_file;
   // A file of the title lines alone holds no record of the first year.
   EXPECT_NE(fails(READMON, 1, titles()).find("no record of the first simulated year 2001"),
             std::string::npos);

@@ -215,6 +215,8 @@ TEST_F(ReadRes, SubDailySettling) {
 
 TEST_F(ReadRes, MonthlyOutflowTable) {
   copy(kReservoirData / "flow2yr.mon");
+  // Two years of records for a run of two years.
+  YEARS_TOTAL = 2;
   run_file((kReservoirData / "monthly.res").string());
   const int r = 2;
   for (int m = 1; m <= 12; ++m) {
@@ -222,6 +224,17 @@ TEST_F(ReadRes, MonthlyOutflowTable) {
     EXPECT_EQ(RES_OUT(r, m, 2), (m <= 6 ? 0.5f : 0.25f) * 86400.0f) << "month " << m;
     for (int y = 3; y <= 7; ++y) EXPECT_EQ(RES_OUT(r, m, y), 0.0f);
   }
+  // The same records for a run of five years from 2001 lack 2003 on, which
+  // the lake would take as no outflow at all.
+  YEARS_TOTAL = 5;
+  CUR_YEAR = 2001;
+  const std::string short_table =
+      okav_test::fatal_message([&] { run_file((kReservoirData / "monthly.res").string()); });
+  EXPECT_NE(short_table.find("flow2yr.mon, line 5"), std::string::npos) << short_table;
+  EXPECT_NE(short_table.find("outflow of month 1 of 2003 (reservoir 2)"), std::string::npos)
+      << short_table;
+  io::RES_FILE.close();
+  CUR_YEAR = 0;
   EXPECT_EQ(RES_PVOL(r), 100.0e4f);
   // The daily outflow file of line 32 is not opened by method 1.
   EXPECT_FALSE(io::reservoir_daily_outflow_file(r).is_open());

@@ -231,3 +231,76 @@ TEST_F(RecordedFiles, RepeatedPassReadsAgain) {
   RECDAY();
   EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, 2), 1.0f);
 }
+
+// The start-up check reads each noted file as its command will over the
+// run's days (32 to 34 of 2001): what it accepts the days read without a
+// word, and what it refuses names the file, the line and the day lacking.
+TEST_F(RecordedFiles, StartUpCheckReadsTheRunsDaysAsTheCommandsDo) {
+  YEARS_TOTAL = 1;
+  BEGIN_DAY = 32;
+  END_DAY = 34;
+  TIME_STEP_OPTION = 3;
+  STEPS_PER_DAY = 2;
+  struct Case {
+    const char* what;
+    io::DayInput kind;
+    std::vector<std::string> records;
+    std::vector<std::string> refused;  // empty: accepted
+  };
+  const std::vector<Case> cases = {
+      {"daily records of every day after an earlier one", io::DayInput::RecordedDaily,
+       {daily(31, 2001, 9.0f), daily(32, 2001, 1.0f), daily(33, 2001, 2.0f),
+        daily(34, 2001, 3.0f)},
+       {}},
+      {"daily records that stop a day early", io::DayInput::RecordedDaily,
+       {daily(32, 2001, 1.0f), daily(33, 2001, 2.0f)},
+       {"rec.day, line 9", "the record of year 2001, day 34", "file.cio lines 8 to 11"}},
+      {"a daily record of another day", io::DayInput::RecordedDaily,
+       {daily(32, 2001, 1.0f), daily(34, 2001, 2.0f), daily(35, 2001, 3.0f)},
+       {"rec.day, line 8", "dated day 34 of 2001 where day 33 of 2001"}},
+      {"a daily record with a negative load of the last day", io::DayInput::RecordedDaily,
+       {daily(32, 2001, 1.0f), daily(33, 2001, 2.0f), daily(34, 2001, -3.0f)},
+       {"rec.day, line 9", "flow"}},
+      {"two step records a day", io::DayInput::RecordedSubDaily,
+       {hourly(32, 2001, 1, 1.0f), hourly(32, 2001, 2, 1.0f), hourly(33, 2001, 1, 1.0f),
+        hourly(33, 2001, 2, 1.0f), hourly(34, 2001, 1, 1.0f), hourly(34, 2001, 2, 1.0f)},
+       {}},
+      {"a day with one step record of two", io::DayInput::RecordedSubDaily,
+       {hourly(32, 2001, 1, 1.0f), hourly(32, 2001, 2, 1.0f), hourly(33, 2001, 1, 1.0f),
+        hourly(34, 2001, 1, 1.0f), hourly(34, 2001, 2, 1.0f)},
+       {"rec.hr, line 10", "dated day 34 of 2001 where day 33 of 2001"}},
+      {"sibling records with a gap, the last of the run's last day", io::DayInput::SiblingDaily,
+       {"32 2001 4 0 0 0 0 0", "34 2001 6 0 0 0 0 0"},
+       {}},
+      {"sibling records that end before the run's last day", io::DayInput::SiblingDaily,
+       {"32 2001 4 0 0 0 0 0", "33 2001 6 0 0 0 0 0"},
+       {"ulvo.day, line 12", "a record of year 2001, day 34 or of a later day"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool sibling = c.kind == io::DayInput::SiblingDaily;
+    const bool steps = c.kind == io::DayInput::RecordedSubDaily;
+    io::InFile& f = sibling ? io::ULVO_FILES[0]
+                            : steps ? io::REC_HOUR_FILES[0] : io::REC_DAY_FILES[0];
+    const int heading = sibling ? 9 : 6;
+    f.close();
+    file(f, sibling ? "ulvo.day" : steps ? "rec.hr" : "rec.day", heading, c.records);
+    io::note_day_input(c.kind, 1, heading);
+    if (c.refused.empty()) {
+      check_day_records();
+      // The days read as the check did, the last one included.
+      IFIRSTA(1) = IFIRSTR(1) = IFIRSTHR(1) = 1;
+      for (int d = 32; d <= 34; ++d) {
+        day(d);
+        if (sibling) ULVO_DAY();
+        else if (steps) RECHOUR();
+        else RECDAY();
+      }
+    } else {
+      const std::string m = okav_test::fatal_message([] { check_day_records(); });
+      for (const std::string& text : c.refused)
+        EXPECT_NE(m.find(text), std::string::npos) << "\"" << text << "\" not in: " << m;
+    }
+    io::forget_day_inputs();
+  }
+}

@@ -90,9 +90,9 @@ class ResetLu : public okav_test::InputScratchTest {
 };
 
 TEST_F(ResetLu, NewFractionsAreasAndShares) {
-  apply(1, "lu1.dat", land_use({"0.25", "0.75", "0"}));
-  const float fr[] = {0.25f, 0.75f, 1.0e-7f};
-  const float km[] = {25.0f, 75.0f, 20.0f * 1.0e-7f};
+  apply(1, "lu1.dat", land_use({"0.25", "0.75", "1.0"}));
+  const float fr[] = {0.25f, 0.75f, 1.0f};
+  const float km[] = {25.0f, 75.0f, 20.0f};
   for (int j = 1; j <= 3; ++j) {
     SCOPED_TRACE(j);
     EXPECT_FLOAT_EQ(HRU_FR(j), fr[j - 1]);
@@ -115,7 +115,7 @@ TEST_F(ResetLu, NewFractionsAreasAndShares) {
   EXPECT_EQ(WUPND(5, 1), 2.0f * 0.25f);
   EXPECT_EQ(WUPND(5, 2), 2.0f * 0.75f);
   EXPECT_EQ(WUSHAL(7, 2), -0.3f * 0.75f);  // an added recharge keeps its sign
-  EXPECT_EQ(WUDEEP(12, 3), 0.7f * 1.0e-7f);
+  EXPECT_EQ(WUDEEP(12, 3), 0.7f);
   EXPECT_EQ(WUPND(4, 1), 0.0f);
 }
 
@@ -179,10 +179,44 @@ TEST_F(ResetLu, RoutingUnitsFollowTheirHrusAreas) {
   }
 }
 
+// An HRU whose subbasin's other HRUs take the whole area keeps the least
+// fraction, and its shares of the subbasin's values with it.
 TEST_F(ResetLu, FractionsBelowTheFloorTakeIt) {
-  apply(1, "lu1.dat", land_use({"-0.2", "1.0e-9", "1.0e-7"}));
-  for (int j = 1; j <= 3; ++j) EXPECT_EQ(HRU_FR(j), 1.0e-7f) << j;
-  EXPECT_FLOAT_EQ(HRU_KM(1), 100.0f * 1.0e-7f);
+  for (const char* low : {"-0.2", "1.0e-9", "0", "1.0e-7"}) {
+    SCOPED_TRACE(low);
+    set_watershed();
+    apply(1, "lu1.dat", land_use({low, "1.0", "1.0"}));
+    EXPECT_EQ(HRU_FR(1), 1.0e-7f);
+    EXPECT_FLOAT_EQ(HRU_KM(1), 100.0f * 1.0e-7f);
+    EXPECT_EQ(WUPND(5, 1), 2.0f * 1.0e-7f);
+    EXPECT_FLOAT_EQ(PND_PVOL(1), 8000.0f * 1.0e-7f);
+  }
+}
+
+// The new fractions of a subbasin's HRUs add up to 1 within 0.01: a table
+// that loses or makes land is refused naming the file, the subbasin and the
+// sum, and changes nothing.
+TEST_F(ResetLu, SubbasinFractionsThatDoNotAddUpToOne) {
+  struct Case {
+    std::vector<std::string> fractions;
+    std::vector<std::string> needles;
+  };
+  const std::vector<Case> cases = {
+      {{"0.4", "0.7", "1.0"}, {"lu.dat, line 2", "subbasin 1", "add up to 1.1000"}},
+      {{"0.3", "0.3", "1.0"}, {"lu.dat, line 2", "subbasin 1", "add up to 0.6000"}},
+      {{"0.4", "0.6", "0.98"}, {"lu.dat, line 4", "subbasin 2", "add up to 0.9800"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.needles.back());
+    const std::string msg = fatal_of(land_use(c.fractions));
+    for (const std::string& n : c.needles) EXPECT_NE(msg.find(n), std::string::npos) << msg;
+    EXPECT_FLOAT_EQ(HRU_FR(1), 0.4f);
+    EXPECT_FLOAT_EQ(HRU_FR(3), 1.0f);
+  }
+  // Sums within 0.01 of 1 are taken.
+  apply(1, "lu1.dat", land_use({"0.405", "0.6", "0.991"}));
+  EXPECT_FLOAT_EQ(HRU_FR(1), 0.405f);
+  EXPECT_FLOAT_EQ(HRU_FR(3), 0.991f);
 }
 
 TEST_F(ResetLu, BadLandUseFilesEndTheRunAndChangeNothing) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -133,6 +134,164 @@ const std::vector<Case>& cases() {
   return c;
 }
 
+// A series file of the sample's run written by hand: six title lines, then
+// one record per period from the first year on.
+std::string series_titles() {
+  return "Willow Creek mill outfall\nhand-written recorded loads\n\n\n\n"
+         "flow m3, sediment t, nutrients kg, then zeros\n";
+}
+
+// The 17 loads after the flow of a record.
+const char* const kLoads = " 0.5 2.0 0.4 6.0 1.0 0.1 0.3 5.0 0 0 0 0 0 0 0 0 0";
+
+// The sample's constant sewage load replaced by a command of `code` named
+// `kind` reading `file` (its configuration lines 16 and 17).
+void point_source(const fs::path& d, const char* kind, int code, const std::string& file) {
+  char head[64];
+  std::snprintf(head, sizeof head, " %-8s%6d     7     1     0     0", kind, code);
+  set_line(d / "fig.fig", 16, head);
+  set_line(d / "fig.fig", 17, "          " + file);
+}
+
+// The records of `years` years from 2001 of a daily series, day then year.
+std::string daily_records(int years) {
+  std::string t;
+  for (int y = 2001; y < 2001 + years; ++y)
+    for (int day = 1; day <= (y % 4 == 0 ? 366 : 365); ++day)
+      t += std::to_string(day) + " " + std::to_string(y) + " 1500.0" + kLoads + "\n";
+  return t;
+}
+
+// Series that stop before the run does, values the daily readers would
+// refuse on their day, and the mistakes of the land-use and management
+// tables, each refused before the first day.
+const std::vector<Case>& series_cases() {
+  static const std::vector<Case> c = {
+      {"thirty years asked of a two-year monthly recorded series", "",
+       [](const fs::path& d) {
+         set_line(d / "file.cio", 8, "              30    | years simulated");
+         std::string t = series_titles();
+         for (int y = 2001; y <= 2002; ++y)
+           for (int m = 1; m <= 12; ++m)
+             t += std::to_string(m) + " " + std::to_string(y) + " 1500.0" + kLoads + "\n";
+         spill(d / "mill.mon", t);
+         point_source(d, "recmon", 7, "mill.mon");
+         return std::vector<std::string>{"mill.mon, line 31", "monthly record",
+                                         "ends before the record of month 1 of 2003",
+                                         "file.cio lines 8 to 11", "all-zero record",
+                                         "refused"};
+       }},
+      {"a yearly recorded series of two years for a run of three", "",
+       [](const fs::path& d) {
+         spill(d / "mill.yr", series_titles() + "2001 1500.0" + kLoads + "\n2002 1500.0" +
+                                  kLoads + "\n");
+         point_source(d, "recyear", 8, "mill.yr");
+         return std::vector<std::string>{"mill.yr, line 9", "yearly record",
+                                         "ends before the record of 2003",
+                                         "file.cio lines 8 to 11", "all-zero record"};
+       }},
+      {"a daily recorded series of two years for a run of three", "",
+       [](const fs::path& d) {
+         spill(d / "mill.day", series_titles() + daily_records(2));
+         point_source(d, "recday", 10, "mill.day");
+         return std::vector<std::string>{"mill.day, line 737", "daily record",
+                                         "ends before the record of year 2003, day 1",
+                                         "from year 2001, day 1 to year 2003, day 365"};
+       }},
+      {"a letter in a daily recorded load of the second year", "",
+       [](const fs::path& d) {
+         std::string t = daily_records(3);
+         const std::string at = "40 2002 1500.0";
+         t.replace(t.find(at), at.size(), "40 2002 15O0.0");
+         spill(d / "mill.day", series_titles() + t);
+         point_source(d, "recday", 10, "mill.day");
+         return std::vector<std::string>{"mill.day, line 411", "\"15O0.0\""};
+       }},
+      {"a lake's measured monthly outflow of two years for a run of three", "",
+       [](const fs::path& d) {
+         spill(d / "lake.mon", "Willow Lake outflow, m3/s\n"
+                               "1 1 2 3 3 2 1 1 1 1 1 1\n1 1 2 3 3 2 1 1 1 1 1 1\n");
+         set_line(d / "res1.res", 14, "               1    | IRESCO");
+         set_line(d / "res1.res", 24, "lake.mon     | RESMONO");
+         return std::vector<std::string>{"lake.mon, line 4", "monthly outflow",
+                                         "outflow of month 1 of 2003 (reservoir 1)",
+                                         "file.cio lines 8 to 11", "an outflow of 0",
+                                         "refused"};
+       }},
+      {"a lake's measured daily outflow that ends a day early", "",
+       [](const fs::path& d) {
+         std::string t = "Willow Lake daily outflow, m3/s\n";
+         for (int k = 0; k < 365 + 365 + 364; ++k) t += "   1.500\n";
+         spill(d / "lake.day", t);
+         set_line(d / "res1.res", 14, "               3    | IRESCO");
+         set_line(d / "res1.res", 32, "lake.day     | RESDAYO");
+         return std::vector<std::string>{"lake.day, line 1096", "daily outflow",
+                                         "outflow of year 2003, day 365 (reservoir 1)"};
+       }},
+      {"a monthly deposition series of two years for a run of three", "",
+       [](const fs::path& d) {
+         std::string t = "Willow Creek nitrogen deposition\n\n\n\n\n     1  2001\n";
+         std::string months;
+         for (int m = 0; m < 24; ++m) months += "     1.500";
+         for (int k = 0; k < 12; ++k) t += months + "\n";
+         spill(d / "dep.dat", t);
+         set_line(d / "file.cio", 73, "dep.dat            | deposition file");
+         set_line(d / "basins.bsn", 127, "               1    | ATMO_DEP_OPTION");
+         return std::vector<std::string>{"dep.dat, line 7",
+                                         "ammonium concentration of rain of subbasin 1",
+                                         "before month 1 of 2003 (columns 241-250)",
+                                         "file.cio lines 8 to 11", "without deposition",
+                                         "refused"};
+       }},
+      {"a letter in a precipitation record of the second year", "measured",
+       [](const fs::path& d) {
+         set_line(d / "pcp1.pcp", 4 + 365 + 40, "2006040  O.0  0.0");
+         return std::vector<std::string>{"pcp1.pcp, line 409",
+                                         "precipitation file 1 record of year 2006, day 40",
+                                         "\"  O.0\""};
+       }},
+      {"a tab in a temperature record of the second year", "measured",
+       [](const fs::path& d) {
+         set_line(d / "tmp1.tmp", 4 + 365 + 41, "2006041\t 3.3-10.7");
+         return std::vector<std::string>{"tmp1.tmp, line 410", "tab"};
+       }},
+      {"a measured maximum temperature beyond the Earth's", "measured",
+       [](const fs::path& d) {
+         set_line(d / "tmp1.tmp", 4 + 365 + 200, "2006200 85.0 20.1");
+         return std::vector<std::string>{"tmp1.tmp, line 569", "maximum temperature of gage 1",
+                                         "85 lies outside -100 to 70"};
+       }},
+      {"a rain depth written across its field's edge", "measured",
+       [](const fs::path& d) {
+         set_line(d / "pcp1.pcp", 4 + 5, "2005005  11.513.8");
+         return std::vector<std::string>{"pcp1.pcp, line 9",
+                                         "precipitation file 1 record value 1", "columns 8-12",
+                                         "\"  11.\"", "column 12",
+                                         "the layout puts it in column 11"};
+       }},
+      {"a minimum temperature one column off past the record's last field", "measured",
+       [](const fs::path& d) {
+         set_line(d / "tmp1.tmp", 4 + 4, "2005004  2.3  -102");
+         return std::vector<std::string>{"tmp1.tmp, line 8", "temperature file 1 record",
+                                         "column 18", "after the record's last field",
+                                         "no further gage", "\"2\""};
+       }},
+      {"a land-use update that leaves subbasin 1 at 1.1 of its area", "",
+       [](const fs::path& d) {
+         set_line(d / "lu2002.dat", 2, "    1    0.4000");
+         return std::vector<std::string>{"lu2002.dat, line 2", "fractions of subbasin 1",
+                                         "add up to 1.1000", "within 0.01"};
+       }},
+      {"a management operation in month 13", "",
+       [](const fs::path& d) {
+         set_line(d / "cornsoy.mgt", 38, " 13 15           5");
+         return std::vector<std::string>{"cornsoy.mgt, line 38", "month", "the month 13",
+                                         "to 12"};
+       }},
+  };
+  return c;
+}
+
 std::map<std::string, std::string> files_of(const fs::path& dir) {
   std::map<std::string, std::string> m;
   for (const auto& e : fs::directory_iterator(dir))
@@ -140,8 +299,8 @@ std::map<std::string, std::string> files_of(const fs::path& dir) {
   return m;
 }
 
-TEST(UserMistakes, EachIsRefusedBeforeTheFirstDayNamingFileLineAndItem) {
-  for (const Case& c : cases()) {
+void run_refused(const Case& c) {
+  {
     SCOPED_TRACE(c.what);
     okav_test::ScratchDir scratch("user_mistakes");
     const fs::path run = scratch / "run";
@@ -166,6 +325,14 @@ TEST(UserMistakes, EachIsRefusedBeforeTheFirstDayNamingFileLineAndItem) {
     EXPECT_EQ(slurp(scratch / "console.txt").find("Executing year"), std::string::npos);
     EXPECT_EQ(files_of(run), before);
   }
+}
+
+TEST(UserMistakes, EachIsRefusedBeforeTheFirstDayNamingFileLineAndItem) {
+  for (const Case& c : cases()) run_refused(c);
+}
+
+TEST(UserMistakes, SeriesShortOfTheRunAndValuesOfLaterDaysAreRefusedAtStartUp) {
+  for (const Case& c : series_cases()) run_refused(c);
 }
 
 // The measured variant, whose run ends on the record's last day, passes the
@@ -199,6 +366,44 @@ TEST(UserMistakes, WeatherThatCoversTheRunIsAccepted) {
   EXPECT_EQ(line_of(cio, 11).substr(0, 20), "               0    ");
   EXPECT_EQ(line_of(cio, 78).substr(0, 10), "septwq.dat");
   EXPECT_EQ(line_of(cio, 78).find("none"), std::string::npos);
+}
+
+// Series that hold the run's days to its last are taken: a daily recorded
+// series, the lake's daily outflow and a monthly deposition series of the
+// sample's three years, and a rain depth written without its point.
+TEST(UserMistakes, SeriesThatCoverTheRunAreAccepted) {
+  okav_test::ScratchDir scratch("user_mistakes");
+  for (const auto& e : fs::directory_iterator(fs::path(OKAV_EXAMPLES)))
+    if (e.is_regular_file()) fs::copy_file(e.path(), scratch / e.path().filename().string());
+  spill(scratch / "mill.day", series_titles() + daily_records(3));
+  point_source(scratch.path(), "recday", 10, "mill.day");
+  std::string outflow = "Willow Lake daily outflow, m3/s\n";
+  for (int k = 0; k < 3 * 365; ++k) outflow += "   1.500\n";
+  spill(scratch / "lake.day", outflow);
+  set_line(scratch / "res1.res", 14, "               3    | IRESCO");
+  set_line(scratch / "res1.res", 32, "lake.day     | RESDAYO");
+  std::string dep = "Willow Creek nitrogen deposition\n\n\n\n\n     1  2001\n";
+  std::string months;
+  for (int m = 0; m < 36; ++m) months += "     1.500";
+  for (int k = 0; k < 12; ++k) dep += months + "\n";
+  spill(scratch / "dep.dat", dep);
+  set_line(scratch / "file.cio", 73, "dep.dat            | deposition file");
+  set_line(scratch / "basins.bsn", 127, "               1    | ATMO_DEP_OPTION");
+  const std::string cmd = "cd '" + scratch.path().string() + "' && '" + OKAV_PROGRAM +
+                          "' > console.txt 2> errors.txt";
+  const int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << slurp(scratch / "errors.txt");
+
+  okav_test::ScratchDir measured("user_mistakes");
+  for (const auto& e : fs::directory_iterator(fs::path(OKAV_EXAMPLES) / "measured"))
+    if (e.is_regular_file()) fs::copy_file(e.path(), measured / e.path().filename().string());
+  set_line(measured / "pcp1.pcp", 4 + 150, "2005150  185  102");
+  const std::string again = "cd '" + measured.path().string() + "' && '" + OKAV_PROGRAM +
+                            "' > console.txt 2> errors.txt";
+  const int second = std::system(again.c_str());
+  ASSERT_TRUE(WIFEXITED(second));
+  EXPECT_EQ(WEXITSTATUS(second), 0) << slurp(measured / "errors.txt");
 }
 
 // What the record layer takes as one number and what it refuses, in a

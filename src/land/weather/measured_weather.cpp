@@ -83,14 +83,8 @@ void read_gage_file_day(io::InFile& f, int& seek_flag, int gage_count, GageDay& 
 
 void require_measured_range(const io::InFile& f, const GageDay& day, long first, long count,
                             float lo, float hi, std::string_view what) {
-  for (long g = first; g < first + count; ++g) {
-    const float v = day[static_cast<int>(g)];
-    if (v < -97.0f || (v >= lo && v <= hi)) continue;
-    fatal_input(f.name(), f.line_number(), std::string(what) + " of gage " + std::to_string(g),
-                "the measured value " + limits::value_text(v) + " lies outside " +
-                    limits::value_text(lo) + " to " + limits::value_text(hi) +
-                    " (values below -97 mark a missing day)");
-  }
+  for (long g = first; g < first + count; ++g)
+    require_measured_value(f.name(), f.line_number(), what, g, day[static_cast<int>(g)], lo, hi);
 }
 
 int weather_gage(const Array1<int>& gages, int s, const io::InFile& f, std::string_view kind) {

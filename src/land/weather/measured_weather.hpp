@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "input/weather_limits.hpp"
 #include "io/format.hpp"
 #include "io/infile.hpp"
 #include "state/array.hpp"
@@ -58,15 +59,6 @@ int weather_gage(const Array1<int>& gages, int s, const io::InFile& f, std::stri
 
 // Text of the simulated day for messages: "year 2005, day 17".
 std::string weather_day_text();
-
-// Bounds of the weather on the Earth: air temperatures (deg C), the day's
-// radiation at the top of the atmosphere (MJ/m2), wind speeds (m/s) and a
-// day's precipitation (mm) no station has measured nor could.
-inline constexpr float kHottestAirC = 70.0f;
-inline constexpr float kColdestAirC = -100.0f;
-inline constexpr float kDayRadiationMJ = 120.0f;
-inline constexpr float kStrongestWindMs = 200.0f;
-inline constexpr float kWettestDayMm = 1.0e4f;
 
 // A gage's temperature day is missing when either value is below -97 or both
 // are exactly 0 (the reading of a blank gage); any other pair, such as 2.5
