@@ -6,7 +6,8 @@
 // output.hru closes its yearly water balance as the sample's do, the
 // receiving HRUs' run-on booked under "IRRmm" on the day it arrives and only
 // for the water their soil took; and no seepage waits in an HRU that runs no
-// aquifer step.
+// aquifer step. Every landscape routing hands on or books every bacterium
+// it takes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,6 +22,7 @@
 #include "driver/driver.hpp"
 #include "driver/main.hpp"
 #include "land/land.hpp"
+#include "state/hru_runon.hpp"
 #include "state/modparm.hpp"
 #include "test_support.hpp"
 
@@ -34,6 +36,12 @@ struct Watch {
   // routing (code 18) or subbasin 1 carried water, chlorophyll a, bacteria.
   std::map<int, int> wet_days, chla_days, bact_days;
   int waiting_seepage = 0;  // HRUs without an aquifer step holding seepage at the end
+  // Bacteria of each landscape routing (counts): what it took, what it
+  // handed on and what the receiving HRUs booked, and the calls whose
+  // counts do not add up.
+  double bact_in = 0.0, bact_out = 0.0, bact_kept = 0.0;
+  int routings = 0, bact_faults = 0;
+  std::string first_fault;
 };
 Watch& watch() {
   static Watch w;
@@ -48,8 +56,60 @@ void note(int kind, int store) {
   if (VAROUTE(HYD_BACTP, store) + VAROUTE(HYD_BACTLP, store) > 0.0f) ++w.bact_days[kind];
 }
 
+// Both kinds of bacteria together, counts: in a record, and booked by the
+// HRUs as what landscape routing brought them.
+double record_counts(int store) {
+  return (static_cast<double>(VAROUTE(HYD_BACTP, store)) + static_cast<double>(VAROUTE(HYD_BACTLP, store))) *
+         static_cast<double>(VAROUTE(HYD_FLOW, store));
+}
+double booked_counts() {
+  double n = 0.0;
+  for (int j = 1; j <= HRU_COUNT; ++j)
+    n += (static_cast<double>(RUNON_BACTP(j)) + static_cast<double>(RUNON_BACTLP(j))) *
+         static_cast<double>(HRU_HA(j)) * 1.0e4;
+  return n;
+}
+double routing_in = 0.0, booked_before = 0.0;
+
+void end_probe(const char* step) {
+  const std::string name = step;
+  if (name != "ROUTELS" && name != "LANDSCAPE_ROUTING_CHAIN") return;
+  Watch& w = watch();
+  const double out = record_counts(CMD_HYD_OUT), kept = booked_counts() - booked_before;
+  ++w.routings;
+  w.bact_in += routing_in;
+  w.bact_out += out;
+  w.bact_kept += kept;
+  if (std::fabs(routing_in - out - kept) > 1e-4 * routing_in + 1.0) {
+    if (w.bact_faults++ == 0) {
+      std::ostringstream os;
+      os << name << " on day " << CALENDAR_DAY << " of " << CUR_YEAR << ": " << routing_in << " counts in, "
+         << out << " handed on, " << kept << " kept";
+      w.first_fault = os.str();
+    }
+  }
+}
+
 void probe(const char* step) {
   const std::string name = step;
+  // The bacteria a landscape routing takes: a command's inflow record; a
+  // subbasin's own routing the counts of its HRUs' water (each HRU wholly
+  // in one of its two units, whose records hold them while their water is
+  // more than a trace).
+  if (name == "ROUTELS") routing_in = record_counts(CMD_NUM2);
+  if (name == "LANDSCAPE_ROUTING_CHAIN") {
+    const int sb = CMD_NUM1;
+    double n[2] = {0.0, 0.0}, water[2] = {0.0, 0.0};
+    for (int j = HRU1(sb); j < HRU1(sb) + HRUTOT(sb); ++j) {
+      const int u = ILS2(j) > 0 ? 1 : 0;
+      n[u] += (static_cast<double>(YLD_BACTP_SURQ(j)) + static_cast<double>(YLD_BACTP_SED(j)) +
+               static_cast<double>(YLD_BACTLP_SURQ(j)) + static_cast<double>(YLD_BACTLP_SED(j))) *
+              static_cast<double>(HRU_HA(j)) * 1.0e4;
+      water[u] += static_cast<double>(QDR(j)) * static_cast<double>(HRU_HA(j)) * 10.0;
+    }
+    routing_in = (water[0] > 0.1 ? n[0] : 0.0) + (water[1] > 0.1 ? n[1] : 0.0);
+  }
+  if (name == "ROUTELS" || name == "LANDSCAPE_ROUTING_CHAIN") booked_before = booked_counts();
   if (name == "SUMHYD" && (CMD_CODE == 17 || CMD_CODE == 18)) note(CMD_CODE, CMD_HYD_OUT);
   // Subbasin 1's record, after its own landscape routing.
   if (name == "PRINT_HYD" && CMD_CODE == 1 && CMD_NUM1 == 1) {
@@ -98,6 +158,7 @@ YearRows yearly_rows(const std::filesystem::path& file) {
   for (std::size_t at = start; at + 10 <= heading.size(); at += 10) {
     std::string n = heading.substr(at, 10);
     n.erase(0, n.find_first_not_of(' '));
+    n.erase(n.find_last_not_of(' ') + 1);
     names.push_back(n);
   }
   const std::size_t fixed = 66;  // columns before "BACTPct"
@@ -152,10 +213,12 @@ VariantRun run_variant(const char* variant, int years) {
   reset_state();
   watch() = Watch{};
   driver_step_probe = probe;
+  driver_step_end_probe = end_probe;
   testing::internal::CaptureStdout();
   const int status = MAIN__();
   testing::internal::GetCapturedStdout();
   driver_step_probe = nullptr;
+  driver_step_end_probe = nullptr;
   for (int j = 1; j <= HRU_COUNT; ++j)
     if (!runs_aquifer_step(j) && SEEP_CARRY(j) != 0.0f) ++watch().waiting_seepage;
   reset_state();
@@ -181,17 +244,26 @@ TEST(LandscapeRecords, RoutedWaterCarriesItsLoadsAndTheHruRecordsClose) {
 
   // The routing-unit, landscape and subbasin 1 records carry chlorophyll a
   // and bacteria on days with runoff (unit 1 of subbasin 2 holds the
-  // manured pasture).
+  // manured pasture; the cropland it drains across keeps most of its
+  // runoff, so the landscape record has runoff on fewer days).
   for (const int kind : {17, 18, 1}) {
     SCOPED_TRACE(kind);
     const Watch& w = land.watch;
     const int wet = w.wet_days.count(kind) ? w.wet_days.at(kind) : 0;
-    EXPECT_GT(wet, 100);
+    EXPECT_GT(wet, 40);
     EXPECT_GT(w.chla_days.count(kind) ? w.chla_days.at(kind) : 0, wet / 2);
     EXPECT_GT(w.bact_days.count(kind) ? w.bact_days.at(kind) : 0, 20);
     std::printf("code %d: %d days with runoff, %d with chlorophyll a, %d with bacteria\n", kind, wet,
                 w.chla_days.count(kind) ? w.chla_days.at(kind) : 0, w.bact_days.count(kind) ? w.bact_days.at(kind) : 0);
   }
+  // Every count a landscape routing takes is handed on or booked by the
+  // HRU that keeps it.
+  const Watch& w = land.watch;
+  EXPECT_GT(w.routings, 2 * 3650);
+  EXPECT_GT(w.bact_kept, 0.0);
+  EXPECT_EQ(w.bact_faults, 0) << w.first_fault;
+  std::printf("%d landscape routings: %.4g bacteria in, %.4g handed on, %.4g kept\n", w.routings, w.bact_in,
+              w.bact_out, w.bact_kept);
   EXPECT_EQ(land.watch.waiting_seepage, 0);
   EXPECT_EQ(plain.watch.waiting_seepage, 0);
 
