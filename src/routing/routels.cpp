@@ -478,7 +478,8 @@ void carry_dissolved(int in, int out, const Dissolved& d) {
 // handed on: those in runoff less what the HRUs kept, those on sediment in
 // the sediment's passing share. The record handed on tells a landscape
 // routing further down which share of them its sediment carries.
-void carry_surface_loads(int in, int out, const Kept& kept, const Dissolved& d, const Carried& c) {
+void carry_surface_loads(const Receivers& rc, int in, int out, const Kept& kept, const Dissolved& d,
+                         const Carried& c) {
   const float surface_pass =
       c.surface_m3 > 0.0f ? std::clamp(1.0f - kept.surface / c.surface_m3, 0.0f, 1.0f) : 1.0f;
   VAROUTE(HYD_CHLA, out) = VAROUTE(HYD_CHLA, in) * surface_pass;
@@ -491,7 +492,11 @@ void carry_surface_loads(int in, int out, const Kept& kept, const Dissolved& d, 
     HYD_BACT_SED_FR(1, out) = 0.0f;
     HYD_BACT_SED_FR(2, out) = 0.0f;
   }
-  if (!(water > 0.0f)) return;
+  // Sediment handed on without water leaves its bacteria on the land.
+  if (!(water > 0.0f)) {
+    settle_sediment_bacteria(rc, bactp_sed, bactlp_sed);
+    return;
+  }
   VAROUTE(HYD_BACTP, out) = bactp / water;
   VAROUTE(HYD_BACTLP, out) = bactlp / water;
   if (tables) {
@@ -561,7 +566,7 @@ void ROUTELS(int ru_area_flag) {
   if (CMD_NUM7 == 0) groundwater_step(rc, in, out, kept, taken, d);
   hand_on_unrouted(in, out, taken);
   carry_dissolved(in, out, d);
-  carry_surface_loads(in, out, kept, d, c);
+  carry_surface_loads(rc, in, out, kept, d, c);
   carry_water_quality(in, out, c);
   uncount_kept_water(rc.s, kept);
   for (int k = HYD_SURQ; k <= HYD_VAR_MAX; ++k) VAROUTE(k, in) = 0.0f;
