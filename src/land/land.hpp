@@ -17,6 +17,9 @@ void NEWTILLMIX(int hru, float mixing_efficiency);  // mixes the HRU's soil pool
 // (prepare_hru_mornings, which gives the HRUs the arrays hold) and then starts
 // each HRU's morning right before its weather.
 bool weather_walk_starts_hru_mornings();
+// The HRU's day runs the shallow-aquifer step (every land HRU; open water
+// runs none), so seepage waiting for its recharge reaches the aquifer.
+bool runs_aquifer_step(int j);
 void start_hru_mornings();
 int prepare_hru_mornings();
 void start_hru_morning(int j);

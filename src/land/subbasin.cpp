@@ -13,6 +13,7 @@
 #include "land/land.hpp"
 #include "land/subbasin_day.hpp"
 #include "state/hru_day_block.hpp"
+#include "state/hru_runon.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -339,6 +340,8 @@ void land_day(int j, NextBlockFetch& next_block) {
 
 }  // namespace
 
+bool runs_aquifer_step(int j) { return !is_open_water(j); }
+
 void SUBBASIN() {
   const int s = CMD_NUM1;
   if (s < HRU1.lbound(1) || s > HRU1.ubound(1)) return;
@@ -371,6 +374,12 @@ void SUBBASIN() {
     next_block.rest();
     step(DayStep::SUMV, SUMV);
     step(DayStep::VIRTUAL, VIRTUAL);
+    // The bacteria the HRU's water yield carries today, for the records of
+    // the routing units that gather the subbasin's HRUs after their days.
+    YLD_BACTP_SURQ(j) = BACTP_SURQ_DAY;
+    YLD_BACTP_SED(j) = BACTP_SED_DAY;
+    YLD_BACTLP_SURQ(j) = BACTLP_SURQ_DAY;
+    YLD_BACTLP_SED(j) = BACTLP_SED_DAY;
     // The day's irrigation water and what irrigation took from the HRU's
     // aquifers since its last day have been summed and recorded.
     AIRD(j) = 0.0f;

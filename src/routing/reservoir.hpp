@@ -61,5 +61,10 @@ constexpr float kCbodDecayTheta = 1.047f;
 // more than the pool held.
 float cbod_pool_day(float& pool, float inflow, float volume, float outflow, float temperature);
 
+// Hands the day's seepage RES_SEEP of reservoir r to the seepage waiting
+// for the recharge of the HRUs of its subbasin that run an aquifer step,
+// as one depth over them; with none, it stays the reservoir's reported loss.
+void seep_to_aquifers(int r);
+
 }  // namespace reservoir
 }  // namespace okav

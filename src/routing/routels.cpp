@@ -13,12 +13,21 @@
 // channel, if at all, in the yield of the HRU that kept it. The water
 // carries the record's nitrate and soluble phosphorus into the HRU that
 // keeps it (booked in RUNON_NO3 and RUNON_SOLP) or on in the record handed
-// on, and the water no step routes goes on unrouted.
+// on, and the water no step routes goes on unrouted. The oxygen demand and
+// the bacteria on sediment go on in the share of the sediment that passes;
+// the bacteria that settle with the rest join the sorbed pool of the
+// receiving HRUs. Chlorophyll a and the bacteria in runoff go on in the
+// share of the surface water that passes; the bacteria of the surface water
+// an HRU keeps join its soil solution (booked in RUNON_BACTP and
+// RUNON_BACTLP). The soil and pothole water an HRU keeps is booked in its
+// period sums on the day it arrives; the groundwater it keeps shows in its
+// recharge alone.
 #include <algorithm>
 #include <cmath>
 
 #include "base/water_temperature.hpp"
 #include "land/hru_day.hpp"
+#include "land/land.hpp"
 #include "routing/routing.hpp"
 #include "state/hru_runon.hpp"
 #include "state/modparm.hpp"
@@ -71,6 +80,21 @@ enum class Into { SoilTop, Pothole, Layers, Aquifer };
 struct Dissolved {
   float no3_per_m3 = 0.0f, solp_per_m3 = 0.0f;
   float no3_kept = 0.0f, solp_kept = 0.0f;
+  // The surface water's runoff bacteria (count per m3 of it) and those the
+  // receiving HRUs took with the surface water they kept (counts).
+  float bactp_per_m3 = 0.0f, bactlp_per_m3 = 0.0f;
+  float bactp_kept = 0.0f, bactlp_kept = 0.0f;
+};
+
+// The inflow record's loads that travel with its sediment or its surface
+// water, and the share of the sediment that passes the receiving unit (0
+// until the surface step routes it).
+struct Carried {
+  float bactp_sed = 0.0f, bactlp_sed = 0.0f;    // counts on sediment
+  float bactp_surq = 0.0f, bactlp_surq = 0.0f;  // counts in surface water
+  float surface_m3 = 0.0f;                      // surface and tile water of the record
+  float sed_pass = 0.0f;       // of the oxygen demand
+  float bact_sed_pass = 1.0f;  // of the bacteria on sediment
 };
 
 // HRU j kept `mm` (over the HRU) of the water run onto it; the water takes
@@ -83,9 +107,32 @@ struct Dissolved {
 // all it took) gives up no nutrients of its own here. The HRU books the nutrients it
 // took in RUNON_NO3 and RUNON_SOLP, as it books the water in RUNON.
 void keep_on_hru(int j, float mm, float& part_m3, Into into, Dissolved& d) {
-  RUNON(j) += mm;
   part_m3 += mm * 10.0f * HRU_HA(j);
+  // The water entering the soil is the HRU's applied water (its record's
+  // "IRRmm"), booked in its period sums today; the water filling its
+  // pothole is the pothole's inflow, booked in the pothole's period sums as
+  // the runoff the pothole captures is; the water entering its aquifer
+  // shows in its recharge alone.
+  const bool printed = YEAR_INDEX > SKIP_YEARS;
+  if (into == Into::SoilTop || into == Into::Layers) {
+    RUNON(j) += mm;
+    if (printed && j <= HRUMONO.ubound(2)) HRUMONO(22, j) += mm;
+  } else if (into == Into::Pothole) {
+    if (printed && j <= WTRMON.ubound(2)) WTRMON(19, j) += mm;
+  }
   if (!(mm > 0.0f)) return;
+  // The bacteria of the surface water kept join the soil solution of the
+  // surface layer (count per m3 x mm x 10 m3/ha / 1e4 m2/ha = count/m2).
+  if (into == Into::SoilTop || into == Into::Pothole) {
+    const float bp = d.bactp_per_m3 * mm * 1.0e-3f, blp = d.bactlp_per_m3 * mm * 1.0e-3f;
+    BACTPQ(j) += bp;
+    BACTLPQ(j) += blp;
+    RUNON_BACTP(j) += bp;
+    RUNON_BACTLP(j) += blp;
+    const float m2 = HRU_HA(j) * 10000.0f;
+    d.bactp_kept += bp * m2;
+    d.bactlp_kept += blp * m2;
+  }
   const float m3_per_ha = mm * 10.0f;
   const float n_ha = d.no3_per_m3 * m3_per_ha;   // kg/ha
   const float p_ha = d.solp_per_m3 * m3_per_ha;  // kg/ha
@@ -199,7 +246,25 @@ void hand_on_no_more_than_soaked_in(int j, float& returned_surface) {
   SOL_SW(j) = profile_water(j);
 }
 
-void surface_step(const Receivers& rc, int in, int out, Kept& kept, Taken& taken, Dissolved& d) {
+// The bacteria on the sediment that settles on the unit join the sorbed
+// pool of its receiving HRUs by their receiving area (counts per m2 of each
+// HRU) and are booked as their inflow.
+void settle_sediment_bacteria(const Receivers& rc, float bactp, float bactlp) {
+  if (!(bactp > 0.0f || bactlp > 0.0f) || !(rc.total_ha > 0.0f)) return;
+  for (int k = 1; k <= HRUTOT(rc.s); ++k) {
+    const int j = HRU1(rc.s) + k - 1;
+    const float a = rc.area(j);
+    if (!(a > 0.0f)) continue;
+    const float per_m2 = (a / rc.total_ha) / (HRU_HA(j) * 10000.0f);
+    BACTPS(j) += bactp * per_m2;
+    BACTLPS(j) += bactlp * per_m2;
+    RUNON_BACTP(j) += bactp * per_m2;
+    RUNON_BACTLP(j) += bactlp * per_m2;
+  }
+}
+
+void surface_step(const Receivers& rc, int in, int out, Kept& kept, Taken& taken, Dissolved& d,
+                  Carried& c) {
   const int s = rc.s, u = rc.u;
   const float f = CMD_REAL1;
   // Without a unit of its own (unit 0 over a whole subbasin) the surface
@@ -231,6 +296,15 @@ void surface_step(const Receivers& rc, int in, int out, Kept& kept, Taken& taken
   if (enrich > 3.0f) enrich = 3.0f;
   ENRICH_RATIO_DAY = enrich;
   const float nutrients = std::min(delivery * enrich, 1.0f);
+  // The oxygen demand of the eroded organic matter and the bacteria on the
+  // sediment pass as the sediment does; those bacteria that settle with it
+  // stay on the receiving HRUs (without any, they go on with the water).
+  c.sed_pass = f * delivery;
+  c.bact_sed_pass = f * delivery;
+  if (rc.total_ha > 0.0f)
+    settle_sediment_bacteria(rc, c.bactp_sed * f * (1.0f - delivery), c.bactlp_sed * f * (1.0f - delivery));
+  else
+    c.bact_sed_pass = f;
   VAROUTE(HYD_ORGN, out) = VAROUTE(HYD_ORGN, in) * f * nutrients;
   VAROUTE(HYD_ORGP, out) = VAROUTE(HYD_ORGP, in) * f * nutrients;
   if (!(v > 1.0e-6f)) return;
@@ -351,19 +425,24 @@ void groundwater_step(const Receivers& rc, int in, int out, Kept& kept, Taken& t
     return;
   }
   const float depth = v / (rc.total_ha * 10.0f);
+  float passing_m3 = 0.0f;
   for (int k = 1; k <= HRUTOT(rc.s); ++k) {
     const int j = HRU1(rc.s) + k - 1;
     const float a = rc.area(j);
     if (!(a > 0.0f)) continue;
+    // Open water has no aquifer to take its share: it passes on.
+    if (!runs_aquifer_step(j)) {
+      passing_m3 += depth * 10.0f * a;
+      continue;
+    }
     const float held = Receivers::over_hru(depth, a, j);
     GWQ_RU(j) += held;  // waits for the HRU's aquifer
     keep_on_hru(j, held, kept.groundwater, Into::Aquifer, d);
   }
+  VAROUTE(HYD_GWQ, out) += passing_m3;
+  VAROUTE(HYD_FLOW, out) += passing_m3;
 }
 
-// The water handed on keeps the temperature of the water routed (never below
-// the floor of water records) and the oxygen demand and oxygen of its
-// share of that water.
 // Water of the inflow record that no step routed (a part switched off,
 // the share CMD_REAL1 leaves, a volume too small to route, water the
 // record's parts do not carry such as deep-aquifer return flow) is handed
@@ -385,22 +464,57 @@ void hand_on_unrouted(int in, int out, const Taken& taken) {
 
 // The dissolved nutrients the receiving HRUs did not take with the water
 // they kept go on in the record handed on, and so do the constituents no
-// HRU takes up (ammonium, nitrite, pesticides, chlorophyll, metals; the
-// bacteria as the concentration of the water they are in).
+// HRU takes up (ammonium, nitrite, pesticides, metals).
 void carry_dissolved(int in, int out, const Dissolved& d) {
   VAROUTE(HYD_NO3, out) = std::max(VAROUTE(HYD_NO3, in) - d.no3_kept, 0.0f);
   VAROUTE(HYD_MINP, out) = std::max(VAROUTE(HYD_MINP, in) - d.solp_kept, 0.0f);
-  for (const int k : {HYD_SOLPST, HYD_SORPST, HYD_CHLA, HYD_NH3, HYD_NO2, HYD_BACTP, HYD_BACTLP,
-                      HYD_CMTL1, HYD_CMTL2, HYD_CMTL3})
+  for (const int k : {HYD_SOLPST, HYD_SORPST, HYD_NH3, HYD_NO2, HYD_CMTL1, HYD_CMTL2, HYD_CMTL3})
     VAROUTE(k, out) = VAROUTE(k, in);
 }
 
-void carry_water_quality(int in, int out) {
+// Chlorophyll a goes on in the share of the surface water that the
+// receiving HRUs did not keep (what soaks in or fills a pothole leaves the
+// algae on the land); the bacteria go on as counts per m3 of the water
+// handed on: those in runoff less what the HRUs kept, those on sediment in
+// the sediment's passing share. The record handed on tells a landscape
+// routing further down which share of them its sediment carries.
+void carry_surface_loads(const Receivers& rc, int in, int out, const Kept& kept, const Dissolved& d,
+                         const Carried& c) {
+  const float surface_pass =
+      c.surface_m3 > 0.0f ? std::clamp(1.0f - kept.surface / c.surface_m3, 0.0f, 1.0f) : 1.0f;
+  VAROUTE(HYD_CHLA, out) = VAROUTE(HYD_CHLA, in) * surface_pass;
+  const float bactp_sed = c.bactp_sed * c.bact_sed_pass, bactlp_sed = c.bactlp_sed * c.bact_sed_pass;
+  const float bactp = std::max(c.bactp_surq - d.bactp_kept, 0.0f) + bactp_sed;
+  const float bactlp = std::max(c.bactlp_surq - d.bactlp_kept, 0.0f) + bactlp_sed;
+  const float water = VAROUTE(HYD_FLOW, out);
+  const bool tables = out >= 1 && out <= HYD_BACT_SED_FR.ubound(2);
+  if (tables) {
+    HYD_BACT_SED_FR(1, out) = 0.0f;
+    HYD_BACT_SED_FR(2, out) = 0.0f;
+  }
+  // Sediment handed on without water leaves its bacteria on the land.
+  if (!(water > 0.0f)) {
+    settle_sediment_bacteria(rc, bactp_sed, bactlp_sed);
+    return;
+  }
+  VAROUTE(HYD_BACTP, out) = bactp / water;
+  VAROUTE(HYD_BACTLP, out) = bactlp / water;
+  if (tables) {
+    HYD_BACT_SED_FR(1, out) = bactp > 0.0f ? bactp_sed / bactp : 0.0f;
+    HYD_BACT_SED_FR(2, out) = bactlp > 0.0f ? bactlp_sed / bactlp : 0.0f;
+  }
+}
+
+// The water handed on keeps the temperature of the water routed (never
+// below the floor of water records) and the oxygen of its share of that
+// water; the oxygen demand, worked from the eroded organic carbon, goes on
+// in the share of the sediment that passes.
+void carry_water_quality(int in, int out, const Carried& c) {
   VAROUTE(HYD_TEMP, out) = floored_water_temperature(VAROUTE(HYD_TEMP, in));
+  VAROUTE(HYD_CBOD, out) = VAROUTE(HYD_CBOD, in) * c.sed_pass;
   const float q_in = VAROUTE(HYD_FLOW, in);
   if (!(q_in > 0.0f)) return;
   const float share = std::min(VAROUTE(HYD_FLOW, out) / q_in, 1.0f);
-  VAROUTE(HYD_CBOD, out) = VAROUTE(HYD_CBOD, in) * share;
   VAROUTE(HYD_DOX, out) = VAROUTE(HYD_DOX, in) * share;
 }
 
@@ -423,12 +537,37 @@ void ROUTELS(int ru_area_flag) {
     d.no3_per_m3 = std::max(VAROUTE(HYD_NO3, in), 0.0f) / water;
     d.solp_per_m3 = std::max(VAROUTE(HYD_MINP, in), 0.0f) / water;
   }
-  if (CMD_NUM5 == 0 || CMD_NUM8 == 0) surface_step(rc, in, out, kept, taken, d);
+  // The record's bacteria (counts per m3 of its water) split by what
+  // carries them: its sediment, as the unit's record gave the share, and
+  // its surface water, which carries the rest (a record of other making,
+  // without such a share, carries them all in its surface water).
+  Carried c;
+  float sed_fr_p = 0.0f, sed_fr_lp = 0.0f;
+  if (in >= 1 && in <= HYD_BACT_SED_FR.ubound(2)) {
+    sed_fr_p = HYD_BACT_SED_FR(1, in);
+    sed_fr_lp = HYD_BACT_SED_FR(2, in);
+    HYD_BACT_SED_FR(1, in) = 0.0f;
+    HYD_BACT_SED_FR(2, in) = 0.0f;
+  }
+  const float q_in = VAROUTE(HYD_FLOW, in);
+  const float bactp = q_in > 0.0f ? std::max(VAROUTE(HYD_BACTP, in), 0.0f) * q_in : 0.0f;
+  const float bactlp = q_in > 0.0f ? std::max(VAROUTE(HYD_BACTLP, in), 0.0f) * q_in : 0.0f;
+  c.bactp_sed = bactp * sed_fr_p;
+  c.bactlp_sed = bactlp * sed_fr_lp;
+  c.bactp_surq = bactp - c.bactp_sed;
+  c.bactlp_surq = bactlp - c.bactlp_sed;
+  c.surface_m3 = std::max(VAROUTE(HYD_SURQ, in), 0.0f) + std::max(VAROUTE(HYD_TILEQ, in), 0.0f);
+  if (c.surface_m3 > 0.0f) {
+    d.bactp_per_m3 = c.bactp_surq / c.surface_m3;
+    d.bactlp_per_m3 = c.bactlp_surq / c.surface_m3;
+  }
+  if (CMD_NUM5 == 0 || CMD_NUM8 == 0) surface_step(rc, in, out, kept, taken, d, c);
   if (CMD_NUM6 == 0) lateral_step(rc, in, out, kept, taken, d);
   if (CMD_NUM7 == 0) groundwater_step(rc, in, out, kept, taken, d);
   hand_on_unrouted(in, out, taken);
   carry_dissolved(in, out, d);
-  carry_water_quality(in, out);
+  carry_surface_loads(rc, in, out, kept, d, c);
+  carry_water_quality(in, out, c);
   uncount_kept_water(rc.s, kept);
   for (int k = HYD_SURQ; k <= HYD_VAR_MAX; ++k) VAROUTE(k, in) = 0.0f;
 }

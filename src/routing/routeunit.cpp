@@ -1,12 +1,13 @@
 // Outflow record of routing unit CMD_NUM1 of subbasin CMD_NUM2 in store
 // CMD_HYD_OUT: the day's water, its surface, lateral, tile and groundwater
 // parts, sediment with its particle classes, nitrogen and phosphorus of the
-// unit's shares of the subbasin's HRUs, the temperature, oxygen demand and
-// oxygen their water yields carry, and the unit's area-weighted cover factor
-// of the day.
+// unit's shares of the subbasin's HRUs, the temperature, oxygen demand,
+// oxygen, chlorophyll a and bacteria their water yields carry, and the unit's
+// area-weighted cover factor of the day.
 #include "base/water_temperature.hpp"
 #include "land/hru_day.hpp"
 #include "routing/routing.hpp"
+#include "state/hru_runon.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -17,11 +18,17 @@ void ROUTEUNIT() {
   const int out = CMD_HYD_OUT;
   for (int k = 1; k <= HYD_VAR_MAX; ++k) VAROUTE(k, out) = 0.0f;
   VAROUTE(HYD_TEMP, out) = kWaterTemperatureFloorC;
+  if (out >= 1 && out <= HYD_BACT_SED_FR.ubound(2)) {
+    HYD_BACT_SED_FR(1, out) = 0.0f;
+    HYD_BACT_SED_FR(2, out) = 0.0f;
+  }
   // A unit outside the routing-unit tables has no HRUs.
   if (u < 1 || u > DARU_KM.ubound(2) || s < 1 || s > DARU_KM.ubound(1)) return;
   float cover = 0.0f;
   float heat = 0.0f;       // temperature x water, deg C x m3
   float last_temp = 0.0f;  // of the last contributing HRU
+  // Bacteria counts in the unit's water: in surface runoff and on sediment.
+  float bactp_surq = 0.0f, bactp_sed = 0.0f, bactlp_surq = 0.0f, bactlp_sed = 0.0f;
   for (int k = 1; k <= HRUTOT(s); ++k) {
     const int j = HRU1(s) + k - 1;
     const float share = HRU_RUFR(u, j);
@@ -57,6 +64,15 @@ void ROUTEUNIT() {
     VAROUTE(HYD_CBOD, out) += CBODU(j) * surface * 0.001f;
     VAROUTE(HYD_DOX, out) +=
         (DOXQ(j) * surface + yield_oxygen_saturation(temp) * (water - surface)) * 0.001f;
+    // Chlorophyll a in the surface runoff (ug/L x m3 x 1e-6 = kg); the
+    // bacteria of the HRU's runoff and sediment, counts per m2 of the HRU
+    // over its area in the unit.
+    VAROUTE(HYD_CHLA, out) += CHL_A(j) * surface * 1.0e-6f;
+    const float m2 = area * 10000.0f;
+    bactp_surq += YLD_BACTP_SURQ(j) * m2;
+    bactp_sed += YLD_BACTP_SED(j) * m2;
+    bactlp_surq += YLD_BACTLP_SURQ(j) * m2;
+    bactlp_sed += YLD_BACTLP_SED(j) * m2;
     VAROUTE(HYD_SURQ, out) += QDAYOUT(j) * area * 10.0f;
     VAROUTE(HYD_LATQ, out) += LATQ(j) * area * 10.0f;
     VAROUTE(HYD_TILEQ, out) += TILEQ(j) * area * 10.0f;
@@ -65,6 +81,18 @@ void ROUTEUNIT() {
   // The flow-weighted temperature of the unit's water; without water, that
   // of its last contributing HRU.
   const float flow = VAROUTE(HYD_FLOW, out);
+  // The bacteria as counts per m3 of the unit's water, as the subbasin
+  // record gives them (none in a nearly dry record), and the share of them
+  // the sediment carries, which the landscape routing hands on with it.
+  if (flow > 0.1f) {
+    const float bactp = bactp_surq + bactp_sed, bactlp = bactlp_surq + bactlp_sed;
+    VAROUTE(HYD_BACTP, out) = bactp / flow;
+    VAROUTE(HYD_BACTLP, out) = bactlp / flow;
+    if (out >= 1 && out <= HYD_BACT_SED_FR.ubound(2)) {
+      HYD_BACT_SED_FR(1, out) = bactp > 0.0f ? bactp_sed / bactp : 0.0f;
+      HYD_BACT_SED_FR(2, out) = bactlp > 0.0f ? bactlp_sed / bactlp : 0.0f;
+    }
+  }
   VAROUTE(HYD_TEMP, out) =
       floored_water_temperature(flow > 0.0f ? heat / flow : last_temp);
   RU_C(s, u) = cover;

@@ -1,7 +1,10 @@
 // The reservoir command: the day of one reservoir, from its set-up through
 // its balance, seepage to the aquifers of its subbasin and its outflow
 // record; a reservoir not yet built passes its inflow on unchanged.
+#include <algorithm>
+
 #include "base/water_temperature.hpp"
+#include "land/land.hpp"
 #include "routing/channel_probe.hpp"
 #include "routing/hydrograph_steps.hpp"
 #include "routing/oxygen_saturation.hpp"
@@ -21,21 +24,6 @@ constexpr float kWetInflow = 0.1f;
 
 bool operational(int r) {
   return CUR_YEAR > IYRES(r) || (CUR_YEAR == IYRES(r) && CUR_MONTH >= MORES(r));
-}
-
-// The day's seepage, as one depth over the reservoir's subbasin, joins the
-// next recharge of the shallow aquifer of each of its HRUs (their aquifer
-// step of today has run), so it passes the delay, the deep split and the
-// return flow as percolation does.
-void seep_to_aquifers(int r) {
-  if (!(RES_SEEP > 0.0f)) return;
-  const int s = RES_SUB(r);
-  const float area_ha = WATERSHED_HA * SUB_FR(s);
-  if (!(area_ha > 0.0f)) return;  // start-up refuses such a reservoir
-  const float depth = RES_SEEP / (area_ha * 10.0f);
-  const int first = HRU1(s), last = HRU1(s) + HRUTOT(s) - 1;
-  for (int j = first; j <= last && j <= HRU_COUNT; ++j)
-    if (HRU_SUB(j) == s) SEEP_CARRY(j) += depth;
 }
 
 void pass_inflow_through() {
@@ -104,6 +92,37 @@ void write_outflow_record(int r, float own_inflow) {
 
 }  // namespace
 
+namespace reservoir {
+
+// The day's seepage, as one depth over the HRUs of the reservoir's
+// subbasin that run an aquifer step (open water runs none), joins the next
+// recharge of the shallow aquifer of each of them (their aquifer step of
+// today has run), so it passes the delay, the deep split and the return
+// flow as percolation does. A subbasin without such an HRU keeps the
+// seepage in the reservoir's balance, a loss its record reports.
+void seep_to_aquifers(int r) {
+  if (!(RES_SEEP > 0.0f)) return;
+  const int s = RES_SUB(r);
+  const float area_ha = WATERSHED_HA * SUB_FR(s);
+  if (!(area_ha > 0.0f)) return;  // start-up refuses such a reservoir
+  const int first = HRU1(s), last = std::min(HRU1(s) + HRUTOT(s) - 1, HRU_COUNT);
+  float aquifer_ha = 0.0f;
+  bool every_hru = true;
+  for (int j = first; j <= last; ++j) {
+    if (HRU_SUB(j) != s) continue;
+    if (runs_aquifer_step(j))
+      aquifer_ha += HRU_HA(j);
+    else
+      every_hru = false;
+  }
+  if (!(aquifer_ha > 0.0f)) return;
+  const float depth = RES_SEEP / ((every_hru ? area_ha : aquifer_ha) * 10.0f);
+  for (int j = first; j <= last; ++j)
+    if (HRU_SUB(j) == s && runs_aquifer_step(j)) SEEP_CARRY(j) += depth;
+}
+
+}  // namespace reservoir
+
 void ROUTRES() {
   const int r = CMD_NUM1;
   const float own_inflow = VAROUTE(HYD_FLOW, CMD_NUM2);
@@ -119,7 +138,7 @@ void ROUTRES() {
     RES();
   RESNUT();
   LAKEQ();
-  seep_to_aquifers(r);
+  reservoir::seep_to_aquifers(r);
   write_outflow_record(r, own_inflow);
   if (YEAR_INDEX > SKIP_YEARS) {
     RES_OUTPUT_DAY();

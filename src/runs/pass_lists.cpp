@@ -129,7 +129,8 @@ const std::vector<Step>& hru_water() {
       keep("CN2"), call("curve numbers", curve_numbers),
       zero("BACTLP_PLT"), zero("BACTP_PLT"), zero("BACTLPQ"), zero("BACTLPS"), zero("BACTPQ"),
       zero("BACTPS"), zero("WSHD_PSTAP"), zero("RCHRG"), zero("SWTRG"), zero("CKLSP"), keep("USLE_EIFAC"),
-      zero("OVRLND"), zero("RUNON"), zero("RUNON_NO3"), zero("RUNON_SOLP"),
+      zero("OVRLND"), zero("RUNON"), zero("RUNON_NO3"), zero("RUNON_SOLP"), zero("RUNON_BACTP"), zero("RUNON_BACTLP"),
+      zero("YLD_BACTP_SURQ"), zero("YLD_BACTP_SED"), zero("YLD_BACTLP_SURQ"), zero("YLD_BACTLP_SED"),
       // The retention parameter the first pass started from.
       keep("SCI"), zero("TWASH"), zero("ZDB"), zero("AIRD"), zero("GW_Q"),
       // Groundwater that landscape routing left waiting for the aquifers.
@@ -193,7 +194,7 @@ const std::vector<Step>& channels_reservoirs() {
       zero("SHYD"), zero("FLWIN"), zero("FLWOUT"), copy("SEDPST_CONC", "ORIG_SEDPSTCONC"),
       zero("CHPST_CONC"), zero("AMMONIAN"), zero("CHLORA"), zero("DISOLVP"), zero("NITRATEN"),
       zero("NITRITEN"), zero("ORGANICN"), zero("ORGANICP"), zero("SEDST"), zero("ALGAE"),
-      zero("RCH_CBOD"), zero("RCH_DOX"), zero("VAROUTE"), zero("HHVAROUTE"),
+      zero("RCH_CBOD"), zero("RCH_DOX"), zero("VAROUTE"), zero("HHVAROUTE"), zero("HYD_BACT_SED_FR"),
       copy("RES_VOL", "ORIG_RESVOL"), copy("RES_SED", "ORIG_RESSED"),
       // Sediment classes as the reservoir reader put the initial sediment in them.
       keep("RES_SAN"), keep("RES_SIL"), keep("RES_CLA"), keep("RES_SAG"), keep("RES_LAG"),

@@ -89,6 +89,12 @@ struct HruValueRecord {
   float RUNON;
   float RUNON_NO3;
   float RUNON_SOLP;
+  float RUNON_BACTP;
+  float RUNON_BACTLP;
+  float YLD_BACTP_SURQ;
+  float YLD_BACTP_SED;
+  float YLD_BACTLP_SURQ;
+  float YLD_BACTLP_SED;
   float QDAYOUT;
   float QIRD;
   float RND2;

@@ -19,6 +19,7 @@ Array1<int> INUM8S{"INUM8S"};
 Array1<float> RNUM1S{"RNUM1S"};
 Array2<float> VAROUTE{"VAROUTE"};
 Array3<float, KindSlowest> HHVAROUTE{"HHVAROUTE"};
+Array2<float> HYD_BACT_SED_FR{"HYD_BACT_SED_FR"};
 Array2<float> VARTRAN{"VARTRAN"};
 Array2<float> SHYD{"SHYD"};
 Array1<int> SUBED{"SUBED"};
@@ -57,6 +58,7 @@ void allocate_hydrograph_stores() {
   RNUM1S.allocate(HYD_STORE_MAX);
   VAROUTE.allocate(HYD_VAR_MAX, HYD_STORE_MAX);
   HHVAROUTE.allocate(HYD_VAR_MAX, HYD_STORE_MAX, STEPS_PER_DAY);
+  HYD_BACT_SED_FR.allocate(2, HYD_STORE_MAX);
   VARTRAN.allocate(HYD_VAR_MAX, HYD_STORE_MAX);
   SHYD.allocate(8, HYD_STORE_MAX);
   SUBED.allocate(HYD_STORE_MAX);

@@ -174,6 +174,44 @@ TEST_F(LandscapeRouting, UnitRecordCarriesTemperatureOxygenAndParticleClasses) {
   EXPECT_EQ(VAROUTE(HYD_GRA, 3), 0.0f);
 }
 
+// Chlorophyll a rides on the surface runoff, the bacteria are the HRUs'
+// counts per m2 over their area in the unit, given per m3 of the unit's
+// water with the share the sediment carries: 10 ha of HRU 2 (1 mm yield,
+// 0.4 mm of it surface runoff at 50 ug/L; 2 persistent bacteria per m2 in
+// runoff and 1 on sediment, 4 less persistent in runoff) and 10 ha of HRU 3
+// (3 mm, all runoff, at 10 ug/L; 0.5 persistent per m2 in runoff).
+TEST_F(LandscapeRouting, UnitRecordCarriesChlorophyllAndBacteria) {
+  CMD_NUM1 = 2;
+  CMD_NUM2 = 1;
+  CMD_HYD_OUT = 3;
+  unit(0.2f, 0.0f, 0.5f, 0.5f);
+  QDR(2) = 1.0f;
+  QDAYOUT(2) = 0.4f;
+  CHL_A(2) = 50.0f;
+  YLD_BACTP_SURQ(2) = 2.0f;
+  YLD_BACTP_SED(2) = 1.0f;
+  YLD_BACTLP_SURQ(2) = 4.0f;
+  QDR(3) = 3.0f;
+  QDAYOUT(3) = 3.0f;
+  CHL_A(3) = 10.0f;
+  YLD_BACTP_SURQ(3) = 0.5f;
+  ROUTEUNIT();
+  // 50 ug/L x 40 m3 + 10 ug/L x 300 m3 = 5 g.
+  EXPECT_NEAR(VAROUTE(HYD_CHLA, 3), 0.005f, 1e-8f);
+  // 3e5 + 5e4 persistent counts and 4e5 less persistent in 400 m3.
+  EXPECT_NEAR(VAROUTE(HYD_BACTP, 3), 875.0f, 1e-3f);
+  EXPECT_NEAR(VAROUTE(HYD_BACTLP, 3), 1000.0f, 1e-3f);
+  EXPECT_NEAR(HYD_BACT_SED_FR(1, 3), 1.0f / 3.5f, 1e-6f);
+  EXPECT_EQ(HYD_BACT_SED_FR(2, 3), 0.0f);
+  // A dry unit carries no bacteria, and no share is left for a later
+  // routing to read.
+  QDR(2) = QDR(3) = 0.0f;
+  ROUTEUNIT();
+  EXPECT_EQ(VAROUTE(HYD_BACTP, 3), 0.0f);
+  EXPECT_EQ(VAROUTE(HYD_BACTLP, 3), 0.0f);
+  EXPECT_EQ(HYD_BACT_SED_FR(1, 3), 0.0f);
+}
+
 // ---- routing across the receiving unit ----
 
 TEST_F(LandscapeRouting, SedimentCapacityAndEnrichment) {
@@ -207,6 +245,67 @@ TEST_F(LandscapeRouting, SedimentCapacityAndEnrichment) {
   // The inflow's flow parts are cleared; its water stays.
   for (int k = HYD_SURQ; k <= HYD_VAR_MAX; ++k) EXPECT_EQ(VAROUTE(k, 1), 0.0f) << k;
   EXPECT_EQ(VAROUTE(HYD_FLOW, 1), 2000.0f);
+}
+
+// Each load goes on with what carries it. 2000 m3 of surface runoff with
+// 100 t of sediment run on a 20 ha unit of two 10 ha HRUs: HRU 1 holds its
+// 1000 m3 in its pothole, HRU 2 (no roughness) lets its 1000 m3 run on. The
+// capacity passes 11.94 t (0.1194 of the sediment), and with it 0.1194 of
+// the oxygen demand and of the bacteria on sediment; the rest of those
+// bacteria settle on the two HRUs by area. Chlorophyll a and the runoff's
+// bacteria pass in the share of the surface water not kept (0.5); the
+// bacteria of HRU 1's pothole water join its soil solution.
+TEST_F(LandscapeRouting, EachLoadGoesOnInTheShareItsCarrierPasses) {
+  unit(0.2f, 0.5f, 0.5f, 0.0f);
+  HRU_HA(1) = HRU_HA(2) = 10.0f;
+  POT_FR(1) = 0.3f;
+  POT_VOLXMM(1) = 500.0f;
+  OV_N(2) = 0.0f;
+  RU_KTC(1, 2) = 50.0f;
+  RU_C(1, 2) = 0.1f;
+  RU_K(1, 2) = 0.3f;
+  RU_A(1, 2) = 2.0f;
+  RU_OVS(1, 2) = 0.05f;
+  CMD_NUM8 = 1;
+  VAROUTE(HYD_FLOW, 1) = 2000.0f;
+  VAROUTE(HYD_SURQ, 1) = 2000.0f;
+  VAROUTE(HYD_SED, 1) = 100.0f;
+  VAROUTE(HYD_CBOD, 1) = 50.0f;
+  VAROUTE(HYD_CHLA, 1) = 0.4f;
+  VAROUTE(HYD_BACTP, 1) = 100.0f;  // 2e5 counts, a quarter on sediment
+  VAROUTE(HYD_BACTLP, 1) = 10.0f;  // 2e4 counts, all in runoff
+  HYD_BACT_SED_FR(1, 1) = 0.25f;
+  ROUTELS(1);
+  EXPECT_NEAR(VAROUTE(HYD_SED, 2), 11.94f, 0.01f);
+  const double pass = static_cast<double>(VAROUTE(HYD_SED, 2)) / 100.0;
+  EXPECT_NEAR(static_cast<double>(VAROUTE(HYD_CBOD, 2)), 50.0 * pass, 0.005);
+  EXPECT_NEAR(VAROUTE(HYD_CHLA, 2), 0.2f, 1e-6f);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, 2), 1000.0f);
+  // Persistent: 75000 of the 1.5e5 runoff counts pass with 5e4 x 0.1194 on
+  // sediment, in 1000 m3; 44030 settle, 0.22015 per m2 of each HRU. HRU 1
+  // keeps 75 counts/m3 x 1000 m3 in its soil solution (0.75 per m2).
+  const double settled_per_m2 = 5.0e4 * (1.0 - pass) / 2.0 / 1.0e5;
+  EXPECT_NEAR(static_cast<double>(VAROUTE(HYD_BACTP, 2)), (75000.0 + 5.0e4 * pass) / 1000.0, 0.01);
+  EXPECT_NEAR(static_cast<double>(HYD_BACT_SED_FR(1, 2)), 5.0e4 * pass / (75000.0 + 5.0e4 * pass), 1e-5);
+  EXPECT_NEAR(BACTPQ(1), 0.75f, 1e-5f);
+  EXPECT_EQ(BACTPQ(2), 0.0f);
+  EXPECT_NEAR(static_cast<double>(BACTPS(1)), settled_per_m2, 1e-4);
+  EXPECT_NEAR(static_cast<double>(BACTPS(2)), settled_per_m2, 1e-4);
+  EXPECT_NEAR(static_cast<double>(RUNON_BACTP(1)), 0.75 + settled_per_m2, 1e-4);
+  EXPECT_NEAR(static_cast<double>(RUNON_BACTP(2)), settled_per_m2, 1e-4);
+  // Less persistent: 1e4 kept (0.1 per m2), 1e4 in the 1000 m3 handed on.
+  EXPECT_NEAR(VAROUTE(HYD_BACTLP, 2), 10.0f, 1e-4f);
+  EXPECT_NEAR(BACTLPQ(1), 0.1f, 1e-6f);
+  EXPECT_NEAR(RUNON_BACTLP(1), 0.1f, 1e-6f);
+  // Every count is kept, settled or handed on.
+  const double m2 = 1.0e5;
+  const double kept = (static_cast<double>(RUNON_BACTP(1)) + static_cast<double>(RUNON_BACTP(2))) * m2;
+  EXPECT_NEAR(kept + static_cast<double>(VAROUTE(HYD_BACTP, 2)) * 1000.0, 2.0e5, 5.0);
+  // The pothole's water is the pothole's inflow, not the soil's applied
+  // water; the share of the inflow record read is taken.
+  EXPECT_EQ(RUNON(1), 0.0f);
+  EXPECT_FLOAT_EQ(POT_VOL(1), 10.0f);
+  EXPECT_EQ(HYD_BACT_SED_FR(1, 1), 0.0f);
 }
 
 // 2000 m3 running on 20 ha: 10 mm, of which what soaks in while crossing the
@@ -342,9 +441,12 @@ TEST_F(LandscapeRouting, LateralFlowFillsTheLayersAndGroundwaterWaits) {
   CMD_NUM5 = CMD_NUM8 = 1;
   ROUTELS(1);
   // The water handed on keeps the routed water's temperature, at the floor,
-  // and its share of the oxygen demand and oxygen: 140 of 1500 m3.
+  // and its share of the oxygen: 140 of 1500 m3. The oxygen demand goes
+  // with the sediment, which a command that routes no surface water does
+  // not hand on: both stay in the inflow store.
   EXPECT_EQ(VAROUTE(HYD_TEMP, 2), 0.1f);
-  EXPECT_NEAR(VAROUTE(HYD_CBOD, 2), 3.0f * 140.0f / 1500.0f, 1e-4f);
+  EXPECT_EQ(VAROUTE(HYD_CBOD, 2), 0.0f);
+  EXPECT_EQ(VAROUTE(HYD_CBOD, 1), 3.0f);
   EXPECT_NEAR(VAROUTE(HYD_DOX, 2), 15.0f * 140.0f / 1500.0f, 1e-3f);
   EXPECT_NEAR(SOL_ST(1, 1) - st1, 0.02f, 1e-5f);
   EXPECT_FLOAT_EQ(SOL_ST(2, 1), SOL_UL(2, 1));
@@ -399,9 +501,10 @@ TEST_F(LandscapeRouting, DissolvedNutrientsGoWhereTheWaterGoes) {
   EXPECT_NEAR(VAROUTE(HYD_NO3, 2), 10.0f, 1e-4f);
   EXPECT_NEAR(VAROUTE(HYD_MINP, 2), 4.0f, 1e-5f);
   EXPECT_EQ(VAROUTE(HYD_NH3, 2), 3.0f);
-  // The HRU books what it took: 10 + 5 + 5 mm, 1 + 0.5 + 0.5 kg N/ha and
-  // 0.2 + 0.1 kg P/ha.
-  EXPECT_EQ(RUNON(1), 20.0f);
+  // The HRU books the nutrients it took: 1 + 0.5 + 0.5 kg N/ha and 0.2 +
+  // 0.1 kg P/ha; as applied water only the 5 mm its soil took (the pothole's
+  // 10 mm are the pothole's inflow, the aquifer's 5 mm its recharge).
+  EXPECT_EQ(RUNON(1), 5.0f);
   EXPECT_NEAR(RUNON_NO3(1), 2.0f, 1e-6f);
   EXPECT_NEAR(RUNON_SOLP(1), 0.3f, 1e-6f);
 }
@@ -453,7 +556,7 @@ TEST_F(LandscapeRouting, WaterNotRoutedIsHandedOnInItsPart) {
     EXPECT_NEAR(VAROUTE(HYD_FLOW, 2), c.flow, 1e-3f);
     // What was kept and what goes on make the inflow, water and nitrate
     // (0.01 kg/m3) alike.
-    const double kept_m3 = static_cast<double>(RUNON(1)) * 200.0;
+    const double kept_m3 = static_cast<double>(RUNON(1) + POT_VOL(1) + GWQ_RU(1)) * 200.0;
     EXPECT_NEAR(kept_m3 + static_cast<double>(VAROUTE(HYD_FLOW, 2)), 3500.0, 1e-3);
     EXPECT_NEAR(static_cast<double>(VAROUTE(HYD_NO3, 2)), 0.01 * (3500.0 - kept_m3), 1e-4);
   }

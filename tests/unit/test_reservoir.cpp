@@ -468,6 +468,38 @@ TEST_F(ReservoirTest, SeepageReachesOnlyTheSubbasinsAquifersAsOneDepth) {
   EXPECT_NEAR(added, d(RES_SEEP), 0.5);
 }
 
+// Open water runs no aquifer step: the seepage reaches only the subbasin's
+// land HRUs, as one depth over them; a subbasin of open water alone keeps
+// it as the reservoir's reported loss, and no HRU holds any waiting.
+TEST_F(ReservoirTest, SeepageSkipsOpenWaterAndStaysALossWithoutAnAquifer) {
+  CPNM(1) = "WATR";
+  struct Case {
+    const char* what;
+    int plant3, plant4;
+    float carry3, carry4;
+  };
+  const Case cases[] = {
+      {"HRU 3 open water", 1, 0, 0.0f, 1200.0f / 3000.0f},  // 1200 m3 over HRU 4's 300 ha
+      {"both open water", 1, 1, 0.0f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BR1(1) = 5.0f;
+    BR2(1) = 0.0f;
+    RES_K(1) = 1.0f;  // 1200 m3 a day
+    RES_VOL(1) = 50000.0f;
+    SEEP_CARRY(3) = SEEP_CARRY(4) = 0.0f;
+    IDPLT(3) = c.plant3;
+    IDPLT(4) = c.plant4;
+    ROUTRES();
+    ASSERT_FLOAT_EQ(RES_SEEP, 1200.0f);
+    EXPECT_EQ(SEEP_CARRY(3), c.carry3);
+    EXPECT_FLOAT_EQ(SEEP_CARRY(4), c.carry4);
+    // The lake lost the seepage all the same.
+    EXPECT_LE(RES_VOL(1), 50000.0f - 1200.0f + 0.01f);
+  }
+}
+
 TEST_F(ReservoirTest, ReservoirNotYetBuiltPassesItsInflowThroughDayAndSteps) {
   TIME_STEP_OPTION = 3;
   IYRES(1) = 2001;

@@ -664,7 +664,9 @@ struct RechargeWatch {
 // The aquifers are left to the night check below.
 bool landscape_routed = false;          // the run routes water across HRUs
 std::vector<double> run_on_mm;           // run-on of each HRU since its last day
+std::vector<double> soil_run_on_mm;      // the part of it that entered the soil
 std::vector<double> held_before_routing; // each HRU's reached stores before the call
+std::vector<double> soil_before_routing; // and the soil part of them
 std::vector<double> held_at_day_end;     // and at the end of its last day, -1 unknown
 
 double reached_by_routing(int j) {
@@ -676,6 +678,17 @@ double reached_by_routing(int j) {
     if (name != "shallow aquifer" && name != "deep aquifer" && name != "seepage waiting for the recharge")
       mm += st.mm;
   }
+  return mm;
+}
+
+// The part of the reached stores the HRU books as its applied water: the
+// soil and what the run-on's percolation left in transit and the lags (not
+// the pothole, whose inflow the pothole books, nor the groundwater waiting
+// for the aquifer, which its recharge shows).
+double soil_reached_by_routing(int j) {
+  double mm = reached_by_routing(j) - static_cast<double>(GWQ_RU(j));
+  for (const Store& st : stores_of(j))
+    if (std::string(st.name) == "pothole") mm -= st.mm;
   return mm;
 }
 
@@ -702,7 +715,11 @@ void routing_starts(const char* step) {
   if (!is_landscape_routing(step)) return;
   landscape_routed = true;
   held_before_routing.assign(static_cast<size_t>(HRU_COUNT) + 1, 0.0);
-  for (int j = 1; j <= HRU_COUNT; ++j) held_before_routing[static_cast<size_t>(j)] = reached_by_routing(j);
+  soil_before_routing.assign(static_cast<size_t>(HRU_COUNT) + 1, 0.0);
+  for (int j = 1; j <= HRU_COUNT; ++j) {
+    held_before_routing[static_cast<size_t>(j)] = reached_by_routing(j);
+    soil_before_routing[static_cast<size_t>(j)] = soil_reached_by_routing(j);
+  }
   routed_water = 0.0;
   if (std::string(step) == "LANDSCAPE_ROUTING_CHAIN") {
     const int s = CMD_NUM1;
@@ -721,11 +738,13 @@ void routing_ends(const char* step) {
   note_reported_yield();
   if (!is_landscape_routing(step)) return;
   run_on_mm.resize(static_cast<size_t>(HRU_COUNT) + 1, 0.0);
+  soil_run_on_mm.resize(static_cast<size_t>(HRU_COUNT) + 1, 0.0);
   double kept = 0.0, held = 0.0;
   for (int j = 1; j <= HRU_COUNT; ++j) {
     const double before = held_before_routing[static_cast<size_t>(j)];
     const double mm = reached_by_routing(j) - before;
     run_on_mm[static_cast<size_t>(j)] += mm;
+    soil_run_on_mm[static_cast<size_t>(j)] += soil_reached_by_routing(j) - soil_before_routing[static_cast<size_t>(j)];
     kept += mm * 10.0 * static_cast<double>(HRU_HA(j));
     if (mm != 0.0) held += std::fabs(before) * 10.0 * static_cast<double>(HRU_HA(j));
   }
@@ -760,15 +779,17 @@ void night_of_run_on(int j) {
   if (!landscape_routed || k >= held_at_day_end.size() || held_at_day_end[k] < 0.0) return;
   watch.run_on = k < run_on_mm.size() ? run_on_mm[k] : 0.0;
   watch.night_change = reached_by_routing(j) - held_at_day_end[k];
-  // The HRU books as its inflow what it kept.
+  // The HRU books as its applied water what its soil kept.
   const double booked = RUNON(j);
-  if (std::fabs(booked - watch.run_on) >
+  const double soil = k < soil_run_on_mm.size() ? soil_run_on_mm[k] : 0.0;
+  if (std::fabs(booked - soil) >
       1e-5 * std::fabs(watch.run_on) + 8.0 * static_cast<double>(FLT_EPSILON) * held_at_day_end[k] + 1e-5) {
     if (++finding.run_on_booking_failures <= 10)
-      report("run-on booked as the HRU's inflow", j, booked, watch.run_on);
+      report("run-on booked as the HRU's applied water", j, booked, soil);
   }
   if (watch.run_on != 0.0) ++finding.run_on_nights;
   if (k < run_on_mm.size()) run_on_mm[k] = 0.0;
+  if (k < soil_run_on_mm.size()) soil_run_on_mm[k] = 0.0;
 }
 
 // The aquifer of HRU j as its day begins holds what it held at the end of
@@ -1235,6 +1256,7 @@ void watch_step_end(const char* step) {
   carry_at_end.clear();
   landscape_routed = false;
   run_on_mm.clear();
+  soil_run_on_mm.clear();
   held_at_day_end.clear();
   namespace fs = std::filesystem;
   okav_test::ScratchDir dir("water_balance");

@@ -17,7 +17,7 @@ namespace {
 // HRU monthly sums HRUMONO(k, j), one column per quantity of the HRU record.
 // The column numbers are fixed: the monthly, yearly and average-annual writers
 // read them by number. Column 22 (irrigation) is added by the irrigation
-// step; columns 59, 60, 72 and 73 receive nothing and stay 0. The curve
+// step and the run-on by the landscape routing; columns 59, 60, 72 and 73 receive nothing and stay 0. The curve
 // number, the initial soil water, the temperatures and the radiation are
 // summed like flows and printed as means of the days.
 void add_hru_month(int j) {
@@ -45,8 +45,8 @@ void add_hru_month(int j) {
   mon(20) += CNDAY(j);                // curve number of the day
   mon(21) += SOL_CNSW(j);             // soil water of the curve number (mm)
   //    column 22: water applied to the HRU (mm): the irrigation step adds
-  //    the irrigation; here the run-on the HRU kept since its last day
-  mon(22) += RUNON(j);
+  //    the irrigation, the landscape routing the run-on the HRU's soil or
+  //    pothole kept, on the day it arrives
   mon(23) += SHALLIRR(j);             // irrigation from the shallow aquifer (mm)
   mon(24) += DEEPIRR(j);              // irrigation from the deep aquifer (mm)
   mon(25) += PET_DAY;                 // potential evapotranspiration (mm)

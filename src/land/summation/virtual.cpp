@@ -586,6 +586,8 @@ void clear_inflow_terms(int j) {
   RUNON(j) = 0.0f;
   RUNON_NO3(j) = 0.0f;
   RUNON_SOLP(j) = 0.0f;
+  RUNON_BACTP(j) = 0.0f;
+  RUNON_BACTLP(j) = 0.0f;
   POTFLWI(j) = 0.0f;
   POTSEDI(j) = 0.0f;
   POTSANI(j) = 0.0f;

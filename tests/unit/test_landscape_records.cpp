@@ -1,0 +1,297 @@
+// What the landscape-routed water of the sample's landscape variant carries
+// over ten years, read against the plain sample: subbasin 1's record holds
+// no more oxygen demand per kg of sediment than twice the plain sample's
+// (the demand travels with the sediment the routing traps); the routing-unit
+// and landscape records carry chlorophyll a and bacteria; each HRU record of
+// output.hru closes its yearly water balance as the sample's do, the
+// receiving HRUs' run-on booked under "IRRmm" on the day it arrives and only
+// for the water their soil took; and no seepage waits in an HRU that runs no
+// aquifer step. Every landscape routing hands on or books every bacterium
+// it takes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "driver/driver.hpp"
+#include "driver/main.hpp"
+#include "land/land.hpp"
+#include "state/hru_runon.hpp"
+#include "state/modparm.hpp"
+#include "test_support.hpp"
+
+using namespace okav;
+
+namespace {
+
+struct Watch {
+  double sub1_cbod = 0.0, sub1_sed = 0.0;  // kg, t
+  // Days on which a record of a routing unit (code 17) or a landscape
+  // routing (code 18) or subbasin 1 carried water, chlorophyll a, bacteria.
+  std::map<int, int> wet_days, chla_days, bact_days;
+  int waiting_seepage = 0;  // HRUs without an aquifer step holding seepage at the end
+  // Bacteria of each landscape routing (counts): what it took, what it
+  // handed on and what the receiving HRUs booked, and the calls whose
+  // counts do not add up.
+  double bact_in = 0.0, bact_out = 0.0, bact_kept = 0.0;
+  int routings = 0, bact_faults = 0;
+  std::string first_fault;
+};
+Watch& watch() {
+  static Watch w;
+  return w;
+}
+
+void note(int kind, int store) {
+  Watch& w = watch();
+  if (!(VAROUTE(HYD_SURQ, store) > 1.0f)) return;
+  ++w.wet_days[kind];
+  if (VAROUTE(HYD_CHLA, store) > 0.0f) ++w.chla_days[kind];
+  if (VAROUTE(HYD_BACTP, store) + VAROUTE(HYD_BACTLP, store) > 0.0f) ++w.bact_days[kind];
+}
+
+// Both kinds of bacteria together, counts: in a record, and booked by the
+// HRUs as what landscape routing brought them.
+double record_counts(int store) {
+  return (static_cast<double>(VAROUTE(HYD_BACTP, store)) + static_cast<double>(VAROUTE(HYD_BACTLP, store))) *
+         static_cast<double>(VAROUTE(HYD_FLOW, store));
+}
+double booked_counts() {
+  double n = 0.0;
+  for (int j = 1; j <= HRU_COUNT; ++j)
+    n += (static_cast<double>(RUNON_BACTP(j)) + static_cast<double>(RUNON_BACTLP(j))) *
+         static_cast<double>(HRU_HA(j)) * 1.0e4;
+  return n;
+}
+double routing_in = 0.0, booked_before = 0.0;
+
+void end_probe(const char* step) {
+  const std::string name = step;
+  if (name != "ROUTELS" && name != "LANDSCAPE_ROUTING_CHAIN") return;
+  Watch& w = watch();
+  const double out = record_counts(CMD_HYD_OUT), kept = booked_counts() - booked_before;
+  ++w.routings;
+  w.bact_in += routing_in;
+  w.bact_out += out;
+  w.bact_kept += kept;
+  if (std::fabs(routing_in - out - kept) > 1e-4 * routing_in + 1.0) {
+    if (w.bact_faults++ == 0) {
+      std::ostringstream os;
+      os << name << " on day " << CALENDAR_DAY << " of " << CUR_YEAR << ": " << routing_in << " counts in, "
+         << out << " handed on, " << kept << " kept";
+      w.first_fault = os.str();
+    }
+  }
+}
+
+void probe(const char* step) {
+  const std::string name = step;
+  // The bacteria a landscape routing takes: a command's inflow record; a
+  // subbasin's own routing the counts of its HRUs' water (each HRU wholly
+  // in one of its two units, whose records hold them while their water is
+  // more than a trace).
+  if (name == "ROUTELS") routing_in = record_counts(CMD_NUM2);
+  if (name == "LANDSCAPE_ROUTING_CHAIN") {
+    const int sb = CMD_NUM1;
+    double n[2] = {0.0, 0.0}, water[2] = {0.0, 0.0};
+    for (int j = HRU1(sb); j < HRU1(sb) + HRUTOT(sb); ++j) {
+      const int u = ILS2(j) > 0 ? 1 : 0;
+      n[u] += (static_cast<double>(YLD_BACTP_SURQ(j)) + static_cast<double>(YLD_BACTP_SED(j)) +
+               static_cast<double>(YLD_BACTLP_SURQ(j)) + static_cast<double>(YLD_BACTLP_SED(j))) *
+              static_cast<double>(HRU_HA(j)) * 1.0e4;
+      water[u] += static_cast<double>(QDR(j)) * static_cast<double>(HRU_HA(j)) * 10.0;
+    }
+    routing_in = (water[0] > 0.1 ? n[0] : 0.0) + (water[1] > 0.1 ? n[1] : 0.0);
+  }
+  if (name == "ROUTELS" || name == "LANDSCAPE_ROUTING_CHAIN") booked_before = booked_counts();
+  if (name == "SUMHYD" && (CMD_CODE == 17 || CMD_CODE == 18)) note(CMD_CODE, CMD_HYD_OUT);
+  // Subbasin 1's record, after its own landscape routing.
+  if (name == "PRINT_HYD" && CMD_CODE == 1 && CMD_NUM1 == 1) {
+    Watch& w = watch();
+    w.sub1_cbod += static_cast<double>(VAROUTE(HYD_CBOD, CMD_HYD_OUT));
+    w.sub1_sed += static_cast<double>(VAROUTE(HYD_SED, CMD_HYD_OUT));
+    note(1, CMD_HYD_OUT);
+  }
+}
+
+// Line 8 of file.cio: the years simulated.
+void set_years(const std::filesystem::path& cio, int years) {
+  std::ifstream in(cio);
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  in.close();
+  ASSERT_GT(lines.size(), 8u);
+  std::string& l = lines[7];
+  const std::size_t first = l.find_first_not_of(' ');
+  const std::size_t end = l.find_first_not_of("0123456789", first);
+  ASSERT_NE(end, std::string::npos);
+  const std::string n = std::to_string(years);
+  l = std::string(end - n.size(), ' ') + n + l.substr(end);
+  std::filesystem::remove(cio);
+  std::ofstream out(cio);
+  for (const std::string& k : lines) out << k << '\n';
+}
+
+// The yearly rows of output.hru: HRU -> year -> column heading -> value.
+using YearRows = std::map<int, std::map<int, std::map<std::string, double>>>;
+
+YearRows yearly_rows(const std::filesystem::path& file) {
+  YearRows rows;
+  std::ifstream in(file);
+  std::string line, heading;
+  while (std::getline(in, line))
+    if (line.find("  PRECIPmm") != std::string::npos) {
+      heading = line;
+      break;
+    }
+  EXPECT_FALSE(heading.empty()) << file;
+  const std::size_t start = heading.find("  PRECIPmm");
+  // Ten-character columns up to the bacteria, whose values are wider; the
+  // rest are read as they are spaced.
+  std::vector<std::string> names;
+  for (std::size_t at = start; at + 10 <= heading.size(); at += 10) {
+    std::string n = heading.substr(at, 10);
+    n.erase(0, n.find_first_not_of(' '));
+    n.erase(n.find_last_not_of(' ') + 1);
+    names.push_back(n);
+  }
+  const std::size_t fixed = 66;  // columns before "BACTPct"
+  EXPECT_EQ(names.at(fixed), "BACTPct");
+  while (std::getline(in, line)) {
+    if (line.size() < start + 10 * fixed) continue;
+    const int year = std::atoi(line.substr(29, 5).c_str());
+    if (year < 1900) continue;  // a month, or the average row
+    const int hru = std::atoi(line.substr(4, 5).c_str());
+    auto& row = rows[hru][year];
+    for (std::size_t k = 0; k < fixed; ++k) row[names[k]] = std::atof(line.substr(start + 10 * k, 10).c_str());
+    std::istringstream tail(line.substr(start + 10 * fixed));
+    for (std::size_t k = fixed; k < names.size(); ++k) tail >> row[names[k]];
+  }
+  return rows;
+}
+
+// The soil's yearly balance of each HRU from its record, from the second
+// year on (the year before gives the stores at the start): precipitation
+// and applied water less evapotranspiration, surface runoff generated,
+// lateral flow, percolation, tile flow and the change of soil water and
+// snow (mm). HRU -> year -> {residual, precipitation}.
+std::map<int, std::map<int, std::pair<double, double>>> soil_residuals(const YearRows& rows) {
+  std::map<int, std::map<int, std::pair<double, double>>> out;
+  for (const auto& [hru, years] : rows) {
+    const std::map<std::string, double>* before = nullptr;
+    for (const auto& [year, r] : years) {
+      if (before != nullptr) {
+        const double res = r.at("PRECIPmm") + r.at("IRRmm") - r.at("ETmm") - r.at("SURQ_GENmm") -
+                           r.at("LATQGENmm") - r.at("PERCmm") - r.at("QTILEmm") -
+                           (r.at("SW_ENDmm") - before->at("SW_ENDmm")) - (r.at("SNOmm") - before->at("SNOmm"));
+        out[hru][year] = {res, r.at("PRECIPmm")};
+      }
+      before = &r;
+    }
+  }
+  return out;
+}
+
+struct VariantRun {
+  Watch watch;
+  YearRows rows;
+};
+
+VariantRun run_variant(const char* variant, int years) {
+  namespace fs = std::filesystem;
+  okav_test::ScratchDir dir("landscape_records");
+  dir.copy_sample();
+  const fs::path run = dir.path() / variant;
+  set_years(run / "file.cio", years);
+  fs::current_path(run);
+  reset_state();
+  watch() = Watch{};
+  driver_step_probe = probe;
+  driver_step_end_probe = end_probe;
+  testing::internal::CaptureStdout();
+  const int status = MAIN__();
+  testing::internal::GetCapturedStdout();
+  driver_step_probe = nullptr;
+  driver_step_end_probe = nullptr;
+  for (int j = 1; j <= HRU_COUNT; ++j)
+    if (!runs_aquifer_step(j) && SEEP_CARRY(j) != 0.0f) ++watch().waiting_seepage;
+  reset_state();
+  EXPECT_EQ(status, 0) << variant;
+  VariantRun r{watch(), yearly_rows(run / "output.hru")};
+  return r;
+}
+
+TEST(LandscapeRecords, RoutedWaterCarriesItsLoadsAndTheHruRecordsClose) {
+#ifndef OKAV_CHECKED
+  GTEST_SKIP() << "the driver's step probes exist in checked builds only";
+#else
+  const VariantRun plain = run_variant("", 10);
+  const VariantRun land = run_variant("landscape", 10);
+
+  // Oxygen demand per kg of sediment in subbasin 1's record.
+  ASSERT_GT(plain.watch.sub1_sed, 0.0);
+  ASSERT_GT(land.watch.sub1_sed, 0.0);
+  const double plain_ratio = plain.watch.sub1_cbod / (plain.watch.sub1_sed * 1000.0);
+  const double land_ratio = land.watch.sub1_cbod / (land.watch.sub1_sed * 1000.0);
+  std::printf("subbasin 1: %.4f kg CBOD per kg sediment, %.4f in the plain sample\n", land_ratio, plain_ratio);
+  EXPECT_LE(land_ratio, 2.0 * plain_ratio);
+
+  // The routing-unit, landscape and subbasin 1 records carry chlorophyll a
+  // and bacteria on days with runoff (unit 1 of subbasin 2 holds the
+  // manured pasture; the cropland it drains across keeps most of its
+  // runoff, so the landscape record has runoff on fewer days).
+  for (const int kind : {17, 18, 1}) {
+    SCOPED_TRACE(kind);
+    const Watch& w = land.watch;
+    const int wet = w.wet_days.count(kind) ? w.wet_days.at(kind) : 0;
+    EXPECT_GT(wet, 40);
+    EXPECT_GT(w.chla_days.count(kind) ? w.chla_days.at(kind) : 0, wet / 2);
+    EXPECT_GT(w.bact_days.count(kind) ? w.bact_days.at(kind) : 0, 20);
+    std::printf("code %d: %d days with runoff, %d with chlorophyll a, %d with bacteria\n", kind, wet,
+                w.chla_days.count(kind) ? w.chla_days.at(kind) : 0, w.bact_days.count(kind) ? w.bact_days.at(kind) : 0);
+  }
+  // Every count a landscape routing takes is handed on or booked by the
+  // HRU that keeps it.
+  const Watch& w = land.watch;
+  EXPECT_GT(w.routings, 2 * 3650);
+  EXPECT_GT(w.bact_kept, 0.0);
+  EXPECT_EQ(w.bact_faults, 0) << w.first_fault;
+  std::printf("%d landscape routings: %.4g bacteria in, %.4g handed on, %.4g kept\n", w.routings, w.bact_in,
+              w.bact_out, w.bact_kept);
+  EXPECT_EQ(land.watch.waiting_seepage, 0);
+  EXPECT_EQ(plain.watch.waiting_seepage, 0);
+
+  // Each HRU-year closes as the same HRU-year of the plain sample does,
+  // within 0.5 % of the year's rain; the receiving HRUs book run-on.
+  const auto p = soil_residuals(plain.rows), l = soil_residuals(land.rows);
+  ASSERT_EQ(l.size(), 12u);
+  int years = 0;
+  double worst = 0.0;
+  for (const auto& [hru, ys] : l) {
+    if (hru == 8) continue;  // the septic HRU's effluent is applied water its record does not show
+    for (const auto& [year, rr] : ys) {
+      const auto& [res, rain] = rr;
+      const double sample = std::fabs(p.at(hru).at(year).first);
+      EXPECT_LE(std::fabs(res), sample + 0.005 * rain) << "HRU " << hru << " year " << year;
+      worst = std::max(worst, (std::fabs(res) - sample) / rain);
+      ++years;
+    }
+  }
+  EXPECT_EQ(years, 11 * 9);
+  std::printf("%d HRU-years; worst excess over the plain sample's residual %.3f %% of rain\n", years,
+              100.0 * worst);
+  for (const int hru : {3, 4, 6}) {
+    double run_on = 0.0;
+    for (const auto& [year, r] : land.rows.at(hru)) run_on += r.at("IRRmm");
+    EXPECT_GT(run_on, 100.0) << "HRU " << hru;
+  }
+#endif
+}
+
+}  // namespace
