@@ -7,6 +7,7 @@
 
 #include "io/command_files.hpp"
 #include "io/day_inputs.hpp"
+#include "routing/oxygen_saturation.hpp"
 #include "routing/routing.hpp"
 #include "runs/runs.hpp"
 #include "store_fixture.hpp"
@@ -194,6 +195,13 @@ TEST_F(RecordedFiles, HourlyRecordsMakeTheDay) {
   EXPECT_FLOAT_EQ(HHVAROUTE(HYD_TEMP, 2, 1), 20.0f);
   EXPECT_FLOAT_EQ(HHVAROUTE(HYD_TEMP, 2, 2), 12.0f);
   EXPECT_FLOAT_EQ(VAROUTE(HYD_TEMP, 2), (100.0f * 20.0f + 300.0f * 12.0f) / 400.0f);
+  // 10 kg of oxygen in each step is far above saturation: each step holds
+  // saturation at its own temperature, the day their sum.
+  const float held1 = oxygen_saturation_stream(20.0f) * 100.0f / 1000.0f;
+  const float held2 = oxygen_saturation_stream(12.0f) * 300.0f / 1000.0f;
+  EXPECT_FLOAT_EQ(HHVAROUTE(HYD_DOX, 2, 1), held1);
+  EXPECT_FLOAT_EQ(HHVAROUTE(HYD_DOX, 2, 2), held2);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_DOX, 2), held1 + held2);
   EXPECT_EQ(HHVAROUTE(HYD_FLOW, 2, 3), 900.0f + static_cast<float>(HYD_FLOW + 300));
   day(33);
   RECHOUR();  // 0.1 m3 in the day: no bacteria
