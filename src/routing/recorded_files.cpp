@@ -23,7 +23,7 @@ void check_recorded_loads(const io::InFile& f, const RecordedLoads& q) {
 bool read_recorded_record(io::InFile& f, bool with_step, int& day, int& year, RecordedLoads& q,
                           float& temperature) {
   int step = 0;
-  io::ReadTarget t[4 + RECORDED_COUNT];
+  io::ReadTarget t[3 + RECORDED_COUNT];
   int k = 0;
   t[k++] = io::target(day);
   t[k++] = io::target(year);
@@ -36,19 +36,20 @@ bool read_recorded_record(io::InFile& f, bool with_step, int& day, int& year, Re
   if (f.next_line()) {
     const int held_day = day, held_year = year;
     const RecordedLoads held = q;
-    float own = 0.0f;
-    bool read_own = false;
-    io::ReadTarget with_temperature[5 + RECORDED_COUNT];
-    for (int i = 0; i < k; ++i) with_temperature[i] = t[i];
-    with_temperature[k] = io::target(own);
     // A value a slash or an empty field leaves out keeps what it holds: a
     // marker shows whether the temperature was read.
-    own = -1.0e30f;
+    constexpr float kUnread = -1.0e30f;
+    float own = kUnread;
+    io::ReadTarget with_temperature[4 + RECORDED_COUNT];
+    for (int i = 0; i < k; ++i) with_temperature[i] = t[i];
+    with_temperature[k] = io::target(own);
     if (io::read_list_targets_str(f.current(), with_temperature, k + 1) == io::ReadResult::Ok &&
-        own != -1.0e30f)
-      read_own = true;
-    if (read_own) {
+        own != kUnread) {
       check_recorded_loads(f, q);
+      // Water colder than freezing is taken at the floor of water records;
+      // beyond 100 degrees either way the number is no water temperature.
+      limits::require_within(f, f.line_number(), "water temperature", own,
+                             -limits::kEarthTemperatureC, limits::kEarthTemperatureC);
       temperature = own;
       return true;
     }

@@ -132,6 +132,17 @@ TEST_F(RecordedFiles, DailyRecordsOwnTemperature) {
     EXPECT_FLOAT_EQ(VAROUTE(HYD_CMTL3, 2), 18.0f);
     EXPECT_FLOAT_EQ(VAROUTE(HYD_TEMP, 2), c.want);
   }
+  // A number beyond 100 degrees is no water temperature.
+  io::close_command_files();
+  io::size_command_files(1, 1, 1);
+  file(io::REC_DAY_FILES[0], "hot.day", 6, {daily(32, 2001, 50.0f, 0.0f, " 150.0")});
+  day(32);
+  IFIRSTR(1) = 1;
+  const std::string m = okav_test::fatal_message([] { RECDAY(); });
+  EXPECT_NE(m.find("hot.day"), std::string::npos) << m;
+  EXPECT_NE(m.find("line 7"), std::string::npos) << m;
+  EXPECT_NE(m.find("water temperature"), std::string::npos) << m;
+  EXPECT_NE(m.find("150"), std::string::npos) << m;
 }
 
 // A record without a date stops the search; once positioned, a dated record
