@@ -6,6 +6,7 @@
 #include "driver/driver.hpp"
 #include "base/fatal.hpp"
 #include "land/land.hpp"
+#include "land/weather/weather.hpp"
 #include "output/output.hpp"
 #include "state/hru_day_block.hpp"
 #include "state/modparm.hpp"
@@ -145,6 +146,8 @@ void simulate_day() {
     driver_step("CLICON");
     CLICON();
   }
+  // The temperature that water of recorded inputs takes from the day's air.
+  WSHD_TMPAV_DAY = watershed_air_temperature();
 
   // Only the next entry of the update table is tested: updates apply in
   // table order, at most one per day.

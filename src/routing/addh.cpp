@@ -19,8 +19,8 @@ using Record = std::array<float, HYD_SPARE33 + 1>;  // elements 1..33, [0] unuse
 // Joins two records read through `first` and `second` (element -> value):
 // loads are summed, temperature and bacteria are the flow-weighted means of
 // the two (0 when the two carry 0.1 m3 of water or less), the temperature
-// at least the floor of water records (a record with no temperature of its
-// own, such as a recorded inflow, must not chill the mix below it). Both
+// at least the floor of water records (an input colder than the floor must
+// not chill the mix below it). Both
 // inputs are read in full before the caller writes the result, so the output
 // may be one of the inputs.
 template <class First, class Second>

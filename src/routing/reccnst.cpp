@@ -11,7 +11,8 @@ void RECCNST() {
   put_recorded_day(s, {FLOCNST(n), SEDCNST(n), ORGNCNST(n), ORGPCNST(n), NO3CNST(n), NH3CNST(n),
                        NO2CNST(n), MINPCNST(n), CBODCNST(n), DISOXCNST(n), CHLACNST(n),
                        SOLPSTCNST(n), SRBPSTCNST(n), BACTPCNST(n), BACTLPCNST(n), CMTL1CNST(n),
-                       CMTL2CNST(n), CMTL3CNST(n)});
+                       CMTL2CNST(n), CMTL3CNST(n)},
+                   recorded_water_temperature());
 }
 
 }  // namespace okav

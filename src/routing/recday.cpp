@@ -13,18 +13,21 @@ void RECDAY() {
   clear_store(s, true);
   int day = 0, year = 0;
   RecordedLoads q{};
+  float own = 0.0f;
+  bool has_own = false;
   if (IFIRSTR(n) != 0) {
     // First call of the pass: pass over the records before the first
     // simulated day (a record without a date stops the search too).
     IFIRSTR(n) = 0;
     do {
-      read_recorded_record(f, false, day, year, q);
+      has_own = read_recorded_record(f, false, day, year, q, own);
     } while (day + year > 0 && (year != CUR_YEAR || day != FIRST_DAY));
   } else {
-    read_recorded_record(f, false, day, year, q);
+    has_own = read_recorded_record(f, false, day, year, q, own);
     check_recorded_date(f, day, year);
   }
-  put_recorded_day(s, q);
+  // The file's own temperature where it gives one, else the day's.
+  put_recorded_day(s, q, has_own ? own : recorded_water_temperature());
 }
 
 }  // namespace okav

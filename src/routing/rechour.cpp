@@ -15,19 +15,27 @@ void RECHOUR() {
   const int steps = hydrograph_step_count();
   int day = 0, year = 0;
   float bactp = 0.0f, bactlp = 0.0f;  // the day's bacteria times water
+  float heat = 0.0f;                  // the day's temperature times water
+  const float day_temperature = recorded_water_temperature();
   for (int t = 1; t <= steps; ++t) {
     RecordedLoads q{};
+    float own = 0.0f;
+    bool has_own = false;
     if (IFIRSTHR(n) != 0) {
       // First call of the pass: pass over the records before the first
       // simulated day (a record without a date stops the search too).
       IFIRSTHR(n) = 0;
       do {
-        read_recorded_record(f, true, day, year, q);
+        has_own = read_recorded_record(f, true, day, year, q, own);
       } while (day + year > 0 && (year != CUR_YEAR || day != FIRST_DAY));
     } else {
-      read_recorded_record(f, true, day, year, q);
+      has_own = read_recorded_record(f, true, day, year, q, own);
       check_recorded_date(f, day, year);
     }
+    // A step with water takes the temperature its record gives, else the
+    // day's, and at most the oxygen it holds at saturation.
+    const float temperature = recorded_record_temperature(q[0], has_own ? own : day_temperature);
+    q[RECORDED_DOX] = recorded_oxygen_held(q[RECORDED_DOX], q[0], temperature);
     // The step takes its record as it stands, bacteria concentrations
     // included; the day sums the loads.
     for (int i = 0; i < RECORDED_COUNT; ++i) {
@@ -38,10 +46,14 @@ void RECHOUR() {
     VAROUTE(HYD_SIL, s) += q[1];
     bactp += HHVAROUTE(HYD_BACTP, s, t) * q[0];
     bactlp += HHVAROUTE(HYD_BACTLP, s, t) * q[0];
+    HHVAROUTE(HYD_TEMP, s, t) = temperature;
+    if (q[0] > 0.0f) heat += temperature * q[0];
   }
-  // The day's bacteria: the water-weighted mean of the steps, none in a
-  // record without water.
+  // The day's temperature and bacteria: the water-weighted means of the
+  // steps; a record without water carries the floor of water records and no
+  // bacteria.
   const float water = VAROUTE(HYD_FLOW, s);
+  VAROUTE(HYD_TEMP, s) = recorded_record_temperature(water, water > 0.0f ? heat / water : 0.0f);
   if (water > 0.1f) {
     VAROUTE(HYD_BACTP, s) = bactp / water;
     VAROUTE(HYD_BACTLP, s) = bactlp / water;

@@ -16,7 +16,8 @@ void RECMON() {
                        CBODMON(n, y, m), DISOXMON(n, y, m), CHLAMON(n, y, m),
                        SOLPSTMON(n, y, m), SRBPSTMON(n, y, m), BACTPMON(n, y, m),
                        BACTLPMON(n, y, m), CMTL1MON(n, y, m), CMTL2MON(n, y, m),
-                       CMTL3MON(n, y, m)});
+                       CMTL3MON(n, y, m)},
+                   recorded_water_temperature());
 }
 
 }  // namespace okav

@@ -9,7 +9,19 @@
 
 namespace okav {
 
-void read_recorded_record(io::InFile& f, bool with_step, int& day, int& year, RecordedLoads& q) {
+namespace {
+
+// Water and masses entering the channel are never negative.
+void check_recorded_loads(const io::InFile& f, const RecordedLoads& q) {
+  const float* loads[RECORDED_COUNT];
+  for (int i = 0; i < RECORDED_COUNT; ++i) loads[i] = &q[static_cast<std::size_t>(i)];
+  recload::check_loads(f, loads, RECORDED_COUNT);
+}
+
+}  // namespace
+
+bool read_recorded_record(io::InFile& f, bool with_step, int& day, int& year, RecordedLoads& q,
+                          float& temperature) {
   int step = 0;
   io::ReadTarget t[3 + RECORDED_COUNT];
   int k = 0;
@@ -17,11 +29,38 @@ void read_recorded_record(io::InFile& f, bool with_step, int& day, int& year, Re
   t[k++] = io::target(year);
   if (with_step) t[k++] = io::target(step);
   for (float& v : q) t[k++] = io::target(v);
+  // The next line read on its own, with one value more: when it holds a
+  // number there, the record is that line and the number its temperature.
+  // Otherwise the values go back to what they held and the record is read
+  // as usual, over as many lines as it takes.
+  if (f.next_line()) {
+    const int held_day = day, held_year = year;
+    const RecordedLoads held = q;
+    // A value a slash or an empty field leaves out keeps what it holds: a
+    // marker shows whether the temperature was read.
+    constexpr float kUnread = -1.0e30f;
+    float own = kUnread;
+    io::ReadTarget with_temperature[4 + RECORDED_COUNT];
+    for (int i = 0; i < k; ++i) with_temperature[i] = t[i];
+    with_temperature[k] = io::target(own);
+    if (io::read_list_targets_str(f.current(), with_temperature, k + 1) == io::ReadResult::Ok &&
+        own != kUnread) {
+      check_recorded_loads(f, q);
+      // Water colder than freezing is taken at the floor of water records;
+      // beyond 100 degrees either way the number is no water temperature.
+      limits::require_within(f, f.line_number(), "water temperature", own,
+                             -limits::kEarthTemperatureC, limits::kEarthTemperatureC);
+      temperature = own;
+      return true;
+    }
+    day = held_day;
+    year = held_year;
+    q = held;
+    f.push_back();
+  }
   io::read_list_required_targets(f, with_step ? "sub-daily record" : "daily record", t, k);
-  // Water and masses entering the channel are never negative.
-  const float* loads[RECORDED_COUNT];
-  for (int i = 0; i < RECORDED_COUNT; ++i) loads[i] = &q[static_cast<std::size_t>(i)];
-  recload::check_loads(f, loads, RECORDED_COUNT);
+  check_recorded_loads(f, q);
+  return false;
 }
 
 void check_recorded_date(const io::InFile& f, int day, int year) {

@@ -8,11 +8,15 @@
 namespace okav {
 
 // One record of a daily (`with_step` false) or hourly recorded-input file:
-// day, year, (step number,) the 18 quantities; whatever follows on the line
-// is not read. The end of the file or an unreadable value ends the run
+// day, year, (step number,) the 18 quantities. A line that holds a number
+// after them gives the water's temperature (deg C), as a save file's last
+// column does; true then, with `temperature` set. Anything else after the
+// quantities is not read, and a record spread over several lines carries no
+// temperature. The end of the file or an unreadable value ends the run
 // naming the file and the line. Values a record leaves out keep what they
 // hold.
-void read_recorded_record(io::InFile& f, bool with_step, int& day, int& year, RecordedLoads& q);
+bool read_recorded_record(io::InFile& f, bool with_step, int& day, int& year, RecordedLoads& q,
+                          float& temperature);
 
 // A record read once the file is positioned must carry the simulated day
 // (or no date: day + year 0 or less); another date means a record is

@@ -13,7 +13,8 @@ void RECYEAR() {
   put_recorded_day(s, {FLOYR(n, y), SEDYR(n, y), ORGNYR(n, y), ORGPYR(n, y), NO3YR(n, y),
                        NH3YR(n, y), NO2YR(n, y), MINPYR(n, y), CBODYR(n, y), DISOXYR(n, y),
                        CHLAYR(n, y), SOLPSTYR(n, y), SRBPSTYR(n, y), BACTPYR(n, y),
-                       BACTLPYR(n, y), CMTL1YR(n, y), CMTL2YR(n, y), CMTL3YR(n, y)});
+                       BACTLPYR(n, y), CMTL1YR(n, y), CMTL2YR(n, y), CMTL3YR(n, y)},
+                   recorded_water_temperature());
 }
 
 }  // namespace okav

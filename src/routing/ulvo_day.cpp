@@ -62,11 +62,16 @@ void ULVO_DAY() {
     // last record is of the run's last day covers the run.
     if (another_record(f)) read_held(f, n);
   }
+  // The water takes its temperature from the day's air.
+  const float temperature = recorded_water_temperature();
+  VAROUTE(HYD_TEMP, s) = recorded_record_temperature(VAROUTE(HYD_FLOW, s), temperature);
   if (TIME_STEP_OPTION <= 2) return;
   const int steps = hydrograph_step_count();
   const float share = static_cast<float>(STEPS_PER_DAY);
-  for (int t = 1; t <= steps; ++t)
+  for (int t = 1; t <= steps; ++t) {
     for (int e = HYD_FLOW; e <= HYD_MINP; ++e) HHVAROUTE(e, s, t) = VAROUTE(e, s) / share;
+    HHVAROUTE(HYD_TEMP, s, t) = recorded_record_temperature(HHVAROUTE(HYD_FLOW, s, t), temperature);
+  }
 }
 
 }  // namespace okav

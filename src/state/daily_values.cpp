@@ -104,6 +104,7 @@ float POT_SIL_OUT_DAY = 0.0f;
 float POT_CLA_OUT_DAY = 0.0f;
 float POT_SAG_OUT_DAY = 0.0f;
 float POT_LAG_OUT_DAY = 0.0f;
+float WSHD_TMPAV_DAY = 0.0f;
 float RCH_STOR_START = 0.0f;
 float RCH_FLOW_RATE = 0.0f;
 float RCH_DEPTH = 0.0f;
@@ -235,6 +236,7 @@ ScalarReg daily_values_scalars[] = {
     {"POT_CLA_OUT_DAY", &POT_CLA_OUT_DAY},
     {"POT_SAG_OUT_DAY", &POT_SAG_OUT_DAY},
     {"POT_LAG_OUT_DAY", &POT_LAG_OUT_DAY},
+    {"WSHD_TMPAV_DAY", &WSHD_TMPAV_DAY},
     {"RCH_STOR_START", &RCH_STOR_START},
     {"RCH_FLOW_RATE", &RCH_FLOW_RATE},
     {"RCH_DEPTH", &RCH_DEPTH},

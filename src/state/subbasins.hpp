@@ -79,8 +79,8 @@ extern Array1<float> SUB_SEDPA;      // Active mineral P carried with sediment (
 extern Array1<float> SUB_SEDPS;      // Stable mineral P carried with sediment (kg P/ha)
 extern Array1<float> SUB_SOLPST;     // Dissolved load of the routed pesticide (ROUTED_PEST)
 extern Array1<float> SUB_SORPST;     // Sorbed load of the routed pesticide, carried with sediment (mg active ingredient)
-extern Array1<float> SUB_BACTP;      // Persistent bacteria leaving in surface runoff and with sediment (count/ha)
-extern Array1<float> SUB_BACTLP;     // Less persistent bacteria leaving in surface runoff and with sediment (count/ha)
+extern Array1<float> SUB_BACTP;      // Persistent bacteria leaving in surface runoff and with sediment (count/m2 over the subbasin)
+extern Array1<float> SUB_BACTLP;     // Less persistent bacteria leaving in surface runoff and with sediment (count/m2 over the subbasin)
 extern Array1<float> SUB_CHL;        // Chlorophyll-a carried by the surface runoff of the subbasin's HRUs (kg)
 extern Array1<float> SUB_CBOD;       // Carbonaceous oxygen demand carried by the surface-runoff part of the water yield (kg)
 extern Array1<float> SUB_DOX;        // Dissolved oxygen carried by the water yield (kg): the runoff's oxygen on the surface-runoff part

@@ -32,10 +32,10 @@ TEST_F(StoreTest, AddDailyRecordTable) {
       {"0.05 m3 with bacteria", 0.05f, 0.0f, 10.0f, 0.0f, 1e6f, 0.0f, 0.05f, 0.1f, 0.0f},
       {"negative weight", -10.0f, 30.0f, 10.0f, 20.0f, 0.0f, 10.0f, 20.0f, 25.0f, 15.0f},
       {"negative sum", -30.0f, 10.0f, 10.0f, 20.0f, 4.0f, 4.0f, 0.0f, 0.1f, 0.0f},
-      // A recorded inflow carries no temperature (0): its water must not chill
-      // the mix below the floor, 1000 m3 at 0 and 10 m3 at 5 deg C giving
-      // 0.0495 deg C; a mix above the floor keeps its mean.
-      {"record without temperature", 1000.0f, 10.0f, 0.0f, 5.0f, 0.0f, 0.0f, 1010.0f, 0.1f, 0.0f},
+      // An input at 0 deg C must not chill the mix below the floor, 1000 m3
+      // at 0 and 10 m3 at 5 deg C giving 0.0495 deg C; a mix above the floor
+      // keeps its mean.
+      {"input below the floor", 1000.0f, 10.0f, 0.0f, 5.0f, 0.0f, 0.0f, 1010.0f, 0.1f, 0.0f},
       {"mean just above the floor", 100.0f, 100.0f, 0.0f, 0.4f, 0.0f, 0.0f, 200.0f, 0.2f, 0.0f},
   };
   for (const Case& c : cases) {
@@ -179,4 +179,30 @@ TEST_F(StoreTest, AddDailyModesLeaveTheSteps) {
     EXPECT_EQ(VAROUTE(HYD_GWQ, 2), 0.0f);
     EXPECT_FLOAT_EQ(VAROUTE(HYD_GWQ, 3), 2.0f * HYD_GWQ);
   }
+}
+
+// A town's treated sewage, a constant recorded load of 1500 m3 a day with
+// 2e4 bacteria per m3 (200 per 100 mL) and 18 kg of nitrate, on a day whose
+// air over the watershed is at 20 deg C (its water at 20), joins a
+// subbasin's 6000 m3 at 12 deg C with 1e6 bacteria per m3 and 30 kg of
+// nitrate: 7500 m3 at (1500 x 20 + 6000 x 12) / 7500 = 13.6 deg C, with
+// (1500 x 2e4 + 6000 x 1e6) / 7500 = 804000 bacteria per m3 and 48 kg of
+// nitrate.
+TEST_F(StoreTest, RecordedSewageJoinsASubbasinsWater) {
+  TIME_STEP_OPTION = 0;
+  WSHD_TMPAV_DAY = 20.0f;
+  CMD_NUM1 = 1;
+  CMD_HYD_OUT = 1;
+  FLOCNST(1) = 1500.0f;
+  NO3CNST(1) = 18.0f;
+  BACTPCNST(1) = 2.0e4f;
+  RECCNST();
+  ASSERT_FLOAT_EQ(VAROUTE(HYD_TEMP, 1), 20.0f);
+  for (int e = HYD_TEMP; e <= HYD_SPARE33; ++e) VAROUTE(e, 2) = 0.0f;
+  day(2, {{HYD_FLOW, 6000.0f}, {HYD_TEMP, 12.0f}, {HYD_BACTP, 1.0e6f}, {HYD_NO3, 30.0f}});
+  add(3, 1, 2);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, 3), 7500.0f);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_TEMP, 3), 13.6f);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_BACTP, 3), 804000.0f);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_NO3, 3), 48.0f);
 }

@@ -5,6 +5,7 @@
 
 #include "base/theta.hpp"
 #include "hru_process_fixture.hpp"
+#include "land/management/operations.hpp"
 
 using namespace okav;
 
@@ -314,3 +315,62 @@ TEST_F(LandBacteria, WatershedTotalsAfterTheWarmUp) {
 }
 
 }  // namespace
+
+// One day from a manure deposit to the stream: 1000 kg/ha of manure with
+// 1e7 persistent bacteria a gram (all of them live: MANURE_BACT_FRAC 1) on
+// bare land is 100 g/m2, 1e9 bacteria a square metre, 60% of them in the
+// soil solution (6e8) and 40% sorbed (4e8). No die-off today. 10 mm of
+// runoff takes 10/975 of the solution (the surface layer's 10 mm x 1.3
+// Mg/m3 x 75): 6.1538e6 per m2; 13 t of sediment from the 10 ha, 1.3e-4 t a
+// square metre at 4e8 / 0.013 t a square metre, take 4e6 per m2. Over the
+// subbasin's 10 ha (1e5 m2) that is 1.01538e12 bacteria in its 10 mm of
+// water yield, 1000 m3: 1.01538e9 per m3, 1.01538e5 per 100 mL.
+TEST_F(LandBacteria, ManureDepositToTheSubbasinRecordInOneDay) {
+  okav_test::allocate_state({.hru = 1, .subbasin = 1, .hyd_store = 1, .fert_db = 1});
+  HRU_COUNT = SUBBASIN_COUNT = 1;
+  HRU_SUB(1) = HRU1(1) = HRUTOT(1) = 1;
+  CUR_HRU = CUR_SUB_HRU = 1;
+  SOL_NLY(1) = 1;
+  SOL_BD(1, 1) = 1.3f;
+  SOL_Z(1, 1) = 10.0f;
+  CONV_WT(1, 1) = 130000.0f;
+  HRU_HA(1) = WATERSHED_HA = 10.0f;
+  HRU_FR(1) = HRU_DAFR(1) = SUB_FR(1) = SUBFR_NOWTR(1) = 1.0f;
+  TMPAV(1) = 20.0f;
+  BACT_TEMP_ADJ = 1.07f;
+  BACT_PART_COEF = 75.0f;
+  BACT_PERC_COEF = 10.0f;
+  YEAR_INDEX = 2;
+  SKIP_YEARS = 1;
+  CMD_NUM1 = 1;
+  CMD_HYD_OUT = 1;
+  rates(0.0f);
+  BACTP_MIN_LOSS = BACTLP_MIN_LOSS = 0.0f;
+
+  MANURE_BACT_FRAC = 1.0f;
+  BACTPDB(1) = 1.0e7f;
+  BACTKDDB(1) = 0.6f;
+  LAIDAY(1) = 0.0f;
+  FERT_BACT(1, 1, 1000.0f);
+  EXPECT_NEAR(BACTPQ(1), 6.0e8f, 6.0e8f * 1e-6f);
+  EXPECT_NEAR(BACTPS(1), 4.0e8f, 4.0e8f * 1e-6f);
+
+  SURFQ(1) = 10.0f;
+  SEDYLD(1) = 13.0f;
+  ENRICH_RATIO_DAY = 1.0f;
+  BACTERIA();
+  const float runoff = 6.0e8f * 10.0f / 975.0f;
+  EXPECT_NEAR(BACTP_SURQ_DAY, runoff, runoff * 1e-5f);
+  EXPECT_NEAR(BACTP_SED_DAY, 4.0e6f, 4.0e6f * 1e-5f);
+
+  QDR(1) = 10.0f;
+  SURQ_DAY = 10.0f;
+  VIRTUAL();
+  const float per_m3 = (runoff + 4.0e6f) * 1.0e5f / 1000.0f;
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, 1), 1000.0f);
+  EXPECT_NEAR(VAROUTE(HYD_BACTP, 1), per_m3, per_m3 * 1e-5f);
+  EXPECT_NEAR(per_m3 / 1.0e4f, 1.01538e5f, 1.0f);  // per 100 mL
+  // The water carries what the watershed's land released today.
+  const float released = (WSHD_BACTP_SURQ + WSHD_BACTP_SED) * (WATERSHED_HA * 1.0e4f);
+  EXPECT_NEAR(VAROUTE(HYD_BACTP, 1) * VAROUTE(HYD_FLOW, 1), released, released * 1e-5f);
+}

@@ -7,6 +7,7 @@
 
 #include "io/command_files.hpp"
 #include "io/day_inputs.hpp"
+#include "routing/oxygen_saturation.hpp"
 #include "routing/routing.hpp"
 #include "runs/runs.hpp"
 #include "store_fixture.hpp"
@@ -58,8 +59,9 @@ std::string daily(int d, int y, float w, float b = 0.0f, const std::string& extr
     s += " " + (k == 14 || k == 15 ? std::to_string(b) : std::to_string(k));
   return s + extra;
 }
-std::string hourly(int d, int y, int step, float w, float b = 0.0f) {
-  std::string s = daily(d, y, w, b);
+std::string hourly(int d, int y, int step, float w, float b = 0.0f,
+                   const std::string& extra = "") {
+  std::string s = daily(d, y, w, b, extra);
   const auto blank = s.find(' ', s.find(' ') + 1);
   return s.substr(0, blank) + " " + std::to_string(step) + s.substr(blank);
 }
@@ -76,6 +78,7 @@ TEST_F(RecordedFiles, DailyRecordsFromTheFirstSimulatedDay) {
         split.substr(0, cut), split.substr(cut + 1)});
   TIME_STEP_OPTION = 3;
   STEPS_PER_DAY = 24;
+  WSHD_TMPAV_DAY = 8.0f;  // the day's water at 11 deg C
   day(32);
   RECDAY();
   EXPECT_EQ(IFIRSTR(1), 0);
@@ -84,17 +87,62 @@ TEST_F(RecordedFiles, DailyRecordsFromTheFirstSimulatedDay) {
   EXPECT_FLOAT_EQ(VAROUTE(HYD_SIL, 2), 2.4f);
   EXPECT_FLOAT_EQ(VAROUTE(HYD_NH3, 2), 6.0f);   // quantity 6
   EXPECT_FLOAT_EQ(VAROUTE(HYD_MINP, 2), 8.0f);  // quantity 8
-  EXPECT_EQ(VAROUTE(HYD_TEMP, 2), 0.0f);        // the saved temperature is not read
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_TEMP, 2), 17.5f);  // the temperature the file gives
   EXPECT_FLOAT_EQ(VAROUTE(HYD_BACTP, 2), 50.0f);
   for (int t : {1, 24}) {
     EXPECT_FLOAT_EQ(HHVAROUTE(HYD_FLOW, 2, t), 100.0f);
+    EXPECT_FLOAT_EQ(HHVAROUTE(HYD_TEMP, 2, t), 17.5f);
     EXPECT_FLOAT_EQ(HHVAROUTE(HYD_BACTP, 2, t), 50.0f);  // a concentration: not divided
     EXPECT_EQ(HHVAROUTE(HYD_SIL, 2, t), 0.0f);
   }
   day(33);
-  RECDAY();  // a record over two lines
+  RECDAY();  // a record over two lines: no temperature of its own
   EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, 2), 300.0f);
   EXPECT_FLOAT_EQ(VAROUTE(HYD_CMTL3, 2), 18.0f);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_TEMP, 2), 11.0f);
+  EXPECT_FLOAT_EQ(HHVAROUTE(HYD_TEMP, 2, 24), 11.0f);
+}
+
+// What follows a record's 18 quantities on its line: a number is the water's
+// temperature (floored as every record's), anything else leaves the day's.
+TEST_F(RecordedFiles, DailyRecordsOwnTemperature) {
+  const struct Case {
+    float water;
+    const char* extra;
+    float want;
+  } cases[] = {
+      {50.0f, " 17.5", 17.5f},           // a save file's last column
+      {50.0f, "   4.0 mill outfall", 4.0f},
+      {50.0f, " -3.0", 0.1f},            // floored
+      {50.0f, "", 11.0f},                // none: the day's
+      {50.0f, "  mill outfall", 11.0f},  // a description
+      {0.0f, " 17.5", 0.1f},             // no water: the floor
+  };
+  std::vector<std::string> lines;
+  int d = 32;
+  for (const Case& c : cases) lines.push_back(daily(d++, 2001, c.water, 0.0f, c.extra));
+  file(io::REC_DAY_FILES[0], "rec.day", 6, lines);
+  WSHD_TMPAV_DAY = 8.0f;
+  d = 32;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.extra);
+    day(d++);
+    RECDAY();
+    EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, 2), c.water);
+    EXPECT_FLOAT_EQ(VAROUTE(HYD_CMTL3, 2), 18.0f);
+    EXPECT_FLOAT_EQ(VAROUTE(HYD_TEMP, 2), c.want);
+  }
+  // A number beyond 100 degrees is no water temperature.
+  io::close_command_files();
+  io::size_command_files(1, 1, 1);
+  file(io::REC_DAY_FILES[0], "hot.day", 6, {daily(32, 2001, 50.0f, 0.0f, " 150.0")});
+  day(32);
+  IFIRSTR(1) = 1;
+  const std::string m = okav_test::fatal_message([] { RECDAY(); });
+  EXPECT_NE(m.find("hot.day"), std::string::npos) << m;
+  EXPECT_NE(m.find("line 7"), std::string::npos) << m;
+  EXPECT_NE(m.find("water temperature"), std::string::npos) << m;
+  EXPECT_NE(m.find("150"), std::string::npos) << m;
 }
 
 // A record without a date stops the search; once positioned, a dated record
@@ -138,10 +186,11 @@ TEST_F(RecordedFiles, HourlyRecordsMakeTheDay) {
   TIME_STEP_OPTION = 0;
   file(io::REC_HOUR_FILES[0], "rec.hr", 6,
        {hourly(31, 2001, 0, 9.0f), hourly(31, 2001, 1, 9.0f), hourly(32, 2001, 0, 100.0f, 10.0f),
-        hourly(32, 2001, 1, 300.0f, 20.0f), hourly(33, 2001, 0, 0.05f, 10.0f),
+        hourly(32, 2001, 1, 300.0f, 20.0f, " 12.0"), hourly(33, 2001, 0, 0.05f, 10.0f),
         hourly(33, 2001, 1, 0.05f, 20.0f), hourly(34, 2001, 0, 1.0f),
         hourly(35, 2001, 1, 1.0f)});
   distinct_steps(2, 900.0f);
+  WSHD_TMPAV_DAY = 20.0f;  // the day's water at 20 deg C
   day(32);
   RECHOUR();
   EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, 2), 400.0f);
@@ -152,7 +201,18 @@ TEST_F(RecordedFiles, HourlyRecordsMakeTheDay) {
   EXPECT_FLOAT_EQ(HHVAROUTE(HYD_FLOW, 2, 2), 300.0f);
   EXPECT_FLOAT_EQ(HHVAROUTE(HYD_BACTLP, 2, 2), 20.0f);
   EXPECT_EQ(HHVAROUTE(HYD_SIL, 2, 1), 0.0f);
-  EXPECT_EQ(HHVAROUTE(HYD_TEMP, 2, 1), 0.0f);
+  // Step 1 at the day's 20 deg C, step 2 at the 12 deg C its record gives;
+  // the day their water-weighted mean.
+  EXPECT_FLOAT_EQ(HHVAROUTE(HYD_TEMP, 2, 1), 20.0f);
+  EXPECT_FLOAT_EQ(HHVAROUTE(HYD_TEMP, 2, 2), 12.0f);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_TEMP, 2), (100.0f * 20.0f + 300.0f * 12.0f) / 400.0f);
+  // 10 kg of oxygen in each step is far above saturation: each step holds
+  // saturation at its own temperature, the day their sum.
+  const float held1 = oxygen_saturation_stream(20.0f) * 100.0f / 1000.0f;
+  const float held2 = oxygen_saturation_stream(12.0f) * 300.0f / 1000.0f;
+  EXPECT_FLOAT_EQ(HHVAROUTE(HYD_DOX, 2, 1), held1);
+  EXPECT_FLOAT_EQ(HHVAROUTE(HYD_DOX, 2, 2), held2);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_DOX, 2), held1 + held2);
   EXPECT_EQ(HHVAROUTE(HYD_FLOW, 2, 3), 900.0f + static_cast<float>(HYD_FLOW + 300));
   day(33);
   RECHOUR();  // 0.1 m3 in the day: no bacteria

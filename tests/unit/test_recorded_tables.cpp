@@ -1,4 +1,7 @@
 // Recorded point sources from the constant, monthly and yearly tables.
+#include <algorithm>
+
+#include "routing/oxygen_saturation.hpp"
 #include "routing/routing.hpp"
 #include "store_fixture.hpp"
 
@@ -7,8 +10,12 @@ using okav_test::StoreTest;
 
 namespace {
 
-// Quantity k of the 18 (1-based) of a test series: 10 k, the bacteria 2400.
-float quantity(int k) { return k == 14 || k == 15 ? 2400.0f : 10.0f * static_cast<float>(k); }
+// Quantity k of the 18 (1-based) of a test series: 10 k, the bacteria 2400,
+// the water 1e5 m3 (its 100 kg of oxygen 1 mg/L, below saturation).
+float quantity(int k) {
+  if (k == 1) return 1.0e5f;
+  return k == 14 || k == 15 ? 2400.0f : 10.0f * static_cast<float>(k);
+}
 
 // Element that quantity k fills, in the order of the recorded-input files.
 constexpr int kElement[19] = {0,          HYD_FLOW,  HYD_SED,   HYD_ORGN,  HYD_ORGP,
@@ -16,11 +23,16 @@ constexpr int kElement[19] = {0,          HYD_FLOW,  HYD_SED,   HYD_ORGN,  HYD_O
                               HYD_DOX,    HYD_CHLA,  HYD_SOLPST, HYD_SORPST, HYD_BACTP,
                               HYD_BACTLP, HYD_CMTL1, HYD_CMTL2, HYD_CMTL3};
 
+// The temperature recorded water takes from the day's air over the
+// watershed: 0.75 x WSHD_TMPAV_DAY + 5, at least 0.1 deg C.
+float day_temperature() { return std::max(0.75f * WSHD_TMPAV_DAY + 5.0f, 0.1f); }
+
 // The day's record of store s and its steps as the table commands leave
-// them, with `q` the day's value of quantity k (0 for all: an empty slot).
+// them, with `q` the day's value of quantity k (0 for all: an empty slot,
+// whose record without water carries the floor temperature).
 void expect_day(int s, bool empty) {
   for (int e = 1; e <= 33; ++e) {
-    float want = 0.0f;
+    float want = e == HYD_TEMP ? (empty ? 0.1f : day_temperature()) : 0.0f;
     for (int k = 1; k <= 18; ++k)
       if (kElement[k] == e && !empty) want = quantity(k);
     if (e == HYD_SIL && !empty) want = quantity(2);  // the whole sediment as silt
@@ -31,7 +43,8 @@ void expect_day(int s, bool empty) {
 void expect_steps(int s, int steps, bool empty) {
   for (int t = 1; t <= steps; ++t)
     for (int e = 1; e <= 33; ++e) {
-      float want = 0.0f;
+      // A step with water takes the day's temperature; a cleared one holds 0.
+      float want = e == HYD_TEMP && !empty ? day_temperature() : 0.0f;
       for (int k = 1; k <= 18; ++k)
         if (kElement[k] == e && !empty)
           want = (k == 14 || k == 15) ? quantity(k) : quantity(k) / static_cast<float>(steps);
@@ -67,6 +80,7 @@ void fill_month(int n, int y, int m) {
 TEST_F(StoreTest, ConstantLoadsOver24Steps) {
   TIME_STEP_OPTION = 3;
   STEPS_PER_DAY = 24;
+  WSHD_TMPAV_DAY = 24.0f;  // water at 23 deg C
   fill_constant(1);
   distinct(2, 500.0f);
   distinct_steps(2, 500.0f);
@@ -133,5 +147,44 @@ TEST_F(StoreTest, YearlyAndMonthlySlots) {
     expect_day(2, c.year_empty);
     RECMON();
     expect_day(2, c.month_empty);
+  }
+}
+
+// Recorded water takes the temperature a stream takes from the day's air
+// over the watershed, in the day's record and in every step with water;
+// air cold enough to freeze a stream gives the floor of water records, and
+// so does a record without water.
+TEST_F(StoreTest, RecordedWaterTakesItsTemperatureFromTheDaysAir) {
+  TIME_STEP_OPTION = 3;
+  STEPS_PER_DAY = 4;
+  YEAR_INDEX = 1;
+  CUR_MONTH = 1;
+  CMD_NUM1 = 1;
+  CMD_HYD_OUT = 2;
+  const struct Case {
+    float air, water, want;
+  } cases[] = {
+      {24.0f, 10.0f, 23.0f},   // July afternoon mean
+      {0.0f, 10.0f, 5.0f},     // freezing air: water at 5 deg C
+      {-6.0f, 10.0f, 0.5f},    // 5 - 4.5
+      {-20.0f, 10.0f, 0.1f},   // the floor, never below freezing
+      {24.0f, 0.0f, 0.1f},     // no water: the floor
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.air << " deg C air, " << c.water << " m3");
+    WSHD_TMPAV_DAY = c.air;
+    fill_constant(1);
+    fill_year(1, 1);
+    fill_month(1, 1, 1);
+    FLOCNST(1) = FLOYR(1, 1) = FLOMON(1, 1, 1) = c.water;
+    for (void (*command)() : {RECCNST, RECMON, RECYEAR}) {
+      command();
+      EXPECT_FLOAT_EQ(VAROUTE(HYD_TEMP, 2), c.want);
+      // 100 kg of oxygen in 10 m3: the water holds at most saturation.
+      const float held = c.water > 0.0f ? oxygen_saturation_stream(c.want) * c.water / 1000.0f : 100.0f;
+      EXPECT_FLOAT_EQ(VAROUTE(HYD_DOX, 2), held);
+      EXPECT_FLOAT_EQ(HHVAROUTE(HYD_DOX, 2, 1), held / 4.0f);
+      for (int t = 1; t <= 4; ++t) EXPECT_FLOAT_EQ(HHVAROUTE(HYD_TEMP, 2, t), c.want) << "step " << t;
+    }
   }
 }

@@ -206,8 +206,9 @@ TEST_F(SubbasinTotals, TwoHrusMakeTheDailyRecordItsRunSumsAndTheMonthlySums) {
       {HYD_MINP, (0.025f + 0.225f + 0.005f + 0.045f) * 100.0f},
       {HYD_SOLPST, 0.0f},
       {HYD_CHLA, 0.0f},
-      {HYD_BACTP, (250.0f + 1500.0f) * 100.0f / 7000.0f},
-      {HYD_BACTLP, 100.0f * 100.0f / 7000.0f},
+      // Counts per m2 over the subbasin's 1e6 m2, per m3 of its water.
+      {HYD_BACTP, (250.0f + 1500.0f) * 1.0e6f / 7000.0f},
+      {HYD_BACTLP, 100.0f * 1.0e6f / 7000.0f},
       {HYD_SAN, 0.5f},
       {HYD_SIL, 1.5f},
       {HYD_CLA, 2.0f},
@@ -536,7 +537,7 @@ TEST_F(SubbasinSteps, UnitHydrographSpreadsTheStepsAndCarriesTheTailIntoTheNextD
   d.latq = 2.4f;
   d.sed = 4.0f;
   d.surqno3 = 1.0f;  // 100 kg of nitrate in the day
-  d.bactp = 720.0f;  // 72000 counts in 14400 m3: 5 per m3
+  d.bactp = 0.072f;  // per m2 of 1e6 m2: 72000 counts in 14400 m3, 5 per m3
   add(1, d);
 
   EXPECT_FLOAT_EQ(rec(HYD_FLOW), 14400.0f);

@@ -1,6 +1,7 @@
 // Water in every record is water: over runs of the sample watershed and its
 // variants, every hydrograph record a command writes (subbasins, routing
-// units, landscape routing, reaches with their outlet ponds, reservoirs, adds),
+// units, landscape routing, reaches with their outlet ponds, reservoirs,
+// recorded inputs, adds),
 // day and step, carries water of at least 0.1 deg C and no more oxygen than
 // saturation at its temperature allows; the lake releases less oxygen demand
 // than it receives; every reach that receives water receives oxygen with it,
@@ -68,12 +69,10 @@ void check_store(int s) {
   for (int k = 1; k <= n; ++k) check([s, k](int e) { return HHVAROUTE(e, s, k); }, "step record");
 }
 
-bool recorded_input(int code) { return code == 6 || code == 7 || code == 8 || code == 10 || code == 11; }
-
 void probe(const char* step) {
   const std::string name = step;
   Watch& w = watch();
-  if (name == "SUMHYD" && !recorded_input(CMD_CODE)) check_store(CMD_HYD_OUT);
+  if (name == "SUMHYD") check_store(CMD_HYD_OUT);
   // A subbasin's record (after its landscape routing, when it has one).
   if (name == "PRINT_HYD" && CMD_CODE == 1) check_store(CMD_HYD_OUT);
   if (name == "ROUTE" && VAROUTE(HYD_FLOW, CMD_NUM2) > 1.0f) {

@@ -183,8 +183,8 @@ const std::set<std::string> kLeftAlone = {
     "WET_SEDIN_DAY", "WET_SEDOUT_DAY", "WET_SEDSETL_DAY", "WET_SEEP_DAY", "WET_SEEP_MM_DAY",
     "WET_SURQ_CAPT_DAY",
     "WGNCUR", "WIND_GAGE_COUNT", "WNAN", "WPSTDAYO", "WQ_PRINT_FLAG", "WSHDDAYO",
-    "WTAB_METHOD_FLAG", "WTAB_MN", "WTAB_MX", "WTAB_SOL", "WTP_K", "YEAR_MAX", "YIELD_DAY",
-    "YLDANU",};
+    "WSHD_TMPAV_DAY", "WTAB_METHOD_FLAG", "WTAB_MN", "WTAB_MX", "WTAB_SOL", "WTP_K", "YEAR_MAX",
+    "YIELD_DAY", "YLDANU",};
 
 void set_capacities(const Capacities& c) {
   for (const CapacityRef& r : kCapacityRefs) *r.var = c.*r.value;

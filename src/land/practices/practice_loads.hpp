@@ -47,7 +47,7 @@ inline void scale_sediment(int j, float f) {
   LAGYLD(j) *= f;
 }
 
-// The day's four bacteria loads of the current HRU (count/ha).
+// The day's four bacteria loads of the current HRU (count/m2).
 struct Bacteria {
   float p_surq, lp_surq, p_sed, lp_sed;
   static Bacteria today() { return {BACTP_SURQ_DAY, BACTLP_SURQ_DAY, BACTP_SED_DAY, BACTLP_SED_DAY}; }

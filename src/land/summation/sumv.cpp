@@ -86,9 +86,9 @@ void add_hru_month(int j) {
   //    columns 59 and 60: not used
   mon(61) += USLE_LOSS_DAY;           // soil loss by the universal soil loss equation (t/ha)
   mon(62) += QTILE_DAY;               // tile flow (mm)
-  mon(63) += BACTP_SURQ_DAY;          // persistent bacteria: in runoff, then on sediment (per ha)
+  mon(63) += BACTP_SURQ_DAY;          // persistent bacteria: in runoff, then on sediment (per m2)
   mon(63) += BACTP_SED_DAY;
-  mon(64) += BACTLP_SURQ_DAY;         // less persistent bacteria: in runoff, then on sediment (per ha)
+  mon(64) += BACTLP_SURQ_DAY;         // less persistent bacteria: in runoff, then on sediment (per m2)
   mon(64) += BACTLP_SED_DAY;
   mon(65) += NO3GW(j);                // nitrate in groundwater flow (kg N/ha)
   mon(66) += MINPGW(j);               // soluble phosphorus in groundwater flow (kg P/ha)

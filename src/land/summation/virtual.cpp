@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/bacteria_units.hpp"
 #include "base/four.hpp"
 #include "base/water_temperature.hpp"
 #include "land/hru_day.hpp"
@@ -141,8 +142,8 @@ void normalise_land_water(int sb) {
 
 // The subbasin's outflow record of the day in store CMD_HYD_OUT, and the
 // store's run sums. Volumes come from the whole-subbasin depths, loads per
-// hectare become amounts over the subbasin's area, whole-HRU amounts are
-// copied.
+// hectare become amounts over the subbasin's area, bacteria per m2 become
+// counts per m3 of the record's water, whole-HRU amounts are copied.
 void write_outflow_record(int sb, float sub_ha, const WholeSubbasinWater& w) {
   const int out = CMD_HYD_OUT;
   // The flow-weighted mean temperature of the HRUs' water; the floor of
@@ -165,8 +166,9 @@ void write_outflow_record(int sb, float sub_ha, const WholeSubbasinWater& w) {
   VAROUTE(HYD_DOX, out) = SUB_DOX(sb);
   const float water = VAROUTE(HYD_FLOW, out);
   if (water > 0.1f) {
-    VAROUTE(HYD_BACTP, out) = SUB_BACTP(sb) * sub_ha / water;
-    VAROUTE(HYD_BACTLP, out) = SUB_BACTLP(sb) * sub_ha / water;
+    // The subbasin's bacteria are counts per m2 over its area.
+    VAROUTE(HYD_BACTP, out) = land_bacteria_per_m3(SUB_BACTP(sb), sub_ha, water);
+    VAROUTE(HYD_BACTLP, out) = land_bacteria_per_m3(SUB_BACTLP(sb), sub_ha, water);
   }
   VAROUTE(HYD_SAN, out) = SUB_DSAN(sb);
   VAROUTE(HYD_SIL, out) = SUB_DSIL(sb);

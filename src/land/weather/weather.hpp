@@ -16,6 +16,7 @@ void SLRGEN(int j);           // generated solar radiation of HRU j
 void WNDGEN(int j);           // generated wind speed of HRU j
 void WEATGN(int j);           // correlated residuals of temperature and radiation of HRU j
 void RHGEN(int j);            // generated relative humidity of HRU j
+float watershed_air_temperature();  // the day's mean air temperature over the HRUs, weighted by their shares of the watershed
 float TAIR(float hour, int j);  // air temperature of HRU j at an hour of the day (hours since midnight)
 // What the air temperature at the end of sub-daily step k (of the run's step
 // length) shares between HRUs: the cosine of its hour and whether the step
