@@ -4,6 +4,7 @@
 // unit's shares of the subbasin's HRUs, the temperature, oxygen demand,
 // oxygen, chlorophyll a and bacteria their water yields carry, and the unit's
 // area-weighted cover factor of the day.
+#include "base/bacteria_units.hpp"
 #include "base/water_temperature.hpp"
 #include "land/hru_day.hpp"
 #include "routing/routing.hpp"
@@ -68,11 +69,10 @@ void ROUTEUNIT() {
     // bacteria of the HRU's runoff and sediment, counts per m2 of the HRU
     // over its area in the unit.
     VAROUTE(HYD_CHLA, out) += CHL_A(j) * surface * 1.0e-6f;
-    const float m2 = area * 10000.0f;
-    bactp_surq += YLD_BACTP_SURQ(j) * m2;
-    bactp_sed += YLD_BACTP_SED(j) * m2;
-    bactlp_surq += YLD_BACTLP_SURQ(j) * m2;
-    bactlp_sed += YLD_BACTLP_SED(j) * m2;
+    bactp_surq += land_bacteria_count(YLD_BACTP_SURQ(j), area);
+    bactp_sed += land_bacteria_count(YLD_BACTP_SED(j), area);
+    bactlp_surq += land_bacteria_count(YLD_BACTLP_SURQ(j), area);
+    bactlp_sed += land_bacteria_count(YLD_BACTLP_SED(j), area);
     VAROUTE(HYD_SURQ, out) += QDAYOUT(j) * area * 10.0f;
     VAROUTE(HYD_LATQ, out) += LATQ(j) * area * 10.0f;
     VAROUTE(HYD_TILEQ, out) += TILEQ(j) * area * 10.0f;
