@@ -1768,10 +1768,11 @@ FmtOutcome read_fmt_core(RecSource& src, const Format& fmt, ReadTarget* t, int n
 
 }  // namespace
 
-void fatal_tab_in_record(std::string_view file, int line, int column) {
-  fatal_input(file, line, "fixed-column record",
+void fatal_tab_in_record(std::string_view file, int line, int column, std::string_view item) {
+  fatal_input(file, line, item.empty() ? std::string_view("fixed-column record") : item,
               "a tab in column " + std::to_string(column) +
-                  " shifts the fields after it; fixed-column records are aligned with blanks");
+                  " shifts the fields after it; fixed-column records are aligned with blanks: "
+                  "write blanks in place of the tab, so that each field keeps its columns");
 }
 
 namespace {
@@ -1806,10 +1807,11 @@ void refuse_malformed_field(std::string_view file, int line, int column, std::st
   fatal_malformed_field(file, line, item, o, 1, 0);
 }
 
-void refuse_tab_before(std::string_view file, int line, std::string_view text, int end_column) {
+void refuse_tab_before(std::string_view file, int line, std::string_view text, int end_column,
+                       std::string_view item) {
   const std::size_t tab = text.find('\t');
   if (tab != std::string_view::npos && static_cast<long>(tab) < end_column)
-    fatal_tab_in_record(file, line, static_cast<int>(tab) + 1);
+    fatal_tab_in_record(file, line, static_cast<int>(tab) + 1, item);
 }
 
 ReadResult read_fmt_targets(InFile& f, const Format& fmt, ReadTarget* t, int n) {
@@ -1856,7 +1858,10 @@ void read_fmt_required_targets(InFile& f, std::string_view item, const Format& f
   }
   detail = which + " cannot be read: \"";
   detail += io::detail::shown_value(o.bad_text);
-  detail += "\"";
+  detail += "\"; write ";
+  detail += t[o.item].kind == ReadTarget::Int ? "a whole number (as 12 or -3)"
+                                              : "a number (as 0.35, -2 or 1.5E-3)";
+  detail += " within the field's columns, or leave them blank for 0";
   fatal_input(f.name(), f.line_number(), item, detail);
 }
 
