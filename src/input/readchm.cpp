@@ -83,8 +83,8 @@ void read_pesticides(io::InFile& f, int j) {
       const float kg = limits::kHeaviestLoadKgHa;
       limits::require_within(f, f.line_number(), "PLT_PST", on_plant, 0.0f, kg);
       limits::require_within(f, f.line_number(), "SOL_PST", in_soil, 0.0f, kg);
-      limits::require_within(f, f.line_number(), "PST_ENR", enrichment, 0.0f,
-                             limits::kFastestRate);
+      // An enrichment ratio at or below 0 means the day's sediment ratio.
+      limits::require_at_most(f, f.line_number(), "PST_ENR", enrichment, limits::kFastestRate);
       PLT_PST(k, j) = on_plant;
       SOL_PST(k, j, 1) = in_soil;
       PST_ENR(k, j) = enrichment;

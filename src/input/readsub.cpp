@@ -460,8 +460,10 @@ void READSUB() {
     limits::require_within(f, sub.line(), "ELEVB", ELEVB(b, s), -1000.0f, 9000.0f);
   sub.title("heading");
   sub.bands("ELEVB_FR", ELEVB_FR, s);
+  // A negative fraction ends the list of bands (that band and those after
+  // it are not used): only a share above the whole is refused.
   for (int b = 1; b <= BANDS; ++b)
-    limits::require_within(f, sub.line(), "ELEVB_FR", ELEVB_FR(b, s), 0.0f, 1.0f);
+    limits::require_at_most(f, sub.line(), "ELEVB_FR", ELEVB_FR(b, s), 1.0f);
   sub.title("heading");
   sub.bands("SNOEB", band_snow);
   // No snow cover holds 100 m of water (1e5 mm): the deepest seasonal packs

@@ -1,9 +1,10 @@
 // Inputs the layouts allow in more than one way: each line is written once
 // in its plain form and once in an allowed variant (a comma between two
 // free-format values, a note in the columns a fixed layout never reads, a
-// sign parted from its digits, a value whose meaning is given for 0 or less)
-// on copies of the sample, and the two runs write the same bytes in every
-// record file, the start-up clock of the page headings aside.
+// sign parted from its digits, a value whose meaning is given for 0 or less
+// or that ends a list) on copies of the sample, and the two runs write the
+// same bytes in every record file, the start-up clock of the page headings
+// aside.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -51,6 +52,15 @@ const std::vector<Variant>& variants() {
       {"a planting with a negative leaf area and a biomass never read", "", "cornsoy.mgt", 34,
        "  5  5           1    1          1700.00000",
        "  5  5           1    1          1700.00000  -1.00  -500.00000"},
+      {"a pothole conductivity of -1, none given", "", "h1.hru", 39,
+       "          0.0000    | POT_K: hydraulic conductivity of the pothole bed (mm/h)",
+       "         -1.0000    | POT_K: hydraulic conductivity of the pothole bed (mm/h)"},
+      {"a pesticide enrichment ratio of -1, the sediment's own", "", "crop.chm", 12,
+       "         1           0.00           0.50           0.00",
+       "         1           0.00           0.50          -1.00"},
+      {"a negative band fraction ending the list of elevation bands", "", "sub3.sub", 18,
+       "     0.3     0.4     0.3     0.0     0.0     0.0     0.0     0.0     0.0     0.0",
+       "     0.3     0.4     0.3    -1.0     0.0     0.0     0.0     0.0     0.0     0.0"},
   };
   return v;
 }
