@@ -15,15 +15,17 @@
 // comes first, follows another code-0 line or follows a code-17 line.  A
 // code below 0 is refused, and so is a code-0 line that carries anything but
 // blanks and zeros in the columns the layout reads (columns between the
-// fields and after column 92 are never read).  Within a year the dated operations come in date order.
-// Plantings extend the HRU's crop rotation; pesticide operations (codes 4 and
-// 15) number their pesticides.  Every database entry an operation names
-// (plant, fertiliser or manure, pesticide, tillage implement) must exist, and
-// a curve number given with a planting, harvest and kill or tillage must lie
-// below 100.  The amounts, shares, harvest indices, efficiencies and depths
-// an operation gives must be ones a field can have: no negative amount, no
-// amount beyond a metre-deep layer of the product over the hectare, shares
-// within 0..1, harvest indices at most those the plant database allows.
+// fields and after column 92 are never read).  Within a year the dated
+// operations come in date order.  Plantings extend the HRU's crop rotation;
+// pesticide operations (codes 4 and 15) number their pesticides.  Every
+// database entry an operation names (plant, fertiliser or manure,
+// pesticide, tillage implement) must exist, and a curve number given with a
+// planting, harvest and kill or tillage must lie below 100.  The amounts,
+// shares, harvest indices, efficiencies and depths an operation gives must
+// be ones a field can have: no negative amount, no amount beyond a
+// metre-deep layer of the product over the hectare, shares within 0..1,
+// harvest indices at most those the plant database allows; a value the
+// operation gives a meaning at 0 or less keeps it.
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -61,13 +63,20 @@ struct OperationField {
   bool integer;
 };
 constexpr OperationField kFields[] = {
-    {"month", 2, 3, true},          {"day", 5, 6, true},
-    {"heat-unit fraction", 8, 15, false}, {"operation code", 17, 18, true},
-    {"parameter 1", 20, 23, true},  {"parameter 2", 25, 27, true},
-    {"parameter 3", 29, 30, true},  {"parameter 4", 32, 43, false},
-    {"parameter 5", 45, 50, false}, {"parameter 6", 52, 62, false},
-    {"parameter 7", 64, 67, false}, {"parameter 8", 69, 74, false},
-    {"parameter 9", 76, 80, false}, {"parameter 10", 81, 92, true},
+    {"month", 2, 3, true},
+    {"day", 5, 6, true},
+    {"heat-unit fraction", 8, 15, false},
+    {"operation code", 17, 18, true},
+    {"parameter 1", 20, 23, true},
+    {"parameter 2", 25, 27, true},
+    {"parameter 3", 29, 30, true},
+    {"parameter 4", 32, 43, false},
+    {"parameter 5", 45, 50, false},
+    {"parameter 6", 52, 62, false},
+    {"parameter 7", 64, 67, false},
+    {"parameter 8", 69, 74, false},
+    {"parameter 9", 76, 80, false},
+    {"parameter 10", 81, 92, true},
 };
 
 // The text of columns first..last that the line holds.

@@ -169,11 +169,11 @@ ListOutcome read_list_core(LineSource& src, ReadTarget* t, int n) {
       value = line.substr(vstart, pos - vstart);
       // A comma separates two values.  Digits, a comma and digits with no
       // point ("0,3") may instead be one real written with a decimal comma
-      // (an integer has no decimals); that is refused only where the text cannot be two values of
-      // the line: read as two, the line would hold more numbers than the
-      // read takes, and the digits after the comma would be lost to the
-      // description (or a later value would).  A point on either side
-      // ("18.5,10.2", "9,0.99") makes it two values.
+      // (an integer has no decimals); that is refused only where the text
+      // cannot be two values of the line: read as two, the line would hold
+      // more numbers than the read takes, and the digits after the comma
+      // would be lost to the description (or a later value would).  A
+      // point on either side ("18.5,10.2", "9,0.99") makes it two values.
       if ((t[item].kind == ReadTarget::Real || t[item].kind == ReadTarget::Double) &&
           pos + 1 < line.size() && line[pos] == ',') {
         std::size_t end = pos + 1;
