@@ -56,7 +56,7 @@ void size_soil(const Text<13>& name, int line) {
   float z[25] = {};
   io::ReadTarget t[25];
   for (int k = 0; k < 25; ++k) t[k] = io::target(z[k]);
-  if (io::read_fmt_targets_str(f.current(), depths, t, 25) == io::ReadResult::Bad)
+  if (io::read_fmt_named_targets_str(f.current(), "SOL_Z", depths, t, 25) == io::ReadResult::Bad)
     fatal_input(name.str(), 8, "layer depths", "a depth field is not a number");
   int layers = 0;
   while (layers < 25 && z[layers] > 0.001f) ++layers;

@@ -51,7 +51,7 @@ bool read_layer_record(io::InFile& f, Array2<float>& a, int j, const char* item,
     v[l - 1] = a(l, j);
     t[l - 1] = io::target(v[l - 1]);
   }
-  io::read_fmt_targets_str(f.current(), layout, t, n);
+  io::read_fmt_named_targets_str(f.current(), item, layout, t, n);
   for (int l = 1; l <= n; ++l) {
     const std::string what = std::string(item) + ", layer " + std::to_string(l);
     if (at_most)

@@ -248,7 +248,8 @@ void read_hru(SubbasinFile& sub, int s, int j, const Tributary& tributary) {
   for (int k = 0; k < HRU_FILES; ++k) t[k] = io::target(names[k]);
   t[HRU_FILES] = io::target(flag);
   io::refuse_tab_before(sub.name(), line, sub.current(), 110, "HRU line");
-  if (io::read_fmt_targets_str(sub.current(), hru_line, t, HRU_FILES + 1) == io::ReadResult::Bad)
+  if (io::read_fmt_named_targets_str(sub.current(), "HRU line", hru_line, t, HRU_FILES + 1) ==
+      io::ReadResult::Bad)
     fatal_input(sub.name(), line, "landscape-routing flag", landscape_flag_detail(sub.current()));
   for (Text<13>& n : names) CAPS(n);
   ILS2(hru) = flag;

@@ -1823,7 +1823,8 @@ ReadResult read_fmt_targets(InFile& f, const Format& fmt, ReadTarget* t, int n) 
   return o.result;
 }
 
-ReadResult read_fmt_targets_str(std::string_view line, const Format& fmt, ReadTarget* t, int n) {
+ReadResult read_fmt_named_targets_str(std::string_view line, std::string_view item,
+                                      const Format& fmt, ReadTarget* t, int n) {
   RecSource src;
   src.text = line;
   const FmtOutcome o = read_fmt_core(src, fmt, t, n);
@@ -1831,14 +1832,23 @@ ReadResult read_fmt_targets_str(std::string_view line, const Format& fmt, ReadTa
   // that file; any other text reads the tab as a field that is no number.
   if (o.tab_column > 0) {
     if (const InFile* f = file_holding(line))
-      fatal_tab_in_record(f->name(), f->line_number(), o.tab_column);
+      fatal_tab_in_record(f->name(), f->line_number(), o.tab_column, item);
   }
   if (o.malformed) {
-    if (const InFile* f = file_holding(line))
-      fatal_malformed_field(f->name(), f->line_number(), {}, o, n,
+    if (const InFile* f = file_holding(line)) {
+      const std::string where =
+          item.empty() || n < 2 ? std::string(item)
+                                : std::string(item) + ", field " + std::to_string(o.item + 1) +
+                                      " of " + std::to_string(n);
+      fatal_malformed_field(f->name(), f->line_number(), where, o, n,
                             static_cast<int>(line.data() - f->current().data()));
+    }
   }
   return o.result;
+}
+
+ReadResult read_fmt_targets_str(std::string_view line, const Format& fmt, ReadTarget* t, int n) {
+  return read_fmt_named_targets_str(line, {}, fmt, t, n);
 }
 
 void read_fmt_required_targets(InFile& f, std::string_view item, const Format& fmt,

@@ -90,6 +90,10 @@ void refuse_malformed_field(std::string_view file, int line, int column, std::st
                             std::string_view item = {});
 ReadResult read_fmt_targets(InFile& f, const Format& fmt, ReadTarget* t, int n);
 ReadResult read_fmt_targets_str(std::string_view line, const Format& fmt, ReadTarget* t, int n);
+// The same for a line in hand whose record the layout names `item`: a tab or
+// a field that is no number as written names it ("SOL_CBN, field 3 of 4").
+ReadResult read_fmt_named_targets_str(std::string_view line, std::string_view item,
+                                      const Format& fmt, ReadTarget* t, int n);
 
 // Reads one record (more lines on reversion or '/') from f.
 template <class... T>

@@ -374,6 +374,12 @@ const std::vector<Case>& cases() {
                       "columns 32-43 hold \"   15O.00000\"", "which is no number",
                       "write digits with an optional sign and decimal point"};
        }},
+      {"a soil nitrate written across its column's edge", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "crop.chm", 4, layer_line("nitrate N (mg/kg)", {"8.00", "1 2.00", "2.00"}));
+         return Texts{"crop.chm, line 4", "item SOL_NO3, field 2 of", "columns 40-51",
+                      "a blank inside the number"};
+       }},
       {"a letter in a free-format value", Sample::Daily,
        [](const fs::path& d) {
          set_line(d / "h1.hru", 5, "          0.1O0     | OV_N");
