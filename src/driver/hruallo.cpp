@@ -6,6 +6,7 @@
 #include "driver/driver.hpp"
 #include "base/fatal.hpp"
 #include "driver/sizing.hpp"
+#include "input/input.hpp"
 #include "io/format.hpp"
 #include "io/infile.hpp"
 #include "io/listread.hpp"
@@ -55,7 +56,7 @@ void size_soil(const Text<13>& name, int line) {
   float z[25] = {};
   io::ReadTarget t[25];
   for (int k = 0; k < 25; ++k) t[k] = io::target(z[k]);
-  if (io::read_fmt_targets_str(f.current(), depths, t, 25) == io::ReadResult::Bad)
+  if (io::read_fmt_named_targets_str(f.current(), "SOL_Z", depths, t, 25) == io::ReadResult::Bad)
     fatal_input(name.str(), 8, "layer depths", "a depth field is not a number");
   int layers = 0;
   while (layers < 25 && z[layers] > 0.001f) ++layers;
@@ -134,9 +135,10 @@ void HRUALLO() {
     if (!sub.next_line()) break;
     const std::string line = sub.current();
     int flag = 0;
+    io::refuse_tab_before(sub.name(), sub.line_number(), line, 110, "HRU line");
     if (io::read_fmt_str(line, flag_field, flag) == io::ReadResult::Bad)
       fatal_input(sub.name(), sub.line_number(), "landscape-routing flag",
-                  "columns 105-110 must hold an integer");
+                  landscape_flag_detail(line));
     if (flag > 0) LANDSCAPE_ROUTING_FLAG = 1;
     // The eight file names of the HRU (columns 1-104), before any output
     // file is opened.

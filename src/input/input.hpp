@@ -78,6 +78,9 @@ std::string reservoir_value_place(int r, std::string_view item);
 void READLWQ();       // lake water-quality file of reservoir DAY_OF_YEAR (only when named)
 void LWQDEF();        // lake defaults of reservoir DAY_OF_YEAR (every reservoir command, last)
 void READRU();        // routing-unit file of the subbasin of the current command
+// What is wrong with the landscape-routing flag (columns 105-110) of an HRU
+// line of a subbasin file that is no whole number, and what to write.
+std::string landscape_flag_detail(std::string_view line);
 void READMON();       // monthly recorded-load file of the current command
 void READYR();        // yearly recorded-load file of the current command
 void READCNST();      // constant recorded-load file of the current command

@@ -51,7 +51,7 @@ bool read_layer_record(io::InFile& f, Array2<float>& a, int j, const char* item,
     v[l - 1] = a(l, j);
     t[l - 1] = io::target(v[l - 1]);
   }
-  io::read_fmt_targets_str(f.current(), layout, t, n);
+  io::read_fmt_named_targets_str(f.current(), item, layout, t, n);
   for (int l = 1; l <= n; ++l) {
     const std::string what = std::string(item) + ", layer " + std::to_string(l);
     if (at_most)
@@ -83,8 +83,8 @@ void read_pesticides(io::InFile& f, int j) {
       const float kg = limits::kHeaviestLoadKgHa;
       limits::require_within(f, f.line_number(), "PLT_PST", on_plant, 0.0f, kg);
       limits::require_within(f, f.line_number(), "SOL_PST", in_soil, 0.0f, kg);
-      limits::require_within(f, f.line_number(), "PST_ENR", enrichment, 0.0f,
-                             limits::kFastestRate);
+      // An enrichment ratio at or below 0 means the day's sediment ratio.
+      limits::require_at_most(f, f.line_number(), "PST_ENR", enrichment, limits::kFastestRate);
       PLT_PST(k, j) = on_plant;
       SOL_PST(k, j, 1) = in_soil;
       PST_ENR(k, j) = enrichment;

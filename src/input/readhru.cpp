@@ -106,7 +106,9 @@ void READHRU() {
   r.opt_at_most("SOLN_CON", SOLN_CON(h), conc);
   r.opt_at_most("SOLP_CON", SOLP_CON(h), conc);
   r.opt("POT_SOLPL", POT_SOLPL(h), 0.0f, rate);
-  r.opt("POT_K", POT_K(h), 0.0f, rate);
+  // A pothole conductivity not above 0 is none given (-1 by default): the
+  // first soil layer's is used.
+  r.opt_at_most("POT_K", POT_K(h), rate);
 
   // Defaults and limits, in this order (SLSOIL takes the defaulted SLSUBBSN).
   if (esco > 0.0001f) ESCO(h) = esco;

@@ -14,23 +14,28 @@
 // operation.  Reading stops at the end of the file, and at a code-0 line that
 // comes first, follows another code-0 line or follows a code-17 line.  A
 // code below 0 is refused, and so is a code-0 line that carries anything but
-// blanks and zeros.  Within a year the dated operations come in date order.
-// Plantings extend the HRU's crop rotation; pesticide operations (codes 4 and
-// 15) number their pesticides.  Every database entry an operation names
-// (plant, fertiliser or manure, pesticide, tillage implement) must exist, and
-// a curve number given with a planting, harvest and kill or tillage must lie
-// below 100.  The amounts, shares, harvest indices, efficiencies and depths
-// an operation gives must be ones a field can have: no negative amount, no
-// amount beyond a metre-deep layer of the product over the hectare, shares
-// within 0..1, harvest indices at most those the plant database allows.
+// blanks and zeros in the columns the layout reads (columns between the
+// fields and after column 92 are never read).  Within a year the dated
+// operations come in date order.  Plantings extend the HRU's crop rotation;
+// pesticide operations (codes 4 and 15) number their pesticides.  Every
+// database entry an operation names (plant, fertiliser or manure,
+// pesticide, tillage implement) must exist, and a curve number given with a
+// planting, harvest and kill or tillage must lie below 100.  The amounts,
+// shares, harvest indices, efficiencies and depths an operation gives must
+// be ones a field can have: no negative amount, no amount beyond a
+// metre-deep layer of the product over the hectare, shares within 0..1,
+// harvest indices at most those the plant database allows; a value the
+// operation gives a meaning at 0 or less keeps it.
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "base/fatal.hpp"
 #include "input/mgt_schedule.hpp"
 #include "input/pest_numbering.hpp"
 #include "input/value_limits.hpp"
 #include "io/format.hpp"
+#include "io/numparse.hpp"
 #include "state/calendar.hpp"
 #include "state/modparm.hpp"
 
@@ -50,17 +55,72 @@ struct OperationLine {
   int p10 = 0;
 };
 
-// Reads the fields of one line.  A field that is not a number ends the run:
-// a line read only in part would drop the operation (or, as a blank code,
-// end the schedule) while the start-up count already holds its pesticide.
+// The fields of an operation line, by their columns (1-based, inclusive);
+// the columns between them and after column 92 are never read.
+struct OperationField {
+  const char* name;
+  int first, last;
+  bool integer;
+};
+constexpr OperationField kFields[] = {
+    {"month", 2, 3, true},
+    {"day", 5, 6, true},
+    {"heat-unit fraction", 8, 15, false},
+    {"operation code", 17, 18, true},
+    {"parameter 1", 20, 23, true},
+    {"parameter 2", 25, 27, true},
+    {"parameter 3", 29, 30, true},
+    {"parameter 4", 32, 43, false},
+    {"parameter 5", 45, 50, false},
+    {"parameter 6", 52, 62, false},
+    {"parameter 7", 64, 67, false},
+    {"parameter 8", 69, 74, false},
+    {"parameter 9", 76, 80, false},
+    {"parameter 10", 81, 92, true},
+};
+
+// The text of columns first..last that the line holds.
+std::string_view columns_of(std::string_view line, int first, int last) {
+  const std::size_t from = static_cast<std::size_t>(first - 1);
+  if (from >= line.size()) return {};
+  return line.substr(from, std::min(line.size(), static_cast<std::size_t>(last)) - from);
+}
+
+// Reads the fields of one line.  A field that is not a number ends the run
+// naming it, its columns and its text: a line read only in part would drop
+// the operation (or, as a blank code, end the schedule) while the start-up
+// count already holds its pesticide.
 void parse(const std::string& line, OperationLine& op, const std::string& file, int number) {
   static const io::Format layout(
       "(1x,i2,1x,i2,1x,f8.3,1x,i2,1x,i4,1x,i3,1x,i2,1x,f12.5,1x,f6.2,1x,f11.5,1x,f4.2,1x,f6.2,"
       "1x,f5.2,i12)");
+  // A tab before column 93 shifts the fields after it; a field that is no
+  // number as written is named with its layout name.
+  io::refuse_tab_before(file, number, line, 92);
+  for (const OperationField& fd : kFields)
+    io::refuse_malformed_field(file, number, fd.first, columns_of(line, fd.first, fd.last),
+                               fd.name);
   if (io::read_fmt_str(line, layout, op.month, op.day, op.phu, op.code, op.p1, op.p2, op.p3,
-                       op.p4, op.p5, op.p6, op.p7, op.p8, op.p9, op.p10) != io::ReadResult::Ok)
-    fatal_input(file, number, "operation line",
-                "a field of the operation is not a number of its column's kind");
+                       op.p4, op.p5, op.p6, op.p7, op.p8, op.p9, op.p10) == io::ReadResult::Ok)
+    return;
+  static const io::Format one_int("(i12)"), one_real("(f12.0)");
+  for (const OperationField& fd : kFields) {
+    const std::string_view text = columns_of(line, fd.first, fd.last);
+    int i = 0;
+    float x = 0.0f;
+    if (fd.integer ? io::read_fmt_str(text, one_int, i) == io::ReadResult::Ok
+                   : io::read_fmt_str(text, one_real, x) == io::ReadResult::Ok)
+      continue;
+    fatal_input(file, number, fd.name,
+                "columns " + std::to_string(fd.first) + "-" + std::to_string(fd.last) +
+                    " hold \"" + io::detail::shown_value(text) + "\", which is no " +
+                    (fd.integer ? "whole number" : "number") + "; write " +
+                    (fd.integer ? "digits with an optional sign"
+                                : "digits with an optional sign and decimal point") +
+                    " within these columns, or leave them blank for 0");
+  }
+  fatal_input(file, number, "operation line",
+              "a field of the operation is not a number of its column's kind");
 }
 
 // A dated operation (months 1 to 12) must fall on a day of its month; 29
@@ -74,18 +134,25 @@ void check_operation_day(const OperationLine& op, const std::string& file, int l
                     " is no date (the month has days 1 to " + std::to_string(last) + ")");
 }
 
-// A line of code 0 is a year separator and carries nothing else: a value on
-// it (an operation whose code slipped out of columns 17-18, a date) would be
-// dropped and the rest of the rotation shifted by a year.
+// A line of code 0 is a year separator and carries nothing else in the
+// columns the layout reads: a value there (an operation whose code slipped
+// out of columns 17-18, a date) would be dropped and the rest of the
+// rotation shifted by a year.  The columns between the fields and those
+// after column 92 are never read, so a note there (or a "*" in column 1) is
+// no value.
 void check_separator_line(const std::string& line, const std::string& file, int number) {
-  for (std::size_t k = 0; k < line.size(); ++k) {
-    const char c = line[k];
-    if (c == ' ' || c == '\t' || c == '0' || c == '.' || c == '+' || c == '-') continue;
-    fatal_input(file, number, "operation line",
-                "the line has no operation code in columns 17-18, so it is a year separator, "
-                "but it carries \"" + std::string(1, c) + "\" in column " +
-                    std::to_string(k + 1) +
-                    "; a year separator is a blank line (is the code one column off?)");
+  for (const OperationField& fd : kFields) {
+    const std::string_view text = columns_of(line, fd.first, fd.last);
+    for (std::size_t k = 0; k < text.size(); ++k) {
+      const char c = text[k];
+      if (c == ' ' || c == '0' || c == '.' || c == '+' || c == '-') continue;
+      fatal_input(file, number, fd.name,
+                  "the line has no operation code in columns 17-18, so it is a year "
+                  "separator, but it carries \"" + std::string(1, c) + "\" in column " +
+                      std::to_string(fd.first + static_cast<int>(k)) +
+                      "; a year separator holds nothing but blanks or zeros in columns 2-92 "
+                      "(is the code one column off?)");
+    }
   }
 }
 
@@ -228,9 +295,13 @@ void check_curve_number(float cn, const std::string& file, int line) {
 //   12 street sweeping: efficiency, share of the area swept
 //   14, 15 continuous fertiliser or pesticide: amount (kg/ha a day)
 // Values at or below 0 that the day's routines replace by their defaults
-// (heat units, harvest indices, efficiencies, surface shares, the automatic
-// fertiliser's amounts, an irrigation depth, a pesticide depth at the
-// surface) keep that meaning.
+// (heat units, harvest indices, efficiencies, the harvest efficiency of
+// code 7 included (1), surface shares, the automatic fertiliser's amounts,
+// the manure of grazing (0.95 of the biomass eaten), an irrigation depth, a
+// pesticide depth at the surface) or that switch something off (a planting's
+// leaf area and biomass target, the thresholds of automatic irrigation and
+// fertilisation) keep that meaning.  A planting's initial biomass is read
+// only with a leaf area above 0.
 void check_values(const OperationLine& op, const std::string& file, int line) {
   using limits::require_at_most;
   using limits::require_within;
@@ -241,10 +312,10 @@ void check_values(const OperationLine& op, const std::string& file, int line) {
   switch (op.code) {
     case 1:
       require_at_most(file, line, "heat units", op.p4, rate);
-      require_within(file, line, "leaf area index", op.p5, 0.0f, kLeafArea);
-      require_within(file, line, "initial biomass", op.p6, 0.0f, kg);
+      require_at_most(file, line, "leaf area index", op.p5, kLeafArea);
+      if (op.p5 > 0.0f) require_within(file, line, "initial biomass", op.p6, 0.0f, kg);
       require_at_most(file, line, "harvest index target", op.p7, kHarvestIndex);
-      require_within(file, line, "biomass target", op.p8, 0.0f, kg / 1000.0f);
+      require_at_most(file, line, "biomass target", op.p8, kg / 1000.0f);
       break;
     case 2:
       require_at_most(file, line, "irrigation depth", op.p4, limits::kDeepestMm);
@@ -264,22 +335,22 @@ void check_values(const OperationLine& op, const std::string& file, int line) {
       require_at_most(file, line, "harvest index of the kill", op.p6, kHarvestIndex);
       break;
     case 7:
-      require_within(file, line, "harvest efficiency", op.p4, 0.0f, rate);
+      require_at_most(file, line, "harvest efficiency", op.p4, rate);
       require_at_most(file, line, "harvest index", op.p5, kHarvestIndex);
       break;
     case 9:
       require_within(file, line, "biomass eaten", op.p4, 0.0f, kg);
       require_within(file, line, "biomass trampled", op.p5, 0.0f, kg);
-      require_within(file, line, "manure amount", op.p6, 0.0f, kg);
+      require_at_most(file, line, "manure amount", op.p6, kg);
       break;
     case 10:
-      require_within(file, line, "water stress threshold", op.p4, 0.0f, limits::kDeepestMm);
+      require_at_most(file, line, "water stress threshold", op.p4, limits::kDeepestMm);
       require_within(file, line, "irrigation efficiency", op.p5, 0.0f, rate);
       require_at_most(file, line, "largest irrigation depth", op.p6, limits::kDeepestMm);
       require_within(file, line, "irrigation surface runoff share", op.p7, 0.0f, 1.0f);
       break;
     case 11:
-      require_within(file, line, "nitrogen stress threshold", op.p4, 0.0f, 1.0f);
+      require_at_most(file, line, "nitrogen stress threshold", op.p4, 1.0f);
       require_at_most(file, line, "largest fertiliser application", op.p5, kg);
       require_at_most(file, line, "yearly fertiliser amount", op.p6, kg);
       require_at_most(file, line, "fertiliser efficiency", op.p7, rate);

@@ -90,7 +90,7 @@ bool read_optional_layer_line(io::InFile& f, const char* item, Array2<float>& a,
   if (!f.next_line()) return false;
   io::ReadTarget t[LAYER_FIELDS];
   for (int k = 1; k <= n; ++k) t[k - 1] = io::target(a(k, j));
-  io::read_fmt_targets_str(f.current(), layer_format(), t, n);
+  io::read_fmt_named_targets_str(f.current(), item, layer_format(), t, n);
   check_layers(f, item, a, n, j, 0.0f, hi, true);
   return true;
 }

@@ -212,6 +212,21 @@ void add_hru_to_subbasin(int s, int hru, const std::string& sub_file) {
   SUB_CN2(s) += CN2(hru) * HRU_FR(hru);
 }
 
+}  // namespace
+
+// The flag's columns as written (control characters shown as '?').
+std::string landscape_flag_detail(std::string_view line) {
+  const std::string_view flag = line.size() > 104 ? line.substr(104, 6) : std::string_view();
+  std::string shown;
+  for (char c : flag) shown.push_back(static_cast<unsigned char>(c) < 0x20 ? '?' : c);
+  return "columns 105-110 hold \"" + shown +
+         "\", which is no whole number; write the flag as digits within these columns "
+         "after the eight 13-column file names (blank or 0: no landscape routing; any "
+         "other number: the HRU belongs to its subbasin's second routing unit)";
+}
+
+namespace {
+
 // One HRU line: the HRU's files opened and read in their fixed order.
 // Where the subbasin's tributary length was read and what it is.
 struct Tributary {
@@ -232,8 +247,10 @@ void read_hru(SubbasinFile& sub, int s, int j, const Tributary& tributary) {
   io::ReadTarget t[HRU_FILES + 1];
   for (int k = 0; k < HRU_FILES; ++k) t[k] = io::target(names[k]);
   t[HRU_FILES] = io::target(flag);
-  if (io::read_fmt_targets_str(sub.current(), hru_line, t, HRU_FILES + 1) == io::ReadResult::Bad)
-    fatal_input(sub.name(), line, "landscape-routing flag", "columns 105-110 must hold an integer");
+  io::refuse_tab_before(sub.name(), line, sub.current(), 110, "HRU line");
+  if (io::read_fmt_named_targets_str(sub.current(), "HRU line", hru_line, t, HRU_FILES + 1) ==
+      io::ReadResult::Bad)
+    fatal_input(sub.name(), line, "landscape-routing flag", landscape_flag_detail(sub.current()));
   for (Text<13>& n : names) CAPS(n);
   ILS2(hru) = flag;
 
@@ -444,8 +461,10 @@ void READSUB() {
     limits::require_within(f, sub.line(), "ELEVB", ELEVB(b, s), -1000.0f, 9000.0f);
   sub.title("heading");
   sub.bands("ELEVB_FR", ELEVB_FR, s);
+  // A negative fraction ends the list of bands (that band and those after
+  // it are not used): only a share above the whole is refused.
   for (int b = 1; b <= BANDS; ++b)
-    limits::require_within(f, sub.line(), "ELEVB_FR", ELEVB_FR(b, s), 0.0f, 1.0f);
+    limits::require_at_most(f, sub.line(), "ELEVB_FR", ELEVB_FR(b, s), 1.0f);
   sub.title("heading");
   sub.bands("SNOEB", band_snow);
   // No snow cover holds 100 m of water (1e5 mm): the deepest seasonal packs

@@ -1768,10 +1768,11 @@ FmtOutcome read_fmt_core(RecSource& src, const Format& fmt, ReadTarget* t, int n
 
 }  // namespace
 
-void fatal_tab_in_record(std::string_view file, int line, int column) {
-  fatal_input(file, line, "fixed-column record",
+void fatal_tab_in_record(std::string_view file, int line, int column, std::string_view item) {
+  fatal_input(file, line, item.empty() ? std::string_view("fixed-column record") : item,
               "a tab in column " + std::to_string(column) +
-                  " shifts the fields after it; fixed-column records are aligned with blanks");
+                  " shifts the fields after it; fixed-column records are aligned with blanks: "
+                  "write blanks in place of the tab, so that each field keeps its columns");
 }
 
 namespace {
@@ -1806,10 +1807,11 @@ void refuse_malformed_field(std::string_view file, int line, int column, std::st
   fatal_malformed_field(file, line, item, o, 1, 0);
 }
 
-void refuse_tab_before(std::string_view file, int line, std::string_view text, int end_column) {
+void refuse_tab_before(std::string_view file, int line, std::string_view text, int end_column,
+                       std::string_view item) {
   const std::size_t tab = text.find('\t');
   if (tab != std::string_view::npos && static_cast<long>(tab) < end_column)
-    fatal_tab_in_record(file, line, static_cast<int>(tab) + 1);
+    fatal_tab_in_record(file, line, static_cast<int>(tab) + 1, item);
 }
 
 ReadResult read_fmt_targets(InFile& f, const Format& fmt, ReadTarget* t, int n) {
@@ -1821,7 +1823,8 @@ ReadResult read_fmt_targets(InFile& f, const Format& fmt, ReadTarget* t, int n) 
   return o.result;
 }
 
-ReadResult read_fmt_targets_str(std::string_view line, const Format& fmt, ReadTarget* t, int n) {
+ReadResult read_fmt_named_targets_str(std::string_view line, std::string_view item,
+                                      const Format& fmt, ReadTarget* t, int n) {
   RecSource src;
   src.text = line;
   const FmtOutcome o = read_fmt_core(src, fmt, t, n);
@@ -1829,14 +1832,23 @@ ReadResult read_fmt_targets_str(std::string_view line, const Format& fmt, ReadTa
   // that file; any other text reads the tab as a field that is no number.
   if (o.tab_column > 0) {
     if (const InFile* f = file_holding(line))
-      fatal_tab_in_record(f->name(), f->line_number(), o.tab_column);
+      fatal_tab_in_record(f->name(), f->line_number(), o.tab_column, item);
   }
   if (o.malformed) {
-    if (const InFile* f = file_holding(line))
-      fatal_malformed_field(f->name(), f->line_number(), {}, o, n,
+    if (const InFile* f = file_holding(line)) {
+      const std::string where =
+          item.empty() || n < 2 ? std::string(item)
+                                : std::string(item) + ", field " + std::to_string(o.item + 1) +
+                                      " of " + std::to_string(n);
+      fatal_malformed_field(f->name(), f->line_number(), where, o, n,
                             static_cast<int>(line.data() - f->current().data()));
+    }
   }
   return o.result;
+}
+
+ReadResult read_fmt_targets_str(std::string_view line, const Format& fmt, ReadTarget* t, int n) {
+  return read_fmt_named_targets_str(line, {}, fmt, t, n);
 }
 
 void read_fmt_required_targets(InFile& f, std::string_view item, const Format& fmt,
@@ -1856,7 +1868,10 @@ void read_fmt_required_targets(InFile& f, std::string_view item, const Format& f
   }
   detail = which + " cannot be read: \"";
   detail += io::detail::shown_value(o.bad_text);
-  detail += "\"";
+  detail += "\"; write ";
+  detail += t[o.item].kind == ReadTarget::Int ? "a whole number (as 12 or -3)"
+                                              : "a number (as 0.35, -2 or 1.5E-3)";
+  detail += " within the field's columns, or leave them blank for 0";
   fatal_input(f.name(), f.line_number(), item, detail);
 }
 

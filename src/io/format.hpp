@@ -75,10 +75,14 @@ class Format {
 // between its characters (a value written across its column's edge) or a
 // decimal comma: the run ends naming the file, line, item (or field), the
 // field's columns and its text as written.
-[[noreturn]] void fatal_tab_in_record(std::string_view file, int line, int column);
+// `item` names the record by its layout ("HRU line"); without it the
+// message speaks of the fixed-column record.
+[[noreturn]] void fatal_tab_in_record(std::string_view file, int line, int column,
+                                      std::string_view item = {});
 // Ends the run when `text` (line `line` of `file`) holds a tab before column
 // `end_column` + 1: for records whose fields are cut out before they are read.
-void refuse_tab_before(std::string_view file, int line, std::string_view text, int end_column);
+void refuse_tab_before(std::string_view file, int line, std::string_view text, int end_column,
+                       std::string_view item = {});
 // Ends the run when `text`, the numeric field at `column` (1-based) of line
 // `line` of `file`, is no number as written (as above): for records whose
 // fields are cut out before they are read.
@@ -86,6 +90,10 @@ void refuse_malformed_field(std::string_view file, int line, int column, std::st
                             std::string_view item = {});
 ReadResult read_fmt_targets(InFile& f, const Format& fmt, ReadTarget* t, int n);
 ReadResult read_fmt_targets_str(std::string_view line, const Format& fmt, ReadTarget* t, int n);
+// The same for a line in hand whose record the layout names `item`: a tab or
+// a field that is no number as written names it ("SOL_CBN, field 3 of 4").
+ReadResult read_fmt_named_targets_str(std::string_view line, std::string_view item,
+                                      const Format& fmt, ReadTarget* t, int n);
 
 // Reads one record (more lines on reversion or '/') from f.
 template <class... T>

@@ -190,6 +190,10 @@ void InFile::open_required(const std::string& path, std::string_view what) {
     std::string detail = "the ";
     detail += what;
     detail += " cannot be opened (missing or unreadable)";
+    // A file whose name an input gives is traced to the line that gives it.
+    if (const std::string* origin = input_origin(path))
+      detail += "; its name \"" + run_file_key(path) + "\" is given on " + *origin +
+                ": name there a file the run directory holds";
     fatal_input(path, 0, what, detail);
   }
 }

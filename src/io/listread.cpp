@@ -2,6 +2,7 @@
 // as they need; the rest of the line of the last value is its description.
 #include "io/listread.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "base/fatal.hpp"
@@ -58,12 +59,35 @@ struct ListOutcome {
   ReadResult result = ReadResult::Ok;
   int item = 0;               // failed or first unread item
   std::string_view bad_text;  // the value that could not be read
-  const char* malformed = nullptr;  // why a number as written is none (a decimal comma)
+  // A decimal comma: the digits before and after the comma.
+  bool decimal_comma = false;
+  std::string_view before, after;
 };
 
-inline bool is_numeric(const ReadTarget& t) {
-  return t.kind == ReadTarget::Int || t.kind == ReadTarget::Real ||
-         t.kind == ReadTarget::Double;
+// Digits alone (after an optional sign when `sign`).
+bool plain_digits(std::string_view s, bool sign) {
+  std::size_t k = 0;
+  if (sign && k < s.size() && (s[k] == '+' || s[k] == '-')) ++k;
+  if (k == s.size()) return false;
+  for (; k < s.size(); ++k)
+    if (s[k] < '0' || s[k] > '9') return false;
+  return true;
+}
+
+// The numbers the line holds from `pos` on, up to a slash or the first text
+// that is no number (where its description begins).
+int numbers_from(std::string_view line, std::size_t pos) {
+  int count = 0;
+  for (;;) {
+    while (pos < line.size() && (is_space(line[pos]) || line[pos] == ',')) ++pos;
+    if (pos >= line.size() || line[pos] == '/') return count;
+    std::size_t end = pos;
+    while (end < line.size() && !is_sep(line[end])) ++end;
+    double v = 0.0;
+    if (!detail::parse_double(line.substr(pos, end - pos), false, 0, v)) return count;
+    ++count;
+    pos = end;
+  }
 }
 
 ListOutcome read_list_core(LineSource& src, ReadTarget* t, int n) {
@@ -143,18 +167,28 @@ ListOutcome read_list_core(LineSource& src, ReadTarget* t, int n) {
     } else {
       while (pos < line.size() && !is_sep(line[pos])) ++pos;
       value = line.substr(vstart, pos - vstart);
-      // A number followed at once by a comma and a digit is one number
-      // written with a decimal comma, not two values: read as two, its
-      // decimals would go to the next item or the description.
-      if (is_numeric(t[item]) && pos + 1 < line.size() && line[pos] == ',') {
+      // A comma separates two values.  Digits, a comma and digits with no
+      // point ("0,3") may instead be one real written with a decimal comma
+      // (an integer has no decimals); that is refused only where the text
+      // cannot be two values of the line: read as two, the line would hold
+      // more numbers than the read takes, and the digits after the comma
+      // would be lost to the description (or a later value would).  A
+      // point on either side ("18.5,10.2", "9,0.99") makes it two values.
+      if ((t[item].kind == ReadTarget::Real || t[item].kind == ReadTarget::Double) &&
+          pos + 1 < line.size() && line[pos] == ',') {
         std::size_t end = pos + 1;
         while (end < line.size() && !is_sep(line[end])) ++end;
-        const std::string_view written = line.substr(vstart, end - vstart);
-        if (const char* why = detail::malformed_number(written, false)) {
+        const std::string_view after = line.substr(pos + 1, end - pos - 1);
+        const long long taken = std::min<long long>(repeat, n - item);
+        const int left = n - item - static_cast<int>(taken);
+        if (plain_digits(value, true) && plain_digits(after, false) &&
+            numbers_from(line, pos + 1) > left) {
           out.result = ReadResult::Bad;
           out.item = item;
-          out.bad_text = written;
-          out.malformed = why;
+          out.bad_text = line.substr(vstart, end - vstart);
+          out.decimal_comma = true;
+          out.before = value;
+          out.after = after;
           return out;
         }
       }
@@ -173,33 +207,47 @@ ListOutcome read_list_core(LineSource& src, ReadTarget* t, int n) {
   return out;
 }
 
-// Ends the run for a number written with a decimal comma, naming the file,
-// the line, the item (or the value's place in the read) and the text.
-[[noreturn]] void fatal_malformed_value(std::string_view file, int line, std::string_view item,
-                                        const ListOutcome& o, int n) {
-  const std::string which = n > 1 ? "value " + std::to_string(o.item + 1) + " of " +
-                                        std::to_string(n)
-                                  : std::string("the value");
-  fatal_input(file, line, item.empty() ? std::string_view(which) : item,
-              (item.empty() ? std::string() : which + " ") + "\"" +
-                  io::detail::shown_value(o.bad_text) + "\" is no number: " + o.malformed);
+// What a value of the item's kind is written as.
+std::string accepted(const ReadTarget& t) {
+  return t.kind == ReadTarget::Int ? "a whole number (as 12 or -3)"
+                                   : "a number (as 0.35, -2 or 1.5E-3)";
 }
 
-void fail_required(InFile& f, std::string_view item, const ListOutcome& o, int n) {
-  if (o.malformed) fatal_malformed_value(f.name(), f.line_number(), item, o, n);
-  std::string detail;
-  if (o.result == ReadResult::End) {
-    detail = "the file ends before ";
-    detail += n > 1 ? "value " + std::to_string(o.item + 1) + " of " + std::to_string(n)
-                    : std::string("the value");
-    fatal_input(f.name(), f.line_number() + 1, item, detail);
-  }
-  detail = n > 1 ? "value " + std::to_string(o.item + 1) + " of " + std::to_string(n)
-                 : std::string("the value");
-  detail += " cannot be read: \"";
-  detail += io::detail::shown_value(o.bad_text);
-  detail += "\"";
-  fatal_input(f.name(), f.line_number(), item, detail);
+std::string which_value(int item, int n) {
+  return n > 1 ? "value " + std::to_string(item + 1) + " of " + std::to_string(n)
+               : std::string("the value");
+}
+
+// Ends the run for a number that may be written with a decimal comma,
+// naming the file, the line, the item (or the value's place in the read),
+// the text and both its readings.
+[[noreturn]] void fatal_malformed_value(std::string_view file, int line, std::string_view item,
+                                        const ListOutcome& o, int n) {
+  const std::string which = which_value(o.item, n);
+  const std::string before(o.before), after(o.after);
+  const std::string one = before + "." + after;
+  fatal_input(file, line, item.empty() ? std::string_view(which) : item,
+              (item.empty() ? std::string() : which + " ") + "\"" +
+                  io::detail::shown_value(o.bad_text) + "\" is either two values, " + before +
+                  " and " + after + ", which leave the line more numbers than the " +
+                  std::to_string(n) + (n > 1 ? " values" : " value") +
+                  " read from it, or the number " + one +
+                  " written with a decimal comma: write " + one +
+                  " for the one number (decimals after a point), or a blank after the comma "
+                  "for two values");
+}
+
+void fail_required(InFile& f, std::string_view item, const ListOutcome& o, int n,
+                   const ReadTarget* t) {
+  if (o.decimal_comma) fatal_malformed_value(f.name(), f.line_number(), item, o, n);
+  const std::string which = which_value(o.item, n);
+  if (o.result == ReadResult::End)
+    fatal_input(f.name(), f.line_number() + 1, item,
+                "the file ends before " + which + "; the file needs a line holding " +
+                    (n > 1 ? "the values" : "the value"));
+  fatal_input(f.name(), f.line_number(), item,
+              which + " cannot be read: \"" + io::detail::shown_value(o.bad_text) +
+                  "\"; write " + accepted(t[o.item]));
 }
 
 }  // namespace
@@ -208,7 +256,7 @@ ReadResult read_list_targets(InFile& f, ReadTarget* targets, int n, int* bad_ite
   LineSource src;
   src.file = &f;
   ListOutcome o = read_list_core(src, targets, n);
-  if (o.malformed) fatal_malformed_value(f.name(), f.line_number(), {}, o, n);
+  if (o.decimal_comma) fatal_malformed_value(f.name(), f.line_number(), {}, o, n);
   if (bad_item && o.result != ReadResult::Ok) *bad_item = o.item;
   return o.result;
 }
@@ -220,7 +268,7 @@ ReadResult read_list_targets_str(std::string_view text, ReadTarget* targets, int
   ListOutcome o = read_list_core(src, targets, n);
   // A line in hand that is the current line of the file last read names
   // that file; any other text reads the value as one that is no number.
-  if (o.malformed) {
+  if (o.decimal_comma) {
     if (const InFile* f = file_holding(text))
       fatal_malformed_value(f->name(), f->line_number(), {}, o, n);
   }
@@ -233,7 +281,7 @@ ReadResult read_list_optional_named_targets(InFile& f, std::string_view item, Re
   LineSource src;
   src.file = &f;
   ListOutcome o = read_list_core(src, t, n);
-  if (o.malformed) fatal_malformed_value(f.name(), f.line_number(), item, o, n);
+  if (o.decimal_comma) fatal_malformed_value(f.name(), f.line_number(), item, o, n);
   return o.result;
 }
 
@@ -241,7 +289,7 @@ void read_list_required_targets(InFile& f, std::string_view item, ReadTarget* t,
   LineSource src;
   src.file = &f;
   ListOutcome o = read_list_core(src, t, n);
-  if (o.result != ReadResult::Ok) fail_required(f, item, o, n);
+  if (o.result != ReadResult::Ok) fail_required(f, item, o, n, t);
 }
 
 }  // namespace okav::io

@@ -1,10 +1,14 @@
 // Free-format ("list-directed") reading of values from text lines.
 //
 // Values are separated by blanks, commas or tabs (a blank between two numbers
-// is a separator, never part of a number), but a number followed at once by
-// a comma and a digit ("0,3") is a decimal comma: reading it from a file (or
-// from a line in hand that is the file's current line) ends the run naming
-// the file, line, item and the text as written.  A slash ends the record
+// is a separator, never part of a number; "9,0.99" is two values).  Digits,
+// a comma and digits with no point ("0,3") for a real item are taken for a
+// decimal comma only where they cannot be two values of the line: read as
+// two, the line would hold more numbers than the read takes.  Reading such a text from a
+// file (or from a line in hand that is the file's current line) ends the run
+// naming the file, line, item, the text as written and both its readings;
+// an unreadable value of a mandatory read is refused saying what its item
+// is written as.  A slash ends the record
 // (values not yet read keep what they hold); r*v repeats a value r times and
 // an empty value between two commas (or r*) leaves its item unchanged.  Reals
 // accept signs, decimals and E or D exponents; an integer item does not accept

@@ -198,10 +198,18 @@ const char* malformed_number(std::string_view s, bool fixed) {
   std::size_t b = 0, e = s.size();
   while (b < e && is_blank(s[b])) ++b;
   while (e > b && is_blank(s[e - 1])) --e;
+  // A sign followed by blanks and digits ("+  1", "- 5") is the signed
+  // number, as the fixed-column rule of ignored blanks reads it: no value
+  // of a neighbouring column can have run into it.
+  if (b < e && (s[b] == '+' || s[b] == '-')) {
+    ++b;
+    while (b < e && is_blank(s[b])) ++b;
+  }
   for (std::size_t k = b; k < e; ++k)
     if (s[k] == ' ')
       return "a blank inside the number: a value that runs across its column's edge "
-             "(written one column off) would be read with the blank dropped";
+             "(written one column off) would be read with the blank dropped; write the "
+             "number within its columns, without blanks between its digits";
   return nullptr;
 }
 

@@ -27,7 +27,9 @@ bool parse_double(std::string_view s, bool skip_blanks, int implied_d, double& o
 // "0,3" would read as 0 and pass its decimals on), and, in a fixed-column
 // field (`fixed`), a blank between its characters ("5 10." would read as
 // 510, the blank dropped: a value one column off).  Blanks before and after
-// the number are the field's padding.
+// the number are the field's padding, and so are blanks after a leading
+// sign ("+  1" is 1).  Free-format reads decide a comma by the line around
+// it (listread.cpp): there a comma separates values.
 const char* malformed_number(std::string_view s, bool fixed);
 
 // A value that could not be read, as a message shows it: at most 40

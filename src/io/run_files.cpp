@@ -67,6 +67,11 @@ void note_input(std::string_view name, std::string_view origin) {
   inputs().try_emplace(key, std::string(origin));
 }
 
+const std::string* input_origin(std::string_view name) {
+  const auto it = inputs().find(run_file_key(name));
+  return it == inputs().end() || it->second.empty() ? nullptr : &it->second;
+}
+
 const std::string* configured_output(std::string_view name) {
   const auto it = outputs().find(run_file_key(name));
   return it == outputs().end() ? nullptr : &it->second.origin;

@@ -46,6 +46,10 @@ std::string run_file_key(std::string_view name);
 // opening.  The first origin noted for a name is kept.
 void note_input(std::string_view name, std::string_view origin);
 
+// Where the input `name` is named, as noted by `note_input`, or nullptr
+// when no reader noted where (a file noted on opening only).
+const std::string* input_origin(std::string_view name);
+
 // The origin of the configured output named `name` ("line 30 of fig.fig,
 // save file 2"), or nullptr when no output has that name.
 const std::string* configured_output(std::string_view name);

@@ -249,7 +249,8 @@ TEST(IoListRead, RecordRules) {
   const Case cases[] = {
       {"1 2 3 | description 4 5", ReadResult::Ok, 1, 2, 3},
       {"1, 2 ,3", ReadResult::Ok, 1, 2, 3},
-      {"1,2,3", ReadResult::Bad, 7, 7, 7},  // a number, a comma, a digit: a decimal comma
+      {"1,2,3", ReadResult::Ok, 1, 2, 3},   // a comma separates values
+      {"1,2,3 4", ReadResult::Ok, 1, 2, 3}, // integers have no decimal comma
       {"1\t2 ,3", ReadResult::Ok, 1, 2, 3},
       {"1,,3", ReadResult::Ok, 1, 7, 3},      // null value
       {",5", ReadResult::End, 7, 5, 7},        // leading null; string ends
@@ -357,7 +358,8 @@ TEST(IoListRead, RequiredReadsNameFileLineAndItem) {
   EXPECT_NE(mg.find("nul.bsn, line 1"), std::string::npos) << mg;
   EXPECT_NE(mg.find("\"1?xxx"), std::string::npos) << mg;
   EXPECT_EQ(mg.find('\0'), std::string::npos);
-  EXPECT_LT(mg.size(), 200u) << mg;
+  EXPECT_LT(mg.size(), 240u) << mg;
+  EXPECT_NE(mg.find("; write a number (as 0.35"), std::string::npos) << mg;
   m = fatal_message([&] { read_list_required(f, "TIMP", b); });
   EXPECT_NE(m.find("line 4"), std::string::npos) << m;
   EXPECT_NE(m.find("TIMP"), std::string::npos) << m;
@@ -384,6 +386,8 @@ TEST(IoFmtRead, NumericFields) {
       {"(f8.2,i4)", " 1 2.5  ", ReadResult::Bad, -9.0f, -9},     // ... is no number
       {"(f8.2,i4)", "  12.5  ", ReadResult::Ok, 12.5f, 0},       // field past the line end: 0
       {"(f8.2,i4)", "  12,5     1", ReadResult::Bad, -9.0f, -9},  // a decimal comma
+      {"(f8.2,i4)", "  - 12.5+  1", ReadResult::Ok, -12.5f, 1},  // a sign, blanks, digits
+      {"(f8.2,i4)", " -  1 25   1", ReadResult::Bad, -9.0f, -9},  // ... then a blank inside
       {"(f8.2,i4)", "", ReadResult::Ok, 0.0f, 0},
       {"(f8.2,i4)", " -1.5E2   -3", ReadResult::Ok, -150.0f, -3},
       {"(f8.2,i4)", "   15D-1", ReadResult::Ok, 0.015f, 0},

@@ -344,6 +344,47 @@ const std::vector<Case>& cases() {
          fs::remove(d / "septwq.dat");
          return Texts{"file.cio, line 78", "septic database", "septwq.dat"};
        }},
+      {"a measured precipitation file that is missing", Sample::Measured,
+       [](const fs::path& d) {
+         fs::remove(d / "pcp1.pcp");
+         return Texts{"precipitation file 1 cannot be opened",
+                      "\"pcp1.pcp\" is given on file.cio line 35, precipitation file name"};
+       }},
+      // Messages that say what to write instead.
+      {"a tab in an HRU line of a subbasin file", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "sub1.sub", 64,
+                  "h3.hru       pasture.mgt  siltloam.sol plain.chm    sub1.gw\t"
+                  "                                                  0");
+         return Texts{"sub1.sub, line 64", "item HRU line", "a tab in column 60",
+                      "write blanks in place of the tab"};
+       }},
+      {"a letter in the landscape-routing flag", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "sub1.sub", 64,
+                  "h3.hru       pasture.mgt  siltloam.sol plain.chm    sub1.gw       "
+                  "                                           x");
+         return Texts{"sub1.sub, line 64", "landscape-routing flag",
+                      "columns 105-110 hold \"     x\"", "write the flag as digits"};
+       }},
+      {"a letter in a management number", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "cornsoy.mgt", 32, operation(4, 28, 3, 1, "15O.00000", "0.20"));
+         return Texts{"cornsoy.mgt, line 32", "item parameter 4",
+                      "columns 32-43 hold \"   15O.00000\"", "which is no number",
+                      "write digits with an optional sign and decimal point"};
+       }},
+      {"a soil nitrate written across its column's edge", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "crop.chm", 4, layer_line("nitrate N (mg/kg)", {"8.00", "1 2.00", "2.00"}));
+         return Texts{"crop.chm, line 4", "item SOL_NO3, field 2 of", "columns 40-51",
+                      "a blank inside the number"};
+       }},
+      {"a letter in a free-format value", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "h1.hru", 5, "          0.1O0     | OV_N");
+         return Texts{"h1.hru, line 5", "OV_N", "cannot be read: \"0.1O0\"", "write a number (as 0.35"};
+       }},
       // Values that trapped or printed beyond their fields days later.
       {"an air temperature lapse of 1e38 deg C a km", Sample::Daily,
        [](const fs::path& d) {

@@ -171,7 +171,8 @@ const std::vector<Case>& cases() {
       {"letters in the month of the first operation before a pesticide application",
        [](const fs::path& d) {
          set_line(d / "cornsoy.mgt", 31, " ab 20           6    1");
-         return std::vector<std::string>{"cornsoy.mgt, line 31", "operation line"};
+         return std::vector<std::string>{"cornsoy.mgt, line 31", "item month",
+                                         "columns 2-3 hold \"ab\"", "write digits"};
        }},
       {"an operation on 30 February",
        [](const fs::path& d) {

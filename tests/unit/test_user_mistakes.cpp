@@ -86,6 +86,7 @@ const std::vector<Case>& cases() {
        [](const fs::path& d) {
          set_line(d / "h1.hru", 2, "          0,3000    | HRU_FR");
          return std::vector<std::string>{"h1.hru, line 2", "HRU_FR", "\"0,3000\"",
+                                         "two values, 0 and 3000", "0.3000",
                                          "decimal comma"};
        }},
       {"a decimal comma in a fixed-column monthly temperature", "",
@@ -115,8 +116,9 @@ const std::vector<Case>& cases() {
       {"an operation code one column off, read as a year separator", "",
        [](const fs::path& d) {
          set_line(d / "cornsoy.mgt", 31, "  4 20            6   1");
-         return std::vector<std::string>{"cornsoy.mgt, line 31", "operation line",
-                                         "year separator", "\"4\" in column 3"};
+         return std::vector<std::string>{"cornsoy.mgt, line 31", "item month",
+                                         "year separator", "\"4\" in column 3",
+                                         "blanks or zeros in columns 2-92"};
        }},
       {"a watershed water-quality file named but missing", "",
        [](const fs::path& d) {
@@ -413,21 +415,34 @@ struct Layer {
   const char* what;
   const char* line;
   bool fixed;
-  bool refused;
+  const char* refusal;  // what the message says when refused, else nullptr
   float first, second;  // the values read when accepted
 };
 
 TEST(UserMistakes, NumbersAsWrittenInFixedColumnsAndFreeFormat) {
+  const char* off = "is no number: a blank inside the number";
+  const char* comma = "is no number: a decimal comma";
+  const char* both = "\"0,3\" is either two values, 0 and 3, which leave the line more numbers "
+                     "than the 2 values read from it, or the number 0.3 written with a decimal "
+                     "comma: write 0.3";
   const Layer table[] = {
-      {"padding before and after the fixed fields", " 18.5 10.2 ", true, false, 18.5f, 10.2f},
-      {"a value one column off", "  18.5 10.2", true, true, 0, 0},
-      {"a sign apart from its digits", "  - 5 10.2", true, true, 0, 0},
-      {"a decimal comma in a fixed field", " 18,5 10.2", true, true, 0, 0},
-      {"an implied decimal without a point", "  185  102", true, false, 18.5f, 10.2f},
-      {"blanks between free-format values", "  18.5 10.2", false, false, 18.5f, 10.2f},
-      {"a comma and a blank between free-format values", "18.5, 10.2", false, false, 18.5f, 10.2f},
-      {"two free-format values parted by a comma alone", "18.5,10.2", false, true, 0, 0},
-      {"a decimal comma on a free-format line", "0,3 10.2", false, true, 0, 0},
+      {"padding before and after the fixed fields", " 18.5 10.2 ", true, nullptr, 18.5f, 10.2f},
+      {"a value one column off", "  18.5 10.2", true, off, 0, 0},
+      {"a sign apart from its digits", "  - 5 10.2", true, nullptr, -0.5f, 10.2f},
+      {"a sign apart from its digits, then one column off", " - 5 1 0.2", true, off, 0, 0},
+      {"a decimal comma in a fixed field", " 18,5 10.2", true, comma, 0, 0},
+      {"an implied decimal without a point", "  185  102", true, nullptr, 18.5f, 10.2f},
+      {"blanks between free-format values", "  18.5 10.2", false, nullptr, 18.5f, 10.2f},
+      {"a comma and a blank between free-format values", "18.5, 10.2", false, nullptr, 18.5f,
+       10.2f},
+      {"two free-format values parted by a comma alone", "18.5,10.2", false, nullptr, 18.5f,
+       10.2f},
+      {"a comma before a point", "9,0.999429 | share", false, nullptr, 9.0f, 0.999429f},
+      {"digits, a comma and digits for the two values of the line", "18,5 | two", false,
+       nullptr, 18.0f, 5.0f},
+      {"a decimal comma leaving a number over", "0,3 10.2", false, both, 0, 0},
+      {"a decimal comma on the second value", "1.5 0,3 10.2", false,
+       "item value 2 of 2: \"0,3\" is either two values", 0, 0},
   };
   okav_test::ScratchDir dir("user_mistakes");
   dir.enter();
@@ -443,10 +458,10 @@ TEST(UserMistakes, NumbersAsWrittenInFixedColumnsAndFreeFormat) {
     auto read = [&] {
       return c.fixed ? okav::io::read_fmt(f, two, a, b) : okav::io::read_list(f, a, b);
     };
-    if (c.refused) {
+    if (c.refusal) {
       const std::string message = okav_test::fatal_message([&] { read(); });
       EXPECT_NE(message.find("values.txt, line 2"), std::string::npos) << message;
-      EXPECT_NE(message.find("is no number"), std::string::npos) << message;
+      EXPECT_NE(message.find(c.refusal), std::string::npos) << message;
     } else {
       EXPECT_EQ(read(), okav::io::ReadResult::Ok);
       EXPECT_EQ(a, c.first);
