@@ -79,13 +79,14 @@ void check_recorded(io::InFile& g, bool with_step, int steps, int reads) {
     for (int k = 0; k < per_day; ++k) {
       int day = 0, y = 0;
       RecordedLoads q{};
+      float temperature = 0.0f;  // a record's own water temperature, when it gives one
       if (first) {
         first = false;
         do {
           if (!more_records(g))
             lacking(g, item, "the record of " + day_text(year, day_of_year) +
                                  ", the run's first day");
-          read_recorded_record(g, with_step, day, y, q);
+          read_recorded_record(g, with_step, day, y, q, temperature);
         } while (day + y > 0 && (y != year || day != day_of_year));
         continue;
       }
@@ -93,7 +94,7 @@ void check_recorded(io::InFile& g, bool with_step, int steps, int reads) {
         lacking(g, item, "the record of " + day_text(year, day_of_year) +
                              (with_step ? " (step " + std::to_string(k + 1) + ")"
                                         : std::string()));
-      read_recorded_record(g, with_step, day, y, q);
+      read_recorded_record(g, with_step, day, y, q, temperature);
       check_recorded_date(g, day, y, day_of_year, year);
     }
   });
