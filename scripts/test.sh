@@ -3,7 +3,8 @@
 #   1. every line of the README's table of build variants, configured as it
 #      reads and built with all its default targets: the 64-bit and 32-bit
 #      release programs (the 32-bit one with SSE2 arithmetic) and the checked
-#      build with the unit tests,
+#      build with the unit tests; then the README's release test build line
+#      (the unit tests in the 64-bit release build, its objects reused),
 #   2. the sample watershed and its measured-weather, sub-daily, transfer
 #      (irrigation from a reach and the lake), sub-daily channel routing and
 #      landscape-routing variants (the sub-daily one also with hourly printing
@@ -15,7 +16,9 @@
 #      whose outputs must be identical, and every two-pass variant of
 #      scripts/twopass_variants.sh, whose second passes must repeat the first,
 #   3. the fuzz targets of the input readers (clang, about 20 s each),
-#   4. the unit tests in the checked build (bounds checks, sanitizers).
+#   4. the unit tests in the release build (those the checked build's probes
+#      and bounds checks do not hold) and in the checked build (bounds
+#      checks, sanitizers).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -25,6 +28,20 @@ mkdir -p build
 # skipped with a note where the multilib compiler packages are missing, never
 # in CI).
 BUILD_JOBS=$jobs bash scripts/check_build_lines.sh
+# The README's line that builds the unit tests in the 64-bit release variant,
+# run as words as it reads (only a configure line of the form of the table's
+# is taken): in the release build directory, whose program objects it keeps.
+release_tests_line=$( (grep -o '`cmake -S \. -B build/[A-Za-z0-9_.-]* -DOKAV_TESTS=ON`' README.md || true) | head -1 | tr -d '`')
+if ! [[ $release_tests_line =~ ^cmake\ -S\ \.\ -B\ build/[A-Za-z0-9_][A-Za-z0-9_.-]*\ -DOKAV_TESTS=ON$ ]]; then
+  echo "README.md: no release test build line of the form 'cmake -S . -B build/<dir> -DOKAV_TESTS=ON'"
+  exit 1
+fi
+read -r -a release_tests_words <<<"$release_tests_line"
+release_tests_dir=${release_tests_words[4]}
+"${release_tests_words[@]}" >"build/configure-release-tests.log" 2>&1 ||
+  { echo "'$release_tests_line' fails to configure:"; tail -20 build/configure-release-tests.log; exit 1; }
+cmake --build "$release_tests_dir" -j"$jobs"
+echo "$release_tests_dir built with the unit tests"
 variants=(release)
 if echo 'int main(){}' | g++ -m32 -x c++ - -o build/m32-probe >/dev/null 2>&1; then
   variants+=(release32)
@@ -131,5 +148,8 @@ else
   echo "NOTE: no clang with the libFuzzer runtime; the fuzz targets are skipped"
 fi
 
+# The release build's tests; the two-pass variants ran above with the
+# release programs.
+ctest --test-dir "$release_tests_dir" --output-on-failure -j"$jobs" -E '^two_pass_'
 ctest --test-dir build/checked --output-on-failure -j"$jobs"
 

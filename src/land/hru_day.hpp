@@ -44,10 +44,11 @@ void PESTLCH();         // pesticide in runoff, lateral flow and percolation
 void BACTERIA();        // bacteria on the land
 // Most bacteria one pool of the land holds, count per m2: net growth stops
 // there (a pool given more by manure keeps it and does not grow).  The 10 mm
-// surface layer of a square metre holds at most some 27 kg of soil and 10 L
-// of water; the richest soils carry about 1e10 bacteria a gram and the
-// densest cultures about 1e10 a millilitre, and a leaf covered by a biofilm
-// (1e8 a cm2) with a leaf area index of 10 carries 1e13 a m2 of ground.
+// surface layer of a square metre holds some 13 kg of soil (bulk density 1.3)
+// and at most 10 L of water; fertile soils carry about 1e9 bacteria a gram
+// (1.3e13 a m2) and dense cultures about 1e9 a millilitre (1e13 in the 10 L),
+// and a leaf covered by a biofilm (1e8 a cm2) with a leaf area index of 10
+// carries 1e13 a m2 of ground: the cap stands well above each of them.
 inline constexpr float kBacteriaCarryingCapacity = 1.0e14f;
 void SUBWQ();           // algae, organic matter and oxygen in surface runoff
 // Water temperature of HRU j's water yield today: 0.75 x its mean air

@@ -176,21 +176,29 @@ std::uint32_t sign_bits(F... v) {
 // wash off, die off or carry away: the day's bacteria loads stay the zeros
 // the HRU's day starts with.  When eroded sediment would be worked the
 // attached load is a zero of the sediment yield's sign, so a negative
-// sediment yield keeps the routine.
-bool bacteria_present(int j) {
+// sediment yield keeps the routine.  A day's air temperature, runoff,
+// percolation or worked sediment yield that is not a finite number (or a
+// loss rate that is not a number) turns the zero pools into values that
+// are not numbers, as on any other day: the routine runs (a sum of finite
+// values too large for a real runs it too, which changes nothing).
+// Inlined into the HRU day, where the HRU's address is at hand.
+[[gnu::always_inline]] inline bool bacteria_work(int j) {
   // A pool that is not a positive zero.
   if (any_bits(BACTP_PLT(j), BACTLP_PLT(j), BACTPQ(j), BACTLPQ(j), BACTPS(j), BACTLPS(j)) != 0)
     return true;
-  if (BACTP_MIN_LOSS < 0.0f || BACTLP_MIN_LOSS < 0.0f) return true;
-  return ENRICH_RATIO_DAY > 0.0f && std::signbit(SEDYLD(j));
+  if (!(BACTP_MIN_LOSS >= 0.0f) || !(BACTLP_MIN_LOSS >= 0.0f)) return true;
+  if (!std::isfinite(TMPAV(j) + SURFQ(j) + SOL_PRK(1, j))) return true;
+  return ENRICH_RATIO_DAY > 0.0f && (std::signbit(SEDYLD(j)) || !std::isfinite(SEDYLD(j)));
 }
 
 // Lateral and groundwater flow carry sediment and organic nutrients only at
 // concentrations above zero; at zero the routine adds zeros and floors the
 // loads at nothing, which changes no load that is a positive value or a
-// positive zero.
-bool lateral_loads_run(int j) {
+// positive zero.  A flow that is not a finite number makes those zeros not
+// numbers, as on any other day: the routine runs.
+[[gnu::always_inline]] inline bool lateral_loads_work(int j) {
   if (LAT_SED(j) != 0.0f || LAT_ORGN(j) != 0.0f || LAT_ORGP(j) != 0.0f) return true;
+  if (!std::isfinite((LATQ(j) + GW_Q(j)) * HRU_KM(j))) return true;
   return sign_bits(SEDYLD(j), SANYLD(j), SILYLD(j), CLAYLD(j), SAGYLD(j), LAGYLD(j), SEDORGN(j),
                    SEDORGP(j)) != 0;
 }
@@ -285,7 +293,7 @@ void land_day(int j, NextBlockFetch& next_block) {
   step(DayStep::NRAIN, NRAIN);
   fetch_step(next_block, DayStep::NLCH, NLCH);
   step(DayStep::SOLP, SOLP);
-  if (bacteria_present(j)) step(DayStep::BACTERIA, BACTERIA);
+  if (bacteria_work(j)) step(DayStep::BACTERIA, BACTERIA);
 
   if (URBLU(j) > 0) {
     if (TIME_STEP_OPTION >= 3)
@@ -294,7 +302,7 @@ void land_day(int j, NextBlockFetch& next_block) {
       step(DayStep::URBAN, URBAN);
   }
 
-  if (lateral_loads_run(j)) step(DayStep::LATSED, LATSED);
+  if (lateral_loads_work(j)) step(DayStep::LATSED, LATSED);
   fetch_step(next_block, DayStep::GWNUTR, GWNUTR);
   step(DayStep::GW_NO3, GW_NO3);
   fetch_step(next_block, DayStep::SURFSTOR, SURFSTOR);
@@ -390,5 +398,8 @@ void SUBBASIN() {
     CUR_SUB_HRU += 1;
   }
 }
+
+bool bacteria_present(int j) { return bacteria_work(j); }
+bool lateral_loads_run(int j) { return lateral_loads_work(j); }
 
 }  // namespace okav

@@ -1,4 +1,5 @@
-// The subbasin day: the observation point of the HRU day for the tests.
+// The subbasin day: the observation point of the HRU day for the tests, and
+// the conditions of the routines it leaves out.
 #pragma once
 
 namespace okav {
@@ -24,5 +25,10 @@ inline void hru_day_step_end(const char* step) {
 inline bool hru_day_step(const char*) { return true; }
 inline void hru_day_step_end(const char*) {}
 #endif
+
+// Whether the HRU day of HRU j runs BACTERIA, and LATSED: each is left out
+// only in a state where it would change nothing.
+bool bacteria_present(int j);
+bool lateral_loads_run(int j);
 
 }  // namespace okav

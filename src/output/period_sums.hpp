@@ -8,18 +8,46 @@
 
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 #include "state/array.hpp"
 #include "state/store_changed.hpp"
 
 namespace okav {
 
-// to(e) += from(e) for every element; both arrays have the same extents.
-// Reals are added four at a time (each sum the same single-precision
-// addition as one at a time).  Either may be an array of the HRU day.
-// kChangedOnly: an element is stored only where its bits change.
+namespace period_sums_detail {
+// The state array type an array derives from (its element type, rank and
+// layout), found by the conversion to its base.
+template <class T, int R, class L>
+std::type_identity<Array<T, R, L>> array_base_of(const Array<T, R, L>&);
+template <class A>
+using ArrayBase = typename decltype(array_base_of(std::declval<const A&>()))::type;
+template <class T, int R, class L>
+constexpr int rank_of(const Array<T, R, L>*) {
+  return R;
+}
+}  // namespace period_sums_detail
+
+// Arrays whose sums are added object by object: one element type, rank and
+// layout.
+template <class A, class B>
+concept SummableArrays = std::is_same_v<period_sums_detail::ArrayBase<A>, period_sums_detail::ArrayBase<B>>;
+
+// to(e) += from(e) for every element, object by object: both arrays have
+// the same element type, rank and layout (checked when compiled) and the
+// same bounds in every dimension (a pair that differs ends the run naming
+// the array summed into).  Reals are added four at a time (each sum the
+// same single-precision addition as one at a time).  Either may be an array
+// of the HRU day.  kChangedOnly: an element is stored only where its bits
+// change.
 template <bool kChangedOnly, class A, class B>
+  requires SummableArrays<A, B>
 void add_whole_stored(A& to, const B& from) {
+  using Base = period_sums_detail::ArrayBase<A>;
+  constexpr int rank = period_sums_detail::rank_of(static_cast<const Base*>(nullptr));
+  for (int d = 1; d <= rank; ++d)
+    if (to.lbound(d) != from.lbound(d) || to.ubound(d) != from.ubound(d))
+      array_bounds_failure(to.name(), 0, nullptr, nullptr, nullptr);
   const int n = to.objects();
   const std::size_t m = to.object_size();
   for (int o = 0; o < n; ++o) {
@@ -46,12 +74,14 @@ void add_whole_stored(A& to, const B& from) {
 
 // The daily sums: every element stored.
 template <class A, class B>
+  requires SummableArrays<A, B>
 void add_whole(A& to, const B& from) {
   add_whole_stored<false>(to, from);
 }
 
 // The sums of the period ends: only the elements whose bits change stored.
 template <class A, class B>
+  requires SummableArrays<A, B>
 void add_whole_changed(A& to, const B& from) {
   add_whole_stored<true>(to, from);
 }

@@ -5,6 +5,7 @@
 // and buries; the released water carries its dissolved and sorbed shares.
 // No step takes more than its layer holds.
 #include <cmath>
+#include <limits>
 
 #include "routing/reservoir.hpp"
 #include "state/modparm.hpp"
@@ -25,6 +26,15 @@ float take(float amount, float& layer) {
   return amount;
 }
 
+// Concentration (mg/m3) of `mass` mg in `volume` m3 of water: none without
+// water, and at most the largest real (a few litres left in the reservoir
+// may hold the pesticide of a whole lake).
+float water_concentration(float mass, float volume) {
+  if (!(volume > 0.0f)) return 0.0f;
+  if (mass / std::numeric_limits<float>::max() >= volume) return std::numeric_limits<float>::max();
+  return mass / volume;
+}
+
 }  // namespace
 
 void LAKEQ() {
@@ -33,8 +43,9 @@ void LAKEQ() {
   float mb = LKSPST_MASS(j);
   // A reservoir with hardly any water (or, which its balance does not give,
   // no surface) has no pesticide day: nothing reacts, the bed keeps its mass
-  // and both layers their concentrations. The day's inflow passes on with the
-  // outflow as it came; without outflow it waits in the water layer.
+  // and its concentration. The day's inflow passes on with the outflow as it
+  // came; without outflow it waits in the water layer, whose concentration
+  // follows the mass it keeps.
   if (!(RES_VOL(j) > 1.0f) || !(RES_AREA > 0.0f)) {
     RES_PST_IN = RES_SOLPST_IN + RES_SORPST_IN;
     if (RES_FLOW_OUT > 0.0f) {
@@ -45,6 +56,7 @@ void LAKEQ() {
       PST_SORB_OUT = 0.0f;
       LKPST_MASS(j) = mw + RES_PST_IN;
     }
+    LKPST_CONC(j) = water_concentration(LKPST_MASS(j), RES_VOL(j));
     return;
   }
   const float depth = RES_VOL(j) / (RES_AREA * 10000.0f);

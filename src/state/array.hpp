@@ -261,6 +261,7 @@ class Array {
       static_cast<Array*>(self)->place(base, stride);
     };
     info_.own_storage = [](void* self) { static_cast<Array*>(self)->own_storage(); };
+    info_.restride = [](void* self) { static_cast<Array*>(self)->restride(); };
     for (int k = 0; k < 3; ++k) { lo_[k] = 1; ext_[k] = 0; }
     sync_info();
     state_registry().add(&info_);
@@ -464,11 +465,15 @@ class Array {
   }
 
   // An HruArray laid out again with the present hru_value_stride, in
-  // storage of its own, its values kept.
+  // storage of its own, its values kept; any other array living in the HRU
+  // day block goes back to storage of its own with its objects next to each
+  // other (the block is about to be laid out again).
   void restride() {
-    if (!shared_ || !allocated_ || objects() < 1) return;
+    if (!allocated_ || objects() < 1) return;
     if (record_) return;  // the records are laid out again whole (state/hru_day_block.cpp)
-    const std::size_t step = static_cast<std::size_t>(hru_value_stride) / sizeof(T);
+    if (!shared_ && !in_block_) return;
+    const std::size_t step =
+        shared_ ? static_cast<std::size_t>(hru_value_stride) / sizeof(T) : slice_;
     if (step == object_step() && !in_block_) return;
     if (data_ == nullptr) {
       set_object_step(step);

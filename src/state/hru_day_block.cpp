@@ -486,9 +486,10 @@ void move_records(int lo, int hi, std::size_t stride, std::size_t record_at) {
   const std::size_t hrus = static_cast<std::size_t>(hi - lo + 1);
   if (stride > SIZE_MAX / hrus || stride * hrus > static_cast<std::size_t>(PTRDIFF_MAX))
     state_alloc_failure("HRU day block");
+  // Every array of the old block that is not in the records (those of the
+  // HRU day's stride and the plain ones placed there alike) leaves it.
   for (ItemInfo* it : state_registry().items())
-    if (it->shared_stride && it->in_block && !is_record_item(*it) && it->restride != nullptr)
-      it->restride(it->owner);
+    if (it->in_block && !is_record_item(*it) && it->restride != nullptr) it->restride(it->owner);
   std::unique_ptr<unsigned char[], AlignedDelete> fresh(zeroed_block(stride * hrus));
   std::vector<ItemInfo*> moved;
   for (ItemInfo* it : state_registry().items()) {

@@ -441,6 +441,50 @@ TEST(ArrayWholeSums, EveryElementAddsItsOwn) {
     for (int o = 1; o <= 3; ++o) EXPECT_EQ(imonth(i, o), i * 100 + o - i);
 }
 
+// Sums added object by object are taken only between arrays of one element
+// type, rank and layout (else the call does not compile) and of the same
+// bounds in every dimension (else the run ends naming the array summed
+// into, before any element changes).
+template <class A, class B>
+constexpr bool daily_summable = requires(A& a, const B& b) { add_whole(a, b); };
+template <class A, class B>
+constexpr bool period_summable = requires(A& a, const B& b) { add_whole_changed(a, b); };
+
+TEST(ArrayWholeSums, SumsOnlyBetweenArraysOfOneShape) {
+  static_assert(daily_summable<Array2<float>, Array2<float>>);
+  static_assert(period_summable<Array2<float, ObjectFirst>, Array2<float, ObjectFirst>>);
+  static_assert(!daily_summable<Array2<float>, Array2<int>>);
+  static_assert(!period_summable<Array2<float>, Array2<float, ObjectFirst>>);
+  static_assert(!daily_summable<Array2<float>, Array1<float>>);
+  static_assert(!period_summable<Array2<float, KindSlowest>, Array2<float>>);
+
+  struct Case {
+    Dim d1, d2;
+  };
+  okav::set_fatal_throws(true);
+  for (const Case c : {Case{3, 6}, Case{2, 7}, Case{Dim(0, 2), 7}, Case{3, Dim(2, 8)}}) {
+    for (const bool daily : {true, false}) {
+      SCOPED_TRACE(testing::Message() << c.d1.lo << ".." << c.d1.hi << " x " << c.d2.lo << ".."
+                                      << c.d2.hi << (daily ? " daily" : " period end"));
+      Array2<float> to("SUM_TO"), from("SUM_FROM");
+      to.allocate(3, 7);
+      from.allocate(c.d1, c.d2);
+      to = 1.0f;
+      from = 2.0f;
+      try {
+        if (daily) add_whole(to, from);
+        else add_whole_changed(to, from);
+        ADD_FAILURE() << "sums of another shape were added";
+      } catch (const okav::FatalError& e) {
+        EXPECT_NE(e.message.find("SUM_TO"), std::string::npos) << e.message;
+      }
+      for (int k = 1; k <= 3; ++k)
+        for (int o = 1; o <= 7; ++o) ASSERT_EQ(to(k, o), 1.0f);
+    }
+  }
+  okav::set_fatal_throws(false);
+}
+
 // The sums of the period ends store only the elements whose bits change: each result is
 // the plain operation's to the bit (a sign of zero included), and sums that
 // stay zero are never written, so their pages take no memory (here: made

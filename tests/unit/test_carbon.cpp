@@ -159,6 +159,8 @@ struct Carbon : okav_test::HruProcess {
     CFH(1) = 1.0f;
     CFDEC(1) = 0.055f;
     DENIT_RATE_COEF = 1.4f;
+    YEAR_INDEX = 1;  // the first year of a run without warm-up
+    SKIP_YEARS = 0;
   }
   static float hum_c(int k) { return carbon_soil_mass(k, 1) * SOL_CBN(k, 1) / 100.0f; }
   static double nitrogen(int k) {
@@ -307,6 +309,24 @@ TEST_F(Carbon, NitrogenAndPhosphorusLimits) {
       EXPECT_NEAR(WSHD_FRESH_MIN_P, c.net_p, 1e-6f);
       EXPECT_NEAR(SOL_SOLP(2, 1), 0.0522203f, 1e-6f);
     }
+  }
+}
+
+// The humus phosphorus the day releases is booked in the HRU's day every
+// year, in the watershed's total only once the warm-up years are over.
+TEST_F(Carbon, WatershedHumusPhosphorusCountsThePrintedYearsOnly) {
+  struct Case {
+    int skip, year;
+    bool booked;
+  };
+  for (const Case c : {Case{1, 1, false}, Case{2, 2, false}, Case{1, 2, true}, Case{0, 1, true}}) {
+    SCOPED_TRACE(testing::Message() << "warm-up " << c.skip << " year " << c.year);
+    SetUp();
+    SKIP_YEARS = c.skip;
+    YEAR_INDEX = c.year;
+    CARBON();
+    ASSERT_GT(HUMUS_MIN_P_DAY, 0.0f);
+    EXPECT_EQ(WSHD_HUMUS_MIN_P, c.booked ? HUMUS_MIN_P_DAY * HRU_DAFR(1) : 0.0f);
   }
 }
 

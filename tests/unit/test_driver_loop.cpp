@@ -424,7 +424,9 @@ TEST_F(DriverTest, DepositionSeriesAlignedOnceAtTheFirstMonth) {
   }
 }
 
-// The deposition slot of every simulated day, as the day's commands see it.
+#ifdef OKAV_CHECKED
+// The deposition slot of every simulated day, as the day's commands see it
+// (the driver's step probe exists in checked builds only).
 std::vector<std::pair<int, int>>& slots_seen() {
   static std::vector<std::pair<int, int>> seen;
   return seen;
@@ -433,6 +435,7 @@ void record_slot(const char* step) {
   if (std::strcmp(step, "COMMAND") == 0)
     slots_seen().push_back({CUR_MONTH, DEPOSITION_MONTH_INDEX});
 }
+#endif
 
 TEST_F(DriverTest, DepositionSlotAdvancesEveryMonth) {
   // The slot moves on at every month's close, in warm-up years as in printed
@@ -462,12 +465,15 @@ TEST_F(DriverTest, DepositionSlotAdvancesEveryMonth) {
       DEPOSITION_FIRST_YEAR_FLAG = 0;
       DEPOSITION_MONTH_INDEX = c.first_slot;
     }
+#ifdef OKAV_CHECKED
     slots_seen().clear();
     driver_step_probe = record_slot;
+#endif
     testing::internal::CaptureStdout();
     SIMULATE();
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(DEPOSITION_MONTH_INDEX, c.last_slot);
+#ifdef OKAV_CHECKED
     if (c.first_slot == 0) {
       // Slot k holds month k of the series, which starts with the run.
       for (std::size_t d = 0; d < slots_seen().size(); ++d) {
@@ -476,6 +482,7 @@ TEST_F(DriverTest, DepositionSlotAdvancesEveryMonth) {
         ASSERT_EQ(slot, d < 365 ? month : 12 + month) << "day " << d;
       }
     }
+#endif
   }
 }
 

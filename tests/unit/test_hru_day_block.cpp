@@ -2,6 +2,7 @@
 // whole-array operations on placed arrays, the morning reset.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <set>
 #include <string>
@@ -295,9 +296,11 @@ TEST_F(HruDayBlockTest, HruDayArraysShareTheBlocksStride) {
   SUBP = 2.0f;
   EXPECT_EQ(SUBP(HRU_MAX), 2.0f);
   EXPECT_EQ(SOL_NO3(layers, 1), 1.5f);
+#ifdef OKAV_CHECKED  // bounds checks
   EXPECT_THROW(SUBP(HRU_MAX + 1), FatalError);
   EXPECT_THROW(SOL_ST(1, 0), FatalError);
   EXPECT_THROW(SOL_PST(1, HRU_MAX + 1, 1), FatalError);
+#endif
 }
 
 // A one-value-per-HRU array allocated again over more HRUs than the records
@@ -324,6 +327,70 @@ TEST_F(HruDayBlockTest, RecordsExtendToAnArrayOverMoreHrus) {
   }
   EXPECT_EQ(SHALLST(HRU_MAX + 3), static_cast<float>(HRU_MAX + 3));
   EXPECT_EQ(SUBP(HRU_MAX), static_cast<float>(HRU_MAX));
+#ifdef OKAV_CHECKED  // bounds checks
   EXPECT_THROW(SUBP(HRU_MAX + 1), FatalError);
   EXPECT_THROW(SHALLST(HRU_MAX + 4), FatalError);
+#endif
+}
+
+// The block laid out again, by a larger stride or by records over more
+// HRUs, frees the old one: every kind of array that lived in it (a value
+// of the records, an array of the HRU day's stride, a plain array placed
+// there such as the air temperature) keeps its values in its new place and
+// is written and read there (the checked build's address checks see a read
+// of the freed block).
+TEST_F(HruDayBlockTest, EveryKindOfArrayMovesWithTheBlock) {
+  struct Case {
+    const char* what;
+    const char* reallocated;
+    void (*reallocate)();
+  };
+  const Case cases[] = {
+      {"records over more HRUs", "SHALLST", [] { SHALLST.allocate(HRU_MAX + 3); }},
+      {"a larger stride", "SOL_NO3",
+       [] { SOL_NO3.allocate(static_cast<int>(hru_day_block().stride / sizeof(float)) + 7, HRU_MAX); }},
+  };
+  const auto fill = [](float k) {
+    for (int j = 1; j <= HRU_MAX; ++j) {
+      TMPAV(j) = k + static_cast<float>(j);
+      SUBP(j) = 2.0f * k + static_cast<float>(j);
+      SOL_ST(2, j) = 3.0f * k + static_cast<float>(j);
+    }
+  };
+  const auto expect_kept = [](float k) {
+    for (int j = 1; j <= HRU_MAX; ++j) {
+      EXPECT_EQ(TMPAV(j), k + static_cast<float>(j)) << j;
+      EXPECT_EQ(SUBP(j), 2.0f * k + static_cast<float>(j)) << j;
+      EXPECT_EQ(SOL_ST(2, j), 3.0f * k + static_cast<float>(j)) << j;
+    }
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    // One array of each kind in the block: a value of the records, an array
+    // of the HRU day's stride, a plain array placed there.
+    ASSERT_TRUE(state_registry().find("TMPAV")->in_block);
+    ASSERT_FALSE(state_registry().find("TMPAV")->shared_stride);
+    ASSERT_GE(state_registry().find("SUBP")->record_offset, 0);
+    ASSERT_TRUE(state_registry().find("SOL_ST")->in_block);
+    ASSERT_TRUE(state_registry().find("SOL_ST")->shared_stride);
+    fill(10.0f);
+    const HruDayBlock old = hru_day_block();
+    const auto old_first = reinterpret_cast<std::uintptr_t>(old.base);
+    const auto old_end = old_first + old.stride * static_cast<std::size_t>(old.hrus);
+    c.reallocate();
+    // No array is left in the freed block (the array allocated again may
+    // take its memory afresh).
+    for (const ItemInfo* it : state_registry().items()) {
+      const auto at = reinterpret_cast<std::uintptr_t>(it->data);
+      if (it->allocated && it->data != nullptr && std::string(it->name) != c.reallocated)
+        EXPECT_FALSE(at >= old_first && at < old_end) << it->name << " lies in the freed block";
+    }
+    expect_kept(10.0f);
+    fill(20.0f);
+    expect_kept(20.0f);
+    TMPAV = 1.5f;
+    EXPECT_EQ(TMPAV(HRU_MAX), 1.5f);
+  }
 }

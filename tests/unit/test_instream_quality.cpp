@@ -167,6 +167,22 @@ TEST_F(InstreamQuality, NoqualFlowTestIsStrict) {
   }
 }
 
+// Water oversaturated by the mix (12 mg/L stored, 8 mg/L flowing in, 10
+// mg/L mixed) holds the saturation of water at 20 deg C, 9.0924 mg/L by the
+// solubility equation; water below saturation keeps its mix.
+TEST_F(InstreamQuality, NoqualHoldsAtMostSaturation) {
+  struct Case {
+    float stored, inflow, expected;
+  };
+  for (const Case c : {Case{12.0f, 8.0f, 9.0924f}, Case{8.0f, 6.0f, 7.0f}}) {
+    RCH_STOR_START = 1000.0f;
+    RCH_DOX(1) = c.stored;
+    inflow(1000.0f, HYD_DOX, c.inflow);
+    NOQUAL();
+    EXPECT_NEAR(RCH_DOX(1), c.expected, 1e-4f) << c.stored;
+  }
+}
+
 // ---- The QUAL2E day ----
 
 TEST_F(InstreamQuality, WatqualEdgeCases) {

@@ -679,8 +679,8 @@ void resow_pasture_and_move_hru_1() {
 // "carbon2", the sample under soil carbon model 2, or "resown", the sample
 // with its pasture sown over the growing grass and HRU 1 far from the
 // stream.
-[[maybe_unused]] Finding run_with_watch(const std::string& variant) {
 #ifdef OKAV_CHECKED
+Finding run_with_watch(const std::string& variant) {
   finding = Finding{};
   budget = DayBudget{};
   day_open = false;
@@ -696,11 +696,8 @@ void resow_pasture_and_move_hru_1() {
   driver_step_probe = nullptr;
   driver_step_end_probe = nullptr;
   return finding;
-#else
-  (void)variant;
-  return Finding{};
-#endif
 }
+#endif
 
 TEST(NutrientBalance, FindsNitrateLostOnOneHruDay) {
 #ifndef OKAV_CHECKED

@@ -228,19 +228,16 @@ void after_step(const char* step) {
 
 #endif
 
-[[maybe_unused]] Finding run_with_watch(const std::string& variant) {
 #ifdef OKAV_CHECKED
+Finding run_with_watch(const std::string& variant) {
   finding = Finding{};
   watch = DayWatch{};
   management_step_probe = before_management;
   okav_test::run_sample_with_step_probes("pesticide_balance", variant, before_step, after_step);
   management_step_probe = nullptr;
   return finding;
-#else
-  (void)variant;
-  return Finding{};
-#endif
 }
+#endif
 
 TEST(PesticideBalance, FindsPesticideLostOnOneHruDay) {
 #ifndef OKAV_CHECKED

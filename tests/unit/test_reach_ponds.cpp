@@ -233,6 +233,45 @@ TEST_F(ReachPonds, DetentionPondStages) {
   }
 }
 
+// The water a pond releases holds at most the oxygen of saturated water
+// at its temperature: 9.0924 mg/L at 20 deg C, so a step's 100 kg in 5000
+// m3 that leaves whole the detention pond carries 45.462 kg (40 kg pass as
+// they came); each step of the wet pond carries the saturation of the water
+// it releases.
+TEST_F(ReachPonds, PondsReleaseAtMostSaturatedWater) {
+  const float saturation = 9.0924f;  // mg/L at 20 deg C
+  detention_pond();
+  DTP_IVOL(1) = 0.0f;
+  steps(0.0f, 0.0f);
+  HHVAROUTE(HYD_FLOW, 3, 1) = 5000.0f;
+  for (int t = 1; t <= 24; ++t) HHVAROUTE(HYD_TEMP, 3, t) = 20.0f;
+  HHVAROUTE(HYD_DOX, 3, 1) = 100.0f;
+  DET_POND();
+  EXPECT_FLOAT_EQ(HHVAROUTE(HYD_FLOW, 3, 1), 5000.0f);
+  EXPECT_NEAR(HHVAROUTE(HYD_DOX, 3, 1), 45.462f, 1e-3f);
+  // Below saturation the oxygen passes as it came.
+  DTP_IVOL(1) = 0.0f;
+  steps(0.0f, 0.0f);
+  HHVAROUTE(HYD_FLOW, 3, 1) = 5000.0f;
+  HHVAROUTE(HYD_DOX, 3, 1) = 40.0f;
+  DET_POND();
+  EXPECT_EQ(HHVAROUTE(HYD_DOX, 3, 1), 40.0f);
+
+  wet_pond();
+  steps(50.0f, 0.01f);
+  for (int t = 1; t <= 24; ++t) {
+    HHVAROUTE(HYD_TEMP, 3, t) = 20.0f;
+    HHVAROUTE(HYD_DOX, 3, t) = 100.0f;
+  }
+  WET_POND();
+  for (int t = 1; t <= 24; ++t) {
+    const float released = HHVAROUTE(HYD_FLOW, 3, t);
+    ASSERT_LT(released, 10000.0f) << t;  // 100 kg is more than saturated water holds
+    const float held = saturation * released / 1000.0f;
+    EXPECT_NEAR(HHVAROUTE(HYD_DOX, 3, t), held, 1e-5f * held + 1e-7f) << t;
+  }
+}
+
 TEST_F(ReachPonds, PondsStartAtTheirDate) {
   detention_pond();
   wet_pond();

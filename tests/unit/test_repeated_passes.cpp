@@ -33,7 +33,9 @@ class PassTest : public ::testing::Test {
                                .hyd_store = 4, .layer = 2, .pest_use = 2, .gage = 3});
   }
   void TearDown() override {
+#ifdef OKAV_CHECKED
     pass_block_probe = nullptr;
+#endif
     reset_state();
   }
 };
@@ -211,6 +213,9 @@ TEST_F(PassTest, RandomStreamsStartWhereTheFirstPassStartedThem) {
 }
 
 TEST_F(PassTest, BlocksInTheirOrder) {
+#ifndef OKAV_CHECKED
+  GTEST_SKIP() << "the pass blocks' probe exists in checked builds only";
+#else
   static std::string order;
   order.clear();
   pass_block_probe = [](const char* b) { order += std::string(b) + "; "; };
@@ -226,6 +231,7 @@ TEST_F(PassTest, BlocksInTheirOrder) {
             "accumulators; scalars; weather statistics; snow, plants and management; soil "
             "pools; HRU water; ponds and wetlands; channels and reservoirs; random streams and "
             "inputs; ");
+#endif
 }
 
 // Every item of the land and channel lists: what a pass leaves is replaced

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -234,13 +235,15 @@ TEST_F(ReservoirQuality, EveryDayKeepsThePesticide) {
 
 TEST_F(ReservoirQuality, PesticideEdgeCases) {
   // Exactly 1 m3 (and less), or no surface: no pesticide day. Nothing
-  // reacts and the layers keep their concentrations; the day's inflow is
-  // counted in and passes on with the outflow as it came, or waits in the
-  // water layer without outflow. Nothing is lost without a balance term.
+  // reacts and the bed keeps its concentration; the day's inflow is counted
+  // in and passes on with the outflow as it came, or waits in the water
+  // layer without outflow. The water's concentration is that of the mass it
+  // keeps (none without water). Nothing is lost without a balance term.
   const struct {
-    float vol, area, outflow;
-  } dry[] = {{1.0f, 50.0f, 300.0f}, {0.5f, 50.0f, 300.0f}, {0.0f, 50.0f, 300.0f},
-             {1.0f, 50.0f, 0.0f},   {0.0f, 0.0f, 0.0f},    {500.0f, 0.0f, 300.0f}};
+    float vol, area, outflow, conc;
+  } dry[] = {{1.0f, 50.0f, 300.0f, 10.0f}, {0.5f, 50.0f, 300.0f, 20.0f},
+             {0.0f, 50.0f, 300.0f, 0.0f},  {1.0f, 50.0f, 0.0f, 14.0f},
+             {0.0f, 0.0f, 0.0f, 0.0f},     {500.0f, 0.0f, 300.0f, 0.02f}};
   for (const auto& c : dry) {
     SCOPED_TRACE(testing::Message() << c.vol << " m3, " << c.area << " ha, out " << c.outflow);
     RES_VOL(1) = c.vol;
@@ -263,10 +266,18 @@ TEST_F(ReservoirQuality, PesticideEdgeCases) {
     EXPECT_EQ(PST_REACT, 0.0f);
     EXPECT_EQ(LKPST_MASS(1), out ? 10.0f : 14.0f);
     EXPECT_EQ(LKSPST_MASS(1), 4.0f);
-    EXPECT_EQ(LKPST_CONC(1), 7.0f);
+    EXPECT_FLOAT_EQ(LKPST_CONC(1), c.conc);
     EXPECT_EQ(LKSPST_CONC(1), 2.0f);
     EXPECT_EQ(LKPST_MASS(1) + LKSPST_MASS(1) + PST_SOL_OUT + PST_SORB_OUT, 14.0f + RES_PST_IN);
   }
+  // A few litres keeping a whole lake's pesticide: the largest real, not an
+  // overflow.
+  RES_VOL(1) = 1.0e-30f;
+  RES_FLOW_OUT = 300.0f;
+  LKPST_MASS(1) = 1.0e10f;
+  LAKEQ();
+  EXPECT_EQ(LKPST_CONC(1), std::numeric_limits<float>::max());
+  LKPST_MASS(1) = 10.0f;
   RES_AREA = 50.0f;
   LKSPST_MASS(1) = 0.0f;
   RES_SORPST_IN = 0.0f;

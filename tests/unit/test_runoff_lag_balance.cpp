@@ -210,16 +210,13 @@ void after_step(const char* step) {
 
 #endif
 
-[[maybe_unused]] Finding run_with_watch(const std::string& variant) {
 #ifdef OKAV_CHECKED
+Finding run_with_watch(const std::string& variant) {
   finding = Finding{};
   okav_test::run_sample_with_step_probes("runoff_lag", variant, before_step, after_step);
   return finding;
-#else
-  (void)variant;
-  return Finding{};
-#endif
 }
+#endif
 
 // The check sees a small leak on the one HRU-day it happens.
 TEST(RunoffLagBalance, FindsNitrogenLostOnOneHruDay) {

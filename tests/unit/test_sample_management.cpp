@@ -24,6 +24,7 @@ namespace {
 // (HRU, calendar year, day of the year, plant)
 using Planting = std::tuple<int, int, int, int>;
 
+#ifdef OKAV_CHECKED  // the step probes
 std::vector<Planting> plantings;
 // First day of leaf area after each planting: (HRU, year, day) of the planting.
 std::map<std::tuple<int, int, int>, int> leaf_day;
@@ -73,6 +74,7 @@ int run_sample(int first_day) {
   reset_state();
   return status;
 }
+#endif
 
 }  // namespace
 

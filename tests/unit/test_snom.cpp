@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "land/snow_bands.hpp"
 #include "surface_fixture.hpp"
@@ -167,6 +168,39 @@ TEST_F(Snom, BareWarmBandMeltsNothing) {
   EXPECT_NEAR(SNO_HRU(1), 0.4f * 21.0f + 0.3f * 54.0f, 1e-5f);
   // Rain of the bands (12 - 4.2) plus the melt of band 2.
   EXPECT_NEAR(PRECIP_DAY, 7.8f + 3.6f, 1e-5f);
+}
+
+// A bare warm band whose pack temperature is not a number, or whose day is
+// infinitely warm, melts as a band with snow does: the melt of its +0 pack
+// is not a number, and so become its pack, the day's melt and the HRU's
+// snow (the bare band of a day whose drive is a number melts nothing, as
+// above). With the run's floating-point traps on, that arithmetic ends the
+// run there; they are off here to compare the values.
+TEST_F(Snom, BareWarmBandWithoutANumberMeltsAsTheLoopDoes) {
+  struct Case {
+    const char* what;
+    float pack_temperature, tmax;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  for (const Case& c : {Case{"pack temperature not a number", nan, 12.0f},
+                        Case{"infinite maximum temperature", 2.0f, inf},
+                        Case{"pack temperature -infinity", -inf, 12.0f}}) {
+    SCOPED_TRACE(c.what);
+    three_bands();
+    three_band_day(1);
+    SNOEB(1, 1) = 0.0f;
+    SNOTMPEB(1, 1) = c.pack_temperature;
+    TMXBAND(1, 1) = c.tmax;
+    SUBP(1) = PRECIP_DAY = 11.0f;
+    fedisableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    SNOM();
+    feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    EXPECT_TRUE(std::isnan(SNOEB(1, 1))) << SNOEB(1, 1);
+    EXPECT_TRUE(std::isnan(SNOMELT_DAY)) << SNOMELT_DAY;
+    EXPECT_TRUE(std::isnan(SNO_HRU(1))) << SNO_HRU(1);
+    EXPECT_FLOAT_EQ(SNOEB(2, 1), 21.0f);  // the other bands as on the worked day
+  }
 }
 
 TEST_F(Snom, BandsDoNotCountInterceptedWaterAgain) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -220,6 +221,9 @@ TEST_F(SubbasinDay, SubbasinWithoutHrusRunsOnlyItsSubbasinStep) {
   EXPECT_EQ(CUR_HRU, 1);
 }
 
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
 TEST_F(SubbasinDay, ConditionsOfTheSteps) {
   struct Case {
     const char* what;
@@ -308,6 +312,25 @@ TEST_F(SubbasinDay, ConditionsOfTheSteps) {
        {"BACTERIA"}, {}},
       {"no bacteria, sediment without enrichment",
        [=] { stand_ins()["SURFACE"] = [] { SEDYLD(1) = -0.0f; }; }, {}, {"BACTERIA"}},
+      // A value that is not a finite number takes the routine, as a day with
+      // bacteria or lateral loads would; where the routine does not use it,
+      // the day still leaves the routine out.
+      {"no bacteria, air temperature not a number",
+       [=] { stand_ins()["SURFACE"] = [] { TMPAV(1) = kNaN; }; }, {"BACTERIA"}, {}},
+      {"no bacteria, runoff not a number",
+       [=] { stand_ins()["SURFACE"] = [] { SURFQ(1) = kNaN; }; }, {"BACTERIA"}, {}},
+      {"no bacteria, percolation infinite",
+       [=] { stand_ins()["SURFACE"] = [] { SOL_PRK(1, 1) = kInf; }; }, {"BACTERIA"}, {}},
+      {"no bacteria, a loss rate not a number", [] { BACTLP_MIN_LOSS = kNaN; }, {"BACTERIA"}, {}},
+      {"no bacteria, worked sediment yield not a number",
+       [=] { stand_ins()["SURFACE"] = [] { SEDYLD(1) = kNaN; ENRICH_RATIO_DAY = 1; }; },
+       {"BACTERIA"}, {}},
+      {"no bacteria, sediment yield not a number without enrichment",
+       [=] { stand_ins()["SURFACE"] = [] { SEDYLD(1) = kNaN; }; }, {}, {"BACTERIA"}},
+      {"no lateral load, lateral flow not a number",
+       [=] { stand_ins()["SURFACE"] = [] { LATQ(1) = kNaN; }; }, {"LATSED"}, {}},
+      {"no lateral load, groundwater flow infinite",
+       [=] { stand_ins()["SURFACE"] = [] { GW_Q(1) = kInf; }; }, {"LATSED"}, {}},
       {"lateral sediment", [] { LAT_SED(1) = 1e-3f; }, {"LATSED"}, {}},
       {"lateral organic nitrogen", [] { LAT_ORGN(1) = 2; }, {"LATSED"}, {}},
       {"lateral organic phosphorus", [] { LAT_ORGP(1) = 2; }, {"LATSED"}, {}},
@@ -433,6 +456,71 @@ TEST_F(SubbasinDay, RoutinesLeftOutWouldChangeNothing) {
   SEDORGN(1) = -0.0f;
   LATSED();
   EXPECT_FALSE(std::signbit(SEDORGN(1)));
+}
+
+// In a state where the day leaves out the bacteria or the lateral-load
+// routine, a value that is not a finite number that the routine would
+// multiply by its zeros keeps the routine, which then makes those zeros not
+// numbers as on any other day; the same values finite leave it out.
+TEST(LeftOutRoutines, ValuesThatAreNotNumbersKeepTheirRoutine) {
+  struct Case {
+    const char* what;
+    void (*plant)();
+    bool (*condition)(int);
+    void (*routine)();
+  };
+  const Case cases[] = {
+      {"bacteria: air temperature not a number", [] { TMPAV(1) = kNaN; }, bacteria_present, BACTERIA},
+      {"bacteria: runoff not a number", [] { SURFQ(1) = kNaN; }, bacteria_present, BACTERIA},
+      {"bacteria: percolation infinite", [] { SOL_PRK(1, 1) = kInf; }, bacteria_present, BACTERIA},
+      {"bacteria: worked sediment yield not a number",
+       [] { SEDYLD(1) = kNaN; ENRICH_RATIO_DAY = 1.5f; }, bacteria_present, BACTERIA},
+      {"bacteria: a loss rate not a number", [] { BACTP_MIN_LOSS = kNaN; }, bacteria_present, BACTERIA},
+      {"lateral loads: flow not a number", [] { LATQ(1) = kNaN; }, lateral_loads_run, LATSED},
+      {"lateral loads: groundwater flow infinite", [] { GW_Q(1) = kInf; }, lateral_loads_run, LATSED},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    reset_state();
+    okav_test::allocate_state({.hru = 1, .subbasin = 1, .layer = 3});
+    CUR_HRU = 1;
+    HRU_SUB(1) = 1;
+    SOL_NLY(1) = 3;
+    for (int l = 1; l <= 3; ++l) {
+      SOL_BD(l, 1) = 1.4f;
+      SOL_Z(l, 1) = 100.0f * static_cast<float>(l);
+      CONV_WT(l, 1) = 1.4e6f;
+      SOL_PRK(l, 1) = 2.0f;
+    }
+    HRU_HA(1) = 50.0f;
+    HRU_KM(1) = 0.5f;
+    HRU_DAFR(1) = 1.0f;
+    TMPAV(1) = 12.0f;
+    SURFQ(1) = 3.0f;
+    LATQ(1) = 1.0f;
+    SEDYLD(1) = 0.5f;
+    BACT_PART_COEF = 175.0f;
+    BACT_PERC_COEF = 10.0f;
+    BACT_TEMP_ADJ = 1.07f;
+    ASSERT_FALSE(c.condition(1));  // the zeros of a finite day: left out
+    c.plant();
+    EXPECT_TRUE(c.condition(1));
+    c.routine();
+    bool any_nan = false;
+    for (const float v : {BACTPQ(1), BACTLPQ(1), BACTPS(1), BACTLPS(1), BACTP_PLT(1),
+                          BACTLP_PLT(1), SEDYLD(1), SANYLD(1), SEDORGN(1), SEDORGP(1)})
+      any_nan = any_nan || std::isnan(v);
+    EXPECT_TRUE(any_nan);
+  }
+  // Without enrichment the sediment yield is not worked: left out.
+  SEDYLD(1) = kNaN;
+  ENRICH_RATIO_DAY = 0.0f;
+  BACTP_MIN_LOSS = 0.0f;
+  TMPAV(1) = 12.0f;
+  SURFQ(1) = 3.0f;
+  SOL_PRK(1, 1) = 2.0f;
+  EXPECT_FALSE(bacteria_present(1));
+  reset_state();
 }
 
 TEST_F(SubbasinDay, HeatUnitsOfTheDay) {

@@ -96,6 +96,27 @@ TEST_F(SubdailyQuality, HhnoqualMixesEachStep) {
   }
 }
 
+// Water oversaturated by the mix (12 mg/L stored, 8 mg/L flowing in, 10
+// mg/L mixed) holds the saturation of water at 20 deg C, 9.0924 mg/L, at
+// every step, mixing only or with the kinetics (here all at rest: without
+// the hold the step would keep its 10 mg/L).
+TEST_F(SubdailyQuality, StepsHoldAtMostSaturation) {
+  for (const bool kinetics : {false, true}) {
+    SCOPED_TRACE(kinetics ? "HHWATQUAL" : "HHNOQUAL");
+    STEPS_PER_DAY = 2;
+    flow(1000.0f, 1000.0f, 5000.0f);
+    RCH_DOX(1) = 12.0f;
+    HHVAROUTE(HYD_DOX, 1, 1) = 8.0f;
+    HHVAROUTE(HYD_DOX, 1, 2) = 8.0f;
+    if (kinetics) HHWATQUAL();
+    else HHNOQUAL();
+    EXPECT_NEAR(HDISOX(1), 9.0924f, 1e-4f);
+    // The next step mixes the held water with the inflow: (9.0924 + 8) / 2.
+    EXPECT_NEAR(HDISOX(2), 8.5462f, 1e-4f);
+    EXPECT_NEAR(RCH_DOX(1), 8.5462f, 1e-4f);
+  }
+}
+
 // Inflow + stored at the start = outflow of the steps + stored at the end.
 TEST_F(SubdailyQuality, HhnoqualKeepsEveryConstituentOverADay) {
   const int el[] = {HYD_CHLA, HYD_ORGN, HYD_NH3,  HYD_NO2, HYD_NO3,

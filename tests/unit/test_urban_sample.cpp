@@ -144,11 +144,15 @@ int run(const std::filesystem::path& dir) {
   watching = false;
   std::filesystem::current_path(dir);
   reset_state();
+#ifdef OKAV_CHECKED  // the step probe
   hru_day_step_probe = probe;
+#endif
   testing::internal::CaptureStdout();
   const int status = MAIN__();
   testing::internal::GetCapturedStdout();
+#ifdef OKAV_CHECKED
   hru_day_step_probe = nullptr;
+#endif
   reset_state();
   return status;
 }

@@ -56,32 +56,15 @@ const CanopyTerms& canopy_terms(float cht) {
   return t;
 }
 
-// The day's air terms at an HRU: the HRUs of a subbasin share their weather
-// and follow one another, so the terms of the last HRU are kept with the bits
-// of the values they were worked out from and taken again while those
-// repeat: the same operations on the same values, hence the same results.
-// The reference crop's Penman-Monteith evaporation for the terms is kept the
-// same way, with the wind and CO2 factor it was worked out for.
+// The day's air terms at an HRU.
 struct AirTerms {
-  bool known = false;
-  std::uint32_t t = 0, z = 0, rhd = 0, ra = 0, rmx = 0;
-  bool snowy = false;
   float heat = 0.0f, gamma = 0.0f, vpd = 0.0f, slope = 0.0f, rl = 0.0f, rn0 = 0.0f;
-  bool ref_known = false;
-  std::uint32_t u10 = 0, co2_factor = 0;
-  float pet_ref = 0.0f;
 };
-AirTerms kept_air;
-
-std::uint32_t bits_of(float v) { return std::bit_cast<std::uint32_t>(v); }
 
 // Air terms at mean temperature t, elevation z, relative humidity rhd,
 // radiation ra, largest radiation rmx, on a snow-covered day or not.
-const AirTerms& air_terms(float t, float z, float rhd, float ra, float rmx, bool snowy) {
-  AirTerms& a = kept_air;
-  if (a.known && a.t == bits_of(t) && a.z == bits_of(z) && a.rhd == bits_of(rhd) &&
-      a.ra == bits_of(ra) && a.rmx == bits_of(rmx) && a.snowy == snowy)
-    return a;
+AirTerms air_terms(float t, float z, float rhd, float ra, float rmx, bool snowy) {
+  AirTerms a;
   const float tk = t + 273.15f;
   const float pres = 101.3f - z * (0.01152f - 0.000000544f * z);
   a.heat = 2.501f - 0.002361f * t;
@@ -105,31 +88,16 @@ const AirTerms& air_terms(float t, float z, float rhd, float ra, float rmx, bool
   const float tk2 = tk * tk;
   a.rl = emis * cloud * 0.0000000049f * (tk2 * tk2);
   a.rn0 = rs0 + a.rl;
-
-  a.t = bits_of(t);
-  a.z = bits_of(z);
-  a.rhd = bits_of(rhd);
-  a.ra = bits_of(ra);
-  a.rmx = bits_of(rmx);
-  a.snowy = snowy;
-  a.known = true;
-  a.ref_known = false;
   return a;
 }
 
-// The reference crop (40 cm, the wind at 170 cm) of the air terms kept, at
-// 10 m wind u10 and CO2 factor co2_factor (positive): its evaporation, never
-// negative.
-float reference_pet(float k_aero, float u10, float co2_factor) {
-  AirTerms& a = kept_air;
-  if (a.ref_known && a.u10 == bits_of(u10) && a.co2_factor == bits_of(co2_factor)) return a.pet_ref;
+// The reference crop (40 cm, the wind at 170 cm) under the air terms `a`,
+// at 10 m wind u10 and CO2 factor co2_factor (positive): its evaporation,
+// never negative.
+float reference_pet(const AirTerms& a, float k_aero, float u10, float co2_factor) {
   const float ra_ref = 114.0f / (u10 * 0.7016003f);
   const float rc_ref = 49.0f / co2_factor;
-  a.pet_ref = std::max(0.0f, penman_monteith(a.slope, a.gamma, a.heat, a.rn0, k_aero, a.vpd, ra_ref, rc_ref));
-  a.u10 = bits_of(u10);
-  a.co2_factor = bits_of(co2_factor);
-  a.ref_known = true;
-  return a.pet_ref;
+  return std::max(0.0f, penman_monteith(a.slope, a.gamma, a.heat, a.rn0, k_aero, a.vpd, ra_ref, rc_ref));
 }
 
 }  // namespace
@@ -143,7 +111,7 @@ void ETPOT() {
   const float t = TMPAV(h);
 
   // Air properties of the day and the net radiation of the reference surface.
-  const AirTerms& air = air_terms(t, SUB_ELEV(s), RHD(h), HRU_RA(h), HRU_RMX(h), SNO_HRU(h) > 0.5f);
+  const AirTerms air = air_terms(t, SUB_ELEV(s), RHD(h), HRU_RA(h), HRU_RMX(h), SNO_HRU(h) > 0.5f);
   const float heat = air.heat;
   const float gamma = air.gamma;
   const float slope = air.slope;
@@ -169,7 +137,7 @@ void ETPOT() {
         TRANSP_MAX_DAY = 0.0f;
         break;
       }
-      PET_DAY = reference_pet(k_aero, U10(h), co2_factor);
+      PET_DAY = reference_pet(air, k_aero, U10(h), co2_factor);
 
       if (IGRO(h) <= 0) {
         TRANSP_MAX_DAY = 0.0f;

@@ -301,7 +301,9 @@ void CARBON() {
       // as the other soil models book it, so its records show the flow.
       FRESH_MIN_P_DAY += net_min_p;
       HUMUS_MIN_P_DAY += hum_p_released;
-      WSHD_HUMUS_MIN_P += hum_p_released * HRU_DAFR(j);
+      // The watershed's humus total counts the printed years only, as soil
+      // carbon model 2 counts it.
+      if (SKIP_YEARS < YEAR_INDEX) WSHD_HUMUS_MIN_P += hum_p_released * HRU_DAFR(j);
       floor_at(SOL_RSD(k, j), 1.0e-10f);
       floor_at(SOL_FON(k, j), 1.0e-11f);
       floor_at(SOL_FOP(k, j), 1.0e-12f);

@@ -77,13 +77,21 @@ void snow_by_band(int j, int s) {
     if (TAVBAND(b, j) < SUB_SFTMP(b, s)) {
       SNOEB(b, j) += PCPBAND(b, j);
       SNOFALL_DAY += PCPBAND(b, j) * fr;
-    } else if (TMXBAND(b, j) > SUB_SMTMP(b, s) && std::bit_cast<std::uint32_t>(SNOEB(b, j)) != 0u) {
-      // A band without snow (a pack of exactly +0) would melt a zero, which
-      // changes neither its pack nor the day's melt (a sum that starts from
-      // +0 and takes no negative terms): such a band is passed over.
-      const float melt = melt_of(SNOEB(b, j), SNOTMPEB(b, j), TMXBAND(b, j), b, s);
-      SNOEB(b, j) -= melt;
-      SNOMELT_DAY += melt * fr;
+    } else if (TMXBAND(b, j) > SUB_SMTMP(b, s)) {
+      // A band without snow (a pack of exactly +0) melts a zero of either
+      // sign while the melt's drive is a number, which changes neither its
+      // pack nor the day's melt (a sum that starts from +0): such a band is
+      // passed over. Its drive is a number while the pack and maximum
+      // temperatures add up to one far inside the real range (the melt
+      // parameters are bounded where they are read); temperatures that are
+      // not numbers, infinite or beyond that make the melt of any pack not a
+      // number, and take the melt as any band does.
+      if (std::bit_cast<std::uint32_t>(SNOEB(b, j)) != 0u ||
+          !(std::fabs(SNOTMPEB(b, j) + TMXBAND(b, j)) < 1.0e30f)) {
+        const float melt = melt_of(SNOEB(b, j), SNOTMPEB(b, j), TMXBAND(b, j), b, s);
+        SNOEB(b, j) -= melt;
+        SNOMELT_DAY += melt * fr;
+      }
     }
     if (SNOEB(b, j) < 0.0f) SNOEB(b, j) = 0.0f;
     snow_sum += SNOEB(b, j) * fr;
