@@ -663,6 +663,12 @@ void place_hru_day_arrays() {
       stride = std::max(stride, it->count / static_cast<std::size_t>(it->extent[it->object_dim]) *
                                     it->elem_size);
   stride = (stride + 63) / 64 * 64;
+  // An odd number of lines: the same offset of successive HRUs' blocks then
+  // falls into different sets of the caches.  A stride of a power of two
+  // (4096 bytes) would put every HRU's value of an array into the same few
+  // sets, and the walks over all HRUs (the morning passes, the month's sums
+  // added to the year's) would evict their own lines.
+  if (stride / 64 % 2 == 0) stride += 64;
   // Every array of the HRU day takes the block's stride (those still in an
   // earlier block move to storage of their own first), then the records
   // move into the block: HRUs 1..HRU_MAX, and any others an HruValue array
