@@ -17,23 +17,32 @@ is the run's own), and prints first the instructions per simulated HRU-day
 does not depend on the machine's load), then the times, HRU-days per second,
 peak memory per HRU, the share of the run that start-up takes, and the growth
 exponents of run time and peak memory against N fitted by log-log least
-squares.  Checks the budgets of the whole model:
+squares.  Beside the instructions, the same callgrind run simulates the caches
+with a fixed last level (2 MiB 16-way, I1 32 KiB 8-way, D1 48 KiB 12-way,
+64-byte lines) and reports the last-level misses per HRU-day (instruction and
+data, reads and writes), the start-up run's taken off: a count of the lines a
+day brings from memory that does not depend on the machine's caches or load.
+Checks the budgets of the whole model:
 
   at most 8,500 instructions per HRU-day, daily, at the smallest size, on the
     side and chain shapes;
   instructions per HRU-day the same within 2 % over the sizes;
   sub-daily at most 1.3 times the daily instructions per HRU-day;
+  at most 35 simulated last-level misses per HRU-day at the smallest size,
+    every shape;
   at most 12 KiB per HRU at the smallest size, every shape.
 
 Rates, time exponents and the sub-daily/daily time ratio are reported as
 measured: on a shared machine they move with its load.  --no-instructions
-leaves callgrind out (about 50 times a run) and reports the times alone.
+leaves callgrind out (about 50 times a run, 150 with the cache simulation)
+and reports the times alone; --no-misses leaves the cache simulation out.
 
 With --history FILE, appends the report to FILE with the date and commit.
 
   growth.py generate DIR HRUS [--subdaily] [--years Y] [--shape side|chain]
   growth.py run PROGRAM WORKDIR [--sizes 1000,5000,20000] [--years Y] [--repeats R] [--cpu C]
-                                [--shapes side,chain,few] [--no-instructions] [--history FILE]
+                                [--shapes side,chain,few] [--no-instructions] [--no-misses]
+                                [--history FILE]
 """
 import argparse
 import math
@@ -221,15 +230,27 @@ def run_once(program, wdir, cpu, peak_rss):
     return wall, float(user) + float(system), int(rss)
 
 
-def instructions(program, wdir):
+# The simulated caches of the miss counts: size, ways, line bytes.  Fixed, so
+# that the count is the same on every machine.
+CACHE_SIM = ["--cache-sim=yes", "--I1=32768,8,64", "--D1=49152,12,64", "--LL=2097152,16,64"]
+
+
+def instructions(program, wdir, misses=False):
     """Instructions the run executes, counted by callgrind (the same count
-    for the same program and inputs, whatever the machine's load)."""
-    out = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
-                          program], cwd=wdir, capture_output=True, text=True)
-    m = re.search(r"Collected\s*:\s*(\d+)", out.stderr)
-    if out.returncode != 0 or not m:
+    for the same program and inputs, whatever the machine's load), and with
+    `misses` the last-level misses of the simulated caches (CACHE_SIM), else
+    None: (instructions, misses)."""
+    out = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"]
+                         + (CACHE_SIM if misses else []) + [program],
+                         cwd=wdir, capture_output=True, text=True)
+    m = re.search(r"Collected\s*:\s*([\d ]+)", out.stderr)
+    e = re.search(r"Events\s*:\s*([\w ]+)", out.stderr)
+    if out.returncode != 0 or not m or not e:
         raise SystemExit(f"callgrind run in {wdir} failed:\n{out.stderr[-2000:]}")
-    return int(m.group(1))
+    counts = dict(zip(e.group(1).split(), (int(x) for x in m.group(1).split())))
+    if not misses:
+        return counts["Ir"], None
+    return counts["Ir"], counts["ILmr"] + counts["DLmr"] + counts["DLmw"]
 
 
 def slope(xs, ys):
@@ -245,10 +266,11 @@ BUDGET_INSTRUCTION_SHAPES = ("side", "chain")
 BUDGET_KIB_PER_HRU = 12.0  # at the smallest size, every shape
 BUDGET_INSTRUCTION_SPREAD = 0.02  # instructions per HRU-day over the sizes
 BUDGET_SUBDAILY = 1.3    # sub-daily instructions per HRU-day over daily ones
+BUDGET_MISSES = 35.0     # simulated last-level misses per HRU-day, smallest size, every shape
 
 
 def run(program, workdir, sizes, years, repeats, cpu, history=None, shapes=("side", "chain", "few"),
-        count_instructions=True):
+        count_instructions=True, count_misses=True):
     program = os.path.abspath(program)
     # The runs start in their own directories: the launcher's path must not
     # depend on the directory the benchmark was started from.
@@ -262,7 +284,9 @@ def run(program, workdir, sizes, years, repeats, cpu, history=None, shapes=("sid
         print(line, flush=True)
         report.append(line)
 
+    count_misses = count_misses and count_instructions
     say(f"{'case':<15}{'HRUs':>8}" + (f"{'instr/HRU-day':>15}" if count_instructions else "")
+        + (f"{'LL miss/HRU-day':>17}" if count_misses else "")
         + f"{'wall s':>9}{'cpu s':>9}{'HRU-days/s':>13}{'peak MiB':>10}{'KiB/HRU':>9}{'start-up':>10}")
     cpu_times = {}
     counts = {}
@@ -297,10 +321,18 @@ def run(program, workdir, sizes, years, repeats, cpu, history=None, shapes=("sid
             line = f"{case:<15}{n:>8}"
             if count_instructions:
                 # The simulated days alone: the start-up run's count taken off.
-                per = (instructions(program, wdirs[k]) - instructions(program, sdirs[k])) / (n * days)
+                run_i, run_m = instructions(program, wdirs[k], count_misses)
+                start_i, start_m = instructions(program, sdirs[k], count_misses)
+                per = (run_i - start_i) / (n * days)
                 per_day.append(per)
                 counts[(shape, variant, n)] = per
                 line += f"{per:>15.0f}"
+                if count_misses:
+                    miss = (run_m - start_m) / (n * days)
+                    line += f"{miss:>17.1f}"
+                    if n == min(sizes) and miss > BUDGET_MISSES:
+                        failed.append(f"{case} {n}: {miss:.1f} last-level misses per HRU-day"
+                                      f" > {BUDGET_MISSES:.0f}")
                 if (variant == "daily" and n == min(sizes) and shape in BUDGET_INSTRUCTION_SHAPES
                         and per > BUDGET_INSTRUCTIONS):
                     failed.append(f"{case} {n}: {per:.0f} instructions per HRU-day > {BUDGET_INSTRUCTIONS}")
@@ -366,6 +398,9 @@ def main():
                         "few: the chain with 3 HRUs a subbasin")
     r.add_argument("--no-instructions", dest="instructions", action="store_false",
                    help="leave out the instructions per HRU-day (callgrind, about 50 times the run)")
+    r.add_argument("--no-misses", dest="misses", action="store_false",
+                   help="leave out the simulated last-level misses per HRU-day (the cache "
+                        "simulation triples callgrind's time)")
     r.add_argument("--history", default=None,
                    help="append the report to this file (bench/history.md)")
     a = ap.parse_args()
@@ -374,7 +409,7 @@ def main():
         return 0
     sizes = [int(x) for x in a.sizes.split(",")]
     return run(a.program, a.workdir, sizes, a.years, a.repeats, a.cpu, a.history,
-               tuple(a.shapes.split(",")), a.instructions)
+               tuple(a.shapes.split(",")), a.instructions, a.misses)
 
 
 if __name__ == "__main__":

@@ -134,7 +134,6 @@ const Listed HRU_DAY_ARRAYS[] = {
   EPCO,
   ESCO,
   LAT_TTIME,
-  NEWRTI,
   OVRLND,
   RUNON,
   RUNON_NO3,
@@ -148,16 +147,11 @@ const Listed HRU_DAY_ARRAYS[] = {
   QDAYOUT,
   QIRD,
   RFQEO_30D,
-  RND2,
-  RND3,
-  RND8,
-  RND9,
   SNOEB,
   SNOTMP,
   SNOTMPEB,
   SNO_HRU,
   SURF_BS,
-  SWTRG,
   WTAB,
   WTAB_MN,
   WTAB_MX,
@@ -170,14 +164,11 @@ const Listed HRU_DAY_ARRAYS[] = {
   SOL_ALB,
   SOL_AVBD,
   SOL_SUMFC,
-  SOL_SUMUL,
   SOL_ZMX,
   TCONC,
   WRT,
   // Soil layers.
   SOL_FC,
-  SOL_HK,
-  SOL_K,
   SOL_POR,
   SOL_UL,
   SOL_Z,
@@ -194,26 +185,17 @@ const Listed HRU_DAY_ARRAYS[] = {
   SOL_ACTP,
   SOL_STAP,
   SOL_CBN,
-  SOL_CLAY,
-  SOL_CAL,
-  SOL_WPMM,
   CONV_WT,
-  PSP_STORE,
-  SSP_STORE,
-  A_DAYS,
   // Plants.
   BIO_MS,
   BIO_TARG,
-  BIO_YRMS,
   CHT,
-  CURYR_MAT,
   DORMHR,
   HVSTIADJ,
   ICR,
   IDORM,
   IDPLT,
   IGRO,
-  IGROTREE,
   LAIDAY,
   LAIMXFR,
   LAI_YRMX,
@@ -224,8 +206,6 @@ const Listed HRU_DAY_ARRAYS[] = {
   PLANTP,
   PLTFR_N,
   PLTFR_P,
-  PLT_ET,
-  PLT_PET,
   RWT,
   SOL_COV,
   STRSA_SUM,
@@ -236,7 +216,6 @@ const Listed HRU_DAY_ARRAYS[] = {
   STSOL_RD,
   // Management.
   AUTO_NSTRS,
-  BIOMIX,
   ICFRT,
   ICPST,
   IGRZ,
@@ -244,8 +223,6 @@ const Listed HRU_DAY_ARRAYS[] = {
   NOPMX,
   PHUACC,
   STRSW,
-  TNYLD,
-  TNYLDA,
   YR_SKIP,
   // Groundwater.
   AIRD,
@@ -280,15 +257,115 @@ const Listed HRU_DAY_ARRAYS[] = {
   SOLN_CON,
   SOLP_CON,
   SOL_SW,
-  TWASH,
   URBLU,
-  WFSH,
   // Septic systems: the biozone of an HRU with one, every day.
   BZ_PERC,
-  ISEP_IYR,
   ISEP_OPT,
   I_SEP,
   QSTEMM,
+  // Practices.
+  IOPER,
+  BMP_FLAG,
+  FILTERW,
+  GRWAT_I,
+  VFSI,
+  // Wetlands and potholes.
+  WET_FR,
+  PND_FR,
+  POT_FR,
+  POT_SEEP,
+  // Water use: the month's withdrawals and the stores they draw on besides
+  // the aquifers.
+  WUPND,
+  WUSHAL,
+  WUDEEP,
+  PND_VOL,
+  // Erosion and the loads of lateral and groundwater flow.
+  USLE_CFAC,
+  LAT_SED,
+  LAT_ORGN,
+  LAT_ORGP,
+  // Sub-daily steps.
+  HHSEDY,
+  HHSURF_BS,
+  // Landscape routing.
+  GWQ_RU,
+  // Drainage and soil.
+  DDRAIN,
+  DEP_IMP,
+  SMX,
+  // Nutrients carried by the day's sediment.
+  SOL_MP,
+  // Nitrate and soluble phosphorus carried by the day's water.
+  ANION_EXCL,
+  DIS_STREAM,
+  LDRAIN,
+  PPERCO_SUB,
+  SOL_BD,
+  PERCP,
+  // Pesticide on the foliage and carried off the land; bacteria pools.
+  ZDB,
+  BACTP_PLT,
+  BACTLP_PLT,
+  BACTPQ,
+  BACTLPQ,
+  BACTPS,
+  BACTLPS,
+  // Pesticide sorption by layer.
+  SOL_KP,
+  // Monthly sums of the HRU and its water bodies.
+  HRUMONO,
+  // The HRU's day added to its subbasin, and the inflow terms it clears.
+  SHALLIRR,
+  DEEPIRR,
+  POTFLWI,
+  POTSEDI,
+  POTSANI,
+  POTSILI,
+  POTCLAI,
+  POTSAGI,
+  POTLAGI,
+};
+
+// What the HRU day reaches only on some days, in some HRUs or under options
+// a watershed mostly leaves off: kept together, apart from what every day
+// reaches, so that the lines an HRU-day brings in hold little it does not
+// use.  Those of runtime extents lie first in the block, the one-value ones
+// at the end of the record.
+const Listed RARE_ARRAYS[] = {
+  // Soil layer properties read on the days water percolates or the soil is worked.
+  SOL_HK,
+  SOL_K,
+  SOL_CLAY,
+  SOL_CAL,
+  SOL_WPMM,
+  PST_ENR,
+  // The mineral phosphorus model with pool ageing.
+  PSP_STORE,
+  SSP_STORE,
+  A_DAYS,
+  // Monthly sums of the HRU's water bodies.
+  WTRMON,
+  // Weather-generator and plant values the day reads only at some stages, the year's yields and the urban wash-off.
+  NEWRTI,
+  RND2,
+  RND3,
+  RND8,
+  RND9,
+  SWTRG,
+  SOL_SUMUL,
+  BIO_YRMS,
+  CURYR_MAT,
+  IGROTREE,
+  PLT_ET,
+  PLT_PET,
+  BIOMIX,
+  TNYLD,
+  TNYLDA,
+  TWASH,
+  WFSH,
+  // Septic systems: the biozone's state and coefficients, HRUs with one only.
+  ISEP_IYR,
   BIOM,
   BIO_BD,
   BIO_BOD,
@@ -311,26 +388,9 @@ const Listed HRU_DAY_ARRAYS[] = {
   COEFF_SOLPSLP,
   PLQM,
   RBIOM,
-  // Practices.
-  IOPER,
-  BMP_FLAG,
-  FILTERW,
-  GRWAT_I,
-  VFSI,
-  // Wetlands and potholes.
-  WET_FR,
-  PND_FR,
-  POT_FR,
-  POT_SEEP,
-  // Water use: the month's withdrawals and the stores they draw on besides
-  // the aquifers.
-  WUPND,
-  WUSHAL,
-  WUDEEP,
-  PND_VOL,
-  // Erosion and the loads of lateral and groundwater flow.
+  ISEP_TYP,
+  // Erosion: the days with sediment only.
   USLE_EIFAC,
-  USLE_CFAC,
   USLE_MULT,
   CKLSP,
   DET_SAN,
@@ -338,64 +398,16 @@ const Listed HRU_DAY_ARRAYS[] = {
   DET_CLA,
   DET_SAG,
   DET_LAG,
-  LAT_SED,
-  LAT_ORGN,
-  LAT_ORGP,
-  // Sub-daily steps.
-  HHSEDY,
-  HHSURF_BS,
-  // Landscape routing.
-  GWQ_RU,
-  // Drainage and soil.
-  DDRAIN,
-  DEP_IMP,
-  SMX,
-  // Nutrients carried by the day's sediment.
   ERORGN,
   ERORGP,
-  SOL_MP,
-  // Nitrate and soluble phosphorus carried by the day's water.
-  ANION_EXCL,
-  DIS_STREAM,
-  LDRAIN,
-  PPERCO_SUB,
-  SOL_BD,
-  PERCP,
-  // Pesticide on the foliage and carried off the land; bacteria pools.
-  PST_ENR,
-  ZDB,
-  BACTP_PLT,
-  BACTLP_PLT,
-  BACTPQ,
-  BACTLPQ,
-  BACTPS,
-  BACTLPS,
-  // Pesticide sorption by layer.
-  SOL_KP,
-  // Monthly sums of the HRU and its water bodies.
-  HRUMONO,
-  WTRMON,
-  // The HRU's day added to its subbasin, and the inflow terms it clears.
+  USLE_K,
+  // Urban structural practices, the HRU's daily record and its air temperature range.
   BMPDRAIN,
   TMP_HI,
   TMP_LO,
-  SHALLIRR,
-  DEEPIRR,
-  POTFLWI,
-  POTSEDI,
-  POTSANI,
-  POTSILI,
-  POTCLAI,
-  POTSAGI,
-  POTLAGI,
-  // The HRU's daily record: whether it is printed, and its management code.
   HRU_PRINTED,
   NMGT,
-  // Soil erodibility of the sub-daily erosion, and whether the HRU has a
-  // septic system.
-  USLE_K,
-  ISEP_TYP,
-  // Soil carbon model 1.
+  // Soil carbon models 1 and 2: the pools by layer and the tillage period.
   SOL_N,
   SOL_MC,
   SOL_MN,
@@ -406,7 +418,6 @@ const Listed HRU_DAY_ARRAYS[] = {
   CFDEC,
   CMUP_KGH,
   CMTOT_KGH,
-  // Soil carbon model 2: the pools by layer and the tillage period.
   SOL_LS,
   SOL_LSC,
   SOL_LSN,
@@ -537,7 +548,8 @@ const List LISTS[] = {{std::begin(ROUTED_ARRAYS), std::end(ROUTED_ARRAYS)},
                       {std::begin(MORNING_ARRAYS), std::end(MORNING_ARRAYS)},
                       {std::begin(UNSTRESSED_ARRAYS), std::end(UNSTRESSED_ARRAYS)},
                       {std::begin(DAY_START_ARRAYS), std::end(DAY_START_ARRAYS)},
-                      {std::begin(HRU_DAY_ARRAYS), std::end(HRU_DAY_ARRAYS)}};
+                      {std::begin(HRU_DAY_ARRAYS), std::end(HRU_DAY_ARRAYS)},
+                      {std::begin(RARE_ARRAYS), std::end(RARE_ARRAYS)}};
 
 // The registry entries of the listed arrays, list by list, in block order.
 std::vector<std::vector<ItemInfo*>> listed_items() {
@@ -658,6 +670,12 @@ void place_hru_day_arrays() {
       stride = std::max(stride, it->count / static_cast<std::size_t>(it->extent[it->object_dim]) *
                                     it->elem_size);
   stride = (stride + 63) / 64 * 64;
+  // An odd number of lines: the same offset of successive HRUs' blocks then
+  // falls into different sets of the caches.  A stride of a power of two
+  // (4096 bytes) would put every HRU's value of an array into the same few
+  // sets, and the walks over all HRUs (the morning passes, the month's sums
+  // added to the year's) would evict their own lines.
+  if (stride / 64 % 2 == 0) stride += 64;
   // Every array of the HRU day takes the block's stride (those still in an
   // earlier block move to storage of their own first), then the records
   // move into the block: HRUs 1..HRU_MAX, and any others an HruValue array

@@ -84,7 +84,6 @@ struct HruValueRecord {
   float EPCO;
   float ESCO;
   float LAT_TTIME;
-  float NEWRTI;
   float OVRLND;
   float RUNON;
   float RUNON_NO3;
@@ -97,13 +96,8 @@ struct HruValueRecord {
   float YLD_BACTLP_SED;
   float QDAYOUT;
   float QIRD;
-  float RND2;
-  float RND3;
-  float RND8;
-  float RND9;
   float SNOTMP;
   float SNO_HRU;
-  int SWTRG;
   float WTAB;
   float WTAB_MN;
   float WTAB_MX;
@@ -116,7 +110,6 @@ struct HruValueRecord {
   float SOL_ALB;
   float SOL_AVBD;
   float SOL_SUMFC;
-  float SOL_SUMUL;
   float SOL_ZMX;
   float TCONC;
   // Soil layers.
@@ -125,16 +118,13 @@ struct HruValueRecord {
   // Plants.
   float BIO_MS;
   float BIO_TARG;
-  float BIO_YRMS;
   float CHT;
-  int CURYR_MAT;
   float DORMHR;
   float HVSTIADJ;
   int ICR;
   int IDORM;
   int IDPLT;
   int IGRO;
-  int IGROTREE;
   float LAIDAY;
   float LAIMXFR;
   float LAI_YRMX;
@@ -145,8 +135,6 @@ struct HruValueRecord {
   float PLANTP;
   float PLTFR_N;
   float PLTFR_P;
-  float PLT_ET;
-  float PLT_PET;
   float RWT;
   float SOL_COV;
   float STRSA_SUM;
@@ -157,7 +145,6 @@ struct HruValueRecord {
   float STSOL_RD;
   // Management.
   float AUTO_NSTRS;
-  float BIOMIX;
   int ICFRT;
   int ICPST;
   int IGRZ;
@@ -165,8 +152,6 @@ struct HruValueRecord {
   int NOPMX;
   float PHUACC;
   float STRSW;
-  float TNYLD;
-  float TNYLDA;
   int YR_SKIP;
   // Groundwater.
   float AIRD;
@@ -198,15 +183,90 @@ struct HruValueRecord {
   float SOLN_CON;
   float SOLP_CON;
   float SOL_SW;
-  float TWASH;
   int URBLU;
-  float WFSH;
   // Septic systems: the biozone of an HRU with one, every day.
   float BZ_PERC;
-  int ISEP_IYR;
   int ISEP_OPT;
   int I_SEP;
   float QSTEMM;
+  // Practices.
+  int IOPER;
+  float BMP_FLAG;
+  float FILTERW;
+  float GRWAT_I;
+  float VFSI;
+  // Wetlands and potholes.
+  float WET_FR;
+  float PND_FR;
+  float POT_FR;
+  float POT_SEEP;
+  // Water use: the month's withdrawals and the stores they draw on besides
+  // the aquifers.
+  float PND_VOL;
+  // Erosion and the loads of lateral and groundwater flow.
+  float USLE_CFAC;
+  float LAT_SED;
+  float LAT_ORGN;
+  float LAT_ORGP;
+  // Sub-daily steps.
+  // Landscape routing.
+  float GWQ_RU;
+  // Drainage and soil.
+  float DDRAIN;
+  float DEP_IMP;
+  float SMX;
+  // Nutrients carried by the day's sediment.
+  // Nitrate and soluble phosphorus carried by the day's water.
+  float ANION_EXCL;
+  float DIS_STREAM;
+  int LDRAIN;
+  float PERCP;
+  // Pesticide on the foliage and carried off the land; bacteria pools.
+  float BACTP_PLT;
+  float BACTLP_PLT;
+  float BACTPQ;
+  float BACTLPQ;
+  float BACTPS;
+  float BACTLPS;
+  // Pesticide sorption by layer.
+  // Monthly sums of the HRU and its water bodies.
+  // The HRU's day added to its subbasin, and the inflow terms it clears.
+  float SHALLIRR;
+  float DEEPIRR;
+  float POTFLWI;
+  float POTSEDI;
+  float POTSANI;
+  float POTSILI;
+  float POTCLAI;
+  float POTSAGI;
+  float POTLAGI;
+  // The HRU's daily record: whether it is printed, and its management code.
+  // Soil erodibility of the sub-daily erosion, and whether the HRU has a
+  // septic system.
+  // Soil carbon model 1.
+  // Soil carbon model 2: the pools by layer and the tillage period.
+  // What the day reaches only on some days, in some HRUs or under options a
+  // watershed mostly leaves off, at the record's end.
+  // Weather-generator and plant values the day reads only at some stages, the year's yields and the urban wash-off.
+  float NEWRTI;
+  float RND2;
+  float RND3;
+  float RND8;
+  float RND9;
+  int SWTRG;
+  float SOL_SUMUL;
+  float BIO_YRMS;
+  int CURYR_MAT;
+  int IGROTREE;
+  float PLT_ET;
+  float PLT_PET;
+  float BIOMIX;
+  float TNYLD;
+  float TNYLDA;
+  float TWASH;
+  float WFSH;
+  // Septic systems: the biozone's state and coefficients, HRUs with one only.
+  int ISEP_IYR;
   float BIOM;
   float BIO_BD;
   float BIO_BOD;
@@ -229,23 +289,9 @@ struct HruValueRecord {
   float COEFF_SOLPSLP;
   float PLQM;
   float RBIOM;
-  // Practices.
-  int IOPER;
-  float BMP_FLAG;
-  float FILTERW;
-  float GRWAT_I;
-  float VFSI;
-  // Wetlands and potholes.
-  float WET_FR;
-  float PND_FR;
-  float POT_FR;
-  float POT_SEEP;
-  // Water use: the month's withdrawals and the stores they draw on besides
-  // the aquifers.
-  float PND_VOL;
-  // Erosion and the loads of lateral and groundwater flow.
+  int ISEP_TYP;
+  // Erosion: the days with sediment only.
   float USLE_EIFAC;
-  float USLE_CFAC;
   float USLE_MULT;
   float CKLSP;
   float DET_SAN;
@@ -253,60 +299,21 @@ struct HruValueRecord {
   float DET_CLA;
   float DET_SAG;
   float DET_LAG;
-  float LAT_SED;
-  float LAT_ORGN;
-  float LAT_ORGP;
-  // Sub-daily steps.
-  // Landscape routing.
-  float GWQ_RU;
-  // Drainage and soil.
-  float DDRAIN;
-  float DEP_IMP;
-  float SMX;
-  // Nutrients carried by the day's sediment.
   float ERORGN;
   float ERORGP;
-  // Nitrate and soluble phosphorus carried by the day's water.
-  float ANION_EXCL;
-  float DIS_STREAM;
-  int LDRAIN;
-  float PERCP;
-  // Pesticide on the foliage and carried off the land; bacteria pools.
-  float BACTP_PLT;
-  float BACTLP_PLT;
-  float BACTPQ;
-  float BACTLPQ;
-  float BACTPS;
-  float BACTLPS;
-  // Pesticide sorption by layer.
-  // Monthly sums of the HRU and its water bodies.
-  // The HRU's day added to its subbasin, and the inflow terms it clears.
+  float USLE_K;
+  // Urban structural practices, the HRU's daily record and its air temperature range.
   int BMPDRAIN;
   float TMP_HI;
   float TMP_LO;
-  float SHALLIRR;
-  float DEEPIRR;
-  float POTFLWI;
-  float POTSEDI;
-  float POTSANI;
-  float POTSILI;
-  float POTCLAI;
-  float POTSAGI;
-  float POTLAGI;
-  // The HRU's daily record: whether it is printed, and its management code.
   int HRU_PRINTED;
   int NMGT;
-  // Soil erodibility of the sub-daily erosion, and whether the HRU has a
-  // septic system.
-  float USLE_K;
-  int ISEP_TYP;
-  // Soil carbon model 1.
+  // Soil carbon models 1 and 2: the pools by layer and the tillage period.
   float CF;
   float CFH;
   float CFDEC;
   float CMUP_KGH;
   float CMTOT_KGH;
-  // Soil carbon model 2: the pools by layer and the tillage period.
   int TILLAGE_SWITCH;
   int TILLAGE_DAYS;
   float TILLAGE_DEPTH;

@@ -46,12 +46,15 @@ std::vector<const char*> all_names() {
 }  // namespace
 
 // Every listed array exists, is placed, and HRU j's values of all of them
-// lie in HRU j's block without overlapping one another.
+// lie in HRU j's block without overlapping one another; the blocks lie an odd
+// number of cache lines apart, so successive HRUs' values of an array fall
+// into different cache sets.
 TEST_F(HruDayBlockTest, EveryListedArrayLiesInItsHrusBlock) {
   const HruDayBlock& b = hru_day_block();
   ASSERT_EQ(b.hrus, HRU_MAX);
   ASSERT_GT(b.stride, 0u);
   EXPECT_EQ(b.stride % 64, 0u);
+  EXPECT_EQ(b.stride / 64 % 2, 1u);
   std::set<std::string> seen;
   std::vector<bool> used(b.stride * static_cast<std::size_t>(b.hrus), false);
   for (const char* name : all_names()) {
