@@ -633,6 +633,16 @@ TEST(ReaderLimits, SamplesTheTableEditsStillRun) {
   }
 }
 
+// Entries of the land-use update table that the table does not give hold
+// year 0, which is no update whatever the run's first year: a run from year
+// 0 reads no land-use file of an update not given, and runs to its end.
+TEST(ReaderLimits, FirstYearZeroReadsNoUpdateTheTableDoesNotGive) {
+  okav_test::ScratchDir dir("reader_limits");
+  copy_sample(Sample::Daily, dir.path());
+  set_line(dir / "file.cio", 9, "               0    | first calendar year");
+  EXPECT_EQ(run_program(dir.path()), 0) << slurp(dir / "errors.txt");
+}
+
 // A septic type with no effluent flow leaves the biozone little water, so
 // the day's percolation can be many times it: the soluble phosphorus carried
 // down is at most what the biozone holds, and no day of the septic record
