@@ -91,13 +91,18 @@ def scan_table(path, lines, head, last, width, row):
 
 def scan_plain(path, lines):
     found = []
+    # hyd.out starts each line with the command's code, an identifier that a
+    # code the list passes over may give below 0.
+    leading_code = os.path.basename(path) == "hyd.out"
     for n, line in enumerate(lines, 1):
         if ASTERISKS.search(line):
             found.append(("asterisk", path, n, "", line.strip()[:60]))
         s = line.strip()
         if not s or not (s[0].isdigit() or s[0] == "-" or s[0] == "."):
             continue
-        for m in NUMBER.finditer(line):
+        for k, m in enumerate(NUMBER.finditer(line)):
+            if leading_code and k == 0:
+                continue
             if float(m.group().replace("D", "E").replace("d", "e")) < 0:
                 found.append(("negative", path, n, "column %d" % (m.start() + 1), m.group()))
     return found
