@@ -254,7 +254,10 @@ void READBSN() {
   limits::require_at_most(f, f.line_number(), "N_UPTAKE_DIST", N_UPTAKE_DIST, 100.0f);
   r.value("P_UPTAKE_DIST", P_UPTAKE_DIST);
   limits::require_at_most(f, f.line_number(), "P_UPTAKE_DIST", P_UPTAKE_DIST, 100.0f);
+  // The nitrate concentration of the runoff as a share of the percolate's
+  // (0 or less asks for the default): a share, at most 1.
   r.value("NO3_PERC_COEF", NO3_PERC_COEF);
+  limits::require_at_most(f, f.line_number(), "NO3_PERC_COEF", NO3_PERC_COEF, 1.0f);
   r.value("P_PERC_COEF", P_PERC_COEF);
   limits::require_at_most(f, f.line_number(), "P_PERC_COEF", P_PERC_COEF, limits::kFastestRate);
   r.value("P_PART_COEF", P_PART_COEF);
@@ -323,8 +326,12 @@ void READBSN() {
   // more it would leave the real range between 20 and 70 degrees C.  A value
   // of 0 or less asks for the default.
   limits::require_at_most(f, f.line_number(), "BACT_TEMP_ADJ", BACT_TEMP_ADJ, 2.0f);
+  // The shares of the bacteria on the foliage that the rain washes off.
   r.value("BACTP_WASHOFF_FRAC", BACTP_WASHOFF_FRAC);
+  limits::require_within(f, f.line_number(), "BACTP_WASHOFF_FRAC", BACTP_WASHOFF_FRAC, 0.0f, 1.0f);
   r.value("BACTLP_WASHOFF_FRAC", BACTLP_WASHOFF_FRAC);
+  limits::require_within(f, f.line_number(), "BACTLP_WASHOFF_FRAC", BACTLP_WASHOFF_FRAC, 0.0f,
+                         1.0f);
   r.value("BACTP_PLT_DIE", BACTP_PLT_DIE);
   bacteria_rate("BACTP_PLT_DIE", BACTP_PLT_DIE);
   r.value("BACTP_PLT_GROW", BACTP_PLT_GROW);

@@ -536,6 +536,16 @@ const std::vector<Case>& cases() {
          set_line(d / "sub1.ri", 11, " 1.0e10 0    | RI_QI (m3)");
          return Texts{"sub1.ri, line 11", "RI_QI", "basin 1"};
        }},
+      {"a nitrate percolation coefficient of 1e38", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "basins.bsn", 30, "          1.0E38    | NO3_PERC_COEF");
+         return Texts{"basins.bsn, line 30", "NO3_PERC_COEF"};
+       }},
+      {"a wash-off fraction of 1e38 of the bacteria on the foliage", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "basins.bsn", 51, "          1.0E38    | BACTLP_WASHOFF_FRAC");
+         return Texts{"basins.bsn, line 51", "BACTLP_WASHOFF_FRAC"};
+       }},
       // Refusals that named no file, the wrong file, or no line.
       {"a constant recorded-load command without a file name", Sample::Daily,
        [](const fs::path& d) {
