@@ -423,11 +423,16 @@ void READBSN() {
   r.opt_word_title();  // line 108
   r.opt_code_list();   // line 109
   r.opt_word_title();  // line 110
-  r.opt(OVR_SPLASH_ATTEN);
-  r.opt(OVR_DETACH_COEF);
-  r.opt(OVR_DETACH_EXP);
+  // Sub-daily overland erosion: the splash attenuation and the detachment
+  // coefficient are rates, never negative (a negative attenuation would
+  // grow the splash without bound); the detachment goes with the shear
+  // stress to a power of about 1 to 2.5, and its adjustment is a factor of
+  // about 1: beyond 5 and 100 the detachment leaves the real range.
+  r.opt("OVR_SPLASH_ATTEN", OVR_SPLASH_ATTEN, 0.0f, limits::kFastestRate);
+  r.opt("OVR_DETACH_COEF", OVR_DETACH_COEF, 0.0f, limits::kFastestRate);
+  r.opt("OVR_DETACH_EXP", OVR_DETACH_EXP, 0.0f, 5.0f);
   r.opt(SUBDAILY_CH_EROSION_OPTION);
-  r.opt(OVR_DETACH_ADJ);
+  r.opt("OVR_DETACH_ADJ", OVR_DETACH_ADJ, 0.0f, 100.0f);
   r.opt(SED_MEDIAN_DIAM);
   r.opt(SED_SIZE_GSD);
   r.opt(RE_DEFAULT);

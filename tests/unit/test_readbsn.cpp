@@ -229,8 +229,8 @@ TEST_F(ReadBsn, FullFileWithSpecialCases) {
       {93, &GW_NO3_HALFLIFE_DEFAULT}, {95, &BC1_DEFAULT},    {96, &BC2_DEFAULT},
       {97, &BC3_DEFAULT},         {98, &BC4_DEFAULT},        {99, &RESIDUE_DECAY_MIN},
       {101, &CFACTOR_RESIDUE_COEF}, {102, &CH_SED_VEL_THRESHOLD}, {107, &UH_GAMMA_SHAPE},
-      {111, &OVR_SPLASH_ATTEN},   {112, &OVR_DETACH_COEF},   {113, &OVR_DETACH_EXP},
-      {115, &OVR_DETACH_ADJ},     {116, &SED_MEDIAN_DIAM},   {117, &SED_SIZE_GSD},
+      {111, &OVR_SPLASH_ATTEN},   {112, &OVR_DETACH_COEF},
+      {116, &SED_MEDIAN_DIAM},   {117, &SED_SIZE_GSD},
       {118, &RE_DEFAULT},         {119, &SDRAIN_DEFAULT},    {121, &PC_DEFAULT},
       {122, &LATKSATF_DEFAULT},   {126, &URBAN_ABSTR_MAX},   {129, &SSTMAXD_DEFAULT},
   };
@@ -242,6 +242,10 @@ TEST_F(ReadBsn, FullFileWithSpecialCases) {
   EXPECT_EQ(NO3_PERC_COEF, 0.305f);        // line 30
   EXPECT_EQ(BACTP_WASHOFF_FRAC, 0.505f);   // line 50
   EXPECT_EQ(BACTLP_WASHOFF_FRAC, 0.515f);  // line 51
+  // The shear-stress exponent (at most 5) and the adjustment factor (at
+  // most 100) of the sub-daily overland detachment.
+  EXPECT_EQ(OVR_DETACH_EXP, 1.135f);  // line 113
+  EXPECT_EQ(OVR_DETACH_ADJ, 1.155f);  // line 115
   EXPECT_EQ(BAGNOLD_EXP, 2.45f);     // line 24: an exponent of the sediment capacity, at most 10
   EXPECT_EQ(NFIX_COEF, 0.885f);      // line 88: a weight, at most 1
   const std::pair<int, int*> ints[] = {

@@ -546,6 +546,11 @@ const std::vector<Case>& cases() {
          set_line(d / "basins.bsn", 51, "          1.0E38    | BACTLP_WASHOFF_FRAC");
          return Texts{"basins.bsn, line 51", "BACTLP_WASHOFF_FRAC"};
        }},
+      {"a sub-daily overland detachment adjustment of 1e38", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "basins.bsn", 115, "          1.0E38    | OVR_DETACH_ADJ");
+         return Texts{"basins.bsn, line 115", "OVR_DETACH_ADJ"};
+       }},
       // Refusals that named no file, the wrong file, or no line.
       {"a constant recorded-load command without a file name", Sample::Daily,
        [](const fs::path& d) {
