@@ -76,6 +76,16 @@ void READRU() {
                   "): the HRU lines follow the subbasin's HRUs in order");
     limits::require_within(f, f.line_number(), "HRU share of the routing unit", share, 0.0f,
                            1.0f);
+    // The unit's part on the HRU lies within the HRU (1 % over for shares
+    // rounded in the file): more would route water the HRU never had.
+    const double on_hru = static_cast<double>(share) * static_cast<double>(value[1]);
+    if (HRU_KM(j) > 0.0f && on_hru > static_cast<double>(HRU_KM(j)) * 1.01 + 1.0e-9)
+      fatal_input(f.name(), f.line_number(), "HRU share of the routing unit",
+                  "the share " + limits::value_shown(f, f.line_number(), share) + " of the unit's " +
+                      limits::value_text(value[1]) + " km2 puts " +
+                      limits::value_text(static_cast<float>(on_hru)) + " km2 on HRU " +
+                      std::to_string(j) + ", whose area is " + limits::value_text(HRU_KM(j)) +
+                      " km2");
     HRU_RUFR(u, j) = share;
     sum += static_cast<double>(share);
   }

@@ -504,6 +504,12 @@ const std::vector<Case>& cases() {
          set_line(d / "sub2u1.rtu", 15, "    9   0.899429    | HRU 9: share of the unit's area");
          return Texts{"sub2u1.rtu, line 15", "routing unit", "add up to 0.9000"};
        }},
+      {"a routing unit's share on an HRU whose fraction left it almost no area",
+       Sample::Landscape,
+       [](const fs::path& d) {
+         set_line(d / "h8.hru", 2, "         -0.0002    | HRU_FR");
+         return Texts{"sub2u1.rtu, line 14", "HRU share of the routing unit", "HRU 8"};
+       }},
       {"a pond larger at its principal spillway than at its emergency spillway", Sample::Daily,
        [](const fs::path& d) {
          set_line(d / "sub1.pnd", 3, "           0.500    | PND_FR");

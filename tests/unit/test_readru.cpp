@@ -121,6 +121,19 @@ TEST_F(ReadRu, SameUnitInTwoSubbasinsKeepsBothShares) {
   EXPECT_EQ(RU_K(2, 1), 0.6f * 0.30f + 0.3f * 0.20f + 0.1f * 0.10f);
 }
 
+// The unit's part on an HRU (share times the unit's 3.5 km2) lies within
+// the HRU, up to 1 % over for rounded shares.
+TEST_F(ReadRu, UnitPartLargerThanItsHruEndsTheRun) {
+  HRU_KM(5) = 0.7f;
+  HRU_KM(6) = 1.75f;
+  HRU_KM(7) = 1.05f;
+  run(2, 1, unit_file("60", {"5 0.2", "6 0.505", "7 0.295"}));  // 1.7675 km2 on 1.75
+  EXPECT_EQ(HRU_RUFR(1, 6), 0.505f);
+  const std::string m = fails(2, 1, unit_file("60", {"5 0.3", "6 0.5", "7 0.2"}));
+  EXPECT_NE(m.find("unit.ru, line 12"), std::string::npos) << m;
+  EXPECT_NE(m.find("1.05 km2 on HRU 5, whose area is 0.7"), std::string::npos) << m;
+}
+
 // HRU lines numbered within the subbasin name the same HRUs; shares off
 // 1 by up to 0.01 are rounding.
 TEST_F(ReadRu, HruNumbersOfTheSubbasinAndRoundedSharesPass) {
