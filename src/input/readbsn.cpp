@@ -260,7 +260,12 @@ void READBSN() {
   limits::require_at_most(f, f.line_number(), "NO3_PERC_COEF", NO3_PERC_COEF, 1.0f);
   r.value("P_PERC_COEF", P_PERC_COEF);
   limits::require_at_most(f, f.line_number(), "P_PERC_COEF", P_PERC_COEF, limits::kFastestRate);
+  // Phosphorus partitioning (m3/t, near 100 to 200; 0 or less asks for the
+  // default): the depth of water holding the surface layer's soluble
+  // phosphorus is the soil mass times it, which beyond 1e6 leaves the real
+  // range.
   r.value("P_PART_COEF", P_PART_COEF);
+  limits::require_at_most(f, f.line_number(), "P_PART_COEF", P_PART_COEF, limits::kFastestRate);
   r.value("P_AVAIL_INDEX", P_AVAIL_INDEX);
   // Soluble phosphorus is the share P_AVAIL_INDEX of soluble plus active at
   // equilibrium: a share of 1 or more leaves no active pool (the ratio of the

@@ -557,6 +557,16 @@ const std::vector<Case>& cases() {
          set_line(d / "basins.bsn", 115, "          1.0E38    | OVR_DETACH_ADJ");
          return Texts{"basins.bsn, line 115", "OVR_DETACH_ADJ"};
        }},
+      {"a phosphorus partitioning coefficient of 1e38", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "basins.bsn", 32, "          1.0E38    | P_PART_COEF");
+         return Texts{"basins.bsn, line 32", "P_PART_COEF"};
+       }},
+      {"a pothole tile outflow of -1e38 mm a day", Sample::Landscape,
+       [](const fs::path& d) {
+         set_line(d / "h7.hru", 19, "         -1.0E38    | POT_TILEMM");
+         return Texts{"h7.hru, line 19", "POT_TILEMM"};
+       }},
       // Refusals that named no file, the wrong file, or no line.
       {"a constant recorded-load command without a file name", Sample::Daily,
        [](const fs::path& d) {
