@@ -91,13 +91,19 @@ def scan_table(path, lines, head, last, width, row):
 
 def scan_plain(path, lines):
     found = []
+    # hyd.out starts each line with six identifiers of the command (its code,
+    # store, three numbers and the subbasin's map number), which a command
+    # line may give below 0 (a code the list passes over, a map number).
+    identifiers = 6 if os.path.basename(path) == "hyd.out" else 0
     for n, line in enumerate(lines, 1):
         if ASTERISKS.search(line):
             found.append(("asterisk", path, n, "", line.strip()[:60]))
         s = line.strip()
         if not s or not (s[0].isdigit() or s[0] == "-" or s[0] == "."):
             continue
-        for m in NUMBER.finditer(line):
+        for k, m in enumerate(NUMBER.finditer(line)):
+            if k < identifiers:
+                continue
             if float(m.group().replace("D", "E").replace("d", "e")) < 0:
                 found.append(("negative", path, n, "column %d" % (m.start() + 1), m.group()))
     return found

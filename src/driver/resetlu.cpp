@@ -136,8 +136,11 @@ void follow_routing_units(const std::vector<float>& old_fr) {
 
 void check_land_use_files() {
   const int last_year = CUR_YEAR + YEARS_TOTAL - 1;
+  // Year 0 is an update the table does not give (or gives no date): none,
+  // whatever the run's first year.
   for (int n = 1; n <= FNAME.size(); ++n)
-    if (IYR_LUP(n) >= CUR_YEAR && IYR_LUP(n) <= last_year) read_fractions(FNAME(n).str(), n);
+    if (IYR_LUP(n) != 0 && IYR_LUP(n) >= CUR_YEAR && IYR_LUP(n) <= last_year)
+      read_fractions(FNAME(n).str(), n);
 }
 
 void RESETLU() {

@@ -12,6 +12,7 @@
 
 #include "base/fatal.hpp"
 #include "input/input.hpp"
+#include "input/value_limits.hpp"
 #include "io/format.hpp"
 #include "io/output_units.hpp"
 #include "state/modparm.hpp"
@@ -195,6 +196,12 @@ void retention_irrigation(int s) {
       if (RI_EVRSV(s, k) <= 0.0f) RI_EVRSV(s, k) = 0.1f;
       if (RI_DEP(s, k) <= 1.0f) RI_DEP(s, k) = 1.0f;
     }
+    // The basin starts with at most the water it holds.
+    if (!(RI_QI(s, k) <= RI_VOL(s, k)))
+      fatal_input(RI_FILE_NAME.trimmed(), bmp_value_line("RI_QI"), "RI_QI",
+                  "basin " + std::to_string(k) + " starts holding " +
+                      limits::value_text(RI_QI(s, k)) + " m3, more than its volume of " +
+                      limits::value_text(RI_VOL(s, k)) + " m3");
     // Pumping starts 12 h after the rain; a drawdown of 12 h or less pumps a
     // full basin in one step.
     require_fits(RI_FILE_NAME, "RI_DD",

@@ -92,6 +92,16 @@ void open_named(const Command& c, io::InFile& f, const Text<13>& name, std::stri
               "\"" + lower.str() + "\" cannot be opened (missing or unreadable)");
 }
 
+// A command whose records come from its file needs the file's name: a
+// blank field is refused at the continuation line that should name it.
+void require_input_name(const Command& c, const Text<13>& name, std::string_view what) {
+  if (!lower_name(name).blank()) return;
+  fatal_input(c.fig.name(), c.line + 1, what,
+              "the file-name field (columns 11-23) is blank: the " + std::string(c.name) +
+                  " command of line " + std::to_string(c.line) + " reads its records from the " +
+                  std::string(what) + " named here");
+}
+
 // Label of a record series: the name as written up to its first ".", cut or
 // padded to 10 characters; blank without a "." or when the name starts with one.
 Text<10> series_label(const Text<13>& name) {
@@ -106,6 +116,7 @@ void open_daily_input(const Command& c, std::vector<io::InFile>& files, io::DayI
                       int heading_lines, std::string_view what, std::string_view table) {
   in_table(c, "first number", INUM1S(c.n), static_cast<int>(files.size()), table);
   const Text<13> name = name_field(continuation(c), 11);
+  require_input_name(c, name, what);
   io::InFile& f = files[static_cast<std::size_t>(INUM1S(c.n) - 1)];
   if (f.is_open())
     std::printf(" %s %d of line %d of %s is named again; the earlier file is closed\n",
@@ -291,6 +302,7 @@ void record_series(const Command& c, int capacity, const char* table, void (*rea
   store_in_table(c, "hydrograph store", IHOUTS(n));
   in_table(c, "first number", INUM1S(n), capacity, table);
   const Text<13> name = name_field(continuation(c), 11);
+  require_input_name(c, name, "recorded-load file");
   if (labels) (*labels)(IHOUTS(n)) = series_label(name);
   DAY_OF_YEAR = INUM1S(n);
   open_named(c, io::REC_FILE, name, "recorded-load file");

@@ -29,6 +29,13 @@ void READHRU();       // HRU general file of HRU CUR_HRU
 void READGW();        // groundwater file of HRU CUR_HRU
 void READSDR();       // tile-drain file of HRU CUR_HRU
 void READSEPTICBZ();  // septic system file of HRU CUR_HRU
+// The lines of the septic file of HRU `hru` that gave its biozone's depth
+// and thickness (0: the file ended before them), for the soil reader's
+// refusals of a biozone its profile cannot hold.
+struct SepticBiozoneLines {
+  int hru = 0, bz_z = 0, bz_thk = 0;
+};
+extern SepticBiozoneLines SEPTIC_BZ_LINES;
 void READCHM();       // soil chemical file of HRU CUR_HRU
 void READMGT();       // management file of HRU CUR_HRU: header values and the operation schedule
 void READSOL();       // soil file of HRU CUR_HRU and the set-up of its profile

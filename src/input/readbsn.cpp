@@ -254,10 +254,18 @@ void READBSN() {
   limits::require_at_most(f, f.line_number(), "N_UPTAKE_DIST", N_UPTAKE_DIST, 100.0f);
   r.value("P_UPTAKE_DIST", P_UPTAKE_DIST);
   limits::require_at_most(f, f.line_number(), "P_UPTAKE_DIST", P_UPTAKE_DIST, 100.0f);
+  // The nitrate concentration of the runoff as a share of the percolate's
+  // (0 or less asks for the default): a share, at most 1.
   r.value("NO3_PERC_COEF", NO3_PERC_COEF);
+  limits::require_at_most(f, f.line_number(), "NO3_PERC_COEF", NO3_PERC_COEF, 1.0f);
   r.value("P_PERC_COEF", P_PERC_COEF);
   limits::require_at_most(f, f.line_number(), "P_PERC_COEF", P_PERC_COEF, limits::kFastestRate);
+  // Phosphorus partitioning (m3/t, near 100 to 200; 0 or less asks for the
+  // default): the depth of water holding the surface layer's soluble
+  // phosphorus is the soil mass times it, which beyond 1e6 leaves the real
+  // range.
   r.value("P_PART_COEF", P_PART_COEF);
+  limits::require_at_most(f, f.line_number(), "P_PART_COEF", P_PART_COEF, limits::kFastestRate);
   r.value("P_AVAIL_INDEX", P_AVAIL_INDEX);
   // Soluble phosphorus is the share P_AVAIL_INDEX of soluble plus active at
   // equilibrium: a share of 1 or more leaves no active pool (the ratio of the
@@ -323,8 +331,12 @@ void READBSN() {
   // more it would leave the real range between 20 and 70 degrees C.  A value
   // of 0 or less asks for the default.
   limits::require_at_most(f, f.line_number(), "BACT_TEMP_ADJ", BACT_TEMP_ADJ, 2.0f);
+  // The shares of the bacteria on the foliage that the rain washes off.
   r.value("BACTP_WASHOFF_FRAC", BACTP_WASHOFF_FRAC);
+  limits::require_within(f, f.line_number(), "BACTP_WASHOFF_FRAC", BACTP_WASHOFF_FRAC, 0.0f, 1.0f);
   r.value("BACTLP_WASHOFF_FRAC", BACTLP_WASHOFF_FRAC);
+  limits::require_within(f, f.line_number(), "BACTLP_WASHOFF_FRAC", BACTLP_WASHOFF_FRAC, 0.0f,
+                         1.0f);
   r.value("BACTP_PLT_DIE", BACTP_PLT_DIE);
   bacteria_rate("BACTP_PLT_DIE", BACTP_PLT_DIE);
   r.value("BACTP_PLT_GROW", BACTP_PLT_GROW);
@@ -416,11 +428,16 @@ void READBSN() {
   r.opt_word_title();  // line 108
   r.opt_code_list();   // line 109
   r.opt_word_title();  // line 110
-  r.opt(OVR_SPLASH_ATTEN);
-  r.opt(OVR_DETACH_COEF);
-  r.opt(OVR_DETACH_EXP);
+  // Sub-daily overland erosion: the splash attenuation and the detachment
+  // coefficient are rates, never negative (a negative attenuation would
+  // grow the splash without bound); the detachment goes with the shear
+  // stress to a power of about 1 to 2.5, and its adjustment is a factor of
+  // about 1: beyond 5 and 100 the detachment leaves the real range.
+  r.opt("OVR_SPLASH_ATTEN", OVR_SPLASH_ATTEN, 0.0f, limits::kFastestRate);
+  r.opt("OVR_DETACH_COEF", OVR_DETACH_COEF, 0.0f, limits::kFastestRate);
+  r.opt("OVR_DETACH_EXP", OVR_DETACH_EXP, 0.0f, 5.0f);
   r.opt(SUBDAILY_CH_EROSION_OPTION);
-  r.opt(OVR_DETACH_ADJ);
+  r.opt("OVR_DETACH_ADJ", OVR_DETACH_ADJ, 0.0f, 100.0f);
   r.opt(SED_MEDIAN_DIAM);
   r.opt(SED_SIZE_GSD);
   r.opt(RE_DEFAULT);

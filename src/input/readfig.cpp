@@ -103,6 +103,28 @@ void store_command_line(const io::InFile& f, const std::string& line, int n) {
   INUM8S(n) = exactly(flag3, "  0") ? 0 : 1;
 }
 
+bool all_blank(std::string_view text) {
+  return text.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
+// A blank command code reads as 0, the finish command.  At the end of the
+// file it finishes the list; with command lines after it (a code lost or
+// shifted out of its columns) it would end the routing there, silently
+// leaving the later commands unrun: refused at its line.
+void refuse_blank_code_before_commands(io::InFile& f, const std::string& line) {
+  if (!all_blank(field_text(line, 11, 6))) return;
+  const int blank_line = f.line_number();
+  while (f.next_line()) {
+    const std::string& next = f.current();
+    if ((!next.empty() && next[0] == '*') || all_blank(next)) continue;
+    fatal_input(f.name(), blank_line, "command code",
+                columns(11, 6) + " are blank, which reads as the finish command, but line " +
+                    std::to_string(f.line_number()) +
+                    " holds a further command line; a list ends with code 0 after its last"
+                    " command");
+  }
+}
+
 }  // namespace
 
 void READFIG() {
@@ -124,7 +146,10 @@ void READFIG() {
     const int n = CUR_COMMAND;
     store_command_line(f, line, n);
     COMMAND_COUNT += 1;
-    if (ICODES(n) == 0) break;
+    if (ICODES(n) == 0) {
+      refuse_blank_code_before_commands(f, line);
+      break;
+    }
     fig::set_up_command(f, n);
   }
   fig::check_transfers(f);

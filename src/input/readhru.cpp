@@ -82,7 +82,8 @@ void READHRU() {
   r.opt("FLD_FR", FLD_FR(h), 0.0f, 1.0f);
   r.opt("RIP_FR", RIP_FR(h), 0.0f, 1.0f);
   r.opt_text();
-  r.opt_at_most("POT_TILEMM", POT_TILEMM(h), depth_mm);
+  // A tile outflow below 0 would put water into the pothole from nowhere.
+  r.opt("POT_TILEMM", POT_TILEMM(h), 0.0f, depth_mm);
   r.opt_at_most("POT_VOLXMM", POT_VOLXMM(h), depth_mm);
   r.opt("POT_VOLMM", POT_VOLMM(h), 0.0f, depth_mm);
   const int pot_vol_line = r.line();

@@ -23,7 +23,8 @@
 // planting, harvest and kill or tillage must lie below 100.  The amounts,
 // shares, harvest indices, efficiencies and depths an operation gives must
 // be ones a field can have: no negative amount, no amount beyond a
-// metre-deep layer of the product over the hectare, shares within 0..1,
+// metre-deep layer of the product over the hectare (and no fertiliser or
+// manure beyond the heaviest manure spreading), shares within 0..1,
 // harvest indices at most those the plant database allows; a value the
 // operation gives a meaning at 0 or less keeps it.
 #include <algorithm>
@@ -36,6 +37,7 @@
 #include "input/value_limits.hpp"
 #include "io/format.hpp"
 #include "io/numparse.hpp"
+#include "io/infile.hpp"
 #include "state/calendar.hpp"
 #include "state/modparm.hpp"
 
@@ -302,10 +304,11 @@ void check_curve_number(float cn, const std::string& file, int line) {
 // leaf area and biomass target, the thresholds of automatic irrigation and
 // fertilisation) keep that meaning.  A planting's initial biomass is read
 // only with a leaf area above 0.
-void check_values(const OperationLine& op, const std::string& file, int line) {
+void check_values(const OperationLine& op, const io::InFile& file, int line) {
   using limits::require_at_most;
   using limits::require_within;
   const float kg = limits::kHeaviestLoadKgHa;
+  const float spread = limits::kHeaviestApplicationKgHa;
   const float rate = limits::kFastestRate;
   constexpr float kHarvestIndex = 100.0f;  // the plant database's HVSTI ceiling
   constexpr float kLeafArea = 10.0f;       // the ceiling of a leaf area index
@@ -323,7 +326,7 @@ void check_values(const OperationLine& op, const std::string& file, int line) {
       require_within(file, line, "irrigation surface runoff share", op.p7, 0.0f, 1.0f);
       break;
     case 3:
-      require_within(file, line, "fertiliser amount", op.p4, 0.0f, kg);
+      require_within(file, line, "fertiliser amount", op.p4, 0.0f, spread);
       require_at_most(file, line, "fertiliser surface share", op.p5, 1.0f);
       break;
     case 4:
@@ -341,7 +344,7 @@ void check_values(const OperationLine& op, const std::string& file, int line) {
     case 9:
       require_within(file, line, "biomass eaten", op.p4, 0.0f, kg);
       require_within(file, line, "biomass trampled", op.p5, 0.0f, kg);
-      require_at_most(file, line, "manure amount", op.p6, kg);
+      require_at_most(file, line, "manure amount", op.p6, spread);
       break;
     case 10:
       require_at_most(file, line, "water stress threshold", op.p4, limits::kDeepestMm);
@@ -351,7 +354,7 @@ void check_values(const OperationLine& op, const std::string& file, int line) {
       break;
     case 11:
       require_at_most(file, line, "nitrogen stress threshold", op.p4, 1.0f);
-      require_at_most(file, line, "largest fertiliser application", op.p5, kg);
+      require_at_most(file, line, "largest fertiliser application", op.p5, spread);
       require_at_most(file, line, "yearly fertiliser amount", op.p6, kg);
       require_at_most(file, line, "fertiliser efficiency", op.p7, rate);
       require_at_most(file, line, "fertiliser surface share", op.p8, 1.0f);
@@ -361,7 +364,7 @@ void check_values(const OperationLine& op, const std::string& file, int line) {
       require_within(file, line, "share swept", op.p5, 0.0f, 1.0f);
       break;
     case 14:
-      require_within(file, line, "fertiliser amount", op.p4, 0.0f, kg);
+      require_within(file, line, "fertiliser amount", op.p4, 0.0f, spread);
       break;
     case 15:
       require_within(file, line, "pesticide amount", op.p4, 0.0f, kg);
@@ -448,7 +451,7 @@ void read_mgt_schedule(io::InFile& f, int j) {
     check_operation_day(op, file, line);
     if (op.code != kSeparator) order.check(op, file, line);
     check_operation_entries(op, file, line);
-    check_values(op, file, line);
+    check_values(op, f, line);
     schedule.add(op, line);
     if (op.code == 1) add_planting(j, op.p1, file, line);
     if (op.code == 4 || op.code == 15) {

@@ -121,31 +121,136 @@ void store_parameters(const PracticeRecord& r, int e, int h) {
   }
 }
 
-// A curve number a practice gives must lie below 100 (at 100 the soil
-// retains nothing and the runoff parameters cannot be derived), and a plant
-// update must name an entry of the plant database.
-void check_practice(const PracticeRecord& r, const io::InFile& f) {
-  // The support-practice factor of terraces and contouring is the share of
-  // the soil loss left: a fraction.
-  if (r.code == 1) limits::require_within(f, f.line_number(), "TERR_P", r.r8, 0.0f, 1.0f);
-  if (r.code == 3) limits::require_within(f, f.line_number(), "CONT_P", r.r9, 0.0f, 1.0f);
-  float cn = 0.0f;
+// Bounds of the practices themselves.
+constexpr float kMillimetreM = 0.001f;
+// A curve number runs from 1 to 100; at 100 the soil retains nothing and
+// the runoff parameters cannot be derived, below 1 the retention would pass
+// the largest real.
+constexpr float kLowestCurveNumber = 1.0f;
+// Manning's roughness: from a smooth lined channel (about 0.01) to the
+// roughest overland flow, as the HRU reader bounds `OV_N`.
+constexpr float kSmoothestN = 0.001f;
+constexpr float kRoughestN = 10.0f;
+// Slope of a waterway (m/m): from 0.1 mm over the Earth's circumference to
+// a wall rising ten metres a metre.
+constexpr float kFlattestSlope = 1.0e-4f / limits::kEarthCircumferenceM;
+constexpr float kSteepestSlope = 10.0f;
+// Shortest drain time (hours): below a few seconds the lag factor's
+// exponent would pass the largest real.
+constexpr float kShortestDrainHours = 0.001f;
+// Transport coefficient of a waterway: at 10 the water would carry ten
+// tonnes of sediment a cubic metre at 1 m/s, beyond the sediment itself.
+constexpr float kLargestTransportCoefficient = 10.0f;
+// A filter strip takes the runoff of its field: one larger than the field
+// (a field-to-strip area ratio below 1) is no filter strip, and towards 0
+// the strip's area would pass the largest real.
+constexpr float kSmallestFilterRatio = 1.0f;
+
+// The value `v` of `item` on the current line, where above 0 (0 and below
+// keep the default or "none" the practice gives them), lies within lo..hi.
+void given_within(const io::InFile& f, const char* item, float v, float lo, float hi) {
+  if (v > 0.0f) limits::require_within(f, f.line_number(), item, v, lo, hi);
+}
+
+// The grassed waterway fits on its HRU: its top width times its length
+// (the default length is the side of a square HRU) is at most the HRU's
+// area.
+void check_waterway_area(const io::InFile& f, float width_m, float length_km, int h) {
+  const double area_m2 = static_cast<double>(width_m) * static_cast<double>(length_km) * 1000.0;
+  const double hru_m2 = static_cast<double>(HRU_KM(h)) * 1.0e6;
+  if (!(width_m > 0.0f) || area_m2 <= hru_m2) return;
+  fatal_input(f.name(), f.line_number(), "GWATW",
+              "the waterway of top width " + limits::value_shown(f, f.line_number(), width_m) +
+                  " m and length " + limits::value_text(length_km) + " km covers " +
+                  limits::value_text(static_cast<float>(area_m2)) +
+                  " m2, more than its HRU's area of " +
+                  limits::value_text(static_cast<float>(hru_m2)) + " m2");
+}
+
+// The values the practice of code `r.code` takes, each within what a field
+// and its practice can have; a plant update must name an entry of the plant
+// database.
+void check_practice(const PracticeRecord& r, const io::InFile& f, int h) {
+  const int line = f.line_number();
+  const auto fraction = [&](const char* item, float v) {
+    limits::require_within(f, line, item, v, 0.0f, 1.0f);
+  };
+  const auto percent = [&](const char* item, float v) {
+    limits::require_within(f, line, item, v, 0.0f, 100.0f);
+  };
+  // A curve number given (above `none`, at or below which the practice keeps
+  // the HRU's own) lies within 1 to below 100; codes 3, 5 and 6 give no
+  // meaning to a negative one.
+  const auto curve_number = [&](const char* item, float cn, float none) {
+    if (none == 0.0f && cn < 0.0f) limits::require_not_negative(f, line, item, cn);
+    if (cn <= none) return;
+    if (!(cn < 100.0f))
+      fatal_input(f.name(), line, item,
+                  "the curve number " + limits::value_shown(f, line, cn) + " is not below 100");
+    if (cn < kLowestCurveNumber) limits::require_within(f, line, item, cn, kLowestCurveNumber, 100.0f);
+  };
   switch (r.code) {
-    case 1: case 5: cn = r.r9; break;
-    case 3: case 6: cn = r.r8; break;
+    case 1:  // the support-practice factor is the share of the soil loss left
+      fraction("TERR_P", r.r8);
+      curve_number("TERR_CN", r.r9, 1.0e-6f);
+      limits::require_at_most(f, line, "TERR_SL", r.r10, limits::kEarthCircumferenceM);
+      break;
+    case 2:
+      limits::require_at_most(f, line, "DRAIN_D", r.r8, limits::kDeepestMm);
+      given_within(f, "DRAIN_T", r.r9, kShortestDrainHours, limits::kFastestRate);
+      limits::require_at_most(f, line, "DRAIN_G", r.r10, limits::kFastestRate);
+      limits::require_at_most(f, line, "DRAIN_IDEP", r.r11, limits::kDeepestMm);
+      break;
+    case 3:
+      curve_number("CONT_CN", r.r8, 0.0f);
+      fraction("CONT_P", r.r9);
+      break;
+    case 4:  // 0 and below keep their clamps: no strip, the default shares
+      given_within(f, "FILTER_RATIO", r.r7, kSmallestFilterRatio, limits::kEarthLandHa);
+      limits::require_at_most(f, line, "FILTER_CON", r.r8, 1.0f);
+      limits::require_at_most(f, line, "FILTER_CH", r.r9, 1.0f);
+      break;
+    case 5:
+      given_within(f, "STRIP_N", r.r8, kSmoothestN, kRoughestN);
+      curve_number("STRIP_CN", r.r9, 0.0f);
+      fraction("STRIP_P", r.r11);
+      break;
+    case 6:
+      curve_number("FIRE_CN", r.r8, 0.0f);
+      break;
+    case 7: {  // 0 and below take the waterway's defaults
+      given_within(f, "GWATN", r.r7, kSmoothestN, kRoughestN);
+      given_within(f, "GWATSPCON", r.r8, 0.0f, kLargestTransportCoefficient);
+      given_within(f, "GWATD", r.r9, kMillimetreM, limits::kOceanDepthM);
+      given_within(f, "GWATW", r.r10, kMillimetreM, limits::kEarthCircumferenceM);
+      given_within(f, "GWATL", r.r11, 0.0f, limits::kEarthCircumferenceKm);
+      given_within(f, "GWATS", r.r12, kFlattestSlope, kSteepestSlope);
+      check_waterway_area(f, r.r10, r.r11 > 0.0f ? r.r11 : std::sqrt(HRU_KM(h)), h);
+      break;
+    }
     case 8: {
       const int largest = std::min(PLANT_DB_MAX, CPNM.size());
       if (r.iparm < 1 || r.iparm > largest)
-        fatal_input(f.name(), f.line_number(), "plant of the update",
+        fatal_input(f.name(), line, "plant of the update",
                     "the plant number " + std::to_string(r.iparm) +
                         " lies outside the database's entries 1 to " + std::to_string(largest));
-      return;
+      // As the plant database bounds them: a harvest index up to its
+      // ceiling of 100, a leaf area index up to the ceiling 10 of BLAI.
+      limits::require_within(f, line, "HI_UPD", r.r8, 0.0f, 100.0f);
+      limits::require_within(f, line, "LAIMX_UPD", r.r9, 0.0f, 10.0f);
+      break;
     }
-    default: return;
+    case 10:  // removal percentages of a BMP in service
+      if (r.iparm != 1) break;
+      percent("RO_BMP_SED", r.r7);
+      percent("RO_BMP_PP", r.r8);
+      percent("RO_BMP_SP", r.r9);
+      percent("RO_BMP_PN", r.r11);
+      percent("RO_BMP_SN", r.r12);
+      percent("RO_BMP_BAC", r.r13);
+      break;
+    default: break;
   }
-  if (!(cn < 100.0f))
-    fatal_input(f.name(), f.line_number(), "curve number",
-                "the curve number " + std::to_string(cn) + " is not below 100");
 }
 
 // Ends the run at the practice of line `line`, dated before the run's first
@@ -224,7 +329,7 @@ void READOPS() {
     IOPDAY(e, h) = JDT(NDAYS, r.day, r.month);
     IOPYR(e, h) = r.year;
     MGT_OPS(e, h) = r.code;
-    check_practice(r, f);
+    check_practice(r, f, h);
     store_parameters(r, e, h);
   }
   f.close();

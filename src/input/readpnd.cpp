@@ -113,6 +113,29 @@ class PondReader {
     value(v);
     if (more_) limits::require_at_most(f_, line(), item, v, hi);
   }
+  // The pond's surface at its principal spillway (`psa`, ha, read on line
+  // `psa_line`) lies within its surface at the emergency spillway where
+  // that is given, and neither is larger than the subbasin the pond lies
+  // in (where its area is known): a larger one would take more water than
+  // the subbasin has.
+  void check_pond_areas(float psa, int psa_line, float esa, int esa_line) const {
+    const float sub_ha = SUB_KM(DAY_OF_YEAR) * 100.0f;
+    const auto refuse_beyond_subbasin = [&](const char* item, int line, float a) {
+      if (line == 0 || !(sub_ha > 0.0f) || a <= sub_ha) return;
+      fatal_input(f_.name(), line, item,
+                  "the pond surface of " + limits::value_shown(f_, line, a) +
+                      " ha is larger than its subbasin of " + limits::value_text(sub_ha) + " ha");
+    };
+    refuse_beyond_subbasin("PND_PSA", psa_line, psa);
+    refuse_beyond_subbasin("PND_ESA", esa_line, esa);
+    if (psa_line == 0 || esa_line == 0 || !(esa > 0.0f) || psa <= esa) return;
+    fatal_input(f_.name(), psa_line, "PND_PSA",
+                "the pond surface at the principal spillway, " +
+                    limits::value_shown(f_, psa_line, psa) +
+                    " ha, is larger than the surface at the emergency spillway, " +
+                    limits::value_shown(f_, esa_line, esa) + " ha (line " +
+                    std::to_string(esa_line) + ")");
+  }
   // A share of the HRU area: outside 0..1 ends the run.
   void share(std::string_view item, float& v) {
     value(v);
@@ -133,8 +156,13 @@ void read_records(PondReader& r, PondFile& p) {
   // beyond the Earth's land and water; the coefficients at or below 0 take
   // their defaults.
   r.limited("PND_PSA", p.pnd_psa, 0.0f, limits::kEarthLandHa);
+  const int psa_line = r.more() ? r.line() : 0;
   r.limited("PND_PVOL", p.pnd_pvol, 0.0f, limits::kEarthWater1e4M3);
   r.limited("PND_ESA", p.pnd_esa, 0.0f, limits::kEarthLandHa);
+  const int esa_line = r.more() ? r.line() : 0;
+  // Without a share of the HRUs draining to it the pond is off and its
+  // sizes are not used.
+  if (p.pnd_fr > 0.0f) r.check_pond_areas(p.pnd_psa, psa_line, p.pnd_esa, esa_line);
   r.limited("PND_EVOL", p.pnd_evol, 0.0f, limits::kEarthWater1e4M3);
   r.limited("PND_VOL", p.pnd_vol, 0.0f, limits::kEarthWater1e4M3);
   r.limited("PND_SED", p.pnd_sed, 0.0f, limits::kPureConcentration);

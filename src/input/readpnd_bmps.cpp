@@ -219,7 +219,10 @@ bool read_wet_pond_file(io::InFile& f) {
   r.value(WTP_IYR(s));
   r.value_at_most("WTP_K", WTP_K(s), limits::kFastestRate);
   r.value(WTP_EVRSV(s));
-  r.value("WTP_HYDEFF", WTP_HYDEFF(s), 0.0f, limits::kFastestRate);
+  // The settling formula divides by the factor: 0 gives no settling by it,
+  // and a factor given is at least a hundredth (about one fully mixed
+  // basin for 1; a pond settling as a hundredth of that settles nothing).
+  r.value_or_default("WTP_HYDEFF", WTP_HYDEFF(s), 0.01f, limits::kFastestRate, false);
   r.value("WTP_DP", WTP_DP(s), 0.0f, kLargestGrainMm);
   r.value("WTP_QI", WTP_QI(s), 0.0f, limits::kEarthWaterM3);
   r.value("WTP_SEDI", WTP_SEDI(s), 0.0f, limits::kPureConcentration);

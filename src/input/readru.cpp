@@ -4,6 +4,10 @@
 //
 // The shares are kept under the watershed number of each HRU, so that units
 // of the same number in different subbasins keep their own shares.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
 #include "base/fatal.hpp"
 #include "input/input.hpp"
 #include "input/value_limits.hpp"
@@ -47,18 +51,54 @@ void READRU() {
   limits::require_within(f, value_line[3], "RU_OVS", value[3], 0.0f, 10.0f);
   if (value[2] < 1.0e-6f) value[2] = 50.0f;  // overland slope length (m)
 
-  // One line per HRU of the subbasin: an HRU number (not used) and the share.
+  // One line per HRU of the subbasin, in the subbasin's order: the HRU's
+  // number and its share.  The share goes by position, so the number must
+  // name the HRU of that position, by its number in the watershed or in the
+  // subbasin: lines in another order would put a unit's area on HRUs too
+  // small to hold it.
   const int first = HRU1(s);
   const int count = HRUTOT(s);
   if (count > 0 && !f.is_open())
     fatal_input(f.name(), 0, "routing-unit file", "the file cannot be opened");
+  double sum = 0.0;
+  int first_line = 0;
   for (int k = 1; k <= count; ++k) {
     int hru = 0;
     float share = 0.0f;
     io::read_list_required(f, "HRU share of the routing unit", hru, share);
+    if (k == 1) first_line = f.line_number();
+    const int j = first + k - 1;
+    if (hru != j && hru != k)
+      fatal_input(f.name(), f.line_number(), "HRU number of the routing unit",
+                  "the line names HRU " + std::to_string(hru) + " where its position gives the "
+                  "share to HRU " + std::to_string(j) + " (HRU " + std::to_string(k) +
+                  " of subbasin " + std::to_string(s) +
+                  "): the HRU lines follow the subbasin's HRUs in order");
     limits::require_within(f, f.line_number(), "HRU share of the routing unit", share, 0.0f,
                            1.0f);
-    HRU_RUFR(u, first + k - 1) = share;
+    // The unit's part on the HRU lies within the HRU (1 % over for shares
+    // rounded in the file): more would route water the HRU never had.
+    const double on_hru = static_cast<double>(share) * static_cast<double>(value[1]);
+    if (HRU_KM(j) > 0.0f && on_hru > static_cast<double>(HRU_KM(j)) * 1.01 + 1.0e-9)
+      fatal_input(f.name(), f.line_number(), "HRU share of the routing unit",
+                  "the share " + limits::value_shown(f, f.line_number(), share) + " of the unit's " +
+                      limits::value_text(value[1]) + " km2 puts " +
+                      limits::value_text(static_cast<float>(on_hru)) + " km2 on HRU " +
+                      std::to_string(j) + ", whose area is " + limits::value_text(HRU_KM(j)) +
+                      " km2");
+    HRU_RUFR(u, j) = share;
+    sum += static_cast<double>(share);
+  }
+  // The unit's area lies wholly in its HRUs: the shares add up to 1 (a
+  // sum off by more than 0.01 is a share mistyped or an HRU line lost).
+  if (count > 0 && std::fabs(sum - 1.0) > 0.01) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4f", sum);
+    fatal_input(f.name(), f.line_number(), "HRU shares of the routing unit",
+                "the shares of routing unit " + std::to_string(u) + " of subbasin " +
+                    std::to_string(s) + " on lines " + std::to_string(first_line) + " to " +
+                    std::to_string(f.line_number()) + " add up to " + text +
+                    "; they must add up to 1 within 0.01");
   }
   float erodibility = 0.0f;
   for (int k = 1; k <= count; ++k) {

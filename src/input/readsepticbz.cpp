@@ -37,8 +37,10 @@ namespace {
 
 // Densest matter (kg/m3): osmium.
 constexpr float kDensestMatter = 22600.0f;
-// Deepest daily effluent over a biozone (mm): a kilometre of water.
-constexpr float kDeepestEffluent = 1.0e6f;
+// Deepest daily effluent a biozone takes (mm): a household's effluent lies
+// about 10 mm deep a day on its drain field; a metre a day would flood any
+// soil a hundred times over.
+constexpr float kDeepestEffluent = 1000.0f;
 
 std::string depth_text(double d) {
   char buf[32];
@@ -50,6 +52,8 @@ void default_if_small(float& v, float d) {
   if (v <= 1.0e-6f) v = d;
 }
 }  // namespace
+
+SepticBiozoneLines SEPTIC_BZ_LINES;
 
 void READSEPTICBZ() {
   io::InFile& f = io::SEP_FILE;
@@ -99,8 +103,11 @@ void READSEPTICBZ() {
   // coefficients of the biozone: those at or below their small limit take
   // the defaults below, none lies beyond the bounds of the Earth and of
   // matter.
+  SEPTIC_BZ_LINES = {h, 0, 0};
   r.opt_at_most("BZ_Z", BZ_Z(h), limits::kOceanDepthM * 1000.0f);
+  if (r.more()) SEPTIC_BZ_LINES.bz_z = r.line();
   r.opt_at_most("BZ_THK", BZ_THK(h), limits::kOceanDepthM * 1000.0f);
+  if (r.more()) SEPTIC_BZ_LINES.bz_thk = r.line();
   r.opt(SEP_STRM_DIST(h));
   r.opt(SEP_DEN(h));
   r.opt_at_most("BIO_BD", BIO_BD(h), kDensestMatter);
@@ -133,7 +140,7 @@ void READSEPTICBZ() {
   // Daily effluent as a depth over the biozone (m3/day over m2, in mm).  A
   // system that never takes part in the simulation needs none.
   if (BZ_AREA(h) > 0.0f) {
-    // No soil takes a kilometre of water a day: a biozone so small that its
+    // No soil takes a metre of water a day: a biozone so small that its
     // effluent depth passes that is no drain field.
     const double depth = static_cast<double>(SPTQS(ISEP_TYP(h))) * static_cast<double>(SEP_CAP(h)) /
                          static_cast<double>(BZ_AREA(h)) * 1000.0;

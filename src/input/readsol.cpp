@@ -154,9 +154,15 @@ int read_depths(io::InFile& f, int j) {
 // its layer in I_SEP.
 void place_biozone(const std::string& soil_file, int j) {
   const std::string septic_file = file_label(io::SEP_FILE, "septic file");
+  const bool lines_known = SEPTIC_BZ_LINES.hru == j;
+  // The septic file's line of the biozone's depth (or thickness) holds what
+  // the profile cannot take; the message names the soil file too.
+  auto refuse_at = [&](int line, const char* item, const std::string& why) {
+    fatal_input(septic_file, lines_known ? line : 0, item,
+                why + " (soil file " + soil_file + " of HRU " + std::to_string(j) + ")");
+  };
   auto refuse = [&](const std::string& why) {
-    fatal("soil file " + soil_file + " and septic file " + septic_file + " of HRU " +
-          std::to_string(j) + ": " + why);
+    refuse_at(SEPTIC_BZ_LINES.bz_z, "BZ_Z", why);
   };
   int n = SOL_NLY(j);
   // A biozone reaching below the profile is moved up onto its bottom, or,
@@ -191,13 +197,16 @@ void place_biozone(const std::string& soil_file, int j) {
   n = SOL_NLY(j);
   for (int k = 2; k <= n; ++k)
     if (SOL_Z(k, j) <= SOL_Z(k - 1, j))
-      refuse("placing the septic biozone between " + mm(BZ_Z(j)) + " and " +
-             mm(bottom) + " mm leaves the bottom of layer " + std::to_string(k) +
-             " no deeper than that of layer " + std::to_string(k - 1) +
-             "; layers of the soil file near the biozone are thinner than 10 mm");
+      fatal_input(soil_file, 8, "SOL_Z",
+                  "placing the septic biozone of septic file " + septic_file + " between " +
+                      mm(BZ_Z(j)) + " and " + mm(bottom) + " mm leaves the bottom of layer " +
+                      std::to_string(k) + " no deeper than that of layer " +
+                      std::to_string(k - 1) +
+                      "; layers of the soil file near the biozone are thinner than 10 mm");
   if (I_SEP(j) < 2 || I_SEP(j) > n)
-    refuse("the bottom of the septic biozone (" + mm(bottom) +
-           " mm) lies below the soil profile");
+    refuse_at(SEPTIC_BZ_LINES.bz_thk, "BZ_THK",
+              "the bottom of the septic biozone (" + mm(bottom) +
+                  " mm) lies below the soil profile");
 }
 
 }  // namespace

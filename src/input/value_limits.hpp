@@ -44,6 +44,10 @@ inline constexpr float kFastestRate = 1.0e6f;
 // hectare at one time (kg/ha): a layer of it a metre deep over the whole
 // hectare.
 inline constexpr float kHeaviestLoadKgHa = 1.0e7f;
+// Largest amount of fertiliser or manure a field receives in one operation
+// or day (kg/ha): fresh manure, the heaviest, is spread at up to about
+// 100 t/ha.
+inline constexpr float kHeaviestApplicationKgHa = 1.0e5f;
 // Deepest water or soil depth of a land process (mm): the deepest ocean.
 inline constexpr float kDeepestMm = kOceanDepthM * 1000.0f;
 

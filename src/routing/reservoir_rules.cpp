@@ -48,6 +48,9 @@ float read_measured_outflow(io::InFile& f) {
   if (!blank && !io::detail::parse_float(field, true, 2, q))
     fatal_input(f.name(), f.line_number(), "daily outflow",
                 "columns 1-8 hold \"" + std::string(field) + "\", not a number");
+  // Kept with its text as written, which a refusal shows (two implied
+  // decimals read "1E38" as 1e36).
+  if (!blank) io::note_value_text(&f, q, field);
   // A measured outflow beyond all the water of the Earth in a day is no
   // measurement (m3/s).
   constexpr float kLargestOutflow = limits::kEarthWaterM3 / 86400.0f;

@@ -214,12 +214,11 @@ TEST_F(ReadBsn, FullFileWithSpecialCases) {
       {15, &POT_EVAP_LAI_MAX},    {16, &INIT_SW_FRAC},       {20, &SURQ_LAG_COEF},
       {21, &HALFHR_RAIN_ADJ},     {22, &CH_PEAK_RATE_ADJ},   {23, &BAGNOLD_COEF},
       {27, &HUMUS_MIN_RATE},     {29, &P_UPTAKE_DIST},
-      {30, &NO3_PERC_COEF},       {31, &P_PERC_COEF},        {32, &P_PART_COEF},
+      {31, &P_PERC_COEF},        {32, &P_PART_COEF},
       {34, &RESIDUE_DECAY_COEF},  {36, &PEST_PERC_COEF},
       {40, &BACTP_SOL_DIE},       {41, &BACTP_SOL_GROW},     {42, &BACTLP_SOL_DIE},
       {43, &BACTLP_SOL_GROW},     {44, &BACTP_SORB_DIE},     {45, &BACTP_SORB_GROW},
       {46, &BACTLP_SORB_DIE},     {47, &BACTLP_SORB_GROW},   {48, &BACT_PART_COEF},
-      {50, &BACTP_WASHOFF_FRAC}, {51, &BACTLP_WASHOFF_FRAC},
       {52, &BACTP_PLT_DIE},       {53, &BACTP_PLT_GROW},     {54, &BACTLP_PLT_DIE},
       {55, &BACTLP_PLT_GROW},     {61, &MUSKINGUM_X},
       {66, &RCH_EVAP_COEF},       {69, &CNCOEF_DEFAULT},     {70, &DENIT_RATE_COEF},
@@ -230,14 +229,23 @@ TEST_F(ReadBsn, FullFileWithSpecialCases) {
       {93, &GW_NO3_HALFLIFE_DEFAULT}, {95, &BC1_DEFAULT},    {96, &BC2_DEFAULT},
       {97, &BC3_DEFAULT},         {98, &BC4_DEFAULT},        {99, &RESIDUE_DECAY_MIN},
       {101, &CFACTOR_RESIDUE_COEF}, {102, &CH_SED_VEL_THRESHOLD}, {107, &UH_GAMMA_SHAPE},
-      {111, &OVR_SPLASH_ATTEN},   {112, &OVR_DETACH_COEF},   {113, &OVR_DETACH_EXP},
-      {115, &OVR_DETACH_ADJ},     {116, &SED_MEDIAN_DIAM},   {117, &SED_SIZE_GSD},
+      {111, &OVR_SPLASH_ATTEN},   {112, &OVR_DETACH_COEF},
+      {116, &SED_MEDIAN_DIAM},   {117, &SED_SIZE_GSD},
       {118, &RE_DEFAULT},         {119, &SDRAIN_DEFAULT},    {121, &PC_DEFAULT},
       {122, &LATKSATF_DEFAULT},   {126, &URBAN_ABSTR_MAX},   {129, &SSTMAXD_DEFAULT},
   };
   for (const auto& [line, v] : plain) EXPECT_EQ(*v, static_cast<float>(line) + 0.5f) << "line " << line;
   EXPECT_EQ(P_AVAIL_INDEX, 0.335f);  // line 33: an availability index, below 1
   EXPECT_EQ(BACT_TEMP_ADJ, 1.049f);  // line 49: a temperature adjustment, at most 2
+  // Shares, at most 1: the nitrate percolation coefficient and the wash-off
+  // fractions of the bacteria on the foliage.
+  EXPECT_EQ(NO3_PERC_COEF, 0.305f);        // line 30
+  EXPECT_EQ(BACTP_WASHOFF_FRAC, 0.505f);   // line 50
+  EXPECT_EQ(BACTLP_WASHOFF_FRAC, 0.515f);  // line 51
+  // The shear-stress exponent (at most 5) and the adjustment factor (at
+  // most 100) of the sub-daily overland detachment.
+  EXPECT_EQ(OVR_DETACH_EXP, 1.135f);  // line 113
+  EXPECT_EQ(OVR_DETACH_ADJ, 1.155f);  // line 115
   EXPECT_EQ(BAGNOLD_EXP, 2.45f);     // line 24: an exponent of the sediment capacity, at most 10
   EXPECT_EQ(NFIX_COEF, 0.885f);      // line 88: a weight, at most 1
   const std::pair<int, int*> ints[] = {

@@ -17,6 +17,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "edited_copy.hpp"
@@ -510,6 +511,139 @@ const std::vector<Case>& cases() {
          set_line(d / "sub2u1.rtu", 3, "      -2.800    | DARU_KM");
          return Texts{"sub2u1.rtu, line 3", "DARU_KM"};
        }},
+      // Practices, ponds and units with values beyond what a field holds.
+      {"a grassed waterway 1e38 km long", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "h2.ops", 2,
+                  "  5  1     2002  7    1                                   10.00000   1.0E38");
+         return Texts{"h2.ops, line 2", "GWATL", "1.0E38"};
+       }},
+      {"a filter strip of 1e38 times its field's area", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "h2.ops", 2, "  5  1     2002  4    1     1.E-38");
+         return Texts{"h2.ops, line 2", "FILTER_RATIO"};
+       }},
+      {"a fixed BMP removing 150 % of the sediment", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "h2.ops", 2, "  5  1     2002 10    1     150.00");
+         return Texts{"h2.ops, line 2", "RO_BMP_SED"};
+       }},
+      {"a wet pond hydraulic efficiency of 1e-38", Sample::UrbanBmps,
+       [](const fs::path& d) {
+         set_line(d / "sub1.wtp", 7, "  1.0e-38  | WTP_HYDEFF");
+         return Texts{"sub1.wtp, line 7", "WTP_HYDEFF"};
+       }},
+      {"a routing unit's HRU lines in another order", Sample::Landscape,
+       [](const fs::path& d) {
+         auto v = lines_of(d / "sub2u1.rtu");
+         std::swap(v[13], v[14]);  // the lines of HRUs 8 and 9
+         write_lines(d / "sub2u1.rtu", v);
+         return Texts{"sub2u1.rtu, line 14", "HRU number of the routing unit", "HRU 9"};
+       }},
+      {"a routing unit's HRU shares adding up to 0.9", Sample::Landscape,
+       [](const fs::path& d) {
+         set_line(d / "sub2u1.rtu", 15, "    9   0.899429    | HRU 9: share of the unit's area");
+         return Texts{"sub2u1.rtu, line 15", "routing unit", "add up to 0.9000"};
+       }},
+      {"a routing unit's share on an HRU whose fraction left it almost no area",
+       Sample::Landscape,
+       [](const fs::path& d) {
+         set_line(d / "h8.hru", 2, "         -0.0002    | HRU_FR");
+         return Texts{"sub2u1.rtu, line 14", "HRU share of the routing unit", "HRU 8"};
+       }},
+      {"a pond larger at its principal spillway than at its emergency spillway", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "sub1.pnd", 3, "           0.500    | PND_FR");
+         set_line(d / "sub1.pnd", 4, "          20.000    | PND_PSA");
+         set_line(d / "sub1.pnd", 5, "          10.000    | PND_PVOL");
+         set_line(d / "sub1.pnd", 6, "           5.000    | PND_ESA");
+         set_line(d / "sub1.pnd", 7, "          12.000    | PND_EVOL");
+         return Texts{"sub1.pnd, line 4", "PND_PSA", "line 6"};
+       }},
+      {"a pond larger than its subbasin", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "sub1.pnd", 3, "           0.500    | PND_FR");
+         set_line(d / "sub1.pnd", 4, "          2000.0    | PND_PSA");
+         set_line(d / "sub1.pnd", 5, "          10.000    | PND_PVOL");
+         return Texts{"sub1.pnd, line 4", "PND_PSA", "\"2000.0\"", "1250"};
+       }},
+      {"a septic effluent of 2270 mm a day on its biozone", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "h8.sep", 6, "             0.4    | BZ_AREA");
+         return Texts{"h8.sep, line 6", "BZ_AREA", "above 1000 mm"};
+       }},
+      {"a fertiliser application of 360 t/ha", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "cornsoy.mgt", 32, operation(4, 28, 3, 1, "360000.0", "0.20"));
+         return Texts{"cornsoy.mgt, line 32", "fertiliser amount", "100000"};
+       }},
+      {"a retention-irrigation basin starting with more water than it holds",
+       Sample::UrbanBmps,
+       [](const fs::path& d) {
+         set_line(d / "sub1.ri", 11, " 1.0e10 0    | RI_QI (m3)");
+         return Texts{"sub1.ri, line 11", "RI_QI", "basin 1"};
+       }},
+      {"a nitrate percolation coefficient of 1e38", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "basins.bsn", 30, "          1.0E38    | NO3_PERC_COEF");
+         return Texts{"basins.bsn, line 30", "NO3_PERC_COEF"};
+       }},
+      {"a wash-off fraction of 1e38 of the bacteria on the foliage", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "basins.bsn", 51, "          1.0E38    | BACTLP_WASHOFF_FRAC");
+         return Texts{"basins.bsn, line 51", "BACTLP_WASHOFF_FRAC"};
+       }},
+      {"a sub-daily overland detachment adjustment of 1e38", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "basins.bsn", 115, "          1.0E38    | OVR_DETACH_ADJ");
+         return Texts{"basins.bsn, line 115", "OVR_DETACH_ADJ"};
+       }},
+      {"a phosphorus partitioning coefficient of 1e38", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "basins.bsn", 32, "          1.0E38    | P_PART_COEF");
+         return Texts{"basins.bsn, line 32", "P_PART_COEF"};
+       }},
+      {"a pothole tile outflow of -1e38 mm a day", Sample::Landscape,
+       [](const fs::path& d) {
+         set_line(d / "h7.hru", 19, "         -1.0E38    | POT_TILEMM");
+         return Texts{"h7.hru, line 19", "POT_TILEMM"};
+       }},
+      // Refusals that named no file, the wrong file, or no line.
+      {"a constant recorded-load command without a file name", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "fig.fig", 17, "");
+         return Texts{"fig.fig, line 17", "recorded-load file", "blank"};
+       }},
+      {"a yearly recorded-load command without a file name after a constant one",
+       Sample::Daily,
+       [](const fs::path& d) {
+         auto v = lines_of(d / "fig.fig");
+         v.insert(v.begin() + 17, {" recyear       8    12     1     0     0", ""});
+         write_lines(d / "fig.fig", v);
+         return Texts{"fig.fig, line 19", "recorded-load file", "blank"};
+       }},
+      {"a septic biozone above the bottom of the surface soil layer", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "h8.sep", 8, "             5.0    | BZ_Z");
+         return Texts{"h8.sep, line 8", "BZ_Z", "surface layer"};
+       }},
+      {"a fertiliser amount written without its decimal point", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "cornsoy.mgt", 32, operation(4, 28, 3, 1, "1E38", "0.20"));
+         return Texts{"cornsoy.mgt, line 32", "fertiliser amount", "\"1E38\""};
+       }},
+      {"a measured daily reservoir outflow written without its decimal point", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "res1.res", 14, "               3    | IRESCO");
+         set_line(d / "res1.res", 32, "resdayo.dat  | RESDAYO");
+         spill(d / "resdayo.dat", "Willow Lake measured outflow (m3/s)\n    2.50\n    2.40\n    1E38\n");
+         return Texts{"resdayo.dat, line 4", "daily outflow", "\"1E38\""};
+       }},
+      {"a blank command code with commands after it", Sample::Daily,
+       [](const fs::path& d) {
+         set_line(d / "fig.fig", 10, " route               4     1     1     0 0.000");
+         return Texts{"fig.fig, line 10", "command code", "line 11"};
+       }},
   };
   return c;
 }
@@ -569,6 +703,16 @@ TEST(ReaderLimits, SamplesTheTableEditsStillRun) {
     copy_sample(s, dir.path());
     EXPECT_EQ(run_program(dir.path()), 0) << slurp(dir / "errors.txt");
   }
+}
+
+// Entries of the land-use update table that the table does not give hold
+// year 0, which is no update whatever the run's first year: a run from year
+// 0 reads no land-use file of an update not given, and runs to its end.
+TEST(ReaderLimits, FirstYearZeroReadsNoUpdateTheTableDoesNotGive) {
+  okav_test::ScratchDir dir("reader_limits");
+  copy_sample(Sample::Daily, dir.path());
+  set_line(dir / "file.cio", 9, "               0    | first calendar year");
+  EXPECT_EQ(run_program(dir.path()), 0) << slurp(dir / "errors.txt");
 }
 
 // A septic type with no effluent flow leaves the biozone little water, so

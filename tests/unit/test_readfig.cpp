@@ -343,16 +343,33 @@ TEST_F(FigLines, OneDailyFileOfTwoCommandsRewoundForEach) {
 }
 
 TEST_F(FigLines, CommentsUnknownCodesAndTheEndOfTheList) {
+  // A line whose code columns are blank (here a comment not in column 1)
+  // reads as the finish command; with only comments and blank lines after
+  // it, it ends the list.
   run({"* comment", "*", "* another", " a            16     1", " b            25     2",
-       " c            -3    99     9", " d            15     3", " * note",
-       " add           5     4     1     2"});
+       " c            -3    99     9", " d            15     3", " * note", "* after the end",
+       ""});
   ASSERT_EQ(COMMAND_COUNT, 5);
   EXPECT_EQ(ICODES(2), 25);
   EXPECT_EQ(ICODES(3), -3);  // stored, nothing set up, store 99 never used
   EXPECT_EQ(IHOUTS(3), 99);
   EXPECT_EQ(ICODES(5), 0);
   EXPECT_FALSE(io::FIG_FILE.is_open());
+  // Code 0 written ends the list, whatever follows.
+  run({" d            15     3", kFinish, " add           5     4     1     2"});
+  ASSERT_EQ(COMMAND_COUNT, 2);
   EXPECT_EQ(SUBDR_KM(4), 0.0f);  // the add after the end is not read
+}
+
+// A blank code with command lines after it (a code lost or shifted out of
+// its columns) would end the routing there and leave the later commands
+// unrun: refused at its line, naming the line of the next command.
+TEST_F(FigLines, BlankCodeBeforeFurtherCommandsEndsTheRun) {
+  const std::string m = fails({" d            15     3", " * note", "* comment", "",
+                               " add           5     4     1     2", kFinish});
+  EXPECT_NE(m.find("test.fig, line 2, item command code"), std::string::npos) << m;
+  EXPECT_NE(m.find("line 5"), std::string::npos) << m;
+  EXPECT_NE(m.find("columns 11-16"), std::string::npos) << m;
 }
 
 TEST_F(FigLines, OneLineSaveHeaderDates) {

@@ -424,6 +424,97 @@ TEST_F(ReadOps, CurveNumberOf100OrUnknownPlantEndsTheRun) {
   }
 }
 
+// Every value a practice takes lies within what a field and its practice
+// can have: fractions 0..1, percentages 0..100, roughness, slopes, lengths,
+// widths and depths a waterway can have on its HRU, curve numbers 1 to below
+// 100, drain times whose lag factor is a number.  A value beyond ends the
+// run at its line naming the item and the text as written; the bounds
+// themselves, and 0 or below where a practice gives them a default, pass.
+TEST_F(ReadOps, PracticeValuesBeyondAnyFieldEndTheRun) {
+  struct Case {
+    const char* what;
+    Rec rec;
+    const char* item;  // nullptr: accepted
+    const char* shown = nullptr;
+  };
+  const Case cases[] = {
+      {"terrace slope length of 1e38 m", Rec().date(5, 1, 2002, 1).f8("0.5").f10("1.0E38"),
+       "TERR_SL", "1.0E38"},
+      {"terrace curve number 0.5", Rec().date(5, 1, 2002, 1).f8("0.5").f9("0.5"), "TERR_CN"},
+      {"terrace curve number -3 keeps the HRU's", Rec().date(5, 1, 2002, 1).f8("0.5").f9("-3.0"),
+       nullptr},
+      {"drain time of 1e-38 h", Rec().date(5, 1, 2002, 2).f8("1200.0").f9("1.E-38"), "DRAIN_T",
+       "1.E-38"},
+      {"drain lag of 1e38 h", Rec().date(5, 1, 2002, 2).f8("1200.0").f10("1.0E38"), "DRAIN_G"},
+      {"drains 1e9 mm deep", Rec().date(5, 1, 2002, 2).f8("1.0E9"), "DRAIN_D"},
+      {"impervious layer 1e9 mm deep", Rec().date(5, 1, 2002, 2).f11("1.0E9"), "DRAIN_IDEP"},
+      {"contouring curve number -1e38", Rec().date(5, 1, 2002, 3).f8("-1.0E38").f9("0.6"),
+       "CONT_CN", "-1.0E38"},
+      {"contouring curve number 1e-38", Rec().date(5, 1, 2002, 3).f8("1.0E-38").f9("0.6"),
+       "CONT_CN"},
+      {"contouring curve number 1", Rec().date(5, 1, 2002, 3).f8("1.0").f9("0.6"), nullptr},
+      {"filter strip ratio 1e-38", Rec().date(5, 1, 2002, 4).f5("1").f7("1.E-38"), "FILTER_RATIO"},
+      {"filter strip ratio 1 and shares 1", Rec().date(5, 1, 2002, 4).f5("1").f7("1.0").f8("1.0")
+       .f9("1.0"), nullptr},
+      {"filter strip ratio -5 is no strip", Rec().date(5, 1, 2002, 4).f5("1").f7("-5.0"), nullptr},
+      {"concentrated share of 1e38", Rec().date(5, 1, 2002, 4).f5("1").f7("40.0").f8("1.0E38"),
+       "FILTER_CON"},
+      {"channelised share of 1.5", Rec().date(5, 1, 2002, 4).f5("1").f7("40.0").f9("1.5"),
+       "FILTER_CH"},
+      {"strip roughness of 1e38", Rec().date(5, 1, 2002, 5).f8("1.0E38"), "STRIP_N"},
+      {"strip support factor of 2", Rec().date(5, 1, 2002, 5).f8("0.1").f11("2.0"), "STRIP_P"},
+      {"fire curve number -5", Rec().date(5, 1, 2002, 6).f8("-5.0"), "FIRE_CN"},
+      {"waterway roughness of 1e-38", Rec().date(5, 1, 2002, 7).f5("1").f7("1.E-38").f10("10.0"),
+       "GWATN"},
+      {"waterway roughness -1 takes 0.35", Rec().date(5, 1, 2002, 7).f5("1").f7("-1.0")
+       .f10("10.0"), nullptr},
+      {"waterway transport coefficient of 1e38", Rec().date(5, 1, 2002, 7).f5("1").f8("1.0E38")
+       .f10("10.0"), "GWATSPCON"},
+      {"waterway 1e-38 m deep", Rec().date(5, 1, 2002, 7).f5("1").f9("1.E-38").f10("10.0"),
+       "GWATD"},
+      {"waterway 1e-38 m wide", Rec().date(5, 1, 2002, 7).f5("1").f10("1.0E-38"), "GWATW"},
+      {"waterway 1e38 km long", Rec().date(5, 1, 2002, 7).f5("1").f10("10.0").f11("1.0E38"),
+       "GWATL", "1.0E38"},
+      {"waterway 1 km wide over the HRU's 0.5 km", Rec().date(5, 1, 2002, 7).f5("1")
+       .f10("1000.0"), "GWATW"},
+      {"waterway 500 m wide over 0.5 km: the whole HRU", Rec().date(5, 1, 2002, 7).f5("1")
+       .f10("500.0"), nullptr},
+      {"waterway slope of 1e-38", Rec().date(5, 1, 2002, 7).f5("1").f10("10.0").f12("1.E-38"),
+       "GWATS"},
+      {"plant update harvest index -1", Rec().date(5, 1, 2002, 8).f5("1").f8("-1.0"), "HI_UPD"},
+      {"plant update leaf area index 1e38", Rec().date(5, 1, 2002, 8).f5("1").f8("0.4")
+       .f9("1.0E38"), "LAIMX_UPD"},
+      {"BMP removing 150 % of the sediment", Rec().date(5, 1, 2002, 10).f5("1").f7("150.0"),
+       "RO_BMP_SED"},
+      {"BMP removing -1e38 % of the bacteria", Rec().date(5, 1, 2002, 10).f5("1").f13("-1E38"),
+       "RO_BMP_BAC"},
+      {"BMP removing 100 % of everything", Rec().date(5, 1, 2002, 10).f5("1").f7("100.0")
+       .f8("100.0").f9("100.0").f11("100.0").f12("100.0").f13("100.0"), nullptr},
+      {"BMP out of service: its percentages are not used", Rec().date(5, 1, 2002, 10).f5("0")
+       .f7("150.0"), nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    allocate(1, 4);
+    const std::string text = kTitle + Rec().date(1, 1, 2001, 6).str() + "\n" + c.rec.str() + "\n";
+    if (!c.item) {
+      try {
+        read(text);
+      } catch (const FatalError& e) {
+        ADD_FAILURE() << e.message;
+      }
+      EXPECT_EQ(OPS_INDEX, 2);
+      continue;
+    }
+    const std::string msg = fatal_of(text);
+    EXPECT_NE(msg.find("h1.ops, line 3"), std::string::npos) << msg;
+    EXPECT_NE(msg.find(c.item), std::string::npos) << msg;
+    if (c.shown) {
+      EXPECT_NE(msg.find(c.shown), std::string::npos) << msg;
+    }
+  }
+}
+
 TEST_F(ReadOps, TwoHrusFillSeparateEntries) {
   allocate(2, 3);
   read(kTitle + Rec().date(3, 1, 2002, 3).f8("70.0").f9("0.5").str() + "\n", 1, "a.ops");

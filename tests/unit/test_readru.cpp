@@ -121,6 +121,28 @@ TEST_F(ReadRu, SameUnitInTwoSubbasinsKeepsBothShares) {
   EXPECT_EQ(RU_K(2, 1), 0.6f * 0.30f + 0.3f * 0.20f + 0.1f * 0.10f);
 }
 
+// The unit's part on an HRU (share times the unit's 3.5 km2) lies within
+// the HRU, up to 1 % over for rounded shares.
+TEST_F(ReadRu, UnitPartLargerThanItsHruEndsTheRun) {
+  HRU_KM(5) = 0.7f;
+  HRU_KM(6) = 1.75f;
+  HRU_KM(7) = 1.05f;
+  run(2, 1, unit_file("60", {"5 0.2", "6 0.505", "7 0.295"}));  // 1.7675 km2 on 1.75
+  EXPECT_EQ(HRU_RUFR(1, 6), 0.505f);
+  const std::string m = fails(2, 1, unit_file("60", {"5 0.3", "6 0.5", "7 0.2"}));
+  EXPECT_NE(m.find("unit.ru, line 12"), std::string::npos) << m;
+  EXPECT_NE(m.find("1.05 km2 on HRU 5, whose area is 0.7"), std::string::npos) << m;
+}
+
+// HRU lines numbered within the subbasin name the same HRUs; shares off
+// 1 by up to 0.01 are rounding.
+TEST_F(ReadRu, HruNumbersOfTheSubbasinAndRoundedSharesPass) {
+  run(2, 1, unit_file("60", {"1 0.2", "2 0.5", "3 0.309"}));
+  EXPECT_EQ(HRU_RUFR(1, 7), 0.309f);
+  run(2, 1, unit_file("60", {"5 0.2", "6 0.5", "7 0.291"}));
+  EXPECT_EQ(HRU_RUFR(1, 7), 0.291f);
+}
+
 TEST_F(ReadRu, BadHruLinesEndTheRun) {
   struct Case {
     const char* what;
@@ -138,6 +160,16 @@ TEST_F(ReadRu, BadHruLinesEndTheRun) {
        {"unit.ru, line 13", "1.5", "0 to 1"}},
       {"negative share", unit_file("60", {"5 -0.2", "6 0.5", "7 0.3"}),
        {"unit.ru, line 12", "-0.2"}},
+      // The share goes by position: a line must name its position's HRU.
+      {"two lines swapped", unit_file("60", {"6 0.5", "5 0.2", "7 0.3"}),
+       {"unit.ru, line 12", "HRU number of the routing unit", "HRU 6", "HRU 5"}},
+      {"an HRU of another subbasin", unit_file("60", {"5 0.2", "6 0.5", "4 0.3"}),
+       {"unit.ru, line 14", "HRU 4", "HRU 7"}},
+      // The unit lies wholly in its HRUs.
+      {"shares adding up to 0.98", unit_file("60", {"5 0.2", "6 0.48", "7 0.3"}),
+       {"unit.ru, line 14", "routing unit 1 of subbasin 2", "lines 12 to 14", "0.9800"}},
+      {"shares adding up to 1.5", unit_file("60", {"5 0.2", "6 1.0", "7 0.3"}),
+       {"unit.ru, line 14", "1.5000", "within 0.01"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

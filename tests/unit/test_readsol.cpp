@@ -99,6 +99,7 @@ class ReadSol : public ::testing::Test {
     ISEP_OPT(1) = 1;
     BZ_Z(1) = top;
     BZ_THK(1) = thickness;
+    SEPTIC_BZ_LINES = {1, 8, 9};  // the septic file's lines of BZ_Z and BZ_THK
   }
   std::vector<float> bottoms(int j = 1) const {
     std::vector<float> v;
@@ -567,16 +568,18 @@ TEST_F(ReadSol, BiozonesThatCannotBePlacedEndTheRun) {
     std::vector<std::string> depths;
     float top, thickness;
     const char* message;
+    const char* where;  // the file, line and item at fault
   };
   const Case cases[] = {
       {"top above the bottom of the surface layer", {"300.00", "1000.00"}, 5, 50,
-       "below the bottom of the surface layer"},
+       "below the bottom of the surface layer", "h1.sep, line 8, item BZ_Z"},
       {"top at the bottom of the surface layer", {"300.00", "1000.00"}, 10, 50,
-       "below the bottom of the surface layer"},
-      {"a single-layer profile", {"8.00"}, 500, 50, "single layer"},
-      {"top at the surface", {"300.00", "1000.00"}, 0, 50, "below the soil surface"},
+       "below the bottom of the surface layer", "h1.sep, line 8, item BZ_Z"},
+      {"a single-layer profile", {"8.00"}, 500, 50, "single layer", "h1.sep, line 8, item BZ_Z"},
+      {"top at the surface", {"300.00", "1000.00"}, 0, 50, "below the soil surface",
+       "h1.sep, line 8, item BZ_Z"},
       {"a thin layer passed by a moved bottom", {"300.00", "302.00", "1000.00"}, 308, 50,
-       "thinner than 10 mm"},
+       "thinner than 10 mm", "test.sol, line 8, item SOL_Z"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -587,6 +590,7 @@ TEST_F(ReadSol, BiozonesThatCannotBePlacedEndTheRun) {
     EXPECT_NE(m.find("test.sol"), std::string::npos) << m;
     EXPECT_NE(m.find("h1.sep"), std::string::npos) << m;
     EXPECT_NE(m.find(c.message), std::string::npos) << m;
+    EXPECT_NE(m.find(c.where), std::string::npos) << m;
   }
 }
 
