@@ -38,7 +38,7 @@ struct Variant {
 // 5-6, 17-18, 20-23, 32-43, 45-50 and 52-62.
 const std::vector<Variant>& variants() {
   static const std::vector<Variant> v = {
-      {"a comma alone between an HRU number and its share", "landscape", "sub2u1.rtu", 14,
+      {"a comma alone between an HRU number and its share", "landscape", "sub2u1.rtu", 15,
        "    9   0.999429    | HRU 9: share of the unit's area",
        "    9,0.999429    | HRU 9: share of the unit's area"},
       {"a year separator with a note after column 92", "", "cornsoy.mgt", 39, "",

@@ -30,6 +30,8 @@ using namespace okav;
 
 namespace {
 
+// The step probes that watch the run exist in checked builds only.
+#ifdef OKAV_CHECKED
 struct Watch {
   double sub1_cbod = 0.0, sub1_sed = 0.0;  // kg, t
   // Days on which a record of a routing unit (code 17) or a landscape
@@ -226,6 +228,8 @@ VariantRun run_variant(const char* variant, int years) {
   VariantRun r{watch(), yearly_rows(run / "output.hru")};
   return r;
 }
+
+#endif
 
 TEST(LandscapeRecords, RoutedWaterCarriesItsLoadsAndTheHruRecordsClose) {
 #ifndef OKAV_CHECKED
