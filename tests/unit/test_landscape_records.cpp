@@ -155,15 +155,19 @@ YearRows yearly_rows(const std::filesystem::path& file) {
   EXPECT_FALSE(heading.empty()) << file;
   const std::size_t start = heading.find("  PRECIPmm");
   // Ten-character columns up to the bacteria, whose values are wider; the
-  // rest are read as they are spaced.
+  // rest (headings and values) are read as they are spaced.
+  const std::size_t fixed = 66;  // columns before "BACTPct"
   std::vector<std::string> names;
-  for (std::size_t at = start; at + 10 <= heading.size(); at += 10) {
-    std::string n = heading.substr(at, 10);
+  for (std::size_t k = 0; k < fixed && start + 10 * (k + 1) <= heading.size(); ++k) {
+    std::string n = heading.substr(start + 10 * k, 10);
     n.erase(0, n.find_first_not_of(' '));
     n.erase(n.find_last_not_of(' ') + 1);
     names.push_back(n);
   }
-  const std::size_t fixed = 66;  // columns before "BACTPct"
+  if (start + 10 * fixed < heading.size()) {
+    std::istringstream rest(heading.substr(start + 10 * fixed));
+    for (std::string n; rest >> n;) names.push_back(n);
+  }
   EXPECT_EQ(names.at(fixed), "BACTPct");
   while (std::getline(in, line)) {
     if (line.size() < start + 10 * fixed) continue;
