@@ -84,7 +84,8 @@ void READHRU() {
   r.opt_text();
   // A tile outflow below 0 would put water into the pothole from nowhere.
   r.opt("POT_TILEMM", POT_TILEMM(h), 0.0f, depth_mm);
-  r.opt_at_most("POT_VOLXMM", POT_VOLXMM(h), depth_mm);
+  // A largest volume below 0 would hold less than no water.
+  r.opt("POT_VOLXMM", POT_VOLXMM(h), 0.0f, depth_mm);
   r.opt("POT_VOLMM", POT_VOLMM(h), 0.0f, depth_mm);
   const int pot_vol_line = r.line();
   r.opt_at_most("POT_NSED", POT_NSED(h), conc);

@@ -608,6 +608,11 @@ const std::vector<Case>& cases() {
          set_line(d / "h7.hru", 19, "         -1.0E38    | POT_TILEMM");
          return Texts{"h7.hru, line 19", "POT_TILEMM"};
        }},
+      {"a pothole of largest volume -40 mm", Sample::Landscape,
+       [](const fs::path& d) {
+         set_line(d / "h7.hru", 20, "        -40.0000    | POT_VOLXMM");
+         return Texts{"h7.hru, line 20", "POT_VOLXMM"};
+       }},
       // Refusals that named no file, the wrong file, or no line.
       {"a constant recorded-load command without a file name", Sample::Daily,
        [](const fs::path& d) {
