@@ -376,8 +376,8 @@ def limit_text(lows, highs, opened):
 
 def table(sources, known):
     items, limits, columns, columns_note = [], {}, [], []
-    for spec in sources:
-        rel, _, mode = spec.partition(":")
+    for entry in sources:
+        rel, _, mode = entry.partition(":")
         path = ROOT / rel
         if not path.is_file():
             raise SystemExit(f"docs/inputs.md names {rel}, which does not exist")
@@ -451,7 +451,7 @@ def generate(text):
         if not m:
             continue
         sources = m.group(1).split()
-        named.update(spec.partition(":")[0] for spec in sources)
+        named.update(entry.partition(":")[0] for entry in sources)
         while i < len(lines) and lines[i] != END:
             i += 1
         if i == len(lines):
