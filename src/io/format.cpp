@@ -1040,6 +1040,86 @@ template <int W, int D, class Out = std::string>
   return true;
 }
 
+// The columns before the digits, "  0." and " -0.", and the exponents
+// E-39 .. E+39 of an E field, four characters each.
+struct SingleLead {
+  char v[8] = {' ', ' ', '0', '.', ' ', '-', '0', '.'};
+};
+constexpr SingleLead kSingleLead;
+struct SingleExponent {
+  char v[4 * 79];
+  constexpr SingleExponent() : v() {
+    for (int x = -39; x <= 39; ++x) {
+      char* e = v + 4 * (x + 39);
+      const int a = x < 0 ? -x : x;
+      e[0] = 'E';
+      e[1] = x < 0 ? '-' : '+';
+      e[2] = static_cast<char>('0' + a / 10);
+      e[3] = static_cast<char>('0' + a % 10);
+    }
+  }
+};
+constexpr SingleExponent kSingleExponent;
+
+// Ew.d of a single-precision value, laid down in the W columns at p: the
+// 24-bit significand scaled by a power of ten in one 64-bit integer (rounded
+// half away from zero), the columns at fixed places.  W >= D + 7, so the
+// field always holds the sign, the zero before the point and the exponent
+// E+dd (|exponent| <= 39 for every normal single).  The bytes of
+// put_e_known; false, with nothing written, for subnormals, NaN, infinities
+// and values below 10^(D - 13).
+template <int W, int D>
+[[gnu::always_inline]] inline bool put_e_single(char* p, float v) {
+  static_assert(D >= 1 && D <= 5 && W >= D + 7 && W <= 40);
+  const auto b = std::bit_cast<std::uint32_t>(v);
+  const int be = static_cast<int>((b >> 23) & 0xff);
+  std::uint64_t q = 0;
+  int x = 0;
+  if ((b << 1) != 0) {
+    if (be == 0 || be == 0xff) return false;  // subnormals, NaN, infinities
+    const std::uint64_t m = (b & 0x7fffffu) | 0x800000u;
+    const int e = be - 150;  // |v| = m * 2^e
+    // |v| lies in [2^(be-127), 2^(be-126)): floor(log10 |v|) is that of the
+    // octave's start or one more (exponents -38 .. 38, inside the table).
+    int est = ((be - 127) * 78913) >> 18;
+    if (static_cast<double>(std::fabs(v)) >= kTenAtLeast[est + 1 - kTenFirst]) ++est;
+    x = est + 1;  // 10^(x-1) <= |v| < 10^x
+    const int s = D - x;
+    if (s >= 0) {
+      // |v| < 10^D: e <= -7 and, for s <= 12, m * 10^s < 2^64 and -e <= 64.
+      if (s > 12) return false;
+      const std::uint64_t t = (m * kPow10U64.v[s]) >> (-e - 1);
+      q = (t >> 1) + (t & 1);  // the bit below the last kept one rounds up
+    } else {
+      if (e > 40) return false;  // m * 2^e would leave 64 bits
+      // Below 2^64: 10^-s < 10^20.
+      std::uint64_t a = m, d = kPow10U64.v[-s];
+      if (e >= 0) {
+        a <<= e;
+      } else {
+        d <<= -e;  // |v| < 2^24 and >= 10: 10^-s < 10^8, -e <= 20
+      }
+      const std::uint64_t qq = a / d, r = a - qq * d;
+      q = qq + (r >= d - r ? 1 : 0);  // r >= d/2: half away from zero
+    }
+    if (q >= kPow10U64.v[D]) {  // rounded up to the next power of ten
+      q = kPow10U64.v[D - 1];
+      ++x;
+    }
+  }
+  // Blanks, the sign or a blank and "0.", then the digits and the exponent.
+  const char* const lead = kSingleLead.v + 4 * (b >> 31);
+  if constexpr (W - D - 7 >= 1) {
+    std::memset(p, ' ', W - D - 8);
+    std::memcpy(p + (W - D - 8), lead, 4);
+  } else {
+    std::memcpy(p, lead + 1, 3);
+  }
+  fixed_back<D>(p + (W - 4), static_cast<std::uint32_t>(q));
+  std::memcpy(p + (W - 4), kSingleExponent.v + 4 * (x + 39), 4);
+  return true;
+}
+
 // The general writers (below), for what the record fields leave.
 void put_i_any(std::string& out, long long v, int w, int m);
 void put_f_any(std::string& out, double v, int w, int d);
@@ -1416,10 +1496,36 @@ void put_f_fields(std::string& out, const float* v, int n, int w, int d) {
   for (int i = 0; i < n; ++i) put_f(out, v[i], w, d);
 }
 
+#ifdef OKAV_FAST_ROUNDING
+namespace {
+
+// A run of n Ew.d fields of single-precision values: the room for all of
+// them made once, each laid down in its W columns; a value the
+// single-precision writer does not cover takes the record field's writer,
+// and from one that writer does not cover either on, the single-field
+// writer.
+template <int W, int D>
+void put_e_single_run(std::string& out, const float* v, int n) {
+  const std::size_t start = out.size();
+  out.resize(start + static_cast<std::size_t>(n) * W);
+  char* p = out.data() + start;
+  for (int i = 0; i < n; ++i, p += W) {
+    if (put_e_single<W, D>(p, v[i])) continue;
+    FieldCursor c{p};
+    if (put_e_known<W, D>(c, static_cast<double>(v[i]))) continue;
+    out.resize(static_cast<std::size_t>(p - out.data()));
+    for (; i < n; ++i) put_e(out, v[i], W, D);
+    return;
+  }
+}
+
+}  // namespace
+#endif
+
 void put_e_fields(std::string& out, const float* v, int n, int w, int d) {
 #ifdef OKAV_FAST_ROUNDING
-  if (w == 12 && d == 4) return put_run_of<FieldKind::E, 12, 4>(out, v, n);
-  if (w == 10 && d == 3) return put_run_of<FieldKind::E, 10, 3>(out, v, n);
+  if (w == 12 && d == 4) return put_e_single_run<12, 4>(out, v, n);
+  if (w == 10 && d == 3) return put_e_single_run<10, 3>(out, v, n);
 #endif
   for (int i = 0; i < n; ++i) put_e(out, v[i], w, d);
 }

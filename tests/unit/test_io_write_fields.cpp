@@ -489,3 +489,50 @@ TEST(IoWriteFields, RunsOfFieldsKeepTheirBytes) {
     }
   }
 }
+
+// The E fields of single-precision runs (the daily quality and HRU lines)
+// against the general writer, over a table of floats rather than samples:
+// every binary exponent with mantissas at both ends and spread between,
+// both signs; the floats next to each power of ten; exact ties of the last
+// digit on both sides of the point (integers ending in 5 or 50, binary
+// fractions); the values that round up to the next power of ten; zeros,
+// subnormals, the largest float, NaN and infinities in the middle of runs.
+TEST(IoWriteFields, SingleRunsMatchTheGeneralWriter) {
+  std::vector<float> values = {0.0f, -0.0f, std::numeric_limits<float>::denorm_min(),
+                               -std::numeric_limits<float>::min(),
+                               std::numeric_limits<float>::max(),
+                               std::numeric_limits<float>::quiet_NaN(),
+                               -std::numeric_limits<float>::infinity(), 9.9995f, 99995.0f,
+                               0.99995f, 9.9994999f, 999.95f, 0.00099995f};
+  for (std::uint32_t be = 0; be <= 255; ++be)
+    for (std::uint32_t m = 0; m <= 0x7fffffu; m += m < 16 || m > 0x7fffefu ? 1u : 65521u)
+      for (const std::uint32_t sign : {0u, 0x80000000u})
+        values.push_back(std::bit_cast<float>(sign | be << 23 | m));
+  for (int n = -45; n <= 38; ++n) {
+    const float p = std::strtof(("1e" + std::to_string(n)).c_str(), nullptr);
+    for (float v = p, k = 0; k < 3; ++k) v = std::nextafter(v, 0.0f), values.push_back(v);
+    for (float v = p, k = 0; k < 3; ++k) values.push_back(v), v = std::nextafter(v, 1e39f);
+  }
+  for (int n = 0; n < 20000; n += 7) {
+    values.push_back(static_cast<float>(10 * n + 5));
+    values.push_back(static_cast<float>(100 * n + 50));
+    values.push_back(-static_cast<float>(1000 * n + 500));
+  }
+  for (int j = 1; j <= 40; ++j)
+    for (int k = 1; k < 64; k += 2) values.push_back(std::ldexp(static_cast<float>(k), -j));
+  const Field fields[] = {{'E', 12, 4}, {'E', 10, 3}};
+  for (const Field& f : fields) {
+    int bad = 0;
+    for (std::size_t at = 0; at < values.size() && bad < 5; at += 22) {
+      const int n = static_cast<int>(std::min<std::size_t>(22, values.size() - at));
+      std::string got = "REACH", want = "REACH";
+      okav::io::put_e_fields(got, values.data() + at, n, f.w, f.d);
+      for (int i = 0; i < n; ++i)
+        okav::io::detail::put_e_general(want, values[at + static_cast<std::size_t>(i)], f.w, f.d, 0);
+      if (got != want) {
+        ADD_FAILURE() << name(f) << " run from " << at << ": '" << got << "' wanted '" << want << "'";
+        ++bad;
+      }
+    }
+  }
+}
