@@ -40,6 +40,14 @@ float air_temperature_over_hrus(int r) {
   return share > 0.0f ? weighted / share : 0.0f;
 }
 
+// The reach's per-step work values, which every route command with
+// sub-daily routing starts empty, and whether a route command may have left
+// values in them since they were last cleared.
+bool step_values_used = true;
+Array1<float>* const kStepWorkValues[] = {
+    &HRCHWTR, &HRTWTR, &HDEPTH, &HHAREA, &HHSTOR, &HHTIME, &HSDTI, &HSEDST, &HSEDYLD, &HALGAE, &HCHLA,
+    &HBOD,    &HDISOX, &HORGN,  &HNH4,   &HNO2,   &HNO3,   &HORGP, &HSOLP,  &HSOLPST, &HSORPST};
+
 }  // namespace
 
 float reach_air_temperature(int r) {
@@ -101,9 +109,13 @@ void RCHINIT() {
               PST_RESUSP, PST_DIFFUSE, PST_REACT_BED, PST_BURY);
   VEL_CHAN(r) = 0.0f;
   for (int k = 55; k <= 59; ++k) store_changed(RCHDY(k, r), 0.0f);
-  // The per-step work values of the reach, over their whole length.
-  clear_items(HRCHWTR, HRTWTR, HDEPTH, HHAREA, HHSTOR, HHTIME, HSDTI, HSEDST, HSEDYLD, HALGAE,
-              HCHLA, HBOD, HDISOX, HORGN, HNH4, HNO2, HNO3, HORGP, HSOLP, HSOLPST, HSORPST);
+  // The per-step work values of the reach, over their whole length. Only
+  // sub-daily channel routing reads or writes them: a daily run clears them
+  // once (after any sub-daily routing before it) and then leaves them be.
+  if (TIME_STEP_OPTION > 2 || step_values_used) {
+    for (Array1<float>* a : kStepWorkValues) a->fill(0.0f);
+    step_values_used = TIME_STEP_OPTION > 2;
+  }
 
   // A reach without a subbasin has no evaporation demand.
   PET_DAY = reach_has_subbasin(r) ? SUB_PET(r) : 0.0f;
