@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "routing/hydrograph_steps.hpp"
 #include "routing/routing.hpp"
@@ -104,6 +105,7 @@ void TRANSFER() {
 }
 
 void take_transferred_water(int dest, int in) {
+  static_assert(HYD_BACTLP == HYD_BACTP + 1 && HYD_FLOW < HYD_BACTP);
   const float q_tran = VARTRAN(HYD_FLOW, dest);
   if (q_tran > 0.0f) {
     // Bacteria mix by water, as where two branches join.
@@ -126,13 +128,36 @@ void take_transferred_water(int dest, int in) {
       }
     }
   }
+  // Every element from the water on joins the inflow but the bacteria,
+  // which mixed above. A record's elements lie side by side (element k at
+  // [k - 1]): they are added four at a time (each sum the single sum it
+  // would be one by one), the bacteria's inflow values put back after.
   // The record is emptied when it holds something: the records of reaches
   // no transfer reaches stay unwritten (no pages of memory taken for them).
-  std::uint32_t held = 0;
-  for (int k = HYD_FLOW; k <= HYD_VAR_MAX; ++k) {
-    if (!is_bacteria(k)) VAROUTE(k, in) += VARTRAN(k, dest);
-    held |= std::bit_cast<std::uint32_t>(VARTRAN(k, dest));
+  using Four = float __attribute__((vector_size(16)));
+  using Bits = std::uint32_t __attribute__((vector_size(16)));
+  float* const inflow = &VAROUTE(1, in);
+  const float* const sent = &VARTRAN(1, dest);
+  const float bact[2] = {inflow[HYD_BACTP - 1], inflow[HYD_BACTLP - 1]};
+  Bits held4 = {0u, 0u, 0u, 0u};
+  int k = HYD_FLOW;
+  for (; k + 3 <= HYD_VAR_MAX; k += 4) {
+    Four a, b;
+    Bits bits;
+    std::memcpy(&a, inflow + (k - 1), sizeof a);
+    std::memcpy(&b, sent + (k - 1), sizeof b);
+    std::memcpy(&bits, sent + (k - 1), sizeof bits);
+    a += b;
+    held4 |= bits;
+    std::memcpy(inflow + (k - 1), &a, sizeof a);
   }
+  std::uint32_t held = held4[0] | held4[1] | held4[2] | held4[3];
+  for (; k <= HYD_VAR_MAX; ++k) {
+    inflow[k - 1] += sent[k - 1];
+    held |= std::bit_cast<std::uint32_t>(sent[k - 1]);
+  }
+  inflow[HYD_BACTP - 1] = bact[0];
+  inflow[HYD_BACTLP - 1] = bact[1];
   if (held != 0u)
     for (int k = HYD_FLOW; k <= HYD_VAR_MAX; ++k) VARTRAN(k, dest) = 0.0f;
 }
