@@ -4,7 +4,9 @@
 #include "routing/channel_section.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -163,14 +165,44 @@ float bankfull_perimeter(int r) {
   return PHI(6, r) + (d + d) * side_factor(CHSIDE(r));
 }
 
-}  // namespace
+// Each reach's bankfull flow with the channel values it was worked out
+// from, bit for bit: the channel changes only where a reach file is read or
+// the channel degrades, so most days find the same values and take the same
+// reals without Manning's power.
+struct BankfullMemo {
+  std::uint32_t key[6] = {};
+  BankfullFlow bf;
+  bool known = false;
+};
+std::vector<BankfullMemo> bankfull_memo;
 
-BankfullFlow CHAN_BANKFULL_Q(int r) {
+BankfullFlow bankfull_flow(int r) {
   BankfullFlow bf;
   bf.perimeter = bankfull_perimeter(r);
   bf.radius = PHI(1, r) / bf.perimeter;
   bf.flow = QMAN(PHI(1, r), bf.radius, CH_N(2, r), CH_S(2, r));
   return bf;
+}
+
+}  // namespace
+
+BankfullFlow CHAN_BANKFULL_Q(int r) {
+  const std::uint32_t key[6] = {
+      std::bit_cast<std::uint32_t>(PHI(1, r)),   std::bit_cast<std::uint32_t>(PHI(6, r)),
+      std::bit_cast<std::uint32_t>(CH_D(r)),     std::bit_cast<std::uint32_t>(CHSIDE(r)),
+      std::bit_cast<std::uint32_t>(CH_N(2, r)),  std::bit_cast<std::uint32_t>(CH_S(2, r))};
+  const auto i = static_cast<std::size_t>(r < 0 ? 0 : r);
+  if (i >= bankfull_memo.size()) {  // once a run: room for every reach of the tables
+    const auto reaches = static_cast<std::size_t>(std::max(CH_D.ubound(1), 0)) + 1;
+    bankfull_memo.resize(std::max(i + 1, reaches));
+  }
+  BankfullMemo& m = bankfull_memo[i];
+  if (!m.known || !std::equal(key, key + 6, m.key)) {
+    m.bf = bankfull_flow(r);
+    std::copy(key, key + 6, m.key);
+    m.known = true;
+  }
+  return m.bf;
 }
 
 namespace {

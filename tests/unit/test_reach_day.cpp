@@ -103,6 +103,35 @@ TEST_F(ReachDay, BankfullSectionOfTheWorkedChannel) {
   EXPECT_NEAR(bf.flow, 15.101f, 1e-3f);
 }
 
+// The bankfull flow follows each channel value it is worked out from,
+// however often it was asked for before (a degrading channel changes within
+// a run), and comes back with the channel as it was.
+TEST_F(ReachDay, BankfullFlowFollowsTheChannelWhenItChanges) {
+  const BankfullFlow before = CHAN_BANKFULL_Q(1);
+  struct Change {
+    const char* what;
+    float* value;
+    float to;
+  };
+  const Change changes[] = {{"width", &CH_W(2, 1), 14.0f},   {"depth", &CH_D(1), 1.5f},
+                            {"side slope", &CHSIDE(1), 1.0f}, {"roughness", &CH_N(2, 1), 0.03f},
+                            {"slope", &CH_S(2, 1), 0.004f}};
+  for (const Change& c : changes) {
+    const float was = *c.value;
+    *c.value = c.to;
+    TTCOEF(1);  // the section's bottom width and bankfull area
+    const BankfullFlow after = CHAN_BANKFULL_Q(1);
+    const float p = PHI(6, 1) + (CH_D(1) + CH_D(1)) * std::sqrt(CHSIDE(1) * CHSIDE(1) + 1.0f);
+    EXPECT_EQ(after.perimeter, p) << c.what;
+    EXPECT_EQ(after.radius, PHI(1, 1) / p) << c.what;
+    EXPECT_EQ(after.flow, QMAN(PHI(1, 1), PHI(1, 1) / p, CH_N(2, 1), CH_S(2, 1))) << c.what;
+    EXPECT_NE(after.flow, before.flow) << c.what;
+    *c.value = was;
+    TTCOEF(1);
+    EXPECT_EQ(CHAN_BANKFULL_Q(1).flow, before.flow) << c.what;
+  }
+}
+
 TEST_F(ReachDay, DepthSearchBoundaries) {
   const float qbf = bankfull_flow();
   // Exactly bankfull: the channel branch, ending within a step of the bank.
