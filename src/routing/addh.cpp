@@ -1,5 +1,8 @@
 // The add command: two branches of the routing network join into one store.
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstring>
 
 #include "base/water_temperature.hpp"
 #include "routing/hydrograph_steps.hpp"
@@ -24,14 +27,36 @@ using Record = std::array<float, HYD_SPARE33 + 1>;  // elements 1..33, [0] unuse
 // inputs are read in full before the caller writes the result, so the output
 // may be one of the inputs.
 template <class First, class Second>
-void join(Record& out, First first, Second second) {
-  for (int e = HYD_TEMP; e <= HYD_SPARE33; ++e) out[e] = first(e) + second(e);
+void weighted_means(Record& out, First first, Second second) {
   const float q1 = first(HYD_FLOW);
   const float q2 = second(HYD_FLOW);
   const float q = q1 + q2;
   for (int e : {HYD_TEMP, HYD_BACTP, HYD_BACTLP})
     out[e] = q > kWetJoin ? (first(e) * q1 + second(e) * q2) / q : 0.0f;
   out[HYD_TEMP] = floored_water_temperature(out[HYD_TEMP]);
+}
+
+template <class First, class Second>
+void join(Record& out, First first, Second second) {
+  for (int e = HYD_TEMP; e <= HYD_SPARE33; ++e) out[e] = first(e) + second(e);
+  weighted_means(out, first, second);
+}
+
+// The same join of two day records, whose elements lie side by side
+// (element e at [e - 1]): the sums taken four at a time, each the single
+// sum it would be one by one.
+void join_days(Record& out, const float* a, const float* b) {
+  using Four = float __attribute__((vector_size(16)));
+  int e = HYD_TEMP;
+  for (; e + 3 <= HYD_SPARE33; e += 4) {
+    Four x, y;
+    std::memcpy(&x, a + (e - 1), sizeof x);
+    std::memcpy(&y, b + (e - 1), sizeof y);
+    x += y;
+    std::memcpy(&out[static_cast<std::size_t>(e)], &x, sizeof x);
+  }
+  for (; e <= HYD_SPARE33; ++e) out[static_cast<std::size_t>(e)] = a[e - 1] + b[e - 1];
+  weighted_means(out, [a](int k) { return a[k - 1]; }, [b](int k) { return b[k - 1]; });
 }
 
 }  // namespace
@@ -41,8 +66,9 @@ void ADDH() {
   const int n2 = CMD_NUM2;
   const int out = CMD_HYD_OUT;
 
+  static_assert(HYD_TEMP == 1);
   Record day{};
-  join(day, [n1](int e) { return VAROUTE(e, n1); }, [n2](int e) { return VAROUTE(e, n2); });
+  join_days(day, &VAROUTE(HYD_TEMP, n1), &VAROUTE(HYD_TEMP, n2));
   if (day[HYD_FLOW] < 0.0f) day[HYD_FLOW] = 0.0f;
 
   // Sub-daily channel routing: the steps are joined the same way, step by
@@ -60,11 +86,10 @@ void ADDH() {
   // From here on the joined record alone carries the landscape parts of the
   // water: the inputs' daily parts are consumed (an input that is the output
   // receives the joined record below).
-  for (int e = HYD_SURQ; e <= HYD_SPARE33; ++e) {
-    VAROUTE(e, n1) = 0.0f;
-    VAROUTE(e, n2) = 0.0f;
-  }
-  for (int e = HYD_TEMP; e <= HYD_SPARE33; ++e) VAROUTE(e, out) = day[e];
+  constexpr std::size_t parts = HYD_SPARE33 - HYD_SURQ + 1;
+  std::fill_n(&VAROUTE(HYD_SURQ, n1), parts, 0.0f);
+  std::fill_n(&VAROUTE(HYD_SURQ, n2), parts, 0.0f);
+  std::copy(day.begin() + HYD_TEMP, day.end(), &VAROUTE(HYD_TEMP, out));
 }
 
 }  // namespace okav
