@@ -1,6 +1,10 @@
 #include "routing/instream_quality.hpp"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 
 #include "routing/oxygen_saturation.hpp"
 #include "routing/reach_day.hpp"
@@ -21,7 +25,42 @@ Array1<float>* const kStep[QUALITY_COUNT] = {&HALGAE, &HORGN, &HNH4, &HNO2,  &HN
 
 float floor_small(float v) { return v < 1.0e-6f ? 0.0f : v; }
 
+// The temperature factors kept, one per slot of a small table chosen by the
+// bits of the base and the temperature.
+struct FactorMemo {
+  std::uint32_t base = 0, t = 0;
+  float factor = 0.0f;
+  bool known = false;
+};
+std::array<FactorMemo, 256> factor_memo;
+struct KineticMemo {
+  std::uint32_t t = 0;
+  KineticFactors f{};
+  bool known = false;
+};
+std::array<KineticMemo, 64> kinetic_memo;
+
 }  // namespace
+
+float temperature_factor(float base, float t) {
+  const auto b = std::bit_cast<std::uint32_t>(base), tb = std::bit_cast<std::uint32_t>(t);
+  FactorMemo& m = factor_memo[(b * 0x9e3779b1u ^ tb * 0x85ebca77u) >> 24];
+  if (!m.known || m.base != b || m.t != tb) m = {b, tb, std::pow(base, t - 20.0f), true};
+  return m.factor;
+}
+
+KineticFactors kinetic_factors(float t) {
+  const auto tb = std::bit_cast<std::uint32_t>(t);
+  KineticMemo& m = kinetic_memo[(tb * 0x9e3779b1u) >> 26];
+  if (!m.known || m.t != tb) {
+    const float x = t - 20.0f;
+    m.f = {std::pow(1.047f, x), std::pow(1.024f, x), std::pow(1.083f, x), std::pow(1.074f, x),
+           std::pow(1.060f, x),  oxygen_saturation_stream(t)};
+    m.t = tb;
+    m.known = true;
+  }
+  return m.f;
+}
 
 QualityState step_quality(int i) {
   QualityState q{};

@@ -53,6 +53,21 @@ void hand_last_step_to_reach(int r, int n);
 // least 0.1 deg C, the temperature its outflow record carries.
 float reach_water_temperature(int r);
 
+// base^(t - 20), the factor by which THETA(rate, base, t) takes a rate at
+// 20 deg C to the temperature t: rate x temperature_factor(base, t) is
+// THETA's value bit for bit. The factors of the last pairs asked for are
+// kept: the reaches under one weather share their water temperature, so a
+// day asks the same few factors of every reach.
+float temperature_factor(float base, float t);
+// The factors of the five coefficients of the daily quality kinetics at the
+// water temperature t and the water's oxygen saturation there
+// (oxygen_saturation_stream), kept the same way (one look-up for all).
+struct KineticFactors {
+  float f1047, f1024, f1083, f1074, f1060;
+  float oxygen_saturation;
+};
+KineticFactors kinetic_factors(float t);
+
 // The mixed water of reach r holds at most the oxygen saturation of the
 // reach's water temperature: water stored from a colder day, or come in
 // colder, gives up what it cannot hold.

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/theta.hpp"
 #include "routing/instream_quality.hpp"
 #include "routing/reach_day.hpp"
 #include "state/modparm.hpp"
@@ -30,6 +29,8 @@ void RTBACT() {
   const int s = CMD_NUM2;
   const float kept = 1.0f - CMD_REAL1;
   const float tw = reach_water_temperature(r);
+  // The die-off rates at 20 deg C taken to the water temperature (THETA).
+  const float factor = temperature_factor(BACT_TEMP_ADJ, tw);
   const Population pops[2] = {{HYD_BACTP, &RCH_BACTP, &HBACTP, RCH_BACTP_DIEOFF},
                               {HYD_BACTLP, &RCH_BACTLP, &HBACTLP, RCH_BACTLP_DIEOFF}};
 
@@ -39,7 +40,7 @@ void RTBACT() {
     const float step_hours = static_cast<float>(TIME_STEP_MINUTES) / 60.0f;
     const int n = std::min({reach_step_count(), HBACTP.extent(1), HHVAROUTE.extent(3)});
     for (const Population& p : pops) {
-      const float k = THETA(p.rate, BACT_TEMP_ADJ, tw);
+      const float k = p.rate * factor;
       const float survive = std::exp(-k * step_hours / 24.0f);
       float start = (*p.reach)(r);
       for (int i = 1; i <= n; ++i) {
@@ -59,7 +60,7 @@ void RTBACT() {
   const float water_in = VAROUTE(HYD_FLOW, s) * kept;
   const float mix = water_in + RCH_STOR_START;
   for (const Population& p : pops) {
-    const float k = THETA(p.rate, BACT_TEMP_ADJ, tw);
+    const float k = p.rate * factor;
     float total =
         VAROUTE(p.element, s) * VAROUTE(HYD_FLOW, s) * kept + (*p.reach)(r)*RCH_STOR_START;
     total = total * std::exp(-k * day_frac);

@@ -10,7 +10,6 @@
 #include <cmath>
 #include <string>
 
-#include "base/theta.hpp"
 #include "io/format.hpp"
 #include "io/output_units.hpp"
 #include "routing/instream_quality.hpp"
@@ -109,7 +108,10 @@ void WATQUAL() {
   const float depth = RCH_DEPTH;
 
   // Factors of the day.
-  DOX_SATURATION = oxygen_saturation_stream(tw);
+  // The temperature factors of the day's rates, one per coefficient, and
+  // the oxygen saturation of the water.
+  const auto [f1047, f1024, f1083, f1074, f1060, saturation] = kinetic_factors(tw);
+  DOX_SATURATION = saturation;
   if (o0 <= 0.001f) o0 = 0.001f;
   if (o0 > 30.0f) o0 = 30.0f;
   const float ox = 1.0f - std::exp(-0.6f * o0);
@@ -119,25 +121,25 @@ void WATQUAL() {
   if (ftr > 1.0f) ftr = 1.0f;
   const float mu = algal_growth(r, depth, nh0, na0, sp0);
 
-  const float mu_t = THETA(mu, 1.047f, tw);
-  const float resp_t = THETA(ALGAE_RESP_RATE, 1.047f, tw);
-  const float one_t = THETA(1.0f, 1.047f, tw);  // respiration of 1.0 a day
-  const float k1_t = THETA(0.5f, 1.047f, tw);   // oxygen-demand decay of 0.5 a day
-  const float k2_t = THETA(1.0f, 1.024f, tw);   // reaeration of 1.0 a day
-  const float bc1_t = THETA(bc1, 1.083f, tw);
-  const float bc2_t = THETA(bc2, 1.047f, tw);
-  const float bc3_t = THETA(BC3(r), 1.047f, tw);
-  const float bc4_t = THETA(BC4(r), 1.047f, tw);
+  const float mu_t = mu * f1047;
+  const float resp_t = ALGAE_RESP_RATE * f1047;
+  const float one_t = f1047;       // respiration of 1.0 a day
+  const float k1_t = 0.5f * f1047;  // oxygen-demand decay of 0.5 a day
+  const float k2_t = f1024;         // reaeration of 1.0 a day
+  const float bc1_t = bc1 * f1083;
+  const float bc2_t = bc2 * f1047;
+  const float bc3_t = BC3(r) * f1047;
+  const float bc4_t = BC4(r) * f1047;
 
   // Algae.
-  float algae = a0 + (mu_t * a0 - resp_t * a0 - THETA(RS1(r), 1.024f, tw) / depth * a0) * ftr;
+  float algae = a0 + (mu_t * a0 - resp_t * a0 - (RS1(r) * f1024) / depth * a0) * ftr;
   algae = floor_small(algae);
   if (algae > 5000.0f) algae = 5000.0f;
   ALGAE(r) = at_most_three_times(algae, a0);
   CHLORA(r) = ALGAE(r) * CHLA_ALGAE_RATIO / 1000.0f;
 
   // Carbonaceous oxygen demand.
-  const float cbod = b0 * std::exp(-k1_t * ftr) * std::exp(-THETA(RK3(r), 1.024f, tw) * ftr);
+  const float cbod = b0 * std::exp(-k1_t * ftr) * std::exp(-(RK3(r) * f1024) * ftr);
   RCH_CBOD(r) = at_most_three_times(floor_small(cbod), b0);
 
   // Dissolved oxygen of the day.
@@ -147,7 +149,7 @@ void WATQUAL() {
   const float ono = NO2_OX_O2 * bc2_t * ni0;
   float doest = oalg > 0.0f ? DOX_SATURATION : DOX_SATURATION * std::exp(0.03f * oalg);
   doest = doest * std::exp(-0.1f * ocbod);
-  doest = doest * (1.0f - THETA(RK4(r), 1.060f, tw) / 100.0f);
+  doest = doest * (1.0f - (RK4(r) * f1060) / 100.0f);
   doest = doest * std::exp(-0.05f * onh);
   doest = doest * std::exp(-0.05f * ono);
   float dox = doest + (k2_t / 100.0f) * (DOX_SATURATION - doest);
@@ -157,11 +159,11 @@ void WATQUAL() {
 
   // Nitrogen.
   const float orgn =
-      on0 + (ALGAE_N_FRAC * one_t * a0 - bc3_t * on0 - THETA(RS4(r), 1.024f, tw) * on0) * ftr;
+      on0 + (ALGAE_N_FRAC * one_t * a0 - bc3_t * on0 - (RS4(r) * f1024) * on0) * ftr;
   ORGANICN(r) = at_most_three_times(floor_small(orgn), on0);
   const float fnh4 =
       ALGAE_NH3_PREF * nh0 / (ALGAE_NH3_PREF * nh0 + (1.0f - ALGAE_NH3_PREF) * na0 + 1.0e-6f);
-  float nh4 = nh0 + (bc3_t * on0 - bc1_t * nh0 + THETA(RS3(r), 1.074f, tw) / (depth * 1000.0f) -
+  float nh4 = nh0 + (bc3_t * on0 - bc1_t * nh0 + (RS3(r) * f1074) / (depth * 1000.0f) -
                      fnh4 * ALGAE_N_FRAC * a0 * mu_t) *
                         ftr;
   nh4 = floor_small(nh4);
@@ -176,9 +178,9 @@ void WATQUAL() {
 
   // Phosphorus.
   const float orgp =
-      op0 + (ALGAE_P_FRAC * one_t * a0 - bc4_t * op0 - THETA(RS5(r), 1.024f, tw) * op0) * ftr;
+      op0 + (ALGAE_P_FRAC * one_t * a0 - bc4_t * op0 - (RS5(r) * f1024) * op0) * ftr;
   ORGANICP(r) = at_most_three_times(floor_small(orgp), op0);
-  const float solp = sp0 + (bc4_t * op0 + THETA(RS2(r), 1.074f, tw) / (depth * 1000.0f) -
+  const float solp = sp0 + (bc4_t * op0 + (RS2(r) * f1074) / (depth * 1000.0f) -
                             ALGAE_P_FRAC * mu_t * a0) *
                                ftr;
   DISOLVP(r) = at_most_three_times(floor_small(solp), sp0);

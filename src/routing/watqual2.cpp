@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/theta.hpp"
 #include "routing/instream_quality.hpp"
 #include "routing/oxygen_saturation.hpp"
 #include "routing/reach_day.hpp"
@@ -41,7 +40,10 @@ void WATQUAL2() {
   const float tw = WATTEMP(r) <= 0.0f ? 0.1f : WATTEMP(r);
   const float n_av = nh + n3;
 
-  DOX_SATURATION = oxygen_saturation_stream(tw);
+  // The temperature factors of the day's rates, one per coefficient, and
+  // the oxygen saturation of the water.
+  const auto [f1047, f1024, f1083, f1074, f1060, saturation] = kinetic_factors(tw);
+  DOX_SATURATION = saturation;
   if (o <= 0.001f) o = 0.001f;
   if (o > 30.0f) o = 30.0f;
   const float c_o = 1.0f - std::exp(-0.6f * o);
@@ -82,29 +84,29 @@ void WATQUAL2() {
     default:
       break;
   }
-  const float mu_t = THETA(mu, 1.047f, tw);
-  const float rho_t = THETA(ALGAE_RESP_RATE, 1.047f, tw);
-  const float rk1_t = THETA(RK1(r), 1.047f, tw);
-  const float bc1_t = THETA(bc1m, 1.083f, tw);
-  const float bc2_t = THETA(bc2m, 1.047f, tw);
-  const float bc3_t = THETA(BC3(r), 1.047f, tw);
-  const float bc4_t = THETA(BC4(r), 1.047f, tw);
+  const float mu_t = mu * f1047;
+  const float rho_t = ALGAE_RESP_RATE * f1047;
+  const float rk1_t = RK1(r) * f1047;
+  const float bc1_t = bc1m * f1083;
+  const float bc2_t = bc2m * f1047;
+  const float bc3_t = BC3(r) * f1047;
+  const float bc4_t = BC4(r) * f1047;
 
   QualityState reacted{};
   // Algae.
-  const float sigma = std::min(1.0f, THETA(RS1(r), 1.024f, tw) / d);
+  const float sigma = std::min(1.0f, RS1(r) * f1024 / d);
   reacted.c[Q_ALGAE] = at_least(a + mu_t * a - rho_t * a - sigma * a, 1.0e-5f);
   // Carbonaceous oxygen demand.
-  reacted.c[Q_CBOD] = at_least(b - (rk1_t * b + THETA(RK3(r), 1.024f, tw) * b), 1.0e-5f);
+  reacted.c[Q_CBOD] = at_least(b - (rk1_t * b + RK3(r) * f1024 * b), 1.0e-5f);
   // Oxygen; tiny algae, ammonium and nitrite count as 0.001 from here on.
-  const float reaeration = THETA(RK2(r), 1.024f, tw) * (DOX_SATURATION - o);
+  const float reaeration = RK2(r) * f1024 * (DOX_SATURATION - o);
   float algal = 0.0f;
   if (a > 0.001f)
     algal = (ALGAE_O2_PROD * mu_t - ALGAE_O2_RESP * rho_t) * a;
   else
     a = 0.001f;
   const float demand = rk1_t * b;
-  const float benthic = d > 0.001f ? THETA(RK4(r), 1.060f, tw) / (1000.0f * d) : 0.0f;
+  const float benthic = d > 0.001f ? RK4(r) * f1060 / (1000.0f * d) : 0.0f;
   float d1 = 0.0f;
   if (nh > 0.001f)
     d1 = NH3_OX_O2 * bc1_t * nh;
@@ -118,18 +120,18 @@ void WATQUAL2() {
   reacted.c[Q_DOX] = at_least(o + reaeration + algal - demand - benthic - d1 - d2, 1.0e-5f);
   // Nitrogen.
   reacted.c[Q_ORGN] = at_least(
-      norg + ALGAE_N_FRAC * rho_t * a - bc3_t * norg - THETA(RS4(r), 1.024f, tw) * norg, 1.0e-5f);
+      norg + ALGAE_N_FRAC * rho_t * a - bc3_t * norg - RS4(r) * f1024 * norg, 1.0e-5f);
   const float f1 =
       ALGAE_NH3_PREF * nh / (ALGAE_NH3_PREF * nh + (1.0f - ALGAE_NH3_PREF) * n3 + 1.0e-6f);
   reacted.c[Q_NH4] =
-      floor_small(nh + bc3_t * norg - bc1_t * nh + THETA(RS3(r), 1.074f, tw) / (1000.0f * d) -
+      floor_small(nh + bc3_t * norg - bc1_t * nh + RS3(r) * f1074 / (1000.0f * d) -
                   f1 * ALGAE_N_FRAC * a * mu_t);
   reacted.c[Q_NO2] = floor_small(n2 + bc1_t * nh - bc2_t * n2);
   reacted.c[Q_NO3] = floor_small(n3 + bc2_t * n2 - (1.0f - f1) * ALGAE_N_FRAC * a * mu_t);
   // Phosphorus.
   reacted.c[Q_ORGP] = floor_small(porg + ALGAE_P_FRAC * rho_t * a - bc4_t * porg -
-                                  THETA(RS5(r), 1.024f, tw) * porg);
-  reacted.c[Q_SOLP] = floor_small(ps + bc4_t * porg + THETA(RS2(r), 1.074f, tw) / (1000.0f * d) -
+                                  RS5(r) * f1024 * porg);
+  reacted.c[Q_SOLP] = floor_small(ps + bc4_t * porg + RS2(r) * f1074 / (1000.0f * d) -
                                   ALGAE_P_FRAC * mu_t * a);
 
   // The reacted stored water mixed with the unreacted inflow.

@@ -4,11 +4,14 @@
 // (daily and step by step) and the routed pesticide with its bed layer.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/fatal.hpp"
@@ -100,6 +103,36 @@ TEST_F(InstreamQuality, ThetaAndOxygenSaturation) {
   TMPAV(1) = -6.5f;
   EXPECT_NEAR(reach_water_temperature(1), 0.125f, 1e-6f);
   EXPECT_EQ(reach_water_temperature(2), 5.0f);  // a reach without a subbasin
+}
+
+// The kept temperature factors (of any coefficient, and the five of the
+// kinetics at once with the oxygen saturation) give THETA's value (and the
+// saturation's) bit for bit, whatever was
+// asked before: more pairs than the table holds, asked again in another
+// order, the same temperature under different coefficients, zeros of both
+// signs and temperatures a bit apart.
+TEST_F(InstreamQuality, TemperatureFactorsAreThetasValues) {
+  const float bases[] = {1.047f, 1.024f, 1.083f, 1.074f, 1.060f, 1.07f};
+  std::vector<float> temperatures = {0.1f, -0.0f, 0.0f, 20.0f, 35.5f};
+  for (int k = 0; k < 60; ++k) temperatures.push_back(0.1f + 0.37f * static_cast<float>(k));
+  temperatures.push_back(std::nextafter(20.0f, 30.0f));
+  for (int pass = 0; pass < 3; ++pass)
+    for (std::size_t i = 0; i < temperatures.size(); ++i) {
+      const float t = temperatures[pass == 1 ? temperatures.size() - 1 - i : i];
+      for (const float b : bases)
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(2.5f * temperature_factor(b, t)),
+                  std::bit_cast<std::uint32_t>(THETA(2.5f, b, t)))
+            << b << " at " << t << ", pass " << pass;
+      const KineticFactors k = kinetic_factors(t);
+      const std::pair<float, float> kinetic[] = {
+          {k.f1047, 1.047f}, {k.f1024, 1.024f}, {k.f1083, 1.083f}, {k.f1074, 1.074f}, {k.f1060, 1.060f}};
+      for (const auto& [f, b] : kinetic)
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(0.7f * f), std::bit_cast<std::uint32_t>(THETA(0.7f, b, t)))
+            << b << " at " << t << ", pass " << pass;
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(k.oxygen_saturation),
+                std::bit_cast<std::uint32_t>(oxygen_saturation_stream(t)))
+          << t << ", pass " << pass;
+    }
 }
 
 // While a reach is routed its air temperature is found once and kept; other
