@@ -67,12 +67,34 @@ static_assert(STEP_RUNS[0].increment == DEPTH_STEP);
 
 }  // namespace
 
+namespace {
+
+// The run of each of the first steps (depths up to about 10 m), listed.
+constexpr int LISTED_STEPS = 1024;
+struct RunOfStep {
+  unsigned char v[LISTED_STEPS];
+  constexpr RunOfStep() : v() {
+    int run = 0;
+    for (int k = 0; k < LISTED_STEPS; ++k) {
+      while (run + 1 < STEP_RUN_COUNT && STEP_RUNS[run + 1].first <= k) ++run;
+      v[k] = static_cast<unsigned char>(run);
+    }
+  }
+};
+constexpr RunOfStep RUN_OF_STEP;
+
+}  // namespace
+
 float depth_step_sum(int k) {
   int lo = 0;
-  int hi = STEP_RUN_COUNT - 1;
-  while (lo < hi) {  // the last run starting at or before step k
-    const int mid = (lo + hi + 1) / 2;
-    if (STEP_RUNS[mid].first <= k) lo = mid; else hi = mid - 1;
+  if (k >= 0 && k < LISTED_STEPS) {
+    lo = RUN_OF_STEP.v[k];
+  } else {
+    int hi = STEP_RUN_COUNT - 1;
+    while (lo < hi) {  // the last run starting at or before step k
+      const int mid = (lo + hi + 1) / 2;
+      if (STEP_RUNS[mid].first <= k) lo = mid; else hi = mid - 1;
+    }
   }
   const StepRun& u = STEP_RUNS[lo];
   return u.depth + static_cast<float>(k - u.first) * u.increment;
