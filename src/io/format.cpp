@@ -1060,6 +1060,32 @@ struct SingleExponent {
   }
 };
 constexpr SingleExponent kSingleExponent;
+// For each biased exponent of a single (1..254), the decimal exponent x of
+// the octave's start (10^(x-1) <= 2^(be-127) < 10^x) and the significand
+// (hidden bit included) from which on the value is at least 10^x, 2^24 when
+// the octave holds no power of ten: a value m * 2^(be-150) has the decimal
+// exponent x, or x + 1 from that significand on.
+struct SingleDecades {
+  signed char x[256];
+  std::uint32_t from[256];
+  constexpr SingleDecades() : x(), from() {
+    for (int be = 1; be <= 254; ++be) {
+      const int est = ((be - 127) * 78913) >> 18;  // floor(log10 2^(be-127))
+      x[be] = static_cast<signed char>(est + 1);
+      // 2^(150 - be) exactly, so that 10^(est+1) (its smallest double at or
+      // above) becomes a count of significand units.
+      double scale = 1.0;
+      for (int k = 0; k < 150 - be; ++k) scale *= 2.0;
+      for (int k = 0; k < be - 150; ++k) scale *= 0.5;
+      const double units = kTenAtLeast[est + 1 - kTenFirst] * scale;
+      const auto whole = static_cast<std::uint64_t>(units);
+      const std::uint64_t at_least = whole + (static_cast<double>(whole) < units ? 1 : 0);
+      from[be] = at_least < (std::uint64_t{1} << 24) ? static_cast<std::uint32_t>(at_least)
+                                                     : std::uint32_t{1} << 24;
+    }
+  }
+};
+constexpr SingleDecades kSingleDecades;
 
 // Ew.d of a single-precision value, laid down in the W columns at p: the
 // 24-bit significand scaled by a power of ten in one 64-bit integer (rounded
@@ -1079,11 +1105,9 @@ template <int W, int D>
     if (be == 0 || be == 0xff) return false;  // subnormals, NaN, infinities
     const std::uint64_t m = (b & 0x7fffffu) | 0x800000u;
     const int e = be - 150;  // |v| = m * 2^e
-    // |v| lies in [2^(be-127), 2^(be-126)): floor(log10 |v|) is that of the
-    // octave's start or one more (exponents -38 .. 38, inside the table).
-    int est = ((be - 127) * 78913) >> 18;
-    if (static_cast<double>(std::fabs(v)) >= kTenAtLeast[est + 1 - kTenFirst]) ++est;
-    x = est + 1;  // 10^(x-1) <= |v| < 10^x
+    // |v| lies in [2^(be-127), 2^(be-126)): its decimal exponent is that of
+    // the octave's start or one more.
+    x = kSingleDecades.x[be] + (m >= kSingleDecades.from[be] ? 1 : 0);  // 10^(x-1) <= |v| < 10^x
     const int s = D - x;
     if (s >= 0) {
       // |v| < 10^D: e <= -7 and, for s <= 12, m * 10^s < 2^64 and -e <= 64.
