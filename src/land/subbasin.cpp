@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "land/day_steps.hpp"
 #include "land/hru_day.hpp"
@@ -116,7 +117,9 @@ inline void fetch_step(NextBlockFetch& next_block, DayStep s, void (*routine)())
 bool is_open_water(int j) {
   const int plant = IDPLT(j);
   if (plant < 1 || plant > CPNM.size()) return false;
-  return CPNM(plant) == "WATR";
+  // The code has four characters, so with trailing blanks not counting it
+  // equals "WATR" exactly when all four are those: one comparison of them.
+  return CPNM(plant).view() == std::string_view("WATR");
 }
 
 // The soil carbon counter of carbon model 2: a tillage effect lasts while its

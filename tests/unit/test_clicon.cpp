@@ -219,6 +219,69 @@ TEST_F(DailyWeather, ElevationBandsOfTwoFractions) {
   }
 }
 
+// The HRUs of a subbasin that follow one another with the same weather take
+// the shifted weather of the HRU before them; an HRU whose weather differs,
+// or whose bands still hold other precipitation on a day without the rain
+// that rewrites it, works out its own, and the HRU after it too. Bands at
+// 200 m (0.5) and 400 m (0.3) about a station at 300 m: +0.6 and -0.6 deg C,
+// -2 and +2 mm; the temperatures are the band means (+0.15 deg C), the
+// precipitation the fraction-weighted sum.
+TEST_F(DailyWeather, HrusOfASubbasinShareTheirShiftsOnlyWhenTheirWeatherIsTheSame) {
+  struct Case {
+    const char* what;
+    float subp, tmx2, band_rain2;        // the day's rain, HRU 2's own maximum and band-1 rain
+    float subp1, subp2, tmx1, tmx2_out;  // expected
+  };
+  const Case cases[] = {
+      {"the same weather", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 10.15f, 10.15f},
+      {"band rain left in HRU 2 on a dry day", 0.0f, 0.0f, 5.0f, 0.0f, 2.5f, 10.15f, 10.15f},
+      {"band rain left in HRU 2 on a wet day", 10.0f, 0.0f, 5.0f, 7.6f, 7.6f, 10.15f, 10.15f},
+      {"a warmer HRU 2", 10.0f, 3.0f, 0.0f, 7.6f, 7.6f, 10.15f, 13.15f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    make_watershed({1, 1, 1});
+    WELEV(1) = 300.0f;
+    TMPINC(1, 1) = 10.0f;  // the sources switched off: 10 deg C from the shift
+    TLAPS(1) = -6.0f;
+    PLAPS(1) = 20.0f;
+    ELEVB(1, 1) = 200.0f;
+    ELEVB(2, 1) = 400.0f;
+    ELEVB_FR(1, 1) = 0.5f;
+    ELEVB_FR(2, 1) = 0.3f;
+    STEPS_PER_DAY = 2;
+    for (int j = 1; j <= 3; ++j) {
+      SUBP(j) = c.subp;
+      RAINSUB(j, 1) = 0.5f * c.subp;  // each HRU's own step rain
+      RAINSUB(j, 2) = static_cast<float>(j - 1) * 0.25f * c.subp;
+    }
+    TMX(2) = c.tmx2;
+    PCPBAND(1, 2) = c.band_rain2;
+    CLICON();
+    const float subp[] = {c.subp1, c.subp2, c.subp1};
+    const float tmx[] = {c.tmx1, c.tmx2_out, c.tmx1};
+    for (int j = 1; j <= 3; ++j) {
+      SCOPED_TRACE(j);
+      EXPECT_NEAR(SUBP(j), subp[j - 1], 1e-5f);
+      EXPECT_NEAR(TMX(j), tmx[j - 1], 1e-5f);
+      EXPECT_NEAR(TMXBAND(1, j), tmx[j - 1] - 0.15f + 0.6f, 1e-5f);
+      EXPECT_NEAR(TMN(j), 10.15f, 1e-5f);
+      EXPECT_NEAR(TMPAV(j), 0.5f * (tmx[j - 1] + 10.15f), 1e-5f);
+      EXPECT_EQ(RHD(j), 0.01f);
+      // The steps are each HRU's own, shifted and scaled to its day's rain.
+      const float steps = RAINSUB(j, 1) + RAINSUB(j, 2);
+      if (c.subp > 0.0f) EXPECT_NEAR(steps, SUBP(j), 1e-5f);
+      if (j == 1 && c.subp > 0.0f) EXPECT_EQ(RAINSUB(j, 2), 0.0f);
+    }
+    // The third HRU's values carry the bits of the first's.
+    EXPECT_EQ(SUBP(3), SUBP(1));
+    EXPECT_EQ(TMPAV(3), TMPAV(1));
+    EXPECT_EQ(TAVBAND(2, 3), TAVBAND(2, 1));
+    EXPECT_EQ(PCPBAND(2, 3), PCPBAND(2, 1));
+    TearDown();
+  }
+}
+
 // Bands of 0.3, 0.3, 0.2, 0 and 0.2 and 10 mm of warm rain: the band of no
 // area ends the bands for the weather as for the snow, so the precipitation
 // of the day is all rain on the ground.

@@ -222,4 +222,48 @@ TEST_F(Etpot, ResistancesThatWouldDivideByZero) {
   EXPECT_LE(TRANSP_MAX_DAY, PET_DAY);
 }
 
+// The HRUs of a subbasin share their weather, and the day's air terms and
+// reference evaporation of one HRU serve the next when what they are worked
+// from is the same: each of those values changed alone changes the day's
+// evaporation, and a day's inputs met again give the same bits again.
+TEST_F(Etpot, EachValueTheAirTermsAreWorkedFromCounts) {
+  struct Case {
+    const char* what;
+    float* value;
+    float changed;
+  };
+  const Case cases[] = {
+      {"mean temperature", &TMPAV(1), 21.0f}, {"elevation", &SUB_ELEV(1), 500.0f},
+      {"humidity", &RHD(1), 0.5f},            {"radiation", &HRU_RA(1), 18.0f},
+      {"largest radiation", &HRU_RMX(1), 28.0f}, {"snow cover", &SNO_HRU(1), 10.0f},
+      {"wind", &U10(1), 3.0f},                {"carbon dioxide", &CO2(1), 500.0f},
+  };
+  for (const int method : {0, 1}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      SCOPED_TRACE(method);
+      const float base = *c.value;
+      run(method);
+      const float pet_base = PET_DAY;
+      *c.value = c.changed;
+      run(method);
+      const float pet_changed = PET_DAY;
+      // Priestley-Taylor reads neither wind nor carbon dioxide.
+      const bool read = method == 1 || (c.value != &U10(1) && c.value != &CO2(1));
+      if (read) {
+        EXPECT_NE(pet_changed, pet_base);
+      } else {
+        EXPECT_EQ(pet_changed, pet_base);
+      }
+      *c.value = base;
+      run(method);
+      EXPECT_EQ(PET_DAY, pet_base);
+      *c.value = c.changed;
+      run(method);
+      EXPECT_EQ(PET_DAY, pet_changed);
+      *c.value = base;
+    }
+  }
+}
+
 }  // namespace

@@ -130,6 +130,56 @@ TEST_F(NitrateLeaching, LayerWithoutOutflowKeepsItsNitrate) {
   EXPECT_EQ(PERCN(1), 0.0f);
 }
 
+// A layer below the surface that no water leaves keeps what it holds and
+// what percolates into it, passes nothing down and adds nothing to the
+// lateral nitrate; the zeros it passes on have the signs the day's flows
+// give them: a percolation of -0 leaves -0 of nitrate, and a lateral sum that
+// stands at -0 after the surface layer becomes +0 with the layer's +0.
+TEST_F(NitrateLeaching, LayerNoWaterLeavesPassesOnZerosOfTheFlowsSigns) {
+  struct Case {
+    const char* what;
+    std::vector<Layer> layers;
+    float latno3_before;
+    bool percn_negative, latno3_negative;
+  };
+  const Case cases[] = {
+      {"the middle layer of three", {{10.0f, 5.0f, 1.0f, 4.0f}, {20.0f, 0.0f, 0.0f, 60.0f}, {5.0f, 0.0f, 0.0f, 60.0f}},
+       0.0f, false, false},
+      {"a bottom layer percolating -0", {{10.0f, 0.0f, 0.0f, 4.0f}, {5.0f, -0.0f, 0.0f, 60.0f}}, 0.0f, true, false},
+      {"a lateral sum at -0", {{10.0f, 0.0f, -0.0f, 4.0f}, {5.0f, 0.0f, 0.0f, 60.0f}}, -0.0f, false, false},
+      {"a lateral sum at -0 kept by -0 lateral flows", {{10.0f, 0.0f, -0.0f, 4.0f}, {5.0f, 0.0f, -0.0f, 60.0f}},
+       -0.0f, false, true},
+      {"no store above the wilting point", {{10.0f, 5.0f, 1.0f, 4.0f}, {20.0f, 0.0f, 0.0f, 0.0f}, {5.0f, 0.0f, 0.0f, 60.0f}},
+       0.0f, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    profile(c.layers);
+    SURFQ(1) = 0.0f;
+    LDRAIN(1) = 0;
+    SURQNO3(1) = TILENO3(1) = PERCN(1) = 0.0f;
+    LATNO3(1) = c.latno3_before;
+    const int n = SOL_NLY(1);
+    const float top = SOL_NO3(1, 1);
+    const float below = SOL_NO3(n, 1);
+    NLCH();
+    // What left layer 1 by percolation is all in layer 2.
+    const float layer1_perc = top - SOL_NO3(1, 1) - LATNO3(1);
+    if (n == 3) {
+      EXPECT_EQ(SOL_NO3(2, 1), 20.0f + layer1_perc);
+      EXPECT_EQ(SOL_NO3(3, 1), below);
+    } else {
+      EXPECT_EQ(SOL_NO3(2, 1), below);
+    }
+    EXPECT_EQ(PERCN(1), 0.0f);
+    EXPECT_EQ(std::signbit(PERCN(1)), c.percn_negative);
+    if (c.latno3_before != 0.0f || std::signbit(c.latno3_before)) {
+      EXPECT_EQ(LATNO3(1), 0.0f);
+      EXPECT_EQ(std::signbit(LATNO3(1)), c.latno3_negative);
+    }
+  }
+}
+
 TEST_F(NitrateLeaching, TinyAndNegativePoolsAreEmptiedBeforeTheirTurn) {
   profile({{5e-7f, 5.0f, 1.0f, 4.0f}, {-2.0f, 3.0f, 2.0f, 60.0f}});
   SURFQ(1) = 20.0f;

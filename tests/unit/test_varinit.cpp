@@ -128,6 +128,31 @@ TEST_F(DailyReset, RunWithoutSubDailyStepsOrWithFewerThanAllocated) {
   EXPECT_EQ(PRECIPDT(5), 0.0f);
 }
 
+// The work arrays of a few elements (a step or a pesticide each) are cleared
+// whole at every size, and the step sediment of the HRU being started only:
+// the rows of the HRUs on either side keep every value.
+TEST_F(DailyReset, WorkArraysOfEverySizeClearedAndNothingBeside) {
+  for (int steps = 1; steps <= 6; ++steps) {
+    for (int pests = 1; pests <= 3; ++pests) {
+      SCOPED_TRACE("steps " + std::to_string(steps) + ", pesticides " + std::to_string(pests));
+      reset_state();
+      okav_test::allocate_state({.hru = 3, .steps = steps, .pest_use = pests});
+      CUR_HRU = 2;
+      STEPS_PER_DAY = steps;
+      for (const char* name : kClearedWork) fill_real_array(name, 3.0f);
+      HHSEDY = 4.0f;
+      VARINIT();
+      for (const char* name : kClearedWork)
+        EXPECT_TRUE(item_is_clear(*state_registry().find(name))) << name;
+      for (int k = 1; k <= steps; ++k) {
+        EXPECT_EQ(HHSEDY(1, k), 4.0f) << k;
+        EXPECT_EQ(HHSEDY(2, k), 0.0f) << k;
+        EXPECT_EQ(HHSEDY(3, k), 4.0f) << k;
+      }
+    }
+  }
+}
+
 using OpenWaterDay = DailyReset;
 
 // The open-water evaporation by hand: tk = 293.15 K, slope 1.4575 hPa/K,

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "base/exp_memo.hpp"
 #include "land/hru_day.hpp"
@@ -45,6 +47,20 @@ void NLCH() {
     const float flat = flat_col[l - 1];
     no3 = no3 + perc;
     if (no3 < 1e-6f) no3 = 0.0f;
+
+    // A layer below the surface, not the drained one, that neither
+    // percolation nor lateral flow leaves today (both positive zeros) keeps
+    // its nitrate: with a store of water above the wilting point and a pool
+    // too small to make its concentration over the trace of water overflow,
+    // the lateral and percolated nitrate are positive zeros, added to the
+    // lateral sum and passed down as the full path adds and passes them.
+    if (l != 1 && l != ldrain && (std::bit_cast<std::uint32_t>(prk) | std::bit_cast<std::uint32_t>(flat)) == 0u &&
+        no3 < 1e10f && excluded * ul_col[l - 1] > 0.0f) {
+      latno3 = latno3 + 0.0f;
+      perc = 0.0f;
+      no3_col[l - 1] = no3;
+      continue;
+    }
 
     // Water leaving the layer today.
     const float surq = l == 1 ? surfq : 0.0f;

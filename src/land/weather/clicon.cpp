@@ -8,6 +8,8 @@
 // the subbasin is divided into elevation bands, the band temperatures and
 // precipitation and their area-weighted means.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "base/four.hpp"
@@ -70,25 +72,33 @@ float* step_row(Array2<float, ObjectFirst>& a, int o, int n) {
   return first;
 }
 
-void climate_change(int j, int s, int nsteps) {
+// The subbasin's monthly climate-change shifts of HRU j's day; the factor of
+// its precipitation is returned for the steps.
+float climate_change(int j, int s) {
   const int m = CUR_MONTH;
   const float rain_factor = RFINC(s, m) / 100.0f + 1.0f;
   SUBP(j) = std::max(SUBP(j) * rain_factor, 0.0f);
-  if (nsteps >= 1) {
-    using namespace four;
-    float* const rain = step_row(RAINSUB, j, nsteps);
-    const F4 by = splat(rain_factor);
-    int k = 0;
-    for (; k + 4 <= nsteps; k += 4) store(rain + k, max_zero(load(rain + k) * by));
-    for (; k < nsteps; ++k) rain[k] = std::max(rain[k] * rain_factor, 0.0f);
-  }
   TMX(j) += TMPINC(s, m);
   TMN(j) += TMPINC(s, m);
   TMPAV(j) += TMPINC(s, m);
   HRU_RA(j) = std::max(HRU_RA(j) + RADINC(s, m), 0.0f);
+  return rain_factor;
 }
 
-void elevation_bands(int j, int s, int nsteps) {
+// The step rain of HRU j scaled by the day's precipitation factor.
+void climate_change_steps(int j, float rain_factor, int nsteps) {
+  if (nsteps < 1) return;
+  using namespace four;
+  float* const rain = step_row(RAINSUB, j, nsteps);
+  const F4 by = splat(rain_factor);
+  int k = 0;
+  for (; k + 4 <= nsteps; k += 4) store(rain + k, max_zero(load(rain + k) * by));
+  for (; k < nsteps; ++k) rain[k] = std::max(rain[k] * rain_factor, 0.0f);
+}
+
+// The band temperatures and precipitation of HRU j and their means; the
+// share by which the bands shift the precipitation is returned for the steps.
+float elevation_bands(int j, int s) {
   const float t_ref = TEMP_SOURCE_OPTION == 1 ? static_cast<float>(ELEVT(ITGAGE(s))) : WELEV(s);
   const float p_ref = PRECIP_SOURCE_OPTION == 1 ? static_cast<float>(ELEVP(IRGAGE(s))) : WELEV(s);
 
@@ -126,7 +136,12 @@ void elevation_bands(int j, int s, int nsteps) {
   TMX(j) = tmx;
   TMN(j) = tmn;
   SUBP(j) = pcp;
+  return ratio;
+}
 
+// The step rain of HRU j shifted by the bands and kept adding up to the
+// bands' mean precipitation.
+void elevation_band_steps(int j, float ratio, int nsteps) {
   float steps = 0.0f;
   for (int k = 1; k <= nsteps; ++k) {
     if (RAINSUB(j, k) > 0.01f) RAINSUB(j, k) = std::max(RAINSUB(j, k) + ratio * RAINSUB(j, k), 0.0f);
@@ -141,6 +156,84 @@ void elevation_bands(int j, int s, int nsteps) {
     const float scale = SUBP(j) / steps;
     for (int k = 1; k <= nsteps; ++k) RAINSUB(j, k) *= scale;
   }
+}
+
+std::uint32_t bits_of(float v) { return std::bit_cast<std::uint32_t>(v); }
+
+// The shifted weather of the last HRU worked out, kept for the HRUs after
+// it. The shifts and the bands are the subbasin's and of the day, and they
+// read of the HRU only its temperatures, precipitation, radiation and
+// humidity (and, on a day without the rain that rewrites the bands'
+// precipitation, the bands' precipitation it holds): an HRU of the same
+// subbasin whose values carry the same bits comes to the same bits, which
+// are copied from the kept HRU. The step rain stays the HRU's own.
+struct SharedShifts {
+  int from = 0;  // the kept HRU, 0 for none
+  int sub = 0;
+  std::uint32_t tmx = 0, tmn = 0, subp = 0, ra = 0, rhd = 0;  // before the shifts
+  float rain_factor = 1.0f;
+  float ratio = 0.0f;
+  int bands = 0;
+  bool band_rain_written = false;
+
+  void keep_inputs(int j, int s) {
+    sub = s;
+    tmx = bits_of(TMX(j));
+    tmn = bits_of(TMN(j));
+    subp = bits_of(SUBP(j));
+    ra = bits_of(HRU_RA(j));
+    rhd = bits_of(RHD(j));
+  }
+  bool same_as_kept(int j, int s) const {
+    if (from == 0 || s != sub) return false;
+    if (bits_of(TMX(j)) != tmx || bits_of(TMN(j)) != tmn || bits_of(SUBP(j)) != subp ||
+        bits_of(HRU_RA(j)) != ra || bits_of(RHD(j)) != rhd)
+      return false;
+    if (!band_rain_written)
+      for (int b = 1; b <= bands; ++b)
+        if (bits_of(PCPBAND(b, j)) != bits_of(PCPBAND(b, from))) return false;
+    return true;
+  }
+};
+
+// The day's shifts of HRU j (in subbasin s), worked out or copied.
+void shift_weather(SharedShifts& kept, int j, int s, int nsteps) {
+  if (kept.same_as_kept(j, s)) {
+    const int h = kept.from;
+    TMPAV(j) = TMPAV(h);
+    TMX(j) = TMX(h);
+    TMN(j) = TMN(h);
+    SUBP(j) = SUBP(h);
+    HRU_RA(j) = HRU_RA(h);
+    RHD(j) = RHD(h);
+    for (int b = 1; b <= kept.bands; ++b) {
+      TAVBAND(b, j) = TAVBAND(b, h);
+      TMXBAND(b, j) = TMXBAND(b, h);
+      TMNBAND(b, j) = TMNBAND(b, h);
+      PCPBAND(b, j) = PCPBAND(b, h);
+    }
+    climate_change_steps(j, kept.rain_factor, nsteps);
+    if (kept.bands > 0) elevation_band_steps(j, kept.ratio, nsteps);
+    return;
+  }
+
+  kept.keep_inputs(j, s);
+  TMPAV(j) = (TMX(j) + TMN(j)) * 0.5f;
+  // 4. Climate-change shifts and the humidity limits; 5. elevation bands.
+  // They change only this HRU's values, after the subbasin's generated
+  // weather was kept for its other HRUs, so they are done in the same walk.
+  kept.rain_factor = climate_change(j, s);
+  climate_change_steps(j, kept.rain_factor, nsteps);
+  RHD(j) = std::min(std::max(RHD(j) + HUMINC(s, CUR_MONTH), 0.01f), 0.99f);
+  kept.bands = 0;
+  kept.ratio = 0.0f;
+  kept.band_rain_written = SUBP(j) > 0.01f;
+  if (subbasin_has_bands(s)) {
+    kept.bands = subbasin_band_count(s);
+    kept.ratio = elevation_bands(j, s);
+    elevation_band_steps(j, kept.ratio, nsteps);
+  }
+  kept.from = j;
 }
 
 }  // namespace
@@ -164,6 +257,7 @@ void CLICON() {
   frad_saved.assign(static_cast<std::size_t>(std::max(nsteps, 0)) + 1, 0.0f);
   SubbasinWeather saved;
   int last_gen_sub = 0;
+  SharedShifts shifted;
   // With every quantity generated, each HRU's morning is started here, right
   // before its weather, instead of in a walk of its own.
   const int morning_hrus = weather_walk_starts_hru_mornings() ? prepare_hru_mornings() : 0;
@@ -212,14 +306,7 @@ void CLICON() {
       if (TIME_STEP_OPTION >= 1 && SUBP(j) >= 0.01f) PGENHR(j);
     }
 
-    TMPAV(j) = (TMX(j) + TMN(j)) * 0.5f;
-
-    // 4. Climate-change shifts and the humidity limits; 5. elevation bands.
-    // They change only this HRU's values, after the subbasin's generated
-    // weather was kept for its other HRUs, so they are done in the same walk.
-    climate_change(j, s, nsteps);
-    RHD(j) = std::min(std::max(RHD(j) + HUMINC(s, CUR_MONTH), 0.01f), 0.99f);
-    if (subbasin_has_bands(s)) elevation_bands(j, s, nsteps);
+    shift_weather(shifted, j, s, nsteps);
   }
   for (int j = std::max(HRU_COUNT, 0) + 1; j <= morning_hrus; ++j) start_hru_morning(j);
 }
