@@ -507,9 +507,11 @@ void spread_steps(int sb, int n) {
     finite_ordinates = finite_ordinates && std::isfinite(uh[m]);
   }
   for (int m = b; m < b4; ++m) uh[m] = 0.0f;
-  for (int k = 1; k <= n; ++k) {
-    spread_one_step(hqd.data() + (k - 1), SUB_HHQD(sb, k), uh.data(), b, b4, finite_ordinates);
-    spread_one_step(hsd.data() + (k - 1), SUB_HHSEDY(sb, k), uh.data(), b, b4, finite_ordinates);
+  const float* const q_steps = step_run(SUB_HHQD, sb, n);
+  const float* const sed_steps = step_run(SUB_HHSEDY, sb, n);
+  for (int k = 0; k < n; ++k) {
+    spread_one_step(hqd.data() + k, q_steps[k], uh.data(), b, b4, finite_ordinates);
+    spread_one_step(hsd.data() + k, sed_steps[k], uh.data(), b, b4, finite_ordinates);
   }
   for (int k = 1; k <= b; ++k) {
     hqd[k - 1] += HQDSAVE(sb, k);
@@ -517,16 +519,16 @@ void spread_steps(int sb, int n) {
   }
   {
     using namespace four;
-    float* const q_steps = step_run(SUB_HHQD, sb, n);
-    float* const sed_steps = step_run(SUB_HHSEDY, sb, n);
+    float* const q_out = step_run(SUB_HHQD, sb, n);
+    float* const sed_out = step_run(SUB_HHSEDY, sb, n);
     int k = 0;
     for (; k + 4 <= n; k += 4) {
-      store(q_steps + k, max_zero(load(hqd.data() + k)));
-      store(sed_steps + k, max_zero(load(hsd.data() + k)));
+      store(q_out + k, max_zero(load(hqd.data() + k)));
+      store(sed_out + k, max_zero(load(hsd.data() + k)));
     }
     for (; k < n; ++k) {
-      q_steps[k] = std::max(hqd[k], 0.0f);
-      sed_steps[k] = std::max(hsd[k], 0.0f);
+      q_out[k] = std::max(hqd[k], 0.0f);
+      sed_out[k] = std::max(hsd[k], 0.0f);
     }
   }
   for (int k = 1; k <= b; ++k) {
@@ -632,8 +634,15 @@ void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo)
   // The steps' water and temperature; the wet steps (positive water, within
   // the stored steps), in step order, with their water and their shares of
   // the day's water.
-  std::array<int, kMaxSteps> wet;
-  std::array<float, kMaxSteps> water, wet_water, wet_fr;
+  // Kept between calls, so that the day's few steps take the same few lines
+  // of memory every day: the step values of one table after another, each
+  // n steps (rounded up to four) long.
+  static std::array<int, kMaxSteps> wet;
+  static std::array<float, 3 * kMaxSteps> step_values;
+  const int run = (n + 3) / 4 * 4;
+  float* const water = step_values.data();
+  float* const wet_water = water + run;
+  float* const wet_fr = wet_water + run;
   int wets = 0;
   const float* const q_steps = step_run(SUB_HHQD, sb, n);
   const float* const air = step_run(SUB_ATMP, sb, n);
@@ -650,7 +659,7 @@ void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo)
     } else {
       const float even = bflo / steps;
       const F4 even4 = splat(even);
-      for (; k + 4 <= n; k += 4) store(water.data() + k, load(q_steps + k) + even4);
+      for (; k + 4 <= n; k += 4) store(water + k, load(q_steps + k) + even4);
       for (; k < n; ++k) water[k] = q_steps[k] + even;
     }
     const F4 three_quarters = splat(0.75f), five = splat(5.0f), floor4 = splat(kWaterTemperatureFloorC);
@@ -660,17 +669,45 @@ void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo)
     }
     for (; k < n; ++k) water_temp[k] = floored_water_temperature(0.75f * air[k] + 5.0f);
   }
-  for (int k = 0; k < stored; ++k) {
-    const float hwyld = water[k];
-    if (!(hwyld > 0.0f)) continue;
-    wet[wets] = k;
-    wet_water[wets] = hwyld;
-    wet_fr[wets] = day_wyld > 0.001f ? hwyld / day_wyld : 0.0f;
-    ++wets;
+  // Every stored step wet (the baseflow of most days): wet step w is step
+  // w + 1, and the shares are worked four at a time.
+  bool all_wet = stored >= 1;
+  {
+    using namespace four;
+    int k = 0;
+    for (; k + 4 <= stored && all_wet; k += 4) {
+      const auto m = load(water + k) > F4{};
+      all_wet = (m[0] & m[1] & m[2] & m[3]) != 0;
+    }
+    for (; k < stored && all_wet; ++k) all_wet = water[k] > 0.0f;
+  }
+  if (all_wet) {
+    using namespace four;
+    const bool share = day_wyld > 0.001f;
+    const F4 day4 = splat(day_wyld);
+    int k = 0;
+    for (; k + 4 <= stored; k += 4) {
+      const F4 w = load(water + k);
+      store(wet_water + k, w);
+      store(wet_fr + k, share ? w / day4 : F4{});
+    }
+    for (; k < stored; ++k) {
+      wet_water[k] = water[k];
+      wet_fr[k] = share ? water[k] / day_wyld : 0.0f;
+    }
+    for (k = 0; k < stored; ++k) wet[k] = k;
+    wets = stored;
+  } else {
+    for (int k = 0; k < stored; ++k) {
+      const float hwyld = water[k];
+      if (!(hwyld > 0.0f)) continue;
+      wet[wets] = k;
+      wet_water[wets] = hwyld;
+      wet_fr[wets] = day_wyld > 0.001f ? hwyld / day_wyld : 0.0f;
+      ++wets;
+    }
   }
   if (stored < 1) return;
-  // Every stored step wet (the baseflow of most days): wet step w is step w + 1.
-  const bool all_wet = wets == stored;
 
   // The loads the steps share in proportion to their water, and the
   // bacteria at the daily record's concentration. A load of +0 gives every
@@ -737,10 +774,22 @@ void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo)
   [[maybe_unused]] const float* const last_flow = &HHVAROUTE(HYD_FLOW, out, stored);
   [[maybe_unused]] const float* const last_sed = &HHVAROUTE(HYD_SED, out, stored);
   four::copy(temp, water_temp, stored);
-  for (int w = 0; w < wets; ++w) {
-    const int i = wet[w];
-    flow[i] = (wet_water[w] * sub_ha) * 10.0f;
-    store_changed(sed[i], SUB_HHSEDY(sb, i + 1));
+  {
+    const float* const sed_steps = step_run(SUB_HHSEDY, sb, n);
+    int w = 0;
+    if (all_wet) {
+      using namespace four;
+      const F4 ha4 = splat(sub_ha), ten = splat(10.0f);
+      for (; w + 4 <= wets; w += 4) {
+        store(flow + w, (load(wet_water + w) * ha4) * ten);
+        store_if_changed(sed + w, load(sed_steps + w));
+      }
+    }
+    for (; w < wets; ++w) {
+      const int i = wet[w];
+      flow[i] = (wet_water[w] * sub_ha) * 10.0f;
+      store_changed(sed[i], sed_steps[i]);
+    }
   }
 
   // Each shared load into its wet steps, four steps at a time where every
@@ -753,7 +802,7 @@ void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo)
       using namespace four;
       const F4 amount4 = splat(amount);
       for (; w + 4 <= wets; w += 4) {
-        const F4 v = amount4 * load(wet_fr.data() + w);
+        const F4 v = amount4 * load(wet_fr + w);
         if (differs(v, load(t + w))) store(t + w, v);
       }
     }
