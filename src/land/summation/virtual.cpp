@@ -579,29 +579,35 @@ inline float saturation_below(const float* below, float t) {
 // for bit.
 bool any_bits_in_runs(const float* first, std::ptrdiff_t apart, const bool* written, int n) {
   using U4 = std::uint32_t __attribute__((vector_size(16)));
+  const auto four_at = [](const float* p) {
+    U4 b;
+    std::memcpy(&b, p, sizeof b);
+    return b;
+  };
   U4 all{}, all2{};
   std::uint32_t rest = 0u;
-  const int eights = n / 8 * 8, fours = n / 4 * 4;
-  for (int e = HYD_TEMP; e <= HYD_SPARE33; ++e) {
-    if (written[e]) continue;
-    const float* const v = first + (e - HYD_TEMP) * apart;
-    int k = 0;
-    for (; k < eights; k += 8) {
-      U4 b, c;
-      std::memcpy(&b, v + k, sizeof b);
-      std::memcpy(&c, v + k + 4, sizeof c);
-      all |= b;
-      all2 |= c;
+  const float* runs[HYD_SPARE33];
+  int count = 0;
+  for (int e = HYD_TEMP; e <= HYD_SPARE33; ++e)
+    if (!written[e]) runs[count++] = first + (e - HYD_TEMP) * apart;
+  if (n == 24) {
+    // A day of hourly steps: six fours a run.
+    for (int r = 0; r < count; ++r) {
+      const float* const v = runs[r];
+      all |= four_at(v) | four_at(v + 8) | four_at(v + 16);
+      all2 |= four_at(v + 4) | four_at(v + 12) | four_at(v + 20);
     }
-    for (; k < fours; k += 4) {
-      U4 b;
-      std::memcpy(&b, v + k, sizeof b);
-      all |= b;
-    }
-    for (; k < n; ++k) {
-      std::uint32_t b;
-      std::memcpy(&b, v + k, sizeof b);
-      rest |= b;
+  } else {
+    const int fours = n / 4 * 4;
+    for (int r = 0; r < count; ++r) {
+      const float* const v = runs[r];
+      int k = 0;
+      for (; k < fours; k += 4) all |= four_at(v + k);
+      for (; k < n; ++k) {
+        std::uint32_t b;
+        std::memcpy(&b, v + k, sizeof b);
+        rest |= b;
+      }
     }
   }
   all |= all2;
@@ -695,7 +701,13 @@ void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo)
       wet_water[k] = water[k];
       wet_fr[k] = share ? water[k] / day_wyld : 0.0f;
     }
-    for (k = 0; k < stored; ++k) wet[k] = k;
+    {
+      using I4 = int __attribute__((vector_size(16)));
+      I4 steps4 = {0, 1, 2, 3};
+      const I4 by4 = {4, 4, 4, 4};
+      for (k = 0; k + 4 <= stored; k += 4, steps4 += by4) std::memcpy(wet.data() + k, &steps4, sizeof steps4);
+      for (; k < stored; ++k) wet[k] = k;
+    }
     wets = stored;
   } else {
     for (int k = 0; k < stored; ++k) {
