@@ -4,6 +4,7 @@
 #include "driver/driver.hpp"
 #include "land/land.hpp"
 #include "output/period_sums.hpp"
+#include "state/clear_if_any_bits.hpp"
 #include "state/modparm.hpp"
 #include "state/zero.hpp"
 
@@ -36,7 +37,12 @@ void SIM_INITDAY() {
   clear_items(SUB_YORGN, SUB_YORGP, SUB_SEDPA, SUB_SEDPS, SUB_NO3, SUB_SOLP, SUB_LATNO3, SUB_TILENO3,
         SUB_GWNO3, SUB_GWSOLP);
   clear_items(SUB_CBOD, SUB_CHL, SUB_DOX, SUB_WTMP, SUB_BACTP, SUB_BACTLP, SUB_SOLPST, SUB_SORPST);
-  clear_items(SUB_HHQD, SUB_HHSEDY, SUB_HHWTMP, SUB_SUBP_DT, SUB_ATMP, SUB_UBNRUNOFF, SUB_UBNTSS);
+  clear_items(SUB_HHQD, SUB_HHSEDY, SUB_HHWTMP, SUB_SUBP_DT, SUB_ATMP);
+  // The steps of the runoff that drains to urban structural practices hold
+  // +0 in a watershed without such HRUs: cleared only when they hold
+  // anything, so that their pages stay unwritten.
+  clear_if_any_bits(SUB_UBNRUNOFF);
+  clear_if_any_bits(SUB_UBNTSS);
 
   // Reach print values and watershed daily totals (the reaches' sub-daily
   // print rows are cleared by the routing of each reach); the pages of the

@@ -41,18 +41,26 @@ void SUB_SUBBASIN() {
   const float step_hours = static_cast<float>(TIME_STEP_MINUTES) / 60.0f;
 
   // Dry time and impervious depression storage, step by step.
-  HRNOPCP(s, 0) = HRNOPCP(s, std::clamp(STEPS_PER_DAY, 0, HRNOPCP.ubound(2)));
+  // The running values are carried in locals and stored step by step; the
+  // step's share of the day's evaporation demand is the same every step.
+  float dry = HRNOPCP(s, std::clamp(STEPS_PER_DAY, 0, HRNOPCP.ubound(2)));
+  HRNOPCP(s, 0) = dry;
+  float abstraction = URBAN_ABSTR;
+  const float step_demand = steps >= 1 ? PET_DAY / static_cast<float>(STEPS_PER_DAY) : 0.0f;
+  const float minutes = static_cast<float>(TIME_STEP_MINUTES);
+  const float abstraction_max = URBAN_ABSTR_MAX;
   for (int k = 1; k <= steps; ++k) {
     const float r = RAINSUB(j, k);
-    if (r / static_cast<float>(TIME_STEP_MINUTES) <= WET_STEP_INTENSITY) {
-      HRNOPCP(s, k) = HRNOPCP(s, k - 1) + step_hours;
-      URBAN_ABSTR = std::min(URBAN_ABSTR + PET_DAY / static_cast<float>(STEPS_PER_DAY),
-                             URBAN_ABSTR_MAX);
+    if (r / minutes <= WET_STEP_INTENSITY) {
+      dry = dry + step_hours;
+      abstraction = std::min(abstraction + step_demand, abstraction_max);
     } else {
-      HRNOPCP(s, k) = 0.0f;
-      URBAN_ABSTR = std::max(URBAN_ABSTR - r, 0.0f);
+      dry = 0.0f;
+      abstraction = std::max(abstraction - r, 0.0f);
     }
+    HRNOPCP(s, k) = dry;
   }
+  URBAN_ABSTR = abstraction;
 
   // Pumping schedule of the retention-irrigation ponds. The ponds are not
   // run on a day that ends 96 hours or more after the last rainy step, so

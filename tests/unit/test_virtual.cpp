@@ -685,6 +685,36 @@ TEST_F(SubbasinSteps, StepRunoffIsBroughtToTheDaysRunoffAndBaseflowFollowsTheRai
   }
 }
 
+// Yesterday's step records go, whichever steps today wets: the elements the
+// day writes take today's values, every other element (one the day never
+// writes, a load that is +0 today) is cleared.
+TEST_F(SubbasinSteps, YesterdaysStepRecordsGoWhetherEveryStepIsWetSomeOrNone) {
+  struct Case {
+    const char* day;
+    float latq_mm;    // spread evenly: every step wet
+    float carried_mm; // last night's unit hydrograph tail: step 1 wet
+  };
+  const Case cases[] = {{"every step wet", 2.4f, 0.0f}, {"step 1 wet", 0.0f, 1.0f}, {"all dry", 0.0f, 0.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.day);
+    new_day();
+    HQDSAVE(1, 1) = c.carried_mm;
+    for (int k = 1; k <= 24; ++k)
+      for (const int e : {HYD_FLOW, HYD_SED, HYD_NH3, HYD_DOX, HYD_BACTP, HYD_GWQ})
+        HHVAROUTE(e, 2, k) = 7.0f;
+    HruDay d;
+    d.qdr = d.latq = c.latq_mm;
+    add(1, d);
+    for (int k = 1; k <= 24; ++k) {
+      SCOPED_TRACE(k);
+      const float water = c.latq_mm * 1000.0f / 24.0f + (k == 1 ? c.carried_mm * 1000.0f : 0.0f);
+      EXPECT_NEAR(step(HYD_FLOW, k), water, 1e-2f);
+      for (const int e : {HYD_SED, HYD_NH3, HYD_DOX, HYD_BACTP, HYD_GWQ}) EXPECT_EQ(step(e, k), 0.0f) << e;
+      EXPECT_EQ(step(HYD_TEMP, k), SUB_HHWTMP(1, k));
+    }
+  }
+}
+
 TEST_F(SubbasinSteps, DailyRunsLeaveTheStepsAlone) {
   TIME_STEP_OPTION = 1;
   for (int k = 1; k <= 24; ++k) HHVAROUTE(HYD_FLOW, 2, k) = 7.0f;

@@ -9,6 +9,7 @@
 // terms of the day.
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <array>
 #include <cstring>
@@ -379,6 +380,24 @@ void add_step_totals(int j, int sb) {
   TMP_HI(j) = air.max_taken_by_end ? tmx : hi_before;
 }
 
+// Whether any lane of a differs from b bit for bit.
+inline bool differs(four::F4 a, four::F4 b) {
+  using U4 = std::uint32_t __attribute__((vector_size(16)));
+  U4 x, y;
+  std::memcpy(&x, &a, sizeof x);
+  std::memcpy(&y, &b, sizeof y);
+  const U4 d = x ^ y;
+  four::F4 lanes;
+  std::memcpy(&lanes, &d, sizeof lanes);
+  return four::any_bits(lanes);
+}
+
+// Stores v at p[0..4) where its bits differ from what p holds (see
+// store_changed): the same memory afterwards as a plain store.
+inline void store_if_changed(float* p, four::F4 v) {
+  if (differs(v, four::load(p))) four::store(p, v);
+}
+
 // The longest day the spreading holds: one-minute steps.
 constexpr int kMaxSteps = 1440;
 
@@ -408,15 +427,18 @@ float complete_steps(int sb, int n, float day_surq) {
     using namespace four;
     const F4 rq4 = splat(rq), rs4 = splat(rs), even4 = splat(even_sed);
     int k = 0;
+    // The steps of the urban pair hold +0 in most subbasins (no HRU drains
+    // to a practice there): their values are stored only where the bits
+    // change, so that their pages stay unwritten.
     for (; k + 4 <= n; k += 4) {
-      store(urban_q + k, load(urban_q + k) * rq4);
-      store(urban_sed + k, load(urban_sed + k) * rs4);
+      store_if_changed(urban_q + k, load(urban_q + k) * rq4);
+      store_if_changed(urban_sed + k, load(urban_sed + k) * rs4);
       store(q_steps + k, load(q_steps + k) * rq4);
       store(sed_steps + k, load(sed_steps + k) * rs4 + even4);
     }
     for (; k < n; ++k) {
-      urban_q[k] *= rq;
-      urban_sed[k] *= rs;
+      store_changed(urban_q[k], urban_q[k] * rq);
+      store_changed(urban_sed[k], urban_sed[k] * rs);
       q_steps[k] *= rq;
       sed_steps[k] = sed_steps[k] * rs + even_sed;
     }
@@ -437,6 +459,27 @@ float complete_steps(int sb, int n, float day_surq) {
   return q > 0.0f ? day_surq : 0.0f;
 }
 
+// One step's runoff (or sediment) x spread over the elements to[0..b) by the
+// ordinates uh[0..b) (uh[b..b4) hold +0), four at a time. The elements start
+// at +0 and only ever receive sums, so none of them is -0, and a share of
+// +0 or -0 leaves an element's bits as they are: a step of 0 with finite
+// ordinates changes nothing and is passed over; with a finite x the +0
+// ordinates past the last add nothing either. An x or an ordinate that is
+// not finite takes the shares one by one as they come.
+[[gnu::always_inline]] inline void spread_one_step(float* to, float x, const float* uh, int b, int b4,
+                                                   bool finite_ordinates) {
+  using namespace four;
+  if (finite_ordinates && x == 0.0f) return;
+  const F4 x4 = splat(x);
+  int m = 0;
+  if (std::isfinite(x)) {
+    for (; m < b4; m += 4) store(to + m, load(to + m) + x4 * load(uh + m));
+    return;
+  }
+  for (; m + 4 <= b; m += 4) store(to + m, load(to + m) + x4 * load(uh + m));
+  for (; m < b; ++m) to[m] += x * uh[m];
+}
+
 // The subbasin's unit hydrograph spreads each step's runoff and sediment over
 // that step and the following ones; what falls after midnight is kept for
 // the next days and today's steps receive what earlier days kept for them.
@@ -448,41 +491,46 @@ void spread_steps(int sb, int n) {
     for (int k = 1; k <= n; ++k) SUB_HHQD(sb, k) = SUB_HHSEDY(sb, k) = 0.0f;
     return;
   }
-  std::array<float, 3 * kMaxSteps> hqd, hsd;
-  std::fill_n(hqd.begin(), 3 * n, 0.0f);
-  std::fill_n(hsd.begin(), 3 * n, 0.0f);
   // Element i of hqd and hsd is step i + 1 counted from the start of today.
   // Each element receives the steps' shares in the order of the steps, four
-  // elements at a time.
-  // The ordinates, one table per ordinate, gathered into a run.
-  std::array<float, 2 * kMaxSteps> uh;
-  for (int m = 0; m < b; ++m) uh[m] = UH(sb, m + 1);
-  for (int k = 1; k <= n; ++k) {
-    const float q = SUB_HHQD(sb, k);
-    const float sed = SUB_HHSEDY(sb, k);
-    float* const to_q = hqd.data() + (k - 1);
-    float* const to_sed = hsd.data() + (k - 1);
-    int m = 0;
-    {
-      using namespace four;
-      const F4 q4 = splat(q), sed4 = splat(sed);
-      for (; m + 4 <= b; m += 4) {
-        const F4 u = load(uh.data() + m);
-        store(to_q + m, load(to_q + m) + q4 * u);
-        store(to_sed + m, load(to_sed + m) + sed4 * u);
-      }
-    }
-    for (; m < b; ++m) {
-      to_q[m] += q * uh[m];
-      to_sed[m] += sed * uh[m];
-    }
+  // elements at a time: the ordinates, one table per ordinate, gathered into
+  // a run and followed by +0 up to a multiple of four.
+  constexpr int kPad = 4;
+  const int b4 = (b + 3) / 4 * 4;
+  std::array<float, 3 * kMaxSteps + kPad> hqd, hsd;
+  std::fill_n(hqd.begin(), 3 * n + kPad, 0.0f);
+  std::fill_n(hsd.begin(), 3 * n + kPad, 0.0f);
+  std::array<float, 2 * kMaxSteps + kPad> uh;
+  bool finite_ordinates = true;
+  for (int m = 0; m < b; ++m) {
+    uh[m] = UH(sb, m + 1);
+    finite_ordinates = finite_ordinates && std::isfinite(uh[m]);
+  }
+  for (int m = b; m < b4; ++m) uh[m] = 0.0f;
+  const float* const q_steps = step_run(SUB_HHQD, sb, n);
+  const float* const sed_steps = step_run(SUB_HHSEDY, sb, n);
+  for (int k = 0; k < n; ++k) {
+    spread_one_step(hqd.data() + k, q_steps[k], uh.data(), b, b4, finite_ordinates);
+    spread_one_step(hsd.data() + k, sed_steps[k], uh.data(), b, b4, finite_ordinates);
   }
   for (int k = 1; k <= b; ++k) {
     hqd[k - 1] += HQDSAVE(sb, k);
     hsd[k - 1] += HSDSAVE(sb, k);
   }
-  for (int k = 1; k <= n; ++k) SUB_HHQD(sb, k) = std::max(hqd[k - 1], 0.0f);
-  for (int k = 1; k <= n; ++k) SUB_HHSEDY(sb, k) = std::max(hsd[k - 1], 0.0f);
+  {
+    using namespace four;
+    float* const q_out = step_run(SUB_HHQD, sb, n);
+    float* const sed_out = step_run(SUB_HHSEDY, sb, n);
+    int k = 0;
+    for (; k + 4 <= n; k += 4) {
+      store(q_out + k, max_zero(load(hqd.data() + k)));
+      store(sed_out + k, max_zero(load(hsd.data() + k)));
+    }
+    for (; k < n; ++k) {
+      q_out[k] = std::max(hqd[k], 0.0f);
+      sed_out[k] = std::max(hsd[k], 0.0f);
+    }
+  }
   for (int k = 1; k <= b; ++k) {
     HQDSAVE(sb, k) = hqd[n + k - 1];
     HSDSAVE(sb, k) = hsd[n + k - 1];
@@ -500,31 +548,178 @@ constexpr int kSharedLoads = 9;
 constexpr int kLoads[kSharedLoads] = {HYD_ORGN, HYD_ORGP, HYD_NO3,  HYD_MINP, HYD_SOLPST,
                                       HYD_SORPST, HYD_CHLA, HYD_CBOD, HYD_DOX};
 
+// Values never above the oxygen saturation of the water yield: element i
+// lies below the saturation at every temperature in [i / 8, (i + 1) / 8)
+// deg C, below 60 deg C. The saturation falls as the water warms, and 0.998
+// of its value at (i + 1) / 8 leaves room for the rounding of its terms.
+constexpr int kBoundedDegrees = 60;
+constexpr int kBoundsPerDegree = 8;
+const float* saturation_floors() {
+  // One more than the eighths: a temperature just below 60 may round to
+  // the 480th eighth, which takes the bound of the last.
+  static const std::array<float, kBoundedDegrees * kBoundsPerDegree + 1> below = [] {
+    std::array<float, kBoundedDegrees * kBoundsPerDegree + 1> a{};
+    for (int i = 0; i < kBoundedDegrees * kBoundsPerDegree; ++i)
+      a[i] = 0.998f * yield_oxygen_saturation(static_cast<float>(i + 1) / static_cast<float>(kBoundsPerDegree));
+    a[kBoundedDegrees * kBoundsPerDegree] = a[kBoundedDegrees * kBoundsPerDegree - 1];
+    return a;
+  }();
+  return below.data();
+}
+// The bound at temperature t (deg C); 0, which bounds nothing, outside
+// [0, 60) and for a temperature that is not a number. The rounded eighths
+// of a degree never fall below the eighth that holds t.
+inline float saturation_below(const float* below, float t) {
+  if (!(t >= 0.0f && t < static_cast<float>(kBoundedDegrees))) return 0.0f;
+  return below[static_cast<int>(t * static_cast<float>(kBoundsPerDegree))];
+}
+
+// Whether any of the runs of n values of the elements not `written`, run e
+// starting (e - HYD_TEMP) x apart from `first`, holds anything but +0 bit
+// for bit.
+bool any_bits_in_runs(const float* first, std::ptrdiff_t apart, const bool* written, int n) {
+  using U4 = std::uint32_t __attribute__((vector_size(16)));
+  const auto four_at = [](const float* p) {
+    U4 b;
+    std::memcpy(&b, p, sizeof b);
+    return b;
+  };
+  U4 all{}, all2{};
+  std::uint32_t rest = 0u;
+  const float* runs[HYD_SPARE33];
+  int count = 0;
+  for (int e = HYD_TEMP; e <= HYD_SPARE33; ++e)
+    if (!written[e]) runs[count++] = first + (e - HYD_TEMP) * apart;
+  if (n == 24) {
+    // A day of hourly steps: six fours a run.
+    for (int r = 0; r < count; ++r) {
+      const float* const v = runs[r];
+      all |= four_at(v) | four_at(v + 8) | four_at(v + 16);
+      all2 |= four_at(v + 4) | four_at(v + 12) | four_at(v + 20);
+    }
+  } else {
+    const int fours = n / 4 * 4;
+    for (int r = 0; r < count; ++r) {
+      const float* const v = runs[r];
+      int k = 0;
+      for (; k < fours; k += 4) all |= four_at(v + k);
+      for (; k < n; ++k) {
+        std::uint32_t b;
+        std::memcpy(&b, v + k, sizeof b);
+        rest |= b;
+      }
+    }
+  }
+  all |= all2;
+  four::F4 lanes_or;
+  std::memcpy(&lanes_or, &all, sizeof lanes_or);
+  return rest != 0u || four::any_bits(lanes_or);
+}
+
 bool holds_bits(float v) { return std::bit_cast<std::uint32_t>(v) != 0u; }
 
 void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo) {
   const int out = CMD_HYD_OUT;
+  // The rain of the last HRU's steps; the sum is never -0, so runs of four
+  // entries without rain leave it as it is and are passed over.
   float rain = 0.0f;
-  for (int k = 1; k <= PRECIPDT.ubound(1); ++k) rain += PRECIPDT(k);
+  {
+    const int entries = PRECIPDT.extent(1);
+    const float* const all = entries >= 1 ? &PRECIPDT(PRECIPDT.lbound(1)) : nullptr;
+    [[maybe_unused]] const float* const last_all = entries >= 1 ? &PRECIPDT(PRECIPDT.ubound(1)) : nullptr;
+    int k = 0;
+    for (; k + 4 <= entries; k += 4)
+      if (four::any_nonzero(four::load(all + k)))
+        for (int i = k; i < k + 4; ++i) rain += all[i];
+    for (; k < entries; ++k) rain += all[k];
+  }
   const int rain_steps = PRECIPDT.ubound(1) - 1;
   const float steps = static_cast<float>(n);
   const int stored = std::min(n, HHVAROUTE.extent(3));
 
-  // Each element's steps lie together in a table of their own (step k at
-  // k - 1 from the element's first step).
-  float* const temp = stored >= 1 ? &HHVAROUTE(HYD_TEMP, out, 1) : nullptr;
-  float* const flow = stored >= 1 ? &HHVAROUTE(HYD_FLOW, out, 1) : nullptr;
-  float* const sed = stored >= 1 ? &HHVAROUTE(HYD_SED, out, 1) : nullptr;
-  if (stored >= 1) {
-    // Today's records start clear: only a run holding anything but +0 is
-    // cleared, so the tables of what the watershed never carries stay on
-    // unwritten pages.
-    for (int e = HYD_TEMP; e <= HYD_SPARE33; ++e) {
-      float* const first = &HHVAROUTE(e, out, 1);
-      [[maybe_unused]] float* const last = &HHVAROUTE(e, out, stored);
-      if (four::any_bits_in(first, stored)) std::fill(first, first + stored, 0.0f);
+  // The steps' water and temperature; the wet steps (positive water, within
+  // the stored steps), in step order, with their water and their shares of
+  // the day's water.
+  // Kept between calls, so that the day's few steps take the same few lines
+  // of memory every day: the step values of one table after another, each
+  // n steps (rounded up to four) long.
+  static std::array<int, kMaxSteps> wet;
+  static std::array<float, 3 * kMaxSteps> step_values;
+  const int run = (n + 3) / 4 * 4;
+  float* const water = step_values.data();
+  float* const wet_water = water + run;
+  float* const wet_fr = wet_water + run;
+  int wets = 0;
+  const float* const q_steps = step_run(SUB_HHQD, sb, n);
+  const float* const air = step_run(SUB_ATMP, sb, n);
+  float* const water_temp = step_run(SUB_HHWTMP, sb, n);
+  {
+    using namespace four;
+    int k = 0;
+    if (bflo > 0.1f && rain > 0.1f) {
+      for (; k < n; ++k) {
+        const float step_rain = k + 1 <= rain_steps ? PRECIPDT(k + 2) : 0.0f;
+        const float share = (BFLO_DIST * step_rain) / rain + (1.0f - BFLO_DIST) / steps;
+        water[k] = q_steps[k] + bflo * share;
+      }
+    } else {
+      const float even = bflo / steps;
+      const F4 even4 = splat(even);
+      for (; k + 4 <= n; k += 4) store(water + k, load(q_steps + k) + even4);
+      for (; k < n; ++k) water[k] = q_steps[k] + even;
+    }
+    const F4 three_quarters = splat(0.75f), five = splat(5.0f), floor4 = splat(kWaterTemperatureFloorC);
+    for (k = 0; k + 4 <= n; k += 4) {
+      const F4 t = three_quarters * load(air + k) + five;
+      store(water_temp + k, t < floor4 ? floor4 : t);
+    }
+    for (; k < n; ++k) water_temp[k] = floored_water_temperature(0.75f * air[k] + 5.0f);
+  }
+  // Every stored step wet (the baseflow of most days): wet step w is step
+  // w + 1, and the shares are worked four at a time.
+  bool all_wet = stored >= 1;
+  {
+    using namespace four;
+    int k = 0;
+    for (; k + 4 <= stored && all_wet; k += 4) {
+      const auto m = load(water + k) > F4{};
+      all_wet = (m[0] & m[1] & m[2] & m[3]) != 0;
+    }
+    for (; k < stored && all_wet; ++k) all_wet = water[k] > 0.0f;
+  }
+  if (all_wet) {
+    using namespace four;
+    const bool share = day_wyld > 0.001f;
+    const F4 day4 = splat(day_wyld);
+    int k = 0;
+    for (; k + 4 <= stored; k += 4) {
+      const F4 w = load(water + k);
+      store(wet_water + k, w);
+      store(wet_fr + k, share ? w / day4 : F4{});
+    }
+    for (; k < stored; ++k) {
+      wet_water[k] = water[k];
+      wet_fr[k] = share ? water[k] / day_wyld : 0.0f;
+    }
+    {
+      using I4 = int __attribute__((vector_size(16)));
+      I4 steps4 = {0, 1, 2, 3};
+      const I4 by4 = {4, 4, 4, 4};
+      for (k = 0; k + 4 <= stored; k += 4, steps4 += by4) std::memcpy(wet.data() + k, &steps4, sizeof steps4);
+      for (; k < stored; ++k) wet[k] = k;
+    }
+    wets = stored;
+  } else {
+    for (int k = 0; k < stored; ++k) {
+      const float hwyld = water[k];
+      if (!(hwyld > 0.0f)) continue;
+      wet[wets] = k;
+      wet_water[wets] = hwyld;
+      wet_fr[wets] = day_wyld > 0.001f ? hwyld / day_wyld : 0.0f;
+      ++wets;
     }
   }
+  if (stored < 1) return;
 
   // The loads the steps share in proportion to their water, and the
   // bacteria at the daily record's concentration. A load of +0 gives every
@@ -533,51 +728,115 @@ void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo)
   int shared = 0;
   float day_loads[kSharedLoads + 2];
   float* tables[kSharedLoads + 2];
+  int elements[kSharedLoads + 2];
   for (int i = 0; i < kSharedLoads; ++i) {
     const float load = VAROUTE(kLoads[i], out);
-    if (stored >= 1 && holds_bits(load)) {
+    if (holds_bits(load)) {
       day_loads[shared] = load;
       tables[shared] = &HHVAROUTE(kLoads[i], out, 1);
+      elements[shared] = kLoads[i];
       ++shared;
     }
   }
   int copied = shared;
   for (const int e : {HYD_BACTP, HYD_BACTLP}) {
     const float conc = VAROUTE(e, out);
-    if (stored >= 1 && holds_bits(conc)) {
+    if (holds_bits(conc)) {
       day_loads[copied] = conc;
       tables[copied] = &HHVAROUTE(e, out, 1);
+      elements[copied] = e;
       ++copied;
     }
   }
-  float* const dox_table = stored >= 1 ? &HHVAROUTE(HYD_DOX, out, 1) : nullptr;
 
-  for (int k = 1; k <= n; ++k) {
-    float hwyld;
-    if (bflo > 0.1f && rain > 0.1f) {
-      const float step_rain = k <= rain_steps ? PRECIPDT(k + 1) : 0.0f;
-      const float share = (BFLO_DIST * step_rain) / rain + (1.0f - BFLO_DIST) / steps;
-      hwyld = SUB_HHQD(sb, k) + bflo * share;
-    } else {
-      hwyld = SUB_HHQD(sb, k) + bflo / steps;
+  // Today's records start clear: only a run holding anything but +0 is
+  // cleared, so the tables of what the watershed never carries stay on
+  // unwritten pages. The runs today's steps write whole (the temperature
+  // always; the water, the sediment, the shared loads and the bacteria when
+  // every step is wet) take their values without the clear, which they
+  // would overwrite.
+  {
+    bool written[HYD_SPARE33 + 1] = {};
+    written[HYD_TEMP] = true;
+    if (all_wet) {
+      written[HYD_FLOW] = written[HYD_SED] = true;
+      for (int i = 0; i < copied; ++i) written[elements[i]] = true;
     }
-    SUB_HHWTMP(sb, k) = floored_water_temperature(0.75f * SUB_ATMP(sb, k) + 5.0f);
-    if (k > stored) continue;
-    // A dry step's record too carries the step's water temperature.
-    temp[k - 1] = SUB_HHWTMP(sb, k);
-    if (!(hwyld > 0.0f)) continue;
-
-    const float fr = day_wyld > 0.001f ? hwyld / day_wyld : 0.0f;
-    flow[k - 1] = (hwyld * sub_ha) * 10.0f;
-    store_changed(sed[k - 1], SUB_HHSEDY(sb, k));
-    for (int i = 0; i < shared; ++i) store_changed(tables[i][k - 1], day_loads[i] * fr);
-    float& dox = dox_table[k - 1];
-    if (dox > 0.0f) {
-      const float held = yield_oxygen_saturation(SUB_HHWTMP(sb, k)) * flow[k - 1] / 1000.0f;
-      if (dox > held) dox = held;
+    // The runs of the other elements are tested together first: on most
+    // days none holds anything.
+    float* const first_run = &HHVAROUTE(HYD_TEMP, out, 1);
+    [[maybe_unused]] float* const last_run = &HHVAROUTE(HYD_SPARE33, out, stored);
+    const std::ptrdiff_t apart = &HHVAROUTE(HYD_TEMP + 1, out, 1) - first_run;
+    if (any_bits_in_runs(first_run, apart, written, stored)) {
+      for (int e = HYD_TEMP; e <= HYD_SPARE33; ++e) {
+        if (written[e]) continue;
+        float* const first = first_run + (e - HYD_TEMP) * apart;
+        if (four::any_bits_in(first, stored)) std::fill(first, first + stored, 0.0f);
+      }
     }
-    for (int i = shared; i < copied; ++i) store_changed(tables[i][k - 1], day_loads[i]);
   }
+
+  // Each element's steps lie together in a table of their own (step k at
+  // k - 1 from the element's first step). A dry step's record too carries
+  // the step's water temperature.
+  float* const temp = &HHVAROUTE(HYD_TEMP, out, 1);
+  float* const flow = &HHVAROUTE(HYD_FLOW, out, 1);
+  float* const sed = &HHVAROUTE(HYD_SED, out, 1);
+  [[maybe_unused]] const float* const last_temp = &HHVAROUTE(HYD_TEMP, out, stored);
+  [[maybe_unused]] const float* const last_flow = &HHVAROUTE(HYD_FLOW, out, stored);
+  [[maybe_unused]] const float* const last_sed = &HHVAROUTE(HYD_SED, out, stored);
+  four::copy(temp, water_temp, stored);
+  {
+    const float* const sed_steps = step_run(SUB_HHSEDY, sb, n);
+    int w = 0;
+    if (all_wet) {
+      using namespace four;
+      const F4 ha4 = splat(sub_ha), ten = splat(10.0f);
+      for (; w + 4 <= wets; w += 4) {
+        store(flow + w, (load(wet_water + w) * ha4) * ten);
+        store_if_changed(sed + w, load(sed_steps + w));
+      }
+    }
+    for (; w < wets; ++w) {
+      const int i = wet[w];
+      flow[i] = (wet_water[w] * sub_ha) * 10.0f;
+      store_changed(sed[i], sed_steps[i]);
+    }
+  }
+
+  // Each shared load into its wet steps, four steps at a time where every
+  // step is wet.
+  for (int i = 0; i < shared; ++i) {
+    float* const t = tables[i];
+    const float amount = day_loads[i];
+    int w = 0;
+    if (all_wet) {
+      using namespace four;
+      const F4 amount4 = splat(amount);
+      for (; w + 4 <= wets; w += 4) {
+        const F4 v = amount4 * load(wet_fr + w);
+        if (differs(v, load(t + w))) store(t + w, v);
+      }
+    }
+    for (; w < wets; ++w) store_changed(t[wet[w]], amount * wet_fr[w]);
+  }
+  // The oxygen at most saturation at the step's temperature; a step whose
+  // oxygen lies below a bound of that saturation keeps it without working
+  // the saturation out.
+  float* const dox_table = &HHVAROUTE(HYD_DOX, out, 1);
+  const float* const below = saturation_floors();
+  for (int w = 0; w < wets; ++w) {
+    const int i = wet[w];
+    float& dox = dox_table[i];
+    if (!(dox > 0.0f)) continue;
+    const float t = water_temp[i];
+    const float f = flow[i];
+    if (dox <= saturation_below(below, t) * f / 1000.0f) continue;
+    const float held = yield_oxygen_saturation(t) * f / 1000.0f;
+    if (dox > held) dox = held;
+  }
+  for (int i = shared; i < copied; ++i)
+    for (int w = 0; w < wets; ++w) store_changed(tables[i][wet[w]], day_loads[i]);
 }
 
 // The end of every call: the HRU's inflow terms belong to one day.

@@ -137,6 +137,17 @@ void SURQ_GREENAMPT() {
   float surfq = SURFQ(j);
   for (int s = 0; s < steps; ++s) {
     const float p = rain[s];
+    if (p == 0.0f && !urban && s > 0 && rate >= 0.0f) {
+      // A step without rain after the first (rural land): the rain and the
+      // infiltration so far take +0 (neither is ever -0) and so stay as
+      // they are, the step's runoff stays as it is, and the rate, worked
+      // from the same infiltration as at the end of the step before, is
+      // the same.
+      rate_last_step = rate;
+      if (cum_excess < 0.0f) cum_excess = 0.0f;
+      surfq = surfq + q[s] + urban_q[s];
+      continue;
+    }
     cum_rain += p;
     const float intensity = 60.0f * p / dt;
     rate_last_step = rate;

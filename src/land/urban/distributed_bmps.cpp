@@ -1,9 +1,13 @@
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
+#include "base/four.hpp"
 #include "io/format.hpp"
 #include "io/output_units.hpp"
 #include "land/urban/structural_bmps.hpp"
 #include "state/modparm.hpp"
+#include "state/store_changed.hpp"
 
 namespace okav {
 
@@ -17,6 +21,7 @@ constexpr int kUnitSlots = 10;
 constexpr float kDryHours = 96.0f;
 
 using StepTable = float[kMaxSteps + 1][3];
+using U4 = std::uint32_t __attribute__((vector_size(16)));
 
 // The day's step tables, kept between calls only so that no call
 // allocates; every call clears the steps it uses first.
@@ -170,6 +175,21 @@ void ri_units(int sb, int steps, float sub_ha, StepTables& t) {
   }
 }
 
+// x = x + 0 for the steps first..last of a subbasin (lying together), four
+// at a time, storing only the fours whose bits change.
+void return_nothing(float* first, const float* last) {
+  using namespace four;
+  const int n = static_cast<int>(last - first) + 1;
+  const F4 zero{};
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const F4 v = load(first + i);
+    const F4 r = v + zero;
+    if (any_bits(std::bit_cast<F4>(std::bit_cast<U4>(v) ^ std::bit_cast<U4>(r)))) store(first + i, r);
+  }
+  for (; i < n; ++i) store_changed(first[i], first[i] + 0.0f);
+}
+
 }  // namespace
 
 // Every unit takes its share of the same untreated step values; only the
@@ -184,10 +204,13 @@ void DISTRIBUTED_BMPS() {
   const bool wet = dry < kDryHours;
   if (!(wet && (NUM_SF(sb) > 0 || NUM_RI(sb) > 0))) {
     // No unit works today: every table stays 0, and the return of 0 to each
-    // step leaves its values as they are but for a -0, which becomes +0.
-    for (int i = 1; i <= steps; ++i) {
-      SUB_UBNRUNOFF(sb, i) = SUB_UBNRUNOFF(sb, i) + 0.0f;
-      SUB_UBNTSS(sb, i) = SUB_UBNTSS(sb, i) + 0.0f;
+    // step leaves its values as they are but for a -0, which becomes +0:
+    // only a value whose bits change is stored, so that steps of +0 (a
+    // subbasin without urban runoff to the practices) stay on unwritten
+    // pages.
+    if (steps >= 1) {
+      return_nothing(&SUB_UBNRUNOFF(sb, 1), &SUB_UBNRUNOFF(sb, steps));
+      return_nothing(&SUB_UBNTSS(sb, 1), &SUB_UBNTSS(sb, steps));
     }
     return;
   }
