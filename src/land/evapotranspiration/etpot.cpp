@@ -100,53 +100,6 @@ float reference_pet(const AirTerms& a, float k_aero, float u10, float co2_factor
   return std::max(0.0f, penman_monteith(a.slope, a.gamma, a.heat, a.rn0, k_aero, a.vpd, ra_ref, rc_ref));
 }
 
-// The air terms and the reference crop's evaporation of the last HRU worked
-// out, kept by the bits of what they are worked from: the HRUs of a
-// subbasin share their weather and follow one another, so an HRU whose
-// values carry the same bits takes the kept results, the bits the same
-// operations would give again.
-struct KeptAir {
-  bool known = false;
-  std::uint32_t t = 0, z = 0, rhd = 0, ra = 0, rmx = 0;
-  bool snowy = false;
-  AirTerms air;
-  bool pet_known = false;
-  std::uint32_t u10 = 0, co2_factor = 0;
-  float pet = 0.0f;
-};
-KeptAir kept_air;
-
-std::uint32_t bits_of(float v) { return std::bit_cast<std::uint32_t>(v); }
-
-const AirTerms& day_air_terms(float t, float z, float rhd, float ra, float rmx, bool snowy) {
-  KeptAir& k = kept_air;
-  if (k.known && bits_of(t) == k.t && bits_of(z) == k.z && bits_of(rhd) == k.rhd &&
-      bits_of(ra) == k.ra && bits_of(rmx) == k.rmx && snowy == k.snowy)
-    return k.air;
-  k.air = air_terms(t, z, rhd, ra, rmx, snowy);
-  k.known = true;
-  k.t = bits_of(t);
-  k.z = bits_of(z);
-  k.rhd = bits_of(rhd);
-  k.ra = bits_of(ra);
-  k.rmx = bits_of(rmx);
-  k.snowy = snowy;
-  k.pet_known = false;
-  return k.air;
-}
-
-// reference_pet under the kept air terms (those day_air_terms returned
-// last, whose mean temperature also gives k_aero).
-float day_reference_pet(const AirTerms& a, float k_aero, float u10, float co2_factor) {
-  KeptAir& k = kept_air;
-  if (k.pet_known && bits_of(u10) == k.u10 && bits_of(co2_factor) == k.co2_factor) return k.pet;
-  k.pet = reference_pet(a, k_aero, u10, co2_factor);
-  k.pet_known = true;
-  k.u10 = bits_of(u10);
-  k.co2_factor = bits_of(co2_factor);
-  return k.pet;
-}
-
 }  // namespace
 
 // Potential evapotranspiration of HRU CUR_HRU today by the basin's method,
@@ -158,7 +111,7 @@ void ETPOT() {
   const float t = TMPAV(h);
 
   // Air properties of the day and the net radiation of the reference surface.
-  const AirTerms& air = day_air_terms(t, SUB_ELEV(s), RHD(h), HRU_RA(h), HRU_RMX(h), SNO_HRU(h) > 0.5f);
+  const AirTerms air = air_terms(t, SUB_ELEV(s), RHD(h), HRU_RA(h), HRU_RMX(h), SNO_HRU(h) > 0.5f);
   const float heat = air.heat;
   const float gamma = air.gamma;
   const float slope = air.slope;
@@ -184,7 +137,7 @@ void ETPOT() {
         TRANSP_MAX_DAY = 0.0f;
         break;
       }
-      PET_DAY = day_reference_pet(air, k_aero, U10(h), co2_factor);
+      PET_DAY = reference_pet(air, k_aero, U10(h), co2_factor);
 
       if (IGRO(h) <= 0) {
         TRANSP_MAX_DAY = 0.0f;
