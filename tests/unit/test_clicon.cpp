@@ -270,8 +270,12 @@ TEST_F(DailyWeather, HrusOfASubbasinShareTheirShiftsOnlyWhenTheirWeatherIsTheSam
       EXPECT_EQ(RHD(j), 0.01f);
       // The steps are each HRU's own, shifted and scaled to its day's rain.
       const float steps = RAINSUB(j, 1) + RAINSUB(j, 2);
-      if (c.subp > 0.0f) EXPECT_NEAR(steps, SUBP(j), 1e-5f);
-      if (j == 1 && c.subp > 0.0f) EXPECT_EQ(RAINSUB(j, 2), 0.0f);
+      if (c.subp > 0.0f) {
+        EXPECT_NEAR(steps, SUBP(j), 1e-5f);
+      }
+      if (j == 1 && c.subp > 0.0f) {
+        EXPECT_EQ(RAINSUB(j, 2), 0.0f);
+      }
     }
     // The third HRU's values carry the bits of the first's.
     EXPECT_EQ(SUBP(3), SUBP(1));

@@ -511,7 +511,7 @@ TEST(IoWriteFields, SingleRunsMatchTheGeneralWriter) {
   for (int n = -45; n <= 38; ++n) {
     const float p = std::strtof(("1e" + std::to_string(n)).c_str(), nullptr);
     for (float v = p, k = 0; k < 3; ++k) v = std::nextafter(v, 0.0f), values.push_back(v);
-    for (float v = p, k = 0; k < 3; ++k) values.push_back(v), v = std::nextafter(v, 1e39f);
+    for (float v = p, k = 0; k < 3; ++k) values.push_back(v), v = std::nextafter(v, std::numeric_limits<float>::infinity());
   }
   for (int n = 0; n < 20000; n += 7) {
     values.push_back(static_cast<float>(10 * n + 5));
