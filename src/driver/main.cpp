@@ -16,6 +16,7 @@
 #include "io/units.hpp"
 #include "land/surface/surface_steps.hpp"
 #include "output/output.hpp"
+#include "routing/channel_section.hpp"
 #include "routing/routing.hpp"
 #include "runs/runs.hpp"
 #include "state/modparm.hpp"
@@ -152,6 +153,7 @@ int MAIN__() {
   // is refused before any output is created.
   check_weather_span();
   check_day_records();
+  size_bankfull_memo();
   io::release_outputs();
   READINPT();
   // Infiltration by steps needs a step length and soils that hold water:

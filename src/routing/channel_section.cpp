@@ -208,15 +208,20 @@ BankfullFlow bankfull_flow(int r) {
 
 }  // namespace
 
+void size_bankfull_memo() {
+  const auto reaches = static_cast<std::size_t>(std::max(CH_D.ubound(1), 0)) + 1;
+  if (bankfull_memo.size() < reaches) bankfull_memo.resize(reaches);
+}
+
 BankfullFlow CHAN_BANKFULL_Q(int r) {
   const std::uint32_t key[6] = {
       std::bit_cast<std::uint32_t>(PHI(1, r)),   std::bit_cast<std::uint32_t>(PHI(6, r)),
       std::bit_cast<std::uint32_t>(CH_D(r)),     std::bit_cast<std::uint32_t>(CHSIDE(r)),
       std::bit_cast<std::uint32_t>(CH_N(2, r)),  std::bit_cast<std::uint32_t>(CH_S(2, r))};
   const auto i = static_cast<std::size_t>(r < 0 ? 0 : r);
-  if (i >= bankfull_memo.size()) {  // once a run: room for every reach of the tables
-    const auto reaches = static_cast<std::size_t>(std::max(CH_D.ubound(1), 0)) + 1;
-    bankfull_memo.resize(std::max(i + 1, reaches));
+  if (i >= bankfull_memo.size()) {  // a run made the room at start-up; a lone routine call makes it here
+    size_bankfull_memo();
+    if (i >= bankfull_memo.size()) bankfull_memo.resize(i + 1);
   }
   BankfullMemo& m = bankfull_memo[i];
   if (!m.known || !std::equal(key, key + 6, m.key)) {

@@ -25,6 +25,9 @@ struct ChannelDepth {
 };
 
 BankfullFlow CHAN_BANKFULL_Q(int r);
+// Room for the bankfull flow of every reach of the tables, made at start-up
+// so that no reach day allocates.
+void size_bankfull_memo();
 // The first depth of the 0.01 m steps at which Manning's flow reaches the
 // target q (m3/s): above bankfull from the bankfull depth over the
 // floodplain, else from 0 in the channel. A target of 0 or less takes no
