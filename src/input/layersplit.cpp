@@ -13,11 +13,11 @@ namespace okav {
 void shift_soil_layers_down(int hru, int from, int last) {
   // The values are concentrations and contents per mass of soil, not amounts
   // per area, so both pieces of a cut layer carry them unchanged.
-  Array2<float>* const moved[] = {&SOL_Z,    &SOL_BD,   &SOL_AWC,  &SOL_K,    &SOL_CBN,
+  const LayerTable<float> moved[] = {&SOL_Z,    &SOL_BD,   &SOL_AWC,  &SOL_K,    &SOL_CBN,
                                   &SOL_ROCK, &SOL_CLAY, &SOL_SAND, &SOL_SILT, &SOL_EC,
                                   &SOL_NO3,  &SOL_ORGN, &SOL_ORGP, &SOL_SOLP, &SOL_MC,
                                   &SOL_MN,   &SOL_MP,   &SOL_N,    &SOL_PH,   &SOL_CAL};
-  for (Array2<float>* a : moved)
+  for (LayerTable<float> a : moved)
     for (int ly = last; ly >= from; --ly) (*a)(ly + 1, hru) = (*a)(ly, hru);
 }
 

@@ -40,7 +40,7 @@ constexpr int kLayersPerRecord = 10;
 
 // Reads one layer record into column j of `a`.  A field that is not a number
 // leaves it and the fields after it as they were.  False at the end of the file.
-bool read_layer_record(io::InFile& f, Array2<float>& a, int j, const char* item, float hi,
+bool read_layer_record(io::InFile& f, LayerTable<float> a, int j, const char* item, float hi,
                        bool at_most) {
   static const io::Format layout("(27x,10f12.2)");
   if (!f.next_line()) return false;
@@ -96,7 +96,7 @@ void read_pesticides(io::InFile& f, int j) {
 void read_file(io::InFile& f, int j) {
   if (!skip_titles(f, 3)) return;
   struct Record {
-    Array2<float>* a;
+    LayerTable<float> a;
     const char* item;
     float hi;
     bool at_most;  // values at or below 0 take a default

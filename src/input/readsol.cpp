@@ -61,7 +61,7 @@ const io::Format& layer_format() {
 }
 
 // Layers 1..n of `a`, read from the last line of f, within lo..hi.
-void check_layers(const io::InFile& f, const char* item, const Array2<float>& a, int n, int j,
+void check_layers(const io::InFile& f, const char* item, LayerTable<const float> a, int n, int j,
                   float lo, float hi, bool at_most) {
   for (int k = 1; k <= n; ++k) {
     const std::string what = std::string(item) + ", layer " + std::to_string(k);
@@ -75,7 +75,7 @@ void check_layers(const io::InFile& f, const char* item, const Array2<float>& a,
 // Reads fields 1..n of the next layer line into layers 1..n of `a`; each
 // must lie within lo..hi (with `at_most`, values at or below 0 take the
 // reader's default and only those above hi are refused).
-void read_layer_line(io::InFile& f, const char* item, Array2<float>& a, int n, int j, float lo,
+void read_layer_line(io::InFile& f, const char* item, LayerTable<float> a, int n, int j, float lo,
                      float hi, bool at_most = false) {
   io::ReadTarget t[LAYER_FIELDS];
   for (int k = 1; k <= n; ++k) t[k - 1] = io::target(a(k, j));
@@ -85,7 +85,7 @@ void read_layer_line(io::InFile& f, const char* item, Array2<float>& a, int n, i
 
 // An optional layer line: false at the end of the file.  A field that is not a
 // number ends the reading of that line; the fields before it are kept.
-bool read_optional_layer_line(io::InFile& f, const char* item, Array2<float>& a, int n, int j,
+bool read_optional_layer_line(io::InFile& f, const char* item, LayerTable<float> a, int n, int j,
                               float hi) {
   if (!f.next_line()) return false;
   io::ReadTarget t[LAYER_FIELDS];

@@ -33,6 +33,15 @@
 // arrays the routine reaches, to the array's origin instead of loading a
 // stride of the array's own and multiplying again for each array.
 //
+// The soil-layer arrays the HRU day reaches every day are declared
+// HruLayers: their layout (LayerRecords) keeps, within each HRU's block, one
+// record per layer holding that layer's value of every such array, the
+// records hru_layer_stride bytes apart.  An HRU of n layers then reaches n
+// records in one stretch, and the layers its profile does not have (the
+// tables hold the most layers of any soil and room for the splits) stay out
+// of the caches.  Their elements are not contiguous within an HRU: code that
+// walks an HRU's layers through one address takes a column (HruLayerColumn).
+//
 // The one-value-per-HRU arrays of the HRU day are declared HruValue: their
 // values are members of one record per HRU (state/hru_values.hpp) at offsets
 // fixed when the program is built, so an access adds the HRU's offset and a
@@ -197,6 +206,15 @@ void need_hru_value_stride(std::size_t bytes);
 // Sets hru_value_stride to `bytes` (a multiple of 64 that holds every
 // HruArray's slice) and lays every HruArray out again with it.
 void set_hru_value_stride(std::size_t bytes);
+// Bytes from one layer's value to the next in every HruLayers array: the
+// size of a layer record of the HRU day block, in which layer k's values of
+// all of them lie together, 4 bytes for each of the HruLayers arrays
+// declared in state/soil_layers.hpp (the block test checks that they fill
+// it).  Fixed when the program is built, so that a layer loop steps every
+// column it walks by the one constant, and an HruLayers array in storage of
+// its own (before the block is laid out, or as tests allocate it) is laid
+// out the same way.
+inline constexpr std::ptrdiff_t hru_layer_stride = 19 * 4;
 // Address the record of HRU 0 would have: HRU j's record
 // (state/hru_values.hpp) lies j x hru_value_stride bytes further on.  Formed
 // in integer arithmetic, since it may lie outside the storage.
@@ -224,6 +242,9 @@ using ColumnMajor = Layout<1, 2, 3>;   // first index fastest
 using ObjectFirst = Layout<2, 1, 3>;   // A(object, k): an object's k values together
 using ObjectMiddle = Layout<1, 3, 2>;  // A(i, object, k): an object's (i, k) block together
 using KindSlowest = Layout<3, 2, 1>;  // A(kind, object, k): each kind a table of its own
+// A(layer, hru) of the HRU day: layer k of each HRU in the layer record k of
+// the HRU's block, hru_layer_stride bytes from layer k + 1 (see HruLayers).
+struct LayerRecords : Layout<1, 2, 3> {};
 
 // The logical dimension (0-based) that runs slowest in memory among the first
 // R of layout L: the object index of a table walked one object at a time.
@@ -262,6 +283,7 @@ class Array {
     };
     info_.own_storage = [](void* self) { static_cast<Array*>(self)->own_storage(); };
     info_.restride = [](void* self) { static_cast<Array*>(self)->restride(); };
+    info_.layer_records = layered_;
     for (int k = 0; k < 3; ++k) { lo_[k] = 1; ext_[k] = 0; }
     sync_info();
     state_registry().add(&info_);
@@ -282,6 +304,7 @@ class Array {
     in_block_ = false;
     size_ = 0;
     slice_ = 0;
+    inner_ = 1;
     for (int k = 0; k < 3; ++k) { lo_[k] = 1; ext_[k] = 0; }
     allocated_ = false;
     sync_info();
@@ -320,8 +343,12 @@ class Array {
     fill(v);
     return *this;
   }
-  // Copies element by element from an array of the same extents.
-  void copy_from(const Array& other) {
+  // Copies element by element from an array of the same extents and
+  // storage order (plain layer columns and layer records alike).
+  template <class L2>
+    requires(L2::order[0] == L::order[0] && L2::order[1] == L::order[1] &&
+             L2::order[2] == L::order[2])
+  void copy_from(const Array<T, R, L2>& other) {
     note_access(info_);
     note_access(other.info_);
     if (other.size_ != size_ || other.slice_ != slice_)
@@ -330,30 +357,52 @@ class Array {
       std::copy(other.data_, other.data_ + size_, data_);
       return;
     }
+    if (strided() || other.strided()) {
+      for (int o = 0; o < objects(); ++o)
+        for (std::size_t k = 0; k < slice_; ++k) *slice_element(o, k) = *other.slice_element(o, k);
+      return;
+    }
     for (int o = 0; o < objects(); ++o)
       std::copy(other.object_values(o), other.object_values(o) + slice_, object_values(o));
   }
 
   // The objects of the array (extent of its slowest dimension), the values
-  // of object o (0-based) and their count, contiguous in every layout.
+  // of object o (0-based) and their count, contiguous in every layout but
+  // an HruLayers array's (strided(): its layers lie hru_layer_stride bytes
+  // apart; a checked build refuses its object_values).
   // placed(): the objects' values lie apart (in the HRU day block, or an
   // HruArray's own storage laid out with the block's stride).
   int objects() const { return object_dim_ < R ? ext_[object_dim_] : 0; }
   std::size_t object_size() const { return slice_; }
   T* object_values(int o) {
     note_access(info_);
+#ifdef OKAV_CHECKED
+    if (strided()) array_layout_failure(info_.name);
+#endif
     return data_ + static_cast<std::size_t>(o) * object_step();
   }
   const T* object_values(int o) const {
     note_access(info_);
+#ifdef OKAV_CHECKED
+    if (strided()) array_layout_failure(info_.name);
+#endif
     return data_ + static_cast<std::size_t>(o) * object_step();
   }
   void fill_object(int o, const T& v) {
-    T* p = object_values(o);
+    note_access(info_);
+    T* p = data_ + static_cast<std::size_t>(o) * object_step();
+    if (strided()) {
+      for (std::size_t k = 0; k < slice_; ++k) p[k * inner_] = v;
+      return;
+    }
     if (slice_ == 1) *p = v;
     else std::fill(p, p + slice_, v);
   }
   bool placed() const { return placed_; }
+  bool strided() const {
+    if constexpr (layered_) return inner_ != 1;
+    return false;
+  }
 
   bool allocated() const { return allocated_; }
   std::size_t size() const { return size_; }
@@ -404,7 +453,14 @@ class Array {
     int idx[2] = {i, j};
     check(idx);
 #endif
-    if constexpr (object_dim_ == 1) {
+    if constexpr (layered_) {
+#ifdef OKAV_CHECKED
+      if (static_cast<std::ptrdiff_t>(inner_ * sizeof(T)) != hru_layer_stride)
+        array_layout_failure(info_.name);
+#endif
+      return at_bytes(origin_, static_cast<std::ptrdiff_t>(i) * hru_layer_stride +
+                                   static_cast<std::ptrdiff_t>(j) * hru_value_stride);
+    } else if constexpr (object_dim_ == 1) {
       return at_bytes(origin_ + static_cast<std::ptrdiff_t>(i) * inner_stride(0),
                       static_cast<std::ptrdiff_t>(j) * hru_value_stride);
     } else {
@@ -433,6 +489,24 @@ class Array {
   }
 
  private:
+  static constexpr bool layered_ = std::is_same_v<L, LayerRecords>;
+  static_assert(!layered_ || (R == 2 && sizeof(T) == 4),
+                "layer records hold (layer, HRU) tables of 4-byte numbers");
+
+  // Element k (0-based, storage order) of object o.
+  T* slice_element(int o, std::size_t k) const {
+    return data_ + static_cast<std::size_t>(o) * object_step() + k * inner_;
+  }
+  // Element step of the layer index of an HruLayers array: the layer
+  // records' stride.
+  static std::size_t layer_step() {
+    return static_cast<std::size_t>(hru_layer_stride) / sizeof(T);
+  }
+  // Bytes of one object's values in an HruArray's stride.
+  std::size_t object_bytes() const {
+    return layered_ ? slice_ * static_cast<std::size_t>(hru_layer_stride) : slice_ * sizeof(T);
+  }
+
   // Stride of an index other than the object's: the first index of a
   // column-major table is contiguous.
   std::ptrdiff_t inner_stride(int d) const {
@@ -461,7 +535,14 @@ class Array {
       if (object_dim_ == 2) stride2_ = static_cast<int>(step);
     }
     stride_[object_dim_] = step;
-    placed_ = in_block_ || (objects() > 0 && step != slice_);
+    placed_ = in_block_ || (objects() > 0 && step != slice_) || inner_ != 1;
+  }
+  // The layer step of an HruLayers array.
+  void set_inner_step(std::size_t inner) {
+    if constexpr (layered_) {
+      inner_ = inner;
+      stride_[0] = inner;
+    }
   }
 
   // An HruArray laid out again with the present hru_value_stride, in
@@ -474,8 +555,10 @@ class Array {
     if (!shared_ && !in_block_) return;
     const std::size_t step =
         shared_ ? static_cast<std::size_t>(hru_value_stride) / sizeof(T) : slice_;
-    if (step == object_step() && !in_block_) return;
+    const std::size_t inner = layered_ ? layer_step() : 1;
+    if (step == object_step() && inner == inner_ && !in_block_) return;
     if (data_ == nullptr) {
+      set_inner_step(inner);
       set_object_step(step);
       sync_info();
       return;
@@ -483,12 +566,18 @@ class Array {
     StateStorage<T> fresh = new_state_storage<T>(static_cast<std::size_t>(objects()) * step);
     if (!fresh) state_alloc_failure(info_.name);
     for (int o = 0; o < objects(); ++o) {
-      const T* from = data_ + static_cast<std::size_t>(o) * object_step();
-      std::copy(from, from + slice_, fresh.get() + static_cast<std::size_t>(o) * step);
+      T* to = fresh.get() + static_cast<std::size_t>(o) * step;
+      if (strided() || inner != 1) {
+        for (std::size_t k = 0; k < slice_; ++k) to[k * inner] = *slice_element(o, k);
+      } else {
+        const T* from = data_ + static_cast<std::size_t>(o) * object_step();
+        std::copy(from, from + slice_, to);
+      }
     }
     own_ = std::move(fresh);
     data_ = own_.get();
     in_block_ = false;
+    set_inner_step(inner);
     set_object_step(step);
     sync_info();
   }
@@ -517,10 +606,11 @@ class Array {
     allocated_ = false;
     size_ = n;
     slice_ = objects() > 0 ? n / static_cast<std::size_t>(objects()) : 0;
+    inner_ = 1;
     sync_info();
     // An HruArray's slice of one HRU must fit the shared stride; the others
     // are laid out again when it grows.
-    if (shared_ && objects() > 0) need_hru_value_stride(slice_ * sizeof(T));
+    if (shared_ && objects() > 0) need_hru_value_stride(object_bytes());
     stride0_ = 1;
     stride1_ = ext_[0];
     stride2_ = ext_[0] * ext_[1];
@@ -531,6 +621,7 @@ class Array {
       stride_[d] = step;
       if (d < R) step *= static_cast<std::size_t>(ext_[d]);
     }
+    set_inner_step(layered_ ? layer_step() : 1);
     if (shared_ && objects() > 0)
       set_object_step(static_cast<std::size_t>(hru_value_stride) / sizeof(T));
     allocated_ = true;
@@ -559,6 +650,7 @@ class Array {
     data_ = static_cast<T*>(base);
     in_block_ = true;
     placed_ = true;
+    set_inner_step(layered_ ? layer_step() : 1);
     if constexpr (R == 1) stride0_ = step;
     if constexpr (R == 2) stride1_ = static_cast<int>(step);
     if constexpr (R == 3) stride2_ = static_cast<int>(step);
@@ -572,6 +664,7 @@ class Array {
     set_origin();
     for (int k = 0; k < 3; ++k) { info_.lo[k] = lo_[k]; info_.extent[k] = ext_[k]; }
     info_.object_stride = placed_ ? stride_[object_dim_] * sizeof(T) : 0;
+    info_.elem_stride = inner_ != 1 ? inner_ * sizeof(T) : 0;
     info_.in_block = in_block_;
     info_.data = data_;
     info_.count = size_;
@@ -647,6 +740,7 @@ class Array {
   }
 #endif
 
+  template <class, int, class> friend class Array;
   static constexpr int object_dim_ = slowest_dim_of<L, R>();
   StateStorage<T> own_;
   T* data_ = nullptr;
@@ -658,6 +752,7 @@ class Array {
   bool record_ = false;          // an HruValue: its values lie in the HRUs' records
   std::size_t size_ = 0;
   std::size_t slice_ = 0;       // elements of one object
+  std::size_t inner_ = 1;       // element step of the layer index of an HruLayers array, else 1
   std::size_t stride0_ = 1;     // element stride of a rank-1 array
   int lo_[3];
   int ext_[3];
@@ -690,6 +785,43 @@ class HruArray : public Array<T, R, L> {
   const T& operator()(int i, int j) const requires(R == 2) { return *this->hru_at(i, j); }
   T& operator()(int i, int j, int k) requires(R == 3) { return *this->hru_at(i, j, k); }
   const T& operator()(int i, int j, int k) const requires(R == 3) { return *this->hru_at(i, j, k); }
+};
+
+// A (layer, HRU) table of either layout, plain (layers next to each other)
+// or in the layer records of the HRU day (HruLayers): for the routines that
+// walk soil tables of both kinds in one list or through one parameter (soil
+// input, layer splits, tillage), off the daily path.  Taken by value, it
+// stands for the table both as a reference (t(ly, j), t.extent(1)) and as a
+// pointer ((*t)(ly, j), t->extent(1)).
+template <class T>
+class LayerTable {
+  using Plain = Array<std::remove_const_t<T>, 2>;
+  using Layered = Array<std::remove_const_t<T>, 2, LayerRecords>;
+  using PlainRef = std::conditional_t<std::is_const_v<T>, const Plain, Plain>;
+  using LayeredRef = std::conditional_t<std::is_const_v<T>, const Layered, Layered>;
+
+ public:
+  LayerTable(PlainRef* a) : plain_(a) {}            // NOLINT: converts implicitly
+  LayerTable(LayeredRef* a) : layered_(a) {}        // NOLINT
+  LayerTable(PlainRef& a) : plain_(&a) {}           // NOLINT
+  LayerTable(LayeredRef& a) : layered_(&a) {}       // NOLINT
+  template <class U>
+  LayerTable(const LayerTable<U>& t) : plain_(t.plain_), layered_(t.layered_) {}  // NOLINT
+
+  T& operator()(int i, int j) const { return layered_ ? (*layered_)(i, j) : (*plain_)(i, j); }
+  const LayerTable& operator*() const { return *this; }
+  const LayerTable* operator->() const { return this; }
+  int extent(int d) const { return layered_ ? layered_->extent(d) : plain_->extent(d); }
+  int lbound(int d) const { return layered_ ? layered_->lbound(d) : plain_->lbound(d); }
+  int ubound(int d) const { return layered_ ? layered_->ubound(d) : plain_->ubound(d); }
+  bool allocated() const { return layered_ ? layered_->allocated() : plain_->allocated(); }
+  const char* name() const { return layered_ ? layered_->name() : plain_->name(); }
+  bool operator==(const LayerTable& o) const { return plain_ == o.plain_ && layered_ == o.layered_; }
+
+ private:
+  template <class U> friend class LayerTable;
+  PlainRef* plain_ = nullptr;
+  LayeredRef* layered_ = nullptr;
 };
 
 // The element type and offset of a member of the HRU record.
@@ -746,6 +878,22 @@ using RealArrays1 = std::initializer_list<Array1<float>*>;
 template <class T> using HruArray1 = HruArray<T, 1>;
 template <class T, class L = ColumnMajor> using HruArray2 = HruArray<T, 2, L>;
 template <class T, class L = ColumnMajor> using HruArray3 = HruArray<T, 3, L>;
+// A soil-layer table (layer, HRU) of the HRU day in the layer records of the
+// block (LayerRecords).
+template <class T> using HruLayers = HruArray<T, 2, LayerRecords>;
+
+// The layers of one HRU of an HruLayers array reached from layer 1's
+// address: column[k] is layer k + 1, hru_layer_stride bytes a layer, the
+// one product of a layer loop for every column it walks.
+template <class T>
+struct HruLayerColumn {
+  T* first = nullptr;
+  T& operator[](std::ptrdiff_t k) const {
+    return *reinterpret_cast<T*>(reinterpret_cast<std::uintptr_t>(first) +
+                                 static_cast<std::uintptr_t>(k * hru_layer_stride));
+  }
+  explicit operator bool() const { return first != nullptr; }
+};
 
 // A table of fixed size N indexed 1..N; exists from program start.
 template <class T, int N>

@@ -614,6 +614,24 @@ void attach_hru_values(ItemInfo& info) {
 
 void place_hru_day_arrays() {
   const auto lists = listed_items();
+  // The soil-layer arrays of the HRU day (HruLayers) share the block's layer
+  // records: record k holds layer k of every one of them, in list order, so
+  // that an HRU's day reaches its profile's layers in one stretch, the
+  // layers it does not have after them.
+  std::vector<ItemInfo*> layered;
+  int layers = 0;
+  if (HRU_MAX >= 1)
+    for (const auto& list : lists)
+      for (ItemInfo* it : list)
+        if (it->layer_records && fits_block(*it) &&
+            std::find(layered.begin(), layered.end(), it) == layered.end() &&
+            layered.size() < static_cast<std::size_t>(hru_layer_stride) / 4) {
+          layered.push_back(it);
+          layers = std::max(layers, it->extent[0]);
+        }
+  const std::size_t layer_bytes =
+      static_cast<std::size_t>(layers) * static_cast<std::size_t>(hru_layer_stride);
+  std::size_t records_before = 0;  // bytes from the layer records' start to the record's
   // The listed arrays of runtime extents (soil layers, bands, pesticides,
   // steps) lie in front of the record, each list in its order but the lists
   // the other way round (the rest of the HRU day first, the morning values
@@ -628,6 +646,7 @@ void place_hru_day_arrays() {
     for (auto at = lists[n].rbegin(); at != lists[n].rend(); ++at) {
       ItemInfo* it = *at;
       if (is_record_item(*it)) continue;
+      if (std::find(layered.begin(), layered.end(), it) != layered.end()) continue;
       if (std::find(members.begin(), members.end(), it) != members.end()) continue;
       if (HRU_MAX < 1 || !fits_block(*it)) continue;
       members.push_back(it);
@@ -637,6 +656,12 @@ void place_hru_day_arrays() {
       before.push_back(var_bytes);
     }
     if (n == 3) start_ahead = var_bytes;  // the morning and day-start arrays
+    // The layer records after the rest of the HRU day's arrays (in front of
+    // them in memory), from a cache-line boundary.
+    if (n == 4 && !layered.empty()) {
+      var_bytes = (var_bytes + layer_bytes + 63) / 64 * 64;
+      records_before = var_bytes;
+    }
   }
   // Where the record's values of the day's start end: the morning values,
   // the routed ones, the stresses and the day-start values.
@@ -666,9 +691,11 @@ void place_hru_day_arrays() {
   // it holds their slices as well.
   for (ItemInfo* it : state_registry().items())
     if (it->shared_stride && it->allocated && it->count > 0 && it->object_dim >= 0 &&
-        !is_record_item(*it) && std::find(members.begin(), members.end(), it) == members.end())
+        !is_record_item(*it) && std::find(members.begin(), members.end(), it) == members.end() &&
+        std::find(layered.begin(), layered.end(), it) == layered.end())
       stride = std::max(stride, it->count / static_cast<std::size_t>(it->extent[it->object_dim]) *
-                                    it->elem_size);
+                                    (it->layer_records ? static_cast<std::size_t>(hru_layer_stride)
+                                                       : it->elem_size));
   stride = (stride + 63) / 64 * 64;
   // An odd number of lines: the same offset of successive HRUs' blocks then
   // falls into different sets of the caches.  A stride of a power of two
@@ -693,6 +720,8 @@ void place_hru_day_arrays() {
   unsigned char* first = block_memory.get() + static_cast<std::size_t>(1 - lo) * stride;
   for (std::size_t k = 0; k < members.size(); ++k)
     members[k]->place(members[k]->owner, first + record_at - before[k], stride);
+  for (std::size_t k = 0; k < layered.size(); ++k)
+    layered[k]->place(layered[k]->owner, first + record_at - records_before + 4 * k, stride);
   for (ItemInfo* it : state_registry().items())
     if (is_record_item(*it) && it->allocated && it->extent[0] > 0 && !it->in_block) {
       place_in_records(*it, true);

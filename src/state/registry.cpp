@@ -208,7 +208,8 @@ void* item_element(const ItemInfo& item, std::size_t k) {
   if (item.object_stride == 0 || item.object_dim < 0) return base + k * item.elem_size;
   const std::size_t objects = static_cast<std::size_t>(item.extent[item.object_dim]);
   const std::size_t slice = objects > 0 ? item.count / objects : 0;
-  return base + (k / slice) * item.object_stride + (k % slice) * item.elem_size;
+  const std::size_t step = item.elem_stride != 0 ? item.elem_stride : item.elem_size;
+  return base + (k / slice) * item.object_stride + (k % slice) * step;
 }
 
 bool item_is_clear(const ItemInfo& item) {

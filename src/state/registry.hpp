@@ -33,6 +33,13 @@ struct ItemInfo {
   // in a block of per-object values shared with other arrays
   // (state/hru_day_block.hpp); 0 when its elements are contiguous.
   std::size_t object_stride = 0;
+  // Bytes from one element of an object's values to the next (storage
+  // order) where they are not contiguous: the layers of an HruLayers array,
+  // hru_layer_stride apart (state/array.hpp); 0 when they are.
+  std::size_t elem_stride = 0;
+  // An HruLayers array: its layers lie in the layer records of the HRU day
+  // block.
+  bool layer_records = false;
   // Arrays: moves the (all-zero) array into such a block, its first object's
   // values at `base`, the next ones `stride` bytes apart.
   void (*place)(void* self, void* base, std::size_t stride) = nullptr;

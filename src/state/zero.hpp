@@ -53,6 +53,15 @@ struct Span {
   std::size_t bytes, stride;
   int objects;
 };
+// The spans in address order (a few dozen at most: insertion).
+inline void sort_spans(Span* spans, int n) {
+  for (int k = 1; k < n; ++k) {
+    const Span s = spans[k];
+    int m = k;
+    for (; m > 0 && s.first < spans[m - 1].first; --m) spans[m] = spans[m - 1];
+    spans[m] = s;
+  }
+}
 template <class X>
 bool placed_span(X&, Span*, int&) { return true; }
 template <class T, int R, class L>
@@ -61,6 +70,8 @@ bool placed_span(Array<T, R, L>& a, Span* spans, int& n) {
   if constexpr (!std::is_arithmetic_v<T>) {
     return false;
   } else {
+    // An object's layers in layer records lie apart: no stretch.
+    if (a.strided()) return false;
     unsigned char* first = reinterpret_cast<unsigned char*>(a.object_values(0));
     const std::size_t stride = a.objects() > 1
         ? static_cast<std::size_t>(reinterpret_cast<unsigned char*>(a.object_values(1)) - first)
@@ -115,7 +126,7 @@ void clear_items_each(F each_object, Items&... items) {
   for (int k = 1; k < n && as_spans; ++k)
     as_spans = spans[k].stride == spans[0].stride && spans[k].objects == spans[0].objects;
   if (as_spans && n > 0) {
-    std::sort(spans, spans + n, [](const Span& a, const Span& b) { return a.first < b.first; });
+    sort_spans(spans, n);
     int m = 0;
     for (int k = 1; k < n; ++k) {
       if (spans[m].first + spans[m].bytes == spans[k].first)
@@ -167,7 +178,7 @@ void find_object_stretches(ObjectStretches& s, Items&... items) {
     as_spans = s.spans[k].stride == s.spans[0].stride && s.spans[k].objects == s.spans[0].objects;
   s.usable = as_spans && s.n > 0;
   if (!s.usable) return;
-  std::sort(s.spans, s.spans + s.n, [](const Span& a, const Span& b) { return a.first < b.first; });
+  sort_spans(s.spans, s.n);
   int m = 0;
   for (int k = 1; k < s.n; ++k) {
     if (s.spans[m].first + s.spans[m].bytes == s.spans[k].first)

@@ -186,7 +186,7 @@ struct Carbon : okav_test::HruProcess {
     EXPECT_NEAR(phosphorus(2), p0, 1e-4);
     EXPECT_NEAR(SOL_ORGN(2, 1), SOL_N(2, 1) * carbon_soil_mass(2, 1) / 100.0f, 1e-3f);
     EXPECT_NEAR(hum_c(2) - c0, humified_c - decomposed, 0.01f);
-    for (Array2<float>* a : {&SOL_CBN, &SOL_N, &SOL_ORGN, &SOL_ORGP, &SOL_RSD, &SOL_FON, &SOL_FOP,
+    for (LayerTable<float> a : std::initializer_list<LayerTable<float>>{&SOL_CBN, &SOL_N, &SOL_ORGN, &SOL_ORGP, &SOL_RSD, &SOL_FON, &SOL_FOP,
                              &SOL_MC, &SOL_MN, &SOL_MP, &SOL_NO3, &SOL_NH3, &SOL_SOLP})
       EXPECT_TRUE(std::isfinite((*a)(2, 1)));
   }

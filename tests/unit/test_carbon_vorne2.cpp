@@ -234,7 +234,7 @@ TEST_F(Carbon2, EveryLayerKeepsNitrogenPhosphorusAndRespiresItsCarbonLoss) {
        }},
       {"no litter", [] {
          for (int l = 1; l <= 3; ++l)
-           for (Array2<float>* a : {&SOL_LS, &SOL_LSL, &SOL_LSC, &SOL_LSLC, &SOL_LSLNC, &SOL_LSN,
+           for (LayerTable<float> a : std::initializer_list<LayerTable<float>>{&SOL_LS, &SOL_LSL, &SOL_LSC, &SOL_LSLC, &SOL_LSLNC, &SOL_LSN,
                                     &SOL_LM, &SOL_LMC, &SOL_LMN, &SOL_RSD, &SOL_FOP})
              (*a)(l, 1) = 0.0f;
        }},

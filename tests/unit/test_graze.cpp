@@ -155,7 +155,7 @@ TEST_F(Grazing, MinimumBiomass) {
 // Manure of 100 kg/ha by carbon model: what the surface layer gains.
 TEST_F(Grazing, ManureByCarbonModel) {
   struct Gain {
-    Array2<float>* pool;
+    LayerTable<float> pool;
     float amount;
   };
   const struct {

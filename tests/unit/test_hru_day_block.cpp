@@ -2,6 +2,7 @@
 // whole-array operations on placed arrays, the morning reset.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <set>
@@ -11,6 +12,7 @@
 #include "base/fatal.hpp"
 #include "driver/driver.hpp"
 #include "land/land.hpp"
+#include "land/nutrients/soil_column.hpp"
 #include "state/hru_day_block.hpp"
 #include "state/modparm.hpp"
 #include "state/zero.hpp"
@@ -304,6 +306,56 @@ TEST_F(HruDayBlockTest, HruDayArraysShareTheBlocksStride) {
   EXPECT_THROW(SOL_ST(1, 0), FatalError);
   EXPECT_THROW(SOL_PST(1, HRU_MAX + 1, 1), FatalError);
 #endif
+}
+
+// The soil-layer arrays of the HRU day lie in layer records: layer k of HRU
+// j of every one of them in one record, hru_layer_stride bytes a record, an
+// HRU's records one stretch from a cache-line boundary; the array's own
+// access, the plain Array's, an HRU's column and a table of either layout
+// reach the same elements.
+TEST_F(HruDayBlockTest, SoilLayersLieInLayerRecords) {
+  std::vector<const ItemInfo*> layered;
+  for (const char* name : all_names()) {
+    const ItemInfo* it = state_registry().find(name);
+    if (it->layer_records) layered.push_back(it);
+  }
+  ASSERT_FALSE(layered.empty());
+  ASSERT_TRUE(state_registry().find("SOL_ST")->layer_records);
+  ASSERT_FALSE(state_registry().find("SOL_NO3")->layer_records);
+  EXPECT_EQ(static_cast<std::size_t>(hru_layer_stride), 4 * layered.size());
+  const int layers = SOL_ST.extent(1);
+  const auto at = [layers](const ItemInfo* it, int k, int j) {
+    return static_cast<const unsigned char*>(
+        item_element(*it, static_cast<std::size_t>((j - 1) * layers + k - 1)));
+  };
+  for (int j = 1; j <= HRU_MAX; ++j) {
+    const unsigned char* first = at(layered[0], 1, j);
+    for (const ItemInfo* it : layered) first = std::min(first, at(it, 1, j));
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(first) % 64, 0u) << j;
+    for (const ItemInfo* it : layered) {
+      ASSERT_EQ(it->extent[0], layers) << it->name;
+      for (int k = 1; k <= layers; ++k) {
+        EXPECT_GE(at(it, k, j), first + (k - 1) * hru_layer_stride) << it->name << " layer " << k;
+        EXPECT_LT(at(it, k, j), first + k * hru_layer_stride) << it->name << " layer " << k;
+      }
+    }
+  }
+  for (int j = 1; j <= HRU_MAX; ++j) {
+    const auto column = soil_column(SOL_ST, layers, j);
+    const LayerTable<float> layered_table = SOL_ST;
+    const LayerTable<float> plain_table = &SOL_NO3;
+    for (int k = 1; k <= layers; ++k) {
+      SOL_ST(k, j) = static_cast<float>(100 * j + k);
+      EXPECT_EQ(static_cast<const void*>(&SOL_ST(k, j)), at(state_registry().find("SOL_ST"), k, j));
+      EXPECT_EQ(&plain_element(SOL_ST, k, j), &SOL_ST(k, j));
+      EXPECT_EQ(&column[k - 1], &SOL_ST(k, j));
+      EXPECT_EQ(&layered_table(k, j), &SOL_ST(k, j));
+      EXPECT_EQ(&(*plain_table)(k, j), &SOL_NO3(k, j));
+    }
+    EXPECT_FALSE(soil_column(SOL_ST, 0, j));
+  }
+  for (int j = 1; j <= HRU_MAX; ++j)
+    for (int k = 1; k <= layers; ++k) EXPECT_EQ(SOL_ST(k, j), static_cast<float>(100 * j + k));
 }
 
 // A one-value-per-HRU array allocated again over more HRUs than the records

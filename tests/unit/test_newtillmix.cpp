@@ -20,13 +20,13 @@ namespace {
 
 constexpr int NLY = 4;
 
-std::vector<Array2<float>*> amounts() {
+std::vector<LayerTable<float>> amounts() {
   return {&SOL_NO3, &SOL_ORGN, &SOL_NH3, &SOL_SOLP, &SOL_ORGP, &SOL_AORGN, &SOL_ACTP,
           &SOL_FON, &SOL_FOP,  &SOL_STAP, &SOL_RSD, &SOL_MC,   &SOL_MN,    &SOL_MP,
           &SOL_LSC, &SOL_LSLC, &SOL_LSLNC, &SOL_LMC, &SOL_LM,  &SOL_LSL,   &SOL_LS,
           &SOL_LSN, &SOL_LMN,  &SOL_BMN,  &SOL_HSN, &SOL_HPN};
 }
-std::vector<Array2<float>*> contents() { return {&SOL_CBN, &SOL_N, &SOL_CLAY, &SOL_SILT, &SOL_SAND}; }
+std::vector<LayerTable<float>> contents() { return {&SOL_CBN, &SOL_N, &SOL_CLAY, &SOL_SILT, &SOL_SAND}; }
 
 // HRU 1: layers with bottoms 10, 30, 100 and 400 mm, of different bulk
 // density and rock; every pool holds a different value in every layer.
@@ -43,7 +43,7 @@ struct Mixing : ::testing::Test {
       SOL_BD(l, 1) = bd[l - 1];
       SOL_ROCK(l, 1) = rock[l - 1];
       int p = 1;
-      for (auto* a : amounts()) (*a)(l, 1) = static_cast<float>(p++ * 3 + l * l * 7);
+      for (auto a : amounts()) (*a)(l, 1) = static_cast<float>(p++ * 3 + l * l * 7);
       SOL_CBN(l, 1) = 2.5f - 0.5f * static_cast<float>(l);
       SOL_N(l, 1) = SOL_CBN(l, 1) / 11.0f;
       SOL_CLAY(l, 1) = 10.0f + 8.0f * static_cast<float>(l);
@@ -73,12 +73,12 @@ struct Mixing : ::testing::Test {
     const double thick = SOL_Z(l, 1) - (l > 1 ? SOL_Z(l - 1, 1) : 0.0f);
     return thick * 10.0 * double{SOL_BD(l, 1)} * 1000.0 * (1.0 - double{SOL_ROCK(l, 1)} / 100.0);
   }
-  static double total(Array2<float>& a) {
+  static double total(LayerTable<float> a) {
     double s = 0.0;
     for (int l = 1; l <= SOL_NLY(1); ++l) s += double{a(l, 1)};
     return s;
   }
-  static double weighted(Array2<float>& c) {
+  static double weighted(LayerTable<float> c) {
     double s = 0.0, m = 0.0;
     for (int l = 1; l <= SOL_NLY(1); ++l) {
       s += double{c(l, 1)} * mass(l);
@@ -92,12 +92,12 @@ struct Mixing : ::testing::Test {
   };
   static Snapshot snap() {
     Snapshot s;
-    for (auto* a : amounts()) {
+    for (auto a : amounts()) {
       std::vector<float> v;
       for (int l = 1; l <= NLY; ++l) v.push_back((*a)(l, 1));
       s.pools.push_back(v);
     }
-    for (auto* c : contents()) {
+    for (auto c : contents()) {
       std::vector<float> v;
       for (int l = 1; l <= NLY; ++l) v.push_back((*c)(l, 1));
       s.pools.push_back(v);
@@ -139,8 +139,8 @@ TEST_F(Mixing, ConservesAmountsAndContents) {
       implement(c.efficiency, c.depth);
       const Snapshot before = snap();
       std::vector<double> totals, means;
-      for (auto* a : amounts()) totals.push_back(total(*a));
-      for (auto* m : contents()) means.push_back(weighted(*m));
+      for (auto a : amounts()) totals.push_back(total(*a));
+      for (auto m : contents()) means.push_back(weighted(*m));
       const double pest = [&] {
         double s = 0.0;
         for (int l = 1; l <= c.layers; ++l) s += double{SOL_PST(1, 1, l)};
@@ -211,13 +211,13 @@ TEST_F(Mixing, ConservesAmountsAndContents) {
 TEST_F(Mixing, FullEfficiencyMakesTheMixedLayersAlike) {
   implement(1.0f, 100.0f);
   NEWTILLMIX(1, 0.0f);
-  for (auto* a : amounts()) {
+  for (auto a : amounts()) {
     if (a == &SOL_LSC) break;  // carbon-model-2 pools stay under option 0
     for (int l = 2; l <= 3; ++l)
       EXPECT_NEAR(double{(*a)(l, 1)} / mass(l), double{(*a)(1, 1)} / mass(1),
                   2e-6 * double{(*a)(1, 1)} / mass(1));
   }
-  for (auto* c : contents())
+  for (auto c : contents())
     for (int l = 2; l <= 3; ++l) EXPECT_NEAR((*c)(l, 1), (*c)(1, 1), 1e-5f);
 }
 

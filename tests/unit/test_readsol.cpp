@@ -137,7 +137,7 @@ TEST_F(ReadSol, ThreeLayerFileGetsItsSurfaceLayerAndDefaults) {
   // Layer 1 (0-10 mm) is a copy of the file's first layer.
   struct Row {
     const char* name;
-    const Array2<float>& a;
+    LayerTable<const float> a;
     float v[4];
   };
   const Row rows[] = {

@@ -125,9 +125,9 @@ void ETACT() {
   float above = 0.0f;  // cumulative demand down to the bottom of the layer above
   const int layers = SOL_NLY(h);
   // The HRU's layers through one base address per soil array.
-  const float* const z_col = soil_column(SOL_Z, layers, h);
-  const float* const fc_col = soil_column(SOL_FC, layers, h);
-  float* const st_col = soil_column(SOL_ST, layers, h);
+  const auto z_col = soil_column(SOL_Z, layers, h);
+  const auto fc_col = soil_column(SOL_FC, layers, h);
+  const auto st_col = soil_column(SOL_ST, layers, h);
   for (int l = 1; l <= layers; ++l) {
     float evap = 0.0f;
     const float top = l == 1 ? z_col[0] : z_col[l - 2];

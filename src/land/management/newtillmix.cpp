@@ -48,8 +48,8 @@ std::vector<float>& mixed_sums() {
 }
 
 // Amounts (kg/ha) mixed under every carbon model, in the order of their sums.
-const std::array<Array2<float>*, 14>& amount_pools() {
-  static const std::array<Array2<float>*, 14> p = {
+const std::array<LayerTable<float>, 14>& amount_pools() {
+  static const std::array<LayerTable<float>, 14> p = {
       &SOL_NO3, &SOL_ORGN, &SOL_NH3,  &SOL_SOLP, &SOL_ORGP, &SOL_AORGN, &SOL_ACTP,
       &SOL_FON, &SOL_FOP,  &SOL_STAP, &SOL_RSD,  &SOL_MC,   &SOL_MN,    &SOL_MP};
   return p;
@@ -57,8 +57,8 @@ const std::array<Array2<float>*, 14>& amount_pools() {
 constexpr std::size_t RESIDUE_SLOT = 10;  // SOL_RSD among the amounts
 
 // Contents (percent of the soil mass).
-const std::array<Array2<float>*, 5>& content_pools() {
-  static const std::array<Array2<float>*, 5> p = {&SOL_CBN, &SOL_N, &SOL_CLAY, &SOL_SILT,
+const std::array<LayerTable<float>, 5>& content_pools() {
+  static const std::array<LayerTable<float>, 5> p = {&SOL_CBN, &SOL_N, &SOL_CLAY, &SOL_SILT,
                                                   &SOL_SAND};
   return p;
 }

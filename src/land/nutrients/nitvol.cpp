@@ -32,13 +32,13 @@ void NITVOL() {
   const int j = CUR_HRU;
   const int nly = SOL_NLY(j);
   const bool printed = YEAR_INDEX > SKIP_YEARS;
-  float* const tmp_col = soil_column(SOL_TMP, nly, j);
-  float* const nh3_col = soil_column(SOL_NH3, nly, j);
-  float* const no3_col = soil_column(SOL_NO3, nly, j);
-  float* const wp_col = soil_column(SOL_WPMM, nly, j);
-  float* const st_col = soil_column(SOL_ST, nly, j);
-  float* const fc_col = soil_column(SOL_FC, nly, j);
-  float* const z_col = soil_column(SOL_Z, nly, j);
+  const auto tmp_col = soil_column(SOL_TMP, nly, j);
+  const auto nh3_col = soil_column(SOL_NH3, nly, j);
+  const auto no3_col = soil_column(SOL_NO3, nly, j);
+  const auto wp_col = soil_column(SOL_WPMM, nly, j);
+  const auto st_col = soil_column(SOL_ST, nly, j);
+  const auto fc_col = soil_column(SOL_FC, nly, j);
+  const auto z_col = soil_column(SOL_Z, nly, j);
   const int septic_layer = ISEP_OPT(j) == 1 ? I_SEP(j) : 0;
 
   for (int k = 1; k <= nly; ++k) {

@@ -26,10 +26,10 @@ ExpMemo<9> flow_exp;
 void NLCH() {
   const int j = CUR_HRU;
   const int n = SOL_NLY(j);
-  float* const no3_col = soil_column(SOL_NO3, n, j);
-  float* const prk_col = soil_column(SOL_PRK, n, j);
-  float* const flat_col = soil_column(FLAT, n, j);
-  float* const ul_col = soil_column(SOL_UL, n, j);
+  const auto no3_col = soil_column(SOL_NO3, n, j);
+  const auto prk_col = soil_column(SOL_PRK, n, j);
+  const auto flat_col = soil_column(FLAT, n, j);
+  const auto ul_col = soil_column(SOL_UL, n, j);
   const int ldrain = LDRAIN(j);
   const float surfq = SURFQ(j);
   const float qtile = QTILE_DAY;

@@ -50,19 +50,19 @@ void NMINRL() {
   const float denit_coef = DENIT_RATE_COEF;
   const float w = HRU_DAFR(j);
 
-  float* const tmp_col = soil_column(SOL_TMP, nly, j);
-  float* const st_col = soil_column(SOL_ST, nly, j);
-  float* const fc_col = soil_column(SOL_FC, nly, j);
-  float* const orgn_col = soil_column(SOL_ORGN, nly, j);
-  float* const aorgn_col = soil_column(SOL_AORGN, nly, j);
-  float* const no3_col = soil_column(SOL_NO3, nly, j);
-  float* const orgp_col = soil_column(SOL_ORGP, nly, j);
-  float* const solp_col = soil_column(SOL_SOLP, nly, j);
+  const auto tmp_col = soil_column(SOL_TMP, nly, j);
+  const auto st_col = soil_column(SOL_ST, nly, j);
+  const auto fc_col = soil_column(SOL_FC, nly, j);
+  const auto orgn_col = soil_column(SOL_ORGN, nly, j);
+  const auto aorgn_col = soil_column(SOL_AORGN, nly, j);
+  const auto no3_col = soil_column(SOL_NO3, nly, j);
+  const auto orgp_col = soil_column(SOL_ORGP, nly, j);
+  const auto solp_col = soil_column(SOL_SOLP, nly, j);
   // The residue pools decay in the top two layers only.
   const int residue_layers = std::min(nly, 2);
-  float* const rsd_col = soil_column(SOL_RSD, residue_layers, j);
-  float* const fon_col = soil_column(SOL_FON, residue_layers, j);
-  float* const fop_col = soil_column(SOL_FOP, residue_layers, j);
+  const auto rsd_col = soil_column(SOL_RSD, residue_layers, j);
+  const auto fon_col = soil_column(SOL_FON, residue_layers, j);
+  const auto fop_col = soil_column(SOL_FOP, residue_layers, j);
 
   // The factors of the layer that drives the cycling: the surface layer and
   // the layer below it share layer 2's, worked out once for both.

@@ -20,9 +20,9 @@ void PMINRL() {
   const bool printed = YEAR_INDEX > SKIP_YEARS;
   // The basin reader keeps the index below 1.
   const float rto = P_AVAIL_INDEX / (1.0f - P_AVAIL_INDEX);
-  float* const solp_col = soil_column(SOL_SOLP, nly, j);
-  float* const actp_col = soil_column(SOL_ACTP, nly, j);
-  float* const stap_col = soil_column(SOL_STAP, nly, j);
+  const auto solp_col = soil_column(SOL_SOLP, nly, j);
+  const auto actp_col = soil_column(SOL_ACTP, nly, j);
+  const auto stap_col = soil_column(SOL_STAP, nly, j);
   const float w = HRU_DAFR(j);
   // The watershed and day sums run in registers over the layers, each with
   // the same additions in the same order as into the totals themselves.

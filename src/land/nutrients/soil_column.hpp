@@ -3,21 +3,33 @@
 // layer's place in the array again at every access.
 #pragma once
 
+#include <type_traits>
+
 #include "state/array.hpp"
 
 namespace okav {
 
-// Address of layer 1 of HRU j in a soil array whose layers lie next to each
-// other (the layer index runs fastest): layers 1..nly of the HRU are then
-// column[0]..column[nly - 1].  A checked build checks layer nly of the HRU
-// here, once for the whole column.  A profile of no layers has no column.
-// An array of the HRU day is reached through its own access (the shared
-// stride of the HRUs), any other through the plain one.
+// Layer 1 of HRU j in a soil array: layers 1..nly of the HRU are then
+// column[0]..column[nly - 1].  The layers of an array in the layer records
+// of the HRU day (HruLayers) lie hru_layer_stride bytes apart and come as an
+// HruLayerColumn; those of any other lie next to each other (the layer index
+// runs fastest) and come as a plain address.  A checked build checks layer
+// nly of the HRU here, once for the whole column.  A profile of no layers
+// has no column.  An array of the HRU day is reached through its own access
+// (the shared stride of the HRUs), any other through the plain one.
 template <class A>
-inline float* soil_column(A& a, int nly, int j) {
-  if (nly < 1) return nullptr;
-  (void)a(nly, j);
-  return &a(1, j);
+inline auto soil_column(A& a, int nly, int j) {
+  using T = std::remove_reference_t<decltype(a(1, j))>;
+  if constexpr (std::is_base_of_v<Array<std::remove_const_t<T>, 2, LayerRecords>,
+                                  std::remove_const_t<A>>) {
+    if (nly < 1) return HruLayerColumn<T>{};
+    (void)a(nly, j);
+    return HruLayerColumn<T>{&a(1, j)};
+  } else {
+    if (nly < 1) return static_cast<T*>(nullptr);
+    (void)a(nly, j);
+    return &a(1, j);
+  }
 }
 
 }  // namespace okav

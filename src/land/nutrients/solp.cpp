@@ -35,10 +35,10 @@ void SOLP() {
   // The layers between, at their own coefficients; at most a fifth of the
   // pool. The bottom layer receives what the layer above passes down but
   // gives none away here, so what reaches it is counted as leached.
-  float* const solp_col = soil_column(SOL_SOLP, n, j);
-  float* const prk_col = soil_column(SOL_PRK, n, j);
-  float* const conv_col = soil_column(CONV_WT, n, j);
-  float* const perco_col = soil_column(PPERCO_SUB, n, j);
+  const auto solp_col = soil_column(SOL_SOLP, n, j);
+  const auto prk_col = soil_column(SOL_PRK, n, j);
+  const auto conv_col = soil_column(CONV_WT, n, j);
+  const auto perco_col = soil_column(PPERCO_SUB, n, j);
   const int septic_layer = I_SEP(j);
   const int ldrain = LDRAIN(j);
   for (int l = 2; l <= n - 1; ++l) {

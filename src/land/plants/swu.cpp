@@ -6,6 +6,7 @@
 
 #include "base/exp_memo.hpp"
 #include "land/plants/plant_growth.hpp"
+#include "land/nutrients/soil_column.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -54,12 +55,8 @@ void SWU() {
   const float norm = WATER_UPTAKE_NORM;
   const float epco = EPCO(j);
   const int layers = SOL_NLY(j);
-  if (layers >= 1) {
-    (void)SOL_Z(layers, j);
-    (void)SOL_ST(layers, j);
-  }
-  const float* const z_col = layers >= 1 ? &SOL_Z(1, j) : nullptr;
-  float* const st_col = layers >= 1 ? &SOL_ST(1, j) : nullptr;
+  const auto z_col = soil_column(SOL_Z, layers, j);
+  const auto st_col = soil_column(SOL_ST, layers, j);
   for (int k = 1; k <= layers; ++k) {
     const bool last = !(d > z_col[k - 1]);
     const float z = last ? d : z_col[k - 1];

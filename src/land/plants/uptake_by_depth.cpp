@@ -23,8 +23,8 @@ void uptake_by_depth(int j, float demand, float dist, float norm, Array2<float>&
   // A plant without roots (a soil whose rooting depth is 0) takes nothing.
   if (!(rd > 0.0f)) return;
   const int nly = SOL_NLY(j);
-  const float* const z_col = soil_column(SOL_Z, nly, j);
-  float* const pool_col = soil_column(pool, nly, j);
+  const auto z_col = soil_column(SOL_Z, nly, j);
+  const auto pool_col = soil_column(pool, nly, j);
   // The plant's uptake so far runs in a register over the layers.
   float sum = taken;
   for (int l = 1; l <= nly; ++l) {

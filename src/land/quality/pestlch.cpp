@@ -25,11 +25,11 @@ void PESTLCH() {
   if (used < 1) return;  // no pesticide in use: nothing to carry
   const float perc_coef = PEST_PERC_COEF;
   const float surfq = SURFQ(j);
-  const float* const z_col = soil_column(SOL_Z, layers, j);
-  const float* const prk_col = soil_column(SOL_PRK, layers, j);
-  const float* const flat_col = soil_column(FLAT, layers, j);
-  const float* const ul_col = soil_column(SOL_UL, layers, j);
-  const float* const bd_col = soil_column(SOL_BD, layers, j);
+  const auto z_col = soil_column(SOL_Z, layers, j);
+  const auto prk_col = soil_column(SOL_PRK, layers, j);
+  const auto flat_col = soil_column(FLAT, layers, j);
+  const auto ul_col = soil_column(SOL_UL, layers, j);
+  const auto bd_col = soil_column(SOL_BD, layers, j);
   for (int l = 1; l <= layers; ++l) {
     const float q = l == 1 ? surfq : 0.0f;
     const float prk = prk_col[l - 1];

@@ -88,11 +88,11 @@ void PERCMAIN() {
   // capacity call the layer routines, which work on the LAYER_ values, and
   // the values the layer routines leave behind are stored after the loop.
   // Tile flow is taken out later (the layers give none here).
-  float* const st_col = soil_column(SOL_ST, layers, j);
-  float* const tmp_col = soil_column(SOL_TMP, layers, j);
-  float* const fc_col = soil_column(SOL_FC, layers, j);
-  float* const flat_col = soil_column(FLAT, layers, j);
-  float* const prk_col = soil_column(SOL_PRK, layers, j);
+  const auto st_col = soil_column(SOL_ST, layers, j);
+  const auto tmp_col = soil_column(SOL_TMP, layers, j);
+  const auto fc_col = soil_column(SOL_FC, layers, j);
+  const auto flat_col = soil_column(FLAT, layers, j);
+  const auto prk_col = soil_column(SOL_PRK, layers, j);
   const int septic_layer = ISEP_OPT(j) != 0 ? I_SEP(j) : 0;
   const float septic_inflow = QSTEMM(j);
   float perc = LAYER_PERC;
