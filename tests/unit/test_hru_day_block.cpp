@@ -439,8 +439,9 @@ TEST_F(HruDayBlockTest, EveryKindOfArrayMovesWithTheBlock) {
     // take its memory afresh).
     for (const ItemInfo* it : state_registry().items()) {
       const auto at = reinterpret_cast<std::uintptr_t>(it->data);
-      if (it->allocated && it->data != nullptr && std::string(it->name) != c.reallocated)
+      if (it->allocated && it->data != nullptr && std::string(it->name) != c.reallocated) {
         EXPECT_FALSE(at >= old_first && at < old_end) << it->name << " lies in the freed block";
+      }
     }
     expect_kept(10.0f);
     fill(20.0f);
