@@ -17,7 +17,21 @@ using okav_test::open_weather;
 
 namespace {
 
-class DailyWeather : public okav_test::WeatherTest {};
+class DailyWeather : public okav_test::WeatherTest {
+ protected:
+  // Subbasin 1's station at 300 m with temperature switched off (10 deg C
+  // from the shift) and two elevation bands, at 200 m (0.5) and 400 m (0.3).
+  static void two_bands_about_300_m() {
+    WELEV(1) = 300.0f;
+    TMPINC(1, 1) = 10.0f;
+    TLAPS(1) = -6.0f;
+    PLAPS(1) = 20.0f;
+    ELEVB(1, 1) = 200.0f;
+    ELEVB(2, 1) = 400.0f;
+    ELEVB_FR(1, 1) = 0.5f;
+    ELEVB_FR(2, 1) = 0.3f;
+  }
+};
 
 // With every quantity generated the weather walk starts each HRU's morning
 // right before its weather (SIM_INITDAY leaves it): yesterday's flows go,
@@ -178,14 +192,7 @@ TEST_F(DailyWeather, ElevationBandsOfTwoFractions) {
     PRECIP_FILE_COUNT = PRECIP_GAGE_COUNT = PRECIP_GAGES_PER_FILE = 1;
     open_weather(io::PCP_FILES[0], "pmeas_gap.pcp", 4);
     ELEVP(1) = 300;
-    WELEV(1) = 300.0f;
-    TMPINC(1, 1) = 10.0f;  // temperature switched off: 10 deg C from the shift
-    TLAPS(1) = -6.0f;
-    PLAPS(1) = 20.0f;
-    ELEVB(1, 1) = 200.0f;
-    ELEVB(2, 1) = 400.0f;
-    ELEVB_FR(1, 1) = 0.5f;
-    ELEVB_FR(2, 1) = 0.3f;
+    two_bands_about_300_m();
     ELEVB_FR(3, 1) = end;
     ELEVB(3, 1) = 5000.0f;  // not used
     ELEVB(4, 1) = 600.0f;
@@ -241,14 +248,7 @@ TEST_F(DailyWeather, HrusOfASubbasinShareTheirShiftsOnlyWhenTheirWeatherIsTheSam
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     make_watershed({1, 1, 1});
-    WELEV(1) = 300.0f;
-    TMPINC(1, 1) = 10.0f;  // the sources switched off: 10 deg C from the shift
-    TLAPS(1) = -6.0f;
-    PLAPS(1) = 20.0f;
-    ELEVB(1, 1) = 200.0f;
-    ELEVB(2, 1) = 400.0f;
-    ELEVB_FR(1, 1) = 0.5f;
-    ELEVB_FR(2, 1) = 0.3f;
+    two_bands_about_300_m();
     STEPS_PER_DAY = 2;
     for (int j = 1; j <= 3; ++j) {
       SUBP(j) = c.subp;
