@@ -39,17 +39,18 @@ inline void copy(float* to, const float* from, int n) {
     default: break;
   }
 }
-inline void zero(float* p, int n) {
+// Two to four values are cleared by two 8-byte stores that overlap where
+// n < 4 (cheaper than a jump to the count's case), one by a store of its
+// own.
+[[gnu::always_inline]] inline void zero(float* p, int n) {
   if (n > 4) {
     std::memset(p, 0, static_cast<std::size_t>(n) * sizeof(float));
-    return;
-  }
-  switch (n) {
-    case 4: p[3] = 0.0f; [[fallthrough]];
-    case 3: p[2] = 0.0f; [[fallthrough]];
-    case 2: p[1] = 0.0f; [[fallthrough]];
-    case 1: p[0] = 0.0f; [[fallthrough]];
-    default: break;
+  } else if (n >= 2) {
+    const std::uint64_t none = 0;
+    std::memcpy(p, &none, sizeof none);
+    std::memcpy(p + (n - 2), &none, sizeof none);
+  } else if (n == 1) {
+    p[0] = 0.0f;
   }
 }
 

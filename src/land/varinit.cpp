@@ -3,8 +3,6 @@
 // HRU processed before, and the HRU's precipitation of the day is loaded.
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 
 #include "base/four.hpp"
 #include "land/hru_day.hpp"
@@ -14,22 +12,6 @@
 namespace okav {
 
 namespace {
-// n >= 1 elements set to +0 (all bits clear): two to four of them by two
-// 8-byte stores that overlap where n < 4, one by a store of its own, more by
-// a block clear.  The work arrays of the HRU day hold a step or a pesticide
-// each, a few elements, cleared for every HRU.
-[[gnu::always_inline]] inline void zero_few(float* p, int n) {
-  if (n > 4) {
-    std::memset(p, 0, static_cast<std::size_t>(n) * sizeof(float));
-  } else if (n >= 2) {
-    const std::uint64_t none = 0;
-    std::memcpy(p, &none, sizeof none);
-    std::memcpy(p + (n - 2), &none, sizeof none);
-  } else {
-    p[0] = 0.0f;
-  }
-}
-
 // A plain array of the HRU day set to 0 over its whole allocated extent,
 // as a grouped clear sets it, written out for its few elements (a step or a
 // pesticide each). Inlined: seven of them a day for every HRU.
@@ -40,7 +22,7 @@ namespace {
   }
   float* const p = a.data();
   const std::size_t n = a.size();
-  if (n > 0) zero_few(p, static_cast<int>(n));
+  if (n > 0) four::zero(p, static_cast<int>(n));
 }
 }  // namespace
 
@@ -112,7 +94,7 @@ void VARINIT() {
   const int lo = HHSEDY.lbound(2), hi = HHSEDY.ubound(2);
   if (hi >= lo) {
     [[maybe_unused]] const float* const last = &HHSEDY(j, hi);
-    zero_few(&HHSEDY(j, lo), hi - lo + 1);
+    four::zero(&HHSEDY(j, lo), hi - lo + 1);
   }
 }
 

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstring>
 
+#include "base/four.hpp"
 #include "base/water_temperature.hpp"
 #include "routing/hydrograph_steps.hpp"
 #include "routing/routing.hpp"
@@ -46,15 +46,9 @@ void join(Record& out, First first, Second second) {
 // (element e at [e - 1]): the sums taken four at a time, each the single
 // sum it would be one by one.
 void join_days(Record& out, const float* a, const float* b) {
-  using Four = float __attribute__((vector_size(16)));
   int e = HYD_TEMP;
-  for (; e + 3 <= HYD_SPARE33; e += 4) {
-    Four x, y;
-    std::memcpy(&x, a + (e - 1), sizeof x);
-    std::memcpy(&y, b + (e - 1), sizeof y);
-    x += y;
-    std::memcpy(&out[static_cast<std::size_t>(e)], &x, sizeof x);
-  }
+  for (; e + 3 <= HYD_SPARE33; e += 4)
+    four::store(&out[static_cast<std::size_t>(e)], four::load(a + (e - 1)) + four::load(b + (e - 1)));
   for (; e <= HYD_SPARE33; ++e) out[static_cast<std::size_t>(e)] = a[e - 1] + b[e - 1];
   weighted_means(out, [a](int k) { return a[k - 1]; }, [b](int k) { return b[k - 1]; });
 }

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 
+#include "base/four.hpp"
 #include "routing/hydrograph_steps.hpp"
 #include "routing/routing.hpp"
 #include "state/modparm.hpp"
@@ -134,7 +134,6 @@ void take_transferred_water(int dest, int in) {
   // would be one by one), the bacteria's inflow values put back after.
   // The record is emptied when it holds something: the records of reaches
   // no transfer reaches stay unwritten (no pages of memory taken for them).
-  using Four = float __attribute__((vector_size(16)));
   using Bits = std::uint32_t __attribute__((vector_size(16)));
   float* const inflow = &VAROUTE(1, in);
   const float* const sent = &VARTRAN(1, dest);
@@ -142,14 +141,9 @@ void take_transferred_water(int dest, int in) {
   Bits held4 = {0u, 0u, 0u, 0u};
   int k = HYD_FLOW;
   for (; k + 3 <= HYD_VAR_MAX; k += 4) {
-    Four a, b;
-    Bits bits;
-    std::memcpy(&a, inflow + (k - 1), sizeof a);
-    std::memcpy(&b, sent + (k - 1), sizeof b);
-    std::memcpy(&bits, sent + (k - 1), sizeof bits);
-    a += b;
-    held4 |= bits;
-    std::memcpy(inflow + (k - 1), &a, sizeof a);
+    const four::F4 b = four::load(sent + (k - 1));
+    four::store(inflow + (k - 1), four::load(inflow + (k - 1)) + b);
+    held4 |= std::bit_cast<Bits>(b);
   }
   std::uint32_t held = held4[0] | held4[1] | held4[2] | held4[3];
   for (; k <= HYD_VAR_MAX; ++k) {
