@@ -287,6 +287,141 @@ def checks(src, names):
     return out
 
 
+# Refusals coded in a reader itself: `if (COND) fatal_input(file, line,
+# "ITEM", ...)`, `if (COND) return; fatal_input(...)` and fatal_range's
+# bounds.  Their conditions, with the readers' constants resolved, are
+# limits of the item as much as those of the limit helpers.
+FATAL = re.compile(r"\b(fatal_input|fatal_range)\s*\(")
+COMPARE = re.compile(r"[<>]=?|[=!]=")
+
+
+def matching_paren(text, at):
+    """Index just past the ')' closing the '(' at text[at]; -1 if unclosed."""
+    depth = 0
+    for i in range(at, len(text)):
+        depth += {"(": 1, ")": -1}.get(text[i], 0)
+        if depth == 0:
+            return i + 1
+    return -1
+
+
+def guard(src, at):
+    """(condition, refused_when_true) of the `if` that leads straight to
+    the call at `at`; None when there is none."""
+    before = src[max(0, at - 600):at]
+    for m in reversed(list(re.finditer(r"\bif\s*\(", before))):
+        open_at = m.end() - 1
+        close = matching_paren(before, open_at)
+        if close < 0:
+            continue
+        cond, rest = before[open_at + 1:close - 1], before[close:]
+        if re.fullmatch(r"\s*\{?\s*", rest):
+            return cond, True
+        if re.fullmatch(r"\s*return\s*;\s*", rest):
+            return cond, False
+        return None
+    return None
+
+
+def local_values(src, at):
+    """Locals a reader derives before position `at` (`const double d = ...;`)."""
+    found = {}
+    for m in re.finditer(r"(?:const|constexpr)\s+(?:double|float|int|auto)\s+([a-z]\w*)\s*=\s*([^;{}]+);",
+                         src[:at]):
+        found[m.group(1)] = m.group(2)
+    return found
+
+
+def readable(expr, names, locals_=None):
+    """An expression of a reader as the reference shows it: item names
+    without their indices, constants as numbers, no casts."""
+    text = " ".join(expr.split())
+    text = re.sub(r"(?:static_cast<\w+>|std::\w+)", "", text)
+    text = re.sub(r"(?<![\w.])(?:sizing::)?limits::", "", text)
+    # An item's own index ("SEP_CAP(h)", "SPTQS(ISEP_TYP(h))"); indices
+    # that relate entries ("SOL_Z(k - 1, j)") are kept.
+    for _ in range(3):
+        text = re.sub(r"\b([A-Z][A-Z0-9_]*)\(\s*(?:[a-z]\w*|[A-Z][A-Z0-9_]*)\s*\)", r"\1", text)
+    if locals_:
+        for name, value in locals_.items():
+            if re.search(r"\b%s\b" % name, text) and not re.search(r"\b%s\b" % name, value):
+                text = re.sub(r"\b%s\b" % name, "(" + readable(value, names) + ")", text)
+    def const(m):
+        v = evaluate(m.group(0), names)
+        return number(v) if isinstance(v, float) else m.group(0)
+    text = re.sub(r"\b(?:k[A-Z]\w*|[A-Z][A-Z0-9]*_MAX)\b", const, text)
+    text = re.sub(r"(\d(?:[\d.]*\d)?\.?(?:[eE][-+]?\d+)?)[fF]\b", r"\1", text)
+    text = re.sub(r"\b(\d+)\.0\b", r"\1", text)
+    while True:  # "(x)" around a single name or number
+        new = re.sub(r"(^|[^\w])\(\s*([\w.]+)\s*\)", r"\1\2", text)
+        new = re.sub(r"^\((.*)\)$", lambda m: m.group(1) if matching_paren(m.group(0), 0) == len(m.group(0))
+                     else m.group(0), new)
+        if new == text:
+            return text
+        text = new
+
+
+def bare(expr):
+    """`expr` without parentheses around the whole of it."""
+    if expr.startswith("(") and matching_paren(expr, 0) == len(expr):
+        return expr[1:-1]
+    return expr
+
+
+def condition_text(item, cond, refused_when_true):
+    """The limit a refusal's condition sets, as the reference words it."""
+    neg = re.fullmatch(r"!\s*\((.*)\)", cond)
+    if neg and matching_paren(cond, cond.index("(")) != len(cond):
+        neg = None
+    if refused_when_true:
+        keep, refuse = (neg.group(1), None) if neg else (None, cond)
+    else:
+        keep, refuse = cond, None
+    num = r"(-?[\d.]+(?:e-?\d+)?)"
+    simple = "&&" not in (keep or refuse) and "||" not in (keep or refuse)
+    if keep is not None:
+        m = re.fullmatch(r"(\w+)\s*>=\s*%s\s*&&\s*\1\s*<=\s*%s" % (num, num), keep)
+        if m and m.group(1) == item:
+            return f"{m.group(2)} to {m.group(3)}"
+        m = re.fullmatch(r"(.+?)\s*(<=|<|>=|>)\s*%s" % num, keep)
+        if m and simple:
+            what = "" if m.group(1) == item else f"`{bare(m.group(1))}` "
+            word = {"<=": "at most", "<": "below", ">=": "at least", ">": "above"}[m.group(2)]
+            return f"{what}{word} {m.group(3)}"
+        return f"kept only where `{keep}`"
+    m = re.fullmatch(r"(\w+)\s*<\s*%s\s*\|\|\s*\1\s*>\s*%s" % (num, num), refuse)
+    if m and m.group(1) == item:
+        return f"{m.group(2)} to {m.group(3)}"
+    m = re.fullmatch(r"(.+?)\s*(<=|<|>=|>)\s*%s" % num, refuse)
+    if m and simple:
+        what = "" if m.group(1) == item else f"`{bare(m.group(1))}` "
+        word = {"<=": "above", "<": "at least", ">=": "below", ">": "at most"}[m.group(2)]
+        return f"{what}{word} {m.group(3)}"
+    return f"refused where `{refuse}`"
+
+
+def refusals(src, names):
+    """(item, text) of the refusals a reader codes by hand, in source order."""
+    out = []
+    for m in FATAL.finditer(src):
+        args = split_args(src, m.end() - 1)
+        if not args or len(args) < 4:
+            continue
+        lit = re.fullmatch(r'"([^"]*)"', args[2])
+        if not lit or not ITEM.match(lit.group(1)):
+            continue
+        item = lit.group(1)
+        if m.group(1) == "fatal_range" and len(args) >= 7:
+            out.append((item, f"{readable(args[5], names)} to {readable(args[6], names)}"))
+            continue
+        g = guard(src, m.start())
+        if g is None or not COMPARE.search(g[0]) or "ReadResult" in g[0]:
+            continue
+        cond = readable(g[0], names, local_values(src, m.start()))
+        out.append((item, condition_text(item, cond, g[1])))
+    return out
+
+
 def line_reads(src):
     """Descriptions of the lines a line-by-line reader reads, in source order."""
     out = []
@@ -375,7 +510,7 @@ def limit_text(lows, highs, opened):
 
 
 def table(sources, known):
-    items, limits, columns, columns_note = [], {}, [], []
+    items, limits, coded, columns, columns_note = [], {}, {}, [], []
     for entry in sources:
         rel, _, mode = entry.partition(":")
         path = ROOT / rel
@@ -405,6 +540,12 @@ def table(sources, known):
             limits[it][0].append(lo)
             limits[it][1].append(hi)
             limits[it][2].append(op)
+        for it, text in refusals(src, names):
+            if it not in items:
+                items.append(it)
+            coded.setdefault(it, [])
+            if text not in coded[it]:
+                coded[it].append(text)
         columns += fixed_fields(src)
     lines = []
     for layout_lines in columns_note:
@@ -418,6 +559,7 @@ def table(sources, known):
     lines += ["| item | limits the reader enforces |", "|---|---|"]
     for it in items:
         text = limit_text(*limits[it]) if it in limits else ""
+        text = "; ".join(t for t in [text] + coded.get(it, []) if t)
         lines.append(f"| `{it}` | {text if text else '-'} |")
     return lines
 
