@@ -51,7 +51,6 @@ CHECKS = {
     "share": (0, "0", "1", None),
     "value": (0, 2, 3, None),
     "value_at_most": (0, None, 2, None),
-    "value_or_default": (0, 2, 3, None),
     "stages": (0, 4, 5, None),
     "half_year": (0, 4, 5, None),
     "monthly": (0, 2, 3, None),
@@ -400,17 +399,63 @@ def condition_text(item, cond, refused_when_true):
     return f"refused where `{refuse}`"
 
 
+def body_at(src, at):
+    """The text of the `{...}` block that opens at or after `at`."""
+    start = src.find("{", at)
+    if start < 0:
+        return ""
+    depth = 0
+    for i in range(start, len(src)):
+        depth += {"{": 1, "}": -1}.get(src[i], 0)
+        if depth == 0:
+            return src[start:i + 1]
+    return src[start:]
+
+
+def refusing_calls(src):
+    """Routines of a source that end the run for an item: fatal_input and
+    fatal_range, and the reader's own lambdas and functions that call one of
+    them.  Maps the name to the item it always names (None: the item is an
+    argument of the call)."""
+    found = {"fatal_input": None, "fatal_range": None}
+    defs = [(m.group(1), m.end()) for m in re.finditer(r"\bauto\s+(\w+)\s*=\s*\[[^\]]*\]\s*\(", src)]
+    defs += [(m.group(1), m.end()) for m in re.finditer(
+        r"(?:^|\n)\s*(?:\[\[noreturn\]\]\s*)?(?:static\s+)?(?:inline\s+)?void\s+(\w+)\s*\(", src)]
+    changed = True
+    while changed:
+        changed = False
+        for name, at in defs:
+            if name in found:
+                continue
+            body = body_at(src, at)
+            for m in re.finditer(r"\b(" + "|".join(map(re.escape, found)) + r")\s*\(", body):
+                args = split_args(body, m.end() - 1) or []
+                lits = [x.strip('"') for x in args if re.fullmatch(r'"[A-Z][A-Z0-9_]*(\([0-9]+\))?"', x)]
+                fixed = found[m.group(1)]
+                found[name] = lits[0] if lits else fixed
+                changed = True
+                break
+    return found
+
+
 def refusals(src, names):
     """(item, text) of the refusals a reader codes by hand, in source order."""
     out = []
-    for m in FATAL.finditer(src):
+    calls = refusing_calls(src)
+    for m in re.finditer(r"(?<![\w.])(" + "|".join(map(re.escape, calls)) + r")\s*\(", src):
+        if re.search(r"(?:auto|void)\s+$", src[max(0, m.start() - 30):m.start()]):
+            continue  # the definition itself
         args = split_args(src, m.end() - 1)
-        if not args or len(args) < 4:
+        if not args:
             continue
-        lit = re.fullmatch(r'"([^"]*)"', args[2])
-        if not lit or not ITEM.match(lit.group(1)):
+        if m.group(1) in ("fatal_input", "fatal_range"):
+            lit = re.fullmatch(r'"([^"]*)"', args[2]) if len(args) >= 4 else None
+            item = lit.group(1) if lit else None
+        else:
+            lits = [x.strip('"') for x in args if re.fullmatch(r'"[A-Z][A-Z0-9_]*(\([0-9]+\))?"', x)]
+            item = lits[0] if lits else calls[m.group(1)]
+        if not item or not ITEM.match(item):
             continue
-        item = lit.group(1)
         if m.group(1) == "fatal_range" and len(args) >= 7:
             out.append((item, f"{readable(args[5], names)} to {readable(args[6], names)}"))
             continue
@@ -419,6 +464,43 @@ def refusals(src, names):
             continue
         cond = readable(g[0], names, local_values(src, m.start()))
         out.append((item, condition_text(item, cond, g[1])))
+    return out
+
+
+# Reader routines named in messages ("READSNO"): not items.
+ROUTINE = re.compile(r"^READ[A-Z0-9]+$")
+CLAMP = re.compile(r"if \(([A-Z][A-Z0-9_]*)\((\w+)\) (<=|>=|<|>) ([^)]+)\) \1\(\2\) = ([^;]+);")
+
+
+def clamps(src, names):
+    """(item, text) of values a reader moves into a range instead of
+    refusing them: `if (CN2(j) <= 35.0f) CN2(j) = 35.0f;`."""
+    low, high, out = {}, {}, []
+    for m in CLAMP.finditer(src):
+        item, _, op, a, b = m.groups()
+        if readable(a, names) != readable(b, names) or evaluate(a, names) is None:
+            continue
+        (low if op.startswith("<") else high)[item] = readable(a, names)
+        if item not in [o for o, _ in out]:
+            out.append((item, None))
+    return [(it, "values outside %s to %s are taken as the nearest of the two" % (low[it], high[it])
+             if it in low and it in high else
+             ("values below %s are taken as %s" % (low[it], low[it]) if it in low else
+              "values above %s are taken as %s" % (high[it], high[it]))) for it, _ in out]
+
+
+def defaults_or_limits(src, names):
+    """(item, text) of the values read with value_or_default: a value above
+    0 lies in lo..hi; 0 (or any value at or below 0, where the last argument
+    is true) keeps the meaning the reader gives it."""
+    out = []
+    for m in re.finditer(r"\bvalue_or_default\s*\(", src):
+        args = split_args(src, m.end() - 1)
+        if not args or len(args) < 5 or not re.fullmatch(r'"[A-Z][A-Z0-9_]*"', args[0]):
+            continue
+        lo, hi = bound(args[2], names), bound(args[3], names)
+        zero = "0 or below" if args[4] == "true" else "0"
+        out.append((args[0].strip('"'), f"{zero}, or {lo} to {hi}"))
     return out
 
 
@@ -436,8 +518,12 @@ def line_reads(src):
 
 # Calls on a line-by-line reader that read a line of text.
 TITLE_READS = {"title", "opt_text", "opt_word_title", "opt_code_list"}
+# Calls on a line-by-line reader that read a line of their own kind.
+CALL_ITEMS = {"opt_code_list": "urban land-type codes (`LU_NODRAIN`)",
+              "diameter": "particle diameter (mm; blank: the default)",
+              "name": "file name (columns 1-13)"}
 # Calls on a line-by-line reader that read no line.
-NOT_LINE_READS = {"line", "more", "current", "name"}
+NOT_LINE_READS = {"line", "more", "current", "check_pond_areas"}
 
 
 def line_layout(src, var):
@@ -452,10 +538,15 @@ def line_layout(src, var):
         lit = re.fullmatch(r'"([^"]*)"', args[0]) if args else None
         state = re.fullmatch(r"([A-Z][A-Z0-9_]*)(\(.*\))?", args[0]) if args else None
         local = re.fullmatch(r"[a-z][a-z0-9_]*", args[0]) if args else None
-        if lit and ITEM.match(lit.group(1)):
+        member = re.fullmatch(r"[a-z]\w*\.([a-z]\w*)", args[0]) if args else None
+        if m.group(1) in CALL_ITEMS:
+            name = CALL_ITEMS[m.group(1)]
+        elif lit and ITEM.match(lit.group(1)):
             name = lit.group(1)
         elif state:
             name = state.group(1)  # a value read without a name: the item it fills
+        elif member:
+            name = member.group(1).upper()  # read into the reader's record of the file
         elif local and local.group(0) == "unused":
             name = "(not used)"
         elif local and m.group(1) not in TITLE_READS:
@@ -463,27 +554,84 @@ def line_layout(src, var):
         else:
             name = "-"
         loop = enclosing_loop(src, m.start())
-        times = len(loop[1]) if loop else 1
-        out += [name] * times
-    return list(enumerate(out, 1))
+        # The calls of one counted loop read their lines in turn, each time
+        # round: (loop, [names]) groups them.
+        key = (len(loop[1]), src.rfind("for (", 0, m.start() - len(loop[2]) + 1)) if loop else None
+        if key is not None and out and out[-1][0] == key:
+            out[-1][1].append(name)
+        else:
+            out.append((key, [name]))
+    lines = []
+    for key, group in out:
+        lines += group * (key[0] if key else 1)
+    return list(enumerate(lines, 1))
 
 
-def fixed_fields(src):
-    """(field, columns, format) of the fixed-column reads of a source: the
-    field named by the read's own item name or by the variable it fills
-    (fields read into a list of values are left to the text)."""
+def open_brace(src, at):
+    """Position of the '{' of the innermost block holding `at`; -1 if none."""
+    depth = 0
+    for i in range(at - 1, -1, -1):
+        if src[i] == "}":
+            depth += 1
+        elif src[i] == "{":
+            if depth == 0:
+                return i
+            depth -= 1
+    return -1
+
+
+def block_header(src, brace):
+    """(kind, condition) of the block opening at `brace`: ("if", COND),
+    ("else", COND of its `if`), or (name of the function, None)."""
+    head = src[:brace].rstrip()
+    if head.endswith("else"):
+        close = head[:-4].rstrip()
+        if close.endswith("}"):
+            kind, cond = block_header(src, open_brace(src, len(close) - 1))
+            if kind == "if":
+                return "else", cond
+        return None, None
+    if head.endswith(")"):
+        depth = 0
+        for i in range(len(head) - 1, -1, -1):
+            depth += {")": 1, "(": -1}.get(head[i], 0)
+            if depth == 0:
+                word = re.search(r"(\w+)\s*$", head[:i])
+                if word and word.group(1) == "if":
+                    return "if", " ".join(head[i + 1:-1].split())
+                if word and word.group(1) in ("for", "while", "switch"):
+                    outer = open_brace(src, brace)
+                    return block_header(src, outer) if outer >= 0 else (None, None)
+                return (word.group(1) if word else None), None
+    return None, None
+
+
+def fixed_fields(src, later_source):
+    """(group, field, columns, format) of the fixed-column reads of a
+    source, in source order: the field named by the read's own item name or
+    by the variable it fills (fields read into a list of values are left to
+    the text).  A read inside `if (COND) {...} else {...}` belongs to the
+    layout of that branch; the group names it, as it names the reading
+    routine of a source after the first of a table (`later_source`)."""
     out = []
     for m in FIXED.finditer(src):
         kind, col, w, d, var = m.groups()
         if "[" in var:
             continue
         name = re.sub(r"\(.*\)$", "", var.split(".")[-1]).upper()
-        out.append((name, int(col), int(w), d, kind))
+        out.append((m.start(), name, int(col), int(w), d, kind))
     for m in NAMED_FIXED.finditer(src):
         kind, name, col, w, d = m.groups()
-        out.append((name, int(col), int(w), d, kind))
-    return [(n, f"{c}-{c + w - 1}",
-             {"real": f"F{w}.{d}", "integer": f"I{w}", "text": f"A{w}"}[k]) for n, c, w, d, k in out]
+        out.append((m.start(), name, int(col), int(w), d, kind))
+    rows = []
+    for at, n, c, w, d, k in sorted(out):
+        kind, cond = block_header(src, open_brace(src, at))
+        group = {"if": f"Where `{cond}`", "else": f"Where not `{cond}`"}.get(kind, "")
+        if kind not in ("if", "else", None) and later_source:
+            group = f"Read by `{kind}`"
+        rows.append((group, n, f"{c}-{c + w - 1}",
+                     {"real": f"F{w}.{d}", "integer": f"I{w}", "text": f"A{w}"}[k]))
+    return rows
 
 
 def limit_text(lows, highs, opened):
@@ -512,12 +660,21 @@ def limit_text(lows, highs, opened):
 def table(sources, known):
     items, limits, coded, columns, columns_note = [], {}, {}, [], []
     for entry in sources:
-        rel, _, mode = entry.partition(":")
+        rel, *modes = entry.split(";")
+        rel, _, mode = rel.partition(":")
+        # ";not=A,B": names the reader checks that are items of other files;
+        # ";only=A,B": the limits of these items only (checked by a reader of
+        # another file).
+        options = dict(m.partition("=")[::2] for m in modes)
+        skip = set(filter(None, options.get("not", "").split(",")))
+        only = set(filter(None, options.get("only", "").split(",")))
+        keep = (lambda it: it in only) if only else (lambda it: it not in skip)
         path = ROOT / rel
         if not path.is_file():
             raise SystemExit(f"docs/inputs.md names {rel}, which does not exist")
         src = strip_comments(path.read_text())
         names = constants(src, known)
+        layout = None
         if mode.startswith("lines="):
             # "lines=VAR:COUNT": the reader `VAR` reads COUNT lines, one per call.
             var, _, count = mode[len("lines="):].partition(":")
@@ -527,32 +684,53 @@ def table(sources, known):
                                  f"'{var}', not {count}: review the reader and the count")
             layout_lines = ["| line | item |", "|---|---|"]
             shown = {"-": "title or text", "(not used)": "a value not used"}
-            layout_lines += [f"| {n} | {shown.get(it, '`' + it + '`')} |" for n, it in layout]
+            layout_lines += [f"| {n} | {shown.get(it, it if ' ' in it else '`' + it + '`')} |"
+                             for n, it in layout]
             columns_note.append(layout_lines)
-        found = line_reads(src) if mode == "lines" else string_items(src)
+        if only:
+            found = []
+        elif layout is not None:
+            # A file read line by line holds the items of its lines.
+            found = [it for _, it in layout if ITEM.match(it)]
+        else:
+            found = line_reads(src) if mode == "lines" else string_items(src)
+        found = [it for it in found if keep(it) and not ROUTINE.match(it)]
         for it in found:
             if it not in items:
                 items.append(it)
         for it, lo, hi, op in checks(src, names):
+            if not keep(it):
+                continue
             if it not in items:
                 items.append(it)
             limits.setdefault(it, ([], [], []))
             limits[it][0].append(lo)
             limits[it][1].append(hi)
             limits[it][2].append(op)
-        for it, text in refusals(src, names):
+        for it, text in refusals(src, names) + clamps(src, names) + defaults_or_limits(src, names):
+            if not keep(it):
+                continue
             if it not in items:
                 items.append(it)
             coded.setdefault(it, [])
             if text not in coded[it]:
                 coded[it].append(text)
-        columns += fixed_fields(src)
+        columns += fixed_fields(src, bool(columns))
     lines = []
     for layout_lines in columns_note:
         lines += layout_lines + [""]
-    if columns:
+    # One table per layout: the fields read always, then those of each
+    # branch of the reader's layouts.
+    groups = []
+    for g, n, c, f in columns:
+        if not groups or groups[-1][0] != g:
+            groups.append((g, []))
+        groups[-1][1].append((n, c, f))
+    for g, rows in groups:
+        if g:
+            lines += [g + ":", ""]
         lines += ["| field | columns | format |", "|---|---|---|"]
-        lines += [f"| `{n}` | {c} | {f} |" for n, c, f in columns]
+        lines += [f"| `{n}` | {c} | {f} |" for n, c, f in rows]
         lines.append("")
     if not items:
         return lines[:-1] if lines else ["(This reader names no items of its own.)"]
@@ -593,7 +771,7 @@ def generate(text):
         if not m:
             continue
         sources = m.group(1).split()
-        named.update(entry.partition(":")[0] for entry in sources)
+        named.update(entry.split(";")[0].partition(":")[0] for entry in sources)
         while i < len(lines) and lines[i] != END:
             i += 1
         if i == len(lines):
