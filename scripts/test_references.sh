@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Shows that the reference checks cannot drift from the sources: in a copy of
+# the sources and the references it changes one reader limit or writer
+# heading at a time by hand (a named bound, a bound coded in a reader's own
+# refusal, a value a reader moves into range, a bound of a shared limit
+# check, a result heading) and each time the check of its reference must
+# fail; on the unchanged copy both checks pass.
+#   test_references.sh PYTHON WORK
+set -euo pipefail
+repo="$(cd "$(dirname "$0")/.." && pwd)"
+python=$1
+work=$2
+failures=0
+
+fresh_copy() {
+  rm -rf "$work"
+  mkdir -p "$work"
+  cp -r "$repo/scripts" "$repo/docs" "$work/"
+  mkdir -p "$work/src"
+  cp -r "$repo/src/input" "$repo/src/driver" "$repo/src/output" "$work/src/"
+}
+
+# Replaces the first `from` of `file` (relative to the copy) by `to`.
+change() {
+  "$python" - "$work/$1" "$2" "$3" <<'EOF'
+import sys
+path, old, new = sys.argv[1:]
+text = open(path).read()
+if old not in text:
+    sys.exit(f"test_references: '{old}' is not in {path}")
+open(path, "w").write(text.replace(old, new.replace("\\n", "\n"), 1))
+EOF
+}
+
+expect() {  # pass|fail, script, what
+  local want=$1 script=$2 what=$3
+  if "$python" "$work/scripts/$script" --check > "$work/out.txt" 2>&1; then got=pass; else got=fail; fi
+  if [ "$got" = "$want" ]; then
+    echo "ok: $script --check: $want with $what"
+  else
+    echo "FAIL: $script --check: $got with $what:"; head -20 "$work/out.txt"; failures=$((failures + 1))
+  fi
+}
+
+fresh_copy
+expect pass input_reference.py "the sources as they are"
+expect pass output_reference.py "the sources as they are"
+
+while IFS='|' read -r file from to what; do
+  [ -n "$file" ] || continue
+  fresh_copy
+  change "$file" "$from" "$to"
+  script=input_reference.py
+  [[ $what == *heading* ]] && script=output_reference.py
+  expect fail "$script" "$what"
+done <<'EOF'
+src/input/readsepticbz.cpp|kDeepestEffluent = 1000.0f|kDeepestEffluent = 2000.0f|the septic effluent ceiling (a named bound of a hand-coded refusal)
+src/input/readsepticbz.cpp|static_cast<double>(kDeepestEffluent)))|2.0 * static_cast<double>(kDeepestEffluent)))|the septic effluent ceiling doubled in the condition itself
+src/input/readsepticbz.cpp|SEP_CAP(h) >= 1.0f|SEP_CAP(h) >= 2.0f|the septic capacity's lower bound (a number in a hand-coded refusal)
+src/input/readbsn.cpp|MUSKINGUM_X > 1.0f|MUSKINGUM_X > 2.0f|the Muskingum weighting bound
+src/input/readsol.cpp|BZ_Z(j) <= 0.0f)|BZ_Z(j) <= 1.0f)|the biozone depth refused through the reader's own wrapper
+src/input/readmgt.cpp|CN2(j) >= 98.0f) CN2(j) = 98.0f|CN2(j) >= 99.0f) CN2(j) = 99.0f|the curve number moved into range
+src/input/readpnd.cpp|r.limited("PND_K", p.pnd_k, 0.0f, limits::kFastestRate)|r.limited("PND_K", p.pnd_k, 0.0f, 1.0f)|a bound of a shared limit check
+src/input/readpnd.cpp|  r.value(p.iflod2);|  r.value(p.iflod2);\n  r.value(p.iflod2);|a line added to a file read line by line
+src/input/value_limits.hpp|kFastestRate = 1.0e6f|kFastestRate = 1.0e7f|a shared named bound
+src/output/header.cpp|"CHOLAmic/L"|"CHOLAkg/ha"|a subbasin heading renamed
+src/output/header.cpp|" TNO3kg/ha", " LNO3kg/ha"|" LNO3kg/ha", " TNO3kg/ha"|two HRU headings swapped
+src/output/stdaa.cpp|"TOTAL AQ RECHARGE ="|"TOTAL AQUIFER RECHARGE ="|a heading of the watershed report renamed
+src/output/std3.cpp|t26,'LATQ'|t26,'LATF'|a heading of the watershed line renamed
+src/input/fig_commands.cpp|"  TEMP degC "|"  TEMP degF "|a save-file heading renamed
+EOF
+
+rm -rf "$work"
+if [ "$failures" -gt 0 ]; then
+  echo "test_references: $failures failures"
+  exit 1
+fi
+echo "test_references: every changed limit and heading fails its check"
