@@ -463,6 +463,8 @@ def refusals(src, names):
         if g is None or not COMPARE.search(g[0]) or "ReadResult" in g[0]:
             continue
         cond = readable(g[0], names, local_values(src, m.start()))
+        # "the file gives the value, and ...": the limit is the rest.
+        cond = bare(re.sub(r"^\w+\.more\(\)\s*&&\s*", "", cond))
         out.append((item, condition_text(item, cond, g[1])))
     return out
 
