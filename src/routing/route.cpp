@@ -54,8 +54,8 @@ void bank_storage(int r) {
   RCH_BANK_RETURN = BANKST(r) * (1.0f - ALPHA_BNKE(r));
   BANKST(r) -= RCH_BANK_RETURN;
   RCH_FLOW_OUT += RCH_BANK_RETURN;
-  if (TIME_STEP_OPTION >= 3 && n > 0) {
-    const float share = RCH_BANK_RETURN / static_cast<float>(n);
+  if (TIME_STEP_OPTION >= 3) {
+    const float share = bank_return_step_share();
     for (int s = 1; s <= n; ++s) HRTWTR(s) += share;
   }
 }

@@ -378,6 +378,82 @@ TEST_F(InstreamQuality, SubDailyBacteriaTakeOneDayOfDieOffWhateverTheStep) {
   }
 }
 
+// A trickle of concentrated water (0.02 m3 carrying 0.5 kg of organic N,
+// 0.8 kg of oxygen demand, 1000 mg of pesticide and bacteria at 5000) into a
+// reach holding 2 m3 at 10 mg/L, on a day its bank storage returns 1000 m3
+// of water: every quality routine, daily and step by step, mixes over the
+// bank water too, so the reach hands on at most what came in and was held.
+// Without transformations the concentrations are those of the whole water
+// (520 g of organic N and 300 bacteria in 1002.02 m3 over the day; in the
+// first step, with its 1000 / 24 m3 of bank water, in 43.6867 m3).
+TEST_F(InstreamQuality, TrickleIntoANearlyEmptyReachIsDilutedByTheBankReturn) {
+  CH_W(2, 1) = 10.0f;
+  CH_D(1) = 1.0f;
+  CHSIDE(1) = 2.0f;
+  CH_N(2, 1) = 0.03f;
+  CH_S(2, 1) = 0.001f;
+  CH_L2(1) = 20.0f;
+  CH_K(2, 1) = 0.0f;
+  CH_EQN(1) = 5;  // no sediment routine
+  SEDPST_ACT(1) = 0.05f;
+  ROUTED_PEST_SOLUBILITY = 1.0e9f;  // all the pesticide stays dissolved
+  RCH_EVAP_COEF = 0.0f;
+  TTCOEF(1);
+  const struct {
+    int time_step, quality;
+  } cases[] = {{0, 0}, {0, 1}, {0, 2}, {3, 0}, {3, 1}};
+  auto d = [](float v) { return static_cast<double>(v); };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "time step " << c.time_step << ", quality " << c.quality);
+    TIME_STEP_OPTION = c.time_step;
+    INSTREAM_QUALITY_OPTION = c.quality;
+    ALPHA_BNKE(1) = 0.5f;
+    BANKST(1) = 2000.0f;  // returns 1000 m3 today
+    RCHSTOR(1) = 2.0f;
+    QualityState held{};
+    held.c[Q_ORGN] = held.c[Q_CBOD] = 10.0f;
+    set_reach_quality(1, held);
+    RCH_BACTP(1) = 100.0f;
+    CHPST_CONC(1) = 0.0f;
+    SEDPST_CONC(1) = 0.0f;
+    for (int k = 1; k <= HYD_VAR_MAX; ++k) {
+      VAROUTE(k, 2) = 0.0f;
+      for (int i = 1; i <= STEPS_PER_DAY; ++i) HHVAROUTE(k, 2, i) = 0.0f;
+    }
+    const std::pair<int, float> trickle[] = {
+        {HYD_FLOW, 0.02f}, {HYD_ORGN, 0.5f}, {HYD_CBOD, 0.8f}, {HYD_SOLPST, 1000.0f}, {HYD_BACTP, 5000.0f}};
+    for (const auto& [k, v] : trickle) {
+      VAROUTE(k, 2) = v;
+      HHVAROUTE(k, 2, 1) = v;
+    }
+    try {
+      ROUTE();
+    } catch (const FatalError& e) {
+      FAIL() << e.message;
+    }
+    EXPECT_FLOAT_EQ(RCH_BANK_RETURN, 1000.0f);
+    const double kept = d(RCHSTOR(1)) / 1000.0;
+    const double orgn = d(VAROUTE(HYD_ORGN, 3)) + d(ORGANICN(1)) * kept;
+    const double cbod = d(VAROUTE(HYD_CBOD, 3)) + d(RCH_CBOD(1)) * kept;
+    const double bact = d(VAROUTE(HYD_BACTP, 3)) * d(VAROUTE(HYD_FLOW, 3)) + d(RCH_BACTP(1)) * kept * 1000.0;
+    const double pest = d(VAROUTE(HYD_SOLPST, 3)) + d(VAROUTE(HYD_SORPST, 3));
+    EXPECT_GT(orgn, 0.0);
+    EXPECT_LE(orgn, (0.5 + 0.02) * 1.00001 + d(CH_ORGN(1)));
+    EXPECT_LE(cbod, (0.8 + 0.02) * 1.00001);
+    EXPECT_LE(bact, (100.0 + 200.0) * 1.00001);
+    EXPECT_LE(pest, 1000.0 * 1.00001);
+    if (c.quality != 0) continue;
+    if (c.time_step == 0) {
+      EXPECT_NEAR(d(ORGANICN(1)), 520.0 / 1002.02, 1e-5);
+      EXPECT_NEAR(d(RCH_BACTP(1)), 300.0 / 1002.02, 1e-5);
+    } else {
+      EXPECT_NEAR(d(HORGN(1)), 520.0 / 43.6867, 1e-4);
+      EXPECT_NEAR(d(HBACTP(1)), 300.0 / 43.6867, 1e-4);
+      EXPECT_EQ(HORGN(2), 0.0f);  // no inflow to mix: the step's water carries nothing
+    }
+  }
+}
+
 // ---- Routed pesticide ----
 
 TEST_F(InstreamQuality, PesticideCases) {
