@@ -1,10 +1,9 @@
 // In-stream water quality of reach CMD_NUM1 step by step, without
 // transformations: each step's inflow mixed by volume with the water the
 // reach holds at the start of the step and the step's clean share of the
-// bank return flow, holding at most the oxygen
-// saturation of the reach's water. A step with hardly any flow leaves
-// the water without constituents. The day's last step hands its
-// concentrations to the reach.
+// bank return flow, holding at most the oxygen saturation of the reach's
+// water. A step with hardly any flow leaves the water without constituents.
+// The day's last step hands its concentrations to the reach.
 #include "routing/instream_quality.hpp"
 #include "routing/reach_day.hpp"
 #include "state/modparm.hpp"

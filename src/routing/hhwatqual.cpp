@@ -1,7 +1,7 @@
 // In-stream water quality of reach CMD_NUM1 step by step: each step's inflow
-// mixed with the water the reach holds and the clean bank return flow, then algal growth, respiration and
-// settling, carbonaceous oxygen demand, the oxygen balance, the nitrogen
-// chain and phosphorus, every rate adjusted to the water temperature and
+// mixed with the water the reach holds and the clean bank return flow, then
+// algal growth, respiration and settling, carbonaceous oxygen demand, the
+// oxygen balance, the nitrogen chain and phosphorus, every rate adjusted to the water temperature and
 // acting for the step's length. The day's last step hands its
 // concentrations to the reach.
 #include <algorithm>

@@ -1,8 +1,8 @@
 // In-stream water quality of reach CMD_NUM1 without transformations: the
 // day's inflow loads mixed by volume with the water stored in the reach at
-// the start of the day and the clean water the bank storage returns, holding at most the oxygen saturation of the reach's
-// water. A day on which hardly anything flows clears the reach's
-// concentrations.
+// the start of the day and the clean water the bank storage returns,
+// holding at most the oxygen saturation of the reach's water. A day on which
+// hardly anything flows clears the reach's concentrations.
 #include "routing/instream_quality.hpp"
 #include "routing/reach_day.hpp"
 #include "state/modparm.hpp"

@@ -1,10 +1,10 @@
 // Bacteria of reach CMD_NUM1, persistent and less persistent: the inflow's
 // concentration mixed by volume with the water stored in the reach and the
-// clean water the bank storage returns, then a
-// first-order die-off at a rate adjusted to the water temperature. The day
-// takes the share of a day's die-off that its travel time spends in the
-// reach; with sub-daily channel routing each step also gets its own
-// concentration, for the step records.
+// clean water the bank storage returns, then a first-order die-off at a
+// rate adjusted to the water temperature. The day takes the share of a
+// day's die-off that its travel time spends in the reach; with sub-daily
+// channel routing each step also gets its own concentration, for the step
+// records, and the day mixes the water of the steps.
 #include <algorithm>
 #include <cmath>
 

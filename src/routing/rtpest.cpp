@@ -1,7 +1,7 @@
 // Routed pesticide of reach CMD_NUM1 over the day: the water column (the
 // inflow mixed with the pesticide of the stored water and with the clean
-// water the bank storage returns) and the active layer
-// of bed sediment. The water-column pesticide reacts, volatilises, settles
+// water the bank storage returns) and the active layer of bed sediment.
+// The water-column pesticide reacts, volatilises, settles
 // (its sorbed share), exchanges with the bed by resuspension and diffusion;
 // the bed buries and reacts; dissolved pesticide above the solubility joins
 // the bed. Every transfer is at most what its pool holds. On a day with

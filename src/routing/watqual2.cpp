@@ -3,8 +3,8 @@
 // temperature (algae with self-shading, oxygen demand, the oxygen balance,
 // the nitrogen chain and phosphorus with algal uptake, benthic sources), and
 // is then mixed with the day's inflow, which enters unreacted, and the bank
-// storage's return flow, which enters clean. The water
-// temperature is carried from day to day by the same mixing.
+// storage's return flow, which enters clean. The water temperature is
+// carried from day to day by the mixing of the inflow and the stored water.
 #include <algorithm>
 #include <cmath>
 

@@ -385,7 +385,8 @@ TEST_F(InstreamQuality, SubDailyBacteriaTakeOneDayOfDieOffWhateverTheStep) {
 // bank water too, so the reach hands on at most what came in and was held.
 // Without transformations the concentrations are those of the whole water
 // (520 g of organic N and 300 bacteria in 1002.02 m3 over the day; in the
-// first step, with its 1000 / 24 m3 of bank water, in 43.6867 m3).
+// first step, with its 1000 / 24 m3 of bank water, in 43.6867 m3). Both
+// flow methods, daily and sub-daily.
 TEST_F(InstreamQuality, TrickleIntoANearlyEmptyReachIsDilutedByTheBankReturn) {
   CH_W(2, 1) = 10.0f;
   CH_D(1) = 1.0f;
@@ -399,13 +400,19 @@ TEST_F(InstreamQuality, TrickleIntoANearlyEmptyReachIsDilutedByTheBankReturn) {
   ROUTED_PEST_SOLUBILITY = 1.0e9f;  // all the pesticide stays dissolved
   RCH_EVAP_COEF = 0.0f;
   TTCOEF(1);
+  MUSKINGUM_WEIGHT_BANKFULL = 0.75f;
+  MUSKINGUM_WEIGHT_LOWFLOW = 0.25f;
+  MUSKINGUM_X = 0.2f;
+  // Variable storage, then Muskingum.
   const struct {
-    int time_step, quality;
-  } cases[] = {{0, 0}, {0, 1}, {0, 2}, {3, 0}, {3, 1}};
+    int time_step, quality, method;
+  } cases[] = {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}, {3, 0, 0}, {3, 1, 0}, {0, 0, 1}, {0, 1, 1}, {3, 1, 1}};
   auto d = [](float v) { return static_cast<double>(v); };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "time step " << c.time_step << ", quality " << c.quality);
+    SCOPED_TRACE(testing::Message() << "time step " << c.time_step << ", quality " << c.quality
+                                    << ", routing " << c.method);
     TIME_STEP_OPTION = c.time_step;
+    CH_ROUTING_OPTION = c.method;
     INSTREAM_QUALITY_OPTION = c.quality;
     ALPHA_BNKE(1) = 0.5f;
     BANKST(1) = 2000.0f;  // returns 1000 m3 today
@@ -442,7 +449,7 @@ TEST_F(InstreamQuality, TrickleIntoANearlyEmptyReachIsDilutedByTheBankReturn) {
     EXPECT_LE(cbod, (0.8 + 0.02) * 1.00001);
     EXPECT_LE(bact, (100.0 + 200.0) * 1.00001);
     EXPECT_LE(pest, 1000.0 * 1.00001);
-    if (c.quality != 0) continue;
+    if (c.quality != 0 || c.method != 0) continue;
     if (c.time_step == 0) {
       EXPECT_NEAR(d(ORGANICN(1)), 520.0 / 1002.02, 1e-5);
       EXPECT_NEAR(d(RCH_BACTP(1)), 300.0 / 1002.02, 1e-5);
