@@ -129,8 +129,8 @@ void reach_day_closes() {
   }
   const double source[4] = {static_cast<double>(CH_ORGN(r)), static_cast<double>(CH_ORGP(r)), 0.0, 0.0};
   // The floors of the kinetics (1e-5 mg/L at most) in the day's water.
-  const double water = static_cast<double>(VAROUTE(HYD_FLOW, CMD_NUM2)) + static_cast<double>(RCH_STOR_START) +
-                       static_cast<double>(RCH_BANK_RETURN);
+  const double water = static_cast<double>(VAROUTE(HYD_FLOW, CMD_NUM2)) +
+                       static_cast<double>(RCH_STOR_START) + static_cast<double>(RCH_BANK_RETURN);
   auto& totals = w.reach_totals[r];
   for (int k = 0; k < 4; ++k) {
     totals[2 * k] += in[k];
@@ -256,11 +256,12 @@ TEST(WaterRecords, EveryRecordHoldsWaterAboveFreezingAndAtMostSaturated) {
     }
     // No reach-day makes organic N or P, oxygen demand or bacteria.
     for (int k = 0; k < 4; ++k)
-      EXPECT_EQ(w.created[k], 0) << kConstituent[k] << ": worst " << w.excess_worst[k] << " of what came in and was held, "
-                                 << w.worst_day[k];
+      EXPECT_EQ(w.created[k], 0) << kConstituent[k] << ": worst " << w.excess_worst[k]
+                                 << " of what came in and was held, " << w.worst_day[k];
     for (const auto& [reach, t] : w.reach_totals) {
       std::printf("[%s] reach %d hands on", v.dir, reach);
-      for (int k = 0; k < 4; ++k) std::printf(" %.3f of its %s", t[2 * k + 1] / (t[2 * k] + 1.0e-30), kConstituent[k]);
+      for (int k = 0; k < 4; ++k)
+        std::printf(" %.3f of its %s", t[2 * k + 1] / (t[2 * k] + 1.0e-30), kConstituent[k]);
       std::printf("\n");
     }
     // The step records of a sub-daily reach hand on at most the bacteria
