@@ -461,6 +461,54 @@ TEST_F(InstreamQuality, TrickleIntoANearlyEmptyReachIsDilutedByTheBankReturn) {
   }
 }
 
+// A canal routed step by step keeps the water each step routes out: the
+// steps after mix with it. 23 hours of clean water (1000 m3 an hour), then
+// a trickle of 0.02 m3 carrying 0.5 kg of organic N, and 1000 m3 an hour of
+// bank water: at the end of the day the canal holds the day's water at the
+// concentration of the last step, which holds no more than the 0.5 kg that
+// came in (it would hold some ten times that if the last step mixed only the
+// water routed within it).
+TEST_F(InstreamQuality, SubDailyCanalMixesTheWaterItKeepsWithTheStepsAfter) {
+  CH_W(2, 1) = 10.0f;
+  CH_D(1) = 1.0f;
+  CHSIDE(1) = 2.0f;
+  CH_N(2, 1) = 0.03f;
+  CH_S(2, 1) = 0.001f;
+  CH_L2(1) = 2.0f;
+  CH_K(2, 1) = 0.0f;
+  ICANAL(1) = 1;
+  RCH_EVAP_COEF = 0.0f;
+  TTCOEF(1);
+  TIME_STEP_OPTION = 3;
+  auto d = [](float v) { return static_cast<double>(v); };
+  for (int quality : {0, 1}) {
+    SCOPED_TRACE(quality);
+    INSTREAM_QUALITY_OPTION = quality;
+    ALPHA_BNKE(1) = 0.5f;
+    BANKST(1) = 48000.0f;  // returns 1000 m3 an hour today
+    RCHSTOR(1) = 0.0f;
+    clear_reach_quality(1);
+    for (int k = 1; k <= HYD_VAR_MAX; ++k) {
+      VAROUTE(k, 2) = 0.0f;
+      for (int i = 1; i <= STEPS_PER_DAY; ++i) HHVAROUTE(k, 2, i) = 0.0f;
+    }
+    for (int i = 1; i < STEPS_PER_DAY; ++i) HHVAROUTE(HYD_FLOW, 2, i) = 1000.0f;
+    HHVAROUTE(HYD_FLOW, 2, STEPS_PER_DAY) = 0.02f;
+    HHVAROUTE(HYD_ORGN, 2, STEPS_PER_DAY) = 0.5f;
+    VAROUTE(HYD_FLOW, 2) = 23000.02f;
+    VAROUTE(HYD_ORGN, 2) = 0.5f;
+    try {
+      ROUTE();
+    } catch (const FatalError& e) {
+      FAIL() << e.message;
+    }
+    EXPECT_GT(RCHSTOR(1), 20000.0f);  // the canal kept most of the day's water
+    const double out = d(VAROUTE(HYD_ORGN, 3)), kept = d(ORGANICN(1)) * d(RCHSTOR(1)) / 1000.0;
+    EXPECT_GT(out + kept, 0.0);
+    EXPECT_LE(out + kept, 0.5 * 1.00001);
+  }
+}
+
 // ---- Routed pesticide ----
 
 TEST_F(InstreamQuality, PesticideCases) {
