@@ -1,9 +1,9 @@
 // In-stream water quality of reach CMD_NUM1 step by step, without
 // transformations: each step's inflow mixed by volume with the water the
-// reach holds at the start of the step, holding at most the oxygen
-// saturation of the reach's water. A step with hardly any flow leaves
-// the water without constituents. The day's last step hands its
-// concentrations to the reach.
+// reach holds at the start of the step and the step's clean share of the
+// bank return flow, holding at most the oxygen saturation of the reach's
+// water. A step with hardly any flow leaves the water without constituents.
+// The day's last step hands its concentrations to the reach.
 #include "routing/instream_quality.hpp"
 #include "routing/reach_day.hpp"
 #include "state/modparm.hpp"
@@ -18,6 +18,7 @@ void HHNOQUAL() {
   const float seconds = step_seconds();
   // A day without steps keeps the reach's concentrations.
   if (n < 1) return;
+  const float bank = bank_return_step_share();
   QualityState previous = reach_quality(r);
   for (int i = 1; i <= n; ++i) {
     const float vin = HHVAROUTE(HYD_FLOW, s, i) * kept;
@@ -26,7 +27,7 @@ void HHNOQUAL() {
       QualityState in = step_inflow_concentrations(s, i, kept, vin);
       for (float& c : in.c)
         if (c < 1.0e-6f) c = 0.0f;
-      const float vmix = vin + HRCHWTR(i);
+      const float vmix = vin + HRCHWTR(i) + bank;
       QualityState mixed{};
       for (int k = 0; k < QUALITY_COUNT; ++k)
         mixed.c[k] = (in.c[k] * vin + previous.c[k] * HRCHWTR(i)) / vmix;

@@ -1,7 +1,7 @@
 // In-stream water quality of reach CMD_NUM1 step by step: each step's inflow
-// mixed with the water the reach holds, then algal growth, respiration and
-// settling, carbonaceous oxygen demand, the oxygen balance, the nitrogen
-// chain and phosphorus, every rate adjusted to the water temperature and
+// mixed with the water the reach holds and the clean bank return flow, then
+// algal growth, respiration and settling, carbonaceous oxygen demand, the
+// oxygen balance, the nitrogen chain and phosphorus, every rate adjusted to the water temperature and
 // acting for the step's length. The day's last step hands its
 // concentrations to the reach.
 #include <algorithm>
@@ -40,10 +40,12 @@ void HHWATQUAL() {
   const float dt = step_hours();
   const float tw = reach_water_temperature(r);
   if (n < 1) return;
+  const float bank = bank_return_step_share();
   QualityState previous = reach_quality(r);
   for (int i = 1; i <= n; ++i) {
     const float vin = HHVAROUTE(HYD_FLOW, s, i) * kept;
-    const float vmix = vin + HRCHWTR(i);
+    // The step's share of the bank return flow joins as clean water.
+    const float vmix = vin + HRCHWTR(i) + bank;
     const float d = HDEPTH(i);
     // A step without water to mix or without depth (which the flow routing
     // does not give while water leaves) counts as a step without flow.

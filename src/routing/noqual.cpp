@@ -1,8 +1,8 @@
 // In-stream water quality of reach CMD_NUM1 without transformations: the
 // day's inflow loads mixed by volume with the water stored in the reach at
-// the start of the day, holding at most the oxygen saturation of the reach's
-// water. A day on which hardly anything flows clears the reach's
-// concentrations.
+// the start of the day and the clean water the bank storage returns,
+// holding at most the oxygen saturation of the reach's water. A day on which
+// hardly anything flows clears the reach's concentrations.
 #include "routing/instream_quality.hpp"
 #include "routing/reach_day.hpp"
 #include "state/modparm.hpp"
@@ -23,7 +23,7 @@ void NOQUAL() {
   for (int k : {HYD_CHLA, HYD_CBOD, HYD_DOX})
     if (VAROUTE(k, s) < 1.0e-6f) VAROUTE(k, s) = 0.0f;
   const QualityState in = inflow_concentrations(s, kept, vin);
-  const float vmix = vin + RCH_STOR_START;
+  const float vmix = day_mixing_volume(vin);
   for (int k = 0; k < QUALITY_COUNT; ++k) {
     const float stored = q.c[k] < 1.0e-6f ? 0.0f : q.c[k];
     float mixed = (in.c[k] * vin + stored * RCH_STOR_START) / vmix;

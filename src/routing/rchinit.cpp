@@ -91,6 +91,13 @@ void reach_day_from_steps(int n) {
   }
 }
 
+float bank_return_step_share() {
+  const int n = reach_step_count();
+  return n > 0 ? RCH_BANK_RETURN / static_cast<float>(n) : 0.0f;
+}
+
+float day_mixing_volume(float vin) { return vin + RCH_STOR_START + RCH_BANK_RETURN; }
+
 void RCHINIT() {
   const int r = CMD_NUM1;
   // The temperature (element 1) is neither added nor cleared.

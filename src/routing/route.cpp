@@ -54,8 +54,8 @@ void bank_storage(int r) {
   RCH_BANK_RETURN = BANKST(r) * (1.0f - ALPHA_BNKE(r));
   BANKST(r) -= RCH_BANK_RETURN;
   RCH_FLOW_OUT += RCH_BANK_RETURN;
-  if (TIME_STEP_OPTION >= 3 && n > 0) {
-    const float share = RCH_BANK_RETURN / static_cast<float>(n);
+  if (TIME_STEP_OPTION >= 3) {
+    const float share = bank_return_step_share();
     for (int s = 1; s <= n; ++s) HRTWTR(s) += share;
   }
 }
@@ -150,12 +150,20 @@ void ROUTE() {
   route_flow();
   DEP_CHAN(r) = RCH_DEPTH;
 
-  // A canal keeps its routed outflow.
+  // A canal keeps its routed outflow. Step by step, the water each step
+  // keeps stays in the canal for the steps after it: the in-stream steps
+  // mix it with them, so the day's last step holds all the canal keeps.
   if (ICANAL(r) == 1) {
     RCHSTOR(r) += RCH_FLOW_OUT;
     RCH_FLOW_OUT = 0.0f;
-    if (TIME_STEP_OPTION >= 3)
-      for (int s = 1; s <= reach_step_count(); ++s) HRTWTR(s) = 0.0f;
+    if (TIME_STEP_OPTION >= 3) {
+      float kept = 0.0f;
+      for (int s = 1; s <= reach_step_count(); ++s) {
+        HRCHWTR(s) += kept;
+        kept += HRTWTR(s);
+        HRTWTR(s) = 0.0f;
+      }
+    }
   }
 
   bank_storage(r);

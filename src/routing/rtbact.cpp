@@ -1,9 +1,10 @@
 // Bacteria of reach CMD_NUM1, persistent and less persistent: the inflow's
-// concentration mixed by volume with the water stored in the reach, then a
-// first-order die-off at a rate adjusted to the water temperature. The day
-// takes the share of a day's die-off that its travel time spends in the
-// reach; with sub-daily channel routing each step also gets its own
-// concentration, for the step records.
+// concentration mixed by volume with the water stored in the reach and the
+// clean water the bank storage returns, then a first-order die-off at a
+// rate adjusted to the water temperature. The day takes the share of a
+// day's die-off that its travel time spends in the reach; with sub-daily
+// channel routing each step also gets its own concentration, for the step
+// records, and the day mixes the water of the steps.
 #include <algorithm>
 #include <cmath>
 
@@ -39,6 +40,7 @@ void RTBACT() {
     // take one day's die-off whatever the step length.
     const float step_hours = static_cast<float>(TIME_STEP_MINUTES) / 60.0f;
     const int n = std::min({reach_step_count(), HBACTP.extent(1), HHVAROUTE.extent(3)});
+    const float bank = bank_return_step_share();
     for (const Population& p : pops) {
       const float k = p.rate * factor;
       const float survive = std::exp(-k * step_hours / 24.0f);
@@ -48,7 +50,7 @@ void RTBACT() {
             HHVAROUTE(p.element, s, i) * HHVAROUTE(HYD_FLOW, s, i) * kept + start * HRCHWTR(i);
         total = total * survive;
         if (total < 0.0f) total = 0.0f;
-        const float mix = HHVAROUTE(HYD_FLOW, s, i) * kept + HRCHWTR(i);
+        const float mix = HHVAROUTE(HYD_FLOW, s, i) * kept + HRCHWTR(i) + bank;
         (*p.step)(i) = mix >= 1.0f ? total / mix : 0.0f;
         start = (*p.step)(i);
       }
@@ -57,12 +59,28 @@ void RTBACT() {
 
   float day_frac = RCH_TRAVEL_TIME / 24.0f;
   if (day_frac > 1.0f) day_frac = 1.0f;
-  const float water_in = VAROUTE(HYD_FLOW, s) * kept;
-  const float mix = water_in + RCH_STOR_START;
-  for (const Population& p : pops) {
+  // The day's inflow: the daily record, or with sub-daily channel routing
+  // the steps the flow routing routed (a subbasin's day and steps part by
+  // the runoff its unit hydrograph moves past midnight, and the day's
+  // outflow is the steps' water).
+  float water_in = VAROUTE(HYD_FLOW, s) * kept;
+  float counts_in[2] = {VAROUTE(HYD_BACTP, s) * VAROUTE(HYD_FLOW, s) * kept,
+                        VAROUTE(HYD_BACTLP, s) * VAROUTE(HYD_FLOW, s) * kept};
+  if (TIME_STEP_OPTION > 2) {
+    const int n = std::min(reach_step_count(), HHVAROUTE.extent(3));
+    water_in = 0.0f;
+    counts_in[0] = counts_in[1] = 0.0f;
+    for (int i = 1; i <= n; ++i) {
+      const float w = HHVAROUTE(HYD_FLOW, s, i) * kept;
+      water_in += w;
+      for (int q = 0; q < 2; ++q) counts_in[q] += HHVAROUTE(pops[q].element, s, i) * w;
+    }
+  }
+  const float mix = day_mixing_volume(water_in);
+  for (int q = 0; q < 2; ++q) {
+    const Population& p = pops[q];
     const float k = p.rate * factor;
-    float total =
-        VAROUTE(p.element, s) * VAROUTE(HYD_FLOW, s) * kept + (*p.reach)(r)*RCH_STOR_START;
+    float total = counts_in[q] + (*p.reach)(r)*RCH_STOR_START;
     total = total * std::exp(-k * day_frac);
     if (total < 0.0f) total = 0.0f;
     if (total < 1.0e-6f) total = 0.0f;

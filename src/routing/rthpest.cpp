@@ -36,12 +36,14 @@ void RTHPEST() {
   const float seconds = step_seconds();
   // A daily coefficient acts for the step's share of the day.
   const float dt = step_hours();
+  const float bank = bank_return_step_share();
   for (int i = 1; i <= n; ++i) {
     const float depth = HDEPTH(i) < 0.1f ? 0.1f : HDEPTH(i);
     const float vin = HHVAROUTE(HYD_FLOW, s, i) * kept;
     const float sol_in = HHVAROUTE(HYD_SOLPST, s, i) * kept;
     const float sorb_in = HHVAROUTE(HYD_SORPST, s, i) * kept;
-    const float vmix = HRCHWTR(i) + vin;
+    // The step's share of the bank return flow joins as clean water.
+    const float vmix = HRCHWTR(i) + vin + bank;
     float water = sol_in + sorb_in + CHPST_CONC(r) * HRCHWTR(i);
     float bed = SEDPST_CONC(r) * bed_volume;
     if (water + bed < 1.0e-6f) {

@@ -1,6 +1,7 @@
 // Routed pesticide of reach CMD_NUM1 over the day: the water column (the
-// inflow mixed with the pesticide of the stored water) and the active layer
-// of bed sediment. The water-column pesticide reacts, volatilises, settles
+// inflow mixed with the pesticide of the stored water and with the clean
+// water the bank storage returns) and the active layer of bed sediment.
+// The water-column pesticide reacts, volatilises, settles
 // (its sorbed share), exchanges with the bed by resuspension and diffusion;
 // the bed buries and reacts; dissolved pesticide above the solubility joins
 // the bed. Every transfer is at most what its pool holds. On a day with
@@ -21,7 +22,7 @@ void RTPEST() {
   const float water_in = VAROUTE(HYD_FLOW, s) * kept;
   const float sol_in = VAROUTE(HYD_SOLPST, s) * kept;
   const float sorb_in = VAROUTE(HYD_SORPST, s) * kept;
-  const float day_volume = RCH_STOR_START + water_in;
+  const float day_volume = day_mixing_volume(water_in);
 
   float water = sol_in + sorb_in + CHPST_CONC(r) * RCH_STOR_START;
   float bed = SEDPST_CONC(r) * bed_volume;

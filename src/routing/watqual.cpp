@@ -93,10 +93,11 @@ void WATQUAL() {
     chla_in = 1000.0f * VAROUTE(HYD_CHLA, s) * kept / vin;
   }
 
-  // Mixing with the water stored at the start of the day.
+  // Mixing with the water stored at the start of the day and the clean
+  // water the bank storage returns.
   if (RCH_CBOD(r) < 1.0e-6f) RCH_CBOD(r) = 1.0e-6f;
   const QualityState stored = reach_quality(r);
-  const float vmix = vin + RCH_STOR_START;
+  const float vmix = day_mixing_volume(vin);
   QualityState z{};
   for (int k = 0; k < QUALITY_COUNT; ++k) {
     z.c[k] = (in.c[k] * vin + stored.c[k] * RCH_STOR_START) / vmix;

@@ -2,8 +2,9 @@
 // stored in the reach reacts for one whole day at the reach's own water
 // temperature (algae with self-shading, oxygen demand, the oxygen balance,
 // the nitrogen chain and phosphorus with algal uptake, benthic sources), and
-// is then mixed with the day's inflow, which enters unreacted. The water
-// temperature is carried from day to day by the same mixing.
+// is then mixed with the day's inflow, which enters unreacted, and the bank
+// storage's return flow, which enters clean. The water temperature is
+// carried from day to day by the mixing of the inflow and the stored water.
 #include <algorithm>
 #include <cmath>
 
@@ -134,14 +135,16 @@ void WATQUAL2() {
   reacted.c[Q_SOLP] = floor_small(ps + bc4_t * porg + RS2(r) * f1074 / (1000.0f * d) -
                                   ALGAE_P_FRAC * mu_t * a);
 
-  // The reacted stored water mixed with the unreacted inflow.
+  // The reacted stored water mixed with the unreacted inflow and the clean
+  // water the bank storage returns.
   const QualityState in = inflow_concentrations(s, kept, vin);
-  const float vmix = vin + RCH_STOR_START;
+  const float vmix = day_mixing_volume(vin);
   QualityState mixed{};
   for (int k = 0; k < QUALITY_COUNT; ++k)
     mixed.c[k] = (in.c[k] * vin + reacted.c[k] * RCH_STOR_START) / vmix;
   set_reach_quality(r, mixed);
-  WATTEMP(r) = (VAROUTE(HYD_TEMP, s) * vin + tw * RCH_STOR_START) / vmix;
+  // The temperature follows the inflow and the stored water.
+  WATTEMP(r) = (VAROUTE(HYD_TEMP, s) * vin + tw * RCH_STOR_START) / (vin + RCH_STOR_START);
 }
 
 }  // namespace okav

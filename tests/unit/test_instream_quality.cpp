@@ -378,6 +378,137 @@ TEST_F(InstreamQuality, SubDailyBacteriaTakeOneDayOfDieOffWhateverTheStep) {
   }
 }
 
+// A trickle of concentrated water (0.02 m3 carrying 0.5 kg of organic N,
+// 0.8 kg of oxygen demand, 1000 mg of pesticide and bacteria at 5000) into a
+// reach holding 2 m3 at 10 mg/L, on a day its bank storage returns 1000 m3
+// of water: every quality routine, daily and step by step, mixes over the
+// bank water too, so the reach hands on at most what came in and was held.
+// Without transformations the concentrations are those of the whole water
+// (520 g of organic N and 300 bacteria in 1002.02 m3 over the day; in the
+// first step, with its 1000 / 24 m3 of bank water, in 43.6867 m3). Both
+// flow methods, daily and sub-daily.
+TEST_F(InstreamQuality, TrickleIntoANearlyEmptyReachIsDilutedByTheBankReturn) {
+  CH_W(2, 1) = 10.0f;
+  CH_D(1) = 1.0f;
+  CHSIDE(1) = 2.0f;
+  CH_N(2, 1) = 0.03f;
+  CH_S(2, 1) = 0.001f;
+  CH_L2(1) = 20.0f;
+  CH_K(2, 1) = 0.0f;
+  CH_EQN(1) = 5;  // no sediment routine
+  SEDPST_ACT(1) = 0.05f;
+  ROUTED_PEST_SOLUBILITY = 1.0e9f;  // all the pesticide stays dissolved
+  RCH_EVAP_COEF = 0.0f;
+  TTCOEF(1);
+  MUSKINGUM_WEIGHT_BANKFULL = 0.75f;
+  MUSKINGUM_WEIGHT_LOWFLOW = 0.25f;
+  MUSKINGUM_X = 0.2f;
+  // Variable storage, then Muskingum.
+  const struct {
+    int time_step, quality, method;
+  } cases[] = {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}, {3, 0, 0}, {3, 1, 0}, {0, 0, 1}, {0, 1, 1}, {3, 1, 1}};
+  auto d = [](float v) { return static_cast<double>(v); };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "time step " << c.time_step << ", quality " << c.quality
+                                    << ", routing " << c.method);
+    TIME_STEP_OPTION = c.time_step;
+    CH_ROUTING_OPTION = c.method;
+    INSTREAM_QUALITY_OPTION = c.quality;
+    ALPHA_BNKE(1) = 0.5f;
+    BANKST(1) = 2000.0f;  // returns 1000 m3 today
+    RCHSTOR(1) = 2.0f;
+    QualityState held{};
+    held.c[Q_ORGN] = held.c[Q_CBOD] = 10.0f;
+    set_reach_quality(1, held);
+    RCH_BACTP(1) = 100.0f;
+    CHPST_CONC(1) = 0.0f;
+    SEDPST_CONC(1) = 0.0f;
+    for (int k = 1; k <= HYD_VAR_MAX; ++k) {
+      VAROUTE(k, 2) = 0.0f;
+      for (int i = 1; i <= STEPS_PER_DAY; ++i) HHVAROUTE(k, 2, i) = 0.0f;
+    }
+    const std::pair<int, float> trickle[] = {
+        {HYD_FLOW, 0.02f}, {HYD_ORGN, 0.5f}, {HYD_CBOD, 0.8f}, {HYD_SOLPST, 1000.0f}, {HYD_BACTP, 5000.0f}};
+    for (const auto& [k, v] : trickle) {
+      VAROUTE(k, 2) = v;
+      HHVAROUTE(k, 2, 1) = v;
+    }
+    try {
+      ROUTE();
+    } catch (const FatalError& e) {
+      FAIL() << e.message;
+    }
+    EXPECT_FLOAT_EQ(RCH_BANK_RETURN, 1000.0f);
+    const double kept = d(RCHSTOR(1)) / 1000.0;
+    const double orgn = d(VAROUTE(HYD_ORGN, 3)) + d(ORGANICN(1)) * kept;
+    const double cbod = d(VAROUTE(HYD_CBOD, 3)) + d(RCH_CBOD(1)) * kept;
+    const double bact = d(VAROUTE(HYD_BACTP, 3)) * d(VAROUTE(HYD_FLOW, 3)) + d(RCH_BACTP(1)) * kept * 1000.0;
+    const double pest = d(VAROUTE(HYD_SOLPST, 3)) + d(VAROUTE(HYD_SORPST, 3));
+    EXPECT_GT(orgn, 0.0);
+    EXPECT_LE(orgn, (0.5 + 0.02) * 1.00001 + d(CH_ORGN(1)));
+    EXPECT_LE(cbod, (0.8 + 0.02) * 1.00001);
+    EXPECT_LE(bact, (100.0 + 200.0) * 1.00001);
+    EXPECT_LE(pest, 1000.0 * 1.00001);
+    if (c.quality != 0 || c.method != 0) continue;
+    if (c.time_step == 0) {
+      EXPECT_NEAR(d(ORGANICN(1)), 520.0 / 1002.02, 1e-5);
+      EXPECT_NEAR(d(RCH_BACTP(1)), 300.0 / 1002.02, 1e-5);
+    } else {
+      EXPECT_NEAR(d(HORGN(1)), 520.0 / 43.6867, 1e-4);
+      EXPECT_NEAR(d(HBACTP(1)), 300.0 / 43.6867, 1e-4);
+      EXPECT_EQ(HORGN(2), 0.0f);  // no inflow to mix: the step's water carries nothing
+    }
+  }
+}
+
+// A canal routed step by step keeps the water each step routes out: the
+// steps after mix with it. 23 hours of clean water (1000 m3 an hour), then
+// a trickle of 0.02 m3 carrying 0.5 kg of organic N, and 1000 m3 an hour of
+// bank water: at the end of the day the canal holds the day's water at the
+// concentration of the last step, which holds no more than the 0.5 kg that
+// came in (it would hold some ten times that if the last step mixed only the
+// water routed within it).
+TEST_F(InstreamQuality, SubDailyCanalMixesTheWaterItKeepsWithTheStepsAfter) {
+  CH_W(2, 1) = 10.0f;
+  CH_D(1) = 1.0f;
+  CHSIDE(1) = 2.0f;
+  CH_N(2, 1) = 0.03f;
+  CH_S(2, 1) = 0.001f;
+  CH_L2(1) = 2.0f;
+  CH_K(2, 1) = 0.0f;
+  ICANAL(1) = 1;
+  RCH_EVAP_COEF = 0.0f;
+  TTCOEF(1);
+  TIME_STEP_OPTION = 3;
+  auto d = [](float v) { return static_cast<double>(v); };
+  for (int quality : {0, 1}) {
+    SCOPED_TRACE(quality);
+    INSTREAM_QUALITY_OPTION = quality;
+    ALPHA_BNKE(1) = 0.5f;
+    BANKST(1) = 48000.0f;  // returns 1000 m3 an hour today
+    RCHSTOR(1) = 0.0f;
+    clear_reach_quality(1);
+    for (int k = 1; k <= HYD_VAR_MAX; ++k) {
+      VAROUTE(k, 2) = 0.0f;
+      for (int i = 1; i <= STEPS_PER_DAY; ++i) HHVAROUTE(k, 2, i) = 0.0f;
+    }
+    for (int i = 1; i < STEPS_PER_DAY; ++i) HHVAROUTE(HYD_FLOW, 2, i) = 1000.0f;
+    HHVAROUTE(HYD_FLOW, 2, STEPS_PER_DAY) = 0.02f;
+    HHVAROUTE(HYD_ORGN, 2, STEPS_PER_DAY) = 0.5f;
+    VAROUTE(HYD_FLOW, 2) = 23000.02f;
+    VAROUTE(HYD_ORGN, 2) = 0.5f;
+    try {
+      ROUTE();
+    } catch (const FatalError& e) {
+      FAIL() << e.message;
+    }
+    EXPECT_GT(RCHSTOR(1), 20000.0f);  // the canal kept most of the day's water
+    const double out = d(VAROUTE(HYD_ORGN, 3)), kept = d(ORGANICN(1)) * d(RCHSTOR(1)) / 1000.0;
+    EXPECT_GT(out + kept, 0.0);
+    EXPECT_LE(out + kept, 0.5 * 1.00001);
+  }
+}
+
 // ---- Routed pesticide ----
 
 TEST_F(InstreamQuality, PesticideCases) {

@@ -5,9 +5,14 @@
 // day and step, carries water of at least 0.1 deg C and no more oxygen than
 // saturation at its temperature allows; the lake releases less oxygen demand
 // than it receives; every reach that receives water receives oxygen with it,
-// those fed by routing units too.
+// those fed by routing units too. Every reach-day hands on and keeps at most
+// the organic N and P, oxygen demand and bacteria it received and held: the
+// organic forms may grow by the algae that die into them and by what channel
+// erosion adds, nothing else.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -33,6 +38,14 @@ struct Watch {
   double lake_in = 0.0, lake_out = 0.0;
   int lake_days = 0;
   std::map<int, std::pair<int, int>> reach_inflow;  // reach -> (wet days, of them without oxygen)
+  // Reach-days that released and kept more of a constituent than they
+  // received and held, the worst excess (a share of what came in and was
+  // held) and where; the run's totals in and out of each reach.
+  int created[4] = {};
+  double excess_worst[4] = {};
+  std::string worst_day[4];
+  std::map<int, std::array<double, 8>> reach_totals;  // in, out of each constituent
+  std::map<int, std::pair<double, double>> step_bacteria;  // in, out of the step records
 };
 Watch& watch() {
   static Watch w;
@@ -62,6 +75,80 @@ void check(At at, const char* what) {
   if (ratio > 1.01f) ++w.supersaturated;
 }
 
+// The constituents a reach hands on: organic N (with the N of the algae
+// that may die into it), organic P (likewise), oxygen demand (kg) and
+// bacteria (counts).
+constexpr const char* kConstituent[4] = {"organic N", "organic P", "oxygen demand", "bacteria"};
+
+// What a record carries of each constituent, `kept` of it.
+template <class At>
+std::array<double, 4> carried(At at, double kept) {
+  const auto v = [&at](int e) { return static_cast<double>(at(e)); };
+  const double algae = v(HYD_CHLA) * 1000.0 / static_cast<double>(CHLA_ALGAE_RATIO);
+  return {kept * (v(HYD_ORGN) + algae * static_cast<double>(ALGAE_N_FRAC)),
+          kept * (v(HYD_ORGP) + algae * static_cast<double>(ALGAE_P_FRAC)), kept * v(HYD_CBOD),
+          kept * (v(HYD_BACTP) + v(HYD_BACTLP)) * v(HYD_FLOW)};
+}
+std::array<double, 4> carried_by_day(int s, double kept) {
+  return carried([s](int e) { return VAROUTE(e, s); }, kept);
+}
+// The same summed over the steps of store s (sub-daily channel routing).
+std::array<double, 4> carried_by_steps(int s, double kept) {
+  std::array<double, 4> sum{};
+  for (int i = 1; i <= hydrograph_step_count(); ++i) {
+    const auto c = carried([s, i](int e) { return HHVAROUTE(e, s, i); }, kept);
+    for (int k = 0; k < 4; ++k) sum[k] += c[k];
+  }
+  return sum;
+}
+// What reach r holds of each constituent in its stored water.
+std::array<double, 4> held(int r) {
+  const double w = static_cast<double>(RCHSTOR(r)) / 1000.0;  // m3 to kg per mg/L
+  const double algae = static_cast<double>(ALGAE(r));
+  return {w * (static_cast<double>(ORGANICN(r)) + algae * static_cast<double>(ALGAE_N_FRAC)),
+          w * (static_cast<double>(ORGANICP(r)) + algae * static_cast<double>(ALGAE_P_FRAC)),
+          w * static_cast<double>(RCH_CBOD(r)),
+          1000.0 * w * (static_cast<double>(RCH_BACTP(r)) + static_cast<double>(RCH_BACTLP(r)))};
+}
+std::array<double, 4> held_at_start;
+
+void reach_day_closes() {
+  Watch& w = watch();
+  const int r = CMD_NUM1;
+  const double kept = 1.0 - static_cast<double>(CMD_REAL1);
+  // With sub-daily channel routing the reach mixes the steps of its inflow
+  // (the day's record of a subbasin keeps the runoff its steps move past
+  // midnight); the day's record of its outflow carries the steps' loads and
+  // the bacteria of the day.
+  const bool steps = TIME_STEP_OPTION > 2;
+  const auto in = steps ? carried_by_steps(CMD_NUM2, kept) : carried_by_day(CMD_NUM2, kept);
+  const auto out = carried_by_day(CMD_HYD_OUT, 1.0), end = held(r);
+  if (steps) {
+    w.step_bacteria[r].first += in[3];
+    w.step_bacteria[r].second += carried_by_steps(CMD_HYD_OUT, 1.0)[3];
+  }
+  const double source[4] = {static_cast<double>(CH_ORGN(r)), static_cast<double>(CH_ORGP(r)), 0.0, 0.0};
+  // The floors of the kinetics (1e-5 mg/L at most) in the day's water.
+  const double water = static_cast<double>(VAROUTE(HYD_FLOW, CMD_NUM2)) +
+                       static_cast<double>(RCH_STOR_START) + static_cast<double>(RCH_BANK_RETURN);
+  auto& totals = w.reach_totals[r];
+  for (int k = 0; k < 4; ++k) {
+    totals[2 * k] += in[k];
+    totals[2 * k + 1] += out[k];
+    const double had = in[k] + held_at_start[k] + source[k];
+    const double excess = (out[k] + end[k] - had) / (had + 1.0e-30);
+    if (out[k] + end[k] <= had * (1.0 + 1.0e-4) + (k < 3 ? 1.0e-8 * water : 0.0)) continue;
+    ++w.created[k];
+    if (excess > w.excess_worst[k]) {
+      w.excess_worst[k] = excess;
+      std::ostringstream s;
+      s << "reach " << r << " on day " << CALENDAR_DAY << " of " << CUR_YEAR << ": in " << in[k]
+        << ", held " << held_at_start[k] << ", out " << out[k] << ", kept " << end[k];
+      w.worst_day[k] = s.str();
+    }
+  }
+}
+
 void check_store(int s) {
   check([s](int e) { return VAROUTE(e, s); }, "day record");
   if (TIME_STEP_OPTION <= 2) return;
@@ -75,6 +162,7 @@ void probe(const char* step) {
   if (name == "SUMHYD") check_store(CMD_HYD_OUT);
   // A subbasin's record (after its landscape routing, when it has one).
   if (name == "PRINT_HYD" && CMD_CODE == 1) check_store(CMD_HYD_OUT);
+  if (name == "ROUTE") held_at_start = held(CMD_NUM1);
   if (name == "ROUTE" && VAROUTE(HYD_FLOW, CMD_NUM2) > 1.0f) {
     auto& [wet, without] = w.reach_inflow[CMD_NUM1];
     ++wet;
@@ -83,6 +171,7 @@ void probe(const char* step) {
 }
 
 void end_probe(const char* step) {
+  if (std::string(step) == "ROUTE") reach_day_closes();
   if (std::string(step) != "ROUTRES") return;
   Watch& w = watch();
   ++w.lake_days;
@@ -165,6 +254,20 @@ TEST(WaterRecords, EveryRecordHoldsWaterAboveFreezingAndAtMostSaturated) {
       EXPECT_GT(days.first, 300) << "reach " << reach;
       EXPECT_EQ(days.second, 0) << "reach " << reach;
     }
+    // No reach-day makes organic N or P, oxygen demand or bacteria.
+    for (int k = 0; k < 4; ++k)
+      EXPECT_EQ(w.created[k], 0) << kConstituent[k] << ": worst " << w.excess_worst[k]
+                                 << " of what came in and was held, " << w.worst_day[k];
+    for (const auto& [reach, t] : w.reach_totals) {
+      std::printf("[%s] reach %d hands on", v.dir, reach);
+      for (int k = 0; k < 4; ++k)
+        std::printf(" %.3f of its %s", t[2 * k + 1] / (t[2 * k] + 1.0e-30), kConstituent[k]);
+      std::printf("\n");
+    }
+    // The step records of a sub-daily reach hand on at most the bacteria
+    // their steps brought.
+    for (const auto& [reach, io] : w.step_bacteria)
+      EXPECT_LE(io.second, io.first * (1.0 + 1.0e-4)) << "reach " << reach << " step records";
   }
 #endif
 }
