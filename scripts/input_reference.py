@@ -525,7 +525,7 @@ CALL_ITEMS = {"opt_code_list": "urban land-type codes (`LU_NODRAIN`)",
               "diameter": "particle diameter (mm; blank: the default)",
               "name": "file name (columns 1-13)"}
 # Calls on a line-by-line reader that read no line.
-NOT_LINE_READS = {"line", "more", "current", "check_pond_areas"}
+NOT_LINE_READS = {"line", "more", "current", "check_pond_areas", "refuse_beyond_subbasin"}
 
 
 def line_layout(src, var):

@@ -150,7 +150,19 @@ void runoff_fractions(int s) {
 }
 
 // One configuration value line: label, value with one decimal, unit.
-void value_line(io::OutFile& f, const char* label, float v, const char* unit) {
+// The echo of a basin's size or setting (given in BMP file `file` as `item`,
+// or sized from it) in its configuration record: a value whose F10.1 field
+// would fill with asterisks ends the run naming the item's file and line,
+// before the record is written.
+void value_line(io::OutFile& f, const Text<13>& file, const char* item, const char* label,
+                float v, const char* unit) {
+  char shown[64];
+  const int width = std::snprintf(shown, sizeof shown, "%.1f", static_cast<double>(v));
+  if (width < 0 || width > 10)
+    fatal_input(file.trimmed(), bmp_value_line(item), item,
+                "the value " + limits::value_text(v) + " (as given or as sized from the file's "
+                "values) does not fit the 10 columns of its record in " + f.name() +
+                " (\"" + std::string(label) + "\", at most 99999999.9 " + unit + ")");
   static const io::Format four("(a17,f10.1,a4)");
   static const io::Format three("(a17,f10.1,a3)");
   f.write_fmt(std::string(unit).size() >= 3 ? four : three, label, v, unit);
@@ -217,9 +229,9 @@ void retention_irrigation(int s) {
 
     io::OutFile& f = io::RI_BMP_FILE;
     unit_heading(f, s, "RI #:", k);
-    value_line(f, "Total volume =", RI_VOL(s, k), "m^3");
-    value_line(f, "Surface area =", RI_SA(s, k), "m^2");
-    value_line(f, "Drawdown time =", RI_DD(s, k), "hr");
+    value_line(f, RI_FILE_NAME, "RI_VOL", "Total volume =", RI_VOL(s, k), "m^3");
+    value_line(f, RI_FILE_NAME, "RI_SA", "Surface area =", RI_SA(s, k), "m^2");
+    value_line(f, RI_FILE_NAME, "RI_DD", "Drawdown time =", RI_DD(s, k), "hr");
     f.write_line(std::string(17, ' '));
   }
 }
@@ -337,18 +349,18 @@ void sed_fil(int s) {
     if (t == 1 || t == 3) {
       static const io::Format pond("(a18)");
       f.write_fmt(pond, "Sedimentation pond");
-      value_line(f, "Total volume =", SP_PVOL(s, k), "m^3");
-      value_line(f, "Surface area =", SP_SA(s, k), "m^2");
-      value_line(f, "Drain Pipe Dia =", SP_PD(s, k), "mm");
+      value_line(f, SF_FILE_NAME, "SP_PVOL", "Total volume =", SP_PVOL(s, k), "m^3");
+      value_line(f, SF_FILE_NAME, "SP_SA", "Surface area =", SP_SA(s, k), "m^2");
+      value_line(f, SF_FILE_NAME, "SP_PD", "Drain Pipe Dia =", SP_PD(s, k), "mm");
       f.write_line(std::string(17, ' '));
     }
     if (t == 1 || t == 2) {
       static const io::Format filter("(a11)");
       f.write_fmt(filter, "Sand Filter");
-      value_line(f, "Surface area =", FT_SA(s, k), "m^2");
-      value_line(f, "Max ponding =", FT_H(s, k), "mm");
-      value_line(f, "Filter depth =", FT_DEP(s, k), "mm");
-      value_line(f, "Drain Pipe Dia =", FT_PD(s, k), "mm");
+      value_line(f, SF_FILE_NAME, "FT_SA", "Surface area =", FT_SA(s, k), "m^2");
+      value_line(f, SF_FILE_NAME, "FT_H", "Max ponding =", FT_H(s, k), "mm");
+      value_line(f, SF_FILE_NAME, "FT_DEP", "Filter depth =", FT_DEP(s, k), "mm");
+      value_line(f, SF_FILE_NAME, "FT_PD", "Drain Pipe Dia =", FT_PD(s, k), "mm");
       f.write_line(std::string(17, ' '));
     }
   }

@@ -16,16 +16,20 @@
 // so that a value they would refuse (no number, a tab, a value outside what
 // the Earth's weather can be) is refused before the first day.  Two mistakes
 // the fixed columns would otherwise read as other numbers are refused too: a
-// value whose decimal point is not in its field's column (a value written
-// across its field's edge, whose digits the next field takes), and a digit
-// after a record's last field where the file's header names no further gage
-// (a value one column off, whose last digit is dropped).
+// value written across its field's edge, whose digits the next field takes
+// (its decimal point is not in its field's column, and the edge falls
+// between two characters of numbers, as "  11.513.8"), and a digit after a
+// record's last field where the file's header names no further gage (a
+// value one column off, whose last digit is dropped).  A value that lies
+// within its field is read as written, wherever its point stands (" 0.25",
+// " 0.0 ").  The formats are the daily readers' own.
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "base/fatal.hpp"
 #include "input/basin_inputs.hpp"
+#include "input/weather_formats.hpp"
 #include "input/weather_limits.hpp"
 #include "io/format.hpp"
 #include "io/infile.hpp"
@@ -173,26 +177,34 @@ bool step_line(const Fields& v, const std::string& line) {
   return v.steps && line.size() >= 10 && line[9] != ' ';
 }
 
-// The column of a field's decimal point in the layout (1-based within the
-// field): the field's last `decimals` columns hold the decimals.  A value
-// written without a point (its decimals implied) or with an exponent is not
-// bound to it.
-void check_point_column(const std::string& name, int number, int from, std::string_view text,
-                        int width, int decimals, const std::string& record, long value) {
+// Whether a field's decimal point stands off its column in the layout
+// (1-based within the field: the field's last `decimals` columns hold the
+// decimals).  A value written without a point (its decimals implied) or
+// with an exponent is not bound to it.
+bool point_off_column(std::string_view text, int width, int decimals) {
   const std::size_t point = text.find('.');
-  if (point == std::string_view::npos) return;
+  if (point == std::string_view::npos) return false;
   // A value with an exponent places its point where its digits need it.
-  if (text.find_first_of("EeDd") != std::string_view::npos) return;
+  if (text.find_first_of("EeDd") != std::string_view::npos) return false;
+  return static_cast<int>(point) + 1 != width - decimals;
+}
+
+bool number_character(char c) { return (c >= '0' && c <= '9') || c == '.'; }
+
+// A value written across the edge between two value fields: its point off
+// its column, and a character of a number on either side of an edge of its
+// field (the digits of one number that the fixed columns part into two).
+void refuse_across_edge(const std::string& name, int number, int from, std::string_view text,
+                        int width, int decimals, const std::string& record, long value) {
   const int due = width - decimals;
-  if (static_cast<int>(point) + 1 == due) return;
-  const int column = from + static_cast<int>(point);
+  const int column = from + static_cast<int>(text.find('.'));
   fatal_input(name, number, record + " value " + std::to_string(value),
               "the field in columns " + std::to_string(from) + "-" +
                   std::to_string(from + width - 1) + " holds \"" + std::string(text) +
                   "\", whose decimal point stands in column " + std::to_string(column) +
                   " where the layout puts it in column " + std::to_string(from + due - 1) +
-                  " (a value written across its field's edge: the digits beyond it belong to "
-                  "the next field)");
+                  ", and a number goes on across the field's edge (a value written across its "
+                  "field's edge: the digits beyond it belong to the next field)");
 }
 
 // The fields the daily reader will read from the line: each must be a
@@ -221,9 +233,17 @@ void check_values(const std::string& name, int number, const std::string& line,
       if (pass == 0 && io::detail::malformed_number(field, true))
         io::refuse_malformed_field(name, number, static_cast<int>(from) + 1, field,
                                    item + " value " + std::to_string(k + 1));
-      if (pass == 1)
-        check_point_column(name, number, static_cast<int>(from) + 1, field, width, decimals,
-                           item, k + 1);
+      if (pass == 1 && point_off_column(field, width, decimals)) {
+        // The edges this field shares with its neighbours among the values.
+        const std::size_t end = from + field.size();
+        const bool left = k > 0 && number_character(line[from - 1]) &&
+                          number_character(line[from]);
+        const bool right = k + 1 < v.count && end < line.size() &&
+                           number_character(line[end - 1]) && number_character(line[end]);
+        if (left || right)
+          refuse_across_edge(name, number, static_cast<int>(from) + 1, field, width, decimals,
+                             item, k + 1);
+      }
     }
   if (further_gages) return;
   const std::size_t end = static_cast<std::size_t>(first - 1 + v.count * width);
@@ -408,12 +428,11 @@ void check_gaged_files(const Table<Text<13>, 18>& names, int count, int per_file
 void check_single_file(const Text<13>& name, const char* what, bool undated_in_order,
                        long count, const char* range_what, float lo, float hi) {
   if (name.blank()) return;  // refused when the files are opened
-  static const io::Format values("(i4,i3,1800f8.3)");
   Fields v;
   v.count = std::clamp<long>(count, 0, 1800);
-  v.width = 8;
-  v.decimals = 3;
-  v.format = &values;
+  v.width = weather_format::kGageWidth;
+  v.decimals = weather_format::kGageDecimals;
+  v.format = &weather_format::gage_values();
   v.check_range = range_what != nullptr;
   v.value_what[0] = range_what;
   v.lo[0] = lo;
@@ -428,17 +447,16 @@ void check_weather_span() {
   // layout, whose every line is dated.
   const bool step_layout = TIME_STEP_OPTION != 0 && TIME_STEP_OPTION != 1;
   if (PRECIP_SOURCE_OPTION == 1) {
-    static const io::Format daily("(i4,i3,1800f5.1)");
-    static const io::Format step("(i4,i3,i2,1x,i2,300f6.2)");
-    static const io::Format step_daily("(i4,i3,5x,300f5.1)");
     Fields v;
-    v.width = 5;
+    v.width = weather_format::kPrecipitationWidth;
+    v.decimals = weather_format::kPrecipitationDecimals;
     v.steps = step_layout;
-    v.step_width = 6;
+    v.step_width = weather_format::kStepWidth;
+    v.step_decimals = weather_format::kStepDecimals;
     v.steps_per_day = std::max(1, std::min(STEPS_PER_DAY, RAINSUB.extent(2)));
-    v.format = &daily;
-    v.step_format = &step;
-    v.step_daily_format = &step_daily;
+    v.format = &weather_format::precipitation();
+    v.step_format = &weather_format::precipitation_step();
+    v.step_daily_format = &weather_format::precipitation_step_daily();
     v.check_range = true;
     v.value_what[0] = "precipitation";
     v.hi[0] = kWettestDayMm;
@@ -447,11 +465,11 @@ void check_weather_span() {
                       "precipitation", step_layout ? 300 : 1800, v);
   }
   if (TEMP_SOURCE_OPTION == 1) {
-    static const io::Format daily("(i4,i3,3600f5.1)");
     Fields v;
-    v.width = 5;  // a maximum and a minimum a gage
+    v.width = weather_format::kTemperatureWidth;  // a maximum and a minimum a gage
+    v.decimals = weather_format::kTemperatureDecimals;
     v.per_gage = 2;
-    v.format = &daily;
+    v.format = &weather_format::temperature();
     v.check_range = true;
     v.value_what[0] = "maximum temperature";
     v.value_what[1] = "minimum temperature";
@@ -474,11 +492,11 @@ void check_weather_span() {
     check_single_file(WIND_FILE_NAME, "wind speed", true, WIND_GAGE_COUNT, "wind speed record",
                       -97.0f, kStrongestWindMs);
   if (PET_METHOD_OPTION == 3 && !PET_FILE_NAME.blank()) {
-    static const io::Format pet("(i4,i3,f5.1)");
     Fields v;
     v.count = 1;
-    v.width = 5;
-    v.format = &pet;
+    v.width = weather_format::kPetWidth;
+    v.decimals = weather_format::kPetDecimals;
+    v.format = &weather_format::pet();
     check_file(PET_FILE_NAME.str(), "potential evapotranspiration file", 1, false, v, false);
   }
 }

@@ -34,25 +34,28 @@ int month_of_day(int day, int year) {
 }
 
 // Deposition is never negative (it would take nitrogen out of the soil) and
-// never beyond a litre of matter in a litre of rain (mg/L) or 100 kg on a
-// square metre a year (kg/ha).
-void require_deposition(const io::InFile& f, const std::string& item, float v) {
-  limits::require_within(f, f.line_number(), item, v, 0.0f, limits::kPureConcentration);
-}
+// never beyond what air can bring down: the concentrations of rain (mg/L),
+// then the dry deposition of a year (one-set layout) or of each day of a
+// month (monthly layout), in kg/ha.
+constexpr float kOneSetHigh[4] = {limits::kRainNitrogenMgL, limits::kRainNitrogenMgL,
+                                  limits::kDryDepositionKgHaYear,
+                                  limits::kDryDepositionKgHaYear};
+constexpr float kSeriesHigh[4] = {limits::kRainNitrogenMgL, limits::kRainNitrogenMgL,
+                                  limits::kDryDepositionKgHaDay, limits::kDryDepositionKgHaDay};
 
 // One subbasin line of the one-set layout: four 10-column fields from column
 // 9.  A field that is not a number ends the line; the values before it are kept.
 void read_one_set_line(const io::InFile& f, const std::string& line, int k) {
   static const io::Format field("(f10.3)");
   float* dest[4] = {&RAMMO_SUB(k), &RCN_SUB(k), &DRYDEP_NH4(k), &DRYDEP_NO3(k)};
+  static const char* const names[4] = {"RAMMO_SUB", "RCN_SUB", "DRYDEP_NH4", "DRYDEP_NO3"};
   for (int j = 0; j < 4; ++j) {
     const std::size_t start = 8 + 10 * static_cast<std::size_t>(j);
     const std::string_view text =
         start < line.size() ? std::string_view(line).substr(start, 10) : std::string_view();
     float v = 0.0f;
     if (io::read_fmt_str(text, field, v) == io::ReadResult::Bad) return;
-    static const char* const names[4] = {"RAMMO_SUB", "RCN_SUB", "DRYDEP_NH4", "DRYDEP_NO3"};
-    require_deposition(f, names[j], v);
+    limits::require_within(f, f.line_number(), names[j], v, 0.0f, kOneSetHigh[j]);
     *dest[j] = v;
   }
 }
@@ -68,7 +71,7 @@ struct SeriesSpan {
 // A field beyond the end of a shorter line reads as 0; the months the run
 // takes must lie on the line.
 void read_series_line(io::InFile& f, Array2<float>& a, int k, int months, const char* what,
-                      const io::Format& fmt, const SeriesSpan& span) {
+                      const io::Format& fmt, const SeriesSpan& span, float high) {
   const std::string item = std::string(what) + " of subbasin " + std::to_string(k);
   if (months <= 0) {
     if (!f.next_line()) fatal_input(f.name(), f.line_number() + 1, item, "the file ends");
@@ -94,7 +97,8 @@ void read_series_line(io::InFile& f, Array2<float>& a, int k, int months, const 
     }
   }
   for (int m = 1; m <= months; ++m)
-    require_deposition(f, item + ", month " + std::to_string(m), a(m, k));
+    limits::require_within(f, f.line_number(), item + ", month " + std::to_string(m), a(m, k),
+                           0.0f, high);
 }
 
 }  // namespace
@@ -181,12 +185,14 @@ void READATMODEP() {
   }
 
   static const io::Format series_fmt("(600f10.3)");
-  for (int k = 1; k <= SUBBASIN_MAX; ++k) {
-    read_series_line(f, RAMMO_MO, k, months, "ammonium concentration of rain", series_fmt, k <= SUBBASIN_COUNT ? span : SeriesSpan{});
-    read_series_line(f, RCN_MO, k, months, "nitrate concentration of rain", series_fmt, k <= SUBBASIN_COUNT ? span : SeriesSpan{});
-    read_series_line(f, DRYDEP_NH4_MO, k, months, "dry deposition of ammonium", series_fmt, k <= SUBBASIN_COUNT ? span : SeriesSpan{});
-    read_series_line(f, DRYDEP_NO3_MO, k, months, "dry deposition of nitrate", series_fmt, k <= SUBBASIN_COUNT ? span : SeriesSpan{});
-  }
+  Array2<float>* series[4] = {&RAMMO_MO, &RCN_MO, &DRYDEP_NH4_MO, &DRYDEP_NO3_MO};
+  static const char* const what[4] = {"ammonium concentration of rain",
+                                      "nitrate concentration of rain",
+                                      "dry deposition of ammonium", "dry deposition of nitrate"};
+  for (int k = 1; k <= SUBBASIN_MAX; ++k)
+    for (int s = 0; s < 4; ++s)
+      read_series_line(f, *series[s], k, months, what[s], series_fmt,
+                       k <= SUBBASIN_COUNT ? span : SeriesSpan{}, kSeriesHigh[s]);
 }
 
 }  // namespace okav

@@ -24,7 +24,7 @@ void READCNST() {
   io::read_list_required_targets(f, "constant loads", t, recload::LOADS);
   float* loads[recload::LOADS];
   for (int k = 0; k < recload::LOADS; ++k) loads[k] = &(*tables[k])(s);
-  recload::check_loads(f, loads, recload::LOADS);
+  recload::check_loads(f, loads, recload::LOADS, 0);
   f.close();
 }
 

@@ -119,15 +119,8 @@ class PondReader {
   // in (where its area is known): a larger one would take more water than
   // the subbasin has.
   void check_pond_areas(float psa, int psa_line, float esa, int esa_line) const {
-    const float sub_ha = SUB_KM(DAY_OF_YEAR) * 100.0f;
-    const auto refuse_beyond_subbasin = [&](const char* item, int line, float a) {
-      if (line == 0 || !(sub_ha > 0.0f) || a <= sub_ha) return;
-      fatal_input(f_.name(), line, item,
-                  "the pond surface of " + limits::value_shown(f_, line, a) +
-                      " ha is larger than its subbasin of " + limits::value_text(sub_ha) + " ha");
-    };
-    refuse_beyond_subbasin("PND_PSA", psa_line, psa);
-    refuse_beyond_subbasin("PND_ESA", esa_line, esa);
+    refuse_beyond_subbasin("pond", "PND_PSA", psa_line, psa);
+    refuse_beyond_subbasin("pond", "PND_ESA", esa_line, esa);
     if (psa_line == 0 || esa_line == 0 || !(esa > 0.0f) || psa <= esa) return;
     fatal_input(f_.name(), psa_line, "PND_PSA",
                 "the pond surface at the principal spillway, " +
@@ -135,6 +128,16 @@ class PondReader {
                     " ha, is larger than the surface at the emergency spillway, " +
                     limits::value_shown(f_, esa_line, esa) + " ha (line " +
                     std::to_string(esa_line) + ")");
+  }
+  // The surface `a` (ha) of the subbasin's pond or wetland (`body`), read
+  // on `line` (0: not given), is no larger than the subbasin it lies in
+  // (where its area is known).
+  void refuse_beyond_subbasin(const char* body, const char* item, int line, float a) const {
+    const float sub_ha = SUB_KM(DAY_OF_YEAR) * 100.0f;
+    if (line == 0 || !(sub_ha > 0.0f) || a <= sub_ha) return;
+    fatal_input(f_.name(), line, item,
+                std::string("the ") + body + " surface of " + limits::value_shown(f_, line, a) +
+                    " ha is larger than its subbasin of " + limits::value_text(sub_ha) + " ha");
   }
   // A share of the HRU area: outside 0..1 ends the run.
   void share(std::string_view item, float& v) {
@@ -189,8 +192,16 @@ void read_records(PondReader& r, PondFile& p) {
   r.text();  // heading of the wetland section
   r.share("WET_FR", p.wet_fr);
   r.limited("WET_NSA", p.wet_nsa, 0.0f, limits::kEarthLandHa);
+  const int nsa_line = r.more() ? r.line() : 0;
   r.limited("WET_NVOL", p.wet_nvol, 0.0f, limits::kEarthWater1e4M3);
   r.limited("WET_MXSA", p.wet_mxsa, 0.0f, limits::kEarthLandHa);
+  const int mxsa_line = r.more() ? r.line() : 0;
+  // As a pond's, a wetland's surfaces lie within its subbasin: a larger
+  // one would take more water than the subbasin has.
+  if (p.wet_fr > 0.0f) {
+    r.refuse_beyond_subbasin("wetland", "WET_NSA", nsa_line, p.wet_nsa);
+    r.refuse_beyond_subbasin("wetland", "WET_MXSA", mxsa_line, p.wet_mxsa);
+  }
   r.limited("WET_MXVOL", p.wet_mxvol, 0.0f, limits::kEarthWater1e4M3);
   r.limited("WET_VOL", p.wet_vol, 0.0f, limits::kEarthWater1e4M3);
   r.limited("WET_SED", p.wet_sed, 0.0f, limits::kPureConcentration);

@@ -140,12 +140,13 @@ class BmpReader {
     stages(field, s, n);
     if (f_.line_number() == before) return;
     note(item);
+    // Each value on the line it stands on: a list may take more than one.
     for (int k = 1; k <= n; ++k) {
       const float v = field(s, k);
       if (at_most_only)
-        limits::require_at_most(f_, f_.line_number(), item, v, hi);
+        limits::require_at_most(f_, io::item_line(f_, k - 1), item, v, hi);
       else
-        limits::require_within(f_, f_.line_number(), item, v, lo, hi);
+        limits::require_within(f_, io::item_line(f_, k - 1), item, v, lo, hi);
     }
   }
   template <class T>

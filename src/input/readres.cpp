@@ -177,9 +177,11 @@ void read_monthly_outflow(int r, const std::string& res_file, int name_line, Tex
     int stop = 12;
     const io::ReadResult got = io::read_list_targets(f, t, 12, &stop);
     // A measured outflow beyond all the water of the Earth in a day is no
-    // measurement.
+    // measurement (named on its own line: a year's months may take more
+    // than one).
     for (int m = 0; m < 12; ++m)
-      limits::require_within(f, f.line_number(), "monthly outflow, month " + std::to_string(m + 1),
+      limits::require_within(f, io::item_line(f, m),
+                             "monthly outflow, month " + std::to_string(m + 1),
                              v[m], -kLargestOutflow, kLargestOutflow);
     // A record cut short by the end of the file keeps the months it holds,
     // converted like the others.

@@ -54,8 +54,9 @@ void READRU() {
   // One line per HRU of the subbasin, in the subbasin's order: the HRU's
   // number and its share.  The share goes by position, so the number must
   // name the HRU of that position, by its number in the watershed or in the
-  // subbasin: lines in another order would put a unit's area on HRUs too
-  // small to hold it.
+  // subbasin (0 gives none, as stored files write it where the number is
+  // only a placeholder): lines in another order would put a unit's area on
+  // HRUs too small to hold it.
   const int first = HRU1(s);
   const int count = HRUTOT(s);
   if (count > 0 && !f.is_open())
@@ -68,7 +69,7 @@ void READRU() {
     io::read_list_required(f, "HRU share of the routing unit", hru, share);
     if (k == 1) first_line = f.line_number();
     const int j = first + k - 1;
-    if (hru != j && hru != k)
+    if (hru != 0 && hru != j && hru != k)
       fatal_input(f.name(), f.line_number(), "HRU number of the routing unit",
                   "the line names HRU " + std::to_string(hru) + " where its position gives the "
                   "share to HRU " + std::to_string(j) + " (HRU " + std::to_string(k) +

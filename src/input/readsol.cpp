@@ -165,9 +165,18 @@ void place_biozone(const std::string& soil_file, int j) {
     refuse_at(SEPTIC_BZ_LINES.bz_z, "BZ_Z", why);
   };
   int n = SOL_NLY(j);
+  // What a profile too thin for the biozone cannot take is the soil file's
+  // fault, on its line of layer depths; the message names the septic file.
+  auto refuse_profile = [&](const std::string& why) {
+    fatal_input(soil_file, 8, "SOL_Z", why + " (septic file " + septic_file + ")");
+  };
+  const std::string profile = "the profile of " + std::to_string(n) +
+                              (n == 1 ? " layer" : " layers") + " down to " +
+                              mm(SOL_Z(n, j)) + " mm";
   // A biozone reaching below the profile is moved up onto its bottom, or,
   // in a profile too shallow for that, hung below the deepest layer.
-  if (BZ_Z(j) + BZ_THK(j) > SOL_Z(n, j)) {
+  const bool moved = BZ_Z(j) + BZ_THK(j) > SOL_Z(n, j);
+  if (moved) {
     if (SOL_Z(n, j) > BZ_THK(j) + 10.0f) {
       BZ_Z(j) = SOL_Z(n, j) - BZ_THK(j);
     } else {
@@ -180,8 +189,9 @@ void place_biozone(const std::string& soil_file, int j) {
     refuse("the top of the septic biozone (" + mm(BZ_Z(j)) +
            " mm) must lie below the soil surface");
   if (n < 2)
-    refuse("a profile of a single layer has no layer below the surface layer to hold the "
-           "septic biozone");
+    refuse_profile(profile + " has no layer below the surface layer to hold the septic biozone");
+  if (moved && BZ_Z(j) <= SOL_Z(1, j))
+    refuse_profile(profile + " is too shallow to hold the septic biozone below its surface layer");
   if (BZ_Z(j) <= SOL_Z(1, j))
     refuse("the top of the septic biozone (" + mm(BZ_Z(j)) +
            " mm) must lie below the bottom of the surface layer (" +

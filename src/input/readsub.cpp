@@ -234,6 +234,41 @@ struct Tributary {
   int line = 0;
 };
 
+// A line of the HRU list: the five names every HRU has, each a word in its
+// 13 columns (a note after the list is text across the fields).
+bool holds_hru_line(std::string_view line) {
+  constexpr std::size_t kWidth = 13;
+  if (line.size() < 5 * kWidth - kWidth + 1) return false;
+  for (std::size_t k = 0; k < 5; ++k) {
+    const std::string_view field = line.substr(k * kWidth, kWidth);
+    const std::size_t first = field.find_first_not_of(' ');
+    if (first == std::string_view::npos) return false;
+    const std::size_t last = field.find_last_not_of(' ');
+    if (field.substr(first, last - first + 1).find_first_of(" \t") != std::string_view::npos)
+      return false;
+  }
+  return true;
+}
+
+// The number of HRUs on line `count_line` is the number of HRU lines the
+// list holds: HRU lines after the last one read would be HRUs the run
+// leaves out, their areas and rain with them.
+void check_hru_count(io::InFile& f, int count_line, int hrus) {
+  int first = 0, last = 0, listed = hrus;
+  while (f.next_line()) {
+    if (!holds_hru_line(f.current())) break;
+    if (first == 0) first = f.line_number();
+    last = f.line_number();
+    ++listed;
+  }
+  if (first == 0) return;
+  fatal_input(f.name(), count_line, "HRUTOT",
+              "the number of HRUs " + std::to_string(hrus) + " is not the " +
+                  std::to_string(listed) + " HRU lines the list holds (lines " +
+                  std::to_string(count_line + 9) + " to " + std::to_string(last) +
+                  "): give the number of HRU lines, or remove the lines of HRUs left out");
+}
+
 void read_hru(SubbasinFile& sub, int s, int j, const Tributary& tributary) {
   static const io::Format hru_line("(8a13,i6)");
   const int hru = HRU_COUNT + j;
@@ -533,6 +568,7 @@ void READSUB() {
   HRUTOT(s) = hrus;
   for (int k = 0; k < 8; ++k) sub.title("heading of the HRU list");
   for (int j = 1; j <= hrus; ++j) read_hru(sub, s, j, tributary);
+  check_hru_count(f, hru_count_line, hrus);
   check_hru_fractions(sub.name(), hru_count_line, s, hrus);
 
   // After the list.

@@ -43,12 +43,13 @@ inline constexpr const char* LOAD_NAMES[LOADS] = {
     "sorbed pesticide", "persistent bacteria", "less persistent bacteria", "metal 1",
     "metal 2",       "metal 3"};
 
-// The first `count` loads of the record on the file's last line: water and
-// masses that enter the channel are never negative, and no day carries more
-// than the mass of all the water of the Earth.
-inline void check_loads(const io::InFile& f, const float* const* loads, int count) {
+// The first `count` loads of the record just read, items `first` on of the
+// read (each checked on the line it stands on, a record taking more than
+// one line): water and masses that enter the channel are never negative,
+// and no day carries more than the mass of all the water of the Earth.
+inline void check_loads(const io::InFile& f, const float* const* loads, int count, int first) {
   for (int k = 0; k < count && k < LOADS; ++k)
-    limits::require_within(f, f.line_number(), LOAD_NAMES[k], *loads[k], 0.0f,
+    limits::require_within(f, io::item_line(f, first + k), LOAD_NAMES[k], *loads[k], 0.0f,
                            limits::kLargestDailyLoad);
 }
 
@@ -68,7 +69,7 @@ inline Record read_record(io::InFile& f, int* head, int lead, float* const* load
   int bad = lead + LOADS;
   r.result = io::read_list_targets(f, t, lead + LOADS, &bad);
   r.read = r.result == io::ReadResult::Ok ? lead + LOADS : bad;
-  check_loads(f, loads, r.read - lead);
+  check_loads(f, loads, r.read - lead, lead);
   return r;
 }
 

@@ -33,6 +33,14 @@ inline constexpr float kBacteriaPerKg = 1.0e15f;
 // Concentration of a substance in water: a litre of the substance itself
 // (mg/L, g/m3 or mg/kg).
 inline constexpr float kPureConcentration = 1.0e6f;
+// Nitrogen the air brings down.  Ammonium and nitrate nitrogen in rain lie
+// below about 10 mg/L even downwind of large livestock operations; 100 mg/L
+// is ten times that.  Dry deposition of either form reaches a few tens of
+// kg/ha in a year near the strongest sources; 5 kg/ha on every day (1825
+// kg/ha in a year) is far beyond what any air deposits.
+inline constexpr float kRainNitrogenMgL = 100.0f;
+inline constexpr float kDryDepositionKgHaDay = 5.0f;
+inline constexpr float kDryDepositionKgHaYear = kDryDepositionKgHaDay * 365.0f;
 // Largest daily load of any constituent (kg, t, m3 or counts a day): beyond
 // the mass of all the water of the Earth.
 inline constexpr float kLargestDailyLoad = 1.0e20f;

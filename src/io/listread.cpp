@@ -59,9 +59,31 @@ struct ListOutcome {
   ReadResult result = ReadResult::Ok;
   int item = 0;               // failed or first unread item
   std::string_view bad_text;  // the value that could not be read
-  // A decimal comma: the digits before and after the comma.
+  // A decimal comma: the digits before and after the comma, the line it
+  // stands on (0: the line the read ended on) and the line the read ended
+  // on when read as two values.
   bool decimal_comma = false;
   std::string_view before, after;
+  int comma_line = 0;
+  int end_line = 0;
+};
+
+// The lines the items of the last read from a file were read from (the
+// item's value, or the line the read ended on for an item it did not
+// reach), so that a check of a value names the line it stands on.
+constexpr int kItemLines = 64;
+int g_item_line[kItemLines] = {};
+int g_item_lines = 0;
+const InFile* g_item_file = nullptr;
+
+// A decimal comma the read took for two values, whose verdict waits for the
+// line the read ends on: its text is kept, since the line goes.
+struct PendingComma {
+  bool held = false;
+  int item = 0;
+  int line = 0;
+  char text[48] = {};
+  std::size_t before_len = 0, after_len = 0, len = 0;
 };
 
 // Digits alone (after an optional sign when `sign`).
@@ -90,9 +112,17 @@ int numbers_from(std::string_view line, std::size_t pos) {
   }
 }
 
-ListOutcome read_list_core(LineSource& src, ReadTarget* t, int n) {
+ListOutcome read_list_core(LineSource& src, ReadTarget* t, int n, PendingComma& pending) {
   ListOutcome out;
   const InFile* from = src.file ? src.file : file_holding(src.text);
+  g_item_file = from;
+  g_item_lines = std::min(n, kItemLines);
+  const auto note_line = [&](int k) {
+    if (from && k < kItemLines) g_item_line[k] = from->line_number();
+  };
+  const auto note_rest = [&](int from_item) {
+    for (int k = from_item; k < n; ++k) note_line(k);
+  };
   int item = 0;
   std::string_view line;
   std::size_t pos = 0;
@@ -104,6 +134,7 @@ ListOutcome read_list_core(LineSource& src, ReadTarget* t, int n) {
       if (!src.next(line)) {
         out.result = ReadResult::End;
         out.item = item;
+        note_rest(item);
         return out;
       }
       have_line = true;
@@ -115,9 +146,12 @@ ListOutcome read_list_core(LineSource& src, ReadTarget* t, int n) {
       continue;
     }
     char c = line[pos];
-    if (c == '/') return out;  // the rest of the items keep their values
+    if (c == '/') {  // the rest of the items keep their values
+      note_rest(item);
+      return out;
+    }
     if (c == ',') {
-      if (!after_value) ++item;  // null value: the item keeps its value
+      if (!after_value) note_line(item++);  // null value: the item keeps its value
       after_value = false;
       ++pos;
       continue;
@@ -133,6 +167,7 @@ ListOutcome read_list_core(LineSource& src, ReadTarget* t, int n) {
         if (repeat > 1000000000L) break;
       }
       if (repeat == 0) {
+        note_rest(item);
         out.result = ReadResult::Bad;
         out.item = item;
         out.bad_text = line.substr(pos, p + 1 - pos);
@@ -181,21 +216,38 @@ ListOutcome read_list_core(LineSource& src, ReadTarget* t, int n) {
         const std::string_view after = line.substr(pos + 1, end - pos - 1);
         const long long taken = std::min<long long>(repeat, n - item);
         const int left = n - item - static_cast<int>(taken);
-        if (plain_digits(value, true) && plain_digits(after, false) &&
-            numbers_from(line, pos + 1) > left) {
-          out.result = ReadResult::Bad;
-          out.item = item;
-          out.bad_text = line.substr(vstart, end - vstart);
-          out.decimal_comma = true;
-          out.before = value;
-          out.after = after;
-          return out;
+        if (plain_digits(value, true) && plain_digits(after, false)) {
+          const int on_line = numbers_from(line, pos + 1);
+          if (on_line > left) {
+            note_rest(item);
+            out.result = ReadResult::Bad;
+            out.item = item;
+            out.bad_text = line.substr(vstart, end - vstart);
+            out.decimal_comma = true;
+            out.before = value;
+            out.after = after;
+            return out;
+          }
+          // The read goes on to later lines: whether it leaves the line it
+          // ends on more numbers than it takes is known there.
+          const std::string_view text = line.substr(vstart, end - vstart);
+          if (on_line < left && !pending.held && text.size() <= sizeof pending.text) {
+            pending.held = true;
+            pending.item = item;
+            pending.line = src.file ? src.file->line_number() : 0;
+            std::copy(text.begin(), text.end(), pending.text);
+            pending.len = text.size();
+            pending.before_len = value.size();
+            pending.after_len = after.size();
+          }
         }
       }
     }
     for (long long r = 0; r < repeat && item < n; ++r, ++item) {
+      note_line(item);
       if (null_value) continue;
       if (!store(t[item], value, quoted, from)) {
+        note_rest(item);
         out.result = ReadResult::Bad;
         out.item = item;
         out.bad_text = quoted ? line.substr(vstart, pos - vstart) : value;
@@ -203,6 +255,22 @@ ListOutcome read_list_core(LineSource& src, ReadTarget* t, int n) {
       }
     }
     after_value = true;
+  }
+  // Digits, a comma and digits read as two values on an earlier line of the
+  // record, where the line the read ends on holds numbers beyond the last
+  // value read: the record has one number more than it takes, so the comma
+  // is a decimal comma (read as one number the record holds them all).
+  if (pending.held && src.file && src.file->line_number() != pending.line &&
+      numbers_from(line, pos) > 0) {
+    const std::string_view text(pending.text, pending.len);
+    out.result = ReadResult::Bad;
+    out.item = pending.item;
+    out.bad_text = text;
+    out.decimal_comma = true;
+    out.before = text.substr(0, pending.before_len);
+    out.after = text.substr(pending.before_len + 1, pending.after_len);
+    out.comma_line = pending.line;
+    out.end_line = src.file->line_number();
   }
   return out;
 }
@@ -226,12 +294,18 @@ std::string which_value(int item, int n) {
   const std::string which = which_value(o.item, n);
   const std::string before(o.before), after(o.after);
   const std::string one = before + "." + after;
-  fatal_input(file, line, item.empty() ? std::string_view(which) : item,
+  const std::string left_over =
+      o.comma_line > 0 ? "line " + std::to_string(o.end_line) + ", where the read of lines " +
+                             std::to_string(o.comma_line) + " to " + std::to_string(o.end_line) +
+                             " ends, more numbers than the "
+                       : std::string("the line more numbers than the ");
+  fatal_input(file, o.comma_line > 0 ? o.comma_line : line,
+              item.empty() ? std::string_view(which) : item,
               (item.empty() ? std::string() : which + " ") + "\"" +
                   io::detail::shown_value(o.bad_text) + "\" is either two values, " + before +
-                  " and " + after + ", which leave the line more numbers than the " +
+                  " and " + after + ", which leave " + left_over +
                   std::to_string(n) + (n > 1 ? " values" : " value") +
-                  " read from it, or the number " + one +
+                  " read from " + (o.comma_line > 0 ? "them" : "it") + ", or the number " + one +
                   " written with a decimal comma: write " + one +
                   " for the one number (decimals after a point), or a blank after the comma "
                   "for two values");
@@ -255,7 +329,8 @@ void fail_required(InFile& f, std::string_view item, const ListOutcome& o, int n
 ReadResult read_list_targets(InFile& f, ReadTarget* targets, int n, int* bad_item) {
   LineSource src;
   src.file = &f;
-  ListOutcome o = read_list_core(src, targets, n);
+  PendingComma pending;
+  ListOutcome o = read_list_core(src, targets, n, pending);
   if (o.decimal_comma) fatal_malformed_value(f.name(), f.line_number(), {}, o, n);
   if (bad_item && o.result != ReadResult::Ok) *bad_item = o.item;
   return o.result;
@@ -265,7 +340,8 @@ ReadResult read_list_targets_str(std::string_view text, ReadTarget* targets, int
                                  int* bad_item) {
   LineSource src;
   src.text = text;
-  ListOutcome o = read_list_core(src, targets, n);
+  PendingComma pending;
+  ListOutcome o = read_list_core(src, targets, n, pending);
   // A line in hand that is the current line of the file last read names
   // that file; any other text reads the value as one that is no number.
   if (o.decimal_comma) {
@@ -280,7 +356,8 @@ ReadResult read_list_optional_named_targets(InFile& f, std::string_view item, Re
                                             int n) {
   LineSource src;
   src.file = &f;
-  ListOutcome o = read_list_core(src, t, n);
+  PendingComma pending;
+  ListOutcome o = read_list_core(src, t, n, pending);
   if (o.decimal_comma) fatal_malformed_value(f.name(), f.line_number(), item, o, n);
   return o.result;
 }
@@ -288,8 +365,15 @@ ReadResult read_list_optional_named_targets(InFile& f, std::string_view item, Re
 void read_list_required_targets(InFile& f, std::string_view item, ReadTarget* t, int n) {
   LineSource src;
   src.file = &f;
-  ListOutcome o = read_list_core(src, t, n);
+  PendingComma pending;
+  ListOutcome o = read_list_core(src, t, n, pending);
   if (o.result != ReadResult::Ok) fail_required(f, item, o, n, t);
+}
+
+int item_line(const InFile& f, int item) {
+  if (g_item_file == &f && item >= 0 && item < g_item_lines && g_item_line[item] > 0)
+    return g_item_line[item];
+  return f.line_number();
 }
 
 }  // namespace okav::io

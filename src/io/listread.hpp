@@ -95,4 +95,8 @@ ReadResult read_list_optional_named(InFile& f, std::string_view item, T&... valu
   return read_list_optional_named_targets(f, item, t, static_cast<int>(sizeof...(T)));
 }
 
+// The line of `f` the value of item `item` (0-based) of the last read from
+// `f` stood on; the file's last line when the item is beyond what is known.
+int item_line(const InFile& f, int item);
+
 }  // namespace okav::io

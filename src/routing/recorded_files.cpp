@@ -12,10 +12,11 @@ namespace okav {
 namespace {
 
 // Water and masses entering the channel are never negative.
-void check_recorded_loads(const io::InFile& f, const RecordedLoads& q) {
+// `first` is the item of the read holding the flow.
+void check_recorded_loads(const io::InFile& f, const RecordedLoads& q, int first) {
   const float* loads[RECORDED_COUNT];
   for (int i = 0; i < RECORDED_COUNT; ++i) loads[i] = &q[static_cast<std::size_t>(i)];
-  recload::check_loads(f, loads, RECORDED_COUNT);
+  recload::check_loads(f, loads, RECORDED_COUNT, first);
 }
 
 }  // namespace
@@ -45,7 +46,7 @@ bool read_recorded_record(io::InFile& f, bool with_step, int& day, int& year, Re
     with_temperature[k] = io::target(own);
     if (io::read_list_targets_str(f.current(), with_temperature, k + 1) == io::ReadResult::Ok &&
         own != kUnread) {
-      check_recorded_loads(f, q);
+      check_recorded_loads(f, q, k - RECORDED_COUNT);
       // Water colder than freezing is taken at the floor of water records;
       // beyond 100 degrees either way the number is no water temperature.
       limits::require_within(f, f.line_number(), "water temperature", own,
@@ -59,7 +60,7 @@ bool read_recorded_record(io::InFile& f, bool with_step, int& day, int& year, Re
     f.push_back();
   }
   io::read_list_required_targets(f, with_step ? "sub-daily record" : "daily record", t, k);
-  check_recorded_loads(f, q);
+  check_recorded_loads(f, q, k - RECORDED_COUNT);
   return false;
 }
 

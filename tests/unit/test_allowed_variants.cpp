@@ -61,6 +61,19 @@ const std::vector<Variant>& variants() {
       {"a negative band fraction ending the list of elevation bands", "", "sub3.sub", 18,
        "     0.3     0.4     0.3     0.0     0.0     0.0     0.0     0.0     0.0     0.0",
        "     0.3     0.4     0.3    -1.0     0.0     0.0     0.0     0.0     0.0     0.0"},
+      // Read as two values, the record's two lines hold its 18 numbers.
+      {"a comma alone between two loads on the first line of a two-line record", "",
+       "sewage.cst", 7, "1500 0  4.5  1.2  18.0  3.0  0.3  2.1  22.5",
+       "1500,0  4.5  1.2  18.0  3.0  0.3  2.1  22.5"},
+      // Measured weather in fixed columns: a value inside its field is read
+      // as written wherever its point stands.
+      {"a rain depth with two decimals in a field of one", "measured", "pcp1.pcp", 5,
+       "2005001.25E0  0.0", "2005001 0.25  0.0"},
+      {"a rain depth left-aligned in its field", "measured", "pcp1.pcp", 5,
+       "2005001  0.0  0.0", "2005001 0.0   0.0"},
+      {"a routing-unit HRU number of 0, not given", "landscape", "sub2u1.rtu", 14,
+       "    8   0.000571    | HRU 8: share of the unit's area",
+       "    0   0.000571    | HRU 8: share of the unit's area"},
   };
   return v;
 }

@@ -2,6 +2,8 @@
 // series layout with its calendar alignment.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -64,6 +66,24 @@ TEST_F(Deposition, NoFileGivesTheBasinNitrateAndNothingElse) {
     EXPECT_EQ(DRYDEP_NO3(k), 0.0f);
   }
   EXPECT_EQ(DEP_FIRST_MONTH, 0);
+}
+
+// The one-set layout's bounds: 100 mg/L in rain, 1825 kg/ha a year dry
+// (5 kg/ha a day); the values at the bounds are taken.
+TEST_F(Deposition, OneSetValuesBeyondWhatAirDepositsEndTheRun) {
+  allocate(1);
+  ATMO_DEP_OPTION = 0;
+  DEP_FILE_NAME = "dep_set.dat";
+  const std::string titles = "t\nt\nt\nt\nt\n";
+  std::ofstream("dep_set.dat") << titles << "       1   100.000   100.000  1825.000  1825.000\n";
+  READATMODEP();
+  EXPECT_EQ(DRYDEP_NO3(1), 1825.0f);
+  std::ofstream("dep_set.dat") << titles << "       1     0.500     1.000  1826.000     1.000\n";
+  std::string msg = fails();
+  EXPECT_NE(msg.find("dep_set.dat, line 6, item DRYDEP_NH4"), std::string::npos) << msg;
+  std::ofstream("dep_set.dat") << titles << "       1   100.100     1.000\n";
+  msg = fails();
+  EXPECT_NE(msg.find("line 6, item RAMMO_SUB"), std::string::npos) << msg;
 }
 
 TEST_F(Deposition, OneSetFileShorterThanTheWatershed) {
@@ -162,6 +182,13 @@ TEST_F(Deposition, MonthlySeriesThatCannotServeTheRun) {
       {"file ends before the fourth series line", "     1  2005", series_lines(3, 36), 3, 1,
        "nitrate"},
       {"value that is not a number", "     1  2005", "     1.000     x.000\n", 3, 1, "ammonium"},
+      // Beyond what air deposits: 5 kg/ha a day dry, 100 mg/L in rain.
+      {"dry deposition of 5.001 kg/ha a day", "     1  2005",
+       series_lines(2, 36) + "     5.001" + series_lines(2, 36).substr(10), 3, 1,
+       "dry deposition of ammonium of subbasin 1, month 1: the value 5.001 lies outside 0 to 5"},
+      {"rain of 100.5 mg/L nitrate", "     1  2005",
+       series_lines(1, 36) + "   100.500" + series_lines(3, 36).substr(10), 3, 1,
+       "nitrate concentration of rain of subbasin 1, month 1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -185,9 +212,14 @@ TEST_F(Deposition, SeriesStartingInTheRunsFirstMonthMidYear) {
   BEGIN_DAY = 100;
   DEP_FILE_NAME = "dep_bad.dat";
   ATMO_DEP_OPTION = 1;
+  // Each value tells its month: m mg/L in rain, m/10 kg/ha a day dry.
   std::string body;
   for (int l = 0; l < 4; ++l) {
-    for (int m = 1; m <= 36; ++m) body += (m < 10 ? "     " : "    ") + std::to_string(m) + ".000";
+    for (int m = 1; m <= 36; ++m) {
+      char field[16];
+      std::snprintf(field, sizeof field, "%10.3f", l < 2 ? m : m / 10.0);
+      body += field;
+    }
     body += "\n";
   }
   write_series_file("     4  2005", body);

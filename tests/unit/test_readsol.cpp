@@ -575,7 +575,10 @@ TEST_F(ReadSol, BiozonesThatCannotBePlacedEndTheRun) {
        "below the bottom of the surface layer", "h1.sep, line 8, item BZ_Z"},
       {"top at the bottom of the surface layer", {"300.00", "1000.00"}, 10, 50,
        "below the bottom of the surface layer", "h1.sep, line 8, item BZ_Z"},
-      {"a single-layer profile", {"8.00"}, 500, 50, "single layer", "h1.sep, line 8, item BZ_Z"},
+      // The profile, not the biozone's depth, is what cannot hold it.
+      {"a single-layer profile", {"8.00"}, 500, 50,
+       "the profile of 1 layer down to 8 mm has no layer below the surface layer",
+       "test.sol, line 8, item SOL_Z"},
       {"top at the surface", {"300.00", "1000.00"}, 0, 50, "below the soil surface",
        "h1.sep, line 8, item BZ_Z"},
       {"a thin layer passed by a moved bottom", {"300.00", "302.00", "1000.00"}, 308, 50,

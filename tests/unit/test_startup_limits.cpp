@@ -444,7 +444,7 @@ const std::vector<Case>& cases() {
       {"negative constant nitrate load",
        [](const fs::path& d) {
          set_line(d / "sewage.cst", 7, "1500.0  0.045  4.5  1.2  -18.0  3.0  0.3  2.1  22.5");
-         return std::vector<std::string>{"sewage.cst, line 8", "nitrate"};
+         return std::vector<std::string>{"sewage.cst, line 7", "nitrate"};
        }},
       {"constant-load command with a drainage area of -99999",
        [](const fs::path& d) {

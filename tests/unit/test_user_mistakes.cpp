@@ -132,6 +132,79 @@ const std::vector<Case>& cases() {
          return std::vector<std::string>{"h1.hru, line 2", "HRU_FR",
                                          "the value \"30.e-1\" (read as 3)"};
        }},
+      // A record read over two lines: the decimal comma of its first line
+      // would, read as two values, push a number of the second line off
+      // the record (and every later load one place on).
+      {"a decimal comma on the first line of a two-line recorded-load record", "",
+       [](const fs::path& d) {
+         set_line(d / "sewage.cst", 7, "1500,5  0.045  4.5  1.2  18.0  3.0  0.3  2.1  22.5");
+         return std::vector<std::string>{"sewage.cst, line 7", "\"1500,5\"",
+                                         "leave line 8, where the read of lines 7 to 8 ends",
+                                         "1500.5", "decimal comma"};
+       }},
+      {"a negative load on the first line of a two-line recorded-load record", "",
+       [](const fs::path& d) {
+         set_line(d / "sewage.cst", 7, "1500.0  -0.045  4.5  1.2  18.0  3.0  0.3  2.1  22.5");
+         return std::vector<std::string>{"sewage.cst, line 7", "sediment",
+                                         "the value -0.045 lies outside"};
+       }},
+      {"a wetland larger than its subbasin", "",
+       [](const fs::path& d) {
+         set_line(d / "sub1.pnd", 29, "           0.500    | WET_FR");
+         set_line(d / "sub1.pnd", 30, "          2000.0    | WET_NSA");
+         set_line(d / "sub1.pnd", 31, "           100.0    | WET_NVOL");
+         set_line(d / "sub1.pnd", 32, "          3000.0    | WET_MXSA");
+         set_line(d / "sub1.pnd", 33, "           200.0    | WET_MXVOL");
+         return std::vector<std::string>{"sub1.pnd, line 30", "WET_NSA",
+                                         "wetland surface of \"2000.0\"",
+                                         "larger than its subbasin of 1250 ha"};
+       }},
+      {"a dry deposition of 10,000 kg/ha on each day of a month", "",
+       [](const fs::path& d) {
+         std::string t = "Willow Creek nitrogen deposition\n\n\n\n\n     1  2001\n";
+         std::string months;
+         for (int m = 0; m < 36; ++m) months += "     1.500";
+         for (int k = 0; k < 12; ++k)
+           t += (k == 2 ? " 10000.000" + months.substr(10) : months) + "\n";
+         spill(d / "dep.dat", t);
+         set_line(d / "file.cio", 73, "dep.dat            | deposition file");
+         set_line(d / "basins.bsn", 127, "               1    | ATMO_DEP_OPTION");
+         return std::vector<std::string>{"dep.dat, line 9",
+                                         "dry deposition of ammonium of subbasin 1, month 1",
+                                         "lies outside 0 to 5"};
+       }},
+      {"a subbasin of 0 HRUs whose list holds 4 HRU lines", "",
+       [](const fs::path& d) {
+         set_line(d / "sub2.sub", 53, "               0    | HRUTOT");
+         return std::vector<std::string>{"sub2.sub, line 53", "HRUTOT", "number of HRUs 0",
+                                         "4 HRU lines", "lines 62 to 65"};
+       }},
+      {"a subbasin of 0 HRUs with a routing unit on them", "landscape",
+       [](const fs::path& d) {
+         set_line(d / "sub2.sub", 53, "               0    | HRUTOT");
+         return std::vector<std::string>{"sub2.sub, line 53", "HRUTOT", "4 HRU lines"};
+       }},
+      {"a one-layer soil too thin for the septic biozone of its HRU", "",
+       [](const fs::path& d) {
+         auto v = lines_of(d / "clayloam.sol");
+         for (int k = 7; k <= 15; ++k) v[static_cast<std::size_t>(k)].resize(39);
+         v[7] = v[7].substr(0, 27) + "        0.28";
+         write_lines(d / "clayloam.sol", v);
+         return std::vector<std::string>{"clayloam.sol, line 8", "SOL_Z", "0.28 mm",
+                                         "septic biozone", "septic file h8.sep"};
+       }},
+      {"a retention-irrigation basin too large for its configuration record", "subdaily",
+       [](const fs::path& d) {
+         const fs::path data(OKAV_TEST_DATA);
+         for (const char* f : {"bmp_units/basins.bsn", "bmp/sub1.pnd", "bmp/sub1.dtp",
+                               "bmp/sub1.wtp", "bmp/sub1.ri", "bmp/sub1.sf"})
+           fs::copy_file(data / f, d / fs::path(f).filename(),
+                         fs::copy_options::overwrite_existing);
+         set_line(d / "sub1.ri", 9, " 0   500    | RI_SA (m2)");
+         set_line(d / "sub1.ri", 10, " 0   1e8    | RI_VOL (m3)");
+         return std::vector<std::string>{"sub1.ri, line 10", "RI_VOL",
+                                         "does not fit the 10 columns", "bmp-ri.out"};
+       }},
   };
   return c;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/four.hpp"
+#include "input/weather_formats.hpp"
 #include "io/format.hpp"
 #include "io/units.hpp"
 #include "land/land.hpp"
@@ -28,7 +29,7 @@ namespace {
 
 // The day's measured potential evapotranspiration (one value for every HRU).
 void read_pet_day() {
-  static const io::Format dated("(i4,i3,f5.1)");
+  const io::Format& dated = weather_format::pet();
   static std::vector<io::ReadTarget> t;
   t.clear();
   t.push_back(io::target(PET_INPUT_DAY));

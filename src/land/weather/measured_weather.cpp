@@ -1,3 +1,4 @@
+#include "input/weather_formats.hpp"
 #include "land/weather/measured_weather.hpp"
 
 #include <algorithm>
@@ -67,7 +68,7 @@ void read_weather_day(io::InFile& f, int& seek_flag, SeekStop stop, const io::Fo
 
 void read_gage_file_day(io::InFile& f, int& seek_flag, int gage_count, GageDay& day,
                         std::string_view what, float lo, float hi) {
-  static const io::Format dated("(i4,i3,1800f8.3)");
+  const io::Format& dated = weather_format::gage_values();
   static std::vector<io::ReadTarget> t;
   constexpr int GAGES_PER_RECORD = 1800;
   day.clear(GAGE_MAX);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/fatal.hpp"
+#include "input/weather_formats.hpp"
 #include "io/output_units.hpp"
 #include "io/units.hpp"
 #include "land/weather/measured_weather.hpp"
@@ -77,8 +78,8 @@ class StepLayoutFile {
 
   // Reads the next line as a step line, or as a daily line when `daily`.
   void read_line(bool daily) {
-    static const io::Format step_line("(i4,i3,i2,1x,i2,300f6.2)");
-    static const io::Format daily_line("(i4,i3,5x,300f5.1)");
+    const io::Format& step_line = weather_format::precipitation_step();
+    const io::Format& daily_line = weather_format::precipitation_step_daily();
     year_ = day_of_year_ = hour_ = minute_ = 0;
     if (daily)
       read_weather_line(f_, daily_line, daily_t_.data(), static_cast<int>(daily_t_.size()),
@@ -168,7 +169,7 @@ std::vector<io::ReadTarget> StepLayoutFile::daily_t_;
 }  // namespace
 
 void PMEAS() {
-  static const io::Format daily_dated("(i4,i3,1800f5.1)");
+  const io::Format& daily_dated = weather_format::precipitation();
   static GageDay rmeas;
   static std::vector<float> rainsb;  // step values of every gage, gage-major
   static std::vector<io::ReadTarget> t;

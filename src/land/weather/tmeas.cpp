@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/fatal.hpp"
+#include "input/weather_formats.hpp"
 #include "io/units.hpp"
 #include "land/weather/measured_weather.hpp"
 #include "land/weather/weather.hpp"
@@ -23,7 +24,7 @@ constexpr int TEMP_GAGES_PER_RECORD = 1800;
 }  // namespace
 
 void TMEAS() {
-  static const io::Format dated("(i4,i3,3600f5.1)");
+  const io::Format& dated = weather_format::temperature();
   static GageDay txmeas;
   static GageDay tnmeas;
   static std::vector<io::ReadTarget> t;
