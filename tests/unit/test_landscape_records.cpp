@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -336,6 +337,9 @@ void run_sample(const std::filesystem::path& run, int years, int freq) {
   const int status = MAIN__();
   testing::internal::GetCapturedStdout();
   reset_state();
+  // The run traps floating-point faults; the tests after it start as a
+  // fresh process does.
+  fedisableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
   EXPECT_EQ(status, 0) << run;
 }
 
