@@ -6,6 +6,7 @@
 #include "driver/driver.hpp"
 #include "base/fatal.hpp"
 #include "land/land.hpp"
+#include "land/summation/water_body_record.hpp"
 #include "land/weather/weather.hpp"
 #include "output/output.hpp"
 #include "state/hru_day_block.hpp"
@@ -161,6 +162,9 @@ void simulate_day() {
 
   driver_step("COMMAND");
   COMMAND();
+  // The water bodies' day closes once every command has run: water that
+  // reached a pothole after its HRU's day belongs to today's records.
+  close_water_body_day();
 
   // Southern-hemisphere HRUs close their management year at mid-year,
   // whatever the run's first day.
@@ -226,6 +230,7 @@ void SIMULATE() {
   // Counted in 64 bits so that the count one past the last year exists for
   // every number of years.
   long long year = 1;
+  discard_water_body_day();
   for (; year <= years; ++year) {
     YEAR_INDEX = static_cast<int>(year);
     print_year_line(YEAR_INDEX);

@@ -69,7 +69,7 @@ void VARINIT() {
   // Pothole of the HRU.
   clear_items(POT_PCP_DAY, POT_OUT_DAY, POT_EVAP_DAY, POT_SEEP_DAY, POT_SEDOUT_DAY,
               POT_SAN_OUT_DAY, POT_SIL_OUT_DAY, POT_CLA_OUT_DAY, POT_SAG_OUT_DAY,
-              POT_LAG_OUT_DAY);
+              POT_LAG_OUT_DAY, POT_SATEX_DAY, POT_SEEP_SOIL_DAY);
 
   PRECIP_DAY = SUBP(j);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "land/management/irrigation.hpp"
+#include "land/water_bodies/pothole.hpp"
 #include "routing/irrigation_sources.hpp"
 #include "routing/reach_day.hpp"
 #include "state/modparm.hpp"
@@ -66,7 +67,7 @@ void draw_from_reach(int k, int r) {
   if (!(depth > 0.0f)) return;
   const float volume = depth * c;
   if (POT_FR(k) > 1e-6f)
-    POT_VOL(k) += depth;
+    fill_pothole(k, depth);
   else
     IRRIGATE(k, depth);
   const float withdrawal = std::min(divertible, volume / delivery_efficiency(IRR_EFF(k)));

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "land/management/irrigation.hpp"
+#include "land/water_bodies/pothole.hpp"
 #include "routing/irrigation_sources.hpp"
 #include "routing/reservoir.hpp"
 #include "state/modparm.hpp"
@@ -27,7 +28,7 @@ void IRR_RES() {
     if (!(depth > 0.0f)) continue;
     const float volume = depth * c;
     if (POT_FR(k) > 1e-6f)
-      POT_VOL(k) += depth;
+      fill_pothole(k, depth);
     else
       IRRIGATE(k, depth);
     RES_VOL(r) = std::max(RES_VOL(r) - volume / efficiency, 0.0f);

@@ -28,6 +28,7 @@
 #include "base/water_temperature.hpp"
 #include "land/hru_day.hpp"
 #include "land/land.hpp"
+#include "land/water_bodies/pothole.hpp"
 #include "routing/routing.hpp"
 #include "state/hru_runon.hpp"
 #include "state/modparm.hpp"
@@ -110,15 +111,12 @@ void keep_on_hru(int j, float mm, float& part_m3, Into into, Dissolved& d) {
   part_m3 += mm * 10.0f * HRU_HA(j);
   // The water entering the soil is the HRU's applied water (its record's
   // "IRRmm"), booked in its period sums today; the water filling its
-  // pothole is the pothole's inflow, booked in the pothole's period sums as
-  // the runoff the pothole captures is; the water entering its aquifer
-  // shows in its recharge alone.
+  // pothole is the pothole's inflow of the day (fill_pothole books it); the
+  // water entering its aquifer shows in its recharge alone.
   const bool printed = YEAR_INDEX > SKIP_YEARS;
   if (into == Into::SoilTop || into == Into::Layers) {
     RUNON(j) += mm;
     if (printed && j <= HRUMONO.ubound(2)) HRUMONO(22, j) += mm;
-  } else if (into == Into::Pothole) {
-    if (printed && j <= WTRMON.ubound(2)) WTRMON(19, j) += mm;
   }
   if (!(mm > 0.0f)) return;
   // The bacteria of the surface water kept join the soil solution of the
@@ -325,7 +323,7 @@ void surface_step(const Receivers& rc, int in, int out, Kept& kept, Taken& taken
     // draining to it) would never release it.
     if (POT_FR(j) > 0.0f && POT_VOLXMM(j) > 1.0e-6f) {
       const float held = Receivers::over_hru(depth, a, j);
-      POT_VOL(j) += held;
+      fill_pothole(j, held);
       keep_on_hru(j, held, kept.surface, Into::Pothole, d);
       continue;
     }

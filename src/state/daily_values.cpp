@@ -98,6 +98,8 @@ float POT_PCP_DAY = 0.0f;
 float POT_EVAP_DAY = 0.0f;
 float POT_SEEP_DAY = 0.0f;
 float POT_OUT_DAY = 0.0f;
+float POT_SATEX_DAY = 0.0f;
+float POT_SEEP_SOIL_DAY = 0.0f;
 float POT_SEDOUT_DAY = 0.0f;
 float POT_SAN_OUT_DAY = 0.0f;
 float POT_SIL_OUT_DAY = 0.0f;
@@ -230,6 +232,8 @@ ScalarReg daily_values_scalars[] = {
     {"POT_EVAP_DAY", &POT_EVAP_DAY},
     {"POT_SEEP_DAY", &POT_SEEP_DAY},
     {"POT_OUT_DAY", &POT_OUT_DAY},
+    {"POT_SATEX_DAY", &POT_SATEX_DAY},
+    {"POT_SEEP_SOIL_DAY", &POT_SEEP_SOIL_DAY},
     {"POT_SEDOUT_DAY", &POT_SEDOUT_DAY},
     {"POT_SAN_OUT_DAY", &POT_SAN_OUT_DAY},
     {"POT_SIL_OUT_DAY", &POT_SIL_OUT_DAY},

@@ -100,6 +100,8 @@ extern float POT_PCP_DAY;           // Precipitation on the current HRU's pothol
 extern float POT_EVAP_DAY;          // Evaporation from the current HRU's pothole today (mm)
 extern float POT_SEEP_DAY;          // Seepage from the current HRU's pothole into the soil today (mm)
 extern float POT_OUT_DAY;           // Water leaving the current HRU's pothole today (mm)
+extern float POT_SATEX_DAY;         // Saturation excess of the current HRU's top soil layer that went into its pothole today (mm)
+extern float POT_SEEP_SOIL_DAY;     // Pothole seepage of the current HRU's last worked day that entered its soil profile today (mm)
 extern float POT_SEDOUT_DAY;        // Sediment leaving the current HRU's pothole today (t)
 extern float POT_SAN_OUT_DAY;       // Sand leaving the current HRU's pothole today (t)
 extern float POT_SIL_OUT_DAY;       // Silt leaving the current HRU's pothole today (t)

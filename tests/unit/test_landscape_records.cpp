@@ -7,16 +7,24 @@
 // receiving HRUs' run-on booked under "IRRmm" on the day it arrives and only
 // for the water their soil took; and no seepage waits in an HRU that runs no
 // aquifer step. Every landscape routing hands on or books every bacterium
-// it takes.
+// it takes. Without step probes (every build): over thirty years each
+// HRU-year of the landscape variant and of the sample with a pothole on a
+// tile-drained meadow closes as the plain sample's does, and the meadow's
+// pothole records agree day by day.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfenv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "driver/driver.hpp"
@@ -29,6 +37,98 @@
 using namespace okav;
 
 namespace {
+
+// Sets the number that opens line `n` of file.cio to `value` (line 8: the
+// years simulated, 59: the print frequency, 84: the water-body records),
+// keeping its columns.
+void set_cio_line(const std::filesystem::path& cio, std::size_t n, int value) {
+  std::ifstream in(cio);
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  in.close();
+  ASSERT_GT(lines.size(), n);
+  std::string& l = lines[n - 1];
+  const std::size_t first = l.find_first_not_of(' ');
+  const std::size_t end = l.find_first_not_of("0123456789", first);
+  ASSERT_NE(end, std::string::npos);
+  const std::string v = std::to_string(value);
+  l = std::string(end - v.size(), ' ') + v + l.substr(end);
+  std::filesystem::remove(cio);
+  std::ofstream out(cio);
+  for (const std::string& k : lines) out << k << '\n';
+}
+
+// The yearly rows of output.hru: HRU -> year -> column heading -> value.
+using YearRows = std::map<int, std::map<int, std::map<std::string, double>>>;
+
+YearRows yearly_rows(const std::filesystem::path& file) {
+  YearRows rows;
+  std::ifstream in(file);
+  std::string line, heading;
+  while (std::getline(in, line))
+    if (line.find("  PRECIPmm") != std::string::npos) {
+      heading = line;
+      break;
+    }
+  EXPECT_FALSE(heading.empty()) << file;
+  const std::size_t start = heading.find("  PRECIPmm");
+  // Ten-character columns up to the bacteria, whose values are wider; the
+  // rest (headings and values) are read as they are spaced.
+  const std::size_t fixed = 66;  // columns before "BACTPct"
+  std::vector<std::string> names;
+  for (std::size_t k = 0; k < fixed && start + 10 * (k + 1) <= heading.size(); ++k) {
+    std::string n = heading.substr(start + 10 * k, 10);
+    n.erase(0, n.find_first_not_of(' '));
+    n.erase(n.find_last_not_of(' ') + 1);
+    names.push_back(n);
+  }
+  // The names after them are read as they are spaced, the two-word water
+  // table headings and the two carbon headings that touch taken apart.
+  if (start + 10 * fixed < heading.size()) {
+    std::string tail = heading.substr(start + 10 * fixed);
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"WTAB CLIm", "WTAB_CLIm"},
+                                   {"WTAB SOLm", "WTAB_SOLm"},
+                                   {"CMUPkg/haCMTOTkg/ha", "CMUPkg/ha CMTOTkg/ha"}})
+      if (const std::size_t at = tail.find(from); at != std::string::npos) tail.replace(at, from.size(), to);
+    std::istringstream rest(tail);
+    for (std::string n; rest >> n;) names.push_back(n);
+  }
+  EXPECT_NE(std::find(names.begin(), names.end(), "QTILEmm"), names.end());
+  EXPECT_EQ(names.at(fixed), "BACTPct");
+  while (std::getline(in, line)) {
+    if (line.size() < start + 10 * fixed) continue;
+    const int year = std::atoi(line.substr(29, 5).c_str());
+    if (year < 1900) continue;  // a month, or the average row
+    const int hru = std::atoi(line.substr(4, 5).c_str());
+    auto& row = rows[hru][year];
+    for (std::size_t k = 0; k < fixed; ++k) row[names[k]] = std::atof(line.substr(start + 10 * k, 10).c_str());
+    std::istringstream tail(line.substr(start + 10 * fixed));
+    for (std::size_t k = fixed; k < names.size(); ++k) tail >> row[names[k]];
+  }
+  return rows;
+}
+
+// The soil's yearly balance of each HRU from its record, from the second
+// year on (the year before gives the stores at the start): precipitation
+// and applied water less evapotranspiration, surface runoff generated,
+// lateral flow, percolation, tile flow and the change of soil water and
+// snow (mm). HRU -> year -> {residual, precipitation}.
+std::map<int, std::map<int, std::pair<double, double>>> soil_residuals(const YearRows& rows) {
+  std::map<int, std::map<int, std::pair<double, double>>> out;
+  for (const auto& [hru, years] : rows) {
+    const std::map<std::string, double>* before = nullptr;
+    for (const auto& [year, r] : years) {
+      if (before != nullptr) {
+        const double res = r.at("PRECIPmm") + r.at("IRRmm") - r.at("ETmm") - r.at("SURQ_GENmm") -
+                           r.at("LATQGENmm") - r.at("PERCmm") - r.at("QTILEmm") -
+                           (r.at("SW_ENDmm") - before->at("SW_ENDmm")) - (r.at("SNOmm") - before->at("SNOmm"));
+        out[hru][year] = {res, r.at("PRECIPmm")};
+      }
+      before = &r;
+    }
+  }
+  return out;
+}
 
 // The step probes that watch the run exist in checked builds only.
 #ifdef OKAV_CHECKED
@@ -122,88 +222,6 @@ void probe(const char* step) {
   }
 }
 
-// Line 8 of file.cio: the years simulated.
-void set_years(const std::filesystem::path& cio, int years) {
-  std::ifstream in(cio);
-  std::vector<std::string> lines;
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
-  in.close();
-  ASSERT_GT(lines.size(), 8u);
-  std::string& l = lines[7];
-  const std::size_t first = l.find_first_not_of(' ');
-  const std::size_t end = l.find_first_not_of("0123456789", first);
-  ASSERT_NE(end, std::string::npos);
-  const std::string n = std::to_string(years);
-  l = std::string(end - n.size(), ' ') + n + l.substr(end);
-  std::filesystem::remove(cio);
-  std::ofstream out(cio);
-  for (const std::string& k : lines) out << k << '\n';
-}
-
-// The yearly rows of output.hru: HRU -> year -> column heading -> value.
-using YearRows = std::map<int, std::map<int, std::map<std::string, double>>>;
-
-YearRows yearly_rows(const std::filesystem::path& file) {
-  YearRows rows;
-  std::ifstream in(file);
-  std::string line, heading;
-  while (std::getline(in, line))
-    if (line.find("  PRECIPmm") != std::string::npos) {
-      heading = line;
-      break;
-    }
-  EXPECT_FALSE(heading.empty()) << file;
-  const std::size_t start = heading.find("  PRECIPmm");
-  // Ten-character columns up to the bacteria, whose values are wider; the
-  // rest (headings and values) are read as they are spaced.
-  const std::size_t fixed = 66;  // columns before "BACTPct"
-  std::vector<std::string> names;
-  for (std::size_t k = 0; k < fixed && start + 10 * (k + 1) <= heading.size(); ++k) {
-    std::string n = heading.substr(start + 10 * k, 10);
-    n.erase(0, n.find_first_not_of(' '));
-    n.erase(n.find_last_not_of(' ') + 1);
-    names.push_back(n);
-  }
-  if (start + 10 * fixed < heading.size()) {
-    std::istringstream rest(heading.substr(start + 10 * fixed));
-    for (std::string n; rest >> n;) names.push_back(n);
-  }
-  EXPECT_EQ(names.at(fixed), "BACTPct");
-  while (std::getline(in, line)) {
-    if (line.size() < start + 10 * fixed) continue;
-    const int year = std::atoi(line.substr(29, 5).c_str());
-    if (year < 1900) continue;  // a month, or the average row
-    const int hru = std::atoi(line.substr(4, 5).c_str());
-    auto& row = rows[hru][year];
-    for (std::size_t k = 0; k < fixed; ++k) row[names[k]] = std::atof(line.substr(start + 10 * k, 10).c_str());
-    std::istringstream tail(line.substr(start + 10 * fixed));
-    for (std::size_t k = fixed; k < names.size(); ++k) tail >> row[names[k]];
-  }
-  return rows;
-}
-
-// The soil's yearly balance of each HRU from its record, from the second
-// year on (the year before gives the stores at the start): precipitation
-// and applied water less evapotranspiration, surface runoff generated,
-// lateral flow, percolation, tile flow and the change of soil water and
-// snow (mm). HRU -> year -> {residual, precipitation}.
-std::map<int, std::map<int, std::pair<double, double>>> soil_residuals(const YearRows& rows) {
-  std::map<int, std::map<int, std::pair<double, double>>> out;
-  for (const auto& [hru, years] : rows) {
-    const std::map<std::string, double>* before = nullptr;
-    for (const auto& [year, r] : years) {
-      if (before != nullptr) {
-        const double res = r.at("PRECIPmm") + r.at("IRRmm") - r.at("ETmm") - r.at("SURQ_GENmm") -
-                           r.at("LATQGENmm") - r.at("PERCmm") - r.at("QTILEmm") -
-                           (r.at("SW_ENDmm") - before->at("SW_ENDmm")) - (r.at("SNOmm") - before->at("SNOmm"));
-        out[hru][year] = {res, r.at("PRECIPmm")};
-      }
-      before = &r;
-    }
-  }
-  return out;
-}
-
 struct VariantRun {
   Watch watch;
   YearRows rows;
@@ -214,7 +232,7 @@ VariantRun run_variant(const char* variant, int years) {
   okav_test::ScratchDir dir("landscape_records");
   dir.copy_sample();
   const fs::path run = dir.path() / variant;
-  set_years(run / "file.cio", years);
+  set_cio_line(run / "file.cio", 8, years);
   fs::current_path(run);
   reset_state();
   watch() = Watch{};
@@ -303,3 +321,166 @@ TEST(LandscapeRecords, RoutedWaterCarriesItsLoadsAndTheHruRecordsClose) {
 }
 
 }  // namespace
+
+namespace {
+
+// Runs the sample in `run` (the sample's directory or one of its variants)
+// for `years` years, printing by `freq` (file.cio line 59) with the
+// water-body records on (line 84).
+void run_sample(const std::filesystem::path& run, int years, int freq) {
+  set_cio_line(run / "file.cio", 8, years);
+  set_cio_line(run / "file.cio", 59, freq);
+  set_cio_line(run / "file.cio", 84, 1);
+  std::filesystem::current_path(run);
+  reset_state();
+  testing::internal::CaptureStdout();
+  const int status = MAIN__();
+  testing::internal::GetCapturedStdout();
+  reset_state();
+  // The run traps floating-point faults; the tests after it start as a
+  // fresh process does.
+  fedisableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+  EXPECT_EQ(status, 0) << run;
+}
+
+// The sample's own files in `to`, with the files of the test data directory
+// `overlay` in place of theirs: the sample with a tile-drained hay meadow
+// whose pothole takes 40 % of its runoff (HRU 3, tests/data/pothole_meadow).
+void copy_sample_with(const std::filesystem::path& sample, const std::filesystem::path& to, const char* overlay) {
+  namespace fs = std::filesystem;
+  fs::create_directory(to);
+  for (const auto& e : fs::directory_iterator(sample))
+    if (e.is_regular_file()) fs::copy_file(e.path(), to / e.path().filename());
+  for (const auto& e : fs::directory_iterator(fs::path(OKAV_TEST_DATA) / overlay))
+    fs::copy_file(e.path(), to / e.path().filename(), fs::copy_options::overwrite_existing);
+}
+
+}  // namespace
+
+// Over thirty years every HRU-year of the landscape variant (run-on into
+// soils and into HRU 7's pothole) and of the sample with a pothole on a
+// tile-drained meadow closes its soil's water balance from its output.hru
+// record as the same HRU-year of the plain sample does, within 0.5 % of the
+// year's rain: the pothole HRUs' records book the saturation excess that
+// fills the pothole and the seepage their soil takes back; the receiving
+// HRUs book their run-on on the day it arrives.
+TEST(LandscapeRecords, EveryHruYearOfThirtyYearsCloses) {
+  namespace fs = std::filesystem;
+  okav_test::ScratchDir dir("hru_balance");
+  dir.copy_sample();
+  copy_sample_with(dir.path(), dir / "meadow", "pothole_meadow");
+  run_sample(dir.path(), 30, 0);
+  run_sample(dir / "landscape", 30, 0);
+  run_sample(dir / "meadow", 30, 0);
+  const YearRows land_rows = yearly_rows(dir / "landscape" / "output.hru");
+  const auto plain = soil_residuals(yearly_rows(dir / "output.hru"));
+  // The HRU with the pothole in each: closer still, within 0.1 % of rain.
+  for (const auto& [name, rows, pothole] : {std::tuple<std::string, YearRows, int>{"landscape", land_rows, 7},
+                                            {"meadow", yearly_rows(dir / "meadow" / "output.hru"), 3}}) {
+    SCOPED_TRACE(name);
+    const auto res = soil_residuals(rows);
+    ASSERT_EQ(res.size(), 12u);
+    int years = 0;
+    double worst = 0.0;
+    for (const auto& [hru, ys] : res)
+      for (const auto& [year, rr] : ys) {
+        const auto& [r, rain] = rr;
+        const double sample = std::fabs(plain.at(hru).at(year).first);
+        EXPECT_LE(std::fabs(r), sample + (hru == pothole ? 0.001 : 0.005) * rain) << "HRU " << hru << " year " << year;
+        worst = std::max(worst, (std::fabs(r) - sample) / rain);
+        ++years;
+      }
+    EXPECT_EQ(years, 12 * 29);
+    std::printf("%s: %d HRU-years; worst excess over the plain sample's residual %.3f %% of rain\n",
+                name.c_str(), years, 100.0 * worst);
+  }
+  for (const int hru : {3, 4, 6}) {
+    double run_on = 0.0;
+    for (const auto& [year, r] : land_rows.at(hru)) run_on += r.at("IRRmm");
+    EXPECT_GT(run_on, 300.0) << "HRU " << hru;
+  }
+}
+
+namespace {
+
+// The pothole columns of one day: output.pot's line (volume the day began
+// with, spill, seepage, evaporation, tile outflow, end volume) or
+// output.wtr's daily line (inflow, evaporation, seepage, outflow, volume).
+struct PotDay {
+  std::string vol_i, vol_f;
+  double spill, seep, evap, tile;
+};
+struct WtrDay {
+  double in, evap, seep, out, vol;
+};
+
+}  // namespace
+
+// Two years of the tile-drained meadow's pothole printed daily: no water
+// appears between the lines of output.pot (each day starts from the day
+// before's end), and output.wtr books every day the inflow, outflow,
+// evaporation and seepage output.pot shows, so that over the two years they
+// agree within 2 % (the evaporation, a few hundredths of a mm, within the
+// rounding of the lines).
+TEST(LandscapeRecords, TheMeadowPotholesTwoRecordsAgree) {
+  namespace fs = std::filesystem;
+  okav_test::ScratchDir dir("pothole_records");
+  dir.copy_sample();
+  copy_sample_with(dir.path(), dir / "meadow", "pothole_meadow");
+  run_sample(dir / "meadow", 2, 1);
+  std::vector<PotDay> pot;
+  {
+    std::ifstream in(dir / "meadow" / "output.pot");
+    std::string l;
+    std::getline(in, l);
+    std::getline(in, l);
+    const auto f = [&](int k) { return std::atof(l.substr(20 + 10 * k, 10).c_str()); };
+    while (std::getline(in, l)) {
+      ASSERT_EQ(l.size(), 110u);
+      ASSERT_EQ(l.substr(0, 10), "0003 00001");
+      pot.push_back({l.substr(20, 10), l.substr(90, 10), f(2), f(3), f(4), f(6)});
+    }
+  }
+  std::vector<WtrDay> wtr;
+  {
+    std::ifstream in(dir / "meadow" / "output.wtr");
+    for (std::string l; std::getline(in, l);) {
+      if (l.size() != 444u || l.substr(0, 4) == "LULC" || std::atoi(l.substr(4, 5).c_str()) != 3) continue;
+      const auto v = [&](int k) { return std::atof(l.substr(44 + 10 * (k - 1), 10).c_str()); };
+      wtr.push_back({v(29) + v(30), v(32), v(33), v(34), v(36)});
+    }
+  }
+  ASSERT_EQ(pot.size(), 730u);
+  ASSERT_EQ(wtr.size(), 730u);
+  double in_pot = 0.0, in_wtr = 0.0, out_pot = 0.0, out_wtr = 0.0, seep_pot = 0.0, seep_wtr = 0.0,
+         evap_pot = 0.0, evap_wtr = 0.0;
+  for (std::size_t d = 0; d < pot.size(); ++d) {
+    SCOPED_TRACE(d);
+    const PotDay& p = pot[d];
+    const WtrDay& w = wtr[d];
+    if (d > 0) EXPECT_EQ(p.vol_i, pot[d - 1].vol_f);
+    const double in = std::atof(p.vol_f.c_str()) - std::atof(p.vol_i.c_str()) + p.spill + p.seep + p.evap + p.tile;
+    // Six values rounded to 0.01 mm, four to 0.001 mm.
+    EXPECT_NEAR(in, w.in, 0.0305);
+    EXPECT_NEAR(p.spill + p.tile, w.out, 0.011);
+    EXPECT_NEAR(p.evap, w.evap, 0.0056);
+    EXPECT_NEAR(p.seep, w.seep, 0.0056);
+    EXPECT_NEAR(std::atof(p.vol_f.c_str()), w.vol, 0.0051);
+    in_pot += in;
+    in_wtr += w.in;
+    out_pot += p.spill + p.tile;
+    out_wtr += w.out;
+    seep_pot += p.seep;
+    seep_wtr += w.seep;
+    evap_pot += p.evap;
+    evap_wtr += w.evap;
+  }
+  std::printf("meadow pothole over 2 years (output.pot / output.wtr, mm): in %.2f / %.2f, out %.2f / %.2f, "
+              "seepage %.2f / %.2f, evaporation %.2f / %.2f\n",
+              in_pot, in_wtr, out_pot, out_wtr, seep_pot, seep_wtr, evap_pot, evap_wtr);
+  EXPECT_GT(in_wtr, 20.0);
+  EXPECT_NEAR(in_pot, in_wtr, 0.02 * in_wtr);
+  EXPECT_NEAR(out_pot, out_wtr, 0.02 * out_wtr);
+  EXPECT_GT(seep_wtr, 0.5);
+  EXPECT_NEAR(seep_pot, seep_wtr, 0.02 * seep_wtr);
+}

@@ -11,6 +11,7 @@
 
 #include "hru_process_fixture.hpp"
 #include "io/output_units.hpp"
+#include "land/summation/water_body_record.hpp"
 #include "land/water_bodies/pothole.hpp"
 
 using namespace okav;
@@ -316,6 +317,10 @@ TEST_F(Pothole, AddsItsFluxesToTheWatershedTotalsInPrintedYears) {
   EXPECT_FLOAT_EQ(WSHD_POT_PCP, 15.0f);
 }
 
+// The day's line waits for the close of the day's commands and starts from
+// the volume the day began with: day 100 takes 20 mm into an empty
+// pothole, spills 5, drains 3 to the tile, seeps 0.24 and evaporates 2; day
+// 101 the pothole is released (no line); day 102 starts from day 100's end.
 TEST_F(Pothole, WritesOneLineAWorkedDay) {
   okav_test::ScratchDir dir("pothole");
   const std::string path = (dir.path() / "output.pot").string();
@@ -328,29 +333,90 @@ TEST_F(Pothole, WritesOneLineAWorkedDay) {
   POT_TILEMM(1) = 3.0f;
   POT_K(1) = 0.01f;
   PET_DAY = 4.0f;
-  // Day 100: 20 mm captured, 5 spill, 3 to the tile, 0.24 seep, 2 evaporate.
   DAY_OF_YEAR = 100;
   SURQ_DAY = 40.0f;
   LAIDAY(1) = 1.5f;
   POTHOLE();
-  // Day 101: released.
+  POTFLWI(1) = 0.0f;  // the HRU's day ends
+  write_pothole_lines();
   DAY_OF_YEAR = 101;
   IMP_TRIG(1) = 1;
   POTHOLE();
-  // Day 102: no runoff, a full canopy.
+  write_pothole_lines();
   DAY_OF_YEAR = 102;
   IMP_TRIG(1) = 0;
   SURQ_DAY = 0.0f;
   LAIDAY(1) = 3.0f;
   POTHOLE();
+  write_pothole_lines();
   io::POTHOLE_FILE.close();
   POTHOLE_PRINT_FLAG = 0;
   std::ifstream in(path, std::ios::binary);
   std::stringstream got;
   got << in.rdbuf();
   EXPECT_EQ(got.str(),
-            "0003 00012  100 2001     20.00      1.00      5.00      0.24      2.00     60.00      3.00      9.76      1.00\n"
+            "0003 00012  100 2001      0.00      1.00      5.00      0.24      2.00     60.00      3.00      9.76      1.00\n"
             "0003 00012  102 2001      9.76      1.00      0.00      0.24      0.00     60.00      3.00      6.52      1.00\n");
+}
+
+// One day of a pothole holding 4 mm, worked by hand: the full top layer
+// pushes 1 mm into it before its routine, the rain's 12 mm of runoff gives
+// it 6 (half the HRU drains to it), it drains 3 mm to its tile, seeps 0.24
+// and evaporates 2, and run-on of a landscape routing brings 0.5 mm after
+// the HRU's day. Both records book the same day: output.wtr's inflow is
+// 7.5 mm (the month's sums too), its outflow 3, and output.pot's line runs
+// from the 4 mm the day began with to the 6.26 mm it ends with.
+TEST_F(Pothole, BothRecordsBookTheWholeDay) {
+  okav_test::ScratchDir dir("pothole");
+  const std::string pot = (dir.path() / "output.pot").string(), wtr = (dir.path() / "output.wtr").string();
+  ASSERT_TRUE(io::POTHOLE_FILE.open(pot));
+  ASSERT_TRUE(io::WTR_OUT_FILE.open(wtr));
+  POTHOLE_PRINT_FLAG = 1;
+  SUBNUM(1) = "00001";
+  HRUNO(1) = "0001";
+  CUR_YEAR = 2001;
+  DAY_OF_YEAR = CALENDAR_DAY = 150;
+  CMD_NUM1 = 1;
+  POT_VOL(1) = 4.0f;
+  POT_VOLXMM(1) = 15.0f;
+  POT_TILEMM(1) = 3.0f;
+  POT_K(1) = 0.01f;
+  PET_DAY = 4.0f;
+  LAIDAY(1) = 1.5f;
+  WTRMON(19, 1) = 0.0f;
+
+  fill_pothole(1, 1.0f);  // saturation excess of the top layer
+  PRECIP_DAY = SUBP(1) = 30.0f;
+  SURQ_DAY = 12.0f;
+  QDR(1) = 12.0f;
+  POTHOLE();
+  EXPECT_FLOAT_EQ(QDR(1), 12.0f - 6.0f + 3.0f);  // the tile water joins the yield
+  EXPECT_FLOAT_EQ(POTFLWI(1), 7.0f);
+  IMPNDDAY();
+  WTRMON(19, 1) += POTFLWI(1);  // the HRU's day summed ...
+  POTFLWI(1) = 0.0f;            // ... and its inflow terms cleared
+  fill_pothole(1, 0.5f);        // run-on after the HRU's day
+  close_water_body_day();
+  io::POTHOLE_FILE.close();
+  io::WTR_OUT_FILE.close();
+  POTHOLE_PRINT_FLAG = 0;
+
+  EXPECT_FLOAT_EQ(WTRMON(19, 1), 7.5f);
+  EXPECT_EQ(POTFLWI(1), 0.0f);
+  EXPECT_FLOAT_EQ(POT_VOL(1), 6.26f);
+  std::ifstream p(pot), w(wtr);
+  std::string line;
+  ASSERT_TRUE(std::getline(p, line));
+  EXPECT_EQ(line,
+            "0001 00001  150 2001      4.00      1.00      0.00      0.24      2.00     60.00      3.00      6.26      1.00");
+  EXPECT_FALSE(std::getline(p, line));
+  ASSERT_TRUE(std::getline(w, line));
+  ASSERT_EQ(line.size(), 444u);
+  // Values 29-37: rain on the pothole, inflow, sediment in, evaporation,
+  // seepage, outflow, sediment out, volume and surface area at the day's end.
+  EXPECT_EQ(line.substr(44 + 280, 90), "     0.000     7.500     0.000     2.000     0.240     3.000     0.000"
+                                       "0.6260E+01     1.000");
+  EXPECT_FALSE(std::getline(w, line));
 }
 
 // Over a day that captures, spills, settles, drains, seeps and evaporates,

@@ -620,6 +620,11 @@ TEST_F(ReachDay, SubDailyWithdrawalKeepsTheStepsSummingToTheDay) {
 // ---- Start of the day and the outflow record ----
 
 TEST_F(ReachDay, StartOfDayTakesTransfersAndClearsTheOutput) {
+  // A day routed in steps comes first (a daily run clears the reach's step
+  // values once after such a day, whatever runs this process made before).
+  TIME_STEP_OPTION = 3;
+  RCHINIT();
+  TIME_STEP_OPTION = 0;
   for (int k = 1; k <= 33; ++k) {
     VAROUTE(k, 2) = 1.0f;
     VARTRAN(k, 1) = 2.0f;

@@ -131,6 +131,10 @@ TEST_F(WaterBodyRecordTest, DailyYearlyAndAverageAnnualRecords) {
   PLANT_ET_DAY = 2.0f;
   SOIL_ET_DAY = 0.25f;
   IMPNDDAY();
+  // The HRU's day ends (its inflow terms cleared) and then the day's
+  // commands: the daily line is written at their close.
+  POTFLWI(2) = 0.0f;
+  close_water_body_day();
   WTRYR(9, 2) = 6.0f;
   HRUYRO(4, 2) = 7.0f;
   IMPNDYR();

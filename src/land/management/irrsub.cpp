@@ -4,6 +4,7 @@
 
 #include "land/management/irrigation.hpp"
 #include "land/management/operations.hpp"
+#include "land/water_bodies/pothole.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -56,8 +57,8 @@ void IRRSUB() {
   }
 
   if (pothole) {
-    // The water goes into the pothole, all of it.
-    POT_VOL(j) += depth;
+    // The water goes into the pothole, all of it: the pothole's inflow.
+    fill_pothole(j, depth);
     return;
   }
   IRR_SQ_FRAC = AUTO_WSTR(j) > 0.0f ? IRR_ASQ(j) : IRRSQ(j);

@@ -72,7 +72,11 @@ void take_tile_water(int j, int layers) {
 void PERCMAIN() {
   const int j = CUR_HRU;
 
+  // The seepage the pothole gave on the HRU's last worked day enters the
+  // profile with the day's infiltration; the HRU's record books it as water
+  // applied to the soil.
   LAYER_PERC = INFIL_DAY + AIRD(j) + POT_SEEP(j);
+  POT_SEEP_SOIL_DAY += POT_SEEP(j);
   POT_SEEP(j) = 0.0f;
 
   if (CRACK_FLOW_FLAG == 1) {

@@ -8,6 +8,7 @@
 // layers it passes with effluent nutrients, and what overflows the top layer
 // runs off with effluent nitrate and phosphorus.
 #include "land/soil/percolation.hpp"
+#include "land/water_bodies/pothole.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -90,12 +91,14 @@ void failed_biozone(int biozone, int j) {
 }
 
 // Water the full profile pushes out of its top layer: into the pothole where
-// the HRU has one (the pothole releases it), otherwise onto the surface with
-// the day's runoff, whose loads and totals are worked out from it later in
-// the day.
+// the HRU has one (the pothole releases it; it is the pothole's inflow of the
+// day and, in the HRU's record, surface runoff generated), otherwise onto the
+// surface with the day's runoff, whose loads and totals are worked out from
+// it later in the day.
 void overflow_top_layer(int j, float overflow) {
   if (POT_FR(j) > 0.0f) {
-    POT_VOL(j) = POT_VOL(j) + overflow;
+    fill_pothole(j, overflow);
+    POT_SATEX_DAY += overflow;
     return;
   }
   SURFQ(j) = SURFQ(j) + overflow;

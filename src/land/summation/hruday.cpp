@@ -139,7 +139,7 @@ void fill_day_values(int j, HruValues& v) {
   v[1] = SUBP(j);
   v[2] = SNOFALL_DAY;
   v[3] = SNOMELT_DAY;
-  v[4] = AIRD(j) + RUNON(j);  // water applied: irrigation and the run-on kept
+  v[4] = AIRD(j) + RUNON(j) + POT_SEEP_SOIL_DAY;  // water applied to the soil: irrigation, run-on kept, pothole seepage
   v[5] = PET_DAY;
   v[6] = AET_DAY;
   v[7] = SOL_CNSW(j);
@@ -152,7 +152,7 @@ void fill_day_values(int j, HruValues& v) {
   v[14] = DEEPIRR(j);
   v[15] = SHALLST(j);
   v[16] = DEEPST(j);
-  v[17] = SURFQ(j);
+  v[17] = SURFQ(j) + POT_SATEX_DAY;  // runoff generated, the saturation excess filling the pothole too
   v[18] = SURQ_DAY;
   v[19] = TLOSS_DAY;
   v[20] = LATQ(j);

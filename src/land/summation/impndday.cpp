@@ -1,11 +1,14 @@
 // The water-body record line shared by every period, and the daily record of
-// an HRU's pond, wetland and pothole, written as the subbasin day sums the
-// HRU.
+// an HRU's pond, wetland and pothole, taken as the subbasin day sums the HRU
+// and written at the close of the day's routing commands.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "io/format.hpp"
 #include "io/output_units.hpp"
 #include "land/summation/water_body_record.hpp"
+#include "land/water_bodies/pothole.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -17,6 +20,23 @@ namespace {
 // A concentration (mg/L) of a mass (kg) in a water body that holds more than
 // 1 m3; 0 in one that holds less.
 float concentration(float kg, float m3) { return m3 > 1.0f ? (1000.0f * kg) / m3 : 0.0f; }
+
+// An HRU's daily water-body record, waiting for the close of the day's
+// commands: its flows and HRU terms as the HRU's day left them; the water
+// bodies' state is read when the line is written.
+struct DailyRecord {
+  int j, sub, day;
+  WaterBodyFlows w;
+  WaterBodyHruTerms hru;
+};
+struct DailyRecords {
+  std::vector<DailyRecord> records;
+  std::vector<int> of_hru;  // HRU -> its record today + 1 (0: none)
+};
+DailyRecords& daily_records() {
+  static DailyRecords r;
+  return r;
+}
 
 }  // namespace
 
@@ -126,9 +146,45 @@ void IMPNDDAY() {
   w[21] = POT_SEDOUT_DAY / ha;
   // The daily runoff column counts the transmission losses too.
   const WaterBodyHruTerms hru{SURQ_DAY + TLOSS_DAY, PLANT_ET_DAY, SOIL_ET_DAY};
+  DailyRecords& r = daily_records();
+  if (r.records.capacity() == 0) r.records.reserve(static_cast<std::size_t>(std::max(HRU_COUNT, 1)));
+  if (r.of_hru.size() < static_cast<std::size_t>(j) + 1) r.of_hru.resize(static_cast<std::size_t>(std::max(HRU_MAX, j)) + 1, 0);
+  r.records.push_back({j, CMD_NUM1, CALENDAR_DAY, w, hru});
+  r.of_hru[static_cast<std::size_t>(j)] = static_cast<int>(r.records.size());
+}
+
+void close_water_body_day() {
+  DailyRecords& r = daily_records();
+  // Water that reached a pothole after its HRU's day was summed (run-on of
+  // a later landscape routing, irrigation from a reach or reservoir routed
+  // later) is the pothole's inflow of today: into the month's sums and
+  // today's record, the surface area following the volume it ends the day
+  // with.
+  const bool printed = YEAR_INDEX > SKIP_YEARS;
+  for (int j = 1; j <= HRU_COUNT; ++j) {
+    const float late = POTFLWI(j);
+    if (late == 0.0f) continue;
+    if (printed && j <= WTRMON.ubound(2)) WTRMON(19, j) += late;
+    const std::size_t k = static_cast<std::size_t>(j);
+    if (k < r.of_hru.size() && r.of_hru[k] > 0) r.records[static_cast<std::size_t>(r.of_hru[k] - 1)].w[19] += late;
+    if (POTSA(j) > 0.0f) POTSA(j) = pothole_surface_area(POT_VOL(j), HRU_HA(j), HRU_SLP(j));
+    POTFLWI(j) = 0.0f;
+  }
+  write_pothole_lines();
   static std::string line;
-  water_body_record_line(line, j, CMD_NUM1, CALENDAR_DAY, -1.0f, w, hru);
-  io::WTR_OUT_FILE.write_line(line);
+  for (const DailyRecord& d : r.records) {
+    water_body_record_line(line, d.j, d.sub, d.day, -1.0f, d.w, d.hru);
+    io::WTR_OUT_FILE.write_line(line);
+    r.of_hru[static_cast<std::size_t>(d.j)] = 0;
+  }
+  r.records.clear();
+}
+
+void discard_water_body_day() {
+  DailyRecords& r = daily_records();
+  r.records.clear();
+  r.of_hru.assign(r.of_hru.size(), 0);
+  discard_pothole_lines();
 }
 
 }  // namespace okav

@@ -41,12 +41,15 @@ void add_hru_month(int j) {
   mon(16) += SOIL_ET_DAY;             // soil evaporation (mm)
   mon(17) += NCFRT_DAY;               // continuous-fertiliser nitrogen (kg/ha)
   mon(18) += PCFRT_DAY;               // continuous-fertiliser phosphorus (kg/ha)
-  mon(19) += SURFQ(j);                // surface runoff generated, before its lag (mm)
+  mon(19) += SURFQ(j);                // surface runoff generated, before its lag (mm),
+  mon(19) += POT_SATEX_DAY;           //   and the saturation excess that filled the pothole
   mon(20) += CNDAY(j);                // curve number of the day
   mon(21) += SOL_CNSW(j);             // soil water of the curve number (mm)
-  //    column 22: water applied to the HRU (mm): the irrigation step adds
-  //    the irrigation, the landscape routing the run-on the HRU's soil or
-  //    pothole kept, on the day it arrives
+  //    column 22: water applied to the HRU's soil (mm): the irrigation step
+  //    adds the irrigation, the landscape routing the run-on the HRU's soil
+  //    kept, on the day it arrives; here the pothole's seepage that entered
+  //    the soil today
+  mon(22) += POT_SEEP_SOIL_DAY;
   mon(23) += SHALLIRR(j);             // irrigation from the shallow aquifer (mm)
   mon(24) += DEEPIRR(j);              // irrigation from the deep aquifer (mm)
   mon(25) += PET_DAY;                 // potential evapotranspiration (mm)

@@ -34,7 +34,18 @@ bool has_water_body(int j);
 void water_body_record_line(std::string& line, int j, int sub, int period, float years,
                             const WaterBodyFlows& flows, const WaterBodyHruTerms& hru);
 
-// The day's record of HRU CUR_HRU in subbasin CMD_NUM1 (output.wtr).
+// Takes the day's record of HRU CUR_HRU in subbasin CMD_NUM1 (output.wtr),
+// written by close_water_body_day.
 void IMPNDDAY();
+
+// The close of the day's routing commands: books the water that reached a
+// pothole after its HRU's day was summed as that pothole's inflow of the
+// day, then writes the day's lines of output.pot and output.wtr, in the
+// order their HRUs were worked, with the state the water bodies end the day
+// in.
+void close_water_body_day();
+
+// Forgets the day's records not yet written (the start of a run).
+void discard_water_body_day();
 
 }  // namespace okav

@@ -7,11 +7,21 @@
 // the bottom seeps (into the soil on the next day) and the water surface
 // evaporates. A released pothole (IMP_TRIG 1) takes nothing in and is left
 // as it stands.
+//
+// One accounting of the pothole's day: every inflow (the captured runoff
+// here, the saturation excess, irrigation and run-on through fill_pothole)
+// adds to POTFLWI, the day's inflow, and every outflow is a day quantity of
+// this routine. The day's line of output.pot starts from the volume the day
+// began with (the volume after the day's inflows less those inflows) and ends
+// with the volume the pothole holds once the day's routing commands have
+// run, so that VOL-I + inflow - spill - seepage - evaporation - tile = VOL-F
+// and a day's VOL-I is the day before's VOL-F.
 #include "land/water_bodies/pothole.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <vector>
 
 #include "io/format.hpp"
 #include "io/output_units.hpp"
@@ -47,7 +57,25 @@ float pothole_silt_factor(float d) {
   return d > 1000.0f ? 1.0f - 500.0f / d : (0.5f * d) / 1000.0f;
 }
 
+void fill_pothole(int j, float mm) {
+  POT_VOL(j) = POT_VOL(j) + mm;
+  POTFLWI(j) = POTFLWI(j) + mm;
+}
+
 namespace {
+
+// A worked pothole's day, waiting for the close of the day's commands: the
+// columns of its output.pot line up to the tile outflow; the end volume and
+// surface area are read when the line is written.
+struct PotholeLine {
+  int j;
+  int day, year;
+  float vol_start, sa_captured, spill, seepage, evaporation, sol_sw, tile;
+};
+std::vector<PotholeLine>& pothole_lines() {
+  static std::vector<PotholeLine> lines;
+  return lines;
+}
 
 // The pools of the pothole and the HRU yields they leave into, in the order
 // of the spill: sediment, its five classes, then the six nutrients (kg, into
@@ -66,7 +94,7 @@ void POTHOLE() {
   const float ha = HRU_HA(j);
 
   // Day quantities.
-  float vol_captured = 0.0f, sa_captured = 0.0f, spill = 0.0f, tile = 0.0f, seepage = 0.0f,
+  float sa_captured = 0.0f, spill = 0.0f, tile = 0.0f, seepage = 0.0f,
         evaporation = 0.0f;
   POT_PCP_DAY = 0.0f;
   POT_EVAP_DAY = 0.0f;
@@ -84,6 +112,10 @@ void POTHOLE() {
   // the HRU and its pools wait as they are.
   if (IMP_TRIG(j) == 1) return;
 
+  // The volume the day began with: what the pothole holds less the inflow
+  // that reached it today before its routine.
+  const float vol_start = std::max(POT_VOL(j) - POTFLWI(j), 0.0f);
+
   // Runoff of the drained share into the pothole.
   const float captured = SURQ_DAY * POT_FR(j);
   const float surq_before = SURQ_DAY;
@@ -92,7 +124,6 @@ void POTHOLE() {
   POT_VOL(j) = POT_VOL(j) + captured;
   POTFLWI(j) = POTFLWI(j) + captured;
   POTSA(j) = pothole_surface_area(POT_VOL(j), ha, HRU_SLP(j));
-  vol_captured = POT_VOL(j);
   sa_captured = POTSA(j);
 
   // Sediment by class, from the yields before their reduction.
@@ -236,11 +267,23 @@ void POTHOLE() {
   POTSA(j) = pothole_surface_area(POT_VOL(j), ha, HRU_SLP(j));
 
   if (POTHOLE_PRINT_FLAG == 1) {
-    static const io::Format record("(a4,1x,a5,2i5,9f10.2)");
-    io::POTHOLE_FILE.write_fmt(record, HRUNO(j), SUBNUM(j), DAY_OF_YEAR, CUR_YEAR, vol_captured,
-                               sa_captured, spill, seepage, evaporation, SOL_SW(j), tile,
-                               POT_VOL(j), POTSA(j));
+    std::vector<PotholeLine>& lines = pothole_lines();
+    if (lines.capacity() == 0) lines.reserve(static_cast<std::size_t>(std::max(HRU_COUNT, 1)));
+    lines.push_back({j, DAY_OF_YEAR, CUR_YEAR, vol_start, sa_captured, spill, seepage, evaporation,
+                     SOL_SW(j), tile});
   }
 }
+
+void write_pothole_lines() {
+  std::vector<PotholeLine>& lines = pothole_lines();
+  static const io::Format record("(a4,1x,a5,2i5,9f10.2)");
+  for (const PotholeLine& l : lines)
+    io::POTHOLE_FILE.write_fmt(record, HRUNO(l.j), SUBNUM(l.j), l.day, l.year, l.vol_start,
+                               l.sa_captured, l.spill, l.seepage, l.evaporation, l.sol_sw, l.tile,
+                               POT_VOL(l.j), POTSA(l.j));
+  lines.clear();
+}
+
+void discard_pothole_lines() { pothole_lines().clear(); }
 
 }  // namespace okav

@@ -21,6 +21,23 @@ float pothole_ponded_depth(float volume_mm, float hru_ha, float surface_ha);
 // whole rate where the water covers the HRU.
 float pothole_evaporation(float lai, float pet, float surface_ha, float hru_ha);
 
+// Puts `mm` (mm over HRU j) of water that is not the runoff of its drained
+// share into HRU j's pothole: the saturation excess of the top soil layer,
+// irrigation water, landscape run-on. It is the pothole's inflow of the day
+// it arrives (POTFLWI), booked with the HRU's day when it comes before the
+// HRU is summed and at the close of the day otherwise.
+void fill_pothole(int j, float mm);
+
+// Writes the day's output.pot lines, in the order the potholes were worked,
+// each with the volume and surface area its pothole ends the day with, and
+// forgets them. The day's lines wait until the day's routing commands have
+// run, so that water reaching a pothole after its HRU's day is in the day's
+// record.
+void write_pothole_lines();
+
+// Forgets the lines waiting to be written (the start of a run).
+void discard_pothole_lines();
+
 // Shares of the clay and of the silt that stay in suspension through a day
 // in a pothole whose water stands 10 x `d` mm deep over its surface.
 float pothole_clay_factor(float d);
