@@ -24,6 +24,7 @@
 #include "input/line_values.hpp"
 #include "input/readsub.hpp"
 #include "input/value_limits.hpp"
+#include "input/weather_gages.hpp"
 #include "io/format.hpp"
 #include "io/listread.hpp"
 #include "io/output_units.hpp"
@@ -435,17 +436,21 @@ void READSUB() {
   limits::require_within(f, sub.line(), "SUB_ELEV", SUB_ELEV(s), -1000.0f, 9000.0f);
   // A gage of a measured variable is one of the gages the weather files
   // hold; with generated weather the number is not used.
-  auto gage = [&](const char* item, int& g, int source) {
+  auto gage = [&](const char* item, int& g, bool measured, MeasuredKind kind) {
     sub.value(item, g);
-    if (source == 1 && (g < 1 || g > GAGE_MAX))
+    if (!measured) return;
+    if (g < 1 || g > GAGE_MAX)
       fatal_range(f.name(), sub.line(), item, "measured weather gages (gage capacity)", g, 1,
                   GAGE_MAX);
+    require_held_gage(f.name(), sub.line(), item, g, kind);
   };
-  gage("IRGAGE", IRGAGE(s), PRECIP_SOURCE_OPTION);
-  gage("ITGAGE", ITGAGE(s), TEMP_SOURCE_OPTION);
-  gage("ISGAGE", ISGAGE(s), SOLAR_SOURCE_OPTION);
-  gage("IHGAGE", IHGAGE(s), HUMID_SOURCE_OPTION);
-  gage("IWGAGE", IWGAGE(s), WIND_SOURCE_OPTION);
+  gage("IRGAGE", IRGAGE(s), PRECIP_SOURCE_OPTION == 1, MeasuredKind::Precipitation);
+  gage("ITGAGE", ITGAGE(s), TEMP_SOURCE_OPTION == 1, MeasuredKind::Temperature);
+  gage("ISGAGE", ISGAGE(s), SOLAR_SOURCE_OPTION == 1, MeasuredKind::Solar);
+  gage("IHGAGE", IHGAGE(s), HUMID_SOURCE_OPTION == 1, MeasuredKind::Humidity);
+  // Wind speed is read only for the Penman-Monteith method.
+  gage("IWGAGE", IWGAGE(s), WIND_SOURCE_OPTION == 1 && PET_METHOD_OPTION == 1,
+       MeasuredKind::Wind);
   const Text<13> wgn = sub.file_name("weather-generator file");
   if (wgn.blank())
     fatal_input(sub.name(), sub.line(), "weather-generator file",
@@ -493,6 +498,8 @@ void READSUB() {
                            limits::kEarthCircumferenceKm);
   const Tributary tributary{tributary_km, sub.line()};
   sub.value("CH_S", CH_S(1, s));
+  // 0 is a flat tributary (the least slope follows); none falls uphill.
+  limits::require_not_negative(f, sub.line(), "CH_S", CH_S(1, s));
   sub.value("CH_W", CH_W(1, s));
   if (CH_W(1, s) != 0.0f)
     limits::require_within(f, sub.line(), "CH_W", CH_W(1, s), 0.001f,

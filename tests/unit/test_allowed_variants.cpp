@@ -61,6 +61,14 @@ const std::vector<Variant>& variants() {
       {"a negative band fraction ending the list of elevation bands", "", "sub3.sub", 18,
        "     0.3     0.4     0.3     0.0     0.0     0.0     0.0     0.0     0.0     0.0",
        "     0.3     0.4     0.3    -1.0     0.0     0.0     0.0     0.0     0.0     0.0"},
+      {"a curve number of 99 on its scale, held at 98", "", "cornsoy.mgt", 11,
+       "           98.00    | CN2: curve number for moisture condition II",
+       "           99.00    | CN2: curve number for moisture condition II"},
+      {"a flat slope of 0, held at the least slope", "", "h1.hru", 4,
+       "          0.0001    | HRU_SLP: mean steepness of the slope (m/m)",
+       "          0.0000    | HRU_SLP: mean steepness of the slope (m/m)"},
+      {"a command of code 15, passed over every day", "", "fig.fig", 15,
+       "* sewage works outfall", " nothing      15     0     0     0     0"},
   };
   return v;
 }
