@@ -77,6 +77,7 @@ class BasinFileReader : public LineValueReader {
   void file_name(std::string_view item, Text<13>& name) {
     static const io::Format a13("(a13)");
     io::read_fmt_required(f_, item, a13, name);
+    refuse_name_past_field(f_.name(), f_.line_number(), item, f_.current(), 1);
   }
   void fixed_int4(std::string_view item, int& v) {
     static const io::Format i4("(i4)");

@@ -101,6 +101,7 @@ class SubbasinFile : public LineValueReader {
     static const io::Format a13("(a13)");
     Text<13> n;
     io::read_fmt_required(f_, item, a13, n);
+    refuse_name_past_field(f_.name(), f_.line_number(), item, f_.current(), 1);
     CAPS(n);
     return n;
   }
@@ -457,6 +458,12 @@ void READSUB() {
                 "no file is named; every subbasin needs its weather-generator statistics");
   open_named(io::WGN_FILE, wgn, sub.line(), "weather-generator file");
   sub.value("FCST_REG", FCST_REG(s));
+  // With a forecast the subbasin takes the statistics of its region (0 or
+  // less: region 1) on the forecast's first day: a region beyond the table
+  // is refused now rather than on that day, after results are written.
+  if (FORECAST_YEAR > 0 && FORECAST_DAY > 0 && FCST_REG(s) > FTMPMX.extent(2))
+    fatal_range(f.name(), sub.line(), "FCST_REG", "forecast regions", FCST_REG(s), 1,
+                FTMPMX.extent(2));
   sub.title("heading");
   sub.title("heading");
   sub.bands("ELEVB", ELEVB, s);

@@ -238,6 +238,15 @@ const std::vector<Case>& cases() {
          return std::vector<std::string>{"file.cio, line 35", "precipitation file 1 name",
                                          "is blank"};
        }},
+      {"a forecast region beyond the table, met only on the forecast's first day", "",
+       [](const fs::path& d) {
+         fs::copy_file(fs::path(OKAV_TEST_DATA) / "weather" / "fcst.dat", d / "fcst.dat");
+         set_line(d / "file.cio", 31, "            2002    | forecast start year");
+         set_line(d / "file.cio", 32, "             100    | forecast start day");
+         set_line(d / "file.cio", 45, "fcst.dat           | forecast statistics file");
+         set_line(d / "sub1.sub", 13, "               7    | FCST_REG");
+         return std::vector<std::string>{"sub1.sub, line 13", "FCST_REG", "id 7"};
+       }},
       {"a control file ending at line 71 in a watershed with a septic system", "",
        [](const fs::path& d) {
          auto v = lines_of(d / "file.cio");
