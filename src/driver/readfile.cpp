@@ -105,8 +105,9 @@ void optional_code(io::InFile& f, std::string_view item, int& v, int lo, int hi,
 }
 
 // Line `row` (0 to 2) of lines 35-37 or 39-41: six names of 13 columns a
-// line, of which the first `count` of the three lines are the kind's files.  The fields adjoin, so only the last name
-// counted on a line can be seen to run on past its field.
+// line, of which the first `count` of the three lines are the kind's files.
+// The fields adjoin, so only the last name counted on a line can be seen to
+// run on past its field.
 void weather_names(const io::InFile& f, const std::string& line, int row,
                    Table<Text<13>, 18>& names, int count, std::string_view item) {
   for (int k = 0; k < 6; ++k) names(row * 6 + k + 1) = columns<13>(line, 1 + 13 * k);
