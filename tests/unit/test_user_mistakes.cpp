@@ -182,6 +182,12 @@ const std::vector<Case>& cases() {
                                          "hydrograph store 10",
                                          "no command before it in the list writes"};
        }},
+      {"a landscape routing across a unit whose store is filled after it", "landscape",
+       [](const fs::path& d) {
+         set_line(d / "fig.fig", 17, " landscape    18    14     2    15     2 1.000        0  0");
+         return std::vector<std::string>{"fig.fig, line 17", "second number",
+                                         "landscape-routing command", "hydrograph store 15"};
+       }},
       {"a route whose code is mistyped 14, a concentration save over reach1.rte", "",
        [](const fs::path& d) {
          set_line(d / "fig.fig", 10, " route        14     4     1     1     0 0.000");
