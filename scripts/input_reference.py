@@ -45,6 +45,7 @@ CHECKS = {
     "read_layer_line": (1, 5, 6, None),
     "read_optional_layer_line": (1, None, 5, None),
     "required_int": (1, 2, 3, None),
+    "optional_code": (1, 3, 4, None),
     # The readers' own helpers that check their item's value.
     "limited": (0, 2, 3, None),
     "at_most": (0, None, 2, None),

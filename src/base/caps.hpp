@@ -1,8 +1,10 @@
 // File names read from input files: lower case, left-adjusted in their field.
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "base/fatal.hpp"
 #include "base/text.hpp"
 
 namespace okav {
@@ -29,6 +31,28 @@ inline Text<13> name_field(std::string_view line, int col) {
   const std::size_t first = static_cast<std::size_t>(col - 1);
   if (col < 1 || first >= line.size()) return Text<13>();
   return Text<13>(line.substr(first, 13));
+}
+
+// Ends the run when the name in the 13-column field at column `col` of the
+// input line `text` (line `line` of `file`) runs on past the field: its last
+// column and the column after it both hold a character, that one no "|" of
+// a note.  The field would cut the name and open another file; the message
+// shows the name as written.
+inline void refuse_name_past_field(std::string_view file, int line, std::string_view item,
+                                   std::string_view text, int col) {
+  const std::size_t last = static_cast<std::size_t>(col - 1 + 12);
+  if (col < 1 || last + 1 >= text.size()) return;
+  auto mark = [](char ch) { return ch != ' ' && ch != '\t' && ch != '\r'; };
+  if (!mark(text[last]) || !mark(text[last + 1]) || text[last + 1] == '|') return;
+  std::size_t from = static_cast<std::size_t>(col - 1);
+  while (from < last && !mark(text[from])) ++from;
+  std::size_t to = last + 1;
+  while (to < text.size() && mark(text[to]) && text[to] != '|') ++to;
+  const std::string written(text.substr(from, to - from));
+  fatal_input(file, line, item,
+              "the file name \"" + written + "\" is " + std::to_string(written.size()) +
+                  " characters long and runs past its field (columns " + std::to_string(col) +
+                  "-" + std::to_string(col + 12) + "): a name is at most 13 characters");
 }
 
 // The name as the file is opened: lower case, left-adjusted.

@@ -86,7 +86,9 @@ const std::string& required_cio_line(io::InFile& f, std::string_view detail) {
 
 // A file name of file.cio (columns 1-13), refused when it is an output's name.
 Text<13> cio_file_name(io::InFile& f, std::string_view detail) {
-  const Text<13> name = lower_name(name_field(required_cio_line(f, detail), 1));
+  const std::string& line = required_cio_line(f, detail);
+  refuse_name_past_field(cio_name, f.line_number(), "file name", line, 1);
+  const Text<13> name = lower_name(name_field(line, 1));
   sizing::refuse_output_name(cio_name, f.line_number(), "file name", name);
   sizing::refuse_name_with_blanks(cio_name, f.line_number(), "file name", name);
   return name;
@@ -223,6 +225,7 @@ void GETALLO() {
   int septic_line = 0;
   if (cio.skip(24) && cio.next_line()) {
     septic_line = cio.line_number();
+    refuse_name_past_field(cio_name, septic_line, "septic database", cio.current(), 1);
     septic = lower_name(name_field(cio.current(), 1));
     sizing::refuse_output_name(cio_name, cio.line_number(), "septic database", septic);
   }

@@ -154,14 +154,17 @@ int MAIN__() {
   check_weather_span();
   check_day_records();
   size_bankfull_memo();
-  io::release_outputs();
   READINPT();
   // Infiltration by steps needs a step length and soils that hold water:
   // refused at start-up rather than on the first wet day.
   check_green_ampt_setup();
+  // The measured-weather files are opened, and a blank or short one
+  // refused, before the first output file is made.
+  OPENWTH();
+  // Every start-up check has run: the held outputs are created now.
+  io::release_outputs();
   STD1();
   STD2();
-  OPENWTH();
   HEADOUT();
 
   build_hru_identifiers();

@@ -41,8 +41,12 @@ Text<N> columns(const std::string& line, int col) {
   return Text<N>(std::string_view(line).substr(from, N));
 }
 
+// A name of columns 1-13; a name running on past column 13 is refused as
+// written rather than cut.
 Text<13> required_name(io::InFile& f, std::string_view item) {
-  return columns<13>(required_line(f, item), 1);
+  const std::string& line = required_line(f, item);
+  refuse_name_past_field(cio_name, f.line_number(), item, line, 1);
+  return columns<13>(line, 1);
 }
 
 int required_int(io::InFile& f, std::string_view item) {
@@ -51,9 +55,23 @@ int required_int(io::InFile& f, std::string_view item) {
   return v;
 }
 
-// A count or calendar value that must lie in lo..hi.
-int required_int(io::InFile& f, std::string_view item, int lo, int hi) {
+// Ends the run when the switch or code `v` of `item`, read on `line`, is
+// none of lo..hi, whose meanings `meaning` gives.
+void require_code(int line, std::string_view item, int v, int lo, int hi,
+                  std::string_view meaning) {
+  if (v >= lo && v <= hi) return;
+  fatal_input(cio_name, line, item,
+              "the value " + std::to_string(v) + " means nothing here: the values allowed are " +
+                  std::to_string(lo) + " to " + std::to_string(hi) + " (" +
+                  std::string(meaning) + ")");
+}
+
+// A count or calendar value that must lie in lo..hi; a switch or code with
+// the meanings of its values when `meaning` is given.
+int required_int(io::InFile& f, std::string_view item, int lo, int hi,
+                 std::string_view meaning = {}) {
   const int v = required_int(f, item);
+  if (!meaning.empty()) require_code(f.line_number(), item, v, lo, hi, meaning);
   sizing::check_range(cio_name, f.line_number(), item, v, lo, hi);
   return v;
 }
@@ -76,6 +94,36 @@ void refuse_early_output_name(const io::InFile& f, std::string_view item, const 
 // file has ended or the value cannot be read.  Returns false at end of file.
 bool optional_int(io::InFile& f, int& v) {
   return io::read_list_optional(f, v) != io::ReadResult::End;
+}
+
+// A switch of the optional tail: when its line is there, its value must be
+// one of lo..hi, whose meanings `meaning` gives.
+void optional_code(io::InFile& f, std::string_view item, int& v, int lo, int hi,
+                   std::string_view meaning) {
+  if (io::read_list_optional(f, v) == io::ReadResult::Ok)
+    require_code(f.line_number(), item, v, lo, hi, meaning);
+}
+
+// Line `row` (0 to 2) of lines 35-37 or 39-41: six names of 13 columns a
+// line, of which the first `count` of the three lines are the kind's files.
+// The fields adjoin, so only the last name counted on a line can be seen to
+// run on past its field.
+void weather_names(const io::InFile& f, const std::string& line, int row,
+                   Table<Text<13>, 18>& names, int count, std::string_view item) {
+  for (int k = 0; k < 6; ++k) names(row * 6 + k + 1) = columns<13>(line, 1 + 13 * k);
+  const int counted = std::clamp(count - row * 6, 0, 6);
+  if (counted > 0)
+    refuse_name_past_field(cio_name, f.line_number(), item, line, 1 + 13 * (counted - 1));
+  for (int k = 0; k < counted; ++k) refuse_early_output_name(f, item, names(row * 6 + k + 1));
+}
+
+// A measured kind of weather needs its files: with none counted, the daily
+// reader would give every subbasin nothing of it.
+void require_measured_files(int source, int files, int count_line, std::string_view kind) {
+  if (source != 1 || files > 0) return;
+  fatal_input(cio_name, count_line, "number of " + std::string(kind) + " files",
+              "is 0, but " + std::string(kind) + " is measured (source 1): name its files, or "
+              "set the source to 2 for generated " + std::string(kind));
 }
 
 // Opens an input file left for its reader; a file that does not exist is
@@ -352,46 +400,49 @@ void READFILE() {
   // Lines 12-45: weather.
   required_line(cio, "title");
   RNG_CYCLE_CODE = required_int(cio, "random-number cycling code", 0, sizing::limits::CYCLE_CODE);
-  PRECIP_SOURCE_OPTION = required_int(cio, "precipitation source");
+  PRECIP_SOURCE_OPTION =
+      required_int(cio, "precipitation source", 1, 2, "1 measured files, 2 weather generator");
   TIME_STEP_MINUTES = required_int(cio, "sub-daily time step", sizing::limits::NOT_GIVEN, sizing::limits::STEP_MINUTES);
-  RAIN_DIST_OPTION = required_int(cio, "rainfall distribution");
+  RAIN_DIST_OPTION = required_int(cio, "rainfall distribution", 0, 1,
+                                  "0 skewed normal, 1 mixed exponential");
   RAIN_AMOUNT_EXP = required_real(cio, "rainfall-amount exponent");
   PRECIP_FILE_COUNT = required_int(cio, "number of precipitation files");
   if (PRECIP_FILE_COUNT < 0 || PRECIP_FILE_COUNT > 18)
     fatal_input(cio_name, cio.line_number(), "number of precipitation files",
                 "0 to 18 files can be named");
+  require_measured_files(PRECIP_SOURCE_OPTION, PRECIP_FILE_COUNT, cio.line_number(),
+                         "precipitation");
   PRECIP_GAGE_COUNT = required_int(cio, "number of precipitation gages", sizing::limits::NOT_GIVEN, sizing::limits::GAGES);
   PRECIP_GAGES_PER_FILE = required_int(cio, "precipitation gages per file", sizing::limits::NOT_GIVEN, sizing::limits::GAGES);
-  TEMP_SOURCE_OPTION = required_int(cio, "temperature source");
+  TEMP_SOURCE_OPTION =
+      required_int(cio, "temperature source", 1, 2, "1 measured files, 2 weather generator");
   TEMP_FILE_COUNT = required_int(cio, "number of temperature files");
   if (TEMP_FILE_COUNT < 0 || TEMP_FILE_COUNT > 18)
     fatal_input(cio_name, cio.line_number(), "number of temperature files",
                 "0 to 18 files can be named");
+  require_measured_files(TEMP_SOURCE_OPTION, TEMP_FILE_COUNT, cio.line_number(), "temperature");
   TEMP_GAGE_COUNT = required_int(cio, "number of temperature gages", sizing::limits::NOT_GIVEN, sizing::limits::GAGES);
   TEMP_GAGES_PER_FILE = required_int(cio, "temperature gages per file", sizing::limits::NOT_GIVEN, sizing::limits::GAGES);
-  SOLAR_SOURCE_OPTION = required_int(cio, "solar radiation source");
+  SOLAR_SOURCE_OPTION =
+      required_int(cio, "solar radiation source", 1, 2, "1 measured file, 2 weather generator");
   SOLAR_GAGE_COUNT = required_int(cio, "number of solar radiation gages", sizing::limits::NOT_GIVEN, sizing::limits::GAGES);
-  HUMID_SOURCE_OPTION = required_int(cio, "relative humidity source");
+  HUMID_SOURCE_OPTION = required_int(cio, "relative humidity source", 1, 2,
+                                     "1 measured file, 2 weather generator");
   HUMID_GAGE_COUNT = required_int(cio, "number of relative humidity gages", sizing::limits::NOT_GIVEN, sizing::limits::GAGES);
-  WIND_SOURCE_OPTION = required_int(cio, "wind speed source");
+  WIND_SOURCE_OPTION =
+      required_int(cio, "wind speed source", 1, 2, "1 measured file, 2 weather generator");
   WIND_GAGE_COUNT = required_int(cio, "number of wind speed gages", sizing::limits::NOT_GIVEN, sizing::limits::GAGES);
   FORECAST_YEAR = required_int(cio, "forecast start year", 0, sizing::limits::CALENDAR_YEAR);
   FORECAST_DAY = required_int(cio, "forecast start day", 0, sizing::limits::DAY);
   FORECAST_PASSES = required_int(cio, "number of forecast passes", sizing::limits::NOT_GIVEN, sizing::limits::PASSES);
   required_line(cio, "title");
-  for (int row = 0; row < 3; ++row) {
-    const std::string& line = required_line(cio, "precipitation file names");
-    for (int k = 0; k < 6; ++k) RFILE(row * 6 + k + 1) = columns<13>(line, 1 + 13 * k);
-    for (int k = 0; k < 6 && row * 6 + k < PRECIP_FILE_COUNT; ++k)
-      refuse_early_output_name(cio, "precipitation file name", RFILE(row * 6 + k + 1));
-  }
+  for (int row = 0; row < 3; ++row)
+    weather_names(cio, required_line(cio, "precipitation file names"), row, RFILE,
+                  PRECIP_FILE_COUNT, "precipitation file name");
   required_line(cio, "title");
-  for (int row = 0; row < 3; ++row) {
-    const std::string& line = required_line(cio, "temperature file names");
-    for (int k = 0; k < 6; ++k) TFILE(row * 6 + k + 1) = columns<13>(line, 1 + 13 * k);
-    for (int k = 0; k < 6 && row * 6 + k < TEMP_FILE_COUNT; ++k)
-      refuse_early_output_name(cio, "temperature file name", TFILE(row * 6 + k + 1));
-  }
+  for (int row = 0; row < 3; ++row)
+    weather_names(cio, required_line(cio, "temperature file names"), row, TFILE,
+                  TEMP_FILE_COUNT, "temperature file name");
   SOLAR_FILE_NAME = required_name(cio, "solar radiation file");
   refuse_early_output_name(cio, "solar radiation file", SOLAR_FILE_NAME);
   HUMID_FILE_NAME = required_name(cio, "relative humidity file");
@@ -464,14 +515,16 @@ void READFILE() {
 
   // Lines 54-71: run variant, print controls, output selection.
   required_line(cio, "title");
-  RUN_VARIANT_OPTION = required_int(cio, "run variant");
+  RUN_VARIANT_OPTION = required_int(cio, "run variant", 0, 2,
+                                    "0 one run, 1 the run made twice, 2 the alternative layouts");
   CALIB_OPTION = required_int(cio, "start-up-only switch");
   required_line(cio, "name");
   required_line(cio, "title");
-  PRINT_FREQ_OPTION = required_int(cio, "print frequency");
+  PRINT_FREQ_OPTION = required_int(cio, "print frequency", 0, 3,
+                                   "0 monthly, 1 daily, 2 yearly, 3 daily with sub-daily reach records");
   SKIP_YEARS = required_int(cio, "warm-up years");
   LOG_FLOW_PRINT_FLAG = required_int(cio, "log-flow printing");
-  PESTICIDE_PRINT_FLAG = required_int(cio, "pesticide printing");
+  PESTICIDE_PRINT_FLAG = required_int(cio, "pesticide printing", 0, 1, "0 off, 1 on");
   required_line(cio, "title");
   required_line(cio, "title");
   const int reach_line = read_selection(cio, IPDVAR, 20, "reach output variable codes");
@@ -490,6 +543,8 @@ void READFILE() {
   BINARY_OUTPUT_FLAG = 0;
   if (cio.next_line()) {  // line 72, title
     if (cio.next_line()) {
+      refuse_name_past_field(cio_name, cio.line_number(), "atmospheric deposition file",
+                             cio.current(), 1);
       DEP_FILE_NAME = columns<13>(cio.current(), 1);  // line 73, as written
       // Opened under its name as written: compared as written.
       if (io::is_run_output_name(DEP_FILE_NAME.str()))
@@ -501,19 +556,21 @@ void READFILE() {
   }
   optional_int(cio, HOURLY_PRINT_FLAG);
   optional_int(cio, SOIL_WATER_PRINT_FLAG);
-  optional_int(cio, SOIL_NUTRIENT_PRINT_FLAG);
+  optional_code(cio, "soil nutrient printing", SOIL_NUTRIENT_PRINT_FLAG, 0, 1, "0 off, 1 on");
   if (SOIL_NUTRIENT_PRINT_FLAG == 1) head_soil_nutrients();
   optional_int(cio, HEADWATER_SED_FLAG);
   if (cio.next_line()) {
+    refuse_name_past_field(cio_name, cio.line_number(), "septic database", cio.current(), 1);
     SEPTIC_DB_NAME = columns<13>(cio.current(), 1);  // line 78
     refuse_early_output_name(cio, "septic database", SEPTIC_DB_NAME);
   }
   CAPS(SEPTIC_DB_NAME);
   io::LUP_FILE.open("lup.dat");
-  optional_int(cio, BINARY_OUTPUT_FLAG);
-  optional_int(cio, WQ_PRINT_FLAG);
-  optional_int(cio, VELOCITY_PRINT_FLAG);
-  optional_int(cio, SNOWBAND_PRINT_FLAG);
+  optional_code(cio, "binary output copies", BINARY_OUTPUT_FLAG, 0, 1, "0 off, 1 on");
+  optional_code(cio, "in-stream water-quality printing", WQ_PRINT_FLAG, 0, 1, "0 off, 1 on");
+  optional_code(cio, "channel velocity and depth printing", VELOCITY_PRINT_FLAG, 0, 1,
+                "0 off, 1 on");
+  optional_code(cio, "snow by elevation band printing", SNOWBAND_PRINT_FLAG, 0, 1, "0 off, 1 on");
   if (SNOWBAND_PRINT_FLAG == 1) head_snow_bands();
 
   // Selected output variables and HRUs.
@@ -554,14 +611,16 @@ void READFILE() {
   if (VELOCITY_PRINT_FLAG == 1) head_velocity_depth();
 
   // Lines 83-85.
-  optional_int(cio, MGT_OUTPUT_FLAG);
+  optional_code(cio, "management log", MGT_OUTPUT_FLAG, 0, 1, "0 off, 1 on");
   if (MGT_OUTPUT_FLAG == 1) head_management_log();
-  optional_int(cio, POTHOLE_PRINT_FLAG);
+  optional_code(cio, "pond, wetland and pothole printing", POTHOLE_PRINT_FLAG, 0, 1,
+                "0 off, 1 on");
   if (POTHOLE_PRINT_FLAG == 1) {
     open_with(io::WTR_OUT_FILE, "output.wtr");
     head_potholes();
   }
-  optional_int(cio, DAILY_PRINT_FORCE_FLAG);
+  optional_code(cio, "forced daily printing", DAILY_PRINT_FORCE_FLAG, 0, 1,
+                "0 the print frequency of line 59, 1 daily");
   if (DAILY_PRINT_FORCE_FLAG == 1) PRINT_FREQ_OPTION = 1;
 
   if (RUN_VARIANT_OPTION == 1) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/caps.hpp"
 #include "base/fatal.hpp"
 #include "driver/driver.hpp"
 #include "input/dbrecord.hpp"
@@ -66,6 +67,7 @@ void READLUP() {
       fatal_input(f.name(), f.line_number(), "day of the update",
                   "day " + std::to_string(day) + " of month " + std::to_string(month) +
                       " is no date (the month has days 1 to " + std::to_string(last_day) + ")");
+    refuse_name_past_field(f.name(), f.line_number(), "land-use file name", f.current(), 22);
     r.text(22, 13, name);
     // The land-use file is read at start-up and on its day: no output may
     // take its name.

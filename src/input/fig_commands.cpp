@@ -16,6 +16,7 @@
 #include "input/input.hpp"
 #include "input/value_limits.hpp"
 #include "input/ttcoef.hpp"
+#include "input/weather_gages.hpp"
 #include "io/command_files.hpp"
 #include "io/format.hpp"
 #include "io/outfile.hpp"
@@ -30,6 +31,11 @@ namespace {
 
 // Subbasins whose subbasin command has been set up (index = subbasin number).
 std::vector<char> subbasin_read;
+
+// Hydrograph stores some command earlier in the list writes each day (index
+// = store number): a command reading any other store would read a store
+// nothing has filled that day.
+std::vector<char> store_written;
 
 // Transfer commands read so far: place in the list and line in the file.
 struct TransferLine {
@@ -61,6 +67,16 @@ void store_in_table(const Command& c, std::string_view item, int store) {
   in_table(c, item, store, SUBDR_KM.extent(1), "the hydrograph stores");
 }
 
+// The store `store` (in the table), which the command reads as `item`, must
+// be written by a command before it in the list.
+void written_before(const Command& c, std::string_view item, int store) {
+  if (store_written[static_cast<std::size_t>(store)]) return;
+  fail(c, item,
+       std::string(c.name) + " command: it reads hydrograph store " + std::to_string(store) +
+           ", which no command before it in the list writes (each day the commands run in "
+           "file order, so the store would hold nothing of that day)");
+}
+
 // The continuation line of the command (mandatory).
 std::string continuation(const Command& c) {
   if (!c.fig.next_line())
@@ -68,6 +84,16 @@ std::string continuation(const Command& c) {
                 std::string("the configuration file ends after the ") + c.name +
                     " command of line " + std::to_string(c.line));
   return c.fig.current();
+}
+
+// The continuation line of a command that names its file in columns 11-23
+// (and, with `two_names`, a second in columns 24-36): a name running on past
+// its last field is refused as written rather than cut.  The first of two
+// names adjoins the second, so only the second can be seen to run on.
+std::string file_name_line(const Command& c, std::string_view what, bool two_names = false) {
+  std::string cont = continuation(c);
+  refuse_name_past_field(c.fig.name(), c.line + 1, what, cont, two_names ? 24 : 11);
+  return cont;
 }
 
 // Opens an input file named on the continuation line of command `c`.  A
@@ -115,7 +141,7 @@ Text<10> series_label(const Text<13>& name) {
 void open_daily_input(const Command& c, std::vector<io::InFile>& files, io::DayInput kind,
                       int heading_lines, std::string_view what, std::string_view table) {
   in_table(c, "first number", INUM1S(c.n), static_cast<int>(files.size()), table);
-  const Text<13> name = name_field(continuation(c), 11);
+  const Text<13> name = name_field(file_name_line(c, what), 11);
   require_input_name(c, name, what);
   io::InFile& f = files[static_cast<std::size_t>(INUM1S(c.n) - 1)];
   if (f.is_open())
@@ -211,7 +237,7 @@ void subbasin(const Command& c) {
   const int n = c.n;
   store_in_table(c, "hydrograph store", IHOUTS(n));
   in_table(c, "first number", INUM1S(n), SUBGIS.extent(1), "the subbasins");
-  const Text<13> name = name_field(continuation(c), 11);
+  const Text<13> name = name_field(file_name_line(c, "subbasin file"), 11);
   SUBBASIN_COUNT += 1;
   const int s = INUM1S(n);
   SUBGIS(s) = INUM4S(n);
@@ -233,7 +259,8 @@ void route(const Command& c) {
   // The share of the inflow the command takes away before routing.
   if (!(RNUM1S(n) >= 0.0f && RNUM1S(n) <= 1.0f))
     fail(c, "real argument", "the fraction of the inflow removed must lie between 0 and 1");
-  const std::string cont = continuation(c);
+  written_before(c, "second number", INUM2S(n));
+  const std::string cont = file_name_line(c, "stream-quality file", true);
   REACH_COUNT += 1;
   if (INUM3S(n) == 0) INUM3S(n) = INUM1S(n);
   CUR_REACH = INUM1S(n);
@@ -261,7 +288,8 @@ void reservoir(const Command& c) {
   store_in_table(c, "hydrograph store", IHOUTS(n));
   in_table(c, "first number", INUM1S(n), RESERVOIR_MAX, "the reservoirs");
   store_in_table(c, "second number", INUM2S(n));
-  const std::string cont = continuation(c);
+  written_before(c, "second number", INUM2S(n));
+  const std::string cont = file_name_line(c, "lake file", true);
   RESERVOIR_COUNT += 1;
   DAY_OF_YEAR = INUM1S(n);
   open_named(c, io::RES_FILE, name_field(cont, 11), "reservoir file");
@@ -301,7 +329,7 @@ void record_series(const Command& c, int capacity, const char* table, void (*rea
   const int n = c.n;
   store_in_table(c, "hydrograph store", IHOUTS(n));
   in_table(c, "first number", INUM1S(n), capacity, table);
-  const Text<13> name = name_field(continuation(c), 11);
+  const Text<13> name = name_field(file_name_line(c, "recorded-load file"), 11);
   require_input_name(c, name, "recorded-load file");
   if (labels) (*labels)(IHOUTS(n)) = series_label(name);
   DAY_OF_YEAR = INUM1S(n);
@@ -316,7 +344,9 @@ void save(const Command& c, bool concentrations) {
   store_in_table(c, "hydrograph store", IHOUTS(n));
   in_table(c, "first number", INUM1S(n), limit,
            concentrations ? "the concentration files" : "the save files");
-  const Text<13> name = name_field(continuation(c), 11);
+  written_before(c, "hydrograph store", IHOUTS(n));
+  const Text<13> name = name_field(
+      file_name_line(c, concentrations ? "concentration file" : "save file"), 11);
   const std::size_t k = static_cast<std::size_t>(INUM1S(n) - 1);
   if (concentrations) {
     conc_heading(open_output(c, io::CONC_FILES[k], INUM1S(n), name, "concentration file"));
@@ -336,7 +366,7 @@ void routing_unit(const Command& c) {
     fail(c, "second number",
          "routing-unit command for subbasin " + std::to_string(INUM2S(n)) +
              ", whose subbasin command does not stand before it");
-  const Text<13> name = name_field(continuation(c), 11);
+  const Text<13> name = name_field(file_name_line(c, "routing-unit file"), 11);
   CUR_ROUTING_UNIT = INUM1S(n);
   CUR_SUBBASIN = INUM2S(n);
   open_named(c, io::RU_FILE, name, "routing-unit file");
@@ -359,6 +389,7 @@ void landscape_route(const Command& c) {
          "landscape routing over routing unit " + std::to_string(u) + " of subbasin " +
              std::to_string(s) + ", which has no overland slope length (no routing-unit "
              "command for it stands before)");
+  written_before(c, "second number", INUM2S(n));
   SUBDR_KM(IHOUTS(n)) = SUBDR_KM(INUM2S(n));
   RU_A(s, u) = SUBDR_KM(IHOUTS(n)) * 100.0f / RU_OVSL(s, u);
 }
@@ -368,6 +399,8 @@ void landscape_route(const Command& c) {
 void prepare_command_files() {
   io::size_command_files(RECHOUR_MAX, RECDAY_MAX, ULVO_REC_MAX);
   subbasin_read.assign(static_cast<std::size_t>(SUBGIS.extent(1) + 1), 0);
+  store_written.assign(static_cast<std::size_t>(SUBDR_KM.extent(1) + 1), 0);
+  hold_gage_lookups(true);
   transfer_lines.clear();
 }
 
@@ -382,18 +415,21 @@ void check_transfers(io::InFile& fig) {
       // The transfer takes the water it diverts from the record that holds
       // the source reach's outflow.
       const int store = IH_TRAN(INUM5S(n));
+      // That route command runs before the transfer each day, or the
+      // transfer would take the day's water from a record not yet made.
       bool found = false;
-      for (int m = 1; m <= COMMAND_COUNT && !found; ++m)
+      for (int m = 1; m < n && !found; ++m)
         found = ICODES(m) == 2 && INUM1S(m) == src && IHOUTS(m) == store;
       if (!found)
         fail(c, "source store",
              "transfer command: store " + std::to_string(store) +
                  " of the transfer's continuation line is not the output store of a route "
-                 "command of reach " + std::to_string(src));
+                 "command of reach " + std::to_string(src) + " before it in the list");
     }
     in_table(c, "third number", INUM3S(n), VARTRAN.extent(2), "the transfer destinations");
   }
   transfer_lines.clear();
+  hold_gage_lookups(false);
 }
 
 // The drainage area (km2) a recorded-input command gives its store is never
@@ -426,6 +462,8 @@ void set_up_command(io::InFile& fig, int n) {
       store_in_table(c, "hydrograph store", IHOUTS(n));
       store_in_table(c, "first number", INUM1S(n));
       store_in_table(c, "second number", INUM2S(n));
+      written_before(c, "first number", INUM1S(n));
+      written_before(c, "second number", INUM2S(n));
       add_areas(IHOUTS(n), INUM1S(n), INUM2S(n));
       break;
     case 6:
@@ -452,9 +490,16 @@ void set_up_command(io::InFile& fig, int n) {
     case 12:
       store_in_table(c, "hydrograph store", IHOUTS(n));
       store_in_table(c, "first number", INUM1S(n));
+      written_before(c, "first number", INUM1S(n));
       break;
-    default: break;  // 15, 16 and unknown codes: nothing to set up
+    default: break;  // 15 and 16: nothing to set up
   }
+  // The store the command fills each day, for the commands after it.
+  static constexpr bool writes[] = {false, true, true, true, false, true, true,
+                                    true,  true, false, true, true, true, true,
+                                    false, false, false, true, true};
+  if (code >= 0 && code <= 18 && writes[code])
+    store_written[static_cast<std::size_t>(IHOUTS(n))] = 1;
 }
 
 }  // namespace okav::fig

@@ -33,6 +33,14 @@ class LineValueReader {
     io::read_list_required(f_, item, v);
   }
 
+  // A switch or method code whose values lo..hi each mean something: any
+  // other value ends the run naming it.
+  void value(std::string_view item, int& v, int lo, int hi) {
+    io::read_list_required(f_, item, v);
+    limits::require_within(f_, f_.line_number(), item, static_cast<float>(v),
+                           static_cast<float>(lo), static_cast<float>(hi));
+  }
+
   // An optional text line.
   void opt_text() {
     if (more_ && !f_.next_line()) more_ = false;
@@ -46,6 +54,16 @@ class LineValueReader {
   void opt(std::string_view item, float& v, float lo, float hi) {
     opt_named(item, v);
     if (more_) limits::require_within(f_, f_.line_number(), item, v, lo, hi);
+  }
+  // An optional switch or code that, when the file gives it, must be one
+  // of lo..hi.
+  void opt(std::string_view item, int& v, int lo, int hi) {
+    if (!more_) return;
+    const io::ReadResult r = io::read_list_optional_named(f_, item, v);
+    if (r == io::ReadResult::End) more_ = false;
+    if (r == io::ReadResult::Ok)
+      limits::require_within(f_, f_.line_number(), item, static_cast<float>(v),
+                             static_cast<float>(lo), static_cast<float>(hi));
   }
   // An optional value whose values at or below 0 keep the meaning the reader
   // gives them ("not given"); above `hi` the run ends.

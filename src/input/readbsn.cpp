@@ -77,6 +77,7 @@ class BasinFileReader : public LineValueReader {
   void file_name(std::string_view item, Text<13>& name) {
     static const io::Format a13("(a13)");
     io::read_fmt_required(f_, item, a13, name);
+    refuse_name_past_field(f_.name(), f_.line_number(), item, f_.current(), 1);
   }
   void fixed_int4(std::string_view item, int& v) {
     static const io::Format i4("(i4)");
@@ -206,6 +207,10 @@ void READBSN() {
   float unused = 0.0f;
 
   // ---- lines 1-72 (mandatory) ----
+  // A method or switch takes only the codes that select something (a code
+  // no routine tests would run the watershed without the process); the
+  // switches tested as 0 or not 0, or whose other values the reader turns
+  // into a default, take any value.
   r.title("title line 1");
   r.title("title line 2");
   r.title("title line 3");
@@ -216,7 +221,7 @@ void READBSN() {
   r.value("SNOWPACK_TEMP_LAG", SNOWPACK_TEMP_LAG);
   r.value("SNOW_COVER_FULL_MM", SNOW_COVER_FULL_MM);
   r.value("SNOW_COVER_HALF_FRAC", SNOW_COVER_HALF_FRAC);
-  r.value("PET_METHOD_OPTION", PET_METHOD_OPTION);
+  r.value("PET_METHOD_OPTION", PET_METHOD_OPTION, 0, 3);
   r.file_name("PET_FILE_NAME", PET_FILE_NAME);
   const int pet_line = f.line_number();
   r.value("ESCO", escob);
@@ -233,7 +238,7 @@ void READBSN() {
                 "the code " + std::to_string(TIME_STEP_OPTION) +
                     " is no time-step option (0 to 3)");
   time_step_place() = {f.name(), f.line_number()};
-  r.value("CRACK_FLOW_FLAG", CRACK_FLOW_FLAG);
+  r.value("CRACK_FLOW_FLAG", CRACK_FLOW_FLAG, 0, 1);
   r.value("SURQ_LAG_COEF", SURQ_LAG_COEF);
   r.value("HALFHR_RAIN_ADJ", HALFHR_RAIN_ADJ);
   r.value("CH_PEAK_RATE_ADJ", CH_PEAK_RATE_ADJ);
@@ -277,7 +282,7 @@ void READBSN() {
   r.title("title line 35");
   r.value("PEST_PERC_COEF", PEST_PERC_COEF);
   r.title("title line 37");
-  r.value("SUB_ALGAE_CBOD_FLAG", SUB_ALGAE_CBOD_FLAG);
+  r.value("SUB_ALGAE_CBOD_FLAG", SUB_ALGAE_CBOD_FLAG, 0, 1);
   r.title("title line 39");
   // Die-off and growth factors are first-order rates of the day (1/day).
   // The fastest bacteria divide about every 20 minutes in ideal broth, a
@@ -357,7 +362,7 @@ void READBSN() {
   r.value("MUSKINGUM_WEIGHT_BANKFULL", MUSKINGUM_WEIGHT_BANKFULL);
   r.value("MUSKINGUM_WEIGHT_LOWFLOW", MUSKINGUM_WEIGHT_LOWFLOW);
   r.value("MUSKINGUM_X", MUSKINGUM_X);
-  r.value("CH_DEGRADE_FLAG", CH_DEGRADE_FLAG);
+  r.value("CH_DEGRADE_FLAG", CH_DEGRADE_FLAG, 0, 1);
   r.value("INSTREAM_QUALITY_OPTION", INSTREAM_QUALITY_OPTION);
   // Without a quality method the reaches would pass on no nutrients at all.
   if (INSTREAM_QUALITY_OPTION < 0 || INSTREAM_QUALITY_OPTION > 2)
@@ -374,7 +379,7 @@ void READBSN() {
                 "the deep share of the reach transmission loss must lie between 0 and 1");
   r.value("RCH_EVAP_COEF", RCH_EVAP_COEF);
   r.value("ROUTED_PEST", ROUTED_PEST);
-  r.value("CN_METHOD_OPTION", CN_METHOD_OPTION);
+  r.value("CN_METHOD_OPTION", CN_METHOD_OPTION, 0, 2);
   r.value("CNCOEF_DEFAULT", CNCOEF_DEFAULT);
   r.value("DENIT_RATE_COEF", DENIT_RATE_COEF);
   r.value("DENIT_SW_THRESHOLD", DENIT_SW_THRESHOLD);
@@ -418,7 +423,7 @@ void READBSN() {
   r.opt(CFACTOR_METHOD_FLAG);
   r.opt(CFACTOR_RESIDUE_COEF);
   r.opt(CH_SED_VEL_THRESHOLD);
-  r.opt(CARBON_OPTION);
+  r.opt("CARBON_OPTION", CARBON_OPTION, 0, 2);
   r.opt(SED_STL_COEF);
   r.opt(BFLO_DIST);
   r.opt(UH_METHOD_OPTION);
@@ -436,7 +441,7 @@ void READBSN() {
   r.opt("OVR_SPLASH_ATTEN", OVR_SPLASH_ATTEN, 0.0f, limits::kFastestRate);
   r.opt("OVR_DETACH_COEF", OVR_DETACH_COEF, 0.0f, limits::kFastestRate);
   r.opt("OVR_DETACH_EXP", OVR_DETACH_EXP, 0.0f, 5.0f);
-  r.opt(SUBDAILY_CH_EROSION_OPTION);
+  r.opt("SUBDAILY_CH_EROSION_OPTION", SUBDAILY_CH_EROSION_OPTION, 0, 2);
   r.opt("OVR_DETACH_ADJ", OVR_DETACH_ADJ, 0.0f, 100.0f);
   r.opt(SED_MEDIAN_DIAM);
   r.opt(SED_SIZE_GSD);
@@ -449,7 +454,7 @@ void READBSN() {
   r.opt(WTAB_METHOD_FLAG);
   r.opt(PMIN_MODEL_FLAG);
   r.opt(URBAN_ABSTR_MAX);
-  r.opt(ATMO_DEP_OPTION);
+  r.opt("ATMO_DEP_OPTION", ATMO_DEP_OPTION, 0, 1);
   // Monthly deposition takes its series from the deposition file of file.cio:
   // without one the month slots would run past the series.
   if (ATMO_DEP_OPTION == 1 && DEP_FILE_NAME.blank())
@@ -532,10 +537,6 @@ void READBSN() {
 
   if (BFLO_DIST < 0.0f || BFLO_DIST > 1.0f)
     console(" The range of BFLO_DIST in bsn file should be 0-1\n");
-  if (SUBDAILY_CH_EROSION_OPTION > 2) {
-    console(" Error in choosing channel erosion model:\t0-Bagnold, 1-Brownlie, 2-Yang\n");
-    console(" Check *.bsn file to correct the error\n");
-  }
   // Brownlie's and Yang's capacities divide by the bed's median grain and
   // raise it (and Brownlie the spread of the grain sizes) to negative powers.
   if (TIME_STEP_OPTION >= 3 && (SUBDAILY_CH_EROSION_OPTION == 1 || SUBDAILY_CH_EROSION_OPTION == 2)) {

@@ -11,6 +11,7 @@
 #include "input/dbrecord.hpp"
 #include "input/fig_commands.hpp"
 #include "input/input.hpp"
+#include "input/value_limits.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 
@@ -70,6 +71,10 @@ void store_command_line(const io::InFile& f, const std::string& line, int n) {
   float real1 = 0.0f;
   Text<3> flag1, flag2, flag3;
   c.integer("command code", 11, 6, code);
+  // Codes 0 to 18 are the commands (15 and 16 are passed over each day, as
+  // the list keeps them); any other code is a slip that no command runs.
+  limits::require_within(f, f.line_number(), "command code", static_cast<float>(code), 0.0f,
+                         18.0f);
   c.integer("hydrograph store", 17, 6, store);
   c.integer("first number", 23, 6, num1);
   c.integer("second number", 29, 6, num2);

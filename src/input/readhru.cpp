@@ -52,10 +52,13 @@ void READHRU() {
   if (HRU_FR(h) > 0.0f)
     limits::require_within(f, fr_line, "HRU_FR", HRU_FR(h), 1.0e-9f, 1.0f);
   r.value("SLSUBBSN", SLSUBBSN(h));
-  // A slope given is at least a millimetre long.
+  // A slope given is at least a millimetre long; 0 is none given (the
+  // default follows), and no slope is of negative length or steepness.
+  limits::require_not_negative(f, r.line(), "SLSUBBSN", SLSUBBSN(h));
   if (SLSUBBSN(h) > 0.0f)
     limits::require_within(f, r.line(), "SLSUBBSN", SLSUBBSN(h), 0.001f, length_m);
   r.value("HRU_SLP", HRU_SLP(h));
+  limits::require_not_negative(f, r.line(), "HRU_SLP", HRU_SLP(h));
   r.value("OV_N", OV_N(h));
   // Manning's n of overland flow: some 0.01 for smooth pavement to 0.8 for
   // dense forest litter; 10 is no surface's.
@@ -65,7 +68,7 @@ void READHRU() {
   r.value("LAT_SED", LAT_SED(h));
   limits::require_within(f, r.line(), "LAT_SED", LAT_SED(h), 0.0f, conc);
   r.value("SLSOIL", SLSOIL(h));
-  limits::require_at_most(f, r.line(), "SLSOIL", SLSOIL(h), length_m);
+  limits::require_within(f, r.line(), "SLSOIL", SLSOIL(h), 0.0f, length_m);
   // A length that is given (0 or less keeps the default) is at least a millimetre.
   if (SLSOIL(h) > 0.0f)
     limits::require_within(f, r.line(), "SLSOIL", SLSOIL(h), 0.001f, length_m);

@@ -75,8 +75,13 @@ HeaderLines read_header(io::InFile& f, int j) {
   h.title("header title");
   h.value("BIOMIX", BIOMIX(j));
   limits::require_at_most(f, f.line_number(), "BIOMIX", BIOMIX(j), 1.0f);
+  // The curve number's scale is 0 to 100 (values on it are held within
+  // 35-98 below) and the support-practice factor is a share of 0 to 1: a
+  // value off its scale is a slip the clamps would hide.
   h.value("CN2", CN2(j));
+  limits::require_within(f, f.line_number(), "CN2", CN2(j), 0.0f, 100.0f);
   h.value("USLE_P", USLE_P(j));
+  limits::require_within(f, f.line_number(), "USLE_P", USLE_P(j), 0.0f, 1.0f);
   h.value("BIO_MIN", BIO_MIN(j));
   limits::require_at_most(f, f.line_number(), "BIO_MIN", BIO_MIN(j), limits::kHeaviestLoadKgHa);
   h.value("FILTERW", FILTERW(j));

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/caps.hpp"
 #include "base/fatal.hpp"
 #include "input/input.hpp"
 #include "input/value_limits.hpp"
@@ -83,7 +84,9 @@ class PondReader {
   // A file name in the first 13 columns of the next line.
   void name(Text<13>& n) {
     text();
-    if (more_) n = std::string_view(f_.current()).substr(0, 13);
+    if (!more_) return;
+    refuse_name_past_field(f_.name(), f_.line_number(), "file name", f_.current(), 1);
+    n = std::string_view(f_.current()).substr(0, 13);
   }
   // The particle-diameter line: blank or "Inputs used in" gives no diameter;
   // otherwise its first value is the diameter (kept at `d` when unreadable).

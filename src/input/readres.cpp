@@ -80,6 +80,7 @@ class ReservoirLines : public LineValueReader {
   bool name(Text<13>& n) {
     opt_text();
     if (!more_) return false;
+    refuse_name_past_field(f_.name(), f_.line_number(), "file name", f_.current(), 1);
     n = std::string_view(f_.current()).substr(0, 13);
     return true;
   }

@@ -129,10 +129,11 @@ void READRTE() {
   limits::require_within(f, width_line, "CH_W(2)", CH_W(2, r), 0.001f,
                          limits::kEarthCircumferenceM);
   limits::require_within(f, depth_line, "CH_D", CH_D(r), 0.001f, limits::kOceanDepthM);
-  // A slope at or below 0 takes the default.  A positive slope is at most
+  // A slope of 0 takes the default; none is negative.  A positive slope is at most
   // vertical, and at least the fall a height of a tenth of a millimetre gives
   // over the longest reach on the Earth: below that the channel's depth for a
   // flow would be searched for over an unbounded range.
+  limits::require_not_negative(f, slope_line, "CH_S(2)", CH_S(2, r));
   if (CH_S(2, r) > 0.0f)
     limits::require_within(f, slope_line, "CH_S(2)", CH_S(2, r), kFlattestSlope, 1.0f);
 

@@ -49,6 +49,9 @@ void READRU() {
   limits::require_within(f, value_line[1], "DARU_KM", value[1], 0.0f, limits::kEarthLandHa / 100.0f);
   limits::require_within(f, value_line[0], "RU_KTC", value[0], 0.0f, limits::kFastestRate);
   limits::require_within(f, value_line[3], "RU_OVS", value[3], 0.0f, 10.0f);
+  // An overland slope length below 1e-6 m is none given (50 m follows); none
+  // is negative.
+  limits::require_not_negative(f, value_line[2], "RU_OVSL", value[2]);
   if (value[2] < 1.0e-6f) value[2] = 50.0f;  // overland slope length (m)
 
   // One line per HRU of the subbasin, in the subbasin's order: the HRU's

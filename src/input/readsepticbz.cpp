@@ -69,6 +69,14 @@ void READSEPTICBZ() {
     f.close();
     return;
   }
+  // The septic type is an id of the septic database named on file.cio line
+  // 78, the line a watershed with septic systems needs.
+  if (SEPTIC_DB_NAME.blank())
+    fatal_input("file.cio", 78, "septic database",
+                "file.cio names no septic database on line 78 (the line is blank, or the file "
+                "ends before it), but " + f.name() + " line " + std::to_string(f.line_number()) +
+                    " gives HRU " + std::to_string(h) + " septic type " +
+                    std::to_string(ISEP_TYP(h)) + ", whose record that database holds");
   if (ISEP_TYP(h) > SEPTIC_DB_MAX)
     fatal_range(f.name(), f.line_number(), "ISEP_TYP", "septic database (septic type ISEP_TYP)",
                 ISEP_TYP(h), 1,
@@ -79,9 +87,7 @@ void READSEPTICBZ() {
   if (!SPTNAMES.has_record(ISEP_TYP(h)))
     fatal_input(f.name(), f.line_number(), "ISEP_TYP",
                 "septic type " + std::to_string(ISEP_TYP(h)) +
-                    (SEPTIC_DB_NAME.blank()
-                         ? " needs the septic database, and file.cio names none"
-                         : " has no record in the septic database " + SEPTIC_DB_NAME.str()));
+                    " has no record in the septic database " + SEPTIC_DB_NAME.str());
 
   int bz_area_line = 0;  // line that gave the biozone area (0: not reached)
   int cap_line = 0;

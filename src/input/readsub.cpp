@@ -24,6 +24,7 @@
 #include "input/line_values.hpp"
 #include "input/readsub.hpp"
 #include "input/value_limits.hpp"
+#include "input/weather_gages.hpp"
 #include "io/format.hpp"
 #include "io/listread.hpp"
 #include "io/output_units.hpp"
@@ -100,6 +101,7 @@ class SubbasinFile : public LineValueReader {
     static const io::Format a13("(a13)");
     Text<13> n;
     io::read_fmt_required(f_, item, a13, n);
+    refuse_name_past_field(f_.name(), f_.line_number(), item, f_.current(), 1);
     CAPS(n);
     return n;
   }
@@ -470,23 +472,33 @@ void READSUB() {
   limits::require_within(f, sub.line(), "SUB_ELEV", SUB_ELEV(s), -1000.0f, 9000.0f);
   // A gage of a measured variable is one of the gages the weather files
   // hold; with generated weather the number is not used.
-  auto gage = [&](const char* item, int& g, int source) {
+  auto gage = [&](const char* item, int& g, bool measured, MeasuredKind kind) {
     sub.value(item, g);
-    if (source == 1 && (g < 1 || g > GAGE_MAX))
+    if (!measured) return;
+    if (g < 1 || g > GAGE_MAX)
       fatal_range(f.name(), sub.line(), item, "measured weather gages (gage capacity)", g, 1,
                   GAGE_MAX);
+    require_held_gage(f.name(), sub.line(), item, g, kind);
   };
-  gage("IRGAGE", IRGAGE(s), PRECIP_SOURCE_OPTION);
-  gage("ITGAGE", ITGAGE(s), TEMP_SOURCE_OPTION);
-  gage("ISGAGE", ISGAGE(s), SOLAR_SOURCE_OPTION);
-  gage("IHGAGE", IHGAGE(s), HUMID_SOURCE_OPTION);
-  gage("IWGAGE", IWGAGE(s), WIND_SOURCE_OPTION);
+  gage("IRGAGE", IRGAGE(s), PRECIP_SOURCE_OPTION == 1, MeasuredKind::Precipitation);
+  gage("ITGAGE", ITGAGE(s), TEMP_SOURCE_OPTION == 1, MeasuredKind::Temperature);
+  gage("ISGAGE", ISGAGE(s), SOLAR_SOURCE_OPTION == 1, MeasuredKind::Solar);
+  gage("IHGAGE", IHGAGE(s), HUMID_SOURCE_OPTION == 1, MeasuredKind::Humidity);
+  // Wind speed is read only for the Penman-Monteith method.
+  gage("IWGAGE", IWGAGE(s), WIND_SOURCE_OPTION == 1 && PET_METHOD_OPTION == 1,
+       MeasuredKind::Wind);
   const Text<13> wgn = sub.file_name("weather-generator file");
   if (wgn.blank())
     fatal_input(sub.name(), sub.line(), "weather-generator file",
                 "no file is named; every subbasin needs its weather-generator statistics");
   open_named(io::WGN_FILE, wgn, sub.line(), "weather-generator file");
   sub.value("FCST_REG", FCST_REG(s));
+  // With a forecast the subbasin takes the statistics of its region (0 or
+  // less: region 1) on the forecast's first day: a region beyond the table
+  // is refused now rather than on that day, after results are written.
+  if (FORECAST_YEAR > 0 && FORECAST_DAY > 0 && FCST_REG(s) > FTMPMX.extent(2))
+    fatal_range(f.name(), sub.line(), "FCST_REG", "forecast regions", FCST_REG(s), 1,
+                FTMPMX.extent(2));
   sub.title("heading");
   sub.title("heading");
   sub.bands("ELEVB", ELEVB, s);
@@ -528,6 +540,8 @@ void READSUB() {
                            limits::kEarthCircumferenceKm);
   const Tributary tributary{tributary_km, sub.line()};
   sub.value("CH_S", CH_S(1, s));
+  // 0 is a flat tributary (the least slope follows); none falls uphill.
+  limits::require_not_negative(f, sub.line(), "CH_S", CH_S(1, s));
   sub.value("CH_W", CH_W(1, s));
   if (CH_W(1, s) != 0.0f)
     limits::require_within(f, sub.line(), "CH_W", CH_W(1, s), 0.001f,

@@ -92,6 +92,20 @@ void refuse_output_as_input(std::string_view file, int line, std::string_view it
                     ", which the run would overwrite; give the input a name of its own");
 }
 
+std::string_view input_kind_extension(std::string_view name) {
+  // The extensions of the watershed's input kinds, as the sample names them.
+  static constexpr std::string_view kinds[] = {
+      ".cio", ".fig", ".bsn", ".wwq", ".sub", ".hru", ".mgt", ".sol", ".chm",
+      ".gw",  ".wgn", ".wus", ".pnd", ".sno", ".sep", ".sdr", ".ops", ".rte",
+      ".swq", ".res", ".lwq", ".rtu", ".pcp", ".tmp", ".slr", ".hmd", ".wnd"};
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos) return {};
+  const std::string_view ext = name.substr(dot);
+  for (std::string_view k : kinds)
+    if (ext == k) return k;
+  return {};
+}
+
 void note_configured_output(std::string_view file, int line, std::string_view item,
                             std::string_view name, const void* slot) {
   const std::string key = run_file_key(name);
@@ -107,6 +121,13 @@ void note_configured_output(std::string_view file, int line, std::string_view it
                 "the output \"" + key + "\" is a file the run reads" +
                     (in->second.empty() ? std::string() : " (" + in->second + ")") +
                     ", which the run would overwrite; give the output a name of its own");
+  // A result file named like an input (a file name slipped onto the line of
+  // an output) would replace an input of this watershed or of another.
+  if (const std::string_view ext = input_kind_extension(key); !ext.empty())
+    fatal_input(file, line, item,
+                "the output \"" + key + "\" carries the extension " + std::string(ext) +
+                    " of an input file, which the run would overwrite; give the output a name "
+                    "of its own (such as one ending in .sav or .out)");
   // A slot named again gives up its earlier name.
   for (auto it = outputs().begin(); it != outputs().end();) {
     if (it->second.slot == slot) it = outputs().erase(it);

@@ -60,11 +60,16 @@ const std::string* configured_output(std::string_view name);
 void refuse_output_as_input(std::string_view file, int line, std::string_view item,
                             std::string_view name);
 
+// The extension of `name` (".rte") when it is that of one of the input kinds
+// of a watershed, else empty.
+std::string_view input_kind_extension(std::string_view name);
+
 // Notes the output `name`, read as `item` on `line` of `file`; `slot`
 // identifies the file object that will write it (a save file named again
 // for the same slot replaces the earlier name).  Ends the run when the run
 // reads a file of that name, when it is one of the run's fixed outputs, or
-// when another output slot has it.
+// when another output slot has it, or when it carries the extension of an
+// input kind.
 void note_configured_output(std::string_view file, int line, std::string_view item,
                             std::string_view name, const void* slot);
 

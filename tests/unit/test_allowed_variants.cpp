@@ -74,6 +74,14 @@ const std::vector<Variant>& variants() {
       {"a routing-unit HRU number of 0, not given", "landscape", "sub2u1.rtu", 14,
        "    8   0.000571    | HRU 8: share of the unit's area",
        "    0   0.000571    | HRU 8: share of the unit's area"},
+      {"a curve number of 99 on its scale, held at 98", "", "cornsoy.mgt", 11,
+       "           98.00    | CN2: curve number for moisture condition II",
+       "           99.00    | CN2: curve number for moisture condition II"},
+      {"a flat slope of 0, held at the least slope", "", "h1.hru", 4,
+       "          0.0001    | HRU_SLP: mean steepness of the slope (m/m)",
+       "          0.0000    | HRU_SLP: mean steepness of the slope (m/m)"},
+      {"a command of code 15, passed over every day", "", "fig.fig", 15,
+       "* sewage works outfall", " nothing      15     0     0     0     0"},
   };
   return v;
 }

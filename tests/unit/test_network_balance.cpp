@@ -820,14 +820,12 @@ TEST(ChannelNetwork, KeepsItsWaterAndSedimentEveryDay) {
 #endif
 }
 
-// A reach routed before the reach upstream of it reads yesterday's water of
-// that store, which the check holds as water carried into the next day.
-TEST(ChannelNetwork, StoreReadBeforeItsWriterCarriesWaterOvernight) {
-#ifndef OKAV_CHECKED
-  GTEST_SKIP() << "the observation points exist in checked builds only";
-#else
-  // Reach 3 (store 10) moves before the add commands that fill its inflow
-  // store 9: lines 23-24 of the configuration come before line 17.
+// A reach routed before the commands that fill its inflow store would read
+// a store nothing has filled that day: the configuration is refused at the
+// moved route command, before any result file is made.
+TEST(ChannelNetwork, StoreReadBeforeItsWriterIsRefusedAtStartUp) {
+  // Reach 3 reads store 9, which the add commands fill: lines 23-24 of the
+  // configuration moved before the first add.
   namespace fs = std::filesystem;
   okav_test::ScratchDir dir("network_carry");
   dir.copy_sample();
@@ -835,7 +833,6 @@ TEST(ChannelNetwork, StoreReadBeforeItsWriterCarriesWaterOvernight) {
   std::vector<std::string> lines;
   for (std::string l; std::getline(in, l);) lines.push_back(l);
   in.close();
-  std::vector<std::string> moved;
   std::size_t route3 = 0, first_add = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].rfind(" route", 0) == 0 && lines[i + 1].find("reach3.rte") != std::string::npos) route3 = i;
@@ -849,32 +846,25 @@ TEST(ChannelNetwork, StoreReadBeforeItsWriterCarriesWaterOvernight) {
     std::ofstream out(dir.path() / "fig.fig", std::ios::trunc);
     for (const auto& l : lines) out << l << '\n';
   }
-  // Run that copy through the same check, from its directory.
+  std::set<std::string> before;
+  for (const auto& e : fs::directory_iterator(dir.path())) before.insert(e.path().filename().string());
   const fs::path home = fs::current_path();
-  NetworkCheck check;
   fs::current_path(dir.path());
   reset_state();
-  current() = &check;
-  driver_step_probe = before;
-  driver_step_end_probe = after;
-  channel_step_probe = inside;
-  pond_day_probe = pond_day;
+  okav::set_fatal_throws(true);
   testing::internal::CaptureStdout();
-  const int status = MAIN__();
+  const std::string m = okav_test::fatal_message([] { MAIN__(); });
   testing::internal::GetCapturedStdout();
-  driver_step_probe = nullptr;
-  driver_step_end_probe = nullptr;
-  channel_step_probe = nullptr;
-  pond_day_probe = nullptr;
-  current() = nullptr;
-  check.finish();
+  okav::set_fatal_throws(false);
   reset_state();
   fs::current_path(home);
-  EXPECT_EQ(status, 0);
-  EXPECT_GT(check.days, 365);
-  EXPECT_EQ(check.carry_stores, 1);  // store 9, the inflow of reach 3
-  EXPECT_EQ(check.faults, 0) << check.report;
-#endif
+  EXPECT_NE(m.find("fig.fig, line " + std::to_string(first_add + 1) + ", item second number"),
+            std::string::npos)
+      << m;
+  EXPECT_NE(m.find("reads hydrograph store 9"), std::string::npos) << m;
+  std::set<std::string> after;
+  for (const auto& e : fs::directory_iterator(dir.path())) after.insert(e.path().filename().string());
+  EXPECT_EQ(after, before);
 }
 
 // Spoiling one term on one day makes the check fail on that day, naming

@@ -202,10 +202,7 @@ TEST_F(ReadBsn, SeventyTwoLinesOfZerosGiveEveryDefault) {
 TEST_F(ReadBsn, FullFileWithSpecialCases) {
   fs::copy_file(kData / "short.wwq", dir_ / "special.wwq");
   const std::string console = run(kData / "special130.bsn");
-  EXPECT_EQ(console,
-            " The range of BFLO_DIST in bsn file should be 0-1\n"
-            " Error in choosing channel erosion model:\t0-Bagnold, 1-Brownlie, 2-Yang\n"
-            " Check *.bsn file to correct the error\n");
+  EXPECT_EQ(console, " The range of BFLO_DIST in bsn file should be 0-1\n");
 
   // Lines holding line + 0.5, read as written: any line read out of place shows.
   const std::pair<int, float*> plain[] = {
@@ -249,12 +246,17 @@ TEST_F(ReadBsn, FullFileWithSpecialCases) {
   EXPECT_EQ(BAGNOLD_EXP, 2.45f);     // line 24: an exponent of the sediment capacity, at most 10
   EXPECT_EQ(NFIX_COEF, 0.885f);      // line 88: a weight, at most 1
   const std::pair<int, int*> ints[] = {
-      {11, &PET_METHOD_OPTION}, {19, &CRACK_FLOW_FLAG},
-      {38, &SUB_ALGAE_CBOD_FLAG}, {62, &CH_DEGRADE_FLAG}, {67, &ROUTED_PEST}, {68, &CN_METHOD_OPTION},
-      {123, &TILE_EQ_FLAG}, {124, &WTAB_METHOD_FLAG}, {125, &PMIN_MODEL_FLAG},
-      {127, &ATMO_DEP_OPTION}, {130, &DEP_STORAGE_CALC_FLAG},
+      {67, &ROUTED_PEST}, {123, &TILE_EQ_FLAG}, {124, &WTAB_METHOD_FLAG},
+      {125, &PMIN_MODEL_FLAG}, {130, &DEP_STORAGE_CALC_FLAG},
   };
   for (const auto& [line, v] : ints) EXPECT_EQ(*v, line) << "line " << line;
+  // Methods and switches hold one of their codes: the largest of each.
+  EXPECT_EQ(PET_METHOD_OPTION, 3);  // line 11
+  EXPECT_EQ(CRACK_FLOW_FLAG, 1);    // line 19
+  EXPECT_EQ(SUB_ALGAE_CBOD_FLAG, 1);  // line 38
+  EXPECT_EQ(CH_DEGRADE_FLAG, 1);    // line 62
+  EXPECT_EQ(CN_METHOD_OPTION, 2);   // line 68
+  EXPECT_EQ(ATMO_DEP_OPTION, 0);    // line 127
   EXPECT_EQ(TIME_STEP_OPTION, 3);  // line 18: a time-step code, 0 to 3
   // Lines 58, 63 and 65 hold a method or a share that must lie in its range;
   // variable-storage routing, since line 61's X would not do for Muskingum.
@@ -285,7 +287,7 @@ TEST_F(ReadBsn, FullFileWithSpecialCases) {
   EXPECT_EQ(UH_METHOD_OPTION, 1);         // 3
   EXPECT_EQ(CARBON_OPTION, 2);
   EXPECT_EQ(BFLO_DIST, 1.5f);             // warned, kept
-  EXPECT_EQ(SUBDAILY_CH_EROSION_OPTION, 3);
+  EXPECT_EQ(SUBDAILY_CH_EROSION_OPTION, 2);
   EXPECT_EQ(URBAN_ABSTR, 126.5f);
 
   EXPECT_EQ(N_UPTAKE_DIST, 5.0f);
@@ -644,14 +646,17 @@ TEST_F(ReadBsn, MuskingumWeightsAndFactorOutOfRangeEndTheRun) {
   }
 }
 
-TEST_F(ReadBsn, WarningBoundariesAndNegativeErosionOption) {
+// The flow-distribution warning's boundaries, and the sub-daily channel
+// erosion codes: 0 to 2 name an equation, any other selects none and is
+// refused at its line.
+TEST_F(ReadBsn, WarningBoundariesAndErosionCodes) {
   struct Case {
     const char* bflo;
     const char* erosion;
-    bool bflo_warns, erosion_warns;
+    bool bflo_warns, erosion_refused;
   };
   const Case cases[] = {
-      {"0", "2", false, false}, {"1", "-1", false, false}, {"1.0001", "0", true, false},
+      {"0", "2", false, false}, {"1", "-1", false, true}, {"1.0001", "0", true, false},
       {"-0.1", "3", true, true},
   };
   for (const auto& c : cases) {
@@ -663,13 +668,21 @@ TEST_F(ReadBsn, WarningBoundariesAndNegativeErosionOption) {
     lines[108] = "";         // line 109: no codes
     lines[109] = "Erosion";  // line 110
     lines[113] = c.erosion;  // line 114
-    std::string expected;
-    if (c.bflo_warns) expected += " The range of BFLO_DIST in bsn file should be 0-1\n";
-    if (c.erosion_warns)
-      expected +=
-          " Error in choosing channel erosion model:\t0-Bagnold, 1-Brownlie, 2-Yang\n"
-          " Check *.bsn file to correct the error\n";
-    EXPECT_EQ(run_lines(lines), expected);
+    if (c.erosion_refused) {
+      try {
+        run_lines(lines);
+        ADD_FAILURE() << "the erosion code " << c.erosion << " was taken";
+      } catch (const FatalError& e) {
+        EXPECT_NE(e.message.find("line 114, item SUBDAILY_CH_EROSION_OPTION: the value " +
+                                 std::string(c.erosion) + " lies outside 0 to 2"),
+                  std::string::npos)
+            << e.message;
+      }
+      io::BSN_FILE.close();
+    } else {
+      EXPECT_EQ(run_lines(lines),
+                c.bflo_warns ? " The range of BFLO_DIST in bsn file should be 0-1\n" : "");
+    }
     io::WWQ_FILE.close();
   }
 }

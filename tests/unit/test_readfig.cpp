@@ -342,18 +342,16 @@ TEST_F(FigLines, OneDailyFileOfTwoCommandsRewoundForEach) {
   EXPECT_EQ(f.current(), "   1 2001  first");
 }
 
-TEST_F(FigLines, CommentsUnknownCodesAndTheEndOfTheList) {
+TEST_F(FigLines, CommentsCodesPassedOverAndTheEndOfTheList) {
   // A line whose code columns are blank (here a comment not in column 1)
   // reads as the finish command; with only comments and blank lines after
   // it, it ends the list.
-  run({"* comment", "*", "* another", " a            16     1", " b            25     2",
-       " c            -3    99     9", " d            15     3", " * note", "* after the end",
-       ""});
-  ASSERT_EQ(COMMAND_COUNT, 5);
-  EXPECT_EQ(ICODES(2), 25);
-  EXPECT_EQ(ICODES(3), -3);  // stored, nothing set up, store 99 never used
-  EXPECT_EQ(IHOUTS(3), 99);
-  EXPECT_EQ(ICODES(5), 0);
+  run({"* comment", "*", "* another", " a            16     1", " b            16    99     9",
+       " d            15     3", " * note", "* after the end", ""});
+  ASSERT_EQ(COMMAND_COUNT, 4);
+  EXPECT_EQ(ICODES(2), 16);  // stored, nothing set up, store 99 never used
+  EXPECT_EQ(IHOUTS(2), 99);
+  EXPECT_EQ(ICODES(4), 0);
   EXPECT_FALSE(io::FIG_FILE.is_open());
   // Code 0 written ends the list, whatever follows.
   run({" d            15     3", kFinish, " add           5     4     1     2"});
@@ -387,7 +385,9 @@ TEST_F(FigLines, OneLineSaveHeaderDates) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.begin_day);
     BEGIN_DAY = c.begin_day;
-    run({" save          9     1    10     0     1", "          point.sav", kFinish});
+    constant_file("ok.cst");
+    run({" reccnst      11     1     1", "          ok.cst", " save          9     1    10     0     1",
+         "          point.sav", kFinish});
     io::close_command_files();
     EXPECT_EQ(slurp("point.sav"),
               std::string(c.header) + ", Point Discharge File created with Save Comand\n");
@@ -426,8 +426,28 @@ TEST_F(FigLines, BadInputEndsTheRunNamingFileLineAndItem) {
   };
   const Case cases[] = {
       {"end of file before the finish command",
-       {"* only a comment", " add           5     3     1     2"},
+       {"* only a comment", " d            15     3"},
        {"test.fig, line 3", "finish command", "code 0"}},
+      {"a code above those of the commands", {" b            25     2", kFinish},
+       {"test.fig, line 1", "command code", "the value 25 lies outside 0 to 18"}},
+      {"a negative code", {" c            -3    99     9", kFinish},
+       {"test.fig, line 1", "command code", "the value -3 lies outside 0 to 18"}},
+      {"an add reading a store no command before it writes",
+       {" reccnst      11     1     1", "          ok.cst", " add           5     3     1     2",
+        kFinish},
+       {"test.fig, line 3", "second number", "hydrograph store 2",
+        "no command before it in the list writes"}},
+      {"a save of a store written only after it",
+       {" save          9     1     1", "          a.sav", " reccnst      11     1     1",
+        "          ok.cst", kFinish},
+       {"test.fig, line 1", "hydrograph store", "save command", "hydrograph store 1"}},
+      {"a save named like an input kind",
+       {" reccnst      11     1     1", "          ok.cst", " save          9     1     1",
+        "          a.hru", kFinish},
+       {"test.fig, line 4", "save file 1", "the extension .hru"}},
+      {"a recorded-load file name of 14 characters",
+       {" reccnst      11     1     1", "          mill_loads.cst", kFinish},
+       {"test.fig, line 2", "recorded-load file", "\"mill_loads.cst\"", "columns 11-23"}},
       {"transfer without a transfer number",
        {" transfer      4     1     1     0     2 5.000        1", "           5   9  12", kFinish},
        {"test.fig, line 1", "fifth number", "0 lies outside the transfer numbers (1 to 100)"}},
@@ -450,13 +470,16 @@ TEST_F(FigLines, BadInputEndsTheRunNamingFileLineAndItem) {
       {"concentration number 51", {" conc         14     1    51", "          a.cnc", kFinish},
        {"outside the concentration files (1 to 50)"}},
       {"save name outside the run directory",
-       {" save          9     1     1", "          ../a.sav", kFinish}, {"refused"}},
+       {" reccnst      11     1     1", "          ok.cst", " save          9     1     1",
+        "          ../a.sav", kFinish},
+       {"refused"}},
       {"routing unit before its subbasin",
        {" rtunit       17     1     1     2", "          ru.ru", kFinish},
        {"test.fig, line 1", "second number", "subbasin 2"}},
       {"landscape routing over a unit without a routing-unit file",
-       {" add           5     1     2     3", " ls           18     4     1     1     2 0.500", kFinish},
-       {"test.fig, line 2", "overland slope length"}},
+       {" reccnst      11     1     1", "          ok.cst",
+        " ls           18     4     1     1     2 0.500", kFinish},
+       {"test.fig, line 3", "overland slope length"}},
       {"unreadable code", {" add          x5     3     1     2", kFinish},
        {"test.fig, line 1", "command code", "columns 11-16", "x5"}},
       {"unreadable real", {" add           5     3     1     2     0 0.5.1", kFinish},

@@ -151,9 +151,14 @@ TEST_F(ControlFile, EightyFiveLinesWithEveryTailSwitch) {
     EXPECT_EQ(fs::file_size(f), 0u) << f;
 }
 
+// The switches tested "above 0" (lines 74 and 75) take 2 as on; those
+// tested "equal to 1" take 0 or 1 only, and 2, which would switch nothing,
+// is refused at its line; run variant 2 opens no second output set.
 TEST_F(ControlFile, SwitchesOfTwoAndTheSecondOutputSet) {
   fs::rename("tail.cio", "file.cio");
-  for (int line : {76, 79, 80, 81, 82, 83, 84, 85}) set_line("file.cio", line, "2 | switch");
+  const int equal_to_one[] = {76, 79, 80, 81, 82, 83, 84, 85};
+  for (int line : equal_to_one) set_line("file.cio", line, "0 | switch");
+  for (int line : {74, 75}) set_line("file.cio", line, "2 | switch");
   set_line("file.cio", 59, "2 | IPRINT");
   set_line("file.cio", 55, "2 | ISPROJ");
   start();
@@ -163,6 +168,16 @@ TEST_F(ControlFile, SwitchesOfTwoAndTheSecondOutputSet) {
     EXPECT_EQ(fs::exists(f), opened) << f;
   }
   for (const char* f : second_set) EXPECT_FALSE(fs::exists(f)) << f;
+  for (int line : equal_to_one) {
+    SCOPED_TRACE(line);
+    set_line("file.cio", line, "2 | switch");
+    const std::string m = fatal_message();
+    EXPECT_NE(m.find("file.cio, line " + std::to_string(line) + ", item "), std::string::npos) << m;
+    EXPECT_NE(m.find("the value 2 means nothing here: the values allowed are 0 to 1"),
+              std::string::npos)
+        << m;
+    set_line("file.cio", line, "0 | switch");
+  }
 
   set_line("file.cio", 55, "1 | ISPROJ");
   for (const char* f : on_request) fs::remove(f);

@@ -141,7 +141,6 @@ TEST_F(ReadHru, DefaultRulesAtTheirThresholds) {
       {"area fraction 0 gives a tiny area", {{2, "0"}}, 0.9f, 0.95f, &HRU_KM, 5.0e-7f},
       {"a tiny positive fraction is kept", {{2, "1e-8"}}, 0.9f, 0.95f, &HRU_FR, 1.0e-8f},
       {"slope length 0", {{3, "0"}}, 0.9f, 0.95f, &SLSUBBSN, 50.0f},
-      {"slope length -3", {{3, "-3"}}, 0.9f, 0.95f, &SLSUBBSN, 50.0f},
       {"slope 0", {{4, "0"}}, 0.9f, 0.95f, &HRU_SLP, 0.0001f},
       {"slope at the lower limit", {{4, "0.0001"}}, 0.9f, 0.95f, &HRU_SLP, 0.0001f},
       {"slope just above the lower limit", {{4, "0.00011"}}, 0.9f, 0.95f, &HRU_SLP, 0.00011f},
@@ -253,6 +252,11 @@ TEST_F(ReadHru, MissingOrUnreadableMandatoryLineEndsTheRun) {
       {"not-a-number area fraction", general_file({{2, "nan"}}), "HRU_FR", "line 2"},
       {"negative overland roughness", general_file({{5, "-0.1"}}), "OV_N", "line 5"},
       {"soil evaporation compensation above 1", general_file({{10, "1.2"}}), "ESCO", "line 10"},
+      // No slope falls below nothing nor is of negative length (0 is none
+      // given, and the defaults follow).
+      {"negative slope", general_file({{4, "-0.02"}}), "HRU_SLP", "the value -0.02 is negative"},
+      {"negative slope length", general_file({{3, "-3"}}), "SLSUBBSN", "line 3"},
+      {"negative lateral slope length", general_file({{8, "-1"}}), "SLSOIL", "line 8"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

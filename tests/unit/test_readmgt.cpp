@@ -136,7 +136,7 @@ TEST_F(ReadMgt, CornYearAndPesticideYearAfterTheChemicalFile) {
   EXPECT_FLOAT_EQ(PHU_PLT(j), 1500.0f);
   EXPECT_FLOAT_EQ(BIOMIX(j), 0.2f);
   EXPECT_FLOAT_EQ(CN2(j), 98.0f);  // 99.5 clamped; no urban blend without a land type
-  EXPECT_EQ(USLE_P(j), 0.0f);      // -0.2 clamped
+  EXPECT_EQ(USLE_P(j), 0.0f);
   EXPECT_FLOAT_EQ(BIO_MIN(j), 100.0f);
   EXPECT_EQ(IURBAN(j), 0);  // method 2 without a land type
   EXPECT_EQ(IRRSC(j), 5);
@@ -208,9 +208,11 @@ TEST_F(ReadMgt, HeaderClampsDefaultsAndDerivedValues) {
       {"CN2 97.9", {{11, "97.9"}}, [] { return &CN2(3); }, 97.9f},
       {"CN2 98", {{11, "98"}}, [] { return &CN2(3); }, 98.0f},
       {"CN2 99.5", {{11, "99.5"}}, [] { return &CN2(3); }, 98.0f},
-      {"USLE_P -0.2", {{12, "-0.2"}}, [] { return &USLE_P(3); }, 0.0f},
+      {"CN2 0, on the scale", {{11, "0"}}, [] { return &CN2(3); }, 35.0f},
+      {"CN2 100, on the scale", {{11, "100"}}, [] { return &CN2(3); }, 98.0f},
+      {"USLE_P 0", {{12, "0"}}, [] { return &USLE_P(3); }, 0.0f},
       {"USLE_P 0.6", {{12, "0.6"}}, [] { return &USLE_P(3); }, 0.6f},
-      {"USLE_P 1.4", {{12, "1.4"}}, [] { return &USLE_P(3); }, 1.0f},
+      {"USLE_P 1", {{12, "1"}}, [] { return &USLE_P(3); }, 1.0f},
       {"BIOMIX -1", {{10, "-1"}}, [] { return &BIOMIX(3); }, 0.2f},
       {"BIOMIX 0.05", {{10, "0.05"}}, [] { return &BIOMIX(3); }, 0.05f},
       {"FLOWMIN 0 stays", {{21, "0"}}, [] { return &FLOWMIN(3); }, 0.0f},
@@ -479,6 +481,12 @@ TEST_F(ReadMgt, BadInputEndsTheRunNamingFileAndLine) {
       {"an empty file", {}, "line 1"},
       {"a header of 29 lines", short_header, "line 30"},
       {"text for the curve number", text_cn, "CN2"},
+      // Off the scales the clamps would hold them to.
+      {"a curve number of 178", header({{11, "178"}}), "CN2: the value 178 lies outside 0 to 100"},
+      {"a curve number of -78", header({{11, "-78"}}), "CN2: the value -78 lies outside 0 to 100"},
+      {"a support-practice factor of 5", header({{12, "5"}}),
+       "USLE_P: the value 5 lies outside 0 to 1"},
+      {"a support-practice factor of -0.2", header({{12, "-0.2"}}), "line 12, item USLE_P"},
       {"month 14", month14, "line 31"},
       {"more entries than counted", too_long, "line 38"},  // 8 entries + the separator
       {"initial plant outside the database", header({{4, "1"}, {5, "5"}}), "plant"},

@@ -155,8 +155,8 @@ TEST_F(ReadRte, DefaultsAndLimitsTable) {
       {"n 0.9 falls to 0.70", req(6, "0.9"), [] { return CH_N(2, 2); }, 0.70f},
       {"n 0.70 stays 0.70", req(6, "0.70"), [] { return CH_N(2, 2); }, 0.70f},
       {"n 0.05 unchanged", req(6, "0.05"), [] { return CH_N(2, 2); }, 0.05f},
-      {"negative slope", req(4, "-0.01"), [] { return CH_S(2, 2); }, 0.0001f},
-      {"kept dimensions take the defaulted slope", req(4, "-0.01"), [] { return CH_SI(2); },
+      {"slope 0", req(4, "0"), [] { return CH_S(2, 2); }, 0.0001f},
+      {"kept dimensions take the defaulted slope", req(4, "0"), [] { return CH_SI(2); },
        0.0001f},
       {"length 0", req(5, "0"), [] { return CH_L2(2); }, 0.001f},
       {"stream power: factor 3 limited to 1", req(8, "3"), [] { return CH_COV1(2); }, 1.0f},
@@ -277,12 +277,15 @@ TEST_F(ReadRte, ErrorsNameTheFileAndTheLine) {
   no_width[1] = "0";
   std::vector<std::string> no_depth = kRequired;
   no_depth[2] = "-1.0";
+  std::vector<std::string> uphill = kRequired;
+  uphill[3] = "-0.01";
   const Case cases[] = {
       {"empty file", {}, "test.rte, line 1, item title"},
       {"ends before line 8", seven, "test.rte, line 8, item CH_COV1"},
       {"unreadable slope", bad, "test.rte, line 4, item CH_S(2)"},
       {"width 0", no_width, "test.rte, line 2, item CH_W(2)"},
       {"negative depth", no_depth, "test.rte, line 3, item CH_D"},
+      {"negative slope", uphill, "test.rte, line 4, item CH_S(2): the value -0.01 is negative"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -307,10 +310,13 @@ TEST_F(ReadRte, ErrorsNameTheFileAndTheLine) {
 // subbasin fits the reach tables although the watershed routes only one reach.
 TEST_F(ReadRte, RouteCommandOfAReachNumberedLikeItsSubbasin) {
   reset_state();
-  okav_test::allocate_state({.subbasin = 3, .reach = 2, .hyd_store = 8});
+  okav_test::allocate_state({.subbasin = 3, .reach = 2, .hyd_store = 8, .reccnst = 1});
   io::FIG_FILE.close();
   copy(kReachData / "eight.rte");
-  write("test.fig", {" route         2     4     3     1     0 0.000",
+  // Constant loads fill store 1, which the route takes in.
+  write("in.cst", {"t", "t", "t", "t", "t", "t", "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18"});
+  const std::string loads[] = {" reccnst      11     1     1", "          in.cst"};
+  write("test.fig", {loads[0], loads[1], " route         2     4     3     1     0 0.000",
                      "          Eight.RTE", " finish        0     0     0     0     0"});
   ASSERT_TRUE(io::FIG_FILE.open("test.fig"));
   READFIG();
@@ -322,13 +328,13 @@ TEST_F(ReadRte, RouteCommandOfAReachNumberedLikeItsSubbasin) {
   // A water-quality file named but missing is no file of defaults: the run
   // ends naming it and the line, and nothing is created under its name.
   reset_state();
-  okav_test::allocate_state({.subbasin = 3, .reach = 2, .hyd_store = 8});
+  okav_test::allocate_state({.subbasin = 3, .reach = 2, .hyd_store = 8, .reccnst = 1});
   io::FIG_FILE.close();
-  write("test.fig", {" route         2     4     3     1     0 0.000",
+  write("test.fig", {loads[0], loads[1], " route         2     4     3     1     0 0.000",
                      "          Eight.RTE    nosuch.swq", " finish        0     0     0     0     0"});
   ASSERT_TRUE(io::FIG_FILE.open("test.fig"));
   const std::string m = fatal_message([] { READFIG(); });
-  EXPECT_NE(m.find("test.fig, line 2"), std::string::npos) << m;
+  EXPECT_NE(m.find("test.fig, line 4"), std::string::npos) << m;
   EXPECT_NE(m.find("nosuch.swq"), std::string::npos) << m;
   EXPECT_FALSE(std::filesystem::exists("nosuch.swq"));
 }

@@ -94,8 +94,7 @@ TEST_F(ReadRu, SlopeLengthDefault) {
     const char* value;
     float expected;
   };
-  for (const Case c : {Case{"0", 50.0f}, Case{"-3", 50.0f}, Case{"0.000001", 0.000001f},
-                       Case{"abc", 50.0f}}) {
+  for (const Case c : {Case{"0", 50.0f}, Case{"0.000001", 0.000001f}, Case{"abc", 50.0f}}) {
     SCOPED_TRACE(c.value);
     run(1, 1, unit_file(c.value, {"1 0.25", "2 0.25", "3 0.25", "4 0.25"}));
     EXPECT_EQ(RU_OVSL(1, 1), c.expected);
@@ -109,6 +108,10 @@ TEST_F(ReadRu, SlopeLengthDefault) {
   EXPECT_EQ(RU_OVSL(1, 1), 50.0f);
   EXPECT_EQ(RU_OVS(1, 1), 0.0f);
   EXPECT_EQ(RU_K(1, 1), 0.0f);
+  // No slope is of negative length.
+  HRUTOT(1) = 4;
+  const std::string m = fails(1, 1, unit_file("-3", {"1 0.25", "2 0.25", "3 0.25", "4 0.25"}));
+  EXPECT_NE(m.find("item RU_OVSL: the value -3 is negative"), std::string::npos) << m;
 }
 
 // One unit number in two subbasins: each subbasin keeps its own shares.

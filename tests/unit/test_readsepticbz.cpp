@@ -40,6 +40,7 @@ class ReadSepticbz : public hrutest::HruFileTest {
     SPTQS(2) = 0.2f;
     SPTNAMES.mark_read(1);
     SPTNAMES.mark_read(2);
+    SEPTIC_DB_NAME = "septwq.dat";  // named on file.cio line 78
     CUR_YEAR = 1995;
     CUR_HRU = 1;
     ISEP_HRU(1) = 1;
@@ -187,12 +188,16 @@ TEST_F(ReadSepticbz, BadFilesEndTheRun) {
   }
 }
 
-TEST_F(ReadSepticbz, WithoutASepticDatabaseEveryTypeIsUnknown) {
+// Without a septic database (file.cio ending before line 78, or the line
+// blank) a septic type is refused as the missing line 78, which the
+// watershed needs, naming the septic file's line that gives the type.
+TEST_F(ReadSepticbz, WithoutASepticDatabaseTheControlFileLacksLine78) {
   reset_state();
   allocate({.hru = 1, .septic_db = 0});
   CUR_HRU = 1;
   const std::string m = read_fatal(septic_file({{2, "1"}}));
-  EXPECT_TRUE(contains(m, "id 1")) << m;
+  EXPECT_TRUE(contains(m, "input file file.cio, line 78, item septic database")) << m;
+  EXPECT_TRUE(contains(m, "bad.sep line 2 gives HRU 1 septic type 1")) << m;
 }
 
 TEST_F(ReadSepticbz, SampleWatershedFile) {

@@ -545,14 +545,14 @@ const std::vector<Case>& cases() {
        }},
       {"a save file named like an object's file read after it",
        [](const fs::path& d) {
+         // After subbasin 1's command, whose store it saves; the constant
+         // loads of lines 16-17 (now 18-19) read the file later.
          auto v = lines_of(d / "fig.fig");
-         v.insert(v.begin() + 3, {" save          9     1     2     0     0",
-                                  "          reach3.rte"});
+         v.insert(v.begin() + 5, {" save          9     1     2     0     0",
+                                  "          sewage.cst"});
          write_lines(d / "fig.fig", v);
-         const int n = set_line_holding(d / "fig.fig", "reach3.rte   reach3.swq",
-                                        "          reach3.rte   reach3.swq");
-         return std::vector<std::string>{"fig.fig, line " + std::to_string(n), "reach file",
-                                         "save file 2", "line 5 of fig.fig"};
+         return std::vector<std::string>{"fig.fig, line 19", "recorded-load file",
+                                         "save file 2", "line 7 of fig.fig"};
        }},
       {"a save file named like a measured-weather file of file.cio",
        [](const fs::path& d) {

@@ -126,6 +126,141 @@ const std::vector<Case>& cases() {
          return std::vector<std::string>{"basins.bsn, line 64", "watershed water-quality file",
                                          "\"basins.wwq\" cannot be opened"};
        }},
+      // Switches and codes that no value of their list means.
+      {"precipitation source 3, for which no weather is made", "",
+       [](const fs::path& d) {
+         set_line(d / "file.cio", 14, "               3    | precipitation source");
+         return std::vector<std::string>{"file.cio, line 14", "precipitation source",
+                                         "the value 3 means nothing",
+                                         "1 measured files, 2 weather generator"};
+       }},
+      {"print frequency 7", "",
+       [](const fs::path& d) {
+         set_line(d / "file.cio", 59, "               7    | print frequency");
+         return std::vector<std::string>{"file.cio, line 59", "print frequency", "the value 7",
+                                         "0 to 3", "2 yearly"};
+       }},
+      {"an output switch of 2 where 1 switches it on", "",
+       [](const fs::path& d) {
+         set_line(d / "file.cio", 80, "               2    | in-stream water-quality output");
+         return std::vector<std::string>{"file.cio, line 80", "in-stream water-quality printing",
+                                         "the value 2", "0 off, 1 on"};
+       }},
+      {"an evapotranspiration method 4 of the basin file", "",
+       [](const fs::path& d) {
+         set_line(d / "basins.bsn", 11, "               4    | PET_METHOD_OPTION");
+         return std::vector<std::string>{"basins.bsn, line 11", "PET_METHOD_OPTION",
+                                         "the value 4 lies outside 0 to 3"};
+       }},
+      {"an add command whose code 5 is written 55", "",
+       [](const fs::path& d) {
+         set_line(d / "fig.fig", 14, " add          55     6     4     5     0");
+         return std::vector<std::string>{"fig.fig, line 14", "command code",
+                                         "the value 55 lies outside 0 to 18"};
+       }},
+      // Weather kinds and gages without their records, stores read before
+      // they are written.
+      {"measured precipitation with no precipitation file", "measured",
+       [](const fs::path& d) {
+         set_line(d / "file.cio", 18, "               0    | number of precipitation files");
+         return std::vector<std::string>{"file.cio, line 18", "number of precipitation files",
+                                         "is 0, but precipitation is measured"};
+       }},
+      {"a subbasin naming gage 3 of a precipitation file holding 2", "measured",
+       [](const fs::path& d) {
+         set_line(d / "file.cio", 19, "               3    | precipitation gages in all");
+         set_line(d / "file.cio", 20, "               3    | precipitation gages per file");
+         set_line(d / "sub3.sub", 7, "               3    | IRGAGE");
+         return std::vector<std::string>{"sub3.sub, line 7", "IRGAGE",
+                                         "gage 3 is gage 3 of precipitation file 1, pcp1.pcp",
+                                         "names 2 gages", "first record holds 2"};
+       }},
+      {"a route reading a store that a later command writes", "",
+       [](const fs::path& d) {
+         set_line(d / "fig.fig", 10, " route         2     4     1    10     0 0.000");
+         return std::vector<std::string>{"fig.fig, line 10", "second number",
+                                         "hydrograph store 10",
+                                         "no command before it in the list writes"};
+       }},
+      {"a landscape routing across a unit whose store is filled after it", "landscape",
+       [](const fs::path& d) {
+         set_line(d / "fig.fig", 17, " landscape    18    14     2    15     2 1.000        0  0");
+         return std::vector<std::string>{"fig.fig, line 17", "second number",
+                                         "landscape-routing command", "hydrograph store 15"};
+       }},
+      {"a route whose code is mistyped 14, a concentration save over reach1.rte", "",
+       [](const fs::path& d) {
+         set_line(d / "fig.fig", 10, " route        14     4     1     1     0 0.000");
+         return std::vector<std::string>{"fig.fig, line 10", "hydrograph store",
+                                         "concentration save command",
+                                         "hydrograph store 4"};
+       }},
+      {"a save file named with the extension of a reach file", "",
+       [](const fs::path& d) {
+         set_line(d / "fig.fig", 26, "          outlet.rte");
+         return std::vector<std::string>{"fig.fig, line 26", "save file 1",
+                                         "\"outlet.rte\" carries the extension .rte"};
+       }},
+      // Values the clamps would hide.
+      {"a curve number of 178", "",
+       [](const fs::path& d) {
+         set_line(d / "cornsoy.mgt", 11, "          178.00    | CN2");
+         return std::vector<std::string>{"cornsoy.mgt, line 11", "CN2",
+                                         "the value \"178.00\" (read as 178) lies outside 0 to 100"};
+       }},
+      {"a curve number of -78", "",
+       [](const fs::path& d) {
+         set_line(d / "cornsoy.mgt", 11, "          -78.00    | CN2");
+         return std::vector<std::string>{"cornsoy.mgt, line 11", "CN2", "-78"};
+       }},
+      {"a support-practice factor of 5", "",
+       [](const fs::path& d) {
+         set_line(d / "cornsoy.mgt", 12, "            5.00    | USLE_P");
+         return std::vector<std::string>{"cornsoy.mgt, line 12", "USLE_P",
+                                         "lies outside 0 to 1"};
+       }},
+      {"a slope of -0.02", "",
+       [](const fs::path& d) {
+         set_line(d / "h1.hru", 4, "         -0.0200    | HRU_SLP");
+         return std::vector<std::string>{"h1.hru, line 4", "HRU_SLP", "-0.0200", "negative"};
+       }},
+      // Names longer than their field, and lines a watershed needs.
+      {"a database name of 14 characters", "",
+       [](const fs::path& d) {
+         fs::copy_file(d / "plant.dat", d / "plant2001x.dat");
+         set_line(d / "file.cio", 49, "plant2001x.dat     | plant growth database");
+         return std::vector<std::string>{"file.cio, line 49", "\"plant2001x.dat\"",
+                                         "14 characters", "columns 1-13"};
+       }},
+      {"a precipitation file name of 14 characters", "measured",
+       [](const fs::path& d) {
+         fs::copy_file(d / "pcp1.pcp", d / "pcp_gages.pcp1");
+         set_line(d / "file.cio", 35, "pcp_gages.pcp1");
+         return std::vector<std::string>{"file.cio, line 35", "\"pcp_gages.pcp1\""};
+       }},
+      {"a blank measured precipitation file name", "measured",
+       [](const fs::path& d) {
+         set_line(d / "file.cio", 35, "");
+         return std::vector<std::string>{"file.cio, line 35", "precipitation file 1 name",
+                                         "is blank"};
+       }},
+      {"a forecast region beyond the table, met only on the forecast's first day", "",
+       [](const fs::path& d) {
+         fs::copy_file(fs::path(OKAV_TEST_DATA) / "weather" / "fcst.dat", d / "fcst.dat");
+         set_line(d / "file.cio", 31, "            2002    | forecast start year");
+         set_line(d / "file.cio", 32, "             100    | forecast start day");
+         set_line(d / "file.cio", 45, "fcst.dat           | forecast statistics file");
+         set_line(d / "sub1.sub", 13, "               7    | FCST_REG");
+         return std::vector<std::string>{"sub1.sub, line 13", "FCST_REG", "id 7"};
+       }},
+      {"a control file ending at line 71 in a watershed with a septic system", "",
+       [](const fs::path& d) {
+         auto v = lines_of(d / "file.cio");
+         v.resize(71);
+         write_lines(d / "file.cio", v);
+         return std::vector<std::string>{"file.cio, line 78", "septic database",
+                                         "h8.sep line 2", "septic type 1"};
+       }},
       {"a fraction out of range shown as written", "",
        [](const fs::path& d) {
          set_line(d / "h1.hru", 2, "          30.e-1    | HRU_FR");
