@@ -52,14 +52,34 @@ float limited_release(int j, float release, int steps);
 constexpr float kCbodDecayRate20 = 0.23f;
 constexpr float kCbodDecayTheta = 1.047f;
 
-// One day of a reservoir's oxygen-demand pool, kept as one completely mixed
-// body of water: the day's inflow `inflow` (kg) joins `pool` (kg), the pool
-// decays for a day at the water temperature `temperature` (deg C), and the
-// outflow takes its share outflow / (volume + outflow) of what remains; a
-// reservoir below 1 m3 of water (`volume`) lets the whole pool go with any
-// outflow, or keeps it without one. Returns the released amount (kg), never
-// more than the pool held.
+// What leaves a reservoir's mixed pool in a day: with the outflow and with
+// the seepage (kg or counts, as the pool).
+struct PoolRelease {
+  float released = 0.0f, seeped = 0.0f;
+};
+
+// One day of a pool the reservoir water holds as one completely mixed body
+// of water: the day's inflow `inflow` joins `pool` (a pool below 0 counts as
+// empty), the pool keeps the share `survive` of itself over the day
+// (first-order decay), and the outflow and the seepage take their shares
+// outflow / (volume + outflow + seepage) and seepage / (volume + outflow +
+// seepage) of what remains, `volume` being the water held at the day's end
+// (evaporation leaves what it carried in the lake); a reservoir below 1 m3
+// lets the whole pool go with its outflow and seepage, in their shares, or
+// keeps it without either. Never more leaves than the pool held.
+PoolRelease mixed_pool_day(float& pool, float inflow, float survive, float volume, float outflow, float seepage);
+
+// One day of a reservoir's oxygen-demand pool (kg): the mixed pool above,
+// decaying for a day at the water temperature `temperature` (deg C); the
+// seepage takes none of it. Returns the released amount (kg).
 float cbod_pool_day(float& pool, float inflow, float volume, float outflow, float temperature);
+
+// One day of a reservoir's bacteria pool (counts): the mixed pool above,
+// dying off for a day at `rate` (1/day at 20 deg C, the in-stream rate of
+// the population) taken to the water temperature `temperature` as the
+// reaches take it; the seepage takes its share with its water.
+PoolRelease bacteria_pool_day(float& pool, float inflow, float volume, float outflow, float seepage, float rate,
+                              float temperature);
 
 // Hands the day's seepage RES_SEEP of reservoir r to the seepage waiting
 // for the recharge of the HRUs of its subbasin that run an aquifer step,

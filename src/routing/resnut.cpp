@@ -3,11 +3,13 @@
 // them, chlorophyll-a and the Secchi depth follow the total phosphorus, and
 // each pool leaves with the outflow's share of the day's water. Nothing
 // turns from one form into another. The reservoir's oxygen-demand pool,
-// which decays as the released water's temperature has it, follows the same
-// mixing rule (`reservoir::cbod_pool_day`).
+// which decays as the released water's temperature has it, and its two
+// bacteria pools, which die off at the in-stream rates, follow the same
+// mixing rule (`reservoir::mixed_pool_day`).
 #include <cmath>
 
 #include "base/theta.hpp"
+#include "routing/instream_quality.hpp"
 #include "routing/reservoir.hpp"
 #include "state/modparm.hpp"
 
@@ -78,16 +80,35 @@ void RESNUT() {
 
 namespace reservoir {
 
-float cbod_pool_day(float& pool, float inflow, float volume, float outflow, float temperature) {
+PoolRelease mixed_pool_day(float& pool, float inflow, float survive, float volume, float outflow, float seepage) {
   pool += inflow;
-  if (pool < 0.0f) pool = 0.0f;  // a negative load makes no demand
-  pool *= std::exp(-THETA(kCbodDecayRate20, kCbodDecayTheta, temperature));
-  if (!(outflow > 0.0f)) return 0.0f;
-  float released = pool;
-  if (!(volume < 1.0f)) released = pool * outflow / (volume + outflow);
-  if (released > pool) released = pool;
-  pool -= released;
-  return released;
+  if (pool < 0.0f) pool = 0.0f;  // a negative load adds nothing
+  pool *= survive;
+  PoolRelease r;
+  if (seepage > 0.0f) {
+    const float water = (volume < 1.0f ? 0.0f : volume) + (outflow > 0.0f ? outflow : 0.0f) + seepage;
+    if (outflow > 0.0f) r.released = pool * outflow / water;
+    r.seeped = pool * seepage / water;
+  } else if (outflow > 0.0f) {
+    r.released = volume < 1.0f ? pool : pool * outflow / (volume + outflow);
+  }
+  if (r.released > pool) r.released = pool;
+  if (r.seeped > pool - r.released) r.seeped = pool - r.released;
+  pool -= r.released + r.seeped;
+  if (pool < 0.0f) pool = 0.0f;
+  return r;
+}
+
+float cbod_pool_day(float& pool, float inflow, float volume, float outflow, float temperature) {
+  const float survive = std::exp(-THETA(kCbodDecayRate20, kCbodDecayTheta, temperature));
+  return mixed_pool_day(pool, inflow, survive, volume, outflow, 0.0f).released;
+}
+
+PoolRelease bacteria_pool_day(float& pool, float inflow, float volume, float outflow, float seepage, float rate,
+                              float temperature) {
+  // Without a die-off rate they all survive the day.
+  const float survive = rate > 0.0f ? std::exp(-(rate * temperature_factor(BACT_TEMP_ADJ, temperature))) : 1.0f;
+  return mixed_pool_day(pool, inflow, survive, volume, outflow, seepage);
 }
 
 }  // namespace reservoir

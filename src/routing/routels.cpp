@@ -88,13 +88,15 @@ struct Dissolved {
 };
 
 // The inflow record's loads that travel with its sediment or its surface
-// water, and the share of the sediment that passes the receiving unit (0
-// until the surface step routes it).
+// water, and the shares of them that go on. The sediment, and with it the
+// oxygen demand and the bacteria on it, goes on whole until the surface
+// step routes it: what no step routes goes on with the unrouted water.
 struct Carried {
   float bactp_sed = 0.0f, bactlp_sed = 0.0f;    // counts on sediment
   float bactp_surq = 0.0f, bactlp_surq = 0.0f;  // counts in surface water
   float surface_m3 = 0.0f;                      // surface and tile water of the record
-  float sed_pass = 0.0f;       // of the oxygen demand
+  float sed_pass = 1.0f;       // of the sediment, its classes and its oxygen demand
+  float nutrient_pass = 1.0f;  // of the organic nitrogen and phosphorus
   float bact_sed_pass = 1.0f;  // of the bacteria on sediment
 };
 
@@ -261,59 +263,13 @@ void settle_sediment_bacteria(const Receivers& rc, float bactp, float bactlp) {
   }
 }
 
-void surface_step(const Receivers& rc, int in, int out, Kept& kept, Taken& taken, Dissolved& d,
-                  Carried& c) {
-  const int s = rc.s, u = rc.u;
-  const float f = CMD_REAL1;
-  // Without a unit of its own (unit 0 over a whole subbasin) the surface
-  // water has neither capacity nor a depth over the unit.
-  if (!rc.unit_known) {
-    VAROUTE(HYD_SED, out) = 0.0f;
-    return;
-  }
-  float v = 0.0f;
-  if (CMD_NUM5 == 0) v = VAROUTE(HYD_SURQ, in) * f;
-  if (CMD_NUM8 == 0) v += VAROUTE(HYD_TILEQ, in) * f;
-  const float sed = VAROUTE(HYD_SED, in) * f;
-  RU_EIQ(s, u) = DARU_KM(s, u) > 0.0f ? v / (DARU_KM(s, u) * 1000.0f) : 0.0f;
-  const float capacity = RU_KTC(s, u) * RU_C(s, u) * RU_EIQ(s, u) * RU_K(s, u) *
-                         std::pow(RU_A(s, u), 1.4f) * std::pow(RU_OVS(s, u), 1.4f) * DARU_KM(s, u) * 100.0f;
-  float delivery = 1.0f;
-  if (sed <= capacity) {
-    VAROUTE(HYD_SED, out) = sed;
-  } else {
-    // Above the capacity the sediment settles on the receiving unit.
-    VAROUTE(HYD_SED, out) = capacity;
-    delivery = capacity / sed;
-  }
-  // Each particle class passes as the whole sediment does.
-  for (const int k : {HYD_SAN, HYD_SIL, HYD_CLA, HYD_SAG, HYD_LAG, HYD_GRA})
-    VAROUTE(k, out) = VAROUTE(k, in) * f * delivery;
-  const float conc = VAROUTE(HYD_SED, in) / (VAROUTE(HYD_FLOW, in) + 1.0e-6f);
-  float enrich = conc > 0.01f ? 0.78f * std::pow(conc, -0.2468f) : 3.0f;
-  if (enrich > 3.0f) enrich = 3.0f;
-  ENRICH_RATIO_DAY = enrich;
-  const float nutrients = std::min(delivery * enrich, 1.0f);
-  // The oxygen demand of the eroded organic matter and the bacteria on the
-  // sediment pass as the sediment does; those bacteria that settle with it
-  // stay on the receiving HRUs (without any, they go on with the water).
-  c.sed_pass = f * delivery;
-  c.bact_sed_pass = f * delivery;
-  if (rc.total_ha > 0.0f)
-    settle_sediment_bacteria(rc, c.bactp_sed * f * (1.0f - delivery), c.bactlp_sed * f * (1.0f - delivery));
-  else
-    c.bact_sed_pass = f;
-  VAROUTE(HYD_ORGN, out) = VAROUTE(HYD_ORGN, in) * f * nutrients;
-  VAROUTE(HYD_ORGP, out) = VAROUTE(HYD_ORGP, in) * f * nutrients;
-  if (!(v > 1.0e-6f)) return;
-  if (CMD_NUM5 == 0) taken.surface = VAROUTE(HYD_SURQ, in) * f;
-  if (CMD_NUM8 == 0) taken.tile = VAROUTE(HYD_TILEQ, in) * f;
-  if (!(rc.total_ha > 0.0f)) {
-    hand_on(out, v);
-    return;
-  }
-
-  float surface = 0.0f, lateral = 0.0f, percolated = 0.0f, tile = 0.0f;
+// The run-on of the routed surface volume v (m3) across the receiving HRUs:
+// what soaks in goes through the HRU's percolation step, a pothole holds
+// all of it; returns the run-on that crossed the HRUs without soaking in
+// (m3), the water that can carry sediment on.
+float run_on(const Receivers& rc, int out, float v, Kept& kept, Dissolved& d) {
+  const int s = rc.s;
+  float crossed = 0.0f, surface = 0.0f, lateral = 0.0f, percolated = 0.0f, tile = 0.0f;
   const float depth = v / (rc.total_ha * 10.0f);  // the same depth over every receiving area
   for (int k = 1; k <= HRUTOT(s); ++k) {
     const int j = HRU1(s) + k - 1;
@@ -339,6 +295,7 @@ void surface_step(const Receivers& rc, int in, int out, Kept& kept, Taken& taken
       const float hours = SLSUBBSN(j) / (vel * 3600.0f);
       infil = std::min(SOL_K(1, j) * hours, depth);
     }
+    crossed += (depth - infil) * 10.0f * a;
     surface += (depth - infil) * 10.0f * a;
     INFIL_DAY = Receivers::over_hru(infil, a, j);
     if (!(INFIL_DAY > 0.0f)) continue;
@@ -374,6 +331,63 @@ void surface_step(const Receivers& rc, int in, int out, Kept& kept, Taken& taken
   VAROUTE(HYD_GWQ, out) += percolated;
   VAROUTE(HYD_TILEQ, out) += tile;
   VAROUTE(HYD_FLOW, out) += surface + lateral + percolated + tile;
+  return crossed;
+}
+
+// The surface step: the routed surface water runs on the receiving HRUs,
+// and the routed sediment leaves the unit only with the water that crosses
+// it: at most the routed sediment in the share of the routed water that
+// crosses, and at most the unit's transport capacity. What either keeps
+// back deposits on the unit, and the organic nutrients, the oxygen demand
+// and the bacteria on the sediment with it (those bacteria join the
+// receiving HRUs' sorbed pool). The share CMD_REAL1 leaves goes on with the
+// unrouted water.
+void surface_step(const Receivers& rc, int in, int out, Kept& kept, Taken& taken, Dissolved& d,
+                  Carried& c) {
+  const int s = rc.s, u = rc.u;
+  const float f = CMD_REAL1;
+  // Without a unit of its own (unit 0 over a whole subbasin) the surface
+  // water has neither capacity nor a depth over the unit: it goes on
+  // unrouted, with its sediment.
+  if (!rc.unit_known) return;
+  float v = 0.0f;
+  if (CMD_NUM5 == 0) v = VAROUTE(HYD_SURQ, in) * f;
+  if (CMD_NUM8 == 0) v += VAROUTE(HYD_TILEQ, in) * f;
+  const float sed = VAROUTE(HYD_SED, in) * f;
+  RU_EIQ(s, u) = DARU_KM(s, u) > 0.0f ? v / (DARU_KM(s, u) * 1000.0f) : 0.0f;
+  const float capacity = RU_KTC(s, u) * RU_C(s, u) * RU_EIQ(s, u) * RU_K(s, u) *
+                         std::pow(RU_A(s, u), 1.4f) * std::pow(RU_OVS(s, u), 1.4f) * DARU_KM(s, u) * 100.0f;
+  // The share of the routed surface water that crosses the unit: all of it
+  // where no HRU receives it or it is too little to run on.
+  float crossing = 1.0f;
+  if (v > 1.0e-6f) {
+    if (CMD_NUM5 == 0) taken.surface = VAROUTE(HYD_SURQ, in) * f;
+    if (CMD_NUM8 == 0) taken.tile = VAROUTE(HYD_TILEQ, in) * f;
+    if (rc.total_ha > 0.0f)
+      crossing = std::clamp(run_on(rc, out, v, kept, d) / v, 0.0f, 1.0f);
+    else
+      hand_on(out, v);
+  }
+  // Above what the crossing water carries at the routed concentration, or
+  // above the capacity, the sediment settles on the receiving unit.
+  float delivery = crossing;
+  if (sed > 0.0f) {
+    const float passing = std::min(capacity, sed * crossing);
+    delivery = passing < sed ? passing / sed : 1.0f;
+  }
+  const float conc = VAROUTE(HYD_SED, in) / (VAROUTE(HYD_FLOW, in) + 1.0e-6f);
+  float enrich = conc > 0.01f ? 0.78f * std::pow(conc, -0.2468f) : 3.0f;
+  if (enrich > 3.0f) enrich = 3.0f;
+  ENRICH_RATIO_DAY = enrich;
+  const float nutrients = std::min(delivery * enrich, 1.0f);
+  c.sed_pass = f * delivery + (1.0f - f);
+  c.nutrient_pass = f * nutrients + (1.0f - f);
+  // The bacteria on the sediment that settles stay on the receiving HRUs
+  // (without any, they go on with the water).
+  if (rc.total_ha > 0.0f) {
+    c.bact_sed_pass = c.sed_pass;
+    settle_sediment_bacteria(rc, c.bactp_sed * f * (1.0f - delivery), c.bactlp_sed * f * (1.0f - delivery));
+  }
 }
 
 void lateral_step(const Receivers& rc, int in, int out, Kept& kept, Taken& taken, Dissolved& d) {
@@ -458,6 +472,17 @@ void hand_on_unrouted(int in, int out, const Taken& taken) {
   VAROUTE(HYD_GWQ, out) += groundwater;
   VAROUTE(HYD_FLOW, out) +=
       rest(VAROUTE(HYD_FLOW, in), taken.surface + taken.tile + taken.lateral + taken.groundwater);
+}
+
+// The sediment, its particle classes and its organic nutrients go on in
+// their passing shares; what the routed share kept back has settled on the
+// receiving unit.
+void carry_sediment(int in, int out, const Carried& c) {
+  VAROUTE(HYD_SED, out) = VAROUTE(HYD_SED, in) * c.sed_pass;
+  for (const int k : {HYD_SAN, HYD_SIL, HYD_CLA, HYD_SAG, HYD_LAG, HYD_GRA})
+    VAROUTE(k, out) = VAROUTE(k, in) * c.sed_pass;
+  VAROUTE(HYD_ORGN, out) = VAROUTE(HYD_ORGN, in) * c.nutrient_pass;
+  VAROUTE(HYD_ORGP, out) = VAROUTE(HYD_ORGP, in) * c.nutrient_pass;
 }
 
 // The dissolved nutrients the receiving HRUs did not take with the water
@@ -563,6 +588,7 @@ void ROUTELS(int ru_area_flag) {
   if (CMD_NUM6 == 0) lateral_step(rc, in, out, kept, taken, d);
   if (CMD_NUM7 == 0) groundwater_step(rc, in, out, kept, taken, d);
   hand_on_unrouted(in, out, taken);
+  carry_sediment(in, out, c);
   carry_dissolved(in, out, d);
   carry_surface_loads(rc, in, out, kept, d, c);
   carry_water_quality(in, out, c);

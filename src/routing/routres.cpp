@@ -42,12 +42,25 @@ void pass_inflow_through() {
 // from the day's air), never below the floor of water records, and
 // saturated with oxygen at that temperature. The oxygen demand the lake
 // receives is one completely mixed pool that decays at that temperature and
-// leaves with the outflow's share of the water. `own_inflow` is the inflow's
-// water before transferred water (which brings no temperature of its own)
-// joined it. Loads in kg.
+// leaves with the outflow's share of the water; so are the two bacteria,
+// which die off at the in-stream rates and leave with the outflow's and the
+// seepage's shares, the outflow at the lake's concentration. `own_inflow` is
+// the inflow's water before transferred water (which brings no temperature
+// of its own) joined it. Loads in kg, bacteria in counts per m3.
 struct ReleasedWater {
-  float temperature, cbod, dox;
+  float temperature, cbod, dox, bactp, bactlp;
 };
+
+// The day of the lake's pool of one bacteria population: the inflow's
+// counts join it; returns the outflow's concentration (count per m3).
+float released_bacteria(float& pool, int element, float rate, float temperature) {
+  const int in = CMD_NUM2;
+  const float water_in = VAROUTE(HYD_FLOW, in);
+  const float counts = water_in > 0.0f ? std::max(VAROUTE(element, in), 0.0f) * water_in : 0.0f;
+  const reservoir::PoolRelease p =
+      reservoir::bacteria_pool_day(pool, counts, RES_VOL(CMD_NUM1), RES_FLOW_OUT, RES_SEEP, rate, temperature);
+  return RES_FLOW_OUT > 0.0f ? p.released / RES_FLOW_OUT : 0.0f;
+}
 
 ReleasedWater released_water(int r, float own_inflow) {
   const int in = CMD_NUM2;
@@ -57,12 +70,15 @@ ReleasedWater released_water(int r, float own_inflow) {
   w.cbod = reservoir::cbod_pool_day(RES_CBOD(r), VAROUTE(HYD_CBOD, in), RES_VOL(r), RES_FLOW_OUT,
                                     w.temperature);
   w.dox = oxygen_saturation_stream(w.temperature) * RES_FLOW_OUT / 1000.0f;
+  w.bactp = released_bacteria(RES_BACTP(r), HYD_BACTP, RCH_BACTP_DIEOFF, w.temperature);
+  w.bactlp = released_bacteria(RES_BACTLP(r), HYD_BACTLP, RCH_BACTLP_DIEOFF, w.temperature);
   return w;
 }
 
 // The reservoir's outflow record: the day's record and, with sub-daily
-// routing, equal shares of it in every step (temperature and bacteria
-// unchanged).
+// routing, equal shares of it in every step (temperature and the bacteria's
+// concentrations unchanged). The metals travel as loads, handed on as they
+// came.
 void write_outflow_record(int r, float own_inflow) {
   const int in = CMD_NUM2, out = CMD_HYD_OUT;
   const ReleasedWater w = released_water(r, own_inflow);
@@ -70,7 +86,7 @@ void write_outflow_record(int r, float own_inflow) {
       w.temperature,  RES_FLOW_OUT,    RES_SED_OUT,     RES_ORGN_OUT,         RES_ORGP_OUT,
       RES_NO3_OUT,    RES_SOLP_OUT,    0.0f,            0.0f,                 0.0f,
       PST_SOL_OUT,    PST_SORB_OUT,    RES_CHLA_OUT,    RES_NH3_OUT,          RES_NO2_OUT,
-      w.cbod,         w.dox,           VAROUTE(HYD_BACTP, in), VAROUTE(HYD_BACTLP, in),
+      w.cbod,         w.dox,           w.bactp,         w.bactlp,
       VAROUTE(HYD_CMTL1, in), VAROUTE(HYD_CMTL2, in), VAROUTE(HYD_CMTL3, in),
       RES_SAN_OUT,   RES_SIL_OUT,    RES_CLA_OUT,    RES_SAG_OUT,         RES_LAG_OUT,
       RES_GRA_OUT,

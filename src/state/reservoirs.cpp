@@ -47,6 +47,8 @@ Array1<float> RES_NH3{"RES_NH3"};
 Array1<float> RES_SOLP{"RES_SOLP"};
 Array1<float> RES_CHLA{"RES_CHLA"};
 Array1<float> RES_CBOD{"RES_CBOD"};
+Array1<float> RES_BACTP{"RES_BACTP"};
+Array1<float> RES_BACTLP{"RES_BACTLP"};
 Array1<float> RES_SECI{"RES_SECI"};
 Array1<int> IRES1{"IRES1"};
 Array1<int> IRES2{"IRES2"};
@@ -201,6 +203,8 @@ void allocate_reservoirs() {
   RES_SOLP.allocate(RESERVOIR_MAX);
   RES_CHLA.allocate(RESERVOIR_MAX);
   RES_CBOD.allocate(RESERVOIR_MAX);
+  RES_BACTP.allocate(RESERVOIR_MAX);
+  RES_BACTLP.allocate(RESERVOIR_MAX);
   RES_SECI.allocate(RESERVOIR_MAX);
   IRES1.allocate(RESERVOIR_MAX);
   IRES2.allocate(RESERVOIR_MAX);

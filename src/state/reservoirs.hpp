@@ -48,6 +48,8 @@ extern Array1<float> RES_NH3;      // ammonium nitrogen in the reservoir (kg)
 extern Array1<float> RES_SOLP;     // soluble phosphorus in the reservoir (kg)
 extern Array1<float> RES_CHLA;     // chlorophyll-a in the reservoir water (kg)
 extern Array1<float> RES_CBOD;     // carbonaceous oxygen demand in the reservoir water (kg), one completely mixed pool
+extern Array1<float> RES_BACTP;    // persistent bacteria in the reservoir water (count), one completely mixed pool
+extern Array1<float> RES_BACTLP;   // less persistent bacteria in the reservoir water (count), one completely mixed pool
 extern Array1<float> RES_SECI;     // Secchi depth of the reservoir (m)
 extern Array1<int> IRES1;          // first month of the mid-year settling period
 extern Array1<int> IRES2;          // last month of the mid-year settling period

@@ -308,6 +308,63 @@ TEST_F(LandscapeRouting, EachLoadGoesOnInTheShareItsCarrierPasses) {
   EXPECT_EQ(HYD_BACT_SED_FR(1, 1), 0.0f);
 }
 
+// Sediment leaves the unit only with the water that crosses it. 2000 m3 of
+// surface runoff with 100 t of sediment run on one 20 ha HRU (10 mm over the
+// 0.2 km2 unit, a capacity of about 12.01 t): with a conductivity of 740 mm/h
+// about 9 of the 10 mm soak in, and only the tenth that crosses carries its
+// 10 t on; with 10 mm/h nearly all crosses and the capacity holds the
+// sediment back. The organic nutrients, the oxygen demand and the bacteria
+// on sediment go with the sediment; what is kept back has deposited: in =
+// out + deposited for the sediment, in = out + kept for the bacteria.
+TEST_F(LandscapeRouting, SedimentLeavesOnlyWithTheWaterThatCrosses) {
+  for (const float k : {740.0f, 10.0f}) {
+    SCOPED_TRACE(k);
+    SetUp();
+    unit(0.2f, 1.0f, 0.0f, 0.0f);
+    HRU_HA(1) = 20.0f;  // wholly in the unit
+    SOL_K(1, 1) = k;
+    RU_KTC(1, 2) = 50.0f;
+    RU_C(1, 2) = 0.1f;
+    RU_K(1, 2) = 0.3f;
+    RU_A(1, 2) = 2.0f;
+    RU_OVS(1, 2) = 0.05f;
+    CMD_NUM8 = 1;
+    VAROUTE(HYD_FLOW, 1) = 2000.0f;
+    VAROUTE(HYD_SURQ, 1) = 2000.0f;
+    VAROUTE(HYD_SED, 1) = 100.0f;
+    VAROUTE(HYD_CLA, 1) = 100.0f;
+    VAROUTE(HYD_ORGN, 1) = 40.0f;
+    VAROUTE(HYD_CBOD, 1) = 50.0f;
+    VAROUTE(HYD_BACTP, 1) = 100.0f;  // 2e5 counts, a quarter on sediment
+    HYD_BACT_SED_FR(1, 1) = 0.25f;
+    ROUTELS(1);
+    const double vel = std::pow(10.0 / 24.0, 0.4) * std::pow(0.05, 0.3) / std::pow(0.1, 0.6);
+    const double infil = std::min(static_cast<double>(k) * 50.0 / (vel * 3600.0), 10.0);
+    const double capacity = 50.0 * 0.1 * 10.0 * 0.3 * std::pow(2.0, 1.4) * std::pow(0.05, 1.4) * 20.0;
+    const double passing = std::min(capacity, 100.0 * (10.0 - infil) / 10.0);
+    if (k > 100.0f) {
+      EXPECT_NEAR(infil, 9.0, 0.01);
+      EXPECT_LT(passing, capacity);
+    }
+    const double sed = static_cast<double>(VAROUTE(HYD_SED, 2));
+    EXPECT_NEAR(sed, passing, 1e-3 * passing);
+    EXPECT_EQ(VAROUTE(HYD_CLA, 2), VAROUTE(HYD_SED, 2));
+    // Never denser than the routed water: 50 kg/m3.
+    EXPECT_LE(sed / static_cast<double>(VAROUTE(HYD_FLOW, 2)), 0.05 * (1.0 + 1e-5));
+    const double share = sed / 100.0;
+    EXPECT_NEAR(static_cast<double>(VAROUTE(HYD_CBOD, 2)), 50.0 * share, 1e-3);
+    const double enrich = 0.78 * std::pow(100.0 / 2000.0, -0.2468);
+    EXPECT_NEAR(static_cast<double>(VAROUTE(HYD_ORGN, 2)), 40.0 * std::min(share * enrich, 1.0), 2e-3);
+    // Bacteria: those on sediment pass in its share, the rest settle on the
+    // HRU (2e5 m2); those in runoff pass in the share of the water not kept.
+    const double out = static_cast<double>(VAROUTE(HYD_BACTP, 2)) * static_cast<double>(VAROUTE(HYD_FLOW, 2));
+    const double kept = static_cast<double>(RUNON_BACTP(1)) * 2.0e5;
+    EXPECT_NEAR(out + kept, 2.0e5, 2.0);
+    EXPECT_NEAR(static_cast<double>(HYD_BACT_SED_FR(1, 2)) * out, 5.0e4 * share, 2.0);
+    EXPECT_NEAR(static_cast<double>(BACTPS(1)) * 2.0e5, 5.0e4 * (1.0 - share), 2.0);
+  }
+}
+
 // 2000 m3 running on 20 ha: 10 mm, of which what soaks in while crossing the
 // slope goes through the percolation step; the rest returns as surface flow.
 TEST_F(LandscapeRouting, RunOnSoaksInOrFillsThePothole) {
@@ -442,11 +499,10 @@ TEST_F(LandscapeRouting, LateralFlowFillsTheLayersAndGroundwaterWaits) {
   ROUTELS(1);
   // The water handed on keeps the routed water's temperature, at the floor,
   // and its share of the oxygen: 140 of 1500 m3. The oxygen demand goes
-  // with the sediment, which a command that routes no surface water does
-  // not hand on: both stay in the inflow store.
+  // with the sediment, which a command that routes no surface water hands
+  // on with the unrouted water.
   EXPECT_EQ(VAROUTE(HYD_TEMP, 2), 0.1f);
-  EXPECT_EQ(VAROUTE(HYD_CBOD, 2), 0.0f);
-  EXPECT_EQ(VAROUTE(HYD_CBOD, 1), 3.0f);
+  EXPECT_EQ(VAROUTE(HYD_CBOD, 2), 3.0f);
   EXPECT_NEAR(VAROUTE(HYD_DOX, 2), 15.0f * 140.0f / 1500.0f, 1e-3f);
   EXPECT_NEAR(SOL_ST(1, 1) - st1, 0.02f, 1e-5f);
   EXPECT_FLOAT_EQ(SOL_ST(2, 1), SOL_UL(2, 1));
@@ -518,13 +574,19 @@ TEST_F(LandscapeRouting, WaterNotRoutedIsHandedOnInItsPart) {
     float f;
     int num5, num6, num7, unit;
     float surq, latq, gwq, flow;  // expected in the output record (m3)
+    float sediment;               // share of the sediment handed on
   };
   // The inflow: 2000 m3 surface, 400 lateral, 600 groundwater, 100 tile
-  // (never routed by the command), 3500 m3 in all.
+  // (never routed by the command), 3500 m3 in all. The pothole holds the
+  // routed surface water whole, so the routed sediment settles whole; the
+  // sediment of the unrouted surface water goes on with it.
   const Case cases[] = {
-      {"half of each part", 0.5f, 0, 0, 0, 2, 1000.0f, 200.0f, 300.0f, 1000.0f + 200.0f + 300.0f + 100.0f + 400.0f},
-      {"lateral and groundwater switched off", 1.0f, 0, 1, 1, 2, 0.0f, 400.0f, 600.0f, 400.0f + 600.0f + 100.0f + 400.0f},
-      {"surface over a unit outside the tables", 1.0f, 0, 1, 1, 7, 2000.0f, 400.0f, 600.0f, 3500.0f},
+      {"half of each part", 0.5f, 0, 0, 0, 2, 1000.0f, 200.0f, 300.0f, 1000.0f + 200.0f + 300.0f + 100.0f + 400.0f,
+       0.5f},
+      {"lateral and groundwater switched off", 1.0f, 0, 1, 1, 2, 0.0f, 400.0f, 600.0f, 400.0f + 600.0f + 100.0f + 400.0f,
+       0.0f},
+      {"surface over a unit outside the tables", 1.0f, 0, 1, 1, 7, 2000.0f, 400.0f, 600.0f, 3500.0f, 1.0f},
+      {"surface switched off", 1.0f, 1, 0, 0, 2, 2000.0f, 0.0f, 0.0f, 2000.0f + 100.0f + 400.0f, 1.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -548,6 +610,11 @@ TEST_F(LandscapeRouting, WaterNotRoutedIsHandedOnInItsPart) {
     VAROUTE(HYD_TILEQ, 1) = 100.0f;
     VAROUTE(HYD_FLOW, 1) = 3500.0f;
     VAROUTE(HYD_NO3, 1) = 35.0f;
+    VAROUTE(HYD_SED, 1) = 10.0f;
+    VAROUTE(HYD_ORGN, 1) = 4.0f;
+    VAROUTE(HYD_CBOD, 1) = 5.0f;
+    VAROUTE(HYD_BACTP, 1) = 10.0f;  // 35000 counts, 14000 on sediment
+    HYD_BACT_SED_FR(1, 1) = 0.4f;
     ROUTELS(c.unit);
     EXPECT_NEAR(VAROUTE(HYD_SURQ, 2), c.surq, 1e-3f);
     EXPECT_NEAR(VAROUTE(HYD_LATQ, 2), c.latq, 1e-3f);
@@ -559,6 +626,15 @@ TEST_F(LandscapeRouting, WaterNotRoutedIsHandedOnInItsPart) {
     const double kept_m3 = static_cast<double>(RUNON(1) + POT_VOL(1) + GWQ_RU(1)) * 200.0;
     EXPECT_NEAR(kept_m3 + static_cast<double>(VAROUTE(HYD_FLOW, 2)), 3500.0, 1e-3);
     EXPECT_NEAR(static_cast<double>(VAROUTE(HYD_NO3, 2)), 0.01 * (3500.0 - kept_m3), 1e-4);
+    // The sediment, its organic nutrients, its oxygen demand and its
+    // bacteria go on in one share; every bacterium goes on or stays on the
+    // HRU (2e5 m2).
+    EXPECT_NEAR(VAROUTE(HYD_SED, 2), 10.0f * c.sediment, 1e-5f);
+    EXPECT_NEAR(VAROUTE(HYD_ORGN, 2), 4.0f * c.sediment, 1e-5f);
+    EXPECT_NEAR(VAROUTE(HYD_CBOD, 2), 5.0f * c.sediment, 1e-5f);
+    const double bact_out = static_cast<double>(VAROUTE(HYD_BACTP, 2)) * static_cast<double>(VAROUTE(HYD_FLOW, 2));
+    EXPECT_NEAR(bact_out + static_cast<double>(RUNON_BACTP(1)) * 2.0e5, 35000.0, 0.1);
+    EXPECT_NEAR(static_cast<double>(HYD_BACT_SED_FR(1, 2)) * bact_out, 14000.0 * static_cast<double>(c.sediment), 0.1);
   }
 }
 

@@ -22,6 +22,12 @@
 // reach outlets, and stores read before their writer in the command list
 // (they carry into the next day).
 //
+// The lake keeps its oxygen demand and its two bacteria: every
+// reservoir-day, what it held and received equals what it releases, what
+// decays or dies off in it at the day's temperature, what its seepage takes
+// at the lake's concentration and what it holds; its outflow leaves at the
+// lake's concentration.
+//
 // Sediment closes by particle class too: every reach- and reservoir-day
 // writes an outflow record whose classes add up to its sediment (a reach
 // up to the trace it was handed), and a reach that routes by class and
@@ -170,6 +176,9 @@ class NetworkCheck {
   double class_deposit_worst = 0.0;  // largest class drift found (t), for the report
   double run_on_kept = 0.0;    // water the receiving HRUs kept over the run (m3)
   double deposited = 0.0;      // sediment left on the receiving units (t)
+  int lake_days = 0;           // operational reservoir-days whose demand and bacteria closed
+  double lake_cbod_in = 0.0, lake_cbod_out = 0.0;  // kg over the run
+  double lake_bact_in = 0.0, lake_bact_out = 0.0;  // counts over the run, both kinds
   std::string report;
   // An extra action at the observation point of (step, after), for the
   // tests that spoil a state item.
@@ -291,6 +300,7 @@ class NetworkCheck {
   double cls_st0_[6] = {}, cls_dep0_[6] = {}, res_cls0_[6] = {};
   double stor0_ = 0.0, bank0_ = 0.0, sedst0_ = 0.0, depch0_ = 0.0, depfp0_ = 0.0;
   double vol0_ = 0.0, ressed0_ = 0.0;
+  double cbod0_ = 0.0, bact0_[2] = {};  // the lake's pools at the start of its day
   // the held values each object left at the end of its last command
   std::map<std::string, double> left_;
   std::vector<std::string> object_faults_;
@@ -533,13 +543,19 @@ class NetworkCheck {
       object_fault(n + ": routed " + std::to_string(routed_) + " m3, handed on " + std::to_string(out) +
                    ", kept by the receiving HRUs " + std::to_string(kept));
     water_.add("kept by the receiving HRUs of " + n, -kept);
-    const double sed_routed = inflow_sed_ * f;
-    const double settled = sed_routed - store_sediment(CMD_HYD_OUT);
+    // The sediment of the share not routed goes on with its water; of the
+    // routed share at most what the crossing water carries at the routed
+    // water's concentration passes, and the rest deposits on the unit.
+    const double sed_out = store_sediment(CMD_HYD_OUT);
+    const double settled = inflow_sed_ - sed_out;
     deposited += settled;
-    if (settled < -1e-6 * sed_routed - 1e-9)
-      object_fault(n + ": hands on more sediment than it routes");
+    if (settled < -1e-6 * inflow_sed_ - 1e-9)
+      object_fault(n + ": hands on more sediment than it receives");
+    if (f < 1.0 && settled > inflow_sed_ * f * (1.0 + 1e-6) + 1e-9)
+      object_fault(n + ": deposits sediment it does not route");
+    if (sed_out > 0.6 * out + 1e-6)
+      object_fault(n + ": hands on " + std::to_string(sed_out) + " t of sediment in " + std::to_string(out) + " m3");
     sed_.add("deposited by " + n, -settled);
-    if (!readers_after(CMD_NUM2)) sed_.add("not routed by " + n, -(inflow_sed_ - sed_routed));
     throughput_ += inflow_water_;
     sed_throughput_ += inflow_sed_;
   }
@@ -572,19 +588,10 @@ class NetworkCheck {
     if (settled < -1e-6 * sed_units - 1e-9 || settled > dbl(VAROUTE(HYD_SED, w)) * (1.0 + 1e-6) + 1e-9)
       object_fault("landscape routing of subbasin " + std::to_string(s) + ": deposits " + std::to_string(settled) +
                    " t of its first unit's " + std::to_string(VAROUTE(HYD_SED, w)));
-  }
-
-  // Whether a command after the current one reads store s.
-  bool readers_after(int s) const {
-    const int count = std::min(COMMAND_COUNT, ICODES.extent(1));
-    for (int i = CUR_COMMAND + 1; i <= count; ++i) {
-      const int code = ICODES(i);
-      if (code == 0) break;
-      if (((code == 2 || code == 3 || code == 18) && INUM2S(i) == s) ||
-          (code == 5 && (INUM1S(i) == s || INUM2S(i) == s)))
-        return true;
-    }
-    return false;
+    const double sed_out = dbl(VAROUTE(HYD_SED, CMD_HYD_OUT));
+    if (sed_out > 0.6 * out + 1e-6)
+      object_fault("landscape routing of subbasin " + std::to_string(s) + ": hands on " + std::to_string(sed_out) +
+                   " t of sediment in " + std::to_string(out) + " m3");
   }
 
   // The reach's records add up by class; a reach that routes by class keeps
@@ -643,9 +650,53 @@ class NetworkCheck {
                    std::to_string(RES_SED_SETTLED) + " t");
   }
 
+  // The lake's oxygen demand and bacteria over its day: each pool takes the
+  // day's inflow, decays or dies off for a day at the released water's
+  // temperature, and leaves with the outflow and (bacteria) the seepage at
+  // the lake's concentration.
+  void lake_pools_close(int j, const std::string& n) {
+    const bool operational = CUR_YEAR > IYRES(j) || (CUR_YEAR == IYRES(j) && CUR_MONTH >= MORES(j));
+    if (!operational) return;
+    ++lake_days;
+    const int in = CMD_NUM2, out = CMD_HYD_OUT;
+    const double t = dbl(VAROUTE(HYD_TEMP, out));
+    const double cbod = std::max(cbod0_ + dbl(VAROUTE(HYD_CBOD, in)), 0.0);
+    const double decayed = cbod * (1.0 - std::exp(-0.23 * std::pow(1.047, t - 20.0)));
+    const double cbod_residual = cbod - decayed - dbl(VAROUTE(HYD_CBOD, out)) - dbl(RES_CBOD(j));
+    if (std::fabs(cbod_residual) > 1e-5 * cbod + 1e-6)
+      object_fault(n + ": oxygen demand residual " + std::to_string(cbod_residual) + " kg");
+    lake_cbod_in += dbl(VAROUTE(HYD_CBOD, in));
+    lake_cbod_out += dbl(VAROUTE(HYD_CBOD, out));
+    const double water_in = dbl(VAROUTE(HYD_FLOW, in)), released = dbl(RES_FLOW_OUT);
+    const int element[2] = {HYD_BACTP, HYD_BACTLP};
+    const double rate[2] = {dbl(RCH_BACTP_DIEOFF), dbl(RCH_BACTLP_DIEOFF)};
+    const double pool[2] = {dbl(RES_BACTP(j)), dbl(RES_BACTLP(j))};
+    for (int b = 0; b < 2; ++b) {
+      const double received = water_in > 0.0 ? std::max(dbl(VAROUTE(element[b], in)), 0.0) * water_in : 0.0;
+      const double held = bact0_[b] + received;
+      const double died = rate[b] > 0.0 ? held * (1.0 - std::exp(-rate[b] * std::pow(dbl(BACT_TEMP_ADJ), t - 20.0))) : 0.0;
+      const double conc = dbl(VAROUTE(element[b], out));
+      const double gone = conc * released;
+      // Below 1 m3 the lake lets all it held go with its outflow and seepage.
+      const bool lake = RES_VOL(j) >= 1.0f;
+      const double seeped = lake ? dbl(RES_SEEP) * pool[b] / dbl(RES_VOL(j)) : held - died - gone - pool[b];
+      const double residual = held - died - gone - seeped - pool[b];
+      const double tol = 1e-5 * held + 1e-3;
+      if (std::fabs(residual) > tol || seeped < -tol || (lake && released > 0.0 &&
+                                                       std::fabs(conc * dbl(RES_VOL(j)) - pool[b]) > 1e-5 * pool[b] + 1e-6))
+        object_fault(n + ": bacteria " + std::to_string(b + 1) + " residual " + std::to_string(residual) +
+                     " counts, released at " + std::to_string(conc) + " per m3, holding " + std::to_string(pool[b]));
+      lake_bact_in += received;
+      lake_bact_out += gone;
+    }
+  }
+
   void reservoir_start() {
     const int j = CMD_NUM1;
     const std::string n = "reservoir " + std::to_string(j);
+    cbod0_ = dbl(RES_CBOD(j));
+    bact0_[0] = dbl(RES_BACTP(j));
+    bact0_[1] = dbl(RES_BACTLP(j));
     continuity(n + " water", dbl(RES_VOL(j)));
     continuity(n + " sediment", dbl(RES_SED(j)) * dbl(RES_VOL(j)));
     vol0_ = dbl(RES_VOL(j));
@@ -690,6 +741,7 @@ class NetworkCheck {
     if (std::fabs(own_sed) > 1e-5 * (store_sediment(CMD_NUM2) + ressed0_) + 1e-6)
       object_fault(n + ": sediment residual " + std::to_string(own_sed));
     reservoir_classes_close(j, n);
+    lake_pools_close(j, n);
     left_[n + " water"] = dbl(RES_VOL(j));
     left_[n + " sediment"] = dbl(RES_SED(j)) * dbl(RES_VOL(j));
   }
@@ -764,12 +816,17 @@ TEST(ChannelNetwork, KeepsItsWaterAndSedimentEveryDay) {
 #ifndef OKAV_CHECKED
   GTEST_SKIP() << "the observation points exist in checked builds only";
 #else
+  // The sample, its transfers and its landscape routing units over ten
+  // years of generated weather; the variants with measured weather over the
+  // years their files hold.
+  const std::pair<std::string, std::pair<int, std::string>> ten_years = {
+      "file.cio", {8, "              10    | years simulated"}};
   const std::vector<Variant> variants = {
-      {"", {}, "sample"},
+      {"", {ten_years}, "sample"},
       {"measured", {}, "measured weather"},
       {"subdaily", {}, "sub-daily rainfall"},
       {"routing", {}, "sub-daily routing"},
-      {"transfer", {}, "transfers and irrigation from a reach and the lake"},
+      {"transfer", {ten_years}, "transfers and irrigation from a reach and the lake"},
       {"",
        {{"basins.bsn", {65, "           0.500    | TLOSS_DEEP_FRAC"}},
         {"reach2.rte", {12, "               1    | ICANAL: canal switch"}}},
@@ -782,7 +839,7 @@ TEST(ChannelNetwork, KeepsItsWaterAndSedimentEveryDay) {
        "landscape routing in subbasin 1"},
       {"routing", {{"basins.bsn", {58, kMuskingum}}}, "sub-daily Muskingum"},
       {"routing", {}, "a detention pond and a wet pond at the outlet of reach 3", "reach_ponds"},
-      {"landscape", {}, "landscape routing units"},
+      {"landscape", {ten_years}, "landscape routing units"},
       {"", {}, "the lake above a reach that routes by class", "reservoir_reach"},
   };
   for (const Variant& v : variants) {
@@ -791,6 +848,18 @@ TEST(ChannelNetwork, KeepsItsWaterAndSedimentEveryDay) {
     EXPECT_GT(c.days, 365) << v.name;
     EXPECT_GT(c.reach_days, 3 * 365) << v.name;
     EXPECT_EQ(c.faults, 0) << c.report;
+    // The lake runs every day; it releases less oxygen demand and fewer
+    // bacteria than it receives, and over ten years its weeks of residence
+    // let at most a fifth of the bacteria through.
+    EXPECT_EQ(c.lake_days, c.days) << v.name;
+    EXPECT_LT(c.lake_cbod_out, c.lake_cbod_in) << v.name;
+    EXPECT_GT(c.lake_bact_in, 0.0) << v.name;
+    EXPECT_LT(c.lake_bact_out, c.lake_bact_in) << v.name;
+    if (c.days > 3000) {
+      EXPECT_LE(c.lake_bact_out, 0.2 * c.lake_bact_in) << v.name;
+    }
+    std::printf("[%s] %d days: the lake hands on %.3g of the oxygen demand and %.3g of the bacteria it receives\n",
+                v.name.c_str(), c.days, c.lake_cbod_out / c.lake_cbod_in, c.lake_bact_out / c.lake_bact_in);
     if (v.name.rfind("landscape", 0) == 0) {
       EXPECT_EQ(c.chains, c.days);
       EXPECT_GT(c.run_on_kept, 0.0);

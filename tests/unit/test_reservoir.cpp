@@ -67,6 +67,7 @@ class ReservoirTest : public ::testing::Test {
     CHLAR(1) = 1.0f;
     SECCIR(1) = 1.0f;
     LKSPST_ACT(1) = 0.03f;
+    BACT_TEMP_ADJ = 1.07f;  // the basin file's default
     // Subbasin 2 holds HRUs 3 and 4 of different areas.
     WATERSHED_HA = 1000.0f;
     SUB_FR(1) = 0.6f;
@@ -555,13 +556,15 @@ TEST_F(ReservoirTest, OutflowRecordCarriesTheReservoirsDayAndEqualStepShares) {
   for (int k = 1; k <= 24; ++k) HHVAROUTE(HYD_SURQ, kOut, k) = 7.0f;
   ROUTRES();
   EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, kOut), 86400.0f);
-  EXPECT_EQ(VAROUTE(HYD_BACTP, kOut), 2000.0f);
+  // The bacteria leave at the lake's concentration; the metals as they came.
+  EXPECT_GT(VAROUTE(HYD_BACTP, kOut), 0.0f);
+  EXPECT_NEAR(VAROUTE(HYD_BACTP, kOut), RES_BACTP(1) / RES_VOL(1), 1e-5f * VAROUTE(HYD_BACTP, kOut));
   EXPECT_EQ(VAROUTE(HYD_CMTL2, kOut), 21.0f);
   for (int e : {HYD_SPARE8, HYD_SURQ, HYD_LATQ, HYD_TILEQ, HYD_GWQ, HYD_SAN})
     EXPECT_EQ(VAROUTE(e, kOut), 0.0f) << e;
   for (int k = 1; k <= 24; ++k) {
     EXPECT_FLOAT_EQ(HHVAROUTE(HYD_FLOW, kOut, k), 3600.0f);
-    EXPECT_EQ(HHVAROUTE(HYD_BACTP, kOut, k), 2000.0f);  // a concentration, unchanged
+    EXPECT_EQ(HHVAROUTE(HYD_BACTP, kOut, k), VAROUTE(HYD_BACTP, kOut));  // a concentration, unchanged
     EXPECT_FLOAT_EQ(HHVAROUTE(HYD_CMTL2, kOut, k), 21.0f / 24.0f);
     EXPECT_EQ(HHVAROUTE(HYD_SAN, kOut, k), 0.0f);  // the reservoir's classes, not the inflow's
     EXPECT_EQ(HHVAROUTE(HYD_SURQ, kOut, k), 7.0f);
@@ -672,10 +675,53 @@ TEST_F(ReservoirTest, OxygenDemandPoolDecaysAndReleasesItsShare) {
   }
 }
 
+// The lake's bacteria pool, day by day (hand-computed: the in-stream
+// die-off rate at 20 deg C times 1.07^(T - 20) for a day, then the shares
+// outflow / (volume + outflow + seepage) and seepage / (volume + outflow +
+// seepage) of what survives): the seepage takes its share with its water,
+// a reservoir below 1 m3 lets the whole pool go with its outflow and its
+// seepage, and nothing leaves that was not in the pool.
+TEST_F(ReservoirTest, BacteriaPoolDiesOffAndLeavesWithTheOutflowAndTheSeepage) {
+  const struct {
+    const char* day;
+    float pool, inflow, volume, outflow, seepage, rate, temperature;
+  } cases[] = {
+      {"a lake at 20 deg C", 0.0f, 1.0e9f, 1.0e6f, 5.0e4f, 0.0f, 0.4f, 20.0f},
+      {"a cold lake dies off slower", 2.0e8f, 1.0e9f, 1.0e6f, 5.0e4f, 0.0f, 0.4f, 4.0f},
+      {"seepage takes its share", 2.0e8f, 1.0e9f, 1.0e6f, 5.0e4f, 2.0e4f, 0.8f, 15.0f},
+      {"seepage without outflow", 2.0e8f, 0.0f, 1.0e6f, 0.0f, 2.0e4f, 0.8f, 15.0f},
+      {"below 1 m3", 3.0e6f, 1.0e5f, 0.5f, 300.0f, 100.0f, 0.4f, 10.0f},
+      {"below 1 m3 without outflow or seepage", 3.0e6f, 1.0e5f, 0.5f, 0.0f, 0.0f, 0.4f, 10.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.day);
+    float pool = c.pool;
+    const reservoir::PoolRelease p =
+        reservoir::bacteria_pool_day(pool, c.inflow, c.volume, c.outflow, c.seepage, c.rate, c.temperature);
+    const double alive = (d(c.pool) + d(c.inflow)) * std::exp(-d(c.rate) * std::pow(1.07, d(c.temperature) - 20.0));
+    const double water = (c.volume < 1.0f ? 0.0 : d(c.volume)) + d(c.outflow) + d(c.seepage);
+    const double out = water > 0.0 ? alive * d(c.outflow) / water : 0.0;
+    const double seep = water > 0.0 ? alive * d(c.seepage) / water : 0.0;
+    EXPECT_NEAR(d(p.released), out, 1e-5 * alive);
+    EXPECT_NEAR(d(p.seeped), seep, 1e-5 * alive);
+    EXPECT_NEAR(d(pool), alive - out - seep, 1e-5 * alive);
+    EXPECT_LE(d(p.released) + d(p.seeped) + d(pool), d(c.pool) + d(c.inflow));
+  }
+}
+
 // Over a year of a lake with weeks of residence, fed at a steady 2 mg/L and
 // drawn down in autumn: it releases less demand than it receives, at a
 // concentration below its inflow's, and releases none it did not receive.
+// Its bacteria die off over the residence: until the drawdown empties it, it
+// hands on less than a fifth of those it receives, at its own concentration
+// (a day of a hundredfold inflow does not pass through), and over the year
+// never more than it received.
 TEST_F(ReservoirTest, LakeReleasesLessOxygenDemandThanItReceives) {
+  RCH_BACTP_DIEOFF = 0.4f;
+  RCH_BACTLP_DIEOFF = 0.8f;
+  RES_BACTP(1) = RES_BACTLP(1) = 0.0f;
+  double bact_in[2] = {0.0, 0.0}, bact_out[2] = {0.0, 0.0};
+  double full_in[2] = {0.0, 0.0}, full_out[2] = {0.0, 0.0};  // before the drawdown
   HRU_FR(3) = 0.1f;
   HRU_FR(4) = 0.3f;
   IRESCO(1) = 5;
@@ -692,9 +738,34 @@ TEST_F(ReservoirTest, LakeReleasesLessOxygenDemandThanItReceives) {
     VAROUTE(HYD_FLOW, kIn) = water;
     VAROUTE(HYD_TEMP, kIn) = 0.75f * TMPAV(3) + 5.0f;
     VAROUTE(HYD_CBOD, kIn) = water * 2.0e-3f;
+    const float spike = day % 30 == 0 ? 100.0f : 1.0f;
+    VAROUTE(HYD_BACTP, kIn) = 1.0e4f * spike;  // count per m3
+    VAROUTE(HYD_BACTLP, kIn) = 1.0e5f * spike;
     ROUTRES();
     received += d(VAROUTE(HYD_CBOD, kIn));
     released += d(VAROUTE(HYD_CBOD, kOut));
+    const float out = VAROUTE(HYD_FLOW, kOut);
+    for (int b = 0; b < 2; ++b) {
+      const int e = b == 0 ? HYD_BACTP : HYD_BACTLP;
+      const float pool = b == 0 ? RES_BACTP(1) : RES_BACTLP(1);
+      bact_in[b] += d(VAROUTE(e, kIn)) * d(water);
+      bact_out[b] += d(VAROUTE(e, kOut)) * d(out);
+      if (CUR_MONTH < 9) {
+        full_in[b] += d(VAROUTE(e, kIn)) * d(water);
+        full_out[b] += d(VAROUTE(e, kOut)) * d(out);
+      }
+      ASSERT_LE(bact_out[b] + d(pool), bact_in[b] * (1.0 + 1e-5)) << day;
+      // The lake's concentration: what it holds over its water (an emptied
+      // lake lets all it held go).
+      if (RES_VOL(1) >= 1.0f) {
+        ASSERT_NEAR(VAROUTE(e, kOut), pool / RES_VOL(1), 1e-5f * VAROUTE(e, kOut) + 1e-9f) << day;
+      } else {
+        ASSERT_EQ(pool, 0.0f) << day;
+      }
+      if (spike > 1.0f && CUR_MONTH < 9) {  // before the drawdown empties the lake
+        ASSERT_LT(VAROUTE(e, kOut), 0.2f * VAROUTE(e, kIn)) << day;
+      }
+    }
     if (VAROUTE(HYD_FLOW, kOut) > 0.0f)
       largest_conc = std::max(largest_conc, 1000.0f * VAROUTE(HYD_CBOD, kOut) / VAROUTE(HYD_FLOW, kOut));
     ASSERT_GE(VAROUTE(HYD_TEMP, kOut), 0.1f) << day;
@@ -702,6 +773,11 @@ TEST_F(ReservoirTest, LakeReleasesLessOxygenDemandThanItReceives) {
   EXPECT_GT(released, 0.0);
   EXPECT_LT(released + d(RES_CBOD(1)), received);
   EXPECT_LT(largest_conc, 2.0f);
+  for (int b = 0; b < 2; ++b) {
+    EXPECT_GT(full_out[b], 0.0) << b;
+    EXPECT_LT(full_out[b], 0.2 * full_in[b]) << b;
+    EXPECT_LT(bact_out[b], bact_in[b]) << b;
+  }
 }
 
 // A reservoir above a reach with the second in-stream formulation: the reach
