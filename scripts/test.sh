@@ -18,7 +18,9 @@
 #   3. the fuzz targets of the input readers (clang, about 20 s each),
 #   4. the unit tests in the release build (those the checked build's probes
 #      and bounds checks do not hold) and in the checked build (bounds
-#      checks, sanitizers).
+#      checks, sanitizers), under ctest (a process per test) and each test
+#      program once more run whole in one process, so that no test depends
+#      on what an earlier one left behind.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -153,3 +155,23 @@ fi
 ctest --test-dir "$release_tests_dir" --output-on-failure -j"$jobs" -E '^two_pass_'
 ctest --test-dir build/checked --output-on-failure -j"$jobs"
 
+# Each unit test program run whole in one process (the two at once; the
+# checked one takes about four minutes): a test that reads what an earlier
+# test left in the process, or leaves what a later one reads, fails here.
+run_whole() {
+  local program=$1 log=$2
+  if ASAN_OPTIONS=detect_leaks=0 "$program" > "$log" 2>&1; then
+    echo "$program passes run whole ($(grep -c '^\[       OK \]' "$log") tests)"
+  else
+    echo "$program fails run whole:"
+    grep -E '^\[  FAILED  \]' "$log" | head -20
+    tail -20 "$log"
+    return 1
+  fi
+}
+run_whole "$release_tests_dir/tests/okav_tests" build/okav-tests-whole-release.log & release_whole=$!
+run_whole build/checked/tests/okav_tests build/okav-tests-whole-checked.log & checked_whole=$!
+whole_status=0
+wait "$release_whole" || whole_status=1
+wait "$checked_whole" || whole_status=1
+exit "$whole_status"

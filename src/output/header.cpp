@@ -1,5 +1,6 @@
 // Heading texts of the record files' value columns and the first columns
 // that the column dictionaries print for them.
+#include "io/blank_first_fields.hpp"
 #include "output/output.hpp"
 #include "state/modparm.hpp"
 
@@ -77,9 +78,13 @@ void fill_headings(Array1<Text<13>>& table, const char* const (&texts)[N]) {
 
 void HEADER() {
   fill_headings(HEDS, heds_texts);
-  for (int k = 1; k <= ICOLS.extent(1); ++k) ICOLS(k) = 43 + 10 * (k - 1);
+  // The first columns of the values of a record that prints every value in
+  // code order, counting the blank before each value that starts with one.
+  for (int k = 1; k <= ICOLS.extent(1); ++k)
+    ICOLS(k) = 43 + 10 * (k - 1) + io::HRU_BLANK_FIRST.blanks_through(k);
   fill_headings(HEDB, hedb_texts);
-  for (int k = 1; k <= ICOLB.extent(1); ++k) ICOLB(k) = 35 + 10 * (k - 1);
+  for (int k = 1; k <= ICOLB.extent(1); ++k)
+    ICOLB(k) = 35 + 10 * (k - 1) + io::SUB_BLANK_FIRST.blanks_through(k);
   fill_headings(HEDR, hedr_texts);
   // 61 of the 62 entries; the reach codes (1-45) never reach the last.
   const int reach_columns = ICOLR.extent(1) < 61 ? ICOLR.extent(1) : 61;

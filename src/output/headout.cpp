@@ -4,6 +4,7 @@
 // records.
 #include <string>
 
+#include "io/blank_first_fields.hpp"
 #include "io/format.hpp"
 #include "io/output_units.hpp"
 #include "output/output.hpp"
@@ -30,21 +31,17 @@ void append_heading(std::string& line, const Text<13>& entry, int w) {
   line.append(entry.view().substr(0, static_cast<size_t>(w)));
 }
 
-// The printed positions whose value field starts with a blank (one blank and
-// E10.5): their headings take the blank too, so that every heading stands
-// over its own field.
-struct BlankFirst {
-  int first = 0, last = -1;
-  bool holds(int i) const { return i >= first && i <= last; }
-};
-constexpr BlankFirst kHruBlankFirst{67, 68};
-constexpr BlankFirst kSubBlankFirst{19, 19};
+// The printed positions whose value field starts with a blank
+// (io/blank_first_fields.hpp): their headings take the blank too.
+using io::BlankFirstFields;
+constexpr BlankFirstFields kHruBlankFirst = io::HRU_BLANK_FIRST;
+constexpr BlankFirstFields kSubBlankFirst = io::SUB_BLANK_FIRST;
 
 // Two empty lines, then the leading labels, the headings of the codes listed
 // in codes(1..count) (all of the table when codes is null) and the labels of
 // any fields the records add after their values.
 void write_heading_line(io::OutFile& f, const char* labels, const Array1<Text<13>>& table, int w,
-                        const Array1<int>* codes, int count, BlankFirst blank_first = {},
+                        const Array1<int>* codes, int count, BlankFirstFields blank_first = {},
                         const char* trailing = "") {
   std::string line(labels);
   for (int i = 1; i <= count; ++i) {

@@ -41,9 +41,8 @@ float air_temperature_over_hrus(int r) {
 }
 
 // The reach's per-step work values, which every route command with
-// sub-daily routing starts empty, and whether a route command may have left
-// values in them since they were last cleared.
-bool step_values_used = true;
+// sub-daily routing starts empty (REACH_STEPS_CLEAR says whether a route
+// command may have left values in them since they were last cleared).
 Array1<float>* const kStepWorkValues[] = {
     &HRCHWTR, &HRTWTR, &HDEPTH, &HHAREA, &HHSTOR, &HHTIME, &HSDTI, &HSEDST, &HSEDYLD, &HALGAE, &HCHLA,
     &HBOD,    &HDISOX, &HORGN,  &HNH4,   &HNO2,   &HNO3,   &HORGP, &HSOLP,  &HSOLPST, &HSORPST};
@@ -119,9 +118,9 @@ void RCHINIT() {
   // The per-step work values of the reach, over their whole length. Only
   // sub-daily channel routing reads or writes them: a daily run clears them
   // once (after any sub-daily routing before it) and then leaves them be.
-  if (TIME_STEP_OPTION > 2 || step_values_used) {
+  if (TIME_STEP_OPTION > 2 || REACH_STEPS_CLEAR != 1) {
     for (Array1<float>* a : kStepWorkValues) a->fill(0.0f);
-    step_values_used = TIME_STEP_OPTION > 2;
+    REACH_STEPS_CLEAR = TIME_STEP_OPTION > 2 ? 0 : 1;
   }
 
   // A reach without a subbasin has no evaporation demand.

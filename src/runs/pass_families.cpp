@@ -117,6 +117,11 @@ void restore_family(const std::vector<Step>& steps, const Kept& kept) {
 }
 
 Kept kept_plants, kept_soil, kept_water, kept_ponds, kept_channels;
+// The copies belong to the state they were taken from.
+const StateResetHook forget_kept_copies([] {
+  for (Kept* k : {&kept_plants, &kept_soil, &kept_water, &kept_ponds, &kept_channels})
+    k->copies.clear();
+});
 
 }  // namespace
 

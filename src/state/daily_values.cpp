@@ -135,6 +135,7 @@ int CALENDAR_DAY = 0;
 int RECORD_MONTH = 0;
 int FORECAST_DAY = 0;
 int OPS_INDEX = 0;
+int REACH_STEPS_CLEAR = 0;
 
 namespace {
 ScalarReg daily_values_scalars[] = {
@@ -269,6 +270,7 @@ ScalarReg daily_values_scalars[] = {
     {"RECORD_MONTH", &RECORD_MONTH},
     {"FORECAST_DAY", &FORECAST_DAY},
     {"OPS_INDEX", &OPS_INDEX},
+    {"REACH_STEPS_CLEAR", &REACH_STEPS_CLEAR},
 };
 }  // namespace
 

@@ -137,6 +137,7 @@ extern int CALENDAR_DAY;            // Day of year of the day being simulated
 extern int RECORD_MONTH;            // Month of the day being simulated, copied from CUR_MONTH at the start of each day
 extern int FORECAST_DAY;            // Day of year on which the forecast period starts, together with FORECAST_YEAR (file.cio)
 extern int OPS_INDEX;               // Position in the current HRU's scheduled-practice list: the practice-file reader counts the entries with it
+extern int REACH_STEPS_CLEAR;       // 1 while the reaches' per-step work values (HRTWTR, HDEPTH, ...) hold only zeros: no sub-daily route command has written them since a reach's start of day cleared them; 0 (program start, reset) when they may hold values
 
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_daily_values();

@@ -195,8 +195,18 @@ void release_packed_zero_storage(void* base, void* p, std::size_t bytes) {
 
 void state_alloc_failure(const char* name) { fatal_alloc(std::string("array ") + name); }
 
+namespace {
+std::vector<void (*)()>& reset_hooks() {
+  static std::vector<void (*)()> hooks;
+  return hooks;
+}
+}  // namespace
+
+StateResetHook::StateResetHook(void (*reset)()) { reset_hooks().push_back(reset); }
+
 void reset_state() {
   for (ItemInfo* it : state_registry().items()) it->release(it->owner);
+  for (void (*reset)() : reset_hooks()) reset();
   // The day-by-day input files noted by the openers belong to the state too.
   io::forget_day_inputs();
   // So do the names of the files a run reads and the outputs it holds.

@@ -119,8 +119,17 @@ struct ScalarReg {
 // Ends the run when memory for array `name` cannot be obtained.
 [[noreturn]] void state_alloc_failure(const char* name);
 
+// Values that a routine of a higher layer keeps with the state from call to
+// call outside the registered items (the passes' start-up copies): a static
+// StateResetHook registers the function that empties them, which
+// reset_state calls with the rest.
+struct StateResetHook {
+  explicit StateResetHook(void (*reset)());
+};
+
 // Frees every array and sets every scalar and table to 0 or blank, giving a
-// state as it is at program start (tests use it between cases; PSTFLG too).
+// state as it is at program start (tests use it between cases; PSTFLG too);
+// empties what the StateResetHooks name.
 void reset_state();
 
 // True when every element of the item is 0 (numbers) or blank (texts).

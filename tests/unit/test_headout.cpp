@@ -148,8 +148,15 @@ TEST_F(HeadoutTest, HeadingTablesAndColumnStarts) {
   EXPECT_EQ(std::string(HEDR(1).view().substr(0, 12)), "  FLOW_INcms");
   EXPECT_EQ(std::string(HEDB(17).view()), "LATNO3kg/h   ");
   EXPECT_EQ(ICOLS(1), 43);
-  EXPECT_EQ(ICOLS(78), 813);
-  EXPECT_EQ(ICOLB(22), 245);
+  // The blanks before HRU values 67 and 68 and before subbasin value 19 are
+  // counted from there on.
+  EXPECT_EQ(ICOLS(66), 693);
+  EXPECT_EQ(ICOLS(67), 704);
+  EXPECT_EQ(ICOLS(68), 715);
+  EXPECT_EQ(ICOLS(78), 815);
+  EXPECT_EQ(ICOLB(18), 205);
+  EXPECT_EQ(ICOLB(19), 216);
+  EXPECT_EQ(ICOLB(22), 246);
   EXPECT_EQ(ICOLR(45), 566);
   EXPECT_EQ(ICOLR(61), 758);
   EXPECT_EQ(ICOLR(62), 0);  // left unset
@@ -189,7 +196,8 @@ TEST_F(HeadoutTest, ColumnDictionaries) {
   const auto sub = lines_of(file("sub.dat"));
   ASSERT_EQ(sub.size(), 22u);
   EXPECT_EQ(sub[0], "  PRECIPmm                35      10");
-  EXPECT_EQ(sub[21], " TNO3kg/ha               245      10");
+  EXPECT_EQ(sub[18], "CHOLAmic/L               216      10");
+  EXPECT_EQ(sub[21], " TNO3kg/ha               246      10");
   const auto rch = lines_of(file("rch.dat"));
   ASSERT_EQ(rch.size(), 45u);
   EXPECT_EQ(rch[0], "  FLOW_INcms              38      12");
@@ -207,8 +215,9 @@ TEST_F(HeadoutTest, DefaultHruDictionary) {
   const auto hru = lines_of(file("hru.dat"));
   ASSERT_EQ(hru.size(), 78u);
   EXPECT_EQ(hru[0], "  PRECIPmm                43      10");
-  EXPECT_EQ(hru[66], "  BACTPct                703      10");
-  EXPECT_EQ(hru[77], " LATQCNTmm               813      10");
+  EXPECT_EQ(hru[66], "  BACTPct                704      10");
+  EXPECT_EQ(hru[67], "  BACTLPct               715      10");
+  EXPECT_EQ(hru[77], " LATQCNTmm               815      10");
 }
 
 // Heading forms by the daily-print switch, the print code and the run variant.

@@ -36,6 +36,7 @@ class ReachDay : public ::testing::Test {
     INSTREAM_QUALITY_OPTION = 0;
     HEADWATER_SED_FLAG = 1;
     RCH_EVAP_COEF = 1.0f;
+    CHLA_ALGAE_RATIO = 50.0f;  // the basin water-quality reader's default
     CUR_MONTH = 1;
     // Subbasin 1 (half of a 1000 ha watershed) with three HRUs of different
     // sizes drains into reach 1.

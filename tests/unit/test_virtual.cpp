@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
 
 #include "land/hru_day.hpp"
+#include "land/summation/saturation_bound.hpp"
 #include "state/modparm.hpp"
 #include "test_support.hpp"
 
@@ -731,6 +734,57 @@ TEST_F(SubbasinSteps, DailyRunsLeaveTheStepsAlone) {
   EXPECT_EQ(HQDSAVE(1, 1), 0.0f);
   EXPECT_EQ(SUB_HHWTMP(1, 15), 0.0f);
   for (int k = 1; k <= 24; ++k) EXPECT_EQ(HHVAROUTE(HYD_FLOW, 2, k), 7.0f);
+}
+
+// The bound that spares a step's oxygen the saturation lies at or below the
+// saturation at every float temperature t of [0, 60) deg C, so a step kept
+// by it is one the saturation would keep. The saturation depends on t only
+// through the water's kelvin temperature t + 273.15 (a float), so the floats
+// are taken one kelvin value at a time: the temperatures that give a value
+// form a run of floats (the sum rounds monotonically), found by halving; the
+// saturation at the run's first, middle and last float is the same, and the
+// bound of every eighth of a degree the run touches lies at or below it.
+// Some two million runs cover the 1.1e9 floats of [0, 60).
+TEST(StepOxygenBound, LiesBelowTheSaturationAtEveryFloatFrom0To60Degrees) {
+  const float* const below = saturation_floors();
+  const auto value = [](std::uint32_t b) { return std::bit_cast<float>(b); };
+  const std::uint32_t end = std::bit_cast<std::uint32_t>(60.0f);
+  const float kelvin = 273.15f;
+  long runs = 0, failures = 0;
+  for (std::uint32_t lo = 0; lo < end && failures < 10; ++runs) {
+    const float tk = value(lo) + kelvin;
+    std::uint32_t hi = lo, top = end - 1;
+    while (hi < top) {
+      const std::uint32_t mid = hi + (top - hi + 1) / 2;
+      if (value(mid) + kelvin == tk) hi = mid; else top = mid - 1;
+    }
+    const float sat = yield_oxygen_saturation(value(lo));
+    const std::uint32_t middle = lo + (hi - lo) / 2;
+    if (std::bit_cast<std::uint32_t>(yield_oxygen_saturation(value(hi))) != std::bit_cast<std::uint32_t>(sat) ||
+        std::bit_cast<std::uint32_t>(yield_oxygen_saturation(value(middle))) != std::bit_cast<std::uint32_t>(sat)) {
+      ADD_FAILURE() << "the saturation differs within the floats " << value(lo) << " to " << value(hi)
+                    << ", which give one kelvin value";
+      ++failures;
+    }
+    if (saturation_below(below, value(hi)) > sat || saturation_below(below, value(lo)) > sat) {
+      ADD_FAILURE() << "the bound exceeds the saturation " << sat << " between " << value(lo)
+                    << " and " << value(hi) << " deg C";
+      ++failures;
+    }
+    const int first = static_cast<int>(value(lo) * 8.0f), last = static_cast<int>(value(hi) * 8.0f);
+    for (int i = first; i <= last; ++i)
+      if (!(below[i] <= sat)) {
+        ADD_FAILURE() << "eighth " << i << ": bound " << below[i] << " above the saturation " << sat
+                      << " at " << value(lo) << " deg C";
+        ++failures;
+      }
+    lo = hi + 1;
+  }
+  EXPECT_EQ(failures, 0);
+  EXPECT_GT(runs, 1900000);
+  // -0 is in the bounded range too; 60 and above, below 0, and NaN bound nothing.
+  EXPECT_EQ(saturation_below(below, -0.0f), below[0]);
+  for (const float t : {60.0f, 75.0f, -0.001f, std::nanf("")}) EXPECT_EQ(saturation_below(below, t), 0.0f) << t;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "base/water_temperature.hpp"
 #include "land/hru_day.hpp"
 #include "land/summation/hru_record.hpp"
+#include "land/summation/saturation_bound.hpp"
 #include "land/summation/sub_record.hpp"
 #include "land/summation/water_body_record.hpp"
 #include "land/urban/structural_bmps.hpp"
@@ -548,32 +549,6 @@ constexpr int kSharedLoads = 9;
 constexpr int kLoads[kSharedLoads] = {HYD_ORGN, HYD_ORGP, HYD_NO3,  HYD_MINP, HYD_SOLPST,
                                       HYD_SORPST, HYD_CHLA, HYD_CBOD, HYD_DOX};
 
-// Values never above the oxygen saturation of the water yield: element i
-// lies below the saturation at every temperature in [i / 8, (i + 1) / 8)
-// deg C, below 60 deg C. The saturation falls as the water warms, and 0.998
-// of its value at (i + 1) / 8 leaves room for the rounding of its terms.
-constexpr int kBoundedDegrees = 60;
-constexpr int kBoundsPerDegree = 8;
-const float* saturation_floors() {
-  // One more than the eighths: a temperature just below 60 may round to
-  // the 480th eighth, which takes the bound of the last.
-  static const std::array<float, kBoundedDegrees * kBoundsPerDegree + 1> below = [] {
-    std::array<float, kBoundedDegrees * kBoundsPerDegree + 1> a{};
-    for (int i = 0; i < kBoundedDegrees * kBoundsPerDegree; ++i)
-      a[i] = 0.998f * yield_oxygen_saturation(static_cast<float>(i + 1) / static_cast<float>(kBoundsPerDegree));
-    a[kBoundedDegrees * kBoundsPerDegree] = a[kBoundedDegrees * kBoundsPerDegree - 1];
-    return a;
-  }();
-  return below.data();
-}
-// The bound at temperature t (deg C); 0, which bounds nothing, outside
-// [0, 60) and for a temperature that is not a number. The rounded eighths
-// of a degree never fall below the eighth that holds t.
-inline float saturation_below(const float* below, float t) {
-  if (!(t >= 0.0f && t < static_cast<float>(kBoundedDegrees))) return 0.0f;
-  return below[static_cast<int>(t * static_cast<float>(kBoundsPerDegree))];
-}
-
 // Whether any of the runs of n values of the elements not `written`, run e
 // starting (e - HYD_TEMP) x apart from `first`, holds anything but +0 bit
 // for bit.
@@ -859,6 +834,21 @@ void clear_inflow_terms(int j) {
 }
 
 }  // namespace
+
+const float* saturation_floors() {
+  constexpr int eighths = SATURATION_BOUNDED_DEGREES * SATURATION_BOUNDS_PER_DEGREE;
+  // One more than the eighths, the bound of the last repeated: no
+  // temperature below 60 reaches it.
+  static const std::array<float, eighths + 1> below = [] {
+    std::array<float, eighths + 1> a{};
+    for (int i = 0; i < eighths; ++i)
+      a[i] = 0.998f * yield_oxygen_saturation(static_cast<float>(i + 1) /
+                                              static_cast<float>(SATURATION_BOUNDS_PER_DEGREE));
+    a[eighths] = a[eighths - 1];
+    return a;
+  }();
+  return below.data();
+}
 
 void VIRTUAL() {
   const int j = CUR_HRU;
