@@ -70,6 +70,9 @@ void VARINIT() {
   clear_items(POT_PCP_DAY, POT_OUT_DAY, POT_EVAP_DAY, POT_SEEP_DAY, POT_SEDOUT_DAY,
               POT_SAN_OUT_DAY, POT_SIL_OUT_DAY, POT_CLA_OUT_DAY, POT_SAG_OUT_DAY,
               POT_LAG_OUT_DAY, POT_SATEX_DAY, POT_SEEP_SOIL_DAY);
+  // Water applied to the HRU's soil besides irrigation and run-on, and the
+  // irrigation runoff of the day.
+  clear_items(SEPTIC_SOIL_DAY, IRR_RUNOFF_DAY);
 
   PRECIP_DAY = SUBP(j);
 

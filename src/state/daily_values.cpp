@@ -100,6 +100,8 @@ float POT_SEEP_DAY = 0.0f;
 float POT_OUT_DAY = 0.0f;
 float POT_SATEX_DAY = 0.0f;
 float POT_SEEP_SOIL_DAY = 0.0f;
+float SEPTIC_SOIL_DAY = 0.0f;
+float IRR_RUNOFF_DAY = 0.0f;
 float POT_SEDOUT_DAY = 0.0f;
 float POT_SAN_OUT_DAY = 0.0f;
 float POT_SIL_OUT_DAY = 0.0f;
@@ -235,6 +237,8 @@ ScalarReg daily_values_scalars[] = {
     {"POT_OUT_DAY", &POT_OUT_DAY},
     {"POT_SATEX_DAY", &POT_SATEX_DAY},
     {"POT_SEEP_SOIL_DAY", &POT_SEEP_SOIL_DAY},
+    {"SEPTIC_SOIL_DAY", &SEPTIC_SOIL_DAY},
+    {"IRR_RUNOFF_DAY", &IRR_RUNOFF_DAY},
     {"POT_SEDOUT_DAY", &POT_SEDOUT_DAY},
     {"POT_SAN_OUT_DAY", &POT_SAN_OUT_DAY},
     {"POT_SIL_OUT_DAY", &POT_SIL_OUT_DAY},

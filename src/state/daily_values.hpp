@@ -102,6 +102,8 @@ extern float POT_SEEP_DAY;          // Seepage from the current HRU's pothole in
 extern float POT_OUT_DAY;           // Water leaving the current HRU's pothole today (mm)
 extern float POT_SATEX_DAY;         // Saturation excess of the current HRU's top soil layer that went into its pothole today (mm)
 extern float POT_SEEP_SOIL_DAY;     // Pothole seepage of the current HRU's last worked day that entered its soil profile today (mm)
+extern float SEPTIC_SOIL_DAY;       // Septic effluent that entered the current HRU's soil profile today (mm)
+extern float IRR_RUNOFF_DAY;        // Runoff of the current HRU's last irrigation that joined its surface runoff today (mm)
 extern float POT_SEDOUT_DAY;        // Sediment leaving the current HRU's pothole today (t)
 extern float POT_SAN_OUT_DAY;       // Sand leaving the current HRU's pothole today (t)
 extern float POT_SIL_OUT_DAY;       // Silt leaving the current HRU's pothole today (t)

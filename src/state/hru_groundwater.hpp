@@ -52,7 +52,7 @@ extern Array1<int> IRRA_FLAG;      // 1 once automatic irrigation has been switc
 extern HruValue<&HruValueRecord::AIRD> AIRD;         // Irrigation water applied to the HRU that infiltrates (mm) = applied depth
 extern HruValue<&HruValueRecord::SHALLIRR> SHALLIRR;     // Water taken today from this HRU's shallow aquifer for irrigation (mm)
 extern HruValue<&HruValueRecord::DEEPIRR> DEEPIRR;      // Water taken today from this HRU's deep aquifer for irrigation, in the same way (mm)
-extern Array1<float> AAIRR;        // Infiltrating irrigation water of the printed years (mm), summed outside the warm-up years
+extern Array1<float> AAIRR;        // Irrigation water applied (infiltrating and running off) in the printed years (mm), summed outside the warm-up years
 extern Array1<int> IRN;            // Number of irrigations of the printed years
 extern HruArray2<float> WUPND;        // Daily withdrawal from the HRU's pond in the month (10^4 m3/day)
 extern HruArray2<float> WUSHAL;       // Daily withdrawal from the shallow aquifer in the month (10^4 m3/day), scaled the same way (see RCHRG_SRC)

@@ -88,14 +88,14 @@ TEST_F(Irrigation, ApplicationSplitsTheDepthAndCountsOutsideTheWarmUpYears) {
     int year;  // YEAR_INDEX; SKIP_YEARS is 1
     float aird, qird;
     int irn;
-    float aairr;
+    float aairr;  // the depth applied, what runs off included
   };
   const Case cases[] = {
       {"nothing applied still counts", 0.0f, 0.25f, 2, 0.0f, 0.0f, 1, 0.0f},
       {"all infiltrates", 20.0f, 0.0f, 2, 20.0f, 0.0f, 1, 20.0f},
-      {"all runs off", 20.0f, 1.0f, 2, 0.0f, 20.0f, 1, 0.0f},
-      {"a quarter runs off", 20.0f, 0.25f, 2, 15.0f, 5.0f, 1, 15.0f},
-      {"a share above 1 is applied as given", 20.0f, 1.5f, 2, -10.0f, 30.0f, 1, -10.0f},
+      {"all runs off", 20.0f, 1.0f, 2, 0.0f, 20.0f, 1, 20.0f},
+      {"a quarter runs off", 20.0f, 0.25f, 2, 15.0f, 5.0f, 1, 20.0f},
+      {"a share above 1 is applied as given", 20.0f, 1.5f, 2, -10.0f, 30.0f, 1, 20.0f},
       {"warm-up year: applied, not counted", 20.0f, 0.25f, 1, 15.0f, 5.0f, 0, 0.0f},
   };
   for (const Case& c : cases) {
@@ -114,7 +114,7 @@ TEST_F(Irrigation, ApplicationSplitsTheDepthAndCountsOutsideTheWarmUpYears) {
 }
 
 // A second application before the first is consumed adds to it; both are
-// counted, and the totals count each application's infiltration once.
+// counted, and the totals count each application's depth once.
 TEST_F(Irrigation, SecondApplicationOfTheDayAddsToTheFirst) {
   IRR_SQ_FRAC = 0.2f;
   IRRIGATE(1, 10.0f);
@@ -123,8 +123,8 @@ TEST_F(Irrigation, SecondApplicationOfTheDayAddsToTheFirst) {
   EXPECT_FLOAT_EQ(AIRD(1), 10.0f);
   EXPECT_FLOAT_EQ(QIRD(1), 4.0f);
   EXPECT_EQ(IRN(1), 2);
-  EXPECT_FLOAT_EQ(AAIRR(1), 10.0f);
-  EXPECT_FLOAT_EQ(HRUMONO(22, 1), 10.0f);
+  EXPECT_FLOAT_EQ(AAIRR(1), 14.0f);
+  EXPECT_FLOAT_EQ(HRUMONO(22, 1), 14.0f);
 }
 
 // --- Scheduled irrigation ----------------------------------------------------

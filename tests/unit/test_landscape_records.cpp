@@ -3,13 +3,13 @@
 // no more oxygen demand per kg of sediment than twice the plain sample's
 // (the demand travels with the sediment the routing traps); the routing-unit
 // and landscape records carry chlorophyll a and bacteria; each HRU record of
-// output.hru closes its yearly water balance as the sample's do, the
+// output.hru of both closes its yearly water balance within 0.5 % of rain, the
 // receiving HRUs' run-on booked under "IRRmm" on the day it arrives and only
 // for the water their soil took; and no seepage waits in an HRU that runs no
 // aquifer step. Every landscape routing hands on or books every bacterium
 // it takes. Without step probes (every build): over thirty years each
-// HRU-year of the landscape variant and of the sample with a pothole on a
-// tile-drained meadow closes as the plain sample's does, and the meadow's
+// HRU-year of the sample, of its landscape variant and of the sample with a
+// pothole on a tile-drained meadow closes within 0.5 % of rain, and the meadow's
 // pothole records agree day by day.
 #include <gtest/gtest.h>
 
@@ -113,8 +113,9 @@ YearRows yearly_rows(const std::filesystem::path& file) {
 // and applied water less evapotranspiration, surface runoff generated,
 // lateral flow, percolation, tile flow and the change of soil water and
 // snow (mm). HRU -> year -> {residual, precipitation}.
-std::map<int, std::map<int, std::pair<double, double>>> soil_residuals(const YearRows& rows) {
-  std::map<int, std::map<int, std::pair<double, double>>> out;
+using Residuals = std::map<int, std::map<int, std::pair<double, double>>>;
+Residuals soil_residuals(const YearRows& rows) {
+  Residuals out;
   for (const auto& [hru, years] : rows) {
     const std::map<std::string, double>* before = nullptr;
     for (const auto& [year, r] : years) {
@@ -293,25 +294,20 @@ TEST(LandscapeRecords, RoutedWaterCarriesItsLoadsAndTheHruRecordsClose) {
   EXPECT_EQ(land.watch.waiting_seepage, 0);
   EXPECT_EQ(plain.watch.waiting_seepage, 0);
 
-  // Each HRU-year closes as the same HRU-year of the plain sample does,
-  // within 0.5 % of the year's rain; the receiving HRUs book run-on.
-  const auto p = soil_residuals(plain.rows), l = soil_residuals(land.rows);
-  ASSERT_EQ(l.size(), 12u);
+  // Every HRU-year of both closes within 0.5 % of the year's rain; the
+  // receiving HRUs book run-on.
   int years = 0;
-  double worst = 0.0;
-  for (const auto& [hru, ys] : l) {
-    if (hru == 8) continue;  // the septic HRU's effluent is applied water its record does not show
-    for (const auto& [year, rr] : ys) {
-      const auto& [res, rain] = rr;
-      const double sample = std::fabs(p.at(hru).at(year).first);
-      EXPECT_LE(std::fabs(res), sample + 0.005 * rain) << "HRU " << hru << " year " << year;
-      worst = std::max(worst, (std::fabs(res) - sample) / rain);
-      ++years;
-    }
+  for (const auto* rows : {&plain.rows, &land.rows}) {
+    const auto res = soil_residuals(*rows);
+    ASSERT_EQ(res.size(), 12u);
+    for (const auto& [hru, ys] : res)
+      for (const auto& [year, rr] : ys) {
+        const auto& [r, rain] = rr;
+        EXPECT_LE(std::fabs(r), 0.005 * rain) << "HRU " << hru << " year " << year;
+        ++years;
+      }
   }
-  EXPECT_EQ(years, 11 * 9);
-  std::printf("%d HRU-years; worst excess over the plain sample's residual %.3f %% of rain\n", years,
-              100.0 * worst);
+  EXPECT_EQ(years, 2 * 12 * 9);
   for (const int hru : {3, 4, 6}) {
     double run_on = 0.0;
     for (const auto& [year, r] : land.rows.at(hru)) run_on += r.at("IRRmm");
@@ -357,13 +353,14 @@ void copy_sample_with(const std::filesystem::path& sample, const std::filesystem
 
 }  // namespace
 
-// Over thirty years every HRU-year of the landscape variant (run-on into
-// soils and into HRU 7's pothole) and of the sample with a pothole on a
-// tile-drained meadow closes its soil's water balance from its output.hru
-// record as the same HRU-year of the plain sample does, within 0.5 % of the
-// year's rain: the pothole HRUs' records book the saturation excess that
-// fills the pothole and the seepage their soil takes back; the receiving
-// HRUs book their run-on on the day it arrives.
+// Over thirty years every HRU-year of the sample, of its landscape variant
+// (run-on into soils and into HRU 7's pothole) and of the sample with a
+// pothole on a tile-drained meadow closes its soil's water balance from its
+// output.hru record within 0.5 % of the year's rain: the irrigated HRUs'
+// records book the irrigation applied, what runs off included, the septic
+// HRU's the effluent its soil takes in, the pothole HRUs' the saturation
+// excess that fills the pothole and the seepage their soil takes back; the
+// receiving HRUs book their run-on on the day it arrives.
 TEST(LandscapeRecords, EveryHruYearOfThirtyYearsCloses) {
   namespace fs = std::filesystem;
   okav_test::ScratchDir dir("hru_balance");
@@ -374,25 +371,31 @@ TEST(LandscapeRecords, EveryHruYearOfThirtyYearsCloses) {
   run_sample(dir / "meadow", 30, 0);
   const YearRows land_rows = yearly_rows(dir / "landscape" / "output.hru");
   const auto plain = soil_residuals(yearly_rows(dir / "output.hru"));
-  // The HRU with the pothole in each: closer still, within 0.1 % of rain.
-  for (const auto& [name, rows, pothole] : {std::tuple<std::string, YearRows, int>{"landscape", land_rows, 7},
-                                            {"meadow", yearly_rows(dir / "meadow" / "output.hru"), 3}}) {
+  // Every HRU-year closes within 0.5 % of the year's rain (the irrigated
+  // HRUs book what runs off of their irrigation, the septic HRU its
+  // effluent); the HRU with the pothole closes as the same HRU-year of the
+  // plain sample does, within 0.1 % of rain.
+  for (const auto& [name, res, pothole] :
+       {std::tuple<std::string, Residuals, int>{"plain", plain, 0},
+        {"landscape", soil_residuals(land_rows), 7},
+        {"meadow", soil_residuals(yearly_rows(dir / "meadow" / "output.hru")), 3}}) {
     SCOPED_TRACE(name);
-    const auto res = soil_residuals(rows);
     ASSERT_EQ(res.size(), 12u);
     int years = 0;
     double worst = 0.0;
     for (const auto& [hru, ys] : res)
       for (const auto& [year, rr] : ys) {
         const auto& [r, rain] = rr;
-        const double sample = std::fabs(plain.at(hru).at(year).first);
-        EXPECT_LE(std::fabs(r), sample + (hru == pothole ? 0.001 : 0.005) * rain) << "HRU " << hru << " year " << year;
-        worst = std::max(worst, (std::fabs(r) - sample) / rain);
+        EXPECT_LE(std::fabs(r), 0.005 * rain) << "HRU " << hru << " year " << year;
+        if (hru == pothole) {
+          EXPECT_LE(std::fabs(r), std::fabs(plain.at(hru).at(year).first) + 0.001 * rain)
+              << "HRU " << hru << " year " << year;
+        }
+        worst = std::max(worst, std::fabs(r) / rain);
         ++years;
       }
     EXPECT_EQ(years, 12 * 29);
-    std::printf("%s: %d HRU-years; worst excess over the plain sample's residual %.3f %% of rain\n",
-                name.c_str(), years, 100.0 * worst);
+    std::printf("%s: %d HRU-years; worst residual %.3f %% of rain\n", name.c_str(), years, 100.0 * worst);
   }
   for (const int hru : {3, 4, 6}) {
     double run_on = 0.0;

@@ -13,10 +13,12 @@ void IRRIGATE(int j, float depth) {
   const float infiltrating = depth * (1.0f - r);
   AIRD(j) += infiltrating;
   QIRD(j) += depth * r;
+  // The HRU's sums book the whole depth applied: the part that runs off
+  // is booked again in its runoff generated, so its soil balance closes.
   if (YEAR_INDEX > SKIP_YEARS) {
     IRN(j) += 1;
-    AAIRR(j) += infiltrating;
-    HRUMONO(22, j) += infiltrating;
+    AAIRR(j) += depth;
+    HRUMONO(22, j) += depth;
   }
 }
 

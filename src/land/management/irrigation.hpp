@@ -13,8 +13,8 @@ namespace okav {
 // Applies `depth` (mm over HRU j) to HRU j: the share IRR_SQ_FRAC of it
 // becomes irrigation runoff (QIRD), the rest infiltrates (AIRD).  A second
 // application before the first is consumed adds to it.  After the warm-up
-// years the application is counted (IRN) and its infiltrating part summed
-// (AAIRR, monthly column 22).
+// years the application is counted (IRN) and its whole depth summed
+// (AAIRR, monthly column 22): the water applied, what runs off included.
 void IRRIGATE(int j, float depth);
 
 // Source codes of irrigation water.

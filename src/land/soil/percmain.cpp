@@ -106,7 +106,10 @@ void PERCMAIN() {
   for (int l = 1; l <= layers; ++l) {
     float& st = st_col[l - 1];
     st = st + perc;
-    if (l == septic_layer && tmp_col[l - 1] > 0.0f) st = st + septic_inflow;
+    if (l == septic_layer && tmp_col[l - 1] > 0.0f) {
+      st = st + septic_inflow;
+      SEPTIC_SOIL_DAY += septic_inflow;
+    }
 
     excess = st - fc_col[l - 1];
     perc = 0.0f;

@@ -139,7 +139,10 @@ void fill_day_values(int j, HruValues& v) {
   v[1] = SUBP(j);
   v[2] = SNOFALL_DAY;
   v[3] = SNOMELT_DAY;
-  v[4] = AIRD(j) + RUNON(j) + POT_SEEP_SOIL_DAY;  // water applied to the soil: irrigation, run-on kept, pothole seepage
+  // Water applied to the soil: the irrigation that soaks in and the runoff
+  // of the irrigation that joined today's runoff, the run-on kept, the
+  // pothole's seepage and the septic effluent.
+  v[4] = AIRD(j) + IRR_RUNOFF_DAY + RUNON(j) + POT_SEEP_SOIL_DAY + SEPTIC_SOIL_DAY;
   v[5] = PET_DAY;
   v[6] = AET_DAY;
   v[7] = SOL_CNSW(j);

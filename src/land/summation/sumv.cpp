@@ -46,10 +46,12 @@ void add_hru_month(int j) {
   mon(20) += CNDAY(j);                // curve number of the day
   mon(21) += SOL_CNSW(j);             // soil water of the curve number (mm)
   //    column 22: water applied to the HRU's soil (mm): the irrigation step
-  //    adds the irrigation, the landscape routing the run-on the HRU's soil
-  //    kept, on the day it arrives; here the pothole's seepage that entered
-  //    the soil today
+  //    adds the irrigation applied (what soaks in and what runs off), the
+  //    landscape routing the run-on the HRU's soil kept, on the day it
+  //    arrives; here the pothole's seepage and the septic effluent that
+  //    entered the soil today
   mon(22) += POT_SEEP_SOIL_DAY;
+  mon(22) += SEPTIC_SOIL_DAY;
   mon(23) += SHALLIRR(j);             // irrigation from the shallow aquifer (mm)
   mon(24) += DEEPIRR(j);              // irrigation from the deep aquifer (mm)
   mon(25) += PET_DAY;                 // potential evapotranspiration (mm)

@@ -48,6 +48,7 @@ void irrigation_runoff(int j) {
   const float q = QIRD(j);
   SURFQ(j) = SURFQ(j) + q;
   QIRD(j) = 0.0f;
+  IRR_RUNOFF_DAY += q;
   const int steps = std::min(STEPS_PER_DAY, HHQDAY.ubound(1));
   if (TIME_STEP_OPTION >= 2 && steps > 0 && q != 0.0f) {
     const float per_step = q / static_cast<float>(steps);
