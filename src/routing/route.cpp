@@ -60,25 +60,35 @@ void bank_storage(int r) {
   }
 }
 
-// Sediment of a headwater route command passed through unrouted. What
-// arrives on a day (or step) without outflow or depth waits in the reach's
-// suspended store and leaves with the next flowing day (or step).
+// The share of the water in the reach at the end of a day (or step) that
+// leaves it: the outflow over the outflow and the water held on.
+float leaving_share(float out, float held) {
+  if (!(held > 0.0f)) return 1.0f;
+  const float share = out / (out + held);
+  return share > 1.0f ? 1.0f : share;
+}
+
+// Sediment of a headwater route command passed through unrouted: nothing
+// deposits or erodes, and the sediment in the reach leaves with the water
+// that leaves it. What arrives with the water the reach holds on (a canal
+// keeps its routed outflow; a day or step without outflow or depth keeps
+// all) waits in the reach's suspended store at the water's concentration
+// and goes on with that water on a later day (or step).
 void pass_sediment_through(int r) {
   const float kept = 1.0f - CMD_REAL1;
   if (TIME_STEP_OPTION >= 3) {
     const int n = std::min(reach_step_count(), HHVAROUTE.extent(3));
     for (int s = 1; s <= n; ++s) {
       const float arriving = HHVAROUTE(HYD_SED, CMD_NUM2, s) * kept;
-      if (HRTWTR(s) > 0.0f && HDEPTH(s) > 0.0f) {
-        HSEDYLD(s) = arriving + SEDST(r);
-        SEDST(r) = 0.0f;
-        SILST(r) = 0.0f;
-        RCH_SED_OUT += HSEDYLD(s);
-        RCH_SIL_OUT += HSEDYLD(s);
-      } else {
-        SEDST(r) += arriving;
-        SILST(r) += arriving;  // sub-daily sediment is carried as silt
-      }
+      const float sed = arriving + SEDST(r);
+      const float silt = arriving + SILST(r);  // sub-daily sediment is carried as silt
+      const bool flowing = HRTWTR(s) > 0.0f && HDEPTH(s) > 0.0f;
+      const float share = flowing ? leaving_share(HRTWTR(s), HHSTOR(s)) : 0.0f;
+      HSEDYLD(s) = sed * share;
+      SEDST(r) = sed - HSEDYLD(s);
+      SILST(r) = silt - silt * share;
+      RCH_SED_OUT += HSEDYLD(s);
+      RCH_SIL_OUT += HSEDYLD(s);
     }
     return;
   }
@@ -86,14 +96,11 @@ void pass_sediment_through(int r) {
   float* const out[] = {&RCH_SED_OUT, &RCH_SAN_OUT, &RCH_SIL_OUT, &RCH_CLA_OUT, &RCH_SAG_OUT, &RCH_LAG_OUT, &RCH_GRA_OUT};
   const int element[] = {HYD_SED, HYD_SAN, HYD_SIL, HYD_CLA, HYD_SAG, HYD_LAG, HYD_GRA};
   const bool flowing = RCH_FLOW_OUT > 0.0f && RCH_DEPTH > 0.0f;
+  const float share = flowing ? leaving_share(RCH_FLOW_OUT, RCHSTOR(r)) : 0.0f;
   for (int k = 0; k < 7; ++k) {
-    const float arriving = VAROUTE(element[k], CMD_NUM2) * kept;
-    if (flowing) {
-      *out[k] = arriving + *stored[k];
-      *stored[k] = 0.0f;
-    } else {
-      *stored[k] += arriving;
-    }
+    const float sed = VAROUTE(element[k], CMD_NUM2) * kept + *stored[k];
+    *out[k] = sed * share;
+    *stored[k] = sed - *out[k];
   }
 }
 
@@ -152,7 +159,8 @@ void ROUTE() {
 
   // A canal keeps its routed outflow. Step by step, the water each step
   // keeps stays in the canal for the steps after it: the in-stream steps
-  // mix it with them, so the day's last step holds all the canal keeps.
+  // mix it with them, the sediment steps count it as held at the end of
+  // the step, and the day's last step holds all the canal keeps.
   if (ICANAL(r) == 1) {
     RCHSTOR(r) += RCH_FLOW_OUT;
     RCH_FLOW_OUT = 0.0f;
@@ -161,6 +169,7 @@ void ROUTE() {
       for (int s = 1; s <= reach_step_count(); ++s) {
         HRCHWTR(s) += kept;
         kept += HRTWTR(s);
+        HHSTOR(s) += kept;
         HRTWTR(s) = 0.0f;
       }
     }

@@ -509,6 +509,10 @@ class NetworkCheck {
     if (std::fabs(own_sed) > 1e-5 * (sed_in + sedst0_ + depch0_ + erosion) + 1e-6 * 3 * std::max(STEPS_PER_DAY, 1))
       object_fault(n + ": sediment residual " + std::to_string(own_sed));
     reach_classes_close(r, n, f, sed_in, erosion);
+    // Sediment leaves a reach only with its water: no real flow carries
+    // more than 0.6 t in a m3.
+    if (sed_out > 0.6 * out + 1e-6)
+      object_fault(n + ": hands on " + std::to_string(sed_out) + " t of sediment in " + std::to_string(out) + " m3");
     left_[n + " stored water"] = dbl(RCHSTOR(r));
     left_[n + " bank storage"] = dbl(BANKST(r));
     left_[n + " suspended sediment"] = dbl(SEDST(r));
@@ -827,8 +831,11 @@ TEST(ChannelNetwork, KeepsItsWaterAndSedimentEveryDay) {
       {"subdaily", {}, "sub-daily rainfall"},
       {"routing", {}, "sub-daily routing"},
       {"transfer", {ten_years}, "transfers and irrigation from a reach and the lake"},
+      // Thirty years: a headwater canal holding back its water on the days
+      // its bank return alone leaves it.
       {"",
-       {{"basins.bsn", {65, "           0.500    | TLOSS_DEEP_FRAC"}},
+       {{"file.cio", {8, "              30    | years simulated"}},
+        {"basins.bsn", {65, "           0.500    | TLOSS_DEEP_FRAC"}},
         {"reach2.rte", {12, "               1    | ICANAL: canal switch"}}},
        "deep share 0.5 and a canal"},
       {"", {{"basins.bsn", {58, kMuskingum}}}, "Muskingum"},

@@ -536,7 +536,11 @@ TEST_F(ReachDay, EveryReachDayKeepsItsWater) {
 
 // ---- Headwater pass-through ----
 
-TEST_F(ReachDay, HeadwaterSedimentPassesThroughAndWaitsOnADryDay) {
+// The sediment of a headwater reach leaves with the water that leaves it:
+// the share of the day's outflow in the water out and held on, the rest
+// waiting in the reach's store with its water. A canal that keeps its
+// routed water and lets only its bank return go holds nearly all.
+TEST_F(ReachDay, HeadwaterSedimentLeavesOnlyWithItsWater) {
   HEADWATER_SED_FLAG = 0;
   command(1, 1, 3, 0.25f);
   const int classes[] = {HYD_SED, HYD_SAN, HYD_SIL, HYD_CLA, HYD_SAG, HYD_LAG, HYD_GRA};
@@ -547,17 +551,42 @@ TEST_F(ReachDay, HeadwaterSedimentPassesThroughAndWaitsOnADryDay) {
     for (int k = 0; k < 7; ++k) VAROUTE(classes[k], 1) = sed * static_cast<float>(k + 1);
     ROUTE();
   };
+  // A flowing day: the day's sediment leaves in the share of the water
+  // that leaves.
+  RCHSTOR(1) = 0.0f;
   day(10000.0f, 4.0f);
-  for (int k = 0; k < 7; ++k) EXPECT_FLOAT_EQ(*out[k], 3.0f * static_cast<float>(k + 1)) << k;
-  EXPECT_FLOAT_EQ(VAROUTE(HYD_SED, 3), 3.0f);
+  ASSERT_GT(RCH_FLOW_OUT, 0.0f);
+  const float held = RCHSTOR(1), share = RCH_FLOW_OUT / (RCH_FLOW_OUT + held);
+  for (int k = 0; k < 7; ++k) EXPECT_FLOAT_EQ(*out[k], 3.0f * static_cast<float>(k + 1) * share) << k;
+  EXPECT_FLOAT_EQ(SEDST(1), 3.0f * (1.0f - share));
   // No water: nothing leaves, the reach holds the sediment ...
+  const float before = SEDST(1);
   day(0.0f, 2.0f);
   for (int k = 0; k < 7; ++k) EXPECT_EQ(*out[k], 0.0f) << k;
-  EXPECT_FLOAT_EQ(SEDST(1), 1.5f);
-  // ... and hands it on with the next flowing day.
+  EXPECT_FLOAT_EQ(SEDST(1), before + 1.5f);
+  // ... and hands it on with the water of the next days.
+  for (int d = 0; d < 30; ++d) day(10000.0f, 0.0f);
+  EXPECT_LT(SEDST(1), 1.0e-3f);
+
+  // A canal holding 2500 m3 receives 10000 m3 carrying 4 t (3 t after the
+  // command's quarter) and keeps all it routes: 10000 m3 held, only the
+  // bank return of 100 m3 leaves, with 3 t + 1 t held x 100 / 10100.
+  ICANAL(1) = 1;
+  RCHSTOR(1) = 2500.0f;
+  SEDST(1) = 1.0f;
+  SANST(1) = SILST(1) = CLAST(1) = SAGST(1) = LAGST(1) = GRAST(1) = 0.0f;
+  BANKST(1) = 200.0f;
+  ALPHA_BNKE(1) = 0.5f;
   day(10000.0f, 4.0f);
-  for (int k = 0; k < 7; ++k) EXPECT_FLOAT_EQ(*out[k], 4.5f * static_cast<float>(k + 1)) << k;
-  EXPECT_EQ(SEDST(1), 0.0f);
+  EXPECT_FLOAT_EQ(RCH_FLOW_OUT, 100.0f);
+  EXPECT_FLOAT_EQ(RCHSTOR(1), 10000.0f);
+  EXPECT_FLOAT_EQ(RCH_SED_OUT, 4.0f * 100.0f / 10100.0f);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_SED, 3), RCH_SED_OUT);
+  for (int k = 1; k < 7; ++k) EXPECT_FLOAT_EQ(*out[k], 3.0f * static_cast<float>(k + 1) * 100.0f / 10100.0f) << k;
+  // in = out + kept; nothing deposits on a pass-through.
+  EXPECT_NEAR(SEDST(1) + RCH_SED_OUT, 4.0f, 1e-6f);
+  EXPECT_EQ(RCHDY(57, 1), 0.0f);
+  ICANAL(1) = 0;
   // With the flag set the sediment routine of the reach runs instead: with
   // no transport capacity (no coefficient) part of the sediment settles.
   HEADWATER_SED_FLAG = 1;

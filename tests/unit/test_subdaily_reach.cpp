@@ -301,6 +301,38 @@ TEST_F(SubDailyReach, SedimentOfAStepWithoutOutflowWaits) {
   EXPECT_EQ(SEDST(1), HSEDST(24));
 }
 
+// A sub-daily headwater canal keeps the water it routes and lets only its
+// bank return go, 50 m3 an hour: each hour's sediment leaves in the share
+// of that water in the water out and held at the end of the hour, the rest
+// waits in the canal. 50 t an hour would be 1 t/m3 passed whole.
+TEST_F(SubDailyReach, HeadwaterCanalKeepsTheSedimentOfTheWaterItKeeps) {
+  HEADWATER_SED_FLAG = 0;
+  ICANAL(1) = 1;
+  CMD_NUM2 = 1;
+  BANKST(1) = 2400.0f;
+  ALPHA_BNKE(1) = 0.5f;
+  for (int s = 1; s <= STEPS_PER_DAY; ++s) {
+    HHVAROUTE(HYD_FLOW, 1, s) = 800.0f;
+    HHVAROUTE(HYD_SED, 1, s) = 50.0f;
+  }
+  ROUTE();
+  EXPECT_FLOAT_EQ(RCH_FLOW_OUT, 1200.0f);
+  EXPECT_EQ(HHSTOR(STEPS_PER_DAY), RCHSTOR(1));
+  double bound = 0.0;
+  for (int s = 1; s <= STEPS_PER_DAY; ++s) {
+    EXPECT_FLOAT_EQ(HRTWTR(s), 50.0f) << s;
+    bound += d(HRTWTR(s)) / (d(HRTWTR(s)) + d(HHSTOR(s)));
+  }
+  const double sed_in = 50.0 * STEPS_PER_DAY;
+  EXPECT_GT(RCH_SED_OUT, 0.0f);
+  EXPECT_LE(d(RCH_SED_OUT), sed_in * bound * (1.0 + 1e-6));
+  EXPECT_NEAR(d(RCH_SED_OUT) + d(SEDST(1)), sed_in, 1e-6 * sed_in);
+  EXPECT_EQ(RCH_SIL_OUT, RCH_SED_OUT);
+  EXPECT_NEAR(d(SILST(1)), d(SEDST(1)), 1e-6 * sed_in);
+  EXPECT_EQ(RCHDY(57, 1), 0.0f);
+  EXPECT_LT(d(VAROUTE(HYD_SED, 3)), 0.6 * d(VAROUTE(HYD_FLOW, 3)));
+}
+
 // Over days of changing flow, erosion and deposition, every reach-day keeps
 // its water over its steps and its sediment within the cut-offs.
 TEST_F(SubDailyReach, EveryReachDayKeepsItsWaterAndSediment) {
