@@ -127,9 +127,9 @@ def format_fields(src, name, line_src):
             col += int(m.group(3))
     words = [[] for _ in fields]
     for hm in re.finditer(r"\b(heading\d)\s*\(\s*((?:\"(?:[^\"\\]|\\.)*\"\s*)+)\)", src):
-        spec = "".join(literals(hm.group(2)))
+        layout = "".join(literals(hm.group(2)))
         pos = 1
-        for m in re.finditer(r"t(\d+),'([^']*)'|'([^']*)'", spec):
+        for m in re.finditer(r"t(\d+),'([^']*)'|'([^']*)'", layout):
             if m.group(1):
                 pos, text = int(m.group(1)), m.group(2)
             else:

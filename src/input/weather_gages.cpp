@@ -14,6 +14,7 @@
 #include <unordered_map>
 
 #include "base/fatal.hpp"
+#include "input/weather_formats.hpp"
 #include "io/infile.hpp"
 #include "state/modparm.hpp"
 
@@ -85,23 +86,28 @@ struct Kind {
 };
 
 Kind kind_of(MeasuredKind k) {
+  namespace wf = weather_format;
   const bool step_layout = TIME_STEP_OPTION != 0 && TIME_STEP_OPTION != 1;
+  // A temperature gage's field holds its maximum and its minimum.
+  constexpr int temperature_pair = 2 * wf::kTemperatureWidth;
+  constexpr Layout gage_values{8, 0, wf::kGageWidth, 0};
   switch (k) {
     case MeasuredKind::Precipitation:
       return {"precipitation", PRECIP_FILE_COUNT, PRECIP_GAGES_PER_FILE, PRECIP_GAGE_COUNT,
               "lines 18 to 20",
-              step_layout ? Layout{13, 5, 5, 6} : Layout{8, 5, 5, 0}};
+              step_layout ? Layout{13, wf::kPrecipitationWidth, wf::kPrecipitationWidth, wf::kStepWidth}
+                          : Layout{8, wf::kPrecipitationWidth, wf::kPrecipitationWidth, 0}};
     case MeasuredKind::Temperature:
       return {"temperature", TEMP_FILE_COUNT, TEMP_GAGES_PER_FILE, TEMP_GAGE_COUNT,
-              "lines 22 to 24", Layout{8, 10, 10, 0}};
+              "lines 22 to 24", Layout{8, temperature_pair, temperature_pair, 0}};
     case MeasuredKind::Solar:
-      return {"solar radiation", 1, 0, SOLAR_GAGE_COUNT, "line 26", Layout{8, 0, 8, 0}};
+      return {"solar radiation", 1, 0, SOLAR_GAGE_COUNT, "line 26", gage_values};
     case MeasuredKind::Humidity:
-      return {"relative humidity", 1, 0, HUMID_GAGE_COUNT, "line 28", Layout{8, 0, 8, 0}};
+      return {"relative humidity", 1, 0, HUMID_GAGE_COUNT, "line 28", gage_values};
     case MeasuredKind::Wind:
       break;
   }
-  return {"wind speed", 1, 0, WIND_GAGE_COUNT, "line 30", Layout{8, 0, 8, 0}};
+  return {"wind speed", 1, 0, WIND_GAGE_COUNT, "line 30", gage_values};
 }
 
 const Text<13>& file_name(MeasuredKind k, int i) {
