@@ -16,6 +16,7 @@ while IFS='|' read -r name file startup seeds read setup; do
 #include "driver/main.hpp"
 #include "input/basin_inputs.hpp"
 #include "input/input.hpp"
+#include "input/weather_gages.hpp"
 #include "io/command_files.hpp"
 #include "io/day_inputs.hpp"
 #include "io/units.hpp"
@@ -47,6 +48,7 @@ openwth|pcp1.pcp|false|examples/measured/pcp1.pcp tests/data/weather/pcp1.pcp te
 pmeas|pcp1.pcp|false|examples/measured/pcp1.pcp tests/data/weather/pmeas_gap.pcp tests/data/weather/pmeas_two.pcp|OPENWTH(); for (DAY_OF_YEAR = 1; DAY_OF_YEAR <= 6; ++DAY_OF_YEAR) PMEAS();|PRECIP_SOURCE_OPTION = 1; PRECIP_FILE_COUNT = 1; PRECIP_GAGE_COUNT = 2; PRECIP_GAGES_PER_FILE = 2; RFILE(1) = "pcp1.pcp"; TEMP_SOURCE_OPTION = 2; SOLAR_SOURCE_OPTION = 2; HUMID_SOURCE_OPTION = 2; WIND_SOURCE_OPTION = 2; FIRST_DAY = 1;
 pmeas_steps|pcp1.pcp|false|tests/data/weather/pmeas_steps.pcp tests/data/weather/pcp_sub.pcp|OPENWTH(); for (DAY_OF_YEAR = 1; DAY_OF_YEAR <= 4; ++DAY_OF_YEAR) PMEAS();|PRECIP_SOURCE_OPTION = 1; PRECIP_FILE_COUNT = 1; PRECIP_GAGE_COUNT = 1; PRECIP_GAGES_PER_FILE = 1; RFILE(1) = "pcp1.pcp"; TEMP_SOURCE_OPTION = 2; SOLAR_SOURCE_OPTION = 2; HUMID_SOURCE_OPTION = 2; WIND_SOURCE_OPTION = 2; TIME_STEP_MINUTES = 60; TIME_STEP_OPTION = 2; STEPS_PER_DAY = 24; FIRST_DAY = 1;
 weather_span|pcp1.pcp|false|examples/measured/pcp1.pcp tests/data/weather/pmeas_steps.pcp tests/data/weather/pcp_short.pcp|check_weather_span();|PRECIP_SOURCE_OPTION = 1; PRECIP_FILE_COUNT = 1; PRECIP_GAGE_COUNT = 2; PRECIP_GAGES_PER_FILE = 2; RFILE(1) = "pcp1.pcp"; TEMP_SOURCE_OPTION = 2; SOLAR_SOURCE_OPTION = 2; HUMID_SOURCE_OPTION = 2; WIND_SOURCE_OPTION = 2; CUR_YEAR = 2005; YEARS_TOTAL = 2; BEGIN_DAY = 1; END_DAY = 0; TIME_STEP_OPTION = 2; STEPS_PER_DAY = 24;
+weather_gages|pcp1.pcp|false|examples/measured/pcp1.pcp tests/data/weather/pcp1.pcp tests/data/weather/pcp_sub.pcp|hold_gage_lookups(true); for (int g = 1; g <= 4; ++g) require_held_gage("sub1.sub", 8, "IRGAGE", g, MeasuredKind::Precipitation); hold_gage_lookups(false);|PRECIP_SOURCE_OPTION = 1; PRECIP_FILE_COUNT = 1; PRECIP_GAGE_COUNT = 4; PRECIP_GAGES_PER_FILE = 4; RFILE(1) = "pcp1.pcp"; TIME_STEP_OPTION = 0;
 cio|file.cio|true|examples/file.cio examples/measured/file.cio|read_watershed_inputs();|
 fig|fig.fig|true|examples/fig.fig examples/transfer/fig.fig|read_watershed_inputs();|
 sub|sub1.sub|true|examples/sub1.sub examples/sub2.sub examples/sub3.sub|read_watershed_inputs();|

@@ -4,6 +4,7 @@
 #include "driver/main.hpp"
 #include "input/basin_inputs.hpp"
 #include "input/input.hpp"
+#include "input/weather_gages.hpp"
 #include "io/command_files.hpp"
 #include "io/day_inputs.hpp"
 #include "io/units.hpp"
