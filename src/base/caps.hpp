@@ -15,16 +15,6 @@ inline void CAPS(Text<N>& file_name) {
   CAPS(file_name.c, N);
 }
 
-// True when the name (left-adjusted) holds a blank before its last
-// character: a field whose name runs into the next field's first letters,
-// which names no file the user meant.
-template <int N>
-inline bool has_inner_blank(const Text<N>& name) {
-  std::string_view v = name.trimmed();
-  while (!v.empty() && v.front() == ' ') v.remove_prefix(1);
-  return v.find_first_of(" \t") != std::string_view::npos;
-}
-
 // The 13-character file-name field of an input line starting at column
 // `col`, as written (blank where the line is shorter).
 inline Text<13> name_field(std::string_view line, int col) {

@@ -49,15 +49,6 @@ void refuse_output_name(std::string_view file, int line, std::string_view item, 
                   "overwrite; give the input a name of its own");
 }
 
-void refuse_name_with_blanks(std::string_view file, int line, std::string_view item,
-                             const Text<13>& name) {
-  if (!has_inner_blank(name)) return;
-  fatal_input(file, line, item,
-              "the file-name field \"" + std::string(name.trimmed()) +
-                  "\" holds a blank inside the name (names are at most 13 characters, "
-                  "without blanks)");
-}
-
 void check_range(std::string_view file, int line, std::string_view item, long long value,
                  long long lo, long long hi) {
   if (value >= lo && value <= hi) return;
@@ -90,7 +81,6 @@ Text<13> cio_file_name(io::InFile& f, std::string_view detail) {
   refuse_name_past_field(cio_name, f.line_number(), "file name", line, 1);
   const Text<13> name = lower_name(name_field(line, 1));
   sizing::refuse_output_name(cio_name, f.line_number(), "file name", name);
-  sizing::refuse_name_with_blanks(cio_name, f.line_number(), "file name", name);
   return name;
 }
 

@@ -145,8 +145,6 @@ void HRUALLO() {
     for (int col = 1; col <= 92; col += 13) {
       sizing::refuse_output_name(sub.name(), sub.line_number(), "HRU file name",
                                  name_field(line, col));
-      sizing::refuse_name_with_blanks(sub.name(), sub.line_number(), "HRU file name",
-                                      lower_name(name_field(line, col)));
     }
     size_soil(lower_name(name_field(line, 27)), sub.line_number());
     size_management(j, lower_name(name_field(line, 14)), sub.line_number());

@@ -87,7 +87,6 @@ float required_real(io::InFile& f, std::string_view item) {
 // reader opens at once are refused by the opening itself.)
 void refuse_early_output_name(const io::InFile& f, std::string_view item, const Text<13>& name) {
   sizing::refuse_output_name(cio_name, f.line_number(), item, name);
-  sizing::refuse_name_with_blanks(cio_name, f.line_number(), item, lower_name(name));
 }
 
 // Free-format integer of an optional tail line: the value keeps `v` when the

@@ -48,10 +48,6 @@ void check_range(std::string_view file, int line, std::string_view item, long lo
 // truncate just the same.
 void refuse_output_name(std::string_view file, int line, std::string_view item, Text<13> name);
 
-// Ends the run when the file-name field `name` holds a blank inside the name.
-void refuse_name_with_blanks(std::string_view file, int line, std::string_view item,
-                             const Text<13>& name);
-
 // Opens an input the pass needs, the `what` that `line` of `named_in` names:
 // a blank name, or a file missing or unreadable, ends the run naming that
 // line and the file.

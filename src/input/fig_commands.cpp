@@ -33,9 +33,36 @@ namespace {
 std::vector<char> subbasin_read;
 
 // Hydrograph stores some command earlier in the list writes each day (index
-// = store number): a command reading any other store would read a store
-// nothing has filled that day.
+// = store number), and the last command of the list read so far that writes
+// each (0: none).  Stores are never cleared during a pass: a command reading
+// a store that only a later command writes reads that command's record of
+// the day before (zeros on a pass's first day).
 std::vector<char> store_written;
+std::vector<int> store_last_writer;
+
+// Line of the configuration file of each command read so far (index =
+// place in the list).
+std::vector<int> command_lines;
+std::vector<const char*> command_names;
+
+// Reads of a store that no command before the reader writes, settled once
+// the whole list is read.
+struct LateRead {
+  int n, line;
+  const char* item;
+  const char* name;
+  int store;
+};
+std::vector<LateRead> late_reads;
+
+// Every read of a store by a command that writes a store of its own (the
+// links of the routing network): the reader's place, the store and the
+// command whose record it takes (the last writer before it, or for a read
+// of the day before, 0 until the list is read).
+struct StoreRead {
+  int n, store, source;
+};
+std::vector<StoreRead> network_reads;
 
 // Transfer commands read so far: place in the list and line in the file.
 struct TransferLine {
@@ -67,14 +94,14 @@ void store_in_table(const Command& c, std::string_view item, int store) {
   in_table(c, item, store, SUBDR_KM.extent(1), "the hydrograph stores");
 }
 
-// The store `store` (in the table), which the command reads as `item`, must
-// be written by a command before it in the list.
-void written_before(const Command& c, std::string_view item, int store) {
+// The store `store` (in the table), which the command reads as `item`, is
+// read the same day when a command before it in the list writes it; else it
+// is read a day late, which the end of the list settles.
+void written_before(const Command& c, const char* item, int store) {
+  if (ICODES(c.n) != 9 && ICODES(c.n) != 14)
+    network_reads.push_back({c.n, store, store_last_writer[static_cast<std::size_t>(store)]});
   if (store_written[static_cast<std::size_t>(store)]) return;
-  fail(c, item,
-       std::string(c.name) + " command: it reads hydrograph store " + std::to_string(store) +
-           ", which no command before it in the list writes (each day the commands run in "
-           "file order, so the store would hold nothing of that day)");
+  late_reads.push_back({c.n, c.line, item, c.name, store});
 }
 
 // The continuation line of the command (mandatory).
@@ -107,11 +134,6 @@ void open_named(const Command& c, io::InFile& f, const Text<13>& name, std::stri
     f.close();
     return;
   }
-  if (has_inner_blank(lower))
-    fatal_input(c.fig.name(), c.line + 1, what,
-                "the file-name field \"" + lower.str() +
-                    "\" holds a blank inside the name (names are at most 13 characters, "
-                    "without blanks)");
   io::refuse_output_as_input(c.fig.name(), c.line + 1, what, lower.str());
   if (f.open(lower.str())) return;
   fatal_input(c.fig.name(), c.line + 1, what,
@@ -400,11 +422,146 @@ void prepare_command_files() {
   io::size_command_files(RECHOUR_MAX, RECDAY_MAX, ULVO_REC_MAX);
   subbasin_read.assign(static_cast<std::size_t>(SUBGIS.extent(1) + 1), 0);
   store_written.assign(static_cast<std::size_t>(SUBDR_KM.extent(1) + 1), 0);
+  store_last_writer.assign(store_written.size(), 0);
+  command_lines.assign(1, 0);
+  command_names.assign(1, "");
+  late_reads.clear();
+  network_reads.clear();
   hold_gage_lookups(true);
   transfer_lines.clear();
 }
 
+namespace {
+
+// The readers of each command's record (index = place in the list), once
+// every read's source is known.
+std::vector<std::vector<int>> readers_of() {
+  std::vector<std::vector<int>> next(command_lines.size());
+  for (StoreRead& r : network_reads) {
+    if (r.source == 0) r.source = store_last_writer[static_cast<std::size_t>(r.store)];
+    if (r.source != 0) next[static_cast<std::size_t>(r.source)].push_back(r.n);
+  }
+  return next;
+}
+
+// True when the water command `from` writes reaches command `to` through
+// the reads of the network.
+bool feeds(const std::vector<std::vector<int>>& next, int from, int to) {
+  std::vector<char> seen(next.size(), 0);
+  std::vector<int> todo{from};
+  seen[static_cast<std::size_t>(from)] = 1;
+  while (!todo.empty()) {
+    const int x = todo.back();
+    todo.pop_back();
+    if (x == to) return true;
+    for (const int y : next[static_cast<std::size_t>(x)]) {
+      if (seen[static_cast<std::size_t>(y)]) continue;
+      seen[static_cast<std::size_t>(y)] = 1;
+      todo.push_back(y);
+    }
+  }
+  return false;
+}
+
+// The drainage areas of the stores once every store's writer is known: the
+// set-up gave a store read a day late the area it had so far, so the area
+// rules of the commands are walked again in list order until no area
+// changes (the network holds no ring, so each walk settles one more link).
+void settle_drainage_areas() {
+  for (std::size_t walk = 0; walk < command_lines.size(); ++walk) {
+    bool changed = false;
+    auto set = [&changed](float& to, float v) {
+      if (to != v) changed = true;
+      to = v;
+    };
+    for (int n = 1; n < static_cast<int>(command_lines.size()); ++n) {
+      const int h = IHOUTS(n), a = INUM1S(n), b = INUM2S(n);
+      switch (ICODES(n)) {
+        case 2:
+          set(SUBDR_KM(h), a != b ? SUBDR_KM(a) + SUBDR_KM(b) : SUBDR_KM(a));
+          set(SUBDR_ICKM(h), a != b ? SUBDR_ICKM(a) + SUBDR_ICKM(b) : SUBDR_ICKM(a));
+          break;
+        case 5:
+          set(SUBDR_KM(h), SUBDR_KM(a) + SUBDR_KM(b));
+          set(SUBDR_ICKM(h), SUBDR_ICKM(a) + SUBDR_ICKM(b));
+          break;
+        case 18: {
+          set(SUBDR_KM(h), SUBDR_KM(b));
+          const int sub = INUM3S(n);
+          RU_A(sub, a) = SUBDR_KM(h) * 100.0f / RU_OVSL(sub, a);
+          break;
+        }
+        default: break;
+      }
+    }
+    if (!changed) return;
+  }
+}
+
+// Each read of a store that no earlier command writes: a later writer makes
+// it a read of the day before, said on the screen so that an order that was
+// a mistake is seen; a store that no other command of the list writes holds
+// nothing any day, and is refused, and so is a read of the day before that
+// closes a ring of stores (the water would run round it for ever and the
+// drainage areas would hold themselves).
+void settle_late_reads(io::InFile& fig) {
+  if (late_reads.empty()) {
+    network_reads.clear();
+    return;
+  }
+  const std::vector<std::vector<int>> next = readers_of();
+  for (const LateRead& r : late_reads) {
+    const int writer = store_last_writer[static_cast<std::size_t>(r.store)];
+    if (writer > r.n && feeds(next, r.n, writer))
+      fatal_input(fig.name(), r.line, r.item,
+                  std::string(r.name) + " command: it reads hydrograph store " +
+                      std::to_string(r.store) + " a day late from the " +
+                      command_names[static_cast<std::size_t>(writer)] + " command of line " +
+                      std::to_string(command_lines[static_cast<std::size_t>(writer)]) +
+                      ", whose record holds this command's own water: the stores form a ring, "
+                      "round which the water would run for ever");
+  }
+  for (const LateRead& r : late_reads) {
+    const int writer = store_last_writer[static_cast<std::size_t>(r.store)];
+    if (writer > r.n) {
+      std::printf(" %s, line %d: the %s command reads hydrograph store %d a day late: the %s "
+                  "command of line %d writes it later in the day's list, so each day it reads "
+                  "that record of the day before (zeros on the first day)\n",
+                  fig.name().c_str(), r.line, r.name, r.store,
+                  command_names[static_cast<std::size_t>(writer)],
+                  command_lines[static_cast<std::size_t>(writer)]);
+      continue;
+    }
+    fatal_input(fig.name(), r.line, r.item,
+                std::string(r.name) + " command: it reads hydrograph store " +
+                    std::to_string(r.store) + ", which " +
+                    (writer == r.n ? "no other command of the list writes (the command would "
+                                     "read only its own output)"
+                                   : "no command of the list writes (the store would hold "
+                                     "nothing on any day)"));
+  }
+  settle_drainage_areas();
+  late_reads.clear();
+  network_reads.clear();
+}
+
+// Place in the list of the command that takes the water a transfer at place
+// `n` moves towards reach or reservoir `number`: the first that routes it
+// after the transfer, else the first before it (next day); 0: none.
+int taker_of(int n, int number) {
+  int before = 0;
+  for (int m = 1; m <= COMMAND_COUNT; ++m) {
+    if ((ICODES(m) != 2 && ICODES(m) != 3) || INUM1S(m) != number) continue;
+    if (m > n) return m;
+    if (before == 0) before = m;
+  }
+  return before;
+}
+
+}  // namespace
+
 void check_transfers(io::InFile& fig) {
+  settle_late_reads(fig);
   for (const TransferLine& t : transfer_lines) {
     const Command c{fig, t.n, t.line, "transfer"};
     const int n = t.n, src = INUM1S(n);
@@ -415,18 +572,37 @@ void check_transfers(io::InFile& fig) {
       // The transfer takes the water it diverts from the record that holds
       // the source reach's outflow.
       const int store = IH_TRAN(INUM5S(n));
-      // That route command runs before the transfer each day, or the
-      // transfer would take the day's water from a record not yet made.
-      bool found = false;
-      for (int m = 1; m < n && !found; ++m)
-        found = ICODES(m) == 2 && INUM1S(m) == src && IHOUTS(m) == store;
-      if (!found)
+      // A transfer takes the reach's outflow of the day: placed before the
+      // reach's route command it finds none each day and diverts nothing,
+      // which the screen says.
+      int route = 0;
+      for (int m = 1; m <= COMMAND_COUNT && (route == 0 || route > n); ++m)
+        if (ICODES(m) == 2 && INUM1S(m) == src && IHOUTS(m) == store) route = m;
+      if (route == 0)
         fail(c, "source store",
              "transfer command: store " + std::to_string(store) +
                  " of the transfer's continuation line is not the output store of a route "
-                 "command of reach " + std::to_string(src) + " before it in the list");
+                 "command of reach " + std::to_string(src));
+      if (route > n)
+        std::printf(" %s, line %d: the transfer command comes before the route command of "
+                    "its source reach %d (line %d): it runs before the reach's outflow of the "
+                    "day is routed, so it finds no water and diverts nothing\n",
+                    fig.name().c_str(), t.line, src,
+                    command_lines[static_cast<std::size_t>(route)]);
     }
     in_table(c, "third number", INUM3S(n), VARTRAN.extent(2), "the transfer destinations");
+    // The water moved is taken by the next command that routes the
+    // destination: the same day when it comes later in the list, the next
+    // day when it came earlier.
+    const int dest = INUM3S(n), taker = taker_of(n, dest);
+    if (taker != 0 && taker < n)
+      std::printf(" %s, line %d: the %s command of %s %d takes the water of the transfer "
+                  "command of line %d a day late: the transfer comes later in the day's "
+                  "list, so its water reaches the %s the next day\n",
+                  fig.name().c_str(), command_lines[static_cast<std::size_t>(taker)],
+                  ICODES(taker) == 2 ? "route" : "reservoir",
+                  ICODES(taker) == 2 ? "reach" : "reservoir", dest, t.line,
+                  ICODES(taker) == 2 ? "reach" : "reservoir");
   }
   transfer_lines.clear();
   hold_gage_lookups(false);
@@ -498,8 +674,16 @@ void set_up_command(io::InFile& fig, int n) {
   static constexpr bool writes[] = {false, true, true, true, false, true, true,
                                     true,  true, false, true, true, true, true,
                                     false, false, false, true, true};
-  if (code >= 0 && code <= 18 && writes[code])
+  if (command_lines.size() <= static_cast<std::size_t>(n)) {
+    command_lines.resize(static_cast<std::size_t>(n) + 1, 0);
+    command_names.resize(static_cast<std::size_t>(n) + 1, "");
+  }
+  command_lines[static_cast<std::size_t>(n)] = c.line;
+  command_names[static_cast<std::size_t>(n)] = name;
+  if (code >= 0 && code <= 18 && writes[code]) {
     store_written[static_cast<std::size_t>(IHOUTS(n))] = 1;
+    store_last_writer[static_cast<std::size_t>(IHOUTS(n))] = n;
+  }
 }
 
 }  // namespace okav::fig

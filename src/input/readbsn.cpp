@@ -379,7 +379,11 @@ void READBSN() {
                 "the deep share of the reach transmission loss must lie between 0 and 1");
   r.value("RCH_EVAP_COEF", RCH_EVAP_COEF);
   r.value("ROUTED_PEST", ROUTED_PEST);
-  r.value("CN_METHOD_OPTION", CN_METHOD_OPTION, 0, 2);
+  // Every value means a method: 0 or less the retention from the day's soil
+  // water; above 0 the retention carried from day to day, which 1 and 2
+  // update each day (2 with its cap) and any larger value keeps at its
+  // start-up value.
+  r.value("CN_METHOD_OPTION", CN_METHOD_OPTION);
   r.value("CNCOEF_DEFAULT", CNCOEF_DEFAULT);
   r.value("DENIT_RATE_COEF", DENIT_RATE_COEF);
   r.value("DENIT_SW_THRESHOLD", DENIT_SW_THRESHOLD);

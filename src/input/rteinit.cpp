@@ -2,7 +2,9 @@
 // subbasin's and HRU's fraction of it, each subbasin's fraction under a
 // growing land cover, and the drainage area upstream of every hydrograph
 // store and reach, found by walking the routing commands in their order.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "base/fatal.hpp"
 #include "input/value_limits.hpp"
@@ -63,58 +65,67 @@ void RTEINIT() {
   for (int i = 1; i <= commands && ICODES(i) != 0; ++i)
     if (is_recorded_input(ICODES(i))) HYD_DAKM(store_of(i, IHOUTS(i))) = RNUM1S(i);
 
-  // Second walk: the network in execution order.
-  for (int i = 1; i <= commands && ICODES(i) != 0; ++i) {
-    switch (ICODES(i)) {
-      case 1: {  // subbasin
-        const int s = command_index(i, "subbasins", INUM1S(i), SUB_FR.extent(1));
-        const float a = WATERSHED_KM2 * SUB_FR(s);
-        HYD_DAKM(store_of(i, IHOUTS(i))) = a;
-        RCH_DAKM(command_index(i, "reaches", s, RCH_DAKM.extent(1))) = a;
-        break;
+  // Second walk: the network in execution order, walked again until no
+  // area changes: a command that reads a store written later in the list
+  // (a day late) drains the area its writer gives, which a walk in list
+  // order meets only after it.  The network holds no ring of stores (the
+  // configuration reader refuses one), so each walk settles another link.
+  std::vector<float> before;
+  for (int walk = 0; walk <= commands; ++walk) {
+    before.assign(HYD_DAKM.data(), HYD_DAKM.data() + HYD_DAKM.size());
+    for (int i = 1; i <= commands && ICODES(i) != 0; ++i) {
+      switch (ICODES(i)) {
+        case 1: {  // subbasin
+          const int s = command_index(i, "subbasins", INUM1S(i), SUB_FR.extent(1));
+          const float a = WATERSHED_KM2 * SUB_FR(s);
+          HYD_DAKM(store_of(i, IHOUTS(i))) = a;
+          RCH_DAKM(command_index(i, "reaches", s, RCH_DAKM.extent(1))) = a;
+          break;
+        }
+        case 2: {  // route: the reach drains what flows into it
+          const float a = HYD_DAKM(store_of(i, INUM2S(i)));
+          HYD_DAKM(store_of(i, IHOUTS(i))) = a;
+          RCH_DAKM(command_index(i, "reaches", INUM1S(i), RCH_DAKM.extent(1))) = a;
+          break;
+        }
+        case 3: {  // reservoir: its seepage goes to the aquifers of its subbasin
+          const int r = INUM1S(i);
+          const int s = RES_SUB(r);
+          if (s > SUBBASIN_COUNT || s > SUB_FR.extent(1) || !(SUB_FR(s) > 0.0f))
+            fatal("reservoir " + std::to_string(r) + " (" + reservoir_value_place(r, "RES_SUB") +
+                  "): RES_SUB names subbasin " + std::to_string(s) +
+                  ", which has no area to take the reservoir's seepage (" +
+                  std::to_string(SUBBASIN_COUNT) + " subbasins are read)");
+          // The lake lies in the watershed: its surface is no larger.
+          const float shed_ha = WATERSHED_KM2 * 100.0f;
+          if (!(RES_ESA(r) <= shed_ha && RES_PSA(r) <= shed_ha))
+            fatal("reservoir " + std::to_string(r) + " (" +
+                  reservoir_value_place(r, RES_ESA(r) <= shed_ha ? "RES_PSA" : "RES_ESA") +
+                  "): its surface area (RES_ESA " + limits::value_text(RES_ESA(r)) + " ha, RES_PSA " +
+                  limits::value_text(RES_PSA(r)) + " ha) is larger than the watershed (" +
+                  limits::value_text(shed_ha) + " ha, the area of the " +
+                  std::to_string(SUBBASIN_COUNT) + " subbasin files read), in which it lies");
+          HYD_DAKM(store_of(i, IHOUTS(i))) = HYD_DAKM(store_of(i, INUM2S(i)));
+          break;
+        }
+        case 5:  // add
+          HYD_DAKM(store_of(i, IHOUTS(i))) =
+              HYD_DAKM(store_of(i, INUM1S(i))) + HYD_DAKM(store_of(i, INUM2S(i)));
+          break;
+        case 17: {  // routing unit: the unit's own area
+          const int u = INUM1S(i), s = INUM2S(i);
+          const bool known = u >= 1 && u <= DARU_KM.ubound(2) && s >= 1 && s <= DARU_KM.ubound(1);
+          HYD_DAKM(store_of(i, IHOUTS(i))) = known ? DARU_KM(s, u) : 0.0f;
+          break;
+        }
+        case 18:  // landscape routing hands on the water of its inflow's area
+          HYD_DAKM(store_of(i, IHOUTS(i))) = HYD_DAKM(store_of(i, INUM2S(i)));
+          break;
+        default:  // the other commands carry no area of their own
+          break;
       }
-      case 2: {  // route: the reach drains what flows into it
-        const float a = HYD_DAKM(store_of(i, INUM2S(i)));
-        HYD_DAKM(store_of(i, IHOUTS(i))) = a;
-        RCH_DAKM(command_index(i, "reaches", INUM1S(i), RCH_DAKM.extent(1))) = a;
-        break;
-      }
-      case 3: {  // reservoir: its seepage goes to the aquifers of its subbasin
-        const int r = INUM1S(i);
-        const int s = RES_SUB(r);
-        if (s > SUBBASIN_COUNT || s > SUB_FR.extent(1) || !(SUB_FR(s) > 0.0f))
-          fatal("reservoir " + std::to_string(r) + " (" + reservoir_value_place(r, "RES_SUB") +
-                "): RES_SUB names subbasin " + std::to_string(s) +
-                ", which has no area to take the reservoir's seepage (" +
-                std::to_string(SUBBASIN_COUNT) + " subbasins are read)");
-        // The lake lies in the watershed: its surface is no larger.
-        const float shed_ha = WATERSHED_KM2 * 100.0f;
-        if (!(RES_ESA(r) <= shed_ha && RES_PSA(r) <= shed_ha))
-          fatal("reservoir " + std::to_string(r) + " (" +
-                reservoir_value_place(r, RES_ESA(r) <= shed_ha ? "RES_PSA" : "RES_ESA") +
-                "): its surface area (RES_ESA " + limits::value_text(RES_ESA(r)) + " ha, RES_PSA " +
-                limits::value_text(RES_PSA(r)) + " ha) is larger than the watershed (" +
-                limits::value_text(shed_ha) + " ha, the area of the " +
-                std::to_string(SUBBASIN_COUNT) + " subbasin files read), in which it lies");
-        HYD_DAKM(store_of(i, IHOUTS(i))) = HYD_DAKM(store_of(i, INUM2S(i)));
-        break;
-      }
-      case 5:  // add
-        HYD_DAKM(store_of(i, IHOUTS(i))) =
-            HYD_DAKM(store_of(i, INUM1S(i))) + HYD_DAKM(store_of(i, INUM2S(i)));
-        break;
-      case 17: {  // routing unit: the unit's own area
-        const int u = INUM1S(i), s = INUM2S(i);
-        const bool known = u >= 1 && u <= DARU_KM.ubound(2) && s >= 1 && s <= DARU_KM.ubound(1);
-        HYD_DAKM(store_of(i, IHOUTS(i))) = known ? DARU_KM(s, u) : 0.0f;
-        break;
-      }
-      case 18:  // landscape routing hands on the water of its inflow's area
-        HYD_DAKM(store_of(i, IHOUTS(i))) = HYD_DAKM(store_of(i, INUM2S(i)));
-        break;
-      default:  // the other commands carry no area of their own
-        break;
     }
+    if (std::equal(before.begin(), before.end(), HYD_DAKM.data())) break;
   }
 }
 

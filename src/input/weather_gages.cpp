@@ -2,11 +2,13 @@
 //
 // The gages of a kind are numbered across its files (file i holds whole
 // blocks of the gages per file, the last file the rest up to the total of
-// file.cio); a file holds a gage when its header's elevation line (line 4)
-// names it and its records have a field for it.  The daily reader gives a
-// gage beyond them a value of 0 every day, so a subbasin naming one would
-// get no rain, or a temperature of 0, for the whole run: refused where the
-// subbasin file names it.
+// file.cio); a file holds a gage when its records have a field for it.  The
+// daily reader gives a gage beyond them a value of 0 every day, so a subbasin
+// naming one would get no rain, or a temperature of 0, for the whole run:
+// refused where the subbasin file names it.  The elevation line (line 4) of a
+// precipitation or temperature file says nothing of which gages it holds: a
+// blank elevation field, or one beyond the end of a shorter line, is an
+// elevation of 0.
 #include "input/weather_gages.hpp"
 
 #include <algorithm>
@@ -22,19 +24,18 @@ namespace okav {
 
 namespace {
 
-// Columns of a kind's files: the first value column and the width of a
-// gage's field in the header and in a record (a step line of the
-// precipitation step layout has wider fields than its daily lines).
+// Columns of a kind's records: the first value column and the width of a
+// gage's field (a step line of the precipitation step layout has wider
+// fields than its daily lines), and the heading lines before the records.
 struct Layout {
   int first = 8;
-  int header_width = 0;  // 0: no gage header
+  int heading_lines = 1;
   int record_width = 5;
   int step_width = 0;    // 0: no step lines
 };
 
-// The gages a file's header and its first record name.
+// The gages a file's first record holds.
 struct Held {
-  long header = 0;
   long record = 0;
   bool read = false;  // false: the file could not be read this far
 };
@@ -56,11 +57,8 @@ Held look_at(const std::string& name, const Layout& l) {
   Held h;
   io::InFile f;
   if (!f.open(name)) return h;  // refused when the weather files are opened
-  const int header_lines = l.header_width > 0 ? 4 : 1;
-  for (int n = 1; n <= header_lines; ++n) {
+  for (int n = 1; n <= l.heading_lines; ++n)
     if (!f.next_line()) return h;
-    if (n == 4) h.header = fields_of(f.current(), l.first, l.header_width);
-  }
   if (!f.next_line()) return h;
   const std::string& rec = f.current();
   const bool step = l.step_width > 0 && rec.size() >= 10 && rec[9] != ' ';
@@ -90,16 +88,16 @@ Kind kind_of(MeasuredKind k) {
   const bool step_layout = TIME_STEP_OPTION != 0 && TIME_STEP_OPTION != 1;
   // A temperature gage's field holds its maximum and its minimum.
   constexpr int temperature_pair = 2 * wf::kTemperatureWidth;
-  constexpr Layout gage_values{8, 0, wf::kGageWidth, 0};
+  constexpr Layout gage_values{8, 1, wf::kGageWidth, 0};
   switch (k) {
     case MeasuredKind::Precipitation:
       return {"precipitation", PRECIP_FILE_COUNT, PRECIP_GAGES_PER_FILE, PRECIP_GAGE_COUNT,
               "lines 18 to 20",
-              step_layout ? Layout{13, wf::kPrecipitationWidth, wf::kPrecipitationWidth, wf::kStepWidth}
-                          : Layout{8, wf::kPrecipitationWidth, wf::kPrecipitationWidth, 0}};
+              step_layout ? Layout{13, 4, wf::kPrecipitationWidth, wf::kStepWidth}
+                          : Layout{8, 4, wf::kPrecipitationWidth, 0}};
     case MeasuredKind::Temperature:
       return {"temperature", TEMP_FILE_COUNT, TEMP_GAGES_PER_FILE, TEMP_GAGE_COUNT,
-              "lines 22 to 24", Layout{8, temperature_pair, temperature_pair, 0}};
+              "lines 22 to 24", Layout{8, 4, temperature_pair, 0}};
     case MeasuredKind::Solar:
       return {"solar radiation", 1, 0, SOLAR_GAGE_COUNT, "line 26", gage_values};
     case MeasuredKind::Humidity:
@@ -147,16 +145,11 @@ void require_held_gage(std::string_view file, int line, std::string_view item, i
   const Held h = held_by(name.str(), k.layout);
   if (!h.read) return;
   const long place = gage - first + 1;
-  const bool in_header = k.layout.header_width == 0 || place <= h.header;
-  if (in_header && place <= h.record) return;
-  std::string held = k.layout.header_width == 0
-                         ? ""
-                         : "whose header names " + std::to_string(h.header) +
-                               " gages on its line 4 and ";
+  if (place <= h.record) return;
   fatal_input(file, line, item,
               "gage " + std::to_string(gage) + " is gage " + std::to_string(place) + " of " +
-                  k.what + " file " + std::to_string(i) + ", " + name.str() + ", " + held +
-                  "whose first record holds " + std::to_string(h.record) +
+                  k.what + " file " + std::to_string(i) + ", " + name.str() +
+                  ", whose first record holds " + std::to_string(h.record) +
                   ": no file holds the gage, and the subbasin would get none of its " + k.what);
 }
 

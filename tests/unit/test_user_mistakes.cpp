@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -173,27 +175,40 @@ const std::vector<Case>& cases() {
          set_line(d / "sub3.sub", 7, "               3    | IRGAGE");
          return std::vector<std::string>{"sub3.sub, line 7", "IRGAGE",
                                          "gage 3 is gage 3 of precipitation file 1, pcp1.pcp",
-                                         "names 2 gages", "first record holds 2"};
+                                         "first record holds 2"};
        }},
-      {"a route reading a store that a later command writes", "",
+      {"a route reading a store that no command of the list writes", "",
        [](const fs::path& d) {
-         set_line(d / "fig.fig", 10, " route         2     4     1    10     0 0.000");
+         set_line(d / "fig.fig", 10, " route         2     4     1    12     0 0.000");
          return std::vector<std::string>{"fig.fig, line 10", "second number",
-                                         "hydrograph store 10",
-                                         "no command before it in the list writes"};
+                                         "hydrograph store 12",
+                                         "no command of the list writes"};
        }},
-      {"a landscape routing across a unit whose store is filled after it", "landscape",
+      {"a route reading its own output store, which no other command writes", "",
        [](const fs::path& d) {
-         set_line(d / "fig.fig", 17, " landscape    18    14     2    15     2 1.000        0  0");
-         return std::vector<std::string>{"fig.fig, line 17", "second number",
-                                         "landscape-routing command", "hydrograph store 15"};
+         set_line(d / "fig.fig", 10, " route         2     4     1     4     0 0.000");
+         return std::vector<std::string>{"fig.fig, line 10", "second number",
+                                         "hydrograph store 4",
+                                         "no other command of the list writes"};
+       }},
+      {"a save of a store that no command of the list writes", "",
+       [](const fs::path& d) {
+         set_line(d / "fig.fig", 25, " save          9    12     1     0     0");
+         return std::vector<std::string>{"fig.fig, line 25", "hydrograph store 12",
+                                         "no command of the list writes"};
+       }},
+      {"a transfer from a store that no route of its source reach writes", "transfer",
+       [](const fs::path& d) {
+         set_line(d / "fig.fig", 15, "          6   8   5");
+         return std::vector<std::string>{"fig.fig, line 14", "source store",
+                                         "store 5 of the transfer's continuation line",
+                                         "route command of reach 1"};
        }},
       {"a route whose code is mistyped 14, a concentration save over reach1.rte", "",
        [](const fs::path& d) {
          set_line(d / "fig.fig", 10, " route        14     4     1     1     0 0.000");
-         return std::vector<std::string>{"fig.fig, line 10", "hydrograph store",
-                                         "concentration save command",
-                                         "hydrograph store 4"};
+         return std::vector<std::string>{"fig.fig, line 11", "concentration file 1",
+                                         "\"reach1.rte\" carries the extension .rte"};
        }},
       {"a save file named with the extension of a reach file", "",
        [](const fs::path& d) {
@@ -614,6 +629,269 @@ TEST(UserMistakes, SeriesThatCoverTheRunAreAccepted) {
   const int second = std::system(again.c_str());
   ASSERT_TRUE(WIFEXITED(second));
   EXPECT_EQ(WEXITSTATUS(second), 0) << slurp(measured / "errors.txt");
+}
+
+// Runs the program in `dir`; the console goes to `console`.
+int run_in(const fs::path& dir, std::string& console) {
+  const fs::path out = dir.parent_path() / (dir.filename().string() + ".console");
+  const std::string cmd = "cd '" + dir.string() + "' && '" + OKAV_PROGRAM + "' > '" +
+                          out.string() + "' 2>&1";
+  const int status = std::system(cmd.c_str());
+  console = slurp(out);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A copy of the sample (or of its variant `sample`) in `dir`.
+void copy_sample(const fs::path& dir, const char* sample) {
+  fs::create_directory(dir);
+  for (const auto& e : fs::directory_iterator(fs::path(OKAV_EXAMPLES) / sample))
+    if (e.is_regular_file()) fs::copy_file(e.path(), dir / e.path().filename().string());
+}
+
+// Lines `from`.. `to` (1-based) of a file moved to stand before line `before`.
+void move_lines(const fs::path& p, int from, int to, int before) {
+  auto v = lines_of(p);
+  const auto f = static_cast<std::ptrdiff_t>(from - 1), t = static_cast<std::ptrdiff_t>(to);
+  std::vector<std::string> moved(v.begin() + f, v.begin() + t);
+  v.erase(v.begin() + f, v.begin() + t);
+  const auto at = static_cast<std::ptrdiff_t>(before - 1 - (before > to ? to - from + 1 : 0));
+  v.insert(v.begin() + at, moved.begin(), moved.end());
+  write_lines(p, v);
+}
+
+// Lines inserted to stand before line `before`.
+void insert_lines(const fs::path& p, int before, const std::vector<std::string>& lines) {
+  auto v = lines_of(p);
+  v.insert(v.begin() + (before - 1), lines.begin(), lines.end());
+  write_lines(p, v);
+}
+
+// The files a run made in `dir` that `inputs` does not hold, by name, with
+// the date and time of the run their headings print taken out.
+std::map<std::string, std::string> made_by_run(const fs::path& dir,
+                                               const std::map<std::string, std::string>& inputs) {
+  static const std::regex clock("[0-9 ]{2}/[0-9 ]{2}/[0-9]{4} +[0-9]+:[0-9 ]{2}:[0-9 ]{2}");
+  std::map<std::string, std::string> m;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    const std::string name = e.path().filename().string();
+    if (!inputs.count(name)) m[name] = std::regex_replace(slurp(e.path()), clock, "");
+  }
+  return m;
+}
+
+struct ValidForm {
+  const char* what;
+  const char* sample;
+  std::function<void(const fs::path&)> valid;  // the form once refused
+  std::function<void(const fs::path&)> plain;  // the same input in its plain form
+  const char* console;                         // a start-up line it prints, or nullptr
+};
+
+// Inputs whose layouts give them a meaning run, with the results of their
+// plain forms, byte for byte.
+TEST(UserMistakes, ValidFormsRunWithTheResultsOfTheirPlainForms) {
+  const ValidForm forms[] = {
+      {"precipitation and temperature elevation lines that give no elevation", "measured",
+       [](const fs::path& d) {
+         set_line(d / "pcp1.pcp", 4, "Elev");
+         set_line(d / "tmp1.tmp", 4, "Elev");
+       },
+       [](const fs::path& d) {
+         set_line(d / "pcp1.pcp", 4, "Elev       0    0");
+         set_line(d / "tmp1.tmp", 4, "Elev             0");
+       },
+       nullptr},
+      {"an elevation line with fewer fields than gages, and a blank field", "measured",
+       [](const fs::path& d) { set_line(d / "pcp1.pcp", 4, "Elev          347"); },
+       [](const fs::path& d) { set_line(d / "pcp1.pcp", 4, "Elev       0  347"); }, nullptr},
+      {"curve-number method 3: the carried retention, never updated", "",
+       [](const fs::path& d) {
+         set_line(d / "basins.bsn", 68, "               3    | CN_METHOD_OPTION");
+       },
+       [](const fs::path& d) {
+         set_line(d / "basins.bsn", 68, "               7    | CN_METHOD_OPTION");
+       },
+       nullptr},
+      {"file names with a blank inside on file.cio, a continuation line and an HRU line", "",
+       [](const fs::path& d) {
+         fs::rename(d / "fig.fig", d / "fig one.fig");
+         set_line(d / "file.cio", 7, "fig one.fig        | watershed configuration file");
+         fs::rename(d / "reach1.rte", d / "reach 1.rte");
+         set_line(d / "fig one.fig", 11, "          reach 1.rte  reach1.swq");
+         fs::rename(d / "h1.hru", d / "h 1.hru");
+         const std::string hru = line_of(d / "sub1.sub", 62);
+         set_line(d / "sub1.sub", 62, "h 1.hru" + hru.substr(7));
+       },
+       nullptr, nullptr},
+      {"a transfer before the route of its source reach, which diverts nothing", "transfer",
+       [](const fs::path& d) { move_lines(d / "fig.fig", 13, 15, 11); },
+       [](const fs::path& d) {
+         // The same command with rule 0, which moves nothing.
+         set_line(d / "fig.fig", 14, " transfer      4     1     1     0     2 0.000        0  1");
+         move_lines(d / "fig.fig", 13, 15, 11);
+       },
+       "fig.fig, line 12: the transfer command comes before the route command of its source "
+       "reach 1 (line 14): it runs before the reach's outflow of the day is routed, so it finds "
+       "no water and diverts nothing"},
+  };
+  for (const ValidForm& f : forms) {
+    SCOPED_TRACE(f.what);
+    okav_test::ScratchDir scratch("user_mistakes");
+    const fs::path valid = scratch / "valid", plain = scratch / "plain";
+    copy_sample(valid, f.sample);
+    copy_sample(plain, f.sample);
+    f.valid(valid);
+    if (f.plain) f.plain(plain);
+    const auto valid_inputs = files_of(valid), plain_inputs = files_of(plain);
+    std::string console, plain_console;
+    ASSERT_EQ(run_in(valid, console), 0) << console;
+    ASSERT_EQ(run_in(plain, plain_console), 0) << plain_console;
+    if (f.console) {
+      EXPECT_NE(console.find(f.console), std::string::npos) << console;
+    }
+    const auto results = made_by_run(valid, valid_inputs);
+    const auto plain_results = made_by_run(plain, plain_inputs);
+    EXPECT_GT(results.size(), 5u);
+    for (const auto& [name, text] : plain_results) {
+      const auto it = results.find(name);
+      ASSERT_TRUE(it != results.end()) << name << " not made";
+      if (it->second == text) continue;
+      const auto [a, b] = std::mismatch(text.begin(), text.end(), it->second.begin(), it->second.end());
+      ADD_FAILURE() << name << " differs from byte " << (a - text.begin()) << ": \""
+                    << std::string(a, a + std::min<std::ptrdiff_t>(60, text.end() - a)) << "\" against \""
+                    << std::string(b, b + std::min<std::ptrdiff_t>(60, it->second.end() - b)) << "\"";
+    }
+    EXPECT_EQ(results.size(), plain_results.size());
+  }
+}
+
+// The water of each save file's records (its first value after the date),
+// one record per day; the text of the values of each record in `values`.
+std::vector<double> save_water(const fs::path& p, std::vector<std::string>* values = nullptr) {
+  std::vector<double> w;
+  const auto v = lines_of(p);
+  for (std::size_t k = 6; k < v.size(); ++k) {
+    std::istringstream in(v[k]);
+    std::string day, year, water;
+    in >> day >> year >> water;
+    w.push_back(std::stod(water));
+    if (values) values->push_back(v[k].substr(9));
+  }
+  return w;
+}
+
+// A command that reads a store whose only writer comes later in the list
+// reads that writer's record of the day before: 0 on the first day of each
+// pass, and the same in both passes of a repeated run.  Reach 3's route and
+// a save stand before the add command that fills their store 9; a second
+// save after the add shows the day's record.
+TEST(UserMistakes, AStoreReadBeforeItsWriterTakesTheRecordOfTheDayBefore) {
+  okav_test::ScratchDir scratch("user_mistakes");
+  const fs::path run = scratch / "run";
+  copy_sample(run, "");
+  ASSERT_EQ(line_of(run / "fig.fig", 19).substr(0, 34), " add           5     9     8     3");
+  move_lines(run / "fig.fig", 20, 21, 19);  // route 3 before the add
+  insert_lines(run / "fig.fig", 22, {" save          9     9     3     0     0", "          after.sav"});
+  insert_lines(run / "fig.fig", 19, {" save          9     9     2     0     0", "          before.sav"});
+  set_line(run / "file.cio", 55, "               1    | run variant");
+  set_line(run / "file.cio", 59, "               1    | print frequency");
+  std::string console;
+  ASSERT_EQ(run_in(run, console), 0) << console;
+  EXPECT_NE(console.find("fig.fig, line 19: the save command reads hydrograph store 9 a day late: "
+                         "the add command of line 23 writes it later in the day's list"),
+            std::string::npos)
+      << console;
+  EXPECT_NE(console.find("fig.fig, line 21: the route command reads hydrograph store 9 a day "
+                         "late: the add command of line 23"),
+            std::string::npos)
+      << console;
+
+  std::vector<std::string> before, after;
+  save_water(run / "before.sav", &before);
+  save_water(run / "after.sav", &after);
+  const std::size_t days = 3 * 365;
+  ASSERT_EQ(before.size(), 2 * days);
+  ASSERT_EQ(after.size(), 2 * days);
+  for (std::size_t pass = 0; pass < 2; ++pass) {
+    const std::size_t first = pass * days;
+    EXPECT_EQ(std::stod(before[first].substr(0, 16)), 0.0);
+    for (std::size_t d = 1; d < days; ++d)
+      ASSERT_EQ(before[first + d], after[first + d - 1]) << "pass " << pass + 1 << ", day " << d + 1;
+  }
+  EXPECT_TRUE(std::equal(before.begin(), before.begin() + days, before.begin() + days));
+
+  // The reach takes what the save before it shows: its daily inflow, m3/s,
+  // printed in a single run.
+  set_line(run / "file.cio", 55, "               0    | run variant");
+  ASSERT_EQ(run_in(run, console), 0) << console;
+  std::vector<double> inflow;
+  for (const std::string& l : lines_of(run / "output.rch")) {
+    std::istringstream in(l);
+    std::string tag, reach, gis, mon, area, flow_in;
+    if (in >> tag >> reach >> gis >> mon >> area >> flow_in && tag == "REACH" && reach == "3")
+      inflow.push_back(std::stod(flow_in));
+  }
+  ASSERT_GE(inflow.size(), days);
+  const std::vector<double> stored = save_water(run / "before.sav");
+  EXPECT_EQ(inflow[0], 0.0);
+  int compared = 0;
+  for (std::size_t d = 0; d < days; ++d) {
+    const double expected = stored[d] / 86400.0;
+    if (expected < 1e-6) continue;
+    EXPECT_NEAR(inflow[d], expected, 1e-3 * expected) << "day " << d + 1;
+    ++compared;
+  }
+  EXPECT_GT(compared, 1000);
+
+  // Its drainage area is that of the store it reads, as in list order.
+  bool area_seen = false;
+  for (const std::string& l : lines_of(run / "output.rch"))
+    if (l.rfind("REACH    3", 0) == 0) {
+      std::istringstream in(l);
+      std::string tag, reach, gis, mon, area;
+      in >> tag >> reach >> gis >> mon >> area;
+      EXPECT_EQ(area, "0.2600E+02");
+      area_seen = true;
+      break;
+    }
+  EXPECT_TRUE(area_seen);
+}
+
+// A transfer whose destination's route comes earlier in the list reaches it
+// the next day: what the route of reach 2 adds to its inflow store (the save
+// after it less the save before) is what the transfer took from reach 1 the
+// day before (the save of store 4 before it less the one after).
+TEST(UserMistakes, ATransferBeforeItsDestinationReachesItTheNextDay) {
+  okav_test::ScratchDir scratch("user_mistakes");
+  const fs::path run = scratch / "run";
+  copy_sample(run, "transfer");
+  ASSERT_EQ(line_of(run / "fig.fig", 16).substr(0, 22), " route         2     5");
+  move_lines(run / "fig.fig", 13, 15, 18);  // the transfer after route 2
+  // Lines 13-14 route 2, 15-17 the transfer.
+  insert_lines(run / "fig.fig", 18, {" save          9     4     5     0     0", "          src_after.sav"});
+  insert_lines(run / "fig.fig", 15, {" save          9     2     6     0     0", "          dst_after.sav"});
+  insert_lines(run / "fig.fig", 13, {" save          9     2     7     0     0", "          dst_front.sav",
+                                     " save          9     4     8     0     0", "          src_front.sav"});
+  std::string console;
+  ASSERT_EQ(run_in(run, console), 0) << console;
+  EXPECT_NE(console.find("fig.fig, line 17: the route command of reach 2 takes the water of the "
+                         "transfer command of line 22 a day late"),
+            std::string::npos)
+      << console;
+  const auto src_before = save_water(run / "src_front.sav");
+  const auto src_after = save_water(run / "src_after.sav");
+  const auto dst_before = save_water(run / "dst_front.sav");
+  const auto dst_after = save_water(run / "dst_after.sav");
+  ASSERT_EQ(dst_after.size(), 3u * 365u);
+  EXPECT_EQ(dst_after[0], dst_before[0]);
+  int moved = 0;
+  for (std::size_t d = 1; d < dst_after.size(); ++d) {
+    const double taken = src_before[d - 1] - src_after[d - 1];
+    const double received = dst_after[d] - dst_before[d];
+    EXPECT_NEAR(received, taken, 1e-4 * (src_before[d - 1] + dst_after[d]) + 1e-3) << "day " << d + 1;
+    if (taken > 1.0) ++moved;
+  }
+  EXPECT_GT(moved, 60);  // June to August of three years
 }
 
 // What the record layer takes as one number and what it refuses, in a
