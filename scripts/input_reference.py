@@ -379,6 +379,11 @@ def condition_text(item, cond, refused_when_true):
         keep, refuse = cond, None
     num = r"(-?[\d.]+(?:e-?\d+)?)"
     simple = "&&" not in (keep or refuse) and "||" not in (keep or refuse)
+    # An item the messages name in words ("number of precipitation files")
+    # stands for the one value its condition tests.
+    words = re.findall(r"(?<![\w.])[A-Za-z_][\w.]*", keep or refuse)
+    if not ITEM.match(item) and len(set(words)) == 1:
+        item = words[0]
     if keep is not None:
         m = re.fullmatch(r"(\w+)\s*>=\s*%s\s*&&\s*\1\s*<=\s*%s" % (num, num), keep)
         if m and m.group(1) == item:
@@ -439,9 +444,12 @@ def refusing_calls(src):
     return found
 
 
-def refusals(src, names):
-    """(item, text) of the refusals a reader codes by hand, in source order."""
-    out = []
+def refusals(src, names, rel=""):
+    """(item, text) of the refusals a reader codes by hand, in source order,
+    and the refusals of a bound the reference cannot place in a row: those
+    whose item it cannot tell, or whose condition it can only print as code,
+    and that WORDS does not word either."""
+    out, unplaced = [], []
     calls = refusing_calls(src)
     for m in re.finditer(r"(?<![\w.])(" + "|".join(map(re.escape, calls)) + r")\s*\(", src):
         if re.search(r"(?:auto|void)\s+$", src[max(0, m.start() - 30):m.start()]):
@@ -455,10 +463,11 @@ def refusals(src, names):
         else:
             lits = [x.strip('"') for x in args if re.fullmatch(r'"[A-Z][A-Z0-9_]*(\([0-9]+\))?"', x)]
             item = lits[0] if lits else calls[m.group(1)]
-        if not item or not ITEM.match(item):
-            continue
-        if m.group(1) == "fatal_range" and len(args) >= 7:
-            out.append((item, f"{readable(args[5], names)} to {readable(args[6], names)}"))
+        if item and m.group(1) == "fatal_range" and len(args) >= 7:
+            # A range of an item named in words is shown where its bounds
+            # are numbers.
+            if ITEM.match(item) or all(evaluate(a, names) is not None for a in args[5:7]):
+                out.append((item, f"{readable(args[5], names)} to {readable(args[6], names)}"))
             continue
         g = guard(src, m.start())
         if g is None or not COMPARE.search(g[0]) or "ReadResult" in g[0]:
@@ -466,8 +475,135 @@ def refusals(src, names):
         cond = readable(g[0], names, local_values(src, m.start()))
         # "the file gives the value, and ...": the limit is the rest.
         cond = bare(re.sub(r"^\w+\.more\(\)\s*&&\s*", "", cond))
-        out.append((item, condition_text(item, cond, g[1])))
-    return out
+        key = (rel, " ".join(cond.split()))
+        if key in WORDS:
+            WORDS_USED.add(key)
+            if WORDS[key] is not None:
+                out.append(WORDS[key])
+            continue
+        # A bound written as a number in the condition (constants resolved)
+        # is a limit of the file: the reference must show it.
+        bounded = re.search(r"[<>]=?\s*-?\(?\s*\d|(?<![\w.])\d[\d.]*(?:e-?\d+)?\s*\)?\s*[<>]", cond) is not None
+        if not item:
+            if bounded:
+                unplaced.append((rel, src[:m.start()].count("\n") + 1, cond))
+            continue
+        text = condition_text(item, cond, g[1])
+        if text.startswith(("refused where `", "kept only where `")):
+            unplaced.append((rel, src[:m.start()].count("\n") + 1, cond))
+            continue
+        out.append((item, text))
+    return out, unplaced
+
+
+# The refusals whose condition the tables cannot word by themselves, by the
+# reader and the condition as the reference prints it (constants as
+# numbers): the item's row and its limit in words.  A condition that
+# changes no longer matches its entry, and the check fails until the words
+# follow it.
+WORDS = {
+    # Limits of an item, in words.
+    ("src/input/readbsn.cpp", "CH_ROUTING_OPTION != 0 && CH_ROUTING_OPTION != 1"):
+        ("CH_ROUTING_OPTION", "0 or 1"),
+    ("src/input/readbsn.cpp", "INSTREAM_QUALITY_OPTION == 2 && TIME_STEP_OPTION >= 3"):
+        ("INSTREAM_QUALITY_OPTION", "not 2 where the channels are routed in steps (`TIME_STEP_OPTION` 3)"),
+    ("src/input/readbsn.cpp", "ATMO_DEP_OPTION == 1 && DEP_FILE_NAME.blank()"):
+        ("ATMO_DEP_OPTION", "1 only with a deposition file named (`file.cio` line 73)"),
+    ("src/input/readbsn.cpp", "SUBDAILY_CH_EROSION_OPTION == 1 && !(SED_SIZE_GSD > 0)"):
+        ("SED_SIZE_GSD", "above 0 where `SUBDAILY_CH_EROSION_OPTION` is 1"),
+    ("src/input/readbsn.cpp", "(grow - die) <= 50"):
+        ("BACT_SWF", "each growth factor at most 50 a day above the die-off factor of the line before it"),
+    ("src/input/readurban.cpp", "FCIMP > FIMP"):
+        ("FCIMP", "at most `FIMP` (the connected part of the impervious area)"),
+    ("src/input/readsub.cpp", "first == 0"):
+        ("HRUTOT", "the number of HRU lines the list holds"),
+    ("src/input/readsub.cpp", "!(OV_N > 0) && !(tributary.km > 0)"):
+        ("OV_N", "above 0 where the subbasin has no tributary channel (`CH_L1` 0)"),
+    ("src/input/readsub.cpp", "g < 1 || g > GAGE_MAX"):
+        ("gage number", "1 to the gages of the kind's files (`file.cio`)"),
+    ("src/input/readpnd.cpp", "psa_line == 0 || esa_line == 0 || !(esa > 0) || psa <= esa"):
+        ("PND_PSA", "at most `PND_ESA`"),
+    ("src/input/readpnd.cpp", "line == 0 || !((SUB_KM * 100) > 0) || a <= (SUB_KM * 100)"):
+        ("PND_PSA", "the surface of a pond or wetland (`PND_PSA`, `PND_ESA`, `WET_NSA`, `WET_MXSA`) at most its subbasin's area"),
+    ("src/input/readmgt.cpp", "ICRMX > IDPLROT.length(j)"):
+        ("IDPLT", "at most as many plantings as the schedule has room for"),
+    ("src/input/readmgt.cpp", "IGRO == 1"):
+        ("IDPLT", "a plant growing at the start (`IGRO` 1) names a plant of the database"),
+    ("src/input/readmgt_ops.cpp", "op.day < 1 || op.day > (month_last_day(op.month))"):
+        ("day", "1 to the last day of the operation's month"),
+    ("src/input/readmgt_ops.cpp", "op.month < 0 || op.month > 12"):
+        ("month", "0 to 12 (0: the operation is scheduled by heat units)"),
+    ("src/input/readmgt_ops.cpp", "op.p6 > 0 || op.p4 > 0"):
+        ("manure", "the grazing's manure kind is given where it names an amount"),
+    ("src/input/readmgt_ops.cpp", "op.p4 > 0"):
+        ("fertiliser", "the fertiliser kind is given where the operation names an amount"),
+    ("src/input/readops.cpp", "!(width_m > 0) || (width_m * length_km * 1000) <= (HRU_KM * 1.0e6)"):
+        ("GWATW", "a waterway no larger (width times length) than its HRU"),
+    ("src/input/readops.cpp", "r.iparm < 1 || r.iparm > (PLANT_DB_MAX, CPNM.size())"):
+        ("plant of the update", "a plant of the plant database"),
+    ("src/input/readops.cpp", "r.month < 0 || r.month > 12"):
+        ("month of the practice", "0 to 12"),
+    ("src/input/readops.cpp", "r.day < 1 || r.day > (month_last_day(r.month))"):
+        ("day of the practice", "1 to the last day of its month"),
+    ("src/input/readsol.cpp", "moved && BZ_Z <= SOL_Z(1, j)"):
+        ("BZ_Z", "below the bottom of the soil's surface layer"),
+    ("src/input/readsol.cpp", "BZ_Z <= SOL_Z(1, j)"):
+        ("BZ_Z", "below the bottom of the soil's surface layer"),
+    ("src/input/readsol.cpp", "SOL_Z(k, j) <= SOL_Z(k - 1, j)"):
+        ("SOL_Z", "each layer's bottom deeper than the one above it, also once the septic biozone is placed"),
+    ("src/input/readsol.cpp", "I_SEP < 2 || I_SEP > n"):
+        ("BZ_THK", "the biozone's bottom (`BZ_Z` + `BZ_THK`) within the soil profile"),
+    ("src/input/readsol.cpp", "n > (SOL_Z.extent(1))"):
+        ("SOL_Z", "at most as many layers as the profile has room for"),
+    ("src/input/readsol.cpp", "n >= SOL_Z.extent(1)"):
+        ("SOL_Z", "at most as many layers as the profile has room for"),
+    ("src/input/readru.cpp", "HRU_KM > 0 && (share * (value[1])) > HRU_KM * 1.01 + 1.0e-9"):
+        ("HRU share of the routing unit", "at most the HRU's own area (within 1 %)"),
+    ("src/input/readatmodep.cpp", "months_of_run > DEP_MONTH_MAX"):
+        ("monthly deposition series", "the months of the run fit the series' room"),
+    ("src/input/readatmodep.cpp", "last_slot > DEP_MONTH_MAX"):
+        ("monthly deposition series", "the months of the run fit the series' room"),
+    ("src/input/readatmodep.cpp", "start > run_start"):
+        ("first month of the deposition series", "no later than the run's first month"),
+    ("src/input/fig_commands.cpp", "!(RNUM1S >= 0 && RNUM1S <= 1)"):
+        ("real argument", "the route command's share of the inflow removed: 0 to 1"),
+    ("src/input/fig_commands.cpp", "(RNUM1S(c.n)) >= 0"):
+        ("real argument", "the drainage area of a recorded-load or point-source command: 0 or more"),
+    ("src/input/fig_commands.cpp", "!(RU_OVSL((INUM3S, u = INUM1S), u) > 0)"):
+        ("real argument", "a routing unit run across another has an overland slope length above 0"),
+    ("src/input/readops.cpp", "!(cn < 100)"):
+        ("TERR_CN", "`TERR_CN`, `CONT_CN`, `STRIP_CN` and `FIRE_CN` below 100"),
+    ("src/input/readwgn.cpp", "!(PCP_STAT(m, 1, DAY_OF_YEAR) <= 2000)"):
+        ("PR_W wet after dry", "a month's mean precipitation (line 9) over its wet days "
+         "(the probabilities of lines 12-14) at most 2000 mm a wet day"),
+    ("src/driver/readlup.cpp", "n < 1 || n > (IDA_LUP.size())"):
+        ("update number", "1 to the number of updates"),
+    ("src/driver/readlup.cpp", "day < 1 || day > (month_last_day(month))"):
+        ("day of the update", "1 to the last day of its month"),
+    ("src/driver/readfile.cpp", "YEARS_TOTAL == 1 && END_DAY >= 1 && END_DAY < (BEGIN_DAY, 1)"):
+        ("last day of the last year", "0, or in a run of one year no earlier than the first day"),
+    # Refusals of a count of the program's own tables, of an order or a
+    # date sequence, or a setting that needs its file: no limit of an item
+    # (None), kept here so that a change of them is seen.
+    ("src/driver/readfile.cpp", "source != 1 || files > 0"): None,
+    ("src/driver/readfile.cpp", "list(i) < 1"): None,
+    ("src/input/readfig.cpp", "CUR_COMMAND >= ICODES.extent(1)"): None,
+    ("src/input/fig_commands.cpp", "value >= 1 && value <= high"): None,
+    ("src/input/readmgt_ops.cpp", "line_ > 0 && (JDT(NDAYS, op.day, op.month)) < date_"): None,
+    ("src/input/readmgt_ops.cpp", "(NOPMX + 1) > MGTOP.length(j_)"): None,
+    ("src/input/readmgt_ops.cpp", "ICRMX + 1 > IDPLROT.length(j)"): None,
+    ("src/input/readmgt_ops.cpp", "id >= 1 && id <= largest"): None,
+    ("src/input/readops.cpp", "OPS_INDEX >= (IOPDAY.length(CUR_HRU) - 1)"): None,
+    ("src/input/readru.cpp", "HRUTOT > 0 && !f.is_open()"): None,
+    ("src/input/readru.cpp", "hru != 0 && hru != (first + k - 1) && hru != k"): None,
+    ("src/input/readmon.cpp", "r.read >= 2 && (head[0] != m || head[1] != CUR_YEAR + y - 1)"): None,
+    ("src/input/readyr.cpp", "r.read >= 1 && year != CUR_YEAR + y - 1"): None,
+    ("src/driver/readlup.cpp", "first_line > 0 && !has_first"): None,
+}
+WORDS_USED = set()
+# Refusals of a bound that neither the tables nor WORDS place (filled by
+# table()); the script fails while any remains.
+UNPLACED = []
 
 
 # Reader routines named in messages ("READSNO"): not items.
@@ -523,7 +659,7 @@ def line_reads(src):
 TITLE_READS = {"title", "opt_text", "opt_word_title", "opt_code_list"}
 # Calls on a line-by-line reader that read a line of their own kind.
 CALL_ITEMS = {"opt_code_list": "urban land-type codes (`LU_NODRAIN`)",
-              "diameter": "particle diameter (mm; blank: the default)",
+              "diameter": "particle diameter (µm; blank: the default)",
               "name": "file name (columns 1-13)"}
 # Calls on a line-by-line reader that read no line.
 NOT_LINE_READS = {"line", "more", "current", "check_pond_areas", "refuse_beyond_subbasin"}
@@ -710,7 +846,9 @@ def table(sources, known):
             limits[it][0].append(lo)
             limits[it][1].append(hi)
             limits[it][2].append(op)
-        for it, text in refusals(src, names) + clamps(src, names) + defaults_or_limits(src, names):
+        coded_refusals, unplaced = refusals(src, names, rel)
+        UNPLACED.extend(u for u in unplaced if u not in UNPLACED)
+        for it, text in coded_refusals + clamps(src, names) + defaults_or_limits(src, names):
             if not keep(it):
                 continue
             if it not in items:
@@ -719,6 +857,17 @@ def table(sources, known):
             if text not in coded[it]:
                 coded[it].append(text)
         columns += fixed_fields(src, bool(columns))
+    # ";order=A,B,...": the file's order of items the reader takes in
+    # another order; they come first, in that order.
+    for entry in sources:
+        order = [o for m in entry.split(";")[1:] if m.startswith("order=")
+                 for o in m[len("order="):].split(",") if o]
+        for o in order:
+            if o not in items:
+                raise SystemExit(f"docs/inputs.md: the order of {entry} names {o}, "
+                                 "which the reader does not name")
+        if order:
+            items = order + [it for it in items if it not in order]
     lines = []
     for layout_lines in columns_note:
         lines += layout_lines + [""]
@@ -786,11 +935,31 @@ def generate(text):
     return "\n".join(out), missing
 
 
+def unplaced_report():
+    """The refusals the reference cannot place and the words of WORDS no
+    refusal has any more; empty when every refusal has its row."""
+    lines = []
+    for rel, line, cond in UNPLACED:
+        lines.append(f"  {rel} (near line {line}): a refusal where `{cond}` has no row in "
+                     f"docs/inputs.md: name its item as a text of the message (\"ITEM\"), or "
+                     f"give WORDS of scripts/input_reference.py its item and limit in words")
+    for key in WORDS:
+        if key not in WORDS_USED:
+            lines.append(f"  {key[0]}: no refusal where `{key[1]}` any more: update or remove "
+                         f"its entry of WORDS")
+    return lines
+
+
 def main():
     check = "--check" in sys.argv[1:]
     old = DOC.read_text()
     new, missing = generate(old)
     status = 0
+    report = unplaced_report()
+    if report:
+        print("docs/inputs.md cannot show every limit the readers refuse:")
+        print("\n".join(report))
+        status = 1
     if missing:
         print("docs/inputs.md describes no table of these readers: " + ", ".join(missing))
         status = 1

@@ -63,12 +63,26 @@ src/input/readmgt.cpp|CN2(j) >= 98.0f) CN2(j) = 98.0f|CN2(j) >= 99.0f) CN2(j) = 
 src/input/readpnd.cpp|r.limited("PND_K", p.pnd_k, 0.0f, limits::kFastestRate)|r.limited("PND_K", p.pnd_k, 0.0f, 1.0f)|a bound of a shared limit check
 src/input/readpnd.cpp|  r.value(p.iflod2);|  r.value(p.iflod2);\n  r.value(p.iflod2);|a line added to a file read line by line
 src/input/value_limits.hpp|kFastestRate = 1.0e6f|kFastestRate = 1.0e7f|a shared named bound
+src/driver/readfile.cpp|PRECIP_FILE_COUNT > 18)|PRECIP_FILE_COUNT > 28)|the precipitation files allowed (a bound a reader of a file read line by line codes by hand)
+src/driver/readfile.cpp|TEMP_FILE_COUNT > 18)|TEMP_FILE_COUNT > 28)|the temperature files allowed
+src/driver/readlup.cpp| month > 12)| month > 13)|the months of an update (an item named in words)
+src/input/readops.cpp|r.month > 12)|r.month > 13)|a bound the reference words by hand (WORDS)
+src/input/readops.cpp|  if (r.month < 0|  if (r.day > 40) fatal_input(f.name(), f.line_number(), what, "no such day");\n  if (r.month < 0|a new refusal of a bound whose item the reference cannot tell
 src/output/header.cpp|"CHOLAmic/L"|"CHOLAkg/ha"|a subbasin heading renamed
 src/output/header.cpp|" TNO3kg/ha", " LNO3kg/ha"|" LNO3kg/ha", " TNO3kg/ha"|two HRU headings swapped
 src/output/stdaa.cpp|"TOTAL AQ RECHARGE ="|"TOTAL AQUIFER RECHARGE ="|a heading of the watershed report renamed
 src/output/std3.cpp|t26,'LATQ'|t26,'LATF'|a heading of the watershed line renamed
 src/input/fig_commands.cpp|"  TEMP degC "|"  TEMP degF "|a save-file heading renamed
 EOF
+
+# A new refusal of a named item, its row regenerated, passes: the check asks
+# for the reference to show each limit, not for a list of them to be kept.
+fresh_copy
+change src/input/readops.cpp "  if (r.month < 0" "  if (r.day > 40) fatal_input(f.name(), f.line_number(), \"DAY_OF_PRACTICE\", \"no such day\");\n  if (r.month < 0"
+"$python" "$work/scripts/input_reference.py" > /dev/null
+expect pass input_reference.py "a new refusal of a named item, the reference regenerated"
+grep -q '| `DAY_OF_PRACTICE` | .*at most 40 |' "$work/docs/inputs.md" ||
+  { echo "FAIL: the regenerated reference does not show the new refusal's limit"; failures=$((failures + 1)); }
 
 rm -rf "$work"
 if [ "$failures" -gt 0 ]; then

@@ -164,8 +164,9 @@ void derive_header(io::InFile& f, int j, const HeaderLines& at) {
   IMP_TRIG(j) = 0;
   if (CN2(j) <= 35.0f) CN2(j) = 35.0f;
   if (CN2(j) >= 98.0f) CN2(j) = 98.0f;
-  if (USLE_P(j) <= 0.0f) USLE_P(j) = 0.0f;
-  if (USLE_P(j) >= 1.0f) USLE_P(j) = 1.0f;
+  // USLE_P was refused outside 0 to 1; a written "-0" is the factor 0 (no
+  // sign to carry into the soil-loss factor and the records).
+  if (USLE_P(j) == 0.0f) USLE_P(j) = 0.0f;
   if (BIOMIX(j) <= 0.0f) BIOMIX(j) = 0.2f;
   if (URBLU(j) == 0) IURBAN(j) = 0;
   // The subbasin reader looks up the urban type of every HRU that has one.

@@ -241,6 +241,19 @@ TEST_F(ReadMgt, HeaderClampsDefaultsAndDerivedValues) {
   }
 }
 
+// USLE_P is refused outside 0 to 1, so the reader moves no value into that
+// range; a factor written "-0" is taken as 0 without its sign, which the
+// soil-loss factor would otherwise carry into the sediment records.
+TEST_F(ReadMgt, SupportPracticeFactorMinusZeroIsZero) {
+  for (const char* written : {"-0", "-0.000", "0"}) {
+    SCOPED_TRACE(written);
+    USLE_P(3) = 0.5f;
+    run_schedule({{12, written}}, {});
+    EXPECT_EQ(USLE_P(3), 0.0f);
+    EXPECT_FALSE(std::signbit(USLE_P(3)));
+  }
+}
+
 TEST_F(ReadMgt, UrbanCurveNumberAtAndWithoutImperviousness) {
   FIMP(1) = 0.3f;  // at 30 % the whole impervious area counts
   run_schedule({{11, "70"}, {16, "1"}, {17, "1"}}, {});
