@@ -152,10 +152,11 @@ void hru_statistics(io::OutFile& f) {
     line.resize(25, ' ');
     io::put_e(line, HRU_KM(j), 8, 3);
     // Lateral plus groundwater flow, and the nitrate of runoff and lateral
-    // flow, each as one column.
+    // flow, each as one column. The flows are those reaching the channel:
+    // the lateral flow as the HRU's pond and wetland leave it.
     for (const float v :
          {CN2(j), SOL_SUMFC(j), USLE_LS(j), HRUAAO(22, j), HRUAAO(28, j), HRUAAO(29, j), SUMIX(j),
-          HRUAAO(1, j), HRUAAO(19, j), HRUAAO(5, j) + HRUAAO(6, j), HRUAAO(12, j), HRUAAO(14, j),
+          HRUAAO(1, j), HRUAAO(19, j), HRUAAO(71, j) + HRUAAO(6, j), HRUAAO(12, j), HRUAAO(14, j),
           HRUAAO(37, j) + HRUAAO(38, j), HRUAAO(35, j), BIO_AAMS(j), YLDAA(j), HRUAAO(4, j)})
       io::put_f(line, v, 8, 2);
     f.write_line(line);

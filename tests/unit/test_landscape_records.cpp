@@ -487,3 +487,86 @@ TEST(LandscapeRecords, TheMeadowPotholesTwoRecordsAgree) {
   EXPECT_GT(seep_wtr, 0.5);
   EXPECT_NEAR(seep_pot, seep_wtr, 0.02 * seep_wtr);
 }
+
+namespace {
+
+// The yearly rows of output.wtr: HRU -> year -> (water into the pond, into
+// the wetland, out of the wetland), mm over the HRU.
+struct WtrYear {
+  double pond_in, wetland_in, wetland_out;
+};
+std::map<int, std::map<int, WtrYear>> yearly_wtr(const std::filesystem::path& file) {
+  std::map<int, std::map<int, WtrYear>> rows;
+  std::ifstream in(file);
+  for (std::string l; std::getline(in, l);) {
+    if (l.size() != 444u || l.substr(0, 4) == "LULC") continue;
+    const int year = std::atoi(l.substr(29, 5).c_str());
+    if (year < 1900) continue;
+    const auto v = [&](int k) { return std::atof(l.substr(44 + 10 * (k - 1), 10).c_str()); };
+    rows[std::atoi(l.substr(4, 5).c_str())][year] = {v(2), v(16), v(20)};
+  }
+  return rows;
+}
+
+}  // namespace
+
+// Subbasin 1 of the sample with a pond (PND_FR 0.3) and a small wetland
+// (0.1) on each of its five HRUs, on steep slopes whose soils give much
+// lateral flow (tests/data/lateral_ponds); HRU 4, a woodland of curve number
+// 25 without an impervious layer, runs off no surface water in 2001 and
+// 2002. output.hru books the lateral flow from the profile under
+// "LATQGENmm" and what reaches the channel under "LATQCNTmm", so that:
+// - every HRU-year closes its soil balance within 0.5 % of rain, as a
+//   pond-free one does;
+// - "LATQCNTmm" is the profile's flow less the wetland's share and the
+//   pond's share of the rest: 0.9 x 0.7 of "LATQGENmm";
+// - on HRU 4, whose water bodies fill from lateral flow alone, the
+//   difference of the two is what output.wtr shows them taking in: the
+//   wetland's inflow and the pond's, less the pond's share of the wetland's
+//   release (which joins the HRU's surface runoff ahead of the pond), within
+//   0.1 % (the lateral flow of the small wetland's water surface, which the
+//   HRU gives up and the rain on it replaces).
+TEST(LandscapeRecords, LateralFlowTakenByPondAndWetlandIsBooked) {
+  namespace fs = std::filesystem;
+  okav_test::ScratchDir dir("lateral_ponds");
+  dir.copy_sample();
+  copy_sample_with(dir.path(), dir / "ponds", "lateral_ponds");
+  run_sample(dir / "ponds", 3, 2);
+  const YearRows rows = yearly_rows(dir / "ponds" / "output.hru");
+  const auto wtr = yearly_wtr(dir / "ponds" / "output.wtr");
+
+  const auto res = soil_residuals(rows);
+  ASSERT_EQ(res.size(), 12u);
+  for (const auto& [hru, ys] : res)
+    for (const auto& [year, rr] : ys) {
+      const auto& [r, rain] = rr;
+      EXPECT_LE(std::fabs(r), 0.005 * rain) << "HRU " << hru << " year " << year;
+    }
+
+  ASSERT_EQ(wtr.size(), 5u);
+  double taken = 0.0;
+  for (int hru = 1; hru <= 5; ++hru)
+    for (const auto& [year, r] : rows.at(hru)) {
+      SCOPED_TRACE(testing::Message() << "HRU " << hru << " year " << year);
+      const double gen = r.at("LATQGENmm"), cnt = r.at("LATQCNTmm");
+      EXPECT_GT(gen, 10.0);
+      EXPECT_NEAR(cnt, 0.63 * gen, 0.0005 * gen + 0.002);
+      taken += gen - cnt;
+    }
+  int lateral_only_years = 0;
+  for (const auto& [year, r] : rows.at(4)) {
+    if (r.at("SURQ_GENmm") != 0.0) continue;
+    SCOPED_TRACE(year);
+    const WtrYear& w = wtr.at(4).at(year);
+    const double gen = r.at("LATQGENmm"), cnt = r.at("LATQCNTmm");
+    const double shown = w.pond_in + w.wetland_in - 0.3 * w.wetland_out;
+    EXPECT_GT(w.pond_in, 0.2 * gen);
+    EXPECT_NEAR(gen - cnt, shown, 0.001 * (gen - cnt) + 0.002);
+    std::printf("HRU 4, %d: lateral flow %.3f mm from the profile, %.3f to the channel; output.wtr: pond in "
+                "%.3f, wetland in %.3f and out %.3f mm\n",
+                year, gen, cnt, w.pond_in, w.wetland_in, w.wetland_out);
+    ++lateral_only_years;
+  }
+  EXPECT_GE(lateral_only_years, 2);
+  std::printf("subbasin 1: %.1f mm of lateral flow taken by the ponds and wetlands over 3 years\n", taken);
+}

@@ -43,7 +43,10 @@ class StdaaTest : public ::testing::Test {
     SNAM(2) = "SAND";
     HRU_KM(1) = 1.5f;
     CN2(1) = 75.0f;
-    HRUAAO(5, 1) = 10.0f;
+    // Lateral flow from the profile 12 mm, of which the pond and wetland
+    // took 2: the table's lateral flow is the 10 mm reaching the channel.
+    HRUAAO(5, 1) = 12.0f;
+    HRUAAO(71, 1) = 10.0f;
     HRUAAO(6, 1) = 2.5f;
     HRUAAO(37, 1) = 1.25f;
     HRUAAO(38, 1) = 1.0f;

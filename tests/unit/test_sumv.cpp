@@ -89,8 +89,9 @@ void set_hru_day_values(int j) {
 TEST_F(Sumv, HruMonthlyColumnsHoldTheirQuantities) {
   set_hru_day_values(1);
   HRUMONO(22, 1) = 4.0f;  // irrigation, added by the irrigation step
-  // Lateral flow the HRU's pond and wetland captured: already out of LATQ,
-  // not taken again.
+  // Lateral flow the HRU's pond and wetland captured: already out of LATQ
+  // (column 71, reaching the channel), added back in column 5 (from the
+  // profile).
   PND_LATQ_CAPT_DAY = 0.5f;
   WET_LATQ_CAPT_DAY = 0.25f;
   sum(1);
@@ -100,7 +101,7 @@ TEST_F(Sumv, HruMonthlyColumnsHoldTheirQuantities) {
   };
   const Col cols[] = {
       {1, SUBP(1)},          {2, SNOFALL_DAY},      {3, SNOMELT_DAY},       {4, SURQ_DAY},
-      {5, LATQ(1)},          {6, GW_Q(1)},          {7, SA_REVAP_DAY},      {8, DA_RCHG_DAY},
+      {5, LATQ(1) + 0.75f},  {6, GW_Q(1)},          {7, SA_REVAP_DAY},      {8, DA_RCHG_DAY},
       {9, RCHRG(1)},         {10, QDR(1)},          {11, SEPBTM(1)},        {12, AET_DAY},
       {13, TLOSS_DAY},       {14, SEDYLD(1) / 2.0f}, {15, PLANT_ET_DAY},    {16, SOIL_ET_DAY},
       {17, NCFRT_DAY},       {18, PCFRT_DAY},       {19, SURFQ(1)},         {20, CNDAY(1)},

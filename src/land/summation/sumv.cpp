@@ -7,6 +7,7 @@
 #endif
 
 #include "land/hru_day.hpp"
+#include "land/summation/lateral_flow_generated.hpp"
 #include "land/summation/watershed_day_entries.hpp"
 #include "state/modparm.hpp"
 
@@ -27,7 +28,7 @@ void add_hru_month(int j) {
   mon(2) += SNOFALL_DAY;              // snowfall (mm)
   mon(3) += SNOMELT_DAY;              // snow melt (mm)
   mon(4) += SURQ_DAY;                 // surface runoff reaching the channel (mm)
-  mon(5) += LATQ(j);                  // lateral flow reaching the channel (mm)
+  mon(5) += lateral_flow_generated(j);  // lateral flow from the profile, before the pond and wetland (mm)
   mon(6) += GW_Q(j);                  // shallow-aquifer flow to the channel (mm)
   mon(7) += SA_REVAP_DAY;             // revap from the shallow aquifer (mm)
   mon(8) += DA_RCHG_DAY;              // deep-aquifer recharge (mm)
@@ -104,7 +105,7 @@ void add_hru_month(int j) {
   mon(70) += GW_QDEEP(j);             // deep-aquifer flow to the channel (mm)
   // Lateral flow reaching the channel (mm): LATQ as the pond and wetland
   // left it, the value the day's record shows, so the days add up to the
-  // month.
+  // month; column 5 less this column is what the pond and wetland took.
   mon(71) += LATQ(j);
 }
 
