@@ -65,6 +65,7 @@ void pothole_hru() {
   HRU_SLP(1) = 0.01f;
   POT_FR(1) = 0.5f;
   POT_VOLXMM(1) = 100.0f;
+  IMP_TRIG(1) = 0;  // not released
   SOL_NLY(1) = 1;
   POT_EVAP_LAI_MAX = 3.0f;
   DAY_OF_YEAR = CALENDAR_DAY = 100;
@@ -142,6 +143,7 @@ TEST(StateReset, LeavesNothingOfTheRunBefore) {
        [](Kept&) {
          pothole_hru();
          POTHOLE();
+         ASSERT_EQ(POT_VOL(1), 5.0f);  // the day's line is taken
        },
        [](Kept& k) {
          pothole_hru();
@@ -150,6 +152,7 @@ TEST(StateReset, LeavesNothingOfTheRunBefore) {
       {"water-body records not yet written (output.wtr never written)",
        [](Kept&) {
          pothole_hru();
+         ASSERT_TRUE(has_water_body(1));
          IMPNDDAY();
        },
        [](Kept& k) {
