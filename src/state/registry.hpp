@@ -131,9 +131,9 @@ struct StateResetHook {
 
 // Frees every array and sets every scalar and table to 0 or blank, giving a
 // state as it is at program start (tests use it between cases; PSTFLG too);
-// empties what the StateResetHooks name and the input layer's tables of the
-// run (day-by-day files, run file names, held outputs, what the readers
-// noted of the values they read).
+// empties what the StateResetHooks name and the record I/O layer's tables
+// of the run (day-by-day files, run file names, held outputs, what the
+// readers noted of the values they read).
 void reset_state();
 
 // True when every element of the item is 0 (numbers) or blank (texts).
