@@ -1,6 +1,7 @@
 // The septic type names: stored by the septic database reader and read by no
 // other routine, so they are kept here rather than in the shared model state.
-// The reader blanks them before it reads its file.
+// The reader blanks them before it reads its file, and the state reset
+// blanks them.
 #pragma once
 
 #include "base/text.hpp"

@@ -24,6 +24,7 @@
 #include "io/run_files.hpp"
 #include "state/calendar.hpp"
 #include "state/modparm.hpp"
+#include "state/registry.hpp"
 
 namespace okav::fig {
 
@@ -69,6 +70,14 @@ struct TransferLine {
   int n, line;
 };
 std::vector<TransferLine> transfer_lines;
+
+// The configuration's bookkeeping belongs to the run reading it: the state
+// reset forgets it, as a start-up that ends part-way leaves it.
+const StateResetHook forget_command_bookkeeping([] {
+  std::vector<char>().swap(subbasin_read);
+  std::vector<char>().swap(store_written);
+  std::vector<TransferLine>().swap(transfer_lines);
+});
 
 // The command being set up: its place in the list and in the file.
 struct Command {

@@ -26,6 +26,7 @@
 #include "input/value_limits.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
+#include "state/registry.hpp"
 
 namespace okav {
 
@@ -39,6 +40,8 @@ Place& time_step_place() {
   static Place place;
   return place;
 }
+// The place belongs to the run whose basin file gave it (the state reset).
+const StateResetHook forget_time_step_place([] { time_step_place() = Place{}; });
 }  // namespace
 
 void check_sub_daily_step() {

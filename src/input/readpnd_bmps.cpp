@@ -24,6 +24,7 @@
 #include "input/value_limits.hpp"
 #include "io/listread.hpp"
 #include "state/modparm.hpp"
+#include "state/registry.hpp"
 
 namespace okav {
 
@@ -58,6 +59,8 @@ std::map<std::string, int, std::less<>>& value_lines() {
   static std::map<std::string, int, std::less<>> lines;
   return lines;
 }
+// The lines belong to the run whose files gave them (the state reset).
+const StateResetHook forget_value_lines([] { value_lines().clear(); });
 
 // A count read from line `line` of file f beyond the room of its table ends
 // the run.

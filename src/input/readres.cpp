@@ -32,6 +32,7 @@
 #include "io/units.hpp"
 #include "io/run_files.hpp"
 #include "state/modparm.hpp"
+#include "state/registry.hpp"
 
 namespace okav {
 
@@ -226,6 +227,13 @@ std::vector<ReservoirPlaces>& reservoir_places() {
   static std::vector<ReservoirPlaces> places;
   return places;
 }
+
+// The names and places belong to the run whose files gave them (the state
+// reset).
+const StateResetHook forget_reservoir_places([] {
+  reservoir_files().clear();
+  reservoir_places().clear();
+});
 
 }  // namespace
 

@@ -30,6 +30,7 @@
 #include "input/value_limits.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
+#include "state/registry.hpp"
 
 namespace okav {
 
@@ -54,6 +55,10 @@ void default_if_small(float& v, float d) {
 }  // namespace
 
 SepticBiozoneLines SEPTIC_BZ_LINES;
+namespace {
+// The lines belong to the run whose file gave them (the state reset).
+const StateResetHook forget_biozone_lines([] { SEPTIC_BZ_LINES = SepticBiozoneLines{}; });
+}  // namespace
 
 void READSEPTICBZ() {
   io::InFile& f = io::SEP_FILE;

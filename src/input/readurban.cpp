@@ -24,6 +24,7 @@
 #include "input/value_limits.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
+#include "state/registry.hpp"
 
 namespace okav {
 
@@ -57,6 +58,9 @@ UrbanEntries& urban_entries() {
   static UrbanEntries entries;
   return entries;
 }
+// They belong to the run whose database gave them: the state reset forgets
+// them, so that the next run's land uses are checked against its own.
+const StateResetHook forget_urban_entries([] { urban_entries() = UrbanEntries{}; });
 
 }  // namespace
 

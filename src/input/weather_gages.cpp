@@ -19,6 +19,7 @@
 #include "input/weather_formats.hpp"
 #include "io/infile.hpp"
 #include "state/modparm.hpp"
+#include "state/registry.hpp"
 
 namespace okav {
 
@@ -46,6 +47,13 @@ std::unordered_map<std::string, Held>& held_cache() {
   static auto* m = new std::unordered_map<std::string, Held>;
   return *m;
 }
+// What was seen belongs to the configuration being read: the state reset
+// forgets it and stops the holding, as a start-up that ends early would
+// leave it.
+const StateResetHook forget_held_gages([] {
+  caching = false;
+  held_cache().clear();
+});
 
 long fields_of(const std::string& line, int first, int width) {
   const std::size_t last = line.find_last_not_of(" \t\r");

@@ -27,8 +27,13 @@ namespace {
 constexpr std::size_t kMaxLine = std::size_t{1} << 24;
 
 // The file last read from, for the message of a floating-point trap at
-// start-up (a value read from it may be the one that overflowed).
+// start-up (a value read from it may be the one that overflowed); the file
+// forgets it when it is destroyed, and a moved-from file is closed.
 const InFile* g_last_read = nullptr;
+
+// The openings counted so far (InFile::opening).  It only grows, so that
+// every opening in the process has a number of its own.
+std::uint64_t g_openings = 0;
 
 const char* last_read_position(int& line) {
   const InFile* f = g_last_read;
@@ -60,7 +65,7 @@ namespace {
 // line that a reader checks after reading it.  Texts are kept up to a
 // length no number needs; fixed storage, so the daily reads allocate nothing.
 struct WrittenValue {
-  const InFile* file = nullptr;
+  std::uint64_t opening = 0;  // InFile::opening of the file; 0: none
   int line = 0;
   std::uint32_t bits = 0;
   unsigned char len = 0;
@@ -76,21 +81,22 @@ std::uint32_t float_bits(float v) {
   return b;
 }
 
-void forget_value_texts(const InFile* f) {
+void forget_value_texts(std::uint64_t opening) {
+  if (opening == 0) return;
   for (WrittenValue& w : g_written)
-    if (w.file == f) w.file = nullptr;
+    if (w.opening == opening) w.opening = 0;
 }
 
 }  // namespace
 
 void note_value_text(const InFile* f, float v, std::string_view text) {
-  if (!f) return;
+  if (!f || f->opening() == 0) return;
   std::size_t b = 0, e = text.size();
   while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
   while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
   WrittenValue& w = g_written[g_written_next];
   g_written_next = (g_written_next + 1) % kWrittenValues;
-  w.file = f;
+  w.opening = f->opening();
   w.line = f->line_number();
   w.bits = float_bits(v);
   const std::size_t n = std::min(e - b, sizeof w.text);
@@ -102,12 +108,19 @@ bool value_as_written(const InFile& f, int line, float v, std::string& text) {
   const std::uint32_t bits = float_bits(v);
   for (int k = 1; k <= kWrittenValues; ++k) {
     const WrittenValue& w = g_written[(g_written_next - k + kWrittenValues) % kWrittenValues];
-    if (w.file == &f && w.line == line && w.bits == bits && w.len > 0) {
+    if (w.opening != 0 && w.opening == f.opening() && w.line == line && w.bits == bits &&
+        w.len > 0) {
       text.assign(w.text, w.len);
       return true;
     }
   }
   return false;
+}
+
+void forget_reads() {
+  g_last_read = nullptr;
+  for (WrittenValue& w : g_written) w = WrittenValue{};
+  g_written_next = 0;
 }
 
 InFile::~InFile() {
@@ -121,6 +134,7 @@ InFile& InFile::operator=(InFile&& o) noexcept {
   if (this != &o) {
     close();
     fp_ = std::exchange(o.fp_, nullptr);
+    opening_ = std::exchange(o.opening_, 0);
     name_ = std::move(o.name_);
     line_ = std::move(o.line_);
     line_no_ = std::exchange(o.line_no_, 0);
@@ -131,6 +145,7 @@ InFile& InFile::operator=(InFile&& o) noexcept {
     end_ = std::exchange(o.end_, 0);
     eof_ = std::exchange(o.eof_, false);
     after_cr_ = std::exchange(o.after_cr_, false);
+    if (g_last_read == &o) g_last_read = this;
   }
   return *this;
 }
@@ -163,6 +178,7 @@ bool InFile::open(const std::string& path) {
   // Our own buffer does the buffering; stdio would only copy twice.
   std::setvbuf(fp, nullptr, _IONBF, 0);
   fp_ = fp;
+  opening_ = ++g_openings;
   name_ = path;
   // An output named later must not have this name.
   note_input(path, "");
@@ -199,9 +215,10 @@ void InFile::open_required(const std::string& path, std::string_view what) {
 }
 
 void InFile::close() {
-  forget_value_texts(this);
+  forget_value_texts(opening_);
   if (fp_) std::fclose(fp_);
   fp_ = nullptr;
+  opening_ = 0;
   buf_.reset();
   cap_ = 0;
   beg_ = end_ = 0;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -56,9 +57,16 @@ class InFile {
   int line_number() const { return line_no_; }
   // Name of the file last opened (or last tried, when the open failed).
   const std::string& name() const { return name_; }
+  // A number that no other opening of a file in the process shares, 0 while
+  // closed: what a note about the values read from a file (their lines,
+  // their texts) is kept under, so that a note never passes to a file opened
+  // later in the same object or at the same address.  It moves with the
+  // open file.
+  std::uint64_t opening() const { return opening_; }
 
  private:
   std::FILE* fp_ = nullptr;
+  std::uint64_t opening_ = 0;
   std::string name_;
   std::string line_;
   int line_no_ = 0;
@@ -87,5 +95,9 @@ const InFile* file_holding(std::string_view text);
 // it is no longer known.  Closing a file forgets its values.
 void note_value_text(const InFile* f, float v, std::string_view text);
 bool value_as_written(const InFile& f, int line, float v, std::string& text);
+
+// Forgets the file last read from and the texts of the values read, as at
+// program start (the state reset between runs in one process).
+void forget_reads();
 
 }  // namespace okav::io

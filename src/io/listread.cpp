@@ -3,6 +3,7 @@
 #include "io/listread.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "base/fatal.hpp"
@@ -70,11 +71,16 @@ struct ListOutcome {
 
 // The lines the items of the last read from a file were read from (the
 // item's value, or the line the read ended on for an item it did not
-// reach), so that a check of a value names the line it stands on.
+// reach), so that a check of a value names the line it stands on.  Kept
+// under the file's opening (InFile::opening), which no later file shares;
+// the state reset forgets them (forget_item_lines).
 constexpr int kItemLines = 64;
-int g_item_line[kItemLines] = {};
-int g_item_lines = 0;
-const InFile* g_item_file = nullptr;
+struct ItemLines {
+  std::uint64_t opening = 0;  // 0: no file
+  int count = 0;
+  int line[kItemLines] = {};
+};
+ItemLines g_item_lines;
 
 // A decimal comma the read took for two values, whose verdict waits for the
 // line the read ends on: its text is kept, since the line goes.
@@ -115,10 +121,10 @@ int numbers_from(std::string_view line, std::size_t pos) {
 ListOutcome read_list_core(LineSource& src, ReadTarget* t, int n, PendingComma& pending) {
   ListOutcome out;
   const InFile* from = src.file ? src.file : file_holding(src.text);
-  g_item_file = from;
-  g_item_lines = std::min(n, kItemLines);
+  g_item_lines.opening = from ? from->opening() : 0;
+  g_item_lines.count = std::min(n, kItemLines);
   const auto note_line = [&](int k) {
-    if (from && k < kItemLines) g_item_line[k] = from->line_number();
+    if (from && k < kItemLines) g_item_lines.line[k] = from->line_number();
   };
   const auto note_rest = [&](int from_item) {
     for (int k = from_item; k < n; ++k) note_line(k);
@@ -371,9 +377,13 @@ void read_list_required_targets(InFile& f, std::string_view item, ReadTarget* t,
 }
 
 int item_line(const InFile& f, int item) {
-  if (g_item_file == &f && item >= 0 && item < g_item_lines && g_item_line[item] > 0)
-    return g_item_line[item];
+  const ItemLines& t = g_item_lines;
+  if (t.opening != 0 && t.opening == f.opening() && item >= 0 && item < t.count &&
+      t.line[item] > 0)
+    return t.line[item];
   return f.line_number();
 }
+
+void forget_item_lines() { g_item_lines = ItemLines{}; }
 
 }  // namespace okav::io

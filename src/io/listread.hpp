@@ -99,4 +99,8 @@ ReadResult read_list_optional_named(InFile& f, std::string_view item, T&... valu
 // `f` stood on; the file's last line when the item is beyond what is known.
 int item_line(const InFile& f, int item);
 
+// Forgets the lines of the last read, as at program start (the state reset
+// between runs in one process).
+void forget_item_lines();
+
 }  // namespace okav::io

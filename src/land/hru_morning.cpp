@@ -10,6 +10,7 @@
 
 #include "land/land.hpp"
 #include "state/modparm.hpp"
+#include "state/registry.hpp"
 #include "state/zero.hpp"
 
 namespace okav {
@@ -51,6 +52,10 @@ void start_hru_day(int j) {
 }
 
 ObjectStretches morning_stretches;
+// The stretches point into the state's arrays: the state reset, which frees
+// them, forgets the stretches, so that a morning started before they are
+// found again clears each array by its own values.
+const StateResetHook forget_morning_stretches([] { morning_stretches = ObjectStretches{}; });
 
 }  // namespace
 

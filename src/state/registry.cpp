@@ -9,6 +9,8 @@
 
 #include "base/fatal.hpp"
 #include "io/day_inputs.hpp"
+#include "io/infile.hpp"
+#include "io/listread.hpp"
 #include "io/run_files.hpp"
 #include "state/array.hpp"
 
@@ -209,8 +211,12 @@ void reset_state() {
   for (void (*reset)() : reset_hooks()) reset();
   // The day-by-day input files noted by the openers belong to the state too.
   io::forget_day_inputs();
-  // So do the names of the files a run reads and the outputs it holds.
+  // So do the names of the files a run reads and the outputs it holds, and
+  // what the readers noted of the values they read (the lines of the last
+  // free-format read's items, the values' texts, the file last read).
   io::forget_run_files();
+  io::forget_item_lines();
+  io::forget_reads();
 }
 
 void* item_element(const ItemInfo& item, std::size_t k) {

@@ -120,16 +120,20 @@ struct ScalarReg {
 [[noreturn]] void state_alloc_failure(const char* name);
 
 // Values that a routine of a higher layer keeps with the state from call to
-// call outside the registered items (the passes' start-up copies): a static
-// StateResetHook registers the function that empties them, which
-// reset_state calls with the rest.
+// call outside the registered items (the passes' start-up copies, the day's
+// water-body records and pothole lines waiting for the close of the day,
+// the weather files the start-up has looked at): a static StateResetHook
+// registers the function that empties them, which reset_state calls with
+// the rest.
 struct StateResetHook {
   explicit StateResetHook(void (*reset)());
 };
 
 // Frees every array and sets every scalar and table to 0 or blank, giving a
 // state as it is at program start (tests use it between cases; PSTFLG too);
-// empties what the StateResetHooks name.
+// empties what the StateResetHooks name and the record I/O layer's tables
+// of the run (day-by-day files, run file names, held outputs, what the
+// readers noted of the values they read).
 void reset_state();
 
 // True when every element of the item is 0 (numbers) or blank (texts).

@@ -324,6 +324,32 @@ TEST(IoListRead, ValuesSpillOntoLaterLinesAndSkipDescription) {
   EXPECT_EQ(i, 5);  // keeps its default at the end of the file
 }
 
+// The lines the items of a read stood on belong to the file read: they move
+// with it, and a file opened later in the same object (or at the same
+// address) never takes them for its own; it names its current line.
+TEST(IoListRead, ItemLinesStayWithTheFileRead) {
+  TempDir dir;
+  InFile f;
+  ASSERT_TRUE(f.open(dir.file("a.txt", "1\n2\n3\n")));
+  int a = 0, b = 0, c = 0;
+  ASSERT_EQ(read_list(f, a, b, c), ReadResult::Ok);
+  EXPECT_EQ(item_line(f, 0), 1);
+  EXPECT_EQ(item_line(f, 2), 3);
+  EXPECT_EQ(item_line(f, 3), 3);  // beyond the read: the current line
+  InFile g(std::move(f));
+  EXPECT_EQ(item_line(g, 0), 1);
+  EXPECT_EQ(item_line(g, 1), 2);
+  EXPECT_EQ(item_line(f, 0), 0);
+  ASSERT_TRUE(f.open(dir.file("b.txt", "x\ny\nz\nw\n")));
+  ASSERT_TRUE(f.skip(4));
+  EXPECT_EQ(item_line(f, 0), 4);
+  g.close();
+  ASSERT_TRUE(g.open(dir.file("c.txt", "p\nq\n")));
+  ASSERT_TRUE(g.next_line());
+  EXPECT_EQ(item_line(g, 0), 1);
+  EXPECT_EQ(item_line(g, 2), 1);
+}
+
 TEST(IoListRead, OptionalTailKeepsDefaults) {
   TempDir dir;
   InFile f;

@@ -10,6 +10,7 @@
 #include "land/summation/water_body_record.hpp"
 #include "land/water_bodies/pothole.hpp"
 #include "state/modparm.hpp"
+#include "state/registry.hpp"
 
 namespace okav {
 
@@ -37,6 +38,9 @@ DailyRecords& daily_records() {
   static DailyRecords r;
   return r;
 }
+// The records belong to the state of the day they were taken on: the state
+// reset forgets those never written, as the start of a run does.
+const StateResetHook forget_daily_records([] { daily_records() = DailyRecords{}; });
 
 }  // namespace
 
@@ -121,8 +125,7 @@ void IMPNDDAY() {
   // kept in mm already.
   const float c = 10.0f * HRU_HA(j);
   const float ha = HRU_HA(j);
-  static WaterBodyFlows w;
-  w.fill(0.0f);
+  WaterBodyFlows w{};
   w[1] = PND_EVAP_DAY / c;
   w[2] = PND_SEEP_DAY / c;
   w[3] = PND_PCP_DAY / c;

@@ -27,6 +27,7 @@
 #include "io/output_units.hpp"
 #include "land/hru_day.hpp"
 #include "state/modparm.hpp"
+#include "state/registry.hpp"
 
 namespace okav {
 
@@ -76,6 +77,9 @@ std::vector<PotholeLine>& pothole_lines() {
   static std::vector<PotholeLine> lines;
   return lines;
 }
+// The lines belong to the state of the day they were taken on: the state
+// reset forgets those never written, as the start of a run does.
+const StateResetHook forget_pothole_lines([] { std::vector<PotholeLine>().swap(pothole_lines()); });
 
 // The pools of the pothole and the HRU yields they leave into, in the order
 // of the spill: sediment, its five classes, then the six nutrients (kg, into
