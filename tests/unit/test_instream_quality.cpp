@@ -84,6 +84,21 @@ class InstreamQuality : public ::testing::Test {
     VAROUTE(HYD_FLOW, 2) = water;
     if (element != HYD_FLOW) VAROUTE(element, 2) = load;
   }
+  // Reach 1 as a small sealed channel of `length` km (10 m wide, 1 m deep,
+  // no bed loss, no evaporation, no sediment routine), its travel-time
+  // coefficients set.
+  static void small_sealed_channel(float length) {
+    CH_W(2, 1) = 10.0f;
+    CH_D(1) = 1.0f;
+    CHSIDE(1) = 2.0f;
+    CH_N(2, 1) = 0.03f;
+    CH_S(2, 1) = 0.001f;
+    CH_L2(1) = length;
+    CH_K(2, 1) = 0.0f;
+    CH_EQN(1) = 5;  // no sediment routine
+    RCH_EVAP_COEF = 0.0f;
+    TTCOEF(1);
+  }
 };
 
 // ---- Temperature adjustment and saturation ----
@@ -393,18 +408,9 @@ TEST_F(InstreamQuality, SubDailyBacteriaTakeOneDayOfDieOffWhateverTheStep) {
 // over the day, 41.6667 / 43.6867 in the first step). Both flow methods,
 // daily and sub-daily.
 TEST_F(InstreamQuality, TrickleIntoANearlyEmptyReachIsDilutedByTheBankReturn) {
-  CH_W(2, 1) = 10.0f;
-  CH_D(1) = 1.0f;
-  CHSIDE(1) = 2.0f;
-  CH_N(2, 1) = 0.03f;
-  CH_S(2, 1) = 0.001f;
-  CH_L2(1) = 20.0f;
-  CH_K(2, 1) = 0.0f;
-  CH_EQN(1) = 5;  // no sediment routine
+  small_sealed_channel(20.0f);
   SEDPST_ACT(1) = 0.05f;
   ROUTED_PEST_SOLUBILITY = 1.0e9f;  // all the pesticide stays dissolved
-  RCH_EVAP_COEF = 0.0f;
-  TTCOEF(1);
   MUSKINGUM_WEIGHT_BANKFULL = 0.75f;
   MUSKINGUM_WEIGHT_LOWFLOW = 0.25f;
   MUSKINGUM_X = 0.2f;
@@ -485,16 +491,7 @@ TEST_F(InstreamQuality, TrickleIntoANearlyEmptyReachIsDilutedByTheBankReturn) {
 // + held at the start. With die-off the day's record still carries what the
 // steps release.
 TEST_F(InstreamQuality, SubDailyReachDayCarriesTheBacteriaItsStepsRelease) {
-  CH_W(2, 1) = 10.0f;
-  CH_D(1) = 1.0f;
-  CHSIDE(1) = 2.0f;
-  CH_N(2, 1) = 0.03f;
-  CH_S(2, 1) = 0.001f;
-  CH_L2(1) = 5.0f;
-  CH_K(2, 1) = 0.0f;
-  CH_EQN(1) = 5;  // no sediment routine
-  RCH_EVAP_COEF = 0.0f;
-  TTCOEF(1);
+  small_sealed_channel(5.0f);
   TIME_STEP_OPTION = 3;
   INSTREAM_QUALITY_OPTION = 0;
   auto d = [](float v) { return static_cast<double>(v); };
