@@ -1,7 +1,8 @@
 // In-stream water quality of reach CMD_NUM1 step by step, without
 // transformations: each step's inflow mixed by volume with the water the
-// reach holds at the start of the step and the step's clean share of the
-// bank return flow, holding at most the oxygen saturation of the reach's
+// reach holds at the start of the step and the step's share of the bank
+// return flow (clean, with oxygen at saturation), holding at most the oxygen
+// saturation of the reach's
 // water. A step with hardly any flow leaves the water without constituents.
 // The day's last step hands its concentrations to the reach.
 #include "routing/instream_quality.hpp"
@@ -19,6 +20,8 @@ void HHNOQUAL() {
   // A day without steps keeps the reach's concentrations.
   if (n < 1) return;
   const float bank = bank_return_step_share();
+  QualityState bank_water{};
+  bank_water.c[Q_DOX] = bank_return_oxygen(r);
   QualityState previous = reach_quality(r);
   for (int i = 1; i <= n; ++i) {
     const float vin = HHVAROUTE(HYD_FLOW, s, i) * kept;
@@ -30,7 +33,7 @@ void HHNOQUAL() {
       const float vmix = vin + HRCHWTR(i) + bank;
       QualityState mixed{};
       for (int k = 0; k < QUALITY_COUNT; ++k)
-        mixed.c[k] = (in.c[k] * vin + previous.c[k] * HRCHWTR(i)) / vmix;
+        mixed.c[k] = (in.c[k] * vin + previous.c[k] * HRCHWTR(i) + bank_water.c[k] * bank) / vmix;
       hold_oxygen_at_saturation(mixed, r);
       set_step_quality(i, mixed);
     } else {

@@ -1,5 +1,6 @@
 // In-stream water quality of reach CMD_NUM1 step by step: each step's inflow
-// mixed with the water the reach holds and the clean bank return flow, then
+// mixed with the water the reach holds and the bank return flow (clean,
+// with oxygen at saturation), then
 // algal growth, respiration and settling, carbonaceous oxygen demand, the
 // oxygen balance, the nitrogen chain and phosphorus, every rate adjusted to the water temperature and
 // acting for the step's length. The day's last step hands its
@@ -41,10 +42,13 @@ void HHWATQUAL() {
   const float tw = reach_water_temperature(r);
   if (n < 1) return;
   const float bank = bank_return_step_share();
+  QualityState bank_water{};
+  bank_water.c[Q_DOX] = bank_return_oxygen(r);
   QualityState previous = reach_quality(r);
   for (int i = 1; i <= n; ++i) {
     const float vin = HHVAROUTE(HYD_FLOW, s, i) * kept;
-    // The step's share of the bank return flow joins as clean water.
+    // The step's share of the bank return flow joins as clean water with
+    // oxygen at saturation.
     const float vmix = vin + HRCHWTR(i) + bank;
     const float d = HDEPTH(i);
     // A step without water to mix or without depth (which the flow routing
@@ -62,7 +66,7 @@ void HHWATQUAL() {
       if (c < 1.0e-6f) c = 0.0f;
     QualityState m{};
     for (int k = 0; k < QUALITY_COUNT; ++k) {
-      m.c[k] = (in.c[k] * vin + previous.c[k] * HRCHWTR(i)) / vmix;
+      m.c[k] = (in.c[k] * vin + previous.c[k] * HRCHWTR(i) + bank_water.c[k] * bank) / vmix;
       if (m.c[k] < 1.0e-6f) m.c[k] = 0.0f;
     }
     const float a = m.c[Q_ALGAE], orgn = m.c[Q_ORGN], nh4 = m.c[Q_NH4], no2 = m.c[Q_NO2];

@@ -125,6 +125,8 @@ QualityState step_inflow_concentrations(int s, int i, float kept, float water) {
 
 float reach_water_temperature(int r) { return subbasin_stream_temperature(r); }
 
+float bank_return_oxygen(int r) { return oxygen_saturation_stream(reach_water_temperature(r)); }
+
 void hold_oxygen_at_saturation(QualityState& q, int r) {
   const float saturation = oxygen_saturation_stream(reach_water_temperature(r));
   if (q.c[Q_DOX] > saturation) q.c[Q_DOX] = saturation;

@@ -68,6 +68,11 @@ struct KineticFactors {
 };
 KineticFactors kinetic_factors(float t);
 
+// Dissolved oxygen of the water the bank storage returns to reach r (mg/L):
+// aerated stream water, at saturation at the reach's water temperature. It
+// carries nothing else.
+float bank_return_oxygen(int r);
+
 // The mixed water of reach r holds at most the oxygen saturation of the
 // reach's water temperature: water stored from a colder day, or come in
 // colder, gives up what it cannot hold.

@@ -1,7 +1,8 @@
 // In-stream water quality of reach CMD_NUM1 without transformations: the
 // day's inflow loads mixed by volume with the water stored in the reach at
-// the start of the day and the clean water the bank storage returns,
-// holding at most the oxygen saturation of the reach's water. A day on which
+// the start of the day and the water the bank storage returns (clean, with
+// oxygen at saturation), holding at most the oxygen saturation of the
+// reach's water. A day on which
 // hardly anything flows clears the reach's concentrations.
 #include "routing/instream_quality.hpp"
 #include "routing/reach_day.hpp"
@@ -24,9 +25,11 @@ void NOQUAL() {
     if (VAROUTE(k, s) < 1.0e-6f) VAROUTE(k, s) = 0.0f;
   const QualityState in = inflow_concentrations(s, kept, vin);
   const float vmix = day_mixing_volume(vin);
+  QualityState bank{};
+  bank.c[Q_DOX] = bank_return_oxygen(r);
   for (int k = 0; k < QUALITY_COUNT; ++k) {
     const float stored = q.c[k] < 1.0e-6f ? 0.0f : q.c[k];
-    float mixed = (in.c[k] * vin + stored * RCH_STOR_START) / vmix;
+    float mixed = (in.c[k] * vin + stored * RCH_STOR_START + bank.c[k] * RCH_BANK_RETURN) / vmix;
     if (mixed < 1.0e-6f) mixed = 0.0f;
     q.c[k] = mixed;
   }

@@ -61,12 +61,14 @@ void reach_day_from_steps(int n);
 // the water the reach releases and keeps. Over the day: the inflow `vin`,
 // the water held at the start of the day and the bank storage's return
 // flow; in a sub-daily step: the step's inflow, the water held at the start
-// of the step and the step's share of the return flow. The bank water
-// carries no constituent and joins as clean water, so the reach never
-// releases more than came in and was held.
+// of the step and the step's share of the return flow. The bank water joins
+// as clean water with oxygen at saturation (bank_return_oxygen), so the
+// reach never releases more of any other constituent than came in and was
+// held.
 float day_mixing_volume(float vin);
 // The share of the day's bank return flow that leaves in each sub-daily
-// step (m3), which the step's mixing takes as clean water; 0 without steps.
+// step (m3), which the step's mixing takes as clean water with oxygen at
+// saturation; 0 without steps.
 float bank_return_step_share();
 // Transport capacity (t/m3) of a sub-daily step's flow by the basin's
 // sub-daily channel erosion option: peak velocity (m/s), hydraulic radius

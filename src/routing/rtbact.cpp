@@ -2,9 +2,11 @@
 // concentration mixed by volume with the water stored in the reach and the
 // clean water the bank storage returns, then a first-order die-off at a
 // rate adjusted to the water temperature. The day takes the share of a
-// day's die-off that its travel time spends in the reach; with sub-daily
-// channel routing each step also gets its own concentration, for the step
-// records, and the day mixes the water of the steps.
+// day's die-off that its travel time spends in the reach. With sub-daily
+// channel routing the steps carry the bacteria: each step gets its own
+// concentration, the water the reach keeps at the end of the day holds that
+// of the last step (the next day's first step starts from it), and the
+// day's record takes what the steps release (RTOUT).
 #include <algorithm>
 #include <cmath>
 
@@ -49,33 +51,26 @@ void RTBACT() {
         float total =
             HHVAROUTE(p.element, s, i) * HHVAROUTE(HYD_FLOW, s, i) * kept + start * HRCHWTR(i);
         total = total * survive;
-        if (total < 0.0f) total = 0.0f;
+        // Under a millionth of a bacterium in the step's water is none, as
+        // over the day.
+        if (total < 1.0e-6f) total = 0.0f;
         const float mix = HHVAROUTE(HYD_FLOW, s, i) * kept + HRCHWTR(i) + bank;
         (*p.step)(i) = mix >= 1.0f ? total / mix : 0.0f;
         start = (*p.step)(i);
       }
+      // The water left in the reach after the last step is that step's.
+      if (n >= 1) (*p.reach)(r) = start;
     }
+    if (n >= 1) return;
   }
 
+  // The day's path: daily routing, or sub-daily routing on a day without
+  // steps.
   float day_frac = RCH_TRAVEL_TIME / 24.0f;
   if (day_frac > 1.0f) day_frac = 1.0f;
-  // The day's inflow: the daily record, or with sub-daily channel routing
-  // the steps the flow routing routed (a subbasin's day and steps part by
-  // the runoff its unit hydrograph moves past midnight, and the day's
-  // outflow is the steps' water).
-  float water_in = VAROUTE(HYD_FLOW, s) * kept;
-  float counts_in[2] = {VAROUTE(HYD_BACTP, s) * VAROUTE(HYD_FLOW, s) * kept,
-                        VAROUTE(HYD_BACTLP, s) * VAROUTE(HYD_FLOW, s) * kept};
-  if (TIME_STEP_OPTION > 2) {
-    const int n = std::min(reach_step_count(), HHVAROUTE.extent(3));
-    water_in = 0.0f;
-    counts_in[0] = counts_in[1] = 0.0f;
-    for (int i = 1; i <= n; ++i) {
-      const float w = HHVAROUTE(HYD_FLOW, s, i) * kept;
-      water_in += w;
-      for (int q = 0; q < 2; ++q) counts_in[q] += HHVAROUTE(pops[q].element, s, i) * w;
-    }
-  }
+  const float water_in = VAROUTE(HYD_FLOW, s) * kept;
+  const float counts_in[2] = {VAROUTE(HYD_BACTP, s) * VAROUTE(HYD_FLOW, s) * kept,
+                              VAROUTE(HYD_BACTLP, s) * VAROUTE(HYD_FLOW, s) * kept};
   const float mix = day_mixing_volume(water_in);
   for (int q = 0; q < 2; ++q) {
     const Population& p = pops[q];

@@ -60,11 +60,15 @@ void outflow_record(int r, int out) {
 
 // One outflow record per step: the day's water temperature, the step's
 // water and sediment and the loads of its concentrations, the inflow steps'
-// metals passed through; the loads add up into the day's record.
+// metals passed through; the loads add up into the day's record, and the
+// day's bacteria are those the steps release (the water-weighted mean of the
+// steps' concentrations; on a day no step releases water, those of the
+// water the reach keeps).
 void step_outflow_records(int out) {
   const float kept = 1.0f - CMD_REAL1;
   const int n = reach_step_count();
   const float temperature = VAROUTE(HYD_TEMP, out);
+  float water = 0.0f, bactp = 0.0f, bactlp = 0.0f;
   for (int s = 1; s <= n; ++s) {
     const float w = HRTWTR(s);
     HHVAROUTE(HYD_TEMP, out, s) = temperature;
@@ -86,11 +90,18 @@ void step_outflow_records(int out) {
     HHVAROUTE(HYD_DOX, out, s) = HDISOX(s) * w / 1000.0f;
     HHVAROUTE(HYD_BACTP, out, s) = HBACTP(s);
     HHVAROUTE(HYD_BACTLP, out, s) = HBACTLP(s);
+    water += w;
+    bactp += HBACTP(s) * w;
+    bactlp += HBACTLP(s) * w;
     for (int k = HYD_CMTL1; k <= HYD_CMTL3; ++k)
       HHVAROUTE(k, out, s) = HHVAROUTE(k, CMD_NUM2, s) * kept;
     for (int k : {HYD_ORGN, HYD_ORGP, HYD_NO3, HYD_MINP, HYD_SOLPST, HYD_SORPST, HYD_CHLA, HYD_NH3,
                   HYD_NO2, HYD_CBOD, HYD_DOX})
       VAROUTE(k, out) += HHVAROUTE(k, out, s);
+  }
+  if (water > 0.0f) {
+    VAROUTE(HYD_BACTP, out) = bactp / water;
+    VAROUTE(HYD_BACTLP, out) = bactlp / water;
   }
 }
 

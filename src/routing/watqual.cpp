@@ -93,14 +93,16 @@ void WATQUAL() {
     chla_in = 1000.0f * VAROUTE(HYD_CHLA, s) * kept / vin;
   }
 
-  // Mixing with the water stored at the start of the day and the clean
-  // water the bank storage returns.
+  // Mixing with the water stored at the start of the day and the water the
+  // bank storage returns, clean with oxygen at saturation.
   if (RCH_CBOD(r) < 1.0e-6f) RCH_CBOD(r) = 1.0e-6f;
   const QualityState stored = reach_quality(r);
   const float vmix = day_mixing_volume(vin);
+  QualityState bank{};
+  bank.c[Q_DOX] = bank_return_oxygen(r);
   QualityState z{};
   for (int k = 0; k < QUALITY_COUNT; ++k) {
-    z.c[k] = (in.c[k] * vin + stored.c[k] * RCH_STOR_START) / vmix;
+    z.c[k] = (in.c[k] * vin + stored.c[k] * RCH_STOR_START + bank.c[k] * RCH_BANK_RETURN) / vmix;
     if (k != Q_ALGAE && z.c[k] < 1.0e-6f) z.c[k] = 0.0f;
   }
   const float a0 = z.c[Q_ALGAE], on0 = z.c[Q_ORGN], nh0 = z.c[Q_NH4], ni0 = z.c[Q_NO2];

@@ -3,7 +3,8 @@
 // temperature (algae with self-shading, oxygen demand, the oxygen balance,
 // the nitrogen chain and phosphorus with algal uptake, benthic sources), and
 // is then mixed with the day's inflow, which enters unreacted, and the bank
-// storage's return flow, which enters clean. The water temperature is
+// storage's return flow, which enters clean with oxygen at saturation at the
+// water temperature of the reach's outflow. The water temperature is
 // carried from day to day by the mixing of the inflow and the stored water.
 #include <algorithm>
 #include <cmath>
@@ -135,13 +136,16 @@ void WATQUAL2() {
   reacted.c[Q_SOLP] = floor_small(ps + bc4_t * porg + RS2(r) * f1074 / (1000.0f * d) -
                                   ALGAE_P_FRAC * mu_t * a);
 
-  // The reacted stored water mixed with the unreacted inflow and the clean
-  // water the bank storage returns.
+  // The reacted stored water mixed with the unreacted inflow and the water
+  // the bank storage returns.
   const QualityState in = inflow_concentrations(s, kept, vin);
   const float vmix = day_mixing_volume(vin);
+  QualityState bank{};
+  bank.c[Q_DOX] = bank_return_oxygen(r);
   QualityState mixed{};
   for (int k = 0; k < QUALITY_COUNT; ++k)
-    mixed.c[k] = (in.c[k] * vin + reacted.c[k] * RCH_STOR_START) / vmix;
+    mixed.c[k] =
+        (in.c[k] * vin + reacted.c[k] * RCH_STOR_START + bank.c[k] * RCH_BANK_RETURN) / vmix;
   set_reach_quality(r, mixed);
   // The temperature follows the inflow and the stored water.
   WATTEMP(r) = (VAROUTE(HYD_TEMP, s) * vin + tw * RCH_STOR_START) / (vin + RCH_STOR_START);

@@ -84,6 +84,21 @@ class InstreamQuality : public ::testing::Test {
     VAROUTE(HYD_FLOW, 2) = water;
     if (element != HYD_FLOW) VAROUTE(element, 2) = load;
   }
+  // Reach 1 as a small sealed channel of `length` km (10 m wide, 1 m deep,
+  // no bed loss, no evaporation, no sediment routine), its travel-time
+  // coefficients set.
+  static void small_sealed_channel(float length) {
+    CH_W(2, 1) = 10.0f;
+    CH_D(1) = 1.0f;
+    CHSIDE(1) = 2.0f;
+    CH_N(2, 1) = 0.03f;
+    CH_S(2, 1) = 0.001f;
+    CH_L2(1) = length;
+    CH_K(2, 1) = 0.0f;
+    CH_EQN(1) = 5;  // no sediment routine
+    RCH_EVAP_COEF = 0.0f;
+    TTCOEF(1);
+  }
 };
 
 // ---- Temperature adjustment and saturation ----
@@ -385,21 +400,17 @@ TEST_F(InstreamQuality, SubDailyBacteriaTakeOneDayOfDieOffWhateverTheStep) {
 // bank water too, so the reach hands on at most what came in and was held.
 // Without transformations the concentrations are those of the whole water
 // (520 g of organic N and 300 bacteria in 1002.02 m3 over the day; in the
-// first step, with its 1000 / 24 m3 of bank water, in 43.6867 m3). Both
-// flow methods, daily and sub-daily.
+// first step, with its 1000 / 24 m3 of bank water, in 43.6867 m3). The bank
+// water is aerated stream water: it returns at the oxygen saturation of the
+// reach's water (20 deg C), so the reach, which held and received none,
+// hands on water near saturation and never above it (without
+// transformations the mix of the whole water: 1000 / 1002.02 of saturation
+// over the day, 41.6667 / 43.6867 in the first step). Both flow methods,
+// daily and sub-daily.
 TEST_F(InstreamQuality, TrickleIntoANearlyEmptyReachIsDilutedByTheBankReturn) {
-  CH_W(2, 1) = 10.0f;
-  CH_D(1) = 1.0f;
-  CHSIDE(1) = 2.0f;
-  CH_N(2, 1) = 0.03f;
-  CH_S(2, 1) = 0.001f;
-  CH_L2(1) = 20.0f;
-  CH_K(2, 1) = 0.0f;
-  CH_EQN(1) = 5;  // no sediment routine
+  small_sealed_channel(20.0f);
   SEDPST_ACT(1) = 0.05f;
   ROUTED_PEST_SOLUBILITY = 1.0e9f;  // all the pesticide stays dissolved
-  RCH_EVAP_COEF = 0.0f;
-  TTCOEF(1);
   MUSKINGUM_WEIGHT_BANKFULL = 0.75f;
   MUSKINGUM_WEIGHT_LOWFLOW = 0.25f;
   MUSKINGUM_X = 0.2f;
@@ -449,14 +460,91 @@ TEST_F(InstreamQuality, TrickleIntoANearlyEmptyReachIsDilutedByTheBankReturn) {
     EXPECT_LE(cbod, (0.8 + 0.02) * 1.00001);
     EXPECT_LE(bact, (100.0 + 200.0) * 1.00001);
     EXPECT_LE(pest, 1000.0 * 1.00001);
+    const double saturation = d(oxygen_saturation_stream(20.0f));
+    const double dox_out = 1000.0 * d(VAROUTE(HYD_DOX, 3)) / d(VAROUTE(HYD_FLOW, 3));
+    EXPECT_LE(dox_out, saturation * 1.00001);
+    EXPECT_LE(d(RCH_DOX(1)), saturation * 1.00001);
+    if (c.quality != 0 || c.time_step == 0) {
+      EXPECT_GT(dox_out, 0.9 * saturation);
+    }
     if (c.quality != 0 || c.method != 0) continue;
     if (c.time_step == 0) {
       EXPECT_NEAR(d(ORGANICN(1)), 520.0 / 1002.02, 1e-5);
       EXPECT_NEAR(d(RCH_BACTP(1)), 300.0 / 1002.02, 1e-5);
+      EXPECT_NEAR(d(RCH_DOX(1)), saturation * 1000.0 / 1002.02, 1e-5);
     } else {
       EXPECT_NEAR(d(HORGN(1)), 520.0 / 43.6867, 1e-4);
       EXPECT_NEAR(d(HBACTP(1)), 300.0 / 43.6867, 1e-4);
+      EXPECT_NEAR(d(HDISOX(1)), saturation * (1000.0 / 24.0) / 43.6867, 1e-5);
       EXPECT_EQ(HORGN(2), 0.0f);  // no inflow to mix: the step's water carries nothing
+    }
+  }
+}
+
+// Routed step by step, a reach's day hands on the bacteria its steps
+// release: a pulse (the first six hours of the first day at 1e4 and 5e3 a
+// m3 in 1000 m3 an hour, clean water after) through a reach holding water
+// at 100 and 50. Each day's record carries the steps' counts (its
+// concentration times its water is the sum over the step records), the
+// water the reach keeps holds the last step's concentration, and without
+// die-off the counts pass whole over three days: released + kept = received
+// + held at the start. With die-off the day's record still carries what the
+// steps release.
+TEST_F(InstreamQuality, SubDailyReachDayCarriesTheBacteriaItsStepsRelease) {
+  small_sealed_channel(5.0f);
+  TIME_STEP_OPTION = 3;
+  INSTREAM_QUALITY_OPTION = 0;
+  auto d = [](float v) { return static_cast<double>(v); };
+  for (float rate : {0.0f, 0.5f}) {
+    SCOPED_TRACE(rate);
+    RCH_BACTP_DIEOFF = rate;
+    RCH_BACTLP_DIEOFF = 2.0f * rate;
+    RCHSTOR(1) = 5000.0f;
+    BANKST(1) = 0.0f;
+    RCH_BACTP(1) = 100.0f;
+    RCH_BACTLP(1) = 50.0f;
+    double received = 5000.0 * 150.0, released = 0.0;
+    for (int day = 1; day <= 3; ++day) {
+      SCOPED_TRACE(day);
+      for (int k = 1; k <= HYD_VAR_MAX; ++k) {
+        VAROUTE(k, 2) = 0.0f;
+        for (int i = 1; i <= STEPS_PER_DAY; ++i) HHVAROUTE(k, 2, i) = 0.0f;
+      }
+      for (int i = 1; i <= STEPS_PER_DAY; ++i) {
+        HHVAROUTE(HYD_FLOW, 2, i) = 1000.0f;
+        if (day == 1 && i <= 6) {
+          HHVAROUTE(HYD_BACTP, 2, i) = 1.0e4f;
+          HHVAROUTE(HYD_BACTLP, 2, i) = 5.0e3f;
+          received += 1000.0 * 1.5e4;
+        }
+      }
+      VAROUTE(HYD_FLOW, 2) = 24000.0f;
+      VAROUTE(HYD_BACTP, 2) = day == 1 ? 2500.0f : 0.0f;
+      VAROUTE(HYD_BACTLP, 2) = day == 1 ? 1250.0f : 0.0f;
+      try {
+        ROUTE();
+      } catch (const FatalError& e) {
+        FAIL() << e.message;
+      }
+      double steps[2] = {};
+      for (int i = 1; i <= STEPS_PER_DAY; ++i) {
+        steps[0] += d(HHVAROUTE(HYD_BACTP, 3, i)) * d(HHVAROUTE(HYD_FLOW, 3, i));
+        steps[1] += d(HHVAROUTE(HYD_BACTLP, 3, i)) * d(HHVAROUTE(HYD_FLOW, 3, i));
+      }
+      const double water = d(VAROUTE(HYD_FLOW, 3));
+      ASSERT_GT(water, 20000.0);
+      EXPECT_NEAR(d(VAROUTE(HYD_BACTP, 3)) * water, steps[0], 1e-5 * steps[0] + 1e-3);
+      EXPECT_NEAR(d(VAROUTE(HYD_BACTLP, 3)) * water, steps[1], 1e-5 * steps[1] + 1e-3);
+      EXPECT_EQ(RCH_BACTP(1), HBACTP(STEPS_PER_DAY));
+      EXPECT_EQ(RCH_BACTLP(1), HBACTLP(STEPS_PER_DAY));
+      released += steps[0] + steps[1];
+    }
+    const double kept = d(RCHSTOR(1)) * (d(RCH_BACTP(1)) + d(RCH_BACTLP(1)));
+    if (rate == 0.0f) {
+      EXPECT_NEAR(released + kept, received, 1e-5 * received);
+    } else {
+      EXPECT_GT(released + kept, 0.05 * received);
+      EXPECT_LT(released + kept, 0.9 * received);
     }
   }
 }

@@ -8,7 +8,8 @@
 // those fed by routing units too. Every reach-day hands on and keeps at most
 // the organic N and P, oxygen demand and bacteria it received and held: the
 // organic forms may grow by the algae that die into them and by what channel
-// erosion adds, nothing else.
+// erosion adds, nothing else. A reach routed in steps hands on in its day
+// records the bacteria its step records carry.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -45,7 +46,9 @@ struct Watch {
   double excess_worst[4] = {};
   std::string worst_day[4];
   std::map<int, std::array<double, 8>> reach_totals;  // in, out of each constituent
-  std::map<int, std::pair<double, double>> step_bacteria;  // in, out of the step records
+  // Bacteria in and out of the step records of a sub-daily reach, and out of
+  // its day records.
+  std::map<int, std::array<double, 3>> step_bacteria;
 };
 Watch& watch() {
   static Watch w;
@@ -124,8 +127,10 @@ void reach_day_closes() {
   const auto in = steps ? carried_by_steps(CMD_NUM2, kept) : carried_by_day(CMD_NUM2, kept);
   const auto out = carried_by_day(CMD_HYD_OUT, 1.0), end = held(r);
   if (steps) {
-    w.step_bacteria[r].first += in[3];
-    w.step_bacteria[r].second += carried_by_steps(CMD_HYD_OUT, 1.0)[3];
+    auto& b = w.step_bacteria[r];
+    b[0] += in[3];
+    b[1] += carried_by_steps(CMD_HYD_OUT, 1.0)[3];
+    b[2] += out[3];
   }
   const double source[4] = {static_cast<double>(CH_ORGN(r)), static_cast<double>(CH_ORGP(r)), 0.0, 0.0};
   // The floors of the kinetics (1e-5 mg/L at most) in the day's water.
@@ -265,9 +270,11 @@ TEST(WaterRecords, EveryRecordHoldsWaterAboveFreezingAndAtMostSaturated) {
       std::printf("\n");
     }
     // The step records of a sub-daily reach hand on at most the bacteria
-    // their steps brought.
-    for (const auto& [reach, io] : w.step_bacteria)
-      EXPECT_LE(io.second, io.first * (1.0 + 1.0e-4)) << "reach " << reach << " step records";
+    // their steps brought, and its day records what its steps hand on.
+    for (const auto& [reach, io] : w.step_bacteria) {
+      EXPECT_LE(io[1], io[0] * (1.0 + 1.0e-4)) << "reach " << reach << " step records";
+      EXPECT_NEAR(io[2], io[1], 1.0e-4 * io[1]) << "reach " << reach << " day records";
+    }
   }
 #endif
 }
