@@ -195,6 +195,78 @@ const std::vector<Case>& cases() {
                                          "concentration save command",
                                          "hydrograph store 4"};
        }},
+      // A route command of the sample (line 10) typed with the code of
+      // another command: its reach file read as another kind, or its
+      // file-name line (line 11) read as a command line.
+      {"a route typed as a reservoir, reading reach1.rte as a reservoir file", "",
+       [](const fs::path& d) {
+         set_line(d / "fig.fig", 10, " route         3     4     1     1     0 0.000");
+         return std::vector<std::string>{"reach1.rte, line 2", "RES_SUB", "\"9.000\"",
+                                         "no whole number",
+                                         "do not follow the layout of a reservoir file"};
+       }},
+      {"a route typed as a recorded sub-daily load, reading reach1.rte as its records", "",
+       [](const fs::path& d) {
+         set_line(d / "fig.fig", 10, " route         6     4     1     1     0 0.000");
+         return std::vector<std::string>{"reach1.rte, line 7", "sub-daily record",
+                                         "\"1.500\"", "whole number"};
+       }},
+      {"a route typed as an add, its file-name line read as a command line", "",
+       [](const fs::path& d) {
+         set_line(d / "fig.fig", 10, " route         5     4     1     1     0 0.000");
+         return std::vector<std::string>{"fig.fig, line 10", "command code",
+                                         "code 5 (the add command) takes no continuation line",
+                                         "line 11", "no command line"};
+       }},
+      {"a route typed as a structure", "",
+       [](const fs::path& d) {
+         set_line(d / "fig.fig", 10, " route        12     4     1     1     0 0.000");
+         return std::vector<std::string>{"fig.fig, line 10", "command code",
+                                         "code 12 (the structure command)", "line 11"};
+       }},
+      {"a route typed as a landscape routing", "",
+       [](const fs::path& d) {
+         set_line(d / "fig.fig", 10, " route        18     4     1     1     0 0.000");
+         return std::vector<std::string>{"fig.fig, line 10", "command code",
+                                         "code 18 (the landscape-routing command)", "line 11"};
+       }},
+      {"a route typed with code 15, which runs nothing", "",
+       [](const fs::path& d) {
+         set_line(d / "fig.fig", 10, " route        15     4     1     1     0 0.000");
+         return std::vector<std::string>{"fig.fig, line 10", "command code",
+                                         "the value 15 names no command"};
+       }},
+      {"a route typed with code 16, which runs nothing", "",
+       [](const fs::path& d) {
+         set_line(d / "fig.fig", 10, " route        16     4     1     1     0 0.000");
+         return std::vector<std::string>{"fig.fig, line 10", "command code",
+                                         "the value 16 names no command"};
+       }},
+      {"a second reservoir command for Willow Lake", "",
+       [](const fs::path& d) {
+         auto v = lines_of(d / "fig.fig");
+         v.insert(v.begin() + 23, {" reservoir     3    12     1    11     0",
+                                   "          res1.res     res1.lwq"});
+         write_lines(d / "fig.fig", v);
+         return std::vector<std::string>{"fig.fig, line 24", "first number",
+                                         "reservoir 1 is routed already",
+                                         "reservoir command of line 22"};
+       }},
+      {"a soil file named as the reservoir file", "",
+       [](const fs::path& d) {
+         set_line(d / "fig.fig", 23, "          clayloam.sol res1.lwq");
+         return std::vector<std::string>{"RES_ESA taken by default",
+                                         "line 5 of clayloam.sol gives no number above 0",
+                                         "\"Anion-excluded", "line 23 of fig.fig",
+                                         "larger than the watershed"};
+       }},
+      {"a chlorophyll-a to algae ratio of 1e-38", "",
+       [](const fs::path& d) {
+         set_line(d / "basins.wwq", 4, "           1e-38    | CHLA_ALGAE_RATIO");
+         return std::vector<std::string>{"basins.wwq, line 4", "CHLA_ALGAE_RATIO",
+                                         "\"1e-38\"", "is too small",
+                                         "exceeds the largest real number"};
+       }},
       {"a save file named with the extension of a reach file", "",
        [](const fs::path& d) {
          set_line(d / "fig.fig", 26, "          outlet.rte");
@@ -407,6 +479,17 @@ const std::vector<Case>& series_cases() {
          return std::vector<std::string>{"mill.day, line 737", "daily record",
                                          "ends before the record of year 2003, day 1",
                                          "from year 2001, day 1 to year 2003, day 365"};
+       }},
+      {"a sub-daily recorded series in a run without sub-daily steps", "",
+       [](const fs::path& d) {
+         std::string t = series_titles();
+         for (int day = 1; day <= 3; ++day)
+           t += std::to_string(day) + " 2001 1 1500.0" + kLoads + "\n";
+         spill(d / "mill.hr", t);
+         point_source(d, "rechour", 6, "mill.hr");
+         return std::vector<std::string>{"mill.hr, line 7", "sub-daily record",
+                                         "no sub-daily steps", "file.cio line 15",
+                                         "store would stay empty"};
        }},
       {"a letter in a daily recorded load of the second year", "",
        [](const fs::path& d) {
