@@ -48,6 +48,18 @@ struct Case {
   std::function<std::vector<std::string>(const fs::path&)> edit;
 };
 
+// The sample's route command of reach 1 (fig.fig line 10) typed with the
+// code `code`; the texts the refusal must hold.
+Case route_typed(const char* what, int code, std::vector<std::string> expected) {
+  return {what, "", [code, expected](const fs::path& d) {
+            char line[64];
+            std::snprintf(line, sizeof line, " route        %2d     4     1     1     0 0.000",
+                          code);
+            set_line(d / "fig.fig", 10, line);
+            return expected;
+          }};
+}
+
 const std::vector<Case>& cases() {
   static const std::vector<Case> c = {
       // Two years of measured weather, 2005-2006.
@@ -198,50 +210,25 @@ const std::vector<Case>& cases() {
       // A route command of the sample (line 10) typed with the code of
       // another command: its reach file read as another kind, or its
       // file-name line (line 11) read as a command line.
-      {"a route typed as a reservoir, reading reach1.rte as a reservoir file", "",
-       [](const fs::path& d) {
-         set_line(d / "fig.fig", 10, " route         3     4     1     1     0 0.000");
-         return std::vector<std::string>{"reach1.rte, line 2", "RES_SUB", "\"9.000\"",
-                                         "no whole number",
-                                         "do not follow the layout of a reservoir file"};
-       }},
-      {"a route typed as a recorded sub-daily load, reading reach1.rte as its records", "",
-       [](const fs::path& d) {
-         set_line(d / "fig.fig", 10, " route         6     4     1     1     0 0.000");
-         return std::vector<std::string>{"reach1.rte, line 7", "sub-daily record",
-                                         "\"1.500\"", "whole number"};
-       }},
-      {"a route typed as an add, its file-name line read as a command line", "",
-       [](const fs::path& d) {
-         set_line(d / "fig.fig", 10, " route         5     4     1     1     0 0.000");
-         return std::vector<std::string>{"fig.fig, line 10", "command code",
-                                         "code 5 (the add command) takes no continuation line",
-                                         "line 11", "no command line"};
-       }},
-      {"a route typed as a structure", "",
-       [](const fs::path& d) {
-         set_line(d / "fig.fig", 10, " route        12     4     1     1     0 0.000");
-         return std::vector<std::string>{"fig.fig, line 10", "command code",
-                                         "code 12 (the structure command)", "line 11"};
-       }},
-      {"a route typed as a landscape routing", "",
-       [](const fs::path& d) {
-         set_line(d / "fig.fig", 10, " route        18     4     1     1     0 0.000");
-         return std::vector<std::string>{"fig.fig, line 10", "command code",
-                                         "code 18 (the landscape-routing command)", "line 11"};
-       }},
-      {"a route typed with code 15, which runs nothing", "",
-       [](const fs::path& d) {
-         set_line(d / "fig.fig", 10, " route        15     4     1     1     0 0.000");
-         return std::vector<std::string>{"fig.fig, line 10", "command code",
-                                         "the value 15 names no command"};
-       }},
-      {"a route typed with code 16, which runs nothing", "",
-       [](const fs::path& d) {
-         set_line(d / "fig.fig", 10, " route        16     4     1     1     0 0.000");
-         return std::vector<std::string>{"fig.fig, line 10", "command code",
-                                         "the value 16 names no command"};
-       }},
+      route_typed("a route typed as a reservoir, reading reach1.rte as a reservoir file", 3,
+                  {"reach1.rte, line 2", "RES_SUB", "\"9.000\"", "no whole number",
+                   "do not follow the layout of a reservoir file"}),
+      route_typed("a route typed as a recorded sub-daily load, reading reach1.rte's lines", 6,
+                  {"reach1.rte, line 7", "sub-daily record", "\"1.500\"", "whole number"}),
+      route_typed("a route typed as an add, its file-name line read as a command line", 5,
+                  {"fig.fig, line 10", "command code",
+                   "code 5 (the add command) takes no continuation line", "line 11",
+                   "no command line"}),
+      route_typed("a route typed as a structure", 12,
+                  {"fig.fig, line 10", "command code", "code 12 (the structure command)",
+                   "line 11"}),
+      route_typed("a route typed as a landscape routing", 18,
+                  {"fig.fig, line 10", "command code",
+                   "code 18 (the landscape-routing command)", "line 11"}),
+      route_typed("a route typed with code 15, which runs nothing", 15,
+                  {"fig.fig, line 10", "command code", "the value 15 names no command"}),
+      route_typed("a route typed with code 16, which runs nothing", 16,
+                  {"fig.fig, line 10", "command code", "the value 16 names no command"}),
       {"a second reservoir command for Willow Lake", "",
        [](const fs::path& d) {
          auto v = lines_of(d / "fig.fig");
