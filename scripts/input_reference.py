@@ -503,6 +503,8 @@ def refusals(src, names, rel=""):
 # follow it.
 WORDS = {
     # Limits of an item, in words.
+    ("src/input/command_codes.cpp", "code == 15 || code == 16"):
+        ("command code", "not 15 or 16 (codes that name no command)"),
     ("src/input/readbsn.cpp", "CH_ROUTING_OPTION != 0 && CH_ROUTING_OPTION != 1"):
         ("CH_ROUTING_OPTION", "0 or 1"),
     ("src/input/readbsn.cpp", "INSTREAM_QUALITY_OPTION == 2 && TIME_STEP_OPTION >= 3"):

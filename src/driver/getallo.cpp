@@ -10,6 +10,7 @@
 #include "driver/driver.hpp"
 #include "base/fatal.hpp"
 #include "driver/sizing.hpp"
+#include "input/command_codes.hpp"
 #include "io/format.hpp"
 #include "io/infile.hpp"
 #include "io/listread.hpp"
@@ -271,6 +272,9 @@ void GETALLO() {
     io::InFile f;
     open_required(f, fig, "watershed configuration file", cio_name, fig_line);
     int commands = 0;
+    // The last command line and its code: a line after a command without a
+    // continuation line that reads as no command line is laid at its door.
+    int last_line = 0, last_code = 0;
     for (;;) {
       if (!f.next_line())
         fatal_input(fig.str(), f.line_number() + 1, "finish command",
@@ -278,11 +282,17 @@ void GETALLO() {
       const std::string& line = f.current();
       if (!line.empty() && line[0] == '*') continue;
       int code = 0, store = 0, num1 = 0;
-      if (io::read_fmt_str(line, command_fields, code, store, num1) != io::ReadResult::Ok)
-        fatal_input(fig.str(), f.line_number(), "routing command",
-                    "columns 11-28 must hold integers");
+      if (io::read_fmt_str(line, command_fields, code, store, num1) != io::ReadResult::Ok) {
+        const char* why = "columns 11-28 must hold integers";
+        if (last_line > 0 && last_line + 1 == f.line_number() && !fig::has_continuation(last_code))
+          fig::refuse_line_after_command(f, last_line, last_code, f.line_number(), why);
+        fatal_input(fig.str(), f.line_number(), "routing command", why);
+      }
       ++commands;
       const int command_line = f.line_number();
+      fig::require_command_code(f, command_line, code);
+      last_line = command_line;
+      last_code = code;
       sizing::check_range(fig.str(), command_line, "hydrograph store number", store, sizing::limits::NOT_GIVEN,
                           sizing::limits::OBJECT_NUMBER);
       if (code >= 6 && code <= 13)
@@ -363,7 +373,7 @@ void GETALLO() {
     RESERVOIR_MAX = std::max(RESERVOIR_MAX, 1);
     HYD_STORE_MAX = SAVE_CMD_COUNT + HYD_STORE_MAX + TRANSFER_CMD_COUNT + 1;
     // The command list has one entry per command: commands that write no
-    // store of their own (codes 5, 12, 15, 16, ...) must fit as well.
+    // store of their own (store 0, or one another command writes) must fit as well.
     HYD_STORE_MAX = std::max(HYD_STORE_MAX, commands);
     if (LANDSCAPE_ROUTING_FLAG == 1) HYD_STORE_MAX += 6 * SUBBASIN_MAX;
   }

@@ -65,6 +65,10 @@ struct StoreRead {
 };
 std::vector<StoreRead> network_reads;
 
+// Line of the reservoir command that routes each reservoir (index =
+// reservoir number), 0 while none does.
+std::vector<int> reservoir_line;
+
 // Transfer commands read so far: place in the list and line in the file.
 struct TransferLine {
   int n, line;
@@ -318,6 +322,15 @@ void reservoir(const Command& c) {
   const int n = c.n;
   store_in_table(c, "hydrograph store", IHOUTS(n));
   in_table(c, "first number", INUM1S(n), RESERVOIR_MAX, "the reservoirs");
+  // A reservoir is one lake: a second command would read its file over the
+  // first one's and route a second inflow through the same water.
+  int& routed_at = reservoir_line[static_cast<std::size_t>(INUM1S(n))];
+  if (routed_at != 0)
+    fail(c, "first number",
+         "reservoir command: reservoir " + std::to_string(INUM1S(n)) +
+             " is routed already by the reservoir command of line " + std::to_string(routed_at) +
+             "; each reservoir has one reservoir command");
+  routed_at = c.line;
   store_in_table(c, "second number", INUM2S(n));
   written_before(c, "second number", INUM2S(n));
   const std::string cont = file_name_line(c, "lake file", true);
@@ -438,6 +451,7 @@ void prepare_command_files() {
   network_reads.clear();
   hold_gage_lookups(true);
   transfer_lines.clear();
+  reservoir_line.assign(static_cast<std::size_t>(RESERVOIR_MAX + 1), 0);
 }
 
 namespace {

@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "base/fatal.hpp"
+#include "input/command_codes.hpp"
 #include "input/dbrecord.hpp"
 #include "input/fig_commands.hpp"
 #include "input/input.hpp"
-#include "input/value_limits.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 
@@ -31,9 +31,12 @@ std::string field_text(const std::string& line, int col, int width) {
 }
 
 // Reads the fields of one command line, naming the field that cannot be read.
+// A field that cannot be read right after a command whose code takes no
+// continuation line (`after_line` > 0) is laid at that command's code.
 class CommandLine {
  public:
-  CommandLine(const io::InFile& f, const std::string& line) : f_(f), line_(line) {
+  CommandLine(const io::InFile& f, const std::string& line, int after_line, int after_code)
+      : f_(f), line_(line), after_line_(after_line), after_code_(after_code) {
     fields_.set_line(line_, f_.name(), f_.line_number());
   }
   void integer(std::string_view name, int col, int width, int& v) {
@@ -53,28 +56,32 @@ class CommandLine {
  private:
   void check(std::string_view name, int col, int width, std::string_view kind) {
     if (fields_.ok()) return;
-    fatal_input(f_.name(), f_.line_number(), name,
-                columns(col, width) + " must hold " + std::string(kind) + ": \"" +
-                    field_text(line_, col, width) + "\"");
+    const std::string why = columns(col, width) + " must hold " + std::string(kind) + ": \"" +
+                            field_text(line_, col, width) + "\"";
+    if (after_line_ > 0)
+      fig::refuse_line_after_command(f_, after_line_, after_code_, f_.line_number(), why);
+    fatal_input(f_.name(), f_.line_number(), name, why);
   }
   const io::InFile& f_;
   const std::string& line_;
+  int after_line_, after_code_;
   dbrec::FixedFields fields_;
 };
 
 bool exactly(const Text<3>& flag, std::string_view text) { return flag.view() == text; }
 
-// Stores the command line at position n of the list.
-void store_command_line(const io::InFile& f, const std::string& line, int n) {
-  CommandLine c(f, line);
+// Stores the command line at position n of the list; `after_line` is the
+// line of the command before it when that one has no continuation line and
+// stands right above, else 0.
+void store_command_line(const io::InFile& f, const std::string& line, int n, int after_line) {
+  CommandLine c(f, line, after_line, after_line > 0 ? ICODES(n - 1) : 0);
   int code = 0, store = 0, num1 = 0, num2 = 0, num3 = 0, num4 = 0;
   float real1 = 0.0f;
   Text<3> flag1, flag2, flag3;
   c.integer("command code", 11, 6, code);
-  // Codes 0 to 18 are the commands (15 and 16 are passed over each day, as
-  // the list keeps them); any other code is a slip that no command runs.
-  limits::require_within(f, f.line_number(), "command code", static_cast<float>(code), 0.0f,
-                         18.0f);
+  // Codes 0 to 14, 17 and 18 are the commands; any other code is a slip
+  // that no command runs.
+  fig::require_command_code(f, f.line_number(), code);
   c.integer("hydrograph store", 17, 6, store);
   c.integer("first number", 23, 6, num1);
   c.integer("second number", 29, 6, num2);
@@ -137,6 +144,7 @@ void READFIG() {
   COMMAND_COUNT = 0;
   CUR_COMMAND = 0;
   fig::prepare_command_files();
+  int last_line = 0;  // the line of the last command line read
   for (;;) {
     if (!f.next_line())
       fatal_input(f.name(), f.line_number() + 1, "finish command",
@@ -149,7 +157,10 @@ void READFIG() {
                       " places of the command list counted at start-up");
     CUR_COMMAND += 1;
     const int n = CUR_COMMAND;
-    store_command_line(f, line, n);
+    const bool after_bare_command =
+        n > 1 && last_line + 1 == f.line_number() && !fig::has_continuation(ICODES(n - 1));
+    store_command_line(f, line, n, after_bare_command ? last_line : 0);
+    last_line = f.line_number();
     COMMAND_COUNT += 1;
     if (ICODES(n) == 0) {
       refuse_blank_code_before_commands(f, line);

@@ -87,6 +87,29 @@ class ReservoirLines : public LineValueReader {
   }
   // Line number of the last line read.
   int line() const { return f_.line_number(); }
+
+  // An optional whole number (a subbasin, month, year, method or count; its
+  // meaning is `what`).  A value that is no number is passed over, as on
+  // every line; a number written with a fraction or an exponent cannot be
+  // the value of this line, so the file's lines do not follow a reservoir
+  // file's layout (the file of a reach or of another object named in its
+  // place, whose values would be taken silently for the reservoir's).
+  void whole(const char* item, const char* what, int& v) {
+    if (!more_) return;
+    const io::ReadResult r = io::read_list_optional_named(f_, item, v);
+    if (r == io::ReadResult::End) more_ = false;
+    if (r != io::ReadResult::Bad) return;
+    std::string word;
+    float number = 0.0f;
+    if (io::read_list_str(f_.current(), word) != io::ReadResult::Ok ||
+        io::read_list_str(word, number) != io::ReadResult::Ok ||
+        word.find_first_of(".eEdD") == std::string::npos)
+      return;
+    fatal_input(f_.name(), f_.line_number(), item,
+                "the value \"" + word + "\" is no whole number, where line " +
+                    std::to_string(f_.line_number()) + " of a reservoir file holds " + what +
+                    ": the file's lines do not follow the layout of a reservoir file");
+  }
 };
 
 // A reservoir read again starts from the values of one never read, so a
@@ -216,12 +239,28 @@ std::vector<std::string>& reservoir_files() {
   return names;
 }
 
-// The lines of the reservoir's values that later checks name, and the
-// configuration line of its command.
+// The lines of the reservoir's values that later checks name, whether the
+// two surface areas are the file's own (a number above 0) or defaults, the
+// text of their lines, the file's last line read and the configuration line
+// of its command.
 struct ReservoirPlaces {
   int sub = 0, esa = 0, psa = 0;
+  bool esa_given = false, psa_given = false;
+  std::string esa_text, psa_text;
+  int last = 0;
   std::string config;
 };
+
+// A line as a message quotes it: without its outer blanks, at most 40
+// characters.
+std::string quoted_line(const std::string& line) {
+  const std::size_t first = line.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return "\"\"";
+  const std::size_t last = line.find_last_not_of(" \t\r");
+  std::string text = line.substr(first, last - first + 1);
+  if (text.size() > 40) text = text.substr(0, 37) + "...";
+  return "\"" + text + "\"";
+}
 
 std::vector<ReservoirPlaces>& reservoir_places() {
   static std::vector<ReservoirPlaces> places;
@@ -241,11 +280,20 @@ std::string reservoir_value_place(int r, std::string_view item) {
   const auto& all = reservoir_places();
   if (r < 1 || r > static_cast<int>(all.size())) return std::string(item);
   const ReservoirPlaces& p = all[static_cast<std::size_t>(r - 1)];
-  const int line = item == "RES_SUB" ? p.sub : item == "RES_ESA" ? p.esa : p.psa;
+  const bool sub = item == "RES_SUB", esa = item == "RES_ESA";
+  const int line = sub ? p.sub : esa ? p.esa : p.psa;
+  const bool given = sub || (esa ? p.esa_given : p.psa_given);
   const std::string& file = reservoir_file_label(r);
-  if (line > 0) return file + ", line " + std::to_string(line) + ", " + std::string(item);
-  return std::string(item) + " (the default: " + file + " does not give it; the reservoir command is " +
-         p.config + ")";
+  if (line > 0 && given) return file + ", line " + std::to_string(line) + ", " + std::string(item);
+  // A default the reservoir takes where its file gives no value: say why,
+  // since a file of another kind named in a reservoir's place gives none.
+  const std::string command = "; the file is named on " + p.config;
+  if (line > 0)
+    return std::string(item) + " taken by default: line " + std::to_string(line) + " of " +
+           file + " gives no number above 0, where a reservoir file gives " +
+           std::string(item) + ": " + (esa ? p.esa_text : p.psa_text) + command;
+  return std::string(item) + " taken by default: " + file + " ends at line " +
+         std::to_string(p.last) + ", before the line that gives it" + command;
 }
 
 const std::string& reservoir_file_label(int r) {
@@ -276,14 +324,14 @@ void READRES() {
 
   ReservoirLines in(f);
   in.opt_text();  // title
-  in.opt(RES_SUB(r));
+  in.whole("RES_SUB", "the subbasin the reservoir lies in", RES_SUB(r));
   if (in.more()) places.sub = in.line();
   // The month and year operation begins (0: from the start of the run).
-  in.opt(MORES(r));
+  in.whole("MORES", "the month operation begins", MORES(r));
   if (in.more() && (MORES(r) < 0 || MORES(r) > 12))
     fatal_input(f.name(), in.line(), "MORES",
                 "month " + std::to_string(MORES(r)) + " lies outside 0 (from the start) to 12");
-  in.opt(IYRES(r));
+  in.whole("IYRES", "the year operation begins", IYRES(r));
   if (in.more() && (IYRES(r) < 0 || IYRES(r) > 9999))
     fatal_input(f.name(), in.line(), "IYRES",
                 "year " + std::to_string(IYRES(r)) +
@@ -291,11 +339,19 @@ void READRES() {
   // Surface areas (ha) and volumes (10^4 m3) of the spillway levels.
   in.opt("RES_ESA", RES_ESA(r), -limits::kEarthLandHa, limits::kEarthLandHa);
   const int esa_line = in.line();
-  if (in.more()) places.esa = esa_line;
+  if (in.more()) {
+    places.esa = esa_line;
+    places.esa_given = RES_ESA(r) > 0.0f;
+    places.esa_text = quoted_line(f.current());
+  }
   in.opt("RES_EVOL", RES_EVOL(r), -kLargest, kLargest);
   in.opt("RES_PSA", RES_PSA(r), -limits::kEarthLandHa, limits::kEarthLandHa);
   const int psa_line = in.line();
-  if (in.more()) places.psa = psa_line;
+  if (in.more()) {
+    places.psa = psa_line;
+    places.psa_given = RES_PSA(r) > 0.0f;
+    places.psa_text = quoted_line(f.current());
+  }
   in.opt("RES_PVOL", RES_PVOL(r), -kLargest, kLargest);
   // The initial volume and the sediment concentrations are never negative;
   // the bed conductivity lets water seep out (negative, it would create it).
@@ -304,7 +360,7 @@ void READRES() {
   in.opt("RES_NSED", RES_NSED(r), 0.0f, limits::kPureConcentration);
   in.opt("particle diameter", d, -kLargest, kLargest);
   in.opt("RES_K", RES_K(r), 0.0f, limits::kFastestRate);
-  in.opt(IRESCO(r));
+  in.whole("IRESCO", "the outflow method", IRESCO(r));
   in.opt_text();
   in.six(OFLOWMX, 1, r);
   in.within(OFLOWMX, 1, r, "OFLOWMX", -kLargest, kLargest);
@@ -319,9 +375,9 @@ void READRES() {
   in.within(OFLOWMN, 7, r, "OFLOWMN", -kLargest, kLargest);
   in.opt("RES_RR", RES_RR(r), -kLargest, kLargest);
   if (in.name(monthly_name)) monthly_line = in.line();
-  in.opt(IFLOD1R(r));
-  in.opt(IFLOD2R(r));
-  in.opt(NDTARGR(r));
+  in.whole("IFLOD1R", "the first month of the flood season", IFLOD1R(r));
+  in.whole("IFLOD2R", "the last month of the flood season", IFLOD2R(r));
+  in.whole("NDTARGR", "the days to reach the target storage", NDTARGR(r));
   in.opt_text();
   in.six(STARG, 1, r);
   in.within(STARG, 1, r, "STARG", -kLargest, kLargest);
@@ -341,6 +397,7 @@ void READRES() {
   in.opt_at_most("EVRSV", EVRSV(r), limits::kFastestRate);
   in.opt("OFLOWMN_FPS", OFLOWMN_FPS(r), -kLargest, kLargest);
   in.opt("STARG_FPS", STARG_FPS(r), -kLargest, kLargest);
+  places.last = f.line_number();
 
   // ---- defaults and caps, in the file's units (10^4 m3, ha) ----
   // Every size was bounded by kLargest where it was read.

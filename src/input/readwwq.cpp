@@ -45,8 +45,8 @@ void READWWQ() {
     opt(ALGAE_GROWTH_OPTION);
     upto("CHLA_ALGAE_RATIO", CHLA_ALGAE_RATIO, limits::kFastestRate);
     if (more && CHLA_ALGAE_RATIO > 0.0f)
-      limits::require_quotient(f, f.line_number(), "CHLA_ALGAE_RATIO", limits::kPureConcentration,
-                               CHLA_ALGAE_RATIO, "the algal biomass of the largest chlorophyll");
+      limits::require_divisor(f, f.line_number(), "CHLA_ALGAE_RATIO", limits::kPureConcentration,
+                              CHLA_ALGAE_RATIO, "the algal biomass of the largest chlorophyll");
     upto("ALGAE_N_FRAC", ALGAE_N_FRAC, 1.0f);
     upto("ALGAE_P_FRAC", ALGAE_P_FRAC, 1.0f);
     upto("ALGAE_O2_PROD", ALGAE_O2_PROD, limits::kFastestRate);

@@ -173,4 +173,17 @@ inline void require_at_most(const io::InFile& f, int line, std::string_view item
   detail::refuse_above(f.name(), line, item, value_shown(f, line, v), hi);
 }
 
+// Ends the run when `num` divided by the value `den` of `item`, read on
+// `line`, is beyond the largest real: the value is too small for the
+// quotient the reader forms from it (`what`).
+inline void require_divisor(const io::InFile& f, int line, std::string_view item, float num,
+                            float den, std::string_view what) {
+  if (std::fabs(static_cast<double>(num) / static_cast<double>(den)) <=
+      static_cast<double>(FLT_MAX))
+    return;
+  fatal_input(f.name(), line, item,
+              "the value " + value_shown(f, line, den) + " is too small: " + std::string(what) + " (" +
+                  value_text(num) + " divided by it) exceeds the largest real number");
+}
+
 }  // namespace okav::limits

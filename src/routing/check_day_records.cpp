@@ -71,6 +71,22 @@ void open_copy(io::InFile& g, const io::InFile& f, int heading_lines, const std:
 // stops the search), every later record must carry its day.  `reads` is the
 // number of commands that read the file each day.
 void check_recorded(io::InFile& g, bool with_step, int steps, int reads) {
+  if (with_step && steps < 1) {
+    // A run without sub-daily steps reads none of the file's records: its
+    // first record is read all the same, so that a file of another layout
+    // is named for what it is, and then the command is refused, since its
+    // store would stay empty every day.
+    int day = 0, y = 0;
+    RecordedLoads q{};
+    float temperature = 0.0f;
+    if (more_records(g)) read_recorded_record(g, true, day, y, q, temperature);
+    fatal_input(g.name(), g.line_number(), "sub-daily record",
+                "the recorded sub-daily command reads one record a sub-daily step, but the run "
+                "has no sub-daily steps (sub-daily time step " +
+                    std::to_string(TIME_STEP_MINUTES) +
+                    " minutes on file.cio line 15): it would read none of the file's records "
+                    "and its store would stay empty every day");
+  }
   const int per_day = (with_step ? steps : 1) * reads;
   if (per_day < 1) return;
   const std::string item = with_step ? "sub-daily record" : "daily record";

@@ -80,8 +80,6 @@ const std::vector<Variant>& variants() {
       {"a flat slope of 0, held at the least slope", "", "h1.hru", 4,
        "          0.0001    | HRU_SLP: mean steepness of the slope (m/m)",
        "          0.0000    | HRU_SLP: mean steepness of the slope (m/m)"},
-      {"a command of code 15, passed over every day", "", "fig.fig", 15,
-       "* sewage works outfall", " nothing      15     0     0     0     0"},
   };
   return v;
 }

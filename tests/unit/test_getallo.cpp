@@ -164,7 +164,7 @@ TEST_F(Sizing, EmptyConfigurationCounts) {
 
 TEST_F(Sizing, CommandsWithoutStoresStillFitTheList) {
   std::vector<std::string> fig;
-  for (int k = 0; k < 5; ++k) fig.push_back(" noop         15     0     0     0     0");
+  for (int k = 0; k < 5; ++k) fig.push_back(" struct       12     0     0     0     0");
   fig.push_back(" finish        0     0     0     0     0");
   control_test::write_lines("fixture.fig", fig);
   GETALLO();

@@ -293,35 +293,40 @@ TEST_F(FigLines, FieldsAndFlagsOfBothLayouts) {
     int num3, num4, num5, flag6, flag7, flag8;
   };
   const Case cases[] = {
-      {0, " x            15     1     2     3     0   500        7  4  1     0", 0.5f, 0, 7, 4, 1, 0, 0},
-      {0, " x            15     1     2     3     0  0.50", 0.5f, 0, 0, 0, 0, 0, 1},
-      {0, " x            15     1     2     3     0", 0.0f, 0, 0, 0, 0, 0, 1},
+      {0, " x             5     1     2     3     0   500        7  4  1     0", 0.5f, 0, 7, 4, 1, 0, 0},
+      {0, " x             5     1     2     3     0  0.50", 0.5f, 0, 0, 0, 0, 0, 1},
+      {0, " x             5     1     2     3     0", 0.0f, 0, 0, 0, 0, 0, 1},
       // The digit in the middle column of a flag field is not the flag.
-      {0, " x            15     1     2     3     0 1.000        0  0 1  1  0 ", 1.0f, 0, 0, 0, 0, 0, 1},
-      {0, " x            15     1     2     3     9 -2.50      -12 99  1  1  0", -2.5f, 9, -12, 99, 1, 1, 0},
+      {0, " x             5     1     2     3     0 1.000        0  0 1  1  0 ", 1.0f, 0, 0, 0, 0, 0, 1},
+      {0, " x             5     1     2     3     9 -2.50      -12 99  1  1  0", -2.5f, 9, -12, 99, 1, 1, 0},
       // Alternative layout: 5-column third number, real without implied
       // decimals, no fifth number, flags as blank.
-      {2, " x            15     1     2     3    1     2.5       6  1  1  0", 2.5f, 1, 6, 0, 0, 0, 1},
-      {2, " x            15     1     2     3    1      25", 25.0f, 1, 0, 0, 0, 0, 1},
+      {2, " x             5     1     2     3    1     2.5       6  1  1  0", 2.5f, 1, 6, 0, 0, 0, 1},
+      {2, " x             5     1     2     3    1      25", 25.0f, 1, 0, 0, 0, 0, 1},
   };
+  // Each line is an add of stores 2 and 3 into store 1, which two
+  // constant series before it fill.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     reset_state();
-    okav_test::allocate_state({.hyd_store = 4});
+    okav_test::allocate_state({.hyd_store = 4, .reccnst = 2});
     RUN_VARIANT_OPTION = c.variant;
-    run({c.line, kFinish});
-    ASSERT_EQ(COMMAND_COUNT, 2);
-    EXPECT_EQ(ICODES(1), 15);
-    EXPECT_EQ(IHOUTS(1), 1);
-    EXPECT_EQ(INUM1S(1), 2);
-    EXPECT_EQ(INUM2S(1), 3);
-    EXPECT_EQ(INUM3S(1), c.num3);
-    EXPECT_EQ(RNUM1S(1), c.real);
-    EXPECT_EQ(INUM4S(1), c.num4);
-    EXPECT_EQ(INUM5S(1), c.num5);
-    EXPECT_EQ(INUM6S(1), c.flag6);
-    EXPECT_EQ(INUM7S(1), c.flag7);
-    EXPECT_EQ(INUM8S(1), c.flag8);
+    constant_file("ok.cst");
+    run({" reccnst      11     2     1", "          ok.cst", " reccnst      11     3     2",
+         "          ok.cst", c.line, kFinish});
+    ASSERT_EQ(COMMAND_COUNT, 4);
+    const int n = 3;
+    EXPECT_EQ(ICODES(n), 5);
+    EXPECT_EQ(IHOUTS(n), 1);
+    EXPECT_EQ(INUM1S(n), 2);
+    EXPECT_EQ(INUM2S(n), 3);
+    EXPECT_EQ(INUM3S(n), c.num3);
+    EXPECT_EQ(RNUM1S(n), c.real);
+    EXPECT_EQ(INUM4S(n), c.num4);
+    EXPECT_EQ(INUM5S(n), c.num5);
+    EXPECT_EQ(INUM6S(n), c.flag6);
+    EXPECT_EQ(INUM7S(n), c.flag7);
+    EXPECT_EQ(INUM8S(n), c.flag8);
   }
 }
 
@@ -342,19 +347,21 @@ TEST_F(FigLines, OneDailyFileOfTwoCommandsRewoundForEach) {
   EXPECT_EQ(f.current(), "   1 2001  first");
 }
 
-TEST_F(FigLines, CommentsCodesPassedOverAndTheEndOfTheList) {
+TEST_F(FigLines, CommentsAndTheEndOfTheList) {
   // A line whose code columns are blank (here a comment not in column 1)
   // reads as the finish command; with only comments and blank lines after
   // it, it ends the list.
-  run({"* comment", "*", "* another", " a            16     1", " b            16    99     9",
-       " d            15     3", " * note", "* after the end", ""});
-  ASSERT_EQ(COMMAND_COUNT, 4);
-  EXPECT_EQ(ICODES(2), 16);  // stored, nothing set up, store 99 never used
-  EXPECT_EQ(IHOUTS(2), 99);
-  EXPECT_EQ(ICODES(4), 0);
+  constant_file("ok.cst");
+  run({"* comment", "*", "* another", " a            11     1     1", "          ok.cst",
+       " b             5     3     1     1", " * note", "* after the end", ""});
+  ASSERT_EQ(COMMAND_COUNT, 3);
+  EXPECT_EQ(ICODES(2), 5);
+  EXPECT_EQ(IHOUTS(2), 3);
+  EXPECT_EQ(ICODES(3), 0);
   EXPECT_FALSE(io::FIG_FILE.is_open());
   // Code 0 written ends the list, whatever follows.
-  run({" d            15     3", kFinish, " add           5     4     1     2"});
+  run({" a            11     1     1", "          ok.cst", kFinish,
+       " add           5     4     1     2"});
   ASSERT_EQ(COMMAND_COUNT, 2);
   EXPECT_EQ(SUBDR_KM(4), 0.0f);  // the add after the end is not read
 }
@@ -363,10 +370,11 @@ TEST_F(FigLines, CommentsCodesPassedOverAndTheEndOfTheList) {
 // its columns) would end the routing there and leave the later commands
 // unrun: refused at its line, naming the line of the next command.
 TEST_F(FigLines, BlankCodeBeforeFurtherCommandsEndsTheRun) {
-  const std::string m = fails({" d            15     3", " * note", "* comment", "",
-                               " add           5     4     1     2", kFinish});
-  EXPECT_NE(m.find("test.fig, line 2, item command code"), std::string::npos) << m;
-  EXPECT_NE(m.find("line 5"), std::string::npos) << m;
+  constant_file("ok.cst");
+  const std::string m = fails({" a            11     1     1", "          ok.cst", " * note",
+                               "* comment", "", " add           5     4     1     2", kFinish});
+  EXPECT_NE(m.find("test.fig, line 3, item command code"), std::string::npos) << m;
+  EXPECT_NE(m.find("line 6"), std::string::npos) << m;
   EXPECT_NE(m.find("columns 11-16"), std::string::npos) << m;
 }
 
@@ -426,10 +434,21 @@ TEST_F(FigLines, BadInputEndsTheRunNamingFileLineAndItem) {
   };
   const Case cases[] = {
       {"end of file before the finish command",
-       {"* only a comment", " d            15     3"},
-       {"test.fig, line 3", "finish command", "code 0"}},
+       {"* only a comment", " a            11     1     1", "          ok.cst"},
+       {"test.fig, line 4", "finish command", "code 0"}},
       {"a code above those of the commands", {" b            25     2", kFinish},
        {"test.fig, line 1", "command code", "the value 25 lies outside 0 to 18"}},
+      {"code 15, which runs nothing", {" b            15     2", kFinish},
+       {"test.fig, line 1", "command code", "the value 15 names no command"}},
+      {"code 16, which runs nothing", {" b            16     2", kFinish},
+       {"test.fig, line 1", "command code", "the value 16 names no command"}},
+      // A route whose code is mistyped as one without a continuation line:
+      // its file-name line is then read as a command line.
+      {"a route typed as an add",
+       {" a            11     1     1", "          ok.cst", " route         5     3     1     1",
+        "          a.rte        a.swq", kFinish},
+       {"test.fig, line 3", "command code", "code 5 (the add command) takes no continuation line",
+        "line 4", "columns 11-16 must hold an integer"}},
       {"a negative code", {" c            -3    99     9", kFinish},
        {"test.fig, line 1", "command code", "the value -3 lies outside 0 to 18"}},
       {"an add reading a store no command of the list writes",

@@ -337,4 +337,36 @@ TEST_F(ReadRes, SizesBeyondAnyReservoirEndTheRun) {
   }
 }
 
+// A whole-number line holding a number with a point or an exponent is no
+// reservoir file's (a reach file's first lines are reals): refused at its
+// line.  A value that is no number at all is passed over as on every line,
+// and the default area it leaves says so when a later check names it.
+TEST_F(ReadRes, WholeNumberLinesHoldWholeNumbers) {
+  struct Case {
+    int line;
+    const char* text;
+    const char* item;
+  };
+  for (const Case c : {Case{2, "9.000    | CH_W(2)", "RES_SUB"}, Case{3, "1.", "MORES"},
+                       Case{14, "1e0", "IRESCO"}, Case{27, "15.5", "NDTARGR"}}) {
+    SCOPED_TRACE(c.item);
+    const std::string m = fatal_message([&] { run_lines({{c.line, c.text}}); });
+    EXPECT_NE(m.find("test.res, line " + std::to_string(c.line)), std::string::npos) << m;
+    EXPECT_NE(m.find(c.item), std::string::npos) << m;
+    EXPECT_NE(m.find("no whole number"), std::string::npos) << m;
+  }
+  run_lines({{2, "three"}, {5, "sixty hectares"}});
+  EXPECT_EQ(RES_SUB(2), 1);
+  EXPECT_EQ(RES_ESA(2), 7200.0f);
+  const std::string place = reservoir_value_place(2, "RES_ESA");
+  EXPECT_NE(place.find("RES_ESA taken by default: line 5 of test.res gives no number above 0"),
+            std::string::npos)
+      << place;
+  EXPECT_NE(place.find("\"sixty hectares\""), std::string::npos) << place;
+  write("title.res", {"Reservoir title only"});
+  run_file("title.res");
+  EXPECT_NE(reservoir_value_place(2, "RES_PSA").find("title.res ends at line 1"),
+            std::string::npos);
+}
+
 }  // namespace

@@ -50,6 +50,18 @@ struct Case {
   std::function<std::vector<std::string>(const fs::path&)> edit;
 };
 
+// The sample's route command of reach 1 (fig.fig line 10) typed with the
+// code `code`; the texts the refusal must hold.
+Case route_typed(const char* what, int code, std::vector<std::string> expected) {
+  return {what, "", [code, expected](const fs::path& d) {
+            char line[64];
+            std::snprintf(line, sizeof line, " route        %2d     4     1     1     0 0.000",
+                          code);
+            set_line(d / "fig.fig", 10, line);
+            return expected;
+          }};
+}
+
 const std::vector<Case>& cases() {
   static const std::vector<Case> c = {
       // Two years of measured weather, 2005-2006.
@@ -209,6 +221,53 @@ const std::vector<Case>& cases() {
          set_line(d / "fig.fig", 10, " route        14     4     1     1     0 0.000");
          return std::vector<std::string>{"fig.fig, line 11", "concentration file 1",
                                          "\"reach1.rte\" carries the extension .rte"};
+       }},
+      // A route command of the sample (line 10) typed with the code of
+      // another command: its reach file read as another kind, or its
+      // file-name line (line 11) read as a command line.
+      route_typed("a route typed as a reservoir, reading reach1.rte as a reservoir file", 3,
+                  {"reach1.rte, line 2", "RES_SUB", "\"9.000\"", "no whole number",
+                   "do not follow the layout of a reservoir file"}),
+      route_typed("a route typed as a recorded sub-daily load, reading reach1.rte's lines", 6,
+                  {"reach1.rte, line 7", "sub-daily record", "\"1.500\"", "whole number"}),
+      route_typed("a route typed as an add, its file-name line read as a command line", 5,
+                  {"fig.fig, line 10", "command code",
+                   "code 5 (the add command) takes no continuation line", "line 11",
+                   "no command line"}),
+      route_typed("a route typed as a structure", 12,
+                  {"fig.fig, line 10", "command code", "code 12 (the structure command)",
+                   "line 11"}),
+      route_typed("a route typed as a landscape routing", 18,
+                  {"fig.fig, line 10", "command code",
+                   "code 18 (the landscape-routing command)", "line 11"}),
+      route_typed("a route typed with code 15, which runs nothing", 15,
+                  {"fig.fig, line 10", "command code", "the value 15 names no command"}),
+      route_typed("a route typed with code 16, which runs nothing", 16,
+                  {"fig.fig, line 10", "command code", "the value 16 names no command"}),
+      {"a second reservoir command for Willow Lake", "",
+       [](const fs::path& d) {
+         auto v = lines_of(d / "fig.fig");
+         v.insert(v.begin() + 23, {" reservoir     3    12     1    11     0",
+                                   "          res1.res     res1.lwq"});
+         write_lines(d / "fig.fig", v);
+         return std::vector<std::string>{"fig.fig, line 24", "first number",
+                                         "reservoir 1 is routed already",
+                                         "reservoir command of line 22"};
+       }},
+      {"a soil file named as the reservoir file", "",
+       [](const fs::path& d) {
+         set_line(d / "fig.fig", 23, "          clayloam.sol res1.lwq");
+         return std::vector<std::string>{"RES_ESA taken by default",
+                                         "line 5 of clayloam.sol gives no number above 0",
+                                         "\"Anion-excluded", "line 23 of fig.fig",
+                                         "larger than the watershed"};
+       }},
+      {"a chlorophyll-a to algae ratio of 1e-38", "",
+       [](const fs::path& d) {
+         set_line(d / "basins.wwq", 4, "           1e-38    | CHLA_ALGAE_RATIO");
+         return std::vector<std::string>{"basins.wwq, line 4", "CHLA_ALGAE_RATIO",
+                                         "\"1e-38\"", "is too small",
+                                         "exceeds the largest real number"};
        }},
       {"a save file named with the extension of a reach file", "",
        [](const fs::path& d) {
@@ -422,6 +481,17 @@ const std::vector<Case>& series_cases() {
          return std::vector<std::string>{"mill.day, line 737", "daily record",
                                          "ends before the record of year 2003, day 1",
                                          "from year 2001, day 1 to year 2003, day 365"};
+       }},
+      {"a sub-daily recorded series in a run without sub-daily steps", "",
+       [](const fs::path& d) {
+         std::string t = series_titles();
+         for (int day = 1; day <= 3; ++day)
+           t += std::to_string(day) + " 2001 1 1500.0" + kLoads + "\n";
+         spill(d / "mill.hr", t);
+         point_source(d, "rechour", 6, "mill.hr");
+         return std::vector<std::string>{"mill.hr, line 7", "sub-daily record",
+                                         "no sub-daily steps", "file.cio line 15",
+                                         "store would stay empty"};
        }},
       {"a letter in a daily recorded load of the second year", "",
        [](const fs::path& d) {

@@ -1,0 +1,54 @@
+#include "input/command_codes.hpp"
+
+#include <string>
+
+#include "base/fatal.hpp"
+#include "input/value_limits.hpp"
+
+namespace okav::fig {
+
+namespace {
+
+const char* command_name(int code) {
+  static constexpr const char* names[] = {
+      "finish", "subbasin", "route", "reservoir", "transfer", "add", "recorded sub-daily",
+      "recorded monthly", "recorded yearly", "save", "recorded daily", "recorded constant",
+      "structure", "sibling-model daily", "concentration save", "", "", "routing-unit",
+      "landscape-routing"};
+  return code >= 0 && code <= 18 ? names[code] : "";
+}
+
+}  // namespace
+
+bool has_continuation(int code) {
+  switch (code) {
+    case 1: case 2: case 3: case 4: case 6: case 7: case 8: case 9: case 10: case 11:
+    case 13: case 14: case 17:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void require_command_code(const io::InFile& f, int line, int code) {
+  limits::require_within(f, line, "command code", static_cast<float>(code), 0.0f, 18.0f);
+  // The list keeps codes 15 and 16, but no command runs for them: a line
+  // with either is a slip that would silently route nothing.
+  if (code == 15 || code == 16)
+    fatal_input(f.name(), line, "command code",
+                "the value " + std::to_string(code) +
+                    " names no command: codes 15 and 16 run nothing each day (the commands "
+                    "are codes 0 to 14, 17 and 18)");
+}
+
+void refuse_line_after_command(const io::InFile& f, int command_line, int code, int line,
+                               const std::string& why) {
+  fatal_input(f.name(), command_line, "command code",
+              "code " + std::to_string(code) + " (the " + command_name(code) +
+                  " command) takes no continuation line, but line " + std::to_string(line) +
+                  ", which follows it, is no command line (" + why +
+                  "); the commands with a continuation line have codes 1 to 4, 6 to 11, "
+                  "13, 14 and 17");
+}
+
+}  // namespace okav::fig
