@@ -138,6 +138,8 @@ void IMPND_INIT() {
     init_water_body(pond, j);
     init_water_body(wetland, j);
   }
+  // The HRUs whose potholes the close of each day's water bodies visits.
+  list_pothole_hrus();
   WSHD_RES_BAL_HA = RES_READ_COUNT * WATERSHED_HA;
   WSHD_POND_HA = WSHD_POND_FRAC * WATERSHED_HA;
 }

@@ -48,7 +48,8 @@ void H2OMGT_INIT();
 // unit hydrographs.
 void HYDROINIT();
 
-// Initial state of the HRU ponds and wetlands.
+// Initial state of the HRU ponds and wetlands; the list of the HRUs with a
+// pothole (list_pothole_hrus).
 void IMPND_INIT();
 
 // The soil profile of HRU j has layers, each of positive thickness, bulk

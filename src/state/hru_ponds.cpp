@@ -1,6 +1,7 @@
 #include "state/hru_ponds.hpp"
 
 #include "state/capacities.hpp"
+#include "state/registry.hpp"
 
 namespace okav {
 
@@ -228,6 +229,22 @@ void allocate_hru_ponds() {
   POT_ORGPI.allocate(HRU_MAX);
   POT_MPAI.allocate(HRU_MAX);
   POT_MPSI.allocate(HRU_MAX);
+  POTHOLE_HRUS.allocate(HRU_MAX);
+}
+
+Array1<int> POTHOLE_HRUS{"POTHOLE_HRUS"};
+int POTHOLE_HRU_COUNT = 0;
+
+namespace {
+ScalarReg hru_ponds_scalars[] = {
+    {"POTHOLE_HRU_COUNT", &POTHOLE_HRU_COUNT},
+};
+}  // namespace
+
+void list_pothole_hrus() {
+  POTHOLE_HRU_COUNT = 0;
+  for (int j = 1; j <= HRU_COUNT; ++j)
+    if (POT_FR(j) > 0.0f) POTHOLE_HRUS(++POTHOLE_HRU_COUNT) = j;
 }
 
 }  // namespace okav

@@ -122,4 +122,16 @@ extern Array1<float> POT_MPSI;    // stable mineral P entering the pothole today
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_hru_ponds();
 
+// The HRUs that have a pothole, in HRU order: POTHOLE_HRUS(1..POTHOLE_HRU_COUNT).
+// The close of the water bodies' day visits these alone, so that a watershed
+// without potholes reaches no HRU's state there. POT_FR is read from the HRU
+// files at start-up and no later step changes it (a land-use update changes
+// the HRUs' shares of their subbasins, not their potholes), so the list made
+// once holds for every pass of the run.
+extern Array1<int> POTHOLE_HRUS;
+extern int POTHOLE_HRU_COUNT;
+
+// Lists in POTHOLE_HRUS the HRUs 1..HRU_COUNT whose POT_FR is above 0.
+void list_pothole_hrus();
+
 }  // namespace okav

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "input/initial_state.hpp"
 #include "state/modparm.hpp"
@@ -195,12 +196,31 @@ TEST_F(ImpndInit, SettlingFactorOfPureTextures) {
   }
 }
 
+// Start-up lists the HRUs with a pothole, those the close of each day's
+// water bodies visits, and only those; a list left from an earlier start-up
+// is replaced.
+TEST_F(ImpndInit, ListsTheHrusWithAPothole) {
+  for (const auto& [fr1, fr2, count, first] :
+       {std::tuple{0.0f, 0.0f, 0, 0}, std::tuple{0.0f, 0.4f, 1, 2}, std::tuple{1e-6f, 1.0f, 2, 1}}) {
+    POTHOLE_HRUS(1) = POTHOLE_HRUS(2) = 9;
+    POTHOLE_HRU_COUNT = 2;
+    POT_FR(1) = fr1;
+    POT_FR(2) = fr2;
+    IMPND_INIT();
+    ASSERT_EQ(POTHOLE_HRU_COUNT, count) << fr1 << " " << fr2;
+    if (count > 0) EXPECT_EQ(POTHOLE_HRUS(1), first);
+    if (count > 1) EXPECT_EQ(POTHOLE_HRUS(2), 2);
+  }
+}
+
 TEST_F(ImpndInit, NoHrus) {
   HRU_COUNT = 0;
+  POTHOLE_HRU_COUNT = 1;
   IMPND_INIT();
   EXPECT_EQ(WSHD_POND_HA, 0.0f);
   EXPECT_FLOAT_EQ(WSHD_RES_BAL_HA, 2000.0f);
   EXPECT_FLOAT_EQ(PND_PVOL(1), 1.2f);
+  EXPECT_EQ(POTHOLE_HRU_COUNT, 0);
 }
 
 }  // namespace

@@ -404,6 +404,87 @@ TEST(LandscapeRecords, EveryHruYearOfThirtyYearsCloses) {
   }
 }
 
+// The sums of column `heading` of HRU `hru`'s daily output.hru records, year
+// by year of the run (a year ends where the day of the year falls back).
+std::vector<double> daily_sums(const std::filesystem::path& file, int hru, const std::string& heading) {
+  std::ifstream in(file);
+  std::string line;
+  std::size_t at = std::string::npos;
+  while (at == std::string::npos && std::getline(in, line)) at = line.find(heading);
+  EXPECT_NE(at, std::string::npos) << file;
+  // The heading ends where its ten-character field ends.
+  const std::size_t field = at + heading.size() - 10;
+  std::vector<double> sums;
+  int last_day = 1000;
+  while (std::getline(in, line)) {
+    if (line.size() < field + 10 || line.substr(0, 4) == "LULC" || std::atoi(line.substr(4, 5).c_str()) != hru) continue;
+    const int day = std::atoi(line.substr(29, 5).c_str());
+    if (day < last_day) sums.push_back(0.0);
+    last_day = day;
+    sums.back() += std::atof(line.substr(field, 10).c_str());
+  }
+  return sums;
+}
+
+// HRU 3 of the sample as a pasture on 35 cm of clay over an impervious
+// layer, with a pothole that takes 40 % of its runoff and seeps back into
+// the thin soil (tests/data/pothole_claypan). The full profile's saturation
+// excess rises into the pothole: over ten years the pothole takes, besides
+// its share of the runoff, the saturation excess that the HRU's record books
+// as runoff generated (what the pothole takes beyond 0.4 / 0.6 of the runoff
+// that goes on is what the record's runoff generated holds beyond 1 / 0.6 of
+// it, more than 1 % of rain in most years), every HRU-year closes its soil
+// balance from output.hru within 0.5 % of the year's rain, and the daily
+// records of three years add up to the runoff generated of their years.
+TEST(LandscapeRecords, SaturationExcessFillingAPotholeIsRunoffGenerated) {
+  okav_test::ScratchDir dir("pothole_claypan");
+  dir.copy_sample();
+  copy_sample_with(dir.path(), dir / "claypan", "pothole_claypan");
+  copy_sample_with(dir.path(), dir / "daily", "pothole_claypan");
+  run_sample(dir / "claypan", 10, 0);
+  run_sample(dir / "daily", 3, 1);
+  const YearRows rows = yearly_rows(dir / "claypan" / "output.hru");
+  const Residuals res = soil_residuals(rows);
+  ASSERT_EQ(res.size(), 12u);
+  for (const auto& [hru, ys] : res)
+    for (const auto& [year, rr] : ys) {
+      const auto& [r, rain] = rr;
+      EXPECT_LE(std::fabs(r), 0.005 * rain) << "HRU " << hru << " year " << year;
+    }
+  // The pothole's yearly inflow (output.wtr, value 30 of HRU 3's yearly
+  // lines).
+  std::map<int, double> inflow;
+  {
+    std::ifstream in(dir / "claypan" / "output.wtr");
+    for (std::string l; std::getline(in, l);) {
+      if (l.size() != 444u || l.substr(0, 4) == "LULC" || std::atoi(l.substr(4, 5).c_str()) != 3) continue;
+      const int year = std::atoi(l.substr(30, 4).c_str());
+      if (year >= 1900) inflow[year] = std::atof(l.substr(44 + 10 * 29, 10).c_str());
+    }
+  }
+  ASSERT_EQ(inflow.size(), 10u);
+  ASSERT_EQ(rows.at(3).size(), 10u);
+  const double fr = 0.4;
+  int wet_years = 0;
+  for (const auto& [year, r] : rows.at(3)) {
+    SCOPED_TRACE(year);
+    const double rain = r.at("PRECIPmm");
+    const double goes_on = r.at("SURQ_CNTmm") + r.at("TLOSSmm");  // the runoff the pothole leaves
+    const double pothole_excess = inflow.at(year) - fr / (1.0 - fr) * goes_on;
+    const double record_excess = r.at("SURQ_GENmm") - goes_on / (1.0 - fr);
+    EXPECT_NEAR(pothole_excess, record_excess, 0.001 * rain);
+    EXPECT_GE(pothole_excess, -0.001 * rain);
+    if (pothole_excess > 0.01 * rain) ++wet_years;
+  }
+  EXPECT_GE(wet_years, 7);
+  const std::vector<double> days = daily_sums(dir / "daily" / "output.hru", 3, "SURQ_GENmm");
+  ASSERT_EQ(days.size(), 3u);
+  for (int k = 0; k < 3; ++k) {
+    const auto& r = rows.at(3).at(2001 + k);
+    EXPECT_NEAR(days[static_cast<std::size_t>(k)], r.at("SURQ_GENmm"), 0.001 * r.at("PRECIPmm")) << 2001 + k;
+  }
+}
+
 namespace {
 
 // The pothole columns of one day: output.pot's line (volume the day began

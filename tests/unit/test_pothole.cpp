@@ -384,6 +384,7 @@ TEST_F(Pothole, BothRecordsBookTheWholeDay) {
   PET_DAY = 4.0f;
   LAIDAY(1) = 1.5f;
   WTRMON(19, 1) = 0.0f;
+  list_pothole_hrus();  // as start-up lists them: the close of the day visits HRU 1
 
   fill_pothole(1, 1.0f);  // saturation excess of the top layer
   PRECIP_DAY = SUBP(1) = 30.0f;

@@ -342,6 +342,8 @@ TEST_F(PassTest, CarriedStoresOfTheOptionsComeBack) {
         "FT_QOUT", "FT_SEDPND", "FT_FC", "FT_SED_CUMUL", "FT_QEVAP_DAY", "RI_QI", "RI_SEDI",
         "RI_SED", "RI_SED_CUMUL", "RI_QLOSS", "RI_QLOSS_DAY", "HRNOPCP"}},
       {"reach-outlet ponds", {"DTP_IVOL", "DTP_ISED", "WTP_QI", "WTP_SEDI"}},
+      // The lake's bacteria, kept as mixed pools from day to day.
+      {"lake bacteria pools", {"RES_BACTP", "RES_BACTLP"}},
   };
   HRU_COUNT = 0;
   REACH_COUNT = 0;

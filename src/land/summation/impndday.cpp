@@ -163,8 +163,10 @@ void close_water_body_day() {
   // later) is the pothole's inflow of today: into the month's sums and
   // today's record, the surface area following the volume it ends the day
   // with.
+  // Only an HRU with a pothole takes such water: the others are not visited.
   const bool printed = YEAR_INDEX > SKIP_YEARS;
-  for (int j = 1; j <= HRU_COUNT; ++j) {
+  for (int i = 1; i <= POTHOLE_HRU_COUNT; ++i) {
+    const int j = POTHOLE_HRUS(i);
     const float late = POTFLWI(j);
     if (late == 0.0f) continue;
     if (printed && j <= WTRMON.ubound(2)) WTRMON(19, j) += late;
