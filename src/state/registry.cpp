@@ -95,7 +95,9 @@ void* map_zero_storage(std::size_t bytes, void*& base, std::size_t& mapped) {
   mapped = length;
   unsigned char* first = static_cast<unsigned char*>(p) + offset;
 #if defined(OKAV_ADDRESS_SANITIZER)
-  // Outside the array's bytes the mapping is no one's.
+  // The mapping may reuse addresses an earlier one left poisoned: the
+  // array's bytes are its own, outside them the mapping is no one's.
+  __asan_unpoison_memory_region(first, bytes);
   __asan_poison_memory_region(p, offset);
   __asan_poison_memory_region(first + bytes, length - offset - bytes);
 #endif
@@ -132,6 +134,15 @@ struct PackedChunk {
 };
 PackedChunk* newest_chunk = nullptr;
 
+// A packed chunk goes back to the system with its poisoning lifted, so that
+// a later mapping at its addresses is not taken for poisoned memory.
+void unmap_packed_chunk(unsigned char* memory) {
+#if defined(OKAV_ADDRESS_SANITIZER)
+  __asan_unpoison_memory_region(memory, kPackedChunkBytes);
+#endif
+  munmap(memory, kPackedChunkBytes);
+}
+
 PackedChunk* new_packed_chunk() {
   void* p = mmap(nullptr, kPackedChunkBytes, PROT_READ | PROT_WRITE,
                  MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
@@ -159,7 +170,7 @@ void* packed_zero_storage(std::size_t bytes, void*& base) {
     PackedChunk* c = new_packed_chunk();
     if (c == nullptr) return nullptr;
     if (newest_chunk != nullptr && newest_chunk->live == 0) {
-      munmap(newest_chunk->memory, kPackedChunkBytes);
+      unmap_packed_chunk(newest_chunk->memory);
       delete newest_chunk;
     }
     newest_chunk = c;
@@ -191,7 +202,7 @@ void release_packed_zero_storage(void* base, void* p, std::size_t bytes) {
     c->used = 0;
     return;
   }
-  munmap(c->memory, kPackedChunkBytes);
+  unmap_packed_chunk(c->memory);
   delete c;
 }
 

@@ -317,6 +317,42 @@ TEST(ArrayContents, SmallArraysArePackedApartAndStartAtZero) {
   }
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ARRAY_TEST_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ARRAY_TEST_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(ARRAY_TEST_ADDRESS_SANITIZER)
+extern "C" void* __asan_region_is_poisoned(void* beg, std::size_t size);
+#endif
+
+// Small arrays given back free their reserves; arrays made afterwards (on
+// pages of their own or packed) may sit where those reserves were, and every
+// one of their bytes is theirs: nothing of the released reserves' guard
+// marks is left on them.
+TEST(ArrayContents, ArraysMadeAfterReleasedReservesOwnTheirBytes) {
+  {
+    std::vector<std::unique_ptr<Array1<float>>> small;
+    for (int k = 0; k < 800; ++k) {  // about 3 MiB: several reserves
+      small.push_back(std::make_unique<Array1<float>>("RELEASED_F"));
+      small.back()->allocate(1 + (k * 37) % 2000);
+    }
+  }
+  std::vector<std::unique_ptr<Array1<float>>> later;
+  for (int k = 0; k < 64; ++k) {
+    const int n = k % 2 == 0 ? 65536 : 1 + (k * 53) % 2000;  // 256 KiB, or packed
+    later.push_back(std::make_unique<Array1<float>>("LATER_F"));
+    later.back()->allocate(n);
+#if defined(ARRAY_TEST_ADDRESS_SANITIZER)
+    ASSERT_EQ(__asan_region_is_poisoned(later.back()->data(), n * sizeof(float)), nullptr) << k;
+#endif
+    for (int i = 1; i <= n; ++i) (*later.back())(i) = 1.0f;
+    for (int i = 1; i <= n; ++i) ASSERT_EQ((*later.back())(i), 1.0f) << k << " " << i;
+  }
+}
+
 TEST(ArrayRegistry, ArraysAndScalarsAreListedWithTheirShape) {
   Array2<float> probe("PROBE_ARRAY");
   probe.allocate(Dim(0, 2), 5);
