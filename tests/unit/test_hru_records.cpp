@@ -146,9 +146,17 @@ TEST_F(HruRecordTest, LinesOfEveryPeriodForm) {
   hru_record_line(line, 2, years, v, true);
   EXPECT_EQ(line, std::string(kHru2) + "  3.0 .2500E+01" + all_value_fields() + " 2001");
   EXPECT_EQ(line.size(), 831u);
+  // A run of 100 years or more drops the decimal, of 1000 the point: the
+  // period keeps its four columns.
   years.years = 100.0f;
   hru_record_line(line, 2, years, v, false);
-  EXPECT_EQ(line.substr(30, 4), "****");
+  EXPECT_EQ(line.substr(29, 6), " 100. ");
+  years.years = 1000.0f;
+  hru_record_line(line, 2, years, v, false);
+  EXPECT_EQ(line.substr(29, 6), " 1000 ");
+  years.years = 99.9f;
+  hru_record_line(line, 2, years, v, false);
+  EXPECT_EQ(line.substr(29, 6), " 99.9 ");
 
   // A selection takes the fields of its positions: 66 then 1 in F10.3.
   select({66, 1});

@@ -308,6 +308,53 @@ const std::vector<Case>& cases() {
                                          "dry deposition of ammonium of subbasin 1, month 1",
                                          "lies outside 0 to 5"};
        }},
+      // Values no watershed can have, and shares below 0 or above 1.
+      {"a subbasin latitude of 200 degrees", "",
+       [](const fs::path& d) {
+         set_line(d / "sub1.sub", 5, "         200.000    | SUB_LAT");
+         return std::vector<std::string>{"sub1.sub, line 5", "SUB_LAT", "\"200.000\"",
+                                         "above 90"};
+       }},
+      {"a weather station at latitude -91", "",
+       [](const fs::path& d) {
+         set_line(d / "sub2.wgn", 2, " LATITUDE =  -91.00");
+         return std::vector<std::string>{"sub2.wgn, line 2", "WLAT", "\"-91.00\"",
+                                         "outside -90 to 90"};
+       }},
+      {"a harvest index override of -1e38 standing in for the stover share", "",
+       [](const fs::path& d) {
+         // Harvest and kill on 5 October of the rotation's second year.
+         set_line(d / "cornsoy.mgt", 42, " 10  5           5" + std::string(26, ' ') + "-1.E38");
+         return std::vector<std::string>{"cornsoy.mgt, line 42",
+                                         "harvest index (standing in for the stover share)",
+                                         "\"-1.E38\"", "negative"};
+       }},
+      {"a stover share of 1.5 carried off at harvest", "",
+       [](const fs::path& d) {
+         set_line(d / "cornsoy.mgt", 42,
+                  " 10  5           5" + std::string(26, ' ') + "  0.00" + "     1.50000");
+         return std::vector<std::string>{"cornsoy.mgt, line 42", "stover share", "1.50000",
+                                         "outside 0 to 1"};
+       }},
+      {"a harvest efficiency of 1.5", "",
+       [](const fs::path& d) {
+         set_line(d / "pasture.mgt", 33, "  6 15           7    0             1.50000");
+         return std::vector<std::string>{"pasture.mgt, line 33", "harvest efficiency",
+                                         "above 1"};
+       }},
+      {"a burn that leaves -0.5 of the plant", "",
+       [](const fs::path& d) {
+         set_line(d / "pasture.mgt", 34, "  9  1          16                -0.50000");
+         return std::vector<std::string>{"pasture.mgt, line 34", "burn share", "-0.50000",
+                                         "outside 0 to 1"};
+       }},
+      {"a deep-aquifer withdrawal of -100,000 in a 12.5 km2 subbasin", "",
+       [](const fs::path& d) {
+         set_line(d / "sub1.wus", 10, "    0.000 -100000.0     0.000     0.000     0.000     0.000");
+         return std::vector<std::string>{"sub1.wus, line 10", "WUDEEP, month 2", "-100000",
+                                         "adds 80000 mm of water a day",
+                                         "more than 2000 mm"};
+       }},
       {"a subbasin of 0 HRUs whose list holds 4 HRU lines", "",
        [](const fs::path& d) {
          set_line(d / "sub2.sub", 53, "               0    | HRUTOT");

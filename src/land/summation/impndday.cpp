@@ -99,7 +99,7 @@ void water_body_record_line(std::string& line, int j, int sub, int period, float
   io::put_i(line, NMGT(j), 4);
   io::put_x(line, 1);
   if (years >= 0.0f)
-    io::put_f(line, years, 4, 1);
+    io::put_years(line, years, 4);
   else
     io::put_i(line, period, 4);
   io::put_f(line, HRU_KM(j), 10, 3);
