@@ -370,7 +370,6 @@ void READBSN() {
   // of 0 or less asks for the default.
   // A base below 0.5 would halve them every degree the other way, and
   // leave the real range at the coldest air temperatures.
-  limits::require_at_most(f, f.line_number(), "BACT_TEMP_ADJ", BACT_TEMP_ADJ, 2.0f);
   if (BACT_TEMP_ADJ > 0.0f)
     limits::require_within(f, f.line_number(), "BACT_TEMP_ADJ", BACT_TEMP_ADJ, 0.5f, 2.0f);
   // The shares of the bacteria on the foliage that the rain washes off.

@@ -1533,6 +1533,12 @@ void refill_overflow_e(std::string& out, std::size_t start, const float* v, int 
   }
 }
 
+void put_f_else_e(std::string& out, float v, int w, int d, int e_decimals) {
+  const std::size_t start = out.size();
+  put_f(out, v, w, d);
+  refill_overflow_e(out, start, &v, 1, w, e_decimals);
+}
+
 void put_years(std::string& out, float years, int w) {
   const std::size_t start = out.size();
   for (int d = 1; d >= 0; --d) {

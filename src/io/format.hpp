@@ -153,6 +153,9 @@ void put_es_fields(std::string& out, const double* v, int n, int w, int d);
 // are; the fast path is one search of the run for an asterisk.
 void refill_overflow_e(std::string& out, std::size_t start, const float* v, int n, int w, int d);
 // One Fw.d field that, where the value does not fit, takes the same w
+// columns in E form with `e_decimals` decimals (Ew.e).
+void put_f_else_e(std::string& out, float v, int w, int d, int e_decimals);
+// One Fw.d field that, where the value does not fit, takes the same w
 // columns in ES form with `d_pos` decimals (`d_neg` when negative).
 void put_f_else_es(std::string& out, float v, int w, int d, int d_pos, int d_neg);
 

@@ -48,6 +48,23 @@ struct Case {
   std::function<std::vector<std::string>(const fs::path&)> edit;
 };
 
+// The first value of line `n` of a sample file replaced by `value`,
+// right-aligned where it stood: the message names the line and the item.
+Case value_case(const char* what, const char* file, int n, const char* value, const char* item,
+                const char* words) {
+  return {what, "", [=](const fs::path& d) {
+            std::string l = line_of(d / file, n);
+            const std::size_t a = l.find_first_not_of(' ');
+            const std::size_t b = l.find_first_of(" |", a);
+            std::string v(value);
+            const std::size_t end = b == std::string::npos ? l.size() : b;
+            v = std::string(end > v.size() ? end - v.size() : 0, ' ') + v;
+            set_line(d / file, n, v + l.substr(end));
+            return std::vector<std::string>{std::string(file) + ", line " + std::to_string(n),
+                                            item, std::string("\"") + value + "\"", words};
+          }};
+}
+
 const std::vector<Case>& cases() {
   static const std::vector<Case> c = {
       // Two years of measured weather, 2005-2006.
@@ -355,6 +372,38 @@ const std::vector<Case>& cases() {
                                          "adds 80000 mm of water a day",
                                          "more than 2000 mm"};
        }},
+      value_case("a snowpack temperature lag of 1e9", "basins.bsn", 8, "1.0E9",
+                 "SNOWPACK_TEMP_LAG", "above 1"),
+      value_case("a snow melt temperature of -1e38", "basins.bsn", 5, "-1.0E38",
+                 "SNOWMELT_TEMP", "outside -100 to 100"),
+      value_case("a melt factor of 1e38 mm a degree", "basins.bsn", 6, "1.0E38",
+                 "MELT_FACTOR_MAX", "above 1000"),
+      value_case("a starting soil water of 1e9 times field capacity", "basins.bsn", 16, "1.0E9",
+                 "INIT_SW_FRAC", "above 100"),
+      value_case("a channel peak rate of 1e38 times the mean", "basins.bsn", 22, "1.0E38",
+                 "CH_PEAK_RATE_ADJ", "above 100"),
+      value_case("a channel sediment coefficient of 1e38", "basins.bsn", 23, "1.0E38",
+                 "BAGNOLD_COEF", "above 10"),
+      value_case("a humus mineralisation rate of 1e38", "basins.bsn", 27, "1.0E38",
+                 "HUMUS_MIN_RATE", "above 1"),
+      value_case("a phosphorus availability index of 1e-9", "basins.bsn", 33, "1.0E-9",
+                 "P_AVAIL_INDEX", "outside 0.01 to 1"),
+      value_case("a pesticide percolation coefficient of 1e38", "basins.bsn", 36, "1.0E38",
+                 "PEST_PERC_COEF", "above 1"),
+      value_case("a bacteria temperature base of 1e-9", "basins.bsn", 49, "1.0E-9",
+                 "BACT_TEMP_ADJ", "outside 0.5 to 2"),
+      value_case("a reach evaporation coefficient of 1e38", "basins.bsn", 66, "1.0E38",
+                 "RCH_EVAP_COEF", "above 1"),
+      value_case("an active manure bacteria share of 1e38", "basins.bsn", 72, "1.0E38",
+                 "MANURE_BACT_FRAC", "above 1"),
+      value_case("a bacteria percolation coefficient of 1e38", "basins.bsn", 73, "1.0E38",
+                 "BACT_PERC_COEF", "above 1000000"),
+      value_case("an impoundment settling coefficient of 1e38", "basins.bsn", 104, "1.0E38",
+                 "SED_STL_COEF", "above 1000000"),
+      value_case("a curve-number retention factor of -1e9", "basins.bsn", 128, "-1.0E9",
+                 "CN_RET_ADJ", "outside 0 to 10"),
+      value_case("a radiation-use efficiency of -1e38", "plant.dat", 2, "-1.0E38", "BIO_E",
+                 "negative"),
       {"a subbasin of 0 HRUs whose list holds 4 HRU lines", "",
        [](const fs::path& d) {
          set_line(d / "sub2.sub", 53, "               0    | HRUTOT");

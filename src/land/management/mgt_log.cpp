@@ -11,11 +11,7 @@ namespace {
 // An F10.2 value of the log; one beyond its ten columns (an irrigation depth
 // below 0 given to mean "to field capacity", as the operation gave it) takes
 // them in E10.3.
-void put_log_value(std::string& line, float v) {
-  const std::size_t start = line.size();
-  io::put_f(line, v, 10, 2);
-  io::refill_overflow_e(line, start, &v, 1, 10, 3);
-}
+void put_log_value(std::string& line, float v) { io::put_f_else_e(line, v, 10, 2, 3); }
 }  // namespace
 
 void mgt_log_begin(std::string& line, int h, std::string_view name, std::string_view operation) {

@@ -24,9 +24,7 @@ namespace {
 // own exponent form, instead of asterisks.
 void put_value_field(std::string& line, int i, float v) {
   if (i <= 66 || i >= 77) {
-    const std::size_t start = line.size();
-    io::put_f(line, v, 10, 3);
-    io::refill_overflow_e(line, start, &v, 1, 10, 3);
+    io::put_f_else_e(line, v, 10, 3, 3);
   } else if (i <= 68) {
     io::put_x(line, 1);
     io::put_e(line, v, 10, 5);

@@ -108,8 +108,8 @@ void water_body_record_line(std::string& line, int j, int sub, int period, float
     const float x = v[static_cast<std::size_t>(k)];
     if (k == 8 || k == 22 || k == 36)
       io::put_e(line, x, 10, 4);
-    else
-      io::put_f(line, x, 10, 3);
+    else  // a value of a million or more keeps the columns as E10.3
+      io::put_f_else_e(line, x, 10, 3, 3);
   }
 }
 
