@@ -51,7 +51,7 @@ struct Case {
 // The first value of line `n` of a sample file replaced by `value`,
 // right-aligned where it stood: the message names the line and the item.
 Case value_case(const char* what, const char* file, int n, const char* value, const char* item,
-                const char* words) {
+                const char* words, const char* shown = nullptr) {
   return {what, "", [=](const fs::path& d) {
             std::string l = line_of(d / file, n);
             const std::size_t a = l.find_first_not_of(' ');
@@ -61,7 +61,10 @@ Case value_case(const char* what, const char* file, int n, const char* value, co
             v = std::string(end > v.size() ? end - v.size() : 0, ' ') + v;
             set_line(d / file, n, v + l.substr(end));
             return std::vector<std::string>{std::string(file) + ", line " + std::to_string(n),
-                                            item, std::string("\"") + value + "\"", words};
+                                            item,
+                                            shown ? std::string(shown)
+                                                  : std::string("\"") + value + "\"",
+                                            words};
           }};
 }
 
@@ -403,7 +406,24 @@ const std::vector<Case>& cases() {
       value_case("a curve-number retention factor of -1e9", "basins.bsn", 128, "-1.0E9",
                  "CN_RET_ADJ", "outside 0 to 10"),
       value_case("a radiation-use efficiency of -1e38", "plant.dat", 2, "-1.0E38", "BIO_E",
-                 "negative"),
+                 "negative", "-1e+38"),
+      {"a transfer of 1.5 times the source's water", "transfer",
+       [](const fs::path& d) {
+         set_line(d / "fig.fig", 14, " transfer      4     1     1     0     2 1.500        1  1");
+         return std::vector<std::string>{"fig.fig, line 14", "real argument", "share 1.5",
+                                         "above 1"};
+       }},
+      {"a landscape routing of 1e9 times the inflow", "landscape",
+       [](const fs::path& d) {
+         set_line(d / "fig.fig", 17, " landscape    18    14     2    12     2 1.0E9        0  0");
+         return std::vector<std::string>{"fig.fig, line 17", "real argument",
+                                         "share 1e+09", "outside 0 to 1"};
+       }},
+      {"a minimum reach flow for diversions of 1e38 m3/s", "transfer",
+       [](const fs::path& d) {
+         set_line(d / "reach.mgt", 21, "          1.0E38    | FLOWMIN");
+         return std::vector<std::string>{"reach.mgt, line 21", "FLOWMIN", "\"1.0E38\""};
+       }},
       {"a subbasin of 0 HRUs whose list holds 4 HRU lines", "",
        [](const fs::path& d) {
          set_line(d / "sub2.sub", 53, "               0    | HRUTOT");
