@@ -467,7 +467,8 @@ void READBSN() {
   r.opt(CH_SED_VEL_THRESHOLD);
   r.opt("CARBON_OPTION", CARBON_OPTION, 0, 2);
   r.opt_at_most("SED_STL_COEF", SED_STL_COEF, limits::kFastestRate);
-  r.opt(BFLO_DIST);
+  // The share of the baseflow distributed like rainfall over the day.
+  r.opt("BFLO_DIST", BFLO_DIST, 0.0f, 1.0f);
   r.opt(UH_METHOD_OPTION);
   r.opt(UH_GAMMA_SHAPE);
 
@@ -495,7 +496,9 @@ void READBSN() {
   r.opt(TILE_EQ_FLAG);
   r.opt(WTAB_METHOD_FLAG);
   r.opt(PMIN_MODEL_FLAG);
-  r.opt(URBAN_ABSTR_MAX);
+  // A depression storage holds water, never less than none: the deepest
+  // hollow of any pavement is far below the deepest ocean.
+  r.opt("URBAN_ABSTR_MAX", URBAN_ABSTR_MAX, 0.0f, limits::kDeepestMm);
   r.opt("ATMO_DEP_OPTION", ATMO_DEP_OPTION, 0, 1);
   // Monthly deposition takes its series from the deposition file of file.cio:
   // without one the month slots would run past the series.
@@ -579,8 +582,6 @@ void READBSN() {
   if (UH_METHOD_OPTION != 1 && UH_METHOD_OPTION != 2) UH_METHOD_OPTION = 1;
   default_if_lt_1em6(DRAIN_CO_DEFAULT, 10.0f);
 
-  if (BFLO_DIST < 0.0f || BFLO_DIST > 1.0f)
-    console(" The range of BFLO_DIST in bsn file should be 0-1\n");
   // Brownlie's and Yang's capacities divide by the bed's median grain and
   // raise it (and Brownlie the spread of the grain sizes) to negative powers.
   if (TIME_STEP_OPTION >= 3 && (SUBDAILY_CH_EROSION_OPTION == 1 || SUBDAILY_CH_EROSION_OPTION == 2)) {
