@@ -569,6 +569,10 @@ WORDS = {
         ("first month of the deposition series", "no later than the run's first month"),
     ("src/input/fig_commands.cpp", "!(RNUM1S >= 0 && RNUM1S <= 1)"):
         ("real argument", "the route command's share of the inflow removed: 0 to 1"),
+    ("src/input/fig_commands.cpp", "INUM4S == 1 && !(RNUM1S <= 1)"):
+        ("real argument", "a transfer's share of its source's water (rule 1): at most 1"),
+    ("src/input/fig_commands.cpp", "INUM4S == 2 && !(RNUM1S >= 0)"):
+        ("real argument", "a transfer's reserve kept in its source (rule 2): 0 or more"),
     ("src/input/fig_commands.cpp", "(RNUM1S(c.n)) >= 0"):
         ("real argument", "the drainage area of a recorded-load or point-source command: 0 or more"),
     ("src/input/fig_commands.cpp", "!(RU_OVSL((INUM3S, u = INUM1S), u) > 0)"):

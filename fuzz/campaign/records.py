@@ -78,6 +78,9 @@ def scan_table(path, lines, head, last, width, row):
             continue
         if names is None or not row_re.search(line):
             continue
+        # The row labels (numbers, the period, the area) before the fields.
+        if ASTERISKS.search(line[:prefix]):
+            found.append(("asterisk", path, n, "row labels", line[:prefix].strip()))
         for k, name in enumerate(names):
             field = line[prefix + k * width:prefix + (k + 1) * width]
             if ASTERISKS.search(field):

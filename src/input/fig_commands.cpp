@@ -361,6 +361,16 @@ void transfer(const Command& c) {
   if (!f.ok())
     fatal_input(c.fig.name(), c.line + 1, "transfer months",
                 "columns 11-22 must hold three integers of 4 columns");
+  // Rule 1 moves a share of the source's water, rule 2 all above a reserve:
+  // a share above 1 or a reserve below 0 asks for more water than there is.
+  if (INUM4S(n) == 1 && !(RNUM1S(n) <= 1.0f))
+    fail(c, "real argument",
+         "transfer command: the share " + limits::value_text(RNUM1S(n)) +
+             " of the source's water (rule 1) is above 1");
+  if (INUM4S(n) == 2 && !(RNUM1S(n) >= 0.0f))
+    fail(c, "real argument",
+         "transfer command: the reserve " + limits::value_text(RNUM1S(n)) +
+             " m3 kept in the source (rule 2) is negative");
   transfer_lines.push_back({n, c.line});
   const int t = INUM5S(n);
   MO_TRANSB(t) = first;
@@ -434,6 +444,11 @@ void landscape_route(const Command& c) {
              std::to_string(s) + ", which has no overland slope length (no routing-unit "
              "command for it stands before)");
   written_before(c, "second number", INUM2S(n));
+  // The share of the inflow routed across the unit (1: all of it).
+  if (!(RNUM1S(n) >= 0.0f && RNUM1S(n) <= 1.0f))
+    fail(c, "real argument",
+         "landscape-routing command: the share " + limits::value_text(RNUM1S(n)) +
+             " of the inflow routed across the unit lies outside 0 to 1");
   SUBDR_KM(IHOUTS(n)) = SUBDR_KM(INUM2S(n));
   RU_A(s, u) = SUBDR_KM(IHOUTS(n)) * 100.0f / RU_OVSL(s, u);
 }

@@ -217,11 +217,24 @@ void READBSN() {
   r.title("title line 1");
   r.title("title line 2");
   r.title("title line 3");
+  // The snow temperatures are air temperatures of the Earth.  A degree-day
+  // melt factor is some mm per degree a day: the sun's whole daily energy
+  // melts little more than 100 mm of snow, so none reaches 1000 (0 or less
+  // asks for the default).  The snowpack temperature lag is the weight of
+  // the day before, a share.
   r.value("SNOWFALL_TEMP", SNOWFALL_TEMP);
+  limits::require_within(f, f.line_number(), "SNOWFALL_TEMP", SNOWFALL_TEMP,
+                         -limits::kEarthTemperatureC, limits::kEarthTemperatureC);
   r.value("SNOWMELT_TEMP", SNOWMELT_TEMP);
+  limits::require_within(f, f.line_number(), "SNOWMELT_TEMP", SNOWMELT_TEMP,
+                         -limits::kEarthTemperatureC, limits::kEarthTemperatureC);
+  constexpr float kMeltFactorMax = 1000.0f;  // mm per degree C a day
   r.value("MELT_FACTOR_MAX", MELT_FACTOR_MAX);
+  limits::require_at_most(f, f.line_number(), "MELT_FACTOR_MAX", MELT_FACTOR_MAX, kMeltFactorMax);
   r.value("MELT_FACTOR_MIN", MELT_FACTOR_MIN);
+  limits::require_at_most(f, f.line_number(), "MELT_FACTOR_MIN", MELT_FACTOR_MIN, kMeltFactorMax);
   r.value("SNOWPACK_TEMP_LAG", SNOWPACK_TEMP_LAG);
+  limits::require_at_most(f, f.line_number(), "SNOWPACK_TEMP_LAG", SNOWPACK_TEMP_LAG, 1.0f);
   r.value("SNOW_COVER_FULL_MM", SNOW_COVER_FULL_MM);
   r.value("SNOW_COVER_HALF_FRAC", SNOW_COVER_HALF_FRAC);
   r.value("PET_METHOD_OPTION", PET_METHOD_OPTION, 0, 3);
@@ -233,6 +246,9 @@ void READBSN() {
   r.value("EPCO", epcob);
   r.value("POT_EVAP_LAI_MAX", POT_EVAP_LAI_MAX);
   r.value("INIT_SW_FRAC", INIT_SW_FRAC);
+  // The starting soil water as a share of field capacity: a saturated soil
+  // holds some times its field-capacity water, never a hundred times.
+  limits::require_at_most(f, f.line_number(), "INIT_SW_FRAC", INIT_SW_FRAC, 100.0f);
   r.title("title line 17");
   r.value("TIME_STEP_OPTION", TIME_STEP_OPTION);
   // Codes 0-3 are the time steps of a run; no other code has a meaning.
@@ -244,8 +260,14 @@ void READBSN() {
   r.value("CRACK_FLOW_FLAG", CRACK_FLOW_FLAG, 0, 1);
   r.value("SURQ_LAG_COEF", SURQ_LAG_COEF);
   r.value("HALFHR_RAIN_ADJ", HALFHR_RAIN_ADJ);
+  // The peak of a day's channel flow is some times its mean, never a
+  // hundred times.  The sediment a channel can carry at a velocity of 1 m/s
+  // (t/m3) is far below the 2.65 t of a cubic metre of rock: a coefficient
+  // above 10 is no channel (0 or less keep their defaults).
   r.value("CH_PEAK_RATE_ADJ", CH_PEAK_RATE_ADJ);
+  limits::require_at_most(f, f.line_number(), "CH_PEAK_RATE_ADJ", CH_PEAK_RATE_ADJ, 100.0f);
   r.value("BAGNOLD_COEF", BAGNOLD_COEF);
+  limits::require_at_most(f, f.line_number(), "BAGNOLD_COEF", BAGNOLD_COEF, 10.0f);
   r.value("BAGNOLD_EXP", BAGNOLD_EXP);
   // The exponent of the peak velocity in the channel's sediment capacity is
   // near 1 to 2; a power of 10 of any channel velocity is already beyond
@@ -256,6 +278,9 @@ void READBSN() {
   // No rain carries a gram of nitrogen in a litre.
   limits::require_at_most(f, f.line_number(), "RAIN_NO3_CONC", RAIN_NO3_CONC, 1000.0f);
   r.value("HUMUS_MIN_RATE", HUMUS_MIN_RATE);
+  // A share of the active humus nitrogen a day: at 1 it all mineralises in
+  // a day (0 or less asks for the default).
+  limits::require_at_most(f, f.line_number(), "HUMUS_MIN_RATE", HUMUS_MIN_RATE, 1.0f);
   // The uptake distribution parameters shape the root uptake with depth
   // (near 1 to 20; at 100 the top millimetres take it all): none is larger.
   r.value("N_UPTAKE_DIST", N_UPTAKE_DIST);
@@ -281,9 +306,17 @@ void READBSN() {
   if (P_AVAIL_INDEX >= 1.0f)
     fatal_input(io::BSN_FILE.name(), io::BSN_FILE.line_number(), "P_AVAIL_INDEX",
                 "the phosphorus availability index must be below 1");
+  // Measured indices start at a few hundredths: at 0.01 the active pool
+  // already holds 99 times the soluble phosphorus, and below it a soil would
+  // hold tonnes of mineral phosphorus a hectare (0 or less asks for the
+  // default).
+  if (P_AVAIL_INDEX > 0.0f)
+    limits::require_within(f, f.line_number(), "P_AVAIL_INDEX", P_AVAIL_INDEX, 0.01f, 1.0f);
   r.value("RESIDUE_DECAY_COEF", RESIDUE_DECAY_COEF);
   r.title("title line 35");
   r.value("PEST_PERC_COEF", PEST_PERC_COEF);
+  // The percolate's pesticide concentration as a share of the runoff's.
+  limits::require_at_most(f, f.line_number(), "PEST_PERC_COEF", PEST_PERC_COEF, 1.0f);
   r.title("title line 37");
   r.value("SUB_ALGAE_CBOD_FLAG", SUB_ALGAE_CBOD_FLAG, 0, 1);
   r.title("title line 39");
@@ -338,7 +371,10 @@ void READBSN() {
   // every 10 degrees); a base of 2 would double them every degree, and with
   // more it would leave the real range between 20 and 70 degrees C.  A value
   // of 0 or less asks for the default.
-  limits::require_at_most(f, f.line_number(), "BACT_TEMP_ADJ", BACT_TEMP_ADJ, 2.0f);
+  // A base below 0.5 would halve them every degree the other way, and
+  // leave the real range at the coldest air temperatures.
+  if (BACT_TEMP_ADJ > 0.0f)
+    limits::require_within(f, f.line_number(), "BACT_TEMP_ADJ", BACT_TEMP_ADJ, 0.5f, 2.0f);
   // The shares of the bacteria on the foliage that the rain washes off.
   r.value("BACTP_WASHOFF_FRAC", BACTP_WASHOFF_FRAC);
   limits::require_within(f, f.line_number(), "BACTP_WASHOFF_FRAC", BACTP_WASHOFF_FRAC, 0.0f, 1.0f);
@@ -381,6 +417,8 @@ void READBSN() {
     fatal_input(io::BSN_FILE.name(), io::BSN_FILE.line_number(), "TLOSS_DEEP_FRAC",
                 "the deep share of the reach transmission loss must lie between 0 and 1");
   r.value("RCH_EVAP_COEF", RCH_EVAP_COEF);
+  // The share of the potential evaporation a reach loses.
+  limits::require_at_most(f, f.line_number(), "RCH_EVAP_COEF", RCH_EVAP_COEF, 1.0f);
   r.value("ROUTED_PEST", ROUTED_PEST);
   // Every value means a method: 0 or less the retention from the day's soil
   // water; above 0 the retention carried from day to day, which 1 and 2
@@ -391,9 +429,11 @@ void READBSN() {
   r.value("DENIT_RATE_COEF", DENIT_RATE_COEF);
   r.value("DENIT_SW_THRESHOLD", DENIT_SW_THRESHOLD);
   r.value("MANURE_BACT_FRAC", MANURE_BACT_FRAC);
+  // The share of the manure's bacteria that are active.
+  limits::require_at_most(f, f.line_number(), "MANURE_BACT_FRAC", MANURE_BACT_FRAC, 1.0f);
 
   // ---- lines 73-107 (optional) ----
-  r.opt(BACT_PERC_COEF);
+  r.opt_at_most("BACT_PERC_COEF", BACT_PERC_COEF, limits::kFastestRate);
   r.opt(BACTLP_MIN_LOSS);
   r.opt(BACTP_MIN_LOSS);
   // The reaches have die-off only: a negative factor would let the bacteria
@@ -412,7 +452,9 @@ void READBSN() {
   // millimetre; no coefficient is larger.
   r.opt_at_most("FROZEN_CN_COEF", FROZEN_CN_COEF, 100.0f);
   r.opt(DORMANCY_HOURS);
-  r.opt(CN_RET_CAP_FACTOR);
+  // The cap of the retention carried by plant evapotranspiration, as a
+  // factor on the largest retention of the soil (0 or less: 1).
+  r.opt_at_most("CN_RET_CAP_FACTOR", CN_RET_CAP_FACTOR, 10.0f);
   // The fixation's weight between the estimated and the unmet demand (a
   // share), and a day's largest fixation (0 or less keep their defaults).
   r.opt("NFIX_COEF", NFIX_COEF, -limits::kHeaviestLoadKgHa, 1.0f);
@@ -431,8 +473,9 @@ void READBSN() {
   r.opt(CFACTOR_RESIDUE_COEF);
   r.opt(CH_SED_VEL_THRESHOLD);
   r.opt("CARBON_OPTION", CARBON_OPTION, 0, 2);
-  r.opt(SED_STL_COEF);
-  r.opt(BFLO_DIST);
+  r.opt_at_most("SED_STL_COEF", SED_STL_COEF, limits::kFastestRate);
+  // The share of the baseflow distributed like rainfall over the day.
+  r.opt("BFLO_DIST", BFLO_DIST, 0.0f, 1.0f);
   r.opt(UH_METHOD_OPTION);
   r.opt(UH_GAMMA_SHAPE);
 
@@ -460,7 +503,9 @@ void READBSN() {
   r.opt(TILE_EQ_FLAG);
   r.opt(WTAB_METHOD_FLAG);
   r.opt(PMIN_MODEL_FLAG);
-  r.opt(URBAN_ABSTR_MAX);
+  // A depression storage holds water, never less than none: the deepest
+  // hollow of any pavement is far below the deepest ocean.
+  r.opt("URBAN_ABSTR_MAX", URBAN_ABSTR_MAX, 0.0f, limits::kDeepestMm);
   r.opt("ATMO_DEP_OPTION", ATMO_DEP_OPTION, 0, 1);
   // Monthly deposition takes its series from the deposition file of file.cio:
   // without one the month slots would run past the series.
@@ -468,7 +513,9 @@ void READBSN() {
     fatal_input(f.name(), f.line_number(), "ATMO_DEP_OPTION",
                 "option 1 takes monthly deposition from the atmospheric deposition file of "
                 "file.cio (line 73), but file.cio names none");
-  r.opt(CN_RET_ADJ);
+  // A factor on the soil's largest retention: a negative one has no
+  // meaning, and ten times the largest retention leaves no runoff at all.
+  r.opt("CN_RET_ADJ", CN_RET_ADJ, 0.0f, 10.0f);
   r.opt(SSTMAXD_DEFAULT);
   r.opt(DEP_STORAGE_CALC_FLAG);
 
@@ -542,8 +589,6 @@ void READBSN() {
   if (UH_METHOD_OPTION != 1 && UH_METHOD_OPTION != 2) UH_METHOD_OPTION = 1;
   default_if_lt_1em6(DRAIN_CO_DEFAULT, 10.0f);
 
-  if (BFLO_DIST < 0.0f || BFLO_DIST > 1.0f)
-    console(" The range of BFLO_DIST in bsn file should be 0-1\n");
   // Brownlie's and Yang's capacities divide by the bed's median grain and
   // raise it (and Brownlie the spread of the grain sizes) to negative powers.
   if (TIME_STEP_OPTION >= 3 && (SUBDAILY_CH_EROSION_OPTION == 1 || SUBDAILY_CH_EROSION_OPTION == 2)) {

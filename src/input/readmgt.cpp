@@ -95,8 +95,15 @@ HeaderLines read_header(io::InFile& f, int j) {
   h.value("IRRSC", IRRSC(j));
   h.value("IRRNO", IRRNO(j));
   at.irrno = f.line_number();
+  // No reach carries more than all the water of the Earth in a day (m3/s),
+  // and no diversion takes more: as a depth (mm, 0 or more) the deepest
+  // ocean, as a volume (10^4 m3, below 0) all the water of the Earth.
   h.value("FLOWMIN", FLOWMIN(j));
+  limits::require_within(f, f.line_number(), "FLOWMIN", FLOWMIN(j),
+                         -limits::kEarthWaterM3 / 86400.0f, limits::kEarthWaterM3 / 86400.0f);
   h.value("DIVMAX", DIVMAX(j));
+  limits::require_within(f, f.line_number(), "DIVMAX", DIVMAX(j), -limits::kEarthWater1e4M3,
+                         limits::kDeepestMm);
   h.value("FLOWFR", FLOWFR(j));
   limits::require_at_most(f, f.line_number(), "FLOWFR", FLOWFR(j), 1.0f);
   h.title("header title");

@@ -287,8 +287,9 @@ void check_curve_number(float cn, const std::string& file, int line) {
 //   2 irrigation: depth (mm), -, efficiency, surface runoff share
 //   3 fertiliser: amount (kg/ha), share in the surface layer
 //   4 pesticide: amount (kg/ha), incorporation depth (mm)
-//   5 harvest and kill: curve number, harvest index, harvest index of the kill
-//   6 tillage: curve number;  7 harvest: efficiency, harvest index
+//   5 harvest and kill: curve number, harvest index, share of the stover
+//     carried off (below 1e-6: the harvest index stands in for it)
+//   6 tillage: curve number;  7 harvest: efficiency (a share), harvest index
 //   9 grazing: biomass eaten, trampled, manure (kg/ha a day)
 //   10 automatic irrigation: stress threshold, efficiency, largest depth (mm),
 //     surface runoff share
@@ -296,6 +297,7 @@ void check_curve_number(float cn, const std::string& file, int line) {
 //     yearly amount (kg/ha), efficiency, share in the surface layer
 //   12 street sweeping: efficiency, share of the area swept
 //   14, 15 continuous fertiliser or pesticide: amount (kg/ha a day)
+//   16 burn: share of the plant matter that remains
 // Values at or below 0 that the day's routines replace by their defaults
 // (heat units, harvest indices, efficiencies, the harvest efficiency of
 // code 7 included (1), surface shares, the automatic fertiliser's amounts,
@@ -306,6 +308,7 @@ void check_curve_number(float cn, const std::string& file, int line) {
 // only with a leaf area above 0.
 void check_values(const OperationLine& op, const io::InFile& file, int line) {
   using limits::require_at_most;
+  using limits::require_not_negative;
   using limits::require_within;
   const float kg = limits::kHeaviestLoadKgHa;
   const float spread = limits::kHeaviestApplicationKgHa;
@@ -335,10 +338,18 @@ void check_values(const OperationLine& op, const io::InFile& file, int line) {
       break;
     case 5:
       require_at_most(file, line, "harvest index", op.p5, kHarvestIndex);
-      require_at_most(file, line, "harvest index of the kill", op.p6, kHarvestIndex);
+      // The share of the stover carried off the field; below 1e-6 the
+      // harvest index override stands in for it, and a negative one there
+      // would leave more residue than the plant holds.
+      if (op.p6 < 1.0e-6f)
+        require_not_negative(file, line, "harvest index (standing in for the stover share)",
+                             op.p5);
+      else
+        require_within(file, line, "stover share", op.p6, 0.0f, 1.0f);
       break;
     case 7:
-      require_at_most(file, line, "harvest efficiency", op.p4, rate);
+      // The share of the cut yield that leaves the field (0 or less: all).
+      require_at_most(file, line, "harvest efficiency", op.p4, 1.0f);
       require_at_most(file, line, "harvest index", op.p5, kHarvestIndex);
       break;
     case 9:
@@ -368,6 +379,9 @@ void check_values(const OperationLine& op, const io::InFile& file, int line) {
       break;
     case 15:
       require_within(file, line, "pesticide amount", op.p4, 0.0f, kg);
+      break;
+    case 16:
+      require_within(file, line, "burn share", op.p4, 0.0f, 1.0f);
       break;
     default: break;
   }

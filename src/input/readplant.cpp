@@ -240,6 +240,9 @@ void check_limits(const io::InFile& f, const PlantRecord& p) {
   // negative.  (The values a non-positive entry replaces by a default are
   // left to that default.)
   limits::require_not_negative(f, l2, "HVSTI", p.r2[1]);
+  // Light grows biomass, it never takes it away: 0 is a cover that does not
+  // grow.
+  limits::require_not_negative(f, l2, "BIO_E", p.r2[0]);
   static const char* const kLeafCurve[] = {"FRGRW1", "LAIMX1", "FRGRW2", "LAIMX2", "DLAI"};
   for (int k = 0; k < 5; ++k) limits::require_not_negative(f, l2, kLeafCurve[k], p.r2[3 + k]);
   limits::require_not_negative(f, l2, "RDMX", p.r2[9]);

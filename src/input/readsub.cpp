@@ -468,6 +468,10 @@ void READSUB() {
   }
   sub.title("heading");
   sub.value("SUB_LAT", SUB_LAT(s));
+  // Latitudes end at the poles: a value above 90 degrees places the
+  // subbasin nowhere on the Earth.  One below 1e-4 (zero or negative, the
+  // south included) takes the weather station's latitude.
+  limits::require_at_most(f, sub.line(), "SUB_LAT", SUB_LAT(s), 90.0f);
   sub.value("SUB_ELEV", SUB_ELEV(s));
   limits::require_within(f, sub.line(), "SUB_ELEV", SUB_ELEV(s), -1000.0f, 9000.0f);
   // A gage of a measured variable is one of the gages the weather files

@@ -121,6 +121,8 @@ void READWGN() {
   if (!f.next_line())
     fatal_input(file, 1, "title line", "the weather-generator file is empty (18 lines are required)");
   io::read_fmt_required(f, "WLAT", station_format, WLAT(s));
+  // A station lies between the poles, 90 degrees south and north.
+  limits::require_within(f, f.line_number(), "WLAT", WLAT(s), -90.0f, 90.0f);
   io::read_fmt_required(f, "WELEV", station_format, WELEV(s));
   // A weather station lies between the Dead Sea shore and the highest summit.
   limits::require_within(f, f.line_number(), "WELEV", WELEV(s), -1000.0f, 9000.0f);

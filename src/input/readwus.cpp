@@ -29,19 +29,39 @@ enum Source { POND, REACH, SHALLOW, DEEP, SOURCES };
 // Reads the six months m0+1 .. m0+6 of one value line into `month` (1-based).
 // A value that is not a number stops the line: it and the months after it
 // keep what they held.
+// Deepest water a negative rate adds to the ponds or an aquifer of a
+// subbasin in a day, as a depth over the whole subbasin (mm): the wettest
+// day on the Earth brought some 1,800 mm of rain; no pumping or recharge
+// scheme spreads more over a subbasin than that.
+constexpr float kDeepestDailyAddition = 2000.0f;
+
 // Six months of one source from the file's last line (10^4 m3 a day; a
 // negative value adds water): no source takes or gives more than all the
-// water of the Earth.
-void read_months(const io::InFile& file, int source, int m0, float* month) {
+// water of the Earth, and none of the ponds or aquifers, which the
+// subbasin's HRUs share by area, is given more than kDeepestDailyAddition
+// a day over the subbasin's area `km2`.
+void read_months(const io::InFile& file, int source, int m0, float* month, float km2) {
   static const char* const names[SOURCES] = {"WUPND", "WURCH", "WUSHAL", "WUDEEP"};
   dbrec::FixedFields f;
   f.set_line(file.current(), file.name(), file.line_number());
   for (int k = 1; k <= 6; ++k) {
     f.real(10 * k - 9, 10, 1, month[m0 + k]);
-    limits::require_within(file, file.line_number(),
-                           std::string(names[source]) + ", month " + std::to_string(m0 + k),
-                           month[m0 + k], -limits::kEarthWater1e4M3,
-                           limits::kEarthWater1e4M3);
+    const std::string item = std::string(names[source]) + ", month " + std::to_string(m0 + k);
+    limits::require_within(file, file.line_number(), item, month[m0 + k],
+                           -limits::kEarthWater1e4M3, limits::kEarthWater1e4M3);
+    if (source == REACH || !(month[m0 + k] < 0.0f) || !(km2 > 0.0f)) continue;
+    // 10^4 m3 over km2 x 10^6 m2, in mm.
+    const double depth = -static_cast<double>(month[m0 + k]) * 10.0 / static_cast<double>(km2);
+    if (depth > static_cast<double>(kDeepestDailyAddition)) {
+      char mm[32];
+      std::snprintf(mm, sizeof mm, "%.0f", depth);
+      fatal_input(file.name(), file.line_number(), item,
+                  "the value " + limits::value_shown(file, file.line_number(), month[m0 + k]) +
+                      " adds " + mm + " mm of water a day over the subbasin's " +
+                      limits::value_text(km2) + " km2, more than " +
+                      limits::value_text(kDeepestDailyAddition) +
+                      " mm (the wettest day on the Earth)");
+    }
   }
 }
 
@@ -61,7 +81,7 @@ void READWUS() {
   if (f.is_open()) {
     if (f.skip(3)) {
       for (int k = 0; k < 2 * SOURCES && f.next_line(); ++k)
-        read_months(f, k / 2, 6 * (k % 2), use[k / 2]);
+        read_months(f, k / 2, 6 * (k % 2), use[k / 2], SUB_KM(s));
     }
     f.close();
   } else if (!f.name().empty()) {

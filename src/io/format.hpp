@@ -145,6 +145,25 @@ void put_es_general(std::string& out, double v, int w, int d);
 void put_f_fields(std::string& out, const float* v, int n, int w, int d);
 void put_e_fields(std::string& out, const float* v, int n, int w, int d);
 void put_es_fields(std::string& out, const double* v, int n, int w, int d);
+// Record fields whose layout form cannot hold every value the inputs admit:
+// the n fields of width w laid down in `out` from `start` on (values v[0..
+// n-1], written in an F form) that hold asterisks are written again in the
+// same w columns in E form with `d` decimals (Ew.d), so the field keeps its
+// columns and the value is read in it.  Fields that fit are left as they
+// are; the fast path is one search of the run for an asterisk.
+void refill_overflow_e(std::string& out, std::size_t start, const float* v, int n, int w, int d);
+// One Fw.d field that, where the value does not fit, takes the same w
+// columns in E form with `e_decimals` decimals (Ew.e).
+void put_f_else_e(std::string& out, float v, int w, int d, int e_decimals);
+// One Fw.d field that, where the value does not fit, takes the same w
+// columns in ES form with `d_pos` decimals (`d_neg` when negative).
+void put_f_else_es(std::string& out, float v, int w, int d, int d_pos, int d_neg);
+
+// A number of years in Fw.1 while it fits; a run too long for the decimal
+// (100 years and more in F4.1, 1000 in F5.1) drops it, then the point
+// (Fw.0, then Iw of the whole years), so the w columns hold every run.
+void put_years(std::string& out, float years, int w);
+
 // Aw: longer texts keep their leftmost w characters, shorter ones are
 // right-justified; w = 0 writes the text as it is.
 void put_a(std::string& out, std::string_view s, int w = 0);

@@ -84,7 +84,7 @@ void reach_record_line(std::string& line, int j, const ReachPeriod& p, const Rea
       break;
     case ReachPeriod::Years:
       io::put_x(line, 1);
-      io::put_f(line, p.years, 5, 1);
+      io::put_years(line, p.years, 5);
       break;
   }
   io::put_e(line, RCH_DAKM(j), 12, 4);

@@ -30,7 +30,7 @@ void write_sediment_line(const Sums& a, int first, int classes, int j, int perio
   io::put_i(line, SUBGIS(j), 8);
   io::put_x(line, 1);
   if (years >= 0.0f)
-    io::put_f(line, years, 5, 1);
+    io::put_years(line, years, 5);
   else
     io::put_i(line, period, 5);
   io::put_e(line, RCH_DAKM(j), 12, 4);

@@ -158,7 +158,11 @@ void hru_statistics(io::OutFile& f) {
          {CN2(j), SOL_SUMFC(j), USLE_LS(j), HRUAAO(22, j), HRUAAO(28, j), HRUAAO(29, j), SUMIX(j),
           HRUAAO(1, j), HRUAAO(19, j), HRUAAO(71, j) + HRUAAO(6, j), HRUAAO(12, j), HRUAAO(14, j),
           HRUAAO(37, j) + HRUAAO(38, j), HRUAAO(35, j), BIO_AAMS(j), YLDAA(j), HRUAAO(4, j)})
-      io::put_f(line, v, 8, 2);
+      // F8.2 holds up to 1e5: a yearly depth the inputs admit beyond it
+      // (a septic biozone's effluent, up to a metre a day; the groundwater
+      // of a subbasin a large lake seeps into) takes the same eight columns
+      // in exponent form, as the bacteria totals do.
+      io::put_f_else_es(line, v, 8, 2, 2, 1);
     f.write_line(line);
   }
 }
@@ -171,7 +175,10 @@ void value_line(io::OutFile& f, int col, std::string_view text, float v, int w, 
   static std::string line;
   line.assign(static_cast<std::size_t>(col - 1), ' ');
   line += text;
-  io::put_f(line, v, w, d);
+  // A total beyond its F field (the mineral phosphorus of a soil whose
+  // availability index is small, the water of a basin fed by a large
+  // recorded inflow) takes the same columns in exponent form.
+  io::put_f_else_es(line, v, w, d, w - 6, w - 7);
   line += unit;
   f.write_line(line);
 }
@@ -314,12 +321,7 @@ void count_line(io::OutFile& f, std::string_view text, float v) {
   static std::string line;
   line.assign(19, ' ');
   line += text;
-  const std::size_t field = line.size();
-  io::put_f(line, v, 8, 1);
-  if (line.find('*', field) != std::string::npos) {
-    line.resize(field);
-    io::put_es(line, v, 8, v < 0.0f ? 1 : 2);
-  }
+  io::put_f_else_es(line, v, 8, 1, 2, 1);
   line += " (No/HA)";
   f.write_line(line);
 }

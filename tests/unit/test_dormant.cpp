@@ -305,14 +305,14 @@ TEST_F(Dormancy, LogLineColumnsAndSlots) {
   PHUBASE(1) = 0.456f;
   PHUACC(1) = 1.2345f;
   SOL_SW(1) = 123.456f;
-  BIO_MS(1) = 1.0e7f;  // too wide for its field
+  BIO_MS(1) = 1.0e7f;  // too wide for F10.2: the same columns in E10.3
   SOL_SUMNO3(1) = -5.5f;
   SOL_SUMSOLP(1) = 7.125f;
   std::string line;
   mgt_log_begin(line, 1, "A-FERTILISER-NAME", " PLANT");
   EXPECT_EQ(line,
             "00001 0001  2001    10   290A-FERTILISER-NA          PLANT      0.46      1.23"
-            "    123.46**********    100.00     -5.50      7.13");
+            "    123.46 0.100E+08    100.00     -5.50      7.13");
   mgt_log_slot(line, 3, 12.5f);
   mgt_log_slot(line, 10, 4);
   EXPECT_EQ(line.size(), 225u);

@@ -146,9 +146,17 @@ TEST_F(HruRecordTest, LinesOfEveryPeriodForm) {
   hru_record_line(line, 2, years, v, true);
   EXPECT_EQ(line, std::string(kHru2) + "  3.0 .2500E+01" + all_value_fields() + " 2001");
   EXPECT_EQ(line.size(), 831u);
+  // A run of 100 years or more drops the decimal, of 1000 the point: the
+  // period keeps its four columns.
   years.years = 100.0f;
   hru_record_line(line, 2, years, v, false);
-  EXPECT_EQ(line.substr(30, 4), "****");
+  EXPECT_EQ(line.substr(29, 6), " 100. ");
+  years.years = 1000.0f;
+  hru_record_line(line, 2, years, v, false);
+  EXPECT_EQ(line.substr(29, 6), " 1000 ");
+  years.years = 99.9f;
+  hru_record_line(line, 2, years, v, false);
+  EXPECT_EQ(line.substr(29, 6), " 99.9 ");
 
   // A selection takes the fields of its positions: 66 then 1 in F10.3.
   select({66, 1});
@@ -161,6 +169,30 @@ TEST_F(HruRecordTest, LinesOfEveryPeriodForm) {
   hru_record_line(line, 2, month, v, true);
   EXPECT_EQ(line, std::string(kHru2) + "    7 .2500E+01    67.125     1.125     2.125 2001");
   EXPECT_EQ(line.substr(75, 4), "2001");
+}
+
+// A plain-number field holds below a million: a store the inputs let grow
+// beyond (a deep aquifer fed by water use for decades) keeps its ten
+// columns in E10.3, in the run of fields and alone, the others untouched.
+TEST_F(HruRecordTest, ValuesTooWideForF103KeepTheirColumns) {
+  HruValues v = numbered_values();
+  v[1] = 999999.999f;  // rounds to 1000000.000: eleven columns
+  v[2] = 8.3e7f;
+  v[66] = -1.5e6f;
+  v[77] = 2.0e38f;
+  std::string line;
+  HruPeriod day;
+  day.number = 365;
+  hru_record_line(line, 2, day, v, false);
+  std::string expected = all_value_fields();
+  expected.replace(0, 20, " 0.100E+07 0.830E+08");
+  expected.replace(650, 10, "-0.150E+07");
+  expected.replace(762, 10, " 0.200E+39");  // after 66 fields of 10 and two of 11
+  EXPECT_EQ(line, std::string(kHru2) + "  365 .2500E+01" + expected);
+  EXPECT_EQ(line.find('*'), std::string::npos);
+  select({77, 2});  // the single-field path
+  hru_record_line(line, 2, day, v, false);
+  EXPECT_EQ(line, std::string(kHru2) + "  365 .2500E+01 0.200E+39 0.830E+08");
 }
 
 // The daily values from the HRU's day: the harvest yield is taken once, the

@@ -202,26 +202,25 @@ TEST_F(ReadBsn, SeventyTwoLinesOfZerosGiveEveryDefault) {
 TEST_F(ReadBsn, FullFileWithSpecialCases) {
   fs::copy_file(kData / "short.wwq", dir_ / "special.wwq");
   const std::string console = run(kData / "special130.bsn");
-  EXPECT_EQ(console, " The range of BFLO_DIST in bsn file should be 0-1\n");
+  EXPECT_EQ(console, "");
 
   // Lines holding line + 0.5, read as written: any line read out of place shows.
   const std::pair<int, float*> plain[] = {
       {4, &SNOWFALL_TEMP},        {5, &SNOWMELT_TEMP},       {6, &MELT_FACTOR_MAX},
-      {7, &MELT_FACTOR_MIN},      {8, &SNOWPACK_TEMP_LAG},   {9, &SNOW_COVER_FULL_MM},
+      {7, &MELT_FACTOR_MIN},      {9, &SNOW_COVER_FULL_MM},
       {15, &POT_EVAP_LAI_MAX},    {16, &INIT_SW_FRAC},       {20, &SURQ_LAG_COEF},
-      {21, &HALFHR_RAIN_ADJ},     {22, &CH_PEAK_RATE_ADJ},   {23, &BAGNOLD_COEF},
-      {27, &HUMUS_MIN_RATE},     {29, &P_UPTAKE_DIST},
+      {21, &HALFHR_RAIN_ADJ},     {22, &CH_PEAK_RATE_ADJ},   {29, &P_UPTAKE_DIST},
       {31, &P_PERC_COEF},        {32, &P_PART_COEF},
-      {34, &RESIDUE_DECAY_COEF},  {36, &PEST_PERC_COEF},
+      {34, &RESIDUE_DECAY_COEF},
       {40, &BACTP_SOL_DIE},       {41, &BACTP_SOL_GROW},     {42, &BACTLP_SOL_DIE},
       {43, &BACTLP_SOL_GROW},     {44, &BACTP_SORB_DIE},     {45, &BACTP_SORB_GROW},
       {46, &BACTLP_SORB_DIE},     {47, &BACTLP_SORB_GROW},   {48, &BACT_PART_COEF},
       {52, &BACTP_PLT_DIE},       {53, &BACTP_PLT_GROW},     {54, &BACTLP_PLT_DIE},
       {55, &BACTLP_PLT_GROW},     {61, &MUSKINGUM_X},
-      {66, &RCH_EVAP_COEF},       {69, &CNCOEF_DEFAULT},     {70, &DENIT_RATE_COEF},
+      {69, &CNCOEF_DEFAULT},      {70, &DENIT_RATE_COEF},
       {71, &DENIT_SW_THRESHOLD},  {73, &BACT_PERC_COEF},     {75, &BACTP_MIN_LOSS},
       {76, &RCH_BACTLP_DIEOFF},   {77, &RCH_BACTP_DIEOFF},   {80, &UH_TIMEBASE_ADJ},
-      {82, &DDRAIN_DEFAULT},      {85, &FROZEN_CN_COEF},     {87, &CN_RET_CAP_FACTOR},
+      {82, &DDRAIN_DEFAULT},      {85, &FROZEN_CN_COEF},
       {89, &NFIX_DAY_MAX},       {92, &CH_OPCO_DEFAULT},
       {93, &GW_NO3_HALFLIFE_DEFAULT}, {95, &BC1_DEFAULT},    {96, &BC2_DEFAULT},
       {97, &BC3_DEFAULT},         {98, &BC4_DEFAULT},        {99, &RESIDUE_DECAY_MIN},
@@ -245,6 +244,16 @@ TEST_F(ReadBsn, FullFileWithSpecialCases) {
   EXPECT_EQ(OVR_DETACH_ADJ, 1.155f);  // line 115
   EXPECT_EQ(BAGNOLD_EXP, 2.45f);     // line 24: an exponent of the sediment capacity, at most 10
   EXPECT_EQ(NFIX_COEF, 0.885f);      // line 88: a weight, at most 1
+  // Shares and factors of narrower ranges: the snowpack temperature lag, the
+  // humus mineralisation rate, the pesticide percolation and reach
+  // evaporation coefficients and the baseflow distribution (at most 1), the
+  // channel sediment coefficient (at most 10), the retention cap (at most 10).
+  EXPECT_EQ(SNOWPACK_TEMP_LAG, 0.085f);   // line 8
+  EXPECT_EQ(BAGNOLD_COEF, 2.35f);         // line 23
+  EXPECT_EQ(HUMUS_MIN_RATE, 0.275f);      // line 27
+  EXPECT_EQ(PEST_PERC_COEF, 0.365f);      // line 36
+  EXPECT_EQ(RCH_EVAP_COEF, 0.665f);       // line 66
+  EXPECT_EQ(CN_RET_CAP_FACTOR, 8.75f);    // line 87
   const std::pair<int, int*> ints[] = {
       {67, &ROUTED_PEST}, {123, &TILE_EQ_FLAG}, {124, &WTAB_METHOD_FLAG},
       {125, &PMIN_MODEL_FLAG}, {130, &DEP_STORAGE_CALC_FLAG},
@@ -286,7 +295,7 @@ TEST_F(ReadBsn, FullFileWithSpecialCases) {
   EXPECT_EQ(CFACTOR_METHOD_FLAG, 0);      // -2
   EXPECT_EQ(UH_METHOD_OPTION, 1);         // 3
   EXPECT_EQ(CARBON_OPTION, 2);
-  EXPECT_EQ(BFLO_DIST, 1.5f);             // warned, kept
+  EXPECT_EQ(BFLO_DIST, 0.105f);
   EXPECT_EQ(SUBDAILY_CH_EROSION_OPTION, 2);
   EXPECT_EQ(URBAN_ABSTR, 126.5f);
 
@@ -389,13 +398,19 @@ TEST_F(ReadBsn, EachDefaultRuleUsesItsOwnComparison) {
     std::vector<std::string> lines(130, "0");
     lines[63] = "";  // line 64: no water-quality file
     for (const auto& r : rules) lines[static_cast<std::size_t>(r.line - 1)] = pass.text;
+    // The phosphorus availability index and the bacteria temperature base
+    // refuse small positive values (below 0.01 and 0.5): those lines take
+    // their default from 0 in the passes of positive values.
+    const bool small_refused = pass.value > 0.0f;
+    if (small_refused) lines[32] = lines[48] = "0";
     lines[58] = pass.text;  // line 59, Muskingum weight at bankfull flow
     lines[59] = pass.text;  // line 60, at low flow
     EXPECT_EQ(run_lines(lines), "");
     for (const auto& r : rules) {
-      const bool replaced = r.rule == LE0      ? pass.value <= 0.0f
-                            : r.rule == LT1EM6 ? pass.value < 1.0e-6f
-                                               : pass.value <= 1.0e-6f;
+      const bool replaced = (small_refused && (r.line == 33 || r.line == 49)) ||
+                            (r.rule == LE0      ? pass.value <= 0.0f
+                             : r.rule == LT1EM6 ? pass.value < 1.0e-6f
+                                                : pass.value <= 1.0e-6f);
       EXPECT_EQ(*r.value, replaced ? r.dflt : pass.value) << "line " << r.line;
     }
     const bool pair_default = pass.value <= 0.0f;
@@ -646,18 +661,21 @@ TEST_F(ReadBsn, MuskingumWeightsAndFactorOutOfRangeEndTheRun) {
   }
 }
 
-// The flow-distribution warning's boundaries, and the sub-daily channel
-// erosion codes: 0 to 2 name an equation, any other selects none and is
-// refused at its line.
-TEST_F(ReadBsn, WarningBoundariesAndErosionCodes) {
+// The baseflow distribution's boundaries, a share of 0 to 1, and the
+// sub-daily channel erosion codes: 0 to 2 name an equation, any other
+// selects none; each refused at its line.
+TEST_F(ReadBsn, BaseflowShareBoundariesAndErosionCodes) {
   struct Case {
     const char* bflo;
     const char* erosion;
-    bool bflo_warns, erosion_refused;
+    const char* refusal;  // nullptr: read
   };
   const Case cases[] = {
-      {"0", "2", false, false}, {"1", "-1", false, true}, {"1.0001", "0", true, false},
-      {"-0.1", "3", true, true},
+      {"0", "2", nullptr},
+      {"1", "-1", "line 114, item SUBDAILY_CH_EROSION_OPTION: the value -1 lies outside 0 to 2"},
+      {"1.0001", "0", "line 105, item BFLO_DIST: the value 1.0001 lies outside 0 to 1"},
+      {"-0.1", "3", "line 105, item BFLO_DIST: the value -0.1 lies outside 0 to 1"},
+      {"1", "3", "line 114, item SUBDAILY_CH_EROSION_OPTION: the value 3 lies outside 0 to 2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.bflo) + " / " + c.erosion);
@@ -668,20 +686,16 @@ TEST_F(ReadBsn, WarningBoundariesAndErosionCodes) {
     lines[108] = "";         // line 109: no codes
     lines[109] = "Erosion";  // line 110
     lines[113] = c.erosion;  // line 114
-    if (c.erosion_refused) {
+    if (c.refusal) {
       try {
         run_lines(lines);
-        ADD_FAILURE() << "the erosion code " << c.erosion << " was taken";
+        ADD_FAILURE() << "taken";
       } catch (const FatalError& e) {
-        EXPECT_NE(e.message.find("line 114, item SUBDAILY_CH_EROSION_OPTION: the value " +
-                                 std::string(c.erosion) + " lies outside 0 to 2"),
-                  std::string::npos)
-            << e.message;
+        EXPECT_NE(e.message.find(c.refusal), std::string::npos) << e.message;
       }
       io::BSN_FILE.close();
     } else {
-      EXPECT_EQ(run_lines(lines),
-                c.bflo_warns ? " The range of BFLO_DIST in bsn file should be 0-1\n" : "");
+      EXPECT_EQ(run_lines(lines), "");
     }
     io::WWQ_FILE.close();
   }

@@ -450,7 +450,7 @@ const std::vector<Case>& cases() {
       {"a blank basin line moving the largest daily fixation into its weight",
        Sample::Daily,
        [](const fs::path& d) {
-         set_line(d / "basins.bsn", 70, "");
+         set_line(d / "basins.bsn", 87, "");
          return Texts{"basins.bsn, line 89", "NFIX_COEF"};
        }},
       {"a nitrogen uptake distribution of 1e38", Sample::Daily,

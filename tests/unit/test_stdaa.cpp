@@ -279,6 +279,25 @@ TEST_F(StdaaTest, BacteriaTotalsTooLargeForF81KeepTheirColumns) {
   EXPECT_EQ(out.find('*'), std::string::npos);
 }
 
+// An HRU statistics field keeps its eight columns: F8.2 while it fits,
+// exponent form beyond (three digits, two when negative).  A septic
+// biozone's effluent (IRRmm, up to a metre a day) and the groundwater of
+// the HRUs a large lake seeps into (GWQmm) pass 1e5 mm a year.
+TEST_F(StdaaTest, HruStatisticsTooLargeForF82KeepTheirColumns) {
+  HRUAAO(22, 1) = 1.0795e5f;  // IRRmm: 295.75 mm a day
+  HRUAAO(5, 1) = 99999.99f;   // GWQmm: lateral plus groundwater flow, just fits
+  HRUAAO(6, 1) = 0.0f;
+  HRUAAO(12, 1) = -1.0e4f;    // ETmm: below F8.2's -9999.99
+  HRUAAO(4, 1) = 2.5e38f;     // SURQmm
+  STDAA();
+  const std::string out = file("output.std");
+  const std::string row =
+      "      1   3   SILTLOAM   .150E+01   75.00    0.00    0.001.08E+05    0.00    0.00    0.00"
+      "    0.00    0.0099999.99-1.0E+04    0.00    2.25    0.00    0.00    4.502.50E+38\n";
+  EXPECT_NE(out.find(kStatisticsHead + row), std::string::npos) << out;
+  EXPECT_EQ(out.find('*'), std::string::npos);
+}
+
 }  // namespace
 
 // ---- Whole runs of the sample watershed ----

@@ -180,8 +180,8 @@ TEST_F(SubRecordTest, SelectionsOfEveryPeriod) {
             "BIGSUB   2    20002 2001 .1000E+01     0.000     0.000\n"
             "BIGSUB   1        1  9.5 .1250E+02   950.000\n"
             "BIGSUB   2    20002  9.5 .1000E+01     0.000\n"
-            "BIGSUB   1        1 **** .1250E+02   950.000\n"
-            "BIGSUB   2    20002 **** .1000E+01     0.000\n");
+            "BIGSUB   1        1 100. .1250E+02   950.000\n"  // 100 years: no decimal
+            "BIGSUB   2    20002 100. .1000E+01     0.000\n");
 }
 
 // Monthly, yearly and average-annual records with every value: F10.3 for

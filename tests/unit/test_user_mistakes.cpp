@@ -62,6 +62,26 @@ Case route_typed(const char* what, int code, std::vector<std::string> expected) 
           }};
 }
 
+// The first value of line `n` of a sample file replaced by `value`,
+// right-aligned where it stood: the message names the line and the item.
+Case value_case(const char* what, const char* file, int n, const char* value, const char* item,
+                const char* words, const char* shown = nullptr) {
+  return {what, "", [=](const fs::path& d) {
+            std::string l = line_of(d / file, n);
+            const std::size_t a = l.find_first_not_of(' ');
+            const std::size_t b = l.find_first_of(" |", a);
+            std::string v(value);
+            const std::size_t end = b == std::string::npos ? l.size() : b;
+            v = std::string(end > v.size() ? end - v.size() : 0, ' ') + v;
+            set_line(d / file, n, v + l.substr(end));
+            return std::vector<std::string>{std::string(file) + ", line " + std::to_string(n),
+                                            item,
+                                            shown ? std::string(shown)
+                                                  : std::string("\"") + value + "\"",
+                                            words};
+          }};
+}
+
 const std::vector<Case>& cases() {
   static const std::vector<Case> c = {
       // Two years of measured weather, 2005-2006.
@@ -381,6 +401,102 @@ const std::vector<Case>& cases() {
          return std::vector<std::string>{"dep.dat, line 9",
                                          "dry deposition of ammonium of subbasin 1, month 1",
                                          "lies outside 0 to 5"};
+       }},
+      // Values no watershed can have, and shares below 0 or above 1.
+      {"a subbasin latitude of 200 degrees", "",
+       [](const fs::path& d) {
+         set_line(d / "sub1.sub", 5, "         200.000    | SUB_LAT");
+         return std::vector<std::string>{"sub1.sub, line 5", "SUB_LAT", "\"200.000\"",
+                                         "above 90"};
+       }},
+      {"a weather station at latitude -91", "",
+       [](const fs::path& d) {
+         set_line(d / "sub2.wgn", 2, " LATITUDE =  -91.00");
+         return std::vector<std::string>{"sub2.wgn, line 2", "WLAT", "\"-91.00\"",
+                                         "outside -90 to 90"};
+       }},
+      {"a harvest index override of -1e38 standing in for the stover share", "",
+       [](const fs::path& d) {
+         // Harvest and kill on 5 October of the rotation's second year.
+         set_line(d / "cornsoy.mgt", 42, " 10  5           5" + std::string(26, ' ') + "-1.E38");
+         return std::vector<std::string>{"cornsoy.mgt, line 42",
+                                         "harvest index (standing in for the stover share)",
+                                         "\"-1.E38\"", "negative"};
+       }},
+      {"a stover share of 1.5 carried off at harvest", "",
+       [](const fs::path& d) {
+         set_line(d / "cornsoy.mgt", 42,
+                  " 10  5           5" + std::string(26, ' ') + "  0.00" + "     1.50000");
+         return std::vector<std::string>{"cornsoy.mgt, line 42", "stover share", "1.50000",
+                                         "outside 0 to 1"};
+       }},
+      {"a harvest efficiency of 1.5", "",
+       [](const fs::path& d) {
+         set_line(d / "pasture.mgt", 33, "  6 15           7    0             1.50000");
+         return std::vector<std::string>{"pasture.mgt, line 33", "harvest efficiency",
+                                         "above 1"};
+       }},
+      {"a burn that leaves -0.5 of the plant", "",
+       [](const fs::path& d) {
+         set_line(d / "pasture.mgt", 34, "  9  1          16                -0.50000");
+         return std::vector<std::string>{"pasture.mgt, line 34", "burn share", "-0.50000",
+                                         "outside 0 to 1"};
+       }},
+      {"a deep-aquifer withdrawal of -100,000 in a 12.5 km2 subbasin", "",
+       [](const fs::path& d) {
+         set_line(d / "sub1.wus", 10, "    0.000 -100000.0     0.000     0.000     0.000     0.000");
+         return std::vector<std::string>{"sub1.wus, line 10", "WUDEEP, month 2", "-100000",
+                                         "adds 80000 mm of water a day",
+                                         "more than 2000 mm"};
+       }},
+      value_case("a snowpack temperature lag of 1e9", "basins.bsn", 8, "1.0E9",
+                 "SNOWPACK_TEMP_LAG", "above 1"),
+      value_case("a snow melt temperature of -1e38", "basins.bsn", 5, "-1.0E38",
+                 "SNOWMELT_TEMP", "outside -100 to 100"),
+      value_case("a melt factor of 1e38 mm a degree", "basins.bsn", 6, "1.0E38",
+                 "MELT_FACTOR_MAX", "above 1000"),
+      value_case("a starting soil water of 1e9 times field capacity", "basins.bsn", 16, "1.0E9",
+                 "INIT_SW_FRAC", "above 100"),
+      value_case("a channel peak rate of 1e38 times the mean", "basins.bsn", 22, "1.0E38",
+                 "CH_PEAK_RATE_ADJ", "above 100"),
+      value_case("a channel sediment coefficient of 1e38", "basins.bsn", 23, "1.0E38",
+                 "BAGNOLD_COEF", "above 10"),
+      value_case("a humus mineralisation rate of 1e38", "basins.bsn", 27, "1.0E38",
+                 "HUMUS_MIN_RATE", "above 1"),
+      value_case("a phosphorus availability index of 1e-9", "basins.bsn", 33, "1.0E-9",
+                 "P_AVAIL_INDEX", "outside 0.01 to 1"),
+      value_case("a pesticide percolation coefficient of 1e38", "basins.bsn", 36, "1.0E38",
+                 "PEST_PERC_COEF", "above 1"),
+      value_case("a bacteria temperature base of 1e-9", "basins.bsn", 49, "1.0E-9",
+                 "BACT_TEMP_ADJ", "outside 0.5 to 2"),
+      value_case("a reach evaporation coefficient of 1e38", "basins.bsn", 66, "1.0E38",
+                 "RCH_EVAP_COEF", "above 1"),
+      value_case("an active manure bacteria share of 1e38", "basins.bsn", 72, "1.0E38",
+                 "MANURE_BACT_FRAC", "above 1"),
+      value_case("a bacteria percolation coefficient of 1e38", "basins.bsn", 73, "1.0E38",
+                 "BACT_PERC_COEF", "above 1000000"),
+      value_case("an impoundment settling coefficient of 1e38", "basins.bsn", 104, "1.0E38",
+                 "SED_STL_COEF", "above 1000000"),
+      value_case("a curve-number retention factor of -1e9", "basins.bsn", 128, "-1.0E9",
+                 "CN_RET_ADJ", "outside 0 to 10"),
+      value_case("a radiation-use efficiency of -1e38", "plant.dat", 2, "-1.0E38", "BIO_E",
+                 "negative", "-1e+38"),
+      {"a transfer of 1.5 times the source's water", "transfer",
+       [](const fs::path& d) {
+         set_line(d / "fig.fig", 14, " transfer      4     1     1     0     2 1.500        1  1");
+         return std::vector<std::string>{"fig.fig, line 14", "real argument", "share 1.5",
+                                         "above 1"};
+       }},
+      {"a landscape routing of 1e9 times the inflow", "landscape",
+       [](const fs::path& d) {
+         set_line(d / "fig.fig", 17, " landscape    18    14     2    12     2 1.0E9        0  0");
+         return std::vector<std::string>{"fig.fig, line 17", "real argument",
+                                         "share 1e+09", "outside 0 to 1"};
+       }},
+      {"a minimum reach flow for diversions of 1e38 m3/s", "transfer",
+       [](const fs::path& d) {
+         set_line(d / "reach.mgt", 21, "          1.0E38    | FLOWMIN");
+         return std::vector<std::string>{"reach.mgt, line 21", "FLOWMIN", "\"1.0E38\""};
        }},
       {"a subbasin of 0 HRUs whose list holds 4 HRU lines", "",
        [](const fs::path& d) {

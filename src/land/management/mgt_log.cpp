@@ -7,6 +7,13 @@
 
 namespace okav {
 
+namespace {
+// An F10.2 value of the log; one beyond its ten columns (an irrigation depth
+// below 0 given to mean "to field capacity", as the operation gave it) takes
+// them in E10.3.
+void put_log_value(std::string& line, float v) { io::put_f_else_e(line, v, 10, 2, 3); }
+}  // namespace
+
 void mgt_log_begin(std::string& line, int h, std::string_view name, std::string_view operation) {
   line.clear();
   io::put_a(line, SUBNUM(h).view());
@@ -18,9 +25,8 @@ void mgt_log_begin(std::string& line, int h, std::string_view name, std::string_
   io::put_a(line, name, 15);
   io::put_a(line, operation, 15);
   for (const float v : {PHUBASE(h), PHUACC(h), SOL_SW(h), BIO_MS(h), SOL_RSD(1, h), SOL_SUMNO3(h),
-                        SOL_SUMSOLP(h)}) {
-    io::put_f(line, v, 10, 2);
-  }
+                        SOL_SUMSOLP(h)})
+    put_log_value(line, v);
 }
 
 namespace {
@@ -33,7 +39,7 @@ std::size_t slot_start(int slot) {
 
 void mgt_log_slot(std::string& line, int slot, float value) {
   line.resize(slot_start(slot), ' ');
-  io::put_f(line, value, 10, 2);
+  put_log_value(line, value);
 }
 
 void mgt_log_slot(std::string& line, int slot, int value) {

@@ -19,9 +19,13 @@ namespace {
 
 // The value field of printed position i (positional, whatever code it
 // holds): 1-66 F10.3, 67 and 68 one blank and E10.5, 69-76 E10.3, 77-78 F10.3.
+// An F10.3 field holds up to a million; a store the inputs let grow beyond
+// (a deep aquifer fed by water use for decades, the seepage of a large lake
+// on measured outflow) takes the same ten columns as E10.3, the record's
+// own exponent form, instead of asterisks.
 void put_value_field(std::string& line, int i, float v) {
   if (i <= 66 || i >= 77) {
-    io::put_f(line, v, 10, 3);
+    io::put_f_else_e(line, v, 10, 3, 3);
   } else if (i <= 68) {
     io::put_x(line, 1);
     io::put_e(line, v, 10, 5);
@@ -62,10 +66,16 @@ void hru_record_line(std::string& line, int j, const HruPeriod& period, const Hr
     // The printed values in print order, then each run of like fields at once.
     float g[kHruValueCount];
     for (int i = 1; i <= n; ++i) g[i - 1] = v[static_cast<std::size_t>(IPDVAS(i))];
+    const std::size_t first = line.size();
     io::put_f_fields(line, g, std::min(n, 66), 10, 3);
+    io::refill_overflow_e(line, first, g, std::min(n, 66), 10, 3);
     for (int i = 67; i <= std::min(n, 68); ++i) put_value_field(line, i, g[i - 1]);
     if (n >= 69) io::put_e_fields(line, g + 68, std::min(n, 76) - 68, 10, 3);
-    if (n >= 77) io::put_f_fields(line, g + 76, n - 76, 10, 3);
+    if (n >= 77) {
+      const std::size_t last = line.size();
+      io::put_f_fields(line, g + 76, n - 76, 10, 3);
+      io::refill_overflow_e(line, last, g + 76, n - 76, 10, 3);
+    }
   } else {
     for (int i = 1; i <= n; ++i) put_value_field(line, i, v[static_cast<std::size_t>(IPDVAS(i))]);
   }

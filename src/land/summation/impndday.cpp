@@ -103,7 +103,7 @@ void water_body_record_line(std::string& line, int j, int sub, int period, float
   io::put_i(line, NMGT(j), 4);
   io::put_x(line, 1);
   if (years >= 0.0f)
-    io::put_f(line, years, 4, 1);
+    io::put_years(line, years, 4);
   else
     io::put_i(line, period, 4);
   io::put_f(line, HRU_KM(j), 10, 3);
@@ -112,8 +112,8 @@ void water_body_record_line(std::string& line, int j, int sub, int period, float
     const float x = v[static_cast<std::size_t>(k)];
     if (k == 8 || k == 22 || k == 36)
       io::put_e(line, x, 10, 4);
-    else
-      io::put_f(line, x, 10, 3);
+    else  // a value of a million or more keeps the columns as E10.3
+      io::put_f_else_e(line, x, 10, 3, 3);
   }
 }
 

@@ -18,7 +18,7 @@ void put_record_period(std::string& line, const RecordPeriod& period) {
       io::put_x(line, 1);
       break;
     case RecordPeriod::Years:
-      io::put_f(line, period.years, 4, 1);
+      io::put_years(line, period.years, 4);
       break;
   }
 }

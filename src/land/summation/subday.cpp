@@ -33,8 +33,8 @@ int sub_record_line(std::string& line, int s, const SubPeriod& period, const Sub
     if (i <= 18) {
       if (daily)
         io::put_e(line, x, 10, 3);
-      else
-        io::put_f(line, x, 10, 3);
+      else  // a value of a million or more keeps the columns as E10.3
+        io::put_f_else_e(line, x, 10, 3, 3);
     } else if (i == 19) {
       io::put_x(line, 1);
       io::put_e(line, x, 10, 5);
