@@ -896,10 +896,10 @@ TEST(ChannelNetwork, KeepsItsWaterAndSedimentEveryDay) {
 #endif
 }
 
-// A reach routed before the commands that fill its inflow store would read
-// a store nothing has filled that day: the configuration is refused at the
-// moved route command, before any result file is made.
-TEST(ChannelNetwork, StoreReadBeforeItsWriterIsRefusedAtStartUp) {
+// A reach routed before the commands that fill its inflow store reads the
+// record they left the day before: the run goes on, and the start-up says
+// so on the screen, naming the moved route command and the store.
+TEST(ChannelNetwork, StoreReadBeforeItsWriterIsReadADayLate) {
   // Reach 3 reads store 9, which the add commands fill: lines 23-24 of the
   // configuration moved before the first add.
   namespace fs = std::filesystem;
@@ -922,25 +922,28 @@ TEST(ChannelNetwork, StoreReadBeforeItsWriterIsRefusedAtStartUp) {
     std::ofstream out(dir.path() / "fig.fig", std::ios::trunc);
     for (const auto& l : lines) out << l << '\n';
   }
-  std::set<std::string> before;
-  for (const auto& e : fs::directory_iterator(dir.path())) before.insert(e.path().filename().string());
   const fs::path home = fs::current_path();
   fs::current_path(dir.path());
   reset_state();
   okav::set_fatal_throws(true);
   testing::internal::CaptureStdout();
-  const std::string m = okav_test::fatal_message([] { MAIN__(); });
-  testing::internal::GetCapturedStdout();
+  std::string m;
+  try {
+    MAIN__();
+  } catch (const okav::FatalError& e) {
+    m = e.message;
+  }
+  const std::string screen = testing::internal::GetCapturedStdout();
   okav::set_fatal_throws(false);
   reset_state();
   fs::current_path(home);
-  EXPECT_NE(m.find("fig.fig, line " + std::to_string(first_add + 1) + ", item second number"),
+  EXPECT_EQ(m, "") << m;
+  EXPECT_NE(screen.find("fig.fig, line " + std::to_string(first_add + 1) +
+                        ": the route command reads hydrograph store 9 a day late"),
             std::string::npos)
-      << m;
-  EXPECT_NE(m.find("reads hydrograph store 9"), std::string::npos) << m;
-  std::set<std::string> after;
-  for (const auto& e : fs::directory_iterator(dir.path())) after.insert(e.path().filename().string());
-  EXPECT_EQ(after, before);
+      << screen;
+  EXPECT_NE(screen.find("Execution successfully completed"), std::string::npos) << screen;
+  EXPECT_TRUE(fs::exists(dir.path() / "output.rch"));
 }
 
 // Spoiling one term on one day makes the check fail on that day, naming

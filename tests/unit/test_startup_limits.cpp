@@ -244,18 +244,21 @@ const std::vector<Case>& cases() {
          return std::vector<std::string>{"fig.fig, line " + std::to_string(n), "rsv.dat",
                                          "output files"};
        }},
+      // A name keeps the blanks inside its columns: one that runs into the
+      // next name's columns names a file that is not there.
       {"reach name running into the stream-quality name",
        [](const fs::path& d) {
          const int n =
              set_line_holding(d / "fig.fig", "reach2.rte", "          reach2.rte  xreach2.swq");
-         return std::vector<std::string>{"fig.fig, line " + std::to_string(n), "reach2.rte  x",
-                                         "blank inside"};
+         return std::vector<std::string>{"fig.fig, line " + std::to_string(n), "\"reach2.rte  x\"",
+                                         "cannot be opened"};
        }},
       {"basin file name with a blank inside",
        [](const fs::path& d) {
          const int n = set_line_holding(d / "file.cio", "basins.bsn",
                                         "basins.bsn  x      | basin parameter file");
-         return std::vector<std::string>{"file.cio, line " + std::to_string(n), "blank inside"};
+         return std::vector<std::string>{"basins.bsn  x", "line " + std::to_string(n) + " of file.cio",
+                                         "missing"};
        }},
       {"HRU line whose management name runs into the soil name",
        [](const fs::path& d) {
@@ -263,7 +266,8 @@ const std::vector<Case>& cases() {
              d / "sub1.sub", "h3.hru",
              "h3.hru       pasture.mgt siltloam.sol  plain.chm    sub1.gw                      "
              "                            0");
-         return std::vector<std::string>{"sub1.sub, line " + std::to_string(n), "blank inside"};
+         return std::vector<std::string>{"sub1.sub, line " + std::to_string(n), "\"iltloam.sol\"",
+                                         "cannot be opened"};
        }},
       // Values no physical watershed has, refused where they are read.
       {"HRU share of its subbasin above 1",
