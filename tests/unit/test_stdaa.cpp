@@ -285,7 +285,8 @@ TEST_F(StdaaTest, BacteriaTotalsTooLargeForF81KeepTheirColumns) {
 // the HRUs a large lake seeps into (GWQmm) pass 1e5 mm a year.
 TEST_F(StdaaTest, HruStatisticsTooLargeForF82KeepTheirColumns) {
   HRUAAO(22, 1) = 1.0795e5f;  // IRRmm: 295.75 mm a day
-  HRUAAO(5, 1) = 99999.99f;   // GWQmm: lateral plus groundwater flow, just fits
+  HRUAAO(71, 1) = 99999.99f;  // GWQmm: lateral flow reaching the channel plus
+                               // groundwater flow, just fits
   HRUAAO(6, 1) = 0.0f;
   HRUAAO(12, 1) = -1.0e4f;    // ETmm: below F8.2's -9999.99
   HRUAAO(4, 1) = 2.5e38f;     // SURQmm
