@@ -12,7 +12,9 @@ within F (default 0.005, 0.5 %) of the year's precipitation. Daily records
 (print frequency 1) are summed by year; a year starts from the soil water
 and snow the year before ended with, the first year of a run or of a later
 pass from the soil water of its first day (SW_INITmm: the stored initial
-state) and from --initial-snow (default 0). The years of a pass are those
+state) and from --initial-snow (default 0; after warm-up years left
+unprinted, file.cio line 60, the first day's snow less its snowfall and
+with its melt). The years of a pass are those
 of file.cio line 8 where a file.cio stands beside the record (a pass
 otherwise starts again where the first day's soil water is not the day
 before's end; run-on that enters the soil overnight breaks that). Yearly rows (print
@@ -31,7 +33,7 @@ import sys
 
 FIXED = 66  # ten-character columns before BACTPct; the rest are read as spaced
 NAMES = ("PRECIPmm", "IRRmm", "ETmm", "SW_INITmm", "SW_ENDmm", "SURQ_GENmm", "LATQGENmm",
-         "PERCmm", "QTILEmm", "SNOmm", "SNOFALLmm")
+         "PERCmm", "QTILEmm", "SNOmm", "SNOFALLmm", "SNOMELTmm")
 
 
 def heading_names(heading):
@@ -82,21 +84,23 @@ def read_rows(path):
 
 
 def run_years(path):
-    """(first calendar year, years a pass) from file.cio beside the record."""
+    """(first printed year, printed years a pass, whether warm-up years go
+    unprinted) from file.cio beside the record (lines 8, 9 and 60)."""
     cio = os.path.join(os.path.dirname(os.path.abspath(path)), "file.cio")
     try:
         with open(cio, encoding="latin-1") as f:
             lines = f.readlines()
-        return int(lines[8].split()[0]), int(lines[7].split()[0])
+        skipped = int(lines[59].split()[0])
+        return int(lines[8].split()[0]) + skipped, int(lines[7].split()[0]) - skipped, skipped > 0
     except (OSError, IndexError, ValueError):
-        return 1, None
+        return 1, None, False
 
 
 def flows(r):
     return r["PRECIPmm"] + r["IRRmm"] - r["ETmm"] - r["SURQ_GENmm"] - r["LATQGENmm"] - r["PERCmm"] - r["QTILEmm"]
 
 
-def yearly_balances(rows, initial_snow, year0, pass_years):
+def yearly_balances(rows, initial_snow, year0, pass_years, warm_up):
     """[(hru, label, residual, precipitation)]."""
     out = []
     if any(p >= 1900 for _, p, _ in rows):
@@ -145,7 +149,11 @@ def yearly_balances(rows, initial_snow, year0, pass_years):
                     s[1] += 1
             s[3], s[7] = 0.0, 0.0
             if prev is None or restart:
-                s[4], s[5] = r["SW_INITmm"], initial_snow
+                # After unprinted warm-up years the day before's snow is
+                # not printed: the first day's, less its snowfall and with
+                # its melt (its sublimation not known).
+                snow = r["SNOmm"] - r["SNOFALLmm"] + r["SNOMELTmm"] if warm_up else initial_snow
+                s[4], s[5] = r["SW_INITmm"], snow
             else:
                 s[4], s[5] = prev["SW_ENDmm"], prev["SNOmm"]
         s[3] += flows(r)
