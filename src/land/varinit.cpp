@@ -72,7 +72,7 @@ void VARINIT() {
               POT_LAG_OUT_DAY, POT_SATEX_DAY, POT_SEEP_SOIL_DAY);
   // Water applied to the HRU's soil besides irrigation and run-on, and the
   // irrigation runoff of the day.
-  clear_items(SEPTIC_SOIL_DAY, IRR_RUNOFF_DAY);
+  clear_items(SEPTIC_SOIL_DAY, RI_SOIL_DAY, IRR_RUNOFF_DAY);
 
   PRECIP_DAY = SUBP(j);
 

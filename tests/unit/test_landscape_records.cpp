@@ -485,6 +485,49 @@ TEST(LandscapeRecords, SaturationExcessFillingAPotholeIsRunoffGenerated) {
   }
 }
 
+// The sub-daily sample at option 3 with subbasin 1's urban land draining to
+// sedimentation-filtration units and a retention-irrigation basin
+// (tests/data/bmp_units) whose pumped water waters the town, HRU 5, the
+// subbasin's only urban HRU: its record books the water its soil took under
+// "IRRmm", so that every HRU-year closes its soil balance within 0.5 % of
+// rain, and the town's "IRRmm" over its 1.25 km2 is the volume the basin
+// pumped (bmp-ri.out) within 3 % (the pumping planned before the day's
+// inflow and losses can exceed what a nearly empty basin gives).
+TEST(LandscapeRecords, RetentionIrrigationIsBookedOnTheHruItWaters) {
+  namespace fs = std::filesystem;
+  okav_test::ScratchDir dir("ri_balance");
+  dir.copy_sample();
+  copy_sample_with(dir / "subdaily", dir / "bmps", "bmp_units");
+  run_sample(dir / "bmps", 2, 2);
+  const YearRows rows = yearly_rows(dir / "bmps" / "output.hru");
+  const auto res = soil_residuals(rows);
+  ASSERT_EQ(res.size(), 12u);
+  for (const auto& [hru, ys] : res)
+    for (const auto& [year, rr] : ys) {
+      const auto& [r, rain] = rr;
+      EXPECT_LE(std::fabs(r), 0.005 * rain) << "HRU " << hru << " year " << year;
+    }
+  // The basin's pumped volume of each year (m3), column 8 of its step lines.
+  std::map<int, double> pumped;
+  {
+    std::ifstream in(dir / "bmps" / "bmp-ri.out");
+    for (std::string l; std::getline(in, l);) {
+      std::istringstream f(l);
+      int year = 0, day = 0, step = 0, sub = 0, unit = 0;
+      double inflow = 0.0, bypass = 0.0, pump = 0.0;
+      if (f >> year >> day >> step >> sub >> unit >> inflow >> bypass >> pump && year > 1900) pumped[year] += pump;
+    }
+  }
+  ASSERT_EQ(pumped.size(), 2u);
+  for (const auto& [year, m3] : pumped) {
+    SCOPED_TRACE(year);
+    const double booked = rows.at(5).at(year).at("IRRmm") * 1.25e3;
+    EXPECT_GT(m3, 10000.0);
+    EXPECT_NEAR(booked, m3, 0.03 * m3);
+    std::printf("%d: the basin pumped %.0f m3; the town's record books %.0f m3\n", year, m3, booked);
+  }
+}
+
 namespace {
 
 // The pothole columns of one day: output.pot's line (volume the day began

@@ -125,17 +125,23 @@ TEST_F(Surface, RetentionIrrigationFillsTheProfileFromTheTop) {
   RI_TOTPVOL(1) = 4000.0f;    // 1 mm: stays in layer 1
   RI_TOTPVOL(2) = 200000.0f;  // 50 mm: more than the room left (44 mm)
   new_day(0.0f);
+  RI_SOIL_DAY = 0.0f;  // cleared with the HRU's daily values
   SURFACE();
   EXPECT_EQ(SOL_ST(1, 1), 30.0f);
   EXPECT_EQ(SOL_ST(2, 1), 30.0f);
   EXPECT_EQ(SOL_ST(3, 1), 30.0f);
   EXPECT_EQ(IRMMDT(1), 1.0f);  // the step's depth, all taken up by layer 1
   EXPECT_FLOAT_EQ(IRMMDT(2), 50.0f - 4.0f - 20.0f - 20.0f);  // lost
+  // The HRU's record books what the profile took, 1 mm and the 44 mm of
+  // room, as water applied to the soil; not what found no room.
+  EXPECT_FLOAT_EQ(RI_SOIL_DAY, 1.0f + 44.0f);
   // 1 mm into layer 1 alone.
   SOL_ST(1, 1) = 25.0f;
   RI_TOTPVOL(2) = 0.0f;
+  RI_SOIL_DAY = 0.0f;
   SURFACE();
   EXPECT_FLOAT_EQ(SOL_ST(1, 1), 26.0f);
+  EXPECT_FLOAT_EQ(RI_SOIL_DAY, 1.0f);
   EXPECT_EQ(SOL_ST(2, 1), 30.0f);
 
   // A daily run applies none.

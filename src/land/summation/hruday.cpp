@@ -152,8 +152,9 @@ void fill_day_values(int j, HruValues& v) {
   v[3] = SNOMELT_DAY;
   // Water applied to the soil: the irrigation that soaks in and the runoff
   // of the irrigation that joined today's runoff, the run-on kept, the
-  // pothole's seepage and the septic effluent.
-  v[4] = AIRD(j) + IRR_RUNOFF_DAY + RUNON(j) + POT_SEEP_SOIL_DAY + SEPTIC_SOIL_DAY;
+  // pothole's seepage, the septic effluent and the retention-irrigation
+  // water the profile took.
+  v[4] = AIRD(j) + IRR_RUNOFF_DAY + RUNON(j) + POT_SEEP_SOIL_DAY + SEPTIC_SOIL_DAY + RI_SOIL_DAY;
   v[5] = PET_DAY;
   v[6] = AET_DAY;
   v[7] = SOL_CNSW(j);

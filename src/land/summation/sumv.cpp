@@ -49,10 +49,12 @@ void add_hru_month(int j) {
   //    column 22: water applied to the HRU's soil (mm): the irrigation step
   //    adds the irrigation applied (what soaks in and what runs off), the
   //    landscape routing the run-on the HRU's soil kept, on the day it
-  //    arrives; here the pothole's seepage and the septic effluent that
+  //    arrives; here the pothole's seepage, the septic effluent and the
+  //    retention-irrigation water pumped from the subbasin's ponds that
   //    entered the soil today
   mon(22) += POT_SEEP_SOIL_DAY;
   mon(22) += SEPTIC_SOIL_DAY;
+  mon(22) += RI_SOIL_DAY;
   mon(23) += SHALLIRR(j);             // irrigation from the shallow aquifer (mm)
   mon(24) += DEEPIRR(j);              // irrigation from the deep aquifer (mm)
   mon(25) += PET_DAY;                 // potential evapotranspiration (mm)

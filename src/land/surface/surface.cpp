@@ -28,16 +28,22 @@ void retention_irrigation(int j) {
     // whole HRU's: the volume enters them as a depth over the whole HRU.
     const float volume = RI_TOTPVOL(k) * share;
     IRMMDT(k) = volume / (HRU_KM(j) * 1000.0f);
+    // What the profile takes of the step's depth is water applied to the
+    // soil in the HRU's record; what finds no room is not.
+    float taken = 0.0f;
     for (int ly = 1; ly <= SOL_NLY(j); ++ly) {
       const float room = SOL_UL(ly, j) - SOL_ST(ly, j);
       if (IRMMDT(k) >= room) {
         IRMMDT(k) = IRMMDT(k) - room;
         SOL_ST(ly, j) = SOL_UL(ly, j);
+        taken += room;
       } else {
         SOL_ST(ly, j) = SOL_ST(ly, j) + IRMMDT(k);
+        taken += IRMMDT(k);
         break;
       }
     }
+    RI_SOIL_DAY += taken;
   }
 }
 

@@ -1,0 +1,206 @@
+#!/usr/bin/env python3
+"""Checks the yearly soil-water balance of every HRU from output.hru.
+
+    hru_balance.py [--tolerance F] [--initial-snow MM] [--quiet] output.hru...
+
+For each HRU-year the soil balance of the record must close:
+
+    PRECIPmm + IRRmm = ETmm + SURQ_GENmm + LATQGENmm + PERCmm + QTILEmm
+                       + the change of SW_ENDmm and SNOmm
+
+within F (default 0.005, 0.5 %) of the year's precipitation. Daily records
+(print frequency 1) are summed by year; a year starts from the soil water
+and snow the year before ended with, the first year of a run or of a later
+pass from the soil water of its first day (SW_INITmm: the stored initial
+state) and from --initial-snow (default 0; after warm-up years left
+unprinted, file.cio line 60, the first day's snow less its snowfall and
+with its melt). The years of a pass are those
+of file.cio line 8 where a file.cio stands beside the record (a pass
+otherwise starts again where the first day's soil water is not the day
+before's end; run-on that enters the soil overnight breaks that). Yearly rows (print
+frequency 0 or 2) are read from the second year of each pass on: the year
+before gives the stores at its start, and SW_INITmm of a period is a mean,
+not a start. The years are numbered from file.cio's first year (line 9)
+where a file.cio stands beside the record.
+
+Prints every HRU-year that misses and a line per file; exits 1 when any
+HRU-year misses, 2 on a file it cannot read.
+"""
+
+import argparse
+import os
+import sys
+
+FIXED = 66  # ten-character columns before BACTPct; the rest are read as spaced
+NAMES = ("PRECIPmm", "IRRmm", "ETmm", "SW_INITmm", "SW_ENDmm", "SURQ_GENmm", "LATQGENmm",
+         "PERCmm", "QTILEmm", "SNOmm", "SNOFALLmm", "SNOMELTmm")
+
+
+def heading_names(heading):
+    start = heading.find("  PRECIPmm")
+    if start < 0:
+        raise ValueError("no PRECIPmm heading")
+    names = [heading[start + 10 * k:start + 10 * (k + 1)].strip()
+             for k in range(FIXED) if start + 10 * (k + 1) <= len(heading)]
+    tail = heading[start + 10 * FIXED:]
+    for a, b in (("WTAB CLIm", "WTAB_CLIm"), ("WTAB SOLm", "WTAB_SOLm"),
+                 ("CMUPkg/haCMTOTkg/ha", "CMUPkg/ha CMTOTkg/ha")):
+        tail = tail.replace(a, b)
+    names += tail.split()
+    return start, names
+
+
+def read_rows(path):
+    """(hru, period, {name: value}) in file order."""
+    rows = []
+    with open(path, encoding="latin-1") as f:
+        start = None
+        for line in f:
+            line = line.rstrip("\n")
+            if start is None:
+                if "  PRECIPmm" in line:
+                    start, names = heading_names(line)
+                    missing = [n for n in NAMES if n not in names]
+                    if missing:
+                        raise ValueError("no column " + ", ".join(missing) +
+                                         " (select every HRU variable)")
+                continue
+            if len(line) < start + 10 * FIXED:
+                continue
+            try:
+                hru = int(line[4:9])
+                period = float(line[29:34])
+            except ValueError:
+                continue
+            vals = [line[start + 10 * k:start + 10 * (k + 1)] for k in range(FIXED)]
+            vals += line[start + 10 * FIXED:].split()
+            row = {}
+            for n in NAMES:
+                row[n] = float(vals[names.index(n)])
+            rows.append((hru, period, row))
+    if start is None:
+        raise ValueError("no heading line")
+    return rows
+
+
+def run_years(path):
+    """(first printed year, printed years a pass, whether warm-up years go
+    unprinted) from file.cio beside the record (lines 8, 9 and 60)."""
+    cio = os.path.join(os.path.dirname(os.path.abspath(path)), "file.cio")
+    try:
+        with open(cio, encoding="latin-1") as f:
+            lines = f.readlines()
+        skipped = int(lines[59].split()[0])
+        return int(lines[8].split()[0]) + skipped, int(lines[7].split()[0]) - skipped, skipped > 0
+    except (OSError, IndexError, ValueError):
+        return 1, None, False
+
+
+def flows(r):
+    return r["PRECIPmm"] + r["IRRmm"] - r["ETmm"] - r["SURQ_GENmm"] - r["LATQGENmm"] - r["PERCmm"] - r["QTILEmm"]
+
+
+def yearly_balances(rows, initial_snow, year0, pass_years, warm_up):
+    """[(hru, label, residual, precipitation)]."""
+    out = []
+    if any(p >= 1900 for _, p, _ in rows):
+        # Yearly rows: each from the one before of its pass.
+        last = {}
+        for hru, p, r in rows:
+            if p < 1900 or p != int(p):
+                continue
+            year = int(p)
+            before = last.get(hru)
+            if before is not None and before[0] < year:
+                b = before[1]
+                res = flows(r) - (r["SW_ENDmm"] - b["SW_ENDmm"]) - (r["SNOmm"] - b["SNOmm"])
+                out.append((hru, str(year), res, r["PRECIPmm"]))
+            last[hru] = (year, r)
+        return out
+    # Daily rows: summed by year, per HRU in file order.
+    state = {}  # hru -> [pass, year index, last day, year sums, SW start, snow start, last row, rain]
+
+    def close(hru, s):
+        if s[3] is None:
+            return
+        last = s[6]
+        res = s[3] - (last["SW_ENDmm"] - s[4]) - (last["SNOmm"] - s[5])
+        label = str(year0 + s[1]) + (" (pass %d)" % s[0] if s[0] > 1 else "")
+        out.append((hru, label, res, s[7]))
+    for hru, p, r in rows:
+        day = int(p)
+        s = state.get(hru)
+        first = s is None
+        if first:
+            s = state[hru] = [1, 0, day, None, 0.0, initial_snow, None, 0.0]
+        if first or day < s[2]:
+            close(hru, s)
+            prev = s[6]
+            restart = False
+            if prev is not None:
+                if pass_years is not None:
+                    restart = s[1] + 1 >= pass_years
+                else:
+                    restart = abs(r["SW_INITmm"] - prev["SW_ENDmm"]) > 0.0015
+                if restart:
+                    s[0] += 1
+                    s[1] = 0
+                else:
+                    s[1] += 1
+            s[3], s[7] = 0.0, 0.0
+            if prev is None or restart:
+                # After unprinted warm-up years the day before's snow is
+                # not printed: the first day's, less its snowfall and with
+                # its melt (its sublimation not known).
+                snow = r["SNOmm"] - r["SNOFALLmm"] + r["SNOMELTmm"] if warm_up else initial_snow
+                s[4], s[5] = r["SW_INITmm"], snow
+            else:
+                s[4], s[5] = prev["SW_ENDmm"], prev["SNOmm"]
+        s[3] += flows(r)
+        s[7] += r["PRECIPmm"]
+        s[2] = day
+        s[6] = r
+    for hru, s in state.items():
+        close(hru, s)
+    return out
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[1])
+    ap.add_argument("files", nargs="+")
+    ap.add_argument("--tolerance", type=float, default=0.005)
+    ap.add_argument("--initial-snow", type=float, default=0.0)
+    ap.add_argument("--quiet", action="store_true", help="print only the misses and the summary lines")
+    a = ap.parse_args()
+    status = 0
+    for path in a.files:
+        try:
+            rows = read_rows(path)
+        except (OSError, ValueError) as e:
+            print("%s: %s" % (path, e))
+            status = 2
+            continue
+        if not rows:
+            print("%s: no HRU records" % path)
+            continue
+        bal = yearly_balances(rows, a.initial_snow, *run_years(path))
+        worst = (0.0, None)
+        misses = 0
+        for hru, label, res, rain in sorted(bal, key=lambda b: (b[0], b[1])):
+            share = abs(res) / rain if rain > 0 else (0.0 if abs(res) < 0.01 else float("inf"))
+            if share > worst[0]:
+                worst = (share, (hru, label, res))
+            if share > a.tolerance:
+                misses += 1
+                print("%s: HRU %d year %s misses by %+.3f mm, %.2f %% of %.1f mm of rain" %
+                      (path, hru, label, res, 100.0 * share, rain))
+        where = " (HRU %d year %s, %+.3f mm)" % worst[1] if worst[1] else ""
+        print("%s: %d HRU-years, %d miss; worst %.3f %% of rain%s" %
+              (path, len(bal), misses, 100.0 * worst[0], where))
+        if misses:
+            status = max(status, 1)
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())
