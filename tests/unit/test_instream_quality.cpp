@@ -405,8 +405,9 @@ TEST_F(InstreamQuality, SubDailyBacteriaTakeOneDayOfDieOffWhateverTheStep) {
 // reach's water (20 deg C), so the reach, which held and received none,
 // hands on water near saturation and never above it (without
 // transformations the mix of the whole water: 1000 / 1002.02 of saturation
-// over the day, 41.6667 / 43.6867 in the first step). Both flow methods,
-// daily and sub-daily.
+// over the day, 41.6667 / 43.6867 in the first step; a later step without
+// inflow carries the held water on, mixed with its bank water). Both flow
+// methods, daily and sub-daily.
 TEST_F(InstreamQuality, TrickleIntoANearlyEmptyReachIsDilutedByTheBankReturn) {
   small_sealed_channel(20.0f);
   SEDPST_ACT(1) = 0.05f;
@@ -464,9 +465,7 @@ TEST_F(InstreamQuality, TrickleIntoANearlyEmptyReachIsDilutedByTheBankReturn) {
     const double dox_out = 1000.0 * d(VAROUTE(HYD_DOX, 3)) / d(VAROUTE(HYD_FLOW, 3));
     EXPECT_LE(dox_out, saturation * 1.00001);
     EXPECT_LE(d(RCH_DOX(1)), saturation * 1.00001);
-    if (c.quality != 0 || c.time_step == 0) {
-      EXPECT_GT(dox_out, 0.9 * saturation);
-    }
+    EXPECT_GT(dox_out, 0.9 * saturation);
     if (c.quality != 0 || c.method != 0) continue;
     if (c.time_step == 0) {
       EXPECT_NEAR(d(ORGANICN(1)), 520.0 / 1002.02, 1e-5);
@@ -476,7 +475,11 @@ TEST_F(InstreamQuality, TrickleIntoANearlyEmptyReachIsDilutedByTheBankReturn) {
       EXPECT_NEAR(d(HORGN(1)), 520.0 / 43.6867, 1e-4);
       EXPECT_NEAR(d(HBACTP(1)), 300.0 / 43.6867, 1e-4);
       EXPECT_NEAR(d(HDISOX(1)), saturation * (1000.0 / 24.0) / 43.6867, 1e-5);
-      EXPECT_EQ(HORGN(2), 0.0f);  // no inflow to mix: the step's water carries nothing
+      // No inflow in the second step: the water the reach holds carries its
+      // organic N on, diluted by the step's bank water, which brings oxygen.
+      const double bank = 1000.0 / 24.0;
+      EXPECT_NEAR(d(HORGN(2)), d(HORGN(1)) * d(HRCHWTR(2)) / (d(HRCHWTR(2)) + bank), 1e-5);
+      EXPECT_NEAR(d(HDISOX(2)), (d(HDISOX(1)) * d(HRCHWTR(2)) + saturation * bank) / (d(HRCHWTR(2)) + bank), 1e-5);
     }
   }
 }
