@@ -2,9 +2,11 @@
 // transformations: each step's inflow mixed by volume with the water the
 // reach holds at the start of the step and the step's share of the bank
 // return flow (clean, with oxygen at saturation), holding at most the oxygen
-// saturation of the reach's
-// water. A step with hardly any flow leaves the water without constituents.
-// The day's last step hands its concentrations to the reach.
+// saturation of the reach's water. Every step that holds water carries the
+// concentrations of that water, however little of it flows, so a trickle
+// and the water a reach keeps without inflow hand on what they hold; only a
+// dry step holds nothing. The day's last step hands its concentrations to
+// the reach.
 #include "routing/instream_quality.hpp"
 #include "routing/reach_day.hpp"
 #include "state/modparm.hpp"
@@ -16,7 +18,6 @@ void HHNOQUAL() {
   const int s = CMD_NUM2;
   const float kept = 1.0f - CMD_REAL1;
   const int n = quality_step_count();
-  const float seconds = step_seconds();
   // A day without steps keeps the reach's concentrations.
   if (n < 1) return;
   const float bank = bank_return_step_share();
@@ -25,12 +26,14 @@ void HHNOQUAL() {
   QualityState previous = reach_quality(r);
   for (int i = 1; i <= n; ++i) {
     const float vin = HHVAROUTE(HYD_FLOW, s, i) * kept;
-    const bool active = seconds > 0.0f && HRTWTR(i) / seconds > 0.01f && vin > 0.01f;
-    if (active) {
-      QualityState in = step_inflow_concentrations(s, i, kept, vin);
+    const float vmix = vin + HRCHWTR(i) + bank;
+    if (vmix > 0.0f) {
+      // The loads of an inflow of 0.01 m3 or less count as none; its water
+      // still dilutes.
+      QualityState in{};
+      if (vin > 0.01f) in = step_inflow_concentrations(s, i, kept, vin);
       for (float& c : in.c)
         if (c < 1.0e-6f) c = 0.0f;
-      const float vmix = vin + HRCHWTR(i) + bank;
       QualityState mixed{};
       for (int k = 0; k < QUALITY_COUNT; ++k)
         mixed.c[k] = (in.c[k] * vin + previous.c[k] * HRCHWTR(i) + bank_water.c[k] * bank) / vmix;

@@ -3,7 +3,8 @@
 // with oxygen at saturation), then
 // algal growth, respiration and settling, carbonaceous oxygen demand, the
 // oxygen balance, the nitrogen chain and phosphorus, every rate adjusted to the water temperature and
-// acting for the step's length. The day's last step hands its
+// acting for the step's length. A step with hardly any flow only mixes, and
+// carries the concentrations of its water on. The day's last step hands its
 // concentrations to the reach.
 #include <algorithm>
 #include <cmath>
@@ -51,10 +52,8 @@ void HHWATQUAL() {
     // oxygen at saturation.
     const float vmix = vin + HRCHWTR(i) + bank;
     const float d = HDEPTH(i);
-    // A step without water to mix or without depth (which the flow routing
-    // does not give while water leaves) counts as a step without flow.
-    const bool active = seconds > 0.0f && HRTWTR(i) / seconds > 0.01f && vmix > 0.0f && d > 0.0f;
-    if (!active) {
+    // A dry step holds nothing.
+    if (!(vmix > 0.0f)) {
       clear_step_quality(i);
       DOX_SATURATION = 0.0f;
       previous = step_quality(i);
@@ -68,6 +67,19 @@ void HHWATQUAL() {
     for (int k = 0; k < QUALITY_COUNT; ++k) {
       m.c[k] = (in.c[k] * vin + previous.c[k] * HRCHWTR(i) + bank_water.c[k] * bank) / vmix;
       if (m.c[k] < 1.0e-6f) m.c[k] = 0.0f;
+    }
+    // The kinetics act on a step whose mean outflow exceeds 0.01 m3/s and
+    // that has a depth (which the flow routing gives while water leaves).
+    // A slower step keeps the concentrations of the water it mixes, held at
+    // most at saturation: a trickle or the water a reach keeps still carries
+    // its oxygen and nutrients on.
+    const bool kinetics = seconds > 0.0f && HRTWTR(i) / seconds > 0.01f && d > 0.0f;
+    if (!kinetics) {
+      hold_oxygen_at_saturation(m, r);
+      set_step_quality(i, m);
+      DOX_SATURATION = 0.0f;
+      previous = step_quality(i);
+      continue;
     }
     const float a = m.c[Q_ALGAE], orgn = m.c[Q_ORGN], nh4 = m.c[Q_NH4], no2 = m.c[Q_NO2];
     const float no3 = m.c[Q_NO3], orgp = m.c[Q_ORGP], solp = m.c[Q_SOLP], cbod = m.c[Q_CBOD];

@@ -2,8 +2,8 @@
 // day's inflow loads mixed by volume with the water stored in the reach at
 // the start of the day and the water the bank storage returns (clean, with
 // oxygen at saturation), holding at most the oxygen saturation of the
-// reach's water. A day on which
-// hardly anything flows clears the reach's concentrations.
+// reach's water. However little flows, the water carries its
+// concentrations on; only a dry reach holds none.
 #include "routing/instream_quality.hpp"
 #include "routing/reach_day.hpp"
 #include "state/modparm.hpp"
@@ -16,15 +16,19 @@ void NOQUAL() {
   const float kept = 1.0f - CMD_REAL1;
   const float vin = VAROUTE(HYD_FLOW, s) * kept;
   QualityState q = reach_quality(r);
-  if (!(RCH_FLOW_OUT / 86400.0f > 0.01f && vin > 0.01f)) {
+  // However little flows, the day's water carries what it holds; only a
+  // dry reach holds nothing.
+  const float vmix = day_mixing_volume(vin);
+  if (!(vmix > 0.0f)) {
     clear_reach_quality(r);
     return;
   }
-  // Tiny or negative algae, oxygen-demand and oxygen loads count as none.
+  // Tiny or negative algae, oxygen-demand and oxygen loads count as none;
+  // so do the loads of an inflow of 0.01 m3 or less (its water dilutes).
   for (int k : {HYD_CHLA, HYD_CBOD, HYD_DOX})
     if (VAROUTE(k, s) < 1.0e-6f) VAROUTE(k, s) = 0.0f;
-  const QualityState in = inflow_concentrations(s, kept, vin);
-  const float vmix = day_mixing_volume(vin);
+  QualityState in{};
+  if (vin > 0.01f) in = inflow_concentrations(s, kept, vin);
   QualityState bank{};
   bank.c[Q_DOX] = bank_return_oxygen(r);
   for (int k = 0; k < QUALITY_COUNT; ++k) {

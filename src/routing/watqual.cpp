@@ -4,6 +4,8 @@
 // the share of the day the water spends in the reach, every rate adjusted to
 // the water temperature, with an estimate of the dissolved oxygen of the
 // day. Each constituent ends at most at three times its start concentration.
+// A day without inflow only mixes the water the reach holds with the bank's
+// return, which then carries its concentrations on.
 // With the water-quality print switch on, every call writes its line of
 // output.wql.
 #include <algorithm>
@@ -80,17 +82,33 @@ void WATQUAL() {
   QualityState in{};
   float chla_in = 0.0f;
 
-  // A day without inflow, or (which the flow routing does not give) with
-  // inflow but no flow depth, clears the reach.
-  if (!(vin > 1.0e-4f) || RCH_DEPTH <= 0.0f) {
-    clear_reach_quality(r);
-    DOX_SATURATION = 0.0f;
-    write_line(r, tw, in, chla_in, VAROUTE(HYD_FLOW, s));
-    return;
-  }
   if (vin > 0.001f) {
     in = inflow_concentrations(s, kept, vin);
     chla_in = 1000.0f * VAROUTE(HYD_CHLA, s) * kept / vin;
+  }
+  // A day without inflow, or (which the flow routing does not give) with
+  // inflow but no flow depth, does not react: the water the reach stores,
+  // the inflow and the bank's return mix and carry their concentrations on
+  // (oxygen at most saturation). Only a dry reach holds nothing.
+  if (!(vin > 1.0e-4f) || RCH_DEPTH <= 0.0f) {
+    const float v = vin > 0.0f ? vin : 0.0f;
+    const float vmix = day_mixing_volume(v);
+    DOX_SATURATION = 0.0f;
+    if (!(vmix > 0.0f)) {
+      clear_reach_quality(r);
+    } else {
+      const QualityState stored = reach_quality(r);
+      QualityState bank{};
+      bank.c[Q_DOX] = bank_return_oxygen(r);
+      QualityState q{};
+      for (int k = 0; k < QUALITY_COUNT; ++k)
+        q.c[k] = floor_small(
+            (in.c[k] * v + stored.c[k] * RCH_STOR_START + bank.c[k] * RCH_BANK_RETURN) / vmix);
+      hold_oxygen_at_saturation(q, r);
+      set_reach_quality(r, q);
+    }
+    write_line(r, tw, in, chla_in, VAROUTE(HYD_FLOW, s));
+    return;
   }
 
   // Mixing with the water stored at the start of the day and the water the

@@ -29,10 +29,31 @@ void WATQUAL2() {
   const float kept = 1.0f - CMD_REAL1;
   const float vin = VAROUTE(HYD_FLOW, s) * kept;
   // Too little flow, too little inflow, or (which the flow routing does not
-  // give) inflow without a flow depth: the reach's concentrations are cleared.
+  // give) inflow without a flow depth: nothing reacts, and the water the
+  // reach stores, the inflow (its loads none at 0.001 m3 or less) and the
+  // bank's return mix and carry their concentrations on, oxygen at most
+  // saturation. Only a dry reach holds nothing.
   if (!(RCH_FLOW_OUT / 86400.0f > 0.01f && vin > 0.001f) || RCH_DEPTH <= 0.0f) {
-    clear_reach_quality(r);
     DOX_SATURATION = 0.0f;
+    const float v = vin > 0.0f ? vin : 0.0f;
+    const float vmix = day_mixing_volume(v);
+    if (!(vmix > 0.0f)) {
+      clear_reach_quality(r);
+      return;
+    }
+    QualityState in{};
+    if (vin > 0.001f) in = inflow_concentrations(s, kept, vin);
+    const QualityState stored = reach_quality(r);
+    QualityState bank{};
+    bank.c[Q_DOX] = bank_return_oxygen(r);
+    QualityState mixed{};
+    for (int k = 0; k < QUALITY_COUNT; ++k)
+      mixed.c[k] = floor_small(
+          (in.c[k] * v + stored.c[k] * RCH_STOR_START + bank.c[k] * RCH_BANK_RETURN) / vmix);
+    hold_oxygen_at_saturation(mixed, r);
+    set_reach_quality(r, mixed);
+    if (v + RCH_STOR_START > 0.0f)
+      WATTEMP(r) = (VAROUTE(HYD_TEMP, s) * v + WATTEMP(r) * RCH_STOR_START) / (v + RCH_STOR_START);
     return;
   }
   const float d = RCH_DEPTH;

@@ -199,19 +199,27 @@ TEST_F(InstreamQuality, NoqualMixesByVolume) {
   EXPECT_EQ(VAROUTE(HYD_ORGN, 2), 5.0e-7f);
 }
 
-TEST_F(InstreamQuality, NoqualFlowTestIsStrict) {
+// However little flows (864 m3 a day, 0.01 m3/s, or none), the reach's
+// water carries its nitrate on, and a trickle of inflow into it too: the
+// loads of 0.01 m3 or less count as none, its water dilutes. Only a dry
+// reach holds nothing.
+TEST_F(InstreamQuality, NoqualMixesHoweverLittleFlows) {
   struct Case {
-    float out, in;
-    bool mixes;
+    float out, in, load, stored, expected;
   };
-  for (const Case c : {Case{864.0f, 1000.0f, false}, Case{865.0f, 1000.0f, true},
-                       Case{10000.0f, 0.01f, false}, Case{10000.0f, 0.011f, true}}) {
+  for (const Case c : {Case{864.0f, 1000.0f, 0.0f, 1000.0f, 1.0f}, Case{0.0f, 0.0f, 0.0f, 1000.0f, 2.0f},
+                       Case{10.0f, 10.0f, 0.04f, 1000.0f, 2.0198f},
+                       Case{10000.0f, 0.01f, 5.0f, 1000.0f, 2.0f}, Case{0.0f, 0.0f, 0.0f, 0.0f, 0.0f}}) {
+    SCOPED_TRACE(::testing::Message() << c.out << " " << c.in << " " << c.stored);
     NITRATEN(1) = 2.0f;
-    RCH_STOR_START = 1000.0f;
+    RCH_DOX(1) = 8.0f;
+    RCH_STOR_START = c.stored;
     RCH_FLOW_OUT = c.out;
-    inflow(c.in, HYD_NO3, 0.0f);
+    inflow(c.in, HYD_NO3, c.load);
+    VAROUTE(HYD_DOX, 2) = c.in * 8.0f / 1000.0f;
     NOQUAL();
-    EXPECT_EQ(NITRATEN(1) > 0.0f, c.mixes) << c.out << " " << c.in;
+    EXPECT_NEAR(NITRATEN(1), c.expected, 1e-4f);
+    EXPECT_NEAR(RCH_DOX(1), c.stored > 0.0f ? 8.0f : 0.0f, 1e-4f);
   }
 }
 
@@ -240,11 +248,18 @@ TEST_F(InstreamQuality, WatqualEdgeCases) {
   inflow(0.0005f, HYD_ORGP, 100.0f);
   WATQUAL();
   EXPECT_NEAR(ORGANICP(1), 2.0f / 1.0005f, 1e-5f);
-  // No inflow clears the reach and the saturation.
+  // Without inflow nothing reacts (the saturation is 0): the water the reach
+  // stores keeps its concentrations, diluted by the 1e-4 m3 of clean inflow;
+  // a dry reach holds nothing.
   inflow(1.0e-4f);
+  const float stored_orgp = ORGANICP(1);
+  WATQUAL();
+  EXPECT_NEAR(ORGANICP(1), stored_orgp / 1.0001f, 1e-6f);
+  EXPECT_EQ(DOX_SATURATION, 0.0f);
+  RCH_STOR_START = 0.0f;
+  inflow(0.0f);
   WATQUAL();
   EXPECT_EQ(ORGANICP(1), 0.0f);
-  EXPECT_EQ(DOX_SATURATION, 0.0f);
   // Start oxygen 0 ends at most at 0.003; 35 is used as 30 (the day ends at
   // the saturation).
   RCH_STOR_START = 1000.0f;
@@ -330,16 +345,21 @@ TEST_F(InstreamQuality, Watqual2Thresholds) {
   NITRATEN(1) = 2.0f;
   RCH_STOR_START = 1000.0f;
   RCH_FLOW_OUT = 864.0f;
+  // 864 m3 a day (0.01 m3/s) leaving: nothing reacts, the stored water and
+  // the clean inflow mix (their temperatures too); the loads of an inflow
+  // of 0.001 m3 count as none.
   inflow(1000.0f);
+  VAROUTE(HYD_TEMP, 2) = 8.0f;
   WATQUAL2();
-  EXPECT_EQ(NITRATEN(1), 0.0f);
-  EXPECT_EQ(WATTEMP(1), 12.0f);
+  EXPECT_FLOAT_EQ(NITRATEN(1), 1.0f);
+  EXPECT_FLOAT_EQ(WATTEMP(1), 10.0f);
   EXPECT_EQ(DOX_SATURATION, 0.0f);
   RCH_FLOW_OUT = 10000.0f;
   NITRATEN(1) = 2.0f;
-  inflow(0.001f);
+  inflow(0.001f, HYD_NO3, 5.0f);
   WATQUAL2();
-  EXPECT_EQ(NITRATEN(1), 0.0f);
+  EXPECT_NEAR(NITRATEN(1), 2.0f, 1e-5f);
+  WATTEMP(1) = 12.0f;
   // An empty reach takes the inflow's concentrations and temperature.
   RCH_STOR_START = 0.0f;
   inflow(1000.0f, HYD_NO3, 3.0f);
@@ -405,8 +425,9 @@ TEST_F(InstreamQuality, SubDailyBacteriaTakeOneDayOfDieOffWhateverTheStep) {
 // reach's water (20 deg C), so the reach, which held and received none,
 // hands on water near saturation and never above it (without
 // transformations the mix of the whole water: 1000 / 1002.02 of saturation
-// over the day, 41.6667 / 43.6867 in the first step). Both flow methods,
-// daily and sub-daily.
+// over the day, 41.6667 / 43.6867 in the first step; a later step without
+// inflow carries the held water on, mixed with its bank water). Both flow
+// methods, daily and sub-daily.
 TEST_F(InstreamQuality, TrickleIntoANearlyEmptyReachIsDilutedByTheBankReturn) {
   small_sealed_channel(20.0f);
   SEDPST_ACT(1) = 0.05f;
@@ -464,9 +485,7 @@ TEST_F(InstreamQuality, TrickleIntoANearlyEmptyReachIsDilutedByTheBankReturn) {
     const double dox_out = 1000.0 * d(VAROUTE(HYD_DOX, 3)) / d(VAROUTE(HYD_FLOW, 3));
     EXPECT_LE(dox_out, saturation * 1.00001);
     EXPECT_LE(d(RCH_DOX(1)), saturation * 1.00001);
-    if (c.quality != 0 || c.time_step == 0) {
-      EXPECT_GT(dox_out, 0.9 * saturation);
-    }
+    EXPECT_GT(dox_out, 0.9 * saturation);
     if (c.quality != 0 || c.method != 0) continue;
     if (c.time_step == 0) {
       EXPECT_NEAR(d(ORGANICN(1)), 520.0 / 1002.02, 1e-5);
@@ -476,7 +495,11 @@ TEST_F(InstreamQuality, TrickleIntoANearlyEmptyReachIsDilutedByTheBankReturn) {
       EXPECT_NEAR(d(HORGN(1)), 520.0 / 43.6867, 1e-4);
       EXPECT_NEAR(d(HBACTP(1)), 300.0 / 43.6867, 1e-4);
       EXPECT_NEAR(d(HDISOX(1)), saturation * (1000.0 / 24.0) / 43.6867, 1e-5);
-      EXPECT_EQ(HORGN(2), 0.0f);  // no inflow to mix: the step's water carries nothing
+      // No inflow in the second step: the water the reach holds carries its
+      // organic N on, diluted by the step's bank water, which brings oxygen.
+      const double bank = 1000.0 / 24.0;
+      EXPECT_NEAR(d(HORGN(2)), d(HORGN(1)) * d(HRCHWTR(2)) / (d(HRCHWTR(2)) + bank), 1e-5);
+      EXPECT_NEAR(d(HDISOX(2)), (d(HDISOX(1)) * d(HRCHWTR(2)) + saturation * bank) / (d(HRCHWTR(2)) + bank), 1e-5);
     }
   }
 }

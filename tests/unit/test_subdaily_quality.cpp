@@ -83,17 +83,25 @@ TEST_F(SubdailyQuality, HhnoqualMixesEachStep) {
   EXPECT_FLOAT_EQ(HALGAE(1), 20.0f);
   EXPECT_FLOAT_EQ(HCHLA(1), 1.0f);
   EXPECT_FLOAT_EQ(CHLORA(1), 1.0f);
-  // The tests are strict: 0.01 m3/s of outflow, or 0.01 m3 of inflow, mix nothing.
-  struct Case {
-    float out, in;
-  };
-  for (const Case c : {Case{36.0f, 1000.0f}, Case{5000.0f, 0.01f}}) {
-    HRTWTR(1) = c.out;
-    HHVAROUTE(HYD_FLOW, 1, 1) = c.in;
-    HHNOQUAL();
-    EXPECT_EQ(HNO3(1), 0.0f);
-    EXPECT_EQ(NITRATEN(1), 0.0f);
-  }
+  // However slowly the water leaves (0.01 m3/s and less), the step mixes:
+  // its water carries what the inflow brought.
+  HRTWTR(1) = 36.0f;
+  HHNOQUAL();
+  EXPECT_FLOAT_EQ(HNO3(1), 4.0f);
+  EXPECT_FLOAT_EQ(NITRATEN(1), 4.0f);
+  // The loads of an inflow of 0.01 m3 or less count as none; the water the
+  // reach holds keeps its concentration.
+  HRTWTR(1) = 5000.0f;
+  HRCHWTR(1) = 1000.0f;
+  HHVAROUTE(HYD_FLOW, 1, 1) = 0.01f;
+  HHNOQUAL();
+  EXPECT_NEAR(HNO3(1), 4.0f, 1e-4f);
+  // A dry step holds nothing.
+  HRCHWTR(1) = 0.0f;
+  HHVAROUTE(HYD_FLOW, 1, 1) = 0.0f;
+  HHNOQUAL();
+  EXPECT_EQ(HNO3(1), 0.0f);
+  EXPECT_EQ(NITRATEN(1), 0.0f);
 }
 
 // Water oversaturated by the mix (12 mg/L stored, 8 mg/L flowing in, 10
@@ -169,15 +177,73 @@ TEST_F(SubdailyQuality, HhwatqualSaturationTemperatureAndFloors) {
   HHWATQUAL();
   EXPECT_EQ(HALGAE(1), 0.0f);
   EXPECT_EQ(HCHLA(1), 0.0f);
-  // A step with outflow but no depth, or no water to mix, is a step without flow.
+  // A step with outflow but no depth (which the flow routing does not
+  // give) only mixes: the reach's water keeps its nitrate, diluted by the
+  // clean inflow; a dry step holds nothing.
   ALGAE_RESP_RATE = 0.0f;
   NITRATEN(1) = 2.0f;
-  HDEPTH(STEPS_PER_DAY) = 0.0f;
+  const int n = STEPS_PER_DAY;
+  HDEPTH(n) = 0.0f;
   HHWATQUAL();
-  EXPECT_EQ(HNO3(STEPS_PER_DAY), 0.0f);
-  EXPECT_EQ(NITRATEN(1), 0.0f);
+  EXPECT_GT(HNO3(n - 1), 0.0f);
+  EXPECT_FLOAT_EQ(HNO3(n), HNO3(n - 1) * 5000.0f / 6000.0f);
+  EXPECT_EQ(NITRATEN(1), HNO3(n));
   EXPECT_EQ(DOX_SATURATION, 0.0f);
-  EXPECT_GT(HNO3(1), 0.0f);
+  HRCHWTR(n) = 0.0f;
+  HHVAROUTE(HYD_FLOW, 1, n) = 0.0f;
+  HHWATQUAL();
+  EXPECT_EQ(HNO3(n), 0.0f);
+  EXPECT_EQ(NITRATEN(1), 0.0f);
+  EXPECT_GT(HNO3(n - 1), 0.0f);
+}
+
+// A trickle (every step's outflow well below 0.01 m3/s) through a reach
+// holding 500 m3, with or without inflow and bank return, mixing only or
+// with the kinetics: every step's water carries nitrate and oxygen on, the
+// oxygen at most saturation, and over the day the nitrate and oxygen that
+// leave and stay are what came in and was held (the water as clean bank
+// water at saturation joins too).
+TEST_F(SubdailyQuality, TrickleHandsOnWhatItsWaterCarries) {
+  const float saturation = oxygen_saturation_stream(20.0f);
+  struct Case {
+    float in, bank;  // m3 a step
+  };
+  for (const bool kinetics : {false, true})
+    for (const Case c : {Case{20.0f, 0.0f}, Case{0.0f, 0.0f}, Case{0.0f, 5.0f}, Case{10.0f, 5.0f}}) {
+      SCOPED_TRACE(::testing::Message() << (kinetics ? "HHWATQUAL" : "HHNOQUAL") << " inflow " << c.in
+                                        << " bank " << c.bank);
+      const int n = STEPS_PER_DAY;
+      RCH_BANK_RETURN = c.bank * static_cast<float>(n);
+      NITRATEN(1) = 2.0f;
+      RCH_DOX(1) = 7.0f;
+      float held = 500.0f;
+      double no3_in = 2.0 * 500.0 / 1000.0, ox_in = 7.0 * 500.0 / 1000.0;  // kg
+      for (int i = 1; i <= n; ++i) {
+        HHVAROUTE(HYD_FLOW, 1, i) = c.in;
+        HHVAROUTE(HYD_NO3, 1, i) = c.in * 3.0f / 1000.0f;  // 3 mg/L
+        HHVAROUTE(HYD_DOX, 1, i) = c.in * 8.0f / 1000.0f;  // 8 mg/L
+        no3_in += d(HHVAROUTE(HYD_NO3, 1, i));
+        ox_in += d(HHVAROUTE(HYD_DOX, 1, i)) + d(c.bank) * d(saturation) / 1000.0;
+        HRCHWTR(i) = held;
+        HRTWTR(i) = 18.0f + c.bank;  // 0.005 m3/s routed out, and the bank's share
+        HDEPTH(i) = 0.05f;
+        held += c.in - 18.0f;
+      }
+      if (kinetics) HHWATQUAL();
+      else HHNOQUAL();
+      double no3_out = 0.0, ox_out = 0.0;
+      for (int i = 1; i <= n; ++i) {
+        EXPECT_GT(HNO3(i), 1.0f) << i;
+        EXPECT_GT(HDISOX(i), 6.9f) << i;
+        EXPECT_LE(HDISOX(i), saturation) << i;
+        no3_out += d(HNO3(i)) * d(HRTWTR(i)) / 1000.0;
+        ox_out += d(HDISOX(i)) * d(HRTWTR(i)) / 1000.0;
+      }
+      EXPECT_EQ(NITRATEN(1), HNO3(n));
+      EXPECT_EQ(RCH_DOX(1), HDISOX(n));
+      EXPECT_NEAR(no3_out + d(HNO3(n)) * d(held) / 1000.0, no3_in, 1e-5 * no3_in);
+      EXPECT_NEAR(ox_out + d(HDISOX(n)) * d(held) / 1000.0, ox_in, 1e-5 * ox_in);
+    }
 }
 
 // A closed day (no inflow, the stored water unchanged) decays the oxygen
