@@ -73,6 +73,8 @@ void VARINIT() {
   // Water applied to the HRU's soil besides irrigation and run-on, and the
   // irrigation runoff of the day.
   clear_items(SEPTIC_SOIL_DAY, RI_SOIL_DAY, IRR_RUNOFF_DAY);
+  // Lateral and tile flow the profile gave today, before their lags.
+  clear_items(LATQ_GEN_DAY, QTILE_GEN_DAY);
 
   PRECIP_DAY = SUBP(j);
 

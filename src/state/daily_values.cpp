@@ -102,6 +102,8 @@ float POT_SATEX_DAY = 0.0f;
 float POT_SEEP_SOIL_DAY = 0.0f;
 float SEPTIC_SOIL_DAY = 0.0f;
 float IRR_RUNOFF_DAY = 0.0f;
+float LATQ_GEN_DAY = 0.0f;
+float QTILE_GEN_DAY = 0.0f;
 float RI_SOIL_DAY = 0.0f;
 float POT_SEDOUT_DAY = 0.0f;
 float POT_SAN_OUT_DAY = 0.0f;
@@ -240,6 +242,8 @@ ScalarReg daily_values_scalars[] = {
     {"POT_SEEP_SOIL_DAY", &POT_SEEP_SOIL_DAY},
     {"SEPTIC_SOIL_DAY", &SEPTIC_SOIL_DAY},
     {"IRR_RUNOFF_DAY", &IRR_RUNOFF_DAY},
+    {"LATQ_GEN_DAY", &LATQ_GEN_DAY},
+    {"QTILE_GEN_DAY", &QTILE_GEN_DAY},
     {"RI_SOIL_DAY", &RI_SOIL_DAY},
     {"POT_SEDOUT_DAY", &POT_SEDOUT_DAY},
     {"POT_SAN_OUT_DAY", &POT_SAN_OUT_DAY},

@@ -104,6 +104,8 @@ extern float POT_SATEX_DAY;         // Saturation excess of the current HRU's to
 extern float POT_SEEP_SOIL_DAY;     // Pothole seepage of the current HRU's last worked day that entered its soil profile today (mm)
 extern float SEPTIC_SOIL_DAY;       // Septic effluent that entered the current HRU's soil profile today (mm)
 extern float IRR_RUNOFF_DAY;        // Runoff of the current HRU's last irrigation that joined its surface runoff today (mm)
+extern float LATQ_GEN_DAY;          // Lateral flow the current HRU's soil profile gave today, before its lag (mm)
+extern float QTILE_GEN_DAY;         // Tile flow the current HRU's drains took from its soil profile today, before its lag (mm)
 extern float RI_SOIL_DAY;           // Retention-irrigation water pumped from the subbasin's ponds that entered the current HRU's soil profile today (mm)
 extern float POT_SEDOUT_DAY;        // Sediment leaving the current HRU's pothole today (t)
 extern float POT_SAN_OUT_DAY;       // Sand leaving the current HRU's pothole today (t)

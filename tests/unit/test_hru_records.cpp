@@ -197,11 +197,12 @@ TEST_F(HruRecordTest, ValuesTooWideForF103KeepTheirColumns) {
 
 // The daily values from the HRU's day: the harvest yield is taken once, the
 // lateral nitrate stands in codes 55 and 76, value 70 is 0, the lateral flow
-// reaching the channel (78) is LATQ as the pond and wetland left it, their
-// captures not taken a second time, and the lateral flow from the profile
-// (20) holds their captures.
+// reaching the channel (78) is LATQ as the lag released it and the pond and
+// wetland left it, their captures not taken a second time, and the lateral
+// and tile flow from the profile (20, 74) are what the profile gave before
+// the lag (the captures already in, not added again).
 TEST_F(HruRecordTest, DailyValuesAndTheYieldOfTheDay) {
-  select({66, 29, 55, 76, 60, 78, 64, 53, 70, 20});
+  select({66, 29, 55, 76, 60, 78, 64, 53, 70, 20, 74});
   CUR_HRU = 2;
   YIELD_DAY = 800.0f;
   SEDYLD(2) = 50.0f;  // t over 250 ha
@@ -210,6 +211,9 @@ TEST_F(HruRecordTest, DailyValuesAndTheYieldOfTheDay) {
   LATQ(2) = 10.0f;
   PND_LATQ_CAPT_DAY = 2.0f;
   WET_LATQ_CAPT_DAY = 0.5f;
+  LATQ_GEN_DAY = 14.0f;
+  QTILE_DAY = 3.0f;
+  QTILE_GEN_DAY = 4.25f;
   BIO_MS(2) = 1234.0f;
   SEDMINPA(2) = 0.25f;
   SEDMINPS(2) = 0.5f;
@@ -221,7 +225,7 @@ TEST_F(HruRecordTest, DailyValuesAndTheYieldOfTheDay) {
   const std::string head = std::string(kHru2) + "  365 .2500E+01";
   EXPECT_EQ(l[0], head +
                       "     0.800     0.200     1.500     1.500     0.250    10.000     1.234"
-                      "     0.750     0.000    12.500");
+                      "     0.750     0.000    14.000     4.250");
   EXPECT_EQ(l[1].substr(44, 10), "     0.000");
   // An HRU outside the print list gets no record and keeps its yield.
   IPDHRU(1) = 1;

@@ -354,33 +354,41 @@ void copy_sample_with(const std::filesystem::path& sample, const std::filesystem
 }  // namespace
 
 // Over thirty years every HRU-year of the sample, of its landscape variant
-// (run-on into soils and into HRU 7's pothole) and of the sample with a
-// pothole on a tile-drained meadow closes its soil's water balance from its
-// output.hru record within 0.5 % of the year's rain: the irrigated HRUs'
-// records book the irrigation applied, what runs off included, the septic
-// HRU's the effluent its soil takes in, the pothole HRUs' the saturation
-// excess that fills the pothole and the seepage their soil takes back; the
-// receiving HRUs book their run-on on the day it arrives.
+// (run-on into soils and into HRU 7's pothole), of the sample with a
+// pothole on a tile-drained meadow and of a septic pasture on loam whose
+// slow lateral-flow lag holds back up to 2.5 % of a year's rain
+// (tests/data/septic_saturation) closes its soil's water balance from its
+// output.hru record within 0.5 % of the year's rain: the irrigated HRUs' records book the irrigation applied,
+// what runs off included, the septic HRUs' the effluent their soil takes
+// in, the pothole HRUs' the saturation excess that fills the pothole and the
+// seepage their soil takes back; the receiving HRUs book their run-on on the
+// day it arrives; the lateral and tile flow are booked as the profile gives
+// them, so a year in which a lag store fills or empties closes too.
 TEST(LandscapeRecords, EveryHruYearOfThirtyYearsCloses) {
   namespace fs = std::filesystem;
   okav_test::ScratchDir dir("hru_balance");
   dir.copy_sample();
   copy_sample_with(dir.path(), dir / "meadow", "pothole_meadow");
+  fs::create_directory(dir / "septic");
+  for (const auto& e : fs::directory_iterator(fs::path(OKAV_TEST_DATA) / "septic_saturation"))
+    fs::copy_file(e.path(), dir / "septic" / e.path().filename());
   run_sample(dir.path(), 30, 0);
   run_sample(dir / "landscape", 30, 0);
   run_sample(dir / "meadow", 30, 0);
+  run_sample(dir / "septic", 30, 0);
   const YearRows land_rows = yearly_rows(dir / "landscape" / "output.hru");
   const auto plain = soil_residuals(yearly_rows(dir / "output.hru"));
   // Every HRU-year closes within 0.5 % of the year's rain (the irrigated
   // HRUs book what runs off of their irrigation, the septic HRU its
   // effluent); the HRU with the pothole closes as the same HRU-year of the
   // plain sample does, within 0.1 % of rain.
-  for (const auto& [name, res, pothole] :
-       {std::tuple<std::string, Residuals, int>{"plain", plain, 0},
-        {"landscape", soil_residuals(land_rows), 7},
-        {"meadow", soil_residuals(yearly_rows(dir / "meadow" / "output.hru")), 3}}) {
+  for (const auto& [name, res, pothole, hrus] :
+       {std::tuple<std::string, Residuals, int, int>{"plain", plain, 0, 12},
+        {"landscape", soil_residuals(land_rows), 7, 12},
+        {"meadow", soil_residuals(yearly_rows(dir / "meadow" / "output.hru")), 3, 12},
+        {"septic", soil_residuals(yearly_rows(dir / "septic" / "output.hru")), 0, 1}}) {
     SCOPED_TRACE(name);
-    ASSERT_EQ(res.size(), 12u);
+    ASSERT_EQ(res.size(), static_cast<std::size_t>(hrus));
     int years = 0;
     double worst = 0.0;
     for (const auto& [hru, ys] : res)
@@ -394,7 +402,7 @@ TEST(LandscapeRecords, EveryHruYearOfThirtyYearsCloses) {
         worst = std::max(worst, std::fabs(r) / rain);
         ++years;
       }
-    EXPECT_EQ(years, 12 * 29);
+    EXPECT_EQ(years, hrus * 29);
     std::printf("%s: %d HRU-years; worst residual %.3f %% of rain\n", name.c_str(), years, 100.0 * worst);
   }
   for (const int hru : {3, 4, 6}) {
@@ -638,7 +646,9 @@ std::map<int, std::map<int, WtrYear>> yearly_wtr(const std::filesystem::path& fi
 // (0.1) on each of its five HRUs, on steep slopes whose soils give much
 // lateral flow (tests/data/lateral_ponds); HRU 4, a woodland of curve number
 // 25 without an impervious layer, runs off no surface water in 2001 and
-// 2002. output.hru books the lateral flow from the profile under
+// 2002. The lateral flow's travel time is a hundredth of a day, so what the
+// profile gives reaches the water bodies the same day and no lag store
+// stands between the two columns. output.hru books the lateral flow from the profile under
 // "LATQGENmm" and what reaches the channel under "LATQCNTmm", so that:
 // - every HRU-year closes its soil balance within 0.5 % of rain, as a
 //   pond-free one does;

@@ -69,7 +69,8 @@ void set_hru_day_values(int j) {
                    &ACT_TO_STA_P_DAY, &N_APP_DAY, &P_APP_DAY, &NFIX_DAY, &DENITRIF_DAY,
                    &HUMUS_MIN_N_DAY, &ACT_TO_STA_N_DAY, &HUMUS_MIN_P_DAY, &FRESH_MIN_N_DAY,
                    &FRESH_MIN_P_DAY, &NRAIN_DAY, &USLE_LOSS_DAY, &QTILE_DAY, &BACTP_SURQ_DAY,
-                   &BACTP_SED_DAY, &BACTLP_SURQ_DAY, &BACTLP_SED_DAY, &SUBLIM_DAY})
+                   &BACTP_SED_DAY, &BACTLP_SURQ_DAY, &BACTLP_SED_DAY, &SUBLIM_DAY, &LATQ_GEN_DAY,
+                   &QTILE_GEN_DAY})
     *p = v(++i);
   // TMPAV is a plain array, the others arrays of the HRU day: one list of both.
   for (Array1<float>* a : std::initializer_list<Array1<float>*>{
@@ -90,8 +91,8 @@ TEST_F(Sumv, HruMonthlyColumnsHoldTheirQuantities) {
   set_hru_day_values(1);
   HRUMONO(22, 1) = 4.0f;  // irrigation, added by the irrigation step
   // Lateral flow the HRU's pond and wetland captured: already out of LATQ
-  // (column 71, reaching the channel), added back in column 5 (from the
-  // profile).
+  // (column 71, reaching the channel), and in the flow the profile gave
+  // before the lag (LATQ_GEN_DAY, column 5), so not added again.
   PND_LATQ_CAPT_DAY = 0.5f;
   WET_LATQ_CAPT_DAY = 0.25f;
   sum(1);
@@ -101,7 +102,7 @@ TEST_F(Sumv, HruMonthlyColumnsHoldTheirQuantities) {
   };
   const Col cols[] = {
       {1, SUBP(1)},          {2, SNOFALL_DAY},      {3, SNOMELT_DAY},       {4, SURQ_DAY},
-      {5, LATQ(1) + 0.75f},  {6, GW_Q(1)},          {7, SA_REVAP_DAY},      {8, DA_RCHG_DAY},
+      {5, LATQ_GEN_DAY},      {6, GW_Q(1)},          {7, SA_REVAP_DAY},      {8, DA_RCHG_DAY},
       {9, RCHRG(1)},         {10, QDR(1)},          {11, SEPBTM(1)},        {12, AET_DAY},
       {13, TLOSS_DAY},       {14, SEDYLD(1) / 2.0f}, {15, PLANT_ET_DAY},    {16, SOIL_ET_DAY},
       {17, NCFRT_DAY},       {18, PCFRT_DAY},       {19, SURFQ(1)},         {20, CNDAY(1)},
@@ -115,7 +116,7 @@ TEST_F(Sumv, HruMonthlyColumnsHoldTheirQuantities) {
       {49, HUMUS_MIN_N_DAY}, {50, ACT_TO_STA_N_DAY}, {51, HUMUS_MIN_P_DAY}, {52, FRESH_MIN_N_DAY},
       {53, FRESH_MIN_P_DAY}, {54, NRAIN_DAY},       {55, TMX(1)},           {56, TMN(1)},
       {57, TMPAV(1)},        {58, HRU_RA(1)},       {59, 0.0f},             {60, 0.0f},
-      {61, USLE_LOSS_DAY},   {62, QTILE_DAY},       {63, BACTP_SURQ_DAY + BACTP_SED_DAY},
+      {61, USLE_LOSS_DAY},   {62, QTILE_GEN_DAY},    {63, BACTP_SURQ_DAY + BACTP_SED_DAY},
       {64, BACTLP_SURQ_DAY + BACTLP_SED_DAY},       {65, NO3GW(1)},         {66, MINPGW(1)},
       {67, SEDMINPA(1) + SEDMINPS(1)},              {68, TILENO3(1)},       {69, LATNO3(1)},
       {70, GW_QDEEP(1)},     {71, LATQ(1)}, {72, 0.0f},             {73, 0.0f},
@@ -482,7 +483,7 @@ SampleWatch watch;
 
 // The daily values of columns 1 to 13 and 19 (water) and 55 to 58 (weather).
 std::vector<float> day_values(int j) {
-  return {SUBP(j), SNOFALL_DAY, SNOMELT_DAY, SURQ_DAY, LATQ(j), GW_Q(j), SA_REVAP_DAY,
+  return {SUBP(j), SNOFALL_DAY, SNOMELT_DAY, SURQ_DAY, LATQ_GEN_DAY, GW_Q(j), SA_REVAP_DAY,
           DA_RCHG_DAY, RCHRG(j), QDR(j), SEPBTM(j), AET_DAY, TLOSS_DAY, SURFQ(j),
           TMX(j), TMN(j), TMPAV(j), HRU_RA(j)};
 }

@@ -7,7 +7,8 @@ namespace okav {
 // channel: each of lateral flow, tile flow, their nitrate and the pesticides
 // in lateral flow passes a linear store of its own that releases a fixed
 // share of what it holds each day. On return the day's values hold what
-// reaches the channel today.
+// reaches the channel today; LATQ_GEN_DAY and QTILE_GEN_DAY keep what the
+// profile gave.
 void SUBSTOR() {
   const int j = CUR_HRU;
   constexpr float trace = 1e-6f;
@@ -18,6 +19,12 @@ void SUBSTOR() {
   float& latq = LATQ(j);
   float& latno3 = LATNO3(j);
   float& tileno3 = TILENO3(j);
+
+  // What the profile gave today, before the lag holds part of it back: the
+  // HRU record's lateral and tile flow, so that its soil balance closes on
+  // every day and year whatever the lag stores hold.
+  LATQ_GEN_DAY = latq;
+  QTILE_GEN_DAY = QTILE_DAY;
 
   bss(1) += latq;
   bss(2) += latno3;

@@ -9,7 +9,6 @@
 #include "io/format.hpp"
 #include "io/output_units.hpp"
 #include "land/summation/hru_record.hpp"
-#include "land/summation/lateral_flow_generated.hpp"
 #include "state/calendar.hpp"
 #include "state/modparm.hpp"
 
@@ -170,7 +169,7 @@ void fill_day_values(int j, HruValues& v) {
   v[17] = SURFQ(j) + POT_SATEX_DAY;  // runoff generated, the saturation excess filling the pothole too
   v[18] = SURQ_DAY;
   v[19] = TLOSS_DAY;
-  v[20] = lateral_flow_generated(j);  // from the profile, the pond's and wetland's shares in
+  v[20] = LATQ_GEN_DAY;  // from the profile, before its lag and the pond's and wetland's shares
   v[21] = GW_Q(j);
   v[22] = QDR(j);
   v[23] = CNDAY(j);
@@ -225,13 +224,14 @@ void fill_day_values(int j, HruValues& v) {
   v[71] = SNO_HRU(j);
   v[72] = CMUP_KGH(j);
   v[73] = CMTOT_KGH(j);
-  v[74] = QTILE_DAY;
+  v[74] = QTILE_GEN_DAY;  // from the profile, before its lag
   v[75] = TILENO3(j);
   v[76] = LATNO3(j);
   v[77] = GW_QDEEP(j);
   // Lateral flow reaching the channel: the HRU's pond and wetland have
   // already taken their captures out of LATQ when the record is written.
-  // The difference from value 20 is what they took.
+  // The difference from value 20 is what they took and what the lag
+  // store gained.
   v[78] = LATQ(j);
 }
 

@@ -7,7 +7,6 @@
 #endif
 
 #include "land/hru_day.hpp"
-#include "land/summation/lateral_flow_generated.hpp"
 #include "land/summation/watershed_day_entries.hpp"
 #include "state/modparm.hpp"
 
@@ -28,7 +27,7 @@ void add_hru_month(int j) {
   mon(2) += SNOFALL_DAY;              // snowfall (mm)
   mon(3) += SNOMELT_DAY;              // snow melt (mm)
   mon(4) += SURQ_DAY;                 // surface runoff reaching the channel (mm)
-  mon(5) += lateral_flow_generated(j);  // lateral flow from the profile, before the pond and wetland (mm)
+  mon(5) += LATQ_GEN_DAY;             // lateral flow the profile gave, before its lag and the pond and wetland (mm)
   mon(6) += GW_Q(j);                  // shallow-aquifer flow to the channel (mm)
   mon(7) += SA_REVAP_DAY;             // revap from the shallow aquifer (mm)
   mon(8) += DA_RCHG_DAY;              // deep-aquifer recharge (mm)
@@ -93,7 +92,7 @@ void add_hru_month(int j) {
   mon(58) += HRU_RA(j);               // solar radiation (MJ/m2)
   //    columns 59 and 60: not used
   mon(61) += USLE_LOSS_DAY;           // soil loss by the universal soil loss equation (t/ha)
-  mon(62) += QTILE_DAY;               // tile flow (mm)
+  mon(62) += QTILE_GEN_DAY;           // tile flow the drains took from the profile, before its lag (mm)
   mon(63) += BACTP_SURQ_DAY;          // persistent bacteria: in runoff, then on sediment (per m2)
   mon(63) += BACTP_SED_DAY;
   mon(64) += BACTLP_SURQ_DAY;         // less persistent bacteria: in runoff, then on sediment (per m2)
@@ -107,7 +106,8 @@ void add_hru_month(int j) {
   mon(70) += GW_QDEEP(j);             // deep-aquifer flow to the channel (mm)
   // Lateral flow reaching the channel (mm): LATQ as the pond and wetland
   // left it, the value the day's record shows, so the days add up to the
-  // month; column 5 less this column is what the pond and wetland took.
+  // month; column 5 less this column is what the pond and wetland took
+  // and what the lag store gained.
   mon(71) += LATQ(j);
 }
 
