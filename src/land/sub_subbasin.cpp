@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "land/hru_day.hpp"
+#include "land/urban/structural_bmps.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -74,11 +75,17 @@ void SUB_SUBBASIN() {
   float volume[RI_POND_SLOTS + 1] = {};
   for (int i = 1; i <= ponds; ++i) volume[i] = RI_QI(s, i);
   const int pump_steps = std::min({steps, RI_PMPVOL.ubound(2), RI_TOTPVOL.ubound(1)});
+  // A pond that takes no share of the runoff or is not yet working is not
+  // run today, so nothing is planned from it: the HRUs are watered only
+  // with water a pond gives.
+  bool runs[RI_POND_SLOTS + 1] = {};
+  for (int i = 1; i <= ponds; ++i)
+    runs[i] = RI_FR(s, i) != 0.0f && bmp_unit_in_operation(RI_IY(s, i), RI_IM(s, i));
   for (int k = 1; k <= pump_steps; ++k) {
     const bool pumping = HRNOPCP(s, k) > PUMP_DRY_HOURS;
     for (int i = 1; i <= ponds; ++i) {
       float p = 0.0f;
-      if (pumping) {
+      if (pumping && runs[i]) {
         p = std::min(volume[i], RI_PUMPV(s, i));
         RI_PMPVOL(i, k) = p;
         RI_TOTPVOL(k) = RI_TOTPVOL(k) + p;

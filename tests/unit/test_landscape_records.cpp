@@ -499,8 +499,9 @@ TEST(LandscapeRecords, SaturationExcessFillingAPotholeIsRunoffGenerated) {
 // subbasin's only urban HRU: its record books the water its soil took under
 // "IRRmm", so that every HRU-year closes its soil balance within 0.5 % of
 // rain, and the town's "IRRmm" over its 1.25 km2 is the volume the basin
-// pumped (bmp-ri.out) within 3 % (the pumping planned before the day's
-// inflow and losses can exceed what a nearly empty basin gives).
+// pumped (bmp-ri.out) within 0.1 %: the basin gives all it planned and no
+// more, also on the days it is nearly empty, so no water is made between
+// the basin and the town.
 TEST(LandscapeRecords, RetentionIrrigationIsBookedOnTheHruItWaters) {
   namespace fs = std::filesystem;
   okav_test::ScratchDir dir("ri_balance");
@@ -531,7 +532,8 @@ TEST(LandscapeRecords, RetentionIrrigationIsBookedOnTheHruItWaters) {
     SCOPED_TRACE(year);
     const double booked = rows.at(5).at(year).at("IRRmm") * 1.25e3;
     EXPECT_GT(m3, 10000.0);
-    EXPECT_NEAR(booked, m3, 0.03 * m3);
+    // The town is watered with what the basin gives, no more.
+    EXPECT_NEAR(booked, m3, 0.001 * m3);
     std::printf("%d: the basin pumped %.0f m3; the town's record books %.0f m3\n", year, m3, booked);
   }
 }

@@ -91,6 +91,24 @@ TEST_F(RiPond, PumpingAndSpillNeverTakeMoreThanThePondHolds) {
   EXPECT_NEAR(sed[1][1], 0.02f, 1e-6f);
 }
 
+TEST_F(RiPond, ANearlyEmptyPondGivesAllThatWasPlanned) {
+  // 25 m3 held, 5 m3 of seepage a step: the day's plan, made before the
+  // HRUs were watered with it, pumps 10 m3 in steps 1 and 2 (10 m3 left
+  // after step 1's pumping and seepage). The pond pumps before its losses
+  // and keeps the 10 m3 of step 2 from step 1's seepage: it gives the
+  // 20 m3 the HRUs received, and loses the other 5 m3.
+  RI_K(1, 1) = 2.5f;
+  RI_QI(1, 1) = 25.0f;
+  RI_PMPVOL(1, 1) = 10.0f;
+  RI_PMPVOL(1, 2) = 10.0f;
+  RI_POND(1, flw, sed);
+  EXPECT_NEAR(m3(flw[1][2]), 10.0f, 1e-4f);
+  EXPECT_NEAR(m3(flw[2][2]), 10.0f, 1e-4f);
+  EXPECT_EQ(RI_QI(1, 1), 0.0f);
+  EXPECT_FLOAT_EQ(RI_QLOSS_DAY(1, 1), 5.0f);
+  EXPECT_FLOAT_EQ(RI_QLOSS(1, 2), 5.0f);  // the nominal seepage for tomorrow's plan
+}
+
 TEST_F(RiPond, DayBalanceOfWaterAndSolids) {
   RI_K(1, 1) = 2.5f;
   RI_EVRSV(1, 1) = 0.5f;

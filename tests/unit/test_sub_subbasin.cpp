@@ -94,6 +94,7 @@ TEST_F(DryTime, PumpingScheduleOfRetentionIrrigationPonds) {
   RI_PUMPV(2, 1) = 10.0f;
   RI_QLOSS(1, 1) = 1.0f;
   RI_QLOSS(1, 2) = 0.5f;
+  RI_FR(2, 2) = 0.5f;
   RI_QI(2, 2) = 5.0f;  // less than one step's pumping
   RI_PUMPV(2, 2) = 10.0f;
   RI_PMPVOL = 99.0f;   // yesterday's schedule of another subbasin
@@ -131,6 +132,32 @@ TEST_F(DryTime, NoPumpingOnADayThePondsRest) {
   ASSERT_GE(HRNOPCP(2, 24), 96.0f);
   EXPECT_TRUE(item_is_clear(*state_registry().find("RI_PMPVOL")));
   EXPECT_TRUE(item_is_clear(*state_registry().find("RI_TOTPVOL")));
+}
+
+TEST_F(DryTime, NoPumpingFromAPondThatIsNotRun) {
+  // Pond 1 takes no share of the runoff, pond 2 starts working next month;
+  // neither is run today, so neither may water the HRUs. Pond 3 works.
+  RAINSUB(3, 3) = 1.03f;  // a wet step: the ponds work today
+  CUR_YEAR = 2001;
+  CUR_MONTH = 6;
+  NUM_RI(2) = 3;
+  RI_FR(2, 2) = 0.5f;
+  RI_IY(2, 2) = 2001.0f;
+  RI_IM(2, 2) = 7.0f;
+  RI_FR(2, 3) = 0.5f;
+  RI_IY(2, 3) = 2001.0f;
+  RI_IM(2, 3) = 6.0f;
+  for (int i = 1; i <= 3; ++i) {
+    RI_QI(2, i) = 100.0f;
+    RI_PUMPV(2, i) = 10.0f;
+  }
+  SUB_SUBBASIN();
+  for (int k = 1; k <= 24; ++k) {
+    EXPECT_EQ(RI_PMPVOL(1, k), 0.0f) << k;
+    EXPECT_EQ(RI_PMPVOL(2, k), 0.0f) << k;
+    EXPECT_EQ(RI_TOTPVOL(k), RI_PMPVOL(3, k)) << k;
+  }
+  EXPECT_EQ(RI_PMPVOL(3, 1), 10.0f);
 }
 
 TEST_F(DryTime, NoPumpingWithoutRoutedRunoffOrWithoutSteps) {

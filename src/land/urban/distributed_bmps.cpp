@@ -51,11 +51,6 @@ void copy_table(const StepTable& from, StepTable& to, int steps) {
     for (int r = 0; r < 3; ++r) to[i][r] = from[i][r];
 }
 
-// A unit works from the month of its start year on.
-bool in_operation(float start_year, float start_month) {
-  const float year = static_cast<float>(CUR_YEAR);
-  return year > start_year || (year == start_year && static_cast<float>(CUR_MONTH) >= start_month);
-}
 
 // The sedimentation ponds and sand filters of subbasin sb.
 void sed_fil_units(int sb, int steps, float sub_ha, StepTables& t) {
@@ -70,7 +65,7 @@ void sed_fil_units(int sb, int steps, float sub_ha, StepTables& t) {
       t.sf_totaltss[i][0] += t.sfsed[i][0];
     }
     const int type = SF_TYP(sb, u);
-    if (!in_operation(SF_IY(sb, u), SF_IM(sb, u))) {
+    if (!bmp_unit_in_operation(SF_IY(sb, u), SF_IM(sb, u))) {
       // The share goes back untreated; the unit's records show it entering
       // its first stage and passing it.
       clear(t.spqm3, steps);
@@ -150,7 +145,7 @@ void ri_units(int sb, int steps, float sub_ha, StepTables& t) {
     for (int i = 1; i <= steps; ++i) t.rised[i][0] = SUB_UBNTSS(sb, i) * f;
     for (int i = 1; i <= steps; ++i) t.ri_totalflw[i][0] += t.riflw[i][0];
     for (int i = 1; i <= steps; ++i) t.ri_totaltss[i][0] += t.rised[i][0];
-    if (!in_operation(RI_IY(sb, u), RI_IM(sb, u))) {
+    if (!bmp_unit_in_operation(RI_IY(sb, u), RI_IM(sb, u))) {
       // Not yet working: the share passes as bypass, nothing is pumped.
       const float factor = (sub_ha - RI_SA(sb, u) / 10000.0f) * 10.0f;
       for (int i = 1; i <= steps; ++i) {
@@ -191,6 +186,12 @@ void return_nothing(float* first, const float* last) {
 }
 
 }  // namespace
+
+// A unit works from the month of its start year on.
+bool bmp_unit_in_operation(float start_year, float start_month) {
+  const float year = static_cast<float>(CUR_YEAR);
+  return year > start_year || (year == start_year && static_cast<float>(CUR_MONTH) >= start_month);
+}
 
 // Every unit takes its share of the same untreated step values; only the
 // final return changes the subbasin's.

@@ -7,9 +7,13 @@
 namespace okav {
 
 // The pond takes its share of the urban runoff and the rain on it up to its
-// capacity (the rest bypasses it), loses seepage and evaporation over its
-// whole area, gives the water planned for irrigation, at most what it
-// holds, and settles solids towards 12 mg/L.
+// capacity (the rest bypasses it), gives the water planned for irrigation,
+// loses seepage and evaporation over its whole area, and settles solids
+// towards 12 mg/L. The subbasin's HRUs were watered with the planned volumes
+// before the pond's day, and the plan never exceeds what the pond held at
+// the start of the day; so the pumping comes before the losses, and the
+// losses take no water still planned for a later step of the day: the pond
+// gives exactly what the HRUs received, and never more than it holds.
 void RI_POND(int unit, float (*riflw)[3], float (*rised)[3]) {
   const int s = CMD_NUM1;
   const int u = unit;
@@ -21,7 +25,7 @@ void RI_POND(int unit, float (*riflw)[3], float (*rised)[3]) {
   const float contributing = area * 10000.0f - sa;  // m2
   const float minutes = static_cast<float>(TIME_STEP_MINUTES);
   // Seepage and evaporation of a step over the whole pond area; what the
-  // pond loses is at most what it holds.
+  // pond loses is at most what it holds beyond the water still planned.
   const float seepage = RI_K(s, u) * sa / 1000.0f / 60.0f * minutes;
   const float evaporation = RI_EVRSV(s, u) * sa * PET_DAY / 1000.0f / 1440.0f * minutes;
   const float plan_area = depth > 0.0f ? capacity / depth : 0.0f;  // m2 of depth per volume
@@ -30,6 +34,9 @@ void RI_POND(int unit, float (*riflw)[3], float (*rised)[3]) {
   // What the day's seepage and evaporation take (m3) and the solids that
   // settle (t).
   float lost = 0.0f, settled = 0.0f;
+  // Water still planned for pumping in this and the later steps (m3).
+  float planned = 0.0f;
+  for (int i = 1; i <= steps; ++i) planned += std::max(0.0f, RI_PMPVOL(u, i));
 
   for (int i = 1; i <= steps; ++i) {
     const float inflow_mm = riflw[i][0];
@@ -53,10 +60,13 @@ void RI_POND(int unit, float (*riflw)[3], float (*rised)[3]) {
     }
     const float total = sed + inflow_sed - bypass_sed;
     float c = v > 0.0f ? total / v * 1000000.0f : 0.0f;
-    const float after_losses = std::max(0.0f, v - seepage - evaporation);
-    lost += v - after_losses;
-    const float pumped = std::min(std::max(0.0f, RI_PMPVOL(u, i)), after_losses);
-    v = std::max(0.0f, after_losses - pumped);
+    const float pumped = std::min(std::max(0.0f, RI_PMPVOL(u, i)), v);
+    planned = std::max(0.0f, planned - std::max(0.0f, RI_PMPVOL(u, i)));
+    const float after_pumping = v - pumped;
+    const float kept = std::min(planned, after_pumping);
+    const float after_losses = std::max(kept, after_pumping - seepage - evaporation);
+    lost += after_pumping - after_losses;
+    v = after_losses;
     const float h = plan_area > 0.0f ? v / plan_area : 0.0f;
     if (c > 12.0f) {
       const float rate = h > 0.0f ? std::min(134.8f, 41.1f * std::pow(h, -0.999f)) : 134.8f;

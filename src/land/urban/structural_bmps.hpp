@@ -5,6 +5,10 @@
 
 namespace okav {
 
+// Whether a unit that starts working in start_month of start_year works in
+// the current month.
+bool bmp_unit_in_operation(float start_year, float start_month);
+
 // Discharge (m3/s) of an orifice of diameter d (mm) under a head hd (mm,
 // 0 or more) over its centre.
 double PIPEFLOW(double d, double hd);
