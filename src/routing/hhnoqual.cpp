@@ -21,8 +21,7 @@ void HHNOQUAL() {
   // A day without steps keeps the reach's concentrations.
   if (n < 1) return;
   const float bank = bank_return_step_share();
-  QualityState bank_water{};
-  bank_water.c[Q_DOX] = bank_return_oxygen(r);
+  const QualityState bank_water = bank_return_water(r);
   QualityState previous = reach_quality(r);
   for (int i = 1; i <= n; ++i) {
     const float vin = HHVAROUTE(HYD_FLOW, s, i) * kept;

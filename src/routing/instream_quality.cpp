@@ -125,7 +125,11 @@ QualityState step_inflow_concentrations(int s, int i, float kept, float water) {
 
 float reach_water_temperature(int r) { return subbasin_stream_temperature(r); }
 
-float bank_return_oxygen(int r) { return oxygen_saturation_stream(reach_water_temperature(r)); }
+QualityState bank_return_water(int r) {
+  QualityState q{};
+  q.c[Q_DOX] = oxygen_saturation_stream(reach_water_temperature(r));
+  return q;
+}
 
 void hold_oxygen_at_saturation(QualityState& q, int r) {
   const float saturation = oxygen_saturation_stream(reach_water_temperature(r));

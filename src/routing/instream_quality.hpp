@@ -68,10 +68,10 @@ struct KineticFactors {
 };
 KineticFactors kinetic_factors(float t);
 
-// Dissolved oxygen of the water the bank storage returns to reach r (mg/L):
-// aerated stream water, at saturation at the reach's water temperature. It
-// carries nothing else.
-float bank_return_oxygen(int r);
+// The water the bank storage returns to reach r, as concentrations: aerated
+// stream water, its dissolved oxygen at saturation at the reach's water
+// temperature (mg/L). It carries nothing else.
+QualityState bank_return_water(int r);
 
 // The mixed water of reach r holds at most the oxygen saturation of the
 // reach's water temperature: water stored from a colder day, or come in

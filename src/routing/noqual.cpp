@@ -29,8 +29,7 @@ void NOQUAL() {
     if (VAROUTE(k, s) < 1.0e-6f) VAROUTE(k, s) = 0.0f;
   QualityState in{};
   if (vin > 0.01f) in = inflow_concentrations(s, kept, vin);
-  QualityState bank{};
-  bank.c[Q_DOX] = bank_return_oxygen(r);
+  const QualityState bank = bank_return_water(r);
   for (int k = 0; k < QUALITY_COUNT; ++k) {
     const float stored = q.c[k] < 1.0e-6f ? 0.0f : q.c[k];
     float mixed = (in.c[k] * vin + stored * RCH_STOR_START + bank.c[k] * RCH_BANK_RETURN) / vmix;

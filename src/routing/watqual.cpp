@@ -98,8 +98,7 @@ void WATQUAL() {
       clear_reach_quality(r);
     } else {
       const QualityState stored = reach_quality(r);
-      QualityState bank{};
-      bank.c[Q_DOX] = bank_return_oxygen(r);
+      const QualityState bank = bank_return_water(r);
       QualityState q{};
       for (int k = 0; k < QUALITY_COUNT; ++k)
         q.c[k] = floor_small(
@@ -116,8 +115,7 @@ void WATQUAL() {
   if (RCH_CBOD(r) < 1.0e-6f) RCH_CBOD(r) = 1.0e-6f;
   const QualityState stored = reach_quality(r);
   const float vmix = day_mixing_volume(vin);
-  QualityState bank{};
-  bank.c[Q_DOX] = bank_return_oxygen(r);
+  const QualityState bank = bank_return_water(r);
   QualityState z{};
   for (int k = 0; k < QUALITY_COUNT; ++k) {
     z.c[k] = (in.c[k] * vin + stored.c[k] * RCH_STOR_START + bank.c[k] * RCH_BANK_RETURN) / vmix;

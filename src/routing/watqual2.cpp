@@ -44,8 +44,7 @@ void WATQUAL2() {
     QualityState in{};
     if (vin > 0.001f) in = inflow_concentrations(s, kept, vin);
     const QualityState stored = reach_quality(r);
-    QualityState bank{};
-    bank.c[Q_DOX] = bank_return_oxygen(r);
+    const QualityState bank = bank_return_water(r);
     QualityState mixed{};
     for (int k = 0; k < QUALITY_COUNT; ++k)
       mixed.c[k] = floor_small(
@@ -161,8 +160,7 @@ void WATQUAL2() {
   // the bank storage returns.
   const QualityState in = inflow_concentrations(s, kept, vin);
   const float vmix = day_mixing_volume(vin);
-  QualityState bank{};
-  bank.c[Q_DOX] = bank_return_oxygen(r);
+  const QualityState bank = bank_return_water(r);
   QualityState mixed{};
   for (int k = 0; k < QUALITY_COUNT; ++k)
     mixed.c[k] =
