@@ -3,11 +3,13 @@
 // it out through a stack of weir or orifice stages with a spillway above
 // them, or through the user's stage-discharge relation; the pool gains the
 // rain on its surface and loses evaporation and seepage through its bed.
-// Only the step records of the route command's output store see the pond.
+// The pond works on the step records of the route command's output store;
+// the store's daily record then takes the day of the steps it released.
 #include <algorithm>
 #include <cmath>
 
 #include "base/float_math.hpp"
+#include "routing/hydrograph_steps.hpp"
 #include "routing/oxygen_saturation.hpp"
 #include "routing/ponds.hpp"
 #include "routing/routing.hpp"
@@ -47,6 +49,38 @@ void hold_step_oxygen_at_saturation(int s, int t) {
   const float held =
       oxygen_saturation_stream(HHVAROUTE(HYD_TEMP, s, t)) * HHVAROUTE(HYD_FLOW, s, t) / 1000.0f;
   if (HHVAROUTE(HYD_DOX, s, t) > held) HHVAROUTE(HYD_DOX, s, t) = held;
+}
+
+void day_record_from_pond_steps(int s) {
+  const int n = hydrograph_step_count();
+  float water = 0.0f, sed = 0.0f, dox = 0.0f, bactp = 0.0f, bactlp = 0.0f;
+  for (int t = 1; t <= n; ++t) {
+    const float w = HHVAROUTE(HYD_FLOW, s, t);
+    water += w;
+    sed += HHVAROUTE(HYD_SED, s, t);
+    dox += HHVAROUTE(HYD_DOX, s, t);
+    bactp += HHVAROUTE(HYD_BACTP, s, t) * w;
+    bactlp += HHVAROUTE(HYD_BACTLP, s, t) * w;
+  }
+  float classes = 0.0f;
+  for (int k = HYD_SAN; k <= HYD_GRA; ++k) classes += std::max(VAROUTE(k, s), 0.0f);
+  for (int k = HYD_SAN; k <= HYD_GRA; ++k) {
+    // Shares of the classes at most 1 each, whatever their size.
+    const float share = classes > 0.0f ? std::max(VAROUTE(k, s), 0.0f) / classes : 0.0f;
+    VAROUTE(k, s) = sed * share;
+  }
+  if (!(classes > 0.0f)) {
+    // Sediment the pool held from earlier days, whose classes it does not
+    // keep: counted as silt, the bulk of what stays in suspension.
+    VAROUTE(HYD_SIL, s) = sed;
+  }
+  VAROUTE(HYD_FLOW, s) = water;
+  VAROUTE(HYD_SED, s) = sed;
+  VAROUTE(HYD_DOX, s) = dox;
+  if (water > 0.0f) {
+    VAROUTE(HYD_BACTP, s) = bactp / water;
+    VAROUTE(HYD_BACTLP, s) = bactlp / water;
+  }
 }
 
 PondDay detention_pond_day() {
@@ -159,6 +193,7 @@ PondDay detention_pond_day() {
   }
   DTP_IVOL(r) = v0;
   DTP_ISED(r) = m0;
+  day_record_from_pond_steps(s);
   day.held_after = static_cast<double>(v0);
   day.sed_after = static_cast<double>(m0);
   return day;

@@ -22,6 +22,13 @@ PondDay wet_pond_day();
 // of the step's temperature allows (the rest escapes to the air).
 void hold_step_oxygen_at_saturation(int s, int t);
 
+// The day's record of store s hands on what the pond's steps release: the
+// water, sediment and oxygen of the steps summed, the sediment in the
+// classes of the reach's outflow and the bacteria at the
+// water-weighted mean of the steps (the reach's when no step releases
+// water). The other loads pass the pond in the steps and the day alike.
+void day_record_from_pond_steps(int s);
+
 // Observation point of the ponds' days for the tests (checked builds only):
 // when set, DET_POND and WET_POND hand it the day's terms of the pond of
 // reach CMD_NUM1. Release builds compile it away.

@@ -3,8 +3,9 @@
 // lets the sediment settle, and releases through its pipe or the user's
 // stage-discharge relation what stands above the pool; water above the
 // pond's largest volume leaves with the step's release. The pool gains rain
-// and loses evaporation and seepage. Only the step records of the route
-// command's output store see the pond.
+// and loses evaporation and seepage. The pond works on the step records of
+// the route command's output store; the store's daily record then takes the
+// day of the steps it released.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -248,6 +249,7 @@ PondDay wet_pond_day() {
     day.release += static_cast<double>(HHVAROUTE(HYD_FLOW, s, k));
     day.sed_out += static_cast<double>(HHVAROUTE(HYD_SED, s, k));
   }
+  day_record_from_pond_steps(s);
   WTP_QI(j) = v;
   WTP_SEDI(j) = v > 0.1f && m > 1.0e-6f ? m / v * 1.0e6f : 0.0f;
   if (WTP_SEDI(j) < sede) WTP_SEDI(j) = sede;

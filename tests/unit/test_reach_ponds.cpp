@@ -365,6 +365,86 @@ TEST_F(ReachPonds, EveryPondDayKeepsItsWaterAndSediment) {
   }
 }
 
+// ---- the store's day is the day its steps release ----
+
+// After the ponds the store's daily record holds what its steps hand on:
+// the water, sediment and oxygen summed, the sediment in the classes of the
+// reach's outflow (silt when the reach brought none), the bacteria at the
+// steps' water-weighted mean; the nitrate the ponds pass stays as it was.
+TEST_F(ReachPonds, TheStoresDayIsWhatThePondsStepsRelease) {
+  detention_pond();
+  wet_pond();
+  struct Case {
+    const char* name;
+    bool detention, wet;
+    float reach_sed;   // t over the day
+    float silt_share;  // of the reach's sediment; the rest is clay
+  };
+  const Case cases[] = {
+      {"detention pond", true, false, 0.24f, 0.75f},
+      {"wet pond", false, true, 0.24f, 0.75f},
+      {"both ponds", true, true, 0.24f, 0.5f},
+      {"a trace of sediment from the reach", true, true, 1e-40f, 1.0f},
+      {"no sediment from the reach", true, false, 0.0f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DTP_IVOL(1) = 5000.0f;
+    DTP_ISED(1) = 2.0f;
+    WTP_QI(1) = 3000.0f;
+    WTP_SEDI(1) = 20.0f;
+    for (int k = HYD_TEMP; k <= HYD_SPARE33; ++k) VAROUTE(k, 3) = 0.0f;
+    for (int t = 1; t <= 24; ++t) {
+      const float w = 60.0f * static_cast<float>(t % 5 + 1);
+      HHVAROUTE(HYD_TEMP, 3, t) = 20.0f;
+      HHVAROUTE(HYD_FLOW, 3, t) = w;
+      HHVAROUTE(HYD_SED, 3, t) = c.reach_sed / 24.0f;
+      HHVAROUTE(HYD_NO3, 3, t) = 0.1f;
+      HHVAROUTE(HYD_DOX, 3, t) = 0.5f;
+      HHVAROUTE(HYD_BACTP, 3, t) = 100.0f + static_cast<float>(t);
+      HHVAROUTE(HYD_BACTLP, 3, t) = 10.0f + static_cast<float>(t);
+      VAROUTE(HYD_FLOW, 3) += w;
+      VAROUTE(HYD_NO3, 3) += 0.1f;
+      VAROUTE(HYD_DOX, 3) += 0.5f;
+    }
+    const float reach_water = VAROUTE(HYD_FLOW, 3);
+    const float reach_no3 = VAROUTE(HYD_NO3, 3);
+    VAROUTE(HYD_SED, 3) = c.reach_sed;
+    VAROUTE(HYD_SIL, 3) = c.reach_sed * c.silt_share;
+    VAROUTE(HYD_CLA, 3) = c.reach_sed - VAROUTE(HYD_SIL, 3);
+    VAROUTE(HYD_BACTP, 3) = 112.0f;
+    VAROUTE(HYD_BACTLP, 3) = 22.0f;
+    if (c.detention) DET_POND();
+    if (c.wet) WET_POND();
+    float water = 0.0f, sed = 0.0f, dox = 0.0f, bactp = 0.0f, bactlp = 0.0f;
+    for (int t = 1; t <= 24; ++t) {
+      const float w = HHVAROUTE(HYD_FLOW, 3, t);
+      water += w;
+      sed += HHVAROUTE(HYD_SED, 3, t);
+      dox += HHVAROUTE(HYD_DOX, 3, t);
+      bactp += HHVAROUTE(HYD_BACTP, 3, t) * w;
+      bactlp += HHVAROUTE(HYD_BACTLP, 3, t) * w;
+    }
+    ASSERT_GT(water, 0.0f);
+    EXPECT_NE(water, reach_water);  // the ponds hold back or release
+    EXPECT_EQ(VAROUTE(HYD_FLOW, 3), water);
+    EXPECT_EQ(VAROUTE(HYD_SED, 3), sed);
+    EXPECT_EQ(VAROUTE(HYD_DOX, 3), dox);
+    EXPECT_FLOAT_EQ(VAROUTE(HYD_BACTP, 3), bactp / water);
+    EXPECT_FLOAT_EQ(VAROUTE(HYD_BACTLP, 3), bactlp / water);
+    EXPECT_EQ(VAROUTE(HYD_NO3, 3), reach_no3);
+    float classes = 0.0f;
+    for (int k = HYD_SAN; k <= HYD_GRA; ++k) {
+      EXPECT_TRUE(std::isfinite(VAROUTE(k, 3))) << k;
+      classes += VAROUTE(k, 3);
+    }
+    EXPECT_NEAR(classes, sed, 1e-6f * sed);
+    const float silt = c.reach_sed > 0.0f ? c.silt_share : 1.0f;
+    EXPECT_NEAR(VAROUTE(HYD_SIL, 3), silt * sed, 1e-6f * sed);
+    EXPECT_NEAR(VAROUTE(HYD_CLA, 3), (1.0f - silt) * sed, 1e-6f * sed);
+  }
+}
+
 // ---- a whole run with both ponds at the outlet of reach 3 ----
 
 #ifdef OKAV_CHECKED
@@ -445,7 +525,7 @@ StoreSteps run_with_ponds(bool ponds) {
 // With the ponds the reach's step records carry their release, which
 // hourq.out prints; the reach's own routing, its daily records in
 // output.rch and every other store's steps are the same as without them.
-TEST(ReachPondsRun, HourlyRecordsCarryThePondsReleaseAndDailyRecordsDoNot) {
+TEST(ReachPondsRun, HourlyRecordsCarryThePondsReleaseAndTheReachsDailyRecordsDoNot) {
 #ifndef OKAV_CHECKED
   GTEST_SKIP() << "the observation points exist in checked builds only";
 #else
