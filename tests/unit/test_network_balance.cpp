@@ -54,6 +54,7 @@
 #include "driver/main.hpp"
 #include "routing/channel_probe.hpp"
 #include "routing/ponds.hpp"
+#include "sample_variant.hpp"
 #include "state/modparm.hpp"
 #include "test_support.hpp"
 
@@ -760,23 +761,7 @@ void after(const char* step) { current()->driver_after(step); }
 void inside(const char* step, bool is_after) { current()->channel(step, is_after); }
 void pond_day(const char* which, const PondDay& p) { current()->pond(which, p); }
 
-void set_file_line(const std::string& name, int n, const std::string& text) {
-  std::ifstream in(name);
-  std::vector<std::string> lines;
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
-  in.close();
-  lines.at(static_cast<std::size_t>(n - 1)) = text;
-  std::filesystem::remove(name);  // a link to the sample's file is replaced by a copy
-  std::ofstream out(name, std::ios::trunc);
-  for (const auto& l : lines) out << l << '\n';
-}
-
-struct Variant {
-  std::string dir;
-  std::vector<std::pair<std::string, std::pair<int, std::string>>> edits;  // file, line, text
-  std::string name;
-  std::string overlay = {};  // a fixture directory whose files replace the variant's
-};
+using okav_test::Variant;
 
 // Runs a copy of the sample (with its edits) under the check.
 NetworkCheck run_checked(const Variant& v, std::function<void(const char*, bool)> spoiler = nullptr) {
@@ -785,13 +770,8 @@ NetworkCheck run_checked(const Variant& v, std::function<void(const char*, bool)
   check.spoiler = std::move(spoiler);
   okav_test::ScratchDir dir("network_balance");
   dir.copy_sample();
-  fs::current_path(dir.path() / v.dir);
-  if (!v.overlay.empty())
-    for (const auto& f : fs::directory_iterator(fs::path(OKAV_TEST_DATA) / v.overlay)) {
-      fs::remove(f.path().filename());  // a link to the sample's file is replaced
-      fs::copy_file(f.path(), f.path().filename());
-    }
-  for (const auto& [file, edit] : v.edits) set_file_line(file, edit.first, edit.second);
+  fs::current_path(dir.path());
+  okav_test::derive_variant(v);
   reset_state();
   current() = &check;
   driver_step_probe = before;

@@ -27,6 +27,7 @@
 
 #include "driver/driver.hpp"
 #include "driver/main.hpp"
+#include "sample_variant.hpp"
 #include "state/modparm.hpp"
 #include "test_support.hpp"
 
@@ -172,16 +173,7 @@ void before(const char* step) {
   if (current()->spoiler) current()->spoiler(step);
 }
 
-void set_file_line(const std::string& name, int n, const std::string& text) {
-  std::ifstream in(name);
-  std::vector<std::string> lines;
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
-  in.close();
-  lines.at(static_cast<std::size_t>(n - 1)) = text;
-  std::filesystem::remove(name);  // a link to the sample's file is replaced by a copy
-  std::ofstream out(name, std::ios::trunc);
-  for (const auto& l : lines) out << l << '\n';
-}
+using okav_test::set_file_line;
 
 struct Variant {
   std::string name;

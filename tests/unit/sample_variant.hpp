@@ -1,0 +1,51 @@
+// The sample watershed's variants as the test script derives them: a
+// directory of the sample, a fixture directory whose files replace some of
+// its inputs, and lines of its inputs replaced, set up in a scratch copy.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace okav_test {
+
+// Replaces line n (1-based) of the input file `name` of the working
+// directory.
+inline void set_file_line(const std::string& name, int n, const std::string& text) {
+  std::ifstream in(name);
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  in.close();
+  lines.at(static_cast<std::size_t>(n - 1)) = text;
+  std::filesystem::remove(name);  // a link to the sample's file is replaced by a copy
+  std::ofstream out(name, std::ios::trunc);
+  for (const auto& l : lines) out << l << '\n';
+}
+
+struct Variant {
+  std::string dir;
+  std::vector<std::pair<std::string, std::pair<int, std::string>>> edits;  // file, line, text
+  std::string name;
+  std::string overlay = {};  // a fixture directory whose files replace the variant's
+};
+
+#if defined(OKAV_TEST_DATA)
+// In a scratch copy of the sample (the working directory), enters the
+// variant's directory and makes its changes.
+inline void derive_variant(const Variant& v) {
+  namespace fs = std::filesystem;
+  fs::current_path(fs::current_path() / v.dir);
+  if (!v.overlay.empty())
+    for (const auto& f : fs::directory_iterator(fs::path(OKAV_TEST_DATA) / v.overlay)) {
+      fs::remove(f.path().filename());  // a link to the sample's file is replaced
+      fs::copy_file(f.path(), f.path().filename());
+    }
+  for (const auto& [file, edit] : v.edits) set_file_line(file, edit.first, edit.second);
+}
+#endif
+
+}  // namespace okav_test
