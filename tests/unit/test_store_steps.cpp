@@ -26,6 +26,7 @@
 
 #include "driver/main.hpp"
 #include "sample_variant.hpp"
+#include "state/modparm.hpp"
 #include "state/registry.hpp"
 #include "test_support.hpp"
 
@@ -176,6 +177,7 @@ struct SubDailyVariant {
 
 struct StoreCheck {
   int stores = 0, days = 0;
+  bool in_steps = false;  // the run routed in steps (time-step option 3)
   int faults = 0;
   std::string report;
   std::map<int, double> water_day, water_steps;  // run totals by store
@@ -267,6 +269,7 @@ StoreCheck run_saving_every_store(const SubDailyVariant& sv) {
     testing::internal::CaptureStdout();
     const int status = MAIN__();
     testing::internal::GetCapturedStdout();
+    c.in_steps = TIME_STEP_OPTION == 3;
     reset_state();
     EXPECT_EQ(status, 0) << sv.v.name;
     for (int s : part) {
@@ -316,13 +319,10 @@ std::pair<std::string, std::pair<int, std::string>> basin_item(int line, int val
 }  // namespace
 
 TEST(StoreSteps, EveryStoreHandsOnTheSameDayInItsDailyAndStepRecords) {
+  // The variants at time-step option 3, whose stores hold step records (at
+  // option 2, the sub-daily rainfall sample and its hourly printing, a store
+  // keeps only its day and its step save writes the day's lines).
   const std::vector<SubDailyVariant> variants = {
-      {{"subdaily", {kTwoYears}, "sub-daily rainfall"}},
-      {{"subdaily",
-        {kTwoYears,
-         {"file.cio", {74, "               1    | sub-daily hydrograph output (hourq.out)"}},
-         {"file.cio", {84, "               1    | pond, wetland and pothole output"}}},
-        "hourly printing"}},
       {{"subdaily", {kTwoYears}, "urban practices", "bmp_units"}},
       {{"routing", {kTwoYears}, "sub-daily routing"}},
       {{"routing",
@@ -336,9 +336,58 @@ TEST(StoreSteps, EveryStoreHandsOnTheSameDayInItsDailyAndStepRecords) {
   for (const SubDailyVariant& v : variants) {
     SCOPED_TRACE(v.v.name);
     const StoreCheck c = run_saving_every_store(v);
+    EXPECT_TRUE(c.in_steps) << v.v.name;
     EXPECT_GE(c.stores, 11) << v.v.name;
     EXPECT_EQ(c.days, 730) << v.v.name;
     EXPECT_EQ(c.faults, 0) << c.report;
     std::printf("[%s] %d stores over %d days\n", v.v.name.c_str(), c.stores, c.days);
+  }
+}
+
+// The comparison itself: a store's day and steps that agree pass; steps
+// that carry more of a load than their day on one day, or a run that parts
+// by more than half a per cent, fail, named by variant, store, item and
+// day with both values; steps that lag their day (a subbasin's) pass while
+// they lag and fail once they lead.
+TEST(StoreSteps, TheComparisonNamesTheStoreItemAndDay) {
+  struct Case {
+    const char* name;
+    bool lagging;
+    int day;            // of the 10, the one changed (from 0)
+    int item;           // changed there
+    double day_value, steps_value;
+    const char* named;  // in the report, or "" for none
+  };
+  const Case cases[] = {
+      {"the same", false, 0, 1, 1.0, 1.0, ""},
+      {"within print rounding", false, 3, 2, 1.0, 1.00004, ""},
+      {"steps over the day", false, 4, 4, 1.0, 1.002, "store 7, nitrate, year 2001 day 5: the steps carry 1.002, the day 1"},
+      {"steps under the day over the run", false, 4, 0, 1.0, 0.9, "store 7, water over the run: 10 in the day record, 9.9 in the steps"},
+      {"bacteria of the water", false, 2, 13, 1.0, 1.2, "store 7, persistent bacteria, year 2001 day 3"},
+      {"a lag past midnight", true, 4, 3, 1.01, 1.0, ""},
+      {"steps leading the days", true, 4, 3, 1.0, 1.01, "store 7, organic P, year 2001 day 5: the steps carry 5.01, the day 5 (run to date)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Day> day(10), steps(10);
+    for (int k = 0; k < 10; ++k) {
+      for (auto* d : {&day[static_cast<std::size_t>(k)], &steps[static_cast<std::size_t>(k)]}) {
+        d->year = 2001;
+        d->day = k + 1;
+        d->v.fill(1.0);
+        d->magnitude.fill(1.0);
+      }
+    }
+    day[static_cast<std::size_t>(c.day)].v[static_cast<std::size_t>(c.item)] = c.day_value;
+    steps[static_cast<std::size_t>(c.day)].v[static_cast<std::size_t>(c.item)] = c.steps_value;
+    if (c.lagging) day[static_cast<std::size_t>(c.day + 1)].v[static_cast<std::size_t>(c.item)] -= 0.01;
+    StoreCheck check;
+    compare_store("variant", 7, c.lagging, day, steps, check);
+    if (std::string(c.named).empty()) {
+      EXPECT_EQ(check.faults, 0) << check.report;
+    } else {
+      EXPECT_GE(check.faults, 1);
+      EXPECT_NE(check.report.find(std::string("variant, ") + c.named), std::string::npos) << check.report;
+    }
   }
 }
