@@ -1,15 +1,17 @@
 // A store hands the next command one day of water and loads, whichever of
-// its records that command reads: in every sub-daily variant of the sample,
-// a save of the store's daily record and a save of its step records (at
-// sub-daily routing; the day's lines otherwise) of every store the command
-// list writes hold, over the run, the same water, sediment, nutrients,
-// oxygen demand, oxygen, chlorophyll-a, pesticides, bacteria and metals, and
-// on no day do the steps carry more of a load than the day. The steps are
-// what a reach routed in steps takes and what the concentration save's daily
-// line shows; the daily record is what the run sums, the reach's inflow
-// columns and a daily save show. The program runs unchanged, as a user runs
-// it; only the files are read, so the comparison is within their print
-// rounding (five digits).
+// its records that command reads: in every variant of the sample that routes
+// in steps, a save of the store's daily record and a save of its step
+// records of every store the command list writes hold, over the run, the
+// same water, sediment, nutrients, oxygen demand, oxygen, chlorophyll-a,
+// pesticides, bacteria and metals, and on no day do the steps carry more of
+// a load than the day. A subbasin's steps lag its day (its unit hydrograph
+// moves runoff past midnight into the next day's steps while the day keeps
+// it), and an add command passes that lag on: there the steps carry no more
+// by any day than the days up to it. The steps are what a reach routed in
+// steps takes and what the concentration save's daily line shows; the daily
+// record is what the run sums, the reach's inflow columns and a daily save
+// show. The program runs unchanged, as a user runs it; only the files are
+// read, so the comparison is within their print rounding (five digits).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,7 +21,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -180,7 +181,6 @@ struct StoreCheck {
   bool in_steps = false;  // the run routed in steps (time-step option 3)
   int faults = 0;
   std::string report;
-  std::map<int, double> water_day, water_steps;  // run totals by store
 };
 
 // Compares one store's two files, day by day and over the run.
@@ -242,8 +242,6 @@ void compare_store(const std::string& variant, int s, bool lagging, const std::v
       c.report += who + item + ", " + first_over[u] + " (" + std::to_string(days_over[u]) + " such days)\n";
     }
   }
-  c.water_day[s] = total_day[0];
-  c.water_steps[s] = total_steps[0];
   ++c.stores;
 }
 
