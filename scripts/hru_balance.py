@@ -12,9 +12,12 @@ within F (default 0.005, 0.5 %) of the year's precipitation. Daily records
 (print frequency 1) are summed by year; a year starts from the soil water
 and snow the year before ended with, the first year of a run or of a later
 pass from the soil water of its first day (SW_INITmm: the stored initial
-state) and from --initial-snow (default 0; after warm-up years left
-unprinted, file.cio line 60, the first day's snow less its snowfall and
-with its melt). The years of a pass are those
+state) and from the snow the HRU's first day began with: that day's SNOmm
+less its snowfall and with its melt (its sublimation, a part of ETmm, is
+not given apart), so that HRUs of subbasins that start with different snow
+each start from their own; --initial-snow MM starts every HRU from MM
+instead (not after warm-up years left unprinted, file.cio line 60). The
+years of a pass are those
 of file.cio line 8 where a file.cio stands beside the record (a pass
 otherwise starts again where the first day's soil water is not the day
 before's end; run-on that enters the soil overnight breaks that). Yearly rows (print
@@ -149,10 +152,11 @@ def yearly_balances(rows, initial_snow, year0, pass_years, warm_up):
                     s[1] += 1
             s[3], s[7] = 0.0, 0.0
             if prev is None or restart:
-                # After unprinted warm-up years the day before's snow is
-                # not printed: the first day's, less its snowfall and with
-                # its melt (its sublimation not known).
-                snow = r["SNOmm"] - r["SNOFALLmm"] + r["SNOMELTmm"] if warm_up else initial_snow
+                # The snow the day began with is not printed: the first
+                # day's, less its snowfall and with its melt (its
+                # sublimation not known), unless one start is given for all.
+                given = initial_snow is not None and not warm_up
+                snow = initial_snow if given else r["SNOmm"] - r["SNOFALLmm"] + r["SNOMELTmm"]
                 s[4], s[5] = r["SW_INITmm"], snow
             else:
                 s[4], s[5] = prev["SW_ENDmm"], prev["SNOmm"]
@@ -169,7 +173,8 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[1])
     ap.add_argument("files", nargs="+")
     ap.add_argument("--tolerance", type=float, default=0.005)
-    ap.add_argument("--initial-snow", type=float, default=0.0)
+    ap.add_argument("--initial-snow", type=float, default=None,
+                    help="snow of every HRU at the start (mm; default: each HRU's from its first record)")
     ap.add_argument("--quiet", action="store_true", help="print only the misses and the summary lines")
     a = ap.parse_args()
     status = 0

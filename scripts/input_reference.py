@@ -305,21 +305,44 @@ def matching_paren(text, at):
     return -1
 
 
+def straight(text):
+    """Whether `text` runs straight on to what follows it: statements that
+    build a message, with no branch, loop or jump and no block closed."""
+    text = re.sub(r'"(?:[^"\\]|\\.)*"|\'(?:[^\'\\]|\\.)*\'', '""', text)
+    if re.search(r"\b(?:if|else|for|while|do|switch|case|return|continue|break|goto)\b", text):
+        return False
+    depth = 0
+    for ch in text:
+        depth += {"{": 1, "}": -1}.get(ch, 0)
+        if depth < 0:
+            return False
+    return depth == 0
+
+
 def guard(src, at):
-    """(condition, refused_when_true) of the `if` that leads straight to
-    the call at `at`; None when there is none."""
-    before = src[max(0, at - 600):at]
+    """(condition, refused_when_true) of the `if` that leads to the call at
+    `at`: straight, or through the statements of its block that build the
+    message (`if (COND) { ...; fatal_input(...); }`, or the `else` block of
+    `if (COND)`); None when there is none."""
+    before = src[max(0, at - 2000):at]
     for m in reversed(list(re.finditer(r"\bif\s*\(", before))):
         open_at = m.end() - 1
         close = matching_paren(before, open_at)
         if close < 0:
             continue
         cond, rest = before[open_at + 1:close - 1], before[close:]
-        if re.fullmatch(r"\s*\{?\s*", rest):
+        opened = re.match(r"\s*\{", rest)
+        if re.fullmatch(r"\s*", rest) or opened and straight(rest[opened.end():]):
             return cond, True
-        if re.fullmatch(r"\s*return\s*;\s*", rest):
+        left = re.match(r"\s*(?:return|continue|break)\s*;", rest)
+        if left and straight(rest[left.end():]):
             return cond, False
-        return None
+        break
+    kind, cond = block_header(src, open_brace(src, at), through_loops=False)
+    if kind == "if":
+        return cond, True
+    if kind == "else":
+        return cond, False
     return None
 
 
@@ -368,7 +391,23 @@ def bare(expr):
     return expr
 
 
-def condition_text(item, cond, refused_when_true):
+def same_item(expr, item, aliases=()):
+    """Whether the compared `expr` is the refused item's own value: its
+    name, the name with the object's index ("CH_W(2, r)" for "CH_W(2)"),
+    or a local the reader reads the item into (`aliases`)."""
+    expr = bare(expr.strip())
+    if expr == item or expr in aliases:
+        return True
+    m = re.fullmatch(r"([A-Z][A-Z0-9_]*)\(([^()]*)\)", expr)
+    if not m:
+        return False
+    args = [a.strip() for a in m.group(2).split(",")]
+    while args and not re.fullmatch(r"\d+", args[-1]):
+        args.pop()
+    return m.group(1) + ("(%s)" % ", ".join(args) if args else "") == item
+
+
+def condition_text(item, cond, refused_when_true, aliases=()):
     """The limit a refusal's condition sets, as the reference words it."""
     neg = re.fullmatch(r"!\s*\((.*)\)", cond)
     if neg and matching_paren(cond, cond.index("(")) != len(cond):
@@ -390,7 +429,7 @@ def condition_text(item, cond, refused_when_true):
             return f"{m.group(2)} to {m.group(3)}"
         m = re.fullmatch(r"(.+?)\s*(<=|<|>=|>)\s*%s" % num, keep)
         if m and simple:
-            what = "" if m.group(1) == item else f"`{bare(m.group(1))}` "
+            what = "" if same_item(m.group(1), item, aliases) else f"`{bare(m.group(1))}` "
             word = {"<=": "at most", "<": "below", ">=": "at least", ">": "above"}[m.group(2)]
             return f"{what}{word} {m.group(3)}"
         return f"kept only where `{keep}`"
@@ -399,7 +438,7 @@ def condition_text(item, cond, refused_when_true):
         return f"{m.group(2)} to {m.group(3)}"
     m = re.fullmatch(r"(.+?)\s*(<=|<|>=|>)\s*%s" % num, refuse)
     if m and simple:
-        what = "" if m.group(1) == item else f"`{bare(m.group(1))}` "
+        what = "" if same_item(m.group(1), item, aliases) else f"`{bare(m.group(1))}` "
         word = {"<=": "above", "<": "at least", ">=": "below", ">": "at most"}[m.group(2)]
         return f"{what}{word} {m.group(3)}"
     return f"refused where `{refuse}`"
@@ -463,13 +502,20 @@ def refusals(src, names, rel=""):
         else:
             lits = [x.strip('"') for x in args if re.fullmatch(r'"[A-Z][A-Z0-9_]*(\([0-9]+\))?"', x)]
             item = lits[0] if lits else calls[m.group(1)]
-        if item and m.group(1) == "fatal_range" and len(args) >= 7:
-            # A range of an item named in words is shown where its bounds
-            # are numbers.
-            if ITEM.match(item) or all(evaluate(a, names) is not None for a in args[5:7]):
-                out.append((item, f"{readable(args[5], names)} to {readable(args[6], names)}"))
-            continue
         g = guard(src, m.start())
+        key = (rel, " ".join(readable(g[0], names, local_values(src, m.start())).split())) if g else None
+        if item and m.group(1) == "fatal_range" and len(args) >= 7 and key not in WORDS:
+            # A range of an item named in words is shown where its bounds
+            # are numbers; a bound that is the size of a table the run
+            # sizes, in the words of TABLE_SIZES.
+            if ITEM.match(item) or all(evaluate(a, names) is not None for a in args[5:7]):
+                low, high = (table_bound(a, names) for a in args[5:7])
+                if low is None or high is None:
+                    unplaced.append((rel, src[:m.start()].count("\n") + 1,
+                                     f"{readable(args[5], names)} to {readable(args[6], names)}"))
+                else:
+                    out.append((item, f"{low} to {high}"))
+            continue
         if g is None or not COMPARE.search(g[0]) or "ReadResult" in g[0]:
             continue
         cond = readable(g[0], names, local_values(src, m.start()))
@@ -478,8 +524,8 @@ def refusals(src, names, rel=""):
         key = (rel, " ".join(cond.split()))
         if key in WORDS:
             WORDS_USED.add(key)
-            if WORDS[key] is not None:
-                out.append(WORDS[key])
+            rows = WORDS[key]
+            out += rows if isinstance(rows, list) else [rows] if rows is not None else []
             continue
         # A bound written as a number in the condition (constants resolved)
         # is a limit of the file: the reference must show it.
@@ -488,7 +534,9 @@ def refusals(src, names, rel=""):
             if bounded:
                 unplaced.append((rel, src[:m.start()].count("\n") + 1, cond))
             continue
-        text = condition_text(item, cond, g[1])
+        # Locals the reader reads the item into stand for the item.
+        aliases = set(re.findall(r'"%s"\s*,\s*([a-z]\w*)\s*[,)]' % re.escape(item), src))
+        text = condition_text(item, cond, g[1], aliases)
         if text.startswith(("refused where `", "kept only where `")):
             unplaced.append((rel, src[:m.start()].count("\n") + 1, cond))
             continue
@@ -517,6 +565,28 @@ WORDS = {
         ("BACT_SWF", "each growth factor at most 50 a day above the die-off factor of the line before it"),
     ("src/input/readurban.cpp", "FCIMP > FIMP"):
         ("FCIMP", "at most `FIMP` (the connected part of the impervious area)"),
+    ("src/input/readsub.cpp", "FORECAST_YEAR > 0 && FORECAST_DAY > 0 && FCST_REG > FTMPMX.extent(2)"):
+        ("FCST_REG", "at most the number of subbasins where the run has a forecast period "
+         "(0 or less: region 1)"),
+    ("src/input/readsub.cpp", "(sum - 1) <= 0.01"):
+        ("HRU_FR", "the fractions of a subbasin's HRUs add up to 1 within 0.01"),
+    ("src/input/readru.cpp", "HRUTOT > 0 && (sum - 1) > 0.01"):
+        ("HRU share of the routing unit", "the shares of a routing unit's HRUs add up to 1 within 0.01"),
+    ("src/input/readfig.cpp", "(!next.empty() && next[0] == '*') || all_blank(next)"):
+        ("command code", "not blank where command lines follow (a blank code reads as the finish command)"),
+    ("src/input/readbsn.cpp", "TIME_STEP_MINUTES >= 1 && STEPS_PER_DAY >= 1 && "
+     "(TIME_STEP_OPTION == 1 || 1440 % TIME_STEP_MINUTES == 0)"):
+        ("TIME_STEP_OPTION", "1 or more only with a time step of at least a minute on `file.cio` line 15; "
+         "above 1 only with one that divides the day into whole steps"),
+    ("src/input/readwus.cpp", "(-(month[m0 + k]) * 10 / km2) > 2000"):
+        [(name, "a negative value (water added) at most 2000 mm a day over the subbasin's area")
+         for name in ("WUPND", "WUSHAL", "WUDEEP")],
+    ("src/input/readsol.cpp", "SOL_Z(k, j) > (k == 1 ? 0 : SOL_Z(k - 1, j))"):
+        ("SOL_Z", "the first layer's bottom below the surface"),
+    ("src/input/readsol.cpp", "n < 2"):
+        ("SOL_Z", "at least 2 layers in the profile of an HRU with a septic biozone"),
+    ("src/input/readsepticbz.cpp", "ISEP_OPT != 0"):
+        ("BZ_AREA", "above 0 for a septic system that is simulated (`ISEP_OPT` not 0)"),
     ("src/input/readsub.cpp", "first == 0"):
         ("HRUTOT", "the number of HRU lines the list holds"),
     ("src/input/readsub.cpp", "!(OV_N > 0) && !(tributary.km > 0)"):
@@ -607,6 +677,24 @@ WORDS = {
     ("src/driver/readlup.cpp", "first_line > 0 && !has_first"): None,
 }
 WORDS_USED = set()
+# Bounds of a range check that are the size of a table the run sizes at
+# start-up, as the reference words them.
+TABLE_SIZES = {
+    "FTMPMX.extent(2)": "the number of subbasins",
+    "MAT_YRS.extent(1)": "the largest id of the plant database",
+    "IDC.extent(1)": "the largest id of the plant database",
+    "SEPTIC_DB_MAX": "the largest id of the septic database",
+    "types": "the largest id of the urban database",
+    "HRU_MAX": "the HRUs the subbasin files list in all",
+}
+
+
+def table_bound(expr, names):
+    """A bound of a range check as the reference shows it: a number, or
+    the words of TABLE_SIZES; None for a bound it cannot word."""
+    if evaluate(expr, names) is not None:
+        return readable(expr, names)
+    return TABLE_SIZES.get(readable(expr, names))
 # Refusals of a bound that neither the tables nor WORDS place (filled by
 # table()); the script fails while any remains.
 UNPLACED = []
@@ -725,9 +813,13 @@ def open_brace(src, at):
     return -1
 
 
-def block_header(src, brace):
+def block_header(src, brace, through_loops=True):
     """(kind, condition) of the block opening at `brace`: ("if", COND),
-    ("else", COND of its `if`), or (name of the function, None)."""
+    ("else", COND of its `if`), or (name of the function, None); a loop's
+    block is taken for the block that holds the loop, unless not
+    `through_loops`."""
+    if brace < 0:
+        return None, None
     head = src[:brace].rstrip()
     if head.endswith("else"):
         close = head[:-4].rstrip()
@@ -745,6 +837,8 @@ def block_header(src, brace):
                 if word and word.group(1) == "if":
                     return "if", " ".join(head[i + 1:-1].split())
                 if word and word.group(1) in ("for", "while", "switch"):
+                    if not through_loops:
+                        return word.group(1), None
                     outer = open_brace(src, brace)
                     return block_header(src, outer) if outer >= 0 else (None, None)
                 return (word.group(1) if word else None), None

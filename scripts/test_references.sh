@@ -2,8 +2,8 @@
 # Shows that the reference checks cannot drift from the sources: in a copy of
 # the sources and the references it changes one reader limit or writer
 # heading at a time by hand (a named bound, a bound coded in a reader's own
-# refusal, a value a reader moves into range, a bound of a shared limit
-# check, a result heading) and each time the check of its reference must
+# refusal, however its message is built, a value a reader moves into range,
+# a bound of a shared limit check, a result heading) and each time the check of its reference must
 # fail; on the unchanged copy both checks pass.
 #   test_references.sh PYTHON WORK
 set -euo pipefail
@@ -57,6 +57,9 @@ done <<'EOF'
 src/input/readsepticbz.cpp|kDeepestEffluent = 1000.0f|kDeepestEffluent = 2000.0f|the septic effluent ceiling (a named bound of a hand-coded refusal)
 src/input/readsepticbz.cpp|static_cast<double>(kDeepestEffluent)))|2.0 * static_cast<double>(kDeepestEffluent)))|the septic effluent ceiling doubled in the condition itself
 src/input/readsepticbz.cpp|SEP_CAP(h) >= 1.0f|SEP_CAP(h) >= 2.0f|the septic capacity's lower bound (a number in a hand-coded refusal)
+src/input/readwus.cpp|kDeepestDailyAddition = 2000.0f|kDeepestDailyAddition = 3000.0f|the water-use addition ceiling (a refusal whose message is built between its condition and the call)
+src/input/readsub.cpp|(sum - 1.0) <= 0.01) return;|(sum - 1.0) <= 0.02) return;|the HRU fractions' tolerance (a refusal after a return and a message built)
+src/input/readmgt.cpp|URBLU(j), 1, types);|URBLU(j), 1, types - 1);|a range bound that is no number and no table size the reference words
 src/input/readbsn.cpp|MUSKINGUM_X > 1.0f|MUSKINGUM_X > 2.0f|the Muskingum weighting bound
 src/input/readsol.cpp|BZ_Z(j) <= 0.0f)|BZ_Z(j) <= 1.0f)|the biozone depth refused through the reader's own wrapper
 src/input/readmgt.cpp|CN2(j) >= 98.0f) CN2(j) = 98.0f|CN2(j) >= 99.0f) CN2(j) = 99.0f|the curve number moved into range

@@ -109,6 +109,8 @@ void run_passes() {
 void end_of_run() {
   io::close_input_units();
   io::close_output_units();
+  std::fputs(" Result files are in this directory; okavsim's docs/outputs.md says what they hold\n",
+             stdout);
   std::fputs("\n Execution successfully completed \n", stdout);
   std::fflush(stdout);
 }

@@ -1,7 +1,7 @@
 // okavsim: daily river-basin water-balance and water-quality simulation.
 // Started in a run directory holding file.cio; takes no arguments but
-// --help (or -h), which prints the usage line, and --version, which prints
-// the program's version.  Any other argument is refused before anything is
+// --help (or -h), which prints the usage line and where the results and the
+// inputs are described, and --version, which prints the program's version.  Any other argument is refused before anything is
 // read or written, so that a mistyped option or a directory name never
 // starts a run in the current directory.
 #include <cstdio>
@@ -14,6 +14,9 @@ namespace {
 constexpr const char* kUsage =
     "usage: okavsim    (run in a directory that holds file.cio and the input files it "
     "names; the result files are written into that directory)";
+constexpr const char* kReferences =
+    "  docs/outputs.md: what every result file and column holds (open output.std first)\n"
+    "  docs/inputs.md: every input file, line by line and column by column";
 constexpr const char* kVersion = "okavsim OKAV2012 Rev. 582";
 
 bool is_option(const char* a) {
@@ -26,6 +29,7 @@ bool is_option(const char* a) {
 int main(int argc, char** argv) {
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::puts(kUsage);
+    std::puts(kReferences);
     return 0;
   }
   if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {

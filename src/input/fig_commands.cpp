@@ -76,10 +76,17 @@ struct TransferLine {
 std::vector<TransferLine> transfer_lines;
 
 // The configuration's bookkeeping belongs to the run reading it: the state
-// reset forgets it, as a start-up that ends part-way leaves it.
+// reset forgets every table of it, as a start-up that ends part-way leaves
+// them.
 const StateResetHook forget_command_bookkeeping([] {
   std::vector<char>().swap(subbasin_read);
   std::vector<char>().swap(store_written);
+  std::vector<int>().swap(store_last_writer);
+  std::vector<int>().swap(command_lines);
+  std::vector<const char*>().swap(command_names);
+  std::vector<LateRead>().swap(late_reads);
+  std::vector<StoreRead>().swap(network_reads);
+  std::vector<int>().swap(reservoir_line);
   std::vector<TransferLine>().swap(transfer_lines);
 });
 

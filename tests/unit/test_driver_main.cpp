@@ -28,7 +28,11 @@ const char* const kBanner =
     "               PC Version             \n"
     " Program reading from file.cio . . . executing\n"
     "\n";
-const char* const kCompletion = "\n Execution successfully completed \n";
+// The run's closing lines: where the results are and the reference that says
+// what they hold, a blank line and the completion line, the console's last.
+const char* const kCompletion =
+    " Result files are in this directory; okavsim's docs/outputs.md says what they hold\n"
+    "\n Execution successfully completed \n";
 
 TEST(ProgramEntry, BannerAndCompletionLines) {
   testing::internal::CaptureStdout();
@@ -145,7 +149,7 @@ std::string run_program(const std::string& variant, int& status, int& input_erro
 }
 
 // The program started in a run directory: the banner, one progress line per
-// simulated year and the completion line, exit status 0, and nothing else
+// simulated year and the closing lines, exit status 0, and nothing else
 // (no warning) on the console nor an error line in input.std; for the sample
 // watershed and its measured-weather and sub-daily variants.
 TEST(ProgramRun, BannerYearsAndCompletion) {
@@ -272,8 +276,9 @@ std::string text_of(const std::filesystem::path& p) {
   return ss.str();
 }
 
-// The command line: --help (or -h) prints the usage line and --version the
-// version, both with exit status 0; any other argument, or more than one, is
+// The command line: --help (or -h) prints the usage line and the references
+// of the results and the inputs, and --version the version, both with exit
+// status 0; any other argument, or more than one, is
 // refused with the usage line on the error stream and exit status 2.  In
 // every case nothing runs: started in a copy of the sample watershed, the
 // program leaves its files as they were and writes no result file.
@@ -287,9 +292,13 @@ TEST(ProgramRun, CommandLineArguments) {
     int status;
     std::string out, err;
   };
+  const std::string help =
+      usage +
+      "  docs/outputs.md: what every result file and column holds (open output.std first)\n"
+      "  docs/inputs.md: every input file, line by line and column by column\n";
   const Case cases[] = {
-      {"--help", 0, usage, ""},
-      {"-h", 0, usage, ""},
+      {"--help", 0, help, ""},
+      {"-h", 0, help, ""},
       {"--version", 0, "okavsim OKAV2012 Rev. 582\n", ""},
       {"foo", 2, "", "okavsim: unknown argument \"foo\"\n" + usage},
       {"--versio", 2, "", "okavsim: unknown argument \"--versio\"\n" + usage},

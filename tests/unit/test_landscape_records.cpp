@@ -29,6 +29,10 @@
 
 #include "driver/driver.hpp"
 #include "driver/main.hpp"
+#include "input/basin_inputs.hpp"
+#include "input/input.hpp"
+#include "io/output_units.hpp"
+#include "io/units.hpp"
 #include "land/land.hpp"
 #include "state/hru_runon.hpp"
 #include "state/modparm.hpp"
@@ -109,21 +113,29 @@ YearRows yearly_rows(const std::filesystem::path& file) {
 }
 
 // The soil's yearly balance of each HRU from its record, from the second
-// year on (the year before gives the stores at the start): precipitation
+// year on (the year before gives the stores at the start), and from the
+// first where the stores at the start of the run are given: precipitation
 // and applied water less evapotranspiration, surface runoff generated,
 // lateral flow, percolation, tile flow and the change of soil water and
 // snow (mm). HRU -> year -> {residual, precipitation}.
 using Residuals = std::map<int, std::map<int, std::pair<double, double>>>;
-Residuals soil_residuals(const YearRows& rows) {
+// Soil water and snow of each HRU at the start of a run (mm): HRU -> {SW, snow}.
+using Stores = std::map<int, std::pair<double, double>>;
+Residuals soil_residuals(const YearRows& rows, const Stores& start = {}) {
   Residuals out;
   for (const auto& [hru, years] : rows) {
     const std::map<std::string, double>* before = nullptr;
+    const auto given = start.find(hru);
     for (const auto& [year, r] : years) {
+      const double flows = r.at("PRECIPmm") + r.at("IRRmm") - r.at("ETmm") - r.at("SURQ_GENmm") -
+                           r.at("LATQGENmm") - r.at("PERCmm") - r.at("QTILEmm");
       if (before != nullptr) {
-        const double res = r.at("PRECIPmm") + r.at("IRRmm") - r.at("ETmm") - r.at("SURQ_GENmm") -
-                           r.at("LATQGENmm") - r.at("PERCmm") - r.at("QTILEmm") -
-                           (r.at("SW_ENDmm") - before->at("SW_ENDmm")) - (r.at("SNOmm") - before->at("SNOmm"));
-        out[hru][year] = {res, r.at("PRECIPmm")};
+        out[hru][year] = {flows - (r.at("SW_ENDmm") - before->at("SW_ENDmm")) -
+                              (r.at("SNOmm") - before->at("SNOmm")),
+                          r.at("PRECIPmm")};
+      } else if (given != start.end()) {
+        const auto& [sw, snow] = given->second;
+        out[hru][year] = {flows - (r.at("SW_ENDmm") - sw) - (r.at("SNOmm") - snow), r.at("PRECIPmm")};
       }
       before = &r;
     }
@@ -320,6 +332,24 @@ TEST(LandscapeRecords, RoutedWaterCarriesItsLoadsAndTheHruRecordsClose) {
 
 namespace {
 
+// Soil water and snow of every HRU of the watershed in `run` at the start of
+// its run, as the start-up derives them from its files.
+Stores initial_stores(const std::filesystem::path& run) {
+  std::filesystem::current_path(run);
+  reset_state();
+  testing::internal::CaptureStdout();
+  read_watershed_inputs();
+  READATMODEP();
+  READINPT();
+  testing::internal::GetCapturedStdout();
+  Stores out;
+  for (int j = 1; j <= HRU_COUNT; ++j) out[j] = {SOL_SW(j), SNO_HRU(j)};
+  io::close_input_units();
+  io::close_output_units();
+  reset_state();
+  return out;
+}
+
 // Runs the sample in `run` (the sample's directory or one of its variants)
 // for `years` years, printing by `freq` (file.cio line 59) with the
 // water-body records on (line 84).
@@ -358,12 +388,14 @@ void copy_sample_with(const std::filesystem::path& sample, const std::filesystem
 // pothole on a tile-drained meadow and of a septic pasture on loam whose
 // slow lateral-flow lag holds back up to 2.5 % of a year's rain
 // (tests/data/septic_saturation) closes its soil's water balance from its
-// output.hru record within 0.5 % of the year's rain: the irrigated HRUs' records book the irrigation applied,
+// output.hru record within 0.5 % of the year's rain, the first year from the
+// soil water and snow the start-up gives each HRU: the irrigated HRUs' records book the irrigation applied,
 // what runs off included, the septic HRUs' the effluent their soil takes
 // in, the pothole HRUs' the saturation excess that fills the pothole and the
 // seepage their soil takes back; the receiving HRUs book their run-on on the
 // day it arrives; the lateral and tile flow are booked as the profile gives
-// them, so a year in which a lag store fills or empties closes too.
+// them, so a year in which a lag store fills (the first) or empties closes
+// too.
 TEST(LandscapeRecords, EveryHruYearOfThirtyYearsCloses) {
   namespace fs = std::filesystem;
   okav_test::ScratchDir dir("hru_balance");
@@ -372,21 +404,25 @@ TEST(LandscapeRecords, EveryHruYearOfThirtyYearsCloses) {
   fs::create_directory(dir / "septic");
   for (const auto& e : fs::directory_iterator(fs::path(OKAV_TEST_DATA) / "septic_saturation"))
     fs::copy_file(e.path(), dir / "septic" / e.path().filename());
-  run_sample(dir.path(), 30, 0);
-  run_sample(dir / "landscape", 30, 0);
-  run_sample(dir / "meadow", 30, 0);
-  run_sample(dir / "septic", 30, 0);
+  std::map<std::string, Stores> start;
+  for (const auto& [name, run] : {std::pair<std::string, fs::path>{"plain", dir.path()},
+                                  {"landscape", dir / "landscape"},
+                                  {"meadow", dir / "meadow"},
+                                  {"septic", dir / "septic"}}) {
+    start[name] = initial_stores(run);
+    run_sample(run, 30, 0);
+  }
   const YearRows land_rows = yearly_rows(dir / "landscape" / "output.hru");
-  const auto plain = soil_residuals(yearly_rows(dir / "output.hru"));
+  const auto plain = soil_residuals(yearly_rows(dir / "output.hru"), start["plain"]);
   // Every HRU-year closes within 0.5 % of the year's rain (the irrigated
   // HRUs book what runs off of their irrigation, the septic HRU its
   // effluent); the HRU with the pothole closes as the same HRU-year of the
   // plain sample does, within 0.1 % of rain.
   for (const auto& [name, res, pothole, hrus] :
        {std::tuple<std::string, Residuals, int, int>{"plain", plain, 0, 12},
-        {"landscape", soil_residuals(land_rows), 7, 12},
-        {"meadow", soil_residuals(yearly_rows(dir / "meadow" / "output.hru")), 3, 12},
-        {"septic", soil_residuals(yearly_rows(dir / "septic" / "output.hru")), 0, 1}}) {
+        {"landscape", soil_residuals(land_rows, start["landscape"]), 7, 12},
+        {"meadow", soil_residuals(yearly_rows(dir / "meadow" / "output.hru"), start["meadow"]), 3, 12},
+        {"septic", soil_residuals(yearly_rows(dir / "septic" / "output.hru"), start["septic"]), 0, 1}}) {
     SCOPED_TRACE(name);
     ASSERT_EQ(res.size(), static_cast<std::size_t>(hrus));
     int years = 0;
@@ -402,7 +438,7 @@ TEST(LandscapeRecords, EveryHruYearOfThirtyYearsCloses) {
         worst = std::max(worst, std::fabs(r) / rain);
         ++years;
       }
-    EXPECT_EQ(years, hrus * 29);
+    EXPECT_EQ(years, hrus * 30);
     std::printf("%s: %d HRU-years; worst residual %.3f %% of rain\n", name.c_str(), years, 100.0 * worst);
   }
   for (const int hru : {3, 4, 6}) {

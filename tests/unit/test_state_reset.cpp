@@ -2,7 +2,8 @@
 // process: what routines keep from call to call outside the registered
 // items (the day's water-body records and pothole lines waiting for the
 // close of the day, the lines of the free-format reader's last read, the
-// weather files the start-up has looked at) and the registered flags whose
+// weather files the start-up has looked at, the tables of a configuration
+// read part-way) and the registered flags whose
 // 0 says "not known to be clear" (the reach's step-value flag) are as at
 // program start. Each case leaves its state as a run that stops part-way
 // (or writes nothing) leaves it, resets, and tells from the routines' own
@@ -17,6 +18,8 @@
 #include "base/fatal.hpp"
 #include "input/basin_inputs.hpp"
 #include "input/db_reader_tables.hpp"
+#include "input/fig_commands.hpp"
+#include "input/input.hpp"
 #include "input/urban_types.hpp"
 #include "input/weather_gages.hpp"
 #include "io/infile.hpp"
@@ -131,6 +134,48 @@ void reach_start_of_day() {
   CMD_HYD_OUT = 2;
 }
 
+// A configuration whose add command reads stores 1 and 2 before any command
+// writes them, read up to its second line, whose command code is refused.
+void configuration_read_part_way(Kept& k) {
+  k.dir.enter();
+  okav_test::allocate_state({.hru = 1, .subbasin = 1, .reach = 1, .hyd_store = 4});
+  CUR_YEAR = 2001;
+  YEARS_TOTAL = 1;
+  write_file((k.dir / "part.fig").string(),
+             " add          5     3     1     2\n bad         99     4     1     0\n");
+  ASSERT_TRUE(io::FIG_FILE.open((k.dir / "part.fig").string()));
+  set_fatal_throws(true);
+  testing::internal::CaptureStdout();
+  std::string refused;
+  try {
+    READFIG();
+  } catch (const FatalError& e) {
+    refused = e.message;
+  }
+  testing::internal::GetCapturedStdout();
+  set_fatal_throws(false);
+  io::FIG_FILE.close();
+  ASSERT_NE(refused.find("line 2"), std::string::npos) << refused;
+}
+
+// Whether the settling of a configuration's reads, with no command read,
+// finds any read or transfer to settle.
+bool configuration_reads_left(Kept& k) {
+  write_file((k.dir / "none.fig").string(), " finish       0     0     0     0     0\n");
+  EXPECT_TRUE(k.file.open((k.dir / "none.fig").string()));
+  set_fatal_throws(true);
+  testing::internal::CaptureStdout();
+  bool left = false;
+  try {
+    fig::check_transfers(k.file);
+  } catch (const FatalError&) {
+    left = true;
+  }
+  left = !testing::internal::GetCapturedStdout().empty() || left;
+  set_fatal_throws(false);
+  return left;
+}
+
 struct Case {
   const char* what;
   std::function<void(Kept&)> leave;  // leaves the state, as a run may
@@ -186,6 +231,8 @@ TEST(StateReset, LeavesNothingOfTheRunBefore) {
          precipitation_file(k, 1);
          return gage_two_held();
        }},
+      {"the configuration's command bookkeeping (a configuration read part-way)",
+       configuration_read_part_way, configuration_reads_left},
       {"the septic types the septic database gave",
        [](Kept&) { SPTNAMES.mark_read(3); },
        [](Kept&) { return SPTNAMES.has_record(3); }},
