@@ -576,6 +576,176 @@ TEST(LandscapeRecords, RetentionIrrigationIsBookedOnTheHruItWaters) {
 
 namespace {
 
+// A store's day as its daily record gives it (a save file's line) or as the
+// concentration save rebuilds it from the step records: water (m3),
+// sediment (t), organic N, organic P, nitrate, mineral P and oxygen (kg).
+struct StoreDay {
+  double water = 0, sed = 0, orgn = 0, orgp = 0, no3 = 0, minp = 0, dox = 0;
+};
+using StoreDays = std::map<std::pair<int, int>, StoreDay>;
+
+// The daily lines of a save file: day, year, then water, sediment, organic
+// N, organic P, nitrate, ammonium, nitrite, mineral P, oxygen demand and
+// oxygen first among the quantities.
+StoreDays saved_days(const std::filesystem::path& file) {
+  StoreDays days;
+  std::ifstream in(file);
+  for (std::string l; std::getline(in, l);) {
+    std::istringstream f(l);
+    int day = 0, year = 0;
+    StoreDay d;
+    double nh3 = 0, no2 = 0, cbod = 0;
+    if (f >> day >> year >> d.water >> d.sed >> d.orgn >> d.orgp >> d.no3 >> nh3 >> no2 >> d.minp >>
+            cbod >> d.dox &&
+        year > 1900)
+      days[{year, day}] = d;
+  }
+  return days;
+}
+
+// The daily lines of a concentration save (year, day, step 0, flow in m3/s,
+// then mg/L) turned back into amounts of the day.
+StoreDays rebuilt_days(const std::filesystem::path& file) {
+  StoreDays days;
+  std::ifstream in(file);
+  for (std::string l; std::getline(in, l);) {
+    std::istringstream f(l);
+    int year = 0, day = 0, step = 0;
+    double flow = 0, sed = 0, orgn = 0, orgp = 0, no3 = 0, nh3 = 0, no2 = 0, minp = 0, cbod = 0, dox = 0;
+    if (!(f >> year >> day >> step >> flow >> sed >> orgn >> orgp >> no3 >> nh3 >> no2 >> minp >> cbod >>
+          dox) ||
+        year < 1900)
+      continue;
+    const double w = flow * 86400.0;
+    days[{year, day}] = {w, sed * w / 1e6, orgn * w / 1e3, orgp * w / 1e3, no3 * w / 1e3, minp * w / 1e3,
+                         dox * w / 1e3};
+  }
+  return days;
+}
+
+// Reach `reach`'s daily lines of output.rch summed over the run, by column
+// heading (headings that run together in the heading line split apart).
+std::map<std::string, double> reach_run_sums(const std::filesystem::path& file, int reach) {
+  std::map<std::string, double> sums;
+  std::vector<std::string> names;
+  std::ifstream in(file);
+  for (std::string l; std::getline(in, l);) {
+    if (l.find("RCH") != std::string::npos && l.find("GIS") != std::string::npos) {
+      for (const char* joined : {"tonsSEDCONC", "mgSOLPST", "mgSORPST"}) {
+        const std::size_t at = l.find(joined);
+        if (at != std::string::npos) l.insert(at + (joined[0] == 't' ? 4 : 2), " ");
+      }
+      std::istringstream f(l);
+      names.clear();
+      for (std::string n; f >> n;) names.push_back(n);
+      continue;
+    }
+    std::istringstream f(l);
+    std::string tag;
+    int rch = 0, gis = 0, period = 0;
+    if (!(f >> tag >> rch >> gis >> period) || tag != "REACH" || rch != reach || period > 366) continue;
+    // After RCH, GIS and MON the values stand under the fourth heading on.
+    for (std::size_t k = 3; k < names.size(); ++k) {
+      double v = 0;
+      if (!(f >> v)) break;
+      sums[names[k]] += v;
+    }
+  }
+  return sums;
+}
+
+}  // namespace
+
+// The sub-daily sample at option 3 with subbasin 1's urban runoff through
+// its sedimentation-filtration units and retention-irrigation basin, two
+// years printed daily, with a save and a concentration save of subbasin 1's
+// store: the daily record holds the water and solids the practices hand on,
+// as the steps do, and their loads no more than the day's. Over the run the
+// day and the steps agree within 0.5 % on water and sediment and within 1 %
+// on organic N and P, nitrate and mineral P (the steps share each day's
+// loads by their water, which the unit hydrograph partly carries into the
+// next day), and the steps' oxygen (at most saturation) is no more than the
+// day's. On no day do the steps carry more than half as much again of a load
+// as the day (the unit hydrograph's carry), though the basins drain stored
+// water on days of nearly none of the land's own. Reach 1, which routes the
+// steps, releases no more nitrogen or phosphorus than output.rch books it
+// receiving.
+TEST(LandscapeRecords, UrbanPracticesDailyRecordHoldsWhatItsStepsHandOn) {
+  namespace fs = std::filesystem;
+  okav_test::ScratchDir dir("practice_days");
+  dir.copy_sample();
+  copy_sample_with(dir / "subdaily", dir / "bmps", "bmp_units");
+  {
+    const fs::path fig = dir / "bmps" / "fig.fig";
+    std::ifstream in(fig);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) {
+      if (l.rfind(" finish", 0) == 0) {
+        for (const char* s : {" save          9     1     2     0     0", "          sub1day.sav",
+                              " saveconc     14     1     1     0     0", "          sub1conc.txt"})
+          lines.push_back(s);
+      }
+      lines.push_back(l);
+    }
+    in.close();
+    fs::remove(fig);
+    std::ofstream out(fig);
+    for (const std::string& l : lines) out << l << '\n';
+  }
+  run_sample(dir / "bmps", 2, 1);
+  const StoreDays day = saved_days(dir / "bmps" / "sub1day.sav");
+  const StoreDays steps = rebuilt_days(dir / "bmps" / "sub1conc.txt");
+  ASSERT_EQ(day.size(), 730u);
+  ASSERT_EQ(steps.size(), 730u);
+
+  using Of = double StoreDay::*;
+  struct Quantity {
+    const char* what;
+    Of of;
+    double run_tolerance;
+  };
+  const Quantity quantities[] = {{"water", &StoreDay::water, 0.005}, {"sediment", &StoreDay::sed, 0.005},
+                                 {"organic N", &StoreDay::orgn, 0.01}, {"organic P", &StoreDay::orgp, 0.01},
+                                 {"nitrate", &StoreDay::no3, 0.01},    {"mineral P", &StoreDay::minp, 0.01}};
+  for (const Quantity& q : quantities) {
+    SCOPED_TRACE(q.what);
+    double d = 0, s = 0;
+    int over = 0;
+    std::string first_over;
+    for (const auto& [date, v] : day) {
+      const double w = steps.at(date).*q.of;
+      d += v.*q.of;
+      s += w;
+      // Print rounding: three digits in the concentration save.
+      const bool load = q.of != &StoreDay::water && q.of != &StoreDay::sed;
+      if (load && w > 1.5 * (v.*q.of) + 0.002 * w + 1e-3 && over++ == 0)
+        first_over = std::to_string(date.first) + " day " + std::to_string(date.second) + ": steps " +
+                     std::to_string(w) + ", day " + std::to_string(v.*q.of);
+    }
+    EXPECT_EQ(over, 0) << "first: " << first_over;
+    EXPECT_GT(d, 0.0);
+    EXPECT_NEAR(s, d, q.run_tolerance * d);
+  }
+  double day_dox = 0, step_dox = 0;
+  for (const auto& [date, v] : day) {
+    day_dox += v.dox;
+    step_dox += steps.at(date).dox;
+  }
+  EXPECT_LE(step_dox, day_dox * 1.001);
+
+  const auto rch = reach_run_sums(dir / "bmps" / "output.rch", 1);
+  const double n_in = rch.at("ORGN_INkg") + rch.at("NO3_INkg") + rch.at("NH4_INkg") + rch.at("NO2_INkg");
+  const double n_out = rch.at("ORGN_OUTkg") + rch.at("NO3_OUTkg") + rch.at("NH4_OUTkg") + rch.at("NO2_OUTkg");
+  const double p_in = rch.at("ORGP_INkg") + rch.at("MINP_INkg");
+  const double p_out = rch.at("ORGP_OUTkg") + rch.at("MINP_OUTkg");
+  EXPECT_GT(n_in, 100.0);
+  EXPECT_LE(n_out, n_in);
+  EXPECT_LE(p_out, p_in);
+  std::printf("reach 1: N in %.0f out %.0f kg, P in %.0f out %.0f kg\n", n_in, n_out, p_in, p_out);
+}
+
+namespace {
+
 // The pothole columns of one day: output.pot's line (volume the day began
 // with, spill, seepage, evaporation, tile outflow, end volume) or
 // output.wtr's daily line (inflow, evaporation, seepage, outflow, volume).

@@ -21,6 +21,7 @@
 #include "base/water_temperature.hpp"
 #include "land/hru_day.hpp"
 #include "land/summation/hru_record.hpp"
+#include "land/summation/practice_day.hpp"
 #include "land/summation/saturation_bound.hpp"
 #include "land/summation/sub_record.hpp"
 #include "land/summation/water_body_record.hpp"
@@ -410,8 +411,21 @@ constexpr int kMaxSteps = 1440;
 // water and give the sediment an even share of the day's. The air
 // temperature is already a mean over the subbasin. Then what drains to the
 // urban structural BMPs passes them and joins the other HRUs' steps.
-// Returns the surface runoff (mm over the subbasin) the steps now carry.
-float complete_steps(int sb, int n, float day_surq) {
+// Returns the surface runoff (mm over the subbasin) the steps now carry and
+// what the practices changed of the day's runoff and sediment.
+struct PracticeDay {
+  float surq = 0.0f;   // surface runoff the steps carry (mm over the subbasin)
+  float water = 0.0f;  // runoff the practices gave back less what they took (mm)
+  float sed = 0.0f;    // solids given back less solids taken (t)
+};
+
+float sum_steps(const float* v, int n) {
+  float s = 0.0f;
+  for (int k = 0; k < n; ++k) s += v[k];
+  return s;
+}
+
+PracticeDay complete_steps(int sb, int n, float day_surq) {
   float q = 0.0f, sed = 0.0f;
   for (int k = 1; k <= n; ++k) {
     q += SUB_HHQD(sb, k) + SUB_UBNRUNOFF(sb, k);
@@ -444,7 +458,11 @@ float complete_steps(int sb, int n, float day_surq) {
       sed_steps[k] = sed_steps[k] * rs + even_sed;
     }
   }
+  const float urban_q_in = sum_steps(urban_q, n), urban_sed_in = sum_steps(urban_sed, n);
   DISTRIBUTED_BMPS();
+  PracticeDay day;
+  day.water = sum_steps(urban_q, n) - urban_q_in;
+  day.sed = sum_steps(urban_sed, n) - urban_sed_in;
   {
     using namespace four;
     int k = 0;
@@ -457,7 +475,8 @@ float complete_steps(int sb, int n, float day_surq) {
       sed_steps[k] += urban_sed[k];
     }
   }
-  return q > 0.0f ? day_surq : 0.0f;
+  day.surq = (q > 0.0f ? day_surq : 0.0f) + day.water;
+  return day;
 }
 
 // One step's runoff (or sediment) x spread over the elements to[0..b) by the
@@ -870,14 +889,16 @@ void VIRTUAL() {
 
   if (in_subbasin && CUR_SUB_HRU == HRUTOT(sb)) {
     const float sub_ha = WATERSHED_HA * SUB_FR(sb);
-    const WholeSubbasinWater whole{SUB_WYLD(sb), SUB_QD(sb), SUB_LATQ(sb), SUB_TILEQ(sb),
+    WholeSubbasinWater whole{SUB_WYLD(sb), SUB_QD(sb), SUB_LATQ(sb), SUB_TILEQ(sb),
                                    SUB_GWQ(sb)};
     normalise_land_water(sb);
     const int n = day_steps();
     const bool subdaily = TIME_STEP_OPTION >= 2 && n >= 1;
     float step_surq = 0.0f;
     if (subdaily) {
-      step_surq = complete_steps(sb, n, whole.surq);
+      const PracticeDay practices = complete_steps(sb, n, whole.surq);
+      add_practice_day(sb, practices.water, practices.sed, whole.wyld, whole.surq);
+      step_surq = practices.surq;
       spread_steps(sb, n);
     }
     write_outflow_record(sb, sub_ha, whole);

@@ -1,0 +1,60 @@
+// The urban structural practices' day in the subbasin's daily totals, so that
+// the daily record holds the water and solids its steps hand on. The runoff
+// the ponds, filters and retention-irrigation basins hold back (stored,
+// seeped, evaporated, pumped for irrigation) takes with it its share of the
+// day's runoff-borne loads, the solids they settle or filter out their share
+// of the sediment-borne loads; the water and solids they release from storage
+// carry none: a practice removes load and never adds it.
+#include "land/summation/practice_day.hpp"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "state/modparm.hpp"
+
+namespace okav {
+
+float kept_share(float before, float by) {
+  if (!(by < 0.0f) || !(before > 0.0f)) return 1.0f;
+  return std::max(0.0f, before + by) / before;
+}
+
+void add_practice_day(int sb, float water, float solids, float& wyld, float& surq) {
+  if (water == 0.0f && solids == 0.0f) return;
+  const float runoff_kept = kept_share(surq, water);
+  const float water_kept = kept_share(wyld, water);
+  const float solids_kept = kept_share(SUB_SEDY(sb), solids);
+
+  // The water of the day keeps its mean temperature.
+  const float new_wyld = std::max(0.0f, wyld + water);
+  if (wyld > 0.0f) SUB_WTMP(sb) *= new_wyld / wyld;
+  wyld = new_wyld;
+  surq = std::max(0.0f, surq + water);
+  const float land = SUBFR_NOWTR(sb);
+  if (land > 1e-6f) {
+    SUB_WYLD(sb) = std::max(0.0f, SUB_WYLD(sb) + water / land);
+    SUB_QD(sb) = std::max(0.0f, SUB_QD(sb) + water / land);
+  }
+
+  // The classes keep their shares of the sediment; solids released on a day
+  // without sediment of its own are the finest, which pass ponds and filters.
+  const float sed = std::max(0.0f, SUB_SEDY(sb) + solids);
+  if (SUB_SEDY(sb) > 0.0f) {
+    const float by = sed / SUB_SEDY(sb);
+    for (Array1<float>* c : {&SUB_DSAN, &SUB_DSIL, &SUB_DCLA, &SUB_DSAG, &SUB_DLAG}) (*c)(sb) *= by;
+  } else {
+    SUB_DCLA(sb) += sed;
+  }
+  SUB_SEDY(sb) = sed;
+
+  for (Array1<float>* l : {&SUB_YORGN, &SUB_YORGP, &SUB_SEDPA, &SUB_SEDPS, &SUB_SORPST})
+    (*l)(sb) *= solids_kept;
+  // The bacteria counts too: the daily record's concentration is the count
+  // over the water handed on.
+  for (Array1<float>* l :
+       {&SUB_NO3, &SUB_SOLP, &SUB_SOLPST, &SUB_CHL, &SUB_CBOD, &SUB_BACTP, &SUB_BACTLP})
+    (*l)(sb) *= runoff_kept;
+  SUB_DOX(sb) *= water_kept;
+}
+
+}  // namespace okav
