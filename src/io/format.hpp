@@ -152,17 +152,46 @@ void put_es_fields(std::string& out, const double* v, int n, int w, int d);
 // columns and the value is read in it.  Fields that fit are left as they
 // are; the fast path is one search of the run for an asterisk.
 void refill_overflow_e(std::string& out, std::size_t start, const float* v, int n, int w, int d);
+
+namespace detail {
+// 0.9 x 10^k: an Fw.d field certainly holds a value below 0.9 x 10^(w-d-1)
+// and above -0.9 x 10^(w-d-2), whatever its rounding to d decimals (its
+// integer digits leave room for the point and the sign); not a NaN nor an
+// infinity.
+inline constexpr float kFitsBelow[] = {0.9f,  9.0f,   90.0f,  900.0f, 9.0e3f,
+                                       9.0e4f, 9.0e5f, 9.0e6f, 9.0e7f, 9.0e8f};
+inline bool f_field_holds(float v, int w, int d) {
+  const int k = w - d - 1;
+  if (k < 2 || k > 9) return false;
+  return v < kFitsBelow[k] && v > -kFitsBelow[k - 1];
+}
+// The F field, and where it holds asterisks, its widened form.
+void put_f_else_e_wide(std::string& out, float v, int w, int d, int e_decimals);
+void put_f_else_es_wide(std::string& out, float v, int w, int d, int d_pos, int d_neg);
+void put_years_wide(std::string& out, float years, int w);
+}  // namespace detail
+
 // One Fw.d field that, where the value does not fit, takes the same w
-// columns in E form with `e_decimals` decimals (Ew.e).
-void put_f_else_e(std::string& out, float v, int w, int d, int e_decimals);
+// columns in E form with `e_decimals` decimals (Ew.e).  The value's size is
+// tested first: a value the field holds is formatted once.
+inline void put_f_else_e(std::string& out, float v, int w, int d, int e_decimals) {
+  if (detail::f_field_holds(v, w, d)) return put_f(out, v, w, d);
+  detail::put_f_else_e_wide(out, v, w, d, e_decimals);
+}
 // One Fw.d field that, where the value does not fit, takes the same w
 // columns in ES form with `d_pos` decimals (`d_neg` when negative).
-void put_f_else_es(std::string& out, float v, int w, int d, int d_pos, int d_neg);
+inline void put_f_else_es(std::string& out, float v, int w, int d, int d_pos, int d_neg) {
+  if (detail::f_field_holds(v, w, d)) return put_f(out, v, w, d);
+  detail::put_f_else_es_wide(out, v, w, d, d_pos, d_neg);
+}
 
 // A number of years in Fw.1 while it fits; a run too long for the decimal
 // (100 years and more in F4.1, 1000 in F5.1) drops it, then the point
 // (Fw.0, then Iw of the whole years), so the w columns hold every run.
-void put_years(std::string& out, float years, int w);
+inline void put_years(std::string& out, float years, int w) {
+  if (detail::f_field_holds(years, w, 1)) return put_f(out, years, w, 1);
+  detail::put_years_wide(out, years, w);
+}
 
 // Aw: longer texts keep their leftmost w characters, shorter ones are
 // right-justified; w = 0 writes the text as it is.

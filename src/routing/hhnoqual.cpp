@@ -21,7 +21,7 @@ void HHNOQUAL() {
   // A day without steps keeps the reach's concentrations.
   if (n < 1) return;
   const float bank = bank_return_step_share();
-  const QualityState bank_water = bank_return_water(r);
+  const float saturation = reach_oxygen_saturation(r);
   QualityState previous = reach_quality(r);
   for (int i = 1; i <= n; ++i) {
     const float vin = HHVAROUTE(HYD_FLOW, s, i) * kept;
@@ -34,9 +34,12 @@ void HHNOQUAL() {
       for (float& c : in.c)
         if (c < 1.0e-6f) c = 0.0f;
       QualityState mixed{};
+#pragma GCC unroll 9
       for (int k = 0; k < QUALITY_COUNT; ++k)
-        mixed.c[k] = (in.c[k] * vin + previous.c[k] * HRCHWTR(i) + bank_water.c[k] * bank) / vmix;
-      hold_oxygen_at_saturation(mixed, r);
+        mixed.c[k] =
+            (in.c[k] * vin + previous.c[k] * HRCHWTR(i) + bank_return_load(k, saturation, bank)) /
+            vmix;
+      hold_oxygen_at_saturation(mixed, saturation);
       set_step_quality(i, mixed);
     } else {
       clear_step_quality(i);

@@ -11,7 +11,6 @@
 
 #include "base/theta.hpp"
 #include "routing/instream_quality.hpp"
-#include "routing/oxygen_saturation.hpp"
 #include "routing/reach_day.hpp"
 #include "state/modparm.hpp"
 
@@ -43,7 +42,7 @@ void HHWATQUAL() {
   const float tw = reach_water_temperature(r);
   if (n < 1) return;
   const float bank = bank_return_step_share();
-  const QualityState bank_water = bank_return_water(r);
+  const float saturation = stream_oxygen_saturation(tw);
   QualityState previous = reach_quality(r);
   for (int i = 1; i <= n; ++i) {
     const float vin = HHVAROUTE(HYD_FLOW, s, i) * kept;
@@ -63,8 +62,11 @@ void HHWATQUAL() {
     for (float& c : in.c)
       if (c < 1.0e-6f) c = 0.0f;
     QualityState m{};
+#pragma GCC unroll 9
     for (int k = 0; k < QUALITY_COUNT; ++k) {
-      m.c[k] = (in.c[k] * vin + previous.c[k] * HRCHWTR(i) + bank_water.c[k] * bank) / vmix;
+      m.c[k] =
+          (in.c[k] * vin + previous.c[k] * HRCHWTR(i) + bank_return_load(k, saturation, bank)) /
+          vmix;
       if (m.c[k] < 1.0e-6f) m.c[k] = 0.0f;
     }
     // The kinetics act on a step whose mean outflow exceeds 0.01 m3/s and
@@ -74,7 +76,7 @@ void HHWATQUAL() {
     // its oxygen and nutrients on.
     const bool kinetics = seconds > 0.0f && HRTWTR(i) / seconds > 0.01f && d > 0.0f;
     if (!kinetics) {
-      hold_oxygen_at_saturation(m, r);
+      hold_oxygen_at_saturation(m, saturation);
       set_step_quality(i, m);
       DOX_SATURATION = 0.0f;
       previous = step_quality(i);
@@ -84,7 +86,7 @@ void HHWATQUAL() {
     const float no3 = m.c[Q_NO3], orgp = m.c[Q_ORGP], solp = m.c[Q_SOLP], cbod = m.c[Q_CBOD];
     const float dox = m.c[Q_DOX];
 
-    DOX_SATURATION = oxygen_saturation_stream(tw);
+    DOX_SATURATION = saturation;
     const float ox = 1.0f - std::exp(-0.6f * dox);
     const float chl = CHLA_ALGAE_RATIO * a;
     float ext = LIGHT_EXT_BASE;

@@ -20,6 +20,9 @@ constexpr int kElement[QUALITY_COUNT] = {HYD_CHLA, HYD_ORGN, HYD_NH3,  HYD_NO2, 
 Array1<float>* const kState[QUALITY_COUNT] = {&ALGAE,    &ORGANICN, &AMMONIAN, &NITRITEN, &NITRATEN,
                                               &ORGANICP, &DISOLVP,  &RCH_CBOD, &RCH_DOX};
 
+// The loops over the nine constituents below and in the quality routines are
+// unrolled: each constituent's array, record element and bank water are then
+// known where it is mixed, a reach-day's most frequent work.
 Array1<float>* const kStep[QUALITY_COUNT] = {&HALGAE, &HORGN, &HNH4, &HNO2,  &HNO3,
                                              &HORGP,  &HSOLP, &HBOD, &HDISOX};
 
@@ -39,6 +42,12 @@ struct KineticMemo {
   bool known = false;
 };
 std::array<KineticMemo, 64> kinetic_memo;
+struct SaturationMemo {
+  std::uint32_t t = 0;
+  float saturation = 0.0f;
+  bool known = false;
+};
+std::array<SaturationMemo, 64> saturation_memo;
 
 }  // namespace
 
@@ -64,11 +73,13 @@ KineticFactors kinetic_factors(float t) {
 
 QualityState step_quality(int i) {
   QualityState q{};
+#pragma GCC unroll 9
   for (int k = 0; k < QUALITY_COUNT; ++k) q.c[k] = (*kStep[k])(i);
   return q;
 }
 
 void set_step_quality(int i, const QualityState& q) {
+#pragma GCC unroll 9
   for (int k = 0; k < QUALITY_COUNT; ++k) (*kStep[k])(i) = floor_small(q.c[k]);
   HCHLA(i) = floor_small(q.c[Q_ALGAE] * CHLA_ALGAE_RATIO / 1000.0f);
 }
@@ -94,11 +105,13 @@ int quality_element(int k) { return kElement[k]; }
 
 QualityState reach_quality(int r) {
   QualityState q{};
+#pragma GCC unroll 9
   for (int k = 0; k < QUALITY_COUNT; ++k) q.c[k] = (*kState[k])(r);
   return q;
 }
 
 void set_reach_quality(int r, const QualityState& q) {
+#pragma GCC unroll 9
   for (int k = 0; k < QUALITY_COUNT; ++k) (*kState[k])(r) = q.c[k];
   CHLORA(r) = ALGAE(r) * CHLA_ALGAE_RATIO / 1000.0f;
 }
@@ -110,6 +123,7 @@ void clear_reach_quality(int r) {
 
 QualityState inflow_concentrations(int s, float kept, float water) {
   QualityState q{};
+#pragma GCC unroll 9
   for (int k = 0; k < QUALITY_COUNT; ++k) q.c[k] = 1000.0f * VAROUTE(kElement[k], s) * kept / water;
   q.c[Q_ALGAE] = 1000.0f * q.c[Q_ALGAE] / CHLA_ALGAE_RATIO;
   return q;
@@ -117,6 +131,7 @@ QualityState inflow_concentrations(int s, float kept, float water) {
 
 QualityState step_inflow_concentrations(int s, int i, float kept, float water) {
   QualityState q{};
+#pragma GCC unroll 9
   for (int k = 0; k < QUALITY_COUNT; ++k)
     q.c[k] = 1000.0f * HHVAROUTE(kElement[k], s, i) * kept / water;
   q.c[Q_ALGAE] = 1000.0f * q.c[Q_ALGAE] / CHLA_ALGAE_RATIO;
@@ -125,15 +140,29 @@ QualityState step_inflow_concentrations(int s, int i, float kept, float water) {
 
 float reach_water_temperature(int r) { return subbasin_stream_temperature(r); }
 
-QualityState bank_return_water(int r) {
-  QualityState q{};
-  q.c[Q_DOX] = oxygen_saturation_stream(reach_water_temperature(r));
-  return q;
+float stream_oxygen_saturation(float t) {
+  const auto tb = std::bit_cast<std::uint32_t>(t);
+  SaturationMemo& m = saturation_memo[(tb * 0x9e3779b1u) >> 26];
+  if (!m.known || m.t != tb) m = {tb, oxygen_saturation_stream(t), true};
+  return m.saturation;
 }
 
-void hold_oxygen_at_saturation(QualityState& q, int r) {
-  const float saturation = oxygen_saturation_stream(reach_water_temperature(r));
+float reach_oxygen_saturation(int r) { return stream_oxygen_saturation(reach_water_temperature(r)); }
+
+void hold_oxygen_at_saturation(QualityState& q, float saturation) {
   if (q.c[Q_DOX] > saturation) q.c[Q_DOX] = saturation;
+}
+
+QualityState mix_without_reactions(const QualityState& in, float v, const QualityState& stored,
+                                   float vmix, float saturation) {
+  QualityState q{};
+#pragma GCC unroll 9
+  for (int k = 0; k < QUALITY_COUNT; ++k)
+    q.c[k] = floor_small((in.c[k] * v + stored.c[k] * RCH_STOR_START +
+                          bank_return_load(k, saturation, RCH_BANK_RETURN)) /
+                         vmix);
+  hold_oxygen_at_saturation(q, saturation);
+  return q;
 }
 
 }  // namespace okav

@@ -68,14 +68,32 @@ struct KineticFactors {
 };
 KineticFactors kinetic_factors(float t);
 
-// The water the bank storage returns to reach r, as concentrations: aerated
-// stream water, its dissolved oxygen at saturation at the reach's water
-// temperature (mg/L). It carries nothing else.
-QualityState bank_return_water(int r);
+// Oxygen saturation of stream water at temperature t (deg C): the value of
+// oxygen_saturation_stream, kept like the kinetic factors by the bits of the
+// temperature (the reaches under one weather share theirs).
+float stream_oxygen_saturation(float t);
+// The oxygen saturation of reach r's water at reach_water_temperature.
+float reach_oxygen_saturation(int r);
 
-// The mixed water of reach r holds at most the oxygen saturation of the
-// reach's water temperature: water stored from a colder day, or come in
-// colder, gives up what it cannot hold.
-void hold_oxygen_at_saturation(QualityState& q, int r);
+// What the water the bank storage returns to a reach brings of constituent k
+// with `water` m3 (concentration x volume): aerated stream water, its
+// dissolved oxygen at `saturation`, the saturation at the reach's water
+// temperature (mg/L); it carries nothing else.
+inline float bank_return_load(int k, float saturation, float water) {
+  return (k == Q_DOX ? saturation : 0.0f) * water;
+}
+
+// The mixed water of a reach holds at most the oxygen `saturation` of its
+// water temperature: water stored from a colder day, or come in colder,
+// gives up what it cannot hold.
+void hold_oxygen_at_saturation(QualityState& q, float saturation);
+
+// The day's water of a reach where nothing reacts: the inflow at
+// concentrations `in` over v m3, the water stored at the start of the day at
+// `stored` and the bank's return (bank_return_load) mixed by volume over
+// vmix m3 (day_mixing_volume, above 0); a result below 1e-6 counts as none
+// and the oxygen is held at `saturation`.
+QualityState mix_without_reactions(const QualityState& in, float v, const QualityState& stored,
+                                   float vmix, float saturation);
 
 }  // namespace okav

@@ -29,15 +29,9 @@ void NOQUAL() {
     if (VAROUTE(k, s) < 1.0e-6f) VAROUTE(k, s) = 0.0f;
   QualityState in{};
   if (vin > 0.01f) in = inflow_concentrations(s, kept, vin);
-  const QualityState bank = bank_return_water(r);
-  for (int k = 0; k < QUALITY_COUNT; ++k) {
-    const float stored = q.c[k] < 1.0e-6f ? 0.0f : q.c[k];
-    float mixed = (in.c[k] * vin + stored * RCH_STOR_START + bank.c[k] * RCH_BANK_RETURN) / vmix;
-    if (mixed < 1.0e-6f) mixed = 0.0f;
-    q.c[k] = mixed;
-  }
-  hold_oxygen_at_saturation(q, r);
-  set_reach_quality(r, q);
+  for (float& c : q.c)
+    if (c < 1.0e-6f) c = 0.0f;
+  set_reach_quality(r, mix_without_reactions(in, vin, q, vmix, reach_oxygen_saturation(r)));
 }
 
 }  // namespace okav

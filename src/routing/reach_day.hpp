@@ -62,7 +62,7 @@ void reach_day_from_steps(int n);
 // the water held at the start of the day and the bank storage's return
 // flow; in a sub-daily step: the step's inflow, the water held at the start
 // of the step and the step's share of the return flow. The bank water joins
-// as clean water with oxygen at saturation (bank_return_water), so the
+// as clean water with oxygen at saturation (bank_return_load), so the
 // reach never releases more of any other constituent than came in and was
 // held.
 float day_mixing_volume(float vin);

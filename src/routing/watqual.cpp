@@ -15,7 +15,6 @@
 #include "io/format.hpp"
 #include "io/output_units.hpp"
 #include "routing/instream_quality.hpp"
-#include "routing/oxygen_saturation.hpp"
 #include "routing/reach_day.hpp"
 #include "state/modparm.hpp"
 
@@ -93,18 +92,14 @@ void WATQUAL() {
   if (!(vin > 1.0e-4f) || RCH_DEPTH <= 0.0f) {
     const float v = vin > 0.0f ? vin : 0.0f;
     const float vmix = day_mixing_volume(v);
+    // The line gives the saturation of the water the reach keeps, at its
+    // temperature; a dry reach keeps none.
     DOX_SATURATION = 0.0f;
     if (!(vmix > 0.0f)) {
       clear_reach_quality(r);
     } else {
-      const QualityState stored = reach_quality(r);
-      const QualityState bank = bank_return_water(r);
-      QualityState q{};
-      for (int k = 0; k < QUALITY_COUNT; ++k)
-        q.c[k] = floor_small(
-            (in.c[k] * v + stored.c[k] * RCH_STOR_START + bank.c[k] * RCH_BANK_RETURN) / vmix);
-      hold_oxygen_at_saturation(q, r);
-      set_reach_quality(r, q);
+      DOX_SATURATION = stream_oxygen_saturation(tw);
+      set_reach_quality(r, mix_without_reactions(in, v, reach_quality(r), vmix, DOX_SATURATION));
     }
     write_line(r, tw, in, chla_in, VAROUTE(HYD_FLOW, s));
     return;
@@ -115,10 +110,15 @@ void WATQUAL() {
   if (RCH_CBOD(r) < 1.0e-6f) RCH_CBOD(r) = 1.0e-6f;
   const QualityState stored = reach_quality(r);
   const float vmix = day_mixing_volume(vin);
-  const QualityState bank = bank_return_water(r);
+  // The temperature factors of the day's rates, one per coefficient, and
+  // the oxygen saturation of the water.
+  const auto [f1047, f1024, f1083, f1074, f1060, saturation] = kinetic_factors(tw);
   QualityState z{};
+#pragma GCC unroll 9
   for (int k = 0; k < QUALITY_COUNT; ++k) {
-    z.c[k] = (in.c[k] * vin + stored.c[k] * RCH_STOR_START + bank.c[k] * RCH_BANK_RETURN) / vmix;
+    z.c[k] = (in.c[k] * vin + stored.c[k] * RCH_STOR_START +
+              bank_return_load(k, saturation, RCH_BANK_RETURN)) /
+             vmix;
     if (k != Q_ALGAE && z.c[k] < 1.0e-6f) z.c[k] = 0.0f;
   }
   const float a0 = z.c[Q_ALGAE], on0 = z.c[Q_ORGN], nh0 = z.c[Q_NH4], ni0 = z.c[Q_NO2];
@@ -127,9 +127,6 @@ void WATQUAL() {
   const float depth = RCH_DEPTH;
 
   // Factors of the day.
-  // The temperature factors of the day's rates, one per coefficient, and
-  // the oxygen saturation of the water.
-  const auto [f1047, f1024, f1083, f1074, f1060, saturation] = kinetic_factors(tw);
   DOX_SATURATION = saturation;
   if (o0 <= 0.001f) o0 = 0.001f;
   if (o0 > 30.0f) o0 = 30.0f;

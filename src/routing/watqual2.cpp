@@ -4,13 +4,12 @@
 // the nitrogen chain and phosphorus with algal uptake, benthic sources), and
 // is then mixed with the day's inflow, which enters unreacted, and the bank
 // storage's return flow, which enters clean with oxygen at saturation at the
-// water temperature of the reach's outflow. The water temperature is
-// carried from day to day by the mixing of the inflow and the stored water.
+// same water temperature. The water temperature is carried from day to day
+// by the mixing of the inflow and the stored water.
 #include <algorithm>
 #include <cmath>
 
 #include "routing/instream_quality.hpp"
-#include "routing/oxygen_saturation.hpp"
 #include "routing/reach_day.hpp"
 #include "state/modparm.hpp"
 
@@ -33,6 +32,9 @@ void WATQUAL2() {
   // reach stores, the inflow (its loads none at 0.001 m3 or less) and the
   // bank's return mix and carry their concentrations on, oxygen at most
   // saturation. Only a dry reach holds nothing.
+  // The reach's own carried water temperature, at least 0.1 deg C: the
+  // stored water reacts at it and the bank's return joins at its saturation.
+  const float tw = WATTEMP(r) <= 0.0f ? 0.1f : WATTEMP(r);
   if (!(RCH_FLOW_OUT / 86400.0f > 0.01f && vin > 0.001f) || RCH_DEPTH <= 0.0f) {
     DOX_SATURATION = 0.0f;
     const float v = vin > 0.0f ? vin : 0.0f;
@@ -43,14 +45,8 @@ void WATQUAL2() {
     }
     QualityState in{};
     if (vin > 0.001f) in = inflow_concentrations(s, kept, vin);
-    const QualityState stored = reach_quality(r);
-    const QualityState bank = bank_return_water(r);
-    QualityState mixed{};
-    for (int k = 0; k < QUALITY_COUNT; ++k)
-      mixed.c[k] = floor_small(
-          (in.c[k] * v + stored.c[k] * RCH_STOR_START + bank.c[k] * RCH_BANK_RETURN) / vmix);
-    hold_oxygen_at_saturation(mixed, r);
-    set_reach_quality(r, mixed);
+    set_reach_quality(
+        r, mix_without_reactions(in, v, reach_quality(r), vmix, stream_oxygen_saturation(tw)));
     if (v + RCH_STOR_START > 0.0f)
       WATTEMP(r) = (VAROUTE(HYD_TEMP, s) * v + WATTEMP(r) * RCH_STOR_START) / (v + RCH_STOR_START);
     return;
@@ -59,7 +55,6 @@ void WATQUAL2() {
   float a = ALGAE(r), norg = ORGANICN(r), nh = AMMONIAN(r), n2 = NITRITEN(r);
   const float n3 = NITRATEN(r), porg = ORGANICP(r), ps = DISOLVP(r), b = RCH_CBOD(r);
   float o = RCH_DOX(r);
-  const float tw = WATTEMP(r) <= 0.0f ? 0.1f : WATTEMP(r);
   const float n_av = nh + n3;
 
   // The temperature factors of the day's rates, one per coefficient, and
@@ -160,11 +155,12 @@ void WATQUAL2() {
   // the bank storage returns.
   const QualityState in = inflow_concentrations(s, kept, vin);
   const float vmix = day_mixing_volume(vin);
-  const QualityState bank = bank_return_water(r);
   QualityState mixed{};
+#pragma GCC unroll 9
   for (int k = 0; k < QUALITY_COUNT; ++k)
-    mixed.c[k] =
-        (in.c[k] * vin + reacted.c[k] * RCH_STOR_START + bank.c[k] * RCH_BANK_RETURN) / vmix;
+    mixed.c[k] = (in.c[k] * vin + reacted.c[k] * RCH_STOR_START +
+                  bank_return_load(k, saturation, RCH_BANK_RETURN)) /
+                 vmix;
   set_reach_quality(r, mixed);
   // The temperature follows the inflow and the stored water.
   WATTEMP(r) = (VAROUTE(HYD_TEMP, s) * vin + tw * RCH_STOR_START) / (vin + RCH_STOR_START);

@@ -248,18 +248,23 @@ TEST_F(InstreamQuality, WatqualEdgeCases) {
   inflow(0.0005f, HYD_ORGP, 100.0f);
   WATQUAL();
   EXPECT_NEAR(ORGANICP(1), 2.0f / 1.0005f, 1e-5f);
-  // Without inflow nothing reacts (the saturation is 0): the water the reach
-  // stores keeps its concentrations, diluted by the 1e-4 m3 of clean inflow;
-  // a dry reach holds nothing.
+  // Without inflow nothing reacts: the water the reach stores keeps its
+  // concentrations, diluted by the 1e-4 m3 of clean inflow, its oxygen
+  // (12 mg/L stored) held at the saturation of its 20 deg C, the saturation
+  // the day gives (and output.wql prints); a dry reach holds nothing and
+  // has no saturation.
   inflow(1.0e-4f);
+  RCH_DOX(1) = 12.0f;
   const float stored_orgp = ORGANICP(1);
   WATQUAL();
   EXPECT_NEAR(ORGANICP(1), stored_orgp / 1.0001f, 1e-6f);
-  EXPECT_EQ(DOX_SATURATION, 0.0f);
+  EXPECT_EQ(DOX_SATURATION, oxygen_saturation_stream(20.0f));
+  EXPECT_EQ(RCH_DOX(1), DOX_SATURATION);
   RCH_STOR_START = 0.0f;
   inflow(0.0f);
   WATQUAL();
   EXPECT_EQ(ORGANICP(1), 0.0f);
+  EXPECT_EQ(DOX_SATURATION, 0.0f);
   // Start oxygen 0 ends at most at 0.003; 35 is used as 30 (the day ends at
   // the saturation).
   RCH_STOR_START = 1000.0f;
@@ -375,6 +380,38 @@ TEST_F(InstreamQuality, Watqual2Thresholds) {
   EXPECT_EQ(DOX_SATURATION, oxygen_saturation_stream(0.1f));
 }
 
+// The second formulation works at the reach's own carried temperature
+// (30 deg C here, the air giving water at 20): the bank's return joins at
+// its saturation, 7.5591 mg/L, and the water that does not react holds at
+// most that. A reach that held nothing and takes 1000 m3 of inflow without
+// oxygen and the bank's 1000 m3 ends at half the saturation, whether the day
+// reacts (enough flow) or not; stored water at 12 mg/L that does not react
+// gives up what water at 30 deg C cannot hold (a trickle of 0.5 L joining).
+TEST_F(InstreamQuality, Watqual2BankReturnAndHeldOxygenAtItsOwnTemperature) {
+  const float saturation = oxygen_saturation_stream(30.0f);
+  EXPECT_NEAR(saturation, 7.5591f, 1e-3f);
+  const struct {
+    float flow_out, water_in, stored, stored_dox, bank, expected;
+  } cases[] = {
+      {10000.0f, 1000.0f, 0.0f, 0.0f, 1000.0f, 0.5f * saturation},
+      {0.0f, 1000.0f, 0.0f, 0.0f, 1000.0f, 0.5f * saturation},
+      {0.0f, 0.0005f, 1000.0f, 12.0f, 0.0f, saturation},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.flow_out << " m3 leaving, " << c.stored << " m3 stored");
+    clear_reach_quality(1);
+    WATTEMP(1) = 30.0f;
+    RCH_FLOW_OUT = c.flow_out;
+    RCH_STOR_START = c.stored;
+    RCH_DOX(1) = c.stored_dox;
+    RCH_BANK_RETURN = c.bank;
+    VAROUTE(HYD_TEMP, 2) = 30.0f;
+    inflow(c.water_in, HYD_DOX, 0.0f);
+    WATQUAL2();
+    EXPECT_NEAR(RCH_DOX(1), c.expected, 1e-5f);
+  }
+}
+
 // ---- Bacteria ----
 
 TEST_F(InstreamQuality, BacteriaMixAndDieOffOverTheTravelTime) {
@@ -448,6 +485,7 @@ TEST_F(InstreamQuality, TrickleIntoANearlyEmptyReachIsDilutedByTheBankReturn) {
     INSTREAM_QUALITY_OPTION = c.quality;
     ALPHA_BNKE(1) = 0.5f;
     BANKST(1) = 2000.0f;  // returns 1000 m3 today
+    WATTEMP(1) = 20.0f;   // the second formulation's own water at 20 deg C too
     RCHSTOR(1) = 2.0f;
     QualityState held{};
     held.c[Q_ORGN] = held.c[Q_CBOD] = 10.0f;

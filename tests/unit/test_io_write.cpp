@@ -146,6 +146,80 @@ TEST(IoPutNumbers, IntegersAndNonFinite) {
   EXPECT_EQ(huge, "************  0.1700+309    0.00  0.4941-323");
 }
 
+// The record fields that widen where an F field cannot hold the value: a
+// value the F field certainly holds is written at once, any other goes the
+// F field's way and, where that gives asterisks, takes the same columns in
+// its exponent form (or, for years, fewer decimals). At the edges of what
+// each field holds, and for NaN and the infinities, both ways give the same
+// bytes.
+TEST(IoPutWidened, FieldsKeepTheirBytesAtTheEdgesOfWhatTheyHold) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    char kind;  // e: put_f_else_e, s: put_f_else_es, y: put_years
+    float v;
+    int w, d;
+    const char* out;
+  };
+  const Case cases[] = {
+      {'e', 899999.9f, 10, 3, "899999.875"},   // just below 0.9 x 10^6: at once
+      {'e', 999999.9f, 10, 3, "999999.875"},   // above it, the F field still holds it
+      {'e', 1.0e6f, 10, 3, " 0.100E+07"},
+      {'e', -89999.99f, 10, 3, "-89999.992"},
+      {'e', -99999.99f, 10, 3, "-99999.992"},
+      {'e', -99999.9999f, 10, 3, "-0.100E+06"},  // rounds to -100000.000: eleven columns
+      {'e', -1.0e5f, 10, 2, "-100000.00"},
+      {'e', nan, 10, 3, "       NaN"},
+      {'e', -inf, 10, 3, " -Infinity"},
+      {'s', 99999.99f, 8, 2, "99999.99"},      // above 0.9 x 10^5, just fits
+      {'s', 1.0795e5f, 8, 2, "1.08E+05"},
+      {'s', -1.0e4f, 8, 2, "-1.0E+04"},
+      {'y', 89.9f, 4, 1, "89.9"},
+      {'y', 99.9f, 4, 1, "99.9"},
+      {'y', 100.0f, 4, 1, "100."},
+      {'y', 1000.0f, 4, 1, "1000"},
+      {'y', 999.9f, 5, 1, "999.9"},
+  };
+  for (const Case& c : cases) {
+    std::string got;
+    if (c.kind == 'e') put_f_else_e(got, c.v, c.w, c.d, 3);
+    if (c.kind == 's') put_f_else_es(got, c.v, c.w, c.d, 2, 1);
+    if (c.kind == 'y') put_years(got, c.v, c.w);
+    EXPECT_EQ(got, c.out) << c.kind << " " << c.v;
+  }
+  // Every float around the edges of the fields the records use, both ways.
+  const struct {
+    int w, d;
+  } fields[] = {{10, 3}, {10, 2}, {8, 2}, {8, 1}, {4, 1}, {5, 1}, {12, 3}};
+  for (const auto& f : fields) {
+    std::vector<float> values{0.0f, -0.0f, nan, inf, -inf};
+    for (double p = 1.0; p <= 1e10; p *= 10.0)
+      for (const double edge : {p, 0.9 * p, p - 0.5 * std::pow(10.0, -f.d)})
+        for (const double sign : {1.0, -1.0}) {
+          float x = static_cast<float>(sign * edge);
+          for (int k = 0; k < 40; ++k) x = std::nextafter(x, -inf);
+          for (int k = 0; k < 80; ++k, x = std::nextafter(x, inf)) values.push_back(x);
+        }
+    for (const float x : values) {
+      std::string at_once, widened;
+      put_f_else_e(at_once, x, f.w, f.d, 3);
+      detail::put_f_else_e_wide(widened, x, f.w, f.d, 3);
+      ASSERT_EQ(at_once, widened) << x << " F" << f.w << "." << f.d;
+      at_once.clear();
+      widened.clear();
+      put_f_else_es(at_once, x, f.w, f.d, 2, 1);
+      detail::put_f_else_es_wide(widened, x, f.w, f.d, 2, 1);
+      ASSERT_EQ(at_once, widened) << x << " F" << f.w << "." << f.d;
+      if (f.d != 1 || !(x >= 0.0f)) continue;
+      at_once.clear();
+      widened.clear();
+      put_years(at_once, x, f.w);
+      detail::put_years_wide(widened, x, f.w);
+      ASSERT_EQ(at_once, widened) << x << " years in " << f.w;
+    }
+  }
+}
+
 TEST(IoPutA, Texts) {
   std::string s;
   put_a(s, "abcdef", 3);

@@ -70,11 +70,7 @@ void hru_record_line(std::string& line, int j, const HruPeriod& period, const Hr
     io::refill_overflow_e(line, first, g, std::min(n, 66), 10, 3);
     for (int i = 67; i <= std::min(n, 68); ++i) put_value_field(line, i, g[i - 1]);
     if (n >= 69) io::put_e_fields(line, g + 68, std::min(n, 76) - 68, 10, 3);
-    if (n >= 77) {
-      const std::size_t last = line.size();
-      io::put_f_fields(line, g + 76, n - 76, 10, 3);
-      io::refill_overflow_e(line, last, g + 76, n - 76, 10, 3);
-    }
+    for (int i = 77; i <= n; ++i) io::put_f_else_e(line, g[i - 1], 10, 3, 3);
   } else {
     for (int i = 1; i <= n; ++i) put_value_field(line, i, v[static_cast<std::size_t>(IPDVAS(i))]);
   }
