@@ -37,9 +37,17 @@ measured: on a shared machine they move with its load.  --no-instructions
 leaves callgrind out (about 50 times a run, 150 with the cache simulation)
 and reports the times alone; --no-misses leaves the cache simulation out.
 
+The startup command measures the start-up alone (callgrind, the start-up-only
+run) of each shape and size with the add and route commands in list order and
+reversed, so that every add reads the stores it adds a day late: the
+reversed list may cost at most 3 % more instructions at every size (the
+drainage areas of day-late reads settle in one walk, as in list order).
+
 With --history FILE, appends the report to FILE with the date and commit.
 
-  growth.py generate DIR HRUS [--subdaily] [--years Y] [--shape side|chain]
+  growth.py generate DIR HRUS [--subdaily] [--years Y] [--shape side|chain|few]
+                             [--order plain|reversed]
+  growth.py startup PROGRAM WORKDIR [--sizes 1000,4000] [--shapes side,chain] [--history FILE]
   growth.py run PROGRAM WORKDIR [--sizes 1000,5000,20000] [--years Y] [--repeats R] [--cpu C]
                                 [--shapes side,chain,few] [--no-instructions] [--no-misses]
                                 [--history FILE]
@@ -89,7 +97,7 @@ def hru_block(sub_lines):
     return tot, first, sub_lines[first:first + count]
 
 
-def generate(out, hrus, subdaily, years, startup_only=False, shape="side"):
+def generate(out, hrus, subdaily, years, startup_only=False, shape="side", order="plain"):
     per = FEW_HRUS_PER_SUBBASIN if shape == "few" else HRUS_PER_SUBBASIN
     if shape != "few" and hrus % per:
         raise SystemExit(f"HRUS must be a multiple of {per}")
@@ -184,6 +192,17 @@ def generate(out, hrus, subdaily, years, startup_only=False, shape="side"):
             store += 1
             fig.append(cmd("add", 5, store, acc, subbasins + s, 0))
             acc = store
+    if order == "reversed":
+        # The add and route commands in reverse order: every add and route
+        # then stands before the commands that fill the stores it reads, and
+        # reads their records a day late.
+        head = next(i for i, l in enumerate(fig) if l.startswith((" route", " add")))
+        commands, k = [], head
+        while k < len(fig):
+            n = 2 if fig[k].startswith(" route") else 1
+            commands.append(fig[k:k + n])
+            k += n
+        fig = fig[:head] + [l for c in reversed(commands) for l in c]
     # The outlet flows through the sample's reservoir.
     store += 1
     fig += [cmd("reservoir", 3, store, 1, acc, 0), f"          {'res1.res':<13}res1.lwq"]
@@ -364,15 +383,57 @@ def run(program, workdir, sizes, years, repeats, cpu, history=None, shapes=("sid
     if not failed:
         say("every budget met")
     if history:
-        try:
-            commit = subprocess.run(["git", "rev-parse", "--short", "HEAD"], cwd=HERE,
-                                    capture_output=True, text=True).stdout.strip()
-        except OSError:
-            commit = "?"
-        with open(history, "a") as h:
-            h.write(f"\n## {time.strftime('%Y-%m-%d %H:%M')} commit {commit}, "
-                    f"{years} years, best of {repeats}, cpu {cpu}\n\n")
-            h.write("\n".join("    " + l for l in report) + "\n")
+        write_history(history, report, f"{years} years, best of {repeats}, cpu {cpu}")
+    return 1 if failed else 0
+
+
+def write_history(history, report, what):
+    """Appends the report to the history file with the date and commit."""
+    try:
+        commit = subprocess.run(["git", "rev-parse", "--short", "HEAD"], cwd=HERE,
+                                capture_output=True, text=True).stdout.strip()
+    except OSError:
+        commit = "?"
+    with open(history, "a") as h:
+        h.write(f"\n## {time.strftime('%Y-%m-%d %H:%M')} commit {commit}, {what}\n\n")
+        h.write("\n".join("    " + l for l in report) + "\n")
+
+
+BUDGET_REVERSED_STARTUP = 0.03  # start-up instructions, reversed list over plain, every size
+
+
+def startup(program, workdir, sizes, shapes, history=None):
+    """Instructions of the start-up-only run (callgrind) of each shape and
+    size with its add and route commands in list order and reversed (every
+    add reading a day late), and their ratio; the reversed list may cost at
+    most BUDGET_REVERSED_STARTUP more at every size."""
+    program = os.path.abspath(program)
+    workdir = os.path.abspath(workdir)
+    failed, report = [], []
+
+    def say(line):
+        print(line, flush=True)
+        report.append(line)
+
+    say(f"{'shape':<8}{'HRUs':>8}{'plain instr':>16}{'reversed instr':>16}{'reversed/plain':>16}")
+    for shape in shapes:
+        for n in sizes:
+            counts = {}
+            for order in ("plain", "reversed"):
+                wdir = os.path.join(workdir, f"startup-{shape}-{order}-{n}")
+                generate(wdir, n, False, 1, startup_only=True, shape=shape, order=order)
+                counts[order] = instructions(program, wdir)[0]
+            ratio = counts["reversed"] / counts["plain"]
+            say(f"{shape:<8}{n:>8}{counts['plain']:>16,}{counts['reversed']:>16,}{ratio:>16.4f}")
+            if ratio > 1.0 + BUDGET_REVERSED_STARTUP:
+                failed.append(f"{shape} {n}: the reversed list's start-up costs "
+                              f"{100 * (ratio - 1):.1f}% more than the plain one's")
+    for f in failed:
+        say(f"OVER BUDGET: {f}")
+    if not failed:
+        say("every budget met")
+    if history:
+        write_history(history, report, "start-up instructions, plain and reversed command lists")
     return 1 if failed else 0
 
 
@@ -385,6 +446,8 @@ def main():
     g.add_argument("--subdaily", action="store_true")
     g.add_argument("--years", type=int, default=3)
     g.add_argument("--shape", default="side", choices=("side", "chain", "few"))
+    g.add_argument("--order", default="plain", choices=("plain", "reversed"),
+                   help="reversed: the add and route commands in reverse order (each reads a day late)")
     r = sp.add_parser("run")
     r.add_argument("program")
     r.add_argument("workdir")
@@ -403,10 +466,20 @@ def main():
                         "simulation triples callgrind's time)")
     r.add_argument("--history", default=None,
                    help="append the report to this file (bench/history.md)")
+    t = sp.add_parser("startup")
+    t.add_argument("program")
+    t.add_argument("workdir")
+    t.add_argument("--sizes", default="1000,4000")
+    t.add_argument("--shapes", default="side,chain")
+    t.add_argument("--history", default=None,
+                   help="append the report to this file (bench/history.md)")
     a = ap.parse_args()
     if a.what == "generate":
-        generate(a.dir, a.hrus, a.subdaily, a.years, shape=a.shape)
+        generate(a.dir, a.hrus, a.subdaily, a.years, shape=a.shape, order=a.order)
         return 0
+    if a.what == "startup":
+        return startup(a.program, a.workdir, [int(x) for x in a.sizes.split(",")],
+                       tuple(a.shapes.split(",")), a.history)
     sizes = [int(x) for x in a.sizes.split(",")]
     return run(a.program, a.workdir, sizes, a.years, a.repeats, a.cpu, a.history,
                tuple(a.shapes.split(",")), a.instructions, a.misses)

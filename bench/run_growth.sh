@@ -11,6 +11,9 @@
 #                       [--shapes side,chain,few] [--no-instructions] [--no-misses]
 # Each case is the best of the repeats, taken in rounds over the sizes; --cpu
 # keeps every run on one processor.
+# The start-up of day-late command orders (the add and route commands
+# reversed) against list order: python3 bench/growth.py startup
+# build/release/okavsim build/growth [--sizes 1000,4000] [--shapes side,chain].
 # Not part of the test suite: it takes a while (callgrind with its cache
 # simulation about 150 times a run; the instruction and miss counts do not vary
 # with the machine's load, the times do).

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/caps.hpp"
@@ -16,6 +17,7 @@
 #include "input/input.hpp"
 #include "input/value_limits.hpp"
 #include "input/ttcoef.hpp"
+#include "input/walk_drainage_areas.hpp"
 #include "input/weather_gages.hpp"
 #include "io/command_files.hpp"
 #include "io/format.hpp"
@@ -45,6 +47,15 @@ std::vector<int> store_last_writer;
 // place in the list).
 std::vector<int> command_lines;
 std::vector<const char*> command_names;
+
+// The drainage areas a subbasin or routing-unit command gives of its own as
+// its set-up finds them (index = place in the list): the area of its store
+// and, for a subbasin, the impervious urban area the subbasin reader leaves
+// under the subbasin's number.
+struct SetUpArea {
+  float area = 0.0f, impervious = 0.0f;
+};
+std::vector<SetUpArea> set_up_areas;
 
 // Reads of a store that no command before the reader writes, settled once
 // the whole list is read.
@@ -469,6 +480,7 @@ void prepare_command_files() {
   store_last_writer.assign(store_written.size(), 0);
   command_lines.assign(1, 0);
   command_names.assign(1, "");
+  set_up_areas.assign(1, SetUpArea());
   late_reads.clear();
   network_reads.clear();
   hold_gage_lookups(true);
@@ -489,57 +501,114 @@ std::vector<std::vector<int>> readers_of() {
   return next;
 }
 
-// True when the water command `from` writes reaches command `to` through
-// the reads of the network.
-bool feeds(const std::vector<std::vector<int>>& next, int from, int to) {
-  std::vector<char> seen(next.size(), 0);
-  std::vector<int> todo{from};
-  seen[static_cast<std::size_t>(from)] = 1;
-  while (!todo.empty()) {
-    const int x = todo.back();
-    todo.pop_back();
-    if (x == to) return true;
-    for (const int y : next[static_cast<std::size_t>(x)]) {
-      if (seen[static_cast<std::size_t>(y)]) continue;
-      seen[static_cast<std::size_t>(y)] = 1;
-      todo.push_back(y);
+// The group of each command (index = place in the list) among those whose
+// records feed each other round a ring: two commands share a group when the
+// water of each reaches the other through the reads of the network
+// (strongly connected parts, found in one depth-first walk).
+std::vector<int> ring_groups(const std::vector<std::vector<int>>& next) {
+  const std::size_t count = next.size();
+  std::vector<int> group(count, 0), order(count, 0), low(count, 0);
+  std::vector<char> held(count, 0);
+  std::vector<std::size_t> held_stack;
+  std::vector<std::pair<std::size_t, std::size_t>> path;  // command, next reader
+  int visited = 0, groups = 0;
+  for (std::size_t start = 1; start < count; ++start) {
+    if (order[start] != 0) continue;
+    path.push_back({start, 0});
+    order[start] = low[start] = ++visited;
+    held_stack.push_back(start);
+    held[start] = 1;
+    while (!path.empty()) {
+      const auto [x, k] = path.back();
+      if (k < next[x].size()) {
+        ++path.back().second;
+        const std::size_t y = static_cast<std::size_t>(next[x][k]);
+        if (order[y] == 0) {
+          order[y] = low[y] = ++visited;
+          held_stack.push_back(y);
+          held[y] = 1;
+          path.push_back({y, 0});
+        } else if (held[y] && order[y] < low[x]) {
+          low[x] = order[y];
+        }
+        continue;
+      }
+      path.pop_back();
+      if (!path.empty() && low[x] < low[path.back().first]) low[path.back().first] = low[x];
+      if (low[x] != order[x]) continue;
+      ++groups;
+      std::size_t y = 0;
+      do {
+        y = held_stack.back();
+        held_stack.pop_back();
+        held[y] = 0;
+        group[y] = groups;
+      } while (y != x);
     }
   }
-  return false;
+  return group;
+}
+
+// The links of command n in one table of drainage areas: `impervious` for
+// the impervious urban areas, else the whole areas.  A subbasin and a
+// routing unit set their own areas as the set-up found them (the subbasin
+// reader gives the impervious area under the subbasin's number); a route
+// adds the store numbered as its reach, unless that is its inflow.
+AreaLink area_link(int n, bool impervious) {
+  AreaLink l;
+  const int code = ICODES(n), h = IHOUTS(n), a = INUM1S(n), b = INUM2S(n);
+  if (writes_record(code)) l.record = h;
+  const SetUpArea& own = set_up_areas[static_cast<std::size_t>(n)];
+  switch (code) {
+    case 1:
+      l.store = impervious ? a : h;
+      l.own = impervious ? own.impervious : own.area;
+      break;
+    case 17:
+      if (!impervious) {
+        l.store = h;
+        l.own = own.area;
+      }
+      break;
+    case 2:
+      l.store = h;
+      l.from[0] = a;
+      if (a != b) l.from[1] = b;
+      break;
+    case 5:
+      l.store = h;
+      l.from[0] = a;
+      l.from[1] = b;
+      break;
+    case 18:
+      if (!impervious) {
+        l.store = h;
+        l.from[0] = b;
+      }
+      break;
+    default: break;
+  }
+  return l;
 }
 
 // The drainage areas of the stores once every store's writer is known: the
-// set-up gave a store read a day late the area it had so far, so the area
-// rules of the commands are walked again in list order until no area
-// changes (the network holds no ring, so each walk settles one more link).
+// set-up gave a store read a day late the area it had so far; here every
+// area is settled in one walk in the order the stores feed each other.
 void settle_drainage_areas() {
-  for (std::size_t walk = 0; walk < command_lines.size(); ++walk) {
-    bool changed = false;
-    auto set = [&changed](float& to, float v) {
-      if (to != v) changed = true;
-      to = v;
-    };
-    for (int n = 1; n < static_cast<int>(command_lines.size()); ++n) {
-      const int h = IHOUTS(n), a = INUM1S(n), b = INUM2S(n);
-      switch (ICODES(n)) {
-        case 2:
-          set(SUBDR_KM(h), a != b ? SUBDR_KM(a) + SUBDR_KM(b) : SUBDR_KM(a));
-          set(SUBDR_ICKM(h), a != b ? SUBDR_ICKM(a) + SUBDR_ICKM(b) : SUBDR_ICKM(a));
-          break;
-        case 5:
-          set(SUBDR_KM(h), SUBDR_KM(a) + SUBDR_KM(b));
-          set(SUBDR_ICKM(h), SUBDR_ICKM(a) + SUBDR_ICKM(b));
-          break;
-        case 18: {
-          set(SUBDR_KM(h), SUBDR_KM(b));
-          const int sub = INUM3S(n);
-          RU_A(sub, a) = SUBDR_KM(h) * 100.0f / RU_OVSL(sub, a);
-          break;
-        }
-        default: break;
-      }
+  const std::size_t count = command_lines.size();
+  for (const bool impervious : {false, true}) {
+    std::vector<AreaLink> links(count);
+    for (std::size_t n = 1; n < count; ++n) links[n] = area_link(static_cast<int>(n), impervious);
+    Array1<float>& table = impervious ? SUBDR_ICKM : SUBDR_KM;
+    const std::vector<float> area = walk_drainage_areas(links, table);
+    // Each store keeps the area of its last setter in the list; a landscape
+    // routing's area factor is that of its own inflow.
+    for (std::size_t n = 1; n < count; ++n) {
+      if (links[n].store == 0) continue;
+      table(links[n].store) = area[n];
+      const int i = static_cast<int>(n), sub = INUM3S(i), unit = INUM1S(i);
+      if (ICODES(i) == 18) RU_A(sub, unit) = area[n] * 100.0f / RU_OVSL(sub, unit);
     }
-    if (!changed) return;
   }
 }
 
@@ -554,10 +623,11 @@ void settle_late_reads(io::InFile& fig) {
     network_reads.clear();
     return;
   }
-  const std::vector<std::vector<int>> next = readers_of();
+  const std::vector<int> group = ring_groups(readers_of());
   for (const LateRead& r : late_reads) {
     const int writer = store_last_writer[static_cast<std::size_t>(r.store)];
-    if (writer > r.n && feeds(next, r.n, writer))
+    if (writer > r.n && group[static_cast<std::size_t>(r.n)] ==
+                            group[static_cast<std::size_t>(writer)])
       fatal_input(fig.name(), r.line, r.item,
                   std::string(r.name) + " command: it reads hydrograph store " +
                       std::to_string(r.store) + " a day late from the " +
@@ -715,17 +785,18 @@ void set_up_command(io::InFile& fig, int n) {
       break;
     default: break;  // 15 and 16: nothing to set up
   }
-  // The store the command fills each day, for the commands after it.
-  static constexpr bool writes[] = {false, true, true, true, false, true, true,
-                                    true,  true, false, true, true, true, true,
-                                    false, false, false, true, true};
   if (command_lines.size() <= static_cast<std::size_t>(n)) {
     command_lines.resize(static_cast<std::size_t>(n) + 1, 0);
     command_names.resize(static_cast<std::size_t>(n) + 1, "");
+    set_up_areas.resize(static_cast<std::size_t>(n) + 1);
   }
   command_lines[static_cast<std::size_t>(n)] = c.line;
   command_names[static_cast<std::size_t>(n)] = name;
-  if (code >= 0 && code <= 18 && writes[code]) {
+  if (code == 1 || code == 17)
+    set_up_areas[static_cast<std::size_t>(n)] = {
+        SUBDR_KM(IHOUTS(n)), code == 1 ? SUBDR_ICKM(INUM1S(n)) : 0.0f};
+  // The store the command fills each day, for the commands after it.
+  if (writes_record(code)) {
     store_written[static_cast<std::size_t>(IHOUTS(n))] = 1;
     store_last_writer[static_cast<std::size_t>(IHOUTS(n))] = n;
   }

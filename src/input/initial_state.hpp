@@ -35,7 +35,8 @@ void CURNO(float cn, int h);
 
 // Watershed area in ha, subbasin and HRU fractions of the watershed, the
 // growing-cover fraction of each subbasin, and the drainage areas of the
-// hydrograph stores and reaches from two walks of the routing-command list.
+// hydrograph stores and reaches from one walk of the routing network, in the
+// order its stores feed each other (a store read a day late included).
 void RTEINIT();
 
 // Each HRU's share by area of its subbasin's monthly water-use withdrawals,

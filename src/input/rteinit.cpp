@@ -1,13 +1,14 @@
 // Area bookkeeping of the watershed at start-up: its area in ha, each
 // subbasin's and HRU's fraction of it, each subbasin's fraction under a
 // growing land cover, and the drainage area upstream of every hydrograph
-// store and reach, found by walking the routing commands in their order.
-#include <algorithm>
+// store and reach, found by walking the routing network in the order its
+// stores feed each other.
 #include <string>
 #include <vector>
 
 #include "base/fatal.hpp"
 #include "input/value_limits.hpp"
+#include "input/walk_drainage_areas.hpp"
 #include "input/initial_state.hpp"
 #include "input/input.hpp"
 #include "io/units.hpp"
@@ -60,72 +61,86 @@ void RTEINIT() {
   }
 
   const int commands = ICODES.extent(1);
-  // First walk: recorded inputs carry the drainage area given with them, so
-  // a store they fill has its area wherever its readers stand in the list.
-  for (int i = 1; i <= commands && ICODES(i) != 0; ++i)
-    if (is_recorded_input(ICODES(i))) HYD_DAKM(store_of(i, IHOUTS(i))) = RNUM1S(i);
+  int listed = 0;
+  while (listed < commands && ICODES(listed + 1) != 0) ++listed;
+  // Recorded inputs carry the drainage area given with them.
+  for (int i = 1; i <= listed; ++i)
+    if (is_recorded_input(ICODES(i))) store_of(i, IHOUTS(i));
 
-  // Second walk: the network in execution order, walked again until no
-  // area changes: a command that reads a store written later in the list
-  // (a day late) drains the area its writer gives, which a walk in list
-  // order meets only after it.  The network holds no ring of stores (the
-  // configuration reader refuses one), so each walk settles another link.
-  std::vector<float> before;
-  for (int walk = 0; walk <= commands; ++walk) {
-    before.assign(HYD_DAKM.data(), HYD_DAKM.data() + HYD_DAKM.size());
-    for (int i = 1; i <= commands && ICODES(i) != 0; ++i) {
-      switch (ICODES(i)) {
-        case 1: {  // subbasin
-          const int s = command_index(i, "subbasins", INUM1S(i), SUB_FR.extent(1));
-          const float a = WATERSHED_KM2 * SUB_FR(s);
-          HYD_DAKM(store_of(i, IHOUTS(i))) = a;
-          RCH_DAKM(command_index(i, "reaches", s, RCH_DAKM.extent(1))) = a;
-          break;
-        }
-        case 2: {  // route: the reach drains what flows into it
-          const float a = HYD_DAKM(store_of(i, INUM2S(i)));
-          HYD_DAKM(store_of(i, IHOUTS(i))) = a;
-          RCH_DAKM(command_index(i, "reaches", INUM1S(i), RCH_DAKM.extent(1))) = a;
-          break;
-        }
-        case 3: {  // reservoir: its seepage goes to the aquifers of its subbasin
-          const int r = INUM1S(i);
-          const int s = RES_SUB(r);
-          if (s > SUBBASIN_COUNT || s > SUB_FR.extent(1) || !(SUB_FR(s) > 0.0f))
-            fatal("reservoir " + std::to_string(r) + " (" + reservoir_value_place(r, "RES_SUB") +
-                  "): RES_SUB names subbasin " + std::to_string(s) +
-                  ", which has no area to take the reservoir's seepage (" +
-                  std::to_string(SUBBASIN_COUNT) + " subbasins are read)");
-          // The lake lies in the watershed: its surface is no larger.
-          const float shed_ha = WATERSHED_KM2 * 100.0f;
-          if (!(RES_ESA(r) <= shed_ha && RES_PSA(r) <= shed_ha))
-            fatal("reservoir " + std::to_string(r) + " (" +
-                  reservoir_value_place(r, RES_ESA(r) <= shed_ha ? "RES_PSA" : "RES_ESA") +
-                  "): its surface area (RES_ESA " + limits::value_text(RES_ESA(r)) + " ha, RES_PSA " +
-                  limits::value_text(RES_PSA(r)) + " ha) is larger than the watershed (" +
-                  limits::value_text(shed_ha) + " ha, the area of the " +
-                  std::to_string(SUBBASIN_COUNT) + " subbasin files read), in which it lies");
-          HYD_DAKM(store_of(i, IHOUTS(i))) = HYD_DAKM(store_of(i, INUM2S(i)));
-          break;
-        }
-        case 5:  // add
-          HYD_DAKM(store_of(i, IHOUTS(i))) =
-              HYD_DAKM(store_of(i, INUM1S(i))) + HYD_DAKM(store_of(i, INUM2S(i)));
-          break;
-        case 17: {  // routing unit: the unit's own area
-          const int u = INUM1S(i), s = INUM2S(i);
-          const bool known = u >= 1 && u <= DARU_KM.ubound(2) && s >= 1 && s <= DARU_KM.ubound(1);
-          HYD_DAKM(store_of(i, IHOUTS(i))) = known ? DARU_KM(s, u) : 0.0f;
-          break;
-        }
-        case 18:  // landscape routing hands on the water of its inflow's area
-          HYD_DAKM(store_of(i, IHOUTS(i))) = HYD_DAKM(store_of(i, INUM2S(i)));
-          break;
-        default:  // the other commands carry no area of their own
-          break;
+  // The network: each command's store drains what its rule makes of the
+  // areas of the stores it reads, taken from the commands whose records it
+  // reads, those of the day before included (a command reading a store its
+  // writer fills later in the list), all settled in one walk.
+  std::vector<AreaLink> links(static_cast<std::size_t>(listed) + 1);
+  for (int i = 1; i <= listed; ++i) {
+    AreaLink& l = links[static_cast<std::size_t>(i)];
+    const int code = ICODES(i);
+    if (writes_record(code)) l.record = IHOUTS(i);
+    switch (code) {
+      case 1:  // subbasin: its own area, which its reach first takes
+        command_index(i, "subbasins", INUM1S(i), SUB_FR.extent(1));
+        l.own = WATERSHED_KM2 * SUB_FR(INUM1S(i));
+        l.store = store_of(i, IHOUTS(i));
+        command_index(i, "reaches", INUM1S(i), RCH_DAKM.extent(1));
+        break;
+      case 2:  // route: the reach drains what flows into it
+        l.from[0] = store_of(i, INUM2S(i));
+        l.store = store_of(i, IHOUTS(i));
+        command_index(i, "reaches", INUM1S(i), RCH_DAKM.extent(1));
+        break;
+      case 3: {  // reservoir: its seepage goes to the aquifers of its subbasin
+        const int r = INUM1S(i);
+        const int s = RES_SUB(r);
+        if (s > SUBBASIN_COUNT || s > SUB_FR.extent(1) || !(SUB_FR(s) > 0.0f))
+          fatal("reservoir " + std::to_string(r) + " (" + reservoir_value_place(r, "RES_SUB") +
+                "): RES_SUB names subbasin " + std::to_string(s) +
+                ", which has no area to take the reservoir's seepage (" +
+                std::to_string(SUBBASIN_COUNT) + " subbasins are read)");
+        // The lake lies in the watershed: its surface is no larger.
+        const float shed_ha = WATERSHED_KM2 * 100.0f;
+        if (!(RES_ESA(r) <= shed_ha && RES_PSA(r) <= shed_ha))
+          fatal("reservoir " + std::to_string(r) + " (" +
+                reservoir_value_place(r, RES_ESA(r) <= shed_ha ? "RES_PSA" : "RES_ESA") +
+                "): its surface area (RES_ESA " + limits::value_text(RES_ESA(r)) + " ha, RES_PSA " +
+                limits::value_text(RES_PSA(r)) + " ha) is larger than the watershed (" +
+                limits::value_text(shed_ha) + " ha, the area of the " +
+                std::to_string(SUBBASIN_COUNT) + " subbasin files read), in which it lies");
+        l.from[0] = store_of(i, INUM2S(i));
+        l.store = store_of(i, IHOUTS(i));
+        break;
       }
+      case 5:  // add
+        l.from[0] = store_of(i, INUM1S(i));
+        l.from[1] = store_of(i, INUM2S(i));
+        l.store = store_of(i, IHOUTS(i));
+        break;
+      case 17: {  // routing unit: the unit's own area
+        const int u = INUM1S(i), s = INUM2S(i);
+        const bool known = u >= 1 && u <= DARU_KM.ubound(2) && s >= 1 && s <= DARU_KM.ubound(1);
+        l.own = known ? DARU_KM(s, u) : 0.0f;
+        l.store = store_of(i, IHOUTS(i));
+        break;
+      }
+      case 18:  // landscape routing hands on the water of its inflow's area
+        l.from[0] = store_of(i, INUM2S(i));
+        l.store = store_of(i, IHOUTS(i));
+        break;
+      default:
+        if (is_recorded_input(code)) {
+          l.own = RNUM1S(i);
+          l.store = IHOUTS(i);
+        }
+        break;  // the other commands carry no area of their own
     }
-    if (std::equal(before.begin(), before.end(), HYD_DAKM.data())) break;
+  }
+  const std::vector<float> drained = walk_drainage_areas(links, HYD_DAKM);
+  // Each store and reach keeps the area of its last writer in the list.
+  for (int i = 1; i <= listed; ++i) {
+    const AreaLink& l = links[static_cast<std::size_t>(i)];
+    if (l.store == 0) continue;
+    const float a = drained[static_cast<std::size_t>(i)];
+    HYD_DAKM(l.store) = a;
+    if (ICODES(i) == 1 || ICODES(i) == 2) RCH_DAKM(INUM1S(i)) = a;
   }
 }
 
