@@ -54,6 +54,9 @@ void SUBWQ();           // algae, organic matter and oxygen in surface runoff
 // Water temperature of HRU j's water yield today: 0.75 x its mean air
 // temperature + 5, at least the floor of every water record (deg C).
 float hru_yield_temperature(int j);
+// Mean air temperature of subbasin s's HRUs, each weighted by its share of
+// the subbasin (deg C); 0 for a subbasin without HRUs in the HRU tables.
+float subbasin_air_temperature(int s);
 // Oxygen saturation (mg/L) of an HRU's water yield at its water temperature
 // (deg C), as SUBWQ takes it.
 float yield_oxygen_saturation(float temperature);

@@ -54,7 +54,7 @@ void VARINIT() {
               ACT_TO_STA_N_DAY, LAB_TO_ACT_P_DAY, ACT_TO_STA_P_DAY, DENITRIF_DAY, NRAIN_DAY,
               LATNO3_REMOVED_DAY);
   // Runoff quality.
-  clear_items(ENRICH_RATIO_DAY, DOX_SATURATION);
+  clear_items(ENRICH_RATIO_DAY, DOX_SATURATION, ERODED_SED_DAY, STEP_SED_DAY);
   // Bacteria leaving or entering the soil.
   clear_items(BACTP_SURQ_DAY, BACTLP_SURQ_DAY, BACTP_SED_DAY, BACTLP_SED_DAY, BACTP_INCORP_DAY,
               BACTLP_INCORP_DAY);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/water_temperature.hpp"
+#include "land/hru_day.hpp"
 #include "routing/hydrograph_steps.hpp"
 #include "routing/reach_day.hpp"
 #include "routing/routing.hpp"
@@ -29,15 +30,7 @@ bool routed_air_known = false;
 float routed_air = 0.0f;
 
 float air_temperature_over_hrus(int r) {
-  if (!reach_has_subbasin(r)) return 0.0f;
-  float weighted = 0.0f;
-  float share = 0.0f;
-  const int last = std::min(HRU1(r) + HRUTOT(r) - 1, TMPAV.ubound(1));
-  for (int j = HRU1(r); j <= last; ++j) {
-    weighted += HRU_FR(j) * TMPAV(j);
-    share += HRU_FR(j);
-  }
-  return share > 0.0f ? weighted / share : 0.0f;
+  return reach_has_subbasin(r) ? subbasin_air_temperature(r) : 0.0f;
 }
 
 // The reach's per-step work values, which every route command with

@@ -18,6 +18,8 @@ float HHSED_STOR_PREV = 0.0f;
 float USLE_EI_DAY = 0.0f;
 float USLE_LOSS_DAY = 0.0f;
 float ENRICH_RATIO_DAY = 0.0f;
+float ERODED_SED_DAY = 0.0f;
+float STEP_SED_DAY = 0.0f;
 float ALBEDO_DAY = 0.0f;
 float PET_INPUT_DAY = 0.0f;
 float PET_DAY = 0.0f;
@@ -158,6 +160,8 @@ ScalarReg daily_values_scalars[] = {
     {"USLE_EI_DAY", &USLE_EI_DAY},
     {"USLE_LOSS_DAY", &USLE_LOSS_DAY},
     {"ENRICH_RATIO_DAY", &ENRICH_RATIO_DAY},
+    {"ERODED_SED_DAY", &ERODED_SED_DAY},
+    {"STEP_SED_DAY", &STEP_SED_DAY},
     {"ALBEDO_DAY", &ALBEDO_DAY},
     {"PET_INPUT_DAY", &PET_INPUT_DAY},
     {"PET_DAY", &PET_DAY},

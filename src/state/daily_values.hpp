@@ -20,6 +20,8 @@ extern float HHSED_STOR_PREV;       // Sub-daily runs: sediment held in the curr
 extern float USLE_EI_DAY;           // USLE rainfall erosion index of the current HRU today (depressional storage)
 extern float USLE_LOSS_DAY;         // Soil loss of the current HRU today by the USLE (t/ha)
 extern float ENRICH_RATIO_DAY;      // Nutrient enrichment ratio of today's sediment from the current HRU (0 when there is no sediment)
+extern float ERODED_SED_DAY;        // Sub-daily channel routing: sediment of the day's erosion of the current HRU (the sediment its organic N and P come from) that the daily runoff lag releases today (t)
+extern float STEP_SED_DAY;          // Sub-daily channel routing: sediment the current HRU's step runoff lag releases today, before the conservation practices (t)
 extern float ALBEDO_DAY;            // Albedo of the current HRU today (fraction); read by 14 (soil temperature, potential evapotranspiration)
 extern float PET_INPUT_DAY;         // Potential evapotranspiration of the day read from the potential-evapotranspiration file (mm)
 extern float PET_DAY;               // Potential evapotranspiration of the current HRU today (mm)

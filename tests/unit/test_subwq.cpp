@@ -54,6 +54,40 @@ TEST_F(RunoffQuality, ConcentrationsInTheWaterYield) {
   }
 }
 
+// With sub-daily channel routing the sediment yield is the steps'
+// overland-flow erosion; the organic carbon comes with the day's erosion
+// that the enrichment ratio and the organic nutrients were worked from, as
+// the runoff lag releases it (ERODED_SED_DAY), less what the practices
+// trapped of the steps' sediment (SEDYLD after them over STEP_SED_DAY).
+TEST_F(RunoffQuality, OxygenDemandComesWithTheSedimentOfTheOrganicNutrients) {
+  struct Case {
+    const char* what;
+    int option;
+    float sedyld, eroded, steps, cbod;
+  };
+  // 1.5 % carbon, enrichment 2: 0.1 t of sediment in 10 mm over 1 km2 is
+  // 0.81 mg/L of oxygen demand.
+  const Case cases[] = {
+      {"daily routing: the lagged sediment yield", 2, 0.1f, 7.0f, 7.0f, 0.81f},
+      {"channel steps: the day's erosion, not the steps'", 3, 4.0f, 0.1f, 4.0f, 0.81f},
+      {"channel steps: practices trapped half the steps' sediment", 3, 2.0f, 0.2f, 4.0f, 0.81f},
+      {"channel steps: no step sediment released", 3, 0.0f, 0.1f, 0.0f, 0.81f},
+      {"channel steps: no erosion", 3, 4.0f, 0.0f, 4.0f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TIME_STEP_OPTION = c.option;
+    CARBON_OPTION = 0;
+    SOL_CBN(1, 1) = 1.5f;
+    ENRICH_RATIO_DAY = 2.0f;
+    SEDYLD(1) = c.sedyld;
+    ERODED_SED_DAY = c.eroded;
+    STEP_SED_DAY = c.steps;
+    SUBWQ();
+    EXPECT_NEAR(CBODU(1), c.cbod, 1e-5f);
+  }
+}
+
 TEST_F(RunoffQuality, NoWaterYieldNoConcentrations) {
   SEDORGN(1) = 0.5f;
   SUBWQ();

@@ -72,9 +72,13 @@ TEST_F(RunoffLag, SubDailySedimentFollowsTheSteps) {
   const float released[] = {0.5f, 0.25f, 0.125f, 0.0625f};
   for (int k = 1; k <= 4; ++k) EXPECT_EQ(HHSEDY(1, k), released[k - 1]) << "step " << k;
   EXPECT_EQ(SEDYLD(1), 0.9375f);
+  EXPECT_EQ(STEP_SED_DAY, 0.9375f);
   EXPECT_EQ(HHSURF_BS(2, 1, 4), 0.0625f);
   EXPECT_EQ(HHSED_STOR_PREV, 0.0625f);
-  EXPECT_EQ(SURF_BS(2, 1), 3.0f);
+  // The day's erosion, which the organic nutrients came from, lags in the
+  // daily store: (3 + 7) / 2 leaves for the runoff's organic carbon.
+  EXPECT_EQ(ERODED_SED_DAY, 5.0f);
+  EXPECT_EQ(SURF_BS(2, 1), 5.0f);
   // Step erosion joins the carried store; a negative step stores nothing.
   HHSEDY(1, 1) = 2.0f - 0.0625f;
   HHSEDY(1, 2) = -5.0f;

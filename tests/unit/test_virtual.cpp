@@ -370,22 +370,26 @@ TEST_F(SubbasinTotals, RunoffQualityPesticideAndWholeHruAmounts) {
   EXPECT_EQ(rec(HYD_SORPST), 0.0f);
 }
 
-TEST_F(SubbasinTotals, NearlyDryDaysHaveNoTemperatureOrBacteria) {
+// A day yielding 0.1 mm or less has no flow-weighted temperature: its water
+// flows at the temperature of the subbasin's stream, 0.75 x the mean air
+// over the HRUs + 5 (20 deg C here, as the flow-weighted mean of a wetter
+// day). A volume of 0.1 m3 or less carries no bacteria.
+TEST_F(SubbasinTotals, NearlyDryDaysFlowAtTheStreamsTemperatureWithBacteriaAbove01m3) {
   HRUTOT(1) = 1;
   HRU_FR(1) = 1.0f;
   HRU_HA(1) = 100.0f;
-  // yield (mm) -> water (m3), temperature kept, bacteria formed
+  // yield (mm) -> water (m3), bacteria formed
   struct Case {
     float qdr, water;
-    bool temperature, bacteria;
+    bool bacteria;
   };
   const Case cases[] = {
-      {0.1f, 100.0f, false, true},  // exactly 0.1 mm counts as no yield
-      {0.11f, 110.0f, true, true},
-      {0.05f, 50.0f, false, true},   // 50 m3 still carries bacteria
-      {0.0002f, 0.2f, false, true},
-      {0.00005f, 0.05f, false, false},  // 0.1 m3 or less
-      {0.0f, 0.0f, false, false},
+      {0.1f, 100.0f, true},  // exactly 0.1 mm counts as no yield
+      {0.11f, 110.0f, true},  // flow-weighted
+      {0.05f, 50.0f, true},   // 50 m3 still carries bacteria
+      {0.0002f, 0.2f, true},
+      {0.00005f, 0.05f, false},  // 0.1 m3 or less
+      {0.0f, 0.0f, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.qdr);
@@ -397,13 +401,28 @@ TEST_F(SubbasinTotals, NearlyDryDaysHaveNoTemperatureOrBacteria) {
     d.bactlp = 50.0f;
     add(1, d);
     EXPECT_NEAR(rec(HYD_FLOW), c.water, 1e-4f * (1.0f + c.water));
-    EXPECT_EQ(rec(HYD_TEMP), c.temperature ? SUB_WTMP(1) : 0.1f);
-    if (c.temperature) {
-      EXPECT_NEAR(rec(HYD_TEMP), 20.0f, 1e-4f);
-    }
+    EXPECT_EQ(rec(HYD_TEMP), SUB_WTMP(1));
+    EXPECT_NEAR(rec(HYD_TEMP), 20.0f, 1e-4f);
     EXPECT_EQ(rec(HYD_BACTP) > 0.0f, c.bacteria);
     EXPECT_EQ(rec(HYD_BACTLP) > 0.0f, c.bacteria);
   }
+}
+
+// The stream's temperature is that of the air over all the subbasin's HRUs
+// by their shares, not only over those that yield: HRU 1 (a quarter, 30 deg
+// C of air) yields 0.2 mm (0.05 mm over the subbasin), HRU 2 (10 deg C)
+// none: the stream at 0.75 x 15 + 5 = 16.25 deg C, not HRU 1's 27.5.
+TEST_F(SubbasinTotals, ANearlyDryDaysWaterTakesTheAirOfTheWholeSubbasin) {
+  SUB_WYLD(1) = SUB_WTMP(1) = 0.0f;
+  HruDay d1, d2;
+  d1.qdr = 0.2f;
+  d1.tmpav = 30.0f;
+  d2.tmpav = 10.0f;
+  add(1, d1);
+  add(2, d2);
+  EXPECT_NEAR(rec(HYD_FLOW), 50.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(rec(HYD_TEMP), 16.25f);
+  EXPECT_FLOAT_EQ(SUB_WTMP(1), 16.25f);
 }
 
 // The water an HRU yields is never colder than 0.1 deg C (0.75 x air + 5 with
@@ -539,6 +558,8 @@ TEST_F(SubbasinSteps, UnitHydrographSpreadsTheStepsAndCarriesTheTailIntoTheNextD
   d.surq = 12.0f;
   d.latq = 2.4f;
   d.sed = 4.0f;
+  d.san = 1.0f;  // a quarter of the sediment sand, the rest silt
+  d.sil = 3.0f;
   d.surqno3 = 1.0f;  // 100 kg of nitrate in the day
   d.bactp = 0.072f;  // per m2 of 1e6 m2: 72000 counts in 14400 m3, 5 per m3
   add(1, d);
@@ -554,12 +575,19 @@ TEST_F(SubbasinSteps, UnitHydrographSpreadsTheStepsAndCarriesTheTailIntoTheNextD
     SCOPED_TRACE(c.k);
     EXPECT_NEAR(step(HYD_FLOW, c.k), c.water_mm * 1000.0f, 1e-2f);
     EXPECT_NEAR(step(HYD_SED, c.k), c.sed_t, 1e-6f);
-    // Loads by the step's share of the day's water; bacteria stay the
-    // day's concentration.
-    EXPECT_NEAR(step(HYD_NO3, c.k), 100.0f * c.water_mm / 14.4f, 1e-4f);
-    EXPECT_FLOAT_EQ(step(HYD_BACTP, c.k), rec(HYD_BACTP));
+    // The day's loads by the step's share of the 9.4 mm the steps hold;
+    // the day's bacteria spread over that water: 72000 counts in 9400 m3.
+    EXPECT_NEAR(step(HYD_NO3, c.k), 100.0f * c.water_mm / 9.4f, 1e-4f);
+    EXPECT_NEAR(step(HYD_BACTP, c.k), 72000.0f / 9400.0f, 1e-5f);
   }
   EXPECT_FLOAT_EQ(rec(HYD_BACTP), 5.0f);
+  // The steps carry the day's loads, not more for the water that went past
+  // midnight.
+  EXPECT_NEAR(steps_sum(HYD_NO3), 100.0f, 1e-4f);
+  // The step's sediment in the day's particle classes.
+  EXPECT_NEAR(step(HYD_SAN, 24), 0.5f, 1e-6f);
+  EXPECT_NEAR(step(HYD_SIL, 24), 1.5f, 1e-6f);
+  EXPECT_EQ(step(HYD_CLA, 24), 0.0f);
   // Step 15 ends at the day's high of 20 degC: water at 20 degC.
   EXPECT_FLOAT_EQ(step(HYD_TEMP, 15), 20.0f);
   EXPECT_FLOAT_EQ(SUB_HHWTMP(1, 15), 20.0f);
@@ -578,13 +606,26 @@ TEST_F(SubbasinSteps, UnitHydrographSpreadsTheStepsAndCarriesTheTailIntoTheNextD
   HruDay dry;
   dry.qdr = 2.4f;
   dry.latq = 2.4f;
+  dry.no3gw = 0.5f;  // 50 kg of nitrate in the day's 2400 m3
+  dry.bactp = 0.012f;  // 12000 counts, 5 per m3
   add(1, dry);
   EXPECT_FLOAT_EQ(rec(HYD_FLOW), 2400.0f);
+  // The tail's 5000 m3 carry no load of their own: the steps' 7400 m3
+  // carry the day's 50 kg and 12000 counts, each step its share.
+  EXPECT_NEAR(steps_sum(HYD_NO3), 50.0f, 1e-4f);
+  EXPECT_NEAR(step(HYD_NO3, 1), 50.0f * 3100.0f / 7400.0f, 1e-4f);
+  double counts = 0.0;
+  for (int k = 1; k <= 24; ++k) counts += static_cast<double>(step(HYD_BACTP, k)) * step(HYD_FLOW, k);
+  EXPECT_NEAR(counts, 12000.0, 0.05);
   EXPECT_NEAR(step(HYD_FLOW, 1), 3100.0f, 1e-2f);
   EXPECT_NEAR(step(HYD_FLOW, 2), 2100.0f, 1e-2f);
   EXPECT_NEAR(step(HYD_FLOW, 3), 100.0f, 1e-2f);
   EXPECT_NEAR(step(HYD_SED, 1), 1.2f, 1e-6f);
   EXPECT_NEAR(step(HYD_SED, 2), 0.8f, 1e-6f);
+  // Yesterday's sediment arriving on a day without sediment of its own
+  // keeps no classes.
+  EXPECT_EQ(step(HYD_SAN, 1), 0.0f);
+  EXPECT_EQ(step(HYD_SIL, 1), 0.0f);
   EXPECT_NEAR(steps_sum(HYD_FLOW), 2400.0f + 5000.0f, 0.05f);
   EXPECT_EQ(HQDSAVE(1, 1), 0.0f);
   EXPECT_EQ(HQDSAVE(1, 2), 0.0f);
@@ -593,9 +634,9 @@ TEST_F(SubbasinSteps, UnitHydrographSpreadsTheStepsAndCarriesTheTailIntoTheNextD
 // The steps share the day's oxygen by their water, but a step's water holds
 // at most saturation at the step's temperature (up to 20 deg C at the day's
 // high of air): a day whose water carries 11 mg/L (below saturation at the
-// day's own 5 deg C) leaves its warm steps at their saturation and the
-// day's record as it is; a day at 8 mg/L, below saturation at 20 deg C
-// (9.09 mg/L), is shared as it is.
+// day's own 5 deg C) leaves its warm steps at their saturation, and the
+// day's record and the subbasin's day then hold what the steps carry; a day
+// at 8 mg/L, below saturation at 20 deg C (9.09 mg/L), is shared as it is.
 TEST_F(SubbasinSteps, StepOxygenIsAtMostSaturationAtTheStepsTemperature) {
   for (const float conc : {11.0f, 8.0f}) {
     SCOPED_TRACE(conc);
@@ -625,7 +666,13 @@ TEST_F(SubbasinSteps, StepOxygenIsAtMostSaturationAtTheStepsTemperature) {
       EXPECT_NEAR(static_cast<double>(step(HYD_DOX, k)), expect, 2e-4 * expect);
     }
     EXPECT_EQ(capped > 0, conc > 10.0f);
-    EXPECT_FLOAT_EQ(rec(HYD_DOX), conc * 2.4f);
+    if (capped > 0) {
+      EXPECT_LT(rec(HYD_DOX), conc * 2.4f);
+      EXPECT_NEAR(rec(HYD_DOX), steps_sum(HYD_DOX), 1e-6f * rec(HYD_DOX));
+      EXPECT_EQ(SUB_DOX(1), rec(HYD_DOX));
+    } else {
+      EXPECT_FLOAT_EQ(rec(HYD_DOX), conc * 2.4f);
+    }
   }
 }
 
@@ -686,6 +733,22 @@ TEST_F(SubbasinSteps, StepRunoffIsBroughtToTheDaysRunoffAndBaseflowFollowsTheRai
     EXPECT_NEAR(step(HYD_FLOW, k), 100.0f, 1e-3f) << k;
     EXPECT_NEAR(step(HYD_SED, k), 0.2f, 1e-6f) << k;
   }
+}
+
+// A day without water yield whose steps carry last night's tail: the loads
+// the day still hands on (here organic nitrogen the runoff lag releases)
+// travel with the water the steps carry, not lost for want of the day's.
+TEST_F(SubbasinSteps, ADayWithoutYieldHandsItsLoadsToTheWaterItsStepsCarry) {
+  new_day();
+  HQDSAVE(1, 1) = 1.0f;  // 1000 m3 in step 1
+  HruDay d;
+  d.sedorgn = 0.3f;  // 30 kg over the subbasin's 100 ha
+  add(1, d);
+  EXPECT_EQ(rec(HYD_FLOW), 0.0f);
+  EXPECT_NEAR(rec(HYD_ORGN), 30.0f, 1e-5f);
+  EXPECT_NEAR(step(HYD_FLOW, 1), 1000.0f, 1e-3f);
+  EXPECT_NEAR(step(HYD_ORGN, 1), 30.0f, 1e-5f);
+  EXPECT_NEAR(steps_sum(HYD_ORGN), 30.0f, 1e-5f);
 }
 
 // Yesterday's step records go, whichever steps today wets: the elements the

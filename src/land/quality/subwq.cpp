@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -29,9 +30,32 @@ LastValue kept_saturation;
 
 float oxygen_saturation(float tk) { return kept_saturation(tk, oxygen_solubility); }
 
+// The sediment (t) whose organic carbon the water yield carries: the
+// sediment the organic nitrogen and phosphorus of the day came from. With
+// sub-daily channel routing the sediment yield is the steps' overland-flow
+// erosion, while the enrichment ratio and the organic nutrients were worked
+// from the day's erosion: that erosion as the runoff lag releases it, times
+// the share of the steps' sediment the conservation practices let pass.
+float carbon_sediment(int j) {
+  if (TIME_STEP_OPTION < 3) return SEDYLD(j);
+  return STEP_SED_DAY > 0.0f ? ERODED_SED_DAY * (SEDYLD(j) / STEP_SED_DAY) : ERODED_SED_DAY;
+}
+
 }  // namespace
 
 float hru_yield_temperature(int j) { return floored_water_temperature(5.0f + 0.75f * TMPAV(j)); }
+
+float subbasin_air_temperature(int s) {
+  if (s < HRU1.lbound(1) || s > HRU1.ubound(1)) return 0.0f;
+  float weighted = 0.0f;
+  float share = 0.0f;
+  const int last = std::min(HRU1(s) + HRUTOT(s) - 1, std::min(TMPAV.ubound(1), HRU_FR.ubound(1)));
+  for (int j = std::max(HRU1(s), 1); j <= last; ++j) {
+    weighted += HRU_FR(j) * TMPAV(j);
+    share += HRU_FR(j);
+  }
+  return share > 0.0f ? weighted / share : 0.0f;
+}
 
 float yield_oxygen_saturation(float temperature) {
   return oxygen_saturation(temperature + 273.15f);
@@ -57,7 +81,7 @@ void SUBWQ() {
   const float nitrogen = 100.0f * (SEDORGN(j) + SURQNO3(j)) / QDR(j);
   CHL_A(j) = SUB_CHLA_COEF * nitrogen;
 
-  float carbon = SOL_CBN(1, j) / 100.0f * ENRICH_RATIO_DAY * SEDYLD(j) * 1000.0f;  // kg
+  float carbon = SOL_CBN(1, j) / 100.0f * ENRICH_RATIO_DAY * carbon_sediment(j) * 1000.0f;  // kg
   if (CARBON_OPTION == 2) carbon = SEDC_D(j) * HRU_HA(j);
   // 1 kg in 1 mm over 1 km2 is 1 mg/L.
   CBODU(j) = 2.7f * carbon / (QDR(j) * HRU_KM(j));

@@ -149,9 +149,11 @@ void normalise_land_water(int sb) {
 // counts per m3 of the record's water, whole-HRU amounts are copied.
 void write_outflow_record(int sb, float sub_ha, const WholeSubbasinWater& w) {
   const int out = CMD_HYD_OUT;
-  // The flow-weighted mean temperature of the HRUs' water; the floor of
-  // water records on a nearly dry day.
-  SUB_WTMP(sb) = floored_water_temperature(w.wyld > 0.1f ? SUB_WTMP(sb) / w.wyld : 0.0f);
+  // The flow-weighted mean temperature of the HRUs' water. A nearly dry
+  // day's few drops of water (0.1 mm or less) flow at the temperature of
+  // the subbasin's stream, which follows the mean air over its HRUs.
+  SUB_WTMP(sb) = floored_water_temperature(
+      w.wyld > 0.1f ? SUB_WTMP(sb) / w.wyld : 0.75f * subbasin_air_temperature(sb) + 5.0f);
 
   for (int e = HYD_TEMP; e <= HYD_SPARE33; ++e) VAROUTE(e, out) = 0.0f;
   const float m3_per_mm = sub_ha * 10.0f;
@@ -560,10 +562,12 @@ void spread_steps(int sb, int n) {
 // The subbasin's outflow record of every step in store CMD_HYD_OUT: the
 // step's spread surface runoff plus its share of the day's other water (the
 // baseflow), spread by the last HRU's rain pattern and evenly; the step's
-// spread sediment; the loads of the daily record in proportion to the
-// step's water, the oxygen at most saturation at the step's temperature (a
-// step warmer than the day holds less); the bacteria at the daily record's
-// concentration.
+// spread sediment; the loads of the daily record shared among the wet steps
+// in proportion to their water, so that the steps carry the day's loads
+// however much water the unit hydrograph moved into or out of the day; the
+// oxygen at most saturation at the step's temperature (a step warmer than
+// the day holds less, and the day then holds what its steps carry); the
+// bacteria of the daily record spread over the steps' water.
 constexpr int kSharedLoads = 9;
 constexpr int kLoads[kSharedLoads] = {HYD_ORGN, HYD_ORGP, HYD_NO3,  HYD_MINP, HYD_SOLPST,
                                       HYD_SORPST, HYD_CHLA, HYD_CBOD, HYD_DOX};
@@ -612,7 +616,7 @@ bool any_bits_in_runs(const float* first, std::ptrdiff_t apart, const bool* writ
 
 bool holds_bits(float v) { return std::bit_cast<std::uint32_t>(v) != 0u; }
 
-void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo) {
+void write_step_records(int sb, int n, float sub_ha, float bflo) {
   const int out = CMD_HYD_OUT;
   // The rain of the last HRU's steps; the sum is never -0, so runs of four
   // entries without rain leave it as it is and are passed over.
@@ -633,7 +637,7 @@ void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo)
 
   // The steps' water and temperature; the wet steps (positive water, within
   // the stored steps), in step order, with their water and their shares of
-  // the day's water.
+  // the water of all wet steps.
   // Kept between calls, so that the day's few steps take the same few lines
   // of memory every day: the step values of one table after another, each
   // n steps (rounded up to four) long.
@@ -681,19 +685,23 @@ void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo)
     }
     for (; k < stored && all_wet; ++k) all_wet = water[k] > 0.0f;
   }
+  // The water of all wet steps (mm), summed in step order: the divisor of
+  // their shares.
+  float wet_total = 0.0f;
   if (all_wet) {
     using namespace four;
-    const bool share = day_wyld > 0.001f;
-    const F4 day4 = splat(day_wyld);
+    for (int k = 0; k < stored; ++k) wet_total += water[k];
+    const bool share = wet_total > 0.0f && std::isfinite(wet_total);
+    const F4 total4 = splat(wet_total);
     int k = 0;
     for (; k + 4 <= stored; k += 4) {
       const F4 w = load(water + k);
       store(wet_water + k, w);
-      store(wet_fr + k, share ? w / day4 : F4{});
+      store(wet_fr + k, share ? w / total4 : F4{});
     }
     for (; k < stored; ++k) {
       wet_water[k] = water[k];
-      wet_fr[k] = share ? water[k] / day_wyld : 0.0f;
+      wet_fr[k] = share ? water[k] / wet_total : 0.0f;
     }
     {
       using I4 = int __attribute__((vector_size(16)));
@@ -709,16 +717,23 @@ void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo)
       if (!(hwyld > 0.0f)) continue;
       wet[wets] = k;
       wet_water[wets] = hwyld;
-      wet_fr[wets] = day_wyld > 0.001f ? hwyld / day_wyld : 0.0f;
+      wet_total += hwyld;
       ++wets;
     }
+    const bool share = wet_total > 0.0f && std::isfinite(wet_total);
+    for (int w = 0; w < wets; ++w) wet_fr[w] = share ? wet_water[w] / wet_total : 0.0f;
   }
   if (stored < 1) return;
+  // Sand, silt, clay, small and large aggregates: the classes a subbasin's
+  // sediment carries.
+  constexpr int kClasses = 5;
+  static_assert(HYD_LAG == HYD_SAN + kClasses - 1);
+  const float day_sed = VAROUTE(HYD_SED, out);
 
   // The loads the steps share in proportion to their water, and the
-  // bacteria at the daily record's concentration. A load of +0 gives every
-  // step +0 (a wet step's share is positive and finite), which the cleared
-  // record already holds: only the loads holding other bits are written.
+  // bacteria concentrations. A load of +0 gives every step +0 (a wet step's
+  // share is positive and finite), which the cleared record already holds:
+  // only the loads holding other bits are written.
   int shared = 0;
   float day_loads[kSharedLoads + 2];
   float* tables[kSharedLoads + 2];
@@ -755,6 +770,7 @@ void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo)
     if (all_wet) {
       written[HYD_FLOW] = written[HYD_SED] = true;
       for (int i = 0; i < copied; ++i) written[elements[i]] = true;
+      for (int c = 0; c < kClasses && day_sed > 0.0f; ++c) written[HYD_SAN + c] = true;
     }
     // The runs of the other elements are tested together first: on most
     // days none holds anything.
@@ -796,6 +812,20 @@ void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo)
       flow[i] = (wet_water[w] * sub_ha) * 10.0f;
       store_changed(sed[i], sed_steps[i]);
     }
+    // The particle classes of a step's sediment in the day's proportions;
+    // sediment the unit hydrograph carried into a day without sediment of
+    // its own keeps no classes.
+    if (day_sed > 0.0f) {
+      for (int c = 0; c < kClasses; ++c) {
+        const float fr = VAROUTE(HYD_SAN + c, out) / day_sed;
+        float* const cls = &HHVAROUTE(HYD_SAN + c, out, 1);
+        [[maybe_unused]] const float* const last_cls = &HHVAROUTE(HYD_SAN + c, out, stored);
+        for (int w = 0; w < wets; ++w) {
+          const int i = wet[w];
+          store_changed(cls[i], sed_steps[i] * fr);
+        }
+      }
+    }
   }
 
   // Each shared load into its wet steps, four steps at a time where every
@@ -816,9 +846,11 @@ void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo)
   }
   // The oxygen at most saturation at the step's temperature; a step whose
   // oxygen lies below a bound of that saturation keeps it without working
-  // the saturation out.
+  // the saturation out. When a step gives up oxygen the day's record and
+  // the subbasin's day hold what the steps carry, the sum of their oxygen.
   float* const dox_table = &HHVAROUTE(HYD_DOX, out, 1);
   const float* const below = saturation_floors();
+  bool degassed = false;
   for (int w = 0; w < wets; ++w) {
     const int i = wet[w];
     float& dox = dox_table[i];
@@ -827,10 +859,30 @@ void write_step_records(int sb, int n, float sub_ha, float day_wyld, float bflo)
     const float f = flow[i];
     if (dox <= saturation_below(below, t) * f / 1000.0f) continue;
     const float held = yield_oxygen_saturation(t) * f / 1000.0f;
-    if (dox > held) dox = held;
+    if (dox > held) {
+      dox = held;
+      degassed = true;
+    }
   }
-  for (int i = shared; i < copied; ++i)
-    for (int w = 0; w < wets; ++w) store_changed(tables[i][wet[w]], day_loads[i]);
+  if (degassed) {
+    float carried = 0.0f;
+    for (int w = 0; w < wets; ++w) carried += dox_table[wet[w]];
+    VAROUTE(HYD_DOX, out) = carried;
+    SUB_DOX(sb) = carried;
+  }
+  // The bacteria are counts per m3 of a record's water: the steps' water
+  // carries the day's count, at the day's concentration times the day's
+  // water over the steps' water.
+  if (copied > shared) {
+    float steps_water = 0.0f;
+    for (int w = 0; w < wets; ++w) steps_water += flow[wet[w]];
+    const float day_water = VAROUTE(HYD_FLOW, out);
+    const float spread = steps_water > 0.0f ? day_water / steps_water : 0.0f;
+    for (int i = shared; i < copied; ++i) {
+      const float conc = day_loads[i] * spread;
+      for (int w = 0; w < wets; ++w) store_changed(tables[i][wet[w]], conc);
+    }
+  }
 }
 
 // The end of every call: the HRU's inflow terms belong to one day.
@@ -905,7 +957,7 @@ void VIRTUAL() {
     // The day's water that the steps' surface runoff does not carry is their
     // baseflow: groundwater, lateral, tile and deep-aquifer flow as the
     // ponds and wetlands leave them, and any runoff the steps do not hold.
-    if (subdaily) write_step_records(sb, n, sub_ha, whole.wyld, std::max(whole.wyld - step_surq, 0.0f));
+    if (subdaily) write_step_records(sb, n, sub_ha, std::max(whole.wyld - step_surq, 0.0f));
     if (YEAR_INDEX > SKIP_YEARS) {
       add_monthly_totals(sb, sub_ha);
       // The subbasin's daily record, under daily printing.

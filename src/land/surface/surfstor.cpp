@@ -37,7 +37,10 @@ bool all_plus_zero(const F&... v) {
 // join the HRU's surface-runoff lag stores; of each store only the fraction
 // BRT leaves the HRU today. With sub-daily channel routing the sediment is
 // lagged step by step, the day's sediment yield is the sum of the steps and
-// its particle classes are the soil's detached fractions of it.
+// its particle classes are the soil's detached fractions of it; the day's
+// erosion, which the enrichment ratio and the organic nitrogen and
+// phosphorus were worked from, is lagged as in the daily form for the
+// organic carbon the runoff carries.
 void SURFSTOR() {
   const int j = CUR_HRU;
   const int s = CMD_NUM1;
@@ -50,6 +53,9 @@ void SURFSTOR() {
   if (TIME_STEP_OPTION < 3) {
     lag(bs(2), SEDYLD(j), 1e-9f, b);
   } else {
+    float eroded = SEDYLD(j);
+    lag(bs(2), eroded, 1e-9f, b);
+    ERODED_SED_DAY = eroded;
     // A run with sub-daily routing has at least one step a day (refused at
     // start-up otherwise); the store of the day's last step carries over.
     const int steps = std::min(STEPS_PER_DAY, std::min(HHSURF_BS.ubound(3), HHSEDY.ubound(2)));
@@ -66,6 +72,7 @@ void SURFSTOR() {
       HHSED_STOR_PREV = carried;
     }
     SEDYLD(j) = released;
+    STEP_SED_DAY = released;
   }
 
   lag(bs(3), SEDORGN(j), 1e-9f, b);
