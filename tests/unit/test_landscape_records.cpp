@@ -603,9 +603,18 @@ StoreDays saved_days(const std::filesystem::path& file) {
   return days;
 }
 
+// The relative print rounding of a value a concentration save writes with
+// three digits (0.123E+01): half a unit of its third digit.
+double three_digit_rounding(double x) {
+  if (!(x > 0.0)) return 0.0;
+  return 0.5 * std::pow(10.0, std::floor(std::log10(x)) - 2.0) / x;
+}
+
 // The daily lines of a concentration save (year, day, step 0, flow in m3/s,
-// then mg/L) turned back into amounts of the day.
-StoreDays rebuilt_days(const std::filesystem::path& file) {
+// then mg/L) turned back into amounts of the day; `rounding`, when given,
+// receives each amount's print rounding (that of its flow and of its
+// concentration).
+StoreDays rebuilt_days(const std::filesystem::path& file, StoreDays* rounding = nullptr) {
   StoreDays days;
   std::ifstream in(file);
   for (std::string l; std::getline(in, l);) {
@@ -619,6 +628,12 @@ StoreDays rebuilt_days(const std::filesystem::path& file) {
     const double w = flow * 86400.0;
     days[{year, day}] = {w, sed * w / 1e6, orgn * w / 1e3, orgp * w / 1e3, no3 * w / 1e3, minp * w / 1e3,
                          dox * w / 1e3};
+    if (rounding != nullptr) {
+      const double rf = three_digit_rounding(flow);
+      const auto r = [&](double c, double scale) { return (rf + three_digit_rounding(c)) * c * w / scale; };
+      (*rounding)[{year, day}] = {rf * w, r(sed, 1e6), r(orgn, 1e3), r(orgp, 1e3), r(no3, 1e3), r(minp, 1e3),
+                                  r(dox, 1e3)};
+    }
   }
   return days;
 }
@@ -661,15 +676,15 @@ std::map<std::string, double> reach_run_sums(const std::filesystem::path& file, 
 // years printed daily, with a save and a concentration save of subbasin 1's
 // store: the daily record holds the water and solids the practices hand on,
 // as the steps do, and their loads no more than the day's. Over the run the
-// day and the steps agree within 0.5 % on water and sediment and within 1 %
-// on organic N and P, nitrate and mineral P (the steps share each day's
-// loads by their water, which the unit hydrograph partly carries into the
-// next day), and the steps' oxygen (at most saturation) is no more than the
-// day's. On no day do the steps carry more than half as much again of a load
-// as the day (the unit hydrograph's carry), though the basins drain stored
-// water on days of nearly none of the land's own. Reach 1, which routes the
-// steps, releases no more nitrogen or phosphorus than output.rch books it
-// receiving.
+// day and the steps agree within 0.5 % on water, sediment, organic N and P,
+// nitrate, mineral P and oxygen (the steps share each day's loads by their
+// water, and the day's oxygen is the sum of the steps', each at most
+// saturated), and the steps' oxygen is no more than the day's. On no day do
+// the steps carry more of a load or of oxygen than the day, beyond the
+// print rounding of the two files, though the unit hydrograph carries water
+// into the next day and the basins drain stored water on days of nearly
+// none of the land's own. Reach 1, which routes the steps, releases no more
+// nitrogen or phosphorus than output.rch books it receiving.
 TEST(LandscapeRecords, UrbanPracticesDailyRecordHoldsWhatItsStepsHandOn) {
   namespace fs = std::filesystem;
   okav_test::ScratchDir dir("practice_days");
@@ -694,7 +709,8 @@ TEST(LandscapeRecords, UrbanPracticesDailyRecordHoldsWhatItsStepsHandOn) {
   }
   run_sample(dir / "bmps", 2, 1);
   const StoreDays day = saved_days(dir / "bmps" / "sub1day.sav");
-  const StoreDays steps = rebuilt_days(dir / "bmps" / "sub1conc.txt");
+  StoreDays rounding;
+  const StoreDays steps = rebuilt_days(dir / "bmps" / "sub1conc.txt", &rounding);
   ASSERT_EQ(day.size(), 730u);
   ASSERT_EQ(steps.size(), 730u);
 
@@ -705,8 +721,9 @@ TEST(LandscapeRecords, UrbanPracticesDailyRecordHoldsWhatItsStepsHandOn) {
     double run_tolerance;
   };
   const Quantity quantities[] = {{"water", &StoreDay::water, 0.005}, {"sediment", &StoreDay::sed, 0.005},
-                                 {"organic N", &StoreDay::orgn, 0.01}, {"organic P", &StoreDay::orgp, 0.01},
-                                 {"nitrate", &StoreDay::no3, 0.01},    {"mineral P", &StoreDay::minp, 0.01}};
+                                 {"organic N", &StoreDay::orgn, 0.005}, {"organic P", &StoreDay::orgp, 0.005},
+                                 {"nitrate", &StoreDay::no3, 0.005},    {"mineral P", &StoreDay::minp, 0.005},
+                                 {"oxygen", &StoreDay::dox, 0.005}};
   for (const Quantity& q : quantities) {
     SCOPED_TRACE(q.what);
     double d = 0, s = 0;
@@ -716,9 +733,10 @@ TEST(LandscapeRecords, UrbanPracticesDailyRecordHoldsWhatItsStepsHandOn) {
       const double w = steps.at(date).*q.of;
       d += v.*q.of;
       s += w;
-      // Print rounding: three digits in the concentration save.
+      // Print rounding: three digits of the flow and of the concentration
+      // in the concentration save, five in the save.
       const bool load = q.of != &StoreDay::water && q.of != &StoreDay::sed;
-      if (load && w > 1.5 * (v.*q.of) + 0.002 * w + 1e-3 && over++ == 0)
+      if (load && w > (v.*q.of) * (1.0 + 5e-5) + rounding.at(date).*q.of && over++ == 0)
         first_over = std::to_string(date.first) + " day " + std::to_string(date.second) + ": steps " +
                      std::to_string(w) + ", day " + std::to_string(v.*q.of);
     }
