@@ -10,7 +10,8 @@ asterisks (a value too wide for its field).
 A column is taken as never negative unless its heading names a quantity
 that may honestly be below zero: a temperature, a water-table depth, a net
 exchange between two soil pools or between water and bed (pesticide
-diffusion), net bacteria die-off less growth, or a change of storage.
+diffusion), a net mineralisation (active humus nitrogen under soil carbon
+model 2), net bacteria die-off less growth, or a change of storage.
 Record files are read by their column headings (fixed-width fields after
 the row labels); files whose every number is an amount, a count or an
 index are read number by number on their data lines.
@@ -21,7 +22,7 @@ import sys
 
 # Headings of quantities that may be negative in a sound run.
 SIGNED = re.compile(
-    r"dgC|degC|\(C\)|TEMP|TMP|WTAB|DIFFUSE|L-AP|A-SP|A-SN|DIE-GRO|ACTIVE TO|"
+    r"dgC|degC|\(C\)|TEMP|TMP|WTAB|DIFFUSE|L-AP|A-SP|A-SN|A-MN|DIE-GRO|ACTIVE TO|"
     r"EVAP-LAYER|CHANGE|DELTA|DIFF\b|BALANCE|ERROR",
     re.IGNORECASE)
 
