@@ -318,6 +318,7 @@ void GETALLO() {
           const Text<13> sub = lower_name(name_field(continuation(), 11));
           io::InFile& s = sizing::SUBBASIN_FILE;
           open_required(s, sub, "subbasin file", fig.str(), f.line_number());
+          const fig::FileReadAs as(fig.str(), command_line, code, "subbasin file", sub.str());
           const char* short_sub = "the subbasin file has fewer than 61 lines";
           for (int k = 0; k < 52; ++k) {
             skip_required(s, 1, "subbasin line", short_sub);

@@ -1,6 +1,7 @@
 #include "input/command_codes.hpp"
 
 #include <string>
+#include <utility>
 
 #include "base/fatal.hpp"
 #include "input/value_limits.hpp"
@@ -49,6 +50,19 @@ void refuse_line_after_command(const io::InFile& f, int command_line, int code, 
                   ", which follows it, is no command line (" + why +
                   "); the commands with a continuation line have codes 1 to 4, 6 to 11, "
                   "13, 14 and 17");
+}
+
+FileReadAs::FileReadAs(std::string_view fig, int line, int code, std::string_view kind,
+                       std::string file, bool kept)
+    : file_(std::move(file)), kept_(kept) {
+  if (file_.empty()) return;
+  note_file_read_as(file_, "read as the " + std::string(kind) + " of the command on " +
+                               std::string(fig) + " line " + std::to_string(line) + " (code " +
+                               std::to_string(code) + ")");
+}
+
+FileReadAs::~FileReadAs() {
+  if (!file_.empty() && !kept_) forget_file_read_as(file_);
 }
 
 }  // namespace okav::fig
