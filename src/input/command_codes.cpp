@@ -52,6 +52,17 @@ void refuse_line_after_command(const io::InFile& f, int command_line, int code, 
                   "13, 14 and 17");
 }
 
+void refuse_command_taken_as_continuation(const io::InFile& f, int command_line, int code,
+                                          int taken, int line, const std::string& why) {
+  fatal_input(f.name(), command_line, "command code",
+              "code " + std::to_string(code) + " (the " + command_name(code) +
+                  " command) takes the next line, " + std::to_string(taken) +
+                  ", for its continuation line, but that line reads as a command line and line " +
+                  std::to_string(line) + " after it is no command line (" + why +
+                  "); the commands without a continuation line have codes 0, 5, 12, 15, 16 "
+                  "and 18");
+}
+
 FileReadAs::FileReadAs(std::string_view fig, int line, int code, std::string_view kind,
                        std::string file, bool kept)
     : file_(std::move(file)), kept_(kept) {

@@ -26,6 +26,15 @@ void require_command_code(const io::InFile& f, int line, int code);
 [[noreturn]] void refuse_line_after_command(const io::InFile& f, int command_line, int code,
                                             int line, const std::string& why);
 
+// Line `line` of `f` cannot be read as a command line (`why` says which
+// columns), and the line before it, `taken`, which the command of line
+// `command_line` with code `code` took for its continuation line, reads as
+// a command line: the code is most likely mistyped as one that has a
+// continuation line.  The run ends naming the command line and its code.
+[[noreturn]] void refuse_command_taken_as_continuation(const io::InFile& f, int command_line,
+                                                       int code, int taken, int line,
+                                                       const std::string& why);
+
 // While a file named on the continuation line of the command on line
 // `line` of the configuration file `fig` is read as the command's `kind` of
 // file ("reach file", "recorded daily loads"), the messages about the file

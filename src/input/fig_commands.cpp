@@ -86,6 +86,10 @@ struct StoreRead {
 };
 std::vector<StoreRead> network_reads;
 
+// The first command that takes the water of each store (index = store
+// number): its place in the list, 0 while none does.
+std::vector<int> store_taker;
+
 // Line of the reservoir command that routes each reservoir (index =
 // reservoir number), 0 while none does.
 std::vector<int> reservoir_line;
@@ -103,6 +107,7 @@ const StateResetHook forget_command_bookkeeping([] {
   std::vector<int>().swap(subbasin_line);
   std::vector<int>().swap(reach_line);
   std::vector<int>().swap(routing_unit_line);
+  std::vector<int>().swap(store_taker);
   forget_files_read_as();
   std::vector<char>().swap(store_written);
   std::vector<int>().swap(store_last_writer);
@@ -138,12 +143,36 @@ void store_in_table(const Command& c, std::string_view item, int store) {
   in_table(c, item, store, SUBDR_KM.extent(1), "the hydrograph stores");
 }
 
+// A command that takes the water of a store passes it on: a second command
+// taking the same store's water (or one command taking it as both its
+// inputs) sends that water on twice, which a number typed as another
+// store's does.  Said on the screen at the second taker's line.
+void take_water(const Command& c, int store) {
+  int& first = store_taker[static_cast<std::size_t>(store)];
+  if (first == 0) {
+    first = c.n;
+    return;
+  }
+  if (first == c.n)
+    std::printf(" %s, line %d: the %s command takes the water of hydrograph store %d as both "
+                "its inputs: that water runs on twice\n",
+                c.fig.name().c_str(), c.line, c.name, store);
+  else
+    std::printf(" %s, line %d: the %s command takes the water of hydrograph store %d, which the "
+                "%s command of line %d takes too: that water runs on twice, once from each\n",
+                c.fig.name().c_str(), c.line, c.name, store,
+                command_names[static_cast<std::size_t>(first)],
+                command_lines[static_cast<std::size_t>(first)]);
+}
+
 // The store `store` (in the table), which the command reads as `item`, is
 // read the same day when a command before it in the list writes it; else it
 // is read a day late, which the end of the list settles.
 void written_before(const Command& c, const char* item, int store) {
-  if (ICODES(c.n) != 9 && ICODES(c.n) != 14)
+  if (ICODES(c.n) != 9 && ICODES(c.n) != 14) {
     network_reads.push_back({c.n, store, store_last_writer[static_cast<std::size_t>(store)]});
+    take_water(c, store);
+  }
   if (store_written[static_cast<std::size_t>(store)]) return;
   late_reads.push_back({c.n, c.line, item, c.name, store});
 }
@@ -544,6 +573,7 @@ void prepare_command_files() {
                            0);
   store_written.assign(static_cast<std::size_t>(SUBDR_KM.extent(1) + 1), 0);
   store_last_writer.assign(store_written.size(), 0);
+  store_taker.assign(store_written.size(), 0);
   command_lines.assign(1, 0);
   command_names.assign(1, "");
   set_up_areas.assign(1, SetUpArea());
@@ -739,10 +769,35 @@ int taker_of(int n, int number) {
   return before;
 }
 
+// The reaches are numbered 1 to the number of route commands, and the
+// per-reach loops and records run over those numbers: a route command whose
+// reach number lies beyond them (a number mistyped) routes a reach that the
+// reach records and the chan.deg blocks leave out, while the reach whose
+// number it took has no route command and stays dry.  Said on the screen at
+// the line of each such command.
+void note_reaches_beyond_count(io::InFile& fig) {
+  std::string dry;
+  int missing = 0;
+  for (int r = 1; r <= REACH_COUNT; ++r) {
+    if (reach_line[static_cast<std::size_t>(r)] != 0) continue;
+    dry += (dry.empty() ? "" : ", ") + std::to_string(r);
+    ++missing;
+  }
+  for (int m = 1; m <= COMMAND_COUNT; ++m) {
+    if (ICODES(m) != 2 || INUM1S(m) <= REACH_COUNT) continue;
+    std::printf(" %s, line %d: the route command routes reach %d, beyond the %d reaches that "
+                "the list's %d route commands number: no route command routes reach%s %s, "
+                "whose records stay empty, and the reach records leave reach %d out\n",
+                fig.name().c_str(), command_lines[static_cast<std::size_t>(m)], INUM1S(m),
+                REACH_COUNT, REACH_COUNT, missing == 1 ? "" : "es", dry.c_str(), INUM1S(m));
+  }
+}
+
 }  // namespace
 
 void check_transfers(io::InFile& fig) {
   settle_late_reads(fig);
+  note_reaches_beyond_count(fig);
   for (const TransferLine& t : transfer_lines) {
     const Command c{fig, t.n, t.line, "transfer"};
     const int n = t.n, src = INUM1S(n);
