@@ -66,6 +66,12 @@ void check_range(std::string_view file, int line, std::string_view item, long lo
 
 namespace {
 
+// Whether columns col..col+width-1 of a line are blank.
+bool field_text_blank(const std::string& line, std::size_t col, std::size_t width) {
+  if (col - 1 >= line.size()) return true;
+  return line.substr(col - 1, width).find_first_not_of(" \t\r") == std::string::npos;
+}
+
 // Whether a line reads as a command line: not a comment, a code of 0 to 18
 // written in columns 11-16 and whole numbers (or blanks) in columns 17-28.
 bool reads_as_command_line(const std::string& line) {
@@ -386,7 +392,13 @@ void GETALLO() {
       HYD_STORE_MAX = std::max(HYD_STORE_MAX, store);
       // Only the finish command (code 0) ends the list for the configuration
       // reader, which keeps reading after a negative code: count on to it.
-      if (code == 0) break;
+      if (code == 0) {
+        // A blank code column reads as 0 too; the configuration reader
+        // refuses one with command lines after it.
+        if (field_text_blank(f.current(), 11, 6)) break;
+        fig::note_lines_after_finish(f, command_line);
+        break;
+      }
     }
     f.close();
 

@@ -1,5 +1,6 @@
 #include "input/command_codes.hpp"
 
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -50,6 +51,23 @@ void refuse_line_after_command(const io::InFile& f, int command_line, int code, 
                   ", which follows it, is no command line (" + why +
                   "); the commands with a continuation line have codes 1 to 4, 6 to 11, "
                   "13, 14 and 17");
+}
+
+void note_lines_after_finish(io::InFile& f, int line) {
+  int after = 0, commands_after = 0;
+  while (f.next_line()) {
+    const std::string& next = f.current();
+    ++after;
+    if ((!next.empty() && next[0] == '*') ||
+        next.find_first_not_of(" \t\r") == std::string::npos)
+      continue;
+    ++commands_after;
+  }
+  if (commands_after > 0)
+    std::printf(" %s, line %d: the finish command (code 0) ends the list here: the %d line%s "
+                "after it %s not read, and no command of %s runs\n",
+                f.name().c_str(), line, after, after == 1 ? "" : "s", after == 1 ? "is" : "are",
+                after == 1 ? "it" : "them");
 }
 
 void refuse_command_taken_as_continuation(const io::InFile& f, int command_line, int code,

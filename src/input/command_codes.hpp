@@ -26,6 +26,12 @@ void require_command_code(const io::InFile& f, int line, int code);
 [[noreturn]] void refuse_line_after_command(const io::InFile& f, int command_line, int code,
                                             int line, const std::string& why);
 
+// The finish command of line `line` of `f`, written as code 0, ends the
+// list and nothing after it is read: a finish with command lines after it
+// (a list cut short on purpose, or a code mistyped 0) says on the screen at
+// its line how many lines after it are not read.  Reads `f` to its end.
+void note_lines_after_finish(io::InFile& f, int line);
+
 // Line `line` of `f` cannot be read as a command line (`why` says which
 // columns), and the line before it, `taken`, which the command of line
 // `command_line` with code `code` took for its continuation line, reads as

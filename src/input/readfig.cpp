@@ -4,7 +4,6 @@
 // the shorter alternative layout of run variant 2), followed by its
 // continuation line where its code has one.  The list ends with the finish
 // command (code 0), which is stored with it.
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -120,35 +119,24 @@ bool all_blank(std::string_view text) {
   return text.find_first_not_of(" \t\r") == std::string_view::npos;
 }
 
-// The finish command ends the list: nothing after it is read.  A blank
-// command code reads as 0 too: at the end of the file it finishes the list;
-// with command lines after it (a code lost or shifted out of its columns)
-// it would end the routing there, silently leaving the later commands
-// unrun, and is refused at its line.  A finish written as code 0 with
-// command lines after it ends the list as written (a list cut short on
-// purpose, or a code mistyped 0): the screen says how many lines are not
-// read, so that a watershed whose reaches stay dry is seen at start-up.
-void end_of_list(io::InFile& f, const std::string& line) {
-  const bool blank = all_blank(field_text(line, 11, 6));
-  const int finish_line = f.line_number();
-  int after = 0, commands_after = 0;
+// A blank command code reads as 0, the finish command.  At the end of the
+// file it finishes the list; with command lines after it (a code lost or
+// shifted out of its columns) it would end the routing there, silently
+// leaving the later commands unrun: refused at its line.  (A finish written
+// as code 0 with command lines after it ends the list as written; the
+// sizing pass has said on the screen how many lines are not read.)
+void refuse_blank_code_before_commands(io::InFile& f, const std::string& line) {
+  if (!all_blank(field_text(line, 11, 6))) return;
+  const int blank_line = f.line_number();
   while (f.next_line()) {
     const std::string& next = f.current();
-    ++after;
     if ((!next.empty() && next[0] == '*') || all_blank(next)) continue;
-    if (blank)
-      fatal_input(f.name(), finish_line, "command code",
-                  columns(11, 6) + " are blank, which reads as the finish command, but line " +
-                      std::to_string(f.line_number()) +
-                      " holds a further command line; a list ends with code 0 after its last"
-                      " command");
-    ++commands_after;
+    fatal_input(f.name(), blank_line, "command code",
+                columns(11, 6) + " are blank, which reads as the finish command, but line " +
+                    std::to_string(f.line_number()) +
+                    " holds a further command line; a list ends with code 0 after its last"
+                    " command");
   }
-  if (commands_after > 0)
-    std::printf(" %s, line %d: the finish command (code 0) ends the list here: the %d line%s "
-                "after it %s not read, and no command of %s runs\n",
-                f.name().c_str(), finish_line, after, after == 1 ? "" : "s",
-                after == 1 ? "is" : "are", after == 1 ? "it" : "them");
 }
 
 }  // namespace
@@ -177,7 +165,7 @@ void READFIG() {
     last_line = f.line_number();
     COMMAND_COUNT += 1;
     if (ICODES(n) == 0) {
-      end_of_list(f, line);
+      refuse_blank_code_before_commands(f, line);
       break;
     }
     fig::set_up_command(f, n);

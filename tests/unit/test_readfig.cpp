@@ -359,28 +359,11 @@ TEST_F(FigLines, CommentsAndTheEndOfTheList) {
   EXPECT_EQ(IHOUTS(2), 3);
   EXPECT_EQ(ICODES(3), 0);
   EXPECT_FALSE(io::FIG_FILE.is_open());
-  EXPECT_EQ(console_.find("finish"), std::string::npos) << console_;
-  // Code 0 written ends the list, whatever follows; the screen says how
-  // many lines after it are not read when a command line is among them.
+  // Code 0 written ends the list, whatever follows.
   run({" a            11     1     1", "          ok.cst", kFinish,
        " add           5     4     1     2"});
   ASSERT_EQ(COMMAND_COUNT, 2);
   EXPECT_EQ(SUBDR_KM(4), 0.0f);  // the add after the end is not read
-  EXPECT_NE(console_.find(" test.fig, line 3: the finish command (code 0) ends the list here: "
-                          "the 1 line after it is not read"),
-            std::string::npos)
-      << console_;
-  run({" a            11     1     1", "          ok.cst", kFinish, "* the end", "",
-       " add           5     4     1     2", " save          9     4     1", "          x.sav"});
-  ASSERT_EQ(COMMAND_COUNT, 2);
-  EXPECT_NE(console_.find(" test.fig, line 3: the finish command (code 0) ends the list here: "
-                          "the 5 lines after it are not read"),
-            std::string::npos)
-      << console_;
-  EXPECT_FALSE(fs::exists("x.sav"));
-  // Only comments and blank lines after the finish: nothing is lost.
-  run({" a            11     1     1", "          ok.cst", kFinish, "* the end", ""});
-  EXPECT_EQ(console_.find("finish"), std::string::npos) << console_;
 }
 
 // A blank code with command lines after it (a code lost or shifted out of
