@@ -90,6 +90,9 @@ std::vector<StoreRead> network_reads;
 // number): its place in the list, 0 while none does.
 std::vector<int> store_taker;
 
+// Whether a command has read each store since its last writer wrote it.
+std::vector<char> store_read_since_write;
+
 // Line of the reservoir command that routes each reservoir (index =
 // reservoir number), 0 while none does.
 std::vector<int> reservoir_line;
@@ -108,6 +111,7 @@ const StateResetHook forget_command_bookkeeping([] {
   std::vector<int>().swap(reach_line);
   std::vector<int>().swap(routing_unit_line);
   std::vector<int>().swap(store_taker);
+  std::vector<char>().swap(store_read_since_write);
   forget_files_read_as();
   std::vector<char>().swap(store_written);
   std::vector<int>().swap(store_last_writer);
@@ -169,6 +173,7 @@ void take_water(const Command& c, int store) {
 // read the same day when a command before it in the list writes it; else it
 // is read a day late, which the end of the list settles.
 void written_before(const Command& c, const char* item, int store) {
+  store_read_since_write[static_cast<std::size_t>(store)] = 1;
   if (ICODES(c.n) != 9 && ICODES(c.n) != 14) {
     network_reads.push_back({c.n, store, store_last_writer[static_cast<std::size_t>(store)]});
     take_water(c, store);
@@ -360,7 +365,13 @@ void add_areas(int to, int a, int b) {
 void subbasin(const Command& c) {
   const int n = c.n;
   store_in_table(c, "hydrograph store", IHOUTS(n));
-  in_table(c, "first number", INUM1S(n), SUBGIS.extent(1), "the subbasins");
+  // The subbasins are numbered 1 to the number of subbasin commands.
+  if (INUM1S(n) < 1 || INUM1S(n) > SUBGIS.extent(1))
+    fail(c, "first number",
+         "subbasin command: subbasin " + std::to_string(INUM1S(n)) +
+             " lies outside the subbasins 1 to " + std::to_string(SUBGIS.extent(1)) +
+             " that the list's subbasin commands number (one subbasin command each; a "
+             "subbasin command whose code is mistyped counts none)");
   const int s = INUM1S(n);
   one_command_per_object(c, subbasin_line[static_cast<std::size_t>(s)],
                          "subbasin " + std::to_string(s), "set up", "subbasin");
@@ -574,6 +585,7 @@ void prepare_command_files() {
   store_written.assign(static_cast<std::size_t>(SUBDR_KM.extent(1) + 1), 0);
   store_last_writer.assign(store_written.size(), 0);
   store_taker.assign(store_written.size(), 0);
+  store_read_since_write.assign(store_written.size(), 0);
   command_lines.assign(1, 0);
   command_names.assign(1, "");
   set_up_areas.assign(1, SetUpArea());
@@ -928,8 +940,19 @@ void set_up_command(io::InFile& fig, int n) {
         SUBDR_KM(IHOUTS(n)), code == 1 ? SUBDR_ICKM(INUM1S(n)) : 0.0f};
   // The store the command fills each day, for the commands after it.
   if (writes_record(code)) {
-    store_written[static_cast<std::size_t>(IHOUTS(n))] = 1;
-    store_last_writer[static_cast<std::size_t>(IHOUTS(n))] = n;
+    const std::size_t h = static_cast<std::size_t>(IHOUTS(n));
+    // A store written again before any command reads it loses the first
+    // writer's record each day (a store number typed as another's).
+    if (store_written[h] && !store_read_since_write[h])
+      std::printf(" %s, line %d: the %s command writes hydrograph store %d over the record of "
+                  "the %s command of line %d, which no command reads in between: that water "
+                  "goes no further\n",
+                  fig.name().c_str(), c.line, name, IHOUTS(n),
+                  command_names[static_cast<std::size_t>(store_last_writer[h])],
+                  command_lines[static_cast<std::size_t>(store_last_writer[h])]);
+    store_written[h] = 1;
+    store_last_writer[h] = n;
+    store_read_since_write[h] = 0;
   }
 }
 

@@ -341,6 +341,13 @@ const std::vector<Case>& cases() {
              "code 2 (the route command) takes the next line, 20, for its continuation line",
              "line 21 after it is no command line"};
        }},
+      {"subbasin 1's command typed as a recorded sub-daily load", "",
+       [](const fs::path& d) {
+         set_line(d / "fig.fig", 4, " subbasin      6     1     1     0     0 0.000        1");
+         return std::vector<std::string>{
+             "fig.fig, line 8", "first number", "subbasin 3 lies outside the subbasins 1 to 2",
+             "a subbasin command whose code is mistyped counts none"};
+       }},
       {"routing unit 2 of subbasin 2 typed as unit 1", "landscape",
        [](const fs::path& d) {
          set_line(d / "fig.fig", 14, " routeunit    17    13     1     2     0");
@@ -1043,32 +1050,38 @@ TEST(UserMistakes, ValidFormsRunWithTheResultsOfTheirPlainForms) {
 TEST(UserMistakes, ConfigurationSlipsThatRunAreSaidAtStartUp) {
   struct Slip {
     const char* what;
+    const char* sample;
     int line;
     const char* text;
     const char* console;
   };
   const Slip slips[] = {
-      {"reach 2's route typed with subbasin 1's store, which reach 1 takes", 12,
+      {"reach 2's route typed with subbasin 1's store, which reach 1 takes", "", 12,
        " route         2     5     2     1     0 0.000",
        "fig.fig, line 12: the route command takes the water of hydrograph store 1, which the "
        "route command of line 10 takes too: that water runs on twice, once from each"},
-      {"an add of reach 1's store to itself", 14, " add           5     6     4     4     0",
+      {"an add of reach 1's store to itself", "", 14, " add           5     6     4     4     0",
        "fig.fig, line 14: the add command takes the water of hydrograph store 4 as both its "
        "inputs: that water runs on twice"},
-      {"the lake fed from reach 3's inflow store as well", 22,
+      {"the lake fed from reach 3's inflow store as well", "", 22,
        " reservoir     3    11     1     9     0",
        "fig.fig, line 22: the reservoir command takes the water of hydrograph store 9, which "
        "the route command of line 20 takes too"},
-      {"reach 3's route typed with reach 4", 20, " route         2    10     4     9     0 0.000",
+      {"reach 3's route typed with reach 4", "", 20, " route         2    10     4     9     0 0.000",
        "fig.fig, line 20: the route command routes reach 4, beyond the 3 reaches that the "
        "list's 3 route commands number: no route command routes reach 3, whose records stay "
        "empty, and the reach records leave reach 4 out"},
+      {"subbasin 2's store typed as subbasin 1's, which no command reads in between",
+       "landscape", 7, " subbasin      1     1     2     0     0 0.000        2",
+       "fig.fig, line 7: the subbasin command writes hydrograph store 1 over the record of the "
+       "subbasin command of line 5, which no command reads in between: that water goes no "
+       "further"},
   };
   for (const Slip& s : slips) {
     SCOPED_TRACE(s.what);
     okav_test::ScratchDir scratch("user_mistakes");
     const fs::path run = scratch / "run";
-    copy_sample(run, "");
+    copy_sample(run, s.sample);
     set_line(run / "fig.fig", s.line, s.text);
     std::string console;
     ASSERT_EQ(run_in(run, console), 0) << console;
@@ -1078,13 +1091,15 @@ TEST(UserMistakes, ConfigurationSlipsThatRunAreSaidAtStartUp) {
     EXPECT_EQ(console.find(s.console, said + 1), std::string::npos);
     EXPECT_LT(said, console.find("Executing year"));
   }
-  // The sample itself says none of it.
-  okav_test::ScratchDir scratch("user_mistakes");
-  const fs::path run = scratch / "run";
-  copy_sample(run, "");
-  std::string console;
-  ASSERT_EQ(run_in(run, console), 0) << console;
-  EXPECT_EQ(console.find("fig.fig"), std::string::npos) << console;
+  // The sample and its landscape variant say none of it.
+  for (const char* sample : {"", "landscape"}) {
+    okav_test::ScratchDir scratch("user_mistakes");
+    const fs::path run = scratch / "run";
+    copy_sample(run, sample);
+    std::string console;
+    ASSERT_EQ(run_in(run, console), 0) << console;
+    EXPECT_EQ(console.find("fig.fig"), std::string::npos) << console;
+  }
 }
 
 // The water of each save file's records (its first value after the date),
