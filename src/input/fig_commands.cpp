@@ -4,6 +4,7 @@
 // earlier stores, the subbasin of a routing unit) and nothing of later ones.
 #include "input/fig_commands.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -90,8 +91,10 @@ std::vector<StoreRead> network_reads;
 // number): its place in the list, 0 while none does.
 std::vector<int> store_taker;
 
-// Whether a command has read each store since its last writer wrote it.
+// Whether a command has read each store since its last writer wrote it,
+// and whether any command of the list reads it.
 std::vector<char> store_read_since_write;
+std::vector<char> store_ever_read;
 
 // Line of the reservoir command that routes each reservoir (index =
 // reservoir number), 0 while none does.
@@ -112,6 +115,7 @@ const StateResetHook forget_command_bookkeeping([] {
   std::vector<int>().swap(routing_unit_line);
   std::vector<int>().swap(store_taker);
   std::vector<char>().swap(store_read_since_write);
+  std::vector<char>().swap(store_ever_read);
   forget_files_read_as();
   std::vector<char>().swap(store_written);
   std::vector<int>().swap(store_last_writer);
@@ -174,6 +178,7 @@ void take_water(const Command& c, int store) {
 // is read a day late, which the end of the list settles.
 void written_before(const Command& c, const char* item, int store) {
   store_read_since_write[static_cast<std::size_t>(store)] = 1;
+  store_ever_read[static_cast<std::size_t>(store)] = 1;
   if (ICODES(c.n) != 9 && ICODES(c.n) != 14) {
     network_reads.push_back({c.n, store, store_last_writer[static_cast<std::size_t>(store)]});
     take_water(c, store);
@@ -586,6 +591,7 @@ void prepare_command_files() {
   store_last_writer.assign(store_written.size(), 0);
   store_taker.assign(store_written.size(), 0);
   store_read_since_write.assign(store_written.size(), 0);
+  store_ever_read.assign(store_written.size(), 0);
   command_lines.assign(1, 0);
   command_names.assign(1, "");
   set_up_areas.assign(1, SetUpArea());
@@ -805,11 +811,41 @@ void note_reaches_beyond_count(io::InFile& fig) {
   }
 }
 
+// The water of a store that no command reads leaves the watershed there.
+// The store of the list's last writer is the outlet's; a subbasin whose
+// routing units carry its water leaves its own store unread.  Any other
+// store read by no command (a tributary a mistyped number cut off, or a
+// second outlet) is said on the screen at its writer's line.
+void note_stores_read_by_none(io::InFile& fig) {
+  int outlet = 0;
+  for (std::size_t h = 1; h < store_last_writer.size(); ++h)
+    outlet = std::max(outlet, store_last_writer[h]);
+  const std::size_t units = static_cast<std::size_t>(DARU_KM.extent(2));
+  for (std::size_t h = 1; h < store_last_writer.size(); ++h) {
+    const int m = store_last_writer[h];
+    if (m == 0 || m == outlet || store_ever_read[h]) continue;
+    if (ICODES(m) == 1) {
+      const std::size_t first = static_cast<std::size_t>(INUM1S(m) - 1) * units + 1;
+      if (std::any_of(routing_unit_line.begin() + static_cast<std::ptrdiff_t>(first),
+                      routing_unit_line.begin() + static_cast<std::ptrdiff_t>(first + units),
+                      [](int line) { return line != 0; }))
+        continue;
+    }
+    std::printf(" %s, line %d: no command reads hydrograph store %zu, which the %s command "
+                "writes: its water leaves the watershed there, besides the outlet's (store %d, "
+                "line %d)\n",
+                fig.name().c_str(), command_lines[static_cast<std::size_t>(m)], h,
+                command_names[static_cast<std::size_t>(m)], IHOUTS(outlet),
+                command_lines[static_cast<std::size_t>(outlet)]);
+  }
+}
+
 }  // namespace
 
 void check_transfers(io::InFile& fig) {
   settle_late_reads(fig);
   note_reaches_beyond_count(fig);
+  note_stores_read_by_none(fig);
   for (const TransferLine& t : transfer_lines) {
     const Command c{fig, t.n, t.line, "transfer"};
     const int n = t.n, src = INUM1S(n);

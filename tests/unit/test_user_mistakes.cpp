@@ -1071,6 +1071,10 @@ TEST(UserMistakes, ConfigurationSlipsThatRunAreSaidAtStartUp) {
        "fig.fig, line 20: the route command routes reach 4, beyond the 3 reaches that the "
        "list's 3 route commands number: no route command routes reach 3, whose records stay "
        "empty, and the reach records leave reach 4 out"},
+      {"the add of reaches 1 and 2 typed as a structure, which passes reach 1's water only",
+       "", 14, " add          12     6     4     5     0",
+       "fig.fig, line 12: no command reads hydrograph store 5, which the route command writes: "
+       "its water leaves the watershed there, besides the outlet's (store 11, line 22)"},
       {"subbasin 2's store typed as subbasin 1's, which no command reads in between",
        "landscape", 7, " subbasin      1     1     2     0     0 0.000        2",
        "fig.fig, line 7: the subbasin command writes hydrograph store 1 over the record of the "
