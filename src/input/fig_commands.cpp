@@ -371,12 +371,9 @@ void subbasin(const Command& c) {
   const int n = c.n;
   store_in_table(c, "hydrograph store", IHOUTS(n));
   // The subbasins are numbered 1 to the number of subbasin commands.
-  if (INUM1S(n) < 1 || INUM1S(n) > SUBGIS.extent(1))
-    fail(c, "first number",
-         "subbasin command: subbasin " + std::to_string(INUM1S(n)) +
-             " lies outside the subbasins 1 to " + std::to_string(SUBGIS.extent(1)) +
-             " that the list's subbasin commands number (one subbasin command each; a "
-             "subbasin command whose code is mistyped counts none)");
+  in_table(c, "first number", INUM1S(n), SUBGIS.extent(1),
+           "the subbasins that the list's subbasin commands number (a subbasin command whose "
+           "code is mistyped counts none)");
   const int s = INUM1S(n);
   one_command_per_object(c, subbasin_line[static_cast<std::size_t>(s)],
                          "subbasin " + std::to_string(s), "set up", "subbasin");

@@ -345,8 +345,9 @@ const std::vector<Case>& cases() {
        [](const fs::path& d) {
          set_line(d / "fig.fig", 4, " subbasin      6     1     1     0     0 0.000        1");
          return std::vector<std::string>{
-             "fig.fig, line 8", "first number", "subbasin 3 lies outside the subbasins 1 to 2",
-             "a subbasin command whose code is mistyped counts none"};
+             "fig.fig, line 8", "first number",
+             "3 lies outside the subbasins that the list's subbasin commands number",
+             "a subbasin command whose code is mistyped counts none", "(1 to 2)"};
        }},
       {"routing unit 2 of subbasin 2 typed as unit 1", "landscape",
        [](const fs::path& d) {
