@@ -7,6 +7,9 @@
 #include <cstring>
 #include <unistd.h>
 
+#include <utility>
+#include <vector>
+
 namespace okav {
 
 namespace {
@@ -20,6 +23,22 @@ RunPositionSource g_position_source = no_position;
 InputPositionSource g_input_source = nullptr;
 const char* volatile g_derivation_note = nullptr;
 const RunPosition& current_run_position() { return g_position_source(); }
+
+// Files read as the file of a routing command, and how.
+std::vector<std::pair<std::string, std::string>> g_read_as;
+
+// "input file NAME, line N, read as ..." of a message about `file`.
+std::string file_and_line(std::string_view file, int line) {
+  std::string m = "input file ";
+  m += file;
+  if (line > 0) m += ", line " + std::to_string(line);
+  for (const auto& [name, as] : g_read_as)
+    if (name == file) {
+      m += ", ";
+      m += as;
+    }
+  return m;
+}
 
 [[noreturn]] void stop(const std::string& msg) {
   if (g_throw) throw FatalError{msg};
@@ -98,6 +117,17 @@ void on_fpe(int, siginfo_t* info, void*) {
 
 void set_input_position_source(InputPositionSource source) { g_input_source = source; }
 
+void note_file_read_as(std::string_view file, std::string_view as) {
+  forget_file_read_as(file);
+  g_read_as.emplace_back(std::string(file), std::string(as));
+}
+
+void forget_file_read_as(std::string_view file) {
+  std::erase_if(g_read_as, [file](const auto& e) { return e.first == file; });
+}
+
+void forget_files_read_as() { std::vector<std::pair<std::string, std::string>>().swap(g_read_as); }
+
 void set_derivation_note(const char* note) { g_derivation_note = note; }
 
 void set_run_position_source(RunPositionSource source) {
@@ -127,9 +157,7 @@ std::string run_position() {
 
 void fatal_input(std::string_view file, int line, std::string_view item,
                  std::string_view detail) {
-  std::string m = "input file ";
-  m += file;
-  if (line > 0) m += ", line " + std::to_string(line);
+  std::string m = file_and_line(file, line);
   if (!item.empty()) {
     m += ", item ";
     m += item;
@@ -143,9 +171,7 @@ void fatal_input(std::string_view file, int line, std::string_view item,
 
 void fatal_range(std::string_view file, int line, std::string_view item, std::string_view table,
                  long id, long low, long high) {
-  std::string m = "input file ";
-  m += file;
-  if (line > 0) m += ", line " + std::to_string(line);
+  std::string m = file_and_line(file, line);
   if (!item.empty()) {
     m += ", item ";
     m += item;

@@ -44,6 +44,16 @@ void set_input_position_source(InputPositionSource source);
 // place while it is set.
 void set_derivation_note(const char* note);
 
+// A file named by a routing command is read as that command's kind of
+// file: while it is, every message about it says so after the file's line
+// (`as`: "read as the reach file of the command on fig.fig line 10 (code
+// 2)"), so that a file named under a mistyped code is seen to be read as
+// what it is not rather than taken for a file to mend.  A later note for
+// the same name replaces the earlier one.
+void note_file_read_as(std::string_view file, std::string_view as);
+void forget_file_read_as(std::string_view file);
+void forget_files_read_as();
+
 // Where the run stands, for messages: "year 3 (1992), day 127, HRU 12, command 5".
 // Parts are left out while they are not set (0).
 std::string run_position();

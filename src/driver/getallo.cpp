@@ -66,6 +66,31 @@ void check_range(std::string_view file, int line, std::string_view item, long lo
 
 namespace {
 
+// Whether columns col..col+width-1 of a line are blank.
+bool field_text_blank(const std::string& line, std::size_t col, std::size_t width) {
+  if (col - 1 >= line.size()) return true;
+  return line.substr(col - 1, width).find_first_not_of(" \t\r") == std::string::npos;
+}
+
+// Whether a line reads as a command line: not a comment, a code of 0 to 18
+// written in columns 11-16 and whole numbers (or blanks) in columns 17-28.
+bool reads_as_command_line(const std::string& line) {
+  if (line.empty() || line[0] == '*') return false;
+  auto field = [&line](std::size_t col, std::size_t width, bool required) {
+    const std::string f = col - 1 < line.size() ? line.substr(col - 1, width) : std::string();
+    const std::size_t a = f.find_first_not_of(' ');
+    if (a == std::string::npos) return required ? -1 : 0;
+    const std::size_t b = f.find_last_not_of(' ');
+    std::size_t k = a + (f[a] == '-' || f[a] == '+' ? 1 : 0);
+    if (k > b) return -1;
+    for (; k <= b; ++k)
+      if (f[k] < '0' || f[k] > '9') return -1;
+    return f[a] == '-' ? -2 : std::stoi(f.substr(a, b - a + 1));
+  };
+  const int code = field(11, 6, true);
+  return code >= 0 && code <= 18 && field(17, 6, false) != -1 && field(23, 6, false) != -1;
+}
+
 using sizing::open_required;
 using sizing::skip_required;
 
@@ -275,6 +300,11 @@ void GETALLO() {
     // The last command line and its code: a line after a command without a
     // continuation line that reads as no command line is laid at its door.
     int last_line = 0, last_code = 0;
+    // The continuation line the last command took, and whether it reads as
+    // a command line (a code typed as one with a continuation line takes
+    // the next command line for its own).
+    int taken_line = 0;
+    bool taken_reads_as_command = false;
     for (;;) {
       if (!f.next_line())
         fatal_input(fig.str(), f.line_number() + 1, "finish command",
@@ -286,6 +316,9 @@ void GETALLO() {
         const char* why = "columns 11-28 must hold integers";
         if (last_line > 0 && last_line + 1 == f.line_number() && !fig::has_continuation(last_code))
           fig::refuse_line_after_command(f, last_line, last_code, f.line_number(), why);
+        if (taken_line > 0 && taken_line + 1 == f.line_number() && taken_reads_as_command)
+          fig::refuse_command_taken_as_continuation(f, last_line, last_code, taken_line,
+                                                    f.line_number(), why);
         fatal_input(fig.str(), f.line_number(), "routing command", why);
       }
       ++commands;
@@ -298,10 +331,13 @@ void GETALLO() {
       if (code >= 6 && code <= 13)
         sizing::check_range(fig.str(), command_line, "recorded-input file number", num1, sizing::limits::NOT_GIVEN,
                             sizing::limits::OBJECT_NUMBER);
+      taken_line = 0;
       auto continuation = [&]() -> const std::string& {
         if (!f.next_line())
           fatal_input(fig.str(), command_line + 1, "continuation line",
                       "the configuration file ends after a command that needs one");
+        taken_line = f.line_number();
+        taken_reads_as_command = reads_as_command_line(f.current());
         // Every input name a continuation line can hold (columns 11 and 24)
         // is checked here, before any output file is opened.  The save and
         // concentration commands name outputs, which the configuration
@@ -318,6 +354,7 @@ void GETALLO() {
           const Text<13> sub = lower_name(name_field(continuation(), 11));
           io::InFile& s = sizing::SUBBASIN_FILE;
           open_required(s, sub, "subbasin file", fig.str(), f.line_number());
+          const fig::FileReadAs as(fig.str(), command_line, code, "subbasin file", sub.str());
           const char* short_sub = "the subbasin file has fewer than 61 lines";
           for (int k = 0; k < 52; ++k) {
             skip_required(s, 1, "subbasin line", short_sub);
@@ -355,7 +392,13 @@ void GETALLO() {
       HYD_STORE_MAX = std::max(HYD_STORE_MAX, store);
       // Only the finish command (code 0) ends the list for the configuration
       // reader, which keeps reading after a negative code: count on to it.
-      if (code == 0) break;
+      if (code == 0) {
+        // A blank code column reads as 0 too; the configuration reader
+        // refuses one with command lines after it.
+        if (field_text_blank(f.current(), 11, 6)) break;
+        fig::note_lines_after_finish(f, command_line);
+        break;
+      }
     }
     f.close();
 

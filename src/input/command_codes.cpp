@@ -1,6 +1,8 @@
 #include "input/command_codes.hpp"
 
+#include <cstdio>
 #include <string>
+#include <utility>
 
 #include "base/fatal.hpp"
 #include "input/value_limits.hpp"
@@ -49,6 +51,47 @@ void refuse_line_after_command(const io::InFile& f, int command_line, int code, 
                   ", which follows it, is no command line (" + why +
                   "); the commands with a continuation line have codes 1 to 4, 6 to 11, "
                   "13, 14 and 17");
+}
+
+void note_lines_after_finish(io::InFile& f, int line) {
+  int after = 0, commands_after = 0;
+  while (f.next_line()) {
+    const std::string& next = f.current();
+    ++after;
+    if ((!next.empty() && next[0] == '*') ||
+        next.find_first_not_of(" \t\r") == std::string::npos)
+      continue;
+    ++commands_after;
+  }
+  if (commands_after > 0)
+    std::printf(" %s, line %d: the finish command (code 0) ends the list here: the %d line%s "
+                "after it %s not read, and no command of %s runs\n",
+                f.name().c_str(), line, after, after == 1 ? "" : "s", after == 1 ? "is" : "are",
+                after == 1 ? "it" : "them");
+}
+
+void refuse_command_taken_as_continuation(const io::InFile& f, int command_line, int code,
+                                          int taken, int line, const std::string& why) {
+  fatal_input(f.name(), command_line, "command code",
+              "code " + std::to_string(code) + " (the " + command_name(code) +
+                  " command) takes the next line, " + std::to_string(taken) +
+                  ", for its continuation line, but that line reads as a command line and line " +
+                  std::to_string(line) + " after it is no command line (" + why +
+                  "); the commands without a continuation line have codes 0, 5, 12, 15, 16 "
+                  "and 18");
+}
+
+FileReadAs::FileReadAs(std::string_view fig, int line, int code, std::string_view kind,
+                       std::string file, bool kept)
+    : file_(std::move(file)), kept_(kept) {
+  if (file_.empty()) return;
+  note_file_read_as(file_, "read as the " + std::string(kind) + " of the command on " +
+                               std::string(fig) + " line " + std::to_string(line) + " (code " +
+                               std::to_string(code) + ")");
+}
+
+FileReadAs::~FileReadAs() {
+  if (!file_.empty() && !kept_) forget_file_read_as(file_);
 }
 
 }  // namespace okav::fig

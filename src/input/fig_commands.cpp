@@ -4,6 +4,7 @@
 // earlier stores, the subbasin of a routing unit) and nothing of later ones.
 #include "input/fig_commands.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "base/caps.hpp"
 #include "base/fatal.hpp"
 #include "io/day_inputs.hpp"
+#include "input/command_codes.hpp"
 #include "input/dbrecord.hpp"
 #include "input/input.hpp"
 #include "input/value_limits.hpp"
@@ -32,8 +34,17 @@ namespace okav::fig {
 
 namespace {
 
-// Subbasins whose subbasin command has been set up (index = subbasin number).
-std::vector<char> subbasin_read;
+// Line of the subbasin command of each subbasin set up so far (index =
+// subbasin number), 0 while none is.
+std::vector<int> subbasin_line;
+
+// Line of the route command of each reach routed so far (index = reach
+// number), 0 while none is.
+std::vector<int> reach_line;
+
+// Line of the routing-unit command of each routing unit set up so far
+// (index = (subbasin - 1) * units + unit), 0 while none is.
+std::vector<int> routing_unit_line;
 
 // Hydrograph stores some command earlier in the list writes each day (index
 // = store number), and the last command of the list read so far that writes
@@ -76,6 +87,15 @@ struct StoreRead {
 };
 std::vector<StoreRead> network_reads;
 
+// The first command that takes the water of each store (index = store
+// number): its place in the list, 0 while none does.
+std::vector<int> store_taker;
+
+// Whether a command has read each store since its last writer wrote it,
+// and whether any command of the list reads it.
+std::vector<char> store_read_since_write;
+std::vector<char> store_ever_read;
+
 // Line of the reservoir command that routes each reservoir (index =
 // reservoir number), 0 while none does.
 std::vector<int> reservoir_line;
@@ -90,7 +110,13 @@ std::vector<TransferLine> transfer_lines;
 // reset forgets every table of it, as a start-up that ends part-way leaves
 // them.
 const StateResetHook forget_command_bookkeeping([] {
-  std::vector<char>().swap(subbasin_read);
+  std::vector<int>().swap(subbasin_line);
+  std::vector<int>().swap(reach_line);
+  std::vector<int>().swap(routing_unit_line);
+  std::vector<int>().swap(store_taker);
+  std::vector<char>().swap(store_read_since_write);
+  std::vector<char>().swap(store_ever_read);
+  forget_files_read_as();
   std::vector<char>().swap(store_written);
   std::vector<int>().swap(store_last_writer);
   std::vector<int>().swap(command_lines);
@@ -125,15 +151,66 @@ void store_in_table(const Command& c, std::string_view item, int store) {
   in_table(c, item, store, SUBDR_KM.extent(1), "the hydrograph stores");
 }
 
+// A command that takes the water of a store passes it on: a second command
+// taking the same store's water (or one command taking it as both its
+// inputs) sends that water on twice, which a number typed as another
+// store's does.  Said on the screen at the second taker's line.
+void take_water(const Command& c, int store) {
+  int& first = store_taker[static_cast<std::size_t>(store)];
+  if (first == 0) {
+    first = c.n;
+    return;
+  }
+  if (first == c.n)
+    std::printf(" %s, line %d: the %s command takes the water of hydrograph store %d as both "
+                "its inputs: that water runs on twice\n",
+                c.fig.name().c_str(), c.line, c.name, store);
+  else
+    std::printf(" %s, line %d: the %s command takes the water of hydrograph store %d, which the "
+                "%s command of line %d takes too: that water runs on twice, once from each\n",
+                c.fig.name().c_str(), c.line, c.name, store,
+                command_names[static_cast<std::size_t>(first)],
+                command_lines[static_cast<std::size_t>(first)]);
+}
+
 // The store `store` (in the table), which the command reads as `item`, is
 // read the same day when a command before it in the list writes it; else it
 // is read a day late, which the end of the list settles.
 void written_before(const Command& c, const char* item, int store) {
-  if (ICODES(c.n) != 9 && ICODES(c.n) != 14)
+  store_read_since_write[static_cast<std::size_t>(store)] = 1;
+  store_ever_read[static_cast<std::size_t>(store)] = 1;
+  if (ICODES(c.n) != 9 && ICODES(c.n) != 14) {
     network_reads.push_back({c.n, store, store_last_writer[static_cast<std::size_t>(store)]});
+    take_water(c, store);
+  }
   if (store_written[static_cast<std::size_t>(store)]) return;
   late_reads.push_back({c.n, c.line, item, c.name, store});
 }
+
+// A reach, a reservoir, a subbasin or a routing unit is one piece of the
+// watershed, set up and routed by one command: a second command naming the
+// same object would read its file over the first one's and send a second
+// water through the same land or channel, leaving the object whose number
+// was mistyped without any.  `first_line` is the line of the object's first
+// command (0: none yet); `object` names it, `done` says what its command
+// did.
+void one_command_per_object(const Command& c, int& first_line, const std::string& object,
+                            const char* done, const char* each) {
+  if (first_line != 0)
+    fail(c, "first number",
+         std::string(c.name) + " command: " + object + " is " + done +
+             " already by the " + c.name + " command of line " + std::to_string(first_line) +
+             "; each " + each + " has one " + c.name + " command");
+  first_line = c.line;
+}
+
+// While a command's reader reads a file the command names, the messages
+// about that file say what the file is read as and which command names it.
+class ReadAs : public FileReadAs {
+ public:
+  ReadAs(const Command& c, const Text<13>& name, std::string_view kind, bool kept = false)
+      : FileReadAs(c.fig.name(), c.line, ICODES(c.n), kind, lower_name(name).str(), kept) {}
+};
 
 // The continuation line of the command (mandatory).
 std::string continuation(const Command& c) {
@@ -192,7 +269,8 @@ Text<10> series_label(const Text<13>& name) {
 
 // Input files read day by day: opened, their heading lines passed over, kept open.
 void open_daily_input(const Command& c, std::vector<io::InFile>& files, io::DayInput kind,
-                      int heading_lines, std::string_view what, std::string_view table) {
+                      int heading_lines, std::string_view what, std::string_view table,
+                      std::string_view read_as) {
   in_table(c, "first number", INUM1S(c.n), static_cast<int>(files.size()), table);
   const Text<13> name = name_field(file_name_line(c, what), 11);
   require_input_name(c, name, what);
@@ -202,6 +280,9 @@ void open_daily_input(const Command& c, std::vector<io::InFile>& files, io::DayI
                 std::string(what).c_str(), INUM1S(c.n), c.line, c.fig.name().c_str());
   const std::string file = lower_name(name).str();
   io::refuse_output_as_input(c.fig.name(), c.line + 1, what, file);
+  // The file is read day by day through the run: its messages name the
+  // command as long as the run lasts.
+  const ReadAs as(c, name, read_as, true);
   if (!f.open(file))
     fatal_input(file, 0, std::string(what), "the file named on line " +
                                                 std::to_string(c.line + 1) + " of " +
@@ -289,18 +370,25 @@ void add_areas(int to, int a, int b) {
 void subbasin(const Command& c) {
   const int n = c.n;
   store_in_table(c, "hydrograph store", IHOUTS(n));
-  in_table(c, "first number", INUM1S(n), SUBGIS.extent(1), "the subbasins");
+  // The subbasins are numbered 1 to the number of subbasin commands.
+  in_table(c, "first number", INUM1S(n), SUBGIS.extent(1),
+           "the subbasins that the list's subbasin commands number (a subbasin command whose "
+           "code is mistyped counts none)");
+  const int s = INUM1S(n);
+  one_command_per_object(c, subbasin_line[static_cast<std::size_t>(s)],
+                         "subbasin " + std::to_string(s), "set up", "subbasin");
   const Text<13> name = name_field(file_name_line(c, "subbasin file"), 11);
   SUBBASIN_COUNT += 1;
-  const int s = INUM1S(n);
   SUBGIS(s) = INUM4S(n);
   DAY_OF_YEAR = s;
   SUBED(IHOUTS(n)) = INUM4S(n);
   open_named(c, io::SUB_FILE, name, "subbasin file");
-  READSUB();
+  {
+    const ReadAs as(c, name, "subbasin file");
+    READSUB();
+  }
   io::SUB_FILE.close();
   HRU_COUNT += HRUTOT(s);
-  subbasin_read[static_cast<std::size_t>(s)] = 1;
   SUBDR_KM(IHOUTS(n)) = SUB_KM(s);
 }
 
@@ -308,6 +396,8 @@ void route(const Command& c) {
   const int n = c.n;
   store_in_table(c, "hydrograph store", IHOUTS(n));
   in_table(c, "first number", INUM1S(n), CH_L2.extent(1), "the reaches");
+  one_command_per_object(c, reach_line[static_cast<std::size_t>(INUM1S(n))],
+                         "reach " + std::to_string(INUM1S(n)), "routed", "reach");
   store_in_table(c, "second number", INUM2S(n));
   // The share of the inflow the command takes away before routing.
   if (!(RNUM1S(n) >= 0.0f && RNUM1S(n) <= 1.0f))
@@ -319,10 +409,16 @@ void route(const Command& c) {
   CUR_REACH = INUM1S(n);
   open_named(c, io::RTE_FILE, name_field(cont, 11), "reach file");
   open_named(c, io::SWQ_FILE, name_field(cont, 24), "stream-quality file");
-  READRTE();
-  // Every routed reach gets its channel coefficients, whatever it drains.
-  TTCOEF(CUR_REACH);
-  READSWQ();
+  {
+    const ReadAs rte(c, name_field(cont, 11), "reach file");
+    READRTE();
+    // Every routed reach gets its channel coefficients, whatever it drains.
+    TTCOEF(CUR_REACH);
+  }
+  {
+    const ReadAs swq(c, name_field(cont, 24), "stream-quality file");
+    READSWQ();
+  }
   io::RTE_FILE.close();
   io::SWQ_FILE.close();
   // The reach number stands for the store of the reach's own subbasin.
@@ -340,26 +436,23 @@ void reservoir(const Command& c) {
   const int n = c.n;
   store_in_table(c, "hydrograph store", IHOUTS(n));
   in_table(c, "first number", INUM1S(n), RESERVOIR_MAX, "the reservoirs");
-  // A reservoir is one lake: a second command would read its file over the
-  // first one's and route a second inflow through the same water.
-  int& routed_at = reservoir_line[static_cast<std::size_t>(INUM1S(n))];
-  if (routed_at != 0)
-    fail(c, "first number",
-         "reservoir command: reservoir " + std::to_string(INUM1S(n)) +
-             " is routed already by the reservoir command of line " + std::to_string(routed_at) +
-             "; each reservoir has one reservoir command");
-  routed_at = c.line;
+  one_command_per_object(c, reservoir_line[static_cast<std::size_t>(INUM1S(n))],
+                         "reservoir " + std::to_string(INUM1S(n)), "routed", "reservoir");
   store_in_table(c, "second number", INUM2S(n));
   written_before(c, "second number", INUM2S(n));
   const std::string cont = file_name_line(c, "lake file", true);
   RESERVOIR_COUNT += 1;
   DAY_OF_YEAR = INUM1S(n);
   open_named(c, io::RES_FILE, name_field(cont, 11), "reservoir file");
-  READRES();
+  {
+    const ReadAs as(c, name_field(cont, 11), "reservoir file");
+    READRES();
+  }
   io::RES_FILE.close();
   const Text<13> lake = name_field(cont, 24);
   if (!lake.blank()) {
     open_named(c, io::LWQ_FILE, lake, "lake file");
+    const ReadAs as(c, lake, "lake file");
     READLWQ();
     io::LWQ_FILE.close();
   }
@@ -397,7 +490,7 @@ void transfer(const Command& c) {
 }
 
 void record_series(const Command& c, int capacity, const char* table, void (*reader)(),
-                   Array1<Text<10>>* labels) {
+                   Array1<Text<10>>* labels, const char* read_as) {
   const int n = c.n;
   store_in_table(c, "hydrograph store", IHOUTS(n));
   in_table(c, "first number", INUM1S(n), capacity, table);
@@ -406,6 +499,7 @@ void record_series(const Command& c, int capacity, const char* table, void (*rea
   if (labels) (*labels)(IHOUTS(n)) = series_label(name);
   DAY_OF_YEAR = INUM1S(n);
   open_named(c, io::REC_FILE, name, "recorded-load file");
+  const ReadAs as(c, name, read_as);
   reader();
   io::REC_FILE.close();
 }
@@ -434,14 +528,23 @@ void routing_unit(const Command& c) {
   in_table(c, "second number", INUM2S(n), DARU_KM.extent(1), "the subbasins");
   // The unit is made of parts of its subbasin's HRUs: that subbasin must
   // have been read.
-  if (!subbasin_read[static_cast<std::size_t>(INUM2S(n))])
+  if (subbasin_line[static_cast<std::size_t>(INUM2S(n))] == 0)
     fail(c, "second number",
          "routing-unit command for subbasin " + std::to_string(INUM2S(n)) +
              ", whose subbasin command does not stand before it");
+  // Routing units are numbered within their subbasin.
+  const std::size_t unit = static_cast<std::size_t>(INUM2S(n) - 1) *
+                               static_cast<std::size_t>(DARU_KM.extent(2)) +
+                           static_cast<std::size_t>(INUM1S(n));
+  one_command_per_object(c, routing_unit_line[unit],
+                         "routing unit " + std::to_string(INUM1S(n)) + " of subbasin " +
+                             std::to_string(INUM2S(n)),
+                         "set up", "routing unit of a subbasin");
   const Text<13> name = name_field(file_name_line(c, "routing-unit file"), 11);
   CUR_ROUTING_UNIT = INUM1S(n);
   CUR_SUBBASIN = INUM2S(n);
   open_named(c, io::RU_FILE, name, "routing-unit file");
+  const ReadAs as(c, name, "routing-unit file");
   READRU();
   io::RU_FILE.close();
   SUBDR_KM(IHOUTS(n)) = DARU_KM(INUM2S(n), INUM1S(n));
@@ -475,9 +578,17 @@ void landscape_route(const Command& c) {
 
 void prepare_command_files() {
   io::size_command_files(RECHOUR_MAX, RECDAY_MAX, ULVO_REC_MAX);
-  subbasin_read.assign(static_cast<std::size_t>(SUBGIS.extent(1) + 1), 0);
+  subbasin_line.assign(static_cast<std::size_t>(SUBGIS.extent(1) + 1), 0);
+  reach_line.assign(static_cast<std::size_t>(CH_L2.extent(1) + 1), 0);
+  routing_unit_line.assign(static_cast<std::size_t>(DARU_KM.extent(1)) *
+                                   static_cast<std::size_t>(DARU_KM.extent(2)) +
+                               1,
+                           0);
   store_written.assign(static_cast<std::size_t>(SUBDR_KM.extent(1) + 1), 0);
   store_last_writer.assign(store_written.size(), 0);
+  store_taker.assign(store_written.size(), 0);
+  store_read_since_write.assign(store_written.size(), 0);
+  store_ever_read.assign(store_written.size(), 0);
   command_lines.assign(1, 0);
   command_names.assign(1, "");
   set_up_areas.assign(1, SetUpArea());
@@ -673,10 +784,65 @@ int taker_of(int n, int number) {
   return before;
 }
 
+// The reaches are numbered 1 to the number of route commands, and the
+// per-reach loops and records run over those numbers: a route command whose
+// reach number lies beyond them (a number mistyped) routes a reach that the
+// reach records and the chan.deg blocks leave out, while the reach whose
+// number it took has no route command and stays dry.  Said on the screen at
+// the line of each such command.
+void note_reaches_beyond_count(io::InFile& fig) {
+  std::string dry;
+  int missing = 0;
+  for (int r = 1; r <= REACH_COUNT; ++r) {
+    if (reach_line[static_cast<std::size_t>(r)] != 0) continue;
+    dry += (dry.empty() ? "" : ", ") + std::to_string(r);
+    ++missing;
+  }
+  for (int m = 1; m <= COMMAND_COUNT; ++m) {
+    if (ICODES(m) != 2 || INUM1S(m) <= REACH_COUNT) continue;
+    std::printf(" %s, line %d: the route command routes reach %d, beyond the %d reaches that "
+                "the list's %d route commands number: no route command routes reach%s %s, "
+                "whose records stay empty, and the reach records leave reach %d out\n",
+                fig.name().c_str(), command_lines[static_cast<std::size_t>(m)], INUM1S(m),
+                REACH_COUNT, REACH_COUNT, missing == 1 ? "" : "es", dry.c_str(), INUM1S(m));
+  }
+}
+
+// The water of a store that no command reads leaves the watershed there.
+// The store of the list's last writer is the outlet's; a subbasin whose
+// routing units carry its water leaves its own store unread.  Any other
+// store read by no command (a tributary a mistyped number cut off, or a
+// second outlet) is said on the screen at its writer's line.
+void note_stores_read_by_none(io::InFile& fig) {
+  int outlet = 0;
+  for (std::size_t h = 1; h < store_last_writer.size(); ++h)
+    outlet = std::max(outlet, store_last_writer[h]);
+  const std::size_t units = static_cast<std::size_t>(DARU_KM.extent(2));
+  for (std::size_t h = 1; h < store_last_writer.size(); ++h) {
+    const int m = store_last_writer[h];
+    if (m == 0 || m == outlet || store_ever_read[h]) continue;
+    if (ICODES(m) == 1) {
+      const std::size_t first = static_cast<std::size_t>(INUM1S(m) - 1) * units + 1;
+      if (std::any_of(routing_unit_line.begin() + static_cast<std::ptrdiff_t>(first),
+                      routing_unit_line.begin() + static_cast<std::ptrdiff_t>(first + units),
+                      [](int line) { return line != 0; }))
+        continue;
+    }
+    std::printf(" %s, line %d: no command reads hydrograph store %zu, which the %s command "
+                "writes: its water leaves the watershed there, besides the outlet's (store %d, "
+                "line %d)\n",
+                fig.name().c_str(), command_lines[static_cast<std::size_t>(m)], h,
+                command_names[static_cast<std::size_t>(m)], IHOUTS(outlet),
+                command_lines[static_cast<std::size_t>(outlet)]);
+  }
+}
+
 }  // namespace
 
 void check_transfers(io::InFile& fig) {
   settle_late_reads(fig);
+  note_reaches_beyond_count(fig);
+  note_stores_read_by_none(fig);
   for (const TransferLine& t : transfer_lines) {
     const Command c{fig, t.n, t.line, "transfer"};
     const int n = t.n, src = INUM1S(n);
@@ -760,20 +926,30 @@ void set_up_command(io::InFile& fig, int n) {
     case 6:
       store_in_table(c, "hydrograph store", IHOUTS(n));
       open_daily_input(c, io::REC_HOUR_FILES, io::DayInput::RecordedSubDaily, 6, "recorded sub-daily file",
-                       "the recorded sub-daily files");
+                       "the recorded sub-daily files", "recorded sub-daily loads");
       break;
-    case 7: record_series(c, FLOMON.extent(1), "the monthly record series", READMON, &RECMONPS); break;
-    case 8: record_series(c, FLOYR.extent(1), "the yearly record series", READYR, nullptr); break;
+    case 7:
+      record_series(c, FLOMON.extent(1), "the monthly record series", READMON, &RECMONPS,
+                    "recorded monthly loads");
+      break;
+    case 8:
+      record_series(c, FLOYR.extent(1), "the yearly record series", READYR, nullptr,
+                    "recorded yearly loads");
+      break;
     case 9: save(c, false); break;
     case 10:
       store_in_table(c, "hydrograph store", IHOUTS(n));
-      open_daily_input(c, io::REC_DAY_FILES, io::DayInput::RecordedDaily, 6, "recorded daily file", "the recorded daily files");
+      open_daily_input(c, io::REC_DAY_FILES, io::DayInput::RecordedDaily, 6, "recorded daily file",
+                       "the recorded daily files", "recorded daily loads");
       break;
-    case 11: record_series(c, FLOCNST.extent(1), "the constant record series", READCNST, &RECCNSTPS); break;
+    case 11:
+      record_series(c, FLOCNST.extent(1), "the constant record series", READCNST, &RECCNSTPS,
+                    "recorded constant loads");
+      break;
     case 13:
       store_in_table(c, "hydrograph store", IHOUTS(n));
       open_daily_input(c, io::ULVO_FILES, io::DayInput::SiblingDaily, 9, "sibling-model daily file",
-                       "the sibling-model daily files");
+                       "the sibling-model daily files", "sibling-model daily output");
       break;
     case 14: save(c, true); break;
     case 17: routing_unit(c); break;
@@ -797,8 +973,19 @@ void set_up_command(io::InFile& fig, int n) {
         SUBDR_KM(IHOUTS(n)), code == 1 ? SUBDR_ICKM(INUM1S(n)) : 0.0f};
   // The store the command fills each day, for the commands after it.
   if (writes_record(code)) {
-    store_written[static_cast<std::size_t>(IHOUTS(n))] = 1;
-    store_last_writer[static_cast<std::size_t>(IHOUTS(n))] = n;
+    const std::size_t h = static_cast<std::size_t>(IHOUTS(n));
+    // A store written again before any command reads it loses the first
+    // writer's record each day (a store number typed as another's).
+    if (store_written[h] && !store_read_since_write[h])
+      std::printf(" %s, line %d: the %s command writes hydrograph store %d over the record of "
+                  "the %s command of line %d, which no command reads in between: that water "
+                  "goes no further\n",
+                  fig.name().c_str(), c.line, name, IHOUTS(n),
+                  command_names[static_cast<std::size_t>(store_last_writer[h])],
+                  command_lines[static_cast<std::size_t>(store_last_writer[h])]);
+    store_written[h] = 1;
+    store_last_writer[h] = n;
+    store_read_since_write[h] = 0;
   }
 }
 

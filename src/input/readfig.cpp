@@ -122,7 +122,9 @@ bool all_blank(std::string_view text) {
 // A blank command code reads as 0, the finish command.  At the end of the
 // file it finishes the list; with command lines after it (a code lost or
 // shifted out of its columns) it would end the routing there, silently
-// leaving the later commands unrun: refused at its line.
+// leaving the later commands unrun: refused at its line.  (A finish written
+// as code 0 with command lines after it ends the list as written; the
+// sizing pass has said on the screen how many lines are not read.)
 void refuse_blank_code_before_commands(io::InFile& f, const std::string& line) {
   if (!all_blank(field_text(line, 11, 6))) return;
   const int blank_line = f.line_number();

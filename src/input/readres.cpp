@@ -108,7 +108,9 @@ class ReservoirLines : public LineValueReader {
     fatal_input(f_.name(), f_.line_number(), item,
                 "the value \"" + word + "\" is no whole number, where line " +
                     std::to_string(f_.line_number()) + " of a reservoir file holds " + what +
-                    ": the file's lines do not follow the layout of a reservoir file");
+                    ": the layout holds an integer there, written without a point (a file "
+                    "of another object, whose lines do not follow the layout of a reservoir "
+                    "file, gives such values too)");
   }
 };
 

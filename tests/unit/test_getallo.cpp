@@ -171,6 +171,47 @@ TEST_F(Sizing, CommandsWithoutStoresStillFitTheList) {
   EXPECT_EQ(HYD_STORE_MAX, 6);  // six commands; the store rule alone gives 2
 }
 
+// The list ends at its finish command: with command lines after it (a code
+// mistyped 0) the screen says at the finish's line how many lines are not
+// read; after a finish followed by comments and blank lines only, or a
+// blank code (which the configuration reader refuses), it says nothing.
+TEST_F(Sizing, AFinishBeforeFurtherCommandsIsSaidAtItsLine) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> tail;  // lines after the structure command
+    const char* said;               // nullptr: nothing
+  };
+  const char* const finish = " finish        0     0     0     0     0";
+  const Case cases[] = {
+      {"a command after the finish", {finish, " add           5     4     1     2"},
+       " fixture.fig, line 2: the finish command (code 0) ends the list here: the 1 line after "
+       "it is not read, and no command of it runs"},
+      {"commands among comments after the finish",
+       {finish, "* the end", "", " save          9     1     1", "          x.sav"},
+       " fixture.fig, line 2: the finish command (code 0) ends the list here: the 4 lines "
+       "after it are not read, and no command of them runs"},
+      {"only comments and blank lines after the finish", {finish, "* the end", ""}, nullptr},
+      {"a blank code before a further command", {"  blank", " add           5     4     1     2"},
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    reset_state();
+    std::vector<std::string> fig{" struct       12     1     0     0     0"};
+    fig.insert(fig.end(), c.tail.begin(), c.tail.end());
+    control_test::write_lines("fixture.fig", fig);
+    ::testing::internal::CaptureStdout();
+    GETALLO();
+    const std::string console = ::testing::internal::GetCapturedStdout();
+    if (c.said) {
+      EXPECT_NE(console.find(c.said), std::string::npos) << console;
+    } else {
+      EXPECT_EQ(console.find("finish"), std::string::npos) << console;
+    }
+    EXPECT_EQ(HYD_STORE_MAX, 2);  // the commands after the end are not counted
+  }
+}
+
 TEST_F(Sizing, OnlyTheCountedCommandFieldsAreRead) {
   // Alternative layout: a real in columns 40-47 whose sign stands in column 40,
   // and text in the columns of the second number that the pre-pass leaves alone.

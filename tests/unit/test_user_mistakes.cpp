@@ -246,10 +246,45 @@ const std::vector<Case>& cases() {
       // another command: its reach file read as another kind, or its
       // file-name line (line 11) read as a command line.
       route_typed("a route typed as a reservoir, reading reach1.rte as a reservoir file", 3,
-                  {"reach1.rte, line 2", "RES_SUB", "\"9.000\"", "no whole number",
+                  {"reach1.rte, line 2, read as the reservoir file of the command on fig.fig "
+                   "line 10 (code 3)",
+                   "RES_SUB", "\"9.000\"", "no whole number",
+                   "the layout holds an integer there, written without a point",
                    "do not follow the layout of a reservoir file"}),
       route_typed("a route typed as a recorded sub-daily load, reading reach1.rte's lines", 6,
-                  {"reach1.rte, line 7", "sub-daily record", "\"1.500\"", "whole number"}),
+                  {"reach1.rte, line 7, read as the recorded sub-daily loads of the command on "
+                   "fig.fig line 10 (code 6)",
+                   "sub-daily record", "\"1.500\"", "whole number"}),
+      // reach1.rte read through the other codes that name a file: the
+      // message names the command's line and code with the file's line.
+      route_typed("a route typed as a subbasin, reading reach1.rte as a subbasin file", 1,
+                  {"reach1.rte, line 26, read as the subbasin file of the command on fig.fig "
+                   "line 10 (code 1)",
+                   "fewer than 61 lines"}),
+      route_typed("a route typed as recorded monthly loads", 7,
+                  {"reach1.rte, read as the recorded monthly loads of the command on fig.fig "
+                   "line 10 (code 7)",
+                   "monthly record"}),
+      route_typed("a route typed as recorded yearly loads", 8,
+                  {"reach1.rte, read as the recorded yearly loads of the command on fig.fig "
+                   "line 10 (code 8)",
+                   "yearly record"}),
+      route_typed("a route typed as recorded daily loads", 10,
+                  {"reach1.rte, line 7, read as the recorded daily loads of the command on "
+                   "fig.fig line 10 (code 10)",
+                   "daily record", "\"1.500\""}),
+      route_typed("a route typed as recorded constant loads", 11,
+                  {"reach1.rte, line 7, read as the recorded constant loads of the command on "
+                   "fig.fig line 10 (code 11)",
+                   "constant loads"}),
+      route_typed("a route typed as a sibling model's daily output", 13,
+                  {"reach1.rte, line 10, read as the sibling-model daily output of the command "
+                   "on fig.fig line 10 (code 13)",
+                   "sibling-model daily record", "\"10.000\""}),
+      route_typed("a route typed as a routing unit", 17,
+                  {"reach1.rte, line 12, read as the routing-unit file of the command on "
+                   "fig.fig line 10 (code 17)",
+                   "HRU share of the routing unit"}),
       route_typed("a route typed as an add, its file-name line read as a command line", 5,
                   {"fig.fig, line 10", "command code",
                    "code 5 (the add command) takes no continuation line", "line 11",
@@ -273,6 +308,53 @@ const std::vector<Case>& cases() {
          return std::vector<std::string>{"fig.fig, line 24", "first number",
                                          "reservoir 1 is routed already",
                                          "reservoir command of line 22"};
+       }},
+      // A reach, a subbasin and a routing unit set up by two commands, as a
+      // number typed as another object's makes them: refused at the second,
+      // naming the first.
+      {"a reach routed twice: reach 2's route typed with reach 1", "",
+       [](const fs::path& d) {
+         set_line(d / "fig.fig", 12, " route         2     5     1     2     0 0.000");
+         return std::vector<std::string>{"fig.fig, line 12", "first number",
+                                         "reach 1 is routed already",
+                                         "route command of line 10"};
+       }},
+      {"subbasin 2's command typed with subbasin 1's number", "",
+       [](const fs::path& d) {
+         set_line(d / "fig.fig", 6, " subbasin      1     2     1     0     0 0.000        2");
+         return std::vector<std::string>{"fig.fig, line 6", "first number",
+                                         "subbasin 1 is set up already",
+                                         "subbasin command of line 4"};
+       }},
+      {"subbasin 1's command typed with subbasin 3's number, read before subbasin 3's", "",
+       [](const fs::path& d) {
+         set_line(d / "fig.fig", 4, " subbasin      1     1     3     0     0 0.000        1");
+         return std::vector<std::string>{"fig.fig, line 8", "first number",
+                                         "subbasin 3 is set up already",
+                                         "subbasin command of line 4"};
+       }},
+      {"an add typed as a route, taking the next command line for its continuation", "",
+       [](const fs::path& d) {
+         set_line(d / "fig.fig", 19, " add           2     9     8     3     0");
+         return std::vector<std::string>{
+             "fig.fig, line 19", "command code",
+             "code 2 (the route command) takes the next line, 20, for its continuation line",
+             "line 21 after it is no command line"};
+       }},
+      {"subbasin 1's command typed as a recorded sub-daily load", "",
+       [](const fs::path& d) {
+         set_line(d / "fig.fig", 4, " subbasin      6     1     1     0     0 0.000        1");
+         return std::vector<std::string>{
+             "fig.fig, line 8", "first number",
+             "3 lies outside the subbasins that the list's subbasin commands number",
+             "a subbasin command whose code is mistyped counts none", "(1 to 2)"};
+       }},
+      {"routing unit 2 of subbasin 2 typed as unit 1", "landscape",
+       [](const fs::path& d) {
+         set_line(d / "fig.fig", 14, " routeunit    17    13     1     2     0");
+         return std::vector<std::string>{"fig.fig, line 14", "first number",
+                                         "routing unit 1 of subbasin 2 is set up already",
+                                         "routing-unit command of line 12"};
        }},
       {"a soil file named as the reservoir file", "",
        [](const fs::path& d) {
@@ -919,6 +1001,19 @@ TEST(UserMistakes, ValidFormsRunWithTheResultsOfTheirPlainForms) {
        "fig.fig, line 12: the transfer command comes before the route command of its source "
        "reach 1 (line 14): it runs before the reach's outflow of the day is routed, so it finds "
        "no water and diverts nothing"},
+      {"reach 2's route typed with code 0, a finish in the middle of the list", "",
+       [](const fs::path& d) {
+         set_line(d / "fig.fig", 12, " route         0     5     2     2     0 0.000");
+       },
+       [](const fs::path& d) {
+         // The same list cut after that line.
+         auto v = lines_of(d / "fig.fig");
+         v.resize(11);
+         v.push_back(" route         0     5     2     2     0 0.000");
+         write_lines(d / "fig.fig", v);
+       },
+       "fig.fig, line 12: the finish command (code 0) ends the list here: the 15 lines after "
+       "it are not read, and no command of them runs"},
   };
   for (const ValidForm& f : forms) {
     SCOPED_TRACE(f.what);
@@ -948,6 +1043,67 @@ TEST(UserMistakes, ValidFormsRunWithTheResultsOfTheirPlainForms) {
                     << std::string(b, b + std::min<std::ptrdiff_t>(60, it->second.end() - b)) << "\"";
     }
     EXPECT_EQ(results.size(), plain_results.size());
+  }
+}
+
+// Slips of the configuration file that the layouts give a meaning run, and
+// the screen says at start-up, at the slip's line, what the list then does.
+TEST(UserMistakes, ConfigurationSlipsThatRunAreSaidAtStartUp) {
+  struct Slip {
+    const char* what;
+    const char* sample;
+    int line;
+    const char* text;
+    const char* console;
+  };
+  const Slip slips[] = {
+      {"reach 2's route typed with subbasin 1's store, which reach 1 takes", "", 12,
+       " route         2     5     2     1     0 0.000",
+       "fig.fig, line 12: the route command takes the water of hydrograph store 1, which the "
+       "route command of line 10 takes too: that water runs on twice, once from each"},
+      {"an add of reach 1's store to itself", "", 14, " add           5     6     4     4     0",
+       "fig.fig, line 14: the add command takes the water of hydrograph store 4 as both its "
+       "inputs: that water runs on twice"},
+      {"the lake fed from reach 3's inflow store as well", "", 22,
+       " reservoir     3    11     1     9     0",
+       "fig.fig, line 22: the reservoir command takes the water of hydrograph store 9, which "
+       "the route command of line 20 takes too"},
+      {"reach 3's route typed with reach 4", "", 20, " route         2    10     4     9     0 0.000",
+       "fig.fig, line 20: the route command routes reach 4, beyond the 3 reaches that the "
+       "list's 3 route commands number: no route command routes reach 3, whose records stay "
+       "empty, and the reach records leave reach 4 out"},
+      {"the add of reaches 1 and 2 typed as a structure, which passes reach 1's water only",
+       "", 14, " add          12     6     4     5     0",
+       "fig.fig, line 12: no command reads hydrograph store 5, which the route command writes: "
+       "its water leaves the watershed there, besides the outlet's (store 11, line 22)"},
+      {"subbasin 2's store typed as subbasin 1's, which no command reads in between",
+       "landscape", 7, " subbasin      1     1     2     0     0 0.000        2",
+       "fig.fig, line 7: the subbasin command writes hydrograph store 1 over the record of the "
+       "subbasin command of line 5, which no command reads in between: that water goes no "
+       "further"},
+  };
+  for (const Slip& s : slips) {
+    SCOPED_TRACE(s.what);
+    okav_test::ScratchDir scratch("user_mistakes");
+    const fs::path run = scratch / "run";
+    copy_sample(run, s.sample);
+    set_line(run / "fig.fig", s.line, s.text);
+    std::string console;
+    ASSERT_EQ(run_in(run, console), 0) << console;
+    EXPECT_NE(console.find(s.console), std::string::npos) << console;
+    // Said once, before the first year.
+    const std::size_t said = console.find(s.console);
+    EXPECT_EQ(console.find(s.console, said + 1), std::string::npos);
+    EXPECT_LT(said, console.find("Executing year"));
+  }
+  // The sample and its landscape variant say none of it.
+  for (const char* sample : {"", "landscape"}) {
+    okav_test::ScratchDir scratch("user_mistakes");
+    const fs::path run = scratch / "run";
+    copy_sample(run, sample);
+    std::string console;
+    ASSERT_EQ(run_in(run, console), 0) << console;
+    EXPECT_EQ(console.find("fig.fig"), std::string::npos) << console;
   }
 }
 
