@@ -199,8 +199,14 @@ void read_monthly_outflow(int r, const std::string& res_file, int name_line, Tex
       v[m] = RES_OUT(r, m + 1, y);
       t[m] = io::target(v[m]);
     }
+    // A month that is no number ends the run: read as nothing, the lake
+    // would release no water from that month on.
+    static constexpr const char* months[12] = {"month 1", "month 2",  "month 3",  "month 4",
+                                               "month 5", "month 6",  "month 7",  "month 8",
+                                               "month 9", "month 10", "month 11", "month 12"};
     int stop = 12;
-    const io::ReadResult got = io::read_list_targets(f, t, 12, &stop);
+    const io::ReadResult got =
+        io::read_list_series_targets(f, "monthly outflow", months, t, 12, &stop);
     // A measured outflow beyond all the water of the Earth in a day is no
     // measurement (named on its own line: a year's months may take more
     // than one).

@@ -76,6 +76,16 @@ void read_list_required(InFile& f, std::string_view item, T&... values) {
   read_list_required_targets(f, item, t, static_cast<int>(sizeof...(T)));
 }
 
+// A record of a series the file may end in (the records after the last one
+// given are not there), whose values must be read where they stand: the
+// end of the file leaves the values not reached as they hold (result End,
+// `unread_item` the first of them); a value that cannot be read ends the run
+// as in a mandatory read, naming the file, the line and `item` with the
+// value's name (`names[k]` for value k, when `names` is given), since the
+// reading could tell neither the value nor where the next record begins.
+ReadResult read_list_series_targets(InFile& f, std::string_view item, const char* const* names,
+                                    ReadTarget* t, int n, int* unread_item = nullptr);
+
 // End-of-file-tolerant read of an optional line: when the file has ended the
 // values keep what they hold and the result is End; a value that cannot be
 // read keeps what it holds too (result Bad, the line is consumed).
