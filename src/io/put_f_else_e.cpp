@@ -3,6 +3,7 @@
 // writers at once; the rest come here, are written in the F form and, where
 // that gives asterisks, again in the same columns in an exponent form (or,
 // for a number of years, with fewer decimals).
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -50,5 +51,15 @@ void put_f_else_es_wide(std::string& out, float v, int w, int d, int d_pos, int 
 }
 
 }  // namespace detail
+
+void put_f_fitted(std::string& out, double v, int w, int d) {
+  const std::size_t start = out.size();
+  for (int k = d; k >= 0; --k) {
+    put_f(out, v, w, k);
+    if (out.compare(start, 1, "*") != 0) return;
+    out.resize(start);
+  }
+  put_es(out, v, w, std::max(0, w - (v < 0.0 ? 7 : 6)));
+}
 
 }  // namespace okav::io
