@@ -83,7 +83,9 @@ class BmpReader {
   }
   template <class T>
   void value(T& v) {
-    if (more_ && io::read_list_optional(f_, v) == io::ReadResult::End) more_ = false;
+    // A value left blank keeps what it holds; one that is no number ends
+    // the run naming its line.
+    if (more_ && io::read_list_given(f_, "value", v) == io::ReadResult::End) more_ = false;
   }
   // One value per stage 1..n of subbasin s in `field`; with n of 0 or less a
   // line from which nothing is taken.

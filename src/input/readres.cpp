@@ -51,7 +51,9 @@ constexpr float kLargestOutflow = limits::kEarthWaterM3 / 86400.0f;
 // and its file-name lines.
 class ReservoirLines : public LineValueReader {
  public:
-  explicit ReservoirLines(io::InFile& f) : LineValueReader(f) {}
+  // A value that is no number is passed over: the checks of the lines that
+  // follow tell a file of another layout named in its place.
+  explicit ReservoirLines(io::InFile& f) : LineValueReader(f, false) {}
 
   // Six values from one line: values the line does not hold keep theirs, so
   // a short line never takes the heading line that follows it.

@@ -394,6 +394,19 @@ ReadResult read_list_series_targets(InFile& f, std::string_view item, const char
   return o.result;
 }
 
+ReadResult read_list_given_targets(InFile& f, std::string_view item, ReadTarget* t, int n) {
+  LineSource src;
+  src.file = &f;
+  PendingComma pending;
+  ListOutcome o = read_list_core(src, t, n, pending);
+  if (o.result != ReadResult::Bad) return o.result;
+  double number = 0.0;
+  const bool left_blank = !o.bad_text.empty() && o.bad_text.front() == '|';
+  if (o.decimal_comma || (!left_blank && !detail::parse_double(o.bad_text, false, 0, number)))
+    fail_required(f, item, o, n, t);
+  return o.result;
+}
+
 int item_line(const InFile& f, int item) {
   const ItemLines& t = g_item_lines;
   if (t.opening != 0 && t.opening == f.opening() && item >= 0 && item < t.count &&

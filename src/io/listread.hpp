@@ -86,6 +86,19 @@ void read_list_required(InFile& f, std::string_view item, T&... values) {
 ReadResult read_list_series_targets(InFile& f, std::string_view item, const char* const* names,
                                     ReadTarget* t, int n, int* unread_item = nullptr);
 
+// An optional line of a file laid out one value per line: the end of the
+// file gives End (the values keep what they hold).  A value that is no
+// number at all (a word, a quote, nan, inf) ends the run as in a mandatory
+// read, naming the file, the line and `item`; a value left blank before the
+// line's description ("      | ...") and a number of another kind than its
+// item's (a real for a whole number) give Bad and keep what they hold.
+ReadResult read_list_given_targets(InFile& f, std::string_view item, ReadTarget* t, int n);
+template <class... T>
+ReadResult read_list_given(InFile& f, std::string_view item, T&... values) {
+  ReadTarget t[] = {target(values)...};
+  return read_list_given_targets(f, item, t, static_cast<int>(sizeof...(T)));
+}
+
 // End-of-file-tolerant read of an optional line: when the file has ended the
 // values keep what they hold and the result is End; a value that cannot be
 // read keeps what it holds too (result Bad, the line is consumed).
