@@ -2,7 +2,8 @@
 // the values an F field certainly holds are written by the header's inline
 // writers at once; the rest come here, are written in the F form and, where
 // that gives asterisks, again in the same columns in an exponent form (or,
-// for a number of years, with fewer decimals).
+// for a number of years and the fitted fields of the input tables, with
+// fewer decimals first).
 #include <algorithm>
 #include <cmath>
 #include <string>
