@@ -90,16 +90,17 @@ void refuse_early_output_name(const io::InFile& f, std::string_view item, const 
 }
 
 // Free-format integer of an optional tail line: the value keeps `v` when the
-// file has ended or the value cannot be read.  Returns false at end of file.
+// file has ended or the value is left blank; one that is no number ends the
+// run naming the line.  Returns false at end of file.
 bool optional_int(io::InFile& f, int& v) {
-  return io::read_list_optional(f, v) != io::ReadResult::End;
+  return io::read_list_given(f, "value", v) != io::ReadResult::End;
 }
 
 // A switch of the optional tail: when its line is there, its value must be
 // one of lo..hi, whose meanings `meaning` gives.
 void optional_code(io::InFile& f, std::string_view item, int& v, int lo, int hi,
                    std::string_view meaning) {
-  if (io::read_list_optional(f, v) == io::ReadResult::Ok)
+  if (io::read_list_given(f, item, v) == io::ReadResult::Ok)
     require_code(f.line_number(), item, v, lo, hi, meaning);
 }
 

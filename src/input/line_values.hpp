@@ -5,8 +5,13 @@
 // A mandatory line that is missing or holds no readable number ends the run
 // naming the file, the line and the item.  In the optional part the end of
 // the file stops every further read (the items not reached keep what they
-// hold), and a value that cannot be read is passed over: its item keeps what
-// it held and reading goes on with the next line.
+// hold).  A value that is no number at all ends the run naming the file, the
+// line and the item: read as nothing, it would leave its item at a value the
+// file does not give.  A value left blank before the line's description, or
+// a number of another kind than its item's, is passed over: its item keeps
+// what it held and reading goes on with the next line.  A reader that tells
+// a file of another layout by such lines (the reservoir file) passes over
+// every value it cannot read.
 #pragma once
 
 #include <string_view>
@@ -20,7 +25,8 @@ namespace okav {
 
 class LineValueReader {
  public:
-  explicit LineValueReader(io::InFile& f) : f_(f) {}
+  explicit LineValueReader(io::InFile& f, bool refuse_words = true)
+      : f_(f), refuse_words_(refuse_words) {}
 
   // A mandatory text line, read whole and not used.
   void title(std::string_view item) {
@@ -48,7 +54,7 @@ class LineValueReader {
   // An optional value.
   template <class T>
   void opt(T& v) {
-    if (more_ && io::read_list_optional(f_, v) == io::ReadResult::End) more_ = false;
+    if (more_ && read(f_, "value", v) == io::ReadResult::End) more_ = false;
   }
   // An optional value that, when the file gives it, must lie in lo..hi.
   void opt(std::string_view item, float& v, float lo, float hi) {
@@ -59,7 +65,7 @@ class LineValueReader {
   // of lo..hi.
   void opt(std::string_view item, int& v, int lo, int hi) {
     if (!more_) return;
-    const io::ReadResult r = io::read_list_optional_named(f_, item, v);
+    const io::ReadResult r = read(f_, item, v);
     if (r == io::ReadResult::End) more_ = false;
     if (r == io::ReadResult::Ok)
       limits::require_within(f_, f_.line_number(), item, static_cast<float>(v),
@@ -74,7 +80,7 @@ class LineValueReader {
   // An optional value of a named item (a decimal comma is refused naming it).
   template <class T>
   void opt_named(std::string_view item, T& v) {
-    if (more_ && io::read_list_optional_named(f_, item, v) == io::ReadResult::End) more_ = false;
+    if (more_ && read(f_, item, v) == io::ReadResult::End) more_ = false;
   }
   // False once the file has ended.
   bool more() const { return more_; }
@@ -84,6 +90,14 @@ class LineValueReader {
  protected:
   io::InFile& f_;
   bool more_ = true;
+
+ private:
+  bool refuse_words_;
+  template <class T>
+  io::ReadResult read(io::InFile& f, std::string_view item, T& v) const {
+    return refuse_words_ ? io::read_list_given(f, item, v)
+                         : io::read_list_optional_named(f, item, v);
+  }
 };
 
 }  // namespace okav

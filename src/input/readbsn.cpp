@@ -71,7 +71,8 @@ void console(const char* text) { std::fputs(text, stdout); }
 
 // Reads the file line by line.  The mandatory part ends the run on a missing
 // or unreadable value; in the optional part the end of the file stops all
-// further reading and an unreadable value is passed over.
+// further reading, a value left blank keeps its default and one that is no
+// number ends the run.
 class BasinFileReader : public LineValueReader {
  public:
   using LineValueReader::LineValueReader;
@@ -434,24 +435,24 @@ void READBSN() {
 
   // ---- lines 73-107 (optional) ----
   r.opt_at_most("BACT_PERC_COEF", BACT_PERC_COEF, limits::kFastestRate);
-  r.opt(BACTLP_MIN_LOSS);
-  r.opt(BACTP_MIN_LOSS);
+  r.opt_named("BACTLP_MIN_LOSS", BACTLP_MIN_LOSS);
+  r.opt_named("BACTP_MIN_LOSS", BACTP_MIN_LOSS);
   // The reaches have die-off only: a negative factor would let the bacteria
   // of the stream water multiply without bound.
   r.opt("RCH_BACTLP_DIEOFF", RCH_BACTLP_DIEOFF, 0.0f, kBacteriaRateMax);
   r.opt("RCH_BACTP_DIEOFF", RCH_BACTP_DIEOFF, 0.0f, kBacteriaRateMax);
   r.opt(unused);  // line 78
   r.opt(unused);  // line 79
-  r.opt(UH_TIMEBASE_ADJ);
-  r.opt(DEP_IMP_DEFAULT);
-  r.opt(DDRAIN_DEFAULT);
+  r.opt_named("UH_TIMEBASE_ADJ", UH_TIMEBASE_ADJ);
+  r.opt_named("DEP_IMP_DEFAULT", DEP_IMP_DEFAULT);
+  r.opt_named("DDRAIN_DEFAULT", DDRAIN_DEFAULT);
   r.opt(unused);  // line 83
   r.opt(unused);  // line 84
   // The frozen-soil retention falls as exp(-coefficient x retention in mm):
   // at 100 per mm a frozen soil holds nothing after a hundredth of a
   // millimetre; no coefficient is larger.
   r.opt_at_most("FROZEN_CN_COEF", FROZEN_CN_COEF, 100.0f);
-  r.opt(DORMANCY_HOURS);
+  r.opt_named("DORMANCY_HOURS", DORMANCY_HOURS);
   // The cap of the retention carried by plant evapotranspiration, as a
   // factor on the largest retention of the soil (0 or less: 1).
   r.opt_at_most("CN_RET_CAP_FACTOR", CN_RET_CAP_FACTOR, 10.0f);
@@ -459,25 +460,25 @@ void READBSN() {
   // share), and a day's largest fixation (0 or less keep their defaults).
   r.opt("NFIX_COEF", NFIX_COEF, -limits::kHeaviestLoadKgHa, 1.0f);
   r.opt_at_most("NFIX_DAY_MAX", NFIX_DAY_MAX, limits::kHeaviestLoadKgHa);
-  r.opt(ANION_EXCL_DEFAULT);
-  r.opt(CH_ONCO_DEFAULT);
-  r.opt(CH_OPCO_DEFAULT);
-  r.opt(GW_NO3_HALFLIFE_DEFAULT);
+  r.opt_named("ANION_EXCL_DEFAULT", ANION_EXCL_DEFAULT);
+  r.opt_named("CH_ONCO_DEFAULT", CH_ONCO_DEFAULT);
+  r.opt_named("CH_OPCO_DEFAULT", CH_OPCO_DEFAULT);
+  r.opt_named("GW_NO3_HALFLIFE_DEFAULT", GW_NO3_HALFLIFE_DEFAULT);
   r.opt_text();  // line 94
-  r.opt(BC1_DEFAULT);
-  r.opt(BC2_DEFAULT);
-  r.opt(BC3_DEFAULT);
-  r.opt(BC4_DEFAULT);
-  r.opt(RESIDUE_DECAY_MIN);
-  r.opt(CFACTOR_METHOD_FLAG);
-  r.opt(CFACTOR_RESIDUE_COEF);
-  r.opt(CH_SED_VEL_THRESHOLD);
+  r.opt_named("BC1_DEFAULT", BC1_DEFAULT);
+  r.opt_named("BC2_DEFAULT", BC2_DEFAULT);
+  r.opt_named("BC3_DEFAULT", BC3_DEFAULT);
+  r.opt_named("BC4_DEFAULT", BC4_DEFAULT);
+  r.opt_named("RESIDUE_DECAY_MIN", RESIDUE_DECAY_MIN);
+  r.opt_named("CFACTOR_METHOD_FLAG", CFACTOR_METHOD_FLAG);
+  r.opt_named("CFACTOR_RESIDUE_COEF", CFACTOR_RESIDUE_COEF);
+  r.opt_named("CH_SED_VEL_THRESHOLD", CH_SED_VEL_THRESHOLD);
   r.opt("CARBON_OPTION", CARBON_OPTION, 0, 2);
   r.opt_at_most("SED_STL_COEF", SED_STL_COEF, limits::kFastestRate);
   // The share of the baseflow distributed like rainfall over the day.
   r.opt("BFLO_DIST", BFLO_DIST, 0.0f, 1.0f);
-  r.opt(UH_METHOD_OPTION);
-  r.opt(UH_GAMMA_SHAPE);
+  r.opt_named("UH_METHOD_OPTION", UH_METHOD_OPTION);
+  r.opt_named("UH_GAMMA_SHAPE", UH_GAMMA_SHAPE);
 
   // ---- lines 108-130 (optional) ----
   r.opt_word_title();  // line 108
@@ -493,16 +494,16 @@ void READBSN() {
   r.opt("OVR_DETACH_EXP", OVR_DETACH_EXP, 0.0f, 5.0f);
   r.opt("SUBDAILY_CH_EROSION_OPTION", SUBDAILY_CH_EROSION_OPTION, 0, 2);
   r.opt("OVR_DETACH_ADJ", OVR_DETACH_ADJ, 0.0f, 100.0f);
-  r.opt(SED_MEDIAN_DIAM);
-  r.opt(SED_SIZE_GSD);
-  r.opt(RE_DEFAULT);
-  r.opt(SDRAIN_DEFAULT);
-  r.opt(DRAIN_CO_DEFAULT);
-  r.opt(PC_DEFAULT);
-  r.opt(LATKSATF_DEFAULT);
-  r.opt(TILE_EQ_FLAG);
-  r.opt(WTAB_METHOD_FLAG);
-  r.opt(PMIN_MODEL_FLAG);
+  r.opt_named("SED_MEDIAN_DIAM", SED_MEDIAN_DIAM);
+  r.opt_named("SED_SIZE_GSD", SED_SIZE_GSD);
+  r.opt_named("RE_DEFAULT", RE_DEFAULT);
+  r.opt_named("SDRAIN_DEFAULT", SDRAIN_DEFAULT);
+  r.opt_named("DRAIN_CO_DEFAULT", DRAIN_CO_DEFAULT);
+  r.opt_named("PC_DEFAULT", PC_DEFAULT);
+  r.opt_named("LATKSATF_DEFAULT", LATKSATF_DEFAULT);
+  r.opt_named("TILE_EQ_FLAG", TILE_EQ_FLAG);
+  r.opt_named("WTAB_METHOD_FLAG", WTAB_METHOD_FLAG);
+  r.opt_named("PMIN_MODEL_FLAG", PMIN_MODEL_FLAG);
   // A depression storage holds water, never less than none: the deepest
   // hollow of any pavement is far below the deepest ocean.
   r.opt("URBAN_ABSTR_MAX", URBAN_ABSTR_MAX, 0.0f, limits::kDeepestMm);
@@ -516,8 +517,8 @@ void READBSN() {
   // A factor on the soil's largest retention: a negative one has no
   // meaning, and ten times the largest retention leaves no runoff at all.
   r.opt("CN_RET_ADJ", CN_RET_ADJ, 0.0f, 10.0f);
-  r.opt(SSTMAXD_DEFAULT);
-  r.opt(DEP_STORAGE_CALC_FLAG);
+  r.opt_named("SSTMAXD_DEFAULT", SSTMAXD_DEFAULT);
+  r.opt_named("DEP_STORAGE_CALC_FLAG", DEP_STORAGE_CALC_FLAG);
 
   // ---- basin values and defaults ----
   ESCO.fill(escob);

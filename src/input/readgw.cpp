@@ -68,7 +68,7 @@ void READGW() {
   r.opt_at_most("HLIFE_NGW", half_life, limits::kFastestRate);
   r.opt_at_most("LAT_ORGN", LAT_ORGN(h), conc);
   r.opt_at_most("LAT_ORGP", LAT_ORGP(h), conc);
-  r.opt(ALPHA_BF_D(h));
+  r.opt_named("ALPHA_BF_D", ALPHA_BF_D(h));
   // 0, the value of a file without this record, leaves the deep aquifer's
   // water in place; a negative one or one above 1 is no recession constant.
   if (r.more()) limits::require_within(f, r.line(), "ALPHA_BF_D", ALPHA_BF_D(h), 0.0f, 1.0f);

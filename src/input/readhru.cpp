@@ -74,10 +74,10 @@ void READHRU() {
     limits::require_within(f, r.line(), "SLSOIL", SLSOIL(h), 0.001f, length_m);
 
   r.opt("CANMX", CANMX(h), 0.0f, depth_mm);
-  r.opt(esco);
+  r.opt_named("ESCO", esco);
   // 0 or less leaves the basin value; EPCO above 1 is taken as 1 below.
   if (r.more()) limits::require_at_most(f, r.line(), "ESCO", esco, 1.0f);
-  r.opt(epco);
+  r.opt_named("EPCO", epco);
   r.opt_at_most("RSDIN", RSDIN(h), limits::kHeaviestLoadKgHa);
   r.opt_at_most("ERORGN", ERORGN(h), rate);
   r.opt_at_most("ERORGP", ERORGP(h), rate);

@@ -66,8 +66,8 @@ void READLWQ() {
     LineValueReader in(f);
     in.opt_text();  // title
     in.opt_text();  // heading
-    in.opt(IRES1(r));
-    in.opt(IRES2(r));
+    in.opt_named("IRES1", IRES1(r));
+    in.opt_named("IRES2", IRES2(r));
     // Settling velocities (m/year) and concentrations (mg/L, mg/m3) are
     // never negative; the factors and rates at or below 0 take their
     // defaults.

@@ -3,7 +3,8 @@
 // months as the tables hold.  Records of earlier years are passed over.  The
 // months must follow one another from January of the first simulated year:
 // a file without that January, or with a month left out, ends the run naming
-// the month that is missing.
+// the month that is missing.  A value that is no number ends the run naming
+// its file, line and item.
 #include <algorithm>
 #include <string>
 
@@ -25,6 +26,8 @@ void monthly_loads(int s, int y, int m, float** p) {
       &SRBPSTMON, &BACTPMON, &BACTLPMON, &CMTL1MON, &CMTL2MON, &CMTL3MON};
   for (int k = 0; k < recload::LOADS; ++k) p[k] = &(*tables[k])(s, y, m);
 }
+
+constexpr const char* kHeadNames[2] = {"month", "year"};
 
 [[noreturn]] void missing_month(const io::InFile& f, int month, int year, const int* found) {
   fatal_input(f.name(), f.line_number(), "monthly record",
@@ -50,7 +53,7 @@ void READMON() {
   recload::Record r;
   for (;;) {
     head[0] = head[1] = 0;
-    r = recload::read_record(f, head, 2, p);
+    r = recload::read_record(f, "monthly record", kHeadNames, head, 2, p);
     if (r.read >= 2 && head[1] == CUR_YEAR) break;
     if (r.result == io::ReadResult::End)
       fatal_input(f.name(), 0, "monthly record",
@@ -66,7 +69,7 @@ void READMON() {
     for (int m = y == 1 ? 2 : 1; m <= 12 && more; ++m) {
       monthly_loads(s, y, m, p);
       head[0] = head[1] = 0;
-      r = recload::read_record(f, head, 2, p);
+      r = recload::read_record(f, "monthly record", kHeadNames, head, 2, p);
       if (r.result == io::ReadResult::End) {
         more = false;
         lacking_year = y;

@@ -74,7 +74,9 @@ class PondReader {
   }
   template <class T>
   void value(T& v) {
-    if (more_ && io::read_list_optional(f_, v) == io::ReadResult::End) more_ = false;
+    // A value left blank keeps what it holds; one that is no number ends
+    // the run naming its line.
+    if (more_ && io::read_list_given(f_, "value", v) == io::ReadResult::End) more_ = false;
   }
   // A heading: one free-format word of the next non-blank line, not used.
   void heading() {

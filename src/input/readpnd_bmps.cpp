@@ -83,10 +83,13 @@ class BmpReader {
   }
   template <class T>
   void value(T& v) {
-    if (more_ && io::read_list_optional(f_, v) == io::ReadResult::End) more_ = false;
+    // A value left blank keeps what it holds; one that is no number ends
+    // the run naming its line.
+    if (more_ && io::read_list_given(f_, "value", v) == io::ReadResult::End) more_ = false;
   }
   // One value per stage 1..n of subbasin s in `field`; with n of 0 or less a
-  // line from which nothing is taken.
+  // line from which nothing is taken.  A value that is no number ends the
+  // run naming its line.
   template <class T>
   void stages(Array2<T>& field, int s, int n) {
     if (!more_) return;
@@ -96,7 +99,7 @@ class BmpReader {
     }
     io::ReadTarget t[kStageMax];
     for (int k = 1; k <= n; ++k) t[k - 1] = io::target(field(s, k));
-    if (io::read_list_targets(f_, t, n) == io::ReadResult::End) more_ = false;
+    if (io::read_list_given_targets(f_, "stage value", t, n) == io::ReadResult::End) more_ = false;
   }
   // A list of n values read and not kept.
   void skip_list(int n) {

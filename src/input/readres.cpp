@@ -51,7 +51,9 @@ constexpr float kLargestOutflow = limits::kEarthWaterM3 / 86400.0f;
 // and its file-name lines.
 class ReservoirLines : public LineValueReader {
  public:
-  explicit ReservoirLines(io::InFile& f) : LineValueReader(f) {}
+  // A value that is no number is passed over: the checks of the lines that
+  // follow tell a file of another layout named in its place.
+  explicit ReservoirLines(io::InFile& f) : LineValueReader(f, false) {}
 
   // Six values from one line: values the line does not hold keep theirs, so
   // a short line never takes the heading line that follows it.
@@ -201,8 +203,14 @@ void read_monthly_outflow(int r, const std::string& res_file, int name_line, Tex
       v[m] = RES_OUT(r, m + 1, y);
       t[m] = io::target(v[m]);
     }
+    // A month that is no number ends the run: read as nothing, the lake
+    // would release no water from that month on.
+    static constexpr const char* months[12] = {"month 1", "month 2",  "month 3",  "month 4",
+                                               "month 5", "month 6",  "month 7",  "month 8",
+                                               "month 9", "month 10", "month 11", "month 12"};
     int stop = 12;
-    const io::ReadResult got = io::read_list_targets(f, t, 12, &stop);
+    const io::ReadResult got =
+        io::read_list_series_targets(f, "monthly outflow", months, t, 12, &stop);
     // A measured outflow beyond all the water of the Earth in a day is no
     // measurement (named on its own line: a year's months may take more
     // than one).

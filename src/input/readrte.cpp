@@ -141,10 +141,10 @@ void READRTE() {
   // Values at or below 0 take their defaults; none is larger than the
   // bounds of the Earth (widths, depths) or of matter (densities in g/cm3
   // below that of the densest metal, concentrations, rates).
-  in.opt(CH_COV2(r));
+  in.opt_named("CH_COV2", CH_COV2(r));
   in.opt_at_most("CH_WDR", CH_WDR(r), limits::kEarthCircumferenceM);
   in.opt_at_most("ALPHA_BNK", ALPHA_BNK(r), limits::kFastestRate);
-  in.opt(ICANAL(r));
+  in.opt_named("ICANAL", ICANAL(r));
   in.opt_at_most("CH_ONCO", CH_ONCO(r), limits::kPureConcentration);
   in.opt_at_most("CH_OPCO", CH_OPCO(r), limits::kPureConcentration);
   in.opt_at_most("CHSIDE", CHSIDE(r), limits::kEarthCircumferenceM);
@@ -152,13 +152,13 @@ void READRTE() {
   in.opt_at_most("CH_BED_BD", CH_BED_BD(r), kDensestMatter);
   in.opt_at_most("CH_BNK_KD", CH_BNK_KD(r), limits::kFastestRate);
   in.opt_at_most("CH_BED_KD", CH_BED_KD(r), limits::kFastestRate);
-  in.opt(CH_BNK_D50(r));
-  in.opt(CH_BED_D50(r));
+  in.opt_named("CH_BNK_D50", CH_BNK_D50(r));
+  in.opt_named("CH_BED_D50", CH_BED_D50(r));
   in.opt_at_most("TC_BNK", TC_BNK(r), limits::kFastestRate);
   in.opt_at_most("TC_BED", TC_BED(r), limits::kFastestRate);
   in.opt_text();
   if (in.more()) read_monthly_factors(f.current(), r);
-  in.opt(CH_EQN(r));
+  in.opt_named("CH_EQN", CH_EQN(r));
   f.close();
 
   // ---- defaults, limits and derived values, in this order ----

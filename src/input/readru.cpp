@@ -30,14 +30,15 @@ void READRU() {
                                   DARU_KM.extent(2));
 
   // Title, then values 1 to 10, one per line; the end of the file leaves the
-  // rest at 0 and an unreadable value is 0.
+  // rest at 0 and so does a value left blank; one that is no number ends the
+  // run naming its line.
   float value[10] = {};
   int value_line[10] = {};
   bool more = f.next_line();
   for (int k = 0; k < 10; ++k) {
     if (!more) break;
     float x = 0.0f;
-    const io::ReadResult r = io::read_list_optional(f, x);
+    const io::ReadResult r = io::read_list_given(f, "routing-unit value", x);
     if (r == io::ReadResult::End) more = false;
     if (r == io::ReadResult::Ok) {
       value[k] = x;

@@ -3,7 +3,7 @@
 // biozone geometry, and the coefficients of the biozone process.
 //
 // A title line, then 27 values one per line.  The title must be present; a
-// septic type below 1 (or one that cannot be read) means the HRU has no
+// septic type below 1 (or left blank) means the HRU has no
 // septic system and nothing further is read.  The other values may be missing
 // from any line on and keep their start values.  Five coefficients are given
 // in the file in units 100 (1000 for COEFF_SLG1) times those the biozone
@@ -66,7 +66,7 @@ void READSEPTICBZ() {
   LineValueReader r(f);
 
   r.title("title");
-  r.opt(ISEP_TYP(h));
+  r.opt_named("ISEP_TYP", ISEP_TYP(h));
   if (!r.more())
     fatal_input(f.name(), f.line_number() + 1, "ISEP_TYP",
                 "the septic file ends after its title: no septic type is given");
@@ -96,9 +96,9 @@ void READSEPTICBZ() {
 
   int bz_area_line = 0;  // line that gave the biozone area (0: not reached)
   int cap_line = 0;
-  r.opt(ISEP_IYR(h));
-  r.opt(ISEP_OPT(h));
-  r.opt(SEP_CAP(h));
+  r.opt_named("ISEP_IYR", ISEP_IYR(h));
+  r.opt_named("ISEP_OPT", ISEP_OPT(h));
+  r.opt_named("SEP_CAP", SEP_CAP(h));
   if (r.more()) cap_line = f.line_number();
   // A system serves one person at least, and never more than live on the
   // Earth.
@@ -109,7 +109,7 @@ void READSEPTICBZ() {
                     " persons lies outside 1 to " + limits::value_text(limits::kWorldPopulation));
   r.opt("BZ_AREA", BZ_AREA(h), -limits::kFastestRate, limits::kEarthLandHa * 1.0e4f);
   if (r.more()) bz_area_line = f.line_number();
-  r.opt(ISEP_TFAIL(h));
+  r.opt_named("ISEP_TFAIL", ISEP_TFAIL(h));
   // Depths (mm), distances (m), densities (kg/m3) and the rates and
   // coefficients of the biozone: those at or below their small limit take
   // the defaults below, none lies beyond the bounds of the Earth and of
@@ -119,8 +119,8 @@ void READSEPTICBZ() {
   if (r.more()) SEPTIC_BZ_LINES.bz_z = r.line();
   r.opt_at_most("BZ_THK", BZ_THK(h), limits::kOceanDepthM * 1000.0f);
   if (r.more()) SEPTIC_BZ_LINES.bz_thk = r.line();
-  r.opt(SEP_STRM_DIST(h));
-  r.opt(SEP_DEN(h));
+  r.opt_named("SEP_STRM_DIST", SEP_STRM_DIST(h));
+  r.opt_named("SEP_DEN", SEP_DEN(h));
   r.opt_at_most("BIO_BD", BIO_BD(h), kDensestMatter);
   r.opt_at_most("COEFF_BOD_DC", COEFF_BOD_DC(h), limits::kFastestRate);
   r.opt_at_most("COEFF_BOD_CONV", COEFF_BOD_CONV(h), limits::kFastestRate);

@@ -31,7 +31,7 @@ void READWWQ() {
     int unused = 0;
     bool more = true;
     auto opt = [&](auto& v) {
-      if (more && io::read_list_optional(f, v) == io::ReadResult::End) more = false;
+      if (more && io::read_list_given(f, "value", v) == io::ReadResult::End) more = false;
     };
     opt(unused);  // line 2
     // Values at or below 0 take the defaults below.  Parts of the algal

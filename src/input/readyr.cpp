@@ -2,7 +2,8 @@
 // stored from the first simulated year on, for as many years as the tables
 // hold.  Records of earlier years are passed over.  The years must follow
 // one another from the first simulated year: a file without that year, or
-// with a year left out, ends the run naming the year that is missing.
+// with a year left out, ends the run naming the year that is missing.  A
+// value that is no number ends the run naming its file, line and item.
 #include <algorithm>
 #include <string>
 
@@ -25,6 +26,8 @@ void yearly_loads(int s, int y, float** p) {
   for (int k = 0; k < recload::LOADS; ++k) p[k] = &(*tables[k])(s, y);
 }
 
+constexpr const char* kYearName[1] = {"year"};
+
 }  // namespace
 
 void READYR() {
@@ -40,7 +43,7 @@ void READYR() {
   recload::Record r;
   for (;;) {
     year = 0;
-    r = recload::read_record(f, &year, 1, p);
+    r = recload::read_record(f, "yearly record", kYearName, &year, 1, p);
     if (r.read >= 1 && year == CUR_YEAR) break;
     if (r.result == io::ReadResult::End)
       fatal_input(f.name(), 0, "yearly record",
@@ -53,7 +56,7 @@ void READYR() {
   for (int y = 2; y <= years && more; ++y) {
     yearly_loads(s, y, p);
     year = 0;
-    r = recload::read_record(f, &year, 1, p);
+    r = recload::read_record(f, "yearly record", kYearName, &year, 1, p);
     if (r.result == io::ReadResult::End) {
       more = false;
       lacking = y;

@@ -53,22 +53,34 @@ inline void check_loads(const io::InFile& f, const float* const* loads, int coun
                            limits::kLargestDailyLoad);
 }
 
-// One record read free-format: `lead` leading integers (month, year) in
-// `head`, then the loads into `loads`.  Values before one that cannot be read
-// are stored; the result tells how far the record got.
+// One record read free-format: `lead` leading integers (month, year, named
+// `lead_names`) in `head`, then the loads into `loads`.  A record cut short
+// by the end of the file keeps the values before the end; the result tells
+// how far the record got.  A value that is no number ends the run naming
+// the file, the line, `what` and the value: a load read as nothing would
+// take no water or mass into the channel for its whole month or year, and
+// the reading could not tell where the next record starts.
 struct Record {
   io::ReadResult result = io::ReadResult::Ok;
   int read = 0;  // values read (lead integers and loads)
 };
 
-inline Record read_record(io::InFile& f, int* head, int lead, float* const* loads) {
+inline Record read_record(io::InFile& f, std::string_view what, const char* const* lead_names,
+                          int* head, int lead, float* const* loads) {
   io::ReadTarget t[2 + LOADS];
-  for (int k = 0; k < lead; ++k) t[k] = io::target(head[k]);
-  for (int k = 0; k < LOADS; ++k) t[lead + k] = io::target(*loads[k]);
+  const char* names[2 + LOADS];
+  for (int k = 0; k < lead; ++k) {
+    t[k] = io::target(head[k]);
+    names[k] = lead_names[k];
+  }
+  for (int k = 0; k < LOADS; ++k) {
+    t[lead + k] = io::target(*loads[k]);
+    names[lead + k] = LOAD_NAMES[k];
+  }
   Record r;
-  int bad = lead + LOADS;
-  r.result = io::read_list_targets(f, t, lead + LOADS, &bad);
-  r.read = r.result == io::ReadResult::Ok ? lead + LOADS : bad;
+  int unread = lead + LOADS;
+  r.result = io::read_list_series_targets(f, what, names, t, lead + LOADS, &unread);
+  r.read = r.result == io::ReadResult::Ok ? lead + LOADS : unread;
   check_loads(f, loads, r.read - lead, lead);
   return r;
 }

@@ -1582,14 +1582,16 @@ void put_x(std::string& out, int n) {
 namespace {
 
 // Writes one data item with its descriptor at the end of out.
-void put_item(std::string& out, const EditDesc& d, const WriteItem& it) {
+void put_item(std::string& out, const EditDesc& d, const WriteItem& it, bool fitted) {
   switch (d.kind) {
     case EditDesc::I:
       if (it.kind == WriteItem::Int) return put_i(out, it.i, d.w, d.d);
       return put_stars(out, d.w);
-    case EditDesc::F:
+    case EditDesc::F: {
       if (it.kind == WriteItem::Str) return put_stars(out, d.w);
-      return put_f(out, it.kind == WriteItem::Int ? static_cast<double>(it.i) : it.r, d.w, d.d);
+      const double v = it.kind == WriteItem::Int ? static_cast<double>(it.i) : it.r;
+      return fitted ? put_f_fitted(out, v, d.w, d.d) : put_f(out, v, d.w, d.d);
+    }
     case EditDesc::E:
       if (it.kind == WriteItem::Str) return put_stars(out, d.w);
       if (d.sci)
@@ -1605,9 +1607,8 @@ void put_item(std::string& out, const EditDesc& d, const WriteItem& it) {
   }
 }
 
-}  // namespace
-
-void format_items(std::string& out, const Format& fmt, const WriteItem* items, int n) {
+void format_record(std::string& out, const Format& fmt, const WriteItem* items, int n,
+                   bool fitted) {
   const std::vector<EditDesc>& ds = fmt.descs();
   const std::size_t nd = ds.size();
   if (n > 0 && !fmt.reversion_has_data())
@@ -1655,7 +1656,7 @@ void format_items(std::string& out, const Format& fmt, const WriteItem* items, i
       case EditDesc::A: {
         if (k >= n) return;
         const WriteItem& it = items[k];
-        write_at([&](std::string& o) { put_item(o, d, it); });
+        write_at([&](std::string& o) { put_item(o, d, it, fitted); });
         ++k;
         break;
       }
@@ -1680,6 +1681,16 @@ void format_items(std::string& out, const Format& fmt, const WriteItem* items, i
     }
     ++i;
   }
+}
+
+}  // namespace
+
+void format_items(std::string& out, const Format& fmt, const WriteItem* items, int n) {
+  format_record(out, fmt, items, n, false);
+}
+
+void format_items_fitted(std::string& out, const Format& fmt, const WriteItem* items, int n) {
+  format_record(out, fmt, items, n, true);
 }
 
 // ===========================================================================

@@ -185,6 +185,13 @@ inline void put_f_else_es(std::string& out, float v, int w, int d, int d_pos, in
   detail::put_f_else_es_wide(out, v, w, d, d_pos, d_neg);
 }
 
+// One Fw.d field that keeps its w columns for every value: a value too wide
+// for it sheds decimals (Fw.d-1 down to Fw.0, the point kept), and one too
+// wide for Fw.0 takes the w columns in ES form with w-6 decimals (w-7 when
+// negative, none where the columns hold no more).  Values that fit Fw.d are
+// written as Fw.d writes them.
+void put_f_fitted(std::string& out, double v, int w, int d);
+
 // A number of years in Fw.1 while it fits; a run too long for the decimal
 // (100 years and more in F4.1, 1000 in F5.1) drops it, then the point
 // (Fw.0, then Iw of the whole years), so the w columns hold every run.
@@ -228,6 +235,17 @@ std::string fmt_write(const Format& fmt, const T&... values) {
     WriteItem it[] = {witem(values)...};
     format_items(out, fmt, it, static_cast<int>(sizeof...(T)));
   }
+  return out;
+}
+// The same with every F field written by put_f_fitted: for the tables of
+// input values, whose items the inputs admit beyond the plain form of their
+// columns (a value that fits is written as format_items writes it).
+void format_items_fitted(std::string& out, const Format& fmt, const WriteItem* items, int n);
+template <class... T>
+std::string fmt_write_fitted(const Format& fmt, const T&... values) {
+  std::string out;
+  WriteItem it[] = {witem(values)...};
+  format_items_fitted(out, fmt, it, static_cast<int>(sizeof...(T)));
   return out;
 }
 

@@ -317,8 +317,15 @@ std::string which_value(int item, int n) {
                   "for two values");
 }
 
+// `names`, when given, names each value of the read: the item shown is then
+// `item` and the name of the value that fails.
 void fail_required(InFile& f, std::string_view item, const ListOutcome& o, int n,
-                   const ReadTarget* t) {
+                   const ReadTarget* t, const char* const* names = nullptr) {
+  std::string named;
+  if (names && o.item >= 0 && o.item < n) {
+    named = std::string(item) + ", " + names[o.item];
+    item = named;
+  }
   if (o.decimal_comma) fatal_malformed_value(f.name(), f.line_number(), item, o, n);
   const std::string which = which_value(o.item, n);
   if (o.result == ReadResult::End)
@@ -374,6 +381,30 @@ void read_list_required_targets(InFile& f, std::string_view item, ReadTarget* t,
   PendingComma pending;
   ListOutcome o = read_list_core(src, t, n, pending);
   if (o.result != ReadResult::Ok) fail_required(f, item, o, n, t);
+}
+
+ReadResult read_list_series_targets(InFile& f, std::string_view item, const char* const* names,
+                                    ReadTarget* t, int n, int* unread_item) {
+  LineSource src;
+  src.file = &f;
+  PendingComma pending;
+  ListOutcome o = read_list_core(src, t, n, pending);
+  if (o.result == ReadResult::Bad) fail_required(f, item, o, n, t, names);
+  if (unread_item && o.result == ReadResult::End) *unread_item = o.item;
+  return o.result;
+}
+
+ReadResult read_list_given_targets(InFile& f, std::string_view item, ReadTarget* t, int n) {
+  LineSource src;
+  src.file = &f;
+  PendingComma pending;
+  ListOutcome o = read_list_core(src, t, n, pending);
+  if (o.result != ReadResult::Bad) return o.result;
+  double number = 0.0;
+  const bool left_blank = !o.bad_text.empty() && o.bad_text.front() == '|';
+  if (o.decimal_comma || (!left_blank && !detail::parse_double(o.bad_text, false, 0, number)))
+    fail_required(f, item, o, n, t);
+  return o.result;
 }
 
 int item_line(const InFile& f, int item) {

@@ -76,6 +76,29 @@ void read_list_required(InFile& f, std::string_view item, T&... values) {
   read_list_required_targets(f, item, t, static_cast<int>(sizeof...(T)));
 }
 
+// A record of a series the file may end in (the records after the last one
+// given are not there), whose values must be read where they stand: the
+// end of the file leaves the values not reached as they hold (result End,
+// `unread_item` the first of them); a value that cannot be read ends the run
+// as in a mandatory read, naming the file, the line and `item` with the
+// value's name (`names[k]` for value k, when `names` is given), since the
+// reading could tell neither the value nor where the next record begins.
+ReadResult read_list_series_targets(InFile& f, std::string_view item, const char* const* names,
+                                    ReadTarget* t, int n, int* unread_item = nullptr);
+
+// An optional line of a file laid out one value per line: the end of the
+// file gives End (the values keep what they hold).  A value that is no
+// number at all (a word, a quote, nan, inf) ends the run as in a mandatory
+// read, naming the file, the line and `item`; a value left blank before the
+// line's description ("      | ...") and a number of another kind than its
+// item's (a real for a whole number) give Bad and keep what they hold.
+ReadResult read_list_given_targets(InFile& f, std::string_view item, ReadTarget* t, int n);
+template <class... T>
+ReadResult read_list_given(InFile& f, std::string_view item, T&... values) {
+  ReadTarget t[] = {target(values)...};
+  return read_list_given_targets(f, item, t, static_cast<int>(sizeof...(T)));
+}
+
 // End-of-file-tolerant read of an optional line: when the file has ended the
 // values keep what they hold and the result is End; a value that cannot be
 // read keeps what it holds too (result Bad, the line is consumed).

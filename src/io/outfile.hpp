@@ -51,6 +51,14 @@ class OutFile {
     }
     write_line(buf_);
   }
+  // The same with every F field kept in its columns (format_items_fitted).
+  template <class... T>
+  void write_fmt_fitted(const Format& fmt, const T&... values) {
+    buf_.clear();
+    WriteItem it[] = {witem(values)...};
+    format_items_fitted(buf_, fmt, it, static_cast<int>(sizeof...(T)));
+    write_line(buf_);
+  }
 
  private:
   friend void create_held_output_files();

@@ -2,7 +2,9 @@
 // the values an F field certainly holds are written by the header's inline
 // writers at once; the rest come here, are written in the F form and, where
 // that gives asterisks, again in the same columns in an exponent form (or,
-// for a number of years, with fewer decimals).
+// for a number of years and the fitted fields of the input tables, with
+// fewer decimals first).
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -50,5 +52,15 @@ void put_f_else_es_wide(std::string& out, float v, int w, int d, int d_pos, int 
 }
 
 }  // namespace detail
+
+void put_f_fitted(std::string& out, double v, int w, int d) {
+  const std::size_t start = out.size();
+  for (int k = d; k >= 0; --k) {
+    put_f(out, v, w, k);
+    if (out.compare(start, 1, "*") != 0) return;
+    out.resize(start);
+  }
+  put_es(out, v, w, std::max(0, w - (v < 0.0 ? 7 : 6)));
+}
 
 }  // namespace okav::io

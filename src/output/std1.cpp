@@ -1,5 +1,8 @@
 // Run header of input.std, heads of output.std (and output2.std in a run
 // made twice), and the heading lines of hyd.out and chan.deg.
+#include <algorithm>
+#include <string>
+
 #include "io/format.hpp"
 #include "io/output_units.hpp"
 #include "output/output.hpp"
@@ -15,11 +18,12 @@ void write_run_length(io::OutFile& f) {
   static const io::Format years("(t10,'Number of years in run: ',i4)");
   static const io::Format area("(t10,'Area of watershed: ',f12.3,' km2')");
   f.write_fmt(years, YEARS_TOTAL);
-  f.write_fmt(area, WATERSHED_KM2);
+  // A watershed of 1e8 km2 or more keeps the area's columns.
+  f.write_fmt_fitted(area, WATERSHED_KM2);
 }
 
 void write_random_number_setup(io::OutFile& f) {
-  static const io::Format cycles("(t10,'Random number generator cycles: ',i4)");
+
   static const io::Format seed("(t10,a46,1x,i14)");
   static const char* const labels[9] = {
       "Initial random number seed: wet/dry day prob  ",
@@ -35,7 +39,12 @@ void write_random_number_setup(io::OutFile& f) {
   if (RNG_CYCLE_CODE == 0) {
     f.write_line("         Random number generator cycles: 0, use default numbers");
   } else {
-    f.write_fmt(cycles, RNG_CYCLE_CODE);
+    // I4; the code ends the line, so one of more than four digits takes
+    // the columns it needs after them.
+    std::string line = "         Random number generator cycles: ";
+    const std::string digits = std::to_string(RNG_CYCLE_CODE);
+    io::put_i(line, RNG_CYCLE_CODE, std::max(4, static_cast<int>(digits.size())));
+    f.write_line(line);
   }
   f.write_line("");
   // HRU 1's seeds as the seeding step left them, in the stream each process draws from.

@@ -1,5 +1,8 @@
 // Input summary tables of input.std (subbasins, HRUs, channels) and the
-// initial channel dimensions of chan.deg.
+// initial channel dimensions of chan.deg.  A value the inputs admit beyond
+// the plain form of its column (the area of an HRU of a million km2, the
+// water a 100 m soil profile holds) keeps the column: it sheds decimals,
+// then takes exponent form.
 #include "io/format.hpp"
 #include "io/output_units.hpp"
 #include "output/output.hpp"
@@ -25,7 +28,7 @@ void write_subbasin_summary(io::OutFile& f) {
     // A subbasin file may list no HRU: then there is no first HRU to look at.
     const bool has_hru = HRUTOT(s) > 0;
     const int h = HRU1(s);
-    f.write_fmt(row, s, SUB_LAT(s), SUB_ELEV(s), HRUTOT(s), flag(has_hru && PND_FR(h) > 0.0f),
+    f.write_fmt_fitted(row, s, SUB_LAT(s), SUB_ELEV(s), HRUTOT(s), flag(has_hru && PND_FR(h) > 0.0f),
                 flag(ELEVB_FR(1, s) > 0.0f), flag(has_hru && WET_FR(h) > 0.0f));
   }
 }
@@ -36,7 +39,7 @@ void write_hru_table1(io::OutFile& f) {
   f.write_line(
       "          Sub   HRU   Area(ha) Slope SlpLgth(m) Ovrlnd_N CondII_CN TimeConc(hr) ESCO EPCO");
   for (int j = 1; j <= HRU_COUNT; ++j)
-    f.write_fmt(row, HRU_SUB(j), j, HRU_HA(j), HRU_SLP(j), SLSUBBSN(j), OV_N(j), CN2(j),
+    f.write_fmt_fitted(row, HRU_SUB(j), j, HRU_HA(j), HRU_SLP(j), SLSUBBSN(j), OV_N(j), CN2(j),
                 TCONC(j), ESCO(j), EPCO(j));
 }
 
@@ -50,7 +53,7 @@ void write_hru_curve_numbers(io::OutFile& f) {
   for (int j = 1; j <= HRU_COUNT; ++j) {
     // Land cover growing at start-up; bare soil when the HRU has none.
     const std::string_view cover = IDPLT(j) >= 1 ? CPNM(IDPLT(j)).view() : "BARR";
-    f.write_fmt(row, HRU_SUB(j), j, HRU_HA(j), cover, SNAM(j), CN1(j), CN2(j), CN3(j),
+    f.write_fmt_fitted(row, HRU_SUB(j), j, HRU_HA(j), cover, SNAM(j), CN1(j), CN2(j), CN3(j),
                 SOL_SUMWP(j), SOL_SUMFC(j), SOL_SUMUL(j));
   }
 }
@@ -63,7 +66,7 @@ void write_hru_table2(io::OutFile& f) {
       "          Sub   HRU   Area(ha)         SoilName Hydgrp MaxRtDpth(mm) Albedo USLE_K USLE_P"
       " USLE_LS ProfileAWC(mm) IniSoilH2O(mm)");
   for (int j = 1; j <= HRU_COUNT; ++j)
-    f.write_fmt(row, HRU_SUB(j), j, HRU_HA(j), SNAM(j), HYDGRP(j), SOL_ZMX(j), SOL_ALB(j),
+    f.write_fmt_fitted(row, HRU_SUB(j), j, HRU_HA(j), SNAM(j), HYDGRP(j), SOL_ZMX(j), SOL_ALB(j),
                 USLE_K(j), USLE_P(j), USLE_LS(j), SOL_SUMFC(j), SOL_SW(j));
 }
 
@@ -74,7 +77,7 @@ void write_hru_table3(io::OutFile& f) {
   f.write_line(
       "          Sub   HRU   Area(ha) Urban Irrig DrainTiles Pothole Pstcide Biomix Septic");
   for (int j = 1; j <= HRU_COUNT; ++j)
-    f.write_fmt(row, HRU_SUB(j), j, HRU_HA(j), flag(IURBAN(j) > 0), KIRR(j),
+    f.write_fmt_fitted(row, HRU_SUB(j), j, HRU_HA(j), flag(IURBAN(j) > 0), KIRR(j),
                 flag(DDRAIN(j) > 0.0f), flag(POT_FR(j) > 0.0f), flag(HRUPEST(j) > 0), BIOMIX(j),
                 flag(ISEP_HRU(j) == 1));
 }
@@ -86,7 +89,7 @@ void write_hru_table4(io::OutFile& f) {
       "          Sub   HRU   Area(ha) GWdelay(days), GWalpha(days) GWQmin(mm) GWrevap"
       " Revapmin(mm) Deepfr NO3(ppm) SolP(ppm)");
   for (int j = 1; j <= HRU_COUNT; ++j)
-    f.write_fmt(row, HRU_SUB(j), j, HRU_HA(j), DELAY(j), ALPHA_BF(j), GWQMN(j), GW_REVAP(j),
+    f.write_fmt_fitted(row, HRU_SUB(j), j, HRU_HA(j), DELAY(j), ALPHA_BF(j), GWQMN(j), GW_REVAP(j),
                 REVAPMN(j), RCHRG_DP(j), GWNO3(j), GWMINP(j));
 }
 
@@ -123,11 +126,11 @@ void write_channel_table(io::OutFile& f) {
       // Storage time constant with the two weights as read.
       const float msk_k =
           PHI(10, s) * MUSKINGUM_WEIGHT_BANKFULL + PHI(13, s) * MUSKINGUM_WEIGHT_LOWFLOW;
-      f.write_fmt(muskingum_row, s, tributary_km, CH_S(1, s), CH_W(1, s), CH_K(1, s),
+      f.write_fmt_fitted(muskingum_row, s, tributary_km, CH_S(1, s), CH_W(1, s), CH_K(1, s),
                   CH_N(1, s), CH_L2(s), CH_S(2, s), CH_W(2, s), CH_D(s), CH_K(2, s), CH_N(2, s),
                   msk_k);
     } else {
-      f.write_fmt(standard_row, s, tributary_km, CH_S(1, s), CH_W(1, s), CH_K(1, s), CH_N(1, s),
+      f.write_fmt_fitted(standard_row, s, tributary_km, CH_S(1, s), CH_W(1, s), CH_K(1, s), CH_N(1, s),
                   CH_L2(s), CH_S(2, s), CH_W(2, s), CH_D(s), CH_K(2, s), CH_N(2, s));
     }
   }
@@ -148,7 +151,7 @@ void STD2() {
   // Main channel dimensions as read, before any year's degradation.
   static const io::Format dims("(i4,3f12.4)");
   for (int r = 1; r <= REACH_COUNT; ++r)
-    io::CHAN_DEG_FILE.write_fmt(dims, r, CH_D(r), CH_W(2, r), CH_S(2, r));
+    io::CHAN_DEG_FILE.write_fmt_fitted(dims, r, CH_D(r), CH_W(2, r), CH_S(2, r));
 }
 
 }  // namespace okav

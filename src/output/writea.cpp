@@ -19,7 +19,8 @@ void write_channel_dimensions() {
   f.write_fmt(title, CUR_YEAR);
   f.write_line(" Reach    Depth (m)  Width (m)  Slope (m/m)");
   const int n = REACH_COUNT;
-  for (int j = 1; j <= n; ++j) f.write_fmt(reach, j, CH_D(j), CH_W(2, j), CH_S(2, j));
+  // A width the inputs admit beyond F12.4 keeps its columns, as at the start.
+  for (int j = 1; j <= n; ++j) f.write_fmt_fitted(reach, j, CH_D(j), CH_W(2, j), CH_S(2, j));
 }
 
 void WRITEA() {

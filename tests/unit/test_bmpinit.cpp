@@ -199,17 +199,15 @@ TEST_F(BmpFiles, WetPondDefaults) {
   EXPECT_EQ(WTP_IMO(1), 3);
 }
 
-TEST_F(BmpFiles, ABadValueEndsItsFieldOnly) {
-  // The ratio list holds a word at stage 2: stage 1 is read, stage 2 keeps
-  // 0, and the depths come from the next line.
+TEST_F(BmpFiles, AStageValueThatIsNoNumberEndsTheRun) {
+  // The ratio list holds a word at stage 2: read as nothing, the weir of
+  // stage 2 would have no width-to-depth ratio the file gives.
   write("sub1.dtp", detention_file(1, 1, 2001, 1, 2,
                                    {"1 1", "1 1", "3 x", "0.5 0.7", "0 0", "0 0", "1 3", "1 1",
                                     "2 2", "0 0"}));
-  read_pond(pond_file("sub1.dtp", ""));
-  EXPECT_FLOAT_EQ(DTP_WDRATIO(1, 1), 3.0f);
-  EXPECT_FLOAT_EQ(DTP_WDRATIO(1, 2), 0.0f);
-  EXPECT_FLOAT_EQ(DTP_DEPWEIR(1, 2), 0.7f);
-  EXPECT_FLOAT_EQ(DTP_WRWID(1, 1), 1.5f);
+  const std::string m = okav_test::fatal_message([&] { read_pond(pond_file("sub1.dtp", "")); });
+  EXPECT_NE(m.find("sub1.dtp, line 19, item stage value"), std::string::npos) << m;
+  EXPECT_NE(m.find("\"x\""), std::string::npos) << m;
 }
 
 TEST_F(BmpFiles, AFileEndingEarlyEndsTheChain) {

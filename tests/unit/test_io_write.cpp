@@ -254,6 +254,41 @@ TEST(IoFormat, RecordsReversionAndLiterals) {
   EXPECT_EQ(big.data_count(), 503);
 }
 
+// A fitted F field keeps its columns for every value: what fits Fw.d is
+// written as Fw.d writes it, a wider value sheds decimals, then takes the
+// columns in ES form with as many decimals as they hold.
+TEST(IoFormat, FittedFieldsKeepTheirColumns) {
+  struct Case {
+    double v;
+    int w, d;
+    const char* out;
+  };
+  const Case cases[] = {
+      {9999.94, 6, 1, "9999.9"},    // fits: as F6.1
+      {-999.94, 6, 1, "-999.9"},
+      {24281.3, 6, 1, "24281."},    // F6.0
+      {99999.4, 6, 1, "99999."},
+      {100000.0, 6, 1, "1.E+05"},   // ES6.0
+      {-12345.6, 6, 1, "******"},   // beyond F6.0, and no negative ES form fits 6 columns
+      {99999999.99, 11, 2, "99999999.99"},
+      {1.0e8, 11, 2, "100000000.0"},  // F11.1
+      {1.5e10, 11, 2, "1.50000E+10"},  // ES11.5
+      {-1.5e10, 11, 2, "-1.5000E+10"},  // ES11.4
+      {4.0e7, 12, 4, "40000000.000"},  // F12.3
+      {1.0e6, 7, 2, "1.0E+06"},     // ES7.1
+  };
+  for (const Case& c : cases) {
+    std::string got;
+    put_f_fitted(got, c.v, c.w, c.d);
+    EXPECT_EQ(got, c.out) << c.v << " F" << c.w << "." << c.d;
+    // The same through a fitted format, between other fields.
+    const std::string fmt = "(i2,f" + std::to_string(c.w) + "." + std::to_string(c.d) + ",i2)";
+    EXPECT_EQ(fmt_write_fitted(Format(fmt), 1, c.v, 2), std::string(" 1") + c.out + " 2") << c.v;
+  }
+  // A plain format writes the asterisks the fitted one avoids.
+  EXPECT_EQ(fmt_write(Format("(f6.1)"), 24281.3f), "******");
+}
+
 TEST(IoFormat, BadFormatTextEndsTheRun) {
   set_fatal_throws(true);
   for (const char* bad : {"(i4", "(q4)", "(f8)", "('abc)", "(i4))"}) {

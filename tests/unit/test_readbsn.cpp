@@ -478,14 +478,27 @@ TEST_F(ReadBsn, FileMayEndAnywhereInTheOptionalPart) {
   }
 }
 
-TEST_F(ReadBsn, OptionalValueThatCannotBeReadIsPassedOver) {
-  // line 81 unreadable: default; line 82 still read from its own line
+// An optional value left blank before its description keeps its default
+// and the next line is read from its own line; one that is no number at all
+// ends the run naming the file, the line and the item.
+TEST_F(ReadBsn, OptionalValueLeftBlankOrNoNumber) {
   std::vector<std::string> tail(8, "0");
-  tail.push_back("six thousand");
+  tail.push_back("               | DEP_IMP_DEFAULT left blank");
   tail.push_back("950.0");
   EXPECT_EQ(run_lines(zeros_then(tail)), "");
   EXPECT_EQ(DEP_IMP_DEFAULT, 6000.0f);
   EXPECT_EQ(DDRAIN_DEFAULT, 950.0f);
+  for (const char* word : {"six thousand", "nan", "inf", "'6000'"}) {
+    SCOPED_TRACE(word);
+    tail[8] = word;
+    try {
+      run_lines(zeros_then(tail));
+      ADD_FAILURE() << "a value that is no number must end the run";
+    } catch (const FatalError& e) {
+      EXPECT_NE(e.message.find("test.bsn, line 81, item DEP_IMP_DEFAULT"), std::string::npos) << e.message;
+      EXPECT_NE(e.message.find("cannot be read"), std::string::npos) << e.message;
+    }
+  }
 }
 
 TEST_F(ReadBsn, BlankLineBeforeAValueShiftsTheLinesBelow) {

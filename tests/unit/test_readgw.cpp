@@ -111,7 +111,6 @@ TEST_F(ReadGw, DefaultsAndLimits) {
       {"organic N above 1e-6 is kept", {{15, "0.0000011"}}, &LAT_ORGN, 0.0000011f},
       {"organic P at 1e-6", {{16, "0.000001"}}, &LAT_ORGP, 0.0f},
       {"organic P above 1e-6 is kept", {{16, "0.0000011"}}, &LAT_ORGP, 0.0000011f},
-      {"unreadable deep recession keeps 0", {{17, "fast"}}, &ALPHA_BFE_D, 1.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -159,6 +158,7 @@ TEST_F(ReadGw, MissingMandatoryRecordEndsTheRun) {
       {"negative specific yield", gw_file({{11, "-0.003"}}), "line 11, item GW_SPYLD"},
       {"negative deep recession", gw_file({{17, "-0.01"}}), "line 17, item ALPHA_BF_D"},
       {"deep recession above 1", gw_file({{17, "2"}}), "line 17, item ALPHA_BF_D"},
+      {"deep recession no number", gw_file({{17, "fast"}}), "line 17, item ALPHA_BF_D"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

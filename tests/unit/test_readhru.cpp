@@ -214,12 +214,19 @@ TEST_F(ReadHru, EarlyEndKeepsTheEntryValues) {
   }
 }
 
-TEST_F(ReadHru, UnreadableOptionalValueIsPassedOver) {
+// An optional value left blank before its description keeps what its item
+// holds; one that is no number at all ends the run naming it.
+TEST_F(ReadHru, OptionalValueLeftBlankOrNoNumber) {
   RSDIN(1) = 0.0f;
-  read(general_file({{12, "plenty"}}));
+  read(general_file({{12, "          | RSDIN left blank"}}));
   EXPECT_EQ(RSDIN(1), 0.0f);
   EXPECT_FLOAT_EQ(ERORGN(1), 1.5f);
   EXPECT_FLOAT_EQ(POT_K(1), 0.8f);
+  open_lines(io::HRU_FILE, "bad.hru", general_file({{12, "plenty"}}));
+  const std::string m = fatal_message([] { READHRU(); });
+  EXPECT_TRUE(contains(m, "bad.hru, line 12, item RSDIN")) << m;
+  EXPECT_TRUE(contains(m, "\"plenty\"")) << m;
+  io::HRU_FILE.close();
 }
 
 TEST_F(ReadHru, CompensationFactorsAreNotCarriedToTheNextHru) {

@@ -92,22 +92,20 @@ TEST_F(RecordedLoads, MonthlyFromJanuaryOfTheFirstYear) {
   EXPECT_EQ(FLOMON(1, 1, 1), 0.0f);
 }
 
-TEST_F(RecordedLoads, MonthlyShortFileAndUnreadableValue) {
+TEST_F(RecordedLoads, MonthlyShortFileAndRecordOverTwoLines) {
   std::vector<std::string> v = titles();
   v.push_back(month_record(1, 2001));
-  // A record over two lines, then one whose fourth value cannot be read:
-  // the values before it are stored and the record keeps its place.
+  // A record over two lines; the rest of its second line is passed over.
   v.push_back("2 2001 200102 2 3 4 5 6 7 8 9");
   v.push_back("10 11 12 13 14 15 16 17 18   rest of the line ignored");
-  v.push_back("3 2001 200103 x 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18");
+  v.push_back(month_record(3, 2001));
   v.push_back(month_record(4, 2001));
   END_DAY = 120;  // the run ends on 30 April, with the file's last month
   run(READMON, 1, v);
   EXPECT_EQ(FLOMON(1, 1, 2), 200102.0f);
   EXPECT_EQ(CMTL3MON(1, 1, 2), 18.0f);
   EXPECT_EQ(FLOMON(1, 1, 3), 200103.0f);
-  EXPECT_EQ(SEDMON(1, 1, 3), 0.0f);
-  EXPECT_EQ(ORGNMON(1, 1, 3), 0.0f);
+  EXPECT_EQ(SEDMON(1, 1, 3), 2.0f);
   EXPECT_EQ(FLOMON(1, 1, 4), 200104.0f);
   EXPECT_EQ(FLOMON(1, 1, 5), 0.0f);  // after the end of the file
   // A run to the year's end needs May on: the file that ends in April is
@@ -120,6 +118,59 @@ TEST_F(RecordedLoads, MonthlyShortFileAndUnreadableValue) {
   // A file of the title lines alone holds no record of the first year.
   EXPECT_NE(fails(READMON, 1, titles()).find("no record of the first simulated year 2001"),
             std::string::npos);
+}
+
+// A value that is no number, in any record read (one passed over before the
+// first simulated year, the first year's, a later one, the second line of a
+// record), in any of its forms, ends the run naming the file, the line and
+// the value: stored as 0 it would take no water or load for its month or
+// year, and the records after it could not be told apart.
+TEST_F(RecordedLoads, NoNumberEndsTheRunNamingFileLineAndItem) {
+  struct Place {
+    const char* what;
+    void (*reader)();
+    int series;
+    std::vector<std::string> records;  // after the titles; "@" marks the value
+    int line;
+    const char* item;
+  };
+  const std::string two_lines_head = "3 2001 200103 2 3 4 5 6 7 8 9";
+  const Place places[] = {
+      {"monthly flow of April", READMON, 1,
+       {month_record(1, 2001), month_record(2, 2001), month_record(3, 2001),
+        "4 2001 @ 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18"},
+       10, "item monthly record, flow:"},
+      {"monthly year of a record passed over", READMON, 1,
+       {month_record(12, 2000).replace(3, 4, "@"), month_record(1, 2001)}, 7,
+       "item monthly record, year:"},
+      {"monthly metal 3 on a record's second line", READMON, 1,
+       {month_record(1, 2001), month_record(2, 2001), two_lines_head,
+        "10 11 12 13 14 15 16 17 @"},
+       10, "item monthly record, metal 3:"},
+      {"yearly sediment of the second year", READYR, 1,
+       {year_record(2001), "2002 102 @ 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18"}, 8,
+       "item yearly record, sediment:"},
+      {"yearly flow of a year passed over", READYR, 1,
+       {"1999 @ 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18", year_record(2001)}, 7,
+       "item yearly record, flow:"},
+  };
+  const char* forms[] = {"abc", "'", "\"12\"", "nan", "inf", "-Infinity"};
+  for (const Place& p : places)
+    for (const char* form : forms) {
+      SCOPED_TRACE(std::string(p.what) + " as " + form);
+      std::vector<std::string> v = titles();
+      for (std::string r : p.records) {
+        const std::size_t at = r.find('@');
+        if (at != std::string::npos) r.replace(at, 1, form);
+        v.push_back(r);
+      }
+      const std::string m = fails(p.reader, p.series, v);
+      EXPECT_NE(m.find("loads.txt, line " + std::to_string(p.line) + ","), std::string::npos)
+          << m;
+      EXPECT_NE(m.find(p.item), std::string::npos) << m;
+      EXPECT_NE(m.find("cannot be read"), std::string::npos) << m;
+      io::REC_FILE.close();
+    }
 }
 
 TEST_F(RecordedLoads, YearlyFromTheFirstYear) {

@@ -280,6 +280,23 @@ TEST_F(ReadPnd, SharesOutsideZeroToOneEndTheRun) {
   EXPECT_FLOAT_EQ(PND_FR(1), 1.0f);
 }
 
+// A value that is no number ends the run naming the file, its line and the
+// text; one left blank before its description keeps what the item holds.
+TEST_F(ReadPnd, ValueThatIsNoNumberEndsTheRun) {
+  for (const char* word : {"abc", "nan", "inf"}) {
+    SCOPED_TRACE(word);
+    auto rec = full_records();
+    rec[2] = word;
+    const std::string msg = okav_test::fatal_of([&] { read(join(rec, 57)); });
+    EXPECT_NE(msg.find("sub.pnd, line 3,"), std::string::npos) << msg;
+    EXPECT_NE(msg.find(std::string("\"") + word + "\""), std::string::npos) << msg;
+  }
+  auto rec = full_records();
+  rec[2] = "        | PND_FR left blank";
+  read(join(rec, 57));
+  EXPECT_FLOAT_EQ(PND_FR(1), 0.0f);
+}
+
 TEST_F(ReadPnd, BmpFileNames) {
   auto rec = full_records();
   rec[52] = "sub1.wtp     | wet ponds";

@@ -249,6 +249,39 @@ TEST_F(ReadRes, MonthlyOutflowTable) {
   EXPECT_EQ(RES_OUT(r, 2, 2), 0.0f);
 }
 
+// A measured month that is no number, on a year's one line or on the second
+// line of a year over two, in any of its forms, ends the run naming the
+// file, the line and the month: read as nothing, the lake would release no
+// water from that month on.
+TEST_F(ReadRes, MonthlyOutflowNoNumberEndsTheRun) {
+  YEARS_TOTAL = 2;
+  struct Place {
+    int line;  // of the outflow file
+    const char* text;
+    const char* item;
+  };
+  const Place places[] = {
+      {2, " 1.0 2.0 3.0 @ 5.0 6.0 7.0 8.0 9.0 10.0 11.0 12.0", "item monthly outflow, month 4:"},
+      {4, " 0.25 0.25 @ 0.25 0.25 0.25", "item monthly outflow, month 9:"},
+  };
+  for (const Place& p : places)
+    for (const char* form : {"abc", "'", "nan", "inf", "-Infinity"}) {
+      SCOPED_TRACE(std::string(p.item) + " as " + form);
+      std::vector<std::string> mon = {"Monthly outflow", " 1 2 3 4 5 6 7 8 9 10 11 12",
+                                      " 0.5 0.5 0.5 0.5 0.5 0.5", " 0.25 0.25 0.25 0.25 0.25 0.25"};
+      std::string t = p.text;
+      t.replace(t.find('@'), 1, form);
+      mon[static_cast<std::size_t>(p.line - 1)] = t;
+      write("flow2yr.mon", mon);
+      const std::string m =
+          fatal_message([&] { run_file((kReservoirData / "monthly.res").string()); });
+      EXPECT_NE(m.find("flow2yr.mon, line " + std::to_string(p.line) + ","), std::string::npos)
+          << m;
+      EXPECT_NE(m.find(p.item), std::string::npos) << m;
+      io::RES_FILE.close();
+    }
+}
+
 TEST_F(ReadRes, DailyOutflowFileLeftOpenPastItsFirstLine) {
   copy(kReservoirData / "dayflow.txt");
   run_file((kReservoirData / "daily.res").string());

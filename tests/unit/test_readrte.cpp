@@ -176,8 +176,8 @@ TEST_F(ReadRte, DefaultsAndLimitsTable) {
       {"side slope given", line(15, "1.5"), [] { return CHSIDE(2); }, 1.5f},
       {"text after the value ignored", line(10, "4.5  | CH_WDR, 7 words 8"),
        [] { return CH_WDR(2); }, 4.5f},
-      {"unreadable optional line keeps its value", line(10, "x4.5"), [] { return CH_WDR(2); },
-       3.5f},
+      {"optional line left blank keeps its value", line(10, "   | CH_WDR"),
+       [] { return CH_WDR(2); }, 3.5f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -279,6 +279,9 @@ TEST_F(ReadRte, ErrorsNameTheFileAndTheLine) {
   no_depth[2] = "-1.0";
   std::vector<std::string> uphill = kRequired;
   uphill[3] = "-0.01";
+  std::vector<std::string> wordy = kRequired;
+  wordy.push_back("0");
+  wordy.push_back("x4.5");
   const Case cases[] = {
       {"empty file", {}, "test.rte, line 1, item title"},
       {"ends before line 8", seven, "test.rte, line 8, item CH_COV1"},
@@ -286,6 +289,7 @@ TEST_F(ReadRte, ErrorsNameTheFileAndTheLine) {
       {"width 0", no_width, "test.rte, line 2, item CH_W(2)"},
       {"negative depth", no_depth, "test.rte, line 3, item CH_D"},
       {"negative slope", uphill, "test.rte, line 4, item CH_S(2): the value -0.01 is negative"},
+      {"optional value no number", wordy, "test.rte, line 10, item CH_WDR: the value cannot be read"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -94,12 +94,17 @@ TEST_F(ReadRu, SlopeLengthDefault) {
     const char* value;
     float expected;
   };
-  for (const Case c : {Case{"0", 50.0f}, Case{"0.000001", 0.000001f}, Case{"abc", 50.0f}}) {
+  for (const Case c :
+       {Case{"0", 50.0f}, Case{"0.000001", 0.000001f}, Case{"     | left blank", 50.0f}}) {
     SCOPED_TRACE(c.value);
     run(1, 1, unit_file(c.value, {"1 0.25", "2 0.25", "3 0.25", "4 0.25"}));
     EXPECT_EQ(RU_OVSL(1, 1), c.expected);
-    EXPECT_EQ(RU_OVS(1, 1), 0.08f);  // an unreadable value does not stop the reading
+    EXPECT_EQ(RU_OVS(1, 1), 0.08f);  // a value left blank does not stop the reading
   }
+  // A value that is no number ends the run naming its line.
+  const std::string word = fails(1, 1, unit_file("abc", {"1 0.25", "2 0.25", "3 0.25", "4 0.25"}));
+  EXPECT_NE(word.find("\"abc\""), std::string::npos) << word;
+  EXPECT_NE(word.find("cannot be read"), std::string::npos) << word;
   // A file that ends after value 2: the rest are 0, the slope length 50;
   // with no HRU in the subbasin no HRU line is needed.
   HRUTOT(1) = 0;

@@ -50,8 +50,8 @@ TEST_F(ReadSdr, GroupsToTheEndOfTheFile) {
        {20, 15000, 10, 1, 1.5f, 12}},
       {"zero and negative values are stored as read",
        group("drains", {"0", "-1", "0", "-2", "0", "-3"}), {0, -1, 0, -2, 0, -3}},
-      {"an unreadable value is passed over", group("drains", {"20", "wide", "10", "1", "1.5", "12"}),
-       {20, 9, 10, 1, 1.5f, 12}},
+      {"a value left blank is passed over",
+       group("drains", {"20", "      | SDRAIN", "10", "1", "1.5", "12"}), {20, 9, 10, 1, 1.5f, 12}},
   };
   Array1<float>* items[6] = {&RE, &SDRAIN, &DRAIN_CO, &PC, &LATKSATF, &SSTMAXD};
   for (const Case& c : cases) {
@@ -63,6 +63,16 @@ TEST_F(ReadSdr, GroupsToTheEndOfTheFile) {
       EXPECT_EQ((*items[k])(1), 0.0f) << "HRU 1 is untouched";
     }
   }
+}
+
+// A drain value that is no number ends the run naming the file, the line
+// and the item.
+TEST_F(ReadSdr, ValueThatIsNoNumberEndsTheRun) {
+  open_lines(io::SDR_FILE, "bad.sdr", group("drains", {"20", "wide", "10", "1", "1.5", "12"}));
+  const std::string m = hrutest::fatal_message([] { READSDR(); });
+  EXPECT_NE(m.find("bad.sdr, line 3, item SDRAIN"), std::string::npos) << m;
+  EXPECT_NE(m.find("\"wide\""), std::string::npos) << m;
+  io::SDR_FILE.close();
 }
 
 TEST_F(ReadSdr, SampleWatershedFile) {

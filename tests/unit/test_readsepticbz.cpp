@@ -86,7 +86,7 @@ TEST_F(ReadSepticbz, FullFile) {
 }
 
 TEST_F(ReadSepticbz, TypeBelowOneMeansNoSepticSystem) {
-  for (const char* type : {"0", "-1", "none"}) {
+  for (const char* type : {"0", "-1", "     | no septic system"}) {
     SCOPED_TRACE(type);
     SetUp();
     read(septic_file({{2, type}}));
@@ -135,7 +135,8 @@ TEST_F(ReadSepticbz, ScalingsAndDefaultsAtTheirThresholds) {
       {"biomass density 0", {{12, "0"}}, &BIO_BD, 1000.0f},
       {"sloughing exponent 0", {{22, "0"}}, &COEFF_SLG2, 1.5f},
       {"phosphorus coefficients get no default", {{25, "0"}}, &COEFF_PDISTRB, 0.0f},
-      {"unreadable BOD decay takes the default", {{13, "fast"}}, &COEFF_BOD_DC, 9.33f},
+      {"BOD decay left blank takes the default", {{13, "       | COEFF_BOD_DC"}}, &COEFF_BOD_DC,
+       9.33f},
       {"type 1 of the database", {{2, "1"}}, &QSTEMM, 150.0f},  // 0.3 x 2 / 4 m3/m2/day
   };
   for (const Case& c : cases) {
@@ -179,6 +180,10 @@ TEST_F(ReadSepticbz, BadFilesEndTheRun) {
        {"bad.sep", "BZ_AREA", "is -4 m2"}},
       {"file ends before the biozone area", septic_file({}, 5),
        {"bad.sep", "BZ_AREA", "ends before it"}},
+      {"type written as a word", septic_file({{2, "none"}}),
+       {"bad.sep, line 2, item ISEP_TYP", "\"none\""}},
+      {"BOD decay that is no number", septic_file({{13, "fast"}}),
+       {"bad.sep, line 13, item COEFF_BOD_DC", "\"fast\""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

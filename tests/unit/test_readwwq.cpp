@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/fatal.hpp"
 #include "input/basin_inputs.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
@@ -120,11 +121,11 @@ TEST_F(ReadWwq, ShortFileKeepsItsLinesAndDefaultsTheRest) {
 }
 
 TEST_F(ReadWwq, RulesOfSingleLines) {
-  // line 3 = -1 -> 2; line 14 = 1.5 -> 0.09; unreadable line 13 -> default,
+  // line 3 = -1 -> 2; line 14 = 1.5 -> 0.09; line 13 left blank -> default,
   // reading goes on with line 14; line 21 on its own line.
   std::vector<std::string> lines = {"title", "99", "-1"};
   for (int k = 4; k <= 12; ++k) lines.push_back("0");
-  lines.push_back("a third");
+  lines.push_back("          | left blank");
   lines.push_back("1.5");
   for (int k = 15; k <= 20; ++k) lines.push_back("-5");
   lines.push_back("33.0");
@@ -139,6 +140,20 @@ TEST_F(ReadWwq, RulesOfSingleLines) {
   reset_state();
   run_lines({"title", "0", "4"});
   EXPECT_EQ(ALGAE_GROWTH_OPTION, 4);  // outside the codes, passed on unchanged
+
+  // A value that is no number ends the run naming the file and its line.
+  reset_state();
+  lines[12] = "a third";
+  set_fatal_throws(true);
+  std::string m;
+  try {
+    run_lines(lines);
+  } catch (const FatalError& e) {
+    m = e.message;
+  }
+  set_fatal_throws(false);
+  EXPECT_NE(m.find("test.wwq, line 13"), std::string::npos) << m;
+  EXPECT_NE(m.find("\"a\""), std::string::npos) << m;
 }
 
 }  // namespace

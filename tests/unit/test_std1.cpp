@@ -156,6 +156,31 @@ TEST_F(Std1Test, CycledSeedsFollowTheShuffledStreams) {
   EXPECT_NE(all.find(run_length() + want), std::string::npos) << all;
 }
 
+// A cycle code of more than four digits ends its line with the digits it
+// needs (I4 holds 9999 at most); a watershed of 1e8 km2 or more keeps the
+// area's twelve columns, in input.std and output.std alike.
+TEST_F(Std1Test, WideCycleCodeAndWatershedArea) {
+  const std::pair<int, const char*> codes[] = {
+      {9999, "9999"}, {10000, "10000"}, {100000, "100000"}};
+  for (const auto& [code, shown] : codes) {
+    io::close_output_units();
+    for (auto [f, name] : {std::pair{&io::INPUT_STD_FILE, "input.std"},
+                           {&io::OUTPUT_STD_FILE, "output.std"},
+                           {&io::OUTPUT2_STD_FILE, "output2.std"},
+                           {&io::HYD_OUT_FILE, "hyd.out"}, {&io::CHAN_DEG_FILE, "chan.deg"}})
+      f->open_required(name);
+    RNG_CYCLE_CODE = code;
+    WATERSHED_KM2 = 1.5e8f;
+    STD1();
+    const std::string line = std::string("\n         Random number generator cycles: ") + shown + "\n";
+    EXPECT_NE(file("input.std").find(line), std::string::npos) << file("input.std");
+    for (const char* name : {"input.std", "output.std"})
+      EXPECT_NE(file(name).find("\n         Area of watershed: 150000000.00 km2\n"),
+                std::string::npos)
+          << file(name);
+  }
+}
+
 // The option lines from the weather sources on, by option values.
 TEST_F(Std1Test, OptionLines) {
   struct Case {

@@ -198,6 +198,31 @@ TEST_F(Std2Test, MuskingumChannelLayoutWithStorageConstant) {
   EXPECT_EQ(file("chan.deg"), kChanDeg);
 }
 
+// Values the inputs admit beyond the plain form of their columns (HRUs of a
+// million km2 and more, the water of a 100 m soil profile, a main channel
+// 40,000 km wide) keep the columns: decimals go first, then the exponent
+// form; the values that fit are written as before.
+TEST_F(Std2Test, ValuesBeyondTheirColumnsKeepThem) {
+  HRU_HA(2) = 1.0e8f;
+  HRU_HA(3) = 1.5e10f;
+  SOL_SUMWP(1) = 24281.3f, SOL_SUMFC(1) = 14019.0f, SOL_SUMUL(1) = 1.0e5f;
+  CH_W(2, 1) = 4.0e7f;
+  CH_ROUTING_OPTION = 0;
+  STD2();
+  const std::string all = file("input.std");
+  EXPECT_EQ(all.find('*'), std::string::npos) << all;
+  for (const std::string& row : {
+           std::string("         " "   1 " "     2" "100000000.0" " 0.125" "      91.50"),
+           std::string("         " "   2 " "     3" "1.50000E+10" " 1.500" "      10.00"),
+           std::string("   58.6" "   77.0" "   88.3" "                  " "24281."
+                       "                   " "14019." "               " "1.E+05" "\n"),
+           std::string("         " "   1 " "     1" "     120.50" "   " " " "     "),
+           std::string(" 0.004" "40000000." "     0.90")})
+    EXPECT_NE(all.find(row), std::string::npos) << row;
+  EXPECT_EQ(file("chan.deg"), "   1" "      0.9000" "40000000.000" "      0.0040" "\n"
+                              "   2" "      1.3000" "     14.0000" "      0.0025" "\n");
+}
+
 // A subbasin whose file lists no HRU has no first HRU: its flags stay blank
 // and its tributary length reads 0, whatever lies past the last HRU.
 TEST_F(Std2Test, SubbasinWithoutHrus) {

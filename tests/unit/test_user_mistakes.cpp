@@ -721,6 +721,37 @@ const std::vector<Case>& series_cases() {
          return std::vector<std::string>{"lake.day, line 1096", "daily outflow",
                                          "outflow of year 2003, day 365 (reservoir 1)"};
        }},
+      // Values that are no number in the series read at start-up.
+      {"a monthly recorded flow of April that reads abc", "",
+       [](const fs::path& d) {
+         std::string t = series_titles();
+         for (int y = 2001; y <= 2003; ++y)
+           for (int m = 1; m <= 12; ++m)
+             t += std::to_string(m) + " " + std::to_string(y) +
+                  (y == 2001 && m == 4 ? " abc" : " 12500.0") + kLoads + "\n";
+         spill(d / "mill.mon", t);
+         point_source(d, "recmon", 7, "mill.mon");
+         return std::vector<std::string>{"mill.mon, line 10", "item monthly record, flow",
+                                         "\"abc\"", "cannot be read"};
+       }},
+      {"a yearly recorded sediment that reads nan", "",
+       [](const fs::path& d) {
+         spill(d / "mill.yr", series_titles() + "2001 1500.0" + kLoads +
+                                  "\n2002 1500.0 nan 2.0 0.4\n2003 1500.0" + kLoads + "\n");
+         point_source(d, "recyear", 8, "mill.yr");
+         return std::vector<std::string>{"mill.yr, line 8", "item yearly record, sediment",
+                                         "\"nan\"", "cannot be read"};
+       }},
+      {"a lake's measured outflow of April that reads abc", "",
+       [](const fs::path& d) {
+         spill(d / "lake.mon", "Willow Lake outflow, m3/s\n"
+                               "1 1 2 abc 3 2 1 1 1 1 1 1\n1 1 2 3 3 2 1 1 1 1 1 1\n"
+                               "1 1 2 3 3 2 1 1 1 1 1 1\n");
+         set_line(d / "res1.res", 14, "               1    | IRESCO");
+         set_line(d / "res1.res", 24, "lake.mon     | RESMONO");
+         return std::vector<std::string>{"lake.mon, line 2", "item monthly outflow, month 4",
+                                         "\"abc\"", "cannot be read"};
+       }},
       {"a monthly deposition series of two years for a run of three", "",
        [](const fs::path& d) {
          std::string t = "Willow Creek nitrogen deposition\n\n\n\n\n     1  2001\n";

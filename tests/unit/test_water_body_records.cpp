@@ -112,6 +112,25 @@ TEST_F(WaterBodyRecordTest, MonthlyRecordsOfTheWaterBodies) {
   EXPECT_EQ(l[1].substr(44 + 350, 20), "0.1250E+02     0.750");  // pothole volume and area
 }
 
+// The HRU's area keeps its ten columns: F10.3 up to a million km2, E10.3
+// from there on, as the record's other values.
+TEST_F(WaterBodyRecordTest, AreaOfAMillionKm2KeepsItsColumns) {
+  PND_FR(1) = 0.5f;
+  PND_FR(2) = 0.5f;
+  PND_FR(3) = 0.5f;
+  HRU_KM(1) = 999999.9375f;
+  HRU_KM(2) = 1.5e6f;
+  HRU_KM(3) = 1.5e8f;
+  IMPNDMON();
+  const auto l = lines("output.wtr");
+  ASSERT_EQ(l.size(), 3u);
+  const char* areas[3] = {"999999.938", " 0.150E+07", " 0.150E+09"};
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(l[k].substr(34, 10), areas[k]) << l[k];
+    EXPECT_EQ(l[k].size(), 444u);
+  }
+}
+
 // The daily record: the day's flows as depths over the HRU (the pothole
 // inflow in mm as it is), the runoff with the transmission losses, the
 // subbasin of the running command; the yearly and average-annual records

@@ -106,7 +106,8 @@ void water_body_record_line(std::string& line, int j, int sub, int period, float
     io::put_years(line, years, 4);
   else
     io::put_i(line, period, 4);
-  io::put_f(line, HRU_KM(j), 10, 3);
+  // An HRU of a million km2 or more keeps the area's columns as E10.3.
+  io::put_f_else_e(line, HRU_KM(j), 10, 3, 3);
   // The three volumes take exponent fields.
   for (int k = 1; k <= kWaterBodyValueCount; ++k) {
     const float x = v[static_cast<std::size_t>(k)];
