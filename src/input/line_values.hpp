@@ -9,9 +9,7 @@
 // line and the item: read as nothing, it would leave its item at a value the
 // file does not give.  A value left blank before the line's description, or
 // a number of another kind than its item's, is passed over: its item keeps
-// what it held and reading goes on with the next line.  A reader that tells
-// a file of another layout by such lines (the reservoir file) passes over
-// every value it cannot read.
+// what it held and reading goes on with the next line.
 #pragma once
 
 #include <string_view>

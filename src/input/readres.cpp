@@ -51,13 +51,15 @@ constexpr float kLargestOutflow = limits::kEarthWaterM3 / 86400.0f;
 // and its file-name lines.
 class ReservoirLines : public LineValueReader {
  public:
-  // A value that is no number is passed over: the checks of the lines that
-  // follow tell a file of another layout named in its place.
-  explicit ReservoirLines(io::InFile& f) : LineValueReader(f, false) {}
+  // A value that is no number at all (a word, a quote, nan, inf) ends the
+  // run naming the file, the line and the item: read as nothing, it would
+  // leave the reservoir at a volume, area or release the file does not give.
+  // A value left blank keeps its default.
+  explicit ReservoirLines(io::InFile& f) : LineValueReader(f, true) {}
 
-  // Six values from one line: values the line does not hold keep theirs, so
-  // a short line never takes the heading line that follows it.
-  void six(Array2<float>& table, int first_month, int r) {
+  // Six values of `item` from one line: values the line does not hold keep
+  // theirs, so a short line never takes the heading line that follows it.
+  void six(Array2<float>& table, int first_month, int r, const char* item) {
     opt_text();
     if (!more_) return;
     float v[6];
@@ -66,7 +68,10 @@ class ReservoirLines : public LineValueReader {
       v[k] = table(first_month + k, r);
       t[k] = io::target(v[k]);
     }
-    io::read_list_targets_str(f_.current(), t, 6);
+    io::read_list_given_line_targets(
+        f_, std::string(item) + ", months " + std::to_string(first_month) + "-" +
+                std::to_string(first_month + 5),
+        t, 6);
     for (int k = 0; k < 6; ++k) table(first_month + k, r) = v[k];
   }
   // The six values of the last line read lie within lo..hi.
@@ -91,14 +96,14 @@ class ReservoirLines : public LineValueReader {
   int line() const { return f_.line_number(); }
 
   // An optional whole number (a subbasin, month, year, method or count; its
-  // meaning is `what`).  A value that is no number is passed over, as on
+  // meaning is `what`).  A value that is no number ends the run, as on
   // every line; a number written with a fraction or an exponent cannot be
   // the value of this line, so the file's lines do not follow a reservoir
   // file's layout (the file of a reach or of another object named in its
   // place, whose values would be taken silently for the reservoir's).
   void whole(const char* item, const char* what, int& v) {
     if (!more_) return;
-    const io::ReadResult r = io::read_list_optional_named(f_, item, v);
+    const io::ReadResult r = io::read_list_given(f_, item, v);
     if (r == io::ReadResult::End) more_ = false;
     if (r != io::ReadResult::Bad) return;
     std::string word;
@@ -372,16 +377,16 @@ void READRES() {
   in.opt("RES_K", RES_K(r), 0.0f, limits::kFastestRate);
   in.whole("IRESCO", "the outflow method", IRESCO(r));
   in.opt_text();
-  in.six(OFLOWMX, 1, r);
+  in.six(OFLOWMX, 1, r, "OFLOWMX");
   in.within(OFLOWMX, 1, r, "OFLOWMX", -kLargest, kLargest);
   in.opt_text();
-  in.six(OFLOWMX, 7, r);
+  in.six(OFLOWMX, 7, r, "OFLOWMX");
   in.within(OFLOWMX, 7, r, "OFLOWMX", -kLargest, kLargest);
   in.opt_text();
-  in.six(OFLOWMN, 1, r);
+  in.six(OFLOWMN, 1, r, "OFLOWMN");
   in.within(OFLOWMN, 1, r, "OFLOWMN", -kLargest, kLargest);
   in.opt_text();
-  in.six(OFLOWMN, 7, r);
+  in.six(OFLOWMN, 7, r, "OFLOWMN");
   in.within(OFLOWMN, 7, r, "OFLOWMN", -kLargest, kLargest);
   in.opt("RES_RR", RES_RR(r), -kLargest, kLargest);
   if (in.name(monthly_name)) monthly_line = in.line();
@@ -389,19 +394,19 @@ void READRES() {
   in.whole("IFLOD2R", "the last month of the flood season", IFLOD2R(r));
   in.whole("NDTARGR", "the days to reach the target storage", NDTARGR(r));
   in.opt_text();
-  in.six(STARG, 1, r);
+  in.six(STARG, 1, r, "STARG");
   in.within(STARG, 1, r, "STARG", -kLargest, kLargest);
   in.opt_text();
-  in.six(STARG, 7, r);
+  in.six(STARG, 7, r, "STARG");
   in.within(STARG, 7, r, "STARG", -kLargest, kLargest);
   if (in.name(daily_name)) daily_line = in.line();
   // Water taken out for consumptive use each month (10^4 m3): negative, it
   // would be water made.
   in.opt_text();
-  in.six(WURESN, 1, r);
+  in.six(WURESN, 1, r, "WURESN");
   in.within(WURESN, 1, r, "WURESN", 0.0f, kLargest);
   in.opt_text();
-  in.six(WURESN, 7, r);
+  in.six(WURESN, 7, r, "WURESN");
   in.within(WURESN, 7, r, "WURESN", 0.0f, kLargest);
   in.opt("WURTNF", WURTNF(r), 0.0f, 1.0f);
   in.opt_at_most("EVRSV", EVRSV(r), limits::kFastestRate);

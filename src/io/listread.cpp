@@ -407,6 +407,21 @@ ReadResult read_list_given_targets(InFile& f, std::string_view item, ReadTarget*
   return o.result;
 }
 
+ReadResult read_list_given_line_targets(InFile& f, std::string_view item, ReadTarget* t,
+                                        int n) {
+  LineSource src;
+  src.text = f.current();
+  PendingComma pending;
+  ListOutcome o = read_list_core(src, t, n, pending);
+  if (o.decimal_comma) fatal_malformed_value(f.name(), f.line_number(), item, o, n);
+  if (o.result != ReadResult::Bad) return o.result;
+  double number = 0.0;
+  const bool left_blank = !o.bad_text.empty() && o.bad_text.front() == '|';
+  if (!left_blank && !detail::parse_double(o.bad_text, false, 0, number))
+    fail_required(f, item, o, n, t);
+  return o.result;
+}
+
 int item_line(const InFile& f, int item) {
   const ItemLines& t = g_item_lines;
   if (t.opening != 0 && t.opening == f.opening() && item >= 0 && item < t.count &&

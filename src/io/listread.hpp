@@ -99,6 +99,10 @@ ReadResult read_list_given(InFile& f, std::string_view item, T&... values) {
   return read_list_given_targets(f, item, t, static_cast<int>(sizeof...(T)));
 }
 
+// The same rule for the values of the line of `f` read last (a line whose
+// heading or name was read first).
+ReadResult read_list_given_line_targets(InFile& f, std::string_view item, ReadTarget* t, int n);
+
 // End-of-file-tolerant read of an optional line: when the file has ended the
 // values keep what they hold and the result is End; a value that cannot be
 // read keeps what it holds too (result Bad, the line is consumed).

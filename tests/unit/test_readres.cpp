@@ -372,8 +372,10 @@ TEST_F(ReadRes, SizesBeyondAnyReservoirEndTheRun) {
 
 // A whole-number line holding a number with a point or an exponent is no
 // reservoir file's (a reach file's first lines are reals): refused at its
-// line.  A value that is no number at all is passed over as on every line,
-// and the default area it leaves says so when a later check names it.
+// line.  A value that is no number at all is refused at its line too (read
+// as nothing, it would leave the reservoir at a value the file does not
+// give); a value left blank keeps its default, and the default area it
+// leaves says so when a later check names it.
 TEST_F(ReadRes, WholeNumberLinesHoldWholeNumbers) {
   struct Case {
     int line;
@@ -388,14 +390,26 @@ TEST_F(ReadRes, WholeNumberLinesHoldWholeNumbers) {
     EXPECT_NE(m.find(c.item), std::string::npos) << m;
     EXPECT_NE(m.find("no whole number"), std::string::npos) << m;
   }
-  run_lines({{2, "three"}, {5, "sixty hectares"}});
-  EXPECT_EQ(RES_SUB(2), 1);
+  struct Word {
+    int line;
+    const char* text;
+    const char* item;
+  };
+  for (const Word w : {Word{2, "three", "RES_SUB"}, Word{5, "sixty hectares", "RES_ESA"},
+                       Word{9, "nan", "RES_VOL"}, Word{16, "0 0 inf 0 0 0", "OFLOWMX, months 1-6"},
+                       Word{34, "'12.5' 0 0 0 0 0", "WURESN, months 1-6"}}) {
+    SCOPED_TRACE(w.item);
+    const std::string m = fatal_message([&] { run_lines({{w.line, w.text}}); });
+    EXPECT_NE(m.find("test.res, line " + std::to_string(w.line)), std::string::npos) << m;
+    EXPECT_NE(m.find(std::string("item ") + w.item), std::string::npos) << m;
+    EXPECT_NE(m.find("cannot be read"), std::string::npos) << m;
+  }
+  run_lines({{5, "             | RES_ESA left blank"}});
   EXPECT_EQ(RES_ESA(2), 7200.0f);
   const std::string place = reservoir_value_place(2, "RES_ESA");
   EXPECT_NE(place.find("RES_ESA taken by default: line 5 of test.res gives no number above 0"),
             std::string::npos)
       << place;
-  EXPECT_NE(place.find("\"sixty hectares\""), std::string::npos) << place;
   write("title.res", {"Reservoir title only"});
   run_file("title.res");
   EXPECT_NE(reservoir_value_place(2, "RES_PSA").find("title.res ends at line 1"),

@@ -262,13 +262,13 @@ const std::vector<Case>& cases() {
                    "line 10 (code 1)",
                    "fewer than 61 lines"}),
       route_typed("a route typed as recorded monthly loads", 7,
-                  {"reach1.rte, read as the recorded monthly loads of the command on fig.fig "
-                   "line 10 (code 7)",
-                   "monthly record"}),
+                  {"reach1.rte, line 7, read as the recorded monthly loads of the command on "
+                   "fig.fig line 10 (code 7)",
+                   "monthly record", "\"1.500\""}),
       route_typed("a route typed as recorded yearly loads", 8,
-                  {"reach1.rte, read as the recorded yearly loads of the command on fig.fig "
-                   "line 10 (code 8)",
-                   "yearly record"}),
+                  {"reach1.rte, line 7, read as the recorded yearly loads of the command on "
+                   "fig.fig line 10 (code 8)",
+                   "yearly record", "\"1.500\""}),
       route_typed("a route typed as recorded daily loads", 10,
                   {"reach1.rte, line 7, read as the recorded daily loads of the command on "
                    "fig.fig line 10 (code 10)",
@@ -359,10 +359,10 @@ const std::vector<Case>& cases() {
       {"a soil file named as the reservoir file", "",
        [](const fs::path& d) {
          set_line(d / "fig.fig", 23, "          clayloam.sol res1.lwq");
-         return std::vector<std::string>{"RES_ESA taken by default",
-                                         "line 5 of clayloam.sol gives no number above 0",
-                                         "\"Anion-excluded", "line 23 of fig.fig",
-                                         "larger than the watershed"};
+         return std::vector<std::string>{
+             "clayloam.sol, line 2, read as the reservoir file of the command on fig.fig "
+             "line 22 (code 3), item RES_SUB",
+             "cannot be read: \"Profile:\""};
        }},
       {"a chlorophyll-a to algae ratio of 1e-38", "",
        [](const fs::path& d) {
