@@ -67,4 +67,32 @@ class LastValue {
   float value_ = 0.0f;
 };
 
+// The values of a function kept by their arguments' bits in a small
+// direct-mapped table, as ExpMemo keeps std::exp: the steps of a day whose
+// temperatures mirror each other about the day's warmest hour take the same
+// value, worked out once. A slot holds no argument until its first.
+template <int SlotBits = 5>
+class KeptValues {
+  static_assert(SlotBits >= 1 && SlotBits <= 12, "a memo of 2 to 4096 slots");
+  static constexpr int SLOTS = 1 << SlotBits;
+  // A slot's key: the argument's bits with bit 32 set, which no empty slot has.
+  static constexpr std::uint64_t kKnown = std::uint64_t{1} << 32;
+
+ public:
+  template <class F>
+  float operator()(float x, F&& f) {
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(x);
+    const std::uint32_t slot = (bits * 2654435761u) >> (32 - SlotBits);
+    if (key_[slot] == (bits | kKnown)) return value_[slot];
+    const float v = f(x);
+    key_[slot] = bits | kKnown;
+    value_[slot] = v;
+    return v;
+  }
+
+ private:
+  std::uint64_t key_[SLOTS] = {};
+  float value_[SLOTS] = {};
+};
+
 }  // namespace okav

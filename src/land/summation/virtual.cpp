@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "base/bacteria_units.hpp"
+#include "base/exp_memo.hpp"
 #include "base/four.hpp"
 #include "base/water_temperature.hpp"
 #include "land/hru_day.hpp"
@@ -421,50 +422,88 @@ struct PracticeDay {
   float sed = 0.0f;    // solids given back less solids taken (t)
 };
 
-float sum_steps(const float* v, int n) {
+// v[0] + v[1] + ... + v[n - 1], added in that order (four a pass).
+[[gnu::always_inline]] inline float sum_steps(const float* v, int n) {
   float s = 0.0f;
-  for (int k = 0; k < n; ++k) s += v[k];
+  int k = 0;
+  for (; k + 4 <= n; k += 4) {
+    s += v[k];
+    s += v[k + 1];
+    s += v[k + 2];
+    s += v[k + 3];
+  }
+  for (; k < n; ++k) s += v[k];
   return s;
 }
 
 PracticeDay complete_steps(int sb, int n, float day_surq) {
-  float q = 0.0f, sed = 0.0f;
-  for (int k = 1; k <= n; ++k) {
-    q += SUB_HHQD(sb, k) + SUB_UBNRUNOFF(sb, k);
-    sed += SUB_HHSEDY(sb, k) + SUB_UBNTSS(sb, k);
-  }
-  const float rq = q > 0.0f ? day_surq / q : 0.0f;
-  const float rs = sed > 0.0f ? SUB_SEDY(sb) / sed : 0.0f;
-  const float even_sed = sed > 0.0f ? 0.0f : SUB_SEDY(sb) / static_cast<float>(n);
   float* const urban_q = step_run(SUB_UBNRUNOFF, sb, n);
   float* const urban_sed = step_run(SUB_UBNTSS, sb, n);
   float* const q_steps = step_run(SUB_HHQD, sb, n);
   float* const sed_steps = step_run(SUB_HHSEDY, sb, n);
+  // The steps' runoff and sediment summed in step order.
+  float q = 0.0f, sed = 0.0f;
+  {
+    int k = 0;
+    for (; k + 4 <= n; k += 4) {
+#pragma GCC unroll 4
+      for (int i = k; i < k + 4; ++i) {
+        q += q_steps[i] + urban_q[i];
+        sed += sed_steps[i] + urban_sed[i];
+      }
+    }
+    for (; k < n; ++k) {
+      q += q_steps[k] + urban_q[k];
+      sed += sed_steps[k] + urban_sed[k];
+    }
+  }
+  const float rq = q > 0.0f ? day_surq / q : 0.0f;
+  const float rs = sed > 0.0f ? SUB_SEDY(sb) / sed : 0.0f;
+  const float even_sed = sed > 0.0f ? 0.0f : SUB_SEDY(sb) / static_cast<float>(n);
+  bool urban_runoff = false;
   {
     using namespace four;
+    using U4 = std::uint32_t __attribute__((vector_size(16)));
     const F4 rq4 = splat(rq), rs4 = splat(rs), even4 = splat(even_sed);
     int k = 0;
     // The steps of the urban pair hold +0 in most subbasins (no HRU drains
     // to a practice there): their values are stored only where the bits
-    // change, so that their pages stay unwritten.
+    // change, so that their pages stay unwritten. Their bits or-ed together
+    // say whether any holds other than +0.
+    U4 urban_bits{};
     for (; k + 4 <= n; k += 4) {
-      store_if_changed(urban_q + k, load(urban_q + k) * rq4);
-      store_if_changed(urban_sed + k, load(urban_sed + k) * rs4);
+      const F4 uq = load(urban_q + k) * rq4, us = load(urban_sed + k) * rs4;
+      store_if_changed(urban_q + k, uq);
+      store_if_changed(urban_sed + k, us);
+      urban_bits |= std::bit_cast<U4>(uq) | std::bit_cast<U4>(us);
       store(q_steps + k, load(q_steps + k) * rq4);
       store(sed_steps + k, load(sed_steps + k) * rs4 + even4);
     }
+    std::uint32_t rest_bits = 0u;
     for (; k < n; ++k) {
       store_changed(urban_q[k], urban_q[k] * rq);
       store_changed(urban_sed[k], urban_sed[k] * rs);
+      rest_bits |= std::bit_cast<std::uint32_t>(urban_q[k]) | std::bit_cast<std::uint32_t>(urban_sed[k]);
       q_steps[k] *= rq;
       sed_steps[k] = sed_steps[k] * rs + even_sed;
     }
+    urban_runoff = rest_bits != 0u || any_bits(std::bit_cast<F4>(urban_bits));
   }
-  const float urban_q_in = sum_steps(urban_q, n), urban_sed_in = sum_steps(urban_sed, n);
+  // In a subbasin without practices the steps of the urban pair pass as
+  // they are (a -0 becomes +0, which leaves their sums as they were); where
+  // they also hold only +0, as in most subbasins, the practices change
+  // nothing of the day and the sums are not worked out.
+  const bool practices = sb >= 1 && sb <= NUM_SF.ubound(1) && sb <= NUM_RI.ubound(1) &&
+                         (NUM_SF(sb) > 0 || NUM_RI(sb) > 0);
+  const bool urban = practices || urban_runoff;
+  const float urban_q_in = urban ? sum_steps(urban_q, n) : 0.0f;
+  const float urban_sed_in = urban ? sum_steps(urban_sed, n) : 0.0f;
   DISTRIBUTED_BMPS();
   PracticeDay day;
-  day.water = sum_steps(urban_q, n) - urban_q_in;
-  day.sed = sum_steps(urban_sed, n) - urban_sed_in;
+  if (urban) {
+    day.water = sum_steps(urban_q, n) - urban_q_in;
+    day.sed = sum_steps(urban_sed, n) - urban_sed_in;
+  }
   {
     using namespace four;
     int k = 0;
@@ -572,10 +611,14 @@ constexpr int kSharedLoads = 9;
 constexpr int kLoads[kSharedLoads] = {HYD_ORGN, HYD_ORGP, HYD_NO3,  HYD_MINP, HYD_SOLPST,
                                       HYD_SORPST, HYD_CHLA, HYD_CBOD, HYD_DOX};
 
-// Whether any of the runs of n values of the elements not `written`, run e
-// starting (e - HYD_TEMP) x apart from `first`, holds anything but +0 bit
-// for bit.
-bool any_bits_in_runs(const float* first, std::ptrdiff_t apart, const bool* written, int n) {
+// Element e's bit in a set of elements.
+constexpr std::uint64_t element_bit(int e) { return std::uint64_t{1} << e; }
+static_assert(HYD_SPARE33 < 63, "a bit for each element");
+
+// Whether any of the runs of n values of the elements in `elements` (a bit
+// each), run e starting (e - HYD_TEMP) x apart from `first`, holds anything
+// but +0 bit for bit.
+bool any_bits_in_runs(const float* first, std::ptrdiff_t apart, std::uint64_t elements, int n) {
   using U4 = std::uint32_t __attribute__((vector_size(16)));
   const auto four_at = [](const float* p) {
     U4 b;
@@ -584,21 +627,17 @@ bool any_bits_in_runs(const float* first, std::ptrdiff_t apart, const bool* writ
   };
   U4 all{}, all2{};
   std::uint32_t rest = 0u;
-  const float* runs[HYD_SPARE33];
-  int count = 0;
-  for (int e = HYD_TEMP; e <= HYD_SPARE33; ++e)
-    if (!written[e]) runs[count++] = first + (e - HYD_TEMP) * apart;
   if (n == 24) {
     // A day of hourly steps: six fours a run.
-    for (int r = 0; r < count; ++r) {
-      const float* const v = runs[r];
+    for (std::uint64_t m = elements; m != 0u; m &= m - 1) {
+      const float* const v = first + (std::countr_zero(m) - HYD_TEMP) * apart;
       all |= four_at(v) | four_at(v + 8) | four_at(v + 16);
       all2 |= four_at(v + 4) | four_at(v + 12) | four_at(v + 20);
     }
   } else {
     const int fours = n / 4 * 4;
-    for (int r = 0; r < count; ++r) {
-      const float* const v = runs[r];
+    for (std::uint64_t m = elements; m != 0u; m &= m - 1) {
+      const float* const v = first + (std::countr_zero(m) - HYD_TEMP) * apart;
       int k = 0;
       for (; k < fours; k += 4) all |= four_at(v + k);
       for (; k < n; ++k) {
@@ -615,6 +654,9 @@ bool any_bits_in_runs(const float* first, std::ptrdiff_t apart, const bool* writ
 }
 
 bool holds_bits(float v) { return std::bit_cast<std::uint32_t>(v) != 0u; }
+
+// The oxygen saturation of the steps' water by its temperature.
+KeptValues<5> kept_step_saturation;
 
 void write_step_records(int sb, int n, float sub_ha, float bflo) {
   const int out = CMD_HYD_OUT;
@@ -690,7 +732,7 @@ void write_step_records(int sb, int n, float sub_ha, float bflo) {
   float wet_total = 0.0f;
   if (all_wet) {
     using namespace four;
-    for (int k = 0; k < stored; ++k) wet_total += water[k];
+    wet_total = sum_steps(water, stored);
     const bool share = wet_total > 0.0f && std::isfinite(wet_total);
     const F4 total4 = splat(wet_total);
     int k = 0;
@@ -765,22 +807,23 @@ void write_step_records(int sb, int n, float sub_ha, float bflo) {
   // every step is wet) take their values without the clear, which they
   // would overwrite.
   {
-    bool written[HYD_SPARE33 + 1] = {};
-    written[HYD_TEMP] = true;
+    // The elements HYD_TEMP..HYD_SPARE33 but those written whole.
+    std::uint64_t unwritten = (element_bit(HYD_SPARE33 + 1) - 1) & ~(element_bit(HYD_TEMP) - 1);
+    unwritten &= ~element_bit(HYD_TEMP);
     if (all_wet) {
-      written[HYD_FLOW] = written[HYD_SED] = true;
-      for (int i = 0; i < copied; ++i) written[elements[i]] = true;
-      for (int c = 0; c < kClasses && day_sed > 0.0f; ++c) written[HYD_SAN + c] = true;
+      unwritten &= ~(element_bit(HYD_FLOW) | element_bit(HYD_SED));
+      for (int i = 0; i < copied; ++i) unwritten &= ~element_bit(elements[i]);
+      if (day_sed > 0.0f)
+        for (int c = 0; c < kClasses; ++c) unwritten &= ~element_bit(HYD_SAN + c);
     }
     // The runs of the other elements are tested together first: on most
     // days none holds anything.
     float* const first_run = &HHVAROUTE(HYD_TEMP, out, 1);
     [[maybe_unused]] float* const last_run = &HHVAROUTE(HYD_SPARE33, out, stored);
     const std::ptrdiff_t apart = &HHVAROUTE(HYD_TEMP + 1, out, 1) - first_run;
-    if (any_bits_in_runs(first_run, apart, written, stored)) {
-      for (int e = HYD_TEMP; e <= HYD_SPARE33; ++e) {
-        if (written[e]) continue;
-        float* const first = first_run + (e - HYD_TEMP) * apart;
+    if (any_bits_in_runs(first_run, apart, unwritten, stored)) {
+      for (std::uint64_t m = unwritten; m != 0u; m &= m - 1) {
+        float* const first = first_run + (std::countr_zero(m) - HYD_TEMP) * apart;
         if (four::any_bits_in(first, stored)) std::fill(first, first + stored, 0.0f);
       }
     }
@@ -816,14 +859,29 @@ void write_step_records(int sb, int n, float sub_ha, float bflo) {
     // sediment the unit hydrograph carried into a day without sediment of
     // its own keeps no classes.
     if (day_sed > 0.0f) {
+      float fr[kClasses];
+      float* cls[kClasses];
       for (int c = 0; c < kClasses; ++c) {
-        const float fr = VAROUTE(HYD_SAN + c, out) / day_sed;
-        float* const cls = &HHVAROUTE(HYD_SAN + c, out, 1);
+        fr[c] = VAROUTE(HYD_SAN + c, out) / day_sed;
+        cls[c] = &HHVAROUTE(HYD_SAN + c, out, 1);
         [[maybe_unused]] const float* const last_cls = &HHVAROUTE(HYD_SAN + c, out, stored);
-        for (int w = 0; w < wets; ++w) {
-          const int i = wet[w];
-          store_changed(cls[i], sed_steps[i] * fr);
+      }
+      int w = 0;
+      if (all_wet) {
+        // Every step wet: the classes' runs are written whole, all five
+        // from one load of the step's sediment.
+        using namespace four;
+        F4 fr4[kClasses];
+        for (int c = 0; c < kClasses; ++c) fr4[c] = splat(fr[c]);
+        for (; w + 4 <= wets; w += 4) {
+          const F4 step_sed = load(sed_steps + w);
+#pragma GCC unroll 5
+          for (int c = 0; c < kClasses; ++c) store(cls[c] + w, step_sed * fr4[c]);
         }
+      }
+      for (; w < wets; ++w) {
+        const int i = wet[w];
+        for (int c = 0; c < kClasses; ++c) store_changed(cls[c][i], sed_steps[i] * fr[c]);
       }
     }
   }
@@ -858,7 +916,7 @@ void write_step_records(int sb, int n, float sub_ha, float bflo) {
     const float t = water_temp[i];
     const float f = flow[i];
     if (dox <= saturation_below(below, t) * f / 1000.0f) continue;
-    const float held = yield_oxygen_saturation(t) * f / 1000.0f;
+    const float held = kept_step_saturation(t, yield_oxygen_saturation) * f / 1000.0f;
     if (dox > held) {
       dox = held;
       degassed = true;
@@ -866,7 +924,11 @@ void write_step_records(int sb, int n, float sub_ha, float bflo) {
   }
   if (degassed) {
     float carried = 0.0f;
-    for (int w = 0; w < wets; ++w) carried += dox_table[wet[w]];
+    if (all_wet) {
+      carried = sum_steps(dox_table, wets);
+    } else {
+      for (int w = 0; w < wets; ++w) carried += dox_table[wet[w]];
+    }
     VAROUTE(HYD_DOX, out) = carried;
     SUB_DOX(sb) = carried;
   }
