@@ -3,7 +3,10 @@
 // settling, resuspension, diffusion and burial between the water and the
 // active bed layer, and the dissolved pesticide above the solubility moved to
 // the bed. The daily coefficients act for the step's length; the day's
-// process amounts are the sums of the steps.
+// process amounts are the sums of the steps. Evaporation takes water but no
+// pesticide; the step's water seeping through the bed leaves its pesticide
+// in the bed layer. Every move of water-column pesticide into the bed counts
+// as settled.
 #include <cmath>
 
 #include "routing/instream_quality.hpp"
@@ -97,18 +100,28 @@ void RTHPEST() {
         const float excess = dissolved * water - limit;
         water -= excess;
         bed += excess;
+        PST_SETTLE += excess;
       }
     } else {
       bed += water;
+      PST_SETTLE += water;
       water = 0.0f;
+    }
+    // The step's water but what evaporates holds the water-column pesticide.
+    const float spread = vmix - HRTEVP(i);
+    const bool held = spread > 1.0e-6f;
+    const float conc = held ? water / spread : 0.0f;
+    if (held) {
+      const float seeped = take(conc * HRTTLC(i), water);
+      bed += seeped;
+      PST_SETTLE += seeped;
     }
     PST_REACT_BED += take(SEDPST_REA(r) * bed / 24.0f * dt, bed);
 
-    if (vmix > 1.0e-6f) {
-      CHPST_CONC(r) = water / vmix;
-    } else {
-      CHPST_CONC(r) = 0.0f;
+    CHPST_CONC(r) = conc;
+    if (!held) {
       bed += water;
+      PST_SETTLE += water;
     }
     // A reach whose main channel has no width or length has no bed layer.
     SEDPST_CONC(r) = bed_volume > 0.0f ? bed / bed_volume : 0.0f;

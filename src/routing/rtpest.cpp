@@ -6,6 +6,10 @@
 // the bed buries and reacts; dissolved pesticide above the solubility joins
 // the bed. Every transfer is at most what its pool holds. On a day with
 // hardly any outflow the water-column pesticide settles into the bed.
+// Evaporation takes water but no pesticide, so the water the reach releases,
+// keeps and loses through its bed holds the day's water-column pesticide;
+// what the water seeping through the bed carries stays in the bed layer.
+// Every move of water-column pesticide into the bed counts as settled.
 #include <cmath>
 
 #include "routing/reach_day.hpp"
@@ -101,10 +105,25 @@ void RTPEST() {
     if (limit < dissolved_mass) {
       water -= dissolved_mass - limit;
       bed += dissolved_mass - limit;
+      PST_SETTLE += dissolved_mass - limit;
     }
   } else {
     bed += water;
+    PST_SETTLE = water;
     water = 0.0f;
+  }
+
+  // The water the pesticide is spread over: all the day's water but what
+  // evaporates.
+  const float spread = day_volume - RCH_EVAP;
+  const bool held = spread > 1.0e-6f;
+  const float conc = held ? water / spread : 0.0f;
+  if (held) {
+    float seeped = conc * RCH_TRANS_LOSS;
+    if (seeped > water) seeped = water;
+    water -= seeped;
+    bed += seeped;
+    PST_SETTLE += seeped;
   }
 
   PST_REACT_BED = SEDPST_REA(r) * bed;
@@ -115,11 +134,10 @@ void RTPEST() {
     bed -= PST_REACT_BED;
   }
 
-  if (day_volume > 1.0e-6f) {
-    CHPST_CONC(r) = water / day_volume;
-  } else {
-    CHPST_CONC(r) = 0.0f;
+  CHPST_CONC(r) = conc;
+  if (!held) {
     bed += water;
+    PST_SETTLE += water;
   }
   // A reach whose main channel has no width has no bed layer: its
   // pesticide is held only in the water.

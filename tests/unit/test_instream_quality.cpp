@@ -80,6 +80,13 @@ class InstreamQuality : public ::testing::Test {
     set_fatal_throws(false);
     reset_state();
   }
+  // The inflow store's daily and step records emptied.
+  static void clear_inflow() {
+    for (int k = 1; k <= HYD_VAR_MAX; ++k) {
+      VAROUTE(k, 2) = 0.0f;
+      for (int i = 1; i <= STEPS_PER_DAY; ++i) HHVAROUTE(k, 2, i) = 0.0f;
+    }
+  }
   static void inflow(float water, int element = HYD_FLOW, float load = 0.0f) {
     VAROUTE(HYD_FLOW, 2) = water;
     if (element != HYD_FLOW) VAROUTE(element, 2) = load;
@@ -493,10 +500,7 @@ TEST_F(InstreamQuality, TrickleIntoANearlyEmptyReachIsDilutedByTheBankReturn) {
     RCH_BACTP(1) = 100.0f;
     CHPST_CONC(1) = 0.0f;
     SEDPST_CONC(1) = 0.0f;
-    for (int k = 1; k <= HYD_VAR_MAX; ++k) {
-      VAROUTE(k, 2) = 0.0f;
-      for (int i = 1; i <= STEPS_PER_DAY; ++i) HHVAROUTE(k, 2, i) = 0.0f;
-    }
+    clear_inflow();
     const std::pair<int, float> trickle[] = {
         {HYD_FLOW, 0.02f}, {HYD_ORGN, 0.5f}, {HYD_CBOD, 0.8f}, {HYD_SOLPST, 1000.0f}, {HYD_BACTP, 5000.0f}};
     for (const auto& [k, v] : trickle) {
@@ -567,10 +571,7 @@ TEST_F(InstreamQuality, SubDailyReachDayCarriesTheBacteriaItsStepsRelease) {
     double received = 5000.0 * 150.0, released = 0.0;
     for (int day = 1; day <= 3; ++day) {
       SCOPED_TRACE(day);
-      for (int k = 1; k <= HYD_VAR_MAX; ++k) {
-        VAROUTE(k, 2) = 0.0f;
-        for (int i = 1; i <= STEPS_PER_DAY; ++i) HHVAROUTE(k, 2, i) = 0.0f;
-      }
+      clear_inflow();
       for (int i = 1; i <= STEPS_PER_DAY; ++i) {
         HHVAROUTE(HYD_FLOW, 2, i) = 1000.0f;
         if (day == 1 && i <= 6) {
@@ -637,10 +638,7 @@ TEST_F(InstreamQuality, SubDailyCanalMixesTheWaterItKeepsWithTheStepsAfter) {
     BANKST(1) = 48000.0f;  // returns 1000 m3 an hour today
     RCHSTOR(1) = 0.0f;
     clear_reach_quality(1);
-    for (int k = 1; k <= HYD_VAR_MAX; ++k) {
-      VAROUTE(k, 2) = 0.0f;
-      for (int i = 1; i <= STEPS_PER_DAY; ++i) HHVAROUTE(k, 2, i) = 0.0f;
-    }
+    clear_inflow();
     for (int i = 1; i < STEPS_PER_DAY; ++i) HHVAROUTE(HYD_FLOW, 2, i) = 1000.0f;
     HHVAROUTE(HYD_FLOW, 2, STEPS_PER_DAY) = 0.02f;
     HHVAROUTE(HYD_ORGN, 2, STEPS_PER_DAY) = 0.5f;
@@ -735,6 +733,126 @@ TEST_F(InstreamQuality, PesticideKeepsItsMassEveryDay) {
     const double after = d(CHPST_CONC(1)) * day_volume + d(SEDPST_CONC(1)) * 500.0 + d(PST_REACT) +
                          d(PST_VOLAT) + d(PST_REACT_BED) + d(PST_BURY);
     EXPECT_NEAR(after, before, 1e-5 * before + 1e-6);
+  }
+}
+
+// Evaporation takes water but leaves its pesticide; the water lost through
+// the bed takes its share into the bed layer. A reach holding 1000 m3 takes
+// 1000 m3 carrying 300 mg; 500 m3 evaporate and 300 m3 seep away: the 1500
+// m3 left to leave, stay and seep hold 0.2 mg/m3, and the 60 mg of the
+// seeping water settle into the bed.
+TEST_F(InstreamQuality, PesticideStaysWithTheWaterEvaporationLeaves) {
+  CH_W(2, 1) = 10.0f;
+  CH_L2(1) = 1.0f;
+  SEDPST_ACT(1) = 0.05f;  // a bed of 500 m3
+  ROUTED_PEST_SOLUBILITY = 1.0e6f;
+  RCH_STOR_START = 1000.0f;
+  RCH_FLOW_OUT = 86400.0f;
+  RCH_EVAP = 500.0f;
+  RCH_TRANS_LOSS = 300.0f;
+  inflow(1000.0f, HYD_SOLPST, 300.0f);
+  RTPEST();
+  EXPECT_FLOAT_EQ(CHPST_CONC(1), 0.2f);
+  EXPECT_FLOAT_EQ(PST_SETTLE, 60.0f);
+  EXPECT_FLOAT_EQ(SEDPST_CONC(1) * 500.0f, 60.0f);
+  EXPECT_FLOAT_EQ(PST_SOL_OUT, 0.2f);
+}
+
+// Over a run the routed pesticide of a reach that loses water to its bed
+// and to the air, has days (steps) too still to flow and water that cannot
+// dissolve all it carries closes as its records show it: the water column
+// takes the inflow, the resuspension and the diffusion from the bed and
+// gives the outflow, the reaction, the volatilisation, the settling and its
+// change; the bed takes the settling and gives the resuspension, the
+// diffusion, its reaction, the burial and its change. Daily and step by
+// step, by variable storage and by Muskingum.
+TEST_F(InstreamQuality, RoutedPesticideClosesOverARun) {
+  small_sealed_channel(20.0f);
+  CH_K(2, 1) = 1.0f;  // mm/h through the bed
+  RCH_EVAP_COEF = 1.0f;
+  SUB_PET(1) = 8.0f;  // mm
+  TLOSS_DEEP_FRAC = 0.2f;
+  MUSKINGUM_WEIGHT_BANKFULL = 0.75f;
+  MUSKINGUM_WEIGHT_LOWFLOW = 0.25f;
+  MUSKINGUM_X = 0.2f;
+  TTCOEF(1);
+  INSTREAM_QUALITY_OPTION = 0;
+  SEDPST_ACT(1) = 0.03f;
+  CHPST_REA(1) = 0.007f;
+  CHPST_VOL(1) = 0.01f;
+  CHPST_KOC(1) = 0.0f;
+  CHPST_STL(1) = 1.0f;
+  CHPST_RSP(1) = 0.002f;
+  CHPST_MIX(1) = 0.001f;
+  SEDPST_REA(1) = 0.05f;
+  SEDPST_BRY(1) = 0.002f;
+  const float bed_volume = 10.0f * 20.0f * 1000.0f * 0.03f;
+  const struct {
+    int time_step, method;
+    float solubility;  // mg/m3
+  } cases[] = {{0, 0, 1.0e6f}, {0, 1, 1.0e6f}, {3, 0, 1.0e6f}, {3, 1, 1.0e6f}, {0, 0, 0.02f}, {3, 0, 0.02f}};
+  auto d = [](float v) { return static_cast<double>(v); };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "time step " << c.time_step << ", routing " << c.method
+                                    << ", solubility " << c.solubility);
+    TIME_STEP_OPTION = c.time_step;
+    CH_ROUTING_OPTION = c.method;
+    ROUTED_PEST_SOLUBILITY = c.solubility;
+    ALPHA_BNKE(1) = 0.99f;
+    BANKST(1) = 0.0f;
+    RCHSTOR(1) = 3000.0f;
+    FLWIN(1) = FLWOUT(1) = 0.0f;
+    CHPST_CONC(1) = 0.5f;
+    SEDPST_CONC(1) = 2.0f;
+    const double water0 = d(CHPST_CONC(1)) * d(RCHSTOR(1)), bed0 = d(SEDPST_CONC(1)) * d(bed_volume);
+    double in = 0.0, out = 0.0, react = 0.0, volat = 0.0, settle = 0.0, resusp = 0.0, diffuse = 0.0;
+    double react_bed = 0.0, bury = 0.0;
+    int still = 0, evaporating = 0;
+    for (int day = 1; day <= 40; ++day) {
+      // A storm every ten days, a few days of recession, then a trickle.
+      const int since = day % 10;
+      const bool recession = since == 2 || since == 3;
+      const float water = since == 1 ? 200000.0f : recession ? 20000.0f / static_cast<float>(since) : 60.0f;
+      const float sol = since == 1 ? 5.0e4f : recession ? 2000.0f : 0.0f;
+      const float sorb = 0.25f * sol;
+      clear_inflow();
+      VAROUTE(HYD_FLOW, 2) = water;
+      VAROUTE(HYD_SOLPST, 2) = sol;
+      VAROUTE(HYD_SORPST, 2) = sorb;
+      for (int i = 1; i <= STEPS_PER_DAY; ++i) {
+        HHVAROUTE(HYD_FLOW, 2, i) = water / 24.0f;
+        HHVAROUTE(HYD_SOLPST, 2, i) = sol / 24.0f;
+        HHVAROUTE(HYD_SORPST, 2, i) = sorb / 24.0f;
+      }
+      try {
+        ROUTE();
+      } catch (const FatalError& e) {
+        FAIL() << e.message;
+      }
+      in += d(sol) + d(sorb);
+      out += d(VAROUTE(HYD_SOLPST, 3)) + d(VAROUTE(HYD_SORPST, 3));
+      react += d(PST_REACT);
+      volat += d(PST_VOLAT);
+      settle += d(PST_SETTLE);
+      resusp += d(PST_RESUSP);
+      diffuse += d(PST_DIFFUSE);
+      react_bed += d(PST_REACT_BED);
+      bury += d(PST_BURY);
+      if (RCH_EVAP > 0.0f && RCH_TRANS_LOSS > 0.0f) ++evaporating;
+      if (c.time_step == 0) {
+        if (!(RCH_FLOW_OUT / 86400.0f > 0.002f)) ++still;
+      } else {
+        for (int i = 1; i <= STEPS_PER_DAY; ++i)
+          if (!(HRTWTR(i) / 3600.0f > 0.01f)) ++still;
+      }
+    }
+    EXPECT_GT(still, 0);
+    EXPECT_GT(evaporating, 10);
+    const double water1 = d(CHPST_CONC(1)) * d(RCHSTOR(1)), bed1 = d(SEDPST_CONC(1)) * d(bed_volume);
+    const double water_residual = in + resusp + diffuse - out - react - volat - settle - (water1 - water0);
+    const double bed_residual = settle - resusp - diffuse - react_bed - bury - (bed1 - bed0);
+    EXPECT_NEAR(water_residual, 0.0, 1e-5 * in) << "out " << out << " of " << in;
+    EXPECT_NEAR(bed_residual, 0.0, 1e-5 * in) << "settled " << settle;
   }
 }
 
