@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "driver/main.hpp"
 #include "land/subbasin_day.hpp"
@@ -133,6 +134,71 @@ TEST(SampleWatershedRunoffLag, SedimentEnteringTheLagLeavesOrStays) {
     EXPECT_EQ(seen().oxygen_days, seen().yield_days);
   }
 #endif
+}
+
+// The numbers of the record lines of a result file that begin with `tag`
+// (the first word), one vector of numbers a line.
+std::vector<std::vector<double>> records(const std::string& file, const std::string& tag) {
+  std::vector<std::vector<double>> out;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::string first;
+    if (!(words >> first) || first != tag) continue;
+    std::vector<double> v;
+    for (double x; words >> x;) v.push_back(x);
+    out.push_back(v);
+  }
+  return out;
+}
+
+// Days without runoff carry no runoff loads: in the sub-daily variants (the
+// water lagged step by step, and routed by day or by step) no subbasin-day
+// without surface runoff and water yield hands on organic or mineral
+// nitrogen or phosphorus (above 1e-8 kg/ha, a few times the lag stores'
+// floors), and no reach takes in sediment or those loads on a day no water
+// flows in (above a tenth of a gram, or of a kilogram of sediment).
+TEST(SampleWatershedRunoffLag, SubDailyDaysWithoutRunoffHandOnNoLoads) {
+  namespace fs = std::filesystem;
+  for (const char* variant : {"subdaily", "routing"}) {
+    SCOPED_TRACE(variant);
+    okav_test::ScratchDir dir("sample_dry_days");
+    dir.copy_sample();
+    fs::current_path(dir.path() / variant);
+    reset_state();
+    testing::internal::CaptureStdout();
+    const int status = MAIN__();
+    testing::internal::GetCapturedStdout();
+    reset_state();
+    ASSERT_EQ(status, 0);
+    // output.sub after the word BIGSUB: subbasin, GIS, day, area, ... SURQmm
+    // (10), WYLDmm (12), then ORGN, ORGP, NSURQ, SOLP, SEDP (14-18).
+    int dry = 0, wet = 0;
+    for (const auto& r : records("output.sub", "BIGSUB")) {
+      ASSERT_GE(r.size(), 19u);
+      if (r[10] != 0.0 || r[12] != 0.0) {
+        ++wet;
+        continue;
+      }
+      ++dry;
+      for (std::size_t i = 14; i <= 18; ++i)
+        EXPECT_LE(r[i], 1e-8) << "subbasin " << r[0] << " day " << r[2] << ", column " << i + 2;
+    }
+    // output.rch after the word REACH: reach, GIS, day, area, FLOW_INcms (4),
+    // SED_INtons (8), ORGN_INkg (11), ORGP_INkg (13), NO3_INkg (15),
+    // NH4_INkg (17), NO2_INkg (19), MINP_INkg (21).
+    int still = 0;
+    for (const auto& r : records("output.rch", "REACH")) {
+      ASSERT_GE(r.size(), 22u);
+      if (r[4] != 0.0) continue;
+      ++still;
+      for (std::size_t i : {8, 11, 13, 15, 17, 19, 21})
+        EXPECT_LE(r[i], 1e-4) << "reach " << r[0] << " day " << r[2] << ", column " << i + 2;
+    }
+    EXPECT_GT(dry, 30);
+    EXPECT_GT(wet, 100);
+    EXPECT_GT(still, 30);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "hru_process_fixture.hpp"
+#include "land/surface/surface_steps.hpp"
 
 using namespace okav;
 
@@ -47,9 +48,12 @@ TEST_F(RunoffLag, DailyLagHalvesTheStoreAndKeepsItsFloors) {
   // Empty stores on a day without loads are raised to their floors: 1e-9 for
   // sediment and nutrients; the particle classes have none, so no class
   // sediment leaves an HRU that yields none; option 2 lags its sediment once
-  // a day as well.
+  // a day as well, at the share of the day's runoff water that leaves the
+  // step lag: here half (1 mm released over the steps, 1 mm kept).
   TIME_STEP_OPTION = 2;
   for (int e = 2; e <= 17; ++e) SURF_BS(e, 1) = 0.0f;
+  HHQDAY(2) = 1.0f;
+  HHSURF_BS(1, 1, 4) = 1.0f;
   SEDYLD(1) = SANYLD(1) = SEDORGN(1) = SURQNO3(1) = 0.0f;
   SEDMINPS(1) = -3.0f;  // a negative load never drives the store below its floor
   SURF_BS(1, 1) = 7.0f;
@@ -64,8 +68,12 @@ TEST_F(RunoffLag, DailyLagHalvesTheStoreAndKeepsItsFloors) {
 
 TEST_F(RunoffLag, SubDailySedimentFollowsTheSteps) {
   TIME_STEP_OPTION = 3;
-  // 1 t held after the last step of the previous day, no erosion today.
+  // 1 t held after the last step of the previous day, no erosion today; the
+  // step lag of the water releases half of what it passes today.
   HHSURF_BS(2, 1, 4) = 1.0f;
+  HHQDAY(1) = 0.75f;
+  HHQDAY(3) = 0.25f;
+  HHSURF_BS(1, 1, 4) = 1.0f;
   SEDYLD(1) = 7.0f;  // the daily yield is replaced by the sum of the steps
   SURF_BS(2, 1) = 3.0f;
   SURFSTOR();
@@ -76,7 +84,8 @@ TEST_F(RunoffLag, SubDailySedimentFollowsTheSteps) {
   EXPECT_EQ(HHSURF_BS(2, 1, 4), 0.0625f);
   EXPECT_EQ(HHSED_STOR_PREV, 0.0625f);
   // The day's erosion, which the organic nutrients came from, lags in the
-  // daily store: (3 + 7) / 2 leaves for the runoff's organic carbon.
+  // daily store at the water's share of the day: (3 + 7) / 2 leaves for the
+  // runoff's organic carbon.
   EXPECT_EQ(ERODED_SED_DAY, 5.0f);
   EXPECT_EQ(SURF_BS(2, 1), 5.0f);
   // Step erosion joins the carried store; a negative step stores nothing.
@@ -189,6 +198,119 @@ TEST_F(RunoffLag, SedimentIntoTheStoreLeavesOrStays) {
     }
     const double held = option == 3 ? HHSURF_BS(2, 1, 4) : SURF_BS(2, 1);
     EXPECT_NEAR(in, out + held, 1e-5 + 7e-9);
+  }
+}
+
+// With the water lagged step by step, the day's loads leave the HRU in the
+// share of the day's runoff water that leaves it: none on a day whose lag
+// passes no water, whatever the lag rate.
+TEST_F(RunoffLag, SubDailyLoadsLeaveInTheShareOfTheWaterThatLeaves) {
+  struct Case {
+    const char* name;
+    float step_out[4];  // runoff the step lag released, mm
+    float urban[4];     // impervious runoff reaching the channel unlagged, mm
+    float kept;         // water the store keeps after the day's last step, mm
+    float share;        // of each load held today, the part that leaves
+  };
+  const Case cases[] = {
+      {"no water passes", {0, 0, 0, 0}, {0, 0, 0, 0}, 0.0f, 0.0f},
+      {"water held, none released", {0, 0, 0, 0}, {0, 0, 0, 0}, 2.0f, 0.0f},
+      {"three parts released, one kept", {0, 2, 0.5f, 0.5f}, {0, 0, 0, 0}, 1.0f, 0.75f},
+      {"with the impervious runoff", {0, 0, 1, 0}, {0.5f, 1.5f, 0, 0}, 1.0f, 0.75f},
+      {"all released", {1, 0, 0, 0}, {0, 0, 0, 0}, 0.0f, 1.0f},
+  };
+  HRUPEST(1) = 1;
+  CHPST_REA(1) = SEDPST_REA(1) = 0.0f;
+  for (int option : {2, 3}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "option " << option << ": " << c.name);
+      TIME_STEP_OPTION = option;
+      for (int k = 1; k <= 4; ++k) {
+        HHQDAY(k) = c.step_out[k - 1];
+        UBNRUNOFF(k) = c.urban[k - 1];
+        HHSEDY(1, k) = 0.0f;
+      }
+      HHSURF_BS(1, 1, 4) = c.kept;
+      HHSURF_BS(2, 1, 4) = 0.0f;
+      // 2 of each load held from earlier days and 2 arriving today.
+      for (int e = 2; e <= 17; ++e) SURF_BS(e, 1) = 2.0f;
+      float* loads[] = {&SEDORGN(1), &SEDORGP(1), &SURQNO3(1), &SURQSOLP(1), &SEDMINPA(1),
+                        &SEDMINPS(1), &SEDYLD(1), &SANYLD(1), &PST_SURQ(1, 1), &PST_SED(1, 1)};
+      for (float* l : loads) *l = 2.0f;
+      PST_LAG(1, 1, 1) = PST_LAG(1, 2, 1) = 2.0f;
+      SURFSTOR();
+      const float out = 4.0f * c.share;
+      const float held = 4.0f - out;
+      for (int e = 3; e <= 8; ++e) {
+        EXPECT_EQ(SURF_BS(e, 1), held) << "store " << e;
+      }
+      EXPECT_EQ(SEDORGN(1), out);
+      EXPECT_EQ(SEDORGP(1), out);
+      EXPECT_EQ(SURQNO3(1), out);
+      EXPECT_EQ(SURQSOLP(1), out);
+      EXPECT_EQ(SEDMINPA(1), out);
+      EXPECT_EQ(SEDMINPS(1), out);
+      EXPECT_EQ(PST_SURQ(1, 1), out);
+      EXPECT_EQ(PST_SED(1, 1), out);
+      EXPECT_EQ(PST_LAG(1, 1, 1), held);
+      EXPECT_EQ(PST_LAG(1, 2, 1), held);
+      // The day's erosion follows the water too: as the sediment at option 2
+      // and, at option 3, as the eroded sediment the organic matter came from.
+      EXPECT_EQ(SURF_BS(2, 1), held);
+      if (option == 2) {
+        EXPECT_EQ(SEDYLD(1), out);
+        EXPECT_EQ(SANYLD(1), out);
+        EXPECT_EQ(SURF_BS(13, 1), held);
+      } else {
+        EXPECT_EQ(ERODED_SED_DAY, out);
+        EXPECT_EQ(SEDYLD(1), 0.0f);  // no step erosion, nothing stepped in store
+      }
+    }
+  }
+}
+
+// The water's step lag and the load lag together, over a storm and the dry
+// days after it: the runoff leaves at the concentration it is held at, so
+// what leaves each day carries the storm's loads in the share of its water,
+// and once the store's water is gone no load leaves.
+TEST_F(RunoffLag, StormLoadsDrainWithTheirWaterOverTheDaysAfter) {
+  for (int option : {2, 3}) {
+    SCOPED_TRACE(testing::Message() << "option " << option);
+    TIME_STEP_OPTION = option;
+    BRT(1) = 0.5f;
+    HHSURF_BS(1, 1, 4) = 0.0f;
+    SURF_BS(5, 1) = 0.0f;
+    double water_in = 0.0, water_out = 0.0, nitrate_in = 0.0, nitrate_out = 0.0;
+    int dry_days = 0;
+    for (int day = 1; day <= 60; ++day) {
+      // A storm of 8 mm in the last step of day 1 with 2 kg/ha of nitrate.
+      for (int k = 1; k <= 4; ++k) HHQDAY(k) = day == 1 && k == 4 ? 8.0f : 0.0f;
+      SURQNO3(1) = day == 1 ? 2.0f : 0.0f;
+      water_in += day == 1 ? 8.0 : 0.0;
+      nitrate_in += static_cast<double>(SURQNO3(1));
+      SURFST_H2O();
+      SURFSTOR();
+      water_out += static_cast<double>(SURQ_DAY);
+      nitrate_out += static_cast<double>(SURQNO3(1));
+      const double water_held = HHSURF_BS(1, 1, 4), nitrate_held = SURF_BS(5, 1);
+      if (SURQ_DAY == 0.0f) {
+        ++dry_days;
+        EXPECT_EQ(SURQNO3(1), 0.0f) << "day " << day;
+      } else if (nitrate_held > 1e-6) {
+        // 0.25 kg/ha of nitrate a millimetre, leaving and held.
+        EXPECT_NEAR(SURQNO3(1) / SURQ_DAY, 0.25f, 1e-6f) << "day " << day;
+        EXPECT_NEAR(nitrate_held / water_held, 0.25, 1e-6) << "day " << day;
+      }
+      EXPECT_NEAR(water_in, water_out + water_held, 1e-5) << "day " << day;
+      EXPECT_NEAR(nitrate_in, nitrate_out + nitrate_held, 1e-6) << "day " << day;
+    }
+    // The water's store drains to next to nothing within the days (the last
+    // days pass none: half the smallest amount a store can hold is nothing),
+    // and the nitrate left with it, but for the store's floor.
+    EXPECT_GT(dry_days, 0);
+    EXPECT_LT(HHSURF_BS(1, 1, 4), 1e-30f);
+    EXPECT_LE(SURF_BS(5, 1), 1e-9f);
+    EXPECT_NEAR(nitrate_out, 2.0, 1e-6);
   }
 }
 

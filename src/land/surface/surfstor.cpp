@@ -30,6 +30,22 @@ bool all_plus_zero(const F&... v) {
   return (std::bit_cast<std::uint32_t>(v) | ...) == 0u;
 }
 
+// The share of the HRU's surface-runoff water that reaches the channel today,
+// of all the water the lag held or took in today, when the water is lagged
+// step by step: what the steps released and the unlagged runoff of the
+// connected impervious area, over that and what the store keeps after the
+// day's last step. 0 when no water passed at all.
+float water_leaving_share(int j) {
+  const int steps = std::min(STEPS_PER_DAY, HHSURF_BS.ubound(3));
+  if (steps < 1) return 0.0f;
+  float leaving = 0.0f;
+  for (int k = 1; k <= HHQDAY.ubound(1); ++k) leaving += HHQDAY(k);
+  for (int k = 1; k <= UBNRUNOFF.ubound(1); ++k) leaving += UBNRUNOFF(k);
+  const float passed = leaving + HHSURF_BS(1, j, steps);
+  if (!(passed > 0.0f)) return 0.0f;
+  return std::clamp(leaving / passed, 0.0f, 1.0f);
+}
+
 }  // namespace
 
 // Lag of what the surface runoff of HRU CUR_HRU carries: sediment and its
@@ -39,12 +55,21 @@ bool all_plus_zero(const F&... v) {
 // lagged step by step, the day's sediment yield is the sum of the steps and
 // its particle classes are the soil's detached fractions of it; the day's
 // erosion, which the enrichment ratio and the organic nitrogen and
-// phosphorus were worked from, is lagged as in the daily form for the
+// phosphorus were worked from, is lagged in the daily store for the
 // organic carbon the runoff carries.
+//
+// When the water is lagged step by step (time-step options 2 and 3) its
+// store drains within the day, at the rate BRT a step. The day's loads of
+// nutrients, pesticides and (option 2) sediment have no steps: they mix into
+// the water the lag passes today and leave in the share of that water that
+// leaves, so they stay in store on a day whose lag releases no water and
+// never reach the channel without the runoff that carries them.
 void SURFSTOR() {
   const int j = CUR_HRU;
   const int s = CMD_NUM1;
-  const float b = BRT(j);
+  const float b = TIME_STEP_OPTION >= 2 ? water_leaving_share(j) : BRT(j);
+  // The step lag of sediment (option 3) keeps the step rate.
+  const float b_step = BRT(j);
   // The HRU's lag stores lie together: one address, then fixed entries 1 to
   // 17 (a checked build checks the last one here).
   (void)SURF_BS(17, j);
@@ -65,7 +90,7 @@ void SURFSTOR() {
       HHSED_STOR_PREV = carried;
       for (int k = 1; k <= steps; ++k) {
         HHSURF_BS(2, j, k) = carried;
-        lag(HHSURF_BS(2, j, k), HHSEDY(j, k), 0.0f, b);
+        lag(HHSURF_BS(2, j, k), HHSEDY(j, k), 0.0f, b_step);
         carried = HHSURF_BS(2, j, k);
         released += HHSEDY(j, k);
       }
