@@ -14,6 +14,7 @@ float SURQ_FRAC_DAY = 0.0f;
 float INFIL_DAY = 0.0f;
 float TLOSS_DAY = 0.0f;
 float HHSURQ_STOR_PREV = 0.0f;
+float SURQ_LAG_DAY = 0.0f;
 float HHSED_STOR_PREV = 0.0f;
 float USLE_EI_DAY = 0.0f;
 float USLE_LOSS_DAY = 0.0f;
@@ -156,6 +157,7 @@ ScalarReg daily_values_scalars[] = {
     {"INFIL_DAY", &INFIL_DAY},
     {"TLOSS_DAY", &TLOSS_DAY},
     {"HHSURQ_STOR_PREV", &HHSURQ_STOR_PREV},
+    {"SURQ_LAG_DAY", &SURQ_LAG_DAY},
     {"HHSED_STOR_PREV", &HHSED_STOR_PREV},
     {"USLE_EI_DAY", &USLE_EI_DAY},
     {"USLE_LOSS_DAY", &USLE_LOSS_DAY},

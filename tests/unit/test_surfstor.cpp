@@ -53,6 +53,7 @@ TEST_F(RunoffLag, DailyLagHalvesTheStoreAndKeepsItsFloors) {
   TIME_STEP_OPTION = 2;
   for (int e = 2; e <= 17; ++e) SURF_BS(e, 1) = 0.0f;
   HHQDAY(2) = 1.0f;
+  SURQ_LAG_DAY = 1.0f;
   HHSURF_BS(1, 1, 4) = 1.0f;
   SEDYLD(1) = SANYLD(1) = SEDORGN(1) = SURQNO3(1) = 0.0f;
   SEDMINPS(1) = -3.0f;  // a negative load never drives the store below its floor
@@ -73,6 +74,7 @@ TEST_F(RunoffLag, SubDailySedimentFollowsTheSteps) {
   HHSURF_BS(2, 1, 4) = 1.0f;
   HHQDAY(1) = 0.75f;
   HHQDAY(3) = 0.25f;
+  SURQ_LAG_DAY = 1.0f;
   HHSURF_BS(1, 1, 4) = 1.0f;
   SEDYLD(1) = 7.0f;  // the daily yield is replaced by the sum of the steps
   SURF_BS(2, 1) = 3.0f;
@@ -225,6 +227,11 @@ TEST_F(RunoffLag, SubDailyLoadsLeaveInTheShareOfTheWaterThatLeaves) {
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << "option " << option << ": " << c.name);
       TIME_STEP_OPTION = option;
+      // What the water's lag released over the steps, with the impervious
+      // runoff, as it sums them.
+      SURQ_LAG_DAY = 0.0f;
+      for (int k = 1; k <= 4; ++k) SURQ_LAG_DAY += c.step_out[k - 1];
+      for (int k = 1; k <= 4; ++k) SURQ_LAG_DAY += c.urban[k - 1];
       for (int k = 1; k <= 4; ++k) {
         HHQDAY(k) = c.step_out[k - 1];
         UBNRUNOFF(k) = c.urban[k - 1];

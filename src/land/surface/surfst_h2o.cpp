@@ -37,6 +37,7 @@ void SURFST_H2O() {
   const int steps = std::min(STEPS_PER_DAY, HHSURF_BS.ubound(3));
   if (steps < 1) {
     SURQ_DAY = 0.0f;
+    SURQ_LAG_DAY = 0.0f;
     return;
   }
   float carried = HHSURF_BS(1, j, steps);
@@ -85,6 +86,7 @@ void SURFST_H2O() {
     [[maybe_unused]] const float* const last_u = &UBNRUNOFF(urban_steps);
     if (!four::any_bits_in(u, urban_steps)) {
       SURQ_DAY = released;
+      SURQ_LAG_DAY = released;
       return;
     }
     int s = 0;
@@ -94,6 +96,10 @@ void SURFST_H2O() {
     for (; s < urban_steps; ++s) released += u[s];
   }
   SURQ_DAY = released;
+  // Kept apart from the day's surface runoff, which later steps of the day
+  // change: the lag of what the runoff carries releases its loads in the
+  // share of the lagged water that leaves.
+  SURQ_LAG_DAY = released;
 }
 
 }  // namespace okav

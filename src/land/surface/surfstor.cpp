@@ -33,14 +33,13 @@ bool all_plus_zero(const F&... v) {
 // The share of the HRU's surface-runoff water that reaches the channel today,
 // of all the water the lag held or took in today, when the water is lagged
 // step by step: what the steps released and the unlagged runoff of the
-// connected impervious area, over that and what the store keeps after the
-// day's last step. 0 when no water passed at all.
+// connected impervious area (SURQ_LAG_DAY, summed as the runoff lag released
+// it), over that and what the store keeps after the day's last step. 0 when
+// no water passed at all.
 float water_leaving_share(int j) {
   const int steps = std::min(STEPS_PER_DAY, HHSURF_BS.ubound(3));
   if (steps < 1) return 0.0f;
-  float leaving = 0.0f;
-  for (int k = 1; k <= HHQDAY.ubound(1); ++k) leaving += HHQDAY(k);
-  for (int k = 1; k <= UBNRUNOFF.ubound(1); ++k) leaving += UBNRUNOFF(k);
+  const float leaving = SURQ_LAG_DAY;
   const float passed = leaving + HHSURF_BS(1, j, steps);
   if (!(passed > 0.0f)) return 0.0f;
   return std::clamp(leaving / passed, 0.0f, 1.0f);
