@@ -394,11 +394,14 @@ ReadResult read_list_series_targets(InFile& f, std::string_view item, const char
   return o.result;
 }
 
-ReadResult read_list_given_targets(InFile& f, std::string_view item, ReadTarget* t, int n) {
-  LineSource src;
-  src.file = &f;
-  PendingComma pending;
-  ListOutcome o = read_list_core(src, t, n, pending);
+namespace {
+
+// The outcome of an optional line of `f`: a value that is no number at all
+// (or a decimal comma) ends the run naming the file, the line and `item`; a
+// value left blank before the line's description and a number of another
+// kind give Bad.
+ReadResult given_outcome(InFile& f, std::string_view item, const ListOutcome& o,
+                         const ReadTarget* t, int n) {
   if (o.result != ReadResult::Bad) return o.result;
   double number = 0.0;
   const bool left_blank = !o.bad_text.empty() && o.bad_text.front() == '|';
@@ -407,19 +410,23 @@ ReadResult read_list_given_targets(InFile& f, std::string_view item, ReadTarget*
   return o.result;
 }
 
+}  // namespace
+
+ReadResult read_list_given_targets(InFile& f, std::string_view item, ReadTarget* t, int n) {
+  LineSource src;
+  src.file = &f;
+  PendingComma pending;
+  return given_outcome(f, item, read_list_core(src, t, n, pending), t, n);
+}
+
 ReadResult read_list_given_line_targets(InFile& f, std::string_view item, ReadTarget* t,
                                         int n) {
   LineSource src;
   src.text = f.current();
   PendingComma pending;
-  ListOutcome o = read_list_core(src, t, n, pending);
+  const ListOutcome o = read_list_core(src, t, n, pending);
   if (o.decimal_comma) fatal_malformed_value(f.name(), f.line_number(), item, o, n);
-  if (o.result != ReadResult::Bad) return o.result;
-  double number = 0.0;
-  const bool left_blank = !o.bad_text.empty() && o.bad_text.front() == '|';
-  if (!left_blank && !detail::parse_double(o.bad_text, false, 0, number))
-    fail_required(f, item, o, n, t);
-  return o.result;
+  return given_outcome(f, item, o, t, n);
 }
 
 int item_line(const InFile& f, int item) {
