@@ -187,7 +187,7 @@ void written_before(const Command& c, const char* item, int store) {
   late_reads.push_back({c.n, c.line, item, c.name, store});
 }
 
-// A reach, a reservoir, a subbasin or a routing unit is one piece of the
+// A reach, a reservoir, a subbasin or a routing unit is one object of the
 // watershed, set up and routed by one command: a second command naming the
 // same object would read its file over the first one's and send a second
 // water through the same land or channel, leaving the object whose number
