@@ -23,8 +23,7 @@ namespace okav {
 
 class LineValueReader {
  public:
-  explicit LineValueReader(io::InFile& f, bool refuse_words = true)
-      : f_(f), refuse_words_(refuse_words) {}
+  explicit LineValueReader(io::InFile& f) : f_(f) {}
 
   // A mandatory text line, read whole and not used.
   void title(std::string_view item) {
@@ -90,11 +89,9 @@ class LineValueReader {
   bool more_ = true;
 
  private:
-  bool refuse_words_;
   template <class T>
-  io::ReadResult read(io::InFile& f, std::string_view item, T& v) const {
-    return refuse_words_ ? io::read_list_given(f, item, v)
-                         : io::read_list_optional_named(f, item, v);
+  static io::ReadResult read(io::InFile& f, std::string_view item, T& v) {
+    return io::read_list_given(f, item, v);
   }
 };
 

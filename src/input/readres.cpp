@@ -55,7 +55,7 @@ class ReservoirLines : public LineValueReader {
   // run naming the file, the line and the item: read as nothing, it would
   // leave the reservoir at a volume, area or release the file does not give.
   // A value left blank keeps its default.
-  explicit ReservoirLines(io::InFile& f) : LineValueReader(f, true) {}
+  explicit ReservoirLines(io::InFile& f) : LineValueReader(f) {}
 
   // Six values of `item` from one line: values the line does not hold keep
   // theirs, so a short line never takes the heading line that follows it.
