@@ -125,6 +125,7 @@ const StateResetHook forget_command_bookkeeping([] {
   std::vector<StoreRead>().swap(network_reads);
   std::vector<int>().swap(reservoir_line);
   std::vector<TransferLine>().swap(transfer_lines);
+  std::vector<SetUpArea>().swap(set_up_areas);
 });
 
 // The command being set up: its place in the list and in the file.
