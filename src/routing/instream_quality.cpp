@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/water_temperature.hpp"
 #include "routing/oxygen_saturation.hpp"
 #include "routing/reach_day.hpp"
 #include "state/modparm.hpp"
@@ -140,6 +141,13 @@ QualityState step_inflow_concentrations(int s, int i, float kept, float water) {
 
 float reach_water_temperature(int r) { return subbasin_stream_temperature(r); }
 
+float carried_water_temperature(int r) { return floored_water_temperature(WATTEMP(r)); }
+
+float reach_outflow_temperature(int r) {
+  if (TIME_STEP_OPTION <= 2 && INSTREAM_QUALITY_OPTION == 2) return carried_water_temperature(r);
+  return reach_water_temperature(r);
+}
+
 float stream_oxygen_saturation(float t) {
   const auto tb = std::bit_cast<std::uint32_t>(t);
   SaturationMemo& m = saturation_memo[(tb * 0x9e3779b1u) >> 26];
@@ -154,15 +162,20 @@ void hold_oxygen_at_saturation(QualityState& q, float saturation) {
 }
 
 QualityState mix_without_reactions(const QualityState& in, float v, const QualityState& stored,
-                                   float vmix, float saturation) {
+                                   float vmix, float saturation, float held) {
   QualityState q{};
 #pragma GCC unroll 9
   for (int k = 0; k < QUALITY_COUNT; ++k)
     q.c[k] = floor_small((in.c[k] * v + stored.c[k] * RCH_STOR_START +
                           bank_return_load(k, saturation, RCH_BANK_RETURN)) /
                          vmix);
-  hold_oxygen_at_saturation(q, saturation);
+  hold_oxygen_at_saturation(q, held);
   return q;
+}
+
+QualityState mix_without_reactions(const QualityState& in, float v, const QualityState& stored,
+                                   float vmix, float saturation) {
+  return mix_without_reactions(in, v, stored, vmix, saturation, saturation);
 }
 
 }  // namespace okav

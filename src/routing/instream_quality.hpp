@@ -50,8 +50,18 @@ float step_seconds();
 void hand_last_step_to_reach(int r, int n);
 
 // Water temperature of reach r: 0.75 x the reach's air temperature + 5, at
-// least 0.1 deg C, the temperature its outflow record carries.
+// least 0.1 deg C, the temperature its outflow record carries where the
+// in-stream routine keeps no water temperature of its own.
 float reach_water_temperature(int r);
+// The second formulation's water temperature of reach r: its carried
+// WATTEMP, at least 0.1 deg C, the temperature of the mixed water the reach
+// releases, whose oxygen saturation bounds the water's oxygen.
+float carried_water_temperature(int r);
+// The temperature reach r's outflow record carries: under daily routing
+// with the second formulation carried_water_temperature, the temperature of
+// the water whose concentrations the record carries; otherwise
+// reach_water_temperature.
+float reach_outflow_temperature(int r);
 
 // base^(t - 20), the factor by which THETA(rate, base, t) takes a rate at
 // 20 deg C to the temperature t: rate x temperature_factor(base, t) is
@@ -90,10 +100,13 @@ void hold_oxygen_at_saturation(QualityState& q, float saturation);
 
 // The day's water of a reach where nothing reacts: the inflow at
 // concentrations `in` over v m3, the water stored at the start of the day at
-// `stored` and the bank's return (bank_return_load) mixed by volume over
-// vmix m3 (day_mixing_volume, above 0); a result below 1e-6 counts as none
-// and the oxygen is held at `saturation`.
+// `stored` and the bank's return (bank_return_load at `saturation`) mixed by
+// volume over vmix m3 (day_mixing_volume, above 0); a result below 1e-6
+// counts as none and the oxygen is held at `held`, the saturation at the
+// mixed water's temperature (by default the bank water's).
 QualityState mix_without_reactions(const QualityState& in, float v, const QualityState& stored,
                                    float vmix, float saturation);
+QualityState mix_without_reactions(const QualityState& in, float v, const QualityState& stored,
+                                   float vmix, float saturation, float held);
 
 }  // namespace okav

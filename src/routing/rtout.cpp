@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "routing/instream_quality.hpp"
 #include "routing/reach_day.hpp"
 #include "state/modparm.hpp"
 #include "state/store_changed.hpp"
@@ -28,7 +29,7 @@ float load_kg(float conc, float water) { return conc * water / 1000.0f; }
 void outflow_record(int r, int out) {
   const float kept = 1.0f - CMD_REAL1;
   const float q = RCH_FLOW_OUT;
-  VAROUTE(HYD_TEMP, out) = subbasin_stream_temperature(r);
+  VAROUTE(HYD_TEMP, out) = reach_outflow_temperature(r);
   VAROUTE(HYD_FLOW, out) = q;
   VAROUTE(HYD_SED, out) = RCH_SED_OUT;
   VAROUTE(HYD_SPARE8, out) = 0.0f;

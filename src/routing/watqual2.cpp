@@ -5,7 +5,9 @@
 // is then mixed with the day's inflow, which enters unreacted, and the bank
 // storage's return flow, which enters clean with oxygen at saturation at the
 // same water temperature. The water temperature is carried from day to day
-// by the mixing of the inflow and the stored water.
+// by the mixing of the inflow and the stored water; the mixed water is the
+// water the reach releases, so it holds at most the oxygen that saturates it
+// at that mixed temperature, which its outflow record carries.
 #include <algorithm>
 #include <cmath>
 
@@ -45,10 +47,13 @@ void WATQUAL2() {
     }
     QualityState in{};
     if (vin > 0.001f) in = inflow_concentrations(s, kept, vin);
-    set_reach_quality(
-        r, mix_without_reactions(in, v, reach_quality(r), vmix, stream_oxygen_saturation(tw)));
+    // The bank water joins at the temperature of the water the reach held;
+    // the mixed water keeps at most the oxygen of its own temperature.
+    const float bank_saturation = stream_oxygen_saturation(tw);
     if (v + RCH_STOR_START > 0.0f)
       WATTEMP(r) = (VAROUTE(HYD_TEMP, s) * v + WATTEMP(r) * RCH_STOR_START) / (v + RCH_STOR_START);
+    set_reach_quality(r, mix_without_reactions(in, v, reach_quality(r), vmix, bank_saturation,
+                                               stream_oxygen_saturation(carried_water_temperature(r))));
     return;
   }
   const float d = RCH_DEPTH;
@@ -161,9 +166,15 @@ void WATQUAL2() {
     mixed.c[k] = (in.c[k] * vin + reacted.c[k] * RCH_STOR_START +
                   bank_return_load(k, saturation, RCH_BANK_RETURN)) /
                  vmix;
-  set_reach_quality(r, mixed);
-  // The temperature follows the inflow and the stored water.
+  // The temperature follows the inflow and the stored water. Waters of
+  // different temperatures, each at most saturated, mix into water that can
+  // hold less than their mean oxygen (saturation falls ever more slowly as
+  // the water warms), and the day's photosynthesis may have raised the
+  // stored water above saturation: the reach's water gives up what its
+  // temperature cannot hold.
   WATTEMP(r) = (VAROUTE(HYD_TEMP, s) * vin + tw * RCH_STOR_START) / (vin + RCH_STOR_START);
+  hold_oxygen_at_saturation(mixed, stream_oxygen_saturation(carried_water_temperature(r)));
+  set_reach_quality(r, mixed);
 }
 
 }  // namespace okav

@@ -5,17 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cfenv>
+#include <cstdio>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/fatal.hpp"
 #include "base/theta.hpp"
+#include "driver/main.hpp"
 #include "input/ttcoef.hpp"
 #include "io/format.hpp"
 #include "io/output_units.hpp"
@@ -23,6 +27,7 @@
 #include "routing/oxygen_saturation.hpp"
 #include "routing/reach_day.hpp"
 #include "routing/routing.hpp"
+#include "sample_variant.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
 #include "test_support.hpp"
@@ -416,6 +421,39 @@ TEST_F(InstreamQuality, Watqual2BankReturnAndHeldOxygenAtItsOwnTemperature) {
     inflow(c.water_in, HYD_DOX, 0.0f);
     WATQUAL2();
     EXPECT_NEAR(RCH_DOX(1), c.expected, 1e-5f);
+  }
+}
+
+// One water, one temperature: stored water at 5 deg C saturated with oxygen
+// (12.77 mg/L) and as much inflow at 25 deg C saturated too (8.26 mg/L) mix
+// into water at 15 deg C, which holds at most 10.08 mg/L, not their mean
+// 10.51; the outflow record carries that water's temperature, so its oxygen
+// is at most saturation at the temperature it shows (the air would give
+// water at 20 deg C, saturated at 9.09 mg/L), on a day that reacts and on
+// one that does not.
+TEST_F(InstreamQuality, Watqual2RecordHoldsAtMostSaturationAtItsOwnTemperature) {
+  INSTREAM_QUALITY_OPTION = 2;
+  const float cold = oxygen_saturation_stream(5.0f), warm = oxygen_saturation_stream(25.0f);
+  const float mixed = oxygen_saturation_stream(15.0f);
+  ASSERT_GT(0.5f * (cold + warm), 1.04f * mixed);
+  for (const float flow_out : {10000.0f, 864.0f}) {
+    SCOPED_TRACE(testing::Message() << flow_out << " m3 leaving");
+    clear_reach_quality(1);
+    clear_inflow();
+    WATTEMP(1) = 5.0f;
+    RCH_DOX(1) = cold;
+    RCH_STOR_START = 1000.0f;
+    RCH_BANK_RETURN = 0.0f;
+    RCH_FLOW_OUT = flow_out;
+    VAROUTE(HYD_TEMP, 2) = 25.0f;
+    inflow(1000.0f, HYD_DOX, warm);
+    WATQUAL2();
+    RTOUT();
+    EXPECT_FLOAT_EQ(WATTEMP(1), 15.0f);
+    EXPECT_FLOAT_EQ(VAROUTE(HYD_TEMP, 3), 15.0f);
+    EXPECT_NEAR(RCH_DOX(1), mixed, 1e-5f);
+    const float concentration = 1000.0f * VAROUTE(HYD_DOX, 3) / VAROUTE(HYD_FLOW, 3);
+    EXPECT_LE(concentration, oxygen_saturation_stream(VAROUTE(HYD_TEMP, 3)) * 1.0001f);
   }
 }
 
@@ -896,3 +934,73 @@ TEST_F(InstreamQuality, MixingKeepsEveryConstituentThroughAReach) {
 }
 
 }  // namespace
+
+// The sample at the second formulation over its three years, saving the
+// daily records of its reaches (stores 4, 5 and 10): no reach-day with water
+// carries more oxygen than saturates water at the temperature its record
+// shows (within the print rounding of a tenth of a degree and five digits),
+// and the reaches' water does warm and cool with the seasons.
+TEST(InstreamRecords, SecondFormulationReachRecordsHoldAtMostSaturation) {
+  namespace fs = std::filesystem;
+  okav_test::ScratchDir dir("watqual2_records");
+  dir.copy_sample();
+  fs::current_path(dir.path());
+  okav_test::set_file_line("basins.bsn", 63, "               2    | INSTREAM_QUALITY_OPTION");
+  {
+    std::ifstream in("fig.fig");
+    std::vector<std::string> fig;
+    for (std::string l; std::getline(in, l);) {
+      if (l.rfind(" finish", 0) == 0) {
+        int n = 1;
+        for (const int store : {4, 5, 10}) {
+          char line[80];
+          std::snprintf(line, sizeof line, " save     %6d%6d%6d%6d%6d", 9, store, ++n, 0, 0);
+          fig.emplace_back(line);
+          std::snprintf(line, sizeof line, "          r%02d.sav", store);
+          fig.emplace_back(line);
+        }
+      }
+      fig.push_back(l);
+    }
+    in.close();
+    fs::remove("fig.fig");
+    std::ofstream out("fig.fig");
+    for (const auto& l : fig) out << l << '\n';
+  }
+  reset_state();
+  testing::internal::CaptureStdout();
+  const int status = MAIN__();
+  testing::internal::GetCapturedStdout();
+  reset_state();
+  fedisableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+  ASSERT_EQ(status, 0);
+  for (const int store : {4, 5, 10}) {
+    SCOPED_TRACE(store);
+    char name[16];
+    std::snprintf(name, sizeof name, "r%02d.sav", store);
+    std::ifstream in(name);
+    int wet = 0, over = 0;
+    double coldest = 100.0, warmest = -100.0, worst = 0.0;
+    std::string first_over;
+    for (std::string l; std::getline(in, l);) {
+      std::istringstream f(l);
+      std::vector<double> v;
+      for (double x; f >> x;) v.push_back(x);
+      if (v.size() != 21 || !f.eof()) continue;  // day, year, 18 quantities, temperature
+      const double water = v[2], dox = v[11], t = v[20];
+      if (water <= 100.0) continue;
+      ++wet;
+      coldest = std::min(coldest, t);
+      warmest = std::max(warmest, t);
+      const double held = static_cast<double>(oxygen_saturation_stream(static_cast<float>(t))) * water / 1000.0;
+      // A tenth of a degree moves saturation by at most 0.2 %.
+      worst = std::max(worst, dox / held);
+      if (dox > 1.003 * held + 1e-3 && over++ == 0) first_over = l;
+    }
+    EXPECT_GT(wet, 300);
+    EXPECT_EQ(over, 0) << "first: " << first_over << " (worst " << worst << " x saturation)";
+    EXPECT_GT(warmest - coldest, 10.0);
+    std::printf("store %d: %d wet days, %.1f to %.1f deg C, at most %.4f x saturation\n", store, wet, coldest,
+                warmest, worst);
+  }
+}

@@ -470,6 +470,40 @@ std::vector<double> daily_sums(const std::filesystem::path& file, int hru, const
   return sums;
 }
 
+// The area (km2) of each HRU at the end of each year, from the field
+// before "PRECIPmm" of its yearly records in output.hru: year -> HRU -> area.
+std::map<int, std::map<int, double>> hru_areas(const std::filesystem::path& file) {
+  std::map<int, std::map<int, double>> areas;
+  std::ifstream in(file);
+  std::string line;
+  std::size_t start = std::string::npos;
+  while (start == std::string::npos && std::getline(in, line)) start = line.find("  PRECIPmm");
+  EXPECT_NE(start, std::string::npos) << file;
+  while (std::getline(in, line)) {
+    if (line.size() < start + 10 || line.substr(0, 4) == "LULC") continue;
+    const int year = std::atoi(line.substr(29, 5).c_str());
+    if (year < 1900) continue;  // a month, or the average row
+    areas[year][std::atoi(line.substr(4, 5).c_str())] = std::atof(line.substr(start - 10, 10).c_str());
+  }
+  return areas;
+}
+
+// The yearly surface runoff of output.std's watershed table (mm, the third
+// field of the lines that open with the year).
+std::map<int, double> watershed_yearly_runoff(const std::filesystem::path& file) {
+  std::map<int, double> runoff;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream f(line);
+    std::vector<double> v;
+    for (double x; f >> x;) v.push_back(x);
+    if (v.size() == 20 && f.eof() && v[0] >= 1900.0 && v[0] < 2200.0 && line.rfind(' ', 0) == 0 &&
+        line[1] != ' ')
+      runoff[static_cast<int>(v[0])] = v[2];
+  }
+  return runoff;
+}
+
 // HRU 3 of the sample as a pasture on 35 cm of clay over an impervious
 // layer, with a pothole that takes 40 % of its runoff and seeps back into
 // the thin soil (tests/data/pothole_claypan). The full profile's saturation
@@ -478,8 +512,10 @@ std::vector<double> daily_sums(const std::filesystem::path& file, int hru, const
 // as runoff generated (what the pothole takes beyond 0.4 / 0.6 of the runoff
 // that goes on is what the record's runoff generated holds beyond 1 / 0.6 of
 // it, more than 1 % of rain in most years), every HRU-year closes its soil
-// balance from output.hru within 0.5 % of the year's rain, and the daily
-// records of three years add up to the runoff generated of their years.
+// balance from output.hru within 0.5 % of the year's rain, the daily
+// records of three years add up to the runoff generated of their years, and
+// the watershed's surface runoff in output.std is each year the sum of what
+// the HRU records book as runoff generated, weighted by their areas.
 TEST(LandscapeRecords, SaturationExcessFillingAPotholeIsRunoffGenerated) {
   okav_test::ScratchDir dir("pothole_claypan");
   dir.copy_sample();
@@ -521,6 +557,34 @@ TEST(LandscapeRecords, SaturationExcessFillingAPotholeIsRunoffGenerated) {
     if (pothole_excess > 0.01 * rain) ++wet_years;
   }
   EXPECT_GE(wet_years, 7);
+  {
+    // The HRU records' areas are those at the end of the year: the year the
+    // sample's land use changes (2002) weights its days by areas of its own,
+    // so it is left out.
+    const auto areas = hru_areas(dir / "claypan" / "output.hru");
+    const std::map<int, double> watershed = watershed_yearly_runoff(dir / "claypan" / "output.std");
+    ASSERT_EQ(watershed.size(), 10u);
+    ASSERT_EQ(areas.size(), 10u);
+    int compared = 0;
+    for (const auto& [year, surq] : watershed) {
+      const auto& a = areas.at(year);
+      ASSERT_EQ(a.size(), 12u) << year;
+      if (year > 2001 && a != areas.at(year - 1)) continue;
+      double total = 0.0, booked = 0.0;
+      for (const auto& [hru, km2] : a) total += km2;
+      for (const auto& [hru, km2] : a) booked += rows.at(hru).at(year).at("SURQ_GENmm") * km2 / total;
+      // What the pothole HRU books beyond the runoff its surface sends on
+      // and into the pothole, over the watershed.
+      const auto& r = rows.at(3).at(year);
+      const double excess =
+          (r.at("SURQ_GENmm") - (r.at("SURQ_CNTmm") + r.at("TLOSSmm")) / (1.0 - fr)) * a.at(3) / total;
+      EXPECT_NEAR(surq, booked, 0.01 + 0.0005 * booked) << year;
+      std::printf("%d: watershed %.2f mm, HRUs %.3f mm (the pothole's saturation excess %.3f)\n", year, surq,
+                  booked, excess);
+      ++compared;
+    }
+    EXPECT_EQ(compared, 9);
+  }
   const std::vector<double> days = daily_sums(dir / "daily" / "output.hru", 3, "SURQ_GENmm");
   ASSERT_EQ(days.size(), 3u);
   for (int k = 0; k < 3; ++k) {
@@ -819,7 +883,9 @@ TEST(LandscapeRecords, TheMeadowPotholesTwoRecordsAgree) {
     SCOPED_TRACE(d);
     const PotDay& p = pot[d];
     const WtrDay& w = wtr[d];
-    if (d > 0) EXPECT_EQ(p.vol_i, pot[d - 1].vol_f);
+    if (d > 0) {
+      EXPECT_EQ(p.vol_i, pot[d - 1].vol_f);
+    }
     const double in = std::atof(p.vol_f.c_str()) - std::atof(p.vol_i.c_str()) + p.spill + p.seep + p.evap + p.tile;
     // Six values rounded to 0.01 mm, four to 0.001 mm.
     EXPECT_NEAR(in, w.in, 0.0305);

@@ -1,10 +1,12 @@
 // The urban structural practices' day in the subbasin's daily totals, so that
 // the daily record holds the water and solids its steps hand on. The runoff
-// the ponds, filters and retention-irrigation basins hold back (stored,
-// seeped, evaporated, pumped for irrigation) takes with it its share of the
-// day's runoff-borne loads, the solids they settle or filter out their share
-// of the sediment-borne loads; the water and solids they release from storage
-// carry none: a practice removes load and never adds it.
+// the ponds, filters and retention-irrigation basins take in takes with it
+// its share of the day's surface-runoff loads, the solids they take in their
+// share of the sediment-borne loads; the water and solids they release carry
+// none: a practice removes load and never adds it. A day on which the units
+// both take in and release keeps the loads of the runoff they did not take,
+// not of the day's net change; the loads of lateral flow, tile flow and
+// groundwater never reach a unit.
 #include "land/summation/practice_day.hpp"
 
 #include <algorithm>
@@ -19,11 +21,31 @@ float kept_share(float before, float by) {
   return std::max(0.0f, before + by) / before;
 }
 
-void add_practice_day(int sb, float water, float solids, float& wyld, float& surq) {
-  if (water == 0.0f && solids == 0.0f) return;
-  const float runoff_kept = kept_share(surq, water);
-  const float water_kept = kept_share(wyld, water);
-  const float solids_kept = kept_share(SUB_SEDY(sb), solids);
+namespace {
+
+// The routed pesticide dissolved in the lateral flow of subbasin sb's HRUs
+// today (mg), a part of SUB_SOLPST.
+float lateral_flow_pesticide(int sb) {
+  const int p = ROUTED_PEST;
+  if (p < 1 || p > HRUPSTD.ubound(1) || sb < 1 || sb > HRU1.ubound(1) || sb > HRUTOT.ubound(1))
+    return 0.0f;
+  const int last = std::min(HRU1(sb) + HRUTOT(sb) - 1, HRUPSTD.ubound(3));
+  float lateral = 0.0f;
+  for (int j = std::max(HRU1(sb), 1); j <= last; ++j) lateral += HRUPSTD(p, 4, j);
+  return lateral;
+}
+
+}  // namespace
+
+void add_practice_day(int sb, const PracticeChange& change, float& wyld, float& surq) {
+  const float water = change.water;
+  const float solids = change.solids;
+  if (water == 0.0f && solids == 0.0f && change.water_taken == 0.0f &&
+      change.solids_taken == 0.0f)
+    return;
+  const float runoff_kept = kept_share(surq, -change.water_taken);
+  const float water_kept = kept_share(wyld, -change.water_taken);
+  const float solids_kept = kept_share(SUB_SEDY(sb), -change.solids_taken);
 
   // The water of the day keeps its mean temperature.
   const float new_wyld = std::max(0.0f, wyld + water);
@@ -51,9 +73,12 @@ void add_practice_day(int sb, float water, float solids, float& wyld, float& sur
     (*l)(sb) *= solids_kept;
   // The bacteria counts too: the daily record's concentration is the count
   // over the water handed on.
-  for (Array1<float>* l :
-       {&SUB_NO3, &SUB_SOLP, &SUB_SOLPST, &SUB_CHL, &SUB_CBOD, &SUB_BACTP, &SUB_BACTLP})
+  for (Array1<float>* l : {&SUB_NO3, &SUB_SOLP, &SUB_CHL, &SUB_CBOD, &SUB_BACTP, &SUB_BACTLP})
     (*l)(sb) *= runoff_kept;
+  if (runoff_kept != 1.0f && SUB_SOLPST(sb) != 0.0f) {
+    const float lateral = lateral_flow_pesticide(sb);
+    SUB_SOLPST(sb) = lateral + std::max(0.0f, SUB_SOLPST(sb) - lateral) * runoff_kept;
+  }
   SUB_DOX(sb) *= water_kept;
 }
 

@@ -219,7 +219,9 @@ void add_watershed_day(int j, bool water_bodies) {
   const auto day = [p = WSHDDAYO.data()](int k) -> float& { return p[k - 1]; };
   const float fr = HRU_DAFR(j);
   day(1) += SUBP(j) * fr;           // precipitation (mm)
-  day(3) += SURFQ(j) * fr;          // surface runoff generated (mm)
+  // Surface runoff generated (mm), as the HRU's record books it: with the
+  // saturation excess that rose into the HRU's pothole.
+  day(3) += (SURFQ(j) + POT_SATEX_DAY) * fr;
   day(4) += LATQ(j) * fr;           // lateral flow (mm)
   day(5) += SEPBTM(j) * fr;         // percolation below the soil profile (mm)
   day(6) += QDR(j) * fr;            // water yield (mm)

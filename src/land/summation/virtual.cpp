@@ -417,9 +417,8 @@ constexpr int kMaxSteps = 1440;
 // Returns the surface runoff (mm over the subbasin) the steps now carry and
 // what the practices changed of the day's runoff and sediment.
 struct PracticeDay {
-  float surq = 0.0f;   // surface runoff the steps carry (mm over the subbasin)
-  float water = 0.0f;  // runoff the practices gave back less what they took (mm)
-  float sed = 0.0f;    // solids given back less solids taken (t)
+  float surq = 0.0f;       // surface runoff the steps carry (mm over the subbasin)
+  PracticeChange change;   // what the practices changed of the day's runoff and solids
 };
 
 // v[0] + v[1] + ... + v[n - 1], added in that order (four a pass).
@@ -498,11 +497,13 @@ PracticeDay complete_steps(int sb, int n, float day_surq) {
   const bool urban = practices || urban_runoff;
   const float urban_q_in = urban ? sum_steps(urban_q, n) : 0.0f;
   const float urban_sed_in = urban ? sum_steps(urban_sed, n) : 0.0f;
-  DISTRIBUTED_BMPS();
+  const PracticesTake take = DISTRIBUTED_BMPS();
   PracticeDay day;
   if (urban) {
-    day.water = sum_steps(urban_q, n) - urban_q_in;
-    day.sed = sum_steps(urban_sed, n) - urban_sed_in;
+    day.change.water = sum_steps(urban_q, n) - urban_q_in;
+    day.change.solids = sum_steps(urban_sed, n) - urban_sed_in;
+    day.change.water_taken = take.water;
+    day.change.solids_taken = take.solids;
   }
   {
     using namespace four;
@@ -516,7 +517,7 @@ PracticeDay complete_steps(int sb, int n, float day_surq) {
       sed_steps[k] += urban_sed[k];
     }
   }
-  day.surq = (q > 0.0f ? day_surq : 0.0f) + day.water;
+  day.surq = (q > 0.0f ? day_surq : 0.0f) + day.change.water;
   return day;
 }
 
@@ -1011,7 +1012,7 @@ void VIRTUAL() {
     float step_surq = 0.0f;
     if (subdaily) {
       const PracticeDay practices = complete_steps(sb, n, whole.surq);
-      add_practice_day(sb, practices.water, practices.sed, whole.wyld, whole.surq);
+      add_practice_day(sb, practices.change, whole.wyld, whole.surq);
       step_surq = practices.surq;
       spread_steps(sb, n);
     }

@@ -30,6 +30,11 @@ struct StepTables {
   StepTable riflw, rised, riqm3, ri_totalflw, ri_totaltss;
 };
 
+// What a unit takes in a step of the share that reaches it: the share less
+// what passes it over its weir untreated (the rain on the unit comes with
+// that bypass, so a step's take is never below 0).
+float taken(float share, float bypass) { return std::max(0.0f, share - bypass); }
+
 StepTables& tables() {
   static StepTables t;
   return t;
@@ -52,8 +57,9 @@ void copy_table(const StepTable& from, StepTable& to, int steps) {
 }
 
 
-// The sedimentation ponds and sand filters of subbasin sb.
-void sed_fil_units(int sb, int steps, float sub_ha, StepTables& t) {
+// The sedimentation ponds and sand filters of subbasin sb; what they take of
+// the runoff and solids that reach them adds to `take`.
+void sed_fil_units(int sb, int steps, float sub_ha, StepTables& t, PracticesTake& take) {
   static const io::Format record("(5i6,12f12.3)");
   const int units = std::min(NUM_SF(sb), std::min(kUnitSlots, SF_FR.extent(2)));
   for (int u = 1; u <= units; ++u) {
@@ -84,6 +90,10 @@ void sed_fil_units(int sb, int steps, float sub_ha, StepTables& t) {
       }
     } else if (type == 2) {
       SAND_FILTER(u, t.sfflw, t.sfsed);
+      for (int i = 1; i <= steps; ++i) {
+        take.water += taken(SUB_UBNRUNOFF(sb, i) * f, t.sfflw[i][2]);
+        take.solids += taken(SUB_UBNTSS(sb, i) * f, t.sfsed[i][2]);
+      }
       clear(t.spqm3, steps);
       clear(t.spsed, steps);
       to_volumes(t.sfflw, t.ftqm3, steps, sub_ha, FT_SA(sb, u));
@@ -94,6 +104,10 @@ void sed_fil_units(int sb, int steps, float sub_ha, StepTables& t) {
       }
     } else if (type == 1) {
       SED_POND(u, t.sfflw, t.sfsed);
+      for (int i = 1; i <= steps; ++i) {
+        take.water += taken(SUB_UBNRUNOFF(sb, i) * f, t.sfflw[i][2]);
+        take.solids += taken(SUB_UBNTSS(sb, i) * f, t.sfsed[i][2]);
+      }
       to_volumes(t.sfflw, t.spqm3, steps, sub_ha, SP_SA(sb, u));
       copy_table(t.sfsed, t.spsed, steps);
       // The pond's bypass goes straight back; its treated outflow is the
@@ -115,6 +129,10 @@ void sed_fil_units(int sb, int steps, float sub_ha, StepTables& t) {
       }
     } else {
       SED_POND(u, t.sfflw, t.sfsed);
+      for (int i = 1; i <= steps; ++i) {
+        take.water += taken(SUB_UBNRUNOFF(sb, i) * f, t.sfflw[i][2]);
+        take.solids += taken(SUB_UBNTSS(sb, i) * f, t.sfsed[i][2]);
+      }
       clear(t.ftqm3, steps);
       clear(t.ftsed, steps);
       to_volumes(t.sfflw, t.spqm3, steps, sub_ha, SP_SA(sb, u));
@@ -134,8 +152,9 @@ void sed_fil_units(int sb, int steps, float sub_ha, StepTables& t) {
 }
 
 // The retention-irrigation ponds of subbasin sb; a pond of no share is
-// passed over.
-void ri_units(int sb, int steps, float sub_ha, StepTables& t) {
+// passed over. What they take of the runoff and solids that reach them adds
+// to `take`.
+void ri_units(int sb, int steps, float sub_ha, StepTables& t, PracticesTake& take) {
   static const io::Format record("(5i6,6f12.3)");
   const int units = std::min(NUM_RI(sb), std::min(kUnitSlots, RI_FR.extent(2)));
   for (int u = 1; u <= units; ++u) {
@@ -157,6 +176,10 @@ void ri_units(int sb, int steps, float sub_ha, StepTables& t) {
       }
     } else {
       RI_POND(u, t.riflw, t.rised);
+      for (int i = 1; i <= steps; ++i) {
+        take.water += taken(SUB_UBNRUNOFF(sb, i) * f, t.riflw[i][1]);
+        take.solids += taken(SUB_UBNTSS(sb, i) * f, t.rised[i][1]);
+      }
       to_volumes(t.riflw, t.riqm3, steps, sub_ha, RI_SA(sb, u));
     }
     for (int i = 1; i <= steps; ++i) {
@@ -195,9 +218,10 @@ bool bmp_unit_in_operation(float start_year, float start_month) {
 
 // Every unit takes its share of the same untreated step values; only the
 // final return changes the subbasin's.
-void DISTRIBUTED_BMPS() {
+PracticesTake DISTRIBUTED_BMPS() {
+  PracticesTake take;
   const int sb = CMD_NUM1;
-  if (sb < 1 || sb > SUB_UBNRUNOFF.ubound(1)) return;
+  if (sb < 1 || sb > SUB_UBNRUNOFF.ubound(1)) return take;
   const int steps = std::clamp(std::min(STEPS_PER_DAY, SUB_UBNRUNOFF.ubound(2)), 0, kMaxSteps);
   // Hours without rain at the end of the day's last step; a value that is
   // not a number runs nothing.
@@ -213,7 +237,7 @@ void DISTRIBUTED_BMPS() {
       return_nothing(&SUB_UBNRUNOFF(sb, 1), &SUB_UBNRUNOFF(sb, steps));
       return_nothing(&SUB_UBNTSS(sb, 1), &SUB_UBNTSS(sb, steps));
     }
-    return;
+    return take;
   }
   StepTables& t = tables();
   for (StepTable* x : {&t.sfflw, &t.sfsed, &t.spqm3, &t.spsed, &t.ftqm3, &t.ftsed, &t.sf_totalflw,
@@ -221,14 +245,15 @@ void DISTRIBUTED_BMPS() {
                        &t.ri_totaltss})
     clear(*x, steps);
   const float sub_ha = WATERSHED_HA * SUB_FR(sb);
-  if (wet && NUM_SF(sb) > 0) sed_fil_units(sb, steps, sub_ha, t);
-  if (wet && NUM_RI(sb) > 0) ri_units(sb, steps, sub_ha, t);
+  if (wet && NUM_SF(sb) > 0) sed_fil_units(sb, steps, sub_ha, t, take);
+  if (wet && NUM_RI(sb) > 0) ri_units(sb, steps, sub_ha, t, take);
   for (int i = 1; i <= steps; ++i) {
     SUB_UBNRUNOFF(sb, i) = SUB_UBNRUNOFF(sb, i) - t.sf_totalflw[i][0] - t.ri_totalflw[i][0] +
                            t.sf_totalflw[i][1] + t.ri_totalflw[i][1];
     SUB_UBNTSS(sb, i) = SUB_UBNTSS(sb, i) - t.sf_totaltss[i][0] - t.ri_totaltss[i][0] +
                         t.sf_totaltss[i][1] + t.ri_totaltss[i][1];
   }
+  return take;
 }
 
 }  // namespace okav

@@ -37,12 +37,23 @@ void SAND_FILTER(int unit, float (*flw)[3], float (*sed)[3]);
 double filter_removal(double u_cm_s, double temp_c, double dp_cm, double dc_cm, double rho_p,
                       double alpha, double porosity, double depth_mm, double grain_mm);
 
+// What the units of a subbasin took in the day of the runoff (mm, as
+// SUB_UBNRUNOFF) and solids (t, as SUB_UBNTSS) that reached them: in each
+// step, each unit's share less what passed it untreated over its weir (a
+// unit not yet working takes none). What they give back besides that bypass
+// is water and solids released from the units.
+struct PracticesTake {
+  float water = 0.0f;
+  float solids = 0.0f;
+};
+
 // The urban structural BMPs of subbasin CMD_NUM1 for the day, after its last
 // HRU: each sedimentation-filtration and retention-irrigation unit takes its
 // share of the steps' urban runoff SUB_UBNRUNOFF and solids SUB_UBNTSS, and
 // what the units give back replaces the shares; one step record per unit
-// and step goes to bmp-sedfil.out and bmp-ri.out.
-void DISTRIBUTED_BMPS();
+// and step goes to bmp-sedfil.out and bmp-ri.out. Returns what the units
+// took of the day's runoff and solids.
+PracticesTake DISTRIBUTED_BMPS();
 
 // One day of retention-irrigation pond `unit` of subbasin CMD_NUM1:
 // riflw[i] holds the step's runoff reaching the unit (mm over the
