@@ -152,10 +152,13 @@ TEST_F(UrbanBmpDriver, AUnitBeforeItsStartMonthPassesItsShareAndStillReports) {
       SUB_UBNTSS(1, k) = 0.01f;
     }
     const std::size_t before = lines("bmp-sedfil.out").size();
-    DISTRIBUTED_BMPS();
+    const PracticesTake take = DISTRIBUTED_BMPS();
     const std::vector<std::string> l = lines("bmp-sedfil.out");
     ASSERT_EQ(l.size() - before, 4u);
     const std::string& r = l[before];
+    // A unit not yet working takes none of the runoff it passes.
+    EXPECT_EQ(take.water > 0.0f, c.treated);
+    EXPECT_EQ(take.solids > 0.0f, c.treated);
     const double share = static_cast<double>((100.0f - 100.0f / 10000.0f) * 10.0f);  // 1 mm
     EXPECT_NEAR(field(r, 6), share, 1e-3);
     EXPECT_NEAR(field(r, 9), 5.0, 1e-3);
@@ -219,9 +222,19 @@ TEST_F(UrbanBmpDriver, PondAndFilterReturnTheBypassAndTheFilterOutflowAndKeepThe
   }
   float entry[5];
   for (int k = 1; k <= 4; ++k) entry[k] = SUB_UBNRUNOFF(1, k);
-  DISTRIBUTED_BMPS();
+  const PracticesTake take = DISTRIBUTED_BMPS();
   const std::vector<std::string> l = lines("bmp-sedfil.out");
   ASSERT_EQ(l.size(), 4u);
+  // What the unit takes in: its share less what its pond's weir passes
+  // untreated, the pond's treated outflow (which the filter takes) and the
+  // filter's bypass and underdrain being released water.
+  double bypass = 0.0, bypass_sed = 0.0;
+  for (const std::string& r : l) {
+    bypass += field(r, 8) / ((100.0 - 0.01) * 10.0);
+    bypass_sed += field(r, 11) / 1000.0;
+  }
+  EXPECT_NEAR(d(take.water), taken - bypass, 1e-5);
+  EXPECT_NEAR(d(take.solids), taken_sed - bypass_sed, 1e-6);
   double pond_in = 0.0, returned = 0.0, filter_in = 0.0, pond_out = 0.0, returned_sed = 0.0,
          sed_in = 0.0;
   for (int k = 1; k <= 4; ++k) {
@@ -264,11 +277,20 @@ TEST_F(UrbanBmpDriver, BothStagesTakeTheirSharesOfTheEntryValues) {
   sed_fil(1, 0.5f, 3);
   ri(1, 0.5f);
   RI_VOL(1, 1) = 1.0e6f;
-  DISTRIBUTED_BMPS();
+  const PracticesTake take = DISTRIBUTED_BMPS();
   const std::vector<std::string> sf = lines("bmp-sedfil.out");
   const std::vector<std::string> r = lines("bmp-ri.out");
   ASSERT_EQ(sf.size(), 4u);
   ASSERT_EQ(r.size(), 4u);
+  // The retention pond takes all of its 4 x 1 mm and 4 x 5 kg, the pond
+  // its share less its bypass.
+  double pond_taken = 0.0, pond_taken_sed = 0.0;
+  for (const std::string& l : sf) {
+    pond_taken += 1.0 - field(l, 8) / ((100.0 - 0.01) * 10.0);
+    pond_taken_sed += 0.005 - field(l, 11) / 1000.0;
+  }
+  EXPECT_NEAR(d(take.water), 4.0 + pond_taken, 1e-5);
+  EXPECT_NEAR(d(take.solids), 0.02 + pond_taken_sed, 1e-6);
   for (int k = 1; k <= 4; ++k) {
     EXPECT_NEAR(field(r[k - 1], 6), 1.0 * d((100.0f - 0.2f) * 10.0f), 1e-3);
     EXPECT_NEAR(field(r[k - 1], 9), 5.0, 1e-3);
@@ -287,7 +309,9 @@ TEST_F(UrbanBmpDriver, RetentionPondsOfNoShareArePassedOver) {
   NUM_RI(1) = 2;
   RI_IM(1, 2) = 7.0f;
   RI_PMPVOL(2, 1) = 5.0f;
-  DISTRIBUTED_BMPS();
+  const PracticesTake take = DISTRIBUTED_BMPS();
+  EXPECT_EQ(take.water, 0.0f);
+  EXPECT_EQ(take.solids, 0.0f);
   const std::vector<std::string> l = lines("bmp-ri.out");
   ASSERT_EQ(l.size(), 4u);
   const double share = 0.6 * d((100.0f - 2000.0f / 10000.0f) * 10.0f);
