@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "driver/main.hpp"
+#include "state/registry.hpp"
 
 namespace okav_test {
 
@@ -24,6 +28,20 @@ inline void set_file_line(const std::string& name, int n, const std::string& tex
   std::filesystem::remove(name);  // a link to the sample's file is replaced by a copy
   std::ofstream out(name, std::ios::trunc);
   for (const auto& l : lines) out << l << '\n';
+}
+
+// Runs the program in the working directory as a user runs it, its screen
+// output kept from the test's, from a fresh state and leaving one; the run
+// traps floating-point faults, so the tests after it start as a fresh
+// process does. Returns the program's exit status.
+inline int run_program() {
+  okav::reset_state();
+  testing::internal::CaptureStdout();
+  const int status = okav::MAIN__();
+  testing::internal::GetCapturedStdout();
+  okav::reset_state();
+  fedisableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+  return status;
 }
 
 struct Variant {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cfenv>
 #include <cstdio>
 #include <cmath>
 #include <cstdint>
@@ -19,7 +18,6 @@
 
 #include "base/fatal.hpp"
 #include "base/theta.hpp"
-#include "driver/main.hpp"
 #include "input/ttcoef.hpp"
 #include "io/format.hpp"
 #include "io/output_units.hpp"
@@ -967,13 +965,7 @@ TEST(InstreamRecords, SecondFormulationReachRecordsHoldAtMostSaturation) {
     std::ofstream out("fig.fig");
     for (const auto& l : fig) out << l << '\n';
   }
-  reset_state();
-  testing::internal::CaptureStdout();
-  const int status = MAIN__();
-  testing::internal::GetCapturedStdout();
-  reset_state();
-  fedisableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(okav_test::run_program(), 0);
   for (const int store : {4, 5, 10}) {
     SCOPED_TRACE(store);
     char name[16];

@@ -35,6 +35,7 @@
 #include "io/units.hpp"
 #include "land/land.hpp"
 #include "state/hru_runon.hpp"
+#include "sample_variant.hpp"
 #include "state/modparm.hpp"
 #include "test_support.hpp"
 
@@ -358,15 +359,7 @@ void run_sample(const std::filesystem::path& run, int years, int freq) {
   set_cio_line(run / "file.cio", 59, freq);
   set_cio_line(run / "file.cio", 84, 1);
   std::filesystem::current_path(run);
-  reset_state();
-  testing::internal::CaptureStdout();
-  const int status = MAIN__();
-  testing::internal::GetCapturedStdout();
-  reset_state();
-  // The run traps floating-point faults; the tests after it start as a
-  // fresh process does.
-  fedisableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
-  EXPECT_EQ(status, 0) << run;
+  EXPECT_EQ(okav_test::run_program(), 0) << run;
 }
 
 // The sample's own files in `to`, with the files of the test data directory
