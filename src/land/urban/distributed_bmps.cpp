@@ -30,10 +30,18 @@ struct StepTables {
   StepTable riflw, rised, riqm3, ri_totalflw, ri_totaltss;
 };
 
-// What a unit takes in a step of the share that reaches it: the share less
-// what passes it over its weir untreated (the rain on the unit comes with
-// that bypass, so a step's take is never below 0).
-float taken(float share, float bypass) { return std::max(0.0f, share - bypass); }
+// What a unit of share f of subbasin sb's urban runoff and solids takes in
+// over the day, added to `take`: in each step its share less what passes its
+// first stage over the weir untreated, column `bypass` of its stage's tables
+// (the rain on the unit comes with that bypass, so a step's take is never
+// below 0).
+void add_take(PracticesTake& take, int sb, int steps, float f, const StepTable& flw,
+              const StepTable& sed, int bypass) {
+  for (int i = 1; i <= steps; ++i) {
+    take.water += std::max(0.0f, SUB_UBNRUNOFF(sb, i) * f - flw[i][bypass]);
+    take.solids += std::max(0.0f, SUB_UBNTSS(sb, i) * f - sed[i][bypass]);
+  }
+}
 
 StepTables& tables() {
   static StepTables t;
@@ -90,10 +98,7 @@ void sed_fil_units(int sb, int steps, float sub_ha, StepTables& t, PracticesTake
       }
     } else if (type == 2) {
       SAND_FILTER(u, t.sfflw, t.sfsed);
-      for (int i = 1; i <= steps; ++i) {
-        take.water += taken(SUB_UBNRUNOFF(sb, i) * f, t.sfflw[i][2]);
-        take.solids += taken(SUB_UBNTSS(sb, i) * f, t.sfsed[i][2]);
-      }
+      add_take(take, sb, steps, f, t.sfflw, t.sfsed, 2);
       clear(t.spqm3, steps);
       clear(t.spsed, steps);
       to_volumes(t.sfflw, t.ftqm3, steps, sub_ha, FT_SA(sb, u));
@@ -104,10 +109,7 @@ void sed_fil_units(int sb, int steps, float sub_ha, StepTables& t, PracticesTake
       }
     } else if (type == 1) {
       SED_POND(u, t.sfflw, t.sfsed);
-      for (int i = 1; i <= steps; ++i) {
-        take.water += taken(SUB_UBNRUNOFF(sb, i) * f, t.sfflw[i][2]);
-        take.solids += taken(SUB_UBNTSS(sb, i) * f, t.sfsed[i][2]);
-      }
+      add_take(take, sb, steps, f, t.sfflw, t.sfsed, 2);
       to_volumes(t.sfflw, t.spqm3, steps, sub_ha, SP_SA(sb, u));
       copy_table(t.sfsed, t.spsed, steps);
       // The pond's bypass goes straight back; its treated outflow is the
@@ -129,10 +131,7 @@ void sed_fil_units(int sb, int steps, float sub_ha, StepTables& t, PracticesTake
       }
     } else {
       SED_POND(u, t.sfflw, t.sfsed);
-      for (int i = 1; i <= steps; ++i) {
-        take.water += taken(SUB_UBNRUNOFF(sb, i) * f, t.sfflw[i][2]);
-        take.solids += taken(SUB_UBNTSS(sb, i) * f, t.sfsed[i][2]);
-      }
+      add_take(take, sb, steps, f, t.sfflw, t.sfsed, 2);
       clear(t.ftqm3, steps);
       clear(t.ftsed, steps);
       to_volumes(t.sfflw, t.spqm3, steps, sub_ha, SP_SA(sb, u));
@@ -176,10 +175,7 @@ void ri_units(int sb, int steps, float sub_ha, StepTables& t, PracticesTake& tak
       }
     } else {
       RI_POND(u, t.riflw, t.rised);
-      for (int i = 1; i <= steps; ++i) {
-        take.water += taken(SUB_UBNRUNOFF(sb, i) * f, t.riflw[i][1]);
-        take.solids += taken(SUB_UBNTSS(sb, i) * f, t.rised[i][1]);
-      }
+      add_take(take, sb, steps, f, t.riflw, t.rised, 1);
       to_volumes(t.riflw, t.riqm3, steps, sub_ha, RI_SA(sb, u));
     }
     for (int i = 1; i <= steps; ++i) {
