@@ -627,8 +627,8 @@ StoreSteps*& steps_seen() {
 
 // The concentration of load k in step t of store 10 (kg/m3; bacteria per m3).
 double step_concentration(int k, int t) {
-  const double w = HHVAROUTE(HYD_FLOW, 10, t);
-  return is_bacteria_element(k) ? HHVAROUTE(k, 10, t) : HHVAROUTE(k, 10, t) / w;
+  const double v = static_cast<double>(HHVAROUTE(k, 10, t));
+  return is_bacteria_element(k) ? v : v / static_cast<double>(HHVAROUTE(HYD_FLOW, 10, t));
 }
 
 void note_store_10(const char* step) {
@@ -772,7 +772,11 @@ TEST(ReachPondsRun, PondsReleaseTheirLoadsWithTheirWaterAndKeepThem) {
     for (const int k : kPondLoadElements) {
       const auto u = static_cast<std::size_t>(k);
       const double in = run[0][u] + run[3][u];
-      if (k != HYD_SOLPST && k != HYD_SORPST && k < HYD_CMTL1) EXPECT_GT(run[0][u], 0.0) << pond << " " << k;
+      // The sample routes nutrients, chlorophyll-a, oxygen demand and
+      // oxygen through the ponds; no pesticide, persistent bacteria or metal.
+      if (k != HYD_SOLPST && k != HYD_SORPST && k <= HYD_DOX) {
+        EXPECT_GT(run[0][u], 0.0) << pond << " " << k;
+      }
       EXPECT_NEAR(in, run[1][u] + run[2][u] + run[4][u], 1e-5 * in) << pond << " " << k;
     }
 #endif
