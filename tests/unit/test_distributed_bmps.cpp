@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -297,6 +298,53 @@ TEST_F(UrbanBmpDriver, BothStagesTakeTheirSharesOfTheEntryValues) {
     EXPECT_EQ(field(r[k - 1], 7), 0.0);
     const double back = (field(sf[k - 1], 7) + field(sf[k - 1], 8)) / ((100.0 - 0.01) * 10.0);
     EXPECT_NEAR(d(SUB_UBNRUNOFF(1, k)), back, 2e-6);
+  }
+}
+
+// What spills over a full unit passes it untreated: the unit takes in only
+// what finds room. A sedimentation pond full to its weir crest (100 m3 on
+// 100 m2, a weir 50 m wide) receives 1 mm (999.9 m3) and 5 kg a step: the
+// first step spills all of it; each later step takes in what the orifice
+// (100 mm, 0.95 m of head above its centre) drained in the step before,
+// 0.6 x pi/4 x 0.1^2 x sqrt(19.6 x 0.95) m3/s for an hour, and of the
+// solids the same share. A full retention pond without pumping, seepage or
+// evaporation spills every step's inflow and takes in nothing.
+TEST_F(UrbanBmpDriver, WhatSpillsOverAFullUnitIsNotTakenIn) {
+  const double step_in = (100.0 - 0.01) * 10.0;  // m3 of 1 mm over the pond's land
+  const double drained = 0.6 * (0.1 * 0.1 * 0.25 * 3.14159) * std::sqrt(19.6 * 0.95) * 3600.0;
+  struct Case {
+    const char* what;
+    bool sed_pond;
+    double water, solids;  // taken in (mm, t)
+  };
+  const Case cases[] = {
+      {"full sedimentation pond", true, 3.0 * drained / step_in, 3.0 * 0.005 * drained / step_in},
+      {"full retention pond", false, 0.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NUM_SF(1) = NUM_RI(1) = 0;
+    if (c.sed_pond) {
+      sed_fil(1, 0.5f, 3);
+      SP_BPW(1, 1) = 50.0f;
+      SP_QI(1, 1) = 100.0f;
+      SP_SEDI(1, 1) = 0.0f;
+    } else {
+      ri(1, 0.5f);
+      RI_QI(1, 1) = 1000.0f;
+      RI_SEDI(1, 1) = 0.0f;
+    }
+    for (int k = 1; k <= 4; ++k) {
+      SUB_UBNRUNOFF(1, k) = 2.0f;
+      SUB_UBNTSS(1, k) = 0.01f;
+    }
+    const PracticesTake take = DISTRIBUTED_BMPS();
+    EXPECT_NEAR(d(take.water), c.water, 1e-5);
+    EXPECT_NEAR(d(take.solids), c.solids, 1e-7);
+    // Most of the share spilled: it came back to the subbasin's steps.
+    double back = 0.0;
+    for (int k = 1; k <= 4; ++k) back += d(SUB_UBNRUNOFF(1, k));
+    EXPECT_GT(back, 4.0 + 4.0 * 0.9);
   }
 }
 
