@@ -248,7 +248,9 @@ void READBSN() {
   r.value("POT_EVAP_LAI_MAX", POT_EVAP_LAI_MAX);
   r.value("INIT_SW_FRAC", INIT_SW_FRAC);
   // The starting soil water as a share of field capacity: a saturated soil
-  // holds some times its field-capacity water, never a hundred times.
+  // holds some times its field-capacity water, never a hundred times, and
+  // no soil holds less than none (0: not given).
+  limits::require_not_negative(f, f.line_number(), "INIT_SW_FRAC", INIT_SW_FRAC);
   limits::require_at_most(f, f.line_number(), "INIT_SW_FRAC", INIT_SW_FRAC, 100.0f);
   r.title("title line 17");
   r.value("TIME_STEP_OPTION", TIME_STEP_OPTION);
@@ -498,6 +500,9 @@ void READBSN() {
   r.opt_named("SED_SIZE_GSD", SED_SIZE_GSD);
   r.opt_named("RE_DEFAULT", RE_DEFAULT);
   r.opt_named("SDRAIN_DEFAULT", SDRAIN_DEFAULT);
+  if (r.more() && SDRAIN_DEFAULT > 0.0f)
+    limits::require_within(f, r.line(), "SDRAIN_DEFAULT", SDRAIN_DEFAULT, limits::kClosestDrainsMm,
+                           limits::kEarthCircumferenceM * 1000.0f);
   r.opt_named("DRAIN_CO_DEFAULT", DRAIN_CO_DEFAULT);
   r.opt_named("PC_DEFAULT", PC_DEFAULT);
   r.opt_named("LATKSATF_DEFAULT", LATKSATF_DEFAULT);
