@@ -238,6 +238,8 @@ void READBSN() {
   limits::require_at_most(f, f.line_number(), "SNOWPACK_TEMP_LAG", SNOWPACK_TEMP_LAG, 1.0f);
   r.value("SNOW_COVER_FULL_MM", SNOW_COVER_FULL_MM);
   r.value("SNOW_COVER_HALF_FRAC", SNOW_COVER_HALF_FRAC);
+  // A share of the full-cover depth: never below none (0: not given).
+  limits::require_not_negative(f, f.line_number(), "SNOW_COVER_HALF_FRAC", SNOW_COVER_HALF_FRAC);
   r.value("PET_METHOD_OPTION", PET_METHOD_OPTION, 0, 3);
   r.file_name("PET_FILE_NAME", PET_FILE_NAME);
   const int pet_line = f.line_number();
@@ -432,7 +434,8 @@ void READBSN() {
   r.value("DENIT_RATE_COEF", DENIT_RATE_COEF);
   r.value("DENIT_SW_THRESHOLD", DENIT_SW_THRESHOLD);
   r.value("MANURE_BACT_FRAC", MANURE_BACT_FRAC);
-  // The share of the manure's bacteria that are active.
+  // The share of the manure's bacteria that are active (0: not given).
+  limits::require_not_negative(f, f.line_number(), "MANURE_BACT_FRAC", MANURE_BACT_FRAC);
   limits::require_at_most(f, f.line_number(), "MANURE_BACT_FRAC", MANURE_BACT_FRAC, 1.0f);
 
   // ---- lines 73-107 (optional) ----

@@ -320,21 +320,12 @@ std::string which_value(int item, int n) {
                   "for two values");
 }
 
-// A whole-number item written as a number with a point, a fraction or an
-// exponent ("2.", "2.0", "2.5", "1e1"): it is no value of its item (the
-// layout holds an integer there), and it is not taken as another, whatever
-// it rounds to.  A value that is no number at all is left to the caller.
-void refuse_pointed_integer(const InFile& f, std::string_view item, const ListOutcome& o,
-                            const ReadTarget* t) {
-  double number = 0.0;
-  if (t[o.item].kind != ReadTarget::Int || o.bad_text.empty() ||
-      o.bad_text.find_first_of(".eEdD") == std::string_view::npos ||
-      !detail::parse_double(o.bad_text, false, 0, number))
-    return;
-  fatal_input(f.name(), f.line_number(), item,
-              "the value \"" + io::detail::shown_value(o.bad_text) +
-                  "\" is no whole number: the layout holds an integer there, written without "
-                  "a point");
+// The refusal of a whole-number item written with a point, for a value
+// of a free-format read.
+void refuse_pointed_value(const InFile& f, std::string_view item, const ListOutcome& o,
+                          const ReadTarget* t) {
+  if (t[o.item].kind == ReadTarget::Int)
+    refuse_pointed_integer(f.name(), f.line_number(), item, o.bad_text);
 }
 
 // `names`, when given, names each value of the read: the item shown is then
@@ -348,7 +339,7 @@ void refuse_pointed_integer(const InFile& f, std::string_view item, const ListOu
   }
   if (o.decimal_comma) fatal_malformed_value(f.name(), f.line_number(), item, o, n);
   const std::string which = which_value(o.item, n);
-  if (o.result == ReadResult::Bad) refuse_pointed_integer(f, item, o, t);
+  if (o.result == ReadResult::Bad) refuse_pointed_value(f, item, o, t);
   if (o.result == ReadResult::End)
     fatal_input(f.name(), f.line_number() + 1, item,
                 "the file ends before " + which + "; the file needs a line holding " +
@@ -359,6 +350,21 @@ void refuse_pointed_integer(const InFile& f, std::string_view item, const ListOu
 }
 
 }  // namespace
+
+void refuse_pointed_integer(std::string_view file, int line, std::string_view item,
+                            std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return;
+  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  double number = 0.0;
+  if (text.find_first_of(".eEdD") == std::string_view::npos ||
+      !detail::parse_double(text, false, 0, number))
+    return;
+  fatal_input(file, line, item,
+              "the value \"" + io::detail::shown_value(text) +
+                  "\" is no whole number: the layout holds an integer there, written without "
+                  "a point");
+}
 
 ReadResult read_list_targets(InFile& f, ReadTarget* targets, int n, int* bad_item) {
   LineSource src;

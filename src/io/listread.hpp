@@ -76,6 +76,16 @@ void read_list_required(InFile& f, std::string_view item, T&... values) {
   read_list_required_targets(f, item, t, static_cast<int>(sizeof...(T)));
 }
 
+// A whole-number item whose text is a number written with a point, a
+// fraction or an exponent ("2.", "2.0", "2.5", "1e1", blanks around it
+// passed over) ends the run naming the file, the line, `item` and the text:
+// the layout holds an integer there, and the number is not taken as
+// another, whatever it rounds to.  Any other text returns, left to the
+// caller's refusal.  Every reader of a whole number, free-format or in
+// fixed columns, refuses such a value through here.
+void refuse_pointed_integer(std::string_view file, int line, std::string_view item,
+                            std::string_view text);
+
 // A record of a series the file may end in (the records after the last one
 // given are not there), whose values must be read where they stand: the
 // end of the file leaves the values not reached as they hold (result End,

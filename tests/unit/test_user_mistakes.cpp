@@ -82,6 +82,23 @@ Case value_case(const char* what, const char* file, int n, const char* value, co
           }};
 }
 
+// `text` written over the columns from `col` (1-based) of line `n` of `file`
+// of the sample, refused at that line naming `item` and the value as written.
+Case columns_case(const char* what, const char* file, int n, int col, const char* text,
+                  const char* item, const char* words) {
+  return {what, "", [=](const fs::path& d) {
+            std::string l = line_of(d / file, n);
+            const std::string t(text);
+            const std::size_t at = static_cast<std::size_t>(col - 1);
+            if (l.size() < at + t.size()) l.resize(at + t.size(), ' ');
+            l.replace(at, t.size(), t);
+            set_line(d / file, n, l);
+            const std::size_t first = t.find_first_not_of(' ');
+            return std::vector<std::string>{std::string(file) + ", line " + std::to_string(n),
+                                            item, "\"" + t.substr(first) + "\"", words};
+          }};
+}
+
 const std::vector<Case>& cases() {
   static const std::vector<Case> c = {
       // Two years of measured weather, 2005-2006.
@@ -364,7 +381,9 @@ const std::vector<Case>& cases() {
          return std::vector<std::string>{
              "clayloam.sol, line 2, read as the reservoir file of the command on fig.fig "
              "line 22 (code 3), item RES_SUB",
-             "cannot be read: \"Profile:\""};
+             "cannot be read: \"Profile:\"",
+             "if clayloam.sol is not meant to be read as the reservoir file, the file may be "
+             "right and the code 3 of the command on fig.fig line 22 wrong"};
        }},
       {"a chlorophyll-a to algae ratio of 1e-38", "",
        [](const fs::path& d) {
@@ -1371,9 +1390,29 @@ const std::vector<Case>& value_cases() {
       value_case("a septic type written 1.", "h8.sep", 2, "1.", "ISEP_TYP", pointed),
       value_case("the water-quality printing switch written 1.", "file.cio", 80, "1.",
                  "in-stream water-quality printing", pointed),
+      // The same in the fixed columns of the command list, a management
+      // operation and an HRU line of a subbasin file.
+      columns_case("a command's first number written 1.", "fig.fig", 4, 23, "    1.",
+                   "first number", pointed),
+      columns_case("a command's second number written 0.", "fig.fig", 4, 29, "    0.",
+                   "second number", pointed),
+      columns_case("an operation code written 4.", "cornsoy.mgt", 33, 17, "4.", "operation code",
+                   pointed),
+      columns_case("an operation's first parameter written 1.", "cornsoy.mgt", 33, 20, "  1.",
+                   "parameter 1", pointed),
+      columns_case("a landscape-routing flag written 1.", "sub1.sub", 62, 105, "    1.",
+                   "landscape-routing flag", pointed),
       value_case("a negative HRU share", "h1.hru", 2, "-0.3000", "HRU_FR", "is negative"),
       value_case("a negative starting soil water", "basins.bsn", 16, "-0.500", "INIT_SW_FRAC",
                  "is negative"),
+      value_case("a negative half-cover share of the snow", "basins.bsn", 10, "-0.500",
+                 "SNOW_COVER_HALF_FRAC", "is negative"),
+      value_case("a negative active share of manure bacteria", "basins.bsn", 72, "-0.150",
+                 "MANURE_BACT_FRAC", "is negative"),
+      value_case("a negative nitrogen share of algae", "basins.wwq", 5, "-0.080", "ALGAE_N_FRAC",
+                 "is negative"),
+      value_case("a negative share of the light that algae use", "basins.wwq", 13, "-0.300",
+                 "PAR_FRAC", "is negative"),
       value_case("tile drains 1e-38 mm apart", "h6.sdr", 3, "1e-38", "SDRAIN", "lies outside 1 to"),
       {"a routing unit of 1e-38 km2", "landscape",
        [](const fs::path& d) {
