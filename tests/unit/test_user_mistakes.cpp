@@ -1043,6 +1043,25 @@ TEST(UserMistakes, ValidFormsRunWithTheResultsOfTheirPlainForms) {
          set_line(d / "sub1.sub", 62, "h 1.hru" + hru.substr(7));
        },
        nullptr, nullptr},
+      {"whole numbers written with a plus sign or left in their field, and CRLF line ends",
+       "",
+       [](const fs::path& d) {
+         set_line(d / "basins.bsn", 103, "              +0    | CARBON_OPTION");
+         set_line(d / "h8.sep", 2, "+1                  | ISEP_TYP");
+         std::string l = line_of(d / "fig.fig", 4);
+         set_line(d / "fig.fig", 4, l.replace(22, 6, "+1    "));
+         l = line_of(d / "cornsoy.mgt", 35);
+         set_line(d / "cornsoy.mgt", 35, l.replace(16, 2, "+4"));
+         for (const char* name : {"basins.bsn", "h8.sep", "fig.fig", "cornsoy.mgt"}) {
+           std::string text = slurp(d / name), crlf;
+           for (char c : text) {
+             if (c == '\n') crlf += '\r';
+             crlf += c;
+           }
+           spill(d / name, crlf);
+         }
+       },
+       nullptr, nullptr},
       {"a transfer before the route of its source reach, which diverts nothing", "transfer",
        [](const fs::path& d) { move_lines(d / "fig.fig", 13, 15, 11); },
        [](const fs::path& d) {
