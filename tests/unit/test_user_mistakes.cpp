@@ -1433,6 +1433,8 @@ const std::vector<Case>& value_cases() {
       value_case("a negative share of the light that algae use", "basins.wwq", 13, "-0.300",
                  "PAR_FRAC", "is negative"),
       value_case("tile drains 1e-38 mm apart", "h6.sdr", 3, "1e-38", "SDRAIN", "lies outside 1 to"),
+      value_case("tile drains 1e-38 mm apart by the basin's default", "basins.bsn", 119, "1e-38",
+                 "SDRAIN_DEFAULT", "lies outside 1 to"),
       {"a routing unit of 1e-38 km2", "landscape",
        [](const fs::path& d) {
          set_line(d / "sub2u1.rtu", 3, "           1e-38    | DARU_KM");
