@@ -649,7 +649,7 @@ WORDS = {
         ("real argument", "a routing unit run across another has an overland slope length above 0"),
     ("src/input/readops.cpp", "!(cn < 100)"):
         ("TERR_CN", "`TERR_CN`, `CONT_CN`, `STRIP_CN` and `FIRE_CN` below 100"),
-    ("src/input/readwgn.cpp", "!(PCP_STAT(m, 1, DAY_OF_YEAR) <= 2000)"):
+    ("src/input/readwgn.cpp", "!(((pcpmm[m - 1]) / wet) <= 2000)"):
         ("PR_W wet after dry", "a month's mean precipitation (line 9) over its wet days "
          "(the probabilities of lines 12-14) at most 2000 mm a wet day"),
     ("src/driver/readlup.cpp", "n < 1 || n > (IDA_LUP.size())"):

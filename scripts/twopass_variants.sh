@@ -70,7 +70,9 @@ ponds_wetlands() {
   local f=$1/sub1.pnd v l
   l=3
   for v in 0.300 2.000 5.000 3.000 8.000 3.000 50.000 20.000 0.500; do set_line "$f" $l $v; l=$((l + 1)); done
-  for v in 1.000 0.050 0.500 0.100; do set_line "$f" $l $v; l=$((l + 1)); done
+  # lines 12-14, the flood season's months and the days to the target
+  # storage, are whole numbers: they keep the sample's
+  set_line "$f" 15 0.100
   l=29
   for v in 0.200 1.000 2.000 2.000 4.000 1.000 30.000 10.000 0.300; do set_line "$f" $l $v; l=$((l + 1)); done
 }

@@ -24,20 +24,45 @@ InputPositionSource g_input_source = nullptr;
 const char* volatile g_derivation_note = nullptr;
 const RunPosition& current_run_position() { return g_position_source(); }
 
-// Files read as the file of a routing command, and how.
-std::vector<std::pair<std::string, std::string>> g_read_as;
+// Files read as the file of a routing command: how, and what the end of a
+// message about the file says of the command.
+struct ReadAs {
+  std::string file, as, advice;
+};
+std::vector<ReadAs> g_read_as;
 
 // "input file NAME, line N, read as ..." of a message about `file`.
 std::string file_and_line(std::string_view file, int line) {
   std::string m = "input file ";
   m += file;
   if (line > 0) m += ", line " + std::to_string(line);
-  for (const auto& [name, as] : g_read_as)
-    if (name == file) {
+  for (const ReadAs& r : g_read_as)
+    if (r.file == file) {
       m += ", ";
-      m += as;
+      m += r.as;
     }
   return m;
+}
+
+// The first blank line a free-format read passed over in each file.
+std::vector<std::pair<std::string, int>> g_blank_lines;
+
+// The end of a message about `line` of `file`: where a blank line above it
+// shifted the values, and for a file read as a command's, that the file may
+// be right and the command's code wrong.
+void add_read_as_advice(std::string& m, std::string_view file, int line) {
+  for (const auto& [name, blank] : g_blank_lines)
+    if (name == file && line > blank)
+      m += "; line " + std::to_string(blank) + " of " + name +
+           " is blank, and the values are read one a line: from line " +
+           std::to_string(blank) + " on each value may be read for the item of the line "
+           "above it (the value of line " + std::to_string(line) + " for the item of line " +
+           std::to_string(line - 1) + ")";
+  for (const ReadAs& r : g_read_as)
+    if (r.file == file && !r.advice.empty()) {
+      m += "; ";
+      m += r.advice;
+    }
 }
 
 [[noreturn]] void stop(const std::string& msg) {
@@ -117,16 +142,28 @@ void on_fpe(int, siginfo_t* info, void*) {
 
 void set_input_position_source(InputPositionSource source) { g_input_source = source; }
 
-void note_file_read_as(std::string_view file, std::string_view as) {
+void note_file_read_as(std::string_view file, std::string_view as, std::string_view advice) {
   forget_file_read_as(file);
-  g_read_as.emplace_back(std::string(file), std::string(as));
+  g_read_as.push_back({std::string(file), std::string(as), std::string(advice)});
 }
 
 void forget_file_read_as(std::string_view file) {
-  std::erase_if(g_read_as, [file](const auto& e) { return e.first == file; });
+  std::erase_if(g_read_as, [file](const ReadAs& e) { return e.file == file; });
 }
 
-void forget_files_read_as() { std::vector<std::pair<std::string, std::string>>().swap(g_read_as); }
+void note_blank_line(std::string_view file, int line) {
+  for (const auto& e : g_blank_lines)
+    if (e.first == file) return;
+  g_blank_lines.emplace_back(std::string(file), line);
+}
+
+void forget_blank_line(std::string_view file) {
+  std::erase_if(g_blank_lines, [file](const auto& e) { return e.first == file; });
+}
+
+void forget_blank_lines() { std::vector<std::pair<std::string, int>>().swap(g_blank_lines); }
+
+void forget_files_read_as() { std::vector<ReadAs>().swap(g_read_as); }
 
 void set_derivation_note(const char* note) { g_derivation_note = note; }
 
@@ -166,6 +203,7 @@ void fatal_input(std::string_view file, int line, std::string_view item,
     m += ": ";
     m += detail;
   }
+  add_read_as_advice(m, file, line);
   stop(m);
 }
 
@@ -179,6 +217,7 @@ void fatal_range(std::string_view file, int line, std::string_view item, std::st
   m += ": id " + std::to_string(id) + " lies outside the table ";
   m += table;
   m += " (" + std::to_string(low) + " to " + std::to_string(high) + ")";
+  add_read_as_advice(m, file, line);
   stop(m);
 }
 

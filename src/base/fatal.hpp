@@ -48,11 +48,23 @@ void set_derivation_note(const char* note);
 // file: while it is, every message about it says so after the file's line
 // (`as`: "read as the reach file of the command on fig.fig line 10 (code
 // 2)"), so that a file named under a mistyped code is seen to be read as
-// what it is not rather than taken for a file to mend.  A later note for
-// the same name replaces the earlier one.
-void note_file_read_as(std::string_view file, std::string_view as);
+// what it is not rather than taken for a file to mend; `advice`, when given,
+// ends each such message (that the file may be right and the command's code
+// wrong).  A later note for the same name replaces the earlier one.
+void note_file_read_as(std::string_view file, std::string_view as,
+                       std::string_view advice = {});
 void forget_file_read_as(std::string_view file);
 void forget_files_read_as();
+
+// A free-format read of `file` passed over its blank line `line`, reading
+// the next line's value in its place: a file laid out one value per line
+// then has each value below read for the item of the line above it, and
+// every message about a later line of the file says where the shift began.
+// The first blank line of an opening counts; opening the file again forgets
+// it (forget_blank_line), and so does the state reset (forget_blank_lines).
+void note_blank_line(std::string_view file, int line);
+void forget_blank_line(std::string_view file);
+void forget_blank_lines();
 
 // Where the run stands, for messages: "year 3 (1992), day 127, HRU 12, command 5".
 // Parts are left out while they are not set (0).

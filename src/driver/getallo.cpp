@@ -319,6 +319,14 @@ void GETALLO() {
         if (taken_line > 0 && taken_line + 1 == f.line_number() && taken_reads_as_command)
           fig::refuse_command_taken_as_continuation(f, last_line, last_code, taken_line,
                                                     f.line_number(), why);
+        // A whole number written with a point is named by its field.
+        static const char* const names[] = {"command code", "hydrograph store number",
+                                            "first number"};
+        for (int k = 0; k < 3; ++k)
+          io::refuse_pointed_integer(fig.str(), f.line_number(), names[k],
+                                     line.size() > static_cast<std::size_t>(10 + 6 * k)
+                                         ? std::string_view(line).substr(10 + 6 * k, 6)
+                                         : std::string_view());
         fatal_input(fig.str(), f.line_number(), "routing command", why);
       }
       ++commands;

@@ -136,9 +136,13 @@ void HRUALLO() {
     const std::string line = sub.current();
     int flag = 0;
     io::refuse_tab_before(sub.name(), sub.line_number(), line, 110, "HRU line");
-    if (io::read_fmt_str(line, flag_field, flag) == io::ReadResult::Bad)
+    if (io::read_fmt_str(line, flag_field, flag) == io::ReadResult::Bad) {
+      io::refuse_pointed_integer(sub.name(), sub.line_number(), "landscape-routing flag",
+                                 line.size() > 104 ? std::string_view(line).substr(104, 6)
+                                                   : std::string_view());
       fatal_input(sub.name(), sub.line_number(), "landscape-routing flag",
                   landscape_flag_detail(line));
+    }
     if (flag > 0) LANDSCAPE_ROUTING_FLAG = 1;
     // The eight file names of the HRU (columns 1-104), before any output
     // file is opened.

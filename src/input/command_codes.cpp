@@ -85,9 +85,14 @@ FileReadAs::FileReadAs(std::string_view fig, int line, int code, std::string_vie
                        std::string file, bool kept)
     : file_(std::move(file)), kept_(kept) {
   if (file_.empty()) return;
-  note_file_read_as(file_, "read as the " + std::string(kind) + " of the command on " +
-                               std::string(fig) + " line " + std::to_string(line) + " (code " +
-                               std::to_string(code) + ")");
+  const std::string command = "the command on " + std::string(fig) + " line " +
+                              std::to_string(line);
+  note_file_read_as(file_,
+                    "read as the " + std::string(kind) + " of " + command + " (code " +
+                        std::to_string(code) + ")",
+                    "if " + file_ + " is not meant to be read as the " + std::string(kind) +
+                        ", the file may be right and the code " + std::to_string(code) + " of " +
+                        command + " wrong");
 }
 
 FileReadAs::~FileReadAs() {

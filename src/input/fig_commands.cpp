@@ -198,7 +198,7 @@ void write_title(io::OutFile& out) {
 
 io::OutFile& open_output(const Command& c, io::OutFile& out, int number, const Text<13>& name,
                          const char* what) {
-  if (out.is_open()) note_named_again(what, number, c.line, c.fig);
+  if (out.is_open()) note_output_named_again(what, number, c.line, c.fig, out.name());
   // An output needs a name: a blank field names no file to write.
   if (lower_name(name).blank())
     fatal_input(c.fig.name(), c.line + 1, what,

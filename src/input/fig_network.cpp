@@ -327,4 +327,37 @@ int store_count() { return static_cast<int>(store_last_writer.size()) - 1; }
 int last_writer(int store) { return store_last_writer[static_cast<std::size_t>(store)]; }
 bool read_by_some_command(int store) { return store_ever_read[static_cast<std::size_t>(store)] != 0; }
 
+int outlet_command() {
+  const std::size_t count = command_lines.size();
+  // The end each command's water reaches (0: not yet known, -1: on the
+  // walk in hand, which a ring of takers ends where it closes).
+  std::vector<int> end(count, 0);
+  std::vector<int> reached(count, 0), walk;
+  for (std::size_t n = 1; n < count; ++n) {
+    if (!writes_record(ICODES(static_cast<int>(n))) || end[n] != 0) continue;
+    walk.clear();
+    int m = static_cast<int>(n), last = m;
+    while (end[static_cast<std::size_t>(m)] == 0) {
+      walk.push_back(m);
+      end[static_cast<std::size_t>(m)] = -1;
+      last = m;
+      const int taker = store_taker[static_cast<std::size_t>(IHOUTS(m))];
+      if (taker == 0 || !writes_record(ICODES(taker))) break;
+      m = taker;
+    }
+    const int e = end[static_cast<std::size_t>(m)] > 0 ? end[static_cast<std::size_t>(m)] : last;
+    for (const int w : walk) end[static_cast<std::size_t>(w)] = e;
+  }
+  int outlet = 0;
+  for (std::size_t n = 1; n < count; ++n) {
+    if (end[n] <= 0) continue;
+    const std::size_t e = static_cast<std::size_t>(end[n]);
+    ++reached[e];
+    if (outlet == 0 || reached[e] > reached[static_cast<std::size_t>(outlet)] ||
+        (reached[e] == reached[static_cast<std::size_t>(outlet)] && end[n] > outlet))
+      outlet = end[n];
+  }
+  return outlet;
+}
+
 }  // namespace okav::fig

@@ -41,9 +41,17 @@ int command_line(int n);
 const char* command_name(int n);
 
 // The hydrograph stores (1 to store_count()), the last command of the list
-// that writes each (0: none), and whether any command reads it.
+// that writes each (0: none), whether any command reads it, and whether any
+// takes its water on (a save reads a store without taking its water).
 int store_count();
 int last_writer(int store);
 bool read_by_some_command(int store);
+
+// The command whose record the network ends in, whatever the order of the
+// list: following from each command the command that takes its store's
+// water on, the end that the most commands reach (the later in the list of
+// two that as many reach); 0 for a list that writes no store.  Linear in
+// the list.
+int outlet_command();
 
 }  // namespace okav::fig

@@ -44,6 +44,16 @@ void note_named_again(const std::string& what, int number, int line, const io::I
               what.c_str(), number, line, fig.name().c_str());
 }
 
+// The earlier command's file gets its heading as it is opened, and every
+// record of the day goes to the file open at the time: the later one.
+void note_output_named_again(const std::string& what, int number, int line,
+                             const io::InFile& fig, const std::string& earlier) {
+  std::printf(" %s %d of line %d of %s is named again; the earlier file, %s, is closed and "
+              "stays empty but for its heading: the records of both commands go to the file "
+              "named on line %d\n",
+              what.c_str(), number, line, fig.name().c_str(), earlier.c_str(), line + 1);
+}
+
 // The reaches are numbered 1 to the number of route commands, and the
 // per-reach loops and records run over those numbers: a route command whose
 // reach number lies beyond them (a number mistyped) routes a reach that the
@@ -68,25 +78,25 @@ void note_reaches_beyond_count(io::InFile& fig, const std::vector<int>& reach_li
   }
 }
 
-// The water of a store that no command reads leaves the watershed there.
-// The store of the list's last writer is the outlet's; a subbasin whose
-// routing units carry its water leaves its own store unread.  Any other
-// store read by no command (a tributary a mistyped number cut off, or a
-// second outlet) is said on the screen at its writer's line.
+// The water of a store that no command reads leaves the watershed there; a
+// subbasin whose routing units carry its water leaves its own store unread.
+// The outlet is the store the network ends in, whatever the order of the
+// list (outlet_command).  Any other store read by no command (a tributary a
+// mistyped number cut off, or a second outlet) is said on the screen at its
+// writer's line.
 void note_stores_read_by_none(io::InFile& fig, const std::vector<int>& routing_unit_line) {
-  int outlet = 0;
-  for (int h = 1; h <= store_count(); ++h) outlet = std::max(outlet, last_writer(h));
   const std::size_t units = static_cast<std::size_t>(DARU_KM.extent(2));
+  const auto carried_by_units = [&](int m) {
+    if (ICODES(m) != 1) return false;
+    const std::size_t first = static_cast<std::size_t>(INUM1S(m) - 1) * units + 1;
+    return std::any_of(routing_unit_line.begin() + static_cast<std::ptrdiff_t>(first),
+                       routing_unit_line.begin() + static_cast<std::ptrdiff_t>(first + units),
+                       [](int line) { return line != 0; });
+  };
+  const int outlet = outlet_command();
   for (int h = 1; h <= store_count(); ++h) {
     const int m = last_writer(h);
-    if (m == 0 || m == outlet || read_by_some_command(h)) continue;
-    if (ICODES(m) == 1) {
-      const std::size_t first = static_cast<std::size_t>(INUM1S(m) - 1) * units + 1;
-      if (std::any_of(routing_unit_line.begin() + static_cast<std::ptrdiff_t>(first),
-                      routing_unit_line.begin() + static_cast<std::ptrdiff_t>(first + units),
-                      [](int line) { return line != 0; }))
-        continue;
-    }
+    if (m == 0 || m == outlet || read_by_some_command(h) || carried_by_units(m)) continue;
     std::printf(" %s, line %d: no command reads hydrograph store %d, which the %s command "
                 "writes: its water leaves the watershed there, besides the outlet's (store %d, "
                 "line %d)\n",

@@ -30,6 +30,12 @@ void note_read_day_late(io::InFile& fig, int line, const char* name, int store,
 // of `line`: the earlier file is closed.
 void note_named_again(const std::string& what, int number, int line, const io::InFile& fig);
 
+// Output file `number` of a table of files (`what`: a save or a
+// concentration file) is named again by the command of `line`: the earlier
+// file `earlier` is closed with its heading only.
+void note_output_named_again(const std::string& what, int number, int line,
+                             const io::InFile& fig, const std::string& earlier);
+
 // Once the whole list is read: each route command whose reach lies beyond
 // the reaches the route commands number (`reach_line`: line of the route
 // command of each reach, 0 for none), and each store that no command reads

@@ -7,9 +7,9 @@
 // the file stops every further read (the items not reached keep what they
 // hold).  A value that is no number at all ends the run naming the file, the
 // line and the item: read as nothing, it would leave its item at a value the
-// file does not give.  A value left blank before the line's description, or
-// a number of another kind than its item's, is passed over: its item keeps
-// what it held and reading goes on with the next line.
+// file does not give; so does a whole-number item written with a point.  A
+// value left blank before the line's description is passed over: its item
+// keeps what it held and reading goes on with the next line.
 #pragma once
 
 #include <string_view>

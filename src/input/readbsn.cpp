@@ -238,6 +238,8 @@ void READBSN() {
   limits::require_at_most(f, f.line_number(), "SNOWPACK_TEMP_LAG", SNOWPACK_TEMP_LAG, 1.0f);
   r.value("SNOW_COVER_FULL_MM", SNOW_COVER_FULL_MM);
   r.value("SNOW_COVER_HALF_FRAC", SNOW_COVER_HALF_FRAC);
+  // A share of the full-cover depth: never below none (0: not given).
+  limits::require_not_negative(f, f.line_number(), "SNOW_COVER_HALF_FRAC", SNOW_COVER_HALF_FRAC);
   r.value("PET_METHOD_OPTION", PET_METHOD_OPTION, 0, 3);
   r.file_name("PET_FILE_NAME", PET_FILE_NAME);
   const int pet_line = f.line_number();
@@ -248,7 +250,9 @@ void READBSN() {
   r.value("POT_EVAP_LAI_MAX", POT_EVAP_LAI_MAX);
   r.value("INIT_SW_FRAC", INIT_SW_FRAC);
   // The starting soil water as a share of field capacity: a saturated soil
-  // holds some times its field-capacity water, never a hundred times.
+  // holds some times its field-capacity water, never a hundred times, and
+  // no soil holds less than none (0: not given).
+  limits::require_not_negative(f, f.line_number(), "INIT_SW_FRAC", INIT_SW_FRAC);
   limits::require_at_most(f, f.line_number(), "INIT_SW_FRAC", INIT_SW_FRAC, 100.0f);
   r.title("title line 17");
   r.value("TIME_STEP_OPTION", TIME_STEP_OPTION);
@@ -430,7 +434,8 @@ void READBSN() {
   r.value("DENIT_RATE_COEF", DENIT_RATE_COEF);
   r.value("DENIT_SW_THRESHOLD", DENIT_SW_THRESHOLD);
   r.value("MANURE_BACT_FRAC", MANURE_BACT_FRAC);
-  // The share of the manure's bacteria that are active.
+  // The share of the manure's bacteria that are active (0: not given).
+  limits::require_not_negative(f, f.line_number(), "MANURE_BACT_FRAC", MANURE_BACT_FRAC);
   limits::require_at_most(f, f.line_number(), "MANURE_BACT_FRAC", MANURE_BACT_FRAC, 1.0f);
 
   // ---- lines 73-107 (optional) ----
@@ -498,6 +503,9 @@ void READBSN() {
   r.opt_named("SED_SIZE_GSD", SED_SIZE_GSD);
   r.opt_named("RE_DEFAULT", RE_DEFAULT);
   r.opt_named("SDRAIN_DEFAULT", SDRAIN_DEFAULT);
+  if (r.more() && SDRAIN_DEFAULT > 0.0f)
+    limits::require_within(f, r.line(), "SDRAIN_DEFAULT", SDRAIN_DEFAULT, limits::kClosestDrainsMm,
+                           limits::kEarthCircumferenceM * 1000.0f);
   r.opt_named("DRAIN_CO_DEFAULT", DRAIN_CO_DEFAULT);
   r.opt_named("PC_DEFAULT", PC_DEFAULT);
   r.opt_named("LATKSATF_DEFAULT", LATKSATF_DEFAULT);

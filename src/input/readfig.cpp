@@ -60,6 +60,8 @@ class CommandLine {
                             field_text(line_, col, width) + "\"";
     if (after_line_ > 0)
       fig::refuse_line_after_command(f_, after_line_, after_code_, f_.line_number(), why);
+    if (kind == "an integer")
+      io::refuse_pointed_integer(f_.name(), f_.line_number(), name, field_text(line_, col, width));
     fatal_input(f_.name(), f_.line_number(), name, why);
   }
   const io::InFile& f_;

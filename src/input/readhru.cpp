@@ -42,9 +42,10 @@ void READHRU() {
   const float rate = limits::kFastestRate;
 
   r.title("title");
-  // A share of the subbasin above 1 or a negative roughness is no physical
-  // value (a share of 0 or less means "not given").
+  // A share of the subbasin below 0 or above 1 or a negative roughness is
+  // no physical value (a share of 0 means "not given").
   r.value("HRU_FR", HRU_FR(h));
+  limits::require_not_negative(f, r.line(), "HRU_FR", HRU_FR(h));
   limits::require_at_most(f, r.line(), "HRU_FR", HRU_FR(h), 1.0f);
   const int fr_line = r.line();
   // A share given is at least a billionth of the subbasin: below that the

@@ -58,6 +58,9 @@ HeaderLines read_header(io::InFile& f, int j) {
   LineValueReader h(f);
   h.title("header title");
   h.value("NMGT", NMGT(j));
+  // The code is printed in the four columns of the HRU records' MGT field,
+  // which hold -999 to 9999.
+  limits::require_within(f, f.line_number(), "NMGT", static_cast<float>(NMGT(j)), -999.0f, 9999.0f);
   h.title("header title");
   h.value("IGRO", IGRO(j));
   h.value("IDPLT", IDPLT(j));

@@ -113,6 +113,7 @@ void parse(const std::string& line, OperationLine& op, const std::string& file, 
     if (fd.integer ? io::read_fmt_str(text, one_int, i) == io::ReadResult::Ok
                    : io::read_fmt_str(text, one_real, x) == io::ReadResult::Ok)
       continue;
+    if (fd.integer) io::refuse_pointed_integer(file, number, fd.name, text);
     fatal_input(file, number, fd.name,
                 "columns " + std::to_string(fd.first) + "-" + std::to_string(fd.last) +
                     " hold \"" + io::detail::shown_value(text) + "\", which is no " +

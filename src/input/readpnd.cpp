@@ -74,9 +74,14 @@ class PondReader {
   }
   template <class T>
   void value(T& v) {
-    // A value left blank keeps what it holds; one that is no number ends
-    // the run naming its line.
-    if (more_ && io::read_list_given(f_, "value", v) == io::ReadResult::End) more_ = false;
+    value("value", v);
+  }
+  // A value left blank keeps what it holds; one that is no number (or a
+  // whole number written with a point) ends the run naming its line and
+  // `item`.
+  template <class T>
+  void value(std::string_view item, T& v) {
+    if (more_ && io::read_list_given(f_, item, v) == io::ReadResult::End) more_ = false;
   }
   // A heading: one free-format word of the next non-blank line, not used.
   void heading() {
@@ -176,9 +181,9 @@ void read_records(PondReader& r, PondFile& p) {
   r.limited("PND_SED", p.pnd_sed, 0.0f, limits::kPureConcentration);
   r.limited("PND_NSED", p.pnd_nsed, 0.0f, limits::kPureConcentration);
   r.limited("PND_K", p.pnd_k, 0.0f, limits::kFastestRate);
-  r.value(p.iflod1);
-  r.value(p.iflod2);
-  r.value(p.ndtarg);
+  r.value("IFLOD1", p.iflod1);
+  r.value("IFLOD2", p.iflod2);
+  r.value("NDTARG", p.ndtarg);
   r.limited("PSETLP1", p.psetlp[0], 0.0f, kSettlingYear);
   r.limited("PSETLP2", p.psetlp[1], 0.0f, kSettlingYear);
   r.limited("NSETLP1", p.nsetlp[0], 0.0f, kSettlingYear);
@@ -192,8 +197,8 @@ void read_records(PondReader& r, PondFile& p) {
   float d = kDefaultDiameter;
   r.diameter(d);
   p.velsetlp = settling_velocity(d);
-  r.value(p.ipnd1);
-  r.value(p.ipnd2);
+  r.value("IPND1", p.ipnd1);
+  r.value("IPND2", p.ipnd2);
   r.text();  // heading of the wetland section
   r.share("WET_FR", p.wet_fr);
   r.limited("WET_NSA", p.wet_nsa, 0.0f, limits::kEarthLandHa);

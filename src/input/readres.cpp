@@ -103,7 +103,7 @@ class ReservoirLines : public LineValueReader {
   // place, whose values would be taken silently for the reservoir's).
   void whole(const char* item, const char* what, int& v) {
     if (!more_) return;
-    const io::ReadResult r = io::read_list_given(f_, item, v);
+    const io::ReadResult r = io::read_list_given_kind(f_, item, v);
     if (r == io::ReadResult::End) more_ = false;
     if (r != io::ReadResult::Bad) return;
     std::string word;

@@ -45,9 +45,15 @@ void READRU() {
       value_line[k] = f.line_number();
     }
   }
-  // A routing unit's area lies between none and the Earth's land (km2); its
-  // sediment transport coefficient and overland slope are never negative.
+  // A routing unit's area lies between none and the Earth's land (km2); an
+  // area given is at least a square metre (1e-6 km2), below which the
+  // depth of the water routed over it (its volume over the area) leaves the
+  // range of reals.  Its sediment transport coefficient and overland slope
+  // are never negative.
   limits::require_within(f, value_line[1], "DARU_KM", value[1], 0.0f, limits::kEarthLandHa / 100.0f);
+  if (value[1] > 0.0f)
+    limits::require_within(f, value_line[1], "DARU_KM", value[1], limits::kSmallestAreaKm2,
+                           limits::kEarthLandHa / 100.0f);
   limits::require_within(f, value_line[0], "RU_KTC", value[0], 0.0f, limits::kFastestRate);
   limits::require_within(f, value_line[3], "RU_OVS", value[3], 0.0f, 10.0f);
   // An overland slope length below 1e-6 m is none given (50 m follows); none

@@ -27,6 +27,9 @@ void READSDR() {
     // fastest).
     r.opt_at_most("RE", RE(h), limits::kDeepestMm);
     r.opt_at_most("SDRAIN", SDRAIN(h), limits::kEarthCircumferenceM * 1000.0f);
+    if (r.more() && SDRAIN(h) > 0.0f)
+      limits::require_within(f, r.line(), "SDRAIN", SDRAIN(h), limits::kClosestDrainsMm,
+                             limits::kEarthCircumferenceM * 1000.0f);
     r.opt_at_most("DRAIN_CO", DRAIN_CO(h), limits::kFastestRate);
     r.opt_at_most("PC", PC(h), limits::kFastestRate);
     r.opt_at_most("LATKSATF", LATKSATF(h), limits::kFastestRate);

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -231,18 +232,23 @@ void READWGN() {
     }
     if (wet <= 0.0f) wet = 0.001f;
     PR_W(3, m, s) = wet / n;
-    PCP_STAT(m, 1, s) = pcpmm[m - 1] / wet;
     // The heaviest day of rain ever recorded brought less than 2,000 mm: a
     // month's mean precipitation spread over almost no wet days (a
     // wet-after-dry probability near 0, say) would draw storms no climate has.
-    if (!(PCP_STAT(m, 1, s) <= kWettestDayMm))
+    // The quotient is judged before it is formed, in double precision, since
+    // over a wet-day count near 0 it lies beyond the largest real.
+    const double per_wet_day = static_cast<double>(pcpmm[m - 1]) / static_cast<double>(wet);
+    if (!(per_wet_day <= static_cast<double>(kWettestDayMm))) {
+      char shown[32];
+      std::snprintf(shown, sizeof shown, "%.7g", per_wet_day);
       fatal_input(file, 12, "PR_W wet after dry",
                   "month " + std::to_string(m) + ": the mean precipitation of line 9 (" +
                       limits::value_text(pcpmm[m - 1]) + " mm) over the wet days of lines 12-14 (" +
-                      limits::value_text(wet) + ") gives " +
-                      limits::value_text(PCP_STAT(m, 1, s)) +
+                      limits::value_text(wet) + ") gives " + shown +
                       " mm on each wet day, more than any climate brings (at most " +
                       limits::value_text(kWettestDayMm) + ")");
+    }
+    PCP_STAT(m, 1, s) = pcpmm[m - 1] / wet;
     if (PCP_STAT(m, 3, s) < 0.2f) PCP_STAT(m, 3, s) = 0.2f;
     precip = precip + pcpmm[m - 1];
     PCPDAYS(s) = PCPDAYS(s) + wet;

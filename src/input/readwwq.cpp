@@ -42,20 +42,26 @@ void READWWQ() {
       opt(v);
       if (more) limits::require_at_most(f, f.line_number(), item, v, hi);
     };
+    // A share (of the algal biomass, of the light) is never below none.
+    auto share = [&](std::string_view item, float& v) {
+      opt(v);
+      if (more) limits::require_not_negative(f, f.line_number(), item, v);
+      if (more) limits::require_at_most(f, f.line_number(), item, v, 1.0f);
+    };
     opt(ALGAE_GROWTH_OPTION);
     upto("CHLA_ALGAE_RATIO", CHLA_ALGAE_RATIO, limits::kFastestRate);
     if (more && CHLA_ALGAE_RATIO > 0.0f)
       limits::require_divisor(f, f.line_number(), "CHLA_ALGAE_RATIO", limits::kPureConcentration,
                               CHLA_ALGAE_RATIO, "the algal biomass of the largest chlorophyll");
-    upto("ALGAE_N_FRAC", ALGAE_N_FRAC, 1.0f);
-    upto("ALGAE_P_FRAC", ALGAE_P_FRAC, 1.0f);
+    share("ALGAE_N_FRAC", ALGAE_N_FRAC);
+    share("ALGAE_P_FRAC", ALGAE_P_FRAC);
     upto("ALGAE_O2_PROD", ALGAE_O2_PROD, limits::kFastestRate);
     upto("ALGAE_O2_RESP", ALGAE_O2_RESP, limits::kFastestRate);
     upto("NH3_OX_O2", NH3_OX_O2, limits::kFastestRate);
     upto("NO2_OX_O2", NO2_OX_O2, limits::kFastestRate);
     upto("ALGAE_GROWTH_MAX", ALGAE_GROWTH_MAX, limits::kFastestRate);
     upto("ALGAE_RESP_RATE", ALGAE_RESP_RATE, limits::kFastestRate);
-    upto("PAR_FRAC", PAR_FRAC, 1.0f);
+    share("PAR_FRAC", PAR_FRAC);
     upto("ALGAE_LIGHT_SAT", ALGAE_LIGHT_SAT, limits::kFastestRate);
     upto("ALGAE_N_HALFSAT", ALGAE_N_HALFSAT, limits::kPureConcentration);
     upto("ALGAE_P_HALFSAT", ALGAE_P_HALFSAT, limits::kPureConcentration);

@@ -25,6 +25,11 @@ inline constexpr float kEarthCircumferenceKm = 4.0e4f; // longest length on the 
 inline constexpr float kEarthCircumferenceM = 4.0e7f;  // the same in m
 inline constexpr float kOceanDepthM = 1.1e4f;          // deepest water on the Earth (m)
 inline constexpr float kWorldPopulation = 1.0e10f;     // persons
+inline constexpr float kSmallestAreaKm2 = 1.0e-6f;     // a square metre, the least area of land (km2)
+// Tile drains are laid at least a millimetre apart (their pipes are tens of
+// millimetres wide): the drains' flow divides by the square of the spacing,
+// which much below that leaves the range of reals.
+inline constexpr float kClosestDrainsMm = 1.0f;
 // Temperatures of the air and soil on the Earth lie well inside this (deg C).
 inline constexpr float kEarthTemperatureC = 100.0f;
 // Bacteria in a kilogram of bacteria themselves (about 1e12 cells a gram):

@@ -321,6 +321,12 @@ void read_fmt_required_targets(InFile& f, std::string_view item, const Format& f
     detail = "the file ends before " + which;
     fatal_input(f.name(), f.line_number() + 1, item, detail);
   }
+  // A whole number written with a point is refused in the words of every
+  // reader of a whole number.
+  if (t[o.item].kind == ReadTarget::Int)
+    refuse_pointed_integer(f.name(), f.line_number(),
+                           n > 1 ? std::string(item) + ", " + which : std::string(item),
+                           o.bad_text);
   detail = which + " cannot be read: \"";
   detail += io::detail::shown_value(o.bad_text);
   detail += "\"; write ";

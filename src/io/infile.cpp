@@ -155,6 +155,7 @@ bool InFile::open(const std::string& path) {
   // The name is kept even when the file cannot be opened, so the reader
   // that finds it closed can say which file is missing.
   name_ = path;
+  forget_blank_line(path);
   // An input named like one of the run's output files would be truncated
   // when the outputs are opened (or already was): refused.
   if (is_run_output_name(path))

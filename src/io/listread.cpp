@@ -146,8 +146,11 @@ ListOutcome read_list_core(LineSource& src, ReadTarget* t, int n, PendingComma& 
       have_line = true;
       pos = 0;
     }
+    const bool line_started = pos > 0;
     while (pos < line.size() && is_space(line[pos])) ++pos;
     if (pos >= line.size()) {  // the line end acts as a blank
+      // A line holding nothing, passed over for the next line's value.
+      if (!line_started && src.file) note_blank_line(src.file->name(), src.file->line_number());
       have_line = false;
       continue;
     }
@@ -317,9 +320,17 @@ std::string which_value(int item, int n) {
                   "for two values");
 }
 
+// The refusal of a whole-number item written with a point, for a value
+// of a free-format read.
+void refuse_pointed_value(const InFile& f, std::string_view item, const ListOutcome& o,
+                          const ReadTarget* t) {
+  if (t[o.item].kind == ReadTarget::Int)
+    refuse_pointed_integer(f.name(), f.line_number(), item, o.bad_text);
+}
+
 // `names`, when given, names each value of the read: the item shown is then
 // `item` and the name of the value that fails.
-void fail_required(InFile& f, std::string_view item, const ListOutcome& o, int n,
+[[noreturn]] void fail_required(InFile& f, std::string_view item, const ListOutcome& o, int n,
                    const ReadTarget* t, const char* const* names = nullptr) {
   std::string named;
   if (names && o.item >= 0 && o.item < n) {
@@ -328,6 +339,7 @@ void fail_required(InFile& f, std::string_view item, const ListOutcome& o, int n
   }
   if (o.decimal_comma) fatal_malformed_value(f.name(), f.line_number(), item, o, n);
   const std::string which = which_value(o.item, n);
+  if (o.result == ReadResult::Bad) refuse_pointed_value(f, item, o, t);
   if (o.result == ReadResult::End)
     fatal_input(f.name(), f.line_number() + 1, item,
                 "the file ends before " + which + "; the file needs a line holding " +
@@ -338,6 +350,21 @@ void fail_required(InFile& f, std::string_view item, const ListOutcome& o, int n
 }
 
 }  // namespace
+
+void refuse_pointed_integer(std::string_view file, int line, std::string_view item,
+                            std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return;
+  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  double number = 0.0;
+  if (text.find_first_of(".eEdD") == std::string_view::npos ||
+      !detail::parse_double(text, false, 0, number))
+    return;
+  fatal_input(file, line, item,
+              "the value \"" + io::detail::shown_value(text) +
+                  "\" is no whole number: the layout holds an integer there, written without "
+                  "a point");
+}
 
 ReadResult read_list_targets(InFile& f, ReadTarget* targets, int n, int* bad_item) {
   LineSource src;
@@ -396,18 +423,20 @@ ReadResult read_list_series_targets(InFile& f, std::string_view item, const char
 
 namespace {
 
-// The outcome of an optional line of `f`: a value that is no number at all
-// (or a decimal comma) ends the run naming the file, the line and `item`; a
-// value left blank before the line's description and a number of another
-// kind give Bad.
+// The outcome of an optional line of `f`: a value that is no number at all,
+// a decimal comma, or a whole-number item written with a point ends the run
+// naming the file, the line and `item`; a value left blank before the line's
+// description gives Bad (the item keeps what it holds).
 ReadResult given_outcome(InFile& f, std::string_view item, const ListOutcome& o,
-                         const ReadTarget* t, int n) {
+                         const ReadTarget* t, int n, bool pointed_integers) {
   if (o.result != ReadResult::Bad) return o.result;
-  double number = 0.0;
   const bool left_blank = !o.bad_text.empty() && o.bad_text.front() == '|';
-  if (o.decimal_comma || (!left_blank && !detail::parse_double(o.bad_text, false, 0, number)))
-    fail_required(f, item, o, n, t);
-  return o.result;
+  if (left_blank && !o.decimal_comma) return o.result;
+  if (!pointed_integers) {
+    double number = 0.0;
+    if (!o.decimal_comma && detail::parse_double(o.bad_text, false, 0, number)) return o.result;
+  }
+  fail_required(f, item, o, n, t);
 }
 
 }  // namespace
@@ -416,7 +445,14 @@ ReadResult read_list_given_targets(InFile& f, std::string_view item, ReadTarget*
   LineSource src;
   src.file = &f;
   PendingComma pending;
-  return given_outcome(f, item, read_list_core(src, t, n, pending), t, n);
+  return given_outcome(f, item, read_list_core(src, t, n, pending), t, n, true);
+}
+
+ReadResult read_list_given_kind_targets(InFile& f, std::string_view item, ReadTarget* t, int n) {
+  LineSource src;
+  src.file = &f;
+  PendingComma pending;
+  return given_outcome(f, item, read_list_core(src, t, n, pending), t, n, false);
 }
 
 ReadResult read_list_given_line_targets(InFile& f, std::string_view item, ReadTarget* t,
@@ -426,7 +462,7 @@ ReadResult read_list_given_line_targets(InFile& f, std::string_view item, ReadTa
   PendingComma pending;
   const ListOutcome o = read_list_core(src, t, n, pending);
   if (o.decimal_comma) fatal_malformed_value(f.name(), f.line_number(), item, o, n);
-  return given_outcome(f, item, o, t, n);
+  return given_outcome(f, item, o, t, n, true);
 }
 
 int item_line(const InFile& f, int item) {

@@ -76,6 +76,16 @@ void read_list_required(InFile& f, std::string_view item, T&... values) {
   read_list_required_targets(f, item, t, static_cast<int>(sizeof...(T)));
 }
 
+// A whole-number item whose text is a number written with a point, a
+// fraction or an exponent ("2.", "2.0", "2.5", "1e1", blanks around it
+// passed over) ends the run naming the file, the line, `item` and the text:
+// the layout holds an integer there, and the number is not taken as
+// another, whatever it rounds to.  Any other text returns, left to the
+// caller's refusal.  Every reader of a whole number, free-format or in
+// fixed columns, refuses such a value through here.
+void refuse_pointed_integer(std::string_view file, int line, std::string_view item,
+                            std::string_view text);
+
 // A record of a series the file may end in (the records after the last one
 // given are not there), whose values must be read where they stand: the
 // end of the file leaves the values not reached as they hold (result End,
@@ -89,14 +99,24 @@ ReadResult read_list_series_targets(InFile& f, std::string_view item, const char
 // An optional line of a file laid out one value per line: the end of the
 // file gives End (the values keep what they hold).  A value that is no
 // number at all (a word, a quote, nan, inf) ends the run as in a mandatory
-// read, naming the file, the line and `item`; a value left blank before the
-// line's description ("      | ...") and a number of another kind than its
-// item's (a real for a whole number) give Bad and keep what they hold.
+// read, naming the file, the line and `item`, and so does a whole-number
+// item written with a point ("2.", "2.0", "2.5": the layout holds an integer
+// there); a value left blank before the line's description ("      | ...")
+// gives Bad and keeps what it holds.
 ReadResult read_list_given_targets(InFile& f, std::string_view item, ReadTarget* t, int n);
 template <class... T>
 ReadResult read_list_given(InFile& f, std::string_view item, T&... values) {
   ReadTarget t[] = {target(values)...};
   return read_list_given_targets(f, item, t, static_cast<int>(sizeof...(T)));
+}
+
+// The same, but a number of another kind than its item's (a real for a
+// whole number) gives Bad, for a reader that refuses it in words of its own.
+ReadResult read_list_given_kind_targets(InFile& f, std::string_view item, ReadTarget* t, int n);
+template <class... T>
+ReadResult read_list_given_kind(InFile& f, std::string_view item, T&... values) {
+  ReadTarget t[] = {target(values)...};
+  return read_list_given_kind_targets(f, item, t, static_cast<int>(sizeof...(T)));
 }
 
 // The same rule for the values of the line of `f` read last (a line whose

@@ -22,10 +22,13 @@ io::OutFile* pesticide_summary_file() {
 }
 
 // A line of blanks to column 19, then `text`, an F15.4 amount and " mg/ha".
+// The applications the management files admit (up to 1e7 kg/ha, 1e13
+// mg/ha) run past the field's ten whole digits: such an amount sheds
+// decimals, then takes the 15 columns in E form, never asterisks.
 void write_amount(io::OutFile& f, std::string& line, std::string_view text, float v) {
   line.assign(19, ' ');
   io::put_a(line, text);
-  io::put_f(line, v, 15, 4);
+  io::put_f_fitted(line, static_cast<double>(v), 15, 4);
   io::put_a(line, " mg/ha");
   f.write_line(line);
 }

@@ -228,6 +228,7 @@ void reset_state() {
   io::forget_run_files();
   io::forget_item_lines();
   io::forget_reads();
+  forget_blank_lines();
 }
 
 void* item_element(const ItemInfo& item, std::size_t k) {

@@ -490,12 +490,12 @@ TEST_F(UrbanBasins, SedFilFullTypeSizedAutomatically) {
 }
 
 TEST_F(UrbanBasins, SedFilFromTheFileWithTheTypeLineAndThePipeCheck) {
-  // Three units; the type line "1, 2.5, 3" gives unit 1 type 1 and leaves
-  // the others at 0; the given pipes: the filter's 200 mm above the pond's
-  // 100 mm is lowered to it with the warning.
+  // Three units; the type line "1, 0, 0" gives unit 1 type 1 and the
+  // others 0; the given pipes: the filter's 200 mm above the pond's 100 mm
+  // is lowered to it with the warning.
   std::vector<std::string> sf(29, "0 0 0");
   sf[0] = "0.2 0.2 0.2";
-  sf[1] = "1, 2.5, 3";
+  sf[1] = "1, 0, 0";
   sf[2] = "1 1 1";
   sf[6] = "100 100 100";   // SP_SA
   sf[7] = "150 150 150";   // SP_PVOL
@@ -530,6 +530,22 @@ TEST_F(UrbanBasins, SedFilFromTheFileWithTheTypeLineAndThePipeCheck) {
   const std::string rec = sf_out();
   EXPECT_NE(rec.find("           Full type sed-fil selected\n"), std::string::npos);
   EXPECT_NE(rec.find("           Sedimentation pond only selected\n"), std::string::npos);
+
+  // A type written with a point ("2.5") is no type: refused at its line (5),
+  // never read as the default type.
+  sf[1] = "1, 2.5, 3";
+  okav::set_fatal_throws(true);
+  try {
+    read_basins("", sf_file(3, sf));
+    ADD_FAILURE() << "a type of 2.5 was read";
+  } catch (const okav::FatalError& e) {
+    EXPECT_NE(e.message.find("sub1.sf, line 5"), std::string::npos) << e.message;
+    EXPECT_NE(e.message.find("\"2.5\" is no whole number: the layout holds an integer there, "
+                             "written without a point"),
+              std::string::npos)
+        << e.message;
+  }
+  okav::set_fatal_throws(false);
 }
 
 TEST_F(UrbanBasins, FilterWithoutAPondKeepsItsOwnDrainPipe) {

@@ -403,6 +403,10 @@ TEST_F(ReadBsn, EachDefaultRuleUsesItsOwnComparison) {
     // their default from 0 in the passes of positive values.
     const bool small_refused = pass.value > 0.0f;
     if (small_refused) lines[32] = lines[48] = "0";
+    // The snow's half-cover share and the active share of manure bacteria
+    // are shares, refused below 0: those lines take their default from 0 in
+    // the pass of negative values.
+    if (pass.value < 0.0f) lines[9] = lines[71] = "0";
     lines[58] = pass.text;  // line 59, Muskingum weight at bankfull flow
     lines[59] = pass.text;  // line 60, at low flow
     EXPECT_EQ(run_lines(lines), "");

@@ -548,7 +548,7 @@ const std::vector<Case>& cases() {
       {"a routing unit's share on an HRU whose fraction left it almost no area",
        Sample::Landscape,
        [](const fs::path& d) {
-         set_line(d / "h8.hru", 2, "         -0.0002    | HRU_FR");
+         set_line(d / "h8.hru", 2, "          0.0000    | HRU_FR");
          return Texts{"sub2u1.rtu, line 14", "HRU share of the routing unit", "HRU 8"};
        }},
       {"a pond larger at its principal spillway than at its emergency spillway", Sample::Daily,

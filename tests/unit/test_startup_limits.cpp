@@ -394,7 +394,10 @@ const std::vector<Case>& cases() {
          auto v = lines_of(d / "h8.sep");
          v.insert(v.begin() + 2, v[1]);
          write_lines(d / "h8.sep", v);
-         return std::vector<std::string>{"h8.sep, line 16", "COEFF_FC2"};
+         // The values shift a line: the real of line 7 is read for the
+         // whole number ISEP_TFAIL.
+         return std::vector<std::string>{"h8.sep, line 7", "ISEP_TFAIL", "\"100.0\"",
+                                         "written without a point"};
        }},
       {"negative septic effluent concentration",
        [](const fs::path& d) {

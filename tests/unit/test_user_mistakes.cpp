@@ -82,6 +82,23 @@ Case value_case(const char* what, const char* file, int n, const char* value, co
           }};
 }
 
+// `text` written over the columns from `col` (1-based) of line `n` of `file`
+// of the sample, refused at that line naming `item` and the value as written.
+Case columns_case(const char* what, const char* file, int n, int col, const char* text,
+                  const char* item, const char* words) {
+  return {what, "", [=](const fs::path& d) {
+            std::string l = line_of(d / file, n);
+            const std::string t(text);
+            const std::size_t at = static_cast<std::size_t>(col - 1);
+            if (l.size() < at + t.size()) l.resize(at + t.size(), ' ');
+            l.replace(at, t.size(), t);
+            set_line(d / file, n, l);
+            const std::size_t first = t.find_first_not_of(' ');
+            return std::vector<std::string>{std::string(file) + ", line " + std::to_string(n),
+                                            item, "\"" + t.substr(first) + "\"", words};
+          }};
+}
+
 const std::vector<Case>& cases() {
   static const std::vector<Case> c = {
       // Two years of measured weather, 2005-2006.
@@ -254,7 +271,9 @@ const std::vector<Case>& cases() {
       route_typed("a route typed as a recorded sub-daily load, reading reach1.rte's lines", 6,
                   {"reach1.rte, line 7, read as the recorded sub-daily loads of the command on "
                    "fig.fig line 10 (code 6)",
-                   "sub-daily record", "\"1.500\"", "whole number"}),
+                   "sub-daily record", "\"1.500\"", "whole number",
+                   "if reach1.rte is not meant to be read as the recorded sub-daily loads, the "
+                   "file may be right and the code 6 of the command on fig.fig line 10 wrong"}),
       // reach1.rte read through the other codes that name a file: the
       // message names the command's line and code with the file's line.
       route_typed("a route typed as a subbasin, reading reach1.rte as a subbasin file", 1,
@@ -362,7 +381,9 @@ const std::vector<Case>& cases() {
          return std::vector<std::string>{
              "clayloam.sol, line 2, read as the reservoir file of the command on fig.fig "
              "line 22 (code 3), item RES_SUB",
-             "cannot be read: \"Profile:\""};
+             "cannot be read: \"Profile:\"",
+             "if clayloam.sol is not meant to be read as the reservoir file, the file may be "
+             "right and the code 3 of the command on fig.fig line 22 wrong"};
        }},
       {"a chlorophyll-a to algae ratio of 1e-38", "",
        [](const fs::path& d) {
@@ -1022,6 +1043,25 @@ TEST(UserMistakes, ValidFormsRunWithTheResultsOfTheirPlainForms) {
          set_line(d / "sub1.sub", 62, "h 1.hru" + hru.substr(7));
        },
        nullptr, nullptr},
+      {"whole numbers written with a plus sign or left in their field, and CRLF line ends",
+       "",
+       [](const fs::path& d) {
+         set_line(d / "basins.bsn", 103, "              +0    | CARBON_OPTION");
+         set_line(d / "h8.sep", 2, "+1                  | ISEP_TYP");
+         std::string l = line_of(d / "fig.fig", 4);
+         set_line(d / "fig.fig", 4, l.replace(22, 6, "+1    "));
+         l = line_of(d / "cornsoy.mgt", 35);
+         set_line(d / "cornsoy.mgt", 35, l.replace(16, 2, "+4"));
+         for (const char* name : {"basins.bsn", "h8.sep", "fig.fig", "cornsoy.mgt"}) {
+           std::string text = slurp(d / name), crlf;
+           for (char c : text) {
+             if (c == '\n') crlf += '\r';
+             crlf += c;
+           }
+           spill(d / name, crlf);
+         }
+       },
+       nullptr, nullptr},
       {"a transfer before the route of its source reach, which diverts nothing", "transfer",
        [](const fs::path& d) { move_lines(d / "fig.fig", 13, 15, 11); },
        [](const fs::path& d) {
@@ -1355,6 +1395,158 @@ TEST(UserMistakes, RangeMessagesShowTheValueAsWritten) {
       [&] { okav::limits::require_not_negative(f, 2, "DEPTH", -7.0f); });
   EXPECT_NE(unknown.find("the value -7 is negative"), std::string::npos) << unknown;
   okav::set_fatal_throws(false);
+}
+
+// A whole number written with a point, a negative share, and values that
+// would overflow a computation after start-up: each refused at its own line
+// and item, before the first day.
+const std::vector<Case>& value_cases() {
+  static const char* const pointed = "the layout holds an integer there, written without a point";
+  static const std::vector<Case> c = {
+      value_case("a carbon model written 2.", "basins.bsn", 103, "2.", "CARBON_OPTION", pointed),
+      value_case("a carbon model written 2.0", "basins.bsn", 103, "2.0", "CARBON_OPTION", pointed),
+      value_case("a carbon model written 2.5", "basins.bsn", 103, "2.5", "CARBON_OPTION", pointed),
+      value_case("a septic type written 1.", "h8.sep", 2, "1.", "ISEP_TYP", pointed),
+      value_case("the water-quality printing switch written 1.", "file.cio", 80, "1.",
+                 "in-stream water-quality printing", pointed),
+      // The same in the fixed columns of the command list, a management
+      // operation and an HRU line of a subbasin file.
+      columns_case("a command's first number written 1.", "fig.fig", 4, 23, "    1.",
+                   "first number", pointed),
+      columns_case("a command's second number written 0.", "fig.fig", 4, 29, "    0.",
+                   "second number", pointed),
+      columns_case("an operation code written 4.", "cornsoy.mgt", 33, 17, "4.", "operation code",
+                   pointed),
+      columns_case("an operation's first parameter written 1.", "cornsoy.mgt", 33, 20, "  1.",
+                   "parameter 1", pointed),
+      columns_case("a landscape-routing flag written 1.", "sub1.sub", 62, 105, "    1.",
+                   "landscape-routing flag", pointed),
+      value_case("a negative HRU share", "h1.hru", 2, "-0.3000", "HRU_FR", "is negative"),
+      value_case("a negative starting soil water", "basins.bsn", 16, "-0.500", "INIT_SW_FRAC",
+                 "is negative"),
+      value_case("a negative half-cover share of the snow", "basins.bsn", 10, "-0.500",
+                 "SNOW_COVER_HALF_FRAC", "is negative"),
+      value_case("a negative active share of manure bacteria", "basins.bsn", 72, "-0.150",
+                 "MANURE_BACT_FRAC", "is negative"),
+      value_case("a negative nitrogen share of algae", "basins.wwq", 5, "-0.080", "ALGAE_N_FRAC",
+                 "is negative"),
+      value_case("a negative share of the light that algae use", "basins.wwq", 13, "-0.300",
+                 "PAR_FRAC", "is negative"),
+      value_case("tile drains 1e-38 mm apart", "h6.sdr", 3, "1e-38", "SDRAIN", "lies outside 1 to"),
+      value_case("tile drains 1e-38 mm apart by the basin's default", "basins.bsn", 119, "1e-38",
+                 "SDRAIN_DEFAULT", "lies outside 1 to"),
+      {"a routing unit of 1e-38 km2", "landscape",
+       [](const fs::path& d) {
+         set_line(d / "sub2u1.rtu", 3, "           1e-38    | DARU_KM");
+         return std::vector<std::string>{"sub2u1.rtu, line 3", "DARU_KM", "\"1e-38\"",
+                                         "lies outside 1e-06 to"};
+       }},
+      {"a wet-after-dry probability of 1e-38", "",
+       [](const fs::path& d) {
+         std::string l = line_of(d / "sub2.wgn", 12);
+         set_line(d / "sub2.wgn", 12, " 1e-38" + l.substr(6));
+         return std::vector<std::string>{"sub2.wgn, line 12", "PR_W wet after dry", "month 1",
+                                         "more than any climate brings"};
+       }},
+      value_case("a management code beyond the records' four columns", "cornsoy.mgt", 2, "10000",
+                 "NMGT", "lies outside -999 to 9999", "10000"),
+      {"a blank line in an HRU file, shifting the values below it", "",
+       [](const fs::path& d) {
+         set_line(d / "h1.hru", 9, "");
+         return std::vector<std::string>{"h1.hru, line 18", "RIP_FR",
+                                         "line 9 of h1.hru is blank",
+                                         "from line 9 on each value may be read for the item of "
+                                         "the line above it"};
+       }},
+  };
+  return c;
+}
+
+TEST(UserMistakes, PointedIntegersNegativeSharesAndOverflowingValuesAreRefusedAtTheirLine) {
+  for (const Case& c : value_cases()) run_refused(c);
+}
+
+// The outlet is the store the network ends in, whatever the list's order:
+// the sample's list with reach 1's route last (read a day late by the add
+// of reaches 1 and 2) and no save of the outlet says nothing of the lake's
+// store, which no command reads.  A second save under the same number leaves the first
+// file with its heading only, which the screen says.
+TEST(UserMistakes, StartUpLinesNameTheOutletWhereTheNetworkEndsAndAnEmptiedSave) {
+  okav_test::ScratchDir scratch("user_mistakes");
+  const fs::path run = scratch / "run";
+  copy_sample(run, "");
+  ASSERT_EQ(line_of(run / "fig.fig", 25).substr(0, 34), " save          9    11     1     0");
+  auto v = lines_of(run / "fig.fig");
+  v.erase(v.begin() + 23, v.begin() + 26);  // the comment and the save of the lake's outflow
+  write_lines(run / "fig.fig", v);
+  move_lines(run / "fig.fig", 10, 11, 24);  // reach 1's route last, before the finish
+  std::string console;
+  ASSERT_EQ(run_in(run, console), 0) << console;
+  EXPECT_NE(console.find("the add command reads hydrograph store 4 a day late"),
+            std::string::npos)
+      << console;
+  EXPECT_EQ(console.find("no command reads hydrograph store"), std::string::npos) << console;
+
+  // Cut reach 2 off (its store written over by an add of its own store):
+  // the lake is still the outlet, and the cut-off reach is named.
+  copy_sample(scratch / "cut", "");
+  set_line(scratch / "cut" / "fig.fig", 14, " add           5     6     4     4     0");
+  ASSERT_EQ(run_in(scratch / "cut", console), 0) << console;
+  EXPECT_NE(console.find("fig.fig, line 12: no command reads hydrograph store 5, which the route "
+                         "command writes: its water leaves the watershed there, besides the "
+                         "outlet's (store 11, line 22)"),
+            std::string::npos)
+      << console;
+
+  copy_sample(scratch / "saves", "");
+  insert_lines(scratch / "saves" / "fig.fig", 27,
+               {" save          9    10     1     0     0", "          reach3.sav"});
+  ASSERT_EQ(run_in(scratch / "saves", console), 0) << console;
+  EXPECT_NE(console.find("save file 1 of line 27 of fig.fig is named again; the earlier file, "
+                         "outlet.sav, is closed and stays empty but for its heading: the records "
+                         "of both commands go to the file named on line 28"),
+            std::string::npos)
+      << console;
+  const auto first = lines_of(scratch / "saves" / "outlet.sav");
+  EXPECT_EQ(first.size(), 6u);  // three title lines, two blank lines and the column heading
+  EXPECT_GT(lines_of(scratch / "saves" / "reach3.sav").size(), 6u);
+}
+
+// A pesticide application the management file admits (100,000 kg/ha, far
+// below its bound of 1e7) prints every amount of the summary in output.std:
+// the amounts beyond the F15.4 field's ten whole digits shed decimals
+// rather than fill the field with asterisks, and the others keep their
+// bytes.
+TEST(UserMistakes, AnAdmittedPesticideApplicationPrintsItsAmountsInTheSummary) {
+  okav_test::ScratchDir scratch("user_mistakes");
+  const fs::path run = scratch / "run";
+  copy_sample(run, "");
+  const std::string l = line_of(run / "cornsoy.mgt", 35);  // the atrazine application
+  const std::size_t at = l.find("     1.50000");
+  ASSERT_NE(at, std::string::npos);
+  set_line(run / "cornsoy.mgt", 35, l.substr(0, at) + "100000.00000" + l.substr(at + 12));
+  std::string console;
+  ASSERT_EQ(run_in(run, console), 0) << console;
+  const std::string std_file = slurp(run / "output.std");
+  const std::size_t summary = std_file.find("AVERAGE ANNUAL PESTICIDE SUMMARY DATA");
+  ASSERT_NE(summary, std::string::npos);
+  std::istringstream in(std_file.substr(summary));
+  std::string line;
+  int amounts = 0;
+  double applied = 0.0;
+  while (std::getline(in, line) && amounts < 8) {
+    const std::size_t eq = line.find(" = ");
+    if (eq == std::string::npos) continue;
+    ++amounts;
+    const std::string field = line.substr(eq + 3, 15);
+    EXPECT_EQ(field.find('*'), std::string::npos) << line;
+    EXPECT_EQ(line.substr(eq + 18), " mg/ha") << line;
+    if (line.find("APPLIED") != std::string::npos) applied = std::stod(field);
+  }
+  EXPECT_EQ(amounts, 8);
+  // The yearly amount applied over the watershed runs beyond the field's
+  // ten whole digits (1e10 mg/ha).
+  EXPECT_GT(applied, 1.0e10);
 }
 
 }  // namespace
