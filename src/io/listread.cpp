@@ -332,12 +332,27 @@ void fail_required(InFile& f, std::string_view item, const ListOutcome& o, int n
     fatal_input(f.name(), f.line_number() + 1, item,
                 "the file ends before " + which + "; the file needs a line holding " +
                     (n > 1 ? "the values" : "the value"));
-  fatal_input(f.name(), f.line_number(), item,
-              which + " cannot be read: \"" + io::detail::shown_value(o.bad_text) +
-                  "\"; write " + accepted(t[o.item]));
+  refuse_unreadable_value(f.name(), f.line_number(), item, which, o.bad_text, t[o.item].kind);
 }
 
 }  // namespace
+
+void refuse_unreadable_value(std::string_view file, int line, std::string_view item,
+                             std::string_view which, std::string_view text,
+                             ReadTarget::Kind kind, std::string_view after) {
+  ReadTarget t{kind, nullptr, 0};
+  const std::size_t first = text.find_first_not_of(' ');
+  text = first == std::string_view::npos
+             ? std::string_view()
+             : text.substr(first, text.find_last_not_of(' ') - first + 1);
+  std::string detail(which);
+  detail += " cannot be read: \"";
+  detail += io::detail::shown_value(text);
+  detail += "\"; write ";
+  detail += accepted(t);
+  detail += after;
+  fatal_input(file, line, item, detail);
+}
 
 ReadResult read_list_targets(InFile& f, ReadTarget* targets, int n, int* bad_item) {
   LineSource src;
@@ -390,6 +405,23 @@ ReadResult read_list_series_targets(InFile& f, std::string_view item, const char
   PendingComma pending;
   ListOutcome o = read_list_core(src, t, n, pending);
   if (o.result == ReadResult::Bad) fail_required(f, item, o, n, t, names);
+  if (unread_item && o.result == ReadResult::End) *unread_item = o.item;
+  return o.result;
+}
+
+ReadResult read_list_record_targets(std::string_view file, int line, std::string_view text,
+                                    const char* const* names, ReadTarget* t, int n,
+                                    int* unread_item) {
+  LineSource src;
+  src.text = text;
+  PendingComma pending;
+  const ListOutcome o = read_list_core(src, t, n, pending);
+  const std::string_view item =
+      names && o.item >= 0 && o.item < n ? std::string_view(names[o.item]) : std::string_view();
+  if (o.decimal_comma) fatal_malformed_value(file, line, item, o, n);
+  if (o.result == ReadResult::Bad)
+    refuse_unreadable_value(file, line, item, which_value(o.item, n), o.bad_text,
+                            t[o.item].kind);
   if (unread_item && o.result == ReadResult::End) *unread_item = o.item;
   return o.result;
 }
