@@ -310,9 +310,17 @@ def main():
     write_summary(args, counts, listed)
 
 
+def file_type(name):
+    """A file's type in the summary: its extension, or its name for the
+    databases and control files (`plant.dat`, `file.cio`)."""
+    ext = os.path.splitext(name)[1]
+    return name if ext in (".dat", ".cio", ".fig", ".bsn", "") else ext
+
+
 def record(r, log, counts, listed):
     log.write(json.dumps(r) + "\n")
     counts[(r["kind"], r["form"], r["class"])] += 1
+    counts[("type", r["kind"], file_type(r["file"]), r["class"])] += 1
     place = "%s %s line %d, %s" % (r["sample"], r["file"], r["line"], r["item"])
     where = place + ", " + r["form"]
     if r["kind"] == "bad" and r["class"] in ("identical", "changed-text"):
@@ -330,6 +338,8 @@ def record(r, log, counts, listed):
 
 def write_summary(args, counts, listed):
     lines = ["sweep of %s (at most %s lines a file)" % (args.program, args.lines or "all"), ""]
+    by_type = {k: n for k, n in counts.items() if k[0] == "type"}
+    counts = {k: n for k, n in counts.items() if k[0] != "type"}
     for kind in ("bad", "plausible"):
         by_class = collections.Counter()
         for (k, _, c), n in counts.items():
@@ -342,6 +352,12 @@ def write_summary(args, counts, listed):
             lines.append("  %-6s %s" % (f, ", ".join(
                 "%s %d" % (c, n) for (k, ff, c), n in sorted(counts.items())
                 if k == kind and ff == f)))
+    for kind in ("bad", "plausible"):
+        lines += ["", "%s forms by file type:" % kind]
+        for t in sorted({t for (_, k, t, _) in by_type if k == kind}):
+            lines.append("  %-12s %s" % (t, ", ".join(
+                "%s %d" % (c, n) for (_, k, tt, c), n in sorted(by_type.items())
+                if k == kind and tt == t)))
     for key in sorted(listed):
         lines += ["", "%s (%d):" % (key, len(listed[key]))] + \
                  ["  " + x for x in sorted(listed[key])]

@@ -133,9 +133,9 @@ void READATMODEP() {
   static const io::Format start_fmt("(2i6)");
   if (f.next_line()) {
     int month = 0, year = 0;
-    if (io::read_fmt_str(f.current(), start_fmt, month, year) == io::ReadResult::Bad)
-      fatal_input(name, f.line_number(), "first month and year of the deposition series",
-                  "not two integers in columns 1-6 and 7-12");
+    io::ReadTarget t[] = {io::target(month), io::target(year)};
+    io::read_fmt_line_required_targets(f, "first month and year of the deposition series",
+                                       start_fmt, t, 2);
     DEP_FIRST_MONTH = month;
     DEP_FIRST_YEAR = year;
   }

@@ -85,6 +85,8 @@ TEST(UnreadableValues, RefusedNamingFileLineItemAndValue) {
       {"till.dat", 1, 24, 0, "     abc", "EFFMIX"},
       {"till.dat", 2, 1, 0, "  x2", "ID"},
       {"fert.dat", 3, 14, 0, "     inf", "FMINN"},
+      // An entry no management operation names: the file is malformed.
+      {"fert.dat", 4, 22, 0, "     abc", "FMINP"},
       {"pest.dat", 1, 21, 0, "    1.0e2x", "SKOC"},
       {"urban.dat", 2, 5, 0, "     abc", "CURBDEN"},
       {"septwq.dat", 6, 5, 0, "    0.2a", "SPTQS"},
@@ -97,6 +99,10 @@ TEST(UnreadableValues, RefusedNamingFileLineItemAndValue) {
       {"reach1.rte", 24, 1, 0, "    ab", "CH_ERODMO(1)"},
       // A free-format pesticide record of a soil chemical file.
       {"crop.chm", 12, 0, 1, "abc", "PLT_PST"},
+      // Free-format records read from a line in hand: a land-use update's
+      // fraction, a pond's particle diameter.
+      {"lu2002.dat", 3, 0, 1, "0.3O00", "fraction of HRU 2"},
+      {"sub1.pnd", 25, 0, 0, "nan", "particle diameter"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line) + ": " + c.text);
