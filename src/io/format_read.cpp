@@ -51,16 +51,12 @@ inline std::string_view field(std::string_view line, long pos, int w) {
   return line.substr(p, std::min<std::size_t>(static_cast<std::size_t>(w), line.size() - p));
 }
 
-// A numeric field that holds nothing but blanks (or, as the usual compilers
-// accept, a lone sign or decimal point) reads as 0.
+// A numeric field that holds nothing but blanks reads as 0.  A lone sign or
+// decimal point is no number: it is what is left in a field of a value
+// written out of its columns, which read as 0 would give another value.
 inline bool all_blank(std::string_view s) {
-  int sign = 0, point = 0;
-  for (char c : s) {
-    if (c == ' ' || c == '\t') continue;
-    if ((c == '+' || c == '-') && sign == 0 && point == 0) ++sign;
-    else if (c == '.' && point == 0) ++point;
-    else return false;
-  }
+  for (char c : s)
+    if (c != ' ' && c != '\t') return false;
   return true;
 }
 
