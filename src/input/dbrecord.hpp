@@ -95,7 +95,7 @@ class FixedFields {
   void integer(int col, int w, int& v) { integer(std::string_view(), col, w, v); }
   void real(std::string_view item, int col, int w, int d, float& v) {
     if (!ok_) return;
-    refuse_tab(col, w);
+    refuse_tab(item, col, w);
     float x = 0.0f;
     if (io::read_fmt_str(field(col, w), field_format('f', w, d), x) != io::ReadResult::Ok)
       return unreadable(item, col, w, io::ReadTarget::Real);
@@ -103,7 +103,7 @@ class FixedFields {
   }
   void integer(std::string_view item, int col, int w, int& v) {
     if (!ok_) return;
-    refuse_tab(col, w);
+    refuse_tab(item, col, w);
     int x = 0;
     if (io::read_fmt_str(field(col, w), field_format('i', w, 0), x) != io::ReadResult::Ok)
       return unreadable(item, col, w, io::ReadTarget::Int);
@@ -117,11 +117,12 @@ class FixedFields {
 
  private:
   // Also a blank inside a number or a decimal comma, which would read as
-  // another number or stop the entry's fields.
-  void refuse_tab(int col, int w) const {
+  // another number or stop the entry's fields; named by the field's item
+  // where it has one.
+  void refuse_tab(std::string_view item, int col, int w) const {
     if (file_.empty()) return;
     io::refuse_tab_before(file_, number_, line_, col - 1 + w);
-    io::refuse_malformed_field(file_, number_, col, field(col, w));
+    io::refuse_malformed_field(file_, number_, col, field(col, w), item);
   }
   // A named field of a located line that cannot be read is refused; a probe
   // stops the entry.
