@@ -69,6 +69,7 @@ wtp|sub1.wtp|false|tests/data/bmp/sub1.wtp|io::InFile f; f.open("sub1.wtp"); rea
 ri|sub1.ri|false|tests/data/bmp/sub1.ri|io::InFile f; f.open("sub1.ri"); read_retention_irrigation_file(f); BMPINIT();|DAY_OF_YEAR = 1; TIME_STEP_OPTION = 3; TIME_STEP_MINUTES = 15; SUB_HA_IMP(1) = 20.0f; SUB_HA_URB(1) = 50.0f; CUR_YEAR = 2001;
 sf|sub1.sf|false|tests/data/bmp/sub1.sf|io::InFile f; f.open("sub1.sf"); read_sed_fil_file(f); BMPINIT();|DAY_OF_YEAR = 1; TIME_STEP_OPTION = 3; TIME_STEP_MINUTES = 15; SUB_HA_IMP(1) = 20.0f; SUB_HA_URB(1) = 50.0f; CUR_YEAR = 2001;
 lup|lup.dat|false|examples/lup.dat examples/lu2002.dat|io::LUP_FILE.open("lup.dat"); READLUP();|
+lufrac|lu.dat|false|examples/lu2002.dat|check_land_use_files();|HRU_COUNT = 4; HRU_SUB(1) = 1; HRU_SUB(2) = 1; HRU_SUB(3) = 2; HRU_SUB(4) = 2; CUR_YEAR = 2001; YEARS_TOTAL = 2; IYR_LUP(1) = 2002; FNAME(1) = "lu.dat"; LUP_LINE(1) = 1;
 rte|reach1.rte|false|examples/reach1.rte examples/reach2.rte|io::RTE_FILE.open("reach1.rte"); READRTE();|
 swq|reach1.swq|false|examples/reach1.swq|io::SWQ_FILE.open("reach1.swq"); READSWQ();|
 res|res1.res|false|examples/res1.res fuzz/regress/res-volume-overflow fuzz/regress/res-table-overflow|io::RES_FILE.open("res1.res"); READRES();|

@@ -76,9 +76,12 @@ std::vector<float> read_fractions(const std::string& name, int n) {
                   "the land-use file ends before HRU " + std::to_string(j) + " of " +
                       std::to_string(HRU_COUNT));
     float first = 0.0f, value = 0.0f;
-    if (io::read_list_str(f.current(), first, value) != io::ReadResult::Ok)
-      fatal_input(name, f.line_number(), "fraction of HRU " + std::to_string(j),
-                  "the line must hold two numbers");
+    const std::string item = "fraction of HRU " + std::to_string(j);
+    const char* const names[] = {"HRU number", item.c_str()};
+    io::ReadTarget t[] = {io::target(first), io::target(value)};
+    if (io::read_list_record_targets(name, f.line_number(), f.current(), names, t, 2) !=
+        io::ReadResult::Ok)
+      fatal_input(name, f.line_number(), item, "the line must hold two numbers");
     if (!(value <= 1.0f))
       fatal_input(name, f.line_number(), "fraction of HRU " + std::to_string(j),
                   "the fraction " + std::to_string(value) +

@@ -71,9 +71,14 @@ inline const io::Format& field_format(char kind, int w, int d) {
 
 // Reads the fixed-column fields of one entry, line by line, in field order.
 // Columns count from 1; a line shorter than a field reads as blank-padded
-// (an all-blank numeric field is 0).  After the first field that does not hold
-// a number of its kind, no later field of the entry is read: those keep the
-// values they were cleared to.
+// (an all-blank numeric field is 0).  A field read under its item's name
+// from a line whose file and line number are set must hold a number of its
+// kind or be blank: anything else (a word, a quote, nan, inf, a number with
+// a stray letter, an integer written with a point) ends the run naming the
+// file, the line, the item, the field's columns and its text.  A field read
+// without a name is a probe: after the first field that does not hold a
+// number of its kind, no later field is read (`ok` turns false) and those
+// keep the values they were cleared to.
 class FixedFields {
  public:
   // `file` and `number` say where the line comes from: a tab before the end
@@ -86,24 +91,22 @@ class FixedFields {
   }
   bool ok() const { return ok_; }
 
-  void real(int col, int w, int d, float& v) {
+  void real(int col, int w, int d, float& v) { real(std::string_view(), col, w, d, v); }
+  void integer(int col, int w, int& v) { integer(std::string_view(), col, w, v); }
+  void real(std::string_view item, int col, int w, int d, float& v) {
     if (!ok_) return;
-    refuse_tab(col, w);
+    refuse_tab(item, col, w);
     float x = 0.0f;
-    if (io::read_fmt_str(field(col, w), field_format('f', w, d), x) != io::ReadResult::Ok) {
-      ok_ = false;
-      return;
-    }
+    if (io::read_fmt_str(field(col, w), field_format('f', w, d), x) != io::ReadResult::Ok)
+      return unreadable(item, col, w, io::ReadTarget::Real);
     v = x;
   }
-  void integer(int col, int w, int& v) {
+  void integer(std::string_view item, int col, int w, int& v) {
     if (!ok_) return;
-    refuse_tab(col, w);
+    refuse_tab(item, col, w);
     int x = 0;
-    if (io::read_fmt_str(field(col, w), field_format('i', w, 0), x) != io::ReadResult::Ok) {
-      ok_ = false;
-      return;
-    }
+    if (io::read_fmt_str(field(col, w), field_format('i', w, 0), x) != io::ReadResult::Ok)
+      return unreadable(item, col, w, io::ReadTarget::Int);
     v = x;
   }
   template <int N>
@@ -114,11 +117,21 @@ class FixedFields {
 
  private:
   // Also a blank inside a number or a decimal comma, which would read as
-  // another number or stop the entry's fields.
-  void refuse_tab(int col, int w) const {
+  // another number or stop the entry's fields; named by the field's item
+  // where it has one.
+  void refuse_tab(std::string_view item, int col, int w) const {
     if (file_.empty()) return;
     io::refuse_tab_before(file_, number_, line_, col - 1 + w);
-    io::refuse_malformed_field(file_, number_, col, field(col, w));
+    io::refuse_malformed_field(file_, number_, col, field(col, w), item);
+  }
+  // A named field of a located line that cannot be read is refused; a probe
+  // stops the entry.
+  void unreadable(std::string_view item, int col, int w, io::ReadTarget::Kind kind) {
+    ok_ = false;
+    if (item.empty() || file_.empty()) return;
+    io::refuse_unreadable_value(file_, number_, item,
+                                "columns " + std::to_string(col) + "-" + std::to_string(col + w - 1),
+                                field(col, w), kind, io::kBlankFieldAdvice);
   }
   std::string_view field(int col, int w) const {
     const std::size_t first = static_cast<std::size_t>(col - 1);
@@ -131,12 +144,15 @@ class FixedFields {
   bool ok_ = true;
 };
 
-// Reads n free-format values from one line.  Values that the line does not
-// hold, and a value that cannot be read together with every value after it,
-// are set to 0 (texts to empty); the values before it are kept.
-inline void read_line_values(std::string_view line, io::ReadTarget* t, int n) {
+// Reads n free-format values from one line, line `number` of `file`.
+// Values that the line does not hold are set to 0 (texts to empty); a value
+// that cannot be read as its item's kind ends the run naming the file, the
+// line and `names[k]` (the value's place in the record when no names).
+inline void read_line_values(std::string_view file, int number, std::string_view line,
+                             const char* const* names, io::ReadTarget* t, int n) {
   int bad = n;
-  if (io::read_list_targets_str(line, t, n, &bad) == io::ReadResult::Ok) return;
+  if (io::read_list_record_targets(file, number, line, names, t, n, &bad) == io::ReadResult::Ok)
+    return;
   for (int k = std::max(bad, 0); k < n; ++k) {
     switch (t[k].kind) {
       case io::ReadTarget::Int:

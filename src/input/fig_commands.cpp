@@ -357,12 +357,11 @@ void transfer(const Command& c) {
   dbrec::FixedFields f;
   f.set_line(cont, c.fig.name(), c.line + 1);
   int first = 0, last = 0, store = 0;
-  f.integer(11, 4, first);
-  f.integer(15, 4, last);
-  f.integer(19, 4, store);
-  if (!f.ok())
-    fatal_input(c.fig.name(), c.line + 1, "transfer months",
-                "columns 11-22 must hold three integers of 4 columns");
+  // Each field is a whole number or blank; one that is no whole number ends
+  // the run naming it, its columns and its text.
+  f.integer("MO_TRANSB", 11, 4, first);
+  f.integer("MO_TRANSE", 15, 4, last);
+  f.integer("IH_TRAN", 19, 4, store);
   // Rule 1 moves a share of the source's water, rule 2 all above a reserve:
   // a share above 1 or a reserve below 0 asks for more water than there is.
   if (INUM4S(n) == 1 && !(RNUM1S(n) <= 1.0f))

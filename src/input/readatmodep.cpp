@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "base/fatal.hpp"
-#include "input/value_limits.hpp"
 #include "input/basin_inputs.hpp"
+#include "input/dbrecord.hpp"
+#include "input/value_limits.hpp"
 #include "io/format.hpp"
 #include "io/infile.hpp"
 #include "state/modparm.hpp"
@@ -44,17 +45,15 @@ constexpr float kSeriesHigh[4] = {limits::kRainNitrogenMgL, limits::kRainNitroge
                                   limits::kDryDepositionKgHaDay, limits::kDryDepositionKgHaDay};
 
 // One subbasin line of the one-set layout: four 10-column fields from column
-// 9.  A field that is not a number ends the line; the values before it are kept.
+// 9.  A blank field is 0; one that is not a number is refused naming it.
 void read_one_set_line(const io::InFile& f, const std::string& line, int k) {
-  static const io::Format field("(f10.3)");
   float* dest[4] = {&RAMMO_SUB(k), &RCN_SUB(k), &DRYDEP_NH4(k), &DRYDEP_NO3(k)};
   static const char* const names[4] = {"RAMMO_SUB", "RCN_SUB", "DRYDEP_NH4", "DRYDEP_NO3"};
+  dbrec::FixedFields fields;
+  fields.set_line(line, f.name(), f.line_number());
   for (int j = 0; j < 4; ++j) {
-    const std::size_t start = 8 + 10 * static_cast<std::size_t>(j);
-    const std::string_view text =
-        start < line.size() ? std::string_view(line).substr(start, 10) : std::string_view();
     float v = 0.0f;
-    if (io::read_fmt_str(text, field, v) == io::ReadResult::Bad) return;
+    fields.real(names[j], 9 + 10 * j, 10, 3, v);
     limits::require_within(f, f.line_number(), names[j], v, 0.0f, kOneSetHigh[j]);
     *dest[j] = v;
   }
@@ -134,9 +133,9 @@ void READATMODEP() {
   static const io::Format start_fmt("(2i6)");
   if (f.next_line()) {
     int month = 0, year = 0;
-    if (io::read_fmt_str(f.current(), start_fmt, month, year) == io::ReadResult::Bad)
-      fatal_input(name, f.line_number(), "first month and year of the deposition series",
-                  "not two integers in columns 1-6 and 7-12");
+    io::ReadTarget t[] = {io::target(month), io::target(year)};
+    io::read_fmt_line_required_targets(f, "first month and year of the deposition series",
+                                       start_fmt, t, 2);
     DEP_FIRST_MONTH = month;
     DEP_FIRST_YEAR = year;
   }

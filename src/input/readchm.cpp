@@ -39,7 +39,8 @@ namespace {
 constexpr int kLayersPerRecord = 10;
 
 // Reads one layer record into column j of `a`.  A field that is not a number
-// leaves it and the fields after it as they were.  False at the end of the file.
+// is refused naming its layer; a blank one is 0.  False at the end of the
+// file.
 bool read_layer_record(io::InFile& f, LayerTable<float> a, int j, const char* item, float hi,
                        bool at_most) {
   static const io::Format layout("(27x,10f12.2)");
@@ -51,7 +52,7 @@ bool read_layer_record(io::InFile& f, LayerTable<float> a, int j, const char* it
     v[l - 1] = a(l, j);
     t[l - 1] = io::target(v[l - 1]);
   }
-  io::read_fmt_named_targets_str(f.current(), item, layout, t, n);
+  io::read_fmt_line_required_targets(f, item, layout, t, n);
   for (int l = 1; l <= n; ++l) {
     const std::string what = std::string(item) + ", layer " + std::to_string(l);
     if (at_most)
@@ -75,7 +76,12 @@ void read_pesticides(io::InFile& f, int j) {
   for (int rec = 1; rec <= NPNO.extent(1); ++rec) {
     int id = 0;
     float on_plant = 0.0f, in_soil = 0.0f, enrichment = 0.0f;
-    const io::ReadResult r = io::read_list(f, id, on_plant, in_soil, enrichment);
+    // A value that is no number is refused: the record's values are taken
+    // where they stand.
+    static const char* const kNames[4] = {"id", "PLT_PST", "SOL_PST", "PST_ENR"};
+    io::ReadTarget t[] = {io::target(id), io::target(on_plant), io::target(in_soil),
+                          io::target(enrichment)};
+    const io::ReadResult r = io::read_list_series_targets(f, "pesticide record", kNames, t, 4);
     // A record cut short by the end of the file counts when its id was read.
     if (id > 0) {
       HRUPEST(j) = 1;

@@ -30,15 +30,15 @@ void READFERT() {
     float v[8] = {};
     dbrec::FixedFields r;
     r.set_line(line, f.name(), f.line_number());
-    r.integer(1, 4, id);
+    r.integer("ID", 1, 4, id);
     if (id == 0) break;
     r.text(6, 8, name);
-    for (int k = 0; k < 6; ++k) r.real(14 + 8 * k, 8, 3, v[k]);
-    r.real(62, 11, 0, v[6]);
-    r.real(73, 11, 0, v[7]);
-    dbrec::check_id(f, "fertiliser database", id, "FERTNM", FERTNM.size(), FERT_DB_MAX);
     static const char* const kItems[] = {"FMINN", "FMINP", "FORGN", "FORGP", "FNH3N",
                                          "BACTPDB", "BACTLPDB", "BACTKDDB"};
+    for (int k = 0; k < 6; ++k) r.real(kItems[k], 14 + 8 * k, 8, 3, v[k]);
+    r.real(kItems[6], 62, 11, 0, v[6]);
+    r.real(kItems[7], 73, 11, 0, v[7]);
+    dbrec::check_id(f, "fertiliser database", id, "FERTNM", FERTNM.size(), FERT_DB_MAX);
     for (int k : {0, 1, 2, 3, 4, 7})
       limits::require_within(f, f.line_number(), kItems[k], v[k], 0.0f, 1.0f);
     for (int k : {5, 6})

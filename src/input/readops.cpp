@@ -25,8 +25,8 @@ namespace okav {
 
 namespace {
 
-// The thirteen fields of one record, 0 where a field is blank or where the
-// reading stopped at an unreadable field.
+// The thirteen fields of one record, 0 where a field is blank (a field that
+// holds no number of its kind is refused).
 struct PracticeRecord {
   int month = 0, day = 0, year = 0, code = 0, iparm = 0, iparm2 = 0;
   float r7 = 0.0f, r8 = 0.0f, r9 = 0.0f, r10 = 0.0f, r11 = 0.0f, r12 = 0.0f, r13 = 0.0f;
@@ -36,19 +36,19 @@ PracticeRecord read_record(const io::InFile& file) {
   PracticeRecord r;
   dbrec::FixedFields f;
   f.set_line(file.current(), file.name(), file.line_number());
-  f.integer(2, 2, r.month);
-  f.integer(5, 2, r.day);
-  f.integer(12, 4, r.year);
-  f.integer(17, 2, r.code);
-  f.integer(20, 4, r.iparm);
-  f.integer(25, 3, r.iparm2);  // read so that a fault in it stops the record, never used
-  f.real(29, 6, 2, r.r7);
-  f.real(36, 12, 5, r.r8);
-  f.real(49, 6, 2, r.r9);
-  f.real(56, 11, 5, r.r10);
-  f.real(68, 8, 2, r.r11);
-  f.real(77, 6, 2, r.r12);
-  f.real(84, 5, 2, r.r13);
+  f.integer("MONTH", 2, 2, r.month);
+  f.integer("DAY", 5, 2, r.day);
+  f.integer("YEAR", 12, 4, r.year);
+  f.integer("CODE", 17, 2, r.code);
+  f.integer("IPARM", 20, 4, r.iparm);
+  f.integer("IPARM2", 25, 3, r.iparm2);  // never used; a value there that is no number is refused
+  f.real("R7", 29, 6, 2, r.r7);
+  f.real("R8", 36, 12, 5, r.r8);
+  f.real("R9", 49, 6, 2, r.r9);
+  f.real("R10", 56, 11, 5, r.r10);
+  f.real("R11", 68, 8, 2, r.r11);
+  f.real("R12", 77, 6, 2, r.r12);
+  f.real("R13", 84, 5, 2, r.r13);
   return r;
 }
 

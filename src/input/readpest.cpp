@@ -41,15 +41,15 @@ void READPEST() {
     float skoc = 0.0f, wof = 0.0f, hlf = 0.0f, hls = 0.0f, apef = 0.0f, wsol = 0.0f;
     dbrec::FixedFields r;
     r.set_line(line, f.name(), f.line_number());
-    r.integer(1, 3, id);
+    r.integer("ID", 1, 3, id);
     if (id == 0) break;
     r.text(4, 17, name);
-    r.real(21, 10, 1, skoc);
-    r.real(31, 5, 2, wof);
-    r.real(36, 8, 1, hlf);
-    r.real(44, 8, 1, hls);
-    r.real(52, 5, 2, apef);
-    r.real(57, 11, 3, wsol);
+    r.real("SKOC", 21, 10, 1, skoc);
+    r.real("PST_WOF", 31, 5, 2, wof);
+    r.real("HLIFE_F", 36, 8, 1, hlf);
+    r.real("HLIFE_S", 44, 8, 1, hls);
+    r.real("AP_EF", 52, 5, 2, apef);
+    r.real("PST_WSOL", 57, 11, 3, wsol);
     dbrec::check_id(f, "pesticide database", id, "PNAME", PNAME.size(), PEST_DB_MAX);
     // Fractions of the applied and the foliar pesticide.
     limits::require_within(f, f.line_number(), "PST_WOF", wof, 0.0f, 1.0f);

@@ -14,8 +14,9 @@
 //            38-45 RSR1, 46-53 RSR2 (f8.3)
 //
 // Every record is read from its own line: a record with fewer values than
-// listed, or with a value that cannot be read, gives 0 for the missing values
-// and never takes a line of the next record.  Reading ends at the end of the
+// listed gives 0 for the missing values and never takes a line of the next
+// record; a value that cannot be read as a number is refused, naming its
+// line and item.  Reading ends at the end of the
 // file (an incomplete last entry is dropped) or at an id of 0 or less.
 //
 // Growing covers (BIO_E above 0, code other than "WATR") get the coefficients
@@ -55,27 +56,49 @@ struct PlantRecord {
   float rsr2 = 0.0f;
 };
 
-void read_reals(const std::string& line, float* v, int n) {
+// The names of the values of the free-format records 2 to 4, as the
+// messages give them.
+constexpr const char* kRecord2[10] = {"BIO_E",  "HVSTI",  "BLAI", "FRGRW1", "LAIMX1",
+                                      "FRGRW2", "LAIMX2", "DLAI", "CHTMX",  "RDMX"};
+constexpr const char* kRecord3[10] = {"T_OPT",     "T_BASE",    "CNYLD",     "CPYLD",
+                                      "PLTNFR(1)", "PLTNFR(2)", "PLTNFR(3)", "PLTPFR(1)",
+                                      "PLTPFR(2)", "PLTPFR(3)"};
+constexpr const char* kRecord4[10] = {"WSYF",
+                                      "minimum cover factor of the USLE",
+                                      "GSI",
+                                      "vapour pressure deficit of the second stomatal point",
+                                      "fraction of GSI at the second vapour pressure deficit",
+                                      "WAVP",
+                                      "CO2HI",
+                                      "BIOEHI",
+                                      "RSDCO_PL",
+                                      "ALAI_MIN"};
+
+void read_reals(const io::InFile& f, int number, const std::string& line,
+                const char* const* names, float* v, int n) {
   io::ReadTarget t[10];
   for (int k = 0; k < n; ++k) t[k] = io::target(v[k]);
-  dbrec::read_line_values(line, t, n);
+  dbrec::read_line_values(f.name(), number, line, names, t, n);
 }
 
+// The five lines of an entry, the last of which `f` has just read.
 void parse(const std::string (&line)[5], PlantRecord& p, const io::InFile& f) {
+  const int first = f.line_number() - 4;
+  static const char* const record1[3] = {"id", "CPNM", "IDC"};
   io::ReadTarget t1[] = {io::target(p.id), io::target(p.code), io::target(p.idc)};
-  dbrec::read_line_values(line[0], t1, 3);
-  read_reals(line[1], p.r2, 10);
-  read_reals(line[2], p.r3, 10);
-  read_reals(line[3], p.r4, 10);
+  dbrec::read_line_values(f.name(), first, line[0], record1, t1, 3);
+  read_reals(f, first + 1, line[1], kRecord2, p.r2, 10);
+  read_reals(f, first + 2, line[2], kRecord3, p.r3, 10);
+  read_reals(f, first + 3, line[3], kRecord4, p.r4, 10);
   dbrec::FixedFields r;
   r.set_line(line[4], f.name(), f.line_number());
-  r.real(1, 8, 3, p.bio_leaf);
-  r.integer(9, 5, p.mat_yrs);
-  r.real(14, 8, 3, p.bmx_trees);
-  r.real(22, 8, 3, p.ext_coef);
-  r.real(30, 8, 3, p.bm_dieoff);
-  r.real(38, 8, 3, p.rsr1);
-  r.real(46, 8, 3, p.rsr2);
+  r.real("BIO_LEAF", 1, 8, 3, p.bio_leaf);
+  r.integer("MAT_YRS", 9, 5, p.mat_yrs);
+  r.real("BMX_TREES", 14, 8, 3, p.bmx_trees);
+  r.real("EXT_COEF", 22, 8, 3, p.ext_coef);
+  r.real("BM_DIEOFF", 30, 8, 3, p.bm_dieoff);
+  r.real("RSR1", 38, 8, 3, p.rsr1);
+  r.real("RSR2", 46, 8, 3, p.rsr2);
 }
 
 bool below_float_limit(double v) { return std::fabs(v) < 0.5 * static_cast<double>(FLT_MAX); }

@@ -8,7 +8,7 @@
 // being description), the particle-diameter line, headings and names in
 // their first 13 columns.  The file may end anywhere: the values not reached
 // keep 0 and the defaults below still apply.  A value that cannot be read as
-// a number keeps 0 and reading goes on.  The subbasin reader opens the file
+// a number ends the run naming its line.  The subbasin reader opens the file
 // in io::PND_FILE (a blank name leaves the unit closed, which reads as an
 // empty file); this reader closes it.
 //
@@ -96,7 +96,8 @@ class PondReader {
     n = std::string_view(f_.current()).substr(0, 13);
   }
   // The particle-diameter line: blank or "Inputs used in" gives no diameter;
-  // otherwise its first value is the diameter (kept at `d` when unreadable).
+  // otherwise its first value is the diameter, and one that is no number (a
+  // word, nan, inf) ends the run naming the line.
   void diameter(float& d) {
     text();
     if (!more_) return;
@@ -105,7 +106,10 @@ class PondReader {
     l = last == std::string_view::npos ? std::string_view() : l.substr(0, last + 1);
     if (l.empty() || l == "Inputs used in") return;
     float read = d;
-    if (io::read_list_str(f_.current(), read) == io::ReadResult::Ok) {
+    io::ReadTarget t[] = {io::target(read)};
+    static const char* const names[] = {"particle diameter"};
+    if (io::read_list_record_targets(f_.name(), line(), f_.current(), names, t, 1) ==
+        io::ReadResult::Ok) {
       limits::require_real_range_at(f_, line(), "particle diameter",
                                     9864.0 * (static_cast<double>(read) / 1000.0) *
                                         (static_cast<double>(read) / 1000.0),

@@ -101,8 +101,9 @@ class BmpReader {
     for (int k = 1; k <= n; ++k) t[k - 1] = io::target(field(s, k));
     if (io::read_list_given_targets(f_, "stage value", t, n) == io::ReadResult::End) more_ = false;
   }
-  // A list of n values read and not kept.
-  void skip_list(int n) {
+  // A list of n values read and not kept: a value that is no number ends
+  // the run naming its line, as on every line of the file.
+  void skip_list(std::string_view item, int n) {
     if (!more_) return;
     if (n <= 0) {
       text();
@@ -111,7 +112,7 @@ class BmpReader {
     float v[kStageMax] = {};
     io::ReadTarget t[kStageMax];
     for (int k = 0; k < n; ++k) t[k] = io::target(v[k]);
-    if (io::read_list_targets(f_, t, n) == io::ReadResult::End) more_ = false;
+    if (io::read_list_given_targets(f_, item, t, n) == io::ReadResult::End) more_ = false;
   }
   // A single value that must lie in lo..hi when the file gives it.
   void value(std::string_view item, float& v, float lo, float hi) {
@@ -325,7 +326,7 @@ bool read_sed_fil_file(io::InFile& f) {
   r.stages("SP_QI", SP_QI, s, n, 0.0f, limits::kEarthWaterM3);
   r.stages("SP_BPW", SP_BPW, s, n, 0.0f, limits::kEarthCircumferenceM);
   r.stages("SP_K", SP_K, s, n, 0.0f, limits::kFastestRate);
-  r.skip_list(n);
+  r.skip_list("value read and not kept (line 17)", n);
   r.stages("SP_SEDI", SP_SEDI, s, n, 0.0f, limits::kPureConcentration);
   r.stages("SP_SEDE", SP_SEDE, s, n, 0.0f, limits::kPureConcentration);
   r.stages("FT_SA", FT_SA, s, n, 0.0f, kAreaM2, true);
@@ -333,7 +334,7 @@ bool read_sed_fil_file(io::InFile& f) {
   r.stages(FT_QFG, s, n);
   r.stages("FT_PD", FT_PD, s, n, 0.0f, kWidestPipeM * 1000.0f, true);
   r.stages("FT_DEP", FT_DEP, s, n, 0.0f, kDepthMm, true);
-  r.skip_list(n);
+  r.skip_list("value read and not kept (line 25)", n);
   r.stages("FT_K", FT_K, s, n, 0.0f, limits::kFastestRate, true);
   r.stages("FT_DP", FT_DP, s, n, 0.0f, kLargestGrainMm, true);
   r.stages("FT_DC", FT_DC, s, n, 0.0f, kLargestGrainMm, true);

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "base/fatal.hpp"
+#include "input/dbrecord.hpp"
 #include "input/input.hpp"
 #include "input/line_values.hpp"
 #include "input/object_files.hpp"
@@ -71,16 +72,15 @@ void set_material(float& d50, float dflt, float& clay, float& silt, float& sand,
   gravel = f.gravel;
 }
 
-// Line 24: twelve monthly erodibility factors in fields of 6 columns, two
-// implied decimals.  A field that cannot be read ends the line: that month and
-// the later ones keep their values.
-void read_monthly_factors(std::string_view line, int r) {
-  static const io::Format f62("(f6.2)");
+// Line 24 (the current line of `f`): twelve monthly erodibility factors in
+// fields of 6 columns, two implied decimals.  A blank field is 0; one that
+// cannot be read is refused naming its month.
+void read_monthly_factors(const io::InFile& f, int r) {
+  dbrec::FixedFields fields;
+  fields.set_line(f.current(), f.name(), f.line_number());
   for (int m = 1; m <= 12; ++m) {
-    const std::size_t first = static_cast<std::size_t>((m - 1) * 6);
-    const std::string_view field = first < line.size() ? line.substr(first, 6) : std::string_view();
     float v = 0.0f;
-    if (io::read_fmt_str(field, f62, v) != io::ReadResult::Ok) return;
+    fields.real("CH_ERODMO(" + std::to_string(m) + ")", (m - 1) * 6 + 1, 6, 2, v);
     CH_ERODMO(r, m) = v;
   }
 }
@@ -157,7 +157,7 @@ void READRTE() {
   in.opt_at_most("TC_BNK", TC_BNK(r), limits::kFastestRate);
   in.opt_at_most("TC_BED", TC_BED(r), limits::kFastestRate);
   in.opt_text();
-  if (in.more()) read_monthly_factors(f.current(), r);
+  if (in.more()) read_monthly_factors(f, r);
   in.opt_named("CH_EQN", CH_EQN(r));
   f.close();
 

@@ -53,24 +53,24 @@ void READSEPTWQ() {
     float v[12] = {};
     dbrec::FixedFields r;
     r.set_line(line[0], f.name(), f.line_number() - 2);
-    r.integer(1, 3, id);
+    r.integer("ID", 1, 3, id);
     if (id == 0) break;
     r.text(5, 4, type_name);
-    r.integer(80, 4, unused);
+    r.integer("UNUSED", 80, 4, unused);
+    static const char* const names[12] = {"SPTQS",       "SPTBODCONCS", "SPTTSSCONCS",
+                                          "SPTTNCONCS",  "SPTNH4CONCS", "SPTNO3CONCS",
+                                          "SPTNO2CONCS", "SPTORGNCONCS", "SPTTPCONCS",
+                                          "SPTMINPS",    "SPTORGPS",    "SPTFCOLIS"};
     r.set_line(line[1], f.name(), f.line_number() - 1);
-    for (int k = 0; k < 10; ++k) r.real(5 + 8 * k, 8, 3, v[k]);
+    for (int k = 0; k < 10; ++k) r.real(names[k], 5 + 8 * k, 8, 3, v[k]);
     r.set_line(line[2], f.name(), f.line_number());
-    r.real(5, 8, 3, v[10]);
-    r.real(13, 11, 1, v[11]);
+    r.real(names[10], 5, 8, 3, v[10]);
+    r.real(names[11], 13, 11, 1, v[11]);
     dbrec::check_id(f, "septic database", id, "SPTNAMES", SPTNAMES.size(), SEPTIC_DB_MAX);
     // The effluent flow (m3 a day per person) and its concentrations are
     // never negative; no flow is beyond a person's share of all the water of
     // the Earth, no concentration beyond the thickest effluent (mg/L) or
     // cells packed solid (coliform per 100 mL).
-    static const char* const names[12] = {"SPTQS",       "SPTBODCONCS", "SPTTSSCONCS",
-                                          "SPTTNCONCS",  "SPTNH4CONCS", "SPTNO3CONCS",
-                                          "SPTNO2CONCS", "SPTORGNCONCS", "SPTTPCONCS",
-                                          "SPTMINPS",    "SPTORGPS",    "SPTFCOLIS"};
     for (int k = 0; k < 12; ++k) {
       const float hi = k == 0    ? limits::kEarthWaterM3 / limits::kWorldPopulation
                        : k == 11 ? kPackedCells

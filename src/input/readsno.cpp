@@ -21,13 +21,13 @@ namespace {
 
 constexpr int BANDS = 10;
 
-// Reads the ten band values of one line into column s of `a`.  A value that
-// is not a number stops the line: it and the values after it keep what they
-// held.
-void read_bands(const io::InFile& file, Array2<float>& a, int s) {
+// Reads the ten band values of item `item` from one line into column s of
+// `a`.  A value that is not a number is refused naming its band.
+void read_bands(const io::InFile& file, const char* item, Array2<float>& a, int s) {
   dbrec::FixedFields f;
   f.set_line(file.current(), file.name(), file.line_number());
-  for (int b = 1; b <= BANDS; ++b) f.real(8 * b - 7, 8, 3, a(b, s));
+  for (int b = 1; b <= BANDS; ++b)
+    f.real(std::string(item) + ", band " + std::to_string(b), 8 * b - 7, 8, 3, a(b, s));
 }
 
 }  // namespace
@@ -57,10 +57,10 @@ void READSNO() {
     if (!f.next_line()) break;
     float before[BANDS];
     for (int b = 1; b <= BANDS; ++b) before[b - 1] = (*lines[k])(b, s);
-    read_bands(f, *lines[k], s);
+    read_bands(f, items[k], *lines[k], s);
     for (int b = 1; b <= BANDS; ++b) {
       const float v = (*lines[k])(b, s);
-      if (v == before[b - 1]) continue;  // not read here: kept as it was
+      if (v == before[b - 1]) continue;  // the value it held, checked where it was set
       const float lowest = k < 2 ? -limits::kEarthTemperatureC : -highest[k];
       limits::require_within(f, f.line_number(), items[k], v, lowest, highest[k]);
     }

@@ -84,13 +84,13 @@ void read_layer_line(io::InFile& f, const char* item, LayerTable<float> a, int n
 }
 
 // An optional layer line: false at the end of the file.  A field that is not a
-// number ends the reading of that line; the fields before it are kept.
+// number is refused naming the line and the field; a blank one is 0.
 bool read_optional_layer_line(io::InFile& f, const char* item, LayerTable<float> a, int n, int j,
                               float hi) {
   if (!f.next_line()) return false;
   io::ReadTarget t[LAYER_FIELDS];
   for (int k = 1; k <= n; ++k) t[k - 1] = io::target(a(k, j));
-  io::read_fmt_named_targets_str(f.current(), item, layer_format(), t, n);
+  io::read_fmt_line_required_targets(f, item, layer_format(), t, n);
   check_layers(f, item, a, n, j, 0.0f, hi, true);
   return true;
 }

@@ -26,12 +26,12 @@ void READTILL() {
     float effmix = 0.0f, deptil = 0.0f, ranrns = 0.0f;
     dbrec::FixedFields r;
     r.set_line(line, f.name(), f.line_number());
-    r.integer(1, 4, id);
+    r.integer("ID", 1, 4, id);
     if (id == 0) break;
     r.text(8, 8, name);
-    r.real(24, 8, 3, effmix);
-    r.real(40, 8, 3, deptil);
-    r.real(56, 8, 3, ranrns);
+    r.real("EFFMIX", 24, 8, 3, effmix);
+    r.real("DEPTIL", 40, 8, 3, deptil);
+    r.real("RANRNS", 56, 8, 3, ranrns);
     dbrec::check_id(f, "tillage database", id, "TILLNM", TILLNM.size(), TILL_DB_MAX);
     // The fraction of the residue and nutrients the implement mixes.
     limits::require_within(f, f.line_number(), "EFFMIX", effmix, 0.0f, 1.0f);

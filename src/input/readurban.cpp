@@ -84,15 +84,18 @@ void READURBAN() {
     float v[10] = {};  // FIMP FCIMP CURBDEN URBCOEF DIRTMX THALF TNCONC TPCONC TNO3CONC URBCN2
     dbrec::FixedFields r;
     r.set_line(line1, f.name(), f.line_number() - 1);
-    r.integer(1, 3, id);
+    r.integer("ID", 1, 3, id);
     if (id == 0) break;
     r.text(5, 4, code);
-    r.real(65, 8, 3, v[0]);
-    r.real(73, 8, 3, v[1]);
+    static const char* const kItems[10] = {"FIMP",   "FCIMP",  "CURBDEN", "URBCOEF",
+                                           "DIRTMX", "THALF",  "TNCONC",  "TPCONC",
+                                           "TNO3CONC", "URBCN2"};
+    r.real(kItems[0], 65, 8, 3, v[0]);
+    r.real(kItems[1], 73, 8, 3, v[1]);
     refuse_first_line_as_second(f, line2, id);
     r.set_line(line2, f.name(), f.line_number());
-    for (int k = 0; k < 7; ++k) r.real(5 + 8 * k, 8, 3, v[2 + k]);
-    r.real(61, 6, 1, v[9]);
+    for (int k = 0; k < 7; ++k) r.real(kItems[2 + k], 5 + 8 * k, 8, 3, v[2 + k]);
+    r.real(kItems[9], 61, 6, 1, v[9]);
     dbrec::check_id(f, "urban database", id, "URBNAME", URBNAME.size(), URBAN_DB_MAX,
                     f.line_number() - 1);
     // Kerbs a decimetre apart over the whole hectare make 100 km/ha; a tonne

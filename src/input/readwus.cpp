@@ -27,8 +27,7 @@ namespace {
 enum Source { POND, REACH, SHALLOW, DEEP, SOURCES };
 
 // Reads the six months m0+1 .. m0+6 of one value line into `month` (1-based).
-// A value that is not a number stops the line: it and the months after it
-// keep what they held.
+// A value that is not a number is refused naming its source and month.
 // Deepest water a negative rate adds to the ponds or an aquifer of a
 // subbasin in a day, as a depth over the whole subbasin (mm): the wettest
 // day on the Earth brought some 1,800 mm of rain; no pumping or recharge
@@ -45,8 +44,8 @@ void read_months(const io::InFile& file, int source, int m0, float* month, float
   dbrec::FixedFields f;
   f.set_line(file.current(), file.name(), file.line_number());
   for (int k = 1; k <= 6; ++k) {
-    f.real(10 * k - 9, 10, 1, month[m0 + k]);
     const std::string item = std::string(names[source]) + ", month " + std::to_string(m0 + k);
+    f.real(item, 10 * k - 9, 10, 1, month[m0 + k]);
     limits::require_within(file, file.line_number(), item, month[m0 + k],
                            -limits::kEarthWater1e4M3, limits::kEarthWater1e4M3);
     if (source == REACH || !(month[m0 + k] < 0.0f) || !(km2 > 0.0f)) continue;

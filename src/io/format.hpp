@@ -88,12 +88,23 @@ void refuse_tab_before(std::string_view file, int line, std::string_view text, i
 // fields are cut out before they are read.
 void refuse_malformed_field(std::string_view file, int line, int column, std::string_view text,
                             std::string_view item = {});
+// How the refusal of a fixed-column field that cannot be read ends its
+// advice: a blank field is a value of the layout.
+inline constexpr std::string_view kBlankFieldAdvice =
+    " within the field's columns, or leave them blank for 0";
 ReadResult read_fmt_targets(InFile& f, const Format& fmt, ReadTarget* t, int n);
 ReadResult read_fmt_targets_str(std::string_view line, const Format& fmt, ReadTarget* t, int n);
 // The same for a line in hand whose record the layout names `item`: a tab or
 // a field that is no number as written names it ("SOL_CBN, field 3 of 4").
 ReadResult read_fmt_named_targets_str(std::string_view line, std::string_view item,
                                       const Format& fmt, ReadTarget* t, int n);
+
+// The same for the current line of `f`, every field of which must be a
+// number of its item's kind or blank (a field past the line's end is
+// blank): a field that cannot be read ends the run naming the file, the
+// line, `item` with the field's place ("field 3 of 10") and its text.
+void read_fmt_line_required_targets(const InFile& f, std::string_view item, const Format& fmt,
+                                    ReadTarget* t, int n);
 
 // Reads one record (more lines on reversion or '/') from f.
 template <class... T>

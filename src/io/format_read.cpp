@@ -51,16 +51,12 @@ inline std::string_view field(std::string_view line, long pos, int w) {
   return line.substr(p, std::min<std::size_t>(static_cast<std::size_t>(w), line.size() - p));
 }
 
-// A numeric field that holds nothing but blanks (or, as the usual compilers
-// accept, a lone sign or decimal point) reads as 0.
+// A numeric field that holds nothing but blanks reads as 0.  A lone sign or
+// decimal point is no number: it is what is left in a field of a value
+// written out of its columns, which read as 0 would give another value.
 inline bool all_blank(std::string_view s) {
-  int sign = 0, point = 0;
-  for (char c : s) {
-    if (c == ' ' || c == '\t') continue;
-    if ((c == '+' || c == '-') && sign == 0 && point == 0) ++sign;
-    else if (c == '.' && point == 0) ++point;
-    else return false;
-  }
+  for (char c : s)
+    if (c != ' ' && c != '\t') return false;
   return true;
 }
 
@@ -278,13 +274,14 @@ ReadResult read_fmt_targets(InFile& f, const Format& fmt, ReadTarget* t, int n) 
   return o.result;
 }
 
-ReadResult read_fmt_named_targets_str(std::string_view line, std::string_view item,
-                                      const Format& fmt, ReadTarget* t, int n) {
-  RecSource src;
-  src.text = line;
-  const FmtOutcome o = read_fmt_core(src, fmt, t, n);
-  // A line in hand that is the current line of the file last read names
-  // that file; any other text reads the tab as a field that is no number.
+namespace {
+
+// The refusals of a line in hand read under `item` whose text is the current
+// line of the file last read: a tab that shifts a numeric field, a field that
+// is no number as written.  Any other text reads them as a field that is no
+// number (the outcome's Bad).
+void refuse_shifted_or_malformed(std::string_view line, std::string_view item,
+                                 const FmtOutcome& o, int n) {
   if (o.tab_column > 0) {
     if (const InFile* f = file_holding(line))
       fatal_tab_in_record(f->name(), f->line_number(), o.tab_column, item);
@@ -299,7 +296,31 @@ ReadResult read_fmt_named_targets_str(std::string_view line, std::string_view it
                             static_cast<int>(line.data() - f->current().data()));
     }
   }
+}
+
+}  // namespace
+
+ReadResult read_fmt_named_targets_str(std::string_view line, std::string_view item,
+                                      const Format& fmt, ReadTarget* t, int n) {
+  RecSource src;
+  src.text = line;
+  const FmtOutcome o = read_fmt_core(src, fmt, t, n);
+  refuse_shifted_or_malformed(line, item, o, n);
   return o.result;
+}
+
+void read_fmt_line_required_targets(const InFile& f, std::string_view item, const Format& fmt,
+                                    ReadTarget* t, int n) {
+  RecSource src;
+  src.text = f.current();
+  const FmtOutcome o = read_fmt_core(src, fmt, t, n);
+  refuse_shifted_or_malformed(f.current(), item, o, n);
+  if (o.result != ReadResult::Bad) return;
+  const std::string which =
+      n > 1 ? "field " + std::to_string(o.item + 1) + " of " + std::to_string(n)
+            : std::string("the field");
+  refuse_unreadable_value(f.name(), f.line_number(), item, which, o.bad_text, t[o.item].kind,
+                          kBlankFieldAdvice);
 }
 
 ReadResult read_fmt_targets_str(std::string_view line, const Format& fmt, ReadTarget* t, int n) {
@@ -327,13 +348,8 @@ void read_fmt_required_targets(InFile& f, std::string_view item, const Format& f
     refuse_pointed_integer(f.name(), f.line_number(),
                            n > 1 ? std::string(item) + ", " + which : std::string(item),
                            o.bad_text);
-  detail = which + " cannot be read: \"";
-  detail += io::detail::shown_value(o.bad_text);
-  detail += "\"; write ";
-  detail += t[o.item].kind == ReadTarget::Int ? "a whole number (as 12 or -3)"
-                                              : "a number (as 0.35, -2 or 1.5E-3)";
-  detail += " within the field's columns, or leave them blank for 0";
-  fatal_input(f.name(), f.line_number(), item, detail);
+  refuse_unreadable_value(f.name(), f.line_number(), item, which, o.bad_text, t[o.item].kind,
+                          kBlankFieldAdvice);
 }
 
 }  // namespace okav::io

@@ -320,14 +320,6 @@ std::string which_value(int item, int n) {
                   "for two values");
 }
 
-// The refusal of a whole-number item written with a point, for a value
-// of a free-format read.
-void refuse_pointed_value(const InFile& f, std::string_view item, const ListOutcome& o,
-                          const ReadTarget* t) {
-  if (t[o.item].kind == ReadTarget::Int)
-    refuse_pointed_integer(f.name(), f.line_number(), item, o.bad_text);
-}
-
 // `names`, when given, names each value of the read: the item shown is then
 // `item` and the name of the value that fails.
 [[noreturn]] void fail_required(InFile& f, std::string_view item, const ListOutcome& o, int n,
@@ -339,14 +331,11 @@ void refuse_pointed_value(const InFile& f, std::string_view item, const ListOutc
   }
   if (o.decimal_comma) fatal_malformed_value(f.name(), f.line_number(), item, o, n);
   const std::string which = which_value(o.item, n);
-  if (o.result == ReadResult::Bad) refuse_pointed_value(f, item, o, t);
   if (o.result == ReadResult::End)
     fatal_input(f.name(), f.line_number() + 1, item,
                 "the file ends before " + which + "; the file needs a line holding " +
                     (n > 1 ? "the values" : "the value"));
-  fatal_input(f.name(), f.line_number(), item,
-              which + " cannot be read: \"" + io::detail::shown_value(o.bad_text) +
-                  "\"; write " + accepted(t[o.item]));
+  refuse_unreadable_value(f.name(), f.line_number(), item, which, o.bad_text, t[o.item].kind);
 }
 
 }  // namespace
@@ -364,6 +353,26 @@ void refuse_pointed_integer(std::string_view file, int line, std::string_view it
               "the value \"" + io::detail::shown_value(text) +
                   "\" is no whole number: the layout holds an integer there, written without "
                   "a point");
+}
+
+void refuse_unreadable_value(std::string_view file, int line, std::string_view item,
+                             std::string_view which, std::string_view text,
+                             ReadTarget::Kind kind, std::string_view after) {
+  // A whole number written with a point gets the words every reader of a
+  // whole number gives it.
+  if (kind == ReadTarget::Int) refuse_pointed_integer(file, line, item, text);
+  ReadTarget t{kind, nullptr, 0};
+  const std::size_t first = text.find_first_not_of(' ');
+  text = first == std::string_view::npos
+             ? std::string_view()
+             : text.substr(first, text.find_last_not_of(' ') - first + 1);
+  std::string detail(which);
+  detail += " cannot be read: \"";
+  detail += io::detail::shown_value(text);
+  detail += "\"; write ";
+  detail += accepted(t);
+  detail += after;
+  fatal_input(file, line, item, detail);
 }
 
 ReadResult read_list_targets(InFile& f, ReadTarget* targets, int n, int* bad_item) {
@@ -417,6 +426,23 @@ ReadResult read_list_series_targets(InFile& f, std::string_view item, const char
   PendingComma pending;
   ListOutcome o = read_list_core(src, t, n, pending);
   if (o.result == ReadResult::Bad) fail_required(f, item, o, n, t, names);
+  if (unread_item && o.result == ReadResult::End) *unread_item = o.item;
+  return o.result;
+}
+
+ReadResult read_list_record_targets(std::string_view file, int line, std::string_view text,
+                                    const char* const* names, ReadTarget* t, int n,
+                                    int* unread_item) {
+  LineSource src;
+  src.text = text;
+  PendingComma pending;
+  const ListOutcome o = read_list_core(src, t, n, pending);
+  const std::string_view item =
+      names && o.item >= 0 && o.item < n ? std::string_view(names[o.item]) : std::string_view();
+  if (o.decimal_comma) fatal_malformed_value(file, line, item, o, n);
+  if (o.result == ReadResult::Bad)
+    refuse_unreadable_value(file, line, item, which_value(o.item, n), o.bad_text,
+                            t[o.item].kind);
   if (unread_item && o.result == ReadResult::End) *unread_item = o.item;
   return o.result;
 }

@@ -86,6 +86,18 @@ void read_list_required(InFile& f, std::string_view item, T&... values) {
 void refuse_pointed_integer(std::string_view file, int line, std::string_view item,
                             std::string_view text);
 
+// Ends the run for a value that cannot be read as its item's kind (a word,
+// a quote, nan, inf, a number with a stray letter in it), naming the file,
+// the line, the item, which value of the record it is (`which`: "value 3
+// of 10", "field 2 of 4", "columns 9-13"), its text as written and what a
+// value of its kind is written as; `after` ends the advice (a fixed-column
+// field: "within the field's columns, ...").  Every reader refuses such a
+// value through here.  The blanks around a fixed-column field's text are
+// its padding, not shown.
+[[noreturn]] void refuse_unreadable_value(std::string_view file, int line, std::string_view item,
+                                          std::string_view which, std::string_view text,
+                                          ReadTarget::Kind kind, std::string_view after = {});
+
 // A record of a series the file may end in (the records after the last one
 // given are not there), whose values must be read where they stand: the
 // end of the file leaves the values not reached as they hold (result End,
@@ -95,6 +107,16 @@ void refuse_pointed_integer(std::string_view file, int line, std::string_view it
 // reading could tell neither the value nor where the next record begins.
 ReadResult read_list_series_targets(InFile& f, std::string_view item, const char* const* names,
                                     ReadTarget* t, int n, int* unread_item = nullptr);
+
+// A free-format record of a line in hand, line `line` of `file` (a
+// database entry's line copied before it is read): the values the line
+// does not hold keep what they hold (result End, `unread_item` the first of
+// them); a value that cannot be read as its item's kind ends the run naming
+// the file, the line, `names[k]` (when given) with the value's place and
+// its text, as in a mandatory read.
+ReadResult read_list_record_targets(std::string_view file, int line, std::string_view text,
+                                    const char* const* names, ReadTarget* t, int n,
+                                    int* unread_item = nullptr);
 
 // An optional line of a file laid out one value per line: the end of the
 // file gives End (the values keep what they hold).  A value that is no

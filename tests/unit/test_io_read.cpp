@@ -417,7 +417,9 @@ TEST(IoFmtRead, NumericFields) {
       {"(f8.2,i4)", "", ReadResult::Ok, 0.0f, 0},
       {"(f8.2,i4)", " -1.5E2   -3", ReadResult::Ok, -150.0f, -3},
       {"(f8.2,i4)", "   15D-1", ReadResult::Ok, 0.015f, 0},
-      {"(f8.2,i4)", "  .     -", ReadResult::Ok, 0.0f, 0},          // nothing but a point or sign     // implied decimals, then exponent
+      {"(f8.2,i4)", "  .     -", ReadResult::Bad, -9.0f, -9},       // nothing but a point ...
+      {"(f8.2,i4)", "        -", ReadResult::Bad, 0.0f, -9},        // ... or a sign is no number
+      {"(f8.2,i4)", "    +   ", ReadResult::Bad, -9.0f, -9},     // implied decimals, then exponent
       {"(e10.4,i4)", "0.1235E+04", ReadResult::Ok, 1235.0f, 0},
       {"(f8.2,i4)", "     1.5 1.5", ReadResult::Bad, 1.5f, -9},  // integer given a real
       {"(f8.2,i4)", "    abc    1", ReadResult::Bad, -9.0f, -9},

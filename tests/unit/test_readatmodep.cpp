@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -95,7 +96,7 @@ TEST_F(Deposition, OneSetFileShorterThanTheWatershed) {
   const Row expected[5] = {
       {0.5f, 1.2f, 2.0f, 3.5f},   // four fields
       {1.5f, 0.8f, 0.0f, 0.0f},   // 1500 without a point; two fields only
-      {0.3f, 0.9f, 0.0f, 0.0f},   // third field unreadable: the rest stays
+      {0.3f, 0.9f, 0.0f, 4.0f},   // third field blank: 0, the fourth read
       {0.0f, 1.0f, 0.0f, 0.0f},   // beyond the end of the file: defaults
       {0.0f, 1.0f, 0.0f, 0.0f},
   };
@@ -107,6 +108,32 @@ TEST_F(Deposition, OneSetFileShorterThanTheWatershed) {
     EXPECT_FLOAT_EQ(DRYDEP_NO3(k), expected[k - 1].dry_no3);
   }
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(RCN_MO(1, k), 0.0f);
+  // A field that is no number is refused naming the line, the item and the
+  // text, whichever field it is.
+  std::string base;
+  {
+    std::ifstream in("dep_one.dat", std::ios::binary);
+    base.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  struct Bad {
+    const char* line;
+    const char* item;
+    const char* shown;
+  };
+  const Bad bad[] = {{"       3     0.300     0.900       abc     4.000", "DRYDEP_NH4", "\"abc\""},
+                     {"       3       nan     0.900", "RAMMO_SUB", "\"nan\""},
+                     {"       3     0.300    9.0e0x", "RCN_SUB", "\"9.0e0x\""}};
+  for (const Bad& b : bad) {
+    SCOPED_TRACE(b.line);
+    std::string text = base;
+    const std::string blank_line = "       3     0.300     0.900               4.000";
+    text.replace(text.find(blank_line), blank_line.size(), b.line);
+    std::ofstream("dep_one.dat", std::ios::binary) << text;
+    const std::string msg = fails();
+    EXPECT_NE(msg.find("dep_one.dat, line 8"), std::string::npos) << msg;
+    EXPECT_NE(msg.find(b.item), std::string::npos) << msg;
+    EXPECT_NE(msg.find(b.shown), std::string::npos) << msg;
+  }
 }
 
 TEST_F(Deposition, ThreeYearMonthlySeries) {
@@ -182,6 +209,10 @@ TEST_F(Deposition, MonthlySeriesThatCannotServeTheRun) {
       {"file ends before the fourth series line", "     1  2005", series_lines(3, 36), 3, 1,
        "nitrate"},
       {"value that is not a number", "     1  2005", "     1.000     x.000\n", 3, 1, "ammonium"},
+      {"first month that is no number", "   abc  2005", series_lines(4, 36), 3, 1,
+       "first month and year of the deposition series: field 1 of 2 cannot be read: \"abc\""},
+      {"first year written with a point", "     1 2005.", series_lines(4, 36), 3, 1,
+       "field 2 of 2 cannot be read: \"2005.\""},
       // Beyond what air deposits: 5 kg/ha a day dry, 100 mg/L in rain.
       {"dry deposition of 5.001 kg/ha a day", "     1  2005",
        series_lines(2, 36) + "     5.001" + series_lines(2, 36).substr(10), 3, 1,

@@ -159,15 +159,12 @@ TEST_F(ReadChm, EmptyOrMissingFileGivesOnlyTheCoefficientDefault) {
   }
 }
 
-TEST_F(ReadChm, UnreadableLayerFieldKeepsItAndTheFieldsAfterIt) {
-  SOL_NO3(3, 2) = 7.0f;
+TEST_F(ReadChm, UnreadableLayerFieldIsRefused) {
   std::vector<std::string> lines = {"t", "t", "t"};
   lines.push_back(std::string(27, ' ') + "        1.00        2.00        x.xx        4.00");
-  run_lines(lines);
-  EXPECT_FLOAT_EQ(SOL_NO3(1, 2), 1.0f);
-  EXPECT_FLOAT_EQ(SOL_NO3(2, 2), 2.0f);
-  EXPECT_FLOAT_EQ(SOL_NO3(3, 2), 7.0f);
-  EXPECT_FLOAT_EQ(SOL_NO3(4, 2), 0.0f);
+  const std::string m = hrutest::fatal_message([&] { run_lines(lines); });
+  EXPECT_NE(m.find("test.chm, line 4, item SOL_NO3: field 3 of"), std::string::npos) << m;
+  EXPECT_NE(m.find("\"x.xx\""), std::string::npos) << m;
 }
 
 TEST_F(ReadChm, PesticideOutsideTheDatabaseEndsTheRunNamingTheFile) {

@@ -71,7 +71,7 @@ TEST_F(ReadFert, EndOfDatabaseAndRange) {
   allocate({.fert = 3});
   open_unit(io::FERT_DB_FILE, "fert.dat",
             fert_line(2, "Urea", {0.46, 0, 0, 0, 1, 0}, "0", "0") + "\n" +
-                "abcd not a fertiliser id\n" + fert_line(3, "late", {1, 0, 0, 0, 0, 0}, "0", "0") +
+                "   0 end of the table\n" + fert_line(3, "late", {1, 0, 0, 0, 0, 0}, "0", "0") +
                 "\n");
   READFERT();
   EXPECT_TRUE(FERTNM(1).blank());
@@ -79,6 +79,16 @@ TEST_F(ReadFert, EndOfDatabaseAndRange) {
   EXPECT_FLOAT_EQ(FMINN(2), 0.46f);
   EXPECT_TRUE(FERTNM(3).blank());
   EXPECT_EQ(FMINN(3), 0.0f);
+
+  // Letters in the id columns are no end of the table: refused.
+  reset_state();
+  allocate({.fert = 3});
+  open_unit(io::FERT_DB_FILE, "fert.dat",
+            fert_line(2, "Urea", {0.46, 0, 0, 0, 1, 0}, "0", "0") + "\n" +
+                "abcd not a fertiliser id\n");
+  const std::string unread = dbtest::fatal_message([] { READFERT(); });
+  EXPECT_NE(unread.find("fert.dat, line 2, item ID: columns 1-4"), std::string::npos) << unread;
+  EXPECT_NE(unread.find("\"abcd\""), std::string::npos) << unread;
 
   reset_state();
   allocate({.fert = 200});

@@ -229,35 +229,37 @@ TEST_F(ReadOps, EachCodeStoresItsFieldsWithTheirDefaults) {
   }
 }
 
-TEST_F(ReadOps, DamagedAndBlankRecordsBecomeEntries) {
+TEST_F(ReadOps, BlankRecordsBecomeEntriesAndDamagedOnesAreRefused) {
   allocate(1, 6);
-  const std::string text =
-      kTitle + Rec().date(4, 15, 2002, 1).f8("0.5").f9("70.0").str() + "\n" +
-      "\n" +                                                              // blank line
-      Rec().date(4, 15, 2002, 1).put(2, 2, "ab").f8("0.5").str() + "\n" +  // letters in the month
-      Rec().date(5, 1, 2002, 2).f8("300.0").f9("x").f10("96.0").str() + "\n" +  // letters in 9
-      Rec().date(5, 2, 2002, 3).f5("1.5").f8("77.0").str() + "\n";  // a point in field 5
+  const std::string text = kTitle + Rec().date(4, 15, 2002, 1).f8("0.5").f9("70.0").str() +
+                           "\n" + "\n";  // a blank line
   read(text);
-  EXPECT_EQ(OPS_INDEX, 5);
-  const int days[] = {105, 0, 0, 121, 122};
-  const int years[] = {2002, 0, 0, 2002, 2002};
-  const int codes[] = {1, 0, 0, 2, 3};
-  for (int e = 1; e <= 5; ++e) {
-    SCOPED_TRACE(e);
-    EXPECT_EQ(IOPDAY(e, 1), days[e - 1]);
-    EXPECT_EQ(IOPYR(e, 1), years[e - 1]);
-    EXPECT_EQ(MGT_OPS(e, 1), codes[e - 1]);
-  }
-  // The fields before the unreadable one are kept, it and all after are 0;
-  // the drain default still applies to the 0 of field 11.
-  EXPECT_FLOAT_EQ(DRAIN_D(4, 1), 300.0f);
-  EXPECT_FLOAT_EQ(DRAIN_T(4, 1), 0.0f);
-  EXPECT_FLOAT_EQ(DRAIN_G(4, 1), 0.0f);
-  EXPECT_FLOAT_EQ(DRAIN_IDEP(4, 1), 6000.0f);
-  EXPECT_FLOAT_EQ(CONT_CN(5, 1), 0.0f);
-  EXPECT_FLOAT_EQ(CONT_P(5, 1), 0.0f);
+  EXPECT_EQ(OPS_INDEX, 2);
+  EXPECT_EQ(IOPDAY(1, 1), 105);
+  EXPECT_EQ(IOPDAY(2, 1), 0);
+  EXPECT_EQ(MGT_OPS(2, 1), 0);
   EXPECT_TRUE(written_at(2, 1).empty());
-  EXPECT_TRUE(written_at(3, 1).empty());
+  // Letters in the month, letters in field 9, a point in the integer field
+  // 5: each refused naming the line, the field and its text.
+  struct Case {
+    std::string record;
+    const char* item;
+    const char* text;
+  };
+  const Case cases[] = {
+      {Rec().date(4, 15, 2002, 1).put(2, 2, "ab").f8("0.5").str(), "MONTH: columns 2-3", "ab"},
+      {Rec().date(5, 1, 2002, 2).f8("300.0").f9("x").f10("96.0").str(), "R9: columns 49-54",
+       "x"},
+      {Rec().date(5, 2, 2002, 3).f5("1.5").f8("77.0").str(), "IPARM: columns 20-23", "1.5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    reset_state();
+    allocate(1, 6);
+    const std::string m = fatal_of(kTitle + c.record + "\n");
+    EXPECT_NE(m.find(std::string("line 2, item ") + c.item), std::string::npos) << m;
+    EXPECT_NE(m.find("\"" + std::string(c.text) + "\""), std::string::npos) << m;
+  }
 }
 
 TEST_F(ReadOps, EmptyTitleOnlyAndMissingFilesGiveNoEntries) {

@@ -92,20 +92,23 @@ TEST_F(ReadPest, ImpliedDecimalsOfTheWashOffField) {
 
 TEST_F(ReadPest, EndOfDatabaseDamagedRecordsAndRange) {
   allocate({.pest = 3});
-  // A damaged soil half-life: it and the fields after it stay 0; the next line is read.
+  // A damaged soil half-life is refused naming the line, the item and the
+  // text.
   std::string damaged = pest_line(1, "damaged", 50, 0.3, 4, 0, 0.7, 9);
   damaged.replace(43, 8, "  abc   ");
   open_unit(io::PEST_DB_FILE, "pest.dat",
-            damaged + "\n" + pest_line(2, "two", 1, 0.1, 2, 2, 0.5, 3) + "\n" +
-                "  0 end of the database\n" + pest_line(3, "three", 1, 1, 1, 1, 1, 1) + "\n");
+            pest_line(2, "two", 1, 0.1, 2, 2, 0.5, 3) + "\n" + damaged + "\n");
+  const std::string unread = dbtest::fatal_message([] { READPEST(); });
+  EXPECT_NE(unread.find("pest.dat, line 2, item HLIFE_S: columns 44-51"), std::string::npos)
+      << unread;
+  EXPECT_NE(unread.find("\"abc\""), std::string::npos) << unread;
+  // An id of 0 ends the database.
+  reset_state();
+  allocate({.pest = 3});
+  open_unit(io::PEST_DB_FILE, "pest.dat",
+            pest_line(2, "two", 1, 0.1, 2, 2, 0.5, 3) + "\n" + "  0 end of the database\n" +
+                pest_line(3, "three", 1, 1, 1, 1, 1, 1) + "\n");
   READPEST();
-  EXPECT_EQ(PNAME(1).str(), "damaged");
-  EXPECT_FLOAT_EQ(SKOC(1), 50.0f);
-  EXPECT_FLOAT_EQ(HLIFE_F(1), 4.0f);
-  EXPECT_EQ(HLIFE_S(1), 0.0f);
-  EXPECT_EQ(AP_EF(1), 0.0f);
-  EXPECT_EQ(PST_WSOL(1), 0.0f);
-  EXPECT_EQ(DECAY_S(1), 0.0f);
   EXPECT_EQ(PNAME(2).str(), "two");
   EXPECT_TRUE(PNAME(3).blank());
   EXPECT_EQ(SKOC(3), 0.0f);

@@ -40,7 +40,12 @@ class ReadPlant : public DbTest {
     RESIDUE_DECAY_COEF = 0.07f;
     open_unit(io::PLANT_DB_FILE, "plant.dat", text);
     ::testing::internal::CaptureStdout();
-    READPLANT();
+    try {
+      READPLANT();
+    } catch (...) {
+      ::testing::internal::GetCapturedStdout();
+      throw;
+    }
     return ::testing::internal::GetCapturedStdout();
   }
 };
@@ -358,27 +363,35 @@ TEST_F(ReadPlant, EndOfDatabase) {
   }
 }
 
-TEST_F(ReadPlant, DamagedRecordsStayInTheirOwnLines) {
-  Plant a = with_id(1, "DMG1", 7);
-  a.r2 = "39.0 0.50 6.0 0.15 0.05 0.50 0.95 0.70 x.y 2.0";  // CHTMX and RDMX unreadable
-  a.r5 = "   0.300  abc   1.200   0.550";                   // MAT_YRS unreadable
+TEST_F(ReadPlant, ShortRecordsStayInTheirOwnLinesAndDamagedOnesAreRefused) {
+  // A value that cannot be read is refused naming its line, its item and
+  // its text, in a free-format record and in the fixed columns of record 5.
+  struct Damage {
+    int record;  // 2 or 5
+    const char* text;
+    const char* where;
+    const char* value;
+  };
+  const Damage damages[] = {
+      {2, "39.0 0.50 6.0 0.15 0.05 0.50 0.95 0.70 x.y 2.0", "line 2, item CHTMX: value 9 of 10",
+       "x.y"},
+      {5, "   0.300  abc   1.200   0.550", "line 5, item MAT_YRS: columns 9-13", "abc"},
+  };
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.text);
+    reset_state();
+    Plant a = with_id(1, "DMG1", 7);
+    (d.record == 2 ? a.r2 : a.r5) = d.text;
+    const std::string m = dbtest::fatal_message([&] { read(a.text(), 3); });
+    EXPECT_NE(m.find(d.where), std::string::npos) << m;
+    EXPECT_NE(m.find("\"" + std::string(d.value) + "\""), std::string::npos) << m;
+  }
+  reset_state();
   Plant b = with_id(2, "DMG2");
   b.r1 = "2 DMG2";    // no land cover class
   b.r3 = "25.0 8.0";  // short record
   Plant c = with_id(3, "GOOD", 5);
-  read(a.text() + b.text() + c.text(), 3);
-  EXPECT_EQ(IDC(1), 7);
-  EXPECT_FLOAT_EQ(DLAI(1), 0.7f);
-  EXPECT_EQ(CHTMX(1), 0.0f);
-  EXPECT_EQ(RDMX(1), 0.0f);
-  EXPECT_FLOAT_EQ(T_OPT(1), 25.0f);  // the next record is read from its own line
-  EXPECT_FLOAT_EQ(BIO_LEAF(1), 0.3f);
-  // The fields after the damaged one are 0, then take their defaults; they do
-  // not keep another entry's values.
-  EXPECT_EQ(MAT_YRS(1), 0);
-  EXPECT_EQ(BMX_TREES(1), 0.0f);
-  EXPECT_FLOAT_EQ(EXT_COEF(1), 0.65f);
-  EXPECT_FLOAT_EQ(BM_DIEOFF(1), 1.0f);
+  read(b.text() + c.text(), 3);
 
   EXPECT_EQ(CPNM(2).str(), "DMG2");
   EXPECT_EQ(IDC(2), 0);

@@ -217,7 +217,6 @@ TEST_F(ReadPnd, ParticleDiameterLine) {
       {"blanks only", "                    ", 0.9864f},
       {"the heading text", "Inputs used in", 0.9864f},
       {"the heading text and blanks", "Inputs used in       ", 0.9864f},
-      {"no number", "median diameter", 0.9864f},
       {"10 um", "10.0  | diameter", 0.9864f},
       {"20 um", "20", 3.9456f},
   };
@@ -233,17 +232,27 @@ TEST_F(ReadPnd, ParticleDiameterLine) {
     EXPECT_FLOAT_EQ(VELSETLP(4), c.want);
     EXPECT_EQ(IPND1(3), 4);  // the next record is still record 26
   }
-  // "Inputs used in" with more words is no heading: its first word is no
-  // number, so the default holds; a diameter whose velocity would overflow
-  // ends the run.
-  auto rec = full_records();
-  rec[24] = "Inputs used in POND";
-  read(join(rec, 57));
-  EXPECT_FLOAT_EQ(VELSETLP(1), 0.9864f);
-  rec[24] = "1e30";
-  const std::string msg = okav_test::fatal_of([&] { read(join(rec, 57)); });
-  EXPECT_NE(msg.find("sub.pnd, line 25"), std::string::npos) << msg;
-  EXPECT_NE(msg.find("particle diameter"), std::string::npos) << msg;
+  // "Inputs used in" with more words is no heading but a diameter line, and
+  // a diameter that is no number (a word, nan, inf) ends the run naming the
+  // line and its text, as does a diameter whose velocity would overflow.
+  struct Refused {
+    const char* line;
+    const char* shown;
+  };
+  const Refused refused[] = {{"Inputs used in POND", "\"Inputs\""},
+                             {"median diameter", "\"median\""},
+                             {"   nan    | diameter", "\"nan\""},
+                             {"   inf    | diameter", "\"inf\""},
+                             {"1e30", "too large"}};
+  for (const Refused& c : refused) {
+    SCOPED_TRACE(c.line);
+    auto rec = full_records();
+    rec[24] = c.line;
+    const std::string msg = okav_test::fatal_of([&] { read(join(rec, 57)); });
+    EXPECT_NE(msg.find("sub.pnd, line 25"), std::string::npos) << msg;
+    EXPECT_NE(msg.find("particle diameter"), std::string::npos) << msg;
+    EXPECT_NE(msg.find(c.shown), std::string::npos) << msg;
+  }
 }
 
 TEST_F(ReadPnd, RunVariantTwoClearsTheWetlandFraction) {
@@ -320,6 +329,28 @@ TEST_F(ReadPnd, BmpFileNames) {
   std::ofstream("sub1.ri") << "";
   read(join(rec, 57));
   EXPECT_FLOAT_EQ(PND_FR(2), 0.5f);
+}
+
+// The two lines of a sedimentation-filtration file that are read and not
+// kept (17 and 25) refuse a value that is no number as every other line of
+// the file does: the file is malformed.
+TEST_F(ReadPnd, SedimentationFiltrationLinesNotKeptRefuseWords) {
+  auto rec = full_records();
+  rec[56] = "sub1.sf      | sedimentation-filtration";
+  TIME_STEP_OPTION = 3;
+  for (int line : {17, 25}) {
+    for (const char* word : {"abc", "nan"}) {
+      SCOPED_TRACE(std::to_string(line) + ": " + word);
+      std::string sf = "Sedimentation-filtration units\n1\nunit 1\n";
+      for (int k = 4; k <= 32; ++k) sf += (k == line ? std::string(word) : "1") + "\n";
+      std::ofstream("sub1.sf") << sf;
+      const std::string msg = okav_test::fatal_of([&] { read(join(rec, 57)); });
+      EXPECT_NE(msg.find("sub1.sf, line " + std::to_string(line) + ","), std::string::npos)
+          << msg;
+      EXPECT_NE(msg.find("read and not kept"), std::string::npos) << msg;
+      EXPECT_NE(msg.find(std::string("\"") + word + "\""), std::string::npos) << msg;
+    }
+  }
 }
 
 }  // namespace

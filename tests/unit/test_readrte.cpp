@@ -227,17 +227,15 @@ TEST_F(ReadRte, MonthlyLineInFixedColumns) {
   EXPECT_FLOAT_EQ(CH_ERODMO(2, 2), 1.5f);
   for (int m = 3; m <= 12; ++m) EXPECT_EQ(CH_ERODMO(2, m), 0.0f) << "month " << m;
 
-  // A field that cannot be read ends the line: the months before it are kept.
+  // A field that cannot be read is refused naming its month and text.
   reset_state();
   okav_test::allocate_state({.subbasin = 3, .reach = 3});
   l[23] = "  0.20  0.30   abc  0.50";
   l[24] = "1";
-  run_lines(l);
-  EXPECT_FLOAT_EQ(CH_ERODMO(2, 1), 0.2f);
-  EXPECT_FLOAT_EQ(CH_ERODMO(2, 2), 0.3f);
-  EXPECT_EQ(CH_ERODMO(2, 3), 0.0f);
-  EXPECT_EQ(CH_ERODMO(2, 4), 0.0f);
-  EXPECT_EQ(CH_EQN(2), 1);  // line 25 read after it
+  const std::string m = fatal_message([&] { run_lines(l); });
+  EXPECT_NE(m.find("line 24"), std::string::npos) << m;
+  EXPECT_NE(m.find("CH_ERODMO(3): columns 13-18"), std::string::npos) << m;
+  EXPECT_NE(m.find("\"abc\""), std::string::npos) << m;
 }
 
 TEST_F(ReadRte, FileEndingAfterLine21) {

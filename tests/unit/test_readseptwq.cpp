@@ -105,10 +105,6 @@ TEST_F(ReadSeptwq, ImpliedDecimalOfTheColiformField) {
 TEST_F(ReadSeptwq, EndOfDatabaseAndDamagedEntries) {
   const std::string e1 = septic_entry(1, "ONE", "   1", {"0.3", "100.0"}, "1.0", "5.0");
   const std::string e3 = septic_entry(3, "TRE", "   1", {"0.4", "100.0"}, "1.0", "5.0");
-  // A description running into columns 80-83 ends the reading of its entry:
-  // its flow and concentrations stay 0 apart from the phosphorus default; the
-  // next entry is still read from its own lines.
-  const std::string run_on = septic_entry(2, "RUN", "text", {"0.5", "100.0"}, "1.0", "5.0");
   struct Case {
     const char* what;
     std::string text;
@@ -120,9 +116,6 @@ TEST_F(ReadSeptwq, EndOfDatabaseAndDamagedEntries) {
       {"a partial last entry", e1 + e3.substr(0, e3.rfind('\n', e3.size() - 2) + 1), false, false},
       {"a zero id", e1 + septic_entry(0, "ZRO", "", {}, "", "") + e3, false, false},
       {"a blank line", e1 + "\n\n\n" + e3, false, false},
-      {"letters in the id columns",
-       e1 + "abc" + septic_entry(0, "X", "", {}, "", "").substr(3) + e3, false, false},
-      {"a damaged first line", e1 + run_on + e3, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -139,6 +132,26 @@ TEST_F(ReadSeptwq, EndOfDatabaseAndDamagedEntries) {
     EXPECT_EQ(SPTMINPS(2), c.has2 ? 5.1f : 0.0f);
     EXPECT_EQ(SPTNAMES(3).str(), c.has3 ? "TRE" : "");
     EXPECT_FLOAT_EQ(SPTQS(3), c.has3 ? 0.4f : 0.0f);
+  }
+  // Letters in the id columns, and a description running into columns 80-83
+  // (the number of the type), are refused naming the line, the item and the
+  // text.
+  const std::string run_on = septic_entry(2, "RUN", "text", {"0.5", "100.0"}, "1.0", "5.0");
+  const struct {
+    std::string text, where, value;
+  } damaged[] = {
+      {e1 + "abc" + septic_entry(0, "X", "", {}, "", "").substr(3), "line 8, item ID: columns 1-3",
+       "abc"},
+      {e1 + run_on, "line 8, item UNUSED: columns 80-83", "text"},
+  };
+  for (const auto& d : damaged) {
+    SCOPED_TRACE(d.where);
+    reset_state();
+    allocate({.septic = 3});
+    name_file(kHeading + d.text);
+    const std::string m = dbtest::fatal_message([] { READSEPTWQ(); });
+    EXPECT_NE(m.find(d.where), std::string::npos) << m;
+    EXPECT_NE(m.find("\"" + d.value + "\""), std::string::npos) << m;
   }
 }
 

@@ -124,15 +124,23 @@ TEST_F(ReadSno, LinesAndFallbacks) {
 
 // Values the subbasin file gave before (its one-band line with the run
 // variant that has one) stay where the snow file does not reach them.
+// A value that is no number is refused naming its line, item and band.
+TEST_F(ReadSno, UnreadableBandIsRefused) {
+  const std::string m = okav_test::fatal_of(
+      [&] { read(kTitle + bands({"0.5"}) + "\n" + bands({"0.2", "0.4", "x", "0.8"}) + "\n"); });
+  EXPECT_NE(m.find("line 3, item SUB_SMTMP, band 3: columns 17-24"), std::string::npos) << m;
+  EXPECT_NE(m.find("\"x\""), std::string::npos) << m;
+}
+
 TEST_F(ReadSno, LinesNotReachedKeepEarlierValues) {
   for (const Param& p : params())
     for (int b = 1; b <= 10; ++b) (*p.a)(b, 2) = 3.0f;
   SUB_SMFMX(4, 2) = -1.0f;
-  // Ends after line 3; a letter on line 3 stops that line at band 3.
-  read(kTitle + bands({"0.5"}) + "\n" + bands({"0.2", "0.4", "x", "0.8"}) + "\n");
+  // Ends after line 3.
+  read(kTitle + bands({"0.5"}) + "\n" + bands({"0.2", "0.4"}) + "\n");
   const float B0 = 1.25f;
   const Expect want = {{0.5f, B0, B0, B0, B0, B0, B0, B0, B0, B0},
-                       {0.2f, 0.4f, 3, 3, 3, 3, 3, 3, 3, 3},
+                       {0.2f, 0.4f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f},
                        {3, 3, 3, 4.5f, 3, 3, 3, 3, 3, 3},
                        {3, 3, 3, 3, 3, 3, 3, 3, 3, 3},
                        {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}};

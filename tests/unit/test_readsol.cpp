@@ -192,18 +192,15 @@ TEST_F(ReadSol, OptionalLinesEndAtTheFirstMissingOne) {
     EXPECT_EQ(SOL_PH(2, 1), c.ph);
     EXPECT_EQ(SOL_EC(4, 1), c.lines >= 19 ? 0.7f : 0.0f);
   }
-  // A field that is not a number ends its line only: the fields before it
-  // are kept, the next optional line is read as usual.
+  // A field that is not a number is refused naming the line, the field and
+  // its text.
   reset_state();
   allocate();
   lines_ = full;
   set_layers(19, {"0.50", "x.y", "0.70"});
-  run();
-  EXPECT_EQ(SOL_EC(2, 1), 0.5f);
-  EXPECT_EQ(SOL_EC(3, 1), 0.0f);
-  EXPECT_EQ(SOL_EC(4, 1), 0.0f);
-  EXPECT_EQ(SOL_CAL(4, 1), 3.0f);
-  EXPECT_EQ(SOL_PH(4, 1), 7.2f);
+  const std::string m = fatal_message([&] { run(); });
+  EXPECT_NE(m.find("line 19, item SOL_EC: field 2 of"), std::string::npos) << m;
+  EXPECT_NE(m.find("\"x.y\""), std::string::npos) << m;
 }
 
 TEST_F(ReadSol, LayerCountFromTheDepthLine) {

@@ -77,10 +77,6 @@ TEST_F(ReadTill, EntryLayoutRules) {
        L(1, "A", 1) + L(0, "ZERO", 9) + L(2, "B", 2),
        2,
        {{"A", 1}, {"", 0}}},
-      {"letters in the id columns end the database",
-       L(1, "A", 1) + "  x1   NOTANID" + "\n" + L(2, "B", 2),
-       2,
-       {{"A", 1}, {"", 0}}},
       {"a later record with the same id replaces the earlier",
        L(1, "FIRST", 1) + L(1, "SECOND", 2),
        1,
@@ -106,20 +102,33 @@ TEST_F(ReadTill, EntryLayoutRules) {
 }
 
 TEST_F(ReadTill, DamagedAndShortRecords) {
-  allocate({.till = 3});
-  // Record 1: the mixing depth is not a number, so it and the roughness stay 0.
+  // A mixing depth that is not a number, letters in the id columns: each
+  // refused naming the line, the item and the text.
   std::string damaged = till_line(1, "BAD", 0.4, 0.0, 0.0);
   damaged.replace(39, 8, "   12x.5");
-  damaged.replace(55, 8, "   3.000");
+  const struct {
+    std::string text, where, value;
+  } refused[] = {
+      {till_line(3, "GOOD", 0.2, 75.0, 5.0) + "\n" + damaged + "\n",
+       "till.dat, line 2, item DEPTIL: columns 40-47", "12x.5"},
+      {till_line(1, "A", 0.5, 1.0, 1.0) + "\n  x1   NOTANID\n", "till.dat, line 2, item ID: columns 1-4",
+       "x1"},
+  };
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.where);
+    reset_state();
+    allocate({.till = 3});
+    open_unit(io::TILL_DB_FILE, "till.dat", r.text);
+    const std::string m = dbtest::fatal_message([] { READTILL(); });
+    EXPECT_NE(m.find(r.where), std::string::npos) << m;
+    EXPECT_NE(m.find("\"" + r.value + "\""), std::string::npos) << m;
+  }
   // Record 2 ends after the name: every value 0.  Record 3 follows unharmed.
-  open_unit(
-      io::TILL_DB_FILE, "till.dat",
-      damaged + "\n" + inum(2, 4) + "   SHORT\n" + till_line(3, "GOOD", 0.2, 75.0, 5.0) + "\n");
+  reset_state();
+  allocate({.till = 3});
+  open_unit(io::TILL_DB_FILE, "till.dat",
+            inum(2, 4) + "   SHORT\n" + till_line(3, "GOOD", 0.2, 75.0, 5.0) + "\n");
   READTILL();
-  EXPECT_EQ(TILLNM(1).str(), "BAD");
-  EXPECT_FLOAT_EQ(EFFMIX(1), 0.4f);
-  EXPECT_FLOAT_EQ(DEPTIL(1), 0.0f);
-  EXPECT_FLOAT_EQ(RANRNS(1), 0.0f);
   EXPECT_EQ(TILLNM(2).str(), "SHORT");
   EXPECT_FLOAT_EQ(EFFMIX(2), 0.0f);
   EXPECT_EQ(TILLNM(3).str(), "GOOD");

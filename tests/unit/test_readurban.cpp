@@ -101,8 +101,6 @@ TEST_F(ReadUrban, EndOfDatabase) {
        false},
       {"a zero id", e1 + entry(0, "ZERO", "", "", {}, "") + e3, false},
       {"a blank line", e1 + "\n\n" + e3, false},
-      {"letters in the id columns", e1 + entry(0, "ZERO", "", "", {}, "").replace(0, 3, "abc") + e3,
-       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -119,24 +117,28 @@ TEST_F(ReadUrban, EndOfDatabase) {
   }
 }
 
-TEST_F(ReadUrban, DamagedFieldEndsTheEntryButNotTheLayout) {
-  allocate({.urban = 2});
-  // FCIMP is not a number: the whole second line stays 0 before the defaults,
-  // and entry 2 is still read from its own two lines.
-  open_unit(
-      io::URBAN_DB_FILE, "urban.dat",
-      entry(1, "UBAD", "0.3", "x.y", {"0.2", "0.1", "50.0", "2.0", "1", "1", "1"}, "90.0") +
-          entry(2, "UOK", "0.2", "0.1", {"0.2", "0.1", "50.0", "2.0", "1", "1", "1"}, "85.0"));
-  READURBAN();
-  EXPECT_EQ(URBNAME(1).str(), "UBAD");
-  EXPECT_FLOAT_EQ(FIMP(1), 0.3f);
-  EXPECT_FLOAT_EQ(FCIMP(1), 0.05f);
-  EXPECT_EQ(CURBDEN(1), 0.0f);
-  EXPECT_FLOAT_EQ(DIRTMX(1), 1000.0f);
-  EXPECT_FLOAT_EQ(URBCN2(1), 98.0f);
-  EXPECT_EQ(URBNAME(2).str(), "UOK");
-  EXPECT_FLOAT_EQ(URBCN2(2), 85.0f);
-  EXPECT_FLOAT_EQ(CURBDEN(2), 0.2f);
+TEST_F(ReadUrban, DamagedFieldIsRefused) {
+  // FCIMP is not a number, letters stand in the id columns: each refused
+  // naming the line, the item and the text.
+  const std::string e1 =
+      entry(1, "UONE", "0.5", "0.5", {"1", "1", "1", "1", "1", "1", "1"}, "90.0");
+  const struct {
+    std::string text, where, value;
+  } damaged[] = {
+      {entry(1, "UBAD", "0.3", "x.y", {"0.2", "0.1", "50.0", "2.0", "1", "1", "1"}, "90.0"),
+       "urban.dat, line 1, item FCIMP: columns 73-80", "x.y"},
+      {e1 + entry(0, "ZERO", "", "", {}, "").replace(0, 3, "abc"),
+       "urban.dat, line 3, item ID: columns 1-3", "abc"},
+  };
+  for (const auto& d : damaged) {
+    SCOPED_TRACE(d.where);
+    reset_state();
+    allocate({.urban = 2});
+    open_unit(io::URBAN_DB_FILE, "urban.dat", d.text);
+    const std::string m = dbtest::fatal_message([] { READURBAN(); });
+    EXPECT_NE(m.find(d.where), std::string::npos) << m;
+    EXPECT_NE(m.find("\"" + d.value + "\""), std::string::npos) << m;
+  }
 }
 
 TEST_F(ReadUrban, IdOutsideTheTablesEndsTheRun) {

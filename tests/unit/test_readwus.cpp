@@ -63,6 +63,25 @@ void expect_months(const Array2<float>& a, int col, const Months& want, const ch
         << what << " month " << m << " column " << col;
 }
 
+// A field that is not a number is refused naming its source, month and
+// text.
+TEST_F(ReadWus, UnreadableMonthIsRefused) {
+  const struct {
+    std::string text, where, value;
+  } damaged[] = {
+      {kTitles + months({"1.0", "x", "3.0"}) + kSeven, "line 4, item WUPND, month 2: columns 11-20",
+       "x"},
+      {kTitles + kSix + kSeven + months({"1.0", "2.0", "3.0", "4.", "5..", "6"}) + kSeven,
+       "line 6, item WURCH, month 5: columns 41-50", "5.."},
+  };
+  for (const auto& d : damaged) {
+    SCOPED_TRACE(d.where);
+    const std::string m = okav_test::fatal_of([&] { read(d.text, 2, 2); });
+    EXPECT_NE(m.find(d.where), std::string::npos) << m;
+    EXPECT_NE(m.find("\"" + d.value + "\""), std::string::npos) << m;
+  }
+}
+
 TEST_F(ReadWus, FileLayoutsAndEarlyEnds) {
   struct Case {
     const char* what;
@@ -86,13 +105,6 @@ TEST_F(ReadWus, FileLayoutsAndEarlyEnds) {
        {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0, 0, 0, 0, 0, 0},
        {-0.5f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
        kZero},
-      {"a field that is not a number stops its line only",
-       kTitles + months({"1.0", "x", "3.0"}) + kSeven +
-           months({"1.0", "2.0", "3.0", "4.", "5..", "6"}) + kSeven + kSix + kSeven + kSix +
-           kSeven,
-       {1, 0, 0, 0, 0, 0, 7, 8, 9, 10, 11, 12},
-       {1, 2, 3, 4, -9, -9, 7, 8, 9, 10, 11, 12},
-       kOneToTwelve, kOneToTwelve},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

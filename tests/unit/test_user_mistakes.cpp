@@ -793,7 +793,7 @@ const std::vector<Case>& series_cases() {
          set_line(d / "pcp1.pcp", 4 + 365 + 40, "2006040  O.0  0.0");
          return std::vector<std::string>{"pcp1.pcp, line 409",
                                          "precipitation file 1 record of year 2006, day 40",
-                                         "\"  O.0\""};
+                                         "\"O.0\""};
        }},
       {"a tab in a temperature record of the second year", "measured",
        [](const fs::path& d) {

@@ -1,0 +1,371 @@
+#!/usr/bin/env python3
+"""Sweep of unreadable values: every number of every input file of the
+sample watershed and its variants (examples/ and each subdirectory with a
+file.cio; a variant's file that is a link to the sample's is swept once, in
+the sample) is replaced in turn by a text no reader can take for a number
+(`abc`, `nan`, `inf`; `2.` where the number is written as an integer), and
+the release program is run on each copy with a timeout.  The outcomes are
+sorted into:
+
+  refused      exit non-zero before any result file, naming the file and
+               the line changed
+  refused-elsewhere  exit non-zero before any result file, naming another
+               line (or none)
+  identical    ran to its end, every result file as in the unchanged run
+  changed      ran to its end, results differ (listed by file, line, item)
+  changed-text the same, where the changed text is printed in a result file
+               (a title or name: the value is text)
+  stopped      exit non-zero after result files were written (a trap or a
+               refusal after start-up)
+  crash        a signal, an exit other than 0 to 2, or the timeout (hang)
+  changed-input  an input file of the run directory differs after the run
+
+It also tries the forms of a value that must still be read as it is (or,
+for a changed value, be taken or refused by its range, never as a text the
+reader cannot read): `1.` and `1e3` for a number written with a point or
+an exponent, a leading `+`, the field left blank, the value left-aligned in
+the blanks before it, and, once a file, CRLF line ends.  Their outcomes are
+sorted the same way; a plausible form refused as "cannot be read" or "no
+number" is listed.
+
+Long files (the measured weather series) are sampled: at most --lines lines
+a file (the first five and lines spread evenly over the rest); --lines 0
+sweeps every line.  The summary goes to OUT/summary.txt, each case to
+OUT/cases.jsonl.
+
+    python3 fuzz/campaign/sweep.py --program build/release/okavsim \\
+        --out build/sweep --jobs 8
+"""
+import argparse
+import collections
+import concurrent.futures
+import hashlib
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import campaign  # noqa: E402
+
+ROOT = campaign.ROOT
+NUMBER = campaign.NUMBER
+# The start-up date and time of the page headings (fields blank-padded, as
+# `15: 0: 7`), the only bytes of a result file that depend on the clock.
+CLOCK = re.compile(rb"[ \d]\d/[ \d]\d/\d\d\d\d +[ \d]\d:[ \d]\d:[ \d]\d")
+# A refusal of the value's text (not of its size, nor of a required line
+# left without its value: `"|"` is the description read in its place).
+UNREADABLE = re.compile(r"cannot be read: \"(?!\|)|which is no number|is no whole number")
+
+BAD_FORMS = ["abc", "nan", "inf"]
+PLAUSIBLE_REAL = ["1.", "1e3"]
+PLAUSIBLE_ANY = ["plus", "blank", "left"]
+
+
+def swept_files(sample):
+    """The input files of a sample that are its own (not links to the
+    sample's)."""
+    d = os.path.join(ROOT, sample)
+    return [n for n in campaign.input_files(sample)
+            if sample == "examples" or not os.path.islink(os.path.join(d, n))]
+
+
+def chosen_lines(n, limit):
+    if limit <= 0 or n <= limit:
+        return list(range(n))
+    head = min(5, limit)
+    rest = max(limit - head, 2)
+    picks = {round(head + i * (n - 1 - head) / (rest - 1)) for i in range(rest)}
+    return sorted(set(range(head)) | picks)
+
+
+def is_integer(text):
+    return re.fullmatch(r"[-+]?\d+", text) is not None
+
+
+def replace(line, m, text, cut=False):
+    """The number of match `m` replaced by `text`, right-aligned in its span;
+    a longer text takes blanks before it, keeping one blank after a value
+    before it (free format).  Where it does not fit, None, or with `cut`
+    the text cut to the span (`abc` in a one-column field is `a`), so that
+    no later field moves."""
+    a, b = m.span()
+    need = len(text) - (b - a)
+    if need <= 0:
+        return line[:a] + text.rjust(b - a) + line[b:]
+    blanks = 0
+    while a - blanks > 0 and line[a - blanks - 1] == " ":
+        blanks += 1
+    spare = blanks if a - blanks == 0 else blanks - 1
+    if spare >= need:
+        return line[:a - need] + text + line[b:]
+    if cut:
+        return line[:a - spare] + text[:b - a + spare] + line[b:]
+    return None
+
+
+def left_aligned(line, m):
+    a, b = m.span()
+    blanks = 0
+    while a - blanks > 0 and line[a - blanks - 1] == " ":
+        blanks += 1
+    move = blanks if a - blanks == 0 else blanks - 1
+    if move <= 0:
+        return None
+    return line[:a - move] + line[a:b] + " " * move + line[b:]
+
+
+def item_of(line, m):
+    """The item a line names after its `|` (files laid out one value per
+    line), else the value's place on the line and its columns."""
+    if "|" in line:
+        desc = line.split("|", 1)[1].strip()
+        return desc.split(":")[0].strip()[:40]
+    k = sum(1 for x in NUMBER.finditer(line) if x.start() < m.start()) + 1
+    return "value %d (columns %d-%d)" % (k, m.start() + 1, m.end())
+
+
+def cases(limit, only=()):
+    """(sample, file, line number, item, form, kind, new file text, the
+    changed text around the value)."""
+    for sample in campaign.samples():
+        d = os.path.join(ROOT, sample)
+        for name in swept_files(sample):
+            if only and name not in only:
+                continue
+            path = os.path.join(d, name)
+            lines = campaign.read_lines(path)
+            yield (sample, name, 0, "the whole file", "crlf", "plausible",
+                   "\r\n".join(lines), "")
+            for i in chosen_lines(len(lines), limit):
+                line = lines[i]
+                # The description after a value's `|` is text.
+                values_end = line.find("|") if "|" in line else len(line)
+                for m in NUMBER.finditer(line):
+                    if m.start() >= values_end:
+                        break
+                    tok = m.group(0)
+                    forms = [(f, "bad", replace(line, m, f, cut=True)) for f in BAD_FORMS]
+                    if is_integer(tok):
+                        forms.append(("2.", "bad", replace(line, m, "2.")))
+                    else:
+                        forms += [(f, "plausible", replace(line, m, f)) for f in PLAUSIBLE_REAL]
+                    if tok[0] not in "+-":
+                        forms.append(("plus", "plausible", replace(line, m, "+" + tok)))
+                    forms.append(("blank", "plausible", line[:m.start()] + " " * len(tok) +
+                                  line[m.end():]))
+                    left = left_aligned(line, m)
+                    if left is not None:
+                        forms.append(("left", "plausible", left))
+                    item = item_of(line, m)
+                    for form, kind, new in forms:
+                        if new is None:
+                            continue
+                        changed = lines[:i] + [new] + lines[i + 1:]
+                        window = new[max(0, m.start() - 8):m.end() + 8].strip()
+                        yield (sample, name, i + 1, item, form, kind, "\n".join(changed),
+                               window)
+
+
+def result_digests(work, inputs, window=""):
+    """The digests of the result files, and whether `window` (the changed
+    text around the value) is printed in one of them."""
+    out = {}
+    printed = False
+    needle = window.encode("latin-1") if len(window) >= 6 else None
+    for n in sorted(os.listdir(work)):
+        p = os.path.join(work, n)
+        if n in inputs or not os.path.isfile(p) or os.path.islink(p):
+            continue
+        with open(p, "rb") as f:
+            data = f.read()
+        out[n] = hashlib.sha256(CLOCK.sub(b"#", data)).hexdigest()
+        printed = printed or (needle is not None and needle in data)
+    return out, printed
+
+
+def prepare(sample, dest):
+    os.makedirs(dest)
+    campaign.copy_sample(sample, dest)
+    return set(os.listdir(dest))
+
+
+def run_case(args, pristine, baselines, case):
+    sample, name, line, item, form, kind, text, window = case
+    work = tempfile.mkdtemp(prefix="okav_sweep_", dir=args.scratch)
+    try:
+        src, input_digests = pristine[sample]
+        inputs = set(input_digests)
+        for n in inputs:
+            if n != name:
+                shutil.copyfile(os.path.join(src, n), os.path.join(work, n))
+        with open(os.path.join(work, name), "w", encoding="latin-1", newline="") as f:
+            f.write(text)
+        mutated = campaign.digest(os.path.join(work, name))
+        rc, err, hung = campaign.run_program(args.program, work, args.timeout)
+        results, printed = result_digests(work, inputs, window)
+        overwritten = sorted(
+            n for n in inputs
+            if not os.path.isfile(os.path.join(work, n)) or
+            campaign.digest(os.path.join(work, n)) != (mutated if n == name else input_digests[n]))
+        if args.keep and rc == 0 and results != baselines[sample]:
+            shutil.copytree(work, os.path.join(args.out, "kept", os.path.basename(work)),
+                            symlinks=True)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    if overwritten:
+        cls = "changed-input"
+    elif hung or rc is None or rc < 0 or rc > 2:
+        cls = "crash"
+    elif rc == 0:
+        cls = "identical" if results == baselines[sample] else \
+            "changed-text" if printed else "changed"
+        differ = sorted(n for n in set(results) | set(baselines[sample])
+                        if results.get(n) != baselines[sample].get(n))
+    elif results:
+        cls = "stopped"
+    elif line == 0:
+        cls = "refused" if "%s," % name in err else "refused-elsewhere"
+    else:
+        cls = "refused" if "%s, line %d" % (name, line) in err else "refused-elsewhere"
+    message = " ".join(err.split())[:400]
+    if rc == 0 and cls in ("changed", "changed-text"):
+        message = "results differ in " + ", ".join(differ)
+    if overwritten:
+        message = "inputs changed by the run: " + ", ".join(overwritten) + "; " + message
+    return {"sample": sample, "file": name, "line": line, "item": item, "form": form,
+            "kind": kind, "class": cls, "exit": rc, "hung": hung,
+            "message": message if cls != "identical" else ""}
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__,
+                                 formatter_class=argparse.RawTextHelpFormatter)
+    ap.add_argument("--program", required=True)
+    ap.add_argument("--out", required=True)
+    ap.add_argument("--jobs", type=int, default=3)
+    ap.add_argument("--timeout", type=float, default=60.0)
+    ap.add_argument("--lines", type=int, default=30,
+                    help="lines swept a file at most (0: every line)")
+    ap.add_argument("--summary", action="store_true",
+                    help="write OUT/summary.txt again from OUT/cases.jsonl, running nothing")
+    ap.add_argument("--keep", action="store_true",
+                    help="keep the run directories whose results changed, in OUT/kept/")
+    ap.add_argument("--only", default="",
+                    help="comma-separated names of the files swept (default: all)")
+    args = ap.parse_args()
+    args.program = os.path.abspath(args.program)
+    os.makedirs(args.out, exist_ok=True)
+    if args.summary:
+        counts = collections.Counter()
+        listed = collections.defaultdict(set)
+        with open(os.path.join(args.out, "cases.jsonl")) as f, open(os.devnull, "w") as log:
+            for line in f:
+                record(json.loads(line), log, counts, listed)
+        write_summary(args, counts, listed)
+        return
+    args.scratch = tempfile.mkdtemp(prefix="okav_sweep_", dir=args.out)
+    pristine, baselines = {}, {}
+    for s in campaign.samples():
+        dest = os.path.join(args.scratch, "pristine", s.replace("/", "_"))
+        inputs = prepare(s, dest)
+        work = tempfile.mkdtemp(prefix="okav_sweep_", dir=args.scratch)
+        try:
+            campaign.copy_sample(s, work)
+            rc, err, _ = campaign.run_program(args.program, work, args.timeout)
+            if rc != 0:
+                sys.exit("the unchanged %s does not run: %s" % (s, err))
+            baselines[s] = result_digests(work, inputs)[0]
+            # A second run of the unchanged copy must repeat the first.
+            again = tempfile.mkdtemp(prefix="okav_sweep_", dir=args.scratch)
+            campaign.copy_sample(s, again)
+            campaign.run_program(args.program, again, args.timeout)
+            if result_digests(again, inputs)[0] != baselines[s]:
+                sys.exit("two runs of the unchanged %s differ (%s, %s)" % (s, work, again))
+            shutil.rmtree(again, ignore_errors=True)
+            if args.keep:
+                shutil.copytree(work, os.path.join(args.out, "baseline", s.replace("/", "_")))
+        finally:
+            shutil.rmtree(work, ignore_errors=True)
+        pristine[s] = (dest, {n: campaign.digest(os.path.join(dest, n)) for n in inputs})
+
+    counts = collections.Counter()
+    listed = collections.defaultdict(set)
+    with open(os.path.join(args.out, "cases.jsonl"), "w") as log, \
+            concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+        pending = set()
+        for case in cases(args.lines, set(filter(None, args.only.split(",")))):
+            pending.add(pool.submit(run_case, args, pristine, baselines, case))
+            if len(pending) >= 4 * args.jobs:
+                done, pending = concurrent.futures.wait(
+                    pending, return_when=concurrent.futures.FIRST_COMPLETED)
+                for fut in done:
+                    record(fut.result(), log, counts, listed)
+        for fut in concurrent.futures.as_completed(pending):
+            record(fut.result(), log, counts, listed)
+    shutil.rmtree(args.scratch, ignore_errors=True)
+    write_summary(args, counts, listed)
+
+
+def file_type(name):
+    """A file's type in the summary: its extension, or its name for the
+    databases and control files (`plant.dat`, `file.cio`)."""
+    ext = os.path.splitext(name)[1]
+    return name if ext in (".dat", ".cio", ".fig", ".bsn", "") else ext
+
+
+def record(r, log, counts, listed):
+    log.write(json.dumps(r) + "\n")
+    counts[(r["kind"], r["form"], r["class"])] += 1
+    counts[("type", r["kind"], file_type(r["file"]), r["class"])] += 1
+    place = "%s %s line %d, %s" % (r["sample"], r["file"], r["line"], r["item"])
+    where = place + ", " + r["form"]
+    if r["kind"] == "bad" and r["class"] in ("identical", "changed-text"):
+        listed["bad-" + r["class"]].add(place)
+    elif r["kind"] == "bad" and r["class"] != "refused":
+        listed["bad-" + r["class"]].add(where + (": " + r["message"] if r["message"] else ""))
+    if r["kind"] == "plausible" and r["class"] in ("crash", "stopped", "changed-input"):
+        listed["plausible-" + r["class"]].add(where + ": " + r["message"])
+    if r["kind"] == "plausible" and r["exit"] and UNREADABLE.search(r["message"]):
+        listed["plausible-refused-as-unreadable"].add(where + ": " + r["message"])
+    if r["kind"] == "plausible" and r["form"] in ("plus", "left", "crlf") and \
+            r["class"] == "changed":
+        listed["plausible-same-value-changed"].add(where)
+
+
+def write_summary(args, counts, listed):
+    lines = ["sweep of %s (at most %s lines a file)" % (args.program, args.lines or "all"), ""]
+    by_type = {k: n for k, n in counts.items() if k[0] == "type"}
+    counts = {k: n for k, n in counts.items() if k[0] != "type"}
+    for kind in ("bad", "plausible"):
+        by_class = collections.Counter()
+        for (k, _, c), n in counts.items():
+            if k == kind:
+                by_class[c] += n
+        lines.append("%s forms: %s" % (kind, ", ".join(
+            "%s %d" % (c, n) for c, n in sorted(by_class.items()))))
+        forms = sorted({f for (k, f, _) in counts if k == kind})
+        for f in forms:
+            lines.append("  %-6s %s" % (f, ", ".join(
+                "%s %d" % (c, n) for (k, ff, c), n in sorted(counts.items())
+                if k == kind and ff == f)))
+    for kind in ("bad", "plausible"):
+        lines += ["", "%s forms by file type:" % kind]
+        for t in sorted({t for (_, k, t, _) in by_type if k == kind}):
+            lines.append("  %-12s %s" % (t, ", ".join(
+                "%s %d" % (c, n) for (_, k, tt, c), n in sorted(by_type.items())
+                if k == kind and tt == t)))
+    for key in sorted(listed):
+        lines += ["", "%s (%d):" % (key, len(listed[key]))] + \
+                 ["  " + x for x in sorted(listed[key])]
+    text = "\n".join(lines) + "\n"
+    with open(os.path.join(args.out, "summary.txt"), "w") as f:
+        f.write(text)
+    print(text)
+
+
+if __name__ == "__main__":
+    main()
