@@ -994,6 +994,195 @@ def table(sources, known):
     return lines
 
 
+# --- The configuration commands' numbers that index a table ---------------
+# Every `in_table(command, "ITEM", value, HIGH, "TABLE")` under src/ refuses a
+# number of a command line outside 1..HIGH, naming the table.  The sizes are
+# those of tables the run sizes from the configuration file at start-up, so
+# the reference words them; a bound without words fails the script.  Helpers
+# that pass their own parameters to the check are followed to their callers,
+# wherever they stand, so the section does not depend on which file holds
+# which command.
+BOUNDS_BEGIN = "<!-- table bounds: every in_table check under src/ -->"
+BOUNDS_END = "<!-- end table bounds -->"
+BOUND_CHECK = "in_table"
+BOUND_WORDS = {
+    "SUBDR_KM.extent(1)": "the number of hydrograph stores",
+    "VARTRAN.extent(2)": "the number of hydrograph stores",
+    "SUBGIS.extent(1)": "the number of subbasin commands",
+    "DARU_KM.extent(1)": "the number of subbasin commands",
+    "RU_A.extent(1)": "the number of subbasin commands",
+    "CH_L2.extent(1)": "the number of channels",
+    "RCHDY.extent(2)": "the number of channels",
+    "RESERVOIR_MAX": "the number of reservoir commands",
+    "RES_VOL.extent(1)": "the number of reservoir commands",
+    "MO_TRANSB.extent(1)": "the number of transfer numbers",
+    "DARU_KM.extent(2)": "the number of routing units of a subbasin",
+    "RU_A.extent(2)": "the number of routing units of a subbasin",
+    "FLOMON.extent(1)": "the number of recorded monthly series",
+    "FLOYR.extent(1)": "the number of recorded yearly series",
+    "FLOCNST.extent(1)": "the number of recorded constant series",
+    "REC_HOUR_FILES.size()": "the number of recorded sub-daily series",
+    "REC_DAY_FILES.size()": "the number of recorded daily series",
+    "ULVO_FILES.size()": "the number of sibling-model daily series",
+}
+# The order of a command line's numbers, for the rows.
+NUMBER_ORDER = ["hydrograph store", "first number", "second number", "third number",
+                "fourth number", "fifth number"]
+
+
+def source_texts():
+    """(path relative to the root, text without comments) of every source
+    under src/."""
+    return [(str(p.relative_to(ROOT)), strip_comments(p.read_text()))
+            for p in sorted((ROOT / "src").rglob("*")) if p.suffix in (".cpp", ".hpp")]
+
+
+def enclosing_function(src, at):
+    """(name, parameter names, start of the body) of the function whose
+    body holds `at`; None at namespace level.  Lambdas and control blocks
+    are passed through."""
+    brace = open_brace(src, at)
+    while brace >= 0:
+        head = src[:brace].rstrip()
+        head = re.sub(r"\b(const|noexcept|override)\s*$", "", head).rstrip()
+        if head.endswith(")"):
+            depth = 0
+            for i in range(len(head) - 1, -1, -1):
+                depth += {")": 1, "(": -1}.get(head[i], 0)
+                if depth == 0:
+                    break
+            word = re.search(r"([\w:]+)\s*$", head[:i])
+            before = head[:word.start()].rstrip() if word else ""
+            if (word and word.group(1) not in ("if", "for", "while", "switch", "catch")
+                    and re.search(r"[\w&*>]$", before)):
+                params = split_args(head, i) or []
+                names = []
+                for p in params:
+                    p = p.split("=")[0].strip()
+                    fn = re.search(r"\(\s*\*\s*(\w+)\s*\)", p)
+                    last = re.search(r"(\w+)\s*(?:\[[^\]]*\])?$", p)
+                    names.append(fn.group(1) if fn else (last.group(1) if last else ""))
+                return word.group(1).split("::")[-1], names, brace
+        brace = open_brace(src, brace)
+    return None
+
+
+def calls_of(sources, name):
+    """(path, text, position of the call, arguments) of every call of the
+    function `name` under src/ (definitions and declarations left out)."""
+    out = []
+    for rel, src in sources:
+        for m in re.finditer(r"(?<![\w.>:])" + re.escape(name) + r"\s*\(", src):
+            before = src[:m.start()].rstrip()
+            prev = re.search(r"(\w+)$", before)
+            if (prev and prev.group(1) not in ("return", "else", "do")) or before.endswith(("&", "*", ">")):
+                continue  # a definition or declaration: a type stands before the name
+            args = split_args(src, m.end() - 1)
+            if args is not None:
+                out.append((rel, src, m.start(), args))
+    return out
+
+
+def substitute(expr, values):
+    for name, value in values.items():
+        expr = re.sub(r"(?<![\w.:])%s\b" % re.escape(name), lambda _: "(" + value + ")", expr)
+    return expr
+
+
+def reduce_text(expr):
+    """A bound or table expression with literal ternaries decided, casts,
+    namespaces and outer parentheses dropped, literals joined."""
+    text = " ".join(expr.split())
+    for _ in range(4):
+        text = bare(re.sub(r"\(\s*(true|false)\s*\)", r"\1", text).strip())
+        m = re.fullmatch(r"(true|false)\s*\?(.*)", text)
+        if not m:
+            break
+        rest, depth, split = m.group(2), 0, None
+        for j, ch in enumerate(rest):
+            depth += {"(": 1, ")": -1}.get(ch, 0)
+            if depth == 0 and ch == ":" and rest[j - 1:j] != ":" and rest[j + 1:j + 2] != ":":
+                split = j
+                break
+        if split is None:
+            break
+        text = (rest[:split] if m.group(1) == "true" else rest[split + 1:]).strip()
+    text = re.sub(r"static_cast<\w+>", "", text)
+    text = re.sub(r"\b(?:io|okav|fig|sizing)::", "", text)
+    text = bare(text.strip())
+    while True:
+        new = bare(re.sub(r"(^|[^\w])\(\s*([\w.]+(?:\.\w+\(\d*\))?)\s*\)", r"\1\2", text).strip())
+        if new == text:
+            break
+        text = new
+    if re.fullmatch(r'(\s*"(?:[^"\\]|\\.)*"\s*)+', text):
+        text = "".join(re.findall(r'"((?:[^"\\]|\\.)*)"', text))
+        return '"' + text + '"'
+    return text
+
+
+def bound_cases(sources, rel, src, at, args, depth=0):
+    """The (item, high, table) texts of the check whose arguments are
+    `args`, with the locals of its function and, where they are its
+    parameters, the arguments of each call of it resolved."""
+    fn = enclosing_function(src, at)
+    local = {}
+    if fn:
+        for m in re.finditer(r"(?:const|constexpr)\s+(?:int|auto|char\s*\*|std::string_view)\s+([a-z]\w*)\s*=\s*([^;{}]+);",
+                             src[fn[2]:at]):
+            local[m.group(1)] = m.group(2)
+    texts = [substitute(a, local) for a in args]
+    used = [p for p in (fn[1] if fn else []) if p and any(re.search(r"(?<![\w.:])%s\b" % re.escape(p), t)
+                                                         for t in texts)]
+    if not used or depth > 4:
+        return [tuple(reduce_text(t) for t in texts)]
+    out = []
+    for crel, csrc, cat, cargs in calls_of(sources, fn[0]):
+        if len(cargs) != len(fn[1]):
+            continue
+        values = {p: cargs[k] for k, p in enumerate(fn[1]) if p in used}
+        out += bound_cases(sources, crel, csrc, cat, [substitute(t, values) for t in texts], depth + 1)
+    if not out:
+        raise SystemExit(f"scripts/input_reference.py: {rel}: the {BOUND_CHECK} check of "
+                         f"{fn[0]} takes {', '.join(used)} from its callers, and none calls it")
+    return out
+
+
+def table_bounds():
+    """The rows of the table-bound section of docs/inputs.md."""
+    sources = source_texts()
+    # Bounds that are named constants of the headers are shown as numbers.
+    numbers = {}
+    for rel, src in sources:
+        if rel.endswith(".hpp"):
+            numbers = constants(src, numbers)
+    rows, unworded = [], []
+    for rel, src, at, args in calls_of(sources, BOUND_CHECK):
+        if len(args) != 5:
+            continue
+        for item, high, table_name in bound_cases(sources, rel, src, at, [args[1], args[3], args[4]]):
+            value = evaluate(high, numbers)
+            words = number(value) if isinstance(value, float) else BOUND_WORDS.get(high)
+            if words is None or not item.startswith('"') or not table_name.startswith('"'):
+                unworded.append(f"  {rel} (near line {src.count(chr(10), 0, at) + 1}): "
+                                f"{item}, bound `{high}`, table {table_name}")
+                continue
+            row = (item.strip('"'), table_name.strip('"'), words)
+            if row not in rows:
+                rows.append(row)
+    if unworded:
+        raise SystemExit("docs/inputs.md cannot word these bounds of the configuration "
+                         "commands (give BOUND_WORDS of scripts/input_reference.py the "
+                         "words of the table the bound sizes, or name the item and the "
+                         "table as texts):\n" + "\n".join(unworded))
+    if not rows:
+        raise SystemExit(f"scripts/input_reference.py: no {BOUND_CHECK} check under src/")
+    order = lambda r: (NUMBER_ORDER.index(r[0]) if r[0] in NUMBER_ORDER else len(NUMBER_ORDER), r)
+    lines = ["| number | table the refusal names | lies in 1 to |", "|---|---|---|"]
+    lines += [f"| `{it}` | {t} | {w} |" for it, t, w in sorted(rows, key=order)]
+    return lines
+
+
 def known_limits():
     found = {}
     for header in LIMIT_HEADERS:
@@ -1015,11 +1204,22 @@ def readers():
 def generate(text):
     known = known_limits()
     out, named, lines, i = [], set(), text.split("\n"), 0
+    bounds_placed = 0
     while i < len(lines):
         line = lines[i]
         m = BEGIN.match(line)
         out.append(line)
         i += 1
+        if line == BOUNDS_BEGIN:
+            bounds_placed += 1
+            while i < len(lines) and lines[i] != BOUNDS_END:
+                i += 1
+            if i == len(lines):
+                raise SystemExit(f"docs/inputs.md: the table bounds have no '{BOUNDS_END}'")
+            out += table_bounds()
+            out.append(BOUNDS_END)
+            i += 1
+            continue
         if not m:
             continue
         sources = m.group(1).split()
@@ -1031,6 +1231,9 @@ def generate(text):
         out += table(sources, known)
         out.append(END)
         i += 1
+    if bounds_placed != 1:
+        raise SystemExit(f"docs/inputs.md must hold the table bounds of the configuration "
+                         f"commands once ('{BOUNDS_BEGIN}'), not {bounds_placed} times")
     missing = [r for r in readers() if r not in named]
     return "\n".join(out), missing
 

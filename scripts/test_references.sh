@@ -3,8 +3,9 @@
 # the sources and the references it changes one reader limit or writer
 # heading at a time by hand (a named bound, a bound coded in a reader's own
 # refusal, however its message is built, a value a reader moves into range,
-# a bound of a shared limit check, a result heading) and each time the check of its reference must
-# fail; on the unchanged copy both checks pass.
+# a bound of a shared limit check, a table bound of a configuration
+# command's number, a result heading) and each time the check of its
+# reference must fail; on the unchanged copy both checks pass.
 #   test_references.sh PYTHON WORK
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
@@ -16,15 +17,21 @@ fresh_copy() {
   rm -rf "$work"
   mkdir -p "$work"
   cp -r "$repo/scripts" "$repo/docs" "$work/"
-  mkdir -p "$work/src"
-  cp -r "$repo/src/input" "$repo/src/driver" "$repo/src/output" "$work/src/"
+  cp -r "$repo/src" "$work/"
 }
 
-# Replaces the first `from` of `file` (relative to the copy) by `to`.
+# Replaces the first `from` of `file` (relative to the copy) by `to`; where
+# `file` is a directory, in the one source under it that holds `from` (a
+# check that stands in whichever file holds its command).
 change() {
   "$python" - "$work/$1" "$2" "$3" <<'EOF'
-import sys
+import pathlib, sys
 path, old, new = sys.argv[1:]
+if pathlib.Path(path).is_dir():
+    holders = [p for p in sorted(pathlib.Path(path).rglob("*.[ch]pp")) if old in p.read_text()]
+    if len(holders) != 1:
+        sys.exit(f"test_references: '{old}' stands in {len(holders)} sources under {path}, not 1")
+    path = str(holders[0])
 text = open(path).read()
 if old not in text:
     sys.exit(f"test_references: '{old}' is not in {path}")
@@ -76,6 +83,8 @@ src/output/header.cpp|" TNO3kg/ha", " LNO3kg/ha"|" LNO3kg/ha", " TNO3kg/ha"|two 
 src/output/stdaa.cpp|"TOTAL AQ RECHARGE ="|"TOTAL AQUIFER RECHARGE ="|a heading of the watershed report renamed
 src/output/std3.cpp|t26,'LATQ'|t26,'LATF'|a heading of the watershed line renamed
 src/input/fig_commands.cpp|"  TEMP degC "|"  TEMP degF "|a save-file heading renamed
+src|INUM1S(n), RESERVOIR_MAX, "the reservoirs")|INUM1S(n), RESERVOIR_MAX - 1, "the reservoirs")|the reservoir bound of the reservoir command's number (a table bound of the configuration file)
+src|"the hydrograph stores");|"the hydrograph stores");\n}\nvoid unused_check(const Command& c, int n) {\n  in_table(c, "sixth number", n, SUBDR_KM.extent(1), "the gages");|a new table bound of a command's number
 EOF
 
 # A new refusal of a named item, its row regenerated, passes: the check asks
