@@ -819,7 +819,9 @@ TEST(LandscapeRecords, TheMeadowPotholesTwoRecordsAgree) {
     SCOPED_TRACE(d);
     const PotDay& p = pot[d];
     const WtrDay& w = wtr[d];
-    if (d > 0) EXPECT_EQ(p.vol_i, pot[d - 1].vol_f);
+    if (d > 0) {
+      EXPECT_EQ(p.vol_i, pot[d - 1].vol_f);
+    }
     const double in = std::atof(p.vol_f.c_str()) - std::atof(p.vol_i.c_str()) + p.spill + p.seep + p.evap + p.tile;
     // Six values rounded to 0.01 mm, four to 0.001 mm.
     EXPECT_NEAR(in, w.in, 0.0305);
