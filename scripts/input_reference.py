@@ -664,6 +664,8 @@ WORDS = {
     ("src/driver/readfile.cpp", "source != 1 || files > 0"): None,
     ("src/driver/readfile.cpp", "list(i) < 1"): None,
     ("src/input/readfig.cpp", "CUR_COMMAND >= ICODES.extent(1)"): None,
+    # The configuration commands' table check; the bound of each of its
+    # calls is in the table-bound section (table_bounds).
     ("src/input/fig_commands.cpp", "value >= 1 && value <= high"): None,
     ("src/input/readmgt_ops.cpp", "line_ > 0 && (JDT(NDAYS, op.day, op.month)) < date_"): None,
     ("src/input/readmgt_ops.cpp", "(NOPMX + 1) > MGTOP.length(j_)"): None,
@@ -1002,13 +1004,24 @@ def table(sources, known):
 # that pass their own parameters to the check are followed to their callers,
 # wherever they stand, so the section does not depend on which file holds
 # which command.
-BOUNDS_BEGIN = "<!-- table bounds: every in_table check under src/ -->"
+BOUNDS_BEGIN = "<!-- table bounds: every table-bound check under src/ -->"
 BOUNDS_END = "<!-- end table bounds -->"
-BOUND_CHECK = "in_table"
+# The checks that refuse a number outside 1..HIGH of a table: argument
+# positions of the item, HIGH and the table's words, and the count of
+# arguments.  `in_table` checks a configuration command's number, and
+# `refuse_object_number` refuses one that a file read for a command finds
+# outside the tables sized at start-up.
+BOUND_CHECKS = {"in_table": (1, 3, 4, 5), "refuse_object_number": (2, 5, 3, 6)}
 BOUND_WORDS = {
     "SUBDR_KM.extent(1)": "the number of hydrograph stores",
     "VARTRAN.extent(2)": "the number of hydrograph stores",
+    "SUBDR_ICKM.extent(1)": "the number of hydrograph stores",
     "SUBGIS.extent(1)": "the number of subbasin commands",
+    "SUBBASIN_MAX": "the number of subbasin commands",
+    "SUB_SFTMP.extent(2)": "the number of subbasin commands",
+    "RS1.extent(1)": "the number of channels",
+    "RES_SUB.extent(1)": "the number of reservoir commands",
+    "CHLAR.extent(1)": "the number of reservoir commands",
     "DARU_KM.extent(1)": "the number of subbasin commands",
     "RU_A.extent(1)": "the number of subbasin commands",
     "CH_L2.extent(1)": "the number of channels",
@@ -1072,7 +1085,9 @@ def calls_of(sources, name):
     function `name` under src/ (definitions and declarations left out)."""
     out = []
     for rel, src in sources:
-        for m in re.finditer(r"(?<![\w.>:])" + re.escape(name) + r"\s*\(", src):
+        for m in re.finditer(r"(?<![\w.>])(?:\w+::)*" + re.escape(name) + r"\s*\(", src):
+            if src[m.start() - 1:m.start()] == ":":
+                continue  # a name qualified by a class or object of its own
             before = src[:m.start()].rstrip()
             prev = re.search(r"(\w+)$", before)
             if (prev and prev.group(1) not in ("return", "else", "do")) or before.endswith(("&", "*", ">")):
@@ -1084,9 +1099,19 @@ def calls_of(sources, name):
 
 
 def substitute(expr, values):
+    """`expr` with the names of `values` replaced, outside string literals."""
+    parts = re.split(r'("(?:[^"\\]|\\.)*")', expr)
     for name, value in values.items():
-        expr = re.sub(r"(?<![\w.:])%s\b" % re.escape(name), lambda _: "(" + value + ")", expr)
-    return expr
+        parts = [p if p.startswith('"') else
+                 re.sub(r"(?<![\w.:])%s\b" % re.escape(name), lambda _: "(" + value + ")", p)
+                 for p in parts]
+    return "".join(parts)
+
+
+def names_in(expr, name):
+    """Whether `expr` uses `name` outside its string literals."""
+    code = re.sub(r'"(?:[^"\\]|\\.)*"', '""', expr)
+    return re.search(r"(?<![\w.:])%s\b" % re.escape(name), code) is not None
 
 
 def reduce_text(expr):
@@ -1111,7 +1136,11 @@ def reduce_text(expr):
     text = re.sub(r"\b(?:io|okav|fig|sizing)::", "", text)
     text = bare(text.strip())
     while True:
-        new = bare(re.sub(r"(^|[^\w])\(\s*([\w.]+(?:\.\w+\(\d*\))?)\s*\)", r"\1\2", text).strip())
+        # Parentheses around a single name, outside the string literals.
+        parts = re.split(r'("(?:[^"\\]|\\.)*")', text)
+        new = bare("".join(p if p.startswith('"') else
+                           re.sub(r"(^|[^\w])\(\s*([\w.]+(?:\.\w+\(\d*\))?)\s*\)", r"\1\2", p)
+                           for p in parts).strip())
         if new == text:
             break
         text = new
@@ -1132,8 +1161,7 @@ def bound_cases(sources, rel, src, at, args, depth=0):
                              src[fn[2]:at]):
             local[m.group(1)] = m.group(2)
     texts = [substitute(a, local) for a in args]
-    used = [p for p in (fn[1] if fn else []) if p and any(re.search(r"(?<![\w.:])%s\b" % re.escape(p), t)
-                                                         for t in texts)]
+    used = [p for p in (fn[1] if fn else []) if p and any(names_in(t, p) for t in texts)]
     if not used or depth > 4:
         return [tuple(reduce_text(t) for t in texts)]
     out = []
@@ -1143,7 +1171,7 @@ def bound_cases(sources, rel, src, at, args, depth=0):
         values = {p: cargs[k] for k, p in enumerate(fn[1]) if p in used}
         out += bound_cases(sources, crel, csrc, cat, [substitute(t, values) for t in texts], depth + 1)
     if not out:
-        raise SystemExit(f"scripts/input_reference.py: {rel}: the {BOUND_CHECK} check of "
+        raise SystemExit(f"scripts/input_reference.py: {rel}: the table-bound check of "
                          f"{fn[0]} takes {', '.join(used)} from its callers, and none calls it")
     return out
 
@@ -1157,10 +1185,13 @@ def table_bounds():
         if rel.endswith(".hpp"):
             numbers = constants(src, numbers)
     rows, unworded = [], []
-    for rel, src, at, args in calls_of(sources, BOUND_CHECK):
-        if len(args) != 5:
+    calls = [(name, call) for name in BOUND_CHECKS for call in calls_of(sources, name)]
+    for name, (rel, src, at, args) in calls:
+        item_at, high_at, table_at, count = BOUND_CHECKS[name]
+        if len(args) != count:
             continue
-        for item, high, table_name in bound_cases(sources, rel, src, at, [args[1], args[3], args[4]]):
+        for item, high, table_name in bound_cases(sources, rel, src, at,
+                                                  [args[item_at], args[high_at], args[table_at]]):
             value = evaluate(high, numbers)
             words = number(value) if isinstance(value, float) else BOUND_WORDS.get(high)
             if words is None or not item.startswith('"') or not table_name.startswith('"'):
@@ -1176,7 +1207,7 @@ def table_bounds():
                          "words of the table the bound sizes, or name the item and the "
                          "table as texts):\n" + "\n".join(unworded))
     if not rows:
-        raise SystemExit(f"scripts/input_reference.py: no {BOUND_CHECK} check under src/")
+        raise SystemExit("scripts/input_reference.py: no table-bound check under src/")
     order = lambda r: (NUMBER_ORDER.index(r[0]) if r[0] in NUMBER_ORDER else len(NUMBER_ORDER), r)
     lines = ["| number | table the refusal names | lies in 1 to |", "|---|---|---|"]
     lines += [f"| `{it}` | {t} | {w} |" for it, t, w in sorted(rows, key=order)]

@@ -84,6 +84,7 @@ src/output/stdaa.cpp|"TOTAL AQ RECHARGE ="|"TOTAL AQUIFER RECHARGE ="|a heading 
 src/output/std3.cpp|t26,'LATQ'|t26,'LATF'|a heading of the watershed line renamed
 src/input/fig_commands.cpp|"  TEMP degC "|"  TEMP degF "|a save-file heading renamed
 src|INUM1S(n), RESERVOIR_MAX, "the reservoirs")|INUM1S(n), RESERVOIR_MAX - 1, "the reservoirs")|the reservoir bound of the reservoir command's number (a table bound of the configuration file)
+src/input/readsno.cpp|const int subbasins = SUB_SFTMP.extent(2);|const int subbasins = SUB_SFTMP.extent(2) - 1;|the subbasin bound of a file read for a subbasin command (a table bound a reader refuses, through a local)
 src|"the hydrograph stores");|"the hydrograph stores");\n}\nvoid unused_check(const Command& c, int n) {\n  in_table(c, "sixth number", n, SUBDR_KM.extent(1), "the gages");|a new table bound of a command's number
 EOF
 
