@@ -6,8 +6,7 @@
 # (scripts/test.sh builds its variants through this script).
 #   scripts/check_build_lines.sh [VARIANT...]   (default: every line)
 # Prints, one per line, "<build dir> built" or "<build dir> skipped: <why>";
-# a build that gives a compiler warning in the project's own files fails
-# (scripts/check_build_warnings.sh).
+# a build that gives a compiler warning fails (scripts/check_build_warnings.py).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${BUILD_JOBS:-$(nproc)}
@@ -59,14 +58,14 @@ for entry in "${lines[@]}"; do
     continue
   fi
   # The build's output is kept (build/build-<variant>.log) and read for
-  # warnings in the project's files, which fail the line as an error does.
+  # compiler warnings, which fail the line as an error does.
   log="build/build-${dir#build/}.log"
   if ! cmake --build "$dir" -j"$jobs" 2>&1 | tee "$log"; then
     echo "$dir: 'cmake --build $dir' fails after '$line'"
     status=1
     continue
   fi
-  if ! bash scripts/check_build_warnings.sh "$dir" "$log"; then
+  if ! python3 scripts/check_build_warnings.py "$dir" "$log"; then
     status=1
     continue
   fi
