@@ -1008,10 +1008,13 @@ BOUNDS_BEGIN = "<!-- table bounds: every table-bound check under src/ -->"
 BOUNDS_END = "<!-- end table bounds -->"
 # The checks that refuse a number outside 1..HIGH of a table: argument
 # positions of the item, HIGH and the table's words, and the count of
-# arguments.  `in_table` checks a configuration command's number, and
+# arguments.  `in_table` checks a configuration command's number,
 # `refuse_object_number` refuses one that a file read for a command finds
-# outside the tables sized at start-up.
-BOUND_CHECKS = {"in_table": (1, 3, 4, 5), "refuse_object_number": (2, 5, 3, 6)}
+# outside the tables sized at start-up, and every other `fatal_range` names
+# the table its number lies outside (a database, the HRUs, the gages); the
+# one inside a check of this table is given by the check's own calls.
+BOUND_CHECKS = {"in_table": (1, 3, 4, 5), "refuse_object_number": (2, 5, 3, 6),
+                "fatal_range": (2, 6, 3, 7)}
 BOUND_WORDS = {
     "SUBDR_KM.extent(1)": "the number of hydrograph stores",
     "VARTRAN.extent(2)": "the number of hydrograph stores",
@@ -1037,6 +1040,38 @@ BOUND_WORDS = {
     "REC_HOUR_FILES.size()": "the number of recorded sub-daily series",
     "REC_DAY_FILES.size()": "the number of recorded daily series",
     "ULVO_FILES.size()": "the number of sibling-model daily series",
+    # Tables the other inputs size at start-up: the databases by their
+    # largest id (the fixed name tables cap it), the HRUs by the subbasin
+    # files' lists, the gages by the weather files of control file.
+    "HYD_DAKM.extent(1)": "the number of hydrograph stores",
+    "SUB_FR.extent(1)": "the number of subbasin commands",
+    "RCH_DAKM.extent(1)": "the number of channels",
+    "FTMPMX.extent(2)": "the number of subbasin commands",
+    "std::min(SUB_WUPND.extent(2), WURCH.extent(2))": "the number of subbasin commands",
+    "kind.count": "the number of the source's kind: route commands plus 1 (reaches), "
+                  "reservoir commands, subbasin commands",
+    "HRU_MAX": "the HRUs the subbasin files list in all",
+    "SOL_NLY.extent(1)": "the HRUs the subbasin files list in all",
+    "WUPND.extent(2)": "the HRUs the subbasin files list in all",
+    "GAGE_MAX": "the most gages of any measured weather kind in `file.cio`",
+    "PEST_DB_MAX": "the largest id of the pesticide database",
+    "NOPE.extent(1)": "the largest id of the pesticide database",
+    "MAT_YRS.extent(1)": "the largest id of the plant database",
+    "IDC.extent(1)": "the largest id of the plant database",
+    "FIMP.extent(1)": "the largest id of the urban database",
+    "SEPTIC_DB_MAX": "the largest id of the septic database",
+    "std::min(FIMP.extent(1), URBNAME.size())": "the largest id of the urban database, at most 1000",
+    "std::min(CPNM.size(), PLANT_DB_MAX)": "the largest id of the plant database, at most 5000",
+    "std::min(URBNAME.size(), URBAN_DB_MAX)": "the largest id of the urban database, at most 1000",
+    "std::min(PNAME.size(), PEST_DB_MAX)": "the largest id of the pesticide database, at most 300",
+    "std::min(FERTNM.size(), FERT_DB_MAX)": "the largest id of the fertiliser database, at most 200",
+    "std::min(TILLNM.size(), TILL_DB_MAX)": "the largest id of the tillage database, at most 550",
+    "std::min(SPTNAMES.size(), SEPTIC_DB_MAX)": "the largest id of the septic database, at most 50",
+}
+# Items of a range refusal that the message takes from a variable the
+# script cannot follow (a lambda's parameter), by source and expression.
+BOUND_ITEMS = {
+    ("src/input/readsub.cpp", "item"): '"IRGAGE, ITGAGE, ISGAGE, IHGAGE or IWGAGE"',
 }
 # The order of a command line's numbers, for the rows.
 NUMBER_ORDER = ["hydrograph store", "first number", "second number", "third number",
@@ -1157,7 +1192,7 @@ def bound_cases(sources, rel, src, at, args, depth=0):
     fn = enclosing_function(src, at)
     local = {}
     if fn:
-        for m in re.finditer(r"(?:const|constexpr)\s+(?:int|auto|char\s*\*|std::string_view)\s+([a-z]\w*)\s*=\s*([^;{}]+);",
+        for m in re.finditer(r"(?:const|constexpr)\s+(?:int|auto|char\s*\*|std::string_view|std::string)\s+([a-z]\w*)\s*=\s*([^;{}]+);",
                              src[fn[2]:at]):
             local[m.group(1)] = m.group(2)
     texts = [substitute(a, local) for a in args]
@@ -1166,14 +1201,54 @@ def bound_cases(sources, rel, src, at, args, depth=0):
         return [tuple(reduce_text(t) for t in texts)]
     out = []
     for crel, csrc, cat, cargs in calls_of(sources, fn[0]):
-        if len(cargs) != len(fn[1]):
-            continue
+        if len(cargs) > len(fn[1]) or any(fn[1].index(p) >= len(cargs) for p in used):
+            continue  # another function of the name, or a default for a parameter used
         values = {p: cargs[k] for k, p in enumerate(fn[1]) if p in used}
         out += bound_cases(sources, crel, csrc, cat, [substitute(t, values) for t in texts], depth + 1)
     if not out:
         raise SystemExit(f"scripts/input_reference.py: {rel}: the table-bound check of "
                          f"{fn[0]} takes {', '.join(used)} from its callers, and none calls it")
     return out
+
+
+def spoken(expr):
+    """A message text as the reference shows it: a literal as it stands, a
+    text built of literals and values with "..." for each value
+    (`block + " region number"`: "... region number")."""
+    if expr.startswith('"') and expr.endswith('"') and expr.count('"') == 2:
+        return expr
+    # The top-level pieces, outside string literals: a choice between two
+    # texts (`c ? a : b`) is either of them; a text is its `+` pieces.
+    code = re.sub(r'"(?:[^"\\]|\\.)*"', lambda m: "_" * len(m.group(0)), expr)
+    depth, cuts, q = 0, [], None
+    for i, ch in enumerate(code):
+        depth += {"(": 1, ")": -1, "{": 1, "}": -1}.get(ch, 0)
+        if depth == 0 and ch == "?" and q is None:
+            q = i
+        elif depth == 0 and ch == ":" and q is not None and code[i - 1] != ":" and code[i + 1:i + 2] != ":":
+            a, b = spoken(expr[q + 1:i].strip()), spoken(expr[i + 1:].strip())
+            return '"' + a.strip('"') + ' or ' + b.strip('"') + '"' if a.startswith('"') and b.startswith('"') else expr
+        elif depth == 0 and ch == "+" and q is None:
+            cuts.append(i)
+    if q is not None:
+        return expr
+    parts = [expr[a + 1:b] for a, b in zip([-1] + cuts, cuts + [len(expr)])]
+    words = []
+    for part in parts:
+        part = part.strip()
+        while True:
+            m = re.fullmatch(r"(?:std::string)?\((.*)\)", part, re.S)
+            bare_code = re.sub(r'"(?:[^"\\]|\\.)*"', lambda s: "_" * len(s.group(0)), part)
+            if not m or matching_paren(bare_code, bare_code.index("(")) != len(part):
+                break
+            part = m.group(1).strip()
+        lit = re.fullmatch(r'"((?:[^"\\]|\\.)*)"', part)
+        text = lit.group(1) if lit else "..."
+        if not (text == "..." and words and words[-1].endswith("...")):
+            words.append(text)
+    if all(w == "..." for w in words):
+        return expr
+    return '"' + "".join(words) + '"'
 
 
 def table_bounds():
@@ -1190,8 +1265,12 @@ def table_bounds():
         item_at, high_at, table_at, count = BOUND_CHECKS[name]
         if len(args) != count:
             continue
+        fn = enclosing_function(src, at)
+        if name == "fatal_range" and fn and fn[0] in BOUND_CHECKS:
+            continue  # a table-bound check's own refusal: its calls give the rows
         for item, high, table_name in bound_cases(sources, rel, src, at,
                                                   [args[item_at], args[high_at], args[table_at]]):
+            item, table_name = BOUND_ITEMS.get((rel, item), spoken(item)), spoken(table_name)
             value = evaluate(high, numbers)
             words = number(value) if isinstance(value, float) else BOUND_WORDS.get(high)
             if words is None or not item.startswith('"') or not table_name.startswith('"'):
@@ -1202,8 +1281,8 @@ def table_bounds():
             if row not in rows:
                 rows.append(row)
     if unworded:
-        raise SystemExit("docs/inputs.md cannot word these bounds of the configuration "
-                         "commands (give BOUND_WORDS of scripts/input_reference.py the "
+        raise SystemExit("docs/inputs.md cannot word these table bounds of the refusals "
+                         "(give BOUND_WORDS of scripts/input_reference.py the "
                          "words of the table the bound sizes, or name the item and the "
                          "table as texts):\n" + "\n".join(unworded))
     if not rows:
@@ -1212,6 +1291,98 @@ def table_bounds():
     lines = ["| number | table the refusal names | lies in 1 to |", "|---|---|---|"]
     lines += [f"| `{it}` | {t} | {w} |" for it, t, w in sorted(rows, key=order)]
     return lines
+
+
+# --- The conditions of the range refusals ----------------------------------
+# A refusal that names a range (`fatal_range(file, line, item, table, value,
+# 1, HIGH)`, `refuse_object_number(file, what, item, table, value, HIGH)`)
+# stands under a condition of its own: the message and the condition must
+# name the same bound, else a changed condition refuses numbers the message
+# says lie in the table (or lets through ones beyond it) while the reference
+# and the message keep the old bound.  Each such call's condition must refuse
+# its value above HIGH (`VALUE > HIGH`, or `VALUE <= HIGH` before a return);
+# a call that passes on its own function's parameters is checked at that
+# function's callers, and a condition that is a predicate of the same source
+# (`if (fits(code, n)) return;`) is read through the predicate.
+RANGE_REFUSALS = {"fatal_range": (4, 6, 7), "refuse_object_number": (4, 5, 6)}
+
+
+def predicate_condition(sources, cond):
+    """The expression a predicate `NAME(ARGS)` returns, its parameters
+    replaced by the call's arguments; None where `cond` is no such call."""
+    m = re.fullmatch(r"\s*(\w+)\s*\((.*)\)\s*", cond, re.S)
+    if not m:
+        return None
+    args = split_args(cond, cond.index("("))
+    for _, src in sources:
+        d = re.search(r"\bbool\s+%s\s*\(([^)]*)\)\s*\{" % re.escape(m.group(1)), src)
+        if not d:
+            continue
+        body = body_at(src, d.end() - 1)
+        ret = re.search(r"\breturn\s+([^;]+);", body)
+        params = [re.search(r"(\w+)\s*$", q.split("=")[0].strip()).group(1)
+                  for q in d.group(1).split(",") if q.strip()]
+        if not ret or args is None or len(params) != len(args):
+            return None
+        return substitute(ret.group(1), dict(zip(params, args)))
+    return None
+
+
+def refuses_above(cond, value, high, refused_when_true):
+    """Whether the condition (texts without spaces) refuses `value` above
+    `high`: `value > high` where it is refused when true, `value <= high`
+    where the call stands after a return taken when it is true."""
+    lefts = [value]
+    if "?" in value:  # the value refused is one of the ternary's names
+        lefts += re.findall(r"[A-Za-z_][\w.]*", value)
+    h = "(?:%s|\\(%s\\))" % (re.escape(high), re.escape(high))
+    after = r"(?![\w.(\[+\-*/])"
+    before = r"(?<![\w.)\]+\-*/])"
+    for left in lefts:
+        l = "(?:%s|\\(%s\\))" % (re.escape(left), re.escape(left))
+        if refused_when_true:
+            forms = [l + ">" + h + after, before + h + "<" + l + after, l + ">=" + h + r"\+1" + after]
+        else:
+            forms = [l + "<=" + h + after, before + h + ">=" + l + after, l + "<" + h + r"\+1" + after]
+        if any(re.search(before + f if not f.startswith(before) else f, cond) for f in forms):
+            return True
+    return False
+
+
+def range_disagreements(sources, numbers):
+    """The range refusals whose condition does not refuse above the bound
+    their message names, or whose condition cannot be found."""
+    out = []
+    for name, (value_at, high_at, count) in RANGE_REFUSALS.items():
+        for rel, src, at, args in calls_of(sources, name):
+            if len(args) != count:
+                continue
+            line = src.count("\n", 0, at) + 1
+            g = guard(src, at)
+            cond, when_true = g if g else (None, True)
+            if cond is not None and not COMPARE.search(cond):
+                neg = re.fullmatch(r"\s*!\s*(.*)", cond, re.S)
+                inner = predicate_condition(sources, neg.group(1) if neg else cond)
+                if inner is not None:
+                    cond, when_true = inner, when_true != bool(neg)
+            if cond is None or not COMPARE.search(cond):
+                fn = enclosing_function(src, at)
+                if fn and fn[0] in RANGE_REFUSALS and all(
+                        any(q and names_in(args[k], q) for q in fn[1]) for k in (value_at, high_at)):
+                    continue  # the refusal's own value and bound: checked at its callers
+                out.append(f"  {rel} (near line {line}): {name} names the bound "
+                           f"`{' '.join(args[high_at].split())}`, and no condition comparing "
+                           f"`{' '.join(args[value_at].split())}` with it leads to the call")
+                continue
+            locals_ = local_values(src, at)
+            norm = lambda e: re.sub(r"\s+", "", readable(e, numbers, locals_))
+            c, v, h = norm(cond), norm(args[value_at]), norm(args[high_at])
+            if not refuses_above(c, v, h, when_true):
+                out.append(f"  {rel} (near line {line}): {name} names the bound "
+                           f"`{' '.join(args[high_at].split())}` of "
+                           f"`{' '.join(args[value_at].split())}`, and its condition "
+                           f"`{' '.join(cond.split())}` does not refuse the value above it")
+    return out
 
 
 def known_limits():
@@ -1290,6 +1461,17 @@ def main():
     new, missing = generate(old)
     status = 0
     report = unplaced_report()
+    sources = source_texts()
+    numbers = {}
+    for rel, src in sources:
+        if rel.endswith(".hpp"):
+            numbers = constants(src, numbers)
+    disagreements = range_disagreements(sources, numbers)
+    if disagreements:
+        print("the range refusals must refuse above the bound their messages name "
+              "(the reference shows that bound):")
+        print("\n".join(disagreements))
+        status = 1
     if report:
         print("docs/inputs.md cannot show every limit the readers refuse:")
         print("\n".join(report))

@@ -4,8 +4,9 @@
 # heading at a time by hand (a named bound, a bound coded in a reader's own
 # refusal, however its message is built, a value a reader moves into range,
 # a bound of a shared limit check, a table bound of a configuration
-# command's number, a result heading) and each time the check of its
-# reference must fail; on the unchanged copy both checks pass.
+# command's number, the condition or the named bound of a range refusal
+# alone, a result heading) and each time the check of its reference must
+# fail; on the unchanged copy both checks pass.
 #   test_references.sh PYTHON WORK
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
@@ -20,13 +21,16 @@ fresh_copy() {
   cp -r "$repo/src" "$work/"
 }
 
-# Replaces the first `from` of `file` (relative to the copy) by `to`; where
-# `file` is a directory, in the one source under it that holds `from` (a
-# check that stands in whichever file holds its command).
+# Replaces the first `from` of `file` (relative to the copy) by `to`, every
+# one where `file` ends in `*`; where `file` is a directory, in the one
+# source under it that holds `from` (a check that stands in whichever file
+# holds its command).
 change() {
   "$python" - "$work/$1" "$2" "$3" <<'EOF'
 import pathlib, sys
 path, old, new = sys.argv[1:]
+every = path.endswith("*")
+path = path.rstrip("*")
 if pathlib.Path(path).is_dir():
     holders = [p for p in sorted(pathlib.Path(path).rglob("*.[ch]pp")) if old in p.read_text()]
     if len(holders) != 1:
@@ -35,7 +39,7 @@ if pathlib.Path(path).is_dir():
 text = open(path).read()
 if old not in text:
     sys.exit(f"test_references: '{old}' is not in {path}")
-open(path, "w").write(text.replace(old, new.replace("\\n", "\n"), 1))
+open(path, "w").write(text.replace(old, new.replace("\\n", "\n"), -1 if every else 1))
 EOF
 }
 
@@ -85,6 +89,12 @@ src/output/std3.cpp|t26,'LATQ'|t26,'LATF'|a heading of the watershed line rename
 src/input/fig_commands.cpp|"  TEMP degC "|"  TEMP degF "|a save-file heading renamed
 src|INUM1S(n), RESERVOIR_MAX, "the reservoirs")|INUM1S(n), RESERVOIR_MAX - 1, "the reservoirs")|the reservoir bound of the reservoir command's number (a table bound of the configuration file)
 src/input/readsno.cpp|const int subbasins = SUB_SFTMP.extent(2);|const int subbasins = SUB_SFTMP.extent(2) - 1;|the subbasin bound of a file read for a subbasin command (a table bound a reader refuses, through a local)
+src/input/readfcst.cpp|if (r > SUBBASIN_MAX)|if (r > SUBBASIN_MAX - 1)|the condition of a range refusal off the bound its message names
+src/input/readfcst.cpp|(subbasin capacity)", r, 1, SUBBASIN_MAX);|(subbasin capacity)", r, 1, SUBBASIN_MAX - 1);|the bound a range refusal's message names off its condition
+src/input/readru.cpp|s > DARU_KM.extent(1))|s > DARU_KM.extent(1) - 1)|the condition of a refusal of an object's number off its table bound
+src/input/dbrecord.hpp|id <= high) return;|id < high) return;|the condition of a range refusal that stands after a return
+src/input/readmgt.cpp|number <= kind.count);|number < kind.count);|the condition of a range refusal read through a predicate
+src/driver/hruallo.cpp*|PEST_DB_MAX|PEST_DB_MAX - 1|the table bound of a range refusal outside the readers, in its condition and its message alike
 src|"the hydrograph stores");|"the hydrograph stores");\n}\nvoid unused_check(const Command& c, int n) {\n  in_table(c, "sixth number", n, SUBDR_KM.extent(1), "the gages");|a new table bound of a command's number
 EOF
 
