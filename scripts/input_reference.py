@@ -1335,6 +1335,15 @@ def refuses_above(cond, value, high, refused_when_true):
     lefts = [value]
     if "?" in value:  # the value refused is one of the ternary's names
         lefts += re.findall(r"[A-Za-z_][\w.]*", value)
+    # A sum `a+b` compared as `b > high-a`, which cannot overflow.
+    sum_ = re.fullmatch(r"([\w.]+)\+([\w.]+)", value)
+    if sum_ and refused_when_true:
+        a, b = sum_.groups()
+        if re.search(r"(?<![\w.)\]+\-*/])%s>%s-%s(?![\w.(\[+\-*/])" % (
+                re.escape(b), re.escape(high), re.escape(a)), cond) or re.search(
+                r"(?<![\w.)\]+\-*/])%s>%s-%s(?![\w.(\[+\-*/])" % (
+                re.escape(a), re.escape(high), re.escape(b)), cond):
+            return True
     h = "(?:%s|\\(%s\\))" % (re.escape(high), re.escape(high))
     after = r"(?![\w.(\[+\-*/])"
     before = r"(?<![\w.)\]+\-*/])"
