@@ -5,7 +5,8 @@
 # builds.  A build directory already configured by the same line is reused
 # (scripts/test.sh builds its variants through this script).
 #   scripts/check_build_lines.sh [VARIANT...]   (default: every line)
-# Prints, one per line, "<build dir> built" or "<build dir> skipped: <why>".
+# Prints, one per line, "<build dir> built" or "<build dir> skipped: <why>";
+# a build that gives a compiler warning fails (scripts/check_build_warnings.py).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${BUILD_JOBS:-$(nproc)}
@@ -56,8 +57,15 @@ for entry in "${lines[@]}"; do
     status=1
     continue
   fi
-  if ! cmake --build "$dir" -j"$jobs"; then
+  # The build's output is kept (build/build-<variant>.log) and read for
+  # compiler warnings, which fail the line as an error does.
+  log="build/build-${dir#build/}.log"
+  if ! cmake --build "$dir" -j"$jobs" 2>&1 | tee "$log"; then
     echo "$dir: 'cmake --build $dir' fails after '$line'"
+    status=1
+    continue
+  fi
+  if ! python3 scripts/check_build_warnings.py "$dir" "$log"; then
     status=1
     continue
   fi

@@ -16,7 +16,8 @@ jobs=${FUZZ_JOBS:-3}
 build=$PWD/build/fuzz
 
 CC=${CC:-clang} CXX=${CXX:-clang++} cmake -S . -B "$build" -DOKAV_VARIANT=fuzz -DOKAV_TESTS=OFF >/dev/null
-cmake --build "$build" -j"${BUILD_JOBS:-$(nproc)}"
+cmake --build "$build" -j"${BUILD_JOBS:-$(nproc)}" 2>&1 | tee "$build/build.log"
+python3 scripts/check_build_warnings.py "$build" "$build/build.log"
 
 if [ $# -gt 0 ]; then
   targets=("$@")

@@ -664,6 +664,8 @@ WORDS = {
     ("src/driver/readfile.cpp", "source != 1 || files > 0"): None,
     ("src/driver/readfile.cpp", "list(i) < 1"): None,
     ("src/input/readfig.cpp", "CUR_COMMAND >= ICODES.extent(1)"): None,
+    # The configuration commands' table check; the bound of each of its
+    # calls is in the table-bound section (table_bounds).
     ("src/input/fig_commands.cpp", "value >= 1 && value <= high"): None,
     ("src/input/readmgt_ops.cpp", "line_ > 0 && (JDT(NDAYS, op.day, op.month)) < date_"): None,
     ("src/input/readmgt_ops.cpp", "(NOPMX + 1) > MGTOP.length(j_)"): None,
@@ -994,6 +996,404 @@ def table(sources, known):
     return lines
 
 
+# --- The configuration commands' numbers that index a table ---------------
+# Every `in_table(command, "ITEM", value, HIGH, "TABLE")` under src/ refuses a
+# number of a command line outside 1..HIGH, naming the table.  The sizes are
+# those of tables the run sizes from the configuration file at start-up, so
+# the reference words them; a bound without words fails the script.  Helpers
+# that pass their own parameters to the check are followed to their callers,
+# wherever they stand, so the section does not depend on which file holds
+# which command.
+BOUNDS_BEGIN = "<!-- table bounds: every table-bound check under src/ -->"
+BOUNDS_END = "<!-- end table bounds -->"
+# The checks that refuse a number outside 1..HIGH of a table: argument
+# positions of the item, HIGH and the table's words, and the count of
+# arguments.  `in_table` checks a configuration command's number,
+# `refuse_object_number` refuses one that a file read for a command finds
+# outside the tables sized at start-up, and every other `fatal_range` names
+# the table its number lies outside (a database, the HRUs, the gages); the
+# one inside a check of this table is given by the check's own calls.
+BOUND_CHECKS = {"in_table": (1, 3, 4, 5), "refuse_object_number": (2, 5, 3, 6),
+                "fatal_range": (2, 6, 3, 7)}
+BOUND_WORDS = {
+    "SUBDR_KM.extent(1)": "the number of hydrograph stores",
+    "VARTRAN.extent(2)": "the number of hydrograph stores",
+    "SUBDR_ICKM.extent(1)": "the number of hydrograph stores",
+    "SUBGIS.extent(1)": "the number of subbasin commands",
+    "SUBBASIN_MAX": "the number of subbasin commands",
+    "SUB_SFTMP.extent(2)": "the number of subbasin commands",
+    "RS1.extent(1)": "the number of channels",
+    "RES_SUB.extent(1)": "the number of reservoir commands",
+    "CHLAR.extent(1)": "the number of reservoir commands",
+    "DARU_KM.extent(1)": "the number of subbasin commands",
+    "RU_A.extent(1)": "the number of subbasin commands",
+    "CH_L2.extent(1)": "the number of channels",
+    "RCHDY.extent(2)": "the number of channels",
+    "RESERVOIR_MAX": "the number of reservoir commands",
+    "RES_VOL.extent(1)": "the number of reservoir commands",
+    "MO_TRANSB.extent(1)": "the number of transfer numbers",
+    "DARU_KM.extent(2)": "the number of routing units of a subbasin",
+    "RU_A.extent(2)": "the number of routing units of a subbasin",
+    "FLOMON.extent(1)": "the number of recorded monthly series",
+    "FLOYR.extent(1)": "the number of recorded yearly series",
+    "FLOCNST.extent(1)": "the number of recorded constant series",
+    "REC_HOUR_FILES.size()": "the number of recorded sub-daily series",
+    "REC_DAY_FILES.size()": "the number of recorded daily series",
+    "ULVO_FILES.size()": "the number of sibling-model daily series",
+    # Tables the other inputs size at start-up: the databases by their
+    # largest id (the fixed name tables cap it), the HRUs by the subbasin
+    # files' lists, the gages by the weather files of control file.
+    "HYD_DAKM.extent(1)": "the number of hydrograph stores",
+    "SUB_FR.extent(1)": "the number of subbasin commands",
+    "RCH_DAKM.extent(1)": "the number of channels",
+    "FTMPMX.extent(2)": "the number of subbasin commands",
+    "std::min(SUB_WUPND.extent(2), WURCH.extent(2))": "the number of subbasin commands",
+    "kind.count": "the number of the source's kind: route commands plus 1 (reaches), "
+                  "reservoir commands, subbasin commands",
+    "HRU_MAX": "the HRUs the subbasin files list in all",
+    "SOL_NLY.extent(1)": "the HRUs the subbasin files list in all",
+    "WUPND.extent(2)": "the HRUs the subbasin files list in all",
+    "GAGE_MAX": "the most gages of any measured weather kind in `file.cio`",
+    "PEST_DB_MAX": "the largest id of the pesticide database",
+    "NOPE.extent(1)": "the largest id of the pesticide database",
+    "MAT_YRS.extent(1)": "the largest id of the plant database",
+    "IDC.extent(1)": "the largest id of the plant database",
+    "FIMP.extent(1)": "the largest id of the urban database",
+    "SEPTIC_DB_MAX": "the largest id of the septic database",
+    "std::min(FIMP.extent(1), URBNAME.size())": "the largest id of the urban database, at most 1000",
+    "std::min(CPNM.size(), PLANT_DB_MAX)": "the largest id of the plant database, at most 5000",
+    "std::min(URBNAME.size(), URBAN_DB_MAX)": "the largest id of the urban database, at most 1000",
+    "std::min(PNAME.size(), PEST_DB_MAX)": "the largest id of the pesticide database, at most 300",
+    "std::min(FERTNM.size(), FERT_DB_MAX)": "the largest id of the fertiliser database, at most 200",
+    "std::min(TILLNM.size(), TILL_DB_MAX)": "the largest id of the tillage database, at most 550",
+    "std::min(SPTNAMES.size(), SEPTIC_DB_MAX)": "the largest id of the septic database, at most 50",
+}
+# Items of a range refusal that the message takes from a variable the
+# script cannot follow (a lambda's parameter), by source and expression.
+BOUND_ITEMS = {
+    ("src/input/readsub.cpp", "item"): '"IRGAGE, ITGAGE, ISGAGE, IHGAGE or IWGAGE"',
+}
+# The order of a command line's numbers, for the rows.
+NUMBER_ORDER = ["hydrograph store", "first number", "second number", "third number",
+                "fourth number", "fifth number"]
+
+
+def source_texts():
+    """(path relative to the root, text without comments) of every source
+    under src/."""
+    return [(str(p.relative_to(ROOT)), strip_comments(p.read_text()))
+            for p in sorted((ROOT / "src").rglob("*")) if p.suffix in (".cpp", ".hpp")]
+
+
+def enclosing_function(src, at):
+    """(name, parameter names, start of the body) of the function whose
+    body holds `at`; None at namespace level.  Lambdas and control blocks
+    are passed through."""
+    brace = open_brace(src, at)
+    while brace >= 0:
+        head = src[:brace].rstrip()
+        head = re.sub(r"\b(const|noexcept|override)\s*$", "", head).rstrip()
+        if head.endswith(")"):
+            depth = 0
+            for i in range(len(head) - 1, -1, -1):
+                depth += {")": 1, "(": -1}.get(head[i], 0)
+                if depth == 0:
+                    break
+            word = re.search(r"([\w:]+)\s*$", head[:i])
+            before = head[:word.start()].rstrip() if word else ""
+            if (word and word.group(1) not in ("if", "for", "while", "switch", "catch")
+                    and re.search(r"[\w&*>]$", before)):
+                params = split_args(head, i) or []
+                names = []
+                for p in params:
+                    p = p.split("=")[0].strip()
+                    fn = re.search(r"\(\s*\*\s*(\w+)\s*\)", p)
+                    last = re.search(r"(\w+)\s*(?:\[[^\]]*\])?$", p)
+                    names.append(fn.group(1) if fn else (last.group(1) if last else ""))
+                return word.group(1).split("::")[-1], names, brace
+        brace = open_brace(src, brace)
+    return None
+
+
+def calls_of(sources, name):
+    """(path, text, position of the call, arguments) of every call of the
+    function `name` under src/ (definitions and declarations left out)."""
+    out = []
+    for rel, src in sources:
+        for m in re.finditer(r"(?<![\w.>])(?:\w+::)*" + re.escape(name) + r"\s*\(", src):
+            if src[m.start() - 1:m.start()] == ":":
+                continue  # a name qualified by a class or object of its own
+            before = src[:m.start()].rstrip()
+            prev = re.search(r"(\w+)$", before)
+            if (prev and prev.group(1) not in ("return", "else", "do")) or before.endswith(("&", "*", ">")):
+                continue  # a definition or declaration: a type stands before the name
+            args = split_args(src, m.end() - 1)
+            if args is not None:
+                out.append((rel, src, m.start(), args))
+    return out
+
+
+def substitute(expr, values):
+    """`expr` with the names of `values` replaced, outside string literals."""
+    parts = re.split(r'("(?:[^"\\]|\\.)*")', expr)
+    for name, value in values.items():
+        parts = [p if p.startswith('"') else
+                 re.sub(r"(?<![\w.:])%s\b" % re.escape(name), lambda _: "(" + value + ")", p)
+                 for p in parts]
+    return "".join(parts)
+
+
+def names_in(expr, name):
+    """Whether `expr` uses `name` outside its string literals."""
+    code = re.sub(r'"(?:[^"\\]|\\.)*"', '""', expr)
+    return re.search(r"(?<![\w.:])%s\b" % re.escape(name), code) is not None
+
+
+def reduce_text(expr):
+    """A bound or table expression with literal ternaries decided, casts,
+    namespaces and outer parentheses dropped, literals joined."""
+    text = " ".join(expr.split())
+    for _ in range(4):
+        text = bare(re.sub(r"\(\s*(true|false)\s*\)", r"\1", text).strip())
+        m = re.fullmatch(r"(true|false)\s*\?(.*)", text)
+        if not m:
+            break
+        rest, depth, split = m.group(2), 0, None
+        for j, ch in enumerate(rest):
+            depth += {"(": 1, ")": -1}.get(ch, 0)
+            if depth == 0 and ch == ":" and rest[j - 1:j] != ":" and rest[j + 1:j + 2] != ":":
+                split = j
+                break
+        if split is None:
+            break
+        text = (rest[:split] if m.group(1) == "true" else rest[split + 1:]).strip()
+    text = re.sub(r"static_cast<\w+>", "", text)
+    text = re.sub(r"\b(?:io|okav|fig|sizing)::", "", text)
+    text = bare(text.strip())
+    while True:
+        # Parentheses around a single name, outside the string literals.
+        parts = re.split(r'("(?:[^"\\]|\\.)*")', text)
+        new = bare("".join(p if p.startswith('"') else
+                           re.sub(r"(^|[^\w])\(\s*([\w.]+(?:\.\w+\(\d*\))?)\s*\)", r"\1\2", p)
+                           for p in parts).strip())
+        if new == text:
+            break
+        text = new
+    if re.fullmatch(r'(\s*"(?:[^"\\]|\\.)*"\s*)+', text):
+        text = "".join(re.findall(r'"((?:[^"\\]|\\.)*)"', text))
+        return '"' + text + '"'
+    return text
+
+
+def bound_cases(sources, rel, src, at, args, depth=0):
+    """The (item, high, table) texts of the check whose arguments are
+    `args`, with the locals of its function and, where they are its
+    parameters, the arguments of each call of it resolved."""
+    fn = enclosing_function(src, at)
+    local = {}
+    if fn:
+        for m in re.finditer(r"(?:const|constexpr)\s+(?:int|auto|char\s*\*|std::string_view|std::string)\s+([a-z]\w*)\s*=\s*([^;{}]+);",
+                             src[fn[2]:at]):
+            local[m.group(1)] = m.group(2)
+    texts = [substitute(a, local) for a in args]
+    used = [p for p in (fn[1] if fn else []) if p and any(names_in(t, p) for t in texts)]
+    if not used or depth > 4:
+        return [tuple(reduce_text(t) for t in texts)]
+    out = []
+    for crel, csrc, cat, cargs in calls_of(sources, fn[0]):
+        if len(cargs) > len(fn[1]) or any(fn[1].index(p) >= len(cargs) for p in used):
+            continue  # another function of the name, or a default for a parameter used
+        values = {p: cargs[k] for k, p in enumerate(fn[1]) if p in used}
+        out += bound_cases(sources, crel, csrc, cat, [substitute(t, values) for t in texts], depth + 1)
+    if not out:
+        raise SystemExit(f"scripts/input_reference.py: {rel}: the table-bound check of "
+                         f"{fn[0]} takes {', '.join(used)} from its callers, and none calls it")
+    return out
+
+
+def spoken(expr):
+    """A message text as the reference shows it: a literal as it stands, a
+    text built of literals and values with "..." for each value
+    (`block + " region number"`: "... region number")."""
+    if expr.startswith('"') and expr.endswith('"') and expr.count('"') == 2:
+        return expr
+    # The top-level pieces, outside string literals: a choice between two
+    # texts (`c ? a : b`) is either of them; a text is its `+` pieces.
+    code = re.sub(r'"(?:[^"\\]|\\.)*"', lambda m: "_" * len(m.group(0)), expr)
+    depth, cuts, q = 0, [], None
+    for i, ch in enumerate(code):
+        depth += {"(": 1, ")": -1, "{": 1, "}": -1}.get(ch, 0)
+        if depth == 0 and ch == "?" and q is None:
+            q = i
+        elif depth == 0 and ch == ":" and q is not None and code[i - 1] != ":" and code[i + 1:i + 2] != ":":
+            a, b = spoken(expr[q + 1:i].strip()), spoken(expr[i + 1:].strip())
+            return '"' + a.strip('"') + ' or ' + b.strip('"') + '"' if a.startswith('"') and b.startswith('"') else expr
+        elif depth == 0 and ch == "+" and q is None:
+            cuts.append(i)
+    if q is not None:
+        return expr
+    parts = [expr[a + 1:b] for a, b in zip([-1] + cuts, cuts + [len(expr)])]
+    words = []
+    for part in parts:
+        part = part.strip()
+        while True:
+            m = re.fullmatch(r"(?:std::string)?\((.*)\)", part, re.S)
+            bare_code = re.sub(r'"(?:[^"\\]|\\.)*"', lambda s: "_" * len(s.group(0)), part)
+            if not m or matching_paren(bare_code, bare_code.index("(")) != len(part):
+                break
+            part = m.group(1).strip()
+        lit = re.fullmatch(r'"((?:[^"\\]|\\.)*)"', part)
+        text = lit.group(1) if lit else "..."
+        if not (text == "..." and words and words[-1].endswith("...")):
+            words.append(text)
+    if all(w == "..." for w in words):
+        return expr
+    return '"' + "".join(words) + '"'
+
+
+def table_bounds():
+    """The rows of the table-bound section of docs/inputs.md."""
+    sources = source_texts()
+    # Bounds that are named constants of the headers are shown as numbers.
+    numbers = {}
+    for rel, src in sources:
+        if rel.endswith(".hpp"):
+            numbers = constants(src, numbers)
+    rows, unworded = [], []
+    calls = [(name, call) for name in BOUND_CHECKS for call in calls_of(sources, name)]
+    for name, (rel, src, at, args) in calls:
+        item_at, high_at, table_at, count = BOUND_CHECKS[name]
+        if len(args) != count:
+            continue
+        fn = enclosing_function(src, at)
+        if name == "fatal_range" and fn and fn[0] in BOUND_CHECKS:
+            continue  # a table-bound check's own refusal: its calls give the rows
+        for item, high, table_name in bound_cases(sources, rel, src, at,
+                                                  [args[item_at], args[high_at], args[table_at]]):
+            item, table_name = BOUND_ITEMS.get((rel, item), spoken(item)), spoken(table_name)
+            value = evaluate(high, numbers)
+            words = number(value) if isinstance(value, float) else BOUND_WORDS.get(high)
+            if words is None or not item.startswith('"') or not table_name.startswith('"'):
+                unworded.append(f"  {rel} (near line {src.count(chr(10), 0, at) + 1}): "
+                                f"{item}, bound `{high}`, table {table_name}")
+                continue
+            row = (item.strip('"'), table_name.strip('"'), words)
+            if row not in rows:
+                rows.append(row)
+    if unworded:
+        raise SystemExit("docs/inputs.md cannot word these table bounds of the refusals "
+                         "(give BOUND_WORDS of scripts/input_reference.py the "
+                         "words of the table the bound sizes, or name the item and the "
+                         "table as texts):\n" + "\n".join(unworded))
+    if not rows:
+        raise SystemExit("scripts/input_reference.py: no table-bound check under src/")
+    order = lambda r: (NUMBER_ORDER.index(r[0]) if r[0] in NUMBER_ORDER else len(NUMBER_ORDER), r)
+    lines = ["| number | table the refusal names | lies in 1 to |", "|---|---|---|"]
+    lines += [f"| `{it}` | {t} | {w} |" for it, t, w in sorted(rows, key=order)]
+    return lines
+
+
+# --- The conditions of the range refusals ----------------------------------
+# A refusal that names a range (`fatal_range(file, line, item, table, value,
+# 1, HIGH)`, `refuse_object_number(file, what, item, table, value, HIGH)`)
+# stands under a condition of its own: the message and the condition must
+# name the same bound, else a changed condition refuses numbers the message
+# says lie in the table (or lets through ones beyond it) while the reference
+# and the message keep the old bound.  Each such call's condition must refuse
+# its value above HIGH (`VALUE > HIGH`, or `VALUE <= HIGH` before a return);
+# a call that passes on its own function's parameters is checked at that
+# function's callers, and a condition that is a predicate of the same source
+# (`if (fits(code, n)) return;`) is read through the predicate.
+RANGE_REFUSALS = {"fatal_range": (4, 6, 7), "refuse_object_number": (4, 5, 6)}
+
+
+def predicate_condition(sources, cond):
+    """The expression a predicate `NAME(ARGS)` returns, its parameters
+    replaced by the call's arguments; None where `cond` is no such call."""
+    m = re.fullmatch(r"\s*(\w+)\s*\((.*)\)\s*", cond, re.S)
+    if not m:
+        return None
+    args = split_args(cond, cond.index("("))
+    for _, src in sources:
+        d = re.search(r"\bbool\s+%s\s*\(([^)]*)\)\s*\{" % re.escape(m.group(1)), src)
+        if not d:
+            continue
+        body = body_at(src, d.end() - 1)
+        ret = re.search(r"\breturn\s+([^;]+);", body)
+        params = [re.search(r"(\w+)\s*$", q.split("=")[0].strip()).group(1)
+                  for q in d.group(1).split(",") if q.strip()]
+        if not ret or args is None or len(params) != len(args):
+            return None
+        return substitute(ret.group(1), dict(zip(params, args)))
+    return None
+
+
+def refuses_above(cond, value, high, refused_when_true):
+    """Whether the condition (texts without spaces) refuses `value` above
+    `high`: `value > high` where it is refused when true, `value <= high`
+    where the call stands after a return taken when it is true."""
+    lefts = [value]
+    if "?" in value:  # the value refused is one of the ternary's names
+        lefts += re.findall(r"[A-Za-z_][\w.]*", value)
+    # A sum `a+b` compared as `b > high-a`, which cannot overflow.
+    sum_ = re.fullmatch(r"([\w.]+)\+([\w.]+)", value)
+    if sum_ and refused_when_true:
+        a, b = sum_.groups()
+        if re.search(r"(?<![\w.)\]+\-*/])%s>%s-%s(?![\w.(\[+\-*/])" % (
+                re.escape(b), re.escape(high), re.escape(a)), cond) or re.search(
+                r"(?<![\w.)\]+\-*/])%s>%s-%s(?![\w.(\[+\-*/])" % (
+                re.escape(a), re.escape(high), re.escape(b)), cond):
+            return True
+    h = "(?:%s|\\(%s\\))" % (re.escape(high), re.escape(high))
+    after = r"(?![\w.(\[+\-*/])"
+    before = r"(?<![\w.)\]+\-*/])"
+    for left in lefts:
+        l = "(?:%s|\\(%s\\))" % (re.escape(left), re.escape(left))
+        if refused_when_true:
+            forms = [l + ">" + h + after, before + h + "<" + l + after, l + ">=" + h + r"\+1" + after]
+        else:
+            forms = [l + "<=" + h + after, before + h + ">=" + l + after, l + "<" + h + r"\+1" + after]
+        if any(re.search(before + f if not f.startswith(before) else f, cond) for f in forms):
+            return True
+    return False
+
+
+def range_disagreements(sources, numbers):
+    """The range refusals whose condition does not refuse above the bound
+    their message names, or whose condition cannot be found."""
+    out = []
+    for name, (value_at, high_at, count) in RANGE_REFUSALS.items():
+        for rel, src, at, args in calls_of(sources, name):
+            if len(args) != count:
+                continue
+            line = src.count("\n", 0, at) + 1
+            g = guard(src, at)
+            cond, when_true = g if g else (None, True)
+            if cond is not None and not COMPARE.search(cond):
+                neg = re.fullmatch(r"\s*!\s*(.*)", cond, re.S)
+                inner = predicate_condition(sources, neg.group(1) if neg else cond)
+                if inner is not None:
+                    cond, when_true = inner, when_true != bool(neg)
+            if cond is None or not COMPARE.search(cond):
+                fn = enclosing_function(src, at)
+                if fn and fn[0] in RANGE_REFUSALS and all(
+                        any(q and names_in(args[k], q) for q in fn[1]) for k in (value_at, high_at)):
+                    continue  # the refusal's own value and bound: checked at its callers
+                out.append(f"  {rel} (near line {line}): {name} names the bound "
+                           f"`{' '.join(args[high_at].split())}`, and no condition comparing "
+                           f"`{' '.join(args[value_at].split())}` with it leads to the call")
+                continue
+            locals_ = local_values(src, at)
+            norm = lambda e: re.sub(r"\s+", "", readable(e, numbers, locals_))
+            c, v, h = norm(cond), norm(args[value_at]), norm(args[high_at])
+            if not refuses_above(c, v, h, when_true):
+                out.append(f"  {rel} (near line {line}): {name} names the bound "
+                           f"`{' '.join(args[high_at].split())}` of "
+                           f"`{' '.join(args[value_at].split())}`, and its condition "
+                           f"`{' '.join(cond.split())}` does not refuse the value above it")
+    return out
+
+
 def known_limits():
     found = {}
     for header in LIMIT_HEADERS:
@@ -1015,11 +1415,22 @@ def readers():
 def generate(text):
     known = known_limits()
     out, named, lines, i = [], set(), text.split("\n"), 0
+    bounds_placed = 0
     while i < len(lines):
         line = lines[i]
         m = BEGIN.match(line)
         out.append(line)
         i += 1
+        if line == BOUNDS_BEGIN:
+            bounds_placed += 1
+            while i < len(lines) and lines[i] != BOUNDS_END:
+                i += 1
+            if i == len(lines):
+                raise SystemExit(f"docs/inputs.md: the table bounds have no '{BOUNDS_END}'")
+            out += table_bounds()
+            out.append(BOUNDS_END)
+            i += 1
+            continue
         if not m:
             continue
         sources = m.group(1).split()
@@ -1031,6 +1442,9 @@ def generate(text):
         out += table(sources, known)
         out.append(END)
         i += 1
+    if bounds_placed != 1:
+        raise SystemExit(f"docs/inputs.md must hold the table bounds of the configuration "
+                         f"commands once ('{BOUNDS_BEGIN}'), not {bounds_placed} times")
     missing = [r for r in readers() if r not in named]
     return "\n".join(out), missing
 
@@ -1056,6 +1470,17 @@ def main():
     new, missing = generate(old)
     status = 0
     report = unplaced_report()
+    sources = source_texts()
+    numbers = {}
+    for rel, src in sources:
+        if rel.endswith(".hpp"):
+            numbers = constants(src, numbers)
+    disagreements = range_disagreements(sources, numbers)
+    if disagreements:
+        print("the range refusals must refuse above the bound their messages name "
+              "(the reference shows that bound):")
+        print("\n".join(disagreements))
+        status = 1
     if report:
         print("docs/inputs.md cannot show every limit the readers refuse:")
         print("\n".join(report))

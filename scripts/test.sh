@@ -4,7 +4,9 @@
 #      reads and built with all its default targets: the 64-bit and 32-bit
 #      release programs (the 32-bit one with SSE2 arithmetic) and the checked
 #      build with the unit tests; then the README's release test build line
-#      (the unit tests in the 64-bit release build, its objects reused),
+#      (the unit tests in the 64-bit release build, its objects reused);
+#      a compiler warning, in the project's own files or in a library header
+#      they reach, fails each build (scripts/check_build_warnings.py),
 #   2. the sample watershed and its measured-weather, sub-daily, transfer
 #      (irrigation from a reach and the lake), sub-daily channel routing and
 #      landscape-routing variants (the sub-daily one also with hourly printing
@@ -42,7 +44,8 @@ read -r -a release_tests_words <<<"$release_tests_line"
 release_tests_dir=${release_tests_words[4]}
 "${release_tests_words[@]}" >"build/configure-release-tests.log" 2>&1 ||
   { echo "'$release_tests_line' fails to configure:"; tail -20 build/configure-release-tests.log; exit 1; }
-cmake --build "$release_tests_dir" -j"$jobs"
+cmake --build "$release_tests_dir" -j"$jobs" 2>&1 | tee build/build-release-tests.log
+python3 scripts/check_build_warnings.py "$release_tests_dir" build/build-release-tests.log
 echo "$release_tests_dir built with the unit tests"
 variants=(release)
 if echo 'int main(){}' | g++ -m32 -x c++ - -o build/m32-probe >/dev/null 2>&1; then

@@ -3,7 +3,9 @@
 # the sources and the references it changes one reader limit or writer
 # heading at a time by hand (a named bound, a bound coded in a reader's own
 # refusal, however its message is built, a value a reader moves into range,
-# a bound of a shared limit check, a result heading) and each time the check of its reference must
+# a bound of a shared limit check, a table bound of a configuration
+# command's number, the condition or the named bound of a range refusal
+# alone, a result heading) and each time the check of its reference must
 # fail; on the unchanged copy both checks pass.
 #   test_references.sh PYTHON WORK
 set -euo pipefail
@@ -16,19 +18,28 @@ fresh_copy() {
   rm -rf "$work"
   mkdir -p "$work"
   cp -r "$repo/scripts" "$repo/docs" "$work/"
-  mkdir -p "$work/src"
-  cp -r "$repo/src/input" "$repo/src/driver" "$repo/src/output" "$work/src/"
+  cp -r "$repo/src" "$work/"
 }
 
-# Replaces the first `from` of `file` (relative to the copy) by `to`.
+# Replaces the first `from` of `file` (relative to the copy) by `to`, every
+# one where `file` ends in `*`; where `file` is a directory, in the one
+# source under it that holds `from` (a check that stands in whichever file
+# holds its command).
 change() {
   "$python" - "$work/$1" "$2" "$3" <<'EOF'
-import sys
+import pathlib, sys
 path, old, new = sys.argv[1:]
+every = path.endswith("*")
+path = path.rstrip("*")
+if pathlib.Path(path).is_dir():
+    holders = [p for p in sorted(pathlib.Path(path).rglob("*.[ch]pp")) if old in p.read_text()]
+    if len(holders) != 1:
+        sys.exit(f"test_references: '{old}' stands in {len(holders)} sources under {path}, not 1")
+    path = str(holders[0])
 text = open(path).read()
 if old not in text:
     sys.exit(f"test_references: '{old}' is not in {path}")
-open(path, "w").write(text.replace(old, new.replace("\\n", "\n"), 1))
+open(path, "w").write(text.replace(old, new.replace("\\n", "\n"), -1 if every else 1))
 EOF
 }
 
@@ -76,6 +87,15 @@ src/output/header.cpp|" TNO3kg/ha", " LNO3kg/ha"|" LNO3kg/ha", " TNO3kg/ha"|two 
 src/output/stdaa.cpp|"TOTAL AQ RECHARGE ="|"TOTAL AQUIFER RECHARGE ="|a heading of the watershed report renamed
 src/output/std3.cpp|t26,'LATQ'|t26,'LATF'|a heading of the watershed line renamed
 src/input/fig_commands.cpp|"  TEMP degC "|"  TEMP degF "|a save-file heading renamed
+src|INUM1S(n), RESERVOIR_MAX, "the reservoirs")|INUM1S(n), RESERVOIR_MAX - 1, "the reservoirs")|the reservoir bound of the reservoir command's number (a table bound of the configuration file)
+src/input/readsno.cpp|const int subbasins = SUB_SFTMP.extent(2);|const int subbasins = SUB_SFTMP.extent(2) - 1;|the subbasin bound of a file read for a subbasin command (a table bound a reader refuses, through a local)
+src/input/readfcst.cpp|if (r > SUBBASIN_MAX)|if (r > SUBBASIN_MAX - 1)|the condition of a range refusal off the bound its message names
+src/input/readfcst.cpp|(subbasin capacity)", r, 1, SUBBASIN_MAX);|(subbasin capacity)", r, 1, SUBBASIN_MAX - 1);|the bound a range refusal's message names off its condition
+src/input/readru.cpp|s > DARU_KM.extent(1))|s > DARU_KM.extent(1) - 1)|the condition of a refusal of an object's number off its table bound
+src/input/dbrecord.hpp|id <= high) return;|id < high) return;|the condition of a range refusal that stands after a return
+src/input/readmgt.cpp|number <= kind.count);|number < kind.count);|the condition of a range refusal read through a predicate
+src/driver/hruallo.cpp*|PEST_DB_MAX|PEST_DB_MAX - 1|the table bound of a range refusal outside the readers, in its condition and its message alike
+src|"the hydrograph stores");|"the hydrograph stores");\n}\nvoid unused_check(const Command& c, int n) {\n  in_table(c, "sixth number", n, SUBDR_KM.extent(1), "the gages");|a new table bound of a command's number
 EOF
 
 # A new refusal of a named item, its row regenerated, passes: the check asks

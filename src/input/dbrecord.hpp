@@ -43,12 +43,9 @@ inline void check_id(const io::InFile& f, std::string_view what, long id,
                      int line = -1) {
   const int high = std::min(name_extent, capacity);
   if (id >= 1 && id <= high) return;
-  std::string table;
-  if (id > name_extent || id < 1) {
-    table = std::string(name_table) + " (" + std::string(what) + " names)";
-  } else {
-    table = std::string(what) + " tables sized at start-up";
-  }
+  const std::string table = id > name_extent || id < 1
+                                ? std::string(name_table) + " (" + std::string(what) + " names)"
+                                : std::string(what) + " tables sized at start-up";
   fatal_range(f.name(), line < 0 ? f.line_number() : line, "id", table, id, 1, high);
 }
 

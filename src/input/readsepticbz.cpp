@@ -204,7 +204,7 @@ void READSEPTICBZ() {
                 "the value is too large: " + std::string(what) +
                     " exceeds the largest real number");
   };
-  require_power(fc2_line, "COEFF_FC2", COEFF_FC1(h), BZ_THK(h), COEFF_FC2(h),
+  require_power(fc2_line, "COEFF_FC2", COEFF_FC1(h), static_cast<double>(BZ_THK(h)), COEFF_FC2(h),
                 "the field capacity growth of the biozone");
   // The sloughing takes that power times the biomass: 1e6 kg/ha stands for
   // a biozone packed with it.

@@ -580,7 +580,7 @@ void READSUB() {
   sub.value("HRUTOT", hrus);
   const int hru_count_line = sub.line();
   if (hrus < 0) fatal_input(sub.name(), sub.line(), "HRUTOT", "the number of HRUs must not be negative");
-  if (hrus > HRU_MAX - HRU_COUNT)
+  if (hrus > HRU_MAX - HRU_COUNT)  // the sum compared without overflow
     fatal_range(sub.name(), sub.line(), "HRUTOT", "of HRUs", static_cast<long>(HRU_COUNT) + hrus,
                 1, HRU_MAX);
   HRUTOT(s) = hrus;

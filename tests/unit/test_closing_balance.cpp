@@ -166,8 +166,6 @@ void hru_step_end(const char* step) {
     years[CUR_YEAR].water_use += (water_of(CUR_HRU) - before_water_use) * d(HRU_DAFR(CUR_HRU));
 }
 
-#endif
-
 // Yearly rows of output.std by year: the 19 values.
 std::map<int, std::vector<double>> yearly_rows(const std::string& text) {
   std::map<int, std::vector<double>> rows;
@@ -185,6 +183,8 @@ std::map<int, std::vector<double>> yearly_rows(const std::string& text) {
   }
   return rows;
 }
+
+#endif
 
 class ClosingBalanceTest : public ::testing::TestWithParam<std::pair<int, int>> {};
 

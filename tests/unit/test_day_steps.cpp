@@ -120,6 +120,7 @@ std::vector<std::string> missing_from_block(const std::set<std::string>& reached
   return out;
 }
 
+#ifdef OKAV_CHECKED  // helpers of the tests that need the checked build's probes
 std::set<std::string> block_names() {
   std::vector<const char*> morning, others;
   hru_day_array_names(morning, others);
@@ -163,6 +164,7 @@ std::string process_io_table(
   }
   return t.str();
 }
+#endif
 
 // The block check: an array left out of the block list is found.
 TEST(DaySteps, BlockCheckFindsAReachedArrayLeftOffTheBlock) {

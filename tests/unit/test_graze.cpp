@@ -25,7 +25,9 @@ using namespace okav;
 
 namespace {
 
+#ifdef OKAV_CHECKED  // helpers of the tests that need the checked build's probes
 double d(float x) { return static_cast<double>(x); }
+#endif
 
 // HRU 1 with two layers, a plant of 400 kg/ha that keeps 250, and manure
 // entry 2 of the fertiliser database.

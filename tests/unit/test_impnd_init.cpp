@@ -208,8 +208,12 @@ TEST_F(ImpndInit, ListsTheHrusWithAPothole) {
     POT_FR(2) = fr2;
     IMPND_INIT();
     ASSERT_EQ(POTHOLE_HRU_COUNT, count) << fr1 << " " << fr2;
-    if (count > 0) EXPECT_EQ(POTHOLE_HRUS(1), first);
-    if (count > 1) EXPECT_EQ(POTHOLE_HRUS(2), 2);
+    if (count > 0) {
+      EXPECT_EQ(POTHOLE_HRUS(1), first);
+    }
+    if (count > 1) {
+      EXPECT_EQ(POTHOLE_HRUS(2), 2);
+    }
   }
 }
 

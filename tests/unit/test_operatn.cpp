@@ -26,6 +26,7 @@ struct Entry {
 std::vector<int> performed;
 std::vector<std::string> routines;
 
+#ifdef OKAV_CHECKED  // helpers of the tests that need the checked build's probes
 // Records each dispatch with the entry at the pointer; the acting routines
 // are recorded and stood in for (a kill ends the growing season).
 bool record(const char* routine) {
@@ -39,6 +40,7 @@ bool record(const char* routine) {
   if (name == "PLANTOP") PHUACC(CUR_HRU) = 0.0f;
   return false;
 }
+#endif
 
 struct Scheduler : ::testing::Test {
   void SetUp() override {

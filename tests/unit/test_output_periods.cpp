@@ -557,6 +557,7 @@ TEST_F(SamplePeriodsTest, DailyRowsAddUpToTheirMonth) {
   }
 }
 
+#ifdef OKAV_CHECKED
 namespace {
 
 // The reach sediment records of output.sed: reach number and period field,
@@ -601,7 +602,6 @@ std::vector<HruRecord> hru_records(const std::filesystem::path& file) {
 
 }  // namespace
 
-#ifdef OKAV_CHECKED
 // Gives every HRU of subbasin 2 a pond draining 40 % and a wetland draining
 // 30 % of its area: they capture more lateral flow than they leave.
 static void add_ponds_and_wetlands(const std::filesystem::path& dir) {

@@ -26,11 +26,13 @@ struct Year {
   int days_classes_off = 0;
 };
 
+#ifdef OKAV_CHECKED  // helpers of the tests that need the checked build's probes
 float classes(int j) { return SANYLD(j) + SILYLD(j) + CLAYLD(j) + SAGYLD(j) + LAGYLD(j); }
 
 bool classes_off(int j) {
   return std::fabs(classes(j) - SEDYLD(j)) > 1e-5f * SEDYLD(j) + 1e-9f;
 }
+#endif
 
 TEST(SampleWatershedErosion, SedimentComesWithRunoffAndItsClassesMakeUpTheYield) {
 #ifndef OKAV_CHECKED

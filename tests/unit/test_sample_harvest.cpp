@@ -25,9 +25,11 @@ std::vector<Harvest> harvests;
 std::vector<float> yields;
 std::vector<float> residue_gain;
 
+#ifdef OKAV_CHECKED  // helpers of the tests that need the checked build's probes
 bool harvest_routine(const std::string& r) {
   return r == "HARVKILLOP" || r == "HARVESTOP" || r == "HARVGRAINOP" || r == "KILLOP";
 }
+#endif
 
 }  // namespace
 

@@ -25,6 +25,7 @@ struct Days {
   double surqno3 = 0.0, percn = 0.0, sedorgn = 0.0, sedp = 0.0;
 };
 
+#ifdef OKAV_CHECKED  // helpers of the tests that need the checked build's probes
 float profile(const Array2<float>& pool, int j) {
   float sum = 0.0f;
   for (int l = 1; l <= SOL_NLY(j); ++l) sum += pool(l, j);
@@ -37,6 +38,7 @@ float layer1_p(int j) {
 bool off(float loss, float load, float scale) {
   return std::fabs(loss - load) > 2e-6f * scale + 1e-5f;
 }
+#endif
 
 TEST(SampleWatershedNutrientLoads, SoilLosesWhatWaterAndSedimentCarryAway) {
 #ifndef OKAV_CHECKED

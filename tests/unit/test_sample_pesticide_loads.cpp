@@ -24,12 +24,14 @@ struct Days {
   double surq = 0.0, sed = 0.0, decay = 0.0;
 };
 
+#ifdef OKAV_CHECKED  // helpers of the tests that need the checked build's probes
 // Pesticide k on the foliage and in the soil profile of HRU j.
 float held(int k, int j) {
   float sum = PLT_PST(k, j);
   for (int l = 1; l <= SOL_NLY(j); ++l) sum += SOL_PST(k, j, l);
   return sum;
 }
+#endif
 
 TEST(SampleWatershedPesticideLoads, ProfileLosesWhatWaterSedimentAndDecayTake) {
 #ifndef OKAV_CHECKED

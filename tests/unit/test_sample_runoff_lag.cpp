@@ -37,6 +37,7 @@ struct Seen {
   double most_held = 0.0;  // t, the largest store after a day
 };
 
+#ifdef OKAV_CHECKED  // helpers of the tests that need the checked build's probes
 Seen& seen() {
   static Seen s;
   return s;
@@ -91,6 +92,7 @@ void set_time_step_option(const std::filesystem::path& bsn, int option) {
   s[at - 1] = static_cast<char>('0' + option);
   std::ofstream(bsn) << s;
 }
+#endif
 
 TEST(SampleWatershedRunoffLag, SedimentEnteringTheLagLeavesOrStays) {
 #ifndef OKAV_CHECKED

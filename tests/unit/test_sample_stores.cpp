@@ -22,6 +22,7 @@ struct Seen {
   int adds = 0, wet_adds = 0, add_faults = 0, sum_faults = 0;
   int sewage_days = 0, sewage_faults = 0;  // the sewage works' constant source
 };
+#ifdef OKAV_CHECKED  // helpers of the tests that need the checked build's probes
 Seen& seen() {
   static Seen s;
   return s;
@@ -60,6 +61,7 @@ void probe(const char* step) {
     s.sums.clear();
   }
 }
+#endif
 
 TEST(SampleWatershedStores, AddsAndRunSumsEveryDay) {
 #ifndef OKAV_CHECKED

@@ -32,6 +32,7 @@ struct Seen {
   std::map<int, double> carried;  // subbasin -> runoff kept past midnight (mm)
   std::string first_fault;
 };
+#ifdef OKAV_CHECKED  // helpers of the tests that need the checked build's probes
 Seen& seen() {
   static Seen s;
   return s;
@@ -136,6 +137,7 @@ void probe(const char* step) {
   check("step less persistent bacteria", static_cast<float>(step_counts[1]),
         wet_steps ? d(VAROUTE(HYD_BACTLP, out)) * day_water : 0.0);
 }
+#endif
 
 TEST(SampleWatershedSubbasins, OutflowRecordsCarryTheirHrusYields) {
 #ifndef OKAV_CHECKED

@@ -20,6 +20,7 @@ namespace {
 
 std::vector<std::string> called;
 
+#ifdef OKAV_CHECKED  // helpers of the tests that need the checked build's probes
 // Stands in for the acting routines of the other processes, leaving what
 // each would leave for the log line.
 bool stand_in(const char* routine) {
@@ -49,6 +50,7 @@ bool stand_in(const char* routine) {
   }
   return false;
 }
+#endif
 
 struct Dispatcher : ::testing::Test {
   ScratchDir dir{"sched_mgt"};

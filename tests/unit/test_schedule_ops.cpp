@@ -402,12 +402,14 @@ TEST_F(ScheduleOps, RatingOfANarrowWaterwayGivenDirectly) {
 // The sample watershed's practice file contours HRU 2 on 1 May 2002 (curve
 // number 74, support factor 0.6): in a whole run the practice comes into
 // force on that day and on no other.
+#ifdef OKAV_CHECKED  // helpers of the tests that need the checked build's probes
 struct SampleDay {
   int year, day, ioper_before, ioper_after;
   float cn_after, mult_before, mult_after, usle_p;
 };
 std::vector<SampleDay> sample_days;
 SampleDay sample_today;
+#endif
 
 TEST(SampleWatershedPractices, ContourFarmingComesIntoForceOnItsDate) {
 #ifndef OKAV_CHECKED

@@ -32,6 +32,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+#ifdef OKAV_CHECKED
+
 std::string slurp(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   std::stringstream ss;
@@ -45,8 +47,6 @@ std::vector<std::string> lines_of(const std::string& text) {
   for (std::string l; std::getline(in, l);) v.push_back(l);
   return v;
 }
-
-#ifdef OKAV_CHECKED
 
 // Nitrogen and phosphorus of layer l of HRU j (kg/ha).
 double nitrogen(int l, int j) {

@@ -29,6 +29,7 @@ struct Tally {
   double summer_sum = 0.0;  // the sewage water's temperature in July and August
   int summer_days = 0;
 };
+#ifdef OKAV_CHECKED  // helpers of the tests that need the checked build's probes
 Tally& tally() {
   static Tally t;
   return t;
@@ -71,6 +72,7 @@ void command_step(const char* step) {
     }
   }
 }
+#endif
 
 TEST(StreamBacteria, LandReleaseReachesTheOutletAndRecordedWaterHasTheSeasonsTemperature) {
 #ifndef OKAV_CHECKED

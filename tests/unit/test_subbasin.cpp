@@ -44,6 +44,7 @@ std::map<std::string, std::function<void()>>& stand_ins() {
   return s;
 }
 
+#ifdef OKAV_CHECKED  // helpers of the tests that need the checked build's probes
 bool record_call(const char* step) {
   const std::string name(step);
   calls().push_back({name, CUR_HRU, CUR_SUB_HRU});
@@ -51,6 +52,7 @@ bool record_call(const char* step) {
   if (auto it = stand_ins().find(name); it != stand_ins().end()) it->second();
   return false;
 }
+#endif
 
 // The calls of one HRU's day (the subbasin's own steps left out).
 std::vector<std::string> names_for(int hru) {

@@ -46,6 +46,7 @@ struct Seen {
   double solids = 0;         // t washed off in the steps (UBNTSS)
 };
 
+#ifdef OKAV_CHECKED  // helpers of the tests that need the checked build's probes
 std::map<int, Seen> seen;
 Loads before;
 bool watching = false;
@@ -144,15 +145,11 @@ int run(const std::filesystem::path& dir) {
   watching = false;
   std::filesystem::current_path(dir);
   reset_state();
-#ifdef OKAV_CHECKED  // the step probe
   hru_day_step_probe = probe;
-#endif
   testing::internal::CaptureStdout();
   const int status = MAIN__();
   testing::internal::GetCapturedStdout();
-#ifdef OKAV_CHECKED
   hru_day_step_probe = nullptr;
-#endif
   reset_state();
   return status;
 }
@@ -165,6 +162,7 @@ void report(const char* title) {
                 title, h, d.urban_days, d.sed, d.no3, d.orgn, d.orgp, d.solp, d.solids);
   }
 }
+#endif
 
 TEST(UrbanSample, TownHrusTakeRegressionLoadsAndTheBlendIsTheOnlyChange) {
 #ifndef OKAV_CHECKED

@@ -13,9 +13,9 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/fatal.hpp"
@@ -986,15 +986,53 @@ void insert_lines(const fs::path& p, int before, const std::vector<std::string>&
   write_lines(p, v);
 }
 
+// Length of the date and time of a run that a page heading prints
+// ("12/29/2026     14:56:15": two digits or blanks, "/", two, "/", four
+// digits, blanks, the hour, ":", two, ":", two) starting at text[i]; 0 where
+// none starts there.
+std::size_t clock_at(const std::string& text, std::size_t i) {
+  std::size_t k = i;
+  const auto is = [&](const char* set, std::size_t count) {
+    for (std::size_t n = 0; n < count; ++n, ++k)
+      if (k >= text.size() || std::string_view(set).find(text[k]) == std::string_view::npos) return false;
+    return true;
+  };
+  const auto run_of = [&](const char* set) {
+    const std::size_t from = k;
+    while (k < text.size() && std::string_view(set).find(text[k]) != std::string_view::npos) ++k;
+    return k > from;
+  };
+  constexpr const char* kDigits = "0123456789";
+  constexpr const char* kDigitsOrBlank = "0123456789 ";
+  const bool found = is(kDigitsOrBlank, 2) && is("/", 1) && is(kDigitsOrBlank, 2) && is("/", 1) &&
+                     is(kDigits, 4) && run_of(" ") && run_of(kDigits) && is(":", 1) &&
+                     is(kDigitsOrBlank, 2) && is(":", 1) && is(kDigitsOrBlank, 2);
+  return found ? k - i : 0;
+}
+
+// `text` with every date and time of a run taken out.
+std::string without_clock(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t n = clock_at(text, i);
+    if (n > 0) {
+      i += n;
+    } else {
+      out += text[i++];
+    }
+  }
+  return out;
+}
+
 // The files a run made in `dir` that `inputs` does not hold, by name, with
 // the date and time of the run their headings print taken out.
 std::map<std::string, std::string> made_by_run(const fs::path& dir,
                                                const std::map<std::string, std::string>& inputs) {
-  static const std::regex clock("[0-9 ]{2}/[0-9 ]{2}/[0-9]{4} +[0-9]+:[0-9 ]{2}:[0-9 ]{2}");
   std::map<std::string, std::string> m;
   for (const auto& e : fs::directory_iterator(dir)) {
     const std::string name = e.path().filename().string();
-    if (!inputs.count(name)) m[name] = std::regex_replace(slurp(e.path()), clock, "");
+    if (!inputs.count(name)) m[name] = without_clock(slurp(e.path()));
   }
   return m;
 }

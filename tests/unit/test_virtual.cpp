@@ -615,7 +615,7 @@ TEST_F(SubbasinSteps, UnitHydrographSpreadsTheStepsAndCarriesTheTailIntoTheNextD
   EXPECT_NEAR(steps_sum(HYD_NO3), 50.0f, 1e-4f);
   EXPECT_NEAR(step(HYD_NO3, 1), 50.0f * 3100.0f / 7400.0f, 1e-4f);
   double counts = 0.0;
-  for (int k = 1; k <= 24; ++k) counts += static_cast<double>(step(HYD_BACTP, k)) * step(HYD_FLOW, k);
+  for (int k = 1; k <= 24; ++k) counts += static_cast<double>(step(HYD_BACTP, k)) * static_cast<double>(step(HYD_FLOW, k));
   EXPECT_NEAR(counts, 12000.0, 0.05);
   EXPECT_NEAR(step(HYD_FLOW, 1), 3100.0f, 1e-2f);
   EXPECT_NEAR(step(HYD_FLOW, 2), 2100.0f, 1e-2f);

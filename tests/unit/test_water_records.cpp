@@ -50,6 +50,7 @@ struct Watch {
   // its day records.
   std::map<int, std::array<double, 3>> step_bacteria;
 };
+#ifdef OKAV_CHECKED  // helpers of the tests that need the checked build's probes
 Watch& watch() {
   static Watch w;
   return w;
@@ -204,6 +205,7 @@ void set_years(const std::filesystem::path& cio, int years) {
   std::ofstream out(cio);
   for (const std::string& k : lines) out << k << '\n';
 }
+#endif
 
 TEST(WaterRecords, EveryRecordHoldsWaterAboveFreezingAndAtMostSaturated) {
 #ifndef OKAV_CHECKED
