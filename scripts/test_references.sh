@@ -75,7 +75,7 @@ src/input/readbsn.cpp|MUSKINGUM_X > 1.0f|MUSKINGUM_X > 2.0f|the Muskingum weight
 src/input/readsol.cpp|BZ_Z(j) <= 0.0f)|BZ_Z(j) <= 1.0f)|the biozone depth refused through the reader's own wrapper
 src/input/readmgt.cpp|CN2(j) >= 98.0f) CN2(j) = 98.0f|CN2(j) >= 99.0f) CN2(j) = 99.0f|the curve number moved into range
 src/input/readpnd.cpp|r.limited("PND_K", p.pnd_k, 0.0f, limits::kFastestRate)|r.limited("PND_K", p.pnd_k, 0.0f, 1.0f)|a bound of a shared limit check
-src/input/readpnd.cpp|  r.value(p.iflod2);|  r.value(p.iflod2);\n  r.value(p.iflod2);|a line added to a file read line by line
+src/input/readpnd.cpp|  r.value("IFLOD2", p.iflod2);|  r.value("IFLOD2", p.iflod2);\n  r.value("IFLOD2", p.iflod2);|a line added to a file read line by line
 src/input/value_limits.hpp|kFastestRate = 1.0e6f|kFastestRate = 1.0e7f|a shared named bound
 src/driver/readfile.cpp|PRECIP_FILE_COUNT > 18)|PRECIP_FILE_COUNT > 28)|the precipitation files allowed (a bound a reader of a file read line by line codes by hand)
 src/driver/readfile.cpp|TEMP_FILE_COUNT > 18)|TEMP_FILE_COUNT > 28)|the temperature files allowed

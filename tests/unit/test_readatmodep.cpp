@@ -212,7 +212,7 @@ TEST_F(Deposition, MonthlySeriesThatCannotServeTheRun) {
       {"first month that is no number", "   abc  2005", series_lines(4, 36), 3, 1,
        "first month and year of the deposition series: field 1 of 2 cannot be read: \"abc\""},
       {"first year written with a point", "     1 2005.", series_lines(4, 36), 3, 1,
-       "field 2 of 2 cannot be read: \"2005.\""},
+       "the value \"2005.\" is no whole number"},
       // Beyond what air deposits: 5 kg/ha a day dry, 100 mg/L in rain.
       {"dry deposition of 5.001 kg/ha a day", "     1  2005",
        series_lines(2, 36) + "     5.001" + series_lines(2, 36).substr(10), 3, 1,

@@ -490,7 +490,7 @@ TEST_F(FigLines, BadInputEndsTheRunNamingFileLineAndItem) {
        {"test.fig, line 2", "item MO_TRANSB", "columns 11-14 hold \"6  +\"", "a blank inside"}},
       {"transfer store written with a point",
        {" transfer      4     1     1     0     2 0.500        1  3", "           5   9  2.", kFinish},
-       {"test.fig, line 2", "IH_TRAN", "columns 19-22", "\"2.\""}},
+       {"test.fig, line 2", "IH_TRAN", "\"2.\" is no whole number"}},
       {"save number 0", {" save          9     1     0", "          a.sav", kFinish},
        {"test.fig, line 1", "first number", "outside the save files (1 to 10)"}},
       {"save number 11", {" save          9     1    11", "          a.sav", kFinish},

@@ -240,7 +240,7 @@ TEST_F(ReadOps, BlankRecordsBecomeEntriesAndDamagedOnesAreRefused) {
   EXPECT_EQ(MGT_OPS(2, 1), 0);
   EXPECT_TRUE(written_at(2, 1).empty());
   // Letters in the month, letters in field 9, a point in the integer field
-  // 5: each refused naming the line, the field and its text.
+  // 5: each refused naming the line, the item and its text.
   struct Case {
     std::string record;
     const char* item;
@@ -250,7 +250,7 @@ TEST_F(ReadOps, BlankRecordsBecomeEntriesAndDamagedOnesAreRefused) {
       {Rec().date(4, 15, 2002, 1).put(2, 2, "ab").f8("0.5").str(), "MONTH: columns 2-3", "ab"},
       {Rec().date(5, 1, 2002, 2).f8("300.0").f9("x").f10("96.0").str(), "R9: columns 49-54",
        "x"},
-      {Rec().date(5, 2, 2002, 3).f5("1.5").f8("77.0").str(), "IPARM: columns 20-23", "1.5"},
+      {Rec().date(5, 2, 2002, 3).f5("1.5").f8("77.0").str(), "IPARM", "1.5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.record);
