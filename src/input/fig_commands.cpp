@@ -4,11 +4,8 @@
 // earlier stores, the subbasin of a routing unit) and nothing of later ones.
 #include "input/fig_commands.hpp"
 
-#include <algorithm>
-#include <cstdio>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "base/caps.hpp"
@@ -16,10 +13,11 @@
 #include "io/day_inputs.hpp"
 #include "input/command_codes.hpp"
 #include "input/dbrecord.hpp"
+#include "input/fig_network.hpp"
+#include "input/fig_notes.hpp"
 #include "input/input.hpp"
 #include "input/value_limits.hpp"
 #include "input/ttcoef.hpp"
-#include "input/walk_drainage_areas.hpp"
 #include "input/weather_gages.hpp"
 #include "io/command_files.hpp"
 #include "io/format.hpp"
@@ -46,56 +44,6 @@ std::vector<int> reach_line;
 // (index = (subbasin - 1) * units + unit), 0 while none is.
 std::vector<int> routing_unit_line;
 
-// Hydrograph stores some command earlier in the list writes each day (index
-// = store number), and the last command of the list read so far that writes
-// each (0: none).  Stores are never cleared during a pass: a command reading
-// a store that only a later command writes reads that command's record of
-// the day before (zeros on a pass's first day).
-std::vector<char> store_written;
-std::vector<int> store_last_writer;
-
-// Line of the configuration file of each command read so far (index =
-// place in the list).
-std::vector<int> command_lines;
-std::vector<const char*> command_names;
-
-// The drainage areas a subbasin or routing-unit command gives of its own as
-// its set-up finds them (index = place in the list): the area of its store
-// and, for a subbasin, the impervious urban area the subbasin reader leaves
-// under the subbasin's number.
-struct SetUpArea {
-  float area = 0.0f, impervious = 0.0f;
-};
-std::vector<SetUpArea> set_up_areas;
-
-// Reads of a store that no command before the reader writes, settled once
-// the whole list is read.
-struct LateRead {
-  int n, line;
-  const char* item;
-  const char* name;
-  int store;
-};
-std::vector<LateRead> late_reads;
-
-// Every read of a store by a command that writes a store of its own (the
-// links of the routing network): the reader's place, the store and the
-// command whose record it takes (the last writer before it, or for a read
-// of the day before, 0 until the list is read).
-struct StoreRead {
-  int n, store, source;
-};
-std::vector<StoreRead> network_reads;
-
-// The first command that takes the water of each store (index = store
-// number): its place in the list, 0 while none does.
-std::vector<int> store_taker;
-
-// Whether a command has read each store since its last writer wrote it,
-// and whether any command of the list reads it.
-std::vector<char> store_read_since_write;
-std::vector<char> store_ever_read;
-
 // Line of the reservoir command that routes each reservoir (index =
 // reservoir number), 0 while none does.
 std::vector<int> reservoir_line;
@@ -113,28 +61,10 @@ const StateResetHook forget_command_bookkeeping([] {
   std::vector<int>().swap(subbasin_line);
   std::vector<int>().swap(reach_line);
   std::vector<int>().swap(routing_unit_line);
-  std::vector<int>().swap(store_taker);
-  std::vector<char>().swap(store_read_since_write);
-  std::vector<char>().swap(store_ever_read);
   forget_files_read_as();
-  std::vector<char>().swap(store_written);
-  std::vector<int>().swap(store_last_writer);
-  std::vector<int>().swap(command_lines);
-  std::vector<const char*>().swap(command_names);
-  std::vector<LateRead>().swap(late_reads);
-  std::vector<StoreRead>().swap(network_reads);
   std::vector<int>().swap(reservoir_line);
   std::vector<TransferLine>().swap(transfer_lines);
-  std::vector<SetUpArea>().swap(set_up_areas);
 });
-
-// The command being set up: its place in the list and in the file.
-struct Command {
-  io::InFile& fig;
-  int n;     // position in the command list
-  int line;  // line of the command line in the configuration file
-  const char* name;
-};
 
 [[noreturn]] void fail(const Command& c, std::string_view item, const std::string& detail) {
   fatal_input(c.fig.name(), c.line, item, detail);
@@ -150,42 +80,6 @@ void in_table(const Command& c, std::string_view item, int value, int high,
 }
 void store_in_table(const Command& c, std::string_view item, int store) {
   in_table(c, item, store, SUBDR_KM.extent(1), "the hydrograph stores");
-}
-
-// A command that takes the water of a store passes it on: a second command
-// taking the same store's water (or one command taking it as both its
-// inputs) sends that water on twice, which a number typed as another
-// store's does.  Said on the screen at the second taker's line.
-void take_water(const Command& c, int store) {
-  int& first = store_taker[static_cast<std::size_t>(store)];
-  if (first == 0) {
-    first = c.n;
-    return;
-  }
-  if (first == c.n)
-    std::printf(" %s, line %d: the %s command takes the water of hydrograph store %d as both "
-                "its inputs: that water runs on twice\n",
-                c.fig.name().c_str(), c.line, c.name, store);
-  else
-    std::printf(" %s, line %d: the %s command takes the water of hydrograph store %d, which the "
-                "%s command of line %d takes too: that water runs on twice, once from each\n",
-                c.fig.name().c_str(), c.line, c.name, store,
-                command_names[static_cast<std::size_t>(first)],
-                command_lines[static_cast<std::size_t>(first)]);
-}
-
-// The store `store` (in the table), which the command reads as `item`, is
-// read the same day when a command before it in the list writes it; else it
-// is read a day late, which the end of the list settles.
-void written_before(const Command& c, const char* item, int store) {
-  store_read_since_write[static_cast<std::size_t>(store)] = 1;
-  store_ever_read[static_cast<std::size_t>(store)] = 1;
-  if (ICODES(c.n) != 9 && ICODES(c.n) != 14) {
-    network_reads.push_back({c.n, store, store_last_writer[static_cast<std::size_t>(store)]});
-    take_water(c, store);
-  }
-  if (store_written[static_cast<std::size_t>(store)]) return;
-  late_reads.push_back({c.n, c.line, item, c.name, store});
 }
 
 // A reach, a reservoir, a subbasin or a routing unit is one object of the
@@ -276,9 +170,7 @@ void open_daily_input(const Command& c, std::vector<io::InFile>& files, io::DayI
   const Text<13> name = name_field(file_name_line(c, what), 11);
   require_input_name(c, name, what);
   io::InFile& f = files[static_cast<std::size_t>(INUM1S(c.n) - 1)];
-  if (f.is_open())
-    std::printf(" %s %d of line %d of %s is named again; the earlier file is closed\n",
-                std::string(what).c_str(), INUM1S(c.n), c.line, c.fig.name().c_str());
+  if (f.is_open()) note_named_again(std::string(what), INUM1S(c.n), c.line, c.fig);
   const std::string file = lower_name(name).str();
   io::refuse_output_as_input(c.fig.name(), c.line + 1, what, file);
   // The file is read day by day through the run: its messages name the
@@ -306,9 +198,7 @@ void write_title(io::OutFile& out) {
 
 io::OutFile& open_output(const Command& c, io::OutFile& out, int number, const Text<13>& name,
                          const char* what) {
-  if (out.is_open())
-    std::printf(" %s %d of line %d of %s is named again; the earlier file is closed\n", what,
-                number, c.line, c.fig.name().c_str());
+  if (out.is_open()) note_named_again(what, number, c.line, c.fig);
   // An output needs a name: a blank field names no file to write.
   if (lower_name(name).blank())
     fatal_input(c.fig.name(), c.line + 1, what,
@@ -403,7 +293,7 @@ void route(const Command& c) {
   // The share of the inflow the command takes away before routing.
   if (!(RNUM1S(n) >= 0.0f && RNUM1S(n) <= 1.0f))
     fail(c, "real argument", "the fraction of the inflow removed must lie between 0 and 1");
-  written_before(c, "second number", INUM2S(n));
+  read_store(c, "second number", INUM2S(n));
   const std::string cont = file_name_line(c, "stream-quality file", true);
   REACH_COUNT += 1;
   if (INUM3S(n) == 0) INUM3S(n) = INUM1S(n);
@@ -440,7 +330,7 @@ void reservoir(const Command& c) {
   one_command_per_object(c, reservoir_line[static_cast<std::size_t>(INUM1S(n))],
                          "reservoir " + std::to_string(INUM1S(n)), "routed", "reservoir");
   store_in_table(c, "second number", INUM2S(n));
-  written_before(c, "second number", INUM2S(n));
+  read_store(c, "second number", INUM2S(n));
   const std::string cont = file_name_line(c, "lake file", true);
   RESERVOIR_COUNT += 1;
   DAY_OF_YEAR = INUM1S(n);
@@ -511,7 +401,7 @@ void save(const Command& c, bool concentrations) {
   store_in_table(c, "hydrograph store", IHOUTS(n));
   in_table(c, "first number", INUM1S(n), limit,
            concentrations ? "the concentration files" : "the save files");
-  written_before(c, "hydrograph store", IHOUTS(n));
+  read_store(c, "hydrograph store", IHOUTS(n));
   const Text<13> name = name_field(
       file_name_line(c, concentrations ? "concentration file" : "save file"), 11);
   const std::size_t k = static_cast<std::size_t>(INUM1S(n) - 1);
@@ -565,7 +455,7 @@ void landscape_route(const Command& c) {
          "landscape routing over routing unit " + std::to_string(u) + " of subbasin " +
              std::to_string(s) + ", which has no overland slope length (no routing-unit "
              "command for it stands before)");
-  written_before(c, "second number", INUM2S(n));
+  read_store(c, "second number", INUM2S(n));
   // The share of the inflow routed across the unit (1: all of it).
   if (!(RNUM1S(n) >= 0.0f && RNUM1S(n) <= 1.0f))
     fail(c, "real argument",
@@ -573,203 +463,6 @@ void landscape_route(const Command& c) {
              " of the inflow routed across the unit lies outside 0 to 1");
   SUBDR_KM(IHOUTS(n)) = SUBDR_KM(INUM2S(n));
   RU_A(s, u) = SUBDR_KM(IHOUTS(n)) * 100.0f / RU_OVSL(s, u);
-}
-
-}  // namespace
-
-void prepare_command_files() {
-  io::size_command_files(RECHOUR_MAX, RECDAY_MAX, ULVO_REC_MAX);
-  subbasin_line.assign(static_cast<std::size_t>(SUBGIS.extent(1) + 1), 0);
-  reach_line.assign(static_cast<std::size_t>(CH_L2.extent(1) + 1), 0);
-  routing_unit_line.assign(static_cast<std::size_t>(DARU_KM.extent(1)) *
-                                   static_cast<std::size_t>(DARU_KM.extent(2)) +
-                               1,
-                           0);
-  store_written.assign(static_cast<std::size_t>(SUBDR_KM.extent(1) + 1), 0);
-  store_last_writer.assign(store_written.size(), 0);
-  store_taker.assign(store_written.size(), 0);
-  store_read_since_write.assign(store_written.size(), 0);
-  store_ever_read.assign(store_written.size(), 0);
-  command_lines.assign(1, 0);
-  command_names.assign(1, "");
-  set_up_areas.assign(1, SetUpArea());
-  late_reads.clear();
-  network_reads.clear();
-  hold_gage_lookups(true);
-  transfer_lines.clear();
-  reservoir_line.assign(static_cast<std::size_t>(RESERVOIR_MAX + 1), 0);
-}
-
-namespace {
-
-// The readers of each command's record (index = place in the list), once
-// every read's source is known.
-std::vector<std::vector<int>> readers_of() {
-  std::vector<std::vector<int>> next(command_lines.size());
-  for (StoreRead& r : network_reads) {
-    if (r.source == 0) r.source = store_last_writer[static_cast<std::size_t>(r.store)];
-    if (r.source != 0) next[static_cast<std::size_t>(r.source)].push_back(r.n);
-  }
-  return next;
-}
-
-// The group of each command (index = place in the list) among those whose
-// records feed each other round a ring: two commands share a group when the
-// water of each reaches the other through the reads of the network
-// (strongly connected parts, found in one depth-first walk).
-std::vector<int> ring_groups(const std::vector<std::vector<int>>& next) {
-  const std::size_t count = next.size();
-  std::vector<int> group(count, 0), order(count, 0), low(count, 0);
-  std::vector<char> held(count, 0);
-  std::vector<std::size_t> held_stack;
-  std::vector<std::pair<std::size_t, std::size_t>> path;  // command, next reader
-  int visited = 0, groups = 0;
-  for (std::size_t start = 1; start < count; ++start) {
-    if (order[start] != 0) continue;
-    path.push_back({start, 0});
-    order[start] = low[start] = ++visited;
-    held_stack.push_back(start);
-    held[start] = 1;
-    while (!path.empty()) {
-      const auto [x, k] = path.back();
-      if (k < next[x].size()) {
-        ++path.back().second;
-        const std::size_t y = static_cast<std::size_t>(next[x][k]);
-        if (order[y] == 0) {
-          order[y] = low[y] = ++visited;
-          held_stack.push_back(y);
-          held[y] = 1;
-          path.push_back({y, 0});
-        } else if (held[y] && order[y] < low[x]) {
-          low[x] = order[y];
-        }
-        continue;
-      }
-      path.pop_back();
-      if (!path.empty() && low[x] < low[path.back().first]) low[path.back().first] = low[x];
-      if (low[x] != order[x]) continue;
-      ++groups;
-      std::size_t y = 0;
-      do {
-        y = held_stack.back();
-        held_stack.pop_back();
-        held[y] = 0;
-        group[y] = groups;
-      } while (y != x);
-    }
-  }
-  return group;
-}
-
-// The links of command n in one table of drainage areas: `impervious` for
-// the impervious urban areas, else the whole areas.  A subbasin and a
-// routing unit set their own areas as the set-up found them (the subbasin
-// reader gives the impervious area under the subbasin's number); a route
-// adds the store numbered as its reach, unless that is its inflow.
-AreaLink area_link(int n, bool impervious) {
-  AreaLink l;
-  const int code = ICODES(n), h = IHOUTS(n), a = INUM1S(n), b = INUM2S(n);
-  if (writes_record(code)) l.record = h;
-  const SetUpArea& own = set_up_areas[static_cast<std::size_t>(n)];
-  switch (code) {
-    case 1:
-      l.store = impervious ? a : h;
-      l.own = impervious ? own.impervious : own.area;
-      break;
-    case 17:
-      if (!impervious) {
-        l.store = h;
-        l.own = own.area;
-      }
-      break;
-    case 2:
-      l.store = h;
-      l.from[0] = a;
-      if (a != b) l.from[1] = b;
-      break;
-    case 5:
-      l.store = h;
-      l.from[0] = a;
-      l.from[1] = b;
-      break;
-    case 18:
-      if (!impervious) {
-        l.store = h;
-        l.from[0] = b;
-      }
-      break;
-    default: break;
-  }
-  return l;
-}
-
-// The drainage areas of the stores once every store's writer is known: the
-// set-up gave a store read a day late the area it had so far; here every
-// area is settled in one walk in the order the stores feed each other.
-void settle_drainage_areas() {
-  const std::size_t count = command_lines.size();
-  for (const bool impervious : {false, true}) {
-    std::vector<AreaLink> links(count);
-    for (std::size_t n = 1; n < count; ++n) links[n] = area_link(static_cast<int>(n), impervious);
-    Array1<float>& table = impervious ? SUBDR_ICKM : SUBDR_KM;
-    const std::vector<float> area = walk_drainage_areas(links, table);
-    // Each store keeps the area of its last setter in the list; a landscape
-    // routing's area factor is that of its own inflow.
-    for (std::size_t n = 1; n < count; ++n) {
-      if (links[n].store == 0) continue;
-      table(links[n].store) = area[n];
-      const int i = static_cast<int>(n), sub = INUM3S(i), unit = INUM1S(i);
-      if (ICODES(i) == 18) RU_A(sub, unit) = area[n] * 100.0f / RU_OVSL(sub, unit);
-    }
-  }
-}
-
-// Each read of a store that no earlier command writes: a later writer makes
-// it a read of the day before, said on the screen so that an order that was
-// a mistake is seen; a store that no other command of the list writes holds
-// nothing any day, and is refused, and so is a read of the day before that
-// closes a ring of stores (the water would run round it for ever and the
-// drainage areas would hold themselves).
-void settle_late_reads(io::InFile& fig) {
-  if (late_reads.empty()) {
-    network_reads.clear();
-    return;
-  }
-  const std::vector<int> group = ring_groups(readers_of());
-  for (const LateRead& r : late_reads) {
-    const int writer = store_last_writer[static_cast<std::size_t>(r.store)];
-    if (writer > r.n && group[static_cast<std::size_t>(r.n)] ==
-                            group[static_cast<std::size_t>(writer)])
-      fatal_input(fig.name(), r.line, r.item,
-                  std::string(r.name) + " command: it reads hydrograph store " +
-                      std::to_string(r.store) + " a day late from the " +
-                      command_names[static_cast<std::size_t>(writer)] + " command of line " +
-                      std::to_string(command_lines[static_cast<std::size_t>(writer)]) +
-                      ", whose record holds this command's own water: the stores form a ring, "
-                      "round which the water would run for ever");
-  }
-  for (const LateRead& r : late_reads) {
-    const int writer = store_last_writer[static_cast<std::size_t>(r.store)];
-    if (writer > r.n) {
-      std::printf(" %s, line %d: the %s command reads hydrograph store %d a day late: the %s "
-                  "command of line %d writes it later in the day's list, so each day it reads "
-                  "that record of the day before (zeros on the first day)\n",
-                  fig.name().c_str(), r.line, r.name, r.store,
-                  command_names[static_cast<std::size_t>(writer)],
-                  command_lines[static_cast<std::size_t>(writer)]);
-      continue;
-    }
-    fatal_input(fig.name(), r.line, r.item,
-                std::string(r.name) + " command: it reads hydrograph store " +
-                    std::to_string(r.store) + ", which " +
-                    (writer == r.n ? "no other command of the list writes (the command would "
-                                     "read only its own output)"
-                                   : "no command of the list writes (the store would hold "
-                                     "nothing on any day)"));
-  }
-  settle_drainage_areas();
-  late_reads.clear();
-  network_reads.clear();
 }
 
 // Place in the list of the command that takes the water a transfer at place
@@ -785,65 +478,26 @@ int taker_of(int n, int number) {
   return before;
 }
 
-// The reaches are numbered 1 to the number of route commands, and the
-// per-reach loops and records run over those numbers: a route command whose
-// reach number lies beyond them (a number mistyped) routes a reach that the
-// reach records and the chan.deg blocks leave out, while the reach whose
-// number it took has no route command and stays dry.  Said on the screen at
-// the line of each such command.
-void note_reaches_beyond_count(io::InFile& fig) {
-  std::string dry;
-  int missing = 0;
-  for (int r = 1; r <= REACH_COUNT; ++r) {
-    if (reach_line[static_cast<std::size_t>(r)] != 0) continue;
-    dry += (dry.empty() ? "" : ", ") + std::to_string(r);
-    ++missing;
-  }
-  for (int m = 1; m <= COMMAND_COUNT; ++m) {
-    if (ICODES(m) != 2 || INUM1S(m) <= REACH_COUNT) continue;
-    std::printf(" %s, line %d: the route command routes reach %d, beyond the %d reaches that "
-                "the list's %d route commands number: no route command routes reach%s %s, "
-                "whose records stay empty, and the reach records leave reach %d out\n",
-                fig.name().c_str(), command_lines[static_cast<std::size_t>(m)], INUM1S(m),
-                REACH_COUNT, REACH_COUNT, missing == 1 ? "" : "es", dry.c_str(), INUM1S(m));
-  }
-}
-
-// The water of a store that no command reads leaves the watershed there.
-// The store of the list's last writer is the outlet's; a subbasin whose
-// routing units carry its water leaves its own store unread.  Any other
-// store read by no command (a tributary a mistyped number cut off, or a
-// second outlet) is said on the screen at its writer's line.
-void note_stores_read_by_none(io::InFile& fig) {
-  int outlet = 0;
-  for (std::size_t h = 1; h < store_last_writer.size(); ++h)
-    outlet = std::max(outlet, store_last_writer[h]);
-  const std::size_t units = static_cast<std::size_t>(DARU_KM.extent(2));
-  for (std::size_t h = 1; h < store_last_writer.size(); ++h) {
-    const int m = store_last_writer[h];
-    if (m == 0 || m == outlet || store_ever_read[h]) continue;
-    if (ICODES(m) == 1) {
-      const std::size_t first = static_cast<std::size_t>(INUM1S(m) - 1) * units + 1;
-      if (std::any_of(routing_unit_line.begin() + static_cast<std::ptrdiff_t>(first),
-                      routing_unit_line.begin() + static_cast<std::ptrdiff_t>(first + units),
-                      [](int line) { return line != 0; }))
-        continue;
-    }
-    std::printf(" %s, line %d: no command reads hydrograph store %zu, which the %s command "
-                "writes: its water leaves the watershed there, besides the outlet's (store %d, "
-                "line %d)\n",
-                fig.name().c_str(), command_lines[static_cast<std::size_t>(m)], h,
-                command_names[static_cast<std::size_t>(m)], IHOUTS(outlet),
-                command_lines[static_cast<std::size_t>(outlet)]);
-  }
-}
-
 }  // namespace
 
+void prepare_command_files() {
+  io::size_command_files(RECHOUR_MAX, RECDAY_MAX, ULVO_REC_MAX);
+  subbasin_line.assign(static_cast<std::size_t>(SUBGIS.extent(1) + 1), 0);
+  reach_line.assign(static_cast<std::size_t>(CH_L2.extent(1) + 1), 0);
+  routing_unit_line.assign(static_cast<std::size_t>(DARU_KM.extent(1)) *
+                                   static_cast<std::size_t>(DARU_KM.extent(2)) +
+                               1,
+                           0);
+  prepare_network();
+  hold_gage_lookups(true);
+  transfer_lines.clear();
+  reservoir_line.assign(static_cast<std::size_t>(RESERVOIR_MAX + 1), 0);
+}
+
 void check_transfers(io::InFile& fig) {
-  settle_late_reads(fig);
-  note_reaches_beyond_count(fig);
-  note_stores_read_by_none(fig);
+  settle_network(fig);
+  note_reaches_beyond_count(fig, reach_line);
+  note_stores_read_by_none(fig, routing_unit_line);
   for (const TransferLine& t : transfer_lines) {
     const Command c{fig, t.n, t.line, "transfer"};
     const int n = t.n, src = INUM1S(n);
@@ -865,26 +519,14 @@ void check_transfers(io::InFile& fig) {
              "transfer command: store " + std::to_string(store) +
                  " of the transfer's continuation line is not the output store of a route "
                  "command of reach " + std::to_string(src));
-      if (route > n)
-        std::printf(" %s, line %d: the transfer command comes before the route command of "
-                    "its source reach %d (line %d): it runs before the reach's outflow of the "
-                    "day is routed, so it finds no water and diverts nothing\n",
-                    fig.name().c_str(), t.line, src,
-                    command_lines[static_cast<std::size_t>(route)]);
+      if (route > n) note_transfer_before_route(fig, t.line, src, command_line(route));
     }
     in_table(c, "third number", INUM3S(n), VARTRAN.extent(2), "the transfer destinations");
     // The water moved is taken by the next command that routes the
     // destination: the same day when it comes later in the list, the next
     // day when it came earlier.
     const int dest = INUM3S(n), taker = taker_of(n, dest);
-    if (taker != 0 && taker < n)
-      std::printf(" %s, line %d: the %s command of %s %d takes the water of the transfer "
-                  "command of line %d a day late: the transfer comes later in the day's "
-                  "list, so its water reaches the %s the next day\n",
-                  fig.name().c_str(), command_lines[static_cast<std::size_t>(taker)],
-                  ICODES(taker) == 2 ? "route" : "reservoir",
-                  ICODES(taker) == 2 ? "reach" : "reservoir", dest, t.line,
-                  ICODES(taker) == 2 ? "reach" : "reservoir");
+    if (taker != 0 && taker < n) note_transfer_taken_late(fig, taker, dest, t.line);
   }
   transfer_lines.clear();
   hold_gage_lookups(false);
@@ -920,8 +562,8 @@ void set_up_command(io::InFile& fig, int n) {
       store_in_table(c, "hydrograph store", IHOUTS(n));
       store_in_table(c, "first number", INUM1S(n));
       store_in_table(c, "second number", INUM2S(n));
-      written_before(c, "first number", INUM1S(n));
-      written_before(c, "second number", INUM2S(n));
+      read_store(c, "first number", INUM1S(n));
+      read_store(c, "second number", INUM2S(n));
       add_areas(IHOUTS(n), INUM1S(n), INUM2S(n));
       break;
     case 6:
@@ -958,36 +600,11 @@ void set_up_command(io::InFile& fig, int n) {
     case 12:
       store_in_table(c, "hydrograph store", IHOUTS(n));
       store_in_table(c, "first number", INUM1S(n));
-      written_before(c, "first number", INUM1S(n));
+      read_store(c, "first number", INUM1S(n));
       break;
     default: break;  // 15 and 16: nothing to set up
   }
-  if (command_lines.size() <= static_cast<std::size_t>(n)) {
-    command_lines.resize(static_cast<std::size_t>(n) + 1, 0);
-    command_names.resize(static_cast<std::size_t>(n) + 1, "");
-    set_up_areas.resize(static_cast<std::size_t>(n) + 1);
-  }
-  command_lines[static_cast<std::size_t>(n)] = c.line;
-  command_names[static_cast<std::size_t>(n)] = name;
-  if (code == 1 || code == 17)
-    set_up_areas[static_cast<std::size_t>(n)] = {
-        SUBDR_KM(IHOUTS(n)), code == 1 ? SUBDR_ICKM(INUM1S(n)) : 0.0f};
-  // The store the command fills each day, for the commands after it.
-  if (writes_record(code)) {
-    const std::size_t h = static_cast<std::size_t>(IHOUTS(n));
-    // A store written again before any command reads it loses the first
-    // writer's record each day (a store number typed as another's).
-    if (store_written[h] && !store_read_since_write[h])
-      std::printf(" %s, line %d: the %s command writes hydrograph store %d over the record of "
-                  "the %s command of line %d, which no command reads in between: that water "
-                  "goes no further\n",
-                  fig.name().c_str(), c.line, name, IHOUTS(n),
-                  command_names[static_cast<std::size_t>(store_last_writer[h])],
-                  command_lines[static_cast<std::size_t>(store_last_writer[h])]);
-    store_written[h] = 1;
-    store_last_writer[h] = n;
-    store_read_since_write[h] = 0;
-  }
+  command_set_up(c);
 }
 
 }  // namespace okav::fig

@@ -1,16 +1,14 @@
 // Detention pond at the outlet of reach CMD_NUM1: step by step it holds the
-// reach's outflow of water and sediment in a pool behind the outlet and lets
-// it out through a stack of weir or orifice stages with a spillway above
-// them, or through the user's stage-discharge relation; the pool gains the
-// rain on its surface and loses evaporation and seepage through its bed.
+// reach's outflow of water, sediment and loads in a pool behind the outlet
+// and lets it out through a stack of weir or orifice stages with a spillway
+// above them, or through the user's stage-discharge relation; the pool gains
+// the rain on its surface and loses evaporation and seepage through its bed.
 // The pond works on the step records of the route command's output store;
 // the store's daily record then takes the day of the steps it released.
 #include <algorithm>
 #include <cmath>
 
 #include "base/float_math.hpp"
-#include "routing/hydrograph_steps.hpp"
-#include "routing/oxygen_saturation.hpp"
 #include "routing/ponds.hpp"
 #include "routing/routing.hpp"
 #include "state/modparm.hpp"
@@ -45,44 +43,6 @@ float user_relation(int r, float x) {
 
 }  // namespace
 
-void hold_step_oxygen_at_saturation(int s, int t) {
-  const float held =
-      oxygen_saturation_stream(HHVAROUTE(HYD_TEMP, s, t)) * HHVAROUTE(HYD_FLOW, s, t) / 1000.0f;
-  if (HHVAROUTE(HYD_DOX, s, t) > held) HHVAROUTE(HYD_DOX, s, t) = held;
-}
-
-void day_record_from_pond_steps(int s) {
-  const int n = hydrograph_step_count();
-  float water = 0.0f, sed = 0.0f, dox = 0.0f, bactp = 0.0f, bactlp = 0.0f;
-  for (int t = 1; t <= n; ++t) {
-    const float w = HHVAROUTE(HYD_FLOW, s, t);
-    water += w;
-    sed += HHVAROUTE(HYD_SED, s, t);
-    dox += HHVAROUTE(HYD_DOX, s, t);
-    bactp += HHVAROUTE(HYD_BACTP, s, t) * w;
-    bactlp += HHVAROUTE(HYD_BACTLP, s, t) * w;
-  }
-  float classes = 0.0f;
-  for (int k = HYD_SAN; k <= HYD_GRA; ++k) classes += std::max(VAROUTE(k, s), 0.0f);
-  for (int k = HYD_SAN; k <= HYD_GRA; ++k) {
-    // Shares of the classes at most 1 each, whatever their size.
-    const float share = classes > 0.0f ? std::max(VAROUTE(k, s), 0.0f) / classes : 0.0f;
-    VAROUTE(k, s) = sed * share;
-  }
-  if (!(classes > 0.0f)) {
-    // Sediment the pool held from earlier days, whose classes it does not
-    // keep: counted as silt, the bulk of what stays in suspension.
-    VAROUTE(HYD_SIL, s) = sed;
-  }
-  VAROUTE(HYD_FLOW, s) = water;
-  VAROUTE(HYD_SED, s) = sed;
-  VAROUTE(HYD_DOX, s) = dox;
-  if (water > 0.0f) {
-    VAROUTE(HYD_BACTP, s) = bactp / water;
-    VAROUTE(HYD_BACTLP, s) = bactlp / water;
-  }
-}
-
 PondDay detention_pond_day() {
   PondDay day;
   const int r = CMD_NUM1;
@@ -97,6 +57,7 @@ PondDay detention_pond_day() {
   float m0 = DTP_ISED(r);
   day.held_before = static_cast<double>(v0);
   day.sed_before = static_cast<double>(m0);
+  day.load_before = pond_held_loads(DTP_LOADS, r);
   // A pool needs a channel slope between 0 and 1 to have a depth and areas.
   const bool holds = shape > 0.0f && slope > 0.0f && slope < 1.0f;
   const int n = std::min({STEPS_PER_DAY, HHVAROUTE.extent(3), SUB_SUBP_DT.extent(2)});
@@ -156,6 +117,7 @@ PondDay detention_pond_day() {
     }
 
     float rain = 0.0f, evap = 0.0f, seep = 0.0f, sed_out;
+    float pool = v;
     if (q_total > v) {
       // Everything held leaves in the step.
       q_total = v;
@@ -168,6 +130,7 @@ PondDay detention_pond_day() {
       const float a_evap = SURF_EVAP(d, l) / 10000.0f;
       const int sb = std::min(r, SUB_SUBP_DT.ubound(1));
       rain = SUB_SUBP_DT(sb, t) * 10.0f * a_evap;
+      pool = v + rain;
       evap = DTP_EVRSV(r) * 10.0f * pet_step * a_evap;
       seep = CH_K(2, r) * 10.0f * a_seep * static_cast<float>(TIME_STEP_MINUTES) / 60.0f;
       // The losses take at most what the pool holds.
@@ -182,7 +145,7 @@ PondDay detention_pond_day() {
     }
     HHVAROUTE(HYD_FLOW, s, t) = q_total > 0.0f ? q_total : 0.0f;
     HHVAROUTE(HYD_SED, s, t) = sed_out > 0.0f ? sed_out : 0.0f;
-    hold_step_oxygen_at_saturation(s, t);
+    pond_step_loads(DTP_LOADS, r, s, t, {w_in, pool, HHVAROUTE(HYD_FLOW, s, t), seep, v0}, day);
     day.inflow += static_cast<double>(w_in);
     day.sed_in += static_cast<double>(s_in);
     day.rain += static_cast<double>(rain);
@@ -196,6 +159,7 @@ PondDay detention_pond_day() {
   day_record_from_pond_steps(s);
   day.held_after = static_cast<double>(v0);
   day.sed_after = static_cast<double>(m0);
+  day.load_after = pond_held_loads(DTP_LOADS, r);
   return day;
 }
 

@@ -1,32 +1,74 @@
 // The detention pond and the wet pond at a reach outlet: one day of the pond
 // of reach CMD_NUM1 over the step records of store CMD_HYD_OUT, with the day's
-// water and sediment terms, and the shape and outlet helpers of the wet pond
-// and its default design.
+// water, sediment and load terms, the loads a pond holds with its water, and
+// the shape and outlet helpers of the wet pond and its default design.
 #pragma once
+
+#include <array>
+
+#include "state/array.hpp"
+#include "state/hydrograph_stores.hpp"
 
 namespace okav {
 
-// One pond-day, summed over the steps that worked: water in m3, sediment in t.
+// The elements of a hydrograph record that a pond holds and releases with
+// its water: nutrients, chlorophyll-a, oxygen demand, oxygen, pesticides,
+// bacteria (concentrations in the record, counts in the pond) and metals.
+// Water, temperature, sediment and its classes are the pond's own terms.
+inline constexpr std::array<int, 16> kPondLoadElements = {
+    HYD_ORGN, HYD_ORGP, HYD_NO3,  HYD_MINP, HYD_SOLPST, HYD_SORPST, HYD_CHLA,  HYD_NH3,
+    HYD_NO2,  HYD_CBOD, HYD_DOX,  HYD_BACTP, HYD_BACTLP, HYD_CMTL1, HYD_CMTL2, HYD_CMTL3};
+
+inline bool is_bacteria_element(int k) { return k == HYD_BACTP || k == HYD_BACTLP; }
+
+// A pond's loads by hydrograph element (kg, mg of pesticide, bacteria as
+// counts); the elements that are no load stay 0.
+using PondLoads = std::array<double, HYD_SPARE33 + 1>;
+
+// One pond-day, summed over the steps that worked: water in m3, sediment in
+// t, loads as PondLoads. What a pond's loads lose besides their release
+// (`load_lost`) is what its seepage carries into the bed, what a pond that
+// dries leaves on its bed, and the oxygen above saturation that escapes to
+// the air: in + before = out + lost + after.
 struct PondDay {
   bool operated = false;  // on or after the start date
   double inflow = 0, rain = 0, release = 0, evaporation = 0, seepage = 0;
   double held_before = 0, held_after = 0;
   double sed_in = 0, sed_out = 0, sed_before = 0, sed_after = 0;
+  PondLoads load_in{}, load_out{}, load_lost{}, load_before{}, load_after{};
 };
 
 PondDay detention_pond_day();
 PondDay wet_pond_day();
 
-// A pond holds water back but passes the step's dissolved loads on: the
-// water it releases in step t of store s keeps at most the oxygen saturation
-// of the step's temperature allows (the rest escapes to the air).
-void hold_step_oxygen_at_saturation(int s, int t);
+// The water of one step of a pond (m3): the pool is what the pond holds once
+// the step's inflow and rain have joined it; the release, the seepage, the
+// evaporation and the water held at the step's end share it out.
+struct PondStepWater {
+  float inflow = 0.0f;   // the step's water from the reach, which brings the step's loads
+  float pool = 0.0f;
+  float release = 0.0f;  // what the step's record hands on
+  float seepage = 0.0f;
+  float held = 0.0f;
+};
+
+// The loads of step t of store s in a fully mixed pond whose held loads are
+// column `pond` of `held`: the step's loads join those held, the release and
+// the seepage each take their share of the pool's water of them, the
+// evaporation leaves its loads behind and a pond left without water leaves
+// them on its bed. The oxygen released, and the oxygen held, is at most
+// saturation at the step's temperature (the rest escapes to the air). The
+// step's record then holds what the pond releases, bacteria as their
+// concentration in the released water (0 when none is released).
+void pond_step_loads(Array2<float>& held, int pond, int s, int t, const PondStepWater& w, PondDay& day);
+
+// The loads column `pond` of `held` holds, as PondLoads.
+PondLoads pond_held_loads(const Array2<float>& held, int pond);
 
 // The day's record of store s hands on what the pond's steps release: the
-// water, sediment and oxygen of the steps summed, the sediment in the
-// classes of the reach's outflow and the bacteria at the
-// water-weighted mean of the steps (the reach's when no step releases
-// water). The other loads pass the pond in the steps and the day alike.
+// water, sediment and loads of the steps summed, the sediment in the
+// classes of the reach's outflow and the bacteria at the water-weighted mean
+// of the steps (none when no step releases water).
 void day_record_from_pond_steps(int s);
 
 // Observation point of the ponds' days for the tests (checked builds only):

@@ -1,9 +1,9 @@
 // Wet pond at the outlet of reach CMD_NUM1: step by step it takes the reach's
-// outflow into a permanent pool with an extended-detention volume above it,
-// lets the sediment settle, and releases through its pipe or the user's
-// stage-discharge relation what stands above the pool; water above the
-// pond's largest volume leaves with the step's release. The pool gains rain
-// and loses evaporation and seepage. The pond works on the step records of
+// outflow of water, sediment and loads into a permanent pool with an
+// extended-detention volume above it, lets the sediment settle, and releases
+// through its pipe or the user's stage-discharge relation what stands above
+// the pool; water above the pond's largest volume leaves with the step's
+// release. The pool gains rain and loses evaporation and seepage. The pond works on the step records of
 // the route command's output store; the store's daily record then takes the
 // day of the steps it released.
 #include <algorithm>
@@ -166,6 +166,7 @@ PondDay wet_pond_day() {
   float m = WTP_SEDI(j) * v / 1.0e6f;
   day.held_before = static_cast<double>(v);
   day.sed_before = static_cast<double>(m);
+  day.load_before = pond_held_loads(WTP_LOADS, j);
   const int n = std::min({STEPS_PER_DAY, HHVAROUTE.extent(3), SUB_SUBP_DT.extent(2)});
   const int sb = std::min(j, SUB_SUBP_DT.ubound(1));
   // Each step evaporates its share of the day's demand.
@@ -177,6 +178,7 @@ PondDay wet_pond_day() {
     const float q_in = HHVAROUTE(HYD_FLOW, s, k);
     const float s_in = HHVAROUTE(HYD_SED, s, k);
     v += q_in;
+    const float gathered = v;  // before the water above the largest volume leaves
     // Water above the largest volume leaves with the step's release, with
     // its share of the step's sediment (of the pond's when none came in).
     float excess = 0.0f, excess_sed = 0.0f;
@@ -240,7 +242,7 @@ PondDay wet_pond_day() {
     const float s_out = c * q_out * 1.0e-6f;
     HHVAROUTE(HYD_FLOW, s, k) = std::max(0.0f, q_out + excess);
     HHVAROUTE(HYD_SED, s, k) = std::max(0.0f, s_out + excess_sed);
-    hold_step_oxygen_at_saturation(s, k);
+    pond_step_loads(WTP_LOADS, j, s, k, {q_in, gathered + rain, HHVAROUTE(HYD_FLOW, s, k), seep, v}, day);
     day.inflow += static_cast<double>(q_in);
     day.sed_in += static_cast<double>(s_in);
     day.rain += static_cast<double>(rain);
@@ -255,6 +257,7 @@ PondDay wet_pond_day() {
   if (WTP_SEDI(j) < sede) WTP_SEDI(j) = sede;
   day.held_after = static_cast<double>(v);
   day.sed_after = static_cast<double>(m);
+  day.load_after = pond_held_loads(WTP_LOADS, j);
   return day;
 }
 

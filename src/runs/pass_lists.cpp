@@ -214,9 +214,10 @@ const std::vector<Step>& channels_reservoirs() {
       keep("DEPLAGCH"), keep("DEPGRACH"), keep("DEPSILFP"), keep("DEPCLAFP"), keep("SANST"),
       keep("SILST"), keep("CLAST"), keep("SAGST"), keep("LAGST"), keep("GRAST"),
       keep("VARTRAN"), keep("LKPST_MASS"), keep("LKSPST_MASS"),
-      // The water and sediment held in the detention and wet ponds at the
-      // reach outlets.
-      keep("DTP_IVOL"), keep("DTP_ISED"), keep("WTP_QI"), keep("WTP_SEDI"),
+      // The water, sediment and loads held in the detention and wet ponds at
+      // the reach outlets.
+      keep("DTP_IVOL"), keep("DTP_ISED"), keep("DTP_LOADS"), keep("WTP_QI"), keep("WTP_SEDI"),
+      keep("WTP_LOADS"),
   };
   return steps;
 }

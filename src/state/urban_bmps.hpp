@@ -83,6 +83,7 @@ extern Array1<float> DTP_PARM;      // Shape parameter of the pond's cone-shaped
 extern Array1<float> DTP_TOTWRWID;  // Total width of the emergency spillway weir above the top stage (m)
 extern Array1<float> DTP_IVOL;      // Water held in the pond at the end of each day (m3)
 extern Array1<float> DTP_ISED;      // Sediment held in the pond at the end of each day (t)
+extern Array2<float> DTP_LOADS;     // Loads held in the pond's water at the end of each day, by hydrograph element (kg, mg of pesticide, bacteria as counts; the other elements 0)
 extern Array2<int> DTP_WEIRTYPE;    // Kind of opening of the stage: 1 rectangular weir, 2 circular orifice
 extern Array2<int> DTP_WEIRDIM;     // Design flag of the stage (0 the opening is sized from the stage's design flow)
 extern Array2<float> DTP_FLOWRATE;  // Design flow of the stage (m3/s); 0 or less is derived from the design storm DTP_PCPRET
@@ -120,6 +121,7 @@ extern Array1<float> WTP_DP;        // Diameter of the settling sediment particl
 extern Array1<float> WTP_SEDE;      // Equilibrium sediment concentration of the pond (mg/L)
 extern Array1<float> WTP_QI;        // Water held in the pond (m3): the file's initial value, then the value at the end of each day
 extern Array1<float> WTP_SEDI;      // Sediment concentration of the pond water (mg/L): initial value, then end of each day, never below WTP_SEDE
+extern Array2<float> WTP_LOADS;     // Loads held in the pond's water at the end of each day, by hydrograph element (as DTP_LOADS; the pond's first water holds none)
 
 // --- Further values ---
 extern Array2<float> DTP_RETPERD;   // return period of the design storm of each detention-pond stage (years)

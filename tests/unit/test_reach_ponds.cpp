@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -272,6 +273,109 @@ TEST_F(ReachPonds, PondsReleaseAtMostSaturatedWater) {
   }
 }
 
+// ---- the loads a pond holds with its water ----
+
+// One step into a pond that holds water with loads already: the step's
+// nitrate and bacteria join those held and the pool is mixed, so the
+// release, and the water left behind, have the pool's concentration: 15 kg
+// of nitrate in 1,100 m3 for the detention pond (10 kg in 1,000 m3 held and
+// 5 kg in the 100 m3 that came in), 130 kg in 5,000 m3 for the wet pond (30
+// kg in 3,000 m3 and 100 kg in 2,000 m3); bacteria 2e9 in the same pools.
+// No rain and no evaporation; the seepage takes its share of the loads. A
+// one-minute step, in which neither pond lets out most of its water.
+TEST_F(ReachPonds, PondsReleaseTheirLoadsAtThePoolsConcentration) {
+  detention_pond();
+  wet_pond();
+  STEPS_PER_DAY = 1;
+  TIME_STEP_MINUTES = 1;
+  PET_DAY = 0.0f;
+  SUB_PET(1) = 0.0f;
+  SUB_SUBP_DT(1, 1) = 0.0f;
+  SUB_HHWTMP(1, 1) = 15.0f;
+  struct Case {
+    const char* name;
+    bool detention;
+    float held_water, held_no3, in_water, in_no3;
+  };
+  for (const Case c : {Case{"detention pond", true, 1000.0f, 10.0f, 100.0f, 5.0f},
+                       Case{"wet pond", false, 3000.0f, 30.0f, 2000.0f, 100.0f}}) {
+    SCOPED_TRACE(c.name);
+    Array2<float>& held = c.detention ? DTP_LOADS : WTP_LOADS;
+    DTP_IVOL(1) = c.held_water;
+    DTP_ISED(1) = 0.0f;
+    WTP_QI(1) = c.held_water;
+    WTP_SEDI(1) = 0.0f;
+    for (const int k : kPondLoadElements) held(k, 1) = 0.0f;
+    held(HYD_NO3, 1) = c.held_no3;
+    held(HYD_BACTP, 1) = 1.0e9f;
+    for (int k = HYD_TEMP; k <= HYD_SPARE33; ++k) HHVAROUTE(k, 3, 1) = 0.0f;
+    HHVAROUTE(HYD_TEMP, 3, 1) = 15.0f;
+    HHVAROUTE(HYD_FLOW, 3, 1) = c.in_water;
+    HHVAROUTE(HYD_NO3, 3, 1) = c.in_no3;
+    HHVAROUTE(HYD_BACTP, 3, 1) = 1.0e9f / c.in_water;  // per m3
+    const PondDay p = c.detention ? detention_pond_day() : wet_pond_day();
+    const double pool = static_cast<double>(c.held_water + c.in_water);
+    const double no3_conc = static_cast<double>(c.held_no3 + c.in_no3) / pool;  // kg/m3
+    const double released = static_cast<double>(HHVAROUTE(HYD_FLOW, 3, 1));
+    ASSERT_GT(released, 1.0);
+    ASSERT_LT(released, 0.9 * pool);  // the pond holds most of the pool
+    ASSERT_GT(p.seepage, 0.0);
+    EXPECT_NEAR(static_cast<double>(HHVAROUTE(HYD_NO3, 3, 1)) / released, no3_conc, 1e-6 * no3_conc);
+    EXPECT_NEAR(static_cast<double>(HHVAROUTE(HYD_BACTP, 3, 1)), 2.0e9 / pool, 1e-5 * 2.0e9 / pool);
+    const double held_water = static_cast<double>(c.detention ? DTP_IVOL(1) : WTP_QI(1));
+    EXPECT_NEAR(held_water, pool - released - p.seepage, 1e-6 * pool);
+    EXPECT_NEAR(static_cast<double>(held(HYD_NO3, 1)) / held_water, no3_conc, 1e-5 * no3_conc);
+    EXPECT_NEAR(p.load_lost[HYD_NO3], no3_conc * p.seepage, 1e-5 * no3_conc * p.seepage);
+    // The day's record is the step's release.
+    EXPECT_EQ(VAROUTE(HYD_FLOW, 3), HHVAROUTE(HYD_FLOW, 3, 1));
+    EXPECT_EQ(VAROUTE(HYD_NO3, 3), HHVAROUTE(HYD_NO3, 3, 1));
+  }
+}
+
+// A day on which a pond releases no water hands on no load, in its steps
+// or its day, whatever the reach brought: the pond holds the loads with
+// the water, less the share its seepage takes into the bed. The detention
+// pond's user relation that gives a negative flow, and the wet pond filled
+// only to its permanent pool, release nothing.
+TEST_F(ReachPonds, NoLoadsLeaveAPondWithoutWater) {
+  detention_pond();
+  wet_pond();
+  DTP_STAGDIS(1) = 1;
+  DTP_RELTYPE(1) = 2;
+  DTP_COEF1(1) = -3.0f;
+  for (int t = 1; t <= 24; ++t) SUB_HHWTMP(1, t) = 15.0f;
+  for (const bool detention : {true, false}) {
+    SCOPED_TRACE(detention ? "detention pond" : "wet pond");
+    Array2<float>& held = detention ? DTP_LOADS : WTP_LOADS;
+    DTP_IVOL(1) = 0.0f;
+    WTP_QI(1) = 2900.0f;
+    for (const int k : kPondLoadElements) held(k, 1) = 0.0f;
+    for (int k = HYD_TEMP; k <= HYD_SPARE33; ++k) VAROUTE(k, 3) = 0.0f;
+    for (int t = 1; t <= 24; ++t) {
+      for (int k = HYD_TEMP; k <= HYD_SPARE33; ++k) HHVAROUTE(k, 3, t) = 0.0f;
+      HHVAROUTE(HYD_TEMP, 3, t) = 15.0f;
+      HHVAROUTE(HYD_FLOW, 3, t) = 2.0f;
+      HHVAROUTE(HYD_SED, 3, t) = 0.001f;
+      for (const int k : kPondLoadElements) HHVAROUTE(k, 3, t) = is_bacteria_element(k) ? 500.0f : 0.01f;
+      VAROUTE(HYD_FLOW, 3) += 2.0f;
+      for (const int k : kPondLoadElements) VAROUTE(k, 3) += is_bacteria_element(k) ? 0.0f : 0.01f;
+    }
+    VAROUTE(HYD_BACTP, 3) = VAROUTE(HYD_BACTLP, 3) = 500.0f;
+    const PondDay p = detention ? detention_pond_day() : wet_pond_day();
+    ASSERT_EQ(p.release, 0.0);
+    EXPECT_EQ(VAROUTE(HYD_FLOW, 3), 0.0f);
+    for (const int k : kPondLoadElements) {
+      SCOPED_TRACE(k);
+      EXPECT_EQ(VAROUTE(k, 3), 0.0f);
+      for (int t = 1; t <= 24; ++t) EXPECT_EQ(HHVAROUTE(k, 3, t), 0.0f) << t;
+      EXPECT_GT(held(k, 1), 0.0f);
+      const double in = is_bacteria_element(k) ? 24.0 * 500.0 * 2.0 : 24.0 * 0.01;
+      EXPECT_NEAR(p.load_in[static_cast<std::size_t>(k)], in, 1e-5 * in);
+      EXPECT_NEAR(static_cast<double>(held(k, 1)) + p.load_lost[static_cast<std::size_t>(k)], in, 1e-5 * in);
+    }
+  }
+}
+
 TEST_F(ReachPonds, PondsStartAtTheirDate) {
   detention_pond();
   wet_pond();
@@ -325,8 +429,13 @@ TEST_F(ReachPonds, RainAndEvaporationLeaveTheWetPondsSediment) {
   }
 }
 
-// ---- every pond-day keeps its water and sediment ----
+// ---- every pond-day keeps its water, sediment and loads ----
 
+// Thirty days of storms and dry days through both ponds: each pond-day's
+// water and sediment close, and each of its loads closes as what came in
+// and what it held before against what it released, what it lost (seepage,
+// a dried bed, oxygen to the air) and what it holds after, the day and the
+// thirty days alike.
 TEST_F(ReachPonds, EveryPondDayKeepsItsWaterAndSediment) {
   detention_pond();
   wet_pond();
@@ -336,6 +445,7 @@ TEST_F(ReachPonds, EveryPondDayKeepsItsWaterAndSediment) {
   DTP_ADDON(1, 2) = 0.1f;
   DTP_CDIS(1, 2) = 0.8f;
   auto d = [](float v) { return static_cast<double>(v); };
+  std::array<PondLoads, 2> run_before{}, last_after{}, most_held{}, run_in{}, run_out{};
   for (int day = 1; day <= 30; ++day) {
     SCOPED_TRACE(day);
     PET_DAY = static_cast<float>(day % 6);
@@ -344,12 +454,31 @@ TEST_F(ReachPonds, EveryPondDayKeepsItsWaterAndSediment) {
       const bool storm = day % 7 == 3 && t >= 8 && t <= 14;
       HHVAROUTE(HYD_FLOW, 3, t) = day % 9 == 0 ? 0.0f : (storm ? 30000.0f : 200.0f);
       HHVAROUTE(HYD_SED, 3, t) = storm ? 3.0f : 0.01f;
+      HHVAROUTE(HYD_TEMP, 3, t) = 15.0f;
+      for (const int k : kPondLoadElements)
+        HHVAROUTE(k, 3, t) = is_bacteria_element(k) ? 800.0f : (storm ? 40.0f : 0.05f);
       SUB_SUBP_DT(1, t) = storm ? 4.0f : 0.0f;
       SUB_HHWTMP(1, t) = 15.0f;
     }
     for (int pond = 0; pond < 2; ++pond) {
       const PondDay p = pond == 0 ? detention_pond_day() : wet_pond_day();
       ASSERT_TRUE(p.operated);
+      PondLoads& first = run_before[static_cast<std::size_t>(pond)];
+      if (day == 1) first = p.load_before;
+      else EXPECT_EQ(p.load_before, last_after[static_cast<std::size_t>(pond)]);
+      last_after[static_cast<std::size_t>(pond)] = p.load_after;
+      for (const int k : kPondLoadElements) {
+        double& most = most_held[static_cast<std::size_t>(pond)][static_cast<std::size_t>(k)];
+        most = std::max(most, p.load_after[static_cast<std::size_t>(k)]);
+      }
+      for (const int k : kPondLoadElements) {
+        const auto u = static_cast<std::size_t>(k);
+        const double in = p.load_in[u] + p.load_before[u];
+        EXPECT_NEAR(in, p.load_out[u] + p.load_lost[u] + p.load_after[u], 1e-5 * in) << pond << " " << k;
+        EXPECT_GE(p.load_lost[u], 0.0);
+        run_in[static_cast<std::size_t>(pond)][u] += p.load_in[u];
+        run_out[static_cast<std::size_t>(pond)][u] += p.load_out[u] + p.load_lost[u];
+      }
       const double scale = p.inflow + p.held_before + p.rain + 1.0;
       EXPECT_NEAR(p.inflow + p.rain - p.release - p.evaporation - p.seepage,
                   p.held_after - p.held_before, 2e-6 * scale)
@@ -363,14 +492,27 @@ TEST_F(ReachPonds, EveryPondDayKeepsItsWaterAndSediment) {
     EXPECT_GE(d(DTP_IVOL(1)), 0.0);
     EXPECT_GE(d(WTP_QI(1)), 0.0);
   }
+  for (int pond = 0; pond < 2; ++pond)
+    for (const int k : kPondLoadElements) {
+      const auto u = static_cast<std::size_t>(k);
+      const auto q = static_cast<std::size_t>(pond);
+      const double in = run_in[q][u] + run_before[q][u];
+      // The wet pond holds loads with its water; the detention pond lets
+      // all of a step's water out through its stages.
+      if (pond == 1) {
+        EXPECT_GT(most_held[q][u], 0.0) << k;
+      }
+      EXPECT_NEAR(in, run_out[q][u] + last_after[q][u], 1e-5 * in) << pond << " " << k;
+    }
 }
 
 // ---- the store's day is the day its steps release ----
 
 // After the ponds the store's daily record holds what its steps hand on:
-// the water, sediment and oxygen summed, the sediment in the classes of the
-// reach's outflow (silt when the reach brought none), the bacteria at the
-// steps' water-weighted mean; the nitrate the ponds pass stays as it was.
+// the water, sediment, nitrate and oxygen summed, the sediment in the
+// classes of the reach's outflow (silt when the reach brought none), the
+// bacteria at the steps' water-weighted mean; the ponds hold back part of
+// the reach's nitrate with the water they hold.
 TEST_F(ReachPonds, TheStoresDayIsWhatThePondsStepsRelease) {
   detention_pond();
   wet_pond();
@@ -416,11 +558,12 @@ TEST_F(ReachPonds, TheStoresDayIsWhatThePondsStepsRelease) {
     VAROUTE(HYD_BACTLP, 3) = 22.0f;
     if (c.detention) DET_POND();
     if (c.wet) WET_POND();
-    float water = 0.0f, sed = 0.0f, dox = 0.0f, bactp = 0.0f, bactlp = 0.0f;
+    float water = 0.0f, sed = 0.0f, no3 = 0.0f, dox = 0.0f, bactp = 0.0f, bactlp = 0.0f;
     for (int t = 1; t <= 24; ++t) {
       const float w = HHVAROUTE(HYD_FLOW, 3, t);
       water += w;
       sed += HHVAROUTE(HYD_SED, 3, t);
+      no3 += HHVAROUTE(HYD_NO3, 3, t);
       dox += HHVAROUTE(HYD_DOX, 3, t);
       bactp += HHVAROUTE(HYD_BACTP, 3, t) * w;
       bactlp += HHVAROUTE(HYD_BACTLP, 3, t) * w;
@@ -432,7 +575,11 @@ TEST_F(ReachPonds, TheStoresDayIsWhatThePondsStepsRelease) {
     EXPECT_EQ(VAROUTE(HYD_DOX, 3), dox);
     EXPECT_FLOAT_EQ(VAROUTE(HYD_BACTP, 3), bactp / water);
     EXPECT_FLOAT_EQ(VAROUTE(HYD_BACTLP, 3), bactlp / water);
-    EXPECT_EQ(VAROUTE(HYD_NO3, 3), reach_no3);
+    EXPECT_EQ(VAROUTE(HYD_NO3, 3), no3);
+    EXPECT_LE(no3, reach_no3);
+    if (c.wet) {
+      EXPECT_LT(no3, reach_no3);  // the detention pond empties in its first step
+    }
     float classes = 0.0f;
     for (int k = HYD_SAN; k <= HYD_GRA; ++k) {
       EXPECT_TRUE(std::isfinite(VAROUTE(k, 3))) << k;
@@ -462,6 +609,15 @@ struct StoreSteps {
   std::map<std::vector<int>, float> routed, released;
   std::map<std::vector<int>, double> printed;
   std::string rch, other_hourly;  // output.rch, and hourq.out without store 10
+  // The loads of the ponds over the run, by pond: in, out, lost, held at
+  // the start and at the end.
+  std::map<std::string, std::array<PondLoads, 5>> loads;
+  // The highest concentration of each load that has entered the ponds so
+  // far (kg/m3; bacteria per m3), and the highest ratio of a step's release
+  // to it.
+  PondLoads entered{};
+  double worst_ratio = 0.0;
+  int days_with_loads_and_no_water = 0;
 };
 
 StoreSteps*& steps_seen() {
@@ -469,12 +625,46 @@ StoreSteps*& steps_seen() {
   return s;
 }
 
+// The concentration of load k in step t of store 10 (kg/m3; bacteria per m3).
+double step_concentration(int k, int t) {
+  const double v = static_cast<double>(HHVAROUTE(k, 10, t));
+  return is_bacteria_element(k) ? v : v / static_cast<double>(HHVAROUTE(HYD_FLOW, 10, t));
+}
+
 void note_store_10(const char* step) {
   const std::string s = step;
   if (CMD_NUM1 != 3 || CMD_CODE != 2 || CMD_HYD_OUT != 10) return;
-  auto* into = s == "ROUTE" ? &steps_seen()->routed : s == "SUMHYD" ? &steps_seen()->released : nullptr;
+  StoreSteps& seen = *steps_seen();
+  auto* into = s == "ROUTE" ? &seen.routed : s == "SUMHYD" ? &seen.released : nullptr;
   if (!into) return;
-  for (int k = 1; k <= STEPS_PER_DAY; ++k) (*into)[{CUR_YEAR, DAY_OF_YEAR, k}] = HHVAROUTE(HYD_FLOW, 10, k);
+  for (int t = 1; t <= STEPS_PER_DAY; ++t) {
+    (*into)[{CUR_YEAR, DAY_OF_YEAR, t}] = HHVAROUTE(HYD_FLOW, 10, t);
+    if (!(HHVAROUTE(HYD_FLOW, 10, t) > 0.0f)) continue;
+    for (const int k : kPondLoadElements) {
+      const auto u = static_cast<std::size_t>(k);
+      const double c = step_concentration(k, t);
+      if (into == &seen.routed) seen.entered[u] = std::max(seen.entered[u], c);
+      else if (seen.entered[u] > 0.0) seen.worst_ratio = std::max(seen.worst_ratio, c / seen.entered[u]);
+    }
+  }
+  if (into == &seen.released && !(VAROUTE(HYD_FLOW, 10) > 0.0f)) {
+    bool loads = VAROUTE(HYD_SED, 10) > 0.0f;
+    for (const int k : kPondLoadElements) loads = loads || VAROUTE(k, 10) > 0.0f;
+    if (loads) ++seen.days_with_loads_and_no_water;
+  }
+}
+
+void note_pond_day(const char* pond, const PondDay& day) {
+  auto [at, first] = steps_seen()->loads.try_emplace(pond);
+  std::array<PondLoads, 5>& run = at->second;
+  for (const int k : kPondLoadElements) {
+    const auto u = static_cast<std::size_t>(k);
+    run[0][u] += day.load_in[u];
+    run[1][u] += day.load_out[u];
+    run[2][u] += day.load_lost[u];
+    if (first) run[3][u] = day.load_before[u];
+    run[4][u] = day.load_after[u];
+  }
 }
 
 // Runs the sub-daily routing sample with the fixture's inputs; with the
@@ -496,12 +686,14 @@ StoreSteps run_with_ponds(bool ponds) {
   reset_state();
   steps_seen() = &seen;
   driver_step_end_probe = note_store_10;
+  pond_day_probe = note_pond_day;
   fixed_start_clock = okav_test::kFixedClock;
   testing::internal::CaptureStdout();
   const int status = MAIN__();
   testing::internal::GetCapturedStdout();
   fixed_start_clock = nullptr;
   driver_step_end_probe = nullptr;
+  pond_day_probe = nullptr;
   steps_seen() = nullptr;
   EXPECT_EQ(WTP_ONOFF(3), ponds ? 1 : 0);
   EXPECT_EQ(DTP_ONOFF(3), ponds ? 1 : 0);
@@ -560,6 +752,33 @@ TEST(ReachPondsRun, HourlyRecordsCarryThePondsReleaseAndTheReachsDailyRecordsDoN
   // 3) and what they hold at the end.
   EXPECT_LT(released_total, routed_total);
   EXPECT_GT(released_total, 0.8 * routed_total);
+#endif
+}
+
+// Over the run the ponds hand on no load in a day without water, release
+// no load above the highest concentration that has entered them (the
+// evaporation may concentrate it a little), and each load closes: what came
+// in and what a pond held at its start is what it released, lost and holds
+// at the end.
+TEST(ReachPondsRun, PondsReleaseTheirLoadsWithTheirWaterAndKeepThem) {
+#ifndef OKAV_CHECKED
+  GTEST_SKIP() << "the observation points exist in checked builds only";
+#else
+  const StoreSteps with = run_with_ponds(true);
+  EXPECT_EQ(with.days_with_loads_and_no_water, 0);
+  EXPECT_LE(with.worst_ratio, 1.05);
+  ASSERT_EQ(with.loads.size(), 2u);
+  for (const auto& [pond, run] : with.loads)
+    for (const int k : kPondLoadElements) {
+      const auto u = static_cast<std::size_t>(k);
+      const double in = run[0][u] + run[3][u];
+      // The sample routes nutrients, chlorophyll-a, oxygen demand and
+      // oxygen through the ponds; no pesticide, persistent bacteria or metal.
+      if (k != HYD_SOLPST && k != HYD_SORPST && k <= HYD_DOX) {
+        EXPECT_GT(run[0][u], 0.0) << pond << " " << k;
+      }
+      EXPECT_NEAR(in, run[1][u] + run[2][u] + run[4][u], 1e-5 * in) << pond << " " << k;
+    }
 #endif
 }
 

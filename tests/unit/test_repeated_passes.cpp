@@ -341,7 +341,7 @@ TEST_F(PassTest, CarriedStoresOfTheOptionsComeBack) {
        {"SP_QI", "SP_SEDI", "SP_SED_CUMUL", "SP_QLOSS_DAY", "FT_QPND", "FT_QSW", "FT_QIN",
         "FT_QOUT", "FT_SEDPND", "FT_FC", "FT_SED_CUMUL", "FT_QEVAP_DAY", "RI_QI", "RI_SEDI",
         "RI_SED", "RI_SED_CUMUL", "RI_QLOSS", "RI_QLOSS_DAY", "HRNOPCP"}},
-      {"reach-outlet ponds", {"DTP_IVOL", "DTP_ISED", "WTP_QI", "WTP_SEDI"}},
+      {"reach-outlet ponds", {"DTP_IVOL", "DTP_ISED", "DTP_LOADS", "WTP_QI", "WTP_SEDI", "WTP_LOADS"}},
       // The lake's bacteria, kept as mixed pools from day to day.
       {"lake bacteria pools", {"RES_BACTP", "RES_BACTLP"}},
   };

@@ -59,6 +59,7 @@ TEST_F(SatExcess, WithoutSepticTheExcessMovesOnOrUp) {
     POT_VOL(j) = 0.0f;
     SURFQ(j) = 2.0f;
     SURQ_DAY = 2.0f;
+    SURQ_LAG_DAY = 1.5f;
     LAYER_PERC = 0.0f;
     for (int l = 1; l <= layers; ++l) SOL_ST(l, j) = SOL_UL(l, j);
     SOL_ST(c.layers, j) = SOL_UL(c.layers, j) + c.excess;
@@ -67,6 +68,8 @@ TEST_F(SatExcess, WithoutSepticTheExcessMovesOnOrUp) {
     EXPECT_FLOAT_EQ(POT_VOL(j), c.pothole);
     EXPECT_FLOAT_EQ(SURFQ(j), 2.0f + c.runoff);
     EXPECT_FLOAT_EQ(SURQ_DAY, 2.0f + c.runoff);  // the day's runoff, whose loads follow from it
+    // The runoff joins the water the lag's loads leave the HRU with today.
+    EXPECT_FLOAT_EQ(SURQ_LAG_DAY, 1.5f + c.runoff);
     EXPECT_EQ(LAYER_PERC, 0.0f);
     EXPECT_FLOAT_EQ(water_total(), before);
     for (int l = 1; l <= c.layers; ++l) EXPECT_EQ(SOL_ST(l, j), SOL_UL(l, j));
@@ -109,6 +112,7 @@ TEST_F(SatExcess, WithSepticTheExcessMovesAsWithoutOne) {
     LAYER_PERC = 0.0f;
     POT_VOL(j) = 0.0f;
     SURFQ(j) = 0.0f;
+    SURQ_DAY = SURQ_LAG_DAY = 0.0f;
     const float before = water_total();
     SAT_EXCESS(c.layer);
     for (int l = 1; l <= layers; ++l)
@@ -116,6 +120,8 @@ TEST_F(SatExcess, WithSepticTheExcessMovesAsWithoutOne) {
     EXPECT_FLOAT_EQ(LAYER_PERC, c.perc);
     EXPECT_FLOAT_EQ(POT_VOL(j), c.pothole);
     EXPECT_FLOAT_EQ(SURFQ(j), c.runoff);
+    EXPECT_FLOAT_EQ(SURQ_DAY, c.runoff);
+    EXPECT_FLOAT_EQ(SURQ_LAG_DAY, c.runoff);
     EXPECT_FLOAT_EQ(water_total(), before);
     // Only surfacing effluent carries its nitrate into the runoff and the
     // top layer it passes; water moved by a working system carries none.
@@ -163,6 +169,7 @@ TEST_F(SatExcess, FailedSepticEffluentRisesToTheSurface) {
   SAT_EXCESS(4);
   for (int l = 1; l <= layers; ++l) EXPECT_EQ(SOL_ST(l, j), SOL_UL(l, j));
   EXPECT_FLOAT_EQ(SURFQ(j), 9.0f);
+  EXPECT_FLOAT_EQ(SURQ_LAG_DAY, 9.0f);  // surfacing effluent leaves with the lag's loads
   EXPECT_FLOAT_EQ(stored() + SURFQ(j), before);
   EXPECT_FLOAT_EQ(SURQNO3(j), 0.09f * 21.0f);
   EXPECT_FLOAT_EQ(SURQSOLP(j), 0.09f * 8.0f);

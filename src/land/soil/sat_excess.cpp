@@ -41,6 +41,16 @@ void load_effluent(int l, int j, int t) {
   SOL_SOLP(l, j) = SOL_SOLP(l, j) + f * SPTMINPS(t);
 }
 
+// Water that leaves the top layer onto the surface joins the day's runoff
+// after the runoff lag has passed it: it reaches the channel today, and the
+// loads of the day's runoff leave the lag with it as with the water the lag
+// released.
+void join_runoff(int j, float depth) {
+  SURFQ(j) = SURFQ(j) + depth;
+  SURQ_DAY = SURQ_DAY + depth;
+  SURQ_LAG_DAY = SURQ_LAG_DAY + depth;
+}
+
 // Effluent above saturation in the top layer runs off with today's runoff,
 // carrying effluent nitrate and mineral phosphorus; the first overflow starts
 // the failed system's day count.
@@ -48,10 +58,7 @@ void surface_overflow(int j, int t) {
   const float surfacing = SOL_ST(1, j) - SOL_UL(1, j);
   if (surfacing > 0.0f) {
     SOL_ST(1, j) = SOL_UL(1, j);
-    SURFQ(j) = SURFQ(j) + surfacing;
-    // The day's runoff has already passed the surface lag: effluent that
-    // surfaces now reaches the channel with today's runoff, not nowhere.
-    SURQ_DAY = SURQ_DAY + surfacing;
+    join_runoff(j, surfacing);
     const float f = effluent_factor(surfacing, j);
     SURQNO3(j) = SURQNO3(j) + f * (SPTNO3CONCS(t) + SPTNO2CONCS(t));
     SURQSOLP(j) = SURQSOLP(j) + f * SPTMINPS(t);
@@ -101,8 +108,7 @@ void overflow_top_layer(int j, float overflow) {
     POT_SATEX_DAY += overflow;
     return;
   }
-  SURFQ(j) = SURFQ(j) + overflow;
-  SURQ_DAY = SURQ_DAY + overflow;
+  join_runoff(j, overflow);
 }
 
 }  // namespace

@@ -96,9 +96,11 @@ void SURFST_H2O() {
     for (; s < urban_steps; ++s) released += u[s];
   }
   SURQ_DAY = released;
-  // Kept apart from the day's surface runoff, which later steps of the day
-  // change: the lag of what the runoff carries releases its loads in the
-  // share of the lagged water that leaves.
+  // Kept apart from the day's surface runoff, which the transmission losses
+  // change later in the day: the lag of what the runoff carries releases its
+  // loads in the share of the water passing it that leaves, and water that
+  // joins the runoff after the lag (a full profile's excess, surfacing
+  // septic effluent) is added here as it is to the day's runoff.
   SURQ_LAG_DAY = released;
 }
 

@@ -32,10 +32,11 @@ bool all_plus_zero(const F&... v) {
 
 // The share of the HRU's surface-runoff water that reaches the channel today,
 // of all the water the lag held or took in today, when the water is lagged
-// step by step: what the steps released and the unlagged runoff of the
-// connected impervious area (SURQ_LAG_DAY, summed as the runoff lag released
-// it), over that and what the store keeps after the day's last step. 0 when
-// no water passed at all.
+// step by step: what the steps released, the unlagged runoff of the
+// connected impervious area and the water that joined the day's runoff
+// after the lag, a full profile's excess and surfacing septic effluent
+// (SURQ_LAG_DAY, summed as each reached the runoff), over that and what the
+// store keeps after the day's last step. 0 when no water passed at all.
 float water_leaving_share(int j) {
   const int steps = std::min(STEPS_PER_DAY, HHSURF_BS.ubound(3));
   if (steps < 1) return 0.0f;
@@ -60,9 +61,11 @@ float water_leaving_share(int j) {
 // When the water is lagged step by step (time-step options 2 and 3) its
 // store drains within the day, at the rate BRT a step. The day's loads of
 // nutrients, pesticides and (option 2) sediment have no steps: they mix into
-// the water the lag passes today and leave in the share of that water that
-// leaves, so they stay in store on a day whose lag releases no water and
-// never reach the channel without the runoff that carries them.
+// the water the lag passes today, with the water that joins the runoff after
+// the lag (which the day's loads were worked from too), and leave in the
+// share of that water that leaves, so they stay in store on a day whose lag
+// passes no water, never reach the channel without the runoff that carries
+// them, and leave with the runoff that comes from the soil.
 void SURFSTOR() {
   const int j = CUR_HRU;
   const int s = CMD_NUM1;

@@ -1,0 +1,333 @@
+// Fixed-column records: reading fields by their columns, and the refusals
+// of a field that is no number as written.
+#include "io/format.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "base/fatal.hpp"
+#include "io/numparse.hpp"
+
+namespace okav::io {
+
+namespace {
+
+// Where the records come from: an open file, or one line in hand.
+struct RecSource {
+  InFile* file = nullptr;
+  std::string_view text;
+  int used = 0;
+  bool next(std::string_view& line) {
+    if (file) {
+      if (!file->next_line()) return false;
+      line = file->current();
+      return true;
+    }
+    if (used++ == 0) {
+      line = text;
+    } else {
+      line = std::string_view();  // past the end of the line in hand: blanks
+    }
+    return true;
+  }
+};
+
+struct FmtOutcome {
+  ReadResult result = ReadResult::Ok;
+  int item = 0;
+  std::string_view bad_text;
+  int tab_column = 0;  // a tab before the end of a numeric field (1-based column), else 0
+  // A numeric field whose text is no number as written (a blank inside it, a
+  // decimal comma): why, and its first column (1-based) and width.
+  const char* malformed = nullptr;
+  int column = 0;
+  int width = 0;
+};
+
+// The characters of columns [pos, pos+w) that exist on the line.
+inline std::string_view field(std::string_view line, long pos, int w) {
+  if (pos >= static_cast<long>(line.size()) || w <= 0) return {};
+  std::size_t p = static_cast<std::size_t>(pos);
+  return line.substr(p, std::min<std::size_t>(static_cast<std::size_t>(w), line.size() - p));
+}
+
+// A numeric field that holds nothing but blanks (or, as the usual compilers
+// accept, a lone sign or decimal point) reads as 0.
+inline bool all_blank(std::string_view s) {
+  int sign = 0, point = 0;
+  for (char c : s) {
+    if (c == ' ' || c == '\t') continue;
+    if ((c == '+' || c == '-') && sign == 0 && point == 0) ++sign;
+    else if (c == '.' && point == 0) ++point;
+    else return false;
+  }
+  return true;
+}
+
+bool read_field(const EditDesc& d, const ReadTarget& t, std::string_view line, long& pos,
+                std::string_view& text, const InFile* from) {
+  if (d.kind == EditDesc::A) {
+    int w = d.w;
+    if (w == 0) w = t.kind == ReadTarget::FixedText ? t.len : static_cast<int>(line.size() - std::min<std::size_t>(line.size(), static_cast<std::size_t>(pos)));
+    text = field(line, pos, w);
+    pos += w;
+    if (t.kind == ReadTarget::FixedText) {
+      // A field wider than the text keeps its rightmost characters; the
+      // columns past the end of the line read as blanks.
+      if (w > t.len) {
+        long skip = w - t.len;
+        std::string_view tail = field(line, pos - w + skip, t.len);
+        detail::assign_text(t, tail);
+      } else {
+        detail::assign_text(t, text);
+      }
+      return true;
+    }
+    if (t.kind == ReadTarget::String) {
+      detail::assign_text(t, text);
+      return true;
+    }
+    return false;  // a number item given a text field
+  }
+  text = field(line, pos, d.w);
+  pos += d.w;
+  bool blank = all_blank(text);
+  switch (t.kind) {
+    case ReadTarget::Int:
+      if (d.kind != EditDesc::I) return false;
+      if (blank) {
+        *static_cast<int*>(t.ptr) = 0;
+        return true;
+      }
+      return detail::parse_int(text, true, *static_cast<int*>(t.ptr));
+    case ReadTarget::Real:
+      if (blank) {
+        *static_cast<float*>(t.ptr) = 0.0f;
+        return true;
+      }
+      if (!detail::parse_float(text, true, d.kind == EditDesc::I ? 0 : d.d,
+                               *static_cast<float*>(t.ptr)))
+        return false;
+      // Kept with its text as written for the messages about the value.
+      note_value_text(from, *static_cast<float*>(t.ptr), text);
+      return true;
+    case ReadTarget::Double:
+      if (blank) {
+        *static_cast<double*>(t.ptr) = 0.0;
+        return true;
+      }
+      return detail::parse_double(text, true, d.kind == EditDesc::I ? 0 : d.d,
+                                  *static_cast<double*>(t.ptr));
+    default:
+      return false;  // a text item given a numeric field
+  }
+}
+
+FmtOutcome read_fmt_core(RecSource& src, const Format& fmt, ReadTarget* t, int n) {
+  FmtOutcome out;
+  const std::vector<EditDesc>& ds = fmt.descs();
+  const std::size_t nd = ds.size();
+  std::string_view line;
+  if (!src.next(line)) {
+    out.result = ReadResult::End;
+    return out;
+  }
+  if (n > 0 && !fmt.reversion_has_data())
+    fatal("internal error: a format without data fields for its items");
+  const InFile* from = src.file ? src.file : file_holding(src.text);
+  long pos = 0;
+  int k = 0;
+  std::size_t i = 0;
+  // A tab stands for one column of a fixed-column record: one before the end
+  // of a numeric field shifts the field's columns.
+  std::size_t first_tab = line.find('\t');
+  auto next_record = [&]() -> bool {
+    pos = 0;
+    const bool got = src.next(line);
+    first_tab = got ? line.find('\t') : std::string_view::npos;
+    return got;
+  };
+  for (;;) {
+    if (i == nd) {
+      if (k >= n) break;
+      if (!next_record()) {
+        out.result = ReadResult::End;
+        out.item = k;
+        return out;
+      }
+      i = static_cast<std::size_t>(fmt.reversion_point());
+      continue;
+    }
+    const EditDesc& d = ds[i];
+    switch (d.kind) {
+      case EditDesc::I:
+      case EditDesc::F:
+      case EditDesc::E:
+      case EditDesc::A: {
+        if (k >= n) return out;
+        if (d.kind != EditDesc::A && first_tab != std::string_view::npos &&
+            static_cast<long>(first_tab) < pos + d.w) {
+          out.result = ReadResult::Bad;
+          out.item = k;
+          out.tab_column = static_cast<int>(first_tab) + 1;
+          return out;
+        }
+        if (d.kind != EditDesc::A && t[k].kind != ReadTarget::FixedText &&
+            t[k].kind != ReadTarget::String) {
+          const std::string_view ftext = field(line, pos, d.w);
+          if (const char* why = detail::malformed_number(ftext, true)) {
+            out.result = ReadResult::Bad;
+            out.item = k;
+            out.bad_text = ftext;
+            out.malformed = why;
+            out.column = static_cast<int>(pos) + 1;
+            out.width = d.w;
+            return out;
+          }
+        }
+        std::string_view text;
+        if (!read_field(d, t[k], line, pos, text, from)) {
+          out.result = ReadResult::Bad;
+          out.item = k;
+          out.bad_text = text;
+          return out;
+        }
+        ++k;
+        break;
+      }
+      case EditDesc::Lit:
+        pos += static_cast<long>(d.lit.size());
+        break;
+      case EditDesc::X:
+      case EditDesc::TR:
+        pos += d.w;
+        break;
+      case EditDesc::T:
+        pos = d.w > 0 ? d.w - 1 : 0;
+        break;
+      case EditDesc::TL:
+        pos = std::max(0L, pos - d.w);
+        break;
+      case EditDesc::Slash:
+        if (!next_record()) {
+          out.result = ReadResult::End;
+          out.item = k;
+          return out;
+        }
+        break;
+    }
+    ++i;
+  }
+  return out;
+}
+
+}  // namespace
+
+void fatal_tab_in_record(std::string_view file, int line, int column, std::string_view item) {
+  fatal_input(file, line, item.empty() ? std::string_view("fixed-column record") : item,
+              "a tab in column " + std::to_string(column) +
+                  " shifts the fields after it; fixed-column records are aligned with blanks: "
+                  "write blanks in place of the tab, so that each field keeps its columns");
+}
+
+namespace {
+
+// Ends the run for a numeric field that is no number as written, naming the
+// file, the line, the item (or the field's place on the record), its columns
+// and its text as written.  `offset` is the column of the record's first
+// character on the file's line, less one.
+[[noreturn]] void fatal_malformed_field(std::string_view file, int line, std::string_view item,
+                                        const FmtOutcome& o, int n, int offset) {
+  const int first = o.column + offset;
+  std::string where = item.empty() ? (n > 1 ? "field " + std::to_string(o.item + 1) + " of " +
+                                                  std::to_string(n)
+                                            : std::string("the field"))
+                                   : std::string(item);
+  fatal_input(file, line, where,
+              "columns " + std::to_string(first) + "-" + std::to_string(first + o.width - 1) +
+                  " hold \"" + io::detail::shown_value(o.bad_text) + "\", which is no number: " +
+                  o.malformed);
+}
+
+}  // namespace
+
+void refuse_malformed_field(std::string_view file, int line, int column, std::string_view text,
+                            std::string_view item) {
+  FmtOutcome o;
+  o.malformed = detail::malformed_number(text, true);
+  if (!o.malformed) return;
+  o.bad_text = text;
+  o.column = column;
+  o.width = static_cast<int>(text.size());
+  fatal_malformed_field(file, line, item, o, 1, 0);
+}
+
+void refuse_tab_before(std::string_view file, int line, std::string_view text, int end_column,
+                       std::string_view item) {
+  const std::size_t tab = text.find('\t');
+  if (tab != std::string_view::npos && static_cast<long>(tab) < end_column)
+    fatal_tab_in_record(file, line, static_cast<int>(tab) + 1, item);
+}
+
+ReadResult read_fmt_targets(InFile& f, const Format& fmt, ReadTarget* t, int n) {
+  RecSource src;
+  src.file = &f;
+  const FmtOutcome o = read_fmt_core(src, fmt, t, n);
+  if (o.tab_column > 0) fatal_tab_in_record(f.name(), f.line_number(), o.tab_column);
+  if (o.malformed) fatal_malformed_field(f.name(), f.line_number(), {}, o, n, 0);
+  return o.result;
+}
+
+ReadResult read_fmt_named_targets_str(std::string_view line, std::string_view item,
+                                      const Format& fmt, ReadTarget* t, int n) {
+  RecSource src;
+  src.text = line;
+  const FmtOutcome o = read_fmt_core(src, fmt, t, n);
+  // A line in hand that is the current line of the file last read names
+  // that file; any other text reads the tab as a field that is no number.
+  if (o.tab_column > 0) {
+    if (const InFile* f = file_holding(line))
+      fatal_tab_in_record(f->name(), f->line_number(), o.tab_column, item);
+  }
+  if (o.malformed) {
+    if (const InFile* f = file_holding(line)) {
+      const std::string where =
+          item.empty() || n < 2 ? std::string(item)
+                                : std::string(item) + ", field " + std::to_string(o.item + 1) +
+                                      " of " + std::to_string(n);
+      fatal_malformed_field(f->name(), f->line_number(), where, o, n,
+                            static_cast<int>(line.data() - f->current().data()));
+    }
+  }
+  return o.result;
+}
+
+ReadResult read_fmt_targets_str(std::string_view line, const Format& fmt, ReadTarget* t, int n) {
+  return read_fmt_named_targets_str(line, {}, fmt, t, n);
+}
+
+void read_fmt_required_targets(InFile& f, std::string_view item, const Format& fmt,
+                               ReadTarget* t, int n) {
+  RecSource src;
+  src.file = &f;
+  FmtOutcome o = read_fmt_core(src, fmt, t, n);
+  if (o.result == ReadResult::Ok) return;
+  if (o.tab_column > 0) fatal_tab_in_record(f.name(), f.line_number(), o.tab_column);
+  if (o.malformed) fatal_malformed_field(f.name(), f.line_number(), item, o, n, 0);
+  std::string detail;
+  std::string which = n > 1 ? "field " + std::to_string(o.item + 1) + " of " + std::to_string(n)
+                            : std::string("the field");
+  if (o.result == ReadResult::End) {
+    detail = "the file ends before " + which;
+    fatal_input(f.name(), f.line_number() + 1, item, detail);
+  }
+  detail = which + " cannot be read: \"";
+  detail += io::detail::shown_value(o.bad_text);
+  detail += "\"; write ";
+  detail += t[o.item].kind == ReadTarget::Int ? "a whole number (as 12 or -3)"
+                                              : "a number (as 0.35, -2 or 1.5E-3)";
+  detail += " within the field's columns, or leave them blank for 0";
+  fatal_input(f.name(), f.line_number(), item, detail);
+}
+
+}  // namespace okav::io

@@ -1,0 +1,93 @@
+// The loads a pond at a reach outlet holds with its water: step by step the
+// reach's loads join the pond's fully mixed pool and leave it with the water
+// that leaves, so the pond releases them at its own concentration and keeps
+// what its water keeps; then the store's daily record is the day of the
+// pond's steps.
+#include <algorithm>
+#include <array>
+
+#include "routing/hydrograph_steps.hpp"
+#include "routing/oxygen_saturation.hpp"
+#include "routing/ponds.hpp"
+#include "state/modparm.hpp"
+
+namespace okav {
+
+void pond_step_loads(Array2<float>& held, int pond, int s, int t, const PondStepWater& w, PondDay& day) {
+  // Shares of the pool's water that the release and the seepage take; the
+  // evaporated water takes none of the loads.
+  const float out_share = w.pool > 0.0f ? std::min(w.release / w.pool, 1.0f) : 0.0f;
+  const float seep_share = w.pool > 0.0f ? std::min(w.seepage / w.pool, 1.0f - out_share) : 0.0f;
+  const bool dry = !(w.held > 0.0f);
+  const float saturation = oxygen_saturation_stream(HHVAROUTE(HYD_TEMP, s, t));  // mg/L
+  for (const int k : kPondLoadElements) {
+    const bool bacteria = is_bacteria_element(k);
+    const float in = bacteria ? HHVAROUTE(k, s, t) * w.inflow : HHVAROUTE(k, s, t);
+    const float all = held(k, pond) + in;
+    float out = all * out_share;
+    float lost = all * seep_share;
+    float left = std::max(all - out - lost, 0.0f);
+    if (k == HYD_DOX) {
+      const float out_max = saturation * w.release / 1000.0f;
+      const float left_max = saturation * w.held / 1000.0f;
+      if (out > out_max) {
+        lost += out - out_max;
+        out = out_max;
+      }
+      if (left > left_max) {
+        lost += left - left_max;
+        left = left_max;
+      }
+    }
+    if (dry) {
+      lost += left;
+      left = 0.0f;
+    }
+    held(k, pond) = left;
+    HHVAROUTE(k, s, t) = bacteria ? (w.release > 0.0f ? out / w.release : 0.0f) : out;
+    day.load_in[static_cast<std::size_t>(k)] += static_cast<double>(in);
+    day.load_out[static_cast<std::size_t>(k)] += static_cast<double>(out);
+    day.load_lost[static_cast<std::size_t>(k)] += static_cast<double>(lost);
+  }
+}
+
+PondLoads pond_held_loads(const Array2<float>& held, int pond) {
+  PondLoads loads{};
+  for (const int k : kPondLoadElements) loads[static_cast<std::size_t>(k)] = static_cast<double>(held(k, pond));
+  return loads;
+}
+
+void day_record_from_pond_steps(int s) {
+  const int n = hydrograph_step_count();
+  float water = 0.0f, sed = 0.0f;
+  std::array<float, HYD_SPARE33 + 1> loads{};
+  for (int t = 1; t <= n; ++t) {
+    const float w = HHVAROUTE(HYD_FLOW, s, t);
+    water += w;
+    sed += HHVAROUTE(HYD_SED, s, t);
+    for (const int k : kPondLoadElements) {
+      const float v = HHVAROUTE(k, s, t);
+      loads[static_cast<std::size_t>(k)] += is_bacteria_element(k) ? v * w : v;
+    }
+  }
+  float classes = 0.0f;
+  for (int k = HYD_SAN; k <= HYD_GRA; ++k) classes += std::max(VAROUTE(k, s), 0.0f);
+  for (int k = HYD_SAN; k <= HYD_GRA; ++k) {
+    // Shares of the classes at most 1 each, whatever their size.
+    const float share = classes > 0.0f ? std::max(VAROUTE(k, s), 0.0f) / classes : 0.0f;
+    VAROUTE(k, s) = sed * share;
+  }
+  if (!(classes > 0.0f)) {
+    // Sediment the pool held from earlier days, whose classes it does not
+    // keep: counted as silt, the bulk of what stays in suspension.
+    VAROUTE(HYD_SIL, s) = sed;
+  }
+  VAROUTE(HYD_FLOW, s) = water;
+  VAROUTE(HYD_SED, s) = sed;
+  for (const int k : kPondLoadElements) {
+    const float v = loads[static_cast<std::size_t>(k)];
+    VAROUTE(k, s) = is_bacteria_element(k) ? (water > 0.0f ? v / water : 0.0f) : v;
+  }
+}
+
+}  // namespace okav
