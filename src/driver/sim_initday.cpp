@@ -37,6 +37,8 @@ void SIM_INITDAY() {
   clear_items(SUB_YORGN, SUB_YORGP, SUB_SEDPA, SUB_SEDPS, SUB_NO3, SUB_SOLP, SUB_LATNO3, SUB_TILENO3,
         SUB_GWNO3, SUB_GWSOLP);
   clear_items(SUB_CBOD, SUB_CHL, SUB_DOX, SUB_WTMP, SUB_BACTP, SUB_BACTLP, SUB_SOLPST, SUB_SORPST);
+  // The stream temperature of each subbasin is worked out anew once a day.
+  clear_items(SUB_STREAM_TMP);
   clear_items(SUB_HHQD, SUB_HHSEDY, SUB_HHWTMP, SUB_SUBP_DT, SUB_ATMP);
   // The steps of the runoff that drains to urban structural practices hold
   // +0 in a watershed without such HRUs: cleared only when they hold

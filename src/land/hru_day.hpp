@@ -57,6 +57,12 @@ float hru_yield_temperature(int j);
 // Mean air temperature of subbasin s's HRUs, each weighted by its share of
 // the subbasin (deg C); 0 for a subbasin without HRUs in the HRU tables.
 float subbasin_air_temperature(int s);
+// Temperature of the stream of subbasin s today, at which a nearly dry day's
+// few drops of its water flow: 0.75 x the mean air over its HRUs + 5, at
+// least the floor of water records (deg C). The HRUs' air and shares do not
+// change while the day's commands run, so it is worked out once a day, for
+// the subbasin's record or its reach, whichever asks first (SUB_STREAM_TMP).
+float subbasin_day_stream_temperature(int s);
 // Oxygen saturation (mg/L) of an HRU's water yield at its water temperature
 // (deg C), as SUBWQ takes it.
 float yield_oxygen_saturation(float temperature);

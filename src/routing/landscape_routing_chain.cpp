@@ -2,13 +2,15 @@
 // landscape-routing flag: the record of its first landscape unit (the HRUs
 // without the flag) is routed across its second (those with it), and the
 // routed record joined with the second unit's own replaces the outflow
-// record of the subbasin command's store. Four stores of the subbasin's own,
+// record of the subbasin command's store (a nearly dry day's record at the
+// temperature of the subbasin's stream). Four stores of the subbasin's own,
 // after every store the configuration names, hold the steps of the chain.
 #include <algorithm>
 #include <array>
 #include <string>
 
 #include "base/fatal.hpp"
+#include "land/hru_day.hpp"
 #include "routing/routing.hpp"
 #include "state/modparm.hpp"
 
@@ -122,6 +124,13 @@ void LANDSCAPE_ROUTING_CHAIN() {
   ADDH();
   SUMHYD();
   register_store(w + 3, w + 2, w + 1, 0);
+  // A nearly dry day's few drops (0.1 mm or less over the subbasin) flow at
+  // the temperature of the subbasin's stream, as the subbasin's own record
+  // takes them: the join of the units carries no temperature of its own for
+  // 0.1 m3 or less, and the flow-weighted mean of a few drops would be noise.
+  const float m3_per_mm = WATERSHED_HA * SUB_FR(s) * 10.0f;
+  if (!(m3_per_mm > 0.0f && VAROUTE(HYD_FLOW, w + 3) / m3_per_mm > 0.1f))
+    VAROUTE(HYD_TEMP, w + 3) = subbasin_day_stream_temperature(s);
 
   // It replaces the subbasin's own record, whose run sums then count the
   // record handed on.

@@ -22,17 +22,6 @@ bool reach_has_subbasin(int r) {
 
 namespace {
 
-// The reach being routed and its subbasin's air temperature, once found: the
-// HRUs' temperatures and shares do not change while a reach is routed, and
-// several of its routines ask for it.
-int routed_reach = 0;
-bool routed_air_known = false;
-float routed_air = 0.0f;
-
-float air_temperature_over_hrus(int r) {
-  return reach_has_subbasin(r) ? subbasin_air_temperature(r) : 0.0f;
-}
-
 // The reach's per-step work values, which every route command with
 // sub-daily routing starts empty (REACH_STEPS_CLEAR says whether a route
 // command may have left values in them since they were last cleared).
@@ -42,26 +31,9 @@ Array1<float>* const kStepWorkValues[] = {
 
 }  // namespace
 
-float reach_air_temperature(int r) {
-  if (r != routed_reach || r == 0) return air_temperature_over_hrus(r);
-  if (!routed_air_known) {
-    routed_air = air_temperature_over_hrus(r);
-    routed_air_known = true;
-  }
-  return routed_air;
-}
-
-ReachBeingRouted::ReachBeingRouted(int r) {
-  routed_reach = r;
-  routed_air_known = false;
-}
-ReachBeingRouted::~ReachBeingRouted() {
-  routed_reach = 0;
-  routed_air_known = false;
-}
-
 float subbasin_stream_temperature(int s) {
-  return floored_water_temperature(0.75f * reach_air_temperature(s) + 5.0f);
+  // A reach without a subbasin takes 0 deg C of air.
+  return reach_has_subbasin(s) ? subbasin_day_stream_temperature(s) : floored_water_temperature(5.0f);
 }
 
 int reach_step_count() { return std::clamp(STEPS_PER_DAY, 0, HRTWTR.extent(1)); }

@@ -36,21 +36,11 @@ void IRR_RCH();
 // has an evaporation demand, bank revap and deep aquifers for its
 // transmission loss.
 bool reach_has_subbasin(int r);
-// Mean air temperature of the day over the HRUs of reach r's subbasin,
-// weighted by their area shares (deg C); 0 for a reach without a subbasin.
-float reach_air_temperature(int r);
-// While one lives, reach r is being routed: its air temperature is found once
-// and kept until the routing of the reach ends.
-struct ReachBeingRouted {
-  explicit ReachBeingRouted(int r);
-  ~ReachBeingRouted();
-  ReachBeingRouted(const ReachBeingRouted&) = delete;
-  ReachBeingRouted& operator=(const ReachBeingRouted&) = delete;
-};
 // Water temperature of a stream draining subbasin s, from the day's air
 // temperature over its HRUs (deg C): 0.75 x air + 5, at least the floor of
 // water records (`floored_water_temperature`), which the in-stream kinetics
-// take as well.
+// take as well; the subbasin's own (`subbasin_day_stream_temperature`, worked
+// out once a day), or 5 deg C for a reach without a subbasin.
 float subbasin_stream_temperature(int s);
 // Steps of the current reach's per-step arrays that the day uses.
 int reach_step_count();

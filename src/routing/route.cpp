@@ -150,7 +150,6 @@ void ROUTE() {
     fatal("route command " + std::to_string(CUR_COMMAND) + ": reach " + std::to_string(r) +
           " or store " + std::to_string(CMD_NUM2) + " or " + std::to_string(CMD_HYD_OUT) +
           " lies outside the reach and hydrograph-store tables");
-  const ReachBeingRouted routed(r);
   RCHINIT();
   VEL_CHAN(r) = 0.0f;
   DEP_CHAN(r) = 0.0f;

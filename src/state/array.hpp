@@ -180,8 +180,11 @@ inline bool clearing_fresh_state = false;
 // Fills n contiguous elements with v; an all-zero fill of numbers while the
 // fresh state is cleared leaves the pages already zero unwritten (later
 // clears write plainly: their arrays are in use).
+// Inlined where it is called, so that every file clears with its own
+// optimisation (the day's resets with the fast clear of the rest of the
+// day's code, not a copy compiled for size for the start-up).
 template <class T>
-void fill_state_values(T* p, std::size_t n, const T& v) {
+[[gnu::always_inline]] inline void fill_state_values(T* p, std::size_t n, const T& v) {
   if constexpr (std::is_arithmetic_v<T>) {
     const T zero{};
     if (std::memcmp(&v, &zero, sizeof(T)) == 0) {

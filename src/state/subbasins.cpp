@@ -84,6 +84,7 @@ Array1<float> SUB_CHL{"SUB_CHL"};
 Array1<float> SUB_CBOD{"SUB_CBOD"};
 Array1<float> SUB_DOX{"SUB_DOX"};
 Array1<float> SUB_WTMP{"SUB_WTMP"};
+Array1<float> SUB_STREAM_TMP{"SUB_STREAM_TMP"};
 Array1<float> SUB_PRECIP{"SUB_PRECIP"};
 Array1<float> SUB_SURFQ{"SUB_SURFQ"};
 Array1<float> SUB_TRAN{"SUB_TRAN"};
@@ -190,6 +191,7 @@ void allocate_subbasins() {
   SUB_CBOD.allocate(SUBBASIN_MAX);
   SUB_DOX.allocate(SUBBASIN_MAX);
   SUB_WTMP.allocate(SUBBASIN_MAX);
+  SUB_STREAM_TMP.allocate(SUBBASIN_MAX);
   SUB_PRECIP.allocate(SUBBASIN_MAX);
   SUB_SURFQ.allocate(SUBBASIN_MAX);
   SUB_TRAN.allocate(SUBBASIN_MAX);

@@ -85,6 +85,7 @@ extern Array1<float> SUB_CHL;        // Chlorophyll-a carried by the surface run
 extern Array1<float> SUB_CBOD;       // Carbonaceous oxygen demand carried by the surface-runoff part of the water yield (kg)
 extern Array1<float> SUB_DOX;        // Dissolved oxygen carried by the water yield (kg): the runoff's oxygen on the surface-runoff part
 extern Array1<float> SUB_WTMP;       // Temperature of the water yield (degrees C)
+extern Array1<float> SUB_STREAM_TMP; // Temperature of the subbasin's stream today, 0.75 x the mean air over its HRUs + 5, at least the floor of water records (degrees C); 0 until first asked for, worked out once a day
 
 // --- Further daily subbasin sums ---
 extern Array1<float> SUB_PRECIP;     // precipitation (mm) today

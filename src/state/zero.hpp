@@ -125,7 +125,8 @@ void clear_items_each(F each_object, Items&... items) {
   ((as_spans = placed_span(items, spans, n) && as_spans), ...);
   for (int k = 1; k < n && as_spans; ++k)
     as_spans = spans[k].stride == spans[0].stride && spans[k].objects == spans[0].objects;
-  if (as_spans && n > 0) {
+  // One item gives at most one span: nothing to sort or join.
+  if (sizeof...(Items) > 1 && as_spans && n > 1) {
     sort_spans(spans, n);
     int m = 0;
     for (int k = 1; k < n; ++k) {

@@ -21,6 +21,7 @@
 #include "input/ttcoef.hpp"
 #include "io/format.hpp"
 #include "io/output_units.hpp"
+#include "land/hru_day.hpp"
 #include "routing/instream_quality.hpp"
 #include "routing/oxygen_saturation.hpp"
 #include "routing/reach_day.hpp"
@@ -121,11 +122,14 @@ TEST_F(InstreamQuality, ThetaAndOxygenSaturation) {
   EXPECT_NEAR(oxygen_saturation_stream(0.1f), 14.58f, 5e-3f);
   // The water of a reach: at least 0.1 deg C, the floor its outflow record
   // carries too (0.75 x air + 5 is 0.1 at -6.5333 deg C of air).
+  // Each air temperature is another day's (the stream's is kept for a day).
   for (float air : {-7.0f, -20.0f / 3.0f, -6.6f}) {
     TMPAV(1) = air;
+    SUB_STREAM_TMP(1) = 0.0f;
     EXPECT_EQ(reach_water_temperature(1), 0.1f) << air;
   }
   TMPAV(1) = -6.5f;
+  SUB_STREAM_TMP(1) = 0.0f;
   EXPECT_NEAR(reach_water_temperature(1), 0.125f, 1e-6f);
   EXPECT_EQ(reach_water_temperature(2), 5.0f);  // a reach without a subbasin
 }
@@ -160,10 +164,11 @@ TEST_F(InstreamQuality, TemperatureFactorsAreThetasValues) {
     }
 }
 
-// While a reach is routed its air temperature is found once and kept; other
-// reaches, and the reach once its routing ends, see the HRUs' values as they
-// are.
-TEST_F(InstreamQuality, AirTemperatureKeptOnlyWhileTheReachIsRouted) {
+// A subbasin's stream temperature is worked out once a day, by whichever of
+// its record and its reach asks first, and kept for the day
+// (SUB_STREAM_TMP, cleared each morning); a reach without a subbasin takes
+// 0 deg C of air.
+TEST_F(InstreamQuality, StreamTemperatureWorkedOutOnceADay) {
   HRU1(2) = 2;
   HRUTOT(2) = 2;
   SUB_FR(2) = 0.5f;
@@ -171,20 +176,18 @@ TEST_F(InstreamQuality, AirTemperatureKeptOnlyWhileTheReachIsRouted) {
   HRU_FR(3) = 0.75f;
   TMPAV(2) = 8.0f;
   TMPAV(3) = 16.0f;
-  {
-    const ReachBeingRouted routed(1);
-    EXPECT_EQ(reach_air_temperature(1), 20.0f);
-    TMPAV(1) = 30.0f;  // nothing changes it while a reach is routed
-    EXPECT_EQ(reach_air_temperature(1), 20.0f);
-    EXPECT_EQ(reach_air_temperature(2), 14.0f);
-    TMPAV(2) = 4.0f;
-    EXPECT_EQ(reach_air_temperature(2), 13.0f);
-  }
-  EXPECT_EQ(reach_air_temperature(1), 30.0f);
-  {
-    const ReachBeingRouted routed(1);
-    EXPECT_EQ(reach_air_temperature(1), 30.0f);  // found again for the next routing
-  }
+  EXPECT_EQ(subbasin_stream_temperature(1), 20.0f);  // 0.75 x 20 + 5
+  EXPECT_EQ(SUB_STREAM_TMP(1), 20.0f);
+  TMPAV(1) = 30.0f;  // the day's air is set before the commands run
+  EXPECT_EQ(subbasin_stream_temperature(1), 20.0f);
+  EXPECT_EQ(subbasin_day_stream_temperature(1), 20.0f);
+  EXPECT_EQ(subbasin_day_stream_temperature(2), 15.5f);  // air 14
+  EXPECT_EQ(subbasin_stream_temperature(2), 15.5f);
+  SUB_STREAM_TMP(1) = SUB_STREAM_TMP(2) = 0.0f;  // the next morning
+  EXPECT_EQ(subbasin_stream_temperature(1), 27.5f);
+  EXPECT_EQ(subbasin_stream_temperature(2), 15.5f);
+  SUB_FR(2) = 0.0f;  // reach 2 drains no subbasin
+  EXPECT_EQ(subbasin_stream_temperature(2), 5.0f);
 }
 
 // ---- Mixing without transformations ----

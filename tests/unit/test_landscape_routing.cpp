@@ -75,6 +75,17 @@ class LandscapeRouting : public ::testing::Test {
     HRU_RUFR(2, 2) = s2;
     HRU_RUFR(2, 3) = s3;
   }
+  // The command list of subbasin 1 alone, HRU 1 in unit 1 and HRUs 2 and 3
+  // (flagged) in unit 2.
+  static void chain_of_subbasin_1() {
+    COMMAND_COUNT = 2;  // the subbasin command and the finish command
+    ICODES(1) = 1;
+    IHOUTS(1) = 1;
+    INUM1S(1) = 1;
+    ICODES(2) = 0;
+    ILS2(2) = ILS2(3) = 1;
+    ILS2FLAG(1) = 1;
+  }
   static double soil_water(int j) {
     double w = 0.0;
     for (int l = 1; l <= SOL_NLY(j); ++l) w += static_cast<double>(SOL_ST(l, j));
@@ -644,13 +655,7 @@ TEST_F(LandscapeRouting, WaterNotRoutedIsHandedOnInItsPart) {
 // 1's deep groundwater return passes unrouted); the subbasin command's own store receives the routed record, its run sums
 // count that record, and the command's registers are as they were.
 TEST_F(LandscapeRouting, ChainKeepsItsWaterAndReplacesTheSubbasinRecord) {
-  COMMAND_COUNT = 2;  // the subbasin command and the finish command
-  ICODES(1) = 1;
-  IHOUTS(1) = 1;
-  INUM1S(1) = 1;
-  ICODES(2) = 0;
-  ILS2(2) = ILS2(3) = 1;
-  ILS2FLAG(1) = 1;
+  chain_of_subbasin_1();
   for (int j = 1; j <= 3; ++j) USLE_K(j) = 0.3f;
   DARU_KM(1, 1) = HRU_KM(1);
   HRU_RUFR(1, 1) = 1.0f;
@@ -720,6 +725,48 @@ TEST_F(LandscapeRouting, ChainKeepsItsWaterAndReplacesTheSubbasinRecord) {
       EXPECT_GT(kept, 0.0);
       EXPECT_GT(dissolved(true) - n0, 0.0);
       EXPECT_GT(d(VAROUTE(HYD_NO3, 1)), 0.0);  // the unrouted water's share
+    }
+  }
+}
+
+// The record a chain hands on for a nearly dry day (0.1 mm or less over the
+// subbasin) flows at the temperature of the subbasin's stream, as the
+// subbasin's own record would: 0.75 x the mean air over its HRUs + 5 (air
+// -6, 4 and 8 deg C by thirds: 6.5 deg C of water), not the floor that the
+// join of two records of a few drops gives. A wetter day keeps the units'
+// flow-weighted temperature.
+TEST_F(LandscapeRouting, ANearlyDryChainFlowsAtTheStreamsTemperature) {
+  chain_of_subbasin_1();
+  WATERSHED_HA = 100.0f;
+  SUB_FR(1) = 1.0f;
+  const float air[3] = {-6.0f, 4.0f, 8.0f};
+  for (int j = 1; j <= 3; ++j) TMPAV(j) = air[j - 1];
+  struct Case {
+    float qdr;     // mm from each HRU
+    bool trickle;  // 0.1 mm or less reaches the subbasin's outlet
+  };
+  for (const Case c : {Case{1e-5f, true}, Case{3.0f, false}}) {
+    SCOPED_TRACE(c.qdr);
+    for (int j = 1; j <= 3; ++j) {
+      QDR(j) = c.qdr;
+      QDAYOUT(j) = c.qdr;
+      LATQ(j) = GW_Q(j) = 0.0f;
+    }
+    SUB_STREAM_TMP(1) = 0.0f;  // a new day
+    CMD_CODE = 1;
+    CMD_NUM1 = 1;
+    CMD_HYD_OUT = 1;
+    LANDSCAPE_ROUTING_CHAIN();
+    const float flow = VAROUTE(HYD_FLOW, 1);
+    EXPECT_GT(flow, 0.0f);
+    EXPECT_EQ(flow <= 100.0f, c.trickle);  // 0.1 mm over 100 ha is 100 m3
+    if (c.trickle) {
+      EXPECT_FLOAT_EQ(VAROUTE(HYD_TEMP, 1), 6.5f);
+    } else {
+      // The units' water at 0.5, 8 and 11 deg C, unit 2's own and routed water
+      // joined by their volumes: above the floor and the coldest HRU's water.
+      EXPECT_GT(VAROUTE(HYD_TEMP, 1), 0.5f);
+      EXPECT_EQ(VAROUTE(HYD_TEMP, 1), VAROUTE(HYD_TEMP, 5));
     }
   }
 }

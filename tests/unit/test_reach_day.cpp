@@ -712,6 +712,8 @@ TEST_F(ReachDay, OutflowRecordLoadsTemperatureAndMetals) {
   // of 0.1 deg C; a reach without subbasin 5 deg C.
   RCH_FLOW_OUT = 0.0f;
   for (int j = 1; j <= 3; ++j) TMPAV(j) = -10.0f;
+  // Another day: the subbasin's stream temperature is worked out anew.
+  for (int s = SUB_STREAM_TMP.lbound(1); s <= SUB_STREAM_TMP.ubound(1); ++s) SUB_STREAM_TMP(s) = 0.0f;
   RTOUT();
   EXPECT_FLOAT_EQ(VAROUTE(HYD_ORGN, 3), 0.5f);
   EXPECT_EQ(VAROUTE(HYD_NO3, 3), 0.0f);
@@ -737,6 +739,8 @@ TEST_F(ReachDay, OutflowTemperatureHasTheFloorOfWaterInDayAndSteps) {
       SCOPED_TRACE(c.air);
       TIME_STEP_OPTION = option;
       for (int j = 1; j <= 3; ++j) TMPAV(j) = c.air;
+      // Each case is a day of its own: its stream temperature is worked out anew.
+      for (int s = SUB_STREAM_TMP.lbound(1); s <= SUB_STREAM_TMP.ubound(1); ++s) SUB_STREAM_TMP(s) = 0.0f;
       for (int s = 1; s <= 4; ++s) HRTWTR(s) = s == 2 ? 0.0f : 500.0f;
       RCH_FLOW_OUT = 1500.0f;
       EXPECT_FLOAT_EQ(subbasin_stream_temperature(1), c.water);

@@ -608,6 +608,8 @@ TEST_F(ReservoirTest, ReleasedWaterTakesTheInflowsTemperatureAndTheLakesDemandAn
       TIME_STEP_OPTION = option;
       TMPAV(3) = c.air - 3.0f;
       TMPAV(4) = c.air + 1.0f;
+      // Each case is a day of its own: its stream temperature is worked out anew.
+      for (int s = SUB_STREAM_TMP.lbound(1); s <= SUB_STREAM_TMP.ubound(1); ++s) SUB_STREAM_TMP(s) = 0.0f;
       RES_VOL(1) = 1.0e6f;
       RES_CBOD(1) = 0.0f;
       for (int e = 1; e <= 33; ++e) VAROUTE(e, kIn) = 0.0f;

@@ -168,10 +168,12 @@ TEST_F(SubdailyQuality, HhwatqualSaturationTemperatureAndFloors) {
   EXPECT_NEAR(DOX_SATURATION, 9.09f, 5e-3f);
   // Air at or below -20/3 deg C: water at 0.1 deg C.
   TMPAV(1) = -7.0f;
+  SUB_STREAM_TMP(1) = 0.0f;  // another day: the stream's temperature worked out anew
   HHWATQUAL();
   EXPECT_EQ(DOX_SATURATION, oxygen_saturation_stream(0.1f));
   // A respiration far above what the algae hold ends at 0, never below.
   TMPAV(1) = 20.0f;
+  SUB_STREAM_TMP(1) = 0.0f;  // another day
   ALGAE(1) = 5.0f;
   ALGAE_RESP_RATE = 50.0f;
   HHWATQUAL();

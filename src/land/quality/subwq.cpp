@@ -57,6 +57,16 @@ float subbasin_air_temperature(int s) {
   return share > 0.0f ? weighted / share : 0.0f;
 }
 
+float subbasin_day_stream_temperature(int s) {
+  // The floor keeps a worked-out temperature above 0, which stands for one
+  // not yet worked out today.
+  const bool kept = s >= SUB_STREAM_TMP.lbound(1) && s <= SUB_STREAM_TMP.ubound(1);
+  if (kept && SUB_STREAM_TMP(s) > 0.0f) return SUB_STREAM_TMP(s);
+  const float t = floored_water_temperature(0.75f * subbasin_air_temperature(s) + 5.0f);
+  if (kept) SUB_STREAM_TMP(s) = t;
+  return t;
+}
+
 float yield_oxygen_saturation(float temperature) {
   return oxygen_saturation(temperature + 273.15f);
 }

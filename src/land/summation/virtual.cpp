@@ -150,8 +150,8 @@ void write_outflow_record(int sb, float sub_ha, const WholeSubbasinWater& w) {
   // The flow-weighted mean temperature of the HRUs' water. A nearly dry
   // day's few drops of water (0.1 mm or less) flow at the temperature of
   // the subbasin's stream, which follows the mean air over its HRUs.
-  SUB_WTMP(sb) = floored_water_temperature(
-      w.wyld > 0.1f ? SUB_WTMP(sb) / w.wyld : 0.75f * subbasin_air_temperature(sb) + 5.0f);
+  SUB_WTMP(sb) = floored_water_temperature(w.wyld > 0.1f ? SUB_WTMP(sb) / w.wyld
+                                                       : subbasin_day_stream_temperature(sb));
 
   for (int e = HYD_TEMP; e <= HYD_SPARE33; ++e) VAROUTE(e, out) = 0.0f;
   const float m3_per_mm = sub_ha * 10.0f;
