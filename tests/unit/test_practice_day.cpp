@@ -59,15 +59,16 @@ void set_day(const Day& d) {
 
 // Hand-worked days. Taking in 2 of the day's 8 mm of runoff (10 mm of
 // water yield) and 0.5 of its 2 t of solids keeps 3/4 of the runoff-borne
-// loads, 4/5 of the oxygen, 3/4 of the sediment-borne loads and of each
-// class; lateral nitrate and groundwater phosphorus stay; the water keeps its
-// mean temperature (150 / 10 = 120 / 8). Releasing 3 mm and 0.2 t from
-// storage on a day of 0.5 mm and no sediment adds water and fine solids and
-// no load. Taking in more runoff than the day has leaves no runoff and no
+// loads, 3/4 of the sediment-borne loads and of each class; lateral nitrate
+// and groundwater phosphorus stay; the water keeps its mean temperature
+// (150 / 10 = 120 / 8) and its oxygen concentration (50 / 10 = 40 / 8).
+// Releasing 3 mm and 0.2 t from storage on a day of 0.5 mm and no sediment
+// adds water and fine solids and no load, the released water at the day's
+// oxygen concentration (4 / 0.5 = 28 / 3.5). Taking in more runoff than the day has leaves no runoff and no
 // runoff-borne load. Taking in 4 mm and 1 t and releasing 2 mm and 0.5 t on
 // the same day leaves the net 8 - 2 mm and 2 - 0.5 t, but only the loads of
-// the runoff and solids not taken: 4/8 of the runoff-borne loads, 6/10 of
-// the oxygen, 1/2 of the sediment-borne loads.
+// the runoff and solids not taken: 4/8 of the runoff-borne loads, 1/2 of
+// the sediment-borne loads, the oxygen at the day's concentration.
 TEST_F(PracticeDayTotals, HeldBackWaterTakesItsLoadsReleasedWaterAddsNone) {
   struct Case {
     const char* what;
@@ -84,7 +85,7 @@ TEST_F(PracticeDayTotals, HeldBackWaterTakesItsLoadsReleasedWaterAddsNone) {
       {"released from storage",
        {0.5f, 0, 0, 0, 0, 0, 0.01f, 0.002f, 0, 0.02f, 0.03f, 0.001f, 0.004f, 0, 4, 0, 6},
        {3.0f, 0.2f, 0.0f, 0.0f},
-       {3.5f, 3, 0.2f, 0, 0, 0.2f, 0.01f, 0.002f, 0, 0.02f, 0.03f, 0.001f, 0.004f, 0, 4, 0, 42}},
+       {3.5f, 3, 0.2f, 0, 0, 0.2f, 0.01f, 0.002f, 0, 0.02f, 0.03f, 0.001f, 0.004f, 0, 28, 0, 42}},
       {"more held back than the day's runoff",
        {5, 4, 1, 0, 0, 1, 1.0f, 0.2f, 0, 2.0f, 1.0f, 0.4f, 0.1f, 30, 50, 100, 50},
        {-6.0f, -2.0f, 6.0f, 2.0f},
@@ -92,7 +93,7 @@ TEST_F(PracticeDayTotals, HeldBackWaterTakesItsLoadsReleasedWaterAddsNone) {
       {"taken in and released the same day",
        {10, 8, 2, 0.4f, 0.6f, 1.0f, 1.0f, 0.2f, 0.1f, 2.0f, 1.0f, 0.4f, 0.1f, 30, 50, 100, 150},
        {-2.0f, -0.5f, 4.0f, 1.0f},
-       {8, 6, 1.5f, 0.3f, 0.45f, 0.75f, 0.5f, 0.1f, 0.05f, 1.0f, 1.0f, 0.2f, 0.1f, 15.0f, 30, 50,
+       {8, 6, 1.5f, 0.3f, 0.45f, 0.75f, 0.5f, 0.1f, 0.05f, 1.0f, 1.0f, 0.2f, 0.1f, 15.0f, 40, 50,
         120}},
   };
   for (const Case& c : cases) {

@@ -3,7 +3,9 @@
 // the ponds, filters and retention-irrigation basins take in takes with it
 // its share of the day's surface-runoff loads, the solids they take in their
 // share of the sediment-borne loads; the water and solids they release carry
-// none: a practice removes load and never adds it. A day on which the units
+// none: a practice removes load and never adds it. Oxygen is no load the
+// units hold back: like its temperature, the day's water keeps its oxygen
+// concentration, the water released from the open pools carrying it too. A day on which the units
 // both take in and release keeps the loads of the runoff they did not take,
 // not of the day's net change; the loads of lateral flow, tile flow and
 // groundwater never reach a unit.
@@ -44,12 +46,15 @@ void add_practice_day(int sb, const PracticeChange& change, float& wyld, float& 
       change.solids_taken == 0.0f)
     return;
   const float runoff_kept = kept_share(surq, -change.water_taken);
-  const float water_kept = kept_share(wyld, -change.water_taken);
   const float solids_kept = kept_share(SUB_SEDY(sb), -change.solids_taken);
 
-  // The water of the day keeps its mean temperature.
+  // The water of the day keeps its mean temperature and its oxygen
+  // concentration.
   const float new_wyld = std::max(0.0f, wyld + water);
-  if (wyld > 0.0f) SUB_WTMP(sb) *= new_wyld / wyld;
+  if (wyld > 0.0f) {
+    SUB_WTMP(sb) *= new_wyld / wyld;
+    SUB_DOX(sb) *= new_wyld / wyld;
+  }
   wyld = new_wyld;
   surq = std::max(0.0f, surq + water);
   const float land = SUBFR_NOWTR(sb);
@@ -79,7 +84,6 @@ void add_practice_day(int sb, const PracticeChange& change, float& wyld, float& 
     const float lateral = lateral_flow_pesticide(sb);
     SUB_SOLPST(sb) = lateral + std::max(0.0f, SUB_SOLPST(sb) - lateral) * runoff_kept;
   }
-  SUB_DOX(sb) *= water_kept;
 }
 
 }  // namespace okav
