@@ -72,6 +72,19 @@ struct Case {
   const char* item;
 };
 
+// Runs the sample with the case's value written into a copy of it in `dir`;
+// the run must fail, and its error text is returned.
+std::string refusal_of(const fs::path& dir, const Case& c) {
+  copy_sample(dir);
+  const fs::path p = dir / c.file;
+  if (c.col > 0)
+    put(p, c.line, c.col, c.text);
+  else
+    put_word(p, c.line, c.word, c.text);
+  EXPECT_GT(run_program(dir), 0);
+  return slurp(dir / "errors.txt");
+}
+
 TEST(UnreadableValues, RefusedNamingFileLineItemAndValue) {
   const Case cases[] = {
       // Free-format records of the plant database.
@@ -107,14 +120,7 @@ TEST(UnreadableValues, RefusedNamingFileLineItemAndValue) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line) + ": " + c.text);
     okav_test::ScratchDir dir("unreadable_values");
-    copy_sample(dir.path());
-    const fs::path p = dir.path() / c.file;
-    if (c.col > 0)
-      put(p, c.line, c.col, c.text);
-    else
-      put_word(p, c.line, c.word, c.text);
-    EXPECT_GT(run_program(dir.path()), 0);
-    const std::string errors = slurp(dir.path() / "errors.txt");
+    const std::string errors = refusal_of(dir.path(), c);
     std::string value(c.text);
     value.erase(0, value.find_first_not_of(' '));
     for (const std::string& want :
@@ -137,14 +143,7 @@ TEST(UnreadableValues, WholeNumbersWrittenWithAPointGetTheWholeNumberRefusal) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line) + ": " + c.text);
     okav_test::ScratchDir dir("unreadable_values");
-    copy_sample(dir.path());
-    const fs::path p = dir.path() / c.file;
-    if (c.col > 0)
-      put(p, c.line, c.col, c.text);
-    else
-      put_word(p, c.line, c.word, c.text);
-    EXPECT_GT(run_program(dir.path()), 0);
-    const std::string errors = slurp(dir.path() / "errors.txt");
+    const std::string errors = refusal_of(dir.path(), c);
     EXPECT_NE(errors.find(c.item), std::string::npos) << errors;
     EXPECT_NE(errors.find("is no whole number: the layout holds an integer there, written "
                           "without a point"),
