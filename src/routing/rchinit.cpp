@@ -33,7 +33,8 @@ Array1<float>* const kStepWorkValues[] = {
 
 float subbasin_stream_temperature(int s) {
   // A reach without a subbasin takes 0 deg C of air.
-  return reach_has_subbasin(s) ? subbasin_day_stream_temperature(s) : floored_water_temperature(5.0f);
+  return reach_has_subbasin(s) ? subbasin_day_stream_temperature(s)
+                               : floored_water_temperature(5.0f);
 }
 
 int reach_step_count() { return std::clamp(STEPS_PER_DAY, 0, HRTWTR.extent(1)); }

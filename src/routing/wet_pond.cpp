@@ -3,9 +3,9 @@
 // extended-detention volume above it, lets the sediment settle, and releases
 // through its pipe or the user's stage-discharge relation what stands above
 // the pool; water above the pond's largest volume leaves with the step's
-// release. The pool gains rain and loses evaporation and seepage. The pond works on the step records of
-// the route command's output store; the store's daily record then takes the
-// day of the steps it released.
+// release. The pool gains rain and loses evaporation and seepage. The pond
+// works on the step records of the route command's output store; the
+// store's daily record then takes the day of the steps it released.
 #include <algorithm>
 #include <array>
 #include <cmath>

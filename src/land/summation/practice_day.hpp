@@ -20,12 +20,12 @@ struct PracticeChange {
 // totals. The day's water yield and surface runoff over the whole subbasin,
 // `wyld` and `surq`, change with the land-fraction depths SUB_WYLD and
 // SUB_QD by the net water, the sediment and its classes by the net solids.
-// The runoff they took takes its share of the day's surface-runoff loads
-// (its share of the water yield for the oxygen), the solids they took their
-// share of the sediment-borne loads; the lateral flow's pesticide and the
-// other flows' loads stay, and the water and solids the units release carry
-// none. Called before the outflow record is formed, while SUB_WTMP still
-// holds the yield-weighted temperature sum.
+// The runoff they took takes its share of the day's surface-runoff loads,
+// the solids they took their share of the sediment-borne loads; the lateral
+// flow's pesticide and the other flows' loads stay, and the water and solids
+// the units release carry none. The day's water keeps its mean temperature
+// and its oxygen concentration. Called before the outflow record is formed,
+// while SUB_WTMP still holds the yield-weighted temperature sum.
 void add_practice_day(int sb, const PracticeChange& change, float& wyld, float& surq);
 
 // Share of `before` left after a change `by`: a loss takes its share (none
