@@ -177,13 +177,14 @@ const std::vector<Step>& ponds_wetlands() {
       keep("WET_MXSA"), keep("WET_NVOL"), keep("WET_MXVOL"),
       // The urban structural BMPs of the subbasins as they start: the water
       // and solids held in the sedimentation ponds, sand filters and
-      // retention-irrigation ponds, the losses and steps they carry into the
-      // next day, the solids they have trapped, and the dry hours the
-      // retention ponds' pumping waits for.
+      // retention-irrigation ponds with the loads they hold, the losses and
+      // steps they carry into the next day, the solids they have trapped, and
+      // the dry hours the retention ponds' pumping waits for.
       keep("SP_QI"), keep("SP_SEDI"), keep("SP_SED_CUMUL"), keep("SP_QLOSS_DAY"), keep("FT_QPND"),
       keep("FT_QSW"), keep("FT_QIN"), keep("FT_QOUT"), keep("FT_SEDPND"), keep("FT_FC"),
       keep("FT_SED_CUMUL"), keep("FT_QEVAP_DAY"), keep("RI_QI"), keep("RI_SEDI"), keep("RI_SED"),
       keep("RI_SED_CUMUL"), keep("RI_QLOSS"), keep("RI_QLOSS_DAY"), keep("HRNOPCP"),
+      keep("SP_LOADS"), keep("FT_LOADS"), keep("RI_LOADS"),
   };
   return steps;
 }

@@ -129,6 +129,9 @@ Array2<float> RI_SED_CUMUL{"RI_SED_CUMUL"};
 Array2<float> SP_QLOSS_DAY{"SP_QLOSS_DAY"};
 Array2<float> FT_QEVAP_DAY{"FT_QEVAP_DAY"};
 Array2<float> RI_QLOSS_DAY{"RI_QLOSS_DAY"};
+Array3<float> SP_LOADS{"SP_LOADS"};
+Array3<float> FT_LOADS{"FT_LOADS"};
+Array3<float> RI_LOADS{"RI_LOADS"};
 
 void allocate_urban_bmps() {
   NUM_SF.allocate(SUBBASIN_MAX);
@@ -256,6 +259,9 @@ void allocate_urban_bmps() {
   SP_QLOSS_DAY.allocate(SUBBASIN_MAX, 10);
   FT_QEVAP_DAY.allocate(SUBBASIN_MAX, 10);
   RI_QLOSS_DAY.allocate(SUBBASIN_MAX, 10);
+  SP_LOADS.allocate(UNIT_LOAD_COUNT, SUBBASIN_MAX, 10);
+  FT_LOADS.allocate(UNIT_LOAD_COUNT, SUBBASIN_MAX, 10);
+  RI_LOADS.allocate(UNIT_LOAD_COUNT, SUBBASIN_MAX, 10);
 }
 
 }  // namespace okav

@@ -134,6 +134,32 @@ extern Array2<float> SP_QLOSS_DAY;  // water the sedimentation pond lost to seep
 extern Array2<float> FT_QEVAP_DAY;  // water the sand filter's pond lost to evaporation on the last day it ran (m3)
 extern Array2<float> RI_QLOSS_DAY;  // water the retention-irrigation pond lost to seepage and evaporation on the last day it ran (m3)
 
+// The loads the urban units hold with their water and solids, by load,
+// subbasin and unit, in the units of the subbasin's daily totals: kg/ha of
+// the subbasin for nitrate, soluble P, organic N and P and the sediment's
+// mineral P, kg of chlorophyll-a and CBOD, mg of pesticide, bacteria as the
+// subbasin's day counts. The first seven travel with the water, the others
+// with the solids.
+enum UnitLoad : int {
+  UNIT_NO3 = 1,
+  UNIT_SOLP,
+  UNIT_CHL,
+  UNIT_CBOD,
+  UNIT_BACTP,
+  UNIT_BACTLP,
+  UNIT_SOLPST,
+  UNIT_ORGN,
+  UNIT_ORGP,
+  UNIT_SEDPA,
+  UNIT_SEDPS,
+  UNIT_SORPST,
+};
+constexpr int UNIT_LOAD_COUNT = UNIT_SORPST;
+constexpr int UNIT_LAST_DISSOLVED = UNIT_SOLPST;
+extern Array3<float> SP_LOADS;      // Loads held in the sedimentation pond's water and solids at the end of each day
+extern Array3<float> FT_LOADS;      // Loads held in the water and solids of the sand filter's pond and media at the end of each day
+extern Array3<float> RI_LOADS;      // Loads held in the retention-irrigation pond's water and solids at the end of each day
+
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_urban_bmps();
 

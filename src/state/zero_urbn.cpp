@@ -36,9 +36,10 @@ void ZERO_URBN() {
       WTP_DP, WTP_EVRSV, WTP_EXTDEPTH, WTP_HYDEFF, WTP_IMO, WTP_IYR, WTP_LENWDTH, WTP_ONOFF,
       WTP_PDEPTH, WTP_PDIA, WTP_PLEN, WTP_PLOSS, WTP_PMANN, WTP_PVOL, WTP_QI, WTP_SDC1, WTP_SDC2,
       WTP_SDC3, WTP_SDEXP, WTP_SDINTC, WTP_SDSLOPE, WTP_SDTYPE, WTP_SEDE, WTP_SEDI, WTP_STAGDIS);
-  // The loads the reach-outlet ponds hold, by hydrograph element and pond.
+  // The loads the reach-outlet ponds hold, by hydrograph element and pond,
+  // and those the urban units hold, by load, subbasin and unit.
   clear_items(
-      DTP_LOADS, WTP_LOADS);
+      DTP_LOADS, WTP_LOADS, FT_LOADS, RI_LOADS, SP_LOADS);
   // Sub-daily arrays (every step slot allocated).
   clear_items(
       HHSEDY, HHSURF_BS, IRMMDT, OVRLND_DT, RCHHR, RHY, RI_QLOSS, UBNRUNOFF, UBNTSS);

@@ -3,6 +3,7 @@
 // records of bmp-sedfil.out and bmp-ri.out byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <fstream>
@@ -409,6 +410,186 @@ TEST_F(UrbanBmpDriver, StepRecordsByteForByte) {
   EXPECT_EQ(r[3], "  2005   152     4     1     1" + zero + zero + zero + zero + zero + zero);
   // The shares came back untreated.
   EXPECT_FLOAT_EQ(SUB_UBNRUNOFF(1, 1), 1.0f);
+}
+
+namespace {
+
+// The subbasin's day totals of the loads the units hold, by UnitLoad.
+float& day_load(int k) {
+  Array1<float>* const of[] = {nullptr,    &SUB_NO3,   &SUB_SOLP,  &SUB_CHL,   &SUB_CBOD,
+                               &SUB_BACTP, &SUB_BACTLP, &SUB_SOLPST, &SUB_YORGN, &SUB_YORGP,
+                               &SUB_SEDPA, &SUB_SEDPS, &SUB_SORPST};
+  return (*of[k])(1);
+}
+
+// The loads all the units of subbasin 1 hold.
+double held_loads(int k) {
+  double held = 0.0;
+  for (int u = 1; u <= 10; ++u)
+    held += d(SP_LOADS(k, 1, u)) + d(FT_LOADS(k, 1, u)) + d(RI_LOADS(k, 1, u));
+  return held;
+}
+
+}  // namespace
+
+// Forty days of a pond and filter, a filter, a pond and a retention pond
+// side by side, which seep, evaporate, settle, filter and pump, on days of
+// runoff and dry days that drain them: over the run every load the units
+// took in is what they gave back, hold, trapped with their solids and lost
+// with their seepage and pumped water; each day the subbasin's totals of
+// the loads are its own less what the units took plus what they gave back.
+// The water's loads settle nowhere, and the solids' loads leave with no
+// seepage or pumping but what the solids do.
+TEST_F(UrbanBmpDriver, EveryUnitsLoadsBalanceOverARun) {
+  sed_fil(1, 0.3f, 1);
+  sed_fil(2, 0.2f, 2);
+  sed_fil(3, 0.1f, 3);
+  for (int u = 1; u <= 3; ++u) SP_K(1, u) = 1.0f;
+  ri(1, 0.3f);
+  RI_QI(1, 1) = 400.0f;
+  RI_K(1, 1) = 0.5f;
+  RI_EVRSV(1, 1) = 0.6f;
+  PET_DAY = 6.0f;
+  SUB_ETDAY(1) = 4.0f;
+  double in[UNIT_LOAD_COUNT + 1]{}, out[UNIT_LOAD_COUNT + 1]{}, trapped[UNIT_LOAD_COUNT + 1]{},
+      lost[UNIT_LOAD_COUNT + 1]{};
+  for (int day = 1; day <= 40; ++day) {
+    SCOPED_TRACE(day);
+    const bool runoff = day % 5 < 2;
+    for (int k = 1; k <= 4; ++k) {
+      SUB_UBNRUNOFF(1, k) = runoff ? 0.5f * static_cast<float>(k + day % 3) : 0.0f;
+      SUB_UBNTSS(1, k) = runoff ? 0.004f * static_cast<float>(k) : 0.0f;
+      SUB_HHQD(1, k) = runoff ? 1.0f : 0.0f;
+      SUB_HHSEDY(1, k) = runoff ? 0.01f : 0.0f;
+      PRECIPDT(k + 1) = runoff ? 3.0f : 0.0f;
+      // Pumping on the dry days, at most what the pond holds as the day
+      // starts.
+      RI_PMPVOL(1, k) = runoff ? 0.0f : std::min(15.0f, 0.2f * RI_QI(1, 1));
+    }
+    float before[UNIT_LOAD_COUNT + 1];
+    for (int k = 1; k <= UNIT_LOAD_COUNT; ++k) before[k] = day_load(k) = runoff ? 0.1f * static_cast<float>(k) : 0.0f;
+    const PracticesTake take = DISTRIBUTED_BMPS();
+    for (int k = 1; k <= UNIT_LOAD_COUNT; ++k) {
+      EXPECT_NEAR(d(day_load(k)), d(before[k]) - take.loads_in[k] + take.loads_out[k], 1e-6) << k;
+      EXPECT_LE(take.loads_in[k], d(before[k]) * (1.0 + 1e-6)) << k;
+      in[k] += take.loads_in[k];
+      out[k] += take.loads_out[k];
+      trapped[k] += take.loads_trapped[k];
+      lost[k] += take.loads_lost[k];
+    }
+  }
+  for (int k = 1; k <= UNIT_LOAD_COUNT; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_GT(in[k], 0.0);
+    EXPECT_GT(out[k], 0.2 * in[k]);
+    EXPECT_NEAR(in[k], out[k] + held_loads(k) + trapped[k] + lost[k], 1e-5 * in[k]);
+    if (k <= UNIT_LAST_DISSOLVED) {
+      EXPECT_EQ(trapped[k], 0.0);
+      EXPECT_GT(lost[k], 0.01 * in[k]);
+    } else {
+      EXPECT_GT(trapped[k], 0.01 * in[k]);
+    }
+  }
+}
+
+// A sedimentation pond holding 100 m3 (a 30 mm orifice) with 2 kg/ha of nitrate and 0.02 t
+// of solids (200 mg/L) carrying 1 kg/ha of organic N drains through its
+// orifice on a day without runoff or rain: without evaporation or seepage
+// the water it releases carries the pool's concentration, 2 kg/ha per 100
+// m3, and it keeps the rest with the water it holds; the organic N leaves
+// and settles in the shares of the solids that leave and settle. With
+// evaporation the evaporated water leaves its nitrate behind: what is
+// released and held is still all of it, at no less than the concentration
+// the pond started with; seepage takes its share.
+TEST_F(UrbanBmpDriver, ReleasedWaterCarriesThePoolsConcentration) {
+  struct Case {
+    const char* what;
+    float et, seepage;
+  };
+  for (const Case c : {Case{"no losses", 0.0f, 0.0f}, Case{"evaporation", 40.0f, 0.0f},
+                       Case{"seepage", 0.0f, 20.0f}}) {
+    SCOPED_TRACE(c.what);
+    sed_fil(1, 0.5f, 3);
+    SP_PD(1, 1) = 30.0f;
+    SP_QI(1, 1) = 100.0f;
+    SP_SEDI(1, 1) = 200.0f;
+    SP_SED_CUMUL(1, 1) = 0.0f;
+    SP_K(1, 1) = c.seepage;
+    SUB_ETDAY(1) = c.et;
+    for (int k = 1; k <= UNIT_LOAD_COUNT; ++k) SP_LOADS(k, 1, 1) = 0.0f;
+    SP_LOADS(UNIT_NO3, 1, 1) = 2.0f;
+    SP_LOADS(UNIT_ORGN, 1, 1) = 1.0f;
+    for (int k = 1; k <= 4; ++k) {
+      SUB_UBNRUNOFF(1, k) = SUB_UBNTSS(1, k) = 0.0f;
+      PRECIPDT(k + 1) = 0.0f;
+    }
+    SUB_NO3(1) = SUB_YORGN(1) = 0.0f;
+    const PracticesTake take = DISTRIBUTED_BMPS();
+    const double left = d(SP_QI(1, 1)), losses = d(SP_QLOSS_DAY(1, 1));
+    const double released = 100.0 - left - losses;
+    ASSERT_GT(released, 10.0);
+    ASSERT_GT(left, 1.0);
+    const double no3_out = take.loads_out[UNIT_NO3];
+    EXPECT_NEAR(d(SUB_NO3(1)), no3_out, 1e-6);
+    if (c.et == 0.0f && c.seepage == 0.0f) {
+      EXPECT_NEAR(no3_out, 2.0 * released / 100.0, 1e-5);
+      EXPECT_NEAR(d(SP_LOADS(UNIT_NO3, 1, 1)), 2.0 * left / 100.0, 1e-5);
+    } else if (c.et > 0.0f) {
+      EXPECT_GT(losses, 0.5);
+      EXPECT_NEAR(no3_out + d(SP_LOADS(UNIT_NO3, 1, 1)), 2.0, 1e-5);
+      EXPECT_GT(no3_out / released, 2.0 / 100.0 * (1.0 + 1e-4));
+    } else {
+      EXPECT_GT(take.loads_lost[UNIT_NO3], 0.0);
+      EXPECT_NEAR(no3_out + d(SP_LOADS(UNIT_NO3, 1, 1)) + take.loads_lost[UNIT_NO3], 2.0, 1e-5);
+      // Seepage and release at the same concentration, as shares of the
+      // water.
+      EXPECT_NEAR(take.loads_lost[UNIT_NO3] / no3_out, losses / released, 1e-3 * losses / released);
+    }
+    // The solids: 0.02 t at the start, what the orifice released and what
+    // settled.
+    const double settled = d(SP_SED_CUMUL(1, 1)), solids_left = d(SP_SEDI(1, 1)) * left * 1e-6;
+    const double solids_out = 0.02 - settled - solids_left;
+    EXPECT_GT(settled, 0.001);
+    EXPECT_NEAR(take.loads_trapped[UNIT_ORGN], settled / 0.02, 1e-4);
+    EXPECT_NEAR(take.loads_out[UNIT_ORGN], solids_out / 0.02, 1e-4);
+    EXPECT_NEAR(d(SP_LOADS(UNIT_ORGN, 1, 1)), solids_left / 0.02, 1e-4);
+  }
+}
+
+// The routed pesticide dissolved in the subbasin's water is the runoff's
+// and the lateral flow's (HRUs 1 and 2: 25 and 15 mg in lateral flow of the
+// day's 100 mg): a filter taking a quarter of the day's 8 mm of runoff
+// takes a quarter of the runoff's 60 mg and none of the lateral flow's; the
+// sorbed pesticide comes in with the solids, a quarter of them.
+TEST_F(UrbanBmpDriver, LateralFlowPesticideNeverReachesTheUnits) {
+  reset_state();
+  okav_test::allocate_state({.hru = 2, .subbasin = 1, .steps = 4});
+  CMD_NUM1 = 1;
+  STEPS_PER_DAY = 4;
+  TIME_STEP_MINUTES = 60;
+  WATERSHED_HA = 100.0f;
+  SUB_FR(1) = 1.0f;
+  CUR_YEAR = 2005;
+  CUR_MONTH = 6;
+  for (int k = 0; k <= 4; ++k) HRNOPCP(1, k) = 10.0f;
+  for (int k = 1; k <= 4; ++k) {
+    SUB_UBNRUNOFF(1, k) = 2.0f;
+    SUB_UBNTSS(1, k) = 0.01f;
+  }
+  sed_fil(1, 0.25f, 2);
+  HRU1(1) = 1;
+  HRUTOT(1) = 2;
+  ROUTED_PEST = 1;
+  HRUPSTD(1, 1, 1) = 35.0f;
+  HRUPSTD(1, 4, 1) = 25.0f;
+  HRUPSTD(1, 1, 2) = 25.0f;
+  HRUPSTD(1, 4, 2) = 15.0f;
+  SUB_SOLPST(1) = 100.0f;
+  SUB_SORPST(1) = 8.0f;
+  const PracticesTake take = DISTRIBUTED_BMPS();
+  EXPECT_NEAR(take.loads_in[UNIT_SOLPST], 15.0, 1e-4);
+  EXPECT_NEAR(take.loads_in[UNIT_SORPST], 2.0, 1e-5);
+  EXPECT_NEAR(d(SUB_SOLPST(1)), 85.0 + take.loads_out[UNIT_SOLPST], 1e-4);
 }
 
 }  // namespace

@@ -834,6 +834,67 @@ struct WtrDay {
 
 }  // namespace
 
+namespace {
+
+// Subbasin `sb`'s daily records of output.sub summed over the run, for the
+// columns named (the value of a column ends where its heading ends).
+std::map<std::string, double> subbasin_run_sums(const std::filesystem::path& file, int sb,
+                                                const std::vector<std::string>& columns) {
+  std::map<std::string, double> sums;
+  std::map<std::string, std::size_t> ends;
+  std::ifstream in(file);
+  for (std::string l; std::getline(in, l);) {
+    if (ends.empty()) {
+      if (l.find("SURQmm") == std::string::npos) continue;
+      for (const std::string& c : columns) ends[c] = l.find(c) + c.size();
+      continue;
+    }
+    std::istringstream f(l);
+    std::string tag;
+    int sub = 0, gis = 0, period = 0;
+    if (!(f >> tag >> sub >> gis >> period) || tag != "BIGSUB" || sub != sb || period > 366) continue;
+    for (const auto& [c, end] : ends) sums[c] += std::stod(l.substr(end - 10, 10));
+  }
+  return sums;
+}
+
+}  // namespace
+
+// The sub-daily sample at option 3 over two years with subbasin 1's urban
+// runoff through its sedimentation-filtration units and retention-irrigation
+// basin, against the same watershed without them: the units give back the
+// nitrate and soluble P of the water they give back, so subbasin 1's runoff
+// nitrate and soluble P fall with its runoff, by no more than the loads
+// the units' seepage and pumped water take, and no more than 0.05 below the
+// runoff's share; the evaporated water leaves its loads to the water given
+// back, which may carry a larger share of them than of the water.
+TEST(LandscapeRecords, UrbanUnitsGiveBackTheLoadsOfTheWaterTheyGiveBack) {
+  namespace fs = std::filesystem;
+  okav_test::ScratchDir dir("unit_loads");
+  dir.copy_sample();
+  copy_sample_with(dir / "subdaily", dir / "bmps", "bmp_units");
+  fs::create_directory(dir / "plain");
+  for (const auto& e : fs::directory_iterator(dir / "subdaily"))
+    if (e.is_regular_file()) fs::copy_file(e.path(), dir / "plain" / e.path().filename());
+  fs::copy_file(dir / "routing" / "basins.bsn", dir / "plain" / "basins.bsn",
+                fs::copy_options::overwrite_existing);
+  run_sample(dir / "bmps", 2, 1);
+  run_sample(dir / "plain", 2, 1);
+  const std::vector<std::string> columns = {"SURQmm", "NSURQkg/ha", "SOLPkg/ha"};
+  const auto with = subbasin_run_sums(dir / "bmps" / "output.sub", 1, columns);
+  const auto without = subbasin_run_sums(dir / "plain" / "output.sub", 1, columns);
+  for (const std::string& c : columns) ASSERT_GT(without.at(c), 0.0) << c;
+  const double water = with.at("SURQmm") / without.at("SURQmm");
+  EXPECT_LT(water, 0.95);
+  for (const char* c : {"NSURQkg/ha", "SOLPkg/ha"}) {
+    SCOPED_TRACE(c);
+    const double load = with.at(c) / without.at(c);
+    std::printf("subbasin 1, units against none: SURQmm %.3f, %s %.3f\n", water, c, load);
+    EXPECT_GT(load, water - 0.05);
+    EXPECT_LT(load, 1.0);
+  }
+}
+
 // Two years of the tile-drained meadow's pothole printed daily: no water
 // appears between the lines of output.pot (each day starts from the day
 // before's end), and output.wtr books every day the inflow, outflow,

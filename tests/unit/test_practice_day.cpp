@@ -1,7 +1,6 @@
 // The urban structural practices' day booked in the subbasin's daily totals:
-// the water and solids they hold back leave the day with their share of the
-// day's loads, what they release from storage carries none. One subbasin of
-// 100 ha, half of it land.
+// the net water and solids, the water keeping its temperature and oxygen
+// concentration. One subbasin of 100 ha, half of it land.
 #include <gtest/gtest.h>
 
 #include <cfenv>
@@ -58,18 +57,14 @@ void set_day(const Day& d) {
 }  // namespace
 
 // Hand-worked days. Taking in 2 of the day's 8 mm of runoff (10 mm of
-// water yield) and 0.5 of its 2 t of solids keeps 3/4 of the runoff-borne
-// loads, 3/4 of the sediment-borne loads and of each class; lateral nitrate
-// and groundwater phosphorus stay; the water keeps its mean temperature
-// (150 / 10 = 120 / 8) and its oxygen concentration (50 / 10 = 40 / 8).
-// Releasing 3 mm and 0.2 t from storage on a day of 0.5 mm and no sediment
-// adds water and fine solids and no load, the released water at the day's
-// oxygen concentration (4 / 0.5 = 28 / 3.5). Taking in more runoff than the day has leaves no runoff and no
-// runoff-borne load. Taking in 4 mm and 1 t and releasing 2 mm and 0.5 t on
-// the same day leaves the net 8 - 2 mm and 2 - 0.5 t, but only the loads of
-// the runoff and solids not taken: 4/8 of the runoff-borne loads, 1/2 of
-// the sediment-borne loads, the oxygen at the day's concentration.
-TEST_F(PracticeDayTotals, HeldBackWaterTakesItsLoadsReleasedWaterAddsNone) {
+// water yield) and 0.5 of its 2 t of solids leaves 3/4 of each class; the
+// water keeps its mean temperature (150 / 10 = 120 / 8) and its oxygen
+// concentration (50 / 10 = 40 / 8). Releasing 3 mm and 0.2 t from storage on
+// a day of 0.5 mm and no sediment adds water and fine solids, the released
+// water at the day's oxygen concentration (4 / 0.5 = 28 / 3.5). Taking in
+// more runoff than the day has leaves no runoff. The loads are the units'
+// to book: the day's booking leaves every load as it was.
+TEST_F(PracticeDayTotals, TheDayBooksTheNetWaterAndSolidsAndLeavesTheLoadsToTheUnits) {
   struct Case {
     const char* what;
     Day before;
@@ -79,22 +74,16 @@ TEST_F(PracticeDayTotals, HeldBackWaterTakesItsLoadsReleasedWaterAddsNone) {
   const Case cases[] = {
       {"held back",
        {10, 8, 2, 0.4f, 0.6f, 1.0f, 1.0f, 0.2f, 0.1f, 2.0f, 1.0f, 0.4f, 0.1f, 30, 50, 100, 150},
-       {-2.0f, -0.5f, 2.0f, 0.5f},
-       {8, 6, 1.5f, 0.3f, 0.45f, 0.75f, 0.75f, 0.15f, 0.075f, 1.5f, 1.0f, 0.3f, 0.1f, 22.5f, 40, 75,
-        120}},
+       {-2.0f, -0.5f},
+       {8, 6, 1.5f, 0.3f, 0.45f, 0.75f, 1.0f, 0.2f, 0.1f, 2.0f, 1.0f, 0.4f, 0.1f, 30, 40, 100, 120}},
       {"released from storage",
        {0.5f, 0, 0, 0, 0, 0, 0.01f, 0.002f, 0, 0.02f, 0.03f, 0.001f, 0.004f, 0, 4, 0, 6},
-       {3.0f, 0.2f, 0.0f, 0.0f},
+       {3.0f, 0.2f},
        {3.5f, 3, 0.2f, 0, 0, 0.2f, 0.01f, 0.002f, 0, 0.02f, 0.03f, 0.001f, 0.004f, 0, 28, 0, 42}},
       {"more held back than the day's runoff",
        {5, 4, 1, 0, 0, 1, 1.0f, 0.2f, 0, 2.0f, 1.0f, 0.4f, 0.1f, 30, 50, 100, 50},
-       {-6.0f, -2.0f, 6.0f, 2.0f},
-       {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f, 0, 0.1f, 0, 0, 0, 0}},
-      {"taken in and released the same day",
-       {10, 8, 2, 0.4f, 0.6f, 1.0f, 1.0f, 0.2f, 0.1f, 2.0f, 1.0f, 0.4f, 0.1f, 30, 50, 100, 150},
-       {-2.0f, -0.5f, 4.0f, 1.0f},
-       {8, 6, 1.5f, 0.3f, 0.45f, 0.75f, 0.5f, 0.1f, 0.05f, 1.0f, 1.0f, 0.2f, 0.1f, 15.0f, 40, 50,
-        120}},
+       {-6.0f, -2.0f},
+       {0, 0, 0, 0, 0, 0, 1.0f, 0.2f, 0, 2.0f, 1.0f, 0.4f, 0.1f, 30, 0, 100, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -136,29 +125,4 @@ TEST_F(PracticeDayTotals, NoChangeLeavesTheDayAlone) {
   EXPECT_EQ(SUB_YORGN(1), 1.0f);
   EXPECT_EQ(SUB_DOX(1), 50.0f);
   EXPECT_EQ(SUB_WTMP(1), 150.0f);
-}
-
-// The routed pesticide dissolved in the subbasin's water is the runoff's
-// and the lateral flow's (HRUs 1 and 2: 25 and 15 mg in lateral flow of the
-// day's 100 mg): taking in 2 of the day's 8 mm of runoff takes 1/4 of the
-// runoff's 60 mg and none of the lateral flow's, leaving 40 + 45 mg.
-TEST_F(PracticeDayTotals, LateralFlowPesticideNeverReachesTheUnits) {
-  reset_state();
-  okav_test::allocate_state({.hru = 2, .subbasin = 1});
-  SUBFR_NOWTR(1) = 0.5f;
-  HRU1(1) = 1;
-  HRUTOT(1) = 2;
-  ROUTED_PEST = 1;
-  set_day({10, 8, 2, 0.4f, 0.6f, 1.0f, 1.0f, 0.2f, 0.1f, 2.0f, 1.0f, 0.4f, 0.1f, 30, 50, 100, 150});
-  HRUPSTD(1, 1, 1) = 35.0f;
-  HRUPSTD(1, 4, 1) = 25.0f;
-  HRUPSTD(1, 1, 2) = 25.0f;
-  HRUPSTD(1, 4, 2) = 15.0f;
-  SUB_SOLPST(1) = 100.0f;
-  SUB_SORPST(1) = 8.0f;
-  float wyld = 10.0f, surq = 8.0f;
-  add_practice_day(1, {-2.0f, -0.5f, 2.0f, 0.5f}, wyld, surq);
-  EXPECT_FLOAT_EQ(SUB_SOLPST(1), 85.0f);
-  EXPECT_FLOAT_EQ(SUB_SORPST(1), 6.0f);
-  EXPECT_FLOAT_EQ(SUB_NO3(1), 1.5f);
 }

@@ -340,7 +340,8 @@ TEST_F(PassTest, CarriedStoresOfTheOptionsComeBack) {
       {"urban structural BMPs",
        {"SP_QI", "SP_SEDI", "SP_SED_CUMUL", "SP_QLOSS_DAY", "FT_QPND", "FT_QSW", "FT_QIN",
         "FT_QOUT", "FT_SEDPND", "FT_FC", "FT_SED_CUMUL", "FT_QEVAP_DAY", "RI_QI", "RI_SEDI",
-        "RI_SED", "RI_SED_CUMUL", "RI_QLOSS", "RI_QLOSS_DAY", "HRNOPCP"}},
+        "RI_SED", "RI_SED_CUMUL", "RI_QLOSS", "RI_QLOSS_DAY", "HRNOPCP", "SP_LOADS", "FT_LOADS",
+        "RI_LOADS"}},
       {"reach-outlet ponds", {"DTP_IVOL", "DTP_ISED", "DTP_LOADS", "WTP_QI", "WTP_SEDI", "WTP_LOADS"}},
       // The lake's bacteria, kept as mixed pools from day to day.
       {"lake bacteria pools", {"RES_BACTP", "RES_BACTLP"}},

@@ -120,13 +120,11 @@ PracticeDay complete_steps(int sb, int n, float day_surq) {
   const bool urban = practices || urban_runoff;
   const float urban_q_in = urban ? sum_steps(urban_q, n) : 0.0f;
   const float urban_sed_in = urban ? sum_steps(urban_sed, n) : 0.0f;
-  const PracticesTake take = DISTRIBUTED_BMPS();
+  DISTRIBUTED_BMPS();
   PracticeDay day;
   if (urban) {
     day.change.water = sum_steps(urban_q, n) - urban_q_in;
     day.change.solids = sum_steps(urban_sed, n) - urban_sed_in;
-    day.change.water_taken = take.water;
-    day.change.solids_taken = take.solids;
   }
   {
     using namespace four;

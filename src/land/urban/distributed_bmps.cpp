@@ -23,12 +23,112 @@ constexpr float kDryHours = 96.0f;
 using StepTable = float[kMaxSteps + 1][3];
 using U4 = std::uint32_t __attribute__((vector_size(16)));
 
+using LoadTable = StepLoads[kMaxSteps + 1];
+
 // The day's step tables, kept between calls only so that no call
-// allocates; every call clears the steps it uses first.
+// allocates; every call clears the steps it uses first. The load tables
+// are written by each stage before they are read.
 struct StepTables {
   StepTable sfflw, sfsed, spqm3, spsed, ftqm3, ftsed, sf_totalflw, sf_totaltss;
   StepTable riflw, rised, riqm3, ri_totalflw, ri_totaltss;
+  LoadTable unit_in, pond_out, pond_bypass, filter_out, filter_bypass;
 };
+
+// The loads the day's surface runoff carries per mm reaching the channel,
+// and the sediment per t, by UnitLoad: what a unit's share brings in.
+struct DayConcentrations {
+  float per_mm[UNIT_LOAD_COUNT + 1]{};
+  float per_t[UNIT_LOAD_COUNT + 1]{};
+};
+
+// The routed pesticide dissolved in the lateral flow of subbasin sb's HRUs
+// today (mg), a part of SUB_SOLPST that never reaches a unit.
+float lateral_flow_pesticide(int sb) {
+  const int p = ROUTED_PEST;
+  if (p < 1 || p > HRUPSTD.ubound(1) || sb < 1 || sb > HRU1.ubound(1) || sb > HRUTOT.ubound(1))
+    return 0.0f;
+  const int last = std::min(HRU1(sb) + HRUTOT(sb) - 1, HRUPSTD.ubound(3));
+  float lateral = 0.0f;
+  for (int j = std::max(HRU1(sb), 1); j <= last; ++j) lateral += HRUPSTD(p, 4, j);
+  return lateral;
+}
+
+// The subbasin's day totals of the loads the units hold, by UnitLoad.
+float& day_load(int sb, int k) {
+  switch (k) {
+    case UNIT_NO3: return SUB_NO3(sb);
+    case UNIT_SOLP: return SUB_SOLP(sb);
+    case UNIT_CHL: return SUB_CHL(sb);
+    case UNIT_CBOD: return SUB_CBOD(sb);
+    case UNIT_BACTP: return SUB_BACTP(sb);
+    case UNIT_BACTLP: return SUB_BACTLP(sb);
+    case UNIT_SOLPST: return SUB_SOLPST(sb);
+    case UNIT_ORGN: return SUB_YORGN(sb);
+    case UNIT_ORGP: return SUB_YORGP(sb);
+    case UNIT_SEDPA: return SUB_SEDPA(sb);
+    case UNIT_SEDPS: return SUB_SEDPS(sb);
+    default: return SUB_SORPST(sb);
+  }
+}
+
+// The day's concentrations of subbasin sb's surface runoff and sediment,
+// from the steps' runoff and sediment of both pairs (the day's, now that
+// the steps are brought to it); the lateral flow's pesticide is not the
+// runoff's.
+DayConcentrations day_concentrations(int sb, int steps) {
+  DayConcentrations c;
+  float q = 0.0f, sed = 0.0f;
+  for (int i = 1; i <= steps; ++i) {
+    q += SUB_HHQD(sb, i) + SUB_UBNRUNOFF(sb, i);
+    sed += SUB_HHSEDY(sb, i) + SUB_UBNTSS(sb, i);
+  }
+  for (int k = 1; k <= UNIT_LOAD_COUNT; ++k) {
+    float load = day_load(sb, k);
+    if (k == UNIT_SOLPST && load != 0.0f) load = std::max(0.0f, load - lateral_flow_pesticide(sb));
+    load = std::max(0.0f, load);
+    if (k <= UNIT_LAST_DISSOLVED)
+      c.per_mm[k] = q > 0.0f ? load / q : 0.0f;
+    else
+      c.per_t[k] = sed > 0.0f ? load / sed : 0.0f;
+  }
+  return c;
+}
+
+// The loads a unit of share f brings in with the steps' runoff and solids.
+void unit_inflow_loads(LoadTable& in, int sb, int steps, float f, const DayConcentrations& c) {
+  for (int i = 1; i <= steps; ++i) {
+    const float q = SUB_UBNRUNOFF(sb, i) * f, sed = SUB_UBNTSS(sb, i) * f;
+    in[i][0] = 0.0f;
+    for (int k = 1; k <= UNIT_LOAD_COUNT; ++k)
+      in[i][k] = k <= UNIT_LAST_DISSOLVED ? q * c.per_mm[k] : sed * c.per_t[k];
+  }
+}
+
+// The loads of a table's steps added to `to`.
+void add_loads(double (&to)[UNIT_LOAD_COUNT + 1], const LoadTable& t, int steps) {
+  for (int i = 1; i <= steps; ++i)
+    for (int k = 1; k <= UNIT_LOAD_COUNT; ++k) to[k] += static_cast<double>(t[i][k]);
+}
+
+// A stage's day of loads: its held loads, the inflow table, and the two
+// tables its outflow and bypass fill.
+UnitLoads stage(Array3<float>& held, int sb, int u, const LoadTable& in, LoadTable& out,
+                LoadTable& bypass) {
+  UnitLoads l;
+  l.in = in;
+  l.out = out;
+  l.bypass = bypass;
+  l.held = &held(1, sb, u);
+  return l;
+}
+
+// What a stage settled and lost over the day added to the day's books.
+void book_stage(PracticesTake& take, const UnitLoads& l) {
+  for (int k = 1; k <= UNIT_LOAD_COUNT; ++k) {
+    take.loads_trapped[k] += l.trapped[k];
+    take.loads_lost[k] += l.lost[k];
+  }
+}
 
 // What a unit of share f of subbasin sb's urban runoff and solids takes in
 // over the day, added to `take`: in each step its share less what passes its
@@ -67,7 +167,8 @@ void copy_table(const StepTable& from, StepTable& to, int steps) {
 
 // The sedimentation ponds and sand filters of subbasin sb; what they take of
 // the runoff and solids that reach them adds to `take`.
-void sed_fil_units(int sb, int steps, float sub_ha, StepTables& t, PracticesTake& take) {
+void sed_fil_units(int sb, int steps, float sub_ha, StepTables& t, PracticesTake& take,
+                   const DayConcentrations& conc) {
   static const io::Format record("(5i6,12f12.3)");
   const int units = std::min(NUM_SF(sb), std::min(kUnitSlots, SF_FR.extent(2)));
   for (int u = 1; u <= units; ++u) {
@@ -97,7 +198,13 @@ void sed_fil_units(int sb, int steps, float sub_ha, StepTables& t, PracticesTake
         sed[i][0] = sed[i][2] = t.sfsed[i][0];
       }
     } else if (type == 2) {
-      SAND_FILTER(u, t.sfflw, t.sfsed);
+      unit_inflow_loads(t.unit_in, sb, steps, f, conc);
+      add_loads(take.loads_in, t.unit_in, steps);
+      UnitLoads filter = stage(FT_LOADS, sb, u, t.unit_in, t.filter_out, t.filter_bypass);
+      SAND_FILTER(u, t.sfflw, t.sfsed, &filter);
+      book_stage(take, filter);
+      add_loads(take.loads_out, t.filter_out, steps);
+      add_loads(take.loads_out, t.filter_bypass, steps);
       add_take(take, sb, steps, f, t.sfflw, t.sfsed, 2);
       clear(t.spqm3, steps);
       clear(t.spsed, steps);
@@ -108,7 +215,12 @@ void sed_fil_units(int sb, int steps, float sub_ha, StepTables& t, PracticesTake
         t.sf_totaltss[i][1] += t.sfsed[i][1] + t.sfsed[i][2];
       }
     } else if (type == 1) {
-      SED_POND(u, t.sfflw, t.sfsed);
+      unit_inflow_loads(t.unit_in, sb, steps, f, conc);
+      add_loads(take.loads_in, t.unit_in, steps);
+      UnitLoads pond = stage(SP_LOADS, sb, u, t.unit_in, t.pond_out, t.pond_bypass);
+      SED_POND(u, t.sfflw, t.sfsed, &pond);
+      book_stage(take, pond);
+      add_loads(take.loads_out, t.pond_bypass, steps);
       add_take(take, sb, steps, f, t.sfflw, t.sfsed, 2);
       to_volumes(t.sfflw, t.spqm3, steps, sub_ha, SP_SA(sb, u));
       copy_table(t.sfsed, t.spsed, steps);
@@ -122,7 +234,12 @@ void sed_fil_units(int sb, int steps, float sub_ha, StepTables& t, PracticesTake
         t.sfflw[i][0] = t.sfflw[i][1];
         t.sfsed[i][0] = t.sfsed[i][1];
       }
-      SAND_FILTER(u, t.sfflw, t.sfsed);
+      // The pond's outflow brings its loads to the filter.
+      UnitLoads filter = stage(FT_LOADS, sb, u, t.pond_out, t.filter_out, t.filter_bypass);
+      SAND_FILTER(u, t.sfflw, t.sfsed, &filter);
+      book_stage(take, filter);
+      add_loads(take.loads_out, t.filter_out, steps);
+      add_loads(take.loads_out, t.filter_bypass, steps);
       to_volumes(t.sfflw, t.ftqm3, steps, sub_ha, FT_SA(sb, u));
       copy_table(t.sfsed, t.ftsed, steps);
       for (int i = 1; i <= steps; ++i) {
@@ -130,7 +247,13 @@ void sed_fil_units(int sb, int steps, float sub_ha, StepTables& t, PracticesTake
         t.sf_totaltss[i][1] += t.sfsed[i][2] + t.sfsed[i][1];
       }
     } else {
-      SED_POND(u, t.sfflw, t.sfsed);
+      unit_inflow_loads(t.unit_in, sb, steps, f, conc);
+      add_loads(take.loads_in, t.unit_in, steps);
+      UnitLoads pond = stage(SP_LOADS, sb, u, t.unit_in, t.pond_out, t.pond_bypass);
+      SED_POND(u, t.sfflw, t.sfsed, &pond);
+      book_stage(take, pond);
+      add_loads(take.loads_out, t.pond_out, steps);
+      add_loads(take.loads_out, t.pond_bypass, steps);
       add_take(take, sb, steps, f, t.sfflw, t.sfsed, 2);
       clear(t.ftqm3, steps);
       clear(t.ftsed, steps);
@@ -153,7 +276,8 @@ void sed_fil_units(int sb, int steps, float sub_ha, StepTables& t, PracticesTake
 // The retention-irrigation ponds of subbasin sb; a pond of no share is
 // passed over. What they take of the runoff and solids that reach them adds
 // to `take`.
-void ri_units(int sb, int steps, float sub_ha, StepTables& t, PracticesTake& take) {
+void ri_units(int sb, int steps, float sub_ha, StepTables& t, PracticesTake& take,
+              const DayConcentrations& conc) {
   static const io::Format record("(5i6,6f12.3)");
   const int units = std::min(NUM_RI(sb), std::min(kUnitSlots, RI_FR.extent(2)));
   for (int u = 1; u <= units; ++u) {
@@ -174,7 +298,13 @@ void ri_units(int sb, int steps, float sub_ha, StepTables& t, PracticesTake& tak
         t.riqm3[i][2] = 0.0f;
       }
     } else {
-      RI_POND(u, t.riflw, t.rised);
+      unit_inflow_loads(t.unit_in, sb, steps, f, conc);
+      add_loads(take.loads_in, t.unit_in, steps);
+      // The pond has no treated outflow: its bypass gives back its water.
+      UnitLoads pond = stage(RI_LOADS, sb, u, t.unit_in, t.pond_out, t.pond_bypass);
+      RI_POND(u, t.riflw, t.rised, &pond);
+      book_stage(take, pond);
+      add_loads(take.loads_out, t.pond_bypass, steps);
       add_take(take, sb, steps, f, t.riflw, t.rised, 1);
       to_volumes(t.riflw, t.riqm3, steps, sub_ha, RI_SA(sb, u));
     }
@@ -241,13 +371,21 @@ PracticesTake DISTRIBUTED_BMPS() {
                        &t.ri_totaltss})
     clear(*x, steps);
   const float sub_ha = WATERSHED_HA * SUB_FR(sb);
-  if (wet && NUM_SF(sb) > 0) sed_fil_units(sb, steps, sub_ha, t, take);
-  if (wet && NUM_RI(sb) > 0) ri_units(sb, steps, sub_ha, t, take);
+  const DayConcentrations conc = day_concentrations(sb, steps);
+  if (wet && NUM_SF(sb) > 0) sed_fil_units(sb, steps, sub_ha, t, take, conc);
+  if (wet && NUM_RI(sb) > 0) ri_units(sb, steps, sub_ha, t, take, conc);
   for (int i = 1; i <= steps; ++i) {
     SUB_UBNRUNOFF(sb, i) = SUB_UBNRUNOFF(sb, i) - t.sf_totalflw[i][0] - t.ri_totalflw[i][0] +
                            t.sf_totalflw[i][1] + t.ri_totalflw[i][1];
     SUB_UBNTSS(sb, i) = SUB_UBNTSS(sb, i) - t.sf_totaltss[i][0] - t.ri_totaltss[i][0] +
                         t.sf_totaltss[i][1] + t.ri_totaltss[i][1];
+  }
+  // The day's loads: what the units took in with their water and solids
+  // replaced by what they gave back with them.
+  for (int k = 1; k <= UNIT_LOAD_COUNT; ++k) {
+    float& load = day_load(sb, k);
+    load = std::max(0.0f, static_cast<float>(static_cast<double>(load) - take.loads_in[k] +
+                                             take.loads_out[k]));
   }
   return take;
 }

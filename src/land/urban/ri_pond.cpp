@@ -13,8 +13,10 @@ namespace okav {
 // before the pond's day, and the plan never exceeds what the pond held at
 // the start of the day; so the pumping comes before the losses, and the
 // losses take no water still planned for a later step of the day: the pond
-// gives exactly what the HRUs received, and never more than it holds.
-void RI_POND(int unit, float (*riflw)[3], float (*rised)[3]) {
+// gives exactly what the HRUs received, and never more than it holds. With
+// `loads`, the pond's loads mix with its water and solids step by step; the
+// pumped water takes its share onto the land it irrigates.
+void RI_POND(int unit, float (*riflw)[3], float (*rised)[3], UnitLoads* loads) {
   const int s = CMD_NUM1;
   const int u = unit;
   const int steps = std::min(STEPS_PER_DAY, std::min(RI_PMPVOL.extent(2), PRECIPDT.extent(1) - 1));
@@ -44,7 +46,9 @@ void RI_POND(int unit, float (*riflw)[3], float (*rised)[3]) {
     const float rain = PRECIPDT(i + 1);
     const float q = inflow_mm * 10.0f * (area - sa / 10000.0f) + rain * sa / 1000.0f;
     const float held = v;
+    const float held_sed = sed;
     v += q;
+    const float pool = v;
     float bypass = 0.0f, bypass_sed = 0.0f;
     if (v > capacity) {
       bypass = v - capacity;
@@ -66,6 +70,10 @@ void RI_POND(int unit, float (*riflw)[3], float (*rised)[3]) {
     const float kept = std::min(planned, after_pumping);
     const float after_losses = std::max(kept, after_pumping - seepage - evaporation);
     lost += after_pumping - after_losses;
+    // Seepage and evaporation work together over the pond's area: the
+    // seepage's part of what they took.
+    const float both = seepage + evaporation;
+    const float seeped = both > 0.0f ? (after_pumping - after_losses) * (seepage / both) : 0.0f;
     v = after_losses;
     const float h = plan_area > 0.0f ? v / plan_area : 0.0f;
     if (c > 12.0f) {
@@ -83,6 +91,10 @@ void RI_POND(int unit, float (*riflw)[3], float (*rised)[3]) {
     riflw[i][2] = spread ? pumped / contributing * 1000.0f : 0.0f;
     rised[i][1] = bypass_sed;
     rised[i][2] = pumped_sed;
+    if (loads)
+      mix_unit_step(*loads, i,
+                    {pool, 0.0, bypass, pumped + seeped, held_sed + inflow_sed, 0.0, bypass_sed,
+                     present - pumped_sed - sed, pumped_sed});
   }
   RI_QI(s, u) = v;
   RI_SEDI(s, u) = sed;

@@ -61,8 +61,9 @@ double filter_removal(double u_cm_s, double temp_c, double dp_cm, double dc_cm, 
 // saturated), the media drains through the underdrain (capped by the drain
 // pipe where it has one) and the pond evaporates. The solids that enter are
 // held in the unit's water; those leaving through the media are partly
-// retained by it.
-void SAND_FILTER(int unit, float (*flw)[3], float (*sed)[3]) {
+// retained by it. With `loads`, the loads mix with the water of the pond and
+// the media and with the solids held, step by step.
+void SAND_FILTER(int unit, float (*flw)[3], float (*sed)[3], UnitLoads* loads) {
   const int sb = CMD_NUM1;
   const int k = unit;
   const int steps = STEPS_PER_DAY;
@@ -90,6 +91,7 @@ void SAND_FILTER(int unit, float (*flw)[3], float (*sed)[3]) {
     for (int i = 1; i <= steps; ++i) {
       flw[i][2] = flw[i][0];
       sed[i][2] = sed[i][0];
+      if (loads) mix_unit_step(*loads, i, all_bypass());
     }
     return;
   }
@@ -121,9 +123,10 @@ void SAND_FILTER(int unit, float (*flw)[3], float (*sed)[3]) {
 
   for (int i = 1; i <= steps; ++i) {
     FilterWater cur;
-    double bypass = 0.0, evap = 0.0;
+    double bypass = 0.0, evap = 0.0, through_out = 0.0, through_kept = 0.0;
     const double rain = widen(PRECIPDT(i + 1));
     const double qin = widen(flw[i][0] * 10.0f) * (area - sa / 10000.0) + rain * sa / 1000.0;
+    const double pool = prev.pond + prev.media + qin;
     if (qin < tiny && prev.pond < tiny) {
       // Dry step: a wet media drains, at most the water it holds.
       if (prev.media >= tiny) {
@@ -249,6 +252,7 @@ void SAND_FILTER(int unit, float (*flw)[3], float (*sed)[3]) {
     // and water through the media carries the store's concentration, of
     // which the bed retains its removal share.
     const double in = widen(sed[i][0]);
+    const double solids_present = store + in;
     double gb = 0.0;
     if (bypass > 0.0) {
       double c_in = 0.0;
@@ -267,9 +271,14 @@ void SAND_FILTER(int unit, float (*flw)[3], float (*sed)[3]) {
       const double e = filter_removal(u, temp, dp, dc, rho_p, alpha, por, dep, grain_mm);
       const double through = std::min(c * cur.out, store);
       sed[i][1] = static_cast<float>(through * (1.0 - e));
-      retained += through * e;
+      through_out = widen(sed[i][1]);
+      through_kept = through * e;
+      retained += through_kept;
       store = std::max(0.0, store - through);
     }
+    if (loads)
+      mix_unit_step(*loads, i,
+                    {pool, cur.out, bypass, 0.0, solids_present, through_out, gb, through_kept, 0.0});
     prev = cur;
   }
   FT_QPND(sb, k) = static_cast<float>(prev.pond);

@@ -20,8 +20,9 @@ double PIPEFLOW(double d, double hd) {
 
 // The pond holds water up to its weir crest and spills the rest over the
 // weir, loses seepage and evaporation, drains through the orifice pipe at
-// its bottom and settles solids towards its equilibrium concentration.
-void SED_POND(int unit, float (*flw)[3], float (*sed)[3]) {
+// its bottom and settles solids towards its equilibrium concentration. With
+// `loads`, the pond's loads mix with its water and solids step by step.
+void SED_POND(int unit, float (*flw)[3], float (*sed)[3], UnitLoads* loads) {
   const int s = CMD_NUM1;
   const int k = unit;
   const int steps = STEPS_PER_DAY;
@@ -40,6 +41,7 @@ void SED_POND(int unit, float (*flw)[3], float (*sed)[3]) {
     for (int i = 1; i <= steps; ++i) {
       flw[i][2] = flw[i][0];
       sed[i][2] = sed[i][0];
+      if (loads) mix_unit_step(*loads, i, all_bypass());
     }
     return;
   }
@@ -61,7 +63,7 @@ void SED_POND(int unit, float (*flw)[3], float (*sed)[3]) {
   double lost = 0.0, settled = 0.0;
 
   for (int i = 1; i <= steps; ++i) {
-    double qw = 0.0, qo = 0.0;
+    double qw = 0.0, qo = 0.0, seep = 0.0;
     const double rain = widen(PRECIPDT(i + 1));
     const double vin = widen(flw[i][0] * 10.0f) * (area - sa / 10000.0) + rain * sa / 1000.0;
     const double vp = v + vin;
@@ -83,6 +85,7 @@ void SED_POND(int unit, float (*flw)[3], float (*sed)[3]) {
       const double qs = seep_rate * sa / 1000.0 / 60.0 * dt;
       const double before_losses = v;
       v = std::max(0.0, v - qs);
+      seep = before_losses - v;
       double qe = sa * et / 1000.0 / 1440.0 * dt;
       if (qe < widen(1e-6f)) qe = 0.0;
       v = std::max(0.0, v - qe);
@@ -104,6 +107,7 @@ void SED_POND(int unit, float (*flw)[3], float (*sed)[3]) {
     // Solids: the bypass carries the inflow's concentration (the held one
     // without inflow); what stays is mixed into the water before the bypass.
     const double in = widen(sed[i][0]);
+    const double solids_present = m + in;
     double bypass = 0.0;
     if (qw > widen(0.001f)) {
       const double conc = vin > widen(0.001f) ? in / vin : c * widen(1e-6f);
@@ -128,6 +132,12 @@ void SED_POND(int unit, float (*flw)[3], float (*sed)[3]) {
     m = c * v * widen(1e-6f);
     sed[i][2] = static_cast<float>(bypass);
     settled += present - widen(sed[i][1]) - m;
+    if (loads) {
+      const double out_solids = widen(sed[i][1]);
+      mix_unit_step(*loads, i,
+                    {vp, qo, qw, seep, solids_present, out_solids, bypass,
+                     present - out_solids - m, 0.0});
+    }
   }
   SP_QI(s, k) = static_cast<float>(v);
   SP_SEDI(s, k) = static_cast<float>(c);

@@ -3,6 +3,8 @@
 // three of one step together: table[i][0], [1], [2].
 #pragma once
 
+#include "land/urban/unit_loads.hpp"
+
 namespace okav {
 
 // Whether a unit that starts working in start_month of start_year works in
@@ -17,8 +19,11 @@ double PIPEFLOW(double d, double hd);
 // the step's runoff reaching the unit (mm; rewritten in a wet step as the
 // inflow with the rain on the pond), its orifice outflow and its bypass over
 // the weir; sed[i] the solids (t) reaching it, leaving through the orifice
-// and over the weir.
-void SED_POND(int unit, float (*flw)[3], float (*sed)[3]);
+// and over the weir. With `loads`, the pond's loads SP_LOADS go with its
+// water and solids: loads->in[i] enters with the step's inflow, and what
+// leaves through the orifice and over the weir goes to loads->out[i] and
+// loads->bypass[i].
+void SED_POND(int unit, float (*flw)[3], float (*sed)[3], UnitLoads* loads = nullptr);
 
 // One day of the sand filter of sedimentation-filtration unit `unit` of
 // subbasin CMD_NUM1: flw[i] holds the step's water reaching the filter (mm;
@@ -27,8 +32,9 @@ void SED_POND(int unit, float (*flw)[3], float (*sed)[3]);
 // leaving through the underdrain and with the bypass. The pond and media
 // water, the last outflow, the cumulative infiltration and the solids held
 // carry over in FT_QPND, FT_QSW, FT_QOUT, FT_FC and FT_SEDPND; the solids the
-// media retains add to FT_SED_CUMUL.
-void SAND_FILTER(int unit, float (*flw)[3], float (*sed)[3]);
+// media retains add to FT_SED_CUMUL. With `loads`, the filter's loads
+// FT_LOADS go with its water and solids as the pond's do (SED_POND).
+void SAND_FILTER(int unit, float (*flw)[3], float (*sed)[3], UnitLoads* loads = nullptr);
 
 // Removal efficiency (0..1) of a clean filter bed of porosity `porosity`,
 // depth `depth_mm` and grains of `grain_mm` for particles of diameter dp_cm
@@ -41,18 +47,31 @@ double filter_removal(double u_cm_s, double temp_c, double dp_cm, double dc_cm, 
 // SUB_UBNRUNOFF) and solids (t, as SUB_UBNTSS) that reached them: in each
 // step, each unit's share less what passed it untreated over its weir (a
 // unit not yet working takes none). What they give back besides that bypass
-// is water and solids released from the units.
+// is water and solids released from the units. By UnitLoad (element 0
+// unused), in the units of the subbasin's day totals: the loads the units'
+// inflow brought in, the loads their outflow, bypass and release gave back,
+// what settled with the solids they trapped, and what left with their
+// seepage and pumped water.
 struct PracticesTake {
   float water = 0.0f;
   float solids = 0.0f;
+  double loads_in[UNIT_LOAD_COUNT + 1]{};
+  double loads_out[UNIT_LOAD_COUNT + 1]{};
+  double loads_trapped[UNIT_LOAD_COUNT + 1]{};
+  double loads_lost[UNIT_LOAD_COUNT + 1]{};
 };
 
 // The urban structural BMPs of subbasin CMD_NUM1 for the day, after its last
 // HRU: each sedimentation-filtration and retention-irrigation unit takes its
 // share of the steps' urban runoff SUB_UBNRUNOFF and solids SUB_UBNTSS, and
 // what the units give back replaces the shares; one step record per unit
-// and step goes to bmp-sedfil.out and bmp-ri.out. Returns what the units
-// took of the day's runoff and solids.
+// and step goes to bmp-sedfil.out and bmp-ri.out. The units' share of the
+// runoff brings its share of the day's surface-runoff loads, their share
+// of the solids its share of the sediment-borne loads; the units hold them
+// with their water and solids, and the subbasin's day totals of those loads
+// take back what the units give back with their water. Returns what the
+// units took of the day's runoff and solids and what they did with the
+// loads.
 PracticesTake DISTRIBUTED_BMPS();
 
 // One day of retention-irrigation pond `unit` of subbasin CMD_NUM1:
@@ -60,7 +79,9 @@ PracticesTake DISTRIBUTED_BMPS();
 // subbasin's area less the pond's; rewritten as the inflow with the rain on
 // the pond), the bypass of a full pond and the water pumped for
 // irrigation; rised[i] the solids (t) reaching it, bypassing it and pumped
-// out with the water.
-void RI_POND(int unit, float (*riflw)[3], float (*rised)[3]);
+// out with the water. With `loads`, the pond's loads RI_LOADS go with its
+// water and solids as the sedimentation pond's do (SED_POND): the bypass's
+// to loads->bypass[i], the pumped water's and the seepage's to loads->lost.
+void RI_POND(int unit, float (*riflw)[3], float (*rised)[3], UnitLoads* loads = nullptr);
 
 }  // namespace okav
