@@ -537,13 +537,13 @@ TEST_F(UrbanBmpDriver, ReleasedWaterCarriesThePoolsConcentration) {
     } else if (c.et > 0.0f) {
       EXPECT_GT(losses, 0.5);
       EXPECT_NEAR(no3_out + d(SP_LOADS(UNIT_NO3, 1, 1)), 2.0, 1e-5);
-      EXPECT_GT(no3_out / released, 2.0 / 100.0 * (1.0 + 1e-4));
+      EXPECT_GT(no3_out * 100.0, 2.0 * released * (1.0 + 1e-4));
     } else {
       EXPECT_GT(take.loads_lost[UNIT_NO3], 0.0);
       EXPECT_NEAR(no3_out + d(SP_LOADS(UNIT_NO3, 1, 1)) + take.loads_lost[UNIT_NO3], 2.0, 1e-5);
       // Seepage and release at the same concentration, as shares of the
       // water.
-      EXPECT_NEAR(take.loads_lost[UNIT_NO3] / no3_out, losses / released, 1e-3 * losses / released);
+      EXPECT_NEAR(take.loads_lost[UNIT_NO3] * released, no3_out * losses, 1e-3 * no3_out * losses);
     }
     // The solids: 0.02 t at the start, what the orifice released and what
     // settled.
