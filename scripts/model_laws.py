@@ -102,6 +102,44 @@ def ponds_wetlands(d):
     edit_lines(d, "sub1.pnd", edit)
 
 
+def lake_monthly(d):
+    """Willow Lake's measured monthly outflow (method 1), five years of rates (m3/s)."""
+    with open(os.path.join(d, "lakemon.out"), "w") as f:
+        f.write("Willow Lake measured monthly outflow (m3/s)\n")
+        for _ in range(5):
+            f.write(" 1.20 1.40 1.90 1.60 1.00 0.70 0.40 0.30 0.35 0.50 0.80 1.00\n")
+    edit_lines(d, "res1.res", lambda L: L[:23] + ["lakemon.out  " + L[23][13:]] + L[24:])
+
+
+def lake_daily(d):
+    """Willow Lake's measured daily outflow (method 3), four years (m3/s)."""
+    with open(os.path.join(d, "lakeday.out"), "w") as f:
+        f.write("Willow Lake measured daily outflow (m3/s)\n")
+        for k in range(1461):
+            f.write("%8.3f\n" % (0.8 + 0.5 * math.sin(k * 0.0172) + (k % 7) * 0.03))
+    edit_lines(d, "res1.res", lambda L: L[:31] + ["lakeday.out  " + L[31][13:]] + L[32:])
+
+
+def lake_target(d):
+    """Willow Lake run to a target storage (method 2) with a flood season of April to June."""
+    def edit(L):
+        set_value(L, 25, "4")
+        set_value(L, 26, "6")
+        L[28] = "    75.000    75.000    70.000    65.000    65.000    70.000"
+        L[30] = "    72.000    70.000    70.000    72.000    75.000    75.000"
+        return L
+    edit_lines(d, "res1.res", edit)
+
+
+def lake_fractions(d):
+    """Willow Lake's releases as fractions of its principal volume (method 4)."""
+    def edit(L):
+        set_value(L, 39, "0.100")
+        set_value(L, 40, "0.800")
+        return L
+    edit_lines(d, "res1.res", edit)
+
+
 def no_bmp_files(d):
     """Subbasin 1 without its urban units: the pond file names no unit file."""
     edit_lines(d, "sub1.pnd", lambda L: [re.sub(r"^sub1\.(ri|sf)( *)\|", lambda m: " " * 7 + m.group(2) + "|", l)
@@ -118,9 +156,11 @@ def no_reach_ponds(d):
 EX, TD = "examples", os.path.join("tests", "data")
 
 
-def cfg(base, overlays=(), cio=None, bsn=None, edits=(), weather=GENERATED, partner=None, units=None, years=True):
+def cfg(base, overlays=(), cio=None, bsn=None, edits=(), weather=GENERATED, partner=None, units=None, years=True,
+        lake=None):
     return {"base": base, "overlays": list(overlays), "cio": dict(cio or {}), "bsn": dict(bsn or {}),
-            "edits": list(edits), "weather": weather, "partner": partner, "units": units, "years": years}
+            "edits": list(edits), "weather": weather, "partner": partner, "units": units, "years": years,
+            "lake": dict(lake or {})}
 
 
 STEPS60 = {15: "60"}
@@ -170,6 +210,10 @@ CONFIGS = {
     "tile-equations": cfg(os.path.join(EX, "subdaily"), bsn={"TILE_EQ_FLAG": "1", "WTAB_METHOD_FLAG": "1"}),
     "depression-storage": cfg(os.path.join(EX, "subdaily"), bsn={"DEP_STORAGE_CALC_FLAG": "1", "UH_METHOD_OPTION": "2"}),
     "recorded-daily": cfg(EX, edits=[recorded_daily]),
+    "lake-monthly": cfg(EX, edits=[lake_monthly], lake={"IRESCO": "1"}),
+    "lake-target": cfg(EX, edits=[lake_target], lake={"IRESCO": "2"}),
+    "lake-daily": cfg(EX, edits=[lake_daily], lake={"IRESCO": "3"}),
+    "lake-fractions": cfg(EX, edits=[lake_fractions], lake={"IRESCO": "4"}),
 }
 
 
@@ -264,6 +308,8 @@ def prepare(name, years, dst):
     edit_lines(dst, "file.cio", cio)
     if c["bsn"]:
         set_items(dst, "basins.bsn", c["bsn"])
+    if c["lake"]:
+        set_items(dst, "res1.res", c["lake"])
     for e in c["edits"]:
         e(dst)
     with open(os.path.join(dst, "fig.fig"), encoding="latin-1") as f:
@@ -832,10 +878,11 @@ def compare_units(name, with_, without, kind, s):
         wname = "water"
     kept = lambda k: 1.0 - get(a, k) / get(b, k) if get(b, k) > 0 else 0.0
     kw, ks = kept(water), kept(sed)
+    rain = ALLOWANCES.get(name, {}).get("rain_share", 0.0)
     for k, label in DISSOLVED[kind]:
         if get(b, k) <= 0:
             continue
-        if kept(k) > max(kw, 0.0) + 0.05:
+        if kept(k) > max(kw, 0.0) + rain + 0.05:
             rep.fail(3, where, label, f"over the run {get(a, k):.6g} against {get(b, k):.6g}: {100 * kept(k):.1f} % "
                                       f"removed, while they keep {100 * kw:.1f} % of the {wname}")
     for k, label in CARRIED[kind]:
@@ -871,6 +918,12 @@ ALLOWANCES = {
     # watershed's lateral flow and water yield count it where it reaches a channel, the
     # HRU records where it leaves the land
     "landscape": {"std_fields": ("LATQ", "WATER YIELD")},
+    # the rain on the reach-outlet ponds joins their water without loads: of the water that
+    # enters them (the reach's and the rain) they keep a larger share than the comparison
+    # of their release with the reach's outflow shows, by the rain's share of the reach's
+    # water (2.9 % over the check's three years: with the rain on the ponds left out the
+    # ponds keep 16.0 % of the water and 18.9-20.4 % of the dissolved loads)
+    "reach-ponds": {"rain_share": 0.03},
 }
 
 COUNTS = os.path.join(ROOT, "scripts", "model_laws_counts.tsv")
