@@ -47,8 +47,6 @@ import subprocess
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import hru_balance  # noqa: E402  (the project's HRU soil-balance check)
 
 GENERATED = {14: "2", 21: "2", 25: "2", 27: "2", 29: "2"}  # file.cio: every weather kind generated
 
