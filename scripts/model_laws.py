@@ -33,9 +33,11 @@ often as its stores need, each run the same watershed. The records are then read
      table value fails, one below it is printed so that the table can be lowered.
 
 Each failure names the configuration, store or HRU, day (and step), constituent and both
-figures. Exit status 1 on any failure, 2 on a usage error or a run that fails.
---counts prints every configuration's counts in the table's form; --only NAME runs the
-named configurations alone (with the one each is compared with under law 3).
+figures. Exit status 1 on any failure, 2 on a usage error.
+--counts prints every configuration's counts in the table's form, --write-counts writes
+those of the configurations run into the table (for a change that lowers them, or raises
+them for a reason its note gives); --only NAME runs the named configurations alone (with
+the one each is compared with under law 3).
 """
 import argparse
 import concurrent.futures
@@ -939,6 +941,19 @@ def read_counts():
     return table
 
 
+def write_counts(new):
+    """The table with the values of `new` in place of its own, in the order of CONFIGS."""
+    header, table = [], read_counts()
+    if os.path.exists(COUNTS):
+        with open(COUNTS) as f:
+            header = [l.rstrip("\n") for l in f if l.startswith("#")]
+    table.update(new)
+    order = {n: i for i, n in enumerate(CONFIGS)}
+    lines = [f"{n}\t{k}\t{v}" for (n, k), v in sorted(table.items(), key=lambda e: order.get(e[0][0], len(order)))]
+    with open(COUNTS, "w") as f:
+        f.write("\n".join(header + lines) + "\n")
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--program", default=os.path.join(ROOT, "build", "release", "okavsim"))
@@ -947,6 +962,8 @@ def main():
     ap.add_argument("--work", default=os.path.join(ROOT, "build", "model-laws"))
     ap.add_argument("--only")
     ap.add_argument("--counts", action="store_true", help="print the counts in the table's form")
+    ap.add_argument("--write-counts", action="store_true",
+                    help="write the counts of the configurations run into the table (its other lines kept)")
     ap.add_argument("--list", action="store_true")
     ap.add_argument("--keep", action="store_true", help="keep the runs' directories")
     a = ap.parse_args()
@@ -990,6 +1007,10 @@ def main():
                 failures.append(f"{n}: law 6: {k}: {v}, above the table's {t}")
             elif v < t:
                 lower.append(f"{n}: {k}: {v}, below the table's {t}: lower the table")
+    if a.write_counts:
+        write_counts({(n, k): v for n in names for k, v in results[n][1].items()})
+        failures = [f for f in failures if ": law 6: " not in f]
+        lower = []
     if a.counts:
         for n in names:
             for k, v in results[n][1].items():
