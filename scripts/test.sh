@@ -18,7 +18,9 @@
 #      whose outputs must be identical, and every two-pass variant of
 #      scripts/twopass_variants.sh, whose second passes must repeat the first,
 #   3. the fuzz targets of the input readers (clang, about 20 s each),
-#   4. the unit tests in the release build (those the checked build's probes
+#   4. the model's laws over every configuration the project derives
+#      (scripts/model_laws.py, beside the steps after the sample's runs),
+#   5. the unit tests in the release build (those the checked build's probes
 #      and bounds checks do not hold) and in the checked build (bounds
 #      checks, sanitizers), under ctest (a process per test) and each test
 #      program once more run whole in one process, so that no test depends
@@ -108,6 +110,10 @@ for v in "${variants[@]}"; do
   sed -i '55s/^\( *\)0/\11/; 59s/^\( *\)0/\11/' "build/sample-$v/twopass/file.cio"
   (cd "build/sample-$v/twopass" && "../../$v/okavsim" > console.txt)
 done
+# --- the model's laws over every configuration the project derives
+# (scripts/model_laws.py, about a minute on four processes), in the background
+# while the two-pass variants, the fuzz targets and the unit tests run ---
+python3 scripts/model_laws.py --jobs 4 > build/model-laws.log 2>&1 & laws_pid=$!
 # --- two passes of the sample, its variants and the option variants repeat
 # each other in every record file (scripts/twopass_variants.sh) ---
 for v in "${variants[@]}"; do bash scripts/twopass_variants.sh "build/$v/okavsim" "build/twopass-$v"; done
@@ -177,4 +183,11 @@ run_whole build/checked/tests/okav_tests build/okav-tests-whole-checked.log & ch
 whole_status=0
 wait "$release_whole" || whole_status=1
 wait "$checked_whole" || whole_status=1
+if wait "$laws_pid"; then
+  tail -1 build/model-laws.log
+else
+  echo "the model's laws fail (build/model-laws.log):"
+  head -60 build/model-laws.log
+  whole_status=1
+fi
 exit "$whole_status"

@@ -1,0 +1,1031 @@
+#!/usr/bin/env python3
+"""Checks the laws a water-quality model keeps over every configuration the project derives.
+
+    python3 scripts/model_laws.py [--program P] [--years N] [--jobs J] [--work DIR]
+                                  [--only NAME,...] [--counts] [--list] [--keep]
+
+Each configuration (the table CONFIGS below: the sample and the variants the test
+script, the sub-daily store tests and the fixtures of tests/data derive) runs in a
+fresh directory under --work (default build/model-laws) on generated weather, printing
+daily, with a daily save (and, where channels route in steps, a step save) of every
+store its command list writes; there are ten save files, so a configuration runs as
+often as its stores need, each run the same watershed. The records are then read for:
+
+  1. no load without its water: no store-day or store-step carries sediment, N, P,
+     CBOD, pesticide, bacteria or a metal in no water;
+  2. nothing created: in every reach (with its outlet ponds) and reservoir, and in the
+     urban units and reach-outlet ponds against the same watershed without them, what
+     has left by each day is at most what has entered plus what the store held at the
+     start: water, total N and P (with the algae's N and P and the reach bed's release),
+     CBOD, pesticide, bacteria counts, metals;
+  3. water keeps its loads: a store fed by others releases no constituent above 1.05 x
+     the highest concentration that has entered it (the in-stream reaction products and
+     oxygen excepted, by name); a unit or pond that keeps part of the water removes of
+     each dissolved load no more than the share of the water it keeps, and of each load
+     carried with the sediment the share of the sediment it keeps (the configuration run
+     with and without them); an HRU's runoff days carry nitrate or soluble P;
+  4. oxygen within saturation: no store-day or step above 1.01 x saturation at the
+     temperature it carries;
+  5. records agree: every HRU-year's soil balance (scripts/hru_balance.py), a store's day
+     and its steps over the run, output.std's yearly watershed lines and the area-weighted
+     HRU records;
+  6. counts that may not grow, against scripts/model_laws_counts.tsv: a count above its
+     table value fails, one below it is printed so that the table can be lowered.
+
+Each failure names the configuration, store or HRU, day (and step), constituent and both
+figures. Exit status 1 on any failure, 2 on a usage error.
+--counts prints every configuration's counts in the table's form, --write-counts writes
+those of the configurations run into the table (for a change that lowers them, or raises
+them for a reason its note gives); --only NAME runs the named configurations alone (with
+the one each is compared with under law 3).
+"""
+import argparse
+import concurrent.futures
+import math
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+GENERATED = {14: "2", 21: "2", 25: "2", 27: "2", 29: "2"}  # file.cio: every weather kind generated
+
+# The save line's 18 quantities, in file order.
+ITEMS = ("water", "sediment", "organic N", "organic P", "nitrate", "ammonium", "nitrite",
+         "mineral P", "CBOD", "oxygen", "chlorophyll-a", "dissolved pesticide", "sorbed pesticide",
+         "persistent bacteria", "less persistent bacteria", "metal 1", "metal 2", "metal 3")
+W, SED, ORGN, ORGP, NO3, NH3, NO2, MINP, CBOD, DOX, CHLA, SOLPST, SORPST, BACTP, BACTLP, M1, M2, M3 = range(18)
+LOADS = [i for i in range(1, 18)]
+BACTERIA = (BACTP, BACTLP)
+
+
+# --- the configurations -------------------------------------------------------------
+def mill_steps(d, metals=("0.1", "0.05", "0.02"), years=4):
+    """A mill's recorded loads per 60-minute step into reach 3 in place of the sewage
+    works, with three metals (kg/h)."""
+    with open(os.path.join(d, "mill.hr"), "w") as f:
+        f.write("Willow Creek mill outfall, recorded loads per hour\n\n\n\n\n\n")
+        for y in range(2001, 2001 + years):
+            for day in range(1, 366):
+                for h in range(1, 25):
+                    f.write("%d %d %d %.2f 0.02 0.05 0.01 0.1 0.01 0 0.004 0.4 0.25 0 0 0 6 2 %s %s %s\n"
+                            % (day, y, h, 40.0 + 15.0 * math.sin(day * 0.0172) + (h % 6), *metals))
+    edit_lines(d, "fig.fig", lambda L: [
+        " rechour       6     7     1     0     0" if l.startswith(" reccnst      11     7") else
+        "          mill.hr" if "sewage.cst" in l else l for l in L])
+
+
+def recorded_daily(d, years=4):
+    """The mill's recorded daily loads into reach 3 in place of the sewage works."""
+    with open(os.path.join(d, "mill.day"), "w") as f:
+        f.write("Willow Creek mill outfall, recorded daily loads\n\n\n\n\n\n")
+        for y in range(2001, 2001 + years):
+            for day in range(1, 366):
+                f.write("%4d %4d %10.1f 0.5 1.2 0.3 2.5 0.2 0.05 0.1 9.0 6.0 0.01 0 0 150.0 40.0 0 0 0\n"
+                        % (day, y, 900 + 300 * math.sin(day * 0.0172) + (day % 5) * 20))
+    edit_lines(d, "fig.fig", lambda L: [
+        " recday       10     7     1     0     0" if l.startswith(" reccnst      11     7") else
+        "          mill.day" if "sewage.cst" in l else l for l in L])
+
+
+def ponds_wetlands(d):
+    """A pond and a wetland in subbasin 1 (the two-pass variant's sizes)."""
+    def edit(L):
+        for n, v in zip(range(3, 12), ("0.300", "2.000", "5.000", "3.000", "8.000", "3.000", "50.000", "20.000", "0.500")):
+            set_value(L, n, v)
+        set_value(L, 15, "0.100")
+        for n, v in zip(range(29, 38), ("0.200", "1.000", "2.000", "2.000", "4.000", "1.000", "30.000", "10.000", "0.300")):
+            set_value(L, n, v)
+        return L
+    edit_lines(d, "sub1.pnd", edit)
+
+
+def lake_monthly(d):
+    """Willow Lake's measured monthly outflow (method 1), five years of rates (m3/s)."""
+    with open(os.path.join(d, "lakemon.out"), "w") as f:
+        f.write("Willow Lake measured monthly outflow (m3/s)\n")
+        for _ in range(5):
+            f.write(" 1.20 1.40 1.90 1.60 1.00 0.70 0.40 0.30 0.35 0.50 0.80 1.00\n")
+    edit_lines(d, "res1.res", lambda L: L[:23] + ["lakemon.out  " + L[23][13:]] + L[24:])
+
+
+def lake_daily(d):
+    """Willow Lake's measured daily outflow (method 3), four years (m3/s)."""
+    with open(os.path.join(d, "lakeday.out"), "w") as f:
+        f.write("Willow Lake measured daily outflow (m3/s)\n")
+        for k in range(1461):
+            f.write("%8.3f\n" % (0.8 + 0.5 * math.sin(k * 0.0172) + (k % 7) * 0.03))
+    edit_lines(d, "res1.res", lambda L: L[:31] + ["lakeday.out  " + L[31][13:]] + L[32:])
+
+
+def lake_target(d):
+    """Willow Lake run to a target storage (method 2) with a flood season of April to June."""
+    def edit(L):
+        set_value(L, 25, "4")
+        set_value(L, 26, "6")
+        L[28] = "    75.000    75.000    70.000    65.000    65.000    70.000"
+        L[30] = "    72.000    70.000    70.000    72.000    75.000    75.000"
+        return L
+    edit_lines(d, "res1.res", edit)
+
+
+def lake_fractions(d):
+    """Willow Lake's releases as fractions of its principal volume (method 4)."""
+    def edit(L):
+        set_value(L, 39, "0.100")
+        set_value(L, 40, "0.800")
+        return L
+    edit_lines(d, "res1.res", edit)
+
+
+def no_bmp_files(d):
+    """Subbasin 1 without its urban units: the pond file names no unit file."""
+    edit_lines(d, "sub1.pnd", lambda L: [re.sub(r"^sub1\.(ri|sf)( *)\|", lambda m: " " * 7 + m.group(2) + "|", l)
+                                         for l in L])
+
+
+def no_reach_ponds(d):
+    """Reach 3 without its outlet ponds."""
+    for f in ("sub3.dtp", "sub3.wtp"):
+        os.remove(os.path.join(d, f))
+    shutil.copy(os.path.join(ROOT, "examples", "sub3.pnd"), os.path.join(d, "sub3.pnd"))
+
+
+EX, TD = "examples", os.path.join("tests", "data")
+
+
+def cfg(base, overlays=(), cio=None, bsn=None, edits=(), weather=GENERATED, partner=None, units=None, years=True,
+        lake=None):
+    return {"base": base, "overlays": list(overlays), "cio": dict(cio or {}), "bsn": dict(bsn or {}),
+            "edits": list(edits), "weather": weather, "partner": partner, "units": units, "years": years,
+            "lake": dict(lake or {})}
+
+
+STEPS60 = {15: "60"}
+CONFIGS = {
+    # the sample and the variants scripts/test.sh runs
+    "sample": cfg(EX),
+    "measured": cfg(os.path.join(EX, "measured"), weather={}, years=False),
+    "subdaily": cfg(os.path.join(EX, "subdaily")),
+    "transfer": cfg(os.path.join(EX, "transfer")),
+    "routing": cfg(os.path.join(EX, "routing")),
+    "landscape": cfg(os.path.join(EX, "landscape")),
+    "routing-mixing": cfg(os.path.join(EX, "routing"), bsn={"INSTREAM_QUALITY_OPTION": "0", "ROUTED_PEST": "1"}),
+    "reach-ponds": cfg(os.path.join(EX, "routing"), [os.path.join(TD, "reach_ponds")],
+                       partner="reach-ponds-without", units=("route", 10)),
+    "reach-ponds-without": cfg(os.path.join(EX, "routing"), [os.path.join(TD, "reach_ponds")], edits=[no_reach_ponds]),
+    "urban-practices": cfg(os.path.join(EX, "subdaily"), [os.path.join(TD, "bmp_units")],
+                           partner="urban-practices-without", units=("subbasin", 1)),
+    "urban-practices-without": cfg(os.path.join(EX, "subdaily"), [os.path.join(TD, "bmp_units")], edits=[no_bmp_files]),
+    "hourly": cfg(os.path.join(EX, "subdaily"), cio={74: "1", 84: "1"}),
+    "carbon-2": cfg(EX, bsn={"CARBON_OPTION": "2"}),
+    # the sample at its other in-stream formulations
+    "instream-0": cfg(EX, bsn={"INSTREAM_QUALITY_OPTION": "0"}),
+    "instream-2": cfg(EX, bsn={"INSTREAM_QUALITY_OPTION": "2"}),
+    # the sub-daily variants of the store-steps test
+    "muskingum-steps": cfg(os.path.join(EX, "routing"), bsn={"CH_ROUTING_OPTION": "1"}),
+    "channel-erosion-steps": cfg(os.path.join(EX, "routing"), bsn={"SUBDAILY_CH_EROSION_OPTION": "1"}),
+    "recorded-metals-steps": cfg(os.path.join(EX, "routing"), edits=[mill_steps]),
+    # the overlays of tests/data
+    "lateral-ponds": cfg(EX, [os.path.join(TD, "lateral_ponds")]),
+    "potholes": cfg(EX, [os.path.join(EX, "subdaily", "h7.hru")]),
+    "pothole-claypan": cfg(EX, [os.path.join(TD, "pothole_claypan")]),
+    "pothole-meadow": cfg(EX, [os.path.join(TD, "pothole_meadow")]),
+    "septic-failure": cfg(os.path.join(TD, "septic_failure")),
+    "septic-saturation": cfg(os.path.join(TD, "septic_saturation")),
+    "septic-failure-steps": cfg(os.path.join(TD, "septic_failure"), cio=STEPS60, bsn={"TIME_STEP_OPTION": "2"}),
+    "septic-saturation-steps": cfg(os.path.join(TD, "septic_saturation"), cio=STEPS60, bsn={"TIME_STEP_OPTION": "2"}),
+    # the option variants of scripts/twopass_variants.sh
+    "dynamic-p": cfg(EX, bsn={"PMIN_MODEL_FLAG": "0"}),
+    "dynamic-p-subdaily": cfg(os.path.join(EX, "subdaily"), bsn={"PMIN_MODEL_FLAG": "0"}),
+    "carbon-1": cfg(EX, bsn={"CARBON_OPTION": "1"}),
+    "ponds-wetlands": cfg(EX, edits=[ponds_wetlands]),
+    "muskingum": cfg(EX, bsn={"CH_ROUTING_OPTION": "1"}),
+    "degradation": cfg(EX, bsn={"CH_DEGRADE_FLAG": "1"}),
+    "curve-number-1": cfg(EX, bsn={"CN_METHOD_OPTION": "1"}),
+    "curve-number-2": cfg(EX, bsn={"CN_METHOD_OPTION": "2"}),
+    "cracks": cfg(EX, bsn={"CRACK_FLOW_FLAG": "1"}),
+    "tile-equations": cfg(os.path.join(EX, "subdaily"), bsn={"TILE_EQ_FLAG": "1", "WTAB_METHOD_FLAG": "1"}),
+    "depression-storage": cfg(os.path.join(EX, "subdaily"), bsn={"DEP_STORAGE_CALC_FLAG": "1", "UH_METHOD_OPTION": "2"}),
+    "recorded-daily": cfg(EX, edits=[recorded_daily]),
+    "lake-monthly": cfg(EX, edits=[lake_monthly], lake={"IRESCO": "1"}),
+    "lake-target": cfg(EX, edits=[lake_target], lake={"IRESCO": "2"}),
+    "lake-daily": cfg(EX, edits=[lake_daily], lake={"IRESCO": "3"}),
+    "lake-fractions": cfg(EX, edits=[lake_fractions], lake={"IRESCO": "4"}),
+}
+
+
+# --- preparing a run ----------------------------------------------------------------
+def set_value(lines, n, value):
+    """Line n (1-based): the leading value replaced, right-aligned where the old one ended."""
+    m = re.match(r"^(\s*)(\S+)(.*)$", lines[n - 1])
+    if m:
+        lines[n - 1] = value.rjust(len(m.group(1)) + len(m.group(2))) + m.group(3)
+
+
+def edit_lines(d, name, fn):
+    p = os.path.join(d, name)
+    with open(p, encoding="latin-1") as f:
+        L = f.read().split("\n")
+    L = fn(L)
+    os.remove(p)  # the variants' files may be links into the sample
+    with open(p, "w", encoding="latin-1") as f:
+        f.write("\n".join(L))
+
+
+def set_items(d, name, items):
+    def edit(L):
+        for k, v in items.items():
+            hits = [i for i, l in enumerate(L) if re.search(r"\|\s*" + re.escape(k) + r"\b", l)]
+            if not hits:
+                raise SystemExit(f"model_laws: no item {k} in {name}")
+            for i in hits:
+                set_value(L, i + 1, v)
+        return L
+    edit_lines(d, name, edit)
+
+
+def command(l):
+    """(code, store, first, second, second-number columns) of a command line, or None."""
+    if len(l) < 22 or l.startswith("*") or not l[:10].strip():
+        return None
+    try:
+        code, store = int(l[10:16]), int(l[16:22])
+    except ValueError:
+        return None
+    num = lambda a: int(l[a:a + 6]) if len(l) >= a + 6 and l[a:a + 6].strip().lstrip("-").isdigit() else 0
+    return code, store, num(22), num(28)
+
+
+KINDS = {1: "subbasin", 2: "route", 3: "reservoir", 5: "add", 6: "recorded", 7: "recorded", 8: "recorded",
+         10: "recorded", 11: "recorded", 13: "recorded", 17: "routing unit", 18: "landscape"}
+
+
+def read_stores(fig):
+    """The stores the command list writes, in order: {store: (kind, number, [inflow stores])}."""
+    stores = {}
+    for i, l in enumerate(fig):
+        c = command(l)
+        if not c or c[0] not in KINDS or c[1] <= 0:
+            continue
+        code, store, n1, n2 = c
+        feeds = {2: [n2], 3: [n2], 5: [n1, n2], 18: [n2]}.get(code, [])
+        nxt = fig[i + 1] if i + 1 < len(fig) else ""
+        files = (nxt[10:23].strip(), nxt[23:36].strip()) if code in (2, 3) else ("", "")
+        stores.setdefault(store, (KINDS[code], n1, [s for s in feeds if s > 0], files))
+    return stores
+
+
+def prepare(name, years, dst):
+    """A fresh copy of the configuration's inputs in dst; returns its command list and
+    whether its channels route in steps."""
+    c = CONFIGS[name]
+    if os.path.isdir(dst):
+        shutil.rmtree(dst)
+    os.makedirs(dst)
+    src = os.path.join(ROOT, c["base"])
+    for f in os.listdir(src):
+        p = os.path.join(src, f)
+        if os.path.isfile(p):
+            shutil.copy(p, os.path.join(dst, f))  # follows the variants' links to the sample
+    for o in c["overlays"]:
+        o = os.path.join(ROOT, o)
+        for f in (os.listdir(o) if os.path.isdir(o) else [os.path.basename(o)]):
+            p = os.path.join(o, f) if os.path.isdir(o) else o
+            if os.path.exists(os.path.join(dst, f)):
+                os.remove(os.path.join(dst, f))
+            shutil.copy(p, os.path.join(dst, f))
+
+    def cio(L):
+        for n, v in list(c["weather"].items()) + list(c["cio"].items()):
+            set_value(L, n, v)
+        if c["years"]:  # measured weather keeps the years it covers
+            set_value(L, 8, str(years))
+        set_value(L, 59, "1")
+        return L
+    edit_lines(dst, "file.cio", cio)
+    if c["bsn"]:
+        set_items(dst, "basins.bsn", c["bsn"])
+    if c["lake"]:
+        set_items(dst, "res1.res", c["lake"])
+    for e in c["edits"]:
+        e(dst)
+    with open(os.path.join(dst, "fig.fig"), encoding="latin-1") as f:
+        fig = f.read().split("\n")
+    with open(os.path.join(dst, "basins.bsn"), encoding="latin-1") as f:
+        steps = any(re.match(r"^\s*3\s*\|\s*TIME_STEP_OPTION\b", l) for l in f)
+    return fig, steps
+
+
+def save_commands(fig, stores, steps):
+    """The command list with its own saves taken out and, before its finish, a daily
+    save (dSSS.sav) and with channels routed in steps a step save (sSSS.sav) of each of
+    `stores`."""
+    out, i = [], 0
+    while i < len(fig):
+        c = command(fig[i])
+        if c and c[0] in (9, 14):
+            i += 2
+            continue
+        if c and c[0] == 0:
+            n = 0
+            for s in stores:
+                for step in ((0, 1) if steps else (0,)):
+                    n += 1
+                    out.append(" save     %6d%6d%6d%6d%6d" % (9, s, n, step, 0))
+                    out.append("          %s%03d.sav" % ("s" if step else "d", s))
+        out.append(fig[i])
+        i += 1
+    return out
+
+
+# --- reading the records --------------------------------------------------------------
+def read_save(p, steps):
+    """[(year, day, step, [18 quantities, bacteria per m3], temperature)] of a save file."""
+    rows = []
+    want = 22 if steps else 21
+    with open(p, encoding="latin-1") as f:
+        for l in f:
+            t = l.split()
+            if len(t) != want:
+                continue
+            try:
+                v = [float(x) for x in t]
+            except ValueError:
+                continue
+            day, year = int(v[0]), int(v[1])
+            step = int(v[2]) if steps else None
+            q = v[3:21] if steps else v[2:20]
+            rows.append((year, day, step, q, v[-1]))
+    return rows
+
+
+def amounts(q):
+    """The quantities of a record with its bacteria as counts."""
+    a = list(q)
+    for b in BACTERIA:
+        a[b] = q[b] * q[W]
+    return a
+
+
+def days_of(rows):
+    """Step rows summed by day: [(year, day, [18 quantities])]."""
+    out = []
+    for y, d, _, q, _ in rows:
+        if not out or out[-1][0] != y or out[-1][1] != d:
+            out.append((y, d, [0.0] * 18))
+        acc = out[-1][2]
+        for i, x in enumerate(amounts(q)):
+            acc[i] += x
+    return out
+
+
+def columns(dictionary, shift):
+    """{heading: (first column, width)} from a column dictionary (hru.dat, sub.dat)."""
+    cols = {}
+    with open(dictionary, encoding="latin-1") as f:
+        for l in f:
+            if len(l) >= 36 and l[24:28].strip().isdigit():
+                cols[l[:12].strip()] = (int(l[24:28]) + shift, int(l[32:36]))
+    return cols
+
+
+def read_records(path, cols, names, skip_word=None):
+    """[(object, period, {name: value})] of a record file's daily records."""
+    rows = []
+    with open(path, encoding="latin-1") as f:
+        for l in f:
+            t = l.split()
+            if len(t) < 6:
+                continue
+            if skip_word and t[0] != skip_word:
+                continue
+            try:
+                obj = int(t[1])
+                v = {k: float(l[cols[k][0]:cols[k][0] + cols[k][1]]) for k in names}
+            except (ValueError, KeyError, IndexError):
+                continue
+            rows.append((obj, l, v))
+    return rows
+
+
+def sat(t):
+    """Oxygen saturation (mg/L) of fresh water at t deg C (floored at 0.1 C)."""
+    k = max(t, 0.1) + 273.15
+    return math.exp(157570.1 / k - 139.3441 - 66423080 / k ** 2 + 1.2438e10 / k ** 3 - 8.621949e11 / k ** 4)
+
+
+def item_value(path, name, default=0.0):
+    try:
+        with open(path, encoding="latin-1") as f:
+            for l in f:
+                if re.search(r"\|\s*" + re.escape(name) + r"(?!\w)", l):
+                    return float(l.split("|")[0])
+    except (OSError, ValueError):
+        pass
+    return default
+
+
+# --- the laws ---------------------------------------------------------------------------
+WET = 1.0          # m3: a store-day or step whose water is below this carries no concentration read
+DRY_LOAD = 1e-6    # t, kg, mg, counts per m3: a load above this in no water is a load
+ROUND = 5e-5       # relative print rounding of a save line's five digits
+
+
+class Report:
+    """Failures of one configuration, grouped by law, store or HRU and constituent: the
+    first instance in full and how many more."""
+
+    def __init__(self, name):
+        self.name, self.groups = name, {}
+
+    def fail(self, law, where, what, text):
+        g = self.groups.setdefault((law, where, what), [0, text])
+        g[0] += 1
+
+    def lines(self):
+        out = []
+        for (law, where, what), (n, text) in self.groups.items():
+            more = f" (and {n - 1} more)" if n > 1 else ""
+            out.append(f"{self.name}: law {law}: {where}: {what}: {text}{more}")
+        return out
+
+
+def when(y, d, step=None):
+    return f"year {y} day {d}" + ("" if step is None else f" step {step}")
+
+
+def store_name(s, info):
+    kind, n = info[0], info[1]
+    return f"store {s} ({kind} {n})" if kind in ("subbasin", "route", "reservoir") else f"store {s} ({kind})"
+
+
+def reaction_products(kind, option):
+    """Constituents a store's own processes make, and so not bound by what entered."""
+    if kind == "route":
+        # the channel's bed and banks give sediment, and the bed's pesticide returns to
+        # the water
+        made = {SED, SOLPST, SORPST}
+        if option in (1, 2):
+            # the algae grow (chlorophyll-a, oxygen) and die (organic N and P); ammonium,
+            # nitrite, nitrate and mineral P are the products of the N and P cycles
+            made |= {NO3, NH3, NO2, MINP, DOX, CHLA, ORGN, ORGP}
+        return made
+    if kind == "reservoir":
+        return {DOX, CHLA}  # the lake's oxygen and chlorophyll-a are its own
+    return set()
+
+
+def law1_and_4(rep, s, info, rows):
+    for y, d, k, q, t in rows:
+        if q[W] <= 0:
+            for i in LOADS:
+                # bacteria per m3 of no water are no bacteria: their count is 0
+                if q[i] > DRY_LOAD and i != DOX and i not in BACTERIA:
+                    rep.fail(1, store_name(s, info), ITEMS[i], f"{when(y, d, k)}: {q[i]:.6g} in {q[W]:.6g} m3 of water")
+        elif q[W] > WET:
+            c = q[DOX] / q[W] * 1000.0
+            limit = 1.01 * sat(t + 0.05) + 0.01
+            if c > limit:
+                rep.fail(4, store_name(s, info), "oxygen",
+                         f"{when(y, d, k)}: {c:.4g} mg/L, saturation at {t:.1f} C {sat(t):.4g} mg/L (1.01 x: {limit:.4g})")
+
+
+def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option):
+    """Release above 1.05 x the highest concentration that has entered, to date."""
+    made = reaction_products(info[0], option)
+    items = [i for i in LOADS if i not in made and i != DOX]
+    highest = dict(initial)
+    # the feeds' records, merged in time order with the store's own
+    events = []
+    for r in feeds_rows:
+        for n, (y, d, k, q, t) in enumerate(r):
+            events.append(((y, d, -1 if k is None else k), 0, q))
+    for y, d, k, q, t in rows:
+        events.append(((y, d, -1 if k is None else k), 1, q))
+    # a day's inflow before the day's release: a lake releases its day's pool in every step
+    events.sort(key=lambda e: (e[0][0], e[0][1], e[1], e[0][2]))
+    for (y, d, k), own, q in events:
+        if q[W] <= (WET if own else 1e-3):
+            continue
+        for i in items:
+            c = q[i] if i in BACTERIA else q[i] / q[W]
+            if own == 0:
+                if c > highest.get(i, 0.0):
+                    highest[i] = c
+            else:
+                h = highest.get(i, 0.0)
+                if c > 1.05 * h + 1e-9 and q[i] > DRY_LOAD * 10:
+                    rep.fail(3, store_name(s, info), ITEMS[i],
+                             f"{when(y, d, None if k < 0 else k)}: releases {unit_conc(i, c)}, the highest entered {unit_conc(i, h)}")
+
+
+def unit_conc(i, c):
+    """c: quantity per m3 as the save gives it."""
+    if i == SED:
+        return f"{c * 1e6:.5g} mg/L"
+    if i in (SOLPST, SORPST):
+        return f"{c / 1000:.5g} mg/L"
+    if i in BACTERIA:
+        return f"{c:.5g} per m3"
+    return f"{c * 1000:.5g} mg/L"
+
+
+def groups(option, kind, chla_n, chla_p):
+    """The balances of law 2: name and the quantities' weights."""
+    gs = [("water", {W: 1.0}),
+          ("total N", {ORGN: 1, NO3: 1, NH3: 1, NO2: 1}),
+          ("total P", {ORGP: 1, MINP: 1}),
+          ("CBOD", {CBOD: 1}),
+          ("pesticide", {SOLPST: 1, SORPST: 1}),
+          ("persistent bacteria", {BACTP: 1}),
+          ("less persistent bacteria", {BACTLP: 1}),
+          ("metal 1", {M1: 1}), ("metal 2", {M2: 1}), ("metal 3", {M3: 1})]
+    if kind == "route" and option in (1, 2):
+        gs[1][1][CHLA] = chla_n  # the algae's N and P
+        gs[2][1][CHLA] = chla_p
+    if kind == "reservoir":
+        gs.insert(1, ("sediment", {SED: 1.0}))
+    return gs
+
+
+def law2_balance(rep, s, info, days, feed_days, held, sources, extra, option, chla):
+    """What has left by each day at most what has entered, with what the store held at the
+    start, the sources its processes give (per day) and what else enters it (`extra`, by
+    day: the rain on a lake)."""
+    for g, weights in groups(option, info[0], *chla):
+        cin = cout = mag = 0.0
+        at = [0] * len(feed_days)
+        over = 0
+        first = None
+        for n, (y, d, q) in enumerate(days, 1):
+            for f, fd in enumerate(feed_days):
+                while at[f] < len(fd) and (fd[at[f]][0], fd[at[f]][1]) <= (y, d):
+                    x = sum(w * fd[at[f]][2][i] for i, w in weights.items())
+                    cin += x
+                    mag += abs(x)
+                    at[f] += 1
+            cin += extra.get((y, d), {}).get(g, 0.0)
+            x = sum(w * q[i] for i, w in weights.items())
+            cout += x
+            mag += abs(x)
+            allowed = cin + held.get(g, 0.0) + sources.get(g, 0.0) * n
+            if cout > allowed + 1e-4 * abs(allowed) + ROUND * mag + 1e-6:
+                over += 1
+                if first is None:
+                    first = (y, d, cout, allowed)
+        if first:
+            y, d, a, b = first
+            rep.fail(2, store_name(s, info), g,
+                     f"{when(y, d)}: {a:.6g} has left by the day, {b:.6g} entered with what it held and its "
+                     f"sources ({over} such days)")
+
+
+def law5_steps(rep, s, info, daily, step_days):
+    """A store's daily save and its steps hold the same over the run."""
+    if len(daily) != len(step_days):
+        rep.fail(5, store_name(s, info), "days", f"{len(daily)} days in the daily save, {len(step_days)} in the steps")
+        return
+    for i in range(18):
+        a = b = mag = 0.0
+        for (_, _, p), (_, _, q) in zip(daily, step_days):
+            a += p[i]
+            b += q[i]
+            mag += abs(p[i]) + abs(q[i])
+        if abs(a - b) > 1e-4 * max(abs(a), abs(b)) + ROUND * mag + 1e-6:
+            rep.fail(5, store_name(s, info), ITEMS[i], f"over the run: {a:.7g} in the daily record, {b:.7g} in its steps")
+
+
+HRU_NAMES = ("SURQ_CNTmm", "NSURQkg/ha", "SOLPkg/ha", "PRECIPmm", "SURQ_GENmm", "LATQCNTmm", "GW_Qmm", "PERCmm",
+             "SW_ENDmm", "ETmm", "PETmm", "WYLDmm", "SYLDt/ha", "LNO3kg/ha", "NO3Lkg/ha", "NUPkg/ha",
+             "ORGNkg/ha", "ORGPkg/ha", "TNO3kg/ha")
+# output.std's yearly line: its fields and the HRU columns whose area-weighted sums they are
+# ("TILE Q" is the tile flow after its lag, which no HRU column holds)
+STD_FIELDS = (("PREC", "PRECIPmm"), ("SURQ", "SURQ_GENmm"), ("LATQ", "LATQCNTmm"), ("GWQ", "GW_Qmm"),
+              ("PERCO LATE", "PERCmm"), ("TILE Q", None), ("SW", "SW_ENDmm"), ("ET", "ETmm"), ("PET", "PETmm"),
+              ("WATER YIELD", "WYLDmm"), ("SED YIELD", "SYLDt/ha"), ("NO3 SURQ", "NSURQkg/ha"),
+              ("NO3 LATQ", "LNO3kg/ha"), ("NO3 PERC", "NO3Lkg/ha"), ("NO3 CROP", "NUPkg/ha"),
+              ("N ORGANIC", "ORGNkg/ha"), ("P SOLUBLE", "SOLPkg/ha"), ("P ORGANIC", "ORGPkg/ha"),
+              ("TILENO3", "TNO3kg/ha"))
+
+
+def hru_laws(rep, d, first_year, counts, allow):
+    """Law 3 on the land (an HRU's runoff carries its nitrate or soluble P), law 5's soil
+    balance and output.std's watershed lines, and the runoff-day count of law 6."""
+    cols = columns(os.path.join(d, "hru.dat"), 1)
+    years = {}   # (year) -> {name: area-weighted sum}
+    area = {}
+    runoff, bare, first_bare = {}, {}, {}
+    bare_days = 0
+    last = {}
+    with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
+        for l in f:
+            t = l.split()
+            if len(t) < 8 or not t[1].isdigit():
+                continue
+            try:
+                day, a = int(t[5]), float(t[6])
+                v = {k: float(l[cols[k][0]:cols[k][0] + cols[k][1]]) for k in HRU_NAMES}
+            except (ValueError, KeyError):
+                continue
+            if day > 366:
+                continue
+            h = int(t[1])
+            pd, yr = last.get(h, (0, first_year))
+            yr += 1 if day < pd else 0
+            last[h] = (day, yr)
+            area[h] = a
+            if v["SURQ_CNTmm"] > 0.1:
+                loadless = v["NSURQkg/ha"] == 0 and v["SOLPkg/ha"] == 0
+                bare_days += loadless
+                # the law: runoff of a millimetre or more, whose loads the records' three
+                # decimals (kg/ha) show
+                if v["SURQ_CNTmm"] >= 1.0:
+                    runoff[h] = runoff.get(h, 0) + 1
+                    if loadless:
+                        bare[h] = bare.get(h, 0) + 1
+                        first_bare.setdefault(h, (yr, day, v["SURQ_CNTmm"]))
+            acc = years.setdefault(yr, {})
+            for k in HRU_NAMES:
+                if k == "SW_ENDmm":
+                    acc.setdefault("SW_ENDmm", {})[h] = v[k] * a
+                else:
+                    acc[k] = acc.get(k, 0.0) + v[k] * a
+    counts["runoff HRU-days without nitrate and soluble P"] = bare_days
+    share = allow.get("hru_bare_share", 0.02)
+    for h in sorted(runoff):
+        n, b = runoff[h], bare.get(h, 0)
+        if b > share * n and b > 1:
+            y, dd, q = first_bare[h]
+            rep.fail(3, f"HRU {h}", "nitrate and soluble P of the runoff",
+                     f"{b} of its {n} days of 1 mm of runoff or more carry neither ({100.0 * b / n:.1f} %, at most "
+                     f"{100 * share:.0f} %), the first {when(y, dd)}: {q:.3f} mm, 0 kg/ha of each")
+    # output.std's yearly lines against the HRUs' records
+    total = sum(area.values())
+    std = {}
+    try:
+        with open(os.path.join(d, "output.std"), encoding="latin-1") as f:
+            for l in f:
+                t = l.split()
+                if len(t) == 20 and t[0].isdigit() and int(t[0]) in years:
+                    try:
+                        std.setdefault(int(t[0]), [float(x) for x in t[1:]])
+                    except ValueError:
+                        pass
+    except OSError:
+        pass
+    skip = set(allow.get("std_fields", ()))
+    for y, vals in sorted(std.items()):
+        acc = years[y]
+        for (field, col), x in zip(STD_FIELDS, vals):
+            if col is None or field in skip:
+                continue
+            hru = (sum(acc[col].values()) if col == "SW_ENDmm" else acc[col]) / total
+            if abs(x - hru) > 0.005 * abs(hru) + 0.02:
+                rep.fail(5, "output.std", field, f"year {y}: {x:.2f} in output.std, {hru:.3f} the HRUs' ({col})")
+    # the soil balance of every HRU-year
+    r = subprocess.run([sys.executable, os.path.join(ROOT, "scripts", "hru_balance.py"), "--quiet",
+                        os.path.join(d, "output.hru")], capture_output=True, text=True)
+    if r.returncode != 0:
+        for l in r.stdout.strip().split("\n"):
+            if l.strip() and "HRU" in l:
+                rep.fail(5, "soil balance", "water", l.strip().replace(d + os.sep, ""))
+
+
+def sub_sums(d):
+    """Each subbasin's output.sub columns summed over the run."""
+    cols = columns(os.path.join(d, "sub.dat"), -1)
+    names = ("SURQmm", "WYLDmm", "SYLDt/ha", "ORGNkg/ha", "ORGPkg/ha", "NSURQkg/ha", "SOLPkg/ha", "SEDPkg/ha")
+    sums = {}
+    for sub, _, v in read_records(os.path.join(d, "output.sub"), cols, names, "BIGSUB"):
+        acc = sums.setdefault(sub, {})
+        for k in names:
+            acc[k] = acc.get(k, 0.0) + v[k]
+    return sums
+
+
+def run_program(program, d):
+    with open(os.path.join(d, "console.txt"), "w") as out:
+        r = subprocess.run([program], cwd=d, stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.PIPE,
+                           text=True, timeout=900)
+    return r.returncode, (r.stderr.strip().split("\n") or [""])[-1]
+
+
+def run_config(name, program, years, work):
+    """Runs one configuration and checks laws 1-6 on it; returns its report, counts and the
+    figures the comparisons with and without units need."""
+    rep = Report(name)
+    counts = {}
+    c = CONFIGS[name]
+    allow = ALLOWANCES.get(name, {})
+    base = os.path.join(work, name)
+    fig, steps = prepare(name, years, os.path.join(base, "r0"))
+    stores = read_stores(fig)
+    per = 5 if steps else 10
+    order = list(stores)
+    daily, stepped = {}, {}
+    for b in range(0, len(order), per):
+        d = os.path.join(base, f"r{b // per}")
+        if b:
+            prepare(name, years, d)
+        part = order[b:b + per]
+        with open(os.path.join(d, "fig.fig"), "w", encoding="latin-1") as f:
+            f.write("\n".join(save_commands(fig, part, steps)))
+        rc, msg = run_program(program, d)
+        if rc != 0:
+            rep.fail(0, "run", "exit status", f"{rc}: {msg[:200]}")
+            return rep.lines(), counts, {}
+        for s in part:
+            daily[s] = read_save(os.path.join(d, "d%03d.sav" % s), False)
+            if steps:
+                stepped[s] = read_save(os.path.join(d, "s%03d.sav" % s), True)
+    d0 = os.path.join(base, "r0")
+    bsn = os.path.join(d0, "basins.bsn")
+    option = int(item_value(bsn, "INSTREAM_QUALITY_OPTION", 1))
+    wwq = os.path.join(d0, "basins.wwq")
+    ai0 = item_value(wwq, "CHLA_ALGAE_RATIO", 50.0) or 50.0
+    chla = (item_value(wwq, "ALGAE_N_FRAC", 0.08) * 1000.0 / ai0, item_value(wwq, "ALGAE_P_FRAC", 0.015) * 1000.0 / ai0)
+    first_year = cio_value(d0, 9) + cio_value(d0, 60)  # the first year printed, after the warm-up years
+    rain_on = lake_rain(d0)
+    day_records = {s: days_of(daily[s]) for s in stores}
+    step_days = {s: days_of(stepped[s]) for s in stepped}
+    for s, info in stores.items():
+        kind, number, feeds, files = info
+        law1_and_4(rep, s, info, daily[s])
+        if s in stepped:
+            law1_and_4(rep, s, info, stepped[s])
+            law5_steps(rep, s, info, day_records[s], step_days[s])
+        # a landscape command's store holds the land of the unit it crosses besides its inflow
+        if feeds and kind != "landscape" and all(f in daily for f in feeds):
+            own = stepped.get(s, daily[s])
+            fr = [stepped.get(f, daily[f]) if s in stepped else daily[f] for f in feeds]
+            initial, held, sources, extra = {}, {}, {}, {}
+            if kind == "reservoir":
+                initial, held = lake_start(d0, files)
+                extra = {k: {"water": v} for k, v in rain_on.get(number, {}).items()}
+            if kind == "route":
+                sources = bed_sources(d0, files, option)
+            law3_concentrations(rep, s, info, own, fr, initial, option)
+            if kind in ("route", "reservoir"):
+                law2_balance(rep, s, info, day_records[s], [day_records[f] for f in feeds], held, sources, extra,
+                             option, chla)
+    # law 6's store counts
+    cbod, anoxic, cold = 0.0, 0, 0
+    for s, info in stores.items():
+        for y, dd, k, q, t in daily[s]:
+            if q[W] > 100:
+                cbod = max(cbod, q[CBOD] / q[W] * 1000.0)
+                if info[0] == "route" and q[DOX] / q[W] * 1000.0 < 0.5:
+                    anoxic += 1
+            if q[W] > WET and t < 0.1 - 1e-6:
+                cold += 1
+    counts["highest CBOD of a wet store-day, mg/L"] = int(math.ceil(cbod))
+    counts["anoxic reach-days"] = anoxic
+    counts["wet store-days below 0.1 C"] = cold
+    hru_laws(rep, d0, first_year, counts, allow)
+    pair = {}
+    if c["units"] or any(name == x["partner"] for x in CONFIGS.values()):
+        pair = {"days": day_records, "subs": sub_sums(d0), "stores": stores}
+    return rep.lines(), counts, pair
+
+
+def cio_value(d, n):
+    """The whole number on line n of file.cio."""
+    with open(os.path.join(d, "file.cio"), encoding="latin-1") as f:
+        return int(f.read().split("\n")[n - 1].split()[0])
+
+
+def lake_rain(d):
+    """{reservoir: {(year, day): m3 of rain on it}} from output.rsv's daily records."""
+    out = {}
+    first = cio_value(d, 9) + cio_value(d, 60)
+    last = {}
+    try:
+        with open(os.path.join(d, "output.rsv"), encoding="latin-1") as f:
+            for l in f:
+                t = l.split()
+                if len(t) < 8 or t[0] != "RES":
+                    continue
+                try:
+                    r, day, rain = int(t[1]), int(t[2]), float(t[6])
+                except ValueError:
+                    continue
+                pd, yr = last.get(r, (0, first))
+                yr += 1 if day < pd else 0
+                last[r] = (day, yr)
+                out.setdefault(r, {})[(yr, day)] = rain
+    except OSError:
+        pass
+    return out
+
+
+def lake_start(d, files):
+    """The concentrations a lake starts with (per m3, as the save gives them) and what it
+    holds at the start."""
+    res, lwq = (os.path.join(d, f) for f in files)
+    vol = item_value(res, "RES_VOL") * 1e4
+    conc = {SED: item_value(res, "RES_SED") / 1e6, ORGN: item_value(lwq, "RES_ORGNC") / 1000,
+            NO3: item_value(lwq, "RES_NO3C") / 1000, NH3: item_value(lwq, "RES_NH3C") / 1000,
+            NO2: item_value(lwq, "RES_NO2C") / 1000, ORGP: item_value(lwq, "RES_ORGPC") / 1000,
+            MINP: item_value(lwq, "RES_SOLPC") / 1000, SOLPST: item_value(lwq, "LKPST_CONC")}
+    held = {"water": vol, "sediment": vol * conc[SED],
+            "total N": vol * (conc[ORGN] + conc[NO3] + conc[NH3] + conc[NO2]),
+            "total P": vol * (conc[ORGP] + conc[MINP]), "pesticide": vol * conc[SOLPST]}
+    return conc, held
+
+
+def bed_sources(d, files, option):
+    """The ammonium and dissolved P a reach's bed releases a day (kg), at the rates of its
+    stream-quality file (the defaults where it gives none)."""
+    if option not in (1, 2):
+        return {}
+    rte, swq = (os.path.join(d, f) for f in files)
+    bottom = item_value(rte, "CH_W(2)") * item_value(rte, "CH_L2") * 1000.0
+    rs2 = item_value(swq, "RS2") or 0.05
+    rs3 = item_value(swq, "RS3") or 0.5
+    return {"total N": rs3 * bottom * 1e-6, "total P": rs2 * bottom * 1e-6}
+
+
+# --- with and without the units or ponds ------------------------------------------------
+DISSOLVED = {"subbasin": (("NSURQkg/ha", "nitrate of the runoff"), ("SOLPkg/ha", "soluble P of the runoff")),
+             "route": ((NO3, "nitrate"), (NH3, "ammonium"), (NO2, "nitrite"), (MINP, "mineral P"),
+                       (BACTP, "persistent bacteria"), (BACTLP, "less persistent bacteria"),
+                       (M1, "metal 1"), (M2, "metal 2"), (M3, "metal 3"))}
+CARRIED = {"subbasin": (("ORGNkg/ha", "organic N"), ("ORGPkg/ha", "organic P"), ("SEDPkg/ha", "sediment P")),
+           "route": ((ORGN, "organic N"), (ORGP, "organic P"), (SORPST, "sorbed pesticide"))}
+
+
+def compare_units(name, with_, without, kind, s):
+    """Law 3 on the units or ponds: of each dissolved load they remove no more than the
+    share of the water they keep, of each load carried with the sediment the share of the
+    sediment they keep (within 0.05); law 2: by no day has more left the store with them
+    than without them."""
+    rep = Report(name)
+    where = f"{'subbasin' if kind == 'subbasin' else 'store'} {s}, with against without the " + \
+            ("urban units" if kind == "subbasin" else "reach-outlet ponds")
+    if kind == "subbasin":
+        a, b = with_["subs"].get(s, {}), without["subs"].get(s, {})
+        get = lambda m, k: m.get(k, 0.0)
+        water, sed = "SURQmm", "SYLDt/ha"
+        wname = "runoff (SURQmm)"
+    else:
+        a = [sum(q[i] for _, _, q in with_["days"][s]) for i in range(18)]
+        b = [sum(q[i] for _, _, q in without["days"][s]) for i in range(18)]
+        get = lambda m, k: m[k]
+        water, sed = W, SED
+        wname = "water"
+    kept = lambda k: 1.0 - get(a, k) / get(b, k) if get(b, k) > 0 else 0.0
+    kw, ks = kept(water), kept(sed)
+    rain = ALLOWANCES.get(name, {}).get("rain_share", 0.0)
+    for k, label in DISSOLVED[kind]:
+        if get(b, k) <= 0:
+            continue
+        if kept(k) > max(kw, 0.0) + rain + 0.05:
+            rep.fail(3, where, label, f"over the run {get(a, k):.6g} against {get(b, k):.6g}: {100 * kept(k):.1f} % "
+                                      f"removed, while they keep {100 * kw:.1f} % of the {wname}")
+    for k, label in CARRIED[kind]:
+        if get(b, k) <= 0:
+            continue
+        if abs(kept(k) - ks) > 0.05:
+            rep.fail(3, where, label, f"over the run {get(a, k):.6g} against {get(b, k):.6g}: {100 * kept(k):.1f} % "
+                                      f"kept, while they keep {100 * ks:.1f} % of the sediment")
+    # law 2: nothing created in them, run to date
+    da, db = with_["days"][s], without["days"][s]
+    held = {}
+    for g, weights in groups(1, "pair", 0, 0):
+        ca = cb = mag = 0.0
+        first, over = None, 0
+        for (y, d, p), (_, _, q) in zip(da, db):
+            x = sum(w * p[i] for i, w in weights.items())
+            z = sum(w * q[i] for i, w in weights.items())
+            ca, cb, mag = ca + x, cb + z, mag + abs(x) + abs(z)
+            if ca > cb + held.get(g, 0.0) + 1e-4 * abs(cb) + ROUND * mag + 1e-6:
+                over += 1
+                first = first or (y, d, ca, cb)
+        if first:
+            y, d, x, z = first
+            rep.fail(2, where, g, f"{when(y, d)}: {x:.6g} has left by the day, {z:.6g} without them ({over} such days)")
+    return rep.lines()
+
+
+# --- allowances and counts ----------------------------------------------------------------
+# Where a law does not hold for a reason the model's processes give, the configuration's
+# allowance says which records it leaves out and why.
+ALLOWANCES = {
+    # a landscape routing unit's run-on enters the next unit's soil and lateral flow: the
+    # watershed's lateral flow and water yield count it where it reaches a channel, the
+    # HRU records where it leaves the land
+    "landscape": {"std_fields": ("LATQ", "WATER YIELD")},
+    # the rain on the reach-outlet ponds joins their water without loads: of the water that
+    # enters them (the reach's and the rain) they keep a larger share than the comparison
+    # of their release with the reach's outflow shows, by the rain's share of the reach's
+    # water (2.9 % over the check's three years: with the rain on the ponds left out the
+    # ponds keep 16.0 % of the water and 18.9-20.4 % of the dissolved loads)
+    "reach-ponds": {"rain_share": 0.03},
+}
+
+COUNTS = os.path.join(ROOT, "scripts", "model_laws_counts.tsv")
+
+
+def read_counts():
+    table = {}
+    if os.path.exists(COUNTS):
+        with open(COUNTS) as f:
+            for l in f:
+                if l.startswith("#") or not l.strip():
+                    continue
+                t = l.rstrip("\n").split("\t")
+                table[(t[0], t[1])] = int(t[2])
+    return table
+
+
+def write_counts(new):
+    """The table with the values of `new` in place of its own, in the order of CONFIGS."""
+    header, table = [], read_counts()
+    if os.path.exists(COUNTS):
+        with open(COUNTS) as f:
+            header = [l.rstrip("\n") for l in f if l.startswith("#")]
+    table.update(new)
+    order = {n: i for i, n in enumerate(CONFIGS)}
+    lines = [f"{n}\t{k}\t{v}" for (n, k), v in sorted(table.items(), key=lambda e: order.get(e[0][0], len(order)))]
+    with open(COUNTS, "w") as f:
+        f.write("\n".join(header + lines) + "\n")
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--program", default=os.path.join(ROOT, "build", "release", "okavsim"))
+    ap.add_argument("--years", type=int, default=3)
+    ap.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1))
+    ap.add_argument("--work", default=os.path.join(ROOT, "build", "model-laws"))
+    ap.add_argument("--only")
+    ap.add_argument("--counts", action="store_true", help="print the counts in the table's form")
+    ap.add_argument("--write-counts", action="store_true",
+                    help="write the counts of the configurations run into the table (its other lines kept)")
+    ap.add_argument("--list", action="store_true")
+    ap.add_argument("--keep", action="store_true", help="keep the runs' directories")
+    a = ap.parse_args()
+    if a.list:
+        print("\n".join(CONFIGS))
+        return 0
+    names = list(CONFIGS)
+    if a.only:
+        names = []
+        for n in a.only.split(","):
+            if n not in CONFIGS:
+                print(f"model_laws: no configuration {n} (--list)")
+                return 2
+            names += [n] + ([CONFIGS[n]["partner"]] if CONFIGS[n]["partner"] else [])
+    names = list(dict.fromkeys(names))
+    program = os.path.abspath(a.program)
+    if not os.access(program, os.X_OK):
+        print(f"model_laws: no program {program}")
+        return 2
+    os.makedirs(a.work, exist_ok=True)
+    results = {}
+    with concurrent.futures.ProcessPoolExecutor(max_workers=a.jobs) as pool:
+        futures = {pool.submit(run_config, n, program, a.years, a.work): n for n in names}
+        for fu in concurrent.futures.as_completed(futures):
+            results[futures[fu]] = fu.result()
+    failures = []
+    for n in names:
+        failures += results[n][0]
+    for n in names:
+        c = CONFIGS[n]
+        if c["partner"] and c["partner"] in results and results[n][2] and results[c["partner"]][2]:
+            failures += compare_units(n, results[n][2], results[c["partner"]][2], *c["units"])
+    table = read_counts()
+    lower = []
+    for n in names:
+        for k, v in results[n][1].items():
+            t = table.get((n, k))
+            if t is None:
+                failures.append(f"{n}: law 6: {k}: {v}, and the table {os.path.basename(COUNTS)} has no value")
+            elif v > t:
+                failures.append(f"{n}: law 6: {k}: {v}, above the table's {t}")
+            elif v < t:
+                lower.append(f"{n}: {k}: {v}, below the table's {t}: lower the table")
+    if a.write_counts:
+        write_counts({(n, k): v for n in names for k, v in results[n][1].items()})
+        failures = [f for f in failures if ": law 6: " not in f]
+        lower = []
+    if a.counts:
+        for n in names:
+            for k, v in results[n][1].items():
+                print(f"{n}\t{k}\t{v}")
+    for l in lower:
+        print(l)
+    for l in failures:
+        print(l)
+    if not a.keep:
+        for n in names:
+            shutil.rmtree(os.path.join(a.work, n), ignore_errors=True)
+    print(f"model laws: {len(names)} configurations, {a.years} years each: "
+          f"{'no failure' if not failures else str(len(failures)) + ' failures'}")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
