@@ -457,6 +457,15 @@ TEST_F(InstreamQuality, Watqual2RecordHoldsAtMostSaturationAtItsOwnTemperature) 
     const float concentration = 1000.0f * VAROUTE(HYD_DOX, 3) / VAROUTE(HYD_FLOW, 3);
     EXPECT_LE(concentration, oxygen_saturation_stream(VAROUTE(HYD_TEMP, 3)) * 1.0001f);
   }
+  // A day without inflow, however warm the air: the water the reach holds
+  // keeps the temperature of its last mixing, and its record carries it.
+  clear_inflow();
+  VAROUTE(HYD_TEMP, 2) = 30.0f;
+  RCH_STOR_START = 1000.0f;
+  WATQUAL2();
+  RTOUT();
+  EXPECT_FLOAT_EQ(WATTEMP(1), 15.0f);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_TEMP, 3), 15.0f);
 }
 
 // ---- Bacteria ----
