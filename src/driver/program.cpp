@@ -15,6 +15,8 @@ constexpr const char* kUsage =
     "usage: okavsim    (run in a directory that holds file.cio and the input files it "
     "names; the result files are written into that directory)";
 constexpr const char* kReferences =
+    "in okavsim's source tree (the checkout this program was built from, not the run "
+    "directory):\n"
     "  docs/outputs.md: what every result file and column holds (open output.std first)\n"
     "  docs/inputs.md: every input file, line by line and column by column";
 constexpr const char* kVersion = "okavsim OKAV2012 Rev. 582";

@@ -294,6 +294,8 @@ TEST(ProgramRun, CommandLineArguments) {
   };
   const std::string help =
       usage +
+      "in okavsim's source tree (the checkout this program was built from, not the run "
+      "directory):\n"
       "  docs/outputs.md: what every result file and column holds (open output.std first)\n"
       "  docs/inputs.md: every input file, line by line and column by column\n";
   const Case cases[] = {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -456,6 +457,15 @@ TEST_F(InstreamQuality, Watqual2RecordHoldsAtMostSaturationAtItsOwnTemperature) 
     const float concentration = 1000.0f * VAROUTE(HYD_DOX, 3) / VAROUTE(HYD_FLOW, 3);
     EXPECT_LE(concentration, oxygen_saturation_stream(VAROUTE(HYD_TEMP, 3)) * 1.0001f);
   }
+  // A day without inflow, however warm the air: the water the reach holds
+  // keeps the temperature of its last mixing, and its record carries it.
+  clear_inflow();
+  VAROUTE(HYD_TEMP, 2) = 30.0f;
+  RCH_STOR_START = 1000.0f;
+  WATQUAL2();
+  RTOUT();
+  EXPECT_FLOAT_EQ(WATTEMP(1), 15.0f);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_TEMP, 3), 15.0f);
 }
 
 // ---- Bacteria ----
@@ -934,6 +944,31 @@ TEST_F(InstreamQuality, MixingKeepsEveryConstituentThroughAReach) {
   }
 }
 
+// Adds to the working directory's fig.fig, before its finish command, a
+// daily save of each store, into rNN.sav (NN the store).
+void save_daily_records_of(std::initializer_list<int> stores) {
+  namespace fs = std::filesystem;
+  std::ifstream in("fig.fig");
+  std::vector<std::string> fig;
+  for (std::string l; std::getline(in, l);) {
+    if (l.rfind(" finish", 0) == 0) {
+      int n = 1;
+      for (const int store : stores) {
+        char line[80];
+        std::snprintf(line, sizeof line, " save     %6d%6d%6d%6d%6d", 9, store, ++n, 0, 0);
+        fig.emplace_back(line);
+        std::snprintf(line, sizeof line, "          r%02d.sav", store);
+        fig.emplace_back(line);
+      }
+    }
+    fig.push_back(l);
+  }
+  in.close();
+  fs::remove("fig.fig");
+  std::ofstream out("fig.fig");
+  for (const auto& l : fig) out << l << '\n';
+}
+
 }  // namespace
 
 // The sample at the second formulation over its three years, saving the
@@ -947,27 +982,7 @@ TEST(InstreamRecords, SecondFormulationReachRecordsHoldAtMostSaturation) {
   dir.copy_sample();
   fs::current_path(dir.path());
   okav_test::set_file_line("basins.bsn", 63, "               2    | INSTREAM_QUALITY_OPTION");
-  {
-    std::ifstream in("fig.fig");
-    std::vector<std::string> fig;
-    for (std::string l; std::getline(in, l);) {
-      if (l.rfind(" finish", 0) == 0) {
-        int n = 1;
-        for (const int store : {4, 5, 10}) {
-          char line[80];
-          std::snprintf(line, sizeof line, " save     %6d%6d%6d%6d%6d", 9, store, ++n, 0, 0);
-          fig.emplace_back(line);
-          std::snprintf(line, sizeof line, "          r%02d.sav", store);
-          fig.emplace_back(line);
-        }
-      }
-      fig.push_back(l);
-    }
-    in.close();
-    fs::remove("fig.fig");
-    std::ofstream out("fig.fig");
-    for (const auto& l : fig) out << l << '\n';
-  }
+  save_daily_records_of({4, 5, 10});
   ASSERT_EQ(okav_test::run_program(), 0);
   for (const int store : {4, 5, 10}) {
     SCOPED_TRACE(store);
@@ -998,4 +1013,61 @@ TEST(InstreamRecords, SecondFormulationReachRecordsHoldAtMostSaturation) {
     std::printf("store %d: %d wet days, %.1f to %.1f deg C, at most %.4f x saturation\n", store, wet, coldest,
                 warmest, worst);
   }
+}
+
+// In-stream option 1 (the sample) a reach's water takes each day the stream
+// temperature of its subbasin, 0.75 x the mean air over its HRUs + 5 (at
+// least 0.1 C): reach 3's daily record (store 10) against subbasin 3's HRUs'
+// mean air in their daily records, area-weighted, on every day of the run.
+TEST(InstreamRecords, ReachWaterTakesEachDaysStreamTemperature) {
+  namespace fs = std::filesystem;
+  okav_test::ScratchDir dir("stream_temperature_days");
+  dir.copy_sample();
+  fs::current_path(dir.path());
+  okav_test::set_file_line("file.cio", 59, "               1    | print frequency: 0 monthly, 1 daily, 2 yearly");
+  save_daily_records_of({10});
+  ASSERT_EQ(okav_test::run_program(), 0);
+
+  // Subbasin 3's HRU records of each day, in day order: area and mean air.
+  std::vector<double> stream;
+  {
+    std::ifstream in("output.hru");
+    std::string line;
+    std::size_t air_at = std::string::npos;
+    while (air_at == std::string::npos && std::getline(in, line)) air_at = line.find("TMP_AVdgC");
+    ASSERT_NE(air_at, std::string::npos);
+    double weighted = 0.0, area = 0.0;
+    int hrus = 0;
+    while (std::getline(in, line)) {
+      if (line.size() < air_at + 9 || std::stoi(line.substr(19, 5)) != 3) continue;
+      const double a = std::stod(line.substr(34, 10));
+      weighted += a * std::stod(line.substr(air_at - 1, 10));
+      area += a;
+      if (++hrus == 3) {  // the subbasin's three HRUs
+        stream.push_back(std::max(0.75 * (weighted / area) + 5.0, 0.1));
+        weighted = area = 0.0;
+        hrus = 0;
+      }
+    }
+  }
+  std::vector<double> reach;
+  {
+    std::ifstream in("r10.sav");
+    for (std::string l; std::getline(in, l);) {
+      std::istringstream f(l);
+      std::vector<double> v;
+      for (double x; f >> x;) v.push_back(x);
+      if (v.size() == 21 && f.eof()) reach.push_back(v[20]);
+    }
+  }
+  ASSERT_EQ(stream.size(), 1095u);
+  ASSERT_EQ(reach.size(), stream.size());
+  // The record prints a tenth of a degree, the HRU records a thousandth.
+  int off = 0;
+  std::string first;
+  for (std::size_t d = 0; d < reach.size(); ++d)
+    if (std::fabs(reach[d] - stream[d]) > 0.06 && off++ == 0)
+      first = "day " + std::to_string(d + 1) + ": " + std::to_string(reach[d]) + " against " +
+              std::to_string(stream[d]);
+  EXPECT_EQ(off, 0) << "first " << first;
 }

@@ -276,31 +276,41 @@ bool holds_bits(float v) { return std::bit_cast<std::uint32_t>(v) != 0u; }
 // The oxygen saturation of the steps' water by its temperature.
 KeptValues<5> kept_step_saturation;
 
-
-}  // namespace
-
-void write_step_records(int sb, int n, float sub_ha, float bflo) {
-  const int out = CMD_HYD_OUT;
-  // The rain of the last HRU's steps; the sum is never -0, so runs of four
-  // entries without rain leave it as it is and are passed over.
+// The rain of the last HRU's steps (mm); the sum is never -0, so runs of four
+// entries without rain leave it as it is and are passed over.
+[[gnu::always_inline]] inline float last_hru_step_rain() {
   float rain = 0.0f;
-  {
-    const int entries = PRECIPDT.extent(1);
-    const float* const all = entries >= 1 ? &PRECIPDT(PRECIPDT.lbound(1)) : nullptr;
-    [[maybe_unused]] const float* const last_all = entries >= 1 ? &PRECIPDT(PRECIPDT.ubound(1)) : nullptr;
-    int k = 0;
-    for (; k + 4 <= entries; k += 4)
-      if (four::any_nonzero(four::load(all + k)))
-        for (int i = k; i < k + 4; ++i) rain += all[i];
-    for (; k < entries; ++k) rain += all[k];
-  }
+  const int entries = PRECIPDT.extent(1);
+  const float* const all = entries >= 1 ? &PRECIPDT(PRECIPDT.lbound(1)) : nullptr;
+  [[maybe_unused]] const float* const last_all = entries >= 1 ? &PRECIPDT(PRECIPDT.ubound(1)) : nullptr;
+  int k = 0;
+  for (; k + 4 <= entries; k += 4)
+    if (four::any_nonzero(four::load(all + k)))
+      for (int i = k; i < k + 4; ++i) rain += all[i];
+  for (; k < entries; ++k) rain += all[k];
+  return rain;
+}
+
+// The steps' water and temperature; the wet steps (positive water, within
+// the stored steps), in step order, with their water and their shares of
+// the water of all wet steps.
+struct StepWater {
+  float* water;       // each step's water (mm over the subbasin)
+  float* water_temp;  // each step's water temperature (deg C)
+  float* wet_water;   // wet step w's water
+  float* wet_fr;      // wet step w's share of the water of all wet steps
+  const int* wet;     // wet step w's place among the steps (step wet[w] + 1)
+  int wets;           // the wet steps
+  bool all_wet;       // every stored step wet: wet step w is step w + 1
+};
+
+// The steps' water: the step's spread surface runoff plus its share of bflo
+// (mm), spread by the last HRU's rain pattern (rain, mm) and evenly; the
+// steps' temperature from their air; and the wet steps among the stored
+// ones with their shares.
+[[gnu::always_inline]] inline StepWater step_water(int sb, int n, float bflo, float rain, int stored) {
   const int rain_steps = PRECIPDT.ubound(1) - 1;
   const float steps = static_cast<float>(n);
-  const int stored = std::min(n, HHVAROUTE.extent(3));
-
-  // The steps' water and temperature; the wet steps (positive water, within
-  // the stored steps), in step order, with their water and their shares of
-  // the water of all wet steps.
   // Kept between calls, so that the day's few steps take the same few lines
   // of memory every day: the step values of one table after another, each
   // n steps (rounded up to four) long.
@@ -386,27 +396,37 @@ void write_step_records(int sb, int n, float sub_ha, float bflo) {
     const bool share = wet_total > 0.0f && std::isfinite(wet_total);
     for (int w = 0; w < wets; ++w) wet_fr[w] = share ? wet_water[w] / wet_total : 0.0f;
   }
-  if (stored < 1) return;
-  // Sand, silt, clay, small and large aggregates: the classes a subbasin's
-  // sediment carries.
-  constexpr int kClasses = 5;
-  static_assert(HYD_LAG == HYD_SAN + kClasses - 1);
-  const float day_sed = VAROUTE(HYD_SED, out);
+  return {water, water_temp, wet_water, wet_fr, wet.data(), wets, all_wet};
+}
 
-  // The loads the steps share in proportion to their water, and the
-  // bacteria concentrations. A load of +0 gives every step +0 (a wet step's
-  // share is positive and finite), which the cleared record already holds:
-  // only the loads holding other bits are written.
+// Sand, silt, clay, small and large aggregates: the classes a subbasin's
+// sediment carries.
+constexpr int kClasses = 5;
+static_assert(HYD_LAG == HYD_SAN + kClasses - 1);
+
+// The loads of the day's record in store out that its steps carry: the
+// loads the steps share in proportion to their water (the first `shared`),
+// then the bacteria concentrations (up to `copied`). A load of +0 gives
+// every step +0 (a wet step's share is positive and finite), which the
+// cleared record already holds: only the loads holding other bits are
+// taken.
+struct StepLoads {
   int shared = 0;
+  int copied = 0;
   float day_loads[kSharedLoads + 2];
   float* tables[kSharedLoads + 2];
   int elements[kSharedLoads + 2];
+};
+
+[[gnu::always_inline]] inline StepLoads step_loads(int out) {
+  StepLoads l;
+  int shared = 0;
   for (int i = 0; i < kSharedLoads; ++i) {
     const float load = VAROUTE(kLoads[i], out);
     if (holds_bits(load)) {
-      day_loads[shared] = load;
-      tables[shared] = &HHVAROUTE(kLoads[i], out, 1);
-      elements[shared] = kLoads[i];
+      l.day_loads[shared] = load;
+      l.tables[shared] = &HHVAROUTE(kLoads[i], out, 1);
+      l.elements[shared] = kLoads[i];
       ++shared;
     }
   }
@@ -414,127 +434,145 @@ void write_step_records(int sb, int n, float sub_ha, float bflo) {
   for (const int e : {HYD_BACTP, HYD_BACTLP}) {
     const float conc = VAROUTE(e, out);
     if (holds_bits(conc)) {
-      day_loads[copied] = conc;
-      tables[copied] = &HHVAROUTE(e, out, 1);
-      elements[copied] = e;
+      l.day_loads[copied] = conc;
+      l.tables[copied] = &HHVAROUTE(e, out, 1);
+      l.elements[copied] = e;
       ++copied;
     }
   }
+  l.shared = shared;
+  l.copied = copied;
+  return l;
+}
 
-  // Today's records start clear: only a run holding anything but +0 is
-  // cleared, so the tables of what the watershed never carries stay on
-  // unwritten pages. The runs today's steps write whole (the temperature
-  // always; the water, the sediment, the shared loads and the bacteria when
-  // every step is wet) take their values without the clear, which they
-  // would overwrite.
-  {
-    // The elements HYD_TEMP..HYD_SPARE33 but those written whole.
-    std::uint64_t unwritten = (element_bit(HYD_SPARE33 + 1) - 1) & ~(element_bit(HYD_TEMP) - 1);
-    unwritten &= ~element_bit(HYD_TEMP);
-    if (all_wet) {
-      unwritten &= ~(element_bit(HYD_FLOW) | element_bit(HYD_SED));
-      for (int i = 0; i < copied; ++i) unwritten &= ~element_bit(elements[i]);
-      if (day_sed > 0.0f)
-        for (int c = 0; c < kClasses; ++c) unwritten &= ~element_bit(HYD_SAN + c);
-    }
-    // The runs of the other elements are tested together first: on most
-    // days none holds anything.
-    float* const first_run = &HHVAROUTE(HYD_TEMP, out, 1);
-    [[maybe_unused]] float* const last_run = &HHVAROUTE(HYD_SPARE33, out, stored);
-    const std::ptrdiff_t apart = &HHVAROUTE(HYD_TEMP + 1, out, 1) - first_run;
-    if (any_bits_in_runs(first_run, apart, unwritten, stored)) {
-      for (std::uint64_t m = unwritten; m != 0u; m &= m - 1) {
-        float* const first = first_run + (std::countr_zero(m) - HYD_TEMP) * apart;
-        if (four::any_bits_in(first, stored)) std::fill(first, first + stored, 0.0f);
-      }
+// Today's records start clear: only a run holding anything but +0 is
+// cleared, so the tables of what the watershed never carries stay on
+// unwritten pages. The runs today's steps write whole (the temperature
+// always; the water, the sediment, the shared loads and the bacteria when
+// every step is wet) take their values without the clear, which they
+// would overwrite.
+[[gnu::always_inline]] inline void clear_step_records(int out, int stored, const StepWater& s,
+                                                      const StepLoads& l, float day_sed) {
+  // The elements HYD_TEMP..HYD_SPARE33 but those written whole.
+  std::uint64_t unwritten = (element_bit(HYD_SPARE33 + 1) - 1) & ~(element_bit(HYD_TEMP) - 1);
+  unwritten &= ~element_bit(HYD_TEMP);
+  if (s.all_wet) {
+    unwritten &= ~(element_bit(HYD_FLOW) | element_bit(HYD_SED));
+    for (int i = 0; i < l.copied; ++i) unwritten &= ~element_bit(l.elements[i]);
+    if (day_sed > 0.0f)
+      for (int c = 0; c < kClasses; ++c) unwritten &= ~element_bit(HYD_SAN + c);
+  }
+  // The runs of the other elements are tested together first: on most
+  // days none holds anything.
+  float* const first_run = &HHVAROUTE(HYD_TEMP, out, 1);
+  [[maybe_unused]] float* const last_run = &HHVAROUTE(HYD_SPARE33, out, stored);
+  const std::ptrdiff_t apart = &HHVAROUTE(HYD_TEMP + 1, out, 1) - first_run;
+  if (any_bits_in_runs(first_run, apart, unwritten, stored)) {
+    for (std::uint64_t m = unwritten; m != 0u; m &= m - 1) {
+      float* const first = first_run + (std::countr_zero(m) - HYD_TEMP) * apart;
+      if (four::any_bits_in(first, stored)) std::fill(first, first + stored, 0.0f);
     }
   }
+}
 
-  // Each element's steps lie together in a table of their own (step k at
-  // k - 1 from the element's first step). A dry step's record too carries
-  // the step's water temperature.
+// The steps' temperature, water (m3, from mm over sub_ha ha), sediment and
+// its particle classes into store out's step records. Each element's steps
+// lie together in a table of their own (step k at k - 1 from the element's
+// first step). A dry step's record too carries the step's water
+// temperature.
+[[gnu::always_inline]] inline void write_step_water_and_sediment(int sb, int n, int out, int stored, float sub_ha,
+                                                                 const StepWater& s, float day_sed) {
+  const int wets = s.wets;
+  const int* const wet = s.wet;
+  const float* const wet_water = s.wet_water;
   float* const temp = &HHVAROUTE(HYD_TEMP, out, 1);
   float* const flow = &HHVAROUTE(HYD_FLOW, out, 1);
   float* const sed = &HHVAROUTE(HYD_SED, out, 1);
   [[maybe_unused]] const float* const last_temp = &HHVAROUTE(HYD_TEMP, out, stored);
   [[maybe_unused]] const float* const last_flow = &HHVAROUTE(HYD_FLOW, out, stored);
   [[maybe_unused]] const float* const last_sed = &HHVAROUTE(HYD_SED, out, stored);
-  four::copy(temp, water_temp, stored);
-  {
-    const float* const sed_steps = step_run(SUB_HHSEDY, sb, n);
+  four::copy(temp, s.water_temp, stored);
+  const float* const sed_steps = step_run(SUB_HHSEDY, sb, n);
+  int w = 0;
+  if (s.all_wet) {
+    using namespace four;
+    const F4 ha4 = splat(sub_ha), ten = splat(10.0f);
+    for (; w + 4 <= wets; w += 4) {
+      store(flow + w, (load(wet_water + w) * ha4) * ten);
+      store_if_changed(sed + w, load(sed_steps + w));
+    }
+  }
+  for (; w < wets; ++w) {
+    const int i = wet[w];
+    flow[i] = (wet_water[w] * sub_ha) * 10.0f;
+    store_changed(sed[i], sed_steps[i]);
+  }
+  // The particle classes of a step's sediment in the day's proportions;
+  // sediment the unit hydrograph carried into a day without sediment of
+  // its own keeps no classes.
+  if (day_sed > 0.0f) {
+    float fr[kClasses];
+    float* cls[kClasses];
+    for (int c = 0; c < kClasses; ++c) {
+      fr[c] = VAROUTE(HYD_SAN + c, out) / day_sed;
+      cls[c] = &HHVAROUTE(HYD_SAN + c, out, 1);
+      [[maybe_unused]] const float* const last_cls = &HHVAROUTE(HYD_SAN + c, out, stored);
+    }
     int w = 0;
-    if (all_wet) {
+    if (s.all_wet) {
+      // Every step wet: the classes' runs are written whole, all five
+      // from one load of the step's sediment.
       using namespace four;
-      const F4 ha4 = splat(sub_ha), ten = splat(10.0f);
+      F4 fr4[kClasses];
+      for (int c = 0; c < kClasses; ++c) fr4[c] = splat(fr[c]);
       for (; w + 4 <= wets; w += 4) {
-        store(flow + w, (load(wet_water + w) * ha4) * ten);
-        store_if_changed(sed + w, load(sed_steps + w));
+        const F4 step_sed = load(sed_steps + w);
+#pragma GCC unroll 5
+        for (int c = 0; c < kClasses; ++c) store(cls[c] + w, step_sed * fr4[c]);
       }
     }
     for (; w < wets; ++w) {
       const int i = wet[w];
-      flow[i] = (wet_water[w] * sub_ha) * 10.0f;
-      store_changed(sed[i], sed_steps[i]);
-    }
-    // The particle classes of a step's sediment in the day's proportions;
-    // sediment the unit hydrograph carried into a day without sediment of
-    // its own keeps no classes.
-    if (day_sed > 0.0f) {
-      float fr[kClasses];
-      float* cls[kClasses];
-      for (int c = 0; c < kClasses; ++c) {
-        fr[c] = VAROUTE(HYD_SAN + c, out) / day_sed;
-        cls[c] = &HHVAROUTE(HYD_SAN + c, out, 1);
-        [[maybe_unused]] const float* const last_cls = &HHVAROUTE(HYD_SAN + c, out, stored);
-      }
-      int w = 0;
-      if (all_wet) {
-        // Every step wet: the classes' runs are written whole, all five
-        // from one load of the step's sediment.
-        using namespace four;
-        F4 fr4[kClasses];
-        for (int c = 0; c < kClasses; ++c) fr4[c] = splat(fr[c]);
-        for (; w + 4 <= wets; w += 4) {
-          const F4 step_sed = load(sed_steps + w);
-#pragma GCC unroll 5
-          for (int c = 0; c < kClasses; ++c) store(cls[c] + w, step_sed * fr4[c]);
-        }
-      }
-      for (; w < wets; ++w) {
-        const int i = wet[w];
-        for (int c = 0; c < kClasses; ++c) store_changed(cls[c][i], sed_steps[i] * fr[c]);
-      }
+      for (int c = 0; c < kClasses; ++c) store_changed(cls[c][i], sed_steps[i] * fr[c]);
     }
   }
+}
 
-  // Each shared load into its wet steps, four steps at a time where every
-  // step is wet.
-  for (int i = 0; i < shared; ++i) {
-    float* const t = tables[i];
-    const float amount = day_loads[i];
+// Each shared load into its wet steps, four steps at a time where every
+// step is wet.
+[[gnu::always_inline]] inline void write_shared_step_loads(const StepWater& s, const StepLoads& l) {
+  const int wets = s.wets;
+  for (int i = 0; i < l.shared; ++i) {
+    float* const t = l.tables[i];
+    const float amount = l.day_loads[i];
     int w = 0;
-    if (all_wet) {
+    if (s.all_wet) {
       using namespace four;
       const F4 amount4 = splat(amount);
       for (; w + 4 <= wets; w += 4) {
-        const F4 v = amount4 * load(wet_fr + w);
+        const F4 v = amount4 * load(s.wet_fr + w);
         if (differs(v, load(t + w))) store(t + w, v);
       }
     }
-    for (; w < wets; ++w) store_changed(t[wet[w]], amount * wet_fr[w]);
+    for (; w < wets; ++w) store_changed(t[s.wet[w]], amount * s.wet_fr[w]);
   }
-  // The oxygen at most saturation at the step's temperature; a step whose
-  // oxygen lies below a bound of that saturation keeps it without working
-  // the saturation out. When a step gives up oxygen the day's record and
-  // the subbasin's day hold what the steps carry, the sum of their oxygen.
+}
+
+// The oxygen at most saturation at the step's temperature; a step whose
+// oxygen lies below a bound of that saturation keeps it without working
+// the saturation out. When a step gives up oxygen the day's record and
+// the subbasin's day hold what the steps carry, the sum of their oxygen.
+[[gnu::always_inline]] inline void hold_step_oxygen(int sb, int out, const StepWater& s) {
+  const int wets = s.wets;
   float* const dox_table = &HHVAROUTE(HYD_DOX, out, 1);
+  const float* const flow = &HHVAROUTE(HYD_FLOW, out, 1);
   const float* const below = saturation_floors();
   bool degassed = false;
   for (int w = 0; w < wets; ++w) {
-    const int i = wet[w];
+    const int i = s.wet[w];
     float& dox = dox_table[i];
     if (!(dox > 0.0f)) continue;
-    const float t = water_temp[i];
+    const float t = s.water_temp[i];
     const float f = flow[i];
     if (dox <= saturation_below(below, t) * f / 1000.0f) continue;
     const float held = kept_step_saturation(t, yield_oxygen_saturation) * f / 1000.0f;
@@ -545,27 +583,49 @@ void write_step_records(int sb, int n, float sub_ha, float bflo) {
   }
   if (degassed) {
     float carried = 0.0f;
-    if (all_wet) {
+    if (s.all_wet) {
       carried = sum_steps(dox_table, wets);
     } else {
-      for (int w = 0; w < wets; ++w) carried += dox_table[wet[w]];
+      for (int w = 0; w < wets; ++w) carried += dox_table[s.wet[w]];
     }
     VAROUTE(HYD_DOX, out) = carried;
     SUB_DOX(sb) = carried;
   }
-  // The bacteria are counts per m3 of a record's water: the steps' water
-  // carries the day's count, at the day's concentration times the day's
-  // water over the steps' water.
-  if (copied > shared) {
+}
+
+// The bacteria are counts per m3 of a record's water: the steps' water
+// carries the day's count, at the day's concentration times the day's
+// water over the steps' water.
+[[gnu::always_inline]] inline void write_step_bacteria(int out, const StepWater& s, const StepLoads& l) {
+  if (l.copied > l.shared) {
+    const int wets = s.wets;
+    const float* const flow = &HHVAROUTE(HYD_FLOW, out, 1);
     float steps_water = 0.0f;
-    for (int w = 0; w < wets; ++w) steps_water += flow[wet[w]];
+    for (int w = 0; w < wets; ++w) steps_water += flow[s.wet[w]];
     const float day_water = VAROUTE(HYD_FLOW, out);
     const float spread = steps_water > 0.0f ? day_water / steps_water : 0.0f;
-    for (int i = shared; i < copied; ++i) {
-      const float conc = day_loads[i] * spread;
-      for (int w = 0; w < wets; ++w) store_changed(tables[i][wet[w]], conc);
+    for (int i = l.shared; i < l.copied; ++i) {
+      const float conc = l.day_loads[i] * spread;
+      for (int w = 0; w < wets; ++w) store_changed(l.tables[i][s.wet[w]], conc);
     }
   }
+}
+
+}  // namespace
+
+void write_step_records(int sb, int n, float sub_ha, float bflo) {
+  const int out = CMD_HYD_OUT;
+  const float rain = last_hru_step_rain();
+  const int stored = std::min(n, HHVAROUTE.extent(3));
+  const StepWater water = step_water(sb, n, bflo, rain, stored);
+  if (stored < 1) return;
+  const float day_sed = VAROUTE(HYD_SED, out);
+  const StepLoads loads = step_loads(out);
+  clear_step_records(out, stored, water, loads, day_sed);
+  write_step_water_and_sediment(sb, n, out, stored, sub_ha, water, day_sed);
+  write_shared_step_loads(water, loads);
+  hold_step_oxygen(sb, out, water);
+  write_step_bacteria(out, water, loads);
 }
 
 const float* saturation_floors() {
