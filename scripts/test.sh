@@ -24,16 +24,34 @@
 #      and bounds checks do not hold) and in the checked build (bounds
 #      checks, sanitizers), under ctest (a process per test) and each test
 #      program once more run whole in one process, so that no test depends
-#      on what an earlier one left behind.
+#      on what an earlier one left behind (each started beside the steps
+#      above as soon as its program is built).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
 mkdir -p build
+# Each unit test program run whole in one process: a test that reads what an
+# earlier test left in the process, or leaves what a later one reads, fails
+# there. The run takes one core (the checked program about ten minutes), so
+# each starts as soon as its program is built and runs beside the steps
+# that follow; their status is collected at the end.
+run_whole() {
+  local program=$1 log=$2
+  if ASAN_OPTIONS=detect_leaks=0 "$program" > "$log" 2>&1; then
+    echo "$program passes run whole ($(grep -c '^\[       OK \]' "$log") tests)"
+  else
+    echo "$program fails run whole:"
+    grep -E '^\[  FAILED  \]' "$log" | head -20
+    tail -20 "$log"
+    return 1
+  fi
+}
 # The README's build lines, each as a new user types it (the 32-bit one is
 # skipped with a note where the multilib compiler packages are missing, never
 # in CI).
 BUILD_JOBS=$jobs bash scripts/check_build_lines.sh
+run_whole build/checked/tests/okav_tests build/okav-tests-whole-checked.log & checked_whole=$!
 # The README's line that builds the unit tests in the 64-bit release variant,
 # run as words as it reads (only a configure line of the form of the table's
 # is taken): in the release build directory, whose program objects it keeps.
@@ -49,6 +67,7 @@ release_tests_dir=${release_tests_words[4]}
 cmake --build "$release_tests_dir" -j"$jobs" 2>&1 | tee build/build-release-tests.log
 python3 scripts/check_build_warnings.py "$release_tests_dir" build/build-release-tests.log
 echo "$release_tests_dir built with the unit tests"
+run_whole "$release_tests_dir/tests/okav_tests" build/okav-tests-whole-release.log & release_whole=$!
 variants=(release)
 if echo 'int main(){}' | g++ -m32 -x c++ - -o build/m32-probe >/dev/null 2>&1; then
   variants+=(release32)
@@ -164,22 +183,6 @@ fi
 ctest --test-dir "$release_tests_dir" --output-on-failure -j"$jobs" -E '^two_pass_'
 ctest --test-dir build/checked --output-on-failure -j"$jobs"
 
-# Each unit test program run whole in one process (the two at once; the
-# checked one takes about four minutes): a test that reads what an earlier
-# test left in the process, or leaves what a later one reads, fails here.
-run_whole() {
-  local program=$1 log=$2
-  if ASAN_OPTIONS=detect_leaks=0 "$program" > "$log" 2>&1; then
-    echo "$program passes run whole ($(grep -c '^\[       OK \]' "$log") tests)"
-  else
-    echo "$program fails run whole:"
-    grep -E '^\[  FAILED  \]' "$log" | head -20
-    tail -20 "$log"
-    return 1
-  fi
-}
-run_whole "$release_tests_dir/tests/okav_tests" build/okav-tests-whole-release.log & release_whole=$!
-run_whole build/checked/tests/okav_tests build/okav-tests-whole-checked.log & checked_whole=$!
 whole_status=0
 wait "$release_whole" || whole_status=1
 wait "$checked_whole" || whole_status=1

@@ -12,13 +12,14 @@ set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 python=$1
 work=$2
-failures=0
 
+# Each case works in a copy of its own under WORK (`copy`), so that the cases
+# run side by side, a few at a time.
 fresh_copy() {
-  rm -rf "$work"
-  mkdir -p "$work"
-  cp -r "$repo/scripts" "$repo/docs" "$work/"
-  cp -r "$repo/src" "$work/"
+  rm -rf "$copy"
+  mkdir -p "$copy"
+  cp -r "$repo/scripts" "$repo/docs" "$copy/"
+  cp -r "$repo/src" "$copy/"
 }
 
 # Replaces the first `from` of `file` (relative to the copy) by `to`, every
@@ -26,7 +27,7 @@ fresh_copy() {
 # source under it that holds `from` (a check that stands in whichever file
 # holds its command).
 change() {
-  "$python" - "$work/$1" "$2" "$3" <<'EOF'
+  "$python" - "$copy/$1" "$2" "$3" <<'EOF'
 import pathlib, sys
 path, old, new = sys.argv[1:]
 every = path.endswith("*")
@@ -43,27 +44,42 @@ open(path, "w").write(text.replace(old, new.replace("\\n", "\n"), -1 if every el
 EOF
 }
 
+# A case's verdict is written to its copy's `verdict` file: "ok" or "FAIL"
+# with what the check printed.
 expect() {  # pass|fail, script, what
-  local want=$1 script=$2 what=$3
-  if "$python" "$work/scripts/$script" --check > "$work/out.txt" 2>&1; then got=pass; else got=fail; fi
+  local want=$1 script=$2 what=$3 got
+  if "$python" "$copy/scripts/$script" --check > "$copy/out.txt" 2>&1; then got=pass; else got=fail; fi
   if [ "$got" = "$want" ]; then
-    echo "ok: $script --check: $want with $what"
+    echo "ok: $script --check: $want with $what" > "$copy/verdict"
   else
-    echo "FAIL: $script --check: $got with $what:"; head -20 "$work/out.txt"; failures=$((failures + 1))
+    { echo "FAIL: $script --check: $got with $what:"; head -20 "$copy/out.txt"; } > "$copy/verdict"
   fi
 }
 
-fresh_copy
-expect pass input_reference.py "the sources as they are"
-expect pass output_reference.py "the sources as they are"
+rm -rf "$work"
+mkdir -p "$work"
+jobs=$(nproc)
+cases=0
+# Starts case N in the background (at most `jobs` at a time): its own copy,
+# the change (if any), then the check.
+start_case() {  # n, file, from, to, want, script, what
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  (
+    copy="$work/case$1"
+    fresh_copy
+    if [ -n "$2" ]; then change "$2" "$3" "$4" || { echo "FAIL: the change for $7 cannot be made" > "$copy/verdict"; exit 0; }; fi
+    expect "$5" "$6" "$7"
+  ) &
+}
+
+start_case $((++cases)) "" "" "" pass input_reference.py "the sources as they are"
+start_case $((++cases)) "" "" "" pass output_reference.py "the sources as they are"
 
 while IFS='|' read -r file from to what; do
   [ -n "$file" ] || continue
-  fresh_copy
-  change "$file" "$from" "$to"
   script=input_reference.py
   [[ $what == *heading* ]] && script=output_reference.py
-  expect fail "$script" "$what"
+  start_case $((++cases)) "$file" "$from" "$to" fail "$script" "$what"
 done <<'EOF'
 src/input/readsepticbz.cpp|kDeepestEffluent = 1000.0f|kDeepestEffluent = 2000.0f|the septic effluent ceiling (a named bound of a hand-coded refusal)
 src/input/readsepticbz.cpp|static_cast<double>(kDeepestEffluent)))|2.0 * static_cast<double>(kDeepestEffluent)))|the septic effluent ceiling doubled in the condition itself
@@ -100,13 +116,23 @@ EOF
 
 # A new refusal of a named item, its row regenerated, passes: the check asks
 # for the reference to show each limit, not for a list of them to be kept.
-fresh_copy
-change src/input/readops.cpp "  if (r.month < 0" "  if (r.day > 40) fatal_input(f.name(), f.line_number(), \"DAY_OF_PRACTICE\", \"no such day\");\n  if (r.month < 0"
-"$python" "$work/scripts/input_reference.py" > /dev/null
-expect pass input_reference.py "a new refusal of a named item, the reference regenerated"
-grep -q '| `DAY_OF_PRACTICE` | .*at most 40 |' "$work/docs/inputs.md" ||
-  { echo "FAIL: the regenerated reference does not show the new refusal's limit"; failures=$((failures + 1)); }
+cases=$((cases + 1))
+(
+  copy="$work/case$cases"
+  fresh_copy
+  change src/input/readops.cpp "  if (r.month < 0" "  if (r.day > 40) fatal_input(f.name(), f.line_number(), \"DAY_OF_PRACTICE\", \"no such day\");\n  if (r.month < 0"
+  "$python" "$copy/scripts/input_reference.py" > /dev/null
+  expect pass input_reference.py "a new refusal of a named item, the reference regenerated"
+  grep -q '| `DAY_OF_PRACTICE` | .*at most 40 |' "$copy/docs/inputs.md" ||
+    echo "FAIL: the regenerated reference does not show the new refusal's limit" >> "$copy/verdict"
+) &
+wait
 
+for n in $(seq 1 "$cases"); do
+  if [ -f "$work/case$n/verdict" ]; then cat "$work/case$n/verdict"; else echo "FAIL: case $n gave no verdict"; fi
+done
+failures=$(cat "$work"/case*/verdict 2>/dev/null | grep -c '^FAIL' || true)
+for n in $(seq 1 "$cases"); do [ -f "$work/case$n/verdict" ] || failures=$((failures + 1)); done
 rm -rf "$work"
 if [ "$failures" -gt 0 ]; then
   echo "test_references: $failures failures"
