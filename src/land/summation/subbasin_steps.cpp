@@ -410,7 +410,7 @@ static_assert(HYD_LAG == HYD_SAN + kClasses - 1);
 // every step +0 (a wet step's share is positive and finite), which the
 // cleared record already holds: only the loads holding other bits are
 // taken.
-struct StepLoads {
+struct DayStepLoads {
   int shared = 0;
   int copied = 0;
   float day_loads[kSharedLoads + 2];
@@ -418,8 +418,8 @@ struct StepLoads {
   int elements[kSharedLoads + 2];
 };
 
-[[gnu::always_inline]] inline StepLoads step_loads(int out) {
-  StepLoads l;
+[[gnu::always_inline]] inline DayStepLoads step_loads(int out) {
+  DayStepLoads l;
   int shared = 0;
   for (int i = 0; i < kSharedLoads; ++i) {
     const float load = VAROUTE(kLoads[i], out);
@@ -452,7 +452,7 @@ struct StepLoads {
 // every step is wet) take their values without the clear, which they
 // would overwrite.
 [[gnu::always_inline]] inline void clear_step_records(int out, int stored, const StepWater& s,
-                                                      const StepLoads& l, float day_sed) {
+                                                      const DayStepLoads& l, float day_sed) {
   // The elements HYD_TEMP..HYD_SPARE33 but those written whole.
   std::uint64_t unwritten = (element_bit(HYD_SPARE33 + 1) - 1) & ~(element_bit(HYD_TEMP) - 1);
   unwritten &= ~element_bit(HYD_TEMP);
@@ -540,7 +540,7 @@ struct StepLoads {
 
 // Each shared load into its wet steps, four steps at a time where every
 // step is wet.
-[[gnu::always_inline]] inline void write_shared_step_loads(const StepWater& s, const StepLoads& l) {
+[[gnu::always_inline]] inline void write_shared_step_loads(const StepWater& s, const DayStepLoads& l) {
   const int wets = s.wets;
   for (int i = 0; i < l.shared; ++i) {
     float* const t = l.tables[i];
@@ -596,7 +596,7 @@ struct StepLoads {
 // The bacteria are counts per m3 of a record's water: the steps' water
 // carries the day's count, at the day's concentration times the day's
 // water over the steps' water.
-[[gnu::always_inline]] inline void write_step_bacteria(int out, const StepWater& s, const StepLoads& l) {
+[[gnu::always_inline]] inline void write_step_bacteria(int out, const StepWater& s, const DayStepLoads& l) {
   if (l.copied > l.shared) {
     const int wets = s.wets;
     const float* const flow = &HHVAROUTE(HYD_FLOW, out, 1);
@@ -620,7 +620,7 @@ void write_step_records(int sb, int n, float sub_ha, float bflo) {
   const StepWater water = step_water(sb, n, bflo, rain, stored);
   if (stored < 1) return;
   const float day_sed = VAROUTE(HYD_SED, out);
-  const StepLoads loads = step_loads(out);
+  const DayStepLoads loads = step_loads(out);
   clear_step_records(out, stored, water, loads, day_sed);
   write_step_water_and_sediment(sb, n, out, stored, sub_ha, water, day_sed);
   write_shared_step_loads(water, loads);
