@@ -864,9 +864,12 @@ TEST(ReachPondsRun, HourlyRecordsCarryThePondsReleaseAndTheReachsDailyRecordsDoN
 // no load above the highest concentration that has entered them (the
 // evaporation may concentrate it a little), and each load closes: what came
 // in and what a pond held at its start is what it released, lost, settled
-// and holds at the end. The sediment-borne loads settle in the share of the
-// sediment each pond traps (the wet pond about a quarter of it, the
-// detention pond none).
+// and holds at the end. The sediment-borne loads settle with the sediment
+// each pond traps, the dissolved ones not at all: the detention pond traps
+// none, the wet pond most of what its first two years bring; step by step
+// the loads settle in the sediment's share, and over the run their own
+// timing (the sewage works' organic N and P come with little sediment at
+// low flow) keeps their shares within 0.2 of the sediment's.
 TEST(ReachPondsRun, PondsReleaseTheirLoadsWithTheirWaterAndKeepThem) {
 #ifndef OKAV_CHECKED
   GTEST_SKIP() << "the observation points exist in checked builds only";
@@ -890,13 +893,21 @@ TEST(ReachPondsRun, PondsReleaseTheirLoadsWithTheirWaterAndKeepThem) {
     const double sed_in = sed[0] + sed[2];
     ASSERT_GT(sed_in, 0.0) << pond;
     const double trapped = (sed_in - sed[1] - sed[3]) / sed_in;
-    if (pond == std::string("WET_POND")) {
-      EXPECT_GT(trapped, 0.1);
+    const bool wet = pond == std::string("WET_POND");
+    if (wet) {
+      EXPECT_GT(trapped, 0.5);
+    } else {
+      EXPECT_NEAR(trapped, 0.0, 1e-4);
     }
-    for (const int k : {HYD_ORGN, HYD_ORGP, HYD_CBOD}) {
+    const std::array<PondLoads, 6>& run = with.loads.at(pond);
+    for (const int k : kPondLoadElements) {
       const auto u = static_cast<std::size_t>(k);
-      const std::array<PondLoads, 6>& run = with.loads.at(pond);
-      EXPECT_NEAR(run[5][u] / (run[0][u] + run[3][u]), trapped, 0.05) << pond << " " << k;
+      const double share = run[5][u] / (run[0][u] + run[3][u] + 1e-30);
+      if (is_sediment_borne_element(k) && k != HYD_SORPST) {
+        EXPECT_NEAR(share, trapped, 0.2) << pond << " " << k;
+      } else {
+        EXPECT_EQ(run[5][u], 0.0) << pond << " " << k;
+      }
     }
   }
 #endif
