@@ -145,7 +145,8 @@ PondDay detention_pond_day() {
     }
     HHVAROUTE(HYD_FLOW, s, t) = q_total > 0.0f ? q_total : 0.0f;
     HHVAROUTE(HYD_SED, s, t) = sed_out > 0.0f ? sed_out : 0.0f;
-    pond_step_loads(DTP_LOADS, r, s, t, {w_in, pool, HHVAROUTE(HYD_FLOW, s, t), seep, v0}, day);
+    pond_step_loads(DTP_LOADS, r, s, t,
+                    {w_in, pool, HHVAROUTE(HYD_FLOW, s, t), seep, v0, m, HHVAROUTE(HYD_SED, s, t), m0}, day);
     day.inflow += static_cast<double>(w_in);
     day.sed_in += static_cast<double>(s_in);
     day.rain += static_cast<double>(rain);

@@ -2,7 +2,9 @@
 // reach's loads join the pond's fully mixed pool and leave it with the water
 // that leaves, so the pond releases them at its own concentration and keeps
 // what its water keeps; then the store's daily record is the day of the
-// pond's steps.
+// pond's steps. The loads the sediment carries stay with it instead: held
+// with the sediment the pond holds, released with the sediment it releases
+// and settled with the sediment it traps.
 #include <algorithm>
 #include <array>
 
@@ -19,11 +21,27 @@ void pond_step_loads(Array2<float>& held, int pond, int s, int t, const PondStep
   const float out_share = w.pool > 0.0f ? std::min(w.release / w.pool, 1.0f) : 0.0f;
   const float seep_share = w.pool > 0.0f ? std::min(w.seepage / w.pool, 1.0f - out_share) : 0.0f;
   const bool dry = !(w.held > 0.0f);
+  // Shares of the pool's sediment that the release takes and the pond keeps
+  // in suspension or on its bed; the rest has settled for good. A pool
+  // without sediment shares its sediment-borne loads as its water.
+  const bool sediment = w.sed_pool > 0.0f;
+  const float sed_out_share = sediment ? std::min(w.sed_release / w.sed_pool, 1.0f) : 0.0f;
+  const float sed_held_share = sediment ? std::min(w.sed_held / w.sed_pool, 1.0f - sed_out_share) : 0.0f;
   const float saturation = oxygen_saturation_stream(HHVAROUTE(HYD_TEMP, s, t));  // mg/L
   for (const int k : kPondLoadElements) {
     const bool bacteria = is_bacteria_element(k);
     const float in = bacteria ? HHVAROUTE(k, s, t) * w.inflow : HHVAROUTE(k, s, t);
     const float all = held(k, pond) + in;
+    if (sediment && is_sediment_borne_element(k)) {
+      const float out = all * sed_out_share;
+      const float left = std::min(all * sed_held_share, std::max(all - out, 0.0f));
+      held(k, pond) = left;
+      HHVAROUTE(k, s, t) = out;
+      day.load_in[static_cast<std::size_t>(k)] += static_cast<double>(in);
+      day.load_out[static_cast<std::size_t>(k)] += static_cast<double>(out);
+      day.load_settled[static_cast<std::size_t>(k)] += static_cast<double>(std::max(all - out - left, 0.0f));
+      continue;
+    }
     float out = all * out_share;
     float lost = all * seep_share;
     float left = std::max(all - out - lost, 0.0f);

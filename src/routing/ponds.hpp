@@ -21,6 +21,16 @@ inline constexpr std::array<int, 16> kPondLoadElements = {
 
 inline bool is_bacteria_element(int k) { return k == HYD_BACTP || k == HYD_BACTLP; }
 
+// The loads the sediment carries, which a pond keeps, releases and traps in
+// the shares of its sediment: the organic N and the P on the particles
+// (organic and mineral), the pesticide sorbed to them, and the oxygen demand,
+// which the land's records work from the organic carbon of the eroded
+// sediment. The dissolved loads, the algae and the bacteria travel with the
+// water.
+inline bool is_sediment_borne_element(int k) {
+  return k == HYD_ORGN || k == HYD_ORGP || k == HYD_SORPST || k == HYD_CBOD;
+}
+
 // A pond's loads by hydrograph element (kg, mg of pesticide, bacteria as
 // counts); the elements that are no load stay 0.
 using PondLoads = std::array<double, HYD_SPARE33 + 1>;
@@ -29,13 +39,14 @@ using PondLoads = std::array<double, HYD_SPARE33 + 1>;
 // t, loads as PondLoads. What a pond's loads lose besides their release
 // (`load_lost`) is what its seepage carries into the bed, what a pond that
 // dries leaves on its bed, and the oxygen above saturation that escapes to
-// the air: in + before = out + lost + after.
+// the air; the sediment-borne loads settle with the sediment the pond traps
+// (`load_settled`): in + before = out + lost + settled + after.
 struct PondDay {
   bool operated = false;  // on or after the start date
   double inflow = 0, rain = 0, release = 0, evaporation = 0, seepage = 0;
   double held_before = 0, held_after = 0;
   double sed_in = 0, sed_out = 0, sed_before = 0, sed_after = 0;
-  PondLoads load_in{}, load_out{}, load_lost{}, load_before{}, load_after{};
+  PondLoads load_in{}, load_out{}, load_lost{}, load_settled{}, load_before{}, load_after{};
 };
 
 PondDay detention_pond_day();
@@ -43,20 +54,27 @@ PondDay wet_pond_day();
 
 // The water of one step of a pond (m3): the pool is what the pond holds once
 // the step's inflow and rain have joined it; the release, the seepage, the
-// evaporation and the water held at the step's end share it out.
+// evaporation and the water held at the step's end share it out. Its
+// sediment (t): what the pool holds once the step's sediment has joined it,
+// what the step releases and what the pond holds at the step's end; the
+// rest has settled.
 struct PondStepWater {
   float inflow = 0.0f;   // the step's water from the reach, which brings the step's loads
   float pool = 0.0f;
   float release = 0.0f;  // what the step's record hands on
   float seepage = 0.0f;
   float held = 0.0f;
+  float sed_pool = 0.0f, sed_release = 0.0f, sed_held = 0.0f;
 };
 
 // The loads of step t of store s in a fully mixed pond whose held loads are
 // column `pond` of `held`: the step's loads join those held, the release and
 // the seepage each take their share of the pool's water of them, the
 // evaporation leaves its loads behind and a pond left without water leaves
-// them on its bed. The oxygen released, and the oxygen held, is at most
+// them on its bed. The sediment-borne loads are shared out as the pool's
+// sediment is, between the release, the sediment held and the sediment
+// settled (as the water is, in a pool without sediment). The oxygen
+// released, and the oxygen held, is at most
 // saturation at the step's temperature (the rest escapes to the air). The
 // step's record then holds what the pond releases, bacteria as their
 // concentration in the released water (0 when none is released).

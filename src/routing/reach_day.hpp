@@ -14,6 +14,9 @@ void RTHMUSK();  // sub-daily Muskingum routing, step by step
 void RTHSED();   // sub-daily sediment routing, step by step
 void RCHUSE();   // the month's consumptive withdrawal from the reach
 void RTOUT();    // the reach's outflow record and its print values
+// The reach's metals over the day (or its steps), held with its water and
+// handed on with the water it releases, into the outflow record.
+void route_reach_metals();
 
 // The channel sediment, in-stream quality, pesticide, bacteria and
 // irrigation steps of the reach day.

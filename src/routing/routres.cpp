@@ -47,8 +47,12 @@ void pass_inflow_through() {
 // seepage's shares, the outflow at the lake's concentration. `own_inflow` is
 // the inflow's water before transferred water (which brings no temperature
 // of its own) joined it. Loads in kg, bacteria in counts per m3.
+// The lake's metals are mixed pools too, which neither decay nor settle: they
+// leave with the outflow's and the seepage's shares of the water, and a lake
+// that releases no water hands on none.
 struct ReleasedWater {
   float temperature, cbod, dox, bactp, bactlp;
+  float metals[3];
 };
 
 // The day of the lake's pool of one bacteria population: the inflow's
@@ -72,22 +76,25 @@ ReleasedWater released_water(int r, float own_inflow) {
   w.dox = oxygen_saturation_stream(w.temperature) * RES_FLOW_OUT / 1000.0f;
   w.bactp = released_bacteria(RES_BACTP(r), HYD_BACTP, RCH_BACTP_DIEOFF, w.temperature);
   w.bactlp = released_bacteria(RES_BACTLP(r), HYD_BACTLP, RCH_BACTLP_DIEOFF, w.temperature);
+  for (int m = 1; m <= 3; ++m)
+    w.metals[m - 1] = reservoir::mixed_pool_day(RES_METALS(m, r), VAROUTE(HYD_CMTL1 + m - 1, in), 1.0f,
+                                                RES_VOL(r), RES_FLOW_OUT, RES_SEEP)
+                          .released;
   return w;
 }
 
 // The reservoir's outflow record: the day's record and, with sub-daily
 // routing, equal shares of it in every step (temperature and the bacteria's
-// concentrations unchanged). The metals travel as loads, handed on as they
-// came.
+// concentrations unchanged).
 void write_outflow_record(int r, float own_inflow) {
-  const int in = CMD_NUM2, out = CMD_HYD_OUT;
+  const int out = CMD_HYD_OUT;
   const ReleasedWater w = released_water(r, own_inflow);
   const float day[] = {
       w.temperature,  RES_FLOW_OUT,    RES_SED_OUT,     RES_ORGN_OUT,         RES_ORGP_OUT,
       RES_NO3_OUT,    RES_SOLP_OUT,    0.0f,            0.0f,                 0.0f,
       PST_SOL_OUT,    PST_SORB_OUT,    RES_CHLA_OUT,    RES_NH3_OUT,          RES_NO2_OUT,
       w.cbod,         w.dox,           w.bactp,         w.bactlp,
-      VAROUTE(HYD_CMTL1, in), VAROUTE(HYD_CMTL2, in), VAROUTE(HYD_CMTL3, in),
+      w.metals[0],    w.metals[1],     w.metals[2],
       RES_SAN_OUT,   RES_SIL_OUT,    RES_CLA_OUT,    RES_SAG_OUT,         RES_LAG_OUT,
       RES_GRA_OUT,
   };

@@ -27,7 +27,6 @@ constexpr std::array<int, 58> MONTHLY_FROM_DAILY = {
 float load_kg(float conc, float water) { return conc * water / 1000.0f; }
 
 void outflow_record(int r, int out) {
-  const float kept = 1.0f - CMD_REAL1;
   const float q = RCH_FLOW_OUT;
   VAROUTE(HYD_TEMP, out) = reach_outflow_temperature(r);
   VAROUTE(HYD_FLOW, out) = q;
@@ -37,7 +36,6 @@ void outflow_record(int r, int out) {
   VAROUTE(HYD_SPARE10, out) = 0.0f;
   VAROUTE(HYD_BACTP, out) = RCH_BACTP(r);
   VAROUTE(HYD_BACTLP, out) = RCH_BACTLP(r);
-  for (int k = HYD_CMTL1; k <= HYD_CMTL3; ++k) VAROUTE(k, out) = VAROUTE(k, CMD_NUM2) * kept;
   VAROUTE(HYD_SAN, out) = RCH_SAN_OUT;
   VAROUTE(HYD_SIL, out) = RCH_SIL_OUT;
   VAROUTE(HYD_CLA, out) = RCH_CLA_OUT;
@@ -60,13 +58,11 @@ void outflow_record(int r, int out) {
 }
 
 // One outflow record per step: the day's water temperature, the step's
-// water and sediment and the loads of its concentrations, the inflow steps'
-// metals passed through; the loads add up into the day's record, and the
+// water and sediment and the loads of its concentrations; the loads add up into the day's record, and the
 // day's bacteria are those the steps release (the water-weighted mean of the
 // steps' concentrations; on a day no step releases water, those of the
 // water the reach keeps).
 void step_outflow_records(int out) {
-  const float kept = 1.0f - CMD_REAL1;
   const int n = reach_step_count();
   const float temperature = VAROUTE(HYD_TEMP, out);
   float water = 0.0f, bactp = 0.0f, bactlp = 0.0f;
@@ -94,8 +90,6 @@ void step_outflow_records(int out) {
     water += w;
     bactp += HBACTP(s) * w;
     bactlp += HBACTLP(s) * w;
-    for (int k = HYD_CMTL1; k <= HYD_CMTL3; ++k)
-      HHVAROUTE(k, out, s) = HHVAROUTE(k, CMD_NUM2, s) * kept;
     for (int k : {HYD_ORGN, HYD_ORGP, HYD_NO3, HYD_MINP, HYD_SOLPST, HYD_SORPST, HYD_CHLA, HYD_NH3,
                   HYD_NO2, HYD_CBOD, HYD_DOX})
       VAROUTE(k, out) += HHVAROUTE(k, out, s);
@@ -193,6 +187,7 @@ void RTOUT() {
   const int r = CMD_NUM1;
   outflow_record(r, CMD_HYD_OUT);
   if (TIME_STEP_OPTION > 2) step_outflow_records(CMD_HYD_OUT);
+  route_reach_metals();
   if (TIME_STEP_OPTION == 3 && PRINT_FREQ_OPTION == 3) step_print_values(r);
   daily_print_values(r, CMD_NUM2, CMD_HYD_OUT);
   for (int k = 1; k <= static_cast<int>(MONTHLY_FROM_DAILY.size()); ++k)

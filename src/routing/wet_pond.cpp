@@ -177,6 +177,7 @@ PondDay wet_pond_day() {
     float c = 0.0f;
     const float q_in = HHVAROUTE(HYD_FLOW, s, k);
     const float s_in = HHVAROUTE(HYD_SED, s, k);
+    const float sed_pool = m + s_in;  // the sediment held and the step's
     v += q_in;
     const float gathered = v;  // before the water above the largest volume leaves
     // Water above the largest volume leaves with the step's release, with
@@ -242,7 +243,9 @@ PondDay wet_pond_day() {
     const float s_out = c * q_out * 1.0e-6f;
     HHVAROUTE(HYD_FLOW, s, k) = std::max(0.0f, q_out + excess);
     HHVAROUTE(HYD_SED, s, k) = std::max(0.0f, s_out + excess_sed);
-    pond_step_loads(WTP_LOADS, j, s, k, {q_in, gathered + rain, HHVAROUTE(HYD_FLOW, s, k), seep, v}, day);
+    const PondStepWater step_water{q_in, gathered + rain, HHVAROUTE(HYD_FLOW, s, k), seep, v,
+                                   sed_pool, HHVAROUTE(HYD_SED, s, k), m};
+    pond_step_loads(WTP_LOADS, j, s, k, step_water, day);
     day.inflow += static_cast<double>(q_in);
     day.sed_in += static_cast<double>(s_in);
     day.rain += static_cast<double>(rain);

@@ -204,9 +204,9 @@ const std::vector<Step>& channels_reservoirs() {
       copy("RES_ORGP", "ORIG_RESORGP"), copy("RES_NO3", "ORIG_RESNO3"),
       copy("RES_NO2", "ORIG_RESNO2"), copy("RES_NH3", "ORIG_RESNH3"),
       copy("RES_ORGN", "ORIG_RESORGN"), zero("RES_CHLA"), zero("RES_SECI"),
-      // The oxygen demand and the bacteria the reservoir water holds, as the
-      // first pass began.
-      keep("RES_CBOD"), keep("RES_BACTP"), keep("RES_BACTLP"),
+      // The oxygen demand, the bacteria and the metals the reservoir water
+      // holds, and the metals of the reaches' water, as the first pass began.
+      keep("RES_CBOD"), keep("RES_BACTP"), keep("RES_BACTLP"), keep("RES_METALS"), keep("RCH_METALS"),
       // The reach bacteria and deposits, the sediment classes held in the
       // reach, transferred water waiting, and the lake pesticide masses, as
       // the first pass started them.

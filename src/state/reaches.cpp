@@ -65,6 +65,7 @@ Array1<float> RCH_CBOD{"RCH_CBOD"};
 Array1<float> RCH_DOX{"RCH_DOX"};
 Array1<float> WATTEMP{"WATTEMP"};
 Array1<float> RCH_BACTP{"RCH_BACTP"};
+Array2<float> RCH_METALS{"RCH_METALS"};
 Array1<float> RCH_BACTLP{"RCH_BACTLP"};
 Array1<float> RS1{"RS1"};
 Array1<float> RS2{"RS2"};
@@ -186,6 +187,7 @@ void allocate_reaches() {
   WATTEMP.allocate(CHANNEL_MAX);
   RCH_BACTP.allocate(CHANNEL_MAX);
   RCH_BACTLP.allocate(CHANNEL_MAX);
+  RCH_METALS.allocate(3, CHANNEL_MAX);
   RS1.allocate(CHANNEL_MAX);
   RS2.allocate(CHANNEL_MAX);
   RS3.allocate(CHANNEL_MAX);

@@ -67,6 +67,7 @@ extern Array1<float> RCH_DOX;      // dissolved oxygen (mg O2/L)
 extern Array1<float> WATTEMP;      // water temperature of the reach today (degrees C), in the second water-quality formulation
 extern Array1<float> RCH_BACTP;    // persistent bacteria in the reach water, in the unit of the hydrograph record's HYD_BACTP
 extern Array1<float> RCH_BACTLP;   // less persistent bacteria in the reach water, in the unit of HYD_BACTLP
+extern Array2<float> RCH_METALS;   // metals held in the reach's water (kg), by metal 1-3 of the hydrograph record (HYD_CMTL1-HYD_CMTL3), one completely mixed pool
 extern Array1<float> RS1;          // settling rate of algae (m/day)
 extern Array1<float> RS2;          // benthic source rate of dissolved phosphorus (mg P/m2/day)
 extern Array1<float> RS3;          // benthic source rate of ammonium nitrogen (mg N/m2/day)

@@ -49,6 +49,7 @@ Array1<float> RES_CHLA{"RES_CHLA"};
 Array1<float> RES_CBOD{"RES_CBOD"};
 Array1<float> RES_BACTP{"RES_BACTP"};
 Array1<float> RES_BACTLP{"RES_BACTLP"};
+Array2<float> RES_METALS{"RES_METALS"};
 Array1<float> RES_SECI{"RES_SECI"};
 Array1<int> IRES1{"IRES1"};
 Array1<int> IRES2{"IRES2"};
@@ -205,6 +206,7 @@ void allocate_reservoirs() {
   RES_CBOD.allocate(RESERVOIR_MAX);
   RES_BACTP.allocate(RESERVOIR_MAX);
   RES_BACTLP.allocate(RESERVOIR_MAX);
+  RES_METALS.allocate(3, RESERVOIR_MAX);
   RES_SECI.allocate(RESERVOIR_MAX);
   IRES1.allocate(RESERVOIR_MAX);
   IRES2.allocate(RESERVOIR_MAX);

@@ -50,6 +50,7 @@ extern Array1<float> RES_CHLA;     // chlorophyll-a in the reservoir water (kg)
 extern Array1<float> RES_CBOD;     // carbonaceous oxygen demand in the reservoir water (kg), one completely mixed pool
 extern Array1<float> RES_BACTP;    // persistent bacteria in the reservoir water (count), one completely mixed pool
 extern Array1<float> RES_BACTLP;   // less persistent bacteria in the reservoir water (count), one completely mixed pool
+extern Array2<float> RES_METALS;   // metals held in the reservoir water (kg), by metal 1-3 of the hydrograph record (HYD_CMTL1-HYD_CMTL3), one completely mixed pool
 extern Array1<float> RES_SECI;     // Secchi depth of the reservoir (m)
 extern Array1<int> IRES1;          // first month of the mid-year settling period
 extern Array1<int> IRES2;          // last month of the mid-year settling period

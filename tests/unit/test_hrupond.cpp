@@ -295,6 +295,40 @@ TEST_F(Pond, AReleaseOfAllTheWaterTakesAllTheNutrientsWithoutSettling) {
   EXPECT_EQ(PND_NO3(1), 0.0f);
 }
 
+// The pond's release is surface runoff, and so are the nitrate and soluble P
+// of its water, whichever flow brought them in: a release of all the water
+// of a pond holding 1 kg of nitrate from the runoff, 2 from the lateral flow
+// and 3 from the groundwater, 0.5 kg of soluble P from the runoff and 0.25
+// from the groundwater, books 0.6 and 0.075 kg/ha in the runoff and none in
+// the lateral or groundwater flow; `day` runs the pond's day.
+template <class Day>
+void release_of_all_the_water(Pond& p, Day day) {
+  PND_PVOL(1) = 0.0f;
+  PND_EVOL(1) = 0.0f;
+  BP1(1) = 0.01f;
+  PND_VOL(1) = 100.0f;
+  NSETLP(1, 1) = NSETLP(2, 1) = PSETLP(1, 1) = PSETLP(2, 1) = 1.0f;
+  PND_NO3(1) = 1.0f;
+  PND_NO3S(1) = 2.0f;
+  PND_NO3G(1) = 3.0f;
+  PND_SOLP(1) = 0.5f;
+  PND_SOLPG(1) = 0.25f;
+  for (float* v : {&SURQNO3(1), &LATNO3(1), &NO3GW(1), &SURQSOLP(1), &MINPGW(1)}) *v = 0.0f;
+  SURQ_DAY = 0.0f;
+  p.reset_day();
+  day();
+  EXPECT_EQ(PND_VOL(1), 0.0f);
+  EXPECT_FLOAT_EQ(SURQNO3(1), 0.6f);
+  EXPECT_FLOAT_EQ(SURQSOLP(1), 0.075f);
+  EXPECT_EQ(LATNO3(1), 0.0f);
+  EXPECT_EQ(NO3GW(1), 0.0f);
+  EXPECT_EQ(MINPGW(1), 0.0f);
+}
+
+TEST_F(Pond, TheReleaseCarriesTheDissolvedLoadsOfItsWaterAsSurfaceRunoff) {
+  release_of_all_the_water(*this, [] { HRUPOND(); });
+}
+
 // The aquifer step of the day has run: the seepage waits for the HRU's next
 // recharge, added to what already waits there.
 TEST_F(Pond, TheSeepageWaitsForTheNextRecharge) {
@@ -460,6 +494,10 @@ TEST_F(PondSteps, TheDayOfTheStepsKeepsItsWaterAndSedimentAndSettlesAsTheDailyPo
   reset_day();
   HRUPONDHR();
   EXPECT_NEAR(PND_SED(1), 0.001f + 0.002f * 0.25f, 1e-8f);
+}
+
+TEST_F(PondSteps, TheReleaseCarriesTheDissolvedLoadsOfItsWaterAsSurfaceRunoff) {
+  release_of_all_the_water(*this, [] { HRUPONDHR(); });
 }
 
 }  // namespace

@@ -683,6 +683,40 @@ TEST_F(ReachDay, StartOfDayTakesTransfersAndClearsTheOutput) {
   EXPECT_EQ(HHVAROUTE(HYD_FLOW, 3, 1), 0.0f);
 }
 
+// A reach holds its metals with its water, one mixed pool over the day: the
+// water that leaves it as outflow and the water lost through its bed take
+// their shares, the evaporated water leaves its metal behind, and a day
+// without outflow hands on none. Four days of 6 kg of metal 1 brought with
+// 1000 m3: the reach fills (200 m3 evaporate), lets out half its 800 m3 and
+// loses a quarter through its bed, dries by evaporation keeping its metal on
+// its bed, and hands that on with the next, clean water.
+TEST_F(ReachDay, AReachHoldsItsMetalsWithItsWater) {
+  struct Day {
+    float start, in, metal_in, out, evap, end;
+    float released, held;
+  };
+  const Day days[] = {
+      {0.0f, 1000.0f, 6.0f, 0.0f, 200.0f, 800.0f, 0.0f, 6.0f},
+      {800.0f, 0.0f, 0.0f, 400.0f, 0.0f, 200.0f, 3.0f, 1.5f},
+      {200.0f, 0.0f, 0.0f, 0.0f, 200.0f, 0.0f, 0.0f, 1.5f},
+      {0.0f, 1000.0f, 0.0f, 1000.0f, 0.0f, 0.0f, 1.5f, 0.0f},
+  };
+  RCH_METALS(1, 1) = 0.0f;
+  int n = 0;
+  for (const Day& d : days) {
+    SCOPED_TRACE(++n);
+    RCH_STOR_START = d.start;
+    VAROUTE(HYD_FLOW, 2) = d.in;
+    VAROUTE(HYD_CMTL1, 2) = d.metal_in;
+    RCH_FLOW_OUT = d.out;
+    RCH_EVAP = d.evap;
+    RCHSTOR(1) = d.end;
+    RTOUT();
+    EXPECT_FLOAT_EQ(VAROUTE(HYD_CMTL1, 3), d.released);
+    EXPECT_FLOAT_EQ(RCH_METALS(1, 1), d.held);
+  }
+}
+
 TEST_F(ReachDay, OutflowRecordLoadsTemperatureAndMetals) {
   command(1, 2, 3, 0.25f);
   RCH_FLOW_OUT = 1000.0f;

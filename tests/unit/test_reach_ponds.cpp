@@ -371,7 +371,97 @@ TEST_F(ReachPonds, NoLoadsLeaveAPondWithoutWater) {
       EXPECT_GT(held(k, 1), 0.0f);
       const double in = is_bacteria_element(k) ? 24.0 * 500.0 * 2.0 : 24.0 * 0.01;
       EXPECT_NEAR(p.load_in[static_cast<std::size_t>(k)], in, 1e-5 * in);
-      EXPECT_NEAR(static_cast<double>(held(k, 1)) + p.load_lost[static_cast<std::size_t>(k)], in, 1e-5 * in);
+      const auto u = static_cast<std::size_t>(k);
+      EXPECT_NEAR(static_cast<double>(held(k, 1)) + p.load_lost[u] + p.load_settled[u], in, 1e-5 * in);
+    }
+  }
+}
+
+// The loads the sediment carries (organic N and P, sorbed pesticide, oxygen
+// demand) are shared out as the pool's sediment is: a storm step into the
+// wet pond, which settles much of its sediment, releases and traps each of
+// them in the sediment's shares (of 2 t held and 6 t brought), while the
+// nitrate leaves in the water's share and none of it settles.
+TEST_F(ReachPonds, SedimentBorneLoadsSettleWithTheSedimentTheWetPondTraps) {
+  wet_pond();
+  STEPS_PER_DAY = 1;
+  SUB_PET(1) = 0.0f;
+  SUB_SUBP_DT(1, 1) = 0.0f;
+  SUB_HHWTMP(1, 1) = 15.0f;
+  WTP_QI(1) = 4000.0f;
+  WTP_SEDI(1) = 500.0f;  // 2 t in 4000 m3
+  for (const int k : kPondLoadElements) WTP_LOADS(k, 1) = 0.0f;
+  for (int k = HYD_TEMP; k <= HYD_SPARE33; ++k) HHVAROUTE(k, 3, 1) = 0.0f;
+  HHVAROUTE(HYD_TEMP, 3, 1) = 15.0f;
+  HHVAROUTE(HYD_FLOW, 3, 1) = 3000.0f;
+  HHVAROUTE(HYD_SED, 3, 1) = 6.0f;
+  const int borne[] = {HYD_ORGN, HYD_ORGP, HYD_SORPST, HYD_CBOD};
+  for (const int k : borne) {
+    WTP_LOADS(k, 1) = 1.0f;
+    HHVAROUTE(k, 3, 1) = 5.0f;
+  }
+  WTP_LOADS(HYD_NO3, 1) = 1.0f;
+  HHVAROUTE(HYD_NO3, 3, 1) = 5.0f;
+  const PondDay p = wet_pond_day();
+  const double sed_pool = p.sed_in + p.sed_before;
+  ASSERT_NEAR(sed_pool, 8.0, 1e-5);
+  const double sed_settled = sed_pool - p.sed_out - p.sed_after;
+  ASSERT_GT(p.sed_out, 0.001 * sed_pool);
+  ASSERT_GT(sed_settled, 0.1 * sed_pool);
+  for (const int k : borne) {
+    SCOPED_TRACE(k);
+    const auto u = static_cast<std::size_t>(k);
+    EXPECT_NEAR(p.load_out[u] / 6.0, p.sed_out / sed_pool, 1e-5);
+    EXPECT_NEAR(p.load_settled[u] / 6.0, sed_settled / sed_pool, 1e-5);
+    EXPECT_NEAR(p.load_after[u] / 6.0, p.sed_after / sed_pool, 1e-5);
+    EXPECT_EQ(p.load_lost[u], 0.0);  // the seepage takes water, not sediment
+  }
+  const double water_pool = p.inflow + p.held_before;
+  const auto no3 = static_cast<std::size_t>(HYD_NO3);
+  EXPECT_EQ(p.load_settled[no3], 0.0);
+  EXPECT_NEAR(p.load_out[no3] / 6.0, p.release / water_pool, 1e-5);
+  EXPECT_NEAR(p.load_lost[no3] / 6.0, p.seepage / water_pool, 1e-5);
+}
+
+// A detention pond that dries keeps its sediment on its bed, and the loads
+// that sediment carries with it; the next water hands both on together.
+// The nitrate of the water that dried is left on the bed. The first day's
+// stage relation releases nothing and the evaporation takes the 5 m3; the
+// second day's weir lets a clean 1000 m3 out whole.
+TEST_F(ReachPonds, ADriedDetentionPondKeepsItsSedimentBorneLoadsWithItsSediment) {
+  detention_pond();
+  STEPS_PER_DAY = 1;
+  SUB_SUBP_DT(1, 1) = 0.0f;
+  DTP_IVOL(1) = 0.0f;
+  DTP_ISED(1) = 0.0f;
+  for (const int k : kPondLoadElements) DTP_LOADS(k, 1) = 0.0f;
+  for (int day = 1; day <= 2; ++day) {
+    SCOPED_TRACE(day);
+    for (int k = HYD_TEMP; k <= HYD_SPARE33; ++k) HHVAROUTE(k, 3, 1) = VAROUTE(k, 3) = 0.0f;
+    HHVAROUTE(HYD_TEMP, 3, 1) = 15.0f;
+    DTP_STAGDIS(1) = day == 1 ? 1 : 0;
+    DTP_RELTYPE(1) = 2;
+    DTP_COEF1(1) = -3.0f;
+    PET_DAY = day == 1 ? 1000.0f : 0.0f;
+    HHVAROUTE(HYD_FLOW, 3, 1) = day == 1 ? 5.0f : 1000.0f;
+    if (day == 1) {
+      HHVAROUTE(HYD_SED, 3, 1) = 0.5f;
+      HHVAROUTE(HYD_ORGN, 3, 1) = 1.0f;
+      HHVAROUTE(HYD_NO3, 3, 1) = 1.0f;
+    }
+    const PondDay p = detention_pond_day();
+    if (day == 1) {
+      ASSERT_EQ(DTP_IVOL(1), 0.0f);
+      EXPECT_FLOAT_EQ(DTP_ISED(1), 0.5f);
+      EXPECT_FLOAT_EQ(DTP_LOADS(HYD_ORGN, 1), 1.0f);
+      EXPECT_EQ(DTP_LOADS(HYD_NO3, 1), 0.0f);
+      EXPECT_EQ(VAROUTE(HYD_ORGN, 3), 0.0f);
+    } else {
+      ASSERT_FLOAT_EQ(VAROUTE(HYD_FLOW, 3), 1000.0f);
+      EXPECT_FLOAT_EQ(VAROUTE(HYD_SED, 3), 0.5f);
+      EXPECT_FLOAT_EQ(VAROUTE(HYD_ORGN, 3), 1.0f);
+      EXPECT_EQ(p.load_settled[HYD_ORGN], 0.0);
+      EXPECT_EQ(DTP_LOADS(HYD_ORGN, 1), 0.0f);
     }
   }
 }
@@ -474,10 +564,11 @@ TEST_F(ReachPonds, EveryPondDayKeepsItsWaterAndSediment) {
       for (const int k : kPondLoadElements) {
         const auto u = static_cast<std::size_t>(k);
         const double in = p.load_in[u] + p.load_before[u];
-        EXPECT_NEAR(in, p.load_out[u] + p.load_lost[u] + p.load_after[u], 1e-5 * in) << pond << " " << k;
+        EXPECT_NEAR(in, p.load_out[u] + p.load_lost[u] + p.load_settled[u] + p.load_after[u], 1e-5 * in)
+            << pond << " " << k;
         EXPECT_GE(p.load_lost[u], 0.0);
         run_in[static_cast<std::size_t>(pond)][u] += p.load_in[u];
-        run_out[static_cast<std::size_t>(pond)][u] += p.load_out[u] + p.load_lost[u];
+        run_out[static_cast<std::size_t>(pond)][u] += p.load_out[u] + p.load_lost[u] + p.load_settled[u];
       }
       const double scale = p.inflow + p.held_before + p.rain + 1.0;
       EXPECT_NEAR(p.inflow + p.rain - p.release - p.evaporation - p.seepage,
@@ -610,10 +701,12 @@ struct StoreSteps {
   std::map<std::vector<int>, double> printed;
   std::string rch, other_hourly;  // output.rch, and hourq.out without store 10
   // The loads of the ponds over the run, by pond: in, out, lost, held at
-  // the start and at the end.
-  std::map<std::string, std::array<PondLoads, 5>> loads;
+  // the start and at the end, settled; and their sediment (t): in, out, held
+  // at the start and at the end.
+  std::map<std::string, std::array<PondLoads, 6>> loads;
+  std::map<std::string, std::array<double, 4>> sediment;
   // The highest concentration of each load that has entered the ponds so
-  // far (kg/m3; bacteria per m3), and the highest ratio of a step's release
+  // far (as step_concentration), and the highest ratio of a step's release
   // to it.
   PondLoads entered{};
   double worst_ratio = 0.0;
@@ -625,10 +718,16 @@ StoreSteps*& steps_seen() {
   return s;
 }
 
-// The concentration of load k in step t of store 10 (kg/m3; bacteria per m3).
+// The concentration of load k in step t of store 10 (kg/m3; bacteria per
+// m3), the sediment-borne loads in the sediment that carries them (kg/t).
 double step_concentration(int k, int t) {
   const double v = static_cast<double>(HHVAROUTE(k, 10, t));
-  return is_bacteria_element(k) ? v : v / static_cast<double>(HHVAROUTE(HYD_FLOW, 10, t));
+  if (is_bacteria_element(k)) return v;
+  if (is_sediment_borne_element(k)) {
+    const double sed = static_cast<double>(HHVAROUTE(HYD_SED, 10, t));
+    return sed > 0.0 ? v / sed : 0.0;
+  }
+  return v / static_cast<double>(HHVAROUTE(HYD_FLOW, 10, t));
 }
 
 void note_store_10(const char* step) {
@@ -656,7 +755,7 @@ void note_store_10(const char* step) {
 
 void note_pond_day(const char* pond, const PondDay& day) {
   auto [at, first] = steps_seen()->loads.try_emplace(pond);
-  std::array<PondLoads, 5>& run = at->second;
+  std::array<PondLoads, 6>& run = at->second;
   for (const int k : kPondLoadElements) {
     const auto u = static_cast<std::size_t>(k);
     run[0][u] += day.load_in[u];
@@ -664,7 +763,13 @@ void note_pond_day(const char* pond, const PondDay& day) {
     run[2][u] += day.load_lost[u];
     if (first) run[3][u] = day.load_before[u];
     run[4][u] = day.load_after[u];
+    run[5][u] += day.load_settled[u];
   }
+  std::array<double, 4>& sed = steps_seen()->sediment[pond];
+  sed[0] += day.sed_in;
+  sed[1] += day.sed_out;
+  if (first) sed[2] = day.sed_before;
+  sed[3] = day.sed_after;
 }
 
 // Runs the sub-daily routing sample with the fixture's inputs; with the
@@ -758,8 +863,13 @@ TEST(ReachPondsRun, HourlyRecordsCarryThePondsReleaseAndTheReachsDailyRecordsDoN
 // Over the run the ponds hand on no load in a day without water, release
 // no load above the highest concentration that has entered them (the
 // evaporation may concentrate it a little), and each load closes: what came
-// in and what a pond held at its start is what it released, lost and holds
-// at the end.
+// in and what a pond held at its start is what it released, lost, settled
+// and holds at the end. The sediment-borne loads settle with the sediment
+// each pond traps, the dissolved ones not at all: the detention pond traps
+// none, the wet pond most of what its first two years bring; step by step
+// the loads settle in the sediment's share, and over the run their own
+// timing (the sewage works' organic N and P come with little sediment at
+// low flow) keeps their shares within 0.2 of the sediment's.
 TEST(ReachPondsRun, PondsReleaseTheirLoadsWithTheirWaterAndKeepThem) {
 #ifndef OKAV_CHECKED
   GTEST_SKIP() << "the observation points exist in checked builds only";
@@ -777,8 +887,29 @@ TEST(ReachPondsRun, PondsReleaseTheirLoadsWithTheirWaterAndKeepThem) {
       if (k != HYD_SOLPST && k != HYD_SORPST && k <= HYD_DOX) {
         EXPECT_GT(run[0][u], 0.0) << pond << " " << k;
       }
-      EXPECT_NEAR(in, run[1][u] + run[2][u] + run[4][u], 1e-5 * in) << pond << " " << k;
+      EXPECT_NEAR(in, run[1][u] + run[2][u] + run[4][u] + run[5][u], 1e-5 * in) << pond << " " << k;
     }
+  for (const auto& [pond, sed] : with.sediment) {
+    const double sed_in = sed[0] + sed[2];
+    ASSERT_GT(sed_in, 0.0) << pond;
+    const double trapped = (sed_in - sed[1] - sed[3]) / sed_in;
+    const bool wet = pond == std::string("WET_POND");
+    if (wet) {
+      EXPECT_GT(trapped, 0.5);
+    } else {
+      EXPECT_NEAR(trapped, 0.0, 1e-4);
+    }
+    const std::array<PondLoads, 6>& run = with.loads.at(pond);
+    for (const int k : kPondLoadElements) {
+      const auto u = static_cast<std::size_t>(k);
+      const double share = run[5][u] / (run[0][u] + run[3][u] + 1e-30);
+      if (is_sediment_borne_element(k) && k != HYD_SORPST) {
+        EXPECT_NEAR(share, trapped, 0.2) << pond << " " << k;
+      } else {
+        EXPECT_EQ(run[5][u], 0.0) << pond << " " << k;
+      }
+    }
+  }
 #endif
 }
 

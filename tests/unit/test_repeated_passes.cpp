@@ -345,6 +345,8 @@ TEST_F(PassTest, CarriedStoresOfTheOptionsComeBack) {
       {"reach-outlet ponds", {"DTP_IVOL", "DTP_ISED", "DTP_LOADS", "WTP_QI", "WTP_SEDI", "WTP_LOADS"}},
       // The lake's bacteria, kept as mixed pools from day to day.
       {"lake bacteria pools", {"RES_BACTP", "RES_BACTLP"}},
+      // The metals the lakes and reaches hold with their water.
+      {"metals held with the water", {"RES_METALS", "RCH_METALS"}},
   };
   HRU_COUNT = 0;
   REACH_COUNT = 0;

@@ -544,6 +544,42 @@ TEST_F(ReservoirTest, ReservoirNotYetBuiltPassesItsInflowThroughDayAndSteps) {
   }
 }
 
+// A lake that releases no water hands on no metal, in its day or its steps:
+// it holds the metals with its water and lets them go at its concentration
+// with the next water it releases (the seepage takes its share too). Three
+// days: 6 kg of metal 1 with 1000 m3 into a lake of 1e6 m3 that releases
+// nothing, then nothing in, then 86400 m3 let out.
+TEST_F(ReservoirTest, ALakeThatReleasesNoWaterHandsOnNoMetal) {
+  TIME_STEP_OPTION = 3;
+  IRESCO(1) = 5;
+  RES_VOL(1) = 1.0e6f;
+  RES_SED(1) = 0.0f;
+  for (int day = 1; day <= 3; ++day) {
+    SCOPED_TRACE(day);
+    for (int e = 1; e <= 33; ++e) VAROUTE(e, kIn) = 0.0f;
+    if (day == 1) {
+      VAROUTE(HYD_FLOW, kIn) = 1000.0f;
+      VAROUTE(HYD_CMTL1, kIn) = 6.0f;
+    }
+    OFLOWMN(6, 1) = day == 3 ? 86400.0f : 0.0f;
+    const float before = RES_METALS(1, 1);
+    ROUTRES();
+    if (day < 3) {
+      ASSERT_EQ(RES_FLOW_OUT, 0.0f);
+      EXPECT_EQ(VAROUTE(HYD_CMTL1, kOut), 0.0f);
+      for (int k = 1; k <= 24; ++k) EXPECT_EQ(HHVAROUTE(HYD_CMTL1, kOut, k), 0.0f) << k;
+      const float held = before + (day == 1 ? 6.0f : 0.0f);
+      EXPECT_LE(RES_METALS(1, 1), held);
+      EXPECT_GT(RES_METALS(1, 1), 0.9f * held);
+    } else {
+      ASSERT_FLOAT_EQ(RES_FLOW_OUT, 86400.0f);
+      EXPECT_NEAR(VAROUTE(HYD_CMTL1, kOut) / 86400.0f, RES_METALS(1, 1) / RES_VOL(1), 1e-9f);
+      EXPECT_LE(VAROUTE(HYD_CMTL1, kOut) + RES_METALS(1, 1), before);
+      EXPECT_GT(VAROUTE(HYD_CMTL1, kOut), 0.0f);
+    }
+  }
+}
+
 TEST_F(ReservoirTest, OutflowRecordCarriesTheReservoirsDayAndEqualStepShares) {
   TIME_STEP_OPTION = 3;
   IRESCO(1) = 5;
@@ -556,16 +592,19 @@ TEST_F(ReservoirTest, OutflowRecordCarriesTheReservoirsDayAndEqualStepShares) {
   for (int k = 1; k <= 24; ++k) HHVAROUTE(HYD_SURQ, kOut, k) = 7.0f;
   ROUTRES();
   EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, kOut), 86400.0f);
-  // The bacteria leave at the lake's concentration; the metals as they came.
+  // The bacteria and the metals leave at the lake's concentration.
   EXPECT_GT(VAROUTE(HYD_BACTP, kOut), 0.0f);
   EXPECT_NEAR(VAROUTE(HYD_BACTP, kOut), RES_BACTP(1) / RES_VOL(1), 1e-5f * VAROUTE(HYD_BACTP, kOut));
-  EXPECT_EQ(VAROUTE(HYD_CMTL2, kOut), 21.0f);
+  const float metal = VAROUTE(HYD_CMTL2, kOut);
+  EXPECT_GT(metal, 0.0f);
+  EXPECT_NEAR(metal / 86400.0f, RES_METALS(2, 1) / RES_VOL(1), 1e-5f * metal / 86400.0f);
+  EXPECT_NEAR(metal + RES_METALS(2, 1), 21.0f, 1e-5f * 21.0f);
   for (int e : {HYD_SPARE8, HYD_SURQ, HYD_LATQ, HYD_TILEQ, HYD_GWQ, HYD_SAN})
     EXPECT_EQ(VAROUTE(e, kOut), 0.0f) << e;
   for (int k = 1; k <= 24; ++k) {
     EXPECT_FLOAT_EQ(HHVAROUTE(HYD_FLOW, kOut, k), 3600.0f);
     EXPECT_EQ(HHVAROUTE(HYD_BACTP, kOut, k), VAROUTE(HYD_BACTP, kOut));  // a concentration, unchanged
-    EXPECT_FLOAT_EQ(HHVAROUTE(HYD_CMTL2, kOut, k), 21.0f / 24.0f);
+    EXPECT_FLOAT_EQ(HHVAROUTE(HYD_CMTL2, kOut, k), metal / 24.0f);
     EXPECT_EQ(HHVAROUTE(HYD_SAN, kOut, k), 0.0f);  // the reservoir's classes, not the inflow's
     EXPECT_EQ(HHVAROUTE(HYD_SURQ, kOut, k), 7.0f);
   }

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -174,6 +175,9 @@ std::vector<std::string> file_lines(const std::string& name) {
 struct SubDailyVariant {
   okav_test::Variant v;
   std::function<void()> prepare = nullptr;  // more changes, in the variant's directory
+  // Reads the two saves of a store (daily, steps) after its run, in the
+  // variant's directory.
+  std::function<void(int store, const std::string& daily, const std::string& steps)> inspect = nullptr;
 };
 
 struct StoreCheck {
@@ -275,13 +279,15 @@ StoreCheck run_saving_every_store(const SubDailyVariant& sv) {
       std::snprintf(d, sizeof d, "d%02d.sav", s);
       std::snprintf(k, sizeof k, "s%02d.sav", s);
       compare_store(sv.v.name, s, st.lags(s), read_save(d), read_save(k), c);
+      if (sv.inspect) sv.inspect(s, d, k);
     }
   }
   return c;
 }
 
 // A mill's recorded loads into reach 3 in place of the sewage works: a
-// record per 60-minute step of the two simulated years.
+// record per 60-minute step of the two simulated years, with 0.1, 0.05 and
+// 0.02 kg of its three metals an hour.
 void mill_steps() {
   {
     std::ofstream f("mill.hr");
@@ -291,8 +297,8 @@ void mill_steps() {
       for (int d = 1; d <= 365; ++d)
         for (int h = 1; h <= 24; ++h) {
           std::snprintf(line, sizeof line,
-                        "%d %d %d %.2f 0.02 0.05 0.01 0.1 0.01 0 0.004 0.4 0.25 0 0 0 6 2 0 0 0\n", d, y, h,
-                        40.0 + 15.0 * std::sin(d * 0.0172) + (h % 6));
+                        "%d %d %d %.2f 0.02 0.05 0.01 0.1 0.01 0 0.004 0.4 0.25 0 0 0 6 2 0.1 0.05 0.02\n",
+                        d, y, h, 40.0 + 15.0 * std::sin(d * 0.0172) + (h % 6));
           f << line;
         }
   }
@@ -339,6 +345,85 @@ TEST(StoreSteps, EveryStoreHandsOnTheSameDayInItsDailyAndStepRecords) {
     EXPECT_EQ(c.days, 730) << v.v.name;
     EXPECT_EQ(c.faults, 0) << c.report;
     std::printf("[%s] %d stores over %d days\n", v.v.name.c_str(), c.stores, c.days);
+  }
+}
+
+// The lines of a save (a day's, or a step's) as its water (m3) and metals (kg).
+struct MetalLine {
+  int year = 0, day = 0, step = 0;
+  double water = 0.0;
+  std::array<double, 3> metal{};
+};
+std::vector<MetalLine> metal_lines(const std::string& name) {
+  std::vector<MetalLine> lines;
+  std::ifstream in(name);
+  std::vector<double> x;
+  for (std::string l; std::getline(in, l);) {
+    std::size_t first = 2;
+    if (numbers(l, 2 + kItems + 2, x)) first = 3;
+    else if (!numbers(l, 2 + kItems + 1, x)) continue;
+    MetalLine m;
+    m.day = static_cast<int>(x[0]);
+    m.year = static_cast<int>(x[1]);
+    m.step = first == 3 ? static_cast<int>(x[2]) : 0;
+    m.water = x[first];
+    for (std::size_t i = 0; i < 3; ++i) m.metal[i] = x[first + 15 + i];
+    lines.push_back(m);
+  }
+  return lines;
+}
+
+// The mill's metals reach the lake through reach 3 (store 10) and the lake
+// (store 11): neither hands on metal in a day or a step without water, and
+// neither releases it above 1.05 x the highest concentration that has
+// entered it so far (store 9's steps bring reach 3 its water; reach 3's
+// release is the lake's inflow). Both hold the metals with their water:
+// those of the mill's first steps still wait in the lake at the end.
+TEST(StoreSteps, ReachesAndTheLakeHandOnNoMetalInNoWater) {
+  std::map<int, std::vector<MetalLine>> daily, steps;
+  const SubDailyVariant v{{"routing", {kTwoYears}, "recorded loads per step"},
+                          mill_steps,
+                          [&](int store, const std::string& d, const std::string& k) {
+                            daily[store] = metal_lines(d);
+                            steps[store] = metal_lines(k);
+                          }};
+  const StoreCheck c = run_saving_every_store(v);
+  EXPECT_EQ(c.faults, 0) << c.report;
+  for (const int s : {9, 10, 11}) ASSERT_EQ(steps[s].size(), 730u * 24u) << s;
+  struct Passage {
+    int in, out;
+    const char* name;
+  };
+  for (const Passage p : {Passage{9, 10, "reach 3"}, Passage{10, 11, "the lake"}}) {
+    SCOPED_TRACE(p.name);
+    int dry_with_metal = 0;
+    for (const std::vector<MetalLine>* lines : {&daily[p.out], &steps[p.out]})
+      for (const MetalLine& l : *lines)
+        for (const double m : l.metal)
+          if (l.water <= 0.0 && m != 0.0) {
+            if (dry_with_metal++ == 0)
+              ADD_FAILURE() << "year " << l.year << " day " << l.day << " step " << l.step << ": " << m
+                            << " kg of metal in no water";
+          }
+    EXPECT_EQ(dry_with_metal, 0);
+    std::array<double, 3> entered{}, worst{}, in_total{}, out_total{};
+    const std::vector<MetalLine>& in = steps[p.in];
+    const std::vector<MetalLine>& out = steps[p.out];
+    for (std::size_t t = 0; t < in.size(); ++t)
+      for (std::size_t i = 0; i < 3; ++i) {
+        in_total[i] += in[t].metal[i];
+        out_total[i] += out[t].metal[i];
+        if (in[t].water > 0.0) entered[i] = std::max(entered[i], in[t].metal[i] / in[t].water);
+        // A release's printed five digits over the water's.
+        if (out[t].water > 0.0 && out[t].metal[i] > 0.0)
+          worst[i] = std::max(worst[i], out[t].metal[i] / (out[t].water * (1.0 + 1e-4)) / entered[i]);
+      }
+    for (std::size_t i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i + 1);
+      EXPECT_GT(in_total[i], 0.0);
+      EXPECT_LE(worst[i], 1.05);
+      EXPECT_LT(out_total[i], in_total[i]);
+    }
   }
 }
 

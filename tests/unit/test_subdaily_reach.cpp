@@ -199,12 +199,34 @@ TEST_F(SubDailyReach, HalfHourStepsGiveTheDayOfHourlySteps) {
 
 // ---- the route command's step records and print values ----
 
+// Step by step the reach holds its metals with its water: a step that fills
+// the reach (100 m3 with 2 kg of metal 1) releases none, the next lets out
+// half of what it holds and the metal goes in the same share; the day's
+// record holds the steps' sum and the reach keeps the rest for tomorrow.
+TEST_F(SubDailyReach, AStepWithoutOutflowHandsOnNoMetal) {
+  const int n = STEPS_PER_DAY;
+  RCH_STOR_START = 0.0f;
+  for (int s = 1; s <= n; ++s) {
+    step_inflow(s, s == 1 ? 100.0f : 0.0f);
+    HHVAROUTE(HYD_CMTL1, 2, s) = s == 1 ? 2.0f : 0.0f;
+    HRTWTR(s) = s == 2 ? 50.0f : 0.0f;
+    HRTEVP(s) = 0.0f;
+    HHSTOR(s) = s == 1 ? 100.0f : 50.0f;
+  }
+  RCHSTOR(1) = 50.0f;
+  RTOUT();
+  EXPECT_EQ(HHVAROUTE(HYD_CMTL1, 3, 1), 0.0f);
+  EXPECT_FLOAT_EQ(HHVAROUTE(HYD_CMTL1, 3, 2), 1.0f);
+  for (int s = 3; s <= n; ++s) EXPECT_EQ(HHVAROUTE(HYD_CMTL1, 3, s), 0.0f) << s;
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_CMTL1, 3), 1.0f);
+  EXPECT_FLOAT_EQ(RCH_METALS(1, 1), 1.0f);
+}
+
 TEST_F(SubDailyReach, StepPrintRowsAndRecords) {
   PRINT_FREQ_OPTION = 3;
   CMD_REAL1 = 0.25f;
   // 3600 m3 in a one-hour step with a quarter removed: 0.75 m3/s in.
   step_inflow(1, 3600.0f, 0.4f);
-  HHVAROUTE(HYD_CMTL1, 2, 1) = 8.0f;
   HRTWTR(1) = 0.0101f;
   HSEDYLD(1) = 0.001f;
   HRTWTR(2) = 0.02f;
@@ -231,7 +253,6 @@ TEST_F(SubDailyReach, StepPrintRowsAndRecords) {
   EXPECT_EQ(HHVAROUTE(HYD_SED, 3, 2), 1.0f);
   EXPECT_FLOAT_EQ(HHVAROUTE(HYD_NO3, 3, 2), 5.0f * 0.02f / 1000.0f);
   EXPECT_FLOAT_EQ(HHVAROUTE(HYD_SOLPST, 3, 2), 0.06f);
-  EXPECT_EQ(HHVAROUTE(HYD_CMTL1, 3, 1), 6.0f);
   EXPECT_FLOAT_EQ(VAROUTE(HYD_NO3, 3), 5.0f * 0.02f / 1000.0f);
   EXPECT_FLOAT_EQ(VAROUTE(HYD_SOLPST, 3), 0.06f);
 

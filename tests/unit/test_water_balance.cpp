@@ -541,8 +541,11 @@ void check_wetland_day(int j) {
 
 // Nutrients of a water body's day: the load lost its share (what it lost is
 // what the pool captured) and got back the release's share of the pool; the
-// pool settles what is left over, never below 0 nor more than it held.
-// Returns the failures found.
+// pool settles what is left over, never below 0 nor more than it held. The
+// release is surface runoff, so the nitrate of the runoff's, the lateral
+// flow's and the groundwater's pools comes back in the runoff's nitrate, and
+// the soluble P of both its pools in the runoff's soluble P: the lateral and
+// groundwater loads get nothing back. Returns the failures found.
 int nutrients_close(const char* body, int j, float share, const WetlandWatch& start,
                     const double* end, bool released) {
   const double ha = HRU_HA(j);
@@ -552,13 +555,29 @@ int nutrients_close(const char* body, int j, float share, const WetlandWatch& st
   std::string what = std::string(body) + " nutrient pool settled";
   double now[9];
   wetland_loads(j, now);
-  for (int k = 0; k < 8; ++k) {
-    double captured = wetland_start.loads[k] * fr * ha;
-    if (k == 6) captured += wetland_start.loads[8] * fr * ha;  // active mineral P joins the soluble
-    const double returned = (now[k] - wetland_start.loads[k] * keep) * ha;
-    const double held = wetland_start.pools[k] + captured;
-    const double settled = held - returned - end[k];
-    const double tol = 1e-5 * (held + std::fabs(now[k] * ha)) + 1e-5;
+  // Pools and loads by index (WetlandWatch); the first load of a group is
+  // the one the release returns to.
+  const std::vector<std::vector<int>> groups = {{0}, {1, 2, 3}, {4}, {5}, {6, 7}};
+  for (const std::vector<int>& group : groups) {
+    double captured = 0.0, held = 0.0, returned = 0.0, left = 0.0, in_loads = 0.0;
+    for (const int k : group) {
+      captured += wetland_start.loads[k] * fr * ha;
+      if (k == 6) captured += wetland_start.loads[8] * fr * ha;  // active mineral P joins the soluble
+      held += wetland_start.pools[k];
+      left += end[k];
+      in_loads += std::fabs(now[k] * ha);
+    }
+    held += captured;
+    const double tol = 1e-5 * (held + in_loads) + 1e-5;
+    for (const int k : group) {
+      const double back = (now[k] - wetland_start.loads[k] * keep) * ha;
+      returned += back;
+      if (k != group.front() && std::fabs(back) > tol) {
+        ++failures;
+        report((std::string(body) + " nutrient returned to a flow the release is not").c_str(), j, back, 0.0);
+      }
+    }
+    const double settled = held - returned - left;
     if (settled < -tol || settled > held + tol || returned < -tol) {
       ++failures;
       report(what.c_str(), j, settled, held);

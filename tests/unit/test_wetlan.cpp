@@ -232,6 +232,32 @@ TEST_F(Wetlan, SedimentLeavesWithTheReleaseAndTheDayCloses) {
   EXPECT_NEAR(0.2f + WET_SEDIN_DAY, WET_SEDOUT_DAY + WET_SEDSETL_DAY + WET_SED(1) * WET_VOL(1), 1e-6f);
 }
 
+// The wetland's release joins the surface runoff, and so do the nitrate and
+// soluble P of its water, whichever flow brought them in: 50 of its 250 m3
+// released take a fifth of the nitrate it holds from the runoff, the lateral
+// flow and the groundwater, and of its soluble P, all in the runoff's
+// columns.
+TEST_F(Wetlan, TheReleaseCarriesTheDissolvedLoadsOfItsWaterAsSurfaceRunoff) {
+  WET_NVOL(1) = 100.0f;
+  WET_MXVOL(1) = 200.0f;
+  WET_VOL(1) = 250.0f;
+  WET_NO3(1) = 2.0f;
+  WET_NO3S(1) = 3.0f;
+  WET_NO3G(1) = 5.0f;
+  WET_SOLP(1) = 4.0f;
+  WET_SOLPG(1) = 1.0f;
+  for (float* v : {&SURQNO3(1), &LATNO3(1), &NO3GW(1), &SURQSOLP(1), &MINPGW(1)}) *v = 0.0f;
+  day();
+  ASSERT_FLOAT_EQ(WET_OUT_DAY, 50.0f);
+  const float held = 1.0f - WET_OUT_DAY / (WET_VOL(1) + WET_OUT_DAY);
+  EXPECT_FLOAT_EQ(SURQNO3(1) * 10.0f, (WET_NO3(1) + WET_NO3S(1) + WET_NO3G(1)) * (1.0f - held) / held);
+  EXPECT_FLOAT_EQ(SURQSOLP(1) * 10.0f, (WET_SOLP(1) + WET_SOLPG(1)) * (1.0f - held) / held);
+  EXPECT_GT(SURQNO3(1), 0.0f);
+  EXPECT_EQ(LATNO3(1), 0.0f);
+  EXPECT_EQ(NO3GW(1), 0.0f);
+  EXPECT_EQ(MINPGW(1), 0.0f);
+}
+
 TEST_F(Wetlan, NutrientsSettleAtTheRatesOfTheSeason) {
   // 1 ha of water over 5000 m3 that stay.
   BW1(1) = 1.0f;

@@ -1,8 +1,9 @@
 // The pond of HRU CUR_HRU through the day: it takes its share of the HRU's
 // surface runoff, lateral flow, sediment and nutrient loads (as the wetland
 // leaves them), keeps its balance (POND), gives its release back to the
-// HRU's surface runoff and yields, and puts its seepage into the HRU's
-// shallow aquifer the same day.
+// HRU's surface runoff and yields, with the dissolved loads of its water as
+// the surface runoff's, and puts its seepage into the HRU's shallow aquifer
+// the same day.
 #include <cmath>
 
 #include "land/hru_day.hpp"
@@ -72,17 +73,17 @@ namespace {
   SAGYLD(j) += PND_SAG_OUT_DAY;
   LAGYLD(j) += PND_LAG_OUT_DAY;
 
-  // ... and its share of every pool, when it is more than a trace.
+  // ... and its share of every pool, when it is more than a trace. The
+  // pond's water is one water, released as surface runoff, so the nitrate
+  // and soluble P it carries join the surface runoff's loads, whichever
+  // flow brought them into the pond.
   if (PND_OUT_DAY > 1e-5f) {
     const float frac = PND_OUT_DAY / (PND_VOL(j) + PND_OUT_DAY);
     SEDORGN(j) += PND_ORGN(j) * frac / HRU_HA(j);
-    SURQNO3(j) += PND_NO3(j) * frac / HRU_HA(j);
-    LATNO3(j) += PND_NO3S(j) * frac / HRU_HA(j);
-    NO3GW(j) += PND_NO3G(j) * frac / HRU_HA(j);
+    SURQNO3(j) += ((PND_NO3(j) + PND_NO3S(j)) + PND_NO3G(j)) * frac / HRU_HA(j);
     SEDORGP(j) += PND_ORGP(j) * frac / HRU_HA(j);
     SEDMINPS(j) += PND_PSED(j) * frac / HRU_HA(j);
-    SURQSOLP(j) += PND_SOLP(j) * frac / HRU_HA(j);
-    MINPGW(j) += PND_SOLPG(j) * frac / HRU_HA(j);
+    SURQSOLP(j) += (PND_SOLP(j) + PND_SOLPG(j)) * frac / HRU_HA(j);
     for (Array1<float>* pool : {&PND_ORGN, &PND_NO3, &PND_NO3G, &PND_NO3S, &PND_ORGP, &PND_PSED,
                                 &PND_SOLP, &PND_SOLPG, &PND_CHLA})
       (*pool)(j) *= (1.0f - frac);

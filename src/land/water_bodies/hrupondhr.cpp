@@ -93,14 +93,13 @@ void HRUPONDHR() {
     HHSEDY(j, k) = HHSEDY(j, k) + PND_SEDOUT_DAY;
     if (PND_OUT_DAY > 1e-10f) {
       const float f = PND_OUT_DAY / (PND_VOL(j) + PND_OUT_DAY);
+      // The release is surface runoff, and so are the dissolved loads of
+      // the pond's water it carries.
       SEDORGN(j) += PND_ORGN(j) * f / HRU_HA(j);
-      SURQNO3(j) += PND_NO3(j) * f / HRU_HA(j);
-      LATNO3(j) += PND_NO3S(j) * f / HRU_HA(j);
-      NO3GW(j) += PND_NO3G(j) * f / HRU_HA(j);
+      SURQNO3(j) += ((PND_NO3(j) + PND_NO3S(j)) + PND_NO3G(j)) * f / HRU_HA(j);
       SEDORGP(j) += PND_ORGP(j) * f / HRU_HA(j);
       SEDMINPS(j) += PND_PSED(j) * f / HRU_HA(j);
-      SURQSOLP(j) += PND_SOLP(j) * f / HRU_HA(j);
-      MINPGW(j) += PND_SOLPG(j) * f / HRU_HA(j);
+      SURQSOLP(j) += (PND_SOLP(j) + PND_SOLPG(j)) * f / HRU_HA(j);
       for (float* pool : {&PND_SOLP(j), &PND_PSED(j), &PND_ORGP(j), &PND_SOLPG(j), &PND_ORGN(j),
                           &PND_NO3(j), &PND_NO3S(j), &PND_NO3G(j), &PND_CHLA(j)})
         *pool *= (1.0f - f);

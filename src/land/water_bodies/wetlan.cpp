@@ -191,16 +191,15 @@ float settled_share(float rate, float area_ha, float volume) {
     }
     if (chla_conc > 1e-4f) WET_SECI(j) = (SECCIW(j) * 6.35f) * std::pow(chla_conc, -0.473f);
 
-    // The release carries its share of every pool back to the HRU's loads.
+    // The release carries its share of every pool back to the HRU's loads;
+    // it joins the surface runoff, and so do the nitrate and soluble P of
+    // the wetland's water it carries, whichever flow brought them in.
     const float out_frac = WET_OUT_DAY / day_water;
     SEDORGN(j) += (WET_ORGN(j) * out_frac) / HRU_HA(j);
-    SURQNO3(j) += (WET_NO3(j) * out_frac) / HRU_HA(j);
-    LATNO3(j) += (WET_NO3S(j) * out_frac) / HRU_HA(j);
-    NO3GW(j) += (WET_NO3G(j) * out_frac) / HRU_HA(j);
+    SURQNO3(j) += (((WET_NO3(j) + WET_NO3S(j)) + WET_NO3G(j)) * out_frac) / HRU_HA(j);
     SEDORGP(j) += (WET_ORGP(j) * out_frac) / HRU_HA(j);
     SEDMINPS(j) += (WET_PSED(j) * out_frac) / HRU_HA(j);
-    SURQSOLP(j) += (WET_SOLP(j) * out_frac) / HRU_HA(j);
-    MINPGW(j) += (WET_SOLPG(j) * out_frac) / HRU_HA(j);
+    SURQSOLP(j) += ((WET_SOLP(j) + WET_SOLPG(j)) * out_frac) / HRU_HA(j);
     for (Array1<float>* pool : {&WET_ORGN, &WET_NO3, &WET_NO3S, &WET_NO3G, &WET_ORGP, &WET_PSED,
                                 &WET_SOLP, &WET_SOLPG, &WET_CHLA})
       (*pool)(j) *= (1.0f - out_frac);
