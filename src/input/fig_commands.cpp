@@ -362,6 +362,7 @@ void transfer(const Command& c) {
   f.integer("MO_TRANSB", 11, 4, first);
   f.integer("MO_TRANSE", 15, 4, last);
   f.integer("IH_TRAN", 19, 4, store);
+  f.refuse_spills();
   // Rule 1 moves a share of the source's water, rule 2 all above a reserve:
   // a share above 1 or a reserve below 0 asks for more water than there is.
   if (INUM4S(n) == 1 && !(RNUM1S(n) <= 1.0f))

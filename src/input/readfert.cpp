@@ -38,6 +38,7 @@ void READFERT() {
     for (int k = 0; k < 6; ++k) r.real(kItems[k], 14 + 8 * k, 8, 3, v[k]);
     r.real(kItems[6], 62, 11, 0, v[6]);
     r.real(kItems[7], 73, 11, 0, v[7]);
+    r.refuse_spills();
     dbrec::check_id(f, "fertiliser database", id, "FERTNM", FERTNM.size(), FERT_DB_MAX);
     for (int k : {0, 1, 2, 3, 4, 7})
       limits::require_within(f, f.line_number(), kItems[k], v[k], 0.0f, 1.0f);

@@ -49,6 +49,7 @@ PracticeRecord read_record(const io::InFile& file) {
   f.real("R11", 68, 8, 2, r.r11);
   f.real("R12", 77, 6, 2, r.r12);
   f.real("R13", 84, 5, 2, r.r13);
+  f.refuse_spills();
   return r;
 }
 

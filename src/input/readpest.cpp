@@ -50,6 +50,7 @@ void READPEST() {
     r.real("HLIFE_S", 44, 8, 1, hls);
     r.real("AP_EF", 52, 5, 2, apef);
     r.real("PST_WSOL", 57, 11, 3, wsol);
+    r.refuse_spills();
     dbrec::check_id(f, "pesticide database", id, "PNAME", PNAME.size(), PEST_DB_MAX);
     // Fractions of the applied and the foliar pesticide.
     limits::require_within(f, f.line_number(), "PST_WOF", wof, 0.0f, 1.0f);

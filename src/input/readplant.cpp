@@ -99,6 +99,7 @@ void parse(const std::string (&line)[5], PlantRecord& p, const io::InFile& f) {
   r.real("BM_DIEOFF", 30, 8, 3, p.bm_dieoff);
   r.real("RSR1", 38, 8, 3, p.rsr1);
   r.real("RSR2", 46, 8, 3, p.rsr2);
+  r.refuse_spills();
 }
 
 bool below_float_limit(double v) { return std::fabs(v) < 0.5 * static_cast<double>(FLT_MAX); }

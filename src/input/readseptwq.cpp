@@ -66,6 +66,7 @@ void READSEPTWQ() {
     r.set_line(line[2], f.name(), f.line_number());
     r.real(names[10], 5, 8, 3, v[10]);
     r.real(names[11], 13, 11, 1, v[11]);
+    r.refuse_spills();
     dbrec::check_id(f, "septic database", id, "SPTNAMES", SPTNAMES.size(), SEPTIC_DB_MAX);
     // The effluent flow (m3 a day per person) and its concentrations are
     // never negative; no flow is beyond a person's share of all the water of

@@ -32,6 +32,7 @@ void READTILL() {
     r.real("EFFMIX", 24, 8, 3, effmix);
     r.real("DEPTIL", 40, 8, 3, deptil);
     r.real("RANRNS", 56, 8, 3, ranrns);
+    r.refuse_spills();
     dbrec::check_id(f, "tillage database", id, "TILLNM", TILLNM.size(), TILL_DB_MAX);
     // The fraction of the residue and nutrients the implement mixes.
     limits::require_within(f, f.line_number(), "EFFMIX", effmix, 0.0f, 1.0f);

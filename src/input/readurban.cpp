@@ -96,6 +96,7 @@ void READURBAN() {
     r.set_line(line2, f.name(), f.line_number());
     for (int k = 0; k < 7; ++k) r.real(kItems[2 + k], 5 + 8 * k, 8, 3, v[2 + k]);
     r.real(kItems[9], 61, 6, 1, v[9]);
+    r.refuse_spills();
     dbrec::check_id(f, "urban database", id, "URBNAME", URBNAME.size(), URBAN_DB_MAX,
                     f.line_number() - 1);
     // Kerbs a decimetre apart over the whole hectare make 100 km/ha; a tonne

@@ -265,6 +265,118 @@ void refuse_tab_before(std::string_view file, int line, std::string_view text, i
     fatal_tab_in_record(file, line, static_cast<int>(tab) + 1, item);
 }
 
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+// A character a number may begin with, and one it may end with or hold.
+bool starts_number(char c) { return is_digit(c) || c == '.' || c == '+' || c == '-'; }
+bool continues_number(char c) {
+  return starts_number(c) || c == 'e' || c == 'E' || c == 'd' || c == 'D';
+}
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+bool covered(const FieldSpan* spans, int n, int column) {
+  for (int k = 0; k < n; ++k)
+    if (column >= spans[k].first && column <= spans[k].last) return true;
+  return false;
+}
+
+[[noreturn]] void fatal_spilled(std::string_view file, int line, std::string_view text,
+                                const FieldSpan& s, int column) {
+  // The number as written: the characters without a blank around the
+  // field's edge.
+  std::size_t a = static_cast<std::size_t>(column - 1), b = a + 1;
+  while (a > 0 && !is_blank(text[a - 1])) --a;
+  while (b < text.size() && !is_blank(text[b])) ++b;
+  const std::string_view written = text.substr(a, b - a);
+  const std::size_t from = static_cast<std::size_t>(s.first - 1);
+  std::string_view own =
+      text.substr(from, std::min(text.size() - from, static_cast<std::size_t>(s.last - s.first + 1)));
+  own = own.substr(std::min(own.size(), own.find_first_not_of(" \t")));
+  own = own.substr(0, own.find_last_not_of(" \t") + 1);
+  const std::string field =
+      s.of > 1 ? "field " + std::to_string(s.field) + " of " + std::to_string(s.of) : "the field";
+  const std::string item = s.item.empty() ? field
+                           : s.of > 1     ? std::string(s.item) + ", " + field
+                                          : std::string(s.item);
+  const std::string cols = std::to_string(s.first) + "-" + std::to_string(s.last);
+  fatal_input(file, line, item,
+              "the number \"" + io::detail::shown_value(written) + "\" is written across the edge of "
+                  "its field, columns " + cols + ", into column " + std::to_string(column) +
+                  ", which no field reads: the field holds \"" + io::detail::shown_value(own) +
+                  "\" alone, another value; write the number within columns " + cols);
+}
+
+}  // namespace
+
+void refuse_spilled_values(std::string_view file, int line, std::string_view text,
+                           const FieldSpan* spans, int n) {
+  const int len = static_cast<int>(text.size());
+  for (int k = 0; k < n; ++k) {
+    const FieldSpan& s = spans[k];
+    if (!s.numeric || s.first > len) continue;
+    const auto at = [&](int column) { return text[static_cast<std::size_t>(column - 1)]; };
+    const int before = s.first - 1;
+    if (before >= 1 && !covered(spans, n, before) && starts_number(at(before)) &&
+        !is_blank(at(s.first)))
+      fatal_spilled(file, line, text, s, before);
+    const int after = s.last + 1;
+    if (after <= len && !covered(spans, n, after) && continues_number(at(after)) &&
+        !is_blank(at(s.last)))
+      fatal_spilled(file, line, text, s, after);
+  }
+}
+
+void refuse_spilled_fields(std::string_view file, int line, std::string_view text,
+                           const Format& fmt, std::string_view item, int items) {
+  // The data fields of the first record: at most the few dozen of a layer
+  // or operation line.
+  constexpr int kMax = 64;
+  FieldSpan spans[kMax];
+  int n = 0;
+  long pos = 0;
+  int data = 0;
+  for (const EditDesc& d : fmt.descs()) {
+    if (d.kind == EditDesc::Slash) break;
+    if (n == kMax) return;  // no layout read so holds this many fields
+    switch (d.kind) {
+      case EditDesc::I:
+      case EditDesc::F:
+      case EditDesc::E:
+      case EditDesc::A: {
+        const int w = d.w > 0 ? d.w : static_cast<int>(std::max<long>(0, static_cast<long>(text.size()) - pos));
+        FieldSpan& s = spans[n];
+        s.first = static_cast<int>(pos) + 1;
+        s.last = static_cast<int>(pos) + w;
+        s.numeric = d.kind != EditDesc::A && data < items;
+        s.item = item;
+        s.field = data + 1;
+        s.of = items;
+        pos += w;
+        ++n;
+        ++data;
+        break;
+      }
+      case EditDesc::Lit:
+        pos += static_cast<long>(d.lit.size());
+        break;
+      case EditDesc::X:
+      case EditDesc::TR:
+        pos += d.w;
+        break;
+      case EditDesc::T:
+        pos = d.w > 0 ? d.w - 1 : 0;
+        break;
+      case EditDesc::TL:
+        pos = std::max(0L, pos - d.w);
+        break;
+      case EditDesc::Slash:
+        break;
+    }
+  }
+  refuse_spilled_values(file, line, text, spans, n);
+}
+
 ReadResult read_fmt_targets(InFile& f, const Format& fmt, ReadTarget* t, int n) {
   RecSource src;
   src.file = &f;

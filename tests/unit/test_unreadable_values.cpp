@@ -116,6 +116,16 @@ TEST(UnreadableValues, RefusedNamingFileLineItemAndValue) {
       // fraction, a pond's particle diameter.
       {"lu2002.dat", 3, 0, 1, "0.3O00", "fraction of HRU 2"},
       {"sub1.pnd", 25, 0, 0, "nan", "particle diameter"},
+      // A number written across the edge of its field into a column no
+      // field reads: the field alone would hold another value.
+      {"cornsoy.mgt", 32, 31, 0, "150.00000    ", "parameter 4"},
+      {"till.dat", 1, 24, 0, "    0.950", "EFFMIX"},
+      {"crop.chm", 4, 27, 0, "100000000.00 ", "SOL_NO3, field 1 of"},
+      {"clayloam.sol", 9, 27, 0, "123456789.40 ", "SOL_BD, field 1 of"},
+      {"urban.dat", 1, 74, 0, "   0.440", "FCIMP"},
+      {"urban.dat", 2, 62, 0, "  98.0", "URBCN2"},
+      {"pest.dat", 1, 57, 0, "     9.8D+01", "PST_WSOL"},
+      {"fert.dat", 1, 75, 0, "       0.0", "BACTKDDB"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line) + ": " + c.text);
@@ -123,6 +133,7 @@ TEST(UnreadableValues, RefusedNamingFileLineItemAndValue) {
     const std::string errors = refusal_of(dir.path(), c);
     std::string value(c.text);
     value.erase(0, value.find_first_not_of(' '));
+    value.erase(value.find_last_not_of(' ') + 1);
     for (const std::string& want :
          {std::string(c.file) + ", line " + std::to_string(c.line), std::string(c.item),
           "\"" + value + "\""})
@@ -176,6 +187,8 @@ TEST(UnreadableValues, PlausibleFormsStillRun) {
   put(dir.path() / "pest.dat", 1, 21, "+100.0    ");
   put(dir.path() / "fert.dat", 3, 22, "        ");
   put_word(dir.path() / "plant.dat", 2, 1, "5.0D-01");
+  // A note parted from the last field by a blank.
+  put(dir.path() / "till.dat", 2, 64, " (a note)");
   EXPECT_EQ(run_program(dir.path()), 0) << slurp(dir.path() / "errors.txt");
 }
 
