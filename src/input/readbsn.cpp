@@ -238,8 +238,8 @@ void READBSN() {
   limits::require_at_most(f, f.line_number(), "SNOWPACK_TEMP_LAG", SNOWPACK_TEMP_LAG, 1.0f);
   r.value("SNOW_COVER_FULL_MM", SNOW_COVER_FULL_MM);
   r.value("SNOW_COVER_HALF_FRAC", SNOW_COVER_HALF_FRAC);
-  // A share of the full-cover depth: never below none (0: not given).
-  limits::require_not_negative(f, f.line_number(), "SNOW_COVER_HALF_FRAC", SNOW_COVER_HALF_FRAC);
+  // A share of the full-cover depth; 0 or less is not given and takes the
+  // default below.
   r.value("PET_METHOD_OPTION", PET_METHOD_OPTION, 0, 3);
   r.file_name("PET_FILE_NAME", PET_FILE_NAME);
   const int pet_line = f.line_number();
@@ -250,9 +250,8 @@ void READBSN() {
   r.value("POT_EVAP_LAI_MAX", POT_EVAP_LAI_MAX);
   r.value("INIT_SW_FRAC", INIT_SW_FRAC);
   // The starting soil water as a share of field capacity: a saturated soil
-  // holds some times its field-capacity water, never a hundred times, and
-  // no soil holds less than none (0: not given).
-  limits::require_not_negative(f, f.line_number(), "INIT_SW_FRAC", INIT_SW_FRAC);
+  // holds some times its field-capacity water, never a hundred times (0 or
+  // less is not given: the start is estimated from the annual rain).
   limits::require_at_most(f, f.line_number(), "INIT_SW_FRAC", INIT_SW_FRAC, 100.0f);
   r.title("title line 17");
   r.value("TIME_STEP_OPTION", TIME_STEP_OPTION);
@@ -434,8 +433,8 @@ void READBSN() {
   r.value("DENIT_RATE_COEF", DENIT_RATE_COEF);
   r.value("DENIT_SW_THRESHOLD", DENIT_SW_THRESHOLD);
   r.value("MANURE_BACT_FRAC", MANURE_BACT_FRAC);
-  // The share of the manure's bacteria that are active (0: not given).
-  limits::require_not_negative(f, f.line_number(), "MANURE_BACT_FRAC", MANURE_BACT_FRAC);
+  // The share of the manure's bacteria that are active (below 1e-6, and so
+  // 0 or less, is not given and takes the default).
   limits::require_at_most(f, f.line_number(), "MANURE_BACT_FRAC", MANURE_BACT_FRAC, 1.0f);
 
   // ---- lines 73-107 (optional) ----

@@ -42,12 +42,9 @@ void READWWQ() {
       opt(v);
       if (more) limits::require_at_most(f, f.line_number(), item, v, hi);
     };
-    // A share (of the algal biomass, of the light) is never below none.
-    auto share = [&](std::string_view item, float& v) {
-      opt(v);
-      if (more) limits::require_not_negative(f, f.line_number(), item, v);
-      if (more) limits::require_at_most(f, f.line_number(), item, v, 1.0f);
-    };
+    // A share (of the algal biomass, of the light) is at most the whole; at
+    // or below 0 it takes its default, as the rates do.
+    auto share = [&](std::string_view item, float& v) { upto(item, v, 1.0f); };
     opt(ALGAE_GROWTH_OPTION);
     upto("CHLA_ALGAE_RATIO", CHLA_ALGAE_RATIO, limits::kFastestRate);
     if (more && CHLA_ALGAE_RATIO > 0.0f)
