@@ -62,18 +62,23 @@ Case route_typed(const char* what, int code, std::vector<std::string> expected) 
           }};
 }
 
+// The first value of line `n` of a file replaced by `value`, right-aligned
+// where it stood.
+void put_first_value(const fs::path& p, int n, const std::string& value) {
+  const std::string l = line_of(p, n);
+  const std::size_t a = l.find_first_not_of(' ');
+  const std::size_t b = l.find_first_of(" |", a);
+  const std::size_t end = b == std::string::npos ? l.size() : b;
+  set_line(p, n, std::string(end > value.size() ? end - value.size() : 0, ' ') + value +
+                     l.substr(end));
+}
+
 // The first value of line `n` of a sample file replaced by `value`,
 // right-aligned where it stood: the message names the line and the item.
 Case value_case(const char* what, const char* file, int n, const char* value, const char* item,
                 const char* words, const char* shown = nullptr) {
   return {what, "", [=](const fs::path& d) {
-            std::string l = line_of(d / file, n);
-            const std::size_t a = l.find_first_not_of(' ');
-            const std::size_t b = l.find_first_of(" |", a);
-            std::string v(value);
-            const std::size_t end = b == std::string::npos ? l.size() : b;
-            v = std::string(end > v.size() ? end - v.size() : 0, ' ') + v;
-            set_line(d / file, n, v + l.substr(end));
+            put_first_value(d / file, n, value);
             return std::vector<std::string>{std::string(file) + ", line " + std::to_string(n),
                                             item,
                                             shown ? std::string(shown)
@@ -961,6 +966,19 @@ int run_in(const fs::path& dir, std::string& console) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Runs the program in `dir`, its standard output to `console` and its
+// standard error to `errors`.
+int run_apart(const fs::path& dir, std::string& console, std::string& errors) {
+  const fs::path out = dir.parent_path() / (dir.filename().string() + ".console");
+  const fs::path err = dir.parent_path() / (dir.filename().string() + ".errors");
+  const std::string cmd = "cd '" + dir.string() + "' && '" + OKAV_PROGRAM + "' > '" +
+                          out.string() + "' 2> '" + err.string() + "'";
+  const int status = std::system(cmd.c_str());
+  console = slurp(out);
+  errors = slurp(err);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 // A copy of the sample (or of its variant `sample`) in `dir`.
 void copy_sample(const fs::path& dir, const char* sample) {
   fs::create_directory(dir);
@@ -1048,7 +1066,23 @@ struct ValidForm {
 // Inputs whose layouts give them a meaning run, with the results of their
 // plain forms, byte for byte.
 TEST(UserMistakes, ValidFormsRunWithTheResultsOfTheirPlainForms) {
+  // A share that 0 leaves to its default takes it at a negative value too.
+  const auto share_at = [](const char* file, int n, const char* value) {
+    return [=](const fs::path& d) { put_first_value(d / file, n, value); };
+  };
   const ValidForm forms[] = {
+      {"a negative starting soil water", "", share_at("basins.bsn", 16, "-0.500"),
+       share_at("basins.bsn", 16, "0.000"), nullptr},
+      {"a negative half-cover share of the snow", "", share_at("basins.bsn", 10, "-1"),
+       share_at("basins.bsn", 10, "0.000"), nullptr},
+      {"a negative active share of manure bacteria", "", share_at("basins.bsn", 72, "-0.150"),
+       share_at("basins.bsn", 72, "0.000"), nullptr},
+      {"a negative nitrogen share of algae", "", share_at("basins.wwq", 5, "-0.080"),
+       share_at("basins.wwq", 5, "0.000"), nullptr},
+      {"a negative phosphorus share of algae", "", share_at("basins.wwq", 6, "-1"),
+       share_at("basins.wwq", 6, "0.000"), nullptr},
+      {"a negative share of the light that algae use", "", share_at("basins.wwq", 13, "-0.300"),
+       share_at("basins.wwq", 13, "0.000"), nullptr},
       {"precipitation and temperature elevation lines that give no elevation", "measured",
        [](const fs::path& d) {
          set_line(d / "pcp1.pcp", 4, "Elev");
@@ -1133,11 +1167,12 @@ TEST(UserMistakes, ValidFormsRunWithTheResultsOfTheirPlainForms) {
     f.valid(valid);
     if (f.plain) f.plain(plain);
     const auto valid_inputs = files_of(valid), plain_inputs = files_of(plain);
-    std::string console, plain_console;
-    ASSERT_EQ(run_in(valid, console), 0) << console;
+    std::string console, errors, plain_console;
+    ASSERT_EQ(run_apart(valid, console, errors), 0) << errors;
     ASSERT_EQ(run_in(plain, plain_console), 0) << plain_console;
     if (f.console) {
       EXPECT_NE(console.find(f.console), std::string::npos) << console;
+      EXPECT_NE(errors.find(std::string("warning: ") + f.console), std::string::npos) << errors;
     }
     const auto results = made_by_run(valid, valid_inputs);
     const auto plain_results = made_by_run(plain, plain_inputs);
@@ -1197,22 +1232,24 @@ TEST(UserMistakes, ConfigurationSlipsThatRunAreSaidAtStartUp) {
     const fs::path run = scratch / "run";
     copy_sample(run, s.sample);
     set_line(run / "fig.fig", s.line, s.text);
-    std::string console;
-    ASSERT_EQ(run_in(run, console), 0) << console;
+    std::string console, errors;
+    ASSERT_EQ(run_apart(run, console, errors), 0) << console;
     EXPECT_NE(console.find(s.console), std::string::npos) << console;
-    // Said once, before the first year.
+    // Said once, before the first year, and on standard error as a warning.
     const std::size_t said = console.find(s.console);
     EXPECT_EQ(console.find(s.console, said + 1), std::string::npos);
     EXPECT_LT(said, console.find("Executing year"));
+    EXPECT_NE(errors.find(std::string("warning: ") + s.console), std::string::npos) << errors;
   }
   // The sample and its landscape variant say none of it.
   for (const char* sample : {"", "landscape"}) {
     okav_test::ScratchDir scratch("user_mistakes");
     const fs::path run = scratch / "run";
     copy_sample(run, sample);
-    std::string console;
-    ASSERT_EQ(run_in(run, console), 0) << console;
+    std::string console, errors;
+    ASSERT_EQ(run_apart(run, console, errors), 0) << console;
     EXPECT_EQ(console.find("fig.fig"), std::string::npos) << console;
+    EXPECT_EQ(errors.find("warning"), std::string::npos) << errors;
   }
 }
 
@@ -1435,7 +1472,7 @@ TEST(UserMistakes, RangeMessagesShowTheValueAsWritten) {
   okav::set_fatal_throws(false);
 }
 
-// A whole number written with a point, a negative share, and values that
+// A whole number written with a point, a negative HRU share, and values that
 // would overflow a computation after start-up: each refused at its own line
 // and item, before the first day.
 const std::vector<Case>& value_cases() {
@@ -1460,16 +1497,6 @@ const std::vector<Case>& value_cases() {
       columns_case("a landscape-routing flag written 1.", "sub1.sub", 62, 105, "    1.",
                    "landscape-routing flag", pointed),
       value_case("a negative HRU share", "h1.hru", 2, "-0.3000", "HRU_FR", "is negative"),
-      value_case("a negative starting soil water", "basins.bsn", 16, "-0.500", "INIT_SW_FRAC",
-                 "is negative"),
-      value_case("a negative half-cover share of the snow", "basins.bsn", 10, "-0.500",
-                 "SNOW_COVER_HALF_FRAC", "is negative"),
-      value_case("a negative active share of manure bacteria", "basins.bsn", 72, "-0.150",
-                 "MANURE_BACT_FRAC", "is negative"),
-      value_case("a negative nitrogen share of algae", "basins.wwq", 5, "-0.080", "ALGAE_N_FRAC",
-                 "is negative"),
-      value_case("a negative share of the light that algae use", "basins.wwq", 13, "-0.300",
-                 "PAR_FRAC", "is negative"),
       value_case("tile drains 1e-38 mm apart", "h6.sdr", 3, "1e-38", "SDRAIN", "lies outside 1 to"),
       value_case("tile drains 1e-38 mm apart by the basin's default", "basins.bsn", 119, "1e-38",
                  "SDRAIN_DEFAULT", "lies outside 1 to"),
