@@ -116,6 +116,10 @@ TEST(UnreadableValues, RefusedNamingFileLineItemAndValue) {
       // fraction, a pond's particle diameter.
       {"lu2002.dat", 3, 0, 1, "0.3O00", "fraction of HRU 2"},
       {"sub1.pnd", 25, 0, 0, "nan", "particle diameter"},
+      // The pond file's values named by their items.
+      {"sub1.pnd", 3, 0, 0, "abc", "PND_FR"},
+      {"sub1.pnd", 30, 0, 0, "abc", "WET_NSA"},
+      {"sub1.pnd", 39, 0, 0, "abc", "PSETLW2"},
       // A number written across the edge of its field into a column no
       // field reads: the field alone would hold another value.
       {"cornsoy.mgt", 32, 31, 0, "150.00000    ", "parameter 4"},

@@ -1083,6 +1083,12 @@ TEST(UserMistakes, ValidFormsRunWithTheResultsOfTheirPlainForms) {
        share_at("basins.wwq", 6, "0.000"), nullptr},
       {"a negative share of the light that algae use", "", share_at("basins.wwq", 13, "-0.300"),
        share_at("basins.wwq", 13, "0.000"), nullptr},
+      {"a pond's particle diameter left blank before its description", "",
+       [](const fs::path& d) {
+         set_line(d / "sub1.pnd", 25,
+                  "                    | median particle diameter of the pond sediment (um)");
+       },
+       nullptr, nullptr},
       {"precipitation and temperature elevation lines that give no elevation", "measured",
        [](const fs::path& d) {
          set_line(d / "pcp1.pcp", 4, "Elev");
