@@ -1512,6 +1512,12 @@ const std::vector<Case>& value_cases() {
          return std::vector<std::string>{"sub2u1.rtu, line 3", "DARU_KM", "\"1e-38\"",
                                          "lies outside 1e-06 to"};
        }},
+      {"a routing unit of 0 km2 whose shares place HRUs in it", "landscape",
+       [](const fs::path& d) {
+         set_line(d / "sub2u1.rtu", 3, "       0.000    | DARU_KM");
+         return std::vector<std::string>{"sub2u1.rtu, line 3", "DARU_KM", "has no area",
+                                         "place HRUs in it"};
+       }},
       {"a wet-after-dry probability of 1e-38", "",
        [](const fs::path& d) {
          std::string l = line_of(d / "sub2.wgn", 12);
