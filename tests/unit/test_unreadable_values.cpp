@@ -116,6 +116,10 @@ TEST(UnreadableValues, RefusedNamingFileLineItemAndValue) {
       // fraction, a pond's particle diameter.
       {"lu2002.dat", 3, 0, 1, "0.3O00", "fraction of HRU 2"},
       {"sub1.pnd", 25, 0, 0, "nan", "particle diameter"},
+      // An entry's id that the sizing of the database cannot read, refused at
+      // the database's line rather than where the entry is named.
+      {"pest.dat", 2, 1, 0, "abc", "ID"},
+      {"plant.dat", 36, 0, 0, "abc", "ID"},
       // The pond file's values named by their items.
       {"sub1.pnd", 3, 0, 0, "abc", "PND_FR"},
       {"sub1.pnd", 30, 0, 0, "abc", "WET_NSA"},
