@@ -298,6 +298,8 @@ void route(const Command& c) {
   REACH_COUNT += 1;
   if (INUM3S(n) == 0) INUM3S(n) = INUM1S(n);
   CUR_REACH = INUM1S(n);
+  // Every routed reach reads its channel from its reach file.
+  require_input_name(c, name_field(cont, 11), "reach file");
   open_named(c, io::RTE_FILE, name_field(cont, 11), "reach file");
   open_named(c, io::SWQ_FILE, name_field(cont, 24), "stream-quality file");
   {

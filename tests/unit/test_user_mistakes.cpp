@@ -1512,6 +1512,13 @@ const std::vector<Case>& value_cases() {
          return std::vector<std::string>{"sub2u1.rtu, line 3", "DARU_KM", "\"1e-38\"",
                                          "lies outside 1e-06 to"};
        }},
+      {"a blank reach-file name on the second route command", "",
+       [](const fs::path& d) {
+         set_line(d / "fig.fig", 13, "                       reach2.swq");
+         return std::vector<std::string>{"fig.fig, line 13", "reach file",
+                                         "the file-name field (columns 11-23) is blank",
+                                         "route command of line 12"};
+       }},
       {"a routing unit of 0 km2 whose shares place HRUs in it", "landscape",
        [](const fs::path& d) {
          set_line(d / "sub2u1.rtu", 3, "       0.000    | DARU_KM");
