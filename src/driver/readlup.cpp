@@ -96,7 +96,10 @@ void READLUP() {
   for (int n = 1; n <= updates; ++n) {
     if (IYR_LUP(n) == 0) continue;
     const RunDatePlace place = run_date_place(IYR_LUP(n), IDA_LUP(n));
-    if (place == RunDatePlace::before && early == 0) early = n;
+    if (place == RunDatePlace::before) {
+      if (early == 0) early = n;
+      note_entry_before_run(f.name(), "land-use update", LUP_LINE(n));
+    }
     if (place != RunDatePlace::within || early == 0) continue;
     fatal_input(f.name(), LUP_LINE(early),
                 IYR_LUP(early) < CUR_YEAR ? "year of the update" : "day of the update",

@@ -309,6 +309,7 @@ void READOPS() {
       const int day = JDT(NDAYS, r.day, r.month);
       switch (run_date_place(r.year, day)) {
         case RunDatePlace::before:
+          note_entry_before_run(f.name(), "practice", f.line_number());
           if (early_line == 0) {
             early_line = f.line_number();
             early_year = r.year;

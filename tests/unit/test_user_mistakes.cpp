@@ -1205,8 +1205,19 @@ TEST(UserMistakes, ConfigurationSlipsThatRunAreSaidAtStartUp) {
     int line;
     const char* text;
     const char* console;
+    const char* file = "fig.fig";
   };
   const Slip slips[] = {
+      {"the run's first year moved past the land-use update and the dated practice", "", 9,
+       "            2005    | IYR: first calendar year",
+       "lup.dat: 1 land-use update, on line 1, is dated before the run's first day (year 2005, "
+       "day 1) and never comes",
+       "file.cio"},
+      {"the same, the dated practice said by its file", "", 9,
+       "            2005    | IYR: first calendar year",
+       "h2.ops: 1 practice, on line 2, is dated before the run's first day (year 2005, day 1) and "
+       "never comes",
+       "file.cio"},
       {"reach 2's route typed with subbasin 1's store, which reach 1 takes", "", 12,
        " route         2     5     2     1     0 0.000",
        "fig.fig, line 12: the route command takes the water of hydrograph store 1, which the "
@@ -1237,7 +1248,7 @@ TEST(UserMistakes, ConfigurationSlipsThatRunAreSaidAtStartUp) {
     okav_test::ScratchDir scratch("user_mistakes");
     const fs::path run = scratch / "run";
     copy_sample(run, s.sample);
-    set_line(run / "fig.fig", s.line, s.text);
+    set_line(run / s.file, s.line, s.text);
     std::string console, errors;
     ASSERT_EQ(run_apart(run, console, errors), 0) << console;
     EXPECT_NE(console.find(s.console), std::string::npos) << console;
