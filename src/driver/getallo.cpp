@@ -33,7 +33,7 @@ void open_required(io::InFile& f, const Text<13>& name, std::string_view what,
 
 void skip_required(io::InFile& f, int n, std::string_view item, std::string_view detail) {
   for (int k = 0; k < n; ++k)
-    if (!f.next_line()) fatal_input(f.name(), f.line_number() + 1, item, detail);
+    if (!f.next_line()) fatal_input_form(f.name(), f.line_number() + 1, item, detail);
 }
 
 io::InFile SUBBASIN_FILE;

@@ -93,7 +93,8 @@ FileReadAs::FileReadAs(std::string_view fig, int line, int code, std::string_vie
                         std::to_string(code) + ")",
                     "if " + file_ + " is not meant to be read as the " + std::string(kind) +
                         ", the file may be right and the code " + std::to_string(code) + " of " +
-                        command + " wrong");
+                        command + " wrong, or the name on line " + std::to_string(line + 1) +
+                        " may name the wrong file");
 }
 
 FileReadAs::~FileReadAs() {

@@ -182,8 +182,9 @@ void open_daily_input(const Command& c, std::vector<io::InFile>& files, io::DayI
                                                 c.fig.name() + " cannot be opened");
   for (int k = 1; k <= heading_lines; ++k)
     if (!f.next_line())
-      fatal_input(file, k, "heading line",
-                  "the file has fewer than " + std::to_string(heading_lines) + " heading lines");
+      fatal_input_form(file, k, "heading line",
+                       "the file has fewer than " + std::to_string(heading_lines) +
+                           " heading lines");
   // Read again from its first record at each new pass, once per command.
   io::note_day_input(kind, INUM1S(c.n), heading_lines);
 }

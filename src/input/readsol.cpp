@@ -44,8 +44,8 @@ std::string file_label(const io::InFile& f, const char* what) {
 // Reads the next mandatory line (title lines and the text lines 2 and 3).
 void next_required(io::InFile& f, std::string_view item) {
   if (!f.next_line())
-    fatal_input(file_label(f, "soil file"), f.line_number() + 1, item,
-                "the soil file ends before this line (lines 1-18 are required)");
+    fatal_input_form(file_label(f, "soil file"), f.line_number() + 1, item,
+                     "the soil file ends before this line (lines 1-18 are required)");
 }
 
 // Columns first..first + width - 1 of a line, blank where the line is shorter.

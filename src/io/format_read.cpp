@@ -239,7 +239,7 @@ namespace {
                                                   std::to_string(n)
                                             : std::string("the field"))
                                    : std::string(item);
-  fatal_input(file, line, where,
+  fatal_input_form(file, line, where,
               "columns " + std::to_string(first) + "-" + std::to_string(first + o.width - 1) +
                   " hold \"" + io::detail::shown_value(o.bad_text) + "\", which is no number: " +
                   o.malformed);
@@ -452,7 +452,7 @@ void read_fmt_required_targets(InFile& f, std::string_view item, const Format& f
                             : std::string("the field");
   if (o.result == ReadResult::End) {
     detail = "the file ends before " + which;
-    fatal_input(f.name(), f.line_number() + 1, item, detail);
+    fatal_input_form(f.name(), f.line_number() + 1, item, detail);
   }
   // A whole number written with a point is refused in the words of every
   // reader of a whole number.

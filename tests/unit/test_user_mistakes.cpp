@@ -278,7 +278,16 @@ const std::vector<Case>& cases() {
                    "fig.fig line 10 (code 6)",
                    "sub-daily record", "\"1.500\"", "whole number",
                    "if reach1.rte is not meant to be read as the recorded sub-daily loads, the "
-                   "file may be right and the code 6 of the command on fig.fig line 10 wrong"}),
+                   "file may be right and the code 6 of the command on fig.fig line 10 wrong, or "
+                   "the name on line 11 may name the wrong file"}),
+      // A value out of range in a file of its kind: the code and the name
+      // are right, and the message says nothing of them.
+      {"a subbasin latitude of 200 degrees", "",
+       [](const fs::path& d) {
+         set_line(d / "sub1.sub", 5, "         200.000    | SUB_LAT");
+         return std::vector<std::string>{"sub1.sub, line 5", "SUB_LAT",
+                                         "read as the subbasin file", "!may be right"};
+       }},
       // reach1.rte read through the other codes that name a file: the
       // message names the command's line and code with the file's line.
       route_typed("a route typed as a subbasin, reading reach1.rte as a subbasin file", 1,
@@ -868,8 +877,15 @@ void run_refused(const Case& c) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2);
     const std::string errors = slurp(scratch / "errors.txt");
-    for (const std::string& text : expected)
-      EXPECT_NE(errors.find(text), std::string::npos) << "\"" << text << "\" not in: " << errors;
+    // A text after "!" is one the message must not hold.
+    for (const std::string& text : expected) {
+      if (text.starts_with("!")) {
+        EXPECT_EQ(errors.find(text.substr(1)), std::string::npos)
+            << "\"" << text.substr(1) << "\" in: " << errors;
+      } else {
+        EXPECT_NE(errors.find(text), std::string::npos) << "\"" << text << "\" not in: " << errors;
+      }
+    }
     // Refused at start-up: no year began, and the run directory holds what
     // it held, byte for byte, and nothing more.
     EXPECT_EQ(slurp(scratch / "console.txt").find("Executing year"), std::string::npos);
