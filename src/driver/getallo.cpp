@@ -330,21 +330,30 @@ void GETALLO() {
       if (!line.empty() && line[0] == '*') continue;
       int code = 0, store = 0, num1 = 0;
       if (io::read_fmt_str(line, command_fields, code, store, num1) != io::ReadResult::Ok) {
-        const char* why = "columns 11-28 must hold integers";
+        // The field that holds no whole number, named by its item.
+        static const char* const names[] = {"command code", "hydrograph store number",
+                                            "first number"};
+        static const io::Format one("(i6)");
+        const auto field = [&](int k) {
+          const std::size_t at = static_cast<std::size_t>(10 + 6 * k);
+          return line.size() > at ? std::string_view(line).substr(at, 6) : std::string_view();
+        };
+        int bad = 0;
+        for (int v = 0; bad < 2 && io::read_fmt_str(field(bad), one, v) == io::ReadResult::Ok;)
+          ++bad;
+        const std::string columns =
+            "columns " + std::to_string(11 + 6 * bad) + "-" + std::to_string(16 + 6 * bad);
+        const std::string why = columns + " (the " + names[bad] + ") must hold a whole number";
         if (last_line > 0 && last_line + 1 == f.line_number() && !fig::has_continuation(last_code))
           fig::refuse_line_after_command(f, last_line, last_code, f.line_number(), why);
         if (taken_line > 0 && taken_line + 1 == f.line_number() && taken_reads_as_command)
           fig::refuse_command_taken_as_continuation(f, last_line, last_code, taken_line,
                                                     f.line_number(), why);
         // A whole number written with a point is named by its field.
-        static const char* const names[] = {"command code", "hydrograph store number",
-                                            "first number"};
         for (int k = 0; k < 3; ++k)
-          io::refuse_pointed_integer(fig.str(), f.line_number(), names[k],
-                                     line.size() > static_cast<std::size_t>(10 + 6 * k)
-                                         ? std::string_view(line).substr(10 + 6 * k, 6)
-                                         : std::string_view());
-        fatal_input(fig.str(), f.line_number(), "routing command", why);
+          io::refuse_pointed_integer(fig.str(), f.line_number(), names[k], field(k));
+        io::refuse_unreadable_value(fig.str(), f.line_number(), names[bad], columns, field(bad),
+                                    io::ReadTarget::Int, io::kBlankFieldAdvice);
       }
       ++commands;
       const int command_line = f.line_number();

@@ -31,8 +31,9 @@ inline std::string file_label(const io::InFile& f, std::string_view what) {
 inline void require_open(const io::InFile& f, std::string_view what, int cio_line) {
   if (f.is_open()) return;
   std::string named = f.name().empty() ? std::string() : " \"" + f.name() + "\"";
-  fatal("the " + std::string(what) + named + " named on line " + std::to_string(cio_line) +
-        " of file.cio cannot be opened");
+  fatal_input("file.cio", cio_line, what,
+              "the " + std::string(what) + named + " named on this line cannot be opened "
+              "(missing or unreadable)");
 }
 
 // An entry id outside the tables of its database ends the run.  `name_table`
@@ -108,7 +109,8 @@ class FixedFields {
     float x = 0.0f;
     if (io::read_fmt_str(field(col, w), field_format('f', w, d), x) != io::ReadResult::Ok)
       return unreadable(item, col, w, io::ReadTarget::Real);
-    v = x;
+    // "-0." is kept as 0, which the records print without a sign.
+    v = x == 0.0f ? 0.0f : x;
   }
   void integer(std::string_view item, int col, int w, int& v) {
     if (!ok_) return;

@@ -229,6 +229,12 @@ void derive(const std::string& file, int id, const PlantRecord& p, float cover_c
 // (a cover that does not grow, a default) keep it.
 void check_limits(const io::InFile& f, const PlantRecord& p) {
   const int l2 = f.line_number() - 3, l3 = l2 + 1, l4 = l2 + 2, l5 = l2 + 3;
+  // The land-cover classes are 1 to 7 (1-3 the legumes, 7 the trees): the
+  // growth, dormancy and harvest rules know no other.
+  if (p.idc < 1 || p.idc > 7)
+    fatal_input(f.name(), l2 - 1, "IDC",
+                "the land-cover class " + std::to_string(p.idc) +
+                    " is none of the classes 1 to 7 (1 to 3 legumes, 7 trees)");
   // Photosynthesis stores at most the energy of the light: 1 MJ/m2 holds
   // 1e4 MJ/ha, some 600 kg/ha of dry matter at 17 MJ/kg.
   limits::require_at_most(f, l2, "BIO_E", p.r2[0], 1000.0f);

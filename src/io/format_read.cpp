@@ -51,6 +51,16 @@ inline std::string_view field(std::string_view line, long pos, int w) {
   return line.substr(p, std::min<std::size_t>(static_cast<std::size_t>(w), line.size() - p));
 }
 
+// The first tab of a line that has a character after it other than blanks
+// and tabs: a tab after the last value shifts nothing.
+std::size_t shifting_tab(std::string_view line) {
+  const std::size_t tab = line.find('\t');
+  if (tab == std::string_view::npos ||
+      line.find_first_not_of(" \t\r", tab) == std::string_view::npos)
+    return std::string_view::npos;
+  return tab;
+}
+
 // A numeric field that holds nothing but blanks reads as 0.  A lone sign or
 // decimal point is no number: it is what is left in a field of a value
 // written out of its columns, which read as 0 would give another value.
@@ -136,11 +146,11 @@ FmtOutcome read_fmt_core(RecSource& src, const Format& fmt, ReadTarget* t, int n
   std::size_t i = 0;
   // A tab stands for one column of a fixed-column record: one before the end
   // of a numeric field shifts the field's columns.
-  std::size_t first_tab = line.find('\t');
+  std::size_t first_tab = shifting_tab(line);
   auto next_record = [&]() -> bool {
     pos = 0;
     const bool got = src.next(line);
-    first_tab = got ? line.find('\t') : std::string_view::npos;
+    first_tab = got ? shifting_tab(line) : std::string_view::npos;
     return got;
   };
   for (;;) {
@@ -260,7 +270,7 @@ void refuse_malformed_field(std::string_view file, int line, int column, std::st
 
 void refuse_tab_before(std::string_view file, int line, std::string_view text, int end_column,
                        std::string_view item) {
-  const std::size_t tab = text.find('\t');
+  const std::size_t tab = shifting_tab(text);
   if (tab != std::string_view::npos && static_cast<long>(tab) < end_column)
     fatal_tab_in_record(file, line, static_cast<int>(tab) + 1, item);
 }

@@ -3,6 +3,8 @@
 #include "io/listread.hpp"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -366,6 +368,13 @@ void refuse_unreadable_value(std::string_view file, int line, std::string_view i
   text = first == std::string_view::npos
              ? std::string_view()
              : text.substr(first, text.find_last_not_of(' ') - first + 1);
+  // A number beyond the largest real is a number still, too large to hold.
+  double number = 0.0;
+  if (kind != ReadTarget::Int && detail::parse_double(text, false, 0, number) &&
+      std::isfinite(number) && std::fabs(number) > static_cast<double>(FLT_MAX))
+    fatal_input_form(file, line, item,
+                     std::string(which) + " \"" + io::detail::shown_value(text) +
+                         "\" lies beyond the largest number a real item holds (3.4E+38)");
   std::string detail(which);
   detail += " cannot be read: \"";
   detail += io::detail::shown_value(text);

@@ -120,6 +120,11 @@ TEST(UnreadableValues, RefusedNamingFileLineItemAndValue) {
       // the database's line rather than where the entry is named.
       {"pest.dat", 2, 1, 0, "abc", "ID"},
       {"plant.dat", 36, 0, 0, "abc", "ID"},
+      // A number beyond the largest real, in a free-format and a fixed-column
+      // item; a lone whole-number item of a land-use file written with a point.
+      {"basins.wwq", 5, 0, 0, "1e39", "ALGAE_N_FRAC"},
+      {"fert.dat", 1, 62, 0, "       1e39", "BACTLPDB"},
+      {"lu2002.dat", 3, 0, 0, "2.5", "HRU number"},
       // The pond file's values named by their items.
       {"sub1.pnd", 3, 0, 0, "abc", "PND_FR"},
       {"sub1.pnd", 30, 0, 0, "abc", "WET_NSA"},

@@ -1099,6 +1099,19 @@ TEST(UserMistakes, ValidFormsRunWithTheResultsOfTheirPlainForms) {
        share_at("basins.wwq", 6, "0.000"), nullptr},
       {"a negative share of the light that algae use", "", share_at("basins.wwq", 13, "-0.300"),
        share_at("basins.wwq", 13, "0.000"), nullptr},
+      {"a tab after the last field of a layer, an operation and a soil line", "",
+       [](const fs::path& d) {
+         for (const auto& [file, n] : {std::pair<const char*, int>{"crop.chm", 4},
+                                       {"cornsoy.mgt", 32}, {"clayloam.sol", 9}})
+           set_line(d / file, n, line_of(d / file, n) + "\t");
+       },
+       nullptr, nullptr},
+      {"a fertiliser share written -0.", "",
+       [](const fs::path& d) {
+         std::string l = line_of(d / "fert.dat", 1);
+         set_line(d / "fert.dat", 1, l.replace(21, 8, "  -0.000"));
+       },
+       nullptr, nullptr},
       {"a pond's particle diameter left blank before its description", "",
        [](const fs::path& d) {
          set_line(d / "sub1.pnd", 25,
@@ -1546,6 +1559,25 @@ const std::vector<Case>& value_cases() {
                                          "the file-name field (columns 11-23) is blank",
                                          "route command of line 12"};
        }},
+      {"a plant of land-cover class 9", "",
+       [](const fs::path& d) {
+         set_line(d / "plant.dat", 1, "   1 CORN  9   Corn (grain maize)");
+         return std::vector<std::string>{"plant.dat, line 1", "IDC", "land-cover class 9",
+                                         "1 to 7"};
+       }},
+      {"a plant of land-cover class 0", "",
+       [](const fs::path& d) {
+         set_line(d / "plant.dat", 6, "   2 SOYB  0   Soybean");
+         return std::vector<std::string>{"plant.dat, line 6", "IDC", "land-cover class 0"};
+       }},
+      {"a missing plant database", "",
+       [](const fs::path& d) {
+         fs::remove(d / "plant.dat");
+         return std::vector<std::string>{"input file file.cio, line 49, item plant database",
+                                         "\"plant.dat\"", "cannot be opened"};
+       }},
+      columns_case("a letter in a command's store field", "fig.fig", 4, 17, "    1x",
+                   "hydrograph store number", "columns 17-22"),
       {"a routing unit of 0 km2 whose shares place HRUs in it", "landscape",
        [](const fs::path& d) {
          set_line(d / "sub2u1.rtu", 3, "       0.000    | DARU_KM");
