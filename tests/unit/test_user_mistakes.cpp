@@ -1562,13 +1562,12 @@ const std::vector<Case>& value_cases() {
       {"a plant of land-cover class 9", "",
        [](const fs::path& d) {
          set_line(d / "plant.dat", 1, "   1 CORN  9   Corn (grain maize)");
-         return std::vector<std::string>{"plant.dat, line 1", "IDC", "land-cover class 9",
-                                         "1 to 7"};
+         return std::vector<std::string>{"plant.dat, line 1", "IDC", "9", "lies outside 1 to 7"};
        }},
       {"a plant of land-cover class 0", "",
        [](const fs::path& d) {
          set_line(d / "plant.dat", 6, "   2 SOYB  0   Soybean");
-         return std::vector<std::string>{"plant.dat, line 6", "IDC", "land-cover class 0"};
+         return std::vector<std::string>{"plant.dat, line 6", "IDC", "lies outside 1 to 7"};
        }},
       {"a missing plant database", "",
        [](const fs::path& d) {
