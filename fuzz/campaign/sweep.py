@@ -29,7 +29,8 @@ sorted the same way; a plausible form refused as "cannot be read" or "no
 number" is listed.
 
 It moves each value one and two columns left and right of where it
-stands (form `left1` .. `right2`, kind "moved"), into blanks only: a move
+stands (form `left1` .. `right2`, kind "moved"), into blanks only and
+never against another value: a move
 within the blanks of its field reads the same value and runs identical, a
 move across the field's edge (into a column no field reads, or into the
 blanks of the next field) is refused; a move that runs with other results
@@ -139,6 +140,12 @@ def moved(line, m, delta):
     padded = line + " " * max(0, b + delta - len(line))
     target = set(range(a + delta, b + delta)) - set(range(a, b))
     if any(padded[k] != " " for k in target):
+        return None
+    # A move that joins the value to another makes one text of two: read
+    # free-format it is one value where there were two, as the layout reads
+    # it; in fixed columns it is the refusal of a blank inside a number.
+    edge = a + delta - 1 if delta < 0 else b + delta
+    if 0 <= edge < len(line) and line[edge] != " " and not (a <= edge < b):
         return None
     cells = list(padded)
     for k in range(a, b):

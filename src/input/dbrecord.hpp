@@ -139,7 +139,7 @@ class FixedFields {
     s.item = items_[spans_n_++];
     s.first = col;
     s.last = col + w - 1;
-    s.numeric = numeric && !item.empty();
+    s.numeric = numeric;
   }
   // Also a blank inside a number or a decimal comma, which would read as
   // another number or stop the entry's fields; named by the field's item

@@ -31,7 +31,10 @@ void READFERT() {
     dbrec::FixedFields r;
     r.set_line(line, f.name(), f.line_number());
     r.integer("ID", 1, 4, id);
-    if (id == 0) break;
+    if (id == 0) {
+      r.refuse_spills();  // an id moved out of its columns is no end of the table
+      break;
+    }
     r.text(6, 8, name);
     static const char* const kItems[] = {"FMINN", "FMINP", "FORGN", "FORGP", "FNH3N",
                                          "BACTPDB", "BACTLPDB", "BACTKDDB"};

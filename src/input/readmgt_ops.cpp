@@ -111,7 +111,10 @@ void parse(const std::string& line, OperationLine& op, const std::string& file, 
       a[k] = {kFields[k].first, kFields[k].last, kFields[k].name, true};
     return a;
   }();
-  io::refuse_spilled_values(file, number, line, spans.data(), static_cast<int>(spans.size()));
+  // A field the move left blank is refused below as a line whose fields
+  // stand out of their columns.
+  io::refuse_spilled_values(file, number, line, spans.data(), static_cast<int>(spans.size()),
+                            false);
   if (io::read_fmt_str(line, layout, op.month, op.day, op.phu, op.code, op.p1, op.p2, op.p3,
                        op.p4, op.p5, op.p6, op.p7, op.p8, op.p9, op.p10) == io::ReadResult::Ok)
     return;

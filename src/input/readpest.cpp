@@ -42,7 +42,10 @@ void READPEST() {
     dbrec::FixedFields r;
     r.set_line(line, f.name(), f.line_number());
     r.integer("ID", 1, 3, id);
-    if (id == 0) break;
+    if (id == 0) {
+      r.refuse_spills();  // an id moved out of its columns is no end of the table
+      break;
+    }
     r.text(4, 17, name);
     r.real("SKOC", 21, 10, 1, skoc);
     r.real("PST_WOF", 31, 5, 2, wof);

@@ -54,7 +54,10 @@ void READSEPTWQ() {
     dbrec::FixedFields r;
     r.set_line(line[0], f.name(), f.line_number() - 2);
     r.integer("ID", 1, 3, id);
-    if (id == 0) break;
+    if (id == 0) {
+      r.refuse_spills();  // an id moved out of its columns is no end of the table
+      break;
+    }
     r.text(5, 4, type_name);
     r.integer("UNUSED", 80, 4, unused);
     static const char* const names[12] = {"SPTQS",       "SPTBODCONCS", "SPTTSSCONCS",

@@ -27,7 +27,10 @@ void READTILL() {
     dbrec::FixedFields r;
     r.set_line(line, f.name(), f.line_number());
     r.integer("ID", 1, 4, id);
-    if (id == 0) break;
+    if (id == 0) {
+      r.refuse_spills();  // an id moved out of its columns is no end of the table
+      break;
+    }
     r.text(8, 8, name);
     r.real("EFFMIX", 24, 8, 3, effmix);
     r.real("DEPTIL", 40, 8, 3, deptil);

@@ -85,7 +85,10 @@ void READURBAN() {
     dbrec::FixedFields r;
     r.set_line(line1, f.name(), f.line_number() - 1);
     r.integer("ID", 1, 3, id);
-    if (id == 0) break;
+    if (id == 0) {
+      r.refuse_spills();  // an id moved out of its columns is no end of the table
+      break;
+    }
     r.text(5, 4, code);
     static const char* const kItems[10] = {"FIMP",   "FCIMP",  "CURBDEN", "URBCOEF",
                                            "DIRTMX", "THALF",  "TNCONC",  "TPCONC",

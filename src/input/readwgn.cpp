@@ -122,12 +122,16 @@ void READWGN() {
   if (!f.next_line())
     fatal_input(file, 1, "title line", "the weather-generator file is empty (18 lines are required)");
   io::read_fmt_required(f, "WLAT", station_format, WLAT(s));
+  io::refuse_spilled_fields(f.name(), f.line_number(), f.current(), station_format, "WLAT", 1);
   // A station lies between the poles, 90 degrees south and north.
   limits::require_within(f, f.line_number(), "WLAT", WLAT(s), -90.0f, 90.0f);
   io::read_fmt_required(f, "WELEV", station_format, WELEV(s));
+  io::refuse_spilled_fields(f.name(), f.line_number(), f.current(), station_format, "WELEV", 1);
   // A weather station lies between the Dead Sea shore and the highest summit.
   limits::require_within(f, f.line_number(), "WELEV", WELEV(s), -1000.0f, 9000.0f);
   io::read_fmt_required(f, "record length of the half-hour maxima", station_format, years);
+  io::refuse_spilled_fields(f.name(), f.line_number(), f.current(), station_format,
+                            "record length of the half-hour maxima", 1);
 
   // Each statistic within what a climate on the Earth can have: a value
   // beyond (a damaged line) would overflow the sums and products formed
@@ -145,6 +149,7 @@ void READWGN() {
     io::ReadTarget t[MONTHS];
     for (int m = 1; m <= MONTHS; ++m) t[m - 1] = io::target(element(m));
     io::read_fmt_required_targets(f, item, month_format, t, MONTHS);
+    io::refuse_spilled_fields(f.name(), f.line_number(), f.current(), month_format, item, MONTHS);
     for (int m = 1; m <= MONTHS; ++m) {
       const float v = element(m);
       if (!(v >= lo && v <= hi))

@@ -293,11 +293,11 @@ bool covered(const FieldSpan* spans, int n, int column) {
 
 [[noreturn]] void fatal_spilled(std::string_view file, int line, std::string_view text,
                                 const FieldSpan& s, int column) {
-  // The number as written: the characters without a blank around the
-  // field's edge.
+  // The number as written: the characters of a number around the field's
+  // edge.
   std::size_t a = static_cast<std::size_t>(column - 1), b = a + 1;
-  while (a > 0 && !is_blank(text[a - 1])) --a;
-  while (b < text.size() && !is_blank(text[b])) ++b;
+  while (a > 0 && continues_number(text[a - 1])) --a;
+  while (b < text.size() && continues_number(text[b])) ++b;
   const std::string_view written = text.substr(a, b - a);
   const std::size_t from = static_cast<std::size_t>(s.first - 1);
   std::string_view own =
@@ -320,20 +320,28 @@ bool covered(const FieldSpan* spans, int n, int column) {
 }  // namespace
 
 void refuse_spilled_values(std::string_view file, int line, std::string_view text,
-                           const FieldSpan* spans, int n) {
+                           const FieldSpan* spans, int n, bool whole_numbers) {
   const int len = static_cast<int>(text.size());
-  for (int k = 0; k < n; ++k) {
-    const FieldSpan& s = spans[k];
-    if (!s.numeric || s.first > len) continue;
-    const auto at = [&](int column) { return text[static_cast<std::size_t>(column - 1)]; };
-    const int before = s.first - 1;
-    if (before >= 1 && !covered(spans, n, before) && starts_number(at(before)) &&
-        !is_blank(at(s.first)))
-      fatal_spilled(file, line, text, s, before);
-    const int after = s.last + 1;
-    if (after <= len && !covered(spans, n, after) && continues_number(at(after)) &&
-        !is_blank(at(s.last)))
-      fatal_spilled(file, line, text, s, after);
+  const auto at = [&](int column) { return text[static_cast<std::size_t>(column - 1)]; };
+  // First a field whose number runs on into the column beside it, then (a
+  // field whose refusal of its own names it better) a field left all blank
+  // beside such a character, which has lost its whole number to the column.
+  for (int pass = 0; pass < (whole_numbers ? 2 : 1); ++pass) {
+    for (int k = 0; k < n; ++k) {
+      const FieldSpan& s = spans[k];
+      if (!s.numeric || s.first > len) continue;
+      bool empty = true;
+      for (int c = s.first; c <= std::min(s.last, len) && empty; ++c) empty = is_blank(at(c));
+      if (empty != (pass == 1)) continue;
+      const int before = s.first - 1;
+      if (before >= 1 && !covered(spans, n, before) && starts_number(at(before)) &&
+          (empty || !is_blank(at(s.first))))
+        fatal_spilled(file, line, text, s, before);
+      const int after = s.last + 1;
+      if (after <= len && !covered(spans, n, after) && continues_number(at(after)) &&
+          (empty || !is_blank(at(s.last))))
+        fatal_spilled(file, line, text, s, after);
+    }
   }
 }
 
@@ -358,12 +366,13 @@ void refuse_spilled_fields(std::string_view file, int line, std::string_view tex
         FieldSpan& s = spans[n];
         s.first = static_cast<int>(pos) + 1;
         s.last = static_cast<int>(pos) + w;
-        s.numeric = d.kind != EditDesc::A && data < items;
+        s.numeric = d.kind != EditDesc::A;
         s.item = item;
         s.field = data + 1;
         s.of = items;
         pos += w;
-        ++n;
+        // The fields past the items read are columns no field reads.
+        if (d.kind == EditDesc::A || data < items) ++n;
         ++data;
         break;
       }

@@ -139,6 +139,11 @@ TEST(UnreadableValues, RefusedNamingFileLineItemAndValue) {
       {"urban.dat", 2, 62, 0, "  98.0", "URBCN2"},
       {"pest.dat", 1, 57, 0, "     9.8D+01", "PST_WSOL"},
       {"fert.dat", 1, 75, 0, "       0.0", "BACTKDDB"},
+      // The whole number moved out of its field, which is left blank; a
+      // station value and a month of the weather generator.
+      {"till.dat", 1, 1, 0, "    1", "ID"},
+      {"sub3.wgn", 3, 12, 0, "236.000 ", "WELEV"},
+      {"sub1.wgn", 5, 67, 0, "  12.345", "field 12 of 12"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line) + ": " + c.text);
