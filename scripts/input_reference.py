@@ -688,7 +688,7 @@ WORDS = {
         ("INSTREAM_QUALITY_OPTION", "not 2 where the channels are routed in steps (`TIME_STEP_OPTION` 3)"),
     ("src/input/readbsn.cpp", "ATMO_DEP_OPTION == 1 && DEP_FILE_NAME.blank()"):
         ("ATMO_DEP_OPTION", "1 only with a deposition file named (`file.cio` line 73)"),
-    ("src/input/readbsn.cpp", "SUBDAILY_CH_EROSION_OPTION == 1 && !(SED_SIZE_GSD > 0)"):
+    ("src/input/basin_defaults.cpp", "SUBDAILY_CH_EROSION_OPTION == 1 && !(SED_SIZE_GSD > 0)"):
         ("SED_SIZE_GSD", "above 0 where `SUBDAILY_CH_EROSION_OPTION` is 1"),
     ("src/input/readbsn.cpp", "(grow - die) <= 50"):
         ("BACT_SWF", "each growth factor at most 50 a day above the die-off factor of the line before it"),
@@ -780,7 +780,7 @@ WORDS = {
         ("real argument", "a routing unit run across another has an overland slope length above 0"),
     ("src/input/readops.cpp", "!(cn < 100)"):
         ("TERR_CN", "`TERR_CN`, `CONT_CN`, `STRIP_CN` and `FIRE_CN` below 100"),
-    ("src/input/readwgn.cpp", "!(((pcpmm[m - 1]) / wet) <= 2000)"):
+    ("src/input/readwgn_derived.cpp", "!(((pcpmm[m - 1]) / wet) <= 2000)"):
         ("PR_W wet after dry", "a month's mean precipitation (line 9) over its wet days "
          "(the probabilities of lines 12-14) at most 2000 mm a wet day"),
     ("src/driver/readlup.cpp", "n < 1 || n > (IDA_LUP.size())"):
