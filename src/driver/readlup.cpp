@@ -43,7 +43,13 @@ void READLUP() {
     r.integer(1, 5, n);
     if (!r.ok())
       fatal_input(f.name(), f.line_number(), "update number", "columns 1-5 must hold an integer");
-    if (n == 0) break;
+    if (n == 0) {
+      // A number moved out of its columns into the month's leaves the
+      // update its date's field with a blank inside: no end of the table.
+      int month_probe = 0;
+      r.integer(6, 5, month_probe);
+      break;
+    }
     if (n < 1 || n > updates)
       fatal_input(f.name(), f.line_number(), "update number",
                   "update " + std::to_string(n) + " lies outside the table of land-use updates (1 to " +

@@ -142,6 +142,7 @@ TEST(UnreadableValues, RefusedNamingFileLineItemAndValue) {
       // The whole number moved out of its field, which is left blank; a
       // station value and a month of the weather generator.
       {"till.dat", 1, 1, 0, "    1", "ID"},
+      {"lup.dat", 1, 1, 0, "     1   6", "columns 6-10"},
       {"sub3.wgn", 3, 12, 0, "236.000 ", "WELEV"},
       {"sub1.wgn", 5, 67, 0, "  12.345", "field 12 of 12"},
   };
