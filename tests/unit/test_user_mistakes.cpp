@@ -138,6 +138,12 @@ const std::vector<Case>& cases() {
                                          "precipitation file 1 record value 2", "columns 13-17",
                                          "\"5 10.\"", "a blank inside the number"};
        }},
+      {"a humidity written one column right, past the one gage the run reads", "subdaily",
+       [](const fs::path& d) {
+         set_line(d / "hmd.hmd", 2, "2001001    0.781");
+         return std::vector<std::string>{"hmd.hmd, line 2", "columns 8-15",
+                                         "written across the edge of its field"};
+       }},
       {"a decimal comma in a free-format HRU fraction", "",
        [](const fs::path& d) {
          set_line(d / "h1.hru", 2, "          0,3000    | HRU_FR");
