@@ -8,12 +8,14 @@
 // console).
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "base/caps.hpp"
 #include "base/fatal.hpp"
 #include "driver/driver.hpp"
 #include "input/dbrecord.hpp"
 #include "input/input.hpp"
+#include "io/format.hpp"
 #include "io/run_files.hpp"
 #include "io/units.hpp"
 #include "state/calendar.hpp"
@@ -46,8 +48,9 @@ void READLUP() {
     if (n == 0) {
       // A number moved out of its columns into the month's leaves the
       // update its date's field with a blank inside: no end of the table.
-      int month_probe = 0;
-      r.integer(6, 5, month_probe);
+      if (line.size() > 5)
+        io::refuse_malformed_field(f.name(), f.line_number(), 6,
+                                   std::string_view(line).substr(5, 5), "month of the update");
       break;
     }
     if (n < 1 || n > updates)
