@@ -144,6 +144,12 @@ const std::vector<Case>& cases() {
          return std::vector<std::string>{"hmd.hmd, line 2", "columns 8-15",
                                          "written across the edge of its field"};
        }},
+      {"a gage elevation written one column right, past its field", "measured",
+       [](const fs::path& d) {
+         set_line(d / "tmp1.tmp", 4, "Elev           330");
+         return std::vector<std::string>{"tmp1.tmp, line 4", "gage elevations",
+                                         "written across the edge of its field"};
+       }},
       {"a decimal comma in a free-format HRU fraction", "",
        [](const fs::path& d) {
          set_line(d / "h1.hru", 2, "          0,3000    | HRU_FR");
