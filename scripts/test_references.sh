@@ -71,7 +71,7 @@ src/input/readsepticbz.cpp|SEP_CAP(h) >= 1.0f|SEP_CAP(h) >= 2.0f|the septic capa
 src/input/readwus.cpp|kDeepestDailyAddition = 2000.0f|kDeepestDailyAddition = 3000.0f|the water-use addition ceiling (a refusal whose message is built between its condition and the call)
 src/input/readsub.cpp|(sum - 1.0) <= 0.01) return;|(sum - 1.0) <= 0.02) return;|the HRU fractions' tolerance (a refusal after a return and a message built)
 src/input/readmgt.cpp|URBLU(j), 1, types);|URBLU(j), 1, types - 1);|a range bound that is no number and no table size the reference words
-src/input/readbsn.cpp|MUSKINGUM_X > 1.0f|MUSKINGUM_X > 2.0f|the Muskingum weighting bound
+src/input/basin_defaults.cpp|MUSKINGUM_X > 1.0f|MUSKINGUM_X > 2.0f|the Muskingum weighting bound
 src/input/readsol.cpp|BZ_Z(j) <= 0.0f)|BZ_Z(j) <= 1.0f)|the biozone depth refused through the reader's own wrapper
 src/input/readmgt.cpp|CN2(j) >= 98.0f) CN2(j) = 98.0f|CN2(j) >= 99.0f) CN2(j) = 99.0f|the curve number moved into range
 src/input/readpnd.cpp|r.limited("PND_K", p.pnd_k, 0.0f, limits::kFastestRate)|r.limited("PND_K", p.pnd_k, 0.0f, 1.0f)|a bound of a shared limit check
