@@ -1137,7 +1137,7 @@ TEST(UserMistakes, ValidFormsRunWithTheResultsOfTheirPlainForms) {
        },
        [](const fs::path& d) {
          set_line(d / "pcp1.pcp", 4, "Elev       0    0");
-         set_line(d / "tmp1.tmp", 4, "Elev             0");
+         set_line(d / "tmp1.tmp", 4, "Elev            0");  // gage 1: columns 8-17
        },
        nullptr},
       {"an elevation line with fewer fields than gages, and a blank field", "measured",
