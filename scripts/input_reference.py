@@ -60,6 +60,16 @@ CHECKS = {
     "bacteria_rate": (0, "0", "kBacteriaRateMax", None),
 }
 # A position above is an argument of the call; a text is a bound in itself.
+# The readers' own helpers (HELPERS) are read from their bodies where the
+# source (or a project header it includes) defines them: the checks of their
+# bodies, with the helper's parameters standing for the call's arguments,
+# give their item and bounds.  The table above holds them only for a helper
+# no source at hand defines.
+BASE_CHECKS = ("require_within", "require_at_most", "require_not_negative")
+HELPERS = ("limited", "at_most", "share", "value", "value_at_most", "stages", "half_year",
+           "monthly", "within", "rate_at_most", "bacteria_rate", "upto")
+HELPER_DEF = re.compile(r"\bauto\s+(\w+)\s*=\s*\[[^\]]*\]\s*\(|\b(?:void|bool)\s+(\w+)\s*\(")
+INCLUDE = re.compile(r'#include "((?:input|io)/[\w/]+\.hpp)"')
 # Reads of one named line of a file read line by line (the master control
 # file): the item is the description the messages give.
 LINE_READS = ("required_line", "required_name", "required_int", "required_real")
@@ -242,15 +252,134 @@ def enclosing_loop(src, at):
     return best
 
 
+def param_name(decl):
+    """The name a parameter declaration gives ("const char* item" -> "item")."""
+    decl = decl.split("=")[0].strip()
+    m = re.search(r"(\w+)\s*$", decl)
+    return m.group(1) if m else ""
+
+
+def helper_definitions(src):
+    """(name, parameter names, body, parameters without a default, names of
+    the text parameters) of each helper of HELPERS that `src` defines."""
+    out = []
+    for m in HELPER_DEF.finditer(src):
+        name = m.group(1) or m.group(2)
+        if name not in HELPERS:
+            continue
+        params = split_args(src, m.end() - 1)
+        if params is None:
+            continue
+        close = src.find(")", m.end() - 1)
+        # The parameters' own parentheses: the body opens after the list.
+        depth, i = 0, m.end() - 1
+        while i < len(src):
+            depth += {"(": 1, ")": -1}.get(src[i], 0)
+            if depth == 0:
+                close = i
+                break
+            i += 1
+        brace = src.find("{", close)
+        if brace < 0 or src[close + 1:brace].strip() not in ("", "const", "mutable"):
+            continue
+        decls = [d for d in params if d.strip()]
+        required = sum(1 for d in decls if "=" not in d)
+        # The parameters of a text type, one of which names the item.
+        texts = {param_name(d) for d in decls if re.search(r"char|string", d)}
+        out.append((name, [param_name(d) for d in decls], body_at(src, brace), required, texts))
+    return out
+
+
+def derived_checks(sources):
+    """name -> {parameter count: (item, low, high, open)} of the helpers that
+    the texts `sources` define, read from their bodies: a position is a
+    parameter of the helper, a text a bound in itself; a helper whose body
+    checks nothing of its item maps to None, one that refuses through a
+    condition of its own to "table" (CHECKS gives its bounds)."""
+    defs = [d for text in sources for d in helper_definitions(text)]
+    derived = {}
+    for _ in range(3):  # a helper may check its item through another
+        for name, params, body, required, texts in defs:
+            table = {c: CHECKS[c] for c in BASE_CHECKS}
+            for other, specs in derived.items():
+                for n, spec in specs.items():
+                    if spec not in (None, "table"):
+                        table[(other, n)] = spec
+            item = low = high = opened = None
+            calls = "|".join(sorted({c if isinstance(c, str) else c[0] for c in table}))
+            for m in re.finditer(r"\b(" + calls + r")\s*\(", body) if calls else ():
+                args = split_args(body, m.end() - 1)
+                if args is None:
+                    continue
+                spec = table.get(m.group(1)) or table.get((m.group(1), len(args)))
+                if spec is None:
+                    continue
+                ia, la, ha, oa = spec
+
+                def at(pos):
+                    if pos is None or isinstance(pos, str):
+                        return pos
+                    if pos >= len(args):
+                        return None
+                    a = args[pos]
+                    cast = re.fullmatch(r"static_cast<\w+>\((.*)\)", a)
+                    a = cast.group(1).strip() if cast else a
+                    return params.index(a) if a in params else a
+                # The item may be a text made from the helper's item ("ITEM,
+                # month 3").
+                named = at(ia)
+                if isinstance(named, str):
+                    inner = [k for k, p in enumerate(params)
+                             if p in texts and re.search(rf"\b{p}\b", named)]
+                    named = inner[0] if len(inner) == 1 else None
+                if not isinstance(named, int):
+                    continue
+                item = named
+                low = at(la) if at(la) is not None else low
+                high = at(ha) if at(ha) is not None else high
+                opened = at(oa) if at(oa) is not None else opened
+            # A body that refuses through its own condition (no check of
+            # BASE_CHECKS) keeps the bounds CHECKS gives the helper.
+            own = "table" if re.search(r"\bfatal_input\s*\(", body) else None
+            for n in range(required, len(params) + 1):
+                derived.setdefault(name, {})[n] = (
+                    (item, low, high, opened) if item is not None else own)
+    return derived
+
+
+def helper_sources(src):
+    """`src` and the project headers it includes."""
+    texts = [src]
+    for m in INCLUDE.finditer(src):
+        path = ROOT / "src" / m.group(1)
+        if path.is_file():
+            texts.append(strip_comments(path.read_text()))
+    return texts
+
+
 def checks(src, names):
     """(item, low, high, open) of every limit check with a named item."""
     arrays = array_items(src)
+    own = derived_checks([src])
+    included = derived_checks(helper_sources(src)[1:])
     out = []
-    for m in re.finditer(r"\b(" + "|".join(CHECKS) + r")\s*\(", src):
+    for m in re.finditer(r"\b(" + "|".join(set(CHECKS) | set(HELPERS)) + r")\s*\(", src):
         args = split_args(src, m.end() - 1)
         if args is None:
             continue
-        ia, la, ha, oa = CHECKS[m.group(1)]
+        name = m.group(1)
+        spec = CHECKS.get(name)
+        for found in (own, included):
+            if name in found:
+                spec = found[name].get(len(args))
+                if spec == "table":
+                    spec = CHECKS.get(name)
+                break
+        if spec is None:
+            continue
+        ia, la, ha, oa = spec
+        if isinstance(la, int) and la < len(args) and args[la] == "":
+            continue
         if len(args) <= max(p for p in (ia, la, ha) if isinstance(p, int)):
             continue
         item = args[ia]
@@ -559,7 +688,7 @@ WORDS = {
         ("INSTREAM_QUALITY_OPTION", "not 2 where the channels are routed in steps (`TIME_STEP_OPTION` 3)"),
     ("src/input/readbsn.cpp", "ATMO_DEP_OPTION == 1 && DEP_FILE_NAME.blank()"):
         ("ATMO_DEP_OPTION", "1 only with a deposition file named (`file.cio` line 73)"),
-    ("src/input/readbsn.cpp", "SUBDAILY_CH_EROSION_OPTION == 1 && !(SED_SIZE_GSD > 0)"):
+    ("src/input/basin_defaults.cpp", "SUBDAILY_CH_EROSION_OPTION == 1 && !(SED_SIZE_GSD > 0)"):
         ("SED_SIZE_GSD", "above 0 where `SUBDAILY_CH_EROSION_OPTION` is 1"),
     ("src/input/readbsn.cpp", "(grow - die) <= 50"):
         ("BACT_SWF", "each growth factor at most 50 a day above the die-off factor of the line before it"),
@@ -629,6 +758,8 @@ WORDS = {
         ("SOL_Z", "at most as many layers as the profile has room for"),
     ("src/input/readsol.cpp", "n >= SOL_Z.extent(1)"):
         ("SOL_Z", "at most as many layers as the profile has room for"),
+    ("src/input/readru.cpp", "!(value[1] > 0) && sum > 0"):
+        ("DARU_KM", "above 0 where the unit's HRU shares place HRUs in it"),
     ("src/input/readru.cpp", "HRU_KM > 0 && (share * (value[1])) > HRU_KM * 1.01 + 1.0e-9"):
         ("HRU share of the routing unit", "at most the HRU's own area (within 1 %)"),
     ("src/input/readatmodep.cpp", "months_of_run > DEP_MONTH_MAX"):
@@ -649,7 +780,7 @@ WORDS = {
         ("real argument", "a routing unit run across another has an overland slope length above 0"),
     ("src/input/readops.cpp", "!(cn < 100)"):
         ("TERR_CN", "`TERR_CN`, `CONT_CN`, `STRIP_CN` and `FIRE_CN` below 100"),
-    ("src/input/readwgn.cpp", "!(((pcpmm[m - 1]) / wet) <= 2000)"):
+    ("src/input/readwgn_derived.cpp", "!(((pcpmm[m - 1]) / wet) <= 2000)"):
         ("PR_W wet after dry", "a month's mean precipitation (line 9) over its wet days "
          "(the probabilities of lines 12-14) at most 2000 mm a wet day"),
     ("src/driver/readlup.cpp", "n < 1 || n > (IDA_LUP.size())"):

@@ -87,12 +87,14 @@ src/input/readsepticbz.cpp|SEP_CAP(h) >= 1.0f|SEP_CAP(h) >= 2.0f|the septic capa
 src/input/readwus.cpp|kDeepestDailyAddition = 2000.0f|kDeepestDailyAddition = 3000.0f|the water-use addition ceiling (a refusal whose message is built between its condition and the call)
 src/input/readsub.cpp|(sum - 1.0) <= 0.01) return;|(sum - 1.0) <= 0.02) return;|the HRU fractions' tolerance (a refusal after a return and a message built)
 src/input/readmgt.cpp|URBLU(j), 1, types);|URBLU(j), 1, types - 1);|a range bound that is no number and no table size the reference words
-src/input/readbsn.cpp|MUSKINGUM_X > 1.0f|MUSKINGUM_X > 2.0f|the Muskingum weighting bound
+src/input/basin_defaults.cpp|MUSKINGUM_X > 1.0f|MUSKINGUM_X > 2.0f|the Muskingum weighting bound
 src/input/readsol.cpp|BZ_Z(j) <= 0.0f)|BZ_Z(j) <= 1.0f)|the biozone depth refused through the reader's own wrapper
 src/input/readmgt.cpp|CN2(j) >= 98.0f) CN2(j) = 98.0f|CN2(j) >= 99.0f) CN2(j) = 99.0f|the curve number moved into range
 src/input/readpnd.cpp|r.limited("PND_K", p.pnd_k, 0.0f, limits::kFastestRate)|r.limited("PND_K", p.pnd_k, 0.0f, 1.0f)|a bound of a shared limit check
 src/input/readpnd.cpp|  r.value("IFLOD2", p.iflod2);|  r.value("IFLOD2", p.iflod2);\n  r.value("IFLOD2", p.iflod2);|a line added to a file read line by line
 src/input/value_limits.hpp|kFastestRate = 1.0e6f|kFastestRate = 1.0e7f|a shared named bound
+src/input/readwwq.cpp|{ upto(item, v, 1.0f); }|{ upto(item, v, 2.0f); }|the upper bound of a reader's own helper, read from its body
+src/input/readpnd.cpp|limits::require_within(f_, line(), item, v, 0.0f, 1.0f);|limits::require_at_most(f_, line(), item, v, 1.0f);|the lower bound of a reader's own helper deleted from its body
 src/driver/readfile.cpp|PRECIP_FILE_COUNT > 18)|PRECIP_FILE_COUNT > 28)|the precipitation files allowed (a bound a reader of a file read line by line codes by hand)
 src/driver/readfile.cpp|TEMP_FILE_COUNT > 18)|TEMP_FILE_COUNT > 28)|the temperature files allowed
 src/driver/readlup.cpp| month > 12)| month > 13)|the months of an update (an item named in words)

@@ -28,6 +28,17 @@ the blanks before it, and, once a file, CRLF line ends.  Their outcomes are
 sorted the same way; a plausible form refused as "cannot be read" or "no
 number" is listed.
 
+It moves each value one and two columns left and right of where it
+stands (form `left1` .. `right2`, kind "moved"), into blanks only and
+never against another value: a move
+within the blanks of its field reads the same value and runs identical, a
+move across the field's edge (into a column no field reads, or into the
+blanks of the next field) is refused; a move that runs with other results
+is listed.  On a line laid out as a value before its description (`|`), the
+value left blank is the "blank" form: where the line is optional it runs
+with the item's default, and a refusal of it (`"|"` read as the value) is
+listed for review, as it is right only on a required line.
+
 Long files (the measured weather series) are sampled: at most --lines lines
 a file (the first five and lines spread evenly over the rest); --lines 0
 sweeps every line.  The summary goes to OUT/summary.txt, each case to
@@ -63,6 +74,7 @@ UNREADABLE = re.compile(r"cannot be read: \"(?!\|)|which is no number|is no whol
 BAD_FORMS = ["abc", "nan", "inf"]
 PLAUSIBLE_REAL = ["1.", "1e3"]
 PLAUSIBLE_ANY = ["plus", "blank", "left"]
+MOVES = [("left1", -1), ("left2", -2), ("right1", 1), ("right2", 2)]
 
 
 def swept_files(sample):
@@ -118,6 +130,31 @@ def left_aligned(line, m):
     return line[:a - move] + line[a:b] + " " * move + line[b:]
 
 
+def moved(line, m, delta):
+    """The value of match `m` written `delta` columns off (negative: left),
+    its columns left blank; None where the columns it moves into hold
+    anything but blanks (another value) or lie before the line's start."""
+    a, b = m.span()
+    if a + delta < 0:
+        return None
+    padded = line + " " * max(0, b + delta - len(line))
+    target = set(range(a + delta, b + delta)) - set(range(a, b))
+    if any(padded[k] != " " for k in target):
+        return None
+    # A move that joins the value to another makes one text of two: read
+    # free-format it is one value where there were two, as the layout reads
+    # it; in fixed columns it is the refusal of a blank inside a number.
+    edge = a + delta - 1 if delta < 0 else b + delta
+    if 0 <= edge < len(line) and line[edge] != " " and not (a <= edge < b):
+        return None
+    cells = list(padded)
+    for k in range(a, b):
+        cells[k] = " "
+    for k, ch in enumerate(line[a:b]):
+        cells[a + delta + k] = ch
+    return "".join(cells)
+
+
 def item_of(line, m):
     """The item a line names after its `|` (files laid out one value per
     line), else the value's place on the line and its columns."""
@@ -160,6 +197,7 @@ def cases(limit, only=()):
                     left = left_aligned(line, m)
                     if left is not None:
                         forms.append(("left", "plausible", left))
+                    forms += [(f, "moved", moved(line, m, d)) for f, d in MOVES]
                     item = item_of(line, m)
                     for form, kind, new in forms:
                         if new is None:
@@ -256,6 +294,8 @@ def main():
                     help="keep the run directories whose results changed, in OUT/kept/")
     ap.add_argument("--only", default="",
                     help="comma-separated names of the files swept (default: all)")
+    ap.add_argument("--forms", default="",
+                    help="comma-separated forms tried (default: all; e.g. left1,right1,blank)")
     args = ap.parse_args()
     args.program = os.path.abspath(args.program)
     os.makedirs(args.out, exist_ok=True)
@@ -297,7 +337,10 @@ def main():
     with open(os.path.join(args.out, "cases.jsonl"), "w") as log, \
             concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         pending = set()
+        forms = set(filter(None, args.forms.split(",")))
         for case in cases(args.lines, set(filter(None, args.only.split(",")))):
+            if forms and case[4] not in forms:
+                continue
             pending.add(pool.submit(run_case, args, pristine, baselines, case))
             if len(pending) >= 4 * args.jobs:
                 done, pending = concurrent.futures.wait(
@@ -334,13 +377,19 @@ def record(r, log, counts, listed):
     if r["kind"] == "plausible" and r["form"] in ("plus", "left", "crlf") and \
             r["class"] == "changed":
         listed["plausible-same-value-changed"].add(where)
+    if r["kind"] == "plausible" and r["form"] == "blank" and r["exit"] and \
+            'cannot be read: "|"' in r["message"]:
+        listed["blank-before-note-refused (right on a required line only)"].add(
+            where + ": " + r["message"][:200])
+    if r["kind"] == "moved" and r["class"] not in ("identical", "refused"):
+        listed["moved-" + r["class"]].add(where + (": " + r["message"] if r["message"] else ""))
 
 
 def write_summary(args, counts, listed):
     lines = ["sweep of %s (at most %s lines a file)" % (args.program, args.lines or "all"), ""]
     by_type = {k: n for k, n in counts.items() if k[0] == "type"}
     counts = {k: n for k, n in counts.items() if k[0] != "type"}
-    for kind in ("bad", "plausible"):
+    for kind in ("bad", "plausible", "moved"):
         by_class = collections.Counter()
         for (k, _, c), n in counts.items():
             if k == kind:
@@ -349,10 +398,10 @@ def write_summary(args, counts, listed):
             "%s %d" % (c, n) for c, n in sorted(by_class.items()))))
         forms = sorted({f for (k, f, _) in counts if k == kind})
         for f in forms:
-            lines.append("  %-6s %s" % (f, ", ".join(
+            lines.append("  %-7s %s" % (f, ", ".join(
                 "%s %d" % (c, n) for (k, ff, c), n in sorted(counts.items())
                 if k == kind and ff == f)))
-    for kind in ("bad", "plausible"):
+    for kind in ("bad", "plausible", "moved"):
         lines += ["", "%s forms by file type:" % kind]
         for t in sorted({t for (_, k, t, _) in by_type if k == kind}):
             lines.append("  %-12s %s" % (t, ", ".join(

@@ -48,9 +48,10 @@ std::string file_and_line(std::string_view file, int line) {
 std::vector<std::pair<std::string, int>> g_blank_lines;
 
 // The end of a message about `line` of `file`: where a blank line above it
-// shifted the values, and for a file read as a command's, that the file may
-// be right and the command's code wrong.
-void add_read_as_advice(std::string& m, std::string_view file, int line) {
+// shifted the values, and (`form`: a refusal a file of another kind would
+// cause) for a file read as a command's, that the file may be right and the
+// command's code or the name wrong.
+void add_read_as_advice(std::string& m, std::string_view file, int line, bool form = false) {
   for (const auto& [name, blank] : g_blank_lines)
     if (name == file && line > blank)
       m += "; line " + std::to_string(blank) + " of " + name +
@@ -58,6 +59,7 @@ void add_read_as_advice(std::string& m, std::string_view file, int line) {
            std::to_string(blank) + " on each value may be read for the item of the line "
            "above it (the value of line " + std::to_string(line) + " for the item of line " +
            std::to_string(line - 1) + ")";
+  if (!form) return;
   for (const ReadAs& r : g_read_as)
     if (r.file == file && !r.advice.empty()) {
       m += "; ";
@@ -192,8 +194,10 @@ std::string run_position() {
   return s;
 }
 
-void fatal_input(std::string_view file, int line, std::string_view item,
-                 std::string_view detail) {
+namespace {
+
+[[noreturn]] void refuse_input(std::string_view file, int line, std::string_view item,
+                               std::string_view detail, bool form) {
   std::string m = file_and_line(file, line);
   if (!item.empty()) {
     m += ", item ";
@@ -203,8 +207,20 @@ void fatal_input(std::string_view file, int line, std::string_view item,
     m += ": ";
     m += detail;
   }
-  add_read_as_advice(m, file, line);
+  add_read_as_advice(m, file, line, form);
   stop(m);
+}
+
+}  // namespace
+
+void fatal_input(std::string_view file, int line, std::string_view item,
+                 std::string_view detail) {
+  refuse_input(file, line, item, detail, false);
+}
+
+void fatal_input_form(std::string_view file, int line, std::string_view item,
+                      std::string_view detail) {
+  refuse_input(file, line, item, detail, true);
 }
 
 void fatal_range(std::string_view file, int line, std::string_view item, std::string_view table,

@@ -75,6 +75,16 @@ std::string run_position();
 [[noreturn]] void fatal_input(std::string_view file, int line, std::string_view item,
                               std::string_view detail);
 
+// The same for a refusal that a file of another kind read in the file's
+// place would cause: a value that cannot be read as its item's kind (a
+// word, a whole-number item holding a real), or a file that ends before a
+// line it needs.  For a file read as a routing command's, the message then
+// ends with the advice that the file may be right and the command's code,
+// or the name, wrong; the other refusals leave it out, since their file is
+// of its kind and only a value in it is wrong.
+[[noreturn]] void fatal_input_form(std::string_view file, int line, std::string_view item,
+                                   std::string_view detail);
+
 // An id or object number, `item` of `line` of `file`, lies outside its
 // table.  `line` is 0 when the number comes from no line of the file (the
 // message then names the item alone).

@@ -33,7 +33,7 @@ void open_required(io::InFile& f, const Text<13>& name, std::string_view what,
 
 void skip_required(io::InFile& f, int n, std::string_view item, std::string_view detail) {
   for (int k = 0; k < n; ++k)
-    if (!f.next_line()) fatal_input(f.name(), f.line_number() + 1, item, detail);
+    if (!f.next_line()) fatal_input_form(f.name(), f.line_number() + 1, item, detail);
 }
 
 io::InFile SUBBASIN_FILE;
@@ -124,14 +124,47 @@ int gages_used(int total, int per_file, int files) {
   return total < 1 ? gage_product(per_file, files) : total;
 }
 
+// The id on the first line of a database entry: in the columns of `fmt`, or
+// (no format) the line's first free-format value.  False when the text there
+// is no whole number.
+bool entry_id(const std::string& line, const io::Format* fmt, int& id) {
+  id = 0;
+  const io::ReadResult r =
+      fmt ? io::read_fmt_str(line, *fmt, id) : io::read_list_str(line, id);
+  if (r == io::ReadResult::Bad) return false;
+  if (r != io::ReadResult::Ok) id = 0;
+  return true;
+}
+
+// An entry's id that cannot be read would leave the entry out of the
+// database's tables, so that the file naming it would be blamed: ends the
+// run at the database's own line, naming the id's columns and text.
+[[noreturn]] void refuse_entry_id(const io::InFile& f, const io::Format* fmt) {
+  const std::string_view line = f.current();
+  if (fmt) {
+    const int w = fmt->descs().front().w;
+    io::refuse_unreadable_value(f.name(), f.line_number(), "ID", "columns 1-" + std::to_string(w),
+                                line.substr(0, static_cast<std::size_t>(w)), io::ReadTarget::Int,
+                                io::kBlankFieldAdvice);
+  }
+  const std::size_t a = std::min(line.size(), line.find_first_not_of(" \t"));
+  const std::size_t b = std::min(line.size(), line.find_first_of(" \t,", a));
+  io::refuse_unreadable_value(f.name(), f.line_number(), "ID", "the value",
+                              line.substr(a, b - a), io::ReadTarget::Int);
+}
+
 // Largest id of a database whose entries are `lines_per_entry` lines, the id
-// taken from the first line of each entry by `id_of`; entries cut short by the
-// end of the file are not counted.  Floor 1.
-template <class IdOf>
-int database_capacity(io::InFile& f, int lines_per_entry, int id_limit, IdOf id_of) {
+// read from the first line of each entry (see entry_id); entries cut short
+// by the end of the file are not counted.  Floor 1.  An id that cannot be
+// read before the entry of id 0 (or a blank one), where the reader stops,
+// is refused.
+int database_capacity(io::InFile& f, int lines_per_entry, int id_limit, const io::Format* fmt) {
   int largest = 0;
+  bool ended = false;
   while (f.next_line()) {
-    const int id = id_of(f.current());
+    int id = 0;
+    if (!entry_id(f.current(), fmt, id) && !ended) refuse_entry_id(f, fmt);
+    if (id == 0) ended = true;
     // An id beyond the database's name table is refused before it sizes
     // anything (the reader would refuse it too).
     if (id > id_limit) sizing::check_range(f.name(), f.line_number(), "database id", id, 1, id_limit);
@@ -143,26 +176,11 @@ int database_capacity(io::InFile& f, int lines_per_entry, int id_limit, IdOf id_
   return std::max(largest, 1);
 }
 
-int free_id(const std::string& line) {
-  int id = 0;
-  if (io::read_list_str(line, id) != io::ReadResult::Ok) return 0;
-  return id;
-}
-
-int fixed_id(const std::string& line, const io::Format& fmt) {
-  int id = 0;
-  if (io::read_fmt_str(line, fmt, id) != io::ReadResult::Ok) return 0;
-  return id;
-}
-
 int scan_database(const Text<13>& name, int lines_per_entry, int id_limit,
                   const io::Format* fmt) {
   io::InFile f;
   if (name.blank() || !f.open(name.str())) return 1;
-  if (fmt == nullptr)
-    return database_capacity(f, lines_per_entry, id_limit, free_id);
-  return database_capacity(f, lines_per_entry, id_limit,
-                           [fmt](const std::string& line) { return fixed_id(line, *fmt); });
+  return database_capacity(f, lines_per_entry, id_limit, fmt);
 }
 
 // Running rule of the recorded-input capacities.
@@ -278,8 +296,7 @@ void GETALLO() {
     io::InFile f;
     open_required(f, septic, "septic database", cio_name, septic_line);
     skip_required(f, 4, "title", "the septic database has fewer than 4 title lines");
-    SEPTIC_DB_MAX = database_capacity(
-        f, 3, 999, [](const std::string& line) { return fixed_id(line, i3); });
+    SEPTIC_DB_MAX = database_capacity(f, 3, 999, &i3);
   }
   FERT_DB_MAX = scan_database(fert, 1, FERTNM.size(), &i4);
   PEST_DB_MAX = scan_database(pest, 1, PNAME.size(), &i3);
@@ -313,21 +330,30 @@ void GETALLO() {
       if (!line.empty() && line[0] == '*') continue;
       int code = 0, store = 0, num1 = 0;
       if (io::read_fmt_str(line, command_fields, code, store, num1) != io::ReadResult::Ok) {
-        const char* why = "columns 11-28 must hold integers";
+        // The field that holds no whole number, named by its item.
+        static const char* const names[] = {"command code", "hydrograph store number",
+                                            "first number"};
+        static const io::Format one("(i6)");
+        const auto field = [&](int k) {
+          const std::size_t at = static_cast<std::size_t>(10 + 6 * k);
+          return line.size() > at ? std::string_view(line).substr(at, 6) : std::string_view();
+        };
+        int bad = 0;
+        for (int v = 0; bad < 2 && io::read_fmt_str(field(bad), one, v) == io::ReadResult::Ok;)
+          ++bad;
+        const std::string columns =
+            "columns " + std::to_string(11 + 6 * bad) + "-" + std::to_string(16 + 6 * bad);
+        const std::string why = columns + " (the " + names[bad] + ") must hold a whole number";
         if (last_line > 0 && last_line + 1 == f.line_number() && !fig::has_continuation(last_code))
           fig::refuse_line_after_command(f, last_line, last_code, f.line_number(), why);
         if (taken_line > 0 && taken_line + 1 == f.line_number() && taken_reads_as_command)
           fig::refuse_command_taken_as_continuation(f, last_line, last_code, taken_line,
                                                     f.line_number(), why);
         // A whole number written with a point is named by its field.
-        static const char* const names[] = {"command code", "hydrograph store number",
-                                            "first number"};
         for (int k = 0; k < 3; ++k)
-          io::refuse_pointed_integer(fig.str(), f.line_number(), names[k],
-                                     line.size() > static_cast<std::size_t>(10 + 6 * k)
-                                         ? std::string_view(line).substr(10 + 6 * k, 6)
-                                         : std::string_view());
-        fatal_input(fig.str(), f.line_number(), "routing command", why);
+          io::refuse_pointed_integer(fig.str(), f.line_number(), names[k], field(k));
+        io::refuse_unreadable_value(fig.str(), f.line_number(), names[bad], columns, field(bad),
+                                    io::ReadTarget::Int, io::kBlankFieldAdvice);
       }
       ++commands;
       const int command_line = f.line_number();

@@ -116,6 +116,7 @@ void end_of_run() {
 }
 
 void read_watershed_inputs() {
+  forget_entries_before_run();
   GETALLO();
   ALLOCATE_PARMS();
   READFILE();
@@ -135,6 +136,7 @@ void read_watershed_inputs() {
 
   READFIG();
   check_land_use_files();
+  say_entries_before_run();
 }
 
 int MAIN__() {

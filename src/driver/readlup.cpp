@@ -8,12 +8,14 @@
 // console).
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "base/caps.hpp"
 #include "base/fatal.hpp"
 #include "driver/driver.hpp"
 #include "input/dbrecord.hpp"
 #include "input/input.hpp"
+#include "io/format.hpp"
 #include "io/run_files.hpp"
 #include "io/units.hpp"
 #include "state/calendar.hpp"
@@ -43,7 +45,14 @@ void READLUP() {
     r.integer(1, 5, n);
     if (!r.ok())
       fatal_input(f.name(), f.line_number(), "update number", "columns 1-5 must hold an integer");
-    if (n == 0) break;
+    if (n == 0) {
+      // A number moved out of its columns into the month's leaves the
+      // update its date's field with a blank inside: no end of the table.
+      if (line.size() > 5)
+        io::refuse_malformed_field(f.name(), f.line_number(), 6,
+                                   std::string_view(line).substr(5, 5), "month of the update");
+      break;
+    }
     if (n < 1 || n > updates)
       fatal_input(f.name(), f.line_number(), "update number",
                   "update " + std::to_string(n) + " lies outside the table of land-use updates (1 to " +
@@ -96,7 +105,10 @@ void READLUP() {
   for (int n = 1; n <= updates; ++n) {
     if (IYR_LUP(n) == 0) continue;
     const RunDatePlace place = run_date_place(IYR_LUP(n), IDA_LUP(n));
-    if (place == RunDatePlace::before && early == 0) early = n;
+    if (place == RunDatePlace::before) {
+      if (early == 0) early = n;
+      note_entry_before_run(f.name(), "land-use update", LUP_LINE(n));
+    }
     if (place != RunDatePlace::within || early == 0) continue;
     fatal_input(f.name(), LUP_LINE(early),
                 IYR_LUP(early) < CUR_YEAR ? "year of the update" : "day of the update",

@@ -75,7 +75,10 @@ std::vector<float> read_fractions(const std::string& name, int n) {
       fatal_input(name, f.line_number() + 1, "fraction of HRU " + std::to_string(j),
                   "the land-use file ends before HRU " + std::to_string(j) + " of " +
                       std::to_string(HRU_COUNT));
-    float first = 0.0f, value = 0.0f;
+    // The HRU's number, a whole number, is read and not used: the line's
+    // place gives the HRU.
+    int first = 0;
+    float value = 0.0f;
     const std::string item = "fraction of HRU " + std::to_string(j);
     const char* const names[] = {"HRU number", item.c_str()};
     io::ReadTarget t[] = {io::target(first), io::target(value)};

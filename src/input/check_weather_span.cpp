@@ -289,9 +289,14 @@ void read_as_daily(io::InFile& f, const Fields& v, const std::string& what, cons
   vals.assign(static_cast<std::size_t>(v.count), 0.0f);
   for (float& x : vals) t.push_back(io::target(x));
   const int n = static_cast<int>(t.size());
-  if (io::read_fmt_targets_str(f.current(), *fmt, t.data(), n) == io::ReadResult::Ok) return;
-  f.push_back();
-  io::read_fmt_required_targets(f, what + " of " + day_text(due), *fmt, t.data(), n);
+  if (io::read_fmt_targets_str(f.current(), *fmt, t.data(), n) != io::ReadResult::Ok) {
+    f.push_back();
+    io::read_fmt_required_targets(f, what + " of " + day_text(due), *fmt, t.data(), n);
+  }
+  // A value written across its field's edge into the columns past the
+  // gages the run reads.
+  io::refuse_spilled_fields(f.name(), f.line_number(), f.current(), *fmt,
+                            what + " of " + day_text(due), n);
 }
 
 void check_range(const io::InFile& f, const Fields& v, const std::vector<float>& vals) {

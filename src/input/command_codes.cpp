@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/fatal.hpp"
+#include "input/startup_warning.hpp"
 #include "input/value_limits.hpp"
 
 namespace okav::fig {
@@ -64,7 +65,7 @@ void note_lines_after_finish(io::InFile& f, int line) {
     ++commands_after;
   }
   if (commands_after > 0)
-    std::printf(" %s, line %d: the finish command (code 0) ends the list here: the %d line%s "
+    say_startup_warning(" %s, line %d: the finish command (code 0) ends the list here: the %d line%s "
                 "after it %s not read, and no command of %s runs\n",
                 f.name().c_str(), line, after, after == 1 ? "" : "s", after == 1 ? "is" : "are",
                 after == 1 ? "it" : "them");
@@ -92,7 +93,8 @@ FileReadAs::FileReadAs(std::string_view fig, int line, int code, std::string_vie
                         std::to_string(code) + ")",
                     "if " + file_ + " is not meant to be read as the " + std::string(kind) +
                         ", the file may be right and the code " + std::to_string(code) + " of " +
-                        command + " wrong");
+                        command + " wrong, or the name on line " + std::to_string(line + 1) +
+                        " may name the wrong file");
 }
 
 FileReadAs::~FileReadAs() {

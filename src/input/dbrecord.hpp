@@ -31,8 +31,9 @@ inline std::string file_label(const io::InFile& f, std::string_view what) {
 inline void require_open(const io::InFile& f, std::string_view what, int cio_line) {
   if (f.is_open()) return;
   std::string named = f.name().empty() ? std::string() : " \"" + f.name() + "\"";
-  fatal("the " + std::string(what) + named + " named on line " + std::to_string(cio_line) +
-        " of file.cio cannot be opened");
+  fatal_input("file.cio", cio_line, what,
+              "the " + std::string(what) + named + " named on this line cannot be opened "
+              "(missing or unreadable)");
 }
 
 // An entry id outside the tables of its database ends the run.  `name_table`
@@ -81,26 +82,40 @@ class FixedFields {
   // `file` and `number` say where the line comes from: a tab before the end
   // of a numeric field, which shifts its columns, then ends the run naming
   // them.
+  // A new line first checks the fields read on the one before (see
+  // refuse_spills).
   void set_line(std::string_view line, std::string_view file = {}, int number = 0) {
+    refuse_spills();
     line_ = line;
     file_ = file;
     number_ = number;
   }
   bool ok() const { return ok_; }
+  // A number of a located line written across its field's edge into a
+  // column none of the line's fields read is refused, naming the item and
+  // the field's columns; called once the line's last field is read.
+  void refuse_spills() {
+    if (!file_.empty() && ok_ && spans_n_ <= kSpans)
+      io::refuse_spilled_values(file_, number_, line_, spans_, spans_n_);
+    spans_n_ = 0;
+  }
 
   void real(int col, int w, int d, float& v) { real(std::string_view(), col, w, d, v); }
   void integer(int col, int w, int& v) { integer(std::string_view(), col, w, v); }
   void real(std::string_view item, int col, int w, int d, float& v) {
     if (!ok_) return;
     refuse_tab(item, col, w);
+    note_span(item, col, w, true);
     float x = 0.0f;
     if (io::read_fmt_str(field(col, w), field_format('f', w, d), x) != io::ReadResult::Ok)
       return unreadable(item, col, w, io::ReadTarget::Real);
-    v = x;
+    // "-0." is kept as 0, which the records print without a sign.
+    v = x == 0.0f ? 0.0f : x;
   }
   void integer(std::string_view item, int col, int w, int& v) {
     if (!ok_) return;
     refuse_tab(item, col, w);
+    note_span(item, col, w, true);
     int x = 0;
     if (io::read_fmt_str(field(col, w), field_format('i', w, 0), x) != io::ReadResult::Ok)
       return unreadable(item, col, w, io::ReadTarget::Int);
@@ -109,10 +124,23 @@ class FixedFields {
   template <int N>
   void text(int col, int w, Text<N>& t) {
     if (!ok_) return;
+    note_span({}, col, w, false);
     t = field(col, w);
   }
 
  private:
+  void note_span(std::string_view item, int col, int w, bool numeric) {
+    if (spans_n_ >= kSpans) {
+      spans_n_ = kSpans + 1;  // too many to tell the unread columns: no check
+      return;
+    }
+    items_[spans_n_] = item;  // the name may be a temporary of the caller
+    io::FieldSpan& s = spans_[spans_n_];
+    s.item = items_[spans_n_++];
+    s.first = col;
+    s.last = col + w - 1;
+    s.numeric = numeric;
+  }
   // Also a blank inside a number or a decimal comma, which would read as
   // another number or stop the entry's fields; named by the field's item
   // where it has one.
@@ -139,6 +167,10 @@ class FixedFields {
   std::string_view file_;
   int number_ = 0;
   bool ok_ = true;
+  static constexpr int kSpans = 32;  // more fields than a record's line holds
+  io::FieldSpan spans_[kSpans];
+  std::string items_[kSpans];
+  int spans_n_ = 0;
 };
 
 // Reads n free-format values from one line, line `number` of `file`.

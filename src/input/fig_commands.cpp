@@ -182,8 +182,9 @@ void open_daily_input(const Command& c, std::vector<io::InFile>& files, io::DayI
                                                 c.fig.name() + " cannot be opened");
   for (int k = 1; k <= heading_lines; ++k)
     if (!f.next_line())
-      fatal_input(file, k, "heading line",
-                  "the file has fewer than " + std::to_string(heading_lines) + " heading lines");
+      fatal_input_form(file, k, "heading line",
+                       "the file has fewer than " + std::to_string(heading_lines) +
+                           " heading lines");
   // Read again from its first record at each new pass, once per command.
   io::note_day_input(kind, INUM1S(c.n), heading_lines);
 }
@@ -298,6 +299,8 @@ void route(const Command& c) {
   REACH_COUNT += 1;
   if (INUM3S(n) == 0) INUM3S(n) = INUM1S(n);
   CUR_REACH = INUM1S(n);
+  // Every routed reach reads its channel from its reach file.
+  require_input_name(c, name_field(cont, 11), "reach file");
   open_named(c, io::RTE_FILE, name_field(cont, 11), "reach file");
   open_named(c, io::SWQ_FILE, name_field(cont, 24), "stream-quality file");
   {
@@ -362,6 +365,7 @@ void transfer(const Command& c) {
   f.integer("MO_TRANSB", 11, 4, first);
   f.integer("MO_TRANSE", 15, 4, last);
   f.integer("IH_TRAN", 19, 4, store);
+  f.refuse_spills();
   // Rule 1 moves a share of the source's water, rule 2 all above a reserve:
   // a share above 1 or a reserve below 0 asks for more water than there is.
   if (INUM4S(n) == 1 && !(RNUM1S(n) <= 1.0f))

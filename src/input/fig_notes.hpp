@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "input/fig_network.hpp"
+#include "input/startup_warning.hpp"
 #include "io/infile.hpp"
 
 namespace okav::fig {

@@ -18,6 +18,15 @@ RunDatePlace run_date_place(int year, int day);
 // What is wrong with a date that run_date_place puts before the run: its
 // year before the first year, or its day before the first day.
 std::string before_run_text(int year, int day);
+// A dated entry of `file` (`what`: "land-use update", "practice"), on line
+// `line`, that run_date_place puts before the run and so never comes: kept
+// until say_entries_before_run says, once the start-up inputs are read, how
+// many of which files there are (a line on the screen and a warning on
+// standard error) and forgets them.  forget_entries_before_run forgets them
+// unsaid.
+void note_entry_before_run(const std::string& file, const char* what, int line);
+void say_entries_before_run();
+void forget_entries_before_run();
 
 void READFIG();   // watershed configuration: the routing-command list and every object's files
 void READINPT();  // initial state of every HRU, subbasin and reach derived from the inputs

@@ -28,7 +28,7 @@ class LineValueReader {
   // A mandatory text line, read whole and not used.
   void title(std::string_view item) {
     if (!f_.next_line())
-      fatal_input(f_.name(), f_.line_number() + 1, item, "the file ends before this line");
+      fatal_input_form(f_.name(), f_.line_number() + 1, item, "the file ends before this line");
   }
   // A mandatory value.
   template <class T>

@@ -112,6 +112,8 @@ void open_gaged_files(const GagedKind& k) {
     const io::Format elev_format("(" + std::string(k.elev_skip) + "," + std::to_string(fields) +
                                  k.elev_field + ")");
     io::read_fmt_required_targets(f, label + " gage elevations", elev_format, t.data(), fields);
+    io::refuse_spilled_fields(f.name(), f.line_number(), f.current(), elev_format,
+                              label + " gage elevations", fields);
   }
 }
 

@@ -57,6 +57,7 @@ void read_one_set_line(const io::InFile& f, const std::string& line, int k) {
     limits::require_within(f, f.line_number(), names[j], v, 0.0f, kOneSetHigh[j]);
     *dest[j] = v;
   }
+  fields.refuse_spills();
 }
 
 // The series positions the run takes, for the check that every series line

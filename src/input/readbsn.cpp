@@ -16,6 +16,7 @@
 
 #include "base/caps.hpp"
 #include "base/fatal.hpp"
+#include "input/basin_defaults.hpp"
 #include "input/basin_inputs.hpp"
 #include "input/time_step_check.hpp"
 #include "input/line_values.hpp"
@@ -67,7 +68,9 @@ namespace {
 constexpr int LU_NODRAIN_MAX = 30;  // entries of the no-drain urban code list
 constexpr int CODE_LIST_COLUMNS = 130;
 
-void console(const char* text) { std::fputs(text, stdout); }
+// The bacteria's die-off and growth factors: some per day, never a
+// hundred (per day).
+constexpr float kBacteriaRateMax = 100.0f;
 
 // Reads the file line by line.  The mandatory part ends the run on a missing
 // or unreadable value; in the optional part the end of the file stops all
@@ -145,30 +148,6 @@ void BasinFileReader::opt_code_list() {
   for (int k = 0; k < n; ++k) LU_NODRAIN(k + 1) = codes[k];
 }
 
-template <class T>
-void default_if_le0(T& v, T d) {
-  if (v <= T{0}) v = d;
-}
-void default_if_lt_1em6(float& v, float d) {
-  if (v < 1.0e-6f) v = d;
-}
-void default_if_le_1em6(float& v, float d) {
-  if (v <= 1.0e-6f) v = d;
-}
-
-// Normaliser 1 - exp(-k) of a depth distribution of plant uptake.  A positive
-// k so small that the normaliser is 0 in single precision would make the
-// uptake routines divide by zero; such a k is given its default.
-float uptake_normaliser(float& k, const char* name) {
-  float norm = 1.0f - std::exp(-k);
-  if (norm <= 0.0f) {
-    std::printf(" %s in bsn file is too small for the uptake distribution; 20 is used\n", name);
-    k = 20.0f;
-    norm = 1.0f - std::exp(-k);
-  }
-  return norm;
-}
-
 // Soil carbon model 2: creates its two output files in the run directory and
 // writes their heading lines, each label right-adjusted in its field.
 void open_carbon2_outputs() {
@@ -200,16 +179,17 @@ void open_carbon2_outputs() {
   io::CARBON_DAILY_FILE.write_line(line);
 }
 
-}  // namespace
 
-void READBSN() {
-  io::InFile& f = io::BSN_FILE;
-  if (!f.is_open()) fatal_input("basin parameter file", 0, "", "the file is not open for reading");
-  BasinFileReader r(f);
+// What the required lines give the rest of the reading: the names read
+// there and the basin's compensation factors.
+struct RequiredLines {
   Text<13> wwq_name;  // watershed water-quality file, line 64
   float escob = 0.0f, epcob = 0.0f;
-  float unused = 0.0f;
+  int pet_line = 0;  // the line of PET_FILE_NAME
+};
 
+// Lines 1-72, which must all be present.
+void read_required_lines(BasinFileReader& r, io::InFile& f, RequiredLines& n) {
   // ---- lines 1-72 (mandatory) ----
   // A method or switch takes only the codes that select something (a code
   // no routine tests would run the watershed without the process); the
@@ -238,21 +218,20 @@ void READBSN() {
   limits::require_at_most(f, f.line_number(), "SNOWPACK_TEMP_LAG", SNOWPACK_TEMP_LAG, 1.0f);
   r.value("SNOW_COVER_FULL_MM", SNOW_COVER_FULL_MM);
   r.value("SNOW_COVER_HALF_FRAC", SNOW_COVER_HALF_FRAC);
-  // A share of the full-cover depth: never below none (0: not given).
-  limits::require_not_negative(f, f.line_number(), "SNOW_COVER_HALF_FRAC", SNOW_COVER_HALF_FRAC);
+  // A share of the full-cover depth; 0 or less is not given and takes the
+  // default below.
   r.value("PET_METHOD_OPTION", PET_METHOD_OPTION, 0, 3);
   r.file_name("PET_FILE_NAME", PET_FILE_NAME);
-  const int pet_line = f.line_number();
-  r.value("ESCO", escob);
+  n.pet_line = f.line_number();
+  r.value("ESCO", n.escob);
   // 0 or less leaves each HRU its default; EPCO above 1 is taken as 1 per HRU.
-  limits::require_at_most(f, f.line_number(), "ESCO", escob, 1.0f);
-  r.value("EPCO", epcob);
+  limits::require_at_most(f, f.line_number(), "ESCO", n.escob, 1.0f);
+  r.value("EPCO", n.epcob);
   r.value("POT_EVAP_LAI_MAX", POT_EVAP_LAI_MAX);
   r.value("INIT_SW_FRAC", INIT_SW_FRAC);
   // The starting soil water as a share of field capacity: a saturated soil
-  // holds some times its field-capacity water, never a hundred times, and
-  // no soil holds less than none (0: not given).
-  limits::require_not_negative(f, f.line_number(), "INIT_SW_FRAC", INIT_SW_FRAC);
+  // holds some times its field-capacity water, never a hundred times (0 or
+  // less is not given: the start is estimated from the annual rain).
   limits::require_at_most(f, f.line_number(), "INIT_SW_FRAC", INIT_SW_FRAC, 100.0f);
   r.title("title line 17");
   r.value("TIME_STEP_OPTION", TIME_STEP_OPTION);
@@ -333,7 +312,6 @@ void READBSN() {
   // therefore at most 50 per day: a net growth near 88 would multiply a
   // pool past the largest real in one day.  The partition coefficient is a
   // ratio, within the fastest rate as before.
-  constexpr float kBacteriaRateMax = 100.0f;    // per day, die-off or growth
   constexpr float kBacteriaNetGrowthMax = 50.0f;  // per day, growth less die-off
   auto rate_at_most = [&](const char* item, float v) {
     limits::require_at_most(f, f.line_number(), item, v, limits::kFastestRate);
@@ -416,7 +394,7 @@ void READBSN() {
     fatal_input(io::BSN_FILE.name(), io::BSN_FILE.line_number(), "INSTREAM_QUALITY_OPTION",
                 "the in-stream water-quality method 2 has no sub-daily form; it cannot be used "
                 "with sub-daily channel routing (time-step option 3 or more)");
-  r.file_name("watershed water-quality file name", wwq_name);
+  r.file_name("watershed water-quality file name", n.wwq_name);
   r.value("TLOSS_DEEP_FRAC", TLOSS_DEEP_FRAC);
   if (!(TLOSS_DEEP_FRAC >= 0.0f && TLOSS_DEEP_FRAC <= 1.0f))
     fatal_input(io::BSN_FILE.name(), io::BSN_FILE.line_number(), "TLOSS_DEEP_FRAC",
@@ -434,10 +412,14 @@ void READBSN() {
   r.value("DENIT_RATE_COEF", DENIT_RATE_COEF);
   r.value("DENIT_SW_THRESHOLD", DENIT_SW_THRESHOLD);
   r.value("MANURE_BACT_FRAC", MANURE_BACT_FRAC);
-  // The share of the manure's bacteria that are active (0: not given).
-  limits::require_not_negative(f, f.line_number(), "MANURE_BACT_FRAC", MANURE_BACT_FRAC);
+  // The share of the manure's bacteria that are active (below 1e-6, and so
+  // 0 or less, is not given and takes the default).
   limits::require_at_most(f, f.line_number(), "MANURE_BACT_FRAC", MANURE_BACT_FRAC, 1.0f);
+}
 
+// Lines 73-130, which may be missing from any line on.
+void read_optional_lines(BasinFileReader& r, io::InFile& f) {
+  float unused = 0.0f;
   // ---- lines 73-107 (optional) ----
   r.opt_at_most("BACT_PERC_COEF", BACT_PERC_COEF, limits::kFastestRate);
   r.opt_named("BACTLP_MIN_LOSS", BACTLP_MIN_LOSS);
@@ -527,129 +509,40 @@ void READBSN() {
   r.opt("CN_RET_ADJ", CN_RET_ADJ, 0.0f, 10.0f);
   r.opt_named("SSTMAXD_DEFAULT", SSTMAXD_DEFAULT);
   r.opt_named("DEP_STORAGE_CALC_FLAG", DEP_STORAGE_CALC_FLAG);
+}
+
+}  // namespace
+
+void READBSN() {
+  io::InFile& f = io::BSN_FILE;
+  if (!f.is_open()) fatal_input("basin parameter file", 0, "", "the file is not open for reading");
+  BasinFileReader r(f);
+  RequiredLines n;
+  read_required_lines(r, f, n);
+  read_optional_lines(r, f);
 
   // ---- basin values and defaults ----
-  ESCO.fill(escob);
-  EPCO.fill(epcob);
-
-  default_if_le0(MELT_FACTOR_MAX, 4.5f);
-  default_if_le0(MELT_FACTOR_MIN, 4.5f);
-  default_if_le0(SNOWPACK_TEMP_LAG, 1.0f);
-  default_if_le0(SNOW_COVER_FULL_MM, 1.0f);
-  default_if_le0(SNOW_COVER_HALF_FRAC, 0.5f);
-  default_if_le0(POT_EVAP_LAI_MAX, 3.0f);
-  default_if_le0(SURQ_LAG_COEF, 4.0f);
-  default_if_le0(HALFHR_RAIN_ADJ, 1.0f);
-  default_if_le0(CH_PEAK_RATE_ADJ, 1.0f);
-  default_if_le0(BAGNOLD_COEF, 0.0001f);
-  default_if_le0(BAGNOLD_EXP, 1.0f);
-  default_if_le_1em6(RAIN_NO3_CONC, 1.0f);
-  default_if_le0(HUMUS_MIN_RATE, 0.0003f);
-  default_if_le0(N_UPTAKE_DIST, 20.0f);
-  default_if_le0(P_UPTAKE_DIST, 20.0f);
-  default_if_le0(NO3_PERC_COEF, 0.2f);
-  default_if_le0(P_PERC_COEF, 10.0f);
-  default_if_le0(P_PART_COEF, 175.0f);
-  default_if_le0(P_AVAIL_INDEX, 0.4f);
-  default_if_le0(RESIDUE_DECAY_COEF, 0.05f);
-  default_if_le0(PEST_PERC_COEF, 0.5f);
-  default_if_le0(BACT_PART_COEF, 75.0f);
-  default_if_le0(BACT_TEMP_ADJ, 1.07f);
-  if (MUSKINGUM_WEIGHT_BANKFULL <= 0.0f && MUSKINGUM_WEIGHT_LOWFLOW <= 0.0f) {
-    MUSKINGUM_WEIGHT_BANKFULL = 0.75f;
-    MUSKINGUM_WEIGHT_LOWFLOW = 0.25f;
-  }
-  default_if_le0(MUSKINGUM_X, 0.2f);
-  // The Muskingum coefficients divide by the weights' sum and by
-  // 2K(1 - X) + dt, which an X above 1 can make 0 or negative.
-  if (CH_ROUTING_OPTION == 1) {
-    if (!(MUSKINGUM_WEIGHT_BANKFULL + MUSKINGUM_WEIGHT_LOWFLOW > 0.0f))
-      fatal_input(io::BSN_FILE.name(), 59, "MUSKINGUM_WEIGHT_BANKFULL",
-                  "the Muskingum weights of lines 59 and 60 must have a sum above 0");
-    if (MUSKINGUM_X > 1.0f)
-      fatal_input(io::BSN_FILE.name(), 61, "MUSKINGUM_X",
-                  "the Muskingum weighting factor must not be above 1");
-  }
-  default_if_le0(RCH_EVAP_COEF, 0.6f);
-  default_if_le0(CNCOEF_DEFAULT, 1.0f);
-  default_if_le0(DENIT_RATE_COEF, 1.4f);
-  default_if_le0(DENIT_SW_THRESHOLD, 1.3f);
-  default_if_lt_1em6(MANURE_BACT_FRAC, 0.15f);
-  default_if_le0(BACT_PERC_COEF, 10.0f);
-  default_if_le0(BACTLP_MIN_LOSS, 0.0f);
-  default_if_le0(BACTP_MIN_LOSS, 0.0f);
-  default_if_lt_1em6(DEP_IMP_DEFAULT, 6000.0f);
-  default_if_le0(FROZEN_CN_COEF, 0.000862f);
-  default_if_le0(CN_RET_CAP_FACTOR, 1.0f);
-  default_if_le0(NFIX_COEF, 0.5f);
-  default_if_le0(NFIX_DAY_MAX, 20.0f);
-  default_if_le_1em6(ANION_EXCL_DEFAULT, 0.2f);
-  default_if_le_1em6(CH_ONCO_DEFAULT, 0.0f);
-  default_if_le_1em6(CH_OPCO_DEFAULT, 0.0f);
-  default_if_le_1em6(GW_NO3_HALFLIFE_DEFAULT, 5.0f);
-  default_if_le_1em6(BC1_DEFAULT, 0.1f);
-  default_if_le_1em6(BC2_DEFAULT, 0.1f);
-  default_if_le_1em6(BC3_DEFAULT, 0.02f);
-  default_if_le_1em6(BC4_DEFAULT, 0.35f);
-  default_if_le_1em6(RESIDUE_DECAY_MIN, 0.01f);
-  default_if_le0(CFACTOR_METHOD_FLAG, 0);
-  default_if_le_1em6(CFACTOR_RESIDUE_COEF, 0.3f);
-  default_if_lt_1em6(SED_STL_COEF, 0.184f);
-  if (UH_METHOD_OPTION != 1 && UH_METHOD_OPTION != 2) UH_METHOD_OPTION = 1;
-  default_if_lt_1em6(DRAIN_CO_DEFAULT, 10.0f);
-
-  // Brownlie's and Yang's capacities divide by the bed's median grain and
-  // raise it (and Brownlie the spread of the grain sizes) to negative powers.
-  if (TIME_STEP_OPTION >= 3 && (SUBDAILY_CH_EROSION_OPTION == 1 || SUBDAILY_CH_EROSION_OPTION == 2)) {
-    if (!(SED_MEDIAN_DIAM > 0.0f))
-      fatal_input(io::BSN_FILE.name(), 116, "SED_MEDIAN_DIAM",
-                  "the sub-daily channel erosion models 1 and 2 need a median bed sediment "
-                  "diameter above 0 mm");
-    if (SUBDAILY_CH_EROSION_OPTION == 1 && !(SED_SIZE_GSD > 0.0f))
-      fatal_input(io::BSN_FILE.name(), 117, "SED_SIZE_GSD",
-                  "the sub-daily channel erosion model 1 (Brownlie) needs a geometric standard "
-                  "deviation of the bed particle sizes above 0");
-  }
+  apply_basin_defaults(n.escob, n.epcob);
 
   // ---- derived values ----
   CAPS(PET_FILE_NAME);
-  CAPS(wwq_name);
+  CAPS(n.wwq_name);
   // Both are read later: no output may take their names.
-  io::refuse_output_as_input(f.name(), pet_line, "PET_FILE_NAME", PET_FILE_NAME.str());
+  io::refuse_output_as_input(f.name(), n.pet_line, "PET_FILE_NAME", PET_FILE_NAME.str());
   io::note_input(PET_FILE_NAME.str(),
-                 "line " + std::to_string(pet_line) + " of " + f.name() + ", PET_FILE_NAME");
-  io::refuse_output_as_input(f.name(), 64, "watershed water-quality file", wwq_name.str());
+                 "line " + std::to_string(n.pet_line) + " of " + f.name() + ", PET_FILE_NAME");
+  io::refuse_output_as_input(f.name(), 64, "watershed water-quality file", n.wwq_name.str());
   // A blank name leaves the water-quality file closed and the water-quality
   // reader gives every parameter its default.  A file named but missing is a
   // name mistyped or a file not copied: read as empty it would give the
   // defaults too, in place of the watershed's own values, without a word.
   io::WWQ_FILE.close();
-  if (!wwq_name.blank() && !io::WWQ_FILE.open(wwq_name.str()))
+  if (!n.wwq_name.blank() && !io::WWQ_FILE.open(n.wwq_name.str()))
     fatal_input(f.name(), 64, "watershed water-quality file",
-                "\"" + wwq_name.str() + "\" cannot be opened (missing or unreadable); "
+                "\"" + n.wwq_name.str() + "\" cannot be opened (missing or unreadable); "
                 "leave the name blank for the default water-quality parameters");
 
-  WATER_UPTAKE_DIST = 10.0f;
-  WATER_UPTAKE_NORM = 1.0f - std::exp(-10.0f);
-  N_UPTAKE_NORM = uptake_normaliser(N_UPTAKE_DIST, "N_UPTAKE_DIST");
-  P_UPTAKE_NORM = uptake_normaliser(P_UPTAKE_DIST, "P_UPTAKE_DIST");
-
-  // The half-cover point must differ from the 95 % point of the curve.
-  if (SNOW_COVER_HALF_FRAC == 0.95f) {
-    console(" SNOW_COVER_HALF_FRAC in bsn file equals 0.95, the point of 95% snow cover;"
-            " 0.5 is used\n");
-    SNOW_COVER_HALF_FRAC = 0.5f;
-  }
-  ASCRV(0.5f, 0.95f, SNOW_COVER_HALF_FRAC, 0.95f, SNOW_COVER_C1, SNOW_COVER_C2);
-
-  BACTP_SOL_DECAY = BACTP_SOL_DIE - BACTP_SOL_GROW;
-  BACTLP_SOL_DECAY = BACTLP_SOL_DIE - BACTLP_SOL_GROW;
-  BACTP_SORB_DECAY = BACTP_SORB_DIE - BACTP_SORB_GROW;
-  BACTLP_SORB_DECAY = BACTLP_SORB_DIE - BACTLP_SORB_GROW;
-  BACTP_PLT_DECAY = BACTP_PLT_DIE - BACTP_PLT_GROW;
-  BACTLP_PLT_DECAY = BACTLP_PLT_DIE - BACTLP_PLT_GROW;
-  ACTIVE_N_FRAC = 0.02f;
-  URBAN_ABSTR = URBAN_ABSTR_MAX;
+  derive_basin_values();
 
   f.close();
 

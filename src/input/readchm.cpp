@@ -53,6 +53,7 @@ bool read_layer_record(io::InFile& f, LayerTable<float> a, int j, const char* it
     t[l - 1] = io::target(v[l - 1]);
   }
   io::read_fmt_line_required_targets(f, item, layout, t, n);
+  io::refuse_spilled_fields(f.name(), f.line_number(), f.current(), layout, item, n);
   for (int l = 1; l <= n; ++l) {
     const std::string what = std::string(item) + ", layer " + std::to_string(l);
     if (at_most)

@@ -31,13 +31,17 @@ void READFERT() {
     dbrec::FixedFields r;
     r.set_line(line, f.name(), f.line_number());
     r.integer("ID", 1, 4, id);
-    if (id == 0) break;
+    if (id == 0) {
+      r.refuse_spills();  // an id moved out of its columns is no end of the table
+      break;
+    }
     r.text(6, 8, name);
     static const char* const kItems[] = {"FMINN", "FMINP", "FORGN", "FORGP", "FNH3N",
                                          "BACTPDB", "BACTLPDB", "BACTKDDB"};
     for (int k = 0; k < 6; ++k) r.real(kItems[k], 14 + 8 * k, 8, 3, v[k]);
     r.real(kItems[6], 62, 11, 0, v[6]);
     r.real(kItems[7], 73, 11, 0, v[7]);
+    r.refuse_spills();
     dbrec::check_id(f, "fertiliser database", id, "FERTNM", FERTNM.size(), FERT_DB_MAX);
     for (int k : {0, 1, 2, 3, 4, 7})
       limits::require_within(f, f.line_number(), kItems[k], v[k], 0.0f, 1.0f);

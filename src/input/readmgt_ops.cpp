@@ -28,6 +28,7 @@
 // harvest indices at most those the plant database allows; a value the
 // operation gives a meaning at 0 or less keeps it.
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -102,6 +103,18 @@ void parse(const std::string& line, OperationLine& op, const std::string& file, 
   for (const OperationField& fd : kFields)
     io::refuse_malformed_field(file, number, fd.first, columns_of(line, fd.first, fd.last),
                                fd.name);
+  // A number written across its field's edge into a column between the
+  // fields would lose the digits there.
+  static const auto spans = [] {
+    std::array<io::FieldSpan, std::size(kFields)> a{};
+    for (std::size_t k = 0; k < a.size(); ++k)
+      a[k] = {kFields[k].first, kFields[k].last, kFields[k].name, true};
+    return a;
+  }();
+  // A field the move left blank is refused below as a line whose fields
+  // stand out of their columns.
+  io::refuse_spilled_values(file, number, line, spans.data(), static_cast<int>(spans.size()),
+                            false);
   if (io::read_fmt_str(line, layout, op.month, op.day, op.phu, op.code, op.p1, op.p2, op.p3,
                        op.p4, op.p5, op.p6, op.p7, op.p8, op.p9, op.p10) == io::ReadResult::Ok)
     return;

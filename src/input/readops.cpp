@@ -49,6 +49,7 @@ PracticeRecord read_record(const io::InFile& file) {
   f.real("R11", 68, 8, 2, r.r11);
   f.real("R12", 77, 6, 2, r.r12);
   f.real("R13", 84, 5, 2, r.r13);
+  f.refuse_spills();
   return r;
 }
 
@@ -308,6 +309,7 @@ void READOPS() {
       const int day = JDT(NDAYS, r.day, r.month);
       switch (run_date_place(r.year, day)) {
         case RunDatePlace::before:
+          note_entry_before_run(f.name(), "practice", f.line_number());
           if (early_line == 0) {
             early_line = f.line_number();
             early_year = r.year;

@@ -42,7 +42,10 @@ void READPEST() {
     dbrec::FixedFields r;
     r.set_line(line, f.name(), f.line_number());
     r.integer("ID", 1, 3, id);
-    if (id == 0) break;
+    if (id == 0) {
+      r.refuse_spills();  // an id moved out of its columns is no end of the table
+      break;
+    }
     r.text(4, 17, name);
     r.real("SKOC", 21, 10, 1, skoc);
     r.real("PST_WOF", 31, 5, 2, wof);
@@ -50,6 +53,7 @@ void READPEST() {
     r.real("HLIFE_S", 44, 8, 1, hls);
     r.real("AP_EF", 52, 5, 2, apef);
     r.real("PST_WSOL", 57, 11, 3, wsol);
+    r.refuse_spills();
     dbrec::check_id(f, "pesticide database", id, "PNAME", PNAME.size(), PEST_DB_MAX);
     // Fractions of the applied and the foliar pesticide.
     limits::require_within(f, f.line_number(), "PST_WOF", wof, 0.0f, 1.0f);

@@ -26,6 +26,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <sstream>
 #include <string>
 
 #include "input/basin_inputs.hpp"
@@ -44,6 +45,7 @@ struct PlantRecord {
   int id = 0;
   std::string code;
   int idc = 0;
+  bool idc_given = false;  // a short first record leaves the class 0
   float r2[10] = {};
   float r3[10] = {};
   float r4[10] = {};
@@ -87,6 +89,11 @@ void parse(const std::string (&line)[5], PlantRecord& p, const io::InFile& f) {
   static const char* const record1[3] = {"id", "CPNM", "IDC"};
   io::ReadTarget t1[] = {io::target(p.id), io::target(p.code), io::target(p.idc)};
   dbrec::read_line_values(f.name(), first, line[0], record1, t1, 3);
+  std::istringstream words(line[0]);
+  std::string word;
+  int given = 0;
+  while (given < 3 && words >> word) ++given;
+  p.idc_given = given == 3;
   read_reals(f, first + 1, line[1], kRecord2, p.r2, 10);
   read_reals(f, first + 2, line[2], kRecord3, p.r3, 10);
   read_reals(f, first + 3, line[3], kRecord4, p.r4, 10);
@@ -99,6 +106,7 @@ void parse(const std::string (&line)[5], PlantRecord& p, const io::InFile& f) {
   r.real("BM_DIEOFF", 30, 8, 3, p.bm_dieoff);
   r.real("RSR1", 38, 8, 3, p.rsr1);
   r.real("RSR2", 46, 8, 3, p.rsr2);
+  r.refuse_spills();
 }
 
 bool below_float_limit(double v) { return std::fabs(v) < 0.5 * static_cast<double>(FLT_MAX); }
@@ -228,6 +236,11 @@ void derive(const std::string& file, int id, const PlantRecord& p, float cover_c
 // (a cover that does not grow, a default) keep it.
 void check_limits(const io::InFile& f, const PlantRecord& p) {
   const int l2 = f.line_number() - 3, l3 = l2 + 1, l4 = l2 + 2, l5 = l2 + 3;
+  // The land-cover classes are 1 to 7 (1-3 the legumes, 7 the trees): the
+  // growth, dormancy and harvest rules know no other.  A first record that
+  // ends before the class leaves it 0, as every value a short record lacks.
+  if (p.idc_given)
+    limits::require_within(f, l2 - 1, "IDC", static_cast<float>(p.idc), 1.0f, 7.0f);
   // Photosynthesis stores at most the energy of the light: 1 MJ/m2 holds
   // 1e4 MJ/ha, some 600 kg/ha of dry matter at 17 MJ/kg.
   limits::require_at_most(f, l2, "BIO_E", p.r2[0], 1000.0f);

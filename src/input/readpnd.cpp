@@ -95,7 +95,8 @@ class PondReader {
     refuse_name_past_field(f_.name(), f_.line_number(), "file name", f_.current(), 1);
     n = std::string_view(f_.current()).substr(0, 13);
   }
-  // The particle-diameter line: blank or "Inputs used in" gives no diameter;
+  // The particle-diameter line: blank, a value left blank before the
+  // description or "Inputs used in" gives no diameter;
   // otherwise its first value is the diameter, and one that is no number (a
   // word, nan, inf) ends the run naming the line.
   void diameter(float& d) {
@@ -104,7 +105,9 @@ class PondReader {
     std::string_view l = std::string_view(f_.current()).substr(0, 80);
     const std::size_t last = l.find_last_not_of(" \t\r");
     l = last == std::string_view::npos ? std::string_view() : l.substr(0, last + 1);
-    if (l.empty() || l == "Inputs used in") return;
+    // A value left blank before the line's description keeps the default,
+    // as on every optional line of the file.
+    if (l.empty() || l == "Inputs used in" || l[l.find_first_not_of(" \t")] == '|') return;
     float read = d;
     io::ReadTarget t[] = {io::target(read)};
     static const char* const names[] = {"particle diameter"};
@@ -119,12 +122,12 @@ class PondReader {
   }
   // A value that, when the file gives it, must lie in lo..hi.
   void limited(std::string_view item, float& v, float lo, float hi) {
-    value(v);
+    value(item, v);
     if (more_) limits::require_within(f_, line(), item, v, lo, hi);
   }
   // A value whose values at or below 0 take a default; above hi the run ends.
   void at_most(std::string_view item, float& v, float hi) {
-    value(v);
+    value(item, v);
     if (more_) limits::require_at_most(f_, line(), item, v, hi);
   }
   // The pond's surface at its principal spillway (`psa`, ha, read on line
@@ -155,7 +158,7 @@ class PondReader {
   }
   // A share of the HRU area: outside 0..1 ends the run.
   void share(std::string_view item, float& v) {
-    value(v);
+    value(item, v);
     if (more_) limits::require_within(f_, line(), item, v, 0.0f, 1.0f);
   }
 

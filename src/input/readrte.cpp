@@ -83,6 +83,7 @@ void read_monthly_factors(const io::InFile& f, int r) {
     fields.real("CH_ERODMO(" + std::to_string(m) + ")", (m - 1) * 6 + 1, 6, 2, v);
     CH_ERODMO(r, m) = v;
   }
+  fields.refuse_spills();
 }
 
 }  // namespace

@@ -111,6 +111,15 @@ void READRU() {
                     std::to_string(f.line_number()) + " add up to " + text +
                     "; they must add up to 1 within 0.01");
   }
+  // Shares that place HRUs in a unit of no area would route their water over
+  // nothing: it would reach no channel.
+  if (!(value[1] > 0.0f) && sum > 0.0)
+    fatal_input(f.name(), value_line[1] > 0 ? value_line[1] : 3, "DARU_KM",
+                "routing unit " + std::to_string(u) + " of subbasin " + std::to_string(s) +
+                    " has no area, while its shares on lines " + std::to_string(first_line) +
+                    " to " + std::to_string(f.line_number()) +
+                    " place HRUs in it: their water would reach no channel; give the unit's "
+                    "area in km2");
   float erodibility = 0.0f;
   for (int k = 1; k <= count; ++k) {
     const int j = first + k - 1;

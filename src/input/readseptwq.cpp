@@ -54,7 +54,10 @@ void READSEPTWQ() {
     dbrec::FixedFields r;
     r.set_line(line[0], f.name(), f.line_number() - 2);
     r.integer("ID", 1, 3, id);
-    if (id == 0) break;
+    if (id == 0) {
+      r.refuse_spills();  // an id moved out of its columns is no end of the table
+      break;
+    }
     r.text(5, 4, type_name);
     r.integer("UNUSED", 80, 4, unused);
     static const char* const names[12] = {"SPTQS",       "SPTBODCONCS", "SPTTSSCONCS",
@@ -66,6 +69,7 @@ void READSEPTWQ() {
     r.set_line(line[2], f.name(), f.line_number());
     r.real(names[10], 5, 8, 3, v[10]);
     r.real(names[11], 13, 11, 1, v[11]);
+    r.refuse_spills();
     dbrec::check_id(f, "septic database", id, "SPTNAMES", SPTNAMES.size(), SEPTIC_DB_MAX);
     // The effluent flow (m3 a day per person) and its concentrations are
     // never negative; no flow is beyond a person's share of all the water of

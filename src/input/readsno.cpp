@@ -28,6 +28,7 @@ void read_bands(const io::InFile& file, const char* item, Array2<float>& a, int 
   f.set_line(file.current(), file.name(), file.line_number());
   for (int b = 1; b <= BANDS; ++b)
     f.real(std::string(item) + ", band " + std::to_string(b), 8 * b - 7, 8, 3, a(b, s));
+  f.refuse_spills();
 }
 
 }  // namespace

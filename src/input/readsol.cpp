@@ -44,8 +44,8 @@ std::string file_label(const io::InFile& f, const char* what) {
 // Reads the next mandatory line (title lines and the text lines 2 and 3).
 void next_required(io::InFile& f, std::string_view item) {
   if (!f.next_line())
-    fatal_input(file_label(f, "soil file"), f.line_number() + 1, item,
-                "the soil file ends before this line (lines 1-18 are required)");
+    fatal_input_form(file_label(f, "soil file"), f.line_number() + 1, item,
+                     "the soil file ends before this line (lines 1-18 are required)");
 }
 
 // Columns first..first + width - 1 of a line, blank where the line is shorter.
@@ -58,6 +58,12 @@ std::string_view columns(const std::string& line, int first, int width) {
 const io::Format& layer_format() {
   static const io::Format fmt("(27x,15f12.2)");
   return fmt;
+}
+
+// A value of the line just read written across its field's edge into a
+// column no field reads is refused, naming the item and the columns.
+void refuse_spills(const io::InFile& f, std::string_view item, const io::Format& fmt, int n) {
+  io::refuse_spilled_fields(f.name(), f.line_number(), f.current(), fmt, item, n);
 }
 
 // Layers 1..n of `a`, read from the last line of f, within lo..hi.
@@ -80,6 +86,7 @@ void read_layer_line(io::InFile& f, const char* item, LayerTable<float> a, int n
   io::ReadTarget t[LAYER_FIELDS];
   for (int k = 1; k <= n; ++k) t[k - 1] = io::target(a(k, j));
   io::read_fmt_required_targets(f, item, layer_format(), t, n);
+  refuse_spills(f, item, layer_format(), n);
   check_layers(f, item, a, n, j, lo, hi, at_most);
 }
 
@@ -91,6 +98,7 @@ bool read_optional_layer_line(io::InFile& f, const char* item, LayerTable<float>
   io::ReadTarget t[LAYER_FIELDS];
   for (int k = 1; k <= n; ++k) t[k - 1] = io::target(a(k, j));
   io::read_fmt_line_required_targets(f, item, layer_format(), t, n);
+  refuse_spills(f, item, layer_format(), n);
   check_layers(f, item, a, n, j, 0.0f, hi, true);
   return true;
 }
@@ -117,6 +125,7 @@ int read_depths(io::InFile& f, int j) {
   io::ReadTarget t[LAYER_FIELDS];
   for (int k = 0; k < m; ++k) t[k] = io::target(z[k]);
   io::read_fmt_required_targets(f, "SOL_Z", layer_format(), t, m);
+  refuse_spills(f, "SOL_Z", layer_format(), m);
   for (int k = 1; k <= capacity; ++k) SOL_Z(k, j) = k <= m ? z[k - 1] : 0.0f;
 
   int n = 0;
@@ -240,9 +249,12 @@ void READSOL() {
   next_required(f, "HYDGRP");
   HYDGRP(j) = columns(f.current(), 25, 1);
   io::read_fmt_required(f, "SOL_ZMX", zmx_format, SOL_ZMX(j));
+  refuse_spills(f, "SOL_ZMX", zmx_format, 1);
   limits::require_at_most(f, f.line_number(), "SOL_ZMX", SOL_ZMX(j), limits::kDeepestMm);
   io::read_fmt_required(f, "ANION_EXCL", anion_format, ANION_EXCL(j));
+  refuse_spills(f, "ANION_EXCL", anion_format, 1);
   io::read_fmt_required(f, "SOL_CRK", crack_format, SOL_CRK(j));
+  refuse_spills(f, "SOL_CRK", crack_format, 1);
   limits::require_at_most(f, f.line_number(), "SOL_CRK", SOL_CRK(j), 1.0f);
   next_required(f, "title line 7");
 
@@ -275,6 +287,7 @@ void READSOL() {
     for (int k = 0; k < 2; ++k) {
       io::ReadTarget t = io::target(*first[k]);
       io::read_fmt_required_targets(f, items[k], layer_format(), &t, 1);
+      refuse_spills(f, items[k], layer_format(), 1);
       if (k == 0) limits::require_at_most(f, f.line_number(), "SOL_ALB", SOL_ALB(j), 1.0f);
     }
     limits::require_within(f, f.line_number(), "USLE_K", USLE_K(j), 0.0f, limits::kFastestRate);

@@ -27,11 +27,15 @@ void READTILL() {
     dbrec::FixedFields r;
     r.set_line(line, f.name(), f.line_number());
     r.integer("ID", 1, 4, id);
-    if (id == 0) break;
+    if (id == 0) {
+      r.refuse_spills();  // an id moved out of its columns is no end of the table
+      break;
+    }
     r.text(8, 8, name);
     r.real("EFFMIX", 24, 8, 3, effmix);
     r.real("DEPTIL", 40, 8, 3, deptil);
     r.real("RANRNS", 56, 8, 3, ranrns);
+    r.refuse_spills();
     dbrec::check_id(f, "tillage database", id, "TILLNM", TILLNM.size(), TILL_DB_MAX);
     // The fraction of the residue and nutrients the implement mixes.
     limits::require_within(f, f.line_number(), "EFFMIX", effmix, 0.0f, 1.0f);

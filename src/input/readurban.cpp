@@ -85,7 +85,10 @@ void READURBAN() {
     dbrec::FixedFields r;
     r.set_line(line1, f.name(), f.line_number() - 1);
     r.integer("ID", 1, 3, id);
-    if (id == 0) break;
+    if (id == 0) {
+      r.refuse_spills();  // an id moved out of its columns is no end of the table
+      break;
+    }
     r.text(5, 4, code);
     static const char* const kItems[10] = {"FIMP",   "FCIMP",  "CURBDEN", "URBCOEF",
                                            "DIRTMX", "THALF",  "TNCONC",  "TPCONC",
@@ -96,6 +99,7 @@ void READURBAN() {
     r.set_line(line2, f.name(), f.line_number());
     for (int k = 0; k < 7; ++k) r.real(kItems[2 + k], 5 + 8 * k, 8, 3, v[2 + k]);
     r.real(kItems[9], 61, 6, 1, v[9]);
+    r.refuse_spills();
     dbrec::check_id(f, "urban database", id, "URBNAME", URBNAME.size(), URBAN_DB_MAX,
                     f.line_number() - 1);
     // Kerbs a decimetre apart over the whole hectare make 100 km/ha; a tonne

@@ -62,6 +62,7 @@ void read_months(const io::InFile& file, int source, int m0, float* month, float
                       " mm (the wettest day on the Earth)");
     }
   }
+  f.refuse_spills();
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ void READWWQ() {
   if (f.is_open() && f.next_line()) {  // line 1: title
     int unused = 0;
     bool more = true;
-    auto opt = [&](auto& v) {
-      if (more && io::read_list_given(f, "value", v) == io::ReadResult::End) more = false;
+    auto opt = [&](auto& v, std::string_view item = "value") {
+      if (more && io::read_list_given(f, item, v) == io::ReadResult::End) more = false;
     };
     opt(unused);  // line 2
     // Values at or below 0 take the defaults below.  Parts of the algal
@@ -39,16 +39,13 @@ void READWWQ() {
     // other rates, ratios and coefficients at most the fastest rate of any
     // process; light passes no water more freely than the clearest.
     auto upto = [&](std::string_view item, float& v, float hi) {
-      opt(v);
+      opt(v, item);
       if (more) limits::require_at_most(f, f.line_number(), item, v, hi);
     };
-    // A share (of the algal biomass, of the light) is never below none.
-    auto share = [&](std::string_view item, float& v) {
-      opt(v);
-      if (more) limits::require_not_negative(f, f.line_number(), item, v);
-      if (more) limits::require_at_most(f, f.line_number(), item, v, 1.0f);
-    };
-    opt(ALGAE_GROWTH_OPTION);
+    // A share (of the algal biomass, of the light) is at most the whole; at
+    // or below 0 it takes its default, as the rates do.
+    auto share = [&](std::string_view item, float& v) { upto(item, v, 1.0f); };
+    opt(ALGAE_GROWTH_OPTION, "ALGAE_GROWTH_OPTION");
     upto("CHLA_ALGAE_RATIO", CHLA_ALGAE_RATIO, limits::kFastestRate);
     if (more && CHLA_ALGAE_RATIO > 0.0f)
       limits::require_divisor(f, f.line_number(), "CHLA_ALGAE_RATIO", limits::kPureConcentration,

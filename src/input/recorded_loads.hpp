@@ -25,7 +25,7 @@ inline void titles(io::InFile& f, std::string_view what) {
     fatal_input(f.name(), 0, what, "the file cannot be opened");
   for (int k = 1; k <= TITLE_LINES; ++k)
     if (!f.next_line())
-      fatal_input(f.name(), k, "title line", "the file has fewer than 6 title lines");
+      fatal_input_form(f.name(), k, "title line", "the file has fewer than 6 title lines");
 }
 
 // The series number (DAY_OF_YEAR while the inputs are read) must have a

@@ -88,6 +88,31 @@ void refuse_tab_before(std::string_view file, int line, std::string_view text, i
 // fields are cut out before they are read.
 void refuse_malformed_field(std::string_view file, int line, int column, std::string_view text,
                             std::string_view item = {});
+// A field of a fixed-column record by its columns (1-based, inclusive).
+struct FieldSpan {
+  int first = 0;
+  int last = 0;
+  std::string_view item;  // the field's name in messages
+  bool numeric = true;
+  int field = 0, of = 0;  // where `of` > 1, named "item, field `field` of `of`"
+};
+// A number written across the edge of its field into a column the layout
+// leaves unread would lose the digits there: ends the run, naming the file,
+// the line, the item and the columns, when a column beside a numeric field
+// of `spans` that no field of them covers holds a character of a number (a
+// digit, a sign, a point; past the field's end also an exponent letter)
+// while the field's own character at that edge is no blank, or the field is
+// all blank (its whole number moved out).  A note parted from the field by
+// a blank, and a label that ends in a colon or a bracket, stay allowed.
+// `whole_numbers` false leaves the all-blank fields to the reader's own
+// refusal.
+void refuse_spilled_values(std::string_view file, int line, std::string_view text,
+                           const FieldSpan* spans, int n, bool whole_numbers = true);
+// The same for the first `items` data fields of `fmt`'s first record (the
+// columns of the fields past them are columns no field reads), named
+// `item` ("item, field 3 of 10" where `items` > 1).
+void refuse_spilled_fields(std::string_view file, int line, std::string_view text,
+                           const Format& fmt, std::string_view item, int items);
 // How the refusal of a fixed-column field that cannot be read ends its
 // advice: a blank field is a value of the layout.
 inline constexpr std::string_view kBlankFieldAdvice =

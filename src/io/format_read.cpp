@@ -51,6 +51,16 @@ inline std::string_view field(std::string_view line, long pos, int w) {
   return line.substr(p, std::min<std::size_t>(static_cast<std::size_t>(w), line.size() - p));
 }
 
+// The first tab of a line that has a character after it other than blanks
+// and tabs: a tab after the last value shifts nothing.
+std::size_t shifting_tab(std::string_view line) {
+  const std::size_t tab = line.find('\t');
+  if (tab == std::string_view::npos ||
+      line.find_first_not_of(" \t\r", tab) == std::string_view::npos)
+    return std::string_view::npos;
+  return tab;
+}
+
 // A numeric field that holds nothing but blanks reads as 0.  A lone sign or
 // decimal point is no number: it is what is left in a field of a value
 // written out of its columns, which read as 0 would give another value.
@@ -136,11 +146,11 @@ FmtOutcome read_fmt_core(RecSource& src, const Format& fmt, ReadTarget* t, int n
   std::size_t i = 0;
   // A tab stands for one column of a fixed-column record: one before the end
   // of a numeric field shifts the field's columns.
-  std::size_t first_tab = line.find('\t');
+  std::size_t first_tab = shifting_tab(line);
   auto next_record = [&]() -> bool {
     pos = 0;
     const bool got = src.next(line);
-    first_tab = got ? line.find('\t') : std::string_view::npos;
+    first_tab = got ? shifting_tab(line) : std::string_view::npos;
     return got;
   };
   for (;;) {
@@ -239,7 +249,7 @@ namespace {
                                                   std::to_string(n)
                                             : std::string("the field"))
                                    : std::string(item);
-  fatal_input(file, line, where,
+  fatal_input_form(file, line, where,
               "columns " + std::to_string(first) + "-" + std::to_string(first + o.width - 1) +
                   " hold \"" + io::detail::shown_value(o.bad_text) + "\", which is no number: " +
                   o.malformed);
@@ -260,9 +270,130 @@ void refuse_malformed_field(std::string_view file, int line, int column, std::st
 
 void refuse_tab_before(std::string_view file, int line, std::string_view text, int end_column,
                        std::string_view item) {
-  const std::size_t tab = text.find('\t');
+  const std::size_t tab = shifting_tab(text);
   if (tab != std::string_view::npos && static_cast<long>(tab) < end_column)
     fatal_tab_in_record(file, line, static_cast<int>(tab) + 1, item);
+}
+
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+// A character a number may begin with, and one it may end with or hold.
+bool starts_number(char c) { return is_digit(c) || c == '.' || c == '+' || c == '-'; }
+bool continues_number(char c) {
+  return starts_number(c) || c == 'e' || c == 'E' || c == 'd' || c == 'D';
+}
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+bool covered(const FieldSpan* spans, int n, int column) {
+  for (int k = 0; k < n; ++k)
+    if (column >= spans[k].first && column <= spans[k].last) return true;
+  return false;
+}
+
+[[noreturn]] void fatal_spilled(std::string_view file, int line, std::string_view text,
+                                const FieldSpan& s, int column) {
+  // The number as written: the characters of a number around the field's
+  // edge.
+  std::size_t a = static_cast<std::size_t>(column - 1), b = a + 1;
+  while (a > 0 && continues_number(text[a - 1])) --a;
+  while (b < text.size() && continues_number(text[b])) ++b;
+  const std::string_view written = text.substr(a, b - a);
+  const std::size_t from = static_cast<std::size_t>(s.first - 1);
+  std::string_view own =
+      text.substr(from, std::min(text.size() - from, static_cast<std::size_t>(s.last - s.first + 1)));
+  own = own.substr(std::min(own.size(), own.find_first_not_of(" \t")));
+  own = own.substr(0, own.find_last_not_of(" \t") + 1);
+  const std::string field =
+      s.of > 1 ? "field " + std::to_string(s.field) + " of " + std::to_string(s.of) : "the field";
+  const std::string item = s.item.empty() ? field
+                           : s.of > 1     ? std::string(s.item) + ", " + field
+                                          : std::string(s.item);
+  const std::string cols = std::to_string(s.first) + "-" + std::to_string(s.last);
+  fatal_input(file, line, item,
+              "the number \"" + io::detail::shown_value(written) + "\" is written across the edge of "
+                  "its field, columns " + cols + ", into column " + std::to_string(column) +
+                  ", which no field reads: the field holds \"" + io::detail::shown_value(own) +
+                  "\" alone, another value; write the number within columns " + cols);
+}
+
+}  // namespace
+
+void refuse_spilled_values(std::string_view file, int line, std::string_view text,
+                           const FieldSpan* spans, int n, bool whole_numbers) {
+  const int len = static_cast<int>(text.size());
+  const auto at = [&](int column) { return text[static_cast<std::size_t>(column - 1)]; };
+  // First a field whose number runs on into the column beside it, then (a
+  // field whose refusal of its own names it better) a field left all blank
+  // beside such a character, which has lost its whole number to the column.
+  for (int pass = 0; pass < (whole_numbers ? 2 : 1); ++pass) {
+    for (int k = 0; k < n; ++k) {
+      const FieldSpan& s = spans[k];
+      if (!s.numeric || s.first > len) continue;
+      bool empty = true;
+      for (int c = s.first; c <= std::min(s.last, len) && empty; ++c) empty = is_blank(at(c));
+      if (empty != (pass == 1)) continue;
+      const int before = s.first - 1;
+      if (before >= 1 && !covered(spans, n, before) && starts_number(at(before)) &&
+          (empty || !is_blank(at(s.first))))
+        fatal_spilled(file, line, text, s, before);
+      const int after = s.last + 1;
+      if (after <= len && !covered(spans, n, after) && continues_number(at(after)) &&
+          (empty || !is_blank(at(s.last))))
+        fatal_spilled(file, line, text, s, after);
+    }
+  }
+}
+
+void refuse_spilled_fields(std::string_view file, int line, std::string_view text,
+                           const Format& fmt, std::string_view item, int items) {
+  // The data fields of the first record: at most the few dozen of a layer
+  // or operation line.
+  constexpr int kMax = 64;
+  FieldSpan spans[kMax];
+  int n = 0;
+  long pos = 0;
+  int data = 0;
+  for (const EditDesc& d : fmt.descs()) {
+    if (d.kind == EditDesc::Slash) break;
+    if (n == kMax) return;  // no layout read so holds this many fields
+    switch (d.kind) {
+      case EditDesc::I:
+      case EditDesc::F:
+      case EditDesc::E:
+      case EditDesc::A: {
+        const int w = d.w > 0 ? d.w : static_cast<int>(std::max<long>(0, static_cast<long>(text.size()) - pos));
+        FieldSpan& s = spans[n];
+        s.first = static_cast<int>(pos) + 1;
+        s.last = static_cast<int>(pos) + w;
+        s.numeric = d.kind != EditDesc::A;
+        s.item = item;
+        s.field = data + 1;
+        s.of = items;
+        pos += w;
+        // The fields past the items read are columns no field reads.
+        if (d.kind == EditDesc::A || data < items) ++n;
+        ++data;
+        break;
+      }
+      case EditDesc::Lit:
+        pos += static_cast<long>(d.lit.size());
+        break;
+      case EditDesc::X:
+      case EditDesc::TR:
+        pos += d.w;
+        break;
+      case EditDesc::T:
+        pos = d.w > 0 ? d.w - 1 : 0;
+        break;
+      case EditDesc::TL:
+        pos = std::max(0L, pos - d.w);
+        break;
+      case EditDesc::Slash:
+        break;
+    }
+  }
+  refuse_spilled_values(file, line, text, spans, n);
 }
 
 ReadResult read_fmt_targets(InFile& f, const Format& fmt, ReadTarget* t, int n) {
@@ -340,7 +471,7 @@ void read_fmt_required_targets(InFile& f, std::string_view item, const Format& f
                             : std::string("the field");
   if (o.result == ReadResult::End) {
     detail = "the file ends before " + which;
-    fatal_input(f.name(), f.line_number() + 1, item, detail);
+    fatal_input_form(f.name(), f.line_number() + 1, item, detail);
   }
   // A whole number written with a point is refused in the words of every
   // reader of a whole number.

@@ -3,6 +3,8 @@
 #include "io/listread.hpp"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -308,7 +310,7 @@ std::string which_value(int item, int n) {
                              std::to_string(o.comma_line) + " to " + std::to_string(o.end_line) +
                              " ends, more numbers than the "
                        : std::string("the line more numbers than the ");
-  fatal_input(file, o.comma_line > 0 ? o.comma_line : line,
+  fatal_input_form(file, o.comma_line > 0 ? o.comma_line : line,
               item.empty() ? std::string_view(which) : item,
               (item.empty() ? std::string() : which + " ") + "\"" +
                   io::detail::shown_value(o.bad_text) + "\" is either two values, " + before +
@@ -332,8 +334,8 @@ std::string which_value(int item, int n) {
   if (o.decimal_comma) fatal_malformed_value(f.name(), f.line_number(), item, o, n);
   const std::string which = which_value(o.item, n);
   if (o.result == ReadResult::End)
-    fatal_input(f.name(), f.line_number() + 1, item,
-                "the file ends before " + which + "; the file needs a line holding " +
+    fatal_input_form(f.name(), f.line_number() + 1, item,
+                     "the file ends before " + which + "; the file needs a line holding " +
                     (n > 1 ? "the values" : "the value"));
   refuse_unreadable_value(f.name(), f.line_number(), item, which, o.bad_text, t[o.item].kind);
 }
@@ -349,7 +351,7 @@ void refuse_pointed_integer(std::string_view file, int line, std::string_view it
   if (text.find_first_of(".eEdD") == std::string_view::npos ||
       !detail::parse_double(text, false, 0, number))
     return;
-  fatal_input(file, line, item,
+  fatal_input_form(file, line, item,
               "the value \"" + io::detail::shown_value(text) +
                   "\" is no whole number: the layout holds an integer there, written without "
                   "a point");
@@ -366,13 +368,20 @@ void refuse_unreadable_value(std::string_view file, int line, std::string_view i
   text = first == std::string_view::npos
              ? std::string_view()
              : text.substr(first, text.find_last_not_of(' ') - first + 1);
+  // A number beyond the largest real is a number still, too large to hold.
+  double number = 0.0;
+  if (kind != ReadTarget::Int && detail::parse_double(text, false, 0, number) &&
+      std::isfinite(number) && std::fabs(number) > static_cast<double>(FLT_MAX))
+    fatal_input_form(file, line, item,
+                     std::string(which) + " \"" + io::detail::shown_value(text) +
+                         "\" lies beyond the largest number a real item holds (3.4E+38)");
   std::string detail(which);
   detail += " cannot be read: \"";
   detail += io::detail::shown_value(text);
   detail += "\"; write ";
   detail += accepted(t);
   detail += after;
-  fatal_input(file, line, item, detail);
+  fatal_input_form(file, line, item, detail);
 }
 
 ReadResult read_list_targets(InFile& f, ReadTarget* targets, int n, int* bad_item) {

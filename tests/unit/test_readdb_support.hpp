@@ -76,7 +76,7 @@ class DbTest : public ::testing::Test {
     const std::string m = fatal_message(read);
     EXPECT_NE(m.find(what), std::string::npos) << m;
     EXPECT_NE(m.find(name), std::string::npos) << m;
-    EXPECT_NE(m.find("line " + std::to_string(cio_line) + " of file.cio"), std::string::npos)
+    EXPECT_NE(m.find("file.cio, line " + std::to_string(cio_line)), std::string::npos)
         << m;
   }
 

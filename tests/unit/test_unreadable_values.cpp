@@ -116,6 +116,35 @@ TEST(UnreadableValues, RefusedNamingFileLineItemAndValue) {
       // fraction, a pond's particle diameter.
       {"lu2002.dat", 3, 0, 1, "0.3O00", "fraction of HRU 2"},
       {"sub1.pnd", 25, 0, 0, "nan", "particle diameter"},
+      // An entry's id that the sizing of the database cannot read, refused at
+      // the database's line rather than where the entry is named.
+      {"pest.dat", 2, 1, 0, "abc", "ID"},
+      {"plant.dat", 36, 0, 0, "abc", "ID"},
+      // A number beyond the largest real, in a free-format and a fixed-column
+      // item; a lone whole-number item of a land-use file written with a point.
+      {"basins.wwq", 5, 0, 0, "1e39", "ALGAE_N_FRAC"},
+      {"fert.dat", 1, 62, 0, "       1e39", "BACTLPDB"},
+      {"lu2002.dat", 3, 0, 0, "2.5", "HRU number"},
+      // The pond file's values named by their items.
+      {"sub1.pnd", 3, 0, 0, "abc", "PND_FR"},
+      {"sub1.pnd", 30, 0, 0, "abc", "WET_NSA"},
+      {"sub1.pnd", 39, 0, 0, "abc", "PSETLW2"},
+      // A number written across the edge of its field into a column no
+      // field reads: the field alone would hold another value.
+      {"cornsoy.mgt", 32, 31, 0, "150.00000    ", "parameter 4"},
+      {"till.dat", 1, 24, 0, "    0.950", "EFFMIX"},
+      {"crop.chm", 4, 27, 0, "100000000.00 ", "SOL_NO3, field 1 of"},
+      {"clayloam.sol", 9, 27, 0, "123456789.40 ", "SOL_BD, field 1 of"},
+      {"urban.dat", 1, 74, 0, "   0.440", "FCIMP"},
+      {"urban.dat", 2, 62, 0, "  98.0", "URBCN2"},
+      {"pest.dat", 1, 57, 0, "     9.8D+01", "PST_WSOL"},
+      {"fert.dat", 1, 75, 0, "       0.0", "BACTKDDB"},
+      // The whole number moved out of its field, which is left blank; a
+      // station value and a month of the weather generator.
+      {"till.dat", 1, 1, 0, "    1", "ID"},
+      {"lup.dat", 1, 1, 0, "     1   6", "columns 6-10"},
+      {"sub3.wgn", 3, 12, 0, "236.000 ", "WELEV"},
+      {"sub1.wgn", 5, 67, 0, "  12.345", "field 12 of 12"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line) + ": " + c.text);
@@ -123,6 +152,7 @@ TEST(UnreadableValues, RefusedNamingFileLineItemAndValue) {
     const std::string errors = refusal_of(dir.path(), c);
     std::string value(c.text);
     value.erase(0, value.find_first_not_of(' '));
+    value.erase(value.find_last_not_of(' ') + 1);
     for (const std::string& want :
          {std::string(c.file) + ", line " + std::to_string(c.line), std::string(c.item),
           "\"" + value + "\""})
@@ -176,6 +206,8 @@ TEST(UnreadableValues, PlausibleFormsStillRun) {
   put(dir.path() / "pest.dat", 1, 21, "+100.0    ");
   put(dir.path() / "fert.dat", 3, 22, "        ");
   put_word(dir.path() / "plant.dat", 2, 1, "5.0D-01");
+  // A note parted from the last field by a blank.
+  put(dir.path() / "till.dat", 2, 64, " (a note)");
   EXPECT_EQ(run_program(dir.path()), 0) << slurp(dir.path() / "errors.txt");
 }
 

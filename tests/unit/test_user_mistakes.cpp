@@ -62,18 +62,23 @@ Case route_typed(const char* what, int code, std::vector<std::string> expected) 
           }};
 }
 
+// The first value of line `n` of a file replaced by `value`, right-aligned
+// where it stood.
+void put_first_value(const fs::path& p, int n, const std::string& value) {
+  const std::string l = line_of(p, n);
+  const std::size_t a = l.find_first_not_of(' ');
+  const std::size_t b = l.find_first_of(" |", a);
+  const std::size_t end = b == std::string::npos ? l.size() : b;
+  set_line(p, n, std::string(end > value.size() ? end - value.size() : 0, ' ') + value +
+                     l.substr(end));
+}
+
 // The first value of line `n` of a sample file replaced by `value`,
 // right-aligned where it stood: the message names the line and the item.
 Case value_case(const char* what, const char* file, int n, const char* value, const char* item,
                 const char* words, const char* shown = nullptr) {
   return {what, "", [=](const fs::path& d) {
-            std::string l = line_of(d / file, n);
-            const std::size_t a = l.find_first_not_of(' ');
-            const std::size_t b = l.find_first_of(" |", a);
-            std::string v(value);
-            const std::size_t end = b == std::string::npos ? l.size() : b;
-            v = std::string(end > v.size() ? end - v.size() : 0, ' ') + v;
-            set_line(d / file, n, v + l.substr(end));
+            put_first_value(d / file, n, value);
             return std::vector<std::string>{std::string(file) + ", line " + std::to_string(n),
                                             item,
                                             shown ? std::string(shown)
@@ -132,6 +137,18 @@ const std::vector<Case>& cases() {
          return std::vector<std::string>{"pcp1.pcp, line 154",
                                          "precipitation file 1 record value 2", "columns 13-17",
                                          "\"5 10.\"", "a blank inside the number"};
+       }},
+      {"a humidity written one column right, past the one gage the run reads", "subdaily",
+       [](const fs::path& d) {
+         set_line(d / "hmd.hmd", 2, "2001001    0.781");
+         return std::vector<std::string>{"hmd.hmd, line 2", "columns 8-15",
+                                         "written across the edge of its field"};
+       }},
+      {"a gage elevation written one column right, past its field", "measured",
+       [](const fs::path& d) {
+         set_line(d / "tmp1.tmp", 4, "Elev           330");
+         return std::vector<std::string>{"tmp1.tmp, line 4", "gage elevations",
+                                         "written across the edge of its field"};
        }},
       {"a decimal comma in a free-format HRU fraction", "",
        [](const fs::path& d) {
@@ -273,7 +290,16 @@ const std::vector<Case>& cases() {
                    "fig.fig line 10 (code 6)",
                    "sub-daily record", "\"1.500\"", "whole number",
                    "if reach1.rte is not meant to be read as the recorded sub-daily loads, the "
-                   "file may be right and the code 6 of the command on fig.fig line 10 wrong"}),
+                   "file may be right and the code 6 of the command on fig.fig line 10 wrong, or "
+                   "the name on line 11 may name the wrong file"}),
+      // A value out of range in a file of its kind: the code and the name
+      // are right, and the message says nothing of them.
+      {"a subbasin latitude of 200 degrees", "",
+       [](const fs::path& d) {
+         set_line(d / "sub1.sub", 5, "         200.000    | SUB_LAT");
+         return std::vector<std::string>{"sub1.sub, line 5", "SUB_LAT",
+                                         "read as the subbasin file", "!may be right"};
+       }},
       // reach1.rte read through the other codes that name a file: the
       // message names the command's line and code with the file's line.
       route_typed("a route typed as a subbasin, reading reach1.rte as a subbasin file", 1,
@@ -863,8 +889,15 @@ void run_refused(const Case& c) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2);
     const std::string errors = slurp(scratch / "errors.txt");
-    for (const std::string& text : expected)
-      EXPECT_NE(errors.find(text), std::string::npos) << "\"" << text << "\" not in: " << errors;
+    // A text after "!" is one the message must not hold.
+    for (const std::string& text : expected) {
+      if (text.starts_with("!")) {
+        EXPECT_EQ(errors.find(text.substr(1)), std::string::npos)
+            << "\"" << text.substr(1) << "\" in: " << errors;
+      } else {
+        EXPECT_NE(errors.find(text), std::string::npos) << "\"" << text << "\" not in: " << errors;
+      }
+    }
     // Refused at start-up: no year began, and the run directory holds what
     // it held, byte for byte, and nothing more.
     EXPECT_EQ(slurp(scratch / "console.txt").find("Executing year"), std::string::npos);
@@ -961,6 +994,19 @@ int run_in(const fs::path& dir, std::string& console) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Runs the program in `dir`, its standard output to `console` and its
+// standard error to `errors`.
+int run_apart(const fs::path& dir, std::string& console, std::string& errors) {
+  const fs::path out = dir.parent_path() / (dir.filename().string() + ".console");
+  const fs::path err = dir.parent_path() / (dir.filename().string() + ".errors");
+  const std::string cmd = "cd '" + dir.string() + "' && '" + OKAV_PROGRAM + "' > '" +
+                          out.string() + "' 2> '" + err.string() + "'";
+  const int status = std::system(cmd.c_str());
+  console = slurp(out);
+  errors = slurp(err);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 // A copy of the sample (or of its variant `sample`) in `dir`.
 void copy_sample(const fs::path& dir, const char* sample) {
   fs::create_directory(dir);
@@ -1048,7 +1094,42 @@ struct ValidForm {
 // Inputs whose layouts give them a meaning run, with the results of their
 // plain forms, byte for byte.
 TEST(UserMistakes, ValidFormsRunWithTheResultsOfTheirPlainForms) {
+  // A share that 0 leaves to its default takes it at a negative value too.
+  const auto share_at = [](const char* file, int n, const char* value) {
+    return [=](const fs::path& d) { put_first_value(d / file, n, value); };
+  };
   const ValidForm forms[] = {
+      {"a negative starting soil water", "", share_at("basins.bsn", 16, "-0.500"),
+       share_at("basins.bsn", 16, "0.000"), nullptr},
+      {"a negative half-cover share of the snow", "", share_at("basins.bsn", 10, "-1"),
+       share_at("basins.bsn", 10, "0.000"), nullptr},
+      {"a negative active share of manure bacteria", "", share_at("basins.bsn", 72, "-0.150"),
+       share_at("basins.bsn", 72, "0.000"), nullptr},
+      {"a negative nitrogen share of algae", "", share_at("basins.wwq", 5, "-0.080"),
+       share_at("basins.wwq", 5, "0.000"), nullptr},
+      {"a negative phosphorus share of algae", "", share_at("basins.wwq", 6, "-1"),
+       share_at("basins.wwq", 6, "0.000"), nullptr},
+      {"a negative share of the light that algae use", "", share_at("basins.wwq", 13, "-0.300"),
+       share_at("basins.wwq", 13, "0.000"), nullptr},
+      {"a tab after the last field of a layer, an operation and a soil line", "",
+       [](const fs::path& d) {
+         for (const auto& [file, n] : {std::pair<const char*, int>{"crop.chm", 4},
+                                       {"cornsoy.mgt", 32}, {"clayloam.sol", 9}})
+           set_line(d / file, n, line_of(d / file, n) + "\t");
+       },
+       nullptr, nullptr},
+      {"a fertiliser share written -0.", "",
+       [](const fs::path& d) {
+         std::string l = line_of(d / "fert.dat", 1);
+         set_line(d / "fert.dat", 1, l.replace(21, 8, "  -0.000"));
+       },
+       nullptr, nullptr},
+      {"a pond's particle diameter left blank before its description", "",
+       [](const fs::path& d) {
+         set_line(d / "sub1.pnd", 25,
+                  "                    | median particle diameter of the pond sediment (um)");
+       },
+       nullptr, nullptr},
       {"precipitation and temperature elevation lines that give no elevation", "measured",
        [](const fs::path& d) {
          set_line(d / "pcp1.pcp", 4, "Elev");
@@ -1056,7 +1137,7 @@ TEST(UserMistakes, ValidFormsRunWithTheResultsOfTheirPlainForms) {
        },
        [](const fs::path& d) {
          set_line(d / "pcp1.pcp", 4, "Elev       0    0");
-         set_line(d / "tmp1.tmp", 4, "Elev             0");
+         set_line(d / "tmp1.tmp", 4, "Elev            0");  // gage 1: columns 8-17
        },
        nullptr},
       {"an elevation line with fewer fields than gages, and a blank field", "measured",
@@ -1133,11 +1214,12 @@ TEST(UserMistakes, ValidFormsRunWithTheResultsOfTheirPlainForms) {
     f.valid(valid);
     if (f.plain) f.plain(plain);
     const auto valid_inputs = files_of(valid), plain_inputs = files_of(plain);
-    std::string console, plain_console;
-    ASSERT_EQ(run_in(valid, console), 0) << console;
+    std::string console, errors, plain_console;
+    ASSERT_EQ(run_apart(valid, console, errors), 0) << errors;
     ASSERT_EQ(run_in(plain, plain_console), 0) << plain_console;
     if (f.console) {
       EXPECT_NE(console.find(f.console), std::string::npos) << console;
+      EXPECT_NE(errors.find(std::string("warning: ") + f.console), std::string::npos) << errors;
     }
     const auto results = made_by_run(valid, valid_inputs);
     const auto plain_results = made_by_run(plain, plain_inputs);
@@ -1164,8 +1246,19 @@ TEST(UserMistakes, ConfigurationSlipsThatRunAreSaidAtStartUp) {
     int line;
     const char* text;
     const char* console;
+    const char* file = "fig.fig";
   };
   const Slip slips[] = {
+      {"the run's first year moved past the land-use update and the dated practice", "", 9,
+       "            2005    | IYR: first calendar year",
+       "lup.dat: 1 land-use update, on line 1, is dated before the run's first day (year 2005, "
+       "day 1) and never comes",
+       "file.cio"},
+      {"the same, the dated practice said by its file", "", 9,
+       "            2005    | IYR: first calendar year",
+       "h2.ops: 1 practice, on line 2, is dated before the run's first day (year 2005, day 1) and "
+       "never comes",
+       "file.cio"},
       {"reach 2's route typed with subbasin 1's store, which reach 1 takes", "", 12,
        " route         2     5     2     1     0 0.000",
        "fig.fig, line 12: the route command takes the water of hydrograph store 1, which the "
@@ -1196,23 +1289,25 @@ TEST(UserMistakes, ConfigurationSlipsThatRunAreSaidAtStartUp) {
     okav_test::ScratchDir scratch("user_mistakes");
     const fs::path run = scratch / "run";
     copy_sample(run, s.sample);
-    set_line(run / "fig.fig", s.line, s.text);
-    std::string console;
-    ASSERT_EQ(run_in(run, console), 0) << console;
+    set_line(run / s.file, s.line, s.text);
+    std::string console, errors;
+    ASSERT_EQ(run_apart(run, console, errors), 0) << console;
     EXPECT_NE(console.find(s.console), std::string::npos) << console;
-    // Said once, before the first year.
+    // Said once, before the first year, and on standard error as a warning.
     const std::size_t said = console.find(s.console);
     EXPECT_EQ(console.find(s.console, said + 1), std::string::npos);
     EXPECT_LT(said, console.find("Executing year"));
+    EXPECT_NE(errors.find(std::string("warning: ") + s.console), std::string::npos) << errors;
   }
   // The sample and its landscape variant say none of it.
   for (const char* sample : {"", "landscape"}) {
     okav_test::ScratchDir scratch("user_mistakes");
     const fs::path run = scratch / "run";
     copy_sample(run, sample);
-    std::string console;
-    ASSERT_EQ(run_in(run, console), 0) << console;
+    std::string console, errors;
+    ASSERT_EQ(run_apart(run, console, errors), 0) << console;
     EXPECT_EQ(console.find("fig.fig"), std::string::npos) << console;
+    EXPECT_EQ(errors.find("warning"), std::string::npos) << errors;
   }
 }
 
@@ -1435,7 +1530,7 @@ TEST(UserMistakes, RangeMessagesShowTheValueAsWritten) {
   okav::set_fatal_throws(false);
 }
 
-// A whole number written with a point, a negative share, and values that
+// A whole number written with a point, a negative HRU share, and values that
 // would overflow a computation after start-up: each refused at its own line
 // and item, before the first day.
 const std::vector<Case>& value_cases() {
@@ -1460,16 +1555,6 @@ const std::vector<Case>& value_cases() {
       columns_case("a landscape-routing flag written 1.", "sub1.sub", 62, 105, "    1.",
                    "landscape-routing flag", pointed),
       value_case("a negative HRU share", "h1.hru", 2, "-0.3000", "HRU_FR", "is negative"),
-      value_case("a negative starting soil water", "basins.bsn", 16, "-0.500", "INIT_SW_FRAC",
-                 "is negative"),
-      value_case("a negative half-cover share of the snow", "basins.bsn", 10, "-0.500",
-                 "SNOW_COVER_HALF_FRAC", "is negative"),
-      value_case("a negative active share of manure bacteria", "basins.bsn", 72, "-0.150",
-                 "MANURE_BACT_FRAC", "is negative"),
-      value_case("a negative nitrogen share of algae", "basins.wwq", 5, "-0.080", "ALGAE_N_FRAC",
-                 "is negative"),
-      value_case("a negative share of the light that algae use", "basins.wwq", 13, "-0.300",
-                 "PAR_FRAC", "is negative"),
       value_case("tile drains 1e-38 mm apart", "h6.sdr", 3, "1e-38", "SDRAIN", "lies outside 1 to"),
       value_case("tile drains 1e-38 mm apart by the basin's default", "basins.bsn", 119, "1e-38",
                  "SDRAIN_DEFAULT", "lies outside 1 to"),
@@ -1478,6 +1563,37 @@ const std::vector<Case>& value_cases() {
          set_line(d / "sub2u1.rtu", 3, "           1e-38    | DARU_KM");
          return std::vector<std::string>{"sub2u1.rtu, line 3", "DARU_KM", "\"1e-38\"",
                                          "lies outside 1e-06 to"};
+       }},
+      {"a blank reach-file name on the second route command", "",
+       [](const fs::path& d) {
+         set_line(d / "fig.fig", 13, "                       reach2.swq");
+         return std::vector<std::string>{"fig.fig, line 13", "reach file",
+                                         "the file-name field (columns 11-23) is blank",
+                                         "route command of line 12"};
+       }},
+      {"a plant of land-cover class 9", "",
+       [](const fs::path& d) {
+         set_line(d / "plant.dat", 1, "   1 CORN  9   Corn (grain maize)");
+         return std::vector<std::string>{"plant.dat, line 1", "IDC", "9", "lies outside 1 to 7"};
+       }},
+      {"a plant of land-cover class 0", "",
+       [](const fs::path& d) {
+         set_line(d / "plant.dat", 6, "   2 SOYB  0   Soybean");
+         return std::vector<std::string>{"plant.dat, line 6", "IDC", "lies outside 1 to 7"};
+       }},
+      {"a missing plant database", "",
+       [](const fs::path& d) {
+         fs::remove(d / "plant.dat");
+         return std::vector<std::string>{"input file file.cio, line 49, item plant database",
+                                         "\"plant.dat\"", "cannot be opened"};
+       }},
+      columns_case("a letter in a command's store field", "fig.fig", 4, 17, "    1x",
+                   "hydrograph store number", "columns 17-22"),
+      {"a routing unit of 0 km2 whose shares place HRUs in it", "landscape",
+       [](const fs::path& d) {
+         set_line(d / "sub2u1.rtu", 3, "       0.000    | DARU_KM");
+         return std::vector<std::string>{"sub2u1.rtu, line 3", "DARU_KM", "has no area",
+                                         "place HRUs in it"};
        }},
       {"a wet-after-dry probability of 1e-38", "",
        [](const fs::path& d) {
