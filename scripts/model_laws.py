@@ -879,6 +879,7 @@ def compare_units(name, with_, without, kind, s):
     kept = lambda k: 1.0 - get(a, k) / get(b, k) if get(b, k) > 0 else 0.0
     kw, ks = kept(water), kept(sed)
     rain = ALLOWANCES.get(name, {}).get("rain_share", 0.0)
+    above = ALLOWANCES.get(name, {}).get("carried_above", 0.0)
     for k, label in DISSOLVED[kind]:
         if get(b, k) <= 0:
             continue
@@ -888,7 +889,9 @@ def compare_units(name, with_, without, kind, s):
     for k, label in CARRIED[kind]:
         if get(b, k) <= 0:
             continue
-        if abs(kept(k) - ks) > 0.05:
+        # kept below the sediment's share: loads passed on while their sediment settles;
+        # above it by more than the allowance: loads settled that no sediment carried
+        if kept(k) < ks - 0.05 or kept(k) > ks + 0.05 + above:
             rep.fail(3, where, label, f"over the run {get(a, k):.6g} against {get(b, k):.6g}: {100 * kept(k):.1f} % "
                                       f"kept, while they keep {100 * ks:.1f} % of the sediment")
     # law 2: nothing created in them, run to date
@@ -923,7 +926,13 @@ ALLOWANCES = {
     # of their release with the reach's outflow shows, by the rain's share of the reach's
     # water (2.9 % over the check's three years: with the rain on the ponds left out the
     # ponds keep 16.0 % of the water and 18.9-20.4 % of the dissolved loads)
-    "reach-ponds": {"rain_share": 0.03},
+    # the sewage works above the ponds bring a fifth of reach 3's organic N and a quarter
+    # of its organic P on a thousandth of its sediment, at the low flows in which the wet
+    # pond settles most of what it holds: step by step the ponds settle those loads in
+    # their sediment's share, but over the run they keep 0.052-0.063 more of them than of
+    # the sediment (0.056-0.072 over 30 years; with the works' organic N and P left out,
+    # 23.96 % against the sediment's 24.23 %)
+    "reach-ponds": {"rain_share": 0.03, "carried_above": 0.03},
 }
 
 COUNTS = os.path.join(ROOT, "scripts", "model_laws_counts.tsv")
