@@ -327,7 +327,7 @@ class Array {
   // the index and refuses an array laid out apart.
   T& adjacent(int i) requires(R == 1) {
 #ifdef OKAV_CHECKED
-    check(&i);
+    check(i);
     if (placed_ || ostride_[0] != 1) array_layout_failure(info_.name);
 #endif
     return origin_[i];
@@ -436,7 +436,7 @@ class Array {
     info_.record_offset = offset;
   }
 #ifdef OKAV_CHECKED
-  void check_index(const int* idx) const { check(idx); }
+  void check_index(int i) const requires(R == 1) { check(i); }
 #endif
 
   // Element access of an HruArray: the object index's term is the shared
@@ -447,14 +447,13 @@ class Array {
   }
   T* hru_at(int i) const {
 #ifdef OKAV_CHECKED
-    check(&i);
+    check(i);
 #endif
     return at_bytes(origin_, static_cast<std::ptrdiff_t>(i) * hru_value_stride);
   }
   T* hru_at(int i, int j) const {
 #ifdef OKAV_CHECKED
-    int idx[2] = {i, j};
-    check(idx);
+    check(i, j);
 #endif
     if constexpr (layered_) {
 #ifdef OKAV_CHECKED
@@ -473,8 +472,7 @@ class Array {
   }
   T* hru_at(int i, int j, int k) const {
 #ifdef OKAV_CHECKED
-    int idx[3] = {i, j, k};
-    check(idx);
+    check(i, j, k);
 #endif
     if constexpr (object_dim_ == 2) {
       return at_bytes(origin_ + static_cast<std::ptrdiff_t>(i) * inner_stride(0) +
@@ -680,14 +678,13 @@ class Array {
   // A column-major table of rank 2 or 3 has its first index contiguous.
   T* at(int i) const {
 #ifdef OKAV_CHECKED
-    check(&i);
+    check(i);
 #endif
     return origin_ + static_cast<std::ptrdiff_t>(i) * ostride_[0];
   }
   T* at(int i, int j) const {
 #ifdef OKAV_CHECKED
-    int idx[2] = {i, j};
-    check(idx);
+    check(i, j);
 #endif
     if constexpr (std::is_same_v<L, ColumnMajor>) {
       return origin_ + static_cast<std::ptrdiff_t>(i) + static_cast<std::ptrdiff_t>(j) * ostride_[1];
@@ -698,8 +695,7 @@ class Array {
   }
   T* at(int i, int j, int k) const {
 #ifdef OKAV_CHECKED
-    int idx[3] = {i, j, k};
-    check(idx);
+    check(i, j, k);
 #endif
     if constexpr (std::is_same_v<L, ColumnMajor>) {
       return origin_ + static_cast<std::ptrdiff_t>(i) + static_cast<std::ptrdiff_t>(j) * ostride_[1] +
@@ -731,15 +727,30 @@ class Array {
   }
 
 #ifdef OKAV_CHECKED
-  void check(const int* idx) const {
+  // The bounds check of every element access: the indices come by value
+  // and the report is made apart, so that the sanitizer lays no guarded
+  // stack frame around each access and each check.  Kept out of line, so
+  // that the checked program keeps one copy of it per array type.
+  [[gnu::always_inline]] bool outside(int d, int v) const {
+    return v < lo_[d] || v > lo_[d] + ext_[d] - 1;
+  }
+  [[gnu::noinline]] void check(int i) const requires(R == 1) {
     note_access(info_);
-    for (int k = 0; k < R; ++k) {
-      if (!allocated_ || idx[k] < lo_[k] || idx[k] > lo_[k] + ext_[k] - 1) {
-        int hi[3];
-        for (int m = 0; m < R; ++m) hi[m] = lo_[m] + ext_[m] - 1;
-        array_bounds_failure(info_.name, R, idx, lo_, hi);
-      }
-    }
+    if (!allocated_ || outside(0, i)) bounds_failure(i, 0, 0);
+  }
+  [[gnu::noinline]] void check(int i, int j) const requires(R == 2) {
+    note_access(info_);
+    if (!allocated_ || outside(0, i) || outside(1, j)) bounds_failure(i, j, 0);
+  }
+  [[gnu::noinline]] void check(int i, int j, int k) const requires(R == 3) {
+    note_access(info_);
+    if (!allocated_ || outside(0, i) || outside(1, j) || outside(2, k)) bounds_failure(i, j, k);
+  }
+  [[noreturn, gnu::noinline, gnu::cold]] void bounds_failure(int i, int j, int k) const {
+    const int idx[3] = {i, j, k};
+    int hi[3];
+    for (int m = 0; m < R; ++m) hi[m] = lo_[m] + ext_[m] - 1;
+    array_bounds_failure(info_.name, R, idx, lo_, hi);
   }
 #endif
 
@@ -866,7 +877,7 @@ class HruValue : public HruArray<typename hru_record_member<M>::type, 1> {
  private:
   T& value(int j) const {
 #ifdef OKAV_CHECKED
-    this->check_index(&j);
+    this->check_index(j);
 #endif
     return reinterpret_cast<HruValueRecord*>(
                hru_value_origin +
@@ -937,12 +948,13 @@ class Table {
 
  private:
 #ifdef OKAV_CHECKED
-  void check(int i) const {
+  [[gnu::noinline]] void check(int i) const {
     note_access(info_);
-    if (i < 1 || i > N) {
-      int lo = 1, hi = N;
-      array_bounds_failure(info_.name, 1, &i, &lo, &hi);
-    }
+    if (i < 1 || i > N) bounds_failure(i);
+  }
+  [[noreturn, gnu::noinline, gnu::cold]] void bounds_failure(int i) const {
+    const int lo = 1, hi = N;
+    array_bounds_failure(info_.name, 1, &i, &lo, &hi);
   }
 #endif
   T v_[N] = {};

@@ -35,11 +35,6 @@ namespace okav_test {
 
 class DayStepRecorder {
  public:
-  // What step s reached and changed, by item.
-  struct Use {
-    std::set<const okav::ItemInfo*> reached, changed;
-  };
-
   static DayStepRecorder& get() {
     static DayStepRecorder r;
     return r;
@@ -69,22 +64,37 @@ class DayStepRecorder {
     std::map<std::string, std::pair<std::set<std::string>, std::set<std::string>>> out;
     for (const auto& [step, use] : uses_) {
       auto& o = out[step];
-      for (const okav::ItemInfo* it : use.reached) o.first.insert(it->name);
-      for (const okav::ItemInfo* it : use.changed) o.second.insert(it->name);
+      for (std::size_t k = 0; k < use.marks.size(); ++k) {
+        if ((use.marks[k] & kReached) != 0) o.first.insert(items_[k]->name);
+        if ((use.marks[k] & kChanged) != 0) o.second.insert(items_[k]->name);
+      }
     }
     return out;
   }
   // The HRU-shaped arrays the steps of the HRU day reached, by name.
-  const std::set<std::string>& hru_arrays_of_subbasin_days() const { return hru_arrays_; }
+  std::set<std::string> hru_arrays_of_subbasin_days() const {
+    std::set<std::string> out;
+    for (std::size_t k = 0; k < hru_marks_.size(); ++k)
+      if (hru_marks_[k] != 0) out.insert(items_[k]->name);
+    return out;
+  }
   void clear() {
     uses_.clear();
-    hru_arrays_.clear();
+    hru_marks_.clear();
   }
 
  private:
+  // What a step did to an item: reached it leaving its values, or changed
+  // them (on some day).
+  static constexpr unsigned char kReached = 1, kChanged = 2;
+  // What step s reached and changed: marks by item slot.
+  struct Use {
+    std::vector<unsigned char> marks;
+  };
+
   void start() {
-    shadows_.clear();
-    scalars_.clear();
+    primed_ = false;
+    scalar_slots_.clear();
     values_.clear();
     open_step_ = nullptr;
     okav::access_record = &record_;
@@ -109,7 +119,8 @@ class DayStepRecorder {
     okav::hru_day_step_end_probe = nullptr;
     okav::driver_step_probe = nullptr;
     okav::driver_step_end_probe = nullptr;
-    shadows_.clear();
+    for (auto& s : shadows_) s.clear();
+    primed_ = false;
   }
 
   static bool is_command_step(const char* s) {
@@ -118,15 +129,57 @@ class DayStepRecorder {
     return std::strcmp(s, okav::step_name(okav::DayStep::SUBBASIN)) == 0;
   }
 
+  // The slot of an item: its shadow and its marks in every step's use.
+  std::size_t slot(const okav::ItemInfo* it) {
+    const auto [found, added] = slot_of_.try_emplace(it, items_.size());
+    if (added) {
+      items_.push_back(it);
+      shadows_.emplace_back();
+    }
+    return found->second;
+  }
+
+  // Calls f(address, bytes) on each stretch of an array's or table's bytes,
+  // in storage order (the elements as okav::item_element orders them).
+  template <class F>
+  static void stretches(const okav::ItemInfo& it, F f) {
+    if (it.count == 0) return;
+    const unsigned char* base = static_cast<const unsigned char*>(it.data);
+    if (it.object_stride == 0 || it.object_dim < 0) {
+      f(base, it.count * it.elem_size);
+      return;
+    }
+    const std::size_t objects = static_cast<std::size_t>(it.extent[it.object_dim]);
+    const std::size_t slice = objects > 0 ? it.count / objects : 0;
+    const std::size_t step = it.elem_stride != 0 ? it.elem_stride : it.elem_size;
+    for (std::size_t o = 0; o * slice < it.count; ++o) {
+      const unsigned char* p = base + o * it.object_stride;
+      if (step == it.elem_size) {
+        f(p, slice * it.elem_size);
+        continue;
+      }
+      for (std::size_t e = 0; e < slice; ++e) f(p + e * step, it.elem_size);
+    }
+  }
   // Storage-order bytes of an array or table.
   static void take(const okav::ItemInfo& it, std::vector<unsigned char>& out) {
     out.resize(it.count * it.elem_size);
-    if (it.object_stride == 0) {
-      if (it.count > 0) std::memcpy(out.data(), it.data, out.size());
-      return;
-    }
-    for (std::size_t k = 0; k < it.count; ++k)
-      std::memcpy(out.data() + k * it.elem_size, okav::item_element(it, k), it.elem_size);
+    unsigned char* to = out.data();
+    stretches(it, [&](const unsigned char* p, std::size_t n) {
+      std::memcpy(to, p, n);
+      to += n;
+    });
+  }
+  // True when the item's bytes are those of its shadow.
+  static bool same_as(const okav::ItemInfo& it, const std::vector<unsigned char>& shadow) {
+    if (shadow.size() != it.count * it.elem_size) return false;
+    const unsigned char* at = shadow.data();
+    bool same = true;
+    stretches(it, [&](const unsigned char* p, std::size_t n) {
+      same = same && same_bytes(p, at, n);
+      at += n;
+    });
+    return same;
   }
 
   // A step begins; the one before it, if any, ends right there (nothing runs
@@ -134,20 +187,21 @@ class DayStepRecorder {
   void open(const char* step) {
     const bool gap = open_step_ == nullptr;
     close();
-    if (shadows_.empty()) {
+    if (!primed_) {
       for (const okav::ItemInfo* it : okav::state_registry().items())
-        if (it->kind != okav::ItemKind::Scalar) take(*it, shadows_[it]);
+        if (it->kind != okav::ItemKind::Scalar) take(*it, shadows_[slot(it)]);
       std::size_t bytes = 0;
       for (const okav::ItemInfo* it : okav::state_registry().items())
         if (it->kind == okav::ItemKind::Scalar) {
-          scalars_.push_back(it);
+          scalar_slots_.push_back(slot(it));
           values_.push_back({static_cast<const unsigned char*>(it->data), it->elem_size, bytes});
           bytes += it->elem_size;
         }
       scalar_before_.assign(bytes, 0);
+      primed_ = true;
     } else if (gap) {
       // What was reached between steps may have changed there.
-      for (const okav::ItemInfo* it : record_) take(*it, shadows_[it]);
+      for (const okav::ItemInfo* it : record_) take(*it, shadows_[slot(it)]);
     }
     for (const okav::ItemInfo* it : record_) it->accessed = false;
     record_.clear();
@@ -159,24 +213,28 @@ class DayStepRecorder {
   // The open step ends: what it reached and what it changed.
   void close() {
     if (open_step_ == nullptr) return;
-    Use& use = uses_[open_step_];
+    std::vector<unsigned char>& marks = uses_[open_step_].marks;
+    marks.resize(items_.size(), 0);
     const bool subbasin_day = okav::HRU_MAX > 0 && is_hru_day_step(open_step_);
-    std::vector<unsigned char> now;
     for (const okav::ItemInfo* it : record_) {
       it->accessed = false;
       if (it->name == nullptr) continue;
-      take(*it, now);
-      std::vector<unsigned char>& before = shadows_[it];
-      if (now.size() != before.size() || !same_bytes(now.data(), before.data(), now.size())) {
-        use.changed.insert(it);
-        before.swap(now);
+      const std::size_t k = slot(it);
+      if (k >= marks.size()) marks.resize(items_.size(), 0);
+      std::vector<unsigned char>& before = shadows_[k];
+      if (!same_as(*it, before)) {
+        marks[k] |= kChanged;
+        take(*it, before);
       } else {
-        use.reached.insert(it);
+        marks[k] |= kReached;
       }
-      if (subbasin_day && hru_shaped(*it)) hru_arrays_.insert(it->name);
+      if (subbasin_day) {
+        if (hru_marks_.size() <= k) hru_marks_.resize(items_.size(), 0);
+        if (hru_marks_[k] == 0 && hru_shaped(*it)) hru_marks_[k] = 1;
+      }
     }
     record_.clear();
-    changed_scalars(use.changed);
+    changed_scalars(marks.data());
     open_step_ = nullptr;
   }
 
@@ -184,19 +242,19 @@ class DayStepRecorder {
   // (which are then the new ones); not instrumented and optimised, as it
   // runs between every two steps.
   __attribute__((no_sanitize("address"), optimize("O2"))) void take_scalars() {
-    const std::size_t n = scalars_.size();
+    const std::size_t n = values_.size();
     const Value* v = values_.data();
     unsigned char* before = scalar_before_.data();
     for (std::size_t k = 0; k < n; ++k) std::memcpy(before + v[k].at, v[k].data, v[k].bytes);
   }
-  __attribute__((no_sanitize("address"), optimize("O2"))) void changed_scalars(
-      std::set<const okav::ItemInfo*>& changed) {
-    const std::size_t n = scalars_.size();
+  __attribute__((no_sanitize("address"), optimize("O2"))) void changed_scalars(unsigned char* marks) {
+    const std::size_t n = values_.size();
     const Value* v = values_.data();
+    const std::size_t* slots = scalar_slots_.data();
     unsigned char* before = scalar_before_.data();
     for (std::size_t k = 0; k < n; ++k) {
       if (!same_bytes(before + v[k].at, v[k].data, v[k].bytes)) {
-        changed.insert(scalars_[k]);
+        marks[slots[k]] |= kChanged;
         for (std::size_t b = 0; b < v[k].bytes; ++b) before[v[k].at + b] = v[k].data[b];
       }
     }
@@ -234,8 +292,13 @@ class DayStepRecorder {
   }
 
   std::vector<const okav::ItemInfo*> record_;
-  std::unordered_map<const okav::ItemInfo*, std::vector<unsigned char>> shadows_;
-  std::vector<const okav::ItemInfo*> scalars_;
+  // Every item met, by slot, and the last bytes taken of each array and
+  // table.
+  std::unordered_map<const okav::ItemInfo*, std::size_t> slot_of_;
+  std::vector<const okav::ItemInfo*> items_;
+  std::vector<std::vector<unsigned char>> shadows_;
+  bool primed_ = false;  // the shadows and plain values taken on this run
+  std::vector<std::size_t> scalar_slots_;
   struct Value {
     const unsigned char* data;
     std::size_t bytes, at;
@@ -244,7 +307,7 @@ class DayStepRecorder {
   std::vector<unsigned char> scalar_before_;
   const char* open_step_ = nullptr;
   std::map<const char*, Use> uses_;  // by the names of land/day_steps.hpp
-  std::set<std::string> hru_arrays_;
+  std::vector<unsigned char> hru_marks_;  // by slot: an HRU-shaped array an HRU day reached
 };
 
 #endif

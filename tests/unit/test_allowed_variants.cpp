@@ -108,28 +108,49 @@ std::map<std::string, std::string> results_of(const fs::path& dir) {
   return m;
 }
 
-std::map<std::string, std::string> run_with(const Variant& v, const std::string& text,
-                                            const fs::path& dir) {
-  copy_sample(v.sample, dir);
-  set_line(dir / v.file, v.line, text);
+// Runs the program in `dir` and gives its results, but for the console
+// output (the start-up time it reports).
+std::map<std::string, std::string> run_in(const fs::path& dir) {
   const std::string cmd =
       "cd '" + dir.string() + "' && '" + OKAV_PROGRAM + "' > console.txt 2> errors.txt";
   const int status = std::system(cmd.c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << slurp(dir / "errors.txt");
   auto results = results_of(dir);
-  results.erase("console.txt");  // the start-up time it reports
-  results.erase(v.file);         // the one input the two runs differ in
+  results.erase("console.txt");
+  return results;
+}
+
+// Results of the unchanged sample and of its variants' directories, by
+// directory: the plain form of most lines is the line the sample holds, and
+// those plain runs are runs of the unchanged inputs, made once.
+using UnchangedRuns = std::map<std::string, std::map<std::string, std::string>>;
+
+std::map<std::string, std::string> run_with(const Variant& v, const std::string& text,
+                                            const fs::path& dir, UnchangedRuns& unchanged) {
+  copy_sample(v.sample, dir);
+  set_line(dir / v.file, v.line, text);
+  const bool as_sample = slurp(dir / v.file) == slurp(fs::path(OKAV_EXAMPLES) / v.sample / v.file);
+  std::map<std::string, std::string> results;
+  if (!as_sample) {
+    results = run_in(dir);
+  } else {
+    auto found = unchanged.find(v.sample);
+    if (found == unchanged.end()) found = unchanged.emplace(v.sample, run_in(dir)).first;
+    results = found->second;
+  }
+  results.erase(v.file);  // the one input the two runs differ in
   return results;
 }
 
 TEST(AllowedVariants, EachRunsWithTheResultsOfItsPlainForm) {
+  UnchangedRuns unchanged;
   for (const Variant& v : variants()) {
     SCOPED_TRACE(v.what);
     okav_test::ScratchDir scratch("allowed_variants");
     fs::create_directory(scratch / "plain");
     fs::create_directory(scratch / "variant");
-    const auto plain = run_with(v, v.plain, scratch / "plain");
-    const auto variant = run_with(v, v.variant, scratch / "variant");
+    const auto plain = run_with(v, v.plain, scratch / "plain", unchanged);
+    const auto variant = run_with(v, v.variant, scratch / "variant", unchanged);
     ASSERT_GT(plain.count("output.std"), 0u);
     for (const auto& [name, text] : plain) {
       const auto it = variant.find(name);

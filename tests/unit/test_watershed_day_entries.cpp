@@ -5,6 +5,7 @@
 // entries, misses nothing); the pass's windows hold every written entry.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -47,11 +48,19 @@ struct Watch {
 };
 Watch watch;
 
+// Whether each entry (1-based) is on the lists, worked out once when the
+// test is built: the look runs after every step of every day.
+constexpr std::array<bool, watershed_day::ENTRIES + 1> kWritten = [] {
+  std::array<bool, watershed_day::ENTRIES + 1> w{};
+  for (int k = 1; k <= watershed_day::ENTRIES; ++k) w[static_cast<std::size_t>(k)] = watershed_day::written(k);
+  return w;
+}();
+
 void look(const char* step) {
   if (!watch.checking || WSHDDAYO.size() != static_cast<std::size_t>(watershed_day::ENTRIES)) return;
   const float* v = WSHDDAYO.data();
   for (int k = 1; k <= watershed_day::ENTRIES; ++k) {
-    if (watershed_day::written(k)) continue;
+    if (kWritten[static_cast<std::size_t>(k)]) continue;
     std::uint32_t bits;
     std::memcpy(&bits, v + (k - 1), sizeof bits);
     if (bits != 0 && watch.outside.insert(k).second && watch.first_step.empty())
