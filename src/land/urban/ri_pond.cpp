@@ -91,10 +91,14 @@ void RI_POND(int unit, float (*riflw)[3], float (*rised)[3], UnitLoads* loads) {
     riflw[i][2] = spread ? pumped / contributing * 1000.0f : 0.0f;
     rised[i][1] = bypass_sed;
     rised[i][2] = pumped_sed;
-    if (loads)
+    if (loads) {
+      // The step's water and solids, worked out in single precision, as
+      // the shares of the pond's loads take them.
+      const auto wide = [](float x) { return static_cast<double>(x); };
       mix_unit_step(*loads, i,
-                    {pool, 0.0, bypass, pumped + seeped, held_sed + inflow_sed, 0.0, bypass_sed,
-                     present - pumped_sed - sed, pumped_sed});
+                    {wide(pool), 0.0, wide(bypass), wide(pumped + seeped), wide(held_sed + inflow_sed), 0.0,
+                     wide(bypass_sed), wide(present - pumped_sed - sed), wide(pumped_sed)});
+    }
   }
   RI_QI(s, u) = v;
   RI_SEDI(s, u) = sed;
