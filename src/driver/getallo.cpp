@@ -189,9 +189,21 @@ void raise_record_capacity(int& capacity, int first_number) {
   capacity = std::max(capacity + 1, first_number);
 }
 
-}  // namespace
+// What the sizing takes from the master control file.
+struct ControlCounts {
+  Text<13> fig;
+  int fig_line;
+  int step;
+  int precip_files, precip_total, precip_per_file;
+  int temp_files, temp_total, temp_per_file;
+  int solar_total, humid_total, wind_total;
+  Text<13> bsn, plant, till, pest, fert, urban, septic;
+  int septic_line;
+};
 
-void GETALLO() {
+// Every capacity starts from nothing (the reaches, routing units and stores
+// from one) before the inputs are counted.
+void reset_capacities() {
   HRU_MAX = 0;
   SUBBASIN_MAX = 0;
   REACH_MAX = 1;
@@ -222,8 +234,12 @@ void GETALLO() {
   TRANSFER_CMD_COUNT = 0;
   SIZING_FIRST_HRU = 1;
   LANDSCAPE_ROUTING_FLAG = 0;
+}
 
-  // 1. Master control file.
+// The master control file, read only for what the sizing needs: the watershed
+// configuration file, the years, the sub-daily step, the weather files and gages,
+// the basin file and the database names.
+ControlCounts read_control_counts() {
   io::InFile cio;
   if (!cio.open(cio_name)) fatal_input(cio_name, 0, "", "the master control file is missing");
   const char* short_cio = "the master control file has fewer than 53 lines";
@@ -264,196 +280,213 @@ void GETALLO() {
     sizing::refuse_output_name(cio_name, cio.line_number(), "septic database", septic);
   }
   cio.close();
+  return {fig, fig_line, step, precip_files, precip_total, precip_per_file,
+          temp_files, temp_total, temp_per_file, solar_total, humid_total, wind_total, bsn,
+          plant, till, pest, fert, urban, septic, septic_line};
+}
 
-  // 2. Sub-daily steps.
+// The steps of the day the sub-daily arrays hold: from the control file's step,
+// and hourly at least when the basin file's time-step option (line 18) asks for
+// Green and Ampt infiltration.
+void size_day_steps(int step, const Text<13>& bsn) {
   STEPS_PER_DAY = (step > 0 ? 1440 / step : 1) + 1;
-
-  // 3. Basin parameter file: the time-step option of line 18.
-  {
-    io::InFile b;
-    if (!b.open(bsn.str()))
-      fatal_input(bsn.str(), 0, "basin parameter file", "the file named on line 47 of file.cio "
-                                                        "is missing");
-    int option = 0;
-    if (b.skip(17) && io::read_list(b, option) != io::ReadResult::Ok) option = 0;
-    // Only option 1 changes the sizing. A code outside 0-3 is refused by the
-    // basin reader, which reads the value the run uses.
-    TIME_STEP_OPTION = option;
-    if (option == 1) {
-      // Green and Ampt runs use hourly arrays; a step shorter than an hour
-      // still needs room for every step of the day.
-      STEPS_PER_DAY = 24;
-      if (step > 0 && 1440 / step > 24) STEPS_PER_DAY = 1440 / step + 1;
-    }
+  io::InFile b;
+  if (!b.open(bsn.str()))
+    fatal_input(bsn.str(), 0, "basin parameter file", "the file named on line 47 of file.cio "
+                                                      "is missing");
+  int option = 0;
+  if (b.skip(17) && io::read_list(b, option) != io::ReadResult::Ok) option = 0;
+  // Only option 1 changes the sizing. A code outside 0-3 is refused by the
+  // basin reader, which reads the value the run uses.
+  TIME_STEP_OPTION = option;
+  if (option == 1) {
+    // Green and Ampt runs use hourly arrays; a step shorter than an hour
+    // still needs room for every step of the day.
+    STEPS_PER_DAY = 24;
+    if (step > 0 && 1440 / step > 24) STEPS_PER_DAY = 1440 / step + 1;
   }
+}
 
-  // 4. Reference databases.
+// The largest id of each reference database (plant, urban, septic, fertiliser,
+// pesticide and tillage), and the table of pesticides in use.
+void count_databases(const ControlCounts& c) {
   static const io::Format i3("(i3)");
   static const io::Format i4("(i4)");
-  PLANT_DB_MAX = scan_database(plant, 5, CPNM.size(), nullptr);
-  URBAN_DB_MAX = scan_database(urban, 2, URBNAME.size(), &i3);
-  if (!septic.blank()) {
+  PLANT_DB_MAX = scan_database(c.plant, 5, CPNM.size(), nullptr);
+  URBAN_DB_MAX = scan_database(c.urban, 2, URBNAME.size(), &i3);
+  if (!c.septic.blank()) {
     io::InFile f;
-    open_required(f, septic, "septic database", cio_name, septic_line);
+    open_required(f, c.septic, "septic database", cio_name, c.septic_line);
     skip_required(f, 4, "title", "the septic database has fewer than 4 title lines");
     SEPTIC_DB_MAX = database_capacity(f, 3, 999, &i3);
   }
-  FERT_DB_MAX = scan_database(fert, 1, FERTNM.size(), &i4);
-  PEST_DB_MAX = scan_database(pest, 1, PNAME.size(), &i3);
-  TILL_DB_MAX = scan_database(till, 1, TILLNM.size(), &i4);
+  FERT_DB_MAX = scan_database(c.fert, 1, FERTNM.size(), &i4);
+  PEST_DB_MAX = scan_database(c.pest, 1, PNAME.size(), &i3);
+  TILL_DB_MAX = scan_database(c.till, 1, TILLNM.size(), &i4);
   PSTFLG.allocate(PEST_DB_MAX);
   PSTFLG = 0;
+}
 
-  // 5. Watershed configuration file.
-  {
-    // Only the code, the output store and the first number are counted.  The
-    // columns after 28 are not read here: in the alternative command layout
-    // column 40 already belongs to a real field, and the configuration reader
-    // checks the remaining fields itself.
-    static const io::Format command_fields("(10x,3i6)");
-    io::InFile f;
-    open_required(f, fig, "watershed configuration file", cio_name, fig_line);
-    int commands = 0;
-    // The last command line and its code: a line after a command without a
-    // continuation line that reads as no command line is laid at its door.
-    int last_line = 0, last_code = 0;
-    // The continuation line the last command took, and whether it reads as
-    // a command line (a code typed as one with a continuation line takes
-    // the next command line for its own).
-    int taken_line = 0;
-    bool taken_reads_as_command = false;
-    for (;;) {
-      if (!f.next_line())
-        fatal_input(fig.str(), f.line_number() + 1, "finish command",
-                    "the configuration file ends before the command with code 0");
-      const std::string& line = f.current();
-      if (!line.empty() && line[0] == '*') continue;
-      int code = 0, store = 0, num1 = 0;
-      if (io::read_fmt_str(line, command_fields, code, store, num1) != io::ReadResult::Ok) {
-        // The field that holds no whole number, named by its item.
-        static const char* const names[] = {"command code", "hydrograph store number",
-                                            "first number"};
-        static const io::Format one("(i6)");
-        const auto field = [&](int k) {
-          const std::size_t at = static_cast<std::size_t>(10 + 6 * k);
-          return line.size() > at ? std::string_view(line).substr(at, 6) : std::string_view();
-        };
-        int bad = 0;
-        for (int v = 0; bad < 2 && io::read_fmt_str(field(bad), one, v) == io::ReadResult::Ok;)
-          ++bad;
-        const std::string columns =
-            "columns " + std::to_string(11 + 6 * bad) + "-" + std::to_string(16 + 6 * bad);
-        const std::string why = columns + " (the " + names[bad] + ") must hold a whole number";
-        if (last_line > 0 && last_line + 1 == f.line_number() && !fig::has_continuation(last_code))
-          fig::refuse_line_after_command(f, last_line, last_code, f.line_number(), why);
-        if (taken_line > 0 && taken_line + 1 == f.line_number() && taken_reads_as_command)
-          fig::refuse_command_taken_as_continuation(f, last_line, last_code, taken_line,
-                                                    f.line_number(), why);
-        // A whole number written with a point is named by its field.
-        for (int k = 0; k < 3; ++k)
-          io::refuse_pointed_integer(fig.str(), f.line_number(), names[k], field(k));
-        io::refuse_unreadable_value(fig.str(), f.line_number(), names[bad], columns, field(bad),
-                                    io::ReadTarget::Int, io::kBlankFieldAdvice);
-      }
-      ++commands;
-      const int command_line = f.line_number();
-      fig::require_command_code(f, command_line, code);
-      last_line = command_line;
-      last_code = code;
-      sizing::check_range(fig.str(), command_line, "hydrograph store number", store, sizing::limits::NOT_GIVEN,
-                          sizing::limits::OBJECT_NUMBER);
-      if (code >= 6 && code <= 13)
-        sizing::check_range(fig.str(), command_line, "recorded-input file number", num1, sizing::limits::NOT_GIVEN,
-                            sizing::limits::OBJECT_NUMBER);
-      taken_line = 0;
-      auto continuation = [&]() -> const std::string& {
-        if (!f.next_line())
-          fatal_input(fig.str(), command_line + 1, "continuation line",
-                      "the configuration file ends after a command that needs one");
-        taken_line = f.line_number();
-        taken_reads_as_command = reads_as_command_line(f.current());
-        // Every input name a continuation line can hold (columns 11 and 24)
-        // is checked here, before any output file is opened.  The save and
-        // concentration commands name outputs, which the configuration
-        // reader checks against every name the run reads.
-        if (code != 9 && code != 14)
-          for (const int col : {11, 24})
-            sizing::refuse_output_name(fig.str(), f.line_number(), "file name",
-                                       name_field(f.current(), col));
-        return f.current();
+// The watershed configuration file's commands: the subbasins and their HRUs,
+// reaches, reservoirs, transfers, recorded inputs, saves, routing units and
+// hydrograph stores; returns the number of commands.
+int count_commands(const Text<13>& fig, int fig_line) {
+  // Only the code, the output store and the first number are counted.  The
+  // columns after 28 are not read here: in the alternative command layout
+  // column 40 already belongs to a real field, and the configuration reader
+  // checks the remaining fields itself.
+  static const io::Format command_fields("(10x,3i6)");
+  io::InFile f;
+  open_required(f, fig, "watershed configuration file", cio_name, fig_line);
+  int commands = 0;
+  // The last command line and its code: a line after a command without a
+  // continuation line that reads as no command line is laid at its door.
+  int last_line = 0, last_code = 0;
+  // The continuation line the last command took, and whether it reads as
+  // a command line (a code typed as one with a continuation line takes
+  // the next command line for its own).
+  int taken_line = 0;
+  bool taken_reads_as_command = false;
+  for (;;) {
+    if (!f.next_line())
+      fatal_input(fig.str(), f.line_number() + 1, "finish command",
+                  "the configuration file ends before the command with code 0");
+    const std::string& line = f.current();
+    if (!line.empty() && line[0] == '*') continue;
+    int code = 0, store = 0, num1 = 0;
+    if (io::read_fmt_str(line, command_fields, code, store, num1) != io::ReadResult::Ok) {
+      // The field that holds no whole number, named by its item.
+      static const char* const names[] = {"command code", "hydrograph store number",
+                                          "first number"};
+      static const io::Format one("(i6)");
+      const auto field = [&](int k) {
+        const std::size_t at = static_cast<std::size_t>(10 + 6 * k);
+        return line.size() > at ? std::string_view(line).substr(at, 6) : std::string_view();
       };
-      switch (code) {
-        case 1: {
-          ++SUBBASIN_MAX;
-          const Text<13> sub = lower_name(name_field(continuation(), 11));
-          io::InFile& s = sizing::SUBBASIN_FILE;
-          open_required(s, sub, "subbasin file", fig.str(), f.line_number());
-          const fig::FileReadAs as(fig.str(), command_line, code, "subbasin file", sub.str());
-          const char* short_sub = "the subbasin file has fewer than 61 lines";
-          for (int k = 0; k < 52; ++k) {
-            skip_required(s, 1, "subbasin line", short_sub);
-            // File names of the subbasin stand in columns 1-13.
-            sizing::refuse_output_name(sub.str(), s.line_number(), "file name",
-                                       name_field(s.current(), 1));
-          }
-          int hrus = 0;
-          io::read_list_required(s, "number of HRUs", hrus);
-          sizing::check_range(sub.str(), s.line_number(), "number of HRUs", hrus, 0,
-                              sizing::limits::HRUS_PER_SUBBASIN);
-          sizing::check_range(sub.str(), s.line_number(), "HRUs of the watershed so far",
-                              static_cast<long long>(HRU_MAX) + hrus, 0, sizing::limits::HRUS);
-          HRU_MAX += hrus;
-          skip_required(s, 8, "heading", short_sub);
-          HRUALLO();
-          SIZING_FIRST_HRU = HRU_MAX + 1;
-          s.close();
-          break;
+      int bad = 0;
+      for (int v = 0; bad < 2 && io::read_fmt_str(field(bad), one, v) == io::ReadResult::Ok;)
+        ++bad;
+      const std::string columns =
+          "columns " + std::to_string(11 + 6 * bad) + "-" + std::to_string(16 + 6 * bad);
+      const std::string why = columns + " (the " + names[bad] + ") must hold a whole number";
+      if (last_line > 0 && last_line + 1 == f.line_number() && !fig::has_continuation(last_code))
+        fig::refuse_line_after_command(f, last_line, last_code, f.line_number(), why);
+      if (taken_line > 0 && taken_line + 1 == f.line_number() && taken_reads_as_command)
+        fig::refuse_command_taken_as_continuation(f, last_line, last_code, taken_line,
+                                                  f.line_number(), why);
+      // A whole number written with a point is named by its field.
+      for (int k = 0; k < 3; ++k)
+        io::refuse_pointed_integer(fig.str(), f.line_number(), names[k], field(k));
+      io::refuse_unreadable_value(fig.str(), f.line_number(), names[bad], columns, field(bad),
+                                  io::ReadTarget::Int, io::kBlankFieldAdvice);
+    }
+    ++commands;
+    const int command_line = f.line_number();
+    fig::require_command_code(f, command_line, code);
+    last_line = command_line;
+    last_code = code;
+    sizing::check_range(fig.str(), command_line, "hydrograph store number", store, sizing::limits::NOT_GIVEN,
+                        sizing::limits::OBJECT_NUMBER);
+    if (code >= 6 && code <= 13)
+      sizing::check_range(fig.str(), command_line, "recorded-input file number", num1, sizing::limits::NOT_GIVEN,
+                          sizing::limits::OBJECT_NUMBER);
+    taken_line = 0;
+    auto continuation = [&]() -> const std::string& {
+      if (!f.next_line())
+        fatal_input(fig.str(), command_line + 1, "continuation line",
+                    "the configuration file ends after a command that needs one");
+      taken_line = f.line_number();
+      taken_reads_as_command = reads_as_command_line(f.current());
+      // Every input name a continuation line can hold (columns 11 and 24)
+      // is checked here, before any output file is opened.  The save and
+      // concentration commands name outputs, which the configuration
+      // reader checks against every name the run reads.
+      if (code != 9 && code != 14)
+        for (const int col : {11, 24})
+          sizing::refuse_output_name(fig.str(), f.line_number(), "file name",
+                                     name_field(f.current(), col));
+      return f.current();
+    };
+    switch (code) {
+      case 1: {
+        ++SUBBASIN_MAX;
+        const Text<13> sub = lower_name(name_field(continuation(), 11));
+        io::InFile& s = sizing::SUBBASIN_FILE;
+        open_required(s, sub, "subbasin file", fig.str(), f.line_number());
+        const fig::FileReadAs as(fig.str(), command_line, code, "subbasin file", sub.str());
+        const char* short_sub = "the subbasin file has fewer than 61 lines";
+        for (int k = 0; k < 52; ++k) {
+          skip_required(s, 1, "subbasin line", short_sub);
+          // File names of the subbasin stand in columns 1-13.
+          sizing::refuse_output_name(sub.str(), s.line_number(), "file name",
+                                     name_field(s.current(), 1));
         }
-        case 2: ++REACH_MAX; continuation(); break;
-        case 3: ++RESERVOIR_MAX; continuation(); break;
-        case 4: ++TRANSFER_CMD_COUNT; continuation(); break;
-        case 6: raise_record_capacity(RECHOUR_MAX, num1); continuation(); break;
-        case 7: raise_record_capacity(RECMON_MAX, num1); continuation(); break;
-        case 8: raise_record_capacity(RECYEAR_MAX, num1); continuation(); break;
-        case 9: ++SAVE_CMD_COUNT; continuation(); break;
-        case 10: raise_record_capacity(RECDAY_MAX, num1); continuation(); break;
-        case 11: raise_record_capacity(RECCNST_MAX, num1); continuation(); break;
-        case 13: raise_record_capacity(ULVO_REC_MAX, num1); continuation(); break;
-        case 14: ++SAVE_CMD_COUNT; continuation(); break;
-        case 17: ++ROUTING_UNIT_MAX; continuation(); break;
-        default: break;
-      }
-      HYD_STORE_MAX = std::max(HYD_STORE_MAX, store);
-      // Only the finish command (code 0) ends the list for the configuration
-      // reader, which keeps reading after a negative code: count on to it.
-      if (code == 0) {
-        // A blank code column reads as 0 too; the configuration reader
-        // refuses one with command lines after it.
-        if (field_text_blank(f.current(), 11, 6)) break;
-        fig::note_lines_after_finish(f, command_line);
+        int hrus = 0;
+        io::read_list_required(s, "number of HRUs", hrus);
+        sizing::check_range(sub.str(), s.line_number(), "number of HRUs", hrus, 0,
+                            sizing::limits::HRUS_PER_SUBBASIN);
+        sizing::check_range(sub.str(), s.line_number(), "HRUs of the watershed so far",
+                            static_cast<long long>(HRU_MAX) + hrus, 0, sizing::limits::HRUS);
+        HRU_MAX += hrus;
+        skip_required(s, 8, "heading", short_sub);
+        HRUALLO();
+        SIZING_FIRST_HRU = HRU_MAX + 1;
+        s.close();
         break;
       }
+      case 2: ++REACH_MAX; continuation(); break;
+      case 3: ++RESERVOIR_MAX; continuation(); break;
+      case 4: ++TRANSFER_CMD_COUNT; continuation(); break;
+      case 6: raise_record_capacity(RECHOUR_MAX, num1); continuation(); break;
+      case 7: raise_record_capacity(RECMON_MAX, num1); continuation(); break;
+      case 8: raise_record_capacity(RECYEAR_MAX, num1); continuation(); break;
+      case 9: ++SAVE_CMD_COUNT; continuation(); break;
+      case 10: raise_record_capacity(RECDAY_MAX, num1); continuation(); break;
+      case 11: raise_record_capacity(RECCNST_MAX, num1); continuation(); break;
+      case 13: raise_record_capacity(ULVO_REC_MAX, num1); continuation(); break;
+      case 14: ++SAVE_CMD_COUNT; continuation(); break;
+      case 17: ++ROUTING_UNIT_MAX; continuation(); break;
+      default: break;
     }
-    f.close();
-
-    // 7. Final adjustments.
-    if (LANDSCAPE_ROUTING_FLAG == 1)
-      ROUTING_UNIT_MAX = std::max(ROUTING_UNIT_MAX, 2 * SUBBASIN_MAX);
-    HRU_MAX = std::max(HRU_MAX, 1);
-    SUBBASIN_MAX = std::max(SUBBASIN_MAX, 1);
-    REACH_MAX = std::max(REACH_MAX, 1);
-    RECCNST_MAX = std::max(RECCNST_MAX, 1);
-    RECDAY_MAX = std::max(RECDAY_MAX, 1);
-    RECHOUR_MAX = std::max(RECHOUR_MAX, 1);
-    RECMON_MAX = std::max(RECMON_MAX, 1);
-    RECYEAR_MAX = std::max(RECYEAR_MAX, 1);
-    RESERVOIR_MAX = std::max(RESERVOIR_MAX, 1);
-    HYD_STORE_MAX = SAVE_CMD_COUNT + HYD_STORE_MAX + TRANSFER_CMD_COUNT + 1;
-    // The command list has one entry per command: commands that write no
-    // store of their own (store 0, or one another command writes) must fit as well.
-    HYD_STORE_MAX = std::max(HYD_STORE_MAX, commands);
-    if (LANDSCAPE_ROUTING_FLAG == 1) HYD_STORE_MAX += 6 * SUBBASIN_MAX;
+    HYD_STORE_MAX = std::max(HYD_STORE_MAX, store);
+    // Only the finish command (code 0) ends the list for the configuration
+    // reader, which keeps reading after a negative code: count on to it.
+    if (code == 0) {
+      // A blank code column reads as 0 too; the configuration reader
+      // refuses one with command lines after it.
+      if (field_text_blank(f.current(), 11, 6)) break;
+      fig::note_lines_after_finish(f, command_line);
+      break;
+    }
   }
+  f.close();
+  return commands;
+}
+
+// The object capacities settled once the commands are counted: at least one of
+// each, and room in the store table for every command and the landscape routing.
+void settle_object_capacities(int commands) {
+  if (LANDSCAPE_ROUTING_FLAG == 1)
+    ROUTING_UNIT_MAX = std::max(ROUTING_UNIT_MAX, 2 * SUBBASIN_MAX);
+  HRU_MAX = std::max(HRU_MAX, 1);
+  SUBBASIN_MAX = std::max(SUBBASIN_MAX, 1);
+  REACH_MAX = std::max(REACH_MAX, 1);
+  RECCNST_MAX = std::max(RECCNST_MAX, 1);
+  RECDAY_MAX = std::max(RECDAY_MAX, 1);
+  RECHOUR_MAX = std::max(RECHOUR_MAX, 1);
+  RECMON_MAX = std::max(RECMON_MAX, 1);
+  RECYEAR_MAX = std::max(RECYEAR_MAX, 1);
+  RESERVOIR_MAX = std::max(RESERVOIR_MAX, 1);
+  HYD_STORE_MAX = SAVE_CMD_COUNT + HYD_STORE_MAX + TRANSFER_CMD_COUNT + 1;
+  // The command list has one entry per command: commands that write no
+  // store of their own (store 0, or one another command writes) must fit as well.
+  HYD_STORE_MAX = std::max(HYD_STORE_MAX, commands);
+  if (LANDSCAPE_ROUTING_FLAG == 1) HYD_STORE_MAX += 6 * SUBBASIN_MAX;
+}
+
+// The soil layers, rotations, schedules, pesticides in use and weather gages the
+// tables need, from the counts made.
+void settle_table_capacities(const ControlCounts& c) {
   LAYER_MAX += 4;
   CROP_SEQ_MAX = std::max(CROP_SEQ_MAX + 1, 2);
   // Each HRU's share of the schedule and rotation tables.
@@ -465,9 +498,20 @@ void GETALLO() {
   int in_use = 0;
   for (int i = 1; i <= PEST_DB_MAX; ++i) in_use += PSTFLG(i);
   PEST_USE_MAX = 1 + in_use;
-  GAGE_MAX = std::max({gages_used(precip_total, precip_per_file, precip_files),
-                       gages_used(temp_total, temp_per_file, temp_files), solar_total,
-                       humid_total, wind_total, 1});
+  GAGE_MAX = std::max({gages_used(c.precip_total, c.precip_per_file, c.precip_files),
+                       gages_used(c.temp_total, c.temp_per_file, c.temp_files), c.solar_total,
+                       c.humid_total, c.wind_total, 1});
+}
+
+}  // namespace
+
+void GETALLO() {
+  reset_capacities();
+  const ControlCounts c = read_control_counts();
+  size_day_steps(c.step, c.bsn);
+  count_databases(c);
+  settle_object_capacities(count_commands(c.fig, c.fig_line));
+  settle_table_capacities(c);
 }
 
 int gage_product(int per_file, int files) {

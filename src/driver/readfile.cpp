@@ -361,17 +361,15 @@ void estimate_rain_amount_scale() {
     RAIN_AMOUNT_SCALE = sum > 0.0f ? 10100.0f / sum : 1.0f;
 }
 
-}  // namespace
+// Lines of file.cio the output selection lists were read from.
+struct SelectionLines {
+  int reach, sub, hru_var, hru;
+};
 
-void READFILE() {
-  Text<13> fig_name, fcst_name, bsn_name, plant_name, till_name, pest_name, fert_name,
-      urban_name;
-  SEPTIC_DB_NAME = "";
-
-  io::InFile cio;
-  if (!cio.open(cio_name)) fatal_input(cio_name, 0, "", "the master control file is missing");
-
-  // Lines 1-11: titles, configuration file and run span.
+// Lines 1-11 of the master control file: the titles, the watershed
+// configuration file (opened for its reader) and the run's span of years and days.
+void read_run_span(io::InFile& cio) {
+  Text<13> fig_name;
   required_line(cio, "title");
   required_line(cio, "title");
   std::string title;
@@ -396,8 +394,12 @@ void READFILE() {
     fatal_input(cio_name, cio.line_number(), "last day of the last year",
                 "day " + std::to_string(END_DAY) + " comes before the first day, " +
                     std::to_string(std::max(BEGIN_DAY, 1)) + ", of the run's only year");
+}
 
-  // Lines 12-45: weather.
+// Lines 12-33: the random-number cycling, the source of each kind of weather,
+// the sub-daily step, the rainfall distribution, the weather files and gages
+// counted, and the forecast period.
+void read_weather_sources(io::InFile& cio) {
   required_line(cio, "title");
   RNG_CYCLE_CODE = required_int(cio, "random-number cycling code", 0, sizing::limits::CYCLE_CODE);
   PRECIP_SOURCE_OPTION =
@@ -435,6 +437,12 @@ void READFILE() {
   FORECAST_YEAR = required_int(cio, "forecast start year", 0, sizing::limits::CALENDAR_YEAR);
   FORECAST_DAY = required_int(cio, "forecast start day", 0, sizing::limits::DAY);
   FORECAST_PASSES = required_int(cio, "number of forecast passes", sizing::limits::NOT_GIVEN, sizing::limits::PASSES);
+}
+
+// Lines 34-45: the measured-weather file names, by kind, and the forecast
+// statistics file, whose name is returned.
+Text<13> read_weather_file_names(io::InFile& cio) {
+  Text<13> fcst_name;
   required_line(cio, "title");
   for (int row = 0; row < 3; ++row)
     weather_names(cio, required_line(cio, "precipitation file names"), row, RFILE,
@@ -450,7 +458,14 @@ void READFILE() {
   WIND_FILE_NAME = required_name(cio, "wind speed file");
   refuse_early_output_name(cio, "wind speed file", WIND_FILE_NAME);
   fcst_name = required_name(cio, "forecast statistics file");
+  return fcst_name;
+}
 
+// The weather settings formed from what lines 12-45 give: the steps of the day,
+// the random-number cycling, the rainfall scale, the gages per file and in all,
+// the forecast passes; the weather files are noted as inputs and the forecast
+// statistics file is opened.
+void settle_weather(Text<13> fcst_name) {
   if (TIME_STEP_MINUTES > 0) STEPS_PER_DAY = 1440 / TIME_STEP_MINUTES;
 
   GCYCL();
@@ -490,8 +505,12 @@ void READFILE() {
   } else {
     open_input(io::FCST_FILE, fcst_name);
   }
+}
 
-  // Lines 46-53: basin file and databases.
+// Lines 46-53: the basin file and the plant, tillage, pesticide, fertiliser and
+// urban databases, opened for their readers.
+void read_database_names(io::InFile& cio) {
+  Text<13> bsn_name, plant_name, till_name, pest_name, fert_name, urban_name;
   required_line(cio, "title");
   bsn_name = required_name(cio, "basin parameter file");
   CAPS(bsn_name);
@@ -512,8 +531,12 @@ void READFILE() {
   open_input(io::PEST_DB_FILE, pest_name);
   open_input(io::FERT_DB_FILE, fert_name);
   open_input(io::URBAN_DB_FILE, urban_name);
+}
 
-  // Lines 54-71: run variant, print controls, output selection.
+// Lines 54-71: the run variant, the print frequency and switches, and the lists
+// of reach, subbasin and HRU output variables and printed HRUs; returns the
+// lines the lists were read from.
+SelectionLines read_print_controls(io::InFile& cio) {
   required_line(cio, "title");
   RUN_VARIANT_OPTION = required_int(cio, "run variant", 0, 2,
                                     "0 one run, 1 the run made twice, 2 the alternative layouts");
@@ -534,8 +557,13 @@ void READFILE() {
   const int hru_var_line = read_selection(cio, IPDVAS, 20, "HRU output variable codes");
   required_line(cio, "title");
   const int hru_line = read_selection(cio, IPDHRU, 20, "HRU numbers to print");
+  return {reach_line, sub_line, hru_var_line, hru_line};
+}
 
-  // Optional tail, lines 72-82.
+// Optional lines 72-82: the atmospheric deposition file, the hourly, soil and
+// headwater sediment switches, the septic database, the binary copies and the
+// in-stream, velocity and snow-band printing (files headed as their switch is read).
+void read_optional_print_switches(io::InFile& cio) {
   HOURLY_PRINT_FLAG = 0;
   SOIL_WATER_PRINT_FLAG = 0;
   SOIL_NUTRIENT_PRINT_FLAG = 0;
@@ -572,8 +600,13 @@ void READFILE() {
                 "0 off, 1 on");
   optional_code(cio, "snow by elevation band printing", SNOWBAND_PRINT_FLAG, 0, 1, "0 off, 1 on");
   if (SNOWBAND_PRINT_FLAG == 1) head_snow_bands();
+}
 
-  // Selected output variables and HRUs.
+// The output variables and HRUs the print lists select, each list refused at the
+// line it was read from.
+void select_outputs(const SelectionLines& at) {
+  const int reach_line = at.reach, sub_line = at.sub, hru_var_line = at.hru_var,
+            hru_line = at.hru;
   REACH_OUT_COUNT =
       select_list(IPDVAR, 20, 45, 45, reach_line, "reach output variable codes", true);
   SUB_OUT_COUNT = select_list(IPDVAB, 15, SUB_OUT_VAR_MAX, SUB_OUT_VAR_MAX, sub_line,
@@ -583,8 +616,11 @@ void READFILE() {
   HRU_PRINT_COUNT =
       select_list(IPDHRU, 20, HRU_MAX, HRU_MAX, hru_line, "HRU numbers to print", false);
   mark_printed_hrus();
+}
 
-  // Output files, in their fixed order.
+// Opens the run's output files, in their fixed order, the optional ones as their
+// switches ask.
+void open_output_files() {
   open_with(io::INPUT_STD_FILE, "input.std");
   open_with(io::OUTPUT_STD_FILE, "output.std");
   open_with(io::HRU_OUT_FILE, "output.hru");
@@ -609,8 +645,11 @@ void READFILE() {
   open_with(io::FORECAST_OUT_FILE, "okav.qst");
   if (SOIL_WATER_PRINT_FLAG > 0) head_soil_water();
   if (VELOCITY_PRINT_FLAG == 1) head_velocity_depth();
+}
 
-  // Lines 83-85.
+// Optional lines 83-85: the management log, pond and pothole printing and forced
+// daily printing, whose files are headed as each switch is read.
+void read_last_print_switches(io::InFile& cio) {
   optional_code(cio, "management log", MGT_OUTPUT_FLAG, 0, 1, "0 off, 1 on");
   if (MGT_OUTPUT_FLAG == 1) head_management_log();
   optional_code(cio, "pond, wetland and pothole printing", POTHOLE_PRINT_FLAG, 0, 1,
@@ -622,7 +661,11 @@ void READFILE() {
   optional_code(cio, "forced daily printing", DAILY_PRINT_FORCE_FLAG, 0, 1,
                 "0 the print frequency of line 59, 1 daily");
   if (DAILY_PRINT_FORCE_FLAG == 1) PRINT_FREQ_OPTION = 1;
+}
 
+// The outputs of the run's second pass, when the run is made twice, and the
+// septic record's heading.
+void open_second_run_and_septic_outputs() {
   if (RUN_VARIANT_OPTION == 1) {
     open_with(io::OUTPUT2_STD_FILE, "output2.std");
     open_with(io::RCH2_OUT_FILE, "output2.rch");
@@ -630,6 +673,27 @@ void READFILE() {
     open_with(io::RSV2_OUT_FILE, "output2.rsv");
   }
   head_septic();
+}
+
+}  // namespace
+
+void READFILE() {
+  SEPTIC_DB_NAME = "";
+
+  io::InFile cio;
+  if (!cio.open(cio_name)) fatal_input(cio_name, 0, "", "the master control file is missing");
+
+  read_run_span(cio);
+  read_weather_sources(cio);
+  const Text<13> fcst_name = read_weather_file_names(cio);
+  settle_weather(fcst_name);
+  read_database_names(cio);
+  const SelectionLines selection_lines = read_print_controls(cio);
+  read_optional_print_switches(cio);
+  select_outputs(selection_lines);
+  open_output_files();
+  read_last_print_switches(cio);
+  open_second_run_and_septic_outputs();
   cio.close();
 }
 
