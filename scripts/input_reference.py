@@ -301,20 +301,20 @@ def derived_checks(sources):
     for _ in range(3):  # a helper may check its item through another
         for name, params, body, required, texts in defs:
             table = {c: CHECKS[c] for c in BASE_CHECKS}
-            for other, specs in derived.items():
-                for n, spec in specs.items():
-                    if spec not in (None, "table"):
-                        table[(other, n)] = spec
+            for other, bound_sets in derived.items():
+                for n, bounds in bound_sets.items():
+                    if bounds not in (None, "table"):
+                        table[(other, n)] = bounds
             item = low = high = opened = None
             calls = "|".join(sorted({c if isinstance(c, str) else c[0] for c in table}))
             for m in re.finditer(r"\b(" + calls + r")\s*\(", body) if calls else ():
                 args = split_args(body, m.end() - 1)
                 if args is None:
                     continue
-                spec = table.get(m.group(1)) or table.get((m.group(1), len(args)))
-                if spec is None:
+                bounds = table.get(m.group(1)) or table.get((m.group(1), len(args)))
+                if bounds is None:
                     continue
-                ia, la, ha, oa = spec
+                ia, la, ha, oa = bounds
 
                 def at(pos):
                     if pos is None or isinstance(pos, str):
@@ -368,16 +368,16 @@ def checks(src, names):
         if args is None:
             continue
         name = m.group(1)
-        spec = CHECKS.get(name)
+        bounds = CHECKS.get(name)
         for found in (own, included):
             if name in found:
-                spec = found[name].get(len(args))
-                if spec == "table":
-                    spec = CHECKS.get(name)
+                bounds = found[name].get(len(args))
+                if bounds == "table":
+                    bounds = CHECKS.get(name)
                 break
-        if spec is None:
+        if bounds is None:
             continue
-        ia, la, ha, oa = spec
+        ia, la, ha, oa = bounds
         if isinstance(la, int) and la < len(args) and args[la] == "":
             continue
         if len(args) <= max(p for p in (ia, la, ha) if isinstance(p, int)):
