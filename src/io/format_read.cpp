@@ -70,6 +70,29 @@ inline bool all_blank(std::string_view s) {
   return true;
 }
 
+// Moves the column of a record's read past a literal or to where an X, T,
+// TL or TR descriptor places it; false for a descriptor that reads a field
+// or ends the record.
+bool move_column(const EditDesc& d, long& pos) {
+  switch (d.kind) {
+    case EditDesc::Lit:
+      pos += static_cast<long>(d.lit.size());
+      return true;
+    case EditDesc::X:
+    case EditDesc::TR:
+      pos += d.w;
+      return true;
+    case EditDesc::T:
+      pos = d.w > 0 ? d.w - 1 : 0;
+      return true;
+    case EditDesc::TL:
+      pos = std::max(0L, pos - d.w);
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool read_field(const EditDesc& d, const ReadTarget& t, std::string_view line, long& pos,
                 std::string_view& text, const InFile* from) {
   if (d.kind == EditDesc::A) {
@@ -201,18 +224,8 @@ FmtOutcome read_fmt_core(RecSource& src, const Format& fmt, ReadTarget* t, int n
         ++k;
         break;
       }
-      case EditDesc::Lit:
-        pos += static_cast<long>(d.lit.size());
-        break;
-      case EditDesc::X:
-      case EditDesc::TR:
-        pos += d.w;
-        break;
-      case EditDesc::T:
-        pos = d.w > 0 ? d.w - 1 : 0;
-        break;
-      case EditDesc::TL:
-        pos = std::max(0L, pos - d.w);
+      default:
+        move_column(d, pos);
         break;
       case EditDesc::Slash:
         if (!next_record()) {
@@ -376,18 +389,8 @@ void refuse_spilled_fields(std::string_view file, int line, std::string_view tex
         ++data;
         break;
       }
-      case EditDesc::Lit:
-        pos += static_cast<long>(d.lit.size());
-        break;
-      case EditDesc::X:
-      case EditDesc::TR:
-        pos += d.w;
-        break;
-      case EditDesc::T:
-        pos = d.w > 0 ? d.w - 1 : 0;
-        break;
-      case EditDesc::TL:
-        pos = std::max(0L, pos - d.w);
+      default:
+        move_column(d, pos);
         break;
       case EditDesc::Slash:
         break;
