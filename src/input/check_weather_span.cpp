@@ -191,6 +191,22 @@ bool point_off_column(std::string_view text, int width, int decimals) {
 
 bool number_character(char c) { return (c >= '0' && c <= '9') || c == '.'; }
 
+// Whether a value field holds one number written with its point, wholly
+// within its columns: the point between digits of the field or after a
+// digit inside it, not in the field's first or last column, where the
+// digits beyond the edge could be the number's own.
+bool holds_pointed_number(std::string_view field) {
+  const std::size_t point = field.find('.');
+  if (point == std::string_view::npos || point == 0 || point + 1 >= field.size()) return false;
+  if (field.find('.', point + 1) != std::string_view::npos) return false;
+  const std::size_t first = field.find_first_not_of(' ');
+  const std::size_t last = field.find_last_not_of(' ');
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  // A trailing blank past the number (left in its field) is padding.
+  return first != std::string_view::npos && (digit(field[point - 1]) || digit(field[point + 1])) &&
+         last > point;
+}
+
 // A value written across the edge between two value fields: its point off
 // its column, and a character of a number on either side of an edge of its
 // field (the digits of one number that the fixed columns part into two).
@@ -235,11 +251,20 @@ void check_values(const std::string& name, int number, const std::string& line,
                                    item + " value " + std::to_string(k + 1));
       if (pass == 1 && point_off_column(field, width, decimals)) {
         // The edges this field shares with its neighbours among the values.
+        // An edge between two fields that each hold one number with its
+        // point parts two numbers, as written ("%5.2f" values filling their
+        // fields: " 8.5010.20"); an edge inside a number splits it.
         const std::size_t end = from + field.size();
+        const bool own = holds_pointed_number(field);
+        const auto neighbour = [&](std::size_t at) {
+          return own && holds_pointed_number(text.substr(at, static_cast<std::size_t>(width)));
+        };
         const bool left = k > 0 && number_character(line[from - 1]) &&
-                          number_character(line[from]);
+                          number_character(line[from]) &&
+                          !neighbour(from - static_cast<std::size_t>(width));
         const bool right = k + 1 < v.count && end < line.size() &&
-                           number_character(line[end - 1]) && number_character(line[end]);
+                           number_character(line[end - 1]) && number_character(line[end]) &&
+                           !neighbour(end);
         if (left || right)
           refuse_across_edge(name, number, static_cast<int>(from) + 1, field, width, decimals,
                              item, k + 1);
@@ -250,12 +275,20 @@ void check_values(const std::string& name, int number, const std::string& line,
   if (end >= line.size()) return;
   const std::size_t digit = line.find_first_of("0123456789", end);
   if (digit == std::string::npos) return;
-  fatal_input(name, number, item,
+  // The record's last value, whose digit it would be: that of the last gage.
+  const long last = v.count - 1;
+  const long gage = v.first_gage + last / std::max(v.per_gage, 1);
+  std::string what = v.value_what[last % std::max(v.per_gage, 1)];
+  if (what.ends_with(" record")) what.resize(what.size() - 7);
+  if (what.empty()) what = "value";
+  const std::size_t from = end - static_cast<std::size_t>(width) + 1;
+  fatal_input(name, number, item + ", " + what + " of gage " + std::to_string(gage),
               "a digit stands in column " + std::to_string(digit + 1) +
                   ", after the record's last field (columns " + std::to_string(first) + "-" +
                   std::to_string(end) + " hold the " + std::to_string(v.count) +
-                  " values read), and the file's header names no further gage: \"" +
-                  line.substr(end) +
+                  " values read; the last, columns " + std::to_string(from) + "-" +
+                  std::to_string(end) + ", is the " + what + " of gage " + std::to_string(gage) +
+                  "), and the file's header names no further gage: \"" + line.substr(end) +
                   "\" (a value written one column off, whose last digit would be dropped)");
 }
 

@@ -89,6 +89,47 @@ std::string_view columns_of(std::string_view line, int first, int last) {
   return line.substr(from, std::min(line.size(), static_cast<std::size_t>(last)) - from);
 }
 
+// A note written after a short line's last value lies in the columns of the
+// fields the operation does not use, which read it as their numbers: ends
+// the run naming the first such field and the note, where a field holds a
+// text that is no number and that runs on across a blank or past the
+// field's edge (a word of a note, not a mistyped value).
+void refuse_note_in_fields(const std::string& file, int number, std::string_view line) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  const auto in_number = [](char c) {
+    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == ' ' || c == '\t' ||
+           c == '\r';
+  };
+  // Most lines hold numbers only: one look at the columns read.
+  const std::string_view read = line.substr(0, std::min<std::size_t>(line.size(), 92));
+  if (std::all_of(read.begin(), read.end(), in_number)) return;
+  for (const OperationField& fd : kFields) {
+    const std::string_view text = columns_of(line, fd.first, fd.last);
+    if (text.empty()) return;
+    if (std::all_of(text.begin(), text.end(), in_number)) continue;
+    std::string_view trimmed = text.substr(text.find_first_not_of(" \t"));
+    trimmed = trimmed.substr(0, trimmed.find_last_not_of(" \t") + 1);
+    double x = 0.0;
+    if (io::detail::parse_double(trimmed, false, 0, x)) continue;  // an exponent
+    // The note: from the start of its word, which may begin in an earlier
+    // column, to the line's last character.
+    std::size_t from = static_cast<std::size_t>(fd.first - 1) + text.find_first_not_of(" \t");
+    while (from > 0 && !blank(line[from - 1])) --from;
+    std::string_view note = line.substr(from);
+    note = note.substr(0, note.find_last_not_of(" \t\r") + 1);
+    const bool words = note.find_first_of(" \t") != std::string_view::npos;
+    if (!words && from + note.size() <= static_cast<std::size_t>(fd.last)) return;
+    fatal_input(file, number, fd.name,
+                "columns " + std::to_string(fd.first) + "-" + std::to_string(fd.last) +
+                    " hold \"" + io::detail::shown_value(trimmed) + "\", part of the note \"" +
+                    io::detail::shown_value(note) + "\" that begins in column " +
+                    std::to_string(from + 1) +
+                    ": a note in the columns of the operation's fields is read as their "
+                    "values; write it after column 92, where no field reads, and leave the "
+                    "columns of the fields the operation does not use blank");
+  }
+}
+
 // Reads the fields of one line.  A field that is not a number ends the run
 // naming it, its columns and its text: a line read only in part would drop
 // the operation (or, as a blank code, end the schedule) while the start-up
@@ -100,6 +141,7 @@ void parse(const std::string& line, OperationLine& op, const std::string& file, 
   // A tab before column 93 shifts the fields after it; a field that is no
   // number as written is named with its layout name.
   io::refuse_tab_before(file, number, line, 92);
+  refuse_note_in_fields(file, number, line);
   for (const OperationField& fd : kFields)
     io::refuse_malformed_field(file, number, fd.first, columns_of(line, fd.first, fd.last),
                                fd.name);

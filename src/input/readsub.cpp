@@ -13,6 +13,7 @@
 // The subbasin being read is DAY_OF_YEAR; its HRUs are numbered from
 // HRU_COUNT + 1 (the caller adds HRUTOT afterwards).
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -288,6 +289,15 @@ void read_hru(SubbasinFile& sub, int s, int j, const Tributary& tributary) {
   if (io::read_fmt_named_targets_str(sub.current(), "HRU line", hru_line, t, HRU_FILES + 1) ==
       io::ReadResult::Bad)
     fatal_input(sub.name(), line, "landscape-routing flag", landscape_flag_detail(sub.current()));
+  // A flag begun in the last column of the tile-drain file's name, or
+  // written across the field's end, reads as another flag.
+  static const auto spans = [] {
+    std::array<io::FieldSpan, HRU_FILES + 1> a{};
+    for (int k = 0; k < HRU_FILES; ++k) a[k] = {13 * k + 1, 13 * k + 13, "HRU line", false};
+    a[HRU_FILES] = {105, 110, "landscape-routing flag", true};
+    return a;
+  }();
+  io::refuse_spilled_values(sub.name(), line, sub.current(), spans.data(), HRU_FILES + 1);
   for (Text<13>& n : names) CAPS(n);
   ILS2(hru) = flag;
 

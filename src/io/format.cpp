@@ -193,6 +193,7 @@ Format::Format(std::string_view text) {
   for (std::size_t j = 0; j < descs_.size(); ++j) {
     if (!is_data(descs_[j].kind)) continue;
     ++data_count_;
+    if (descs_[j].kind == EditDesc::A) has_text_ = true;
     if (static_cast<int>(j) >= reversion_) reversion_has_data_ = true;
   }
 }

@@ -59,12 +59,15 @@ class Format {
   // part from the reversion point on holds any.
   int data_count() const { return data_count_; }
   bool reversion_has_data() const { return reversion_has_data_; }
+  // Whether any descriptor reads a text (A).
+  bool has_text() const { return has_text_; }
 
  private:
   std::vector<EditDesc> descs_;
   int reversion_ = 0;
   int data_count_ = 0;
   bool reversion_has_data_ = false;
+  bool has_text_ = false;
 };
 
 // ---- Reading ----

@@ -304,6 +304,24 @@ bool covered(const FieldSpan* spans, int n, int column) {
   return false;
 }
 
+// The field's own text, blanks before and after taken off.
+std::string_view own_text(std::string_view text, const FieldSpan& s) {
+  const std::size_t from = static_cast<std::size_t>(s.first - 1);
+  if (from >= text.size()) return {};
+  std::string_view own =
+      text.substr(from, std::min(text.size() - from, static_cast<std::size_t>(s.last - s.first + 1)));
+  own = own.substr(std::min(own.size(), own.find_first_not_of(" \t")));
+  return own.substr(0, own.find_last_not_of(" \t") + 1);
+}
+
+std::string field_name(const FieldSpan& s) {
+  const std::string field =
+      s.of > 1 ? "field " + std::to_string(s.field) + " of " + std::to_string(s.of) : "the field";
+  return s.item.empty() ? field
+         : s.of > 1     ? std::string(s.item) + ", " + field
+                        : std::string(s.item);
+}
+
 [[noreturn]] void fatal_spilled(std::string_view file, int line, std::string_view text,
                                 const FieldSpan& s, int column) {
   // The number as written: the characters of a number around the field's
@@ -312,23 +330,88 @@ bool covered(const FieldSpan* spans, int n, int column) {
   while (a > 0 && continues_number(text[a - 1])) --a;
   while (b < text.size() && continues_number(text[b])) ++b;
   const std::string_view written = text.substr(a, b - a);
-  const std::size_t from = static_cast<std::size_t>(s.first - 1);
-  std::string_view own =
-      text.substr(from, std::min(text.size() - from, static_cast<std::size_t>(s.last - s.first + 1)));
-  own = own.substr(std::min(own.size(), own.find_first_not_of(" \t")));
-  own = own.substr(0, own.find_last_not_of(" \t") + 1);
-  const std::string field =
-      s.of > 1 ? "field " + std::to_string(s.field) + " of " + std::to_string(s.of) : "the field";
-  const std::string item = s.item.empty() ? field
-                           : s.of > 1     ? std::string(s.item) + ", " + field
-                                          : std::string(s.item);
   const std::string cols = std::to_string(s.first) + "-" + std::to_string(s.last);
-  fatal_input(file, line, item,
+  fatal_input(file, line, field_name(s),
               "the number \"" + io::detail::shown_value(written) + "\" is written across the edge of "
                   "its field, columns " + cols + ", into column " + std::to_string(column) +
-                  ", which no field reads: the field holds \"" + io::detail::shown_value(own) +
+                  ", which no field reads: the field holds \"" +
+                  io::detail::shown_value(own_text(text, s)) +
                   "\" alone, another value; write the number within columns " + cols);
 }
+
+// A number begun in the last column of the name before its field, `name`:
+// the name takes its first character, the field reads the rest.
+[[noreturn]] void fatal_begun_in_name(std::string_view file, int line, std::string_view text,
+                                      const FieldSpan& name, const FieldSpan& s) {
+  // The number as written: the digits and point at the name's end (and a
+  // sign before them), then the field's characters up to its first blank.
+  std::size_t a = static_cast<std::size_t>(name.last - 1);
+  while (a > static_cast<std::size_t>(name.first - 1) &&
+         (is_digit(text[a - 1]) || text[a - 1] == '.'))
+    --a;
+  if (a > static_cast<std::size_t>(name.first - 1) && (text[a - 1] == '+' || text[a - 1] == '-'))
+    --a;
+  std::size_t b = static_cast<std::size_t>(s.first - 1);
+  while (b < text.size() && b < static_cast<std::size_t>(s.last) && continues_number(text[b])) ++b;
+  const std::string_view written = text.substr(a, b - a);
+  const std::string cols = std::to_string(s.first) + "-" + std::to_string(s.last);
+  fatal_input(file, line, field_name(s),
+              "the number \"" + io::detail::shown_value(written) + "\" begins in column " +
+                  std::to_string(name.last) + ", the last column of the name before its field: "
+                  "the name (columns " + std::to_string(name.first) + "-" +
+                  std::to_string(name.last) + ") reads \"" +
+                  io::detail::shown_value(own_text(text, name)) + "\" and the field, columns " +
+                  cols + ", holds \"" + io::detail::shown_value(own_text(text, s)) +
+                  "\" alone, another value; write the number within columns " + cols);
+}
+
+// Whether the characters of a number in the columns from `after` on, which
+// no field reads, change the value the field before them holds: digits
+// before its point, a point, a non-zero decimal, an exponent, a sign.  Zeros
+// after the decimals the field holds (41.63 written 41.630) leave it as it
+// is.
+bool spill_changes_value(std::string_view own, std::string_view text, int after,
+                         const FieldSpan* spans, int n) {
+  bool point = false;
+  for (std::size_t k = 0; k < own.size(); ++k) {
+    const char c = own[k];
+    if (c == '.') point = true;
+    // An exponent goes on in the digits after it.
+    if ((c == 'e' || c == 'E' || c == 'd' || c == 'D' || c == 'q' || c == 'Q') && k > 0)
+      return true;
+  }
+  if (!point) return true;
+  for (int c = after; c <= static_cast<int>(text.size()); ++c) {
+    const char ch = text[static_cast<std::size_t>(c - 1)];
+    if (!continues_number(ch) || covered(spans, n, c)) break;
+    if (ch != '0') return true;
+  }
+  return false;
+}
+
+// Whether spans[k]'s columns `before` and `after` lie in another field:
+// where the fields stand in column order, the one before and the one after
+// alone can hold them.
+struct Neighbours {
+  const FieldSpan* spans;
+  int n;
+  bool ordered;
+  bool covers(int k, int column) const {
+    if (!ordered) return covered(spans, n, column);
+    if (column < spans[k].first) return k > 0 && spans[k - 1].last >= column;
+    return k + 1 < n && spans[k + 1].first <= column;
+  }
+  // The text field whose last column is `column`, right before spans[k].
+  const FieldSpan* name_ending_at(int k, int column) const {
+    if (ordered) {
+      if (k > 0 && !spans[k - 1].numeric && spans[k - 1].last == column) return &spans[k - 1];
+      return nullptr;
+    }
+    for (int j = 0; j < n; ++j)
+      if (!spans[j].numeric && spans[j].last == column) return &spans[j];
+    return nullptr;
+  }
+};
 
 }  // namespace
 
@@ -336,6 +419,9 @@ void refuse_spilled_values(std::string_view file, int line, std::string_view tex
                            const FieldSpan* spans, int n, bool whole_numbers) {
   const int len = static_cast<int>(text.size());
   const auto at = [&](int column) { return text[static_cast<std::size_t>(column - 1)]; };
+  Neighbours near{spans, n, true};
+  for (int k = 1; k < n && near.ordered; ++k)
+    near.ordered = spans[k].first > spans[k - 1].last;
   // First a field whose number runs on into the column beside it, then (a
   // field whose refusal of its own names it better) a field left all blank
   // beside such a character, which has lost its whole number to the column.
@@ -347,12 +433,20 @@ void refuse_spilled_values(std::string_view file, int line, std::string_view tex
       for (int c = s.first; c <= std::min(s.last, len) && empty; ++c) empty = is_blank(at(c));
       if (empty != (pass == 1)) continue;
       const int before = s.first - 1;
-      if (before >= 1 && !covered(spans, n, before) && starts_number(at(before)) &&
-          (empty || !is_blank(at(s.first))))
-        fatal_spilled(file, line, text, s, before);
+      if (before >= 1 && starts_number(at(before)) && (empty || !is_blank(at(s.first)))) {
+        if (!near.covers(k, before)) fatal_spilled(file, line, text, s, before);
+        // A digit, point or sign in the last column of a name that touches
+        // the number after it is the number's first character.  A name that
+        // ends in a digit before a blank is a name.
+        if (!empty) {
+          if (const FieldSpan* name = near.name_ending_at(k, before))
+            fatal_begun_in_name(file, line, text, *name, s);
+        }
+      }
       const int after = s.last + 1;
-      if (after <= len && !covered(spans, n, after) && continues_number(at(after)) &&
-          (empty || !is_blank(at(s.last))))
+      if (after <= len && continues_number(at(after)) && (empty || !is_blank(at(s.last))) &&
+          !near.covers(k, after) &&
+          (empty || spill_changes_value(own_text(text, s), text, after, spans, n)))
         fatal_spilled(file, line, text, s, after);
     }
   }
@@ -367,8 +461,12 @@ void refuse_spilled_fields(std::string_view file, int line, std::string_view tex
   int n = 0;
   long pos = 0;
   int data = 0;
+  // Past the items read only a text field still covers columns: a layout
+  // without one ends its walk there, however many fields it holds (the
+  // gages of a weather record).
+  const bool texts = fmt.has_text();
   for (const EditDesc& d : fmt.descs()) {
-    if (d.kind == EditDesc::Slash) break;
+    if (d.kind == EditDesc::Slash || (data >= items && !texts)) break;
     if (n == kMax) return;  // no layout read so holds this many fields
     switch (d.kind) {
       case EditDesc::I:

@@ -378,6 +378,22 @@ void refuse_unreadable_value(std::string_view file, int line, std::string_view i
   std::string detail(which);
   detail += " cannot be read: \"";
   detail += io::detail::shown_value(text);
+  // A number that runs into the bar of the line's description is the
+  // value with its blank left out.
+  const std::size_t bar = text.find('|');
+  if (bar != std::string_view::npos && bar > 0) {
+    const std::string_view number = text.substr(0, bar);
+    int i = 0;
+    double x = 0.0;
+    if (kind == ReadTarget::Int ? detail::parse_int(number, false, i)
+                                : detail::parse_double(number, false, 0, x)) {
+      detail += "\", the number " + std::string(number) +
+                " written against the bar that begins the line's description: a blank before "
+                "the bar is all that is missing; write \"" +
+                std::string(number) + " |\"";
+      fatal_input_form(file, line, item, detail);
+    }
+  }
   detail += "\"; write ";
   detail += accepted(t);
   detail += after;
