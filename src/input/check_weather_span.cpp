@@ -328,8 +328,18 @@ void read_as_daily(io::InFile& f, const Fields& v, const std::string& what, cons
   }
   // A value written across its field's edge into the columns past the
   // gages the run reads.
-  io::refuse_spilled_fields(f.name(), f.line_number(), f.current(), *fmt,
-                            what + " of " + day_text(due), n);
+  // Only a column no field reads can take a spilled character: those
+  // between the date and the values of the step layout (columns 8-12 of a
+  // daily line, 10 of a step line) and those past the values read.
+  const std::string_view line = f.current();
+  const std::size_t end = static_cast<std::size_t>((v.steps ? 12 : 7) + v.count * (steps ? v.step_width : v.width));
+  bool unread_blank = line.size() <= end;
+  if (v.steps)
+    for (std::size_t c = steps ? 9 : 7; c < (steps ? 10u : 12u) && c < line.size(); ++c)
+      unread_blank = unread_blank && !number_character(line[c]) && line[c] != '+' && line[c] != '-';
+  if (!unread_blank && io::fields_spilled(line, *fmt, n))
+    io::refuse_spilled_fields(f.name(), f.line_number(), f.current(), *fmt,
+                              what + " of " + day_text(due), n);
 }
 
 void check_range(const io::InFile& f, const Fields& v, const std::vector<float>& vals) {

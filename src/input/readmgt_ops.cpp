@@ -100,9 +100,6 @@ void refuse_note_in_fields(const std::string& file, int number, std::string_view
     return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == ' ' || c == '\t' ||
            c == '\r';
   };
-  // Most lines hold numbers only: one look at the columns read.
-  const std::string_view read = line.substr(0, std::min<std::size_t>(line.size(), 92));
-  if (std::all_of(read.begin(), read.end(), in_number)) return;
   for (const OperationField& fd : kFields) {
     const std::string_view text = columns_of(line, fd.first, fd.last);
     if (text.empty()) return;
@@ -141,10 +138,12 @@ void parse(const std::string& line, OperationLine& op, const std::string& file, 
   // A tab before column 93 shifts the fields after it; a field that is no
   // number as written is named with its layout name.
   io::refuse_tab_before(file, number, line, 92);
-  refuse_note_in_fields(file, number, line);
-  for (const OperationField& fd : kFields)
-    io::refuse_malformed_field(file, number, fd.first, columns_of(line, fd.first, fd.last),
-                               fd.name);
+  for (const OperationField& fd : kFields) {
+    const std::string_view text = columns_of(line, fd.first, fd.last);
+    if (!io::detail::malformed_number(text, true)) continue;
+    refuse_note_in_fields(file, number, line);
+    io::refuse_malformed_field(file, number, fd.first, text, fd.name);
+  }
   // A number written across its field's edge into a column between the
   // fields would lose the digits there.
   static const auto spans = [] {
@@ -160,6 +159,7 @@ void parse(const std::string& line, OperationLine& op, const std::string& file, 
   if (io::read_fmt_str(line, layout, op.month, op.day, op.phu, op.code, op.p1, op.p2, op.p3,
                        op.p4, op.p5, op.p6, op.p7, op.p8, op.p9, op.p10) == io::ReadResult::Ok)
     return;
+  refuse_note_in_fields(file, number, line);
   static const io::Format one_int("(i12)"), one_real("(f12.0)");
   for (const OperationField& fd : kFields) {
     const std::string_view text = columns_of(line, fd.first, fd.last);

@@ -116,6 +116,9 @@ void refuse_spilled_values(std::string_view file, int line, std::string_view tex
 // `item` ("item, field 3 of 10" where `items` > 1).
 void refuse_spilled_fields(std::string_view file, int line, std::string_view text,
                            const Format& fmt, std::string_view item, int items);
+// Whether refuse_spilled_fields would end the run for `text`: for callers
+// whose item names cost more to make than the check.
+bool fields_spilled(std::string_view text, const Format& fmt, int items);
 // How the refusal of a fixed-column field that cannot be read ends its
 // advice: a blank field is a value of the layout.
 inline constexpr std::string_view kBlankFieldAdvice =

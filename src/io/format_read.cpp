@@ -415,49 +415,69 @@ struct Neighbours {
 
 }  // namespace
 
-void refuse_spilled_values(std::string_view file, int line, std::string_view text,
-                           const FieldSpan* spans, int n, bool whole_numbers) {
+namespace {
+
+// The check of refuse_spilled_values; with `probe`, whether it would end
+// the run (true), the run going on.
+bool spilled_values(std::string_view file, int line, std::string_view text, const FieldSpan* spans,
+                    int n, bool whole_numbers, bool probe) {
   const int len = static_cast<int>(text.size());
   const auto at = [&](int column) { return text[static_cast<std::size_t>(column - 1)]; };
   Neighbours near{spans, n, true};
   for (int k = 1; k < n && near.ordered; ++k)
     near.ordered = spans[k].first > spans[k - 1].last;
   // First a field whose number runs on into the column beside it, then (a
-  // field whose refusal of its own names it better) a field left all blank
-  // beside such a character, which has lost its whole number to the column.
-  for (int pass = 0; pass < (whole_numbers ? 2 : 1); ++pass) {
-    for (int k = 0; k < n; ++k) {
-      const FieldSpan& s = spans[k];
-      if (!s.numeric || s.first > len) continue;
-      bool empty = true;
-      for (int c = s.first; c <= std::min(s.last, len) && empty; ++c) empty = is_blank(at(c));
-      if (empty != (pass == 1)) continue;
-      const int before = s.first - 1;
-      if (before >= 1 && starts_number(at(before)) && (empty || !is_blank(at(s.first)))) {
-        if (!near.covers(k, before)) fatal_spilled(file, line, text, s, before);
-        // A digit, point or sign in the last column of a name that touches
-        // the number after it is the number's first character.  A name that
-        // ends in a digit before a blank is a name.
-        if (!empty) {
-          if (const FieldSpan* name = near.name_ending_at(k, before))
-            fatal_begun_in_name(file, line, text, *name, s);
-        }
+  // field whose refusal of its own names it better) the first field left all
+  // blank beside such a character, which has lost its whole number to the
+  // column.
+  int emptied = -1, emptied_at = 0;
+  for (int k = 0; k < n; ++k) {
+    const FieldSpan& s = spans[k];
+    if (!s.numeric || s.first > len) continue;
+    // The characters beside the field first: most edges hold a blank or
+    // another field.
+    const int before = s.first - 1, after = s.last + 1;
+    const bool left = before >= 1 && starts_number(at(before));
+    const bool right = after <= len && continues_number(at(after)) && !near.covers(k, after);
+    if (!left && !right) continue;
+    const bool left_open = left && !near.covers(k, before);
+    const FieldSpan* name = left && !left_open ? near.name_ending_at(k, before) : nullptr;
+    if (!left_open && !name && !right) continue;
+    bool empty = true;
+    for (int c = s.first; c <= std::min(s.last, len) && empty; ++c) empty = is_blank(at(c));
+    if (empty) {
+      if (emptied < 0 && (left_open || right)) {
+        emptied = k;
+        emptied_at = left_open ? before : after;
       }
-      const int after = s.last + 1;
-      if (after <= len && continues_number(at(after)) && (empty || !is_blank(at(s.last))) &&
-          !near.covers(k, after) &&
-          (empty || spill_changes_value(own_text(text, s), text, after, spans, n)))
-        fatal_spilled(file, line, text, s, after);
+      continue;
+    }
+    if (left_open && !is_blank(at(s.first))) {
+      if (probe) return true;
+      fatal_spilled(file, line, text, s, before);
+    }
+    // A digit, point or sign in the last column of a name that touches the
+    // number after it is the number's first character.  A name that ends in
+    // a digit before a blank is a name.
+    if (name && !is_blank(at(s.first))) {
+      if (probe) return true;
+      fatal_begun_in_name(file, line, text, *name, s);
+    }
+    if (right && !is_blank(at(s.last)) &&
+        spill_changes_value(own_text(text, s), text, after, spans, n)) {
+      if (probe) return true;
+      fatal_spilled(file, line, text, s, after);
     }
   }
+  if (!whole_numbers || emptied < 0) return false;
+  if (probe) return true;
+  fatal_spilled(file, line, text, spans[emptied], emptied_at);
 }
 
-void refuse_spilled_fields(std::string_view file, int line, std::string_view text,
-                           const Format& fmt, std::string_view item, int items) {
-  // The data fields of the first record: at most the few dozen of a layer
-  // or operation line.
-  constexpr int kMax = 64;
-  FieldSpan spans[kMax];
+// The spans of the first `items` data fields of `fmt`'s first record, and
+// of its text fields; -1 where the record holds more than `most`.
+int field_spans(std::string_view text, const Format& fmt, std::string_view item, int items,
+                FieldSpan* spans, int most) {
   int n = 0;
   long pos = 0;
   int data = 0;
@@ -467,7 +487,7 @@ void refuse_spilled_fields(std::string_view file, int line, std::string_view tex
   const bool texts = fmt.has_text();
   for (const EditDesc& d : fmt.descs()) {
     if (d.kind == EditDesc::Slash || (data >= items && !texts)) break;
-    if (n == kMax) return;  // no layout read so holds this many fields
+    if (n == most) return -1;  // no layout read so holds this many fields
     switch (d.kind) {
       case EditDesc::I:
       case EditDesc::F:
@@ -490,11 +510,69 @@ void refuse_spilled_fields(std::string_view file, int line, std::string_view tex
       default:
         move_column(d, pos);
         break;
-      case EditDesc::Slash:
-        break;
     }
   }
-  refuse_spilled_values(file, line, text, spans, n);
+  return n;
+}
+
+// The data fields of the first record: at most the few dozen of a layer
+// or operation line.
+constexpr int kMaxSpans = 64;
+
+}  // namespace
+
+void refuse_spilled_values(std::string_view file, int line, std::string_view text,
+                           const FieldSpan* spans, int n, bool whole_numbers) {
+  spilled_values(file, line, text, spans, n, whole_numbers, false);
+}
+
+namespace {
+
+// Whether no field of the first `items` of `fmt` can have a number written
+// across its edge: beside each field's edges either a character that no
+// number holds or a blank edge character of the field, and no field whose
+// last column is blank (a field left blank, or its number moved left).
+// Numbers right-aligned in their fields, the usual form, pass at a glance
+// of two characters a field; any other line takes the whole check.
+bool quiet_edges(std::string_view text, const Format& fmt, int items) {
+  if (fmt.has_text()) return false;
+  const long len = static_cast<long>(text.size());
+  long pos = 0;
+  int data = 0;
+  for (const EditDesc& d : fmt.descs()) {
+    if (d.kind == EditDesc::Slash || data >= items) break;
+    if (d.kind != EditDesc::I && d.kind != EditDesc::F && d.kind != EditDesc::E) {
+      move_column(d, pos);
+      continue;
+    }
+    ++data;
+    const long first = pos, last = pos + d.w - 1;
+    pos += d.w;
+    if (first >= len) break;  // the fields past the line's end are blank
+    if (d.w <= 0 || last >= len || is_blank(text[static_cast<std::size_t>(last)])) return false;
+    if (first > 0 && starts_number(text[static_cast<std::size_t>(first - 1)]) &&
+        !is_blank(text[static_cast<std::size_t>(first)]))
+      return false;
+    if (last + 1 < len && continues_number(text[static_cast<std::size_t>(last + 1)])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void refuse_spilled_fields(std::string_view file, int line, std::string_view text,
+                           const Format& fmt, std::string_view item, int items) {
+  if (quiet_edges(text, fmt, items)) return;
+  static FieldSpan spans[kMaxSpans];  // filled anew each call
+  const int n = field_spans(text, fmt, item, items, spans, kMaxSpans);
+  if (n >= 0) spilled_values(file, line, text, spans, n, true, false);
+}
+
+bool fields_spilled(std::string_view text, const Format& fmt, int items) {
+  if (quiet_edges(text, fmt, items)) return false;
+  static FieldSpan spans[kMaxSpans];  // filled anew each call
+  const int n = field_spans(text, fmt, {}, items, spans, kMaxSpans);
+  return n >= 0 && spilled_values({}, 0, text, spans, n, true, true);
 }
 
 ReadResult read_fmt_targets(InFile& f, const Format& fmt, ReadTarget* t, int n) {
