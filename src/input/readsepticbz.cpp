@@ -24,7 +24,7 @@
 #include <string>
 
 #include "base/fatal.hpp"
-#include "input/db_reader_tables.hpp"
+#include "input/database_entries.hpp"
 #include "input/input.hpp"
 #include "input/line_values.hpp"
 #include "input/value_limits.hpp"
@@ -89,10 +89,8 @@ void READSEPTICBZ() {
 
   // The septic type needs its record of the septic database: its effluent
   // flow and concentrations are what the system discharges.
-  if (!SPTNAMES.has_record(ISEP_TYP(h)))
-    fatal_input(f.name(), f.line_number(), "ISEP_TYP",
-                "septic type " + std::to_string(ISEP_TYP(h)) +
-                    " has no record in the septic database " + SEPTIC_DB_NAME.str());
+  require_database_entry(Database::septic, ISEP_TYP(h), "septic type", f.name(),
+                         f.line_number(), "ISEP_TYP");
 
   int bz_area_line = 0;  // line that gave the biozone area (0: not reached)
   int cap_line = 0;
