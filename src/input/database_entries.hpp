@@ -19,8 +19,7 @@ void start_database_table(Database d, std::string_view file, int ids);
 void note_database_entry(Database d, int id);
 // The reading stopped at line `line`, whose text is `text` (an id of 0 or
 // blank), or at the end of the file after line `line` (`end_of_file`).
-void note_database_end(Database d, int line, std::string_view text,
-                       bool end_of_file);
+void note_database_end(Database d, int line, std::string_view text, bool end_of_file);
 
 // True when entry `id` of `d` was read, or when no database `d` was read
 // (a reader run on its own).
@@ -28,8 +27,7 @@ bool database_entry_given(Database d, int id);
 // Ends the run at line `line` of `file`, naming `item`, when entry `id` of
 // `d` was not read: the message names the database line at which its table
 // ended.  `what` names the entry ("fertiliser", "urban type").
-void require_database_entry(Database d, int id, std::string_view what,
-                            std::string_view file, int line,
-                            std::string_view item);
+void require_database_entry(Database d, int id, std::string_view what, std::string_view file,
+                            int line, std::string_view item);
 
-} // namespace okav
+}  // namespace okav

@@ -24,8 +24,7 @@ namespace okav {
 void READFERT() {
   io::InFile& f = io::FERT_DB_FILE;
   dbrec::require_open(f, "fertiliser database", 52);
-  start_database_table(Database::fertiliser,
-                       dbrec::file_label(f, "fertiliser database"),
+  start_database_table(Database::fertiliser, dbrec::file_label(f, "fertiliser database"),
                        FERTNM.size());
   std::string line;
   bool ended = false;
@@ -65,8 +64,7 @@ void READFERT() {
     BACTLPDB(id) = v[6];
     BACTKDDB(id) = v[7];
   }
-  if (!ended)
-    note_database_end(Database::fertiliser, f.line_number(), {}, true);
+  if (!ended) note_database_end(Database::fertiliser, f.line_number(), {}, true);
   f.close();
 }
 

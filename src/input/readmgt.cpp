@@ -186,8 +186,7 @@ void derive_header(io::InFile& f, int j, const HeaderLines& at) {
     if (URBLU(j) < 1 || URBLU(j) > types)
       fatal_range(file, at.urblu, "URBLU", "urban database", URBLU(j), 1, types);
     // The type must be one the urban database gives.
-    require_database_entry(Database::urban, URBLU(j), "urban type", file,
-                           at.urblu, "URBLU");
+    require_database_entry(Database::urban, URBLU(j), "urban type", file, at.urblu, "URBLU");
   }
   if (IRRSC(j) <= 0) IRRSC(j) = 5;
   if (IRRNO(j) <= 0)

@@ -284,14 +284,12 @@ void irrigation_defaults(int j, OperationLine& op, const std::string& file, int 
 // would index no entry when the operation runs, and one past the line at
 // which the database's table ended (an empty line, an id out of its
 // columns) an entry of nothing.
-void check_entry(int id, int largest, const char *item, const char *database,
-                 Database d, const std::string &file, int line) {
+void check_entry(int id, int largest, const char* item, const char* database, Database d,
+                 const std::string& file, int line) {
   if (id < 1 || id > largest)
     fatal_input(file, line, item,
-                "the " + std::string(database) + " number " +
-                    std::to_string(id) +
-                    " lies outside the database's entries 1 to " +
-                    std::to_string(largest));
+                "the " + std::string(database) + " number " + std::to_string(id) +
+                    " lies outside the database's entries 1 to " + std::to_string(largest));
   require_database_entry(d, id, item, file, line, item);
 }
 
@@ -326,8 +324,9 @@ void check_curve_number(float cn, const std::string& file, int line) {
 // code 7 included (1), surface shares, the automatic fertiliser's amounts,
 // the manure of grazing (0.95 of the biomass eaten), an irrigation depth, a
 // pesticide depth at the surface) or that switch something off (a planting's
-// leaf area and biomass target, the thresholds of automatic irrigation and
-// fertilisation) keep that meaning.  A planting's initial biomass is read
+// leaf area, the thresholds of automatic irrigation and
+// fertilisation) keep that meaning; a biomass target, a mass, is 0 for none
+// and never negative.  A planting's initial biomass is read
 // only with a leaf area above 0.
 void check_values(const OperationLine& op, const io::InFile& file, int line) {
   using limits::require_at_most;
@@ -344,7 +343,8 @@ void check_values(const OperationLine& op, const io::InFile& file, int line) {
       require_at_most(file, line, "leaf area index", op.p5, kLeafArea);
       if (op.p5 > 0.0f) require_within(file, line, "initial biomass", op.p6, 0.0f, kg);
       require_at_most(file, line, "harvest index target", op.p7, kHarvestIndex);
-      require_at_most(file, line, "biomass target", op.p8, kg / 1000.0f);
+      // A biomass is never negative: 0 is no target.
+      require_within(file, line, "biomass target", op.p8, 0.0f, kg / 1000.0f);
       break;
     case 2:
       require_at_most(file, line, "irrigation depth", op.p4, limits::kDeepestMm);
@@ -415,41 +415,37 @@ void check_operation_entries(const OperationLine& op, const std::string& file, i
   const int fert_max = std::min(FERT_DB_MAX, FERTNM.size());
   switch (op.code) {
     case 1:
-      check_entry(op.p1, std::min(PLANT_DB_MAX, CPNM.size()), "plant", "plant",
-                  Database::plant, file, line);
+      check_entry(op.p1, std::min(PLANT_DB_MAX, CPNM.size()), "plant", "plant", Database::plant,
+                  file, line);
       check_curve_number(op.p9, file, line);
       break;
     case 3:
-      check_entry(op.p1, fert_max, "fertiliser", "fertiliser",
-                  Database::fertiliser, file, line);
+      check_entry(op.p1, fert_max, "fertiliser", "fertiliser", Database::fertiliser, file, line);
       break;
     case 4:
     case 15:
-      check_entry(op.p1, std::min(PEST_DB_MAX, PNAME.size()), "pesticide",
-                  "pesticide", Database::pesticide, file, line);
+      check_entry(op.p1, std::min(PEST_DB_MAX, PNAME.size()), "pesticide", "pesticide",
+                  Database::pesticide, file, line);
       break;
     case 5: check_curve_number(op.p4, file, line); break;
     case 6:
-      check_entry(op.p1, std::min(TILL_DB_MAX, TILLNM.size()), "tillage",
-                  "tillage", Database::tillage, file, line);
+      check_entry(op.p1, std::min(TILL_DB_MAX, TILLNM.size()), "tillage", "tillage",
+                  Database::tillage, file, line);
       check_curve_number(op.p4, file, line);
       break;
     // Manure is deposited whenever the day's amount, given or 0.95 of the
     // biomass eaten, is above 0.
     case 9:
       if (op.p6 > 0.0f || op.p4 > 0.0f)
-        check_entry(op.p2, fert_max, "manure", "fertiliser",
-                    Database::fertiliser, file, line);
+        check_entry(op.p2, fert_max, "manure", "fertiliser", Database::fertiliser, file, line);
       break;
     // Automatic fertilisation applies its product only once switched on.
     case 11:
       if (op.p4 > 0.0f)
-        check_entry(op.p1, fert_max, "fertiliser", "fertiliser",
-                    Database::fertiliser, file, line);
+        check_entry(op.p1, fert_max, "fertiliser", "fertiliser", Database::fertiliser, file, line);
       break;
     case 14:
-      check_entry(op.p2, fert_max, "fertiliser", "fertiliser",
-                  Database::fertiliser, file, line);
+      check_entry(op.p2, fert_max, "fertiliser", "fertiliser", Database::fertiliser, file, line);
       break;
     default: break;
   }

@@ -35,8 +35,7 @@ float one_day_decay(float half_life) {
 void READPEST() {
   io::InFile& f = io::PEST_DB_FILE;
   dbrec::require_open(f, "pesticide database", 51);
-  start_database_table(Database::pesticide,
-                       dbrec::file_label(f, "pesticide database"),
+  start_database_table(Database::pesticide, dbrec::file_label(f, "pesticide database"),
                        PNAME.size());
   std::string line;
   bool ended = false;
@@ -88,8 +87,7 @@ void READPEST() {
       ROUTED_PEST_SOLUBILITY = PST_WSOL(id) * 1000.0f;
     }
   }
-  if (!ended)
-    note_database_end(Database::pesticide, f.line_number(), {}, true);
+  if (!ended) note_database_end(Database::pesticide, f.line_number(), {}, true);
   f.close();
 }
 

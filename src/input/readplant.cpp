@@ -243,8 +243,7 @@ void check_limits(const io::InFile& f, const PlantRecord& p) {
   // dormancy rule applies to it.  The growth, dormancy and harvest rules
   // know no other.  A first record that ends before the class leaves it 0,
   // as every value a short record lacks.
-  if (p.idc_given)
-    limits::require_within(f, l2 - 1, "IDC", static_cast<float>(p.idc), 0.0f, 7.0f);
+  if (p.idc_given) limits::require_within(f, l2 - 1, "IDC", static_cast<float>(p.idc), 0.0f, 7.0f);
   // Photosynthesis stores at most the energy of the light: 1 MJ/m2 holds
   // 1e4 MJ/ha, some 600 kg/ha of dry matter at 17 MJ/kg.
   limits::require_at_most(f, l2, "BIO_E", p.r2[0], 1000.0f);
@@ -327,7 +326,7 @@ void READPLANT() {
         break;
       }
     }
-    if (!complete) { // an incomplete last entry is not stored
+    if (!complete) {  // an incomplete last entry is not stored
       note_database_end(Database::plant, f.line_number(), {}, true);
       break;
     }

@@ -89,8 +89,8 @@ void READSEPTICBZ() {
 
   // The septic type needs its record of the septic database: its effluent
   // flow and concentrations are what the system discharges.
-  require_database_entry(Database::septic, ISEP_TYP(h), "septic type", f.name(),
-                         f.line_number(), "ISEP_TYP");
+  require_database_entry(Database::septic, ISEP_TYP(h), "septic type", f.name(), f.line_number(),
+                         "ISEP_TYP");
 
   int bz_area_line = 0;  // line that gave the biozone area (0: not reached)
   int cap_line = 0;

@@ -46,10 +46,9 @@ void READSEPTWQ() {
   start_database_table(Database::septic, name, SPTNAMES.size());
   std::string line[3];
   for (;;) {
-    if (!f.next_line(line[0]) || !f.next_line(line[1]) ||
-        !f.next_line(line[2])) {
+    if (!f.next_line(line[0]) || !f.next_line(line[1]) || !f.next_line(line[2])) {
       note_database_end(Database::septic, f.line_number(), {},
-                        true); // incomplete entry: not stored
+                        true);  // incomplete entry: not stored
       break;
     }
     int id = 0;

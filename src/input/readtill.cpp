@@ -20,8 +20,7 @@ namespace okav {
 void READTILL() {
   io::InFile& f = io::TILL_DB_FILE;
   dbrec::require_open(f, "tillage database", 50);
-  start_database_table(Database::tillage,
-                       dbrec::file_label(f, "tillage database"), TILLNM.size());
+  start_database_table(Database::tillage, dbrec::file_label(f, "tillage database"), TILLNM.size());
   std::string line;
   bool ended = false;
   while (f.next_line(line)) {
@@ -51,8 +50,7 @@ void READTILL() {
     DEPTIL(id) = deptil;
     RANRNS(id) = ranrns;
   }
-  if (!ended)
-    note_database_end(Database::tillage, f.line_number(), {}, true);
+  if (!ended) note_database_end(Database::tillage, f.line_number(), {}, true);
   f.close();
 }
 

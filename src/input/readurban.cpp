@@ -50,19 +50,15 @@ void refuse_first_line_as_second(const io::InFile& f, const std::string& line2, 
 
 }  // namespace
 
-bool urban_type_given(int u) {
-  return database_entry_given(Database::urban, u);
-}
+bool urban_type_given(int u) { return database_entry_given(Database::urban, u); }
 
 void READURBAN() {
   io::InFile& f = io::URBAN_DB_FILE;
   dbrec::require_open(f, "urban database", 53);
-  start_database_table(Database::urban, dbrec::file_label(f, "urban database"),
-                       URBNAME.size());
+  start_database_table(Database::urban, dbrec::file_label(f, "urban database"), URBNAME.size());
   std::string line1, line2;
   for (;;) {
-    if (!f.next_line(line1) ||
-        !f.next_line(line2)) { // incomplete entry: not stored
+    if (!f.next_line(line1) || !f.next_line(line2)) {  // incomplete entry: not stored
       note_database_end(Database::urban, f.line_number(), {}, true);
       break;
     }
