@@ -13,7 +13,7 @@ namespace {
 
 struct Table {
   bool read = false;
-  std::vector<char> given;  // by id, 1-based
+  std::vector<int> given;  // by id, 1-based: the entry's first line (0: not read)
   std::string file;
   int end_line = 0;
   bool end_of_file = true;
@@ -67,9 +67,18 @@ void start_database_table(Database d, std::string_view file, int ids) {
   t.file = file;
 }
 
-void note_database_entry(Database d, int id) {
+void note_database_entry(Database d, int id, int line) {
   Table& t = table(d);
-  if (id >= 1 && id < static_cast<int>(t.given.size())) t.given[static_cast<std::size_t>(id)] = 1;
+  if (id >= 1 && id < static_cast<int>(t.given.size()))
+    t.given[static_cast<std::size_t>(id)] = line > 0 ? line : 1;
+}
+
+std::string database_entry_place(Database d, int id, int offset) {
+  const Table& t = table(d);
+  if (!t.read || id < 1 || id >= static_cast<int>(t.given.size())) return {};
+  const int line = t.given[static_cast<std::size_t>(id)];
+  if (line <= 0) return {};
+  return " (" + t.file + " line " + std::to_string(line + offset) + ")";
 }
 
 void note_database_end(Database d, int line, std::string_view text, bool end_of_file) {

@@ -6,6 +6,7 @@
 // an operation that names one would run with an entry of nothing.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace okav {
@@ -15,8 +16,8 @@ enum class Database { plant, tillage, pesticide, fertiliser, urban, septic };
 // The reader of database `d` starts on its file `file`, whose entries have
 // ids 1 to `ids`.
 void start_database_table(Database d, std::string_view file, int ids);
-// Entry `id` (1..ids) was read.
-void note_database_entry(Database d, int id);
+// Entry `id` (1..ids) was read; its first line is `line`.
+void note_database_entry(Database d, int id, int line);
 // The reading stopped at line `line`, whose text is `text` (an id of 0 or
 // blank), or at the end of the file after line `line` (`end_of_file`).
 void note_database_end(Database d, int line, std::string_view text, bool end_of_file);
@@ -24,6 +25,10 @@ void note_database_end(Database d, int line, std::string_view text, bool end_of_
 // True when entry `id` of `d` was read, or when no database `d` was read
 // (a reader run on its own).
 bool database_entry_given(Database d, int id);
+// For a message about a value of entry `id` of `d`: " (<file> line <n>)",
+// with the line of the entry's first line plus `offset`; empty when the
+// entry was not read.
+std::string database_entry_place(Database d, int id, int offset = 0);
 // Ends the run at line `line` of `file`, naming `item`, when entry `id` of
 // `d` was not read: the message names the database line at which its table
 // ended.  `what` names the entry ("fertiliser", "urban type").

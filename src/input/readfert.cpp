@@ -54,7 +54,7 @@ void READFERT() {
     for (int k : {5, 6})
       limits::require_within(f, f.line_number(), kItems[k], v[k], 0.0f, limits::kBacteriaPerKg);
     FERTNM(id) = name;
-    note_database_entry(Database::fertiliser, id);
+    note_database_entry(Database::fertiliser, id, f.line_number());
     FMINN(id) = v[0];
     FMINP(id) = v[1];
     FORGN(id) = v[2];

@@ -72,7 +72,7 @@ void READPEST() {
     // the water.
     limits::require_within(f, f.line_number(), "SKOC", skoc, 0.0f, 1.0e10f);
     PNAME(id) = name;
-    note_database_entry(Database::pesticide, id);
+    note_database_entry(Database::pesticide, id, f.line_number());
     SKOC(id) = skoc;
     PST_WOF(id) = wof;
     HLIFE_F(id) = hlf;

@@ -344,7 +344,7 @@ void READPLANT() {
     if (p.bm_dieoff <= 1.0e-6f) p.bm_dieoff = 1.0f;
 
     CPNM(id) = p.code;
-    note_database_entry(Database::plant, id);
+    note_database_entry(Database::plant, id, f.line_number() - 4);
     IDC(id) = p.idc;
     BIO_E(id) = p.r2[0];
     HVSTI(id) = p.r2[1];

@@ -107,7 +107,7 @@ void READSEPTWQ() {
 
     SPTNAMES(id) = type_name;
     SPTNAMES.mark_read(id);
-    note_database_entry(Database::septic, id);
+    note_database_entry(Database::septic, id, f.line_number() - 2);
     SPTQS(id) = v[0];
     SPTBODCONCS(id) = v[1];
     SPTTSSCONCS(id) = v[2];

@@ -45,7 +45,7 @@ void READTILL() {
     // The fraction of the residue and nutrients the implement mixes.
     limits::require_within(f, f.line_number(), "EFFMIX", effmix, 0.0f, 1.0f);
     TILLNM(id) = name;
-    note_database_entry(Database::tillage, id);
+    note_database_entry(Database::tillage, id, f.line_number());
     EFFMIX(id) = effmix;
     DEPTIL(id) = deptil;
     RANRNS(id) = ranrns;

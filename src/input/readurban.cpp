@@ -106,7 +106,7 @@ void READURBAN() {
       fatal_input(f.name(), f.line_number(), "URBCN2",
                   "the curve number " + limits::value_text(v[9]) + " is not below 100");
     URBNAME(id) = code;
-    note_database_entry(Database::urban, id);
+    note_database_entry(Database::urban, id, f.line_number() - 1);
     FIMP(id) = v[0];
     FCIMP(id) = v[1];
     CURBDEN(id) = v[2];
