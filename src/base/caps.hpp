@@ -10,9 +10,28 @@
 namespace okav {
 
 void CAPS(char* file_name, int length);
+// Tabs, carriage returns and blanks after a name are no part of it (a tab
+// typed after a name would otherwise be opened as its last character):
+// they become blanks of the field.
+void drop_trailing_space(char* file_name, int length);
+// Notes that the file opened as `opened` was written `written` in its input
+// (another case, leading blanks), for the messages about it.  The notes
+// belong to the run: forget_names_as_written empties them (the state reset
+// calls it).
+void note_name_as_written(std::string_view opened, std::string_view written);
+void forget_names_as_written();
+// The name of the file opened as `opened` for a message, in quotes as its
+// input wrote it, with the name opened where that differs:
+// "\"SUB1.WUS\" (opened as \"sub1.wus\")".
+std::string quoted_name_as_written(std::string_view opened);
+// A file name read from an input file, as it is opened: its trailing tabs
+// taken off, then lower case and left-adjusted (CAPS).
 template <int N>
 inline void CAPS(Text<N>& file_name) {
+  drop_trailing_space(file_name.c, N);
+  const Text<N> written = file_name;
   CAPS(file_name.c, N);
+  note_name_as_written(file_name.trimmed(), written.trimmed());
 }
 
 // The 13-character file-name field of an input line starting at column

@@ -7,8 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "driver/driver.hpp"
+#include "base/caps.hpp"
 #include "base/fatal.hpp"
+#include "driver/driver.hpp"
 #include "driver/sizing.hpp"
 #include "input/command_codes.hpp"
 #include "io/format.hpp"
@@ -27,8 +28,8 @@ void open_required(io::InFile& f, const Text<13>& name, std::string_view what,
   if (name.blank()) fatal_input(named_in, line, what, "the line names no " + std::string(what));
   if (!f.open(name.str()))
     fatal_input(named_in, line, what,
-                "the " + std::string(what) + " \"" + name.str() +
-                    "\" named here cannot be opened (missing or unreadable)");
+                "the " + std::string(what) + " " + quoted_name_as_written(name.trimmed()) +
+                    " named here cannot be opened (missing or unreadable)");
 }
 
 void skip_required(io::InFile& f, int n, std::string_view item, std::string_view detail) {
@@ -292,8 +293,9 @@ void size_day_steps(int step, const Text<13>& bsn) {
   STEPS_PER_DAY = (step > 0 ? 1440 / step : 1) + 1;
   io::InFile b;
   if (!b.open(bsn.str()))
-    fatal_input(bsn.str(), 0, "basin parameter file", "the file named on line 47 of file.cio "
-                                                      "is missing");
+    fatal_input(bsn.str(), 0, "basin parameter file",
+                "the file " + quoted_name_as_written(bsn.trimmed()) +
+                    " named on line 47 of file.cio is missing");
   int option = 0;
   if (b.skip(17) && io::read_list(b, option) != io::ReadResult::Ok) option = 0;
   // Only option 1 changes the sizing. A code outside 0-3 is refused by the

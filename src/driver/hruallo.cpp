@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "driver/driver.hpp"
+#include "base/caps.hpp"
 #include "base/fatal.hpp"
+#include "driver/driver.hpp"
 #include "driver/sizing.hpp"
 #include "input/input.hpp"
 #include "io/format.hpp"
@@ -41,8 +42,9 @@ void open_hru_input(io::InFile& f, const Text<13>& name, std::string_view what, 
     fatal_input(sub, line, what,
                 "the HRU line names no " + std::string(what) + " (columns are 13 wide)");
   if (!f.open(name.str()))
-    fatal_input(sub, line, what,
-                "\"" + name.str() + "\" cannot be opened (missing or unreadable)");
+    fatal_input(
+        sub, line, what,
+        quoted_name_as_written(name.trimmed()) + " cannot be opened (missing or unreadable)");
 }
 
 // Number of layers of a soil file: the leading depths above 0.001 mm on line 8.
@@ -77,8 +79,13 @@ void size_management(int j, const Text<13>& name, int line) {
   for (int n = 1; n <= 1000 && f.next_line(); ++n) {
     ++operations;
     int code = 0, param = 0;
-    if (io::read_fmt_str(f.current(), code_field, code) != io::ReadResult::Ok) continue;
-    if (io::read_fmt_str(f.current(), param_field, param) != io::ReadResult::Ok) param = 0;
+    io::ReadTarget code_target[] = {io::target(code)}, param_target[] = {io::target(param)};
+    if (io::read_fmt_named_targets_str(f.current(), "operation code", code_field, code_target, 1) !=
+        io::ReadResult::Ok)
+      continue;
+    if (io::read_fmt_named_targets_str(f.current(), "parameter 1", param_field, param_target, 1) !=
+        io::ReadResult::Ok)
+      param = 0;
     if (code == 1) ++plantings;
     if (code == 4 || code == 15) mark_pesticide(param, name, f.line_number());
   }

@@ -62,12 +62,13 @@ void READLUP() {
       first_number = n;
     }
     if (n == 1) has_first = true;
-    r.integer(6, 5, month);
-    r.integer(11, 5, day);
-    r.integer(16, 5, year);
-    if (!r.ok())
-      fatal_input(f.name(), f.line_number(), "date of the update",
-                  "columns 6-10, 11-15 and 16-20 must hold the month, day and year as integers");
+    // Each field of the date is refused, naming it, when it holds no whole
+    // number, and so is one written across its edge into column 21 (a year
+    // moved one column right would be read as the year of its first three
+    // digits).
+    r.integer("MONTH", 6, 5, month);
+    r.integer("DAY", 11, 5, day);
+    r.integer("YEAR", 16, 5, year);
     if (month < 1 || month > 12)
       fatal_input(f.name(), f.line_number(), "month of the update",
                   "month " + std::to_string(month) + " is not a month of the year (1 to 12)");
@@ -78,6 +79,8 @@ void READLUP() {
                       " is no date (the month has days 1 to " + std::to_string(last_day) + ")");
     refuse_name_past_field(f.name(), f.line_number(), "land-use file name", f.current(), 22);
     r.text(22, 13, name);
+    drop_trailing_space(name.c, 13);
+    r.refuse_spills();
     // The land-use file is read at start-up and on its day: no output may
     // take its name.
     io::refuse_output_as_input(f.name(), f.line_number(), "land-use file name", name.str());

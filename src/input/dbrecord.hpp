@@ -12,11 +12,12 @@
 #include <string_view>
 #include <utility>
 
+#include "base/caps.hpp"
 #include "base/fatal.hpp"
+#include "base/text.hpp"
 #include "io/format.hpp"
 #include "io/infile.hpp"
 #include "io/listread.hpp"
-#include "base/text.hpp"
 
 namespace okav::dbrec {
 
@@ -30,7 +31,7 @@ inline std::string file_label(const io::InFile& f, std::string_view what) {
 // line that names it.
 inline void require_open(const io::InFile& f, std::string_view what, int cio_line) {
   if (f.is_open()) return;
-  std::string named = f.name().empty() ? std::string() : " \"" + f.name() + "\"";
+  std::string named = f.name().empty() ? std::string() : " " + quoted_name_as_written(f.name());
   fatal_input("file.cio", cio_line, what,
               "the " + std::string(what) + named + " named on this line cannot be opened "
               "(missing or unreadable)");

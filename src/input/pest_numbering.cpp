@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/fatal.hpp"
+#include "input/database_entries.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -12,6 +13,7 @@ int number_pesticide(int id, std::string_view file, int line) {
   const int db_ids = NOPE.extent(1);
   if (id < 1 || id > db_ids)
     fatal_range(file, line, "pesticide", "NOPE (pesticide database ids)", id, 1, db_ids);
+  require_database_entry(Database::pesticide, id, "pesticide", file, line, "pesticide");
   const int slots = NPNO.extent(1);
   const int searched = std::min(PEST_USED_COUNT, slots);
   for (int k = 1; k <= searched; ++k)

@@ -13,6 +13,7 @@
 // mass fractions and the partition coefficient outside 0..1, and bacteria
 // beyond what a mass of bacteria themselves holds, are refused.
 #include "input/basin_inputs.hpp"
+#include "input/database_entries.hpp"
 #include "input/dbrecord.hpp"
 #include "input/value_limits.hpp"
 #include "io/units.hpp"
@@ -23,7 +24,10 @@ namespace okav {
 void READFERT() {
   io::InFile& f = io::FERT_DB_FILE;
   dbrec::require_open(f, "fertiliser database", 52);
+  start_database_table(Database::fertiliser, dbrec::file_label(f, "fertiliser database"),
+                       FERTNM.size());
   std::string line;
+  bool ended = false;
   while (f.next_line(line)) {
     int id = 0;
     Text<8> name;
@@ -33,6 +37,8 @@ void READFERT() {
     r.integer("ID", 1, 4, id);
     if (id == 0) {
       r.refuse_spills();  // an id moved out of its columns is no end of the table
+      note_database_end(Database::fertiliser, f.line_number(), line, false);
+      ended = true;
       break;
     }
     r.text(6, 8, name);
@@ -48,6 +54,7 @@ void READFERT() {
     for (int k : {5, 6})
       limits::require_within(f, f.line_number(), kItems[k], v[k], 0.0f, limits::kBacteriaPerKg);
     FERTNM(id) = name;
+    note_database_entry(Database::fertiliser, id, f.line_number());
     FMINN(id) = v[0];
     FMINP(id) = v[1];
     FORGN(id) = v[2];
@@ -57,6 +64,7 @@ void READFERT() {
     BACTLPDB(id) = v[6];
     BACTKDDB(id) = v[7];
   }
+  if (!ended) note_database_end(Database::fertiliser, f.line_number(), {}, true);
   f.close();
 }
 

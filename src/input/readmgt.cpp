@@ -21,10 +21,10 @@
 #include <string>
 
 #include "base/fatal.hpp"
+#include "input/database_entries.hpp"
 #include "input/input.hpp"
 #include "input/line_values.hpp"
 #include "input/mgt_schedule.hpp"
-#include "input/urban_types.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
 #include "state/plant_fractions.hpp"
@@ -127,6 +127,7 @@ void initial_crop(int j, const std::string& file, int line) {
   const int p = IDPLT(j);
   if (p < 1 || p > MAT_YRS.extent(1))
     fatal_range(file, line, "IDPLT", "plant database", p, 1, MAT_YRS.extent(1));
+  require_database_entry(Database::plant, p, "plant", file, line, "IDPLT");
   PHUACC(j) = 0.1f;
   ICR(j) = 1;
   ++ICRMX(j);
@@ -185,11 +186,7 @@ void derive_header(io::InFile& f, int j, const HeaderLines& at) {
     if (URBLU(j) < 1 || URBLU(j) > types)
       fatal_range(file, at.urblu, "URBLU", "urban database", URBLU(j), 1, types);
     // The type must be one the urban database gives.
-    if (!urban_type_given(URBLU(j)))
-      fatal_input(file, at.urblu, "URBLU",
-                  "urban type " + std::to_string(URBLU(j)) + " has no entry in the urban database " +
-                      (io::URBAN_DB_FILE.name().empty() ? std::string("(urban.dat)")
-                                                        : io::URBAN_DB_FILE.name()));
+    require_database_entry(Database::urban, URBLU(j), "urban type", file, at.urblu, "URBLU");
   }
   if (IRRSC(j) <= 0) IRRSC(j) = 5;
   if (IRRNO(j) <= 0)

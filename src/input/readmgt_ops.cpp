@@ -33,12 +33,13 @@
 #include <string_view>
 
 #include "base/fatal.hpp"
+#include "input/database_entries.hpp"
 #include "input/mgt_schedule.hpp"
 #include "input/pest_numbering.hpp"
 #include "input/value_limits.hpp"
 #include "io/format.hpp"
-#include "io/numparse.hpp"
 #include "io/infile.hpp"
+#include "io/numparse.hpp"
 #include "state/calendar.hpp"
 #include "state/modparm.hpp"
 
@@ -153,9 +154,12 @@ void parse(const std::string& line, OperationLine& op, const std::string& file, 
     return a;
   }();
   // A field the move left blank is refused below as a line whose fields
-  // stand out of their columns.
+  // stand out of their columns; but a month or day moved wholly into
+  // column 1, 4 or 7 leaves a dated operation undated (month 0: due by heat
+  // units) or dated on day 0, and is refused here.
   io::refuse_spilled_values(file, number, line, spans.data(), static_cast<int>(spans.size()),
                             false);
+  io::refuse_spilled_values(file, number, line, spans.data(), 2);
   if (io::read_fmt_str(line, layout, op.month, op.day, op.phu, op.code, op.p1, op.p2, op.p3,
                        op.p4, op.p5, op.p6, op.p7, op.p8, op.p9, op.p10) == io::ReadResult::Ok)
     return;
@@ -319,13 +323,16 @@ void irrigation_defaults(int j, OperationLine& op, const std::string& file, int 
 }
 
 // Checks a database entry an operation names: an id outside the database
-// would index no entry when the operation runs.
-void check_entry(int id, int largest, const char* item, const char* database,
+// would index no entry when the operation runs, and one past the line at
+// which the database's table ended (an empty line, an id out of its
+// columns) an entry of nothing.
+void check_entry(int id, int largest, const char* item, const char* database, Database d,
                  const std::string& file, int line) {
-  if (id >= 1 && id <= largest) return;
-  fatal_input(file, line, item,
-              "the " + std::string(database) + " number " + std::to_string(id) +
-                  " lies outside the database's entries 1 to " + std::to_string(largest));
+  if (id < 1 || id > largest)
+    fatal_input(file, line, item,
+                "the " + std::string(database) + " number " + std::to_string(id) +
+                    " lies outside the database's entries 1 to " + std::to_string(largest));
+  require_database_entry(d, id, item, file, line, item);
 }
 
 // A curve number given with an operation must lie below 100: at 100 the
@@ -359,8 +366,9 @@ void check_curve_number(float cn, const std::string& file, int line) {
 // code 7 included (1), surface shares, the automatic fertiliser's amounts,
 // the manure of grazing (0.95 of the biomass eaten), an irrigation depth, a
 // pesticide depth at the surface) or that switch something off (a planting's
-// leaf area and biomass target, the thresholds of automatic irrigation and
-// fertilisation) keep that meaning.  A planting's initial biomass is read
+// leaf area, the thresholds of automatic irrigation and
+// fertilisation) keep that meaning; a biomass target, a mass, is 0 for none
+// and never negative.  A planting's initial biomass is read
 // only with a leaf area above 0.
 void check_values(const OperationLine& op, const io::InFile& file, int line) {
   using limits::require_at_most;
@@ -377,7 +385,8 @@ void check_values(const OperationLine& op, const io::InFile& file, int line) {
       require_at_most(file, line, "leaf area index", op.p5, kLeafArea);
       if (op.p5 > 0.0f) require_within(file, line, "initial biomass", op.p6, 0.0f, kg);
       require_at_most(file, line, "harvest index target", op.p7, kHarvestIndex);
-      require_at_most(file, line, "biomass target", op.p8, kg / 1000.0f);
+      // A biomass is never negative: 0 is no target.
+      require_within(file, line, "biomass target", op.p8, 0.0f, kg / 1000.0f);
       break;
     case 2:
       require_at_most(file, line, "irrigation depth", op.p4, limits::kDeepestMm);
@@ -448,31 +457,38 @@ void check_operation_entries(const OperationLine& op, const std::string& file, i
   const int fert_max = std::min(FERT_DB_MAX, FERTNM.size());
   switch (op.code) {
     case 1:
-      check_entry(op.p1, std::min(PLANT_DB_MAX, CPNM.size()), "plant", "plant", file, line);
+      check_entry(op.p1, std::min(PLANT_DB_MAX, CPNM.size()), "plant", "plant", Database::plant,
+                  file, line);
       check_curve_number(op.p9, file, line);
       break;
-    case 3: check_entry(op.p1, fert_max, "fertiliser", "fertiliser", file, line); break;
+    case 3:
+      check_entry(op.p1, fert_max, "fertiliser", "fertiliser", Database::fertiliser, file, line);
+      break;
     case 4:
     case 15:
-      check_entry(op.p1, std::min(PEST_DB_MAX, PNAME.size()), "pesticide", "pesticide", file,
-                  line);
+      check_entry(op.p1, std::min(PEST_DB_MAX, PNAME.size()), "pesticide", "pesticide",
+                  Database::pesticide, file, line);
       break;
     case 5: check_curve_number(op.p4, file, line); break;
     case 6:
-      check_entry(op.p1, std::min(TILL_DB_MAX, TILLNM.size()), "tillage", "tillage", file, line);
+      check_entry(op.p1, std::min(TILL_DB_MAX, TILLNM.size()), "tillage", "tillage",
+                  Database::tillage, file, line);
       check_curve_number(op.p4, file, line);
       break;
     // Manure is deposited whenever the day's amount, given or 0.95 of the
     // biomass eaten, is above 0.
     case 9:
       if (op.p6 > 0.0f || op.p4 > 0.0f)
-        check_entry(op.p2, fert_max, "manure", "fertiliser", file, line);
+        check_entry(op.p2, fert_max, "manure", "fertiliser", Database::fertiliser, file, line);
       break;
     // Automatic fertilisation applies its product only once switched on.
     case 11:
-      if (op.p4 > 0.0f) check_entry(op.p1, fert_max, "fertiliser", "fertiliser", file, line);
+      if (op.p4 > 0.0f)
+        check_entry(op.p1, fert_max, "fertiliser", "fertiliser", Database::fertiliser, file, line);
       break;
-    case 14: check_entry(op.p2, fert_max, "fertiliser", "fertiliser", file, line); break;
+    case 14:
+      check_entry(op.p2, fert_max, "fertiliser", "fertiliser", Database::fertiliser, file, line);
+      break;
     default: break;
   }
 }

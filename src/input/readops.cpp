@@ -14,6 +14,7 @@
 #include <string>
 
 #include "base/fatal.hpp"
+#include "input/database_entries.hpp"
 #include "input/dbrecord.hpp"
 #include "input/input.hpp"
 #include "input/value_limits.hpp"
@@ -235,6 +236,8 @@ void check_practice(const PracticeRecord& r, const io::InFile& f, int h) {
         fatal_input(f.name(), line, "plant of the update",
                     "the plant number " + std::to_string(r.iparm) +
                         " lies outside the database's entries 1 to " + std::to_string(largest));
+      require_database_entry(Database::plant, r.iparm, "plant", f.name(), line,
+                             "plant of the update");
       // As the plant database bounds them: a harvest index up to its
       // ceiling of 100, a leaf area index up to the ceiling 10 of BLAI.
       limits::require_within(f, line, "HI_UPD", r.r8, 0.0f, 100.0f);

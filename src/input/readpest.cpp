@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "input/basin_inputs.hpp"
+#include "input/database_entries.hpp"
 #include "input/dbrecord.hpp"
 #include "input/value_limits.hpp"
 #include "io/units.hpp"
@@ -34,7 +35,10 @@ float one_day_decay(float half_life) {
 void READPEST() {
   io::InFile& f = io::PEST_DB_FILE;
   dbrec::require_open(f, "pesticide database", 51);
+  start_database_table(Database::pesticide, dbrec::file_label(f, "pesticide database"),
+                       PNAME.size());
   std::string line;
+  bool ended = false;
   while (f.next_line(line)) {
     int id = 0;
     Text<17> name;
@@ -44,6 +48,8 @@ void READPEST() {
     r.integer("ID", 1, 3, id);
     if (id == 0) {
       r.refuse_spills();  // an id moved out of its columns is no end of the table
+      note_database_end(Database::pesticide, f.line_number(), line, false);
+      ended = true;
       break;
     }
     r.text(4, 17, name);
@@ -66,6 +72,7 @@ void READPEST() {
     // the water.
     limits::require_within(f, f.line_number(), "SKOC", skoc, 0.0f, 1.0e10f);
     PNAME(id) = name;
+    note_database_entry(Database::pesticide, id, f.line_number());
     SKOC(id) = skoc;
     PST_WOF(id) = wof;
     HLIFE_F(id) = hlf;
@@ -80,6 +87,7 @@ void READPEST() {
       ROUTED_PEST_SOLUBILITY = PST_WSOL(id) * 1000.0f;
     }
   }
+  if (!ended) note_database_end(Database::pesticide, f.line_number(), {}, true);
   f.close();
 }
 

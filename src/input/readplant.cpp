@@ -30,6 +30,7 @@
 #include <string>
 
 #include "input/basin_inputs.hpp"
+#include "input/database_entries.hpp"
 #include "input/dbrecord.hpp"
 #include "input/value_limits.hpp"
 #include "io/units.hpp"
@@ -236,11 +237,13 @@ void derive(const std::string& file, int id, const PlantRecord& p, float cover_c
 // (a cover that does not grow, a default) keep it.
 void check_limits(const io::InFile& f, const PlantRecord& p) {
   const int l2 = f.line_number() - 3, l3 = l2 + 1, l4 = l2 + 2, l5 = l2 + 3;
-  // The land-cover classes are 1 to 7 (1-3 the legumes, 7 the trees): the
-  // growth, dormancy and harvest rules know no other.  A first record that
-  // ends before the class leaves it 0, as every value a short record lacks.
-  if (p.idc_given)
-    limits::require_within(f, l2 - 1, "IDC", static_cast<float>(p.idc), 1.0f, 7.0f);
+  // The land-cover classes are 1 to 7 (1-3 the legumes, 7 the trees), and 0
+  // a cover of no class (open water): its roots are not bounded by the
+  // plant's rooting depth, and no fixation, automatic fertilisation or
+  // dormancy rule applies to it.  The growth, dormancy and harvest rules
+  // know no other.  A first record that ends before the class leaves it 0,
+  // as every value a short record lacks.
+  if (p.idc_given) limits::require_within(f, l2 - 1, "IDC", static_cast<float>(p.idc), 0.0f, 7.0f);
   // Photosynthesis stores at most the energy of the light: 1 MJ/m2 holds
   // 1e4 MJ/ha, some 600 kg/ha of dry matter at 17 MJ/kg.
   limits::require_at_most(f, l2, "BIO_E", p.r2[0], 1000.0f);
@@ -313,6 +316,7 @@ void READPLANT() {
   io::InFile& f = io::PLANT_DB_FILE;
   dbrec::require_open(f, kWhat, 49);
   const std::string file = dbrec::file_label(f, kWhat);
+  start_database_table(Database::plant, file, CPNM.size());
   std::string line[5];
   for (;;) {
     bool complete = true;
@@ -322,11 +326,17 @@ void READPLANT() {
         break;
       }
     }
-    if (!complete) break;  // an incomplete last entry is not stored
+    if (!complete) {  // an incomplete last entry is not stored
+      note_database_end(Database::plant, f.line_number(), {}, true);
+      break;
+    }
 
     PlantRecord p;
     parse(line, p, f);
-    if (p.id <= 0) break;
+    if (p.id <= 0) {
+      note_database_end(Database::plant, f.line_number() - 4, line[0], false);
+      break;
+    }
     dbrec::check_id(f, kWhat, p.id, "CPNM", CPNM.size(), PLANT_DB_MAX);
     check_limits(f, p);
     const int id = p.id;
@@ -334,6 +344,7 @@ void READPLANT() {
     if (p.bm_dieoff <= 1.0e-6f) p.bm_dieoff = 1.0f;
 
     CPNM(id) = p.code;
+    note_database_entry(Database::plant, id, f.line_number() - 4);
     IDC(id) = p.idc;
     BIO_E(id) = p.r2[0];
     HVSTI(id) = p.r2[1];

@@ -101,8 +101,9 @@ void READRU() {
     sum += static_cast<double>(share);
   }
   // The unit's area lies wholly in its HRUs: the shares add up to 1 (a
-  // sum off by more than 0.01 is a share mistyped or an HRU line lost).
-  if (count > 0 && std::fabs(sum - 1.0) > 0.01) {
+  // sum off by more than 0.01 is a share mistyped or an HRU line lost).  A
+  // unit whose shares are all 0 holds no HRU: nothing is routed over it.
+  if (count > 0 && sum != 0.0 && std::fabs(sum - 1.0) > 0.01) {
     char text[32];
     std::snprintf(text, sizeof text, "%.4f", sum);
     fatal_input(f.name(), f.line_number(), "HRU shares of the routing unit",

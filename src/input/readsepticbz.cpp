@@ -24,7 +24,7 @@
 #include <string>
 
 #include "base/fatal.hpp"
-#include "input/db_reader_tables.hpp"
+#include "input/database_entries.hpp"
 #include "input/input.hpp"
 #include "input/line_values.hpp"
 #include "input/value_limits.hpp"
@@ -89,10 +89,8 @@ void READSEPTICBZ() {
 
   // The septic type needs its record of the septic database: its effluent
   // flow and concentrations are what the system discharges.
-  if (!SPTNAMES.has_record(ISEP_TYP(h)))
-    fatal_input(f.name(), f.line_number(), "ISEP_TYP",
-                "septic type " + std::to_string(ISEP_TYP(h)) +
-                    " has no record in the septic database " + SEPTIC_DB_NAME.str());
+  require_database_entry(Database::septic, ISEP_TYP(h), "septic type", f.name(), f.line_number(),
+                         "ISEP_TYP");
 
   int bz_area_line = 0;  // line that gave the biozone area (0: not reached)
   int cap_line = 0;
@@ -159,8 +157,13 @@ void READSEPTICBZ() {
       fatal_input(f.name(), bz_area_line, "BZ_AREA",
                   "the biozone area " + limits::value_text(BZ_AREA(h)) +
                       " m2 spreads the effluent of " + limits::value_text(SEP_CAP(h)) +
-                      " persons " + depth_text(depth) +
-                      " mm deep a day, above " + limits::value_text(kDeepestEffluent) + " mm");
+                      " persons, at the flow SPTQS " +
+                      limits::value_text(SPTQS(ISEP_TYP(h))) +
+                      " m3 a day per person of septic type " + std::to_string(ISEP_TYP(h)) +
+                      database_entry_place(Database::septic, ISEP_TYP(h), 1) + ", " +
+                      depth_text(depth) + " mm deep a day, above " +
+                      limits::value_text(kDeepestEffluent) +
+                      " mm (is SPTQS, the first value of the type's second line, another value?)");
     QSTEMM(h) = SPTQS(ISEP_TYP(h)) * SEP_CAP(h) / BZ_AREA(h) * 1000.0f;
   } else if (ISEP_OPT(h) != 0) {
     char area[32];

@@ -13,6 +13,7 @@
 // after it stay 0 before the defaults); all three lines are always taken, so
 // the next entry starts where the file's layout puts it.
 #include "input/basin_inputs.hpp"
+#include "input/database_entries.hpp"
 #include "input/db_reader_tables.hpp"
 #include "input/dbrecord.hpp"
 #include "input/value_limits.hpp"
@@ -42,10 +43,14 @@ void READSEPTWQ() {
     fatal_input(name, f.line_number(), "septic database heading",
                 "the file ends within its four heading lines");
 
+  start_database_table(Database::septic, name, SPTNAMES.size());
   std::string line[3];
   for (;;) {
-    if (!f.next_line(line[0]) || !f.next_line(line[1]) || !f.next_line(line[2]))
-      break;  // incomplete entry: not stored
+    if (!f.next_line(line[0]) || !f.next_line(line[1]) || !f.next_line(line[2])) {
+      note_database_end(Database::septic, f.line_number(), {},
+                        true);  // incomplete entry: not stored
+      break;
+    }
     int id = 0;
     int unused = 0;
     Text<4> type_name;
@@ -56,6 +61,7 @@ void READSEPTWQ() {
     r.integer("ID", 1, 3, id);
     if (id == 0) {
       r.refuse_spills();  // an id moved out of its columns is no end of the table
+      note_database_end(Database::septic, f.line_number() - 2, line[0], false);
       break;
     }
     r.text(5, 4, type_name);
@@ -101,6 +107,7 @@ void READSEPTWQ() {
 
     SPTNAMES(id) = type_name;
     SPTNAMES.mark_read(id);
+    note_database_entry(Database::septic, id, f.line_number() - 2);
     SPTQS(id) = v[0];
     SPTBODCONCS(id) = v[1];
     SPTTSSCONCS(id) = v[2];

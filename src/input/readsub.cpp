@@ -70,7 +70,7 @@ void open_named(io::InFile& unit, const Text<N>& name, int line, std::string_vie
   io::refuse_output_as_input(io::SUB_FILE.name(), line, what, name.str());
   if (unit.open(name.str())) return;
   fatal_input(io::SUB_FILE.name(), line, what,
-              "\"" + name.str() + "\" cannot be opened (missing or unreadable)");
+              quoted_name_as_written(name.trimmed()) + " cannot be opened (missing or unreadable)");
 }
 
 // Opens one of the files every HRU has, named on the HRU line `line`.  A

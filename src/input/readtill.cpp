@@ -9,6 +9,7 @@
 // blank line, or letters in the id columns).  Values are stored as
 // read; a mixing efficiency outside 0..1 is refused.
 #include "input/basin_inputs.hpp"
+#include "input/database_entries.hpp"
 #include "input/dbrecord.hpp"
 #include "input/value_limits.hpp"
 #include "io/units.hpp"
@@ -19,7 +20,9 @@ namespace okav {
 void READTILL() {
   io::InFile& f = io::TILL_DB_FILE;
   dbrec::require_open(f, "tillage database", 50);
+  start_database_table(Database::tillage, dbrec::file_label(f, "tillage database"), TILLNM.size());
   std::string line;
+  bool ended = false;
   while (f.next_line(line)) {
     int id = 0;
     Text<8> name;
@@ -29,6 +32,8 @@ void READTILL() {
     r.integer("ID", 1, 4, id);
     if (id == 0) {
       r.refuse_spills();  // an id moved out of its columns is no end of the table
+      note_database_end(Database::tillage, f.line_number(), line, false);
+      ended = true;
       break;
     }
     r.text(8, 8, name);
@@ -40,10 +45,12 @@ void READTILL() {
     // The fraction of the residue and nutrients the implement mixes.
     limits::require_within(f, f.line_number(), "EFFMIX", effmix, 0.0f, 1.0f);
     TILLNM(id) = name;
+    note_database_entry(Database::tillage, id, f.line_number());
     EFFMIX(id) = effmix;
     DEPTIL(id) = deptil;
     RANRNS(id) = ranrns;
   }
+  if (!ended) note_database_end(Database::tillage, f.line_number(), {}, true);
   f.close();
 }
 

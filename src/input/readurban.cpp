@@ -15,16 +15,15 @@
 // physical bounds below; a directly connected impervious fraction above the
 // impervious fraction).
 #include <string>
-#include <vector>
 
 #include "base/fatal.hpp"
 #include "input/basin_inputs.hpp"
+#include "input/database_entries.hpp"
 #include "input/dbrecord.hpp"
 #include "input/urban_types.hpp"
 #include "input/value_limits.hpp"
 #include "io/units.hpp"
 #include "state/modparm.hpp"
-#include "state/registry.hpp"
 
 namespace okav {
 
@@ -49,36 +48,20 @@ void refuse_first_line_as_second(const io::InFile& f, const std::string& line2, 
                   std::to_string(f.line_number() - 1) + " is missing");
 }
 
-// The entries the urban database gave.
-struct UrbanEntries {
-  bool read = false;
-  std::vector<char> given;
-};
-UrbanEntries& urban_entries() {
-  static UrbanEntries entries;
-  return entries;
-}
-// They belong to the run whose database gave them: the state reset forgets
-// them, so that the next run's land uses are checked against its own.
-const StateResetHook forget_urban_entries([] { urban_entries() = UrbanEntries{}; });
-
 }  // namespace
 
-bool urban_type_given(int u) {
-  const UrbanEntries& e = urban_entries();
-  if (!e.read) return true;
-  return u >= 1 && u < static_cast<int>(e.given.size()) && e.given[static_cast<std::size_t>(u)] != 0;
-}
+bool urban_type_given(int u) { return database_entry_given(Database::urban, u); }
 
 void READURBAN() {
   io::InFile& f = io::URBAN_DB_FILE;
   dbrec::require_open(f, "urban database", 53);
-  UrbanEntries& entries = urban_entries();
-  entries.read = true;
-  entries.given.assign(static_cast<std::size_t>(URBNAME.size()) + 1, 0);
+  start_database_table(Database::urban, dbrec::file_label(f, "urban database"), URBNAME.size());
   std::string line1, line2;
   for (;;) {
-    if (!f.next_line(line1) || !f.next_line(line2)) break;  // incomplete entry: not stored
+    if (!f.next_line(line1) || !f.next_line(line2)) {  // incomplete entry: not stored
+      note_database_end(Database::urban, f.line_number(), {}, true);
+      break;
+    }
     int id = 0;
     Text<4> code;
     float v[10] = {};  // FIMP FCIMP CURBDEN URBCOEF DIRTMX THALF TNCONC TPCONC TNO3CONC URBCN2
@@ -87,6 +70,7 @@ void READURBAN() {
     r.integer("ID", 1, 3, id);
     if (id == 0) {
       r.refuse_spills();  // an id moved out of its columns is no end of the table
+      note_database_end(Database::urban, f.line_number() - 1, line1, false);
       break;
     }
     r.text(5, 4, code);
@@ -122,7 +106,7 @@ void READURBAN() {
       fatal_input(f.name(), f.line_number(), "URBCN2",
                   "the curve number " + limits::value_text(v[9]) + " is not below 100");
     URBNAME(id) = code;
-    entries.given[static_cast<std::size_t>(id)] = 1;
+    note_database_entry(Database::urban, id, f.line_number() - 1);
     FIMP(id) = v[0];
     FCIMP(id) = v[1];
     CURBDEN(id) = v[2];
