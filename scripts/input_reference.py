@@ -886,7 +886,7 @@ def line_reads(src):
 TITLE_READS = {"title", "opt_text", "opt_word_title", "opt_code_list"}
 # Calls on a line-by-line reader that read a line of their own kind.
 CALL_ITEMS = {"opt_code_list": "urban land-type codes (`LU_NODRAIN`)",
-              "diameter": "particle diameter (µm; blank or `Inputs used in`: the default; a word is refused)",
+              "diameter": "particle diameter (µm; blank or `Inputs used in`: the default, 10 µm; a word is refused)",
               "name": "file name (columns 1-13)"}
 # Calls on a line-by-line reader that read no line.
 NOT_LINE_READS = {"line", "more", "current", "check_pond_areas", "refuse_beyond_subbasin"}

@@ -2,7 +2,8 @@
 // the water and an active layer of bed sediment: the inflow joins the water,
 // which degrades, volatilises its dissolved part and settles its sorbed
 // part; the bed resuspends, exchanges with the water by diffusion, degrades
-// and buries; the released water carries its dissolved and sorbed shares.
+// and buries; the released water carries its dissolved and sorbed shares,
+// its share of the water the pesticide was mixed in.
 // No step takes more than its layer holds.
 #include <cmath>
 #include <limits>
@@ -93,9 +94,14 @@ void LAKEQ() {
 
   PST_REACT_BED = take(LKSPST_REA(j) * mb, mb);
   PST_BURY = take((LKSPST_BRY(j) * mb) / LKSPST_ACT(j), mb);
-  // The released share of the water over the water that remains.
-  PST_SOL_OUT = take(((RES_FLOW_OUT * fdw) * mw) / RES_VOL(j), mw);
-  PST_SORB_OUT = take(((RES_FLOW_OUT * fpw) * mw) / RES_VOL(j), mw);
+  // The released water takes its share of the water the pesticide was
+  // mixed in, the water that stays and the water released: both forms leave
+  // at the concentration of the lake, however far the release draws the
+  // lake down.
+  const float mixed_in = RES_VOL(j) + (RES_FLOW_OUT > 0.0f ? RES_FLOW_OUT : 0.0f);
+  const float released = (RES_FLOW_OUT > 0.0f ? RES_FLOW_OUT : 0.0f) * mw / mixed_in;
+  PST_SOL_OUT = take(fdw * released, mw);
+  PST_SORB_OUT = take(fpw * released, mw);
 
   if (mw < 1.0e-10f) mw = 0.0f;
   if (mb < 1.0e-10f) mb = 0.0f;

@@ -197,8 +197,9 @@ PondDay wet_pond_day() {
       m -= s_in;
       continue;
     }
+    // The pool's concentration; water that brings less sediment than the
+    // equilibrium concentration keeps what it brought.
     c = m / v * 1.0e6f;
-    if (c < sede) c = sede;
     const float d = WPND_DEPTH(v, w, z, r);
     float h = d - dp;
     if (h < 0.0f) h = 0.0f;
@@ -228,18 +229,22 @@ PondDay wet_pond_day() {
     const float grain_cm = 0.1f * WTP_DP(j);
     const float vs = 61.040005f / nu * grain_cm * grain_cm;  // cm/s
     const float a_d = surface_area(r, w, z, d);
-    if (q_out > 0.1f) {
-      const float rate = q_out / minutes / 60.0f / a_d * 100.0f;  // cm/s
-      const float eff = WTP_HYDEFF(j);
-      // The share left in suspension after settling through the pond.
-      if (eff > 0.0f) c = c * std::pow(vs / (rate * eff) + 1.0f, -eff);
-      m = c * carrying * 1.0e-6f;
+    // Settling stops at the equilibrium concentration: a pool above it
+    // settles towards it, never below it, and one at or below it settles
+    // nothing (and gains nothing).
+    if (c > sede) {
+      if (q_out > 0.1f) {
+        const float rate = q_out / minutes / 60.0f / a_d * 100.0f;  // cm/s
+        const float eff = WTP_HYDEFF(j);
+        // The share left in suspension after settling through the pond.
+        if (eff > 0.0f) c = c * std::pow(vs / (rate * eff) + 1.0f, -eff);
+      } else {
+        const float f = std::exp(-0.007667f * minutes / 60.0f * grain_cm);
+        c = (c - sede) * f + sede;
+      }
       if (c < sede) c = sede;
-    } else {
-      const float f = std::exp(-0.007667f * minutes / 60.0f * grain_cm);
-      c = (c - sede) * f + sede;
-      m = c * carrying * 1.0e-6f;
     }
+    m = c * carrying * 1.0e-6f;
     const float s_out = c * q_out * 1.0e-6f;
     HHVAROUTE(HYD_FLOW, s, k) = std::max(0.0f, q_out + excess);
     HHVAROUTE(HYD_SED, s, k) = std::max(0.0f, s_out + excess_sed);
@@ -257,7 +262,6 @@ PondDay wet_pond_day() {
   day_record_from_pond_steps(s);
   WTP_QI(j) = v;
   WTP_SEDI(j) = v > 0.1f && m > 1.0e-6f ? m / v * 1.0e6f : 0.0f;
-  if (WTP_SEDI(j) < sede) WTP_SEDI(j) = sede;
   day.held_after = static_cast<double>(v);
   day.sed_after = static_cast<double>(m);
   day.load_after = pond_held_loads(WTP_LOADS, j);

@@ -519,6 +519,51 @@ TEST_F(ReachPonds, RainAndEvaporationLeaveTheWetPondsSediment) {
   }
 }
 
+// The equilibrium concentration is where the wet pond's settling stops:
+// water bringing less sediment keeps what it brought, whether the step
+// releases (through the pipe) or holds still, and the pond's concentration
+// for the next day stays the pool's; a pool above it settles down to it,
+// never below. No seepage, rain or evaporation: the pool of 2 mg/L (4000 m3
+// holding 8 kg and 3000 m3 bringing 6 kg) releases and keeps 2 mg/L, the
+// 14 kg whole.
+TEST_F(ReachPonds, WetPondSettlesDownToItsEquilibriumAndAddsNone) {
+  wet_pond();
+  WTP_SEDE(1) = 50.0f;
+  WTP_K(1) = 0.0f;
+  STEPS_PER_DAY = 1;
+  SUB_PET(1) = 0.0f;
+  SUB_SUBP_DT(1, 1) = 0.0f;
+  SUB_HHWTMP(1, 1) = 15.0f;
+  struct Case {
+    float held, held_mg_l, inflow, inflow_t, grain_mm;
+    bool releases;
+    float conc;  // the released and held water's concentration (mg/L)
+  };
+  const Case cases[] = {
+      {4000.0f, 2.0f, 3000.0f, 0.006f, 0.02f, true, 2.0f},
+      {3000.0f, 2.0f, 10.0f, 0.00002f, 0.02f, false, 2.0f},
+      // 60 mg/L over 7000 m3 and coarse grains that settle nearly all:
+      // down to 50 mg/L.
+      {4000.0f, 60.0f, 3000.0f, 0.18f, 2.0f, true, 50.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.held << " m3 at " << c.held_mg_l << " mg/L, " << c.inflow << " m3 in");
+    WTP_QI(1) = c.held;
+    WTP_SEDI(1) = c.held_mg_l;
+    WTP_DP(1) = c.grain_mm;
+    steps(c.inflow, c.inflow_t);
+    const PondDay p = wet_pond_day();
+    ASSERT_EQ(p.release > 0.0, c.releases);
+    const double pool = c.held * c.held_mg_l * 1e-6 + c.inflow_t;
+    EXPECT_NEAR(p.sed_before + p.sed_in, pool, 1e-7);
+    EXPECT_NEAR(p.sed_out, c.conc * 1e-6 * p.release, 1e-6 * p.sed_out + 1e-9);
+    EXPECT_NEAR(WTP_SEDI(1), c.conc, 1e-4f * c.conc);
+    EXPECT_NEAR(p.sed_after, c.conc * 1e-6 * p.held_after, 1e-5 * p.sed_after);
+    EXPECT_LE(p.sed_out + p.sed_after, pool * (1.0 + 1e-6));
+    if (c.conc == c.held_mg_l) EXPECT_NEAR(p.sed_out + p.sed_after, pool, 1e-6 * pool);
+  }
+}
+
 // ---- every pond-day keeps its water, sediment and loads ----
 
 // Thirty days of storms and dry days through both ponds: each pond-day's

@@ -544,6 +544,81 @@ TEST_F(ReservoirTest, ReservoirNotYetBuiltPassesItsInflowThroughDayAndSteps) {
   }
 }
 
+// A lake drawn down by its release rule (or its monthly minimum) lets each
+// load go at the concentration of the water it was mixed in, the water that
+// stays and the water released, daily and in steps: 100000 m3 at 8 mg/m3 of
+// pesticide take 20000 m3 at 10 mg/m3, both at 50 g/m3 of sediment, and
+// release about 62 % of the 120000 m3 (the targets in steps less): the
+// pesticide leaves at 1e6 / 120000 = 8.333 mg/m3, below the 10 mg/m3 that
+// entered, a third of it sorbed (Koc 0.01 m3/g at 50 g/m3); so do the
+// nutrients, metals and bacteria held and brought in the same proportions
+// (8 to 2). Nothing decays, settles, seeps or evaporates.
+TEST_F(ReservoirTest, ADrawnDownLakeReleasesEachLoadAtItsMixedConcentration) {
+  struct Rule {
+    int rule;
+    const char* name;
+  };
+  const Rule rules[] = {{1, "measured monthly"}, {2, "target storage"}, {3, "measured daily"},
+                        {4, "fraction target"},  {0, "monthly minimum"}};
+  for (const int option : {0, 3}) {
+    for (const Rule& r : rules) {
+      SCOPED_TRACE(testing::Message() << "option " << option << ", " << r.name);
+      TIME_STEP_OPTION = option;
+      IRESCO(1) = r.rule;
+      BR1(1) = 0.001f;  // a surface for the pesticide's layers: 31.6 ha at 100000 m3
+      EVRSV(1) = 0.0f;
+      RES_K(1) = 0.0f;
+      NDTARGR(1) = 1;
+      RES_OUT(1, 6, 1) = r.rule == 1 ? 74400.0f : 0.0f;
+      STARG(6, 1) = r.rule == 2 ? 45600.0f : 0.0f;
+      STARG_FPS(1) = 45600.0f;
+      OFLOWMN(6, 1) = r.rule == 0 ? 74400.0f : 0.0f;
+      if (r.rule == 3) {
+        io::reservoir_daily_outflow_file(1).close();
+        outflow_file(std::vector<std::string>(24, "   0.861"));  // 74390 m3 a day
+      }
+      RES_VOL(1) = 100000.0f;
+      RES_SED(1) = 5.0e-5f;
+      RES_SIL(1) = 5.0e-5f;
+      LKPST_KOC(1) = 0.01f;
+      LKPST_MASS(1) = 800000.0f;
+      LKSPST_MASS(1) = 0.0f;
+      RES_NO3(1) = 80.0f;
+      RES_METALS(1, 1) = 80.0f;
+      RES_BACTP(1) = 8.0e7f;
+      for (int e = 1; e <= 33; ++e) VAROUTE(e, kIn) = 0.0f;
+      VAROUTE(HYD_FLOW, kIn) = 20000.0f;
+      VAROUTE(HYD_SED, kIn) = 1.0f;
+      VAROUTE(HYD_SIL, kIn) = 1.0f;
+      VAROUTE(HYD_SOLPST, kIn) = 150000.0f;
+      VAROUTE(HYD_SORPST, kIn) = 50000.0f;
+      VAROUTE(HYD_NO3, kIn) = 20.0f;
+      VAROUTE(HYD_CMTL1, kIn) = 20.0f;
+      VAROUTE(HYD_BACTP, kIn) = 1000.0f;  // per m3: 2e7
+      for (int k = 1; k <= 24; ++k) {
+        HHVAROUTE(HYD_FLOW, kIn, k) = 20000.0f / 24.0f;
+        HHVAROUTE(HYD_SED, kIn, k) = 1.0f / 24.0f;
+      }
+      ROUTRES();
+      const double q = d(RES_FLOW_OUT), w = d(RES_VOL(1)) + q;
+      ASSERT_NEAR(w, 120000.0, 1.0);  // the steps' sums round
+      const bool step_target = option == 3 && (r.rule == 2 || r.rule == 4);
+      ASSERT_GT(q / w, step_target ? 0.3 : 0.6);  // drawn down
+      const double pest = d(PST_SOL_OUT) + d(PST_SORB_OUT);
+      EXPECT_NEAR(pest / q, 1.0e6 / w, 1e-4);
+      EXPECT_LE(pest / q, 10.0);
+      EXPECT_NEAR(d(LKPST_CONC(1)), 1.0e6 / w, 1e-4);
+      EXPECT_NEAR(d(LKPST_MASS(1)) + pest, 1.0e6, 0.5);
+      // The sorbed share: Koc x 50 g/m3 = 0.5, so a third of the pesticide.
+      EXPECT_NEAR(d(PST_SORB_OUT) / pest, 1.0 / 3.0, 1e-5);
+      EXPECT_NEAR(d(VAROUTE(HYD_NO3, kOut)) / q, 100.0 / w, 1e-9);
+      EXPECT_NEAR(d(VAROUTE(HYD_CMTL1, kOut)) / q, 100.0 / w, 1e-9);
+      EXPECT_NEAR(d(VAROUTE(HYD_BACTP, kOut)), 1.0e8 / w, 1e-2);
+      EXPECT_NEAR(d(VAROUTE(HYD_SED, kOut)) / q, 6.0 / w, 1e-10);
+    }
+  }
+}
+
 // A lake that releases no water hands on no metal, in its day or its steps:
 // it holds the metals with its water and lets them go at its concentration
 // with the next water it releases (the seepage takes its share too). Three

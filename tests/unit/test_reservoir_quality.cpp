@@ -183,11 +183,15 @@ TEST_F(ReservoirQuality, PesticideOfTheWorkedLake) {
   EXPECT_NEAR(PST_DIFFUSE, -0.91230f, 1e-4f);
   EXPECT_NEAR(PST_REACT_BED, 32.510f, 1e-3f);
   EXPECT_NEAR(PST_BURY, 41.180f, 1e-3f);
-  EXPECT_NEAR(PST_SOL_OUT, 366.52f, 1e-2f);
-  EXPECT_NEAR(PST_SORB_OUT, 171.04f, 1e-2f);
-  EXPECT_NEAR(LKPST_MASS(1), 4960.3f, 0.1f);
+  // The release takes 200000 / 2200000 of the 5497.86 mg the water holds
+  // before it, dissolved and sorbed in their fractions 2/3 and 1/3, and
+  // leaves the rest at the released water's concentration.
+  EXPECT_NEAR(PST_SOL_OUT, 333.204f, 1e-2f);
+  EXPECT_NEAR(PST_SORB_OUT, 166.602f, 1e-2f);
+  EXPECT_NEAR(LKPST_MASS(1), 4998.06f, 0.1f);
   EXPECT_NEAR(LKSPST_MASS(1), 576.52f, 1e-2f);
-  EXPECT_NEAR(LKPST_CONC(1), 0.0024801f, 1e-7f);
+  EXPECT_NEAR(LKPST_CONC(1), 0.0024990f, 1e-7f);
+  EXPECT_NEAR((PST_SOL_OUT + PST_SORB_OUT) / RES_FLOW_OUT, LKPST_CONC(1), 1e-8f);
   EXPECT_NEAR(LKSPST_CONC(1), 0.038432f, 1e-6f);
   // The balance of the day: settling, resuspension and diffusion only move
   // pesticide between the layers.
@@ -291,17 +295,24 @@ TEST_F(ReservoirQuality, PesticideEdgeCases) {
   EXPECT_EQ(PST_SETTLE, 0.0f);
   EXPECT_EQ(PST_SORB_OUT, 0.0f);
   EXPECT_GT(PST_REACT, 0.0f);
-  // A release above the remaining volume takes the whole water mass.
+  // A release five times the water that stays takes five sixths of the
+  // water's pesticide, at the concentration of the water it was mixed in,
+  // as a lake drawn down to a sixth of its water does.
   RES_VOL(1) = 1000.0f;
-  LKPST_VOL(1) = 1.0e-9f;
-  LKPST_MIX(1) = 1.0e-9f;
+  LKPST_REA(1) = 0.0f;
+  LKPST_VOL(1) = 0.0f;
+  LKPST_MIX(1) = 0.0f;
   LKSPST_MASS(1) = 0.0f;
-  LKPST_MASS(1) = 50.0f;
+  LKPST_MASS(1) = 60.0f;
   RES_FLOW_OUT = 5000.0f;
   LAKEQ();
-  EXPECT_EQ(LKPST_MASS(1), 0.0f);
+  EXPECT_FLOAT_EQ(PST_SOL_OUT, 50.0f);
   EXPECT_EQ(PST_SORB_OUT, 0.0f);
-  EXPECT_GT(PST_SOL_OUT, 0.0f);
+  EXPECT_FLOAT_EQ(LKPST_MASS(1), 10.0f);
+  EXPECT_FLOAT_EQ(LKPST_CONC(1), 0.01f);
+  LKPST_REA(1) = 0.007f;
+  LKPST_VOL(1) = 1.0e-9f;
+  LKPST_MIX(1) = 1.0e-9f;
   // Diffusion above the water mass empties the water into the bed.
   RES_FLOW_OUT = 0.0f;
   LKPST_MASS(1) = 1.0f;
