@@ -598,6 +598,216 @@ def law5_steps(rep, s, info, daily, step_days):
             rep.fail(5, store_name(s, info), ITEMS[i], f"over the run: {a:.7g} in the daily record, {b:.7g} in its steps")
 
 
+# --- records that must be whole --------------------------------------------------------
+def printed_days(d, skip=None):
+    """[(year, day)] of the days a daily-printing run writes, after its warm-up years (all
+    the days simulated with skip 0: those of the saves)."""
+    years, first, fday, lday, nyskip = (cio_value(d, n) for n in (8, 9, 10, 11, 60))
+    skip = nyskip if skip is None else skip
+    out = []
+    for y in range(first, first + years):
+        leap = y % 4 == 0 and (y % 100 != 0 or y % 400 == 0)
+        a = fday if y == first and fday > 0 else 1
+        b = lday if y == first + years - 1 and lday > 0 else (366 if leap else 365)
+        if y >= first + skip:
+            out += [(y, k) for k in range(a, b + 1)]
+    return out
+
+
+def record_days(path, word, obj_at, day_at, first_year):
+    """{object: [(year, day)]} of a record file's daily records, in file order ([] for a
+    file that is missing)."""
+    seen = {}
+    try:
+        with open(path, encoding="latin-1") as f:
+            for l in f:
+                t = l.split()
+                if len(t) <= max(obj_at, day_at) or (word and t[0] != word) or (not word and not t[1].isdigit()):
+                    continue
+                try:
+                    o, day = int(t[obj_at]), int(t[day_at])
+                except ValueError:
+                    continue
+                days = seen.setdefault(o, [])
+                yr = days[-1][0] + (1 if day < days[-1][1] else 0) if days else first_year
+                days.append((yr, day))
+    except OSError:
+        pass
+    return seen
+
+
+def law7_whole(rep, d, stores, daily, stepped, steps):
+    """Every record file and save holds one record of every object for every day printed
+    (and every step of a step save): no file missing, empty, cut short or with a day twice."""
+    want = printed_days(d)
+    first = want[0][0] if want else 0
+    kinds = {}
+    for s, info in stores.items():
+        kinds.setdefault(info[0], set()).add(info[1])
+    files = [("output.hru", None, 1, 5, "HRU", None), ("output.sub", "BIGSUB", 1, 3, "subbasin", kinds.get("subbasin")),
+             ("output.rch", "REACH", 1, 3, "reach", None), ("output.rsv", "RES", 1, 2, "reservoir", kinds.get("reservoir"))]
+    for name, word, oa, da, what, expected in files:
+        if name == "output.rch" and "route" not in kinds:
+            continue
+        if name == "output.rsv" and "reservoir" not in kinds:
+            continue
+        got = record_days(os.path.join(d, name), word, oa, da, first)
+        if not got:
+            rep.fail(7, name, "records", f"no daily record of any {what}, {len(want)} days printed")
+            continue
+        for o in sorted(set(got) | set(expected or ())):
+            have = got.get(o, [])
+            if have != want:
+                gap = next((w for w, h in zip(want, have) if w != h), want[len(have)] if len(have) < len(want) else None)
+                rep.fail(7, name, f"{what} {o}", f"{len(have)} daily records for {len(want)} days printed"
+                                               + (f", the first missing or out of place {when(*gap)}" if gap else ""))
+    per_day = 1440 // max(1, cio_value(d, 15)) if steps else 0
+    want = printed_days(d, 0)
+    for s, info in stores.items():
+        got = [(y, dd) for y, dd, _, _, _ in daily.get(s, [])]
+        if got != want:
+            rep.fail(7, f"save of {store_name(s, info)}", "days",
+                     f"{len(got)} daily lines for {len(want)} days printed")
+        if steps:
+            got = [(y, dd, k) for y, dd, k, _, _ in stepped.get(s, [])]
+            full = [(y, dd, k) for y, dd in want for k in range(per_day)]
+            if got != full:
+                rep.fail(7, f"step save of {store_name(s, info)}", "steps",
+                         f"{len(got)} step lines for {len(full)} steps of the days printed")
+
+
+# --- what the land hands on: the subbasin and add stores ----------------------------------
+# output.sub's columns and the HRU columns whose area-weighted sums they are
+SUB_FROM_HRUS = (("WYLDmm", "WYLDmm"), ("SURQmm", "SURQ_CNTmm"), ("LAT Q(mm)", "LATQCNTmm"), ("GW_Qmm", "GW_Qmm"),
+                 ("SYLDt/ha", "SYLDt/ha"), ("ORGNkg/ha", "ORGNkg/ha"), ("ORGPkg/ha", "ORGPkg/ha"),
+                 ("SEDPkg/ha", "SEDPkg/ha"), ("NSURQkg/ha", "NSURQkg/ha"), ("SOLPkg/ha", "SOLPkg/ha"),
+                 ("LATNO3kg/h", "LNO3kg/ha"), ("GWNO3kg/ha", "NO3GWkg/ha"), ("TNO3kg/ha", "TNO3kg/ha"),
+                 ("PRECIPmm", "PRECIPmm"), ("ETmm", "ETmm"), ("PERCmm", "PERCmm"))
+SUB_NAMES = tuple(a for a, _ in SUB_FROM_HRUS) + ("CBODU mg/L", "CHOLAmic/L")
+# a subbasin store's quantities and the output.sub columns (per ha; mm for the water) that
+# make them ("P_GWkg/ha": the HRUs' groundwater P, which output.sub does not print)
+STORE_FROM_SUB = ((W, ("WYLDmm",)), (SED, ("SYLDt/ha",)), (ORGN, ("ORGNkg/ha",)), (ORGP, ("ORGPkg/ha", "SEDPkg/ha")),
+                  (NO3, ("NSURQkg/ha", "LATNO3kg/h", "GWNO3kg/ha", "TNO3kg/ha")), (MINP, ("SOLPkg/ha", "P_GWkg/ha")),
+                  (CBOD, ("CBODU mg/L",)), (CHLA, ("CHOLAmic/L",)))
+
+
+def land_days(d):
+    """Each subbasin's days: ({sub: [{output.sub column: value}]}, {sub: [{HRU column:
+    area-weighted sum over its HRUs, per subbasin area}]}, {sub: km2})."""
+    cols = columns(os.path.join(d, "sub.dat"), -1)
+    subs, area = {}, {}
+    for sub, l, v in read_records(os.path.join(d, "output.sub"), cols, [k for k in SUB_NAMES if k in cols], "BIGSUB"):
+        subs.setdefault(sub, []).append(v)
+        try:
+            area[sub] = float(l.split()[4])
+        except (ValueError, IndexError):
+            pass
+    hcols = columns(os.path.join(d, "hru.dat"), 1)
+    names = [h for _, h in SUB_FROM_HRUS] + ["P_GWkg/ha"]
+    per_hru = {}
+    try:
+        with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
+            for l in f:
+                t = l.split()
+                if len(t) < 8 or not t[1].isdigit():
+                    continue
+                try:
+                    h, sub, a = int(t[1]), int(t[3]), float(t[6])
+                    v = {k: float(l[hcols[k][0]:hcols[k][0] + hcols[k][1]]) * a for k in names}
+                except (ValueError, KeyError):
+                    continue
+                per_hru.setdefault((sub, h), []).append(v)
+    except OSError:
+        pass
+    hrus = {}
+    for (sub, h), days in per_hru.items():
+        acc = hrus.setdefault(sub, [])
+        for n, v in enumerate(days):
+            if n == len(acc):
+                acc.append({k: 0.0 for k in names})
+            for k in names:
+                acc[n][k] += v[k] / area.get(sub, 1.0)
+    return subs, hrus, area
+
+
+def law2_land(rep, d, stores, days, allow):
+    """output.sub's days are the area-weighted sums of its HRUs' (within the records'
+    rounding: 0.0005 of an HRU column and three digits of output.sub), the subbasin store's
+    days those of output.sub, and an add store's days the sums of its two inflows'."""
+    subs, hrus, area = land_days(d)
+    skip = set(allow.get("hru_sub_fields", ()))
+    # a transfer moves water between stores after the subbasin's day: the stores it names
+    # differ from output.sub by what it moved
+    moved = set()
+    with open(os.path.join(d, "fig.fig"), encoding="latin-1") as f:
+        for l in f:
+            c = command(l)
+            if c and c[0] == 4:
+                moved |= {int(x) for x in l[16:46].split() if x.isdigit()}
+    printed = set(printed_days(d))
+    days = {s: [r for r in rows if (r[0], r[1]) in printed] for s, rows in days.items()}
+    for sub in sorted(subs):
+        s_days, h_days = subs[sub], hrus.get(sub, [])
+        for col, hcol in SUB_FROM_HRUS:
+            if col in skip or col not in s_days[0]:
+                continue
+            bad, first = 0, None
+            for n, (a, b) in enumerate(zip(s_days, h_days)):
+                x, z = a[col], b[hcol]
+                if abs(x - z) > 0.0006 + 0.006 * max(abs(x), abs(z)):
+                    bad += 1
+                    first = first or (n, x, z)
+            if first:
+                n, x, z = first
+                rep.fail(2, f"subbasin {sub}", col, f"day {n + 1} of the run: {x:.4g} in output.sub, {z:.4g} its HRUs' "
+                                                  f"({hcol}, area-weighted; {bad} such days)")
+    for s, info in stores.items():
+        kind, number, feeds, _ = info
+        own = days.get(s)
+        if own is None:
+            continue
+        if kind == "subbasin" and number in subs and number in area and number not in moved:
+            ha = area[number] * 100.0
+            s_days, h_days = subs[number], hrus.get(number, [])
+            for i, cols in STORE_FROM_SUB:
+                scale = area[number] * 1000.0 if i == W else ha
+                bad, first = 0, None
+                pairs = []
+                for n, ((y, dd, q), a) in enumerate(zip(own, s_days)):
+                    hb = h_days[n] if n < len(h_days) else {}
+                    pairs.append((y, dd, q[i], sum(a.get(c, hb.get(c, 0.0)) for c in cols) * scale))
+                over_run = allow.get("land_over_run") and pairs
+                if over_run:
+                    # run-on across the subbasin's HRUs: output.sub holds what its HRUs
+                    # yield, on to each other too, the store what reaches the channel,
+                    # later: over the run the store holds no more than the records
+                    if i == MINP:
+                        continue
+                    pairs = [(pairs[0][0], pairs[0][1], sum(p[2] for p in pairs), sum(p[3] for p in pairs))]
+                for y, dd, a, x in pairs:
+                    if (a - x if over_run else abs(a - x)) > \
+                            0.006 * max(abs(a), abs(x)) + 0.0006 * len(cols) * scale + 1e-6:
+                        bad += 1
+                        first = first or (y, dd, a, x)
+                if first:
+                    y, dd, a, b = first
+                    rep.fail(2, store_name(s, info), ITEMS[i], f"{when(y, dd)}: {a:.6g} in the store, {b:.6g} in "
+                                                             f"output.sub ({' + '.join(cols)}; {bad} such days)")
+        if kind == "add" and len(feeds) == 2 and all(f in days for f in feeds):
+            for i in [W] + LOADS:
+                if i == DOX:
+                    continue
+                bad, first = 0, None
+                for (y, dd, q), (_, _, a), (_, _, b) in zip(own, days[feeds[0]], days[feeds[1]]):
+                    if abs(q[i] - a[i] - b[i]) > 1e-4 * (abs(q[i]) + abs(a[i]) + abs(b[i])) + 1e-6:
+                        bad += 1
+                        first = first or (y, dd, q[i], a[i] + b[i])
+                if first:
+                    y, dd, a, b = first
+                    rep.fail(2, store_name(s, info), ITEMS[i], f"{when(y, dd)}: {a:.6g} in the store, {b:.6g} "
+                                                             f"in its two inflows ({bad} such days)")
+
+
 HRU_NAMES = ("SURQ_CNTmm", "NSURQkg/ha", "SOLPkg/ha", "PRECIPmm", "SURQ_GENmm", "LATQCNTmm", "GW_Qmm", "PERCmm",
              "SW_ENDmm", "ETmm", "PETmm", "WYLDmm", "SYLDt/ha", "LNO3kg/ha", "NO3Lkg/ha", "NUPkg/ha",
              "ORGNkg/ha", "ORGPkg/ha", "TNO3kg/ha")
@@ -785,6 +995,8 @@ def run_config(name, program, years, work):
     counts["anoxic reach-days"] = anoxic
     counts["wet store-days below 0.1 C"] = cold
     hru_laws(rep, d0, first_year, counts, allow)
+    law7_whole(rep, d0, stores, daily, stepped, steps)
+    law2_land(rep, d0, stores, day_records, allow)
     pair = {}
     if c["units"] or any(name == x["partner"] for x in CONFIGS.values()):
         pair = {"days": day_records, "subs": sub_sums(d0), "stores": stores}
@@ -920,7 +1132,7 @@ ALLOWANCES = {
     # a landscape routing unit's run-on enters the next unit's soil and lateral flow: the
     # watershed's lateral flow and water yield count it where it reaches a channel, the
     # HRU records where it leaves the land
-    "landscape": {"std_fields": ("LATQ", "WATER YIELD")},
+    "landscape": {"std_fields": ("LATQ", "WATER YIELD"), "land_over_run": True},
     # the rain on the reach-outlet ponds joins their water without loads: of the water that
     # enters them (the reach's and the rain) they keep a larger share than the comparison
     # of their release with the reach's outflow shows, by the rain's share of the reach's
@@ -933,6 +1145,10 @@ ALLOWANCES = {
     # the sediment (0.056-0.072 over 30 years; with the works' organic N and P left out,
     # 23.96 % against the sediment's 24.23 %)
     "reach-ponds": {"rain_share": 0.03, "carried_above": 0.03},
+    # the urban units at the step option hand on their runoff and solids in place of what
+    # their HRUs yield, and output.sub shows what they hand on
+    "urban-practices": {"hru_sub_fields": ("WYLDmm", "SURQmm", "SYLDt/ha", "NSURQkg/ha", "SOLPkg/ha", "ORGNkg/ha",
+                                           "ORGPkg/ha", "SEDPkg/ha")},
 }
 
 COUNTS = os.path.join(ROOT, "scripts", "model_laws_counts.tsv")
