@@ -614,6 +614,11 @@ def printed_days(d, skip=None):
     return out
 
 
+def printed_only(d, rows):
+    printed = set(printed_days(d))
+    return [r for r in rows if (r[0], r[1]) in printed]
+
+
 def record_days(path, word, obj_at, day_at, first_year):
     """{object: [(year, day)]} of a record file's daily records, in file order ([] for a
     file that is missing)."""
@@ -808,6 +813,161 @@ def law2_land(rep, d, stores, days, allow):
                                                              f"in its two inflows ({bad} such days)")
 
 
+# --- the reach's balance with its two sides ----------------------------------------------
+RCH_NAMES = ("EVAPcms", "TLOSScms", "SOLPST_INmg", "SOLPST_OUTmg", "SORPST_INmg", "SORPST_OUTmg", "REACTPSTmg",
+             "VOLPSTmg", "SETTLPSTmg", "RESUSP_PSTmg", "DIFFUSEPSTmg")
+SED_NAMES = ("SED_INtons", "SED_OUTtons", "CH_BNKtons", "CH_BEDtons", "CH_DEPtons", "FP_DEPtons")
+
+
+def reach_days(d):
+    """{reach: [{output.rch and output.sed column: value}]} of the daily records."""
+    out = {}
+    cols = columns(os.path.join(d, "rch.dat"), 0)
+    for r, l, v in read_records(os.path.join(d, "output.rch"), cols, [k for k in RCH_NAMES if k in cols], "REACH"):
+        out.setdefault(r, []).append(v)
+    # output.sed has no dictionary: its values follow the five leading fields
+    heads = ("SED_IN", "SED_OUT", "SAND_IN", "SAND_OUT", "SILT_IN", "SILT_OUT", "CLAY_IN", "CLAY_OUT", "SMAG_IN",
+             "SMAG_OUT", "LAG_IN", "LAG_OUT", "GRA_IN", "GRA_OUT", "CH_BNK", "CH_BED", "CH_DEP", "FP_DEP")
+    n = {}
+    try:
+        with open(os.path.join(d, "output.sed"), encoding="latin-1") as f:
+            for l in f:
+                t = l.split()
+                if len(t) < 23 or t[0] != "REACH":
+                    continue
+                try:
+                    r, vals = int(t[1]), [float(x) for x in t[5:23]]
+                except ValueError:
+                    continue
+                k = n.get(r, 0)
+                n[r] = k + 1
+                rows = out.setdefault(r, [])
+                if k < len(rows):
+                    rows[k].update({h + "tons": x for h, x in zip(heads, vals)})
+    except OSError:
+        pass
+    return out
+
+
+def reach_withdrawal(d, number):
+    """The reach's consumptive use of its subbasin's water-use file: m3 a day by month."""
+    rates = [0.0] * 12
+    try:
+        with open(os.path.join(d, "sub%d.wus" % number), encoding="latin-1") as f:
+            L = f.read().split("\n")
+        vals = [float(x) for x in (L[5] + " " + L[6]).split()[:12]]
+        rates = [v * 10000.0 for v in vals]
+    except (OSError, IndexError, ValueError):
+        pass
+    return rates
+
+
+def month_of(y, d):
+    leap = y % 4 == 0 and (y % 100 != 0 or y % 400 == 0)
+    ends = (31, 59 + leap, 90 + leap, 120 + leap, 151 + leap, 181 + leap, 212 + leap, 243 + leap, 273 + leap,
+            304 + leap, 334 + leap, 365 + leap)
+    return next(m for m, e in enumerate(ends) if d <= e)
+
+
+def two_sided_groups(option, d, chla):
+    """(name, weights, evaporation takes it, bound on both sides) of the reach's balances:
+    at option 0 each N and P species, CBOD and chlorophyll-a alone (the water carries them
+    unchanged); at options 1 and 2 total N and P (their reactions only remove them, but for
+    the bed's release); the metals at every option, and the bacteria where they do not die
+    off."""
+    gs = []
+    if option == 0:
+        gs += [(ITEMS[i], {i: 1.0}, True, True) for i in (ORGN, ORGP, NO3, NH3, NO2, MINP, CBOD, CHLA)]
+    else:
+        gs += [(g, w, True, False) for g, w in groups(option, "route", *chla)[1:3]]
+    gs += [(ITEMS[i], {i: 1.0}, False, True) for i in (M1, M2, M3)]
+    bsn = os.path.join(d, "basins.bsn")
+    for i, item in ((BACTP, "RCH_BACTP_DIEOFF"), (BACTLP, "RCH_BACTLP_DIEOFF")):
+        if item_value(bsn, item, 1.0) == 0.0:
+            gs.append((ITEMS[i], {i: 1.0}, option == 0, True))
+    return gs
+
+
+def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds):
+    """Over the run what left the reach is what entered, less what the water it lost took
+    (evaporation, transmission losses and the town's withdrawal, each at the day's
+    concentration of the outflow, the evaporation leaving the metals behind) and what it
+    holds at the end: within 1 % of what entered, at options 1 and 2 for total N and P on
+    the side of creation only (with the bed's release). The pesticide: what entered and
+    the bed resuspended is what left, reacted, volatilised, settled and diffused; the
+    sediment: what entered and the bed and banks gave is what left and deposited."""
+    if not rch or ponds:
+        return
+    n = min(len(days), len(feed), len(rch))
+    days, feed, rch = days[-n:], feed[-n:], rch[-n:]
+    use = reach_withdrawal(d, info[1])
+    wout = [q[W] for _, _, q in days]
+    win = sum(q[W] for _, _, q in feed)
+    lost_water = [(v.get("EVAPcms", 0.0) * 86400.0, v.get("TLOSScms", 0.0) * 86400.0) for v in rch]
+    withdrawn = [use[month_of(y, dd)] for y, dd, _ in days]
+    # water neither let out nor lost on the records' days: what the reach holds at the end
+    # (the bank's return, which brings no load, adds to it)
+    held_w = max(0.0, win - sum(wout) - sum(e + l for e, l in lost_water) - sum(withdrawn))
+    for g, weights, evaporates, both in two_sided_groups(option, d, chla):
+        amt = lambda q: sum(w * q[i] for i, w in weights.items())
+        cin = sum(amt(q) for _, _, q in feed)
+        if cin <= 0:
+            continue
+        cout, lost, c, mag = 0.0, 0.0, 0.0, cin
+        for (y, dd, q), (e, l), u in zip(days, lost_water, withdrawn):
+            x = amt(q)
+            cout += x
+            mag += abs(x)
+            if q[W] > WET:
+                c = x / q[W]
+            lost += c * ((e if evaporates else 0.0) + l + (u if q[W] > 0 else 0.0))
+        held_hi = c * (held_w + 2.0 * wout[-1])
+        made = sources.get(g, 0.0) * n if not both else 0.0
+        tol = 0.01 * cin + ROUND * mag + 1e-6
+        left = cin - cout - lost   # what the reach should hold at the end, or what reacted
+        if left < -made - tol:
+            rep.fail(2, store_name(s, info), g, f"over the run {cout:.6g} left, {cin:.6g} entered and its lost water "
+                                               f"took {lost:.6g}: {100 * (-left) / cin:.2f} % created")
+        elif both and left > held_hi + tol:
+            rep.fail(2, store_name(s, info), g, f"over the run {cout:.6g} left, {cin:.6g} entered and its lost water "
+                                               f"took {lost:.6g}: {100 * left / cin:.2f} % lost (it may hold "
+                                               f"{held_hi:.6g} at the end)")
+    # the pesticide and the sediment, from the reach's own columns
+    sums = {k: sum(v.get(k, 0.0) for v in rch) for k in RCH_NAMES + SED_NAMES}
+    cin = sums["SOLPST_INmg"] + sums["SORPST_INmg"]
+    if cin > 0:
+        cout = sums["SOLPST_OUTmg"] + sums["SORPST_OUTmg"]
+        c, took = 0.0, 0.0
+        for v, (_, _, q), u in zip(rch, days, withdrawn):
+            if q[W] > WET:
+                c = (q[SOLPST] + q[SORPST]) / q[W]
+            took += c * u if q[W] > 0 else 0.0
+        left = cin + sums["RESUSP_PSTmg"] - cout - sums["REACTPSTmg"] - sums["VOLPSTmg"] - sums["SETTLPSTmg"] \
+            - sums["DIFFUSEPSTmg"] - took
+        tol = 0.01 * cin + 1e-3 * (cin + cout) + 1e-3
+        if abs(left) > c * (held_w + 2.0 * wout[-1]) * (left > 0) + tol:
+            rep.fail(2, store_name(s, info), "pesticide",
+                     f"over the run {cin:.6g} entered, {sums['RESUSP_PSTmg']:.6g} resuspended, {cout:.6g} left, "
+                     f"{sums['REACTPSTmg'] + sums['VOLPSTmg'] + sums['SETTLPSTmg'] + sums['DIFFUSEPSTmg']:.6g} reacted, "
+                     f"volatilised, settled or diffused, {took:.6g} withdrawn: {100 * left / cin:+.2f} % "
+                     f"{'lost' if left > 0 else 'created'}")
+    cin = sums["SED_INtons"]
+    if cin > 0 and "CH_BNKtons" in rch[0]:
+        cout = sums["SED_OUTtons"]
+        c, took = 0.0, 0.0
+        for (_, _, q), u in zip(days, withdrawn):
+            if q[W] > WET:
+                c = q[SED] / q[W]
+            took += c * u if q[W] > 0 else 0.0
+        gave = sums["CH_BNKtons"] + sums["CH_BEDtons"]
+        left = cin + gave - cout - sums["CH_DEPtons"] - sums["FP_DEPtons"] - took
+        tol = 0.01 * (cin + gave) + 1e-3 * (cin + cout) + 1e-4
+        if left < -tol:
+            rep.fail(2, store_name(s, info), "sediment",
+                     f"over the run {cin:.6g} t entered, the bed and banks gave {gave:.6g}, {cout:.6g} left, "
+                     f"{sums['CH_DEPtons'] + sums['FP_DEPtons']:.6g} deposited: {100 * -left / (cin + gave):.2f} % created")
+
+
 HRU_NAMES = ("SURQ_CNTmm", "NSURQkg/ha", "SOLPkg/ha", "PRECIPmm", "SURQ_GENmm", "LATQCNTmm", "GW_Qmm", "PERCmm",
              "SW_ENDmm", "ETmm", "PETmm", "WYLDmm", "SYLDt/ha", "LNO3kg/ha", "NO3Lkg/ha", "NUPkg/ha",
              "ORGNkg/ha", "ORGPkg/ha", "TNO3kg/ha")
@@ -959,6 +1119,7 @@ def run_config(name, program, years, work):
     chla = (item_value(wwq, "ALGAE_N_FRAC", 0.08) * 1000.0 / ai0, item_value(wwq, "ALGAE_P_FRAC", 0.015) * 1000.0 / ai0)
     first_year = cio_value(d0, 9) + cio_value(d0, 60)  # the first year printed, after the warm-up years
     rain_on = lake_rain(d0)
+    rch_records = reach_days(d0)
     day_records = {s: days_of(daily[s]) for s in stores}
     step_days = {s: days_of(stepped[s]) for s in stepped}
     for s, info in stores.items():
@@ -981,6 +1142,10 @@ def run_config(name, program, years, work):
             if kind in ("route", "reservoir"):
                 law2_balance(rep, s, info, day_records[s], [day_records[f] for f in feeds], held, sources, extra,
                              option, chla)
+            if kind == "route":
+                law2_reach(rep, s, info, printed_only(d0, day_records[s]), printed_only(d0, day_records[feeds[0]]),
+                           rch_records.get(number), option, chla, d0, sources,
+                           any(os.path.exists(os.path.join(d0, "sub%d.%s" % (number, x))) for x in ("dtp", "wtp")))
     # law 6's store counts
     cbod, anoxic, cold = 0.0, 0, 0
     for s, info in stores.items():
