@@ -968,6 +968,111 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds):
                      f"{sums['CH_DEPtons'] + sums['FP_DEPtons']:.6g} deposited: {100 * -left / (cin + gave):.2f} % created")
 
 
+# --- the lake's balance with its two sides -------------------------------------------------
+RSV_FIELDS = ("VOLUMEm3", "FLOW_INcms", "FLOW_OUTcms", "PRECIPm3", "EVAPm3", "SEEPAGEm3", "SED_INtons", "SED_OUTtons",
+              "SED_CONCppm", "ORGN_INkg", "ORGN_OUTkg", "RES_ORGNppm", "ORGP_INkg", "ORGP_OUTkg", "RES_ORGPppm",
+              "NO3_INkg", "NO3_OUTkg", "RES_NO3ppm", "NO2_INkg", "NO2_OUTkg", "RES_NO2ppm", "NH3_INkg", "NH3_OUTkg",
+              "RES_NH3ppm", "MINP_INkg", "MINP_OUTkg", "RES_MINPppm", "CHLA_INkg", "CHLA_OUTkg", "SECCHIDEPTHm",
+              "PEST_INmg", "REACTPSTmg", "VOLPSTmg", "SETTLPSTmg", "RESUSP_PSTmg", "DIFFUSEPSTmg", "REACBEDPSTmg",
+              "BURYPSTmg", "PEST_OUTmg", "PSTCNCWmg/m3", "PSTCNCBmg/m3")
+CBOD_RATE, CBOD_THETA = 0.23, 1.047   # the lake's oxygen demand decays at 0.23 a day at 20 deg C
+
+
+def reservoir_days(d):
+    """{reservoir: [{output.rsv column: value}]} of the daily records (all 41 values)."""
+    out = {}
+    try:
+        with open(os.path.join(d, "output.rsv"), encoding="latin-1") as f:
+            for l in f:
+                t = l.split()
+                if len(t) < 3 + len(RSV_FIELDS) or t[0] != "RES":
+                    continue
+                try:
+                    out.setdefault(int(t[1]), []).append(dict(zip(RSV_FIELDS, (float(x) for x in t[3:]))))
+                except ValueError:
+                    continue
+    except OSError:
+        pass
+    return out
+
+
+def pool_day(pool, inflow, survive, volume, outflow, seepage):
+    """A lake's fully mixed pool of one load over a day: what it releases (its outflow's
+    share of the water) and what it holds after; its seepage takes its share too."""
+    pool = max(pool + inflow, 0.0) * survive
+    water = (0.0 if volume < 1.0 else volume) + max(outflow, 0.0) + seepage
+    released = seeped = 0.0
+    if seepage > 0:
+        released = pool * outflow / water if outflow > 0 else 0.0
+        seeped = pool * seepage / water
+    elif outflow > 0:
+        released = pool if volume < 1.0 else pool * outflow / (volume + outflow)
+    released = min(released, pool)
+    seeped = min(seeped, pool - released)
+    return released, max(pool - released - seeped, 0.0)
+
+
+def law2_lake(rep, s, info, days, feed, rsv, d, files):
+    """A lake is a mixed pool of its oxygen demand (decaying by the temperature of its
+    outflow), bacteria (dying off at the streams' rates) and metals (neither): over the run
+    it releases what that pool gives, within 1 %. What has left it with what it holds at the
+    end (its records' volume and concentrations) is at most what entered and what it held
+    at the start, for sediment, total N and P; its pesticide: what entered and the bed
+    resuspended or diffused into the water is what left, reacted, volatilised, settled and
+    what its water holds more at the end."""
+    if not rsv:
+        return
+    # the lake's days: (year, day, quantities with bacteria as counts, temperature)
+    n = min(len(days), len(feed), len(rsv))
+    days, feed, rsv = days[-n:], feed[-n:], rsv[-n:]
+    bsn = os.path.join(d, "basins.bsn")
+    adj = item_value(bsn, "BACT_TEMP_ADJ", 1.07) or 1.07
+    pools = [("CBOD", CBOD, lambda t: math.exp(-CBOD_RATE * CBOD_THETA ** (t - 20.0)), False)]
+    for i, item in ((BACTP, "RCH_BACTP_DIEOFF"), (BACTLP, "RCH_BACTLP_DIEOFF")):
+        rate = item_value(bsn, item, 0.0)
+        pools.append((ITEMS[i], i, (lambda t, k=rate: math.exp(-k * adj ** (t - 20.0)) if k > 0 else 1.0), True))
+    pools += [(ITEMS[i], i, lambda t: 1.0, True) for i in (M1, M2, M3)]
+    for g, i, survive, seeps in pools:
+        pool, model, check, mag = 0.0, 0.0, 0.0, 0.0
+        for (y, dd, q, t), (_, _, f), v in zip(days, feed, rsv):
+            rel, pool = pool_day(pool, max(f[i], 0.0), survive(t), v["VOLUMEm3"], q[W],
+                                 v["SEEPAGEm3"] if seeps else 0.0)
+            check += rel
+            model += q[i]
+            mag += abs(q[i]) + abs(rel)
+        if check <= 0 and model <= 0:
+            continue
+        if abs(model - check) > 0.01 * max(model, check) + ROUND * mag + 1e-6:
+            rep.fail(2, store_name(s, info), g, f"over the run it releases {model:.6g}, its mixed pool {check:.6g} "
+                                               f"({100 * (model - check) / max(check, 1e-12):+.1f} %)")
+    conc, held = lake_start(d, files)
+    v = rsv[-1]
+    vol = v["VOLUMEm3"]
+    end = {"sediment": vol * v["SED_CONCppm"] / 1e6,
+           "total N": vol * (v["RES_ORGNppm"] + v["RES_NO3ppm"] + v["RES_NO2ppm"] + v["RES_NH3ppm"]) / 1000.0,
+           "total P": vol * (v["RES_ORGPppm"] + v["RES_MINPppm"]) / 1000.0}
+    for g, weights in (("sediment", {SED: 1.0}), ("total N", {ORGN: 1, NO3: 1, NH3: 1, NO2: 1}),
+                       ("total P", {ORGP: 1, MINP: 1})):
+        cin = sum(sum(w * q[k] for k, w in weights.items()) for _, _, q in feed)
+        cout = sum(sum(w * q[k] for k, w in weights.items()) for _, _, q, _ in days)
+        start = held.get(g, 0.0)
+        if cout + end[g] > cin + start + 0.01 * (cin + start) + ROUND * (cin + cout) + 1e-6:
+            rep.fail(2, store_name(s, info), g, f"over the run {cout:.6g} left and it holds {end[g]:.6g} at the end, "
+                                               f"{cin:.6g} entered and it held {start:.6g} at the start")
+    sums = {k: sum(r[k] for r in rsv) for k in RSV_FIELDS}
+    cin = sums["PEST_INmg"]
+    if cin > 0:
+        gain = vol * v["PSTCNCWmg/m3"] - held.get("pesticide", 0.0)
+        # the lake's diffusion is positive from the bed into the water
+        left = cin + sums["RESUSP_PSTmg"] + sums["DIFFUSEPSTmg"] - sums["PEST_OUTmg"] - sums["REACTPSTmg"] \
+            - sums["VOLPSTmg"] - sums["SETTLPSTmg"] - gain
+        if abs(left) > 0.01 * cin + 1e-3 * (cin + sums["PEST_OUTmg"]) + 1e-3:
+            rep.fail(2, store_name(s, info), "pesticide",
+                     f"over the run {cin:.6g} entered, {sums['PEST_OUTmg']:.6g} left, its water holds {gain:.6g} more: "
+                     f"{100 * left / cin:+.2f} % {'lost' if left > 0 else 'created'}")
+
+
+
 HRU_NAMES = ("SURQ_CNTmm", "NSURQkg/ha", "SOLPkg/ha", "PRECIPmm", "SURQ_GENmm", "LATQCNTmm", "GW_Qmm", "PERCmm",
              "SW_ENDmm", "ETmm", "PETmm", "WYLDmm", "SYLDt/ha", "LNO3kg/ha", "NO3Lkg/ha", "NUPkg/ha",
              "ORGNkg/ha", "ORGPkg/ha", "TNO3kg/ha")
@@ -1120,6 +1225,7 @@ def run_config(name, program, years, work):
     first_year = cio_value(d0, 9) + cio_value(d0, 60)  # the first year printed, after the warm-up years
     rain_on = lake_rain(d0)
     rch_records = reach_days(d0)
+    rsv_records = reservoir_days(d0)
     day_records = {s: days_of(daily[s]) for s in stores}
     step_days = {s: days_of(stepped[s]) for s in stepped}
     for s, info in stores.items():
@@ -1142,6 +1248,9 @@ def run_config(name, program, years, work):
             if kind in ("route", "reservoir"):
                 law2_balance(rep, s, info, day_records[s], [day_records[f] for f in feeds], held, sources, extra,
                              option, chla)
+            if kind == "reservoir":
+                law2_lake(rep, s, info, [(y, dd, amounts(q), t) for y, dd, _, q, t in printed_only(d0, daily[s])],
+                          printed_only(d0, day_records[feeds[0]]), rsv_records.get(number), d0, files)
             if kind == "route":
                 law2_reach(rep, s, info, printed_only(d0, day_records[s]), printed_only(d0, day_records[feeds[0]]),
                            rch_records.get(number), option, chla, d0, sources,
