@@ -598,6 +598,12 @@ def law5_steps(rep, s, info, daily, step_days):
             rep.fail(5, store_name(s, info), ITEMS[i], f"over the run: {a:.7g} in the daily record, {b:.7g} in its steps")
 
 
+# --- the HRUs' ponds and wetlands with and without them --------------------------------------
+CONFIGS["ponds-wetlands"].update(partner="sample", units=("ponds", 1))
+CONFIGS["ponds-wetlands-steps"] = cfg(os.path.join(EX, "routing"), edits=[ponds_wetlands], partner="routing",
+                                      units=("ponds", 1))
+
+
 # --- records that must be whole --------------------------------------------------------
 def printed_days(d, skip=None):
     """[(year, day)] of the days a daily-printing run writes, after its warm-up years (all
@@ -1075,7 +1081,7 @@ def law2_lake(rep, s, info, days, feed, rsv, d, files):
 
 HRU_NAMES = ("SURQ_CNTmm", "NSURQkg/ha", "SOLPkg/ha", "PRECIPmm", "SURQ_GENmm", "LATQCNTmm", "GW_Qmm", "PERCmm",
              "SW_ENDmm", "ETmm", "PETmm", "WYLDmm", "SYLDt/ha", "LNO3kg/ha", "NO3Lkg/ha", "NUPkg/ha",
-             "ORGNkg/ha", "ORGPkg/ha", "TNO3kg/ha")
+             "ORGNkg/ha", "ORGPkg/ha", "TNO3kg/ha", "NO3GWkg/ha", "P_GWkg/ha")
 # output.std's yearly line: its fields and the HRU columns whose area-weighted sums they are
 # ("TILE Q" is the tile flow after its lag, which no HRU column holds)
 STD_FIELDS = (("PREC", "PRECIPmm"), ("SURQ", "SURQ_GENmm"), ("LATQ", "LATQCNTmm"), ("GWQ", "GW_Qmm"),
@@ -1087,12 +1093,14 @@ STD_FIELDS = (("PREC", "PRECIPmm"), ("SURQ", "SURQ_GENmm"), ("LATQ", "LATQCNTmm"
 
 
 def hru_laws(rep, d, first_year, counts, allow):
-    """Law 3 on the land (an HRU's runoff carries its nitrate or soluble P), law 5's soil
+    """Law 3 on the land (an HRU's runoff carries its nitrate or soluble P, its lateral flow
+    its nitrate), law 5's soil
     balance and output.std's watershed lines, and the runoff-day count of law 6."""
     cols = columns(os.path.join(d, "hru.dat"), 1)
     years = {}   # (year) -> {name: area-weighted sum}
     area = {}
     runoff, bare, first_bare = {}, {}, {}
+    lateral, lat_bare, first_lat = {}, {}, {}
     bare_days = 0
     last = {}
     with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
@@ -1122,6 +1130,19 @@ def hru_laws(rep, d, first_year, counts, allow):
                     if loadless:
                         bare[h] = bare.get(h, 0) + 1
                         first_bare.setdefault(h, (yr, day, v["SURQ_CNTmm"]))
+            # law 1 on the land: the groundwater flow's nitrate and soluble P come with it
+            if v["GW_Qmm"] == 0:
+                for k, label in (("NO3GWkg/ha", "nitrate"), ("P_GWkg/ha", "soluble P")):
+                    if v[k] > 0:
+                        rep.fail(1, f"HRU {h}", f"{label} of the groundwater flow",
+                                 f"{when(yr, day)}: {v[k]:.3f} kg/ha in 0 mm of groundwater flow")
+            # lateral flow of a millimetre or more reaching the channel carries the
+            # soil's nitrate
+            if v["LATQCNTmm"] >= 1.0:
+                lateral[h] = lateral.get(h, 0) + 1
+                if v["LNO3kg/ha"] == 0:
+                    lat_bare[h] = lat_bare.get(h, 0) + 1
+                    first_lat.setdefault(h, (yr, day, v["LATQCNTmm"]))
             acc = years.setdefault(yr, {})
             for k in HRU_NAMES:
                 if k == "SW_ENDmm":
@@ -1137,6 +1158,13 @@ def hru_laws(rep, d, first_year, counts, allow):
             rep.fail(3, f"HRU {h}", "nitrate and soluble P of the runoff",
                      f"{b} of its {n} days of 1 mm of runoff or more carry neither ({100.0 * b / n:.1f} %, at most "
                      f"{100 * share:.0f} %), the first {when(y, dd)}: {q:.3f} mm, 0 kg/ha of each")
+    for h in sorted(lateral):
+        n, b = lateral[h], lat_bare.get(h, 0)
+        if b > share * n and b > 1:
+            y, dd, q = first_lat[h]
+            rep.fail(3, f"HRU {h}", "nitrate of the lateral flow",
+                     f"{b} of its {n} days of 1 mm of lateral flow or more carry none ({100.0 * b / n:.1f} %, at most "
+                     f"{100 * share:.0f} %), the first {when(y, dd)}: {q:.3f} mm, 0 kg/ha")
     # output.std's yearly lines against the HRUs' records
     total = sum(area.values())
     std = {}
@@ -1172,7 +1200,8 @@ def hru_laws(rep, d, first_year, counts, allow):
 def sub_sums(d):
     """Each subbasin's output.sub columns summed over the run."""
     cols = columns(os.path.join(d, "sub.dat"), -1)
-    names = ("SURQmm", "WYLDmm", "SYLDt/ha", "ORGNkg/ha", "ORGPkg/ha", "NSURQkg/ha", "SOLPkg/ha", "SEDPkg/ha")
+    names = ("SURQmm", "WYLDmm", "SYLDt/ha", "ORGNkg/ha", "ORGPkg/ha", "NSURQkg/ha", "SOLPkg/ha", "SEDPkg/ha",
+             "LAT Q(mm)", "LATNO3kg/h", "GWNO3kg/ha")
     sums = {}
     for sub, _, v in read_records(os.path.join(d, "output.sub"), cols, names, "BIGSUB"):
         acc = sums.setdefault(sub, {})
@@ -1341,6 +1370,10 @@ DISSOLVED = {"subbasin": (("NSURQkg/ha", "nitrate of the runoff"), ("SOLPkg/ha",
                        (M1, "metal 1"), (M2, "metal 2"), (M3, "metal 3"))}
 CARRIED = {"subbasin": (("ORGNkg/ha", "organic N"), ("ORGPkg/ha", "organic P"), ("SEDPkg/ha", "sediment P")),
            "route": ((ORGN, "organic N"), (ORGP, "organic P"), (SORPST, "sorbed pesticide"))}
+# an HRU's pond and wetland take their shares of its runoff and lateral flow and settle
+# nitrogen and phosphorus, dissolved or not, at their own rates: law 2 alone holds them
+DISSOLVED["ponds"] = ()
+CARRIED["ponds"] = ()
 
 
 def compare_units(name, with_, without, kind, s):
@@ -1351,11 +1384,13 @@ def compare_units(name, with_, without, kind, s):
     rep = Report(name)
     where = f"{'subbasin' if kind == 'subbasin' else 'store'} {s}, with against without the " + \
             ("urban units" if kind == "subbasin" else "reach-outlet ponds")
-    if kind == "subbasin":
+    if kind == "ponds":
+        where = f"subbasin {s}, with against without the HRUs' ponds and wetlands"
+    if kind in ("subbasin", "ponds"):
         a, b = with_["subs"].get(s, {}), without["subs"].get(s, {})
-        get = lambda m, k: m.get(k, 0.0)
-        water, sed = "SURQmm", "SYLDt/ha"
-        wname = "runoff (SURQmm)"
+        get = lambda m, k: sum(m.get(x, 0.0) for x in k) if isinstance(k, tuple) else m.get(k, 0.0)
+        water, sed = ("SURQmm", "SYLDt/ha") if kind == "subbasin" else (("SURQmm", "LAT Q(mm)"), "SYLDt/ha")
+        wname = "runoff (SURQmm)" if kind == "subbasin" else "runoff and lateral flow (SURQmm, LAT Q(mm))"
     else:
         a = [sum(q[i] for _, _, q in with_["days"][s]) for i in range(18)]
         b = [sum(q[i] for _, _, q in without["days"][s]) for i in range(18)]
@@ -1384,6 +1419,8 @@ def compare_units(name, with_, without, kind, s):
     da, db = with_["days"][s], without["days"][s]
     held = {}
     for g, weights in groups(1, "pair", 0, 0):
+        if kind == "ponds" and g == "water":
+            continue  # the rain on the ponds' and wetlands' surface joins their water
         ca = cb = mag = 0.0
         first, over = None, 0
         for (y, d, p), (_, _, q) in zip(da, db):
