@@ -604,6 +604,19 @@ CONFIGS["ponds-wetlands-steps"] = cfg(os.path.join(EX, "routing"), edits=[ponds_
                                       units=("ponds", 1))
 
 
+# --- the in-stream formulations with the settling and the bed's release all but off ------
+def unsettled(d):
+    """Every reach's algae, organic N and P all but without settling and its bed without
+    release: a reaction creating N or P then shows in the reach's total N and P."""
+    for f in os.listdir(d):
+        if f.endswith(".swq"):
+            set_items(d, f, {k: "0.000001" for k in ("RS1", "RS2", "RS3", "RS4", "RS5")})
+
+
+CONFIGS["instream-1-unsettled"] = cfg(EX, bsn={"INSTREAM_QUALITY_OPTION": "1"}, edits=[unsettled])
+CONFIGS["instream-2-unsettled"] = cfg(EX, bsn={"INSTREAM_QUALITY_OPTION": "2"}, edits=[unsettled])
+
+
 # --- records that must be whole --------------------------------------------------------
 def printed_days(d, skip=None):
     """[(year, day)] of the days a daily-printing run writes, after its warm-up years (all
@@ -878,13 +891,15 @@ def month_of(y, d):
 def two_sided_groups(option, d, chla):
     """(name, weights, evaporation takes it, bound on both sides) of the reach's balances:
     at option 0 each N and P species, CBOD and chlorophyll-a alone (the water carries them
-    unchanged); at options 1 and 2 total N and P (their reactions only remove them, but for
-    the bed's release); the metals at every option, and the bacteria where they do not die
-    off."""
+    unchanged); at options 1 and 2 total N and P on the side of creation (their reactions
+    remove them, but for the bed's release); the metals at every option, and the bacteria
+    where they do not die off."""
     gs = []
     if option == 0:
         gs += [(ITEMS[i], {i: 1.0}, True, True) for i in (ORGN, ORGP, NO3, NH3, NO2, MINP, CBOD, CHLA)]
     else:
+        # the reactions move N and P between their forms, settle them and the bed releases
+        # ammonium and phosphate: total N and P bound on the side of creation
         gs += [(g, w, True, False) for g, w in groups(option, "route", *chla)[1:3]]
     gs += [(ITEMS[i], {i: 1.0}, False, True) for i in (M1, M2, M3)]
     bsn = os.path.join(d, "basins.bsn")
@@ -899,9 +914,10 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds):
     (evaporation, transmission losses and the town's withdrawal, each at the day's
     concentration of the outflow, the evaporation leaving the metals behind) and what it
     holds at the end: within 1 % of what entered, at options 1 and 2 for total N and P on
-    the side of creation only (with the bed's release). The pesticide: what entered and
-    the bed resuspended is what left, reacted, volatilised, settled and diffused; the
-    sediment: what entered and the bed and banks gave is what left and deposited."""
+    the side of creation only (with the bed's release), within 0.2 %. The pesticide: what
+    entered and the bed resuspended is what left, reacted, volatilised, settled and diffused
+    (within 0.2 %); the sediment: what entered and the bed and banks gave is at least what
+    left and deposited."""
     if not rch or ponds:
         return
     n = min(len(days), len(feed), len(rch))
@@ -929,7 +945,8 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds):
             lost += c * ((e if evaporates else 0.0) + l + (u if q[W] > 0 else 0.0))
         held_hi = c * (held_w + 2.0 * wout[-1])
         made = sources.get(g, 0.0) * n if not both else 0.0
-        tol = 0.01 * cin + ROUND * mag + 1e-6
+        # what the reactions make is bound more closely: 0.2 % of what entered
+        tol = (0.01 if both else 0.002) * cin + ROUND * mag + 1e-6
         left = cin - cout - lost   # what the reach should hold at the end, or what reacted
         if left < -made - tol:
             rep.fail(2, store_name(s, info), g, f"over the run {cout:.6g} left, {cin:.6g} entered and its lost water "
@@ -950,7 +967,8 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds):
             took += c * u if q[W] > 0 else 0.0
         left = cin + sums["RESUSP_PSTmg"] - cout - sums["REACTPSTmg"] - sums["VOLPSTmg"] - sums["SETTLPSTmg"] \
             - sums["DIFFUSEPSTmg"] - took
-        tol = 0.01 * cin + 1e-3 * (cin + cout) + 1e-3
+        # the water column's balance closes within its records' rounding: 0.2 %
+        tol = 0.002 * cin + 2e-4 * (cin + cout) + 1e-3
         if abs(left) > c * (held_w + 2.0 * wout[-1]) * (left > 0) + tol:
             rep.fail(2, store_name(s, info), "pesticide",
                      f"over the run {cin:.6g} entered, {sums['RESUSP_PSTmg']:.6g} resuspended, {cout:.6g} left, "
@@ -1465,6 +1483,21 @@ ALLOWANCES = {
 COUNTS = os.path.join(ROOT, "scripts", "model_laws_counts.tsv")
 
 
+def law6_counts(counts, table):
+    """Law 6: (failures, counts below the table) of {configuration: {count: value}}."""
+    failures, lower = [], []
+    for n, cs in counts.items():
+        for k, v in cs.items():
+            t = table.get((n, k))
+            if t is None:
+                failures.append(f"{n}: law 6: {k}: {v}, and the table {os.path.basename(COUNTS)} has no value")
+            elif v > t:
+                failures.append(f"{n}: law 6: {k}: {v}, above the table's {t}")
+            elif v < t:
+                lower.append(f"{n}: {k}: {v}, below the table's {t}: lower the table")
+    return failures, lower
+
+
 def read_counts():
     table = {}
     if os.path.exists(COUNTS):
@@ -1532,17 +1565,8 @@ def main():
         c = CONFIGS[n]
         if c["partner"] and c["partner"] in results and results[n][2] and results[c["partner"]][2]:
             failures += compare_units(n, results[n][2], results[c["partner"]][2], *c["units"])
-    table = read_counts()
-    lower = []
-    for n in names:
-        for k, v in results[n][1].items():
-            t = table.get((n, k))
-            if t is None:
-                failures.append(f"{n}: law 6: {k}: {v}, and the table {os.path.basename(COUNTS)} has no value")
-            elif v > t:
-                failures.append(f"{n}: law 6: {k}: {v}, above the table's {t}")
-            elif v < t:
-                lower.append(f"{n}: {k}: {v}, below the table's {t}: lower the table")
+    more, lower = law6_counts({n: results[n][1] for n in names}, read_counts())
+    failures += more
     if a.write_counts:
         write_counts({(n, k): v for n in names for k, v in results[n][1].items()})
         failures = [f for f in failures if ": law 6: " not in f]
