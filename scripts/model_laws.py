@@ -12,25 +12,40 @@ store its command list writes; there are ten save files, so a configuration runs
 often as its stores need, each run the same watershed. The records are then read for:
 
   1. no load without its water: no store-day or store-step carries sediment, N, P,
-     CBOD, pesticide, bacteria or a metal in no water;
-  2. nothing created: in every reach (with its outlet ponds) and reservoir, and in the
-     urban units and reach-outlet ponds against the same watershed without them, what
-     has left by each day is at most what has entered plus what the store held at the
-     start: water, total N and P (with the algae's N and P and the reach bed's release),
-     CBOD, pesticide, bacteria counts, metals;
+     CBOD, pesticide, bacteria or a metal in no water, no HRU-day groundwater nitrate or
+     soluble P in no groundwater flow;
+  2. balances: in every reach (with its outlet ponds) and reservoir, and in the urban
+     units, the reach-outlet ponds and the HRUs' ponds and wetlands against the same
+     watershed without them, what has left by each day is at most what has entered plus
+     what the store held at the start: water, total N and P (with the algae's N and P and
+     the reach bed's release), CBOD, pesticide, bacteria counts, metals. With both sides,
+     over the run: a reach lets out what entered less what its lost water took
+     (evaporation, transmission losses, the town's withdrawal, at the outflow's
+     concentration of the day) and what it holds at the end, within 1 % (at in-stream
+     option 0 each N and P form, CBOD and chlorophyll-a; at every option the metals and
+     the bacteria that do not die off; at options 1 and 2 total N and P on the side of
+     creation, within 0.2 %), its pesticide and sediment as its own columns give them; a
+     lake releases the oxygen demand, bacteria and metals its mixed pools give, holds at
+     the end with what left no more sediment, N and P than entered and it held, and its
+     pesticide closes; every subbasin record (output.sub) is its HRUs' area-weighted day,
+     every subbasin store its record's day, every add store the sum of its inflows';
   3. water keeps its loads: a store fed by others releases no constituent above 1.05 x
      the highest concentration that has entered it (the in-stream reaction products and
-     oxygen excepted, by name); a unit or pond that keeps part of the water removes of
-     each dissolved load no more than the share of the water it keeps, and of each load
+     oxygen excepted, by name); a unit or reach pond that keeps part of the water removes
+     of each dissolved load no more than the share of the water it keeps, and of each load
      carried with the sediment the share of the sediment it keeps (the configuration run
-     with and without them); an HRU's runoff days carry nitrate or soluble P;
+     with and without them); an HRU's runoff days carry nitrate or soluble P, its days of
+     lateral flow nitrate;
   4. oxygen within saturation: no store-day or step above 1.01 x saturation at the
      temperature it carries;
   5. records agree: every HRU-year's soil balance (scripts/hru_balance.py), a store's day
      and its steps over the run, output.std's yearly watershed lines and the area-weighted
      HRU records;
   6. counts that may not grow, against scripts/model_laws_counts.tsv: a count above its
-     table value fails, one below it is printed so that the table can be lowered.
+     table value fails, one below it is printed so that the table can be lowered;
+  7. records whole: output.hru, output.sub, output.rch and output.rsv hold one record of
+     each of their objects for every day printed, every save a line for every day (and
+     step) simulated.
 
 Each failure names the configuration, store or HRU, day (and step), constituent and both
 figures. Exit status 1 on any failure, 2 on a usage error.
