@@ -933,9 +933,9 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds):
     entered and the bed resuspended is what left, reacted, volatilised, settled and diffused
     (within 0.2 %); the sediment: what entered and the bed and banks gave is at least what
     left and deposited."""
-    if not rch or ponds:
+    n = min(len(days), len(feed), len(rch or []))
+    if not n or ponds:
         return
-    n = min(len(days), len(feed), len(rch))
     days, feed, rch = days[-n:], feed[-n:], rch[-n:]
     use = reach_withdrawal(d, info[1])
     wout = [q[W] for _, _, q in days]
@@ -1059,10 +1059,10 @@ def law2_lake(rep, s, info, days, feed, rsv, d, files):
     at the start, for sediment, total N and P; its pesticide: what entered and the bed
     resuspended or diffused into the water is what left, reacted, volatilised, settled and
     what its water holds more at the end."""
-    if not rsv:
-        return
     # the lake's days: (year, day, quantities with bacteria as counts, temperature)
-    n = min(len(days), len(feed), len(rsv))
+    n = min(len(days), len(feed), len(rsv or []))
+    if not n:
+        return
     days, feed, rsv = days[-n:], feed[-n:], rsv[-n:]
     bsn = os.path.join(d, "basins.bsn")
     adj = item_value(bsn, "BACT_TEMP_ADJ", 1.07) or 1.07
