@@ -14,7 +14,8 @@ often as its stores need, each run the same watershed. The records are then read
   1. no load without its water: no store-day or store-step carries sediment, N, P,
      CBOD, pesticide, bacteria or a metal in no water, no HRU-day groundwater nitrate or
      soluble P in no groundwater flow;
-  2. balances: in every reach (with its outlet ponds) and reservoir, and in the urban
+  2. balances: in every reach (with its outlet ponds), reservoir and landscape-routing
+     store (sediment too for the last two), and in the urban
      units, the reach-outlet ponds and the HRUs' ponds and wetlands against the same
      watershed without them, what has left by each day is at most what has entered plus
      what the store held at the start: water, total N and P (with the algae's N and P and
@@ -561,7 +562,7 @@ def groups(option, kind, chla_n, chla_p):
     if kind == "route" and option in (1, 2):
         gs[1][1][CHLA] = chla_n  # the algae's N and P
         gs[2][1][CHLA] = chla_p
-    if kind == "reservoir":
+    if kind in ("reservoir", "landscape"):
         gs.insert(1, ("sediment", {SED: 1.0}))
     return gs
 
@@ -1296,8 +1297,10 @@ def run_config(name, program, years, work):
         if s in stepped:
             law1_and_4(rep, s, info, stepped[s])
             law5_steps(rep, s, info, day_records[s], step_days[s])
-        # a landscape command's store holds the land of the unit it crosses besides its inflow
-        if feeds and kind != "landscape" and all(f in daily for f in feeds):
+        # a landscape command's store is its inflow run across a routing unit: at most what
+        # that unit receives (law 2, sediment too); the unit's delivery ratios and the flows
+        # its soil hands on set its concentrations, which law 3 leaves
+        if feeds and all(f in daily for f in feeds):
             own = stepped.get(s, daily[s])
             fr = [stepped.get(f, daily[f]) if s in stepped else daily[f] for f in feeds]
             initial, held, sources, extra = {}, {}, {}, {}
@@ -1306,8 +1309,9 @@ def run_config(name, program, years, work):
                 extra = {k: {"water": v} for k, v in rain_on.get(number, {}).items()}
             if kind == "route":
                 sources = bed_sources(d0, files, option)
-            law3_concentrations(rep, s, info, own, fr, initial, option)
-            if kind in ("route", "reservoir"):
+            if kind != "landscape":
+                law3_concentrations(rep, s, info, own, fr, initial, option)
+            if kind in ("route", "reservoir", "landscape"):
                 law2_balance(rep, s, info, day_records[s], [day_records[f] for f in feeds], held, sources, extra,
                              option, chla)
             if kind == "reservoir":
