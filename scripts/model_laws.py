@@ -562,7 +562,7 @@ def groups(option, kind, chla_n, chla_p):
     if kind == "route" and option in (1, 2):
         gs[1][1][CHLA] = chla_n  # the algae's N and P
         gs[2][1][CHLA] = chla_p
-    if kind in ("reservoir", "landscape"):
+    if kind in ("reservoir", "landscape", "pair"):
         gs.insert(1, ("sediment", {SED: 1.0}))
     return gs
 
@@ -1340,6 +1340,8 @@ def run_config(name, program, years, work):
     pair = {}
     if c["units"] or any(name == x["partner"] for x in CONFIGS.values()):
         pair = {"days": day_records, "subs": sub_sums(d0), "stores": stores}
+        if c["units"] and c["units"][0] == "ponds":
+            pair["held"] = pond_holdings(d0, c["units"][1])
     return rep.lines(), counts, pair
 
 
@@ -1413,6 +1415,25 @@ DISSOLVED["ponds"] = ()
 CARRIED["ponds"] = ()
 
 
+def pond_holdings(d, sub):
+    """What the HRUs' ponds and wetlands of a subbasin hold at the start, at most: each HRU
+    of it with the initial volumes and concentrations of the subbasin's pond file."""
+    hrus = set()
+    with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
+        for l in f:
+            t = l.split()
+            if len(t) > 3 and t[1].isdigit() and t[3] == str(sub):
+                hrus.add(t[1])
+    pnd = os.path.join(d, "sub%d.pnd" % sub)
+    v = lambda k: item_value(pnd, k)
+    m3 = {"P": v("PND_VOL") * 1e4, "W": v("WET_VOL") * 1e4}
+    conc = lambda *ks: sum(m3[x[0]] * v(x) for x in ks)
+    return {g: len(hrus) * x for g, x in (
+        ("sediment", conc("PND_SED", "WET_SED") / 1e6),
+        ("total N", conc("PND_NO3", "PND_ORGN", "WET_NO3", "WET_ORGN") / 1000.0),
+        ("total P", conc("PND_SOLP", "PND_ORGP", "WET_SOLP", "WET_ORGP") / 1000.0))}
+
+
 def compare_units(name, with_, without, kind, s):
     """Law 3 on the units or ponds: of each dissolved load they remove no more than the
     share of the water they keep, of each load carried with the sediment the share of the
@@ -1454,7 +1475,7 @@ def compare_units(name, with_, without, kind, s):
                                       f"kept, while they keep {100 * ks:.1f} % of the sediment")
     # law 2: nothing created in them, run to date
     da, db = with_["days"][s], without["days"][s]
-    held = {}
+    held = with_.get("held", {})  # what the HRUs' ponds and wetlands hold at the start
     for g, weights in groups(1, "pair", 0, 0):
         if kind == "ponds" and g == "water":
             continue  # the rain on the ponds' and wetlands' surface joins their water
