@@ -1235,7 +1235,7 @@ def sub_sums(d):
     """Each subbasin's output.sub columns summed over the run."""
     cols = columns(os.path.join(d, "sub.dat"), -1)
     names = ("SURQmm", "WYLDmm", "SYLDt/ha", "ORGNkg/ha", "ORGPkg/ha", "NSURQkg/ha", "SOLPkg/ha", "SEDPkg/ha",
-             "LAT Q(mm)", "LATNO3kg/h", "GWNO3kg/ha")
+             "LAT Q(mm)", "LATNO3kg/h", "GWNO3kg/ha", "GW_Qmm")
     sums = {}
     for sub, _, v in read_records(os.path.join(d, "output.sub"), cols, names, "BIGSUB"):
         acc = sums.setdefault(sub, {})
@@ -1473,6 +1473,17 @@ def compare_units(name, with_, without, kind, s):
         if kept(k) < ks - 0.05 or kept(k) > ks + 0.05 + above:
             rep.fail(3, where, label, f"over the run {get(a, k):.6g} against {get(b, k):.6g}: {100 * kept(k):.1f} % "
                                       f"kept, while they keep {100 * ks:.1f} % of the sediment")
+    # the HRUs' ponds and wetlands take the lateral flow and its nitrate in the same share,
+    # and none of the groundwater flow
+    for water_col, load_col, label in ((("LAT Q(mm)",), "LATNO3kg/h", "nitrate of the lateral flow"),
+                                       (("GW_Qmm",), "GWNO3kg/ha", "nitrate of the groundwater flow")):
+        if kind != "ponds" or get(b, load_col) <= 0:
+            continue
+        kwl = kept(water_col)
+        if abs(kept(load_col) - kwl) > 0.05:
+            rep.fail(3, where, label, f"over the run {get(a, load_col):.6g} against {get(b, load_col):.6g}: "
+                                      f"{100 * kept(load_col):.1f} % kept, while they keep {100 * kwl:.1f} % of its "
+                                      f"water ({water_col[0]})")
     # law 2: nothing created in them, run to date
     da, db = with_["days"][s], without["days"][s]
     held = with_.get("held", {})  # what the HRUs' ponds and wetlands hold at the start
