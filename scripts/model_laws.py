@@ -35,8 +35,9 @@ often as its stores need, each run the same watershed. The records are then read
      oxygen excepted, by name); a unit or reach pond that keeps part of the water removes
      of each dissolved load no more than the share of the water it keeps, and of each load
      carried with the sediment the share of the sediment it keeps (the configuration run
-     with and without them); an HRU's runoff days carry nitrate or soluble P, its days of
-     lateral flow nitrate;
+     with and without them; the HRUs' ponds and wetlands, which settle N and P, take the
+     lateral flow's nitrate in the share of its water and none of the groundwater's); an
+     HRU's runoff days carry nitrate or soluble P, its days of lateral flow nitrate;
   4. oxygen within saturation: no store-day or step above 1.01 x saturation at the
      temperature it carries;
   5. records agree: every HRU-year's soil balance (scripts/hru_balance.py), a store's day

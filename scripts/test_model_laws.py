@@ -116,11 +116,13 @@ def unit_case(nitrate_with, water_with=900.0, orgn_with=1.0):
     return m.compare_units("case", with_, without, "subbasin", 1)
 
 
-def pond_case(nitrate_with):
-    """A subbasin's store with and without its HRUs' ponds over one day."""
+def pond_case(nitrate_with, lateral_no3_with=0.08):
+    """A subbasin's store with and without its HRUs' ponds over one day; they keep a fifth
+    of its lateral flow."""
     day = lambda n: [(2001, 1, record(1000.0, NO3=n))]
-    return m.compare_units("case", {"subs": {1: {}}, "days": {1: day(nitrate_with)}},
-                           {"subs": {1: {}}, "days": {1: day(1.0)}}, "ponds", 1)
+    return m.compare_units("case", {"subs": {1: {"LAT Q(mm)": 8.0, "LATNO3kg/h": lateral_no3_with}},
+                                    "days": {1: day(nitrate_with)}},
+                           {"subs": {1: {"LAT Q(mm)": 10.0, "LATNO3kg/h": 0.1}}, "days": {1: day(1.0)}}, "ponds", 1)
 
 
 UNIT_CASES = [
@@ -136,6 +138,9 @@ UNIT_CASES = [
     ("units trapping organic N no sediment carried", lambda: unit_case(0.9, orgn_with=0.2),
      "organic N: over the run 0.2 against 2: 90.0 % kept"),
     ("HRU ponds giving back less nitrate than without them", lambda: pond_case(0.8), ""),
+    ("HRU ponds taking the lateral flow's nitrate without its water", lambda: pond_case(0.8, 0.056),
+     "law 3: subbasin 1, with against without the HRUs' ponds and wetlands: nitrate of the lateral flow: over the run "
+     "0.056 against 0.1: 44.0 % kept, while they keep 20.0 % of its water (LAT Q(mm))"),
     ("HRU ponds giving back more nitrate than without them", lambda: pond_case(1.3),
      "law 2: subbasin 1, with against without the HRUs' ponds and wetlands: total N: year 2001 day 1: 1.3 has left"),
 ]
@@ -391,6 +396,7 @@ BREAKS = [
     ("law 2: a reach's balance within 10 %", "tol = (0.01 if both else 0.002) * cin", "tol = 0.1 * cin"),
     ("law 2: a lake's pools within 50 %", "if abs(model - check) > 0.01 * max(model, check)",
      "if abs(model - check) > 0.5 * max(model, check)"),
+    ("law 3: the HRUs' ponds' lateral nitrate unbound", "if abs(kept(load_col) - kwl) > 0.05:", "if False:"),
     ("law 2: the HRUs' ponds exempted", 'if kind == "ponds" and g == "water":', 'if kind == "ponds":'),
 ]
 
