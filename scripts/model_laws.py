@@ -885,11 +885,39 @@ def reach_days(d):
     return out
 
 
+def reach_ponds(d, number):
+    """Whether the reach has a detention or wet pond at its outlet (files beside its
+    subbasin's pond file, of its name)."""
+    stem = os.path.splitext(subbasin_file(d, number, "pond and wetland file"))[0]
+    return bool(stem) and any(os.path.exists(os.path.join(d, stem + x)) for x in (".dtp", ".wtp"))
+
+
+def subbasin_file(d, number, label):
+    """The name of the file a subbasin's file gives on its line `label` ("water-use file",
+    "pond and wetland file"), found through the subbasin command of fig.fig; "" if none."""
+    try:
+        with open(os.path.join(d, "fig.fig"), encoding="latin-1") as f:
+            fig = f.read().split("\n")
+        for i, l in enumerate(fig):
+            c = command(l)
+            if c and c[0] == 1 and c[2] == number and i + 1 < len(fig):
+                with open(os.path.join(d, fig[i + 1][10:23].strip()), encoding="latin-1") as f:
+                    for x in f:
+                        if label in x and "|" in x:
+                            return x.split("|")[0].strip()
+    except OSError:
+        pass
+    return ""
+
+
 def reach_withdrawal(d, number):
     """The reach's consumptive use of its subbasin's water-use file: m3 a day by month."""
     rates = [0.0] * 12
+    name = subbasin_file(d, number, "water-use file")
+    if not name:
+        return rates
     try:
-        with open(os.path.join(d, "sub%d.wus" % number), encoding="latin-1") as f:
+        with open(os.path.join(d, name), encoding="latin-1") as f:
             L = f.read().split("\n")
         vals = [float(x) for x in (L[5] + " " + L[6]).split()[:12]]
         rates = [v * 10000.0 for v in vals]
@@ -1321,7 +1349,7 @@ def run_config(name, program, years, work):
             if kind == "route":
                 law2_reach(rep, s, info, printed_only(d0, day_records[s]), printed_only(d0, day_records[feeds[0]]),
                            rch_records.get(number), option, chla, d0, sources,
-                           any(os.path.exists(os.path.join(d0, "sub%d.%s" % (number, x))) for x in ("dtp", "wtp")))
+                           reach_ponds(d0, number))
     # law 6's store counts
     cbod, anoxic, cold = 0.0, 0, 0
     for s, info in stores.items():
@@ -1425,7 +1453,7 @@ def pond_holdings(d, sub):
             t = l.split()
             if len(t) > 3 and t[1].isdigit() and t[3] == str(sub):
                 hrus.add(t[1])
-    pnd = os.path.join(d, "sub%d.pnd" % sub)
+    pnd = os.path.join(d, subbasin_file(d, sub, "pond and wetland file") or "sub%d.pnd" % sub)
     v = lambda k: item_value(pnd, k)
     m3 = {"P": v("PND_VOL") * 1e4, "W": v("WET_VOL") * 1e4}
     conc = lambda *ks: sum(m3[x[0]] * v(x) for x in ks)
