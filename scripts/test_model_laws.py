@@ -365,8 +365,8 @@ STORE_CASES = [
 BREAKS = [
     ("law 1: a load in no water passes", "if q[i] > DRY_LOAD and i != DOX", "if False and q[i] > DRY_LOAD and i != DOX"),
     ("law 2: a reach's bacteria exempted",
-     '    if kind == "reservoir":\n        gs.insert(1, ("sediment", {SED: 1.0}))',
-     '    if kind == "reservoir":\n        gs.insert(1, ("sediment", {SED: 1.0}))\n'
+     '    if kind in ("reservoir", "landscape", "pair"):\n        gs.insert(1, ("sediment", {SED: 1.0}))',
+     '    if kind in ("reservoir", "landscape", "pair"):\n        gs.insert(1, ("sediment", {SED: 1.0}))\n'
      '    if kind == "route":\n        gs = [g for g in gs if "bacteria" not in g[0]]'),
     ("law 3: a reach's bacteria exempted", "made = {SED, SOLPST, SORPST}", "made = {SED, SOLPST, SORPST, BACTP, BACTLP}"),
     ("law 3: the units' dissolved bound dropped", "if kept(k) > max(kw, 0.0) + rain + 0.05:", "if False:"),
