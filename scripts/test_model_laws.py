@@ -7,10 +7,15 @@ ones, each failure naming the store, day (and step), constituent and both figure
 --breaks then plants each break of BREAKS, one at a time, in a copy of model_laws.py and
 runs the cases on it: each break must make a case fail.
 
-Each case builds a few days of save records of a store and its inflow by hand, plants a
-fault (a load in no water, a release above what entered, oxygen above saturation, more
-leaving than entered, steps that part from their day, a unit removing a dissolved load
-faster than the water, an HRU's runoff without loads), and runs the law on them. Exits 1
+Each case builds a few days of save records of a store and its inflow, or a year of an
+HRU's and a subbasin's records, by hand, plants a fault (a load in no water, a release
+above what entered, oxygen above saturation, more leaving than entered, a reach creating
+or losing nitrate or a metal, a lake releasing more oxygen demand than its pool, a
+subbasin record or store apart from its HRUs or record, an add store above its inflows,
+a record or save a day short, steps that part from their day, a soil balance or
+output.std's year that misses, a unit removing a dissolved load faster than the water,
+an HRU's runoff or lateral flow without loads, a count above its table, a run that
+fails), and runs the law on them. Exits 1
 when any case goes otherwise.
 """
 import importlib.util
