@@ -12,25 +12,42 @@ store its command list writes; there are ten save files, so a configuration runs
 often as its stores need, each run the same watershed. The records are then read for:
 
   1. no load without its water: no store-day or store-step carries sediment, N, P,
-     CBOD, pesticide, bacteria or a metal in no water;
-  2. nothing created: in every reach (with its outlet ponds) and reservoir, and in the
-     urban units and reach-outlet ponds against the same watershed without them, what
-     has left by each day is at most what has entered plus what the store held at the
-     start: water, total N and P (with the algae's N and P and the reach bed's release),
-     CBOD, pesticide, bacteria counts, metals;
+     CBOD, pesticide, bacteria or a metal in no water, no HRU-day groundwater nitrate or
+     soluble P in no groundwater flow;
+  2. balances: in every reach (with its outlet ponds), reservoir and landscape-routing
+     store (sediment too for the last two), and in the urban
+     units, the reach-outlet ponds and the HRUs' ponds and wetlands against the same
+     watershed without them, what has left by each day is at most what has entered plus
+     what the store held at the start: water, total N and P (with the algae's N and P and
+     the reach bed's release), CBOD, pesticide, bacteria counts, metals. With both sides,
+     over the run: a reach lets out what entered less what its lost water took
+     (evaporation, transmission losses, the town's withdrawal, at the outflow's
+     concentration of the day) and what it holds at the end, within 1 % (at in-stream
+     option 0 each N and P form, CBOD and chlorophyll-a; at every option the metals and
+     the bacteria that do not die off; at options 1 and 2 total N and P on the side of
+     creation, within 0.2 %), its pesticide and sediment as its own columns give them; a
+     lake releases the oxygen demand, bacteria and metals its mixed pools give, holds at
+     the end with what left no more sediment, N and P than entered and it held, and its
+     pesticide closes; every subbasin record (output.sub) is its HRUs' area-weighted day,
+     every subbasin store its record's day, every add store the sum of its inflows';
   3. water keeps its loads: a store fed by others releases no constituent above 1.05 x
      the highest concentration that has entered it (the in-stream reaction products and
-     oxygen excepted, by name); a unit or pond that keeps part of the water removes of
-     each dissolved load no more than the share of the water it keeps, and of each load
+     oxygen excepted, by name); a unit or reach pond that keeps part of the water removes
+     of each dissolved load no more than the share of the water it keeps, and of each load
      carried with the sediment the share of the sediment it keeps (the configuration run
-     with and without them); an HRU's runoff days carry nitrate or soluble P;
+     with and without them; the HRUs' ponds and wetlands, which settle N and P, take the
+     lateral flow's nitrate in the share of its water and none of the groundwater's); an
+     HRU's runoff days carry nitrate or soluble P, its days of lateral flow nitrate;
   4. oxygen within saturation: no store-day or step above 1.01 x saturation at the
      temperature it carries;
   5. records agree: every HRU-year's soil balance (scripts/hru_balance.py), a store's day
      and its steps over the run, output.std's yearly watershed lines and the area-weighted
      HRU records;
   6. counts that may not grow, against scripts/model_laws_counts.tsv: a count above its
-     table value fails, one below it is printed so that the table can be lowered.
+     table value fails, one below it is printed so that the table can be lowered;
+  7. records whole: output.hru, output.sub, output.rch and output.rsv hold one record of
+     each of their objects for every day printed, every save a line for every day (and
+     step) simulated.
 
 Each failure names the configuration, store or HRU, day (and step), constituent and both
 figures. Exit status 1 on any failure, 2 on a usage error.
@@ -546,7 +563,7 @@ def groups(option, kind, chla_n, chla_p):
     if kind == "route" and option in (1, 2):
         gs[1][1][CHLA] = chla_n  # the algae's N and P
         gs[2][1][CHLA] = chla_p
-    if kind == "reservoir":
+    if kind in ("reservoir", "landscape", "pair"):
         gs.insert(1, ("sediment", {SED: 1.0}))
     return gs
 
@@ -598,9 +615,536 @@ def law5_steps(rep, s, info, daily, step_days):
             rep.fail(5, store_name(s, info), ITEMS[i], f"over the run: {a:.7g} in the daily record, {b:.7g} in its steps")
 
 
+# --- the HRUs' ponds and wetlands with and without them --------------------------------------
+CONFIGS["ponds-wetlands"].update(partner="sample", units=("ponds", 1))
+CONFIGS["ponds-wetlands-steps"] = cfg(os.path.join(EX, "routing"), edits=[ponds_wetlands], partner="routing",
+                                      units=("ponds", 1))
+
+
+# --- the in-stream formulations with the settling and the bed's release all but off ------
+def unsettled(d):
+    """Every reach's algae, organic N and P all but without settling and its bed without
+    release: a reaction creating N or P then shows in the reach's total N and P."""
+    for f in os.listdir(d):
+        if f.endswith(".swq"):
+            set_items(d, f, {k: "0.000001" for k in ("RS1", "RS2", "RS3", "RS4", "RS5")})
+
+
+CONFIGS["instream-1-unsettled"] = cfg(EX, bsn={"INSTREAM_QUALITY_OPTION": "1"}, edits=[unsettled])
+CONFIGS["instream-2-unsettled"] = cfg(EX, bsn={"INSTREAM_QUALITY_OPTION": "2"}, edits=[unsettled])
+
+
+# --- records that must be whole --------------------------------------------------------
+def printed_days(d, skip=None):
+    """[(year, day)] of the days a daily-printing run writes, after its warm-up years (all
+    the days simulated with skip 0: those of the saves)."""
+    years, first, fday, lday, nyskip = (cio_value(d, n) for n in (8, 9, 10, 11, 60))
+    skip = nyskip if skip is None else skip
+    out = []
+    for y in range(first, first + years):
+        leap = y % 4 == 0 and (y % 100 != 0 or y % 400 == 0)
+        a = fday if y == first and fday > 0 else 1
+        b = lday if y == first + years - 1 and lday > 0 else (366 if leap else 365)
+        if y >= first + skip:
+            out += [(y, k) for k in range(a, b + 1)]
+    return out
+
+
+def printed_only(d, rows):
+    printed = set(printed_days(d))
+    return [r for r in rows if (r[0], r[1]) in printed]
+
+
+def record_days(path, word, obj_at, day_at, first_year):
+    """{object: [(year, day)]} of a record file's daily records, in file order ([] for a
+    file that is missing)."""
+    seen = {}
+    try:
+        with open(path, encoding="latin-1") as f:
+            for l in f:
+                t = l.split()
+                if len(t) <= max(obj_at, day_at) or (word and t[0] != word) or (not word and not t[1].isdigit()):
+                    continue
+                try:
+                    o, day = int(t[obj_at]), int(t[day_at])
+                except ValueError:
+                    continue
+                days = seen.setdefault(o, [])
+                yr = days[-1][0] + (1 if day < days[-1][1] else 0) if days else first_year
+                days.append((yr, day))
+    except OSError:
+        pass
+    return seen
+
+
+def law7_whole(rep, d, stores, daily, stepped, steps):
+    """Every record file and save holds one record of every object for every day printed
+    (and every step of a step save): no file missing, empty, cut short or with a day twice."""
+    want = printed_days(d)
+    first = want[0][0] if want else 0
+    kinds = {}
+    for s, info in stores.items():
+        kinds.setdefault(info[0], set()).add(info[1])
+    files = [("output.hru", None, 1, 5, "HRU", None), ("output.sub", "BIGSUB", 1, 3, "subbasin", kinds.get("subbasin")),
+             ("output.rch", "REACH", 1, 3, "reach", None), ("output.rsv", "RES", 1, 2, "reservoir", kinds.get("reservoir"))]
+    for name, word, oa, da, what, expected in files:
+        if name == "output.rch" and "route" not in kinds:
+            continue
+        if name == "output.rsv" and "reservoir" not in kinds:
+            continue
+        got = record_days(os.path.join(d, name), word, oa, da, first)
+        if not got:
+            rep.fail(7, name, "records", f"no daily record of any {what}, {len(want)} days printed")
+            continue
+        for o in sorted(set(got) | set(expected or ())):
+            have = got.get(o, [])
+            if have != want:
+                gap = next((w for w, h in zip(want, have) if w != h), want[len(have)] if len(have) < len(want) else None)
+                rep.fail(7, name, f"{what} {o}", f"{len(have)} daily records for {len(want)} days printed"
+                                               + (f", the first missing or out of place {when(*gap)}" if gap else ""))
+    per_day = 1440 // max(1, cio_value(d, 15)) if steps else 0
+    want = printed_days(d, 0)
+    for s, info in stores.items():
+        got = [(y, dd) for y, dd, _, _, _ in daily.get(s, [])]
+        if got != want:
+            rep.fail(7, f"save of {store_name(s, info)}", "days",
+                     f"{len(got)} daily lines for {len(want)} days printed")
+        if steps:
+            got = [(y, dd, k) for y, dd, k, _, _ in stepped.get(s, [])]
+            full = [(y, dd, k) for y, dd in want for k in range(per_day)]
+            if got != full:
+                rep.fail(7, f"step save of {store_name(s, info)}", "steps",
+                         f"{len(got)} step lines for {len(full)} steps of the days printed")
+
+
+# --- what the land hands on: the subbasin and add stores ----------------------------------
+# output.sub's columns and the HRU columns whose area-weighted sums they are
+SUB_FROM_HRUS = (("WYLDmm", "WYLDmm"), ("SURQmm", "SURQ_CNTmm"), ("LAT Q(mm)", "LATQCNTmm"), ("GW_Qmm", "GW_Qmm"),
+                 ("SYLDt/ha", "SYLDt/ha"), ("ORGNkg/ha", "ORGNkg/ha"), ("ORGPkg/ha", "ORGPkg/ha"),
+                 ("SEDPkg/ha", "SEDPkg/ha"), ("NSURQkg/ha", "NSURQkg/ha"), ("SOLPkg/ha", "SOLPkg/ha"),
+                 ("LATNO3kg/h", "LNO3kg/ha"), ("GWNO3kg/ha", "NO3GWkg/ha"), ("TNO3kg/ha", "TNO3kg/ha"),
+                 ("PRECIPmm", "PRECIPmm"), ("ETmm", "ETmm"), ("PERCmm", "PERCmm"))
+SUB_NAMES = tuple(a for a, _ in SUB_FROM_HRUS) + ("CBODU mg/L", "CHOLAmic/L")
+# a subbasin store's quantities and the output.sub columns (per ha; mm for the water) that
+# make them ("P_GWkg/ha": the HRUs' groundwater P, which output.sub does not print)
+STORE_FROM_SUB = ((W, ("WYLDmm",)), (SED, ("SYLDt/ha",)), (ORGN, ("ORGNkg/ha",)), (ORGP, ("ORGPkg/ha", "SEDPkg/ha")),
+                  (NO3, ("NSURQkg/ha", "LATNO3kg/h", "GWNO3kg/ha", "TNO3kg/ha")), (MINP, ("SOLPkg/ha", "P_GWkg/ha")),
+                  (CBOD, ("CBODU mg/L",)), (CHLA, ("CHOLAmic/L",)))
+
+
+def land_days(d):
+    """Each subbasin's days: ({sub: [{output.sub column: value}]}, {sub: [{HRU column:
+    area-weighted sum over its HRUs, per subbasin area}]}, {sub: km2})."""
+    cols = columns(os.path.join(d, "sub.dat"), -1)
+    subs, area = {}, {}
+    for sub, l, v in read_records(os.path.join(d, "output.sub"), cols, [k for k in SUB_NAMES if k in cols], "BIGSUB"):
+        subs.setdefault(sub, []).append(v)
+        try:
+            area[sub] = float(l.split()[4])
+        except (ValueError, IndexError):
+            pass
+    hcols = columns(os.path.join(d, "hru.dat"), 1)
+    names = [h for _, h in SUB_FROM_HRUS] + ["P_GWkg/ha"]
+    per_hru = {}
+    try:
+        with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
+            for l in f:
+                t = l.split()
+                if len(t) < 8 or not t[1].isdigit():
+                    continue
+                try:
+                    h, sub, a = int(t[1]), int(t[3]), float(t[6])
+                    v = {k: float(l[hcols[k][0]:hcols[k][0] + hcols[k][1]]) * a for k in names}
+                except (ValueError, KeyError):
+                    continue
+                per_hru.setdefault((sub, h), []).append(v)
+    except OSError:
+        pass
+    hrus = {}
+    for (sub, h), days in per_hru.items():
+        acc = hrus.setdefault(sub, [])
+        for n, v in enumerate(days):
+            if n == len(acc):
+                acc.append({k: 0.0 for k in names})
+            for k in names:
+                acc[n][k] += v[k] / area.get(sub, 1.0)
+    return subs, hrus, area
+
+
+def law2_land(rep, d, stores, days, allow):
+    """output.sub's days are the area-weighted sums of its HRUs' (within the records'
+    rounding: 0.0005 of an HRU column and three digits of output.sub), the subbasin store's
+    days those of output.sub, and an add store's days the sums of its two inflows'."""
+    subs, hrus, area = land_days(d)
+    skip = set(allow.get("hru_sub_fields", ()))
+    # a transfer moves water between stores after the subbasin's day: the stores it names
+    # differ from output.sub by what it moved
+    moved = set()
+    with open(os.path.join(d, "fig.fig"), encoding="latin-1") as f:
+        for l in f:
+            c = command(l)
+            if c and c[0] == 4:
+                moved |= {int(x) for x in l[16:46].split() if x.isdigit()}
+    printed = set(printed_days(d))
+    days = {s: [r for r in rows if (r[0], r[1]) in printed] for s, rows in days.items()}
+    for sub in sorted(subs):
+        s_days, h_days = subs[sub], hrus.get(sub, [])
+        for col, hcol in SUB_FROM_HRUS:
+            if col in skip or col not in s_days[0]:
+                continue
+            bad, first = 0, None
+            for n, (a, b) in enumerate(zip(s_days, h_days)):
+                x, z = a[col], b[hcol]
+                if abs(x - z) > 0.0006 + 0.006 * max(abs(x), abs(z)):
+                    bad += 1
+                    first = first or (n, x, z)
+            if first:
+                n, x, z = first
+                rep.fail(2, f"subbasin {sub}", col, f"day {n + 1} of the run: {x:.4g} in output.sub, {z:.4g} its HRUs' "
+                                                  f"({hcol}, area-weighted; {bad} such days)")
+    for s, info in stores.items():
+        kind, number, feeds, _ = info
+        own = days.get(s)
+        if own is None:
+            continue
+        if kind == "subbasin" and number in subs and number in area and number not in moved:
+            ha = area[number] * 100.0
+            s_days, h_days = subs[number], hrus.get(number, [])
+            for i, cols in STORE_FROM_SUB:
+                scale = area[number] * 1000.0 if i == W else ha
+                bad, first = 0, None
+                pairs = []
+                for n, ((y, dd, q), a) in enumerate(zip(own, s_days)):
+                    hb = h_days[n] if n < len(h_days) else {}
+                    pairs.append((y, dd, q[i], sum(a.get(c, hb.get(c, 0.0)) for c in cols) * scale))
+                over_run = allow.get("land_over_run") and pairs
+                if over_run:
+                    # run-on across the subbasin's HRUs: output.sub holds what its HRUs
+                    # yield, on to each other too, the store what reaches the channel,
+                    # later: over the run the store holds no more than the records
+                    if i == MINP:
+                        continue
+                    pairs = [(pairs[0][0], pairs[0][1], sum(p[2] for p in pairs), sum(p[3] for p in pairs))]
+                for y, dd, a, x in pairs:
+                    if (a - x if over_run else abs(a - x)) > \
+                            0.006 * max(abs(a), abs(x)) + 0.0006 * len(cols) * scale + 1e-6:
+                        bad += 1
+                        first = first or (y, dd, a, x)
+                if first:
+                    y, dd, a, b = first
+                    rep.fail(2, store_name(s, info), ITEMS[i], f"{when(y, dd)}: {a:.6g} in the store, {b:.6g} in "
+                                                             f"output.sub ({' + '.join(cols)}; {bad} such days)")
+        if kind == "add" and len(feeds) == 2 and all(f in days for f in feeds):
+            for i in [W] + LOADS:
+                if i == DOX:
+                    continue
+                bad, first = 0, None
+                for (y, dd, q), (_, _, a), (_, _, b) in zip(own, days[feeds[0]], days[feeds[1]]):
+                    if abs(q[i] - a[i] - b[i]) > 1e-4 * (abs(q[i]) + abs(a[i]) + abs(b[i])) + 1e-6:
+                        bad += 1
+                        first = first or (y, dd, q[i], a[i] + b[i])
+                if first:
+                    y, dd, a, b = first
+                    rep.fail(2, store_name(s, info), ITEMS[i], f"{when(y, dd)}: {a:.6g} in the store, {b:.6g} "
+                                                             f"in its two inflows ({bad} such days)")
+
+
+# --- the reach's balance with its two sides ----------------------------------------------
+RCH_NAMES = ("EVAPcms", "TLOSScms", "SOLPST_INmg", "SOLPST_OUTmg", "SORPST_INmg", "SORPST_OUTmg", "REACTPSTmg",
+             "VOLPSTmg", "SETTLPSTmg", "RESUSP_PSTmg", "DIFFUSEPSTmg")
+SED_NAMES = ("SED_INtons", "SED_OUTtons", "CH_BNKtons", "CH_BEDtons", "CH_DEPtons", "FP_DEPtons")
+
+
+def reach_days(d):
+    """{reach: [{output.rch and output.sed column: value}]} of the daily records."""
+    out = {}
+    cols = columns(os.path.join(d, "rch.dat"), 0)
+    for r, l, v in read_records(os.path.join(d, "output.rch"), cols, [k for k in RCH_NAMES if k in cols], "REACH"):
+        out.setdefault(r, []).append(v)
+    # output.sed has no dictionary: its values follow the five leading fields
+    heads = ("SED_IN", "SED_OUT", "SAND_IN", "SAND_OUT", "SILT_IN", "SILT_OUT", "CLAY_IN", "CLAY_OUT", "SMAG_IN",
+             "SMAG_OUT", "LAG_IN", "LAG_OUT", "GRA_IN", "GRA_OUT", "CH_BNK", "CH_BED", "CH_DEP", "FP_DEP")
+    n = {}
+    try:
+        with open(os.path.join(d, "output.sed"), encoding="latin-1") as f:
+            for l in f:
+                t = l.split()
+                if len(t) < 23 or t[0] != "REACH":
+                    continue
+                try:
+                    r, vals = int(t[1]), [float(x) for x in t[5:23]]
+                except ValueError:
+                    continue
+                k = n.get(r, 0)
+                n[r] = k + 1
+                rows = out.setdefault(r, [])
+                if k < len(rows):
+                    rows[k].update({h + "tons": x for h, x in zip(heads, vals)})
+    except OSError:
+        pass
+    return out
+
+
+def reach_ponds(d, number):
+    """Whether the reach has a detention or wet pond at its outlet (files beside its
+    subbasin's pond file, of its name)."""
+    stem = os.path.splitext(subbasin_file(d, number, "pond and wetland file"))[0]
+    return bool(stem) and any(os.path.exists(os.path.join(d, stem + x)) for x in (".dtp", ".wtp"))
+
+
+def subbasin_file(d, number, label):
+    """The name of the file a subbasin's file gives on its line `label` ("water-use file",
+    "pond and wetland file"), found through the subbasin command of fig.fig; "" if none."""
+    try:
+        with open(os.path.join(d, "fig.fig"), encoding="latin-1") as f:
+            fig = f.read().split("\n")
+        for i, l in enumerate(fig):
+            c = command(l)
+            if c and c[0] == 1 and c[2] == number and i + 1 < len(fig):
+                with open(os.path.join(d, fig[i + 1][10:23].strip()), encoding="latin-1") as f:
+                    for x in f:
+                        if label in x and "|" in x:
+                            return x.split("|")[0].strip()
+    except OSError:
+        pass
+    return ""
+
+
+def reach_withdrawal(d, number):
+    """The reach's consumptive use of its subbasin's water-use file: m3 a day by month."""
+    rates = [0.0] * 12
+    name = subbasin_file(d, number, "water-use file")
+    if not name:
+        return rates
+    try:
+        with open(os.path.join(d, name), encoding="latin-1") as f:
+            L = f.read().split("\n")
+        vals = [float(x) for x in (L[5] + " " + L[6]).split()[:12]]
+        rates = [v * 10000.0 for v in vals]
+    except (OSError, IndexError, ValueError):
+        pass
+    return rates
+
+
+def month_of(y, d):
+    leap = y % 4 == 0 and (y % 100 != 0 or y % 400 == 0)
+    ends = (31, 59 + leap, 90 + leap, 120 + leap, 151 + leap, 181 + leap, 212 + leap, 243 + leap, 273 + leap,
+            304 + leap, 334 + leap, 365 + leap)
+    return next(m for m, e in enumerate(ends) if d <= e)
+
+
+def two_sided_groups(option, d, chla):
+    """(name, weights, evaporation takes it, bound on both sides) of the reach's balances:
+    at option 0 each N and P species, CBOD and chlorophyll-a alone (the water carries them
+    unchanged); at options 1 and 2 total N and P on the side of creation (their reactions
+    remove them, but for the bed's release); the metals at every option, and the bacteria
+    where they do not die off."""
+    gs = []
+    if option == 0:
+        gs += [(ITEMS[i], {i: 1.0}, True, True) for i in (ORGN, ORGP, NO3, NH3, NO2, MINP, CBOD, CHLA)]
+    else:
+        # the reactions move N and P between their forms, settle them and the bed releases
+        # ammonium and phosphate: total N and P bound on the side of creation
+        gs += [(g, w, True, False) for g, w in groups(option, "route", *chla)[1:3]]
+    gs += [(ITEMS[i], {i: 1.0}, False, True) for i in (M1, M2, M3)]
+    bsn = os.path.join(d, "basins.bsn")
+    for i, item in ((BACTP, "RCH_BACTP_DIEOFF"), (BACTLP, "RCH_BACTLP_DIEOFF")):
+        if item_value(bsn, item, 1.0) == 0.0:
+            gs.append((ITEMS[i], {i: 1.0}, option == 0, True))
+    return gs
+
+
+def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds):
+    """Over the run what left the reach is what entered, less what the water it lost took
+    (evaporation, transmission losses and the town's withdrawal, each at the day's
+    concentration of the outflow, the evaporation leaving the metals behind) and what it
+    holds at the end: within 1 % of what entered, at options 1 and 2 for total N and P on
+    the side of creation only (with the bed's release), within 0.2 %. The pesticide: what
+    entered and the bed resuspended is what left, reacted, volatilised, settled and diffused
+    (within 0.2 %); the sediment: what entered and the bed and banks gave is at least what
+    left and deposited."""
+    n = min(len(days), len(feed), len(rch or []))
+    if not n or ponds:
+        return
+    days, feed, rch = days[-n:], feed[-n:], rch[-n:]
+    use = reach_withdrawal(d, info[1])
+    wout = [q[W] for _, _, q in days]
+    win = sum(q[W] for _, _, q in feed)
+    lost_water = [(v.get("EVAPcms", 0.0) * 86400.0, v.get("TLOSScms", 0.0) * 86400.0) for v in rch]
+    withdrawn = [use[month_of(y, dd)] for y, dd, _ in days]
+    # water neither let out nor lost on the records' days: what the reach holds at the end
+    # (the bank's return, which brings no load, adds to it)
+    held_w = max(0.0, win - sum(wout) - sum(e + l for e, l in lost_water) - sum(withdrawn))
+    for g, weights, evaporates, both in two_sided_groups(option, d, chla):
+        amt = lambda q: sum(w * q[i] for i, w in weights.items())
+        cin = sum(amt(q) for _, _, q in feed)
+        if cin <= 0:
+            continue
+        cout, lost, c, mag = 0.0, 0.0, 0.0, cin
+        for (y, dd, q), (e, l), u in zip(days, lost_water, withdrawn):
+            x = amt(q)
+            cout += x
+            mag += abs(x)
+            if q[W] > WET:
+                c = x / q[W]
+            lost += c * ((e if evaporates else 0.0) + l + (u if q[W] > 0 else 0.0))
+        held_hi = c * (held_w + 2.0 * wout[-1])
+        made = sources.get(g, 0.0) * n if not both else 0.0
+        # what the reactions make is bound more closely: 0.2 % of what entered
+        tol = (0.01 if both else 0.002) * cin + ROUND * mag + 1e-6
+        left = cin - cout - lost   # what the reach should hold at the end, or what reacted
+        if left < -made - tol:
+            rep.fail(2, store_name(s, info), g, f"over the run {cout:.6g} left, {cin:.6g} entered and its lost water "
+                                               f"took {lost:.6g}: {100 * (-left) / cin:.2f} % created")
+        elif both and left > held_hi + tol:
+            rep.fail(2, store_name(s, info), g, f"over the run {cout:.6g} left, {cin:.6g} entered and its lost water "
+                                               f"took {lost:.6g}: {100 * left / cin:.2f} % lost (it may hold "
+                                               f"{held_hi:.6g} at the end)")
+    # the pesticide and the sediment, from the reach's own columns
+    sums = {k: sum(v.get(k, 0.0) for v in rch) for k in RCH_NAMES + SED_NAMES}
+    cin = sums["SOLPST_INmg"] + sums["SORPST_INmg"]
+    if cin > 0:
+        cout = sums["SOLPST_OUTmg"] + sums["SORPST_OUTmg"]
+        c, took = 0.0, 0.0
+        for v, (_, _, q), u in zip(rch, days, withdrawn):
+            if q[W] > WET:
+                c = (q[SOLPST] + q[SORPST]) / q[W]
+            took += c * u if q[W] > 0 else 0.0
+        left = cin + sums["RESUSP_PSTmg"] - cout - sums["REACTPSTmg"] - sums["VOLPSTmg"] - sums["SETTLPSTmg"] \
+            - sums["DIFFUSEPSTmg"] - took
+        # the water column's balance closes within its records' rounding: 0.2 %
+        tol = 0.002 * cin + 2e-4 * (cin + cout) + 1e-3
+        if abs(left) > c * (held_w + 2.0 * wout[-1]) * (left > 0) + tol:
+            rep.fail(2, store_name(s, info), "pesticide",
+                     f"over the run {cin:.6g} entered, {sums['RESUSP_PSTmg']:.6g} resuspended, {cout:.6g} left, "
+                     f"{sums['REACTPSTmg'] + sums['VOLPSTmg'] + sums['SETTLPSTmg'] + sums['DIFFUSEPSTmg']:.6g} reacted, "
+                     f"volatilised, settled or diffused, {took:.6g} withdrawn: {100 * left / cin:+.2f} % "
+                     f"{'lost' if left > 0 else 'created'}")
+    cin = sums["SED_INtons"]
+    if cin > 0 and "CH_BNKtons" in rch[0]:
+        cout = sums["SED_OUTtons"]
+        c, took = 0.0, 0.0
+        for (_, _, q), u in zip(days, withdrawn):
+            if q[W] > WET:
+                c = q[SED] / q[W]
+            took += c * u if q[W] > 0 else 0.0
+        gave = sums["CH_BNKtons"] + sums["CH_BEDtons"]
+        left = cin + gave - cout - sums["CH_DEPtons"] - sums["FP_DEPtons"] - took
+        tol = 0.01 * (cin + gave) + 1e-3 * (cin + cout) + 1e-4
+        if left < -tol:
+            rep.fail(2, store_name(s, info), "sediment",
+                     f"over the run {cin:.6g} t entered, the bed and banks gave {gave:.6g}, {cout:.6g} left, "
+                     f"{sums['CH_DEPtons'] + sums['FP_DEPtons']:.6g} deposited: {100 * -left / (cin + gave):.2f} % created")
+
+
+# --- the lake's balance with its two sides -------------------------------------------------
+RSV_FIELDS = ("VOLUMEm3", "FLOW_INcms", "FLOW_OUTcms", "PRECIPm3", "EVAPm3", "SEEPAGEm3", "SED_INtons", "SED_OUTtons",
+              "SED_CONCppm", "ORGN_INkg", "ORGN_OUTkg", "RES_ORGNppm", "ORGP_INkg", "ORGP_OUTkg", "RES_ORGPppm",
+              "NO3_INkg", "NO3_OUTkg", "RES_NO3ppm", "NO2_INkg", "NO2_OUTkg", "RES_NO2ppm", "NH3_INkg", "NH3_OUTkg",
+              "RES_NH3ppm", "MINP_INkg", "MINP_OUTkg", "RES_MINPppm", "CHLA_INkg", "CHLA_OUTkg", "SECCHIDEPTHm",
+              "PEST_INmg", "REACTPSTmg", "VOLPSTmg", "SETTLPSTmg", "RESUSP_PSTmg", "DIFFUSEPSTmg", "REACBEDPSTmg",
+              "BURYPSTmg", "PEST_OUTmg", "PSTCNCWmg/m3", "PSTCNCBmg/m3")
+CBOD_RATE, CBOD_THETA = 0.23, 1.047   # the lake's oxygen demand decays at 0.23 a day at 20 deg C
+
+
+def reservoir_days(d):
+    """{reservoir: [{output.rsv column: value}]} of the daily records (all 41 values)."""
+    out = {}
+    try:
+        with open(os.path.join(d, "output.rsv"), encoding="latin-1") as f:
+            for l in f:
+                t = l.split()
+                if len(t) < 3 + len(RSV_FIELDS) or t[0] != "RES":
+                    continue
+                try:
+                    out.setdefault(int(t[1]), []).append(dict(zip(RSV_FIELDS, (float(x) for x in t[3:]))))
+                except ValueError:
+                    continue
+    except OSError:
+        pass
+    return out
+
+
+def pool_day(pool, inflow, survive, volume, outflow, seepage):
+    """A lake's fully mixed pool of one load over a day: what it releases (its outflow's
+    share of the water) and what it holds after; its seepage takes its share too."""
+    pool = max(pool + inflow, 0.0) * survive
+    water = (0.0 if volume < 1.0 else volume) + max(outflow, 0.0) + seepage
+    released = seeped = 0.0
+    if seepage > 0:
+        released = pool * outflow / water if outflow > 0 else 0.0
+        seeped = pool * seepage / water
+    elif outflow > 0:
+        released = pool if volume < 1.0 else pool * outflow / (volume + outflow)
+    released = min(released, pool)
+    seeped = min(seeped, pool - released)
+    return released, max(pool - released - seeped, 0.0)
+
+
+def law2_lake(rep, s, info, days, feed, rsv, d, files):
+    """A lake is a mixed pool of its oxygen demand (decaying by the temperature of its
+    outflow), bacteria (dying off at the streams' rates) and metals (neither): over the run
+    it releases what that pool gives, within 1 %. What has left it with what it holds at the
+    end (its records' volume and concentrations) is at most what entered and what it held
+    at the start, for sediment, total N and P; its pesticide: what entered and the bed
+    resuspended or diffused into the water is what left, reacted, volatilised, settled and
+    what its water holds more at the end."""
+    # the lake's days: (year, day, quantities with bacteria as counts, temperature)
+    n = min(len(days), len(feed), len(rsv or []))
+    if not n:
+        return
+    days, feed, rsv = days[-n:], feed[-n:], rsv[-n:]
+    bsn = os.path.join(d, "basins.bsn")
+    adj = item_value(bsn, "BACT_TEMP_ADJ", 1.07) or 1.07
+    pools = [("CBOD", CBOD, lambda t: math.exp(-CBOD_RATE * CBOD_THETA ** (t - 20.0)), False)]
+    for i, item in ((BACTP, "RCH_BACTP_DIEOFF"), (BACTLP, "RCH_BACTLP_DIEOFF")):
+        rate = item_value(bsn, item, 0.0)
+        pools.append((ITEMS[i], i, (lambda t, k=rate: math.exp(-k * adj ** (t - 20.0)) if k > 0 else 1.0), True))
+    pools += [(ITEMS[i], i, lambda t: 1.0, True) for i in (M1, M2, M3)]
+    for g, i, survive, seeps in pools:
+        pool, model, check, mag = 0.0, 0.0, 0.0, 0.0
+        for (y, dd, q, t), (_, _, f), v in zip(days, feed, rsv):
+            rel, pool = pool_day(pool, max(f[i], 0.0), survive(t), v["VOLUMEm3"], q[W],
+                                 v["SEEPAGEm3"] if seeps else 0.0)
+            check += rel
+            model += q[i]
+            mag += abs(q[i]) + abs(rel)
+        if check <= 0 and model <= 0:
+            continue
+        if abs(model - check) > 0.01 * max(model, check) + ROUND * mag + 1e-6:
+            rep.fail(2, store_name(s, info), g, f"over the run it releases {model:.6g}, its mixed pool {check:.6g} "
+                                               f"({100 * (model - check) / max(check, 1e-12):+.1f} %)")
+    conc, held = lake_start(d, files)
+    v = rsv[-1]
+    vol = v["VOLUMEm3"]
+    end = {"sediment": vol * v["SED_CONCppm"] / 1e6,
+           "total N": vol * (v["RES_ORGNppm"] + v["RES_NO3ppm"] + v["RES_NO2ppm"] + v["RES_NH3ppm"]) / 1000.0,
+           "total P": vol * (v["RES_ORGPppm"] + v["RES_MINPppm"]) / 1000.0}
+    for g, weights in (("sediment", {SED: 1.0}), ("total N", {ORGN: 1, NO3: 1, NH3: 1, NO2: 1}),
+                       ("total P", {ORGP: 1, MINP: 1})):
+        cin = sum(sum(w * q[k] for k, w in weights.items()) for _, _, q in feed)
+        cout = sum(sum(w * q[k] for k, w in weights.items()) for _, _, q, _ in days)
+        start = held.get(g, 0.0)
+        if cout + end[g] > cin + start + 0.01 * (cin + start) + ROUND * (cin + cout) + 1e-6:
+            rep.fail(2, store_name(s, info), g, f"over the run {cout:.6g} left and it holds {end[g]:.6g} at the end, "
+                                               f"{cin:.6g} entered and it held {start:.6g} at the start")
+    sums = {k: sum(r[k] for r in rsv) for k in RSV_FIELDS}
+    cin = sums["PEST_INmg"]
+    if cin > 0:
+        gain = vol * v["PSTCNCWmg/m3"] - held.get("pesticide", 0.0)
+        # the lake's diffusion is positive from the bed into the water
+        left = cin + sums["RESUSP_PSTmg"] + sums["DIFFUSEPSTmg"] - sums["PEST_OUTmg"] - sums["REACTPSTmg"] \
+            - sums["VOLPSTmg"] - sums["SETTLPSTmg"] - gain
+        if abs(left) > 0.01 * cin + 1e-3 * (cin + sums["PEST_OUTmg"]) + 1e-3:
+            rep.fail(2, store_name(s, info), "pesticide",
+                     f"over the run {cin:.6g} entered, {sums['PEST_OUTmg']:.6g} left, its water holds {gain:.6g} more: "
+                     f"{100 * left / cin:+.2f} % {'lost' if left > 0 else 'created'}")
+
+
+
 HRU_NAMES = ("SURQ_CNTmm", "NSURQkg/ha", "SOLPkg/ha", "PRECIPmm", "SURQ_GENmm", "LATQCNTmm", "GW_Qmm", "PERCmm",
              "SW_ENDmm", "ETmm", "PETmm", "WYLDmm", "SYLDt/ha", "LNO3kg/ha", "NO3Lkg/ha", "NUPkg/ha",
-             "ORGNkg/ha", "ORGPkg/ha", "TNO3kg/ha")
+             "ORGNkg/ha", "ORGPkg/ha", "TNO3kg/ha", "NO3GWkg/ha", "P_GWkg/ha")
 # output.std's yearly line: its fields and the HRU columns whose area-weighted sums they are
 # ("TILE Q" is the tile flow after its lag, which no HRU column holds)
 STD_FIELDS = (("PREC", "PRECIPmm"), ("SURQ", "SURQ_GENmm"), ("LATQ", "LATQCNTmm"), ("GWQ", "GW_Qmm"),
@@ -612,12 +1156,14 @@ STD_FIELDS = (("PREC", "PRECIPmm"), ("SURQ", "SURQ_GENmm"), ("LATQ", "LATQCNTmm"
 
 
 def hru_laws(rep, d, first_year, counts, allow):
-    """Law 3 on the land (an HRU's runoff carries its nitrate or soluble P), law 5's soil
+    """Law 3 on the land (an HRU's runoff carries its nitrate or soluble P, its lateral flow
+    its nitrate), law 5's soil
     balance and output.std's watershed lines, and the runoff-day count of law 6."""
     cols = columns(os.path.join(d, "hru.dat"), 1)
     years = {}   # (year) -> {name: area-weighted sum}
     area = {}
     runoff, bare, first_bare = {}, {}, {}
+    lateral, lat_bare, first_lat = {}, {}, {}
     bare_days = 0
     last = {}
     with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
@@ -647,6 +1193,19 @@ def hru_laws(rep, d, first_year, counts, allow):
                     if loadless:
                         bare[h] = bare.get(h, 0) + 1
                         first_bare.setdefault(h, (yr, day, v["SURQ_CNTmm"]))
+            # law 1 on the land: the groundwater flow's nitrate and soluble P come with it
+            if v["GW_Qmm"] == 0:
+                for k, label in (("NO3GWkg/ha", "nitrate"), ("P_GWkg/ha", "soluble P")):
+                    if v[k] > 0:
+                        rep.fail(1, f"HRU {h}", f"{label} of the groundwater flow",
+                                 f"{when(yr, day)}: {v[k]:.3f} kg/ha in 0 mm of groundwater flow")
+            # lateral flow of a millimetre or more reaching the channel carries the
+            # soil's nitrate
+            if v["LATQCNTmm"] >= 1.0:
+                lateral[h] = lateral.get(h, 0) + 1
+                if v["LNO3kg/ha"] == 0:
+                    lat_bare[h] = lat_bare.get(h, 0) + 1
+                    first_lat.setdefault(h, (yr, day, v["LATQCNTmm"]))
             acc = years.setdefault(yr, {})
             for k in HRU_NAMES:
                 if k == "SW_ENDmm":
@@ -662,6 +1221,13 @@ def hru_laws(rep, d, first_year, counts, allow):
             rep.fail(3, f"HRU {h}", "nitrate and soluble P of the runoff",
                      f"{b} of its {n} days of 1 mm of runoff or more carry neither ({100.0 * b / n:.1f} %, at most "
                      f"{100 * share:.0f} %), the first {when(y, dd)}: {q:.3f} mm, 0 kg/ha of each")
+    for h in sorted(lateral):
+        n, b = lateral[h], lat_bare.get(h, 0)
+        if b > share * n and b > 1:
+            y, dd, q = first_lat[h]
+            rep.fail(3, f"HRU {h}", "nitrate of the lateral flow",
+                     f"{b} of its {n} days of 1 mm of lateral flow or more carry none ({100.0 * b / n:.1f} %, at most "
+                     f"{100 * share:.0f} %), the first {when(y, dd)}: {q:.3f} mm, 0 kg/ha")
     # output.std's yearly lines against the HRUs' records
     total = sum(area.values())
     std = {}
@@ -697,7 +1263,8 @@ def hru_laws(rep, d, first_year, counts, allow):
 def sub_sums(d):
     """Each subbasin's output.sub columns summed over the run."""
     cols = columns(os.path.join(d, "sub.dat"), -1)
-    names = ("SURQmm", "WYLDmm", "SYLDt/ha", "ORGNkg/ha", "ORGPkg/ha", "NSURQkg/ha", "SOLPkg/ha", "SEDPkg/ha")
+    names = ("SURQmm", "WYLDmm", "SYLDt/ha", "ORGNkg/ha", "ORGPkg/ha", "NSURQkg/ha", "SOLPkg/ha", "SEDPkg/ha",
+             "LAT Q(mm)", "LATNO3kg/h", "GWNO3kg/ha", "GW_Qmm")
     sums = {}
     for sub, _, v in read_records(os.path.join(d, "output.sub"), cols, names, "BIGSUB"):
         acc = sums.setdefault(sub, {})
@@ -749,6 +1316,8 @@ def run_config(name, program, years, work):
     chla = (item_value(wwq, "ALGAE_N_FRAC", 0.08) * 1000.0 / ai0, item_value(wwq, "ALGAE_P_FRAC", 0.015) * 1000.0 / ai0)
     first_year = cio_value(d0, 9) + cio_value(d0, 60)  # the first year printed, after the warm-up years
     rain_on = lake_rain(d0)
+    rch_records = reach_days(d0)
+    rsv_records = reservoir_days(d0)
     day_records = {s: days_of(daily[s]) for s in stores}
     step_days = {s: days_of(stepped[s]) for s in stepped}
     for s, info in stores.items():
@@ -757,8 +1326,10 @@ def run_config(name, program, years, work):
         if s in stepped:
             law1_and_4(rep, s, info, stepped[s])
             law5_steps(rep, s, info, day_records[s], step_days[s])
-        # a landscape command's store holds the land of the unit it crosses besides its inflow
-        if feeds and kind != "landscape" and all(f in daily for f in feeds):
+        # a landscape command's store is its inflow run across a routing unit: at most what
+        # that unit receives (law 2, sediment too); the unit's delivery ratios and the flows
+        # its soil hands on set its concentrations, which law 3 leaves
+        if feeds and all(f in daily for f in feeds):
             own = stepped.get(s, daily[s])
             fr = [stepped.get(f, daily[f]) if s in stepped else daily[f] for f in feeds]
             initial, held, sources, extra = {}, {}, {}, {}
@@ -767,10 +1338,18 @@ def run_config(name, program, years, work):
                 extra = {k: {"water": v} for k, v in rain_on.get(number, {}).items()}
             if kind == "route":
                 sources = bed_sources(d0, files, option)
-            law3_concentrations(rep, s, info, own, fr, initial, option)
-            if kind in ("route", "reservoir"):
+            if kind != "landscape":
+                law3_concentrations(rep, s, info, own, fr, initial, option)
+            if kind in ("route", "reservoir", "landscape"):
                 law2_balance(rep, s, info, day_records[s], [day_records[f] for f in feeds], held, sources, extra,
                              option, chla)
+            if kind == "reservoir":
+                law2_lake(rep, s, info, [(y, dd, amounts(q), t) for y, dd, _, q, t in printed_only(d0, daily[s])],
+                          printed_only(d0, day_records[feeds[0]]), rsv_records.get(number), d0, files)
+            if kind == "route":
+                law2_reach(rep, s, info, printed_only(d0, day_records[s]), printed_only(d0, day_records[feeds[0]]),
+                           rch_records.get(number), option, chla, d0, sources,
+                           reach_ponds(d0, number))
     # law 6's store counts
     cbod, anoxic, cold = 0.0, 0, 0
     for s, info in stores.items():
@@ -785,9 +1364,13 @@ def run_config(name, program, years, work):
     counts["anoxic reach-days"] = anoxic
     counts["wet store-days below 0.1 C"] = cold
     hru_laws(rep, d0, first_year, counts, allow)
+    law7_whole(rep, d0, stores, daily, stepped, steps)
+    law2_land(rep, d0, stores, day_records, allow)
     pair = {}
     if c["units"] or any(name == x["partner"] for x in CONFIGS.values()):
         pair = {"days": day_records, "subs": sub_sums(d0), "stores": stores}
+        if c["units"] and c["units"][0] == "ponds":
+            pair["held"] = pond_holdings(d0, c["units"][1])
     return rep.lines(), counts, pair
 
 
@@ -855,6 +1438,29 @@ DISSOLVED = {"subbasin": (("NSURQkg/ha", "nitrate of the runoff"), ("SOLPkg/ha",
                        (M1, "metal 1"), (M2, "metal 2"), (M3, "metal 3"))}
 CARRIED = {"subbasin": (("ORGNkg/ha", "organic N"), ("ORGPkg/ha", "organic P"), ("SEDPkg/ha", "sediment P")),
            "route": ((ORGN, "organic N"), (ORGP, "organic P"), (SORPST, "sorbed pesticide"))}
+# an HRU's pond and wetland take their shares of its runoff and lateral flow and settle
+# nitrogen and phosphorus, dissolved or not, at their own rates: law 2 alone holds them
+DISSOLVED["ponds"] = ()
+CARRIED["ponds"] = ()
+
+
+def pond_holdings(d, sub):
+    """What the HRUs' ponds and wetlands of a subbasin hold at the start, at most: each HRU
+    of it with the initial volumes and concentrations of the subbasin's pond file."""
+    hrus = set()
+    with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
+        for l in f:
+            t = l.split()
+            if len(t) > 3 and t[1].isdigit() and t[3] == str(sub):
+                hrus.add(t[1])
+    pnd = os.path.join(d, subbasin_file(d, sub, "pond and wetland file") or "sub%d.pnd" % sub)
+    v = lambda k: item_value(pnd, k)
+    m3 = {"P": v("PND_VOL") * 1e4, "W": v("WET_VOL") * 1e4}
+    conc = lambda *ks: sum(m3[x[0]] * v(x) for x in ks)
+    return {g: len(hrus) * x for g, x in (
+        ("sediment", conc("PND_SED", "WET_SED") / 1e6),
+        ("total N", conc("PND_NO3", "PND_ORGN", "WET_NO3", "WET_ORGN") / 1000.0),
+        ("total P", conc("PND_SOLP", "PND_ORGP", "WET_SOLP", "WET_ORGP") / 1000.0))}
 
 
 def compare_units(name, with_, without, kind, s):
@@ -865,11 +1471,13 @@ def compare_units(name, with_, without, kind, s):
     rep = Report(name)
     where = f"{'subbasin' if kind == 'subbasin' else 'store'} {s}, with against without the " + \
             ("urban units" if kind == "subbasin" else "reach-outlet ponds")
-    if kind == "subbasin":
+    if kind == "ponds":
+        where = f"subbasin {s}, with against without the HRUs' ponds and wetlands"
+    if kind in ("subbasin", "ponds"):
         a, b = with_["subs"].get(s, {}), without["subs"].get(s, {})
-        get = lambda m, k: m.get(k, 0.0)
-        water, sed = "SURQmm", "SYLDt/ha"
-        wname = "runoff (SURQmm)"
+        get = lambda m, k: sum(m.get(x, 0.0) for x in k) if isinstance(k, tuple) else m.get(k, 0.0)
+        water, sed = ("SURQmm", "SYLDt/ha") if kind == "subbasin" else (("SURQmm", "LAT Q(mm)"), "SYLDt/ha")
+        wname = "runoff (SURQmm)" if kind == "subbasin" else "runoff and lateral flow (SURQmm, LAT Q(mm))"
     else:
         a = [sum(q[i] for _, _, q in with_["days"][s]) for i in range(18)]
         b = [sum(q[i] for _, _, q in without["days"][s]) for i in range(18)]
@@ -894,10 +1502,23 @@ def compare_units(name, with_, without, kind, s):
         if kept(k) < ks - 0.05 or kept(k) > ks + 0.05 + above:
             rep.fail(3, where, label, f"over the run {get(a, k):.6g} against {get(b, k):.6g}: {100 * kept(k):.1f} % "
                                       f"kept, while they keep {100 * ks:.1f} % of the sediment")
+    # the HRUs' ponds and wetlands take the lateral flow and its nitrate in the same share,
+    # and none of the groundwater flow
+    for water_col, load_col, label in ((("LAT Q(mm)",), "LATNO3kg/h", "nitrate of the lateral flow"),
+                                       (("GW_Qmm",), "GWNO3kg/ha", "nitrate of the groundwater flow")):
+        if kind != "ponds" or get(b, load_col) <= 0:
+            continue
+        kwl = kept(water_col)
+        if abs(kept(load_col) - kwl) > 0.05:
+            rep.fail(3, where, label, f"over the run {get(a, load_col):.6g} against {get(b, load_col):.6g}: "
+                                      f"{100 * kept(load_col):.1f} % kept, while they keep {100 * kwl:.1f} % of its "
+                                      f"water ({water_col[0]})")
     # law 2: nothing created in them, run to date
     da, db = with_["days"][s], without["days"][s]
-    held = {}
+    held = with_.get("held", {})  # what the HRUs' ponds and wetlands hold at the start
     for g, weights in groups(1, "pair", 0, 0):
+        if kind == "ponds" and g == "water":
+            continue  # the rain on the ponds' and wetlands' surface joins their water
         ca = cb = mag = 0.0
         first, over = None, 0
         for (y, d, p), (_, _, q) in zip(da, db):
@@ -920,7 +1541,7 @@ ALLOWANCES = {
     # a landscape routing unit's run-on enters the next unit's soil and lateral flow: the
     # watershed's lateral flow and water yield count it where it reaches a channel, the
     # HRU records where it leaves the land
-    "landscape": {"std_fields": ("LATQ", "WATER YIELD")},
+    "landscape": {"std_fields": ("LATQ", "WATER YIELD"), "land_over_run": True},
     # the rain on the reach-outlet ponds joins their water without loads: of the water that
     # enters them (the reach's and the rain) they keep a larger share than the comparison
     # of their release with the reach's outflow shows, by the rain's share of the reach's
@@ -933,9 +1554,28 @@ ALLOWANCES = {
     # the sediment (0.056-0.072 over 30 years; with the works' organic N and P left out,
     # 23.96 % against the sediment's 24.23 %)
     "reach-ponds": {"rain_share": 0.03, "carried_above": 0.03},
+    # the urban units at the step option hand on their runoff and solids in place of what
+    # their HRUs yield, and output.sub shows what they hand on
+    "urban-practices": {"hru_sub_fields": ("WYLDmm", "SURQmm", "SYLDt/ha", "NSURQkg/ha", "SOLPkg/ha", "ORGNkg/ha",
+                                           "ORGPkg/ha", "SEDPkg/ha")},
 }
 
 COUNTS = os.path.join(ROOT, "scripts", "model_laws_counts.tsv")
+
+
+def law6_counts(counts, table):
+    """Law 6: (failures, counts below the table) of {configuration: {count: value}}."""
+    failures, lower = [], []
+    for n, cs in counts.items():
+        for k, v in cs.items():
+            t = table.get((n, k))
+            if t is None:
+                failures.append(f"{n}: law 6: {k}: {v}, and the table {os.path.basename(COUNTS)} has no value")
+            elif v > t:
+                failures.append(f"{n}: law 6: {k}: {v}, above the table's {t}")
+            elif v < t:
+                lower.append(f"{n}: {k}: {v}, below the table's {t}: lower the table")
+    return failures, lower
 
 
 def read_counts():
@@ -1005,17 +1645,8 @@ def main():
         c = CONFIGS[n]
         if c["partner"] and c["partner"] in results and results[n][2] and results[c["partner"]][2]:
             failures += compare_units(n, results[n][2], results[c["partner"]][2], *c["units"])
-    table = read_counts()
-    lower = []
-    for n in names:
-        for k, v in results[n][1].items():
-            t = table.get((n, k))
-            if t is None:
-                failures.append(f"{n}: law 6: {k}: {v}, and the table {os.path.basename(COUNTS)} has no value")
-            elif v > t:
-                failures.append(f"{n}: law 6: {k}: {v}, above the table's {t}")
-            elif v < t:
-                lower.append(f"{n}: {k}: {v}, below the table's {t}: lower the table")
+    more, lower = law6_counts({n: results[n][1] for n in names}, read_counts())
+    failures += more
     if a.write_counts:
         write_counts({(n, k): v for n in names for k, v in results[n][1].items()})
         failures = [f for f in failures if ": law 6: " not in f]

@@ -2,14 +2,24 @@
 """Shows that the laws of scripts/model_laws.py fail on planted records and hold on sound
 ones, each failure naming the store, day (and step), constituent and both figures.
 
-    test_model_laws.py
+    test_model_laws.py [--breaks]
 
-Each case builds a few days of save records of a store and its inflow by hand, plants a
-fault (a load in no water, a release above what entered, oxygen above saturation, more
-leaving than entered, steps that part from their day, a unit removing a dissolved load
-faster than the water, an HRU's runoff without loads), and runs the law on them. Exits 1
+--breaks then plants each break of BREAKS, one at a time, in a copy of model_laws.py and
+runs the cases on it: each break must make a case fail.
+
+Each case builds a few days of save records of a store and its inflow, or a year of an
+HRU's and a subbasin's records, by hand, plants a fault (a load in no water, a release
+above what entered, oxygen above saturation, more leaving than entered, a reach creating
+or losing nitrate or a metal, a lake releasing more oxygen demand than its pool, a
+subbasin record or store apart from its HRUs or record, an add store above its inflows,
+a record or save a day short, steps that part from their day, a soil balance or
+output.std's year that misses, a unit removing a dissolved load faster than the water,
+an HRU's runoff or lateral flow without loads, a count above its table, a run that
+fails), and runs the law on them. Exits 1
 when any case goes otherwise.
 """
+import importlib.util
+import math
 import os
 import shutil
 import sys
@@ -70,6 +80,14 @@ CASES = [
      lambda r: m.law3_concentrations(r, 10, ROUTE, rows(record(1000.0, M1=5.0)),
                                      [rows(record(1000.0, M1=1.0))], {}, 1),
      "metal 1: year 2001 day 1: releases 5 mg/L, the highest entered 1 mg/L"),
+    ("a reach releasing bacteria above what entered", 3,
+     lambda r: m.law3_concentrations(r, 10, ROUTE, rows(record(1000.0, BACTP=500.0)),
+                                     [rows(record(1000.0, BACTP=100.0))], {}, 1),
+     "persistent bacteria: year 2001 day 1: releases 500 per m3, the highest entered 100 per m3"),
+    ("a reach creating bacteria", 2,
+     lambda r: m.law2_balance(r, 10, ROUTE, m.days_of(rows(record(1000.0, BACTLP=300.0))),
+                              [m.days_of(rows(record(1000.0, BACTLP=200.0)))], {}, {}, {}, 1, (1.6, 0.3)),
+     "law 2: store 10 (route 3): less persistent bacteria: year 2001 day 1: 300000 has left by the day"),
     ("a reach releasing less than entered", 2,
      lambda r: m.law2_balance(r, 10, ROUTE, m.days_of(rows(CLEAN, CLEAN)),
                               [m.days_of(rows(CLEAN, CLEAN))], {}, {}, {}, 1, (1.6, 0.3)), ""),
@@ -91,16 +109,25 @@ CASES = [
 ]
 
 
-def unit_case(nitrate_with, water_with=900.0):
-    """A subbasin with and without its units over one day."""
+def unit_case(nitrate_with, water_with=900.0, orgn_with=1.0):
+    """A subbasin with and without its units over one day (they keep half the sediment)."""
     day = lambda w, n: [(2001, 1, record(w, NO3=n))]
     without = {"subs": {1: {"SURQmm": 10.0, "NSURQkg/ha": 1.0, "SOLPkg/ha": 0.1, "SYLDt/ha": 1.0,
                             "ORGNkg/ha": 2.0, "ORGPkg/ha": 0.2, "SEDPkg/ha": 0.1}},
                "days": {1: day(1000.0, 1.0)}}
     with_ = {"subs": {1: {"SURQmm": water_with / 100.0, "NSURQkg/ha": nitrate_with, "SOLPkg/ha": 0.09,
-                          "SYLDt/ha": 0.5, "ORGNkg/ha": 1.0, "ORGPkg/ha": 0.1, "SEDPkg/ha": 0.05}},
+                          "SYLDt/ha": 0.5, "ORGNkg/ha": orgn_with, "ORGPkg/ha": 0.1, "SEDPkg/ha": 0.05}},
              "days": {1: day(water_with, nitrate_with)}}
     return m.compare_units("case", with_, without, "subbasin", 1)
+
+
+def pond_case(nitrate_with, lateral_no3_with=0.08):
+    """A subbasin's store with and without its HRUs' ponds over one day; they keep a fifth
+    of its lateral flow."""
+    day = lambda n: [(2001, 1, record(1000.0, NO3=n))]
+    return m.compare_units("case", {"subs": {1: {"LAT Q(mm)": 8.0, "LATNO3kg/h": lateral_no3_with}},
+                                    "days": {1: day(nitrate_with)}},
+                           {"subs": {1: {"LAT Q(mm)": 10.0, "LATNO3kg/h": 0.1}}, "days": {1: day(1.0)}}, "ponds", 1)
 
 
 UNIT_CASES = [
@@ -110,29 +137,75 @@ UNIT_CASES = [
      "against 1: 40.0 % removed, while they keep 10.0 % of the runoff"),
     ("units giving back more nitrate than entered", lambda: unit_case(1.2),
      "law 2: subbasin 1, with against without the urban units: total N: year 2001 day 1: 1.2 has left"),
+    ("units passing on organic N whose sediment they trap", lambda: unit_case(0.9, orgn_with=1.6),
+     "law 3: subbasin 1, with against without the urban units: organic N: over the run 1.6 against 2: 20.0 % kept, "
+     "while they keep 50.0 % of the sediment"),
+    ("units trapping organic N no sediment carried", lambda: unit_case(0.9, orgn_with=0.2),
+     "organic N: over the run 0.2 against 2: 90.0 % kept"),
+    ("HRU ponds giving back less nitrate than without them", lambda: pond_case(0.8), ""),
+    ("HRU ponds taking the lateral flow's nitrate without its water", lambda: pond_case(0.8, 0.056),
+     "law 3: subbasin 1, with against without the HRUs' ponds and wetlands: nitrate of the lateral flow: over the run "
+     "0.056 against 0.1: 44.0 % kept, while they keep 20.0 % of its water (LAT Q(mm))"),
+    ("HRU ponds giving back more nitrate than without them", lambda: pond_case(1.3),
+     "law 2: subbasin 1, with against without the HRUs' ponds and wetlands: total N: year 2001 day 1: 1.3 has left"),
 ]
 
 
-def hru_case(days):
-    """An HRU's days of runoff and nitrate in an output.hru of its own."""
-    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
-    names = m.HRU_NAMES
+# the HRU records' columns of the fixture: the laws' and the soil balance's, PRECIPmm first
+# (the balance finds the values under a heading of 66 ten-column fields at least)
+HRU_COLUMNS = ["PRECIPmm"] + [n for n in m.HRU_NAMES if n != "PRECIPmm"] + \
+    ["IRRmm", "SW_INITmm", "LATQGENmm", "QTILEmm", "SNOmm", "SNOFALLmm", "SNOMELTmm", "SEDPkg/ha"]
+HRU_COLUMNS += ["FILL%d" % k for k in range(70 - len(HRU_COLUMNS))]
+
+
+def write_hru_records(d, days, first_year=2001):
+    """An output.hru and hru.dat of HRU 1 (1 km2 of subbasin 1) in d: each day a {column:
+    value} (soil water 100 mm unless given), and a file.cio of the days' years."""
     with open(os.path.join(d, "hru.dat"), "w") as f:
-        for k, n in enumerate(names):
+        for k, n in enumerate(HRU_COLUMNS):
             f.write("%12s%12s%4d%4s%4d\n" % (n, "", 43 + 10 * k, "", 10))
     with open(os.path.join(d, "output.hru"), "w") as f:
-        for day, runoff, nitrate in days:
-            v = {n: 0.0 for n in names}
-            v.update({"SURQ_CNTmm": runoff, "NSURQkg/ha": nitrate, "PRECIPmm": runoff})
+        f.write(" " * 44 + "".join("%10s" % n for n in HRU_COLUMNS) + "\n")
+        for day, values in days:
+            v = {n: 0.0 for n in HRU_COLUMNS}
+            v.update({"SW_INITmm": 100.0, "SW_ENDmm": 100.0})
+            v.update(values)
             f.write("%-4s%5d%10s%5d%5d%5d%10s" % ("PAST", 1, "000010001", 1, 1, day, " .1000E+01")
-                    + "".join("%10.3f" % v[n] for n in names) + "\n")
+                    + "".join("%10.3f" % v[n] for n in HRU_COLUMNS) + "\n")
+    write_cio(d, first_year, 1 + (len(days) - 1) // 365)
+
+
+def write_cio(d, first_year, years, minutes=0):
+    L = ["line %d" % (k + 1) for k in range(90)]
+    for n, v in ((8, years), (9, first_year), (10, 1), (11, 0), (15, minutes), (59, 1), (60, 0)):
+        L[n - 1] = "%16d    | value %d" % (v, n)
+    with open(os.path.join(d, "file.cio"), "w") as f:
+        f.write("\n".join(L) + "\n")
+
+
+def hru_case(days, std=None, keep=("soil balance", "output.std")):
+    """An HRU's days of runoff and nitrate (day, runoff, nitrate[, {column: value}]) in an
+    output.hru of its own, with output.std's line of the year (std: {field: value}); the
+    failures of the laws on the land (those of `keep` only where asked)."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rows = []
+    for t in days:
+        v = {"SURQ_CNTmm": t[1], "NSURQkg/ha": t[2], "PRECIPmm": t[1], "ETmm": 0.0, "SURQ_GENmm": t[1]}
+        v.update(t[3] if len(t) > 3 else {})
+        rows.append((t[0], v))
+    write_hru_records(d, rows)
+    if std is not None:
+        sums = {n: sum(v.get(n, 0.0) for _, v in rows) for n in HRU_COLUMNS}
+        vals = [std.get(field, sums.get(col, 0.0) if col else 0.0) for field, col in m.STD_FIELDS]
+        with open(os.path.join(d, "output.std"), "w") as f:
+            f.write("2001 " + " ".join("%.3f" % x for x in vals) + "\n")
     rep = m.Report("case")
     counts = {}
     try:
         m.hru_laws(rep, d, 2001, counts, {})
     finally:
         shutil.rmtree(d, ignore_errors=True)
-    return [l for l in rep.lines() if "soil balance" not in l and "output.std" not in l], counts
+    return [l for l in rep.lines() if not any(k in l for k in keep) or std is not None or keep == ()], counts
 
 
 HRU_CASES = [
@@ -142,30 +215,264 @@ HRU_CASES = [
      "carry neither (10.0 %, at most 2 %), the first year 2001 day 1: 2.000 mm"),
     ("a few tenths of a millimetre too little to carry a printed load",
      lambda: hru_case([(k, 0.3, 0.0) for k in range(1, 101)])[0], ""),
+    ("lateral flow carrying its nitrate",
+     lambda: hru_case([(k, 2.0, 0.01, {"LATQCNTmm": 1.5, "LNO3kg/ha": 0.002}) for k in range(1, 101)])[0], ""),
+    ("lateral flow without its nitrate",
+     lambda: hru_case([(k, 2.0, 0.01, {"LATQCNTmm": 1.5}) for k in range(1, 101)])[0],
+     "law 3: HRU 1: nitrate of the lateral flow: 100 of its 100 days of 1 mm of lateral flow or more carry none"),
+    ("groundwater nitrate with its flow",
+     lambda: hru_case([(k, 2.0, 0.01, {"GW_Qmm": 0.5, "NO3GWkg/ha": 0.004}) for k in range(1, 11)])[0], ""),
+    ("groundwater nitrate and soluble P in no groundwater flow",
+     lambda: hru_case([(k, 2.0, 0.01, {"NO3GWkg/ha": 0.004, "P_GWkg/ha": 0.001}) for k in range(1, 3)])[0],
+     "law 1: HRU 1: soluble P of the groundwater flow: year 2001 day 1: 0.001 kg/ha in 0 mm"),
+    ("a year of rain that evaporates: the soil balance closes",
+     lambda: hru_case([(k, 0.0, 0.0, {"PRECIPmm": 10.0, "ETmm": 10.0}) for k in range(1, 366)], keep=())[0], ""),
+    ("a year whose soil balance misses half its rain",
+     lambda: hru_case([(k, 0.0, 0.0, {"PRECIPmm": 10.0, "ETmm": 5.0}) for k in range(1, 366)], keep=())[0],
+     "law 5: soil balance: water:"),
+    ("output.std's year the HRUs' sums",
+     lambda: hru_case([(k, 2.0, 0.01) for k in range(1, 366)], std={"SW": 100.0})[0], ""),
+    ("output.std's rain 5 % above the HRUs'",
+     lambda: hru_case([(k, 2.0, 0.01) for k in range(1, 366)], std={"SW": 100.0, "PREC": 766.5})[0],
+     "law 5: output.std: PREC: year 2001: 766.50 in output.std, 730.000 the HRUs' (PRECIPmm)"),
 ]
 
 
-def main():
+# --- whole records, the land's stores, the reach's and the lake's balances --------------
+SUB = ("subbasin", 1, [], ("", ""))
+YEAR = [(2001, k) for k in range(1, 366)]
+
+
+def land_dir(hru_days, sub_days):
+    """A directory of a year's records of subbasin 1 (1 km2, one HRU): output.hru from
+    {column: value} a day, output.sub and sub.dat from {output.sub column: value} a day."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    write_hru_records(d, list(zip(range(1, len(hru_days) + 1), hru_days)))
+    names = m.SUB_NAMES
+    with open(os.path.join(d, "sub.dat"), "w") as f:
+        for k, n in enumerate(names):
+            f.write("%12s%12s%4d%4s%4d\n" % (n, "", 35 + 10 * k, "", 10))
+    with open(os.path.join(d, "output.sub"), "w") as f:
+        for day, v in enumerate(sub_days, 1):
+            f.write("BIGSUB%4d%9d%5d%10s" % (1, 1, day, ".1000E+01")
+                    + "".join("%10.3E" % v.get(n, 0.0) for n in names) + "\n")
+    open(os.path.join(d, "fig.fig"), "w").close()
+    return d
+
+
+def land_case(hru_no3=0.01, sub_no3=0.01, store_no3=1.0, add_extra=0.0):
+    """A year of subbasin 1 (nitrate of the runoff, kg/ha a day; the store's, kg), its store
+    1 and an add store 3 of stores 1 and 2."""
+    d = land_dir([{"NSURQkg/ha": hru_no3}] * 365, [{"NSURQkg/ha": sub_no3}] * 365)
+    days = {1: [(y, k, record(0.0, NO3=store_no3)) for y, k in YEAR],
+            2: [(y, k, record(10.0, NO3=0.5)) for y, k in YEAR],
+            3: [(y, k, record(10.0, NO3=store_no3 + 0.5 + add_extra)) for y, k in YEAR]}
+    stores = {1: SUB, 2: ("recorded", 0, [], ("", "")), 3: ("add", 0, [1, 2], ("", ""))}
+    rep = m.Report("case")
+    try:
+        m.law2_land(rep, d, stores, days, {})
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
+def whole_case(hru_days=365, save_days=365, sub_days=365):
+    d = land_dir([{}] * hru_days, [{}] * sub_days)
+    stores = {1: SUB}
+    daily = {1: [(y, k, None, record(0.0), 5.0) for y, k in YEAR[:save_days]]}
+    rep = m.Report("case")
+    try:
+        m.law7_whole(rep, d, stores, daily, {}, False)
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
+def reach_case(nitrate_out=1.0, metal_out=1.0):
+    """A reach fed 1000 m3 a day holding 2 kg of nitrate and 1 kg of a metal, losing 100 m3
+    through its bed and letting out 900 m3 (the outflow's loads times the factors)."""
+    feed = [(y, k, record(1000.0, NO3=2.0, M1=1.0)) for y, k in YEAR]
+    own = [(y, k, record(900.0, NO3=1.8 * nitrate_out, M1=0.9 * metal_out)) for y, k in YEAR]
+    rch = [{"EVAPcms": 0.0, "TLOSScms": 100.0 / 86400.0}] * 365
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 0, (1.6, 0.3), d, {}, False)
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
+def lake_case(factor=1.0):
+    """A lake of 10,000 m3 fed 1000 m3 and 10 kg of oxygen demand a day at 20 deg C,
+    releasing 1000 m3: its oxygen demand as its mixed pool gives it (times `factor`)."""
+    feed = [(y, k, record(1000.0, CBOD=10.0)) for y, k in YEAR]
+    pool, own = 0.0, []
+    for y, k in YEAR:
+        rel, pool = m.pool_day(pool, 10.0, math.exp(-0.23), 10000.0, 1000.0, 0.0)
+        own.append((y, k, record(1000.0, CBOD=rel * factor), 20.0))
+    rsv = [dict({f: 0.0 for f in m.RSV_FIELDS}, VOLUMEm3=10000.0)] * 365
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        m.law2_lake(rep, 11, ("reservoir", 1, [10], ("res1.res", "res1.lwq")), own, feed, rsv, d, ("res1.res", "res1.lwq"))
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
+def failed_run():
+    """A configuration whose program ends with exit status 3."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    prog = os.path.join(d, "fails.sh")
+    with open(prog, "w") as f:
+        f.write("#!/bin/sh\nexit 3\n")
+    os.chmod(prog, 0o755)
+    try:
+        return m.run_config("sample", prog, 1, d)[0]
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+
+
+STORE_CASES = [
+    ("records of every day", lambda: whole_case(), ""),
+    ("output.hru a day short", lambda: whole_case(hru_days=364),
+     "law 7: output.hru: HRU 1: 364 daily records for 365 days printed"),
+    ("output.sub empty", lambda: whole_case(sub_days=0), "law 7: output.sub: records: no daily record"),
+    ("a save emptied", lambda: whole_case(save_days=0),
+     "law 7: save of store 1 (subbasin 1): days: 0 daily lines for 365 days printed"),
+    ("the land's stores as their records give them", lambda: land_case(), ""),
+    ("a subbasin record carrying twice its HRUs' nitrate", lambda: land_case(sub_no3=0.02),
+     "law 2: subbasin 1: NSURQkg/ha: day 1 of the run: 0.02 in output.sub, 0.01 its HRUs'"),
+    ("a subbasin store carrying twice its record's nitrate", lambda: land_case(store_no3=2.0),
+     "law 2: store 1 (subbasin 1): nitrate: year 2001 day 1: 2 in the store, 1 in output.sub"),
+    ("an add store above its inflows", lambda: land_case(add_extra=0.1),
+     "law 2: store 3 (add): nitrate: year 2001 day 1: 1.6 in the store, 1.5 in its two inflows"),
+    ("a reach letting out what its lost water leaves", lambda: reach_case(), ""),
+    ("a reach letting out 2 % more nitrate than it holds", lambda: reach_case(nitrate_out=1.02),
+     "law 2: store 10 (route 3): nitrate: over the run 670.14 left, 730 entered and its lost water took 74.46: 2.00 % "
+     "created"),
+    ("a reach losing 3 % of its metal", lambda: reach_case(metal_out=0.97),
+     "law 2: store 10 (route 3): metal 1: over the run 318.645 left, 365 entered and its lost water took 35.405: "
+     "3.00 % lost"),
+    ("a lake releasing its pool's oxygen demand", lambda: lake_case(), ""),
+    ("a lake releasing twice its oxygen demand", lambda: lake_case(2.0),
+     "law 2: store 11 (reservoir 1): CBOD: over the run it releases"),
+    ("a run that fails", failed_run, "law 0: run: exit status: 3"),
+    ("counts at their table's values", lambda: m.law6_counts({"c": {"k": 4}}, {("c", "k"): 4})[0], ""),
+    ("a count one above its table's value", lambda: m.law6_counts({"c": {"k": 5}}, {("c", "k"): 4})[0],
+     "c: law 6: k: 5, above the table's 4"),
+]
+
+
+# Breaks of the check's own code, each of which the cases above must catch: (what it
+# breaks, the text of model_laws.py, its broken form).
+BREAKS = [
+    ("law 1: a load in no water passes", "if q[i] > DRY_LOAD and i != DOX", "if False and q[i] > DRY_LOAD and i != DOX"),
+    ("law 2: a reach's bacteria exempted",
+     '    if kind in ("reservoir", "landscape", "pair"):\n        gs.insert(1, ("sediment", {SED: 1.0}))',
+     '    if kind in ("reservoir", "landscape", "pair"):\n        gs.insert(1, ("sediment", {SED: 1.0}))\n'
+     '    if kind == "route":\n        gs = [g for g in gs if "bacteria" not in g[0]]'),
+    ("law 3: a reach's bacteria exempted", "made = {SED, SOLPST, SORPST}", "made = {SED, SOLPST, SORPST, BACTP, BACTLP}"),
+    ("law 3: the units' dissolved bound dropped", "if kept(k) > max(kw, 0.0) + rain + 0.05:", "if False:"),
+    ("law 3: the units' carried-load bounds dropped", "if kept(k) < ks - 0.05 or kept(k) > ks + 0.05 + above:",
+     "if False:"),
+    ("law 3: runoff without its loads passes", "if b > share * n and b > 1:\n            y, dd, q = first_bare[h]",
+     "if False:\n            y, dd, q = first_bare[h]"),
+    ("law 3: lateral flow without its nitrate passes", 'if v["LNO3kg/ha"] == 0:', "if False:"),
+    ("law 1: groundwater nitrate in no flow passes", 'if v["GW_Qmm"] == 0:', "if False:"),
+    ("law 4: oxygen above saturation passes", "if c > limit:", "if c > 100 * limit:"),
+    ("law 5: output.std's tolerance times 100", "if abs(x - hru) > 0.005 * abs(hru) + 0.02:",
+     "if abs(x - hru) > 100 * (0.005 * abs(hru) + 0.02):"),
+    ("law 5: the soil balance ignored", "    if r.returncode != 0:\n        for l in r.stdout",
+     "    if False:\n        for l in r.stdout"),
+    ("law 5: steps parting from their day pass", "if abs(a - b) > 1e-4 * max(abs(a), abs(b)) + ROUND * mag + 1e-6:",
+     "if False:"),
+    ("law 6: counts growing by 1,000 pass", "elif v > t:", "elif v > t + 1000:"),
+    ("a run failure ignored", "        if rc != 0:\n            rep.fail(0,", "        if False:\n            rep.fail(0,"),
+    ("law 7: a short record passes", "            if have != want:", "            if False:"),
+    ("law 7: a short save passes", "        if got != want:", "        if False:"),
+    ("law 2: output.sub against its HRUs within 100 x", "if abs(x - z) > 0.0006 + 0.006 * max(abs(x), abs(z)):",
+     "if abs(x - z) > 100 * (0.0006 + 0.006 * max(abs(x), abs(z))):"),
+    ("law 2: the subbasin store against output.sub within 100 x", "0.006 * max(abs(a), abs(x)) + 0.0006 * len(cols)",
+     "0.6 * max(abs(a), abs(x)) + 0.0006 * len(cols)"),
+    ("law 2: the add store against its inflows ignored", "if abs(q[i] - a[i] - b[i]) >",
+     "if False and abs(q[i] - a[i] - b[i]) >"),
+    ("law 2: a reach's balance within 10 %", "tol = (0.01 if both else 0.002) * cin", "tol = 0.1 * cin"),
+    ("law 2: a lake's pools within 50 %", "if abs(model - check) > 0.01 * max(model, check)",
+     "if abs(model - check) > 0.5 * max(model, check)"),
+    ("law 3: the HRUs' ponds' lateral nitrate unbound", "if abs(kept(load_col) - kwl) > 0.05:", "if False:"),
+    ("law 2: the HRUs' ponds exempted", 'if kind == "ponds" and g == "water":', 'if kind == "ponds":'),
+]
+
+
+def broken_module(old, new):
+    """model_laws.py with one break, loaded from a copy of its own."""
+    src = os.path.join(os.path.dirname(os.path.abspath(__file__)), "model_laws.py")
+    with open(src) as f:
+        text = f.read()
+    if text.count(old) != 1:
+        raise SystemExit(f"test_model_laws: the break's text is not once in model_laws.py: {old!r}")
+    text = text.replace(old, new).replace("ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))",
+                                          f"ROOT = {m.ROOT!r}")
+    d = tempfile.mkdtemp(prefix="model-laws-break.")
+    p = os.path.join(d, "model_laws_broken.py")
+    with open(p, "w") as f:
+        f.write(text)
+    spec = importlib.util.spec_from_file_location("model_laws_broken", p)
+    mod = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(mod)
+    shutil.rmtree(d, ignore_errors=True)
+    return mod
+
+
+def run_cases(quiet=False):
     passed = failed = 0
-    table = [(n, lambda c=c: run(c), t) for n, _, c, t in CASES] + UNIT_CASES + HRU_CASES
+    table = [(n, lambda c=c: run(c), t) for n, _, c, t in CASES] + UNIT_CASES + HRU_CASES + STORE_CASES
     for name, fn, text in table:
-        lines = fn()
+        try:
+            lines = fn()
+        except Exception as e:  # a broken check that ends with an error fails its case
+            lines = [f"{type(e).__name__}: {e}"]
+            text = "\0"  # that no report holds
         ok = (not lines) if not text else any(text in l for l in lines)
         if ok:
             passed += 1
         else:
             failed += 1
-            print(f"FAILED: {name}: expected {'no failure' if not text else repr(text)}, the check reported:")
-            for l in lines or ["(nothing)"]:
-                print("    " + l)
+            if not quiet:
+                print(f"FAILED: {name}: expected {'no failure' if not text else repr(text)}, the check reported:")
+                for l in lines or ["(nothing)"]:
+                    print("    " + l)
     counts = hru_case([(k, 0.3, 0.0) for k in range(1, 11)])[1]
     if counts.get("runoff HRU-days without nitrate and soluble P") == 10:
         passed += 1
     else:
         failed += 1
-        print(f"FAILED: the runoff-day count: {counts}")
+        if not quiet:
+            print(f"FAILED: the runoff-day count: {counts}")
+    return passed, failed
+
+
+def main():
+    global m
+    passed, failed = run_cases()
     print(f"{passed} passed, {failed} failed")
-    return 1 if failed else 0
+    if failed or "--breaks" not in sys.argv[1:]:
+        return 1 if failed else 0
+    # each break of the check's code, alone: some case must fail
+    sound, missed = m, []
+    for what, old, new in BREAKS:
+        m = broken_module(old, new)
+        try:
+            _, caught = run_cases(quiet=True)
+        finally:
+            m = sound
+        print(f"break {what}: {caught} cases fail" if caught else f"FAILED: break {what}: no case fails")
+        if not caught:
+            missed.append(what)
+    print(f"{len(BREAKS) - len(missed)} of {len(BREAKS)} breaks of the check caught")
+    return 1 if missed else 0
 
 
 if __name__ == "__main__":
