@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -1160,8 +1161,14 @@ TEST(UserMistakes, ValidFormsRunWithTheResultsOfTheirPlainForms) {
            auto v = lines_of(p);
            for (int n = from; n <= std::min(to, static_cast<int>(v.size())); ++n) {
              std::string& l = v[static_cast<std::size_t>(n - 1)];
+             // A name: a word of letters, digits and a point at the line's
+             // start, its first character a letter.
              const std::size_t dot = l.find('.');
-             if (dot == std::string::npos || dot > 12 || l.find('|') < dot) continue;
+             const std::size_t first = l.find_first_not_of(' ');
+             if (dot == std::string::npos || dot > 12 || l.find('|') < dot ||
+                 first == std::string::npos || !std::isalpha(static_cast<unsigned char>(l[first])) ||
+                 l.find(' ', first) < dot)
+               continue;
              const std::size_t end = l.find(' ', dot);
              if (end == std::string::npos) {
                l += '\t';
@@ -1670,9 +1677,9 @@ const std::vector<Case>& value_cases() {
       // the range of reals in the first year; a biomass target whose 1000
       // times in kg/ha does.
       value_case("a pond surface of 5e-39 ha", "sub1.pnd", 4, "5e-39", "PND_PSA",
-                 "lies outside 0.0001 to"),
-      value_case("a wetland surface of 1e-37 ha", "sub1.pnd", 31, "1e-37", "WET_MXSA",
-                 "lies outside 0.0001 to"),
+                 "lies outside 0.0001 to", "the value 5e-39"),
+      value_case("a wetland surface of 1e-37 ha", "sub1.pnd", 32, "1e-37", "WET_MXSA",
+                 "lies outside 0.0001 to", "the value 1e-37"),
       columns_case("a biomass target of -1e36 t/ha", "cornsoy.mgt", 34, 69, " -1E36",
                    "biomass target", "lies outside 0 to"),
       {"a missing plant database", "",
