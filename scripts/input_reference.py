@@ -699,8 +699,9 @@ WORDS = {
          "(0 or less: region 1)"),
     ("src/input/readsub.cpp", "(sum - 1) <= 0.01"):
         ("HRU_FR", "the fractions of a subbasin's HRUs add up to 1 within 0.01"),
-    ("src/input/readru.cpp", "HRUTOT > 0 && (sum - 1) > 0.01"):
-        ("HRU share of the routing unit", "the shares of a routing unit's HRUs add up to 1 within 0.01"),
+    ("src/input/readru.cpp", "HRUTOT > 0 && sum != 0 && (sum - 1) > 0.01"):
+        ("HRU share of the routing unit", "the shares of a routing unit's HRUs add up to 1 within "
+         "0.01, or are all 0 (a unit that holds no HRU)"),
     ("src/input/readfig.cpp", "(!next.empty() && next[0] == '*') || all_blank(next)"):
         ("command code", "not blank where command lines follow (a blank code reads as the finish command)"),
     ("src/input/readbsn.cpp", "TIME_STEP_MINUTES >= 1 && STEPS_PER_DAY >= 1 && "
@@ -801,7 +802,7 @@ WORDS = {
     ("src/input/readmgt_ops.cpp", "line_ > 0 && (JDT(NDAYS, op.day, op.month)) < date_"): None,
     ("src/input/readmgt_ops.cpp", "(NOPMX + 1) > MGTOP.length(j_)"): None,
     ("src/input/readmgt_ops.cpp", "ICRMX + 1 > IDPLROT.length(j)"): None,
-    ("src/input/readmgt_ops.cpp", "id >= 1 && id <= largest"): None,
+    ("src/input/readmgt_ops.cpp", "id < 1 || id > largest"): None,
     ("src/input/readops.cpp", "OPS_INDEX >= (IOPDAY.length(CUR_HRU) - 1)"): None,
     ("src/input/readru.cpp", "HRUTOT > 0 && !f.is_open()"): None,
     ("src/input/readru.cpp", "hru != 0 && hru != (first + k - 1) && hru != k"): None,
@@ -889,7 +890,8 @@ CALL_ITEMS = {"opt_code_list": "urban land-type codes (`LU_NODRAIN`)",
               "diameter": "particle diameter (µm; blank or `Inputs used in`: the default, 10 µm; a word is refused)",
               "name": "file name (columns 1-13)"}
 # Calls on a line-by-line reader that read no line.
-NOT_LINE_READS = {"line", "more", "current", "check_pond_areas", "refuse_beyond_subbasin"}
+NOT_LINE_READS = {"line", "more", "current", "check_pond_areas", "refuse_beyond_subbasin",
+                  "file"}
 
 
 def line_layout(src, var):

@@ -39,6 +39,18 @@ value left blank is the "blank" form: where the line is optional it runs
 with the item's default, and a refusal of it (`"|"` read as the value) is
 listed for review, as it is right only on a required line.
 
+It also edits the layout of whole files (kind "layout"): an empty line
+inside each reference database, after each of its entries (form
+`empty-line`); an entry's id moved two columns right, into the columns after
+its field that no field reads (`id-moved`); a management operation's month
+or day moved into column 1 or 4, beside its field (`month-col1`,
+`month-col4`, `day-col4`); and a tab after every file name of the control
+file, the command list, the subbasin, pond and land-use files
+(`tab-after-names`).  The first three end a table, or leave an operation
+undated, so that later entries or operations would be lost: each must run
+identical (no operation names what was lost) or be refused; the tabs must
+run identical.  Any other outcome is listed.
+
 Long files (the measured weather series) are sampled: at most --lines lines
 a file (the first five and lines spread evenly over the rest); --lines 0
 sweeps every line.  The summary goes to OUT/summary.txt, each case to
@@ -75,6 +87,13 @@ BAD_FORMS = ["abc", "nan", "inf"]
 PLAUSIBLE_REAL = ["1.", "1e3"]
 PLAUSIBLE_ANY = ["plus", "blank", "left"]
 MOVES = [("left1", -1), ("left2", -2), ("right1", 1), ("right2", 2)]
+# The reference databases and the lines of one entry (the septic database
+# after its four heading lines).
+DATABASES = {"plant.dat": (0, 5), "till.dat": (0, 1), "pest.dat": (0, 1),
+             "fert.dat": (0, 1), "urban.dat": (0, 2), "septwq.dat": (4, 3)}
+# A file name standing last before a line's note or end.
+FILE_NAME = re.compile(r"[A-Za-z0-9_\-]+\.[A-Za-z0-9]{2,4}(?=[ \t]*(\||$))")
+NAMED_FILES = re.compile(r"(^file\.cio|\.fig|\.sub|\.pnd|^lup\.dat)$")
 
 
 def swept_files(sample):
@@ -165,6 +184,50 @@ def item_of(line, m):
     return "value %d (columns %d-%d)" % (k, m.start() + 1, m.end())
 
 
+def layout_cases(name, lines):
+    """(line number, item, form, new lines) of the layout edits of a file."""
+    if name in DATABASES:
+        head, size = DATABASES[name]
+        entries = [k for k in range(head, len(lines), size) if lines[k].strip()]
+        for k in entries[:-1]:
+            yield (k + size + 1, "empty line after the entry of line %d" % (k + 1),
+                   "empty-line", lines[:k + size] + [""] + lines[k + size:])
+        if size <= 3:  # the fixed-column databases
+            for k in entries:
+                m = NUMBER.search(lines[k])
+                new = moved(lines[k], m, 2) if m and lines[k][:m.start()].strip() == "" \
+                    else None
+                if new is not None:
+                    yield (k + 1, "entry id", "id-moved", lines[:k] + [new] + lines[k + 1:])
+    if name.endswith(".mgt"):
+        for k in range(30, len(lines)):
+            line = lines[k].ljust(7)
+            month, day = line[1:3], line[4:6]
+            edits = []
+            if month[0] == " " and month[1].isdigit() and line[0] == " ":
+                edits.append(("month-col1", month[1] + line[1] + " " + line[3:]))
+                if line[3] == " ":
+                    edits.append(("month-col4", line[:2] + " " + month[1] + line[4:]))
+            if day[0] == " " and day[1].isdigit() and line[3] == " ":
+                edits.append(("day-col4", line[:3] + day[1] + line[4] + " " + line[6:]))
+            for form, new in edits:
+                yield (k + 1, "operation date", form,
+                       lines[:k] + [new.rstrip() if not lines[k].endswith(" ") else new] +
+                       lines[k + 1:])
+    if NAMED_FILES.search(name):
+        changed = list(lines)
+        for k, line in enumerate(lines):
+            if name.endswith(".sub") and k >= 61:
+                break  # the HRU lines: a tab before their last name shifts the fields
+            m = FILE_NAME.search(line)
+            if m is None or ("|" in line and m.start() > line.index("|")):
+                continue
+            b = m.end()
+            changed[k] = line[:b] + "\t" + (line[b + 1:] if b < len(line) else "")
+        if changed != lines:
+            yield (0, "every file name", "tab-after-names", changed)
+
+
 def cases(limit, only=()):
     """(sample, file, line number, item, form, kind, new file text, the
     changed text around the value)."""
@@ -177,6 +240,8 @@ def cases(limit, only=()):
             lines = campaign.read_lines(path)
             yield (sample, name, 0, "the whole file", "crlf", "plausible",
                    "\r\n".join(lines), "")
+            for n, item, form, changed in layout_cases(name, lines):
+                yield (sample, name, n, item, form, "layout", "\n".join(changed), "")
             for i in chosen_lines(len(lines), limit):
                 line = lines[i]
                 # The description after a value's `|` is text.
@@ -381,6 +446,10 @@ def record(r, log, counts, listed):
             'cannot be read: "|"' in r["message"]:
         listed["blank-before-note-refused (right on a required line only)"].add(
             where + ": " + r["message"][:200])
+    if r["kind"] == "layout" and r["class"] != "identical" and \
+            (r["form"] == "tab-after-names" or
+             r["class"] not in ("refused", "refused-elsewhere")):
+        listed["layout-" + r["class"]].add(where + (": " + r["message"] if r["message"] else ""))
     if r["kind"] == "moved" and r["class"] not in ("identical", "refused"):
         listed["moved-" + r["class"]].add(where + (": " + r["message"] if r["message"] else ""))
 
@@ -389,7 +458,7 @@ def write_summary(args, counts, listed):
     lines = ["sweep of %s (at most %s lines a file)" % (args.program, args.lines or "all"), ""]
     by_type = {k: n for k, n in counts.items() if k[0] == "type"}
     counts = {k: n for k, n in counts.items() if k[0] != "type"}
-    for kind in ("bad", "plausible", "moved"):
+    for kind in ("bad", "plausible", "moved", "layout"):
         by_class = collections.Counter()
         for (k, _, c), n in counts.items():
             if k == kind:
@@ -401,7 +470,7 @@ def write_summary(args, counts, listed):
             lines.append("  %-7s %s" % (f, ", ".join(
                 "%s %d" % (c, n) for (k, ff, c), n in sorted(counts.items())
                 if k == kind and ff == f)))
-    for kind in ("bad", "plausible", "moved"):
+    for kind in ("bad", "plausible", "moved", "layout"):
         lines += ["", "%s forms by file type:" % kind]
         for t in sorted({t for (_, k, t, _) in by_type if k == kind}):
             lines.append("  %-12s %s" % (t, ", ".join(

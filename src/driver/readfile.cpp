@@ -574,6 +574,7 @@ void read_optional_print_switches(io::InFile& cio) {
       refuse_name_past_field(cio_name, cio.line_number(), "atmospheric deposition file",
                              cio.current(), 1);
       DEP_FILE_NAME = columns<13>(cio.current(), 1);  // line 73, as written
+      drop_trailing_space(DEP_FILE_NAME.c, 13);  // a tab after the name is no part of it
       // Opened under its name as written: compared as written.
       if (io::is_run_output_name(DEP_FILE_NAME.str()))
         refuse_early_output_name(cio, "atmospheric deposition file", DEP_FILE_NAME);

@@ -66,9 +66,9 @@ void READLUP() {
     // number, and so is one written across its edge into column 21 (a year
     // moved one column right would be read as the year of its first three
     // digits).
-    r.integer("MONTH", 6, 5, month);
-    r.integer("DAY", 11, 5, day);
-    r.integer("YEAR", 16, 5, year);
+    r.integer("month of the update", 6, 5, month);
+    r.integer("day of the update", 11, 5, day);
+    r.integer("year of the update", 16, 5, year);
     if (month < 1 || month > 12)
       fatal_input(f.name(), f.line_number(), "month of the update",
                   "month " + std::to_string(month) + " is not a month of the year (1 to 12)");

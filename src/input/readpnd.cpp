@@ -36,6 +36,8 @@ constexpr float kDefaultDiameter = 10.0f;
 
 // Fastest settling velocity (m/year).
 constexpr float kSettlingYear = limits::kFastestRate * 365.0f;
+// The least surface of a pond or wetland given: a square metre (ha).
+constexpr float kLeastSurfaceHa = limits::kSmallestAreaKm2 * 100.0f;
 
 // Settling velocity (m/day) of particles of diameter d (micrometres).
 float settling_velocity(float d) {
@@ -156,16 +158,7 @@ class PondReader {
                 std::string("the ") + body + " surface of " + limits::value_shown(f_, line, a) +
                     " ha is larger than its subbasin of " + limits::value_text(sub_ha) + " ha");
   }
-  // A surface of the pond or wetland (ha): within the Earth's land, and one
-  // given is at least a square metre (1e-4 ha), below which the area-volume
-  // curve fitted through it, and the depth of the water over it, leave the
-  // range of reals (0 keeps its meaning: a surface derived from the volume).
-  void surface(std::string_view item, float& v) {
-    limited(item, v, 0.0f, limits::kEarthLandHa);
-    if (more_ && v > 0.0f)
-      limits::require_within(f_, line(), item, v, limits::kSmallestAreaKm2 * 100.0f,
-                             limits::kEarthLandHa);
-  }
+  io::InFile& file() { return f_; }
   // A share of the HRU area: outside 0..1 ends the run.
   void share(std::string_view item, float& v) {
     value(item, v);
@@ -185,11 +178,21 @@ void read_records(PondReader& r, PondFile& p) {
   // never negative (a negative conductivity would create water) and never
   // beyond the Earth's land and water; the coefficients at or below 0 take
   // their defaults.
-  r.surface("PND_PSA", p.pnd_psa);
+  r.limited("PND_PSA", p.pnd_psa, 0.0f, limits::kEarthLandHa);
   const int psa_line = r.more() ? r.line() : 0;
   r.limited("PND_PVOL", p.pnd_pvol, 0.0f, limits::kEarthWater1e4M3);
-  r.surface("PND_ESA", p.pnd_esa);
+  r.limited("PND_ESA", p.pnd_esa, 0.0f, limits::kEarthLandHa);
   const int esa_line = r.more() ? r.line() : 0;
+  // A surface given is at least a square metre (1e-4 ha), below which the
+  // area-volume curve fitted through it, and the depth of the water over
+  // it, leave the range of reals (0 keeps its meaning: a surface derived
+  // from the volume).
+  if (p.pnd_psa > 0.0f)
+    limits::require_within(r.file(), psa_line, "PND_PSA", p.pnd_psa, kLeastSurfaceHa,
+                           limits::kEarthLandHa);
+  if (p.pnd_esa > 0.0f)
+    limits::require_within(r.file(), esa_line, "PND_ESA", p.pnd_esa, kLeastSurfaceHa,
+                           limits::kEarthLandHa);
   // Without a share of the HRUs draining to it the pond is off and its
   // sizes are not used.
   if (p.pnd_fr > 0.0f) r.check_pond_areas(p.pnd_psa, psa_line, p.pnd_esa, esa_line);
@@ -218,11 +221,18 @@ void read_records(PondReader& r, PondFile& p) {
   r.value("IPND2", p.ipnd2);
   r.text();  // heading of the wetland section
   r.share("WET_FR", p.wet_fr);
-  r.surface("WET_NSA", p.wet_nsa);
+  r.limited("WET_NSA", p.wet_nsa, 0.0f, limits::kEarthLandHa);
   const int nsa_line = r.more() ? r.line() : 0;
   r.limited("WET_NVOL", p.wet_nvol, 0.0f, limits::kEarthWater1e4M3);
-  r.surface("WET_MXSA", p.wet_mxsa);
+  r.limited("WET_MXSA", p.wet_mxsa, 0.0f, limits::kEarthLandHa);
   const int mxsa_line = r.more() ? r.line() : 0;
+  // As a pond's, a wetland's surfaces given are at least a square metre.
+  if (p.wet_nsa > 0.0f)
+    limits::require_within(r.file(), nsa_line, "WET_NSA", p.wet_nsa, kLeastSurfaceHa,
+                           limits::kEarthLandHa);
+  if (p.wet_mxsa > 0.0f)
+    limits::require_within(r.file(), mxsa_line, "WET_MXSA", p.wet_mxsa, kLeastSurfaceHa,
+                           limits::kEarthLandHa);
   // As a pond's, a wetland's surfaces lie within its subbasin: a larger
   // one would take more water than the subbasin has.
   if (p.wet_fr > 0.0f) {

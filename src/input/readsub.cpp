@@ -157,6 +157,7 @@ void read_line3_values(io::InFile& f, int s) {
 void read_snow_file(SubbasinFile& sub) {
   sub.title("elevation-band snow file");
   Text<80> name(std::string_view(sub.current()).substr(0, 80));
+  drop_trailing_space(name.c, 80);  // a line holding only blanks and tabs names no file
   if (name.blank() || name == "Climate Change") return;
   CAPS(name);
   open_named(io::SNO_FILE, name, sub.line(), "elevation-band snow file");

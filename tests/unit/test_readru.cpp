@@ -151,6 +151,19 @@ TEST_F(ReadRu, HruNumbersOfTheSubbasinAndRoundedSharesPass) {
   EXPECT_EQ(HRU_RUFR(1, 7), 0.291f);
 }
 
+// A unit whose shares are all 0 holds no HRU, with an area or none: it
+// weights no erodibility.
+TEST_F(ReadRu, UnitHoldingNoHruPasses) {
+  run(2, 1, unit_file("60", {"5 0", "6 0", "7 0"}));
+  EXPECT_EQ(RU_K(2, 1), 0.0f);
+  EXPECT_EQ(DARU_KM(2, 1), 3.5f);
+  std::vector<std::string> no_area = unit_file("60", {"5 0", "6 0", "7 0"});
+  no_area[2] = "0     | drainage area km2";
+  run(2, 2, no_area);
+  EXPECT_EQ(DARU_KM(2, 2), 0.0f);
+  EXPECT_EQ(HRU_RUFR(2, 6), 0.0f);
+}
+
 TEST_F(ReadRu, BadHruLinesEndTheRun) {
   struct Case {
     const char* what;

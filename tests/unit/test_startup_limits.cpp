@@ -382,7 +382,9 @@ const std::vector<Case>& cases() {
          auto v = lines_of(d / "septwq.dat");
          v[4].replace(0, 3, "  2");  // the database holds type 2 only
          write_lines(d / "septwq.dat", v);
-         return std::vector<std::string>{"h8.sep, line 2", "ISEP_TYP", "no record", "septwq.dat"};
+         return std::vector<std::string>{"h8.sep, line 2", "ISEP_TYP",
+                                         "septic type 1 has no entry in the septic database "
+                                         "septwq.dat, which gives none up to its end"};
        }},
       {"biozone area near 0",
        [](const fs::path& d) {

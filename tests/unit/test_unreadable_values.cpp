@@ -143,6 +143,13 @@ TEST(UnreadableValues, RefusedNamingFileLineItemAndValue) {
       // station value and a month of the weather generator.
       {"till.dat", 1, 1, 0, "    1", "ID"},
       {"lup.dat", 1, 1, 0, "     1   6", "columns 6-10"},
+      // A management operation's month and day moved wholly into the columns
+      // beside their fields, which would leave the operation undated; a
+      // land-use update's year moved one column right, read as its first
+      // three digits.
+      {"soycorn.mgt", 40, 2, 0, "  5", "month"},
+      {"soycorn.mgt", 40, 5, 0, "  6", "day"},
+      {"lup.dat", 1, 16, 0, "  2002", "year of the update"},
       {"sub3.wgn", 3, 12, 0, "236.000 ", "WELEV"},
       {"sub1.wgn", 5, 67, 0, "  12.345", "field 12 of 12"},
   };

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -106,6 +107,56 @@ Case columns_case(const char* what, const char* file, int n, int col, const char
 
 const std::vector<Case>& cases() {
   static const std::vector<Case> c = {
+      // A database table ends at an empty line or at an id moved out of its
+      // columns: an operation or record naming an entry past it is refused
+      // where it names it, with the line the table ended at.
+      {"an empty line inside the fertiliser database", "",
+       [](const fs::path& d) {
+         set_line(d / "fert.dat", 2, "");
+         return std::vector<std::string>{"cornsoy.mgt, line 33", "item fertiliser",
+                                         "fertiliser 2 has no entry in the fertiliser database "
+                                         "fert.dat: its table ends at line 2, an empty line"};
+       }},
+      {"an empty first line of the pesticide database", "",
+       [](const fs::path& d) {
+         auto v = lines_of(d / "pest.dat");
+         v.insert(v.begin(), "");
+         write_lines(d / "pest.dat", v);
+         return std::vector<std::string>{"crop.chm, line 12", "item pesticide",
+                                         "pesticide 1 has no entry in the pesticide database "
+                                         "pest.dat: its table ends at line 1, an empty line"};
+       }},
+      {"a tillage id moved into the columns after its field", "",
+       [](const fs::path& d) {
+         set_line(d / "till.dat", 1, "     1 " + line_of(d / "till.dat", 1).substr(7));
+         return std::vector<std::string>{"cornsoy.mgt, line 31", "item tillage",
+                                         "tillage 1 has no entry in the tillage database till.dat",
+                                         "its table ends at line 1, whose id is 0 or blank"};
+       }},
+      {"an empty line before the septic type's entry", "",
+       [](const fs::path& d) {
+         auto v = lines_of(d / "septwq.dat");
+         v.insert(v.begin() + 4, "");
+         write_lines(d / "septwq.dat", v);
+         return std::vector<std::string>{"h8.sep, line 2", "ISEP_TYP",
+                                         "septic type 1 has no entry in the septic database "
+                                         "septwq.dat: its table ends at line 5, an empty line"};
+       }},
+      {"a septic type's flow and BOD swapped", "",
+       [](const fs::path& d) {
+         std::string l = line_of(d / "septwq.dat", 6);
+         set_line(d / "septwq.dat", 6, l.replace(4, 16, " 175.000   0.227"));
+         return std::vector<std::string>{"h8.sep, line 6", "BZ_AREA",
+                                         "at the flow SPTQS 175 m3 a day per person of septic "
+                                         "type 1 (septwq.dat line 6)"};
+       }},
+      {"a water-use file named in capitals that the directory does not hold", "",
+       [](const fs::path& d) {
+         set_line(d / "sub1.sub", 33, "SUBX.WUS\t           | water-use file");
+         return std::vector<std::string>{"sub1.sub, line 33", "water-use file",
+                                         "\"SUBX.WUS\" (opened as \"subx.wus\") cannot be "
+                                         "opened"};
+       }},
       // Two years of measured weather, 2005-2006.
       {"ten years asked of two years of measured weather", "measured",
        [](const fs::path& d) {
@@ -1099,6 +1150,47 @@ TEST(UserMistakes, ValidFormsRunWithTheResultsOfTheirPlainForms) {
     return [=](const fs::path& d) { put_first_value(d / file, n, value); };
   };
   const ValidForm forms[] = {
+      {"a plant database whose open-water entry, grown by no HRU, has class 0", "",
+       [](const fs::path& d) { set_line(d / "plant.dat", 36, "   8 WATR  0   Open water"); },
+       nullptr, nullptr},
+      {"a tab after every file name of file.cio, the commands, the subbasin files and lup.dat",
+       "",
+       [](const fs::path& d) {
+         // The name, then a tab where the blank after it stood.
+         const auto tab_after_name = [](const fs::path& p, int from, int to) {
+           auto v = lines_of(p);
+           for (int n = from; n <= std::min(to, static_cast<int>(v.size())); ++n) {
+             std::string& l = v[static_cast<std::size_t>(n - 1)];
+             // A name: a word of letters, digits and a point at the line's
+             // start, its first character a letter.
+             const std::size_t dot = l.find('.');
+             const std::size_t first = l.find_first_not_of(' ');
+             if (dot == std::string::npos || dot > 12 || l.find('|') < dot ||
+                 first == std::string::npos || !std::isalpha(static_cast<unsigned char>(l[first])) ||
+                 l.find(' ', first) < dot)
+               continue;
+             const std::size_t end = l.find(' ', dot);
+             if (end == std::string::npos) {
+               l += '\t';
+             } else {
+               l[end] = '\t';
+             }
+           }
+           write_lines(p, v);
+         };
+         tab_after_name(d / "file.cio", 1, 100);
+         for (const char* sub : {"sub1.sub", "sub2.sub", "sub3.sub"})
+           tab_after_name(d / sub, 1, 61);
+         // The command list's continuation lines, names from column 11.
+         auto v = lines_of(d / "fig.fig");
+         for (std::string& l : v)
+           if (l.size() > 11 && l.compare(0, 10, std::string(10, ' ')) == 0 &&
+               l.find('.') != std::string::npos)
+             l += '\t';
+         write_lines(d / "fig.fig", v);
+         set_line(d / "lup.dat", 1, line_of(d / "lup.dat", 1) + "\t");
+       },
+       nullptr, nullptr},
       {"a negative starting soil water", "", share_at("basins.bsn", 16, "-0.500"),
        share_at("basins.bsn", 16, "0.000"), nullptr},
       {"a negative half-cover share of the snow", "", share_at("basins.bsn", 10, "-1"),
@@ -1574,13 +1666,22 @@ const std::vector<Case>& value_cases() {
       {"a plant of land-cover class 9", "",
        [](const fs::path& d) {
          set_line(d / "plant.dat", 1, "   1 CORN  9   Corn (grain maize)");
-         return std::vector<std::string>{"plant.dat, line 1", "IDC", "9", "lies outside 1 to 7"};
+         return std::vector<std::string>{"plant.dat, line 1", "IDC", "9", "lies outside 0 to 7"};
        }},
-      {"a plant of land-cover class 0", "",
+      {"a plant of land-cover class -1", "",
        [](const fs::path& d) {
-         set_line(d / "plant.dat", 6, "   2 SOYB  0   Soybean");
-         return std::vector<std::string>{"plant.dat, line 6", "IDC", "lies outside 1 to 7"};
+         set_line(d / "plant.dat", 6, "   2 SOYB -1   Soybean");
+         return std::vector<std::string>{"plant.dat, line 6", "IDC", "lies outside 0 to 7"};
        }},
+      // A pond surface so small that the area-volume curve through it leaves
+      // the range of reals in the first year; a biomass target whose 1000
+      // times in kg/ha does.
+      value_case("a pond surface of 5e-39 ha", "sub1.pnd", 4, "5e-39", "PND_PSA",
+                 "lies outside 0.0001 to", "the value 5e-39"),
+      value_case("a wetland surface of 1e-37 ha", "sub1.pnd", 32, "1e-37", "WET_MXSA",
+                 "lies outside 0.0001 to", "the value 1e-37"),
+      columns_case("a biomass target of -1e36 t/ha", "cornsoy.mgt", 34, 69, " -1E36",
+                   "biomass target", "lies outside 0 to"),
       {"a missing plant database", "",
        [](const fs::path& d) {
          fs::remove(d / "plant.dat");
