@@ -1,12 +1,13 @@
 // The wetland of HRU CUR_HRU through the day. A fixed share of the HRU
 // drains into it: it takes that share of the HRU's surface runoff and
 // lateral flow with their sediment and nutrient loads (no groundwater flow,
-// so the groundwater's nitrate and soluble P stay with the HRU), gains the rain on its water surface,
-// loses evaporation and seepage through that surface, releases water slowly
-// between its normal and maximum volumes and at once above the maximum,
-// settles sediment towards its equilibrium concentration and nutrients at
-// seasonal rates, estimates its chlorophyll-a and Secchi depth, and gives
-// what it releases back to the HRU's runoff, sediment and nutrient yields.
+// so the groundwater's nitrate and soluble P stay with the HRU), gains the
+// rain on its water surface, loses evaporation and seepage through that
+// surface, releases water slowly between its normal and maximum volumes and
+// at once above the maximum, settles sediment towards its equilibrium
+// concentration and nutrients at seasonal rates, estimates its chlorophyll-a
+// and Secchi depth, and gives what it releases back to the HRU's runoff,
+// sediment and nutrient yields.
 // Its seepage waits in SEEP_CARRY for the HRU's next recharge, since the
 // aquifer step of today has already run.
 #include <algorithm>
