@@ -3,6 +3,7 @@
 // days, no emergency spillway), trapping against the overflow rate,
 // chlorophyll-a and Secchi depth, and the driver's capture, return and
 // seepage into the shallow aquifer. Values worked by hand.
+#include <algorithm>
 #include <cmath>
 
 #include "hru_process_fixture.hpp"
@@ -498,6 +499,125 @@ TEST_F(PondSteps, TheDayOfTheStepsKeepsItsWaterAndSedimentAndSettlesAsTheDailyPo
 
 TEST_F(PondSteps, TheReleaseCarriesTheDissolvedLoadsOfItsWaterAsSurfaceRunoff) {
   release_of_all_the_water(*this, [] { HRUPONDHR(); });
+}
+
+// A pond or a wetland takes the loads of the flows whose water it takes, in
+// the share it takes of each: the daily pond and the wetland half of the
+// runoff's and the lateral flow's, the pond of the steps half of the
+// runoff's alone. None takes groundwater, so the groundwater's nitrate and
+// soluble P stay whole with the HRU, as on an HRU without them, and the
+// groundwater pools stay empty. Nothing is released (the pond's flood
+// season, the wetland below its normal volume), so each load and its pool
+// keep the load's mass.
+TEST_F(PondSteps, APondOrWetlandTakesTheLoadsOfTheFlowsWhoseWaterItTakes) {
+  struct Case {
+    const char* body;
+    float pond_fr, wetland_fr;
+    void (*day)();
+    bool lateral;
+  };
+  const Case cases[] = {{"daily pond", 0.5f, 0.0f, [] { HRUPOND(); }, true},
+                        {"pond of the steps", 0.5f, 0.0f, [] { HRUPONDHR(); }, false},
+                        {"wetland", 0.0f, 0.5f, [] { WETLAN(); }, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    PND_FR(1) = c.pond_fr;
+    WET_FR(1) = c.wetland_fr;
+    PND_VOL(1) = WET_VOL(1) = 100.0f;
+    WET_NVOL(1) = 1e6f;
+    WET_MXVOL(1) = 2e6f;
+    for (float* pool : {&PND_NO3(1), &PND_NO3S(1), &PND_NO3G(1), &PND_SOLP(1), &PND_SOLPG(1),
+                        &WET_NO3(1), &WET_NO3S(1), &WET_NO3G(1), &WET_SOLP(1), &WET_SOLPG(1)})
+      *pool = 0.0f;
+    SURQ_DAY = QDR(1) = 2.4f;
+    LATQ(1) = 1.0f;
+    for (int k = 1; k <= 24; ++k) HHQDAY(k) = 0.1f;
+    SURQNO3(1) = 1.0f;
+    LATNO3(1) = 2.0f;
+    NO3GW(1) = 3.0f;
+    SURQSOLP(1) = 0.4f;
+    MINPGW(1) = 0.5f;
+    SEDMINPA(1) = 0.0f;
+    reset_day();
+    WET_IN_DAY = WET_OUT_DAY = WET_SURQ_CAPT_DAY = WET_LATQ_CAPT_DAY = 0.0f;
+    c.day();
+    const bool pond = c.pond_fr > 0.0f;
+    EXPECT_EQ(pond ? PND_OUT_DAY : WET_OUT_DAY, 0.0f);
+    EXPECT_EQ(NO3GW(1), 3.0f);
+    EXPECT_EQ(MINPGW(1), 0.5f);
+    EXPECT_EQ(pond ? PND_NO3G(1) : WET_NO3G(1), 0.0f);
+    EXPECT_EQ(pond ? PND_SOLPG(1) : WET_SOLPG(1), 0.0f);
+    // 10 ha: each pool holds 10 times what its load lost.
+    const float runoff_no3 = pond ? PND_NO3(1) : WET_NO3(1);
+    const float lateral_no3 = pond ? PND_NO3S(1) : WET_NO3S(1);
+    const float solp = pond ? PND_SOLP(1) : WET_SOLP(1);
+    EXPECT_NEAR(SURQNO3(1), 0.5f, 1e-6f);
+    EXPECT_NEAR(runoff_no3, 5.0f, 1e-5f);
+    EXPECT_NEAR(SURQSOLP(1), 0.2f, 1e-6f);
+    EXPECT_NEAR(solp, 2.0f, 1e-5f);
+    EXPECT_NEAR(LATNO3(1), c.lateral ? 1.0f : 2.0f, 1e-6f);
+    EXPECT_NEAR(lateral_no3, c.lateral ? 10.0f : 0.0f, 1e-5f);
+  }
+}
+
+// The steps' runoff is formed before the transmission losses of the
+// tributary channels take from the day's runoff (and before a wetland
+// takes its share of it), so the steps can hold more water than the day's
+// runoff that reaches the pond. The pond takes its share of the steps as
+// long as the day's runoff holds it, and nothing beyond: the day's runoff
+// after the pond is never below 0, and what the HRU gives up is what the
+// pond takes in (no water surface here, so the pond takes in the whole
+// share).
+TEST_F(PondSteps, TheStepsTakeNoMoreRunoffThanTheDayHolds) {
+  // 0.24 mm in the steps, half of it the pond's; the losses left 0.06 mm of
+  // the day's runoff, or none.
+  for (const float left : {0.06f, 0.0f}) {
+    SCOPED_TRACE(left);
+    PND_VOL(1) = 100.0f;
+    for (int k = 1; k <= 24; ++k) HHQDAY(k) = 0.01f;
+    SURQ_DAY = QDR(1) = left;
+    reset_day();
+    HRUPONDHR();
+    EXPECT_EQ(PND_OUT_DAY, 0.0f);
+    EXPECT_GE(SURQ_DAY, 0.0f);
+    EXPECT_NEAR(SURQ_DAY, 0.0f, 1e-8f);
+    EXPECT_NEAR(QDR(1), 0.0f, 1e-8f);
+    EXPECT_NEAR(PND_SURQ_CAPT_DAY, left, 1e-7f);
+    EXPECT_NEAR(PND_IN_DAY, 100.0f * left, 1e-5f);  // 100 m3 per mm
+    // The steps the pond took the day's runoff from gave up their share.
+    float steps = 0.0f;
+    for (int k = 1; k <= 24; ++k) steps += HHQDAY(k);
+    EXPECT_NEAR(steps, 0.24f - left, 1e-6f);
+  }
+  // Days of random steps, pond shares and losses: the pond takes its share
+  // of the steps or, where the losses left less, the whole day's runoff,
+  // whatever the rounding of the steps, and the day's runoff never falls
+  // below 0.
+  unsigned seed = 12345u;
+  const auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<float>(seed >> 8) / 16777216.0f;
+  };
+  int below = 0;
+  for (int day = 0; day < 200; ++day) {
+    PND_FR(1) = day % 4 == 0 ? 1.0f : 0.3f + 0.7f * next();
+    PND_VOL(1) = 100.0f;
+    float steps = 0.0f;
+    for (int k = 1; k <= 24; ++k) {
+      HHQDAY(k) = next() < 0.5f ? 0.0f : 3.0f * next() * next();
+      steps += HHQDAY(k);
+    }
+    const float day_runoff = steps * (0.2f + 0.8f * next());
+    SURQ_DAY = QDR(1) = day_runoff;
+    reset_day();
+    HRUPONDHR();
+    if (SURQ_DAY < 0.0f || QDR(1) < 0.0f) ++below;
+    const float taken = std::min(PND_FR(1) * steps, day_runoff);
+    EXPECT_NEAR(PND_SURQ_CAPT_DAY, taken, 1e-5f * steps);
+    EXPECT_NEAR(SURQ_DAY, day_runoff - taken, 1e-5f * steps);
+    EXPECT_NEAR(PND_IN_DAY, 100.0f * PND_SURQ_CAPT_DAY, 1e-4f * steps);
+  }
+  EXPECT_EQ(below, 0);
 }
 
 }  // namespace

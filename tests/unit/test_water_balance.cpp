@@ -519,8 +519,8 @@ void report(const char* what, int j, double a, double b) {
   finding.first_failures += os.str();
 }
 
-int nutrients_close(const char* body, int j, float share, const WetlandWatch& start,
-                    const double* end, bool released);
+int nutrients_close(const char* body, int j, float share, bool takes_lateral_flow,
+                    const WetlandWatch& start, const double* end, bool released);
 
 void check_wetland_day(int j) {
   if (WET_VOL(j) > 0.0f) ++finding.wetland_days; else ++finding.wetland_empty_days;
@@ -536,20 +536,27 @@ void check_wetland_day(int j) {
   double end[8];
   wetland_pools(j, end);
   finding.wetland_nutrient_failures +=
-      nutrients_close("wetland", j, WET_FR(j), wetland_start, end, WET_OUT_DAY > 0.0f);
+      nutrients_close("wetland", j, WET_FR(j), true, wetland_start, end, WET_OUT_DAY > 0.0f);
 }
 
-// Nutrients of a water body's day: the load lost its share (what it lost is
-// what the pool captured) and got back the release's share of the pool; the
-// pool settles what is left over, never below 0 nor more than it held. The
-// release is surface runoff, so the nitrate of the runoff's, the lateral
-// flow's and the groundwater's pools comes back in the runoff's nitrate, and
-// the soluble P of both its pools in the runoff's soluble P: the lateral and
-// groundwater loads get nothing back. Returns the failures found.
-int nutrients_close(const char* body, int j, float share, const WetlandWatch& start,
-                    const double* end, bool released) {
+// Nutrients of a water body's day: the load of each flow whose water it
+// takes lost its share (what it lost is what the pool captured) and got
+// back the release's share of the pool; the pool settles what is left over,
+// never below 0 nor more than it held. The body takes no groundwater flow
+// (nor, taking runoff alone, lateral flow): those loads keep their whole
+// value and their pools gain nothing. The release is surface runoff, so the
+// nitrate of the runoff's, the lateral flow's and the groundwater's pools
+// comes back in the runoff's nitrate, and the soluble P of both its pools
+// in the runoff's soluble P: the lateral and groundwater loads get nothing
+// back. Returns the failures found.
+int nutrients_close(const char* body, int j, float share, bool takes_lateral_flow,
+                    const WetlandWatch& start, const double* end, bool released) {
   const double ha = HRU_HA(j);
-  const double fr = share, keep = 1.0 - fr;
+  // The share of each load taken, by index (WetlandWatch).
+  double shares[9];
+  for (double& f : shares) f = share;
+  shares[3] = shares[7] = 0.0;  // groundwater nitrate and soluble P
+  if (!takes_lateral_flow) shares[2] = 0.0;
   int failures = 0;
   const WetlandWatch& wetland_start = start;
   std::string what = std::string(body) + " nutrient pool settled";
@@ -561,8 +568,8 @@ int nutrients_close(const char* body, int j, float share, const WetlandWatch& st
   for (const std::vector<int>& group : groups) {
     double captured = 0.0, held = 0.0, returned = 0.0, left = 0.0, in_loads = 0.0;
     for (const int k : group) {
-      captured += wetland_start.loads[k] * fr * ha;
-      if (k == 6) captured += wetland_start.loads[8] * fr * ha;  // active mineral P joins the soluble
+      captured += wetland_start.loads[k] * shares[k] * ha;
+      if (k == 6) captured += wetland_start.loads[8] * shares[8] * ha;  // active mineral P joins the soluble
       held += wetland_start.pools[k];
       left += end[k];
       in_loads += std::fabs(now[k] * ha);
@@ -570,7 +577,7 @@ int nutrients_close(const char* body, int j, float share, const WetlandWatch& st
     held += captured;
     const double tol = 1e-5 * (held + in_loads) + 1e-5;
     for (const int k : group) {
-      const double back = (now[k] - wetland_start.loads[k] * keep) * ha;
+      const double back = (now[k] - wetland_start.loads[k] * (1.0 - shares[k])) * ha;
       returned += back;
       if (k != group.front() && std::fabs(back) > tol) {
         ++failures;
@@ -588,6 +595,7 @@ int nutrients_close(const char* body, int j, float share, const WetlandWatch& st
       report((std::string(body) + " nutrient returned without release").c_str(), j, returned, 0.0);
     }
   }
+  const double keep = 1.0 - shares[8];
   if (std::fabs(now[8] - wetland_start.loads[8] * keep) > 1e-6 * wetland_start.loads[8] + 1e-9) {
     ++failures;
     report((std::string(body) + " active mineral P").c_str(), j, now[8], wetland_start.loads[8] * keep);
@@ -609,7 +617,10 @@ void check_pond_day(int j) {
   double end[8];
   pond_pools(j, end);
   const float trace = TIME_STEP_OPTION >= 3 ? 0.0f : 1e-5f;  // an outflow that returns nutrients
-  finding.pond_nutrient_failures += nutrients_close("pond", j, PND_FR(j), pond_start, end, PND_OUT_DAY > trace);
+  // The pond of the steps takes their runoff alone; the daily pond takes
+  // the lateral flow too.
+  finding.pond_nutrient_failures +=
+      nutrients_close("pond", j, PND_FR(j), TIME_STEP_OPTION < 3, pond_start, end, PND_OUT_DAY > trace);
 }
 
 // The pothole's day, run from the probe: its water, sediment and each

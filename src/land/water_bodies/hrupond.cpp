@@ -1,9 +1,10 @@
 // The pond of HRU CUR_HRU through the day: it takes its share of the HRU's
-// surface runoff, lateral flow, sediment and nutrient loads (as the wetland
-// leaves them), keeps its balance (POND), gives its release back to the
-// HRU's surface runoff and yields, with the dissolved loads of its water as
-// the surface runoff's, and puts its seepage into the HRU's shallow aquifer
-// the same day.
+// surface runoff and lateral flow (as the wetland leaves them) with their
+// sediment and nutrient loads, keeps its balance (POND), gives its release
+// back to the HRU's surface runoff and yields, with the dissolved loads of
+// its water as the surface runoff's, and puts its seepage into the HRU's
+// shallow aquifer. It takes no groundwater flow, so the groundwater's
+// nitrate and soluble P stay with the HRU.
 #include <cmath>
 
 #include "land/hru_day.hpp"
@@ -43,7 +44,10 @@ namespace {
   for (Array1<float>* y : RealArrays1{&SEDYLD, &SANYLD, &SILYLD, &CLAYLD, &SAGYLD, &LAGYLD})
     (*y)(j) = (*y)(j) - (*y)(j) * PND_FR(j);
 
-  // Capture of nutrients, into pools cleared of traces first.
+  // Capture of nutrients, into pools cleared of traces first: the loads of
+  // the runoff, its sediment and the lateral flow, in the share of them the
+  // pond takes. The groundwater flow and its loads (NO3GW, MINPGW) pass the
+  // pond, so its groundwater pools stay empty.
   for (Array1<float>* pool : {&PND_SOLP, &PND_PSED, &PND_ORGP, &PND_SOLPG, &PND_ORGN, &PND_NO3,
                               &PND_NO3S, &PND_NO3G})
     if ((*pool)(j) < 1e-6f) (*pool)(j) = 0.0f;
@@ -51,14 +55,12 @@ namespace {
   PND_SOLP(j) += (SURQSOLP(j) + SEDMINPA(j)) * a;
   PND_PSED(j) += SEDMINPS(j) * a;
   PND_ORGP(j) += SEDORGP(j) * a;
-  PND_SOLPG(j) += MINPGW(j) * a;
   PND_ORGN(j) += SEDORGN(j) * a;
   PND_NO3(j) += SURQNO3(j) * a;
   PND_NO3S(j) += LATNO3(j) * a;
-  PND_NO3G(j) += NO3GW(j) * a;
   const float keep = 1.0f - PND_FR(j);
-  for (Array1<float>* load : RealArrays1{&SEDORGN, &SURQNO3, &LATNO3, &NO3GW, &SEDORGP, &SEDMINPA,
-                              &SEDMINPS, &SURQSOLP, &MINPGW})
+  for (Array1<float>* load : RealArrays1{&SEDORGN, &SURQNO3, &LATNO3, &SEDORGP, &SEDMINPA,
+                              &SEDMINPS, &SURQSOLP})
     (*load)(j) *= keep;
 
   POND(j);

@@ -1,14 +1,22 @@
 // The pond of HRU CUR_HRU step by step through the day: in each step it
 // takes its share of the step's surface runoff and sediment and its step's
-// part of the day's nutrient loads, runs the step's balance (PONDHR), gives
-// the step's release back to the step's runoff, sediment and the loads, and
-// puts the step's seepage into the shallow aquifer. The pond's day values
+// part of the day's loads of that runoff and sediment, runs the step's
+// balance (PONDHR), gives the step's release back to the step's runoff,
+// sediment and the loads, and puts the step's seepage into the shallow
+// aquifer. Its water is surface runoff alone, so the lateral flow and the
+// groundwater keep their nitrate and soluble P. The pond's day values
 // are the sums of its steps, and the HRU's daily runoff, water yield and
 // sediment yield change by the day's net capture and return, so that its
 // daily and sub-daily accounts agree. The particle classes go the same
 // way: the steps' sediment brings them in the shares of the HRU's day
 // yield, the pond traps and settles them with its total, and the class
 // yields change with the sediment yield.
+//
+// The steps' runoff is formed before the transmission losses of the
+// tributary channels and before the wetland takes its share of the day's
+// runoff, so the steps may hold more water than the day's runoff that
+// reaches the pond: the steps give the pond no more than the day's runoff
+// has left, which so never falls below 0.
 #include <algorithm>
 #include <cmath>
 
@@ -28,12 +36,17 @@ void HRUPONDHR() {
   const float c = 10.0f * HRU_HA(j);  // m3 per mm over the HRU
   const float s = PND_FR(j) * HRU_HA(j);
 
-  // The day's loads as they stand: each step captures its part of their
-  // pond share.
-  Array1<float>* const loads[] = {&SURQSOLP, &SEDMINPA, &SEDMINPS, &SEDORGP, &MINPGW,
-                                  &SEDORGN, &SURQNO3, &LATNO3, &NO3GW};
-  float load0[9];
-  for (int m = 0; m < 9; ++m) load0[m] = (*loads[m])(j);
+  // The day's loads of the runoff and its sediment as they stand: each step
+  // captures its part of their pond share.
+  Array1<float>* const loads[] = {&SURQSOLP, &SEDMINPA, &SEDMINPS, &SEDORGP, &SEDORGN, &SURQNO3};
+  constexpr int kLoads = 6;
+  float load0[kLoads];
+  for (int m = 0; m < kLoads; ++m) load0[m] = (*loads[m])(j);
+
+  // The day's runoff reaching the pond, as the steps' capture and release
+  // change it.
+  const float surq_before = SURQ_DAY;
+  float surq = SURQ_DAY;
 
   // The steps' sediment comes in the particle classes of the HRU's day
   // yield (silt when the yield has none), so the class yields change with
@@ -54,42 +67,46 @@ void HRUPONDHR() {
   // Sums of the day.
   float in = 0.0f, out = 0.0f, evap = 0.0f, seep = 0.0f, pcp = 0.0f;
   float sedin = 0.0f, sedout = 0.0f, sedsetl = 0.0f, captured = 0.0f;
-  float runoff_change = 0.0f, sediment_change = 0.0f;
+  float sediment_change = 0.0f;
 
   for (int k = 1; k <= n; ++k) {
-    const float q_before = HHQDAY(k);
     const float sed_before = HHSEDY(j, k);
     const float area = BP1(j) * std::pow(PND_VOL(j), BP2(j));
 
     // Water and sediment of the drainage area outside the water surface
     // flow in; the HRU loses its whole share. A water surface larger than
-    // the drainage area takes in nothing.
+    // the drainage area takes in nothing. The HRU gives up no more runoff
+    // than its day has left, and the pond takes in that part of its share.
     PND_IN_DAY = HHQDAY(k) * 10.0f * std::max(HRU_HA(j) * PND_FR(j) - area, 0.0f);
-    const float q_captured = HHQDAY(k) * PND_FR(j);
+    float q_captured = HHQDAY(k) * PND_FR(j);
+    if (q_captured > surq) {
+      PND_IN_DAY = surq > 0.0f ? PND_IN_DAY * (surq / q_captured) : 0.0f;
+      q_captured = std::max(surq, 0.0f);
+    }
+    surq = surq - q_captured;
     HHQDAY(k) = HHQDAY(k) - q_captured;
     PND_SEDIN_DAY = HHSEDY(j, k) * std::max(PND_FR(j) - area / HRU_HA(j), 0.0f);
     HHSEDY(j, k) = HHSEDY(j, k) - HHSEDY(j, k) * PND_FR(j);
     for (int m = 0; m < 5; ++m) *class_in[m] = PND_SEDIN_DAY * share[m];
 
-    // The step's part of the day's nutrient capture.
+    // The step's part of the day's nutrient capture, from the runoff and
+    // its sediment; the lateral-flow and groundwater pools take nothing.
     for (float* pool : {&PND_SOLP(j), &PND_PSED(j), &PND_ORGP(j), &PND_SOLPG(j), &PND_ORGN(j),
                         &PND_NO3(j), &PND_NO3S(j), &PND_NO3G(j)})
       if (*pool < 1e-6f) *pool = 0.0f;
     PND_SOLP(j) += (load0[0] + load0[1]) * s / steps;
     PND_PSED(j) += load0[2] * s / steps;
     PND_ORGP(j) += load0[3] * s / steps;
-    PND_SOLPG(j) += load0[4] * s / steps;
-    PND_ORGN(j) += load0[5] * s / steps;
-    PND_NO3(j) += load0[6] * s / steps;
-    PND_NO3S(j) += load0[7] * s / steps;
-    PND_NO3G(j) += load0[8] * s / steps;
-    for (int m = 0; m < 9; ++m) (*loads[m])(j) -= load0[m] * PND_FR(j) / steps;
+    PND_ORGN(j) += load0[4] * s / steps;
+    PND_NO3(j) += load0[5] * s / steps;
+    for (int m = 0; m < kLoads; ++m) (*loads[m])(j) -= load0[m] * PND_FR(j) / steps;
 
     PONDHR(j, k);
 
     // The step's release back to the step's runoff and sediment, and its
     // share of every pool to the loads.
     HHQDAY(k) = HHQDAY(k) + PND_OUT_DAY / c;
+    surq = surq + PND_OUT_DAY / c;
     HHSEDY(j, k) = HHSEDY(j, k) + PND_SEDOUT_DAY;
     if (PND_OUT_DAY > 1e-10f) {
       const float f = PND_OUT_DAY / (PND_VOL(j) + PND_OUT_DAY);
@@ -121,7 +138,6 @@ void HRUPONDHR() {
       class_out_day[m] += *class_out[m];
     }
     captured += q_captured;
-    runoff_change += HHQDAY(k) - q_before;
     sediment_change += HHSEDY(j, k) - sed_before;
   }
 
@@ -139,8 +155,8 @@ void HRUPONDHR() {
   // The day's seepage joins the HRU's next recharge of the shallow aquifer
   // (the aquifer step of today has already run).
   SEEP_CARRY(j) += PND_SEEP_MM_DAY;
-  SURQ_DAY += runoff_change;
-  QDR(j) += runoff_change;
+  SURQ_DAY = surq;
+  QDR(j) += surq - surq_before;
   SEDYLD(j) += sediment_change;
   // Each class gains its release and loses its share of what the steps
   // captured (the sediment change less the release), so the classes change

@@ -1,11 +1,13 @@
 // The wetland of HRU CUR_HRU through the day. A fixed share of the HRU
-// drains into it: it takes that share of the HRU's surface runoff, lateral
-// flow, sediment and nutrient loads, gains the rain on its water surface,
-// loses evaporation and seepage through that surface, releases water slowly
-// between its normal and maximum volumes and at once above the maximum,
-// settles sediment towards its equilibrium concentration and nutrients at
-// seasonal rates, estimates its chlorophyll-a and Secchi depth, and gives
-// what it releases back to the HRU's runoff, sediment and nutrient yields.
+// drains into it: it takes that share of the HRU's surface runoff and
+// lateral flow with their sediment and nutrient loads (no groundwater flow,
+// so the groundwater's nitrate and soluble P stay with the HRU), gains the
+// rain on its water surface, loses evaporation and seepage through that
+// surface, releases water slowly between its normal and maximum volumes and
+// at once above the maximum, settles sediment towards its equilibrium
+// concentration and nutrients at seasonal rates, estimates its chlorophyll-a
+// and Secchi depth, and gives what it releases back to the HRU's runoff,
+// sediment and nutrient yields.
 // Its seepage waits in SEEP_CARRY for the HRU's next recharge, since the
 // aquifer step of today has already run.
 #include <algorithm>
@@ -110,19 +112,20 @@ float settled_share(float rate, float area_ha, float volume) {
   SEDYLD(j) = SEDYLD(j) - SEDYLD(j) * WET_FR(j);
   for (int k = 0; k < kClasses; ++k) class_yield(k, j) = class_yield(k, j) - class_yield(k, j) * WET_FR(j);
 
-  // Capture of nutrients: the whole share of each load enters its pool.
+  // Capture of nutrients: the whole share of each load of the runoff, its
+  // sediment and the lateral flow enters its pool. The groundwater flow and
+  // its loads (NO3GW, MINPGW) pass the wetland, so its groundwater pools
+  // stay empty.
   const float area = WET_FR(j) * HRU_HA(j);
   WET_SOLP(j) += (SURQSOLP(j) + SEDMINPA(j)) * area;
   WET_PSED(j) += SEDMINPS(j) * area;
   WET_ORGP(j) += SEDORGP(j) * area;
-  WET_SOLPG(j) += MINPGW(j) * area;
   WET_ORGN(j) += SEDORGN(j) * area;
   WET_NO3(j) += SURQNO3(j) * area;
   WET_NO3S(j) += LATNO3(j) * area;
-  WET_NO3G(j) += NO3GW(j) * area;
   const float keep = 1.0f - WET_FR(j);
-  for (Array1<float>* load : RealArrays1{&SEDORGN, &SURQNO3, &LATNO3, &NO3GW, &SEDORGP, &SEDMINPA,
-                              &SEDMINPS, &SURQSOLP, &MINPGW})
+  for (Array1<float>* load : RealArrays1{&SEDORGN, &SURQNO3, &LATNO3, &SEDORGP, &SEDMINPA,
+                              &SEDMINPS, &SURQSOLP})
     (*load)(j) *= keep;
 
   // Volume balance, with the full losses of the day.
