@@ -4,7 +4,9 @@
 // lost through the bed or withdrawn, each in its share of that water. The
 // evaporation leaves its metals in the reach and a reach left without water
 // keeps them on its bed for the next water, so a reach that releases no water
-// hands on no metal and its release never carries more than its pool.
+// hands on no metal and its release never carries more than its pool. A pool
+// that holds none and receives none (as in every reach of a watershed without
+// metals) releases none, and its day is left out.
 #include <algorithm>
 
 #include "routing/reach_day.hpp"
@@ -36,12 +38,23 @@ void route_reach_metals() {
     const int k = HYD_CMTL1 + m - 1;
     float& held = RCH_METALS(m, r);
     if (TIME_STEP_OPTION <= 2) {
+      if (reservoir::pool_stays_empty(held, VAROUTE(k, in))) {
+        VAROUTE(k, out) = 0.0f;
+        continue;
+      }
       VAROUTE(k, out) = metal_released(held, VAROUTE(k, in) * kept, RCH_STOR_START,
                                        VAROUTE(HYD_FLOW, in) * kept, RCH_BANK_RETURN, RCH_EVAP,
                                        RCH_FLOW_OUT, RCHSTOR(r));
       continue;
     }
     const int n = std::min(reach_step_count(), HHVAROUTE.extent(3));
+    bool none_in = true;
+    for (int s = 1; s <= n && none_in; ++s) none_in = HHVAROUTE(k, in, s) == 0.0f;
+    if (none_in && reservoir::pool_stays_empty(held, 0.0f)) {
+      for (int s = 1; s <= n; ++s) HHVAROUTE(k, out, s) = 0.0f;
+      VAROUTE(k, out) = 0.0f;
+      continue;
+    }
     const float bank = bank_return_step_share();
     float day = 0.0f;
     for (int s = 1; s <= n; ++s) {
