@@ -8,6 +8,7 @@
 // that holds none and receives none (as in every reach of a watershed without
 // metals) releases none, and its day is left out.
 #include <algorithm>
+#include <cstdint>
 
 #include "routing/reach_day.hpp"
 #include "routing/reservoir.hpp"
@@ -29,10 +30,8 @@ float metal_released(float& held, float metal_in, float start, float in, float b
   return reservoir::mixed_pool_day(held, metal_in, 1.0f, end, out, lost).released;
 }
 
-}  // namespace
-
-void route_reach_metals() {
-  const int r = CMD_NUM1, in = CMD_NUM2, out = CMD_HYD_OUT;
+// The three pools of reach `r`, inflow store `in`, outflow store `out`.
+[[gnu::noinline]] void route_metal_pools(int r, int in, int out) {
   const float kept = 1.0f - CMD_REAL1;
   for (int m = 1; m <= 3; ++m) {
     const int k = HYD_CMTL1 + m - 1;
@@ -68,6 +67,23 @@ void route_reach_metals() {
     }
     VAROUTE(k, out) = day;
   }
+}
+
+}  // namespace
+
+void route_reach_metals() {
+  const int r = CMD_NUM1, in = CMD_NUM2, out = CMD_HYD_OUT;
+  // A reach-day of a watershed without metals: one test for the three pools.
+  if (TIME_STEP_OPTION <= 2) {
+    const std::uint32_t bits = reservoir::pool_and_inflow_bits(RCH_METALS(1, r), VAROUTE(HYD_CMTL1, in)) |
+                               reservoir::pool_and_inflow_bits(RCH_METALS(2, r), VAROUTE(HYD_CMTL2, in)) |
+                               reservoir::pool_and_inflow_bits(RCH_METALS(3, r), VAROUTE(HYD_CMTL3, in));
+    if (bits == 0u) {
+      for (int k = HYD_CMTL1; k <= HYD_CMTL3; ++k) VAROUTE(k, out) = 0.0f;
+      return;
+    }
+  }
+  route_metal_pools(r, in, out);
 }
 
 }  // namespace okav
