@@ -6,7 +6,9 @@
 #      build with the unit tests; then the README's release test build line
 #      (the unit tests in the 64-bit release build, its objects reused);
 #      a compiler warning, in the project's own files or in a library header
-#      they reach, fails each build (scripts/check_build_warnings.py),
+#      they reach, fails each build (scripts/check_build_warnings.py), and
+#      so does a release program that holds the standard stream library
+#      (scripts/check_no_streams.sh),
 #   2. the sample watershed and its measured-weather, sub-daily, transfer
 #      (irrigation from a reach and the lake), sub-daily channel routing and
 #      landscape-routing variants (the sub-daily one also with hourly printing
@@ -72,6 +74,10 @@ variants=(release)
 if echo 'int main(){}' | g++ -m32 -x c++ - -o build/m32-probe >/dev/null 2>&1; then
   variants+=(release32)
 fi
+# No release program holds the standard stream library (its symbols): one
+# string stream links it whole into the static program, some 470 KB of code
+# and 400 KiB of peak memory in every run.
+for v in "${variants[@]}"; do bash scripts/check_no_streams.sh "build/$v/okavsim"; done
 
 for v in "${variants[@]}"; do
   rm -rf "build/sample-$v"

@@ -26,7 +26,6 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
-#include <sstream>
 #include <string>
 
 #include "input/basin_inputs.hpp"
@@ -84,17 +83,27 @@ void read_reals(const io::InFile& f, int number, const std::string& line,
   dbrec::read_line_values(f.name(), number, line, names, t, n);
 }
 
+// The number of words on a line, runs of characters between white space
+// (blank, tab, line feed, vertical tab, form feed, carriage return), counted
+// up to `most`.
+int words_on(const std::string& s, int most) {
+  int n = 0;
+  bool in_word = false;
+  for (const char c : s) {
+    const bool white = c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    if (!white && !in_word && ++n == most) break;
+    in_word = !white;
+  }
+  return n;
+}
+
 // The five lines of an entry, the last of which `f` has just read.
 void parse(const std::string (&line)[5], PlantRecord& p, const io::InFile& f) {
   const int first = f.line_number() - 4;
   static const char* const record1[3] = {"id", "CPNM", "IDC"};
   io::ReadTarget t1[] = {io::target(p.id), io::target(p.code), io::target(p.idc)};
   dbrec::read_line_values(f.name(), first, line[0], record1, t1, 3);
-  std::istringstream words(line[0]);
-  std::string word;
-  int given = 0;
-  while (given < 3 && words >> word) ++given;
-  p.idc_given = given == 3;
+  p.idc_given = words_on(line[0], 3) == 3;
   read_reals(f, first + 1, line[1], kRecord2, p.r2, 10);
   read_reals(f, first + 2, line[2], kRecord3, p.r3, 10);
   read_reals(f, first + 3, line[3], kRecord4, p.r4, 10);

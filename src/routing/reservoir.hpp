@@ -2,6 +2,9 @@
 // balance, and the helpers both balances share.
 #pragma once
 
+#include <bit>
+#include <cstdint>
+
 #include "io/infile.hpp"
 
 namespace okav {
@@ -68,6 +71,18 @@ struct PoolRelease {
 // lets the whole pool go with its outflow and seepage, in their shares, or
 // keeps it without either. Never more leaves than the pool held.
 PoolRelease mixed_pool_day(float& pool, float inflow, float survive, float volume, float outflow, float seepage);
+
+// A pool that holds exactly +0 and takes in nothing (+0 or -0) stays empty:
+// the day of mixed_pool_day leaves it +0 and releases +0 to the outflow and
+// the seepage whatever the water and the survival share (the run's values
+// are finite), so the day's arithmetic can be left out. A pool of -0 is not
+// taken: its day may end at +0 or release -0. The bits of the pool and those
+// of the inflow but its sign, 0 exactly when the pool stays empty (several
+// pools' bits or-ed together are 0 when each stays empty).
+inline std::uint32_t pool_and_inflow_bits(float pool, float inflow) {
+  return std::bit_cast<std::uint32_t>(pool) | (std::bit_cast<std::uint32_t>(inflow) << 1);
+}
+inline bool pool_stays_empty(float pool, float inflow) { return pool_and_inflow_bits(pool, inflow) == 0u; }
 
 // One day of a reservoir's oxygen-demand pool (kg): the mixed pool above,
 // decaying for a day at the water temperature `temperature` (deg C); the

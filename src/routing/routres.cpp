@@ -76,10 +76,14 @@ ReleasedWater released_water(int r, float own_inflow) {
   w.dox = oxygen_saturation_stream(w.temperature) * RES_FLOW_OUT / 1000.0f;
   w.bactp = released_bacteria(RES_BACTP(r), HYD_BACTP, RCH_BACTP_DIEOFF, w.temperature);
   w.bactlp = released_bacteria(RES_BACTLP(r), HYD_BACTLP, RCH_BACTLP_DIEOFF, w.temperature);
-  for (int m = 1; m <= 3; ++m)
-    w.metals[m - 1] = reservoir::mixed_pool_day(RES_METALS(m, r), VAROUTE(HYD_CMTL1 + m - 1, in), 1.0f,
-                                                RES_VOL(r), RES_FLOW_OUT, RES_SEEP)
-                          .released;
+  for (int m = 1; m <= 3; ++m) {
+    const float metal_in = VAROUTE(HYD_CMTL1 + m - 1, in);
+    w.metals[m - 1] = reservoir::pool_stays_empty(RES_METALS(m, r), metal_in)
+                          ? 0.0f
+                          : reservoir::mixed_pool_day(RES_METALS(m, r), metal_in, 1.0f, RES_VOL(r),
+                                                      RES_FLOW_OUT, RES_SEEP)
+                                .released;
+  }
   return w;
 }
 

@@ -203,23 +203,35 @@ TEST_F(SubDailyReach, HalfHourStepsGiveTheDayOfHourlySteps) {
 // the reach (100 m3 with 2 kg of metal 1) releases none, the next lets out
 // half of what it holds and the metal goes in the same share; the day's
 // record holds the steps' sum and the reach keeps the rest for tomorrow.
+// Metal 3 lay on the dry bed (4 kg) and leaves in the same share with no
+// metal coming in; metal 2 comes only in the day's last step, which
+// releases no water, and stays in the reach.
 TEST_F(SubDailyReach, AStepWithoutOutflowHandsOnNoMetal) {
   const int n = STEPS_PER_DAY;
   RCH_STOR_START = 0.0f;
+  RCH_METALS(3, 1) = 4.0f;
   for (int s = 1; s <= n; ++s) {
     step_inflow(s, s == 1 ? 100.0f : 0.0f);
     HHVAROUTE(HYD_CMTL1, 2, s) = s == 1 ? 2.0f : 0.0f;
+    HHVAROUTE(HYD_CMTL2, 2, s) = s == n ? 3.0f : 0.0f;
     HRTWTR(s) = s == 2 ? 50.0f : 0.0f;
     HRTEVP(s) = 0.0f;
     HHSTOR(s) = s == 1 ? 100.0f : 50.0f;
   }
   RCHSTOR(1) = 50.0f;
   RTOUT();
-  EXPECT_EQ(HHVAROUTE(HYD_CMTL1, 3, 1), 0.0f);
-  EXPECT_FLOAT_EQ(HHVAROUTE(HYD_CMTL1, 3, 2), 1.0f);
-  for (int s = 3; s <= n; ++s) EXPECT_EQ(HHVAROUTE(HYD_CMTL1, 3, s), 0.0f) << s;
-  EXPECT_FLOAT_EQ(VAROUTE(HYD_CMTL1, 3), 1.0f);
-  EXPECT_FLOAT_EQ(RCH_METALS(1, 1), 1.0f);
+  for (int s = 1; s <= n; ++s) {
+    SCOPED_TRACE(s);
+    EXPECT_FLOAT_EQ(HHVAROUTE(HYD_CMTL1, 3, s), s == 2 ? 1.0f : 0.0f);
+    EXPECT_EQ(HHVAROUTE(HYD_CMTL2, 3, s), 0.0f);
+    EXPECT_FLOAT_EQ(HHVAROUTE(HYD_CMTL3, 3, s), s == 2 ? 2.0f : 0.0f);
+  }
+  const float released[] = {1.0f, 0.0f, 2.0f}, held[] = {1.0f, 3.0f, 2.0f};
+  for (int m = 1; m <= 3; ++m) {
+    SCOPED_TRACE(m);
+    EXPECT_FLOAT_EQ(VAROUTE(HYD_CMTL1 + m - 1, 3), released[m - 1]);
+    EXPECT_FLOAT_EQ(RCH_METALS(m, 1), held[m - 1]);
+  }
 }
 
 TEST_F(SubDailyReach, StepPrintRowsAndRecords) {
