@@ -366,9 +366,8 @@ void check_curve_number(float cn, const std::string& file, int line) {
 // code 7 included (1), surface shares, the automatic fertiliser's amounts,
 // the manure of grazing (0.95 of the biomass eaten), an irrigation depth, a
 // pesticide depth at the surface) or that switch something off (a planting's
-// leaf area, the thresholds of automatic irrigation and
-// fertilisation) keep that meaning; a biomass target, a mass, is 0 for none
-// and never negative.  A planting's initial biomass is read
+// leaf area and biomass target, the thresholds of automatic irrigation and
+// fertilisation) keep that meaning.  A planting's initial biomass is read
 // only with a leaf area above 0.
 void check_values(const OperationLine& op, const io::InFile& file, int line) {
   using limits::require_at_most;
@@ -385,8 +384,7 @@ void check_values(const OperationLine& op, const io::InFile& file, int line) {
       require_at_most(file, line, "leaf area index", op.p5, kLeafArea);
       if (op.p5 > 0.0f) require_within(file, line, "initial biomass", op.p6, 0.0f, kg);
       require_at_most(file, line, "harvest index target", op.p7, kHarvestIndex);
-      // A biomass is never negative: 0 is no target.
-      require_within(file, line, "biomass target", op.p8, 0.0f, kg / 1000.0f);
+      require_at_most(file, line, "biomass target", op.p8, kg / 1000.0f);
       break;
     case 2:
       require_at_most(file, line, "irrigation depth", op.p4, limits::kDeepestMm);

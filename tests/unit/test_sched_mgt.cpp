@@ -396,13 +396,18 @@ TEST_F(Dispatcher, Planting) {
     // expected
     float phu_plt, laiday, bio_ms, zmx;
     int icr;
+    float bio_targ_kg;
   } cases[] = {
       {"heat units below 700 become 1700", 1, 0, 699.9f, 0.0f, 5000.0f, 2.5f, 0.0f, 1, 1700.0f,
-       1.5f, 2500.0f, 1000.0f, 2},
+       1.5f, 2500.0f, 1000.0f, 2, 2500.0f},
       {"700 heat units stay", 1, 0, 700.0f, 0.5f, 0.0f, 0.0f, 0.0f, 2, 700.0f, 0.5f, 0.0f,
-       1000.0f, 1},
+       1000.0f, 1, 0.0f},
       {"shallow roots, a transplant, a new curve number", 2, 5, 1300.0f, 1.25f, 800.0f, 0.0f,
-       70.0f, 1, 1300.0f, 1.25f, 800.0f, 600.0f, 2},
+       70.0f, 1, 1300.0f, 1.25f, 800.0f, 600.0f, 2, 0.0f},
+      // A negative target is none, however large: held as 0, not as its
+      // thousandfold, which lies beyond the reals.
+      {"a negative biomass target is none", 1, 0, 1700.0f, 0.0f, 0.0f, -1e36f, 0.0f, 2, 1700.0f,
+       0.0f, 0.0f, 1000.0f, 1, 0.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -433,7 +438,7 @@ TEST_F(Dispatcher, Planting) {
     EXPECT_EQ(PHU_PLT(1), c.phu_plt);
     EXPECT_EQ(MGT4OP(1, 1), c.phu_plt);  // the schedule keeps the replacement
     EXPECT_EQ(HI_TARG(1), 0.45f);
-    EXPECT_EQ(BIO_TARG(1), c.bio_target * 1000.0f);
+    EXPECT_EQ(BIO_TARG(1), c.bio_targ_kg);
     EXPECT_EQ(LAIDAY(1), c.laiday);
     EXPECT_EQ(BIO_MS(1), c.bio_ms);
     EXPECT_EQ(SOL_ZMX(1), c.zmx);

@@ -1150,6 +1150,16 @@ TEST(UserMistakes, ValidFormsRunWithTheResultsOfTheirPlainForms) {
     return [=](const fs::path& d) { put_first_value(d / file, n, value); };
   };
   const ValidForm forms[] = {
+      // A planting's biomass target of 0 or below is none, however large a
+      // negative it is written.
+      {"a planting whose biomass target is -1e36 t/ha", "",
+       [](const fs::path& d) {
+         std::string l = line_of(d / "cornsoy.mgt", 34);
+         l.resize(74, ' ');
+         l.replace(68, 6, " -1E36");
+         set_line(d / "cornsoy.mgt", 34, l);
+       },
+       nullptr, nullptr},
       {"a plant database whose open-water entry, grown by no HRU, has class 0", "",
        [](const fs::path& d) { set_line(d / "plant.dat", 36, "   8 WATR  0   Open water"); },
        nullptr, nullptr},
@@ -1674,14 +1684,11 @@ const std::vector<Case>& value_cases() {
          return std::vector<std::string>{"plant.dat, line 6", "IDC", "lies outside 0 to 7"};
        }},
       // A pond surface so small that the area-volume curve through it leaves
-      // the range of reals in the first year; a biomass target whose 1000
-      // times in kg/ha does.
+      // the range of reals in the first year.
       value_case("a pond surface of 5e-39 ha", "sub1.pnd", 4, "5e-39", "PND_PSA",
                  "lies outside 0.0001 to", "the value 5e-39"),
       value_case("a wetland surface of 1e-37 ha", "sub1.pnd", 32, "1e-37", "WET_MXSA",
                  "lies outside 0.0001 to", "the value 1e-37"),
-      columns_case("a biomass target of -1e36 t/ha", "cornsoy.mgt", 34, 69, " -1E36",
-                   "biomass target", "lies outside 0 to"),
       {"a missing plant database", "",
        [](const fs::path& d) {
          fs::remove(d / "plant.dat");

@@ -50,7 +50,9 @@ void plant(int j, int k) {
   OP_LAI_INIT = MGT5OP(k, j);
   OP_BIO_INIT = MGT6OP(k, j);
   HI_TARG(j) = MGT7OP(k, j);
-  BIO_TARG(j) = MGT8OP(k, j) * 1000.0f;
+  // A target of 0 or below is none; a negative one is held as 0, so that its
+  // kilograms per hectare stay within the reals however large it is written.
+  BIO_TARG(j) = MGT8OP(k, j) > 0.0f ? MGT8OP(k, j) * 1000.0f : 0.0f;
   OP_CN2 = MGT9OP(k, j);
   CURYR_MAT(j) = MGT3IOP(k, j);
   if (CURYR_MAT(j) == 0) IGROTREE(j) = 1;
