@@ -132,6 +132,8 @@ Array2<float> RI_QLOSS_DAY{"RI_QLOSS_DAY"};
 Array3<float> SP_LOADS{"SP_LOADS"};
 Array3<float> FT_LOADS{"FT_LOADS"};
 Array3<float> RI_LOADS{"RI_LOADS"};
+Array2<float> SUB_UBNLOADS{"SUB_UBNLOADS"};
+Array1<float> RI_SOIL_M3{"RI_SOIL_M3"};
 
 void allocate_urban_bmps() {
   NUM_SF.allocate(SUBBASIN_MAX);
@@ -262,6 +264,8 @@ void allocate_urban_bmps() {
   SP_LOADS.allocate(UNIT_LOAD_COUNT, SUBBASIN_MAX, 10);
   FT_LOADS.allocate(UNIT_LOAD_COUNT, SUBBASIN_MAX, 10);
   RI_LOADS.allocate(UNIT_LOAD_COUNT, SUBBASIN_MAX, 10);
+  SUB_UBNLOADS.allocate(UNIT_LOAD_COUNT, SUBBASIN_MAX);
+  RI_SOIL_M3.allocate(HRU_MAX);
 }
 
 }  // namespace okav

@@ -138,16 +138,17 @@ extern Array2<float> RI_QLOSS_DAY;  // water the retention-irrigation pond lost 
 // subbasin and unit, in the units of the subbasin's daily totals: kg/ha of
 // the subbasin for nitrate, soluble P, organic N and P and the sediment's
 // mineral P, kg of chlorophyll-a and CBOD, mg of pesticide, bacteria as the
-// subbasin's day counts. The first seven travel with the water, the others
-// with the solids.
+// subbasin's day counts. The first six travel with the water, the others
+// with the solids: the oxygen demand too, which the land works out from the
+// organic carbon of the eroded sediment.
 enum UnitLoad : int {
   UNIT_NO3 = 1,
   UNIT_SOLP,
   UNIT_CHL,
-  UNIT_CBOD,
   UNIT_BACTP,
   UNIT_BACTLP,
   UNIT_SOLPST,
+  UNIT_CBOD,
   UNIT_ORGN,
   UNIT_ORGP,
   UNIT_SEDPA,
@@ -159,6 +160,8 @@ constexpr int UNIT_LAST_DISSOLVED = UNIT_SOLPST;
 extern Array3<float> SP_LOADS;      // Loads held in the sedimentation pond's water and solids at the end of each day
 extern Array3<float> FT_LOADS;      // Loads held in the water and solids of the sand filter's pond and media at the end of each day
 extern Array3<float> RI_LOADS;      // Loads held in the retention-irrigation pond's water and solids at the end of each day
+extern Array2<float> SUB_UBNLOADS;  // The day's loads of the subbasin's HRUs that drain to its urban BMPs, by UnitLoad and subbasin: their surface runoff's and their sediment's, in the units of the subbasin's daily totals
+extern Array1<float> RI_SOIL_M3;    // Water pumped from the subbasin's retention-irrigation ponds that the HRU's soil took in today (m3)
 
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_urban_bmps();

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cfenv>
+#include <cstdint>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -29,6 +31,13 @@ struct UrbanBmpDriver : ::testing::Test {
   void SetUp() override {
     reset_state();
     okav_test::allocate_state({.subbasin = 1, .steps = 4});
+    SetUpDay();
+    ASSERT_TRUE(io::SEDFIL_BMP_FILE.open((dir.path() / "bmp-sedfil.out").string()));
+    ASSERT_TRUE(io::RI_BMP_FILE.open((dir.path() / "bmp-ri.out").string()));
+    feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+  }
+  // The day of every test, on the state as allocated.
+  static void SetUpDay() {
     CMD_NUM1 = 1;
     STEPS_PER_DAY = 4;
     TIME_STEP_MINUTES = 60;
@@ -42,9 +51,6 @@ struct UrbanBmpDriver : ::testing::Test {
       SUB_UBNRUNOFF(1, k) = 2.0f;
       SUB_UBNTSS(1, k) = 0.01f;
     }
-    ASSERT_TRUE(io::SEDFIL_BMP_FILE.open((dir.path() / "bmp-sedfil.out").string()));
-    ASSERT_TRUE(io::RI_BMP_FILE.open((dir.path() / "bmp-ri.out").string()));
-    feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
   }
   void TearDown() override {
     fedisableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
@@ -416,11 +422,14 @@ namespace {
 
 // The subbasin's day totals of the loads the units hold, by UnitLoad.
 float& day_load(int k) {
-  Array1<float>* const of[] = {nullptr,    &SUB_NO3,   &SUB_SOLP,  &SUB_CHL,   &SUB_CBOD,
-                               &SUB_BACTP, &SUB_BACTLP, &SUB_SOLPST, &SUB_YORGN, &SUB_YORGP,
-                               &SUB_SEDPA, &SUB_SEDPS, &SUB_SORPST};
+  Array1<float>* const of[] = {nullptr,     &SUB_NO3,    &SUB_SOLP,  &SUB_CHL,   &SUB_BACTP,
+                               &SUB_BACTLP, &SUB_SOLPST, &SUB_CBOD,  &SUB_YORGN, &SUB_YORGP,
+                               &SUB_SEDPA,  &SUB_SEDPS,  &SUB_SORPST};
   return (*of[k])(1);
 }
+
+// The day's loads of the HRUs that drain to the units of subbasin 1.
+float& urban_load(int k) { return SUB_UBNLOADS(k, 1); }
 
 // The loads all the units of subbasin 1 hold.
 double held_loads(int k) {
@@ -437,7 +446,8 @@ double held_loads(int k) {
 // runoff and dry days that drain them: over the run every load the units
 // took in is what they gave back, hold, trapped with their solids and lost
 // with their seepage and pumped water; each day the subbasin's totals of
-// the loads are its own less what the units took plus what they gave back.
+// the loads are its own less what the units took plus what they gave back,
+// and the units take no more than the HRUs that drain to them yield.
 // The water's loads settle nowhere, and the solids' loads leave with no
 // seepage or pumping but what the solids do.
 TEST_F(UrbanBmpDriver, EveryUnitsLoadsBalanceOverARun) {
@@ -452,7 +462,7 @@ TEST_F(UrbanBmpDriver, EveryUnitsLoadsBalanceOverARun) {
   PET_DAY = 6.0f;
   SUB_ETDAY(1) = 4.0f;
   double in[UNIT_LOAD_COUNT + 1]{}, out[UNIT_LOAD_COUNT + 1]{}, trapped[UNIT_LOAD_COUNT + 1]{},
-      lost[UNIT_LOAD_COUNT + 1]{};
+      lost[UNIT_LOAD_COUNT + 1]{}, pumped[UNIT_LOAD_COUNT + 1]{};
   for (int day = 1; day <= 40; ++day) {
     SCOPED_TRACE(day);
     const bool runoff = day % 5 < 2;
@@ -467,25 +477,32 @@ TEST_F(UrbanBmpDriver, EveryUnitsLoadsBalanceOverARun) {
       RI_PMPVOL(1, k) = runoff ? 0.0f : std::min(15.0f, 0.2f * RI_QI(1, 1));
     }
     float before[UNIT_LOAD_COUNT + 1];
-    for (int k = 1; k <= UNIT_LOAD_COUNT; ++k) before[k] = day_load(k) = runoff ? 0.1f * static_cast<float>(k) : 0.0f;
+    // The HRUs that drain to the units yield half of the subbasin's loads.
+    for (int k = 1; k <= UNIT_LOAD_COUNT; ++k) {
+      before[k] = day_load(k) = runoff ? 0.1f * static_cast<float>(k) : 0.0f;
+      urban_load(k) = 0.5f * before[k];
+    }
     const PracticesTake take = DISTRIBUTED_BMPS();
     for (int k = 1; k <= UNIT_LOAD_COUNT; ++k) {
       EXPECT_NEAR(d(day_load(k)), d(before[k]) - take.loads_in[k] + take.loads_out[k], 1e-6) << k;
-      EXPECT_LE(take.loads_in[k], d(before[k]) * (1.0 + 1e-6)) << k;
+      EXPECT_LE(take.loads_in[k], d(urban_load(k)) * (1.0 + 1e-6)) << k;
       in[k] += take.loads_in[k];
       out[k] += take.loads_out[k];
       trapped[k] += take.loads_trapped[k];
       lost[k] += take.loads_lost[k];
+      pumped[k] += take.loads_pumped[k];
     }
   }
   for (int k = 1; k <= UNIT_LOAD_COUNT; ++k) {
     SCOPED_TRACE(k);
     EXPECT_GT(in[k], 0.0);
     EXPECT_GT(out[k], 0.2 * in[k]);
-    EXPECT_NEAR(in[k], out[k] + held_loads(k) + trapped[k] + lost[k], 1e-5 * in[k]);
+    EXPECT_NEAR(in[k], out[k] + held_loads(k) + trapped[k] + lost[k] + pumped[k], 1e-5 * in[k]);
+    EXPECT_GT(pumped[k], 0.001 * in[k]);
     if (k <= UNIT_LAST_DISSOLVED) {
       EXPECT_EQ(trapped[k], 0.0);
-      EXPECT_GT(lost[k], 0.01 * in[k]);
+      EXPECT_GT(lost[k], 0.0);
+      EXPECT_GT(lost[k] + pumped[k], 0.01 * in[k]);
     } else {
       EXPECT_GT(trapped[k], 0.01 * in[k]);
     }
@@ -556,40 +573,140 @@ TEST_F(UrbanBmpDriver, ReleasedWaterCarriesThePoolsConcentration) {
   }
 }
 
-// The routed pesticide dissolved in the subbasin's water is the runoff's
-// and the lateral flow's (HRUs 1 and 2: 25 and 15 mg in lateral flow of the
-// day's 100 mg): a filter taking a quarter of the day's 8 mm of runoff
-// takes a quarter of the runoff's 60 mg and none of the lateral flow's; the
-// sorbed pesticide comes in with the solids, a quarter of them.
-TEST_F(UrbanBmpDriver, LateralFlowPesticideNeverReachesTheUnits) {
-  reset_state();
-  okav_test::allocate_state({.hru = 2, .subbasin = 1, .steps = 4});
-  CMD_NUM1 = 1;
-  STEPS_PER_DAY = 4;
-  TIME_STEP_MINUTES = 60;
-  WATERSHED_HA = 100.0f;
-  SUB_FR(1) = 1.0f;
-  CUR_YEAR = 2005;
-  CUR_MONTH = 6;
-  for (int k = 0; k <= 4; ++k) HRNOPCP(1, k) = 10.0f;
-  for (int k = 1; k <= 4; ++k) {
-    SUB_UBNRUNOFF(1, k) = 2.0f;
-    SUB_UBNTSS(1, k) = 0.01f;
-  }
+// The loads reach the units with the water and solids of the HRUs that
+// drain to them: a filter taking a quarter of their runoff and solids takes
+// a quarter of their runoff's 60 mg of pesticide (none of the subbasin's
+// other 40 mg, the lateral flow's and the other HRUs') and of their
+// solids' 8 mg, and the subbasin keeps the rest.
+TEST_F(UrbanBmpDriver, AUnitTakesItsShareOfTheDrainingHrusLoads) {
   sed_fil(1, 0.25f, 2);
-  HRU1(1) = 1;
-  HRUTOT(1) = 2;
-  ROUTED_PEST = 1;
-  HRUPSTD(1, 1, 1) = 35.0f;
-  HRUPSTD(1, 4, 1) = 25.0f;
-  HRUPSTD(1, 1, 2) = 25.0f;
-  HRUPSTD(1, 4, 2) = 15.0f;
   SUB_SOLPST(1) = 100.0f;
-  SUB_SORPST(1) = 8.0f;
+  SUB_SORPST(1) = 20.0f;
+  urban_load(UNIT_SOLPST) = 60.0f;
+  urban_load(UNIT_SORPST) = 8.0f;
   const PracticesTake take = DISTRIBUTED_BMPS();
   EXPECT_NEAR(take.loads_in[UNIT_SOLPST], 15.0, 1e-4);
   EXPECT_NEAR(take.loads_in[UNIT_SORPST], 2.0, 1e-5);
   EXPECT_NEAR(d(SUB_SOLPST(1)), 85.0 + take.loads_out[UNIT_SOLPST], 1e-4);
+  EXPECT_NEAR(d(SUB_SORPST(1)), 18.0 + take.loads_out[UNIT_SORPST], 1e-4);
+}
+
+// A filter (a quarter) and a pond (0.4) beside it on uneven steps: 1, 2, 3
+// and 4 mm of runoff, solids only in steps 2 and 3 (10 and 30 kg). The
+// draining HRUs yield 2 kg/ha of nitrate, 1 kg/ha of organic N and 40 kg of
+// oxygen demand; the crop fields of the subbasin five to twenty-five times
+// as much. The units take 0.65 of the draining HRUs' loads, not of the
+// subbasin's; the organic N and the oxygen demand go with the solids: the
+// units remove of each the share of the solids they keep, and settle of
+// each the same share, while the nitrate settles nowhere.
+TEST_F(UrbanBmpDriver, TheUnitsTakeTheDrainingHrusLoadsAndKeepThemWithTheirSolids) {
+  sed_fil(1, 0.25f, 2);
+  sed_fil(2, 0.4f, 3);
+  const float runoff[] = {1.0f, 2.0f, 3.0f, 4.0f}, solids[] = {0.0f, 0.01f, 0.03f, 0.0f};
+  double solids_before = 0.0;
+  for (int k = 1; k <= 4; ++k) {
+    SUB_UBNRUNOFF(1, k) = runoff[k - 1];
+    SUB_UBNTSS(1, k) = solids[k - 1];
+    solids_before += d(solids[k - 1]);
+  }
+  SUB_NO3(1) = 10.0f;
+  SUB_YORGN(1) = 50.0f;
+  SUB_CBOD(1) = 1000.0f;
+  urban_load(UNIT_NO3) = 2.0f;
+  urban_load(UNIT_ORGN) = 1.0f;
+  urban_load(UNIT_CBOD) = 40.0f;
+  const PracticesTake take = DISTRIBUTED_BMPS();
+  EXPECT_NEAR(take.loads_in[UNIT_NO3], 0.65 * 2.0, 1e-6);
+  EXPECT_NEAR(take.loads_in[UNIT_ORGN], 0.65 * 1.0, 1e-6);
+  EXPECT_NEAR(take.loads_in[UNIT_CBOD], 0.65 * 40.0, 1e-4);
+  double solids_after = 0.0;
+  for (int k = 1; k <= 4; ++k) solids_after += d(SUB_UBNTSS(1, k));
+  const double kept = (solids_before - solids_after) / solids_before;
+  ASSERT_GT(kept, 0.05);
+  ASSERT_LT(kept, 0.65);
+  EXPECT_NEAR((50.0 - d(SUB_YORGN(1))) / 1.0, kept, 1e-5);
+  EXPECT_NEAR((1000.0 - d(SUB_CBOD(1))) / 40.0, kept, 1e-5);
+  ASSERT_GT(take.loads_trapped[UNIT_ORGN], 0.0);
+  EXPECT_NEAR(take.loads_trapped[UNIT_CBOD] / take.loads_in[UNIT_CBOD],
+              take.loads_trapped[UNIT_ORGN] / take.loads_in[UNIT_ORGN], 1e-6);
+  EXPECT_EQ(take.loads_trapped[UNIT_NO3], 0.0);
+}
+
+// At the step option with step erosion coefficients of 0 the steps carry
+// solids of a few denormal tonnes while the crop fields' organic N of the
+// day is large: the units take the draining HRUs' share of their own
+// organic N, no more, and no division by the solids traps.
+TEST_F(UrbanBmpDriver, SolidsNearZeroShareTheirLoadsWithoutATrap) {
+  sed_fil(1, 0.25f, 2);
+  sed_fil(2, 0.4f, 3);
+  ri(1, 0.3f);
+  const float denormal = std::bit_cast<float>(std::uint32_t{15});  // 2.1e-44 t
+  for (int k = 1; k <= 4; ++k) {
+    SUB_UBNTSS(1, k) = denormal;
+    SUB_HHSEDY(1, k) = 0.0f;
+  }
+  SUB_YORGN(1) = 130.0f;
+  SUB_YORGP(1) = 20.0f;
+  urban_load(UNIT_ORGN) = 1.0f;
+  urban_load(UNIT_ORGP) = 0.2f;
+  const PracticesTake take = DISTRIBUTED_BMPS();
+  EXPECT_NEAR(take.loads_in[UNIT_ORGN], 0.95 * 1.0, 1e-5);
+  EXPECT_NEAR(take.loads_in[UNIT_ORGP], 0.95 * 0.2, 1e-6);
+  EXPECT_GE(d(SUB_YORGN(1)), 130.0 - 0.95 * 1.0 - 1e-4);
+  EXPECT_GE(d(SUB_YORGP(1)), 20.0 - 0.95 * 0.2 - 1e-5);
+  EXPECT_TRUE(std::isfinite(SUB_YORGN(1)));
+}
+
+// A retention pond holding 400 m3 with 2 kg/ha of the subbasin's nitrate,
+// 0.5 of soluble P and 10 kg of oxygen demand pumps 15 m3 in each of the
+// four steps of a dry day, without seepage or evaporation: 60 m3, 15 % of
+// its water and of its dissolved loads. HRU 1 (25 ha) is irrigated and its
+// soil took in 45 of the 60 m3; HRU 2 is not irrigated. Of the 30 kg of
+// nitrate pumped (0.3 kg/ha over the subbasin's 100 ha) HRU 1's top layer
+// takes three quarters, 0.9 kg/ha, and of the 7.5 kg of soluble P 0.225
+// kg/ha; the rest leaves with the water no soil took in, the oxygen demand
+// with the pumped solids.
+TEST_F(UrbanBmpDriver, TheRetentionPondsPumpedNutrientsJoinTheIrrigatedSoil) {
+  reset_state();
+  okav_test::allocate_state({.hru = 2, .subbasin = 1, .steps = 4});
+  SetUpDay();
+  ri(1, 0.3f);
+  HRU1(1) = 1;
+  HRUTOT(1) = 2;
+  HRU_HA(1) = 25.0f;
+  HRU_HA(2) = 75.0f;
+  RI_LUFLG(1) = 1;
+  RI_SOIL_M3(1) = 45.0f;
+  RI_SOIL_M3(2) = 45.0f;  // not irrigated: takes none
+  SOL_NO3(1, 1) = SOL_NO3(1, 2) = 5.0f;
+  SOL_SOLP(1, 1) = SOL_SOLP(1, 2) = 1.0f;
+  RI_QI(1, 1) = 400.0f;
+  RI_SEDI(1, 1) = 0.004f;
+  RI_LOADS(UNIT_NO3, 1, 1) = 2.0f;
+  RI_LOADS(UNIT_SOLP, 1, 1) = 0.5f;
+  RI_LOADS(UNIT_CBOD, 1, 1) = 10.0f;
+  for (int k = 1; k <= 4; ++k) {
+    SUB_UBNRUNOFF(1, k) = SUB_UBNTSS(1, k) = 0.0f;
+    RI_PMPVOL(1, k) = 15.0f;
+    RI_TOTPVOL(k) = 15.0f;
+  }
+  const PracticesTake take = DISTRIBUTED_BMPS();
+  EXPECT_NEAR(d(RI_QI(1, 1)), 340.0, 1e-3);
+  EXPECT_NEAR(take.loads_pumped[UNIT_NO3], 0.3, 1e-6);
+  EXPECT_NEAR(take.loads_pumped[UNIT_SOLP], 0.075, 1e-6);
+  EXPECT_NEAR(take.loads_to_soil[UNIT_NO3], 0.225, 1e-6);
+  EXPECT_NEAR(take.loads_to_soil[UNIT_SOLP], 0.05625, 1e-6);
+  EXPECT_NEAR(d(SOL_NO3(1, 1)), 5.9, 1e-5);
+  EXPECT_NEAR(d(SOL_SOLP(1, 1)), 1.225, 1e-5);
+  EXPECT_EQ(SOL_NO3(1, 2), 5.0f);
+  EXPECT_EQ(SOL_SOLP(1, 2), 1.0f);
+  EXPECT_GT(take.loads_pumped[UNIT_CBOD], 0.0);
+  EXPECT_EQ(take.loads_to_soil[UNIT_CBOD], 0.0);
+  EXPECT_EQ(take.loads_lost[UNIT_NO3], 0.0);
+  // What the pond held is what it holds and pumped.
+  EXPECT_NEAR(d(RI_LOADS(UNIT_NO3, 1, 1)) + take.loads_pumped[UNIT_NO3], 2.0, 1e-6);
+  EXPECT_NEAR(d(RI_LOADS(UNIT_CBOD, 1, 1)) + take.loads_pumped[UNIT_CBOD] + take.loads_trapped[UNIT_CBOD],
+              10.0, 1e-5);
 }
 
 }  // namespace

@@ -510,7 +510,7 @@ TEST_F(DriverTest, DailyResetOverWholeExtents) {
       "SUB_YORGN", "SUB_YORGP", "SUB_SEDPA", "SUB_SEDPS", "SUB_NO3", "SUB_SOLP", "SUB_LATNO3",
       "SUB_TILENO3", "SUB_GWNO3", "SUB_GWSOLP", "SUB_CBOD", "SUB_CHL", "SUB_DOX", "SUB_WTMP", "SUB_STREAM_TMP",
       "SUB_BACTP", "SUB_BACTLP", "SUB_SOLPST", "SUB_SORPST", "SUB_HHQD", "SUB_HHSEDY",
-      "SUB_HHWTMP", "SUB_SUBP_DT", "SUB_ATMP", "SUB_UBNRUNOFF", "SUB_UBNTSS", "RCHDY",
+      "SUB_HHWTMP", "SUB_SUBP_DT", "SUB_ATMP", "SUB_UBNRUNOFF", "SUB_UBNTSS", "SUB_UBNLOADS", "RCHDY",
       "WSHDDAYO", "WPSTDAYO"};
   for (const char* name : daily) spoil(name);
   for (const char* name : {"STRSA", "STRSN", "STRSP", "STRSTMP", "STRSW", "YLDANU", "HRUMONO"})

@@ -135,6 +135,9 @@ TEST_F(Surface, RetentionIrrigationFillsTheProfileFromTheTop) {
   // The HRU's record books what the profile took, 1 mm and the 44 mm of
   // room, as water applied to the soil; not what found no room.
   EXPECT_FLOAT_EQ(RI_SOIL_DAY, 1.0f + 44.0f);
+  // The same as a volume: the part of the pumped water whose nitrate and
+  // soluble P this soil takes.
+  EXPECT_FLOAT_EQ(RI_SOIL_M3(1), 45000.0f);
   // 1 mm into layer 1 alone.
   SOL_ST(1, 1) = 25.0f;
   RI_TOTPVOL(2) = 0.0f;
@@ -142,6 +145,7 @@ TEST_F(Surface, RetentionIrrigationFillsTheProfileFromTheTop) {
   SURFACE();
   EXPECT_FLOAT_EQ(SOL_ST(1, 1), 26.0f);
   EXPECT_FLOAT_EQ(RI_SOIL_DAY, 1.0f);
+  EXPECT_FLOAT_EQ(RI_SOIL_M3(1), 1000.0f);
   EXPECT_EQ(SOL_ST(2, 1), 30.0f);
 
   // A daily run applies none.

@@ -799,6 +799,51 @@ TEST_F(SubbasinSteps, DailyRunsLeaveTheStepsAlone) {
   for (int k = 1; k <= 24; ++k) EXPECT_EQ(HHVAROUTE(HYD_FLOW, 2, k), 7.0f);
 }
 
+// The loads that reach the urban practices are those of the HRUs that drain
+// to them: HRU 2 (three quarters of the subbasin) drains, HRU 1 does not.
+// The practices' day totals hold HRU 2's runoff loads and sediment loads
+// (per hectare of the subbasin), its chlorophyll-a and oxygen demand of the
+// subbasin's totals and its routed pesticide in runoff and on sediment, not
+// the 15 mg its lateral flow carries nor any of HRU 1's.
+TEST_F(SubbasinSteps, ThePracticesTakeTheLoadsOfTheHrusThatDrainToThem) {
+  HRUTOT(1) = 2;
+  HRU_COUNT = 2;
+  HRU_FR(1) = 0.25f;
+  HRU_FR(2) = 0.75f;
+  HRU_HA(1) = 25.0f;
+  HRU_HA(2) = 75.0f;
+  BMPDRAIN(2) = 1;
+  ROUTED_PEST = 1;
+  new_day();
+  HRUPSTD(1, 1, 1) = 35.0f;
+  HRUPSTD(1, 4, 1) = 25.0f;
+  HRUPSTD(1, 1, 2) = 45.0f;
+  HRUPSTD(1, 2, 2) = 6.0f;
+  HRUPSTD(1, 4, 2) = 15.0f;
+  HHQDAY(1) = 2.0f;
+  HruDay one = first();
+  one.cbod = 30.0f;
+  one.surq_frac = 1.0f;
+  add(1, one);
+  HruDay two = second();
+  two.surq_frac = 0.5f;
+  two.cbod = 20.0f;  // mg/L of 8 mm x 0.5 over 75 ha: 60 kg
+  two.chla = 100.0f;  // ug/L of 4 mm x 0.5 over 75 ha: 0.15 kg
+  add(2, two);
+  EXPECT_FLOAT_EQ(SUB_UBNLOADS(UNIT_NO3, 1), 2.0f * 0.75f);
+  EXPECT_FLOAT_EQ(SUB_UBNLOADS(UNIT_SOLP, 1), 0.3f * 0.75f);
+  EXPECT_FLOAT_EQ(SUB_UBNLOADS(UNIT_ORGN, 1), 4.0f * 0.75f);
+  EXPECT_FLOAT_EQ(SUB_UBNLOADS(UNIT_ORGP, 1), 0.8f * 0.75f);
+  EXPECT_FLOAT_EQ(SUB_UBNLOADS(UNIT_SEDPA, 1), 0.4f * 0.75f);
+  EXPECT_FLOAT_EQ(SUB_UBNLOADS(UNIT_SEDPS, 1), 1.2f * 0.75f);
+  EXPECT_FLOAT_EQ(SUB_UBNLOADS(UNIT_BACTP, 1), 2000.0f * 0.75f);
+  EXPECT_NEAR(SUB_UBNLOADS(UNIT_CBOD, 1), 60.0f, 1e-3f);
+  EXPECT_NEAR(SUB_UBNLOADS(UNIT_CHL, 1), 0.15f, 1e-6f);
+  EXPECT_FLOAT_EQ(SUB_UBNLOADS(UNIT_SOLPST, 1), 45.0f);
+  EXPECT_FLOAT_EQ(SUB_UBNLOADS(UNIT_SORPST, 1), 6.0f);
+  EXPECT_FLOAT_EQ(SUB_SOLPST(1), 35.0f + 25.0f + 45.0f + 15.0f);
+}
+
 // The bound that spares a step's oxygen the saturation lies at or below the
 // saturation at every float temperature t of [0, 60) deg C, so a step kept
 // by it is one the saturation would keep. The saturation depends on t only

@@ -105,20 +105,46 @@ void add_quality_totals(int j, int sb, float hru_vol_factor) {
   // Only the pesticide routed through the reaches leaves the subbasin as a
   // load of its own: dissolved in runoff and lateral flow, and sorbed.
   const int p = ROUTED_PEST;
-  if (p >= 1 && p <= HRUPSTD.ubound(1)) {
+  const bool routed_pest = p >= 1 && p <= HRUPSTD.ubound(1);
+  if (routed_pest) {
     SUB_SOLPST.adjacent(sb) += HRUPSTD(p, 1, j);
     SUB_SOLPST.adjacent(sb) += HRUPSTD(p, 4, j);
     SUB_SORPST.adjacent(sb) += HRUPSTD(p, 2, j);
   }
 
-  SUB_BACTP.adjacent(sb) += (BACTP_SURQ_DAY + BACTP_SED_DAY) * fr;
-  SUB_BACTLP.adjacent(sb) += (BACTLP_SURQ_DAY + BACTLP_SED_DAY) * fr;
+  const float bactp = (BACTP_SURQ_DAY + BACTP_SED_DAY) * fr;
+  const float bactlp = (BACTLP_SURQ_DAY + BACTLP_SED_DAY) * fr;
+  SUB_BACTP.adjacent(sb) += bactp;
+  SUB_BACTLP.adjacent(sb) += bactlp;
 
   // Concentration x volume (m3): ug/L x 1e-6 and mg/L x 0.001 give kg. The
   // part of the water yield that is not surface runoff carries oxygen at
   // saturation.
-  SUB_CHL.adjacent(sb) += CHL_A(j) * (SURQ_DAY * SURQ_FRAC_DAY * hru_vol_factor) * 1e-6f;
-  SUB_CBOD.adjacent(sb) += CBODU(j) * (QDR(j) * SURQ_FRAC_DAY * hru_vol_factor) * 0.001f;
+  const float chl = CHL_A(j) * (SURQ_DAY * SURQ_FRAC_DAY * hru_vol_factor) * 1e-6f;
+  const float cbod = CBODU(j) * (QDR(j) * SURQ_FRAC_DAY * hru_vol_factor) * 0.001f;
+  SUB_CHL.adjacent(sb) += chl;
+  SUB_CBOD.adjacent(sb) += cbod;
+
+  // The loads of an HRU whose runoff and solids drain to the subbasin's
+  // urban structural practices: what reaches the practices with them, its
+  // surface runoff's (not its lateral flow's) and its sediment's.
+  if (TIME_STEP_OPTION >= 2 && BMPDRAIN(j) == 1 && sb <= SUB_UBNLOADS.ubound(2)) {
+    const auto u = [sb](int k) -> float& { return SUB_UBNLOADS(k, sb); };
+    u(UNIT_NO3) += SURQNO3(j) * fr;
+    u(UNIT_SOLP) += SURQSOLP(j) * fr;
+    u(UNIT_CHL) += chl;
+    u(UNIT_BACTP) += bactp;
+    u(UNIT_BACTLP) += bactlp;
+    if (routed_pest) {
+      u(UNIT_SOLPST) += HRUPSTD(p, 1, j);
+      u(UNIT_SORPST) += HRUPSTD(p, 2, j);
+    }
+    u(UNIT_CBOD) += cbod;
+    u(UNIT_ORGN) += SEDORGN(j) * fr;
+    u(UNIT_ORGP) += SEDORGP(j) * fr;
+    u(UNIT_SEDPA) += SEDMINPA(j) * fr;
+    u(UNIT_SEDPS) += SEDMINPS(j) * fr;
+  }
   SUB_DOX.adjacent(sb) += (DOXQ(j) * (QDR(j) * SURQ_FRAC_DAY * hru_vol_factor) +
                   DOX_SATURATION * (QDR(j) * (1.0f - SURQ_FRAC_DAY) * hru_vol_factor)) *
                  0.001f;

@@ -23,6 +23,10 @@ void retention_irrigation(int j) {
           " takes retention-irrigation water but it or its subbasin has no pervious area");
   const float share = pervious / RI_SUBKM(sub);
   const int steps = std::min(STEPS_PER_DAY, std::min(IRMMDT.ubound(1), RI_TOTPVOL.ubound(1)));
+  // The water the profile takes in today (mm over the HRU), whose part of
+  // the pumped water brings its part of the pumped nitrate and soluble P
+  // once the ponds have run (DISTRIBUTED_BMPS).
+  float soil_day = 0.0f;
   for (int k = 1; k <= steps; ++k) {
     // The water falls on the pervious part, but the soil layers are the
     // whole HRU's: the volume enters them as a depth over the whole HRU.
@@ -44,7 +48,9 @@ void retention_irrigation(int j) {
       }
     }
     RI_SOIL_DAY += taken;
+    soil_day += taken;
   }
+  RI_SOIL_M3(j) = soil_day * (HRU_KM(j) * 1000.0f);
 }
 
 // Runoff of the last irrigation joins today's runoff. With the sub-daily lag

@@ -25,6 +25,17 @@ using U4 = std::uint32_t __attribute__((vector_size(16)));
 
 using LoadTable = StepLoads[kMaxSteps + 1];
 
+// The day's loads of the HRUs that drain to the units (SUB_UBNLOADS), by
+// UnitLoad, and the share of their day's runoff and of their solids that
+// each step holds: what a unit's share of a step brings in. The shares are
+// worked out in double precision, a step's part of the day never above 1,
+// so that solids of a few denormal tonnes share their loads as any others.
+struct UrbanDay {
+  double load[UNIT_LOAD_COUNT + 1]{};
+  double water_share[kMaxSteps + 1]{};
+  double solids_share[kMaxSteps + 1]{};
+};
+
 // The day's step tables, kept between calls only so that no call
 // allocates; every call clears the steps it uses first. The load tables
 // are written by each stage before they are read.
@@ -32,26 +43,8 @@ struct StepTables {
   StepTable sfflw, sfsed, spqm3, spsed, ftqm3, ftsed, sf_totalflw, sf_totaltss;
   StepTable riflw, rised, riqm3, ri_totalflw, ri_totaltss;
   LoadTable unit_in, pond_out, pond_bypass, filter_out, filter_bypass;
+  UrbanDay urban;
 };
-
-// The loads the day's surface runoff carries per mm reaching the channel,
-// and the sediment per t, by UnitLoad: what a unit's share brings in.
-struct DayConcentrations {
-  float per_mm[UNIT_LOAD_COUNT + 1]{};
-  float per_t[UNIT_LOAD_COUNT + 1]{};
-};
-
-// The routed pesticide dissolved in the lateral flow of subbasin sb's HRUs
-// today (mg), a part of SUB_SOLPST that never reaches a unit.
-float lateral_flow_pesticide(int sb) {
-  const int p = ROUTED_PEST;
-  if (p < 1 || p > HRUPSTD.ubound(1) || sb < 1 || sb > HRU1.ubound(1) || sb > HRUTOT.ubound(1))
-    return 0.0f;
-  const int last = std::min(HRU1(sb) + HRUTOT(sb) - 1, HRUPSTD.ubound(3));
-  float lateral = 0.0f;
-  for (int j = std::max(HRU1(sb), 1); j <= last; ++j) lateral += HRUPSTD(p, 4, j);
-  return lateral;
-}
 
 // The subbasin's day totals of the loads the units hold, by UnitLoad.
 float& day_load(int sb, int k) {
@@ -71,36 +64,38 @@ float& day_load(int sb, int k) {
   }
 }
 
-// The day's concentrations of subbasin sb's surface runoff and sediment,
-// from the steps' runoff and sediment of both pairs (the day's, now that
-// the steps are brought to it); the lateral flow's pesticide is not the
-// runoff's.
-DayConcentrations day_concentrations(int sb, int steps) {
-  DayConcentrations c;
-  float q = 0.0f, sed = 0.0f;
-  for (int i = 1; i <= steps; ++i) {
-    q += SUB_HHQD(sb, i) + SUB_UBNRUNOFF(sb, i);
-    sed += SUB_HHSEDY(sb, i) + SUB_UBNTSS(sb, i);
-  }
-  for (int k = 1; k <= UNIT_LOAD_COUNT; ++k) {
-    float load = day_load(sb, k);
-    if (k == UNIT_SOLPST && load != 0.0f) load = std::max(0.0f, load - lateral_flow_pesticide(sb));
-    load = std::max(0.0f, load);
-    if (k <= UNIT_LAST_DISSOLVED)
-      c.per_mm[k] = q > 0.0f ? load / q : 0.0f;
-    else
-      c.per_t[k] = sed > 0.0f ? load / sed : 0.0f;
-  }
-  return c;
+// Each step's share of the day's total of a run of steps (element i - 1
+// for step i) into share[i].
+void step_shares(const float* steps_of_day, int steps, double* share) {
+  double total = 0.0;
+  for (int i = 0; i < steps; ++i) total += std::max(0.0, static_cast<double>(steps_of_day[i]));
+  for (int i = 0; i < steps; ++i)
+    share[i + 1] = total > 0.0 ? std::max(0.0, static_cast<double>(steps_of_day[i])) / total : 0.0;
 }
 
-// The loads a unit of share f brings in with the steps' runoff and solids.
-void unit_inflow_loads(LoadTable& in, int sb, int steps, float f, const DayConcentrations& c) {
+// The urban day of subbasin sb: its draining HRUs' loads, and the steps'
+// shares of their runoff and solids as the steps stand on entry.
+void urban_day(UrbanDay& day, int sb, int steps) {
+  for (int k = 1; k <= UNIT_LOAD_COUNT; ++k) {
+    const float load = sb <= SUB_UBNLOADS.ubound(2) ? SUB_UBNLOADS(k, sb) : 0.0f;
+    day.load[k] = load > 0.0f ? static_cast<double>(load) : 0.0;
+  }
+  if (steps < 1) return;
+  step_shares(&SUB_UBNRUNOFF(sb, 1), steps, day.water_share);
+  step_shares(&SUB_UBNTSS(sb, 1), steps, day.solids_share);
+}
+
+// The loads a unit of share f brings in with the steps' runoff and solids:
+// its share of a step's runoff (solids) brings that share of the step's
+// part of the draining HRUs' water-borne (sediment-borne) loads.
+void unit_inflow_loads(LoadTable& in, int steps, float f, const UrbanDay& day) {
+  const double share = static_cast<double>(f);
   for (int i = 1; i <= steps; ++i) {
-    const float q = SUB_UBNRUNOFF(sb, i) * f, sed = SUB_UBNTSS(sb, i) * f;
     in[i][0] = 0.0f;
-    for (int k = 1; k <= UNIT_LOAD_COUNT; ++k)
-      in[i][k] = k <= UNIT_LAST_DISSOLVED ? q * c.per_mm[k] : sed * c.per_t[k];
+    for (int k = 1; k <= UNIT_LOAD_COUNT; ++k) {
+      const double part = k <= UNIT_LAST_DISSOLVED ? day.water_share[i] : day.solids_share[i];
+      in[i][k] = static_cast<float>(day.load[k] * share * part);
+    }
   }
 }
 
@@ -127,6 +122,7 @@ void book_stage(PracticesTake& take, const UnitLoads& l) {
   for (int k = 1; k <= UNIT_LOAD_COUNT; ++k) {
     take.loads_trapped[k] += l.trapped[k];
     take.loads_lost[k] += l.lost[k];
+    take.loads_pumped[k] += l.pumped[k];
   }
 }
 
@@ -168,7 +164,7 @@ void copy_table(const StepTable& from, StepTable& to, int steps) {
 // The sedimentation ponds and sand filters of subbasin sb; what they take of
 // the runoff and solids that reach them adds to `take`.
 void sed_fil_units(int sb, int steps, float sub_ha, StepTables& t, PracticesTake& take,
-                   const DayConcentrations& conc) {
+                   const UrbanDay& urban) {
   static const io::Format record("(5i6,12f12.3)");
   const int units = std::min(NUM_SF(sb), std::min(kUnitSlots, SF_FR.extent(2)));
   for (int u = 1; u <= units; ++u) {
@@ -198,7 +194,7 @@ void sed_fil_units(int sb, int steps, float sub_ha, StepTables& t, PracticesTake
         sed[i][0] = sed[i][2] = t.sfsed[i][0];
       }
     } else if (type == 2) {
-      unit_inflow_loads(t.unit_in, sb, steps, f, conc);
+      unit_inflow_loads(t.unit_in, steps, f, urban);
       add_loads(take.loads_in, t.unit_in, steps);
       UnitLoads filter = stage(FT_LOADS, sb, u, t.unit_in, t.filter_out, t.filter_bypass);
       SAND_FILTER(u, t.sfflw, t.sfsed, &filter);
@@ -215,7 +211,7 @@ void sed_fil_units(int sb, int steps, float sub_ha, StepTables& t, PracticesTake
         t.sf_totaltss[i][1] += t.sfsed[i][1] + t.sfsed[i][2];
       }
     } else if (type == 1) {
-      unit_inflow_loads(t.unit_in, sb, steps, f, conc);
+      unit_inflow_loads(t.unit_in, steps, f, urban);
       add_loads(take.loads_in, t.unit_in, steps);
       UnitLoads pond = stage(SP_LOADS, sb, u, t.unit_in, t.pond_out, t.pond_bypass);
       SED_POND(u, t.sfflw, t.sfsed, &pond);
@@ -247,7 +243,7 @@ void sed_fil_units(int sb, int steps, float sub_ha, StepTables& t, PracticesTake
         t.sf_totaltss[i][1] += t.sfsed[i][2] + t.sfsed[i][1];
       }
     } else {
-      unit_inflow_loads(t.unit_in, sb, steps, f, conc);
+      unit_inflow_loads(t.unit_in, steps, f, urban);
       add_loads(take.loads_in, t.unit_in, steps);
       UnitLoads pond = stage(SP_LOADS, sb, u, t.unit_in, t.pond_out, t.pond_bypass);
       SED_POND(u, t.sfflw, t.sfsed, &pond);
@@ -277,7 +273,7 @@ void sed_fil_units(int sb, int steps, float sub_ha, StepTables& t, PracticesTake
 // passed over. What they take of the runoff and solids that reach them adds
 // to `take`.
 void ri_units(int sb, int steps, float sub_ha, StepTables& t, PracticesTake& take,
-              const DayConcentrations& conc) {
+              const UrbanDay& urban) {
   static const io::Format record("(5i6,6f12.3)");
   const int units = std::min(NUM_RI(sb), std::min(kUnitSlots, RI_FR.extent(2)));
   for (int u = 1; u <= units; ++u) {
@@ -298,7 +294,7 @@ void ri_units(int sb, int steps, float sub_ha, StepTables& t, PracticesTake& tak
         t.riqm3[i][2] = 0.0f;
       }
     } else {
-      unit_inflow_loads(t.unit_in, sb, steps, f, conc);
+      unit_inflow_loads(t.unit_in, steps, f, urban);
       add_loads(take.loads_in, t.unit_in, steps);
       // The pond has no treated outflow: its bypass gives back its water.
       UnitLoads pond = stage(RI_LOADS, sb, u, t.unit_in, t.pond_out, t.pond_bypass);
@@ -316,6 +312,34 @@ void ri_units(int sb, int steps, float sub_ha, StepTables& t, PracticesTake& tak
       io::RI_BMP_FILE.write_fmt(record, CUR_YEAR, CALENDAR_DAY, i, sb, u, t.riqm3[i][0],
                                 t.riqm3[i][1], t.riqm3[i][2], t.rised[i][0] * 1000.0f,
                                 t.rised[i][1] * 1000.0f, t.rised[i][2] * 1000.0f);
+  }
+}
+
+// The nitrate and soluble P pumped today from the retention-irrigation
+// ponds of subbasin sb (sub_ha ha) join the top soil layer of the HRUs the
+// water irrigated: each HRU takes the part of them that its soil took in of
+// the water the HRUs received (RI_TOTPVOL); the loads of the water a full
+// profile found no room for leave with that water.
+void pumped_loads_to_soil(int sb, int steps, float sub_ha, PracticesTake& take) {
+  const double no3 = take.loads_pumped[UNIT_NO3], solp = take.loads_pumped[UNIT_SOLP];
+  if (!(no3 > 0.0) && !(solp > 0.0)) return;
+  double received = 0.0;
+  for (int k = 1; k <= std::min(steps, RI_TOTPVOL.ubound(1)); ++k)
+    received += std::max(0.0, static_cast<double>(RI_TOTPVOL(k)));
+  if (!(received > 0.0) || sb > HRU1.ubound(1) || sb > HRUTOT.ubound(1)) return;
+  const int first = std::max(HRU1(sb), 1);
+  const int last = std::min({HRU1(sb) + HRUTOT(sb) - 1, RI_LUFLG.ubound(1), RI_SOIL_M3.ubound(1)});
+  for (int j = first; j <= last; ++j) {
+    if (RI_LUFLG(j) != 1 || !(HRU_HA(j) > 0.0f)) continue;
+    const double part = std::clamp(static_cast<double>(RI_SOIL_M3(j)) / received, 0.0, 1.0);
+    if (!(part > 0.0)) continue;
+    // kg/ha of the subbasin times its area are kg, over the HRU's area
+    // kg/ha of the HRU.
+    const double per_ha = static_cast<double>(sub_ha) * part / static_cast<double>(HRU_HA(j));
+    SOL_NO3(1, j) += static_cast<float>(no3 * per_ha);
+    SOL_SOLP(1, j) += static_cast<float>(solp * per_ha);
+    take.loads_to_soil[UNIT_NO3] += no3 * part;
+    take.loads_to_soil[UNIT_SOLP] += solp * part;
   }
 }
 
@@ -371,9 +395,12 @@ PracticesTake DISTRIBUTED_BMPS() {
                        &t.ri_totaltss})
     clear(*x, steps);
   const float sub_ha = WATERSHED_HA * SUB_FR(sb);
-  const DayConcentrations conc = day_concentrations(sb, steps);
-  if (wet && NUM_SF(sb) > 0) sed_fil_units(sb, steps, sub_ha, t, take, conc);
-  if (wet && NUM_RI(sb) > 0) ri_units(sb, steps, sub_ha, t, take, conc);
+  urban_day(t.urban, sb, steps);
+  if (wet && NUM_SF(sb) > 0) sed_fil_units(sb, steps, sub_ha, t, take, t.urban);
+  if (wet && NUM_RI(sb) > 0) {
+    ri_units(sb, steps, sub_ha, t, take, t.urban);
+    pumped_loads_to_soil(sb, steps, sub_ha, take);
+  }
   for (int i = 1; i <= steps; ++i) {
     SUB_UBNRUNOFF(sb, i) = SUB_UBNRUNOFF(sb, i) - t.sf_totalflw[i][0] - t.ri_totalflw[i][0] +
                            t.sf_totalflw[i][1] + t.ri_totalflw[i][1];

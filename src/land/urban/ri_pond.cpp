@@ -15,7 +15,8 @@ namespace okav {
 // losses take no water still planned for a later step of the day: the pond
 // gives exactly what the HRUs received, and never more than it holds. With
 // `loads`, the pond's loads mix with its water and solids step by step; the
-// pumped water takes its share onto the land it irrigates.
+// seepage takes its share into the ground, the pumped water and solids
+// theirs onto the land they irrigate (loads->pumped).
 void RI_POND(int unit, float (*riflw)[3], float (*rised)[3], UnitLoads* loads) {
   const int s = CMD_NUM1;
   const int u = unit;
@@ -95,9 +96,16 @@ void RI_POND(int unit, float (*riflw)[3], float (*rised)[3], UnitLoads* loads) {
       // The step's water and solids, worked out in single precision, as
       // the shares of the pond's loads take them.
       const auto wide = [](float x) { return static_cast<double>(x); };
-      mix_unit_step(*loads, i,
-                    {wide(pool), 0.0, wide(bypass), wide(pumped + seeped), wide(held_sed + inflow_sed), 0.0,
-                     wide(bypass_sed), wide(present - pumped_sed - sed), wide(pumped_sed)});
+      UnitStepShares shares;
+      shares.pool = wide(pool);
+      shares.bypass = wide(bypass);
+      shares.lost = wide(seeped);
+      shares.pumped = wide(pumped);
+      shares.solids = wide(held_sed + inflow_sed);
+      shares.solids_bypass = wide(bypass_sed);
+      shares.solids_trapped = wide(present - pumped_sed - sed);
+      shares.solids_pumped = wide(pumped_sed);
+      mix_unit_step(*loads, i, shares);
     }
   }
   RI_QI(s, u) = v;

@@ -50,8 +50,10 @@ double filter_removal(double u_cm_s, double temp_c, double dp_cm, double dc_cm, 
 // is water and solids released from the units. By UnitLoad (element 0
 // unused), in the units of the subbasin's day totals: the loads the units'
 // inflow brought in, the loads their outflow, bypass and release gave back,
-// what settled with the solids they trapped, and what left with their
-// seepage and pumped water.
+// what settled with the solids they trapped, what left with their seepage,
+// and what left with the retention-irrigation ponds' pumped water and
+// solids onto the land; of that, `loads_to_soil` the nitrate and soluble P
+// that joined the irrigated HRUs' top soil layer.
 struct PracticesTake {
   float water = 0.0f;
   float solids = 0.0f;
@@ -59,19 +61,24 @@ struct PracticesTake {
   double loads_out[UNIT_LOAD_COUNT + 1]{};
   double loads_trapped[UNIT_LOAD_COUNT + 1]{};
   double loads_lost[UNIT_LOAD_COUNT + 1]{};
+  double loads_pumped[UNIT_LOAD_COUNT + 1]{};
+  double loads_to_soil[UNIT_LOAD_COUNT + 1]{};
 };
 
 // The urban structural BMPs of subbasin CMD_NUM1 for the day, after its last
 // HRU: each sedimentation-filtration and retention-irrigation unit takes its
 // share of the steps' urban runoff SUB_UBNRUNOFF and solids SUB_UBNTSS, and
 // what the units give back replaces the shares; one step record per unit
-// and step goes to bmp-sedfil.out and bmp-ri.out. The units' share of the
-// runoff brings its share of the day's surface-runoff loads, their share
-// of the solids its share of the sediment-borne loads; the units hold them
-// with their water and solids, and the subbasin's day totals of those loads
-// take back what the units give back with their water. Returns what the
-// units took of the day's runoff and solids and what they did with the
-// loads.
+// and step goes to bmp-sedfil.out and bmp-ri.out. The units' share of a
+// step's runoff brings that share of the step's part of the day's
+// water-borne loads of the HRUs that drain to them (SUB_UBNLOADS), their
+// share of the step's solids that of the sediment-borne loads (with the
+// oxygen demand); the units hold them with their water and solids, and the
+// subbasin's day totals of those loads take back what the units give back
+// with their water and solids. The nitrate and soluble P of the pumped
+// water join the top soil layer of the HRUs it irrigated, in the parts of
+// it their soil took in (RI_SOIL_M3). Returns what the units took of the
+// day's runoff and solids and what they did with the loads.
 PracticesTake DISTRIBUTED_BMPS();
 
 // One day of retention-irrigation pond `unit` of subbasin CMD_NUM1:
@@ -81,7 +88,8 @@ PracticesTake DISTRIBUTED_BMPS();
 // irrigation; rised[i] the solids (t) reaching it, bypassing it and pumped
 // out with the water. With `loads`, the pond's loads RI_LOADS go with its
 // water and solids as the sedimentation pond's do (SED_POND): the bypass's
-// to loads->bypass[i], the pumped water's and the seepage's to loads->lost.
+// to loads->bypass[i], the seepage's to loads->lost, the pumped water's and
+// solids' to loads->pumped.
 void RI_POND(int unit, float (*riflw)[3], float (*rised)[3], UnitLoads* loads = nullptr);
 
 }  // namespace okav

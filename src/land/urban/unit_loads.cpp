@@ -26,21 +26,24 @@ void shares_of(double whole, const double (&parts)[N], double (&to)[N]) {
 }  // namespace
 
 void mix_unit_step(UnitLoads& loads, int i, const UnitStepShares& s) {
-  // Water: treated outflow, bypass, seepage or pumping, and none trapped.
-  double water[4];
-  shares_of(s.pool, {s.out, s.bypass, s.lost, 0.0}, water);
-  // Solids: the same four ways, the last settling.
-  double solids[4];
-  shares_of(s.solids, {s.solids_out, s.solids_bypass, s.solids_lost, s.solids_trapped}, solids);
+  // Water: treated outflow, bypass, seepage, pumping, and none trapped.
+  double water[5];
+  shares_of(s.pool, {s.out, s.bypass, s.lost, s.pumped, 0.0}, water);
+  // Solids: the same five ways, the last settling.
+  double solids[5];
+  shares_of(s.solids, {s.solids_out, s.solids_bypass, s.solids_lost, s.solids_pumped, s.solids_trapped},
+            solids);
   for (int k = 1; k <= UNIT_LOAD_COUNT; ++k) {
-    const double(&by)[4] = k <= UNIT_LAST_DISSOLVED ? water : solids;
+    const double(&by)[5] = k <= UNIT_LAST_DISSOLVED ? water : solids;
     const double all = static_cast<double>(loads.held[k - 1]) + static_cast<double>(loads.in[i][k]);
-    const double out = all * by[0], bypass = all * by[1], lost = all * by[2], trapped = all * by[3];
+    const double out = all * by[0], bypass = all * by[1], lost = all * by[2], pumped = all * by[3],
+                 trapped = all * by[4];
     loads.out[i][k] = static_cast<float>(out);
     loads.bypass[i][k] = static_cast<float>(bypass);
     loads.lost[k] += lost;
+    loads.pumped[k] += pumped;
     loads.trapped[k] += trapped;
-    loads.held[k - 1] = static_cast<float>(std::max(0.0, all - out - bypass - lost - trapped));
+    loads.held[k - 1] = static_cast<float>(std::max(0.0, all - out - bypass - lost - pumped - trapped));
   }
 }
 

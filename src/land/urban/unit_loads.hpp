@@ -14,7 +14,8 @@ using StepLoads = float[UNIT_LOAD_COUNT + 1];
 // its bypass or overflow; `held` the stage's loads UNIT_LOAD_COUNT in a row
 // (its element 1 of SP_LOADS, FT_LOADS or RI_LOADS), carried from day to
 // day. `trapped` sums what settles with the solids the stage traps, `lost`
-// what leaves with its seepage or its pumped water.
+// what leaves with its seepage, `pumped` what leaves with the water pumped
+// onto the land.
 struct UnitLoads {
   const StepLoads* in = nullptr;
   StepLoads* out = nullptr;
@@ -22,13 +23,15 @@ struct UnitLoads {
   float* held = nullptr;
   double trapped[UNIT_LOAD_COUNT + 1]{};
   double lost[UNIT_LOAD_COUNT + 1]{};
+  double pumped[UNIT_LOAD_COUNT + 1]{};
 };
 
 // What one step of a stage did with its water (m3) and solids (t): `pool`
-// is the water present, held and inflow; `out`, `bypass` and `lost` the
-// water that left with the treated outflow, the bypass or overflow, and
-// seepage or pumping; evaporation takes no share. `solids` is the solids
-// present, held and inflow, and the solids' shares leave or settle.
+// is the water present, held and inflow; `out`, `bypass`, `lost` and
+// `pumped` the water that left with the treated outflow, the bypass or
+// overflow, seepage, and pumping for irrigation; evaporation takes no
+// share. `solids` is the solids present, held and inflow, and the solids'
+// shares leave, settle or are pumped.
 struct UnitStepShares {
   double pool = 0.0;
   double out = 0.0;
@@ -39,6 +42,8 @@ struct UnitStepShares {
   double solids_bypass = 0.0;
   double solids_trapped = 0.0;
   double solids_lost = 0.0;
+  double pumped = 0.0;
+  double solids_pumped = 0.0;
 };
 
 // Step i of a stage: the inflow's loads join the stage's fully mixed water
