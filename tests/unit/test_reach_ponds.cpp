@@ -554,13 +554,17 @@ TEST_F(ReachPonds, WetPondSettlesDownToItsEquilibriumAndAddsNone) {
     steps(c.inflow, c.inflow_t);
     const PondDay p = wet_pond_day();
     ASSERT_EQ(p.release > 0.0, c.releases);
-    const double pool = c.held * c.held_mg_l * 1e-6 + c.inflow_t;
+    const double held_t = static_cast<double>(c.held) * static_cast<double>(c.held_mg_l) * 1e-6;
+    const double pool = held_t + static_cast<double>(c.inflow_t);
+    const double conc = c.conc;
     EXPECT_NEAR(p.sed_before + p.sed_in, pool, 1e-7);
-    EXPECT_NEAR(p.sed_out, c.conc * 1e-6 * p.release, 1e-6 * p.sed_out + 1e-9);
+    EXPECT_NEAR(p.sed_out, conc * 1e-6 * p.release, 1e-6 * p.sed_out + 1e-9);
     EXPECT_NEAR(WTP_SEDI(1), c.conc, 1e-4f * c.conc);
-    EXPECT_NEAR(p.sed_after, c.conc * 1e-6 * p.held_after, 1e-5 * p.sed_after);
+    EXPECT_NEAR(p.sed_after, conc * 1e-6 * p.held_after, 1e-5 * p.sed_after);
     EXPECT_LE(p.sed_out + p.sed_after, pool * (1.0 + 1e-6));
-    if (c.conc == c.held_mg_l) EXPECT_NEAR(p.sed_out + p.sed_after, pool, 1e-6 * pool);
+    if (c.conc == c.held_mg_l) {
+      EXPECT_NEAR(p.sed_out + p.sed_after, pool, 1e-6 * pool);
+    }
   }
 }
 
