@@ -319,12 +319,15 @@ def draw(seed, years=None, water_class=False):
 
 # --- writing the files --------------------------------------------------------------------
 class Writer:
+    """The files of the run directory, written at the end (none where `dest` is None)."""
+
     def __init__(self, dest):
         self.dest = dest
         self.files = {}
 
     def put(self, name, lines):
-        self.files[name] = "\n".join(lines) + "\n"
+        if self.dest is not None:
+            self.files[name] = "\n".join(lines) + "\n"
 
     def flush(self):
         for name, text in sorted(self.files.items()):
@@ -1273,9 +1276,10 @@ def write(w, dest, without=(), instream=None):
     """Writes the watershed's run directory; returns its description."""
     without = set(without)
     instream = w["instream"] if instream is None else instream
-    if os.path.isdir(dest):
-        shutil.rmtree(dest)
-    os.makedirs(dest)
+    if dest is not None:
+        if os.path.isdir(dest):
+            shutil.rmtree(dest)
+        os.makedirs(dest)
     out = Writer(dest)
     desc = {"seed": w["seed"], "years": w["years"], "first_year": w["first_year"], "time_step_option": w["tso"],
             "step_minutes": w["step"], "instream": instream, "carbon": w["carbon"], "channel_routing": w["ch_routing"],
@@ -1287,7 +1291,7 @@ def write(w, dest, without=(), instream=None):
                              "routing_units", "tile_drains", "practices", "water_hrus", "operations")}
     gages = min(3, w["n_sub"])
     wr = Rng(w["weather_seed"])
-    for name, lines in weather_files(w, gages, wr).items():
+    for name, lines in (weather_files(w, gages, wr) if dest is not None else {}).items():
         out.put(name, lines)
     out.put("file.cio", file_cio(w, ["pcp1.pcp"] if w["weather"]["precipitation"] == "measured" else [],
                                  ["tmp1.tmp"] if w["weather"]["temperature"] == "measured" else [], gages))
@@ -1447,7 +1451,8 @@ def write(w, dest, without=(), instream=None):
         for k, p in pts.get(i, []):
             series[p["kind"]] += 1
             fname = f"point{k}.{ext[p['kind']]}"
-            out.put(fname, point_file(w, p, w["step"]))
+            if dest is not None:
+                out.put(fname, point_file(w, p, w["step"]))
             store += 1
             area = 0.0 if p["kind"] not in ("daily", "step") else round(area_of[i] * 0.01, 3)
             fig += [command("recpoint", code_of[p["kind"]], store, series[p["kind"]], 0, 0, area), cont(fname)]
@@ -1489,7 +1494,7 @@ def write(w, dest, without=(), instream=None):
                 # a record a day (a step, with the channels routed in steps) from the
                 # month the lake begins to operate
                 per = 1440 // w["step"] if w["tso"] == 3 else 1
-                for y, d in run_days(w):
+                for y, d in (run_days(w) if dest is not None else ()):
                     mo = (calendar.datetime.date(y, 1, 1) + calendar.datetime.timedelta(d - 1)).month
                     if lk["mores"] and y == w["first_year"] and mo < lk["mores"]:
                         continue
@@ -1533,9 +1538,9 @@ def write(w, dest, without=(), instream=None):
 
 
 def generate(seed, dest, years=None, without=(), instream=None, water_class=False):
-    """Writes the watershed of `seed` into `dest` (replaced) and returns what was drawn:
-    the options, the features and where they are, the HRU and subbasin counts, and the
-    twins (generate arguments) that compare with it."""
+    """Writes the watershed of `seed` into `dest` (replaced; None writes nothing) and
+    returns what was drawn: the options, the features and where they are, the HRU and
+    subbasin counts, and the twins (generate arguments) that compare with it."""
     w = draw(seed, years, water_class)
     return write(w, dest, without, instream)
 
