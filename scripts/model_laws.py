@@ -1186,9 +1186,15 @@ def report_generated(names, failures, held, expected):
         g = CONFIGS[n]["generated"]
         if not g:
             continue
-        if any(f.startswith(n + ":") for f in failures + held):
+        mine = [f for f in failures + held if f.startswith(n + ":")]
+        if mine:
             tag = " (expected to fail until mended: " + expected[owner(n)] + ")" if owner(n) in expected else ""
             print(f"{n}: rebuild its directory with: {rebuild_command(g)}{tag}")
+        for f in mine:
+            if ": law 0: run: exit status: " in f:
+                # what the generator's driver makes of the end: its fault, a valid input refused,
+                # or a floating-point trap of a valid watershed
+                print(f"{n}: the run ends: {generator().verdict(f)}")
     for n, note in expected.items():
         if n in names and n not in failing:
             print(f"{n}: passes, though marked expected to fail ({note}): take the mark off in "
