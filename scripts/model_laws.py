@@ -289,6 +289,9 @@ def add_generated(seed, years, work):
             pairs.append((tname, TWINS_RUN[twin], s))
     CONFIGS[name] = cfg(None, weather={}, years=False, generated=g, pairs=pairs)
     CONFIGS[name]["description"] = desc
+    if desc["features"]["landscape_flags"] or desc["features"]["routing_units"]:
+        for n in names:  # the landscape configuration's allowance, for the same reason
+            ALLOWANCES.setdefault(n, dict(ALLOWANCES["landscape"]))
     return names
 
 
