@@ -651,7 +651,10 @@ def gw_file(s):
 
 
 def hru_file(h, r, without):
-    pot = h["pothole"] and "potholes" not in without
+    # the pothole's values are drawn where the watershed has it, and written as 0 in its
+    # twin without potholes, so that the twin draws everything else alike
+    pot = h["pothole"]
+    kept = 1.0 if "potholes" not in without else 0.0
     L = [f"HRU {h['n']}: {h['kind']}", val(h["fr"], "HRU_FR", "part of the subbasin area", 4),
          val(h["sl"], "SLSUBBSN", "slope length (m)", 4), val(h["slope"], "HRU_SLP", "slope (m/m)", 4),
          val({"forest": 0.3, "urban": 0.1, "pasture": 0.15, "hay": 0.15}.get(h["kind"], 0.14), "OV_N", "overland n", 4),
@@ -664,21 +667,21 @@ def hru_file(h, r, without):
          val(r.u(0.0, 3000.0), "RSDIN", "residue at the start (kg/ha)", 4),
          val(r.choice([0.0, r.u(1.0, 4.0)]), "ERORGN", "organic N enrichment", 4),
          val(r.choice([0.0, r.u(1.0, 4.0)]), "ERORGP", "organic P enrichment", 4),
-         val(r.u(0.1, 0.6) if pot else 0.0, "POT_FR", "area draining to the pothole", 4),
+         val(kept * r.u(0.1, 0.6) if pot else 0.0, "POT_FR", "area draining to the pothole", 4),
          val(0.0, "FLD_FR", "not used", 4), val(0.0, "RIP_FR", "not used", 4), "Pothole",
-         val(r.choice([0.0, r.u(0.5, 5.0)]) if pot else 0.0, "POT_TILEMM", "pothole tile outflow (mm)", 4),
-         val(r.u(20.0, 150.0) if pot else 0.0, "POT_VOLXMM", "largest pothole volume (mm)", 4),
-         val(r.u(0.0, 15.0) if pot else 0.0, "POT_VOLMM", "pothole volume at the start (mm)", 4),
-         val(r.u(10.0, 200.0) if pot else 0.0, "POT_NSED", "pothole sediment (mg/L)", 4),
-         val(r.u(0.0, 0.05) if pot else 0.0, "POT_NO3L", "pothole nitrate lost a day", 4),
+         val(kept * r.choice([0.0, r.u(0.5, 5.0)]) if pot else 0.0, "POT_TILEMM", "pothole tile outflow (mm)", 4),
+         val(kept * r.u(20.0, 150.0) if pot else 0.0, "POT_VOLXMM", "largest pothole volume (mm)", 4),
+         val(kept * r.u(0.0, 15.0) if pot else 0.0, "POT_VOLMM", "pothole volume at the start (mm)", 4),
+         val(kept * r.u(10.0, 200.0) if pot else 0.0, "POT_NSED", "pothole sediment (mg/L)", 4),
+         val(kept * r.u(0.0, 0.05) if pot else 0.0, "POT_NO3L", "pothole nitrate lost a day", 4),
          val(r.choice([0.0, 0.0, r.u(800.0, 3000.0)]), "DEP_IMP", "depth to the impervious layer (mm)", 4),
          "Further values", "", "".join("-" for _ in range(10)),
          val(r.u(0.3, 0.8), "EVPOT", "pothole evaporation", 4), val(r.u(10.0, 300.0), "DIS_STREAM", "distance to stream (m)", 4),
          val(1.0, "CF", "temperature factor exponent", 4), val(1.0, "CFH", "humification multiplier", 4),
          val(0.055, "CFDEC", "carbon decay rate", 4), val(0.0, "SED_CON", "cap (mg/L)", 4), val(0.0, "ORGN_CON", "cap", 4),
          val(0.0, "ORGP_CON", "cap", 4), val(0.0, "SOLN_CON", "cap", 4), val(0.0, "SOLP_CON", "cap", 4),
-         val(r.u(0.0, 0.05) if pot else 0.0, "POT_SOLPL", "pothole soluble P lost a day", 4),
-         val(r.choice([0.0, r.u(0.05, 2.0)]) if pot else 0.0, "POT_K", "pothole bed conductivity (mm/h)", 4)]
+         val(kept * r.u(0.0, 0.05) if pot else 0.0, "POT_SOLPL", "pothole soluble P lost a day", 4),
+         val(kept * r.choice([0.0, r.u(0.05, 2.0)]) if pot else 0.0, "POT_K", "pothole bed conductivity (mm/h)", 4)]
     return L
 
 
