@@ -822,6 +822,11 @@ def schedule(w, s, h, r):
                 yr.append(op(m, 1, code=12, p4=r.u(0.5, 0.9), p5=r.u(0.3, 1.0)))
         if r.chance(0.3):
             yr.append(op(5, 1, code=3, p1=r.choice([1, 3, 4]), p4=r.u(20.0, 60.0), p5=1.0))
+        # lawn pesticide washed off to the urban units (drawn apart, leaving the HRU's other
+        # draws as they were)
+        pr = Rng(h["mgt_seed"] + 5)
+        if pr.chance(0.5):
+            yr.append(op(5, pr.randint(5, 28), code=4, p1=pr.randint(1, len(PESTS)), p4=pr.u(0.2, 1.5), p5=0.0))
         if yr:
             ops.append(yr)
     elif kind == "water":
