@@ -1148,13 +1148,14 @@ def main():
 
 def configure_generated(a):
     """The generated configurations of the run: --generated N from --seed on (years drawn,
-    or --years), else the fixed set of scripts/model_laws_seeds.txt; returns the names
+    or --years), else the fixed set of scripts/model_laws_seeds.txt (each seed for its
+    own years); returns the names
     and {watershed name: note} of the seeds expected to fail."""
     names, expected = [], {}
     if a.generated:
         seeds = [(s, a.years, "") for s in range(a.seed, a.seed + a.generated)]
     else:
-        seeds = [(s, a.years or y, note) for s, y, note in read_seeds()]
+        seeds = read_seeds()  # each with its own years, which its note is about
     for seed, y, note in seeds:
         names += add_generated(seed, y, a.work)
         if note:
