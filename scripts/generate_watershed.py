@@ -179,7 +179,9 @@ def draw(seed, years=None, water_class=False):
     """Everything the watershed is, drawn from the seed (no file written)."""
     r = Rng(seed)
     w = {"seed": seed}
-    w["years"] = years if years else r.choice([1, 2, 3, 4, 5, 6, 8, 10, 12, 15, 20, 25, 30])
+    # the years from a stream of their own: the watershed is the same for any years given
+    w["years"] = years if years else Rng(seed + 104729 * 10 ** 6).choice(
+        [1, 2, 3, 4, 5, 6, 8, 10, 12, 15, 20, 25, 30])
     w["first_year"] = r.randint(1981, 2016)
     w["tso"] = r.choice([0, 0, 1, 2, 2, 3, 3, 3])
     w["step"] = r.choice([60, 60, 30, 120, 15]) if w["tso"] else 0
@@ -306,6 +308,12 @@ def draw(seed, years=None, water_class=False):
     w["soil_seed"] = r.randint(0, 10 ** 9)
     w["weather_seed"] = r.randint(0, 10 ** 9)
     w["bsn_seed"] = r.randint(0, 10 ** 9)
+    # draws added later take a stream of their own, so that the watersheds drawn before
+    # them stay as they were: measured potential evapotranspiration, warm-up years
+    x = Rng(seed + 7919 * 10 ** 6)
+    if x.chance(0.1):
+        w["pet"] = 3
+    w["warmup"] = 1 if w["years"] >= 3 and x.chance(0.1) else 0
     # at least one HRU of a pond-and-wetland subbasin with a pothole: the three together
     for s in subs:
         if s["pond"] and s["wetland"]:
@@ -388,7 +396,8 @@ def file_cio(w, precip_files, temp_files, gages):
           f"{'pest.dat':<19}| pesticide database", f"{'fert.dat':<19}| fertiliser database",
           f"{'urban.dat':<19}| urban land-type database", "Run variants:", val(0, "run variant (0 = single run)"),
           val(0, "start-up-only switch"), f"{'':<19}| not used", "Output:",
-          val(1, "print frequency: 0 monthly, 1 daily, 2 yearly, 3 daily with steps"), val(0, "warm-up years not printed"),
+          val(1, "print frequency: 0 monthly, 1 daily, 2 yearly, 3 daily with steps"),
+          val(w["warmup"], "warm-up years not printed"),
           val(0, "log10 of reach flows printed"), val(1, "pesticide output"),
           "Selected output variables (0 in the first entry selects all):", "Reach variables:", "   0" * 20,
           "Subbasin variables:", "   0" * 15, "HRU variables:", "   0" * 20, "HRUs printed:", "   0" * 20,
@@ -413,7 +422,7 @@ def basins_bsn(w, instream):
          val(r.u(1.0, 50.0), "SNOW_COVER_FULL_MM", "snow water of full cover [mm]"),
          val(r.u(0.2, 0.7), "SNOW_COVER_HALF_FRAC", "fraction giving 50% snow cover"),
          val(w["pet"], "PET_METHOD_OPTION", "PET method"),
-         f"{'':<13}PET_FILE_NAME : measured PET file (blank: none)",
+         f"{'pet.pet' if w['pet'] == 3 else '':<13}PET_FILE_NAME : measured PET file (blank: none)",
          val(r.choice([0.0, r.u(0.7, 1.0)]), "ESCO", "soil evaporation compensation factor"),
          val(r.choice([0.0, r.u(0.5, 1.0)]), "EPCO", "plant uptake compensation factor"),
          val(3.0, "POT_EVAP_LAI_MAX", "leaf area index of no water-surface evaporation"),
@@ -1266,6 +1275,14 @@ def weather_files(w, gages, wr):
         out["hmd.hmd"] = ["Relative humidity (fraction)"] + hm
     if meas["wind"] == "measured":
         out["wnd.wnd"] = ["Wind speed (m/s)"] + wn
+    if w["pet"] == 3:
+        pr = Rng(w["weather_seed"] + 1)
+        pe = []
+        for y, d in run_days(w):
+            m = (calendar.datetime.date(y, 1, 1) + calendar.datetime.timedelta(d - 1)).month - 1
+            t = (cl[m][0] + cl[m][1]) / 2.0
+            pe.append(f"{y:4d}{d:03d}{max(0.0, 0.25 * max(t, 0.0) + pr.gauss(0.5, 0.4)):5.1f}")
+        out["pet.pet"] = ["Potential evapotranspiration (mm)"] + pe
     return out
 
 
@@ -1291,7 +1308,7 @@ def write(w, dest, without=(), instream=None):
     out = Writer(dest)
     desc = {"seed": w["seed"], "years": w["years"], "first_year": w["first_year"], "time_step_option": w["tso"],
             "step_minutes": w["step"], "instream": instream, "carbon": w["carbon"], "channel_routing": w["ch_routing"],
-            "pet": w["pet"], "cn_method": w["cn_method"], "subdaily_channel_erosion": w["ch_erosion"],
+            "pet": w["pet"], "warmup_years": w["warmup"], "cn_method": w["cn_method"], "subdaily_channel_erosion": w["ch_erosion"],
             "overland_erosion_coefficients": w["ovr"], "weather": dict(w["weather"]), "subbasins": w["n_sub"],
             "hrus": [s["n_hru"] for s in w["subs"]], "without": sorted(without), "water_class": w["water_class"]}
     feats = {k: [] for k in ("hru_ponds", "wetlands", "potholes", "pond_wetland_pothole_hrus", "urban_hrus",
