@@ -1097,7 +1097,7 @@ def main():
     print_generated(names, expected)
     results = {}
     with concurrent.futures.ProcessPoolExecutor(max_workers=a.jobs) as pool:
-        futures = {pool.submit(run_config, n, program, years, a.work): n for n in names}
+        futures = {pool.submit(run_and_clear, n, program, years, a.work, a.keep): n for n in names}
         for fu in concurrent.futures.as_completed(futures):
             results[futures[fu]] = fu.result()
     failures = []
@@ -1144,6 +1144,16 @@ def main():
           f"{'no failure' if not failures else str(len(failures)) + ' failures'}"
           + (f"; {len(held)} failures of seeds expected to fail until mended" if held else ""))
     return 1 if failures else 0
+
+
+def run_and_clear(name, program, years, work, keep):
+    """run_config, and the run's directory removed once its records are read (unless
+    kept): a campaign of hundreds of watersheds holds a few directories at a time."""
+    try:
+        return run_config(name, program, years, work)
+    finally:
+        if not keep:
+            shutil.rmtree(os.path.join(work, name), ignore_errors=True)
 
 
 def configure_generated(a):
