@@ -3,6 +3,7 @@
 
     python3 scripts/model_laws.py [--program P] [--years N] [--jobs J] [--work DIR]
                                   [--only NAME,...] [--counts] [--list] [--keep]
+                                  [--generated N [--seed S]]
 
 Each configuration (the table CONFIGS below: the sample and the variants the test
 script, the sub-daily store tests and the fixtures of tests/data derive) runs in a
@@ -48,6 +49,15 @@ often as its stores need, each run the same watershed. The records are then read
   7. records whole: output.hru, output.sub, output.rch and output.rsv hold one record of
      each of their objects for every day printed, every save a line for every day (and
      step) simulated.
+
+Besides the project's configurations the laws run over watersheds that
+scripts/generate_watershed.py draws from a seed (named seed-S, each beside its twins
+without its urban units or reach-outlet ponds): the default run over the fixed set of
+scripts/model_laws_seeds.txt (each seed with its years; a seed marked there as expected
+to fail until a model fault is mended has its failures listed apart, not failing the
+run), --generated N over the seeds S to S+N-1 alone (--seed, default 1; years as each
+watershed draws them, 1 to 30, unless --years); --only seed-S runs one. A failing
+generated watershed is named with the command that writes its directory again.
 
 Each failure names the configuration, store or HRU, day (and step), constituent and both
 figures. Exit status 1 on any failure, 2 on a usage error.
@@ -174,10 +184,10 @@ EX, TD = "examples", os.path.join("tests", "data")
 
 
 def cfg(base, overlays=(), cio=None, bsn=None, edits=(), weather=GENERATED, partner=None, units=None, years=True,
-        lake=None):
+        lake=None, generated=None, pairs=()):
     return {"base": base, "overlays": list(overlays), "cio": dict(cio or {}), "bsn": dict(bsn or {}),
             "edits": list(edits), "weather": weather, "partner": partner, "units": units, "years": years,
-            "lake": dict(lake or {})}
+            "lake": dict(lake or {}), "generated": generated, "pairs": list(pairs)}
 
 
 STEPS60 = {15: "60"}
@@ -232,6 +242,89 @@ CONFIGS = {
     "lake-daily": cfg(EX, edits=[lake_daily], lake={"IRESCO": "3"}),
     "lake-fractions": cfg(EX, edits=[lake_fractions], lake={"IRESCO": "4"}),
 }
+
+
+# --- generated watersheds ---------------------------------------------------------------
+# Each seed is a watershed of scripts/generate_watershed.py, run beside the twins that the
+# laws compare it with (the same watershed without its urban units or reach-outlet
+# ponds); the description's other twins (without HRU ponds, at in-stream option 0) run
+# where a law in TWINS_RUN compares them.
+SEEDS = os.path.join(ROOT, "scripts", "model_laws_seeds.txt")
+TWINS_RUN = {"without-urban-units": "subbasin", "without-reach-ponds": "route"}
+
+
+def generator():
+    sys.path.insert(0, os.path.join(ROOT, "scripts"))
+    import generate_watershed
+    return generate_watershed
+
+
+def write_generated(g, dst):
+    """The generated watershed `g` (its seed, years and twin's arguments) in dst."""
+    return generator().generate(g["seed"], dst, g["years"], g.get("without", ()), g.get("instream"))
+
+
+def rebuild_command(g):
+    """The command that writes a generated configuration's directory again."""
+    extra = "".join([f" --without {','.join(g['without'])}" if g.get("without") else "",
+                     f" --instream {g['instream']}" if g.get("instream") is not None else ""])
+    return f"python3 scripts/generate_watershed.py {g['seed']} DIR --years {g['years']}{extra}"
+
+
+def read_seeds():
+    """The fixed set: [(seed, years, note)], from lines `SEED YEARS [expected to fail
+    until mended: WHY]` (# begins a comment line); a note marks a seed that shows a model
+    fault not mended yet."""
+    out = []
+    if os.path.exists(SEEDS):
+        with open(SEEDS) as f:
+            for l in f:
+                t = l.split(None, 2)
+                if len(t) >= 2 and t[0].isdigit() and t[1].isdigit():
+                    note = t[2].strip() if len(t) > 2 else ""
+                    out.append((int(t[0]), int(t[1]), note[len("expected to fail until mended:"):].strip()
+                                if note.startswith("expected to fail until mended:") else ""))
+    return out
+
+
+def add_generated(seed, years, work):
+    """Adds the configurations of a generated watershed and its twins to CONFIGS; returns
+    their names, the watershed's first."""
+    name = f"seed-{seed}"
+    g = {"seed": seed, "years": years}
+    desc = write_generated(g, None)
+    g["years"] = desc["years"]
+    names, pairs = [name], []
+    for twin, args in desc["twins"].items():
+        if twin not in TWINS_RUN:
+            continue
+        tname = f"{name}-{twin}"
+        CONFIGS[tname] = cfg(None, weather={}, years=False,
+                             generated=dict(g, without=args.get("without", ()), instream=args.get("instream")))
+        names.append(tname)
+        for s in args.get("subbasins", []) + args.get("stores", []):
+            pairs.append((tname, TWINS_RUN[twin], s))
+    CONFIGS[name] = cfg(None, weather={}, years=False, generated=g, pairs=pairs)
+    CONFIGS[name]["description"] = desc
+    if desc["features"]["landscape_flags"] or desc["features"]["routing_units"]:
+        for n in names:  # the landscape configuration's allowance, for the same reason
+            ALLOWANCES.setdefault(n, dict(ALLOWANCES["landscape"]))
+    return names
+
+
+def comparisons(name):
+    """(partner, kind, store or subbasin) of the with-and-without comparisons of a
+    configuration."""
+    c = CONFIGS[name]
+    out = list(c["pairs"])
+    if c["partner"]:
+        out.append((c["partner"],) + tuple(c["units"]))
+    return out
+
+
+def compared(name):
+    """Whether a comparison takes the configuration's records (either side)."""
+    return bool(comparisons(name)) or any(name == p[0] for x in CONFIGS for p in comparisons(x))
 
 
 # --- preparing a run ----------------------------------------------------------------
@@ -302,8 +395,10 @@ def prepare(name, years, dst):
     if os.path.isdir(dst):
         shutil.rmtree(dst)
     os.makedirs(dst)
-    src = os.path.join(ROOT, c["base"])
-    for f in os.listdir(src):
+    if c["generated"]:
+        write_generated(c["generated"], dst)
+    src = os.path.join(ROOT, c["base"]) if c["base"] else dst
+    for f in (os.listdir(src) if c["base"] else []):
         p = os.path.join(src, f)
         if os.path.isfile(p):
             shutil.copy(p, os.path.join(dst, f))  # follows the variants' links to the sample
@@ -1367,7 +1462,7 @@ def run_config(name, program, years, work):
     law7_whole(rep, d0, stores, daily, stepped, steps)
     law2_land(rep, d0, stores, day_records, allow)
     pair = {}
-    if c["units"] or any(name == x["partner"] for x in CONFIGS.values()):
+    if compared(name):
         pair = {"days": day_records, "subs": sub_sums(d0), "stores": stores}
         if c["units"] and c["units"][0] == "ponds":
             pair["held"] = pond_holdings(d0, c["units"][1])
@@ -1606,7 +1701,9 @@ def write_counts(new):
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--program", default=os.path.join(ROOT, "build", "release", "okavsim"))
-    ap.add_argument("--years", type=int, default=3)
+    ap.add_argument("--years", type=int, help="years of every run (default: 3, a generated watershed its own)")
+    ap.add_argument("--generated", type=int, metavar="N", help="the laws over N generated watersheds alone")
+    ap.add_argument("--seed", type=int, default=1, help="the first seed of --generated (default 1)")
     ap.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1))
     ap.add_argument("--work", default=os.path.join(ROOT, "build", "model-laws"))
     ap.add_argument("--only")
@@ -1616,39 +1713,47 @@ def main():
     ap.add_argument("--list", action="store_true")
     ap.add_argument("--keep", action="store_true", help="keep the runs' directories")
     a = ap.parse_args()
+    years = a.years or 3
+    os.makedirs(a.work, exist_ok=True)
+    generated, expected = configure_generated(a)
     if a.list:
-        print("\n".join(CONFIGS))
+        print("\n".join(n for n in CONFIGS if not n.startswith("seed-") or n in generated))
         return 0
-    names = list(CONFIGS)
+    names = generated if a.generated else list(CONFIGS)
     if a.only:
         names = []
         for n in a.only.split(","):
+            if n not in CONFIGS and re.fullmatch(r"seed-\d+", n):
+                add_generated(int(n[5:]), a.years, a.work)
             if n not in CONFIGS:
                 print(f"model_laws: no configuration {n} (--list)")
                 return 2
-            names += [n] + ([CONFIGS[n]["partner"]] if CONFIGS[n]["partner"] else [])
+            names += [n] + [p[0] for p in comparisons(n)]
     names = list(dict.fromkeys(names))
     program = os.path.abspath(a.program)
     if not os.access(program, os.X_OK):
         print(f"model_laws: no program {program}")
         return 2
-    os.makedirs(a.work, exist_ok=True)
+    print_generated(names, expected)
     results = {}
     with concurrent.futures.ProcessPoolExecutor(max_workers=a.jobs) as pool:
-        futures = {pool.submit(run_config, n, program, a.years, a.work): n for n in names}
+        futures = {pool.submit(run_and_clear, n, program, years, a.work, a.keep): n for n in names}
         for fu in concurrent.futures.as_completed(futures):
             results[futures[fu]] = fu.result()
     failures = []
     for n in names:
         failures += results[n][0]
     for n in names:
-        c = CONFIGS[n]
-        if c["partner"] and c["partner"] in results and results[n][2] and results[c["partner"]][2]:
-            failures += compare_units(n, results[n][2], results[c["partner"]][2], *c["units"])
-    more, lower = law6_counts({n: results[n][1] for n in names}, read_counts())
+        for partner, kind, store in comparisons(n):
+            if partner in results and results[n][2] and results[partner][2]:
+                failures += compare_units(n, results[n][2], results[partner][2], kind, store)
+    # the counts' table holds the project's configurations
+    more, lower = law6_counts({n: results[n][1] for n in names if not CONFIGS[n]["generated"]},
+                              read_counts())
     failures += more
+    failures, held = split_expected(failures, expected)
     if a.write_counts:
-        write_counts({(n, k): v for n in names for k, v in results[n][1].items()})
+        write_counts({(n, k): v for n in names for k, v in results[n][1].items() if not CONFIGS[n]["generated"]})
         failures = [f for f in failures if ": law 6: " not in f]
         lower = []
     if a.counts:
@@ -1659,12 +1764,88 @@ def main():
         print(l)
     for l in failures:
         print(l)
+    report_generated(names, failures, held, expected)
     if not a.keep:
         for n in names:
             shutil.rmtree(os.path.join(a.work, n), ignore_errors=True)
-    print(f"model laws: {len(names)} configurations, {a.years} years each: "
-          f"{'no failure' if not failures else str(len(failures)) + ' failures'}")
+    ngen = sum(1 for n in names if CONFIGS[n]["generated"])
+    print(f"model laws: {len(names)} configurations"
+          + (f", {years} years each" if ngen < len(names) else "")
+          + (f" ({ngen} of generated watersheds, each its own years)" if ngen else "") + ": "
+          f"{'no failure' if not failures else str(len(failures)) + ' failures'}"
+          + (f"; {len(held)} failures of seeds expected to fail until mended" if held else ""))
     return 1 if failures else 0
+
+
+def run_and_clear(name, program, years, work, keep):
+    """run_config, and the run's directory removed once its records are read (unless
+    kept): a campaign of hundreds of watersheds holds a few directories at a time."""
+    try:
+        return run_config(name, program, years, work)
+    finally:
+        if not keep:
+            shutil.rmtree(os.path.join(work, name), ignore_errors=True)
+
+
+def configure_generated(a):
+    """The generated configurations of the run: --generated N from --seed on (years drawn,
+    or --years), else the fixed set of scripts/model_laws_seeds.txt (each seed for its
+    own years); returns the names
+    and {watershed name: note} of the seeds expected to fail."""
+    names, expected = [], {}
+    if a.generated:
+        seeds = [(s, a.years, "") for s in range(a.seed, a.seed + a.generated)]
+    else:
+        seeds = read_seeds()  # each with its own years, which its note is about
+    for seed, y, note in seeds:
+        names += add_generated(seed, y, a.work)
+        if note:
+            expected[f"seed-{seed}"] = note
+    return names, expected
+
+
+def owner(line):
+    """The generated watershed a failure line belongs to (its own or its twin's), or None."""
+    m = re.match(r"^(seed-\d+)(?=[-:]|$)", line)
+    return m.group(1) if m else None
+
+
+def split_expected(failures, expected):
+    """Failures of seeds marked expected to fail, held apart from the others."""
+    held = [f for f in failures if owner(f) in expected]
+    return [f for f in failures if owner(f) not in expected], held
+
+
+def print_generated(names, expected):
+    gen = [n for n in names if CONFIGS[n]["generated"] and re.fullmatch(r"seed-\d+", n)]
+    if gen:
+        print("generated watersheds: " + ", ".join(
+            f"{CONFIGS[n]['generated']['seed']} ({CONFIGS[n]['generated']['years']} years"
+            f"{', expected to fail' if n in expected else ''})" for n in gen), flush=True)
+
+
+def report_generated(names, failures, held, expected):
+    """How to rebuild each generated watershed that fails, and the marked seeds' state."""
+    failing = {owner(f) for f in failures + held} - {None}
+    for n in names:
+        g = CONFIGS[n]["generated"]
+        if not g:
+            continue
+        mine = [f for f in failures + held if f.startswith(n + ":")]
+        if mine:
+            tag = " (expected to fail until mended: " + expected[owner(n)] + ")" if owner(n) in expected else ""
+            print(f"{n}: rebuild its directory with: {rebuild_command(g)}{tag}")
+        for f in mine:
+            if ": law 0: run: exit status: " in f:
+                # what the generator's driver makes of the end: its fault, a valid input refused,
+                # or a floating-point trap of a valid watershed
+                print(f"{n}: the run ends: {generator().verdict(f)}")
+    for n, note in expected.items():
+        if n in names and n not in failing:
+            print(f"{n}: passes, though marked expected to fail ({note}): take the mark off in "
+                  f"{os.path.basename(SEEDS)}")
+    for f in held:
+        print("expected until mended: " + f)
 
 
 if __name__ == "__main__":
