@@ -407,7 +407,7 @@ TEST_F(Dispatcher, Planting) {
       // A negative target is none, however large: held as 0, not as its
       // thousandfold, which lies beyond the reals.
       {"a negative biomass target is none", 1, 0, 1700.0f, 0.0f, 0.0f, -1e36f, 0.0f, 2, 1700.0f,
-       0.0f, 0.0f, 1000.0f, 1, 0.0f},
+       1.5f, 2500.0f, 1000.0f, 1, 0.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
