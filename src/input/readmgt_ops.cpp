@@ -170,9 +170,27 @@ void parse(const std::string& line, OperationLine& op, const std::string& file, 
     return a;
   }();
   // A field the move left blank is refused below as a line whose fields
-  // stand out of their columns.
-  io::refuse_spilled_values(file, number, line, spans.data(), static_cast<int>(spans.size()),
-                            false);
+  // stand out of their columns.  A spill needs a character of a number in
+  // a column between the fields or after the last: most lines hold blanks
+  // there.
+  static const auto between = [] {
+    std::array<int, std::size(kFields)> a{};
+    for (std::size_t k = 0; k < a.size(); ++k) a[k] = kFields[k].first - 1;
+    return a;
+  }();
+  bool quiet = line.size() <= static_cast<std::size_t>(kFields[std::size(kFields) - 1].last);
+  for (std::size_t k = 0; k < between.size() && quiet; ++k) {
+    // The column before the field (1-based; before parameter 10, parameter
+    // 9's last, which only sends the line to the whole check).
+    const std::size_t c = static_cast<std::size_t>(between[k]);
+    if (c == 0 || c > line.size()) continue;
+    const char ch = line[c - 1];
+    quiet = !((ch >= '0' && ch <= '9') || ch == '.' || ch == '+' || ch == '-' || ch == 'e' ||
+              ch == 'E' || ch == 'd' || ch == 'D');
+  }
+  if (!quiet)
+    io::refuse_spilled_values(file, number, line, spans.data(), static_cast<int>(spans.size()),
+                              false);
   if (io::read_fmt_str(line, layout, op.month, op.day, op.phu, op.code, op.p1, op.p2, op.p3,
                        op.p4, op.p5, op.p6, op.p7, op.p8, op.p9, op.p10) == io::ReadResult::Ok)
     return;
