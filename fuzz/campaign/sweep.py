@@ -51,6 +51,15 @@ undated, so that later entries or operations would be lost: each must run
 identical (no operation names what was lost) or be refused; the tabs must
 run identical.  Any other outcome is listed.
 
+Two forms of whole lines are tried beside them.  Every record of a
+measured rain or temperature file is written with two decimals where the
+value still fits its five columns (form `two-decimals`, kind "plausible":
+"%5.2f", so that values of 10 and more fill their fields and touch the
+field before them): it must run identical.  And the number after a name
+field is begun in the name's last column when that column is blank (form
+`into-name`, kind "moved": the number's first character read with the name,
+the field holding the rest): it must be refused.
+
 Long files (the measured weather series) are sampled: at most --lines lines
 a file (the first five and lines spread evenly over the rest); --lines 0
 sweeps every line.  The summary goes to OUT/summary.txt, each case to
@@ -174,6 +183,71 @@ def moved(line, m, delta):
     return "".join(cells)
 
 
+# Name fields directly followed by a number field: (first, last column of
+# the name, first, last column of the number), by file, and for the HRU
+# lines of a subbasin file (the tile-drain file's name, the
+# landscape-routing flag).
+NAME_BEFORE_NUMBER = {"fert.dat": (6, 13, 14, 21), "pest.dat": (4, 20, 21, 30)}
+HRU_LINE = re.compile(r"^\S+\.hru\s")
+HRU_NAME_BEFORE_FLAG = (92, 104, 105, 110)
+SAME_VALUE_FORMS = ("plus", "left", "crlf", "two-decimals")
+
+
+def two_decimals(line):
+    """A measured rain or temperature record with each value of its
+    five-column fields (from column 8) written "%5.2f" where that fits; None
+    where no field changes."""
+    if len(line) < 12 or not line[:7].strip().isdigit():
+        return None
+    if line[9] not in " 0123456789.+-":  # a step line (hour:minute), of six-column fields
+        return None
+    cells = list(line)
+    changed = False
+    for at in range(7, len(line) - 4, 5):
+        text = line[at:at + 5]
+        try:
+            v = float(text)
+        except ValueError:
+            continue
+        new = "%5.2f" % v
+        if len(new) == 5 and new != text:
+            cells[at:at + 5] = new
+            changed = True
+    return "".join(cells) if changed else None
+
+
+def into_name(line, spans):
+    """The number of a name field's next field begun in the name's last
+    column (where it is blank), the rest of its field blank; None where the
+    field holds no number or the name's column holds a character."""
+    a, b, c, d = spans
+    if len(line) < c or line[b - 1] != " ":
+        return None
+    field = line[c - 1:d]
+    number = field.strip()
+    if not number or not NUMBER.fullmatch(number):
+        return None
+    padded = line.ljust(d)
+    new = padded[:b - 1] + number + " " * (d - b + 1 - len(number)) + padded[d:]
+    return new.rstrip() if len(line) <= d else new
+
+
+def line_forms(name, line):
+    """The forms of a whole line: (form, kind, item, new line)."""
+    ext = os.path.splitext(name)[1]
+    if ext in (".pcp", ".tmp"):
+        new = two_decimals(line)
+        if new is not None:
+            yield "two-decimals", "plausible", "values written %5.2f", new
+    spans = NAME_BEFORE_NUMBER.get(name)
+    if spans is None and ext == ".sub" and HRU_LINE.match(line):
+        spans = HRU_NAME_BEFORE_FLAG
+    if spans is not None:
+        new = into_name(line, spans)
+        if new is not None:
+            yield "into-name", "moved", "number of columns %d-%d" % spans[2:], new
+
+
 def item_of(line, m):
     """The item a line names after its `|` (files laid out one value per
     line), else the value's place on the line and its columns."""
@@ -244,6 +318,9 @@ def cases(limit, only=()):
                 yield (sample, name, n, item, form, "layout", "\n".join(changed), "")
             for i in chosen_lines(len(lines), limit):
                 line = lines[i]
+                for form, kind, item, new in line_forms(name, line):
+                    changed = lines[:i] + [new] + lines[i + 1:]
+                    yield (sample, name, i + 1, item, form, kind, "\n".join(changed), "")
                 # The description after a value's `|` is text.
                 values_end = line.find("|") if "|" in line else len(line)
                 for m in NUMBER.finditer(line):
@@ -439,9 +516,11 @@ def record(r, log, counts, listed):
         listed["plausible-" + r["class"]].add(where + ": " + r["message"])
     if r["kind"] == "plausible" and r["exit"] and UNREADABLE.search(r["message"]):
         listed["plausible-refused-as-unreadable"].add(where + ": " + r["message"])
-    if r["kind"] == "plausible" and r["form"] in ("plus", "left", "crlf") and \
+    if r["kind"] == "plausible" and r["form"] in SAME_VALUE_FORMS and \
             r["class"] == "changed":
         listed["plausible-same-value-changed"].add(where)
+    if r["form"] == "two-decimals" and r["class"] != "identical":
+        listed["two-decimals-not-identical"].add(where + ": " + r["message"])
     if r["kind"] == "plausible" and r["form"] == "blank" and r["exit"] and \
             'cannot be read: "|"' in r["message"]:
         listed["blank-before-note-refused (right on a required line only)"].add(

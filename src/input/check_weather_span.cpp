@@ -20,9 +20,12 @@
 // (its decimal point is not in its field's column, and the edge falls
 // between two characters of numbers, as "  11.513.8"), and a digit after a
 // record's last field where the file's header names no further gage (a
-// value one column off, whose last digit is dropped).  A value that lies
-// within its field is read as written, wherever its point stands (" 0.25",
-// " 0.0 ").  The formats are the daily readers' own.
+// value one column off, whose last digit is dropped; named by the last
+// gage's value).  A value that lies within its field is read as written,
+// wherever its point stands (" 0.25", " 0.0 "), and two fields that each
+// hold one number with its point inside them part two numbers at their
+// shared edge, as values written "%5.2f" that fill their fields do
+// ("2005010 8.5010.20").  The formats are the daily readers' own.
 #include <algorithm>
 #include <string>
 #include <vector>

@@ -93,33 +93,50 @@ std::string_view columns_of(std::string_view line, int first, int last) {
 // A note written after a short line's last value lies in the columns of the
 // fields the operation does not use, which read it as their numbers: ends
 // the run naming the first such field and the note, where a field holds a
-// text that is no number and that runs on across a blank or past the
-// field's edge (a word of a note, not a mistyped value).
+// word that is no number and that runs past the field's columns or is
+// followed by another such word (the words of a note, not a mistyped value
+// among the line's numbers).
 void refuse_note_in_fields(const std::string& file, int number, std::string_view line) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
   const auto in_number = [](char c) {
     return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == ' ' || c == '\t' ||
            c == '\r';
   };
+  const auto no_number = [](std::string_view word) {
+    double x = 0.0;
+    return !io::detail::parse_double(word, false, 0, x);
+  };
   for (const OperationField& fd : kFields) {
     const std::string_view text = columns_of(line, fd.first, fd.last);
     if (text.empty()) return;
-    if (std::all_of(text.begin(), text.end(), in_number)) continue;
-    std::string_view trimmed = text.substr(text.find_first_not_of(" \t"));
-    trimmed = trimmed.substr(0, trimmed.find_last_not_of(" \t") + 1);
-    double x = 0.0;
-    if (io::detail::parse_double(trimmed, false, 0, x)) continue;  // an exponent
-    // The note: from the start of its word, which may begin in an earlier
-    // column, to the line's last character.
-    std::size_t from = static_cast<std::size_t>(fd.first - 1) + text.find_first_not_of(" \t");
+    const auto odd = std::find_if_not(text.begin(), text.end(), in_number);
+    if (odd == text.end()) continue;
+    // The word holding it, which may begin or end beyond the field.
+    std::size_t from = static_cast<std::size_t>(fd.first - 1) +
+                       static_cast<std::size_t>(odd - text.begin());
     while (from > 0 && !blank(line[from - 1])) --from;
+    std::size_t to = from;
+    while (to < line.size() && !blank(line[to])) ++to;
+    const std::string_view word = line.substr(from, to - from);
+    if (!no_number(word)) continue;  // a number with an exponent
+    bool more = false;
+    for (std::size_t k = to; k < line.size() && !more;) {
+      while (k < line.size() && blank(line[k])) ++k;
+      std::size_t e = k;
+      while (e < line.size() && !blank(line[e])) ++e;
+      more = e > k && no_number(line.substr(k, e - k));
+      k = e;
+    }
+    const bool beyond = from + 1 < static_cast<std::size_t>(fd.first) ||
+                        to > static_cast<std::size_t>(fd.last);
+    if (!beyond && !more) return;
     std::string_view note = line.substr(from);
     note = note.substr(0, note.find_last_not_of(" \t\r") + 1);
-    const bool words = note.find_first_of(" \t") != std::string_view::npos;
-    if (!words && from + note.size() <= static_cast<std::size_t>(fd.last)) return;
+    std::string_view held = text.substr(std::min(text.size(), text.find_first_not_of(" \t")));
+    held = held.substr(0, held.find_last_not_of(" \t\r") + 1);
     fatal_input(file, number, fd.name,
                 "columns " + std::to_string(fd.first) + "-" + std::to_string(fd.last) +
-                    " hold \"" + io::detail::shown_value(trimmed) + "\", part of the note \"" +
+                    " hold \"" + io::detail::shown_value(held) + "\", part of the note \"" +
                     io::detail::shown_value(note) + "\" that begins in column " +
                     std::to_string(from + 1) +
                     ": a note in the columns of the operation's fields is read as their "
@@ -156,10 +173,29 @@ void parse(const std::string& line, OperationLine& op, const std::string& file, 
   // A field the move left blank is refused below as a line whose fields
   // stand out of their columns; but a month or day moved wholly into
   // column 1, 4 or 7 leaves a dated operation undated (month 0: due by heat
-  // units) or dated on day 0, and is refused here.
-  io::refuse_spilled_values(file, number, line, spans.data(), static_cast<int>(spans.size()),
-                            false);
-  io::refuse_spilled_values(file, number, line, spans.data(), 2);
+  // units) or dated on day 0, and is refused here.  A spill needs a
+  // character of a number in a column between the fields or after the last:
+  // most lines hold blanks there.
+  static const auto between = [] {
+    std::array<int, std::size(kFields)> a{};
+    for (std::size_t k = 0; k < a.size(); ++k) a[k] = kFields[k].first - 1;
+    return a;
+  }();
+  bool quiet = line.size() <= static_cast<std::size_t>(kFields[std::size(kFields) - 1].last);
+  for (std::size_t k = 0; k < between.size() && quiet; ++k) {
+    // The column before the field (1-based; before parameter 10, parameter
+    // 9's last, which only sends the line to the whole check).
+    const std::size_t c = static_cast<std::size_t>(between[k]);
+    if (c == 0 || c > line.size()) continue;
+    const char ch = line[c - 1];
+    quiet = !((ch >= '0' && ch <= '9') || ch == '.' || ch == '+' || ch == '-' || ch == 'e' ||
+              ch == 'E' || ch == 'd' || ch == 'D');
+  }
+  if (!quiet) {
+    io::refuse_spilled_values(file, number, line, spans.data(), static_cast<int>(spans.size()),
+                              false);
+    io::refuse_spilled_values(file, number, line, spans.data(), 2);
+  }
   if (io::read_fmt_str(line, layout, op.month, op.day, op.phu, op.code, op.p1, op.p2, op.p3,
                        op.p4, op.p5, op.p6, op.p7, op.p8, op.p9, op.p10) == io::ReadResult::Ok)
     return;

@@ -2,6 +2,8 @@
 // descriptors the readers and writers walk.
 #include "io/format.hpp"
 
+#include <algorithm>
+
 #include <cctype>
 #include <string>
 
@@ -195,6 +197,38 @@ Format::Format(std::string_view text) {
     ++data_count_;
     if (descs_[j].kind == EditDesc::A) has_text_ = true;
     if (static_cast<int>(j) >= reversion_) reversion_has_data_ = true;
+  }
+  // The columns of the first record's numeric fields, as a read moves
+  // through them; none kept where a text field's width is the line's.
+  long pos = 0;
+  for (const EditDesc& d : descs_) {
+    if (d.kind == EditDesc::Slash) break;
+    switch (d.kind) {
+      case EditDesc::Lit:
+        pos += static_cast<long>(d.lit.size());
+        break;
+      case EditDesc::X:
+      case EditDesc::TR:
+        pos += d.w;
+        break;
+      case EditDesc::T:
+        pos = d.w > 0 ? d.w - 1 : 0;
+        break;
+      case EditDesc::TL:
+        pos = std::max(0L, pos - d.w);
+        break;
+      default:
+        if (d.kind == EditDesc::A || d.w <= 0) {
+          number_columns_.clear();
+          return;
+        }
+        // Records of more fields (the gages of a weather record) take the
+        // whole check past these.
+        if (number_columns_.size() == kNumberColumnsKept) return;
+        number_columns_.push_back({static_cast<int>(pos), d.w});
+        pos += d.w;
+        break;
+    }
   }
 }
 

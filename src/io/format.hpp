@@ -61,6 +61,15 @@ class Format {
   bool reversion_has_data() const { return reversion_has_data_; }
   // Whether any descriptor reads a text (A).
   bool has_text() const { return has_text_; }
+  // The first record's fields, by their first column (0-based) and width,
+  // where it reads numbers only: empty where it holds a text field; at most
+  // the first kNumberColumnsKept.
+  struct Columns {
+    int first;
+    int width;
+  };
+  const std::vector<Columns>& number_columns() const { return number_columns_; }
+  static constexpr std::size_t kNumberColumnsKept = 64;
 
  private:
   std::vector<EditDesc> descs_;
@@ -68,6 +77,7 @@ class Format {
   int data_count_ = 0;
   bool reversion_has_data_ = false;
   bool has_text_ = false;
+  std::vector<Columns> number_columns_;
 };
 
 // ---- Reading ----

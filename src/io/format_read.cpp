@@ -535,25 +535,19 @@ namespace {
 // Numbers right-aligned in their fields, the usual form, pass at a glance
 // of two characters a field; any other line takes the whole check.
 bool quiet_edges(std::string_view text, const Format& fmt, int items) {
-  if (fmt.has_text()) return false;
+  const std::vector<Format::Columns>& fields = fmt.number_columns();
+  if (fields.empty() || (fields.size() == Format::kNumberColumnsKept &&
+                         static_cast<std::size_t>(items) > fields.size()))
+    return false;
   const long len = static_cast<long>(text.size());
-  long pos = 0;
-  int data = 0;
-  for (const EditDesc& d : fmt.descs()) {
-    if (d.kind == EditDesc::Slash || data >= items) break;
-    if (d.kind != EditDesc::I && d.kind != EditDesc::F && d.kind != EditDesc::E) {
-      move_column(d, pos);
-      continue;
-    }
-    ++data;
-    const long first = pos, last = pos + d.w - 1;
-    pos += d.w;
+  const char* c = text.data();
+  const std::size_t n = std::min(fields.size(), static_cast<std::size_t>(std::max(items, 0)));
+  for (std::size_t k = 0; k < n; ++k) {
+    const long first = fields[k].first, last = first + fields[k].width - 1;
     if (first >= len) break;  // the fields past the line's end are blank
-    if (d.w <= 0 || last >= len || is_blank(text[static_cast<std::size_t>(last)])) return false;
-    if (first > 0 && starts_number(text[static_cast<std::size_t>(first - 1)]) &&
-        !is_blank(text[static_cast<std::size_t>(first)]))
-      return false;
-    if (last + 1 < len && continues_number(text[static_cast<std::size_t>(last + 1)])) return false;
+    if (last >= len || is_blank(c[last])) return false;
+    if (first > 0 && starts_number(c[first - 1]) && !is_blank(c[first])) return false;
+    if (last + 1 < len && continues_number(c[last + 1])) return false;
   }
   return true;
 }

@@ -537,3 +537,63 @@ TEST(IoFmtRead, ReadingNeverTrapsOnHugeValues) {
   EXPECT_EQ(y, 0.0);
   EXPECT_EQ(x, 1.0f);
 }
+
+// A number past a field's edge, in a column no field reads, is refused
+// where the characters there change the value the field holds; zeros after
+// its decimals leave it as it is.  A digit, point or sign in a name's last
+// column that touches the number field after it is the number's first
+// character; a name ending in a digit before a blank is a name.
+TEST(IoFmtRead, SpilledCharactersRefusedWhereTheyChangeTheValue) {
+  // A name in columns 1-4, a 6-column number in 5-10, column 11 unread,
+  // a 3-column number in 12-14.
+  const FieldSpan spans[] = {{1, 4, "NAME", false}, {5, 10, "VALUE"}, {12, 14, "COUNT"}};
+  struct Case {
+    const char* line;
+    const char* refusal;  // a text of the message, or nullptr when taken
+  } cases[] = {
+      {"Corn 41.63   7", nullptr},
+      {"Corn 41.630  7", nullptr},                          // a zero past the decimals
+      {"Corn 41.6300 7", "COUNT: the number \"41.6300\""},  // the second zero is COUNT's
+      {"Corn 41.635  7", "VALUE: the number \"41.635\" is written across the edge"},
+      {"Corn41.635   7", nullptr},                          // within the field
+      {"Corn 41.6 7   ", "COUNT: the number \"7\""},        // COUNT's whole number moved out
+      {"Corn  41630  7", "into column 11"},                 // a digit before the point
+      {"Corn  41.6e  7", "into column 11"},                 // an exponent
+      {"Corn  41.6-  7", "into column 11"},                 // a sign
+      {"Corn  1.0e3  7", "into column 11"},                 // the exponent's digits
+      {"Corn 1.0e3   7", nullptr},
+      {"Corn 41.63  7 ", nullptr},
+      {"Cor441.63    7", "VALUE: the number \"441.63\" begins in column 4"},
+      {"Cor.5        7", "VALUE: the number \".5\" begins in column 4"},
+      {"Cor-5        7", "the name (columns 1-4) reads \"Cor-\""},
+      {"Cor4  41.6   7", nullptr},  // a name ending in a digit before a blank
+      {"Cor4         7", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const std::string m = fatal_message(
+        [&] { refuse_spilled_values("table.dat", 3, c.line, spans, 3); });
+    if (c.refusal) {
+      EXPECT_NE(m.find("table.dat, line 3"), std::string::npos) << m;
+      EXPECT_NE(m.find(c.refusal), std::string::npos) << m;
+    } else {
+      EXPECT_EQ(m, "(no fatal error)");
+    }
+  }
+  // The same rules through a layout, and the quick look of a layout whose
+  // numbers stand right-aligned.
+  static const Format layout("(a4,f6.2,1x,i3)");
+  EXPECT_EQ(fatal_message([] { refuse_spilled_fields("t.dat", 1, "Corn 41.630  7", layout, "V", 3); }),
+            "(no fatal error)");
+  EXPECT_NE(fatal_message([] { refuse_spilled_fields("t.dat", 1, "Cor441.63    7", layout, "V", 3); })
+                .find("begins in column 4"),
+            std::string::npos);
+  static const Format numbers("(2x,f6.2,1x,f6.2)");
+  EXPECT_FALSE(fields_spilled("   41.63  12.50", numbers, 2));
+  EXPECT_FALSE(fields_spilled("   41.630 12.50", numbers, 2));
+  EXPECT_TRUE(fields_spilled("   41.635 12.50", numbers, 2));
+  EXPECT_TRUE(fields_spilled(" 541.63   12.50", numbers, 2));
+  EXPECT_TRUE(fields_spilled("   41.63  12.505", numbers, 2));
+  EXPECT_FALSE(fields_spilled("   41.63  12.505", numbers, 1));  // the second value not read
+  EXPECT_FALSE(fields_spilled("   41.63  12.", numbers, 2));  // the line ends within the field
+}

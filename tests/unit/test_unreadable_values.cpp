@@ -132,13 +132,13 @@ TEST(UnreadableValues, RefusedNamingFileLineItemAndValue) {
       // A number written across the edge of its field into a column no
       // field reads: the field alone would hold another value.
       {"cornsoy.mgt", 32, 31, 0, "150.00000    ", "parameter 4"},
-      {"till.dat", 1, 24, 0, "    0.950", "EFFMIX"},
+      {"till.dat", 1, 24, 0, "    0.955", "EFFMIX"},
       {"crop.chm", 4, 27, 0, "100000000.00 ", "SOL_NO3, field 1 of"},
       {"clayloam.sol", 9, 27, 0, "123456789.40 ", "SOL_BD, field 1 of"},
-      {"urban.dat", 1, 74, 0, "   0.440", "FCIMP"},
-      {"urban.dat", 2, 62, 0, "  98.0", "URBCN2"},
+      {"urban.dat", 1, 74, 0, "   0.445", "FCIMP"},
+      {"urban.dat", 2, 62, 0, "  98.5", "URBCN2"},
       {"pest.dat", 1, 57, 0, "     9.8D+01", "PST_WSOL"},
-      {"fert.dat", 1, 75, 0, "       0.0", "BACTKDDB"},
+      {"fert.dat", 1, 75, 0, "       0.5", "BACTKDDB"},
       // The whole number moved out of its field, which is left blank; a
       // station value and a month of the weather generator.
       {"till.dat", 1, 1, 0, "    1", "ID"},
@@ -152,6 +152,12 @@ TEST(UnreadableValues, RefusedNamingFileLineItemAndValue) {
       {"lup.dat", 1, 16, 0, "  2002", "year of the update"},
       {"sub3.wgn", 3, 12, 0, "236.000 ", "WELEV"},
       {"sub1.wgn", 5, 67, 0, "  12.345", "field 12 of 12"},
+      // A number begun in the last column of the name before its field.
+      {"fert.dat", 1, 13, 0, "1.000    ", "FMINN"},
+      {"pest.dat", 1, 20, 0, "100.0      ", "SKOC"},
+      // A number against the bar of its line's description.
+      {"basins.bsn", 16, 0, 0, "1.000|", "INIT_SW_FRAC"},
+      {"h1.hru", 3, 0, 0, "60.0000|", "SLSUBBSN"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line) + ": " + c.text);
@@ -189,6 +195,27 @@ TEST(UnreadableValues, WholeNumbersWrittenWithAPointGetTheWholeNumberRefusal) {
   }
 }
 
+// A number written against the bar that begins its line's description is
+// told that a blank before the bar is all that is missing, for a real and a
+// whole-number item alike.
+TEST(UnreadableValues, ANumberAgainstTheDescriptionBarIsToldTheMissingBlank) {
+  const Case cases[] = {
+      {"basins.bsn", 16, 0, 0, "1.000|", "INIT_SW_FRAC"},
+      {"basins.bsn", 103, 0, 0, "0|", "CARBON_OPTION"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line) + ": " + c.text);
+    okav_test::ScratchDir dir("unreadable_values");
+    const std::string errors = refusal_of(dir.path(), c);
+    std::string number(c.text);
+    number.pop_back();
+    EXPECT_NE(errors.find("a blank before the bar is all that is missing; write \"" + number +
+                          " |\""),
+              std::string::npos)
+        << errors;
+  }
+}
+
 // An optional layer line of a soil file (electrical conductivity) read the
 // same way.
 TEST(UnreadableValues, OptionalSoilLayerLineRefused) {
@@ -215,6 +242,12 @@ TEST(UnreadableValues, PlausibleFormsStillRun) {
   put_word(dir.path() / "plant.dat", 2, 1, "5.0D-01");
   // A note parted from the last field by a blank.
   put(dir.path() / "till.dat", 2, 64, " (a note)");
+  // Zeros past the decimals a field holds: "0." and "0.0" are one value,
+  // "0.95" and "0.950", "98." and "98.0".
+  put(dir.path() / "fert.dat", 1, 75, "       0.0");
+  put(dir.path() / "till.dat", 1, 24, "    0.950");
+  put(dir.path() / "urban.dat", 1, 74, "   0.440");
+  put(dir.path() / "urban.dat", 2, 62, "  98.0");
   EXPECT_EQ(run_program(dir.path()), 0) << slurp(dir.path() / "errors.txt");
 }
 

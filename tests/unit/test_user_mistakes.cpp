@@ -710,6 +710,36 @@ const std::vector<Case>& cases() {
          return std::vector<std::string>{"sub1.ri, line 10", "RI_VOL",
                                          "does not fit the 10 columns", "bmp-ri.out"};
        }},
+      {"a fertiliser's mineral nitrogen begun in the name's last column", "",
+       [](const fs::path& d) {
+         set_line(d / "fert.dat", 1,
+                  "   1 Elem-N 1.000       0.000   0.000   0.000   0.000   0.000          0        0.0");
+         return std::vector<std::string>{"fert.dat, line 1", "item FMINN", "\"1.000\"",
+                                         "begins in column 13", "columns 6-13", "\"Elem-N 1\"",
+                                         "columns 14-21, holds \".000\" alone"};
+       }},
+      {"a pesticide's sorption coefficient begun in the name's last column", "",
+       [](const fs::path& d) {
+         set_line(d / "pest.dat", 1,
+                  "  1Atrazine        100.0       0.45     5.0    60.0 0.75     33.000");
+         return std::vector<std::string>{"pest.dat, line 1", "item SKOC", "\"100.0\"",
+                                         "begins in column 20", "columns 21-30"};
+       }},
+      {"a landscape-routing flag begun in the tile-drain name's last column", "",
+       [](const fs::path& d) {
+         const std::string l = line_of(d / "sub1.sub", 62);
+         set_line(d / "sub1.sub", 62, l.substr(0, 103) + "10");
+         return std::vector<std::string>{"sub1.sub, line 62", "item landscape-routing flag",
+                                         "\"10\"", "begins in column 104", "columns 105-110"};
+       }},
+      {"a note in the columns of a short management line's later fields", "",
+       [](const fs::path& d) {
+         set_line(d / "cornsoy.mgt", 33, "  5  5           1    1  planting corn");
+         return std::vector<std::string>{"cornsoy.mgt, line 33", "item parameter 2",
+                                         "part of the note \"planting corn\"",
+                                         "begins in column 26", "after column 92",
+                                         "!blank inside the number", "!one column off"};
+       }},
   };
   return c;
 }
@@ -894,8 +924,10 @@ const std::vector<Case>& series_cases() {
       {"a minimum temperature one column off past the record's last field", "measured",
        [](const fs::path& d) {
          set_line(d / "tmp1.tmp", 4 + 4, "2005004  2.3  -102");
-         return std::vector<std::string>{"tmp1.tmp, line 8", "temperature file 1 record",
+         return std::vector<std::string>{"tmp1.tmp, line 8",
+                                         "temperature file 1 record, minimum temperature of gage 1",
                                          "column 18", "after the record's last field",
+                                         "columns 13-17, is the minimum temperature of gage 1",
                                          "no further gage", "\"2\""};
        }},
       {"a land-use update that leaves subbasin 1 at 1.1 of its area", "",
@@ -1245,6 +1277,39 @@ TEST(UserMistakes, ValidFormsRunWithTheResultsOfTheirPlainForms) {
       {"an elevation line with fewer fields than gages, and a blank field", "measured",
        [](const fs::path& d) { set_line(d / "pcp1.pcp", 4, "Elev          347"); },
        [](const fs::path& d) { set_line(d / "pcp1.pcp", 4, "Elev       0  347"); }, nullptr},
+      {"measured rain and temperature written %5.2f, each value filling its field",
+       "measured",
+       [](const fs::path& d) {
+         for (const char* name : {"pcp1.pcp", "tmp1.tmp"}) {
+           auto v = lines_of(d / name);
+           for (std::size_t n = 4; n < v.size(); ++n)
+             for (std::size_t at = 7; at + 5 <= v[n].size(); at += 5) {
+               char two[16];
+               std::snprintf(two, sizeof two, "%5.2f", std::stod(v[n].substr(at, 5)));
+               if (std::string_view(two).size() == 5) v[n].replace(at, 5, two);
+             }
+           write_lines(d / name, v);
+         }
+         // Values that fill both fields of a record: the edges between
+         // them, and the day's, fall between digits.
+         EXPECT_EQ(line_of(d / "pcp1.pcp", 9), "200500511.5013.80");
+         EXPECT_EQ(line_of(d / "pcp1.pcp", 5), "2005001 0.00 0.00");
+       },
+       nullptr, nullptr},
+      {"a latitude written with a zero past its field", "",
+       [](const fs::path& d) { set_line(d / "sub1.wgn", 2, " LATITUDE =   41.630"); },
+       nullptr, nullptr},
+      // The name is printed: its plain form is the same line.
+      {"a pesticide name ending in a digit in its last column, before a blank", "",
+       [](const fs::path& d) {
+         set_line(d / "pest.dat", 1,
+                  "  1Atrazine        4     100.0 0.45     5.0    60.0 0.75     33.000");
+       },
+       [](const fs::path& d) {
+         set_line(d / "pest.dat", 1,
+                  "  1Atrazine        4     100.0 0.45     5.0    60.0 0.75     33.000");
+       },
+       nullptr},
       {"curve-number method 3: the carried retention, never updated", "",
        [](const fs::path& d) {
          set_line(d / "basins.bsn", 68, "               3    | CN_METHOD_OPTION");
