@@ -772,6 +772,19 @@ def record_days(path, word, obj_at, day_at, first_year):
     return seen
 
 
+def reservoir_starts(d, stores):
+    """{reservoir: (year, month)} from which each reservoir operates and prints, as its
+    reservoir file gives them (a month of 0 or 1 the year's first, above 12 the next
+    year's)."""
+    out = {}
+    for s, (kind, number, _, files) in stores.items():
+        if kind == "reservoir" and files[0]:
+            p = os.path.join(d, files[0])
+            year, month = int(item_value(p, "IYRES")), int(item_value(p, "MORES"))
+            out[number] = (year + 1, 1) if month > 12 else (year, max(month, 1))
+    return out
+
+
 def law7_whole(rep, d, stores, daily, stepped, steps):
     """Every record file and save holds one record of every object for every day printed
     (and every step of a step save): no file missing, empty, cut short or with a day twice."""
@@ -788,14 +801,20 @@ def law7_whole(rep, d, stores, daily, stepped, steps):
         if name == "output.rsv" and "reservoir" not in kinds:
             continue
         got = record_days(os.path.join(d, name), word, oa, da, first)
+        starts = reservoir_starts(d, stores) if name == "output.rsv" else {}
         if not got:
             rep.fail(7, name, "records", f"no daily record of any {what}, {len(want)} days printed")
             continue
         for o in sorted(set(got) | set(expected or ())):
             have = got.get(o, [])
-            if have != want:
-                gap = next((w for w, h in zip(want, have) if w != h), want[len(have)] if len(have) < len(want) else None)
-                rep.fail(7, name, f"{what} {o}", f"{len(have)} daily records for {len(want)} days printed"
+            # a reservoir passes its inflow through, unrecorded, until the month it
+            # begins to operate
+            mine = [w for w in want if (w[0], month_of(*w) + 1) >= starts[o]] if o in starts else want
+            if have != mine:
+                gap = next((w for w, h in zip(mine, have) if w != h), mine[len(have)] if len(have) < len(mine) else None)
+                rep.fail(7, name, f"{what} {o}", f"{len(have)} daily records for {len(mine)} days printed"
+                                               + (f" from its start in {starts[o][0]} month {starts[o][1]}"
+                                                  if mine != want else "")
                                                + (f", the first missing or out of place {when(*gap)}" if gap else ""))
     per_day = 1440 // max(1, cio_value(d, 15)) if steps else 0
     want = printed_days(d, 0)
@@ -916,8 +935,11 @@ def law2_land(rep, d, stores, days, allow):
                 if over_run:
                     # run-on across the subbasin's HRUs: output.sub holds what its HRUs
                     # yield, on to each other too, the store what reaches the channel,
-                    # later: over the run the store holds no more than the records
-                    if i == MINP:
+                    # later: over the run the store holds no more than the records.
+                    # The routing units carry the chlorophyll-a of the surface runoff
+                    # that reaches the channel, output.sub that of the runoff times its
+                    # share of the water yield: the records bound neither
+                    if i in (MINP, CHLA):
                         continue
                     pairs = [(pairs[0][0], pairs[0][1], sum(p[2] for p in pairs), sum(p[3] for p in pairs))]
                 for y, dd, a, x in pairs:
@@ -1075,14 +1097,23 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds):
         cin = sum(amt(q) for _, _, q in feed)
         if cin <= 0:
             continue
-        cout, lost, c, mag = 0.0, 0.0, 0.0, cin
+        # on a day it lets out no water the reach's concentration is in no record: the
+        # water it loses then takes at least none and at most the highest concentration
+        # that entered it (its water a mix of what entered)
+        c_hi = max((amt(q) / q[W] for _, _, q in feed if q[W] > WET), default=0.0)
+        cout, lost, lost_hi, c, mag = 0.0, 0.0, 0.0, 0.0, cin
         for (y, dd, q), (e, l), u in zip(days, lost_water, withdrawn):
             x = amt(q)
             cout += x
             mag += abs(x)
+            gone = (e if evaporates else 0.0) + l + (u if q[W] > 0 else 0.0)
             if q[W] > WET:
                 c = x / q[W]
-            lost += c * ((e if evaporates else 0.0) + l + (u if q[W] > 0 else 0.0))
+                lost += c * gone
+                lost_hi += c * gone
+            else:
+                lost_hi += c_hi * gone
+        c = c if wout[-1] > WET else c_hi
         held_hi = c * (held_w + 2.0 * wout[-1])
         made = sources.get(g, 0.0) * n if not both else 0.0
         # what the reactions make is bound more closely: 0.2 % of what entered
@@ -1091,10 +1122,11 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds):
         if left < -made - tol:
             rep.fail(2, store_name(s, info), g, f"over the run {cout:.6g} left, {cin:.6g} entered and its lost water "
                                                f"took {lost:.6g}: {100 * (-left) / cin:.2f} % created")
-        elif both and left > held_hi + tol:
+        elif both and left - (lost_hi - lost) > held_hi + tol:
+            most = f" (at most {lost_hi:.6g} with the days it let no water out)" if lost_hi > lost else ""
             rep.fail(2, store_name(s, info), g, f"over the run {cout:.6g} left, {cin:.6g} entered and its lost water "
-                                               f"took {lost:.6g}: {100 * left / cin:.2f} % lost (it may hold "
-                                               f"{held_hi:.6g} at the end)")
+                                               f"took {lost:.6g}{most}: {100 * (left - lost_hi + lost) / cin:.2f} % "
+                                               f"lost (it may hold {held_hi:.6g} at the end)")
     # the pesticide and the sediment, from the reach's own columns
     sums = {k: sum(v.get(k, 0.0) for v in rch) for k in RCH_NAMES + SED_NAMES}
     cin = sums["SOLPST_INmg"] + sums["SORPST_INmg"]
@@ -1115,21 +1147,52 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds):
                      f"{sums['REACTPSTmg'] + sums['VOLPSTmg'] + sums['SETTLPSTmg'] + sums['DIFFUSEPSTmg']:.6g} reacted, "
                      f"volatilised, settled or diffused, {took:.6g} withdrawn: {100 * left / cin:+.2f} % "
                      f"{'lost' if left > 0 else 'created'}")
-    cin = sums["SED_INtons"]
-    if cin > 0 and "CH_BNKtons" in rch[0]:
-        cout = sums["SED_OUTtons"]
-        c, took = 0.0, 0.0
-        for (_, _, q), u in zip(days, withdrawn):
-            if q[W] > WET:
-                c = q[SED] / q[W]
-            took += c * u if q[W] > 0 else 0.0
-        gave = sums["CH_BNKtons"] + sums["CH_BEDtons"]
-        left = cin + gave - cout - sums["CH_DEPtons"] - sums["FP_DEPtons"] - took
-        tol = 0.01 * (cin + gave) + 1e-3 * (cin + cout) + 1e-4
-        if left < -tol:
-            rep.fail(2, store_name(s, info), "sediment",
-                     f"over the run {cin:.6g} t entered, the bed and banks gave {gave:.6g}, {cout:.6g} left, "
-                     f"{sums['CH_DEPtons'] + sums['FP_DEPtons']:.6g} deposited: {100 * -left / (cin + gave):.2f} % created")
+    law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout)
+
+
+def law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout):
+    """The reach's sediment from its own columns: the flow takes its channel deposit back
+    before it erodes bed and banks, and that re-entrainment is in no column (CH_DEPtons is
+    the deposit's growth of the day, or what settled, never its fall). So what entered and
+    the bed and banks gave, less what left, was withdrawn and settled on the floodplain,
+    is what the channel's deposit and water hold: by every day at least 0, and over the
+    run at most what settled in the channel, what the reach holds in suspension at the
+    end and what entered on days it let no water out (which it drops)."""
+    if not rch or "CH_BNKtons" not in rch[0]:
+        return
+    cin = sum(v.get("SED_INtons", 0.0) for v in rch)
+    if cin <= 0:
+        return
+    net = gave = cout = dep = dropped = mag = 0.0
+    c = 0.0
+    first, over = None, 0
+    for v, (y, dd, q), (_, _, f), u in zip(rch, days, feed, withdrawn):
+        if q[W] > WET:
+            c = q[SED] / q[W]
+        took = c * u if q[W] > 0 else 0.0
+        g = v.get("CH_BNKtons", 0.0) + v.get("CH_BEDtons", 0.0)
+        gave += g
+        cout += v.get("SED_OUTtons", 0.0)
+        dep += v.get("CH_DEPtons", 0.0)
+        if q[W] <= 0:
+            dropped += v.get("SED_INtons", 0.0)
+        net += v.get("SED_INtons", 0.0) + g - v.get("SED_OUTtons", 0.0) - v.get("FP_DEPtons", 0.0) - took
+        mag += v.get("SED_INtons", 0.0) + g + v.get("SED_OUTtons", 0.0)
+        if net < -(0.01 * mag + 1e-4):
+            over += 1
+            first = first or (y, dd, net)
+    if first:
+        y, dd, x = first
+        rep.fail(2, store_name(s, info), "sediment",
+                 f"{when(y, dd)}: {-x:.6g} t more has left (or settled on the floodplain) than entered and the bed "
+                 f"and banks gave ({over} such days; over the run {cin:.6g} t entered, the bed and banks gave "
+                 f"{gave:.6g}, {cout:.6g} left)")
+    held = c * (held_w + 2.0 * wout[-1]) if wout else 0.0
+    if net > dep + held + dropped + 0.01 * (cin + gave) + 1e-3 * (cin + cout) + 1e-4:
+        rep.fail(2, store_name(s, info), "sediment",
+                 f"over the run {cin:.6g} t entered, the bed and banks gave {gave:.6g}, {cout:.6g} left, "
+                 f"{dep:.6g} settled in the channel, {dropped:.6g} entered on days without outflow: "
+                 f"{100 * (net - dep - held - dropped) / (cin + gave):.2f} % lost")
 
 
 # --- the lake's balance with its two sides -------------------------------------------------
