@@ -337,6 +337,25 @@ def dry_reach_case(nitrate_kept=1.0):
     return rep.lines()
 
 
+def landscape_case(flag):
+    """The stores whose day and steps part by design in a list of subbasin 1 (its one HRU
+    carrying the landscape-routing flag `flag`), a recorded store 2, their add 3, a reach 4
+    fed by it and an add 5 of the reach and store 2."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    lines = [" subbasin %6d%6d%6d%6d" % (1, 1, 1, 0), "          sub1.sub", " recday   %6d%6d%6d" % (10, 2, 1),
+             " add      %6d%6d%6d%6d" % (5, 3, 1, 2), " route    %6d%6d%6d%6d" % (2, 4, 1, 3),
+             "          reach1.rte   reach1.swq", " add      %6d%6d%6d%6d" % (5, 5, 4, 2)]
+    try:
+        with open(os.path.join(d, "fig.fig"), "w") as f:
+            f.write("\n".join(lines) + "\n")
+        with open(os.path.join(d, "sub1.sub"), "w") as f:
+            f.write("Subbasin 1\n" + "%-104s%6d\n" % ("h1.hru       h1.mgt       soil1.sol    h1.chm       sub1.gw", flag))
+        out = m.day_only_stores(d, m.read_stores(lines))
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return [f"day only: {sorted(out)}"] if out else []
+
+
 def reach_case(nitrate_out=1.0, metal_out=1.0):
     """A reach fed 1000 m3 a day holding 2 kg of nitrate and 1 kg of a metal, losing 100 m3
     through its bed and letting out 900 m3 (the outflow's loads times the factors)."""
@@ -409,6 +428,9 @@ STORE_CASES = [
      "law 7: output.rsv: reservoir 1: 365 daily records for 153 days printed from its start in 2001 month 8"),
     ("a lake starting in August with a record a day short", lambda: lake_records_case(8, 214),
      "law 7: output.rsv: reservoir 1: 152 daily records for 153 days printed"),
+    ("a subbasin without landscape routing: its day and steps agree", lambda: landscape_case(0), ""),
+    ("a subbasin with landscape routing and its add: a day apart from its steps", lambda: landscape_case(1),
+     "day only: [1, 3]"),
     ("a reach taking its deposit back", lambda: sediment_case(), ""),
     ("a reach letting out a tonne more than entered and it settled", lambda: sediment_case(out=(1.0, 2.0, 4.0)),
      "law 2: store 10 (route 3): sediment: year 2001 day 3: 1 t more has left"),
@@ -469,6 +491,9 @@ BREAKS = [
     ("law 2: a reach's sediment created by the day passes", "if net < -(0.01 * mag + 1e-4):", "if False:"),
     ("law 2: a reach's sediment lost passes", "if net > dep + held + dropped", "if False and net > dep + held + dropped"),
     ("law 2: a reach's loss on days without outflow unbound", "lost_hi += c_hi * gone", "lost_hi += 1e9 * gone"),
+    ("law 5: every subbasin's steps apart from its day", "and int(x[104:110]) > 0:", "and int(x[104:110]) >= 0:"),
+    ("law 5: the adds of a landscape subbasin held to their steps",
+     '(kind == "add" and any(f in out for f in feeds))', "False"),
     ("law 2: the HRUs' ponds exempted", 'if kind == "ponds" and g == "water":', 'if kind == "ponds":'),
 ]
 
