@@ -590,7 +590,33 @@ def reaction_products(kind, option):
     return set()
 
 
-def law1_and_4(rep, s, info, rows):
+def mixed_saturation(feeds_rows, extra_rows=(), own_rows=()):
+    """{(year, day, step): oxygen (mg/L) of the inflows' waters mixed, each at saturation
+    at its own temperature or at its own oxygen where above}: mixing saturated waters of
+    different temperatures gives more than the saturation at the mix's temperature.
+    `extra_rows`: the records of the stores a transfer takes water from, that water
+    (the store's `own_rows` less its inflows') at their concentrations."""
+    acc = {}
+    for r in feeds_rows:
+        for y, d, k, q, t in r:
+            if q[W] > 0:
+                a = acc.setdefault((y, d, k), [0.0, 0.0])
+                a[0] += max(sat(t + 0.05) * q[W], q[DOX] * 1000.0)
+                a[1] += q[W]
+    own = {(y, d, k): q[W] for y, d, k, q, t in own_rows}
+    for r in extra_rows:
+        for y, d, k, q, t in r:
+            a = acc.setdefault((y, d, k), [0.0, 0.0])
+            moved = own.get((y, d, k), 0.0) - a[1]
+            if q[W] > 0 and moved > 0:
+                a[0] += max(sat(t + 0.05), q[DOX] / q[W] * 1000.0) * moved
+                a[1] += moved
+    return {key: a[0] / a[1] for key, a in acc.items() if a[1] > 0}
+
+
+def law1_and_4(rep, s, info, rows, mix=None):
+    """Laws 1 and 4 on a store's rows; `mix`: an add store's saturation of its inflows'
+    waters mixed (mixed_saturation), the bound of its oxygen where above its own."""
     for y, d, k, q, t in rows:
         if q[W] <= 0:
             for i in LOADS:
@@ -599,7 +625,7 @@ def law1_and_4(rep, s, info, rows):
                     rep.fail(1, store_name(s, info), ITEMS[i], f"{when(y, d, k)}: {q[i]:.6g} in {q[W]:.6g} m3 of water")
         elif q[W] > WET:
             c = q[DOX] / q[W] * 1000.0
-            limit = 1.01 * sat(t + 0.05) + 0.01
+            limit = 1.01 * max(sat(t + 0.05), (mix or {}).get((y, d, k), 0.0)) + 0.01
             if c > limit:
                 rep.fail(4, store_name(s, info), "oxygen",
                          f"{when(y, d, k)}: {c:.4g} mg/L, saturation at {t:.1f} C {sat(t):.4g} mg/L (1.01 x: {limit:.4g})")
@@ -952,12 +978,16 @@ def law2_land(rep, d, stores, days, allow):
                     rep.fail(2, store_name(s, info), ITEMS[i], f"{when(y, dd)}: {a:.6g} in the store, {b:.6g} in "
                                                              f"output.sub ({' + '.join(cols)}; {bad} such days)")
         if kind == "add" and len(feeds) == 2 and all(f in days for f in feeds):
+            # a transfer's destination takes the transferred water into its inflow
+            # store: that store holds at least its two inflows
+            gains = s in transfers(d, stores)[1]
             for i in [W] + LOADS:
                 if i == DOX:
                     continue
                 bad, first = 0, None
                 for (y, dd, q), (_, _, a), (_, _, b) in zip(own, days[feeds[0]], days[feeds[1]]):
-                    if abs(q[i] - a[i] - b[i]) > 1e-4 * (abs(q[i]) + abs(a[i]) + abs(b[i])) + 1e-6:
+                    x = q[i] - a[i] - b[i]
+                    if (-x if gains else abs(x)) > 1e-4 * (abs(q[i]) + abs(a[i]) + abs(b[i])) + 1e-6:
                         bad += 1
                         first = first or (y, dd, q[i], a[i] + b[i])
                 if first:
@@ -1071,7 +1101,7 @@ def two_sided_groups(option, d, chla):
     return gs
 
 
-def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds):
+def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, diverted=False):
     """Over the run what left the reach is what entered, less what the water it lost took
     (evaporation, transmission losses and the town's withdrawal, each at the day's
     concentration of the outflow, the evaporation leaving the metals behind) and what it
@@ -1079,7 +1109,8 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds):
     the side of creation only (with the bed's release), within 0.2 %. The pesticide: what
     entered and the bed resuspended is what left, reacted, volatilised, settled and diffused
     (within 0.2 %); the sediment: what entered and the bed and banks gave is at least what
-    left and deposited."""
+    left and deposited. A reach whose outflow a transfer diverts in part (`diverted`)
+    records what is left of it: its balances then bound creation alone."""
     n = min(len(days), len(feed), len(rch or []))
     if not n or ponds:
         return
@@ -1122,7 +1153,7 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds):
         if left < -made - tol:
             rep.fail(2, store_name(s, info), g, f"over the run {cout:.6g} left, {cin:.6g} entered and its lost water "
                                                f"took {lost:.6g}: {100 * (-left) / cin:.2f} % created")
-        elif both and left - (lost_hi - lost) > held_hi + tol:
+        elif both and not diverted and left - (lost_hi - lost) > held_hi + tol:
             most = f" (at most {lost_hi:.6g} with the days it let no water out)" if lost_hi > lost else ""
             rep.fail(2, store_name(s, info), g, f"over the run {cout:.6g} left, {cin:.6g} entered and its lost water "
                                                f"took {lost:.6g}{most}: {100 * (left - lost_hi + lost) / cin:.2f} % "
@@ -1147,10 +1178,10 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds):
                      f"{sums['REACTPSTmg'] + sums['VOLPSTmg'] + sums['SETTLPSTmg'] + sums['DIFFUSEPSTmg']:.6g} reacted, "
                      f"volatilised, settled or diffused, {took:.6g} withdrawn: {100 * left / cin:+.2f} % "
                      f"{'lost' if left > 0 else 'created'}")
-    law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout)
+    law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, diverted)
 
 
-def law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout):
+def law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, diverted=False):
     """The reach's sediment from its own columns: the flow takes its channel deposit back
     before it erodes bed and banks, and that re-entrainment is in no column (CH_DEPtons is
     the deposit's growth of the day, or what settled, never its fall). So what entered and
@@ -1188,7 +1219,7 @@ def law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout):
                  f"and banks gave ({over} such days; over the run {cin:.6g} t entered, the bed and banks gave "
                  f"{gave:.6g}, {cout:.6g} left)")
     held = c * (held_w + 2.0 * wout[-1]) if wout else 0.0
-    if net > dep + held + dropped + 0.01 * (cin + gave) + 1e-3 * (cin + cout) + 1e-4:
+    if not diverted and net > dep + held + dropped + 0.01 * (cin + gave) + 1e-3 * (cin + cout) + 1e-4:
         rep.fail(2, store_name(s, info), "sediment",
                  f"over the run {cin:.6g} t entered, the bed and banks gave {gave:.6g}, {cout:.6g} left, "
                  f"{dep:.6g} settled in the channel, {dropped:.6g} entered on days without outflow: "
@@ -1479,11 +1510,19 @@ def run_config(name, program, years, work):
     day_records = {s: days_of(daily[s]) for s in stores}
     step_days = {s: days_of(stepped[s]) for s in stepped}
     routed = day_only_stores(d0, stores)
+    transfer_sources, extra_feeds = transfers(d0, stores)
     for s, info in stores.items():
         kind, number, feeds, files = info
-        law1_and_4(rep, s, info, daily[s])
+        mix = {}
+        more = extra_feeds.get(s, [])
+        if kind == "add" and all(f in daily for f in feeds + more):
+            mix = mixed_saturation([daily[f] for f in feeds], [daily[f] for f in more], daily[s])
+            if s in stepped:
+                mix.update(mixed_saturation([stepped.get(f, []) for f in feeds], [stepped.get(f, []) for f in more],
+                                            stepped[s]))
+        law1_and_4(rep, s, info, daily[s], mix)
         if s in stepped:
-            law1_and_4(rep, s, info, stepped[s])
+            law1_and_4(rep, s, info, stepped[s], mix)
             if s not in routed:
                 law5_steps(rep, s, info, day_records[s], step_days[s])
         # a landscape command's store is its inflow run across a routing unit: at most what
@@ -1491,7 +1530,10 @@ def run_config(name, program, years, work):
         # its soil hands on set its concentrations, which law 3 leaves
         if feeds and all(f in daily for f in feeds):
             own = stepped.get(s, daily[s])
-            fr = [stepped.get(f, daily[f]) if s in stepped else daily[f] for f in feeds]
+            fr = [stepped.get(f, daily[f]) if s in stepped else daily[f] for f in feeds + extra_feeds.get(s, [])
+                  if f in daily]
+            # channels routed in steps take their inflows' steps
+            fd = {f: step_days[f] if s in stepped and f in step_days else day_records[f] for f in feeds}
             initial, held, sources, extra = {}, {}, {}, {}
             if kind == "reservoir":
                 initial, held = lake_start(d0, files)
@@ -1501,15 +1543,15 @@ def run_config(name, program, years, work):
             if kind != "landscape":
                 law3_concentrations(rep, s, info, own, fr, initial, option)
             if kind in ("route", "reservoir", "landscape"):
-                law2_balance(rep, s, info, day_records[s], [day_records[f] for f in feeds], held, sources, extra,
+                law2_balance(rep, s, info, day_records[s], [fd[f] for f in feeds], held, sources, extra,
                              option, chla)
             if kind == "reservoir":
                 law2_lake(rep, s, info, [(y, dd, amounts(q), t) for y, dd, _, q, t in printed_only(d0, daily[s])],
-                          printed_only(d0, day_records[feeds[0]]), rsv_records.get(number), d0, files)
+                          printed_only(d0, fd[feeds[0]]), rsv_records.get(number), d0, files)
             if kind == "route":
-                law2_reach(rep, s, info, printed_only(d0, day_records[s]), printed_only(d0, day_records[feeds[0]]),
+                law2_reach(rep, s, info, printed_only(d0, day_records[s]), printed_only(d0, fd[feeds[0]]),
                            rch_records.get(number), option, chla, d0, sources,
-                           reach_ponds(d0, number))
+                           reach_ponds(d0, number), number in transfer_sources)
     # law 6's store counts
     cbod, anoxic, cold = 0.0, 0, 0
     for s, info in stores.items():
@@ -1532,6 +1574,30 @@ def run_config(name, program, years, work):
         if c["units"] and c["units"][0] == "ponds":
             pair["held"] = pond_holdings(d0, c["units"][1])
     return rep.lines(), counts, pair
+
+
+def transfers(d, stores):
+    """The reaches and reservoirs a transfer command takes water from, and {store: [the
+    source's output store]} of the inflow stores of their destinations, which hold the
+    water transferred beside their own inflows' (the source's share of its outflow, at
+    its concentration)."""
+    sources, into = set(), {}
+    try:
+        with open(os.path.join(d, "fig.fig"), encoding="latin-1") as f:
+            fig = f.read().split("\n")
+    except OSError:
+        return sources, into
+    num = lambda l, a, b: int(l[a:b]) if l[a:b].strip().isdigit() else 0
+    for i, l in enumerate(fig):
+        c = command(l)
+        if not c or c[0] != 4 or i + 1 >= len(fig):
+            continue
+        source, dest, out = num(l, 22, 28), num(l, 34, 40), num(fig[i + 1], 18, 22)
+        sources.add(source)
+        for s, (kind, number, feeds, _) in stores.items():
+            if kind in ("route", "reservoir") and number == dest and feeds and out:
+                into.setdefault(feeds[0], []).append(out)
+    return sources, into
 
 
 def landscape_subbasins(d):

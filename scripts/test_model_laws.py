@@ -356,6 +356,17 @@ def landscape_case(flag):
     return [f"day only: {sorted(out)}"] if out else []
 
 
+def mixed_oxygen_case(factor=1.0):
+    """An add store of two saturated inflows of 1000 m3, at 5 and 25 deg C, at the mix's
+    15 deg C: its oxygen their sum (times `factor`), above the saturation at 15 deg C."""
+    cold = rows(record(1000.0, DOX=m.sat(5.0)), temp=5.0)
+    warm = rows(record(1000.0, DOX=m.sat(25.0)), temp=25.0)
+    mix = rows(record(2000.0, DOX=(m.sat(5.0) + m.sat(25.0)) * factor), temp=15.0)
+    rep = m.Report("case")
+    m.law1_and_4(rep, 6, ADD, mix, m.mixed_saturation([cold, warm]))
+    return rep.lines()
+
+
 def reach_case(nitrate_out=1.0, metal_out=1.0):
     """A reach fed 1000 m3 a day holding 2 kg of nitrate and 1 kg of a metal, losing 100 m3
     through its bed and letting out 900 m3 (the outflow's loads times the factors)."""
@@ -431,6 +442,9 @@ STORE_CASES = [
     ("a subbasin without landscape routing: its day and steps agree", lambda: landscape_case(0), ""),
     ("a subbasin with landscape routing and its add: a day apart from its steps", lambda: landscape_case(1),
      "day only: [1, 3]"),
+    ("an add of saturated waters of two temperatures", lambda: mixed_oxygen_case(), ""),
+    ("an add with 3 % more oxygen than its saturated inflows", lambda: mixed_oxygen_case(1.03),
+     "law 4: store 6 (add): oxygen: year 2001 day 1:"),
     ("a reach taking its deposit back", lambda: sediment_case(), ""),
     ("a reach letting out a tonne more than entered and it settled", lambda: sediment_case(out=(1.0, 2.0, 4.0)),
      "law 2: store 10 (route 3): sediment: year 2001 day 3: 1 t more has left"),
@@ -481,19 +495,20 @@ BREAKS = [
      "if abs(x - z) > 100 * (0.0006 + 0.006 * max(abs(x), abs(z))):"),
     ("law 2: the subbasin store against output.sub within 100 x", "0.006 * max(abs(a), abs(x)) + 0.0006 * len(cols)",
      "0.6 * max(abs(a), abs(x)) + 0.0006 * len(cols)"),
-    ("law 2: the add store against its inflows ignored", "if abs(q[i] - a[i] - b[i]) >",
-     "if False and abs(q[i] - a[i] - b[i]) >"),
+    ("law 2: the add store against its inflows ignored", "if (-x if gains else abs(x)) >", "if False and 0 >"),
     ("law 2: a reach's balance within 10 %", "tol = (0.01 if both else 0.002) * cin", "tol = 0.1 * cin"),
     ("law 2: a lake's pools within 50 %", "if abs(model - check) > 0.01 * max(model, check)",
      "if abs(model - check) > 0.5 * max(model, check)"),
     ("law 3: the HRUs' ponds' lateral nitrate unbound", "if abs(kept(load_col) - kwl) > 0.05:", "if False:"),
     ("law 7: a reservoir's start ignored", "(w[0], month_of(*w) + 1) >= starts[o]", "True"),
     ("law 2: a reach's sediment created by the day passes", "if net < -(0.01 * mag + 1e-4):", "if False:"),
-    ("law 2: a reach's sediment lost passes", "if net > dep + held + dropped", "if False and net > dep + held + dropped"),
+    ("law 2: a reach's sediment lost passes", "if not diverted and net > dep + held + dropped", "if False and net > dep + held + dropped"),
     ("law 2: a reach's loss on days without outflow unbound", "lost_hi += c_hi * gone", "lost_hi += 1e9 * gone"),
     ("law 5: every subbasin's steps apart from its day", "and int(x[104:110]) > 0:", "and int(x[104:110]) >= 0:"),
     ("law 5: the adds of a landscape subbasin held to their steps",
      '(kind == "add" and any(f in out for f in feeds))', "False"),
+    ("law 4: an add's oxygen unbound", "limit = 1.01 * max(sat(t + 0.05), (mix or {}).get((y, d, k), 0.0)) + 0.01",
+     "limit = 1e9"),
     ("law 2: the HRUs' ponds exempted", 'if kind == "ponds" and g == "water":', 'if kind == "ponds":'),
 ]
 
