@@ -23,10 +23,12 @@ often as its stores need, each run the same watershed. The records are then read
      the reach bed's release), CBOD, pesticide, bacteria counts, metals. With both sides,
      over the run: a reach lets out what entered less what its lost water took
      (evaporation, transmission losses, the town's withdrawal, at the outflow's
-     concentration of the day) and what it holds at the end, within 1 % (at in-stream
+     concentration of the day; on a day it lets no water out, at most the highest
+     concentration that entered) and what it holds at the end, within 1 % (at in-stream
      option 0 each N and P form, CBOD and chlorophyll-a; at every option the metals and
      the bacteria that do not die off; at options 1 and 2 total N and P on the side of
-     creation, within 0.2 %), its pesticide and sediment as its own columns give them; a
+     creation, within 0.2 %), its pesticide and sediment as its own columns give them (its
+     channel deposit taken back unrecorded); a
      lake releases the oxygen demand, bacteria and metals its mixed pools give, holds at
      the end with what left no more sediment, N and P than entered and it held, and its
      pesticide closes; every subbasin record (output.sub) is its HRUs' area-weighted day,
@@ -40,15 +42,15 @@ often as its stores need, each run the same watershed. The records are then read
      lateral flow's nitrate in the share of its water and none of the groundwater's); an
      HRU's runoff days carry nitrate or soluble P, its days of lateral flow nitrate;
   4. oxygen within saturation: no store-day or step above 1.01 x saturation at the
-     temperature it carries;
+     temperature it carries (an add store: its inflows' saturations mixed);
   5. records agree: every HRU-year's soil balance (scripts/hru_balance.py), a store's day
-     and its steps over the run, output.std's yearly watershed lines and the area-weighted
+     and its steps over the run (a subbasin with landscape routing and its adds apart), output.std's yearly watershed lines and the area-weighted
      HRU records;
   6. counts that may not grow, against scripts/model_laws_counts.tsv: a count above its
      table value fails, one below it is printed so that the table can be lowered;
   7. records whole: output.hru, output.sub, output.rch and output.rsv hold one record of
-     each of their objects for every day printed, every save a line for every day (and
-     step) simulated.
+     each of their objects for every day printed (a reservoir from the month it begins
+     to operate), every save a line for every day (and step) simulated.
 
 Besides the project's configurations the laws run over watersheds that
 scripts/generate_watershed.py draws from a seed (named seed-S, each beside its twins
