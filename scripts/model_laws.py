@@ -1630,11 +1630,13 @@ def day_only_stores(d, stores):
     """Stores whose daily record and steps part by design: a subbasin with landscape
     routing replaces its daily record with the one routed across its units and leaves its
     steps as its HRUs gave them, and an add store of such a subbasin (or of such an add)
-    sums the daily records and the steps of its inflows apart."""
+    sums the daily records and the steps of its inflows apart; a routing unit's record and
+    a routing unit run across another are written by the day alone."""
     flagged = landscape_subbasins(d)
     out = set()
     for s, (kind, number, feeds, _) in stores.items():  # in command order
-        if (kind == "subbasin" and number in flagged) or (kind == "add" and any(f in out for f in feeds)):
+        if (kind == "subbasin" and number in flagged) or kind in ("routing unit", "landscape") \
+                or (kind == "add" and any(f in out for f in feeds)):
             out.add(s)
     return out
 

@@ -29,6 +29,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import model_laws as m  # noqa: E402
 
 ROUTE = ("route", 3, [9], ("", ""))
+ROOT_NONE = os.path.join(tempfile.gettempdir(), "model-laws-no-such-directory")
 ADD = ("add", 0, [4, 5], ("", ""))
 
 
@@ -445,6 +446,10 @@ STORE_CASES = [
     ("an add of saturated waters of two temperatures", lambda: mixed_oxygen_case(), ""),
     ("an add with 3 % more oxygen than its saturated inflows", lambda: mixed_oxygen_case(1.03),
      "law 4: store 6 (add): oxygen: year 2001 day 1:"),
+    ("a routing unit and its add: a day apart from its steps",
+     lambda: [str(sorted(m.day_only_stores(ROOT_NONE, m.read_stores([" routeunit%6d%6d%6d%6d" % (17, 2, 1, 1),
+                                                                        " add      %6d%6d%6d%6d" % (5, 3, 2, 4)]))))],
+     "[2, 3]"),
     ("a reach taking its deposit back", lambda: sediment_case(), ""),
     ("a reach letting out a tonne more than entered and it settled", lambda: sediment_case(out=(1.0, 2.0, 4.0)),
      "law 2: store 10 (route 3): sediment: year 2001 day 3: 1 t more has left"),
