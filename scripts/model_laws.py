@@ -23,10 +23,12 @@ often as its stores need, each run the same watershed. The records are then read
      the reach bed's release), CBOD, pesticide, bacteria counts, metals. With both sides,
      over the run: a reach lets out what entered less what its lost water took
      (evaporation, transmission losses, the town's withdrawal, at the outflow's
-     concentration of the day) and what it holds at the end, within 1 % (at in-stream
+     concentration of the day; on a day it lets no water out, at most the highest
+     concentration that entered) and what it holds at the end, within 1 % (at in-stream
      option 0 each N and P form, CBOD and chlorophyll-a; at every option the metals and
      the bacteria that do not die off; at options 1 and 2 total N and P on the side of
-     creation, within 0.2 %), its pesticide and sediment as its own columns give them; a
+     creation, within 0.2 %), its pesticide and sediment as its own columns give them (its
+     channel deposit taken back unrecorded); a
      lake releases the oxygen demand, bacteria and metals its mixed pools give, holds at
      the end with what left no more sediment, N and P than entered and it held, and its
      pesticide closes; every subbasin record (output.sub) is its HRUs' area-weighted day,
@@ -40,15 +42,15 @@ often as its stores need, each run the same watershed. The records are then read
      lateral flow's nitrate in the share of its water and none of the groundwater's); an
      HRU's runoff days carry nitrate or soluble P, its days of lateral flow nitrate;
   4. oxygen within saturation: no store-day or step above 1.01 x saturation at the
-     temperature it carries;
+     temperature it carries (an add store: its inflows' saturations mixed);
   5. records agree: every HRU-year's soil balance (scripts/hru_balance.py), a store's day
-     and its steps over the run, output.std's yearly watershed lines and the area-weighted
+     and its steps over the run (a subbasin with landscape routing and its adds apart), output.std's yearly watershed lines and the area-weighted
      HRU records;
   6. counts that may not grow, against scripts/model_laws_counts.tsv: a count above its
      table value fails, one below it is printed so that the table can be lowered;
   7. records whole: output.hru, output.sub, output.rch and output.rsv hold one record of
-     each of their objects for every day printed, every save a line for every day (and
-     step) simulated.
+     each of their objects for every day printed (a reservoir from the month it begins
+     to operate), every save a line for every day (and step) simulated.
 
 Besides the project's configurations the laws run over watersheds that
 scripts/generate_watershed.py draws from a seed (named seed-S, each beside its twins
@@ -590,7 +592,33 @@ def reaction_products(kind, option):
     return set()
 
 
-def law1_and_4(rep, s, info, rows):
+def mixed_saturation(feeds_rows, extra_rows=(), own_rows=()):
+    """{(year, day, step): oxygen (mg/L) of the inflows' waters mixed, each at saturation
+    at its own temperature or at its own oxygen where above}: mixing saturated waters of
+    different temperatures gives more than the saturation at the mix's temperature.
+    `extra_rows`: the records of the stores a transfer takes water from, that water
+    (the store's `own_rows` less its inflows') at their concentrations."""
+    acc = {}
+    for r in feeds_rows:
+        for y, d, k, q, t in r:
+            if q[W] > 0:
+                a = acc.setdefault((y, d, k), [0.0, 0.0])
+                a[0] += max(sat(t + 0.05) * q[W], q[DOX] * 1000.0)
+                a[1] += q[W]
+    own = {(y, d, k): q[W] for y, d, k, q, t in own_rows}
+    for r in extra_rows:
+        for y, d, k, q, t in r:
+            a = acc.setdefault((y, d, k), [0.0, 0.0])
+            moved = own.get((y, d, k), 0.0) - a[1]
+            if q[W] > 0 and moved > 0:
+                a[0] += max(sat(t + 0.05), q[DOX] / q[W] * 1000.0) * moved
+                a[1] += moved
+    return {key: a[0] / a[1] for key, a in acc.items() if a[1] > 0}
+
+
+def law1_and_4(rep, s, info, rows, mix=None):
+    """Laws 1 and 4 on a store's rows; `mix`: an add store's saturation of its inflows'
+    waters mixed (mixed_saturation), the bound of its oxygen where above its own."""
     for y, d, k, q, t in rows:
         if q[W] <= 0:
             for i in LOADS:
@@ -599,7 +627,7 @@ def law1_and_4(rep, s, info, rows):
                     rep.fail(1, store_name(s, info), ITEMS[i], f"{when(y, d, k)}: {q[i]:.6g} in {q[W]:.6g} m3 of water")
         elif q[W] > WET:
             c = q[DOX] / q[W] * 1000.0
-            limit = 1.01 * sat(t + 0.05) + 0.01
+            limit = 1.01 * max(sat(t + 0.05), (mix or {}).get((y, d, k), 0.0)) + 0.01
             if c > limit:
                 rep.fail(4, store_name(s, info), "oxygen",
                          f"{when(y, d, k)}: {c:.4g} mg/L, saturation at {t:.1f} C {sat(t):.4g} mg/L (1.01 x: {limit:.4g})")
@@ -772,6 +800,19 @@ def record_days(path, word, obj_at, day_at, first_year):
     return seen
 
 
+def reservoir_starts(d, stores):
+    """{reservoir: (year, month)} from which each reservoir operates and prints, as its
+    reservoir file gives them (a month of 0 or 1 the year's first, above 12 the next
+    year's)."""
+    out = {}
+    for s, (kind, number, _, files) in stores.items():
+        if kind == "reservoir" and files[0]:
+            p = os.path.join(d, files[0])
+            year, month = int(item_value(p, "IYRES")), int(item_value(p, "MORES"))
+            out[number] = (year + 1, 1) if month > 12 else (year, max(month, 1))
+    return out
+
+
 def law7_whole(rep, d, stores, daily, stepped, steps):
     """Every record file and save holds one record of every object for every day printed
     (and every step of a step save): no file missing, empty, cut short or with a day twice."""
@@ -788,14 +829,20 @@ def law7_whole(rep, d, stores, daily, stepped, steps):
         if name == "output.rsv" and "reservoir" not in kinds:
             continue
         got = record_days(os.path.join(d, name), word, oa, da, first)
+        starts = reservoir_starts(d, stores) if name == "output.rsv" else {}
         if not got:
             rep.fail(7, name, "records", f"no daily record of any {what}, {len(want)} days printed")
             continue
         for o in sorted(set(got) | set(expected or ())):
             have = got.get(o, [])
-            if have != want:
-                gap = next((w for w, h in zip(want, have) if w != h), want[len(have)] if len(have) < len(want) else None)
-                rep.fail(7, name, f"{what} {o}", f"{len(have)} daily records for {len(want)} days printed"
+            # a reservoir passes its inflow through, unrecorded, until the month it
+            # begins to operate
+            mine = [w for w in want if (w[0], month_of(*w) + 1) >= starts[o]] if o in starts else want
+            if have != mine:
+                gap = next((w for w, h in zip(mine, have) if w != h), mine[len(have)] if len(have) < len(mine) else None)
+                rep.fail(7, name, f"{what} {o}", f"{len(have)} daily records for {len(mine)} days printed"
+                                               + (f" from its start in {starts[o][0]} month {starts[o][1]}"
+                                                  if mine != want else "")
                                                + (f", the first missing or out of place {when(*gap)}" if gap else ""))
     per_day = 1440 // max(1, cio_value(d, 15)) if steps else 0
     want = printed_days(d, 0)
@@ -916,8 +963,11 @@ def law2_land(rep, d, stores, days, allow):
                 if over_run:
                     # run-on across the subbasin's HRUs: output.sub holds what its HRUs
                     # yield, on to each other too, the store what reaches the channel,
-                    # later: over the run the store holds no more than the records
-                    if i == MINP:
+                    # later: over the run the store holds no more than the records.
+                    # The routing units carry the chlorophyll-a of the surface runoff
+                    # that reaches the channel, output.sub that of the runoff times its
+                    # share of the water yield: the records bound neither
+                    if i in (MINP, CHLA):
                         continue
                     pairs = [(pairs[0][0], pairs[0][1], sum(p[2] for p in pairs), sum(p[3] for p in pairs))]
                 for y, dd, a, x in pairs:
@@ -930,12 +980,16 @@ def law2_land(rep, d, stores, days, allow):
                     rep.fail(2, store_name(s, info), ITEMS[i], f"{when(y, dd)}: {a:.6g} in the store, {b:.6g} in "
                                                              f"output.sub ({' + '.join(cols)}; {bad} such days)")
         if kind == "add" and len(feeds) == 2 and all(f in days for f in feeds):
+            # a transfer's destination takes the transferred water into its inflow
+            # store: that store holds at least its two inflows
+            gains = s in transfers(d, stores)[1]
             for i in [W] + LOADS:
                 if i == DOX:
                     continue
                 bad, first = 0, None
                 for (y, dd, q), (_, _, a), (_, _, b) in zip(own, days[feeds[0]], days[feeds[1]]):
-                    if abs(q[i] - a[i] - b[i]) > 1e-4 * (abs(q[i]) + abs(a[i]) + abs(b[i])) + 1e-6:
+                    x = q[i] - a[i] - b[i]
+                    if (-x if gains else abs(x)) > 1e-4 * (abs(q[i]) + abs(a[i]) + abs(b[i])) + 1e-6:
                         bad += 1
                         first = first or (y, dd, q[i], a[i] + b[i])
                 if first:
@@ -1049,7 +1103,7 @@ def two_sided_groups(option, d, chla):
     return gs
 
 
-def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds):
+def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, diverted=False):
     """Over the run what left the reach is what entered, less what the water it lost took
     (evaporation, transmission losses and the town's withdrawal, each at the day's
     concentration of the outflow, the evaporation leaving the metals behind) and what it
@@ -1057,7 +1111,8 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds):
     the side of creation only (with the bed's release), within 0.2 %. The pesticide: what
     entered and the bed resuspended is what left, reacted, volatilised, settled and diffused
     (within 0.2 %); the sediment: what entered and the bed and banks gave is at least what
-    left and deposited."""
+    left and deposited. A reach whose outflow a transfer diverts in part (`diverted`)
+    records what is left of it: its balances then bound creation alone."""
     n = min(len(days), len(feed), len(rch or []))
     if not n or ponds:
         return
@@ -1075,14 +1130,23 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds):
         cin = sum(amt(q) for _, _, q in feed)
         if cin <= 0:
             continue
-        cout, lost, c, mag = 0.0, 0.0, 0.0, cin
+        # on a day it lets out no water the reach's concentration is in no record: the
+        # water it loses then takes at least none and at most the highest concentration
+        # that entered it (its water a mix of what entered)
+        c_hi = max((amt(q) / q[W] for _, _, q in feed if q[W] > WET), default=0.0)
+        cout, lost, lost_hi, c, mag = 0.0, 0.0, 0.0, 0.0, cin
         for (y, dd, q), (e, l), u in zip(days, lost_water, withdrawn):
             x = amt(q)
             cout += x
             mag += abs(x)
+            gone = (e if evaporates else 0.0) + l + (u if q[W] > 0 else 0.0)
             if q[W] > WET:
                 c = x / q[W]
-            lost += c * ((e if evaporates else 0.0) + l + (u if q[W] > 0 else 0.0))
+                lost += c * gone
+                lost_hi += c * gone
+            else:
+                lost_hi += c_hi * gone
+        c = c if wout[-1] > WET else c_hi
         held_hi = c * (held_w + 2.0 * wout[-1])
         made = sources.get(g, 0.0) * n if not both else 0.0
         # what the reactions make is bound more closely: 0.2 % of what entered
@@ -1091,10 +1155,11 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds):
         if left < -made - tol:
             rep.fail(2, store_name(s, info), g, f"over the run {cout:.6g} left, {cin:.6g} entered and its lost water "
                                                f"took {lost:.6g}: {100 * (-left) / cin:.2f} % created")
-        elif both and left > held_hi + tol:
+        elif both and not diverted and left - (lost_hi - lost) > held_hi + tol:
+            most = f" (at most {lost_hi:.6g} with the days it let no water out)" if lost_hi > lost else ""
             rep.fail(2, store_name(s, info), g, f"over the run {cout:.6g} left, {cin:.6g} entered and its lost water "
-                                               f"took {lost:.6g}: {100 * left / cin:.2f} % lost (it may hold "
-                                               f"{held_hi:.6g} at the end)")
+                                               f"took {lost:.6g}{most}: {100 * (left - lost_hi + lost) / cin:.2f} % "
+                                               f"lost (it may hold {held_hi:.6g} at the end)")
     # the pesticide and the sediment, from the reach's own columns
     sums = {k: sum(v.get(k, 0.0) for v in rch) for k in RCH_NAMES + SED_NAMES}
     cin = sums["SOLPST_INmg"] + sums["SORPST_INmg"]
@@ -1115,21 +1180,52 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds):
                      f"{sums['REACTPSTmg'] + sums['VOLPSTmg'] + sums['SETTLPSTmg'] + sums['DIFFUSEPSTmg']:.6g} reacted, "
                      f"volatilised, settled or diffused, {took:.6g} withdrawn: {100 * left / cin:+.2f} % "
                      f"{'lost' if left > 0 else 'created'}")
-    cin = sums["SED_INtons"]
-    if cin > 0 and "CH_BNKtons" in rch[0]:
-        cout = sums["SED_OUTtons"]
-        c, took = 0.0, 0.0
-        for (_, _, q), u in zip(days, withdrawn):
-            if q[W] > WET:
-                c = q[SED] / q[W]
-            took += c * u if q[W] > 0 else 0.0
-        gave = sums["CH_BNKtons"] + sums["CH_BEDtons"]
-        left = cin + gave - cout - sums["CH_DEPtons"] - sums["FP_DEPtons"] - took
-        tol = 0.01 * (cin + gave) + 1e-3 * (cin + cout) + 1e-4
-        if left < -tol:
-            rep.fail(2, store_name(s, info), "sediment",
-                     f"over the run {cin:.6g} t entered, the bed and banks gave {gave:.6g}, {cout:.6g} left, "
-                     f"{sums['CH_DEPtons'] + sums['FP_DEPtons']:.6g} deposited: {100 * -left / (cin + gave):.2f} % created")
+    law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, diverted)
+
+
+def law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, diverted=False):
+    """The reach's sediment from its own columns: the flow takes its channel deposit back
+    before it erodes bed and banks, and that re-entrainment is in no column (CH_DEPtons is
+    the deposit's growth of the day, or what settled, never its fall). So what entered and
+    the bed and banks gave, less what left, was withdrawn and settled on the floodplain,
+    is what the channel's deposit and water hold: by every day at least 0, and over the
+    run at most what settled in the channel, what the reach holds in suspension at the
+    end and what entered on days it let no water out (which it drops)."""
+    if not rch or "CH_BNKtons" not in rch[0]:
+        return
+    cin = sum(v.get("SED_INtons", 0.0) for v in rch)
+    if cin <= 0:
+        return
+    net = gave = cout = dep = dropped = mag = 0.0
+    c = 0.0
+    first, over = None, 0
+    for v, (y, dd, q), (_, _, f), u in zip(rch, days, feed, withdrawn):
+        if q[W] > WET:
+            c = q[SED] / q[W]
+        took = c * u if q[W] > 0 else 0.0
+        g = v.get("CH_BNKtons", 0.0) + v.get("CH_BEDtons", 0.0)
+        gave += g
+        cout += v.get("SED_OUTtons", 0.0)
+        dep += v.get("CH_DEPtons", 0.0)
+        if q[W] <= 0:
+            dropped += v.get("SED_INtons", 0.0)
+        net += v.get("SED_INtons", 0.0) + g - v.get("SED_OUTtons", 0.0) - v.get("FP_DEPtons", 0.0) - took
+        mag += v.get("SED_INtons", 0.0) + g + v.get("SED_OUTtons", 0.0)
+        if net < -(0.01 * mag + 1e-4):
+            over += 1
+            first = first or (y, dd, net)
+    if first:
+        y, dd, x = first
+        rep.fail(2, store_name(s, info), "sediment",
+                 f"{when(y, dd)}: {-x:.6g} t more has left (or settled on the floodplain) than entered and the bed "
+                 f"and banks gave ({over} such days; over the run {cin:.6g} t entered, the bed and banks gave "
+                 f"{gave:.6g}, {cout:.6g} left)")
+    held = c * (held_w + 2.0 * wout[-1]) if wout else 0.0
+    if not diverted and net > dep + held + dropped + 0.01 * (cin + gave) + 1e-3 * (cin + cout) + 1e-4:
+        rep.fail(2, store_name(s, info), "sediment",
+                 f"over the run {cin:.6g} t entered, the bed and banks gave {gave:.6g}, {cout:.6g} left, "
+                 f"{dep:.6g} settled in the channel, {dropped:.6g} entered on days without outflow: "
+                 f"{100 * (net - dep - held - dropped) / (cin + gave):.2f} % lost")
 
 
 # --- the lake's balance with its two sides -------------------------------------------------
@@ -1415,18 +1511,31 @@ def run_config(name, program, years, work):
     rsv_records = reservoir_days(d0)
     day_records = {s: days_of(daily[s]) for s in stores}
     step_days = {s: days_of(stepped[s]) for s in stepped}
+    routed = day_only_stores(d0, stores)
+    transfer_sources, extra_feeds = transfers(d0, stores)
     for s, info in stores.items():
         kind, number, feeds, files = info
-        law1_and_4(rep, s, info, daily[s])
+        mix = {}
+        more = extra_feeds.get(s, [])
+        if kind == "add" and all(f in daily for f in feeds + more):
+            mix = mixed_saturation([daily[f] for f in feeds], [daily[f] for f in more], daily[s])
+            if s in stepped:
+                mix.update(mixed_saturation([stepped.get(f, []) for f in feeds], [stepped.get(f, []) for f in more],
+                                            stepped[s]))
+        law1_and_4(rep, s, info, daily[s], mix)
         if s in stepped:
-            law1_and_4(rep, s, info, stepped[s])
-            law5_steps(rep, s, info, day_records[s], step_days[s])
+            law1_and_4(rep, s, info, stepped[s], mix)
+            if s not in routed:
+                law5_steps(rep, s, info, day_records[s], step_days[s])
         # a landscape command's store is its inflow run across a routing unit: at most what
         # that unit receives (law 2, sediment too); the unit's delivery ratios and the flows
         # its soil hands on set its concentrations, which law 3 leaves
         if feeds and all(f in daily for f in feeds):
             own = stepped.get(s, daily[s])
-            fr = [stepped.get(f, daily[f]) if s in stepped else daily[f] for f in feeds]
+            fr = [stepped.get(f, daily[f]) if s in stepped else daily[f] for f in feeds + extra_feeds.get(s, [])
+                  if f in daily]
+            # channels routed in steps take their inflows' steps
+            fd = {f: step_days[f] if s in stepped and f in step_days else day_records[f] for f in feeds}
             initial, held, sources, extra = {}, {}, {}, {}
             if kind == "reservoir":
                 initial, held = lake_start(d0, files)
@@ -1436,15 +1545,15 @@ def run_config(name, program, years, work):
             if kind != "landscape":
                 law3_concentrations(rep, s, info, own, fr, initial, option)
             if kind in ("route", "reservoir", "landscape"):
-                law2_balance(rep, s, info, day_records[s], [day_records[f] for f in feeds], held, sources, extra,
+                law2_balance(rep, s, info, day_records[s], [fd[f] for f in feeds], held, sources, extra,
                              option, chla)
             if kind == "reservoir":
                 law2_lake(rep, s, info, [(y, dd, amounts(q), t) for y, dd, _, q, t in printed_only(d0, daily[s])],
-                          printed_only(d0, day_records[feeds[0]]), rsv_records.get(number), d0, files)
+                          printed_only(d0, fd[feeds[0]]), rsv_records.get(number), d0, files)
             if kind == "route":
-                law2_reach(rep, s, info, printed_only(d0, day_records[s]), printed_only(d0, day_records[feeds[0]]),
+                law2_reach(rep, s, info, printed_only(d0, day_records[s]), printed_only(d0, fd[feeds[0]]),
                            rch_records.get(number), option, chla, d0, sources,
-                           reach_ponds(d0, number))
+                           reach_ponds(d0, number), number in transfer_sources)
     # law 6's store counts
     cbod, anoxic, cold = 0.0, 0, 0
     for s, info in stores.items():
@@ -1467,6 +1576,69 @@ def run_config(name, program, years, work):
         if c["units"] and c["units"][0] == "ponds":
             pair["held"] = pond_holdings(d0, c["units"][1])
     return rep.lines(), counts, pair
+
+
+def transfers(d, stores):
+    """The reaches and reservoirs a transfer command takes water from, and {store: [the
+    source's output store]} of the inflow stores of their destinations, which hold the
+    water transferred beside their own inflows' (the source's share of its outflow, at
+    its concentration)."""
+    sources, into = set(), {}
+    try:
+        with open(os.path.join(d, "fig.fig"), encoding="latin-1") as f:
+            fig = f.read().split("\n")
+    except OSError:
+        return sources, into
+    num = lambda l, a, b: int(l[a:b]) if l[a:b].strip().isdigit() else 0
+    for i, l in enumerate(fig):
+        c = command(l)
+        if not c or c[0] != 4 or i + 1 >= len(fig):
+            continue
+        source, dest, out = num(l, 22, 28), num(l, 34, 40), num(fig[i + 1], 18, 22)
+        sources.add(source)
+        for s, (kind, number, feeds, _) in stores.items():
+            if kind in ("route", "reservoir") and number == dest and feeds and out:
+                into.setdefault(feeds[0], []).append(out)
+    return sources, into
+
+
+def landscape_subbasins(d):
+    """The subbasins whose HRUs carry the landscape-routing flag (columns 105-110 of an
+    HRU line of the subbasin file)."""
+    out = set()
+    try:
+        with open(os.path.join(d, "fig.fig"), encoding="latin-1") as f:
+            fig = f.read().split("\n")
+    except OSError:
+        return out
+    for i, l in enumerate(fig):
+        c = command(l)
+        if not c or c[0] != 1 or i + 1 >= len(fig):
+            continue
+        try:
+            with open(os.path.join(d, fig[i + 1][10:23].strip()), encoding="latin-1") as f:
+                for x in f:
+                    if re.match(r"^\S+\.hru\b", x) and x[104:110].strip().lstrip("-").isdigit() \
+                            and int(x[104:110]) > 0:
+                        out.add(c[2])
+        except OSError:
+            pass
+    return out
+
+
+def day_only_stores(d, stores):
+    """Stores whose daily record and steps part by design: a subbasin with landscape
+    routing replaces its daily record with the one routed across its units and leaves its
+    steps as its HRUs gave them, and an add store of such a subbasin (or of such an add)
+    sums the daily records and the steps of its inflows apart; a routing unit's record and
+    a routing unit run across another are written by the day alone."""
+    flagged = landscape_subbasins(d)
+    out = set()
+    for s, (kind, number, feeds, _) in stores.items():  # in command order
+        if (kind == "subbasin" and number in flagged) or kind in ("routing unit", "landscape") \
+                or (kind == "add" and any(f in out for f in feeds)):
+            out.add(s)
+    return out
 
 
 def cio_value(d, n):

@@ -29,6 +29,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import model_laws as m  # noqa: E402
 
 ROUTE = ("route", 3, [9], ("", ""))
+ROOT_NONE = os.path.join(tempfile.gettempdir(), "model-laws-no-such-directory")
 ADD = ("add", 0, [4, 5], ("", ""))
 
 
@@ -288,6 +289,85 @@ def whole_case(hru_days=365, save_days=365, sub_days=365):
     return rep.lines()
 
 
+def lake_records_case(month, first_day):
+    """A year of a lake that begins to operate in `month` of 2001 and has a daily record
+    in output.rsv from `first_day` on."""
+    d = land_dir([{}] * 365, [{}] * 365)
+    with open(os.path.join(d, "res1.res"), "w") as f:
+        f.write("Lake\n%16d    | MORES: month\n%16d    | IYRES: year\n" % (month, 2001))
+    with open(os.path.join(d, "output.rsv"), "w") as f:
+        for day in range(first_day, 366):
+            f.write("RES   %5d %4d" % (1, day) + " 0.1000E+01" * len(m.RSV_FIELDS) + " 2001\n")
+    stores = {1: SUB, 2: ("reservoir", 1, [1], ("res1.res", ""))}
+    daily = {s: [(y, k, None, record(0.0), 5.0) for y, k in YEAR] for s in stores}
+    rep = m.Report("case")
+    try:
+        m.law7_whole(rep, d, stores, daily, {}, False)
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
+def sediment_case(out=(1.0, 1.0, 3.0), lost=0.0):
+    """Three days of a reach fed 2 t a day: the first it settles 1 t in its channel, the
+    second lets out what entered, the third takes the settled tonne back with what entered
+    (a re-entrainment no column shows) and lets out `out` t a day (less `lost` t the last
+    day)."""
+    feed = [(2001, k, record(1000.0, SED=2.0)) for k in (1, 2, 3)]
+    own = [(2001, k, record(1000.0, SED=o - (lost if k == 3 else 0.0))) for k, o in zip((1, 2, 3), out)]
+    rch = [dict({n: 0.0 for n in m.SED_NAMES}, SED_INtons=2.0, SED_OUTtons=q[m.SED], CH_DEPtons=dep)
+           for (_, _, q), dep in zip(own, (1.0, 0.0, 0.0))]
+    rep = m.Report("case")
+    m.law2_reach_sediment(rep, 10, ROUTE, own, feed, rch, [0.0] * 3, 0.0, [10.0] * 3)
+    return rep.lines()
+
+
+def dry_reach_case(nitrate_kept=1.0):
+    """A reach fed 100 m3 and 0.2 kg of nitrate a day that lets none out for 100 days, its
+    water all evaporating with its nitrate as the mixing at option 0 takes it, and then
+    lets out what enters (its nitrate times `nitrate_kept`: the rest vanishes)."""
+    feed = [(y, k, record(100.0, NO3=0.2)) for y, k in YEAR]
+    own = [(y, k, record(0.0) if k <= 100 else record(100.0, NO3=0.2 * nitrate_kept)) for y, k in YEAR]
+    rch = [{"EVAPcms": 100.0 / 86400.0 if k <= 100 else 0.0, "TLOSScms": 0.0} for _, k in YEAR]
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 0, (1.6, 0.3), d, {}, False)
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
+def landscape_case(flag):
+    """The stores whose day and steps part by design in a list of subbasin 1 (its one HRU
+    carrying the landscape-routing flag `flag`), a recorded store 2, their add 3, a reach 4
+    fed by it and an add 5 of the reach and store 2."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    lines = [" subbasin %6d%6d%6d%6d" % (1, 1, 1, 0), "          sub1.sub", " recday   %6d%6d%6d" % (10, 2, 1),
+             " add      %6d%6d%6d%6d" % (5, 3, 1, 2), " route    %6d%6d%6d%6d" % (2, 4, 1, 3),
+             "          reach1.rte   reach1.swq", " add      %6d%6d%6d%6d" % (5, 5, 4, 2)]
+    try:
+        with open(os.path.join(d, "fig.fig"), "w") as f:
+            f.write("\n".join(lines) + "\n")
+        with open(os.path.join(d, "sub1.sub"), "w") as f:
+            f.write("Subbasin 1\n" + "%-104s%6d\n" % ("h1.hru       h1.mgt       soil1.sol    h1.chm       sub1.gw", flag))
+        out = m.day_only_stores(d, m.read_stores(lines))
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return [f"day only: {sorted(out)}"] if out else []
+
+
+def mixed_oxygen_case(factor=1.0):
+    """An add store of two saturated inflows of 1000 m3, at 5 and 25 deg C, at the mix's
+    15 deg C: its oxygen their sum (times `factor`), above the saturation at 15 deg C."""
+    cold = rows(record(1000.0, DOX=m.sat(5.0)), temp=5.0)
+    warm = rows(record(1000.0, DOX=m.sat(25.0)), temp=25.0)
+    mix = rows(record(2000.0, DOX=(m.sat(5.0) + m.sat(25.0)) * factor), temp=15.0)
+    rep = m.Report("case")
+    m.law1_and_4(rep, 6, ADD, mix, m.mixed_saturation([cold, warm]))
+    return rep.lines()
+
+
 def reach_case(nitrate_out=1.0, metal_out=1.0):
     """A reach fed 1000 m3 a day holding 2 kg of nitrate and 1 kg of a metal, losing 100 m3
     through its bed and letting out 900 m3 (the outflow's loads times the factors)."""
@@ -355,6 +435,30 @@ STORE_CASES = [
     ("a reach losing 3 % of its metal", lambda: reach_case(metal_out=0.97),
      "law 2: store 10 (route 3): metal 1: over the run 318.645 left, 365 entered and its lost water took 35.405: "
      "3.00 % lost"),
+    ("a lake recorded from the month it begins to operate", lambda: lake_records_case(8, 213), ""),
+    ("a lake recorded from the run's start, though it operates from August", lambda: lake_records_case(8, 1),
+     "law 7: output.rsv: reservoir 1: 365 daily records for 153 days printed from its start in 2001 month 8"),
+    ("a lake starting in August with a record a day short", lambda: lake_records_case(8, 214),
+     "law 7: output.rsv: reservoir 1: 152 daily records for 153 days printed"),
+    ("a subbasin without landscape routing: its day and steps agree", lambda: landscape_case(0), ""),
+    ("a subbasin with landscape routing and its add: a day apart from its steps", lambda: landscape_case(1),
+     "day only: [1, 3]"),
+    ("an add of saturated waters of two temperatures", lambda: mixed_oxygen_case(), ""),
+    ("an add with 3 % more oxygen than its saturated inflows", lambda: mixed_oxygen_case(1.03),
+     "law 4: store 6 (add): oxygen: year 2001 day 1:"),
+    ("a routing unit and its add: a day apart from its steps",
+     lambda: [str(sorted(m.day_only_stores(ROOT_NONE, m.read_stores([" routeunit%6d%6d%6d%6d" % (17, 2, 1, 1),
+                                                                        " add      %6d%6d%6d%6d" % (5, 3, 2, 4)]))))],
+     "[2, 3]"),
+    ("a reach taking its deposit back", lambda: sediment_case(), ""),
+    ("a reach letting out a tonne more than entered and it settled", lambda: sediment_case(out=(1.0, 2.0, 4.0)),
+     "law 2: store 10 (route 3): sediment: year 2001 day 3: 1 t more has left"),
+    ("a reach losing a tonne of sediment", lambda: sediment_case(out=(1.0, 1.0, 3.0), lost=1.0),
+     "law 2: store 10 (route 3): sediment: over the run 6 t entered, the bed and banks gave 0, 4 left, 1 settled"),
+    ("a reach whose water all evaporates", lambda: dry_reach_case(), ""),
+    ("a reach whose water all evaporates, half its nitrate vanishing", lambda: dry_reach_case(0.5),
+     "law 2: store 10 (route 3): nitrate: over the run 26.5 left, 73 entered and its lost water took 0 (at most 20 with "
+     "the days it let no water out): 36.30 % lost"),
     ("a lake releasing its pool's oxygen demand", lambda: lake_case(), ""),
     ("a lake releasing twice its oxygen demand", lambda: lake_case(2.0),
      "law 2: store 11 (reservoir 1): CBOD: over the run it releases"),
@@ -390,18 +494,26 @@ BREAKS = [
      "if False:"),
     ("law 6: counts growing by 1,000 pass", "elif v > t:", "elif v > t + 1000:"),
     ("a run failure ignored", "        if rc != 0:\n            rep.fail(0,", "        if False:\n            rep.fail(0,"),
-    ("law 7: a short record passes", "            if have != want:", "            if False:"),
+    ("law 7: a short record passes", "            if have != mine:", "            if False:"),
     ("law 7: a short save passes", "        if got != want:", "        if False:"),
     ("law 2: output.sub against its HRUs within 100 x", "if abs(x - z) > 0.0006 + 0.006 * max(abs(x), abs(z)):",
      "if abs(x - z) > 100 * (0.0006 + 0.006 * max(abs(x), abs(z))):"),
     ("law 2: the subbasin store against output.sub within 100 x", "0.006 * max(abs(a), abs(x)) + 0.0006 * len(cols)",
      "0.6 * max(abs(a), abs(x)) + 0.0006 * len(cols)"),
-    ("law 2: the add store against its inflows ignored", "if abs(q[i] - a[i] - b[i]) >",
-     "if False and abs(q[i] - a[i] - b[i]) >"),
+    ("law 2: the add store against its inflows ignored", "if (-x if gains else abs(x)) >", "if False and 0 >"),
     ("law 2: a reach's balance within 10 %", "tol = (0.01 if both else 0.002) * cin", "tol = 0.1 * cin"),
     ("law 2: a lake's pools within 50 %", "if abs(model - check) > 0.01 * max(model, check)",
      "if abs(model - check) > 0.5 * max(model, check)"),
     ("law 3: the HRUs' ponds' lateral nitrate unbound", "if abs(kept(load_col) - kwl) > 0.05:", "if False:"),
+    ("law 7: a reservoir's start ignored", "(w[0], month_of(*w) + 1) >= starts[o]", "True"),
+    ("law 2: a reach's sediment created by the day passes", "if net < -(0.01 * mag + 1e-4):", "if False:"),
+    ("law 2: a reach's sediment lost passes", "if not diverted and net > dep + held + dropped", "if False and net > dep + held + dropped"),
+    ("law 2: a reach's loss on days without outflow unbound", "lost_hi += c_hi * gone", "lost_hi += 1e9 * gone"),
+    ("law 5: every subbasin's steps apart from its day", "and int(x[104:110]) > 0:", "and int(x[104:110]) >= 0:"),
+    ("law 5: the adds of a landscape subbasin held to their steps",
+     '(kind == "add" and any(f in out for f in feeds))', "False"),
+    ("law 4: an add's oxygen unbound", "limit = 1.01 * max(sat(t + 0.05), (mix or {}).get((y, d, k), 0.0)) + 0.01",
+     "limit = 1e9"),
     ("law 2: the HRUs' ponds exempted", 'if kind == "ponds" and g == "water":', 'if kind == "ponds":'),
 ]
 
