@@ -66,6 +66,41 @@ inline void floor_at(float& v, float low) {
   if (v < low) v = low;
 }
 
+// The day's bacteria (count), chlorophyll a and oxygen demand (kg) HRU j
+// of share fr of its subbasin brings to the subbasin's totals.
+inline float bacteria_p_load(float fr) { return (BACTP_SURQ_DAY + BACTP_SED_DAY) * fr; }
+inline float bacteria_lp_load(float fr) { return (BACTLP_SURQ_DAY + BACTLP_SED_DAY) * fr; }
+inline float chlorophyll_load(int j, float hru_vol_factor) {
+  return CHL_A(j) * (SURQ_DAY * SURQ_FRAC_DAY * hru_vol_factor) * 1e-6f;
+}
+inline float cbod_load(int j, float hru_vol_factor) {
+  return CBODU(j) * (QDR(j) * SURQ_FRAC_DAY * hru_vol_factor) * 0.001f;
+}
+
+// The loads of HRU j, whose runoff and solids drain to subbasin sb's urban
+// structural practices: what reaches the practices with them, its surface
+// runoff's (not its lateral flow's) and its sediment's.
+[[gnu::noinline]] void add_urban_unit_loads(int j, int sb, float hru_vol_factor) {
+  if (sb > SUB_UBNLOADS.ubound(2)) return;
+  const float fr = HRU_FR(j);
+  const auto u = [sb](int k) -> float& { return SUB_UBNLOADS(k, sb); };
+  u(UNIT_NO3) += SURQNO3(j) * fr;
+  u(UNIT_SOLP) += SURQSOLP(j) * fr;
+  u(UNIT_CHL) += chlorophyll_load(j, hru_vol_factor);
+  u(UNIT_BACTP) += bacteria_p_load(fr);
+  u(UNIT_BACTLP) += bacteria_lp_load(fr);
+  const int p = ROUTED_PEST;
+  if (p >= 1 && p <= HRUPSTD.ubound(1)) {
+    u(UNIT_SOLPST) += HRUPSTD(p, 1, j);
+    u(UNIT_SORPST) += HRUPSTD(p, 2, j);
+  }
+  u(UNIT_CBOD) += cbod_load(j, hru_vol_factor);
+  u(UNIT_ORGN) += SEDORGN(j) * fr;
+  u(UNIT_ORGP) += SEDORGP(j) * fr;
+  u(UNIT_SEDPA) += SEDMINPA(j) * fr;
+  u(UNIT_SEDPS) += SEDMINPS(j) * fr;
+}
+
 // Sediment, nutrients, the routed pesticide, bacteria, runoff quality and
 // water temperature of HRU j added into subbasin sb. The nutrient loads are
 // bounded from below in the HRU's own arrays first.
@@ -105,46 +140,20 @@ void add_quality_totals(int j, int sb, float hru_vol_factor) {
   // Only the pesticide routed through the reaches leaves the subbasin as a
   // load of its own: dissolved in runoff and lateral flow, and sorbed.
   const int p = ROUTED_PEST;
-  const bool routed_pest = p >= 1 && p <= HRUPSTD.ubound(1);
-  if (routed_pest) {
+  if (p >= 1 && p <= HRUPSTD.ubound(1)) {
     SUB_SOLPST.adjacent(sb) += HRUPSTD(p, 1, j);
     SUB_SOLPST.adjacent(sb) += HRUPSTD(p, 4, j);
     SUB_SORPST.adjacent(sb) += HRUPSTD(p, 2, j);
   }
 
-  const float bactp = (BACTP_SURQ_DAY + BACTP_SED_DAY) * fr;
-  const float bactlp = (BACTLP_SURQ_DAY + BACTLP_SED_DAY) * fr;
-  SUB_BACTP.adjacent(sb) += bactp;
-  SUB_BACTLP.adjacent(sb) += bactlp;
+  SUB_BACTP.adjacent(sb) += bacteria_p_load(fr);
+  SUB_BACTLP.adjacent(sb) += bacteria_lp_load(fr);
 
   // Concentration x volume (m3): ug/L x 1e-6 and mg/L x 0.001 give kg. The
   // part of the water yield that is not surface runoff carries oxygen at
   // saturation.
-  const float chl = CHL_A(j) * (SURQ_DAY * SURQ_FRAC_DAY * hru_vol_factor) * 1e-6f;
-  const float cbod = CBODU(j) * (QDR(j) * SURQ_FRAC_DAY * hru_vol_factor) * 0.001f;
-  SUB_CHL.adjacent(sb) += chl;
-  SUB_CBOD.adjacent(sb) += cbod;
-
-  // The loads of an HRU whose runoff and solids drain to the subbasin's
-  // urban structural practices: what reaches the practices with them, its
-  // surface runoff's (not its lateral flow's) and its sediment's.
-  if (TIME_STEP_OPTION >= 2 && BMPDRAIN(j) == 1 && sb <= SUB_UBNLOADS.ubound(2)) {
-    const auto u = [sb](int k) -> float& { return SUB_UBNLOADS(k, sb); };
-    u(UNIT_NO3) += SURQNO3(j) * fr;
-    u(UNIT_SOLP) += SURQSOLP(j) * fr;
-    u(UNIT_CHL) += chl;
-    u(UNIT_BACTP) += bactp;
-    u(UNIT_BACTLP) += bactlp;
-    if (routed_pest) {
-      u(UNIT_SOLPST) += HRUPSTD(p, 1, j);
-      u(UNIT_SORPST) += HRUPSTD(p, 2, j);
-    }
-    u(UNIT_CBOD) += cbod;
-    u(UNIT_ORGN) += SEDORGN(j) * fr;
-    u(UNIT_ORGP) += SEDORGP(j) * fr;
-    u(UNIT_SEDPA) += SEDMINPA(j) * fr;
-    u(UNIT_SEDPS) += SEDMINPS(j) * fr;
-  }
+  SUB_CHL.adjacent(sb) += chlorophyll_load(j, hru_vol_factor);
+  SUB_CBOD.adjacent(sb) += cbod_load(j, hru_vol_factor);
   SUB_DOX.adjacent(sb) += (DOXQ(j) * (QDR(j) * SURQ_FRAC_DAY * hru_vol_factor) +
                   DOX_SATURATION * (QDR(j) * (1.0f - SURQ_FRAC_DAY) * hru_vol_factor)) *
                  0.001f;
@@ -153,6 +162,11 @@ void add_quality_totals(int j, int sb, float hru_vol_factor) {
   // water records), weighted by the HRU's share of the subbasin's water yield.
   const float hru_wtmp = hru_yield_temperature(j);
   SUB_WTMP.adjacent(sb) += hru_wtmp * QDR(j) * fr;
+
+  // Only sub-daily runs route water and solids through urban structural
+  // practices, and only a few HRUs drain to them: the loads they bring are
+  // added apart, so that the other HRUs' totals take none of the work.
+  if (TIME_STEP_OPTION >= 2 && BMPDRAIN(j) == 1) add_urban_unit_loads(j, sb, hru_vol_factor);
 }
 
 // The land water totals become depths over the subbasin's land: open water
