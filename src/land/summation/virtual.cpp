@@ -77,15 +77,26 @@ inline float cbod_load(int j, float hru_vol_factor) {
   return CBODU(j) * (QDR(j) * SURQ_FRAC_DAY * hru_vol_factor) * 0.001f;
 }
 
+// A nutrient load of the HRU as the subbasin's totals take it: tiny and
+// negative loads raised to 1e-12 (the landscape routing downstream divides
+// by them); a value that is not a number passes unchanged.
+inline float floored_load(float v) { return v < 1e-12f ? 1e-12f : v; }
+
+// Whether subbasin sb has urban structural practices.
+inline bool has_urban_units(int sb) {
+  return sb <= NUM_SF.ubound(1) && sb <= NUM_RI.ubound(1) && (NUM_SF(sb) > 0 || NUM_RI(sb) > 0);
+}
+
 // The loads of HRU j, whose runoff and solids drain to subbasin sb's urban
 // structural practices: what reaches the practices with them, its surface
-// runoff's (not its lateral flow's) and its sediment's.
+// runoff's (not its lateral flow's) and its sediment's. Only the practices
+// read them, so a subbasin without practices sums none.
 [[gnu::noinline]] void add_urban_unit_loads(int j, int sb, float hru_vol_factor) {
   if (sb > SUB_UBNLOADS.ubound(2)) return;
   const float fr = HRU_FR(j);
   const auto u = [sb](int k) -> float& { return SUB_UBNLOADS(k, sb); };
-  u(UNIT_NO3) += SURQNO3(j) * fr;
-  u(UNIT_SOLP) += SURQSOLP(j) * fr;
+  u(UNIT_NO3) += floored_load(SURQNO3(j)) * fr;
+  u(UNIT_SOLP) += floored_load(SURQSOLP(j)) * fr;
   u(UNIT_CHL) += chlorophyll_load(j, hru_vol_factor);
   u(UNIT_BACTP) += bacteria_p_load(fr);
   u(UNIT_BACTLP) += bacteria_lp_load(fr);
@@ -95,10 +106,10 @@ inline float cbod_load(int j, float hru_vol_factor) {
     u(UNIT_SORPST) += HRUPSTD(p, 2, j);
   }
   u(UNIT_CBOD) += cbod_load(j, hru_vol_factor);
-  u(UNIT_ORGN) += SEDORGN(j) * fr;
-  u(UNIT_ORGP) += SEDORGP(j) * fr;
-  u(UNIT_SEDPA) += SEDMINPA(j) * fr;
-  u(UNIT_SEDPS) += SEDMINPS(j) * fr;
+  u(UNIT_ORGN) += floored_load(SEDORGN(j)) * fr;
+  u(UNIT_ORGP) += floored_load(SEDORGP(j)) * fr;
+  u(UNIT_SEDPA) += floored_load(SEDMINPA(j)) * fr;
+  u(UNIT_SEDPS) += floored_load(SEDMINPS(j)) * fr;
 }
 
 // Sediment, nutrients, the routed pesticide, bacteria, runoff quality and
@@ -162,11 +173,6 @@ void add_quality_totals(int j, int sb, float hru_vol_factor) {
   // water records), weighted by the HRU's share of the subbasin's water yield.
   const float hru_wtmp = hru_yield_temperature(j);
   SUB_WTMP.adjacent(sb) += hru_wtmp * QDR(j) * fr;
-
-  // Only sub-daily runs route water and solids through urban structural
-  // practices, and only a few HRUs drain to them: the loads they bring are
-  // added apart, so that the other HRUs' totals take none of the work.
-  if (TIME_STEP_OPTION >= 2 && BMPDRAIN(j) == 1) add_urban_unit_loads(j, sb, hru_vol_factor);
 }
 
 // The land water totals become depths over the subbasin's land: open water
@@ -350,6 +356,10 @@ void add_step_totals(int j, int sb) {
   const int n = day_steps();
   if (n < 1) return;
   const bool to_bmps = BMPDRAIN(j) == 1;
+  // The loads of an HRU that drains to the subbasin's urban practices
+  // (sub-daily runs only route water through them), before the subbasin's
+  // totals floor its own arrays.
+  if (to_bmps && has_urban_units(sb)) add_urban_unit_loads(j, sb, HRU_HA(j) * 10.0f);
   float* const runoff = step_run(to_bmps ? SUB_UBNRUNOFF : SUB_HHQD, sb, n);
   float* const solids = step_run(to_bmps ? SUB_UBNTSS : SUB_HHSEDY, sb, n);
   const float* const hru_solids = step_run(HHSEDY, j, n);
