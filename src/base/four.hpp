@@ -125,19 +125,8 @@ inline bool any_bits(F4 v) { return lanes::any_bits(v); }
 // of every four are or-ed together and tested once.
 inline bool any_bits_in(const float* v, int n) {
   using U4 = std::uint32_t __attribute__((vector_size(16)));
-  // Sixteen values a pass into four sums of bits (a long table, such as
-  // the urban steps of every subbasin, is read each morning), then four.
-  U4 all{}, all1{}, all2{}, all3{};
+  U4 all{};
   int k = 0;
-  for (; k + 16 <= n; k += 16) {
-    U4 b[4];
-    std::memcpy(b, v + k, sizeof b);
-    all |= b[0];
-    all1 |= b[1];
-    all2 |= b[2];
-    all3 |= b[3];
-  }
-  all |= (all1 | all2) | all3;
   for (; k + 4 <= n; k += 4) {
     U4 b;
     std::memcpy(&b, v + k, sizeof b);
