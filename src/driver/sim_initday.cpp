@@ -45,7 +45,9 @@ void SIM_INITDAY() {
   // anything, so that their pages stay unwritten.
   clear_if_any_bits(SUB_UBNRUNOFF);
   clear_if_any_bits(SUB_UBNTSS);
-  clear_if_any_bits(SUB_UBNLOADS);
+  // The day's loads of the HRUs that drain to urban practices are summed
+  // only in sub-daily runs: a daily run never writes them.
+  if (TIME_STEP_OPTION >= 2) clear_if_any_bits(SUB_UBNLOADS);
 
   // Reach print values and watershed daily totals (the reaches' sub-daily
   // print rows are cleared by the routing of each reach); the pages of the

@@ -513,6 +513,8 @@ TEST_F(DriverTest, DailyResetOverWholeExtents) {
       "SUB_HHWTMP", "SUB_SUBP_DT", "SUB_ATMP", "SUB_UBNRUNOFF", "SUB_UBNTSS", "SUB_UBNLOADS", "RCHDY",
       "WSHDDAYO", "WPSTDAYO"};
   for (const char* name : daily) spoil(name);
+  // A sub-daily run: it clears the step tables of the urban practices too.
+  TIME_STEP_OPTION = 2;
   for (const char* name : {"STRSA", "STRSN", "STRSP", "STRSTMP", "STRSW", "YLDANU", "HRUMONO"})
     spoil(name);
   PET_INPUT_DAY = 3.0f;

@@ -804,8 +804,11 @@ TEST_F(SubbasinSteps, DailyRunsLeaveTheStepsAlone) {
 // The practices' day totals hold HRU 2's runoff loads and sediment loads
 // (per hectare of the subbasin), its chlorophyll-a and oxygen demand of the
 // subbasin's totals and its routed pesticide in runoff and on sediment, not
-// the 15 mg its lateral flow carries nor any of HRU 1's.
+// the 15 mg its lateral flow carries nor any of HRU 1's. The subbasin holds
+// a retention-irrigation pond (of no share of the runoff, so that it passes
+// every step as it is): only a subbasin with practices sums these loads.
 TEST_F(SubbasinSteps, ThePracticesTakeTheLoadsOfTheHrusThatDrainToThem) {
+  NUM_RI(1) = 1;
   HRUTOT(1) = 2;
   HRU_COUNT = 2;
   HRU_FR(1) = 0.25f;

@@ -120,7 +120,11 @@ PracticeDay complete_steps(int sb, int n, float day_surq) {
   const bool urban = practices || urban_runoff;
   const float urban_q_in = urban ? sum_steps(urban_q, n) : 0.0f;
   const float urban_sed_in = urban ? sum_steps(urban_sed, n) : 0.0f;
-  DISTRIBUTED_BMPS();
+  // Without a unit, the units' day only returns 0 to each step of the urban
+  // pair, which leaves steps of +0 as they are: it runs where the subbasin
+  // has units or urban runoff, or where the pair holds steps not looked at
+  // here.
+  if (urban || n < std::min(STEPS_PER_DAY, SUB_UBNRUNOFF.ubound(2))) DISTRIBUTED_BMPS();
   PracticeDay day;
   if (urban) {
     day.change.water = sum_steps(urban_q, n) - urban_q_in;

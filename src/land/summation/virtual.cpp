@@ -66,6 +66,52 @@ inline void floor_at(float& v, float low) {
   if (v < low) v = low;
 }
 
+// The day's bacteria (count), chlorophyll a and oxygen demand (kg) HRU j
+// of share fr of its subbasin brings to the subbasin's totals.
+inline float bacteria_p_load(float fr) { return (BACTP_SURQ_DAY + BACTP_SED_DAY) * fr; }
+inline float bacteria_lp_load(float fr) { return (BACTLP_SURQ_DAY + BACTLP_SED_DAY) * fr; }
+inline float chlorophyll_load(int j, float hru_vol_factor) {
+  return CHL_A(j) * (SURQ_DAY * SURQ_FRAC_DAY * hru_vol_factor) * 1e-6f;
+}
+inline float cbod_load(int j, float hru_vol_factor) {
+  return CBODU(j) * (QDR(j) * SURQ_FRAC_DAY * hru_vol_factor) * 0.001f;
+}
+
+// A nutrient load of the HRU as the subbasin's totals take it: tiny and
+// negative loads raised to 1e-12 (the landscape routing downstream divides
+// by them); a value that is not a number passes unchanged.
+inline float floored_load(float v) { return v < 1e-12f ? 1e-12f : v; }
+
+// Whether subbasin sb has urban structural practices.
+inline bool has_urban_units(int sb) {
+  return sb <= NUM_SF.ubound(1) && sb <= NUM_RI.ubound(1) && (NUM_SF(sb) > 0 || NUM_RI(sb) > 0);
+}
+
+// The loads of HRU j, whose runoff and solids drain to subbasin sb's urban
+// structural practices: what reaches the practices with them, its surface
+// runoff's (not its lateral flow's) and its sediment's. Only the practices
+// read them, so a subbasin without practices sums none.
+[[gnu::noinline]] void add_urban_unit_loads(int j, int sb, float hru_vol_factor) {
+  if (sb > SUB_UBNLOADS.ubound(2)) return;
+  const float fr = HRU_FR(j);
+  const auto u = [sb](int k) -> float& { return SUB_UBNLOADS(k, sb); };
+  u(UNIT_NO3) += floored_load(SURQNO3(j)) * fr;
+  u(UNIT_SOLP) += floored_load(SURQSOLP(j)) * fr;
+  u(UNIT_CHL) += chlorophyll_load(j, hru_vol_factor);
+  u(UNIT_BACTP) += bacteria_p_load(fr);
+  u(UNIT_BACTLP) += bacteria_lp_load(fr);
+  const int p = ROUTED_PEST;
+  if (p >= 1 && p <= HRUPSTD.ubound(1)) {
+    u(UNIT_SOLPST) += HRUPSTD(p, 1, j);
+    u(UNIT_SORPST) += HRUPSTD(p, 2, j);
+  }
+  u(UNIT_CBOD) += cbod_load(j, hru_vol_factor);
+  u(UNIT_ORGN) += floored_load(SEDORGN(j)) * fr;
+  u(UNIT_ORGP) += floored_load(SEDORGP(j)) * fr;
+  u(UNIT_SEDPA) += floored_load(SEDMINPA(j)) * fr;
+  u(UNIT_SEDPS) += floored_load(SEDMINPS(j)) * fr;
+}
+
 // Sediment, nutrients, the routed pesticide, bacteria, runoff quality and
 // water temperature of HRU j added into subbasin sb. The nutrient loads are
 // bounded from below in the HRU's own arrays first.
@@ -105,46 +151,20 @@ void add_quality_totals(int j, int sb, float hru_vol_factor) {
   // Only the pesticide routed through the reaches leaves the subbasin as a
   // load of its own: dissolved in runoff and lateral flow, and sorbed.
   const int p = ROUTED_PEST;
-  const bool routed_pest = p >= 1 && p <= HRUPSTD.ubound(1);
-  if (routed_pest) {
+  if (p >= 1 && p <= HRUPSTD.ubound(1)) {
     SUB_SOLPST.adjacent(sb) += HRUPSTD(p, 1, j);
     SUB_SOLPST.adjacent(sb) += HRUPSTD(p, 4, j);
     SUB_SORPST.adjacent(sb) += HRUPSTD(p, 2, j);
   }
 
-  const float bactp = (BACTP_SURQ_DAY + BACTP_SED_DAY) * fr;
-  const float bactlp = (BACTLP_SURQ_DAY + BACTLP_SED_DAY) * fr;
-  SUB_BACTP.adjacent(sb) += bactp;
-  SUB_BACTLP.adjacent(sb) += bactlp;
+  SUB_BACTP.adjacent(sb) += bacteria_p_load(fr);
+  SUB_BACTLP.adjacent(sb) += bacteria_lp_load(fr);
 
   // Concentration x volume (m3): ug/L x 1e-6 and mg/L x 0.001 give kg. The
   // part of the water yield that is not surface runoff carries oxygen at
   // saturation.
-  const float chl = CHL_A(j) * (SURQ_DAY * SURQ_FRAC_DAY * hru_vol_factor) * 1e-6f;
-  const float cbod = CBODU(j) * (QDR(j) * SURQ_FRAC_DAY * hru_vol_factor) * 0.001f;
-  SUB_CHL.adjacent(sb) += chl;
-  SUB_CBOD.adjacent(sb) += cbod;
-
-  // The loads of an HRU whose runoff and solids drain to the subbasin's
-  // urban structural practices: what reaches the practices with them, its
-  // surface runoff's (not its lateral flow's) and its sediment's.
-  if (TIME_STEP_OPTION >= 2 && BMPDRAIN(j) == 1 && sb <= SUB_UBNLOADS.ubound(2)) {
-    const auto u = [sb](int k) -> float& { return SUB_UBNLOADS(k, sb); };
-    u(UNIT_NO3) += SURQNO3(j) * fr;
-    u(UNIT_SOLP) += SURQSOLP(j) * fr;
-    u(UNIT_CHL) += chl;
-    u(UNIT_BACTP) += bactp;
-    u(UNIT_BACTLP) += bactlp;
-    if (routed_pest) {
-      u(UNIT_SOLPST) += HRUPSTD(p, 1, j);
-      u(UNIT_SORPST) += HRUPSTD(p, 2, j);
-    }
-    u(UNIT_CBOD) += cbod;
-    u(UNIT_ORGN) += SEDORGN(j) * fr;
-    u(UNIT_ORGP) += SEDORGP(j) * fr;
-    u(UNIT_SEDPA) += SEDMINPA(j) * fr;
-    u(UNIT_SEDPS) += SEDMINPS(j) * fr;
-  }
+  SUB_CHL.adjacent(sb) += chlorophyll_load(j, hru_vol_factor);
+  SUB_CBOD.adjacent(sb) += cbod_load(j, hru_vol_factor);
   SUB_DOX.adjacent(sb) += (DOXQ(j) * (QDR(j) * SURQ_FRAC_DAY * hru_vol_factor) +
                   DOX_SATURATION * (QDR(j) * (1.0f - SURQ_FRAC_DAY) * hru_vol_factor)) *
                  0.001f;
@@ -336,6 +356,10 @@ void add_step_totals(int j, int sb) {
   const int n = day_steps();
   if (n < 1) return;
   const bool to_bmps = BMPDRAIN(j) == 1;
+  // The loads of an HRU that drains to the subbasin's urban practices
+  // (sub-daily runs only route water through them), before the subbasin's
+  // totals floor its own arrays.
+  if (to_bmps && has_urban_units(sb)) add_urban_unit_loads(j, sb, HRU_HA(j) * 10.0f);
   float* const runoff = step_run(to_bmps ? SUB_UBNRUNOFF : SUB_HHQD, sb, n);
   float* const solids = step_run(to_bmps ? SUB_UBNTSS : SUB_HHSEDY, sb, n);
   const float* const hru_solids = step_run(HHSEDY, j, n);
