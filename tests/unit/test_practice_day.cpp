@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <limits>
 
 #include "land/summation/practice_day.hpp"
 #include "state/modparm.hpp"
@@ -125,4 +126,25 @@ TEST_F(PracticeDayTotals, NoChangeLeavesTheDayAlone) {
   EXPECT_EQ(SUB_YORGN(1), 1.0f);
   EXPECT_EQ(SUB_DOX(1), 50.0f);
   EXPECT_EQ(SUB_WTMP(1), 150.0f);
+}
+
+// A day whose water and sediment are residues of a few denormal millimetres
+// and tonnes, when the units release 3 mm and 0.2 t from storage: the
+// released water and solids are booked without an overflow, the water
+// keeping the residue's temperature and oxygen concentration (12 deg C and
+// 8 kg per mm) and the solids the residue's classes (all sand here).
+TEST_F(PracticeDayTotals, ReleaseOntoAResidueKeepsItsConcentrationsAndClasses) {
+  const float tiny = std::numeric_limits<float>::denorm_min();
+  const float wyld0 = 1e-40f;
+  set_day({wyld0, 0, 7 * tiny, 7 * tiny, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8 * wyld0, 0, 12 * wyld0});
+  float wyld = wyld0, surq = 0.0f;
+  add_practice_day(1, PracticeChange{3.0f, 0.2f}, wyld, surq);
+  EXPECT_FLOAT_EQ(wyld, 3.0f);
+  EXPECT_FLOAT_EQ(surq, 3.0f);
+  EXPECT_NEAR(SUB_WTMP(1), 36.0f, 1e-3f);
+  EXPECT_NEAR(SUB_DOX(1), 24.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(SUB_SEDY(1), 0.2f);
+  EXPECT_FLOAT_EQ(SUB_DSAN(1), 0.2f);
+  EXPECT_EQ(SUB_DSIL(1), 0.0f);
+  EXPECT_EQ(SUB_DCLA(1), 0.0f);
 }

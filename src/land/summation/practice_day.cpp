@@ -13,6 +13,20 @@
 
 namespace okav {
 
+namespace {
+
+// v x to / from (from > 0): v scaled as its store goes from `from` to `to`.
+// A store all but empty before (from far below to: a residue of a few
+// denormal tonnes or millimetres) would make the ratio to / from overflow;
+// there v / from, v's share or concentration in the store, is bounded and
+// is scaled by the new store instead.
+float rescaled(float v, float to, float from) {
+  if (from >= 1e-30f * to) return v * (to / from);
+  return v / from * to;
+}
+
+}  // namespace
+
 void add_practice_day(int sb, const PracticeChange& change, float& wyld, float& surq) {
   const float water = change.water;
   const float solids = change.solids;
@@ -22,8 +36,8 @@ void add_practice_day(int sb, const PracticeChange& change, float& wyld, float& 
   // concentration.
   const float new_wyld = std::max(0.0f, wyld + water);
   if (wyld > 0.0f) {
-    SUB_WTMP(sb) *= new_wyld / wyld;
-    SUB_DOX(sb) *= new_wyld / wyld;
+    SUB_WTMP(sb) = rescaled(SUB_WTMP(sb), new_wyld, wyld);
+    SUB_DOX(sb) = rescaled(SUB_DOX(sb), new_wyld, wyld);
   }
   wyld = new_wyld;
   surq = std::max(0.0f, surq + water);
@@ -35,10 +49,11 @@ void add_practice_day(int sb, const PracticeChange& change, float& wyld, float& 
 
   // The classes keep their shares of the sediment; solids released on a day
   // without sediment of its own are the finest, which pass ponds and filters.
-  const float sed = std::max(0.0f, SUB_SEDY(sb) + solids);
-  if (SUB_SEDY(sb) > 0.0f) {
-    const float by = sed / SUB_SEDY(sb);
-    for (Array1<float>* c : {&SUB_DSAN, &SUB_DSIL, &SUB_DCLA, &SUB_DSAG, &SUB_DLAG}) (*c)(sb) *= by;
+  const float old_sed = SUB_SEDY(sb);
+  const float sed = std::max(0.0f, old_sed + solids);
+  if (old_sed > 0.0f) {
+    for (Array1<float>* c : {&SUB_DSAN, &SUB_DSIL, &SUB_DCLA, &SUB_DSAG, &SUB_DLAG})
+      (*c)(sb) = rescaled((*c)(sb), sed, old_sed);
   } else {
     SUB_DCLA(sb) += sed;
   }
