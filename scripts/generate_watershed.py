@@ -19,8 +19,9 @@ generated weather, 1 to 30 years. The run prints daily.
 
 --without names features to leave out of the same watershed (its twin): hru-ponds (the
 subbasins' ponds and wetlands), potholes, urban-units, reach-ponds. --instream sets the
-in-stream option (the option-0 twin of an option-1 or 2 watershed). --water-class adds a
-water land cover (plant class 0) to the plant database and to some watersheds' HRUs.
+in-stream option (the option-0 twin of an option-1 or 2 watershed). The plant database
+always holds a water land cover (plant class 0), which no HRU grows; --water-class gives
+it to some watersheds' HRUs.
 --run runs the program in DIR and says whether a refusal is the generator's fault or a
 valid input refused. `generate(seed, dest, years=None, ...)` does the same from Python and
 returns the description of what was drawn.
@@ -1322,7 +1323,7 @@ def write(w, dest, without=(), instream=None):
                                  ["tmp1.tmp"] if w["weather"]["temperature"] == "measured" else [], gages))
     out.put("basins.bsn", basins_bsn(w, instream))
     out.put("basins.wwq", basins_wwq(w))
-    out.put("plant.dat", plant_dat(w["water_class"]))
+    out.put("plant.dat", plant_dat(True))
     out.put("till.dat", till_dat())
     out.put("pest.dat", pest_dat())
     out.put("fert.dat", fert_dat())
