@@ -531,9 +531,9 @@ def broken_module(old, new):
     p = os.path.join(d, "model_laws_broken.py")
     with open(p, "w") as f:
         f.write(text)
-    spec = importlib.util.spec_from_file_location("model_laws_broken", p)
-    mod = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(mod)
+    found = importlib.util.spec_from_file_location("model_laws_broken", p)
+    mod = importlib.util.module_from_spec(found)
+    found.loader.exec_module(mod)
     shutil.rmtree(d, ignore_errors=True)
     return mod
 
