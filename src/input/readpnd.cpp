@@ -39,13 +39,6 @@ constexpr float kSettlingYear = limits::kFastestRate * 365.0f;
 // The least surface of a pond or wetland given: a square metre (ha).
 constexpr float kLeastSurfaceHa = limits::kSmallestAreaKm2 * 100.0f;
 
-// A surface given (above 0; 0 derives it from the volume) is at least a
-// square metre, below which the area-volume curve fitted through it, and
-// the depth of the water over it, leave the range of reals.
-void require_least_surface(const io::InFile& file, int line, const char* item, float ha) {
-  if (ha > 0.0f) limits::require_within(file, line, item, ha, kLeastSurfaceHa, limits::kEarthLandHa);
-}
-
 // Settling velocity (m/day) of particles of diameter d (micrometres).
 float settling_velocity(float d) {
   const float mm = d / 1000.0f;
@@ -190,8 +183,16 @@ void read_records(PondReader& r, PondFile& p) {
   r.limited("PND_PVOL", p.pnd_pvol, 0.0f, limits::kEarthWater1e4M3);
   r.limited("PND_ESA", p.pnd_esa, 0.0f, limits::kEarthLandHa);
   const int esa_line = r.more() ? r.line() : 0;
-  require_least_surface(r.file(), psa_line, "PND_PSA", p.pnd_psa);
-  require_least_surface(r.file(), esa_line, "PND_ESA", p.pnd_esa);
+  // A surface given is at least a square metre (1e-4 ha), below which the
+  // area-volume curve fitted through it, and the depth of the water over
+  // it, leave the range of reals (0 keeps its meaning: a surface derived
+  // from the volume).
+  if (p.pnd_psa > 0.0f)
+    limits::require_within(r.file(), psa_line, "PND_PSA", p.pnd_psa, kLeastSurfaceHa,
+                           limits::kEarthLandHa);
+  if (p.pnd_esa > 0.0f)
+    limits::require_within(r.file(), esa_line, "PND_ESA", p.pnd_esa, kLeastSurfaceHa,
+                           limits::kEarthLandHa);
   // Without a share of the HRUs draining to it the pond is off and its
   // sizes are not used.
   if (p.pnd_fr > 0.0f) r.check_pond_areas(p.pnd_psa, psa_line, p.pnd_esa, esa_line);
@@ -226,8 +227,12 @@ void read_records(PondReader& r, PondFile& p) {
   r.limited("WET_MXSA", p.wet_mxsa, 0.0f, limits::kEarthLandHa);
   const int mxsa_line = r.more() ? r.line() : 0;
   // As a pond's, a wetland's surfaces given are at least a square metre.
-  require_least_surface(r.file(), nsa_line, "WET_NSA", p.wet_nsa);
-  require_least_surface(r.file(), mxsa_line, "WET_MXSA", p.wet_mxsa);
+  if (p.wet_nsa > 0.0f)
+    limits::require_within(r.file(), nsa_line, "WET_NSA", p.wet_nsa, kLeastSurfaceHa,
+                           limits::kEarthLandHa);
+  if (p.wet_mxsa > 0.0f)
+    limits::require_within(r.file(), mxsa_line, "WET_MXSA", p.wet_mxsa, kLeastSurfaceHa,
+                           limits::kEarthLandHa);
   // As a pond's, a wetland's surfaces lie within its subbasin: a larger
   // one would take more water than the subbasin has.
   if (p.wet_fr > 0.0f) {
