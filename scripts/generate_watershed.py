@@ -1549,7 +1549,8 @@ def write(w, dest, without=(), instream=None):
     # in-stream option-0 twin of an option-1 or 2 watershed
     twins = {}
     if feats["hru_ponds"] or feats["wetlands"]:
-        twins["without-hru-ponds"] = {"without": sorted(without | {"hru-ponds"})}
+        twins["without-hru-ponds"] = {"without": sorted(without | {"hru-ponds"}),
+                                      "ponds": sorted(set(feats["hru_ponds"]) | set(feats["wetlands"]))}
     if feats["potholes"]:
         twins["without-potholes"] = {"without": sorted(without | {"potholes"})}
     if feats["urban_units"]:

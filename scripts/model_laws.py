@@ -14,7 +14,10 @@ often as its stores need, each run the same watershed. The records are then read
 
   1. no load without its water: no store-day or store-step carries sediment, N, P,
      CBOD, pesticide, bacteria or a metal in no water, no HRU-day groundwater nitrate or
-     soluble P in no groundwater flow;
+     soluble P in no groundwater flow; no HRU-day or output.sub day organic N and P and
+     sediment P above a tenth of the sediment's mass they leave on (counted for law 6 in
+     the project's configurations; in a generated watershed failed away from its ponds,
+     wetlands and potholes, which settle the sediment faster than its N and P);
   2. balances: in every reach (with its outlet ponds), reservoir and landscape-routing
      store (sediment too for the last two), and in the urban
      units, the reach-outlet ponds and the HRUs' ponds and wetlands against the same
@@ -32,14 +35,19 @@ often as its stores need, each run the same watershed. The records are then read
      lake releases the oxygen demand, bacteria and metals its mixed pools give, holds at
      the end with what left no more sediment, N and P than entered and it held, and its
      pesticide closes; every subbasin record (output.sub) is its HRUs' area-weighted day,
-     every subbasin store its record's day, every add store the sum of its inflows';
+     every subbasin store its record's day, every add store the sum of its inflows'; at
+     in-stream option 1 or 2 no reach whose water meets no lake, outlet pond or transfer
+     lets out more total N or P over the run than the same watershed at option 0 and
+     what the beds on its way release;
   3. water keeps its loads: a store fed by others releases no constituent above 1.05 x
      the highest concentration that has entered it (the in-stream reaction products and
      oxygen excepted, by name); a unit or reach pond that keeps part of the water removes
      of each dissolved load no more than the share of the water it keeps, and of each load
      carried with the sediment the share of the sediment it keeps (the configuration run
-     with and without them; the HRUs' ponds and wetlands, which settle N and P, take the
-     lateral flow's nitrate in the share of its water and none of the groundwater's); an
+     with and without them; the urban units' shares are of what the HRUs draining to
+     them yield; the HRUs' ponds and wetlands, which settle N and P, take the lateral
+     flow's nitrate in the share of its water and, where their seepage leaves the
+     aquifer's flow as it was, none of the groundwater's); an
      HRU's runoff days carry nitrate or soluble P, its days of lateral flow nitrate;
   4. oxygen within saturation: no store-day or step above 1.01 x saturation at the
      temperature it carries (an add store: its inflows' saturations mixed);
@@ -54,12 +62,17 @@ often as its stores need, each run the same watershed. The records are then read
 
 Besides the project's configurations the laws run over watersheds that
 scripts/generate_watershed.py draws from a seed (named seed-S, each beside its twins
-without its urban units or reach-outlet ponds): the default run over the fixed set of
+without its urban units, reach-outlet ponds or HRU ponds and wetlands, and at in-stream
+option 0 where it runs at 1 or 2): the default run over the fixed set of
 scripts/model_laws_seeds.txt (each seed with its years; a seed marked there as expected
-to fail until a model fault is mended has its failures listed apart, not failing the
-run), --generated N over the seeds S to S+N-1 alone (--seed, default 1; years as each
-watershed draws them, 1 to 30, unless --years); --only seed-S runs one. A failing
-generated watershed is named with the command that writes its directory again.
+to fail until a model fault is mended has its failures of the kinds
+scripts/model_laws_expected.txt lists listed apart, not failing the run; a failure of
+another kind fails it; --write-expected writes the list), --generated N over the
+seeds S to S+N-1 alone (--seed, default 1; years as each watershed draws them, 1 to
+30, unless --years); --only seed-S runs one. A failing generated watershed is named
+with the command that writes its directory again. A run's step saves are read as
+streams, each again where a law needs it, so that a campaign of 30-year watersheds in
+steps holds a few hundred megabytes a process.
 
 Each failure names the configuration, store or HRU, day (and step), constituent and both
 figures. Exit status 1 on any failure, 2 on a usage error.
@@ -69,7 +82,9 @@ them for a reason its note gives); --only NAME runs the named configurations alo
 the one each is compared with under law 3).
 """
 import argparse
+import array
 import concurrent.futures
+import heapq
 import math
 import os
 import re
@@ -252,7 +267,8 @@ CONFIGS = {
 # ponds); the description's other twins (without HRU ponds, at in-stream option 0) run
 # where a law in TWINS_RUN compares them.
 SEEDS = os.path.join(ROOT, "scripts", "model_laws_seeds.txt")
-TWINS_RUN = {"without-urban-units": "subbasin", "without-reach-ponds": "route"}
+TWINS_RUN = {"without-urban-units": "subbasin", "without-reach-ponds": "route", "without-hru-ponds": "ponds",
+             "instream-0": "instream"}
 
 
 def generator():
@@ -304,8 +320,10 @@ def add_generated(seed, years, work):
         CONFIGS[tname] = cfg(None, weather={}, years=False,
                              generated=dict(g, without=args.get("without", ()), instream=args.get("instream")))
         names.append(tname)
-        for s in args.get("subbasins", []) + args.get("stores", []):
+        for s in args.get("subbasins", []) + args.get("stores", []) + args.get("ponds", []):
             pairs.append((tname, TWINS_RUN[twin], s))
+        if TWINS_RUN[twin] == "instream":
+            pairs.append((tname, "instream", None))  # every reach the comparison can hold
     CONFIGS[name] = cfg(None, weather={}, years=False, generated=g, pairs=pairs)
     CONFIGS[name]["description"] = desc
     if desc["features"]["landscape_flags"] or desc["features"]["routing_units"]:
@@ -458,7 +476,13 @@ def save_commands(fig, stores, steps):
 # --- reading the records --------------------------------------------------------------
 def read_save(p, steps):
     """[(year, day, step, [18 quantities, bacteria per m3], temperature)] of a save file."""
-    rows = []
+    return list(save_rows(p, steps))
+
+
+def save_rows(p, steps):
+    """The rows of read_save one at a time, each record's quantities a compact array: a
+    30-year save in steps holds hundreds of thousands of records, which the laws read
+    as a stream."""
     want = 22 if steps else 21
     with open(p, encoding="latin-1") as f:
         for l in f:
@@ -471,9 +495,42 @@ def read_save(p, steps):
                 continue
             day, year = int(v[0]), int(v[1])
             step = int(v[2]) if steps else None
-            q = v[3:21] if steps else v[2:20]
-            rows.append((year, day, step, q, v[-1]))
-    return rows
+            q = array.array("d", v[3:21] if steps else v[2:20])
+            yield (year, day, step, q, v[-1])
+
+
+class StepSaves:
+    """The step saves of a run's stores, read from their files each time they are asked
+    for (a stream, never all held), with what the laws need of each over the run kept
+    at the first reading: its steps summed by day and its step keys against the steps
+    of the days printed (law 7)."""
+
+    def __init__(self):
+        self.paths, self.days, self.keys = {}, {}, {}
+
+    def add(self, s, path, full):
+        """Store s's step save at path; `full`: the (year, day, step) every step of the
+        days printed should have, in order."""
+        self.paths[s] = path
+        out, n, whole = [], 0, True
+        it = iter(full)
+        for y, d, k, q, _ in save_rows(path, True):
+            n += 1
+            whole = whole and next(it, None) == (y, d, k)
+            if not out or out[-1][0] != y or out[-1][1] != d:
+                out.append((y, d, array.array("d", bytes(8 * 18))))
+            acc = out[-1][2]
+            for i, x in enumerate(amounts(q)):
+                acc[i] += x
+        self.days[s] = out
+        self.keys[s] = (n, whole and next(it, None) is None)
+
+    def __contains__(self, s):
+        return s in self.paths
+
+    def rows(self, s, default=()):
+        """Store s's step rows, a stream (`default` for a store without steps)."""
+        return save_rows(self.paths[s], True) if s in self.paths else default
 
 
 def amounts(q):
@@ -489,7 +546,7 @@ def days_of(rows):
     out = []
     for y, d, _, q, _ in rows:
         if not out or out[-1][0] != y or out[-1][1] != d:
-            out.append((y, d, [0.0] * 18))
+            out.append((y, d, array.array("d", bytes(8 * 18))))
         acc = out[-1][2]
         for i, x in enumerate(amounts(q)):
             acc[i] += x
@@ -638,16 +695,14 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option):
     made = reaction_products(info[0], option)
     items = [i for i in LOADS if i not in made and i != DOX]
     highest = dict(initial)
-    # the feeds' records, merged in time order with the store's own
-    events = []
-    for r in feeds_rows:
-        for n, (y, d, k, q, t) in enumerate(r):
-            events.append(((y, d, -1 if k is None else k), 0, q))
-    for y, d, k, q, t in rows:
-        events.append(((y, d, -1 if k is None else k), 1, q))
-    # a day's inflow before the day's release: a lake releases its day's pool in every step
-    events.sort(key=lambda e: (e[0][0], e[0][1], e[1], e[0][2]))
-    for (y, d, k), own, q in events:
+    # the feeds' records, merged in time order with the store's own (each in time order):
+    # a day's inflow before the day's release, as a lake releases its day's pool in
+    # every step
+    def events(r, own):
+        for y, d, k, q, t in r:
+            yield (y, d, own, -1 if k is None else k), q
+    merged = heapq.merge(*[events(r, 0) for r in feeds_rows], events(rows, 1), key=lambda e: e[0])
+    for (y, d, own, k), q in merged:
         if q[W] <= (WET if own else 1e-3):
             continue
         for i in items:
@@ -813,6 +868,18 @@ def reservoir_starts(d, stores):
     return out
 
 
+def steps_per_day(d):
+    return 1440 // max(1, cio_value(d, 15))
+
+
+def all_steps(d):
+    """(year, day, step) of every step of the days simulated, in order."""
+    per_day = steps_per_day(d)
+    for y, dd in printed_days(d, 0):
+        for k in range(per_day):
+            yield (y, dd, k)
+
+
 def law7_whole(rep, d, stores, daily, stepped, steps):
     """Every record file and save holds one record of every object for every day printed
     (and every step of a step save): no file missing, empty, cut short or with a day twice."""
@@ -844,7 +911,7 @@ def law7_whole(rep, d, stores, daily, stepped, steps):
                                                + (f" from its start in {starts[o][0]} month {starts[o][1]}"
                                                   if mine != want else "")
                                                + (f", the first missing or out of place {when(*gap)}" if gap else ""))
-    per_day = 1440 // max(1, cio_value(d, 15)) if steps else 0
+    per_day = steps_per_day(d) if steps else 0
     want = printed_days(d, 0)
     for s, info in stores.items():
         got = [(y, dd) for y, dd, _, _, _ in daily.get(s, [])]
@@ -852,11 +919,10 @@ def law7_whole(rep, d, stores, daily, stepped, steps):
             rep.fail(7, f"save of {store_name(s, info)}", "days",
                      f"{len(got)} daily lines for {len(want)} days printed")
         if steps:
-            got = [(y, dd, k) for y, dd, k, _, _ in stepped.get(s, [])]
-            full = [(y, dd, k) for y, dd in want for k in range(per_day)]
-            if got != full:
+            n, whole = stepped.keys.get(s, (0, False))
+            if not whole:
                 rep.fail(7, f"step save of {store_name(s, info)}", "steps",
-                         f"{len(got)} step lines for {len(full)} steps of the days printed")
+                         f"{n} step lines for {len(want) * per_day} steps of the days printed")
 
 
 # --- what the land hands on: the subbasin and add stores ----------------------------------
@@ -1190,7 +1256,7 @@ def law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, 
     the bed and banks gave, less what left, was withdrawn and settled on the floodplain,
     is what the channel's deposit and water hold: by every day at least 0, and over the
     run at most what settled in the channel, what the reach holds in suspension at the
-    end and what entered on days it let no water out (which it drops)."""
+    end and what entered or was eroded on days it let no water out (which it keeps)."""
     if not rch or "CH_BNKtons" not in rch[0]:
         return
     cin = sum(v.get("SED_INtons", 0.0) for v in rch)
@@ -1208,7 +1274,8 @@ def law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, 
         cout += v.get("SED_OUTtons", 0.0)
         dep += v.get("CH_DEPtons", 0.0)
         if q[W] <= 0:
-            dropped += v.get("SED_INtons", 0.0)
+            # a day it lets no water out: what entered and what the flow eroded stay in it
+            dropped += v.get("SED_INtons", 0.0) + g
         net += v.get("SED_INtons", 0.0) + g - v.get("SED_OUTtons", 0.0) - v.get("FP_DEPtons", 0.0) - took
         mag += v.get("SED_INtons", 0.0) + g + v.get("SED_OUTtons", 0.0)
         if net < -(0.01 * mag + 1e-4):
@@ -1224,7 +1291,7 @@ def law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, 
     if not diverted and net > dep + held + dropped + 0.01 * (cin + gave) + 1e-3 * (cin + cout) + 1e-4:
         rep.fail(2, store_name(s, info), "sediment",
                  f"over the run {cin:.6g} t entered, the bed and banks gave {gave:.6g}, {cout:.6g} left, "
-                 f"{dep:.6g} settled in the channel, {dropped:.6g} entered on days without outflow: "
+                 f"{dep:.6g} settled in the channel, {dropped:.6g} entered or eroded on days without outflow: "
                  f"{100 * (net - dep - held - dropped) / (cin + gave):.2f} % lost")
 
 
@@ -1335,7 +1402,7 @@ def law2_lake(rep, s, info, days, feed, rsv, d, files):
 
 HRU_NAMES = ("SURQ_CNTmm", "NSURQkg/ha", "SOLPkg/ha", "PRECIPmm", "SURQ_GENmm", "LATQCNTmm", "GW_Qmm", "PERCmm",
              "SW_ENDmm", "ETmm", "PETmm", "WYLDmm", "SYLDt/ha", "LNO3kg/ha", "NO3Lkg/ha", "NUPkg/ha",
-             "ORGNkg/ha", "ORGPkg/ha", "TNO3kg/ha", "NO3GWkg/ha", "P_GWkg/ha")
+             "ORGNkg/ha", "ORGPkg/ha", "TNO3kg/ha", "NO3GWkg/ha", "P_GWkg/ha", "SEDPkg/ha")
 # output.std's yearly line: its fields and the HRU columns whose area-weighted sums they are
 # ("TILE Q" is the tile flow after its lag, which no HRU column holds)
 STD_FIELDS = (("PREC", "PRECIPmm"), ("SURQ", "SURQ_GENmm"), ("LATQ", "LATQCNTmm"), ("GWQ", "GW_Qmm"),
@@ -1346,7 +1413,7 @@ STD_FIELDS = (("PREC", "PRECIPmm"), ("SURQ", "SURQ_GENmm"), ("LATQ", "LATQCNTmm"
               ("TILENO3", "TNO3kg/ha"))
 
 
-def hru_laws(rep, d, first_year, counts, allow):
+def hru_laws(rep, d, first_year, counts, allow, settling=None):
     """Law 3 on the land (an HRU's runoff carries its nitrate or soluble P, its lateral flow
     its nitrate), law 5's soil
     balance and output.std's watershed lines, and the runoff-day count of law 6."""
@@ -1357,6 +1424,7 @@ def hru_laws(rep, d, first_year, counts, allow):
     lateral, lat_bare, first_lat = {}, {}, {}
     bare_days = 0
     last = {}
+    unborne, worst_unborne, hru_sub = {}, {}, {}
     with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
         for l in f:
             t = l.split()
@@ -1370,6 +1438,7 @@ def hru_laws(rep, d, first_year, counts, allow):
             if day > 366:
                 continue
             h = int(t[1])
+            hru_sub[h] = int(t[3])
             pd, yr = last.get(h, (0, first_year))
             yr += 1 if day < pd else 0
             last[h] = (day, yr)
@@ -1390,6 +1459,14 @@ def hru_laws(rep, d, first_year, counts, allow):
                     if v[k] > 0:
                         rep.fail(1, f"HRU {h}", f"{label} of the groundwater flow",
                                  f"{when(yr, day)}: {v[k]:.3f} kg/ha in 0 mm of groundwater flow")
+            # law 1 on the land: the organic N and P and the sediment's mineral P leave on
+            # the sediment, at most a tenth of its mass (soils hold a few tenths of a per
+            # cent, enriched a few times), the sediment as printed (t/ha, three decimals)
+            carried = v["ORGNkg/ha"] + v["ORGPkg/ha"] + v["SEDPkg/ha"]
+            if carried > 100.0 * (v["SYLDt/ha"] + 0.0005):
+                unborne[h] = unborne.get(h, 0) + 1
+                if carried > worst_unborne.get(h, (0.0,))[0]:
+                    worst_unborne[h] = (carried, v["SYLDt/ha"], yr, day)
             # lateral flow of a millimetre or more reaching the channel carries the
             # soil's nitrate
             if v["LATQCNTmm"] >= 1.0:
@@ -1404,6 +1481,15 @@ def hru_laws(rep, d, first_year, counts, allow):
                 else:
                     acc[k] = acc.get(k, 0.0) + v[k] * a
     counts["runoff HRU-days without nitrate and soluble P"] = bare_days
+    # a project configuration holds these days to its counts (law 6), a generated one fails
+    counts["HRU-days of sediment-borne N and P above a tenth of their sediment"] = sum(unborne.values())
+    for h in sorted(unborne) if settling is not None else ():
+        if h in settling["hrus"] or hru_sub.get(h) in settling["subbasins"]:
+            continue
+        c, sed, y, dd = worst_unborne[h]
+        rep.fail(1, f"HRU {h}", "organic N and P and sediment P of the sediment",
+                 f"{unborne[h]} days carry more than a tenth of their sediment's mass, the most {when(y, dd)}: "
+                 f"{c:.3f} kg/ha on {sed:.3f} t/ha of sediment")
     share = allow.get("hru_bare_share", 0.02)
     for h in sorted(runoff):
         n, b = runoff[h], bare.get(h, 0)
@@ -1451,6 +1537,67 @@ def hru_laws(rep, d, first_year, counts, allow):
                 rep.fail(5, "soil balance", "water", l.strip().replace(d + os.sep, ""))
 
 
+def printed_above(text):
+    """The most a printed value can be: the value and half its last digit."""
+    t = text.strip()
+    m = re.fullmatch(r"(-?)(\d*)\.(\d*)(?:E([-+]\d+))?", t, re.I)
+    if not m:
+        return float(t)
+    if m.group(4) and float(t) == 0:
+        return 0.0  # a value printed with an exponent is 0 only when it is 0
+    half = 0.5 * 10.0 ** (-len(m.group(3)) + (int(m.group(4)) if m.group(4) else 0))
+    return float(t) + half
+
+
+def settling_places(name):
+    """For a generated watershed, the subbasins and HRUs where ponds, wetlands or potholes
+    settle the sediment faster than its organic N and P ({"subbasins": set, "hrus": set},
+    the pothole HRUs' subbasins among the first); None for a project configuration, which
+    holds its sediment-borne loads to the counts of law 6."""
+    g = CONFIGS[name]["generated"]
+    if not g:
+        return None
+    f = CONFIGS[f"seed-{g['seed']}"]["description"]["features"]
+    without = set(g.get("without", ()))
+    subs = set() if "hru-ponds" in without else set(f["hru_ponds"]) | set(f["wetlands"])
+    hrus = set() if "potholes" in without else set(f["potholes"])
+    return {"subbasins": subs, "hrus": hrus}
+
+
+def law1_sub_sediment(rep, d, counts, settling):
+    """Law 1 on the subbasins: the organic N and P and the sediment's mineral P they hand
+    on leave on their sediment, at most a tenth of its mass (soils hold a few tenths of a
+    per cent, enriched a few times), on each day of output.sub, the sediment at the most
+    its printed digits allow; the days counted for law 6, failures named for a generated
+    watershed's subbasins without ponds, wetlands or potholes (`settling`)."""
+    names = ("SYLDt/ha", "ORGNkg/ha", "ORGPkg/ha", "SEDPkg/ha")
+    cols = columns(os.path.join(d, "sub.dat"), -1)
+    at = cols["SYLDt/ha"]
+    count, worst = {}, {}
+    exempt = set()
+    if settling:
+        exempt = set(settling["subbasins"])
+        with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
+            for l in f:
+                t = l.split()
+                if len(t) > 3 and t[1].isdigit() and int(t[1]) in settling["hrus"] and t[3].isdigit():
+                    exempt.add(int(t[3]))
+    for sub, l, v in read_records(os.path.join(d, "output.sub"), cols, names, "BIGSUB"):
+        carried = v["ORGNkg/ha"] + v["ORGPkg/ha"] + v["SEDPkg/ha"]
+        if carried > 100.0 * printed_above(l[at[0]:at[0] + at[1]]) + 1e-6:
+            count[sub] = count.get(sub, 0) + 1
+            if carried > worst.get(sub, (0.0,))[0]:
+                worst[sub] = (carried, v["SYLDt/ha"], count[sub])
+    counts["subbasin-days of sediment-borne N and P above a tenth of their sediment"] = sum(count.values())
+    for sub in sorted(count) if settling is not None else ():
+        if sub in exempt:
+            continue
+        c, sed, _ = worst[sub]
+        rep.fail(1, f"subbasin {sub}", "organic N and P and sediment P of the sediment",
+                 f"{count[sub]} days of output.sub carry more than a tenth of their sediment's mass, the most "
+                 f"{c:.4g} kg/ha on {sed:.4g} t/ha of sediment")
+
+
 def sub_sums(d):
     """Each subbasin's output.sub columns summed over the run."""
     cols = columns(os.path.join(d, "sub.dat"), -1)
@@ -1483,7 +1630,7 @@ def run_config(name, program, years, work):
     stores = read_stores(fig)
     per = 5 if steps else 10
     order = list(stores)
-    daily, stepped = {}, {}
+    daily, stepped = {}, StepSaves()
     for b in range(0, len(order), per):
         d = os.path.join(base, f"r{b // per}")
         if b:
@@ -1498,7 +1645,7 @@ def run_config(name, program, years, work):
         for s in part:
             daily[s] = read_save(os.path.join(d, "d%03d.sav" % s), False)
             if steps:
-                stepped[s] = read_save(os.path.join(d, "s%03d.sav" % s), True)
+                stepped.add(s, os.path.join(d, "s%03d.sav" % s), all_steps(d))
     d0 = os.path.join(base, "r0")
     bsn = os.path.join(d0, "basins.bsn")
     option = int(item_value(bsn, "INSTREAM_QUALITY_OPTION", 1))
@@ -1510,7 +1657,7 @@ def run_config(name, program, years, work):
     rch_records = reach_days(d0)
     rsv_records = reservoir_days(d0)
     day_records = {s: days_of(daily[s]) for s in stores}
-    step_days = {s: days_of(stepped[s]) for s in stepped}
+    step_days = stepped.days
     routed = day_only_stores(d0, stores)
     transfer_sources, extra_feeds = transfers(d0, stores)
     for s, info in stores.items():
@@ -1520,19 +1667,19 @@ def run_config(name, program, years, work):
         if kind == "add" and all(f in daily for f in feeds + more):
             mix = mixed_saturation([daily[f] for f in feeds], [daily[f] for f in more], daily[s])
             if s in stepped:
-                mix.update(mixed_saturation([stepped.get(f, []) for f in feeds], [stepped.get(f, []) for f in more],
-                                            stepped[s]))
+                mix.update(mixed_saturation([stepped.rows(f) for f in feeds], [stepped.rows(f) for f in more],
+                                            stepped.rows(s)))
         law1_and_4(rep, s, info, daily[s], mix)
         if s in stepped:
-            law1_and_4(rep, s, info, stepped[s], mix)
+            law1_and_4(rep, s, info, stepped.rows(s), mix)
             if s not in routed:
                 law5_steps(rep, s, info, day_records[s], step_days[s])
         # a landscape command's store is its inflow run across a routing unit: at most what
         # that unit receives (law 2, sediment too); the unit's delivery ratios and the flows
         # its soil hands on set its concentrations, which law 3 leaves
         if feeds and all(f in daily for f in feeds):
-            own = stepped.get(s, daily[s])
-            fr = [stepped.get(f, daily[f]) if s in stepped else daily[f] for f in feeds + extra_feeds.get(s, [])
+            own = stepped.rows(s, daily[s])
+            fr = [stepped.rows(f, daily[f]) if s in stepped else daily[f] for f in feeds + extra_feeds.get(s, [])
                   if f in daily]
             # channels routed in steps take their inflows' steps
             fd = {f: step_days[f] if s in stepped and f in step_days else day_records[f] for f in feeds}
@@ -1567,14 +1714,21 @@ def run_config(name, program, years, work):
     counts["highest CBOD of a wet store-day, mg/L"] = int(math.ceil(cbod))
     counts["anoxic reach-days"] = anoxic
     counts["wet store-days below 0.1 C"] = cold
-    hru_laws(rep, d0, first_year, counts, allow)
+    settling = settling_places(name)
+    hru_laws(rep, d0, first_year, counts, allow, settling)
+    law1_sub_sediment(rep, d0, counts, settling)
     law7_whole(rep, d0, stores, daily, stepped, steps)
     law2_land(rep, d0, stores, day_records, allow)
     pair = {}
     if compared(name):
         pair = {"days": day_records, "subs": sub_sums(d0), "stores": stores}
-        if c["units"] and c["units"][0] == "ponds":
-            pair["held"] = pond_holdings(d0, c["units"][1])
+        for _, kind, sub in comparisons(name):
+            if kind == "instream":
+                pair["instream"] = instream_reaches(d0, stores, option, chla)
+            if kind == "subbasin":
+                pair.setdefault("drain", {})[sub] = draining_sums(d0, sub)
+            if kind == "ponds":
+                pair.setdefault("held", {})[sub] = pond_holdings(d0, sub)
     return rep.lines(), counts, pair
 
 
@@ -1730,21 +1884,159 @@ def pond_holdings(d, sub):
         ("total P", conc("PND_SOLP", "PND_ORGP", "WET_SOLP", "WET_ORGP") / 1000.0))}
 
 
+def subbasin_path(d, number):
+    """The path of subbasin `number`'s file, through its command in fig.fig ("" if none)."""
+    try:
+        with open(os.path.join(d, "fig.fig"), encoding="latin-1") as f:
+            fig = f.read().split("\n")
+    except OSError:
+        return ""
+    for i, l in enumerate(fig):
+        c = command(l)
+        if c and c[0] == 1 and c[2] == number and i + 1 < len(fig):
+            return os.path.join(d, fig[i + 1][10:23].strip())
+    return ""
+
+
+def draining_hrus(d, sub):
+    """The order numbers, among subbasin `sub`'s HRUs, of those whose runoff drains to its
+    urban units: an urban land type (URBLU of the management file) not among the basin's
+    types that do not drain (the codes on the line after basins.bsn's heading)."""
+    try:
+        with open(os.path.join(d, "basins.bsn"), encoding="latin-1") as f:
+            bsn = f.read().split("\n")
+        head = next(i for i, l in enumerate(bsn) if l.startswith("Urban land types whose HRUs do not drain"))
+        nodrain = set(re.split(r"[ ,]+", bsn[head + 1].split("|")[0].strip())) - {""}
+    except (OSError, StopIteration, IndexError):
+        nodrain = set()
+    names = {}
+    if nodrain:
+        with open(os.path.join(d, "file.cio"), encoding="latin-1") as f:
+            db = f.read().split("\n")[52].split("|")[0].strip()
+        with open(os.path.join(d, db), encoding="latin-1") as f:
+            for l in f:
+                t = l.split()
+                if len(t) >= 2 and t[0].isdigit() and len(l) > 60:
+                    names[int(t[0])] = t[1]
+    out = set()
+    with open(subbasin_path(d, sub), encoding="latin-1") as f:
+        hru_lines = [l for l in f if l[:13].strip().endswith(".hru")]
+    for n, l in enumerate(hru_lines):
+        lu = int(item_value(os.path.join(d, l[13:26].strip()), "URBLU"))
+        if lu > 0 and names.get(lu) not in nodrain:
+            out.add(n)
+    return out
+
+
+def draining_sums(d, sub):
+    """{output.sub column: over the run, what subbasin `sub`'s HRUs that drain to its urban
+    units yield, per ha of the subbasin} (output.hru, area-weighted)."""
+    cols = columns(os.path.join(d, "hru.dat"), 1)
+    drain = draining_hrus(d, sub)
+    order, area, sums = {}, {}, {}
+    with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
+        for l in f:
+            t = l.split()
+            if len(t) < 8 or not t[1].isdigit() or t[3] != str(sub):
+                continue
+            try:
+                h, day, a = int(t[1]), int(t[5]), float(t[6])
+            except ValueError:
+                continue
+            if day > 366:
+                continue
+            order.setdefault(h, len(order))
+            area[h] = a
+            if order[h] in drain:
+                v = {}
+                for sub_col, hru_col in SUB_FROM_HRUS:
+                    v[sub_col] = float(l[cols[hru_col][0]:cols[hru_col][0] + cols[hru_col][1]])
+                    sums[sub_col] = sums.get(sub_col, 0.0) + v[sub_col] * a
+                # the sediment's print rounding (0.0005 t/ha) on a day of runoff
+                if v["SURQmm"] > 0:
+                    sums["sediment rounding"] = sums.get("sediment rounding", 0.0) + 0.0005 * a
+    total = sum(area.values())
+    return {k: v / total for k, v in sums.items()} if total > 0 else {}
+
+
+def upstream_of(stores, s, more):
+    """The stores whose water reaches store s through the command list (`more`: the
+    transfers' sources of an inflow store)."""
+    seen, todo = set(), [s]
+    while todo:
+        x = todo.pop()
+        for f in stores.get(x, (None, None, []))[2] + more.get(x, []):
+            if f not in seen:
+                seen.add(f)
+                todo.append(f)
+    return seen
+
+
+def instream_reaches(d, stores, option, chla):
+    """The reaches an in-stream option-0 twin can hold the option's total N and P to:
+    {store: what the beds of it and the reaches above release a day} for each reach with
+    no lake, outlet pond or transfer on its water's way (they treat the N and P forms
+    apart, so that the option's forms reach them otherwise); and the algae's N and P."""
+    sources, more = transfers(d, stores)
+    out = {}
+    for s, (kind, number, feeds, files) in stores.items():
+        if kind != "route":
+            continue
+        way = upstream_of(stores, s, more) | {s}
+        if any(stores[x][0] == "reservoir" or x in more or
+               (stores[x][0] == "route" and (stores[x][1] in sources or reach_ponds(d, stores[x][1])))
+               for x in way if x in stores):
+            continue
+        bed = {}
+        for x in way:
+            if x in stores and stores[x][0] == "route":
+                for g, v in bed_sources(d, stores[x][3], option).items():
+                    bed[g] = bed.get(g, 0.0) + v
+        out[s] = bed
+    return {"reaches": out, "chla": chla, "option": option}
+
+
+def compare_instream(name, with_, without):
+    """Law 2 at in-stream option 1 or 2 against the same watershed at option 0, where no
+    reaction runs: by no reach (instream_reaches) has more total N or P left over the run
+    than at option 0 and what the beds on its water's way released, within 0.2 %."""
+    rep = Report(name)
+    info = with_.get("instream", {})
+    for s, bed in sorted(info.get("reaches", {}).items()):
+        da, db = with_["days"].get(s, []), without["days"].get(s, [])
+        for g, weights in groups(info["option"], "route", *info["chla"])[1:3]:
+            x = sum(sum(w * q[i] for i, w in weights.items()) for _, _, q in da)
+            z = sum(sum(w * q[i] for i, w in weights.items()) for _, _, q in db)
+            released = bed.get(g, 0.0) * len(da)
+            mag = sum(sum(abs(w * q[i]) for i, w in weights.items()) for _, _, q in da + db)
+            if x > z + released + 0.002 * abs(z) + ROUND * mag + 1e-6:
+                rep.fail(2, f"store {s}, at in-stream option {info['option']} against option 0", g,
+                         f"over the run {x:.6g} left, {z:.6g} at option 0, the beds on its way released at most "
+                         f"{released:.6g}: {100 * (x - z - released) / max(abs(z), 1e-12):+.2f} % created")
+    return rep.lines()
+
+
 def compare_units(name, with_, without, kind, s):
-    """Law 3 on the units or ponds: of each dissolved load they remove no more than the
-    share of the water they keep, of each load carried with the sediment the share of the
-    sediment they keep (within 0.05); law 2: by no day has more left the store with them
-    than without them."""
+    """Law 3 on the reach-outlet ponds or the HRUs' ponds and wetlands: of each dissolved
+    load they remove no more than the share of the water they keep, of each load carried
+    with the sediment the share of the sediment they keep (within 0.05); law 2: by no day
+    has more left the store with them than without them. The urban units: by
+    compare_urban_units."""
+    if kind == "instream":
+        return compare_instream(name, with_, without)
     rep = Report(name)
     where = f"{'subbasin' if kind == 'subbasin' else 'store'} {s}, with against without the " + \
             ("urban units" if kind == "subbasin" else "reach-outlet ponds")
     if kind == "ponds":
         where = f"subbasin {s}, with against without the HRUs' ponds and wetlands"
-    if kind in ("subbasin", "ponds"):
+    if kind == "subbasin":
+        return compare_urban_units(name, where, with_["subs"].get(s, {}), without["subs"].get(s, {}),
+                                   with_.get("drain", {}).get(s, {}), with_["days"][s], without["days"][s])
+    if kind == "ponds":
         a, b = with_["subs"].get(s, {}), without["subs"].get(s, {})
         get = lambda m, k: sum(m.get(x, 0.0) for x in k) if isinstance(k, tuple) else m.get(k, 0.0)
-        water, sed = ("SURQmm", "SYLDt/ha") if kind == "subbasin" else (("SURQmm", "LAT Q(mm)"), "SYLDt/ha")
-        wname = "runoff (SURQmm)" if kind == "subbasin" else "runoff and lateral flow (SURQmm, LAT Q(mm))"
+        water, sed = ("SURQmm", "LAT Q(mm)"), "SYLDt/ha"
+        wname = "runoff and lateral flow (SURQmm, LAT Q(mm))"
     else:
         a = [sum(q[i] for _, _, q in with_["days"][s]) for i in range(18)]
         b = [sum(q[i] for _, _, q in without["days"][s]) for i in range(18)]
@@ -1776,16 +2068,58 @@ def compare_units(name, with_, without, kind, s):
         if kind != "ponds" or get(b, load_col) <= 0:
             continue
         kwl = kept(water_col)
+        if water_col == ("GW_Qmm",) and abs(kwl) > 0.05:
+            continue  # their seepage feeds the aquifer: its flow and nitrate no longer compare
         if abs(kept(load_col) - kwl) > 0.05:
             rep.fail(3, where, label, f"over the run {get(a, load_col):.6g} against {get(b, load_col):.6g}: "
                                       f"{100 * kept(load_col):.1f} % kept, while they keep {100 * kwl:.1f} % of its "
                                       f"water ({water_col[0]})")
-    # law 2: nothing created in them, run to date
-    da, db = with_["days"][s], without["days"][s]
-    held = with_.get("held", {})  # what the HRUs' ponds and wetlands hold at the start
+    created_in_pair(rep, where, with_["days"][s], without["days"][s], with_.get("held", {}).get(s, {}),
+                    kind == "ponds")
+    return rep.lines()
+
+
+def compare_urban_units(name, where, a, b, drain, da, db):
+    """Law 3 on a subbasin's urban units (`a`, `b`: output.sub over the run with and
+    without them; `drain`: what the HRUs draining to them yield): they treat those HRUs'
+    runoff and solids and the loads with them, so that of each dissolved load they remove
+    at most the share of those HRUs' runoff they keep, of each load carried with the
+    sediment the share of their sediment, within 5 % of the subbasin's load (the
+    sediment's share where the HRUs' printed sediment resolves it); law 2 as for the
+    ponds, the rain on them joining their water."""
+    rep = Report(name)
+    removed = lambda k: b.get(k, 0.0) - a.get(k, 0.0)
+    share = lambda k: removed(k) / drain[k] if drain.get(k, 0.0) > 0 else None
+    kw, ks = share("SURQmm"), share("SYLDt/ha")
+    if drain.get("SYLDt/ha", 0.0) < 10.0 * drain.get("sediment rounding", 0.0):
+        ks = None  # sediment printed too coarsely for its share to be known
+    for keep, loads, base in ((kw, DISSOLVED["subbasin"], "runoff (SURQmm)"),
+                              (ks, CARRIED["subbasin"], "sediment (SYLDt/ha)")):
+        if keep is None:
+            continue
+        for k, label in loads:
+            if b.get(k, 0.0) <= 0 or drain.get(k, 0.0) <= 0:
+                continue
+            expect = max(keep, 0.0) * drain[k]
+            over = removed(k) - expect
+            # a dissolved load removed beyond the water's share; a carried one off the
+            # sediment's share either way
+            if over > 0.05 * b[k] or (loads is CARRIED["subbasin"] and over < -0.05 * b[k]):
+                rep.fail(3, where, label,
+                         f"over the run {a.get(k, 0.0):.6g} against {b[k]:.6g}: {removed(k):.6g} removed of the "
+                         f"{drain[k]:.6g} the HRUs draining to them yield ({100 * removed(k) / drain[k]:.1f} %), "
+                         f"while they keep {100 * keep:.1f} % of those HRUs' {base}")
+    created_in_pair(rep, where, da, db, {}, True)  # the rain on the units joins their water
+    return rep.lines()
+
+
+def created_in_pair(rep, where, da, db, held, rained_on):
+    """Law 2 on a store with and without its units or ponds: by no day has more left it with
+    them than without them, with what they hold at the start (`held`); its water too
+    unless rain falls on them (`rained_on`)."""
     for g, weights in groups(1, "pair", 0, 0):
-        if kind == "ponds" and g == "water":
-            continue  # the rain on the ponds' and wetlands' surface joins their water
+        if rained_on and g == "water":
+            continue  # the rain on their surface joins their water
         ca = cb = mag = 0.0
         first, over = None, 0
         for (y, d, p), (_, _, q) in zip(da, db):
@@ -1798,7 +2132,6 @@ def compare_units(name, with_, without, kind, s):
         if first:
             y, d, x, z = first
             rep.fail(2, where, g, f"{when(y, d)}: {x:.6g} has left by the day, {z:.6g} without them ({over} such days)")
-    return rep.lines()
 
 
 # --- allowances and counts ----------------------------------------------------------------
@@ -1882,6 +2215,8 @@ def main():
     ap.add_argument("--counts", action="store_true", help="print the counts in the table's form")
     ap.add_argument("--write-counts", action="store_true",
                     help="write the counts of the configurations run into the table (its other lines kept)")
+    ap.add_argument("--write-expected", action="store_true",
+                    help="write the failures of the marked seeds run into model_laws_expected.txt")
     ap.add_argument("--list", action="store_true")
     ap.add_argument("--keep", action="store_true", help="keep the runs' directories")
     a = ap.parse_args()
@@ -1907,22 +2242,43 @@ def main():
         print(f"model_laws: no program {program}")
         return 2
     print_generated(names, expected)
-    results = {}
+    results, compared_lines = {}, {}
+    # each comparison is made once both its runs are in, and a run's records are let go
+    # once every comparison that takes them is made: a campaign holds a few at a time
+    pairs = {n: comparisons(n) for n in names}
+    involves = {}
+    for n in names:
+        for i, (partner, _, _) in enumerate(pairs[n]):
+            involves.setdefault(n, []).append((n, i))
+            involves.setdefault(partner, []).append((n, i))
+
+    def settle(done):
+        for n, i in involves.get(done, ()):
+            partner, kind, store = pairs[n][i]
+            if (n, i) not in compared_lines and n in results and partner in results:
+                compared_lines[(n, i)] = (compare_units(n, results[n][2], results[partner][2], kind, store)
+                                          if results[n][2] and results[partner][2] else [])
+                for x in (n, partner):
+                    if all(k in compared_lines for k in involves[x]):
+                        results[x] = results[x][:2] + ({},)
+
     with concurrent.futures.ProcessPoolExecutor(max_workers=a.jobs) as pool:
         futures = {pool.submit(run_and_clear, n, program, years, a.work, a.keep): n for n in names}
         for fu in concurrent.futures.as_completed(futures):
             results[futures[fu]] = fu.result()
+            settle(futures[fu])
     failures = []
     for n in names:
         failures += results[n][0]
     for n in names:
-        for partner, kind, store in comparisons(n):
-            if partner in results and results[n][2] and results[partner][2]:
-                failures += compare_units(n, results[n][2], results[partner][2], kind, store)
+        for i in range(len(pairs[n])):
+            failures += compared_lines.get((n, i), [])
     # the counts' table holds the project's configurations
     more, lower = law6_counts({n: results[n][1] for n in names if not CONFIGS[n]["generated"]},
                               read_counts())
     failures += more
+    if a.write_expected:
+        write_expected_keys(names, failures, expected)
     failures, held = split_expected(failures, expected)
     if a.write_counts:
         write_counts({(n, k): v for n in names for k, v in results[n][1].items() if not CONFIGS[n]["generated"]})
@@ -1982,10 +2338,44 @@ def owner(line):
     return m.group(1) if m else None
 
 
-def split_expected(failures, expected):
-    """Failures of seeds marked expected to fail, held apart from the others."""
-    held = [f for f in failures if owner(f) in expected]
-    return [f for f in failures if owner(f) not in expected], held
+EXPECTED = os.path.join(ROOT, "scripts", "model_laws_expected.txt")
+
+
+def failure_key(line):
+    """A failure's configuration, law, store or HRU and constituent, without its figures."""
+    return ": ".join(line.split(": ")[:4])
+
+
+def read_expected_keys():
+    """The failures the marked seeds are expected to show (failure_key a line)."""
+    try:
+        with open(EXPECTED) as f:
+            return {l.rstrip("\n") for l in f if l.strip() and not l.startswith("#")}
+    except OSError:
+        return set()
+
+
+def split_expected(failures, expected, keys=None):
+    """Failures of seeds marked expected to fail, held apart from the others: those of the
+    kinds model_laws_expected.txt lists for them (`keys`). A marked seed's failure of a
+    kind not listed is a failure: a fault that its mark does not name."""
+    keys = read_expected_keys() if keys is None else keys
+    held = [f for f in failures if owner(f) in expected and failure_key(f) in keys]
+    return [f for f in failures if f not in held], held
+
+
+def write_expected_keys(names, failures, expected):
+    """The expected failures' list with those of the marked seeds run as they are now (the
+    lines of the seeds not run kept)."""
+    run = {owner(n) for n in names} & set(expected)
+    kept = [k for k in sorted(read_expected_keys()) if owner(k) not in run]
+    new = sorted({failure_key(f) for f in failures if owner(f) in run})
+    with open(EXPECTED, "w") as f:
+        f.write("# The failures each seed marked in model_laws_seeds.txt shows until its model faults are\n"
+                "# mended (configuration, law, store or HRU, constituent), written by\n"
+                "# python3 scripts/model_laws.py --write-expected; a marked seed's failure not listed\n"
+                "# fails the run.\n")
+        f.write("".join(k + "\n" for k in sorted(kept + new)))
 
 
 def print_generated(names, expected):
@@ -2006,6 +2396,8 @@ def report_generated(names, failures, held, expected):
         mine = [f for f in failures + held if f.startswith(n + ":")]
         if mine:
             tag = " (expected to fail until mended: " + expected[owner(n)] + ")" if owner(n) in expected else ""
+            if owner(n) in expected and any(f.startswith(n + ":") for f in failures):
+                tag += "; it fails besides in ways its mark does not name"
             print(f"{n}: rebuild its directory with: {rebuild_command(g)}{tag}")
         for f in mine:
             if ": law 0: run: exit status: " in f:
@@ -2016,6 +2408,11 @@ def report_generated(names, failures, held, expected):
         if n in names and n not in failing:
             print(f"{n}: passes, though marked expected to fail ({note}): take the mark off in "
                   f"{os.path.basename(SEEDS)}")
+    seen = {failure_key(f) for f in held}
+    ran = {owner(n) for n in names}
+    for k in sorted(read_expected_keys()):
+        if owner(k) in ran and owner(k) in expected and k not in seen:
+            print(f"no longer fails: {k} (take it out of {os.path.basename(EXPECTED)})")
     for f in held:
         print("expected until mended: " + f)
 

@@ -136,7 +136,7 @@ for v in "${variants[@]}"; do
   (cd "build/sample-$v/twopass" && "../../$v/okavsim" > console.txt)
 done
 # --- the model's laws over every configuration the project derives
-# (scripts/model_laws.py, about a minute on four processes), in the background
+# (scripts/model_laws.py, two to three minutes on four processes), in the background
 # while the two-pass variants, the fuzz targets and the unit tests run ---
 python3 scripts/model_laws.py --jobs 4 > build/model-laws.log 2>&1 & laws_pid=$!
 # --- two passes of the sample, its variants and the option variants repeat

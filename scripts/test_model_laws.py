@@ -110,15 +110,21 @@ CASES = [
 ]
 
 
-def unit_case(nitrate_with, water_with=900.0, orgn_with=1.0):
-    """A subbasin with and without its units over one day (they keep half the sediment)."""
+def unit_case(nitrate_with=0.9, water_with=900.0, orgn_with=1.8, rounding=0.001):
+    """A subbasin with and without its urban units over one day. Its HRUs that drain to
+    them yield 4 of its 10 mm of runoff, half its nitrate and 0.8 of its 1 t/ha of
+    sediment with a fifth of its organic N; the units keep a quarter of their runoff (1 mm
+    of the subbasin's) and half their sediment. `rounding`: what the draining HRUs'
+    printed sediment may miss."""
     day = lambda w, n: [(2001, 1, record(w, NO3=n))]
     without = {"subs": {1: {"SURQmm": 10.0, "NSURQkg/ha": 1.0, "SOLPkg/ha": 0.1, "SYLDt/ha": 1.0,
                             "ORGNkg/ha": 2.0, "ORGPkg/ha": 0.2, "SEDPkg/ha": 0.1}},
                "days": {1: day(1000.0, 1.0)}}
     with_ = {"subs": {1: {"SURQmm": water_with / 100.0, "NSURQkg/ha": nitrate_with, "SOLPkg/ha": 0.09,
-                          "SYLDt/ha": 0.5, "ORGNkg/ha": orgn_with, "ORGPkg/ha": 0.1, "SEDPkg/ha": 0.05}},
-             "days": {1: day(water_with, nitrate_with)}}
+                          "SYLDt/ha": 0.6, "ORGNkg/ha": orgn_with, "ORGPkg/ha": 0.19, "SEDPkg/ha": 0.09}},
+             "days": {1: day(water_with, nitrate_with)},
+             "drain": {1: {"SURQmm": 4.0, "NSURQkg/ha": 0.5, "SOLPkg/ha": 0.05, "SYLDt/ha": 0.8, "ORGNkg/ha": 0.4,
+                           "ORGPkg/ha": 0.02, "SEDPkg/ha": 0.02, "sediment rounding": rounding}}}
     return m.compare_units("case", with_, without, "subbasin", 1)
 
 
@@ -131,18 +137,48 @@ def pond_case(nitrate_with, lateral_no3_with=0.08):
                            {"subs": {1: {"LAT Q(mm)": 10.0, "LATNO3kg/h": 0.1}}, "days": {1: day(1.0)}}, "ponds", 1)
 
 
+def reach_pond_case(nitrate_with):
+    """A reach's store with and without its outlet ponds over one day: they keep a fifth of
+    its water."""
+    day = lambda w, n: [(2001, 1, record(w, NO3=n))]
+    return m.compare_units("case", {"days": {10: day(800.0, nitrate_with)}}, {"days": {10: day(1000.0, 1.0)}},
+                           "route", 10)
+
+
+def instream_case(nitrate_with, bed=0.0):
+    """A reach at in-stream option 1 and its option-0 twin over two days, its bed releasing
+    `bed` kg of N a day."""
+    days = lambda n: [(2001, k, record(1000.0, NO3=n, ORGN=0.5)) for k in (1, 2)]
+    with_ = {"days": {10: days(nitrate_with)},
+             "instream": {"reaches": {10: {"total N": bed, "total P": 0.0}}, "chla": (0.0, 0.0), "option": 1}}
+    return m.compare_units("case", with_, {"days": {10: days(1.0)}}, "instream", None)
+
+
 UNIT_CASES = [
-    ("units removing the nitrate of the water they keep", lambda: unit_case(0.9), ""),
+    ("a reach at option 1 letting out its option-0 twin's N", lambda: instream_case(1.0), ""),
+    ("a reach at option 1 letting out its bed's N besides", lambda: instream_case(1.1, bed=0.1), ""),
+    ("a reach at option 1 creating 2 % of its total N", lambda: instream_case(1.03),
+     "law 2: store 10, at in-stream option 1 against option 0: total N: over the run 3.06 left, 3 at option 0, the "
+     "beds on its way released at most 0: +2.00 % created"),
+    ("reach ponds removing the nitrate of the water they keep", lambda: reach_pond_case(0.8), ""),
+    ("reach ponds removing half the nitrate while keeping a fifth of the water", lambda: reach_pond_case(0.5),
+     "law 3: store 10, with against without the reach-outlet ponds: nitrate: over the run 0.5 against 1: 50.0 % "
+     "removed, while they keep 20.0 % of the water"),
+    # the subbasin's shares (10 % of its organic N, 40 % of its sediment) part; those of the
+    # draining HRUs' yield (half of each) hold
+    ("units keeping their HRUs' shares", lambda: unit_case(), ""),
     ("units removing the nitrate of the water they give back", lambda: unit_case(0.6),
      "law 3: subbasin 1, with against without the urban units: nitrate of the runoff: over the run 0.6 "
-     "against 1: 40.0 % removed, while they keep 10.0 % of the runoff"),
+     "against 1: 0.4 removed of the 0.5 the HRUs draining to them yield (80.0 %), while they keep 25.0 % of those "
+     "HRUs' runoff (SURQmm)"),
     ("units giving back more nitrate than entered", lambda: unit_case(1.2),
      "law 2: subbasin 1, with against without the urban units: total N: year 2001 day 1: 1.2 has left"),
-    ("units passing on organic N whose sediment they trap", lambda: unit_case(0.9, orgn_with=1.6),
-     "law 3: subbasin 1, with against without the urban units: organic N: over the run 1.6 against 2: 20.0 % kept, "
-     "while they keep 50.0 % of the sediment"),
-    ("units trapping organic N no sediment carried", lambda: unit_case(0.9, orgn_with=0.2),
-     "organic N: over the run 0.2 against 2: 90.0 % kept"),
+    ("units passing on organic N whose sediment they trap", lambda: unit_case(orgn_with=1.95),
+     "law 3: subbasin 1, with against without the urban units: organic N: over the run 1.95 against 2: 0.05 removed "
+     "of the 0.4 the HRUs draining to them yield (12.5 %), while they keep 50.0 % of those HRUs' sediment"),
+    ("units trapping organic N no sediment carried", lambda: unit_case(orgn_with=1.5),
+     "organic N: over the run 1.5 against 2: 0.5 removed of the 0.4 the HRUs draining to them yield (125.0 %)"),
+    ("units whose HRUs' sediment is printed too coarsely to share", lambda: unit_case(orgn_with=1.5, rounding=0.1), ""),
     ("HRU ponds giving back less nitrate than without them", lambda: pond_case(0.8), ""),
     ("HRU ponds taking the lateral flow's nitrate without its water", lambda: pond_case(0.8, 0.056),
      "law 3: subbasin 1, with against without the HRUs' ponds and wetlands: nitrate of the lateral flow: over the run "
@@ -184,7 +220,7 @@ def write_cio(d, first_year, years, minutes=0):
         f.write("\n".join(L) + "\n")
 
 
-def hru_case(days, std=None, keep=("soil balance", "output.std")):
+def hru_case(days, std=None, keep=("soil balance", "output.std"), settling=None):
     """An HRU's days of runoff and nitrate (day, runoff, nitrate[, {column: value}]) in an
     output.hru of its own, with output.std's line of the year (std: {field: value}); the
     failures of the laws on the land (those of `keep` only where asked)."""
@@ -203,7 +239,7 @@ def hru_case(days, std=None, keep=("soil balance", "output.std")):
     rep = m.Report("case")
     counts = {}
     try:
-        m.hru_laws(rep, d, 2001, counts, {})
+        m.hru_laws(rep, d, 2001, counts, {}, settling)
     finally:
         shutil.rmtree(d, ignore_errors=True)
     return [l for l in rep.lines() if not any(k in l for k in keep) or std is not None or keep == ()], counts
@@ -226,6 +262,17 @@ HRU_CASES = [
     ("groundwater nitrate and soluble P in no groundwater flow",
      lambda: hru_case([(k, 2.0, 0.01, {"NO3GWkg/ha": 0.004, "P_GWkg/ha": 0.001}) for k in range(1, 3)])[0],
      "law 1: HRU 1: soluble P of the groundwater flow: year 2001 day 1: 0.001 kg/ha in 0 mm"),
+    ("organic N and P on their sediment",
+     lambda: hru_case([(k, 2.0, 0.01, {"SYLDt/ha": 0.010, "ORGNkg/ha": 0.5, "SEDPkg/ha": 0.1}) for k in range(1, 11)],
+                      settling={"subbasins": set(), "hrus": set()})[0], ""),
+    ("organic N on no printed sediment",
+     lambda: hru_case([(k, 2.0, 0.01, {"ORGNkg/ha": 0.5 * k}) for k in range(1, 11)],
+                      settling={"subbasins": set(), "hrus": set()})[0],
+     "law 1: HRU 1: organic N and P and sediment P of the sediment: 10 days carry more than a tenth of their "
+     "sediment's mass, the most year 2001 day 10: 5.000 kg/ha on 0.000 t/ha of sediment"),
+    ("organic N on no printed sediment below a pothole",
+     lambda: hru_case([(k, 2.0, 0.01, {"ORGNkg/ha": 0.5 * k}) for k in range(1, 11)],
+                      settling={"subbasins": set(), "hrus": {1}})[0], ""),
     ("a year of rain that evaporates: the soil balance closes",
      lambda: hru_case([(k, 0.0, 0.0, {"PRECIPmm": 10.0, "ETmm": 10.0}) for k in range(1, 366)], keep=())[0], ""),
     ("a year whose soil balance misses half its rain",
@@ -287,6 +334,44 @@ def whole_case(hru_days=365, save_days=365, sub_days=365):
     finally:
         shutil.rmtree(d, ignore_errors=True)
     return rep.lines()
+
+
+def sub_sediment_case(sediment, orgn, settling):
+    """A year of subbasin 1 handing on `orgn` kg/ha of organic N a day on `sediment` t/ha;
+    the failures of law 1 and the count of its days."""
+    d = land_dir([{}] * 365, [{"SYLDt/ha": sediment, "ORGNkg/ha": orgn}] * 365)
+    rep, counts = m.Report("case"), {}
+    try:
+        m.law1_sub_sediment(rep, d, counts, settling)
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines() + ["count %d" % counts["subbasin-days of sediment-borne N and P above a tenth of their sediment"]]
+
+
+def step_save_case(steps_written):
+    """Law 7 on a step save read as a stream: a day of 24 one-hour steps of store 1, of
+    which `steps_written` are in its save."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    write_cio(d, 2001, 1, 60)
+    with open(os.path.join(d, "file.cio")) as f:
+        L = f.read().split("\n")
+    L[10] = "%16d    | value 11" % 1  # the run's last day: day 1
+    with open(os.path.join(d, "file.cio"), "w") as f:
+        f.write("\n".join(L))
+    p = os.path.join(d, "s001.sav")
+    with open(p, "w") as f:
+        for k in range(steps_written):
+            f.write("1 2001 %d " % k + " ".join(["1.0"] * 18) + " 5.0\n")
+    saves = m.StepSaves()
+    rep = m.Report("case")
+    try:
+        saves.add(1, p, m.all_steps(d))
+        m.law7_whole(rep, d, {1: SUB}, {1: [(2001, 1, None, record(24.0), 5.0)]}, saves, True)
+        if saves.days[1][0][2][m.W] != steps_written:
+            rep.fail(5, "case", "steps summed", str(saves.days[1]))
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return [l for l in rep.lines() if ": law 7: output." not in l]
 
 
 def lake_records_case(month, first_day):
@@ -440,6 +525,19 @@ STORE_CASES = [
      "law 7: output.rsv: reservoir 1: 365 daily records for 153 days printed from its start in 2001 month 8"),
     ("a lake starting in August with a record a day short", lambda: lake_records_case(8, 214),
      "law 7: output.rsv: reservoir 1: 152 daily records for 153 days printed"),
+    ("a subbasin's organic N on its sediment", lambda: sub_sediment_case(0.01, 0.5, {"subbasins": set(), "hrus": set()}),
+     "count 0"),
+    ("a subbasin's organic N on a thousandth of the sediment it needs",
+     lambda: sub_sediment_case(5e-6, 0.5, {"subbasins": set(), "hrus": set()}),
+     "law 1: subbasin 1: organic N and P and sediment P of the sediment: 365 days of output.sub carry more than a "
+     "tenth of their sediment's mass, the most 0.5 kg/ha on 5e-06 t/ha of sediment"),
+    ("a project subbasin's organic N without its sediment counted, not failed",
+     lambda: [l for l in sub_sediment_case(0.0, 0.5, None) if "law 1" in l] or ["none"], "none"),
+    ("a project subbasin's days of organic N without its sediment counted",
+     lambda: sub_sediment_case(0.0, 0.5, None), "count 365"),
+    ("a step save of every step", lambda: step_save_case(24), ""),
+    ("a step save an hour short", lambda: step_save_case(23),
+     "law 7: step save of store 1 (subbasin 1): steps: 23 step lines for 24 steps of the days printed"),
     ("a subbasin without landscape routing: its day and steps agree", lambda: landscape_case(0), ""),
     ("a subbasin with landscape routing and its add: a day apart from its steps", lambda: landscape_case(1),
      "day only: [1, 3]"),
@@ -463,6 +561,13 @@ STORE_CASES = [
     ("a lake releasing twice its oxygen demand", lambda: lake_case(2.0),
      "law 2: store 11 (reservoir 1): CBOD: over the run it releases"),
     ("a run that fails", failed_run, "law 0: run: exit status: 3"),
+    ("a marked seed's failure of a kind its mark lists, held apart",
+     lambda: m.split_expected(["seed-5: law 1: HRU 1: organic N: 3 days"], {"seed-5": "why"},
+                              {"seed-5: law 1: HRU 1: organic N"})[0], ""),
+    ("a marked seed's failure of a kind its mark does not list",
+     lambda: m.split_expected(["seed-5-without-hru-ponds: law 2: store 3 (route 1): water: 2 % created"],
+                              {"seed-5": "why"}, {"seed-5: law 1: HRU 1: organic N"})[0],
+     "seed-5-without-hru-ponds: law 2: store 3 (route 1): water: 2 % created"),
     ("counts at their table's values", lambda: m.law6_counts({"c": {"k": 4}}, {("c", "k"): 4})[0], ""),
     ("a count one above its table's value", lambda: m.law6_counts({"c": {"k": 5}}, {("c", "k"): 4})[0],
      "c: law 6: k: 5, above the table's 4"),
@@ -478,9 +583,23 @@ BREAKS = [
      '    if kind in ("reservoir", "landscape", "pair"):\n        gs.insert(1, ("sediment", {SED: 1.0}))\n'
      '    if kind == "route":\n        gs = [g for g in gs if "bacteria" not in g[0]]'),
     ("law 3: a reach's bacteria exempted", "made = {SED, SOLPST, SORPST}", "made = {SED, SOLPST, SORPST, BACTP, BACTLP}"),
-    ("law 3: the units' dissolved bound dropped", "if kept(k) > max(kw, 0.0) + rain + 0.05:", "if False:"),
-    ("law 3: the units' carried-load bounds dropped", "if kept(k) < ks - 0.05 or kept(k) > ks + 0.05 + above:",
-     "if False:"),
+    ("law 3: the units' dissolved bound dropped", "if over > 0.05 * b[k] or", "if False and over > 0.05 * b[k] or"),
+    ("law 3: the units' carried-load bounds dropped", "(loads is CARRIED[\"subbasin\"] and over < -0.05 * b[k])",
+     "False"),
+    ("law 3: the units' shares of the subbasin's loads again", "expect = max(keep, 0.0) * drain[k]",
+     "expect = removed(k) if False else max(1.0 - a.get(\"SURQmm\" if loads is DISSOLVED[\"subbasin\"] else "
+     "\"SYLDt/ha\", 0.0) / b[\"SURQmm\" if loads is DISSOLVED[\"subbasin\"] else \"SYLDt/ha\"], 0.0) * b[k]"),
+    ("law 3: the reach ponds' dissolved bound dropped", "if kept(k) > max(kw, 0.0) + rain + 0.05:", "if False:"),
+    ("law 1: organic N without its sediment passes on the land",
+     'if carried > 100.0 * (v["SYLDt/ha"] + 0.0005):', "if False:"),
+    ("law 1: a subbasin's organic N without its sediment passes",
+     "if carried > 100.0 * printed_above(l[at[0]:at[0] + at[1]]) + 1e-6:", "if False:"),
+    ("law 2: option 1's total N unbound by its option-0 twin",
+     "if x > z + released + 0.002 * abs(z) + ROUND * mag + 1e-6:", "if False:"),
+    ("a marked seed's failures all held apart",
+     "held = [f for f in failures if owner(f) in expected and failure_key(f) in keys]",
+     "held = [f for f in failures if owner(f) in expected]"),
+    ("law 7: a short step save passes", "whole = whole and next(it, None) == (y, d, k)", "whole = True"),
     ("law 3: runoff without its loads passes", "if b > share * n and b > 1:\n            y, dd, q = first_bare[h]",
      "if False:\n            y, dd, q = first_bare[h]"),
     ("law 3: lateral flow without its nitrate passes", 'if v["LNO3kg/ha"] == 0:', "if False:"),
@@ -514,7 +633,7 @@ BREAKS = [
      '(kind == "add" and any(f in out for f in feeds))', "False"),
     ("law 4: an add's oxygen unbound", "limit = 1.01 * max(sat(t + 0.05), (mix or {}).get((y, d, k), 0.0)) + 0.01",
      "limit = 1e9"),
-    ("law 2: the HRUs' ponds exempted", 'if kind == "ponds" and g == "water":', 'if kind == "ponds":'),
+    ("law 2: the HRUs' ponds exempted", 'if rained_on and g == "water":', 'if rained_on:'),
 ]
 
 
