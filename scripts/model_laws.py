@@ -512,18 +512,16 @@ class StepSaves:
         """Store s's step save at path; `full`: the (year, day, step) every step of the
         days printed should have, in order."""
         self.paths[s] = path
-        out, n, whole = [], 0, True
+        tally = {"n": 0, "whole": True}
         it = iter(full)
-        for y, d, k, q, _ in save_rows(path, True):
-            n += 1
-            whole = whole and next(it, None) == (y, d, k)
-            if not out or out[-1][0] != y or out[-1][1] != d:
-                out.append((y, d, array.array("d", bytes(8 * 18))))
-            acc = out[-1][2]
-            for i, x in enumerate(amounts(q)):
-                acc[i] += x
-        self.days[s] = out
-        self.keys[s] = (n, whole and next(it, None) is None)
+
+        def counted():
+            for row in save_rows(path, True):
+                tally["n"] += 1
+                tally["whole"] = tally["whole"] and next(it, None) == row[:3]
+                yield row
+        self.days[s] = days_of(counted())
+        self.keys[s] = (tally["n"], tally["whole"] and next(it, None) is None)
 
     def __contains__(self, s):
         return s in self.paths
@@ -1110,16 +1108,12 @@ def reach_ponds(d, number):
 def subbasin_file(d, number, label):
     """The name of the file a subbasin's file gives on its line `label` ("water-use file",
     "pond and wetland file"), found through the subbasin command of fig.fig; "" if none."""
+    path = subbasin_path(d, number)
     try:
-        with open(os.path.join(d, "fig.fig"), encoding="latin-1") as f:
-            fig = f.read().split("\n")
-        for i, l in enumerate(fig):
-            c = command(l)
-            if c and c[0] == 1 and c[2] == number and i + 1 < len(fig):
-                with open(os.path.join(d, fig[i + 1][10:23].strip()), encoding="latin-1") as f:
-                    for x in f:
-                        if label in x and "|" in x:
-                            return x.split("|")[0].strip()
+        with open(path, encoding="latin-1") as f:
+            for x in f:
+                if label in x and "|" in x:
+                    return x.split("|")[0].strip()
     except OSError:
         pass
     return ""
@@ -1416,7 +1410,8 @@ STD_FIELDS = (("PREC", "PRECIPmm"), ("SURQ", "SURQ_GENmm"), ("LATQ", "LATQCNTmm"
 def hru_laws(rep, d, first_year, counts, allow, settling=None):
     """Law 3 on the land (an HRU's runoff carries its nitrate or soluble P, its lateral flow
     its nitrate), law 5's soil
-    balance and output.std's watershed lines, and the runoff-day count of law 6."""
+    balance and output.std's watershed lines, and the runoff-day count of law 6; returns
+    each HRU's subbasin."""
     cols = columns(os.path.join(d, "hru.dat"), 1)
     years = {}   # (year) -> {name: area-weighted sum}
     area = {}
@@ -1535,6 +1530,7 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
         for l in r.stdout.strip().split("\n"):
             if l.strip() and "HRU" in l:
                 rep.fail(5, "soil balance", "water", l.strip().replace(d + os.sep, ""))
+    return hru_sub
 
 
 def printed_above(text):
@@ -1564,35 +1560,31 @@ def settling_places(name):
     return {"subbasins": subs, "hrus": hrus}
 
 
-def law1_sub_sediment(rep, d, counts, settling):
+def law1_sub_sediment(rep, d, counts, settling, hru_sub=None):
     """Law 1 on the subbasins: the organic N and P and the sediment's mineral P they hand
     on leave on their sediment, at most a tenth of its mass (soils hold a few tenths of a
     per cent, enriched a few times), on each day of output.sub, the sediment at the most
     its printed digits allow; the days counted for law 6, failures named for a generated
-    watershed's subbasins without ponds, wetlands or potholes (`settling`)."""
+    watershed's subbasins without ponds, wetlands or potholes (`settling`; `hru_sub`: each
+    HRU's subbasin, as hru_laws reads them)."""
     names = ("SYLDt/ha", "ORGNkg/ha", "ORGPkg/ha", "SEDPkg/ha")
     cols = columns(os.path.join(d, "sub.dat"), -1)
     at = cols["SYLDt/ha"]
     count, worst = {}, {}
     exempt = set()
     if settling:
-        exempt = set(settling["subbasins"])
-        with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
-            for l in f:
-                t = l.split()
-                if len(t) > 3 and t[1].isdigit() and int(t[1]) in settling["hrus"] and t[3].isdigit():
-                    exempt.add(int(t[3]))
+        exempt = set(settling["subbasins"]) | {(hru_sub or {}).get(h) for h in settling["hrus"]}
     for sub, l, v in read_records(os.path.join(d, "output.sub"), cols, names, "BIGSUB"):
         carried = v["ORGNkg/ha"] + v["ORGPkg/ha"] + v["SEDPkg/ha"]
         if carried > 100.0 * printed_above(l[at[0]:at[0] + at[1]]) + 1e-6:
             count[sub] = count.get(sub, 0) + 1
             if carried > worst.get(sub, (0.0,))[0]:
-                worst[sub] = (carried, v["SYLDt/ha"], count[sub])
+                worst[sub] = (carried, v["SYLDt/ha"])
     counts["subbasin-days of sediment-borne N and P above a tenth of their sediment"] = sum(count.values())
     for sub in sorted(count) if settling is not None else ():
         if sub in exempt:
             continue
-        c, sed, _ = worst[sub]
+        c, sed = worst[sub]
         rep.fail(1, f"subbasin {sub}", "organic N and P and sediment P of the sediment",
                  f"{count[sub]} days of output.sub carry more than a tenth of their sediment's mass, the most "
                  f"{c:.4g} kg/ha on {sed:.4g} t/ha of sediment")
@@ -1715,18 +1707,19 @@ def run_config(name, program, years, work):
     counts["anoxic reach-days"] = anoxic
     counts["wet store-days below 0.1 C"] = cold
     settling = settling_places(name)
-    hru_laws(rep, d0, first_year, counts, allow, settling)
-    law1_sub_sediment(rep, d0, counts, settling)
+    hru_sub = hru_laws(rep, d0, first_year, counts, allow, settling)
+    law1_sub_sediment(rep, d0, counts, settling, hru_sub)
     law7_whole(rep, d0, stores, daily, stepped, steps)
     law2_land(rep, d0, stores, day_records, allow)
     pair = {}
     if compared(name):
         pair = {"days": day_records, "subs": sub_sums(d0), "stores": stores}
+        units = [sub for _, kind, sub in comparisons(name) if kind == "subbasin"]
+        if units:
+            pair["drain"] = draining_sums(d0, units)
         for _, kind, sub in comparisons(name):
             if kind == "instream":
-                pair["instream"] = instream_reaches(d0, stores, option, chla)
-            if kind == "subbasin":
-                pair.setdefault("drain", {})[sub] = draining_sums(d0, sub)
+                pair["instream"] = instream_reaches(d0, stores, option, chla, transfer_sources, extra_feeds)
             if kind == "ponds":
                 pair.setdefault("held", {})[sub] = pond_holdings(d0, sub)
     return rep.lines(), counts, pair
@@ -1928,35 +1921,39 @@ def draining_hrus(d, sub):
     return out
 
 
-def draining_sums(d, sub):
-    """{output.sub column: over the run, what subbasin `sub`'s HRUs that drain to its urban
-    units yield, per ha of the subbasin} (output.hru, area-weighted)."""
+def draining_sums(d, subs):
+    """{subbasin: {output.sub column: over the run, what the subbasin's HRUs that drain to
+    its urban units yield, per ha of the subbasin}} for each of `subs` (output.hru,
+    area-weighted, read once)."""
     cols = columns(os.path.join(d, "hru.dat"), 1)
-    drain = draining_hrus(d, sub)
-    order, area, sums = {}, {}, {}
+    drain = {sub: draining_hrus(d, sub) for sub in subs}
+    order, area, sums = {sub: {} for sub in subs}, {sub: {} for sub in subs}, {sub: {} for sub in subs}
     with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
         for l in f:
             t = l.split()
-            if len(t) < 8 or not t[1].isdigit() or t[3] != str(sub):
+            if len(t) < 8 or not t[1].isdigit() or not t[3].isdigit() or int(t[3]) not in drain:
                 continue
             try:
-                h, day, a = int(t[1]), int(t[5]), float(t[6])
+                sub, h, day, a = int(t[3]), int(t[1]), int(t[5]), float(t[6])
             except ValueError:
                 continue
             if day > 366:
                 continue
-            order.setdefault(h, len(order))
-            area[h] = a
-            if order[h] in drain:
-                v = {}
+            order[sub].setdefault(h, len(order[sub]))
+            area[sub][h] = a
+            if order[sub][h] in drain[sub]:
+                acc, v = sums[sub], {}
                 for sub_col, hru_col in SUB_FROM_HRUS:
                     v[sub_col] = float(l[cols[hru_col][0]:cols[hru_col][0] + cols[hru_col][1]])
-                    sums[sub_col] = sums.get(sub_col, 0.0) + v[sub_col] * a
+                    acc[sub_col] = acc.get(sub_col, 0.0) + v[sub_col] * a
                 # the sediment's print rounding (0.0005 t/ha) on a day of runoff
                 if v["SURQmm"] > 0:
-                    sums["sediment rounding"] = sums.get("sediment rounding", 0.0) + 0.0005 * a
-    total = sum(area.values())
-    return {k: v / total for k, v in sums.items()} if total > 0 else {}
+                    acc["sediment rounding"] = acc.get("sediment rounding", 0.0) + 0.0005 * a
+    out = {}
+    for sub in subs:
+        total = sum(area[sub].values())
+        out[sub] = {k: v / total for k, v in sums[sub].items()} if total > 0 else {}
+    return out
 
 
 def upstream_of(stores, s, more):
@@ -1972,26 +1969,25 @@ def upstream_of(stores, s, more):
     return seen
 
 
-def instream_reaches(d, stores, option, chla):
+def instream_reaches(d, stores, option, chla, sources, more):
     """The reaches an in-stream option-0 twin can hold the option's total N and P to:
     {store: what the beds of it and the reaches above release a day} for each reach with
     no lake, outlet pond or transfer on its water's way (they treat the N and P forms
-    apart, so that the option's forms reach them otherwise); and the algae's N and P."""
-    sources, more = transfers(d, stores)
+    apart, so that the option's forms reach them otherwise); and the algae's N and P.
+    `sources`, `more`: the transfers' source reaches and inflow stores (transfers)."""
+    routes = {s: info for s, info in stores.items() if info[0] == "route"}
+    barred = {s for s, (_, number, _, _) in routes.items() if number in sources or reach_ponds(d, number)}
+    barred |= {s for s, info in stores.items() if info[0] == "reservoir"} | set(more)
+    beds = {s: bed_sources(d, info[3], option) for s, info in routes.items()}
     out = {}
-    for s, (kind, number, feeds, files) in stores.items():
-        if kind != "route":
-            continue
+    for s in routes:
         way = upstream_of(stores, s, more) | {s}
-        if any(stores[x][0] == "reservoir" or x in more or
-               (stores[x][0] == "route" and (stores[x][1] in sources or reach_ponds(d, stores[x][1])))
-               for x in way if x in stores):
+        if way & barred:
             continue
         bed = {}
-        for x in way:
-            if x in stores and stores[x][0] == "route":
-                for g, v in bed_sources(d, stores[x][3], option).items():
-                    bed[g] = bed.get(g, 0.0) + v
+        for x in way & set(routes):
+            for g, v in beds[x].items():
+                bed[g] = bed.get(g, 0.0) + v
         out[s] = bed
     return {"reaches": out, "chla": chla, "option": option}
 
