@@ -24,8 +24,12 @@
 // gage's value).  A value that lies within its field is read as written,
 // wherever its point stands (" 0.25", " 0.0 "), and two fields that each
 // hold one number with its point inside them part two numbers at their
-// shared edge, as values written "%5.2f" that fill their fields do
-// ("2005010 8.5010.20").  The formats are the daily readers' own.
+// shared edge where the second number reaches its field's last column, as
+// values written "%5.2f" that fill their fields do ("2005010 8.5010.20");
+// values written one column narrower than their fields ("2005010 8.510.2",
+// 8.5 and 10.2 written "%4.1f") are refused.  A zero after the decimals of
+// the last value ("  0.000") leaves it as it is.  The formats are the daily
+// readers' own.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -210,6 +214,21 @@ bool holds_pointed_number(std::string_view field) {
          last > point;
 }
 
+// Whether the edge at `at` (0-based, the first column of the field after
+// it) parts two numbers as written: both fields hold one number with its
+// point, and the number after the edge reaches its field's last column, as
+// a right-aligned value that fills its field does ("%5.2f": " 8.50|10.20").
+// A record written in fields one column narrower (" 8.5" "10.2" as
+// " 8.510.2") leaves the second field's number short of its last column:
+// there the edge falls inside a number ("10.2" read as "1" and "0.2").
+bool parts_numbers(std::string_view text, std::size_t at, int width) {
+  const std::size_t w = static_cast<std::size_t>(width);
+  if (at < w || at >= text.size()) return false;
+  const std::string_view left = text.substr(at - w, w), right = text.substr(at, w);
+  return right.size() == w && number_character(right.back()) && holds_pointed_number(left) &&
+         holds_pointed_number(right);
+}
+
 // A value written across the edge between two value fields: its point off
 // its column, and a character of a number on either side of an edge of its
 // field (the digits of one number that the fixed columns part into two).
@@ -223,7 +242,9 @@ void refuse_across_edge(const std::string& name, int number, int from, std::stri
                   "\", whose decimal point stands in column " + std::to_string(column) +
                   " where the layout puts it in column " + std::to_string(from + due - 1) +
                   ", and a number goes on across the field's edge (a value written across its "
-                  "field's edge: the digits beyond it belong to the next field)");
+                  "field's edge: the digits beyond it belong to the next field); write each "
+                  "value within its field's " +
+                  std::to_string(width) + " columns");
 }
 
 // The fields the daily reader will read from the line: each must be a
@@ -258,16 +279,11 @@ void check_values(const std::string& name, int number, const std::string& line,
         // point parts two numbers, as written ("%5.2f" values filling their
         // fields: " 8.5010.20"); an edge inside a number splits it.
         const std::size_t end = from + field.size();
-        const bool own = holds_pointed_number(field);
-        const auto neighbour = [&](std::size_t at) {
-          return own && holds_pointed_number(text.substr(at, static_cast<std::size_t>(width)));
-        };
         const bool left = k > 0 && number_character(line[from - 1]) &&
-                          number_character(line[from]) &&
-                          !neighbour(from - static_cast<std::size_t>(width));
+                          number_character(line[from]) && !parts_numbers(text, from, width);
         const bool right = k + 1 < v.count && end < line.size() &&
                            number_character(line[end - 1]) && number_character(line[end]) &&
-                           !neighbour(end);
+                           !parts_numbers(text, end, width);
         if (left || right)
           refuse_across_edge(name, number, static_cast<int>(from) + 1, field, width, decimals,
                              item, k + 1);
@@ -276,7 +292,11 @@ void check_values(const std::string& name, int number, const std::string& line,
   if (further_gages) return;
   const std::size_t end = static_cast<std::size_t>(first - 1 + v.count * width);
   if (end >= line.size()) return;
-  const std::size_t digit = line.find_first_of("0123456789", end);
+  // Zeros after the last value's decimals (" 0.000") leave it as it is.
+  const std::size_t zeros = static_cast<std::size_t>(io::past_zeros_after_decimals(
+                                text, static_cast<int>(end) - width + 1, static_cast<int>(end))) -
+                            1;
+  const std::size_t digit = line.find_first_of("0123456789", zeros);
   if (digit == std::string::npos) return;
   // The record's last value, whose digit it would be: that of the last gage.
   const long last = v.count - 1;

@@ -129,6 +129,12 @@ void refuse_spilled_fields(std::string_view file, int line, std::string_view tex
 // Whether refuse_spilled_fields would end the run for `text`: for callers
 // whose item names cost more to make than the check.
 bool fields_spilled(std::string_view text, const Format& fmt, int items);
+// Where the numeric field of columns `first`..`last` (1-based) of `text`
+// holds a number with its point whose last character stands in its last
+// column, and the columns after it, which no field reads, hold zeros after
+// its decimals (41.63 written 41.630, which leave its value as it is): the
+// column (1-based) after those zeros; `last` + 1 otherwise.
+int past_zeros_after_decimals(std::string_view text, int first, int last);
 // How the refusal of a fixed-column field that cannot be read ends its
 // advice: a blank field is a value of the layout.
 inline constexpr std::string_view kBlankFieldAdvice =

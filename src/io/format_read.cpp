@@ -322,8 +322,27 @@ std::string field_name(const FieldSpan& s) {
                         : std::string(s.item);
 }
 
+// The numeric field of `spans` beyond column `column` (on the side away
+// from spans[k]) whose first or last column is next to it, where it is all
+// blank: the field whose number the characters there may be, moved out of
+// its columns.
+const FieldSpan* blank_field_beside(std::string_view text, const FieldSpan* spans, int n, int k,
+                                    int column) {
+  for (int j = 0; j < n; ++j) {
+    const FieldSpan& o = spans[j];
+    if (j == k || !o.numeric) continue;
+    const bool beside = column > spans[k].last ? o.first == column + 1 : o.last == column - 1;
+    if (!beside) continue;
+    for (int c = o.first; c <= std::min(o.last, static_cast<int>(text.size())); ++c)
+      if (!is_blank(text[static_cast<std::size_t>(c - 1)])) return nullptr;
+    return &o;
+  }
+  return nullptr;
+}
+
 [[noreturn]] void fatal_spilled(std::string_view file, int line, std::string_view text,
-                                const FieldSpan& s, int column) {
+                                const FieldSpan* spans, int n, int k, int column) {
+  const FieldSpan& s = spans[k];
   // The number as written: the characters of a number around the field's
   // edge.
   std::size_t a = static_cast<std::size_t>(column - 1), b = a + 1;
@@ -331,12 +350,27 @@ std::string field_name(const FieldSpan& s) {
   while (b < text.size() && continues_number(text[b])) ++b;
   const std::string_view written = text.substr(a, b - a);
   const std::string cols = std::to_string(s.first) + "-" + std::to_string(s.last);
+  const std::string_view own = own_text(text, s);
+  if (own.empty())
+    fatal_input(file, line, field_name(s),
+                "the number \"" + io::detail::shown_value(written) + "\" stands in column " +
+                    std::to_string(column) + ", which no field reads, beside its field's "
+                    "columns " + cols + ", which are blank (a number written out of its "
+                    "field's columns): write it within columns " + cols);
+  // The value the field reads may be the one meant, the characters beyond
+  // it another field's number moved out of that field's blank columns.
+  std::string other;
+  if (const FieldSpan* o = blank_field_beside(text, spans, n, k, column))
+    other = "; or, where \"" + std::string(io::detail::shown_value(text.substr(
+                                   static_cast<std::size_t>(column - 1), 1))) +
+            "\" in column " + std::to_string(column) + " is " + field_name(*o) +
+            "'s, whose columns " + std::to_string(o->first) + "-" + std::to_string(o->last) +
+            " are blank, write it within those";
   fatal_input(file, line, field_name(s),
               "the number \"" + io::detail::shown_value(written) + "\" is written across the edge of "
                   "its field, columns " + cols + ", into column " + std::to_string(column) +
-                  ", which no field reads: the field holds \"" +
-                  io::detail::shown_value(own_text(text, s)) +
-                  "\" alone, another value; write the number within columns " + cols);
+                  ", which no field reads: the field holds \"" + io::detail::shown_value(own) +
+                  "\" alone and is read as that; write the number within columns " + cols + other);
 }
 
 // A number begun in the last column of the name before its field, `name`:
@@ -362,7 +396,7 @@ std::string field_name(const FieldSpan& s) {
                   std::to_string(name.last) + ") reads \"" +
                   io::detail::shown_value(own_text(text, name)) + "\" and the field, columns " +
                   cols + ", holds \"" + io::detail::shown_value(own_text(text, s)) +
-                  "\" alone, another value; write the number within columns " + cols);
+                  "\" alone and is read as that; write the number within columns " + cols);
 }
 
 // Whether the characters of a number in the columns from `after` on, which
@@ -454,7 +488,7 @@ bool spilled_values(std::string_view file, int line, std::string_view text, cons
     }
     if (left_open && !is_blank(at(s.first))) {
       if (probe) return true;
-      fatal_spilled(file, line, text, s, before);
+      fatal_spilled(file, line, text, spans, n, k, before);
     }
     // A digit, point or sign in the last column of a name that touches the
     // number after it is the number's first character.  A name that ends in
@@ -466,12 +500,12 @@ bool spilled_values(std::string_view file, int line, std::string_view text, cons
     if (right && !is_blank(at(s.last)) &&
         spill_changes_value(own_text(text, s), text, after, spans, n)) {
       if (probe) return true;
-      fatal_spilled(file, line, text, s, after);
+      fatal_spilled(file, line, text, spans, n, k, after);
     }
   }
   if (!whole_numbers || emptied < 0) return false;
   if (probe) return true;
-  fatal_spilled(file, line, text, spans[emptied], emptied_at);
+  fatal_spilled(file, line, text, spans, n, emptied, emptied_at);
 }
 
 // The spans of the first `items` data fields of `fmt`'s first record, and
@@ -520,6 +554,18 @@ int field_spans(std::string_view text, const Format& fmt, std::string_view item,
 constexpr int kMaxSpans = 64;
 
 }  // namespace
+
+int past_zeros_after_decimals(std::string_view text, int first, int last) {
+  const int len = static_cast<int>(text.size());
+  if (first < 1 || last >= len || is_blank(text[static_cast<std::size_t>(last - 1)]) ||
+      text[static_cast<std::size_t>(last)] != '0')
+    return last + 1;
+  const FieldSpan s{first, last, {}, true};
+  if (spill_changes_value(own_text(text, s), text, last + 1, &s, 1)) return last + 1;
+  int c = last + 1;
+  while (c <= len && text[static_cast<std::size_t>(c - 1)] == '0') ++c;
+  return c;
+}
 
 void refuse_spilled_values(std::string_view file, int line, std::string_view text,
                            const FieldSpan* spans, int n, bool whole_numbers) {
