@@ -14,6 +14,10 @@ void ASCRV(float y1, float y2, float x1, float x2, float& c1, float& c2);
 void READPLANT();    // plant growth database
 void READTILL();     // tillage database
 void READPEST();     // pesticide database
+// Ends the run at the basin file's line of ROUTED_PEST when the pesticide
+// it names stands past the line at which the pesticide database's table
+// ended (an empty line, an id out of its columns), so was not read.
+void require_routed_pesticide_read();
 void READFERT();     // fertiliser database
 void READURBAN();    // urban land-type database
 void READSEPTWQ();   // septic database

@@ -88,6 +88,11 @@ void note_database_end(Database d, int line, std::string_view text, bool end_of_
   t.end_empty = !end_of_file && empty_text(text);
 }
 
+bool database_table_cut(Database d) {
+  const Table& t = table(d);
+  return t.read && !t.end_of_file;
+}
+
 bool database_entry_given(Database d, int id) {
   const Table& t = table(d);
   if (!t.read) return true;

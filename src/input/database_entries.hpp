@@ -22,6 +22,9 @@ void note_database_entry(Database d, int id, int line);
 // blank), or at the end of the file after line `line` (`end_of_file`).
 void note_database_end(Database d, int line, std::string_view text, bool end_of_file);
 
+// True when the reader of `d` stopped at a line before its file's end (an
+// empty line, an id of 0 or blank), so that entries past it were not read.
+bool database_table_cut(Database d);
 // True when entry `id` of `d` was read, or when no database `d` was read
 // (a reader run on its own).
 bool database_entry_given(Database d, int id);

@@ -11,6 +11,9 @@ namespace okav {
 
 int number_pesticide(int id, std::string_view file, int line) {
   const int db_ids = NOPE.extent(1);
+  // An entry past the end of a table cut short: the line that cut it.
+  if (id > db_ids && database_table_cut(Database::pesticide))
+    require_database_entry(Database::pesticide, id, "pesticide", file, line, "pesticide");
   if (id < 1 || id > db_ids)
     fatal_range(file, line, "pesticide", "NOPE (pesticide database ids)", id, 1, db_ids);
   require_database_entry(Database::pesticide, id, "pesticide", file, line, "pesticide");

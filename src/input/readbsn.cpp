@@ -18,6 +18,7 @@
 #include "base/fatal.hpp"
 #include "input/basin_defaults.hpp"
 #include "input/basin_inputs.hpp"
+#include "input/database_entries.hpp"
 #include "input/time_step_check.hpp"
 #include "input/line_values.hpp"
 #include "io/output_units.hpp"
@@ -41,9 +42,25 @@ Place& time_step_place() {
   static Place place;
   return place;
 }
-// The place belongs to the run whose basin file gave it (the state reset).
-const StateResetHook forget_time_step_place([] { time_step_place() = Place{}; });
+// The basin file and line that gave ROUTED_PEST.
+Place& routed_pest_place() {
+  static Place place;
+  return place;
+}
+// The places belong to the run whose basin file gave them (the state reset).
+const StateResetHook forget_time_step_place([] {
+  time_step_place() = Place{};
+  routed_pest_place() = Place{};
+});
 }  // namespace
+
+void require_routed_pesticide_read() {
+  if (ROUTED_PEST < 1 || !database_table_cut(Database::pesticide)) return;
+  const Place& p = routed_pest_place();
+  require_database_entry(Database::pesticide, ROUTED_PEST, "the routed pesticide",
+                         p.file.empty() ? std::string("basin parameter file") : p.file, p.line,
+                         "ROUTED_PEST");
+}
 
 void check_sub_daily_step() {
   // Sub-daily runoff steps through the day in the steps of file.cio (its
@@ -403,6 +420,7 @@ void read_required_lines(BasinFileReader& r, io::InFile& f, RequiredLines& n) {
   // The share of the potential evaporation a reach loses.
   limits::require_at_most(f, f.line_number(), "RCH_EVAP_COEF", RCH_EVAP_COEF, 1.0f);
   r.value("ROUTED_PEST", ROUTED_PEST);
+  routed_pest_place() = {f.name(), f.line_number()};
   // Every value means a method: 0 or less the retention from the day's soil
   // water; above 0 the retention carried from day to day, which 1 and 2
   // update each day (2 with its cap) and any larger value keeps at its

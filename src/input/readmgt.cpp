@@ -125,6 +125,9 @@ HeaderLines read_header(io::InFile& f, int j) {
 // from the plant's harvest index.
 void initial_crop(int j, const std::string& file, int line) {
   const int p = IDPLT(j);
+  // An entry past the end of a table cut short: the line that cut it.
+  if (p > MAT_YRS.extent(1) && database_table_cut(Database::plant))
+    require_database_entry(Database::plant, p, "plant", file, line, "IDPLT");
   if (p < 1 || p > MAT_YRS.extent(1))
     fatal_range(file, line, "IDPLT", "plant database", p, 1, MAT_YRS.extent(1));
   require_database_entry(Database::plant, p, "plant", file, line, "IDPLT");
@@ -183,6 +186,8 @@ void derive_header(io::InFile& f, int j, const HeaderLines& at) {
   // The subbasin reader looks up the urban type of every HRU that has one.
   if (URBLU(j) > 0 || IURBAN(j) > 0) {
     const int types = FIMP.extent(1);
+    if (URBLU(j) > types && database_table_cut(Database::urban))
+      require_database_entry(Database::urban, URBLU(j), "urban type", file, at.urblu, "URBLU");
     if (URBLU(j) < 1 || URBLU(j) > types)
       fatal_range(file, at.urblu, "URBLU", "urban database", URBLU(j), 1, types);
     // The type must be one the urban database gives.

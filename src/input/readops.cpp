@@ -232,6 +232,10 @@ void check_practice(const PracticeRecord& r, const io::InFile& f, int h) {
     }
     case 8: {
       const int largest = std::min(PLANT_DB_MAX, CPNM.size());
+      // An entry past the end of a table cut short: the line that cut it.
+      if (r.iparm > largest && database_table_cut(Database::plant))
+        require_database_entry(Database::plant, r.iparm, "plant", f.name(), line,
+                               "plant of the update");
       if (r.iparm < 1 || r.iparm > largest)
         fatal_input(f.name(), line, "plant of the update",
                     "the plant number " + std::to_string(r.iparm) +

@@ -89,6 +89,7 @@ void READPEST() {
   }
   if (!ended) note_database_end(Database::pesticide, f.line_number(), {}, true);
   f.close();
+  require_routed_pesticide_read();
 }
 
 }  // namespace okav

@@ -97,13 +97,17 @@ int words_on(const std::string& s, int most) {
   return n;
 }
 
-// The five lines of an entry, the last of which `f` has just read.
-void parse(const std::string (&line)[5], PlantRecord& p, const io::InFile& f) {
-  const int first = f.line_number() - 4;
+// Record 1 of an entry, line `first` of the file.
+void parse_first(const std::string& line, PlantRecord& p, const io::InFile& f, int first) {
   static const char* const record1[3] = {"id", "CPNM", "IDC"};
   io::ReadTarget t1[] = {io::target(p.id), io::target(p.code), io::target(p.idc)};
-  dbrec::read_line_values(f.name(), first, line[0], record1, t1, 3);
-  p.idc_given = words_on(line[0], 3) == 3;
+  dbrec::read_line_values(f.name(), first, line, record1, t1, 3);
+  p.idc_given = words_on(line, 3) == 3;
+}
+
+// Records 2 to 5 of an entry, the last of which `f` has just read.
+void parse(const std::string (&line)[5], PlantRecord& p, const io::InFile& f) {
+  const int first = f.line_number() - 4;
   read_reals(f, first + 1, line[1], kRecord2, p.r2, 10);
   read_reals(f, first + 2, line[2], kRecord3, p.r3, 10);
   read_reals(f, first + 3, line[3], kRecord4, p.r4, 10);
@@ -340,12 +344,15 @@ void READPLANT() {
       break;
     }
 
+    // An id of 0 or less (an empty line among them) ends the table: the
+    // lines after it are not read as the records of an entry.
     PlantRecord p;
-    parse(line, p, f);
+    parse_first(line[0], p, f, f.line_number() - 4);
     if (p.id <= 0) {
       note_database_end(Database::plant, f.line_number() - 4, line[0], false);
       break;
     }
+    parse(line, p, f);
     dbrec::check_id(f, kWhat, p.id, "CPNM", CPNM.size(), PLANT_DB_MAX);
     check_limits(f, p);
     const int id = p.id;

@@ -82,6 +82,10 @@ void READSEPTICBZ() {
                 "ends before it), but " + f.name() + " line " + std::to_string(f.line_number()) +
                     " gives HRU " + std::to_string(h) + " septic type " +
                     std::to_string(ISEP_TYP(h)) + ", whose record that database holds");
+  // An entry past the end of a table cut short: the line that cut it.
+  if (ISEP_TYP(h) > SEPTIC_DB_MAX && database_table_cut(Database::septic))
+    require_database_entry(Database::septic, ISEP_TYP(h), "septic type", f.name(),
+                           f.line_number(), "ISEP_TYP");
   if (ISEP_TYP(h) > SEPTIC_DB_MAX)
     fatal_range(f.name(), f.line_number(), "ISEP_TYP", "septic database (septic type ISEP_TYP)",
                 ISEP_TYP(h), 1,
