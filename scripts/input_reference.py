@@ -802,7 +802,6 @@ WORDS = {
     ("src/input/readmgt_ops.cpp", "line_ > 0 && (JDT(NDAYS, op.day, op.month)) < date_"): None,
     ("src/input/readmgt_ops.cpp", "(NOPMX + 1) > MGTOP.length(j_)"): None,
     ("src/input/readmgt_ops.cpp", "ICRMX + 1 > IDPLROT.length(j)"): None,
-    ("src/input/readmgt_ops.cpp", "id < 1 || id > largest"): None,
     ("src/input/readops.cpp", "OPS_INDEX >= (IOPDAY.length(CUR_HRU) - 1)"): None,
     ("src/input/readru.cpp", "HRUTOT > 0 && !f.is_open()"): None,
     ("src/input/readru.cpp", "hru != 0 && hru != (first + k - 1) && hru != k"): None,

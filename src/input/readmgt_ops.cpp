@@ -170,12 +170,13 @@ void parse(const std::string& line, OperationLine& op, const std::string& file, 
       a[k] = {kFields[k].first, kFields[k].last, kFields[k].name, true};
     return a;
   }();
-  // A field the move left blank is refused below as a line whose fields
-  // stand out of their columns; but a month or day moved wholly into
-  // column 1, 4 or 7 leaves a dated operation undated (month 0: due by heat
-  // units) or dated on day 0, and is refused here.  A spill needs a
-  // character of a number in a column between the fields or after the last:
-  // most lines hold blanks there.
+  // A value moved wholly out of its field into a column between the fields
+  // (1, 4, 7, 16, 19, 24, 28, 31, 44, 51, 63, 68, 75) leaves its field
+  // blank, read as 0: a dated operation undated (month 0: due by heat
+  // units), an irrigation source or a database entry of 0, and is refused
+  // here.  Past column 92 a note may follow a blank last field.  A spill
+  // needs a character of a number in a column between the fields or after
+  // the last: most lines hold blanks there.
   static const auto between = [] {
     std::array<int, std::size(kFields)> a{};
     for (std::size_t k = 0; k < a.size(); ++k) a[k] = kFields[k].first - 1;
@@ -192,9 +193,12 @@ void parse(const std::string& line, OperationLine& op, const std::string& file, 
               ch == 'E' || ch == 'd' || ch == 'D');
   }
   if (!quiet) {
-    io::refuse_spilled_values(file, number, line, spans.data(), static_cast<int>(spans.size()),
-                              false);
-    io::refuse_spilled_values(file, number, line, spans.data(), 2);
+    const int n = static_cast<int>(spans.size());
+    io::refuse_spilled_values(file, number, line, spans.data(), n, false);
+    io::refuse_spilled_values(file, number,
+                              std::string_view(line).substr(
+                                  0, static_cast<std::size_t>(kFields[std::size(kFields) - 1].last)),
+                              spans.data(), n);
   }
   if (io::read_fmt_str(line, layout, op.month, op.day, op.phu, op.code, op.p1, op.p2, op.p3,
                        op.p4, op.p5, op.p6, op.p7, op.p8, op.p9, op.p10) == io::ReadResult::Ok)
@@ -358,17 +362,37 @@ void irrigation_defaults(int j, OperationLine& op, const std::string& file, int 
   }
 }
 
-// Checks a database entry an operation names: an id outside the database
-// would index no entry when the operation runs, and one past the line at
-// which the database's table ended (an empty line, an id out of its
-// columns) an entry of nothing.
+// Checks a database entry an operation names, in parameter `param` (1 or
+// 2) of the operation line `text`: one past the line at which the
+// database's table ended (an empty line, an id out of its columns) would
+// be an entry of nothing, and is refused naming that line; an id outside
+// the database would index no entry when the operation runs.  An id left
+// blank whose digits stand in the next columns is said to be so.
 void check_entry(int id, int largest, const char* item, const char* database, Database d,
-                 const std::string& file, int line) {
-  if (id < 1 || id > largest)
-    fatal_input(file, line, item,
-                "the " + std::string(database) + " number " + std::to_string(id) +
-                    " lies outside the database's entries 1 to " + std::to_string(largest));
-  require_database_entry(d, id, item, file, line, item);
+                 const std::string& file, int line, std::string_view text, int param) {
+  // An entry past the end of a table cut short: the line that cut it.
+  if (id > largest && database_table_cut(d)) require_database_entry(d, id, item, file, line, item);
+  if (id >= 1 && id <= largest) return require_database_entry(d, id, item, file, line, item);
+  std::string why = "the " + std::string(database) + " number " + std::to_string(id) +
+                    " lies outside the database's entries 1 to " + std::to_string(largest);
+  const OperationField& fd = kFields[3 + param];
+  const OperationField& next = kFields[4 + param];
+  const std::string_view own = columns_of(text, fd.first, fd.last);
+  if (id == 0 && own.find_first_not_of(" \t") == std::string_view::npos) {
+    const std::string_view after = columns_of(text, fd.last + 1, next.last);
+    const std::size_t digit = after.find_first_not_of(" \t");
+    if (digit != std::string_view::npos && after[digit] >= '0' && after[digit] <= '9') {
+      const int column = fd.last + 1 + static_cast<int>(digit);
+      why += ": its columns " + std::to_string(fd.first) + "-" + std::to_string(fd.last) +
+             " are blank, and a digit stands in column " + std::to_string(column) +
+             (column >= next.first ? ", in the next field (" + std::string(next.name) + ")"
+                                   : std::string(", which no field reads")) +
+             " (a number written one column off?): write the " + database +
+             " number within columns " + std::to_string(fd.first) + "-" +
+             std::to_string(fd.last);
+    }
+  }
+  fatal_input(file, line, item, why);
 }
 
 // A curve number given with an operation must lie below 100: at 100 the
@@ -487,41 +511,46 @@ void check_values(const OperationLine& op, const io::InFile& file, int line) {
 }
 
 // The database entries and curve number each operation code names.
-void check_operation_entries(const OperationLine& op, const std::string& file, int line) {
+void check_operation_entries(const OperationLine& op, const std::string& file, int line,
+                             std::string_view text) {
   const int fert_max = std::min(FERT_DB_MAX, FERTNM.size());
   switch (op.code) {
     case 1:
       check_entry(op.p1, std::min(PLANT_DB_MAX, CPNM.size()), "plant", "plant", Database::plant,
-                  file, line);
+                  file, line, text, 1);
       check_curve_number(op.p9, file, line);
       break;
     case 3:
-      check_entry(op.p1, fert_max, "fertiliser", "fertiliser", Database::fertiliser, file, line);
+      check_entry(op.p1, fert_max, "fertiliser", "fertiliser", Database::fertiliser, file, line,
+                  text, 1);
       break;
     case 4:
     case 15:
       check_entry(op.p1, std::min(PEST_DB_MAX, PNAME.size()), "pesticide", "pesticide",
-                  Database::pesticide, file, line);
+                  Database::pesticide, file, line, text, 1);
       break;
     case 5: check_curve_number(op.p4, file, line); break;
     case 6:
       check_entry(op.p1, std::min(TILL_DB_MAX, TILLNM.size()), "tillage", "tillage",
-                  Database::tillage, file, line);
+                  Database::tillage, file, line, text, 1);
       check_curve_number(op.p4, file, line);
       break;
     // Manure is deposited whenever the day's amount, given or 0.95 of the
     // biomass eaten, is above 0.
     case 9:
       if (op.p6 > 0.0f || op.p4 > 0.0f)
-        check_entry(op.p2, fert_max, "manure", "fertiliser", Database::fertiliser, file, line);
+        check_entry(op.p2, fert_max, "manure", "fertiliser", Database::fertiliser, file, line,
+                    text, 2);
       break;
     // Automatic fertilisation applies its product only once switched on.
     case 11:
       if (op.p4 > 0.0f)
-        check_entry(op.p1, fert_max, "fertiliser", "fertiliser", Database::fertiliser, file, line);
+        check_entry(op.p1, fert_max, "fertiliser", "fertiliser", Database::fertiliser, file, line,
+                  text, 1);
       break;
     case 14:
-      check_entry(op.p2, fert_max, "fertiliser", "fertiliser", Database::fertiliser, file, line);
+      check_entry(op.p2, fert_max, "fertiliser", "fertiliser", Database::fertiliser, file, line,
+                  text, 2);
       break;
     default: break;
   }
@@ -570,7 +599,7 @@ void read_mgt_schedule(io::InFile& f, int j) {
                       " lies outside 0 (no date: scheduled by heat units) to 12");
     check_operation_day(op, file, line);
     if (op.code != kSeparator) order.check(op, file, line);
-    check_operation_entries(op, file, line);
+    check_operation_entries(op, file, line, f.current());
     check_values(op, f, line);
     schedule.add(op, line);
     if (op.code == 1) add_planting(j, op.p1, file, line);
