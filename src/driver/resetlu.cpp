@@ -56,6 +56,32 @@ void check_subbasin_sums(const std::string& name, const std::vector<float>& fr) 
   }
 }
 
+// A record after the last HRU's is the fraction of an HRU the watershed
+// does not have: the file was written for subbasins of more HRUs (or
+// another watershed), and its records would otherwise be taken in the
+// wrong HRUs' order without a word.  A line that begins with a number is
+// such a record; a blank line or a note is not.
+void refuse_record_past_last_hru(io::InFile& f, int n) {
+  if (!f.next_line()) return;
+  const std::string& line = f.current();
+  const std::size_t a = line.find_first_not_of(" \t\r");
+  if (a == std::string::npos) return;
+  const char c = line[a];
+  if (!((c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-')) return;
+  const int last = HRU_COUNT;
+  const int s = last >= 1 ? HRU_SUB(last) : 0;
+  const int hrus = s >= 1 && s <= static_cast<int>(HRUTOT.size()) ? HRUTOT(s) : 0;
+  fatal_input(f.name(), f.line_number(), "record past the last HRU",
+              "the land-use file of update " + std::to_string(n) + " (lup.dat line " +
+                  std::to_string(LUP_LINE(n)) + ") holds a record after that of HRU " +
+                  std::to_string(last) + " (line " + std::to_string(last + 1) +
+                  "), the watershed's last: the watershed has " + std::to_string(last) +
+                  " HRUs, and its last subbasin, " + std::to_string(s) + ", has " +
+                  std::to_string(hrus) + " HRUs (HRUs " + std::to_string(last - hrus + 1) +
+                  " to " + std::to_string(last) +
+                  "); a land-use file gives one record per HRU of the watershed, in HRU order");
+}
+
 // Reads the new fraction of every HRU, in HRU order, from the land-use file
 // of update n.  A fraction above 1 (more than the whole subbasin) or not a
 // number is refused; one below the floor is taken as the floor.
@@ -91,6 +117,7 @@ std::vector<float> read_fractions(const std::string& name, int n) {
                       " of its subbasin's area lies above 1 (the whole subbasin)");
     fr[static_cast<std::size_t>(j - 1)] = value < HRU_FR_FLOOR ? HRU_FR_FLOOR : value;
   }
+  refuse_record_past_last_hru(f, n);
   check_subbasin_sums(name, fr);
   return fr;
 }

@@ -38,6 +38,36 @@ namespace {
 
 constexpr int kLayersPerRecord = 10;
 
+// A number written across the edge between two layers' fields: the first
+// layer's field takes its first characters, the next layer's the rest (a
+// value "1.50" standing in columns 74-77 reads 1.0 for the layer of columns
+// 64-75 and 0.50 for the next, which the HRU's soil may not have, so that
+// nothing else marks it).  No value a layer record admits fills its 12
+// columns, so a character of a number on both sides of an edge is a number
+// split there.
+void refuse_split_values(const io::InFile& f, const char* item, int n) {
+  const std::string_view text = f.current();
+  const auto number = [](char c) { return (c >= '0' && c <= '9') || c == '.'; };
+  for (int l = 1; l < n; ++l) {
+    const std::size_t edge = 27 + static_cast<std::size_t>(l) * 12;  // layer l + 1's first
+    if (edge >= text.size()) return;
+    if (!number(text[edge - 1]) || !number(text[edge])) continue;
+    std::size_t a = edge - 1, b = edge;
+    while (a > edge - 12 && number(text[a - 1])) --a;
+    while (b < text.size() && number(text[b])) ++b;
+    const int first = static_cast<int>(edge) - 11;
+    fatal_input(f.name(), f.line_number(), std::string(item) + ", layer " + std::to_string(l),
+                "the number \"" + std::string(text.substr(a, b - a)) +
+                    "\" is written across the edge between the fields of layer " +
+                    std::to_string(l) + " (columns " + std::to_string(first) + "-" +
+                    std::to_string(first + 11) + ") and layer " + std::to_string(l + 1) +
+                    " (columns " + std::to_string(first + 12) + "-" + std::to_string(first + 23) +
+                    "), which read \"" + std::string(text.substr(a, edge - a)) + "\" and \"" +
+                    std::string(text.substr(edge, b - edge)) +
+                    "\": write each layer's value within its 12 columns");
+  }
+}
+
 // Reads one layer record into column j of `a`.  A field that is not a number
 // is refused naming its layer; a blank one is 0.  False at the end of the
 // file.
@@ -54,6 +84,7 @@ bool read_layer_record(io::InFile& f, LayerTable<float> a, int j, const char* it
   }
   io::read_fmt_line_required_targets(f, item, layout, t, n);
   io::refuse_spilled_fields(f.name(), f.line_number(), f.current(), layout, item, n);
+  refuse_split_values(f, item, n);
   for (int l = 1; l <= n; ++l) {
     const std::string what = std::string(item) + ", layer " + std::to_string(l);
     if (at_most)
