@@ -232,12 +232,14 @@ const std::vector<Case>& cases() {
          return std::vector<std::string>{"cornsoy.mgt, line 34", "date", "month 4, day 28",
                                          "month 5, day 5 of line 33", "date order"};
        }},
+      // The code's field left blank would make the line a year separator;
+      // the digit beside it, in a column no field reads, is the code's.
       {"an operation code one column off, read as a year separator", "",
        [](const fs::path& d) {
          set_line(d / "cornsoy.mgt", 31, "  4 20            6   1");
-         return std::vector<std::string>{"cornsoy.mgt, line 31", "item month",
-                                         "year separator", "\"4\" in column 3",
-                                         "blanks or zeros in columns 2-92"};
+         return std::vector<std::string>{"cornsoy.mgt, line 31", "item operation code",
+                                         "the number \"6\" stands in column 19",
+                                         "columns 17-18, which are blank"};
        }},
       {"a watershed water-quality file named but missing", "",
        [](const fs::path& d) {
@@ -1294,6 +1296,47 @@ TEST(UserMistakes, ValidFormsRunWithTheResultsOfTheirPlainForms) {
          // them, and the day's, fall between digits.
          EXPECT_EQ(line_of(d / "pcp1.pcp", 9), "200500511.5013.80");
          EXPECT_EQ(line_of(d / "pcp1.pcp", 5), "2005001 0.00 0.00");
+       },
+       nullptr, nullptr},
+      // A zero after the last value's decimals, past the last gage's field,
+      // leaves the value as it is.
+      {"measured rain with a zero past the last gage's field", "measured",
+       [](const fs::path& d) {
+         auto v = lines_of(d / "pcp1.pcp");
+         for (std::size_t n = 4; n < v.size(); ++n)
+           if (v[n].size() == 17 && v[n].find('.', 13) != std::string::npos) v[n] += "0";
+         write_lines(d / "pcp1.pcp", v);
+         EXPECT_EQ(line_of(d / "pcp1.pcp", 5), "2005001  0.0  0.00");
+       },
+       nullptr, nullptr},
+      // The other databases' rule: the table ends at its first empty line;
+      // nothing names the entries after it.
+      {"a plant database with an empty line before entries no HRU grows", "",
+       [](const fs::path& d) { insert_lines(d / "plant.dat", 26, {""}); },
+       [](const fs::path& d) {
+         auto v = lines_of(d / "plant.dat");
+         v.resize(25);
+         write_lines(d / "plant.dat", v);
+       },
+       nullptr},
+      // A routed pesticide the database does not hold at all, read to its
+      // end, routes nothing, as none does.
+      {"a routed pesticide that pest.dat does not hold", "",
+       [](const fs::path& d) { set_line(d / "basins.bsn", 67, "               5    | ROUTED_PEST"); },
+       nullptr, nullptr},
+      {"a note after column 92 of an operation whose last field is blank", "",
+       [](const fs::path& d) {
+         std::string l = line_of(d / "cornsoy.mgt", 31);
+         l.resize(92, ' ');
+         set_line(d / "cornsoy.mgt", 31, l + "2 passes of the disk");
+       },
+       nullptr, nullptr},
+      {"a blank line and a note after a land-use file's last record", "",
+       [](const fs::path& d) {
+         auto v = lines_of(d / "lu2002.dat");
+         v.push_back("");
+         v.push_back("end of the 2002 land use");
+         write_lines(d / "lu2002.dat", v);
        },
        nullptr, nullptr},
       {"a latitude written with a zero past its field", "",
