@@ -167,7 +167,9 @@ void READSEPTICBZ() {
                       database_entry_place(Database::septic, ISEP_TYP(h), 1) + ", " +
                       depth_text(depth) + " mm deep a day, above " +
                       limits::value_text(kDeepestEffluent) +
-                      " mm (is SPTQS, the first value of the type's second line, another value?)");
+                      " mm: write the area of the systems' drain fields here, or, where SPTQS "
+                      "(the first value of the type's second line in the septic database) is "
+                      "not the flow per person meant, mend it there");
     QSTEMM(h) = SPTQS(ISEP_TYP(h)) * SEP_CAP(h) / BZ_AREA(h) * 1000.0f;
   } else if (ISEP_OPT(h) != 0) {
     char area[32];
