@@ -387,7 +387,7 @@ void check_entry(int id, int largest, const char* item, const char* database, Da
              " are blank, and a digit stands in column " + std::to_string(column) +
              (column >= next.first ? ", in the next field (" + std::string(next.name) + ")"
                                    : std::string(", which no field reads")) +
-             " (a number written one column off?): write the " + database +
+             " (a number written out of its columns?): write the " + database +
              " number within columns " + std::to_string(fd.first) + "-" +
              std::to_string(fd.last);
     }

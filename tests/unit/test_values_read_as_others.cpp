@@ -196,7 +196,7 @@ TEST(ValuesReadAsOthers, OperationParametersInTheColumnsBetweenTheFields) {
        },
        "input file cornsoy.mgt, line 32, item fertiliser: the fertiliser number 0 lies outside "
        "the database's entries 1 to 6: its columns 20-23 are blank, and a digit stands in column "
-       "25, in the next field (parameter 2) (a number written one column off?): write the "
+       "25, in the next field (parameter 2) (a number written out of its columns?): write the "
        "fertiliser number within columns 20-23"});
   cases.push_back(
       {"a fertiliser amount against a blank surface share", "",
