@@ -365,6 +365,82 @@ def climate(w, sub_elev=0.0):
     return out
 
 
+def weather_files(w, gages, wr):
+    """Measured records of the gages, drawn from the watershed's climate."""
+    out = {}
+    cl = climate(w)
+    meas = w["weather"]
+    sub = w["tso"] >= 2 and w["step"] > 0
+    nsteps = 1440 // w["step"] if sub else 1
+    pc, tm, sl, hm, wn = ([], [], [], [], [])
+    state = [False] * gages
+    for y, d in run_days(w):
+        m = (calendar.datetime.date(y, 1, 1) + calendar.datetime.timedelta(d - 1)).month - 1
+        tmx, tmn, rain, pwd = cl[m]
+        days = calendar.monthrange(y, m + 1)[1]
+        pww = min(0.85, pwd + 0.25)
+        pwet = pwd / (1.0 - pww + pwd)
+        mean_wet = rain / max(days * pwet, 0.5)
+        date = f"{y:4d}{d:03d}"
+        day_rain = []
+        for g in range(gages):
+            state[g] = wr.random() < (pww if state[g] else pwd)
+            x = min(300.0, wr.expovariate(1.0 / mean_wet)) if state[g] else 0.0
+            if wr.random() < 0.002:
+                x = -99.0
+            day_rain.append(x)
+        if not sub:
+            pc.append(date + "".join(f"{x:5.1f}" for x in day_rain))
+        elif all(x <= 0.0 for x in day_rain):
+            pc.append(date + "     " + "".join(f"{x:5.1f}" for x in day_rain))
+        else:
+            start = wr.randint(0, nsteps - 1)
+            dur = wr.randint(1, max(1, nsteps // 2))
+            for k in range(nsteps):
+                mins = k * w["step"]
+                vals = []
+                for x in day_rain:
+                    if x < 0:
+                        vals.append(-99.0)
+                    elif start <= k < start + dur:
+                        vals.append(round(x / min(dur, nsteps - start), 2))
+                    else:
+                        vals.append(0.0)
+                pc.append(f"{date}{mins // 60:2d}:{mins % 60:02d}" + "".join(f"{v:6.2f}" for v in vals))
+        tl = ""
+        for g in range(gages):
+            a = tmx + wr.gauss(0.0, 3.0)
+            b = min(a - 0.5, tmn + wr.gauss(0.0, 3.0))
+            tl += f"{a:5.1f}{b:5.1f}"
+        tm.append(date + tl)
+        sl.append(date + "".join(f"{max(0.5, 15.0 + 10.0 * math.cos(2 * math.pi * (m - 6) / 12) + wr.gauss(0, 3)):8.3f}"
+                                 for _ in range(gages)))
+        hm.append(date + "".join(f"{min(0.99, max(0.2, wr.gauss(0.65, 0.12))):8.3f}" for _ in range(gages)))
+        wn.append(date + "".join(f"{max(0.2, wr.gauss(3.0, 1.2)):8.3f}" for _ in range(gages)))
+    head = lambda t: [t, "Lati    " + "".join(f"{w['lat']:5.1f}" for _ in range(gages)),
+                      "Long    " + "".join(f"{-90.0:5.0f}" for _ in range(gages))]
+    if meas["precipitation"] == "measured":
+        elev = ("Elev" + " " * 8 if sub else "Elev   ") + "".join(f"{300 + 10 * g:5d}" for g in range(gages))
+        out["pcp1.pcp"] = head("Precipitation (mm)") + [elev] + pc
+    if meas["temperature"] == "measured":
+        out["tmp1.tmp"] = head("Temperature (deg C)") + ["Elev   " + "".join(f"{300 + 10 * g:10d}" for g in range(gages))] + tm
+    if meas["solar"] == "measured":
+        out["slr.slr"] = ["Solar radiation (MJ/m2)"] + sl
+    if meas["humidity"] == "measured":
+        out["hmd.hmd"] = ["Relative humidity (fraction)"] + hm
+    if meas["wind"] == "measured":
+        out["wnd.wnd"] = ["Wind speed (m/s)"] + wn
+    if w["pet"] == 3:
+        pr = Rng(w["weather_seed"] + 1)
+        pe = []
+        for y, d in run_days(w):
+            m = (calendar.datetime.date(y, 1, 1) + calendar.datetime.timedelta(d - 1)).month - 1
+            t = (cl[m][0] + cl[m][1]) / 2.0
+            pe.append(f"{y:4d}{d:03d}{max(0.0, 0.25 * max(t, 0.0) + pr.gauss(0.5, 0.4)):5.1f}")
+        out["pet.pet"] = ["Potential evapotranspiration (mm)"] + pe
+    return out
+
+
 def file_cio(w, precip_files, temp_files, gages):
     meas = w["weather"]
     p = 1 if meas["precipitation"] == "measured" else 2
@@ -532,64 +608,6 @@ def basins_wwq(w):
         [val(v, k, "") for k, v in items]
 
 
-def wgn(w, s):
-    cl = climate(w, s["elev"])
-    L = [f"Weather statistics of subbasin {s['n']} of drawn watershed {w['seed']}",
-         f" LATITUDE = {w['lat']:7.2f}", f" ELEV [m] = {s['elev']:7.2f}", f" RAIN_YRS = {10.0:7.2f}"]
-    rows = [[], [], [], [], [], [], [], [], [], [], [], [], [], []]
-    for m, (tmx, tmn, rain, pwd) in enumerate(cl):
-        days = calendar.monthrange(2001, m + 1)[1]
-        pww = min(0.85, pwd + 0.25)
-        pwet = pwd / (1.0 - pww + pwd)
-        wetdays = days * pwet
-        mean_wet = rain / max(wetdays, 0.5)
-        rows[0].append(tmx); rows[1].append(tmn); rows[2].append(4.0 + 2.0 * abs(math.cos(m))); rows[3].append(4.5)
-        rows[4].append(min(rain, 999.0)); rows[5].append(min(99.0, mean_wet * 1.2)); rows[6].append(2.0)
-        rows[7].append(pwd); rows[8].append(pww); rows[9].append(wetdays)
-        rows[10].append(min(99.0, 3.0 + mean_wet * 1.5))
-        rows[11].append(max(2.0, 16.0 + 10.0 * math.cos(2 * math.pi * (m - 6.0) / 12.0) - abs(w["lat"] - 35) * 0.1))
-        rows[12].append(tmn + 1.0); rows[13].append(2.0 + 2.0 * abs(math.sin(m)))
-    for row in rows:
-        L.append("".join(f"{x:6.2f}" for x in row))
-    return L
-
-
-def sub_file(w, s, files):
-    L = [f"Subbasin {s['n']} of drawn watershed {w['seed']}",
-         val(s["km2"], "SUB_KM", "area of the subbasin (km2)"), "General values of the subbasin", "Location and weather records",
-         val(w["lat"], "SUB_LAT", "latitude (degrees)"), val(s["elev"], "SUB_ELEV", "mean elevation (m)")]
-    g = files["gage"]
-    for item in ("IRGAGE", "ITGAGE", "ISGAGE", "IHGAGE", "IWGAGE"):
-        L.append(val(g, item, "measured record used here"))
-    L += [f"{files['wgn']:<19}| weather-generator statistics file", val(1, "FCST_REG", "forecast region"),
-          "Elevation bands (up to ten, 8 columns each)"]
-    if files.get("sno"):
-        e = s["elev"]
-        elevb = [e - 150.0, e, e + 200.0] + [0.0] * 7
-        frs = [0.3, 0.4, 0.3] + [0.0] * 7
-        snoeb = [0.0, 10.0, 40.0] + [0.0] * 7
-    else:
-        elevb = frs = snoeb = [0.0] * 10
-    L += ["| ELEVB: mid-band elevation (m)", fields(elevb, 8, 1), "| ELEVB_FR: band area fraction", fields(frs, 8, 1),
-          "| SNOEB: snow in the band at the start (mm)", fields(snoeb, 8, 1),
-          val(0.0, "PLAPS", "precipitation lapse (mm per km)"), val(-6.0, "TLAPS", "temperature lapse (C/km)"),
-          val(0.0, "SNO_HRU", "snow on every HRU at the start (mm)"), "Tributary channel of the subbasin",
-          val(s["ch_l1"], "CH_L1", "length of the longest tributary (km)"), val(s["ch_s"], "CH_S", "slope (m/m)", 4),
-          val(s["ch_w"], "CH_W", "width (m)"), val(s["ch_k"], "CH_K", "bed conductivity (mm/h)"),
-          val(0.05, "CH_N", "Manning's n"), "Ponds and wetlands",
-          f"{files.get('pnd', ''):<19}| pond and wetland file", "Water withdrawals",
-          f"{files.get('wus', ''):<19}| water-use file",
-          files["sno"] if files.get("sno") else "Climate Change",
-          val(330.0, "CO2", "carbon dioxide (ppm)")]
-    for lab in ("RFINC", "TMPINC", "RADINC", "HUMINC"):
-        L += [f"| {lab}: months 1 to 6", fields([0.0] * 6, 8, 1), f"| {lab}: months 7 to 12", fields([0.0] * 6, 8, 1)]
-    L += ["HRUs of the subbasin", val(len(files["hrus"]), "HRUTOT", "number of HRU lines below"),
-          "One line per HRU, file names of 13 columns each:"] + ["  heading"] * 7
-    for row in files["hrus"]:
-        L.append("".join(name13(x) for x in row[:8]) + f"{row[8]:6d}")
-    return L
-
-
 def soils(w):
     r = Rng(w["soil_seed"])
     out = []
@@ -629,21 +647,25 @@ def sol_file(soil, septic=None):
     return L
 
 
-def chm_file(h, n_layers, r):
-    def layer(label, vals):
-        return f" {label:<26}" + "".join(f"{v:12.2f}" for v in vals)
-    no3 = [r.u(1.0, 20.0, 2) / (i + 1) for i in range(n_layers)]
-    orgn = [r.u(300.0, 2000.0, 2) / (i + 1) for i in range(n_layers)]
-    solp = [r.u(2.0, 25.0, 2) / (i + 1) for i in range(n_layers)]
-    orgp = [r.u(50.0, 300.0, 2) / (i + 1) for i in range(n_layers)]
-    L = [f"Initial soil chemistry of HRU {h['n']}", "Nutrients at the start, layer by layer",
-         " (layer 1 from column 28, 12 columns each)", layer("nitrate N (mg/kg)", no3),
-         layer("humic organic N (mg/kg)", orgn), layer("soluble mineral P (mg/kg)", solp),
-         layer("humic organic P (mg/kg)", orgp), layer("P percolation coefficient", [0.0] * n_layers),
-         "Pesticides at the start", " one line each: id, on foliage, in the soil, enrichment",
-         "        id     on foliage       in soil1     enrichment"]
-    if h["kind"] in ("crop", "hay") and r.chance(0.5):
-        L.append(f"{r.randint(1, len(PESTS)):10d}{r.u(0.0, 0.2):15.2f}{r.u(0.0, 1.0):15.2f}{0.0:15.2f}")
+def wgn(w, s):
+    cl = climate(w, s["elev"])
+    L = [f"Weather statistics of subbasin {s['n']} of drawn watershed {w['seed']}",
+         f" LATITUDE = {w['lat']:7.2f}", f" ELEV [m] = {s['elev']:7.2f}", f" RAIN_YRS = {10.0:7.2f}"]
+    rows = [[], [], [], [], [], [], [], [], [], [], [], [], [], []]
+    for m, (tmx, tmn, rain, pwd) in enumerate(cl):
+        days = calendar.monthrange(2001, m + 1)[1]
+        pww = min(0.85, pwd + 0.25)
+        pwet = pwd / (1.0 - pww + pwd)
+        wetdays = days * pwet
+        mean_wet = rain / max(wetdays, 0.5)
+        rows[0].append(tmx); rows[1].append(tmn); rows[2].append(4.0 + 2.0 * abs(math.cos(m))); rows[3].append(4.5)
+        rows[4].append(min(rain, 999.0)); rows[5].append(min(99.0, mean_wet * 1.2)); rows[6].append(2.0)
+        rows[7].append(pwd); rows[8].append(pww); rows[9].append(wetdays)
+        rows[10].append(min(99.0, 3.0 + mean_wet * 1.5))
+        rows[11].append(max(2.0, 16.0 + 10.0 * math.cos(2 * math.pi * (m - 6.0) / 12.0) - abs(w["lat"] - 35) * 0.1))
+        rows[12].append(tmn + 1.0); rows[13].append(2.0 + 2.0 * abs(math.sin(m)))
+    for row in rows:
+        L.append("".join(f"{x:6.2f}" for x in row))
     return L
 
 
@@ -658,6 +680,132 @@ def gw_file(s):
             val(g["minp"], "GWMINP", "soluble P of groundwater flow (mg P/L)", 4), val(0.0, "HLIFE_NGW", "nitrate half-life (days)", 1),
             val(0.0, "LAT_ORGN", "organic N of lateral flow (mg/L)", 4), val(0.0, "LAT_ORGP", "organic P of lateral flow (mg/L)", 4),
             val(g["alpha_d"], "ALPHA_BF_D", "deep aquifer recession (1/day)", 4)]
+
+
+def sno_file(s):
+    return [f"Snow parameters of the elevation bands of subbasin {s['n']}",
+            fields([1.0, 0.8, 0.5] + [0.0] * 7, 8, 3), fields([0.5, 0.3, 0.1] + [0.0] * 7, 8, 3),
+            fields([4.5, 4.2, 4.0] + [0.0] * 7, 8, 3), fields([1.5, 1.4, 1.3] + [0.0] * 7, 8, 3),
+            fields([0.8, 0.8, 0.8] + [0.0] * 7, 8, 3)]
+
+
+def wus_file(s, r):
+    L = [f"Water use of subbasin {s['n']}", "Monthly withdrawals, 10^4 m3 per day, six months a line", "pond, reach, shallow, deep"]
+    for src in range(4):
+        for half in range(2):
+            vals = []
+            for m in range(6):
+                month = half * 6 + m
+                summer = 5 <= month <= 8
+                v = 0.0
+                if summer and r.chance(0.5):
+                    v = r.u(0.001, 0.02) * s["km2"] / 10.0
+                if src == 2 and r.chance(0.05):
+                    v = -r.u(0.001, 0.01)  # water added to the aquifer
+                vals.append(v)
+            L.append("".join(f"{v:10.3f}" for v in vals))
+    return L
+
+
+def ri_file(s, r):
+    n = r.randint(1, 2)
+    cols = lambda vals: " ".join(f"{v:g}" for v in vals)
+    return [f"Retention-irrigation basins of subbasin {s['n']}", f"    {n}       | NUM_RI", "          ", "Basins",
+            f" {cols([round(r.u(0.1, 0.4), 2) for _ in range(n)])}   | RI_FR", f" {cols([0] * n)}   | RI_DIM",
+            f" {cols([0] * n)}   | RI_IM", f" {cols([0] * n)}   | RI_IY", f" {cols([0] * n)}   | RI_SA (m2)",
+            f" {cols([0] * n)}   | RI_VOL (m3)", f" {cols([0] * n)}   | RI_QI (m3)",
+            f" {cols([round(r.u(0.05, 1.0), 2) for _ in range(n)])}   | RI_K (mm/h)",
+            f" {cols([r.choice([0, 24, 48]) for _ in range(n)])}   | RI_DD (h)",
+            f" {cols([round(r.u(0.4, 0.8), 2) for _ in range(n)])}   | RI_EVRSV"]
+
+
+def sf_file(s, r):
+    n = r.randint(1, 2)
+    cols = lambda vals: " ".join(f"{v:g}" for v in vals)
+    rows = [("SF_FR", [round(r.u(0.1, 0.4), 2) for _ in range(n)]), ("SF_TYP", [r.choice([1, 2, 3]) for _ in range(n)]),
+            ("SF_DIM", [0] * n), ("SF_PTP", [r.choice([0, 1]) for _ in range(n)]), ("SF_IM", [0] * n), ("SF_IY", [0] * n),
+            ("SP_SA", [0] * n), ("SP_PVOL", [0] * n), ("SP_QFG", [0] * n), ("SP_PD", [0] * n), ("SP_QI", [0] * n),
+            ("SP_BPW", [round(r.u(1.0, 4.0), 1) for _ in range(n)]), ("SP_K", [round(r.u(0.1, 1.0), 2) for _ in range(n)]),
+            ("(not used)", [0] * n), ("SP_SEDI", [0] * n), ("SP_SEDE", [round(r.u(5.0, 20.0), 1) for _ in range(n)]),
+            ("FT_SA", [0] * n), ("FT_FSA", [0] * n), ("FT_QFG", [0] * n), ("FT_PD", [0] * n), ("FT_DEP", [0] * n),
+            ("(not used)", [0] * n), ("FT_K", [round(r.u(10.0, 60.0), 1) for _ in range(n)]), ("FT_DP", [0.02] * n),
+            ("FT_DC", [0.5] * n), ("FT_H", [0] * n), ("FT_POR", [0.4] * n), ("TSS_DEN", [2.65] * n), ("FT_ALP", [0.5] * n)]
+    return [f"Sedimentation-filtration units of subbasin {s['n']}", f"    {n}       | NUM_SF", "Units"] + \
+        [f" {cols(v)}   | {k}" for k, v in rows]
+
+
+def dtp_file(w, s, r):
+    n = r.randint(1, 3)
+    cols = lambda vals: " ".join(str(v) for v in vals)
+    return [f"Detention pond at the outlet of reach {s['n']}", "    1       | DTP_ONOFF: 1 the reach has a detention pond",
+            f"    {r.choice([0, 1, 4])}       | DTP_IMO: start month", f" {w['first_year']}       | DTP_IYR: start year",
+            f"    {r.u(0.3, 0.8):.2f}    | DTP_EVRSV", "    1       | DTP_NUMWEIR", f"    {n}       | DTP_NUMSTAGE",
+            f"    {r.u(0.3, 0.8):.2f}    | DTP_PARM", f"    {r.u(2.0, 10.0):.1f}     | DTP_TOTWRWID",
+            "    0       | DTP_STAGDIS", "    0       | DTP_RELTYPE", "    0.0     | DTP_INTCEPT", "    0.0     | DTP_EXPONT",
+            "    0.0     | DTP_COEF1", "    0.0     | DTP_COEF2", "    0.0     | DTP_COEF3",
+            f" {cols([r.choice([1, 2]) for _ in range(n)])}    | DTP_WEIRTYPE", f" {cols([1] * n)}    | DTP_WEIRDIM",
+            f" {cols([round(r.u(1.0, 4.0), 2) for _ in range(n)])}    | DTP_WDRATIO",
+            f" {cols([round(r.u(0.5, 1.5), 2) for _ in range(n)])}    | DTP_DEPWEIR",
+            f" {cols([round(r.u(0.1, 0.5), 2) for _ in range(n)])}    | DTP_DIAWEIR",
+            f" {cols([round(0.2 + 0.3 * k, 2) for k in range(n)])}    | DTP_ADDON",
+            f" {cols([round(r.u(0.2, 3.0), 2) for _ in range(n)])}    | DTP_FLOWRATE",
+            f" {cols([round(r.u(0.8, 1.0), 2) for _ in range(n)])}    | DTP_CDIS",
+            f" {cols([r.choice([2, 10, 25]) for _ in range(n)])}    | DTP_RETPERD", f" {cols([0] * n)}    | DTP_PCPRET"]
+
+
+def wtp_file(w, s, r):
+    return [f"Wet pond at the outlet of reach {s['n']}", "    1       | WTP_ONOFF", "    0       | WTP_IMO", "    0       | WTP_IYR",
+            f"    {r.u(0.0, 1.0):.2f}    | WTP_K", f"    {r.u(0.5, 0.8):.2f}    | WTP_EVRSV",
+            f"    {r.choice([0.0, r.u(0.5, 2.0)]):.2f}    | WTP_HYDEFF", f"    {r.u(0.005, 0.05):.3f}   | WTP_DP (mm)",
+            f" {r.u(0.0, 5000.0):.1f}     | WTP_QI (m3)", f"    {r.u(5.0, 80.0):.1f}    | WTP_SEDI (mg/L)",
+            f"    {r.u(1.0, 10.0):.1f}     | WTP_SEDE (mg/L)", "    0       | WTP_DIM: designed from the drainage area",
+            "    0.0     | WTP_PVOL", "    0.0     | WTP_PDEPTH", "    0.0     | WTP_SDSLOPE", "    0.0     | WTP_LENWDTH",
+            "    0       | WTP_STAGDIS", "    0       | WTP_SDTYPE", "    0.0     | WTP_SDINTC", "    0.0     | WTP_SDEXP",
+            "    0.0     | WTP_SDC1", "    0.0     | WTP_SDC2", "    0.0     | WTP_SDC3",
+            f"    {r.choice([0.0, r.u(0.1, 0.5)]):.2f}    | WTP_EXTDEPTH (m)", "    0.0     | WTP_PDIA",
+            "    0.0     | WTP_PLEN", "    0.0     | WTP_PMANN", "    0.0     | WTP_PLOSS"]
+
+
+def pnd_file(w, s, names, without):
+    ha = s["km2"] * 100.0
+    pond = s["pond"] and "hru-ponds" not in without
+    wet = s["wetland"] and "hru-ponds" not in without
+    psa = s["pond_size"] * ha
+    pvol = psa * 1.5 / 1.0  # 1.5 m deep: ha x m = 10^4 m3
+    wsa = s["wet_size"] * ha
+    wvol = wsa * 0.5
+    z = lambda on, x, d=3: round(x, d) if on else 0.0
+    L = [f"Ponds and wetlands of subbasin {s['n']}", "Pond",
+         val(z(pond, s["pond_fr"]), "PND_FR", "part of the HRU area draining to the pond"),
+         val(z(pond, psa), "PND_PSA", "area at the principal spillway (ha)"),
+         val(z(pond, pvol), "PND_PVOL", "volume at the principal spillway (10^4 m3)"),
+         val(z(pond, psa * 1.3), "PND_ESA", "area at the emergency spillway (ha)"),
+         val(z(pond, pvol * 1.6), "PND_EVOL", "volume at the emergency spillway (10^4 m3)"),
+         val(z(pond, pvol * s["pond_full"]), "PND_VOL", "initial volume (10^4 m3)"),
+         val(z(pond, 40.0), "PND_SED", "initial sediment (mg/L)"), val(z(pond, 15.0), "PND_NSED", "equilibrium sediment (mg/L)"),
+         val(z(pond, 0.05), "PND_K", "bottom conductivity (mm/h)"), val(4, "IFLOD1", "first month of the flood season"),
+         val(6, "IFLOD2", "last month of the flood season"), val(15, "NDTARG", "days to reach the target"),
+         val(10.0, "PSETLP1", "P settling (m/year)"), val(10.0, "PSETLP2", "P settling (m/year)"),
+         val(5.5, "NSETLP1", "N settling (m/year)"), val(5.5, "NSETLP2", "N settling (m/year)"),
+         val(1.0, "CHLAP", "chlorophyll-a coefficient"), val(1.0, "SECCIP", "clarity coefficient"),
+         val(z(pond, 0.5), "PND_NO3", "initial nitrate (mg N/L)"), val(z(pond, 0.05), "PND_SOLP", "initial soluble P"),
+         val(z(pond, 0.3), "PND_ORGN", "initial organic N"), val(z(pond, 0.05), "PND_ORGP", "initial organic P"),
+         val(10.0, "median particle diameter of the pond sediment (um)"), val(4, "IPND1", "first month"),
+         val(9, "IPND2", "last month"), "Wetland",
+         val(z(wet, s["wet_fr"]), "WET_FR", "part of the HRU area draining to the wetland"),
+         val(z(wet, wsa), "WET_NSA", "area at the normal level (ha)"), val(z(wet, wvol), "WET_NVOL", "volume at the normal level"),
+         val(z(wet, wsa * 1.5), "WET_MXSA", "area at the maximum level (ha)"),
+         val(z(wet, wvol * 2.0), "WET_MXVOL", "volume at the maximum level"),
+         val(z(wet, wvol * 0.8), "WET_VOL", "initial volume"), val(z(wet, 30.0), "WET_SED", "initial sediment (mg/L)"),
+         val(z(wet, 10.0), "WET_NSED", "equilibrium sediment (mg/L)"), val(z(wet, 0.1), "WET_K", "bottom conductivity (mm/h)"),
+         val(10.0, "PSETLW1", ""), val(10.0, "PSETLW2", ""), val(5.5, "NSETLW1", ""), val(5.5, "NSETLW2", ""),
+         val(1.0, "CHLAW", ""), val(1.0, "SECCIW", ""), val(z(wet, 0.5), "WET_NO3", ""), val(z(wet, 0.05), "WET_SOLP", ""),
+         val(z(wet, 0.3), "WET_ORGN", ""), val(z(wet, 0.05), "WET_ORGP", ""), val(0.6, "EVPND", "pond evaporation"),
+         val(0.6, "EVWET", "wetland evaporation")]
+    for lab, k in (("Detention ponds", "dtp"), ("Wet ponds", "wtp"), ("Retention-irrigation basins", "ri"),
+                   ("Sedimentation-filtration basins", "sf")):
+        L += [lab, f"{names.get(k, ''):<13}| file name (blank: none)"]
+    return L
 
 
 def hru_file(h, r, without):
@@ -879,6 +1027,24 @@ def mgt_file(h, hdr, ops):
     return L
 
 
+def chm_file(h, n_layers, r):
+    def layer(label, vals):
+        return f" {label:<26}" + "".join(f"{v:12.2f}" for v in vals)
+    no3 = [r.u(1.0, 20.0, 2) / (i + 1) for i in range(n_layers)]
+    orgn = [r.u(300.0, 2000.0, 2) / (i + 1) for i in range(n_layers)]
+    solp = [r.u(2.0, 25.0, 2) / (i + 1) for i in range(n_layers)]
+    orgp = [r.u(50.0, 300.0, 2) / (i + 1) for i in range(n_layers)]
+    L = [f"Initial soil chemistry of HRU {h['n']}", "Nutrients at the start, layer by layer",
+         " (layer 1 from column 28, 12 columns each)", layer("nitrate N (mg/kg)", no3),
+         layer("humic organic N (mg/kg)", orgn), layer("soluble mineral P (mg/kg)", solp),
+         layer("humic organic P (mg/kg)", orgp), layer("P percolation coefficient", [0.0] * n_layers),
+         "Pesticides at the start", " one line each: id, on foliage, in the soil, enrichment",
+         "        id     on foliage       in soil1     enrichment"]
+    if h["kind"] in ("crop", "hay") and r.chance(0.5):
+        L.append(f"{r.randint(1, len(PESTS)):10d}{r.u(0.0, 0.2):15.2f}{r.u(0.0, 1.0):15.2f}{0.0:15.2f}")
+    return L
+
+
 def ops_file(w, s, h, r):
     area_m2 = s["km2"] * 1e6 * h["fr"]
     y0 = w["first_year"]
@@ -965,130 +1131,79 @@ def sdr_file(h, r):
             val(r.u(5.0, 30.0), "SSTMAXD", "depressional storage (mm)")]
 
 
-def pnd_file(w, s, names, without):
-    ha = s["km2"] * 100.0
-    pond = s["pond"] and "hru-ponds" not in without
-    wet = s["wetland"] and "hru-ponds" not in without
-    psa = s["pond_size"] * ha
-    pvol = psa * 1.5 / 1.0  # 1.5 m deep: ha x m = 10^4 m3
-    wsa = s["wet_size"] * ha
-    wvol = wsa * 0.5
-    z = lambda on, x, d=3: round(x, d) if on else 0.0
-    L = [f"Ponds and wetlands of subbasin {s['n']}", "Pond",
-         val(z(pond, s["pond_fr"]), "PND_FR", "part of the HRU area draining to the pond"),
-         val(z(pond, psa), "PND_PSA", "area at the principal spillway (ha)"),
-         val(z(pond, pvol), "PND_PVOL", "volume at the principal spillway (10^4 m3)"),
-         val(z(pond, psa * 1.3), "PND_ESA", "area at the emergency spillway (ha)"),
-         val(z(pond, pvol * 1.6), "PND_EVOL", "volume at the emergency spillway (10^4 m3)"),
-         val(z(pond, pvol * s["pond_full"]), "PND_VOL", "initial volume (10^4 m3)"),
-         val(z(pond, 40.0), "PND_SED", "initial sediment (mg/L)"), val(z(pond, 15.0), "PND_NSED", "equilibrium sediment (mg/L)"),
-         val(z(pond, 0.05), "PND_K", "bottom conductivity (mm/h)"), val(4, "IFLOD1", "first month of the flood season"),
-         val(6, "IFLOD2", "last month of the flood season"), val(15, "NDTARG", "days to reach the target"),
-         val(10.0, "PSETLP1", "P settling (m/year)"), val(10.0, "PSETLP2", "P settling (m/year)"),
-         val(5.5, "NSETLP1", "N settling (m/year)"), val(5.5, "NSETLP2", "N settling (m/year)"),
-         val(1.0, "CHLAP", "chlorophyll-a coefficient"), val(1.0, "SECCIP", "clarity coefficient"),
-         val(z(pond, 0.5), "PND_NO3", "initial nitrate (mg N/L)"), val(z(pond, 0.05), "PND_SOLP", "initial soluble P"),
-         val(z(pond, 0.3), "PND_ORGN", "initial organic N"), val(z(pond, 0.05), "PND_ORGP", "initial organic P"),
-         val(10.0, "median particle diameter of the pond sediment (um)"), val(4, "IPND1", "first month"),
-         val(9, "IPND2", "last month"), "Wetland",
-         val(z(wet, s["wet_fr"]), "WET_FR", "part of the HRU area draining to the wetland"),
-         val(z(wet, wsa), "WET_NSA", "area at the normal level (ha)"), val(z(wet, wvol), "WET_NVOL", "volume at the normal level"),
-         val(z(wet, wsa * 1.5), "WET_MXSA", "area at the maximum level (ha)"),
-         val(z(wet, wvol * 2.0), "WET_MXVOL", "volume at the maximum level"),
-         val(z(wet, wvol * 0.8), "WET_VOL", "initial volume"), val(z(wet, 30.0), "WET_SED", "initial sediment (mg/L)"),
-         val(z(wet, 10.0), "WET_NSED", "equilibrium sediment (mg/L)"), val(z(wet, 0.1), "WET_K", "bottom conductivity (mm/h)"),
-         val(10.0, "PSETLW1", ""), val(10.0, "PSETLW2", ""), val(5.5, "NSETLW1", ""), val(5.5, "NSETLW2", ""),
-         val(1.0, "CHLAW", ""), val(1.0, "SECCIW", ""), val(z(wet, 0.5), "WET_NO3", ""), val(z(wet, 0.05), "WET_SOLP", ""),
-         val(z(wet, 0.3), "WET_ORGN", ""), val(z(wet, 0.05), "WET_ORGP", ""), val(0.6, "EVPND", "pond evaporation"),
-         val(0.6, "EVWET", "wetland evaporation")]
-    for lab, k in (("Detention ponds", "dtp"), ("Wet ponds", "wtp"), ("Retention-irrigation basins", "ri"),
-                   ("Sedimentation-filtration basins", "sf")):
-        L += [lab, f"{names.get(k, ''):<13}| file name (blank: none)"]
+def sub_file(w, s, files):
+    L = [f"Subbasin {s['n']} of drawn watershed {w['seed']}",
+         val(s["km2"], "SUB_KM", "area of the subbasin (km2)"), "General values of the subbasin", "Location and weather records",
+         val(w["lat"], "SUB_LAT", "latitude (degrees)"), val(s["elev"], "SUB_ELEV", "mean elevation (m)")]
+    g = files["gage"]
+    for item in ("IRGAGE", "ITGAGE", "ISGAGE", "IHGAGE", "IWGAGE"):
+        L.append(val(g, item, "measured record used here"))
+    L += [f"{files['wgn']:<19}| weather-generator statistics file", val(1, "FCST_REG", "forecast region"),
+          "Elevation bands (up to ten, 8 columns each)"]
+    if files.get("sno"):
+        e = s["elev"]
+        elevb = [e - 150.0, e, e + 200.0] + [0.0] * 7
+        frs = [0.3, 0.4, 0.3] + [0.0] * 7
+        snoeb = [0.0, 10.0, 40.0] + [0.0] * 7
+    else:
+        elevb = frs = snoeb = [0.0] * 10
+    L += ["| ELEVB: mid-band elevation (m)", fields(elevb, 8, 1), "| ELEVB_FR: band area fraction", fields(frs, 8, 1),
+          "| SNOEB: snow in the band at the start (mm)", fields(snoeb, 8, 1),
+          val(0.0, "PLAPS", "precipitation lapse (mm per km)"), val(-6.0, "TLAPS", "temperature lapse (C/km)"),
+          val(0.0, "SNO_HRU", "snow on every HRU at the start (mm)"), "Tributary channel of the subbasin",
+          val(s["ch_l1"], "CH_L1", "length of the longest tributary (km)"), val(s["ch_s"], "CH_S", "slope (m/m)", 4),
+          val(s["ch_w"], "CH_W", "width (m)"), val(s["ch_k"], "CH_K", "bed conductivity (mm/h)"),
+          val(0.05, "CH_N", "Manning's n"), "Ponds and wetlands",
+          f"{files.get('pnd', ''):<19}| pond and wetland file", "Water withdrawals",
+          f"{files.get('wus', ''):<19}| water-use file",
+          files["sno"] if files.get("sno") else "Climate Change",
+          val(330.0, "CO2", "carbon dioxide (ppm)")]
+    for lab in ("RFINC", "TMPINC", "RADINC", "HUMINC"):
+        L += [f"| {lab}: months 1 to 6", fields([0.0] * 6, 8, 1), f"| {lab}: months 7 to 12", fields([0.0] * 6, 8, 1)]
+    L += ["HRUs of the subbasin", val(len(files["hrus"]), "HRUTOT", "number of HRU lines below"),
+          "One line per HRU, file names of 13 columns each:"] + ["  heading"] * 7
+    for row in files["hrus"]:
+        L.append("".join(name13(x) for x in row[:8]) + f"{row[8]:6d}")
     return L
 
 
-def dtp_file(w, s, r):
-    n = r.randint(1, 3)
-    cols = lambda vals: " ".join(str(v) for v in vals)
-    return [f"Detention pond at the outlet of reach {s['n']}", "    1       | DTP_ONOFF: 1 the reach has a detention pond",
-            f"    {r.choice([0, 1, 4])}       | DTP_IMO: start month", f" {w['first_year']}       | DTP_IYR: start year",
-            f"    {r.u(0.3, 0.8):.2f}    | DTP_EVRSV", "    1       | DTP_NUMWEIR", f"    {n}       | DTP_NUMSTAGE",
-            f"    {r.u(0.3, 0.8):.2f}    | DTP_PARM", f"    {r.u(2.0, 10.0):.1f}     | DTP_TOTWRWID",
-            "    0       | DTP_STAGDIS", "    0       | DTP_RELTYPE", "    0.0     | DTP_INTCEPT", "    0.0     | DTP_EXPONT",
-            "    0.0     | DTP_COEF1", "    0.0     | DTP_COEF2", "    0.0     | DTP_COEF3",
-            f" {cols([r.choice([1, 2]) for _ in range(n)])}    | DTP_WEIRTYPE", f" {cols([1] * n)}    | DTP_WEIRDIM",
-            f" {cols([round(r.u(1.0, 4.0), 2) for _ in range(n)])}    | DTP_WDRATIO",
-            f" {cols([round(r.u(0.5, 1.5), 2) for _ in range(n)])}    | DTP_DEPWEIR",
-            f" {cols([round(r.u(0.1, 0.5), 2) for _ in range(n)])}    | DTP_DIAWEIR",
-            f" {cols([round(0.2 + 0.3 * k, 2) for k in range(n)])}    | DTP_ADDON",
-            f" {cols([round(r.u(0.2, 3.0), 2) for _ in range(n)])}    | DTP_FLOWRATE",
-            f" {cols([round(r.u(0.8, 1.0), 2) for _ in range(n)])}    | DTP_CDIS",
-            f" {cols([r.choice([2, 10, 25]) for _ in range(n)])}    | DTP_RETPERD", f" {cols([0] * n)}    | DTP_PCPRET"]
+def loads(p, r, scale=1.0):
+    """A day's 18 loads of a point source of `flow` m3 a day."""
+    q = p["flow"] * scale * r.u(0.7, 1.3)
+    c = lambda mg: q * mg / 1000.0  # kg from mg/L
+    v = [q, q * r.u(5.0, 40.0) / 1e6, c(r.u(0.5, 3.0)), c(r.u(0.1, 0.8)), c(r.u(2.0, 15.0)), c(r.u(0.1, 3.0)),
+         c(r.u(0.0, 0.3)), c(r.u(0.2, 2.0)), c(r.u(2.0, 20.0)), c(r.u(4.0, 8.0)), c(r.u(0.0, 0.01)),
+         0.0, 0.0, q * r.u(0.0, 1e3), q * r.u(0.0, 1e3)]
+    v += [c(r.u(0.01, 0.2)), c(r.u(0.0, 0.1)), c(r.u(0.0, 0.05))] if p["metals"] else [0.0, 0.0, 0.0]
+    return v
 
 
-def wtp_file(w, s, r):
-    return [f"Wet pond at the outlet of reach {s['n']}", "    1       | WTP_ONOFF", "    0       | WTP_IMO", "    0       | WTP_IYR",
-            f"    {r.u(0.0, 1.0):.2f}    | WTP_K", f"    {r.u(0.5, 0.8):.2f}    | WTP_EVRSV",
-            f"    {r.choice([0.0, r.u(0.5, 2.0)]):.2f}    | WTP_HYDEFF", f"    {r.u(0.005, 0.05):.3f}   | WTP_DP (mm)",
-            f" {r.u(0.0, 5000.0):.1f}     | WTP_QI (m3)", f"    {r.u(5.0, 80.0):.1f}    | WTP_SEDI (mg/L)",
-            f"    {r.u(1.0, 10.0):.1f}     | WTP_SEDE (mg/L)", "    0       | WTP_DIM: designed from the drainage area",
-            "    0.0     | WTP_PVOL", "    0.0     | WTP_PDEPTH", "    0.0     | WTP_SDSLOPE", "    0.0     | WTP_LENWDTH",
-            "    0       | WTP_STAGDIS", "    0       | WTP_SDTYPE", "    0.0     | WTP_SDINTC", "    0.0     | WTP_SDEXP",
-            "    0.0     | WTP_SDC1", "    0.0     | WTP_SDC2", "    0.0     | WTP_SDC3",
-            f"    {r.choice([0.0, r.u(0.1, 0.5)]):.2f}    | WTP_EXTDEPTH (m)", "    0.0     | WTP_PDIA",
-            "    0.0     | WTP_PLEN", "    0.0     | WTP_PMANN", "    0.0     | WTP_PLOSS"]
-
-
-def ri_file(s, r):
-    n = r.randint(1, 2)
-    cols = lambda vals: " ".join(f"{v:g}" for v in vals)
-    return [f"Retention-irrigation basins of subbasin {s['n']}", f"    {n}       | NUM_RI", "          ", "Basins",
-            f" {cols([round(r.u(0.1, 0.4), 2) for _ in range(n)])}   | RI_FR", f" {cols([0] * n)}   | RI_DIM",
-            f" {cols([0] * n)}   | RI_IM", f" {cols([0] * n)}   | RI_IY", f" {cols([0] * n)}   | RI_SA (m2)",
-            f" {cols([0] * n)}   | RI_VOL (m3)", f" {cols([0] * n)}   | RI_QI (m3)",
-            f" {cols([round(r.u(0.05, 1.0), 2) for _ in range(n)])}   | RI_K (mm/h)",
-            f" {cols([r.choice([0, 24, 48]) for _ in range(n)])}   | RI_DD (h)",
-            f" {cols([round(r.u(0.4, 0.8), 2) for _ in range(n)])}   | RI_EVRSV"]
-
-
-def sf_file(s, r):
-    n = r.randint(1, 2)
-    cols = lambda vals: " ".join(f"{v:g}" for v in vals)
-    rows = [("SF_FR", [round(r.u(0.1, 0.4), 2) for _ in range(n)]), ("SF_TYP", [r.choice([1, 2, 3]) for _ in range(n)]),
-            ("SF_DIM", [0] * n), ("SF_PTP", [r.choice([0, 1]) for _ in range(n)]), ("SF_IM", [0] * n), ("SF_IY", [0] * n),
-            ("SP_SA", [0] * n), ("SP_PVOL", [0] * n), ("SP_QFG", [0] * n), ("SP_PD", [0] * n), ("SP_QI", [0] * n),
-            ("SP_BPW", [round(r.u(1.0, 4.0), 1) for _ in range(n)]), ("SP_K", [round(r.u(0.1, 1.0), 2) for _ in range(n)]),
-            ("(not used)", [0] * n), ("SP_SEDI", [0] * n), ("SP_SEDE", [round(r.u(5.0, 20.0), 1) for _ in range(n)]),
-            ("FT_SA", [0] * n), ("FT_FSA", [0] * n), ("FT_QFG", [0] * n), ("FT_PD", [0] * n), ("FT_DEP", [0] * n),
-            ("(not used)", [0] * n), ("FT_K", [round(r.u(10.0, 60.0), 1) for _ in range(n)]), ("FT_DP", [0.02] * n),
-            ("FT_DC", [0.5] * n), ("FT_H", [0] * n), ("FT_POR", [0.4] * n), ("TSS_DEN", [2.65] * n), ("FT_ALP", [0.5] * n)]
-    return [f"Sedimentation-filtration units of subbasin {s['n']}", f"    {n}       | NUM_SF", "Units"] + \
-        [f" {cols(v)}   | {k}" for k, v in rows]
-
-
-def wus_file(s, r):
-    L = [f"Water use of subbasin {s['n']}", "Monthly withdrawals, 10^4 m3 per day, six months a line", "pond, reach, shallow, deep"]
-    for src in range(4):
-        for half in range(2):
-            vals = []
-            for m in range(6):
-                month = half * 6 + m
-                summer = 5 <= month <= 8
-                v = 0.0
-                if summer and r.chance(0.5):
-                    v = r.u(0.001, 0.02) * s["km2"] / 10.0
-                if src == 2 and r.chance(0.05):
-                    v = -r.u(0.001, 0.01)  # water added to the aquifer
-                vals.append(v)
-            L.append("".join(f"{v:10.3f}" for v in vals))
+def point_file(w, p, step):
+    r = Rng(p["seed"])
+    fmt = lambda v: " ".join(f"{x:.6g}" for x in v)
+    L = [f"Recorded {p['kind']} loads into reach {p['reach']}", "flow m3, sediment t, organic N, organic P, nitrate,",
+         "ammonium, nitrite, mineral P, CBOD, oxygen, chlorophyll-a kg, pesticide mg,", "bacteria, metals kg",
+         "generated input", "------"]
+    y0, yn = w["first_year"], w["first_year"] + w["years"] - 1
+    if p["kind"] == "constant":
+        L.append(fmt(loads(p, r)))
+    elif p["kind"] == "yearly":
+        for y in range(y0, yn + 1):
+            L.append(f"{y} " + fmt(loads(p, r)))
+    elif p["kind"] == "monthly":
+        for y in range(y0, yn + 1):
+            for m in range(1, 13):
+                L.append(f"{m} {y} " + fmt(loads(p, r)))
+    elif p["kind"] == "daily":
+        for y, d in run_days(w):
+            t = f" {r.u(2.0, 25.0):.1f}" if p["temp"] else ""
+            L.append(f"{d} {y} " + fmt(loads(p, r)) + t)
+    else:
+        n = 1440 // step
+        for y, d in run_days(w):
+            for k in range(1, n + 1):
+                L.append(f"{d} {y} {k} " + fmt(loads(p, r, 1.0 / n)))
     return L
-
-
-def sno_file(s):
-    return [f"Snow parameters of the elevation bands of subbasin {s['n']}",
-            fields([1.0, 0.8, 0.5] + [0.0] * 7, 8, 3), fields([0.5, 0.3, 0.1] + [0.0] * 7, 8, 3),
-            fields([4.5, 4.2, 4.0] + [0.0] * 7, 8, 3), fields([1.5, 1.4, 1.3] + [0.0] * 7, 8, 3),
-            fields([0.8, 0.8, 0.8] + [0.0] * 7, 8, 3)]
 
 
 def rte_file(n, area, r):
@@ -1170,121 +1285,6 @@ def lwq_file(lk):
             val(0.007, "LKPST_REA", ""), val(0.01, "LKPST_VOL", ""), val(0.0, "LKPST_KOC", ""), val(1.0, "LKPST_STL", ""),
             val(0.002, "LKPST_RSP", ""), val(0.001, "LKPST_MIX", ""), val(0.0, "LKSPST_CONC", ""),
             val(0.05, "LKSPST_REA", ""), val(0.002, "LKSPST_BRY", ""), val(0.03, "LKSPST_ACT", "")]
-
-
-def loads(p, r, scale=1.0):
-    """A day's 18 loads of a point source of `flow` m3 a day."""
-    q = p["flow"] * scale * r.u(0.7, 1.3)
-    c = lambda mg: q * mg / 1000.0  # kg from mg/L
-    v = [q, q * r.u(5.0, 40.0) / 1e6, c(r.u(0.5, 3.0)), c(r.u(0.1, 0.8)), c(r.u(2.0, 15.0)), c(r.u(0.1, 3.0)),
-         c(r.u(0.0, 0.3)), c(r.u(0.2, 2.0)), c(r.u(2.0, 20.0)), c(r.u(4.0, 8.0)), c(r.u(0.0, 0.01)),
-         0.0, 0.0, q * r.u(0.0, 1e3), q * r.u(0.0, 1e3)]
-    v += [c(r.u(0.01, 0.2)), c(r.u(0.0, 0.1)), c(r.u(0.0, 0.05))] if p["metals"] else [0.0, 0.0, 0.0]
-    return v
-
-
-def point_file(w, p, step):
-    r = Rng(p["seed"])
-    fmt = lambda v: " ".join(f"{x:.6g}" for x in v)
-    L = [f"Recorded {p['kind']} loads into reach {p['reach']}", "flow m3, sediment t, organic N, organic P, nitrate,",
-         "ammonium, nitrite, mineral P, CBOD, oxygen, chlorophyll-a kg, pesticide mg,", "bacteria, metals kg",
-         "generated input", "------"]
-    y0, yn = w["first_year"], w["first_year"] + w["years"] - 1
-    if p["kind"] == "constant":
-        L.append(fmt(loads(p, r)))
-    elif p["kind"] == "yearly":
-        for y in range(y0, yn + 1):
-            L.append(f"{y} " + fmt(loads(p, r)))
-    elif p["kind"] == "monthly":
-        for y in range(y0, yn + 1):
-            for m in range(1, 13):
-                L.append(f"{m} {y} " + fmt(loads(p, r)))
-    elif p["kind"] == "daily":
-        for y, d in run_days(w):
-            t = f" {r.u(2.0, 25.0):.1f}" if p["temp"] else ""
-            L.append(f"{d} {y} " + fmt(loads(p, r)) + t)
-    else:
-        n = 1440 // step
-        for y, d in run_days(w):
-            for k in range(1, n + 1):
-                L.append(f"{d} {y} {k} " + fmt(loads(p, r, 1.0 / n)))
-    return L
-
-
-def weather_files(w, gages, wr):
-    """Measured records of the gages, drawn from the watershed's climate."""
-    out = {}
-    cl = climate(w)
-    meas = w["weather"]
-    sub = w["tso"] >= 2 and w["step"] > 0
-    nsteps = 1440 // w["step"] if sub else 1
-    pc, tm, sl, hm, wn = ([], [], [], [], [])
-    state = [False] * gages
-    for y, d in run_days(w):
-        m = (calendar.datetime.date(y, 1, 1) + calendar.datetime.timedelta(d - 1)).month - 1
-        tmx, tmn, rain, pwd = cl[m]
-        days = calendar.monthrange(y, m + 1)[1]
-        pww = min(0.85, pwd + 0.25)
-        pwet = pwd / (1.0 - pww + pwd)
-        mean_wet = rain / max(days * pwet, 0.5)
-        date = f"{y:4d}{d:03d}"
-        day_rain = []
-        for g in range(gages):
-            state[g] = wr.random() < (pww if state[g] else pwd)
-            x = min(300.0, wr.expovariate(1.0 / mean_wet)) if state[g] else 0.0
-            if wr.random() < 0.002:
-                x = -99.0
-            day_rain.append(x)
-        if not sub:
-            pc.append(date + "".join(f"{x:5.1f}" for x in day_rain))
-        elif all(x <= 0.0 for x in day_rain):
-            pc.append(date + "     " + "".join(f"{x:5.1f}" for x in day_rain))
-        else:
-            start = wr.randint(0, nsteps - 1)
-            dur = wr.randint(1, max(1, nsteps // 2))
-            for k in range(nsteps):
-                mins = k * w["step"]
-                vals = []
-                for x in day_rain:
-                    if x < 0:
-                        vals.append(-99.0)
-                    elif start <= k < start + dur:
-                        vals.append(round(x / min(dur, nsteps - start), 2))
-                    else:
-                        vals.append(0.0)
-                pc.append(f"{date}{mins // 60:2d}:{mins % 60:02d}" + "".join(f"{v:6.2f}" for v in vals))
-        tl = ""
-        for g in range(gages):
-            a = tmx + wr.gauss(0.0, 3.0)
-            b = min(a - 0.5, tmn + wr.gauss(0.0, 3.0))
-            tl += f"{a:5.1f}{b:5.1f}"
-        tm.append(date + tl)
-        sl.append(date + "".join(f"{max(0.5, 15.0 + 10.0 * math.cos(2 * math.pi * (m - 6) / 12) + wr.gauss(0, 3)):8.3f}"
-                                 for _ in range(gages)))
-        hm.append(date + "".join(f"{min(0.99, max(0.2, wr.gauss(0.65, 0.12))):8.3f}" for _ in range(gages)))
-        wn.append(date + "".join(f"{max(0.2, wr.gauss(3.0, 1.2)):8.3f}" for _ in range(gages)))
-    head = lambda t: [t, "Lati    " + "".join(f"{w['lat']:5.1f}" for _ in range(gages)),
-                      "Long    " + "".join(f"{-90.0:5.0f}" for _ in range(gages))]
-    if meas["precipitation"] == "measured":
-        elev = ("Elev" + " " * 8 if sub else "Elev   ") + "".join(f"{300 + 10 * g:5d}" for g in range(gages))
-        out["pcp1.pcp"] = head("Precipitation (mm)") + [elev] + pc
-    if meas["temperature"] == "measured":
-        out["tmp1.tmp"] = head("Temperature (deg C)") + ["Elev   " + "".join(f"{300 + 10 * g:10d}" for g in range(gages))] + tm
-    if meas["solar"] == "measured":
-        out["slr.slr"] = ["Solar radiation (MJ/m2)"] + sl
-    if meas["humidity"] == "measured":
-        out["hmd.hmd"] = ["Relative humidity (fraction)"] + hm
-    if meas["wind"] == "measured":
-        out["wnd.wnd"] = ["Wind speed (m/s)"] + wn
-    if w["pet"] == 3:
-        pr = Rng(w["weather_seed"] + 1)
-        pe = []
-        for y, d in run_days(w):
-            m = (calendar.datetime.date(y, 1, 1) + calendar.datetime.timedelta(d - 1)).month - 1
-            t = (cl[m][0] + cl[m][1]) / 2.0
-            pe.append(f"{y:4d}{d:03d}{max(0.0, 0.25 * max(t, 0.0) + pr.gauss(0.5, 0.4)):5.1f}")
-        out["pet.pet"] = ["Potential evapotranspiration (mm)"] + pe
-    return out
 
 
 def command(name, code, store, n1=0, n2=0, n3=0, real=0.0, n4=0, n5=None):
