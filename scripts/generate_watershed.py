@@ -176,6 +176,68 @@ def septwq_dat():
 
 
 # --- drawing the watershed ---------------------------------------------------------------
+# splash attenuation, flow detachment coefficient, exponent of the shear stress,
+# detachment adjustment: typical calibrated values of sub-daily overland erosion
+OVR_RANGES = ((0.5, 4.0), (0.1, 1.5), (0.8, 2.5), (0.3, 3.0))
+OVR_OFF = 0.05  # the share of watersheds in which each of the four is 0 (its process off)
+
+
+def septic_fields(seed, s):
+    """The drain fields a septic HRU stands for: the effluent is a depth over the drain
+    field applied over the HRU, so the HRU's area is its drain fields' (the number of
+    systems times the field of one). A subbasin of septic HRUs alone keeps its first as
+    the pasture the fields lie in."""
+    sp = Rng(seed + 6101 * 10 ** 6 + s["n"])  # a stream of its own: the other draws stay
+    for h in s["hrus"]:
+        if h["kind"] != "septic":
+            continue
+        h["bz_area"] = sp.u(50.0, 200.0, 1)            # m2, one household's drain field
+        h["sep_den"] = sp.logu(1.0, 25.0)               # systems per km2 of the subbasin
+        h["systems"] = max(1, round(h["sep_den"] * s["km2"]))
+    if all(h["kind"] == "septic" for h in s["hrus"]):
+        s["hrus"][0].update(kind="pasture", septic_opt=0)
+
+
+def hru_shares(s):
+    """The HRUs' shares of the subbasin (HRU_FR): a septic HRU its drain fields' area, the
+    others the rest in the proportion of their drawn weights, four decimals each, the last
+    of them what is left so that the shares add up to 1."""
+    hrus = s["hrus"]
+    area = s["km2"] * 1e6
+    fixed = 0.0
+    for h in hrus:
+        if h["kind"] == "septic":
+            h["fr"] = max(1e-8, round(h["systems"] * h["bz_area"] / area, 8))
+            fixed += h["fr"]
+    land = [h for h in hrus if h["kind"] != "septic"]
+    tot = sum(h["weight"] for h in land)
+    for h in land:
+        h["fr"] = round(h["weight"] / tot * (1.0 - fixed), 4)
+    last = land[-1]
+    last["fr"] = round(1.0 - sum(h["fr"] for h in hrus if h is not last), 8)
+    if last["fr"] <= 0:  # rounding left the last HRU nothing: give it the largest one's ten-thousandth
+        big = max(land, key=lambda h: h["fr"])
+        big["fr"] = round(big["fr"] - 0.0001, 4)
+        last["fr"] = round(1.0 - sum(h["fr"] for h in hrus if h is not last), 8)
+
+
+def distance_to_stream(u):
+    """DIS_STREAM (m) from a uniform u: mostly near the reader's default of 35 m (a
+    triangle of 3-48 m about it, where 0-96 % of the lateral flow's nitrate is removed
+    on its way), a few HRUs beside the stream (1-4 m, none removed), a few far from it
+    (50-300 m, all removed), and a few 0 (the default)."""
+    if u < 0.04:
+        return 0.0
+    if u < 0.06:
+        return 1.0 + (u - 0.04) / 0.02 * 3.0
+    if u < 0.92:
+        v = (u - 0.06) / 0.86  # the triangle 3-35-48 m, by its inverse distribution
+        a, c, b = 3.0, 35.0, 48.0
+        k = (c - a) / (b - a)
+        return a + math.sqrt(v * (b - a) * (c - a)) if v < k else b - math.sqrt((1 - v) * (b - a) * (b - c))
+    return 50.0 * math.exp((u - 0.92) / 0.08 * math.log(6.0))
+
+
 def draw(seed, years=None, water_class=False):
     """Everything the watershed is, drawn from the seed (no file written)."""
     r = Rng(seed)
@@ -194,8 +256,13 @@ def draw(seed, years=None, water_class=False):
     w["pet"] = r.choice([0, 1, 2])
     w["cn_method"] = r.choice([0, 0, 1, 2])
     w["ch_erosion"] = r.choice([0, 1, 2]) if w["tso"] == 3 else 0
-    w["ovr"] = [r.choice([0.0, r.u(0.5, 4.0)]), r.choice([0.0, r.u(0.1, 1.5)]),
-                r.choice([0.0, r.u(0.8, 2.5)]), r.choice([0.0, r.u(0.3, 3.0)])]
+    # the four overland-erosion coefficients of the sub-daily steps; each once switched
+    # off half the time by a second draw, which stays drawn so that every later value of
+    # the seed stays as it was (whether one is 0 is drawn below, apart)
+    w["ovr"] = []
+    for lo, hi in OVR_RANGES:
+        w["ovr"].append(r.u(lo, hi))
+        r.randrange(2)
     w["degrade"] = r.choice([0, 0, 0, 1])
     w["crack"] = r.choice([0, 0, 1])
     w["pmin"] = r.choice([0, 1, 1])
@@ -237,18 +304,8 @@ def draw(seed, years=None, water_class=False):
                                   + (["water"] if water_class else [])))
         weights = [r.u(0.2, 1.0) for _ in kinds]
         for k, kind in enumerate(kinds):
-            if kind == "septic":
-                weights[k] = 0.002 * sum(weights) + 0.0005
-        tot = sum(weights)
-        fr = [round(x / tot, 4) for x in weights]
-        fr[-1] = round(1.0 - sum(fr[:-1]), 4)
-        if fr[-1] <= 0:  # rounding left the last HRU nothing: give it the largest one's ten-thousandth
-            big = fr.index(max(fr))
-            fr[big] -= 0.0001
-            fr[-1] = round(1.0 - sum(fr[:-1]), 4)
-        for k, kind in enumerate(kinds):
             hru_no += 1
-            h = {"n": hru_no, "kind": kind, "fr": fr[k], "slope": round(r.logu(0.005, 0.35), 4)}
+            h = {"n": hru_no, "kind": kind, "weight": weights[k], "slope": round(r.logu(0.005, 0.35), 4)}
             h["sl"] = round(max(10.0, min(120.0, 9.0 / math.sqrt(h["slope"]) * r.u(0.6, 1.4))), 1)
             h["pothole"] = kind in ("crop", "pasture") and h["slope"] < 0.03 and r.chance(0.5)
             h["landflag"] = 0
@@ -267,6 +324,8 @@ def draw(seed, years=None, water_class=False):
                 if h["kind"] in ("pasture", "forest") and r.chance(0.7):
                     h["landflag"] = 1
         s["hrus"] = hrus
+        septic_fields(seed, s)
+        hru_shares(s)
         s["urban_units"] = any(h["kind"] == "urban" for h in hrus) and r.chance(0.7)
         s["ri"] = r.chance(0.6)
         s["sf"] = r.chance(0.7) or not s["ri"]
@@ -315,6 +374,8 @@ def draw(seed, years=None, water_class=False):
     if x.chance(0.1):
         w["pet"] = 3
     w["warmup"] = 1 if w["years"] >= 3 and x.chance(0.1) else 0
+    # an overland-erosion coefficient of 0 switches its process off: rare in a basin
+    w["ovr"] = [0.0 if x.chance(OVR_OFF) else round(v, 3) for v in w["ovr"]]
     # at least one HRU of a pond-and-wetland subbasin with a pothole: the three together
     for s in subs:
         if s["pond"] and s["wetland"]:
@@ -813,7 +874,8 @@ def hru_file(h, r, without):
     # twin without potholes, so that the twin draws everything else alike
     pot = h["pothole"]
     kept = 1.0 if "potholes" not in without else 0.0
-    L = [f"HRU {h['n']}: {h['kind']}", val(h["fr"], "HRU_FR", "part of the subbasin area", 4),
+    L = [f"HRU {h['n']}: {h['kind']}",
+         val(h["fr"], "HRU_FR", "part of the subbasin area", 4 if round(h["fr"], 4) == h["fr"] else 8),
          val(h["sl"], "SLSUBBSN", "slope length (m)", 4), val(h["slope"], "HRU_SLP", "slope (m/m)", 4),
          val({"forest": 0.3, "urban": 0.1, "pasture": 0.15, "hay": 0.15}.get(h["kind"], 0.14), "OV_N", "overland n", 4),
          val(r.choice([0.0, r.u(1.0, 30.0)]), "LAT_TTIME", "lateral travel time (days)", 4),
@@ -834,7 +896,7 @@ def hru_file(h, r, without):
          val(kept * r.u(0.0, 0.05) if pot else 0.0, "POT_NO3L", "pothole nitrate lost a day", 4),
          val(r.choice([0.0, 0.0, r.u(800.0, 3000.0)]), "DEP_IMP", "depth to the impervious layer (mm)", 4),
          "Further values", "", "".join("-" for _ in range(10)),
-         val(r.u(0.3, 0.8), "EVPOT", "pothole evaporation", 4), val(r.u(10.0, 300.0), "DIS_STREAM", "distance to stream (m)", 4),
+         val(r.u(0.3, 0.8), "EVPOT", "pothole evaporation", 4), val(distance_to_stream(r.random()), "DIS_STREAM", "distance to stream (m)", 4),
          val(1.0, "CF", "temperature factor exponent", 4), val(1.0, "CFH", "humification multiplier", 4),
          val(0.055, "CFDEC", "carbon decay rate", 4), val(0.0, "SED_CON", "cap (mg/L)", 4), val(0.0, "ORGN_CON", "cap", 4),
          val(0.0, "ORGP_CON", "cap", 4), val(0.0, "SOLN_CON", "cap", 4), val(0.0, "SOLP_CON", "cap", 4),
@@ -1110,12 +1172,12 @@ def sep_file(h, soil, r):
     if bz + thk > bottoms[-1] - 20.0:
         bz, thk = z1 + (bottoms[-1] - z1) * 0.3, (bottoms[-1] - z1) * 0.2
     cap = r.randint(2, 6)
-    return [f"Septic system of HRU {h['n']}", val(r.choice([1, 2]), "ISEP_TYP", "septic type"),
+    return [f"Septic systems of HRU {h['n']}: the drain fields of {h['systems']} alike", val(r.choice([1, 2]), "ISEP_TYP", "septic type"),
             val(0, "ISEP_IYR", "first year of operation"), val(h["septic_opt"], "ISEP_OPT", "state at the start"),
-            val(float(cap), "SEP_CAP", "persons served", 1), val(r.u(50.0, 200.0), "BZ_AREA", "biozone area (m2)", 1),
+            val(float(cap), "SEP_CAP", "persons served", 1), val(h["bz_area"], "BZ_AREA", "biozone area (m2)", 1),
             val(r.randint(30, 120), "ISEP_TFAIL", "days to restore"), val(bz, "BZ_Z", "depth of the biozone (mm)", 1),
             val(thk, "BZ_THK", "thickness (mm)", 1), val(r.randint(20, 300), "SEP_STRM_DIST", "distance to the stream (m)"),
-            val(r.randint(1, 8), "SEP_DEN", "systems per km2"), val(1000.0, "BIO_BD", "biomass density (kg/m3)", 1),
+            val(max(1, round(h["sep_den"])), "SEP_DEN", "systems per km2"), val(1000.0, "BIO_BD", "biomass density (kg/m3)", 1),
             val(9.33, "COEFF_BOD_DC", "", 2), val(0.42, "COEFF_BOD_CONV", "", 2), val(30.0, "COEFF_FC1", "", 1),
             val(0.7, "COEFF_FC2", "", 1), val(0.11, "COEFF_FECAL", "", 2), val(0.1, "COEFF_PLQ", "", 1),
             val(2.5, "COEFF_MRT", "", 1), val(1.56, "COEFF_RSP", "", 2), val(0.00004, "COEFF_SLG1", "", 5),

@@ -9,6 +9,7 @@ every file the generator writes is read as the run would read it, and a refusal 
 the test with the program's message.
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -36,6 +37,58 @@ def start_up_only(d):
         f.write("\n".join(L))
 
 
+def item(path, name):
+    """The value of a file read one value per line, by its item's name."""
+    with open(path, encoding="latin-1") as f:
+        for l in f:
+            if f"| {name}" in l:
+                return float(l.split("|")[0])
+    raise KeyError(name)
+
+
+def draw_faults(work):
+    """The draws a real basin has: HRUs mostly near the 35 m distance to the stream (its
+    removal of the lateral flow's nitrate partial), a few far from it; overland erosion
+    switched off rarely; a septic HRU the drain fields of a whole number of systems."""
+    faults = []
+    dist, ovr = [], []
+    for seed in range(1, 51):
+        d = os.path.join(work, "draws")
+        w = gw.draw(seed, 1)
+        gw.write(w, d)
+        ovr += w["ovr"]
+        for s in w["subs"]:
+            if abs(sum(h["fr"] for h in s["hrus"]) - 1.0) > 1e-7:
+                faults.append(f"seed {seed}: subbasin {s['n']}'s HRU shares do not add up to 1")
+            dist += [item(os.path.join(d, f"h{h['n']}.hru"), "DIS_STREAM") or 35.0 for h in s["hrus"]]
+    far = sum(d >= 49.83 for d in dist) / len(dist)
+    partial = sum(3.96 < d < 49.83 for d in dist) / len(dist)
+    if not (0.03 < far < 0.15 and partial > 0.75):
+        faults.append(f"distance to the stream: {far:.1%} of HRUs lose all lateral nitrate, {partial:.1%} part of it")
+    off = sum(v == 0.0 for v in ovr) / len(ovr)
+    if not 0.0 < off < 0.1:
+        faults.append(f"overland erosion coefficients: {off:.1%} of them 0")
+    septic = 0
+    for seed in (2000, 2020, 3, 12, 27):
+        d = os.path.join(work, f"septic{seed}")
+        gw.generate(seed, d, 1)
+        for f in sorted(os.listdir(d)):
+            if not f.endswith(".sep"):
+                continue
+            septic += 1
+            hru = os.path.join(d, f[:-4] + ".hru")
+            sub = next(os.path.join(d, x) for x in os.listdir(d) if x.endswith(".sub") and re.search(
+                rf"(^|\s){f[:-4]}\.hru\s", open(os.path.join(d, x), encoding="latin-1").read(), re.M))
+            ha = item(hru, "HRU_FR") * item(sub, "SUB_KM") * 100.0
+            fields = ha * 1e4 / item(os.path.join(d, f), "BZ_AREA")
+            if ha > 50.0 or fields < 0.99 or abs(fields - round(fields)) > 0.01 * fields:
+                faults.append(f"seed {seed}: {f}: {ha:.4f} ha is {fields:.3f} drain fields")
+        shutil.rmtree(d)
+    if not septic:
+        faults.append("no septic HRU among the seeds of the septic check")
+    return faults
+
+
 def main():
     program, work = os.path.abspath(sys.argv[1]), sys.argv[2]
     shutil.rmtree(work, ignore_errors=True)
@@ -59,6 +112,7 @@ def main():
                        "instream-0": lambda f: f == "basins.bsn"}[twin]
             if not changed or not all(allowed(f) for f in changed):
                 faults.append(f"seed {seed}: twin {twin} changes {changed}")
+    faults += draw_faults(work)
     # the readers accept every file of every seed
     for seed in SEEDS:
         d = os.path.join(work, f"s{seed}")
