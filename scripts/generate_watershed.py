@@ -1377,7 +1377,7 @@ def write(w, dest, without=(), instream=None):
     feats = {k: [] for k in ("hru_ponds", "wetlands", "potholes", "pond_wetland_pothole_hrus", "urban_hrus",
                              "urban_units", "reach_ponds", "septic_working", "septic_failing", "landscape_flags",
                              "routing_units", "tile_drains", "practices", "water_hrus", "operations")}
-    gages = min(3, w["n_sub"])
+    gages = w.get("gages", min(3, w["n_sub"]))
     wr = Rng(w["weather_seed"])
     for name, lines in (weather_files(w, gages, wr) if dest is not None else {}).items():
         out.put(name, lines)
@@ -1401,7 +1401,7 @@ def write(w, dest, without=(), instream=None):
         r = Rng(s["unit_seed"])
         out.put(f"sub{i}.wgn", wgn(w, s))
         out.put(f"sub{i}.gw", gw_file(s))
-        files = {"wgn": f"sub{i}.wgn", "gage": (i - 1) % gages + 1, "hrus": []}
+        files = {"wgn": f"sub{i}.wgn", "gage": s.get("gage", (i - 1) % gages + 1), "hrus": []}
         if s["bands"]:
             files["sno"] = f"sub{i}.sno"
             out.put(f"sub{i}.sno", sno_file(s))
@@ -1443,6 +1443,9 @@ def write(w, dest, without=(), instream=None):
             row = [f"h{j}.hru", f"h{j}.mgt", f"soil{soil_no + 1}.sol", f"h{j}.chm", f"sub{i}.gw", "", "", "", h["landflag"]]
             out.put(f"h{j}.hru", hru_file(h, hr, without))
             hdr, ops = schedule(w, s, h, hr)
+            if h.get("no_irrigation"):  # a smaller form: the schedule without its irrigation
+                hdr.update(irrsc=0, irrno=0)
+                ops = [x for x in ([l for l in yr if int(l[16:18]) not in (2, 10)] for yr in ops) if x]
             for yr in ops:
                 for l in yr:
                     ops_seen.add(int(l[16:18]))
@@ -1626,12 +1629,147 @@ def write(w, dest, without=(), instream=None):
     return desc
 
 
-def generate(seed, dest, years=None, without=(), instream=None, water_class=False):
+# --- smaller forms of a drawn watershed ---------------------------------------------------
+# What a reduced watershed leaves out beyond the twins' features (FEATURES), and the
+# options it can run plainer: each leaves the rest of the watershed as drawn, so that a
+# fault shown by a large watershed can be shown by a small one.
+REDUCTIONS = ("lake", "transfer", "point-sources", "landscape", "septic", "tile-drains", "practices",
+              "water-use", "elevation-bands", "measured-weather", "irrigation")
+PLAIN = ("daily", "land-steps", "carbon", "channel-routing", "pet", "cn-method", "warm-up", "crack",
+         "degrade", "routed-pesticide")
+
+
+def reduce(w, drop_subbasins=(), drop_hrus=(), leave_out=(), plain=()):
+    """The drawn watershed `w` without the subbasins and HRUs named (by their numbers in
+    the whole watershed), without the features of REDUCTIONS named, and with the options
+    of PLAIN named at their plainest; the rest as drawn. A subbasin left drains to the
+    first subbasin left on its way down (else to the last left, the outlet); what lay in
+    a subbasin left out (a lake, point sources, a transfer's end) goes with it; every
+    subbasin and HRU keeps its weather gage. Raises ValueError where nothing valid is
+    left."""
+    w = json.loads(json.dumps(w))  # a copy
+    for k in ("down",):
+        w[k] = {int(a): b for a, b in w[k].items()}
+    unknown = [x for x in leave_out if x not in REDUCTIONS] + [x for x in plain if x not in PLAIN]
+    if unknown:
+        raise ValueError(f"no reduction {', '.join(unknown)}")
+    n = w["n_sub"]
+    w["gages"] = w.get("gages", min(3, n))
+    for s in w["subs"]:
+        s.setdefault("gage", (s["n"] - 1) % w["gages"] + 1)
+    keep = [s for s in w["subs"] if s["n"] not in set(drop_subbasins)]
+    if not keep:
+        raise ValueError("every subbasin left out")
+    new_no = {s["n"]: k + 1 for k, s in enumerate(keep)}
+    last = keep[-1]["n"]
+    down = {}
+    for s in keep:
+        if s["n"] == last:
+            continue
+        j = w["down"].get(s["n"])
+        while j is not None and j not in new_no:
+            j = w["down"].get(j)
+        down[new_no[s["n"]]] = new_no[j] if j is not None else new_no[last]
+    old_units = w["units_sub"]
+    hru_no = 0
+    for s in keep:
+        hrus = [h for h in s["hrus"] if h["n"] not in set(drop_hrus)]
+        if not hrus:
+            raise ValueError(f"every HRU of subbasin {s['n']} left out")
+        if len(hrus) < len(s["hrus"]):
+            if all(h["kind"] == "septic" for h in hrus):
+                raise ValueError(f"subbasin {s['n']} left with its septic HRUs alone")
+            s["hrus"] = hrus
+            hru_shares(s)
+        s["n_hru"] = len(s["hrus"])
+        for h in s["hrus"]:
+            hru_no += 1
+            h["n"] = hru_no
+        s["n"] = new_no[s["n"]]
+    w["subs"], w["n_sub"], w["down"] = keep, len(keep), down
+    units = new_no.get(old_units, 0)
+    if units and (w["subs"][units - 1]["n_hru"] < 2 or "landscape" in leave_out):
+        units = 0
+    w["units_sub"] = units
+    lk = w["lake"]
+    w["lake"] = None if not lk or lk["reach"] not in new_no or "lake" in leave_out else dict(lk, reach=new_no[lk["reach"]])
+    tr = w["transfer"]
+    if tr and tr["src"] in new_no and tr["dst"] in new_no and "transfer" not in leave_out and len(keep) >= 2:
+        w["transfer"] = dict(tr, src=new_no[tr["src"]], dst=new_no[tr["dst"]])
+    else:
+        w["transfer"] = None
+    w["points"] = [dict(p, reach=new_no[p["reach"]]) for p in w["points"]
+                   if p["reach"] in new_no and "point-sources" not in leave_out]
+    for s in w["subs"]:
+        s["wus"] = s["wus"] and "water-use" not in leave_out
+        s["bands"] = s["bands"] and "elevation-bands" not in leave_out
+        for h in s["hrus"]:
+            if "landscape" in leave_out:
+                h["landflag"] = 0
+            if "septic" in leave_out and h["kind"] == "septic":
+                h.update(kind="pasture", septic_opt=0)
+            if "tile-drains" in leave_out:
+                h["tile"] = False
+            if "practices" in leave_out:
+                h["ops"] = False
+            if "irrigation" in leave_out:
+                h["no_irrigation"] = True
+    if "measured-weather" in leave_out:
+        w["weather"] = {k: "generated" for k in w["weather"]}
+        if w["pet"] == 3:
+            w["pet"] = 0
+    if "daily" in plain:
+        w.update(tso=0, step=0, ch_erosion=0)
+        w["points"] = [dict(p, kind="daily") if p["kind"] == "step" else p for p in w["points"]]
+    if "land-steps" in plain and w["tso"] == 3:
+        w.update(tso=2, ch_erosion=0)
+    for opt, key in (("carbon", "carbon"), ("channel-routing", "ch_routing"), ("pet", "pet"),
+                     ("cn-method", "cn_method"), ("warm-up", "warmup"), ("crack", "crack"),
+                     ("degrade", "degrade"), ("routed-pesticide", "routed_pest")):
+        if opt in plain:
+            w[key] = 0
+    w["reduced"] = {"drop_subbasins": sorted(drop_subbasins), "drop_hrus": sorted(drop_hrus),
+                    "without": sorted(leave_out), "plain": sorted(plain)}
+    return w
+
+
+def reduction_arguments(without=(), drop_subbasins=(), drop_hrus=(), plain=()):
+    """The generator's command-line options of a reduced form (its twin's features among
+    `without`)."""
+    out = ""
+    if without:
+        out += f" --without {','.join(sorted(without))}"
+    if drop_subbasins:
+        out += f" --drop-subbasins {','.join(str(x) for x in sorted(drop_subbasins))}"
+    if drop_hrus:
+        out += f" --drop-hrus {','.join(str(x) for x in sorted(drop_hrus))}"
+    if plain:
+        out += f" --plain {','.join(sorted(plain))}"
+    return out
+
+
+def generate(seed, dest, years=None, without=(), instream=None, water_class=False, drop_subbasins=(),
+             drop_hrus=(), plain=()):
     """Writes the watershed of `seed` into `dest` (replaced; None writes nothing) and
     returns what was drawn: the options, the features and where they are, the HRU and
-    subbasin counts, and the twins (generate arguments) that compare with it."""
+    subbasin counts, and the twins (generate arguments) that compare with it. `without`
+    names twins' features (FEATURES) and features a smaller form leaves out
+    (REDUCTIONS); with drop_subbasins, drop_hrus and plain (see reduce) it writes that
+    smaller form, whose twins are its own."""
     w = draw(seed, years, water_class)
-    return write(w, dest, without, instream)
+    leave_out = [x for x in without if x in REDUCTIONS]
+    if leave_out or drop_subbasins or drop_hrus or plain:
+        w = reduce(w, drop_subbasins, drop_hrus, leave_out, plain)
+    desc = write(w, dest, [x for x in without if x not in REDUCTIONS], instream)
+    if "reduced" in w:
+        desc["reduction"] = w["reduced"]
+        for args in desc["twins"].values():
+            if "without" in args:
+                args["without"] = sorted(set(args["without"]) | set(leave_out))
+            else:
+                args["without"] = sorted(leave_out)
+            args.update(drop_subbasins=sorted(drop_subbasins), drop_hrus=sorted(drop_hrus), plain=sorted(plain))
+    return desc
 
 
 # --- running a generated directory ------------------------------------------------------------
@@ -1662,7 +1800,10 @@ def main():
     ap.add_argument("seed", type=int)
     ap.add_argument("dir")
     ap.add_argument("--years", type=int)
-    ap.add_argument("--without", default="")
+    ap.add_argument("--without", default="", help=f"features left out: {', '.join(FEATURES + REDUCTIONS)}")
+    ap.add_argument("--drop-subbasins", default="", metavar="N,...", help="subbasins left out (the drawn numbers)")
+    ap.add_argument("--drop-hrus", default="", metavar="N,...", help="HRUs left out (the drawn numbers)")
+    ap.add_argument("--plain", default="", help=f"options at their plainest: {', '.join(PLAIN)}")
     ap.add_argument("--instream", type=int, choices=(0, 1, 2))
     ap.add_argument("--water-class", action="store_true")
     ap.add_argument("--run", metavar="PROGRAM")
@@ -1670,10 +1811,16 @@ def main():
     a = ap.parse_args()
     without = [x for x in a.without.split(",") if x]
     for x in without:
-        if x not in FEATURES:
-            print(f"generate_watershed: no feature {x} ({', '.join(FEATURES)})")
+        if x not in FEATURES + REDUCTIONS:
+            print(f"generate_watershed: no feature {x} ({', '.join(FEATURES + REDUCTIONS)})")
             return 2
-    desc = generate(a.seed, a.dir, a.years, without, a.instream, a.water_class)
+    plain = [x for x in a.plain.split(",") if x]
+    try:
+        numbers = [[int(x) for x in v.split(",") if x] for v in (a.drop_subbasins, a.drop_hrus)]
+        desc = generate(a.seed, a.dir, a.years, without, a.instream, a.water_class, numbers[0], numbers[1], plain)
+    except ValueError as e:
+        print(f"generate_watershed: {e}")
+        return 2
     if a.describe:
         print(json.dumps(desc, indent=1, sort_keys=True))
     if a.run:
