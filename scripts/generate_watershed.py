@@ -373,9 +373,9 @@ def draw(seed, years=None, water_class=False):
     x = Rng(seed + 7919 * 10 ** 6)
     if x.chance(0.1):
         w["pet"] = 3
-    w["warmup"] = 1 if w["years"] >= 3 and x.chance(0.1) else 0
     # an overland-erosion coefficient of 0 switches its process off: rare in a basin
     w["ovr"] = [0.0 if x.chance(OVR_OFF) else round(v, 3) for v in w["ovr"]]
+    w["warmup"] = 1 if w["years"] >= 3 and x.chance(0.1) else 0
     # at least one HRU of a pond-and-wetland subbasin with a pothole: the three together
     for s in subs:
         if s["pond"] and s["wetland"]:
