@@ -389,17 +389,21 @@ def draw(seed, years=None, water_class=False):
 
 # --- writing the files --------------------------------------------------------------------
 class Writer:
-    """The files of the run directory, written at the end (none where `dest` is None)."""
+    """The files of the run directory, written at the end (none where `dest` is None; held
+    in `files` where `keep`)."""
 
-    def __init__(self, dest):
+    def __init__(self, dest, keep=False):
         self.dest = dest
+        self.keep = keep
         self.files = {}
 
     def put(self, name, lines):
-        if self.dest is not None:
+        if self.dest is not None or self.keep:
             self.files[name] = "\n".join(lines) + "\n"
 
     def flush(self):
+        if self.dest is None:
+            return
         for name, text in sorted(self.files.items()):
             with open(os.path.join(self.dest, name), "w", encoding="latin-1", newline="\n") as f:
                 f.write(text)
@@ -1360,20 +1364,25 @@ def cont(a, b=""):
     return " " * 10 + name13(a) + (name13(b) if b else "")
 
 
-def write(w, dest, without=(), instream=None):
-    """Writes the watershed's run directory; returns its description."""
+def write(w, dest, without=(), instream=None, files=None):
+    """Writes the watershed's run directory; returns its description. A dict `files`
+    receives the text of each file (the records of weather and point sources, which take
+    as long to draw as to write, only where `dest` is given)."""
     without = set(without)
     instream = w["instream"] if instream is None else instream
     if dest is not None:
         if os.path.isdir(dest):
             shutil.rmtree(dest)
         os.makedirs(dest)
-    out = Writer(dest)
+    out = Writer(dest, files is not None)
     desc = {"seed": w["seed"], "years": w["years"], "first_year": w["first_year"], "time_step_option": w["tso"],
             "step_minutes": w["step"], "instream": instream, "carbon": w["carbon"], "channel_routing": w["ch_routing"],
             "pet": w["pet"], "warmup_years": w["warmup"], "cn_method": w["cn_method"], "subdaily_channel_erosion": w["ch_erosion"],
             "overland_erosion_coefficients": w["ovr"], "weather": dict(w["weather"]), "subbasins": w["n_sub"],
-            "hrus": [s["n_hru"] for s in w["subs"]], "without": sorted(without), "water_class": w["water_class"]}
+            "hrus": [s["n_hru"] for s in w["subs"]], "without": sorted(without), "water_class": w["water_class"],
+            "crack_flow": w["crack"], "channel_degradation": w["degrade"], "routed_pesticide": w["routed_pest"],
+            "water_use_subbasins": [s["n"] for s in w["subs"] if s["wus"]],
+            "elevation_band_subbasins": [s["n"] for s in w["subs"] if s["bands"]]}
     feats = {k: [] for k in ("hru_ponds", "wetlands", "potholes", "pond_wetland_pothole_hrus", "urban_hrus",
                              "urban_units", "reach_ponds", "septic_working", "septic_failing", "landscape_flags",
                              "routing_units", "tile_drains", "practices", "water_hrus", "operations")}
@@ -1603,6 +1612,8 @@ def write(w, dest, without=(), instream=None):
     fig.append(command("finish", 0, 0))
     out.put("fig.fig", fig)
     out.flush()
+    if files is not None:
+        files.update(out.files)
     desc["features"] = feats
     desc["lake"] = None if not w["lake"] else {"reach": w["lake"]["reach"], "method": w["lake"]["method"],
                                                 "release_rate_share_of_inflow": round(w["lake"]["rate"], 3),
@@ -1749,18 +1760,18 @@ def reduction_arguments(without=(), drop_subbasins=(), drop_hrus=(), plain=()):
 
 
 def generate(seed, dest, years=None, without=(), instream=None, water_class=False, drop_subbasins=(),
-             drop_hrus=(), plain=()):
+             drop_hrus=(), plain=(), files=None):
     """Writes the watershed of `seed` into `dest` (replaced; None writes nothing) and
     returns what was drawn: the options, the features and where they are, the HRU and
     subbasin counts, and the twins (generate arguments) that compare with it. `without`
     names twins' features (FEATURES) and features a smaller form leaves out
     (REDUCTIONS); with drop_subbasins, drop_hrus and plain (see reduce) it writes that
-    smaller form, whose twins are its own."""
+    smaller form, whose twins are its own. A dict `files` receives the files' text."""
     w = draw(seed, years, water_class)
     leave_out = [x for x in without if x in REDUCTIONS]
     if leave_out or drop_subbasins or drop_hrus or plain:
         w = reduce(w, drop_subbasins, drop_hrus, leave_out, plain)
-    desc = write(w, dest, [x for x in without if x not in REDUCTIONS], instream)
+    desc = write(w, dest, [x for x in without if x not in REDUCTIONS], instream, files)
     if "reduced" in w:
         desc["reduction"] = w["reduced"]
         for args in desc["twins"].values():

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """The watershed generator writes the same bytes for the same seed, its twins differ from
-the watershed only in what they leave out, and the program accepts what it writes.
+the watershed only in what they leave out, its draws are a real basin's, the program
+accepts what it writes (its smaller forms too), and a failing watershed is reduced to the
+least one that fails the same law line.
 
     python3 scripts/test_generate_watershed.py PROGRAM WORKDIR
 
@@ -89,6 +91,52 @@ def draw_faults(work):
     return faults
 
 
+PLANTED = """#!/bin/sh
+# a planted fault: the run ends where its directory holds a lake and a septic system, and
+# writes nothing (which the check cannot read) otherwise
+if [ -e lake1.res ] && ls *.sep >/dev/null 2>&1; then echo "planted: a lake beside a septic system" >&2; exit 3; fi
+exit 0
+"""
+
+
+def shrink_faults(work):
+    """The reduction of a failing watershed to the least one that fails the same law line:
+    seed 17 (5 years, 3 subbasins, a lake in subbasin 3 with septic HRUs 11 and 14 among
+    its 5) fails by the planted fault alone, so the least watershed is a year of
+    subbasin 3 with one septic HRU and one other, and every reduction it names changes
+    the watershed."""
+    import shrink_watershed as sw
+    faults = []
+    program = os.path.join(work, "planted")
+    with open(program, "w") as f:
+        f.write(PLANTED)
+    os.chmod(program, 0o755)
+    said = []
+    got = sw.shrink(17, None, None, program, 3, os.path.join(work, "shrink"), say=said.append)
+    if not got:
+        return ["shrink: seed 17 with the planted fault: nothing reduced: " + " | ".join(said)]
+    key, state, last = got
+    if key != ("", "law 0", "run", "exit status") or "planted" not in last:
+        faults.append(f"shrink: kept {key}: {last}")
+    d = os.path.join(work, "least")
+    desc = gw.generate(17, d, state["years"], state["without"], state["instream"], False, state["drop_subbasins"],
+                       state["drop_hrus"], state["plain"])
+    seps = [f for f in os.listdir(d) if f.endswith(".sep")]
+    if (state["years"], desc["subbasins"], desc["hrus"], len(seps), os.path.exists(os.path.join(d, "lake1.res"))) \
+            != (1, 1, [2], 1, True):
+        faults.append(f"shrink: the least watershed is {state}: {desc['subbasins']} subbasins, HRUs {desc['hrus']}")
+    for k in ("drop_subbasins", "drop_hrus", "without", "plain"):
+        for x in state[k]:
+            less = dict(state, **{k: [y for y in state[k] if y != x]})
+            if sw.described(17, less) == sw.described(17, state):
+                faults.append(f"shrink: {k} {x} leaves the watershed as it is")
+    printed = [l for l in said if "write it with: " in l]
+    if not printed or printed[0].split("write it with: ")[1] != sw.command(17, state):
+        faults.append("shrink: no command that writes the least watershed")
+    shutil.rmtree(d)
+    return faults
+
+
 def main():
     program, work = os.path.abspath(sys.argv[1]), sys.argv[2]
     shutil.rmtree(work, ignore_errors=True)
@@ -113,6 +161,7 @@ def main():
             if not changed or not all(allowed(f) for f in changed):
                 faults.append(f"seed {seed}: twin {twin} changes {changed}")
     faults += draw_faults(work)
+    faults += shrink_faults(work)
     # the readers accept every file of every seed
     for seed in SEEDS:
         d = os.path.join(work, f"s{seed}")
