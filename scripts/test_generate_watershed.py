@@ -11,6 +11,7 @@ every file the generator writes is read as the run would read it, and a refusal 
 the test with the program's message.
 """
 import os
+import random
 import re
 import shutil
 import subprocess
@@ -162,10 +163,23 @@ def main():
                 faults.append(f"seed {seed}: twin {twin} changes {changed}")
     faults += draw_faults(work)
     faults += shrink_faults(work)
-    # the readers accept every file of every seed
-    for seed in SEEDS:
+    # the readers accept every file of every seed, and of a smaller form of every other
+    # seed (subbasins, HRUs and features left out, options at their plainest)
+    pick = random.Random(5)
+    for seed in list(SEEDS) + [-x for x in SEEDS if x % 2]:
         d = os.path.join(work, f"s{seed}")
-        gw.generate(seed, d, 1)
+        if seed > 0:
+            gw.generate(seed, d, 1)
+        else:
+            w = gw.draw(-seed, 1)
+            subs = [s["n"] for s in w["subs"]]
+            hrus = [h["n"] for s in w["subs"] for h in s["hrus"]]
+            try:
+                gw.generate(-seed, d, 1, pick.sample(gw.FEATURES + gw.REDUCTIONS, pick.randint(1, 5)), None, False,
+                            pick.sample(subs, pick.randint(0, len(subs) - 1)),
+                            pick.sample(hrus, pick.randint(0, len(hrus) // 2)), pick.sample(gw.PLAIN, pick.randint(0, 3)))
+            except ValueError:
+                continue  # it left a subbasin nothing valid
         start_up_only(d)
         rc, msg = gw.run(program, d, timeout=600)
         if rc != 0:
@@ -173,7 +187,7 @@ def main():
         shutil.rmtree(d)
     for f in faults:
         print(f)
-    print(f"generated watersheds: {len(SEEDS)} seeds read, "
+    print(f"generated watersheds: {len(SEEDS)} seeds and smaller forms of {len(SEEDS) // 2} read, "
           f"{'no fault' if not faults else str(len(faults)) + ' faults'}")
     return 1 if faults else 0
 
