@@ -25,6 +25,122 @@ it to some watersheds' HRUs.
 --run runs the program in DIR and says whether a refusal is the generator's fault or a
 valid input refused. `generate(seed, dest, years=None, ...)` does the same from Python and
 returns the description of what was drawn.
+
+Smaller forms (for reducing a failing watershed, scripts/shrink_watershed.py): --without
+also takes the features of REDUCTIONS (lake, transfer, point-sources, landscape, septic,
+tile-drains, practices, water-use, elevation-bands, measured-weather, irrigation);
+--drop-subbasins and --drop-hrus leave out subbasins and HRUs by their numbers in the
+whole watershed; --plain sets options of PLAIN at their plainest (daily: time-step option
+0; land-steps: option 3 to 2; carbon, channel-routing, pet, cn-method, warm-up, crack,
+degrade, routed-pesticide: 0). The rest stays as drawn.
+
+What is drawn, file by file, and whence each range comes: (d X) the reader's default is X
+and the range lies about it; (0 d) a share of 0, which the reader takes as its default;
+(t) a typical basin value where the reader has no default; (f) a share of the switch.
+Ranges are uniform unless "log" (uniform in the logarithm).
+
+  file.cio: 1-30 years (1, 2, 3, 4, 5, 6, 8, 10, 12, 15, 20, 25 or 30, drawn apart so that
+    a seed is the same watershed for any years), from 1981-2016; printed daily; one
+    warm-up year in a tenth of watersheds of 3 years or more; a step of 15, 30, 60 (twice
+    as often) or 120 minutes where the time-step option takes one (and, unused, in a fifth
+    of daily runs); each weather kind measured in 35 % (else generated); rainfall
+    distribution 0 or 1.
+  climate (measured records and .wgn): latitude 25-55 degrees; a temperate climate
+    (monthly means 10 +- 14 C, 50 +- 30 mm of rain) shifted -8 to +10 C, its rain 0.4-2.2
+    times, 5.5 C cooler a km up (t); measured rain a chain of wet days with exponential
+    depths up to 300 mm, missing (-99) on 0.2 % of gage days, in steps a storm of one step
+    to half the day.
+  basins.bsn: time-step option 0, 1, 2, 3 (3/8 at 3, 1/8 at 1); in-stream option 0, 1, 2
+    (0 or 1 at option 3); carbon option 0-2; channel routing 1 in a third; PET method 0-2
+    and a measured file in a tenth; CN method 0 in half, else 1 or 2; sub-daily channel
+    erosion 0-2 at option 3; overland erosion (no reader default; 0 switches its process
+    off, in 5 % of watersheds each, f): splash attenuation 0.5-4, detachment coefficient
+    0.1-1.5, shear-stress exponent 0.8-2.5, adjustment 0.3-3 (t); degradation in a
+    quarter, crack flow in a third, mineral P model 1 in two thirds (f); rain nitrate
+    0.3-2 mg/L (d 1); snow: fall and melt temperatures -1-2 and -0.5-1.5 C (t), melt
+    factors 3-6.5 and 1.4-4 (d 4.5), pack lag 0.2-1 (d 1), full cover 1-50 mm (d 1), half
+    cover 0.2-0.7 (d 0.5); ESCO 0.7-1, EPCO 0.5-1, initial soil water 0.3-1 (0 d); runoff
+    lag 1-8 (d 4); peak adjustments 0.5-1.5 and 0.5-2 (d 1); re-entrainment 0.0001-0.01
+    and 1-2 (d 0.0001, 1); humus mineralisation 0.0001-0.001 (d 0.0003); uptake
+    distributions 5-30 (d 20); nitrate percolation 0.05-0.5 (d 0.2); P percolation
+    10-17.5 (d 10); P partitioning 100-200 (d 175); P availability 0.1-0.7 (d 0.4);
+    residue decay 0.02-0.1 (d 0.05); pesticide percolation 0.1-1 (d 0.5); bacteria
+    die-off 0.01-0.2 a day, partitioning 10-175 (d 75), temperature factor 1.03-1.1
+    (d 1.07), wash-off 0.05-0.3, manure share 0.05-0.5 (d 0.15), percolation 7-20 (d 10),
+    in-stream die-off 0.2-2 and 0.1-1 a day (t); Muskingum X 0.1-0.3 (d 0.2);
+    transmission loss to the deep aquifer 0-0.5, reach evaporation 0.3-1 (d 0.6); plant
+    CN coefficient 0.5-2 (d 1); denitrification 0.5-3 (d 1.4), threshold 1-1.3 (d 1.3);
+    unit hydrograph base 0.5-2 h (0 d), method 1 or 2, gamma shape 1-5; impervious layer
+    6000 or 1500-5000 mm (0 d 6000); retention factor 0.8-1.2 (d 1); N fixation 0.2-1
+    (d 0.5), 10-30 kg/ha a day (d 20); anion exclusion 0.1-0.5 (d 0.2); aquifer nitrate
+    half-life 2-200 days (d 5); in-stream rates 0.1-1, 0.2-2, 0.02-0.4, 0.01-0.7 (d 0.1,
+    0.1, 0.02, 0.35); least residue decay 0.005-0.05 (d 0.01); impoundment settling
+    0.1-0.3 (d 0.184); baseflow shared like rain 0-1 (0 d); bed particles 0.05-1 mm,
+    their spread 1.2-3; drain spacing 8-30 m; urban abstraction 0.5-3 mm (t); UIDU among
+    the types not draining to urban units in a quarter.
+  basins.wwq: algae and oxygen constants within the ranges of stream water-quality
+    practice (t), e.g. chlorophyll-a to algae 10-100, algal N 0.07-0.09, P 0.01-0.02.
+  soil1-5.sol: 2-6 layers, the first 100-300 mm, the others 100-500 mm; clay 5-45 %, sand
+    5 % to 95 % less the clay; bulk density 1.1-1.75; available water 0.05-0.25;
+    conductivity 0.5-150 mm/h (log); organic carbon 0.1-4 % falling with depth; rock 0 or
+    0-30 %; albedo 0.05-0.25; erodibility 0.05-0.5; group A-D (t).
+  subN.sub: 1-8 subbasins in a tree (each drains to a later one, the last the outlet) of
+    2-120 km2 (log) at 50-1800 m; tributary sqrt(area) x 0.6-1.6 km (0.3 at least), slope
+    0.0008-0.05 (log), 1-8 m wide, bed conductivity 0 or 0.5-10 mm/h (t); 1-12 HRUs;
+    elevation bands in a fifth.
+  subN.gw: shallow and deep storage 10-1500 and 100-3000 mm, recharge delay 2-90 days,
+    baseflow recession 0.01-0.9, return-flow threshold 0-1500 mm, revap 0.02-0.2 and its
+    threshold 0-1000 mm, deep percolation 0.01-0.3, nitrate 0-8 mg/L, mineral P 0-0.08
+    mg/L, deep recession 0-0.05 (t).
+  subN.wus: in 30 % of subbasins, summer withdrawals in half the months from each source
+    in proportion to the area; a return to the shallow aquifer in 5 % of months (t).
+  subN.pnd: a pond in 45 % and a wetland in 40 % of subbasins, draining 10-80 % and 5-50 %
+    of the HRUs' area, 0.1-1 % and 0.1-2 % of the subbasin at the normal level, 1.5 and
+    0.5 m deep, the pond 0-100 % full (t); the urban units' and outlet ponds' file names.
+  subN.ri, subN.sf (urban units, option 3, a subbasin with urban HRUs in 70 %), subN.dtp,
+    subN.wtp (outlet ponds, option 3, 30 % of reaches): 1-3 stages or units, each drawn
+    within its design's usual dimensions (t).
+  hN.hru: HRU kinds crop 3/9, urban 2/9, pasture, hay, forest and septic 1/9 each (and
+    water where asked); shares in proportion to weights 0.2-1, a septic HRU's its drain
+    fields' area (below); slope 0.005-0.35 (log), slope length 9/sqrt(slope) x 0.6-1.4 m
+    within 10-120 m; lateral travel time 1-30 days, lateral sediment 0-50 mg/L, soil
+    slope length, canopy 0.5-8 mm, ESCO 0.7-1, EPCO 0.5-1, enrichment ratios 1-4 (each
+    0 d in half); residue 0-3000 kg/ha; impervious layer 800-3000 mm in a third (0 d);
+    distance to the stream (d 35): 86 % on a triangle of 3-48 m about 35 m (0-96 % of the
+    lateral flow's nitrate removed on its way), 2 % 1-4 m (none removed), 8 % 50-300 m
+    (log; all removed), 4 % 0 (d); potholes on half the flat (below 3 %) crop and pasture
+    HRUs and on one crop HRU of a subbasin with pond and wetland: 10-60 % of the HRU
+    drained into 20-150 mm (t).
+  hN.mgt: by kind, curve number 70-88 (crop), 60-79 (pasture, septic), 60-75 (hay), 45-70
+    (forest), 70-85 (urban) (t); rotations of corn and soybean, corn twice and soybean,
+    or winter wheat, soybean and corn with a cover crop; tillage, fertiliser 50-200 kg/ha
+    (manure 1000-5000), pesticide 0.5-3 kg/ha, irrigation 10-40 mm, grazing 30-150 days,
+    hay cuts, burning, street sweeping; tile drains on a quarter of crop HRUs, 700-1200
+    mm deep (t); irrigation sources the subbasin's reach and aquifers and the lake.
+  hN.chm: nitrate 1-20, organic N 300-2000, soluble P 2-25, organic P 50-300 mg/kg
+    falling with depth; pesticide in the soil of half the crop and hay HRUs (t).
+  hN.ops: on 30 % of crop, pasture and hay HRUs, 1-3 of the scheduled practices (t).
+  hN.sep: the septic HRU is its systems' drain fields, as the effluent is a depth over the
+    drain field applied over the HRU: 1-25 systems a km2 of the subbasin (log; a rural
+    density of unsewered households), 2-6 persons each, a drain field of 50-200 m2 each
+    (t), so the HRU is their number times the field; one of the two system types; failing
+    from the start in a third; the biozone 150 mm below the first layer, 50 mm thick;
+    the biozone coefficients the reader's defaults.
+  hN.sdr: drain radius 10-40 mm, spacing 8-30 m, coefficient 5-25 mm a day (t).
+  reachN.rte: bankfull width 1.29 A^0.6 m and depth 0.13 A^0.4 m of the area drained A
+    (km2, hydraulic geometry), slope 0.0003-0.02 (log), length sqrt(A) x 0.5-1.5 km,
+    Manning's n 0.025-0.08, bed conductivity 0 or 0.5-10 mm/h, cover factors 0-0.6 and
+    0-1, bank and bed particles 20-200 and 200-2000 um, sediment method 0-4 (t).
+  reachN.swq (85 % of reaches): rate constants within their usual ranges (t).
+  lake1.res, lake1.lwq: a lake in 60 % of watersheds, at the outlet or (40 %) any reach:
+    principal volume 0.05-3 years (log) of 30 % of its inflow, about 3 m deep, released
+    at 0.3-4 times the inflow (log), 10-120 % full at the start, each release method, its
+    operation from the start or a month, sediment 5-200 mg/L (t).
+  fig.fig: routing units across a subbasin's HRUs in a quarter of watersheds, landscape
+    flags on pasture and forest HRUs of a fifth of subbasins; a transfer between reaches
+    in a quarter of watersheds of two subbasins or more (5-40 % of the flow, or an amount
+    of 100-9999, log); 0-3 recorded point sources of 50-8000 m3 a day (log) with treated
+    effluent's concentrations, metals in 60 % (t).
 """
 import argparse
 import calendar
@@ -1364,8 +1480,8 @@ def cont(a, b=""):
     return " " * 10 + name13(a) + (name13(b) if b else "")
 
 
-def write(w, dest, without=(), instream=None, files=None):
-    """Writes the watershed's run directory; returns its description. A dict `files`
+def write(w, dest, without=(), instream=None, texts=None):
+    """Writes the watershed's run directory; returns its description. A dict `texts`
     receives the text of each file (the records of weather and point sources, which take
     as long to draw as to write, only where `dest` is given)."""
     without = set(without)
@@ -1374,7 +1490,7 @@ def write(w, dest, without=(), instream=None, files=None):
         if os.path.isdir(dest):
             shutil.rmtree(dest)
         os.makedirs(dest)
-    out = Writer(dest, files is not None)
+    out = Writer(dest, texts is not None)
     desc = {"seed": w["seed"], "years": w["years"], "first_year": w["first_year"], "time_step_option": w["tso"],
             "step_minutes": w["step"], "instream": instream, "carbon": w["carbon"], "channel_routing": w["ch_routing"],
             "pet": w["pet"], "warmup_years": w["warmup"], "cn_method": w["cn_method"], "subdaily_channel_erosion": w["ch_erosion"],
@@ -1612,8 +1728,8 @@ def write(w, dest, without=(), instream=None, files=None):
     fig.append(command("finish", 0, 0))
     out.put("fig.fig", fig)
     out.flush()
-    if files is not None:
-        files.update(out.files)
+    if texts is not None:
+        texts.update(out.files)
     desc["features"] = feats
     desc["lake"] = None if not w["lake"] else {"reach": w["lake"]["reach"], "method": w["lake"]["method"],
                                                 "release_rate_share_of_inflow": round(w["lake"]["rate"], 3),
@@ -1760,18 +1876,18 @@ def reduction_arguments(without=(), drop_subbasins=(), drop_hrus=(), plain=()):
 
 
 def generate(seed, dest, years=None, without=(), instream=None, water_class=False, drop_subbasins=(),
-             drop_hrus=(), plain=(), files=None):
+             drop_hrus=(), plain=(), texts=None):
     """Writes the watershed of `seed` into `dest` (replaced; None writes nothing) and
     returns what was drawn: the options, the features and where they are, the HRU and
     subbasin counts, and the twins (generate arguments) that compare with it. `without`
     names twins' features (FEATURES) and features a smaller form leaves out
     (REDUCTIONS); with drop_subbasins, drop_hrus and plain (see reduce) it writes that
-    smaller form, whose twins are its own. A dict `files` receives the files' text."""
+    smaller form, whose twins are its own. A dict `texts` receives the files' text."""
     w = draw(seed, years, water_class)
     leave_out = [x for x in without if x in REDUCTIONS]
     if leave_out or drop_subbasins or drop_hrus or plain:
         w = reduce(w, drop_subbasins, drop_hrus, leave_out, plain)
-    desc = write(w, dest, [x for x in without if x not in REDUCTIONS], instream, files)
+    desc = write(w, dest, [x for x in without if x not in REDUCTIONS], instream, texts)
     if "reduced" in w:
         desc["reduction"] = w["reduced"]
         for args in desc["twins"].values():

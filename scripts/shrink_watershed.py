@@ -74,11 +74,12 @@ def trial(spec):
     if want and len(run) < len(want):
         return []  # the reduced watershed no longer has the twin the line is of
     results, out = {}, []
+    with concurrent.futures.ProcessPoolExecutor(max_workers=spec.get("jobs", 1)) as pool:
+        done = {pool.submit(ml.run_and_clear, n, spec["program"], spec["years"], spec["work"], False): n
+                for n in run}
+        for fu in concurrent.futures.as_completed(done):
+            results[done[fu]] = fu.result()
     for n in run:
-        try:
-            results[n] = ml.run_config(n, spec["program"], spec["years"], spec["work"])
-        finally:
-            shutil.rmtree(os.path.join(spec["work"], n), ignore_errors=True)
         out += [(line, n) for line in results[n][0]]
     for n in run:
         for partner, kind, store in ml.comparisons(n):
@@ -111,7 +112,7 @@ def described(seed, state):
     files = {}
     try:
         d = gw.generate(seed, None, state["years"], state["without"], state["instream"], False,
-                        state["drop_subbasins"], state["drop_hrus"], state["plain"], files)
+                        state["drop_subbasins"], state["drop_hrus"], state["plain"], texts=files)
     except ValueError:
         return None
     d.pop("reduction", None)
@@ -208,7 +209,7 @@ def shrink(seed, years=None, line=None, program=None, jobs=3, work=None, keep=Fa
                 "configs": configs, "work": os.path.join(work, f"t{counter[0]}"),
                 "reduction": {k: st[k] for k in ("drop_subbasins", "drop_hrus", "without", "plain")}}
     say(f"shrink: seed {seed}, {state['years']} years: running it with its twins")
-    failures = run_trial(spec(state))
+    failures = run_trial(dict(spec(state), jobs=jobs))
     if failures is None:
         say("shrink: the check could not run the watershed")
         return None
