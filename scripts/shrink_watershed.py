@@ -56,26 +56,26 @@ def show(key, seed):
 
 
 # --- one trial (in a process of its own) ----------------------------------------------
-def trial(spec):
-    """Runs the configurations of spec's watershed that the law line needs (all of them
-    where spec names none) and returns their failures: [(line, source)], the source the
+def trial(job):
+    """Runs the configurations of the job's watershed that the law line needs (all of
+    them where the job names none) and returns their failures: [(line, source)], the source the
     configuration whose run gave it or (configuration, partner) of a comparison."""
     import model_laws as ml
-    red = spec["reduction"]
+    red = job["reduction"]
 
     def write_generated(g, dst):
         without = sorted(set(g.get("without", ())) | set(red["without"]))
-        return gw.generate(g["seed"], dst, g["years"], without, spec.get("instream") if g.get("instream") is None
+        return gw.generate(g["seed"], dst, g["years"], without, job.get("instream") if g.get("instream") is None
                            else g["instream"], False, red["drop_subbasins"], red["drop_hrus"], red["plain"])
     ml.write_generated = write_generated
-    names = ml.add_generated(spec["seed"], spec["years"], spec["work"])
-    want = spec.get("configs")
+    names = ml.add_generated(job["seed"], job["years"], job["work"])
+    want = job.get("configs")
     run = names if not want else [n for n in names if n in want]
     if want and len(run) < len(want):
         return []  # the reduced watershed no longer has the twin the line is of
     results, out = {}, []
-    with concurrent.futures.ProcessPoolExecutor(max_workers=spec.get("jobs", 1)) as pool:
-        done = {pool.submit(ml.run_and_clear, n, spec["program"], spec["years"], spec["work"], False): n
+    with concurrent.futures.ProcessPoolExecutor(max_workers=job.get("jobs", 1)) as pool:
+        done = {pool.submit(ml.run_and_clear, n, job["program"], job["years"], job["work"], False): n
                 for n in run}
         for fu in concurrent.futures.as_completed(done):
             results[done[fu]] = fu.result()
@@ -89,13 +89,13 @@ def trial(spec):
     return out
 
 
-def run_trial(spec):
+def run_trial(job):
     """A trial in a process of its own: its failures, or None where the run of the check
     itself ended (a reduced form it cannot take)."""
-    os.makedirs(spec["work"], exist_ok=True)
-    r = subprocess.run([sys.executable, os.path.abspath(__file__), "--trial", json.dumps(spec)],
+    os.makedirs(job["work"], exist_ok=True)
+    r = subprocess.run([sys.executable, os.path.abspath(__file__), "--trial", json.dumps(job)],
                        stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-    shutil.rmtree(spec["work"], ignore_errors=True)
+    shutil.rmtree(job["work"], ignore_errors=True)
     if r.returncode != 0:
         return None
     return [tuple(x) for x in json.loads(r.stdout.strip().split("\n")[-1])]
@@ -203,13 +203,13 @@ def shrink(seed, years=None, line=None, program=None, jobs=3, work=None, keep=Fa
     state = dict(EMPTY, years=years or fixed_years(seed) or gw.draw(seed)["years"])
     counter = [0]
 
-    def spec(st, configs=None):
+    def job_of(st, configs=None):
         counter[0] += 1
         return {"seed": seed, "years": st["years"], "instream": st["instream"], "program": program,
                 "configs": configs, "work": os.path.join(work, f"t{counter[0]}"),
                 "reduction": {k: st[k] for k in ("drop_subbasins", "drop_hrus", "without", "plain")}}
     say(f"shrink: seed {seed}, {state['years']} years: running it with its twins")
-    failures = run_trial(dict(spec(state), jobs=jobs))
+    failures = run_trial(dict(job_of(state), jobs=jobs))
     if failures is None:
         say("shrink: the check could not run the watershed")
         return None
@@ -234,7 +234,8 @@ def shrink(seed, years=None, line=None, program=None, jobs=3, work=None, keep=Fa
             k = 0
             while k < len(todo):
                 batch = todo[k:k + jobs]
-                found = list(pool.map(lambda c: still(run_trial(spec(c[1], configs))), batch))
+                trials = [job_of(c[1], configs) for c in batch]  # each its own directory
+                found = list(pool.map(lambda j: still(run_trial(j)), trials))
                 hit = next((i for i, f in enumerate(found) if f), None)
                 if hit is None:
                     k += len(batch)
