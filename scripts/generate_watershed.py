@@ -25,6 +25,122 @@ it to some watersheds' HRUs.
 --run runs the program in DIR and says whether a refusal is the generator's fault or a
 valid input refused. `generate(seed, dest, years=None, ...)` does the same from Python and
 returns the description of what was drawn.
+
+Smaller forms (for reducing a failing watershed, scripts/shrink_watershed.py): --without
+also takes the features of REDUCTIONS (lake, transfer, point-sources, landscape, septic,
+tile-drains, practices, water-use, elevation-bands, measured-weather, irrigation);
+--drop-subbasins and --drop-hrus leave out subbasins and HRUs by their numbers in the
+whole watershed; --plain sets options of PLAIN at their plainest (daily: time-step option
+0; land-steps: option 3 to 2; carbon, channel-routing, pet, cn-method, warm-up, crack,
+degrade, routed-pesticide: 0). The rest stays as drawn.
+
+What is drawn, file by file, and whence each range comes: (d X) the reader's default is X
+and the range lies about it; (0 d) a share of 0, which the reader takes as its default;
+(t) a typical basin value where the reader has no default; (f) a share of the switch.
+Ranges are uniform unless "log" (uniform in the logarithm).
+
+  file.cio: 1-30 years (1, 2, 3, 4, 5, 6, 8, 10, 12, 15, 20, 25 or 30, drawn apart so that
+    a seed is the same watershed for any years), from 1981-2016; printed daily; one
+    warm-up year in a tenth of watersheds of 3 years or more; a step of 15, 30, 60 (twice
+    as often) or 120 minutes where the time-step option takes one (and, unused, in a fifth
+    of daily runs); each weather kind measured in 35 % (else generated); rainfall
+    distribution 0 or 1.
+  climate (measured records and .wgn): latitude 25-55 degrees; a temperate climate
+    (monthly means 10 +- 14 C, 50 +- 30 mm of rain) shifted -8 to +10 C, its rain 0.4-2.2
+    times, 5.5 C cooler a km up (t); measured rain a chain of wet days with exponential
+    depths up to 300 mm, missing (-99) on 0.2 % of gage days, in steps a storm of one step
+    to half the day.
+  basins.bsn: time-step option 0, 1, 2, 3 (3/8 at 3, 1/8 at 1); in-stream option 0, 1, 2
+    (0 or 1 at option 3); carbon option 0-2; channel routing 1 in a third; PET method 0-2
+    and a measured file in a tenth; CN method 0 in half, else 1 or 2; sub-daily channel
+    erosion 0-2 at option 3; overland erosion (no reader default; 0 switches its process
+    off, in 5 % of watersheds each, f): splash attenuation 0.5-4, detachment coefficient
+    0.1-1.5, shear-stress exponent 0.8-2.5, adjustment 0.3-3 (t); degradation in a
+    quarter, crack flow in a third, mineral P model 1 in two thirds (f); rain nitrate
+    0.3-2 mg/L (d 1); snow: fall and melt temperatures -1-2 and -0.5-1.5 C (t), melt
+    factors 3-6.5 and 1.4-4 (d 4.5), pack lag 0.2-1 (d 1), full cover 1-50 mm (d 1), half
+    cover 0.2-0.7 (d 0.5); ESCO 0.7-1, EPCO 0.5-1, initial soil water 0.3-1 (0 d); runoff
+    lag 1-8 (d 4); peak adjustments 0.5-1.5 and 0.5-2 (d 1); re-entrainment 0.0001-0.01
+    and 1-2 (d 0.0001, 1); humus mineralisation 0.0001-0.001 (d 0.0003); uptake
+    distributions 5-30 (d 20); nitrate percolation 0.05-0.5 (d 0.2); P percolation
+    10-17.5 (d 10); P partitioning 100-200 (d 175); P availability 0.1-0.7 (d 0.4);
+    residue decay 0.02-0.1 (d 0.05); pesticide percolation 0.1-1 (d 0.5); bacteria
+    die-off 0.01-0.2 a day, partitioning 10-175 (d 75), temperature factor 1.03-1.1
+    (d 1.07), wash-off 0.05-0.3, manure share 0.05-0.5 (d 0.15), percolation 7-20 (d 10),
+    in-stream die-off 0.2-2 and 0.1-1 a day (t); Muskingum X 0.1-0.3 (d 0.2);
+    transmission loss to the deep aquifer 0-0.5, reach evaporation 0.3-1 (d 0.6); plant
+    CN coefficient 0.5-2 (d 1); denitrification 0.5-3 (d 1.4), threshold 1-1.3 (d 1.3);
+    unit hydrograph base 0.5-2 h (0 d), method 1 or 2, gamma shape 1-5; impervious layer
+    6000 or 1500-5000 mm (0 d 6000); retention factor 0.8-1.2 (d 1); N fixation 0.2-1
+    (d 0.5), 10-30 kg/ha a day (d 20); anion exclusion 0.1-0.5 (d 0.2); aquifer nitrate
+    half-life 2-200 days (d 5); in-stream rates 0.1-1, 0.2-2, 0.02-0.4, 0.01-0.7 (d 0.1,
+    0.1, 0.02, 0.35); least residue decay 0.005-0.05 (d 0.01); impoundment settling
+    0.1-0.3 (d 0.184); baseflow shared like rain 0-1 (0 d); bed particles 0.05-1 mm,
+    their spread 1.2-3; drain spacing 8-30 m; urban abstraction 0.5-3 mm (t); UIDU among
+    the types not draining to urban units in a quarter.
+  basins.wwq: algae and oxygen constants within the ranges of stream water-quality
+    practice (t), e.g. chlorophyll-a to algae 10-100, algal N 0.07-0.09, P 0.01-0.02.
+  soil1-5.sol: 2-6 layers, the first 100-300 mm, the others 100-500 mm; clay 5-45 %, sand
+    5 % to 95 % less the clay; bulk density 1.1-1.75; available water 0.05-0.25;
+    conductivity 0.5-150 mm/h (log); organic carbon 0.1-4 % falling with depth; rock 0 or
+    0-30 %; albedo 0.05-0.25; erodibility 0.05-0.5; group A-D (t).
+  subN.sub: 1-8 subbasins in a tree (each drains to a later one, the last the outlet) of
+    2-120 km2 (log) at 50-1800 m; tributary sqrt(area) x 0.6-1.6 km (0.3 at least), slope
+    0.0008-0.05 (log), 1-8 m wide, bed conductivity 0 or 0.5-10 mm/h (t); 1-12 HRUs;
+    elevation bands in a fifth.
+  subN.gw: shallow and deep storage 10-1500 and 100-3000 mm, recharge delay 2-90 days,
+    baseflow recession 0.01-0.9, return-flow threshold 0-1500 mm, revap 0.02-0.2 and its
+    threshold 0-1000 mm, deep percolation 0.01-0.3, nitrate 0-8 mg/L, mineral P 0-0.08
+    mg/L, deep recession 0-0.05 (t).
+  subN.wus: in 30 % of subbasins, summer withdrawals in half the months from each source
+    in proportion to the area; a return to the shallow aquifer in 5 % of months (t).
+  subN.pnd: a pond in 45 % and a wetland in 40 % of subbasins, draining 10-80 % and 5-50 %
+    of the HRUs' area, 0.1-1 % and 0.1-2 % of the subbasin at the normal level, 1.5 and
+    0.5 m deep, the pond 0-100 % full (t); the urban units' and outlet ponds' file names.
+  subN.ri, subN.sf (urban units, option 3, a subbasin with urban HRUs in 70 %), subN.dtp,
+    subN.wtp (outlet ponds, option 3, 30 % of reaches): 1-3 stages or units, each drawn
+    within its design's usual dimensions (t).
+  hN.hru: HRU kinds crop 3/9, urban 2/9, pasture, hay, forest and septic 1/9 each (and
+    water where asked); shares in proportion to weights 0.2-1, a septic HRU's its drain
+    fields' area (below); slope 0.005-0.35 (log), slope length 9/sqrt(slope) x 0.6-1.4 m
+    within 10-120 m; lateral travel time 1-30 days, lateral sediment 0-50 mg/L, soil
+    slope length, canopy 0.5-8 mm, ESCO 0.7-1, EPCO 0.5-1, enrichment ratios 1-4 (each
+    0 d in half); residue 0-3000 kg/ha; impervious layer 800-3000 mm in a third (0 d);
+    distance to the stream (d 35): 86 % on a triangle of 3-48 m about 35 m (0-96 % of the
+    lateral flow's nitrate removed on its way), 2 % 1-4 m (none removed), 8 % 50-300 m
+    (log; all removed), 4 % 0 (d); potholes on half the flat (below 3 %) crop and pasture
+    HRUs and on one crop HRU of a subbasin with pond and wetland: 10-60 % of the HRU
+    drained into 20-150 mm (t).
+  hN.mgt: by kind, curve number 70-88 (crop), 60-79 (pasture, septic), 60-75 (hay), 45-70
+    (forest), 70-85 (urban) (t); rotations of corn and soybean, corn twice and soybean,
+    or winter wheat, soybean and corn with a cover crop; tillage, fertiliser 50-200 kg/ha
+    (manure 1000-5000), pesticide 0.5-3 kg/ha, irrigation 10-40 mm, grazing 30-150 days,
+    hay cuts, burning, street sweeping; tile drains on a quarter of crop HRUs, 700-1200
+    mm deep (t); irrigation sources the subbasin's reach and aquifers and the lake.
+  hN.chm: nitrate 1-20, organic N 300-2000, soluble P 2-25, organic P 50-300 mg/kg
+    falling with depth; pesticide in the soil of half the crop and hay HRUs (t).
+  hN.ops: on 30 % of crop, pasture and hay HRUs, 1-3 of the scheduled practices (t).
+  hN.sep: the septic HRU is its systems' drain fields, as the effluent is a depth over the
+    drain field applied over the HRU: 1-25 systems a km2 of the subbasin (log; a rural
+    density of unsewered households), 2-6 persons each, a drain field of 50-200 m2 each
+    (t), so the HRU is their number times the field; one of the two system types; failing
+    from the start in a third; the biozone 150 mm below the first layer, 50 mm thick;
+    the biozone coefficients the reader's defaults.
+  hN.sdr: drain radius 10-40 mm, spacing 8-30 m, coefficient 5-25 mm a day (t).
+  reachN.rte: bankfull width 1.29 A^0.6 m and depth 0.13 A^0.4 m of the area drained A
+    (km2, hydraulic geometry), slope 0.0003-0.02 (log), length sqrt(A) x 0.5-1.5 km,
+    Manning's n 0.025-0.08, bed conductivity 0 or 0.5-10 mm/h, cover factors 0-0.6 and
+    0-1, bank and bed particles 20-200 and 200-2000 um, sediment method 0-4 (t).
+  reachN.swq (85 % of reaches): rate constants within their usual ranges (t).
+  lake1.res, lake1.lwq: a lake in 60 % of watersheds, at the outlet or (40 %) any reach:
+    principal volume 0.05-3 years (log) of 30 % of its inflow, about 3 m deep, released
+    at 0.3-4 times the inflow (log), 10-120 % full at the start, each release method, its
+    operation from the start or a month, sediment 5-200 mg/L (t).
+  fig.fig: routing units across a subbasin's HRUs in a quarter of watersheds, landscape
+    flags on pasture and forest HRUs of a fifth of subbasins; a transfer between reaches
+    in a quarter of watersheds of two subbasins or more (5-40 % of the flow, or an amount
+    of 100-9999, log); 0-3 recorded point sources of 50-8000 m3 a day (log) with treated
+    effluent's concentrations, metals in 60 % (t).
 """
 import argparse
 import calendar
@@ -176,6 +292,68 @@ def septwq_dat():
 
 
 # --- drawing the watershed ---------------------------------------------------------------
+# splash attenuation, flow detachment coefficient, exponent of the shear stress,
+# detachment adjustment: typical calibrated values of sub-daily overland erosion
+OVR_RANGES = ((0.5, 4.0), (0.1, 1.5), (0.8, 2.5), (0.3, 3.0))
+OVR_OFF = 0.05  # the share of watersheds in which each of the four is 0 (its process off)
+
+
+def septic_fields(seed, s):
+    """The drain fields a septic HRU stands for: the effluent is a depth over the drain
+    field applied over the HRU, so the HRU's area is its drain fields' (the number of
+    systems times the field of one). A subbasin of septic HRUs alone keeps its first as
+    the pasture the fields lie in."""
+    sp = Rng(seed + 6101 * 10 ** 6 + s["n"])  # a stream of its own: the other draws stay
+    for h in s["hrus"]:
+        if h["kind"] != "septic":
+            continue
+        h["bz_area"] = sp.u(50.0, 200.0, 1)            # m2, one household's drain field
+        h["sep_den"] = sp.logu(1.0, 25.0)               # systems per km2 of the subbasin
+        h["systems"] = max(1, round(h["sep_den"] * s["km2"]))
+    if all(h["kind"] == "septic" for h in s["hrus"]):
+        s["hrus"][0].update(kind="pasture", septic_opt=0)
+
+
+def hru_shares(s):
+    """The HRUs' shares of the subbasin (HRU_FR): a septic HRU its drain fields' area, the
+    others the rest in the proportion of their drawn weights, four decimals each, the last
+    of them what is left so that the shares add up to 1."""
+    hrus = s["hrus"]
+    area = s["km2"] * 1e6
+    fixed = 0.0
+    for h in hrus:
+        if h["kind"] == "septic":
+            h["fr"] = max(1e-8, round(h["systems"] * h["bz_area"] / area, 8))
+            fixed += h["fr"]
+    land = [h for h in hrus if h["kind"] != "septic"]
+    tot = sum(h["weight"] for h in land)
+    for h in land:
+        h["fr"] = round(h["weight"] / tot * (1.0 - fixed), 4)
+    last = land[-1]
+    last["fr"] = round(1.0 - sum(h["fr"] for h in hrus if h is not last), 8)
+    if last["fr"] <= 0:  # rounding left the last HRU nothing: give it the largest one's ten-thousandth
+        big = max(land, key=lambda h: h["fr"])
+        big["fr"] = round(big["fr"] - 0.0001, 4)
+        last["fr"] = round(1.0 - sum(h["fr"] for h in hrus if h is not last), 8)
+
+
+def distance_to_stream(u):
+    """DIS_STREAM (m) from a uniform u: mostly near the reader's default of 35 m (a
+    triangle of 3-48 m about it, where 0-96 % of the lateral flow's nitrate is removed
+    on its way), a few HRUs beside the stream (1-4 m, none removed), a few far from it
+    (50-300 m, all removed), and a few 0 (the default)."""
+    if u < 0.04:
+        return 0.0
+    if u < 0.06:
+        return 1.0 + (u - 0.04) / 0.02 * 3.0
+    if u < 0.92:
+        v = (u - 0.06) / 0.86  # the triangle 3-35-48 m, by its inverse distribution
+        a, c, b = 3.0, 35.0, 48.0
+        k = (c - a) / (b - a)
+        return a + math.sqrt(v * (b - a) * (c - a)) if v < k else b - math.sqrt((1 - v) * (b - a) * (b - c))
+    return 50.0 * math.exp((u - 0.92) / 0.08 * math.log(6.0))
+
+
 def draw(seed, years=None, water_class=False):
     """Everything the watershed is, drawn from the seed (no file written)."""
     r = Rng(seed)
@@ -194,8 +372,13 @@ def draw(seed, years=None, water_class=False):
     w["pet"] = r.choice([0, 1, 2])
     w["cn_method"] = r.choice([0, 0, 1, 2])
     w["ch_erosion"] = r.choice([0, 1, 2]) if w["tso"] == 3 else 0
-    w["ovr"] = [r.choice([0.0, r.u(0.5, 4.0)]), r.choice([0.0, r.u(0.1, 1.5)]),
-                r.choice([0.0, r.u(0.8, 2.5)]), r.choice([0.0, r.u(0.3, 3.0)])]
+    # the four overland-erosion coefficients of the sub-daily steps; each once switched
+    # off half the time by a second draw, which stays drawn so that every later value of
+    # the seed stays as it was (whether one is 0 is drawn below, apart)
+    w["ovr"] = []
+    for lo, hi in OVR_RANGES:
+        w["ovr"].append(r.u(lo, hi))
+        r.randrange(2)
     w["degrade"] = r.choice([0, 0, 0, 1])
     w["crack"] = r.choice([0, 0, 1])
     w["pmin"] = r.choice([0, 1, 1])
@@ -237,18 +420,8 @@ def draw(seed, years=None, water_class=False):
                                   + (["water"] if water_class else [])))
         weights = [r.u(0.2, 1.0) for _ in kinds]
         for k, kind in enumerate(kinds):
-            if kind == "septic":
-                weights[k] = 0.002 * sum(weights) + 0.0005
-        tot = sum(weights)
-        fr = [round(x / tot, 4) for x in weights]
-        fr[-1] = round(1.0 - sum(fr[:-1]), 4)
-        if fr[-1] <= 0:  # rounding left the last HRU nothing: give it the largest one's ten-thousandth
-            big = fr.index(max(fr))
-            fr[big] -= 0.0001
-            fr[-1] = round(1.0 - sum(fr[:-1]), 4)
-        for k, kind in enumerate(kinds):
             hru_no += 1
-            h = {"n": hru_no, "kind": kind, "fr": fr[k], "slope": round(r.logu(0.005, 0.35), 4)}
+            h = {"n": hru_no, "kind": kind, "weight": weights[k], "slope": round(r.logu(0.005, 0.35), 4)}
             h["sl"] = round(max(10.0, min(120.0, 9.0 / math.sqrt(h["slope"]) * r.u(0.6, 1.4))), 1)
             h["pothole"] = kind in ("crop", "pasture") and h["slope"] < 0.03 and r.chance(0.5)
             h["landflag"] = 0
@@ -267,6 +440,8 @@ def draw(seed, years=None, water_class=False):
                 if h["kind"] in ("pasture", "forest") and r.chance(0.7):
                     h["landflag"] = 1
         s["hrus"] = hrus
+        septic_fields(seed, s)
+        hru_shares(s)
         s["urban_units"] = any(h["kind"] == "urban" for h in hrus) and r.chance(0.7)
         s["ri"] = r.chance(0.6)
         s["sf"] = r.chance(0.7) or not s["ri"]
@@ -314,6 +489,8 @@ def draw(seed, years=None, water_class=False):
     x = Rng(seed + 7919 * 10 ** 6)
     if x.chance(0.1):
         w["pet"] = 3
+    # an overland-erosion coefficient of 0 switches its process off: rare in a basin
+    w["ovr"] = [0.0 if x.chance(OVR_OFF) else round(v, 3) for v in w["ovr"]]
     w["warmup"] = 1 if w["years"] >= 3 and x.chance(0.1) else 0
     # at least one HRU of a pond-and-wetland subbasin with a pothole: the three together
     for s in subs:
@@ -328,17 +505,21 @@ def draw(seed, years=None, water_class=False):
 
 # --- writing the files --------------------------------------------------------------------
 class Writer:
-    """The files of the run directory, written at the end (none where `dest` is None)."""
+    """The files of the run directory, written at the end (none where `dest` is None; held
+    in `files` where `keep`)."""
 
-    def __init__(self, dest):
+    def __init__(self, dest, keep=False):
         self.dest = dest
+        self.keep = keep
         self.files = {}
 
     def put(self, name, lines):
-        if self.dest is not None:
+        if self.dest is not None or self.keep:
             self.files[name] = "\n".join(lines) + "\n"
 
     def flush(self):
+        if self.dest is None:
+            return
         for name, text in sorted(self.files.items()):
             with open(os.path.join(self.dest, name), "w", encoding="latin-1", newline="\n") as f:
                 f.write(text)
@@ -362,6 +543,82 @@ def climate(w, sub_elev=0.0):
         rain = (50.0 + 30.0 * phase) * w["wet"]
         pwd = min(0.6, max(0.08, 0.2 * w["wet"] + 0.05 * phase))
         out.append((tmx, tmn, rain, pwd))
+    return out
+
+
+def weather_files(w, gages, wr):
+    """Measured records of the gages, drawn from the watershed's climate."""
+    out = {}
+    cl = climate(w)
+    meas = w["weather"]
+    sub = w["tso"] >= 2 and w["step"] > 0
+    nsteps = 1440 // w["step"] if sub else 1
+    pc, tm, sl, hm, wn = ([], [], [], [], [])
+    state = [False] * gages
+    for y, d in run_days(w):
+        m = (calendar.datetime.date(y, 1, 1) + calendar.datetime.timedelta(d - 1)).month - 1
+        tmx, tmn, rain, pwd = cl[m]
+        days = calendar.monthrange(y, m + 1)[1]
+        pww = min(0.85, pwd + 0.25)
+        pwet = pwd / (1.0 - pww + pwd)
+        mean_wet = rain / max(days * pwet, 0.5)
+        date = f"{y:4d}{d:03d}"
+        day_rain = []
+        for g in range(gages):
+            state[g] = wr.random() < (pww if state[g] else pwd)
+            x = min(300.0, wr.expovariate(1.0 / mean_wet)) if state[g] else 0.0
+            if wr.random() < 0.002:
+                x = -99.0
+            day_rain.append(x)
+        if not sub:
+            pc.append(date + "".join(f"{x:5.1f}" for x in day_rain))
+        elif all(x <= 0.0 for x in day_rain):
+            pc.append(date + "     " + "".join(f"{x:5.1f}" for x in day_rain))
+        else:
+            start = wr.randint(0, nsteps - 1)
+            dur = wr.randint(1, max(1, nsteps // 2))
+            for k in range(nsteps):
+                mins = k * w["step"]
+                vals = []
+                for x in day_rain:
+                    if x < 0:
+                        vals.append(-99.0)
+                    elif start <= k < start + dur:
+                        vals.append(round(x / min(dur, nsteps - start), 2))
+                    else:
+                        vals.append(0.0)
+                pc.append(f"{date}{mins // 60:2d}:{mins % 60:02d}" + "".join(f"{v:6.2f}" for v in vals))
+        tl = ""
+        for g in range(gages):
+            a = tmx + wr.gauss(0.0, 3.0)
+            b = min(a - 0.5, tmn + wr.gauss(0.0, 3.0))
+            tl += f"{a:5.1f}{b:5.1f}"
+        tm.append(date + tl)
+        sl.append(date + "".join(f"{max(0.5, 15.0 + 10.0 * math.cos(2 * math.pi * (m - 6) / 12) + wr.gauss(0, 3)):8.3f}"
+                                 for _ in range(gages)))
+        hm.append(date + "".join(f"{min(0.99, max(0.2, wr.gauss(0.65, 0.12))):8.3f}" for _ in range(gages)))
+        wn.append(date + "".join(f"{max(0.2, wr.gauss(3.0, 1.2)):8.3f}" for _ in range(gages)))
+    head = lambda t: [t, "Lati    " + "".join(f"{w['lat']:5.1f}" for _ in range(gages)),
+                      "Long    " + "".join(f"{-90.0:5.0f}" for _ in range(gages))]
+    if meas["precipitation"] == "measured":
+        elev = ("Elev" + " " * 8 if sub else "Elev   ") + "".join(f"{300 + 10 * g:5d}" for g in range(gages))
+        out["pcp1.pcp"] = head("Precipitation (mm)") + [elev] + pc
+    if meas["temperature"] == "measured":
+        out["tmp1.tmp"] = head("Temperature (deg C)") + ["Elev   " + "".join(f"{300 + 10 * g:10d}" for g in range(gages))] + tm
+    if meas["solar"] == "measured":
+        out["slr.slr"] = ["Solar radiation (MJ/m2)"] + sl
+    if meas["humidity"] == "measured":
+        out["hmd.hmd"] = ["Relative humidity (fraction)"] + hm
+    if meas["wind"] == "measured":
+        out["wnd.wnd"] = ["Wind speed (m/s)"] + wn
+    if w["pet"] == 3:
+        pr = Rng(w["weather_seed"] + 1)
+        pe = []
+        for y, d in run_days(w):
+            m = (calendar.datetime.date(y, 1, 1) + calendar.datetime.timedelta(d - 1)).month - 1
+            t = (cl[m][0] + cl[m][1]) / 2.0
+            pe.append(f"{y:4d}{d:03d}{max(0.0, 0.25 * max(t, 0.0) + pr.gauss(0.5, 0.4)):5.1f}")
+        out["pet.pet"] = ["Potential evapotranspiration (mm)"] + pe
     return out
 
 
@@ -532,64 +789,6 @@ def basins_wwq(w):
         [val(v, k, "") for k, v in items]
 
 
-def wgn(w, s):
-    cl = climate(w, s["elev"])
-    L = [f"Weather statistics of subbasin {s['n']} of drawn watershed {w['seed']}",
-         f" LATITUDE = {w['lat']:7.2f}", f" ELEV [m] = {s['elev']:7.2f}", f" RAIN_YRS = {10.0:7.2f}"]
-    rows = [[], [], [], [], [], [], [], [], [], [], [], [], [], []]
-    for m, (tmx, tmn, rain, pwd) in enumerate(cl):
-        days = calendar.monthrange(2001, m + 1)[1]
-        pww = min(0.85, pwd + 0.25)
-        pwet = pwd / (1.0 - pww + pwd)
-        wetdays = days * pwet
-        mean_wet = rain / max(wetdays, 0.5)
-        rows[0].append(tmx); rows[1].append(tmn); rows[2].append(4.0 + 2.0 * abs(math.cos(m))); rows[3].append(4.5)
-        rows[4].append(min(rain, 999.0)); rows[5].append(min(99.0, mean_wet * 1.2)); rows[6].append(2.0)
-        rows[7].append(pwd); rows[8].append(pww); rows[9].append(wetdays)
-        rows[10].append(min(99.0, 3.0 + mean_wet * 1.5))
-        rows[11].append(max(2.0, 16.0 + 10.0 * math.cos(2 * math.pi * (m - 6.0) / 12.0) - abs(w["lat"] - 35) * 0.1))
-        rows[12].append(tmn + 1.0); rows[13].append(2.0 + 2.0 * abs(math.sin(m)))
-    for row in rows:
-        L.append("".join(f"{x:6.2f}" for x in row))
-    return L
-
-
-def sub_file(w, s, files):
-    L = [f"Subbasin {s['n']} of drawn watershed {w['seed']}",
-         val(s["km2"], "SUB_KM", "area of the subbasin (km2)"), "General values of the subbasin", "Location and weather records",
-         val(w["lat"], "SUB_LAT", "latitude (degrees)"), val(s["elev"], "SUB_ELEV", "mean elevation (m)")]
-    g = files["gage"]
-    for item in ("IRGAGE", "ITGAGE", "ISGAGE", "IHGAGE", "IWGAGE"):
-        L.append(val(g, item, "measured record used here"))
-    L += [f"{files['wgn']:<19}| weather-generator statistics file", val(1, "FCST_REG", "forecast region"),
-          "Elevation bands (up to ten, 8 columns each)"]
-    if files.get("sno"):
-        e = s["elev"]
-        elevb = [e - 150.0, e, e + 200.0] + [0.0] * 7
-        frs = [0.3, 0.4, 0.3] + [0.0] * 7
-        snoeb = [0.0, 10.0, 40.0] + [0.0] * 7
-    else:
-        elevb = frs = snoeb = [0.0] * 10
-    L += ["| ELEVB: mid-band elevation (m)", fields(elevb, 8, 1), "| ELEVB_FR: band area fraction", fields(frs, 8, 1),
-          "| SNOEB: snow in the band at the start (mm)", fields(snoeb, 8, 1),
-          val(0.0, "PLAPS", "precipitation lapse (mm per km)"), val(-6.0, "TLAPS", "temperature lapse (C/km)"),
-          val(0.0, "SNO_HRU", "snow on every HRU at the start (mm)"), "Tributary channel of the subbasin",
-          val(s["ch_l1"], "CH_L1", "length of the longest tributary (km)"), val(s["ch_s"], "CH_S", "slope (m/m)", 4),
-          val(s["ch_w"], "CH_W", "width (m)"), val(s["ch_k"], "CH_K", "bed conductivity (mm/h)"),
-          val(0.05, "CH_N", "Manning's n"), "Ponds and wetlands",
-          f"{files.get('pnd', ''):<19}| pond and wetland file", "Water withdrawals",
-          f"{files.get('wus', ''):<19}| water-use file",
-          files["sno"] if files.get("sno") else "Climate Change",
-          val(330.0, "CO2", "carbon dioxide (ppm)")]
-    for lab in ("RFINC", "TMPINC", "RADINC", "HUMINC"):
-        L += [f"| {lab}: months 1 to 6", fields([0.0] * 6, 8, 1), f"| {lab}: months 7 to 12", fields([0.0] * 6, 8, 1)]
-    L += ["HRUs of the subbasin", val(len(files["hrus"]), "HRUTOT", "number of HRU lines below"),
-          "One line per HRU, file names of 13 columns each:"] + ["  heading"] * 7
-    for row in files["hrus"]:
-        L.append("".join(name13(x) for x in row[:8]) + f"{row[8]:6d}")
-    return L
-
-
 def soils(w):
     r = Rng(w["soil_seed"])
     out = []
@@ -629,21 +828,25 @@ def sol_file(soil, septic=None):
     return L
 
 
-def chm_file(h, n_layers, r):
-    def layer(label, vals):
-        return f" {label:<26}" + "".join(f"{v:12.2f}" for v in vals)
-    no3 = [r.u(1.0, 20.0, 2) / (i + 1) for i in range(n_layers)]
-    orgn = [r.u(300.0, 2000.0, 2) / (i + 1) for i in range(n_layers)]
-    solp = [r.u(2.0, 25.0, 2) / (i + 1) for i in range(n_layers)]
-    orgp = [r.u(50.0, 300.0, 2) / (i + 1) for i in range(n_layers)]
-    L = [f"Initial soil chemistry of HRU {h['n']}", "Nutrients at the start, layer by layer",
-         " (layer 1 from column 28, 12 columns each)", layer("nitrate N (mg/kg)", no3),
-         layer("humic organic N (mg/kg)", orgn), layer("soluble mineral P (mg/kg)", solp),
-         layer("humic organic P (mg/kg)", orgp), layer("P percolation coefficient", [0.0] * n_layers),
-         "Pesticides at the start", " one line each: id, on foliage, in the soil, enrichment",
-         "        id     on foliage       in soil1     enrichment"]
-    if h["kind"] in ("crop", "hay") and r.chance(0.5):
-        L.append(f"{r.randint(1, len(PESTS)):10d}{r.u(0.0, 0.2):15.2f}{r.u(0.0, 1.0):15.2f}{0.0:15.2f}")
+def wgn(w, s):
+    cl = climate(w, s["elev"])
+    L = [f"Weather statistics of subbasin {s['n']} of drawn watershed {w['seed']}",
+         f" LATITUDE = {w['lat']:7.2f}", f" ELEV [m] = {s['elev']:7.2f}", f" RAIN_YRS = {10.0:7.2f}"]
+    rows = [[], [], [], [], [], [], [], [], [], [], [], [], [], []]
+    for m, (tmx, tmn, rain, pwd) in enumerate(cl):
+        days = calendar.monthrange(2001, m + 1)[1]
+        pww = min(0.85, pwd + 0.25)
+        pwet = pwd / (1.0 - pww + pwd)
+        wetdays = days * pwet
+        mean_wet = rain / max(wetdays, 0.5)
+        rows[0].append(tmx); rows[1].append(tmn); rows[2].append(4.0 + 2.0 * abs(math.cos(m))); rows[3].append(4.5)
+        rows[4].append(min(rain, 999.0)); rows[5].append(min(99.0, mean_wet * 1.2)); rows[6].append(2.0)
+        rows[7].append(pwd); rows[8].append(pww); rows[9].append(wetdays)
+        rows[10].append(min(99.0, 3.0 + mean_wet * 1.5))
+        rows[11].append(max(2.0, 16.0 + 10.0 * math.cos(2 * math.pi * (m - 6.0) / 12.0) - abs(w["lat"] - 35) * 0.1))
+        rows[12].append(tmn + 1.0); rows[13].append(2.0 + 2.0 * abs(math.sin(m)))
+    for row in rows:
+        L.append("".join(f"{x:6.2f}" for x in row))
     return L
 
 
@@ -660,12 +863,139 @@ def gw_file(s):
             val(g["alpha_d"], "ALPHA_BF_D", "deep aquifer recession (1/day)", 4)]
 
 
+def sno_file(s):
+    return [f"Snow parameters of the elevation bands of subbasin {s['n']}",
+            fields([1.0, 0.8, 0.5] + [0.0] * 7, 8, 3), fields([0.5, 0.3, 0.1] + [0.0] * 7, 8, 3),
+            fields([4.5, 4.2, 4.0] + [0.0] * 7, 8, 3), fields([1.5, 1.4, 1.3] + [0.0] * 7, 8, 3),
+            fields([0.8, 0.8, 0.8] + [0.0] * 7, 8, 3)]
+
+
+def wus_file(s, r):
+    L = [f"Water use of subbasin {s['n']}", "Monthly withdrawals, 10^4 m3 per day, six months a line", "pond, reach, shallow, deep"]
+    for src in range(4):
+        for half in range(2):
+            vals = []
+            for m in range(6):
+                month = half * 6 + m
+                summer = 5 <= month <= 8
+                v = 0.0
+                if summer and r.chance(0.5):
+                    v = r.u(0.001, 0.02) * s["km2"] / 10.0
+                if src == 2 and r.chance(0.05):
+                    v = -r.u(0.001, 0.01)  # water added to the aquifer
+                vals.append(v)
+            L.append("".join(f"{v:10.3f}" for v in vals))
+    return L
+
+
+def ri_file(s, r):
+    n = r.randint(1, 2)
+    cols = lambda vals: " ".join(f"{v:g}" for v in vals)
+    return [f"Retention-irrigation basins of subbasin {s['n']}", f"    {n}       | NUM_RI", "          ", "Basins",
+            f" {cols([round(r.u(0.1, 0.4), 2) for _ in range(n)])}   | RI_FR", f" {cols([0] * n)}   | RI_DIM",
+            f" {cols([0] * n)}   | RI_IM", f" {cols([0] * n)}   | RI_IY", f" {cols([0] * n)}   | RI_SA (m2)",
+            f" {cols([0] * n)}   | RI_VOL (m3)", f" {cols([0] * n)}   | RI_QI (m3)",
+            f" {cols([round(r.u(0.05, 1.0), 2) for _ in range(n)])}   | RI_K (mm/h)",
+            f" {cols([r.choice([0, 24, 48]) for _ in range(n)])}   | RI_DD (h)",
+            f" {cols([round(r.u(0.4, 0.8), 2) for _ in range(n)])}   | RI_EVRSV"]
+
+
+def sf_file(s, r):
+    n = r.randint(1, 2)
+    cols = lambda vals: " ".join(f"{v:g}" for v in vals)
+    rows = [("SF_FR", [round(r.u(0.1, 0.4), 2) for _ in range(n)]), ("SF_TYP", [r.choice([1, 2, 3]) for _ in range(n)]),
+            ("SF_DIM", [0] * n), ("SF_PTP", [r.choice([0, 1]) for _ in range(n)]), ("SF_IM", [0] * n), ("SF_IY", [0] * n),
+            ("SP_SA", [0] * n), ("SP_PVOL", [0] * n), ("SP_QFG", [0] * n), ("SP_PD", [0] * n), ("SP_QI", [0] * n),
+            ("SP_BPW", [round(r.u(1.0, 4.0), 1) for _ in range(n)]), ("SP_K", [round(r.u(0.1, 1.0), 2) for _ in range(n)]),
+            ("(not used)", [0] * n), ("SP_SEDI", [0] * n), ("SP_SEDE", [round(r.u(5.0, 20.0), 1) for _ in range(n)]),
+            ("FT_SA", [0] * n), ("FT_FSA", [0] * n), ("FT_QFG", [0] * n), ("FT_PD", [0] * n), ("FT_DEP", [0] * n),
+            ("(not used)", [0] * n), ("FT_K", [round(r.u(10.0, 60.0), 1) for _ in range(n)]), ("FT_DP", [0.02] * n),
+            ("FT_DC", [0.5] * n), ("FT_H", [0] * n), ("FT_POR", [0.4] * n), ("TSS_DEN", [2.65] * n), ("FT_ALP", [0.5] * n)]
+    return [f"Sedimentation-filtration units of subbasin {s['n']}", f"    {n}       | NUM_SF", "Units"] + \
+        [f" {cols(v)}   | {k}" for k, v in rows]
+
+
+def dtp_file(w, s, r):
+    n = r.randint(1, 3)
+    cols = lambda vals: " ".join(str(v) for v in vals)
+    return [f"Detention pond at the outlet of reach {s['n']}", "    1       | DTP_ONOFF: 1 the reach has a detention pond",
+            f"    {r.choice([0, 1, 4])}       | DTP_IMO: start month", f" {w['first_year']}       | DTP_IYR: start year",
+            f"    {r.u(0.3, 0.8):.2f}    | DTP_EVRSV", "    1       | DTP_NUMWEIR", f"    {n}       | DTP_NUMSTAGE",
+            f"    {r.u(0.3, 0.8):.2f}    | DTP_PARM", f"    {r.u(2.0, 10.0):.1f}     | DTP_TOTWRWID",
+            "    0       | DTP_STAGDIS", "    0       | DTP_RELTYPE", "    0.0     | DTP_INTCEPT", "    0.0     | DTP_EXPONT",
+            "    0.0     | DTP_COEF1", "    0.0     | DTP_COEF2", "    0.0     | DTP_COEF3",
+            f" {cols([r.choice([1, 2]) for _ in range(n)])}    | DTP_WEIRTYPE", f" {cols([1] * n)}    | DTP_WEIRDIM",
+            f" {cols([round(r.u(1.0, 4.0), 2) for _ in range(n)])}    | DTP_WDRATIO",
+            f" {cols([round(r.u(0.5, 1.5), 2) for _ in range(n)])}    | DTP_DEPWEIR",
+            f" {cols([round(r.u(0.1, 0.5), 2) for _ in range(n)])}    | DTP_DIAWEIR",
+            f" {cols([round(0.2 + 0.3 * k, 2) for k in range(n)])}    | DTP_ADDON",
+            f" {cols([round(r.u(0.2, 3.0), 2) for _ in range(n)])}    | DTP_FLOWRATE",
+            f" {cols([round(r.u(0.8, 1.0), 2) for _ in range(n)])}    | DTP_CDIS",
+            f" {cols([r.choice([2, 10, 25]) for _ in range(n)])}    | DTP_RETPERD", f" {cols([0] * n)}    | DTP_PCPRET"]
+
+
+def wtp_file(w, s, r):
+    return [f"Wet pond at the outlet of reach {s['n']}", "    1       | WTP_ONOFF", "    0       | WTP_IMO", "    0       | WTP_IYR",
+            f"    {r.u(0.0, 1.0):.2f}    | WTP_K", f"    {r.u(0.5, 0.8):.2f}    | WTP_EVRSV",
+            f"    {r.choice([0.0, r.u(0.5, 2.0)]):.2f}    | WTP_HYDEFF", f"    {r.u(0.005, 0.05):.3f}   | WTP_DP (mm)",
+            f" {r.u(0.0, 5000.0):.1f}     | WTP_QI (m3)", f"    {r.u(5.0, 80.0):.1f}    | WTP_SEDI (mg/L)",
+            f"    {r.u(1.0, 10.0):.1f}     | WTP_SEDE (mg/L)", "    0       | WTP_DIM: designed from the drainage area",
+            "    0.0     | WTP_PVOL", "    0.0     | WTP_PDEPTH", "    0.0     | WTP_SDSLOPE", "    0.0     | WTP_LENWDTH",
+            "    0       | WTP_STAGDIS", "    0       | WTP_SDTYPE", "    0.0     | WTP_SDINTC", "    0.0     | WTP_SDEXP",
+            "    0.0     | WTP_SDC1", "    0.0     | WTP_SDC2", "    0.0     | WTP_SDC3",
+            f"    {r.choice([0.0, r.u(0.1, 0.5)]):.2f}    | WTP_EXTDEPTH (m)", "    0.0     | WTP_PDIA",
+            "    0.0     | WTP_PLEN", "    0.0     | WTP_PMANN", "    0.0     | WTP_PLOSS"]
+
+
+def pnd_file(w, s, names, without):
+    ha = s["km2"] * 100.0
+    pond = s["pond"] and "hru-ponds" not in without
+    wet = s["wetland"] and "hru-ponds" not in without
+    psa = s["pond_size"] * ha
+    pvol = psa * 1.5 / 1.0  # 1.5 m deep: ha x m = 10^4 m3
+    wsa = s["wet_size"] * ha
+    wvol = wsa * 0.5
+    z = lambda on, x, d=3: round(x, d) if on else 0.0
+    L = [f"Ponds and wetlands of subbasin {s['n']}", "Pond",
+         val(z(pond, s["pond_fr"]), "PND_FR", "part of the HRU area draining to the pond"),
+         val(z(pond, psa), "PND_PSA", "area at the principal spillway (ha)"),
+         val(z(pond, pvol), "PND_PVOL", "volume at the principal spillway (10^4 m3)"),
+         val(z(pond, psa * 1.3), "PND_ESA", "area at the emergency spillway (ha)"),
+         val(z(pond, pvol * 1.6), "PND_EVOL", "volume at the emergency spillway (10^4 m3)"),
+         val(z(pond, pvol * s["pond_full"]), "PND_VOL", "initial volume (10^4 m3)"),
+         val(z(pond, 40.0), "PND_SED", "initial sediment (mg/L)"), val(z(pond, 15.0), "PND_NSED", "equilibrium sediment (mg/L)"),
+         val(z(pond, 0.05), "PND_K", "bottom conductivity (mm/h)"), val(4, "IFLOD1", "first month of the flood season"),
+         val(6, "IFLOD2", "last month of the flood season"), val(15, "NDTARG", "days to reach the target"),
+         val(10.0, "PSETLP1", "P settling (m/year)"), val(10.0, "PSETLP2", "P settling (m/year)"),
+         val(5.5, "NSETLP1", "N settling (m/year)"), val(5.5, "NSETLP2", "N settling (m/year)"),
+         val(1.0, "CHLAP", "chlorophyll-a coefficient"), val(1.0, "SECCIP", "clarity coefficient"),
+         val(z(pond, 0.5), "PND_NO3", "initial nitrate (mg N/L)"), val(z(pond, 0.05), "PND_SOLP", "initial soluble P"),
+         val(z(pond, 0.3), "PND_ORGN", "initial organic N"), val(z(pond, 0.05), "PND_ORGP", "initial organic P"),
+         val(10.0, "median particle diameter of the pond sediment (um)"), val(4, "IPND1", "first month"),
+         val(9, "IPND2", "last month"), "Wetland",
+         val(z(wet, s["wet_fr"]), "WET_FR", "part of the HRU area draining to the wetland"),
+         val(z(wet, wsa), "WET_NSA", "area at the normal level (ha)"), val(z(wet, wvol), "WET_NVOL", "volume at the normal level"),
+         val(z(wet, wsa * 1.5), "WET_MXSA", "area at the maximum level (ha)"),
+         val(z(wet, wvol * 2.0), "WET_MXVOL", "volume at the maximum level"),
+         val(z(wet, wvol * 0.8), "WET_VOL", "initial volume"), val(z(wet, 30.0), "WET_SED", "initial sediment (mg/L)"),
+         val(z(wet, 10.0), "WET_NSED", "equilibrium sediment (mg/L)"), val(z(wet, 0.1), "WET_K", "bottom conductivity (mm/h)"),
+         val(10.0, "PSETLW1", ""), val(10.0, "PSETLW2", ""), val(5.5, "NSETLW1", ""), val(5.5, "NSETLW2", ""),
+         val(1.0, "CHLAW", ""), val(1.0, "SECCIW", ""), val(z(wet, 0.5), "WET_NO3", ""), val(z(wet, 0.05), "WET_SOLP", ""),
+         val(z(wet, 0.3), "WET_ORGN", ""), val(z(wet, 0.05), "WET_ORGP", ""), val(0.6, "EVPND", "pond evaporation"),
+         val(0.6, "EVWET", "wetland evaporation")]
+    for lab, k in (("Detention ponds", "dtp"), ("Wet ponds", "wtp"), ("Retention-irrigation basins", "ri"),
+                   ("Sedimentation-filtration basins", "sf")):
+        L += [lab, f"{names.get(k, ''):<13}| file name (blank: none)"]
+    return L
+
+
 def hru_file(h, r, without):
     # the pothole's values are drawn where the watershed has it, and written as 0 in its
     # twin without potholes, so that the twin draws everything else alike
     pot = h["pothole"]
     kept = 1.0 if "potholes" not in without else 0.0
-    L = [f"HRU {h['n']}: {h['kind']}", val(h["fr"], "HRU_FR", "part of the subbasin area", 4),
+    L = [f"HRU {h['n']}: {h['kind']}",
+         val(h["fr"], "HRU_FR", "part of the subbasin area", 4 if round(h["fr"], 4) == h["fr"] else 8),
          val(h["sl"], "SLSUBBSN", "slope length (m)", 4), val(h["slope"], "HRU_SLP", "slope (m/m)", 4),
          val({"forest": 0.3, "urban": 0.1, "pasture": 0.15, "hay": 0.15}.get(h["kind"], 0.14), "OV_N", "overland n", 4),
          val(r.choice([0.0, r.u(1.0, 30.0)]), "LAT_TTIME", "lateral travel time (days)", 4),
@@ -686,7 +1016,7 @@ def hru_file(h, r, without):
          val(kept * r.u(0.0, 0.05) if pot else 0.0, "POT_NO3L", "pothole nitrate lost a day", 4),
          val(r.choice([0.0, 0.0, r.u(800.0, 3000.0)]), "DEP_IMP", "depth to the impervious layer (mm)", 4),
          "Further values", "", "".join("-" for _ in range(10)),
-         val(r.u(0.3, 0.8), "EVPOT", "pothole evaporation", 4), val(r.u(10.0, 300.0), "DIS_STREAM", "distance to stream (m)", 4),
+         val(r.u(0.3, 0.8), "EVPOT", "pothole evaporation", 4), val(distance_to_stream(r.random()), "DIS_STREAM", "distance to stream (m)", 4),
          val(1.0, "CF", "temperature factor exponent", 4), val(1.0, "CFH", "humification multiplier", 4),
          val(0.055, "CFDEC", "carbon decay rate", 4), val(0.0, "SED_CON", "cap (mg/L)", 4), val(0.0, "ORGN_CON", "cap", 4),
          val(0.0, "ORGP_CON", "cap", 4), val(0.0, "SOLN_CON", "cap", 4), val(0.0, "SOLP_CON", "cap", 4),
@@ -879,6 +1209,24 @@ def mgt_file(h, hdr, ops):
     return L
 
 
+def chm_file(h, n_layers, r):
+    def layer(label, vals):
+        return f" {label:<26}" + "".join(f"{v:12.2f}" for v in vals)
+    no3 = [r.u(1.0, 20.0, 2) / (i + 1) for i in range(n_layers)]
+    orgn = [r.u(300.0, 2000.0, 2) / (i + 1) for i in range(n_layers)]
+    solp = [r.u(2.0, 25.0, 2) / (i + 1) for i in range(n_layers)]
+    orgp = [r.u(50.0, 300.0, 2) / (i + 1) for i in range(n_layers)]
+    L = [f"Initial soil chemistry of HRU {h['n']}", "Nutrients at the start, layer by layer",
+         " (layer 1 from column 28, 12 columns each)", layer("nitrate N (mg/kg)", no3),
+         layer("humic organic N (mg/kg)", orgn), layer("soluble mineral P (mg/kg)", solp),
+         layer("humic organic P (mg/kg)", orgp), layer("P percolation coefficient", [0.0] * n_layers),
+         "Pesticides at the start", " one line each: id, on foliage, in the soil, enrichment",
+         "        id     on foliage       in soil1     enrichment"]
+    if h["kind"] in ("crop", "hay") and r.chance(0.5):
+        L.append(f"{r.randint(1, len(PESTS)):10d}{r.u(0.0, 0.2):15.2f}{r.u(0.0, 1.0):15.2f}{0.0:15.2f}")
+    return L
+
+
 def ops_file(w, s, h, r):
     area_m2 = s["km2"] * 1e6 * h["fr"]
     y0 = w["first_year"]
@@ -944,12 +1292,12 @@ def sep_file(h, soil, r):
     if bz + thk > bottoms[-1] - 20.0:
         bz, thk = z1 + (bottoms[-1] - z1) * 0.3, (bottoms[-1] - z1) * 0.2
     cap = r.randint(2, 6)
-    return [f"Septic system of HRU {h['n']}", val(r.choice([1, 2]), "ISEP_TYP", "septic type"),
+    return [f"Septic systems of HRU {h['n']}: the drain fields of {h['systems']} alike", val(r.choice([1, 2]), "ISEP_TYP", "septic type"),
             val(0, "ISEP_IYR", "first year of operation"), val(h["septic_opt"], "ISEP_OPT", "state at the start"),
-            val(float(cap), "SEP_CAP", "persons served", 1), val(r.u(50.0, 200.0), "BZ_AREA", "biozone area (m2)", 1),
+            val(float(cap), "SEP_CAP", "persons served", 1), val(h["bz_area"], "BZ_AREA", "biozone area (m2)", 1),
             val(r.randint(30, 120), "ISEP_TFAIL", "days to restore"), val(bz, "BZ_Z", "depth of the biozone (mm)", 1),
             val(thk, "BZ_THK", "thickness (mm)", 1), val(r.randint(20, 300), "SEP_STRM_DIST", "distance to the stream (m)"),
-            val(r.randint(1, 8), "SEP_DEN", "systems per km2"), val(1000.0, "BIO_BD", "biomass density (kg/m3)", 1),
+            val(max(1, round(h["sep_den"])), "SEP_DEN", "systems per km2"), val(1000.0, "BIO_BD", "biomass density (kg/m3)", 1),
             val(9.33, "COEFF_BOD_DC", "", 2), val(0.42, "COEFF_BOD_CONV", "", 2), val(30.0, "COEFF_FC1", "", 1),
             val(0.7, "COEFF_FC2", "", 1), val(0.11, "COEFF_FECAL", "", 2), val(0.1, "COEFF_PLQ", "", 1),
             val(2.5, "COEFF_MRT", "", 1), val(1.56, "COEFF_RSP", "", 2), val(0.00004, "COEFF_SLG1", "", 5),
@@ -965,130 +1313,79 @@ def sdr_file(h, r):
             val(r.u(5.0, 30.0), "SSTMAXD", "depressional storage (mm)")]
 
 
-def pnd_file(w, s, names, without):
-    ha = s["km2"] * 100.0
-    pond = s["pond"] and "hru-ponds" not in without
-    wet = s["wetland"] and "hru-ponds" not in without
-    psa = s["pond_size"] * ha
-    pvol = psa * 1.5 / 1.0  # 1.5 m deep: ha x m = 10^4 m3
-    wsa = s["wet_size"] * ha
-    wvol = wsa * 0.5
-    z = lambda on, x, d=3: round(x, d) if on else 0.0
-    L = [f"Ponds and wetlands of subbasin {s['n']}", "Pond",
-         val(z(pond, s["pond_fr"]), "PND_FR", "part of the HRU area draining to the pond"),
-         val(z(pond, psa), "PND_PSA", "area at the principal spillway (ha)"),
-         val(z(pond, pvol), "PND_PVOL", "volume at the principal spillway (10^4 m3)"),
-         val(z(pond, psa * 1.3), "PND_ESA", "area at the emergency spillway (ha)"),
-         val(z(pond, pvol * 1.6), "PND_EVOL", "volume at the emergency spillway (10^4 m3)"),
-         val(z(pond, pvol * s["pond_full"]), "PND_VOL", "initial volume (10^4 m3)"),
-         val(z(pond, 40.0), "PND_SED", "initial sediment (mg/L)"), val(z(pond, 15.0), "PND_NSED", "equilibrium sediment (mg/L)"),
-         val(z(pond, 0.05), "PND_K", "bottom conductivity (mm/h)"), val(4, "IFLOD1", "first month of the flood season"),
-         val(6, "IFLOD2", "last month of the flood season"), val(15, "NDTARG", "days to reach the target"),
-         val(10.0, "PSETLP1", "P settling (m/year)"), val(10.0, "PSETLP2", "P settling (m/year)"),
-         val(5.5, "NSETLP1", "N settling (m/year)"), val(5.5, "NSETLP2", "N settling (m/year)"),
-         val(1.0, "CHLAP", "chlorophyll-a coefficient"), val(1.0, "SECCIP", "clarity coefficient"),
-         val(z(pond, 0.5), "PND_NO3", "initial nitrate (mg N/L)"), val(z(pond, 0.05), "PND_SOLP", "initial soluble P"),
-         val(z(pond, 0.3), "PND_ORGN", "initial organic N"), val(z(pond, 0.05), "PND_ORGP", "initial organic P"),
-         val(10.0, "median particle diameter of the pond sediment (um)"), val(4, "IPND1", "first month"),
-         val(9, "IPND2", "last month"), "Wetland",
-         val(z(wet, s["wet_fr"]), "WET_FR", "part of the HRU area draining to the wetland"),
-         val(z(wet, wsa), "WET_NSA", "area at the normal level (ha)"), val(z(wet, wvol), "WET_NVOL", "volume at the normal level"),
-         val(z(wet, wsa * 1.5), "WET_MXSA", "area at the maximum level (ha)"),
-         val(z(wet, wvol * 2.0), "WET_MXVOL", "volume at the maximum level"),
-         val(z(wet, wvol * 0.8), "WET_VOL", "initial volume"), val(z(wet, 30.0), "WET_SED", "initial sediment (mg/L)"),
-         val(z(wet, 10.0), "WET_NSED", "equilibrium sediment (mg/L)"), val(z(wet, 0.1), "WET_K", "bottom conductivity (mm/h)"),
-         val(10.0, "PSETLW1", ""), val(10.0, "PSETLW2", ""), val(5.5, "NSETLW1", ""), val(5.5, "NSETLW2", ""),
-         val(1.0, "CHLAW", ""), val(1.0, "SECCIW", ""), val(z(wet, 0.5), "WET_NO3", ""), val(z(wet, 0.05), "WET_SOLP", ""),
-         val(z(wet, 0.3), "WET_ORGN", ""), val(z(wet, 0.05), "WET_ORGP", ""), val(0.6, "EVPND", "pond evaporation"),
-         val(0.6, "EVWET", "wetland evaporation")]
-    for lab, k in (("Detention ponds", "dtp"), ("Wet ponds", "wtp"), ("Retention-irrigation basins", "ri"),
-                   ("Sedimentation-filtration basins", "sf")):
-        L += [lab, f"{names.get(k, ''):<13}| file name (blank: none)"]
+def sub_file(w, s, files):
+    L = [f"Subbasin {s['n']} of drawn watershed {w['seed']}",
+         val(s["km2"], "SUB_KM", "area of the subbasin (km2)"), "General values of the subbasin", "Location and weather records",
+         val(w["lat"], "SUB_LAT", "latitude (degrees)"), val(s["elev"], "SUB_ELEV", "mean elevation (m)")]
+    g = files["gage"]
+    for item in ("IRGAGE", "ITGAGE", "ISGAGE", "IHGAGE", "IWGAGE"):
+        L.append(val(g, item, "measured record used here"))
+    L += [f"{files['wgn']:<19}| weather-generator statistics file", val(1, "FCST_REG", "forecast region"),
+          "Elevation bands (up to ten, 8 columns each)"]
+    if files.get("sno"):
+        e = s["elev"]
+        elevb = [e - 150.0, e, e + 200.0] + [0.0] * 7
+        frs = [0.3, 0.4, 0.3] + [0.0] * 7
+        snoeb = [0.0, 10.0, 40.0] + [0.0] * 7
+    else:
+        elevb = frs = snoeb = [0.0] * 10
+    L += ["| ELEVB: mid-band elevation (m)", fields(elevb, 8, 1), "| ELEVB_FR: band area fraction", fields(frs, 8, 1),
+          "| SNOEB: snow in the band at the start (mm)", fields(snoeb, 8, 1),
+          val(0.0, "PLAPS", "precipitation lapse (mm per km)"), val(-6.0, "TLAPS", "temperature lapse (C/km)"),
+          val(0.0, "SNO_HRU", "snow on every HRU at the start (mm)"), "Tributary channel of the subbasin",
+          val(s["ch_l1"], "CH_L1", "length of the longest tributary (km)"), val(s["ch_s"], "CH_S", "slope (m/m)", 4),
+          val(s["ch_w"], "CH_W", "width (m)"), val(s["ch_k"], "CH_K", "bed conductivity (mm/h)"),
+          val(0.05, "CH_N", "Manning's n"), "Ponds and wetlands",
+          f"{files.get('pnd', ''):<19}| pond and wetland file", "Water withdrawals",
+          f"{files.get('wus', ''):<19}| water-use file",
+          files["sno"] if files.get("sno") else "Climate Change",
+          val(330.0, "CO2", "carbon dioxide (ppm)")]
+    for lab in ("RFINC", "TMPINC", "RADINC", "HUMINC"):
+        L += [f"| {lab}: months 1 to 6", fields([0.0] * 6, 8, 1), f"| {lab}: months 7 to 12", fields([0.0] * 6, 8, 1)]
+    L += ["HRUs of the subbasin", val(len(files["hrus"]), "HRUTOT", "number of HRU lines below"),
+          "One line per HRU, file names of 13 columns each:"] + ["  heading"] * 7
+    for row in files["hrus"]:
+        L.append("".join(name13(x) for x in row[:8]) + f"{row[8]:6d}")
     return L
 
 
-def dtp_file(w, s, r):
-    n = r.randint(1, 3)
-    cols = lambda vals: " ".join(str(v) for v in vals)
-    return [f"Detention pond at the outlet of reach {s['n']}", "    1       | DTP_ONOFF: 1 the reach has a detention pond",
-            f"    {r.choice([0, 1, 4])}       | DTP_IMO: start month", f" {w['first_year']}       | DTP_IYR: start year",
-            f"    {r.u(0.3, 0.8):.2f}    | DTP_EVRSV", "    1       | DTP_NUMWEIR", f"    {n}       | DTP_NUMSTAGE",
-            f"    {r.u(0.3, 0.8):.2f}    | DTP_PARM", f"    {r.u(2.0, 10.0):.1f}     | DTP_TOTWRWID",
-            "    0       | DTP_STAGDIS", "    0       | DTP_RELTYPE", "    0.0     | DTP_INTCEPT", "    0.0     | DTP_EXPONT",
-            "    0.0     | DTP_COEF1", "    0.0     | DTP_COEF2", "    0.0     | DTP_COEF3",
-            f" {cols([r.choice([1, 2]) for _ in range(n)])}    | DTP_WEIRTYPE", f" {cols([1] * n)}    | DTP_WEIRDIM",
-            f" {cols([round(r.u(1.0, 4.0), 2) for _ in range(n)])}    | DTP_WDRATIO",
-            f" {cols([round(r.u(0.5, 1.5), 2) for _ in range(n)])}    | DTP_DEPWEIR",
-            f" {cols([round(r.u(0.1, 0.5), 2) for _ in range(n)])}    | DTP_DIAWEIR",
-            f" {cols([round(0.2 + 0.3 * k, 2) for k in range(n)])}    | DTP_ADDON",
-            f" {cols([round(r.u(0.2, 3.0), 2) for _ in range(n)])}    | DTP_FLOWRATE",
-            f" {cols([round(r.u(0.8, 1.0), 2) for _ in range(n)])}    | DTP_CDIS",
-            f" {cols([r.choice([2, 10, 25]) for _ in range(n)])}    | DTP_RETPERD", f" {cols([0] * n)}    | DTP_PCPRET"]
+def loads(p, r, scale=1.0):
+    """A day's 18 loads of a point source of `flow` m3 a day."""
+    q = p["flow"] * scale * r.u(0.7, 1.3)
+    c = lambda mg: q * mg / 1000.0  # kg from mg/L
+    v = [q, q * r.u(5.0, 40.0) / 1e6, c(r.u(0.5, 3.0)), c(r.u(0.1, 0.8)), c(r.u(2.0, 15.0)), c(r.u(0.1, 3.0)),
+         c(r.u(0.0, 0.3)), c(r.u(0.2, 2.0)), c(r.u(2.0, 20.0)), c(r.u(4.0, 8.0)), c(r.u(0.0, 0.01)),
+         0.0, 0.0, q * r.u(0.0, 1e3), q * r.u(0.0, 1e3)]
+    v += [c(r.u(0.01, 0.2)), c(r.u(0.0, 0.1)), c(r.u(0.0, 0.05))] if p["metals"] else [0.0, 0.0, 0.0]
+    return v
 
 
-def wtp_file(w, s, r):
-    return [f"Wet pond at the outlet of reach {s['n']}", "    1       | WTP_ONOFF", "    0       | WTP_IMO", "    0       | WTP_IYR",
-            f"    {r.u(0.0, 1.0):.2f}    | WTP_K", f"    {r.u(0.5, 0.8):.2f}    | WTP_EVRSV",
-            f"    {r.choice([0.0, r.u(0.5, 2.0)]):.2f}    | WTP_HYDEFF", f"    {r.u(0.005, 0.05):.3f}   | WTP_DP (mm)",
-            f" {r.u(0.0, 5000.0):.1f}     | WTP_QI (m3)", f"    {r.u(5.0, 80.0):.1f}    | WTP_SEDI (mg/L)",
-            f"    {r.u(1.0, 10.0):.1f}     | WTP_SEDE (mg/L)", "    0       | WTP_DIM: designed from the drainage area",
-            "    0.0     | WTP_PVOL", "    0.0     | WTP_PDEPTH", "    0.0     | WTP_SDSLOPE", "    0.0     | WTP_LENWDTH",
-            "    0       | WTP_STAGDIS", "    0       | WTP_SDTYPE", "    0.0     | WTP_SDINTC", "    0.0     | WTP_SDEXP",
-            "    0.0     | WTP_SDC1", "    0.0     | WTP_SDC2", "    0.0     | WTP_SDC3",
-            f"    {r.choice([0.0, r.u(0.1, 0.5)]):.2f}    | WTP_EXTDEPTH (m)", "    0.0     | WTP_PDIA",
-            "    0.0     | WTP_PLEN", "    0.0     | WTP_PMANN", "    0.0     | WTP_PLOSS"]
-
-
-def ri_file(s, r):
-    n = r.randint(1, 2)
-    cols = lambda vals: " ".join(f"{v:g}" for v in vals)
-    return [f"Retention-irrigation basins of subbasin {s['n']}", f"    {n}       | NUM_RI", "          ", "Basins",
-            f" {cols([round(r.u(0.1, 0.4), 2) for _ in range(n)])}   | RI_FR", f" {cols([0] * n)}   | RI_DIM",
-            f" {cols([0] * n)}   | RI_IM", f" {cols([0] * n)}   | RI_IY", f" {cols([0] * n)}   | RI_SA (m2)",
-            f" {cols([0] * n)}   | RI_VOL (m3)", f" {cols([0] * n)}   | RI_QI (m3)",
-            f" {cols([round(r.u(0.05, 1.0), 2) for _ in range(n)])}   | RI_K (mm/h)",
-            f" {cols([r.choice([0, 24, 48]) for _ in range(n)])}   | RI_DD (h)",
-            f" {cols([round(r.u(0.4, 0.8), 2) for _ in range(n)])}   | RI_EVRSV"]
-
-
-def sf_file(s, r):
-    n = r.randint(1, 2)
-    cols = lambda vals: " ".join(f"{v:g}" for v in vals)
-    rows = [("SF_FR", [round(r.u(0.1, 0.4), 2) for _ in range(n)]), ("SF_TYP", [r.choice([1, 2, 3]) for _ in range(n)]),
-            ("SF_DIM", [0] * n), ("SF_PTP", [r.choice([0, 1]) for _ in range(n)]), ("SF_IM", [0] * n), ("SF_IY", [0] * n),
-            ("SP_SA", [0] * n), ("SP_PVOL", [0] * n), ("SP_QFG", [0] * n), ("SP_PD", [0] * n), ("SP_QI", [0] * n),
-            ("SP_BPW", [round(r.u(1.0, 4.0), 1) for _ in range(n)]), ("SP_K", [round(r.u(0.1, 1.0), 2) for _ in range(n)]),
-            ("(not used)", [0] * n), ("SP_SEDI", [0] * n), ("SP_SEDE", [round(r.u(5.0, 20.0), 1) for _ in range(n)]),
-            ("FT_SA", [0] * n), ("FT_FSA", [0] * n), ("FT_QFG", [0] * n), ("FT_PD", [0] * n), ("FT_DEP", [0] * n),
-            ("(not used)", [0] * n), ("FT_K", [round(r.u(10.0, 60.0), 1) for _ in range(n)]), ("FT_DP", [0.02] * n),
-            ("FT_DC", [0.5] * n), ("FT_H", [0] * n), ("FT_POR", [0.4] * n), ("TSS_DEN", [2.65] * n), ("FT_ALP", [0.5] * n)]
-    return [f"Sedimentation-filtration units of subbasin {s['n']}", f"    {n}       | NUM_SF", "Units"] + \
-        [f" {cols(v)}   | {k}" for k, v in rows]
-
-
-def wus_file(s, r):
-    L = [f"Water use of subbasin {s['n']}", "Monthly withdrawals, 10^4 m3 per day, six months a line", "pond, reach, shallow, deep"]
-    for src in range(4):
-        for half in range(2):
-            vals = []
-            for m in range(6):
-                month = half * 6 + m
-                summer = 5 <= month <= 8
-                v = 0.0
-                if summer and r.chance(0.5):
-                    v = r.u(0.001, 0.02) * s["km2"] / 10.0
-                if src == 2 and r.chance(0.05):
-                    v = -r.u(0.001, 0.01)  # water added to the aquifer
-                vals.append(v)
-            L.append("".join(f"{v:10.3f}" for v in vals))
+def point_file(w, p, step):
+    r = Rng(p["seed"])
+    fmt = lambda v: " ".join(f"{x:.6g}" for x in v)
+    L = [f"Recorded {p['kind']} loads into reach {p['reach']}", "flow m3, sediment t, organic N, organic P, nitrate,",
+         "ammonium, nitrite, mineral P, CBOD, oxygen, chlorophyll-a kg, pesticide mg,", "bacteria, metals kg",
+         "generated input", "------"]
+    y0, yn = w["first_year"], w["first_year"] + w["years"] - 1
+    if p["kind"] == "constant":
+        L.append(fmt(loads(p, r)))
+    elif p["kind"] == "yearly":
+        for y in range(y0, yn + 1):
+            L.append(f"{y} " + fmt(loads(p, r)))
+    elif p["kind"] == "monthly":
+        for y in range(y0, yn + 1):
+            for m in range(1, 13):
+                L.append(f"{m} {y} " + fmt(loads(p, r)))
+    elif p["kind"] == "daily":
+        for y, d in run_days(w):
+            t = f" {r.u(2.0, 25.0):.1f}" if p["temp"] else ""
+            L.append(f"{d} {y} " + fmt(loads(p, r)) + t)
+    else:
+        n = 1440 // step
+        for y, d in run_days(w):
+            for k in range(1, n + 1):
+                L.append(f"{d} {y} {k} " + fmt(loads(p, r, 1.0 / n)))
     return L
-
-
-def sno_file(s):
-    return [f"Snow parameters of the elevation bands of subbasin {s['n']}",
-            fields([1.0, 0.8, 0.5] + [0.0] * 7, 8, 3), fields([0.5, 0.3, 0.1] + [0.0] * 7, 8, 3),
-            fields([4.5, 4.2, 4.0] + [0.0] * 7, 8, 3), fields([1.5, 1.4, 1.3] + [0.0] * 7, 8, 3),
-            fields([0.8, 0.8, 0.8] + [0.0] * 7, 8, 3)]
 
 
 def rte_file(n, area, r):
@@ -1172,121 +1469,6 @@ def lwq_file(lk):
             val(0.05, "LKSPST_REA", ""), val(0.002, "LKSPST_BRY", ""), val(0.03, "LKSPST_ACT", "")]
 
 
-def loads(p, r, scale=1.0):
-    """A day's 18 loads of a point source of `flow` m3 a day."""
-    q = p["flow"] * scale * r.u(0.7, 1.3)
-    c = lambda mg: q * mg / 1000.0  # kg from mg/L
-    v = [q, q * r.u(5.0, 40.0) / 1e6, c(r.u(0.5, 3.0)), c(r.u(0.1, 0.8)), c(r.u(2.0, 15.0)), c(r.u(0.1, 3.0)),
-         c(r.u(0.0, 0.3)), c(r.u(0.2, 2.0)), c(r.u(2.0, 20.0)), c(r.u(4.0, 8.0)), c(r.u(0.0, 0.01)),
-         0.0, 0.0, q * r.u(0.0, 1e3), q * r.u(0.0, 1e3)]
-    v += [c(r.u(0.01, 0.2)), c(r.u(0.0, 0.1)), c(r.u(0.0, 0.05))] if p["metals"] else [0.0, 0.0, 0.0]
-    return v
-
-
-def point_file(w, p, step):
-    r = Rng(p["seed"])
-    fmt = lambda v: " ".join(f"{x:.6g}" for x in v)
-    L = [f"Recorded {p['kind']} loads into reach {p['reach']}", "flow m3, sediment t, organic N, organic P, nitrate,",
-         "ammonium, nitrite, mineral P, CBOD, oxygen, chlorophyll-a kg, pesticide mg,", "bacteria, metals kg",
-         "generated input", "------"]
-    y0, yn = w["first_year"], w["first_year"] + w["years"] - 1
-    if p["kind"] == "constant":
-        L.append(fmt(loads(p, r)))
-    elif p["kind"] == "yearly":
-        for y in range(y0, yn + 1):
-            L.append(f"{y} " + fmt(loads(p, r)))
-    elif p["kind"] == "monthly":
-        for y in range(y0, yn + 1):
-            for m in range(1, 13):
-                L.append(f"{m} {y} " + fmt(loads(p, r)))
-    elif p["kind"] == "daily":
-        for y, d in run_days(w):
-            t = f" {r.u(2.0, 25.0):.1f}" if p["temp"] else ""
-            L.append(f"{d} {y} " + fmt(loads(p, r)) + t)
-    else:
-        n = 1440 // step
-        for y, d in run_days(w):
-            for k in range(1, n + 1):
-                L.append(f"{d} {y} {k} " + fmt(loads(p, r, 1.0 / n)))
-    return L
-
-
-def weather_files(w, gages, wr):
-    """Measured records of the gages, drawn from the watershed's climate."""
-    out = {}
-    cl = climate(w)
-    meas = w["weather"]
-    sub = w["tso"] >= 2 and w["step"] > 0
-    nsteps = 1440 // w["step"] if sub else 1
-    pc, tm, sl, hm, wn = ([], [], [], [], [])
-    state = [False] * gages
-    for y, d in run_days(w):
-        m = (calendar.datetime.date(y, 1, 1) + calendar.datetime.timedelta(d - 1)).month - 1
-        tmx, tmn, rain, pwd = cl[m]
-        days = calendar.monthrange(y, m + 1)[1]
-        pww = min(0.85, pwd + 0.25)
-        pwet = pwd / (1.0 - pww + pwd)
-        mean_wet = rain / max(days * pwet, 0.5)
-        date = f"{y:4d}{d:03d}"
-        day_rain = []
-        for g in range(gages):
-            state[g] = wr.random() < (pww if state[g] else pwd)
-            x = min(300.0, wr.expovariate(1.0 / mean_wet)) if state[g] else 0.0
-            if wr.random() < 0.002:
-                x = -99.0
-            day_rain.append(x)
-        if not sub:
-            pc.append(date + "".join(f"{x:5.1f}" for x in day_rain))
-        elif all(x <= 0.0 for x in day_rain):
-            pc.append(date + "     " + "".join(f"{x:5.1f}" for x in day_rain))
-        else:
-            start = wr.randint(0, nsteps - 1)
-            dur = wr.randint(1, max(1, nsteps // 2))
-            for k in range(nsteps):
-                mins = k * w["step"]
-                vals = []
-                for x in day_rain:
-                    if x < 0:
-                        vals.append(-99.0)
-                    elif start <= k < start + dur:
-                        vals.append(round(x / min(dur, nsteps - start), 2))
-                    else:
-                        vals.append(0.0)
-                pc.append(f"{date}{mins // 60:2d}:{mins % 60:02d}" + "".join(f"{v:6.2f}" for v in vals))
-        tl = ""
-        for g in range(gages):
-            a = tmx + wr.gauss(0.0, 3.0)
-            b = min(a - 0.5, tmn + wr.gauss(0.0, 3.0))
-            tl += f"{a:5.1f}{b:5.1f}"
-        tm.append(date + tl)
-        sl.append(date + "".join(f"{max(0.5, 15.0 + 10.0 * math.cos(2 * math.pi * (m - 6) / 12) + wr.gauss(0, 3)):8.3f}"
-                                 for _ in range(gages)))
-        hm.append(date + "".join(f"{min(0.99, max(0.2, wr.gauss(0.65, 0.12))):8.3f}" for _ in range(gages)))
-        wn.append(date + "".join(f"{max(0.2, wr.gauss(3.0, 1.2)):8.3f}" for _ in range(gages)))
-    head = lambda t: [t, "Lati    " + "".join(f"{w['lat']:5.1f}" for _ in range(gages)),
-                      "Long    " + "".join(f"{-90.0:5.0f}" for _ in range(gages))]
-    if meas["precipitation"] == "measured":
-        elev = ("Elev" + " " * 8 if sub else "Elev   ") + "".join(f"{300 + 10 * g:5d}" for g in range(gages))
-        out["pcp1.pcp"] = head("Precipitation (mm)") + [elev] + pc
-    if meas["temperature"] == "measured":
-        out["tmp1.tmp"] = head("Temperature (deg C)") + ["Elev   " + "".join(f"{300 + 10 * g:10d}" for g in range(gages))] + tm
-    if meas["solar"] == "measured":
-        out["slr.slr"] = ["Solar radiation (MJ/m2)"] + sl
-    if meas["humidity"] == "measured":
-        out["hmd.hmd"] = ["Relative humidity (fraction)"] + hm
-    if meas["wind"] == "measured":
-        out["wnd.wnd"] = ["Wind speed (m/s)"] + wn
-    if w["pet"] == 3:
-        pr = Rng(w["weather_seed"] + 1)
-        pe = []
-        for y, d in run_days(w):
-            m = (calendar.datetime.date(y, 1, 1) + calendar.datetime.timedelta(d - 1)).month - 1
-            t = (cl[m][0] + cl[m][1]) / 2.0
-            pe.append(f"{y:4d}{d:03d}{max(0.0, 0.25 * max(t, 0.0) + pr.gauss(0.5, 0.4)):5.1f}")
-        out["pet.pet"] = ["Potential evapotranspiration (mm)"] + pe
-    return out
-
-
 def command(name, code, store, n1=0, n2=0, n3=0, real=0.0, n4=0, n5=None):
     s = f" {name:<9}{code:6d}{store:6d}{n1:6d}{n2:6d}{n3:6d}{real:6.3f}{n4:9d}"
     if n5 is not None:
@@ -1298,24 +1480,29 @@ def cont(a, b=""):
     return " " * 10 + name13(a) + (name13(b) if b else "")
 
 
-def write(w, dest, without=(), instream=None):
-    """Writes the watershed's run directory; returns its description."""
+def write(w, dest, without=(), instream=None, texts=None):
+    """Writes the watershed's run directory; returns its description. A dict `texts`
+    receives the text of each file (the records of weather and point sources, which take
+    as long to draw as to write, only where `dest` is given)."""
     without = set(without)
     instream = w["instream"] if instream is None else instream
     if dest is not None:
         if os.path.isdir(dest):
             shutil.rmtree(dest)
         os.makedirs(dest)
-    out = Writer(dest)
+    out = Writer(dest, texts is not None)
     desc = {"seed": w["seed"], "years": w["years"], "first_year": w["first_year"], "time_step_option": w["tso"],
             "step_minutes": w["step"], "instream": instream, "carbon": w["carbon"], "channel_routing": w["ch_routing"],
             "pet": w["pet"], "warmup_years": w["warmup"], "cn_method": w["cn_method"], "subdaily_channel_erosion": w["ch_erosion"],
             "overland_erosion_coefficients": w["ovr"], "weather": dict(w["weather"]), "subbasins": w["n_sub"],
-            "hrus": [s["n_hru"] for s in w["subs"]], "without": sorted(without), "water_class": w["water_class"]}
+            "hrus": [s["n_hru"] for s in w["subs"]], "without": sorted(without), "water_class": w["water_class"],
+            "crack_flow": w["crack"], "channel_degradation": w["degrade"], "routed_pesticide": w["routed_pest"],
+            "water_use_subbasins": [s["n"] for s in w["subs"] if s["wus"]],
+            "elevation_band_subbasins": [s["n"] for s in w["subs"] if s["bands"]]}
     feats = {k: [] for k in ("hru_ponds", "wetlands", "potholes", "pond_wetland_pothole_hrus", "urban_hrus",
                              "urban_units", "reach_ponds", "septic_working", "septic_failing", "landscape_flags",
                              "routing_units", "tile_drains", "practices", "water_hrus", "operations")}
-    gages = min(3, w["n_sub"])
+    gages = w.get("gages", min(3, w["n_sub"]))
     wr = Rng(w["weather_seed"])
     for name, lines in (weather_files(w, gages, wr) if dest is not None else {}).items():
         out.put(name, lines)
@@ -1339,7 +1526,7 @@ def write(w, dest, without=(), instream=None):
         r = Rng(s["unit_seed"])
         out.put(f"sub{i}.wgn", wgn(w, s))
         out.put(f"sub{i}.gw", gw_file(s))
-        files = {"wgn": f"sub{i}.wgn", "gage": (i - 1) % gages + 1, "hrus": []}
+        files = {"wgn": f"sub{i}.wgn", "gage": s.get("gage", (i - 1) % gages + 1), "hrus": []}
         if s["bands"]:
             files["sno"] = f"sub{i}.sno"
             out.put(f"sub{i}.sno", sno_file(s))
@@ -1381,6 +1568,9 @@ def write(w, dest, without=(), instream=None):
             row = [f"h{j}.hru", f"h{j}.mgt", f"soil{soil_no + 1}.sol", f"h{j}.chm", f"sub{i}.gw", "", "", "", h["landflag"]]
             out.put(f"h{j}.hru", hru_file(h, hr, without))
             hdr, ops = schedule(w, s, h, hr)
+            if h.get("no_irrigation"):  # a smaller form: the schedule without its irrigation
+                hdr.update(irrsc=0, irrno=0)
+                ops = [x for x in ([l for l in yr if int(l[16:18]) not in (2, 10)] for yr in ops) if x]
             for yr in ops:
                 for l in yr:
                     ops_seen.add(int(l[16:18]))
@@ -1538,6 +1728,8 @@ def write(w, dest, without=(), instream=None):
     fig.append(command("finish", 0, 0))
     out.put("fig.fig", fig)
     out.flush()
+    if texts is not None:
+        texts.update(out.files)
     desc["features"] = feats
     desc["lake"] = None if not w["lake"] else {"reach": w["lake"]["reach"], "method": w["lake"]["method"],
                                                 "release_rate_share_of_inflow": round(w["lake"]["rate"], 3),
@@ -1564,12 +1756,147 @@ def write(w, dest, without=(), instream=None):
     return desc
 
 
-def generate(seed, dest, years=None, without=(), instream=None, water_class=False):
+# --- smaller forms of a drawn watershed ---------------------------------------------------
+# What a reduced watershed leaves out beyond the twins' features (FEATURES), and the
+# options it can run plainer: each leaves the rest of the watershed as drawn, so that a
+# fault shown by a large watershed can be shown by a small one.
+REDUCTIONS = ("lake", "transfer", "point-sources", "landscape", "septic", "tile-drains", "practices",
+              "water-use", "elevation-bands", "measured-weather", "irrigation")
+PLAIN = ("daily", "land-steps", "carbon", "channel-routing", "pet", "cn-method", "warm-up", "crack",
+         "degrade", "routed-pesticide")
+
+
+def reduce(w, drop_subbasins=(), drop_hrus=(), leave_out=(), plain=()):
+    """The drawn watershed `w` without the subbasins and HRUs named (by their numbers in
+    the whole watershed), without the features of REDUCTIONS named, and with the options
+    of PLAIN named at their plainest; the rest as drawn. A subbasin left drains to the
+    first subbasin left on its way down (else to the last left, the outlet); what lay in
+    a subbasin left out (a lake, point sources, a transfer's end) goes with it; every
+    subbasin and HRU keeps its weather gage. Raises ValueError where nothing valid is
+    left."""
+    w = json.loads(json.dumps(w))  # a copy
+    for k in ("down",):
+        w[k] = {int(a): b for a, b in w[k].items()}
+    unknown = [x for x in leave_out if x not in REDUCTIONS] + [x for x in plain if x not in PLAIN]
+    if unknown:
+        raise ValueError(f"no reduction {', '.join(unknown)}")
+    n = w["n_sub"]
+    w["gages"] = w.get("gages", min(3, n))
+    for s in w["subs"]:
+        s.setdefault("gage", (s["n"] - 1) % w["gages"] + 1)
+    keep = [s for s in w["subs"] if s["n"] not in set(drop_subbasins)]
+    if not keep:
+        raise ValueError("every subbasin left out")
+    new_no = {s["n"]: k + 1 for k, s in enumerate(keep)}
+    last = keep[-1]["n"]
+    down = {}
+    for s in keep:
+        if s["n"] == last:
+            continue
+        j = w["down"].get(s["n"])
+        while j is not None and j not in new_no:
+            j = w["down"].get(j)
+        down[new_no[s["n"]]] = new_no[j] if j is not None else new_no[last]
+    old_units = w["units_sub"]
+    hru_no = 0
+    for s in keep:
+        hrus = [h for h in s["hrus"] if h["n"] not in set(drop_hrus)]
+        if not hrus:
+            raise ValueError(f"every HRU of subbasin {s['n']} left out")
+        if len(hrus) < len(s["hrus"]):
+            if all(h["kind"] == "septic" for h in hrus):
+                raise ValueError(f"subbasin {s['n']} left with its septic HRUs alone")
+            s["hrus"] = hrus
+            hru_shares(s)
+        s["n_hru"] = len(s["hrus"])
+        for h in s["hrus"]:
+            hru_no += 1
+            h["n"] = hru_no
+        s["n"] = new_no[s["n"]]
+    w["subs"], w["n_sub"], w["down"] = keep, len(keep), down
+    units = new_no.get(old_units, 0)
+    if units and (w["subs"][units - 1]["n_hru"] < 2 or "landscape" in leave_out):
+        units = 0
+    w["units_sub"] = units
+    lk = w["lake"]
+    w["lake"] = None if not lk or lk["reach"] not in new_no or "lake" in leave_out else dict(lk, reach=new_no[lk["reach"]])
+    tr = w["transfer"]
+    if tr and tr["src"] in new_no and tr["dst"] in new_no and "transfer" not in leave_out and len(keep) >= 2:
+        w["transfer"] = dict(tr, src=new_no[tr["src"]], dst=new_no[tr["dst"]])
+    else:
+        w["transfer"] = None
+    w["points"] = [dict(p, reach=new_no[p["reach"]]) for p in w["points"]
+                   if p["reach"] in new_no and "point-sources" not in leave_out]
+    for s in w["subs"]:
+        s["wus"] = s["wus"] and "water-use" not in leave_out
+        s["bands"] = s["bands"] and "elevation-bands" not in leave_out
+        for h in s["hrus"]:
+            if "landscape" in leave_out:
+                h["landflag"] = 0
+            if "septic" in leave_out and h["kind"] == "septic":
+                h.update(kind="pasture", septic_opt=0)
+            if "tile-drains" in leave_out:
+                h["tile"] = False
+            if "practices" in leave_out:
+                h["ops"] = False
+            if "irrigation" in leave_out:
+                h["no_irrigation"] = True
+    if "measured-weather" in leave_out:
+        w["weather"] = {k: "generated" for k in w["weather"]}
+        if w["pet"] == 3:
+            w["pet"] = 0
+    if "daily" in plain:
+        w.update(tso=0, step=0, ch_erosion=0)
+        w["points"] = [dict(p, kind="daily") if p["kind"] == "step" else p for p in w["points"]]
+    if "land-steps" in plain and w["tso"] == 3:
+        w.update(tso=2, ch_erosion=0)
+    for opt, key in (("carbon", "carbon"), ("channel-routing", "ch_routing"), ("pet", "pet"),
+                     ("cn-method", "cn_method"), ("warm-up", "warmup"), ("crack", "crack"),
+                     ("degrade", "degrade"), ("routed-pesticide", "routed_pest")):
+        if opt in plain:
+            w[key] = 0
+    w["reduced"] = {"drop_subbasins": sorted(drop_subbasins), "drop_hrus": sorted(drop_hrus),
+                    "without": sorted(leave_out), "plain": sorted(plain)}
+    return w
+
+
+def reduction_arguments(without=(), drop_subbasins=(), drop_hrus=(), plain=()):
+    """The generator's command-line options of a reduced form (its twin's features among
+    `without`)."""
+    out = ""
+    if without:
+        out += f" --without {','.join(sorted(without))}"
+    if drop_subbasins:
+        out += f" --drop-subbasins {','.join(str(x) for x in sorted(drop_subbasins))}"
+    if drop_hrus:
+        out += f" --drop-hrus {','.join(str(x) for x in sorted(drop_hrus))}"
+    if plain:
+        out += f" --plain {','.join(sorted(plain))}"
+    return out
+
+
+def generate(seed, dest, years=None, without=(), instream=None, water_class=False, drop_subbasins=(),
+             drop_hrus=(), plain=(), texts=None):
     """Writes the watershed of `seed` into `dest` (replaced; None writes nothing) and
     returns what was drawn: the options, the features and where they are, the HRU and
-    subbasin counts, and the twins (generate arguments) that compare with it."""
+    subbasin counts, and the twins (generate arguments) that compare with it. `without`
+    names twins' features (FEATURES) and features a smaller form leaves out
+    (REDUCTIONS); with drop_subbasins, drop_hrus and plain (see reduce) it writes that
+    smaller form, whose twins are its own. A dict `texts` receives the files' text."""
     w = draw(seed, years, water_class)
-    return write(w, dest, without, instream)
+    leave_out = [x for x in without if x in REDUCTIONS]
+    if leave_out or drop_subbasins or drop_hrus or plain:
+        w = reduce(w, drop_subbasins, drop_hrus, leave_out, plain)
+    desc = write(w, dest, [x for x in without if x not in REDUCTIONS], instream, texts)
+    if "reduced" in w:
+        desc["reduction"] = w["reduced"]
+        for args in desc["twins"].values():
+            if "without" in args:
+                args["without"] = sorted(set(args["without"]) | set(leave_out))
+            else:
+                args["without"] = sorted(leave_out)
+            args.update(drop_subbasins=sorted(drop_subbasins), drop_hrus=sorted(drop_hrus), plain=sorted(plain))
+    return desc
 
 
 # --- running a generated directory ------------------------------------------------------------
@@ -1600,7 +1927,10 @@ def main():
     ap.add_argument("seed", type=int)
     ap.add_argument("dir")
     ap.add_argument("--years", type=int)
-    ap.add_argument("--without", default="")
+    ap.add_argument("--without", default="", help=f"features left out: {', '.join(FEATURES + REDUCTIONS)}")
+    ap.add_argument("--drop-subbasins", default="", metavar="N,...", help="subbasins left out (the drawn numbers)")
+    ap.add_argument("--drop-hrus", default="", metavar="N,...", help="HRUs left out (the drawn numbers)")
+    ap.add_argument("--plain", default="", help=f"options at their plainest: {', '.join(PLAIN)}")
     ap.add_argument("--instream", type=int, choices=(0, 1, 2))
     ap.add_argument("--water-class", action="store_true")
     ap.add_argument("--run", metavar="PROGRAM")
@@ -1608,10 +1938,16 @@ def main():
     a = ap.parse_args()
     without = [x for x in a.without.split(",") if x]
     for x in without:
-        if x not in FEATURES:
-            print(f"generate_watershed: no feature {x} ({', '.join(FEATURES)})")
+        if x not in FEATURES + REDUCTIONS:
+            print(f"generate_watershed: no feature {x} ({', '.join(FEATURES + REDUCTIONS)})")
             return 2
-    desc = generate(a.seed, a.dir, a.years, without, a.instream, a.water_class)
+    plain = [x for x in a.plain.split(",") if x]
+    try:
+        numbers = [[int(x) for x in v.split(",") if x] for v in (a.drop_subbasins, a.drop_hrus)]
+        desc = generate(a.seed, a.dir, a.years, without, a.instream, a.water_class, numbers[0], numbers[1], plain)
+    except ValueError as e:
+        print(f"generate_watershed: {e}")
+        return 2
     if a.describe:
         print(json.dumps(desc, indent=1, sort_keys=True))
     if a.run:

@@ -3,7 +3,7 @@
 
     python3 scripts/model_laws.py [--program P] [--years N] [--jobs J] [--work DIR]
                                   [--only NAME,...] [--counts] [--list] [--keep]
-                                  [--generated N [--seed S]]
+                                  [--generated N [--seed S]] [--shrink SEED [--line TEXT]]
 
 Each configuration (the table CONFIGS below: the sample and the variants the test
 script, the sub-daily store tests and the fixtures of tests/data derive) runs in a
@@ -73,6 +73,10 @@ seeds S to S+N-1 alone (--seed, default 1; years as each watershed draws them, 1
 with the command that writes its directory again. A run's step saves are read as
 streams, each again where a law needs it, so that a campaign of 30-year watersheds in
 steps holds a few hundred megabytes a process.
+
+--shrink SEED reduces a failing generated watershed to the least one found that fails the
+same law line (scripts/shrink_watershed.py) and prints the generator's command that writes
+it.
 
 Each failure names the configuration, store or HRU, day (and step), constituent and both
 figures. Exit status 1 on any failure, 2 on a usage error.
@@ -2215,7 +2219,14 @@ def main():
                     help="write the failures of the marked seeds run into model_laws_expected.txt")
     ap.add_argument("--list", action="store_true")
     ap.add_argument("--keep", action="store_true", help="keep the runs' directories")
+    ap.add_argument("--shrink", type=int, metavar="SEED",
+                    help="reduce the generated watershed SEED to the least one that fails the same law line")
+    ap.add_argument("--line", help="with --shrink: the law line to keep, by a text its failure contains")
     a = ap.parse_args()
+    if a.shrink is not None:
+        import shrink_watershed
+        return 0 if shrink_watershed.shrink(a.shrink, a.years, a.line, a.program, a.jobs,
+                                            os.path.join(a.work, "shrink"), a.keep) else 1
     years = a.years or 3
     os.makedirs(a.work, exist_ok=True)
     generated, expected = configure_generated(a)
