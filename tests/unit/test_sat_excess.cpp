@@ -98,6 +98,7 @@ TEST_F(SatExcess, WithSepticTheExcessMovesAsWithoutOne) {
       {"failed system, empty biozone", 2, 3, 3, -180.0f, 0.0f, 0.0f, 0.0f},
   };
   POT_FR(j) = 0.25f;  // the profile's overflow goes into the HRU's pothole
+  QSTEMM(j) = 3.0f;   // effluent the biozone took in today (mm)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ISEP_OPT(j) = c.status;
@@ -123,67 +124,175 @@ TEST_F(SatExcess, WithSepticTheExcessMovesAsWithoutOne) {
     EXPECT_FLOAT_EQ(SURQ_DAY, c.runoff);
     EXPECT_FLOAT_EQ(SURQ_LAG_DAY, c.runoff);
     EXPECT_FLOAT_EQ(water_total(), before);
-    // Only surfacing effluent carries its nitrate into the runoff and the
-    // top layer it passes; water moved by a working system carries none.
-    EXPECT_FLOAT_EQ(SURQNO3(j), c.runoff / 100.0f * 20.0f);
-    EXPECT_FLOAT_EQ(SOL_NO3(1, j), c.runoff > 0.0f ? SOL_UL(1, j) / 100.0f * 20.0f : 0.0f);
+    // Only the failed biozone's effluent carries nitrate: of the 5 mm that
+    // surface from a biozone in the top layer, the day's 3 mm of effluent
+    // run off with theirs and the top layer keeps none; water moved by a
+    // working system carries none.
+    EXPECT_FLOAT_EQ(SURQNO3(j), c.runoff > 0.0f ? 0.03f * 20.0f : 0.0f);
+    EXPECT_EQ(SOL_NO3(1, j), 0.0f);
     SURQNO3(j) = 0.0f;
   }
 }
 
-TEST_F(SatExcess, FailedSepticEffluentRisesToTheSurface) {
+// Nitrogen and phosphorus of the profile (kg/ha).
+double profile_n() {
+  double n = 0.0;
+  for (int l = 1; l <= SoilWater::layers; ++l)
+    n += double(SOL_NO3(l, 1)) + double(SOL_NH3(l, 1)) + double(SOL_ORGN(l, 1)) + double(SOL_FON(l, 1));
+  return n;
+}
+double profile_p() {
+  double p = 0.0;
+  for (int l = 1; l <= SoilWater::layers; ++l)
+    p += double(SOL_SOLP(l, 1)) + double(SOL_ORGP(l, 1)) + double(SOL_FOP(l, 1));
+  return p;
+}
+
+// The effluent of the failed system: 21 mg/L of nitrate and nitrite, 50 of
+// ammonium, 10 of organic N, 4 of organic P and 8 of mineral P; 1 mm of it
+// carries 0.01 kg/ha per mg/L.
+void failed_effluent(int biozone, float effluent_mm) {
+  constexpr int j = SoilWater::j;
   ISEP_OPT(j) = 2;
   ISEP_TYP(j) = 1;
-  I_SEP(j) = 4;
+  I_SEP(j) = biozone;
+  QSTEMM(j) = effluent_mm;
   SPTNO3CONCS(1) = 20.0f;
   SPTNO2CONCS(1) = 1.0f;
   SPTNH4CONCS(1) = 50.0f;
   SPTORGNCONCS(1) = 10.0f;
   SPTORGPS(1) = 4.0f;
   SPTMINPS(1) = 8.0f;
+}
 
-  // A biozone not above saturation is loaded once and moves nothing:
-  // 100 mm of effluent water carry 1 kg/ha per mg/L.
+// The day's effluent rises first out of the failed biozone: each layer keeps
+// the effluent that reaches it less what rises on, and takes that
+// effluent's nutrients alone, whatever water it holds; what surfaces runs
+// off with the nitrate and mineral P of the effluent in it.
+TEST_F(SatExcess, FailedSepticEffluentRisesToTheSurface) {
+  failed_effluent(4, 10.0f);
+
+  // A biozone not above saturation keeps the day's 10 mm of effluent,
+  // 0.1 kg/ha per mg/L, and moves nothing.
   SOL_ST(4, j) = 100.0f;
   SAT_EXCESS(4);
-  EXPECT_FLOAT_EQ(SOL_NO3(4, j), 21.0f);
-  EXPECT_FLOAT_EQ(SOL_NH3(4, j), 50.0f);
-  EXPECT_FLOAT_EQ(SOL_ORGN(4, j), 5.0f);
-  EXPECT_FLOAT_EQ(SOL_FON(4, j), 5.0f);
-  EXPECT_FLOAT_EQ(SOL_ORGP(4, j), 2.0f);
-  EXPECT_FLOAT_EQ(SOL_FOP(4, j), 2.0f);
-  EXPECT_FLOAT_EQ(SOL_SOLP(4, j), 8.0f);
+  EXPECT_FLOAT_EQ(SOL_NO3(4, j), 2.1f);
+  EXPECT_FLOAT_EQ(SOL_NH3(4, j), 5.0f);
+  EXPECT_FLOAT_EQ(SOL_ORGN(4, j), 0.5f);
+  EXPECT_FLOAT_EQ(SOL_FON(4, j), 0.5f);
+  EXPECT_FLOAT_EQ(SOL_ORGP(4, j), 0.2f);
+  EXPECT_FLOAT_EQ(SOL_FOP(4, j), 0.2f);
+  EXPECT_FLOAT_EQ(SOL_SOLP(4, j), 0.8f);
   EXPECT_EQ(SOL_NO3(3, j), 0.0f);
   EXPECT_EQ(SOL_ST(3, j), SOL_FC(3, j));
 
-  // A saturated profile: 7 mm above saturation in the biozone rise through
-  // the layers and 2 mm (plus the 7 mm) leave the top as runoff.
-  for (int l = 1; l <= layers; ++l) {
-    SOL_ST(l, j) = SOL_UL(l, j);
-    SOL_NO3(l, j) = 0.0f;
-    SOL_SOLP(l, j) = 0.0f;
+  struct Case {
+    const char* what;
+    float effluent;            // effluent the biozone took in today (mm)
+    float biozone_temp;        // deg C
+    float biozone_excess;      // water above saturation in the biozone (mm)
+    float top_room;            // room left in the saturated profile's top layer (mm)
+    int count_before, count_after;
+    float runoff;              // water that surfaces (mm)
+    float kept[layers + 1];    // effluent each layer keeps (mm)
+    float surfaced;            // effluent in the runoff (mm)
+  };
+  const Case cases[] = {
+      // 7 mm rise through the saturated layers with the day's 5 mm of
+      // effluent and surface with 2 mm standing on the top layer.
+      {"saturated profile", 5.0f, 10.0f, 7.0f, -2.0f, 0, 1, 9.0f, {0, 0, 0, 0, 0}, 5.0f},
+      // 2 mm rise, 1 mm finds room in the top layer: the biozone keeps 3 mm
+      // of the 5, the top layer 1 and 1 runs off.
+      {"top layer with room", 5.0f, 10.0f, 2.0f, 1.0f, 5, 5, 1.0f, {0, 1, 0, 0, 3}, 1.0f},
+      // More water than effluent rises: the 5 mm of effluent rise first and
+      // surface first; of the 12 mm, 8 find room in the top layer, which
+      // keeps 1 mm of effluent, and 4 mm of it run off.
+      {"soil water rises too", 5.0f, 10.0f, 12.0f, 8.0f, 0, 1, 4.0f, {0, 1, 0, 0, 0}, 4.0f},
+      // A frozen biozone took in no effluent: its water rises without any.
+      {"frozen biozone", 0.0f, -1.0f, 4.0f, -1.0f, 0, 1, 5.0f, {0, 0, 0, 0, 0}, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QSTEMM(j) = c.effluent == 0.0f ? 6.0f : c.effluent;  // a frozen layer takes in none of it
+    SOL_TMP(4, j) = c.biozone_temp;
+    for (int l = 1; l <= layers; ++l) {
+      SOL_ST(l, j) = SOL_UL(l, j);
+      SOL_NO3(l, j) = SOL_NH3(l, j) = SOL_ORGN(l, j) = SOL_FON(l, j) = 0.0f;
+      SOL_ORGP(l, j) = SOL_FOP(l, j) = SOL_SOLP(l, j) = 0.0f;
+    }
+    SOL_ST(1, j) = SOL_UL(1, j) - c.top_room;
+    SOL_ST(4, j) = SOL_UL(4, j) + c.biozone_excess;
+    SURFQ(j) = SURQ_DAY = SURQ_LAG_DAY = 0.0f;
+    SURQNO3(j) = SURQSOLP(j) = 0.0f;
+    SEP_TSINCEFAIL(j) = c.count_before;
+    const float before = stored();
+    SAT_EXCESS(4);
+    // The water rises as before: the profile saturated, the rest runs off.
+    for (int l = 2; l <= layers; ++l) EXPECT_EQ(SOL_ST(l, j), SOL_UL(l, j)) << "layer " << l;
+    EXPECT_FLOAT_EQ(SURFQ(j), c.runoff);
+    EXPECT_FLOAT_EQ(SURQ_LAG_DAY, c.runoff);  // surfacing water leaves with the lag's loads
+    EXPECT_FLOAT_EQ(stored() + SURFQ(j), before);
+    EXPECT_EQ(SEP_TSINCEFAIL(j), c.count_after);
+    for (int l = 1; l <= layers; ++l) {
+      SCOPED_TRACE(l);
+      EXPECT_NEAR(SOL_NO3(l, j), c.kept[l] * 0.01f * 21.0f, 1e-5f);
+      EXPECT_NEAR(SOL_NH3(l, j), c.kept[l] * 0.01f * 50.0f, 1e-5f);
+      EXPECT_NEAR(SOL_ORGN(l, j) + SOL_FON(l, j), c.kept[l] * 0.01f * 10.0f, 1e-5f);
+      EXPECT_NEAR(SOL_ORGP(l, j) + SOL_FOP(l, j), c.kept[l] * 0.01f * 4.0f, 1e-5f);
+      EXPECT_NEAR(SOL_SOLP(l, j), c.kept[l] * 0.01f * 8.0f, 1e-5f);
+    }
+    EXPECT_NEAR(SURQNO3(j), c.surfaced * 0.01f * 21.0f, 1e-5f);
+    EXPECT_NEAR(SURQSOLP(j), c.surfaced * 0.01f * 8.0f, 1e-5f);
   }
-  SOL_ST(1, j) = SOL_UL(1, j) + 2.0f;
-  SOL_ST(4, j) = SOL_UL(4, j) + 7.0f;
-  const float before = stored();
-  SAT_EXCESS(4);
-  for (int l = 1; l <= layers; ++l) EXPECT_EQ(SOL_ST(l, j), SOL_UL(l, j));
-  EXPECT_FLOAT_EQ(SURFQ(j), 9.0f);
-  EXPECT_FLOAT_EQ(SURQ_LAG_DAY, 9.0f);  // surfacing effluent leaves with the lag's loads
-  EXPECT_FLOAT_EQ(stored() + SURFQ(j), before);
-  EXPECT_FLOAT_EQ(SURQNO3(j), 0.09f * 21.0f);
-  EXPECT_FLOAT_EQ(SURQSOLP(j), 0.09f * 8.0f);
-  EXPECT_EQ(SEP_TSINCEFAIL(j), 1);
-  // Each layer from the biozone up is loaded once, by the water it holds;
-  // the top layer after its overflow.
-  for (int l = 1; l <= layers; ++l) EXPECT_NEAR(SOL_NO3(l, j), SOL_UL(l, j) / 100.0f * 21.0f, 1e-4f);
+  SOL_TMP(4, j) = 10.0f;
+}
 
-  // A running day count is not restarted; a top layer with 1 mm of room
-  // takes half of the 2 mm that reach it.
-  SEP_TSINCEFAIL(j) = 5;
-  SOL_ST(4, j) = SOL_UL(4, j) + 2.0f;
-  SOL_ST(1, j) = SOL_UL(1, j) - 1.0f;
-  SAT_EXCESS(4);
-  EXPECT_FLOAT_EQ(SURFQ(j), 9.0f + 1.0f);
-  EXPECT_EQ(SEP_TSINCEFAIL(j), 5);
+// Thirty days of a failed system whose profile fills and overflows, under
+// rain on every third day and with the biozone frozen on days 10 to 12:
+// the soil and the runoff take all the nitrate and mineral P of the effluent
+// that entered the soil and no more, and of its N and P at most what it
+// brought. Later the same day the run-on of the HRUs above percolates
+// through the profile (the effluent already in): it carries none.
+TEST_F(SatExcess, FailedSepticSoilTakesNoMoreThanTheEffluentBrings) {
+  failed_effluent(3, 15.0f);
+  SOL_UL(3, j) = SOL_FC(3, j) + 1.0f;  // the clogged biozone
+  POT_FR(j) = 0.0f;
+  SOL_K(2, j) = 0.2f;  // a tight layer above the drain field
+  HRU_SLP(j) = 0.002f;
+  const double n0 = profile_n(), p0 = profile_p();
+  double effluent = 0.0, runoff_no3 = 0.0, runoff_solp = 0.0, runoff = 0.0;
+  for (int day = 1; day <= 30; ++day) {
+    SCOPED_TRACE(day);
+    SOL_TMP(3, j) = day >= 10 && day <= 12 ? -1.0f : 10.0f;
+    for (const bool run_on : {false, true}) {
+      INFIL_DAY = run_on ? 4.0f : (day % 3 == 0 ? 40.0f : 0.0f);
+      const float effluent_today = QSTEMM(j);
+      if (run_on) QSTEMM(j) = 0.0f;  // as the landscape routing's pass does
+      SURFQ(j) = SURQ_DAY = SURQ_LAG_DAY = 0.0f;
+      SURQNO3(j) = SURQSOLP(j) = 0.0f;
+      SEPTIC_SOIL_DAY = 0.0f;
+      for (int l = 1; l <= layers; ++l) SOL_PRK(l, j) = 0.0f;
+      PERCMAIN();
+      QSTEMM(j) = effluent_today;
+      effluent += double(SEPTIC_SOIL_DAY);
+      runoff += double(SURFQ(j));
+      runoff_no3 += double(SURQNO3(j));
+      runoff_solp += double(SURQSOLP(j));
+    }
+  }
+  // 27 days of 15 mm entered the biozone; the system overflowed.
+  EXPECT_FLOAT_EQ(float(effluent), 27.0f * 15.0f);
+  ASSERT_GT(runoff, 10.0);
+  ASSERT_GT(runoff_no3, 0.0);
+  EXPECT_GT(SEP_TSINCEFAIL(j), 0);
+  const double kg = effluent * 0.01;
+  double no3 = 0.0, solp = 0.0;
+  for (int l = 1; l <= layers; ++l) {
+    no3 += double(SOL_NO3(l, j));
+    solp += double(SOL_SOLP(l, j));
+  }
+  EXPECT_NEAR(no3 + runoff_no3, kg * 21.0, 1e-4 * kg * 21.0);
+  EXPECT_NEAR(solp + runoff_solp, kg * 8.0, 1e-4 * kg * 8.0);
+  EXPECT_LE(profile_n() - n0 + runoff_no3, kg * (21.0 + 50.0 + 10.0) * (1.0 + 1e-5));
+  EXPECT_LE(profile_p() - p0 + runoff_solp, kg * (4.0 + 8.0) * (1.0 + 1e-5));
 }

@@ -4,9 +4,12 @@
 // moves on like any other water. What the top layer cannot hold goes into
 // the HRU's pothole, or, in an HRU without one, runs off with the day's
 // surface runoff. From the biozone of a
-// failed septic system it rises towards the surface instead, loading the
-// layers it passes with effluent nutrients, and what overflows the top layer
-// runs off with effluent nitrate and phosphorus.
+// failed septic system it rises towards the surface instead; the day's
+// effluent rises with it and leaves its nutrients in the layers where it
+// stays, and the part of it that overflows the top layer runs off with its
+// nitrate and phosphorus.
+#include <algorithm>
+
 #include "land/soil/percolation.hpp"
 #include "land/water_bodies/pothole.hpp"
 #include "state/modparm.hpp"
@@ -23,9 +26,10 @@ float effluent_factor(float depth, int j) {
   return (depth * area * 10.0f) / area / 1000.0f;
 }
 
-// Effluent nutrients carried by the water that layer `l` holds.
-void load_effluent(int l, int j, int t) {
-  const float f = effluent_factor(SOL_ST(l, j), j);
+// Effluent nutrients carried by `depth` mm of effluent that stays in layer
+// `l`.
+void load_effluent(int l, int j, int t, float depth) {
+  const float f = effluent_factor(depth, j);
   SOL_NO3(l, j) = SOL_NO3(l, j) + f * (SPTNO3CONCS(t) + SPTNO2CONCS(t));
   SOL_NH3(l, j) = SOL_NH3(l, j) + f * SPTNH4CONCS(t);
   SOL_ORGN(l, j) = SOL_ORGN(l, j) + f * SPTORGNCONCS(t) * 0.5f;
@@ -51,48 +55,63 @@ void join_runoff(int j, float depth) {
   SURQ_LAG_DAY = SURQ_LAG_DAY + depth;
 }
 
-// Effluent above saturation in the top layer runs off with today's runoff,
-// carrying effluent nitrate and mineral phosphorus; the first overflow starts
-// the failed system's day count.
-void surface_overflow(int j, int t) {
+// Water above saturation in the top layer runs off with today's runoff; the
+// effluent in it (at most `effluent` mm, the effluent that reached the top
+// layer) carries its nitrate and mineral phosphorus. The first overflow
+// starts the failed system's day count. Returns the effluent that ran off.
+float surface_overflow(int j, int t, float effluent) {
   const float surfacing = SOL_ST(1, j) - SOL_UL(1, j);
-  if (surfacing > 0.0f) {
-    SOL_ST(1, j) = SOL_UL(1, j);
-    join_runoff(j, surfacing);
-    const float f = effluent_factor(surfacing, j);
-    SURQNO3(j) = SURQNO3(j) + f * (SPTNO3CONCS(t) + SPTNO2CONCS(t));
-    SURQSOLP(j) = SURQSOLP(j) + f * SPTMINPS(t);
-    if (SEP_TSINCEFAIL(j) == 0) SEP_TSINCEFAIL(j) = 1;
-  }
+  if (!(surfacing > 0.0f)) return 0.0f;
+  SOL_ST(1, j) = SOL_UL(1, j);
+  join_runoff(j, surfacing);
+  const float surfaced = std::min(surfacing, effluent);
+  const float f = effluent_factor(surfaced, j);
+  SURQNO3(j) = SURQNO3(j) + f * (SPTNO3CONCS(t) + SPTNO2CONCS(t));
+  SURQSOLP(j) = SURQSOLP(j) + f * SPTMINPS(t);
+  if (SEP_TSINCEFAIL(j) == 0) SEP_TSINCEFAIL(j) = 1;
+  return surfaced;
 }
 
-// Effluent rising from the biozone of a failed system, layer by layer.
+// Water rising from the biozone of a failed system, layer by layer. The
+// effluent the biozone took in today is the first water its excess pushes
+// up: each layer on the way keeps the effluent that reaches it less what
+// rises on out of it, and takes the nutrients of that effluent alone, so
+// the layers and the runoff together never take more than the effluent
+// brought. The water of the profile that rises with it carries none.
 void failed_biozone(int biozone, int j) {
   const int t = ISEP_TYP(j);
+  // The effluent the percolation put into the biozone today: none while the
+  // layer is frozen, and none when run-on percolates through the profile
+  // later in the day.
+  const float effluent = SOL_TMP(biozone, j) > 0.0f ? std::max(0.0f, QSTEMM(j)) : 0.0f;
   // A biozone in the top layer overflows straight to the surface.
   if (biozone == 1) {
     if (SOL_ST(1, j) > 0.0f) {
-      surface_overflow(j, t);
-      load_effluent(1, j, t);
+      const float surfaced = surface_overflow(j, t, effluent);
+      load_effluent(1, j, t, effluent - surfaced);
     }
     return;
   }
   int n = biozone;
   float carried = SOL_ST(biozone, j);
+  float reaching = effluent;  // effluent that reaches layer n
   while (carried > 0.0f && n > 1) {
+    float rising = 0.0f;  // effluent that rises on out of layer n
     if (SOL_ST(n, j) > SOL_UL(n, j)) {
       carried = SOL_ST(n, j) - SOL_UL(n, j);
       SOL_ST(n, j) = SOL_UL(n, j);
       SOL_ST(n - 1, j) = SOL_ST(n - 1, j) + carried;
+      rising = std::min(carried, reaching);
     } else {
       carried = 0.0f;
     }
     if (n == 2) {
-      surface_overflow(j, t);
+      const float surfaced = surface_overflow(j, t, rising);
       carried = 0.0f;
-      load_effluent(1, j, t);
+      load_effluent(1, j, t, rising - surfaced);
     }
-    load_effluent(n, j, t);
+    load_effluent(n, j, t, reaching - rising);
+    reaching = rising;
     n = n - 1;
   }
 }
