@@ -32,7 +32,8 @@ often as its stores need, each run the same watershed. The records are then read
      the bacteria that do not die off; at options 1 and 2 total N and P on the side of
      creation, within 0.2 %), its pesticide and sediment as its own columns give them (its
      channel deposit taken back unrecorded); a
-     lake releases the oxygen demand, bacteria and metals its mixed pools give, holds at
+     lake releases the oxygen demand, bacteria and metals its mixed pools give (the water
+     its HRUs' irrigation draws, seen in its water balance, taking its share first), holds at
      the end with what left no more sediment, N and P than entered and it held, and its
      pesticide closes; every subbasin record (output.sub) is its HRUs' area-weighted day,
      every subbasin store its record's day, every add store the sum of its inflows'; at
@@ -1337,6 +1338,57 @@ def pool_day(pool, inflow, survive, volume, outflow, seepage):
     return released, max(pool - released - seeped, 0.0)
 
 
+def irrigation_lakes(d):
+    """The reservoirs an HRU's irrigation may draw on (source code 2), from the management
+    files' default sources and their irrigation (2) and auto-irrigation (10) operations;
+    None in the set where an operation names a reservoir by its HRU's subbasin."""
+    lakes = set()
+    for name in os.listdir(d):
+        if not name.endswith(".mgt"):
+            continue
+        code = None
+        with open(os.path.join(d, name), encoding="latin-1") as f:
+            for l in f:
+                if "| IRRSC" in l:
+                    code = l.split("|")[0].strip()
+                elif "| IRRNO" in l and code == "2":
+                    lakes.add(int(float(l.split("|")[0])))
+                elif len(l) > 27 and l[16:18].strip() in ("2", "10") and l[24:27].strip() == "2":
+                    number = l[80:92].strip()
+                    lakes.add(int(float(number)) if number and float(number) > 0 else None)
+    return lakes
+
+
+def lake_irrigation_shares(d, files, days, rsv):
+    """The share of its water irrigation took from a lake on each day, before the day's
+    balance: what the lake's water balance in output.rsv leaves unaccounted beyond its
+    consumptive use, over the water it held the day before (0 where that is within the
+    print rounding of the record's four digits, and on the first day)."""
+    res = os.path.join(d, files[0])
+    use = [0.0] * 12
+    with open(res, encoding="latin-1") as f:
+        lines = f.read().split("\n")
+    for i, l in enumerate(lines):
+        for first, label in ((0, "January to June"), (6, "July to December")):
+            if l.startswith("WURESN") and label in l and i + 1 < len(lines):
+                use[first:first + 6] = [float(x) * 1e4 for x in lines[i + 1].split()[:6]]
+    returned = item_value(res, "WURTNF", 0.0)
+    shares = [0.0] * len(rsv)
+    for t in range(1, len(rsv)):
+        v0, v = rsv[t - 1], rsv[t]
+        y, dd = days[t][0], days[t][1]
+        month = next(m for m in range(12, 0, -1) if dd > [0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334][m - 1]
+                     + (m > 2 and (y % 4 == 0 and (y % 100 != 0 or y % 400 == 0))))
+        moved = (v0["VOLUMEm3"] + v["PRECIPm3"] + v["FLOW_INcms"] * 86400 - v["EVAPm3"] - v["SEEPAGEm3"]
+                 - v["FLOW_OUTcms"] * 86400)
+        took = moved - v["VOLUMEm3"] - use[month - 1] * (1.0 - returned)
+        rounding = 5e-4 * (v0["VOLUMEm3"] + v["VOLUMEm3"] + v["PRECIPm3"] + v["EVAPm3"] + v["SEEPAGEm3"]
+                           + (v["FLOW_INcms"] + v["FLOW_OUTcms"]) * 86400)
+        if took > rounding and v0["VOLUMEm3"] > 0:
+            shares[t] = min(took / v0["VOLUMEm3"], 1.0)
+    return shares
+
+
 def law2_lake(rep, s, info, days, feed, rsv, d, files):
     """A lake is a mixed pool of its oxygen demand (decaying by the temperature of its
     outflow), bacteria (dying off at the streams' rates) and metals (neither): over the run
@@ -1344,12 +1396,17 @@ def law2_lake(rep, s, info, days, feed, rsv, d, files):
     end (its records' volume and concentrations) is at most what entered and what it held
     at the start, for sediment, total N and P; its pesticide: what entered and the bed
     resuspended or diffused into the water is what left, reacted, volatilised, settled and
-    what its water holds more at the end."""
+    what its water holds more at the end. The water irrigation draws from a lake takes its
+    share of every pool before the day (the lake's concentration), and of the pesticide
+    its water held."""
     # the lake's days: (year, day, quantities with bacteria as counts, temperature)
     n = min(len(days), len(feed), len(rsv or []))
     if not n:
         return
     days, feed, rsv = days[-n:], feed[-n:], rsv[-n:]
+    lakes = irrigation_lakes(d)
+    irrigated = info[1] in lakes or None in lakes
+    shares = lake_irrigation_shares(d, files, days, rsv) if irrigated else [0.0] * n
     bsn = os.path.join(d, "basins.bsn")
     adj = item_value(bsn, "BACT_TEMP_ADJ", 1.07) or 1.07
     pools = [("CBOD", CBOD, lambda t: math.exp(-CBOD_RATE * CBOD_THETA ** (t - 20.0)), False)]
@@ -1359,7 +1416,8 @@ def law2_lake(rep, s, info, days, feed, rsv, d, files):
     pools += [(ITEMS[i], i, lambda t: 1.0, True) for i in (M1, M2, M3)]
     for g, i, survive, seeps in pools:
         pool, model, check, mag = 0.0, 0.0, 0.0, 0.0
-        for (y, dd, q, t), (_, _, f), v in zip(days, feed, rsv):
+        for (y, dd, q, t), (_, _, f), v, share in zip(days, feed, rsv, shares):
+            pool -= pool * share
             rel, pool = pool_day(pool, max(f[i], 0.0), survive(t), v["VOLUMEm3"], q[W],
                                  v["SEEPAGEm3"] if seeps else 0.0)
             check += rel
@@ -1388,9 +1446,10 @@ def law2_lake(rep, s, info, days, feed, rsv, d, files):
     cin = sums["PEST_INmg"]
     if cin > 0:
         gain = vol * v["PSTCNCWmg/m3"] - held.get("pesticide", 0.0)
+        irrigation = sum(share * r["VOLUMEm3"] * r["PSTCNCWmg/m3"] for share, r in zip(shares[1:], rsv))
         # the lake's diffusion is positive from the bed into the water
         left = cin + sums["RESUSP_PSTmg"] + sums["DIFFUSEPSTmg"] - sums["PEST_OUTmg"] - sums["REACTPSTmg"] \
-            - sums["VOLPSTmg"] - sums["SETTLPSTmg"] - gain
+            - sums["VOLPSTmg"] - sums["SETTLPSTmg"] - gain - irrigation
         if abs(left) > 0.01 * cin + 1e-3 * (cin + sums["PEST_OUTmg"]) + 1e-3:
             rep.fail(2, store_name(s, info), "pesticide",
                      f"over the run {cin:.6g} entered, {sums['PEST_OUTmg']:.6g} left, its water holds {gain:.6g} more: "

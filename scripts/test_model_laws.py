@@ -486,6 +486,35 @@ def lake_case(factor=1.0):
     return rep.lines()
 
 
+def irrigated_lake_case(named=True):
+    """A lake of 10,000 m3 fed 1500 m3 and 15 kg of oxygen demand a day at 20 deg C,
+    releasing 1000 m3, whose HRU's irrigation takes 500 m3 before each day: it releases
+    the oxygen demand its mixed pool leaves after irrigation's share. `named`: its HRU's
+    management file names the lake as its source (else the check cannot know the share)."""
+    feed = [(y, k, record(1500.0, CBOD=15.0)) for y, k in YEAR]
+    pool, own = 0.0, []
+    for n, (y, k) in enumerate(YEAR):
+        if n:
+            pool -= pool * 0.05
+        rel, pool = m.pool_day(pool, 15.0, math.exp(-0.23), 10000.0, 1000.0, 0.0)
+        own.append((y, k, record(1000.0, CBOD=rel), 20.0))
+    rsv = [dict({f: 0.0 for f in m.RSV_FIELDS}, VOLUMEm3=10000.0, FLOW_INcms=1500.0 / 86400.0,
+                FLOW_OUTcms=1000.0 / 86400.0)] * 365
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        with open(os.path.join(d, "res1.res"), "w") as f:
+            f.write("WURESN: consumptive use, January to June (10^4 m3 per day)\n" + "     0.000" * 6 + "\n"
+                    "WURESN: consumptive use, July to December (10^4 m3 per day)\n" + "     0.000" * 6 + "\n")
+        with open(os.path.join(d, "h1.mgt"), "w") as f:
+            f.write(f"               {2 if named else 0}    | IRRSC: irrigation source\n"
+                    "               1    | IRRNO: source number\n")
+        m.law2_lake(rep, 11, ("reservoir", 1, [10], ("res1.res", "res1.lwq")), own, feed, rsv, d, ("res1.res", "res1.lwq"))
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
 def failed_run():
     """A configuration whose program ends with exit status 3."""
     d = tempfile.mkdtemp(prefix="model-laws-selftest.")
@@ -559,6 +588,9 @@ STORE_CASES = [
      "the days it let no water out): 36.30 % lost"),
     ("a lake releasing its pool's oxygen demand", lambda: lake_case(), ""),
     ("a lake releasing twice its oxygen demand", lambda: lake_case(2.0),
+     "law 2: store 11 (reservoir 1): CBOD: over the run it releases"),
+    ("a lake irrigating its HRU, the water taking its share of the pool", lambda: irrigated_lake_case(), ""),
+    ("a lake whose irrigation no management file names", lambda: irrigated_lake_case(False),
      "law 2: store 11 (reservoir 1): CBOD: over the run it releases"),
     ("a run that fails", failed_run, "law 0: run: exit status: 3"),
     ("a marked seed's failure of a kind its mark lists, held apart",
@@ -635,6 +667,7 @@ BREAKS = [
     ("law 4: an add's oxygen unbound", "limit = 1.01 * max(sat(t + 0.05), (mix or {}).get((y, d, k), 0.0)) + 0.01",
      "limit = 1e9"),
     ("law 2: the HRUs' ponds exempted", 'if rained_on and g == "water":', 'if rained_on:'),
+    ("law 2: a lake's irrigation takes none of its pools", "            pool -= pool * share\n", "\n"),
 ]
 
 

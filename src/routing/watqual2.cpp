@@ -118,8 +118,10 @@ void WATQUAL2() {
   // Algae.
   const float sigma = std::min(1.0f, RS1(r) * f1024 / d);
   reacted.c[Q_ALGAE] = at_least(a + mu_t * a - rho_t * a - sigma * a, 1.0e-5f);
-  // Carbonaceous oxygen demand.
-  reacted.c[Q_CBOD] = at_least(b - (rk1_t * b + RK3(r) * f1024 * b), 1.0e-5f);
+  // Carbonaceous oxygen demand, which decays and settles: the floor that
+  // keeps a trace of it lifts it to no more than the stored water held, so
+  // water that held none (or a trace below the floor) gains none.
+  reacted.c[Q_CBOD] = at_least(b - (rk1_t * b + RK3(r) * f1024 * b), std::min(b, 1.0e-5f));
   // Oxygen; tiny algae, ammonium and nitrite count as 0.001 from here on.
   const float reaeration = RK2(r) * f1024 * (DOX_SATURATION - o);
   float algal = 0.0f;

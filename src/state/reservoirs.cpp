@@ -111,6 +111,21 @@ float RES_LAG_START = 0.0f;
 float RES_GRA_START = 0.0f;
 float RES_WITHDRAWAL = 0.0f;
 float RES_WITHDRAWAL_RTN = 0.0f;
+float RES_IRR_WATER = 0.0f;
+float RES_IRR_SED = 0.0f;
+float RES_IRR_ORGN = 0.0f;
+float RES_IRR_ORGP = 0.0f;
+float RES_IRR_NO3 = 0.0f;
+float RES_IRR_NH3 = 0.0f;
+float RES_IRR_NO2 = 0.0f;
+float RES_IRR_SOLP = 0.0f;
+float RES_IRR_CBOD = 0.0f;
+float RES_IRR_PST = 0.0f;
+float RES_IRR_BACTP = 0.0f;
+float RES_IRR_BACTLP = 0.0f;
+float RES_IRR_METAL1 = 0.0f;
+float RES_IRR_METAL2 = 0.0f;
+float RES_IRR_METAL3 = 0.0f;
 float RES_READ_COUNT = 0.0f;
 
 namespace {
@@ -156,6 +171,21 @@ ScalarReg reservoirs_scalars[] = {
     {"RES_GRA_START", &RES_GRA_START},
     {"RES_WITHDRAWAL", &RES_WITHDRAWAL},
     {"RES_WITHDRAWAL_RTN", &RES_WITHDRAWAL_RTN},
+    {"RES_IRR_WATER", &RES_IRR_WATER},
+    {"RES_IRR_SED", &RES_IRR_SED},
+    {"RES_IRR_ORGN", &RES_IRR_ORGN},
+    {"RES_IRR_ORGP", &RES_IRR_ORGP},
+    {"RES_IRR_NO3", &RES_IRR_NO3},
+    {"RES_IRR_NH3", &RES_IRR_NH3},
+    {"RES_IRR_NO2", &RES_IRR_NO2},
+    {"RES_IRR_SOLP", &RES_IRR_SOLP},
+    {"RES_IRR_CBOD", &RES_IRR_CBOD},
+    {"RES_IRR_PST", &RES_IRR_PST},
+    {"RES_IRR_BACTP", &RES_IRR_BACTP},
+    {"RES_IRR_BACTLP", &RES_IRR_BACTLP},
+    {"RES_IRR_METAL1", &RES_IRR_METAL1},
+    {"RES_IRR_METAL2", &RES_IRR_METAL2},
+    {"RES_IRR_METAL3", &RES_IRR_METAL3},
     {"RES_READ_COUNT", &RES_READ_COUNT},
 };
 }  // namespace

@@ -113,6 +113,23 @@ extern float RES_LAG_START;        // large-aggregate concentration as today's b
 extern float RES_GRA_START;        // gravel concentration as today's balance began (t/m3)
 extern float RES_WITHDRAWAL;       // water withdrawn from the reservoir today, as much as it held (m3)
 extern float RES_WITHDRAWAL_RTN;   // part of today's withdrawal returned to the outflow (m3)
+// What irrigation took from the reservoir today: its water and, at the
+// lake's concentration, the loads that water held (they leave the records).
+extern float RES_IRR_WATER;        // water (m3)
+extern float RES_IRR_SED;          // suspended sediment (t)
+extern float RES_IRR_ORGN;         // organic nitrogen (kg)
+extern float RES_IRR_ORGP;         // organic phosphorus (kg)
+extern float RES_IRR_NO3;          // nitrate nitrogen (kg)
+extern float RES_IRR_NH3;          // ammonium nitrogen (kg)
+extern float RES_IRR_NO2;          // nitrite nitrogen (kg)
+extern float RES_IRR_SOLP;         // soluble phosphorus (kg)
+extern float RES_IRR_CBOD;         // carbonaceous oxygen demand (kg)
+extern float RES_IRR_PST;          // pesticide of the water layer, dissolved and sorbed (mg)
+extern float RES_IRR_BACTP;        // persistent bacteria (count)
+extern float RES_IRR_BACTLP;       // less persistent bacteria (count)
+extern float RES_IRR_METAL1;       // metal 1 (kg)
+extern float RES_IRR_METAL2;       // metal 2 (kg)
+extern float RES_IRR_METAL3;       // metal 3 (kg)
 
 // --- Further values ---
 extern float RES_READ_COUNT;       // number of reservoir files read, as a real number

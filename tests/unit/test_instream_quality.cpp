@@ -394,6 +394,55 @@ TEST_F(InstreamQuality, Watqual2Thresholds) {
   EXPECT_EQ(DOX_SATURATION, oxygen_saturation_stream(0.1f));
 }
 
+// The oxygen demand of the second formulation decays and settles, and its
+// floor of 1e-5 mg/L keeps a trace of what the stored water held: water
+// that held none, or a trace below the floor, gains none, so a reach that
+// receives no demand lets none out, day after day; above the floor the
+// day is the formulation's (stored 1000 m3 and inflow 1000 m3 without
+// demand mix half and half, at 20 deg C).
+TEST_F(InstreamQuality, Watqual2OxygenDemandFloorCreatesNone) {
+  INSTREAM_QUALITY_OPTION = 2;
+  const struct {
+    float stored, rk1, mixed;
+  } cases[] = {
+      {0.0f, 1.71f, 0.0f},
+      {2.0f, 0.5f, 0.5f},      // 2 - 1 reacted, mixed half and half
+      {2.0e-5f, 0.9f, 0.5e-5f},  // 2e-6 reacted, lifted to the floor
+      {5.0e-6f, 0.9f, 2.5e-6f},  // a trace below the floor keeps at most itself
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.stored << " mg/L stored");
+    clear_reach_quality(1);
+    clear_inflow();
+    WATTEMP(1) = 20.0f;
+    RK1(1) = c.rk1;
+    RK3(1) = 0.0f;
+    RCH_CBOD(1) = c.stored;
+    RCH_DOX(1) = 8.0f;
+    RCH_STOR_START = 1000.0f;
+    RCH_BANK_RETURN = 0.0f;
+    VAROUTE(HYD_TEMP, 2) = 20.0f;
+    inflow(1000.0f, HYD_DOX, 8.0f);
+    WATQUAL2();
+    EXPECT_NEAR(RCH_CBOD(1), c.mixed, 1e-6f * c.mixed + 1e-12f);
+    EXPECT_LE(RCH_CBOD(1), c.stored);
+  }
+  // A reach never given any demand, over days of reacting water.
+  clear_reach_quality(1);
+  WATTEMP(1) = 20.0f;
+  RK1(1) = 1.71f;
+  for (int day = 1; day <= 5; ++day) {
+    clear_inflow();
+    VAROUTE(HYD_TEMP, 2) = 20.0f;
+    inflow(1000.0f, HYD_NO3, 2.0f);
+    RCH_STOR_START = 1000.0f;
+    WATQUAL2();
+    RTOUT();
+    EXPECT_EQ(RCH_CBOD(1), 0.0f) << day;
+    EXPECT_EQ(VAROUTE(HYD_CBOD, 3), 0.0f) << day;
+  }
+}
+
 // The second formulation works at the reach's own carried temperature
 // (30 deg C here, the air giving water at 20): the bank's return joins at
 // its saturation, 7.5591 mg/L, and the water that does not react holds at

@@ -451,6 +451,115 @@ TEST_F(ReservoirTest, InflowWithoutClassesAddsNoClass) {
 // The seepage waits for the HRUs' next recharge (their aquifer step of the
 // day has run), added to what is already waiting; the aquifers themselves
 // are not touched.
+// A lake that irrigates HRU 1 every day, fed by water at its own
+// concentrations, daily and in steps: the water irrigation takes carries
+// every load the lake holds at the lake's concentration, so the lake's and
+// its outflow's concentrations stay those of the same lake without the
+// irrigation; every day's books close with irrigation's share; the HRU
+// receives the water alone, as from a reach.
+TEST_F(ReservoirTest, IrrigationTakesTheLakesLoadsWithItsWater) {
+  struct Pool {
+    const char* name;
+    float* (*held)();
+    int element;  // of the inflow and outflow records
+    float* taken;
+    float per_m3;  // the lake's (and the inflow's) concentration
+  };
+  Pool pools[] = {
+      {"organic N", [] { return &RES_ORGN(1); }, HYD_ORGN, &RES_IRR_ORGN, 1.2e-3f},
+      {"organic P", [] { return &RES_ORGP(1); }, HYD_ORGP, &RES_IRR_ORGP, 2.0e-4f},
+      {"nitrate", [] { return &RES_NO3(1); }, HYD_NO3, &RES_IRR_NO3, 2.5e-3f},
+      {"ammonium", [] { return &RES_NH3(1); }, HYD_NH3, &RES_IRR_NH3, 3.0e-4f},
+      {"nitrite", [] { return &RES_NO2(1); }, HYD_NO2, &RES_IRR_NO2, 5.0e-5f},
+      {"mineral P", [] { return &RES_SOLP(1); }, HYD_MINP, &RES_IRR_SOLP, 1.0e-4f},
+      {"pesticide", [] { return &LKPST_MASS(1); }, HYD_SOLPST, &RES_IRR_PST, 0.8f},
+      {"persistent bacteria", [] { return &RES_BACTP(1); }, HYD_BACTP, &RES_IRR_BACTP, 40.0f},
+      {"less persistent bacteria", [] { return &RES_BACTLP(1); }, HYD_BACTLP, &RES_IRR_BACTLP, 90.0f},
+      {"metal 1", [] { return &RES_METALS(1, 1); }, HYD_CMTL1, &RES_IRR_METAL1, 2.0e-5f},
+      {"metal 3", [] { return &RES_METALS(3, 1); }, HYD_CMTL3, &RES_IRR_METAL3, 7.0e-6f},
+      {"oxygen demand", [] { return &RES_CBOD(1); }, HYD_CBOD, &RES_IRR_CBOD, 3.0e-3f},
+  };
+  const float inflow = 1000.0f, sed = 1.0e-4f;
+  // The lake's concentrations after each day (the sediment last), with and
+  // without the irrigation.
+  auto run = [&](int option, bool irrigating) {
+    std::vector<std::vector<double>> days;
+    SetUp();
+    TIME_STEP_OPTION = option;
+    BR1(1) = 0.001f;  // a surface of some 30 ha, without rain, evaporation or seepage
+    RES_PVOL(1) = 20000.0f;
+    RES_RR(1) = 3000.0f;
+    RES_VOL(1) = 100000.0f;
+    RES_SED(1) = sed;
+    RES_SIL(1) = sed;
+    for (Pool& p : pools) *p.held() = p.per_m3 * RES_VOL(1);
+    HRU_HA(1) = 10.0f;  // 100 m3 a mm: 2000 m3 delivered, 2500 taken
+    IRRSC(1) = 2;
+    IRRNO(1) = 1;
+    IRR_SCA(1) = 2;
+    IRR_NOA(1) = 1;
+    IRR_MX(1) = 20.0f;
+    IRR_EFF(1) = 0.8f;
+    WSTRS_ID(1) = 1;
+    STRSW(1) = 0.5f;
+    AUTO_WSTR(1) = irrigating ? 0.9f : 0.0f;
+    for (int day = 1; day <= 12; ++day) {
+      const std::string where = "option " + std::to_string(option) + " day " + std::to_string(day);
+      VAROUTE(HYD_FLOW, kIn) = inflow;
+      VAROUTE(HYD_TEMP, kIn) = 15.0f;
+      VAROUTE(HYD_SED, kIn) = sed * inflow;
+      VAROUTE(HYD_SIL, kIn) = sed * inflow;
+      for (Pool& p : pools)
+        VAROUTE(p.element, kIn) = p.element == HYD_BACTP || p.element == HYD_BACTLP ? p.per_m3 : p.per_m3 * inflow;
+      for (int k = 1; k <= 24; ++k) {
+        HHVAROUTE(HYD_FLOW, kIn, k) = inflow / 24.0f;
+        HHVAROUTE(HYD_SED, kIn, k) = sed * inflow / 24.0f;
+      }
+      std::vector<double> start;
+      for (Pool& p : pools) start.push_back(d(*p.held()));
+      const double sed_start = d(RES_VOL(1)) * d(RES_SED(1));
+      AIRD(1) = 0.0f;
+      ROUTRES();
+      EXPECT_FLOAT_EQ(AIRD(1), irrigating ? 20.0f : 0.0f) << where;
+      EXPECT_EQ(QIRD(1), 0.0f) << where;
+      EXPECT_FLOAT_EQ(RES_IRR_WATER, irrigating ? 2500.0f : 0.0f) << where;
+      std::vector<double> conc;
+      for (std::size_t i = 0; i < std::size(pools); ++i) {
+        const Pool& p = pools[i];
+        const bool counts = p.element == HYD_BACTP || p.element == HYD_BACTLP;
+        const double in = counts ? d(p.per_m3) * d(inflow) : d(p.per_m3 * inflow);
+        const double out = d(VAROUTE(p.element, kOut)) * (counts ? d(RES_FLOW_OUT) : 1.0);
+        // The books: what entered and what the lake held leave, are taken
+        // by irrigation or stay. The oxygen demand decays besides, at the
+        // water's temperature: what survives of what the irrigation left
+        // and the inflow brought is the same share with or without it (its
+        // concentration is not compared: the lake's decays, the inflow's
+        // does not, so a smaller lake is diluted less).
+        const double left = out + d(*p.held());
+        if (p.element == HYD_CBOD) {
+          conc.push_back(left / (start[i] + in - d(*p.taken)));
+          continue;
+        }
+        EXPECT_NEAR(start[i] + in, left + d(*p.taken), 1e-5 * (start[i] + in)) << p.name << " " << where;
+        conc.push_back(d(*p.held()) / d(RES_VOL(1)));
+      }
+      EXPECT_NEAR(sed_start + d(sed * inflow),
+                  d(RES_SED_OUT) + d(RES_SED_SETTLED) + d(RES_IRR_SED) + d(RES_VOL(1)) * d(RES_SED(1)),
+                  1e-5 * sed_start) << where;
+      conc.push_back(d(RES_SED(1)));
+      days.push_back(conc);
+    }
+    return days;
+  };
+  for (int option : {0, 3}) {
+    const auto with = run(option, true), without = run(option, false);
+    for (std::size_t day = 0; day < with.size(); ++day)
+      for (std::size_t i = 0; i < with[day].size(); ++i)
+        EXPECT_NEAR(with[day][i], without[day][i], 1e-5 * without[day][i])
+            << (i < std::size(pools) ? pools[i].name : "sediment") << ", option " << option << " day " << day + 1;
+  }
+}
+
 TEST_F(ReservoirTest, SeepageReachesOnlyTheSubbasinsAquifersAsOneDepth) {
   BR1(1) = 5.0f;
   BR2(1) = 0.0f;
