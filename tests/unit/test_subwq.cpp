@@ -55,31 +55,40 @@ TEST_F(RunoffQuality, ConcentrationsInTheWaterYield) {
 }
 
 // With sub-daily channel routing the sediment yield is the steps'
-// overland-flow erosion; the organic carbon comes with the day's erosion
-// that the enrichment ratio and the organic nutrients were worked from, as
-// the runoff lag releases it (ERODED_SED_DAY), less what the practices
-// trapped of the steps' sediment (SEDYLD after them over STEP_SED_DAY).
-TEST_F(RunoffQuality, OxygenDemandComesWithTheSedimentOfTheOrganicNutrients) {
+// overland-flow erosion, and the loads on the day's erosion leave with it at
+// their amount per tonne: the organic carbon is that of the sediment yield
+// (the steps' as the practices leave it), and the multi-pool carbon model's
+// carbon leaves in the share of the eroded sediment the daily lag releases
+// (ERODED_SED_DAY) that the steps yield (STEP_SED_DAY), at most all of it.
+// No step sediment, or less than 1e-30 t, carries no carbon.
+TEST_F(RunoffQuality, OxygenDemandComesWithTheSedimentTheWaterYieldCarries) {
   struct Case {
     const char* what;
-    int option;
+    int option, carbon;
     float sedyld, eroded, steps, cbod;
   };
   // 1.5 % carbon, enrichment 2: 0.1 t of sediment in 10 mm over 1 km2 is
-  // 0.81 mg/L of oxygen demand.
+  // 0.81 mg/L of oxygen demand; so are 0.03 kg/ha of multi-pool carbon over
+  // 100 ha.
   const Case cases[] = {
-      {"daily routing: the lagged sediment yield", 2, 0.1f, 7.0f, 7.0f, 0.81f},
-      {"channel steps: the day's erosion, not the steps'", 3, 4.0f, 0.1f, 4.0f, 0.81f},
-      {"channel steps: practices trapped half the steps' sediment", 3, 2.0f, 0.2f, 4.0f, 0.81f},
-      {"channel steps: no step sediment released", 3, 0.0f, 0.1f, 0.0f, 0.81f},
-      {"channel steps: no erosion", 3, 4.0f, 0.0f, 4.0f, 0.0f},
+      {"daily routing: the lagged sediment yield", 2, 0, 0.1f, 7.0f, 7.0f, 0.81f},
+      {"channel steps: the steps' sediment, not the day's erosion", 3, 0, 0.1f, 4.0f, 0.1f, 0.81f},
+      {"channel steps: practices trapped half the steps' sediment", 3, 0, 0.05f, 0.2f, 0.1f, 0.405f},
+      {"channel steps: no step sediment released", 3, 0, 0.0f, 0.1f, 0.0f, 0.0f},
+      {"multi-pool carbon, daily routing", 2, 2, 0.0f, 0.0f, 0.0f, 0.81f},
+      {"multi-pool carbon, steps yield a quarter of the eroded", 3, 2, 1.0f, 4.0f, 1.0f, 0.2025f},
+      {"multi-pool carbon, steps yield nothing", 3, 2, 0.0f, 4.0f, 0.0f, 0.0f},
+      {"multi-pool carbon, steps yield more than the eroded", 3, 2, 8.0f, 4.0f, 8.0f, 0.81f},
+      {"multi-pool carbon, steps yield a denormal amount", 3, 2, 1e-40f, 4.0f, 1e-40f, 0.0f},
+      {"multi-pool carbon, a denormal eroded sediment", 3, 2, 1.0f, 1e-40f, 1.0f, 0.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TIME_STEP_OPTION = c.option;
-    CARBON_OPTION = 0;
+    CARBON_OPTION = c.carbon;
     SOL_CBN(1, 1) = 1.5f;
     ENRICH_RATIO_DAY = 2.0f;
+    SEDC_D(1) = 0.03f;
     SEDYLD(1) = c.sedyld;
     ERODED_SED_DAY = c.eroded;
     STEP_SED_DAY = c.steps;

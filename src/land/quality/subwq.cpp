@@ -6,6 +6,7 @@
 #include "base/exp_memo.hpp"
 #include "base/water_temperature.hpp"
 #include "land/hru_day.hpp"
+#include "land/sediment_share.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -30,15 +31,21 @@ LastValue kept_saturation;
 
 float oxygen_saturation(float tk) { return kept_saturation(tk, oxygen_solubility); }
 
-// The sediment (t) whose organic carbon the water yield carries: the
-// sediment the organic nitrogen and phosphorus of the day came from. With
-// sub-daily channel routing the sediment yield is the steps' overland-flow
-// erosion, while the enrichment ratio and the organic nutrients were worked
-// from the day's erosion: that erosion as the runoff lag releases it, times
-// the share of the steps' sediment the conservation practices let pass.
-float carbon_sediment(int j) {
-  if (TIME_STEP_OPTION < 3) return SEDYLD(j);
-  return STEP_SED_DAY > 0.0f ? ERODED_SED_DAY * (SEDYLD(j) / STEP_SED_DAY) : ERODED_SED_DAY;
+// The organic carbon (kg) on the sediment of HRU j's water yield today. Its
+// sediment's surface-soil carbon, enriched; under the multi-pool carbon model
+// the carbon that model let go with the day's erosion. With sub-daily channel
+// routing the sediment yield is the steps' overland-flow erosion, and the
+// loads worked out from the day's erosion go with it at their amount per
+// tonne: the multi-pool model's carbon in the share of the eroded sediment
+// the daily lag releases that the steps yield (none where the steps yield
+// none, at most all of it).
+float yield_carbon(int j) {
+  if (CARBON_OPTION == 2) {
+    const float carbon = SEDC_D(j) * HRU_HA(j);
+    if (TIME_STEP_OPTION < 3) return carbon;
+    return carbon * std::min(1.0f, sediment_share(STEP_SED_DAY, ERODED_SED_DAY));
+  }
+  return SOL_CBN(1, j) / 100.0f * ENRICH_RATIO_DAY * SEDYLD(j) * 1000.0f;
 }
 
 }  // namespace
@@ -91,8 +98,7 @@ void SUBWQ() {
   const float nitrogen = 100.0f * (SEDORGN(j) + SURQNO3(j)) / QDR(j);
   CHL_A(j) = SUB_CHLA_COEF * nitrogen;
 
-  float carbon = SOL_CBN(1, j) / 100.0f * ENRICH_RATIO_DAY * carbon_sediment(j) * 1000.0f;  // kg
-  if (CARBON_OPTION == 2) carbon = SEDC_D(j) * HRU_HA(j);
+  const float carbon = yield_carbon(j);  // kg
   // 1 kg in 1 mm over 1 km2 is 1 mg/L.
   CBODU(j) = 2.7f * carbon / (QDR(j) * HRU_KM(j));
 

@@ -6,6 +6,7 @@
 
 #include "base/exp_memo.hpp"
 #include "land/hru_day.hpp"
+#include "land/sediment_share.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -54,9 +55,11 @@ float water_leaving_share(int j) {
 // BRT leaves the HRU today. With sub-daily channel routing the sediment is
 // lagged step by step, the day's sediment yield is the sum of the steps and
 // its particle classes are the soil's detached fractions of it; the day's
-// erosion, which the enrichment ratio and the organic nitrogen and
-// phosphorus were worked from, is lagged in the daily store for the
-// organic carbon the runoff carries.
+// erosion, which the enrichment ratio and the loads on sediment (organic
+// nitrogen and phosphorus, mineral phosphorus, sorbed pesticide, bacteria)
+// were worked from, is lagged in the daily store, and those loads leave in
+// the share of it the steps' sediment makes up (at most all of them), so that
+// no load leaves on sediment the steps never yield.
 //
 // When the water is lagged step by step (time-step options 2 and 3) its
 // store drains within the day, at the rate BRT a step. The day's loads of
@@ -77,10 +80,20 @@ void SURFSTOR() {
   (void)SURF_BS(17, j);
   const auto bs = [p = &SURF_BS(1, j)](int k) -> float& { return p[k - 1]; };
 
+  // With sub-daily routing the day's loads on sediment were worked out from
+  // the day's erosion; the steps' sediment replaces it. The loads the daily
+  // lag releases go with the eroded sediment it releases, those that pass
+  // unlagged with the day's erosion itself: both leave in the share of that
+  // sediment the steps yield, none where the steps yield none and never more
+  // than were worked out (the loads that joined without sediment, from the
+  // lateral flow or the urban wash-off, have no amount per tonne to grow by).
+  float lagged_share = 1.0f;
+  float day_share = 1.0f;
   if (TIME_STEP_OPTION < 3) {
     lag(bs(2), SEDYLD(j), 1e-9f, b);
   } else {
-    float eroded = SEDYLD(j);
+    const float day_erosion = SEDYLD(j);
+    float eroded = day_erosion;
     lag(bs(2), eroded, 1e-9f, b);
     ERODED_SED_DAY = eroded;
     // A run with sub-daily routing has at least one step a day (refused at
@@ -100,6 +113,8 @@ void SURFSTOR() {
     }
     SEDYLD(j) = released;
     STEP_SED_DAY = released;
+    lagged_share = std::min(1.0f, sediment_share(released, eroded));
+    day_share = std::min(1.0f, sediment_share(released, day_erosion));
   }
 
   lag(bs(3), SEDORGN(j), 1e-9f, b);
@@ -108,6 +123,14 @@ void SURFSTOR() {
   lag(bs(6), SURQSOLP(j), 1e-9f, b);
   lag(bs(7), SEDMINPA(j), 1e-9f, b);
   lag(bs(8), SEDMINPS(j), 1e-9f, b);
+  if (TIME_STEP_OPTION >= 3) {
+    SEDORGN(j) *= lagged_share;
+    SEDORGP(j) *= lagged_share;
+    SEDMINPA(j) *= lagged_share;
+    SEDMINPS(j) *= lagged_share;
+    BACTLP_SED_DAY *= day_share;
+    BACTP_SED_DAY *= day_share;
+  }
 
   // Bacteria leave the HRU on the day they reach the runoff: held in the lag
   // store they would escape the die-off that acts on bacteria in the soil and
@@ -169,6 +192,7 @@ void SURFSTOR() {
     PST_SED(k, j) = sorbed * b;
     PST_LAG(k, 1, j) = dissolved - PST_SURQ(k, j);
     PST_LAG(k, 2, j) = sorbed - PST_SED(k, j);
+    PST_SED(k, j) *= lagged_share;
   }
 }
 
