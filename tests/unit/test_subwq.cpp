@@ -97,6 +97,50 @@ TEST_F(RunoffQuality, OxygenDemandComesWithTheSedimentTheWaterYieldCarries) {
   }
 }
 
+// The wetland, pond and pothole keep no store of the runoff's carbon: the
+// oxygen demand's mass (concentration x water yield) follows the sediment
+// they leave over the sediment it was worked from, never above what entered
+// them, as a concentration in the water yield they leave.
+TEST_F(RunoffQuality, ImpoundmentsPassOnNoMoreOxygenDemandThanEnteredThem) {
+  struct Case {
+    const char* what;
+    float water, sediment;  // after the impoundments (before: 10 mm, 0.1 t)
+    float mass_share;       // of the oxygen demand's mass before them
+  };
+  const Case cases[] = {
+      {"release of more water and sediment than captured", 15.0f, 0.3f, 1.0f},
+      {"half the sediment trapped, water released", 12.0f, 0.05f, 0.5f},
+      {"all the sediment trapped", 4.0f, 0.0f, 0.0f},
+      {"a denormal sediment left", 8.0f, 1e-40f, 0.0f},
+      {"no water yield left", 0.0f, 0.05f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CBODU(1) = 0.81f;
+    QDR(1) = c.water;
+    SEDYLD(1) = c.sediment;
+    carbon_through_impoundments(1, 10.0f, 0.1f);
+    EXPECT_NEAR(CBODU(1) * QDR(1), 8.1f * c.mass_share, 1e-5f);
+    EXPECT_LE(CBODU(1) * QDR(1), 8.1f);
+  }
+  // Sediment from the impoundments on a day whose runoff brought none (or
+  // less than 1e-30 t) carries no demand, and nothing overflows.
+  for (const float before : {0.0f, 1e-40f}) {
+    CBODU(1) = 0.81f;
+    QDR(1) = 10.0f;
+    SEDYLD(1) = 1.0f;
+    carbon_through_impoundments(1, 10.0f, before);
+    EXPECT_EQ(CBODU(1), 0.0f);
+  }
+  // An HRU whose water and sediment the impoundments left alone keeps its
+  // concentration bit for bit.
+  CBODU(1) = 0.81f;
+  QDR(1) = 10.0f;
+  SEDYLD(1) = 0.1f;
+  carbon_through_impoundments(1, 10.0f, 0.1f);
+  EXPECT_EQ(CBODU(1), 0.81f);
+}
+
 TEST_F(RunoffQuality, NoWaterYieldNoConcentrations) {
   SEDORGN(1) = 0.5f;
   SUBWQ();

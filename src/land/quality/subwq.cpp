@@ -110,4 +110,28 @@ void SUBWQ() {
   if (DOXQ(j) > DOX_SATURATION) DOXQ(j) = DOX_SATURATION;
 }
 
+// The oxygen demand of HRU j's water yield once its wetland, pond and
+// pothole have taken their shares and made their releases. The demand comes
+// from the organic carbon on the day's runoff sediment, and none of them
+// keeps a store of that carbon: what they trap goes with the sediment they
+// trap, and their releases carry none beyond the day's own. So the demand's
+// mass follows the sediment they leave over the sediment it was worked from,
+// at most all of it (none when no sediment was), as a concentration in the
+// water yield they leave; a water yield of 1e-4 mm or less carries none, as
+// in the runoff's quality.
+void carbon_through_impoundments(int j, float water_before, float sediment_before) {
+  const float water = QDR(j);
+  const float sediment = SEDYLD(j);
+  if (std::bit_cast<std::uint32_t>(water) == std::bit_cast<std::uint32_t>(water_before) &&
+      std::bit_cast<std::uint32_t>(sediment) == std::bit_cast<std::uint32_t>(sediment_before))
+    return;
+  float& cbod = CBODU(j);
+  if (cbod == 0.0f) return;
+  if (water <= 1e-4f) {
+    cbod = 0.0f;
+    return;
+  }
+  cbod = cbod * (water_before / water) * std::min(1.0f, sediment_share(sediment, sediment_before));
+}
+
 }  // namespace okav
