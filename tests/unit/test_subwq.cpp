@@ -55,12 +55,12 @@ TEST_F(RunoffQuality, ConcentrationsInTheWaterYield) {
 }
 
 // With sub-daily channel routing the sediment yield is the steps'
-// overland-flow erosion, and the loads on the day's erosion leave with it at
-// their amount per tonne: the organic carbon is that of the sediment yield
-// (the steps' as the practices leave it), and the multi-pool carbon model's
-// carbon leaves in the share of the eroded sediment the daily lag releases
-// (ERODED_SED_DAY) that the steps yield (STEP_SED_DAY), at most all of it.
-// No step sediment, or less than 1e-30 t, carries no carbon.
+// overland-flow erosion, and the loads on the day's erosion leave in the
+// share of it the daily lag releases (ERODED_SED_DAY) that the steps yield
+// (STEP_SED_DAY), at most all of it: the organic carbon too, that of the
+// sediment yield (the steps' as the practices leave it) up to the day's
+// erosion, and the multi-pool carbon model's carbon. No step sediment, or
+// less than 1e-30 t, carries no carbon.
 TEST_F(RunoffQuality, OxygenDemandComesWithTheSedimentTheWaterYieldCarries) {
   struct Case {
     const char* what;
@@ -75,6 +75,9 @@ TEST_F(RunoffQuality, OxygenDemandComesWithTheSedimentTheWaterYieldCarries) {
       {"channel steps: the steps' sediment, not the day's erosion", 3, 0, 0.1f, 4.0f, 0.1f, 0.81f},
       {"channel steps: practices trapped half the steps' sediment", 3, 0, 0.05f, 0.2f, 0.1f, 0.405f},
       {"channel steps: no step sediment released", 3, 0, 0.0f, 0.1f, 0.0f, 0.0f},
+      // More step sediment than the day eroded carries the day's carbon.
+      {"channel steps: more than the day's erosion", 3, 0, 0.4f, 0.1f, 0.4f, 0.81f},
+      {"channel steps: more, half of it trapped", 3, 0, 0.2f, 0.1f, 0.4f, 0.405f},
       {"multi-pool carbon, daily routing", 2, 2, 0.0f, 0.0f, 0.0f, 0.81f},
       {"multi-pool carbon, steps yield a quarter of the eroded", 3, 2, 1.0f, 4.0f, 1.0f, 0.2025f},
       {"multi-pool carbon, steps yield nothing", 3, 2, 0.0f, 4.0f, 0.0f, 0.0f},

@@ -35,17 +35,22 @@ float oxygen_saturation(float tk) { return kept_saturation(tk, oxygen_solubility
 // sediment's surface-soil carbon, enriched; under the multi-pool carbon model
 // the carbon that model let go with the day's erosion. With sub-daily channel
 // routing the sediment yield is the steps' overland-flow erosion, and the
-// loads worked out from the day's erosion go with it at their amount per
-// tonne: the multi-pool model's carbon in the share of the eroded sediment
-// the daily lag releases that the steps yield (none where the steps yield
-// none, at most all of it).
+// loads worked out from the day's erosion leave in the share of it (as the
+// daily lag releases it) that the steps yield, none where they yield none
+// and never more than the day worked out: the carbon too. So the sediment
+// yield carries the carbon of at most the day's erosion (less what the
+// practices trapped of the steps' sediment), and the multi-pool model's
+// carbon leaves in that share.
 float yield_carbon(int j) {
   if (CARBON_OPTION == 2) {
     const float carbon = SEDC_D(j) * HRU_HA(j);
     if (TIME_STEP_OPTION < 3) return carbon;
     return carbon * std::min(1.0f, sediment_share(STEP_SED_DAY, ERODED_SED_DAY));
   }
-  return SOL_CBN(1, j) / 100.0f * ENRICH_RATIO_DAY * SEDYLD(j) * 1000.0f;
+  float sediment = SEDYLD(j);
+  if (TIME_STEP_OPTION >= 3)
+    sediment = sediment * std::min(1.0f, sediment_share(ERODED_SED_DAY, STEP_SED_DAY));
+  return SOL_CBN(1, j) / 100.0f * ENRICH_RATIO_DAY * sediment * 1000.0f;
 }
 
 }  // namespace
