@@ -169,6 +169,23 @@ TEST_F(RunoffLag, SubDailyLoadsOnSedimentLeaveWithTheStepsSediment) {
     EXPECT_EQ(SURF_BS(3, 1), 1.0f);
     EXPECT_EQ(PST_LAG(1, 2, 1), 0.5f);
   }
+
+  // The organic N and P the urban wash-off brought leave with its own
+  // solids: on a day whose steps erode nothing only they leave.
+  SetUp();
+  TIME_STEP_OPTION = 3;
+  HHQDAY(1) = 1.0f;
+  SURQ_LAG_DAY = 1.0f;
+  HHSURF_BS(1, 1, 4) = 1.0f;
+  SEDYLD(1) = 7.0f;
+  SEDORGN(1) = 2.0f;
+  URBAN_SEDORGN_DAY = 0.5f;  // a quarter of the day's organic N
+  SEDORGP(1) = 1.0f;
+  URBAN_SEDORGP_DAY = 1.0f;  // all of the day's organic P
+  SURFSTOR();
+  EXPECT_EQ(SEDYLD(1), 0.0f);
+  EXPECT_EQ(SEDORGN(1), 0.25f);
+  EXPECT_EQ(SEDORGP(1), 0.5f);
 }
 
 TEST_F(RunoffLag, PesticidesDecayInTheStoreOfTheSubbasinsReach) {

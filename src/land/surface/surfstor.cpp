@@ -47,6 +47,13 @@ float water_leaving_share(int j) {
   return std::clamp(leaving / passed, 0.0f, 1.0f);
 }
 
+// The part (0 to 1) of the day's load `load` that the urban wash-off
+// brought, `urban`; none of a load below 1e-30.
+float urban_part(float urban, float load) {
+  if (!(urban > 0.0f) || load < 1e-30f) return 0.0f;
+  return std::min(1.0f, urban / load);
+}
+
 }  // namespace
 
 // Lag of what the surface runoff of HRU CUR_HRU carries: sediment and its
@@ -87,8 +94,12 @@ void SURFSTOR() {
   // sediment the steps yield, none where the steps yield none and never more
   // than were worked out (the loads that joined without sediment, from the
   // lateral flow or the urban wash-off, have no amount per tonne to grow by).
+  // The organic N and P of the urban wash-off leave with its own solids: the
+  // share acts on the rest of the day's organic N and P.
   float lagged_share = 1.0f;
   float day_share = 1.0f;
+  const float urban_orgn = urban_part(URBAN_SEDORGN_DAY, SEDORGN(j));
+  const float urban_orgp = urban_part(URBAN_SEDORGP_DAY, SEDORGP(j));
   if (TIME_STEP_OPTION < 3) {
     lag(bs(2), SEDYLD(j), 1e-9f, b);
   } else {
@@ -124,8 +135,8 @@ void SURFSTOR() {
   lag(bs(7), SEDMINPA(j), 1e-9f, b);
   lag(bs(8), SEDMINPS(j), 1e-9f, b);
   if (TIME_STEP_OPTION >= 3) {
-    SEDORGN(j) *= lagged_share;
-    SEDORGP(j) *= lagged_share;
+    SEDORGN(j) *= urban_orgn + (1.0f - urban_orgn) * lagged_share;
+    SEDORGP(j) *= urban_orgp + (1.0f - urban_orgp) * lagged_share;
     SEDMINPA(j) *= lagged_share;
     SEDMINPS(j) *= lagged_share;
     BACTLP_SED_DAY *= day_share;
