@@ -331,12 +331,15 @@ void land_day(int j, NextBlockFetch& next_block) {
   // follows the yield and sees the loads that leave the lag and the practices.
   fetch_step(next_block, DayStep::SUBWQ, SUBWQ);
 
+  const float water_before = QDR(j);
+  const float sediment_before = SEDYLD(j);
   step(DayStep::WETLAN, WETLAN);
   if (TIME_STEP_OPTION >= 3)
     step(DayStep::HRUPONDHR, HRUPONDHR);
   else
     step(DayStep::HRUPOND, HRUPOND);
   if (POT_FR(j) > 0.0f) step(DayStep::POTHOLE, POTHOLE);
+  carbon_through_impoundments(j, water_before, sediment_before);
 
   if (SED_CON(j) + SOLN_CON(j) + SOLP_CON(j) + ORGN_CON(j) + ORGP_CON(j) > 1e-6f)
     step(DayStep::URB_BMP, URB_BMP);

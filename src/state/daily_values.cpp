@@ -21,6 +21,8 @@ float USLE_LOSS_DAY = 0.0f;
 float ENRICH_RATIO_DAY = 0.0f;
 float ERODED_SED_DAY = 0.0f;
 float STEP_SED_DAY = 0.0f;
+float URBAN_SEDORGN_DAY = 0.0f;
+float URBAN_SEDORGP_DAY = 0.0f;
 float ALBEDO_DAY = 0.0f;
 float PET_INPUT_DAY = 0.0f;
 float PET_DAY = 0.0f;
@@ -164,6 +166,8 @@ ScalarReg daily_values_scalars[] = {
     {"ENRICH_RATIO_DAY", &ENRICH_RATIO_DAY},
     {"ERODED_SED_DAY", &ERODED_SED_DAY},
     {"STEP_SED_DAY", &STEP_SED_DAY},
+    {"URBAN_SEDORGN_DAY", &URBAN_SEDORGN_DAY},
+    {"URBAN_SEDORGP_DAY", &URBAN_SEDORGP_DAY},
     {"ALBEDO_DAY", &ALBEDO_DAY},
     {"PET_INPUT_DAY", &PET_INPUT_DAY},
     {"PET_DAY", &PET_DAY},

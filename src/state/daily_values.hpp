@@ -23,6 +23,8 @@ extern float USLE_LOSS_DAY;         // Soil loss of the current HRU today by the
 extern float ENRICH_RATIO_DAY;      // Nutrient enrichment ratio of today's sediment from the current HRU (0 when there is no sediment)
 extern float ERODED_SED_DAY;        // Sub-daily channel routing: sediment of the day's erosion of the current HRU (the sediment its organic N and P come from) that the daily runoff lag releases today (t)
 extern float STEP_SED_DAY;          // Sub-daily channel routing: sediment the current HRU's step runoff lag releases today, before the conservation practices (t)
+extern float URBAN_SEDORGN_DAY;     // Sub-daily urban loads: organic N of the solids the current HRU's impervious area washed off today, a part of its SEDORGN (kg N/ha)
+extern float URBAN_SEDORGP_DAY;     // Sub-daily urban loads: organic P of the solids the current HRU's impervious area washed off today, a part of its SEDORGP (kg P/ha)
 extern float ALBEDO_DAY;            // Albedo of the current HRU today (fraction); read by 14 (soil temperature, potential evapotranspiration)
 extern float PET_INPUT_DAY;         // Potential evapotranspiration of the day read from the potential-evapotranspiration file (mm)
 extern float PET_DAY;               // Potential evapotranspiration of the current HRU today (mm)

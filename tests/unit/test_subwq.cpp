@@ -55,37 +55,93 @@ TEST_F(RunoffQuality, ConcentrationsInTheWaterYield) {
 }
 
 // With sub-daily channel routing the sediment yield is the steps'
-// overland-flow erosion; the organic carbon comes with the day's erosion
-// that the enrichment ratio and the organic nutrients were worked from, as
-// the runoff lag releases it (ERODED_SED_DAY), less what the practices
-// trapped of the steps' sediment (SEDYLD after them over STEP_SED_DAY).
-TEST_F(RunoffQuality, OxygenDemandComesWithTheSedimentOfTheOrganicNutrients) {
+// overland-flow erosion, and the loads on the day's erosion leave in the
+// share of it the daily lag releases (ERODED_SED_DAY) that the steps yield
+// (STEP_SED_DAY), at most all of it: the organic carbon too, that of the
+// sediment yield (the steps' as the practices leave it) up to the day's
+// erosion, and the multi-pool carbon model's carbon. No step sediment, or
+// less than 1e-30 t, carries no carbon.
+TEST_F(RunoffQuality, OxygenDemandComesWithTheSedimentTheWaterYieldCarries) {
   struct Case {
     const char* what;
-    int option;
+    int option, carbon;
     float sedyld, eroded, steps, cbod;
   };
   // 1.5 % carbon, enrichment 2: 0.1 t of sediment in 10 mm over 1 km2 is
-  // 0.81 mg/L of oxygen demand.
+  // 0.81 mg/L of oxygen demand; so are 0.03 kg/ha of multi-pool carbon over
+  // 100 ha.
   const Case cases[] = {
-      {"daily routing: the lagged sediment yield", 2, 0.1f, 7.0f, 7.0f, 0.81f},
-      {"channel steps: the day's erosion, not the steps'", 3, 4.0f, 0.1f, 4.0f, 0.81f},
-      {"channel steps: practices trapped half the steps' sediment", 3, 2.0f, 0.2f, 4.0f, 0.81f},
-      {"channel steps: no step sediment released", 3, 0.0f, 0.1f, 0.0f, 0.81f},
-      {"channel steps: no erosion", 3, 4.0f, 0.0f, 4.0f, 0.0f},
+      {"daily routing: the lagged sediment yield", 2, 0, 0.1f, 7.0f, 7.0f, 0.81f},
+      {"channel steps: the steps' sediment, not the day's erosion", 3, 0, 0.1f, 4.0f, 0.1f, 0.81f},
+      {"channel steps: practices trapped half the steps' sediment", 3, 0, 0.05f, 0.2f, 0.1f, 0.405f},
+      {"channel steps: no step sediment released", 3, 0, 0.0f, 0.1f, 0.0f, 0.0f},
+      // More step sediment than the day eroded carries the day's carbon.
+      {"channel steps: more than the day's erosion", 3, 0, 0.4f, 0.1f, 0.4f, 0.81f},
+      {"channel steps: more, half of it trapped", 3, 0, 0.2f, 0.1f, 0.4f, 0.405f},
+      {"multi-pool carbon, daily routing", 2, 2, 0.0f, 0.0f, 0.0f, 0.81f},
+      {"multi-pool carbon, steps yield a quarter of the eroded", 3, 2, 1.0f, 4.0f, 1.0f, 0.2025f},
+      {"multi-pool carbon, steps yield nothing", 3, 2, 0.0f, 4.0f, 0.0f, 0.0f},
+      {"multi-pool carbon, steps yield more than the eroded", 3, 2, 8.0f, 4.0f, 8.0f, 0.81f},
+      {"multi-pool carbon, steps yield a denormal amount", 3, 2, 1e-40f, 4.0f, 1e-40f, 0.0f},
+      {"multi-pool carbon, a denormal eroded sediment", 3, 2, 1.0f, 1e-40f, 1.0f, 0.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TIME_STEP_OPTION = c.option;
-    CARBON_OPTION = 0;
+    CARBON_OPTION = c.carbon;
     SOL_CBN(1, 1) = 1.5f;
     ENRICH_RATIO_DAY = 2.0f;
+    SEDC_D(1) = 0.03f;
     SEDYLD(1) = c.sedyld;
     ERODED_SED_DAY = c.eroded;
     STEP_SED_DAY = c.steps;
     SUBWQ();
     EXPECT_NEAR(CBODU(1), c.cbod, 1e-5f);
   }
+}
+
+// The wetland, pond and pothole keep no store of the runoff's carbon: the
+// oxygen demand's mass (concentration x water yield) follows the sediment
+// they leave over the sediment it was worked from, never above what entered
+// them, as a concentration in the water yield they leave.
+TEST_F(RunoffQuality, ImpoundmentsPassOnNoMoreOxygenDemandThanEnteredThem) {
+  struct Case {
+    const char* what;
+    float water, sediment;  // after the impoundments (before: 10 mm, 0.1 t)
+    float mass_share;       // of the oxygen demand's mass before them
+  };
+  const Case cases[] = {
+      {"release of more water and sediment than captured", 15.0f, 0.3f, 1.0f},
+      {"half the sediment trapped, water released", 12.0f, 0.05f, 0.5f},
+      {"all the sediment trapped", 4.0f, 0.0f, 0.0f},
+      {"a denormal sediment left", 8.0f, 1e-40f, 0.0f},
+      {"no water yield left", 0.0f, 0.05f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CBODU(1) = 0.81f;
+    QDR(1) = c.water;
+    SEDYLD(1) = c.sediment;
+    carbon_through_impoundments(1, 10.0f, 0.1f);
+    EXPECT_NEAR(CBODU(1) * QDR(1), 8.1f * c.mass_share, 1e-5f);
+    EXPECT_LE(CBODU(1) * QDR(1), 8.1f);
+  }
+  // Sediment from the impoundments on a day whose runoff brought none (or
+  // less than 1e-30 t) carries no demand, and nothing overflows.
+  for (const float before : {0.0f, 1e-40f}) {
+    CBODU(1) = 0.81f;
+    QDR(1) = 10.0f;
+    SEDYLD(1) = 1.0f;
+    carbon_through_impoundments(1, 10.0f, before);
+    EXPECT_EQ(CBODU(1), 0.0f);
+  }
+  // An HRU whose water and sediment the impoundments left alone keeps its
+  // concentration bit for bit.
+  CBODU(1) = 0.81f;
+  QDR(1) = 10.0f;
+  SEDYLD(1) = 0.1f;
+  carbon_through_impoundments(1, 10.0f, 0.1f);
+  EXPECT_EQ(CBODU(1), 0.81f);
 }
 
 TEST_F(RunoffQuality, NoWaterYieldNoConcentrations) {

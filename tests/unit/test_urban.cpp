@@ -292,6 +292,9 @@ TEST_F(UrbanSteps, ASecondWashOffStepKeepsTheFirstStepsUrbanShare) {
   EXPECT_NEAR(SEDORGN(1), 0.1 + 0.5 * 1500e-6 * (w1 + w3), 4e-6);
   EXPECT_NEAR(SEDORGP(1), 0.02 + 0.5 * 0.75 * 500e-6 * (w1 + w3), 2e-6);
   EXPECT_NEAR(SURQSOLP(1), 0.01 + 0.5 * 0.25 * 500e-6 * (w1 + w3), 2e-6);
+  // The organic N and P the wash-off brought, which leave with its solids.
+  EXPECT_NEAR(URBAN_SEDORGN_DAY, 0.5 * 1500e-6 * (w1 + w3), 4e-6);
+  EXPECT_NEAR(URBAN_SEDORGP_DAY, 0.5 * 0.75 * 500e-6 * (w1 + w3), 2e-6);
   // The day's solids are 0.001 x HRU_HA x f x the solids washed off.
   double sum = 0.0;
   for (int k = 1; k <= 4; ++k) sum += static_cast<double>(UBNTSS(k));

@@ -26,6 +26,7 @@ const char* const kClearedDaily[] = {
     "HUMUS_MIN_N_DAY", "HUMUS_MIN_P_DAY", "FRESH_MIN_N_DAY", "FRESH_MIN_P_DAY",
     "ACT_TO_STA_N_DAY", "LAB_TO_ACT_P_DAY", "ACT_TO_STA_P_DAY", "DENITRIF_DAY", "NRAIN_DAY",
     "LATNO3_REMOVED_DAY", "ENRICH_RATIO_DAY", "DOX_SATURATION", "ERODED_SED_DAY", "STEP_SED_DAY", "SURQ_LAG_DAY", "BACTP_SURQ_DAY", "BACTLP_SURQ_DAY", "BACTP_SED_DAY",
+    "URBAN_SEDORGN_DAY", "URBAN_SEDORGP_DAY",
     "BACTLP_SED_DAY", "BACTP_INCORP_DAY", "BACTLP_INCORP_DAY", "PND_PCP_DAY", "PND_IN_DAY",
     "PND_OUT_DAY", "PND_EVAP_DAY", "PND_SEEP_DAY", "PND_LATQ_CAPT_DAY", "PND_SEDIN_DAY",
     "PND_SEDOUT_DAY", "PND_SEDSETL_DAY", "PND_SAN_IN_DAY", "PND_SIL_IN_DAY", "PND_CLA_IN_DAY",
@@ -65,7 +66,7 @@ class DailyReset : public ::testing::Test {
 };
 
 TEST_F(DailyReset, ClearsTheDailyValuesAndLoadsThePrecipitation) {
-  EXPECT_EQ(std::size(kClearedDaily), 104u);
+  EXPECT_EQ(std::size(kClearedDaily), 106u);
   for (const char* name : kClearedDaily) real_scalar(name) = 7.5f;
   for (const char* name : kClearedWork) fill_real_array(name, 3.0f);
   PRECIPDT = 9.0f;

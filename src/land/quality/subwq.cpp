@@ -6,6 +6,7 @@
 #include "base/exp_memo.hpp"
 #include "base/water_temperature.hpp"
 #include "land/hru_day.hpp"
+#include "land/sediment_share.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -30,15 +31,26 @@ LastValue kept_saturation;
 
 float oxygen_saturation(float tk) { return kept_saturation(tk, oxygen_solubility); }
 
-// The sediment (t) whose organic carbon the water yield carries: the
-// sediment the organic nitrogen and phosphorus of the day came from. With
-// sub-daily channel routing the sediment yield is the steps' overland-flow
-// erosion, while the enrichment ratio and the organic nutrients were worked
-// from the day's erosion: that erosion as the runoff lag releases it, times
-// the share of the steps' sediment the conservation practices let pass.
-float carbon_sediment(int j) {
-  if (TIME_STEP_OPTION < 3) return SEDYLD(j);
-  return STEP_SED_DAY > 0.0f ? ERODED_SED_DAY * (SEDYLD(j) / STEP_SED_DAY) : ERODED_SED_DAY;
+// The organic carbon (kg) on the sediment of HRU j's water yield today. Its
+// sediment's surface-soil carbon, enriched; under the multi-pool carbon model
+// the carbon that model let go with the day's erosion. With sub-daily channel
+// routing the sediment yield is the steps' overland-flow erosion, and the
+// loads worked out from the day's erosion leave in the share of it (as the
+// daily lag releases it) that the steps yield, none where they yield none
+// and never more than the day worked out: the carbon too. So the sediment
+// yield carries the carbon of at most the day's erosion (less what the
+// practices trapped of the steps' sediment), and the multi-pool model's
+// carbon leaves in that share.
+float yield_carbon(int j) {
+  if (CARBON_OPTION == 2) {
+    const float carbon = SEDC_D(j) * HRU_HA(j);
+    if (TIME_STEP_OPTION < 3) return carbon;
+    return carbon * std::min(1.0f, sediment_share(STEP_SED_DAY, ERODED_SED_DAY));
+  }
+  float sediment = SEDYLD(j);
+  if (TIME_STEP_OPTION >= 3)
+    sediment = sediment * std::min(1.0f, sediment_share(ERODED_SED_DAY, STEP_SED_DAY));
+  return SOL_CBN(1, j) / 100.0f * ENRICH_RATIO_DAY * sediment * 1000.0f;
 }
 
 }  // namespace
@@ -91,8 +103,7 @@ void SUBWQ() {
   const float nitrogen = 100.0f * (SEDORGN(j) + SURQNO3(j)) / QDR(j);
   CHL_A(j) = SUB_CHLA_COEF * nitrogen;
 
-  float carbon = SOL_CBN(1, j) / 100.0f * ENRICH_RATIO_DAY * carbon_sediment(j) * 1000.0f;  // kg
-  if (CARBON_OPTION == 2) carbon = SEDC_D(j) * HRU_HA(j);
+  const float carbon = yield_carbon(j);  // kg
   // 1 kg in 1 mm over 1 km2 is 1 mg/L.
   CBODU(j) = 2.7f * carbon / (QDR(j) * HRU_KM(j));
 
@@ -102,6 +113,30 @@ void SUBWQ() {
   const float demand = -0.1f * CBODU(j);
   DOXQ(j) = DOX_SATURATION * (demand == 0.0f ? 1.0f : std::exp(demand));
   if (DOXQ(j) > DOX_SATURATION) DOXQ(j) = DOX_SATURATION;
+}
+
+// The oxygen demand of HRU j's water yield once its wetland, pond and
+// pothole have taken their shares and made their releases. The demand comes
+// from the organic carbon on the day's runoff sediment, and none of them
+// keeps a store of that carbon: what they trap goes with the sediment they
+// trap, and their releases carry none beyond the day's own. So the demand's
+// mass follows the sediment they leave over the sediment it was worked from,
+// at most all of it (none when no sediment was), as a concentration in the
+// water yield they leave; a water yield of 1e-4 mm or less carries none, as
+// in the runoff's quality.
+void carbon_through_impoundments(int j, float water_before, float sediment_before) {
+  const float water = QDR(j);
+  const float sediment = SEDYLD(j);
+  if (std::bit_cast<std::uint32_t>(water) == std::bit_cast<std::uint32_t>(water_before) &&
+      std::bit_cast<std::uint32_t>(sediment) == std::bit_cast<std::uint32_t>(sediment_before))
+    return;
+  float& cbod = CBODU(j);
+  if (cbod == 0.0f) return;
+  if (water <= 1e-4f) {
+    cbod = 0.0f;
+    return;
+  }
+  cbod = cbod * (water_before / water) * std::min(1.0f, sediment_share(sediment, sediment_before));
 }
 
 }  // namespace okav

@@ -73,8 +73,14 @@ void URBANHR() {
     SURQNO3(j) += f * no3;
     // Solids whose nitrate exceeds their total nitrogen carry no organic
     // nitrogen.
-    SEDORGN(j) += f * std::max(0.0f, tn - no3);
-    SEDORGP(j) += f * 0.75f * tp;
+    const float urban_orgn = f * std::max(0.0f, tn - no3);
+    const float urban_orgp = f * 0.75f * tp;
+    SEDORGN(j) += urban_orgn;
+    SEDORGP(j) += urban_orgp;
+    // The wash-off's organic N and P leave with its solids, not with the
+    // steps' erosion of the pervious area.
+    URBAN_SEDORGN_DAY += urban_orgn;
+    URBAN_SEDORGP_DAY += urban_orgp;
     SURQSOLP(j) += f * 0.25f * tp;
   }
 
