@@ -1163,6 +1163,10 @@ def two_sided_groups(option, d, chla):
     return gs
 
 
+MIX_FLOOR = 1e-9    # kg per m3: the 1e-6 mg/L below which an inflow adds nothing to a reach's mix
+MIXED = {ORGN, ORGP, NO3, NH3, NO2, MINP, CBOD, CHLA}
+
+
 def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, diverted=False):
     """Over the run what left the reach is what entered, less what the water it lost took
     (evaporation, transmission losses and the town's withdrawal, each at the day's
@@ -1209,13 +1213,16 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
         c = c if wout[-1] > WET else c_hi
         held_hi = c * (held_w + 2.0 * wout[-1])
         made = sources.get(g, 0.0) * n if not both else 0.0
+        # at option 0 an inflow below 1e-6 mg/L adds nothing to the reach's mix: the loss
+        # side allows that floor times the water entered
+        floor = MIX_FLOOR * win if option == 0 and set(weights) <= MIXED else 0.0
         # what the reactions make is bound more closely: 0.2 % of what entered
         tol = (0.01 if both else 0.002) * cin + ROUND * mag + 1e-6
         left = cin - cout - lost   # what the reach should hold at the end, or what reacted
         if left < -made - tol:
             rep.fail(2, store_name(s, info), g, f"over the run {cout:.6g} left, {cin:.6g} entered and its lost water "
                                                f"took {lost:.6g}: {100 * (-left) / cin:.2f} % created")
-        elif both and not diverted and left - (lost_hi - lost) > held_hi + tol:
+        elif both and not diverted and left - (lost_hi - lost) > held_hi + floor + tol:
             most = f" (at most {lost_hi:.6g} with the days it let no water out)" if lost_hi > lost else ""
             rep.fail(2, store_name(s, info), g, f"over the run {cout:.6g} left, {cin:.6g} entered and its lost water "
                                                f"took {lost:.6g}{most}: {100 * (left - lost_hi + lost) / cin:.2f} % "
@@ -1234,7 +1241,8 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
             - sums["DIFFUSEPSTmg"] - took
         # the water column's balance closes within its records' rounding: 0.2 %
         tol = 0.002 * cin + 2e-4 * (cin + cout) + 1e-3
-        if abs(left) > c * (held_w + 2.0 * wout[-1]) * (left > 0) + tol:
+        # a transfer's diversion takes its share of the outflow unrecorded: creation alone
+        if (left < 0 or not diverted) and abs(left) > c * (held_w + 2.0 * wout[-1]) * (left > 0) + tol:
             rep.fail(2, store_name(s, info), "pesticide",
                      f"over the run {cin:.6g} entered, {sums['RESUSP_PSTmg']:.6g} resuspended, {cout:.6g} left, "
                      f"{sums['REACTPSTmg'] + sums['VOLPSTmg'] + sums['SETTLPSTmg'] + sums['DIFFUSEPSTmg']:.6g} reacted, "
@@ -1493,8 +1501,13 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
             rep.fail(3, f"HRU {h}", "nitrate and soluble P of the runoff",
                      f"{b} of its {n} days of 1 mm of runoff or more carry neither ({100.0 * b / n:.1f} %, at most "
                      f"{100 * share:.0f} %), the first {when(y, dd)}: {q:.3f} mm, 0 kg/ha of each")
+    # the lateral flow of an HRU at 49.83 m or more from the stream loses all its nitrate on
+    # the way: the law holds where some of it remains
+    general = hru_general(d)
     for h in sorted(lateral):
         n, b = lateral[h], lat_bare.get(h, 0)
+        if h in general and lateral_no3_removed(general[h]["DIS_STREAM"]) >= 1.0:
+            continue
         if b > share * n and b > 1:
             y, dd, q = first_lat[h]
             rep.fail(3, f"HRU {h}", "nitrate of the lateral flow",
@@ -1527,10 +1540,21 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
     r = subprocess.run([sys.executable, os.path.join(ROOT, "scripts", "hru_balance.py"), "--quiet",
                         os.path.join(d, "output.hru")], capture_output=True, text=True)
     if r.returncode != 0:
-        for l in r.stdout.strip().split("\n"):
-            if l.strip() and "HRU" in l:
-                rep.fail(5, "soil balance", "water", l.strip().replace(d + os.sep, ""))
+        lines = [l for l in r.stdout.strip().split("\n") if l.strip() and "HRU" in l]
+        missed = [l for l in lines if "HRU-years" not in l and not canopy_held(l, general)]
+        for l in missed + ([l for l in lines if "HRU-years" in l] if missed else []):
+            rep.fail(5, "soil balance", "water", l.strip().replace(d + os.sep, ""))
     return hru_sub
+
+
+def canopy_held(line, general, tolerance=0.005):
+    """Whether a year the soil balance misses (a line of scripts/hru_balance.py) misses by
+    no more than its tolerance and the water the HRU's canopy may hold at the year's end
+    or start: its canopy storage, at most CANMX (`general`, hru_general), is in no record."""
+    m = re.search(r"HRU (\d+) year \S+(?: \(pass \d+\))? misses by ([-+]?[\d.]+) mm, [\d.]+ % of ([\d.]+) mm", line)
+    if not m or int(m.group(1)) not in general:
+        return False
+    return abs(float(m.group(2))) <= tolerance * float(m.group(3)) + general[int(m.group(1))]["CANMX"] + 0.001
 
 
 def printed_above(text):
@@ -1673,8 +1697,7 @@ def run_config(name, program, years, work):
             own = stepped.rows(s, daily[s])
             fr = [stepped.rows(f, daily[f]) if s in stepped else daily[f] for f in feeds + extra_feeds.get(s, [])
                   if f in daily]
-            # channels routed in steps take their inflows' steps
-            fd = {f: step_days[f] if s in stepped and f in step_days else day_records[f] for f in feeds}
+            fd = feed_days(s, feeds, step_days, day_records, routed)
             initial, held, sources, extra = {}, {}, {}, {}
             if kind == "reservoir":
                 initial, held = lake_start(d0, files)
@@ -1723,6 +1746,14 @@ def run_config(name, program, years, work):
             if kind == "ponds":
                 pair.setdefault("held", {})[sub] = pond_holdings(d0, sub)
     return rep.lines(), counts, pair
+
+
+def feed_days(s, feeds, step_days, day_records, routed):
+    """{inflow store: its days} as store s takes them: channels routed in steps take their
+    inflows' steps summed by day; a store written by the day alone (`routed`,
+    day_only_stores) takes its inflows' daily records."""
+    stepped = s in step_days and s not in routed
+    return {f: step_days[f] if stepped and f in step_days else day_records[f] for f in feeds}
 
 
 def transfers(d, stores):
@@ -1889,6 +1920,66 @@ def subbasin_path(d, number):
         if c and c[0] == 1 and c[2] == number and i + 1 < len(fig):
             return os.path.join(d, fig[i + 1][10:23].strip())
     return ""
+
+
+def hru_lines(d):
+    """{HRU: (subbasin, [its eight file names], landscape-routing flag)} read by position, as
+    the program reads the subbasin files: the HRU count on line 53, one HRU line each from
+    line 62 on, eight names of 13 columns and the flag in columns 105-110; the HRUs
+    numbered across the watershed in the order of the subbasin commands of fig.fig."""
+    out = {}
+    try:
+        with open(os.path.join(d, "fig.fig"), encoding="latin-1") as f:
+            fig = f.read().split("\n")
+    except OSError:
+        return out
+    n = 0
+    for i, l in enumerate(fig):
+        c = command(l)
+        if not c or c[0] != 1 or i + 1 >= len(fig):
+            continue
+        try:
+            with open(os.path.join(d, fig[i + 1][10:23].strip()), encoding="latin-1") as f:
+                L = f.read().split("\n")
+            count = int(L[52].split()[0])
+        except (OSError, IndexError, ValueError):
+            continue
+        for j in range(count):
+            x = L[61 + j] if 61 + j < len(L) else ""
+            flag = x[104:110].strip()
+            n += 1
+            out[n] = (c[2], [x[k:k + 13].strip().lower() for k in range(0, 104, 13)],
+                      int(flag) if flag.lstrip("-").isdigit() else 0)
+    return out
+
+
+def line_value(lines, n, default=0.0):
+    """The value read free-format from the start of line n (1-based), or `default` where the
+    line is missing or holds no number."""
+    try:
+        return float(lines[n - 1].split()[0])
+    except (IndexError, ValueError):
+        return default
+
+
+def hru_general(d):
+    """{HRU: {"CANMX": mm, "DIS_STREAM": m}} from each HRU's general file (lines 9 and 29; a
+    distance of 0 or less, or none, is 35 m)."""
+    out = {}
+    for h, (_, files, _) in hru_lines(d).items():
+        try:
+            with open(os.path.join(d, files[0]), encoding="latin-1") as f:
+                L = f.read().split("\n")
+        except OSError:
+            continue
+        dis = line_value(L, 29)
+        out[h] = {"CANMX": max(line_value(L, 9), 0.0), "DIS_STREAM": dis if dis > 0 else 35.0}
+    return out
+
+
+def lateral_no3_removed(distance):
+    """The share of an HRU's lateral-flow nitrate removed on its way to the stream."""
+    return min(max((2.18 * distance - 8.63) / 100.0, 0.0), 1.0)
 
 
 def draining_hrus(d, sub):

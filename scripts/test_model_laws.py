@@ -220,11 +220,27 @@ def write_cio(d, first_year, years, minutes=0):
         f.write("\n".join(L) + "\n")
 
 
-def hru_case(days, std=None, keep=("soil balance", "output.std"), settling=None):
+def write_hru_inputs(d, general):
+    """fig.fig, subbasin 1's file and HRU 1's general file in d: `general` {line: value} of
+    the general file (9: canopy storage, 29: distance to the stream), its other lines 0."""
+    with open(os.path.join(d, "fig.fig"), "w") as f:
+        f.write("%-10s%6d%6d%6d\n%10s%-13s\n" % (" subbasin", 1, 1, 1, "", "sub1.sub"))
+    L = ["subbasin 1"] * 52 + ["               1    | HRUTOT"] + ["  heading"] * 8
+    L.append("%-13s%-13s%-13s%-13s%-13s%52s%6d" % ("h1.hru", "h1.mgt", "s1.sol", "h1.chm", "sub1.gw", "", 0))
+    with open(os.path.join(d, "sub1.sub"), "w") as f:
+        f.write("\n".join(L) + "\n")
+    with open(os.path.join(d, "h1.hru"), "w") as f:
+        f.write("\n".join(["HRU 1"] + ["%16.4f    | line %d" % (general.get(n, 0.0), n) for n in range(2, 40)]) + "\n")
+
+
+def hru_case(days, std=None, keep=("soil balance", "output.std"), settling=None, general=None):
     """An HRU's days of runoff and nitrate (day, runoff, nitrate[, {column: value}]) in an
-    output.hru of its own, with output.std's line of the year (std: {field: value}); the
-    failures of the laws on the land (those of `keep` only where asked)."""
+    output.hru of its own, with output.std's line of the year (std: {field: value}) and,
+    where given, its general file (`general`, write_hru_inputs); the failures of the laws
+    on the land (those of `keep` only where asked)."""
     d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    if general is not None:
+        write_hru_inputs(d, general)
     rows = []
     for t in days:
         v = {"SURQ_CNTmm": t[1], "NSURQkg/ha": t[2], "PRECIPmm": t[1], "ETmm": 0.0, "SURQ_GENmm": t[1]}
@@ -257,6 +273,14 @@ HRU_CASES = [
     ("lateral flow without its nitrate",
      lambda: hru_case([(k, 2.0, 0.01, {"LATQCNTmm": 1.5}) for k in range(1, 101)])[0],
      "law 3: HRU 1: nitrate of the lateral flow: 100 of its 100 days of 1 mm of lateral flow or more carry none"),
+    ("lateral flow without its nitrate 60 m from the stream, which removes it all",
+     lambda: hru_case([(k, 2.0, 0.01, {"LATQCNTmm": 1.5}) for k in range(1, 101)], general={29: 60.0})[0], ""),
+    ("lateral flow without its nitrate 40 m from the stream",
+     lambda: hru_case([(k, 2.0, 0.01, {"LATQCNTmm": 1.5}) for k in range(1, 101)], general={29: 40.0})[0],
+     "law 3: HRU 1: nitrate of the lateral flow: 100 of its 100 days of 1 mm of lateral flow or more carry none"),
+    ("lateral flow without its nitrate at the distance a 0 stands for (35 m)",
+     lambda: hru_case([(k, 2.0, 0.01, {"LATQCNTmm": 1.5}) for k in range(1, 101)], general={29: 0.0})[0],
+     "law 3: HRU 1: nitrate of the lateral flow: 100 of its 100 days"),
     ("groundwater nitrate with its flow",
      lambda: hru_case([(k, 2.0, 0.01, {"GW_Qmm": 0.5, "NO3GWkg/ha": 0.004}) for k in range(1, 11)])[0], ""),
     ("groundwater nitrate and soluble P in no groundwater flow",
@@ -278,6 +302,12 @@ HRU_CASES = [
     ("a year whose soil balance misses half its rain",
      lambda: hru_case([(k, 0.0, 0.0, {"PRECIPmm": 10.0, "ETmm": 5.0}) for k in range(1, 366)], keep=())[0],
      "law 5: soil balance: water:"),
+    ("a year whose soil balance misses 2.9 mm, what a 4 mm canopy may hold",
+     lambda: hru_case([(k, 0.0, 0.0, {"PRECIPmm": 1.0, "ETmm": 0.992}) for k in range(1, 366)], keep=(),
+                      general={9: 4.0})[0], ""),
+    ("a year whose soil balance misses 2.9 mm beside a 1 mm canopy",
+     lambda: hru_case([(k, 0.0, 0.0, {"PRECIPmm": 1.0, "ETmm": 0.992}) for k in range(1, 366)], keep=(),
+                      general={9: 1.0})[0], "law 5: soil balance: water: output.hru: HRU 1 year 2001 misses by +2.920 mm"),
     ("output.std's year the HRUs' sums",
      lambda: hru_case([(k, 2.0, 0.01) for k in range(1, 366)], std={"SW": 100.0})[0], ""),
     ("output.std's rain 5 % above the HRUs'",
@@ -453,11 +483,12 @@ def mixed_oxygen_case(factor=1.0):
     return rep.lines()
 
 
-def reach_case(nitrate_out=1.0, metal_out=1.0):
-    """A reach fed 1000 m3 a day holding 2 kg of nitrate and 1 kg of a metal, losing 100 m3
-    through its bed and letting out 900 m3 (the outflow's loads times the factors)."""
-    feed = [(y, k, record(1000.0, NO3=2.0, M1=1.0)) for y, k in YEAR]
-    own = [(y, k, record(900.0, NO3=1.8 * nitrate_out, M1=0.9 * metal_out)) for y, k in YEAR]
+def reach_case(nitrate_out=1.0, metal_out=1.0, feed_no3=2.0):
+    """A reach at option 0 fed 1000 m3 a day holding `feed_no3` kg of nitrate and 1 kg of a
+    metal, losing 100 m3 through its bed and letting out 900 m3 (the outflow's loads times
+    the factors)."""
+    feed = [(y, k, record(1000.0, NO3=feed_no3, M1=1.0)) for y, k in YEAR]
+    own = [(y, k, record(900.0, NO3=0.9 * feed_no3 * nitrate_out, M1=0.9 * metal_out)) for y, k in YEAR]
     rch = [{"EVAPcms": 0.0, "TLOSScms": 100.0 / 86400.0}] * 365
     d = tempfile.mkdtemp(prefix="model-laws-selftest.")
     rep = m.Report("case")
@@ -466,6 +497,21 @@ def reach_case(nitrate_out=1.0, metal_out=1.0):
     finally:
         shutil.rmtree(d, ignore_errors=True)
     return rep.lines()
+
+
+def pesticide_case(out=700.0, diverted=True):
+    """A reach fed 1000 m3 and 1000 mg of dissolved pesticide a day, letting out `out` mg
+    with its water, whose outflow a transfer diverts in part (`diverted`)."""
+    feed = [(y, k, record(1000.0, SOLPST=1000.0)) for y, k in YEAR]
+    own = [(y, k, record(1000.0, SOLPST=out)) for y, k in YEAR]
+    rch = [dict({n: 0.0 for n in m.RCH_NAMES}, SOLPST_INmg=1000.0, SOLPST_OUTmg=out)] * 365
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 0, (1.6, 0.3), d, {}, False, diverted)
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return [l for l in rep.lines() if "pesticide" in l]
 
 
 def lake_case(factor=1.0):
@@ -520,6 +566,16 @@ STORE_CASES = [
     ("a reach losing 3 % of its metal", lambda: reach_case(metal_out=0.97),
      "law 2: store 10 (route 3): metal 1: over the run 318.645 left, 365 entered and its lost water took 35.405: "
      "3.00 % lost"),
+    ("a reach at option 0 dropping the nitrate of inflows below 1e-6 mg/L",
+     lambda: reach_case(nitrate_out=0.0, feed_no3=5e-7), ""),
+    ("a reach at option 0 dropping the nitrate of inflows at 1e-4 mg/L",
+     lambda: reach_case(nitrate_out=0.0, feed_no3=1e-4),
+     "law 2: store 10 (route 3): nitrate: over the run 0 left, 0.0365 entered"),
+    ("a reach a transfer diverts 30 % of: its pesticide with the water left", lambda: pesticide_case(), ""),
+    ("a reach no transfer diverts losing 30 % of its pesticide", lambda: pesticide_case(diverted=False),
+     "law 2: store 10 (route 3): pesticide: over the run 365000 entered, 0 resuspended, 255500 left"),
+    ("a reach a transfer diverts creating 20 % of its pesticide", lambda: pesticide_case(out=1200.0),
+     "-20.00 % created"),
     ("a lake recorded from the month it begins to operate", lambda: lake_records_case(8, 213), ""),
     ("a lake recorded from the run's start, though it operates from August", lambda: lake_records_case(8, 1),
      "law 7: output.rsv: reservoir 1: 365 daily records for 153 days printed from its start in 2001 month 8"),
@@ -541,6 +597,12 @@ STORE_CASES = [
     ("a subbasin without landscape routing: its day and steps agree", lambda: landscape_case(0), ""),
     ("a subbasin with landscape routing and its add: a day apart from its steps", lambda: landscape_case(1),
      "day only: [1, 3]"),
+    ("a landscape store takes its routing unit's daily records, not its steps",
+     lambda: [str(m.feed_days(5, [4], {4: "steps of 4", 5: "steps of 5"}, {4: "days of 4", 5: "days of 5"}, {4, 5}))],
+     "{4: 'days of 4'}"),
+    ("a reach routed in steps takes its inflow's steps",
+     lambda: [str(m.feed_days(5, [4], {4: "steps of 4", 5: "steps of 5"}, {4: "days of 4", 5: "days of 5"}, {4}))],
+     "{4: 'steps of 4'}"),
     ("an add of saturated waters of two temperatures", lambda: mixed_oxygen_case(), ""),
     ("an add with 3 % more oxygen than its saturated inflows", lambda: mixed_oxygen_case(1.03),
      "law 4: store 6 (add): oxygen: year 2001 day 1:"),
