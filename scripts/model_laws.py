@@ -1099,24 +1099,24 @@ def reach_days(d):
 
 
 def reach_ponds(d, number):
-    """Whether the reach has a detention or wet pond at its outlet (files beside its
-    subbasin's pond file, of its name)."""
-    stem = os.path.splitext(subbasin_file(d, number, "pond and wetland file"))[0]
-    return bool(stem) and any(os.path.exists(os.path.join(d, stem + x)) for x in (".dtp", ".wtp"))
+    """Whether the reach has a detention or wet pond at its outlet (reach_pond_files)."""
+    return any(reach_pond_files(d, number))
+
+
+SUBBASIN_FILE_LINES = {"pond and wetland file": 31, "water-use file": 33}
 
 
 def subbasin_file(d, number, label):
-    """The name of the file a subbasin's file gives on its line `label` ("water-use file",
-    "pond and wetland file"), found through the subbasin command of fig.fig; "" if none."""
+    """The name of the file a subbasin's file gives on its line of `label` ("water-use
+    file": line 33, "pond and wetland file": line 31; columns 1-13, lower-cased), found
+    through the subbasin command of fig.fig; "" if none."""
     path = subbasin_path(d, number)
     try:
         with open(path, encoding="latin-1") as f:
-            for x in f:
-                if label in x and "|" in x:
-                    return x.split("|")[0].strip()
-    except OSError:
-        pass
-    return ""
+            L = f.read().split("\n")
+        return L[SUBBASIN_FILE_LINES[label] - 1][:13].strip().lower()
+    except (OSError, IndexError):
+        return ""
 
 
 def reach_withdrawal(d, number):
@@ -1167,7 +1167,24 @@ MIX_FLOOR = 1e-9    # kg per m3: the 1e-6 mg/L below which an inflow adds nothin
 MIXED = {ORGN, ORGP, NO3, NH3, NO2, MINP, CBOD, CHLA}
 
 
-def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, diverted=False):
+def irrigation_took(days, irrigation, conc):
+    """The most the irrigation drawn from a reach took of a load: each day's water
+    (`irrigation`, {(year, day): m3} by the irrigated HRU's record, which takes it the day it
+    is drawn or the next) at the higher of the two days' concentrations of the outflow
+    (`conc`, by day, None where the reach let no water out: then the highest entered,
+    `conc`'s last item)."""
+    took, prev = 0.0, None
+    hi = conc[-1] if conc else 0.0
+    for (y, dd, _), c in zip(days, conc):
+        c = hi if c is None else c
+        w = irrigation.get((y, dd), 0.0)
+        if w > 0:
+            took += w * max(c, prev if prev is not None else c)
+        prev = c
+    return took
+
+
+def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, diverted=False, irrigation=None):
     """Over the run what left the reach is what entered, less what the water it lost took
     (evaporation, transmission losses and the town's withdrawal, each at the day's
     concentration of the outflow, the evaporation leaving the metals behind) and what it
@@ -1176,7 +1193,10 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
     entered and the bed resuspended is what left, reacted, volatilised, settled and diffused
     (within 0.2 %); the sediment: what entered and the bed and banks gave is at least what
     left and deposited. A reach whose outflow a transfer diverts in part (`diverted`)
-    records what is left of it: its balances then bound creation alone."""
+    records what is left of it: its balances then bound creation alone. The irrigation
+    drawn from it (`irrigation`, reach_irrigation) takes at most its water at the outflow's
+    concentration of the day it is drawn: the loss side allows it."""
+    irrigation = irrigation or {}
     n = min(len(days), len(feed), len(rch or []))
     if not n or ponds:
         return
@@ -1210,6 +1230,9 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
                 lost_hi += c * gone
             else:
                 lost_hi += c_hi * gone
+        if irrigation:
+            conc = [amt(q) / q[W] if q[W] > WET else None for _, _, q in days] + [c_hi]
+            lost_hi += irrigation_took(days, irrigation, conc)
         c = c if wout[-1] > WET else c_hi
         held_hi = c * (held_w + 2.0 * wout[-1])
         made = sources.get(g, 0.0) * n if not both else 0.0
@@ -1239,6 +1262,11 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
             took += c * u if q[W] > 0 else 0.0
         left = cin + sums["RESUSP_PSTmg"] - cout - sums["REACTPSTmg"] - sums["VOLPSTmg"] - sums["SETTLPSTmg"] \
             - sums["DIFFUSEPSTmg"] - took
+        if left > 0 and irrigation:
+            conc = [(q[SOLPST] + q[SORPST]) / q[W] if q[W] > WET else None for _, _, q in days] + [0.0]
+            irrigated = irrigation_took(days, irrigation, conc)
+            took += min(left, irrigated)
+            left -= min(left, irrigated)
         # the water column's balance closes within its records' rounding: 0.2 %
         tol = 0.002 * cin + 2e-4 * (cin + cout) + 1e-3
         # a transfer's diversion takes its share of the outflow unrecorded: creation alone
@@ -1248,17 +1276,22 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
                      f"{sums['REACTPSTmg'] + sums['VOLPSTmg'] + sums['SETTLPSTmg'] + sums['DIFFUSEPSTmg']:.6g} reacted, "
                      f"volatilised, settled or diffused, {took:.6g} withdrawn: {100 * left / cin:+.2f} % "
                      f"{'lost' if left > 0 else 'created'}")
-    law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, diverted)
+    irrigated = 0.0
+    if irrigation:
+        irrigated = irrigation_took(days, irrigation, [q[SED] / q[W] if q[W] > WET else None for _, _, q in days]
+                                    + [0.0])
+    law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, diverted, irrigated)
 
 
-def law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, diverted=False):
+def law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, diverted=False, irrigated=0.0):
     """The reach's sediment from its own columns: the flow takes its channel deposit back
     before it erodes bed and banks, and that re-entrainment is in no column (CH_DEPtons is
     the deposit's growth of the day, or what settled, never its fall). So what entered and
     the bed and banks gave, less what left, was withdrawn and settled on the floodplain,
     is what the channel's deposit and water hold: by every day at least 0, and over the
     run at most what settled in the channel, what the reach holds in suspension at the
-    end and what entered or was eroded on days it let no water out (which it keeps)."""
+    end, what entered or was eroded on days it let no water out (which it keeps) and what
+    the irrigation drawn from it took at most (`irrigated`, t)."""
     if not rch or "CH_BNKtons" not in rch[0]:
         return
     cin = sum(v.get("SED_INtons", 0.0) for v in rch)
@@ -1290,7 +1323,7 @@ def law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, 
                  f"and banks gave ({over} such days; over the run {cin:.6g} t entered, the bed and banks gave "
                  f"{gave:.6g}, {cout:.6g} left)")
     held = c * (held_w + 2.0 * wout[-1]) if wout else 0.0
-    if not diverted and net > dep + held + dropped + 0.01 * (cin + gave) + 1e-3 * (cin + cout) + 1e-4:
+    if not diverted and net > dep + held + dropped + irrigated + 0.01 * (cin + gave) + 1e-3 * (cin + cout) + 1e-4:
         rep.fail(2, store_name(s, info), "sediment",
                  f"over the run {cin:.6g} t entered, the bed and banks gave {gave:.6g}, {cout:.6g} left, "
                  f"{dep:.6g} settled in the channel, {dropped:.6g} entered or eroded on days without outflow: "
@@ -1676,6 +1709,7 @@ def run_config(name, program, years, work):
     step_days = stepped.days
     routed = day_only_stores(d0, stores)
     transfer_sources, extra_feeds = transfers(d0, stores)
+    irrigation = reach_irrigation(d0, reach_irrigators(d0))
     for s, info in stores.items():
         kind, number, feeds, files = info
         mix = {}
@@ -1715,7 +1749,7 @@ def run_config(name, program, years, work):
             if kind == "route":
                 law2_reach(rep, s, info, printed_only(d0, day_records[s]), printed_only(d0, fd[feeds[0]]),
                            rch_records.get(number), option, chla, d0, sources,
-                           reach_ponds(d0, number), number in transfer_sources)
+                           reach_ponds(d0, number), number in transfer_sources, irrigation.get(number))
     # law 6's store counts
     cbod, anoxic, cold = 0.0, 0, 0
     for s, info in stores.items():
@@ -1745,6 +1779,15 @@ def run_config(name, program, years, work):
                 pair["instream"] = instream_reaches(d0, stores, option, chla, transfer_sources, extra_feeds)
             if kind == "ponds":
                 pair.setdefault("held", {})[sub] = pond_holdings(d0, sub)
+            if kind == "route":
+                # the twin is without every reach's outlet ponds: those on the water's way
+                # to this reach held their water at the start too
+                held = {}
+                for x in upstream_of(stores, sub, extra_feeds) | {sub}:
+                    if stores.get(x, ("",))[0] == "route":
+                        for g, v in wet_pond_holdings(d0, stores[x][1]).items():
+                            held[g] = held.get(g, 0.0) + v
+                pair.setdefault("held", {})[sub] = held
     return rep.lines(), counts, pair
 
 
@@ -1889,23 +1932,84 @@ DISSOLVED["ponds"] = ()
 CARRIED["ponds"] = ()
 
 
+def pond_records(d, sub):
+    """Subbasin `sub`'s pond and wetland file as the program reads it: {record: line}, the
+    records numbered from 1, a blank line passed over where a value is read (the title
+    and the two section headings, records 1, 2 and 28, are read whole)."""
+    name = subbasin_file(d, sub, "pond and wetland file")
+    out = {}
+    try:
+        with open(os.path.join(d, name), encoding="latin-1") as f:
+            L = f.read().split("\n")
+    except (OSError, IsADirectoryError):
+        return out
+    n = 1
+    for l in L:
+        if not l.strip() and n not in (1, 2, 28, 50, 52, 54, 56):
+            continue
+        out[n] = l
+        n += 1
+    return out
+
+
 def pond_holdings(d, sub):
-    """What the HRUs' ponds and wetlands of a subbasin hold at the start, at most: each HRU
-    of it with the initial volumes and concentrations of the subbasin's pond file."""
-    hrus = set()
-    with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
-        for l in f:
-            t = l.split()
-            if len(t) > 3 and t[1].isdigit() and t[3] == str(sub):
-                hrus.add(t[1])
-    pnd = os.path.join(d, subbasin_file(d, sub, "pond and wetland file") or "sub%d.pnd" % sub)
-    v = lambda k: item_value(pnd, k)
-    m3 = {"P": v("PND_VOL") * 1e4, "W": v("WET_VOL") * 1e4}
-    conc = lambda *ks: sum(m3[x[0]] * v(x) for x in ks)
-    return {g: len(hrus) * x for g, x in (
-        ("sediment", conc("PND_SED", "WET_SED") / 1e6),
-        ("total N", conc("PND_NO3", "PND_ORGN", "WET_NO3", "WET_ORGN") / 1000.0),
-        ("total P", conc("PND_SOLP", "PND_ORGP", "WET_SOLP", "WET_ORGP") / 1000.0))}
+    """What the HRUs' ponds and wetlands of a subbasin hold at the start: each water body the
+    subbasin's file gives, at its initial volume (a pond's at most its principal volume, a
+    wetland's 0.95 of its normal volume where above it, its normal volume where none is
+    given), in the share of it each HRU of the subbasin holds (HRU_FR, line 2 of the HRU's
+    general file), with the file's concentrations (mg/L) of sediment, N and P."""
+    rec = pond_records(d, sub)
+    v = lambda n: line_value([rec.get(n, "")], 1)
+    share = 0.0
+    for h, (s, files, _) in hru_lines(d).items():
+        if s == sub:
+            try:
+                with open(os.path.join(d, files[0]), encoding="latin-1") as f:
+                    share += max(line_value(f.read().split("\n"), 2), 0.0)
+            except OSError:
+                pass
+    held = {"water": 0.0, "sediment": 0.0, "total N": 0.0, "total P": 0.0}
+    # (fraction, low volume, high volume, initial volume, sediment, NO3, SOLP, ORGN, ORGP)
+    for fr, lo, hi, vol, sed, no3, solp, orgn, orgp, pond in ((3, 5, 7, 8, 9, 21, 22, 23, 24, True),
+                                                             (29, 31, 33, 34, 35, 44, 45, 46, 47, False)):
+        if v(fr) == 0.0 or v(lo) + v(hi) <= 0.0:
+            continue
+        x = v(vol)
+        if pond:
+            x = min(x, v(lo)) if v(lo) > 0 else x
+        else:
+            x = 0.95 * v(lo) if x > v(lo) > 0 else (v(lo) if x <= 0 else x)
+        m3 = max(x, 0.0) * 1e4 * share
+        held["water"] += m3
+        held["sediment"] += m3 * v(sed) / 1e6
+        held["total N"] += m3 * (v(no3) + v(orgn)) / 1000.0
+        held["total P"] += m3 * (v(solp) + v(orgp)) / 1000.0
+    return held
+
+
+def reach_pond_files(d, number):
+    """The detention and wet pond files at reach `number`'s outlet, as its subbasin's pond
+    file names them (records 51 and 53; blank: none), those that exist."""
+    rec = pond_records(d, number)
+    out = []
+    for n in (51, 53):
+        name = rec.get(n, "")[:13].strip().lower()
+        out.append(name if name and os.path.isfile(os.path.join(d, name)) else "")
+    return out
+
+
+def wet_pond_holdings(d, number):
+    """What the wet pond at reach `number`'s outlet holds at the start: its water (record 9,
+    m3) and that water's sediment (record 10, mg/L)."""
+    name = reach_pond_files(d, number)[1]
+    if not name:
+        return {}
+    with open(os.path.join(d, name), encoding="latin-1") as f:
+        L = f.read().split("\n")
+    if int(line_value(L, 2)) != 1:
+        return {}
+    water = max(line_value(L, 9), 0.0)
+    return {"water": water, "sediment": water * max(line_value(L, 10), 0.0) / 1e6}
 
 
 def subbasin_path(d, number):
@@ -1980,6 +2084,85 @@ def hru_general(d):
 def lateral_no3_removed(distance):
     """The share of an HRU's lateral-flow nitrate removed on its way to the stream."""
     return min(max((2.18 * distance - 8.63) / 100.0, 0.0), 1.0)
+
+
+def reach_irrigators(d):
+    """{reach: {HRU: the least conveyance efficiency its water may be taken at}} of the HRUs
+    that may draw irrigation water from a reach (source code 1): the irrigation and
+    automatic-irrigation operations (codes 2 and 10) of each HRU's management file, read by
+    position (the header's default source on lines 19 and 20; an operation's source code in
+    columns 25-27, its location in columns 81-92, the automatic operation's efficiency in
+    columns 45-50, 0 counting as 1)."""
+    out = {}
+    for h, (_, files, _) in hru_lines(d).items():
+        try:
+            with open(os.path.join(d, files[1]), encoding="latin-1") as f:
+                L = f.read().split("\n")
+        except OSError:
+            continue
+        code0, no0 = int(line_value(L, 19)), int(line_value(L, 20))
+        code0, no0 = (code0 if code0 > 0 else 5), (no0 if no0 > 0 else h)
+        field = lambda l, a, b: l[a:b].replace(" ", "")
+        srcs, eff = set(), 1.0
+        for l in L[30:]:
+            try:
+                op = int(field(l, 16, 18) or 0)
+                if op not in (2, 10):
+                    continue
+                code, no = int(field(l, 24, 27) or 0), int(float(field(l, 80, 92) or 0))
+                e = float(field(l, 44, 50) or 0) if op == 10 else 0.0
+            except ValueError:
+                continue
+            srcs.add((code if code > 0 else code0, no if no > 0 else no0))
+            if e > 0:
+                eff = min(eff, e)
+        for code, no in srcs:
+            if code == 1:
+                out.setdefault(no, {})[h] = eff
+    return out
+
+
+def reach_irrigation(d, irrigators):
+    """{reach: {(year, day): m3}}: the most each reach may have given for irrigation, by the
+    day of the irrigated HRU's record (IRRmm of output.hru over its area, divided by its
+    efficiency), for `irrigators` (reach_irrigators)."""
+    by_hru = {}
+    for r, hs in irrigators.items():
+        for h, eff in hs.items():
+            by_hru.setdefault(h, []).append((r, eff))
+    out = {r: {} for r in irrigators}
+    if not by_hru:
+        return out
+    cols = columns(os.path.join(d, "hru.dat"), 1)
+    if "IRRmm" not in cols:
+        return out
+    at, width = cols["IRRmm"]
+    first = cio_value(d, 9) + cio_value(d, 60)
+    last = {}
+    with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
+        for l in f:
+            t = l.split()
+            if len(t) < 8 or not t[1].isdigit():
+                continue
+            try:
+                h, day, a = int(t[1]), int(t[5]), float(t[6])
+            except ValueError:
+                continue
+            if day > 366:
+                continue
+            pd, yr = last.get(h, (0, first))
+            yr += 1 if day < pd else 0
+            last[h] = (day, yr)
+            if h not in by_hru:
+                continue
+            try:
+                mm = float(l[at:at + width])
+            except ValueError:
+                continue
+            if mm > 0:
+                for r, eff in by_hru[h]:
+                    out[r][(yr, day)] = out[r].get((yr, day), 0.0) + mm * a * 1000.0 / eff
+    return out
 
 
 def draining_hrus(d, sub):
