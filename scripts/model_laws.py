@@ -996,7 +996,7 @@ def law2_land(rep, d, stores, days, allow):
     for sub in sorted(subs):
         s_days, h_days = subs[sub], hrus.get(sub, [])
         for col, hcol in SUB_FROM_HRUS:
-            if col in skip or col not in s_days[0]:
+            if col in skip or col in allow.get("hru_sub_skip", {}).get(sub, ()) or col not in s_days[0]:
                 continue
             bad, first = 0, None
             for n, (a, b) in enumerate(zip(s_days, h_days)):
@@ -1184,7 +1184,24 @@ def irrigation_took(days, irrigation, conc):
     return took
 
 
-def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, diverted=False, irrigation=None):
+def warmup_holdings(own, feed, printed):
+    """What a reach may hold when its records begin after warm-up years (`own`, `feed`: its
+    and its inflow's days of the whole run; `printed`: the days printed): its water's loads
+    at the last warm-up day's outflow concentrations, in twice that day's outflow, and of
+    sediment besides what settled in it over the warm-up years (what entered less what
+    left); {} without warm-up days."""
+    first = next((k for k, (y, dd, _) in enumerate(own) if (y, dd) in printed), 0)
+    if first == 0:
+        return {}
+    q = own[first - 1][2]
+    out = {i: 2.0 * q[i] for i in LOADS} if q[W] > WET else {}
+    settled = sum(f[SED] for _, _, f in feed[:first]) - sum(x[SED] for _, _, x in own[:first])
+    out[SED] = out.get(SED, 0.0) + max(settled, 0.0)
+    return out
+
+
+def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, diverted=False, irrigation=None,
+               start=None):
     """Over the run what left the reach is what entered, less what the water it lost took
     (evaporation, transmission losses and the town's withdrawal, each at the day's
     concentration of the outflow, the evaporation leaving the metals behind) and what it
@@ -1195,8 +1212,9 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
     left and deposited. A reach whose outflow a transfer diverts in part (`diverted`)
     records what is left of it: its balances then bound creation alone. The irrigation
     drawn from it (`irrigation`, reach_irrigation) takes at most its water at the outflow's
-    concentration of the day it is drawn: the loss side allows it."""
-    irrigation = irrigation or {}
+    concentration of the day it is drawn: the loss side allows it. What it held when its
+    records begin (`start`, warmup_holdings) may leave besides what entered."""
+    irrigation, start = irrigation or {}, start or {}
     n = min(len(days), len(feed), len(rch or []))
     if not n or ponds:
         return
@@ -1242,7 +1260,7 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
         # what the reactions make is bound more closely: 0.2 % of what entered
         tol = (0.01 if both else 0.002) * cin + ROUND * mag + 1e-6
         left = cin - cout - lost   # what the reach should hold at the end, or what reacted
-        if left < -made - tol:
+        if left < -made - sum(w * start.get(i, 0.0) for i, w in weights.items()) - tol:
             rep.fail(2, store_name(s, info), g, f"over the run {cout:.6g} left, {cin:.6g} entered and its lost water "
                                                f"took {lost:.6g}: {100 * (-left) / cin:.2f} % created")
         elif both and not diverted and left - (lost_hi - lost) > held_hi + floor + tol:
@@ -1280,10 +1298,12 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
     if irrigation:
         irrigated = irrigation_took(days, irrigation, [q[SED] / q[W] if q[W] > WET else None for _, _, q in days]
                                     + [0.0])
-    law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, diverted, irrigated)
+    law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, diverted, irrigated,
+                        start.get(SED, 0.0))
 
 
-def law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, diverted=False, irrigated=0.0):
+def law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, diverted=False, irrigated=0.0,
+                        start=0.0):
     """The reach's sediment from its own columns: the flow takes its channel deposit back
     before it erodes bed and banks, and that re-entrainment is in no column (CH_DEPtons is
     the deposit's growth of the day, or what settled, never its fall). So what entered and
@@ -1291,7 +1311,8 @@ def law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, 
     is what the channel's deposit and water hold: by every day at least 0, and over the
     run at most what settled in the channel, what the reach holds in suspension at the
     end, what entered or was eroded on days it let no water out (which it keeps) and what
-    the irrigation drawn from it took at most (`irrigated`, t)."""
+    the irrigation drawn from it took at most (`irrigated`, t); what it held when its
+    records begin (`start`, t) may leave besides."""
     if not rch or "CH_BNKtons" not in rch[0]:
         return
     cin = sum(v.get("SED_INtons", 0.0) for v in rch)
@@ -1313,7 +1334,7 @@ def law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, 
             dropped += v.get("SED_INtons", 0.0) + g
         net += v.get("SED_INtons", 0.0) + g - v.get("SED_OUTtons", 0.0) - v.get("FP_DEPtons", 0.0) - took
         mag += v.get("SED_INtons", 0.0) + g + v.get("SED_OUTtons", 0.0)
-        if net < -(0.01 * mag + 1e-4):
+        if net < -(start + 0.01 * mag + 1e-4):
             over += 1
             first = first or (y, dd, net)
     if first:
@@ -1749,7 +1770,8 @@ def run_config(name, program, years, work):
             if kind == "route":
                 law2_reach(rep, s, info, printed_only(d0, day_records[s]), printed_only(d0, fd[feeds[0]]),
                            rch_records.get(number), option, chla, d0, sources,
-                           reach_ponds(d0, number), number in transfer_sources, irrigation.get(number))
+                           reach_ponds(d0, number), number in transfer_sources, irrigation.get(number),
+                           warmup_holdings(day_records[s], fd[feeds[0]], set(printed_days(d0))))
     # law 6's store counts
     cbod, anoxic, cold = 0.0, 0, 0
     for s, info in stores.items():
@@ -1767,6 +1789,8 @@ def run_config(name, program, years, work):
     hru_sub = hru_laws(rep, d0, first_year, counts, allow, settling)
     law1_sub_sediment(rep, d0, counts, settling, hru_sub)
     law7_whole(rep, d0, stores, daily, stepped, steps)
+    if steps:
+        allow = dict(allow, hru_sub_skip={sub: URBAN_UNIT_FIELDS for sub in urban_unit_subbasins(d0, stores)})
     law2_land(rep, d0, stores, day_records, allow)
     pair = {}
     if compared(name):
@@ -1935,7 +1959,8 @@ CARRIED["ponds"] = ()
 def pond_records(d, sub):
     """Subbasin `sub`'s pond and wetland file as the program reads it: {record: line}, the
     records numbered from 1, a blank line passed over where a value is read (the title
-    and the two section headings, records 1, 2 and 28, are read whole)."""
+    and the two section headings, records 1, 2 and 28, are read whole, and from record 50
+    on the headings and the unit files' names, a blank name naming none)."""
     name = subbasin_file(d, sub, "pond and wetland file")
     out = {}
     try:
@@ -1945,7 +1970,7 @@ def pond_records(d, sub):
         return out
     n = 1
     for l in L:
-        if not l.strip() and n not in (1, 2, 28, 50, 52, 54, 56):
+        if not l.strip() and n not in (1, 2, 28) and n < 50:
             continue
         out[n] = l
         n += 1
@@ -2086,6 +2111,24 @@ def lateral_no3_removed(distance):
     return min(max((2.18 * distance - 8.63) / 100.0, 0.0), 1.0)
 
 
+# output.sub's columns that a subbasin's urban units at the step option change: they hand on
+# their runoff and solids, and their loads, in place of what the HRUs draining to them yield
+URBAN_UNIT_FIELDS = ("WYLDmm", "SURQmm", "SYLDt/ha", "NSURQkg/ha", "SOLPkg/ha", "ORGNkg/ha", "ORGPkg/ha", "SEDPkg/ha")
+
+
+def urban_unit_subbasins(d, stores):
+    """The subbasins whose pond file names a retention-irrigation or sedimentation-filtration
+    unit file that exists (records 55 and 57)."""
+    out = set()
+    for kind, number, _, _ in stores.values():
+        if kind == "subbasin":
+            rec = pond_records(d, number)
+            if any((n := rec.get(k, "")[:13].strip().lower()) and os.path.isfile(os.path.join(d, n))
+                   for k in (55, 57)):
+                out.add(number)
+    return out
+
+
 def reach_irrigators(d):
     """{reach: {HRU: the least conveyance efficiency its water may be taken at}} of the HRUs
     that may draw irrigation water from a reach (source code 1): the irrigation and
@@ -2165,32 +2208,52 @@ def reach_irrigation(d, irrigators):
     return out
 
 
-def draining_hrus(d, sub):
-    """The order numbers, among subbasin `sub`'s HRUs, of those whose runoff drains to its
-    urban units: an urban land type (URBLU of the management file) not among the basin's
-    types that do not drain (the codes on the line after basins.bsn's heading)."""
+def nodrain_codes(d):
+    """The urban land-type codes whose HRUs do not drain to the urban units: line 109 of
+    basins.bsn, as many codes as its runs of blanks and commas between codes give, each of
+    its first 4 characters."""
     try:
         with open(os.path.join(d, "basins.bsn"), encoding="latin-1") as f:
-            bsn = f.read().split("\n")
-        head = next(i for i, l in enumerate(bsn) if l.startswith("Urban land types whose HRUs do not drain"))
-        nodrain = set(re.split(r"[ ,]+", bsn[head + 1].split("|")[0].strip())) - {""}
-    except (OSError, StopIteration, IndexError):
-        nodrain = set()
-    names = {}
-    if nodrain:
+            line = f.read().split("\n")[108][:130].rstrip()
+    except (OSError, IndexError):
+        return []
+    n = 1 + sum(1 for p in range(2, len(line)) if line[p] in " ," and line[p - 1] not in " ,") if len(line) > 3 else 0
+    return [c[:4].ljust(4) for c in re.split(r"[ ,]+", line.strip(" ,"))[:n] if c]
+
+
+def urban_names(d):
+    """{urban land type: its 4-character code} of the urban database (file.cio line 53; two
+    lines a type: the id in columns 1-3, the code in columns 5-8 of the first)."""
+    out = {}
+    try:
         with open(os.path.join(d, "file.cio"), encoding="latin-1") as f:
-            db = f.read().split("\n")[52].split("|")[0].strip()
+            db = f.read().split("\n")[52][:13].strip().lower()
         with open(os.path.join(d, db), encoding="latin-1") as f:
-            for l in f:
-                t = l.split()
-                if len(t) >= 2 and t[0].isdigit() and len(l) > 60:
-                    names[int(t[0])] = t[1]
+            L = f.read().split("\n")
+    except (OSError, IndexError):
+        return out
+    for l in L[0::2]:
+        if l[:3].strip().isdigit():
+            out[int(l[:3])] = l[4:8].ljust(4)
+    return out
+
+
+def draining_hrus(d, sub):
+    """The order numbers, among subbasin `sub`'s HRUs, of those whose runoff drains to its
+    urban units: an urban land type (URBLU, line 17 of the management file) whose code is
+    not among the basin's types that do not drain (nodrain_codes; the list ends at its
+    first blank code), the HRUs read by position (hru_lines)."""
+    nodrain = nodrain_codes(d)
+    names = urban_names(d) if nodrain else {}
     out = set()
-    with open(subbasin_path(d, sub), encoding="latin-1") as f:
-        hru_lines = [l for l in f if l[:13].strip().endswith(".hru")]
-    for n, l in enumerate(hru_lines):
-        lu = int(item_value(os.path.join(d, l[13:26].strip()), "URBLU"))
-        if lu > 0 and names.get(lu) not in nodrain:
+    mine = [files for s, files, _ in hru_lines(d).values() if s == sub]
+    for n, files in enumerate(mine):
+        try:
+            with open(os.path.join(d, files[1]), encoding="latin-1") as f:
+                lu = int(line_value(f.read().split("\n"), 17))
+        except (OSError, ValueError):
+            continue
+        if lu > 0 and names.get(lu, "    ") not in nodrain:
             out.add(n)
     return out
 
@@ -2426,8 +2489,7 @@ ALLOWANCES = {
     "reach-ponds": {"rain_share": 0.03, "carried_above": 0.03},
     # the urban units at the step option hand on their runoff and solids in place of what
     # their HRUs yield, and output.sub shows what they hand on
-    "urban-practices": {"hru_sub_fields": ("WYLDmm", "SURQmm", "SYLDt/ha", "NSURQkg/ha", "SOLPkg/ha", "ORGNkg/ha",
-                                           "ORGPkg/ha", "SEDPkg/ha")},
+    "urban-practices": {"hru_sub_fields": URBAN_UNIT_FIELDS},
 }
 
 COUNTS = os.path.join(ROOT, "scripts", "model_laws_counts.tsv")

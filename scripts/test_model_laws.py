@@ -166,6 +166,8 @@ UNIT_CASES = [
      "removed, while they keep 20.0 % of the water"),
     # the subbasin's shares (10 % of its organic N, 40 % of its sediment) part; those of the
     # draining HRUs' yield (half of each) hold
+    ("the HRUs draining to the units, by their lines' positions", lambda: draining_case(), "[1]"),
+    ("an urban HRU of a type that does not drain", lambda: draining_case("URHD,UIDU"), "[]"),
     ("units keeping their HRUs' shares", lambda: unit_case(), ""),
     ("units removing the nitrate of the water they give back", lambda: unit_case(0.6),
      "law 3: subbasin 1, with against without the urban units: nitrate of the runoff: over the run 0.6 "
@@ -231,6 +233,33 @@ def write_hru_inputs(d, general):
         f.write("\n".join(L) + "\n")
     with open(os.path.join(d, "h1.hru"), "w") as f:
         f.write("\n".join(["HRU 1"] + ["%16.4f    | line %d" % (general.get(n, 0.0), n) for n in range(2, 40)]) + "\n")
+
+
+def draining_case(nodrain="UIDU"):
+    """draining_hrus of subbasin 1 (HRU 1 a pasture, HRU 2 of urban type 1, URHD; a heading
+    line of the subbasin file that reads like an HRU line), basins.bsn's line 109 `nodrain`."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        with open(os.path.join(d, "fig.fig"), "w") as f:
+            f.write("%-10s%6d%6d%6d\n%10s%-13s\n" % (" subbasin", 1, 1, 1, "", "sub1.sub"))
+        L = ["subbasin 1"] * 52 + ["               2    | HRUTOT", "  heading", "h2.hru       h2.mgt"] + ["  heading"] * 6
+        L += ["%-13s%-13s" % ("h%d.hru" % k, "h%d.mgt" % k) for k in (1, 2)]
+        with open(os.path.join(d, "sub1.sub"), "w") as f:
+            f.write("\n".join(L) + "\n")
+        for k, lu in ((1, 0), (2, 1)):
+            with open(os.path.join(d, "h%d.mgt" % k), "w") as f:
+                f.write("\n".join(["%16d    | line %d" % (lu if n == 17 else 0, n) for n in range(1, 31)]) + "\n")
+        with open(os.path.join(d, "basins.bsn"), "w") as f:
+            f.write("\n".join(["0 | line"] * 107 + ["Urban land types:", nodrain, "title"]) + "\n")
+        cio = ["0 | line"] * 90
+        cio[52] = "urban.dat          | urban database"
+        with open(os.path.join(d, "file.cio"), "w") as f:
+            f.write("\n".join(cio) + "\n")
+        with open(os.path.join(d, "urban.dat"), "w") as f:
+            f.write("  1 URHDResidential-High Density\n  0.2\n  2 UIDUIndustrial\n  0.2\n")
+        return [str(sorted(m.draining_hrus(d, 1)))]
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
 
 
 def hru_case(days, std=None, keep=("soil balance", "output.std"), settling=None, general=None):
@@ -338,17 +367,32 @@ def land_dir(hru_days, sub_days):
     return d
 
 
-def land_case(hru_no3=0.01, sub_no3=0.01, store_no3=1.0, add_extra=0.0):
+def land_case(hru_no3=0.01, sub_no3=0.01, store_no3=1.0, add_extra=0.0, unit_file=None):
     """A year of subbasin 1 (nitrate of the runoff, kg/ha a day; the store's, kg), its store
-    1 and an add store 3 of stores 1 and 2."""
+    1 and an add store 3 of stores 1 and 2; with `unit_file`, subbasin 1's pond file names
+    that sedimentation-filtration unit file (record 57) and the channels route in steps."""
     d = land_dir([{"NSURQkg/ha": hru_no3}] * 365, [{"NSURQkg/ha": sub_no3}] * 365)
+    allow = {}
+    if unit_file is not None:
+        write_hru_inputs(d, {})
+        with open(os.path.join(d, "sub1.sub")) as f:
+            L = f.read().split("\n")
+        L[30] = "sub1.pnd           | ponds"
+        with open(os.path.join(d, "sub1.sub"), "w") as f:
+            f.write("\n".join(L))
+        with open(os.path.join(d, "sub1.pnd"), "w") as f:
+            f.write("\n".join(["title", "Pond"] + ["0.0 | value"] * 25 + ["Wetland"] + ["0.0 | value"] * 21
+                              + ["heading", " " * 13, "heading", " " * 13, "heading", " " * 13, "heading",
+                                 "%-13s| sedimentation-filtration units" % unit_file]) + "\n")
+        open(os.path.join(d, "units1.sf"), "w").close()
+        allow = {"hru_sub_skip": {sub: m.URBAN_UNIT_FIELDS for sub in m.urban_unit_subbasins(d, {1: SUB})}}
     days = {1: [(y, k, record(0.0, NO3=store_no3)) for y, k in YEAR],
             2: [(y, k, record(10.0, NO3=0.5)) for y, k in YEAR],
             3: [(y, k, record(10.0, NO3=store_no3 + 0.5 + add_extra)) for y, k in YEAR]}
     stores = {1: SUB, 2: ("recorded", 0, [], ("", "")), 3: ("add", 0, [1, 2], ("", ""))}
     rep = m.Report("case")
     try:
-        m.law2_land(rep, d, stores, days, {})
+        m.law2_land(rep, d, stores, days, allow)
     finally:
         shutil.rmtree(d, ignore_errors=True)
     return rep.lines()
@@ -434,6 +478,18 @@ def sediment_case(out=(1.0, 1.0, 3.0), lost=0.0):
            for (_, _, q), dep in zip(own, (1.0, 0.0, 0.0))]
     rep = m.Report("case")
     m.law2_reach_sediment(rep, 10, ROUTE, own, feed, rch, [0.0] * 3, 0.0, [10.0] * 3)
+    return rep.lines()
+
+
+def warmup_case(out):
+    """A reach fed 2 t of sediment a day whose records begin after a warm-up day on which it
+    let out 1 t (keeping 1 t): its first printed day lets out `out` t."""
+    feed = [(2000, 366, record(1000.0, SED=2.0)), (2001, 1, record(1000.0, SED=2.0))]
+    own = [(2000, 366, record(1000.0, SED=1.0)), (2001, 1, record(1000.0, SED=out))]
+    start = m.warmup_holdings(own, feed, {(2001, 1)})
+    rch = [dict({n: 0.0 for n in m.SED_NAMES}, SED_INtons=2.0, SED_OUTtons=out)]
+    rep = m.Report("case")
+    m.law2_reach_sediment(rep, 10, ROUTE, own[1:], feed[1:], rch, [0.0], 0.0, [1000.0], False, 0.0, start.get(m.SED, 0.0))
     return rep.lines()
 
 
@@ -555,6 +611,11 @@ STORE_CASES = [
     ("the land's stores as their records give them", lambda: land_case(), ""),
     ("a subbasin record carrying twice its HRUs' nitrate", lambda: land_case(sub_no3=0.02),
      "law 2: subbasin 1: NSURQkg/ha: day 1 of the run: 0.02 in output.sub, 0.01 its HRUs'"),
+    ("a subbasin handing on its urban units' runoff nitrate in steps, its HRUs their own",
+     lambda: land_case(sub_no3=0.02, store_no3=2.0, unit_file="units1.sf"), ""),
+    ("a subbasin whose pond file names a unit file that is not there, against its HRUs",
+     lambda: land_case(sub_no3=0.02, store_no3=2.0, unit_file="nofile.sf"),
+     "law 2: subbasin 1: NSURQkg/ha: day 1 of the run: 0.02 in output.sub, 0.01 its HRUs'"),
     ("a subbasin store carrying twice its record's nitrate", lambda: land_case(store_no3=2.0),
      "law 2: store 1 (subbasin 1): nitrate: year 2001 day 1: 2 in the store, 1 in output.sub"),
     ("an add store above its inflows", lambda: land_case(add_extra=0.1),
@@ -615,6 +676,9 @@ STORE_CASES = [
      "law 2: store 10 (route 3): sediment: year 2001 day 3: 1 t more has left"),
     ("a reach losing a tonne of sediment", lambda: sediment_case(out=(1.0, 1.0, 3.0), lost=1.0),
      "law 2: store 10 (route 3): sediment: over the run 6 t entered, the bed and banks gave 0, 4 left, 1 settled"),
+    ("a reach letting out on its first printed day what it kept in the warm-up", lambda: warmup_case(4.0), ""),
+    ("a reach letting out on its first printed day more than it kept in the warm-up", lambda: warmup_case(6.0),
+     "law 2: store 10 (route 3): sediment: year 2001 day 1: 4 t more has left"),
     ("a reach whose water all evaporates", lambda: dry_reach_case(), ""),
     ("a reach whose water all evaporates, half its nitrate vanishing", lambda: dry_reach_case(0.5),
      "law 2: store 10 (route 3): nitrate: over the run 26.5 left, 73 entered and its lost water took 0 (at most 20 with "
