@@ -328,7 +328,7 @@ def add_generated(seed, years, work):
     CONFIGS[name]["description"] = desc
     if desc["features"]["landscape_flags"] or desc["features"]["routing_units"]:
         for n in names:  # the landscape configuration's allowance, for the same reason
-            ALLOWANCES.setdefault(n, dict(ALLOWANCES["landscape"]))
+            ALLOWANCES.setdefault(n, dict(ALLOWANCES["landscape"], std_fields=LANDSCAPE_STD_FIELDS))
     return names
 
 
@@ -1812,6 +1812,9 @@ def run_config(name, program, years, work):
                         for g, v in wet_pond_holdings(d0, stores[x][1]).items():
                             held[g] = held.get(g, 0.0) + v
                 pair.setdefault("held", {})[sub] = held
+                pair.setdefault("upstream_ponds", {})[sub] = any(
+                    stores.get(x, ("",))[0] == "route" and reach_ponds(d0, stores[x][1])
+                    for x in upstream_of(stores, sub, extra_feeds))
     return rep.lines(), counts, pair
 
 
@@ -1944,10 +1947,14 @@ def bed_sources(d, files, option):
 
 
 # --- with and without the units or ponds ------------------------------------------------
+# the reach-outlet ponds are mixed pools with seepage and evaporation: each dissolved load
+# leaves with seepage and drying in the share of the pool it holds when they happen, which
+# parts from the run's water share wherever concentration varies with flow, and what
+# evaporates leaves its loads behind; no record holds the ponds' pools, so their dissolved
+# loads are held by law 2 (no more let out than without them, with what they held at the
+# start), not by the share of the water they keep
 DISSOLVED = {"subbasin": (("NSURQkg/ha", "nitrate of the runoff"), ("SOLPkg/ha", "soluble P of the runoff")),
-             "route": ((NO3, "nitrate"), (NH3, "ammonium"), (NO2, "nitrite"), (MINP, "mineral P"),
-                       (BACTP, "persistent bacteria"), (BACTLP, "less persistent bacteria"),
-                       (M1, "metal 1"), (M2, "metal 2"), (M3, "metal 3"))}
+             "route": ()}
 CARRIED = {"subbasin": (("ORGNkg/ha", "organic N"), ("ORGPkg/ha", "organic P"), ("SEDPkg/ha", "sediment P")),
            "route": ((ORGN, "organic N"), (ORGP, "organic P"), (SORPST, "sorbed pesticide"))}
 # an HRU's pond and wetland take their shares of its runoff and lateral flow and settle
@@ -2369,24 +2376,22 @@ def compare_units(name, with_, without, kind, s):
         a, b = with_["subs"].get(s, {}), without["subs"].get(s, {})
         get = lambda m, k: sum(m.get(x, 0.0) for x in k) if isinstance(k, tuple) else m.get(k, 0.0)
         water, sed = ("SURQmm", "LAT Q(mm)"), "SYLDt/ha"
-        wname = "runoff and lateral flow (SURQmm, LAT Q(mm))"
     else:
         a = [sum(q[i] for _, _, q in with_["days"][s]) for i in range(18)]
         b = [sum(q[i] for _, _, q in without["days"][s]) for i in range(18)]
         get = lambda m, k: m[k]
         water, sed = W, SED
-        wname = "water"
     kept = lambda k: 1.0 - get(a, k) / get(b, k) if get(b, k) > 0 else 0.0
     kw, ks = kept(water), kept(sed)
-    rain = ALLOWANCES.get(name, {}).get("rain_share", 0.0)
+    held = with_.get("held", {}).get(s, {})
+    carried = CARRIED[kind]
+    if kind == "route" and (with_.get("upstream_ponds", {}).get(s) or
+                            (ks < 0 and get(a, sed) - get(b, sed) <= held.get("sediment", 0.0) + 1e-6)):
+        # the twin is without the ponds above too, whose shares join these; or the ponds
+        # let out, besides what they received, what they held at the start
+        carried = ()
     above = ALLOWANCES.get(name, {}).get("carried_above", 0.0)
-    for k, label in DISSOLVED[kind]:
-        if get(b, k) <= 0:
-            continue
-        if kept(k) > max(kw, 0.0) + rain + 0.05:
-            rep.fail(3, where, label, f"over the run {get(a, k):.6g} against {get(b, k):.6g}: {100 * kept(k):.1f} % "
-                                      f"removed, while they keep {100 * kw:.1f} % of the {wname}")
-    for k, label in CARRIED[kind]:
+    for k, label in carried:
         if get(b, k) <= 0:
             continue
         # kept below the sediment's share: loads passed on while their sediment settles;
@@ -2407,8 +2412,7 @@ def compare_units(name, with_, without, kind, s):
             rep.fail(3, where, label, f"over the run {get(a, load_col):.6g} against {get(b, load_col):.6g}: "
                                       f"{100 * kept(load_col):.1f} % kept, while they keep {100 * kwl:.1f} % of its "
                                       f"water ({water_col[0]})")
-    created_in_pair(rep, where, with_["days"][s], without["days"][s], with_.get("held", {}).get(s, {}),
-                    kind == "ponds")
+    created_in_pair(rep, where, with_["days"][s], without["days"][s], held, kind == "ponds")
     return rep.lines()
 
 
@@ -2475,22 +2479,22 @@ ALLOWANCES = {
     # watershed's lateral flow and water yield count it where it reaches a channel, the
     # HRU records where it leaves the land
     "landscape": {"std_fields": ("LATQ", "WATER YIELD"), "land_over_run": True},
-    # the rain on the reach-outlet ponds joins their water without loads: of the water that
-    # enters them (the reach's and the rain) they keep a larger share than the comparison
-    # of their release with the reach's outflow shows, by the rain's share of the reach's
-    # water (2.9 % over the check's three years: with the rain on the ponds left out the
-    # ponds keep 16.0 % of the water and 18.9-20.4 % of the dissolved loads)
     # the sewage works above the ponds bring a fifth of reach 3's organic N and a quarter
     # of its organic P on a thousandth of its sediment, at the low flows in which the wet
     # pond settles most of what it holds: step by step the ponds settle those loads in
     # their sediment's share, but over the run they keep 0.052-0.063 more of them than of
     # the sediment (0.056-0.072 over 30 years; with the works' organic N and P left out,
     # 23.96 % against the sediment's 24.23 %)
-    "reach-ponds": {"rain_share": 0.03, "carried_above": 0.03},
+    "reach-ponds": {"carried_above": 0.03},
     # the urban units at the step option hand on their runoff and solids in place of what
     # their HRUs yield, and output.sub shows what they hand on
     "urban-practices": {"hru_sub_fields": URBAN_UNIT_FIELDS},
 }
+
+# output.std counts the water routed across the landscape once, where it reaches a channel,
+# each HRU's record where it leaves the HRU: with the landscape's lateral flow and water
+# yield, its groundwater flow, where the routed water recharges the next unit's aquifer
+LANDSCAPE_STD_FIELDS = ("LATQ", "GWQ", "WATER YIELD")
 
 COUNTS = os.path.join(ROOT, "scripts", "model_laws_counts.tsv")
 

@@ -137,12 +137,15 @@ def pond_case(nitrate_with, lateral_no3_with=0.08):
                            {"subs": {1: {"LAT Q(mm)": 10.0, "LATNO3kg/h": 0.1}}, "days": {1: day(1.0)}}, "ponds", 1)
 
 
-def reach_pond_case(nitrate_with):
+def reach_pond_case(nitrate_with, sediment=(1.0, 1.0), held=None, orgn_with=None):
     """A reach's store with and without its outlet ponds over one day: they keep a fifth of
-    its water."""
-    day = lambda w, n: [(2001, 1, record(w, NO3=n))]
-    return m.compare_units("case", {"days": {10: day(800.0, nitrate_with)}}, {"days": {10: day(1000.0, 1.0)}},
-                           "route", 10)
+    its water; `sediment` (t) with and without them, their organic N in its share unless
+    given (`orgn_with`); `held`: what they hold at the start."""
+    day = lambda w, n, sed, on: [(2001, 1, record(w, NO3=n, SED=sed, ORGN=on))]
+    orgn = sediment[0] if orgn_with is None else orgn_with
+    return m.compare_units("case", {"days": {10: day(800.0, nitrate_with, sediment[0], orgn)},
+                                    "held": {10: held or {}}},
+                           {"days": {10: day(1000.0, 1.0, sediment[1], sediment[1])}}, "route", 10)
 
 
 def instream_case(nitrate_with, bed=0.0):
@@ -161,9 +164,20 @@ UNIT_CASES = [
      "law 2: store 10, at in-stream option 1 against option 0: total N: over the run 3.06 left, 3 at option 0, the "
      "beds on its way released at most 0: +2.00 % created"),
     ("reach ponds removing the nitrate of the water they keep", lambda: reach_pond_case(0.8), ""),
-    ("reach ponds removing half the nitrate while keeping a fifth of the water", lambda: reach_pond_case(0.5),
-     "law 3: store 10, with against without the reach-outlet ponds: nitrate: over the run 0.5 against 1: 50.0 % "
-     "removed, while they keep 20.0 % of the water"),
+    # a mixed pond keeps each dissolved load in the share of its pool that seepage and drying
+    # take when they happen, not in the run's share of the water
+    ("reach ponds removing half the nitrate while keeping a fifth of the water", lambda: reach_pond_case(0.5), ""),
+    ("reach ponds letting out more nitrate than the reach without them", lambda: reach_pond_case(1.2),
+     "law 2: store 10, with against without the reach-outlet ponds: total N: year 2001 day 1: 2.2 has left"),
+    ("reach ponds letting out the sediment their wet pond held at the start",
+     lambda: reach_pond_case(0.8, sediment=(1.1, 1.0), held={"sediment": 0.2}), ""),
+    ("reach ponds keeping half the sediment and none of its organic N",
+     lambda: reach_pond_case(0.8, sediment=(0.5, 1.0), orgn_with=1.0),
+     "law 3: store 10, with against without the reach-outlet ponds: organic N: over the run 1 against 1: 0.0 % kept, "
+     "while they keep 50.0 % of the sediment"),
+    ("reach ponds letting out more sediment than they held at the start",
+     lambda: reach_pond_case(0.8, sediment=(1.5, 1.0), held={"sediment": 0.2}),
+     "law 2: store 10, with against without the reach-outlet ponds: sediment: year 2001 day 1: 1.5 has left"),
     # the subbasin's shares (10 % of its organic N, 40 % of its sediment) part; those of the
     # draining HRUs' yield (half of each) hold
     ("the HRUs draining to the units, by their lines' positions", lambda: draining_case(), "[1]"),
@@ -262,6 +276,19 @@ def draining_case(nodrain="UIDU"):
         shutil.rmtree(d, ignore_errors=True)
 
 
+def landscape_allowance(flags):
+    """output.std's fields a generated watershed with landscape flags on `flags` leaves out
+    (its description stood in for the generator's)."""
+    features = {"landscape_flags": flags, "routing_units": []}
+    sound = m.write_generated
+    m.write_generated = lambda g, dst: {"years": 2, "twins": {}, "features": features}
+    try:
+        m.add_generated(990001 + len(flags), 2, ROOT_NONE)
+    finally:
+        m.write_generated = sound
+    return [str(m.ALLOWANCES.get("seed-%d" % (990001 + len(flags)), {}).get("std_fields", ()))]
+
+
 def hru_case(days, std=None, keep=("soil balance", "output.std"), settling=None, general=None):
     """An HRU's days of runoff and nitrate (day, runoff, nitrate[, {column: value}]) in an
     output.hru of its own, with output.std's line of the year (std: {field: value}) and,
@@ -331,6 +358,9 @@ HRU_CASES = [
     ("a year whose soil balance misses half its rain",
      lambda: hru_case([(k, 0.0, 0.0, {"PRECIPmm": 10.0, "ETmm": 5.0}) for k in range(1, 366)], keep=())[0],
      "law 5: soil balance: water:"),
+    ("a generated watershed with landscape routing leaves out output.std's groundwater flow",
+     lambda: landscape_allowance([3]), "'GWQ'"),
+    ("one without it keeps it", lambda: landscape_allowance([]), "()"),
     ("a year whose soil balance misses 2.9 mm, what a 4 mm canopy may hold",
      lambda: hru_case([(k, 0.0, 0.0, {"PRECIPmm": 1.0, "ETmm": 0.992}) for k in range(1, 366)], keep=(),
                       general={9: 4.0})[0], ""),
@@ -715,7 +745,10 @@ BREAKS = [
     ("law 3: the units' shares of the subbasin's loads again", "expect = max(keep, 0.0) * drain[k]",
      "expect = removed(k) if False else max(1.0 - a.get(\"SURQmm\" if loads is DISSOLVED[\"subbasin\"] else "
      "\"SYLDt/ha\", 0.0) / b[\"SURQmm\" if loads is DISSOLVED[\"subbasin\"] else \"SYLDt/ha\"], 0.0) * b[k]"),
-    ("law 3: the reach ponds' dissolved bound dropped", "if kept(k) > max(kw, 0.0) + rain + 0.05:", "if False:"),
+    ("law 2: the reach ponds' holdings unbounded", "if ca > cb + held.get(g, 0.0) + 1e-4 * abs(cb)",
+     "if ca > cb + 1e9 * held.get(g, 0.0) + 1e-4 * abs(cb)"),
+    ("law 3: the reach ponds' sediment-borne loads unbound whatever they let out",
+     "(ks < 0 and get(a, sed) - get(b, sed) <= held.get(\"sediment\", 0.0) + 1e-6)", "True"),
     ("law 1: organic N without its sediment passes on the land",
      'if carried > 100.0 * (v["SYLDt/ha"] + 0.0005):', "if False:"),
     ("law 1: a subbasin's organic N without its sediment passes",
