@@ -600,6 +600,58 @@ def pesticide_case(out=700.0, diverted=True):
     return [l for l in rep.lines() if "pesticide" in l]
 
 
+def irrigated_reach_case(irrigated=100.0):
+    """A reach fed 1000 m3 and 2 kg of nitrate a day that lets out 900 m3 with its
+    concentration: the other 100 m3 a day go to irrigation (`irrigated` m3 a day by the
+    irrigated HRU's record, the day after)."""
+    feed = [(y, k, record(1000.0, NO3=2.0)) for y, k in YEAR]
+    own = [(y, k, record(900.0, NO3=1.8)) for y, k in YEAR]
+    rch = [{"EVAPcms": 0.0, "TLOSScms": 0.0}] * 365
+    irrigation = {(y, k + 1): irrigated for y, k in YEAR[:-1]}
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        # the reach's last day at half the concentration: what it holds at the end is at that
+        own[-1] = (2001, 365, record(900.0, NO3=0.9))
+        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 0, (1.6, 0.3), d, {}, False, False, irrigation)
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
+def holdings_case():
+    """pond_holdings of subbasin 1 (two HRUs of half its area each, both in output.hru) and
+    wet_pond_holdings of reach 1: the pond file's pond at 2 of its 3 (10^4 m3) principal
+    volume, 50 mg/L of sediment and 1 mg/L of nitrate, its wetland above its normal volume
+    (held at 0.95 of it); a wet pond of 1000 m3 at 80 mg/L."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        with open(os.path.join(d, "fig.fig"), "w") as f:
+            f.write("%-10s%6d%6d%6d\n%10s%-13s\n" % (" subbasin", 1, 1, 1, "", "sub1.sub"))
+        L = ["subbasin 1"] * 30 + ["sub1.pnd           | ponds"] + ["subbasin 1"] * 21
+        L += ["               2    | HRUTOT"] + ["  heading"] * 8 + ["%-13s" % ("h%d.hru" % k) for k in (1, 2)]
+        with open(os.path.join(d, "sub1.sub"), "w") as f:
+            f.write("\n".join(L) + "\n")
+        for k in (1, 2):
+            with open(os.path.join(d, "h%d.hru" % k), "w") as f:
+                f.write("HRU\n0.5 | HRU_FR\n")
+        pond = {3: 0.5, 5: 3.0, 7: 4.0, 8: 2.0, 9: 50.0, 21: 1.0, 29: 0.2, 31: 1.0, 33: 2.0, 34: 1.5, 35: 10.0}
+        rec = ["title", "Pond"] + ["%.3f | value" % pond.get(n, 0.0) for n in range(3, 28)] + ["Wetland"]
+        rec += ["%.3f | value" % pond.get(n, 0.0) for n in range(29, 50)]
+        rec += ["heading", " " * 13, "heading", "sub1.wtp     | wet pond", "heading", " " * 13, "heading", " " * 13]
+        with open(os.path.join(d, "sub1.pnd"), "w") as f:
+            f.write("\n".join(rec) + "\n")
+        with open(os.path.join(d, "sub1.wtp"), "w") as f:
+            f.write("\n".join(["wet pond", "1", "1", "2001", "0.1", "0.5", "1", "0.01", "1000", "80"]) + "\n")
+        with open(os.path.join(d, "output.hru"), "w") as f:
+            f.write("".join("PAST%5d%10s%5d%5d%5d%10s\n" % (k, "000010001", 1, 1, 1, " .5000E+00") for k in (1, 2)))
+        held = m.pond_holdings(d, 1)
+        return ["%s %s" % (", ".join("%s %.6g" % (k, v) for k, v in sorted(held.items())),
+                           ", ".join("%s %.6g" % (k, v) for k, v in sorted(m.wet_pond_holdings(d, 1).items())))]
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+
+
 def lake_case(factor=1.0):
     """A lake of 10,000 m3 fed 1000 m3 and 10 kg of oxygen demand a day at 20 deg C,
     releasing 1000 m3: its oxygen demand as its mixed pool gives it (times `factor`)."""
@@ -662,6 +714,13 @@ STORE_CASES = [
     ("a reach at option 0 dropping the nitrate of inflows at 1e-4 mg/L",
      lambda: reach_case(nitrate_out=0.0, feed_no3=1e-4),
      "law 2: store 10 (route 3): nitrate: over the run 0 left, 0.0365 entered"),
+    ("a reach giving a tenth of its water to irrigation at its concentration", lambda: irrigated_reach_case(), ""),
+    ("a reach losing a tenth of its water and nitrate, none of it to irrigation", lambda: irrigated_reach_case(0.0),
+     "law 2: store 10 (route 3): nitrate: over the run 656.1 left, 730 entered and its lost water took 0:"),
+    # pond: 2 x 10^4 m3 over the subbasin (its two halves): 20000 m3, 1 t, 20 kg N; wetland
+    # 0.95 x 1 x 10^4 m3: 9500 m3, 0.095 t
+    ("the HRU ponds' and the wet pond's holdings at the start", holdings_case,
+     "sediment 1.095, total N 20, total P 0, water 29500 sediment 0.08, water 1000"),
     ("a reach a transfer diverts 30 % of: its pesticide with the water left", lambda: pesticide_case(), ""),
     ("a reach no transfer diverts losing 30 % of its pesticide", lambda: pesticide_case(diverted=False),
      "law 2: store 10 (route 3): pesticide: over the run 365000 entered, 0 resuspended, 255500 left"),
