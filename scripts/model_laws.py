@@ -1200,8 +1200,24 @@ def warmup_holdings(own, feed, printed):
     return out
 
 
+def step_concentrations(rows, groups_):
+    """{(year, day): {group: (lowest, highest) concentration of the day's wet steps}} of a
+    store's step rows, for `groups_` [(name, weights)]."""
+    out = {}
+    for y, dd, _, q, _ in rows:
+        if q[W] <= WET:
+            continue
+        day = out.setdefault((y, dd), {})
+        a = amounts(q)
+        for g, weights in groups_:
+            c = sum(w * a[i] for i, w in weights.items()) / q[W]
+            lo, hi = day.get(g, (c, c))
+            day[g] = (min(lo, c), max(hi, c))
+    return out
+
+
 def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, diverted=False, irrigation=None,
-               start=None):
+               start=None, steps=()):
     """Over the run what left the reach is what entered, less what the water it lost took
     (evaporation, transmission losses and the town's withdrawal, each at the day's
     concentration of the outflow, the evaporation leaving the metals behind) and what it
@@ -1213,7 +1229,9 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
     records what is left of it: its balances then bound creation alone. The irrigation
     drawn from it (`irrigation`, reach_irrigation) takes at most its water at the outflow's
     concentration of the day it is drawn: the loss side allows it. What it held when its
-    records begin (`start`, warmup_holdings) may leave besides what entered."""
+    records begin (`start`, warmup_holdings) may leave besides what entered. Routed in
+    steps (`steps`: its step rows), its lost water takes its loads at the steps'
+    concentrations."""
     irrigation, start = irrigation or {}, start or {}
     n = min(len(days), len(feed), len(rch or []))
     if not n or ponds:
@@ -1227,7 +1245,9 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
     # water neither let out nor lost on the records' days: what the reach holds at the end
     # (the bank's return, which brings no load, adds to it)
     held_w = max(0.0, win - sum(wout) - sum(e + l for e, l in lost_water) - sum(withdrawn))
-    for g, weights, evaporates, both in two_sided_groups(option, d, chla):
+    balances = two_sided_groups(option, d, chla)
+    step_range = step_concentrations(steps, [(g, w) for g, w, _, _ in balances])
+    for g, weights, evaporates, both in balances:
         amt = lambda q: sum(w * q[i] for i, w in weights.items())
         cin = sum(amt(q) for _, _, q in feed)
         if cin <= 0:
@@ -1244,8 +1264,11 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
             gone = (e if evaporates else 0.0) + l + (u if q[W] > 0 else 0.0)
             if q[W] > WET:
                 c = x / q[W]
-                lost += c * gone
-                lost_hi += c * gone
+                # routed in steps, the water is lost step by step, each step's loss at its
+                # step's concentration: between the day's lowest and highest
+                lo, hi = step_range.get((y, dd), {}).get(g, (c, c))
+                lost += lo * gone
+                lost_hi += hi * gone
             else:
                 lost_hi += c_hi * gone
         if irrigation:
@@ -1771,7 +1794,8 @@ def run_config(name, program, years, work):
                 law2_reach(rep, s, info, printed_only(d0, day_records[s]), printed_only(d0, fd[feeds[0]]),
                            rch_records.get(number), option, chla, d0, sources,
                            reach_ponds(d0, number), number in transfer_sources, irrigation.get(number),
-                           warmup_holdings(day_records[s], fd[feeds[0]], set(printed_days(d0))))
+                           warmup_holdings(day_records[s], fd[feeds[0]], set(printed_days(d0))),
+                           stepped.rows(s))
     # law 6's store counts
     cbod, anoxic, cold = 0.0, 0, 0
     for s, info in stores.items():

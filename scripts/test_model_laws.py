@@ -585,6 +585,25 @@ def reach_case(nitrate_out=1.0, metal_out=1.0, feed_no3=2.0):
     return rep.lines()
 
 
+def steps_reach_case(factor=1.0):
+    """A reach fed 1000 m3 and 2 kg of nitrate a day, routed in two steps: the first lets
+    out 500 m3 at 1 mg/L and loses 100 m3 through its bed at that concentration, the second
+    lets out 400 m3 at 3.5 mg/L (the day's outflow 1.9 kg, times `factor`)."""
+    feed = [(y, k, record(1000.0, NO3=2.0)) for y, k in YEAR]
+    own = [(y, k, record(900.0, NO3=1.9 * factor)) for y, k in YEAR]
+    rows = []
+    for y, k in YEAR:
+        rows += [(y, k, 0, record(500.0, NO3=0.5 * factor), 15.0), (y, k, 1, record(400.0, NO3=1.4 * factor), 15.0)]
+    rch = [{"EVAPcms": 0.0, "TLOSScms": 100.0 / 86400.0}] * 365
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 0, (1.6, 0.3), d, {}, False, False, None, None, rows)
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
 def pesticide_case(out=700.0, diverted=True):
     """A reach fed 1000 m3 and 1000 mg of dissolved pesticide a day, letting out `out` mg
     with its water, whose outflow a transfer diverts in part (`diverted`)."""
@@ -714,6 +733,10 @@ STORE_CASES = [
     ("a reach at option 0 dropping the nitrate of inflows at 1e-4 mg/L",
      lambda: reach_case(nitrate_out=0.0, feed_no3=1e-4),
      "law 2: store 10 (route 3): nitrate: over the run 0 left, 0.0365 entered"),
+    ("a reach routed in steps losing its water in the step of the lowest concentration", lambda: steps_reach_case(),
+     ""),
+    ("a reach routed in steps creating 3 % of its nitrate", lambda: steps_reach_case(1.03),
+     "law 2: store 10 (route 3): nitrate: over the run 714.305 left, 730 entered and its lost water took 37.595: 3.00 % created"),
     ("a reach giving a tenth of its water to irrigation at its concentration", lambda: irrigated_reach_case(), ""),
     ("a reach losing a tenth of its water and nitrate, none of it to irrigation", lambda: irrigated_reach_case(0.0),
      "law 2: store 10 (route 3): nitrate: over the run 656.1 left, 730 entered and its lost water took 0:"),
