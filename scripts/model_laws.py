@@ -24,10 +24,12 @@ often as its stores need, each run the same watershed. The records are then read
      watershed without them, what has left by each day is at most what has entered plus
      what the store held at the start: water, total N and P (with the algae's N and P and
      the reach bed's release), CBOD, pesticide, bacteria counts, metals. With both sides,
-     over the run: a reach lets out what entered less what its lost water took
-     (evaporation, transmission losses, the town's withdrawal, at the outflow's
-     concentration of the day; on a day it lets no water out, at most the highest
-     concentration that entered) and what it holds at the end, within 1 % (at in-stream
+     over the run: a reach lets out what entered and held when its records begin (after
+     warm-up years) less what its lost water took (evaporation, transmission losses, the
+     town's withdrawal, at the outflow's concentration of the day, routed in steps between
+     its steps' lowest and highest; on a day it lets no water out, at most the highest
+     concentration that entered; the irrigation drawn from it at most; an inflow below
+     the mixing floor of 1e-6 mg/L) and what it holds at the end, within 1 % (at in-stream
      option 0 each N and P form, CBOD and chlorophyll-a; at every option the metals and
      the bacteria that do not die off; at options 1 and 2 total N and P on the side of
      creation, within 0.2 %), its pesticide and sediment as its own columns give them (its
@@ -45,13 +47,17 @@ often as its stores need, each run the same watershed. The records are then read
      of each dissolved load no more than the share of the water it keeps, and of each load
      carried with the sediment the share of the sediment it keeps (the configuration run
      with and without them; the urban units' shares are of what the HRUs draining to
-     them yield; the HRUs' ponds and wetlands, which settle N and P, take the lateral
-     flow's nitrate in the share of its water and, where their seepage leaves the
+     them yield; the reach-outlet ponds, mixed pools with seepage and evaporation, are
+     held to the sediment's share alone; the HRUs' ponds and wetlands, which settle N
+     and P, take the lateral flow's nitrate in the share of its water and, where their
+     seepage leaves the
      aquifer's flow as it was, none of the groundwater's); an
-     HRU's runoff days carry nitrate or soluble P, its days of lateral flow nitrate;
+     HRU's runoff days carry nitrate or soluble P, its days of lateral flow nitrate where
+     it lies less than 49.83 m from the stream (farther, all of it is removed on the way);
   4. oxygen within saturation: no store-day or step above 1.01 x saturation at the
      temperature it carries (an add store: its inflows' saturations mixed);
-  5. records agree: every HRU-year's soil balance (scripts/hru_balance.py), a store's day
+  5. records agree: every HRU-year's soil balance (scripts/hru_balance.py; a miss within
+     what the HRU's canopy may hold, CANMX, is its canopy's store), a store's day
      and its steps over the run (a subbasin with landscape routing and its adds apart), output.std's yearly watershed lines and the area-weighted
      HRU records;
   6. counts that may not grow, against scripts/model_laws_counts.tsv: a count above its
