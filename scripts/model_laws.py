@@ -1759,7 +1759,8 @@ def run_config(name, program, years, work):
     step_days = stepped.days
     routed = day_only_stores(d0, stores)
     transfer_sources, extra_feeds = transfers(d0, stores)
-    irrigation = reach_irrigation(d0, reach_irrigators(d0))
+    irrigators = reach_irrigators(d0)
+    irrigation = reach_irrigation(d0, irrigators)
     for s, info in stores.items():
         kind, number, feeds, files = info
         mix = {}
@@ -1833,6 +1834,7 @@ def run_config(name, program, years, work):
                 pair["instream"] = instream_reaches(d0, stores, option, chla, transfer_sources, extra_feeds)
             if kind == "ponds":
                 pair.setdefault("held", {})[sub] = pond_holdings(d0, sub)
+                pair.setdefault("land_differs", {})[sub] = pond_land_differs(d0, sub, irrigators)
             if kind == "route":
                 # the twin is without every reach's outlet ponds: those on the water's way
                 # to this reach held their water at the start too
@@ -2166,6 +2168,27 @@ def urban_unit_subbasins(d, stores):
     return out
 
 
+def pond_land_differs(d, sub, irrigators):
+    """Why the land above a subbasin's HRU ponds and wetlands is not the land of the same
+    watershed without them ("" where it is): HRUs irrigated from the reach the subbasin
+    feeds (its own number), whose water the ponds change; a pothole in it, whose seepage
+    the ponds' release joins; landscape routing in it, whose run-on the release joins."""
+    if irrigators.get(sub):
+        return "HRUs irrigated from its reach"
+    for h, (s, files, flag) in hru_lines(d).items():
+        if s != sub:
+            continue
+        if flag:
+            return "landscape routing"
+        try:
+            with open(os.path.join(d, files[0]), encoding="latin-1") as f:
+                if line_value(f.read().split("\n"), 15) > 0:
+                    return "a pothole"
+        except OSError:
+            pass
+    return ""
+
+
 def reach_irrigators(d):
     """{reach: {HRU: the least conveyance efficiency its water may be taken at}} of the HRUs
     that may draw irrigation water from a reach (source code 1): the irrigation and
@@ -2442,7 +2465,10 @@ def compare_units(name, with_, without, kind, s):
             rep.fail(3, where, label, f"over the run {get(a, load_col):.6g} against {get(b, load_col):.6g}: "
                                       f"{100 * kept(load_col):.1f} % kept, while they keep {100 * kwl:.1f} % of its "
                                       f"water ({water_col[0]})")
-    created_in_pair(rep, where, with_["days"][s], without["days"][s], held, kind == "ponds")
+    # the land above the HRU ponds that the ponds themselves change hands on other loads
+    # than the twin's land: their water and sediment are held alone
+    only = ("water", "sediment") if kind == "ponds" and with_.get("land_differs", {}).get(s) else None
+    created_in_pair(rep, where, with_["days"][s], without["days"][s], held, kind == "ponds", only)
     return rep.lines()
 
 
@@ -2480,11 +2506,13 @@ def compare_urban_units(name, where, a, b, drain, da, db):
     return rep.lines()
 
 
-def created_in_pair(rep, where, da, db, held, rained_on):
+def created_in_pair(rep, where, da, db, held, rained_on, only=None):
     """Law 2 on a store with and without its units or ponds: by no day has more left it with
     them than without them, with what they hold at the start (`held`); its water too
-    unless rain falls on them (`rained_on`)."""
+    unless rain falls on them (`rained_on`); `only`: the balances held, where not all."""
     for g, weights in groups(1, "pair", 0, 0):
+        if only is not None and g not in only:
+            continue
         if rained_on and g == "water":
             continue  # the rain on their surface joins their water
         ca = cb = mag = 0.0

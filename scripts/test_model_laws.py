@@ -128,12 +128,12 @@ def unit_case(nitrate_with=0.9, water_with=900.0, orgn_with=1.8, rounding=0.001)
     return m.compare_units("case", with_, without, "subbasin", 1)
 
 
-def pond_case(nitrate_with, lateral_no3_with=0.08):
+def pond_case(nitrate_with, lateral_no3_with=0.08, land_differs="", sediment_with=1.0):
     """A subbasin's store with and without its HRUs' ponds over one day; they keep a fifth
-    of its lateral flow."""
-    day = lambda n: [(2001, 1, record(1000.0, NO3=n))]
+    of its lateral flow; `land_differs`: why the land above them is not the twin's."""
+    day = lambda n, sed=1.0: [(2001, 1, record(1000.0, NO3=n, SED=sed))]
     return m.compare_units("case", {"subs": {1: {"LAT Q(mm)": 8.0, "LATNO3kg/h": lateral_no3_with}},
-                                    "days": {1: day(nitrate_with)}},
+                                    "days": {1: day(nitrate_with, sediment_with)}, "land_differs": {1: land_differs}},
                            {"subs": {1: {"LAT Q(mm)": 10.0, "LATNO3kg/h": 0.1}}, "days": {1: day(1.0)}}, "ponds", 1)
 
 
@@ -199,6 +199,11 @@ UNIT_CASES = [
     ("HRU ponds taking the lateral flow's nitrate without its water", lambda: pond_case(0.8, 0.056),
      "law 3: subbasin 1, with against without the HRUs' ponds and wetlands: nitrate of the lateral flow: over the run "
      "0.056 against 0.1: 44.0 % kept, while they keep 20.0 % of its water (LAT Q(mm))"),
+    ("HRU ponds below a pothole giving back more nitrate than without them",
+     lambda: pond_case(1.3, land_differs="a pothole"), ""),
+    ("HRU ponds below a pothole giving back more sediment than without them",
+     lambda: pond_case(0.8, land_differs="a pothole", sediment_with=1.3),
+     "law 2: subbasin 1, with against without the HRUs' ponds and wetlands: sediment: year 2001 day 1: 1.3 has left"),
     ("HRU ponds giving back more nitrate than without them", lambda: pond_case(1.3),
      "law 2: subbasin 1, with against without the HRUs' ponds and wetlands: total N: year 2001 day 1: 1.3 has left"),
 ]
