@@ -882,7 +882,7 @@ BREAKS = [
      "if abs(model - check) > 0.5 * max(model, check)"),
     ("law 3: the HRUs' ponds' lateral nitrate unbound", "if abs(kept(load_col) - kwl) > 0.05:", "if False:"),
     ("law 7: a reservoir's start ignored", "(w[0], month_of(*w) + 1) >= starts[o]", "True"),
-    ("law 2: a reach's sediment created by the day passes", "if net < -(0.01 * mag + 1e-4):", "if False:"),
+    ("law 2: a reach's sediment created by the day passes", "if net < -(start + 0.01 * mag + 1e-4):", "if False:"),
     ("law 2: a reach's sediment lost passes", "if not diverted and net > dep + held + dropped", "if False and net > dep + held + dropped"),
     ("law 2: a reach's loss on days without outflow unbound", "lost_hi += c_hi * gone", "lost_hi += 1e9 * gone"),
     ("law 5: every subbasin's steps apart from its day", "and int(x[104:110]) > 0:", "and int(x[104:110]) >= 0:"),
