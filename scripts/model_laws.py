@@ -2468,6 +2468,10 @@ def compare_units(name, with_, without, kind, s):
     # the land above the HRU ponds that the ponds themselves change hands on other loads
     # than the twin's land: their water and sediment are held alone
     only = ("water", "sediment") if kind == "ponds" and with_.get("land_differs", {}).get(s) else None
+    if kind == "route" and with_.get("upstream_ponds", {}).get(s):
+        # the twin is without the ponds above too: the reaches between react on other
+        # waters, and only what no reaction touches compares
+        only = ("water", "sediment", "metal 1", "metal 2", "metal 3")
     created_in_pair(rep, where, with_["days"][s], without["days"][s], held, kind == "ponds", only)
     return rep.lines()
 

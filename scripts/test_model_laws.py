@@ -137,14 +137,14 @@ def pond_case(nitrate_with, lateral_no3_with=0.08, land_differs="", sediment_wit
                            {"subs": {1: {"LAT Q(mm)": 10.0, "LATNO3kg/h": 0.1}}, "days": {1: day(1.0)}}, "ponds", 1)
 
 
-def reach_pond_case(nitrate_with, sediment=(1.0, 1.0), held=None, orgn_with=None):
+def reach_pond_case(nitrate_with, sediment=(1.0, 1.0), held=None, orgn_with=None, above=False):
     """A reach's store with and without its outlet ponds over one day: they keep a fifth of
     its water; `sediment` (t) with and without them, their organic N in its share unless
     given (`orgn_with`); `held`: what they hold at the start."""
     day = lambda w, n, sed, on: [(2001, 1, record(w, NO3=n, SED=sed, ORGN=on))]
     orgn = sediment[0] if orgn_with is None else orgn_with
     return m.compare_units("case", {"days": {10: day(800.0, nitrate_with, sediment[0], orgn)},
-                                    "held": {10: held or {}}},
+                                    "held": {10: held or {}}, "upstream_ponds": {10: above}},
                            {"days": {10: day(1000.0, 1.0, sediment[1], sediment[1])}}, "route", 10)
 
 
@@ -169,6 +169,11 @@ UNIT_CASES = [
     ("reach ponds removing half the nitrate while keeping a fifth of the water", lambda: reach_pond_case(0.5), ""),
     ("reach ponds letting out more nitrate than the reach without them", lambda: reach_pond_case(1.2),
      "law 2: store 10, with against without the reach-outlet ponds: total N: year 2001 day 1: 2.2 has left"),
+    ("reach ponds below others letting out more nitrate than the twin without them all",
+     lambda: reach_pond_case(1.2, above=True), ""),
+    ("reach ponds below others letting out more sediment than the twin without them all",
+     lambda: reach_pond_case(0.8, sediment=(1.5, 1.0), above=True),
+     "law 2: store 10, with against without the reach-outlet ponds: sediment: year 2001 day 1: 1.5 has left"),
     ("reach ponds letting out the sediment their wet pond held at the start",
      lambda: reach_pond_case(0.8, sediment=(1.1, 1.0), held={"sediment": 0.2}), ""),
     ("reach ponds keeping half the sediment and none of its organic N",
