@@ -24,10 +24,12 @@ often as its stores need, each run the same watershed. The records are then read
      watershed without them, what has left by each day is at most what has entered plus
      what the store held at the start: water, total N and P (with the algae's N and P and
      the reach bed's release), CBOD, pesticide, bacteria counts, metals. With both sides,
-     over the run: a reach lets out what entered less what its lost water took
-     (evaporation, transmission losses, the town's withdrawal, at the outflow's
-     concentration of the day; on a day it lets no water out, at most the highest
-     concentration that entered) and what it holds at the end, within 1 % (at in-stream
+     over the run: a reach lets out what entered and held when its records begin (after
+     warm-up years) less what its lost water took (evaporation, transmission losses, the
+     town's withdrawal, at the outflow's concentration of the day, routed in steps between
+     its steps' lowest and highest; on a day it lets no water out, at most the highest
+     concentration that entered; the irrigation drawn from it at most; an inflow below
+     the mixing floor of 1e-6 mg/L) and what it holds at the end, within 1 % (at in-stream
      option 0 each N and P form, CBOD and chlorophyll-a; at every option the metals and
      the bacteria that do not die off; at options 1 and 2 total N and P on the side of
      creation, within 0.2 %), its pesticide and sediment as its own columns give them (its
@@ -46,13 +48,17 @@ often as its stores need, each run the same watershed. The records are then read
      of each dissolved load no more than the share of the water it keeps, and of each load
      carried with the sediment the share of the sediment it keeps (the configuration run
      with and without them; the urban units' shares are of what the HRUs draining to
-     them yield; the HRUs' ponds and wetlands, which settle N and P, take the lateral
-     flow's nitrate in the share of its water and, where their seepage leaves the
+     them yield; the reach-outlet ponds, mixed pools with seepage and evaporation, are
+     held to the sediment's share alone; the HRUs' ponds and wetlands, which settle N
+     and P, take the lateral flow's nitrate in the share of its water and, where their
+     seepage leaves the
      aquifer's flow as it was, none of the groundwater's); an
-     HRU's runoff days carry nitrate or soluble P, its days of lateral flow nitrate;
+     HRU's runoff days carry nitrate or soluble P, its days of lateral flow nitrate where
+     it lies less than 49.83 m from the stream (farther, all of it is removed on the way);
   4. oxygen within saturation: no store-day or step above 1.01 x saturation at the
      temperature it carries (an add store: its inflows' saturations mixed);
-  5. records agree: every HRU-year's soil balance (scripts/hru_balance.py), a store's day
+  5. records agree: every HRU-year's soil balance (scripts/hru_balance.py; a miss within
+     what the HRU's canopy may hold, CANMX, is its canopy's store), a store's day
      and its steps over the run (a subbasin with landscape routing and its adds apart), output.std's yearly watershed lines and the area-weighted
      HRU records;
   6. counts that may not grow, against scripts/model_laws_counts.tsv: a count above its
@@ -333,7 +339,7 @@ def add_generated(seed, years, work):
     CONFIGS[name]["description"] = desc
     if desc["features"]["landscape_flags"] or desc["features"]["routing_units"]:
         for n in names:  # the landscape configuration's allowance, for the same reason
-            ALLOWANCES.setdefault(n, dict(ALLOWANCES["landscape"]))
+            ALLOWANCES.setdefault(n, dict(ALLOWANCES["landscape"], std_fields=LANDSCAPE_STD_FIELDS))
     return names
 
 
@@ -1001,7 +1007,7 @@ def law2_land(rep, d, stores, days, allow):
     for sub in sorted(subs):
         s_days, h_days = subs[sub], hrus.get(sub, [])
         for col, hcol in SUB_FROM_HRUS:
-            if col in skip or col not in s_days[0]:
+            if col in skip or col in allow.get("hru_sub_skip", {}).get(sub, ()) or col not in s_days[0]:
                 continue
             bad, first = 0, None
             for n, (a, b) in enumerate(zip(s_days, h_days)):
@@ -1104,24 +1110,24 @@ def reach_days(d):
 
 
 def reach_ponds(d, number):
-    """Whether the reach has a detention or wet pond at its outlet (files beside its
-    subbasin's pond file, of its name)."""
-    stem = os.path.splitext(subbasin_file(d, number, "pond and wetland file"))[0]
-    return bool(stem) and any(os.path.exists(os.path.join(d, stem + x)) for x in (".dtp", ".wtp"))
+    """Whether the reach has a detention or wet pond at its outlet (reach_pond_files)."""
+    return any(reach_pond_files(d, number))
+
+
+SUBBASIN_FILE_LINES = {"pond and wetland file": 31, "water-use file": 33}
 
 
 def subbasin_file(d, number, label):
-    """The name of the file a subbasin's file gives on its line `label` ("water-use file",
-    "pond and wetland file"), found through the subbasin command of fig.fig; "" if none."""
+    """The name of the file a subbasin's file gives on its line of `label` ("water-use
+    file": line 33, "pond and wetland file": line 31; columns 1-13, lower-cased), found
+    through the subbasin command of fig.fig; "" if none."""
     path = subbasin_path(d, number)
     try:
         with open(path, encoding="latin-1") as f:
-            for x in f:
-                if label in x and "|" in x:
-                    return x.split("|")[0].strip()
-    except OSError:
-        pass
-    return ""
+            L = f.read().split("\n")
+        return L[SUBBASIN_FILE_LINES[label] - 1][:13].strip().lower()
+    except (OSError, IndexError):
+        return ""
 
 
 def reach_withdrawal(d, number):
@@ -1168,7 +1174,61 @@ def two_sided_groups(option, d, chla):
     return gs
 
 
-def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, diverted=False):
+MIX_FLOOR = 1e-9    # kg per m3: the 1e-6 mg/L below which an inflow adds nothing to a reach's mix
+MIXED = {ORGN, ORGP, NO3, NH3, NO2, MINP, CBOD, CHLA}
+
+
+def irrigation_took(days, irrigation, conc):
+    """The most the irrigation drawn from a reach took of a load: each day's water
+    (`irrigation`, {(year, day): m3} by the irrigated HRU's record, which takes it the day it
+    is drawn or the next) at the higher of the two days' concentrations of the outflow
+    (`conc`, by day, None where the reach let no water out: then the highest entered,
+    `conc`'s last item)."""
+    took, prev = 0.0, None
+    hi = conc[-1] if conc else 0.0
+    for (y, dd, _), c in zip(days, conc):
+        c = hi if c is None else c
+        w = irrigation.get((y, dd), 0.0)
+        if w > 0:
+            took += w * max(c, prev if prev is not None else c)
+        prev = c
+    return took
+
+
+def warmup_holdings(own, feed, printed):
+    """What a reach may hold when its records begin after warm-up years (`own`, `feed`: its
+    and its inflow's days of the whole run; `printed`: the days printed): its water's loads
+    at the last warm-up day's outflow concentrations, in twice that day's outflow, and of
+    sediment besides what settled in it over the warm-up years (what entered less what
+    left); {} without warm-up days."""
+    first = next((k for k, (y, dd, _) in enumerate(own) if (y, dd) in printed), 0)
+    if first == 0:
+        return {}
+    q = own[first - 1][2]
+    out = {i: 2.0 * q[i] for i in LOADS} if q[W] > WET else {}
+    settled = sum(f[SED] for _, _, f in feed[:first]) - sum(x[SED] for _, _, x in own[:first])
+    out[SED] = out.get(SED, 0.0) + max(settled, 0.0)
+    return out
+
+
+def step_concentrations(rows, groups_):
+    """{(year, day): {group: (lowest, highest) concentration of the day's wet steps}} of a
+    store's step rows, for `groups_` [(name, weights)]."""
+    out = {}
+    for y, dd, _, q, _ in rows:
+        if q[W] <= WET:
+            continue
+        day = out.setdefault((y, dd), {})
+        a = amounts(q)
+        for g, weights in groups_:
+            c = sum(w * a[i] for i, w in weights.items()) / q[W]
+            lo, hi = day.get(g, (c, c))
+            day[g] = (min(lo, c), max(hi, c))
+    return out
+
+
+def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, diverted=False, irrigation=None,
+               start=None, steps=()):
     """Over the run what left the reach is what entered, less what the water it lost took
     (evaporation, transmission losses and the town's withdrawal, each at the day's
     concentration of the outflow, the evaporation leaving the metals behind) and what it
@@ -1177,7 +1237,13 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
     entered and the bed resuspended is what left, reacted, volatilised, settled and diffused
     (within 0.2 %); the sediment: what entered and the bed and banks gave is at least what
     left and deposited. A reach whose outflow a transfer diverts in part (`diverted`)
-    records what is left of it: its balances then bound creation alone."""
+    records what is left of it: its balances then bound creation alone. The irrigation
+    drawn from it (`irrigation`, reach_irrigation) takes at most its water at the outflow's
+    concentration of the day it is drawn: the loss side allows it. What it held when its
+    records begin (`start`, warmup_holdings) may leave besides what entered. Routed in
+    steps (`steps`: its step rows), its lost water takes its loads at the steps'
+    concentrations."""
+    irrigation, start = irrigation or {}, start or {}
     n = min(len(days), len(feed), len(rch or []))
     if not n or ponds:
         return
@@ -1190,7 +1256,9 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
     # water neither let out nor lost on the records' days: what the reach holds at the end
     # (the bank's return, which brings no load, adds to it)
     held_w = max(0.0, win - sum(wout) - sum(e + l for e, l in lost_water) - sum(withdrawn))
-    for g, weights, evaporates, both in two_sided_groups(option, d, chla):
+    balances = two_sided_groups(option, d, chla)
+    step_range = step_concentrations(steps, [(g, w) for g, w, _, _ in balances])
+    for g, weights, evaporates, both in balances:
         amt = lambda q: sum(w * q[i] for i, w in weights.items())
         cin = sum(amt(q) for _, _, q in feed)
         if cin <= 0:
@@ -1207,20 +1275,29 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
             gone = (e if evaporates else 0.0) + l + (u if q[W] > 0 else 0.0)
             if q[W] > WET:
                 c = x / q[W]
-                lost += c * gone
-                lost_hi += c * gone
+                # routed in steps, the water is lost step by step, each step's loss at its
+                # step's concentration: between the day's lowest and highest
+                lo, hi = step_range.get((y, dd), {}).get(g, (c, c))
+                lost += lo * gone
+                lost_hi += hi * gone
             else:
                 lost_hi += c_hi * gone
+        if irrigation:
+            conc = [amt(q) / q[W] if q[W] > WET else None for _, _, q in days] + [c_hi]
+            lost_hi += irrigation_took(days, irrigation, conc)
         c = c if wout[-1] > WET else c_hi
         held_hi = c * (held_w + 2.0 * wout[-1])
         made = sources.get(g, 0.0) * n if not both else 0.0
+        # at option 0 an inflow below 1e-6 mg/L adds nothing to the reach's mix: the loss
+        # side allows that floor times the water entered
+        floor = MIX_FLOOR * win if option == 0 and set(weights) <= MIXED else 0.0
         # what the reactions make is bound more closely: 0.2 % of what entered
         tol = (0.01 if both else 0.002) * cin + ROUND * mag + 1e-6
         left = cin - cout - lost   # what the reach should hold at the end, or what reacted
-        if left < -made - tol:
+        if left < -made - sum(w * start.get(i, 0.0) for i, w in weights.items()) - tol:
             rep.fail(2, store_name(s, info), g, f"over the run {cout:.6g} left, {cin:.6g} entered and its lost water "
                                                f"took {lost:.6g}: {100 * (-left) / cin:.2f} % created")
-        elif both and not diverted and left - (lost_hi - lost) > held_hi + tol:
+        elif both and not diverted and left - (lost_hi - lost) > held_hi + floor + tol:
             most = f" (at most {lost_hi:.6g} with the days it let no water out)" if lost_hi > lost else ""
             rep.fail(2, store_name(s, info), g, f"over the run {cout:.6g} left, {cin:.6g} entered and its lost water "
                                                f"took {lost:.6g}{most}: {100 * (left - lost_hi + lost) / cin:.2f} % "
@@ -1237,25 +1314,39 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
             took += c * u if q[W] > 0 else 0.0
         left = cin + sums["RESUSP_PSTmg"] - cout - sums["REACTPSTmg"] - sums["VOLPSTmg"] - sums["SETTLPSTmg"] \
             - sums["DIFFUSEPSTmg"] - took
+        if left > 0 and irrigation:
+            conc = [(q[SOLPST] + q[SORPST]) / q[W] if q[W] > WET else None for _, _, q in days] + [0.0]
+            irrigated = irrigation_took(days, irrigation, conc)
+            took += min(left, irrigated)
+            left -= min(left, irrigated)
         # the water column's balance closes within its records' rounding: 0.2 %
         tol = 0.002 * cin + 2e-4 * (cin + cout) + 1e-3
-        if abs(left) > c * (held_w + 2.0 * wout[-1]) * (left > 0) + tol:
+        # a transfer's diversion takes its share of the outflow unrecorded: creation alone
+        if (left < 0 or not diverted) and abs(left) > c * (held_w + 2.0 * wout[-1]) * (left > 0) + tol:
             rep.fail(2, store_name(s, info), "pesticide",
                      f"over the run {cin:.6g} entered, {sums['RESUSP_PSTmg']:.6g} resuspended, {cout:.6g} left, "
                      f"{sums['REACTPSTmg'] + sums['VOLPSTmg'] + sums['SETTLPSTmg'] + sums['DIFFUSEPSTmg']:.6g} reacted, "
                      f"volatilised, settled or diffused, {took:.6g} withdrawn: {100 * left / cin:+.2f} % "
                      f"{'lost' if left > 0 else 'created'}")
-    law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, diverted)
+    irrigated = 0.0
+    if irrigation:
+        irrigated = irrigation_took(days, irrigation, [q[SED] / q[W] if q[W] > WET else None for _, _, q in days]
+                                    + [0.0])
+    law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, diverted, irrigated,
+                        start.get(SED, 0.0))
 
 
-def law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, diverted=False):
+def law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, diverted=False, irrigated=0.0,
+                        start=0.0):
     """The reach's sediment from its own columns: the flow takes its channel deposit back
     before it erodes bed and banks, and that re-entrainment is in no column (CH_DEPtons is
     the deposit's growth of the day, or what settled, never its fall). So what entered and
     the bed and banks gave, less what left, was withdrawn and settled on the floodplain,
     is what the channel's deposit and water hold: by every day at least 0, and over the
     run at most what settled in the channel, what the reach holds in suspension at the
-    end and what entered or was eroded on days it let no water out (which it keeps)."""
+    end, what entered or was eroded on days it let no water out (which it keeps) and what
+    the irrigation drawn from it took at most (`irrigated`, t); what it held when its
+    records begin (`start`, t) may leave besides."""
     if not rch or "CH_BNKtons" not in rch[0]:
         return
     cin = sum(v.get("SED_INtons", 0.0) for v in rch)
@@ -1277,7 +1368,7 @@ def law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, 
             dropped += v.get("SED_INtons", 0.0) + g
         net += v.get("SED_INtons", 0.0) + g - v.get("SED_OUTtons", 0.0) - v.get("FP_DEPtons", 0.0) - took
         mag += v.get("SED_INtons", 0.0) + g + v.get("SED_OUTtons", 0.0)
-        if net < -(0.01 * mag + 1e-4):
+        if net < -(start + 0.01 * mag + 1e-4):
             over += 1
             first = first or (y, dd, net)
     if first:
@@ -1287,7 +1378,7 @@ def law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, 
                  f"and banks gave ({over} such days; over the run {cin:.6g} t entered, the bed and banks gave "
                  f"{gave:.6g}, {cout:.6g} left)")
     held = c * (held_w + 2.0 * wout[-1]) if wout else 0.0
-    if not diverted and net > dep + held + dropped + 0.01 * (cin + gave) + 1e-3 * (cin + cout) + 1e-4:
+    if not diverted and net > dep + held + dropped + irrigated + 0.01 * (cin + gave) + 1e-3 * (cin + cout) + 1e-4:
         rep.fail(2, store_name(s, info), "sediment",
                  f"over the run {cin:.6g} t entered, the bed and banks gave {gave:.6g}, {cout:.6g} left, "
                  f"{dep:.6g} settled in the channel, {dropped:.6g} entered or eroded on days without outflow: "
@@ -1556,8 +1647,13 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
             rep.fail(3, f"HRU {h}", "nitrate and soluble P of the runoff",
                      f"{b} of its {n} days of 1 mm of runoff or more carry neither ({100.0 * b / n:.1f} %, at most "
                      f"{100 * share:.0f} %), the first {when(y, dd)}: {q:.3f} mm, 0 kg/ha of each")
+    # the lateral flow of an HRU at 49.83 m or more from the stream loses all its nitrate on
+    # the way: the law holds where some of it remains
+    general = hru_general(d)
     for h in sorted(lateral):
         n, b = lateral[h], lat_bare.get(h, 0)
+        if h in general and lateral_no3_removed(general[h]["DIS_STREAM"]) >= 1.0:
+            continue
         if b > share * n and b > 1:
             y, dd, q = first_lat[h]
             rep.fail(3, f"HRU {h}", "nitrate of the lateral flow",
@@ -1590,10 +1686,21 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
     r = subprocess.run([sys.executable, os.path.join(ROOT, "scripts", "hru_balance.py"), "--quiet",
                         os.path.join(d, "output.hru")], capture_output=True, text=True)
     if r.returncode != 0:
-        for l in r.stdout.strip().split("\n"):
-            if l.strip() and "HRU" in l:
-                rep.fail(5, "soil balance", "water", l.strip().replace(d + os.sep, ""))
+        lines = [l for l in r.stdout.strip().split("\n") if l.strip() and "HRU" in l]
+        missed = [l for l in lines if "HRU-years" not in l and not canopy_held(l, general)]
+        for l in missed + ([l for l in lines if "HRU-years" in l] if missed else []):
+            rep.fail(5, "soil balance", "water", l.strip().replace(d + os.sep, ""))
     return hru_sub
+
+
+def canopy_held(line, general, tolerance=0.005):
+    """Whether a year the soil balance misses (a line of scripts/hru_balance.py) misses by
+    no more than its tolerance and the water the HRU's canopy may hold at the year's end
+    or start: its canopy storage, at most CANMX (`general`, hru_general), is in no record."""
+    m = re.search(r"HRU (\d+) year \S+(?: \(pass \d+\))? misses by ([-+]?[\d.]+) mm, [\d.]+ % of ([\d.]+) mm", line)
+    if not m or int(m.group(1)) not in general:
+        return False
+    return abs(float(m.group(2))) <= tolerance * float(m.group(3)) + general[int(m.group(1))]["CANMX"] + 0.001
 
 
 def printed_above(text):
@@ -1715,6 +1822,8 @@ def run_config(name, program, years, work):
     step_days = stepped.days
     routed = day_only_stores(d0, stores)
     transfer_sources, extra_feeds = transfers(d0, stores)
+    irrigators = reach_irrigators(d0)
+    irrigation = reach_irrigation(d0, irrigators)
     for s, info in stores.items():
         kind, number, feeds, files = info
         mix = {}
@@ -1736,8 +1845,7 @@ def run_config(name, program, years, work):
             own = stepped.rows(s, daily[s])
             fr = [stepped.rows(f, daily[f]) if s in stepped else daily[f] for f in feeds + extra_feeds.get(s, [])
                   if f in daily]
-            # channels routed in steps take their inflows' steps
-            fd = {f: step_days[f] if s in stepped and f in step_days else day_records[f] for f in feeds}
+            fd = feed_days(s, feeds, step_days, day_records, routed)
             initial, held, sources, extra = {}, {}, {}, {}
             if kind == "reservoir":
                 initial, held = lake_start(d0, files)
@@ -1755,7 +1863,9 @@ def run_config(name, program, years, work):
             if kind == "route":
                 law2_reach(rep, s, info, printed_only(d0, day_records[s]), printed_only(d0, fd[feeds[0]]),
                            rch_records.get(number), option, chla, d0, sources,
-                           reach_ponds(d0, number), number in transfer_sources)
+                           reach_ponds(d0, number), number in transfer_sources, irrigation.get(number),
+                           warmup_holdings(day_records[s], fd[feeds[0]], set(printed_days(d0))),
+                           stepped.rows(s))
     # law 6's store counts
     cbod, anoxic, cold = 0.0, 0, 0
     for s, info in stores.items():
@@ -1773,6 +1883,8 @@ def run_config(name, program, years, work):
     hru_sub = hru_laws(rep, d0, first_year, counts, allow, settling)
     law1_sub_sediment(rep, d0, counts, settling, hru_sub)
     law7_whole(rep, d0, stores, daily, stepped, steps)
+    if steps:
+        allow = dict(allow, hru_sub_skip={sub: URBAN_UNIT_FIELDS for sub in urban_unit_subbasins(d0, stores)})
     law2_land(rep, d0, stores, day_records, allow)
     pair = {}
     if compared(name):
@@ -1785,7 +1897,28 @@ def run_config(name, program, years, work):
                 pair["instream"] = instream_reaches(d0, stores, option, chla, transfer_sources, extra_feeds)
             if kind == "ponds":
                 pair.setdefault("held", {})[sub] = pond_holdings(d0, sub)
+                pair.setdefault("land_differs", {})[sub] = pond_land_differs(d0, sub, irrigators)
+            if kind == "route":
+                # the twin is without every reach's outlet ponds: those on the water's way
+                # to this reach held their water at the start too
+                held = {}
+                for x in upstream_of(stores, sub, extra_feeds) | {sub}:
+                    if stores.get(x, ("",))[0] == "route":
+                        for g, v in wet_pond_holdings(d0, stores[x][1]).items():
+                            held[g] = held.get(g, 0.0) + v
+                pair.setdefault("held", {})[sub] = held
+                pair.setdefault("upstream_ponds", {})[sub] = any(
+                    stores.get(x, ("",))[0] == "route" and reach_ponds(d0, stores[x][1])
+                    for x in upstream_of(stores, sub, extra_feeds))
     return rep.lines(), counts, pair
+
+
+def feed_days(s, feeds, step_days, day_records, routed):
+    """{inflow store: its days} as store s takes them: channels routed in steps take their
+    inflows' steps summed by day; a store written by the day alone (`routed`,
+    day_only_stores) takes its inflows' daily records."""
+    stepped = s in step_days and s not in routed
+    return {f: step_days[f] if stepped and f in step_days else day_records[f] for f in feeds}
 
 
 def transfers(d, stores):
@@ -1909,10 +2042,14 @@ def bed_sources(d, files, option):
 
 
 # --- with and without the units or ponds ------------------------------------------------
+# the reach-outlet ponds are mixed pools with seepage and evaporation: each dissolved load
+# leaves with seepage and drying in the share of the pool it holds when they happen, which
+# parts from the run's water share wherever concentration varies with flow, and what
+# evaporates leaves its loads behind; no record holds the ponds' pools, so their dissolved
+# loads are held by law 2 (no more let out than without them, with what they held at the
+# start), not by the share of the water they keep
 DISSOLVED = {"subbasin": (("NSURQkg/ha", "nitrate of the runoff"), ("SOLPkg/ha", "soluble P of the runoff")),
-             "route": ((NO3, "nitrate"), (NH3, "ammonium"), (NO2, "nitrite"), (MINP, "mineral P"),
-                       (BACTP, "persistent bacteria"), (BACTLP, "less persistent bacteria"),
-                       (M1, "metal 1"), (M2, "metal 2"), (M3, "metal 3"))}
+             "route": ()}
 CARRIED = {"subbasin": (("ORGNkg/ha", "organic N"), ("ORGPkg/ha", "organic P"), ("SEDPkg/ha", "sediment P")),
            "route": ((ORGN, "organic N"), (ORGP, "organic P"), (SORPST, "sorbed pesticide"))}
 # an HRU's pond and wetland take their shares of its runoff and lateral flow and settle
@@ -1921,23 +2058,85 @@ DISSOLVED["ponds"] = ()
 CARRIED["ponds"] = ()
 
 
+def pond_records(d, sub):
+    """Subbasin `sub`'s pond and wetland file as the program reads it: {record: line}, the
+    records numbered from 1, a blank line passed over where a value is read (the title
+    and the two section headings, records 1, 2 and 28, are read whole, and from record 50
+    on the headings and the unit files' names, a blank name naming none)."""
+    name = subbasin_file(d, sub, "pond and wetland file")
+    out = {}
+    try:
+        with open(os.path.join(d, name), encoding="latin-1") as f:
+            L = f.read().split("\n")
+    except (OSError, IsADirectoryError):
+        return out
+    n = 1
+    for l in L:
+        if not l.strip() and n not in (1, 2, 28) and n < 50:
+            continue
+        out[n] = l
+        n += 1
+    return out
+
+
 def pond_holdings(d, sub):
-    """What the HRUs' ponds and wetlands of a subbasin hold at the start, at most: each HRU
-    of it with the initial volumes and concentrations of the subbasin's pond file."""
-    hrus = set()
-    with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
-        for l in f:
-            t = l.split()
-            if len(t) > 3 and t[1].isdigit() and t[3] == str(sub):
-                hrus.add(t[1])
-    pnd = os.path.join(d, subbasin_file(d, sub, "pond and wetland file") or "sub%d.pnd" % sub)
-    v = lambda k: item_value(pnd, k)
-    m3 = {"P": v("PND_VOL") * 1e4, "W": v("WET_VOL") * 1e4}
-    conc = lambda *ks: sum(m3[x[0]] * v(x) for x in ks)
-    return {g: len(hrus) * x for g, x in (
-        ("sediment", conc("PND_SED", "WET_SED") / 1e6),
-        ("total N", conc("PND_NO3", "PND_ORGN", "WET_NO3", "WET_ORGN") / 1000.0),
-        ("total P", conc("PND_SOLP", "PND_ORGP", "WET_SOLP", "WET_ORGP") / 1000.0))}
+    """What the HRUs' ponds and wetlands of a subbasin hold at the start: each water body the
+    subbasin's file gives, at its initial volume (a pond's at most its principal volume, a
+    wetland's 0.95 of its normal volume where above it, its normal volume where none is
+    given), in the share of it each HRU of the subbasin holds (HRU_FR, line 2 of the HRU's
+    general file), with the file's concentrations (mg/L) of sediment, N and P."""
+    rec = pond_records(d, sub)
+    v = lambda n: line_value([rec.get(n, "")], 1)
+    share = 0.0
+    for h, (s, files, _) in hru_lines(d).items():
+        if s == sub:
+            try:
+                with open(os.path.join(d, files[0]), encoding="latin-1") as f:
+                    share += max(line_value(f.read().split("\n"), 2), 0.0)
+            except OSError:
+                pass
+    held = {"water": 0.0, "sediment": 0.0, "total N": 0.0, "total P": 0.0}
+    # (fraction, low volume, high volume, initial volume, sediment, NO3, SOLP, ORGN, ORGP)
+    for fr, lo, hi, vol, sed, no3, solp, orgn, orgp, pond in ((3, 5, 7, 8, 9, 21, 22, 23, 24, True),
+                                                             (29, 31, 33, 34, 35, 44, 45, 46, 47, False)):
+        if v(fr) == 0.0 or v(lo) + v(hi) <= 0.0:
+            continue
+        x = v(vol)
+        if pond:
+            x = min(x, v(lo)) if v(lo) > 0 else x
+        else:
+            x = 0.95 * v(lo) if x > v(lo) > 0 else (v(lo) if x <= 0 else x)
+        m3 = max(x, 0.0) * 1e4 * share
+        held["water"] += m3
+        held["sediment"] += m3 * v(sed) / 1e6
+        held["total N"] += m3 * (v(no3) + v(orgn)) / 1000.0
+        held["total P"] += m3 * (v(solp) + v(orgp)) / 1000.0
+    return held
+
+
+def reach_pond_files(d, number):
+    """The detention and wet pond files at reach `number`'s outlet, as its subbasin's pond
+    file names them (records 51 and 53; blank: none), those that exist."""
+    rec = pond_records(d, number)
+    out = []
+    for n in (51, 53):
+        name = rec.get(n, "")[:13].strip().lower()
+        out.append(name if name and os.path.isfile(os.path.join(d, name)) else "")
+    return out
+
+
+def wet_pond_holdings(d, number):
+    """What the wet pond at reach `number`'s outlet holds at the start: its water (record 9,
+    m3) and that water's sediment (record 10, mg/L)."""
+    name = reach_pond_files(d, number)[1]
+    if not name:
+        return {}
+    with open(os.path.join(d, name), encoding="latin-1") as f:
+        L = f.read().split("\n")
+    if int(line_value(L, 2)) != 1:
+        return {}
+    water = max(line_value(L, 9), 0.0)
+    return {"water": water, "sediment": water * max(line_value(L, 10), 0.0) / 1e6}
 
 
 def subbasin_path(d, number):
@@ -1954,32 +2153,230 @@ def subbasin_path(d, number):
     return ""
 
 
-def draining_hrus(d, sub):
-    """The order numbers, among subbasin `sub`'s HRUs, of those whose runoff drains to its
-    urban units: an urban land type (URBLU of the management file) not among the basin's
-    types that do not drain (the codes on the line after basins.bsn's heading)."""
+def hru_lines(d):
+    """{HRU: (subbasin, [its eight file names], landscape-routing flag)} read by position, as
+    the program reads the subbasin files: the HRU count on line 53, one HRU line each from
+    line 62 on, eight names of 13 columns and the flag in columns 105-110; the HRUs
+    numbered across the watershed in the order of the subbasin commands of fig.fig."""
+    out = {}
+    try:
+        with open(os.path.join(d, "fig.fig"), encoding="latin-1") as f:
+            fig = f.read().split("\n")
+    except OSError:
+        return out
+    n = 0
+    for i, l in enumerate(fig):
+        c = command(l)
+        if not c or c[0] != 1 or i + 1 >= len(fig):
+            continue
+        try:
+            with open(os.path.join(d, fig[i + 1][10:23].strip()), encoding="latin-1") as f:
+                L = f.read().split("\n")
+            count = int(L[52].split()[0])
+        except (OSError, IndexError, ValueError):
+            continue
+        for j in range(count):
+            x = L[61 + j] if 61 + j < len(L) else ""
+            flag = x[104:110].strip()
+            n += 1
+            out[n] = (c[2], [x[k:k + 13].strip().lower() for k in range(0, 104, 13)],
+                      int(flag) if flag.lstrip("-").isdigit() else 0)
+    return out
+
+
+def line_value(lines, n, default=0.0):
+    """The value read free-format from the start of line n (1-based), or `default` where the
+    line is missing or holds no number."""
+    try:
+        return float(lines[n - 1].split()[0])
+    except (IndexError, ValueError):
+        return default
+
+
+def hru_general(d):
+    """{HRU: {"CANMX": mm, "DIS_STREAM": m}} from each HRU's general file (lines 9 and 29; a
+    distance of 0 or less, or none, is 35 m)."""
+    out = {}
+    for h, (_, files, _) in hru_lines(d).items():
+        try:
+            with open(os.path.join(d, files[0]), encoding="latin-1") as f:
+                L = f.read().split("\n")
+        except OSError:
+            continue
+        dis = line_value(L, 29)
+        out[h] = {"CANMX": max(line_value(L, 9), 0.0), "DIS_STREAM": dis if dis > 0 else 35.0}
+    return out
+
+
+def lateral_no3_removed(distance):
+    """The share of an HRU's lateral-flow nitrate removed on its way to the stream."""
+    return min(max((2.18 * distance - 8.63) / 100.0, 0.0), 1.0)
+
+
+# output.sub's columns that a subbasin's urban units at the step option change: they hand on
+# their runoff and solids, and their loads, in place of what the HRUs draining to them yield
+URBAN_UNIT_FIELDS = ("WYLDmm", "SURQmm", "SYLDt/ha", "NSURQkg/ha", "SOLPkg/ha", "ORGNkg/ha", "ORGPkg/ha", "SEDPkg/ha")
+
+
+def urban_unit_subbasins(d, stores):
+    """The subbasins whose pond file names a retention-irrigation or sedimentation-filtration
+    unit file that exists (records 55 and 57)."""
+    out = set()
+    for kind, number, _, _ in stores.values():
+        if kind == "subbasin":
+            rec = pond_records(d, number)
+            if any((n := rec.get(k, "")[:13].strip().lower()) and os.path.isfile(os.path.join(d, n))
+                   for k in (55, 57)):
+                out.add(number)
+    return out
+
+
+def pond_land_differs(d, sub, irrigators):
+    """Why the land above a subbasin's HRU ponds and wetlands is not the land of the same
+    watershed without them ("" where it is): HRUs irrigated from the reach the subbasin
+    feeds (its own number), whose water the ponds change; a pothole in it, whose seepage
+    the ponds' release joins; landscape routing in it, whose run-on the release joins."""
+    if irrigators.get(sub):
+        return "HRUs irrigated from its reach"
+    for h, (s, files, flag) in hru_lines(d).items():
+        if s != sub:
+            continue
+        if flag:
+            return "landscape routing"
+        try:
+            with open(os.path.join(d, files[0]), encoding="latin-1") as f:
+                if line_value(f.read().split("\n"), 15) > 0:
+                    return "a pothole"
+        except OSError:
+            pass
+    return ""
+
+
+def reach_irrigators(d):
+    """{reach: {HRU: the least conveyance efficiency its water may be taken at}} of the HRUs
+    that may draw irrigation water from a reach (source code 1): the irrigation and
+    automatic-irrigation operations (codes 2 and 10) of each HRU's management file, read by
+    position (the header's default source on lines 19 and 20; an operation's source code in
+    columns 25-27, its location in columns 81-92, the automatic operation's efficiency in
+    columns 45-50, 0 counting as 1)."""
+    out = {}
+    for h, (_, files, _) in hru_lines(d).items():
+        try:
+            with open(os.path.join(d, files[1]), encoding="latin-1") as f:
+                L = f.read().split("\n")
+        except OSError:
+            continue
+        code0, no0 = int(line_value(L, 19)), int(line_value(L, 20))
+        code0, no0 = (code0 if code0 > 0 else 5), (no0 if no0 > 0 else h)
+        field = lambda l, a, b: l[a:b].replace(" ", "")
+        srcs, eff = set(), 1.0
+        for l in L[30:]:
+            try:
+                op = int(field(l, 16, 18) or 0)
+                if op not in (2, 10):
+                    continue
+                code, no = int(field(l, 24, 27) or 0), int(float(field(l, 80, 92) or 0))
+                e = float(field(l, 44, 50) or 0) if op == 10 else 0.0
+            except ValueError:
+                continue
+            srcs.add((code if code > 0 else code0, no if no > 0 else no0))
+            if e > 0:
+                eff = min(eff, e)
+        for code, no in srcs:
+            if code == 1:
+                out.setdefault(no, {})[h] = eff
+    return out
+
+
+def reach_irrigation(d, irrigators):
+    """{reach: {(year, day): m3}}: the most each reach may have given for irrigation, by the
+    day of the irrigated HRU's record (IRRmm of output.hru over its area, divided by its
+    efficiency), for `irrigators` (reach_irrigators)."""
+    by_hru = {}
+    for r, hs in irrigators.items():
+        for h, eff in hs.items():
+            by_hru.setdefault(h, []).append((r, eff))
+    out = {r: {} for r in irrigators}
+    if not by_hru:
+        return out
+    cols = columns(os.path.join(d, "hru.dat"), 1)
+    if "IRRmm" not in cols:
+        return out
+    at, width = cols["IRRmm"]
+    first = cio_value(d, 9) + cio_value(d, 60)
+    last = {}
+    with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
+        for l in f:
+            t = l.split()
+            if len(t) < 8 or not t[1].isdigit():
+                continue
+            try:
+                h, day, a = int(t[1]), int(t[5]), float(t[6])
+            except ValueError:
+                continue
+            if day > 366:
+                continue
+            pd, yr = last.get(h, (0, first))
+            yr += 1 if day < pd else 0
+            last[h] = (day, yr)
+            if h not in by_hru:
+                continue
+            try:
+                mm = float(l[at:at + width])
+            except ValueError:
+                continue
+            if mm > 0:
+                for r, eff in by_hru[h]:
+                    out[r][(yr, day)] = out[r].get((yr, day), 0.0) + mm * a * 1000.0 / eff
+    return out
+
+
+def nodrain_codes(d):
+    """The urban land-type codes whose HRUs do not drain to the urban units: line 109 of
+    basins.bsn, as many codes as its runs of blanks and commas between codes give, each of
+    its first 4 characters."""
     try:
         with open(os.path.join(d, "basins.bsn"), encoding="latin-1") as f:
-            bsn = f.read().split("\n")
-        head = next(i for i, l in enumerate(bsn) if l.startswith("Urban land types whose HRUs do not drain"))
-        nodrain = set(re.split(r"[ ,]+", bsn[head + 1].split("|")[0].strip())) - {""}
-    except (OSError, StopIteration, IndexError):
-        nodrain = set()
-    names = {}
-    if nodrain:
+            line = f.read().split("\n")[108][:130].rstrip()
+    except (OSError, IndexError):
+        return []
+    n = 1 + sum(1 for p in range(2, len(line)) if line[p] in " ," and line[p - 1] not in " ,") if len(line) > 3 else 0
+    return [c[:4].ljust(4) for c in re.split(r"[ ,]+", line.strip(" ,"))[:n] if c]
+
+
+def urban_names(d):
+    """{urban land type: its 4-character code} of the urban database (file.cio line 53; two
+    lines a type: the id in columns 1-3, the code in columns 5-8 of the first)."""
+    out = {}
+    try:
         with open(os.path.join(d, "file.cio"), encoding="latin-1") as f:
-            db = f.read().split("\n")[52].split("|")[0].strip()
+            db = f.read().split("\n")[52][:13].strip().lower()
         with open(os.path.join(d, db), encoding="latin-1") as f:
-            for l in f:
-                t = l.split()
-                if len(t) >= 2 and t[0].isdigit() and len(l) > 60:
-                    names[int(t[0])] = t[1]
+            L = f.read().split("\n")
+    except (OSError, IndexError):
+        return out
+    for l in L[0::2]:
+        if l[:3].strip().isdigit():
+            out[int(l[:3])] = l[4:8].ljust(4)
+    return out
+
+
+def draining_hrus(d, sub):
+    """The order numbers, among subbasin `sub`'s HRUs, of those whose runoff drains to its
+    urban units: an urban land type (URBLU, line 17 of the management file) whose code is
+    not among the basin's types that do not drain (nodrain_codes; the list ends at its
+    first blank code), the HRUs read by position (hru_lines)."""
+    nodrain = nodrain_codes(d)
+    names = urban_names(d) if nodrain else {}
     out = set()
-    with open(subbasin_path(d, sub), encoding="latin-1") as f:
-        hru_lines = [l for l in f if l[:13].strip().endswith(".hru")]
-    for n, l in enumerate(hru_lines):
-        lu = int(item_value(os.path.join(d, l[13:26].strip()), "URBLU"))
-        if lu > 0 and names.get(lu) not in nodrain:
+    mine = [files for s, files, _ in hru_lines(d).values() if s == sub]
+    for n, files in enumerate(mine):
+        try:
+            with open(os.path.join(d, files[1]), encoding="latin-1") as f:
+                lu = int(line_value(f.read().split("\n"), 17))
+        except (OSError, ValueError):
+            continue
+        if lu > 0 and names.get(lu, "    ") not in nodrain:
             out.add(n)
     return out
 
@@ -2095,24 +2492,22 @@ def compare_units(name, with_, without, kind, s):
         a, b = with_["subs"].get(s, {}), without["subs"].get(s, {})
         get = lambda m, k: sum(m.get(x, 0.0) for x in k) if isinstance(k, tuple) else m.get(k, 0.0)
         water, sed = ("SURQmm", "LAT Q(mm)"), "SYLDt/ha"
-        wname = "runoff and lateral flow (SURQmm, LAT Q(mm))"
     else:
         a = [sum(q[i] for _, _, q in with_["days"][s]) for i in range(18)]
         b = [sum(q[i] for _, _, q in without["days"][s]) for i in range(18)]
         get = lambda m, k: m[k]
         water, sed = W, SED
-        wname = "water"
     kept = lambda k: 1.0 - get(a, k) / get(b, k) if get(b, k) > 0 else 0.0
     kw, ks = kept(water), kept(sed)
-    rain = ALLOWANCES.get(name, {}).get("rain_share", 0.0)
+    held = with_.get("held", {}).get(s, {})
+    carried = CARRIED[kind]
+    if kind == "route" and (with_.get("upstream_ponds", {}).get(s) or
+                            (ks < 0 and get(a, sed) - get(b, sed) <= held.get("sediment", 0.0) + 1e-6)):
+        # the twin is without the ponds above too, whose shares join these; or the ponds
+        # let out, besides what they received, what they held at the start
+        carried = ()
     above = ALLOWANCES.get(name, {}).get("carried_above", 0.0)
-    for k, label in DISSOLVED[kind]:
-        if get(b, k) <= 0:
-            continue
-        if kept(k) > max(kw, 0.0) + rain + 0.05:
-            rep.fail(3, where, label, f"over the run {get(a, k):.6g} against {get(b, k):.6g}: {100 * kept(k):.1f} % "
-                                      f"removed, while they keep {100 * kw:.1f} % of the {wname}")
-    for k, label in CARRIED[kind]:
+    for k, label in carried:
         if get(b, k) <= 0:
             continue
         # kept below the sediment's share: loads passed on while their sediment settles;
@@ -2133,8 +2528,14 @@ def compare_units(name, with_, without, kind, s):
             rep.fail(3, where, label, f"over the run {get(a, load_col):.6g} against {get(b, load_col):.6g}: "
                                       f"{100 * kept(load_col):.1f} % kept, while they keep {100 * kwl:.1f} % of its "
                                       f"water ({water_col[0]})")
-    created_in_pair(rep, where, with_["days"][s], without["days"][s], with_.get("held", {}).get(s, {}),
-                    kind == "ponds")
+    # the land above the HRU ponds that the ponds themselves change hands on other loads
+    # than the twin's land: their water and sediment are held alone
+    only = ("water", "sediment") if kind == "ponds" and with_.get("land_differs", {}).get(s) else None
+    if kind == "route" and with_.get("upstream_ponds", {}).get(s):
+        # the twin is without the ponds above too: the reaches between react on other
+        # waters, and only what no reaction touches compares
+        only = ("water", "sediment", "metal 1", "metal 2", "metal 3")
+    created_in_pair(rep, where, with_["days"][s], without["days"][s], held, kind == "ponds", only)
     return rep.lines()
 
 
@@ -2172,11 +2573,13 @@ def compare_urban_units(name, where, a, b, drain, da, db):
     return rep.lines()
 
 
-def created_in_pair(rep, where, da, db, held, rained_on):
+def created_in_pair(rep, where, da, db, held, rained_on, only=None):
     """Law 2 on a store with and without its units or ponds: by no day has more left it with
     them than without them, with what they hold at the start (`held`); its water too
-    unless rain falls on them (`rained_on`)."""
+    unless rain falls on them (`rained_on`); `only`: the balances held, where not all."""
     for g, weights in groups(1, "pair", 0, 0):
+        if only is not None and g not in only:
+            continue
         if rained_on and g == "water":
             continue  # the rain on their surface joins their water
         ca = cb = mag = 0.0
@@ -2201,23 +2604,22 @@ ALLOWANCES = {
     # watershed's lateral flow and water yield count it where it reaches a channel, the
     # HRU records where it leaves the land
     "landscape": {"std_fields": ("LATQ", "WATER YIELD"), "land_over_run": True},
-    # the rain on the reach-outlet ponds joins their water without loads: of the water that
-    # enters them (the reach's and the rain) they keep a larger share than the comparison
-    # of their release with the reach's outflow shows, by the rain's share of the reach's
-    # water (2.9 % over the check's three years: with the rain on the ponds left out the
-    # ponds keep 16.0 % of the water and 18.9-20.4 % of the dissolved loads)
     # the sewage works above the ponds bring a fifth of reach 3's organic N and a quarter
     # of its organic P on a thousandth of its sediment, at the low flows in which the wet
     # pond settles most of what it holds: step by step the ponds settle those loads in
     # their sediment's share, but over the run they keep 0.052-0.063 more of them than of
     # the sediment (0.056-0.072 over 30 years; with the works' organic N and P left out,
     # 23.96 % against the sediment's 24.23 %)
-    "reach-ponds": {"rain_share": 0.03, "carried_above": 0.03},
+    "reach-ponds": {"carried_above": 0.03},
     # the urban units at the step option hand on their runoff and solids in place of what
     # their HRUs yield, and output.sub shows what they hand on
-    "urban-practices": {"hru_sub_fields": ("WYLDmm", "SURQmm", "SYLDt/ha", "NSURQkg/ha", "SOLPkg/ha", "ORGNkg/ha",
-                                           "ORGPkg/ha", "SEDPkg/ha")},
+    "urban-practices": {"hru_sub_fields": URBAN_UNIT_FIELDS},
 }
+
+# output.std counts the water routed across the landscape once, where it reaches a channel,
+# each HRU's record where it leaves the HRU: with the landscape's lateral flow and water
+# yield, its groundwater flow, where the routed water recharges the next unit's aquifer
+LANDSCAPE_STD_FIELDS = ("LATQ", "GWQ", "WATER YIELD")
 
 COUNTS = os.path.join(ROOT, "scripts", "model_laws_counts.tsv")
 

@@ -128,21 +128,24 @@ def unit_case(nitrate_with=0.9, water_with=900.0, orgn_with=1.8, rounding=0.001)
     return m.compare_units("case", with_, without, "subbasin", 1)
 
 
-def pond_case(nitrate_with, lateral_no3_with=0.08):
+def pond_case(nitrate_with, lateral_no3_with=0.08, land_differs="", sediment_with=1.0):
     """A subbasin's store with and without its HRUs' ponds over one day; they keep a fifth
-    of its lateral flow."""
-    day = lambda n: [(2001, 1, record(1000.0, NO3=n))]
+    of its lateral flow; `land_differs`: why the land above them is not the twin's."""
+    day = lambda n, sed=1.0: [(2001, 1, record(1000.0, NO3=n, SED=sed))]
     return m.compare_units("case", {"subs": {1: {"LAT Q(mm)": 8.0, "LATNO3kg/h": lateral_no3_with}},
-                                    "days": {1: day(nitrate_with)}},
+                                    "days": {1: day(nitrate_with, sediment_with)}, "land_differs": {1: land_differs}},
                            {"subs": {1: {"LAT Q(mm)": 10.0, "LATNO3kg/h": 0.1}}, "days": {1: day(1.0)}}, "ponds", 1)
 
 
-def reach_pond_case(nitrate_with):
+def reach_pond_case(nitrate_with, sediment=(1.0, 1.0), held=None, orgn_with=None, above=False):
     """A reach's store with and without its outlet ponds over one day: they keep a fifth of
-    its water."""
-    day = lambda w, n: [(2001, 1, record(w, NO3=n))]
-    return m.compare_units("case", {"days": {10: day(800.0, nitrate_with)}}, {"days": {10: day(1000.0, 1.0)}},
-                           "route", 10)
+    its water; `sediment` (t) with and without them, their organic N in its share unless
+    given (`orgn_with`); `held`: what they hold at the start."""
+    day = lambda w, n, sed, on: [(2001, 1, record(w, NO3=n, SED=sed, ORGN=on))]
+    orgn = sediment[0] if orgn_with is None else orgn_with
+    return m.compare_units("case", {"days": {10: day(800.0, nitrate_with, sediment[0], orgn)},
+                                    "held": {10: held or {}}, "upstream_ponds": {10: above}},
+                           {"days": {10: day(1000.0, 1.0, sediment[1], sediment[1])}}, "route", 10)
 
 
 def instream_case(nitrate_with, bed=0.0):
@@ -161,11 +164,29 @@ UNIT_CASES = [
      "law 2: store 10, at in-stream option 1 against option 0: total N: over the run 3.06 left, 3 at option 0, the "
      "beds on its way released at most 0: +2.00 % created"),
     ("reach ponds removing the nitrate of the water they keep", lambda: reach_pond_case(0.8), ""),
-    ("reach ponds removing half the nitrate while keeping a fifth of the water", lambda: reach_pond_case(0.5),
-     "law 3: store 10, with against without the reach-outlet ponds: nitrate: over the run 0.5 against 1: 50.0 % "
-     "removed, while they keep 20.0 % of the water"),
+    # a mixed pond keeps each dissolved load in the share of its pool that seepage and drying
+    # take when they happen, not in the run's share of the water
+    ("reach ponds removing half the nitrate while keeping a fifth of the water", lambda: reach_pond_case(0.5), ""),
+    ("reach ponds letting out more nitrate than the reach without them", lambda: reach_pond_case(1.2),
+     "law 2: store 10, with against without the reach-outlet ponds: total N: year 2001 day 1: 2.2 has left"),
+    ("reach ponds below others letting out more nitrate than the twin without them all",
+     lambda: reach_pond_case(1.2, above=True), ""),
+    ("reach ponds below others letting out more sediment than the twin without them all",
+     lambda: reach_pond_case(0.8, sediment=(1.5, 1.0), above=True),
+     "law 2: store 10, with against without the reach-outlet ponds: sediment: year 2001 day 1: 1.5 has left"),
+    ("reach ponds letting out the sediment their wet pond held at the start",
+     lambda: reach_pond_case(0.8, sediment=(1.1, 1.0), held={"sediment": 0.2}), ""),
+    ("reach ponds keeping half the sediment and none of its organic N",
+     lambda: reach_pond_case(0.8, sediment=(0.5, 1.0), orgn_with=1.0),
+     "law 3: store 10, with against without the reach-outlet ponds: organic N: over the run 1 against 1: 0.0 % kept, "
+     "while they keep 50.0 % of the sediment"),
+    ("reach ponds letting out more sediment than they held at the start",
+     lambda: reach_pond_case(0.8, sediment=(1.5, 1.0), held={"sediment": 0.2}),
+     "law 2: store 10, with against without the reach-outlet ponds: sediment: year 2001 day 1: 1.5 has left"),
     # the subbasin's shares (10 % of its organic N, 40 % of its sediment) part; those of the
     # draining HRUs' yield (half of each) hold
+    ("the HRUs draining to the units, by their lines' positions", lambda: draining_case(), "[1]"),
+    ("an urban HRU of a type that does not drain", lambda: draining_case("URHD,UIDU"), "[]"),
     ("units keeping their HRUs' shares", lambda: unit_case(), ""),
     ("units removing the nitrate of the water they give back", lambda: unit_case(0.6),
      "law 3: subbasin 1, with against without the urban units: nitrate of the runoff: over the run 0.6 "
@@ -183,6 +204,11 @@ UNIT_CASES = [
     ("HRU ponds taking the lateral flow's nitrate without its water", lambda: pond_case(0.8, 0.056),
      "law 3: subbasin 1, with against without the HRUs' ponds and wetlands: nitrate of the lateral flow: over the run "
      "0.056 against 0.1: 44.0 % kept, while they keep 20.0 % of its water (LAT Q(mm))"),
+    ("HRU ponds below a pothole giving back more nitrate than without them",
+     lambda: pond_case(1.3, land_differs="a pothole"), ""),
+    ("HRU ponds below a pothole giving back more sediment than without them",
+     lambda: pond_case(0.8, land_differs="a pothole", sediment_with=1.3),
+     "law 2: subbasin 1, with against without the HRUs' ponds and wetlands: sediment: year 2001 day 1: 1.3 has left"),
     ("HRU ponds giving back more nitrate than without them", lambda: pond_case(1.3),
      "law 2: subbasin 1, with against without the HRUs' ponds and wetlands: total N: year 2001 day 1: 1.3 has left"),
 ]
@@ -220,11 +246,67 @@ def write_cio(d, first_year, years, minutes=0):
         f.write("\n".join(L) + "\n")
 
 
-def hru_case(days, std=None, keep=("soil balance", "output.std"), settling=None):
-    """An HRU's days of runoff and nitrate (day, runoff, nitrate[, {column: value}]) in an
-    output.hru of its own, with output.std's line of the year (std: {field: value}); the
-    failures of the laws on the land (those of `keep` only where asked)."""
+def write_hru_inputs(d, general):
+    """fig.fig, subbasin 1's file and HRU 1's general file in d: `general` {line: value} of
+    the general file (9: canopy storage, 29: distance to the stream), its other lines 0."""
+    with open(os.path.join(d, "fig.fig"), "w") as f:
+        f.write("%-10s%6d%6d%6d\n%10s%-13s\n" % (" subbasin", 1, 1, 1, "", "sub1.sub"))
+    L = ["subbasin 1"] * 52 + ["               1    | HRUTOT"] + ["  heading"] * 8
+    L.append("%-13s%-13s%-13s%-13s%-13s%52s%6d" % ("h1.hru", "h1.mgt", "s1.sol", "h1.chm", "sub1.gw", "", 0))
+    with open(os.path.join(d, "sub1.sub"), "w") as f:
+        f.write("\n".join(L) + "\n")
+    with open(os.path.join(d, "h1.hru"), "w") as f:
+        f.write("\n".join(["HRU 1"] + ["%16.4f    | line %d" % (general.get(n, 0.0), n) for n in range(2, 40)]) + "\n")
+
+
+def draining_case(nodrain="UIDU"):
+    """draining_hrus of subbasin 1 (HRU 1 a pasture, HRU 2 of urban type 1, URHD; a heading
+    line of the subbasin file that reads like an HRU line), basins.bsn's line 109 `nodrain`."""
     d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        with open(os.path.join(d, "fig.fig"), "w") as f:
+            f.write("%-10s%6d%6d%6d\n%10s%-13s\n" % (" subbasin", 1, 1, 1, "", "sub1.sub"))
+        L = ["subbasin 1"] * 52 + ["               2    | HRUTOT", "  heading", "h2.hru       h2.mgt"] + ["  heading"] * 6
+        L += ["%-13s%-13s" % ("h%d.hru" % k, "h%d.mgt" % k) for k in (1, 2)]
+        with open(os.path.join(d, "sub1.sub"), "w") as f:
+            f.write("\n".join(L) + "\n")
+        for k, lu in ((1, 0), (2, 1)):
+            with open(os.path.join(d, "h%d.mgt" % k), "w") as f:
+                f.write("\n".join(["%16d    | line %d" % (lu if n == 17 else 0, n) for n in range(1, 31)]) + "\n")
+        with open(os.path.join(d, "basins.bsn"), "w") as f:
+            f.write("\n".join(["0 | line"] * 107 + ["Urban land types:", nodrain, "title"]) + "\n")
+        cio = ["0 | line"] * 90
+        cio[52] = "urban.dat          | urban database"
+        with open(os.path.join(d, "file.cio"), "w") as f:
+            f.write("\n".join(cio) + "\n")
+        with open(os.path.join(d, "urban.dat"), "w") as f:
+            f.write("  1 URHDResidential-High Density\n  0.2\n  2 UIDUIndustrial\n  0.2\n")
+        return [str(sorted(m.draining_hrus(d, 1)))]
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+
+
+def landscape_allowance(flags):
+    """output.std's fields a generated watershed with landscape flags on `flags` leaves out
+    (its description stood in for the generator's)."""
+    features = {"landscape_flags": flags, "routing_units": []}
+    sound = m.write_generated
+    m.write_generated = lambda g, dst: {"years": 2, "twins": {}, "features": features}
+    try:
+        m.add_generated(990001 + len(flags), 2, ROOT_NONE)
+    finally:
+        m.write_generated = sound
+    return [str(m.ALLOWANCES.get("seed-%d" % (990001 + len(flags)), {}).get("std_fields", ()))]
+
+
+def hru_case(days, std=None, keep=("soil balance", "output.std"), settling=None, general=None):
+    """An HRU's days of runoff and nitrate (day, runoff, nitrate[, {column: value}]) in an
+    output.hru of its own, with output.std's line of the year (std: {field: value}) and,
+    where given, its general file (`general`, write_hru_inputs); the failures of the laws
+    on the land (those of `keep` only where asked)."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    if general is not None:
+        write_hru_inputs(d, general)
     rows = []
     for t in days:
         v = {"SURQ_CNTmm": t[1], "NSURQkg/ha": t[2], "PRECIPmm": t[1], "ETmm": 0.0, "SURQ_GENmm": t[1]}
@@ -257,6 +339,14 @@ HRU_CASES = [
     ("lateral flow without its nitrate",
      lambda: hru_case([(k, 2.0, 0.01, {"LATQCNTmm": 1.5}) for k in range(1, 101)])[0],
      "law 3: HRU 1: nitrate of the lateral flow: 100 of its 100 days of 1 mm of lateral flow or more carry none"),
+    ("lateral flow without its nitrate 60 m from the stream, which removes it all",
+     lambda: hru_case([(k, 2.0, 0.01, {"LATQCNTmm": 1.5}) for k in range(1, 101)], general={29: 60.0})[0], ""),
+    ("lateral flow without its nitrate 40 m from the stream",
+     lambda: hru_case([(k, 2.0, 0.01, {"LATQCNTmm": 1.5}) for k in range(1, 101)], general={29: 40.0})[0],
+     "law 3: HRU 1: nitrate of the lateral flow: 100 of its 100 days of 1 mm of lateral flow or more carry none"),
+    ("lateral flow without its nitrate at the distance a 0 stands for (35 m)",
+     lambda: hru_case([(k, 2.0, 0.01, {"LATQCNTmm": 1.5}) for k in range(1, 101)], general={29: 0.0})[0],
+     "law 3: HRU 1: nitrate of the lateral flow: 100 of its 100 days"),
     ("groundwater nitrate with its flow",
      lambda: hru_case([(k, 2.0, 0.01, {"GW_Qmm": 0.5, "NO3GWkg/ha": 0.004}) for k in range(1, 11)])[0], ""),
     ("groundwater nitrate and soluble P in no groundwater flow",
@@ -278,6 +368,15 @@ HRU_CASES = [
     ("a year whose soil balance misses half its rain",
      lambda: hru_case([(k, 0.0, 0.0, {"PRECIPmm": 10.0, "ETmm": 5.0}) for k in range(1, 366)], keep=())[0],
      "law 5: soil balance: water:"),
+    ("a generated watershed with landscape routing leaves out output.std's groundwater flow",
+     lambda: landscape_allowance([3]), "'GWQ'"),
+    ("one without it keeps it", lambda: landscape_allowance([]), "()"),
+    ("a year whose soil balance misses 2.9 mm, what a 4 mm canopy may hold",
+     lambda: hru_case([(k, 0.0, 0.0, {"PRECIPmm": 1.0, "ETmm": 0.992}) for k in range(1, 366)], keep=(),
+                      general={9: 4.0})[0], ""),
+    ("a year whose soil balance misses 2.9 mm beside a 1 mm canopy",
+     lambda: hru_case([(k, 0.0, 0.0, {"PRECIPmm": 1.0, "ETmm": 0.992}) for k in range(1, 366)], keep=(),
+                      general={9: 1.0})[0], "law 5: soil balance: water: output.hru: HRU 1 year 2001 misses by +2.920 mm"),
     ("output.std's year the HRUs' sums",
      lambda: hru_case([(k, 2.0, 0.01) for k in range(1, 366)], std={"SW": 100.0})[0], ""),
     ("output.std's rain 5 % above the HRUs'",
@@ -308,17 +407,32 @@ def land_dir(hru_days, sub_days):
     return d
 
 
-def land_case(hru_no3=0.01, sub_no3=0.01, store_no3=1.0, add_extra=0.0):
+def land_case(hru_no3=0.01, sub_no3=0.01, store_no3=1.0, add_extra=0.0, unit_file=None):
     """A year of subbasin 1 (nitrate of the runoff, kg/ha a day; the store's, kg), its store
-    1 and an add store 3 of stores 1 and 2."""
+    1 and an add store 3 of stores 1 and 2; with `unit_file`, subbasin 1's pond file names
+    that sedimentation-filtration unit file (record 57) and the channels route in steps."""
     d = land_dir([{"NSURQkg/ha": hru_no3}] * 365, [{"NSURQkg/ha": sub_no3}] * 365)
+    allow = {}
+    if unit_file is not None:
+        write_hru_inputs(d, {})
+        with open(os.path.join(d, "sub1.sub")) as f:
+            L = f.read().split("\n")
+        L[30] = "sub1.pnd           | ponds"
+        with open(os.path.join(d, "sub1.sub"), "w") as f:
+            f.write("\n".join(L))
+        with open(os.path.join(d, "sub1.pnd"), "w") as f:
+            f.write("\n".join(["title", "Pond"] + ["0.0 | value"] * 25 + ["Wetland"] + ["0.0 | value"] * 21
+                              + ["heading", " " * 13, "heading", " " * 13, "heading", " " * 13, "heading",
+                                 "%-13s| sedimentation-filtration units" % unit_file]) + "\n")
+        open(os.path.join(d, "units1.sf"), "w").close()
+        allow = {"hru_sub_skip": {sub: m.URBAN_UNIT_FIELDS for sub in m.urban_unit_subbasins(d, {1: SUB})}}
     days = {1: [(y, k, record(0.0, NO3=store_no3)) for y, k in YEAR],
             2: [(y, k, record(10.0, NO3=0.5)) for y, k in YEAR],
             3: [(y, k, record(10.0, NO3=store_no3 + 0.5 + add_extra)) for y, k in YEAR]}
     stores = {1: SUB, 2: ("recorded", 0, [], ("", "")), 3: ("add", 0, [1, 2], ("", ""))}
     rep = m.Report("case")
     try:
-        m.law2_land(rep, d, stores, days, {})
+        m.law2_land(rep, d, stores, days, allow)
     finally:
         shutil.rmtree(d, ignore_errors=True)
     return rep.lines()
@@ -407,6 +521,18 @@ def sediment_case(out=(1.0, 1.0, 3.0), lost=0.0):
     return rep.lines()
 
 
+def warmup_case(out):
+    """A reach fed 2 t of sediment a day whose records begin after a warm-up day on which it
+    let out 1 t (keeping 1 t): its first printed day lets out `out` t."""
+    feed = [(2000, 366, record(1000.0, SED=2.0)), (2001, 1, record(1000.0, SED=2.0))]
+    own = [(2000, 366, record(1000.0, SED=1.0)), (2001, 1, record(1000.0, SED=out))]
+    start = m.warmup_holdings(own, feed, {(2001, 1)})
+    rch = [dict({n: 0.0 for n in m.SED_NAMES}, SED_INtons=2.0, SED_OUTtons=out)]
+    rep = m.Report("case")
+    m.law2_reach_sediment(rep, 10, ROUTE, own[1:], feed[1:], rch, [0.0], 0.0, [1000.0], False, 0.0, start.get(m.SED, 0.0))
+    return rep.lines()
+
+
 def dry_reach_case(nitrate_kept=1.0):
     """A reach fed 100 m3 and 0.2 kg of nitrate a day that lets none out for 100 days, its
     water all evaporating with its nitrate as the mixing at option 0 takes it, and then
@@ -453,11 +579,12 @@ def mixed_oxygen_case(factor=1.0):
     return rep.lines()
 
 
-def reach_case(nitrate_out=1.0, metal_out=1.0):
-    """A reach fed 1000 m3 a day holding 2 kg of nitrate and 1 kg of a metal, losing 100 m3
-    through its bed and letting out 900 m3 (the outflow's loads times the factors)."""
-    feed = [(y, k, record(1000.0, NO3=2.0, M1=1.0)) for y, k in YEAR]
-    own = [(y, k, record(900.0, NO3=1.8 * nitrate_out, M1=0.9 * metal_out)) for y, k in YEAR]
+def reach_case(nitrate_out=1.0, metal_out=1.0, feed_no3=2.0):
+    """A reach at option 0 fed 1000 m3 a day holding `feed_no3` kg of nitrate and 1 kg of a
+    metal, losing 100 m3 through its bed and letting out 900 m3 (the outflow's loads times
+    the factors)."""
+    feed = [(y, k, record(1000.0, NO3=feed_no3, M1=1.0)) for y, k in YEAR]
+    own = [(y, k, record(900.0, NO3=0.9 * feed_no3 * nitrate_out, M1=0.9 * metal_out)) for y, k in YEAR]
     rch = [{"EVAPcms": 0.0, "TLOSScms": 100.0 / 86400.0}] * 365
     d = tempfile.mkdtemp(prefix="model-laws-selftest.")
     rep = m.Report("case")
@@ -466,6 +593,92 @@ def reach_case(nitrate_out=1.0, metal_out=1.0):
     finally:
         shutil.rmtree(d, ignore_errors=True)
     return rep.lines()
+
+
+def steps_reach_case(factor=1.0):
+    """A reach fed 1000 m3 and 2 kg of nitrate a day, routed in two steps: the first lets
+    out 500 m3 at 1 mg/L and loses 100 m3 through its bed at that concentration, the second
+    lets out 400 m3 at 3.5 mg/L (the day's outflow 1.9 kg, times `factor`)."""
+    feed = [(y, k, record(1000.0, NO3=2.0)) for y, k in YEAR]
+    own = [(y, k, record(900.0, NO3=1.9 * factor)) for y, k in YEAR]
+    rows = []
+    for y, k in YEAR:
+        rows += [(y, k, 0, record(500.0, NO3=0.5 * factor), 15.0), (y, k, 1, record(400.0, NO3=1.4 * factor), 15.0)]
+    rch = [{"EVAPcms": 0.0, "TLOSScms": 100.0 / 86400.0}] * 365
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 0, (1.6, 0.3), d, {}, False, False, None, None, rows)
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
+def pesticide_case(out=700.0, diverted=True):
+    """A reach fed 1000 m3 and 1000 mg of dissolved pesticide a day, letting out `out` mg
+    with its water, whose outflow a transfer diverts in part (`diverted`)."""
+    feed = [(y, k, record(1000.0, SOLPST=1000.0)) for y, k in YEAR]
+    own = [(y, k, record(1000.0, SOLPST=out)) for y, k in YEAR]
+    rch = [dict({n: 0.0 for n in m.RCH_NAMES}, SOLPST_INmg=1000.0, SOLPST_OUTmg=out)] * 365
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 0, (1.6, 0.3), d, {}, False, diverted)
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return [l for l in rep.lines() if "pesticide" in l]
+
+
+def irrigated_reach_case(irrigated=100.0):
+    """A reach fed 1000 m3 and 2 kg of nitrate a day that lets out 900 m3 with its
+    concentration: the other 100 m3 a day go to irrigation (`irrigated` m3 a day by the
+    irrigated HRU's record, the day after)."""
+    feed = [(y, k, record(1000.0, NO3=2.0)) for y, k in YEAR]
+    own = [(y, k, record(900.0, NO3=1.8)) for y, k in YEAR]
+    rch = [{"EVAPcms": 0.0, "TLOSScms": 0.0}] * 365
+    irrigation = {(y, k + 1): irrigated for y, k in YEAR[:-1]}
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        # the reach's last day at half the concentration: what it holds at the end is at that
+        own[-1] = (2001, 365, record(900.0, NO3=0.9))
+        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 0, (1.6, 0.3), d, {}, False, False, irrigation)
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
+def holdings_case():
+    """pond_holdings of subbasin 1 (two HRUs of half its area each, both in output.hru) and
+    wet_pond_holdings of reach 1: the pond file's pond at 2 of its 3 (10^4 m3) principal
+    volume, 50 mg/L of sediment and 1 mg/L of nitrate, its wetland above its normal volume
+    (held at 0.95 of it); a wet pond of 1000 m3 at 80 mg/L."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        with open(os.path.join(d, "fig.fig"), "w") as f:
+            f.write("%-10s%6d%6d%6d\n%10s%-13s\n" % (" subbasin", 1, 1, 1, "", "sub1.sub"))
+        L = ["subbasin 1"] * 30 + ["sub1.pnd           | ponds"] + ["subbasin 1"] * 21
+        L += ["               2    | HRUTOT"] + ["  heading"] * 8 + ["%-13s" % ("h%d.hru" % k) for k in (1, 2)]
+        with open(os.path.join(d, "sub1.sub"), "w") as f:
+            f.write("\n".join(L) + "\n")
+        for k in (1, 2):
+            with open(os.path.join(d, "h%d.hru" % k), "w") as f:
+                f.write("HRU\n0.5 | HRU_FR\n")
+        pond = {3: 0.5, 5: 3.0, 7: 4.0, 8: 2.0, 9: 50.0, 21: 1.0, 29: 0.2, 31: 1.0, 33: 2.0, 34: 1.5, 35: 10.0}
+        rec = ["title", "Pond"] + ["%.3f | value" % pond.get(n, 0.0) for n in range(3, 28)] + ["Wetland"]
+        rec += ["%.3f | value" % pond.get(n, 0.0) for n in range(29, 50)]
+        rec += ["heading", " " * 13, "heading", "sub1.wtp     | wet pond", "heading", " " * 13, "heading", " " * 13]
+        with open(os.path.join(d, "sub1.pnd"), "w") as f:
+            f.write("\n".join(rec) + "\n")
+        with open(os.path.join(d, "sub1.wtp"), "w") as f:
+            f.write("\n".join(["wet pond", "1", "1", "2001", "0.1", "0.5", "1", "0.01", "1000", "80"]) + "\n")
+        with open(os.path.join(d, "output.hru"), "w") as f:
+            f.write("".join("PAST%5d%10s%5d%5d%5d%10s\n" % (k, "000010001", 1, 1, 1, " .5000E+00") for k in (1, 2)))
+        held = m.pond_holdings(d, 1)
+        return ["%s %s" % (", ".join("%s %.6g" % (k, v) for k, v in sorted(held.items())),
+                           ", ".join("%s %.6g" % (k, v) for k, v in sorted(m.wet_pond_holdings(d, 1).items())))]
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
 
 
 def lake_case(factor=1.0):
@@ -538,6 +751,11 @@ STORE_CASES = [
     ("the land's stores as their records give them", lambda: land_case(), ""),
     ("a subbasin record carrying twice its HRUs' nitrate", lambda: land_case(sub_no3=0.02),
      "law 2: subbasin 1: NSURQkg/ha: day 1 of the run: 0.02 in output.sub, 0.01 its HRUs'"),
+    ("a subbasin handing on its urban units' runoff nitrate in steps, its HRUs their own",
+     lambda: land_case(sub_no3=0.02, store_no3=2.0, unit_file="units1.sf"), ""),
+    ("a subbasin whose pond file names a unit file that is not there, against its HRUs",
+     lambda: land_case(sub_no3=0.02, store_no3=2.0, unit_file="nofile.sf"),
+     "law 2: subbasin 1: NSURQkg/ha: day 1 of the run: 0.02 in output.sub, 0.01 its HRUs'"),
     ("a subbasin store carrying twice its record's nitrate", lambda: land_case(store_no3=2.0),
      "law 2: store 1 (subbasin 1): nitrate: year 2001 day 1: 2 in the store, 1 in output.sub"),
     ("an add store above its inflows", lambda: land_case(add_extra=0.1),
@@ -549,6 +767,27 @@ STORE_CASES = [
     ("a reach losing 3 % of its metal", lambda: reach_case(metal_out=0.97),
      "law 2: store 10 (route 3): metal 1: over the run 318.645 left, 365 entered and its lost water took 35.405: "
      "3.00 % lost"),
+    ("a reach at option 0 dropping the nitrate of inflows below 1e-6 mg/L",
+     lambda: reach_case(nitrate_out=0.0, feed_no3=5e-7), ""),
+    ("a reach at option 0 dropping the nitrate of inflows at 1e-4 mg/L",
+     lambda: reach_case(nitrate_out=0.0, feed_no3=1e-4),
+     "law 2: store 10 (route 3): nitrate: over the run 0 left, 0.0365 entered"),
+    ("a reach routed in steps losing its water in the step of the lowest concentration", lambda: steps_reach_case(),
+     ""),
+    ("a reach routed in steps creating 3 % of its nitrate", lambda: steps_reach_case(1.03),
+     "law 2: store 10 (route 3): nitrate: over the run 714.305 left, 730 entered and its lost water took 37.595: 3.00 % created"),
+    ("a reach giving a tenth of its water to irrigation at its concentration", lambda: irrigated_reach_case(), ""),
+    ("a reach losing a tenth of its water and nitrate, none of it to irrigation", lambda: irrigated_reach_case(0.0),
+     "law 2: store 10 (route 3): nitrate: over the run 656.1 left, 730 entered and its lost water took 0:"),
+    # pond: 2 x 10^4 m3 over the subbasin (its two halves): 20000 m3, 1 t, 20 kg N; wetland
+    # 0.95 x 1 x 10^4 m3: 9500 m3, 0.095 t
+    ("the HRU ponds' and the wet pond's holdings at the start", holdings_case,
+     "sediment 1.095, total N 20, total P 0, water 29500 sediment 0.08, water 1000"),
+    ("a reach a transfer diverts 30 % of: its pesticide with the water left", lambda: pesticide_case(), ""),
+    ("a reach no transfer diverts losing 30 % of its pesticide", lambda: pesticide_case(diverted=False),
+     "law 2: store 10 (route 3): pesticide: over the run 365000 entered, 0 resuspended, 255500 left"),
+    ("a reach a transfer diverts creating 20 % of its pesticide", lambda: pesticide_case(out=1200.0),
+     "-20.00 % created"),
     ("a lake recorded from the month it begins to operate", lambda: lake_records_case(8, 213), ""),
     ("a lake recorded from the run's start, though it operates from August", lambda: lake_records_case(8, 1),
      "law 7: output.rsv: reservoir 1: 365 daily records for 153 days printed from its start in 2001 month 8"),
@@ -570,6 +809,12 @@ STORE_CASES = [
     ("a subbasin without landscape routing: its day and steps agree", lambda: landscape_case(0), ""),
     ("a subbasin with landscape routing and its add: a day apart from its steps", lambda: landscape_case(1),
      "day only: [1, 3]"),
+    ("a landscape store takes its routing unit's daily records, not its steps",
+     lambda: [str(m.feed_days(5, [4], {4: "steps of 4", 5: "steps of 5"}, {4: "days of 4", 5: "days of 5"}, {4, 5}))],
+     "{4: 'days of 4'}"),
+    ("a reach routed in steps takes its inflow's steps",
+     lambda: [str(m.feed_days(5, [4], {4: "steps of 4", 5: "steps of 5"}, {4: "days of 4", 5: "days of 5"}, {4}))],
+     "{4: 'steps of 4'}"),
     ("an add of saturated waters of two temperatures", lambda: mixed_oxygen_case(), ""),
     ("an add with 3 % more oxygen than its saturated inflows", lambda: mixed_oxygen_case(1.03),
      "law 4: store 6 (add): oxygen: year 2001 day 1:"),
@@ -582,6 +827,9 @@ STORE_CASES = [
      "law 2: store 10 (route 3): sediment: year 2001 day 3: 1 t more has left"),
     ("a reach losing a tonne of sediment", lambda: sediment_case(out=(1.0, 1.0, 3.0), lost=1.0),
      "law 2: store 10 (route 3): sediment: over the run 6 t entered, the bed and banks gave 0, 4 left, 1 settled"),
+    ("a reach letting out on its first printed day what it kept in the warm-up", lambda: warmup_case(4.0), ""),
+    ("a reach letting out on its first printed day more than it kept in the warm-up", lambda: warmup_case(6.0),
+     "law 2: store 10 (route 3): sediment: year 2001 day 1: 4 t more has left"),
     ("a reach whose water all evaporates", lambda: dry_reach_case(), ""),
     ("a reach whose water all evaporates, half its nitrate vanishing", lambda: dry_reach_case(0.5),
      "law 2: store 10 (route 3): nitrate: over the run 26.5 left, 73 entered and its lost water took 0 (at most 20 with "
@@ -621,7 +869,10 @@ BREAKS = [
     ("law 3: the units' shares of the subbasin's loads again", "expect = max(keep, 0.0) * drain[k]",
      "expect = removed(k) if False else max(1.0 - a.get(\"SURQmm\" if loads is DISSOLVED[\"subbasin\"] else "
      "\"SYLDt/ha\", 0.0) / b[\"SURQmm\" if loads is DISSOLVED[\"subbasin\"] else \"SYLDt/ha\"], 0.0) * b[k]"),
-    ("law 3: the reach ponds' dissolved bound dropped", "if kept(k) > max(kw, 0.0) + rain + 0.05:", "if False:"),
+    ("law 2: the reach ponds' holdings unbounded", "if ca > cb + held.get(g, 0.0) + 1e-4 * abs(cb)",
+     "if ca > cb + 1e9 * held.get(g, 0.0) + 1e-4 * abs(cb)"),
+    ("law 3: the reach ponds' sediment-borne loads unbound whatever they let out",
+     "(ks < 0 and get(a, sed) - get(b, sed) <= held.get(\"sediment\", 0.0) + 1e-6)", "True"),
     ("law 1: organic N without its sediment passes on the land",
      'if carried > 100.0 * (v["SYLDt/ha"] + 0.0005):', "if False:"),
     ("law 1: a subbasin's organic N without its sediment passes",
@@ -640,8 +891,18 @@ BREAKS = [
     ("law 4: oxygen above saturation passes", "if c > limit:", "if c > 100 * limit:"),
     ("law 5: output.std's tolerance times 100", "if abs(x - hru) > 0.005 * abs(hru) + 0.02:",
      "if abs(x - hru) > 100 * (0.005 * abs(hru) + 0.02):"),
-    ("law 5: the soil balance ignored", "    if r.returncode != 0:\n        for l in r.stdout",
-     "    if False:\n        for l in r.stdout"),
+    ("law 5: the soil balance ignored", "    if r.returncode != 0:\n        lines = [l for l in r.stdout",
+     "    if False:\n        lines = [l for l in r.stdout"),
+    ("law 5: any canopy holds a year's miss", '+ general[int(m.group(1))]["CANMX"] + 0.001',
+     '+ 1e9 * general[int(m.group(1))]["CANMX"] + 1e9'),
+    ("law 3: lateral flow without its nitrate passes at any distance",
+     'lateral_no3_removed(general[h]["DIS_STREAM"]) >= 1.0:', 'lateral_no3_removed(general[h]["DIS_STREAM"]) >= 0.0:'),
+    ("law 2: a reach's loss side allows a thousand times the mixing floor",
+     "floor = MIX_FLOOR * win if", "floor = 1e3 * MIX_FLOOR * win if"),
+    ("law 2: a reach's warm-up holdings unbounded", "if net < -(start + 0.01 * mag + 1e-4):",
+     "if net < -(1e9 * start + 0.01 * mag + 1e-4):"),
+    ("law 2: a reach routed in steps loses at its highest step concentration",
+     "lost += lo * gone", "lost += hi * gone"),
     ("law 5: steps parting from their day pass", "if abs(a - b) > 1e-4 * max(abs(a), abs(b)) + ROUND * mag + 1e-6:",
      "if False:"),
     ("law 6: counts growing by 1,000 pass", "elif v > t:", "elif v > t + 1000:"),
@@ -658,7 +919,7 @@ BREAKS = [
      "if abs(model - check) > 0.5 * max(model, check)"),
     ("law 3: the HRUs' ponds' lateral nitrate unbound", "if abs(kept(load_col) - kwl) > 0.05:", "if False:"),
     ("law 7: a reservoir's start ignored", "(w[0], month_of(*w) + 1) >= starts[o]", "True"),
-    ("law 2: a reach's sediment created by the day passes", "if net < -(0.01 * mag + 1e-4):", "if False:"),
+    ("law 2: a reach's sediment created by the day passes", "if net < -(start + 0.01 * mag + 1e-4):", "if False:"),
     ("law 2: a reach's sediment lost passes", "if not diverted and net > dep + held + dropped", "if False and net > dep + held + dropped"),
     ("law 2: a reach's loss on days without outflow unbound", "lost_hi += c_hi * gone", "lost_hi += 1e9 * gone"),
     ("law 5: every subbasin's steps apart from its day", "and int(x[104:110]) > 0:", "and int(x[104:110]) >= 0:"),
