@@ -42,9 +42,9 @@ TEST_F(NitrateLeaching, TwoLayersWithTileDrainsInTheLower) {
   LDRAIN(1) = 2;
   QTILE_DAY = 4.0f;
   DIS_STREAM(1) = 35.0f;
-  SURQNO3(1) = 7.0f;  // what an earlier step of the day left is replaced
+  SURQNO3(1) = 7.0f;  // what the runoff already carries is kept
   NLCH();
-  EXPECT_NEAR(SURQNO3(1), 1.538458f, 2e-6f);
+  EXPECT_NEAR(SURQNO3(1), 7.0f + 1.538458f, 2e-6f);
   EXPECT_NEAR(TILENO3(1), 2.525361f, 2e-6f);
   EXPECT_NEAR(PERCN(1), 1.894020f, 2e-6f);
   EXPECT_NEAR(LATNO3(1), 0.4330936f, 2e-7f);
@@ -53,7 +53,7 @@ TEST_F(NitrateLeaching, TwoLayersWithTileDrainsInTheLower) {
   // The profile's loss is what the waters carry off, with the lateral
   // nitrate counted before its loss on the way to the stream.
   const float lateral = 0.0769229f + 1.262680f;
-  EXPECT_NEAR(30.0f - profile_no3(), SURQNO3(1) + TILENO3(1) + lateral + PERCN(1), 1e-5f);
+  EXPECT_NEAR(30.0f - profile_no3(), SURQNO3(1) - 7.0f + TILENO3(1) + lateral + PERCN(1), 1e-5f);
 }
 
 TEST_F(NitrateLeaching, ProfileLosesWhatTheWatersCarryOff) {

@@ -1,4 +1,6 @@
 // Water above saturation in a soil layer just routed.
+#include <cmath>
+
 #include "percolation_fixture.hpp"
 
 using namespace okav;
@@ -295,4 +297,50 @@ TEST_F(SatExcess, FailedSepticSoilTakesNoMoreThanTheEffluentBrings) {
   EXPECT_NEAR(solp + runoff_solp, kg * 8.0, 1e-4 * kg * 8.0);
   EXPECT_LE(profile_n() - n0 + runoff_no3, kg * (21.0 + 50.0 + 10.0) * (1.0 + 1e-5));
   EXPECT_LE(profile_p() - p0 + runoff_solp, kg * (4.0 + 8.0) * (1.0 + 1e-5));
+}
+
+// The effluent that surfaces from a failed biozone runs off with its nitrate
+// and mineral P, and the day's runoff then takes the top layer's on top of
+// them: neither the nitrate movement nor the soluble phosphorus movement of
+// the day loses what the surfacing effluent brought.
+TEST_F(SatExcess, FailedSepticRunoffKeepsTheSurfacingEffluentsLoads) {
+  failed_effluent(4, 5.0f);
+  // The saturated profile with 2 mm standing on its top layer: the biozone's
+  // 7 mm rise with the day's 5 mm of effluent, and 9 mm run off.
+  for (int l = 1; l <= layers; ++l) {
+    SOL_ST(l, j) = SOL_UL(l, j);
+    SOL_PRK(l, j) = FLAT(l, j) = 0.0f;
+    CONV_WT(l, j) = 1000.0f;
+    PPERCO_SUB(l, j) = 10.0f;
+  }
+  SOL_ST(1, j) = SOL_UL(1, j) + 2.0f;
+  SOL_ST(4, j) = SOL_UL(4, j) + 7.0f;
+  SOL_NO3(1, j) = 10.0f;
+  SOL_SOLP(1, j) = 5.0f;
+  SURFQ(j) = SURQ_DAY = SURQ_LAG_DAY = 0.0f;
+  SURQNO3(j) = SURQSOLP(j) = 0.0f;  // the day's reset
+  SAT_EXCESS(4);
+  ASSERT_FLOAT_EQ(SURFQ(j), 9.0f);
+  // The 5 mm of effluent: 0.05 kg/ha per mg/L.
+  const float effluent_no3 = 0.05f * 21.0f, effluent_solp = 0.05f * 8.0f;
+
+  // Nitrate: the 9 mm of runoff leave layer 1 (2 mm of it open to nitrate)
+  // at 0.2 of the mobile water's concentration, 10 (1 - e^-4.5) / 9.
+  ANION_EXCL(j) = 0.5f;
+  NO3_PERC_COEF = 0.2f;
+  DIS_STREAM(j) = 1.0f;
+  NLCH();
+  const float layer_no3 = 0.2f * 10.0f * (1.0f - std::exp(-4.5f));
+  EXPECT_NEAR(SURQNO3(j), effluent_no3 + layer_no3, 2e-6f);
+  EXPECT_NEAR(SOL_NO3(1, j), 10.0f - layer_no3, 2e-6f);
+
+  // Soluble P: the 9 mm of runoff take 9 / (1.25 x 10 x 175) of layer 1's.
+  SOL_BD(1, j) = 1.25f;
+  P_PART_COEF = 175.0f;
+  P_PERC_COEF = 10.0f;
+  HRU_DAFR(j) = 1.0f;
+  SOLP();
+  const float layer_solp = 5.0f * 9.0f / 2187.5f;
+  EXPECT_NEAR(SURQSOLP(j), effluent_solp + layer_solp, 1e-7f);
+  EXPECT_NEAR(SOL_SOLP(1, j), 5.0f - layer_solp, 1e-6f);
 }

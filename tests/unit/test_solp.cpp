@@ -27,13 +27,13 @@ TEST_F(SolublePhosphorus, SurfaceLayerGivesToRunoffAndPercolation) {
   CONV_WT(1, 1) = 125000.0f;
   P_PERC_COEF = 10.0f;
   PPERCO_SUB(1, 1) = 1000.0f;  // layer 1 goes by the basin's coefficient
-  SURQSOLP(1) = 4.0f;          // what an earlier step of the day left is replaced
+  SURQSOLP(1) = 4.0f;          // what the runoff already carries is kept
   HRU_DAFR(1) = 0.5f;
   YEAR_INDEX = 2;
   SKIP_YEARS = 1;
   WSHD_P_LEACHED = 1.0f;
   SOLP();
-  EXPECT_NEAR(SURQSOLP(1), 0.0914286f, 1e-7f);
+  EXPECT_NEAR(SURQSOLP(1), 4.0f + 0.0914286f, 4e-7f);
   EXPECT_NEAR(PERCP(1), 0.0554880f, 1e-7f);
   EXPECT_NEAR(SOL_SOLP(1, 1), 9.853084f, 1e-6f);
   EXPECT_NEAR(SOL_SOLP(2, 1), 3.0554880f, 1e-6f);
@@ -105,6 +105,7 @@ TEST_F(SolublePhosphorus, PercolationSepticLayerAndTileDrains) {
     P_PART_COEF = 100.0f;
     P_PERC_COEF = 10.0f;
     SURFQ(1) = c.surfq;
+    SURQSOLP(1) = 0.0f;  // the day's reset
     SOL_PRK(1, 1) = c.prk1;
     SOL_PRK(2, 1) = c.prk2;
     SOL_PRK(3, 1) = 1000.0f;  // the bottom layer gives nothing away here

@@ -18,11 +18,12 @@ ExpMemo<9> flow_exp;
 }  // namespace
 
 // Nitrate of HRU CUR_HRU carried by today's water, layer by layer from the
-// surface down: surface runoff from layer 1, tile flow from the drained
-// layer, lateral flow from every layer, and percolation into the layer below,
-// so that nitrate can move through several layers in one day. What percolates
-// out of the bottom layer is the day's leached nitrate; the lateral nitrate is
-// reduced on its way to the stream.
+// surface down: surface runoff from layer 1 (on top of the nitrate the day's
+// runoff already carries), tile flow from the drained layer, lateral flow
+// from every layer, and percolation into the layer below, so that nitrate can
+// move through several layers in one day. What percolates out of the bottom
+// layer is the day's leached nitrate; the lateral nitrate is reduced on its
+// way to the stream.
 void NLCH() {
   const int j = CUR_HRU;
   const int n = SOL_NLY(j);
@@ -77,8 +78,12 @@ void NLCH() {
     const float conc_surf = perc_coef * conc;
 
     if (l == 1) {
-      surqno3 = std::min(surfq * conc_surf, no3);
-      no3 = no3 - surqno3;
+      // The runoff takes its nitrate from layer 1 on top of what it already
+      // carries: the effluent a failed septic system pushed to the surface
+      // earlier in the day ran off with its own.
+      const float taken = std::min(surfq * conc_surf, no3);
+      surqno3 = surqno3 + taken;
+      no3 = no3 - taken;
     }
     if (l == ldrain) {
       tileno3 = std::min(conc * qtile, no3);

@@ -19,11 +19,15 @@ void SOLP() {
 
   // Runoff from layer 1: SOL_BD x SOL_Z x P_PART_COEF is the depth of water
   // that holds the layer's soluble phosphorus at the soil's partitioning.
+  // The runoff takes it on top of what it already carries: the effluent a
+  // failed septic system pushed to the surface earlier in the day ran off
+  // with its own mineral phosphorus.
   const float surf_depth = SOL_BD(1, j) * SOL_Z(1, j) * P_PART_COEF;
-  SURQSOLP(j) = SOL_SOLP(1, j) * SURFQ(j) / surf_depth;
-  SURQSOLP(j) = std::min(SURQSOLP(j), SOL_SOLP(1, j));
-  SURQSOLP(j) = std::max(SURQSOLP(j), 0.0f);
-  SOL_SOLP(1, j) = SOL_SOLP(1, j) - SURQSOLP(j);
+  float taken = SOL_SOLP(1, j) * SURFQ(j) / surf_depth;
+  taken = std::min(taken, SOL_SOLP(1, j));
+  taken = std::max(taken, 0.0f);
+  SURQSOLP(j) = SURQSOLP(j) + taken;
+  SOL_SOLP(1, j) = SOL_SOLP(1, j) - taken;
 
   // Percolation out of layer 1, at the basin's coefficient; at most half the
   // pool. In a one-layer profile it leaves the soil.
