@@ -150,6 +150,22 @@ TEST_F(StoreTest, AddSubDailySteps) {
   EXPECT_EQ(HHVAROUTE(HYD_FLOW, 3, 5), 9000.0f + static_cast<float>(HYD_FLOW + 500));
 }
 
+// Sub-daily channel routing with the output one of the inputs: the joined
+// steps keep the parts both inputs handed them; the other input gives its
+// steps' parts up.
+TEST_F(StoreTest, AddSubDailyStepsIntoAnInputKeepTheJoinedParts) {
+  TIME_STEP_OPTION = 3;
+  STEPS_PER_DAY = 2;
+  distinct_steps(1, 0.0f);
+  distinct_steps(2, 5000.0f);
+  add(1, 1, 2);
+  for (int k = 1; k <= 2; ++k)
+    for (int e = HYD_SURQ; e <= HYD_SPARE33; ++e) {
+      EXPECT_FLOAT_EQ(HHVAROUTE(e, 1, k), 5000.0f + static_cast<float>(2 * (e + 100 * k))) << e;
+      EXPECT_EQ(HHVAROUTE(e, 2, k), 0.0f) << e;
+    }
+}
+
 // An input whose writer leaves only a daily record adds what its steps
 // hold: the output's steps need not add up to its day.
 TEST_F(StoreTest, AddSubDailyInputWithDailyRecordOnly) {
