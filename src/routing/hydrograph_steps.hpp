@@ -22,8 +22,10 @@ inline int hydrograph_step_count() {
 // of it, evenly where neither holds any; the steps' loads sum to the day's.
 // Each step's water keeps the temperature of the water it came from (the
 // shape's step, or the day's where that step is dry) and carries the day's
-// bacteria per m3, so its counts sum to the day's too. A `shape` outside
-// the stores spreads every load as if its steps held none.
+// bacteria per m3, so its counts sum to the day's too. A step's oxygen above
+// saturation at its temperature escapes to the air, and the day's oxygen is
+// then the sum of its steps'. A `shape` outside the stores spreads every
+// load as if its steps held none.
 void spread_day_over_steps(int out, int shape);
 
 // Sets the water parts (HYD_SURQ .. HYD_SPARE33) of store s's steps to 0, as

@@ -6,6 +6,7 @@
 
 #include "base/four.hpp"
 #include "base/water_temperature.hpp"
+#include "land/hru_day.hpp"
 #include "routing/hydrograph_steps.hpp"
 #include "state/modparm.hpp"
 
@@ -97,6 +98,25 @@ void spread_day_over_steps(int out, int shape) {
                !spread_in_shape(to, water, n, day)) {
       spread_evenly(to, n, day);
     }
+  }
+
+  // Oxygen above saturation at a step's temperature escapes to the air, as
+  // from a subbasin's steps warmer than their day: the day then holds what
+  // its steps carry.
+  float* const dox = steps(HYD_DOX, out);
+  bool degassed = false;
+  for (int k = 0; k < n; ++k) {
+    if (!(dox[k] > 0.0f) || !(water[k] > 0.0f)) continue;
+    const float held = yield_oxygen_saturation(temp[k]) * water[k] / 1000.0f;  // mg/L x m3 -> kg
+    if (dox[k] > held) {
+      dox[k] = held;
+      degassed = true;
+    }
+  }
+  if (degassed) {
+    float carried = 0.0f;
+    for (int k = 0; k < n; ++k) carried += dox[k];
+    VAROUTE(HYD_DOX, out) = carried;
   }
 
   // The bacteria, counts per m3: the day's in every step with water, so the

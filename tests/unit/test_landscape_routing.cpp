@@ -946,4 +946,22 @@ TEST_F(LandscapeRouting, SubDailyChainGivesTheSubbasinsStepsTheRoutedDay) {
   }
 }
 
+// A day whose oxygen its steps cannot hold (20 kg in 1000 m3 at 10 deg C,
+// spread evenly for want of a source's steps): each step holds at most
+// saturation at its temperature, the rest escapes to the air, and the day
+// holds what its steps carry.
+TEST_F(LandscapeRouting, SubDailyStepsHoldAtMostSaturatedOxygen) {
+  TIME_STEP_OPTION = 3;
+  STEPS_PER_DAY = 4;
+  VAROUTE(HYD_FLOW, 6) = 1000.0f;
+  VAROUTE(HYD_TEMP, 6) = 10.0f;
+  VAROUTE(HYD_DOX, 6) = 20.0f;
+  spread_day_over_steps(6, 0);
+  const float held = yield_oxygen_saturation(10.0f) * 250.0f / 1000.0f;
+  ASSERT_LT(4.0f * held, 20.0f);
+  for (int k = 1; k <= 4; ++k) EXPECT_FLOAT_EQ(HHVAROUTE(HYD_DOX, 6, k), held) << k;
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_DOX, 6), 4.0f * held);
+  expect_steps_carry_day(6);
+}
+
 }  // namespace
