@@ -59,7 +59,7 @@ often as its stores need, each run the same watershed. The records are then read
      temperature it carries (an add store: its inflows' saturations mixed);
   5. records agree: every HRU-year's soil balance (scripts/hru_balance.py; a miss within
      what the HRU's canopy may hold, CANMX, is its canopy's store), a store's day
-     and its steps over the run (a subbasin with landscape routing and its adds apart), output.std's yearly watershed lines and the area-weighted
+     and its steps over the run, output.std's yearly watershed lines and the area-weighted
      HRU records;
   6. counts that may not grow, against scripts/model_laws_counts.tsv: a count above its
      table value fails, one below it is printed so that the table can be lowered;
@@ -1820,7 +1820,6 @@ def run_config(name, program, years, work):
     rsv_records = reservoir_days(d0)
     day_records = {s: days_of(daily[s]) for s in stores}
     step_days = stepped.days
-    routed = day_only_stores(d0, stores)
     transfer_sources, extra_feeds = transfers(d0, stores)
     irrigators = reach_irrigators(d0)
     irrigation = reach_irrigation(d0, irrigators)
@@ -1836,8 +1835,7 @@ def run_config(name, program, years, work):
         law1_and_4(rep, s, info, daily[s], mix)
         if s in stepped:
             law1_and_4(rep, s, info, stepped.rows(s), mix)
-            if s not in routed:
-                law5_steps(rep, s, info, day_records[s], step_days[s])
+            law5_steps(rep, s, info, day_records[s], step_days[s])
         # a landscape command's store is its inflow run across a routing unit: at most what
         # that unit receives (law 2, sediment too); the unit's delivery ratios and the flows
         # its soil hands on set its concentrations, which law 3 leaves
@@ -1845,7 +1843,7 @@ def run_config(name, program, years, work):
             own = stepped.rows(s, daily[s])
             fr = [stepped.rows(f, daily[f]) if s in stepped else daily[f] for f in feeds + extra_feeds.get(s, [])
                   if f in daily]
-            fd = feed_days(s, feeds, step_days, day_records, routed)
+            fd = feed_days(s, feeds, step_days, day_records)
             initial, held, sources, extra = {}, {}, {}, {}
             if kind == "reservoir":
                 initial, held = lake_start(d0, files)
@@ -1913,11 +1911,10 @@ def run_config(name, program, years, work):
     return rep.lines(), counts, pair
 
 
-def feed_days(s, feeds, step_days, day_records, routed):
-    """{inflow store: its days} as store s takes them: channels routed in steps take their
-    inflows' steps summed by day; a store written by the day alone (`routed`,
-    day_only_stores) takes its inflows' daily records."""
-    stepped = s in step_days and s not in routed
+def feed_days(s, feeds, step_days, day_records):
+    """{inflow store: its days} as store s takes them: a store written in steps takes its
+    inflows' steps summed by day, a store written by the day its inflows' daily records."""
+    stepped = s in step_days
     return {f: step_days[f] if stepped and f in step_days else day_records[f] for f in feeds}
 
 
@@ -1943,45 +1940,6 @@ def transfers(d, stores):
             if kind in ("route", "reservoir") and number == dest and feeds and out:
                 into.setdefault(feeds[0], []).append(out)
     return sources, into
-
-
-def landscape_subbasins(d):
-    """The subbasins whose HRUs carry the landscape-routing flag (columns 105-110 of an
-    HRU line of the subbasin file)."""
-    out = set()
-    try:
-        with open(os.path.join(d, "fig.fig"), encoding="latin-1") as f:
-            fig = f.read().split("\n")
-    except OSError:
-        return out
-    for i, l in enumerate(fig):
-        c = command(l)
-        if not c or c[0] != 1 or i + 1 >= len(fig):
-            continue
-        try:
-            with open(os.path.join(d, fig[i + 1][10:23].strip()), encoding="latin-1") as f:
-                for x in f:
-                    if re.match(r"^\S+\.hru\b", x) and x[104:110].strip().lstrip("-").isdigit() \
-                            and int(x[104:110]) > 0:
-                        out.add(c[2])
-        except OSError:
-            pass
-    return out
-
-
-def day_only_stores(d, stores):
-    """Stores whose daily record and steps part by design: a subbasin with landscape
-    routing replaces its daily record with the one routed across its units and leaves its
-    steps as its HRUs gave them, and an add store of such a subbasin (or of such an add)
-    sums the daily records and the steps of its inflows apart; a routing unit's record and
-    a routing unit run across another are written by the day alone."""
-    flagged = landscape_subbasins(d)
-    out = set()
-    for s, (kind, number, feeds, _) in stores.items():  # in command order
-        if (kind == "subbasin" and number in flagged) or kind in ("routing unit", "landscape") \
-                or (kind == "add" and any(f in out for f in feeds)):
-            out.add(s)
-    return out
 
 
 def cio_value(d, n):

@@ -549,25 +549,6 @@ def dry_reach_case(nitrate_kept=1.0):
     return rep.lines()
 
 
-def landscape_case(flag):
-    """The stores whose day and steps part by design in a list of subbasin 1 (its one HRU
-    carrying the landscape-routing flag `flag`), a recorded store 2, their add 3, a reach 4
-    fed by it and an add 5 of the reach and store 2."""
-    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
-    lines = [" subbasin %6d%6d%6d%6d" % (1, 1, 1, 0), "          sub1.sub", " recday   %6d%6d%6d" % (10, 2, 1),
-             " add      %6d%6d%6d%6d" % (5, 3, 1, 2), " route    %6d%6d%6d%6d" % (2, 4, 1, 3),
-             "          reach1.rte   reach1.swq", " add      %6d%6d%6d%6d" % (5, 5, 4, 2)]
-    try:
-        with open(os.path.join(d, "fig.fig"), "w") as f:
-            f.write("\n".join(lines) + "\n")
-        with open(os.path.join(d, "sub1.sub"), "w") as f:
-            f.write("Subbasin 1\n" + "%-104s%6d\n" % ("h1.hru       h1.mgt       soil1.sol    h1.chm       sub1.gw", flag))
-        out = m.day_only_stores(d, m.read_stores(lines))
-    finally:
-        shutil.rmtree(d, ignore_errors=True)
-    return [f"day only: {sorted(out)}"] if out else []
-
-
 def mixed_oxygen_case(factor=1.0):
     """An add store of two saturated inflows of 1000 m3, at 5 and 25 deg C, at the mix's
     15 deg C: its oxygen their sum (times `factor`), above the saturation at 15 deg C."""
@@ -806,22 +787,15 @@ STORE_CASES = [
     ("a step save of every step", lambda: step_save_case(24), ""),
     ("a step save an hour short", lambda: step_save_case(23),
      "law 7: step save of store 1 (subbasin 1): steps: 23 step lines for 24 steps of the days printed"),
-    ("a subbasin without landscape routing: its day and steps agree", lambda: landscape_case(0), ""),
-    ("a subbasin with landscape routing and its add: a day apart from its steps", lambda: landscape_case(1),
-     "day only: [1, 3]"),
-    ("a landscape store takes its routing unit's daily records, not its steps",
-     lambda: [str(m.feed_days(5, [4], {4: "steps of 4", 5: "steps of 5"}, {4: "days of 4", 5: "days of 5"}, {4, 5}))],
-     "{4: 'days of 4'}"),
     ("a reach routed in steps takes its inflow's steps",
-     lambda: [str(m.feed_days(5, [4], {4: "steps of 4", 5: "steps of 5"}, {4: "days of 4", 5: "days of 5"}, {4}))],
+     lambda: [str(m.feed_days(5, [4], {4: "steps of 4", 5: "steps of 5"}, {4: "days of 4", 5: "days of 5"}))],
      "{4: 'steps of 4'}"),
+    ("a store written by the day takes its inflow's daily records",
+     lambda: [str(m.feed_days(5, [4], {4: "steps of 4"}, {4: "days of 4", 5: "days of 5"}))],
+     "{4: 'days of 4'}"),
     ("an add of saturated waters of two temperatures", lambda: mixed_oxygen_case(), ""),
     ("an add with 3 % more oxygen than its saturated inflows", lambda: mixed_oxygen_case(1.03),
      "law 4: store 6 (add): oxygen: year 2001 day 1:"),
-    ("a routing unit and its add: a day apart from its steps",
-     lambda: [str(sorted(m.day_only_stores(ROOT_NONE, m.read_stores([" routeunit%6d%6d%6d%6d" % (17, 2, 1, 1),
-                                                                        " add      %6d%6d%6d%6d" % (5, 3, 2, 4)]))))],
-     "[2, 3]"),
     ("a reach taking its deposit back", lambda: sediment_case(), ""),
     ("a reach letting out a tonne more than entered and it settled", lambda: sediment_case(out=(1.0, 2.0, 4.0)),
      "law 2: store 10 (route 3): sediment: year 2001 day 3: 1 t more has left"),
@@ -922,9 +896,6 @@ BREAKS = [
     ("law 2: a reach's sediment created by the day passes", "if net < -(start + 0.01 * mag + 1e-4):", "if False:"),
     ("law 2: a reach's sediment lost passes", "if not diverted and net > dep + held + dropped", "if False and net > dep + held + dropped"),
     ("law 2: a reach's loss on days without outflow unbound", "lost_hi += c_hi * gone", "lost_hi += 1e9 * gone"),
-    ("law 5: every subbasin's steps apart from its day", "and int(x[104:110]) > 0:", "and int(x[104:110]) >= 0:"),
-    ("law 5: the adds of a landscape subbasin held to their steps",
-     '(kind == "add" and any(f in out for f in feeds))', "False"),
     ("law 4: an add's oxygen unbound", "limit = 1.01 * max(sat(t + 0.05), (mix or {}).get((y, d, k), 0.0)) + 0.01",
      "limit = 1e9"),
     ("law 2: the HRUs' ponds exempted", 'if rained_on and g == "water":', 'if rained_on:'),

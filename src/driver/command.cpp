@@ -80,6 +80,8 @@ void COMMAND() {
       case 1: {  // subbasin, then the routed record of one with landscape routing
         const int subbasin = CMD_NUM1;
         run(DayStep::SUBBASIN, SUBBASIN);
+        // The store whose steps its routing units' steps follow.
+        if (subbasin >= 1 && subbasin <= SUB_HYD_STORE.ubound(1)) SUB_HYD_STORE(subbasin) = IHOUTS(i);
         irrigation_sources_changed(subbasin);
         if (has_landscape_routing(subbasin)) {
           run(DayStep::LANDSCAPE_ROUTING_CHAIN, LANDSCAPE_ROUTING_CHAIN);

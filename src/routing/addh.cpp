@@ -75,6 +75,9 @@ void ADDH() {
            [n2, k](int e) { return HHVAROUTE(e, n2, k); });
       for (int e = HYD_TEMP; e <= HYD_SPARE33; ++e) HHVAROUTE(e, out, k) = step[e];
     }
+    // The inputs' parts are consumed in their steps as in their days below.
+    if (n1 != out) clear_step_parts(n1);
+    if (n2 != out && n2 != n1) clear_step_parts(n2);
   }
 
   // From here on the joined record alone carries the landscape parts of the

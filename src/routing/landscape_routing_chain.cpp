@@ -3,14 +3,16 @@
 // without the flag) is routed across its second (those with it), and the
 // routed record joined with the second unit's own replaces the outflow
 // record of the subbasin command's store (a nearly dry day's record at the
-// temperature of the subbasin's stream). Four stores of the subbasin's own,
-// after every store the configuration names, hold the steps of the chain.
+// temperature of the subbasin's stream), in the store's steps too where
+// channels route in steps. Four stores of the subbasin's own, after every
+// store the configuration names, hold the records along the chain.
 #include <algorithm>
 #include <array>
 #include <string>
 
 #include "base/fatal.hpp"
 #include "land/hru_day.hpp"
+#include "routing/hydrograph_steps.hpp"
 #include "routing/routing.hpp"
 #include "state/modparm.hpp"
 
@@ -140,6 +142,9 @@ void LANDSCAPE_ROUTING_CHAIN() {
     SHYD(slot, own) += VAROUTE(summed[static_cast<std::size_t>(slot - 1)], w + 3) -
                        VAROUTE(summed[static_cast<std::size_t>(slot - 1)], own);
   for (int k = 1; k <= HYD_VAR_MAX; ++k) VAROUTE(k, own) = VAROUTE(k, w + 3);
+  // Where channels route in steps, the steps the subbasin's HRUs gave the
+  // store carry the routed day, each load in the shape it had in them.
+  if (TIME_STEP_OPTION > 2) spread_day_over_steps(own, own);
 
   CMD_HYD_OUT = own;
   CMD_NUM1 = saved_num1;

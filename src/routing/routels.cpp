@@ -29,6 +29,7 @@
 #include "land/hru_day.hpp"
 #include "land/land.hpp"
 #include "land/water_bodies/pothole.hpp"
+#include "routing/hydrograph_steps.hpp"
 #include "routing/routing.hpp"
 #include "state/hru_runon.hpp"
 #include "state/modparm.hpp"
@@ -593,6 +594,13 @@ void ROUTELS(int ru_area_flag) {
   carry_surface_loads(rc, in, out, kept, d, c);
   carry_water_quality(in, out, c);
   uncount_kept_water(rc.s, kept);
+  // Where channels route in steps, the record handed on leaves in the steps
+  // its inflow's water came in, each load in its own; the inflow's parts
+  // are consumed in its steps as in its day.
+  if (TIME_STEP_OPTION > 2) {
+    spread_day_over_steps(out, in);
+    if (in != out) clear_step_parts(in);
+  }
   for (int k = HYD_SURQ; k <= HYD_VAR_MAX; ++k) VAROUTE(k, in) = 0.0f;
 }
 

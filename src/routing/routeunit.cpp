@@ -3,20 +3,21 @@
 // parts, sediment with its particle classes, nitrogen and phosphorus of the
 // unit's shares of the subbasin's HRUs, the temperature, oxygen demand,
 // oxygen, chlorophyll a and bacteria their water yields carry, and the unit's
-// area-weighted cover factor of the day.
+// area-weighted cover factor of the day. Where channels route in steps the
+// unit's day is spread over the steps in the shape of its subbasin's.
 #include "base/bacteria_units.hpp"
 #include "base/water_temperature.hpp"
 #include "land/hru_day.hpp"
+#include "routing/hydrograph_steps.hpp"
 #include "routing/routing.hpp"
 #include "state/hru_runon.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
 
-void ROUTEUNIT() {
-  const int u = CMD_NUM1;
-  const int s = CMD_NUM2;
-  const int out = CMD_HYD_OUT;
+namespace {
+
+void unit_day_record(int u, int s, int out) {
   for (int k = 1; k <= HYD_VAR_MAX; ++k) VAROUTE(k, out) = 0.0f;
   VAROUTE(HYD_TEMP, out) = kWaterTemperatureFloorC;
   if (out >= 1 && out <= HYD_BACT_SED_FR.ubound(2)) {
@@ -96,6 +97,22 @@ void ROUTEUNIT() {
   VAROUTE(HYD_TEMP, out) =
       floored_water_temperature(flow > 0.0f ? heat / flow : last_temp);
   RU_C(s, u) = cover;
+}
+
+}  // namespace
+
+void ROUTEUNIT() {
+  const int u = CMD_NUM1;
+  const int s = CMD_NUM2;
+  const int out = CMD_HYD_OUT;
+  unit_day_record(u, s, out);
+  // The unit's water leaves its HRUs in the steps the subbasin's water
+  // leaves them: the unit's day takes the shape of the steps its
+  // subbasin's command wrote.
+  if (TIME_STEP_OPTION > 2) {
+    const int from = s >= 1 && s <= SUB_HYD_STORE.ubound(1) ? SUB_HYD_STORE(s) : 0;
+    spread_day_over_steps(out, from);
+  }
 }
 
 }  // namespace okav

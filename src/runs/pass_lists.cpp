@@ -196,6 +196,7 @@ const std::vector<Step>& channels_reservoirs() {
       zero("CHPST_CONC"), zero("AMMONIAN"), zero("CHLORA"), zero("DISOLVP"), zero("NITRATEN"),
       zero("NITRITEN"), zero("ORGANICN"), zero("ORGANICP"), zero("SEDST"), zero("ALGAE"),
       zero("RCH_CBOD"), zero("RCH_DOX"), zero("VAROUTE"), zero("HHVAROUTE"), zero("HYD_BACT_SED_FR"),
+      zero("SUB_HYD_STORE"),
       copy("RES_VOL", "ORIG_RESVOL"), copy("RES_SED", "ORIG_RESSED"),
       // Sediment classes as the reservoir reader put the initial sediment in them.
       keep("RES_SAN"), keep("RES_SIL"), keep("RES_CLA"), keep("RES_SAG"), keep("RES_LAG"),

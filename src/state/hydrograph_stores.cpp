@@ -23,6 +23,7 @@ Array2<float> HYD_BACT_SED_FR{"HYD_BACT_SED_FR"};
 Array2<float> VARTRAN{"VARTRAN"};
 Array2<float> SHYD{"SHYD"};
 Array1<int> SUBED{"SUBED"};
+Array1<int> SUB_HYD_STORE{"SUB_HYD_STORE"};
 Array1<Text<10>> RECMONPS{"RECMONPS"};
 Array1<Text<10>> RECCNSTPS{"RECCNSTPS"};
 Array1<float> SUBDR_KM{"SUBDR_KM"};
@@ -62,6 +63,7 @@ void allocate_hydrograph_stores() {
   VARTRAN.allocate(HYD_VAR_MAX, HYD_STORE_MAX);
   SHYD.allocate(8, HYD_STORE_MAX);
   SUBED.allocate(HYD_STORE_MAX);
+  SUB_HYD_STORE.allocate(SUBBASIN_MAX);
   RECMONPS.allocate(HYD_STORE_MAX);
   RECCNSTPS.allocate(HYD_STORE_MAX);
   SUBDR_KM.allocate(HYD_STORE_MAX);

@@ -60,6 +60,7 @@ extern Array2<float> HYD_BACT_SED_FR;  // share of the bacteria of a routing uni
 extern Array2<float> VARTRAN;       // hydrograph record of water that transfer commands move towards a reach or reservoir
 extern Array2<float> SHYD;          // Run totals of each store's daily records: 1 water (m3), 2 sediment (t), 3-6 nitrogen and phosphorus (kg), 7-8 pesticide (mg)
 extern Array1<int> SUBED;           // identifying code of the subbasin whose command writes this store (the command's fourth integer)
+extern Array1<int> SUB_HYD_STORE;   // by subbasin: the store its command last wrote its day and steps into (0 before its first day), whose steps give the shape of its routing units' steps
 extern Array1<Text<10>> RECMONPS;   // name of the monthly recorded-input file of the command writing this store, without its extension
 extern Array1<Text<10>> RECCNSTPS;  // the same for the constant recorded-input file
 extern Array1<float> SUBDR_KM;      // drainage area upstream of the store (km2)

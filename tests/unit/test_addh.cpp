@@ -137,15 +137,37 @@ TEST_F(StoreTest, AddSubDailySteps) {
       EXPECT_FLOAT_EQ(HHVAROUTE(e, 3, k), 5000.0f + static_cast<float>(2 * (e + 100 * k)))
           << "element " << e;
     }
-    // The inputs' steps are left alone, their landscape parts included.
-    EXPECT_EQ(HHVAROUTE(HYD_SURQ, 1, k), static_cast<float>(HYD_SURQ + 100 * k));
+    // The inputs hand the landscape parts of their steps to the joined
+    // steps, as they hand those of their days; the rest of their steps is
+    // left alone.
+    for (int e = HYD_SURQ; e <= HYD_SPARE33; ++e) {
+      EXPECT_EQ(HHVAROUTE(e, 1, k), 0.0f) << e;
+      EXPECT_EQ(HHVAROUTE(e, 2, k), 0.0f) << e;
+    }
+    EXPECT_EQ(HHVAROUTE(HYD_SED, 1, k), static_cast<float>(HYD_SED + 100 * k));
   }
   // Only the day's steps are written.
   EXPECT_EQ(HHVAROUTE(HYD_FLOW, 3, 5), 9000.0f + static_cast<float>(HYD_FLOW + 500));
 }
 
-// An input whose writer leaves only a daily record (a routing unit) adds
-// what its steps hold: the output's steps need not add up to its day.
+// Sub-daily channel routing with the output one of the inputs: the joined
+// steps keep the parts both inputs handed them; the other input gives its
+// steps' parts up.
+TEST_F(StoreTest, AddSubDailyStepsIntoAnInputKeepTheJoinedParts) {
+  TIME_STEP_OPTION = 3;
+  STEPS_PER_DAY = 2;
+  distinct_steps(1, 0.0f);
+  distinct_steps(2, 5000.0f);
+  add(1, 1, 2);
+  for (int k = 1; k <= 2; ++k)
+    for (int e = HYD_SURQ; e <= HYD_SPARE33; ++e) {
+      EXPECT_FLOAT_EQ(HHVAROUTE(e, 1, k), 5000.0f + static_cast<float>(2 * (e + 100 * k))) << e;
+      EXPECT_EQ(HHVAROUTE(e, 2, k), 0.0f) << e;
+    }
+}
+
+// An input whose writer leaves only a daily record adds what its steps
+// hold: the output's steps need not add up to its day.
 TEST_F(StoreTest, AddSubDailyInputWithDailyRecordOnly) {
   TIME_STEP_OPTION = 3;
   STEPS_PER_DAY = 2;

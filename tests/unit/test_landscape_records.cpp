@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cfenv>
 #include <cmath>
 #include <cstdio>
@@ -1049,4 +1050,122 @@ TEST(LandscapeRecords, LateralFlowTakenByPondAndWetlandIsBooked) {
   }
   EXPECT_GE(lateral_only_years, 2);
   std::printf("subbasin 1: %.1f mm of lateral flow taken by the ponds and wetlands over 3 years\n", taken);
+}
+
+namespace {
+
+// A save file's records by day: the 18 quantities of each day's line (or
+// of its step lines summed), the bacteria as counts (per m3 x water), and
+// the sum of the magnitudes that went into each (their print rounding).
+struct SavedDay {
+  std::array<double, 18> q{}, magnitude{};
+};
+using SavedDays = std::map<std::pair<int, int>, SavedDay>;
+
+SavedDays save_by_day(const std::filesystem::path& file, bool steps) {
+  SavedDays days;
+  std::ifstream in(file);
+  for (std::string l; std::getline(in, l);) {
+    std::istringstream f(l);
+    int day = 0, year = 0, step = 0;
+    if (!(f >> day >> year) || year < 1900 || (steps && !(f >> step))) continue;
+    std::array<double, 18> v{};
+    bool whole = true;
+    for (double& x : v) whole = whole && static_cast<bool>(f >> x);
+    if (!whole) continue;
+    v[13] *= v[0];  // persistent and less persistent bacteria, counts
+    v[14] *= v[0];
+    SavedDay& d = days[{year, day}];
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      d.q[i] += v[i];
+      d.magnitude[i] += std::fabs(v[i]);
+    }
+  }
+  return days;
+}
+
+}  // namespace
+
+// The landscape variant with its channels routed in 60-minute steps (time-
+// step option 3) for two years, reach 2 without transmission losses: the
+// stores of subbasin 2's routing units (12, 13), of unit 1 routed across
+// unit 2 (14), of their join (15, reach 2's inflow) and of subbasin 1,
+// whose landscape routing replaces its day, hold steps that sum to their
+// day on every day in every quantity of their save lines, within 1e-5 and
+// the five printed digits. Reach 2, which routes the steps of store 15, lets
+// out with its evaporation the water output.rch books it receiving, within
+// 0.5 % (the four printed digits of its daily lines and what it holds at the
+// end).
+TEST(LandscapeRecords, SubDailyLandscapeStoresCarryTheirDayAndTheReachClosesItsWater) {
+  namespace fs = std::filesystem;
+  okav_test::ScratchDir dir("landscape_steps");
+  dir.copy_sample();
+  const fs::path run = dir / "landscape";
+  fs::current_path(run);
+  okav_test::set_file_line("basins.bsn", 18, "               3    | TIME_STEP_OPTION");
+  okav_test::set_file_line("file.cio", 15, "              60    | sub-daily time step, minutes");
+  okav_test::set_file_line("reach2.rte", 7, "           0.000    | CH_K(2)");
+  const int stores[] = {1, 12, 13, 14, 15};
+  {
+    std::ifstream in("fig.fig");
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) {
+      if (l.rfind(" save", 0) == 0) {  // the lake's save gives its file to the stores'
+        std::getline(in, l);
+        continue;
+      }
+      if (l.rfind(" finish", 0) == 0) {
+        int file = 0;
+        for (const int s : stores)
+          for (const int steps : {0, 1}) {
+            char line[64];
+            std::snprintf(line, sizeof line, " save          9%6d%6d%6d     0", s, ++file, steps);
+            lines.push_back(line);
+            std::snprintf(line, sizeof line, "          %c%03d.sav", steps ? 's' : 'd', s);
+            lines.push_back(line);
+          }
+      }
+      lines.push_back(l);
+    }
+    in.close();
+    fs::remove("fig.fig");
+    std::ofstream out("fig.fig");
+    for (const std::string& l : lines) out << l << '\n';
+  }
+  run_sample(run, 2, 1);
+  for (const int s : stores) {
+    SCOPED_TRACE(testing::Message() << "store " << s);
+    char name[16];
+    std::snprintf(name, sizeof name, "d%03d.sav", s);
+    const SavedDays day = save_by_day(run / name, false);
+    name[0] = 's';
+    const SavedDays steps = save_by_day(run / name, true);
+    ASSERT_EQ(day.size(), 730u);
+    ASSERT_EQ(steps.size(), 730u);
+    int days_apart = 0;
+    std::string first;
+    double water = 0.0;
+    for (const auto& [date, d] : day) {
+      const SavedDay& k = steps.at(date);
+      water += d.q[0];
+      for (std::size_t i = 0; i < d.q.size(); ++i) {
+        const double tol = 1e-5 * std::fabs(d.q[i]) + 5e-5 * (d.magnitude[i] + k.magnitude[i]) + 1e-12;
+        if (std::fabs(k.q[i] - d.q[i]) <= tol) continue;
+        if (days_apart++ == 0) {
+          char at[128];
+          std::snprintf(at, sizeof at, "%d day %d, quantity %zu: day %.6g, steps %.6g", date.first, date.second,
+                        i + 1, d.q[i], k.q[i]);
+          first = at;
+        }
+        break;
+      }
+    }
+    EXPECT_GT(water, 0.0);
+    EXPECT_EQ(days_apart, 0) << "first " << first;
+  }
+  const std::map<std::string, double> reach = reach_run_sums(run / "output.rch", 2);
+  const double in = reach.at("FLOW_INcms"), out = reach.at("FLOW_OUTcms"), evap = reach.at("EVAPcms");
+  ASSERT_GT(in, 0.0);
+  EXPECT_EQ(reach.at("TLOSScms"), 0.0);
+  EXPECT_NEAR(out + evap, in, 0.005 * in) << "out " << out << ", evaporation " << evap;
 }

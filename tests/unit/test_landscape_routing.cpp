@@ -6,8 +6,10 @@
 
 #include <cfenv>
 #include <cmath>
+#include <vector>
 
 #include "land/hru_day.hpp"
+#include "routing/hydrograph_steps.hpp"
 #include "routing/routing.hpp"
 #include "state/hru_runon.hpp"
 #include "state/modparm.hpp"
@@ -23,7 +25,7 @@ class LandscapeRouting : public ::testing::Test {
   void SetUp() override {
     reset_state();
     okav_test::allocate_state(
-        {.hru = 3, .subbasin = 1, .routing_unit = 3, .hyd_store = 8, .layer = 6, .septic_db = 1});
+        {.hru = 3, .subbasin = 1, .routing_unit = 3, .hyd_store = 8, .layer = 6, .steps = 4, .septic_db = 1});
     HRU1(1) = 1;
     HRUTOT(1) = 3;
     SUB_KM(1) = 1.0f;
@@ -85,6 +87,28 @@ class LandscapeRouting : public ::testing::Test {
     ICODES(2) = 0;
     ILS2(2) = ILS2(3) = 1;
     ILS2FLAG(1) = 1;
+  }
+  // Store s's steps carry its day: every amount sums to the day's, and the
+  // bacteria counts (per m3 times the step's water) to the day's count,
+  // each within 1e-5 of it.
+  static void expect_steps_carry_day(int s) {
+    SCOPED_TRACE(testing::Message() << "store " << s);
+    const int n = hydrograph_step_count();
+    ASSERT_GE(n, 1);
+    for (int e = HYD_FLOW; e <= HYD_SPARE33; ++e) {
+      const bool bacteria = e == HYD_BACTP || e == HYD_BACTLP;
+      const auto d = [](float v) { return static_cast<double>(v); };
+      double day = d(VAROUTE(e, s)), steps = 0.0;
+      if (bacteria) day *= d(VAROUTE(HYD_FLOW, s));
+      for (int k = 1; k <= n; ++k) steps += d(HHVAROUTE(e, s, k)) * (bacteria ? d(HHVAROUTE(HYD_FLOW, s, k)) : 1.0);
+      EXPECT_NEAR(steps, day, 1e-5 * std::fabs(day)) << "element " << e;
+    }
+  }
+  // Element e of store s's steps as shares of its day.
+  static std::vector<float> step_shares(int e, int s) {
+    std::vector<float> v;
+    for (int k = 1; k <= hydrograph_step_count(); ++k) v.push_back(HHVAROUTE(e, s, k) / VAROUTE(e, s));
+    return v;
   }
   static double soil_water(int j) {
     double w = 0.0;
@@ -769,6 +793,175 @@ TEST_F(LandscapeRouting, ANearlyDryChainFlowsAtTheStreamsTemperature) {
       EXPECT_EQ(VAROUTE(HYD_TEMP, 1), VAROUTE(HYD_TEMP, 5));
     }
   }
+}
+
+
+// ---- the sub-daily steps of the records ----
+
+// Where channels route in steps, a routing unit's store (here unit 2, HRUs
+// 2 and 3 by halves) holds steps that sum to its day in every amount, in the
+// shape its subbasin's store gave its steps: the water and the nitrate as
+// the subbasin's water (100, 300, 600 and 0 m3), the sediment and its
+// classes as its sediment (0, 1, 3, 0 t), the water parts and the oxygen
+// demand, which those steps do not hold, as the water; the wet steps keep
+// the subbasin's water temperature, the dry one the day's, and every wet
+// step the day's bacteria per m3. Routed across unit 2, the record handed
+// on leaves in its inflow's steps, and the inflow's parts are consumed in
+// its steps as in its day. A subbasin without steps (none run yet) has its
+// unit's day spread evenly; a daily run writes no step.
+TEST_F(LandscapeRouting, SubDailyRecordsCarryTheirDayInTheirSourcesSteps) {
+  TIME_STEP_OPTION = 3;
+  STEPS_PER_DAY = 4;
+  const float water[4] = {100.0f, 300.0f, 600.0f, 0.0f};
+  const float sed[4] = {0.0f, 1.0f, 3.0f, 0.0f};
+  const float temp[4] = {5.0f, 6.0f, 7.0f, 8.0f};
+  for (int k = 1; k <= 4; ++k) {
+    HHVAROUTE(HYD_FLOW, 1, k) = water[k - 1];
+    HHVAROUTE(HYD_SED, 1, k) = sed[k - 1];
+    HHVAROUTE(HYD_SIL, 1, k) = sed[k - 1];
+    HHVAROUTE(HYD_TEMP, 1, k) = temp[k - 1];
+    HHVAROUTE(HYD_NO3, 1, k) = water[k - 1] * 0.01f;
+  }
+  SUB_HYD_STORE(1) = 1;
+  unit(0.2f, 0.0f, 0.5f, 0.5f);
+  for (int j = 2; j <= 3; ++j) {
+    QDR(j) = 2.0f;
+    QDAYOUT(j) = 1.0f;
+    LATQ(j) = 0.6f;
+    GW_Q(j) = 0.4f;
+    SEDYLD(j) = 0.5f;
+    SILYLD(j) = 0.3f;
+    CLAYLD(j) = 0.2f;
+    SEDORGN(j) = 0.1f;
+    SEDORGP(j) = 0.02f;
+    SURQNO3(j) = 0.05f;
+    LATNO3(j) = 0.02f;
+    SURQSOLP(j) = 0.01f;
+    CBODU(j) = 4.0f;
+    TMPAV(j) = 12.0f;
+    USLE_CFAC(j) = 0.1f;
+    YLD_BACTP_SURQ(j) = 50.0f;
+  }
+  CMD_NUM1 = 2;
+  CMD_NUM2 = 1;
+  CMD_HYD_OUT = 3;
+  ROUTEUNIT();
+  ASSERT_GT(VAROUTE(HYD_FLOW, 3), 0.0f);
+  ASSERT_GT(VAROUTE(HYD_BACTP, 3), 0.0f);
+  expect_steps_carry_day(3);
+  for (int k = 1; k <= 4; ++k) {
+    SCOPED_TRACE(k);
+    const float w = water[k - 1] / 1000.0f, s = sed[k - 1] / 4.0f;
+    for (int e : {HYD_FLOW, HYD_NO3, HYD_SURQ, HYD_LATQ, HYD_GWQ, HYD_CBOD, HYD_MINP})
+      EXPECT_NEAR(step_shares(e, 3)[k - 1], w, 1e-6f) << e;
+    for (int e : {HYD_SED, HYD_SIL}) EXPECT_NEAR(step_shares(e, 3)[k - 1], s, 1e-6f) << e;
+    EXPECT_EQ(HHVAROUTE(HYD_TEMP, 3, k), k < 4 ? temp[k - 1] : VAROUTE(HYD_TEMP, 3));
+    EXPECT_EQ(HHVAROUTE(HYD_BACTP, 3, k), k < 4 ? VAROUTE(HYD_BACTP, 3) : 0.0f);
+  }
+
+  RU_KTC(1, 2) = 50.0f;
+  RU_K(1, 2) = 0.3f;
+  RU_A(1, 2) = 2.0f;
+  RU_OVS(1, 2) = 0.05f;
+  CMD_NUM1 = 2;
+  CMD_NUM2 = 3;
+  CMD_NUM3 = 1;
+  CMD_HYD_OUT = 4;
+  CMD_NUM5 = CMD_NUM6 = CMD_NUM7 = CMD_NUM8 = 0;
+  ROUTELS(1);
+  ASSERT_GT(VAROUTE(HYD_FLOW, 4), 0.0f);
+  ASSERT_GT(VAROUTE(HYD_SED, 4), 0.0f);
+  expect_steps_carry_day(4);
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_NEAR(step_shares(HYD_FLOW, 4)[k - 1], water[k - 1] / 1000.0f, 1e-6f) << k;
+    EXPECT_NEAR(step_shares(HYD_SED, 4)[k - 1], sed[k - 1] / 4.0f, 1e-6f) << k;
+    for (int e = HYD_SURQ; e <= HYD_SPARE33; ++e) EXPECT_EQ(HHVAROUTE(e, 3, k), 0.0f) << e << " step " << k;
+  }
+
+  SUB_HYD_STORE(1) = 0;
+  CMD_NUM1 = 2;
+  CMD_NUM2 = 1;
+  CMD_HYD_OUT = 3;
+  ROUTEUNIT();
+  expect_steps_carry_day(3);
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_FLOAT_EQ(HHVAROUTE(HYD_FLOW, 3, k), VAROUTE(HYD_FLOW, 3) / 4.0f) << k;
+    EXPECT_EQ(HHVAROUTE(HYD_TEMP, 3, k), VAROUTE(HYD_TEMP, 3)) << k;
+  }
+
+  TIME_STEP_OPTION = 0;
+  HHVAROUTE(HYD_FLOW, 5, 1) = 7.0f;
+  CMD_HYD_OUT = 5;
+  ROUTEUNIT();
+  EXPECT_EQ(HHVAROUTE(HYD_FLOW, 5, 1), 7.0f);
+}
+
+// Where channels route in steps, the chain of a subbasin with landscape
+// routing gives the subbasin command's store the routed day in its steps
+// too: the steps its HRUs gave it (999 m3 in 100, 400, 499 and 0 m3, with a
+// pesticide the routed record does not carry) keep their shape and sum to
+// the routed day in every amount, and so do the four stores of the chain.
+TEST_F(LandscapeRouting, SubDailyChainGivesTheSubbasinsStepsTheRoutedDay) {
+  TIME_STEP_OPTION = 3;
+  STEPS_PER_DAY = 4;
+  chain_of_subbasin_1();
+  for (int j = 1; j <= 3; ++j) {
+    USLE_K(j) = 0.3f;
+    USLE_CFAC(j) = 0.1f;
+    TMPAV(j) = 10.0f;
+  }
+  QDR(1) = 6.0f;
+  QDAYOUT(1) = 3.0f;
+  LATQ(1) = 2.0f;
+  GW_Q(1) = 0.6f;
+  SEDYLD(1) = 0.4f;
+  SEDORGN(1) = 0.2f;
+  SURQNO3(1) = 0.3f;
+  for (int j = 2; j <= 3; ++j) {
+    QDR(j) = 1.0f;
+    QDAYOUT(j) = 1.0f;
+  }
+  const float water[4] = {100.0f, 400.0f, 499.0f, 0.0f};
+  VAROUTE(HYD_FLOW, 1) = 999.0f;
+  VAROUTE(HYD_SOLPST, 1) = 60.0f;
+  for (int k = 1; k <= 4; ++k) {
+    HHVAROUTE(HYD_FLOW, 1, k) = water[k - 1];
+    HHVAROUTE(HYD_SOLPST, 1, k) = 10.0f * static_cast<float>(k % 4);
+    HHVAROUTE(HYD_NO3, 1, k) = water[k - 1] * 0.002f;
+    HHVAROUTE(HYD_TEMP, 1, k) = 9.0f;
+  }
+  SUB_HYD_STORE(1) = 1;
+  CMD_CODE = 1;
+  CMD_NUM1 = 1;
+  CMD_HYD_OUT = 1;
+  CMD_NUM5 = CMD_NUM6 = CMD_NUM7 = CMD_NUM8 = 0;
+  LANDSCAPE_ROUTING_CHAIN();
+  ASSERT_GT(VAROUTE(HYD_FLOW, 1), 0.0f);
+  ASSERT_NE(VAROUTE(HYD_FLOW, 1), 999.0f);
+  ASSERT_EQ(VAROUTE(HYD_SOLPST, 1), 0.0f);
+  for (int s = 1; s <= 5; ++s) expect_steps_carry_day(s);  // the command's store and stores w .. w + 3
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_NEAR(step_shares(HYD_FLOW, 1)[k - 1], water[k - 1] / 999.0f, 1e-6f) << k;
+    EXPECT_EQ(HHVAROUTE(HYD_SOLPST, 1, k), 0.0f) << k;
+  }
+}
+
+// A day whose oxygen its steps cannot hold (20 kg in 1000 m3 at 10 deg C,
+// spread evenly for want of a source's steps): each step holds at most
+// saturation at its temperature, the rest escapes to the air, and the day
+// holds what its steps carry.
+TEST_F(LandscapeRouting, SubDailyStepsHoldAtMostSaturatedOxygen) {
+  TIME_STEP_OPTION = 3;
+  STEPS_PER_DAY = 4;
+  VAROUTE(HYD_FLOW, 6) = 1000.0f;
+  VAROUTE(HYD_TEMP, 6) = 10.0f;
+  VAROUTE(HYD_DOX, 6) = 20.0f;
+  spread_day_over_steps(6, 0);
+  const float held = yield_oxygen_saturation(10.0f) * 250.0f / 1000.0f;
+  ASSERT_LT(4.0f * held, 20.0f);
+  for (int k = 1; k <= 4; ++k) EXPECT_FLOAT_EQ(HHVAROUTE(HYD_DOX, 6, k), held) << k;
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_DOX, 6), 4.0f * held);
+  expect_steps_carry_day(6);
 }
 
 }  // namespace
