@@ -129,6 +129,14 @@ void refuse_spilled_fields(std::string_view file, int line, std::string_view tex
 // Whether refuse_spilled_fields would end the run for `text`: for callers
 // whose item names cost more to make than the check.
 bool fields_spilled(std::string_view text, const Format& fmt, int items);
+// Whether the check above can never name the numeric field in columns
+// first..last (1-based) of `text`, by the characters at its edges alone:
+// its last column holds a character, the column before it no character a
+// number begins with unless the field's first column is blank, and the
+// column after it no character of a number (or the field lies wholly past
+// the line's end).  Numbers right-aligned in their fields, the usual form,
+// pass.
+bool field_edges_quiet(std::string_view text, int first, int last);
 // How the refusal of a fixed-column field that cannot be read ends its
 // advice: a blank field is a value of the layout.
 inline constexpr std::string_view kBlankFieldAdvice =
