@@ -43,11 +43,18 @@ reversed, so that every add reads the stores it adds a day late: the
 reversed list may cost at most 3 % more instructions at every size (the
 drainage areas of day-late reads settle in one walk, as in list order).
 
+The startup-cost command measures the start-up alone (callgrind, the
+start-up-only run, one year) of each shape and size, and with --base an
+earlier program's on the same watersheds beside it: the start-up may cost
+at most 3 % more than the earlier program's.
+
 With --history FILE, appends the report to FILE with the date and commit.
 
   growth.py generate DIR HRUS [--subdaily] [--years Y] [--shape side|chain|few]
                              [--order plain|reversed]
   growth.py startup PROGRAM WORKDIR [--sizes 1000,4000] [--shapes side,chain] [--history FILE]
+  growth.py startup-cost PROGRAM WORKDIR [--base PROGRAM] [--sizes 1000] [--shapes side,chain,few]
+                         [--history FILE]
   growth.py run PROGRAM WORKDIR [--sizes 1000,5000,20000] [--years Y] [--repeats R] [--cpu C]
                                 [--shapes side,chain,few] [--no-instructions] [--no-misses]
                                 [--history FILE]
@@ -437,6 +444,50 @@ def startup(program, workdir, sizes, shapes, history=None):
     return 1 if failed else 0
 
 
+BUDGET_STARTUP_GROWTH = 0.03  # start-up instructions over an earlier program's, every shape
+
+
+def startup_cost(program, base, workdir, sizes, shapes, history=None):
+    """Instructions of the start-up-only run (callgrind, one year, list
+    order) of each shape and size, and with `base` those of an earlier
+    program on the same watersheds beside them: the start-up may cost at most
+    BUDGET_STARTUP_GROWTH more than the earlier program's."""
+    program = os.path.abspath(program)
+    base = os.path.abspath(base) if base else None
+    workdir = os.path.abspath(workdir)
+    failed, report = [], []
+
+    def say(line):
+        print(line, flush=True)
+        report.append(line)
+
+    say(f"{'shape':<8}{'HRUs':>8}" + (f"{'base instr':>16}" if base else "")
+        + f"{'instr':>16}" + (f"{'against base':>14}" if base else ""))
+    for shape in shapes:
+        for n in sizes:
+            wdir = os.path.join(workdir, f"startcost-{shape}-{n}")
+            generate(wdir, n, False, 1, startup_only=True, shape=shape)
+            count = instructions(program, wdir)[0]
+            line = f"{shape:<8}{n:>8}"
+            if base:
+                before = instructions(base, wdir)[0]
+                change = count / before - 1.0
+                line += f"{before:>16,}{count:>16,}{100 * change:>+13.2f}%"
+                if change > BUDGET_STARTUP_GROWTH:
+                    failed.append(f"{shape} {n}: the start-up costs {100 * change:.2f}% more than "
+                                  f"the base program's")
+            else:
+                line += f"{count:>16,}"
+            say(line)
+    for f in failed:
+        say(f"OVER BUDGET: {f}")
+    if base and not failed:
+        say("every budget met")
+    if history:
+        write_history(history, report, "start-up instructions against an earlier program")
+    return 1 if failed else 0
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
     sp = ap.add_subparsers(dest="what", required=True)
@@ -473,10 +524,22 @@ def main():
     t.add_argument("--shapes", default="side,chain")
     t.add_argument("--history", default=None,
                    help="append the report to this file (bench/history.md)")
+    c = sp.add_parser("startup-cost")
+    c.add_argument("program")
+    c.add_argument("workdir")
+    c.add_argument("--base", default=None,
+                   help="an earlier program, measured on the same watersheds beside this one")
+    c.add_argument("--sizes", default="1000")
+    c.add_argument("--shapes", default="side,chain,few")
+    c.add_argument("--history", default=None,
+                   help="append the report to this file (bench/history.md)")
     a = ap.parse_args()
     if a.what == "generate":
         generate(a.dir, a.hrus, a.subdaily, a.years, shape=a.shape, order=a.order)
         return 0
+    if a.what == "startup-cost":
+        return startup_cost(a.program, a.base, a.workdir, [int(x) for x in a.sizes.split(",")],
+                            tuple(a.shapes.split(",")), a.history)
     if a.what == "startup":
         return startup(a.program, a.workdir, [int(x) for x in a.sizes.split(",")],
                        tuple(a.shapes.split(",")), a.history)

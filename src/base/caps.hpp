@@ -14,24 +14,38 @@ void CAPS(char* file_name, int length);
 // typed after a name would otherwise be opened as its last character):
 // they become blanks of the field.
 void drop_trailing_space(char* file_name, int length);
+// A file name field as it is opened: its trailing tabs taken off, then lower
+// case and left-adjusted (CAPS).  A field that already opens as written (no
+// capital, tab or carriage return, no leading blank) is left as it is after
+// one look at its characters.
+void open_form(char* file_name, int length);
 // Notes that the file opened as `opened` was written `written` in its input
-// (another case, leading blanks), for the messages about it.  The notes
-// belong to the run: forget_names_as_written empties them (the state reset
-// calls it).
+// (another case, leading blanks), for the messages about it.  Only the names
+// of file.cio, whose files later readers refuse by their name alone, are
+// noted; every other refusal has the line that wrote its name at hand.  The
+// notes belong to the run: forget_names_as_written empties them (the state
+// reset calls it).
 void note_name_as_written(std::string_view opened, std::string_view written);
 void forget_names_as_written();
 // The name of the file opened as `opened` for a message, in quotes as its
 // input wrote it, with the name opened where that differs:
-// "\"SUB1.WUS\" (opened as \"sub1.wus\")".
+// "\"SUB1.WUS\" (opened as \"sub1.wus\")".  The first form takes the note
+// of note_name_as_written; the second the name's field as written on its
+// line (its trailing blanks and tabs and its leading blanks are no part of it).
 std::string quoted_name_as_written(std::string_view opened);
-// A file name read from an input file, as it is opened: its trailing tabs
-// taken off, then lower case and left-adjusted (CAPS).
+std::string quoted_name_as_written(std::string_view opened, std::string_view written);
+// A file name read from an input file, as it is opened (open_form).
 template <int N>
 inline void CAPS(Text<N>& file_name) {
-  drop_trailing_space(file_name.c, N);
+  open_form(file_name.c, N);
+}
+// The same for a name of file.cio, its form as written noted for the
+// messages of the later readers about its file.
+template <int N>
+inline void CAPS_noting_written(Text<N>& file_name) {
   const Text<N> written = file_name;
-  CAPS(file_name.c, N);
-  note_name_as_written(file_name.trimmed(), written.trimmed());
+  open_form(file_name.c, N);
+  note_name_as_written(file_name.trimmed(), written.view());
 }
 
 // The 13-character file-name field of an input line starting at column
@@ -67,6 +81,11 @@ inline void refuse_name_past_field(std::string_view file, int line, std::string_
 // The name as the file is opened: lower case, left-adjusted.
 inline Text<13> lower_name(Text<13> name) {
   CAPS(name);
+  return name;
+}
+// The same for a name of file.cio (CAPS_noting_written).
+inline Text<13> lower_name_noting_written(Text<13> name) {
+  CAPS_noting_written(name);
   return name;
 }
 

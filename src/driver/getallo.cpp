@@ -23,13 +23,27 @@ namespace okav {
 
 namespace sizing {
 
-void open_required(io::InFile& f, const Text<13>& name, std::string_view what,
-                   std::string_view named_in, int line) {
+namespace {
+void open_named_required(io::InFile& f, const Text<13>& name, const Text<13>* written,
+                         std::string_view what, std::string_view named_in, int line) {
   if (name.blank()) fatal_input(named_in, line, what, "the line names no " + std::string(what));
   if (!f.open(name.str()))
     fatal_input(named_in, line, what,
-                "the " + std::string(what) + " " + quoted_name_as_written(name.trimmed()) +
+                "the " + std::string(what) + " " +
+                    (written ? quoted_name_as_written(name.trimmed(), written->view())
+                             : quoted_name_as_written(name.trimmed())) +
                     " named here cannot be opened (missing or unreadable)");
+}
+}  // namespace
+
+void open_required(io::InFile& f, const Text<13>& name, std::string_view what,
+                   std::string_view named_in, int line) {
+  open_named_required(f, name, nullptr, what, named_in, line);
+}
+
+void open_required(io::InFile& f, const Text<13>& name, const Text<13>& written,
+                   std::string_view what, std::string_view named_in, int line) {
+  open_named_required(f, name, &written, what, named_in, line);
 }
 
 void skip_required(io::InFile& f, int n, std::string_view item, std::string_view detail) {
@@ -41,11 +55,11 @@ io::InFile SUBBASIN_FILE;
 
 void refuse_output_name(std::string_view file, int line, std::string_view item, Text<13> name) {
   CAPS(name);
-  const std::string full = name.str();
-  const std::string first = full.substr(0, full.find_first_of(" \t"));
+  const std::string_view full = name.trimmed();
+  const std::string_view first = full.substr(0, full.find_first_of(" \t"));
   if (first.empty() || !io::is_run_output_name(first)) return;
   fatal_input(file, line, item,
-              "the input \"" + full + "\" has " +
+              "the input \"" + std::string(full) + "\" has " +
                   (first == full ? "" : "in its first part ") +
                   "the name of one of the run's output files, which the run would "
                   "overwrite; give the input a name of its own");
@@ -106,7 +120,7 @@ const std::string& required_cio_line(io::InFile& f, std::string_view detail) {
 Text<13> cio_file_name(io::InFile& f, std::string_view detail) {
   const std::string& line = required_cio_line(f, detail);
   refuse_name_past_field(cio_name, f.line_number(), "file name", line, 1);
-  const Text<13> name = lower_name(name_field(line, 1));
+  const Text<13> name = lower_name_noting_written(name_field(line, 1));
   sizing::refuse_output_name(cio_name, f.line_number(), "file name", name);
   return name;
 }
@@ -277,7 +291,7 @@ ControlCounts read_control_counts() {
   if (cio.skip(24) && cio.next_line()) {
     septic_line = cio.line_number();
     refuse_name_past_field(cio_name, septic_line, "septic database", cio.current(), 1);
-    septic = lower_name(name_field(cio.current(), 1));
+    septic = lower_name_noting_written(name_field(cio.current(), 1));
     sizing::refuse_output_name(cio_name, cio.line_number(), "septic database", septic);
   }
   cio.close();
@@ -412,9 +426,10 @@ int count_commands(const Text<13>& fig, int fig_line) {
     switch (code) {
       case 1: {
         ++SUBBASIN_MAX;
-        const Text<13> sub = lower_name(name_field(continuation(), 11));
+        const Text<13> written = name_field(continuation(), 11);
+        const Text<13> sub = lower_name(written);
         io::InFile& s = sizing::SUBBASIN_FILE;
-        open_required(s, sub, "subbasin file", fig.str(), f.line_number());
+        open_required(s, sub, written, "subbasin file", fig.str(), f.line_number());
         const fig::FileReadAs as(fig.str(), command_line, code, "subbasin file", sub.str());
         const char* short_sub = "the subbasin file has fewer than 61 lines";
         for (int k = 0; k < 52; ++k) {

@@ -33,25 +33,27 @@ void mark_pesticide(int id, const Text<13>& file, int line) {
   PSTFLG(id) = 1;
 }
 
-// Opens a file that HRU line `line` of the subbasin file names: a blank
-// name or a file that cannot be opened ends the run naming the subbasin
-// file and the line.
-void open_hru_input(io::InFile& f, const Text<13>& name, std::string_view what, int line) {
-  const std::string& sub = sizing::SUBBASIN_FILE.name();
+// Opens a file that HRU line `line` of the subbasin file names in its field
+// at column `col` (the subbasin file's current line): a blank name or a file
+// that cannot be opened ends the run naming the subbasin file and the line,
+// and the name as written there.
+void open_hru_input(io::InFile& f, const Text<13>& name, std::string_view what, int line,
+                    int col) {
+  const io::InFile& sub = sizing::SUBBASIN_FILE;
   if (name.blank())
-    fatal_input(sub, line, what,
+    fatal_input(sub.name(), line, what,
                 "the HRU line names no " + std::string(what) + " (columns are 13 wide)");
   if (!f.open(name.str()))
-    fatal_input(
-        sub, line, what,
-        quoted_name_as_written(name.trimmed()) + " cannot be opened (missing or unreadable)");
+    fatal_input(sub.name(), line, what,
+                quoted_name_as_written(name.trimmed(), name_field(sub.current(), col).view()) +
+                    " cannot be opened (missing or unreadable)");
 }
 
 // Number of layers of a soil file: the leading depths above 0.001 mm on line 8.
 void size_soil(const Text<13>& name, int line) {
   static const io::Format depths("(27x,25f12.2)");
   io::InFile f;
-  open_hru_input(f, name, "soil file", line);
+  open_hru_input(f, name, "soil file", line, 27);
   skip_required(f, 7, "soil line", "the soil file has fewer than 8 lines");
   if (!f.next_line())
     fatal_input(name.str(), 8, "layer depths", "the soil file has fewer than 8 lines");
@@ -72,7 +74,7 @@ void size_management(int j, const Text<13>& name, int line) {
   static const io::Format code_field("(16x,i2)");
   static const io::Format param_field("(19x,i4)");
   io::InFile f;
-  open_hru_input(f, name, "management file", line);
+  open_hru_input(f, name, "management file", line, 14);
   skip_required(f, 30, "management header", "the management file has fewer than 30 lines");
   int operations = 1;
   int plantings = 0;

@@ -381,7 +381,7 @@ void read_run_span(io::InFile& cio) {
   RUN_TITLE = title;
   required_line(cio, "title");
   fig_name = required_name(cio, "watershed configuration file");
-  CAPS(fig_name);
+  CAPS_noting_written(fig_name);
   open_input(io::FIG_FILE, fig_name);
   // A run simulates one year at least.
   YEARS_TOTAL = required_int(cio, "number of years to simulate", 1, sizing::limits::YEARS);
@@ -513,7 +513,7 @@ void read_database_names(io::InFile& cio) {
   Text<13> bsn_name, plant_name, till_name, pest_name, fert_name, urban_name;
   required_line(cio, "title");
   bsn_name = required_name(cio, "basin parameter file");
-  CAPS(bsn_name);
+  CAPS_noting_written(bsn_name);
   open_input(io::BSN_FILE, bsn_name);
   required_line(cio, "title");
   plant_name = required_name(cio, "plant database");
@@ -521,11 +521,11 @@ void read_database_names(io::InFile& cio) {
   pest_name = required_name(cio, "pesticide database");
   fert_name = required_name(cio, "fertiliser database");
   urban_name = required_name(cio, "urban database");
-  CAPS(plant_name);
-  CAPS(till_name);
-  CAPS(pest_name);
-  CAPS(fert_name);
-  CAPS(urban_name);
+  CAPS_noting_written(plant_name);
+  CAPS_noting_written(till_name);
+  CAPS_noting_written(pest_name);
+  CAPS_noting_written(fert_name);
+  CAPS_noting_written(urban_name);
   open_input(io::PLANT_DB_FILE, plant_name);
   open_input(io::TILL_DB_FILE, till_name);
   open_input(io::PEST_DB_FILE, pest_name);
@@ -593,7 +593,7 @@ void read_optional_print_switches(io::InFile& cio) {
     SEPTIC_DB_NAME = columns<13>(cio.current(), 1);  // line 78
     refuse_early_output_name(cio, "septic database", SEPTIC_DB_NAME);
   }
-  CAPS(SEPTIC_DB_NAME);
+  CAPS_noting_written(SEPTIC_DB_NAME);
   io::LUP_FILE.open("lup.dat");
   optional_code(cio, "binary output copies", BINARY_OUTPUT_FLAG, 0, 1, "0 off, 1 on");
   optional_code(cio, "in-stream water-quality printing", WQ_PRINT_FLAG, 0, 1, "0 off, 1 on");

@@ -46,8 +46,9 @@ void SIM_INITDAY() {
   clear_if_any_bits(SUB_UBNRUNOFF);
   clear_if_any_bits(SUB_UBNTSS);
   // The day's loads of the HRUs that drain to urban practices are summed
-  // only in sub-daily runs: a daily run never writes them.
-  if (TIME_STEP_OPTION >= 2) clear_if_any_bits(SUB_UBNLOADS);
+  // only in sub-daily runs of a watershed with practices: no other run
+  // writes them.
+  if (TIME_STEP_OPTION >= 2 && URBAN_UNIT_SUBBASINS > 0) clear_if_any_bits(SUB_UBNLOADS);
 
   // Reach print values and watershed daily totals (the reaches' sub-daily
   // print rows are cleared by the routing of each reach); the pages of the

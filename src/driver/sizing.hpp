@@ -50,9 +50,12 @@ void refuse_output_name(std::string_view file, int line, std::string_view item, 
 
 // Opens an input the pass needs, the `what` that `line` of `named_in` names:
 // a blank name, or a file missing or unreadable, ends the run naming that
-// line and the file.
+// line and the file as written (a name of file.cio, whose form as written is
+// noted; or `written`, the name's field on that line).
 void open_required(io::InFile& f, const Text<13>& name, std::string_view what,
                    std::string_view named_in, int line);
+void open_required(io::InFile& f, const Text<13>& name, const Text<13>& written,
+                   std::string_view what, std::string_view named_in, int line);
 // Skips n lines; a file that ends first ends the run naming the line.
 void skip_required(io::InFile& f, int n, std::string_view item, std::string_view detail);
 

@@ -13,7 +13,11 @@ namespace {
 
 struct Table {
   bool read = false;
-  std::vector<int> given;  // by id, 1-based: the entry's first line (0: not read)
+  int ids = 0;  // the ids the database's tables hold, 1 to ids
+  // By id, 1-based, up to the largest id read: the entry's first line (0:
+  // not read).  Kept through the run for the land-use updates' files, so
+  // no longer than the entries ask (the name tables hold thousands of ids).
+  std::vector<int> given;
   std::string file;
   int end_line = 0;
   bool end_of_file = true;
@@ -63,14 +67,15 @@ void start_database_table(Database d, std::string_view file, int ids) {
   Table& t = table(d);
   t = Table{};
   t.read = true;
-  t.given.assign(static_cast<std::size_t>(ids > 0 ? ids : 0) + 1, 0);
+  t.ids = ids > 0 ? ids : 0;
   t.file = file;
 }
 
 void note_database_entry(Database d, int id, int line) {
   Table& t = table(d);
-  if (id >= 1 && id < static_cast<int>(t.given.size()))
-    t.given[static_cast<std::size_t>(id)] = line > 0 ? line : 1;
+  if (id < 1 || id > t.ids) return;
+  if (id >= static_cast<int>(t.given.size())) t.given.resize(static_cast<std::size_t>(id) + 1, 0);
+  t.given[static_cast<std::size_t>(id)] = line > 0 ? line : 1;
 }
 
 std::string database_entry_place(Database d, int id, int offset) {

@@ -96,9 +96,19 @@ class FixedFields {
   // column none of the line's fields read is refused, naming the item and
   // the field's columns; called once the line's last field is read.
   void refuse_spills() {
-    if (!file_.empty() && ok_ && spans_n_ <= kSpans)
-      io::refuse_spilled_values(file_, number_, line_, spans_, spans_n_);
+    if (!file_.empty() && ok_ && spans_n_ <= kSpans && edges_to_check_) {
+      static io::FieldSpan spans[kSpans];  // filled anew each check
+      for (int k = 0; k < spans_n_; ++k) {
+        const Span& s = spans_[k];
+        spans[k] = io::FieldSpan{s.first, s.last,
+                                 std::string_view(kept_items_).substr(s.item_from, s.item_size),
+                                 s.numeric};
+      }
+      io::refuse_spilled_values(file_, number_, line_, spans, spans_n_);
+    }
     spans_n_ = 0;
+    edges_to_check_ = false;
+    kept_items_.clear();
   }
 
   void real(int col, int w, int d, float& v) { real(std::string_view(), col, w, d, v); }
@@ -135,12 +145,21 @@ class FixedFields {
       spans_n_ = kSpans + 1;  // too many to tell the unread columns: no check
       return;
     }
-    items_[spans_n_] = item;  // the name may be a temporary of the caller
-    io::FieldSpan& s = spans_[spans_n_];
-    s.item = items_[spans_n_++];
+    Span& s = spans_[spans_n_++];
     s.first = col;
     s.last = col + w - 1;
     s.numeric = numeric;
+    s.item_from = 0;
+    s.item_size = 0;
+    // Most numbers stand right-aligned in their fields, whose edges show at
+    // a glance that the check cannot name them: only the other fields keep
+    // their item (the name may be a temporary of the caller), and a line of
+    // such fields alone is not checked.
+    if (!numeric || file_.empty() || io::field_edges_quiet(line_, s.first, s.last)) return;
+    edges_to_check_ = true;
+    s.item_from = kept_items_.size();
+    s.item_size = item.size();
+    kept_items_ += item;
   }
   // Also a blank inside a number or a decimal comma, which would read as
   // another number or stop the entry's fields; named by the field's item
@@ -169,9 +188,17 @@ class FixedFields {
   int number_ = 0;
   bool ok_ = true;
   static constexpr int kSpans = 32;  // more fields than a record's line holds
-  io::FieldSpan spans_[kSpans];
-  std::string items_[kSpans];
+  // A field read from the line, for the check of numbers written across
+  // its edges; its item, where the check may name it, in kept_items_.
+  struct Span {
+    int first, last;
+    bool numeric;
+    std::size_t item_from, item_size;
+  };
+  Span spans_[kSpans];  // the first spans_n_ hold the line's fields
   int spans_n_ = 0;
+  bool edges_to_check_ = false;
+  std::string kept_items_;
 };
 
 // Reads n free-format values from one line, line `number` of `file`.

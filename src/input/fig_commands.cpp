@@ -139,9 +139,9 @@ void open_named(const Command& c, io::InFile& f, const Text<13>& name, std::stri
   }
   io::refuse_output_as_input(c.fig.name(), c.line + 1, what, lower.str());
   if (f.open(lower.str())) return;
-  fatal_input(
-      c.fig.name(), c.line + 1, what,
-      quoted_name_as_written(lower.trimmed()) + " cannot be opened (missing or unreadable)");
+  fatal_input(c.fig.name(), c.line + 1, what,
+              quoted_name_as_written(lower.trimmed(), name.view()) +
+                  " cannot be opened (missing or unreadable)");
 }
 
 // A command whose records come from its file needs the file's name: a
@@ -179,7 +179,7 @@ void open_daily_input(const Command& c, std::vector<io::InFile>& files, io::DayI
   const ReadAs as(c, name, read_as, true);
   if (!f.open(file))
     fatal_input(file, 0, std::string(what),
-                "the file " + quoted_name_as_written(file) + " named on line " +
+                "the file " + quoted_name_as_written(file, name.view()) + " named on line " +
                     std::to_string(c.line + 1) + " of " + c.fig.name() + " cannot be opened");
   for (int k = 1; k <= heading_lines; ++k)
     if (!f.next_line())

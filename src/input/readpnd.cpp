@@ -368,6 +368,9 @@ void READPND() {
     }
   }
 
+  // The sub-daily days clear the loads the draining HRUs hand to the units
+  // only in a watershed that has some.
+  if (NUM_SF(DAY_OF_YEAR) > 0 || NUM_RI(DAY_OF_YEAR) > 0) ++URBAN_UNIT_SUBBASINS;
   apply_defaults(p);
   for (int j = HRU_COUNT + 1; j <= HRU_COUNT + HRUTOT(DAY_OF_YEAR); ++j) store_in_hru(p, j);
   if (TIME_STEP_OPTION == 3) BMPINIT();

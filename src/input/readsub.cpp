@@ -63,29 +63,32 @@ void call_reader([[maybe_unused]] const char* name, void (*reader)(), io::InFile
   if (unit) unit->close();
 }
 
-// Opens a file that the subbasin file names on `line`: a name given whose
-// file cannot be opened ends the run naming the file and that line.
+// Opens a file that the subbasin file names on `line`, in the field
+// `written` there: a name given whose file cannot be opened ends the run
+// naming the file and that line, and the name as written.
 template <int N>
-void open_named(io::InFile& unit, const Text<N>& name, int line, std::string_view what) {
+void open_named(io::InFile& unit, const Text<N>& name, int line, std::string_view what,
+                std::string_view written) {
   io::refuse_output_as_input(io::SUB_FILE.name(), line, what, name.str());
   if (unit.open(name.str())) return;
   fatal_input(io::SUB_FILE.name(), line, what,
-              quoted_name_as_written(name.trimmed()) + " cannot be opened (missing or unreadable)");
+              quoted_name_as_written(name.trimmed(), written) +
+                  " cannot be opened (missing or unreadable)");
 }
 
 // Opens one of the files every HRU has, named on the HRU line `line`.  A
 // name whose file cannot be opened ends the run naming it and the line; so
 // does a blank name, except for the soil chemical file, which an HRU may go
 // without (its unit stays closed and the reader keeps the defaults).
-void open_hru_file(io::InFile& unit, const Text<13>& name, int line, std::string_view what,
-                   bool optional = false) {
+void open_hru_file(io::InFile& unit, const Text<13>& name, const Text<13>& written, int line,
+                   std::string_view what, bool optional = false) {
   if (name.blank()) {
     unit.close();
     if (optional) return;
     fatal_input(io::SUB_FILE.name(), line, what,
                 "the HRU line names no " + std::string(what) + " (columns are 13 wide)");
   }
-  open_named(unit, name, line, what);
+  open_named(unit, name, line, what, written.view());
 }
 
 // The lines of the subbasin file, read in order; every read is mandatory.
@@ -96,6 +99,8 @@ class SubbasinFile : public LineValueReader {
   const std::string& name() const { return f_.name(); }
   int line() const { return f_.line_number(); }
   const std::string& current() const { return f_.current(); }
+  // Columns 1-13 of the current line: a file name as written.
+  std::string_view name_as_written() const { return std::string_view(f_.current()).substr(0, 13); }
 
   // A file name in columns 1-13, lower-cased and left-adjusted.
   Text<13> file_name(std::string_view item) {
@@ -160,7 +165,8 @@ void read_snow_file(SubbasinFile& sub) {
   drop_trailing_space(name.c, 80);  // a line holding only blanks and tabs names no file
   if (name.blank() || name == "Climate Change") return;
   CAPS(name);
-  open_named(io::SNO_FILE, name, sub.line(), "elevation-band snow file");
+  open_named(io::SNO_FILE, name, sub.line(), "elevation-band snow file",
+             std::string_view(sub.current()).substr(0, 80));
   call_reader("READSNO", READSNO, &io::SNO_FILE);
 }
 
@@ -299,23 +305,29 @@ void read_hru(SubbasinFile& sub, int s, int j, const Tributary& tributary) {
     return a;
   }();
   io::refuse_spilled_values(sub.name(), line, sub.current(), spans.data(), HRU_FILES + 1);
+  // The names as written, for the message about a file that cannot be opened.
+  Text<13> written[HRU_FILES];
+  std::copy(std::begin(names), std::end(names), std::begin(written));
   for (Text<13>& n : names) CAPS(n);
   ILS2(hru) = flag;
 
   if (!names[SEPTIC].blank()) {
-    open_named(io::SEP_FILE, names[SEPTIC], line, "septic system file");
+    open_named(io::SEP_FILE, names[SEPTIC], line, "septic system file",
+               written[SEPTIC].view());
     ISEP_HRU(hru) = 1;
     call_reader("READSEPTICBZ", READSEPTICBZ, &io::SEP_FILE);
   }
   if (!names[TILE_DRAIN].blank()) {
-    open_named(io::SDR_FILE, names[TILE_DRAIN], line, "tile-drain file");
+    open_named(io::SDR_FILE, names[TILE_DRAIN], line, "tile-drain file",
+               written[TILE_DRAIN].view());
     call_reader("READSDR", READSDR, &io::SDR_FILE);
   }
-  open_hru_file(io::CHM_FILE, names[CHEMICAL], line, "soil chemical file", true);
-  open_hru_file(io::SOL_FILE, names[SOIL], line, "soil file");
-  open_hru_file(io::HRU_FILE, names[GENERAL], line, "HRU file");
-  open_hru_file(io::MGT_FILE, names[MANAGEMENT], line, "management file");
-  open_hru_file(io::GW_FILE, names[GROUNDWATER], line, "groundwater file");
+  open_hru_file(io::CHM_FILE, names[CHEMICAL], written[CHEMICAL], line, "soil chemical file",
+                true);
+  open_hru_file(io::SOL_FILE, names[SOIL], written[SOIL], line, "soil file");
+  open_hru_file(io::HRU_FILE, names[GENERAL], written[GENERAL], line, "HRU file");
+  open_hru_file(io::MGT_FILE, names[MANAGEMENT], written[MANAGEMENT], line, "management file");
+  open_hru_file(io::GW_FILE, names[GROUNDWATER], written[GROUNDWATER], line, "groundwater file");
   // Kept for the messages of the start-up derivation, which reads the
   // values these files gave.
   HRU_FILE_NAME(hru) = names[GENERAL];
@@ -335,7 +347,8 @@ void read_hru(SubbasinFile& sub, int s, int j, const Tributary& tributary) {
   call_reader("READSOL", READSOL, &io::SOL_FILE);
   call_reader("READGW", READGW, &io::GW_FILE);
   if (!names[PRACTICES].blank()) {
-    open_named(io::OPS_FILE, names[PRACTICES], line, "scheduled-practice file");
+    open_named(io::OPS_FILE, names[PRACTICES], line, "scheduled-practice file",
+               written[PRACTICES].view());
     call_reader("READOPS", READOPS, &io::OPS_FILE);
   }
   add_hru_to_subbasin(s, hru, sub.name());
@@ -506,7 +519,7 @@ void READSUB() {
   if (wgn.blank())
     fatal_input(sub.name(), sub.line(), "weather-generator file",
                 "no file is named; every subbasin needs its weather-generator statistics");
-  open_named(io::WGN_FILE, wgn, sub.line(), "weather-generator file");
+  open_named(io::WGN_FILE, wgn, sub.line(), "weather-generator file", sub.name_as_written());
   sub.value("FCST_REG", FCST_REG(s));
   // With a forecast the subbasin takes the statistics of its region (0 or
   // less: region 1) on the forecast's first day: a region beyond the table
@@ -569,11 +582,13 @@ void READSUB() {
   // and its unit stays closed.
   const Text<13> pnd = sub.file_name("pond and wetland file");
   io::PND_FILE.close();
-  if (!pnd.blank()) open_named(io::PND_FILE, pnd, sub.line(), "pond and wetland file");
+  if (!pnd.blank())
+    open_named(io::PND_FILE, pnd, sub.line(), "pond and wetland file", sub.name_as_written());
   sub.title("heading");
   const Text<13> wus = sub.file_name("water-use file");
   io::WUS_FILE.close();
-  if (!wus.blank()) open_named(io::WUS_FILE, wus, sub.line(), "water-use file");
+  if (!wus.blank())
+    open_named(io::WUS_FILE, wus, sub.line(), "water-use file", sub.name_as_written());
   read_snow_file(sub);
   sub.value("CO2", CO2(s));
   // Climate-change shifts of the month's weather: rainfall by at most ten

@@ -135,6 +135,14 @@ bool fields_spilled(std::string_view text, const Format& fmt, int items);
 // its decimals (41.63 written 41.630, which leave its value as it is): the
 // column (1-based) after those zeros; `last` + 1 otherwise.
 int past_zeros_after_decimals(std::string_view text, int first, int last);
+// Whether the check above can never name the numeric field in columns
+// first..last (1-based) of `text`, by the characters at its edges alone:
+// its last column holds a character, the column before it no character a
+// number begins with unless the field's first column is blank, and the
+// column after it no character of a number (or the field lies wholly past
+// the line's end).  Numbers right-aligned in their fields, the usual form,
+// pass.
+bool field_edges_quiet(std::string_view text, int first, int last);
 // How the refusal of a fixed-column field that cannot be read ends its
 // advice: a blank field is a value of the layout.
 inline constexpr std::string_view kBlankFieldAdvice =

@@ -3,6 +3,7 @@
 #include "io/format.hpp"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "base/fatal.hpp"
@@ -290,13 +291,13 @@ void refuse_tab_before(std::string_view file, int line, std::string_view text, i
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
 // A character a number may begin with, and one it may end with or hold.
-bool starts_number(char c) { return is_digit(c) || c == '.' || c == '+' || c == '-'; }
-bool continues_number(char c) {
+constexpr bool starts_number(char c) { return is_digit(c) || c == '.' || c == '+' || c == '-'; }
+constexpr bool continues_number(char c) {
   return starts_number(c) || c == 'e' || c == 'E' || c == 'd' || c == 'D';
 }
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
+constexpr bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 bool covered(const FieldSpan* spans, int n, int column) {
   for (int k = 0; k < n; ++k)
@@ -574,6 +575,32 @@ void refuse_spilled_values(std::string_view file, int line, std::string_view tex
 
 namespace {
 
+// The classes of the characters at a field's edges: a blank, a character a
+// number may begin with, one a number may hold.
+enum EdgeClass : unsigned char { kEdgeBlank = 1, kStartsNumber = 2, kContinuesNumber = 4 };
+constexpr std::array<unsigned char, 256> kEdgeClasses = [] {
+  std::array<unsigned char, 256> a{};
+  for (int c = 0; c < 256; ++c) {
+    const char ch = static_cast<char>(c);
+    a[static_cast<std::size_t>(c)] =
+        static_cast<unsigned char>((is_blank(ch) ? kEdgeBlank : 0) |
+                                   (starts_number(ch) ? kStartsNumber : 0) |
+                                   (continues_number(ch) ? kContinuesNumber : 0));
+  }
+  return a;
+}();
+unsigned char edge_class(char c) { return kEdgeClasses[static_cast<unsigned char>(c)]; }
+
+// field_edges_quiet for a field of 0-based columns first..last of a line of
+// `len` characters at `c` that begins within the line.
+[[gnu::always_inline]] inline bool edges_quiet(const char* c, long len, long first, long last) {
+  if (last >= len || (edge_class(c[last]) & kEdgeBlank)) return false;
+  if (first > 0 && (edge_class(c[first - 1]) & kStartsNumber) &&
+      !(edge_class(c[first]) & kEdgeBlank))
+    return false;
+  return !(last + 1 < len && (edge_class(c[last + 1]) & kContinuesNumber));
+}
+
 // Whether no field of the first `items` of `fmt` can have a number written
 // across its edge: beside each field's edges either a character that no
 // number holds or a blank edge character of the field, and no field whose
@@ -591,14 +618,18 @@ bool quiet_edges(std::string_view text, const Format& fmt, int items) {
   for (std::size_t k = 0; k < n; ++k) {
     const long first = fields[k].first, last = first + fields[k].width - 1;
     if (first >= len) break;  // the fields past the line's end are blank
-    if (last >= len || is_blank(c[last])) return false;
-    if (first > 0 && starts_number(c[first - 1]) && !is_blank(c[first])) return false;
-    if (last + 1 < len && continues_number(c[last + 1])) return false;
+    if (!edges_quiet(c, len, first, last)) return false;
   }
   return true;
 }
 
 }  // namespace
+
+bool field_edges_quiet(std::string_view text, int first, int last) {
+  const long len = static_cast<long>(text.size());
+  if (first - 1 >= len) return true;  // a field past the line's end is blank
+  return edges_quiet(text.data(), len, first - 1, last - 1);
+}
 
 void refuse_spilled_fields(std::string_view file, int line, std::string_view text,
                            const Format& fmt, std::string_view item, int items) {

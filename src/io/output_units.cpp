@@ -1,5 +1,7 @@
 #include "io/output_units.hpp"
 
+#include <array>
+
 namespace okav::io {
 
 OutFile INPUT_STD_FILE;
@@ -74,6 +76,13 @@ bool is_run_output_name(std::string_view name) {
     name.remove_prefix(2);
     while (!name.empty() && name.front() == '/') name.remove_prefix(1);
   }
+  // Most names asked about are inputs, which seldom begin as an output does.
+  static const auto first_characters = [] {
+    std::array<bool, 256> a{};
+    for (std::string_view n : names) a[static_cast<unsigned char>(n.front())] = true;
+    return a;
+  }();
+  if (name.empty() || !first_characters[static_cast<unsigned char>(name.front())]) return false;
   for (std::string_view n : names)
     if (name == n) return true;
   return false;

@@ -1,11 +1,13 @@
 #include "state/urban_bmps.hpp"
 
 #include "state/capacities.hpp"
+#include "state/registry.hpp"
 
 namespace okav {
 
 Array1<int> NUM_SF{"NUM_SF"};
 Array1<int> NUM_RI{"NUM_RI"};
+int URBAN_UNIT_SUBBASINS = 0;
 Array1<int> NUM_NOIRR{"NUM_NOIRR"};
 Array2<Text<4>> RI_NIRR{"RI_NIRR"};
 Array1<float> SUB_HA_URB{"SUB_HA_URB"};
@@ -134,6 +136,10 @@ Array3<float> FT_LOADS{"FT_LOADS"};
 Array3<float> RI_LOADS{"RI_LOADS"};
 Array2<float> SUB_UBNLOADS{"SUB_UBNLOADS"};
 Array1<float> RI_SOIL_M3{"RI_SOIL_M3"};
+
+namespace {
+ScalarReg urban_bmps_scalars[] = {{"URBAN_UNIT_SUBBASINS", &URBAN_UNIT_SUBBASINS}};
+}  // namespace
 
 void allocate_urban_bmps() {
   NUM_SF.allocate(SUBBASIN_MAX);

@@ -8,6 +8,7 @@ namespace okav {
 
 extern Array1<int> NUM_SF;          // Number of sedimentation-filtration units of the subbasin (0..10)
 extern Array1<int> NUM_RI;          // Number of retention-irrigation ponds of the subbasin (0..10)
+extern int URBAN_UNIT_SUBBASINS;    // Number of subbasins with urban structural units (NUM_SF or NUM_RI above 0), counted as their pond files are read
 extern Array1<int> NUM_NOIRR;       // Number of urban land types the retention-irrigation file excludes from irrigation
 extern Array2<Text<4>> RI_NIRR;     // The excluded urban land-type codes (4 characters each, as in the urban database), positions 1..NUM_NOIRR
 extern Array1<float> SUB_HA_URB;    // Area of the subbasin's urban HRUs whose runoff drains to the urban BMPs (ha)

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
+#include "base/caps.hpp"
 #include "driver/driver.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
@@ -110,6 +112,58 @@ TEST(Caps, LowerCaseAndLeftAdjust) {
   char buf[] = "  AB|CD";
   CAPS(buf, 4);
   EXPECT_STREQ(buf, "ab  |CD");
+}
+
+// A name field as it is opened: the tabs, carriage returns and blanks after
+// the name taken off, then lower case and left-adjusted; a field that opens
+// as written is left alone.  The name as written for a refusal comes from
+// the field, without what stands before and after the name.
+TEST(Caps, NameFieldsOpenedAndQuotedAsWritten) {
+  struct Case {
+    const char* field;   // 13 columns as written
+    const char* opened;  // the name opened, trimmed
+    const char* quoted;  // quoted_name_as_written(opened, field)
+  } cases[] = {
+      {"sub1.wus     ", "sub1.wus", "\"sub1.wus\""},
+      {"             ", "", "\"\""},
+      {"SUB1.WUS     ", "sub1.wus", "\"SUB1.WUS\" (opened as \"sub1.wus\")"},
+      {"sub1.wus\t    ", "sub1.wus", "\"sub1.wus\""},
+      {"sub1.wus \t\r  ", "sub1.wus", "\"sub1.wus\""},
+      {"  sub1.wus   ", "sub1.wus", "\"sub1.wus\""},  // leading blanks are no part of it
+      {"  Sub1.wus\t  ", "sub1.wus", "\"Sub1.wus\" (opened as \"sub1.wus\")"},
+      {"\t\t           ", "", "\"\""},
+      {"sub\t1.wus    ", "sub\t1.wus", "\"sub\t1.wus\""},  // a tab inside stays
+      {"fig one.fig  ", "fig one.fig", "\"fig one.fig\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    Text<13> name(c.field);
+    CAPS(name);
+    EXPECT_EQ(name.trimmed(), c.opened);
+    // The same as the tabs taken off, then the plain CAPS.
+    Text<13> slow(c.field);
+    drop_trailing_space(slow.c, 13);
+    CAPS(slow.c, 13);
+    EXPECT_EQ(name.view(), slow.view());
+    EXPECT_EQ(quoted_name_as_written(name.trimmed(), Text<13>(c.field).view()), c.quoted);
+  }
+  // A field cut short by the line's end, or by a NUL, as a text field reads it.
+  EXPECT_EQ(quoted_name_as_written("sub1.wus", "SUB1.WUS"),
+            "\"SUB1.WUS\" (opened as \"sub1.wus\")");
+  EXPECT_EQ(quoted_name_as_written("sub1.wus", std::string_view("SUB1.WUS\0xy", 11)),
+            "\"SUB1.WUS\" (opened as \"sub1.wus\")");
+  // A name of file.cio is noted as written for the later refusals that name
+  // its file alone; the notes belong to the run.
+  forget_names_as_written();
+  Text<13> plant("  PLANT.DAT\t ");
+  CAPS_noting_written(plant);
+  EXPECT_EQ(plant.trimmed(), "plant.dat");
+  EXPECT_EQ(quoted_name_as_written("plant.dat"), "\"PLANT.DAT\" (opened as \"plant.dat\")");
+  Text<13> other("SUB2.WUS");
+  CAPS(other);
+  EXPECT_EQ(quoted_name_as_written("sub2.wus"), "\"sub2.wus\"");
+  forget_names_as_written();
+  EXPECT_EQ(quoted_name_as_written("plant.dat"), "\"plant.dat\"");
 }
 
 }  // namespace

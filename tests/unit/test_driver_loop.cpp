@@ -513,8 +513,10 @@ TEST_F(DriverTest, DailyResetOverWholeExtents) {
       "SUB_HHWTMP", "SUB_SUBP_DT", "SUB_ATMP", "SUB_UBNRUNOFF", "SUB_UBNTSS", "SUB_UBNLOADS", "RCHDY",
       "WSHDDAYO", "WPSTDAYO"};
   for (const char* name : daily) spoil(name);
-  // A sub-daily run: it clears the step tables of the urban practices too.
+  // A sub-daily run of a watershed with urban practices: it clears the step
+  // tables of the practices and the loads the draining HRUs hand them too.
   TIME_STEP_OPTION = 2;
+  URBAN_UNIT_SUBBASINS = 1;
   for (const char* name : {"STRSA", "STRSN", "STRSP", "STRSTMP", "STRSW", "YLDANU", "HRUMONO"})
     spoil(name);
   PET_INPUT_DAY = 3.0f;
@@ -533,6 +535,13 @@ TEST_F(DriverTest, DailyResetOverWholeExtents) {
   EXPECT_FALSE(item_is_clear(*state_registry().find("HRUMONO")));
   EXPECT_EQ(PET_INPUT_DAY, 0.0f);
   EXPECT_EQ(RECORD_MONTH, 7);
+
+  // Without practices no run writes those loads: a sub-daily morning leaves
+  // their table alone.
+  URBAN_UNIT_SUBBASINS = 0;
+  spoil("SUB_UBNLOADS");
+  SIM_INITDAY();
+  EXPECT_FALSE(item_is_clear(*state_registry().find("SUB_UBNLOADS")));
 }
 
 TEST_F(DriverTest, YearlyResetAndOncePerPassClear) {

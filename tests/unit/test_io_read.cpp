@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <iterator>
 #include <limits>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "base/fatal.hpp"
@@ -596,4 +598,38 @@ TEST(IoFmtRead, SpilledCharactersRefusedWhereTheyChangeTheValue) {
   EXPECT_TRUE(fields_spilled("   41.63  12.505", numbers, 2));
   EXPECT_FALSE(fields_spilled("   41.63  12.505", numbers, 1));  // the second value not read
   EXPECT_FALSE(fields_spilled("   41.63  12.", numbers, 2));  // the line ends within the field
+}
+
+// The look at a field's edges that lets a reader skip the whole check:
+// wherever it passes a numeric field, the check never names that field,
+// and a line whose numeric fields all pass is never refused.  Lines drawn
+// from the characters that matter at an edge, over a layout with a name, an
+// unread column and adjoining fields.
+TEST(IoFmtRead, FieldsPassingTheEdgeLookAreNeverNamed) {
+  const FieldSpan spans[] = {{1, 4, "NAME", false}, {5, 10, "VALUE"}, {12, 14, "COUNT"},
+                             {15, 17, "NEXT"}};
+  const char alphabet[] = " 1.-e0a:";
+  std::mt19937 draw(175);
+  int refused = 0;
+  for (int k = 0; k < 20000; ++k) {
+    std::string line(static_cast<std::size_t>(draw() % 20), ' ');
+    for (char& ch : line) ch = alphabet[draw() % (sizeof alphabet - 1)];
+    bool all_quiet = true;
+    std::vector<std::string> quiet;
+    for (const FieldSpan& s : spans) {
+      if (!s.numeric) continue;
+      if (field_edges_quiet(line, s.first, s.last))
+        quiet.push_back("item " + std::string(s.item) + ":");
+      else
+        all_quiet = false;
+    }
+    const std::string m =
+        fatal_message([&] { refuse_spilled_values("t.dat", 1, line, spans, 4); });
+    if (m == "(no fatal error)") continue;
+    ++refused;
+    SCOPED_TRACE("\"" + line + "\": " + m);
+    EXPECT_FALSE(all_quiet);
+    for (const std::string& q : quiet) EXPECT_EQ(m.find(q), std::string::npos);
+  }
+  EXPECT_GT(refused, 1000);  // the draw reaches the refusals
 }

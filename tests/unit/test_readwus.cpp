@@ -82,6 +82,39 @@ TEST_F(ReadWus, UnreadableMonthIsRefused) {
   }
 }
 
+// A number written across the last field's edge into column 61, which no
+// field reads, is refused naming its source and month, whatever the other
+// fields of the line hold (left-aligned numbers, blank fields), and so is a
+// last field left blank beside a digit there; numbers that only stand
+// otherwise in their fields run.
+TEST_F(ReadWus, NumberAcrossTheLastEdgeNamesItsMonth) {
+  // Months 7-9: a number left-aligned in its field, a blank field, a number
+  // right-aligned; months 10-11 right-aligned.
+  const std::string lead = "1.0       " + std::string(10, ' ') + "       3.0" +
+                           "       4.0" + "       5.0";
+  const struct {
+    std::string line;
+    const char* refusal;  // nullptr: the line runs
+  } cases[] = {
+      {lead + "     0.0006", "line 5, item WUPND, month 12: the number \"0.0006\""},
+      {lead + std::string(10, ' ') + "6", "line 5, item WUPND, month 12"},
+      {lead + "   6.0    ", nullptr},
+      {lead + "       6.0", nullptr},
+      {lead + "      6.00" + "0", nullptr},  // a zero past the decimals
+      {lead + "       6.0" + "5", "line 5, item WUPND, month 12: the number \"6.05\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const std::string text = kTitles + kSix + c.line + "\n";
+    if (c.refusal) {
+      const std::string m = okav_test::fatal_of([&] { read(text, 2, 2); });
+      EXPECT_NE(m.find(c.refusal), std::string::npos) << m;
+    } else {
+      read(text, 2, 2);
+    }
+  }
+}
+
 TEST_F(ReadWus, FileLayoutsAndEarlyEnds) {
   struct Case {
     const char* what;
