@@ -37,7 +37,10 @@ often as its stores need, each run the same watershed. The records are then read
      lake releases the oxygen demand, bacteria and metals its mixed pools give (the water
      its HRUs' irrigation draws, seen in its water balance, taking its share first), holds at
      the end with what left no more sediment, N and P than entered and it held, and its
-     pesticide closes; every subbasin record (output.sub) is its HRUs' area-weighted day,
+     pesticide closes (a lake operating in warm-up years, whose rain, volume and seepage
+     of those years no record prints: its water balance by the day and its pesticide's
+     begin after its first record, with the water it then holds; its pools begin its
+     records holding between nothing and what entered less what left before); every subbasin record (output.sub) is its HRUs' area-weighted day,
      every subbasin store its record's day, every add store the sum of its inflows'; at
      in-stream option 1 or 2 no reach whose water meets no lake, outlet pond or transfer
      lets out more total N or P over the run than the same watershed at option 0 and
@@ -755,12 +758,16 @@ def groups(option, kind, chla_n, chla_p):
     return gs
 
 
-def law2_balance(rep, s, info, days, feed_days, held, sources, extra, option, chla):
+def law2_balance(rep, s, info, days, feed_days, held, sources, extra, option, chla, begin=None):
     """What has left by each day at most what has entered, with what the store held at the
     start, the sources its processes give (per day) and what else enters it (`extra`, by
-    day: the rain on a lake)."""
+    day: the rain on a lake). `begin` (k, {group: held}): those groups' balances begin
+    after the store's day k (from 0), with what it held at the end of that day (a lake that
+    operated in the warm-up years: its rain of those years is printed nowhere)."""
+    after, restart = begin if begin else (-1, {})
     for g, weights in groups(option, info[0], *chla):
         cin = cout = mag = 0.0
+        hold, base = held.get(g, 0.0), 0
         at = [0] * len(feed_days)
         over = 0
         first = None
@@ -775,7 +782,12 @@ def law2_balance(rep, s, info, days, feed_days, held, sources, extra, option, ch
             x = sum(w * q[i] for i, w in weights.items())
             cout += x
             mag += abs(x)
-            allowed = cin + held.get(g, 0.0) + sources.get(g, 0.0) * n
+            if g in restart and n <= after + 1:
+                if n == after + 1:
+                    cin = cout = mag = 0.0
+                    hold, base = restart[g], n
+                continue
+            allowed = cin + hold + sources.get(g, 0.0) * (n - base)
             if cout > allowed + 1e-4 * abs(allowed) + ROUND * mag + 1e-6:
                 over += 1
                 if first is None:
@@ -1480,16 +1492,20 @@ def lake_irrigation_shares(d, files, days, rsv):
     return shares
 
 
-def law2_lake(rep, s, info, days, feed, rsv, d, files):
+def law2_lake(rep, s, info, days, feed, rsv, d, files, whole=None, warm=None):
     """A lake is a mixed pool of its oxygen demand (decaying by the temperature of its
     outflow), bacteria (dying off at the streams' rates) and metals (neither): over the run
     it releases what that pool gives, within 1 %. What has left it with what it holds at the
     end (its records' volume and concentrations) is at most what entered and what it held
-    at the start, for sediment, total N and P; its pesticide: what entered and the bed
-    resuspended or diffused into the water is what left, reacted, volatilised, settled and
-    what its water holds more at the end. The water irrigation draws from a lake takes its
-    share of every pool before the day (the lake's concentration), and of the pesticide
-    its water held."""
+    at the start, for sediment, total N and P (`whole`: its and its inflow's days of the
+    whole run, warm-up years too); its pesticide: what entered and the bed resuspended or
+    diffused into the water is what left, reacted, volatilised, settled and what its water
+    holds more at the end. The water irrigation draws from a lake takes its share of every
+    pool before the day (the lake's concentration), and of the pesticide its water held. A
+    lake that operated in the warm-up years (`warm`: the number of its days before its
+    records begin) begins its records with a pool of between nothing and what entered less
+    what left over those years, and its pesticide balance after its first record, with
+    what its water holds then."""
     # the lake's days: (year, day, quantities with bacteria as counts, temperature)
     n = min(len(days), len(feed), len(rsv or []))
     if not n:
@@ -1498,6 +1514,13 @@ def law2_lake(rep, s, info, days, feed, rsv, d, files):
     lakes = irrigation_lakes(d)
     irrigated = info[1] in lakes or None in lakes
     shares = lake_irrigation_shares(d, files, days, rsv) if irrigated else [0.0] * n
+    own_all, feed_all = whole if whole else ([(y, dd, q) for y, dd, q, _ in days], feed)
+    start_pool = {}
+    if warm:
+        begun = own_all[warm][:2]
+        for i in (CBOD, BACTP, BACTLP, M1, M2, M3):
+            entered = sum(max(f[i], 0.0) for y, dd, f in feed_all if (y, dd) < begun)
+            start_pool[i] = max(entered - sum(q[i] for _, _, q in own_all[:warm]), 0.0)
     bsn = os.path.join(d, "basins.bsn")
     adj = item_value(bsn, "BACT_TEMP_ADJ", 1.07) or 1.07
     pools = [("CBOD", CBOD, lambda t: math.exp(-CBOD_RATE * CBOD_THETA ** (t - 20.0)), False)]
@@ -1506,19 +1529,32 @@ def law2_lake(rep, s, info, days, feed, rsv, d, files):
         pools.append((ITEMS[i], i, (lambda t, k=rate: math.exp(-k * adj ** (t - 20.0)) if k > 0 else 1.0), True))
     pools += [(ITEMS[i], i, lambda t: 1.0, True) for i in (M1, M2, M3)]
     for g, i, survive, seeps in pools:
-        pool, model, check, mag = 0.0, 0.0, 0.0, 0.0
-        for (y, dd, q, t), (_, _, f), v, share in zip(days, feed, rsv, shares):
-            pool -= pool * share
-            rel, pool = pool_day(pool, max(f[i], 0.0), survive(t), v["VOLUMEm3"], q[W],
-                                 v["SEEPAGEm3"] if seeps else 0.0)
+        # the pool's release is linear in what it holds when the records begin: `unit`
+        # follows a pool of 1 held then, with nothing entering after
+        pool, unit, model, check, share, mag = 0.0, 1.0, 0.0, 0.0, 0.0, 0.0
+        for (y, dd, q, t), (_, _, f), v, took in zip(days, feed, rsv, shares):
+            pool -= pool * took
+            unit -= unit * took
+            seep = v["SEEPAGEm3"] if seeps else 0.0
+            rel, pool = pool_day(pool, max(f[i], 0.0), survive(t), v["VOLUMEm3"], q[W], seep)
+            rel1, unit = pool_day(unit, 0.0, survive(t), v["VOLUMEm3"], q[W], seep)
             check += rel
+            share += rel1
             model += q[i]
             mag += abs(q[i]) + abs(rel)
-        if check <= 0 and model <= 0:
+        most = check + start_pool.get(i, 0.0) * share
+        if most <= 0 and model <= 0:
             continue
-        if abs(model - check) > 0.01 * max(model, check) + ROUND * mag + 1e-6:
-            rep.fail(2, store_name(s, info), g, f"over the run it releases {model:.6g}, its mixed pool {check:.6g} "
-                                               f"({100 * (model - check) / max(check, 1e-12):+.1f} %)")
+        if model > most + 0.01 * max(model, most) + ROUND * mag + 1e-6 or \
+                model < check - 0.01 * max(model, check) - ROUND * mag - 1e-6:
+            if i in start_pool:
+                rep.fail(2, store_name(s, info), g,
+                         f"over the run it releases {model:.6g}, its mixed pool {check:.6g} to {most:.6g} (holding "
+                         f"nothing to the {start_pool[i]:.6g} that entered less what left over the warm-up years "
+                         f"when its records begin)")
+            else:
+                rep.fail(2, store_name(s, info), g, f"over the run it releases {model:.6g}, its mixed pool "
+                                                   f"{check:.6g} ({100 * (model - check) / max(check, 1e-12):+.1f} %)")
     conc, held = lake_start(d, files)
     v = rsv[-1]
     vol = v["VOLUMEm3"]
@@ -1527,17 +1563,19 @@ def law2_lake(rep, s, info, days, feed, rsv, d, files):
            "total P": vol * (v["RES_ORGPppm"] + v["RES_MINPppm"]) / 1000.0}
     for g, weights in (("sediment", {SED: 1.0}), ("total N", {ORGN: 1, NO3: 1, NH3: 1, NO2: 1}),
                        ("total P", {ORGP: 1, MINP: 1})):
-        cin = sum(sum(w * q[k] for k, w in weights.items()) for _, _, q in feed)
-        cout = sum(sum(w * q[k] for k, w in weights.items()) for _, _, q, _ in days)
+        cin = sum(sum(w * q[k] for k, w in weights.items()) for _, _, q in feed_all)
+        cout = sum(sum(w * q[k] for k, w in weights.items()) for _, _, q in own_all)
         start = held.get(g, 0.0)
         if cout + end[g] > cin + start + 0.01 * (cin + start) + ROUND * (cin + cout) + 1e-6:
             rep.fail(2, store_name(s, info), g, f"over the run {cout:.6g} left and it holds {end[g]:.6g} at the end, "
                                                f"{cin:.6g} entered and it held {start:.6g} at the start")
-    sums = {k: sum(r[k] for r in rsv) for k in RSV_FIELDS}
+    # after warm-up years its pesticide balance begins after its first record
+    begun = rsv[0]["VOLUMEm3"] * rsv[0]["PSTCNCWmg/m3"] if warm else held.get("pesticide", 0.0)
+    sums = {k: sum(r[k] for r in (rsv[1:] if warm else rsv)) for k in RSV_FIELDS}
     cin = sums["PEST_INmg"]
     if cin > 0:
-        gain = vol * v["PSTCNCWmg/m3"] - held.get("pesticide", 0.0)
-        irrigation = sum(share * r["VOLUMEm3"] * r["PSTCNCWmg/m3"] for share, r in zip(shares[1:], rsv))
+        gain = vol * v["PSTCNCWmg/m3"] - begun
+        irrigation = sum(took * r["VOLUMEm3"] * r["PSTCNCWmg/m3"] for took, r in zip(shares[1:], rsv))
         # the lake's diffusion is positive from the bed into the water
         left = cin + sums["RESUSP_PSTmg"] + sums["DIFFUSEPSTmg"] - sums["PEST_OUTmg"] - sums["REACTPSTmg"] \
             - sums["VOLPSTmg"] - sums["SETTLPSTmg"] - gain - irrigation
@@ -1845,19 +1883,26 @@ def run_config(name, program, years, work):
                   if f in daily]
             fd = feed_days(s, feeds, step_days, day_records)
             initial, held, sources, extra = {}, {}, {}, {}
+            warm, begin = None, None
             if kind == "reservoir":
                 initial, held = lake_start(d0, files)
                 extra = {k: {"water": v} for k, v in rain_on.get(number, {}).items()}
+                warm = lake_warmup(day_records[s], rsv_records.get(number), set(printed_days(d0)),
+                                   reservoir_starts(d0, {s: info}).get(number))
+                if warm:
+                    # what it held at the end of its first record's day (four digits)
+                    begin = (warm, {"water": rsv_records[number][0]["VOLUMEm3"] * 1.0005})
             if kind == "route":
                 sources = bed_sources(d0, files, option)
             if kind != "landscape":
                 law3_concentrations(rep, s, info, own, fr, initial, option)
             if kind in ("route", "reservoir", "landscape"):
                 law2_balance(rep, s, info, day_records[s], [fd[f] for f in feeds], held, sources, extra,
-                             option, chla)
+                             option, chla, begin)
             if kind == "reservoir":
                 law2_lake(rep, s, info, [(y, dd, amounts(q), t) for y, dd, _, q, t in printed_only(d0, daily[s])],
-                          printed_only(d0, fd[feeds[0]]), rsv_records.get(number), d0, files)
+                          printed_only(d0, fd[feeds[0]]), rsv_records.get(number), d0, files,
+                          (day_records[s], fd[feeds[0]]), warm)
             if kind == "route":
                 law2_reach(rep, s, info, printed_only(d0, day_records[s]), printed_only(d0, fd[feeds[0]]),
                            rch_records.get(number), option, chla, d0, sources,
@@ -1970,6 +2015,17 @@ def lake_rain(d):
     except OSError:
         pass
     return out
+
+
+def lake_warmup(own, rsv, printed, start):
+    """The number of a lake's days before its records begin when it operated in the
+    warm-up years (`own`: its days of the whole run; `rsv`: its daily records; `printed`:
+    the days printed; `start`: (year, month) from which it operates), else None: the rain
+    on it, its volume and its seepage of those years are printed nowhere."""
+    first = next((k for k, (y, dd, _) in enumerate(own) if (y, dd) in printed), 0)
+    if not first or not rsv or start is None or start >= (own[first][0], 1):
+        return None
+    return first
 
 
 def lake_start(d, files):

@@ -709,6 +709,39 @@ def irrigated_lake_case(named=True):
     return rep.lines()
 
 
+WARMUP = [(2000, k) for k in range(357, 367)]
+LAKE = ("reservoir", 1, [10], ("res1.res", "res1.lwq"))
+
+
+def lake_warmup_case(metal=1.0, water=1.0, balance=True):
+    """A lake of 10,000 m3 that operates through ten days of a warm-up year and a printed
+    year, fed 1000 m3 a day and 200 m3 of rain, which output.rsv prints from 2001 alone,
+    and letting out 1200 m3 (times `water` in 2001); 10 kg of metal 1 a day enter in the
+    warm-up days, none after, and it lets out its mixed pool's (times `metal` in 2001).
+    The balances by the day (`balance`) and the lake's pools."""
+    feed_all = [(y, k, record(1000.0, M1=10.0 if y == 2000 else 0.0)) for y, k in WARMUP + YEAR]
+    pool, own_all, days = 0.0, [], []
+    for y, k, f in feed_all:
+        rel, pool = m.pool_day(pool, f[m.M1], 1.0, 10000.0, 1200.0, 0.0)
+        q = record(1200.0 * (water if y == 2001 else 1.0), M1=rel * (metal if y == 2001 else 1.0))
+        own_all.append((y, k, q))
+        if y == 2001:
+            days.append((y, k, q, 15.0))
+    rsv = [dict({f: 0.0 for f in m.RSV_FIELDS}, VOLUMEm3=10000.0, PRECIPm3=200.0)] * 365
+    warm = m.lake_warmup(own_all, rsv, set(YEAR), (2000, 12))
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        if balance:
+            m.law2_balance(rep, 11, LAKE, own_all, [feed_all], {"water": 10000.0}, {},
+                           {(y, k): {"water": 200.0} for y, k in YEAR}, 0, (0.0, 0.0),
+                           (warm, {"water": rsv[0]["VOLUMEm3"] * 1.0005}))
+        m.law2_lake(rep, 11, LAKE, days, feed_all[len(WARMUP):], rsv, d, LAKE[3], (own_all, feed_all), warm)
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
 def failed_run():
     """A configuration whose program ends with exit status 3."""
     d = tempfile.mkdtemp(prefix="model-laws-selftest.")
@@ -814,6 +847,16 @@ STORE_CASES = [
     ("a lake irrigating its HRU, the water taking its share of the pool", lambda: irrigated_lake_case(), ""),
     ("a lake whose irrigation no management file names", lambda: irrigated_lake_case(False),
      "law 2: store 11 (reservoir 1): CBOD: over the run it releases"),
+    ("a lake operating in the warm-up years, its records from the year after: their first day",
+     lambda: [str([m.lake_warmup([(y, k, None) for y, k in WARMUP + YEAR], [{}], set(YEAR), start)
+                   for start in ((2000, 12), (2001, 1), (2001, 8))])], "[10, None, None]"),
+    ("a lake letting out after the warm-up years what it held then, the rain of those years unprinted",
+     lambda: lake_warmup_case(), ""),
+    ("a lake letting out 30 % more metal than its pool held after the warm-up years",
+     lambda: lake_warmup_case(metal=1.3, balance=False),
+     "law 2: store 11 (reservoir 1): metal 1: over the run it releases 73.4529, its mixed pool 0 to 56.5022"),
+    ("a lake letting out 5 % more water than entered and it held after the warm-up years",
+     lambda: lake_warmup_case(water=1.05), "law 2: store 11 (reservoir 1): water: year 2001 day 169: 211680 has left by the day, 211605 entered"),
     ("a run that fails", failed_run, "law 0: run: exit status: 3"),
     ("a marked seed's failure of a kind its mark lists, held apart",
      lambda: m.split_expected(["seed-5: law 1: HRU 1: organic N: 3 days"], {"seed-5": "why"},
@@ -889,8 +932,14 @@ BREAKS = [
      "0.6 * max(abs(a), abs(x)) + 0.0006 * len(cols)"),
     ("law 2: the add store against its inflows ignored", "if (-x if gains else abs(x)) >", "if False and 0 >"),
     ("law 2: a reach's balance within 10 %", "tol = (0.01 if both else 0.002) * cin", "tol = 0.1 * cin"),
-    ("law 2: a lake's pools within 50 %", "if abs(model - check) > 0.01 * max(model, check)",
-     "if abs(model - check) > 0.5 * max(model, check)"),
+    ("law 2: a lake's pools within 50 %", "if model > most + 0.01 * max(model, most)",
+     "if model > most + 0.5 * max(model, most)"),
+    ("law 2: a lake's pool after the warm-up years unbounded", "most = check + start_pool.get(i, 0.0) * share",
+     "most = check + 1e9 * start_pool.get(i, 0.0) * share"),
+    ("law 2: a lake's water after the warm-up years unbounded", "hold, base = restart[g], n",
+     "hold, base = 1e9 * restart[g], n"),
+    ("law 2: a lake's warm-up years taken as its records' own", "    return first\n\n\ndef lake_start(",
+     "    return None\n\n\ndef lake_start("),
     ("law 3: the HRUs' ponds' lateral nitrate unbound", "if abs(kept(load_col) - kwl) > 0.05:", "if False:"),
     ("law 7: a reservoir's start ignored", "(w[0], month_of(*w) + 1) >= starts[o]", "True"),
     ("law 2: a reach's sediment created by the day passes", "if net < -(start + 0.01 * mag + 1e-4):", "if False:"),
