@@ -948,7 +948,7 @@ BREAKS = [
     ("law 4: an add's oxygen unbound", "limit = 1.01 * max(sat(t + 0.05), (mix or {}).get((y, d, k), 0.0)) + 0.01",
      "limit = 1e9"),
     ("law 2: the HRUs' ponds exempted", 'if rained_on and g == "water":', 'if rained_on:'),
-    ("law 2: a lake's irrigation takes none of its pools", "            pool -= pool * share\n", "\n"),
+    ("law 2: a lake's irrigation takes none of its pools", "            pool -= pool * took\n            unit -= unit * took\n", "\n"),
 ]
 
 
