@@ -33,7 +33,8 @@ often as its stores need, each run the same watershed. The records are then read
      creation, within 0.2 %), its pesticide and sediment as its own columns give them (its
      channel deposit taken back unrecorded); a
      lake releases the oxygen demand, bacteria and metals its mixed pools give (the water
-     its HRUs' irrigation draws, seen in its water balance, taking its share first), holds at
+     its HRUs' irrigation draws, seen in its water balance, taking its share first, its
+     consumptive use its share after the day), holds at
      the end with what left no more sediment, N and P than entered and it held, and its
      pesticide closes; every subbasin record (output.sub) is its HRUs' area-weighted day,
      every subbasin store its record's day, every add store the sum of its inflows'; at
@@ -1355,29 +1356,41 @@ def irrigation_lakes(d):
     return lakes
 
 
-def lake_irrigation_shares(d, files, days, rsv):
-    """The share of its water irrigation took from a lake on each day, before the day's
-    balance: what the lake's water balance in output.rsv leaves unaccounted beyond its
-    consumptive use, over the water it held the day before (0 where that is within the
-    print rounding of the record's four digits, and on the first day)."""
+def lake_uses(d, files, days, rsv):
+    """The water a lake's consumptive use keeps on each day (its monthly rate less the part
+    returned to the outflow, m3): none on a day it ends dry without outflow (no use runs)."""
     res = os.path.join(d, files[0])
     use = [0.0] * 12
-    with open(res, encoding="latin-1") as f:
-        lines = f.read().split("\n")
+    try:
+        with open(res, encoding="latin-1") as f:
+            lines = f.read().split("\n")
+    except OSError:
+        lines = []
     for i, l in enumerate(lines):
         for first, label in ((0, "January to June"), (6, "July to December")):
             if l.startswith("WURESN") and label in l and i + 1 < len(lines):
                 use[first:first + 6] = [float(x) * 1e4 for x in lines[i + 1].split()[:6]]
-    returned = item_value(res, "WURTNF", 0.0)
+    kept = 1.0 - item_value(res, "WURTNF", 0.0)
+    out = []
+    for (y, dd, *_), v in zip(days, rsv):
+        month = next(m for m in range(12, 0, -1) if dd > [0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334][m - 1]
+                     + (m > 2 and (y % 4 == 0 and (y % 100 != 0 or y % 400 == 0))))
+        dry = v["VOLUMEm3"] <= 0 and v["FLOW_OUTcms"] <= 0
+        out.append(0.0 if dry else use[month - 1] * kept)
+    return out
+
+
+def lake_irrigation_shares(d, files, days, rsv, uses):
+    """The share of its water irrigation took from a lake on each day, before the day's
+    balance: what the lake's water balance in output.rsv leaves unaccounted beyond its
+    consumptive use (`uses`), over the water it held the day before (0 where that is within
+    the print rounding of the record's four digits, and on the first day)."""
     shares = [0.0] * len(rsv)
     for t in range(1, len(rsv)):
         v0, v = rsv[t - 1], rsv[t]
-        y, dd = days[t][0], days[t][1]
-        month = next(m for m in range(12, 0, -1) if dd > [0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334][m - 1]
-                     + (m > 2 and (y % 4 == 0 and (y % 100 != 0 or y % 400 == 0))))
         moved = (v0["VOLUMEm3"] + v["PRECIPm3"] + v["FLOW_INcms"] * 86400 - v["EVAPm3"] - v["SEEPAGEm3"]
                  - v["FLOW_OUTcms"] * 86400)
-        took = moved - v["VOLUMEm3"] - use[month - 1] * (1.0 - returned)
+        took = moved - v["VOLUMEm3"] - uses[t]
         rounding = 5e-4 * (v0["VOLUMEm3"] + v["VOLUMEm3"] + v["PRECIPm3"] + v["EVAPm3"] + v["SEEPAGEm3"]
                            + (v["FLOW_INcms"] + v["FLOW_OUTcms"]) * 86400)
         if took > rounding and v0["VOLUMEm3"] > 0:
@@ -1394,7 +1407,8 @@ def law2_lake(rep, s, info, days, feed, rsv, d, files):
     resuspended or diffused into the water is what left, reacted, volatilised, settled and
     what its water holds more at the end. The water irrigation draws from a lake takes its
     share of every pool before the day (the lake's concentration), and of the pesticide
-    its water held."""
+    its water held; the water its consumptive use keeps is mixed in with the day's and
+    takes its share after the day."""
     # the lake's days: (year, day, quantities with bacteria as counts, temperature)
     n = min(len(days), len(feed), len(rsv or []))
     if not n:
@@ -1402,7 +1416,8 @@ def law2_lake(rep, s, info, days, feed, rsv, d, files):
     days, feed, rsv = days[-n:], feed[-n:], rsv[-n:]
     lakes = irrigation_lakes(d)
     irrigated = info[1] in lakes or None in lakes
-    shares = lake_irrigation_shares(d, files, days, rsv) if irrigated else [0.0] * n
+    uses = lake_uses(d, files, days, rsv)
+    shares = lake_irrigation_shares(d, files, days, rsv, uses) if irrigated else [0.0] * n
     bsn = os.path.join(d, "basins.bsn")
     adj = item_value(bsn, "BACT_TEMP_ADJ", 1.07) or 1.07
     pools = [("CBOD", CBOD, lambda t: math.exp(-CBOD_RATE * CBOD_THETA ** (t - 20.0)), False)]
@@ -1412,10 +1427,13 @@ def law2_lake(rep, s, info, days, feed, rsv, d, files):
     pools += [(ITEMS[i], i, lambda t: 1.0, True) for i in (M1, M2, M3)]
     for g, i, survive, seeps in pools:
         pool, model, check, mag = 0.0, 0.0, 0.0, 0.0
-        for (y, dd, q, t), (_, _, f), v, share in zip(days, feed, rsv, shares):
+        for (y, dd, q, t), (_, _, f), v, share, used in zip(days, feed, rsv, shares, uses):
             pool -= pool * share
-            rel, pool = pool_day(pool, max(f[i], 0.0), survive(t), v["VOLUMEm3"], q[W],
+            held_before_use = v["VOLUMEm3"] + used
+            rel, pool = pool_day(pool, max(f[i], 0.0), survive(t), held_before_use, q[W],
                                  v["SEEPAGEm3"] if seeps else 0.0)
+            if used > 0:
+                pool -= pool * used / held_before_use
             check += rel
             model += q[i]
             mag += abs(q[i]) + abs(rel)
@@ -1443,6 +1461,7 @@ def law2_lake(rep, s, info, days, feed, rsv, d, files):
     if cin > 0:
         gain = vol * v["PSTCNCWmg/m3"] - held.get("pesticide", 0.0)
         irrigation = sum(share * r["VOLUMEm3"] * r["PSTCNCWmg/m3"] for share, r in zip(shares[1:], rsv))
+        irrigation += sum(used * r["PSTCNCWmg/m3"] for used, r in zip(uses, rsv))
         # the lake's diffusion is positive from the bed into the water
         left = cin + sums["RESUSP_PSTmg"] + sums["DIFFUSEPSTmg"] - sums["PEST_OUTmg"] - sums["REACTPSTmg"] \
             - sums["VOLPSTmg"] - sums["SETTLPSTmg"] - gain - irrigation
