@@ -52,8 +52,8 @@ void RESHR() {
   // its sediment joins the total only, as in the daily balance.
   StepClass classes[] = {
       {RES_GRA, RES_GRA_IN, RES_GRA_OUT, RES_USE_GRA}, {RES_LAG, RES_LAG_IN, RES_LAG_OUT, RES_USE_LAG},
-      {RES_SAN, RES_SAN_IN, RES_SAN_OUT, RES_USE_SAN},     {RES_SAG, RES_SAG_IN, RES_SAG_OUT, RES_USE_SAG},
-      {RES_SIL, RES_SIL_IN, RES_SIL_OUT, RES_USE_SIL},     {RES_CLA, RES_CLA_IN, RES_CLA_OUT, RES_USE_CLA},
+      {RES_SAN, RES_SAN_IN, RES_SAN_OUT, RES_USE_SAN}, {RES_SAG, RES_SAG_IN, RES_SAG_OUT, RES_USE_SAG},
+      {RES_SIL, RES_SIL_IN, RES_SIL_OUT, RES_USE_SIL}, {RES_CLA, RES_CLA_IN, RES_CLA_OUT, RES_USE_CLA},
   };
   float class_in = 0.0f;
   for (const StepClass& c : classes) class_in += std::max(c.share, 0.0f);
