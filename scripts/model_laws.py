@@ -1358,7 +1358,8 @@ def irrigation_lakes(d):
 
 def lake_uses(d, files, days, rsv):
     """The water a lake's consumptive use keeps on each day (its monthly rate less the part
-    returned to the outflow, m3): none on a day it ends dry without outflow (no use runs)."""
+    returned to the outflow, m3): none on a day it ends dry without outflow (no use runs),
+    at most what its water balance leaves on a day it ends empty."""
     res = os.path.join(d, files[0])
     use = [0.0] * 12
     try:
@@ -1372,11 +1373,16 @@ def lake_uses(d, files, days, rsv):
                 use[first:first + 6] = [float(x) * 1e4 for x in lines[i + 1].split()[:6]]
     kept = 1.0 - item_value(res, "WURTNF", 0.0)
     out = []
-    for (y, dd, *_), v in zip(days, rsv):
+    for t, ((y, dd, *_), v) in enumerate(zip(days, rsv)):
         month = next(m for m in range(12, 0, -1) if dd > [0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334][m - 1]
                      + (m > 2 and (y % 4 == 0 and (y % 100 != 0 or y % 400 == 0))))
-        dry = v["VOLUMEm3"] <= 0 and v["FLOW_OUTcms"] <= 0
-        out.append(0.0 if dry else use[month - 1] * kept)
+        used = use[month - 1] * kept
+        if v["VOLUMEm3"] <= 0 and t:
+            v0 = rsv[t - 1]
+            moved = (v0["VOLUMEm3"] + v["PRECIPm3"] + v["FLOW_INcms"] * 86400 - v["EVAPm3"] - v["SEEPAGEm3"]
+                     - v["FLOW_OUTcms"] * 86400)
+            used = 0.0 if v["FLOW_OUTcms"] <= 0 and moved <= 0 else min(used, max(moved, 0.0))
+        out.append(used)
     return out
 
 
