@@ -35,7 +35,8 @@ often as its stores need, each run the same watershed. The records are then read
      creation, within 0.2 %), its pesticide and sediment as its own columns give them (its
      channel deposit taken back unrecorded); a
      lake releases the oxygen demand, bacteria and metals its mixed pools give (the water
-     its HRUs' irrigation draws, seen in its water balance, taking its share first), holds at
+     its HRUs' irrigation draws, seen in its water balance, taking its share first, its
+     consumptive use its share after the day), holds at
      the end with what left no more sediment, N and P than entered and it held, and its
      pesticide closes (a lake operating in warm-up years, whose rain, volume and seepage
      of those years no record prints: its water balance by the day and its pesticide's
@@ -1462,29 +1463,47 @@ def irrigation_lakes(d):
     return lakes
 
 
-def lake_irrigation_shares(d, files, days, rsv):
-    """The share of its water irrigation took from a lake on each day, before the day's
-    balance: what the lake's water balance in output.rsv leaves unaccounted beyond its
-    consumptive use, over the water it held the day before (0 where that is within the
-    print rounding of the record's four digits, and on the first day)."""
+def lake_uses(d, files, days, rsv):
+    """The water a lake's consumptive use keeps on each day (its monthly rate less the part
+    returned to the outflow, m3): none on a day it ends dry without outflow (no use runs),
+    at most what its water balance leaves on a day it ends empty."""
     res = os.path.join(d, files[0])
     use = [0.0] * 12
-    with open(res, encoding="latin-1") as f:
-        lines = f.read().split("\n")
+    try:
+        with open(res, encoding="latin-1") as f:
+            lines = f.read().split("\n")
+    except OSError:
+        lines = []
     for i, l in enumerate(lines):
         for first, label in ((0, "January to June"), (6, "July to December")):
             if l.startswith("WURESN") and label in l and i + 1 < len(lines):
                 use[first:first + 6] = [float(x) * 1e4 for x in lines[i + 1].split()[:6]]
-    returned = item_value(res, "WURTNF", 0.0)
+    kept = 1.0 - item_value(res, "WURTNF", 0.0)
+    out = []
+    for t, ((y, dd, *_), v) in enumerate(zip(days, rsv)):
+        month = next(m for m in range(12, 0, -1) if dd > [0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334][m - 1]
+                     + (m > 2 and (y % 4 == 0 and (y % 100 != 0 or y % 400 == 0))))
+        used = use[month - 1] * kept
+        if v["VOLUMEm3"] <= 0 and t:
+            v0 = rsv[t - 1]
+            moved = (v0["VOLUMEm3"] + v["PRECIPm3"] + v["FLOW_INcms"] * 86400 - v["EVAPm3"] - v["SEEPAGEm3"]
+                     - v["FLOW_OUTcms"] * 86400)
+            used = 0.0 if v["FLOW_OUTcms"] <= 0 and moved <= 0 else min(used, max(moved, 0.0))
+        out.append(used)
+    return out
+
+
+def lake_irrigation_shares(d, files, days, rsv, uses):
+    """The share of its water irrigation took from a lake on each day, before the day's
+    balance: what the lake's water balance in output.rsv leaves unaccounted beyond its
+    consumptive use (`uses`), over the water it held the day before (0 where that is within
+    the print rounding of the record's four digits, and on the first day)."""
     shares = [0.0] * len(rsv)
     for t in range(1, len(rsv)):
         v0, v = rsv[t - 1], rsv[t]
-        y, dd = days[t][0], days[t][1]
-        month = next(m for m in range(12, 0, -1) if dd > [0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334][m - 1]
-                     + (m > 2 and (y % 4 == 0 and (y % 100 != 0 or y % 400 == 0))))
         moved = (v0["VOLUMEm3"] + v["PRECIPm3"] + v["FLOW_INcms"] * 86400 - v["EVAPm3"] - v["SEEPAGEm3"]
                  - v["FLOW_OUTcms"] * 86400)
-        took = moved - v["VOLUMEm3"] - use[month - 1] * (1.0 - returned)
+        took = moved - v["VOLUMEm3"] - uses[t]
         rounding = 5e-4 * (v0["VOLUMEm3"] + v["VOLUMEm3"] + v["PRECIPm3"] + v["EVAPm3"] + v["SEEPAGEm3"]
                            + (v["FLOW_INcms"] + v["FLOW_OUTcms"]) * 86400)
         if took > rounding and v0["VOLUMEm3"] > 0:
@@ -1501,8 +1520,9 @@ def law2_lake(rep, s, info, days, feed, rsv, d, files, whole=None, warm=None):
     whole run, warm-up years too); its pesticide: what entered and the bed resuspended or
     diffused into the water is what left, reacted, volatilised, settled and what its water
     holds more at the end. The water irrigation draws from a lake takes its share of every
-    pool before the day (the lake's concentration), and of the pesticide its water held. A
-    lake that operated in the warm-up years (`warm`: the number of its days before its
+    pool before the day (the lake's concentration), and of the pesticide its water held;
+    the water its consumptive use keeps is mixed in with the day's and takes its share
+    after the day. A lake that operated in the warm-up years (`warm`: the number of its days before its
     records begin) begins its records with a pool of between nothing and what entered less
     what left over those years, and its pesticide balance after its first record, with
     what its water holds then."""
@@ -1513,7 +1533,8 @@ def law2_lake(rep, s, info, days, feed, rsv, d, files, whole=None, warm=None):
     days, feed, rsv = days[-n:], feed[-n:], rsv[-n:]
     lakes = irrigation_lakes(d)
     irrigated = info[1] in lakes or None in lakes
-    shares = lake_irrigation_shares(d, files, days, rsv) if irrigated else [0.0] * n
+    uses = lake_uses(d, files, days, rsv)
+    shares = lake_irrigation_shares(d, files, days, rsv, uses) if irrigated else [0.0] * n
     own_all, feed_all = whole if whole else ([(y, dd, q) for y, dd, q, _ in days], feed)
     start_pool = {}
     if warm:
@@ -1532,12 +1553,16 @@ def law2_lake(rep, s, info, days, feed, rsv, d, files, whole=None, warm=None):
         # the pool's release is linear in what it holds when the records begin: `unit`
         # follows a pool of 1 held then, with nothing entering after
         pool, unit, model, check, share, mag = 0.0, 1.0, 0.0, 0.0, 0.0, 0.0
-        for (y, dd, q, t), (_, _, f), v, took in zip(days, feed, rsv, shares):
+        for (y, dd, q, t), (_, _, f), v, took, used in zip(days, feed, rsv, shares, uses):
             pool -= pool * took
             unit -= unit * took
             seep = v["SEEPAGEm3"] if seeps else 0.0
-            rel, pool = pool_day(pool, max(f[i], 0.0), survive(t), v["VOLUMEm3"], q[W], seep)
-            rel1, unit = pool_day(unit, 0.0, survive(t), v["VOLUMEm3"], q[W], seep)
+            held_before_use = v["VOLUMEm3"] + used
+            rel, pool = pool_day(pool, max(f[i], 0.0), survive(t), held_before_use, q[W], seep)
+            rel1, unit = pool_day(unit, 0.0, survive(t), held_before_use, q[W], seep)
+            if used > 0:
+                pool -= pool * used / held_before_use
+                unit -= unit * used / held_before_use
             check += rel
             share += rel1
             model += q[i]
@@ -1576,6 +1601,7 @@ def law2_lake(rep, s, info, days, feed, rsv, d, files, whole=None, warm=None):
     if cin > 0:
         gain = vol * v["PSTCNCWmg/m3"] - begun
         irrigation = sum(took * r["VOLUMEm3"] * r["PSTCNCWmg/m3"] for took, r in zip(shares[1:], rsv))
+        irrigation += sum(used * r["PSTCNCWmg/m3"] for used, r in (zip(uses[1:], rsv[1:]) if warm else zip(uses, rsv)))
         # the lake's diffusion is positive from the bed into the water
         left = cin + sums["RESUSP_PSTmg"] + sums["DIFFUSEPSTmg"] - sums["PEST_OUTmg"] - sums["REACTPSTmg"] \
             - sums["VOLPSTmg"] - sums["SETTLPSTmg"] - gain - irrigation

@@ -742,6 +742,32 @@ def lake_warmup_case(metal=1.0, water=1.0, balance=True):
     return rep.lines()
 
 
+def consumptive_lake_case(use=0.05):
+    """A lake of 10,000 m3 fed 1500 m3 and 15 kg of oxygen demand a day at 20 deg C,
+    releasing 1000 m3, whose consumptive use keeps 500 m3 a day: the use's water is mixed
+    in with the day's and takes its share after it. `use`: the rate its reservoir file
+    gives (10^4 m3 a day; the lake's records are those of 0.05)."""
+    feed = [(y, k, record(1500.0, CBOD=15.0)) for y, k in YEAR]
+    pool, own = 0.0, []
+    for y, k in YEAR:
+        rel, pool = m.pool_day(pool, 15.0, math.exp(-0.23), 10500.0, 1000.0, 0.0)
+        pool -= pool * 500.0 / 10500.0
+        own.append((y, k, record(1000.0, CBOD=rel), 20.0))
+    rsv = [dict({f: 0.0 for f in m.RSV_FIELDS}, VOLUMEm3=10000.0, FLOW_INcms=1500.0 / 86400.0,
+                FLOW_OUTcms=1000.0 / 86400.0)] * 365
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        with open(os.path.join(d, "res1.res"), "w") as f:
+            f.write("WURESN: consumptive use, January to June (10^4 m3 per day)\n" + f"{use:10.3f}" * 6 + "\n"
+                    "WURESN: consumptive use, July to December (10^4 m3 per day)\n" + f"{use:10.3f}" * 6 + "\n"
+                    "           0.000    | WURTNF: share of the use returned\n")
+        m.law2_lake(rep, 11, ("reservoir", 1, [10], ("res1.res", "res1.lwq")), own, feed, rsv, d, ("res1.res", "res1.lwq"))
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
 def failed_run():
     """A configuration whose program ends with exit status 3."""
     d = tempfile.mkdtemp(prefix="model-laws-selftest.")
@@ -857,6 +883,9 @@ STORE_CASES = [
      "law 2: store 11 (reservoir 1): metal 1: over the run it releases 73.4529, its mixed pool 0 to 56.5022"),
     ("a lake letting out 5 % more water than entered and it held after the warm-up years",
      lambda: lake_warmup_case(water=1.05), "law 2: store 11 (reservoir 1): water: year 2001 day 169: 211680 has left by the day, 211605 entered"),
+    ("a lake whose consumptive use takes its share of the pool", lambda: consumptive_lake_case(), ""),
+    ("a lake whose use its reservoir file does not give", lambda: consumptive_lake_case(0.0),
+     "law 2: store 11 (reservoir 1): CBOD: over the run it releases"),
     ("a run that fails", failed_run, "law 0: run: exit status: 3"),
     ("a marked seed's failure of a kind its mark lists, held apart",
      lambda: m.split_expected(["seed-5: law 1: HRU 1: organic N: 3 days"], {"seed-5": "why"},
@@ -949,6 +978,9 @@ BREAKS = [
      "limit = 1e9"),
     ("law 2: the HRUs' ponds exempted", 'if rained_on and g == "water":', 'if rained_on:'),
     ("law 2: a lake's irrigation takes none of its pools", "            pool -= pool * took\n            unit -= unit * took\n", "\n"),
+    ("law 2: a lake's consumptive use takes none of its pools",
+     "                pool -= pool * used / held_before_use\n                unit -= unit * used / held_before_use\n",
+     "                pass\n"),
 ]
 
 

@@ -15,34 +15,24 @@ namespace okav {
 
 namespace {
 
-// The day's irrigation took `taken` m3 of the `held` m3 the lake held
-// before it (taken above 0, at most held): each of the lake's mixed pools
-// loses the same share, so what stays keeps its concentration, and the
-// amounts taken are booked as irrigation's. The sediment, held as a
-// concentration, keeps it by itself; the bed's pesticide stays on the bed.
-void take_loads_with_water(int r, float held, float taken) {
-  const float share = taken >= held ? 1.0f : taken / held;
-  const auto take = [share](float& pool) {
-    if (!(pool > 0.0f)) return 0.0f;
-    const float t = share == 1.0f ? pool : pool * share;
-    pool -= t;
-    return t;
-  };
-  RES_IRR_WATER = taken;
-  RES_IRR_SED = RES_SED(r) * taken;
-  RES_IRR_ORGN = take(RES_ORGN(r));
-  RES_IRR_ORGP = take(RES_ORGP(r));
-  RES_IRR_NO3 = take(RES_NO3(r));
-  RES_IRR_NH3 = take(RES_NH3(r));
-  RES_IRR_NO2 = take(RES_NO2(r));
-  RES_IRR_SOLP = take(RES_SOLP(r));
-  RES_IRR_CBOD = take(RES_CBOD(r));
-  RES_IRR_PST = take(LKPST_MASS(r));
-  RES_IRR_BACTP = take(RES_BACTP(r));
-  RES_IRR_BACTLP = take(RES_BACTLP(r));
-  RES_IRR_METAL1 = take(RES_METALS(1, r));
-  RES_IRR_METAL2 = take(RES_METALS(2, r));
-  RES_IRR_METAL3 = take(RES_METALS(3, r));
+// The water the day's irrigation took and, at the lake's concentration, the
+// loads it took with it, booked as irrigation's.
+void book_irrigation(const reservoir::LakeLoads& l) {
+  RES_IRR_WATER = l.water;
+  RES_IRR_SED = l.sed;
+  RES_IRR_ORGN = l.orgn;
+  RES_IRR_ORGP = l.orgp;
+  RES_IRR_NO3 = l.no3;
+  RES_IRR_NH3 = l.nh3;
+  RES_IRR_NO2 = l.no2;
+  RES_IRR_SOLP = l.solp;
+  RES_IRR_CBOD = l.cbod;
+  RES_IRR_PST = l.pst;
+  RES_IRR_BACTP = l.bactp;
+  RES_IRR_BACTLP = l.bactlp;
+  RES_IRR_METAL1 = l.metals[0];
+  RES_IRR_METAL2 = l.metals[1];
+  RES_IRR_METAL3 = l.metals[2];
 }
 
 }  // namespace
@@ -71,7 +61,7 @@ void IRR_RES() {
     RES_VOL(r) = std::max(RES_VOL(r) - volume / efficiency, 0.0f);
   }
   const float taken = held - RES_VOL(r);
-  if (taken > 0.0f) take_loads_with_water(r, held, taken);
+  if (taken > 0.0f) book_irrigation(reservoir::take_lake_share(r, held, taken));
 }
 
 }  // namespace okav

@@ -38,6 +38,12 @@ float water_concentration(float mass, float volume) {
 
 }  // namespace
 
+namespace reservoir {
+
+float dissolved_pesticide_share(int j) { return 1.0f / ((LKPST_KOC(j) * RES_SED(j)) * 1000000.0f + 1.0f); }
+
+}  // namespace reservoir
+
 void LAKEQ() {
   const int j = CMD_NUM1;
   float mw = LKPST_MASS(j);
@@ -57,11 +63,11 @@ void LAKEQ() {
       PST_SORB_OUT = 0.0f;
       LKPST_MASS(j) = mw + RES_PST_IN;
     }
-    LKPST_CONC(j) = water_concentration(LKPST_MASS(j), RES_VOL(j));
+    LKPST_CONC(j) = water_concentration(LKPST_MASS(j), reservoir::water_before_use(j));
     return;
   }
   const float depth = RES_VOL(j) / (RES_AREA * 10000.0f);
-  const float fdw = 1.0f / ((LKPST_KOC(j) * RES_SED(j)) * 1000000.0f + 1.0f);
+  const float fdw = reservoir::dissolved_pesticide_share(j);
   const float fpw = 1.0f - fdw;
   const float fdb = 1.0f / (520000.0f * LKPST_KOC(j) + 0.8f);
 
@@ -97,8 +103,10 @@ void LAKEQ() {
   // The released water takes its share of the water the pesticide was
   // mixed in, the water that stays and the water released: both forms leave
   // at the concentration of the lake, however far the release draws the
-  // lake down.
-  const float mixed_in = RES_VOL(j) + (RES_FLOW_OUT > 0.0f ? RES_FLOW_OUT : 0.0f);
+  // lake down. The water the consumptive use takes from the lake is
+  // mixed in too; it takes its share after the day.
+  const float held = reservoir::water_before_use(j);
+  const float mixed_in = held + (RES_FLOW_OUT > 0.0f ? RES_FLOW_OUT : 0.0f);
   const float released = (RES_FLOW_OUT > 0.0f ? RES_FLOW_OUT : 0.0f) * mw / mixed_in;
   PST_SOL_OUT = take(fdw * released, mw);
   PST_SORB_OUT = take(fpw * released, mw);
@@ -107,7 +115,7 @@ void LAKEQ() {
   if (mb < 1.0e-10f) mb = 0.0f;
   LKPST_MASS(j) = mw;
   LKSPST_MASS(j) = mb;
-  LKPST_CONC(j) = mw / RES_VOL(j);
+  LKPST_CONC(j) = mw / held;
   LKSPST_CONC(j) = mb / ((LKSPST_ACT(j) * RES_AREA) * 10000.0f + 1.0f);
 }
 

@@ -14,6 +14,7 @@ struct SedimentClass {
   const float& start;    // concentration as the day began (t/m3)
   const float& inflow;   // mass entering today (t)
   float& outflow;        // mass leaving today (t)
+  float& used;           // mass the consumptive use took today (t)
 };
 
 float at_least_zero(float c) { return c > 0.0f ? c : 0.0f; }
@@ -25,8 +26,11 @@ float at_least_zero(float c) { return c > 0.0f ? c : 0.0f; }
 void settle_sediment(int j) {
   if (!(RES_SED_IN >= 1.0e-6f)) RES_SED_IN = 0.0f;
   if (RES_AREA == 0.0f) RES_AREA = 1.0e-6f;
+  // The water held at the day's end takes in what the consumptive use took
+  // (less its return to the outflow): that water leaves with the sediment
+  // it held, at the lake's concentration.
   const float v0 = RES_VOL_START, c0 = RES_SED_START;
-  const float v = RES_VOL(j), q = RES_FLOW_OUT, s = RES_SED_IN;
+  const float v = RES_VOL(j) + RES_USE_WATER, q = RES_FLOW_OUT, s = RES_SED_IN;
 
   // Overflow rate (m/day) and the part of the inflow that stays suspended.
   const float rate = q / RES_AREA / 10000.0f;
@@ -40,12 +44,12 @@ void settle_sediment(int j) {
   // Classes in their settling order: gravel, large aggregates, sand, small
   // aggregates, silt, clay.
   SedimentClass classes[] = {
-      {RES_GRA, RES_GRA_START, RES_GRA_IN, RES_GRA_OUT},
-      {RES_LAG, RES_LAG_START, RES_LAG_IN, RES_LAG_OUT},
-      {RES_SAN, RES_SAN_START, RES_SAN_IN, RES_SAN_OUT},
-      {RES_SAG, RES_SAG_START, RES_SAG_IN, RES_SAG_OUT},
-      {RES_SIL, RES_SIL_START, RES_SIL_IN, RES_SIL_OUT},
-      {RES_CLA, RES_CLA_START, RES_CLA_IN, RES_CLA_OUT},
+      {RES_GRA, RES_GRA_START, RES_GRA_IN, RES_GRA_OUT, RES_USE_GRA},
+      {RES_LAG, RES_LAG_START, RES_LAG_IN, RES_LAG_OUT, RES_USE_LAG},
+      {RES_SAN, RES_SAN_START, RES_SAN_IN, RES_SAN_OUT, RES_USE_SAN},
+      {RES_SAG, RES_SAG_START, RES_SAG_IN, RES_SAG_OUT, RES_USE_SAG},
+      {RES_SIL, RES_SIL_START, RES_SIL_IN, RES_SIL_OUT, RES_USE_SIL},
+      {RES_CLA, RES_CLA_START, RES_CLA_IN, RES_CLA_OUT, RES_USE_CLA},
   };
 
   // Each class of the inflow is trapped as the total is, so the classes
@@ -79,7 +83,11 @@ void settle_sediment(int j) {
   }
 
   RES_SED_OUT = RES_SED(j) * q;
-  for (SedimentClass& c : classes) c.outflow = c.conc(j) * q;
+  for (SedimentClass& c : classes) {
+    c.outflow = c.conc(j) * q;
+    c.used = c.conc(j) * RES_USE_WATER;
+  }
+  RES_USE_SED = RES_SED(j) * RES_USE_WATER;
   RES_SED_SETTLED = v0 * c0 + s - RES_SED_OUT - RES_SED(j) * v;
 }
 
@@ -95,6 +103,9 @@ void RES() {
   RES_SAG_START = RES_SAG(j);
   RES_LAG_START = RES_LAG(j);
   RES_GRA_START = RES_GRA(j);
+  RES_USE_WATER = 0.0f;
+  RES_USE_SED = 0.0f;
+  for (float* c : {&RES_USE_SAN, &RES_USE_SIL, &RES_USE_CLA, &RES_USE_SAG, &RES_USE_LAG, &RES_USE_GRA}) *c = 0.0f;
 
   RES_AREA = reservoir::surface_area(j, RES_VOL(j));
   RES_EVAP = 10.0f * EVRSV(j) * PET_DAY * RES_AREA;
@@ -137,6 +148,7 @@ void RES() {
     RES_WITHDRAWAL = taken;
     RES_WITHDRAWAL_RTN = taken * WURTNF(j);
     RES_FLOW_OUT += RES_WITHDRAWAL_RTN;
+    RES_USE_WATER = RES_WITHDRAWAL - RES_WITHDRAWAL_RTN;
     settle_sediment(j);
   }
 

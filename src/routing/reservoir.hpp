@@ -96,6 +96,32 @@ float cbod_pool_day(float& pool, float inflow, float volume, float outflow, floa
 PoolRelease bacteria_pool_day(float& pool, float inflow, float volume, float outflow, float seepage, float rate,
                               float temperature);
 
+// What water leaving a lake at the lake's concentration carries: sediment
+// (t, and its particle classes sand, silt, clay, small and large
+// aggregates, gravel), nutrients, chlorophyll-a, oxygen demand and metals
+// (kg), the water layer's pesticide, dissolved and sorbed (mg), bacteria
+// (counts).
+struct LakeLoads {
+  float water = 0.0f, sed = 0.0f, classes[6] = {};
+  float orgn = 0.0f, orgp = 0.0f, no3 = 0.0f, nh3 = 0.0f, no2 = 0.0f, solp = 0.0f, chla = 0.0f;
+  float cbod = 0.0f, pst = 0.0f, bactp = 0.0f, bactlp = 0.0f, metals[3] = {};
+};
+
+// `taken` m3 leave reservoir r, which held `held` m3 of mixed water: every
+// pool of its water loses the share taken / held (all of it when taken is
+// at least held), and the sediment leaves at its concentration, which
+// stays; returns what the water took. Nothing is taken without water.
+LakeLoads take_lake_share(int r, float held, float taken);
+
+// The water reservoir r holds after its day's balance before the day's
+// consumptive use (less its return to the outflow) left it: the water its
+// pools are mixed in with the outflow's, of which the use takes its share.
+float water_before_use(int r);
+
+// Dissolved part of the pesticide of reservoir j's water, from its
+// suspended sediment and the pesticide's partition coefficient.
+float dissolved_pesticide_share(int j);
+
 // Hands the day's seepage RES_SEEP of reservoir r to the seepage waiting
 // for the recharge of the HRUs of its subbasin that run an aquifer step,
 // as one depth over them; with none, it stays the reservoir's reported loss.

@@ -20,6 +20,7 @@ struct StepClass {
   Array1<float>& conc;  // concentration in the reservoir water (t/m3)
   float share;          // part of the day's sediment inflow (0-1)
   float& outflow;       // mass leaving over the day (t)
+  float& used;          // mass the consumptive use took over the day (t)
 };
 
 }  // namespace
@@ -41,6 +42,8 @@ void RESHR() {
   RES_SED_SETTLED = 0.0f;
   RES_WITHDRAWAL = 0.0f;
   RES_WITHDRAWAL_RTN = 0.0f;
+  RES_USE_WATER = 0.0f;
+  RES_USE_SED = 0.0f;
   RES_VOL_START = RES_VOL(j);
   RES_SED_START = RES_SED(j);
 
@@ -48,15 +51,16 @@ void RESHR() {
   // aggregates, silt, clay. An inflow record without classes brings none:
   // its sediment joins the total only, as in the daily balance.
   StepClass classes[] = {
-      {RES_GRA, RES_GRA_IN, RES_GRA_OUT}, {RES_LAG, RES_LAG_IN, RES_LAG_OUT},
-      {RES_SAN, RES_SAN_IN, RES_SAN_OUT},     {RES_SAG, RES_SAG_IN, RES_SAG_OUT},
-      {RES_SIL, RES_SIL_IN, RES_SIL_OUT},     {RES_CLA, RES_CLA_IN, RES_CLA_OUT},
+      {RES_GRA, RES_GRA_IN, RES_GRA_OUT, RES_USE_GRA}, {RES_LAG, RES_LAG_IN, RES_LAG_OUT, RES_USE_LAG},
+      {RES_SAN, RES_SAN_IN, RES_SAN_OUT, RES_USE_SAN}, {RES_SAG, RES_SAG_IN, RES_SAG_OUT, RES_USE_SAG},
+      {RES_SIL, RES_SIL_IN, RES_SIL_OUT, RES_USE_SIL}, {RES_CLA, RES_CLA_IN, RES_CLA_OUT, RES_USE_CLA},
   };
   float class_in = 0.0f;
   for (const StepClass& c : classes) class_in += std::max(c.share, 0.0f);
   for (StepClass& c : classes) {
     c.share = class_in > 0.0f ? std::max(c.share, 0.0f) / class_in : 0.0f;
     c.outflow = 0.0f;
+    c.used = 0.0f;
   }
 
   for (int k = 1; k <= n; ++k) {
@@ -70,7 +74,7 @@ void RESHR() {
     const float precip = rain * area * 10.0f;
     float v = v0 + precip + q - evap - seep;
 
-    float release = 0.0f, taken = 0.0f, returned = 0.0f, sed_out = 0.0f, deposit = 0.0f;
+    float release = 0.0f, taken = 0.0f, returned = 0.0f, sed_out = 0.0f, deposit = 0.0f, used_sed = 0.0f;
     if (v < 0.001f) {
       // The step empties the reservoir: seepage, then evaporation, give up
       // the shortfall, and the sediment there was settles on the bottom.
@@ -122,8 +126,13 @@ void RESHR() {
         left -= cl.conc(j);
         cl.conc(j) = 0.0f;
       }
-      for (StepClass& cl : classes) cl.outflow += cl.conc(j) * release;
-      deposit = c0 * v0 + sed_in - sed_out - c * v;
+      for (StepClass& cl : classes) {
+        cl.outflow += cl.conc(j) * release;
+        cl.used += cl.conc(j) * (taken - returned);
+      }
+      // The water the use keeps leaves with its sediment.
+      used_sed = c * (taken - returned);
+      deposit = c0 * v0 + sed_in - sed_out - c * v - used_sed;
     }
 
     RES_FLOW_IN += q;
@@ -136,6 +145,8 @@ void RESHR() {
     RES_SED_SETTLED += deposit;
     RES_WITHDRAWAL += taken;
     RES_WITHDRAWAL_RTN += returned;
+    RES_USE_WATER += taken - returned;
+    RES_USE_SED += used_sed;
   }
 
   RES_AREA = reservoir::surface_area(j, RES_VOL(j));

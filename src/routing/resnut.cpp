@@ -25,7 +25,10 @@ void RESNUT() {
 
   // A nearly empty reservoir holds nothing back: its pools and the day's
   // inflow leave with the day's outflow, or wait in the pools without one.
-  if (RES_VOL(r) < 1.0f) {
+  // The pools are mixed in the water the reservoir holds before its
+  // consumptive use leaves it, which takes its share of them afterwards.
+  const float held = reservoir::water_before_use(r);
+  if (held < 1.0f) {
     for (int k = 0; k < 6; ++k) {
       float& p = (*pool[k])(r);
       p += VAROUTE(element[k], in);
@@ -43,7 +46,7 @@ void RESNUT() {
   const int s = CUR_MONTH < IRES1(r) || CUR_MONTH > IRES2(r) ? 2 : 1;
   for (int k = 0; k < 6; ++k) (*pool[k])(r) += VAROUTE(element[k], in);
 
-  const float w = RES_VOL(r) + RES_FLOW_OUT;
+  const float w = held + RES_FLOW_OUT;
   float fp = PSETLR(s, r) * RES_AREA * 10000.0f / w;
   if (fp > 1.0f) fp = 1.0f;
   float fn = NSETLR(s, r) * RES_AREA * 10000.0f / w;

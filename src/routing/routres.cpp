@@ -62,7 +62,8 @@ float released_bacteria(float& pool, int element, float rate, float temperature)
   const float water_in = VAROUTE(HYD_FLOW, in);
   const float counts = water_in > 0.0f ? std::max(VAROUTE(element, in), 0.0f) * water_in : 0.0f;
   const reservoir::PoolRelease p =
-      reservoir::bacteria_pool_day(pool, counts, RES_VOL(CMD_NUM1), RES_FLOW_OUT, RES_SEEP, rate, temperature);
+      reservoir::bacteria_pool_day(pool, counts, reservoir::water_before_use(CMD_NUM1), RES_FLOW_OUT, RES_SEEP,
+                                   rate, temperature);
   return RES_FLOW_OUT > 0.0f ? p.released / RES_FLOW_OUT : 0.0f;
 }
 
@@ -71,8 +72,8 @@ ReleasedWater released_water(int r, float own_inflow) {
   ReleasedWater w{};
   w.temperature = floored_water_temperature(
       own_inflow > kWetInflow ? VAROUTE(HYD_TEMP, in) : subbasin_stream_temperature(RES_SUB(r)));
-  w.cbod = reservoir::cbod_pool_day(RES_CBOD(r), VAROUTE(HYD_CBOD, in), RES_VOL(r), RES_FLOW_OUT,
-                                    w.temperature);
+  const float held = reservoir::water_before_use(r);
+  w.cbod = reservoir::cbod_pool_day(RES_CBOD(r), VAROUTE(HYD_CBOD, in), held, RES_FLOW_OUT, w.temperature);
   w.dox = oxygen_saturation_stream(w.temperature) * RES_FLOW_OUT / 1000.0f;
   w.bactp = released_bacteria(RES_BACTP(r), HYD_BACTP, RCH_BACTP_DIEOFF, w.temperature);
   w.bactlp = released_bacteria(RES_BACTLP(r), HYD_BACTLP, RCH_BACTLP_DIEOFF, w.temperature);
@@ -80,8 +81,8 @@ ReleasedWater released_water(int r, float own_inflow) {
     const float metal_in = VAROUTE(HYD_CMTL1 + m - 1, in);
     w.metals[m - 1] = reservoir::pool_stays_empty(RES_METALS(m, r), metal_in)
                           ? 0.0f
-                          : reservoir::mixed_pool_day(RES_METALS(m, r), metal_in, 1.0f, RES_VOL(r),
-                                                      RES_FLOW_OUT, RES_SEEP)
+                          : reservoir::mixed_pool_day(RES_METALS(m, r), metal_in, 1.0f, held, RES_FLOW_OUT,
+                                                      RES_SEEP)
                                 .released;
   }
   return w;
@@ -115,6 +116,27 @@ void write_outflow_record(int r, float own_inflow) {
       HHVAROUTE(k, out, step) = unshared ? day[k - 1] : day[k - 1] / steps;
     }
   }
+}
+
+// The day's consumptive use (what it did not return to the outflow) takes
+// its share of every pool the lake's water was mixed in: its loads leave
+// the records with it. The sediment it took the balance has booked.
+void take_consumed_loads(int r) {
+  if (!(RES_USE_WATER > 0.0f)) return;
+  const reservoir::LakeLoads l = reservoir::take_lake_share(r, reservoir::water_before_use(r), RES_USE_WATER);
+  RES_USE_ORGN = l.orgn;
+  RES_USE_ORGP = l.orgp;
+  RES_USE_NO3 = l.no3;
+  RES_USE_NH3 = l.nh3;
+  RES_USE_NO2 = l.no2;
+  RES_USE_SOLP = l.solp;
+  RES_USE_CBOD = l.cbod;
+  RES_USE_PST = l.pst;
+  RES_USE_BACTP = l.bactp;
+  RES_USE_BACTLP = l.bactlp;
+  RES_USE_METAL1 = l.metals[0];
+  RES_USE_METAL2 = l.metals[1];
+  RES_USE_METAL3 = l.metals[2];
 }
 
 }  // namespace
@@ -167,6 +189,7 @@ void ROUTRES() {
   LAKEQ();
   reservoir::seep_to_aquifers(r);
   write_outflow_record(r, own_inflow);
+  take_consumed_loads(r);
   if (YEAR_INDEX > SKIP_YEARS) {
     RES_OUTPUT_DAY();
     if (PRINT_FREQ_OPTION == 1) RES_DAILY_RECORD();

@@ -9,6 +9,7 @@
 
 #include "base/four.hpp"
 #include "routing/hydrograph_steps.hpp"
+#include "routing/reservoir.hpp"
 #include "routing/routing.hpp"
 #include "state/modparm.hpp"
 
@@ -31,6 +32,35 @@ constexpr int kPrinted[][2] = {{2, 2},   {6, 4},   {9, 7},   {11, 9},  {13, 16},
                                {44, 43}, {46, 45}, {48, 47}, {50, 49}, {52, 51}, {54, 53}};
 
 bool is_bacteria(int k) { return k == HYD_BACTP || k == HYD_BACTLP; }
+
+// The water leaves the reservoir towards the destination at the lake's
+// concentration: it takes its share of every pool of the lake's water (the
+// pesticide dissolved and sorbed as the lake's sediment parts it; bacteria
+// as counts per m3 of the water sent). The lake holds no oxygen of its own
+// and no water of the landscape's parts: the record sends none.
+void send_lake_water(int src, int dest, float amount) {
+  const float held = RES_VOL(src);
+  const reservoir::LakeLoads l = reservoir::take_lake_share(src, held, amount);
+  RES_VOL(src) = held - amount;
+  for (int k = HYD_SED; k <= HYD_VAR_MAX; ++k) VARTRAN(k, dest) = 0.0f;
+  VARTRAN(HYD_FLOW, dest) = amount;
+  VARTRAN(HYD_SED, dest) = l.sed;
+  VARTRAN(HYD_ORGN, dest) = l.orgn;
+  VARTRAN(HYD_ORGP, dest) = l.orgp;
+  VARTRAN(HYD_NO3, dest) = l.no3;
+  VARTRAN(HYD_MINP, dest) = l.solp;
+  const float dissolved = l.pst * reservoir::dissolved_pesticide_share(src);
+  VARTRAN(HYD_SOLPST, dest) = dissolved;
+  VARTRAN(HYD_SORPST, dest) = l.pst - dissolved;
+  VARTRAN(HYD_CHLA, dest) = l.chla;
+  VARTRAN(HYD_NH3, dest) = l.nh3;
+  VARTRAN(HYD_NO2, dest) = l.no2;
+  VARTRAN(HYD_CBOD, dest) = l.cbod;
+  VARTRAN(HYD_BACTP, dest) = l.bactp / amount;
+  VARTRAN(HYD_BACTLP, dest) = l.bactlp / amount;
+  for (int m = 0; m < 3; ++m) VARTRAN(HYD_CMTL1 + m, dest) = l.metals[m];
+  for (int c = 0; c < 6; ++c) VARTRAN(HYD_SAN + c, dest) = l.classes[c];
+}
 
 }  // namespace
 
@@ -60,11 +90,7 @@ void TRANSFER() {
   if (!(amount > 0.0f)) return;
 
   if (from_reservoir) {
-    // The water leaves the reservoir towards the destination; what it
-    // carries stays in the lake.
-    RES_VOL(src) = RES_VOL(src) - amount;
-    VARTRAN(HYD_FLOW, dest) = amount;
-    for (int k = HYD_SED; k <= HYD_VAR_MAX; ++k) VARTRAN(k, dest) = 0.0f;
+    send_lake_water(src, dest, amount);
     return;
   }
 

@@ -57,7 +57,7 @@ void WATQUAL2() {
     return;
   }
   const float d = RCH_DEPTH;
-  float a = ALGAE(r), norg = ORGANICN(r), nh = AMMONIAN(r), n2 = NITRITEN(r);
+  const float a = ALGAE(r), norg = ORGANICN(r), nh = AMMONIAN(r), n2 = NITRITEN(r);
   const float n3 = NITRATEN(r), porg = ORGANICP(r), ps = DISOLVP(r), b = RCH_CBOD(r);
   float o = RCH_DOX(r);
   const float n_av = nh + n3;
@@ -115,36 +115,31 @@ void WATQUAL2() {
   const float bc4_t = BC4(r) * f1047;
 
   QualityState reacted{};
-  // Algae.
+  // Algae, which grow, respire and settle: the floor that keeps a trace of
+  // them lifts them to no more than the stored water held, so water
+  // without algae grows none.
   const float sigma = std::min(1.0f, RS1(r) * f1024 / d);
-  reacted.c[Q_ALGAE] = at_least(a + mu_t * a - rho_t * a - sigma * a, 1.0e-5f);
+  reacted.c[Q_ALGAE] = at_least(a + mu_t * a - rho_t * a - sigma * a, std::min(a, 1.0e-5f));
   // Carbonaceous oxygen demand, which decays and settles: the floor that
   // keeps a trace of it lifts it to no more than the stored water held, so
   // water that held none (or a trace below the floor) gains none.
   reacted.c[Q_CBOD] = at_least(b - (rk1_t * b + RK3(r) * f1024 * b), std::min(b, 1.0e-5f));
-  // Oxygen; tiny algae, ammonium and nitrite count as 0.001 from here on.
+  // Oxygen: tiny algae, ammonium and nitrite make no term of it. The
+  // nitrogen and phosphorus steps use what the water holds: algae,
+  // ammonium and nitrite it does not hold neither respire, take up nor
+  // turn into anything.
   const float reaeration = RK2(r) * f1024 * (DOX_SATURATION - o);
   float algal = 0.0f;
-  if (a > 0.001f)
-    algal = (ALGAE_O2_PROD * mu_t - ALGAE_O2_RESP * rho_t) * a;
-  else
-    a = 0.001f;
+  if (a > 0.001f) algal = (ALGAE_O2_PROD * mu_t - ALGAE_O2_RESP * rho_t) * a;
   const float demand = rk1_t * b;
   const float benthic = d > 0.001f ? RK4(r) * f1060 / (1000.0f * d) : 0.0f;
-  float d1 = 0.0f;
-  if (nh > 0.001f)
-    d1 = NH3_OX_O2 * bc1_t * nh;
-  else
-    nh = 0.001f;
-  float d2 = 0.0f;
-  if (n2 > 0.001f)
-    d2 = NO2_OX_O2 * bc2_t * n2;
-  else
-    n2 = 0.001f;
+  const float d1 = nh > 0.001f ? NH3_OX_O2 * bc1_t * nh : 0.0f;
+  const float d2 = n2 > 0.001f ? NO2_OX_O2 * bc2_t * n2 : 0.0f;
   reacted.c[Q_DOX] = at_least(o + reaeration + algal - demand - benthic - d1 - d2, 1.0e-5f);
-  // Nitrogen.
-  reacted.c[Q_ORGN] = at_least(
-      norg + ALGAE_N_FRAC * rho_t * a - bc3_t * norg - RS4(r) * f1024 * norg, 1.0e-5f);
+  // Nitrogen. The floor of organic nitrogen lifts it to no more than the
+  // stored water held and the algae's respiration gave it.
+  const float norg_in = norg + ALGAE_N_FRAC * rho_t * a;
+  reacted.c[Q_ORGN] = at_least(norg_in - bc3_t * norg - RS4(r) * f1024 * norg, std::min(norg_in, 1.0e-5f));
   const float f1 =
       ALGAE_NH3_PREF * nh / (ALGAE_NH3_PREF * nh + (1.0f - ALGAE_NH3_PREF) * n3 + 1.0e-6f);
   reacted.c[Q_NH4] =

@@ -126,6 +126,27 @@ float RES_IRR_BACTLP = 0.0f;
 float RES_IRR_METAL1 = 0.0f;
 float RES_IRR_METAL2 = 0.0f;
 float RES_IRR_METAL3 = 0.0f;
+float RES_USE_WATER = 0.0f;
+float RES_USE_SED = 0.0f;
+float RES_USE_SAN = 0.0f;
+float RES_USE_SIL = 0.0f;
+float RES_USE_CLA = 0.0f;
+float RES_USE_SAG = 0.0f;
+float RES_USE_LAG = 0.0f;
+float RES_USE_GRA = 0.0f;
+float RES_USE_ORGN = 0.0f;
+float RES_USE_ORGP = 0.0f;
+float RES_USE_NO3 = 0.0f;
+float RES_USE_NH3 = 0.0f;
+float RES_USE_NO2 = 0.0f;
+float RES_USE_SOLP = 0.0f;
+float RES_USE_CBOD = 0.0f;
+float RES_USE_PST = 0.0f;
+float RES_USE_BACTP = 0.0f;
+float RES_USE_BACTLP = 0.0f;
+float RES_USE_METAL1 = 0.0f;
+float RES_USE_METAL2 = 0.0f;
+float RES_USE_METAL3 = 0.0f;
 float RES_READ_COUNT = 0.0f;
 
 namespace {
@@ -186,6 +207,27 @@ ScalarReg reservoirs_scalars[] = {
     {"RES_IRR_METAL1", &RES_IRR_METAL1},
     {"RES_IRR_METAL2", &RES_IRR_METAL2},
     {"RES_IRR_METAL3", &RES_IRR_METAL3},
+    {"RES_USE_WATER", &RES_USE_WATER},
+    {"RES_USE_SED", &RES_USE_SED},
+    {"RES_USE_SAN", &RES_USE_SAN},
+    {"RES_USE_SIL", &RES_USE_SIL},
+    {"RES_USE_CLA", &RES_USE_CLA},
+    {"RES_USE_SAG", &RES_USE_SAG},
+    {"RES_USE_LAG", &RES_USE_LAG},
+    {"RES_USE_GRA", &RES_USE_GRA},
+    {"RES_USE_ORGN", &RES_USE_ORGN},
+    {"RES_USE_ORGP", &RES_USE_ORGP},
+    {"RES_USE_NO3", &RES_USE_NO3},
+    {"RES_USE_NH3", &RES_USE_NH3},
+    {"RES_USE_NO2", &RES_USE_NO2},
+    {"RES_USE_SOLP", &RES_USE_SOLP},
+    {"RES_USE_CBOD", &RES_USE_CBOD},
+    {"RES_USE_PST", &RES_USE_PST},
+    {"RES_USE_BACTP", &RES_USE_BACTP},
+    {"RES_USE_BACTLP", &RES_USE_BACTLP},
+    {"RES_USE_METAL1", &RES_USE_METAL1},
+    {"RES_USE_METAL2", &RES_USE_METAL2},
+    {"RES_USE_METAL3", &RES_USE_METAL3},
     {"RES_READ_COUNT", &RES_READ_COUNT},
 };
 }  // namespace

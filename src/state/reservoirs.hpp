@@ -131,6 +131,31 @@ extern float RES_IRR_METAL1;       // metal 1 (kg)
 extern float RES_IRR_METAL2;       // metal 2 (kg)
 extern float RES_IRR_METAL3;       // metal 3 (kg)
 
+// What the day's consumptive use took from the reservoir and did not
+// return to its outflow: its water and, at the lake's concentration, the
+// loads that water held (they leave the records with it).
+extern float RES_USE_WATER;        // water (m3)
+extern float RES_USE_SED;          // suspended sediment (t)
+extern float RES_USE_SAN;          // sand of that sediment (t)
+extern float RES_USE_SIL;          // silt of that sediment (t)
+extern float RES_USE_CLA;          // clay of that sediment (t)
+extern float RES_USE_SAG;          // small aggregates of that sediment (t)
+extern float RES_USE_LAG;          // large aggregates of that sediment (t)
+extern float RES_USE_GRA;          // gravel of that sediment (t)
+extern float RES_USE_ORGN;         // organic nitrogen (kg)
+extern float RES_USE_ORGP;         // organic phosphorus (kg)
+extern float RES_USE_NO3;          // nitrate nitrogen (kg)
+extern float RES_USE_NH3;          // ammonium nitrogen (kg)
+extern float RES_USE_NO2;          // nitrite nitrogen (kg)
+extern float RES_USE_SOLP;         // soluble phosphorus (kg)
+extern float RES_USE_CBOD;         // carbonaceous oxygen demand (kg)
+extern float RES_USE_PST;          // pesticide of the water layer, dissolved and sorbed (mg)
+extern float RES_USE_BACTP;        // persistent bacteria (count)
+extern float RES_USE_BACTLP;       // less persistent bacteria (count)
+extern float RES_USE_METAL1;       // metal 1 (kg)
+extern float RES_USE_METAL2;       // metal 2 (kg)
+extern float RES_USE_METAL3;       // metal 3 (kg)
+
 // --- Further values ---
 extern float RES_READ_COUNT;       // number of reservoir files read, as a real number
 

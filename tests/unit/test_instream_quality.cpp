@@ -443,6 +443,70 @@ TEST_F(InstreamQuality, Watqual2OxygenDemandFloorCreatesNone) {
   }
 }
 
+// The other pools of the second formulation with a floor or a stand-in
+// for a trace: water that holds no algae, organic nitrogen, ammonium or
+// nitrite gains none of them, day after day in light with nitrate and
+// phosphate to grow on (no algae grow from none, none respire organic
+// nitrogen or phosphorus, none take up nutrients, and no nitrite or
+// nitrate comes from ammonium or nitrite the water does not hold), and a
+// trace below the floor of algae or organic nitrogen keeps at most itself.
+TEST_F(InstreamQuality, Watqual2FloorsCreateNoAlgaeOrNitrogen) {
+  INSTREAM_QUALITY_OPTION = 2;
+  RS1(1) = 1.0f;
+  RS4(1) = 0.05f;
+  RS5(1) = 0.05f;
+  BC1(1) = 0.55f;
+  BC2(1) = 1.1f;
+  BC3(1) = 0.21f;
+  BC4(1) = 0.35f;
+  RK1(1) = 1.71f;
+  RK2(1) = 1.0f;
+  clear_reach_quality(1);
+  WATTEMP(1) = 20.0f;
+  for (int day = 1; day <= 5; ++day) {
+    clear_inflow();
+    VAROUTE(HYD_TEMP, 2) = 20.0f;
+    inflow(1000.0f, HYD_NO3, 2.0f);
+    VAROUTE(HYD_MINP, 2) = 0.1f;
+    VAROUTE(HYD_DOX, 2) = 8.0f;
+    RCH_STOR_START = 1000.0f;
+    RCH_BANK_RETURN = 0.0f;
+    WATQUAL2();
+    RTOUT();
+    for (const auto& [held, element] : {std::pair{ALGAE(1), HYD_CHLA}, std::pair{ORGANICN(1), HYD_ORGN},
+                                         std::pair{ORGANICP(1), HYD_ORGP}, std::pair{AMMONIAN(1), HYD_NH3},
+                                         std::pair{NITRITEN(1), HYD_NO2}}) {
+      EXPECT_EQ(held, 0.0f) << element << " day " << day;
+      EXPECT_EQ(VAROUTE(element, 3), 0.0f) << element << " day " << day;
+    }
+    // The nitrate and the phosphate, 2 and 0.1 mg/L, mix into the water
+    // the reach held, which started with none, untaken and ungained.
+    const float filled = 1.0f - std::pow(0.5f, static_cast<float>(day));
+    EXPECT_FLOAT_EQ(NITRATEN(1), 2.0f * filled) << day;
+    EXPECT_FLOAT_EQ(DISOLVP(1), 0.1f * filled) << day;
+  }
+  // Traces below the floor, in the dark (no growth), mixed half and half
+  // with inflow that holds none of them.
+  DAYL(1) = 0.0f;
+  for (const float trace : {5.0e-6f, 2.0e-6f}) {
+    SCOPED_TRACE(trace);
+    clear_reach_quality(1);
+    clear_inflow();
+    WATTEMP(1) = 20.0f;
+    ALGAE(1) = trace;
+    ORGANICN(1) = trace;
+    RCH_DOX(1) = 8.0f;
+    RCH_STOR_START = 1000.0f;
+    VAROUTE(HYD_TEMP, 2) = 20.0f;
+    inflow(1000.0f, HYD_DOX, 8.0f);
+    WATQUAL2();
+    EXPECT_LE(ALGAE(1), 0.5f * trace);
+    EXPECT_GT(ALGAE(1), 0.0f);
+    // Organic nitrogen gets the respiration of the trace of algae at most.
+    EXPECT_LE(ORGANICN(1), 0.5f * trace * (1.0f + 2.0f * ALGAE_N_FRAC * ALGAE_RESP_RATE));
+  }
+}
+
 // The second formulation works at the reach's own carried temperature
 // (30 deg C here, the air giving water at 20): the bank's return joins at
 // its saturation, 7.5591 mg/L, and the water that does not react holds at

@@ -99,6 +99,8 @@ double record_classes(int s) {
   return c;
 }
 Array1<float>* const kReservoirClass[6] = {&RES_SAN, &RES_SIL, &RES_CLA, &RES_SAG, &RES_LAG, &RES_GRA};
+// What the day's consumptive use took of each class.
+float* const kUsedClass[6] = {&RES_USE_SAN, &RES_USE_SIL, &RES_USE_CLA, &RES_USE_SAG, &RES_USE_LAG, &RES_USE_GRA};
 float* reach_class_out(int k) {
   float* const out[6] = {&RCH_SAN_OUT, &RCH_SIL_OUT, &RCH_CLA_OUT, &RCH_SAG_OUT, &RCH_LAG_OUT, &RCH_GRA_OUT};
   return out[k];
@@ -644,7 +646,7 @@ class NetworkCheck {
     for (int k = 0; k < 6; ++k) {
       const double in = classes_in > 0.0 ? record_class(CMD_NUM2, k) * sed_in / classes_in : (k == 1 ? sed_in : 0.0);
       const double deposit = res_cls0_[k] + in - record_class(CMD_HYD_OUT, k) - res_irrigation_cls_[k] -
-                             dbl((*kReservoirClass[k])(j)) * dbl(RES_VOL(j));
+                             dbl(*kUsedClass[k]) - dbl((*kReservoirClass[k])(j)) * dbl(RES_VOL(j));
       deposits += deposit;
       if (deposit < -tol)
         object_fault(n + ": " + kClassName[k] + " deposit " + std::to_string(deposit) + " t, below 0");
@@ -665,9 +667,11 @@ class NetworkCheck {
     ++lake_days;
     const int in = CMD_NUM2, out = CMD_HYD_OUT;
     const double t = dbl(VAROUTE(HYD_TEMP, out));
-    const double cbod = std::max(cbod0_ + dbl(VAROUTE(HYD_CBOD, in)), 0.0);
+    // Irrigation took its share before the day, the consumptive use after it.
+    const double irrigated = dbl(RES_IRR_CBOD);
+    const double cbod = std::max(cbod0_ - irrigated + dbl(VAROUTE(HYD_CBOD, in)), 0.0);
     const double decayed = cbod * (1.0 - std::exp(-0.23 * std::pow(1.047, t - 20.0)));
-    const double cbod_residual = cbod - decayed - dbl(VAROUTE(HYD_CBOD, out)) - dbl(RES_CBOD(j));
+    const double cbod_residual = cbod - decayed - dbl(VAROUTE(HYD_CBOD, out)) - dbl(RES_USE_CBOD) - dbl(RES_CBOD(j));
     if (std::fabs(cbod_residual) > 1e-5 * cbod + 1e-6)
       object_fault(n + ": oxygen demand residual " + std::to_string(cbod_residual) + " kg");
     lake_cbod_in += dbl(VAROUTE(HYD_CBOD, in));
@@ -676,16 +680,18 @@ class NetworkCheck {
     const int element[2] = {HYD_BACTP, HYD_BACTLP};
     const double rate[2] = {dbl(RCH_BACTP_DIEOFF), dbl(RCH_BACTLP_DIEOFF)};
     const double pool[2] = {dbl(RES_BACTP(j)), dbl(RES_BACTLP(j))};
+    const double irrigated_bact[2] = {dbl(RES_IRR_BACTP), dbl(RES_IRR_BACTLP)};
+    const double used[2] = {dbl(RES_USE_BACTP), dbl(RES_USE_BACTLP)};
     for (int b = 0; b < 2; ++b) {
       const double received = water_in > 0.0 ? std::max(dbl(VAROUTE(element[b], in)), 0.0) * water_in : 0.0;
-      const double held = bact0_[b] + received;
+      const double held = bact0_[b] - irrigated_bact[b] + received;
       const double died = rate[b] > 0.0 ? held * (1.0 - std::exp(-rate[b] * std::pow(dbl(BACT_TEMP_ADJ), t - 20.0))) : 0.0;
       const double conc = dbl(VAROUTE(element[b], out));
       const double gone = conc * released;
       // Below 1 m3 the lake lets all it held go with its outflow and seepage.
       const bool lake = RES_VOL(j) >= 1.0f;
-      const double seeped = lake ? dbl(RES_SEEP) * pool[b] / dbl(RES_VOL(j)) : held - died - gone - pool[b];
-      const double residual = held - died - gone - seeped - pool[b];
+      const double seeped = lake ? dbl(RES_SEEP) * pool[b] / dbl(RES_VOL(j)) : held - died - gone - used[b] - pool[b];
+      const double residual = held - died - gone - seeped - used[b] - pool[b];
       const double tol = 1e-5 * held + 1e-3;
       if (std::fabs(residual) > tol || seeped < -tol || (lake && released > 0.0 &&
                                                        std::fabs(conc * dbl(RES_VOL(j)) - pool[b]) > 1e-5 * pool[b] + 1e-6))
@@ -740,8 +746,9 @@ class NetworkCheck {
     sed_throughput_ += store_sediment(CMD_NUM2);
     sed_.add("deposition in " + n, -dbl(RES_SED_SETTLED));
     sed_.add("sediment withdrawn from " + n, -res_irrigation_sed_);
+    sed_.add("sediment the consumptive use took from " + n, -dbl(RES_USE_SED));
     const double own_sed = store_sediment(CMD_NUM2) - store_sediment(CMD_HYD_OUT) - dbl(RES_SED_SETTLED) -
-                           res_irrigation_sed_ -
+                           res_irrigation_sed_ - dbl(RES_USE_SED) -
                            (dbl(RES_SED(j)) * dbl(RES_VOL(j)) - ressed0_);
     if (std::fabs(own_sed) > 1e-5 * (store_sediment(CMD_NUM2) + ressed0_) + 1e-6)
       object_fault(n + ": sediment residual " + std::to_string(own_sed));

@@ -369,7 +369,7 @@ TEST_F(ReservoirTest, EveryDayKeepsTheReservoirsWaterAndSediment) {
         EXPECT_GE(RES_SEEP, 0.0f) << where;
         EXPECT_GE(v1, 0.0) << where;
         const double sed_in = m0 + d(RES_SED_IN);
-        const double sed_out = d(RES_SED_OUT) + d(RES_SED_SETTLED) + m1;
+        const double sed_out = d(RES_SED_OUT) + d(RES_SED_SETTLED) + d(RES_USE_SED) + m1;
         EXPECT_NEAR(sed_in, sed_out, 1e-5 * sed_in + 1e-7) << where;
         EXPECT_GE(RES_SED_SETTLED, -1e-5f * static_cast<float>(sed_in)) << where;
         EXPECT_EQ(VAROUTE(HYD_FLOW, kOut), RES_FLOW_OUT) << where;
@@ -557,6 +557,115 @@ TEST_F(ReservoirTest, IrrigationTakesTheLakesLoadsWithItsWater) {
       for (std::size_t i = 0; i < with[day].size(); ++i)
         EXPECT_NEAR(with[day][i], without[day][i], 1e-5 * without[day][i])
             << (i < std::size(pools) ? pools[i].name : "sediment") << ", option " << option << " day " << day + 1;
+  }
+}
+
+// A lake of 100,000 m3 whose consumptive use takes 5000 m3 a day and
+// returns a fifth of it to the outflow, fed by water at the lake's own
+// concentrations, with nothing that settles, reacts or dies off (but the
+// oxygen demand's decay), daily and in steps: the water the use keeps
+// takes every load at the lake's concentration, so the lake, its outflow
+// and the use hold one concentration, the lake's, and every day's books
+// close: what the lake held and took in is what left, what the use took
+// and what it holds. The last day's use empties the lake.
+TEST_F(ReservoirTest, ConsumptiveUseTakesTheLakesLoadsWithItsWater) {
+  struct Pool {
+    const char* name;
+    float* (*held)();
+    int element;     // of the inflow record
+    float* out;      // released today (null: the outflow record's element)
+    float* taken;    // by the use
+    float per_m3;    // the lake's and the inflow's concentration
+  };
+  Pool pools[] = {
+      {"organic N", [] { return &RES_ORGN(1); }, HYD_ORGN, &RES_ORGN_OUT, &RES_USE_ORGN, 1.2e-3f},
+      {"organic P", [] { return &RES_ORGP(1); }, HYD_ORGP, &RES_ORGP_OUT, &RES_USE_ORGP, 2.0e-4f},
+      {"nitrate", [] { return &RES_NO3(1); }, HYD_NO3, &RES_NO3_OUT, &RES_USE_NO3, 2.5e-3f},
+      {"ammonium", [] { return &RES_NH3(1); }, HYD_NH3, &RES_NH3_OUT, &RES_USE_NH3, 3.0e-4f},
+      {"nitrite", [] { return &RES_NO2(1); }, HYD_NO2, &RES_NO2_OUT, &RES_USE_NO2, 5.0e-5f},
+      {"mineral P", [] { return &RES_SOLP(1); }, HYD_MINP, &RES_SOLP_OUT, &RES_USE_SOLP, 1.0e-4f},
+      {"pesticide", [] { return &LKPST_MASS(1); }, HYD_SOLPST, nullptr, &RES_USE_PST, 0.8f},
+      {"persistent bacteria", [] { return &RES_BACTP(1); }, HYD_BACTP, nullptr, &RES_USE_BACTP, 40.0f},
+      {"less persistent bacteria", [] { return &RES_BACTLP(1); }, HYD_BACTLP, nullptr, &RES_USE_BACTLP, 90.0f},
+      {"metal 1", [] { return &RES_METALS(1, 1); }, HYD_CMTL1, nullptr, &RES_USE_METAL1, 2.0e-5f},
+      {"metal 2", [] { return &RES_METALS(2, 1); }, HYD_CMTL2, nullptr, &RES_USE_METAL2, 4.0e-5f},
+      {"metal 3", [] { return &RES_METALS(3, 1); }, HYD_CMTL3, nullptr, &RES_USE_METAL3, 7.0e-6f},
+      {"oxygen demand", [] { return &RES_CBOD(1); }, HYD_CBOD, nullptr, &RES_USE_CBOD, 3.0e-3f},
+  };
+  const float inflow = 1000.0f, sed = 1.0e-4f;
+  for (int option : {0, 3}) {
+    SetUp();
+    TIME_STEP_OPTION = option;
+    BR1(1) = 0.001f;  // a surface of some 30 ha, without rain, evaporation or seepage
+    RES_PVOL(1) = 20000.0f;
+    RES_RR(1) = 3000.0f;
+    RES_NSED(1) = 1.0f;  // nothing settles
+    RES_VOL(1) = 100000.0f;
+    RES_SED(1) = sed;
+    RES_SIL(1) = sed;
+    WURTNF(1) = 0.2f;
+    for (Pool& p : pools) *p.held() = p.per_m3 * RES_VOL(1);
+    for (int day = 1; day <= 12; ++day) {
+      const std::string where = "option " + std::to_string(option) + " day " + std::to_string(day);
+      WURESN(6, 1) = day < 12 ? 5000.0f : 1.0e6f;
+      VAROUTE(HYD_FLOW, kIn) = inflow;
+      VAROUTE(HYD_TEMP, kIn) = 15.0f;
+      VAROUTE(HYD_SED, kIn) = sed * inflow;
+      VAROUTE(HYD_SIL, kIn) = sed * inflow;
+      for (Pool& p : pools)
+        VAROUTE(p.element, kIn) = p.element == HYD_BACTP || p.element == HYD_BACTLP ? p.per_m3 : p.per_m3 * inflow;
+      for (int k = 1; k <= 24; ++k) {
+        HHVAROUTE(HYD_FLOW, kIn, k) = inflow / 24.0f;
+        HHVAROUTE(HYD_SED, kIn, k) = sed * inflow / 24.0f;
+      }
+      std::vector<double> start;
+      for (Pool& p : pools) start.push_back(d(*p.held()));
+      const double sed_start = d(RES_VOL(1)) * d(RES_SED(1)), v_start = d(RES_VOL(1));
+      ROUTRES();
+      const double v = d(RES_VOL(1)), q = d(RES_FLOW_OUT), used = d(RES_USE_WATER);
+      ASSERT_NEAR(used, d(RES_WITHDRAWAL) * 0.8, 1e-6 * v_start) << where;
+      ASSERT_GT(used, 3000.0) << where;
+      EXPECT_NEAR(v_start + d(inflow), v + q + used, 1e-5 * v_start) << where;
+      if (day == 12) {
+        EXPECT_EQ(RES_VOL(1), 0.0f) << where;
+      }
+      for (std::size_t i = 0; i < std::size(pools); ++i) {
+        const Pool& p = pools[i];
+        const bool counts = p.element == HYD_BACTP || p.element == HYD_BACTLP;
+        const double in = counts ? d(p.per_m3) * d(inflow) : d(p.per_m3 * inflow);
+        double out = 0.0;
+        if (p.out)
+          out = d(*p.out);
+        else if (p.element == HYD_SOLPST)
+          out = d(PST_SOL_OUT) + d(PST_SORB_OUT);
+        else
+          out = d(VAROUTE(p.element, kOut)) * (counts ? q : 1.0);
+        // One concentration: the outflow's, the use's and the lake's (on
+        // the day the lake runs dry, the water layer's pesticide passes on
+        // as the nearly empty lake's rule has it).
+        const double c = out / q;
+        if (v > 0.0) {
+          EXPECT_NEAR(d(*p.taken) / used, c, 1e-5 * c) << p.name << " " << where;
+          EXPECT_NEAR(d(*p.held()) / v, c, 1e-5 * c) << p.name << " " << where;
+          if (p.element != HYD_CBOD) {
+            EXPECT_NEAR(c, d(p.per_m3), 1e-5 * d(p.per_m3)) << p.name << " " << where;
+          }
+        }
+        if (p.element == HYD_CBOD) continue;  // decays
+        EXPECT_NEAR(start[i] + in, out + d(*p.taken) + d(*p.held()), 1e-5 * (start[i] + in)) << p.name << " " << where;
+      }
+      // The sediment too, with its classes.
+      EXPECT_NEAR(d(RES_SED_OUT) / q, d(sed), 1e-5 * d(sed)) << where;
+      EXPECT_NEAR(d(RES_USE_SED) / used, d(sed), 1e-5 * d(sed)) << where;
+      if (v > 0.0) {
+        EXPECT_NEAR(d(RES_SED(1)), d(sed), 1e-5 * d(sed)) << where;
+      }
+      EXPECT_NEAR(d(RES_SIL_OUT), d(RES_SED_OUT), 1e-5 * d(RES_SED_OUT)) << where;
+      EXPECT_NEAR(d(RES_USE_SIL), d(RES_USE_SED), 1e-5 * d(RES_USE_SED)) << where;
+      EXPECT_NEAR(sed_start + d(sed * inflow), d(RES_SED_OUT) + d(RES_USE_SED) + v * d(RES_SED(1)),
+                  1e-5 * sed_start) << where;
+      EXPECT_NEAR(d(RES_SED_SETTLED), 0.0, 1e-5 * sed_start) << where;
+    }
   }
 }
 

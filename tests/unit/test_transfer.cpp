@@ -204,6 +204,79 @@ TEST_F(Transfer, FromAReservoirTheWaterReachesTheDestination) {
   EXPECT_FLOAT_EQ(VARTRAN(HYD_FLOW, 2), 4500.0f);
 }
 
+// A tenth of a lake of 5000 m3 goes to reach 2: the water sent takes a
+// tenth of every pool of the lake's water (the pesticide parted as the
+// lake's sediment parts it, bacteria sent as the lake's counts per m3, the
+// sediment and its classes at their concentrations), so the lake keeps its
+// concentrations and its books close: what it held is what it holds and
+// what it sent. Reach 2 takes the record into its inflow.
+TEST_F(Transfer, FromAReservoirTheWaterTakesTheLakesLoads) {
+  CMD_HYD_OUT = 2;
+  CMD_REAL1 = 0.1f;
+  RES_VOL(1) = 5000.0f;
+  RES_SED(1) = 2.0e-4f;
+  RES_SIL(1) = 1.5e-4f;
+  RES_CLA(1) = 0.5e-4f;
+  LKPST_KOC(1) = 1.0e-4f;  // 200 g/m3 of sediment: a sorbed part of 0.02 / 1.02
+  struct Pool {
+    float* held;
+    int element;
+    float amount;
+  } pools[] = {
+      {&RES_ORGN(1), HYD_ORGN, 6.0f},        {&RES_ORGP(1), HYD_ORGP, 1.0f},
+      {&RES_NO3(1), HYD_NO3, 12.5f},         {&RES_NH3(1), HYD_NH3, 1.5f},
+      {&RES_NO2(1), HYD_NO2, 0.25f},         {&RES_SOLP(1), HYD_MINP, 0.5f},
+      {&RES_CHLA(1), HYD_CHLA, 0.04f},       {&RES_CBOD(1), HYD_CBOD, 15.0f},
+      {&RES_METALS(1, 1), HYD_CMTL1, 0.1f},  {&RES_METALS(2, 1), HYD_CMTL2, 0.2f},
+      {&RES_METALS(3, 1), HYD_CMTL3, 0.03f},
+  };
+  for (Pool& p : pools) *p.held = p.amount;
+  LKPST_MASS(1) = 4000.0f;
+  LKSPST_MASS(1) = 900.0f;
+  RES_BACTP(1) = 2.0e5f;
+  RES_BACTLP(1) = 5.0e5f;
+  TRANSFER();
+  EXPECT_FLOAT_EQ(RES_VOL(1), 4500.0f);
+  EXPECT_FLOAT_EQ(VARTRAN(HYD_FLOW, 2), 500.0f);
+  for (const Pool& p : pools) {
+    EXPECT_FLOAT_EQ(VARTRAN(p.element, 2), 0.1f * p.amount) << p.element;
+    EXPECT_FLOAT_EQ(*p.held, 0.9f * p.amount) << p.element;
+    EXPECT_NEAR(*p.held + VARTRAN(p.element, 2), p.amount, 1e-6f * p.amount) << p.element;
+  }
+  EXPECT_FLOAT_EQ(VARTRAN(HYD_SOLPST, 2), 400.0f / 1.02f);
+  EXPECT_NEAR(VARTRAN(HYD_SORPST, 2), 400.0f * 0.02f / 1.02f, 1e-6f * 400.0f);
+  EXPECT_FLOAT_EQ(LKPST_MASS(1), 3600.0f);
+  EXPECT_EQ(LKSPST_MASS(1), 900.0f);  // the bed's pesticide stays
+  EXPECT_FLOAT_EQ(VARTRAN(HYD_BACTP, 2), 40.0f);  // 2e5 counts in 5000 m3
+  EXPECT_FLOAT_EQ(VARTRAN(HYD_BACTLP, 2), 100.0f);
+  EXPECT_FLOAT_EQ(RES_BACTP(1), 1.8e5f);
+  EXPECT_FLOAT_EQ(VARTRAN(HYD_SED, 2), 0.1f);
+  EXPECT_FLOAT_EQ(VARTRAN(HYD_SIL, 2), 0.075f);
+  EXPECT_FLOAT_EQ(VARTRAN(HYD_CLA, 2), 0.025f);
+  EXPECT_EQ(VARTRAN(HYD_SAN, 2), 0.0f);
+  EXPECT_EQ(RES_SED(1), 2.0e-4f);  // concentrations held by the lake stay
+  for (int k : {HYD_SPARE8, HYD_DOX, HYD_SURQ, HYD_LATQ, HYD_TILEQ, HYD_GWQ, HYD_SPARE33})
+    EXPECT_EQ(VARTRAN(k, 2), 0.0f) << k;
+  // Reach 2's inflow (store 4, holding 500 m3 of its own at 60 counts per
+  // m3) takes the record: the loads join, the bacteria mix by water.
+  VAROUTE(HYD_FLOW, 4) = 500.0f;
+  VAROUTE(HYD_BACTP, 4) = 60.0f;
+  VAROUTE(HYD_NO3, 4) = 1.0f;
+  take_transferred_water(2, 4);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, 4), 1000.0f);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_NO3, 4), 2.25f);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_BACTP, 4), 50.0f);
+  // The whole lake sent: all of every pool goes with it.
+  CMD_REAL1 = 1.0f;
+  TRANSFER();
+  EXPECT_EQ(RES_VOL(1), 0.0f);
+  for (const Pool& p : pools) {
+    EXPECT_EQ(*p.held, 0.0f) << p.element;
+    EXPECT_FLOAT_EQ(VARTRAN(p.element, 2), 0.9f * p.amount) << p.element;
+  }
+  EXPECT_EQ(LKPST_MASS(1), 0.0f);
+}
+
 TEST_F(Transfer, SubDailyStepsFollowTheDayAndTheReceiverSpreadsWhatItGets) {
   TIME_STEP_OPTION = 3;
   STEPS_PER_DAY = 4;
