@@ -1,7 +1,8 @@
 // Outflow record of routing unit CMD_NUM1 of subbasin CMD_NUM2 in store
 // CMD_HYD_OUT: the day's water, its surface, lateral, tile and groundwater
-// parts, sediment with its particle classes, nitrogen and phosphorus of the
-// unit's shares of the subbasin's HRUs, the temperature, oxygen demand,
+// parts, sediment with its particle classes, nitrogen, phosphorus and the
+// routed pesticide of the unit's shares of the subbasin's HRUs, the
+// temperature, oxygen demand,
 // oxygen, chlorophyll a and bacteria their water yields carry, and the unit's
 // area-weighted cover factor of the day. Where channels route in steps the
 // unit's day is spread over the steps in the shape of its subbasin's.
@@ -11,7 +12,9 @@
 #include "routing/hydrograph_steps.hpp"
 #include "routing/routing.hpp"
 #include "state/hru_runon.hpp"
+#include "state/basin_parameters.hpp"
 #include "state/modparm.hpp"
+#include "state/output_accumulators.hpp"
 
 namespace okav {
 
@@ -31,6 +34,9 @@ void unit_day_record(int u, int s, int out) {
   float last_temp = 0.0f;  // of the last contributing HRU
   // Bacteria counts in the unit's water: in surface runoff and on sediment.
   float bactp_surq = 0.0f, bactp_sed = 0.0f, bactlp_surq = 0.0f, bactlp_sed = 0.0f;
+  // The pesticide routed through the reaches is the one the HRUs' water
+  // carries on (the subbasin record carries it alone).
+  const int pest = ROUTED_PEST >= 1 && ROUTED_PEST <= HRUPSTD.ubound(1) ? ROUTED_PEST : 0;
   for (int k = 1; k <= HRUTOT(s); ++k) {
     const int j = HRU1(s) + k - 1;
     const float share = HRU_RUFR(u, j);
@@ -56,6 +62,15 @@ void unit_day_record(int u, int s, int out) {
     VAROUTE(HYD_ORGP, out) += SEDORGP(j) * area;
     VAROUTE(HYD_NO3, out) += (LATNO3(j) + NO3GW(j) + SURQNO3(j)) * area;
     VAROUTE(HYD_MINP, out) += (SURQSOLP(j) + MINPGW(j)) * area;
+    // The pesticide the HRU's water yield carries (mg over the whole HRU):
+    // dissolved in its surface runoff and lateral flow, a load per hectare
+    // over the HRU's area in the unit as the nitrate; sorbed to its
+    // sediment, in the sediment's share. The land yields no ammonium,
+    // nitrite or metals: the unit's water carries none, as its subbasin's.
+    if (pest > 0 && hru_ha > 0.0f) {
+      VAROUTE(HYD_SOLPST, out) += (HRUPSTD(pest, 1, j) + HRUPSTD(pest, 4, j)) / hru_ha * area;
+      VAROUTE(HYD_SORPST, out) += HRUPSTD(pest, 2, j) * in_unit;
+    }
     // Oxygen demand and oxygen as the subbasin record takes them: the
     // surface runoff in the water carries the runoff's CBODU and DOXQ, the
     // rest of the water oxygen at saturation at its temperature (mg/L x m3

@@ -247,6 +247,46 @@ TEST_F(LandscapeRouting, UnitRecordCarriesChlorophyllAndBacteria) {
   EXPECT_EQ(HYD_BACT_SED_FR(1, 3), 0.0f);
 }
 
+// The routed pesticide rides on its carriers as the nitrate and the
+// sediment do: a 20 ha unit of 10 ha of HRU 2 and 10 ha of HRU 3 (each of
+// 33.3 ha, so 0.3 of each HRU) takes 0.3 of the mg each HRU's runoff and
+// lateral flow carry dissolved and 0.3 of those on its sediment, as it takes
+// 0.3 of its sediment. A pesticide not in use, or none routed, adds none;
+// the land yields no ammonium, nitrite or metals, and nor does the unit.
+TEST_F(LandscapeRouting, UnitRecordCarriesThePesticideOfItsHrusWater) {
+  CMD_NUM1 = 2;
+  CMD_NUM2 = 1;
+  CMD_HYD_OUT = 3;
+  unit(0.2f, 0.0f, 0.5f, 0.5f);
+  ROUTED_PEST = 1;
+  QDR(2) = 1.0f;
+  QDR(3) = 2.0f;
+  SEDYLD(2) = 1.0f;
+  SEDYLD(3) = 2.0f;
+  HRUPSTD(1, 1, 2) = 300.0f;  // dissolved in surface runoff, mg
+  HRUPSTD(1, 4, 2) = 60.0f;   // dissolved in lateral flow
+  HRUPSTD(1, 2, 2) = 150.0f;  // sorbed to sediment
+  HRUPSTD(1, 1, 3) = 30.0f;
+  HRUPSTD(1, 2, 3) = 90.0f;
+  HRUPSTD(1, 3, 2) = 1000.0f;  // the unused form: in no water
+  HRUPSTD(1, 1, 1) = 5000.0f;  // HRU 1 lies outside the unit
+  ROUTEUNIT();
+  EXPECT_NEAR(VAROUTE(HYD_SOLPST, 3), 0.3f * (300.0f + 60.0f + 30.0f), 1e-3f);  // 117 mg
+  EXPECT_NEAR(VAROUTE(HYD_SORPST, 3), 0.3f * (150.0f + 90.0f), 1e-3f);          // 72 mg
+  EXPECT_NEAR(VAROUTE(HYD_SED, 3), 0.3f * 3.0f, 1e-6f);  // the carrier in the same share
+  for (const int k : {HYD_NH3, HYD_NO2, HYD_CMTL1, HYD_CMTL2, HYD_CMTL3}) EXPECT_EQ(VAROUTE(k, 3), 0.0f) << k;
+  // A unit wholly in HRU 2 takes all of its pesticide.
+  unit(HRU_KM(2), 0.0f, 1.0f, 0.0f);
+  ROUTEUNIT();
+  EXPECT_NEAR(VAROUTE(HYD_SOLPST, 3), 360.0f, 1e-3f);
+  EXPECT_NEAR(VAROUTE(HYD_SORPST, 3), 150.0f, 1e-3f);
+  // No pesticide routed through the reaches: none in the unit's water.
+  ROUTED_PEST = 0;
+  ROUTEUNIT();
+  EXPECT_EQ(VAROUTE(HYD_SOLPST, 3), 0.0f);
+  EXPECT_EQ(VAROUTE(HYD_SORPST, 3), 0.0f);
+}
+
 // ---- routing across the receiving unit ----
 
 TEST_F(LandscapeRouting, SedimentCapacityAndEnrichment) {
@@ -706,6 +746,13 @@ TEST_F(LandscapeRouting, ChainKeepsItsWaterAndReplacesTheSubbasinRecord) {
       LATQ(j) = 0.0f;
       GW_Q(j) = 0.0f;
     }
+    // The routed pesticide of the three HRUs' water (mg).
+    ROUTED_PEST = 1;
+    for (int j = 1; j <= 3; ++j) {
+      HRUPSTD(1, 1, j) = 10.0f * static_cast<float>(j * (day % 3));
+      HRUPSTD(1, 4, j) = 2.0f * static_cast<float>(j);
+      HRUPSTD(1, 2, j) = 5.0f * static_cast<float>(day % 4);
+    }
     // What the subbasin day left in its store, with its run sums.
     const double shyd0 = d(SHYD(1, 1));
     VAROUTE(HYD_FLOW, 1) = 999.0f;
@@ -745,6 +792,15 @@ TEST_F(LandscapeRouting, ChainKeepsItsWaterAndReplacesTheSubbasinRecord) {
     const double p_in = (d(SURQSOLP(1)) + d(MINPGW(1))) * area1;
     EXPECT_NEAR(dissolved(true) - n0 + d(VAROUTE(HYD_NO3, 1)), n_in, 1e-5 * n_in + 1e-6);
     EXPECT_NEAR(dissolved(false) - p0 + d(VAROUTE(HYD_MINP, 1)), p_in, 1e-5 * p_in + 1e-6);
+    // The HRUs' pesticide reaches the subbasin's store whole, dissolved and
+    // sorbed: no HRU takes any up.
+    double solpst = 0.0, sorpst = 0.0;
+    for (int j = 1; j <= 3; ++j) {
+      solpst += d(HRUPSTD(1, 1, j)) + d(HRUPSTD(1, 4, j));
+      sorpst += d(HRUPSTD(1, 2, j));
+    }
+    EXPECT_NEAR(d(VAROUTE(HYD_SOLPST, 1)), solpst, 1e-5 * solpst);
+    EXPECT_NEAR(d(VAROUTE(HYD_SORPST, 1)), sorpst, 1e-5 * sorpst + 1e-9);
     if (QDR(1) > 0.0f) {
       EXPECT_GT(kept, 0.0);
       EXPECT_GT(dissolved(true) - n0, 0.0);
