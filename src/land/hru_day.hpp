@@ -51,9 +51,9 @@ void BACTERIA();        // bacteria on the land
 // carries 1e13 a m2 of ground: the cap stands well above each of them.
 inline constexpr float kBacteriaCarryingCapacity = 1.0e14f;
 void SUBWQ();           // algae, organic matter and oxygen in surface runoff
-// The oxygen demand of HRU j's water yield after its wetland, pond and
-// pothole, from the water yield and sediment before them.
-void carbon_through_impoundments(int j, float water_before, float sediment_before);
+// The oxygen demand of HRU j's water yield after one of its wetland, pond
+// and pothole, from the water yield and sediment that reached it.
+void carbon_through_impoundment(int j, float water_before, float sediment_before);
 // Water temperature of HRU j's water yield today: 0.75 x its mean air
 // temperature + 5, at least the floor of every water record (deg C).
 float hru_yield_temperature(int j);

@@ -331,15 +331,24 @@ void land_day(int j, NextBlockFetch& next_block) {
   // follows the yield and sees the loads that leave the lag and the practices.
   fetch_step(next_block, DayStep::SUBWQ, SUBWQ);
 
-  const float water_before = QDR(j);
-  const float sediment_before = SEDYLD(j);
-  step(DayStep::WETLAN, WETLAN);
+  // The wetland, pond and pothole in turn: each passes on the runoff's
+  // oxygen demand in the share of the sediment it leaves of what reached it,
+  // so that sediment a pond releases does not carry on the carbon that the
+  // pothole after it traps.
+  float water_before = QDR(j);
+  float sediment_before = SEDYLD(j);
+  const auto impoundment = [&](DayStep s, void (*routine)()) {
+    step(s, routine);
+    carbon_through_impoundment(j, water_before, sediment_before);
+    water_before = QDR(j);
+    sediment_before = SEDYLD(j);
+  };
+  impoundment(DayStep::WETLAN, WETLAN);
   if (TIME_STEP_OPTION >= 3)
-    step(DayStep::HRUPONDHR, HRUPONDHR);
+    impoundment(DayStep::HRUPONDHR, HRUPONDHR);
   else
-    step(DayStep::HRUPOND, HRUPOND);
-  if (POT_FR(j) > 0.0f) step(DayStep::POTHOLE, POTHOLE);
-  carbon_through_impoundments(j, water_before, sediment_before);
+    impoundment(DayStep::HRUPOND, HRUPOND);
+  if (POT_FR(j) > 0.0f) impoundment(DayStep::POTHOLE, POTHOLE);
 
   if (SED_CON(j) + SOLN_CON(j) + SOLP_CON(j) + ORGN_CON(j) + ORGP_CON(j) > 1e-6f)
     step(DayStep::URB_BMP, URB_BMP);

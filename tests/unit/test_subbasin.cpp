@@ -648,6 +648,52 @@ TEST_F(SubbasinDay, WaterYieldRunoffShareAndRunoffToTheChannel) {
   EXPECT_EQ(share_at_wetland, 0.0f);
 }
 
+// The wetland, pond and pothole each pass on the runoff's oxygen demand in
+// the share of the sediment they leave of what reached them, in turn: the
+// carbon-free sediment a pond releases makes up for none of the carbon the
+// wetland before it or the pothole after it trapped.
+TEST_F(SubbasinDay, EachImpoundmentPassesOnTheOxygenDemandOfTheSedimentItLeaves) {
+  struct Stage {
+    float water, sediment;  // the HRU's water yield (mm) and sediment (t) it leaves
+  };
+  struct Case {
+    const char* what;
+    int option;
+    Stage wetland, pond, pothole;
+    float mass_share;  // of the oxygen demand's mass before them
+  };
+  // 10 mm of water yield and 0.1 t of sediment reach the wetland.
+  const Case cases[] = {
+      {"pond releases, pothole traps 60 %", 0, {10.0f, 0.1f}, {12.0f, 0.3f}, {8.0f, 0.12f}, 0.4f},
+      {"the same with the sub-daily pond", 3, {10.0f, 0.1f}, {12.0f, 0.3f}, {8.0f, 0.12f}, 0.4f},
+      {"wetland traps half, pond releases", 0, {9.0f, 0.05f}, {11.0f, 0.2f}, {11.0f, 0.2f}, 0.5f},
+      {"all three trap", 3, {9.0f, 0.08f}, {8.0f, 0.04f}, {7.0f, 0.02f}, 0.2f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    TIME_STEP_OPTION = c.option;
+    POT_FR(1) = 0.1f;
+    stand_ins()["SURFACE"] = [] { SURQ_DAY = 10.0f; };
+    stand_ins()["SUBWQ"] = [] {
+      SEDYLD(1) = 0.1f;
+      CBODU(1) = 2.0f;
+    };
+    const auto leaves = [](Stage s) {
+      return [s] {
+        QDR(1) = s.water;
+        SEDYLD(1) = s.sediment;
+      };
+    };
+    stand_ins()["WETLAN"] = leaves(c.wetland);
+    stand_ins()[c.option >= 3 ? "HRUPONDHR" : "HRUPOND"] = leaves(c.pond);
+    stand_ins()["POTHOLE"] = leaves(c.pothole);
+    SUBBASIN();
+    ASSERT_TRUE(called("POTHOLE"));
+    EXPECT_NEAR(CBODU(1) * QDR(1), 2.0f * 10.0f * c.mass_share, 1e-5f);
+  }
+}
+
 TEST_F(SubbasinDay, OpenWaterHruKeepsItsLandValues) {
   PHUBASE(2) = 0.3f;
   QDR(2) = 7.0f;

@@ -122,7 +122,7 @@ TEST_F(RunoffQuality, ImpoundmentsPassOnNoMoreOxygenDemandThanEnteredThem) {
     CBODU(1) = 0.81f;
     QDR(1) = c.water;
     SEDYLD(1) = c.sediment;
-    carbon_through_impoundments(1, 10.0f, 0.1f);
+    carbon_through_impoundment(1, 10.0f, 0.1f);
     EXPECT_NEAR(CBODU(1) * QDR(1), 8.1f * c.mass_share, 1e-5f);
     EXPECT_LE(CBODU(1) * QDR(1), 8.1f);
   }
@@ -132,7 +132,7 @@ TEST_F(RunoffQuality, ImpoundmentsPassOnNoMoreOxygenDemandThanEnteredThem) {
     CBODU(1) = 0.81f;
     QDR(1) = 10.0f;
     SEDYLD(1) = 1.0f;
-    carbon_through_impoundments(1, 10.0f, before);
+    carbon_through_impoundment(1, 10.0f, before);
     EXPECT_EQ(CBODU(1), 0.0f);
   }
   // An HRU whose water and sediment the impoundments left alone keeps its
@@ -140,7 +140,7 @@ TEST_F(RunoffQuality, ImpoundmentsPassOnNoMoreOxygenDemandThanEnteredThem) {
   CBODU(1) = 0.81f;
   QDR(1) = 10.0f;
   SEDYLD(1) = 0.1f;
-  carbon_through_impoundments(1, 10.0f, 0.1f);
+  carbon_through_impoundment(1, 10.0f, 0.1f);
   EXPECT_EQ(CBODU(1), 0.81f);
 }
 

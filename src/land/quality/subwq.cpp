@@ -115,16 +115,18 @@ void SUBWQ() {
   if (DOXQ(j) > DOX_SATURATION) DOXQ(j) = DOX_SATURATION;
 }
 
-// The oxygen demand of HRU j's water yield once its wetland, pond and
-// pothole have taken their shares and made their releases. The demand comes
-// from the organic carbon on the day's runoff sediment, and none of them
-// keeps a store of that carbon: what they trap goes with the sediment they
-// trap, and their releases carry none beyond the day's own. So the demand's
-// mass follows the sediment they leave over the sediment it was worked from,
-// at most all of it (none when no sediment was), as a concentration in the
-// water yield they leave; a water yield of 1e-4 mm or less carries none, as
-// in the runoff's quality.
-void carbon_through_impoundments(int j, float water_before, float sediment_before) {
+// The oxygen demand of HRU j's water yield once one of its wetland, pond and
+// pothole has taken its share and made its release (the HRU day calls this
+// after each of them in turn). The demand comes from the organic carbon on
+// the day's runoff sediment, and none of them keeps a store of that carbon:
+// what it traps goes with the sediment it traps, and its release carries
+// none beyond what reached it. So the demand's mass follows the sediment it
+// leaves over the sediment that reached it, at most all of it (none when no
+// sediment did), as a concentration in the water yield it leaves; a water
+// yield of 1e-4 mm or less carries none, as in the runoff's quality. Taken
+// in turn, the sediment a pond releases does not carry on the carbon a
+// pothole after it traps of the mixture.
+void carbon_through_impoundment(int j, float water_before, float sediment_before) {
   const float water = QDR(j);
   const float sediment = SEDYLD(j);
   if (std::bit_cast<std::uint32_t>(water) == std::bit_cast<std::uint32_t>(water_before) &&
