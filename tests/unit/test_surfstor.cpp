@@ -165,9 +165,14 @@ TEST_F(RunoffLag, SubDailyLoadsOnSedimentLeaveWithTheStepsSediment) {
     EXPECT_EQ(SURQNO3(1), 1.5f);
     EXPECT_EQ(PST_SURQ(1, 1), 0.5f);
     EXPECT_EQ(BACTP_SURQ_DAY, 10.0f);
-    // The daily lag keeps what it keeps of the loads.
-    EXPECT_EQ(SURF_BS(3, 1), 1.0f);
-    EXPECT_EQ(PST_LAG(1, 2, 1), 0.5f);
+    // The daily lag keeps what it keeps of the loads, and what the steps'
+    // sediment does not carry on: none is lost.
+    EXPECT_FLOAT_EQ(SURF_BS(3, 1), 1.0f + 1.0f * (1.0f - c.share));
+    EXPECT_FLOAT_EQ(SURF_BS(3, 1) + SEDORGN(1), 2.0f);
+    EXPECT_FLOAT_EQ(SURF_BS(4, 1) + SEDORGP(1), 1.0f);
+    EXPECT_FLOAT_EQ(SURF_BS(7, 1) + SEDMINPA(1), 0.5f);
+    EXPECT_FLOAT_EQ(SURF_BS(8, 1) + SEDMINPS(1), 0.25f);
+    EXPECT_FLOAT_EQ(PST_LAG(1, 2, 1), 0.5f + 0.5f * (1.0f - c.share));
   }
 
   // The organic N and P the urban wash-off brought leave with its own
@@ -332,12 +337,14 @@ TEST_F(RunoffLag, SubDailyLoadsLeaveInTheShareOfTheWaterThatLeaves) {
       SURFSTOR();
       const float out = 4.0f * c.share;
       const float held = 4.0f - out;
-      for (int e = 3; e <= 8; ++e) {
-        EXPECT_EQ(SURF_BS(e, 1), held) << "store " << e;
-      }
       // At option 3 the steps erode nothing here: the loads on sediment
-      // leave the daily lag but no sediment carries them on.
+      // leave the daily lag but no sediment carries them on, so they stay
+      // in its store.
       const float on_sediment = option == 3 ? 0.0f : out;
+      for (int e = 3; e <= 8; ++e) {
+        const bool carried = e != 5 && e != 6;
+        EXPECT_EQ(SURF_BS(e, 1), carried ? held + (out - on_sediment) : held) << "store " << e;
+      }
       EXPECT_EQ(SEDORGN(1), on_sediment);
       EXPECT_EQ(SEDORGP(1), on_sediment);
       EXPECT_EQ(SURQNO3(1), out);
@@ -347,7 +354,7 @@ TEST_F(RunoffLag, SubDailyLoadsLeaveInTheShareOfTheWaterThatLeaves) {
       EXPECT_EQ(PST_SURQ(1, 1), out);
       EXPECT_EQ(PST_SED(1, 1), on_sediment);
       EXPECT_EQ(PST_LAG(1, 1, 1), held);
-      EXPECT_EQ(PST_LAG(1, 2, 1), held);
+      EXPECT_EQ(PST_LAG(1, 2, 1), held + (out - on_sediment));
       // The day's erosion follows the water too: as the sediment at option 2
       // and, at option 3, as the eroded sediment the organic matter came from.
       EXPECT_EQ(SURF_BS(2, 1), held);

@@ -54,6 +54,14 @@ float urban_part(float urban, float load) {
   return std::min(1.0f, urban / load);
 }
 
+// Of a load leaving the lag store today, only `share` leaves: the rest goes
+// back into the store.
+void keep_in_store(float& leaving, float& store, float share) {
+  const float kept = leaving * (1.0f - share);
+  leaving -= kept;
+  store += kept;
+}
+
 }  // namespace
 
 // Lag of what the surface runoff of HRU CUR_HRU carries: sediment and its
@@ -135,10 +143,15 @@ void SURFSTOR() {
   lag(bs(7), SEDMINPA(j), 1e-9f, b);
   lag(bs(8), SEDMINPS(j), 1e-9f, b);
   if (TIME_STEP_OPTION >= 3) {
-    SEDORGN(j) *= urban_orgn + (1.0f - urban_orgn) * lagged_share;
-    SEDORGP(j) *= urban_orgp + (1.0f - urban_orgp) * lagged_share;
-    SEDMINPA(j) *= lagged_share;
-    SEDMINPS(j) *= lagged_share;
+    // What the steps' sediment does not carry today stays in the lag store
+    // with the loads that wait for sediment: taken from the soil, it neither
+    // leaves nor is lost.
+    keep_in_store(SEDORGN(j), bs(3), urban_orgn + (1.0f - urban_orgn) * lagged_share);
+    keep_in_store(SEDORGP(j), bs(4), urban_orgp + (1.0f - urban_orgp) * lagged_share);
+    keep_in_store(SEDMINPA(j), bs(7), lagged_share);
+    keep_in_store(SEDMINPS(j), bs(8), lagged_share);
+    // Bacteria pass the store through today (below): those the steps'
+    // sediment does not carry stay on the soil.
     BACTLP_SED_DAY *= day_share;
     BACTP_SED_DAY *= day_share;
   }
@@ -203,7 +216,7 @@ void SURFSTOR() {
     PST_SED(k, j) = sorbed * b;
     PST_LAG(k, 1, j) = dissolved - PST_SURQ(k, j);
     PST_LAG(k, 2, j) = sorbed - PST_SED(k, j);
-    PST_SED(k, j) *= lagged_share;
+    keep_in_store(PST_SED(k, j), PST_LAG(k, 2, j), lagged_share);
   }
 }
 
