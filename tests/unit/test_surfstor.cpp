@@ -104,95 +104,6 @@ TEST_F(RunoffLag, SubDailySedimentFollowsTheSteps) {
   EXPECT_EQ(HHSURF_BS(2, 1, 4), 2.0f);
 }
 
-// With channel steps the day's sediment is the steps' and the loads worked
-// out from the day's erosion leave with it: in the share of the eroded
-// sediment the daily lag releases that the steps yield (bacteria, which pass
-// unlagged, of the day's erosion), at most all of them; a day whose steps
-// yield no sediment (or less than 1e-30 t) hands on none, without a trap.
-TEST_F(RunoffLag, SubDailyLoadsOnSedimentLeaveWithTheStepsSediment) {
-  struct Case {
-    const char* what;
-    float step_erosion;
-    float step_sed, share, day_share;
-  };
-  // Half the day's water leaves the step lag (b = 0.5), and so half of the
-  // day's 7 t of erosion (3.5 t) and of its loads leave the daily lag; the
-  // steps release 3.5 + 1.75 + 0.875 + 0.4375 t of 7 t eroded in the first.
-  const Case cases[] = {
-      {"steps without erosion", 0.0f, 0.0f, 0.0f, 0.0f},
-      {"steps eroding a denormal amount", 1e-40f, -1.0f, 0.0f, 0.0f},
-      {"steps eroding less than the lag releases", 1.0f, 0.9375f, 0.9375f / 3.5f, 0.9375f / 7.0f},
-      // More step sediment than the lag releases carries the loads the day
-      // worked out, no more.
-      {"steps eroding more", 7.0f, 6.5625f, 1.0f, 6.5625f / 7.0f},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    SetUp();
-    TIME_STEP_OPTION = 3;
-    HRUPEST(1) = 1;
-    HHQDAY(1) = 1.0f;
-    SURQ_LAG_DAY = 1.0f;
-    HHSURF_BS(1, 1, 4) = 1.0f;
-    HHSEDY(1, 1) = c.step_erosion;
-    SEDYLD(1) = 7.0f;
-    SEDORGN(1) = 2.0f;
-    SEDORGP(1) = 1.0f;
-    SEDMINPA(1) = 0.5f;
-    SEDMINPS(1) = 0.25f;
-    SURQNO3(1) = 3.0f;
-    PST_SED(1, 1) = 1.0f;
-    PST_SURQ(1, 1) = 1.0f;
-    BACTP_SED_DAY = 100.0f;
-    BACTLP_SED_DAY = 50.0f;
-    BACTP_SURQ_DAY = 10.0f;
-    SURFSTOR();
-    if (c.step_sed < 0.0f) {
-      EXPECT_GT(SEDYLD(1), 0.0f);
-      EXPECT_LT(SEDYLD(1), 1e-30f);
-    } else {
-      EXPECT_EQ(SEDYLD(1), c.step_sed);
-    }
-    EXPECT_EQ(ERODED_SED_DAY, 3.5f);
-    EXPECT_EQ(SEDORGN(1), 1.0f * c.share);
-    EXPECT_EQ(SEDORGP(1), 0.5f * c.share);
-    EXPECT_EQ(SEDMINPA(1), 0.25f * c.share);
-    EXPECT_EQ(SEDMINPS(1), 0.125f * c.share);
-    EXPECT_EQ(PST_SED(1, 1), 0.5f * c.share);
-    EXPECT_EQ(BACTP_SED_DAY, 100.0f * c.day_share);
-    EXPECT_EQ(BACTLP_SED_DAY, 50.0f * c.day_share);
-    // What the runoff water carries stays with the water.
-    EXPECT_EQ(SURQNO3(1), 1.5f);
-    EXPECT_EQ(PST_SURQ(1, 1), 0.5f);
-    EXPECT_EQ(BACTP_SURQ_DAY, 10.0f);
-    // The daily lag keeps what it keeps of the loads, and what the steps'
-    // sediment does not carry on: none is lost.
-    EXPECT_FLOAT_EQ(SURF_BS(3, 1), 1.0f + 1.0f * (1.0f - c.share));
-    EXPECT_FLOAT_EQ(SURF_BS(3, 1) + SEDORGN(1), 2.0f);
-    EXPECT_FLOAT_EQ(SURF_BS(4, 1) + SEDORGP(1), 1.0f);
-    EXPECT_FLOAT_EQ(SURF_BS(7, 1) + SEDMINPA(1), 0.5f);
-    EXPECT_FLOAT_EQ(SURF_BS(8, 1) + SEDMINPS(1), 0.25f);
-    EXPECT_FLOAT_EQ(PST_LAG(1, 2, 1), 0.5f + 0.5f * (1.0f - c.share));
-  }
-
-  // The organic N and P the urban wash-off brought leave with its own
-  // solids: on a day whose steps erode nothing only they leave.
-  SetUp();
-  TIME_STEP_OPTION = 3;
-  HHQDAY(1) = 1.0f;
-  SURQ_LAG_DAY = 1.0f;
-  HHSURF_BS(1, 1, 4) = 1.0f;
-  SEDYLD(1) = 7.0f;
-  SEDORGN(1) = 2.0f;
-  URBAN_SEDORGN_DAY = 0.5f;  // a quarter of the day's organic N
-  SEDORGP(1) = 1.0f;
-  URBAN_SEDORGP_DAY = 1.0f;  // all of the day's organic P
-  SURFSTOR();
-  EXPECT_EQ(SEDYLD(1), 0.0f);
-  EXPECT_EQ(SEDORGN(1), 0.25f);
-  EXPECT_EQ(SEDORGP(1), 0.5f);
-}
-
 TEST_F(RunoffLag, PesticidesDecayInTheStoreOfTheSubbasinsReach) {
   TIME_STEP_OPTION = 0;
   HRUPEST(1) = 1;
@@ -337,24 +248,19 @@ TEST_F(RunoffLag, SubDailyLoadsLeaveInTheShareOfTheWaterThatLeaves) {
       SURFSTOR();
       const float out = 4.0f * c.share;
       const float held = 4.0f - out;
-      // At option 3 the steps erode nothing here: the loads on sediment
-      // leave the daily lag but no sediment carries them on, so they stay
-      // in its store.
-      const float on_sediment = option == 3 ? 0.0f : out;
       for (int e = 3; e <= 8; ++e) {
-        const bool carried = e != 5 && e != 6;
-        EXPECT_EQ(SURF_BS(e, 1), carried ? held + (out - on_sediment) : held) << "store " << e;
+        EXPECT_EQ(SURF_BS(e, 1), held) << "store " << e;
       }
-      EXPECT_EQ(SEDORGN(1), on_sediment);
-      EXPECT_EQ(SEDORGP(1), on_sediment);
+      EXPECT_EQ(SEDORGN(1), out);
+      EXPECT_EQ(SEDORGP(1), out);
       EXPECT_EQ(SURQNO3(1), out);
       EXPECT_EQ(SURQSOLP(1), out);
-      EXPECT_EQ(SEDMINPA(1), on_sediment);
-      EXPECT_EQ(SEDMINPS(1), on_sediment);
+      EXPECT_EQ(SEDMINPA(1), out);
+      EXPECT_EQ(SEDMINPS(1), out);
       EXPECT_EQ(PST_SURQ(1, 1), out);
-      EXPECT_EQ(PST_SED(1, 1), on_sediment);
+      EXPECT_EQ(PST_SED(1, 1), out);
       EXPECT_EQ(PST_LAG(1, 1, 1), held);
-      EXPECT_EQ(PST_LAG(1, 2, 1), held + (out - on_sediment));
+      EXPECT_EQ(PST_LAG(1, 2, 1), held);
       // The day's erosion follows the water too: as the sediment at option 2
       // and, at option 3, as the eroded sediment the organic matter came from.
       EXPECT_EQ(SURF_BS(2, 1), held);

@@ -6,7 +6,6 @@
 
 #include "base/exp_memo.hpp"
 #include "land/hru_day.hpp"
-#include "land/sediment_share.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -47,21 +46,6 @@ float water_leaving_share(int j) {
   return std::clamp(leaving / passed, 0.0f, 1.0f);
 }
 
-// The part (0 to 1) of the day's load `load` that the urban wash-off
-// brought, `urban`; none of a load below 1e-30.
-float urban_part(float urban, float load) {
-  if (!(urban > 0.0f) || load < 1e-30f) return 0.0f;
-  return std::min(1.0f, urban / load);
-}
-
-// Of a load leaving the lag store today, only `share` leaves: the rest goes
-// back into the store.
-void keep_in_store(float& leaving, float& store, float share) {
-  const float kept = leaving * (1.0f - share);
-  leaving -= kept;
-  store += kept;
-}
-
 }  // namespace
 
 // Lag of what the surface runoff of HRU CUR_HRU carries: sediment and its
@@ -70,11 +54,9 @@ void keep_in_store(float& leaving, float& store, float share) {
 // BRT leaves the HRU today. With sub-daily channel routing the sediment is
 // lagged step by step, the day's sediment yield is the sum of the steps and
 // its particle classes are the soil's detached fractions of it; the day's
-// erosion, which the enrichment ratio and the loads on sediment (organic
-// nitrogen and phosphorus, mineral phosphorus, sorbed pesticide, bacteria)
-// were worked from, is lagged in the daily store, and those loads leave in
-// the share of it the steps' sediment makes up (at most all of them), so that
-// no load leaves on sediment the steps never yield.
+// erosion, which the enrichment ratio and the organic nitrogen and
+// phosphorus were worked from, is lagged in the daily store for the
+// organic carbon the runoff carries.
 //
 // When the water is lagged step by step (time-step options 2 and 3) its
 // store drains within the day, at the rate BRT a step. The day's loads of
@@ -95,24 +77,10 @@ void SURFSTOR() {
   (void)SURF_BS(17, j);
   const auto bs = [p = &SURF_BS(1, j)](int k) -> float& { return p[k - 1]; };
 
-  // With sub-daily routing the day's loads on sediment were worked out from
-  // the day's erosion; the steps' sediment replaces it. The loads the daily
-  // lag releases go with the eroded sediment it releases, those that pass
-  // unlagged with the day's erosion itself: both leave in the share of that
-  // sediment the steps yield, none where the steps yield none and never more
-  // than were worked out (the loads that joined without sediment, from the
-  // lateral flow or the urban wash-off, have no amount per tonne to grow by).
-  // The organic N and P of the urban wash-off leave with its own solids: the
-  // share acts on the rest of the day's organic N and P.
-  float lagged_share = 1.0f;
-  float day_share = 1.0f;
-  const float urban_orgn = urban_part(URBAN_SEDORGN_DAY, SEDORGN(j));
-  const float urban_orgp = urban_part(URBAN_SEDORGP_DAY, SEDORGP(j));
   if (TIME_STEP_OPTION < 3) {
     lag(bs(2), SEDYLD(j), 1e-9f, b);
   } else {
-    const float day_erosion = SEDYLD(j);
-    float eroded = day_erosion;
+    float eroded = SEDYLD(j);
     lag(bs(2), eroded, 1e-9f, b);
     ERODED_SED_DAY = eroded;
     // A run with sub-daily routing has at least one step a day (refused at
@@ -132,8 +100,6 @@ void SURFSTOR() {
     }
     SEDYLD(j) = released;
     STEP_SED_DAY = released;
-    lagged_share = std::min(1.0f, sediment_share(released, eroded));
-    day_share = std::min(1.0f, sediment_share(released, day_erosion));
   }
 
   lag(bs(3), SEDORGN(j), 1e-9f, b);
@@ -142,19 +108,6 @@ void SURFSTOR() {
   lag(bs(6), SURQSOLP(j), 1e-9f, b);
   lag(bs(7), SEDMINPA(j), 1e-9f, b);
   lag(bs(8), SEDMINPS(j), 1e-9f, b);
-  if (TIME_STEP_OPTION >= 3) {
-    // What the steps' sediment does not carry today stays in the lag store
-    // with the loads that wait for sediment: taken from the soil, it neither
-    // leaves nor is lost.
-    keep_in_store(SEDORGN(j), bs(3), urban_orgn + (1.0f - urban_orgn) * lagged_share);
-    keep_in_store(SEDORGP(j), bs(4), urban_orgp + (1.0f - urban_orgp) * lagged_share);
-    keep_in_store(SEDMINPA(j), bs(7), lagged_share);
-    keep_in_store(SEDMINPS(j), bs(8), lagged_share);
-    // Bacteria pass the store through today (below): those the steps'
-    // sediment does not carry stay on the soil.
-    BACTLP_SED_DAY *= day_share;
-    BACTP_SED_DAY *= day_share;
-  }
 
   // Bacteria leave the HRU on the day they reach the runoff: held in the lag
   // store they would escape the die-off that acts on bacteria in the soil and
@@ -216,7 +169,6 @@ void SURFSTOR() {
     PST_SED(k, j) = sorbed * b;
     PST_LAG(k, 1, j) = dissolved - PST_SURQ(k, j);
     PST_LAG(k, 2, j) = sorbed - PST_SED(k, j);
-    keep_in_store(PST_SED(k, j), PST_LAG(k, 2, j), lagged_share);
   }
 }
 
