@@ -67,7 +67,7 @@ def trial(job):
         without = sorted(set(g.get("without", ())) | set(red["without"]))
         return gw.generate(g["seed"], dst, g["years"], without, job.get("instream") if g.get("instream") is None
                            else g["instream"], False, red["drop_subbasins"], red["drop_hrus"], red["plain"])
-    ml.write_generated = write_generated
+    ml.configs.write_generated = write_generated  # the name add_generated draws through
     names = ml.add_generated(job["seed"], job["years"], job["work"])
     want = job.get("configs")
     run = names if not want else [n for n in names if n in want]

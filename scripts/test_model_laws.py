@@ -4,8 +4,8 @@ ones, each failure naming the store, day (and step), constituent and both figure
 
     test_model_laws.py [--breaks]
 
---breaks then plants each break of BREAKS, one at a time, in a copy of model_laws.py and
-runs the cases on it: each break must make a case fail.
+--breaks then plants each break of BREAKS, one at a time, in a copy of the check's package
+(scripts/laws) and runs the cases on it: each break must make a case fail.
 
 Each case builds a few days of save records of a store and its inflow, or a year of an
 HRU's and a subbasin's records, by hand, plants a fault (a load in no water, a release
@@ -19,6 +19,7 @@ fails), and runs the law on them. Exits 1
 when any case goes otherwise.
 """
 import importlib.util
+import itertools
 import math
 import os
 import shutil
@@ -31,6 +32,7 @@ import model_laws as m  # noqa: E402
 ROUTE = ("route", 3, [9], ("", ""))
 ROOT_NONE = os.path.join(tempfile.gettempdir(), "model-laws-no-such-directory")
 ADD = ("add", 0, [4, 5], ("", ""))
+BROKEN = itertools.count(1)  # the broken copies of the check, each its own package
 
 
 def record(water, **loads):
@@ -290,12 +292,12 @@ def landscape_allowance(flags):
     """output.std's fields a generated watershed with landscape flags on `flags` leaves out
     (its description stood in for the generator's)."""
     features = {"landscape_flags": flags, "routing_units": []}
-    sound = m.write_generated
-    m.write_generated = lambda g, dst: {"years": 2, "twins": {}, "features": features}
+    sound = m.configs.write_generated  # add_generated draws through its own module's name
+    m.configs.write_generated = lambda g, dst: {"years": 2, "twins": {}, "features": features}
     try:
         m.add_generated(990001 + len(flags), 2, ROOT_NONE)
     finally:
-        m.write_generated = sound
+        m.configs.write_generated = sound
     return [str(m.ALLOWANCES.get("seed-%d" % (990001 + len(flags)), {}).get("std_fields", ()))]
 
 
@@ -684,7 +686,8 @@ def irrigated_lake_case(named=True):
     """A lake of 10,000 m3 fed 1500 m3 and 15 kg of oxygen demand a day at 20 deg C,
     releasing 1000 m3, whose HRU's irrigation takes 500 m3 before each day: it releases
     the oxygen demand its mixed pool leaves after irrigation's share. `named`: its HRU's
-    management file names the lake as its source (else the check cannot know the share)."""
+    irrigation draws on the lake, its management file's default source (else on reach 1, by
+    the operation's own source code, and the check cannot know the share)."""
     feed = [(y, k, record(1500.0, CBOD=15.0)) for y, k in YEAR]
     pool, own = 0.0, []
     for n, (y, k) in enumerate(YEAR):
@@ -700,9 +703,14 @@ def irrigated_lake_case(named=True):
         with open(os.path.join(d, "res1.res"), "w") as f:
             f.write("WURESN: consumptive use, January to June (10^4 m3 per day)\n" + "     0.000" * 6 + "\n"
                     "WURESN: consumptive use, July to December (10^4 m3 per day)\n" + "     0.000" * 6 + "\n")
+        write_hru_inputs(d, {})
+        # the management file as the program reads it: the default source on lines 19 and 20
+        # (lake 1), an irrigation operation from line 31 on, its source code in columns
+        # 25-27 (blank: the default's) and its location in columns 81-92
+        op = " 7  1" + " " * 11 + " 2" + " " * 6 + ("   " if named else "  1") + " " * 53 + "%12d" % 1
+        L = ["%16d    | line %d" % ({19: 2, 20: 1}.get(n, 0), n) for n in range(1, 31)] + [op]
         with open(os.path.join(d, "h1.mgt"), "w") as f:
-            f.write(f"               {2 if named else 0}    | IRRSC: irrigation source\n"
-                    "               1    | IRRNO: source number\n")
+            f.write("\n".join(L) + "\n")
         m.law2_lake(rep, 11, ("reservoir", 1, [10], ("res1.res", "res1.lwq")), own, feed, rsv, d, ("res1.res", "res1.lwq"))
     finally:
         shutil.rmtree(d, ignore_errors=True)
@@ -901,7 +909,7 @@ STORE_CASES = [
 
 
 # Breaks of the check's own code, each of which the cases above must catch: (what it
-# breaks, the text of model_laws.py, its broken form).
+# breaks, the text of a file of scripts/laws, its broken form).
 BREAKS = [
     ("law 1: a load in no water passes", "if q[i] > DRY_LOAD and i != DOX", "if False and q[i] > DRY_LOAD and i != DOX"),
     ("law 2: a reach's bacteria exempted",
@@ -985,20 +993,37 @@ BREAKS = [
 
 
 def broken_module(old, new):
-    """model_laws.py with one break, loaded from a copy of its own."""
-    src = os.path.join(os.path.dirname(os.path.abspath(__file__)), "model_laws.py")
-    with open(src) as f:
-        text = f.read()
-    if text.count(old) != 1:
-        raise SystemExit(f"test_model_laws: the break's text is not once in model_laws.py: {old!r}")
-    text = text.replace(old, new).replace("ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))",
-                                          f"ROOT = {m.ROOT!r}")
+    """The check with one break: a copy of its package (scripts/laws) with the break's text
+    replaced in the one file that holds it, loaded under a name of its own."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    pkg = os.path.join(here, "laws")
+    holding = []
+    for f in sorted(os.listdir(pkg)):
+        if f.endswith(".py"):
+            with open(os.path.join(pkg, f)) as h:
+                n = h.read().count(old)
+            if n:
+                holding += [f] * n
+    if len(holding) != 1:
+        raise SystemExit(f"test_model_laws: the break's text is not once in scripts/laws: {old!r}")
     d = tempfile.mkdtemp(prefix="model-laws-break.")
-    p = os.path.join(d, "model_laws_broken.py")
-    with open(p, "w") as f:
-        f.write(text)
-    found = importlib.util.spec_from_file_location("model_laws_broken", p)
+    name = "laws_broken_%d" % next(BROKEN)
+    copy = os.path.join(d, name)
+    shutil.copytree(pkg, copy, ignore=shutil.ignore_patterns("__pycache__"))
+    # the break in its file; the project's directory where the copy would find its own
+    for f, was, now in ((holding[0], old, new), ("records.py", "ROOT = os.path.dirname(os.path.dirname(os.path.dirname("
+                        "os.path.abspath(__file__))))", f"ROOT = {m.ROOT!r}")):
+        p = os.path.join(copy, f)
+        with open(p) as h:
+            text = h.read()
+        if text.count(was) != 1:
+            raise SystemExit(f"test_model_laws: {was!r} is not once in the copy of scripts/laws/{f}")
+        with open(p, "w") as h:
+            h.write(text.replace(was, now))
+    found = importlib.util.spec_from_file_location(name, os.path.join(copy, "__init__.py"),
+                                                   submodule_search_locations=[copy])
     mod = importlib.util.module_from_spec(found)
+    sys.modules[name] = mod  # its modules import one another by the package's name
     found.loader.exec_module(mod)
     shutil.rmtree(d, ignore_errors=True)
     return mod

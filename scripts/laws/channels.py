@@ -1,0 +1,869 @@
+"""The channels' laws: every store's loads in its water and oxygen within saturation (laws 1
+and 4), concentrations and balances of the route, add, landscape and reservoir stores
+(laws 2 and 3), a store's day against its steps (law 5), the reach's and the lake's
+balances with their two sides, and the in-stream options against option 0.
+"""
+import heapq
+import math
+import os
+
+from .records import (amounts, BACTERIA, BACTLP, BACTP, CBOD, CHLA, cio_value, columns, command, DOX, DRY_LOAD,
+    irrigation_sources, item_value, ITEMS, LOADS, M1, M2, M3, MINP, month_of, NH3, NO2, NO3, ORGN, ORGP,
+    reach_ponds, read_records, ROUND, sat, SED, SOLPST, SORPST, store_name, subbasin_file, W, WET, when)
+from .report import Report
+
+
+def reaction_products(kind, option):
+    """Constituents a store's own processes make, and so not bound by what entered."""
+    if kind == "route":
+        # the channel's bed and banks give sediment, and the bed's pesticide returns to
+        # the water
+        made = {SED, SOLPST, SORPST}
+        if option in (1, 2):
+            # the algae grow (chlorophyll-a, oxygen) and die (organic N and P); ammonium,
+            # nitrite, nitrate and mineral P are the products of the N and P cycles
+            made |= {NO3, NH3, NO2, MINP, DOX, CHLA, ORGN, ORGP}
+        return made
+    if kind == "reservoir":
+        return {DOX, CHLA}  # the lake's oxygen and chlorophyll-a are its own
+    return set()
+
+
+def mixed_saturation(feeds_rows, extra_rows=(), own_rows=()):
+    """{(year, day, step): oxygen (mg/L) of the inflows' waters mixed, each at saturation
+    at its own temperature or at its own oxygen where above}: mixing saturated waters of
+    different temperatures gives more than the saturation at the mix's temperature.
+    `extra_rows`: the records of the stores a transfer takes water from, that water
+    (the store's `own_rows` less its inflows') at their concentrations."""
+    acc = {}
+    for r in feeds_rows:
+        for y, d, k, q, t in r:
+            if q[W] > 0:
+                a = acc.setdefault((y, d, k), [0.0, 0.0])
+                a[0] += max(sat(t + 0.05) * q[W], q[DOX] * 1000.0)
+                a[1] += q[W]
+    own = {(y, d, k): q[W] for y, d, k, q, t in own_rows}
+    for r in extra_rows:
+        for y, d, k, q, t in r:
+            a = acc.setdefault((y, d, k), [0.0, 0.0])
+            moved = own.get((y, d, k), 0.0) - a[1]
+            if q[W] > 0 and moved > 0:
+                a[0] += max(sat(t + 0.05), q[DOX] / q[W] * 1000.0) * moved
+                a[1] += moved
+    return {key: a[0] / a[1] for key, a in acc.items() if a[1] > 0}
+
+
+def law1_and_4(rep, s, info, rows, mix=None):
+    """Laws 1 and 4 on a store's rows; `mix`: an add store's saturation of its inflows'
+    waters mixed (mixed_saturation), the bound of its oxygen where above its own."""
+    for y, d, k, q, t in rows:
+        if q[W] <= 0:
+            for i in LOADS:
+                # bacteria per m3 of no water are no bacteria: their count is 0
+                if q[i] > DRY_LOAD and i != DOX and i not in BACTERIA:
+                    rep.fail(1, store_name(s, info), ITEMS[i], f"{when(y, d, k)}: {q[i]:.6g} in {q[W]:.6g} m3 of water")
+        elif q[W] > WET:
+            c = q[DOX] / q[W] * 1000.0
+            limit = 1.01 * max(sat(t + 0.05), (mix or {}).get((y, d, k), 0.0)) + 0.01
+            if c > limit:
+                rep.fail(4, store_name(s, info), "oxygen",
+                         f"{when(y, d, k)}: {c:.4g} mg/L, saturation at {t:.1f} C {sat(t):.4g} mg/L (1.01 x: {limit:.4g})")
+
+
+def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option):
+    """Release above 1.05 x the highest concentration that has entered, to date."""
+    made = reaction_products(info[0], option)
+    items = [i for i in LOADS if i not in made and i != DOX]
+    highest = dict(initial)
+    # the feeds' records, merged in time order with the store's own (each in time order):
+    # a day's inflow before the day's release, as a lake releases its day's pool in
+    # every step
+    def events(r, own):
+        for y, d, k, q, t in r:
+            yield (y, d, own, -1 if k is None else k), q
+    merged = heapq.merge(*[events(r, 0) for r in feeds_rows], events(rows, 1), key=lambda e: e[0])
+    for (y, d, own, k), q in merged:
+        if q[W] <= (WET if own else 1e-3):
+            continue
+        for i in items:
+            c = q[i] if i in BACTERIA else q[i] / q[W]
+            if own == 0:
+                if c > highest.get(i, 0.0):
+                    highest[i] = c
+            else:
+                h = highest.get(i, 0.0)
+                if c > 1.05 * h + 1e-9 and q[i] > DRY_LOAD * 10:
+                    rep.fail(3, store_name(s, info), ITEMS[i],
+                             f"{when(y, d, None if k < 0 else k)}: releases {unit_conc(i, c)}, the highest entered {unit_conc(i, h)}")
+
+
+def unit_conc(i, c):
+    """c: quantity per m3 as the save gives it."""
+    if i == SED:
+        return f"{c * 1e6:.5g} mg/L"
+    if i in (SOLPST, SORPST):
+        return f"{c / 1000:.5g} mg/L"
+    if i in BACTERIA:
+        return f"{c:.5g} per m3"
+    return f"{c * 1000:.5g} mg/L"
+
+
+def groups(option, kind, chla_n, chla_p):
+    """The balances of law 2: name and the quantities' weights."""
+    gs = [("water", {W: 1.0}),
+          ("total N", {ORGN: 1, NO3: 1, NH3: 1, NO2: 1}),
+          ("total P", {ORGP: 1, MINP: 1}),
+          ("CBOD", {CBOD: 1}),
+          ("pesticide", {SOLPST: 1, SORPST: 1}),
+          ("persistent bacteria", {BACTP: 1}),
+          ("less persistent bacteria", {BACTLP: 1}),
+          ("metal 1", {M1: 1}), ("metal 2", {M2: 1}), ("metal 3", {M3: 1})]
+    if kind == "route" and option in (1, 2):
+        gs[1][1][CHLA] = chla_n  # the algae's N and P
+        gs[2][1][CHLA] = chla_p
+    if kind in ("reservoir", "landscape", "pair"):
+        gs.insert(1, ("sediment", {SED: 1.0}))
+    return gs
+
+
+def law2_balance(rep, s, info, days, feed_days, held, sources, extra, option, chla, begin=None):
+    """What has left by each day at most what has entered, with what the store held at the
+    start, the sources its processes give (per day) and what else enters it (`extra`, by
+    day: the rain on a lake). `begin` (k, {group: held}): those groups' balances begin
+    after the store's day k (from 0), with what it held at the end of that day (a lake that
+    operated in the warm-up years: its rain of those years is printed nowhere)."""
+    after, restart = begin if begin else (-1, {})
+    for g, weights in groups(option, info[0], *chla):
+        cin = cout = mag = 0.0
+        hold, base = held.get(g, 0.0), 0
+        at = [0] * len(feed_days)
+        over = 0
+        first = None
+        for n, (y, d, q) in enumerate(days, 1):
+            for f, fd in enumerate(feed_days):
+                while at[f] < len(fd) and (fd[at[f]][0], fd[at[f]][1]) <= (y, d):
+                    x = sum(w * fd[at[f]][2][i] for i, w in weights.items())
+                    cin += x
+                    mag += abs(x)
+                    at[f] += 1
+            cin += extra.get((y, d), {}).get(g, 0.0)
+            x = sum(w * q[i] for i, w in weights.items())
+            cout += x
+            mag += abs(x)
+            if g in restart and n <= after + 1:
+                if n == after + 1:
+                    cin = cout = mag = 0.0
+                    hold, base = restart[g], n
+                continue
+            allowed = cin + hold + sources.get(g, 0.0) * (n - base)
+            if cout > allowed + 1e-4 * abs(allowed) + ROUND * mag + 1e-6:
+                over += 1
+                if first is None:
+                    first = (y, d, cout, allowed)
+        if first:
+            y, d, a, b = first
+            rep.fail(2, store_name(s, info), g,
+                     f"{when(y, d)}: {a:.6g} has left by the day, {b:.6g} entered with what it held and its "
+                     f"sources ({over} such days)")
+
+
+def law5_steps(rep, s, info, daily, step_days):
+    """A store's daily save and its steps hold the same over the run."""
+    if len(daily) != len(step_days):
+        rep.fail(5, store_name(s, info), "days", f"{len(daily)} days in the daily save, {len(step_days)} in the steps")
+        return
+    for i in range(18):
+        a = b = mag = 0.0
+        for (_, _, p), (_, _, q) in zip(daily, step_days):
+            a += p[i]
+            b += q[i]
+            mag += abs(p[i]) + abs(q[i])
+        if abs(a - b) > 1e-4 * max(abs(a), abs(b)) + ROUND * mag + 1e-6:
+            rep.fail(5, store_name(s, info), ITEMS[i], f"over the run: {a:.7g} in the daily record, {b:.7g} in its steps")
+
+
+# --- the reach's balance with its two sides ----------------------------------------------
+RCH_NAMES = ("EVAPcms", "TLOSScms", "SOLPST_INmg", "SOLPST_OUTmg", "SORPST_INmg", "SORPST_OUTmg", "REACTPSTmg",
+             "VOLPSTmg", "SETTLPSTmg", "RESUSP_PSTmg", "DIFFUSEPSTmg")
+SED_NAMES = ("SED_INtons", "SED_OUTtons", "CH_BNKtons", "CH_BEDtons", "CH_DEPtons", "FP_DEPtons")
+
+
+def reach_days(d):
+    """{reach: [{output.rch and output.sed column: value}]} of the daily records."""
+    out = {}
+    cols = columns(os.path.join(d, "rch.dat"), 0)
+    for r, l, v in read_records(os.path.join(d, "output.rch"), cols, [k for k in RCH_NAMES if k in cols], "REACH"):
+        out.setdefault(r, []).append(v)
+    # output.sed has no dictionary: its values follow the five leading fields
+    heads = ("SED_IN", "SED_OUT", "SAND_IN", "SAND_OUT", "SILT_IN", "SILT_OUT", "CLAY_IN", "CLAY_OUT", "SMAG_IN",
+             "SMAG_OUT", "LAG_IN", "LAG_OUT", "GRA_IN", "GRA_OUT", "CH_BNK", "CH_BED", "CH_DEP", "FP_DEP")
+    n = {}
+    try:
+        with open(os.path.join(d, "output.sed"), encoding="latin-1") as f:
+            for l in f:
+                t = l.split()
+                if len(t) < 23 or t[0] != "REACH":
+                    continue
+                try:
+                    r, vals = int(t[1]), [float(x) for x in t[5:23]]
+                except ValueError:
+                    continue
+                k = n.get(r, 0)
+                n[r] = k + 1
+                rows = out.setdefault(r, [])
+                if k < len(rows):
+                    rows[k].update({h + "tons": x for h, x in zip(heads, vals)})
+    except OSError:
+        pass
+    return out
+
+
+def reach_withdrawal(d, number):
+    """The reach's consumptive use of its subbasin's water-use file: m3 a day by month."""
+    rates = [0.0] * 12
+    name = subbasin_file(d, number, "water-use file")
+    if not name:
+        return rates
+    try:
+        with open(os.path.join(d, name), encoding="latin-1") as f:
+            L = f.read().split("\n")
+        vals = [float(x) for x in (L[5] + " " + L[6]).split()[:12]]
+        rates = [v * 10000.0 for v in vals]
+    except (OSError, IndexError, ValueError):
+        pass
+    return rates
+
+
+def two_sided_groups(option, d, chla):
+    """(name, weights, evaporation takes it, bound on both sides) of the reach's balances:
+    at option 0 each N and P species, CBOD and chlorophyll-a alone (the water carries them
+    unchanged); at options 1 and 2 total N and P on the side of creation (their reactions
+    remove them, but for the bed's release); the metals at every option, and the bacteria
+    where they do not die off."""
+    gs = []
+    if option == 0:
+        gs += [(ITEMS[i], {i: 1.0}, True, True) for i in (ORGN, ORGP, NO3, NH3, NO2, MINP, CBOD, CHLA)]
+    else:
+        # the reactions move N and P between their forms, settle them and the bed releases
+        # ammonium and phosphate: total N and P bound on the side of creation
+        gs += [(g, w, True, False) for g, w in groups(option, "route", *chla)[1:3]]
+    gs += [(ITEMS[i], {i: 1.0}, False, True) for i in (M1, M2, M3)]
+    bsn = os.path.join(d, "basins.bsn")
+    for i, item in ((BACTP, "RCH_BACTP_DIEOFF"), (BACTLP, "RCH_BACTLP_DIEOFF")):
+        if item_value(bsn, item, 1.0) == 0.0:
+            gs.append((ITEMS[i], {i: 1.0}, option == 0, True))
+    return gs
+
+
+MIX_FLOOR = 1e-9    # kg per m3: the 1e-6 mg/L below which an inflow adds nothing to a reach's mix
+MIXED = {ORGN, ORGP, NO3, NH3, NO2, MINP, CBOD, CHLA}
+
+
+def irrigation_took(days, irrigation, conc):
+    """The most the irrigation drawn from a reach took of a load: each day's water
+    (`irrigation`, {(year, day): m3} by the irrigated HRU's record, which takes it the day it
+    is drawn or the next) at the higher of the two days' concentrations of the outflow
+    (`conc`, by day, None where the reach let no water out: then the highest entered,
+    `conc`'s last item)."""
+    took, prev = 0.0, None
+    hi = conc[-1] if conc else 0.0
+    for (y, dd, _), c in zip(days, conc):
+        c = hi if c is None else c
+        w = irrigation.get((y, dd), 0.0)
+        if w > 0:
+            took += w * max(c, prev if prev is not None else c)
+        prev = c
+    return took
+
+
+def warmup_holdings(own, feed, printed):
+    """What a reach may hold when its records begin after warm-up years (`own`, `feed`: its
+    and its inflow's days of the whole run; `printed`: the days printed): its water's loads
+    at the last warm-up day's outflow concentrations, in twice that day's outflow, and of
+    sediment besides what settled in it over the warm-up years (what entered less what
+    left); {} without warm-up days."""
+    first = next((k for k, (y, dd, _) in enumerate(own) if (y, dd) in printed), 0)
+    if first == 0:
+        return {}
+    q = own[first - 1][2]
+    out = {i: 2.0 * q[i] for i in LOADS} if q[W] > WET else {}
+    settled = sum(f[SED] for _, _, f in feed[:first]) - sum(x[SED] for _, _, x in own[:first])
+    out[SED] = out.get(SED, 0.0) + max(settled, 0.0)
+    return out
+
+
+def step_concentrations(rows, groups_):
+    """{(year, day): {group: (lowest, highest) concentration of the day's wet steps}} of a
+    store's step rows, for `groups_` [(name, weights)]."""
+    out = {}
+    for y, dd, _, q, _ in rows:
+        if q[W] <= WET:
+            continue
+        day = out.setdefault((y, dd), {})
+        a = amounts(q)
+        for g, weights in groups_:
+            c = sum(w * a[i] for i, w in weights.items()) / q[W]
+            lo, hi = day.get(g, (c, c))
+            day[g] = (min(lo, c), max(hi, c))
+    return out
+
+
+def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, diverted=False, irrigation=None,
+               start=None, steps=()):
+    """Over the run what left the reach is what entered, less what the water it lost took
+    (evaporation, transmission losses and the town's withdrawal, each at the day's
+    concentration of the outflow, the evaporation leaving the metals behind) and what it
+    holds at the end: within 1 % of what entered, at options 1 and 2 for total N and P on
+    the side of creation only (with the bed's release), within 0.2 %. The pesticide: what
+    entered and the bed resuspended is what left, reacted, volatilised, settled and diffused
+    (within 0.2 %); the sediment: what entered and the bed and banks gave is at least what
+    left and deposited. A reach whose outflow a transfer diverts in part (`diverted`)
+    records what is left of it: its balances then bound creation alone. The irrigation
+    drawn from it (`irrigation`, reach_irrigation) takes at most its water at the outflow's
+    concentration of the day it is drawn: the loss side allows it. What it held when its
+    records begin (`start`, warmup_holdings) may leave besides what entered. Routed in
+    steps (`steps`: its step rows), its lost water takes its loads at the steps'
+    concentrations."""
+    irrigation, start = irrigation or {}, start or {}
+    n = min(len(days), len(feed), len(rch or []))
+    if not n or ponds:
+        return
+    days, feed, rch = days[-n:], feed[-n:], rch[-n:]
+    use = reach_withdrawal(d, info[1])
+    wout = [q[W] for _, _, q in days]
+    win = sum(q[W] for _, _, q in feed)
+    lost_water = [(v.get("EVAPcms", 0.0) * 86400.0, v.get("TLOSScms", 0.0) * 86400.0) for v in rch]
+    withdrawn = [use[month_of(y, dd)] for y, dd, _ in days]
+    # water neither let out nor lost on the records' days: what the reach holds at the end
+    # (the bank's return, which brings no load, adds to it)
+    held_w = max(0.0, win - sum(wout) - sum(e + l for e, l in lost_water) - sum(withdrawn))
+    balances = two_sided_groups(option, d, chla)
+    step_range = step_concentrations(steps, [(g, w) for g, w, _, _ in balances])
+    for g, weights, evaporates, both in balances:
+        amt = lambda q: sum(w * q[i] for i, w in weights.items())
+        cin = sum(amt(q) for _, _, q in feed)
+        if cin <= 0:
+            continue
+        # on a day it lets out no water the reach's concentration is in no record: the
+        # water it loses then takes at least none and at most the highest concentration
+        # that entered it (its water a mix of what entered)
+        c_hi = max((amt(q) / q[W] for _, _, q in feed if q[W] > WET), default=0.0)
+        cout, lost, lost_hi, c, mag = 0.0, 0.0, 0.0, 0.0, cin
+        for (y, dd, q), (e, l), u in zip(days, lost_water, withdrawn):
+            x = amt(q)
+            cout += x
+            mag += abs(x)
+            gone = (e if evaporates else 0.0) + l + (u if q[W] > 0 else 0.0)
+            if q[W] > WET:
+                c = x / q[W]
+                # routed in steps, the water is lost step by step, each step's loss at its
+                # step's concentration: between the day's lowest and highest
+                lo, hi = step_range.get((y, dd), {}).get(g, (c, c))
+                lost += lo * gone
+                lost_hi += hi * gone
+            else:
+                lost_hi += c_hi * gone
+        if irrigation:
+            conc = [amt(q) / q[W] if q[W] > WET else None for _, _, q in days] + [c_hi]
+            lost_hi += irrigation_took(days, irrigation, conc)
+        c = c if wout[-1] > WET else c_hi
+        held_hi = c * (held_w + 2.0 * wout[-1])
+        made = sources.get(g, 0.0) * n if not both else 0.0
+        # at option 0 an inflow below 1e-6 mg/L adds nothing to the reach's mix: the loss
+        # side allows that floor times the water entered
+        floor = MIX_FLOOR * win if option == 0 and set(weights) <= MIXED else 0.0
+        # what the reactions make is bound more closely: 0.2 % of what entered
+        tol = (0.01 if both else 0.002) * cin + ROUND * mag + 1e-6
+        left = cin - cout - lost   # what the reach should hold at the end, or what reacted
+        if left < -made - sum(w * start.get(i, 0.0) for i, w in weights.items()) - tol:
+            rep.fail(2, store_name(s, info), g, f"over the run {cout:.6g} left, {cin:.6g} entered and its lost water "
+                                               f"took {lost:.6g}: {100 * (-left) / cin:.2f} % created")
+        elif both and not diverted and left - (lost_hi - lost) > held_hi + floor + tol:
+            most = f" (at most {lost_hi:.6g} with the days it let no water out)" if lost_hi > lost else ""
+            rep.fail(2, store_name(s, info), g, f"over the run {cout:.6g} left, {cin:.6g} entered and its lost water "
+                                               f"took {lost:.6g}{most}: {100 * (left - lost_hi + lost) / cin:.2f} % "
+                                               f"lost (it may hold {held_hi:.6g} at the end)")
+    # the pesticide and the sediment, from the reach's own columns
+    sums = {k: sum(v.get(k, 0.0) for v in rch) for k in RCH_NAMES + SED_NAMES}
+    cin = sums["SOLPST_INmg"] + sums["SORPST_INmg"]
+    if cin > 0:
+        cout = sums["SOLPST_OUTmg"] + sums["SORPST_OUTmg"]
+        c, took = 0.0, 0.0
+        for v, (_, _, q), u in zip(rch, days, withdrawn):
+            if q[W] > WET:
+                c = (q[SOLPST] + q[SORPST]) / q[W]
+            took += c * u if q[W] > 0 else 0.0
+        left = cin + sums["RESUSP_PSTmg"] - cout - sums["REACTPSTmg"] - sums["VOLPSTmg"] - sums["SETTLPSTmg"] \
+            - sums["DIFFUSEPSTmg"] - took
+        if left > 0 and irrigation:
+            conc = [(q[SOLPST] + q[SORPST]) / q[W] if q[W] > WET else None for _, _, q in days] + [0.0]
+            irrigated = irrigation_took(days, irrigation, conc)
+            took += min(left, irrigated)
+            left -= min(left, irrigated)
+        # the water column's balance closes within its records' rounding: 0.2 %
+        tol = 0.002 * cin + 2e-4 * (cin + cout) + 1e-3
+        # a transfer's diversion takes its share of the outflow unrecorded: creation alone
+        if (left < 0 or not diverted) and abs(left) > c * (held_w + 2.0 * wout[-1]) * (left > 0) + tol:
+            rep.fail(2, store_name(s, info), "pesticide",
+                     f"over the run {cin:.6g} entered, {sums['RESUSP_PSTmg']:.6g} resuspended, {cout:.6g} left, "
+                     f"{sums['REACTPSTmg'] + sums['VOLPSTmg'] + sums['SETTLPSTmg'] + sums['DIFFUSEPSTmg']:.6g} reacted, "
+                     f"volatilised, settled or diffused, {took:.6g} withdrawn: {100 * left / cin:+.2f} % "
+                     f"{'lost' if left > 0 else 'created'}")
+    irrigated = 0.0
+    if irrigation:
+        irrigated = irrigation_took(days, irrigation, [q[SED] / q[W] if q[W] > WET else None for _, _, q in days]
+                                    + [0.0])
+    law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, diverted, irrigated,
+                        start.get(SED, 0.0))
+
+
+def law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, diverted=False, irrigated=0.0,
+                        start=0.0):
+    """The reach's sediment from its own columns: the flow takes its channel deposit back
+    before it erodes bed and banks, and that re-entrainment is in no column (CH_DEPtons is
+    the deposit's growth of the day, or what settled, never its fall). So what entered and
+    the bed and banks gave, less what left, was withdrawn and settled on the floodplain,
+    is what the channel's deposit and water hold: by every day at least 0, and over the
+    run at most what settled in the channel, what the reach holds in suspension at the
+    end, what entered or was eroded on days it let no water out (which it keeps) and what
+    the irrigation drawn from it took at most (`irrigated`, t); what it held when its
+    records begin (`start`, t) may leave besides."""
+    if not rch or "CH_BNKtons" not in rch[0]:
+        return
+    cin = sum(v.get("SED_INtons", 0.0) for v in rch)
+    if cin <= 0:
+        return
+    net = gave = cout = dep = dropped = mag = 0.0
+    c = 0.0
+    first, over = None, 0
+    for v, (y, dd, q), (_, _, f), u in zip(rch, days, feed, withdrawn):
+        if q[W] > WET:
+            c = q[SED] / q[W]
+        took = c * u if q[W] > 0 else 0.0
+        g = v.get("CH_BNKtons", 0.0) + v.get("CH_BEDtons", 0.0)
+        gave += g
+        cout += v.get("SED_OUTtons", 0.0)
+        dep += v.get("CH_DEPtons", 0.0)
+        if q[W] <= 0:
+            # a day it lets no water out: what entered and what the flow eroded stay in it
+            dropped += v.get("SED_INtons", 0.0) + g
+        net += v.get("SED_INtons", 0.0) + g - v.get("SED_OUTtons", 0.0) - v.get("FP_DEPtons", 0.0) - took
+        mag += v.get("SED_INtons", 0.0) + g + v.get("SED_OUTtons", 0.0)
+        if net < -(start + 0.01 * mag + 1e-4):
+            over += 1
+            first = first or (y, dd, net)
+    if first:
+        y, dd, x = first
+        rep.fail(2, store_name(s, info), "sediment",
+                 f"{when(y, dd)}: {-x:.6g} t more has left (or settled on the floodplain) than entered and the bed "
+                 f"and banks gave ({over} such days; over the run {cin:.6g} t entered, the bed and banks gave "
+                 f"{gave:.6g}, {cout:.6g} left)")
+    held = c * (held_w + 2.0 * wout[-1]) if wout else 0.0
+    if not diverted and net > dep + held + dropped + irrigated + 0.01 * (cin + gave) + 1e-3 * (cin + cout) + 1e-4:
+        rep.fail(2, store_name(s, info), "sediment",
+                 f"over the run {cin:.6g} t entered, the bed and banks gave {gave:.6g}, {cout:.6g} left, "
+                 f"{dep:.6g} settled in the channel, {dropped:.6g} entered or eroded on days without outflow: "
+                 f"{100 * (net - dep - held - dropped) / (cin + gave):.2f} % lost")
+
+
+# --- the lake's balance with its two sides -------------------------------------------------
+RSV_FIELDS = ("VOLUMEm3", "FLOW_INcms", "FLOW_OUTcms", "PRECIPm3", "EVAPm3", "SEEPAGEm3", "SED_INtons", "SED_OUTtons",
+              "SED_CONCppm", "ORGN_INkg", "ORGN_OUTkg", "RES_ORGNppm", "ORGP_INkg", "ORGP_OUTkg", "RES_ORGPppm",
+              "NO3_INkg", "NO3_OUTkg", "RES_NO3ppm", "NO2_INkg", "NO2_OUTkg", "RES_NO2ppm", "NH3_INkg", "NH3_OUTkg",
+              "RES_NH3ppm", "MINP_INkg", "MINP_OUTkg", "RES_MINPppm", "CHLA_INkg", "CHLA_OUTkg", "SECCHIDEPTHm",
+              "PEST_INmg", "REACTPSTmg", "VOLPSTmg", "SETTLPSTmg", "RESUSP_PSTmg", "DIFFUSEPSTmg", "REACBEDPSTmg",
+              "BURYPSTmg", "PEST_OUTmg", "PSTCNCWmg/m3", "PSTCNCBmg/m3")
+CBOD_RATE, CBOD_THETA = 0.23, 1.047   # the lake's oxygen demand decays at 0.23 a day at 20 deg C
+
+
+def reservoir_days(d):
+    """{reservoir: [{output.rsv column: value}]} of the daily records (all 41 values)."""
+    out = {}
+    try:
+        with open(os.path.join(d, "output.rsv"), encoding="latin-1") as f:
+            for l in f:
+                t = l.split()
+                if len(t) < 3 + len(RSV_FIELDS) or t[0] != "RES":
+                    continue
+                try:
+                    out.setdefault(int(t[1]), []).append(dict(zip(RSV_FIELDS, (float(x) for x in t[3:]))))
+                except ValueError:
+                    continue
+    except OSError:
+        pass
+    return out
+
+
+def pool_day(pool, inflow, survive, volume, outflow, seepage):
+    """A lake's fully mixed pool of one load over a day: what it releases (its outflow's
+    share of the water) and what it holds after; its seepage takes its share too."""
+    pool = max(pool + inflow, 0.0) * survive
+    water = (0.0 if volume < 1.0 else volume) + max(outflow, 0.0) + seepage
+    released = seeped = 0.0
+    if seepage > 0:
+        released = pool * outflow / water if outflow > 0 else 0.0
+        seeped = pool * seepage / water
+    elif outflow > 0:
+        released = pool if volume < 1.0 else pool * outflow / (volume + outflow)
+    released = min(released, pool)
+    seeped = min(seeped, pool - released)
+    return released, max(pool - released - seeped, 0.0)
+
+
+def irrigation_lakes(d):
+    """The reservoirs an HRU's irrigation may draw on: those its irrigation and
+    auto-irrigation operations name as their source (code 2), read by position as the
+    program reads the management files (irrigation_sources)."""
+    return {no for srcs, _ in irrigation_sources(d).values() for code, no in srcs if code == 2}
+
+
+def lake_uses(d, files, days, rsv):
+    """The water a lake's consumptive use keeps on each day (its monthly rate less the part
+    returned to the outflow, m3): none on a day it ends dry without outflow (no use runs),
+    at most what its water balance leaves on a day it ends empty."""
+    res = os.path.join(d, files[0])
+    use = [0.0] * 12
+    try:
+        with open(res, encoding="latin-1") as f:
+            lines = f.read().split("\n")
+    except OSError:
+        lines = []
+    for i, l in enumerate(lines):
+        for first, label in ((0, "January to June"), (6, "July to December")):
+            if l.startswith("WURESN") and label in l and i + 1 < len(lines):
+                use[first:first + 6] = [float(x) * 1e4 for x in lines[i + 1].split()[:6]]
+    kept = 1.0 - item_value(res, "WURTNF", 0.0)
+    out = []
+    for t, ((y, dd, *_), v) in enumerate(zip(days, rsv)):
+        month = next(m for m in range(12, 0, -1) if dd > [0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334][m - 1]
+                     + (m > 2 and (y % 4 == 0 and (y % 100 != 0 or y % 400 == 0))))
+        used = use[month - 1] * kept
+        if v["VOLUMEm3"] <= 0 and t:
+            v0 = rsv[t - 1]
+            moved = (v0["VOLUMEm3"] + v["PRECIPm3"] + v["FLOW_INcms"] * 86400 - v["EVAPm3"] - v["SEEPAGEm3"]
+                     - v["FLOW_OUTcms"] * 86400)
+            used = 0.0 if v["FLOW_OUTcms"] <= 0 and moved <= 0 else min(used, max(moved, 0.0))
+        out.append(used)
+    return out
+
+
+def lake_irrigation_shares(d, files, days, rsv, uses):
+    """The share of its water irrigation took from a lake on each day, before the day's
+    balance: what the lake's water balance in output.rsv leaves unaccounted beyond its
+    consumptive use (`uses`), over the water it held the day before (0 where that is within
+    the print rounding of the record's four digits, and on the first day)."""
+    shares = [0.0] * len(rsv)
+    for t in range(1, len(rsv)):
+        v0, v = rsv[t - 1], rsv[t]
+        moved = (v0["VOLUMEm3"] + v["PRECIPm3"] + v["FLOW_INcms"] * 86400 - v["EVAPm3"] - v["SEEPAGEm3"]
+                 - v["FLOW_OUTcms"] * 86400)
+        took = moved - v["VOLUMEm3"] - uses[t]
+        rounding = 5e-4 * (v0["VOLUMEm3"] + v["VOLUMEm3"] + v["PRECIPm3"] + v["EVAPm3"] + v["SEEPAGEm3"]
+                           + (v["FLOW_INcms"] + v["FLOW_OUTcms"]) * 86400)
+        if took > rounding and v0["VOLUMEm3"] > 0:
+            shares[t] = min(took / v0["VOLUMEm3"], 1.0)
+    return shares
+
+
+def law2_lake(rep, s, info, days, feed, rsv, d, files, whole=None, warm=None):
+    """A lake is a mixed pool of its oxygen demand (decaying by the temperature of its
+    outflow), bacteria (dying off at the streams' rates) and metals (neither): over the run
+    it releases what that pool gives, within 1 %. What has left it with what it holds at the
+    end (its records' volume and concentrations) is at most what entered and what it held
+    at the start, for sediment, total N and P (`whole`: its and its inflow's days of the
+    whole run, warm-up years too); its pesticide: what entered and the bed resuspended or
+    diffused into the water is what left, reacted, volatilised, settled and what its water
+    holds more at the end. The water irrigation draws from a lake takes its share of every
+    pool before the day (the lake's concentration), and of the pesticide its water held;
+    the water its consumptive use keeps is mixed in with the day's and takes its share
+    after the day. A lake that operated in the warm-up years (`warm`: the number of its days before its
+    records begin) begins its records with a pool of between nothing and what entered less
+    what left over those years, and its pesticide balance after its first record, with
+    what its water holds then."""
+    # the lake's days: (year, day, quantities with bacteria as counts, temperature)
+    n = min(len(days), len(feed), len(rsv or []))
+    if not n:
+        return
+    days, feed, rsv = days[-n:], feed[-n:], rsv[-n:]
+    lakes = irrigation_lakes(d)
+    irrigated = info[1] in lakes
+    uses = lake_uses(d, files, days, rsv)
+    shares = lake_irrigation_shares(d, files, days, rsv, uses) if irrigated else [0.0] * n
+    own_all, feed_all = whole if whole else ([(y, dd, q) for y, dd, q, _ in days], feed)
+    start_pool = {}
+    if warm:
+        begun = own_all[warm][:2]
+        for i in (CBOD, BACTP, BACTLP, M1, M2, M3):
+            entered = sum(max(f[i], 0.0) for y, dd, f in feed_all if (y, dd) < begun)
+            start_pool[i] = max(entered - sum(q[i] for _, _, q in own_all[:warm]), 0.0)
+    bsn = os.path.join(d, "basins.bsn")
+    adj = item_value(bsn, "BACT_TEMP_ADJ", 1.07) or 1.07
+    pools = [("CBOD", CBOD, lambda t: math.exp(-CBOD_RATE * CBOD_THETA ** (t - 20.0)), False)]
+    for i, item in ((BACTP, "RCH_BACTP_DIEOFF"), (BACTLP, "RCH_BACTLP_DIEOFF")):
+        rate = item_value(bsn, item, 0.0)
+        pools.append((ITEMS[i], i, (lambda t, k=rate: math.exp(-k * adj ** (t - 20.0)) if k > 0 else 1.0), True))
+    pools += [(ITEMS[i], i, lambda t: 1.0, True) for i in (M1, M2, M3)]
+    for g, i, survive, seeps in pools:
+        # the pool's release is linear in what it holds when the records begin: `unit`
+        # follows a pool of 1 held then, with nothing entering after
+        pool, unit, model, check, share, mag = 0.0, 1.0, 0.0, 0.0, 0.0, 0.0
+        for (y, dd, q, t), (_, _, f), v, took, used in zip(days, feed, rsv, shares, uses):
+            pool -= pool * took
+            unit -= unit * took
+            seep = v["SEEPAGEm3"] if seeps else 0.0
+            held_before_use = v["VOLUMEm3"] + used
+            rel, pool = pool_day(pool, max(f[i], 0.0), survive(t), held_before_use, q[W], seep)
+            rel1, unit = pool_day(unit, 0.0, survive(t), held_before_use, q[W], seep)
+            if used > 0:
+                pool -= pool * used / held_before_use
+                unit -= unit * used / held_before_use
+            check += rel
+            share += rel1
+            model += q[i]
+            mag += abs(q[i]) + abs(rel)
+        most = check + start_pool.get(i, 0.0) * share
+        if most <= 0 and model <= 0:
+            continue
+        if model > most + 0.01 * max(model, most) + ROUND * mag + 1e-6 or \
+                model < check - 0.01 * max(model, check) - ROUND * mag - 1e-6:
+            if i in start_pool:
+                rep.fail(2, store_name(s, info), g,
+                         f"over the run it releases {model:.6g}, its mixed pool {check:.6g} to {most:.6g} (holding "
+                         f"nothing to the {start_pool[i]:.6g} that entered less what left over the warm-up years "
+                         f"when its records begin)")
+            else:
+                rep.fail(2, store_name(s, info), g, f"over the run it releases {model:.6g}, its mixed pool "
+                                                   f"{check:.6g} ({100 * (model - check) / max(check, 1e-12):+.1f} %)")
+    conc, held = lake_start(d, files)
+    v = rsv[-1]
+    vol = v["VOLUMEm3"]
+    end = {"sediment": vol * v["SED_CONCppm"] / 1e6,
+           "total N": vol * (v["RES_ORGNppm"] + v["RES_NO3ppm"] + v["RES_NO2ppm"] + v["RES_NH3ppm"]) / 1000.0,
+           "total P": vol * (v["RES_ORGPppm"] + v["RES_MINPppm"]) / 1000.0}
+    for g, weights in (("sediment", {SED: 1.0}), ("total N", {ORGN: 1, NO3: 1, NH3: 1, NO2: 1}),
+                       ("total P", {ORGP: 1, MINP: 1})):
+        cin = sum(sum(w * q[k] for k, w in weights.items()) for _, _, q in feed_all)
+        cout = sum(sum(w * q[k] for k, w in weights.items()) for _, _, q in own_all)
+        start = held.get(g, 0.0)
+        if cout + end[g] > cin + start + 0.01 * (cin + start) + ROUND * (cin + cout) + 1e-6:
+            rep.fail(2, store_name(s, info), g, f"over the run {cout:.6g} left and it holds {end[g]:.6g} at the end, "
+                                               f"{cin:.6g} entered and it held {start:.6g} at the start")
+    # after warm-up years its pesticide balance begins after its first record
+    begun = rsv[0]["VOLUMEm3"] * rsv[0]["PSTCNCWmg/m3"] if warm else held.get("pesticide", 0.0)
+    sums = {k: sum(r[k] for r in (rsv[1:] if warm else rsv)) for k in RSV_FIELDS}
+    cin = sums["PEST_INmg"]
+    if cin > 0:
+        gain = vol * v["PSTCNCWmg/m3"] - begun
+        irrigation = sum(took * r["VOLUMEm3"] * r["PSTCNCWmg/m3"] for took, r in zip(shares[1:], rsv))
+        irrigation += sum(used * r["PSTCNCWmg/m3"] for used, r in (zip(uses[1:], rsv[1:]) if warm else zip(uses, rsv)))
+        # the lake's diffusion is positive from the bed into the water
+        left = cin + sums["RESUSP_PSTmg"] + sums["DIFFUSEPSTmg"] - sums["PEST_OUTmg"] - sums["REACTPSTmg"] \
+            - sums["VOLPSTmg"] - sums["SETTLPSTmg"] - gain - irrigation
+        if abs(left) > 0.01 * cin + 1e-3 * (cin + sums["PEST_OUTmg"]) + 1e-3:
+            rep.fail(2, store_name(s, info), "pesticide",
+                     f"over the run {cin:.6g} entered, {sums['PEST_OUTmg']:.6g} left, its water holds {gain:.6g} more: "
+                     f"{100 * left / cin:+.2f} % {'lost' if left > 0 else 'created'}")
+
+
+def feed_days(s, feeds, step_days, day_records):
+    """{inflow store: its days} as store s takes them: a store written in steps takes its
+    inflows' steps summed by day, a store written by the day its inflows' daily records."""
+    stepped = s in step_days
+    return {f: step_days[f] if stepped and f in step_days else day_records[f] for f in feeds}
+
+
+def transfers(d, stores):
+    """The reaches and reservoirs a transfer command takes water from, and {store: [the
+    source's output store]} of the inflow stores of their destinations, which hold the
+    water transferred beside their own inflows' (the source's share of its outflow, at
+    its concentration)."""
+    sources, into = set(), {}
+    try:
+        with open(os.path.join(d, "fig.fig"), encoding="latin-1") as f:
+            fig = f.read().split("\n")
+    except OSError:
+        return sources, into
+    num = lambda l, a, b: int(l[a:b]) if l[a:b].strip().isdigit() else 0
+    for i, l in enumerate(fig):
+        c = command(l)
+        if not c or c[0] != 4 or i + 1 >= len(fig):
+            continue
+        source, dest, out = num(l, 22, 28), num(l, 34, 40), num(fig[i + 1], 18, 22)
+        sources.add(source)
+        for s, (kind, number, feeds, _) in stores.items():
+            if kind in ("route", "reservoir") and number == dest and feeds and out:
+                into.setdefault(feeds[0], []).append(out)
+    return sources, into
+
+
+def lake_rain(d):
+    """{reservoir: {(year, day): m3 of rain on it}} from output.rsv's daily records."""
+    out = {}
+    first = cio_value(d, 9) + cio_value(d, 60)
+    last = {}
+    try:
+        with open(os.path.join(d, "output.rsv"), encoding="latin-1") as f:
+            for l in f:
+                t = l.split()
+                if len(t) < 8 or t[0] != "RES":
+                    continue
+                try:
+                    r, day, rain = int(t[1]), int(t[2]), float(t[6])
+                except ValueError:
+                    continue
+                pd, yr = last.get(r, (0, first))
+                yr += 1 if day < pd else 0
+                last[r] = (day, yr)
+                out.setdefault(r, {})[(yr, day)] = rain
+    except OSError:
+        pass
+    return out
+
+
+def lake_warmup(own, rsv, printed, start):
+    """The number of a lake's days before its records begin when it operated in the
+    warm-up years (`own`: its days of the whole run; `rsv`: its daily records; `printed`:
+    the days printed; `start`: (year, month) from which it operates), else None: the rain
+    on it, its volume and its seepage of those years are printed nowhere."""
+    first = next((k for k, (y, dd, _) in enumerate(own) if (y, dd) in printed), 0)
+    if not first or not rsv or start is None or start >= (own[first][0], 1):
+        return None
+    return first
+
+
+def lake_start(d, files):
+    """The concentrations a lake starts with (per m3, as the save gives them) and what it
+    holds at the start."""
+    res, lwq = (os.path.join(d, f) for f in files)
+    vol = item_value(res, "RES_VOL") * 1e4
+    conc = {SED: item_value(res, "RES_SED") / 1e6, ORGN: item_value(lwq, "RES_ORGNC") / 1000,
+            NO3: item_value(lwq, "RES_NO3C") / 1000, NH3: item_value(lwq, "RES_NH3C") / 1000,
+            NO2: item_value(lwq, "RES_NO2C") / 1000, ORGP: item_value(lwq, "RES_ORGPC") / 1000,
+            MINP: item_value(lwq, "RES_SOLPC") / 1000, SOLPST: item_value(lwq, "LKPST_CONC")}
+    held = {"water": vol, "sediment": vol * conc[SED],
+            "total N": vol * (conc[ORGN] + conc[NO3] + conc[NH3] + conc[NO2]),
+            "total P": vol * (conc[ORGP] + conc[MINP]), "pesticide": vol * conc[SOLPST]}
+    return conc, held
+
+
+def bed_sources(d, files, option):
+    """The ammonium and dissolved P a reach's bed releases a day (kg), at the rates of its
+    stream-quality file (the defaults where it gives none)."""
+    if option not in (1, 2):
+        return {}
+    rte, swq = (os.path.join(d, f) for f in files)
+    bottom = item_value(rte, "CH_W(2)") * item_value(rte, "CH_L2") * 1000.0
+    rs2 = item_value(swq, "RS2") or 0.05
+    rs3 = item_value(swq, "RS3") or 0.5
+    return {"total N": rs3 * bottom * 1e-6, "total P": rs2 * bottom * 1e-6}
+
+
+def reach_irrigators(d):
+    """{reach: {HRU: the least conveyance efficiency its water may be taken at}} of the HRUs
+    that may draw irrigation water from a reach (source code 1), read by position as the
+    program reads the management files (irrigation_sources)."""
+    out = {}
+    for h, (srcs, eff) in irrigation_sources(d).items():
+        for code, no in srcs:
+            if code == 1:
+                out.setdefault(no, {})[h] = eff
+    return out
+
+
+def reach_irrigation(d, irrigators):
+    """{reach: {(year, day): m3}}: the most each reach may have given for irrigation, by the
+    day of the irrigated HRU's record (IRRmm of output.hru over its area, divided by its
+    efficiency), for `irrigators` (reach_irrigators)."""
+    by_hru = {}
+    for r, hs in irrigators.items():
+        for h, eff in hs.items():
+            by_hru.setdefault(h, []).append((r, eff))
+    out = {r: {} for r in irrigators}
+    if not by_hru:
+        return out
+    cols = columns(os.path.join(d, "hru.dat"), 1)
+    if "IRRmm" not in cols:
+        return out
+    at, width = cols["IRRmm"]
+    first = cio_value(d, 9) + cio_value(d, 60)
+    last = {}
+    with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
+        for l in f:
+            t = l.split()
+            if len(t) < 8 or not t[1].isdigit():
+                continue
+            try:
+                h, day, a = int(t[1]), int(t[5]), float(t[6])
+            except ValueError:
+                continue
+            if day > 366:
+                continue
+            pd, yr = last.get(h, (0, first))
+            yr += 1 if day < pd else 0
+            last[h] = (day, yr)
+            if h not in by_hru:
+                continue
+            try:
+                mm = float(l[at:at + width])
+            except ValueError:
+                continue
+            if mm > 0:
+                for r, eff in by_hru[h]:
+                    out[r][(yr, day)] = out[r].get((yr, day), 0.0) + mm * a * 1000.0 / eff
+    return out
+
+
+def upstream_of(stores, s, more):
+    """The stores whose water reaches store s through the command list (`more`: the
+    transfers' sources of an inflow store)."""
+    seen, todo = set(), [s]
+    while todo:
+        x = todo.pop()
+        for f in stores.get(x, (None, None, []))[2] + more.get(x, []):
+            if f not in seen:
+                seen.add(f)
+                todo.append(f)
+    return seen
+
+
+def instream_reaches(d, stores, option, chla, sources, more):
+    """The reaches an in-stream option-0 twin can hold the option's total N and P to:
+    {store: what the beds of it and the reaches above release a day} for each reach with
+    no lake, outlet pond or transfer on its water's way (they treat the N and P forms
+    apart, so that the option's forms reach them otherwise); and the algae's N and P.
+    `sources`, `more`: the transfers' source reaches and inflow stores (transfers)."""
+    routes = {s: info for s, info in stores.items() if info[0] == "route"}
+    barred = {s for s, (_, number, _, _) in routes.items() if number in sources or reach_ponds(d, number)}
+    barred |= {s for s, info in stores.items() if info[0] == "reservoir"} | set(more)
+    beds = {s: bed_sources(d, info[3], option) for s, info in routes.items()}
+    out = {}
+    for s in routes:
+        way = upstream_of(stores, s, more) | {s}
+        if way & barred:
+            continue
+        bed = {}
+        for x in way & set(routes):
+            for g, v in beds[x].items():
+                bed[g] = bed.get(g, 0.0) + v
+        out[s] = bed
+    return {"reaches": out, "chla": chla, "option": option}
+
+
+def compare_instream(name, with_, without):
+    """Law 2 at in-stream option 1 or 2 against the same watershed at option 0, where no
+    reaction runs: by no reach (instream_reaches) has more total N or P left over the run
+    than at option 0 and what the beds on its water's way released, within 0.2 %."""
+    rep = Report(name)
+    info = with_.get("instream", {})
+    for s, bed in sorted(info.get("reaches", {}).items()):
+        da, db = with_["days"].get(s, []), without["days"].get(s, [])
+        for g, weights in groups(info["option"], "route", *info["chla"])[1:3]:
+            x = sum(sum(w * q[i] for i, w in weights.items()) for _, _, q in da)
+            z = sum(sum(w * q[i] for i, w in weights.items()) for _, _, q in db)
+            released = bed.get(g, 0.0) * len(da)
+            mag = sum(sum(abs(w * q[i]) for i, w in weights.items()) for _, _, q in da + db)
+            if x > z + released + 0.002 * abs(z) + ROUND * mag + 1e-6:
+                rep.fail(2, f"store {s}, at in-stream option {info['option']} against option 0", g,
+                         f"over the run {x:.6g} left, {z:.6g} at option 0, the beds on its way released at most "
+                         f"{released:.6g}: {100 * (x - z - released) / max(abs(z), 1e-12):+.2f} % created")
+    return rep.lines()

@@ -1,0 +1,382 @@
+"""The land's laws: output.sub against its HRUs and the subbasin and add stores against
+output.sub (law 2), the HRUs' loads with their water, the soil balance and output.std's
+yearly lines (laws 1, 3 and 5), and the subbasins' sediment-borne loads.
+"""
+import os
+import re
+import subprocess
+import sys
+
+from .records import (CBOD, CHLA, columns, command, DOX, hru_general, ITEMS, LOADS, MINP, NO3, ORGN, ORGP,
+    printed_days, read_records, ROOT, SED, store_name, W, when)
+from .configs import CONFIGS
+from .channels import transfers
+
+
+# --- what the land hands on: the subbasin and add stores ----------------------------------
+# output.sub's columns and the HRU columns whose area-weighted sums they are
+SUB_FROM_HRUS = (("WYLDmm", "WYLDmm"), ("SURQmm", "SURQ_CNTmm"), ("LAT Q(mm)", "LATQCNTmm"), ("GW_Qmm", "GW_Qmm"),
+                 ("SYLDt/ha", "SYLDt/ha"), ("ORGNkg/ha", "ORGNkg/ha"), ("ORGPkg/ha", "ORGPkg/ha"),
+                 ("SEDPkg/ha", "SEDPkg/ha"), ("NSURQkg/ha", "NSURQkg/ha"), ("SOLPkg/ha", "SOLPkg/ha"),
+                 ("LATNO3kg/h", "LNO3kg/ha"), ("GWNO3kg/ha", "NO3GWkg/ha"), ("TNO3kg/ha", "TNO3kg/ha"),
+                 ("PRECIPmm", "PRECIPmm"), ("ETmm", "ETmm"), ("PERCmm", "PERCmm"))
+SUB_NAMES = tuple(a for a, _ in SUB_FROM_HRUS) + ("CBODU mg/L", "CHOLAmic/L")
+# a subbasin store's quantities and the output.sub columns (per ha; mm for the water) that
+# make them ("P_GWkg/ha": the HRUs' groundwater P, which output.sub does not print)
+STORE_FROM_SUB = ((W, ("WYLDmm",)), (SED, ("SYLDt/ha",)), (ORGN, ("ORGNkg/ha",)), (ORGP, ("ORGPkg/ha", "SEDPkg/ha")),
+                  (NO3, ("NSURQkg/ha", "LATNO3kg/h", "GWNO3kg/ha", "TNO3kg/ha")), (MINP, ("SOLPkg/ha", "P_GWkg/ha")),
+                  (CBOD, ("CBODU mg/L",)), (CHLA, ("CHOLAmic/L",)))
+
+
+def land_days(d):
+    """Each subbasin's days: ({sub: [{output.sub column: value}]}, {sub: [{HRU column:
+    area-weighted sum over its HRUs, per subbasin area}]}, {sub: km2})."""
+    cols = columns(os.path.join(d, "sub.dat"), -1)
+    subs, area = {}, {}
+    for sub, l, v in read_records(os.path.join(d, "output.sub"), cols, [k for k in SUB_NAMES if k in cols], "BIGSUB"):
+        subs.setdefault(sub, []).append(v)
+        try:
+            area[sub] = float(l.split()[4])
+        except (ValueError, IndexError):
+            pass
+    hcols = columns(os.path.join(d, "hru.dat"), 1)
+    names = [h for _, h in SUB_FROM_HRUS] + ["P_GWkg/ha"]
+    per_hru = {}
+    try:
+        with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
+            for l in f:
+                t = l.split()
+                if len(t) < 8 or not t[1].isdigit():
+                    continue
+                try:
+                    h, sub, a = int(t[1]), int(t[3]), float(t[6])
+                    v = {k: float(l[hcols[k][0]:hcols[k][0] + hcols[k][1]]) * a for k in names}
+                except (ValueError, KeyError):
+                    continue
+                per_hru.setdefault((sub, h), []).append(v)
+    except OSError:
+        pass
+    hrus = {}
+    for (sub, h), days in per_hru.items():
+        acc = hrus.setdefault(sub, [])
+        for n, v in enumerate(days):
+            if n == len(acc):
+                acc.append({k: 0.0 for k in names})
+            for k in names:
+                acc[n][k] += v[k] / area.get(sub, 1.0)
+    return subs, hrus, area
+
+
+def law2_land(rep, d, stores, days, allow):
+    """output.sub's days are the area-weighted sums of its HRUs' (within the records'
+    rounding: 0.0005 of an HRU column and three digits of output.sub), the subbasin store's
+    days those of output.sub, and an add store's days the sums of its two inflows'."""
+    subs, hrus, area = land_days(d)
+    skip = set(allow.get("hru_sub_fields", ()))
+    # a transfer moves water between stores after the subbasin's day: the stores it names
+    # differ from output.sub by what it moved
+    moved = set()
+    with open(os.path.join(d, "fig.fig"), encoding="latin-1") as f:
+        for l in f:
+            c = command(l)
+            if c and c[0] == 4:
+                moved |= {int(x) for x in l[16:46].split() if x.isdigit()}
+    printed = set(printed_days(d))
+    days = {s: [r for r in rows if (r[0], r[1]) in printed] for s, rows in days.items()}
+    for sub in sorted(subs):
+        s_days, h_days = subs[sub], hrus.get(sub, [])
+        for col, hcol in SUB_FROM_HRUS:
+            if col in skip or col in allow.get("hru_sub_skip", {}).get(sub, ()) or col not in s_days[0]:
+                continue
+            bad, first = 0, None
+            for n, (a, b) in enumerate(zip(s_days, h_days)):
+                x, z = a[col], b[hcol]
+                if abs(x - z) > 0.0006 + 0.006 * max(abs(x), abs(z)):
+                    bad += 1
+                    first = first or (n, x, z)
+            if first:
+                n, x, z = first
+                rep.fail(2, f"subbasin {sub}", col, f"day {n + 1} of the run: {x:.4g} in output.sub, {z:.4g} its HRUs' "
+                                                  f"({hcol}, area-weighted; {bad} such days)")
+    for s, info in stores.items():
+        kind, number, feeds, _ = info
+        own = days.get(s)
+        if own is None:
+            continue
+        if kind == "subbasin" and number in subs and number in area and number not in moved:
+            ha = area[number] * 100.0
+            s_days, h_days = subs[number], hrus.get(number, [])
+            for i, cols in STORE_FROM_SUB:
+                scale = area[number] * 1000.0 if i == W else ha
+                bad, first = 0, None
+                pairs = []
+                for n, ((y, dd, q), a) in enumerate(zip(own, s_days)):
+                    hb = h_days[n] if n < len(h_days) else {}
+                    pairs.append((y, dd, q[i], sum(a.get(c, hb.get(c, 0.0)) for c in cols) * scale))
+                over_run = allow.get("land_over_run") and pairs
+                if over_run:
+                    # run-on across the subbasin's HRUs: output.sub holds what its HRUs
+                    # yield, on to each other too, the store what reaches the channel,
+                    # later: over the run the store holds no more than the records.
+                    # The routing units carry the chlorophyll-a of the surface runoff
+                    # that reaches the channel, output.sub that of the runoff times its
+                    # share of the water yield: the records bound neither
+                    if i in (MINP, CHLA):
+                        continue
+                    pairs = [(pairs[0][0], pairs[0][1], sum(p[2] for p in pairs), sum(p[3] for p in pairs))]
+                for y, dd, a, x in pairs:
+                    if (a - x if over_run else abs(a - x)) > \
+                            0.006 * max(abs(a), abs(x)) + 0.0006 * len(cols) * scale + 1e-6:
+                        bad += 1
+                        first = first or (y, dd, a, x)
+                if first:
+                    y, dd, a, b = first
+                    rep.fail(2, store_name(s, info), ITEMS[i], f"{when(y, dd)}: {a:.6g} in the store, {b:.6g} in "
+                                                             f"output.sub ({' + '.join(cols)}; {bad} such days)")
+        if kind == "add" and len(feeds) == 2 and all(f in days for f in feeds):
+            # a transfer's destination takes the transferred water into its inflow
+            # store: that store holds at least its two inflows
+            gains = s in transfers(d, stores)[1]
+            for i in [W] + LOADS:
+                if i == DOX:
+                    continue
+                bad, first = 0, None
+                for (y, dd, q), (_, _, a), (_, _, b) in zip(own, days[feeds[0]], days[feeds[1]]):
+                    x = q[i] - a[i] - b[i]
+                    if (-x if gains else abs(x)) > 1e-4 * (abs(q[i]) + abs(a[i]) + abs(b[i])) + 1e-6:
+                        bad += 1
+                        first = first or (y, dd, q[i], a[i] + b[i])
+                if first:
+                    y, dd, a, b = first
+                    rep.fail(2, store_name(s, info), ITEMS[i], f"{when(y, dd)}: {a:.6g} in the store, {b:.6g} "
+                                                             f"in its two inflows ({bad} such days)")
+
+
+HRU_NAMES = ("SURQ_CNTmm", "NSURQkg/ha", "SOLPkg/ha", "PRECIPmm", "SURQ_GENmm", "LATQCNTmm", "GW_Qmm", "PERCmm",
+             "SW_ENDmm", "ETmm", "PETmm", "WYLDmm", "SYLDt/ha", "LNO3kg/ha", "NO3Lkg/ha", "NUPkg/ha",
+             "ORGNkg/ha", "ORGPkg/ha", "TNO3kg/ha", "NO3GWkg/ha", "P_GWkg/ha", "SEDPkg/ha")
+# output.std's yearly line: its fields and the HRU columns whose area-weighted sums they are
+# ("TILE Q" is the tile flow after its lag, which no HRU column holds)
+STD_FIELDS = (("PREC", "PRECIPmm"), ("SURQ", "SURQ_GENmm"), ("LATQ", "LATQCNTmm"), ("GWQ", "GW_Qmm"),
+              ("PERCO LATE", "PERCmm"), ("TILE Q", None), ("SW", "SW_ENDmm"), ("ET", "ETmm"), ("PET", "PETmm"),
+              ("WATER YIELD", "WYLDmm"), ("SED YIELD", "SYLDt/ha"), ("NO3 SURQ", "NSURQkg/ha"),
+              ("NO3 LATQ", "LNO3kg/ha"), ("NO3 PERC", "NO3Lkg/ha"), ("NO3 CROP", "NUPkg/ha"),
+              ("N ORGANIC", "ORGNkg/ha"), ("P SOLUBLE", "SOLPkg/ha"), ("P ORGANIC", "ORGPkg/ha"),
+              ("TILENO3", "TNO3kg/ha"))
+
+
+def hru_laws(rep, d, first_year, counts, allow, settling=None):
+    """Law 3 on the land (an HRU's runoff carries its nitrate or soluble P, its lateral flow
+    its nitrate), law 5's soil
+    balance and output.std's watershed lines, and the runoff-day count of law 6; returns
+    each HRU's subbasin."""
+    cols = columns(os.path.join(d, "hru.dat"), 1)
+    years = {}   # (year) -> {name: area-weighted sum}
+    area = {}
+    runoff, bare, first_bare = {}, {}, {}
+    lateral, lat_bare, first_lat = {}, {}, {}
+    bare_days = 0
+    last = {}
+    unborne, worst_unborne, hru_sub = {}, {}, {}
+    with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
+        for l in f:
+            t = l.split()
+            if len(t) < 8 or not t[1].isdigit():
+                continue
+            try:
+                day, a = int(t[5]), float(t[6])
+                v = {k: float(l[cols[k][0]:cols[k][0] + cols[k][1]]) for k in HRU_NAMES}
+            except (ValueError, KeyError):
+                continue
+            if day > 366:
+                continue
+            h = int(t[1])
+            hru_sub[h] = int(t[3])
+            pd, yr = last.get(h, (0, first_year))
+            yr += 1 if day < pd else 0
+            last[h] = (day, yr)
+            area[h] = a
+            if v["SURQ_CNTmm"] > 0.1:
+                loadless = v["NSURQkg/ha"] == 0 and v["SOLPkg/ha"] == 0
+                bare_days += loadless
+                # the law: runoff of a millimetre or more, whose loads the records' three
+                # decimals (kg/ha) show
+                if v["SURQ_CNTmm"] >= 1.0:
+                    runoff[h] = runoff.get(h, 0) + 1
+                    if loadless:
+                        bare[h] = bare.get(h, 0) + 1
+                        first_bare.setdefault(h, (yr, day, v["SURQ_CNTmm"]))
+            # law 1 on the land: the groundwater flow's nitrate and soluble P come with it
+            if v["GW_Qmm"] == 0:
+                for k, label in (("NO3GWkg/ha", "nitrate"), ("P_GWkg/ha", "soluble P")):
+                    if v[k] > 0:
+                        rep.fail(1, f"HRU {h}", f"{label} of the groundwater flow",
+                                 f"{when(yr, day)}: {v[k]:.3f} kg/ha in 0 mm of groundwater flow")
+            # law 1 on the land: the organic N and P and the sediment's mineral P leave on
+            # the sediment, at most a tenth of its mass (soils hold a few tenths of a per
+            # cent, enriched a few times), the sediment as printed (t/ha, three decimals)
+            carried = v["ORGNkg/ha"] + v["ORGPkg/ha"] + v["SEDPkg/ha"]
+            if carried > 100.0 * (v["SYLDt/ha"] + 0.0005):
+                unborne[h] = unborne.get(h, 0) + 1
+                if carried > worst_unborne.get(h, (0.0,))[0]:
+                    worst_unborne[h] = (carried, v["SYLDt/ha"], yr, day)
+            # lateral flow of a millimetre or more reaching the channel carries the
+            # soil's nitrate
+            if v["LATQCNTmm"] >= 1.0:
+                lateral[h] = lateral.get(h, 0) + 1
+                if v["LNO3kg/ha"] == 0:
+                    lat_bare[h] = lat_bare.get(h, 0) + 1
+                    first_lat.setdefault(h, (yr, day, v["LATQCNTmm"]))
+            acc = years.setdefault(yr, {})
+            for k in HRU_NAMES:
+                if k == "SW_ENDmm":
+                    acc.setdefault("SW_ENDmm", {})[h] = v[k] * a
+                else:
+                    acc[k] = acc.get(k, 0.0) + v[k] * a
+    counts["runoff HRU-days without nitrate and soluble P"] = bare_days
+    # a project configuration holds these days to its counts (law 6), a generated one fails
+    counts["HRU-days of sediment-borne N and P above a tenth of their sediment"] = sum(unborne.values())
+    for h in sorted(unborne) if settling is not None else ():
+        if h in settling["hrus"] or hru_sub.get(h) in settling["subbasins"]:
+            continue
+        c, sed, y, dd = worst_unborne[h]
+        rep.fail(1, f"HRU {h}", "organic N and P and sediment P of the sediment",
+                 f"{unborne[h]} days carry more than a tenth of their sediment's mass, the most {when(y, dd)}: "
+                 f"{c:.3f} kg/ha on {sed:.3f} t/ha of sediment")
+    share = allow.get("hru_bare_share", 0.02)
+    for h in sorted(runoff):
+        n, b = runoff[h], bare.get(h, 0)
+        if b > share * n and b > 1:
+            y, dd, q = first_bare[h]
+            rep.fail(3, f"HRU {h}", "nitrate and soluble P of the runoff",
+                     f"{b} of its {n} days of 1 mm of runoff or more carry neither ({100.0 * b / n:.1f} %, at most "
+                     f"{100 * share:.0f} %), the first {when(y, dd)}: {q:.3f} mm, 0 kg/ha of each")
+    # the lateral flow of an HRU at 49.83 m or more from the stream loses all its nitrate on
+    # the way: the law holds where some of it remains
+    general = hru_general(d)
+    for h in sorted(lateral):
+        n, b = lateral[h], lat_bare.get(h, 0)
+        if h in general and lateral_no3_removed(general[h]["DIS_STREAM"]) >= 1.0:
+            continue
+        if b > share * n and b > 1:
+            y, dd, q = first_lat[h]
+            rep.fail(3, f"HRU {h}", "nitrate of the lateral flow",
+                     f"{b} of its {n} days of 1 mm of lateral flow or more carry none ({100.0 * b / n:.1f} %, at most "
+                     f"{100 * share:.0f} %), the first {when(y, dd)}: {q:.3f} mm, 0 kg/ha")
+    # output.std's yearly lines against the HRUs' records
+    total = sum(area.values())
+    std = {}
+    try:
+        with open(os.path.join(d, "output.std"), encoding="latin-1") as f:
+            for l in f:
+                t = l.split()
+                if len(t) == 20 and t[0].isdigit() and int(t[0]) in years:
+                    try:
+                        std.setdefault(int(t[0]), [float(x) for x in t[1:]])
+                    except ValueError:
+                        pass
+    except OSError:
+        pass
+    skip = set(allow.get("std_fields", ()))
+    for y, vals in sorted(std.items()):
+        acc = years[y]
+        for (field, col), x in zip(STD_FIELDS, vals):
+            if col is None or field in skip:
+                continue
+            hru = (sum(acc[col].values()) if col == "SW_ENDmm" else acc[col]) / total
+            if abs(x - hru) > 0.005 * abs(hru) + 0.02:
+                rep.fail(5, "output.std", field, f"year {y}: {x:.2f} in output.std, {hru:.3f} the HRUs' ({col})")
+    # the soil balance of every HRU-year
+    r = subprocess.run([sys.executable, os.path.join(ROOT, "scripts", "hru_balance.py"), "--quiet",
+                        os.path.join(d, "output.hru")], capture_output=True, text=True)
+    if r.returncode != 0:
+        lines = [l for l in r.stdout.strip().split("\n") if l.strip() and "HRU" in l]
+        missed = [l for l in lines if "HRU-years" not in l and not canopy_held(l, general)]
+        for l in missed + ([l for l in lines if "HRU-years" in l] if missed else []):
+            rep.fail(5, "soil balance", "water", l.strip().replace(d + os.sep, ""))
+    return hru_sub
+
+
+def canopy_held(line, general, tolerance=0.005):
+    """Whether a year the soil balance misses (a line of scripts/hru_balance.py) misses by
+    no more than its tolerance and the water the HRU's canopy may hold at the year's end
+    or start: its canopy storage, at most CANMX (`general`, hru_general), is in no record."""
+    m = re.search(r"HRU (\d+) year \S+(?: \(pass \d+\))? misses by ([-+]?[\d.]+) mm, [\d.]+ % of ([\d.]+) mm", line)
+    if not m or int(m.group(1)) not in general:
+        return False
+    return abs(float(m.group(2))) <= tolerance * float(m.group(3)) + general[int(m.group(1))]["CANMX"] + 0.001
+
+
+def printed_above(text):
+    """The most a printed value can be: the value and half its last digit."""
+    t = text.strip()
+    m = re.fullmatch(r"(-?)(\d*)\.(\d*)(?:E([-+]\d+))?", t, re.I)
+    if not m:
+        return float(t)
+    if m.group(4) and float(t) == 0:
+        return 0.0  # a value printed with an exponent is 0 only when it is 0
+    half = 0.5 * 10.0 ** (-len(m.group(3)) + (int(m.group(4)) if m.group(4) else 0))
+    return float(t) + half
+
+
+def settling_places(name):
+    """For a generated watershed, the subbasins and HRUs where ponds, wetlands or potholes
+    settle the sediment faster than its organic N and P ({"subbasins": set, "hrus": set},
+    the pothole HRUs' subbasins among the first); None for a project configuration, which
+    holds its sediment-borne loads to the counts of law 6."""
+    g = CONFIGS[name]["generated"]
+    if not g:
+        return None
+    f = CONFIGS[f"seed-{g['seed']}"]["description"]["features"]
+    without = set(g.get("without", ()))
+    subs = set() if "hru-ponds" in without else set(f["hru_ponds"]) | set(f["wetlands"])
+    hrus = set() if "potholes" in without else set(f["potholes"])
+    return {"subbasins": subs, "hrus": hrus}
+
+
+def law1_sub_sediment(rep, d, counts, settling, hru_sub=None):
+    """Law 1 on the subbasins: the organic N and P and the sediment's mineral P they hand
+    on leave on their sediment, at most a tenth of its mass (soils hold a few tenths of a
+    per cent, enriched a few times), on each day of output.sub, the sediment at the most
+    its printed digits allow; the days counted for law 6, failures named for a generated
+    watershed's subbasins without ponds, wetlands or potholes (`settling`; `hru_sub`: each
+    HRU's subbasin, as hru_laws reads them)."""
+    names = ("SYLDt/ha", "ORGNkg/ha", "ORGPkg/ha", "SEDPkg/ha")
+    cols = columns(os.path.join(d, "sub.dat"), -1)
+    at = cols["SYLDt/ha"]
+    count, worst = {}, {}
+    exempt = set()
+    if settling:
+        exempt = set(settling["subbasins"]) | {(hru_sub or {}).get(h) for h in settling["hrus"]}
+    for sub, l, v in read_records(os.path.join(d, "output.sub"), cols, names, "BIGSUB"):
+        carried = v["ORGNkg/ha"] + v["ORGPkg/ha"] + v["SEDPkg/ha"]
+        if carried > 100.0 * printed_above(l[at[0]:at[0] + at[1]]) + 1e-6:
+            count[sub] = count.get(sub, 0) + 1
+            if carried > worst.get(sub, (0.0,))[0]:
+                worst[sub] = (carried, v["SYLDt/ha"])
+    counts["subbasin-days of sediment-borne N and P above a tenth of their sediment"] = sum(count.values())
+    for sub in sorted(count) if settling is not None else ():
+        if sub in exempt:
+            continue
+        c, sed = worst[sub]
+        rep.fail(1, f"subbasin {sub}", "organic N and P and sediment P of the sediment",
+                 f"{count[sub]} days of output.sub carry more than a tenth of their sediment's mass, the most "
+                 f"{c:.4g} kg/ha on {sed:.4g} t/ha of sediment")
+
+
+def sub_sums(d):
+    """Each subbasin's output.sub columns summed over the run."""
+    cols = columns(os.path.join(d, "sub.dat"), -1)
+    names = ("SURQmm", "WYLDmm", "SYLDt/ha", "ORGNkg/ha", "ORGPkg/ha", "NSURQkg/ha", "SOLPkg/ha", "SEDPkg/ha",
+             "LAT Q(mm)", "LATNO3kg/h", "GWNO3kg/ha", "GW_Qmm")
+    sums = {}
+    for sub, _, v in read_records(os.path.join(d, "output.sub"), cols, names, "BIGSUB"):
+        acc = sums.setdefault(sub, {})
+        for k in names:
+            acc[k] = acc.get(k, 0.0) + v[k]
+    return sums
+
+
+def lateral_no3_removed(distance):
+    """The share of an HRU's lateral-flow nitrate removed on its way to the stream."""
+    return min(max((2.18 * distance - 8.63) / 100.0, 0.0), 1.0)

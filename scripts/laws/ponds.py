@@ -1,0 +1,321 @@
+"""The ponds' and units' laws: the HRUs' ponds and wetlands, the reach-outlet ponds and the
+urban units, each configuration against the same watershed without them (laws 2 and 3).
+"""
+import os
+import re
+
+from .records import (columns, hru_lines, line_value, ORGN, ORGP, pond_records, reach_pond_files, ROUND, SED,
+    SORPST, W, when)
+from .configs import ALLOWANCES
+from .report import Report
+from .channels import (compare_instream, groups)
+from .land import SUB_FROM_HRUS
+
+
+# --- with and without the units or ponds ------------------------------------------------
+# the reach-outlet ponds are mixed pools with seepage and evaporation: each dissolved load
+# leaves with seepage and drying in the share of the pool it holds when they happen, which
+# parts from the run's water share wherever concentration varies with flow, and what
+# evaporates leaves its loads behind; no record holds the ponds' pools, so their dissolved
+# loads are held by law 2 (no more let out than without them, with what they held at the
+# start), not by the share of the water they keep
+DISSOLVED = {"subbasin": (("NSURQkg/ha", "nitrate of the runoff"), ("SOLPkg/ha", "soluble P of the runoff")),
+             "route": ()}
+CARRIED = {"subbasin": (("ORGNkg/ha", "organic N"), ("ORGPkg/ha", "organic P"), ("SEDPkg/ha", "sediment P")),
+           "route": ((ORGN, "organic N"), (ORGP, "organic P"), (SORPST, "sorbed pesticide"))}
+# an HRU's pond and wetland take their shares of its runoff and lateral flow and settle
+# nitrogen and phosphorus, dissolved or not, at their own rates: law 2 alone holds them
+DISSOLVED["ponds"] = ()
+CARRIED["ponds"] = ()
+
+
+def pond_holdings(d, sub):
+    """What the HRUs' ponds and wetlands of a subbasin hold at the start: each water body the
+    subbasin's file gives, at its initial volume (a pond's at most its principal volume, a
+    wetland's 0.95 of its normal volume where above it, its normal volume where none is
+    given), in the share of it each HRU of the subbasin holds (HRU_FR, line 2 of the HRU's
+    general file), with the file's concentrations (mg/L) of sediment, N and P."""
+    rec = pond_records(d, sub)
+    v = lambda n: line_value([rec.get(n, "")], 1)
+    share = 0.0
+    for h, (s, files, _) in hru_lines(d).items():
+        if s == sub:
+            try:
+                with open(os.path.join(d, files[0]), encoding="latin-1") as f:
+                    share += max(line_value(f.read().split("\n"), 2), 0.0)
+            except OSError:
+                pass
+    held = {"water": 0.0, "sediment": 0.0, "total N": 0.0, "total P": 0.0}
+    # (fraction, low volume, high volume, initial volume, sediment, NO3, SOLP, ORGN, ORGP)
+    for fr, lo, hi, vol, sed, no3, solp, orgn, orgp, pond in ((3, 5, 7, 8, 9, 21, 22, 23, 24, True),
+                                                             (29, 31, 33, 34, 35, 44, 45, 46, 47, False)):
+        if v(fr) == 0.0 or v(lo) + v(hi) <= 0.0:
+            continue
+        x = v(vol)
+        if pond:
+            x = min(x, v(lo)) if v(lo) > 0 else x
+        else:
+            x = 0.95 * v(lo) if x > v(lo) > 0 else (v(lo) if x <= 0 else x)
+        m3 = max(x, 0.0) * 1e4 * share
+        held["water"] += m3
+        held["sediment"] += m3 * v(sed) / 1e6
+        held["total N"] += m3 * (v(no3) + v(orgn)) / 1000.0
+        held["total P"] += m3 * (v(solp) + v(orgp)) / 1000.0
+    return held
+
+
+def wet_pond_holdings(d, number):
+    """What the wet pond at reach `number`'s outlet holds at the start: its water (record 9,
+    m3) and that water's sediment (record 10, mg/L)."""
+    name = reach_pond_files(d, number)[1]
+    if not name:
+        return {}
+    with open(os.path.join(d, name), encoding="latin-1") as f:
+        L = f.read().split("\n")
+    if int(line_value(L, 2)) != 1:
+        return {}
+    water = max(line_value(L, 9), 0.0)
+    return {"water": water, "sediment": water * max(line_value(L, 10), 0.0) / 1e6}
+
+
+def urban_unit_subbasins(d, stores):
+    """The subbasins whose pond file names a retention-irrigation or sedimentation-filtration
+    unit file that exists (records 55 and 57)."""
+    out = set()
+    for kind, number, _, _ in stores.values():
+        if kind == "subbasin":
+            rec = pond_records(d, number)
+            if any((n := rec.get(k, "")[:13].strip().lower()) and os.path.isfile(os.path.join(d, n))
+                   for k in (55, 57)):
+                out.add(number)
+    return out
+
+
+def pond_land_differs(d, sub, irrigators):
+    """Why the land above a subbasin's HRU ponds and wetlands is not the land of the same
+    watershed without them ("" where it is): HRUs irrigated from the reach the subbasin
+    feeds (its own number), whose water the ponds change; a pothole in it, whose seepage
+    the ponds' release joins; landscape routing in it, whose run-on the release joins."""
+    if irrigators.get(sub):
+        return "HRUs irrigated from its reach"
+    for h, (s, files, flag) in hru_lines(d).items():
+        if s != sub:
+            continue
+        if flag:
+            return "landscape routing"
+        try:
+            with open(os.path.join(d, files[0]), encoding="latin-1") as f:
+                if line_value(f.read().split("\n"), 15) > 0:
+                    return "a pothole"
+        except OSError:
+            pass
+    return ""
+
+
+def nodrain_codes(d):
+    """The urban land-type codes whose HRUs do not drain to the urban units: line 109 of
+    basins.bsn, as many codes as its runs of blanks and commas between codes give, each of
+    its first 4 characters."""
+    try:
+        with open(os.path.join(d, "basins.bsn"), encoding="latin-1") as f:
+            line = f.read().split("\n")[108][:130].rstrip()
+    except (OSError, IndexError):
+        return []
+    n = 1 + sum(1 for p in range(2, len(line)) if line[p] in " ," and line[p - 1] not in " ,") if len(line) > 3 else 0
+    return [c[:4].ljust(4) for c in re.split(r"[ ,]+", line.strip(" ,"))[:n] if c]
+
+
+def urban_names(d):
+    """{urban land type: its 4-character code} of the urban database (file.cio line 53; two
+    lines a type: the id in columns 1-3, the code in columns 5-8 of the first)."""
+    out = {}
+    try:
+        with open(os.path.join(d, "file.cio"), encoding="latin-1") as f:
+            db = f.read().split("\n")[52][:13].strip().lower()
+        with open(os.path.join(d, db), encoding="latin-1") as f:
+            L = f.read().split("\n")
+    except (OSError, IndexError):
+        return out
+    for l in L[0::2]:
+        if l[:3].strip().isdigit():
+            out[int(l[:3])] = l[4:8].ljust(4)
+    return out
+
+
+def draining_hrus(d, sub):
+    """The order numbers, among subbasin `sub`'s HRUs, of those whose runoff drains to its
+    urban units: an urban land type (URBLU, line 17 of the management file) whose code is
+    not among the basin's types that do not drain (nodrain_codes; the list ends at its
+    first blank code), the HRUs read by position (hru_lines)."""
+    nodrain = nodrain_codes(d)
+    names = urban_names(d) if nodrain else {}
+    out = set()
+    mine = [files for s, files, _ in hru_lines(d).values() if s == sub]
+    for n, files in enumerate(mine):
+        try:
+            with open(os.path.join(d, files[1]), encoding="latin-1") as f:
+                lu = int(line_value(f.read().split("\n"), 17))
+        except (OSError, ValueError):
+            continue
+        if lu > 0 and names.get(lu, "    ") not in nodrain:
+            out.add(n)
+    return out
+
+
+def draining_sums(d, subs):
+    """{subbasin: {output.sub column: over the run, what the subbasin's HRUs that drain to
+    its urban units yield, per ha of the subbasin}} for each of `subs` (output.hru,
+    area-weighted, read once)."""
+    cols = columns(os.path.join(d, "hru.dat"), 1)
+    drain = {sub: draining_hrus(d, sub) for sub in subs}
+    order, area, sums = {sub: {} for sub in subs}, {sub: {} for sub in subs}, {sub: {} for sub in subs}
+    with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
+        for l in f:
+            t = l.split()
+            if len(t) < 8 or not t[1].isdigit() or not t[3].isdigit() or int(t[3]) not in drain:
+                continue
+            try:
+                sub, h, day, a = int(t[3]), int(t[1]), int(t[5]), float(t[6])
+            except ValueError:
+                continue
+            if day > 366:
+                continue
+            order[sub].setdefault(h, len(order[sub]))
+            area[sub][h] = a
+            if order[sub][h] in drain[sub]:
+                acc, v = sums[sub], {}
+                for sub_col, hru_col in SUB_FROM_HRUS:
+                    v[sub_col] = float(l[cols[hru_col][0]:cols[hru_col][0] + cols[hru_col][1]])
+                    acc[sub_col] = acc.get(sub_col, 0.0) + v[sub_col] * a
+                # the sediment's print rounding (0.0005 t/ha) on a day of runoff
+                if v["SURQmm"] > 0:
+                    acc["sediment rounding"] = acc.get("sediment rounding", 0.0) + 0.0005 * a
+    out = {}
+    for sub in subs:
+        total = sum(area[sub].values())
+        out[sub] = {k: v / total for k, v in sums[sub].items()} if total > 0 else {}
+    return out
+
+
+def compare_units(name, with_, without, kind, s):
+    """Law 3 on the reach-outlet ponds or the HRUs' ponds and wetlands: of each dissolved
+    load they remove no more than the share of the water they keep, of each load carried
+    with the sediment the share of the sediment they keep (within 0.05); law 2: by no day
+    has more left the store with them than without them. The urban units: by
+    compare_urban_units."""
+    if kind == "instream":
+        return compare_instream(name, with_, without)
+    rep = Report(name)
+    where = f"{'subbasin' if kind == 'subbasin' else 'store'} {s}, with against without the " + \
+            ("urban units" if kind == "subbasin" else "reach-outlet ponds")
+    if kind == "ponds":
+        where = f"subbasin {s}, with against without the HRUs' ponds and wetlands"
+    if kind == "subbasin":
+        return compare_urban_units(name, where, with_["subs"].get(s, {}), without["subs"].get(s, {}),
+                                   with_.get("drain", {}).get(s, {}), with_["days"][s], without["days"][s])
+    if kind == "ponds":
+        a, b = with_["subs"].get(s, {}), without["subs"].get(s, {})
+        get = lambda m, k: sum(m.get(x, 0.0) for x in k) if isinstance(k, tuple) else m.get(k, 0.0)
+        water, sed = ("SURQmm", "LAT Q(mm)"), "SYLDt/ha"
+    else:
+        a = [sum(q[i] for _, _, q in with_["days"][s]) for i in range(18)]
+        b = [sum(q[i] for _, _, q in without["days"][s]) for i in range(18)]
+        get = lambda m, k: m[k]
+        water, sed = W, SED
+    kept = lambda k: 1.0 - get(a, k) / get(b, k) if get(b, k) > 0 else 0.0
+    kw, ks = kept(water), kept(sed)
+    held = with_.get("held", {}).get(s, {})
+    carried = CARRIED[kind]
+    if kind == "route" and (with_.get("upstream_ponds", {}).get(s) or
+                            (ks < 0 and get(a, sed) - get(b, sed) <= held.get("sediment", 0.0) + 1e-6)):
+        # the twin is without the ponds above too, whose shares join these; or the ponds
+        # let out, besides what they received, what they held at the start
+        carried = ()
+    above = ALLOWANCES.get(name, {}).get("carried_above", 0.0)
+    for k, label in carried:
+        if get(b, k) <= 0:
+            continue
+        # kept below the sediment's share: loads passed on while their sediment settles;
+        # above it by more than the allowance: loads settled that no sediment carried
+        if kept(k) < ks - 0.05 or kept(k) > ks + 0.05 + above:
+            rep.fail(3, where, label, f"over the run {get(a, k):.6g} against {get(b, k):.6g}: {100 * kept(k):.1f} % "
+                                      f"kept, while they keep {100 * ks:.1f} % of the sediment")
+    # the HRUs' ponds and wetlands take the lateral flow and its nitrate in the same share,
+    # and none of the groundwater flow
+    for water_col, load_col, label in ((("LAT Q(mm)",), "LATNO3kg/h", "nitrate of the lateral flow"),
+                                       (("GW_Qmm",), "GWNO3kg/ha", "nitrate of the groundwater flow")):
+        if kind != "ponds" or get(b, load_col) <= 0:
+            continue
+        kwl = kept(water_col)
+        if water_col == ("GW_Qmm",) and abs(kwl) > 0.05:
+            continue  # their seepage feeds the aquifer: its flow and nitrate no longer compare
+        if abs(kept(load_col) - kwl) > 0.05:
+            rep.fail(3, where, label, f"over the run {get(a, load_col):.6g} against {get(b, load_col):.6g}: "
+                                      f"{100 * kept(load_col):.1f} % kept, while they keep {100 * kwl:.1f} % of its "
+                                      f"water ({water_col[0]})")
+    # the land above the HRU ponds that the ponds themselves change hands on other loads
+    # than the twin's land: their water and sediment are held alone
+    only = ("water", "sediment") if kind == "ponds" and with_.get("land_differs", {}).get(s) else None
+    if kind == "route" and with_.get("upstream_ponds", {}).get(s):
+        # the twin is without the ponds above too: the reaches between react on other
+        # waters, and only what no reaction touches compares
+        only = ("water", "sediment", "metal 1", "metal 2", "metal 3")
+    created_in_pair(rep, where, with_["days"][s], without["days"][s], held, kind == "ponds", only)
+    return rep.lines()
+
+
+def compare_urban_units(name, where, a, b, drain, da, db):
+    """Law 3 on a subbasin's urban units (`a`, `b`: output.sub over the run with and
+    without them; `drain`: what the HRUs draining to them yield): they treat those HRUs'
+    runoff and solids and the loads with them, so that of each dissolved load they remove
+    at most the share of those HRUs' runoff they keep, of each load carried with the
+    sediment the share of their sediment, within 5 % of the subbasin's load (the
+    sediment's share where the HRUs' printed sediment resolves it); law 2 as for the
+    ponds, the rain on them joining their water."""
+    rep = Report(name)
+    removed = lambda k: b.get(k, 0.0) - a.get(k, 0.0)
+    share = lambda k: removed(k) / drain[k] if drain.get(k, 0.0) > 0 else None
+    kw, ks = share("SURQmm"), share("SYLDt/ha")
+    if drain.get("SYLDt/ha", 0.0) < 10.0 * drain.get("sediment rounding", 0.0):
+        ks = None  # sediment printed too coarsely for its share to be known
+    for keep, loads, base in ((kw, DISSOLVED["subbasin"], "runoff (SURQmm)"),
+                              (ks, CARRIED["subbasin"], "sediment (SYLDt/ha)")):
+        if keep is None:
+            continue
+        for k, label in loads:
+            if b.get(k, 0.0) <= 0 or drain.get(k, 0.0) <= 0:
+                continue
+            expect = max(keep, 0.0) * drain[k]
+            over = removed(k) - expect
+            # a dissolved load removed beyond the water's share; a carried one off the
+            # sediment's share either way
+            if over > 0.05 * b[k] or (loads is CARRIED["subbasin"] and over < -0.05 * b[k]):
+                rep.fail(3, where, label,
+                         f"over the run {a.get(k, 0.0):.6g} against {b[k]:.6g}: {removed(k):.6g} removed of the "
+                         f"{drain[k]:.6g} the HRUs draining to them yield ({100 * removed(k) / drain[k]:.1f} %), "
+                         f"while they keep {100 * keep:.1f} % of those HRUs' {base}")
+    created_in_pair(rep, where, da, db, {}, True)  # the rain on the units joins their water
+    return rep.lines()
+
+
+def created_in_pair(rep, where, da, db, held, rained_on, only=None):
+    """Law 2 on a store with and without its units or ponds: by no day has more left it with
+    them than without them, with what they hold at the start (`held`); its water too
+    unless rain falls on them (`rained_on`); `only`: the balances held, where not all."""
+    for g, weights in groups(1, "pair", 0, 0):
+        if only is not None and g not in only:
+            continue
+        if rained_on and g == "water":
+            continue  # the rain on their surface joins their water
+        ca = cb = mag = 0.0
+        first, over = None, 0
+        for (y, d, p), (_, _, q) in zip(da, db):
+            x = sum(w * p[i] for i, w in weights.items())
+            z = sum(w * q[i] for i, w in weights.items())
+            ca, cb, mag = ca + x, cb + z, mag + abs(x) + abs(z)
+            if ca > cb + held.get(g, 0.0) + 1e-4 * abs(cb) + ROUND * mag + 1e-6:
+                over += 1
+                first = first or (y, d, ca, cb)
+        if first:
+            y, d, x, z = first
+            rep.fail(2, where, g, f"{when(y, d)}: {x:.6g} has left by the day, {z:.6g} without them ({over} such days)")

@@ -1,0 +1,306 @@
+"""Checks the laws a water-quality model keeps over every configuration the project derives.
+
+The command of scripts/model_laws.py: its arguments, the run of one configuration
+through the laws and the run of them all.
+"""
+import argparse
+import concurrent.futures
+import math
+import os
+import re
+import shutil
+import subprocess
+
+from .records import (all_steps, amounts, CBOD, cio_value, days_of, DOX, item_value, law7_whole, printed_days,
+    printed_only, reach_ponds, read_save, read_stores, reservoir_starts, ROOT, save_commands, StepSaves,
+    URBAN_UNIT_FIELDS, W, WET)
+from .configs import (add_generated, ALLOWANCES, compared, comparisons, CONFIGS, prepare, read_seeds)
+from .report import (law6_counts, print_generated, read_counts, Report, report_generated, split_expected,
+    write_counts, write_expected_keys)
+from .channels import (bed_sources, feed_days, instream_reaches, lake_rain, lake_start, lake_warmup,
+    law1_and_4, law2_balance, law2_lake, law2_reach, law3_concentrations, law5_steps, mixed_saturation,
+    reach_days, reach_irrigation, reach_irrigators, reservoir_days, transfers, upstream_of, warmup_holdings)
+from .land import (hru_laws, law1_sub_sediment, law2_land, settling_places, sub_sums)
+from .ponds import (compare_units, draining_sums, pond_holdings, pond_land_differs, urban_unit_subbasins,
+    wet_pond_holdings)
+
+
+def run_program(program, d):
+    with open(os.path.join(d, "console.txt"), "w") as out:
+        r = subprocess.run([program], cwd=d, stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.PIPE,
+                           text=True, timeout=900)
+    return r.returncode, (r.stderr.strip().split("\n") or [""])[-1]
+
+
+def run_config(name, program, years, work):
+    """Runs one configuration and checks laws 1-6 on it; returns its report, counts and the
+    figures the comparisons with and without units need."""
+    rep = Report(name)
+    counts = {}
+    c = CONFIGS[name]
+    allow = ALLOWANCES.get(name, {})
+    base = os.path.join(work, name)
+    fig, steps = prepare(name, years, os.path.join(base, "r0"))
+    stores = read_stores(fig)
+    per = 5 if steps else 10
+    order = list(stores)
+    daily, stepped = {}, StepSaves()
+    for b in range(0, len(order), per):
+        d = os.path.join(base, f"r{b // per}")
+        if b:
+            prepare(name, years, d)
+        part = order[b:b + per]
+        with open(os.path.join(d, "fig.fig"), "w", encoding="latin-1") as f:
+            f.write("\n".join(save_commands(fig, part, steps)))
+        rc, msg = run_program(program, d)
+        if rc != 0:
+            rep.fail(0, "run", "exit status", f"{rc}: {msg[:200]}")
+            return rep.lines(), counts, {}
+        for s in part:
+            daily[s] = read_save(os.path.join(d, "d%03d.sav" % s), False)
+            if steps:
+                stepped.add(s, os.path.join(d, "s%03d.sav" % s), all_steps(d))
+    d0 = os.path.join(base, "r0")
+    bsn = os.path.join(d0, "basins.bsn")
+    option = int(item_value(bsn, "INSTREAM_QUALITY_OPTION", 1))
+    wwq = os.path.join(d0, "basins.wwq")
+    ai0 = item_value(wwq, "CHLA_ALGAE_RATIO", 50.0) or 50.0
+    chla = (item_value(wwq, "ALGAE_N_FRAC", 0.08) * 1000.0 / ai0, item_value(wwq, "ALGAE_P_FRAC", 0.015) * 1000.0 / ai0)
+    first_year = cio_value(d0, 9) + cio_value(d0, 60)  # the first year printed, after the warm-up years
+    rain_on = lake_rain(d0)
+    rch_records = reach_days(d0)
+    rsv_records = reservoir_days(d0)
+    day_records = {s: days_of(daily[s]) for s in stores}
+    step_days = stepped.days
+    transfer_sources, extra_feeds = transfers(d0, stores)
+    irrigators = reach_irrigators(d0)
+    irrigation = reach_irrigation(d0, irrigators)
+    for s, info in stores.items():
+        kind, number, feeds, files = info
+        mix = {}
+        more = extra_feeds.get(s, [])
+        if kind == "add" and all(f in daily for f in feeds + more):
+            mix = mixed_saturation([daily[f] for f in feeds], [daily[f] for f in more], daily[s])
+            if s in stepped:
+                mix.update(mixed_saturation([stepped.rows(f) for f in feeds], [stepped.rows(f) for f in more],
+                                            stepped.rows(s)))
+        law1_and_4(rep, s, info, daily[s], mix)
+        if s in stepped:
+            law1_and_4(rep, s, info, stepped.rows(s), mix)
+            law5_steps(rep, s, info, day_records[s], step_days[s])
+        # a landscape command's store is its inflow run across a routing unit: at most what
+        # that unit receives (law 2, sediment too); the unit's delivery ratios and the flows
+        # its soil hands on set its concentrations, which law 3 leaves
+        if feeds and all(f in daily for f in feeds):
+            own = stepped.rows(s, daily[s])
+            fr = [stepped.rows(f, daily[f]) if s in stepped else daily[f] for f in feeds + extra_feeds.get(s, [])
+                  if f in daily]
+            fd = feed_days(s, feeds, step_days, day_records)
+            initial, held, sources, extra = {}, {}, {}, {}
+            warm, begin = None, None
+            if kind == "reservoir":
+                initial, held = lake_start(d0, files)
+                extra = {k: {"water": v} for k, v in rain_on.get(number, {}).items()}
+                warm = lake_warmup(day_records[s], rsv_records.get(number), set(printed_days(d0)),
+                                   reservoir_starts(d0, {s: info}).get(number))
+                if warm:
+                    # what it held at the end of its first record's day (four digits)
+                    begin = (warm, {"water": rsv_records[number][0]["VOLUMEm3"] * 1.0005})
+            if kind == "route":
+                sources = bed_sources(d0, files, option)
+            if kind != "landscape":
+                law3_concentrations(rep, s, info, own, fr, initial, option)
+            if kind in ("route", "reservoir", "landscape"):
+                law2_balance(rep, s, info, day_records[s], [fd[f] for f in feeds], held, sources, extra,
+                             option, chla, begin)
+            if kind == "reservoir":
+                law2_lake(rep, s, info, [(y, dd, amounts(q), t) for y, dd, _, q, t in printed_only(d0, daily[s])],
+                          printed_only(d0, fd[feeds[0]]), rsv_records.get(number), d0, files,
+                          (day_records[s], fd[feeds[0]]), warm)
+            if kind == "route":
+                law2_reach(rep, s, info, printed_only(d0, day_records[s]), printed_only(d0, fd[feeds[0]]),
+                           rch_records.get(number), option, chla, d0, sources,
+                           reach_ponds(d0, number), number in transfer_sources, irrigation.get(number),
+                           warmup_holdings(day_records[s], fd[feeds[0]], set(printed_days(d0))),
+                           stepped.rows(s))
+    # law 6's store counts
+    cbod, anoxic, cold = 0.0, 0, 0
+    for s, info in stores.items():
+        for y, dd, k, q, t in daily[s]:
+            if q[W] > 100:
+                cbod = max(cbod, q[CBOD] / q[W] * 1000.0)
+                if info[0] == "route" and q[DOX] / q[W] * 1000.0 < 0.5:
+                    anoxic += 1
+            if q[W] > WET and t < 0.1 - 1e-6:
+                cold += 1
+    counts["highest CBOD of a wet store-day, mg/L"] = int(math.ceil(cbod))
+    counts["anoxic reach-days"] = anoxic
+    counts["wet store-days below 0.1 C"] = cold
+    settling = settling_places(name)
+    hru_sub = hru_laws(rep, d0, first_year, counts, allow, settling)
+    law1_sub_sediment(rep, d0, counts, settling, hru_sub)
+    law7_whole(rep, d0, stores, daily, stepped, steps)
+    if steps:
+        allow = dict(allow, hru_sub_skip={sub: URBAN_UNIT_FIELDS for sub in urban_unit_subbasins(d0, stores)})
+    law2_land(rep, d0, stores, day_records, allow)
+    pair = {}
+    if compared(name):
+        pair = {"days": day_records, "subs": sub_sums(d0), "stores": stores}
+        units = [sub for _, kind, sub in comparisons(name) if kind == "subbasin"]
+        if units:
+            pair["drain"] = draining_sums(d0, units)
+        for _, kind, sub in comparisons(name):
+            if kind == "instream":
+                pair["instream"] = instream_reaches(d0, stores, option, chla, transfer_sources, extra_feeds)
+            if kind == "ponds":
+                pair.setdefault("held", {})[sub] = pond_holdings(d0, sub)
+                pair.setdefault("land_differs", {})[sub] = pond_land_differs(d0, sub, irrigators)
+            if kind == "route":
+                # the twin is without every reach's outlet ponds: those on the water's way
+                # to this reach held their water at the start too
+                held = {}
+                for x in upstream_of(stores, sub, extra_feeds) | {sub}:
+                    if stores.get(x, ("",))[0] == "route":
+                        for g, v in wet_pond_holdings(d0, stores[x][1]).items():
+                            held[g] = held.get(g, 0.0) + v
+                pair.setdefault("held", {})[sub] = held
+                pair.setdefault("upstream_ponds", {})[sub] = any(
+                    stores.get(x, ("",))[0] == "route" and reach_ponds(d0, stores[x][1])
+                    for x in upstream_of(stores, sub, extra_feeds))
+    return rep.lines(), counts, pair
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--program", default=os.path.join(ROOT, "build", "release", "okavsim"))
+    ap.add_argument("--years", type=int, help="years of every run (default: 3, a generated watershed its own)")
+    ap.add_argument("--generated", type=int, metavar="N", help="the laws over N generated watersheds alone")
+    ap.add_argument("--seed", type=int, default=1, help="the first seed of --generated (default 1)")
+    ap.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1))
+    ap.add_argument("--work", default=os.path.join(ROOT, "build", "model-laws"))
+    ap.add_argument("--only")
+    ap.add_argument("--counts", action="store_true", help="print the counts in the table's form")
+    ap.add_argument("--write-counts", action="store_true",
+                    help="write the counts of the configurations run into the table (its other lines kept)")
+    ap.add_argument("--write-expected", action="store_true",
+                    help="write the failures of the marked seeds run into model_laws_expected.txt")
+    ap.add_argument("--list", action="store_true")
+    ap.add_argument("--keep", action="store_true", help="keep the runs' directories")
+    ap.add_argument("--shrink", type=int, metavar="SEED",
+                    help="reduce the generated watershed SEED to the least one that fails the same law line")
+    ap.add_argument("--line", help="with --shrink: the law line to keep, by a text its failure contains")
+    a = ap.parse_args()
+    if a.shrink is not None:
+        import shrink_watershed
+        return 0 if shrink_watershed.shrink(a.shrink, a.years, a.line, a.program, a.jobs,
+                                            os.path.join(a.work, "shrink"), a.keep) else 1
+    years = a.years or 3
+    os.makedirs(a.work, exist_ok=True)
+    generated, expected = configure_generated(a)
+    if a.list:
+        print("\n".join(n for n in CONFIGS if not n.startswith("seed-") or n in generated))
+        return 0
+    names = generated if a.generated else list(CONFIGS)
+    if a.only:
+        names = []
+        for n in a.only.split(","):
+            if n not in CONFIGS and re.fullmatch(r"seed-\d+", n):
+                add_generated(int(n[5:]), a.years, a.work)
+            if n not in CONFIGS:
+                print(f"model_laws: no configuration {n} (--list)")
+                return 2
+            names += [n] + [p[0] for p in comparisons(n)]
+    names = list(dict.fromkeys(names))
+    program = os.path.abspath(a.program)
+    if not os.access(program, os.X_OK):
+        print(f"model_laws: no program {program}")
+        return 2
+    print_generated(names, expected)
+    results, compared_lines = {}, {}
+    # each comparison is made once both its runs are in, and a run's records are let go
+    # once every comparison that takes them is made: a campaign holds a few at a time
+    pairs = {n: comparisons(n) for n in names}
+    involves = {}
+    for n in names:
+        for i, (partner, _, _) in enumerate(pairs[n]):
+            involves.setdefault(n, []).append((n, i))
+            involves.setdefault(partner, []).append((n, i))
+
+    def settle(done):
+        for n, i in involves.get(done, ()):
+            partner, kind, store = pairs[n][i]
+            if (n, i) not in compared_lines and n in results and partner in results:
+                compared_lines[(n, i)] = (compare_units(n, results[n][2], results[partner][2], kind, store)
+                                          if results[n][2] and results[partner][2] else [])
+                for x in (n, partner):
+                    if all(k in compared_lines for k in involves[x]):
+                        results[x] = results[x][:2] + ({},)
+
+    with concurrent.futures.ProcessPoolExecutor(max_workers=a.jobs) as pool:
+        futures = {pool.submit(run_and_clear, n, program, years, a.work, a.keep): n for n in names}
+        for fu in concurrent.futures.as_completed(futures):
+            results[futures[fu]] = fu.result()
+            settle(futures[fu])
+    failures = []
+    for n in names:
+        failures += results[n][0]
+    for n in names:
+        for i in range(len(pairs[n])):
+            failures += compared_lines.get((n, i), [])
+    # the counts' table holds the project's configurations
+    more, lower = law6_counts({n: results[n][1] for n in names if not CONFIGS[n]["generated"]},
+                              read_counts())
+    failures += more
+    if a.write_expected:
+        write_expected_keys(names, failures, expected)
+    failures, held = split_expected(failures, expected)
+    if a.write_counts:
+        write_counts({(n, k): v for n in names for k, v in results[n][1].items() if not CONFIGS[n]["generated"]})
+        failures = [f for f in failures if ": law 6: " not in f]
+        lower = []
+    if a.counts:
+        for n in names:
+            for k, v in results[n][1].items():
+                print(f"{n}\t{k}\t{v}")
+    for l in lower:
+        print(l)
+    for l in failures:
+        print(l)
+    report_generated(names, failures, held, expected)
+    if not a.keep:
+        for n in names:
+            shutil.rmtree(os.path.join(a.work, n), ignore_errors=True)
+    ngen = sum(1 for n in names if CONFIGS[n]["generated"])
+    print(f"model laws: {len(names)} configurations"
+          + (f", {years} years each" if ngen < len(names) else "")
+          + (f" ({ngen} of generated watersheds, each its own years)" if ngen else "") + ": "
+          f"{'no failure' if not failures else str(len(failures)) + ' failures'}"
+          + (f"; {len(held)} failures of seeds expected to fail until mended" if held else ""))
+    return 1 if failures else 0
+
+
+def run_and_clear(name, program, years, work, keep):
+    """run_config, and the run's directory removed once its records are read (unless
+    kept): a campaign of hundreds of watersheds holds a few directories at a time."""
+    try:
+        return run_config(name, program, years, work)
+    finally:
+        if not keep:
+            shutil.rmtree(os.path.join(work, name), ignore_errors=True)
+
+
+def configure_generated(a):
+    """The generated configurations of the run: --generated N from --seed on (years drawn,
+    or --years), else the fixed set of scripts/model_laws_seeds.txt (each seed for its
+    own years); returns the names
+    and {watershed name: note} of the seeds expected to fail."""
+    names, expected = [], {}
+    if a.generated:
+        seeds = [(s, a.years, "") for s in range(a.seed, a.seed + a.generated)]
+    else:
+        seeds = read_seeds()  # each with its own years, which its note is about
+    for seed, y, note in seeds:
+        names += add_generated(seed, y, a.work)
+        if note:
+            expected[f"seed-{seed}"] = note
+    return names, expected
