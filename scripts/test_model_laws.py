@@ -384,6 +384,13 @@ HRU_CASES = [
     ("output.std's rain 5 % above the HRUs'",
      lambda: hru_case([(k, 2.0, 0.01) for k in range(1, 366)], std={"SW": 100.0, "PREC": 766.5})[0],
      "law 5: output.std: PREC: year 2001: 766.50 in output.std, 730.000 the HRUs' (PRECIPmm)"),
+    ("output.std's runoff nitrate of a year of days each below the records' last decimal",
+     lambda: hru_case([(k, 2.0, 0.0, {"SOLPkg/ha": 0.01, "WYLDmm": 2.0}) for k in range(1, 366)],
+                      std={"SW": 100.0, "NO3 SURQ": 0.11})[0], ""),
+    ("output.std's runoff nitrate above what a year of such days may hold",
+     lambda: hru_case([(k, 2.0, 0.0, {"SOLPkg/ha": 0.01, "WYLDmm": 2.0}) for k in range(1, 366)],
+                      std={"SW": 100.0, "NO3 SURQ": 0.25})[0],
+     "law 5: output.std: NO3 SURQ: year 2001: 0.25 in output.std, 0.000 the HRUs' (NSURQkg/ha)"),
 ]
 
 
