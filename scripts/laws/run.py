@@ -109,7 +109,13 @@ def run_config(name, program, years, work):
             if kind == "route":
                 sources = bed_sources(d0, files, option)
             if kind != "landscape":
-                law3_concentrations(rep, s, info, own, fr, initial, option)
+                evaporated = None
+                if kind == "route" and not reach_ponds(d0, number):
+                    # the reach's evaporation by printed day, and its day's outflow
+                    out_day = {(y, dd): q[W] for y, dd, _, q, _ in daily[s]}
+                    evaporated = {yd: (v.get("EVAPcms", 0.0) * 86400.0, out_day.get(yd, 0.0))
+                                  for yd, v in zip(printed_days(d0), rch_records.get(number, []))}
+                law3_concentrations(rep, s, info, own, fr, initial, option, evaporated)
             if kind in ("route", "reservoir", "landscape"):
                 law2_balance(rep, s, info, day_records[s], [fd[f] for f in feeds], held, sources, extra,
                              option, chla, begin)
