@@ -73,7 +73,7 @@ def law1_and_4(rep, s, info, rows, mix=None):
 METALS = (M1, M2, M3)
 
 
-def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evaporated=None):
+def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evaporated=None, unbound=()):
     """Release above 1.05 x the highest concentration that has entered, to date. A reach's
     metals (`evaporated`: {(year, day): (m3 evaporated, m3 let out)} of its printed days)
     leave its mixed pool with every water but the evaporated, which concentrates what stays:
@@ -81,8 +81,11 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
     at its last release before the day (the water it held) times 1 + the water evaporated
     since over the day's outflow (the pool, after its evaporation, at least that outflow);
     on a day without a record its metals are not bound, and the next release sets the
-    pool's concentration again."""
-    made = reaction_products(info[0], option)
+    pool's concentration again. `unbound`: the loads a store concentrates by its own terms,
+    which no record prints (a reach's detention pond keeps the sediment, and the loads it
+    carries, on its bed when seepage and evaporation take its water, and the next water
+    flushes them)."""
+    made = reaction_products(info[0], option) | set(unbound)
     items = [i for i in LOADS if i not in made and i != DOX]
     highest = dict(initial)
     metals = [i for i in METALS if i in items] if evaporated is not None else []
