@@ -114,7 +114,7 @@ def run_config(name, program, years, work):
                     # the reach's evaporation by printed day, and its day's outflow
                     out_day = {(y, dd): q[W] for y, dd, _, q, _ in daily[s]}
                     evaporated = {yd: (v.get("EVAPcms", 0.0) * 86400.0, out_day.get(yd, 0.0))
-                                  for yd, v in zip(printed_days(d0), rch_records.get(number, []))}
+                                  for yd, v in zip(printed_days(d0), rch_records.get(number, []))} or None
                 # a detention pond at the reach's outlet keeps its sediment when its water
                 # seeps and evaporates, and its next water takes that sediment with the
                 # organic N and P and the oxygen demand it carries
