@@ -48,7 +48,12 @@ often as its stores need, each run the same watershed. The records are then read
      what the beds on its way release;
   3. water keeps its loads: a store fed by others releases no constituent above 1.05 x
      the highest concentration that has entered it (the in-stream reaction products and
-     oxygen excepted, by name); a unit or reach pond that keeps part of the water removes
+     oxygen excepted, by name; a reach's metals, which its evaporation concentrates, at
+     most the higher of that and its pool's concentration at its last release before the
+     day times 1 + the water evaporated since over the day's outflow; below a reach's
+     detention pond, whose bed keeps its sediment when its water seeps and evaporates and
+     whose next water flushes it, the organic N and P and the oxygen demand that sediment
+     carries are not bound); a unit or reach pond that keeps part of the water removes
      of each dissolved load no more than the share of the water it keeps, and of each load
      carried with the sediment the share of the sediment it keeps (the configuration run
      with and without them; the urban units' shares are of what the HRUs draining to

@@ -83,6 +83,28 @@ CASES = [
      lambda r: m.law3_concentrations(r, 10, ROUTE, rows(record(1000.0, M1=5.0)),
                                      [rows(record(1000.0, M1=1.0))], {}, 1),
      "metal 1: year 2001 day 1: releases 5 mg/L, the highest entered 1 mg/L"),
+    # a reach's metals leave with every water but the evaporated: 400 of 1200 m3 evaporated
+    # on day 2 concentrate the 1 mg/L it held and received to 1.5 mg/L in the 800 m3 let out
+    ("a reach's metals concentrated by its evaporation", 3,
+     lambda r: m.law3_concentrations(r, 10, ROUTE, rows(record(1000.0, M1=1.0), record(800.0, M1=1.2)),
+                                     [rows(record(1000.0, M1=1.0), record(1000.0, M1=1.0))], {}, 0,
+                                     {(2001, 1): (0.0, 1000.0), (2001, 2): (400.0, 800.0)}), ""),
+    ("a reach's metals above what its evaporation concentrated", 3,
+     lambda r: m.law3_concentrations(r, 10, ROUTE, rows(record(1000.0, M1=1.0), record(800.0, M1=1.2)),
+                                     [rows(record(1000.0, M1=1.0), record(1000.0, M1=1.0))], {}, 0,
+                                     {(2001, 1): (0.0, 1000.0), (2001, 2): (40.0, 800.0)}),
+     "metal 1: year 2001 day 2: releases 1.5 mg/L, the highest entered 1.05 mg/L (with what its evaporation"),
+    # a detention pond at the reach's outlet flushes the organic N its dried bed kept with
+    # its sediment: not bound by what entered, its nitrate still is
+    ("a reach's detention pond flushing the organic N its bed kept", 3,
+     lambda r: m.law3_concentrations(r, 10, ROUTE, rows(record(100.0, ORGN=18.0, NO3=0.1)),
+                                     [rows(record(1000.0, ORGN=0.8, NO3=1.0))], {}, 0, None,
+                                     (m.ORGN, m.ORGP, m.CBOD)), ""),
+    ("a reach's detention pond releasing nitrate above what entered", 3,
+     lambda r: m.law3_concentrations(r, 10, ROUTE, rows(record(100.0, ORGN=18.0, NO3=0.2)),
+                                     [rows(record(1000.0, ORGN=0.8, NO3=1.0))], {}, 0, None,
+                                     (m.ORGN, m.ORGP, m.CBOD)),
+     "nitrate: year 2001 day 1: releases 2 mg/L, the highest entered 1 mg/L"),
     ("a reach releasing bacteria above what entered", 3,
      lambda r: m.law3_concentrations(r, 10, ROUTE, rows(record(1000.0, BACTP=500.0)),
                                      [rows(record(1000.0, BACTP=100.0))], {}, 1),

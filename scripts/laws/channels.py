@@ -70,11 +70,26 @@ def law1_and_4(rep, s, info, rows, mix=None):
                          f"{when(y, d, k)}: {c:.4g} mg/L, saturation at {t:.1f} C {sat(t):.4g} mg/L (1.01 x: {limit:.4g})")
 
 
-def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option):
-    """Release above 1.05 x the highest concentration that has entered, to date."""
-    made = reaction_products(info[0], option)
+METALS = (M1, M2, M3)
+
+
+def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evaporated=None, unbound=()):
+    """Release above 1.05 x the highest concentration that has entered, to date. A reach's
+    metals (`evaporated`: {(year, day): (m3 evaporated, m3 let out)} of its printed days)
+    leave its mixed pool with every water but the evaporated, which concentrates what stays:
+    a release holds at most the higher of the highest entered and the pool's concentration
+    at its last release before the day (the water it held) times 1 + the water evaporated
+    since over the day's outflow (the pool, after its evaporation, at least that outflow);
+    on a day without a record its metals are not bound, and the next release sets the
+    pool's concentration again. `unbound`: the loads a store concentrates by its own terms,
+    which no record prints (a reach's detention pond keeps the sediment, and the loads it
+    carries, on its bed when seepage and evaporation take its water, and the next water
+    flushes them)."""
+    made = reaction_products(info[0], option) | set(unbound)
     items = [i for i in LOADS if i not in made and i != DOX]
     highest = dict(initial)
+    metals = [i for i in METALS if i in items] if evaporated is not None else []
+    pool, last, since, today = {}, {}, 0.0, None
     # the feeds' records, merged in time order with the store's own (each in time order):
     # a day's inflow before the day's release, as a lake releases its day's pool in
     # every step
@@ -83,6 +98,18 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option):
             yield (y, d, own, -1 if k is None else k), q
     merged = heapq.merge(*[events(r, 0) for r in feeds_rows], events(rows, 1), key=lambda e: e[0])
     for (y, d, own, k), q in merged:
+        if metals and own and (y, d) != today:
+            # a new day of the reach: its pool's concentration is that of its last release
+            # before it, concentrated by what evaporated since
+            today = (y, d)
+            if last:
+                pool, since = dict(last), 0.0
+            last = {}
+            e = evaporated.get(today)
+            if e is None:
+                pool, since = {}, 0.0
+            else:
+                since += e[0]
         if q[W] <= (WET if own else 1e-3):
             continue
         for i in items:
@@ -92,9 +119,16 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option):
                     highest[i] = c
             else:
                 h = highest.get(i, 0.0)
+                if i in metals:
+                    last[i] = c
+                    e = evaporated.get((y, d))
+                    if e is None or i not in pool:
+                        continue  # the pool's concentration unknown: no bound today
+                    h = max(h, pool[i]) * (1.0 + since / max(e[1], WET))
                 if c > 1.05 * h + 1e-9 and q[i] > DRY_LOAD * 10:
                     rep.fail(3, store_name(s, info), ITEMS[i],
-                             f"{when(y, d, None if k < 0 else k)}: releases {unit_conc(i, c)}, the highest entered {unit_conc(i, h)}")
+                             f"{when(y, d, None if k < 0 else k)}: releases {unit_conc(i, c)}, the highest entered {unit_conc(i, h)}"
+                             + (" (with what its evaporation concentrated)" if i in metals else ""))
 
 
 def unit_conc(i, c):

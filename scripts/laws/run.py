@@ -12,7 +12,7 @@ import shutil
 import subprocess
 
 from .records import (all_steps, amounts, CBOD, cio_value, days_of, DOX, item_value, law7_whole, printed_days,
-    printed_only, reach_ponds, read_save, read_stores, reservoir_starts, ROOT, save_commands, StepSaves,
+    ORGN, ORGP, printed_only, reach_pond_files, reach_ponds, read_save, read_stores, reservoir_starts, ROOT, save_commands, StepSaves,
     URBAN_UNIT_FIELDS, W, WET)
 from .configs import (add_generated, ALLOWANCES, compared, comparisons, CONFIGS, prepare, read_seeds)
 from .report import (law6_counts, print_generated, read_counts, Report, report_generated, split_expected,
@@ -109,7 +109,17 @@ def run_config(name, program, years, work):
             if kind == "route":
                 sources = bed_sources(d0, files, option)
             if kind != "landscape":
-                law3_concentrations(rep, s, info, own, fr, initial, option)
+                evaporated = None
+                if kind == "route" and not reach_ponds(d0, number):
+                    # the reach's evaporation by printed day, and its day's outflow
+                    out_day = {(y, dd): q[W] for y, dd, _, q, _ in daily[s]}
+                    evaporated = {yd: (v.get("EVAPcms", 0.0) * 86400.0, out_day.get(yd, 0.0))
+                                  for yd, v in zip(printed_days(d0), rch_records.get(number, []))} or None
+                # a detention pond at the reach's outlet keeps its sediment when its water
+                # seeps and evaporates, and its next water takes that sediment with the
+                # organic N and P and the oxygen demand it carries
+                unbound = (ORGN, ORGP, CBOD) if kind == "route" and reach_pond_files(d0, number)[0] else ()
+                law3_concentrations(rep, s, info, own, fr, initial, option, evaporated, unbound)
             if kind in ("route", "reservoir", "landscape"):
                 law2_balance(rep, s, info, day_records[s], [fd[f] for f in feeds], held, sources, extra,
                              option, chla, begin)

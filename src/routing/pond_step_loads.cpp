@@ -4,7 +4,9 @@
 // what its water keeps; then the store's daily record is the day of the
 // pond's steps. The loads the sediment carries stay with it instead: held
 // with the sediment the pond holds, released with the sediment it releases
-// and settled with the sediment it traps.
+// and settled with the sediment it traps. The step's water that a wet pond
+// cannot hold passes over it with its own share of the step's sediment and
+// loads.
 #include <algorithm>
 #include <array>
 
@@ -16,35 +18,46 @@
 namespace okav {
 
 void pond_step_loads(Array2<float>& held, int pond, int s, int t, const PondStepWater& w, PondDay& day) {
+  // The step's water that rises above the pond's largest volume leaves with
+  // its own sediment and so with its own share of the step's loads: carried
+  // at the pool's mix instead, the pool's loads would ride out on the
+  // storm's sediment.
+  const float pass_share = w.inflow > 0.0f ? std::clamp(w.passed / w.inflow, 0.0f, 1.0f) : 0.0f;
+  const float pool = std::max(w.pool - w.passed, 0.0f);
+  const float release = std::max(w.release - w.passed, 0.0f);
+  const float sed_pool = std::max(w.sed_pool - w.sed_passed, 0.0f);
+  const float sed_release = std::max(w.sed_release - w.sed_passed, 0.0f);
   // Shares of the pool's water that the release and the seepage take; the
   // evaporated water takes none of the loads.
-  const float out_share = w.pool > 0.0f ? std::min(w.release / w.pool, 1.0f) : 0.0f;
-  const float seep_share = w.pool > 0.0f ? std::min(w.seepage / w.pool, 1.0f - out_share) : 0.0f;
+  const float out_share = pool > 0.0f ? std::min(release / pool, 1.0f) : 0.0f;
+  const float seep_share = pool > 0.0f ? std::min(w.seepage / pool, 1.0f - out_share) : 0.0f;
   const bool dry = !(w.held > 0.0f);
   // Shares of the pool's sediment that the release takes and the pond keeps
   // in suspension or on its bed; the rest has settled for good. A pool
   // without sediment shares its sediment-borne loads as its water.
-  const bool sediment = w.sed_pool > 0.0f;
-  const float sed_out_share = sediment ? std::min(w.sed_release / w.sed_pool, 1.0f) : 0.0f;
-  const float sed_held_share = sediment ? std::min(w.sed_held / w.sed_pool, 1.0f - sed_out_share) : 0.0f;
+  const bool sediment = sed_pool > 0.0f;
+  const float sed_out_share = sediment ? std::min(sed_release / sed_pool, 1.0f) : 0.0f;
+  const float sed_held_share = sediment ? std::min(w.sed_held / sed_pool, 1.0f - sed_out_share) : 0.0f;
   const float saturation = oxygen_saturation_stream(HHVAROUTE(HYD_TEMP, s, t));  // mg/L
   for (const int k : kPondLoadElements) {
     const bool bacteria = is_bacteria_element(k);
     const float in = bacteria ? HHVAROUTE(k, s, t) * w.inflow : HHVAROUTE(k, s, t);
-    const float all = held(k, pond) + in;
+    const float passed = in * pass_share;
+    const float all = held(k, pond) + (in - passed);
     if (sediment && is_sediment_borne_element(k)) {
-      const float out = all * sed_out_share;
-      const float left = std::min(all * sed_held_share, std::max(all - out, 0.0f));
+      const float mixed_out = all * sed_out_share;
+      const float out = mixed_out + passed;
+      const float left = std::min(all * sed_held_share, std::max(all - mixed_out, 0.0f));
       held(k, pond) = left;
       HHVAROUTE(k, s, t) = out;
       day.load_in[static_cast<std::size_t>(k)] += static_cast<double>(in);
       day.load_out[static_cast<std::size_t>(k)] += static_cast<double>(out);
-      day.load_settled[static_cast<std::size_t>(k)] += static_cast<double>(std::max(all - out - left, 0.0f));
+      day.load_settled[static_cast<std::size_t>(k)] += static_cast<double>(std::max(all - mixed_out - left, 0.0f));
       continue;
     }
-    float out = all * out_share;
     float lost = all * seep_share;
-    float left = std::max(all - out - lost, 0.0f);
+    float left = std::max(all - all * out_share - lost, 0.0f);
+    float out = all * out_share + passed;
     if (k == HYD_DOX) {
       const float out_max = saturation * w.release / 1000.0f;
       const float left_max = saturation * w.held / 1000.0f;

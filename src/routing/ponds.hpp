@@ -57,7 +57,11 @@ PondDay wet_pond_day();
 // evaporation and the water held at the step's end share it out. Its
 // sediment (t): what the pool holds once the step's sediment has joined it,
 // what the step releases and what the pond holds at the step's end; the
-// rest has settled.
+// rest has settled. Of the step's inflow, what rises above the pond's
+// largest volume (`passed`, with its share of the step's sediment,
+// `sed_passed`) leaves in the release without joining the pool: it is part
+// of the pool, the release and their sediment as given, and takes the same
+// share of each of the step's loads.
 struct PondStepWater {
   float inflow = 0.0f;   // the step's water from the reach, which brings the step's loads
   float pool = 0.0f;
@@ -65,10 +69,12 @@ struct PondStepWater {
   float seepage = 0.0f;
   float held = 0.0f;
   float sed_pool = 0.0f, sed_release = 0.0f, sed_held = 0.0f;
+  float passed = 0.0f, sed_passed = 0.0f;
 };
 
 // The loads of step t of store s in a fully mixed pond whose held loads are
-// column `pond` of `held`: the step's loads join those held, the release and
+// column `pond` of `held`: the step's loads, less the share of them that
+// passes over the pond unmixed, join those held, the release and
 // the seepage each take their share of the pool's water of them, the
 // evaporation leaves its loads behind and a pond left without water leaves
 // them on its bed. The sediment-borne loads are shared out as the pool's

@@ -104,28 +104,31 @@ void TRANSFER() {
     RCHMONO(month, src) = RCHMONO(month, src) - RCHDY(day, src) * (1.0f - kept);
     RCHDY(day, src) = RCHDY(day, src) * kept;
   }
-  // Loads are split by the shares; bacteria, counted per m3, keep their
-  // concentration in both parts.
+  // The store's loads go with its water, in the share of the store's water
+  // taken: its water can differ from the reach's outflow (the ponds at the
+  // reach's outlet hold back or release water), and a share of the reach's
+  // outflow would send water off without its loads or loads without their
+  // water. Bacteria, counted per m3, keep their concentration in both parts.
+  const float water_kept = water > 0.0f ? (water - taken) / water : 1.0f;
   for (int k = HYD_SED; k <= HYD_VAR_MAX; ++k) {
     const float v = VAROUTE(k, s);
     if (is_bacteria(k)) {
       VARTRAN(k, dest) = v;
       continue;
     }
-    VAROUTE(k, s) = v * kept;
-    VARTRAN(k, dest) = v * (1.0f - kept);
+    VAROUTE(k, s) = v * water_kept;
+    VARTRAN(k, dest) = v * (1.0f - water_kept);
   }
   VARTRAN(HYD_FLOW, dest) = taken;
 
   // Sub-daily channel routing: the steps of the source store lose what its
   // day lost, so they keep summing to it.
   if (TIME_STEP_OPTION > 2) {
-    const float water_kept = water > 0.0f ? (water - taken) / water : 0.0f;
     const int steps = hydrograph_step_count();
     for (int i = 1; i <= steps; ++i) {
       HHVAROUTE(HYD_FLOW, s, i) = HHVAROUTE(HYD_FLOW, s, i) * water_kept;
       for (int k = HYD_SED; k <= HYD_VAR_MAX; ++k)
-        if (!is_bacteria(k)) HHVAROUTE(k, s, i) = HHVAROUTE(k, s, i) * kept;
+        if (!is_bacteria(k)) HHVAROUTE(k, s, i) = HHVAROUTE(k, s, i) * water_kept;
     }
   }
 }

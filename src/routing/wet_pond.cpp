@@ -248,8 +248,12 @@ PondDay wet_pond_day() {
     const float s_out = c * q_out * 1.0e-6f;
     HHVAROUTE(HYD_FLOW, s, k) = std::max(0.0f, q_out + excess);
     HHVAROUTE(HYD_SED, s, k) = std::max(0.0f, s_out + excess_sed);
+    // The step's water above the largest volume passes with the step's own
+    // sediment (the pond's share when none came in: then it is the pool's).
+    const bool passes = q_in > 0.0f;
     const PondStepWater step_water{q_in, gathered + rain, HHVAROUTE(HYD_FLOW, s, k), seep, v,
-                                   sed_pool, HHVAROUTE(HYD_SED, s, k), m};
+                                   sed_pool, HHVAROUTE(HYD_SED, s, k), m,
+                                   passes ? excess : 0.0f, passes ? excess_sed : 0.0f};
     pond_step_loads(WTP_LOADS, j, s, k, step_water, day);
     day.inflow += static_cast<double>(q_in);
     day.sed_in += static_cast<double>(s_in);

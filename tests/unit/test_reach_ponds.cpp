@@ -423,6 +423,54 @@ TEST_F(ReachPonds, SedimentBorneLoadsSettleWithTheSedimentTheWetPondTraps) {
   EXPECT_NEAR(p.load_lost[no3] / 6.0, p.seepage / water_pool, 1e-5);
 }
 
+// A storm step that lifts the wet pond above its largest volume: the water
+// above it leaves with its own share of the step's sediment, and so with
+// the same share of each of the step's loads; the rest joins the pool. A
+// clear pool (5 mg/L) holding 50 kg of each load and a muddy inflow (2000
+// mg/L) bringing 5 kg: no load leaves above the higher of the pool's and
+// the inflow's concentrations (carried at the pool's ratio to its
+// sediment, the excess's storm sediment took the pool's sediment-borne
+// loads with it at about 15 times the pool's concentration).
+TEST_F(ReachPonds, WaterAboveTheWetPondsLargestVolumePassesWithItsOwnLoads) {
+  wet_pond();
+  STEPS_PER_DAY = 1;
+  SUB_PET(1) = 0.0f;
+  SUB_SUBP_DT(1, 1) = 0.0f;
+  SUB_HHWTMP(1, 1) = 15.0f;
+  const float w = wet_pond_bottom_width(1);
+  const float r = WTP_LENWDTH(1), z = WTP_SDSLOPE(1);
+  const float dmax = WTP_PDEPTH(1) + WTP_EXTDEPTH(1);
+  const float vmax = r * w * w * dmax + z * w * (r + 1.0f) * dmax * dmax + 4.0f / 3.0f * z * z * dmax * dmax * dmax;
+  const float held_water = vmax - 500.0f, in_water = 3000.0f;
+  WTP_QI(1) = held_water;
+  WTP_SEDI(1) = 5.0f;
+  for (int k = HYD_TEMP; k <= HYD_SPARE33; ++k) HHVAROUTE(k, 3, 1) = 0.0f;
+  HHVAROUTE(HYD_TEMP, 3, 1) = 15.0f;
+  HHVAROUTE(HYD_FLOW, 3, 1) = in_water;
+  HHVAROUTE(HYD_SED, 3, 1) = 6.0f;
+  const int loads[] = {HYD_ORGN, HYD_ORGP, HYD_SORPST, HYD_CBOD, HYD_NO3, HYD_CMTL1};
+  for (const int k : kPondLoadElements) WTP_LOADS(k, 1) = 0.0f;
+  for (const int k : loads) {
+    WTP_LOADS(k, 1) = 50.0f;
+    HHVAROUTE(k, 3, 1) = 5.0f;
+  }
+  const PondDay p = wet_pond_day();
+  const double passed = static_cast<double>(held_water + in_water - vmax);
+  ASSERT_GT(p.release, passed);
+  ASSERT_GT(p.sed_out, 0.5 * 6.0 * passed / static_cast<double>(in_water));
+  const double highest = std::max(50.0 / static_cast<double>(held_water), 5.0 / static_cast<double>(in_water));
+  for (const int k : loads) {
+    SCOPED_TRACE(k);
+    const auto u = static_cast<std::size_t>(k);
+    EXPECT_LE(p.load_out[u] / p.release, highest * (1.0 + 1e-5));
+    // what passes is the step's own share; what the release takes of the pool
+    // comes on top
+    EXPECT_GE(p.load_out[u], 5.0 * passed / static_cast<double>(in_water) * (1.0 - 1e-5));
+    EXPECT_NEAR(p.load_in[u] + p.load_before[u],
+                p.load_out[u] + p.load_lost[u] + p.load_settled[u] + p.load_after[u], 1e-5 * 55.0);
+  }
+}
+
 // A detention pond that dries keeps its sediment on its bed, and the loads
 // that sediment carries with it; the next water hands both on together.
 // The nitrate of the water that dried is left on the bed. The first day's

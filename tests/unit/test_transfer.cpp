@@ -166,12 +166,14 @@ TEST_F(Transfer, TheWholeOutflowAndATinyOne) {
   // float rounding.)
   EXPECT_NEAR(VAROUTE(HYD_FLOW, 3), 0.0f, 1e-3f);
   EXPECT_FLOAT_EQ(VARTRAN(HYD_FLOW, 2), 1000.0f);
-  EXPECT_EQ(VAROUTE(HYD_SED, 3), 0.0f);
-  EXPECT_EQ(VARTRAN(HYD_SED, 2), 3.0f);
+  // what stays of the store's loads stays with what stays of its water
+  EXPECT_NEAR(VAROUTE(HYD_SED, 3), 0.0f, 1e-6f);
+  EXPECT_FLOAT_EQ(VARTRAN(HYD_SED, 2), 3.0f);
   EXPECT_EQ(RCHDY(6, 1), 0.0f);
   EXPECT_FLOAT_EQ(RCHMONO(4, 1), 92.0f);
 
-  // An outflow of at most 1e-6 m3/s: the kept share is 0.
+  // An outflow of at most 1e-6 m3/s: the reach's print values keep none of
+  // it, while the store's loads stay with the half of its water that stays.
   SetUp();
   RCHDY(2, 1) = 1e-6f;
   VAROUTE(HYD_FLOW, 3) = 1e-6f * 86400.0f;
@@ -179,10 +181,41 @@ TEST_F(Transfer, TheWholeOutflowAndATinyOne) {
   TRANSFER();
   EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, 3), 0.0432f);
   EXPECT_FLOAT_EQ(VARTRAN(HYD_FLOW, 2), 0.0432f);
-  EXPECT_EQ(VAROUTE(HYD_SED, 3), 0.0f);
-  EXPECT_EQ(VARTRAN(HYD_SED, 2), 3.0f);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_SED, 3), 1.5f);
+  EXPECT_FLOAT_EQ(VARTRAN(HYD_SED, 2), 1.5f);
   EXPECT_EQ(RCHDY(2, 1), 0.0f);
   EXPECT_EQ(RCHDY(6, 1), 0.0f);
+}
+
+// Ponds at the reach's outlet hand on other water than the reach let out:
+// the reach's 1000 m3 let out, its ponds' release in the store 400 m3 (day
+// and steps alike), and a quarter of the reach's outflow (250 m3) diverted.
+// The store's loads leave in the share of the store's water taken (250 of
+// 400), so that both parts keep the store's concentration; the reach's
+// print values keep the share of its outflow left (750 of 1000).
+TEST_F(Transfer, TheStoresLoadsGoWithTheStoresWater) {
+  TIME_STEP_OPTION = 3;
+  STEPS_PER_DAY = 4;
+  VAROUTE(HYD_FLOW, 3) = 400.0f;
+  for (int i = 1; i <= 4; ++i) {
+    HHVAROUTE(HYD_FLOW, 3, i) = 100.0f;
+    for (int k = 3; k <= 33; ++k) HHVAROUTE(k, 3, i) = static_cast<float>(k) / 4.0f;
+  }
+  const float q = RCHDY(2, 1);
+  TRANSFER();
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, 3), 150.0f);
+  EXPECT_FLOAT_EQ(VARTRAN(HYD_FLOW, 2), 250.0f);
+  for (int k = 3; k <= 33; ++k) {
+    if (k == HYD_BACTP || k == HYD_BACTLP) continue;
+    SCOPED_TRACE(k);
+    const float v = static_cast<float>(k);
+    EXPECT_FLOAT_EQ(VAROUTE(k, 3) / 150.0f, v / 400.0f);
+    EXPECT_FLOAT_EQ(VARTRAN(k, 2) / 250.0f, v / 400.0f);
+    for (int i = 1; i <= 4; ++i) EXPECT_FLOAT_EQ(HHVAROUTE(k, 3, i), v / 4.0f * 0.375f) << i;
+  }
+  for (int i = 1; i <= 4; ++i) EXPECT_FLOAT_EQ(HHVAROUTE(HYD_FLOW, 3, i), 37.5f) << i;
+  EXPECT_FLOAT_EQ(RCHDY(2, 1), 0.75f * q);
+  EXPECT_FLOAT_EQ(RCHDY(6, 1), 6.0f);
 }
 
 TEST_F(Transfer, FromAReservoirTheWaterReachesTheDestination) {
