@@ -130,13 +130,16 @@ def unit_case(nitrate_with=0.9, water_with=900.0, orgn_with=1.8, rounding=0.001)
     return m.compare_units("case", with_, without, "subbasin", 1)
 
 
-def pond_case(nitrate_with, lateral_no3_with=0.08, land_differs="", sediment_with=1.0):
+def pond_case(nitrate_with, lateral_no3_with=0.08, land_differs="", sediment_with=1.0, gw=(0.0, 0.0, 0.0, 0.0)):
     """A subbasin's store with and without its HRUs' ponds over one day; they keep a fifth
-    of its lateral flow; `land_differs`: why the land above them is not the twin's."""
+    of its lateral flow; `land_differs`: why the land above them is not the twin's; `gw`:
+    its groundwater flow (mm) and nitrate (kg/ha) with them and without them."""
     day = lambda n, sed=1.0: [(2001, 1, record(1000.0, NO3=n, SED=sed))]
-    return m.compare_units("case", {"subs": {1: {"LAT Q(mm)": 8.0, "LATNO3kg/h": lateral_no3_with}},
+    return m.compare_units("case", {"subs": {1: {"LAT Q(mm)": 8.0, "LATNO3kg/h": lateral_no3_with, "GW_Qmm": gw[0],
+                                                 "GWNO3kg/ha": gw[1]}},
                                     "days": {1: day(nitrate_with, sediment_with)}, "land_differs": {1: land_differs}},
-                           {"subs": {1: {"LAT Q(mm)": 10.0, "LATNO3kg/h": 0.1}}, "days": {1: day(1.0)}}, "ponds", 1)
+                           {"subs": {1: {"LAT Q(mm)": 10.0, "LATNO3kg/h": 0.1, "GW_Qmm": gw[2], "GWNO3kg/ha": gw[3]}},
+                            "days": {1: day(1.0)}}, "ponds", 1)
 
 
 def reach_pond_case(nitrate_with, sediment=(1.0, 1.0), held=None, orgn_with=None, above=False):
@@ -241,6 +244,11 @@ UNIT_CASES = [
      "organic N: over the run 1.5 against 2: 0.5 removed of the 0.4 the HRUs draining to them yield (125.0 %)"),
     ("units whose HRUs' sediment is printed too coarsely to share", lambda: unit_case(orgn_with=1.5, rounding=0.1), ""),
     ("HRU ponds giving back less nitrate than without them", lambda: pond_case(0.8), ""),
+    ("HRU ponds taking the groundwater's nitrate", lambda: pond_case(0.8, gw=(5.0, 0.005, 5.0, 0.01)),
+     "law 3: subbasin 1, with against without the HRUs' ponds and wetlands: nitrate of the groundwater flow: over the "
+     "run 0.005 against 0.01: 50.0 % kept, while they keep 0.0 % of its water (GW_Qmm)"),
+    # their seepage lifts an aquifer the land alone never lifts to its flow
+    ("HRU ponds whose seepage starts the groundwater flow", lambda: pond_case(0.8, gw=(6.0, 0.016, 0.0, 1e-9)), ""),
     # the run-on of a landscape command carries their release onto the subbasin's HRUs
     ("HRU ponds above land a landscape command routes", lambda: pond_land_case(True), "landscape routing"),
     ("HRU ponds above land routed by no landscape command", lambda: pond_land_case(False), ""),

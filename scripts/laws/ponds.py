@@ -285,8 +285,11 @@ def compare_units(name, with_, without, kind, s):
         if kind != "ponds" or get(b, load_col) <= 0:
             continue
         kwl = kept(water_col)
-        if water_col == ("GW_Qmm",) and abs(kwl) > 0.05:
-            continue  # their seepage feeds the aquifer: its flow and nitrate no longer compare
+        if water_col == ("GW_Qmm",) and (abs(kwl) > 0.05 or get(b, water_col) <= 0 < get(a, water_col)):
+            # their seepage feeds the aquifer: its flow and nitrate no longer compare (an
+            # aquifer that the twin's land never lifts to its flow, seed 9802 subbasin 1:
+            # 6.1 mm of groundwater flow with the ponds, none without)
+            continue
         if abs(kept(load_col) - kwl) > 0.05:
             rep.fail(3, where, label, f"over the run {get(a, load_col):.6g} against {get(b, load_col):.6g}: "
                                       f"{100 * kept(load_col):.1f} % kept, while they keep {100 * kwl:.1f} % of its "
