@@ -112,12 +112,12 @@ CASES = [
 ]
 
 
-def unit_case(nitrate_with=0.9, water_with=900.0, orgn_with=1.8, rounding=0.001):
+def unit_case(nitrate_with=0.9, water_with=900.0, orgn_with=1.8, rounding=0.001, irrigate=False):
     """A subbasin with and without its urban units over one day. Its HRUs that drain to
     them yield 4 of its 10 mm of runoff, half its nitrate and 0.8 of its 1 t/ha of
     sediment with a fifth of its organic N; the units keep a quarter of their runoff (1 mm
     of the subbasin's) and half their sediment. `rounding`: what the draining HRUs'
-    printed sediment may miss."""
+    printed sediment may miss; `irrigate`: the units pump onto the subbasin's HRUs."""
     day = lambda w, n: [(2001, 1, record(w, NO3=n))]
     without = {"subs": {1: {"SURQmm": 10.0, "NSURQkg/ha": 1.0, "SOLPkg/ha": 0.1, "SYLDt/ha": 1.0,
                             "ORGNkg/ha": 2.0, "ORGPkg/ha": 0.2, "SEDPkg/ha": 0.1}},
@@ -126,7 +126,8 @@ def unit_case(nitrate_with=0.9, water_with=900.0, orgn_with=1.8, rounding=0.001)
                           "SYLDt/ha": 0.6, "ORGNkg/ha": orgn_with, "ORGPkg/ha": 0.19, "SEDPkg/ha": 0.09}},
              "days": {1: day(water_with, nitrate_with)},
              "drain": {1: {"SURQmm": 4.0, "NSURQkg/ha": 0.5, "SOLPkg/ha": 0.05, "SYLDt/ha": 0.8, "ORGNkg/ha": 0.4,
-                           "ORGPkg/ha": 0.02, "SEDPkg/ha": 0.02, "sediment rounding": rounding}}}
+                           "ORGPkg/ha": 0.02, "SEDPkg/ha": 0.02, "sediment rounding": rounding}},
+             "units_irrigate": {1: irrigate}}
     return m.compare_units("case", with_, without, "subbasin", 1)
 
 
@@ -235,6 +236,8 @@ UNIT_CASES = [
      "law 3: subbasin 1, with against without the urban units: nitrate of the runoff: over the run 0.6 "
      "against 1: 0.4 removed of the 0.5 the HRUs draining to them yield (80.0 %), while they keep 25.0 % of those "
      "HRUs' runoff (SURQmm)"),
+    # retention-irrigation basins pump onto the subbasin's HRUs: its land is not the twin's
+    ("units irrigating their subbasin's HRUs, against the twin", lambda: unit_case(0.6, irrigate=True), ""),
     ("units giving back more nitrate than entered", lambda: unit_case(1.2),
      "law 2: subbasin 1, with against without the urban units: total N: year 2001 day 1: 1.2 has left"),
     # organic N on runoff of little sediment, which the units take in other shares than the
@@ -992,6 +995,7 @@ BREAKS = [
      '    if kind == "route":\n        gs = [g for g in gs if "bacteria" not in g[0]]'),
     ("law 3: a reach's bacteria exempted", "made = {SED, SOLPST, SORPST}", "made = {SED, SOLPST, SORPST, BACTP, BACTLP}"),
     ("law 3: the units' dissolved bound dropped", "            if over > 0.05 * b[k]:", "            if False:"),
+    ("law 3: every urban unit taken as irrigating its land", 'if with_.get("units_irrigate", {}).get(s):', "if True:"),
     ("law 2: the urban units' own books unbounded", "if ca > cb + 0.006 * max(abs(ca), abs(cb)) + 0.0006 * wet:",
      "if False:"),
     ("law 2: the urban units' books by the day, not summed", "        ca, cb = ca + x, cb + z\n        wet +=",

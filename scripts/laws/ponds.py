@@ -113,6 +113,14 @@ def wet_pond_holdings(d, number):
     return {"water": water, "sediment": water * max(line_value(L, 10), 0.0) / 1e6}
 
 
+def units_irrigate(d, sub):
+    """Whether subbasin `sub`'s pond file names a retention-irrigation unit file that exists
+    (record 55): its basins pump their water, with its loads and solids, onto the
+    subbasin's HRUs."""
+    n = pond_records(d, sub).get(55, "")[:13].strip().lower()
+    return bool(n) and os.path.isfile(os.path.join(d, n))
+
+
 def urban_unit_subbasins(d, stores):
     """The subbasins whose pond file names a retention-irrigation or sedimentation-filtration
     unit file that exists (records 55 and 57)."""
@@ -251,6 +259,13 @@ def compare_units(name, with_, without, kind, s):
     if kind == "ponds":
         where = f"subbasin {s}, with against without the HRUs' ponds and wetlands"
     if kind == "subbasin":
+        if with_.get("units_irrigate", {}).get(s):
+            # retention-irrigation basins pump their water onto the subbasin's HRUs, whose
+            # runoff, erosion and loads then are not the twin's (seed 9809 subbasin 6: 50.7 %
+            # of the draining HRUs' runoff nitrate "removed" with 31.1 % of their runoff, and
+            # by the day 0.1 % more sediment than the twin): their own books alone hold
+            # them (law2_units_books)
+            return []
         return compare_urban_units(name, where, with_["subs"].get(s, {}), without["subs"].get(s, {}),
                                    with_.get("drain", {}).get(s, {}), with_["days"][s], without["days"][s])
     if kind == "ponds":

@@ -22,7 +22,7 @@ from .channels import (bed_sources, feed_days, instream_reaches, lake_rain, lake
     reach_days, reach_irrigation, reach_irrigators, reservoir_days, transfers, upstream_of, warmup_holdings)
 from .land import (hru_laws, law1_sub_sediment, law2_land, settling_places, sub_sums)
 from .ponds import (compare_units, draining_sums, pond_holdings, pond_inflow, pond_land_differs,
-    urban_unit_subbasins, wet_pond_holdings)
+    units_irrigate, urban_unit_subbasins, wet_pond_holdings)
 
 
 def run_program(program, d):
@@ -149,6 +149,7 @@ def run_config(name, program, years, work):
         units = [sub for _, kind, sub in comparisons(name) if kind == "subbasin"]
         if units:
             pair["drain"] = draining_sums(d0, units)
+            pair["units_irrigate"] = {sub: units_irrigate(d0, sub) for sub in units}
         for _, kind, sub in comparisons(name):
             if kind == "instream":
                 pair["instream"] = instream_reaches(d0, stores, option, chla, transfer_sources, extra_feeds)
