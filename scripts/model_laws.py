@@ -57,9 +57,15 @@ often as its stores need, each run the same watershed. The records are then read
      of each dissolved load no more than the share of the water it keeps, and of each load
      carried with the sediment the share of the sediment it keeps (the configuration run
      with and without them; the urban units' shares are of what the HRUs draining to
-     them yield; the reach-outlet ponds, mixed pools with seepage and evaporation, are
-     held to the sediment's share alone; the HRUs' ponds and wetlands, which settle N
-     and P, take the lateral flow's nitrate in the share of its water and, where their
+     them yield, a load on sediment bound on the side of removal alone, and at the step
+     option their own books hold them: by no day has more of a load or the sediment left
+     the subbasin, output.sub, than its HRUs yielded; the reach-outlet ponds, mixed pools
+     with seepage and evaporation whose loads on sediment join the sediment they hold and
+     settle with it step by step, by law 2 alone, against the twin and by their own
+     books: by no day have they let out more sediment or of any load than the reach let
+     into them, its output.rch outflow (the twin's store before the records print), and
+     they held at the start; the HRUs' ponds and wetlands, which settle N and P, take the
+     lateral flow's nitrate in the share of its water and, where their
      seepage leaves the
      aquifer's flow as it was, none of the groundwater's); an
      HRU's runoff days carry nitrate or soluble P, its days of lateral flow nitrate where

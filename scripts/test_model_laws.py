@@ -134,12 +134,12 @@ CASES = [
 ]
 
 
-def unit_case(nitrate_with=0.9, water_with=900.0, orgn_with=1.8, rounding=0.001):
+def unit_case(nitrate_with=0.9, water_with=900.0, orgn_with=1.8, rounding=0.001, irrigate=False):
     """A subbasin with and without its urban units over one day. Its HRUs that drain to
     them yield 4 of its 10 mm of runoff, half its nitrate and 0.8 of its 1 t/ha of
     sediment with a fifth of its organic N; the units keep a quarter of their runoff (1 mm
     of the subbasin's) and half their sediment. `rounding`: what the draining HRUs'
-    printed sediment may miss."""
+    printed sediment may miss; `irrigate`: the units pump onto the subbasin's HRUs."""
     day = lambda w, n: [(2001, 1, record(w, NO3=n))]
     without = {"subs": {1: {"SURQmm": 10.0, "NSURQkg/ha": 1.0, "SOLPkg/ha": 0.1, "SYLDt/ha": 1.0,
                             "ORGNkg/ha": 2.0, "ORGPkg/ha": 0.2, "SEDPkg/ha": 0.1}},
@@ -148,17 +148,21 @@ def unit_case(nitrate_with=0.9, water_with=900.0, orgn_with=1.8, rounding=0.001)
                           "SYLDt/ha": 0.6, "ORGNkg/ha": orgn_with, "ORGPkg/ha": 0.19, "SEDPkg/ha": 0.09}},
              "days": {1: day(water_with, nitrate_with)},
              "drain": {1: {"SURQmm": 4.0, "NSURQkg/ha": 0.5, "SOLPkg/ha": 0.05, "SYLDt/ha": 0.8, "ORGNkg/ha": 0.4,
-                           "ORGPkg/ha": 0.02, "SEDPkg/ha": 0.02, "sediment rounding": rounding}}}
+                           "ORGPkg/ha": 0.02, "SEDPkg/ha": 0.02, "sediment rounding": rounding}},
+             "units_irrigate": {1: irrigate}}
     return m.compare_units("case", with_, without, "subbasin", 1)
 
 
-def pond_case(nitrate_with, lateral_no3_with=0.08, land_differs="", sediment_with=1.0):
+def pond_case(nitrate_with, lateral_no3_with=0.08, land_differs="", sediment_with=1.0, gw=(0.0, 0.0, 0.0, 0.0)):
     """A subbasin's store with and without its HRUs' ponds over one day; they keep a fifth
-    of its lateral flow; `land_differs`: why the land above them is not the twin's."""
+    of its lateral flow; `land_differs`: why the land above them is not the twin's; `gw`:
+    its groundwater flow (mm) and nitrate (kg/ha) with them and without them."""
     day = lambda n, sed=1.0: [(2001, 1, record(1000.0, NO3=n, SED=sed))]
-    return m.compare_units("case", {"subs": {1: {"LAT Q(mm)": 8.0, "LATNO3kg/h": lateral_no3_with}},
+    return m.compare_units("case", {"subs": {1: {"LAT Q(mm)": 8.0, "LATNO3kg/h": lateral_no3_with, "GW_Qmm": gw[0],
+                                                 "GWNO3kg/ha": gw[1]}},
                                     "days": {1: day(nitrate_with, sediment_with)}, "land_differs": {1: land_differs}},
-                           {"subs": {1: {"LAT Q(mm)": 10.0, "LATNO3kg/h": 0.1}}, "days": {1: day(1.0)}}, "ponds", 1)
+                           {"subs": {1: {"LAT Q(mm)": 10.0, "LATNO3kg/h": 0.1, "GW_Qmm": gw[2], "GWNO3kg/ha": gw[3]}},
+                            "days": {1: day(1.0)}}, "ponds", 1)
 
 
 def reach_pond_case(nitrate_with, sediment=(1.0, 1.0), held=None, orgn_with=None, above=False):
@@ -170,6 +174,25 @@ def reach_pond_case(nitrate_with, sediment=(1.0, 1.0), held=None, orgn_with=None
     return m.compare_units("case", {"days": {10: day(800.0, nitrate_with, sediment[0], orgn)},
                                     "held": {10: held or {}}, "upstream_ponds": {10: above}},
                            {"days": {10: day(1000.0, 1.0, sediment[1], sediment[1])}}, "route", 10)
+
+
+def pond_books_case(released, entered_before=1.0, held=None, above=False, lag=False):
+    """A reach's outlet ponds over three days, the first before the records print: the
+    reach lets 1 t of sediment and 1 kg of organic N into them a day (the first day's as
+    the twin's store shows it, `entered_before`), they let out `released` of each a day
+    (or (sediment, organic N))
+    (`lag`: nothing the first two days and three times a day's on the third, what they
+    held released later); `held`: what their wet pond held at the start."""
+    rec = lambda x, n=None: record(800.0, SED=x, ORGN=x if n is None else n)
+    days = [(2001, 1), (2001, 2), (2001, 3)]
+    sed, orgn = released if isinstance(released, tuple) else (released, released)
+    out = [(0.0, 0.0), (0.0, 0.0), (3.0 * sed, 3.0 * orgn)] if lag else [(sed, orgn)] * 3
+    with_ = {"days": {10: [(y, d, rec(*x)) for (y, d), x in zip(days, out)]},
+             "pond_inflow": {10: [(y, d, rec(1.0)) for y, d in days[1:]]},
+             "pond_held": {10: held or {}}, "held": {10: held or {}}, "upstream_ponds": {10: above}}
+    # the twin: the reach's outflow without the ponds
+    without = {"days": {10: [(y, d, rec(entered_before if d == 1 else 1.0)) for y, d in days]}}
+    return m.compare_units("case", with_, without, "route", 10)
 
 
 def instream_case(nitrate_with, bed=0.0):
@@ -200,10 +223,29 @@ UNIT_CASES = [
      "law 2: store 10, with against without the reach-outlet ponds: sediment: year 2001 day 1: 1.5 has left"),
     ("reach ponds letting out the sediment their wet pond held at the start",
      lambda: reach_pond_case(0.8, sediment=(1.1, 1.0), held={"sediment": 0.2}), ""),
+    # organic N that came on water with little sediment and left before the pool's sediment
+    # settled: the ponds keep its loads in the shares of the sediment step by step, not
+    # over the run
     ("reach ponds keeping half the sediment and none of its organic N",
-     lambda: reach_pond_case(0.8, sediment=(0.5, 1.0), orgn_with=1.0),
-     "law 3: store 10, with against without the reach-outlet ponds: organic N: over the run 1 against 1: 0.0 % kept, "
-     "while they keep 50.0 % of the sediment"),
+     lambda: reach_pond_case(0.8, sediment=(0.5, 1.0), orgn_with=1.0), ""),
+    ("reach ponds letting out what entered them", lambda: pond_books_case(1.0), ""),
+    ("reach ponds letting out later what entered them earlier", lambda: pond_books_case(1.0, lag=True), ""),
+    ("reach ponds letting out what their wet pond held at the start besides",
+     lambda: pond_books_case((1.1, 1.0), held={"sediment": 0.3}), ""),
+    ("reach ponds letting out organic N their wet pond's first water did not hold",
+     lambda: pond_books_case(1.1, held={"sediment": 0.3}),
+     "law 2: store 10's outlet ponds, by their own books: organic N: year 2001 day 1: 1.1 has left by the day, 1 has "
+     "entered them and they held 0"),
+    ("reach ponds letting out more than entered them and they held",
+     lambda: pond_books_case(1.1, held={"sediment": 0.1}),
+     "law 2: store 10's outlet ponds, by their own books: sediment: year 2001 day 2: 2.2 has left by the day, 2 has "
+     "entered them and they held 0.1"),
+    ("reach ponds letting out more organic N than entered them before their records",
+     lambda: pond_books_case((0.5, 1.0), entered_before=0.5),
+     "law 2: store 10's outlet ponds, by their own books: organic N: year 2001 day 1: 1 has left by the day, 0.5 has "
+     "entered them"),
+    ("reach ponds below others, whose twin's warm-up is not their inflow", lambda: pond_books_case(1.5, above=True),
+     "law 2: store 10, with against without the reach-outlet ponds: sediment: year 2001 day 1: 1.5 has left"),
     ("reach ponds letting out more sediment than they held at the start",
      lambda: reach_pond_case(0.8, sediment=(1.5, 1.0), held={"sediment": 0.2}),
      "law 2: store 10, with against without the reach-outlet ponds: sediment: year 2001 day 1: 1.5 has left"),
@@ -216,15 +258,25 @@ UNIT_CASES = [
      "law 3: subbasin 1, with against without the urban units: nitrate of the runoff: over the run 0.6 "
      "against 1: 0.4 removed of the 0.5 the HRUs draining to them yield (80.0 %), while they keep 25.0 % of those "
      "HRUs' runoff (SURQmm)"),
+    # retention-irrigation basins pump onto the subbasin's HRUs: its land is not the twin's
+    ("units irrigating their subbasin's HRUs, against the twin", lambda: unit_case(0.6, irrigate=True), ""),
     ("units giving back more nitrate than entered", lambda: unit_case(1.2),
      "law 2: subbasin 1, with against without the urban units: total N: year 2001 day 1: 1.2 has left"),
-    ("units passing on organic N whose sediment they trap", lambda: unit_case(orgn_with=1.95),
-     "law 3: subbasin 1, with against without the urban units: organic N: over the run 1.95 against 2: 0.05 removed "
-     "of the 0.4 the HRUs draining to them yield (12.5 %), while they keep 50.0 % of those HRUs' sediment"),
+    # organic N on runoff of little sediment, which the units take in other shares than the
+    # muddy runoff: no share of the sediment binds it
+    ("units passing on organic N whose sediment they trap", lambda: unit_case(orgn_with=1.95), ""),
     ("units trapping organic N no sediment carried", lambda: unit_case(orgn_with=1.5),
      "organic N: over the run 1.5 against 2: 0.5 removed of the 0.4 the HRUs draining to them yield (125.0 %)"),
     ("units whose HRUs' sediment is printed too coarsely to share", lambda: unit_case(orgn_with=1.5, rounding=0.1), ""),
     ("HRU ponds giving back less nitrate than without them", lambda: pond_case(0.8), ""),
+    ("HRU ponds taking the groundwater's nitrate", lambda: pond_case(0.8, gw=(5.0, 0.005, 5.0, 0.01)),
+     "law 3: subbasin 1, with against without the HRUs' ponds and wetlands: nitrate of the groundwater flow: over the "
+     "run 0.005 against 0.01: 50.0 % kept, while they keep 0.0 % of its water (GW_Qmm)"),
+    # their seepage lifts an aquifer the land alone never lifts to its flow
+    ("HRU ponds whose seepage starts the groundwater flow", lambda: pond_case(0.8, gw=(6.0, 0.016, 0.0, 1e-9)), ""),
+    # the run-on of a landscape command carries their release onto the subbasin's HRUs
+    ("HRU ponds above land a landscape command routes", lambda: pond_land_case(True), "landscape routing"),
+    ("HRU ponds above land routed by no landscape command", lambda: pond_land_case(False), ""),
     ("HRU ponds taking the lateral flow's nitrate without its water", lambda: pond_case(0.8, 0.056),
      "law 3: subbasin 1, with against without the HRUs' ponds and wetlands: nitrate of the lateral flow: over the run "
      "0.056 against 0.1: 44.0 % kept, while they keep 20.0 % of its water (LAT Q(mm))"),
@@ -306,6 +358,20 @@ def draining_case(nodrain="UIDU"):
         with open(os.path.join(d, "urban.dat"), "w") as f:
             f.write("  1 URHDResidential-High Density\n  0.2\n  2 UIDUIndustrial\n  0.2\n")
         return [str(sorted(m.draining_hrus(d, 1)))]
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+
+
+def pond_land_case(landscape):
+    """pond_land_differs of subbasin 2, whose HRU lines hold no landscape flag, with or
+    without a landscape command routing its yield across its HRUs."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        stores = {2: ("subbasin", 2, [], ("", "")), 3: ("routing unit", 1, [2], ("", ""))}
+        if landscape:
+            stores[5] = ("landscape", 2, [3], ("", ""))
+        why = m.pond_land_differs(d, 2, {}, stores)
+        return [why] if why else []
     finally:
         shutil.rmtree(d, ignore_errors=True)
 
@@ -438,11 +504,14 @@ def land_dir(hru_days, sub_days):
     return d
 
 
-def land_case(hru_no3=0.01, sub_no3=0.01, store_no3=1.0, add_extra=0.0, unit_file=None):
+def land_case(hru_no3=0.01, sub_no3=0.01, store_no3=1.0, add_extra=0.0, unit_file=None, lag=False):
     """A year of subbasin 1 (nitrate of the runoff, kg/ha a day; the store's, kg), its store
     1 and an add store 3 of stores 1 and 2; with `unit_file`, subbasin 1's pond file names
-    that sedimentation-filtration unit file (record 57) and the channels route in steps."""
-    d = land_dir([{"NSURQkg/ha": hru_no3}] * 365, [{"NSURQkg/ha": sub_no3}] * 365)
+    that sedimentation-filtration unit file (record 57) and the channels route in steps;
+    `lag`: output.sub's nitrate none the first half of the year, twice `sub_no3` after."""
+    sub_days = [{"NSURQkg/ha": 0.0 if k < 182 else 2.0 * sub_no3} for k in range(365)] if lag else \
+        [{"NSURQkg/ha": sub_no3}] * 365
+    d = land_dir([{"NSURQkg/ha": hru_no3}] * 365, sub_days)
     allow = {}
     if unit_file is not None:
         write_hru_inputs(d, {})
@@ -457,9 +526,11 @@ def land_case(hru_no3=0.01, sub_no3=0.01, store_no3=1.0, add_extra=0.0, unit_fil
                                  "%-13s| sedimentation-filtration units" % unit_file]) + "\n")
         open(os.path.join(d, "units1.sf"), "w").close()
         allow = {"hru_sub_skip": {sub: m.URBAN_UNIT_FIELDS for sub in m.urban_unit_subbasins(d, {1: SUB})}}
-    days = {1: [(y, k, record(0.0, NO3=store_no3)) for y, k in YEAR],
+    # the store as output.sub gives it (100 ha), where it varies
+    own = [sub_days[n]["NSURQkg/ha"] * 100.0 if lag else store_no3 for n in range(len(YEAR))]
+    days = {1: [(y, k, record(0.0, NO3=x)) for (y, k), x in zip(YEAR, own)],
             2: [(y, k, record(10.0, NO3=0.5)) for y, k in YEAR],
-            3: [(y, k, record(10.0, NO3=store_no3 + 0.5 + add_extra)) for y, k in YEAR]}
+            3: [(y, k, record(10.0, NO3=x + 0.5 + add_extra)) for (y, k), x in zip(YEAR, own)]}
     stores = {1: SUB, 2: ("recorded", 0, [], ("", "")), 3: ("add", 0, [1, 2], ("", ""))}
     rep = m.Report("case")
     try:
@@ -829,7 +900,13 @@ STORE_CASES = [
     ("a subbasin record carrying twice its HRUs' nitrate", lambda: land_case(sub_no3=0.02),
      "law 2: subbasin 1: NSURQkg/ha: day 1 of the run: 0.02 in output.sub, 0.01 its HRUs'"),
     ("a subbasin handing on its urban units' runoff nitrate in steps, its HRUs their own",
-     lambda: land_case(sub_no3=0.02, store_no3=2.0, unit_file="units1.sf"), ""),
+     lambda: land_case(sub_no3=0.005, store_no3=0.5, unit_file="units1.sf"), ""),
+    ("a subbasin's urban units releasing later what their HRUs yielded",
+     lambda: land_case(sub_no3=0.01, unit_file="units1.sf", lag=True), ""),
+    ("a subbasin's urban units handing on twice the nitrate their HRUs yield",
+     lambda: land_case(sub_no3=0.02, store_no3=2.0, unit_file="units1.sf"),
+     "law 2: subbasin 1's urban units, by their own books: NSURQkg/ha: day 1 of the run: 0.02 has left by the day in "
+     "output.sub, 0.01 its HRUs have yielded"),
     ("a subbasin whose pond file names a unit file that is not there, against its HRUs",
      lambda: land_case(sub_no3=0.02, store_no3=2.0, unit_file="nofile.sf"),
      "law 2: subbasin 1: NSURQkg/ha: day 1 of the run: 0.02 in output.sub, 0.01 its HRUs'"),
@@ -946,16 +1023,21 @@ BREAKS = [
      '    if kind in ("reservoir", "landscape", "pair"):\n        gs.insert(1, ("sediment", {SED: 1.0}))\n'
      '    if kind == "route":\n        gs = [g for g in gs if "bacteria" not in g[0]]'),
     ("law 3: a reach's bacteria exempted", "made = {SED, SOLPST, SORPST}", "made = {SED, SOLPST, SORPST, BACTP, BACTLP}"),
-    ("law 3: the units' dissolved bound dropped", "if over > 0.05 * b[k] or", "if False and over > 0.05 * b[k] or"),
-    ("law 3: the units' carried-load bounds dropped", "(loads is CARRIED[\"subbasin\"] and over < -0.05 * b[k])",
-     "False"),
+    ("law 3: the units' dissolved bound dropped", "            if over > 0.05 * b[k]:", "            if False:"),
+    ("law 3: every urban unit taken as irrigating its land", 'if with_.get("units_irrigate", {}).get(s):', "if True:"),
+    ("law 2: the urban units' own books unbounded", "if ca > cb + 0.006 * max(abs(ca), abs(cb)) + 0.0006 * wet:",
+     "if False:"),
+    ("law 2: the urban units' books by the day, not summed", "        ca, cb = ca + x, cb + z\n        wet +=",
+     "        ca, cb = x, z\n        wet ="),
     ("law 3: the units' shares of the subbasin's loads again", "expect = max(keep, 0.0) * drain[k]",
      "expect = removed(k) if False else max(1.0 - a.get(\"SURQmm\" if loads is DISSOLVED[\"subbasin\"] else "
      "\"SYLDt/ha\", 0.0) / b[\"SURQmm\" if loads is DISSOLVED[\"subbasin\"] else \"SYLDt/ha\"], 0.0) * b[k]"),
     ("law 2: the reach ponds' holdings unbounded", "if ca > cb + held.get(g, 0.0) + 1e-4 * abs(cb)",
      "if ca > cb + 1e9 * held.get(g, 0.0) + 1e-4 * abs(cb)"),
-    ("law 3: the reach ponds' sediment-borne loads unbound whatever they let out",
-     "(ks < 0 and get(a, sed) - get(b, sed) <= held.get(\"sediment\", 0.0) + 1e-6)", "True"),
+    ("law 2: the reach ponds' own books unbounded by what entered them",
+     "allowed = cb + held.get(g, 0.0) + 1e-4 * abs(cb) + 5e-4 * mag + 1e-6", "allowed = 1e9"),
+    ("law 2: the reach ponds' books without the twin's warm-up", "    entered = {(y, dd): q for y, dd, q in before}",
+     "    entered = {}"),
     ("law 1: organic N without its sediment passes on the land",
      'if carried > 100.0 * (v["SYLDt/ha"] + 0.0005):', "if False:"),
     ("law 1: a subbasin's organic N without its sediment passes",
@@ -1013,6 +1095,8 @@ BREAKS = [
     ("law 2: a reach's loss on days without outflow unbound", "lost_hi += c_hi * gone", "lost_hi += 1e9 * gone"),
     ("law 4: an add's oxygen unbound", "limit = 1.01 * max(sat(t + 0.05), (mix or {}).get((y, d, k), 0.0)) + 0.01",
      "limit = 1e9"),
+    ("law 2: the HRUs' ponds above a landscape command's run-on held to the twin's loads",
+     'if any(kind == "landscape" and number == sub', 'if False and any(kind == "landscape" and number == sub'),
     ("law 2: the HRUs' ponds exempted", 'if rained_on and g == "water":', 'if rained_on:'),
     ("law 2: a lake's irrigation takes none of its pools", "            pool -= pool * took\n            unit -= unit * took\n", "\n"),
     ("law 2: a lake's consumptive use takes none of its pools",

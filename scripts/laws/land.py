@@ -67,6 +67,31 @@ def land_days(d):
     return subs, hrus, area
 
 
+def law2_units_books(rep, sub, col, hcol, s_days, h_days):
+    """Law 2 on a subbasin's urban units at the step option by their books in the same run:
+    output.sub shows what they hand on in place of what the HRUs draining to them yield,
+    output.hru what all its HRUs yield before them; the units hold back, release later and
+    remove, so by no day has more of a load or the sediment left the subbasin than its
+    HRUs have yielded (within the records' rounding; the water, which the rain on the
+    units joins, is left out)."""
+    if col in ("WYLDmm", "SURQmm"):
+        return
+    ca = cb = 0.0
+    bad, first, wet = 0, None, 0
+    for n, (a, b) in enumerate(zip(s_days, h_days)):
+        x, z = a[col], b[hcol]
+        ca, cb = ca + x, cb + z
+        wet += 1 if x or z else 0
+        if ca > cb + 0.006 * max(abs(ca), abs(cb)) + 0.0006 * wet:
+            bad += 1
+            first = first or (n, ca, cb)
+    if first:
+        n, x, z = first
+        rep.fail(2, f"subbasin {sub}'s urban units, by their own books", col,
+                 f"day {n + 1} of the run: {x:.4g} has left by the day in output.sub, {z:.4g} its HRUs have yielded "
+                 f"({hcol}, area-weighted; {bad} such days)")
+
+
 def law2_land(rep, d, stores, days, allow):
     """output.sub's days are the area-weighted sums of its HRUs' (within the records'
     rounding: 0.0005 of an HRU column and three digits of output.sub), the subbasin store's
@@ -86,7 +111,10 @@ def law2_land(rep, d, stores, days, allow):
     for sub in sorted(subs):
         s_days, h_days = subs[sub], hrus.get(sub, [])
         for col, hcol in SUB_FROM_HRUS:
-            if col in skip or col in allow.get("hru_sub_skip", {}).get(sub, ()) or col not in s_days[0]:
+            if col in skip or col not in s_days[0]:
+                continue
+            if col in allow.get("hru_sub_skip", {}).get(sub, ()):
+                law2_units_books(rep, sub, col, hcol, s_days, h_days)
                 continue
             bad, first = 0, None
             for n, (a, b) in enumerate(zip(s_days, h_days)):

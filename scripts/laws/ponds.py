@@ -1,12 +1,13 @@
 """The ponds' and units' laws: the HRUs' ponds and wetlands, the reach-outlet ponds and the
 urban units, each configuration against the same watershed without them (laws 2 and 3).
 """
+import array
 import os
 import re
 
-from .records import (columns, hru_lines, line_value, ORGN, ORGP, pond_records, reach_pond_files, ROUND, SED,
+from .records import (BACTERIA, BACTLP, BACTP, CBOD, CHLA, columns, DOX, hru_lines, ITEMS, line_value, M1, M2, M3,
+    MINP, NH3, NO2, NO3, ORGN, ORGP, pond_records, printed_days, reach_pond_files, read_records, ROUND, SED, SOLPST,
     SORPST, W, when)
-from .configs import ALLOWANCES
 from .report import Report
 from .channels import (compare_instream, groups)
 from .land import SUB_FROM_HRUS
@@ -22,7 +23,41 @@ from .land import SUB_FROM_HRUS
 DISSOLVED = {"subbasin": (("NSURQkg/ha", "nitrate of the runoff"), ("SOLPkg/ha", "soluble P of the runoff")),
              "route": ()}
 CARRIED = {"subbasin": (("ORGNkg/ha", "organic N"), ("ORGPkg/ha", "organic P"), ("SEDPkg/ha", "sediment P")),
-           "route": ((ORGN, "organic N"), (ORGP, "organic P"), (SORPST, "sorbed pesticide"))}
+           "route": ()}
+# nor by the sediment's share of the run: step by step a pond's loads on sediment leave,
+# stay and settle in the shares of its pool's sediment, but they join sediment the pond
+# already holds (its first water's, which brings none), and much of them comes on water
+# with little or no sediment (a town's works, the land's organic N on days of no printed
+# sediment) at the low flows in which the wet pond releases nothing and settles most, so
+# that over a run they part from the sediment's share either way (seed 2001 store 7:
+# 35.6 % of the organic N kept with 6.4 % of the sediment, a fifth of it entering on days
+# of under 1 kg; seed 2080 store 4: 48.9 % with 96.1 %, 366 kg on 18 t); their own books
+# in the same run hold them (law2_pond_books)
+# output.rch's columns of what a reach lets into its outlet ponds, by save quantity (the
+# bacteria as counts per m3 of the day's flow; the water, which rain on the ponds joins, is
+# left out)
+POND_INFLOW_COLUMNS = {SED: "SED_OUTtons", ORGN: "ORGN_OUTkg", ORGP: "ORGP_OUTkg", NO3: "NO3_OUTkg", NH3: "NH4_OUTkg",
+                       NO2: "NO2_OUTkg", MINP: "MINP_OUTkg", CBOD: "CBOD_OUTkg", DOX: "DISOX_OUTkg",
+                       CHLA: "CHLA_OUTkg", SOLPST: "SOLPST_OUTmg", SORPST: "SORPST_OUTmg", BACTP: "BACTP_OUTct",
+                       BACTLP: "BACTLP_OUTct", M1: "CMETAL#1kg", M2: "CMETAL#2kg", M3: "CMETAL#3kg"}
+
+
+def pond_inflow(d, number):
+    """[(year, day, [18 quantities])] of what reach `number` lets into its outlet ponds on
+    each printed day: its own output.rch outflow, which the ponds do not change (the
+    bacteria as counts)."""
+    cols = columns(os.path.join(d, "rch.dat"), 0)
+    names = ["FLOW_OUTcms"] + [c for c in POND_INFLOW_COLUMNS.values() if c in cols]
+    rows = [v for r, _, v in read_records(os.path.join(d, "output.rch"), cols, names, "REACH") if r == number]
+    out = []
+    for (y, dd), v in zip(printed_days(d), rows):
+        q = array.array("d", bytes(8 * 18))
+        q[W] = v["FLOW_OUTcms"] * 86400.0
+        for i, c in POND_INFLOW_COLUMNS.items():
+            x = v.get(c, 0.0)
+            q[i] = x * q[W] if i in BACTERIA else x
+        out.append((y, dd, q))
+    return out
 # an HRU's pond and wetland take their shares of its runoff and lateral flow and settle
 # nitrogen and phosphorus, dissolved or not, at their own rates: law 2 alone holds them
 DISSOLVED["ponds"] = ()
@@ -78,6 +113,14 @@ def wet_pond_holdings(d, number):
     return {"water": water, "sediment": water * max(line_value(L, 10), 0.0) / 1e6}
 
 
+def units_irrigate(d, sub):
+    """Whether subbasin `sub`'s pond file names a retention-irrigation unit file that exists
+    (record 55): its basins pump their water, with its loads and solids, onto the
+    subbasin's HRUs."""
+    n = pond_records(d, sub).get(55, "")[:13].strip().lower()
+    return bool(n) and os.path.isfile(os.path.join(d, n))
+
+
 def urban_unit_subbasins(d, stores):
     """The subbasins whose pond file names a retention-irrigation or sedimentation-filtration
     unit file that exists (records 55 and 57)."""
@@ -91,13 +134,18 @@ def urban_unit_subbasins(d, stores):
     return out
 
 
-def pond_land_differs(d, sub, irrigators):
+def pond_land_differs(d, sub, irrigators, stores=None):
     """Why the land above a subbasin's HRU ponds and wetlands is not the land of the same
     watershed without them ("" where it is): HRUs irrigated from the reach the subbasin
     feeds (its own number), whose water the ponds change; a pothole in it, whose seepage
-    the ponds' release joins; landscape routing in it, whose run-on the release joins."""
+    the ponds' release joins; landscape routing in it, whose run-on the release joins,
+    by its HRUs' flags or by a landscape command of the command list (`stores`) that
+    routes its yield across its HRUs (the HRUs the run-on reaches then yield other loads
+    than the twin's: pesticide and bacteria, which the ponds neither take nor release)."""
     if irrigators.get(sub):
         return "HRUs irrigated from its reach"
+    if any(kind == "landscape" and number == sub for kind, number, _, _ in (stores or {}).values()):
+        return "landscape routing"
     for h, (s, files, flag) in hru_lines(d).items():
         if s != sub:
             continue
@@ -211,6 +259,13 @@ def compare_units(name, with_, without, kind, s):
     if kind == "ponds":
         where = f"subbasin {s}, with against without the HRUs' ponds and wetlands"
     if kind == "subbasin":
+        if with_.get("units_irrigate", {}).get(s):
+            # retention-irrigation basins pump their water onto the subbasin's HRUs, whose
+            # runoff, erosion and loads then are not the twin's (seed 9809 subbasin 6: 50.7 %
+            # of the draining HRUs' runoff nitrate "removed" with 31.1 % of their runoff, and
+            # by the day 0.1 % more sediment than the twin): their own books alone hold
+            # them (law2_units_books)
+            return []
         return compare_urban_units(name, where, with_["subs"].get(s, {}), without["subs"].get(s, {}),
                                    with_.get("drain", {}).get(s, {}), with_["days"][s], without["days"][s])
     if kind == "ponds":
@@ -226,18 +281,16 @@ def compare_units(name, with_, without, kind, s):
     kw, ks = kept(water), kept(sed)
     held = with_.get("held", {}).get(s, {})
     carried = CARRIED[kind]
-    if kind == "route" and (with_.get("upstream_ponds", {}).get(s) or
-                            (ks < 0 and get(a, sed) - get(b, sed) <= held.get("sediment", 0.0) + 1e-6)):
-        # the twin is without the ponds above too, whose shares join these; or the ponds
-        # let out, besides what they received, what they held at the start
-        carried = ()
-    above = ALLOWANCES.get(name, {}).get("carried_above", 0.0)
+    if kind == "route":
+        law2_pond_books(rep, f"store {s}'s outlet ponds, by their own books", with_["days"][s],
+                        with_.get("pond_inflow", {}).get(s, []), without["days"][s],
+                        with_.get("pond_held", {}).get(s, {}), with_.get("upstream_ponds", {}).get(s))
     for k, label in carried:
         if get(b, k) <= 0:
             continue
         # kept below the sediment's share: loads passed on while their sediment settles;
         # above it by more than the allowance: loads settled that no sediment carried
-        if kept(k) < ks - 0.05 or kept(k) > ks + 0.05 + above:
+        if kept(k) < ks - 0.05 or kept(k) > ks + 0.05:
             rep.fail(3, where, label, f"over the run {get(a, k):.6g} against {get(b, k):.6g}: {100 * kept(k):.1f} % "
                                       f"kept, while they keep {100 * ks:.1f} % of the sediment")
     # the HRUs' ponds and wetlands take the lateral flow and its nitrate in the same share,
@@ -247,8 +300,11 @@ def compare_units(name, with_, without, kind, s):
         if kind != "ponds" or get(b, load_col) <= 0:
             continue
         kwl = kept(water_col)
-        if water_col == ("GW_Qmm",) and abs(kwl) > 0.05:
-            continue  # their seepage feeds the aquifer: its flow and nitrate no longer compare
+        if water_col == ("GW_Qmm",) and (abs(kwl) > 0.05 or get(b, water_col) <= 0 < get(a, water_col)):
+            # their seepage feeds the aquifer: its flow and nitrate no longer compare (an
+            # aquifer that the twin's land never lifts to its flow, seed 9802 subbasin 1:
+            # 6.1 mm of groundwater flow with the ponds, none without)
+            continue
         if abs(kept(load_col) - kwl) > 0.05:
             rep.fail(3, where, label, f"over the run {get(a, load_col):.6g} against {get(b, load_col):.6g}: "
                                       f"{100 * kept(load_col):.1f} % kept, while they keep {100 * kwl:.1f} % of its "
@@ -262,6 +318,42 @@ def compare_units(name, with_, without, kind, s):
         only = ("water", "sediment", "metal 1", "metal 2", "metal 3")
     created_in_pair(rep, where, with_["days"][s], without["days"][s], held, kind == "ponds", only)
     return rep.lines()
+
+
+def law2_pond_books(rep, where, released, inflow, twin, held, above):
+    """Law 2 on a reach's outlet ponds by their own books in the same run: by no day have
+    they let out more (`released`: their store's days) than the reach let into them
+    (`inflow`: its output.rch outflow on the printed days, pond_inflow) and they held at
+    the start (`held`), of any load or the sediment. Before the first printed day no
+    record of the run holds what the reach let in: the twin's store (`twin`), the reach's
+    outflow without the ponds, stands for it unless the twin is without ponds above too
+    (`above`), whose release it then is not (the books then begin with the records, the
+    ponds holding an unknown share of the warm-up years' loads: not held)."""
+    if not inflow:
+        return
+    first = inflow[0][:2]
+    before = [r for r in twin if (r[0], r[1]) < first]
+    if before and above:
+        return
+    entered = {(y, dd): q for y, dd, q in before}
+    entered.update({(y, dd): q for y, dd, q in inflow})
+    rows = [r for r in released if (r[0], r[1]) in entered]
+    for i in POND_INFLOW_COLUMNS:  # the ponds react on nothing: each quantity alone
+        g = ITEMS[i]
+        ca = cb = mag = 0.0
+        first_over, over = None, 0
+        for y, dd, p in rows:
+            x, z = p[i], entered[(y, dd)][i]
+            ca, cb, mag = ca + x, cb + z, mag + abs(x) + abs(z)
+            # output.rch prints four digits
+            allowed = cb + held.get(g, 0.0) + 1e-4 * abs(cb) + 5e-4 * mag + 1e-6
+            if ca > allowed:
+                over += 1
+                first_over = first_over or (y, dd, ca, cb)
+        if first_over:
+            y, dd, x, z = first_over
+            rep.fail(2, where, g, f"{when(y, dd)}: {x:.6g} has left by the day, {z:.6g} has entered them and they "
+                                  f"held {held.get(g, 0.0):.6g} ({over} such days)")
 
 
 def compare_urban_units(name, where, a, b, drain, da, db):
@@ -289,7 +381,14 @@ def compare_urban_units(name, where, a, b, drain, da, db):
             over = removed(k) - expect
             # a dissolved load removed beyond the water's share; a carried one off the
             # sediment's share either way
-            if over > 0.05 * b[k] or (loads is CARRIED["subbasin"] and over < -0.05 * b[k]):
+            # a dissolved or carried load removed beyond its base's share (a carried one
+            # passed on while its sediment is trapped is no fault: the units keep their
+            # loads on solids in the shares of the solids they hold, step by step, and
+            # much of those comes on runoff of little or no sediment, which the units take
+            # in other shares than the storms' muddy runoff; seed 6013 subbasin 2: its
+            # draining HRUs 17 and 18 yield 87 % and 97 % of their organic N on days of no
+            # printed sediment; their own books hold them, law2_units_books)
+            if over > 0.05 * b[k]:
                 rep.fail(3, where, label,
                          f"over the run {a.get(k, 0.0):.6g} against {b[k]:.6g}: {removed(k):.6g} removed of the "
                          f"{drain[k]:.6g} the HRUs draining to them yield ({100 * removed(k) / drain[k]:.1f} %), "

@@ -21,8 +21,8 @@ from .channels import (bed_sources, feed_days, instream_reaches, lake_rain, lake
     law1_and_4, law2_balance, law2_lake, law2_reach, law3_concentrations, law5_steps, mixed_saturation,
     reach_days, reach_irrigation, reach_irrigators, reservoir_days, transfers, upstream_of, warmup_holdings)
 from .land import (hru_laws, law1_sub_sediment, law2_land, settling_places, sub_sums)
-from .ponds import (compare_units, draining_sums, pond_holdings, pond_land_differs, urban_unit_subbasins,
-    wet_pond_holdings)
+from .ponds import (compare_units, draining_sums, pond_holdings, pond_inflow, pond_land_differs,
+    units_irrigate, urban_unit_subbasins, wet_pond_holdings)
 
 
 def run_program(program, d):
@@ -159,12 +159,13 @@ def run_config(name, program, years, work):
         units = [sub for _, kind, sub in comparisons(name) if kind == "subbasin"]
         if units:
             pair["drain"] = draining_sums(d0, units)
+            pair["units_irrigate"] = {sub: units_irrigate(d0, sub) for sub in units}
         for _, kind, sub in comparisons(name):
             if kind == "instream":
                 pair["instream"] = instream_reaches(d0, stores, option, chla, transfer_sources, extra_feeds)
             if kind == "ponds":
                 pair.setdefault("held", {})[sub] = pond_holdings(d0, sub)
-                pair.setdefault("land_differs", {})[sub] = pond_land_differs(d0, sub, irrigators)
+                pair.setdefault("land_differs", {})[sub] = pond_land_differs(d0, sub, irrigators, stores)
             if kind == "route":
                 # the twin is without every reach's outlet ponds: those on the water's way
                 # to this reach held their water at the start too
@@ -174,6 +175,8 @@ def run_config(name, program, years, work):
                         for g, v in wet_pond_holdings(d0, stores[x][1]).items():
                             held[g] = held.get(g, 0.0) + v
                 pair.setdefault("held", {})[sub] = held
+                pair.setdefault("pond_inflow", {})[sub] = pond_inflow(d0, stores[sub][1])
+                pair.setdefault("pond_held", {})[sub] = wet_pond_holdings(d0, stores[sub][1])
                 pair.setdefault("upstream_ponds", {})[sub] = any(
                     stores.get(x, ("",))[0] == "route" and reach_ponds(d0, stores[x][1])
                     for x in upstream_of(stores, sub, extra_feeds))

@@ -180,14 +180,21 @@ PondDay wet_pond_day() {
     const float sed_pool = m + s_in;  // the sediment held and the step's
     v += q_in;
     const float gathered = v;  // before the water above the largest volume leaves
-    // Water above the largest volume leaves with the step's release, with
-    // its share of the step's sediment (of the pond's when none came in).
+    // Water above the largest volume leaves with the step's release: the
+    // step's inflow first, with its share of the step's sediment, and where
+    // the pond already stood above that volume (rain of earlier steps joins
+    // after the spill), the rest from the pool at the pool's concentration,
+    // so that the spill never takes more sediment than came in and was held.
     float excess = 0.0f, excess_sed = 0.0f;
     if (v > vmax) {
       excess = v - vmax;
-      excess_sed = q_in > 0.0f ? s_in * excess / q_in : (m > 0.0f ? m * excess / v : 0.0f);
+      const float from_inflow = std::min(excess, q_in);
+      const float pool_before = v - q_in;
+      excess_sed = q_in > 0.0f ? s_in * (from_inflow / q_in) : 0.0f;
+      if (excess > from_inflow && pool_before > 0.0f && m > 0.0f)
+        excess_sed += m * std::min((excess - from_inflow) / pool_before, 1.0f);
       v = vmax;
-      m = q_in > 0.0f ? m + s_in - excess_sed : m - excess_sed;
+      m = std::max(m + s_in - excess_sed, 0.0f);
     } else {
       m += s_in;
     }

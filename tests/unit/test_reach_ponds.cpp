@@ -616,6 +616,48 @@ TEST_F(ReachPonds, WetPondSettlesDownToItsEquilibriumAndAddsNone) {
   }
 }
 
+// A wet pond that rain has lifted above its largest volume spills, with a
+// step's inflow, more water than that inflow brought: the inflow leaves with
+// its sediment and the rest of the spill at the pool's concentration, so the
+// pond lets out no more sediment, nor loads on it, than came in and it held,
+// and keeps none below nothing.
+TEST_F(ReachPonds, AWetPondAboveItsLargestVolumeSpillsNoMoreThanItHolds) {
+  wet_pond();
+  STEPS_PER_DAY = 1;
+  SUB_PET(1) = 0.0f;
+  SUB_SUBP_DT(1, 1) = 0.0f;
+  SUB_HHWTMP(1, 1) = 15.0f;
+  struct Case {
+    float held, inflow, inflow_t;
+  };
+  // Held far above and just above the largest volume; an inflow of clean
+  // and of muddy water.
+  const Case cases[] = {{50000.0f, 100.0f, 0.5f}, {50000.0f, 100.0f, 0.0f}, {12000.0f, 500.0f, 0.2f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.held << " m3 held, " << c.inflow << " m3 with " << c.inflow_t << " t in");
+    WTP_QI(1) = c.held;
+    WTP_SEDI(1) = 20.0f;
+    for (const int k : kPondLoadElements) WTP_LOADS(k, 1) = 0.0f;
+    WTP_LOADS(HYD_ORGN, 1) = 2.0f;
+    steps(c.inflow, c.inflow_t);
+    HHVAROUTE(HYD_TEMP, 3, 1) = 15.0f;
+    for (const int k : kPondLoadElements) HHVAROUTE(k, 3, 1) = 0.0f;
+    HHVAROUTE(HYD_ORGN, 3, 1) = 1.0f;
+    const PondDay p = wet_pond_day();
+    ASSERT_GT(p.release, static_cast<double>(c.inflow));  // the pond spilled more than came in
+    const double pool = p.sed_before + p.sed_in;
+    EXPECT_GE(p.sed_after, 0.0);
+    EXPECT_LE(p.sed_out + p.sed_after, pool * (1.0 + 1e-6) + 1e-9);
+    const auto n = static_cast<std::size_t>(HYD_ORGN);
+    EXPECT_GE(p.load_after[n], 0.0);
+    EXPECT_GE(p.load_settled[n], 0.0);
+    EXPECT_LE(p.load_out[n], (p.load_in[n] + p.load_before[n]) * (1.0 + 1e-6));
+    EXPECT_NEAR(p.load_in[n] + p.load_before[n], p.load_out[n] + p.load_lost[n] + p.load_settled[n] + p.load_after[n],
+                1e-5);
+    EXPECT_GE(WTP_SEDI(1), 0.0f);
+  }
+}
+
 // ---- every pond-day keeps its water, sediment and loads ----
 
 // Thirty days of storms and dry days through both ponds: each pond-day's
