@@ -186,11 +186,16 @@ PondDay wet_pond_day() {
     // after the spill), the rest from the pool at the pool's concentration,
     // so that the spill never takes more sediment than came in and was held.
     float excess = 0.0f, excess_sed = 0.0f;
+    // The part of the spill that is the step's own inflow, with its sediment:
+    // it passes over the pond without mixing into the pool.
+    float passed = 0.0f, passed_sed = 0.0f;
     if (v > vmax) {
       excess = v - vmax;
       const float from_inflow = std::min(excess, q_in);
       const float pool_before = v - q_in;
       excess_sed = q_in > 0.0f ? s_in * (from_inflow / q_in) : 0.0f;
+      passed = q_in > 0.0f ? from_inflow : 0.0f;
+      passed_sed = excess_sed;
       if (excess > from_inflow && pool_before > 0.0f && m > 0.0f)
         excess_sed += m * std::min((excess - from_inflow) / pool_before, 1.0f);
       v = vmax;
@@ -255,12 +260,11 @@ PondDay wet_pond_day() {
     const float s_out = c * q_out * 1.0e-6f;
     HHVAROUTE(HYD_FLOW, s, k) = std::max(0.0f, q_out + excess);
     HHVAROUTE(HYD_SED, s, k) = std::max(0.0f, s_out + excess_sed);
-    // The step's water above the largest volume passes with the step's own
-    // sediment (the pond's share when none came in: then it is the pool's).
-    const bool passes = q_in > 0.0f;
+    // The step's inflow above the largest volume passes with its own
+    // sediment and loads; the rest of the spill (water the pond already stood
+    // above that volume with) leaves from the pool at the pool's mix.
     const PondStepWater step_water{q_in, gathered + rain, HHVAROUTE(HYD_FLOW, s, k), seep, v,
-                                   sed_pool, HHVAROUTE(HYD_SED, s, k), m,
-                                   passes ? excess : 0.0f, passes ? excess_sed : 0.0f};
+                                   sed_pool, HHVAROUTE(HYD_SED, s, k), m, passed, passed_sed};
     pond_step_loads(WTP_LOADS, j, s, k, step_water, day);
     day.inflow += static_cast<double>(q_in);
     day.sed_in += static_cast<double>(s_in);
