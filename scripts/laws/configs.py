@@ -324,13 +324,6 @@ ALLOWANCES = {
     # watershed's lateral flow and water yield count it where it reaches a channel, the
     # HRU records where it leaves the land
     "landscape": {"std_fields": ("LATQ", "WATER YIELD"), "land_over_run": True},
-    # the sewage works above the ponds bring a fifth of reach 3's organic N and a quarter
-    # of its organic P on a thousandth of its sediment, at the low flows in which the wet
-    # pond settles most of what it holds: step by step the ponds settle those loads in
-    # their sediment's share, but over the run they keep 0.052-0.063 more of them than of
-    # the sediment (0.056-0.072 over 30 years; with the works' organic N and P left out,
-    # 23.96 % against the sediment's 24.23 %)
-    "reach-ponds": {"carried_above": 0.03},
     # the urban units at the step option hand on their runoff and solids in place of what
     # their HRUs yield, and output.sub shows what they hand on
     "urban-practices": {"hru_sub_fields": URBAN_UNIT_FIELDS},

@@ -228,6 +228,7 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
                     lat_bare[h] = lat_bare.get(h, 0) + 1
                     first_lat.setdefault(h, (yr, day, v["LATQCNTmm"]))
             acc = years.setdefault(yr, {})
+            acc["area-days"] = acc.get("area-days", 0.0) + a
             for k in HRU_NAMES:
                 if k == "SW_ENDmm":
                     acc.setdefault("SW_ENDmm", {})[h] = v[k] * a
@@ -284,7 +285,7 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
             if col is None or field in skip:
                 continue
             hru = (sum(acc[col].values()) if col == "SW_ENDmm" else acc[col]) / total
-            if abs(x - hru) > 0.005 * abs(hru) + 0.02:
+            if abs(x - hru) > std_tolerance(hru, acc["area-days"] / total if col != "SW_ENDmm" else 1.0):
                 rep.fail(5, "output.std", field, f"year {y}: {x:.2f} in output.std, {hru:.3f} the HRUs' ({col})")
     # the soil balance of every HRU-year
     r = subprocess.run([sys.executable, os.path.join(ROOT, "scripts", "hru_balance.py"), "--quiet",
@@ -295,6 +296,16 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
         for l in missed + ([l for l in lines if "HRU-years" in l] if missed else []):
             rep.fail(5, "soil balance", "water", l.strip().replace(d + os.sep, ""))
     return hru_sub
+
+
+def std_tolerance(hru, days):
+    """How far output.std's yearly value may lie from the HRUs' area-weighted `hru` summed
+    over `days` (area-weighted HRU-days; 1 for a value at the year's end): 0.5 % and
+    0.02 of its two decimals, and the half unit of the HRU records' three decimals on
+    every day summed. A groundwater flow of 0.0004 mm a day prints as 0.000: over the
+    HRUs' slow recessions the records' year misses a few hundredths of a millimetre the
+    watershed's line holds."""
+    return 0.005 * abs(hru) + 0.02 + 0.0005 * days
 
 
 def canopy_held(line, general, tolerance=0.005):
