@@ -52,19 +52,21 @@ often as its stores need, each run the same watershed. The records are then read
      of each dissolved load no more than the share of the water it keeps, and of each load
      carried with the sediment the share of the sediment it keeps (the configuration run
      with and without them; the urban units' shares are of what the HRUs draining to
-     them yield; the reach-outlet ponds, mixed pools with seepage and evaporation, are
-     held to the sediment's share alone; the HRUs' ponds and wetlands, which settle N
+     them yield; the reach-outlet ponds, mixed pools with seepage and evaporation, let
+     out their loads on sediment, by the day, at no richer a ratio to it than any
+     sediment that entered them; the HRUs' ponds and wetlands, which settle N
      and P, take the lateral flow's nitrate in the share of its water and, where their
      seepage leaves the
      aquifer's flow as it was, none of the groundwater's); an
      HRU's runoff days carry nitrate or soluble P, its days of lateral flow nitrate where
      it lies less than 49.83 m from the stream (farther, all of it is removed on the way);
   4. oxygen within saturation: no store-day or step above 1.01 x saturation at the
-     temperature it carries (an add store: its inflows' saturations mixed);
+     temperature it carries (an add store: its inflows' saturations mixed, a transfer's
+     water in its steps at its source's day);
   5. records agree: every HRU-year's soil balance (scripts/hru_balance.py; a miss within
      what the HRU's canopy may hold, CANMX, is its canopy's store), a store's day
      and its steps over the run, output.std's yearly watershed lines and the area-weighted
-     HRU records;
+     HRU records (within their daily three decimals);
   6. counts that may not grow, against scripts/model_laws_counts.tsv: a count above its
      table value fails, one below it is printed so that the table can be lowered;
   7. records whole: output.hru, output.sub, output.rch and output.rsv hold one record of
