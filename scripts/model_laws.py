@@ -61,21 +61,24 @@ often as its stores need, each run the same watershed. The records are then read
      option their own books hold them: by no day has more of a load or the sediment left
      the subbasin, output.sub, than its HRUs yielded; the reach-outlet ponds, mixed pools
      with seepage and evaporation whose loads on sediment join the sediment they hold and
-     settle with it step by step, by law 2 alone, against the twin and by their own
-     books: by no day have they let out more sediment or of any load than the reach let
-     into them, its output.rch outflow (the twin's store before the records print), and
-     they held at the start; the HRUs' ponds and wetlands, which settle N and P, take the
-     lateral flow's nitrate in the share of its water and, where their
+     settle with it step by step, let out their loads on sediment, by the day, at no
+     richer a ratio to it than any sediment that entered them, and are held by law 2
+     against the twin and by their own books: by no day have they let out more sediment
+     or of any load than the reach let into them, its output.rch outflow (the twin's
+     store before the records print), and they held at the start; the HRUs' ponds and
+     wetlands, which settle N and P, take the lateral flow's nitrate in the share of its
+     water and, where their
      seepage leaves the
      aquifer's flow as it was, none of the groundwater's); an
      HRU's runoff days carry nitrate or soluble P, its days of lateral flow nitrate where
      it lies less than 49.83 m from the stream (farther, all of it is removed on the way);
   4. oxygen within saturation: no store-day or step above 1.01 x saturation at the
-     temperature it carries (an add store: its inflows' saturations mixed);
+     temperature it carries (an add store: its inflows' saturations mixed, a transfer's
+     water in its steps at its source's day);
   5. records agree: every HRU-year's soil balance (scripts/hru_balance.py; a miss within
      what the HRU's canopy may hold, CANMX, is its canopy's store), a store's day
      and its steps over the run, output.std's yearly watershed lines and the area-weighted
-     HRU records;
+     HRU records (within their daily three decimals);
   6. counts that may not grow, against scripts/model_laws_counts.tsv: a count above its
      table value fails, one below it is printed so that the table can be lowered;
   7. records whole: output.hru, output.sub, output.rch and output.rsv hold one record of

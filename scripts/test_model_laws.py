@@ -227,7 +227,16 @@ UNIT_CASES = [
     # settled: the ponds keep its loads in the shares of the sediment step by step, not
     # over the run
     ("reach ponds keeping half the sediment and none of its organic N",
-     lambda: reach_pond_case(0.8, sediment=(0.5, 1.0), orgn_with=1.0), ""),
+     lambda: reach_pond_case(0.8, sediment=(0.5, 1.0), orgn_with=1.0),
+     "law 3: store 10, with against without the reach-outlet ponds: organic N: year 2001 day 1: 2 a t of the sediment "
+     "they let out, at most 1 on the sediment that had entered them (1 such days)"),
+    # a mixed pond keeps each load on sediment in the share of its pool when it settles, not
+    # in the run's share of the sediment (the old law failed it: 10 % against 40 %)
+    ("reach ponds passing a flood's pesticide on while they settled the low flow's sediment",
+     lambda: reach_pond_days_case(), ""),
+    ("reach ponds letting out twice the flood's pesticide",
+     lambda: reach_pond_days_case(2.0),
+     "law 3: store 10, with against without the reach-outlet ponds: sorbed pesticide: year 2001 day 2: 2000 a t"),
     ("reach ponds letting out what entered them", lambda: pond_books_case(1.0), ""),
     ("reach ponds letting out later what entered them earlier", lambda: pond_books_case(1.0, lag=True), ""),
     ("reach ponds letting out what their wet pond held at the start besides",
@@ -469,6 +478,14 @@ HRU_CASES = [
                       general={9: 1.0})[0], "law 5: soil balance: water: output.hru: HRU 1 year 2001 misses by +2.920 mm"),
     ("output.std's year the HRUs' sums",
      lambda: hru_case([(k, 2.0, 0.01) for k in range(1, 366)], std={"SW": 100.0})[0], ""),
+    # 0.0009 mm of groundwater flow a day printed as 0.001 and 0.000 on alternate days: the
+    # records' year 0.183 mm, the watershed's 0.33 (the old law's 0.02 mm failed it)
+    ("output.std's groundwater flow of days the HRU records print as 0.000",
+     lambda: hru_case([(k, 2.0, 0.01, {"GW_Qmm": 0.001 if k % 2 else 0.0}) for k in range(1, 366)],
+                      std={"SW": 100.0, "GWQ": 0.33})[0], ""),
+    ("output.std's groundwater flow twice the HRUs'",
+     lambda: hru_case([(k, 2.0, 0.01, {"GW_Qmm": 0.5}) for k in range(1, 366)], std={"SW": 100.0, "GWQ": 365.0})[0],
+     "law 5: output.std: GWQ: year 2001: 365.00 in output.std, 182.500 the HRUs' (GW_Qmm)"),
     ("output.std's rain 5 % above the HRUs'",
      lambda: hru_case([(k, 2.0, 0.01) for k in range(1, 366)], std={"SW": 100.0, "PREC": 766.5})[0],
      "law 5: output.std: PREC: year 2001: 766.50 in output.std, 730.000 the HRUs' (PRECIPmm)"),
@@ -660,6 +677,34 @@ def mixed_oxygen_case(factor=1.0):
     rep = m.Report("case")
     m.law1_and_4(rep, 6, ADD, mix, m.mixed_saturation([cold, warm]))
     return rep.lines()
+
+
+def transfer_oxygen_case(factor=1.0):
+    """An add store routed in two steps whose inflow brings 100 m3 of water at 25 deg C in
+    each, and a transfer 1800 m3 from a reach whose day holds 1800 m3 saturated at 5 deg C
+    in its second step alone: each step takes 900 m3 of it (the day's share), at the day's
+    concentration, its first step of the source holding no water of its own; the add's
+    steps at 7 deg C hold the mix's oxygen (times `factor`)."""
+    inflow = rows(record(100.0, DOX=0.1 * m.sat(25.0)), record(100.0, DOX=0.1 * m.sat(25.0)), temp=25.0, steps=True)
+    source_day = rows(record(1800.0, DOX=1.8 * m.sat(5.0)), temp=5.0)
+    mixed = (0.1 * m.sat(25.0) + 0.9 * m.sat(5.0)) * factor
+    own = rows(record(1000.0, DOX=mixed), record(1000.0, DOX=mixed), temp=7.0, steps=True)
+    rep = m.Report("case")
+    m.law1_and_4(rep, 6, ADD, own, m.mixed_saturation([inflow], [source_day], own, extra_by_day=True))
+    return rep.lines()
+
+
+def reach_pond_days_case(sorbed_out=0.9):
+    """A reach's store with and without its outlet ponds over two days: without them 1 t of
+    sediment a day, the second bringing 1000 mg of sorbed pesticide in a flood; the ponds
+    settle 0.8 t of the first day's low flow and pass the flood's sediment on, with
+    `sorbed_out` of its pesticide. They keep 40 % of the sediment and 10 % of the pesticide,
+    at no richer a ratio than entered."""
+    day = lambda w, sed, pst: record(w, SED=sed, SORPST=pst)
+    with_ = [(2001, 1, day(800.0, 0.2, 0.0)), (2001, 2, day(1000.0, 1.0, 1000.0 * sorbed_out))]
+    without = [(2001, 1, day(1000.0, 1.0, 0.0)), (2001, 2, day(1000.0, 1.0, 1000.0))]
+    return m.compare_units("case", {"days": {10: with_}, "held": {10: {}}, "upstream_ponds": {10: False}},
+                           {"days": {10: without}}, "route", 10)
 
 
 def reach_case(nitrate_out=1.0, metal_out=1.0, feed_no3=2.0):
@@ -967,6 +1012,11 @@ STORE_CASES = [
      lambda: [str(m.feed_days(5, [4], {4: "steps of 4"}, {4: "days of 4", 5: "days of 5"}))],
      "{4: 'days of 4'}"),
     ("an add of saturated waters of two temperatures", lambda: mixed_oxygen_case(), ""),
+    # a transfer hands on its day's water evenly over the steps, at the day's concentration
+    # and temperature (the old law read the source's step, which held no water, and failed it)
+    ("an add in steps whose water a transfer brings from a reach's day", lambda: transfer_oxygen_case(), ""),
+    ("an add in steps with 3 % more oxygen than its inflows and a transfer's water",
+     lambda: transfer_oxygen_case(1.03), "law 4: store 6 (add): oxygen: year 2001 day 1 step 0:"),
     ("an add with 3 % more oxygen than its saturated inflows", lambda: mixed_oxygen_case(1.03),
      "law 4: store 6 (add): oxygen: year 2001 day 1:"),
     ("a reach taking its deposit back", lambda: sediment_case(), ""),
@@ -1054,8 +1104,10 @@ BREAKS = [
     ("law 3: lateral flow without its nitrate passes", 'if v["LNO3kg/ha"] == 0:', "if False:"),
     ("law 1: groundwater nitrate in no flow passes", 'if v["GW_Qmm"] == 0:', "if False:"),
     ("law 4: oxygen above saturation passes", "if c > limit:", "if c > 100 * limit:"),
-    ("law 5: output.std's tolerance times 100", "if abs(x - hru) > 0.005 * abs(hru) + 0.02:",
-     "if abs(x - hru) > 100 * (0.005 * abs(hru) + 0.02):"),
+    ("law 5: output.std's tolerance times 100", "    return 0.005 * abs(hru) + 0.02 + 0.0005 * days",
+     "    return 100 * (0.005 * abs(hru) + 0.02 + 0.0005 * days)"),
+    ("law 3: the reach-outlet ponds' loads on sediment unbound", "if ratio > richest * (1.05 + 4 * ROUND) + 1e-6 / p[SED]:",
+     "if False:"),
     ("law 5: the soil balance ignored", "    if r.returncode != 0:\n        lines = [l for l in r.stdout",
      "    if False:\n        lines = [l for l in r.stdout"),
     ("law 5: any canopy holds a year's miss", '+ general[int(m.group(1))]["CANMX"] + 0.001',

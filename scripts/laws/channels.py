@@ -29,12 +29,15 @@ def reaction_products(kind, option):
     return set()
 
 
-def mixed_saturation(feeds_rows, extra_rows=(), own_rows=()):
+def mixed_saturation(feeds_rows, extra_rows=(), own_rows=(), extra_by_day=False):
     """{(year, day, step): oxygen (mg/L) of the inflows' waters mixed, each at saturation
     at its own temperature or at its own oxygen where above}: mixing saturated waters of
     different temperatures gives more than the saturation at the mix's temperature.
     `extra_rows`: the records of the stores a transfer takes water from, that water
-    (the store's `own_rows` less its inflows') at their concentrations."""
+    (the store's `own_rows` less its inflows') at their concentrations; `extra_by_day`:
+    they are the sources' days for the store's steps, since a transfer takes a day's
+    share of its source's day and hands it on evenly over the steps, at the day's
+    concentration and temperature (a step of its source may hold no water of its own)."""
     acc = {}
     for r in feeds_rows:
         for y, d, k, q, t in r:
@@ -44,6 +47,9 @@ def mixed_saturation(feeds_rows, extra_rows=(), own_rows=()):
                 a[1] += q[W]
     own = {(y, d, k): q[W] for y, d, k, q, t in own_rows}
     for r in extra_rows:
+        if extra_by_day:
+            day = {(y, d): (q, t) for y, d, _, q, t in r}
+            r = [(y, d, k) + day[(y, d)] for y, d, k in own if (y, d) in day]
         for y, d, k, q, t in r:
             a = acc.setdefault((y, d, k), [0.0, 0.0])
             moved = own.get((y, d, k), 0.0) - a[1]

@@ -200,7 +200,6 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
     each HRU's subbasin."""
     cols = columns(os.path.join(d, "hru.dat"), 1)
     years = {}   # (year) -> {name: area-weighted sum}
-    hidden = {}  # (year) -> {name: area-weighted sum of what days printed 0 may hold}
     area = {}
     runoff, bare, first_bare = {}, {}, {}
     lateral, lat_bare, first_lat = {}, {}, {}
@@ -257,17 +256,12 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
                     lat_bare[h] = lat_bare.get(h, 0) + 1
                     first_lat.setdefault(h, (yr, day, v["LATQCNTmm"]))
             acc = years.setdefault(yr, {})
-            # a day that yields or percolates water may carry a load below the records' last
-            # decimal (0.0005 of their unit), printed 0: output.std sums the unrounded days
-            hid = hidden.setdefault(yr, {})
-            wet = v["WYLDmm"] > 0 or v["PERCmm"] > 0
+            acc["area-days"] = acc.get("area-days", 0.0) + a
             for k in HRU_NAMES:
                 if k == "SW_ENDmm":
                     acc.setdefault("SW_ENDmm", {})[h] = v[k] * a
                 else:
                     acc[k] = acc.get(k, 0.0) + v[k] * a
-                    if wet and v[k] == 0:
-                        hid[k] = hid.get(k, 0.0) + 0.0005 * a
     counts["runoff HRU-days without nitrate and soluble P"] = bare_days
     # a project configuration holds these days to its counts (law 6), a generated one fails
     counts["HRU-days of sediment-borne N and P above a tenth of their sediment"] = sum(unborne.values())
@@ -319,8 +313,7 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
             if col is None or field in skip:
                 continue
             hru = (sum(acc[col].values()) if col == "SW_ENDmm" else acc[col]) / total
-            below = hidden.get(y, {}).get(col, 0.0) / total
-            if abs(x - hru) > 0.005 * abs(hru) + 0.02 and not 0 <= x - hru <= 0.005 * abs(hru) + 0.02 + below:
+            if abs(x - hru) > std_tolerance(hru, acc["area-days"] / total if col != "SW_ENDmm" else 1.0):
                 rep.fail(5, "output.std", field, f"year {y}: {x:.2f} in output.std, {hru:.3f} the HRUs' ({col})")
     # the soil balance of every HRU-year
     r = subprocess.run([sys.executable, os.path.join(ROOT, "scripts", "hru_balance.py"), "--quiet",
@@ -331,6 +324,16 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
         for l in missed + ([l for l in lines if "HRU-years" in l] if missed else []):
             rep.fail(5, "soil balance", "water", l.strip().replace(d + os.sep, ""))
     return hru_sub
+
+
+def std_tolerance(hru, days):
+    """How far output.std's yearly value may lie from the HRUs' area-weighted `hru` summed
+    over `days` (area-weighted HRU-days; 1 for a value at the year's end): 0.5 % and
+    0.02 of its two decimals, and the half unit of the HRU records' three decimals on
+    every day summed. A groundwater flow of 0.0004 mm a day prints as 0.000: over the
+    HRUs' slow recessions the records' year misses a few hundredths of a millimetre the
+    watershed's line holds."""
+    return 0.005 * abs(hru) + 0.02 + 0.0005 * days
 
 
 def canopy_held(line, general, tolerance=0.005):

@@ -23,8 +23,9 @@ from .land import SUB_FROM_HRUS
 DISSOLVED = {"subbasin": (("NSURQkg/ha", "nitrate of the runoff"), ("SOLPkg/ha", "soluble P of the runoff")),
              "route": ()}
 CARRIED = {"subbasin": (("ORGNkg/ha", "organic N"), ("ORGPkg/ha", "organic P"), ("SEDPkg/ha", "sediment P")),
-           "route": ()}
-# nor by the sediment's share of the run: step by step a pond's loads on sediment leave,
+           "route": ((ORGN, "organic N"), (ORGP, "organic P"), (SORPST, "sorbed pesticide"))}
+# nor by the sediment's share of the run (but by the day's ratio to their sediment,
+# carried_on_sediment): step by step a pond's loads on sediment leave,
 # stay and settle in the shares of its pool's sediment, but they join sediment the pond
 # already holds (its first water's, which brings none), and much of them comes on water
 # with little or no sediment (a town's works, the land's organic N on days of no printed
@@ -285,14 +286,14 @@ def compare_units(name, with_, without, kind, s):
         law2_pond_books(rep, f"store {s}'s outlet ponds, by their own books", with_["days"][s],
                         with_.get("pond_inflow", {}).get(s, []), without["days"][s],
                         with_.get("pond_held", {}).get(s, {}), with_.get("upstream_ponds", {}).get(s))
+    if kind == "route" and (with_.get("upstream_ponds", {}).get(s) or
+                            (ks < 0 and get(a, sed) - get(b, sed) <= held.get("sediment", 0.0) + 1e-6)):
+        # the twin is without the ponds above too, whose shares join these; or the ponds
+        # let out, besides what they received, what they held at the start
+        carried = ()
     for k, label in carried:
-        if get(b, k) <= 0:
-            continue
-        # kept below the sediment's share: loads passed on while their sediment settles;
-        # above it by more than the allowance: loads settled that no sediment carried
-        if kept(k) < ks - 0.05 or kept(k) > ks + 0.05:
-            rep.fail(3, where, label, f"over the run {get(a, k):.6g} against {get(b, k):.6g}: {100 * kept(k):.1f} % "
-                                      f"kept, while they keep {100 * ks:.1f} % of the sediment")
+        if get(b, k) > 0:
+            carried_on_sediment(rep, where, k, label, with_["days"][s], without["days"][s])
     # the HRUs' ponds and wetlands take the lateral flow and its nitrate in the same share,
     # and none of the groundwater flow
     for water_col, load_col, label in ((("LAT Q(mm)",), "LATNO3kg/h", "nitrate of the lateral flow"),
@@ -354,6 +355,34 @@ def law2_pond_books(rep, where, released, inflow, twin, held, above):
             y, dd, x, z = first_over
             rep.fail(2, where, g, f"{when(y, dd)}: {x:.6g} has left by the day, {z:.6g} has entered them and they "
                                   f"held {held.get(g, 0.0):.6g} ({over} such days)")
+
+
+def carried_on_sediment(rep, where, k, label, da, db):
+    """Law 3 on the reach-outlet ponds' loads carried with the sediment (`k`): a mixed pond
+    shares them out as it shares its pool's sediment, between its release, what it holds
+    and what settles, so that by the day it lets them out on its sediment at no richer a
+    ratio than any sediment that entered it (`db`, the reach's days without them; their
+    own sediment at the start carries none of these loads), within 5 % and the print's
+    rounding, on the days they let out a kilogram of sediment or more (a pool whose
+    sediment has all but settled shares its loads as its water, and a day's ratio is the
+    mix of its steps', richer in a step than the day's inflow shows). The shares it keeps
+    over the run follow the sediment's only where that ratio holds still: a load that
+    comes in a flood the pond passes on is kept in a smaller share than the sediment of
+    the low flows it settles, one that comes with low flows in a larger one."""
+    richest, first, over = 0.0, None, 0
+    for (y, d, p), (_, _, q) in zip(da, db):
+        if q[SED] > 0:
+            richest = max(richest, q[k] / q[SED])
+        if p[k] <= 1e-6 or p[SED] < 0.001:
+            continue
+        ratio = p[k] / p[SED]
+        if ratio > richest * (1.05 + 4 * ROUND) + 1e-6 / p[SED]:
+            over += 1
+            first = first or (y, d, ratio, richest)
+    if first:
+        y, d, ratio, most = first
+        rep.fail(3, where, label, f"{when(y, d)}: {ratio:.6g} a t of the sediment they let out, at most "
+                                  f"{most:.6g} on the sediment that had entered them ({over} such days)")
 
 
 def compare_urban_units(name, where, a, b, drain, da, db):

@@ -82,8 +82,8 @@ def run_config(name, program, years, work):
         if kind == "add" and all(f in daily for f in feeds + more):
             mix = mixed_saturation([daily[f] for f in feeds], [daily[f] for f in more], daily[s])
             if s in stepped:
-                mix.update(mixed_saturation([stepped.rows(f) for f in feeds], [stepped.rows(f) for f in more],
-                                            stepped.rows(s)))
+                mix.update(mixed_saturation([stepped.rows(f) for f in feeds], [daily[f] for f in more],
+                                            stepped.rows(s), extra_by_day=True))
         law1_and_4(rep, s, info, daily[s], mix)
         if s in stepped:
             law1_and_4(rep, s, info, stepped.rows(s), mix)

@@ -51,13 +51,23 @@ void LAKEQ() {
   // A reservoir with hardly any water (or, which its balance does not give,
   // no surface) has no pesticide day: nothing reacts, the bed keeps its mass
   // and its concentration. The day's inflow passes on with the outflow as it
-  // came; without outflow it waits in the water layer, whose concentration
-  // follows the mass it keeps.
+  // came, and the outflow takes its share of the water the lake's pesticide
+  // was mixed in, as on any other day: a lake its release empties lets its
+  // pesticide go with its water, split as the released water's sediment
+  // holds it. Without outflow the inflow waits in the water layer, whose
+  // concentration follows the mass it keeps.
   if (!(RES_VOL(j) > 1.0f) || !(RES_AREA > 0.0f)) {
     RES_PST_IN = RES_SOLPST_IN + RES_SORPST_IN;
     if (RES_FLOW_OUT > 0.0f) {
-      PST_SOL_OUT = RES_SOLPST_IN;
-      PST_SORB_OUT = RES_SORPST_IN;
+      const float held = reservoir::water_before_use(j);
+      const float released = held > 0.0f ? mw * (RES_FLOW_OUT / (held + RES_FLOW_OUT)) : mw;
+      const float fdw = reservoir::dissolved_pesticide_share(j);
+      const float sol = take(fdw * released, mw);
+      const float sorb = take((1.0f - fdw) * released, mw);
+      if (mw < 1.0e-10f) mw = 0.0f;
+      LKPST_MASS(j) = mw;
+      PST_SOL_OUT = RES_SOLPST_IN + sol;
+      PST_SORB_OUT = RES_SORPST_IN + sorb;
     } else {
       PST_SOL_OUT = 0.0f;
       PST_SORB_OUT = 0.0f;

@@ -86,6 +86,10 @@ struct Dissolved {
   // receiving HRUs took with the surface water they kept (counts).
   float bactp_per_m3 = 0.0f, bactlp_per_m3 = 0.0f;
   float bactp_kept = 0.0f, bactlp_kept = 0.0f;
+  // The last HRU that took some of the record's water with its nutrients,
+  // and where (0: none).
+  int last_hru = 0;
+  int last_into = 0;
 };
 
 // The inflow record's loads that travel with its sediment or its surface
@@ -100,6 +104,8 @@ struct Carried {
   float nutrient_pass = 1.0f;  // of the organic nitrogen and phosphorus
   float bact_sed_pass = 1.0f;  // of the bacteria on sediment
 };
+
+void place_nutrients(int j, float n_ha, float p_ha, Into into, Dissolved& d);
 
 // HRU j kept `mm` (over the HRU) of the water run onto it; the water takes
 // its nitrate and soluble phosphorus where it goes: the soaked-in water's
@@ -137,6 +143,14 @@ void keep_on_hru(int j, float mm, float& part_m3, Into into, Dissolved& d) {
   const float m3_per_ha = mm * 10.0f;
   const float n_ha = d.no3_per_m3 * m3_per_ha;   // kg/ha
   const float p_ha = d.solp_per_m3 * m3_per_ha;  // kg/ha
+  d.last_hru = j;
+  d.last_into = static_cast<int>(into);
+  place_nutrients(j, n_ha, p_ha, into, d);
+}
+
+// HRU j takes n_ha and p_ha (kg/ha) of nitrate and soluble phosphorus
+// where the water it kept went, and books them.
+void place_nutrients(int j, float n_ha, float p_ha, Into into, Dissolved& d) {
   float n_kg = n_ha * HRU_HA(j), p_kg = p_ha * HRU_HA(j);
   switch (into) {
     case Into::SoilTop:
@@ -489,9 +503,24 @@ void carry_sediment(int in, int out, const Carried& c) {
 // The dissolved nutrients the receiving HRUs did not take with the water
 // they kept go on in the record handed on, and so do the constituents no
 // HRU takes up (ammonium, nitrite, pesticides, metals).
-void carry_dissolved(int in, int out, const Dissolved& d) {
-  VAROUTE(HYD_NO3, out) = std::max(VAROUTE(HYD_NO3, in) - d.no3_kept, 0.0f);
-  VAROUTE(HYD_MINP, out) = std::max(VAROUTE(HYD_MINP, in) - d.solp_kept, 0.0f);
+// A record handed on without water carries no nitrate or soluble
+// phosphorus: what the receiving HRUs' shares left of them (the rounding of
+// the shares of water they kept) goes with the last water kept.
+void carry_dissolved(int in, int out, Dissolved& d) {
+  float no3 = std::max(VAROUTE(HYD_NO3, in) - d.no3_kept, 0.0f);
+  float solp = std::max(VAROUTE(HYD_MINP, in) - d.solp_kept, 0.0f);
+  const Into into = static_cast<Into>(d.last_into);
+  if (!(VAROUTE(HYD_FLOW, out) > 0.0f) && d.last_hru > 0 && HRU_HA(d.last_hru) > 0.0f) {
+    const int j = d.last_hru;
+    // The aquifer holds no phosphorus of its own: the rest stays in the
+    // record then, as the groundwater's does.
+    const float p = into == Into::Aquifer ? 0.0f : solp;
+    place_nutrients(j, no3 / HRU_HA(j), p / HRU_HA(j), into, d);
+    no3 = 0.0f;
+    solp -= p;
+  }
+  VAROUTE(HYD_NO3, out) = no3;
+  VAROUTE(HYD_MINP, out) = solp;
   for (const int k : {HYD_SOLPST, HYD_SORPST, HYD_NH3, HYD_NO2, HYD_CMTL1, HYD_CMTL2, HYD_CMTL3})
     VAROUTE(k, out) = VAROUTE(k, in);
 }

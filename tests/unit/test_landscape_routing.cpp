@@ -640,6 +640,40 @@ TEST_F(LandscapeRouting, DissolvedNutrientsGoWhereTheWaterGoes) {
   EXPECT_NEAR(RUNON_SOLP(1), 0.3f, 1e-6f);
 }
 
+// A record whose water the receiving HRUs' aquifers all take hands on no
+// nitrate: what their shares of the water (each its part of the unit's
+// area) leave of it by rounding goes with the last water kept, so that the
+// HRUs' books hold the whole record's nitrate and none goes on in no water.
+TEST_F(LandscapeRouting, AllWaterKeptHandsOnNoNitrate) {
+  const struct {
+    float water, no3;
+  } cases[] = {{189.100006f, 1.6631f}, {266.799988f, 2.3288f}, {407.399994f, 3.53340006f},
+               {376.24f, 11.357f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.water << " m3, " << c.no3 << " kg");
+    // The unit of 11.0994 km2 of a 15.159 km2 subbasin, on HRUs 1 and 3.
+    SUB_KM(1) = 15.159f;
+    const float ha[3] = {676.698f, 405.958f, 433.244f};
+    for (int j = 1; j <= 3; ++j) {
+      SHALLST_N(j) = 0.0f;
+      RUNON_NO3(j) = 0.0f;
+      GWQ_RU(j) = 0.0f;
+      HRU_HA(j) = ha[j - 1];
+    }
+    unit(11.09942f, 0.609669f, 0.0f, 0.390331f);
+    for (int k = 1; k <= HYD_VAR_MAX; ++k) VAROUTE(k, 1) = 0.0f;
+    VAROUTE(HYD_GWQ, 1) = c.water;
+    VAROUTE(HYD_FLOW, 1) = c.water;
+    VAROUTE(HYD_NO3, 1) = c.no3;
+    ROUTELS(1);
+    EXPECT_EQ(VAROUTE(HYD_FLOW, 2), 0.0f);
+    EXPECT_EQ(VAROUTE(HYD_NO3, 2), 0.0f);
+    double booked = 0.0;
+    for (int j = 1; j <= 3; ++j) booked += static_cast<double>(RUNON_NO3(j)) * static_cast<double>(HRU_HA(j));
+    EXPECT_NEAR(booked, static_cast<double>(c.no3), 2e-6 * static_cast<double>(c.no3));
+  }
+}
+
 // What the command does not route goes on in its part of the record handed
 // on: the share CMD_REAL1 leaves of a routed part, a part switched off, a
 // surface part over a unit outside the tables, and the water in no part.

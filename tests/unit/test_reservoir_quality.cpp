@@ -241,13 +241,19 @@ TEST_F(ReservoirQuality, PesticideEdgeCases) {
   // Exactly 1 m3 (and less), or no surface: no pesticide day. Nothing
   // reacts and the bed keeps its concentration; the day's inflow is counted
   // in and passes on with the outflow as it came, or waits in the water
-  // layer without outflow. The water's concentration is that of the mass it
-  // keeps (none without water). Nothing is lost without a balance term.
+  // layer without outflow. The outflow takes its share of the water the
+  // lake's pesticide was mixed in (all of it from a lake its release
+  // empties), dissolved and sorbed as the released water's sediment holds
+  // it (Koc 0.01 m3/g at 50 mg/L: two thirds dissolved). The water's
+  // concentration is that of the mass it keeps (none without water).
+  // Nothing is lost without a balance term.
   const struct {
-    float vol, area, outflow, conc;
-  } dry[] = {{1.0f, 50.0f, 300.0f, 10.0f}, {0.5f, 50.0f, 300.0f, 20.0f},
-             {0.0f, 50.0f, 300.0f, 0.0f},  {1.0f, 50.0f, 0.0f, 14.0f},
-             {0.0f, 0.0f, 0.0f, 0.0f},     {500.0f, 0.0f, 300.0f, 0.02f}};
+    float vol, area, outflow, released, conc;
+  } dry[] = {{1.0f, 50.0f, 299.0f, 9.9667f, 0.0333f}, {0.5f, 50.0f, 299.5f, 9.9833f, 0.0333f},
+             {0.0f, 50.0f, 300.0f, 10.0f, 0.0f},       {1.0f, 50.0f, 0.0f, 0.0f, 14.0f},
+             {0.0f, 0.0f, 0.0f, 0.0f, 0.0f},           {500.0f, 0.0f, 300.0f, 3.75f, 0.0125f}};
+  RES_SED(1) = 0.00005f;
+  LKPST_KOC(1) = 0.01f;
   for (const auto& c : dry) {
     SCOPED_TRACE(testing::Message() << c.vol << " m3, " << c.area << " ha, out " << c.outflow);
     RES_VOL(1) = c.vol;
@@ -265,19 +271,21 @@ TEST_F(ReservoirQuality, PesticideEdgeCases) {
     LAKEQ();
     const bool out = c.outflow > 0.0f;
     EXPECT_EQ(RES_PST_IN, 4.0f);
-    EXPECT_EQ(PST_SOL_OUT, out ? 3.0f : 0.0f);
-    EXPECT_EQ(PST_SORB_OUT, out ? 1.0f : 0.0f);
+    EXPECT_NEAR(PST_SOL_OUT, out ? 3.0f + c.released * 2.0f / 3.0f : 0.0f, 1e-4f);
+    EXPECT_NEAR(PST_SORB_OUT, out ? 1.0f + c.released / 3.0f : 0.0f, 1e-4f);
     EXPECT_EQ(PST_REACT, 0.0f);
-    EXPECT_EQ(LKPST_MASS(1), out ? 10.0f : 14.0f);
+    EXPECT_NEAR(LKPST_MASS(1), out ? 10.0f - c.released : 14.0f, 1e-4f);
     EXPECT_EQ(LKSPST_MASS(1), 4.0f);
-    EXPECT_FLOAT_EQ(LKPST_CONC(1), c.conc);
+    EXPECT_NEAR(LKPST_CONC(1), c.conc, 1e-4f);
     EXPECT_EQ(LKSPST_CONC(1), 2.0f);
-    EXPECT_EQ(LKPST_MASS(1) + LKSPST_MASS(1) + PST_SOL_OUT + PST_SORB_OUT, 14.0f + RES_PST_IN);
+    EXPECT_FLOAT_EQ(LKPST_MASS(1) + LKSPST_MASS(1) + PST_SOL_OUT + PST_SORB_OUT, 14.0f + RES_PST_IN);
   }
-  // A few litres keeping a whole lake's pesticide: the largest real, not an
-  // overflow.
+  RES_SED(1) = 0.0f;
+  LKPST_KOC(1) = 0.0f;
+  // A few litres a dry day leaves keeping a whole lake's pesticide: the
+  // largest real, not an overflow.
   RES_VOL(1) = 1.0e-30f;
-  RES_FLOW_OUT = 300.0f;
+  RES_FLOW_OUT = 0.0f;
   LKPST_MASS(1) = 1.0e10f;
   LAKEQ();
   EXPECT_EQ(LKPST_CONC(1), std::numeric_limits<float>::max());

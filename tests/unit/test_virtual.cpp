@@ -735,6 +735,31 @@ TEST_F(SubbasinSteps, StepRunoffIsBroughtToTheDaysRunoffAndBaseflowFollowsTheRai
   }
 }
 
+// Sediment that no step's runoff carries (here 4.8 t with 2.4 mm of lateral
+// flow) comes with the baseflow, evenly over the day's steps, past the
+// runoff's unit hydrograph: the steps hold the day's sediment and nothing
+// is carried past midnight, into a next day that may bring no water for it
+// (whose dry steps would let it go). Yesterday's runoff tail still arrives.
+TEST_F(SubbasinSteps, SedimentOnTheBaseflowComesEvenlyPastTheUnitHydrograph) {
+  new_day();
+  HQDSAVE(1, 1) = 1.0f;  // 1000 m3 of last night's runoff in step 1
+  HruDay d;
+  d.qdr = 2.4f;
+  d.latq = 2.4f;
+  d.sed = 4.8f;
+  d.sil = 4.8f;
+  add(1, d);
+  EXPECT_NEAR(rec(HYD_SED), 4.8f, 1e-6f);
+  for (int k : {1, 2, 3, 24}) EXPECT_NEAR(step(HYD_SED, k), 0.2f, 1e-6f) << k;
+  EXPECT_NEAR(steps_sum(HYD_SED), 4.8f, 1e-5f);
+  EXPECT_NEAR(step(HYD_FLOW, 1), 1100.0f, 1e-2f);
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(HSDSAVE(1, k), 0.0f) << k;
+  // A next day without water hands on no sediment it did not bring.
+  new_day();
+  add(1, HruDay{});
+  EXPECT_EQ(steps_sum(HYD_SED), 0.0f);
+}
+
 // A day without water yield whose steps carry last night's tail: the loads
 // the day still hands on (here organic nitrogen the runoff lag releases)
 // travel with the water the steps carry, not lost for want of the day's.

@@ -81,12 +81,14 @@ PracticeDay complete_steps(int sb, int n, float day_surq) {
   }
   const float rq = q > 0.0f ? day_surq / q : 0.0f;
   const float rs = sed > 0.0f ? SUB_SEDY(sb) / sed : 0.0f;
+  // Sediment no step carries comes with the baseflow, evenly over the day;
+  // it joins the steps once the runoff is spread.
   const float even_sed = sed > 0.0f ? 0.0f : SUB_SEDY(sb) / static_cast<float>(n);
   bool urban_runoff = false;
   {
     using namespace four;
     using U4 = std::uint32_t __attribute__((vector_size(16)));
-    const F4 rq4 = splat(rq), rs4 = splat(rs), even4 = splat(even_sed);
+    const F4 rq4 = splat(rq), rs4 = splat(rs);
     int k = 0;
     // The steps of the urban pair hold +0 in most subbasins (no HRU drains
     // to a practice there): their values are stored only where the bits
@@ -99,7 +101,7 @@ PracticeDay complete_steps(int sb, int n, float day_surq) {
       store_if_changed(urban_sed + k, us);
       urban_bits |= std::bit_cast<U4>(uq) | std::bit_cast<U4>(us);
       store(q_steps + k, load(q_steps + k) * rq4);
-      store(sed_steps + k, load(sed_steps + k) * rs4 + even4);
+      store(sed_steps + k, load(sed_steps + k) * rs4);
     }
     std::uint32_t rest_bits = 0u;
     for (; k < n; ++k) {
@@ -107,7 +109,7 @@ PracticeDay complete_steps(int sb, int n, float day_surq) {
       store_changed(urban_sed[k], urban_sed[k] * rs);
       rest_bits |= std::bit_cast<std::uint32_t>(urban_q[k]) | std::bit_cast<std::uint32_t>(urban_sed[k]);
       q_steps[k] *= rq;
-      sed_steps[k] = sed_steps[k] * rs + even_sed;
+      sed_steps[k] = sed_steps[k] * rs;
     }
     urban_runoff = rest_bits != 0u || any_bits(std::bit_cast<F4>(urban_bits));
   }
@@ -143,6 +145,7 @@ PracticeDay complete_steps(int sb, int n, float day_surq) {
     }
   }
   day.surq = (q > 0.0f ? day_surq : 0.0f) + day.change.water;
+  day.even_sediment = even_sed;
   return day;
 }
 
@@ -171,12 +174,16 @@ namespace {
 
 }  // namespace
 
-void spread_steps(int sb, int n) {
+void spread_steps(int sb, int n, float even_sediment) {
   int b = ITB(sb);
   b = std::min({b, 2 * n, UH.extent(2), HQDSAVE.extent(2), HSDSAVE.extent(2)});
   if (b < 1) {
-    // No hydrograph: nothing leaves in the steps.
-    for (int k = 1; k <= n; ++k) SUB_HHQD(sb, k) = SUB_HHSEDY(sb, k) = 0.0f;
+    // No hydrograph: no runoff leaves in the steps, only the baseflow's
+    // sediment.
+    for (int k = 1; k <= n; ++k) {
+      SUB_HHQD(sb, k) = 0.0f;
+      SUB_HHSEDY(sb, k) = even_sediment;
+    }
     return;
   }
   // Element i of hqd and hsd is step i + 1 counted from the start of today.
@@ -210,13 +217,14 @@ void spread_steps(int sb, int n) {
     float* const q_out = step_run(SUB_HHQD, sb, n);
     float* const sed_out = step_run(SUB_HHSEDY, sb, n);
     int k = 0;
+    const F4 even4 = splat(even_sediment);
     for (; k + 4 <= n; k += 4) {
       store(q_out + k, max_zero(load(hqd.data() + k)));
-      store(sed_out + k, max_zero(load(hsd.data() + k)));
+      store(sed_out + k, max_zero(load(hsd.data() + k)) + even4);
     }
     for (; k < n; ++k) {
       q_out[k] = std::max(hqd[k], 0.0f);
-      sed_out[k] = std::max(hsd[k], 0.0f);
+      sed_out[k] = std::max(hsd[k], 0.0f) + even_sediment;
     }
   }
   for (int k = 1; k <= b; ++k) {

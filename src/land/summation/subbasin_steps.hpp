@@ -37,6 +37,10 @@ inline float* step_run(Array2<float, ObjectFirst>& a, int o, int n) {
 struct PracticeDay {
   float surq = 0.0f;       // surface runoff the steps carry (mm over the subbasin)
   PracticeChange change;   // what the practices changed of the day's runoff and solids
+  // The sediment of each step (t) when no step's runoff carries any of the
+  // day's: it comes with the day's baseflow, evenly, past the runoff's unit
+  // hydrograph.
+  float even_sediment = 0.0f;
 };
 
 // The day's steps of subbasin sb brought to the day's totals: the step
@@ -54,7 +58,11 @@ PracticeDay complete_steps(int sb, int n, float day_surq);
 // The subbasin's unit hydrograph spreads each step's runoff and sediment over
 // that step and the following ones; what falls after midnight is kept for
 // the next days and today's steps receive what earlier days kept for them.
-void spread_steps(int sb, int n);
+// `even_sediment` (t a step, PracticeDay) joins each of today's steps after
+// the spreading: sediment that rides on the baseflow keeps to its water,
+// which the unit hydrograph does not lag (spread past midnight, it would
+// reach steps that may carry no water).
+void spread_steps(int sb, int n, float even_sediment = 0.0f);
 
 // The subbasin's outflow record of every step in store CMD_HYD_OUT, once the
 // day's record is written there: the step's spread surface runoff plus its

@@ -463,7 +463,7 @@ void VIRTUAL() {
       const PracticeDay practices = complete_steps(sb, n, whole.surq);
       add_practice_day(sb, practices.change, whole.wyld, whole.surq);
       step_surq = practices.surq;
-      spread_steps(sb, n);
+      spread_steps(sb, n, practices.even_sediment);
     }
     write_outflow_record(sb, sub_ha, whole);
     // The day's water that the steps' surface runoff does not carry is their
