@@ -933,6 +933,8 @@ STORE_CASES = [
 # Breaks of the check's own code, each of which the cases above must catch: (what it
 # breaks, the text of a file of scripts/laws, its broken form).
 BREAKS = [
+    ("law 4: a transfer's water read at the temperature of the store's own", "    for r in extra_rows:\n        for key",
+     "    for r in ():\n        for key"),
     ("law 1: a load in no water passes", "if q[i] > DRY_LOAD and i != DOX", "if False and q[i] > DRY_LOAD and i != DOX"),
     ("law 2: a reach's bacteria exempted",
      '    if kind in ("reservoir", "landscape", "pair"):\n        gs.insert(1, ("sediment", {SED: 1.0}))',
