@@ -707,6 +707,25 @@ def reach_pond_days_case(sorbed_out=0.9):
                            {"days": {10: without}}, "route", 10)
 
 
+SUBBASIN = ("subbasin", 2, [], ("", ""))
+
+
+def transferred_oxygen_case(factor=1.0):
+    """A subbasin store whose reach takes a transfer the day after it left: its own 12.2 m3
+    at 8.5 deg C saturated, and 8.9 m3 of a reach's water at 19.2 deg C saturated the day
+    before, make 21.1 m3 at 13.0 deg C holding their oxygen (times `factor`), above the
+    saturation at 13.0 deg C."""
+    own, sent = 12.2, 8.9
+    t = (own * 8.5 + sent * 19.2) / (own + sent)
+    oxygen = (own * m.sat(8.5) + sent * m.sat(19.2)) / 1000.0 * factor
+    store = rows(record(own, DOX=own * m.sat(8.5) / 1000.0), record(own + sent, DOX=oxygen), temp=t)
+    store[0] = store[0][:4] + (8.5,)
+    source = rows(record(100.0, DOX=100.0 * m.sat(19.2) / 1000.0), record(0.0), temp=19.2)
+    rep = m.Report("case")
+    m.law1_and_4(rep, 2, SUBBASIN, store, m.oxygen_bounds("subbasin", store, [], [source]))
+    return rep.lines()
+
+
 def reach_case(nitrate_out=1.0, metal_out=1.0, feed_no3=2.0):
     """A reach at option 0 fed 1000 m3 a day holding `feed_no3` kg of nitrate and 1 kg of a
     metal, losing 100 m3 through its bed and letting out 900 m3 (the outflow's loads times
@@ -1019,6 +1038,9 @@ STORE_CASES = [
      lambda: transfer_oxygen_case(1.03), "law 4: store 6 (add): oxygen: year 2001 day 1 step 0:"),
     ("an add with 3 % more oxygen than its saturated inflows", lambda: mixed_oxygen_case(1.03),
      "law 4: store 6 (add): oxygen: year 2001 day 1:"),
+    ("a subbasin store holding a transfer's warmer saturated water", lambda: transferred_oxygen_case(), ""),
+    ("a subbasin store with 10 % more oxygen than its own and a transfer's waters could hold",
+     lambda: transferred_oxygen_case(1.10), "law 4: store 2 (subbasin 2): oxygen: year 2001 day 2:"),
     ("a reach taking its deposit back", lambda: sediment_case(), ""),
     ("a reach letting out a tonne more than entered and it settled", lambda: sediment_case(out=(1.0, 2.0, 4.0)),
      "law 2: store 10 (route 3): sediment: year 2001 day 3: 1 t more has left"),
@@ -1067,6 +1089,8 @@ STORE_CASES = [
 # Breaks of the check's own code, each of which the cases above must catch: (what it
 # breaks, the text of a file of scripts/laws, its broken form).
 BREAKS = [
+    ("law 4: a transfer's water read at the temperature of the store's own", "    for r in extra_rows:\n        for key",
+     "    for r in ():\n        for key"),
     ("law 1: a load in no water passes", "if q[i] > DRY_LOAD and i != DOX", "if False and q[i] > DRY_LOAD and i != DOX"),
     ("law 2: a reach's bacteria exempted",
      '    if kind in ("reservoir", "landscape", "pair"):\n        gs.insert(1, ("sediment", {SED: 1.0}))',

@@ -59,6 +59,59 @@ def mixed_saturation(feeds_rows, extra_rows=(), own_rows=(), extra_by_day=False)
     return {key: a[0] / a[1] for key, a in acc.items() if a[1] > 0}
 
 
+def transferred_saturation(own_rows, source_rows):
+    """{(year, day, step): the oxygen (mg/L) a store that takes a transfer's water may hold
+    where it holds more than saturation at its own temperature}: the transferred water at
+    its source's concentration (at least saturation at the source's temperature) of the
+    day it left (that day or the day before, as the command list orders them), mixed with
+    the store's own water saturated at the temperature that gives the mixture's (0.1 to 45
+    deg C), the share of each the one that bounds highest: mixing saturated waters of
+    different temperatures gives more than the saturation at the mix's temperature, and
+    the records hold neither share."""
+    days = [(q, t) for _, _, _, q, t in source_rows]
+    index = {(y, d): i for i, (y, d, _, _, _) in enumerate(source_rows)}
+    out = {}
+    for y, d, k, q, t in own_rows:
+        if q[W] <= WET or q[DOX] / q[W] * 1000.0 <= 1.01 * sat(t + 0.05) + 0.01 or (y, d) not in index:
+            continue
+        i, best = index[(y, d)], 0.0
+        for sq, st in (days[j] for j in (i, i - 1) if j >= 0):
+            if sq[W] > 0:
+                best = max(best, two_waters(t, st, max(sat(st + 0.05), sq[DOX] / sq[W] * 1000.0)))
+        if best:
+            out[(y, d, k)] = best
+    return out
+
+
+def two_waters(t, ts, cs):
+    """The most oxygen (mg/L) of a mixture at t deg C of water at ts deg C holding cs mg/L
+    and water saturated at the temperature the mixture's temperature gives it."""
+    best = sat(t)
+    if abs(t - ts) <= 0.1:
+        best = max(best, cs)
+    for i in range(1, 451):
+        to = i / 10.0
+        if to != ts:
+            f = (t - ts) / (to - ts)  # the store's own water's share
+            if 0.0 < f <= 1.0:
+                best = max(best, f * sat(to) + (1.0 - f) * cs)
+    return best
+
+
+def oxygen_bounds(kind, own_rows, feeds_rows, extra_rows, extra_by_day=False):
+    """Law 4's bounds beyond saturation at a store's own temperature: an add store's its
+    inflows' waters mixed (mixed_saturation), a store that takes a transfer's water that
+    water mixed with its own (transferred_saturation); `extra_rows`: the daily records of
+    the stores the transfers take water from (`extra_by_day`: for the store's steps)."""
+    if kind == "add":
+        return mixed_saturation(feeds_rows, extra_rows, own_rows, extra_by_day)
+    mix = {}
+    for r in extra_rows:
+        for key, v in transferred_saturation(own_rows, r).items():
+            mix[key] = max(v, mix.get(key, 0.0))
+    return mix
+
+
 def law1_and_4(rep, s, info, rows, mix=None):
     """Laws 1 and 4 on a store's rows; `mix`: an add store's saturation of its inflows'
     waters mixed (mixed_saturation), the bound of its oxygen where above its own."""

@@ -18,7 +18,7 @@ from .configs import (add_generated, ALLOWANCES, compared, comparisons, CONFIGS,
 from .report import (law6_counts, print_generated, read_counts, Report, report_generated, split_expected,
     write_counts, write_expected_keys)
 from .channels import (bed_sources, feed_days, instream_reaches, lake_rain, lake_start, lake_warmup,
-    law1_and_4, law2_balance, law2_lake, law2_reach, law3_concentrations, law5_steps, mixed_saturation,
+    law1_and_4, law2_balance, law2_lake, law2_reach, law3_concentrations, law5_steps, oxygen_bounds,
     reach_days, reach_irrigation, reach_irrigators, reservoir_days, transfers, upstream_of, warmup_holdings)
 from .land import (hru_laws, law1_sub_sediment, law2_land, settling_places, sub_sums)
 from .ponds import (compare_units, draining_sums, pond_holdings, pond_inflow, pond_land_differs,
@@ -79,11 +79,13 @@ def run_config(name, program, years, work):
         kind, number, feeds, files = info
         mix = {}
         more = extra_feeds.get(s, [])
-        if kind == "add" and all(f in daily for f in feeds + more):
-            mix = mixed_saturation([daily[f] for f in feeds], [daily[f] for f in more], daily[s])
+        if (kind == "add" or more) and all(f in daily for f in feeds + more):
+            # a transfer's water enters by the day: its source's daily records bound it
+            # in the steps too
+            mix = oxygen_bounds(kind, daily[s], [daily[f] for f in feeds], [daily[f] for f in more])
             if s in stepped:
-                mix.update(mixed_saturation([stepped.rows(f) for f in feeds], [daily[f] for f in more],
-                                            stepped.rows(s), extra_by_day=True))
+                mix.update(oxygen_bounds(kind, stepped.rows(s), [stepped.rows(f) for f in feeds],
+                                         [daily[f] for f in more], extra_by_day=True))
         law1_and_4(rep, s, info, daily[s], mix)
         if s in stepped:
             law1_and_4(rep, s, info, stepped.rows(s), mix)

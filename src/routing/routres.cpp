@@ -44,9 +44,9 @@ void pass_inflow_through() {
 // receives is one completely mixed pool that decays at that temperature and
 // leaves with the outflow's share of the water; so are the two bacteria,
 // which die off at the in-stream rates and leave with the outflow's and the
-// seepage's shares, the outflow at the lake's concentration. `own_inflow` is
-// the inflow's water before transferred water (which brings no temperature
-// of its own) joined it. Loads in kg, bacteria in counts per m3.
+// seepage's shares, the outflow at the lake's concentration. The inflow's
+// temperature is that of its water with the transferred water mixed in.
+// Loads in kg, bacteria in counts per m3.
 // The lake's metals are mixed pools too, which neither decay nor settle: they
 // leave with the outflow's and the seepage's shares of the water, and a lake
 // that releases no water hands on none.
@@ -67,11 +67,11 @@ float released_bacteria(float& pool, int element, float rate, float temperature)
   return RES_FLOW_OUT > 0.0f ? p.released / RES_FLOW_OUT : 0.0f;
 }
 
-ReleasedWater released_water(int r, float own_inflow) {
+ReleasedWater released_water(int r) {
   const int in = CMD_NUM2;
   ReleasedWater w{};
   w.temperature = floored_water_temperature(
-      own_inflow > kWetInflow ? VAROUTE(HYD_TEMP, in) : subbasin_stream_temperature(RES_SUB(r)));
+      VAROUTE(HYD_FLOW, in) > kWetInflow ? VAROUTE(HYD_TEMP, in) : subbasin_stream_temperature(RES_SUB(r)));
   const float held = reservoir::water_before_use(r);
   w.cbod = reservoir::cbod_pool_day(RES_CBOD(r), VAROUTE(HYD_CBOD, in), held, RES_FLOW_OUT, w.temperature);
   w.dox = oxygen_saturation_stream(w.temperature) * RES_FLOW_OUT / 1000.0f;
@@ -91,9 +91,9 @@ ReleasedWater released_water(int r, float own_inflow) {
 // The reservoir's outflow record: the day's record and, with sub-daily
 // routing, equal shares of it in every step (temperature and the bacteria's
 // concentrations unchanged).
-void write_outflow_record(int r, float own_inflow) {
+void write_outflow_record(int r) {
   const int out = CMD_HYD_OUT;
-  const ReleasedWater w = released_water(r, own_inflow);
+  const ReleasedWater w = released_water(r);
   const float day[] = {
       w.temperature,  RES_FLOW_OUT,    RES_SED_OUT,     RES_ORGN_OUT,         RES_ORGP_OUT,
       RES_NO3_OUT,    RES_SOLP_OUT,    0.0f,            0.0f,                 0.0f,
@@ -174,7 +174,6 @@ void seep_to_aquifers(int r) {
 
 void ROUTRES() {
   const int r = CMD_NUM1;
-  const float own_inflow = VAROUTE(HYD_FLOW, CMD_NUM2);
   RESINIT();
   if (!operational(r)) {
     pass_inflow_through();
@@ -188,7 +187,7 @@ void ROUTRES() {
   RESNUT();
   LAKEQ();
   reservoir::seep_to_aquifers(r);
-  write_outflow_record(r, own_inflow);
+  write_outflow_record(r);
   take_consumed_loads(r);
   if (YEAR_INDEX > SKIP_YEARS) {
     RES_OUTPUT_DAY();

@@ -2,13 +2,18 @@
 // (with the matter it carries) or of a reservoir is diverted towards another
 // reach or reservoir, through the destination's transfer record, which the
 // destination's own command takes into its inflow. A reach source's printed
-// outflow becomes the water that stays in the river.
+// outflow becomes the water that stays in the river. The record carries the
+// temperature of the water sent, so that the inflow it joins takes the
+// temperature of the mixture, as where two branches join: the oxygen the
+// water brings was held at its own temperature.
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 
 #include "base/four.hpp"
+#include "base/water_temperature.hpp"
 #include "routing/hydrograph_steps.hpp"
+#include "routing/reach_day.hpp"
 #include "routing/reservoir.hpp"
 #include "routing/routing.hpp"
 #include "state/modparm.hpp"
@@ -37,12 +42,16 @@ bool is_bacteria(int k) { return k == HYD_BACTP || k == HYD_BACTLP; }
 // concentration: it takes its share of every pool of the lake's water (the
 // pesticide dissolved and sorbed as the lake's sediment parts it; bacteria
 // as counts per m3 of the water sent). The lake holds no oxygen of its own
-// and no water of the landscape's parts: the record sends none.
+// and no water of the landscape's parts: the record sends none. The lake's
+// temperature is not modelled: its water leaves at the temperature a stream
+// of the lake's subbasin takes from the day's air, as its outflow does on a
+// day without inflow.
 void send_lake_water(int src, int dest, float amount) {
   const float held = RES_VOL(src);
   const reservoir::LakeLoads l = reservoir::take_lake_share(src, held, amount);
   RES_VOL(src) = held - amount;
   for (int k = HYD_SED; k <= HYD_VAR_MAX; ++k) VARTRAN(k, dest) = 0.0f;
+  VARTRAN(HYD_TEMP, dest) = subbasin_stream_temperature(RES_SUB(src));
   VARTRAN(HYD_FLOW, dest) = amount;
   VARTRAN(HYD_SED, dest) = l.sed;
   VARTRAN(HYD_ORGN, dest) = l.orgn;
@@ -60,6 +69,16 @@ void send_lake_water(int src, int dest, float amount) {
   VARTRAN(HYD_BACTLP, dest) = l.bactlp / amount;
   for (int m = 0; m < 3; ++m) VARTRAN(HYD_CMTL1 + m, dest) = l.metals[m];
   for (int c = 0; c < 6; ++c) VARTRAN(HYD_SAN + c, dest) = l.classes[c];
+}
+
+// The temperature of water q_in at t_in joined by water q_tran at t_tran:
+// their flow-weighted mean, never below the floor of water records; a
+// nearly dry mixture (0.1 m3 or less) keeps the inflow's own, as the mean of
+// a few drops would be noise.
+float mixed_temperature(float t_in, float q_in, float t_tran, float q_tran) {
+  const float q = q_in + q_tran;
+  if (!(q > 0.1f)) return t_in;
+  return floored_water_temperature((t_in * q_in + t_tran * q_tran) / q);
 }
 
 }  // namespace
@@ -120,6 +139,7 @@ void TRANSFER() {
     VARTRAN(k, dest) = v * (1.0f - water_kept);
   }
   VARTRAN(HYD_FLOW, dest) = taken;
+  VARTRAN(HYD_TEMP, dest) = VAROUTE(HYD_TEMP, s);
 
   // Sub-daily channel routing: the steps of the source store lose what its
   // day lost, so they keep summing to it.
@@ -137,8 +157,10 @@ void take_transferred_water(int dest, int in) {
   static_assert(HYD_BACTLP == HYD_BACTP + 1 && HYD_FLOW < HYD_BACTP);
   const float q_tran = VARTRAN(HYD_FLOW, dest);
   if (q_tran > 0.0f) {
-    // Bacteria mix by water, as where two branches join.
+    // Bacteria and temperature mix by water, as where two branches join.
     const float q_in = VAROUTE(HYD_FLOW, in), q = q_in + q_tran;
+    const float t_tran = VARTRAN(HYD_TEMP, dest);
+    VAROUTE(HYD_TEMP, in) = mixed_temperature(VAROUTE(HYD_TEMP, in), q_in, t_tran, q_tran);
     for (int k : {HYD_BACTP, HYD_BACTLP})
       VAROUTE(k, in) = q > 0.1f ? (VAROUTE(k, in) * q_in + VARTRAN(k, dest) * q_tran) / q : 0.0f;
     // Sub-daily channel routing: the transferred amounts arrive evenly over
@@ -149,6 +171,7 @@ void take_transferred_water(int dest, int in) {
       const float tran_q = q_tran * share;
       for (int i = 1; i <= steps; ++i) {
         const float step_q = HHVAROUTE(HYD_FLOW, in, i), sum = step_q + tran_q;
+        HHVAROUTE(HYD_TEMP, in, i) = mixed_temperature(HHVAROUTE(HYD_TEMP, in, i), step_q, t_tran, tran_q);
         for (int k : {HYD_BACTP, HYD_BACTLP})
           HHVAROUTE(k, in, i) =
               sum > 0.1f ? (HHVAROUTE(k, in, i) * step_q + VARTRAN(k, dest) * tran_q) / sum : 0.0f;
@@ -158,9 +181,10 @@ void take_transferred_water(int dest, int in) {
     }
   }
   // Every element from the water on joins the inflow but the bacteria,
-  // which mixed above. A record's elements lie side by side (element k at
-  // [k - 1]): they are added four at a time (each sum the single sum it
-  // would be one by one), the bacteria's inflow values put back after.
+  // which mixed above, as the temperature before them did. A record's
+  // elements lie side by side (element k at [k - 1]): they are added four
+  // at a time (each sum the single sum it would be one by one), the
+  // bacteria's inflow values put back after.
   // The record is emptied when it holds something: the records of reaches
   // no transfer reaches stay unwritten (no pages of memory taken for them).
   using Bits = std::uint32_t __attribute__((vector_size(16)));
@@ -174,7 +198,8 @@ void take_transferred_water(int dest, int in) {
     four::store(inflow + (k - 1), four::load(inflow + (k - 1)) + b);
     held4 |= std::bit_cast<Bits>(b);
   }
-  std::uint32_t held = held4[0] | held4[1] | held4[2] | held4[3];
+  std::uint32_t held =
+      held4[0] | held4[1] | held4[2] | held4[3] | std::bit_cast<std::uint32_t>(sent[HYD_TEMP - 1]);
   for (; k <= HYD_VAR_MAX; ++k) {
     inflow[k - 1] += sent[k - 1];
     held |= std::bit_cast<std::uint32_t>(sent[k - 1]);
@@ -182,7 +207,7 @@ void take_transferred_water(int dest, int in) {
   inflow[HYD_BACTP - 1] = bact[0];
   inflow[HYD_BACTLP - 1] = bact[1];
   if (held != 0u)
-    for (int k = HYD_FLOW; k <= HYD_VAR_MAX; ++k) VARTRAN(k, dest) = 0.0f;
+    for (int k = HYD_TEMP; k <= HYD_VAR_MAX; ++k) VARTRAN(k, dest) = 0.0f;
 }
 
 }  // namespace okav

@@ -665,8 +665,9 @@ TEST_F(ReachDay, StartOfDayTakesTransfersAndClearsTheOutput) {
   RCHSTOR(1) = 123.0f;
   SUB_PET(1) = 4.0f;
   RCHINIT();
-  EXPECT_EQ(VAROUTE(HYD_TEMP, 2), 1.0f);
-  EXPECT_EQ(VARTRAN(HYD_TEMP, 1), 2.0f);
+  // The temperature mixes by water too, and the slot is emptied whole.
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_TEMP, 2), (1.0f * 1.0f + 2.0f * 2.0f) / 3.0f);
+  EXPECT_EQ(VARTRAN(HYD_TEMP, 1), 0.0f);
   for (int k = 2; k <= 33; ++k) {
     // Loads add up; bacteria (per m3) mix by water: (1 x 1 + 2 x 2) / 3.
     const bool bacteria = k == HYD_BACTP || k == HYD_BACTLP;

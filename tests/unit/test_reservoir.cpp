@@ -731,10 +731,13 @@ TEST_F(ReservoirTest, ReservoirNotYetBuiltPassesItsInflowThroughDayAndSteps) {
   for (int e = 1; e <= 33; ++e) VAROUTE(e, kIn) = static_cast<float>(e);
   for (int k = 1; k <= 24; ++k) HHVAROUTE(HYD_FLOW, kIn, k) = 100.0f + static_cast<float>(k);
   VARTRAN(HYD_FLOW, 1) = 1000.0f;  // transferred water joins the inflow first
+  VARTRAN(HYD_TEMP, 1) = 6.0f;
   ROUTRES();
   EXPECT_EQ(VAROUTE(HYD_FLOW, kOut), 1002.0f);
+  // The water of the mixture at its temperature.
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_TEMP, kOut), (1.0f * 2.0f + 6.0f * 1000.0f) / 1002.0f);
   for (int e = 1; e <= 33; ++e) {
-    if (e == HYD_FLOW) continue;
+    if (e == HYD_FLOW || e == HYD_TEMP) continue;
     // The transferred water carries no bacteria: it dilutes the inflow's.
     if (e == HYD_BACTP || e == HYD_BACTLP) {
       EXPECT_FLOAT_EQ(VAROUTE(e, kOut), static_cast<float>(e) * 2.0f / 1002.0f) << e;
@@ -907,7 +910,8 @@ TEST_F(ReservoirTest, OutflowRecordCarriesTheReservoirsDayAndEqualStepShares) {
   EXPECT_FLOAT_EQ(HHVAROUTE(HYD_FLOW, kOut, 1), 3600.0f);
 }
 
-// The released water leaves at the inflow's temperature (without inflow, at
+// The released water leaves at the inflow's temperature, transferred water
+// mixed in (without inflow, at
 // 0.75 x air + 5 of the reservoir's subbasin: air 11 deg C over HRUs 3 and 4,
 // water 13.25 deg C), never below 0.1 deg C, and saturated with oxygen at
 // that temperature (14.6 mg/L at most, at the floor). The oxygen demand it
@@ -922,18 +926,18 @@ TEST_F(ReservoirTest, ReleasedWaterTakesTheInflowsTemperatureAndTheLakesDemandAn
   OFLOWMN(6, 1) = 86400.0f;  // 86400 m3 leave every day
   const struct {
     const char* day;
-    float water, temp_in, cbod, tran_water, tran_cbod, air;  // m3, deg C, kg, m3, kg, deg C
+    float water, temp_in, cbod, tran_water, tran_temp, tran_cbod, air;  // m3, deg C, kg, m3, deg C, kg, deg C
     float temperature, saturation;                           // deg C, mg/L
   } cases[] = {
-      {"inflow of 2 mg/L", 20000.0f, 14.0f, 40.0f, 0.0f, 0.0f, 11.0f, 14.0f, 10.30591f},
-      {"no inflow", 0.0f, 14.0f, 0.0f, 0.0f, 0.0f, 11.0f, 13.25f, 10.47820f},
-      {"a trace brings no temperature", 0.05f, 14.0f, 1.0f, 0.0f, 0.0f, 11.0f, 13.25f, 10.47820f},
-      // Transferred water brings its demand but no temperature of its own.
-      {"transferred water only", 0.0f, 14.0f, 0.0f, 5000.0f, 10.0f, 11.0f, 13.25f, 10.47820f},
-      {"inflow and transferred water", 15000.0f, 14.0f, 20.0f, 5000.0f, 20.0f, 11.0f, 14.0f,
-       10.30591f},
-      {"inflow below freezing", 20000.0f, -4.0f, 40.0f, 0.0f, 0.0f, 11.0f, 0.1f, 14.57969f},
-      {"no inflow on a day of frost", 0.0f, 14.0f, 0.0f, 0.0f, 0.0f, -20.0f, 0.1f, 14.57969f},
+      {"inflow of 2 mg/L", 20000.0f, 14.0f, 40.0f, 0.0f, 0.0f, 0.0f, 11.0f, 14.0f, 10.30591f},
+      {"no inflow", 0.0f, 14.0f, 0.0f, 0.0f, 0.0f, 0.0f, 11.0f, 13.25f, 10.47820f},
+      {"a trace brings no temperature", 0.05f, 14.0f, 1.0f, 0.0f, 0.0f, 0.0f, 11.0f, 13.25f, 10.47820f},
+      // Transferred water brings its demand and its temperature.
+      {"transferred water only", 0.0f, 14.0f, 0.0f, 5000.0f, 9.0f, 10.0f, 11.0f, 9.0f, 11.55990f},
+      {"inflow and transferred water", 15000.0f, 14.0f, 20.0f, 5000.0f, 6.0f, 20.0f, 11.0f, 12.0f,
+       10.77707f},
+      {"inflow below freezing", 20000.0f, -4.0f, 40.0f, 0.0f, 0.0f, 0.0f, 11.0f, 0.1f, 14.57969f},
+      {"no inflow on a day of frost", 0.0f, 14.0f, 0.0f, 0.0f, 0.0f, 0.0f, -20.0f, 0.1f, 14.57969f},
   };
   for (int option : {0, 3}) {
     for (const auto& c : cases) {
@@ -949,6 +953,7 @@ TEST_F(ReservoirTest, ReleasedWaterTakesTheInflowsTemperatureAndTheLakesDemandAn
       VAROUTE(HYD_TEMP, kIn) = c.temp_in;
       VAROUTE(HYD_CBOD, kIn) = c.cbod;
       VARTRAN(HYD_FLOW, 1) = c.tran_water;
+      VARTRAN(HYD_TEMP, 1) = c.tran_temp;
       VARTRAN(HYD_CBOD, 1) = c.tran_cbod;
       for (int k = 1; k <= 24; ++k) HHVAROUTE(HYD_FLOW, kIn, k) = c.water / 24.0f;
       ROUTRES();

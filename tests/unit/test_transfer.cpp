@@ -1,8 +1,8 @@
 // The transfer command: its window of months, its three rules, what a reach
 // or reservoir source loses and what the destination's record receives, the
 // reach's print values after the diversion, and the destination taking the
-// record into its inflow (bacteria mixed by water, steps of sub-daily
-// routing kept in line with the day).
+// record into its inflow (bacteria and temperature mixed by water, steps of
+// sub-daily routing kept in line with the day).
 #include <gtest/gtest.h>
 
 #include <cfenv>
@@ -96,8 +96,9 @@ TEST_F(Transfer, AQuarterOfTheReachOutflow) {
   TRANSFER();
   EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, 3), 750.0f);
   EXPECT_FLOAT_EQ(VARTRAN(HYD_FLOW, 2), 250.0f);
+  // The water sent leaves at the reach's temperature, which stays.
   EXPECT_EQ(VAROUTE(HYD_TEMP, 3), 1.0f);
-  EXPECT_EQ(VARTRAN(HYD_TEMP, 2), 0.0f);
+  EXPECT_EQ(VARTRAN(HYD_TEMP, 2), 1.0f);
   for (int k = 3; k <= 33; ++k) {
     SCOPED_TRACE(k);
     const float v = static_cast<float>(k);
@@ -227,6 +228,9 @@ TEST_F(Transfer, FromAReservoirTheWaterReachesTheDestination) {
   EXPECT_FLOAT_EQ(RES_VOL(1), 4500.0f);
   EXPECT_FLOAT_EQ(VARTRAN(HYD_FLOW, 2), 500.0f);
   for (int k = 3; k <= 33; ++k) EXPECT_EQ(VARTRAN(k, 2), 0.0f) << k;
+  // The lake's water leaves at the temperature of a stream of its
+  // subbasin (here none: the 5 degrees of a stream under air of 0).
+  EXPECT_EQ(VARTRAN(HYD_TEMP, 2), 5.0f);
   // The reach print values and stores are not touched.
   EXPECT_EQ(VAROUTE(HYD_FLOW, 3), 1000.0f);
   EXPECT_EQ(RCHDY(6, 1), 8.0f);
@@ -350,6 +354,55 @@ TEST_F(Transfer, SubDailyStepsFollowTheDayAndTheReceiverSpreadsWhatItGets) {
   take_transferred_water(2, 4);
   EXPECT_EQ(VAROUTE(HYD_BACTP, 4), b);
   EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, 4), 650.0f);
+}
+
+// A quarter of reach 1's outflow (250 m3 at 20 deg C, at saturation with
+// oxygen there, 9.09 mg/L) goes to reach 2, whose inflow store 4 holds
+// 750 m3 of cold water (4 deg C) without oxygen: the inflow the reach takes
+// is the mixture, 1000 m3 at 8 deg C with 2.27 mg/L, below the saturation
+// there; at the inflow's own temperature the oxygen that the warm water
+// brought would read as held at 4 deg C. The same in each step of sub-daily
+// routing; a nearly dry mixture keeps the inflow's own temperature.
+TEST_F(Transfer, TheInflowTakesTheTemperatureOfTheMixture) {
+  for (const bool steps : {false, true}) {
+    SCOPED_TRACE(steps ? "in steps" : "by the day");
+    SetUp();
+    if (steps) {
+      TIME_STEP_OPTION = 3;
+      STEPS_PER_DAY = 4;
+      for (int i = 1; i <= 4; ++i) {
+        HHVAROUTE(HYD_TEMP, 3, i) = 20.0f;
+        HHVAROUTE(HYD_FLOW, 3, i) = 250.0f;
+        HHVAROUTE(HYD_TEMP, 4, i) = 4.0f;
+        HHVAROUTE(HYD_FLOW, 4, i) = 187.5f;
+      }
+    }
+    VAROUTE(HYD_TEMP, 3) = 20.0f;
+    VAROUTE(HYD_DOX, 3) = 9.09f;
+    VAROUTE(HYD_TEMP, 4) = 4.0f;
+    VAROUTE(HYD_FLOW, 4) = 750.0f;
+    TRANSFER();
+    EXPECT_EQ(VARTRAN(HYD_TEMP, 2), 20.0f);
+    take_transferred_water(2, 4);
+    EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, 4), 1000.0f);
+    EXPECT_FLOAT_EQ(VAROUTE(HYD_TEMP, 4), 8.0f);
+    EXPECT_FLOAT_EQ(VAROUTE(HYD_DOX, 4), 0.25f * 9.09f);
+    EXPECT_EQ(VARTRAN(HYD_TEMP, 2), 0.0f);
+    if (steps)
+      for (int i = 1; i <= 4; ++i) {
+        EXPECT_FLOAT_EQ(HHVAROUTE(HYD_FLOW, 4, i), 250.0f) << i;
+        EXPECT_FLOAT_EQ(HHVAROUTE(HYD_TEMP, 4, i), 8.0f) << i;
+      }
+  }
+  // 0.05 m3 sent into a dry store: a few drops keep the store's temperature.
+  SetUp();
+  VAROUTE(HYD_TEMP, 4) = 6.0f;
+  VAROUTE(HYD_FLOW, 4) = 0.0f;
+  VARTRAN(HYD_FLOW, 2) = 0.05f;
+  VARTRAN(HYD_TEMP, 2) = 20.0f;
+  take_transferred_water(2, 4);
+  EXPECT_EQ(VAROUTE(HYD_TEMP, 4), 6.0f);
+  EXPECT_EQ(VAROUTE(HYD_FLOW, 4), 0.05f);
 }
 
 // ---- the sample variant with a summer transfer and irrigation from reach
