@@ -112,12 +112,12 @@ CASES = [
 ]
 
 
-def unit_case(nitrate_with=0.9, water_with=900.0, orgn_with=1.8, rounding=0.001):
+def unit_case(nitrate_with=0.9, water_with=900.0, orgn_with=1.8, rounding=0.001, irrigating=False):
     """A subbasin with and without its urban units over one day. Its HRUs that drain to
     them yield 4 of its 10 mm of runoff, half its nitrate and 0.8 of its 1 t/ha of
     sediment with a fifth of its organic N; the units keep a quarter of their runoff (1 mm
     of the subbasin's) and half their sediment. `rounding`: what the draining HRUs'
-    printed sediment may miss."""
+    printed sediment may miss; `irrigating`: the units pump water onto the land."""
     day = lambda w, n: [(2001, 1, record(w, NO3=n))]
     without = {"subs": {1: {"SURQmm": 10.0, "NSURQkg/ha": 1.0, "SOLPkg/ha": 0.1, "SYLDt/ha": 1.0,
                             "ORGNkg/ha": 2.0, "ORGPkg/ha": 0.2, "SEDPkg/ha": 0.1}},
@@ -126,7 +126,8 @@ def unit_case(nitrate_with=0.9, water_with=900.0, orgn_with=1.8, rounding=0.001)
                           "SYLDt/ha": 0.6, "ORGNkg/ha": orgn_with, "ORGPkg/ha": 0.19, "SEDPkg/ha": 0.09}},
              "days": {1: day(water_with, nitrate_with)},
              "drain": {1: {"SURQmm": 4.0, "NSURQkg/ha": 0.5, "SOLPkg/ha": 0.05, "SYLDt/ha": 0.8, "ORGNkg/ha": 0.4,
-                           "ORGPkg/ha": 0.02, "SEDPkg/ha": 0.02, "sediment rounding": rounding}}}
+                           "ORGPkg/ha": 0.02, "SEDPkg/ha": 0.02, "sediment rounding": rounding}},
+             "irrigating": {1: irrigating}}
     return m.compare_units("case", with_, without, "subbasin", 1)
 
 
@@ -196,6 +197,16 @@ UNIT_CASES = [
      "HRUs' runoff (SURQmm)"),
     ("units giving back more nitrate than entered", lambda: unit_case(1.2),
      "law 2: subbasin 1, with against without the urban units: total N: year 2001 day 1: 1.2 has left"),
+    # retention irrigation fills the soil it waters, which pushes out water with the
+    # soil's nitrate: the land hands on more nitrate than the twin's; the sediment still
+    # holds (3 t/ha let out against the twin's 1)
+    ("units pumping water onto the land whose full soil hands on more nitrate",
+     lambda: [l for l in unit_case(1.2, irrigating=True) if "law 2" in l], ""),
+    ("units pumping water onto the land letting out more sediment",
+     lambda: m.compare_units("case", {"subs": {1: {}}, "days": {1: [(2001, 1, record(900.0, SED=3.0))]},
+                                      "drain": {1: {}}, "irrigating": {1: True}},
+                             {"subs": {1: {}}, "days": {1: [(2001, 1, record(1000.0, SED=1.0))]}}, "subbasin", 1),
+     "law 2: subbasin 1, with against without the urban units: sediment: year 2001 day 1: 3 has left"),
     ("units passing on organic N whose sediment they trap", lambda: unit_case(orgn_with=1.95),
      "law 3: subbasin 1, with against without the urban units: organic N: over the run 1.95 against 2: 0.05 removed "
      "of the 0.4 the HRUs draining to them yield (12.5 %), while they keep 50.0 % of those HRUs' sediment"),

@@ -112,6 +112,15 @@ def pond_land_differs(d, sub, irrigators):
     return ""
 
 
+def retention_irrigates(d, sub):
+    """Whether subbasin `sub`'s urban units pump water onto its land: its pond file names a
+    retention-irrigation unit file that exists (record 55). The pumped water fills the
+    soil of the HRUs it irrigates, which then hand on other loads than the same land
+    without the units (a full profile pushes water out with its nitrate and soluble P)."""
+    n = pond_records(d, sub).get(55, "")[:13].strip().lower()
+    return bool(n) and os.path.isfile(os.path.join(d, n))
+
+
 def nodrain_codes(d):
     """The urban land-type codes whose HRUs do not drain to the urban units: line 109 of
     basins.bsn, as many codes as its runs of blanks and commas between codes give, each of
@@ -212,7 +221,8 @@ def compare_units(name, with_, without, kind, s):
         where = f"subbasin {s}, with against without the HRUs' ponds and wetlands"
     if kind == "subbasin":
         return compare_urban_units(name, where, with_["subs"].get(s, {}), without["subs"].get(s, {}),
-                                   with_.get("drain", {}).get(s, {}), with_["days"][s], without["days"][s])
+                                   with_.get("drain", {}).get(s, {}), with_["days"][s], without["days"][s],
+                                   with_.get("irrigating", {}).get(s, False))
     if kind == "ponds":
         a, b = with_["subs"].get(s, {}), without["subs"].get(s, {})
         get = lambda m, k: sum(m.get(x, 0.0) for x in k) if isinstance(k, tuple) else m.get(k, 0.0)
@@ -264,14 +274,16 @@ def compare_units(name, with_, without, kind, s):
     return rep.lines()
 
 
-def compare_urban_units(name, where, a, b, drain, da, db):
+def compare_urban_units(name, where, a, b, drain, da, db, irrigating=False):
     """Law 3 on a subbasin's urban units (`a`, `b`: output.sub over the run with and
     without them; `drain`: what the HRUs draining to them yield): they treat those HRUs'
     runoff and solids and the loads with them, so that of each dissolved load they remove
     at most the share of those HRUs' runoff they keep, of each load carried with the
     sediment the share of their sediment, within 5 % of the subbasin's load (the
     sediment's share where the HRUs' printed sediment resolves it); law 2 as for the
-    ponds, the rain on them joining their water."""
+    ponds, the rain on them joining their water; of units that pump water onto the land
+    (`irrigating`, retention_irrigates), whose land then hands on other loads than the
+    twin's, the water and the sediment alone."""
     rep = Report(name)
     removed = lambda k: b.get(k, 0.0) - a.get(k, 0.0)
     share = lambda k: removed(k) / drain[k] if drain.get(k, 0.0) > 0 else None
@@ -294,7 +306,8 @@ def compare_urban_units(name, where, a, b, drain, da, db):
                          f"over the run {a.get(k, 0.0):.6g} against {b[k]:.6g}: {removed(k):.6g} removed of the "
                          f"{drain[k]:.6g} the HRUs draining to them yield ({100 * removed(k) / drain[k]:.1f} %), "
                          f"while they keep {100 * keep:.1f} % of those HRUs' {base}")
-    created_in_pair(rep, where, da, db, {}, True)  # the rain on the units joins their water
+    # the rain on the units joins their water
+    created_in_pair(rep, where, da, db, {}, True, ("water", "sediment") if irrigating else None)
     return rep.lines()
 
 

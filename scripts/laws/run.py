@@ -21,7 +21,8 @@ from .channels import (bed_sources, feed_days, instream_reaches, lake_rain, lake
     law1_and_4, law2_balance, law2_lake, law2_reach, law3_concentrations, law5_steps, mixed_saturation,
     reach_days, reach_irrigation, reach_irrigators, reservoir_days, transfers, upstream_of, warmup_holdings)
 from .land import (hru_laws, law1_sub_sediment, law2_land, settling_places, sub_sums)
-from .ponds import (compare_units, draining_sums, pond_holdings, pond_land_differs, urban_unit_subbasins,
+from .ponds import (compare_units, draining_sums, pond_holdings, pond_land_differs, retention_irrigates,
+    urban_unit_subbasins,
     wet_pond_holdings)
 
 
@@ -149,6 +150,7 @@ def run_config(name, program, years, work):
         units = [sub for _, kind, sub in comparisons(name) if kind == "subbasin"]
         if units:
             pair["drain"] = draining_sums(d0, units)
+            pair["irrigating"] = {sub: retention_irrigates(d0, sub) for sub in units}
         for _, kind, sub in comparisons(name):
             if kind == "instream":
                 pair["instream"] = instream_reaches(d0, stores, option, chla, transfer_sources, extra_feeds)
