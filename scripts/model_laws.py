@@ -70,7 +70,10 @@ often as its stores need, each run the same watershed. The records are then read
      water and, where their
      seepage leaves the
      aquifer's flow as it was, none of the groundwater's); an
-     HRU's runoff days carry nitrate or soluble P, its days of lateral flow nitrate where
+     HRU's runoff days carry nitrate or soluble P (of an HRU with urban loads, a pond or
+     a wetland, the days its own pervious soil yields 1 mm of the runoff past them: the
+     urban build-up and wash-off and the ponds' and wetlands' water bring loads of their
+     own), its days of lateral flow nitrate where
      it lies less than 49.83 m from the stream (farther, all of it is removed on the way);
   4. oxygen within saturation: no store-day or step above 1.01 x saturation at the
      temperature it carries (an add store: its inflows' saturations mixed, a transfer's

@@ -331,12 +331,33 @@ def write_cio(d, first_year, years, minutes=0):
         f.write("\n".join(L) + "\n")
 
 
-def write_hru_inputs(d, general):
+def write_hru_inputs(d, general, stores=None, urban=None):
     """fig.fig, subbasin 1's file and HRU 1's general file in d: `general` {line: value} of
-    the general file (9: canopy storage, 29: distance to the stream), its other lines 0."""
+    the general file (9: canopy storage, 29: distance to the stream), its other lines 0;
+    where given, the subbasin's pond file with `stores` (the parts of the HRU draining to
+    its pond and wetland, each of 1e4 m3) and HRU 1's management file with `urban`
+    (IURBAN, URBLU, the land type's FIMP in a file.cio's urban database)."""
     with open(os.path.join(d, "fig.fig"), "w") as f:
         f.write("%-10s%6d%6d%6d\n%10s%-13s\n" % (" subbasin", 1, 1, 1, "", "sub1.sub"))
     L = ["subbasin 1"] * 52 + ["               1    | HRUTOT"] + ["  heading"] * 8
+    if stores is not None:
+        L[30] = "sub1.pnd     | pond and wetland file"
+        P = ["Ponds and wetlands", "Pond", "%16.3f | PND_FR" % stores[0]] + ["%16.3f | line" % 1.0] * 24
+        P += ["Wetland", "%16.3f | WET_FR" % stores[1]] + ["%16.3f | line" % 1.0] * 21
+        with open(os.path.join(d, "sub1.pnd"), "w") as f:
+            f.write("\n".join(P) + "\n")
+    if urban is not None:
+        M = ["%16d    | line %d" % (0, n) for n in range(1, 30)]
+        M[15], M[16] = "%16d    | IURBAN" % urban[0], "%16d    | URBLU" % urban[1]
+        with open(os.path.join(d, "h1.mgt"), "w") as f:
+            f.write("\n".join(M) + "\n")
+        with open(os.path.join(d, "file.cio"), encoding="latin-1") as f:
+            cio = f.read().split("\n")
+        cio[52] = "urban.dat          | urban database"
+        with open(os.path.join(d, "file.cio"), "w") as f:
+            f.write("\n".join(cio))
+        with open(os.path.join(d, "urban.dat"), "w") as f:
+            f.write("%3d UCOM%-56s%8.3f%8.3f\n  0.2\n" % (urban[1], "Commercial", urban[2], 0.5))
     L.append("%-13s%-13s%-13s%-13s%-13s%52s%6d" % ("h1.hru", "h1.mgt", "s1.sol", "h1.chm", "sub1.gw", "", 0))
     with open(os.path.join(d, "sub1.sub"), "w") as f:
         f.write("\n".join(L) + "\n")
@@ -398,20 +419,22 @@ def landscape_allowance(flags):
     return [str(m.ALLOWANCES.get("seed-%d" % (990001 + len(flags)), {}).get("std_fields", ()))]
 
 
-def hru_case(days, std=None, keep=("soil balance", "output.std"), settling=None, general=None):
+def hru_case(days, std=None, keep=("soil balance", "output.std"), settling=None, general=None, stores=None,
+             urban=None):
     """An HRU's days of runoff and nitrate (day, runoff, nitrate[, {column: value}]) in an
     output.hru of its own, with output.std's line of the year (std: {field: value}) and,
-    where given, its general file (`general`, write_hru_inputs); the failures of the laws
-    on the land (those of `keep` only where asked)."""
+    where given, its general file (`general`), pond and wetland and urban land type
+    (write_hru_inputs); the failures of the laws on the land (those of `keep` only where
+    asked)."""
     d = tempfile.mkdtemp(prefix="model-laws-selftest.")
-    if general is not None:
-        write_hru_inputs(d, general)
     rows = []
     for t in days:
         v = {"SURQ_CNTmm": t[1], "NSURQkg/ha": t[2], "PRECIPmm": t[1], "ETmm": 0.0, "SURQ_GENmm": t[1]}
         v.update(t[3] if len(t) > 3 else {})
         rows.append((t[0], v))
     write_hru_records(d, rows)
+    if general is not None or stores is not None or urban is not None:
+        write_hru_inputs(d, general or {}, stores, urban)
     if std is not None:
         sums = {n: sum(v.get(n, 0.0) for _, v in rows) for n in HRU_COLUMNS}
         vals = [std.get(field, sums.get(col, 0.0) if col else 0.0) for field, col in m.STD_FIELDS]
@@ -433,6 +456,26 @@ HRU_CASES = [
      "carry neither (10.0 %, at most 2 %), the first year 2001 day 1: 2.000 mm"),
     ("a few tenths of a millimetre too little to carry a printed load",
      lambda: hru_case([(k, 0.3, 0.0) for k in range(1, 101)])[0], ""),
+    # a pond and a wetland take 90 % of the HRU's runoff with its loads and release their
+    # own water, settled of N and P: 2 mm of it reach the channel without a printed load
+    # on 10 days whose generated runoff is 3 mm, 0.3 mm of it the soil's past them
+    ("a pond's and a wetland's water without a printed load",
+     lambda: hru_case([(k, 2.0, 0.01 if k > 10 else 0.0, {"SURQ_GENmm": 3.0}) for k in range(1, 101)],
+                      stores=(0.6, 0.3))[0], ""),
+    ("runoff without its loads past a pond and a wetland",
+     lambda: hru_case([(k, 2.0, 0.01 if k > 10 else 0.0, {"SURQ_GENmm": 20.0}) for k in range(1, 101)],
+                      stores=(0.6, 0.3))[0],
+     "law 3: HRU 1: nitrate and soluble P of the runoff: 10 of its 100 days"),
+    # an urban HRU whose impervious 67 % bring the build-up's wash-off in place of the
+    # soil's loads: 1.2 mm of runoff, 0.4 mm of it from the soil
+    ("urban wash-off without a printed load",
+     lambda: hru_case([(k, 1.2, 0.01 if k > 10 else 0.0) for k in range(1, 101)], urban=(2, 3, 0.67))[0], ""),
+    ("runoff without its loads from an urban HRU's pervious soil",
+     lambda: hru_case([(k, 4.0, 0.01 if k > 10 else 0.0) for k in range(1, 101)], urban=(2, 3, 0.67))[0],
+     "law 3: HRU 1: nitrate and soluble P of the runoff: 10 of its 100 days"),
+    ("urban land without urban loads (IURBAN 0): its runoff is its soil's",
+     lambda: hru_case([(k, 1.2, 0.01 if k > 10 else 0.0) for k in range(1, 101)], urban=(0, 3, 0.67))[0],
+     "law 3: HRU 1: nitrate and soluble P of the runoff: 10 of its 100 days"),
     ("lateral flow carrying its nitrate",
      lambda: hru_case([(k, 2.0, 0.01, {"LATQCNTmm": 1.5, "LNO3kg/ha": 0.002}) for k in range(1, 101)])[0], ""),
     ("lateral flow without its nitrate",

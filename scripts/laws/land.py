@@ -7,7 +7,7 @@ import re
 import subprocess
 import sys
 
-from .records import (CBOD, CHLA, columns, command, DOX, hru_general, ITEMS, LOADS, MINP, NO3, ORGN, ORGP,
+from .records import (CBOD, CHLA, columns, command, DOX, hru_general, hru_soil_runoff_share, ITEMS, LOADS, MINP, NO3, ORGN, ORGP,
     printed_days, read_records, ROOT, SED, store_name, W, when)
 from .configs import CONFIGS
 from .channels import transfers
@@ -206,6 +206,7 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
     bare_days = 0
     last = {}
     unborne, worst_unborne, hru_sub = {}, {}, {}
+    soil_share = hru_soil_runoff_share(d)
     with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
         for l in f:
             t = l.split()
@@ -228,8 +229,12 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
                 loadless = v["NSURQkg/ha"] == 0 and v["SOLPkg/ha"] == 0
                 bare_days += loadless
                 # the law: runoff of a millimetre or more, whose loads the records' three
-                # decimals (kg/ha) show
-                if v["SURQ_CNTmm"] >= 1.0:
+                # decimals (kg/ha) show; of an HRU with urban loads, a pond or a wetland,
+                # a millimetre or more of its generated runoff from its own pervious soil
+                # that passes no store (the urban build-up and wash-off, the pond and the
+                # wetland give their water loads of their own, which may print 0)
+                soil = soil_share.get(h)
+                if v["SURQ_CNTmm"] >= 1.0 and (soil is None or v["SURQ_GENmm"] * soil >= 1.0):
                     runoff[h] = runoff.get(h, 0) + 1
                     if loadless:
                         bare[h] = bare.get(h, 0) + 1

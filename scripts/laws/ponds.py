@@ -422,7 +422,8 @@ def compare_urban_units(name, where, a, b, drain, da, db):
                          f"over the run {a.get(k, 0.0):.6g} against {b[k]:.6g}: {removed(k):.6g} removed of the "
                          f"{drain[k]:.6g} the HRUs draining to them yield ({100 * removed(k) / drain[k]:.1f} %), "
                          f"while they keep {100 * keep:.1f} % of those HRUs' {base}")
-    created_in_pair(rep, where, da, db, {}, True)  # the rain on the units joins their water
+    # the rain on the units joins their water
+    created_in_pair(rep, where, da, db, {}, True)
     return rep.lines()
 
 

@@ -512,6 +512,64 @@ def irrigation_sources(d):
     return out
 
 
+def urban_impervious(d):
+    """{urban land type: FIMP} of the urban database (file.cio line 53; two lines a type:
+    the id in columns 1-3 and FIMP in columns 65-72 of the first, a value without a decimal
+    point taking its last three digits as decimals; 0 or less is 0.05, 1 or more 0.99)."""
+    out = {}
+    try:
+        with open(os.path.join(d, "file.cio"), encoding="latin-1") as f:
+            db = f.read().split("\n")[52][:13].strip().lower()
+        with open(os.path.join(d, db), encoding="latin-1") as f:
+            L = f.read().split("\n")
+    except (OSError, IndexError):
+        return out
+    for l in L[0::2]:
+        if not l[:3].strip().isdigit() or int(l[:3]) == 0:
+            break
+        t = l[64:72].replace(" ", "")
+        try:
+            v = float(t) if "." in t or not t else int(t) / 1000.0
+        except ValueError:
+            v = 0.0
+        out[int(l[:3])] = 0.99 if v >= 1.0 else (0.05 if v <= 0.0 else v)
+    return out
+
+
+def hru_soil_runoff_share(d):
+    """{HRU: the share of its generated runoff whose loads come from its own soil, where it
+    is below 1}: less the impervious share FIMP of its urban land type where it has urban
+    loads (management lines 16-17: IURBAN 1 or 2 and URBLU above 0), whose build-up and
+    wash-off or regression loads take the place of the soil's, and less the parts of the
+    HRU that drain to its pond and wetland (its subbasin's pond file, records 3 and 29; a
+    water body of no volume, records 5, 7, 8 and 31, 33, 34, is switched off), which take
+    that runoff with its loads and release their own water at their own concentration."""
+    imp = None
+    out = {}
+    for h, (sub, files, _) in hru_lines(d).items():
+        share = 1.0
+        try:
+            with open(os.path.join(d, files[1]), encoding="latin-1") as f:
+                M = f.read().split("\n")
+            iurban, lu = int(line_value(M, 16)), int(line_value(M, 17))
+        except (OSError, IndexError, ValueError):
+            iurban, lu = 0, 0
+        if lu > 0 and iurban in (1, 2):
+            imp = urban_impervious(d) if imp is None else imp
+            share *= 1.0 - imp.get(lu, 0.0)
+        rec = pond_records(d, sub)
+        value = lambda n: line_value([rec.get(n, "")], 1)
+        stores = 0.0
+        if value(3) > 0.01 and max(value(5), value(7), value(8)) > 0.0:
+            stores += value(3)
+        if value(29) > 0.0 and max(value(31), value(33), value(34)) > 0.0:
+            stores += value(29)
+        share *= max(0.0, 1.0 - stores)
+        if share < 1.0:
+            out[h] = share
+    return out
+
+
 def hru_general(d):
     """{HRU: {"CANMX": mm, "DIS_STREAM": m}} from each HRU's general file (lines 9 and 29; a
     distance of 0 or less, or none, is 35 m)."""

@@ -278,6 +278,29 @@ void settle_sediment_bacteria(const Receivers& rc, float bactp, float bactlp) {
   }
 }
 
+// The HRU's runoff and pothole nitrate and soluble P, which water a full
+// profile pushes out of its top layer joins with the solutes it takes.
+struct RisingSolutes {
+  float surq_no3, surq_solp, pot_no3, pot_solp;
+};
+RisingSolutes rising_solutes_held(int j) { return {SURQNO3(j), SURQSOLP(j), POT_NO3(j), POT_SOLP(j)}; }
+
+// The run-on's percolation: water its full profile pushes out of the top
+// layer goes back with the routed water, which carries the run-on's loads,
+// and the HRU's day, whose loads are booked, is closed: the nitrate and
+// soluble P that water took out of the top layer stay in it.
+void keep_rising_solutes_on_top_layer(int j, const RisingSolutes& before) {
+  const float ha = HRU_HA(j);
+  const float pot_no3 = ha > 0.0f ? (POT_NO3(j) - before.pot_no3) / ha : 0.0f;
+  const float pot_solp = ha > 0.0f ? (POT_SOLP(j) - before.pot_solp) / ha : 0.0f;
+  SOL_NO3(1, j) += (SURQNO3(j) - before.surq_no3) + pot_no3;
+  SOL_SOLP(1, j) += (SURQSOLP(j) - before.surq_solp) + pot_solp;
+  SURQNO3(j) = before.surq_no3;
+  SURQSOLP(j) = before.surq_solp;
+  POT_NO3(j) = before.pot_no3;
+  POT_SOLP(j) = before.pot_solp;
+}
+
 // The run-on of the routed surface volume v (m3) across the receiving HRUs:
 // what soaks in goes through the HRU's percolation step, a pothole holds
 // all of it; returns the run-on that crossed the HRUs without soaking in
@@ -324,9 +347,11 @@ float run_on(const Receivers& rc, int out, float v, Kept& kept, Dissolved& d) {
     // run-on; the HRU's own day values stay as its day left them.
     const float effluent = QSTEMM(j);
     const float surq_day = SURQ_DAY, surfq = SURFQ(j);
+    const RisingSolutes solutes_before = rising_solutes_held(j);
     QSTEMM(j) = 0.0f;
     SURQ_DAY = 0.0f;
     PERCMAIN();
+    keep_rising_solutes_on_top_layer(j, solutes_before);
     float returned_surface = SURQ_DAY;
     hand_on_no_more_than_soaked_in(j, returned_surface);
     const float hru_m3_per_mm = 10.0f * HRU_HA(j);

@@ -66,3 +66,27 @@ TEST_F(Cracks, CrackFlowTakesRunoffFromTheEarlySteps) {
   EXPECT_EQ(HHQDAY(2), 1.0f);
   EXPECT_EQ(CRACK_VOL_DAY, 4.0f);
 }
+
+// An urban HRU in steps: the connected impervious area's runoff (UBNRUNOFF)
+// is part of the day's runoff but finds no cracks. The cracks take of the
+// pervious steps only, and the day's runoff loses what they took, so it is
+// still the sum of the steps the lag passes on.
+TEST_F(Cracks, CracksTakeNoImperviousRunoff) {
+  subdaily(2, 60, 24);
+  CRACK_VOL_DAY = 4.0f;
+  HHQDAY(1) = 1.0f;
+  HHQDAY(2) = 0.5f;
+  UBNRUNOFF(1) = 2.0f;
+  UBNRUNOFF(2) = 1.5f;
+  SURFQ(1) = 5.0f;  // 1.5 mm pervious, 3.5 mm impervious
+  CRACKFLOW();
+  EXPECT_EQ(HHQDAY(1), 0.0f);
+  EXPECT_EQ(HHQDAY(2), 0.0f);
+  EXPECT_EQ(UBNRUNOFF(1), 2.0f);
+  EXPECT_EQ(UBNRUNOFF(2), 1.5f);
+  // 1.5 mm went into the cracks, the impervious 3.5 mm run off.
+  EXPECT_EQ(SURFQ(1), 3.5f);
+  float steps = 0.0f;
+  for (int k = 1; k <= STEPS_PER_DAY; ++k) steps += HHQDAY(k) + UBNRUNOFF(k);
+  EXPECT_EQ(SURFQ(1), steps);
+}

@@ -554,6 +554,52 @@ TEST_F(LandscapeRouting, AnHruPartlyInTheUnitKeepsWhatItsPartTakes) {
   }
 }
 
+// Run-on onto a saturated profile: the water the profile pushes back out of
+// its top layer goes on with the routed water, and the nitrate and soluble P
+// that water took up stay in the soil, not in the HRU's runoff or pothole,
+// whose day is booked. Nothing of either is made or lost.
+TEST_F(LandscapeRouting, RunOnAFullProfilePushesOutKeepsItsSolutesInTheSoil) {
+  for (const float pot_fr : {0.0f, 0.3f}) {
+    SCOPED_TRACE(pot_fr);
+    SetUp();
+    unit(0.2f, 1.0f, 0.0f, 0.0f);
+    HRU_HA(1) = 20.0f;
+    SOL_K(1, 1) = 1000.0f;  // everything soaks in
+    POT_FR(1) = pot_fr;     // a pothole that holds no run-on itself
+    for (int l = 1; l <= 4; ++l) {
+      SOL_K(l, 1) = 0.001f;  // nothing drains from the bottom
+      SOL_ST(l, 1) = SOL_UL(l, 1);
+      SOL_NO3(l, 1) = 0.1f * SOL_UL(l, 1);
+      SOL_SOLP(l, 1) = 10.0f;
+      CONV_WT(l, 1) = 1000.0f;
+      PPERCO_SUB(l, 1) = 10.0f;
+    }
+    SOL_K(1, 1) = 1000.0f;
+    P_PERC_COEF = 10.0f;
+    SOL_SW(1) = static_cast<float>(soil_water(1));
+    SURQNO3(1) = 0.25f;  // the HRU's own day
+    SURQSOLP(1) = 0.05f;
+    VAROUTE(HYD_SURQ, 1) = 2000.0f;
+    VAROUTE(HYD_FLOW, 1) = 2000.0f;
+    CMD_NUM8 = 1;
+    const auto held = [](const auto& pool) {
+      double s = 0.0;
+      for (int l = 1; l <= SOL_NLY(1); ++l) s += static_cast<double>(pool(l, 1));
+      return s;
+    };
+    const double no3 = held(SOL_NO3), solp = held(SOL_SOLP);
+    ROUTELS(1);
+    ASSERT_GT(INFIL_DAY, 0.0f);
+    EXPECT_GT(VAROUTE(HYD_FLOW, 2), 0.0f);  // water pushed back out goes on
+    EXPECT_EQ(SURQNO3(1), 0.25f);
+    EXPECT_EQ(SURQSOLP(1), 0.05f);
+    EXPECT_EQ(POT_NO3(1), 0.0f);
+    EXPECT_EQ(POT_SOLP(1), 0.0f);
+    EXPECT_NEAR(held(SOL_NO3), no3, 1e-4);
+    EXPECT_NEAR(held(SOL_SOLP), solp, 1e-4);
+  }
+}
+
 TEST_F(LandscapeRouting, LateralFlowFillsTheLayersAndGroundwaterWaits) {
   unit(2.0f, 0.25f, 0.0f, 0.0f);  // 50 ha
   HRU_HA(1) = 50.0f;               // wholly in the unit

@@ -344,3 +344,82 @@ TEST_F(SatExcess, FailedSepticRunoffKeepsTheSurfacingEffluentsLoads) {
   EXPECT_NEAR(SURQSOLP(j), effluent_solp + layer_solp, 1e-7f);
   EXPECT_NEAR(SOL_SOLP(1, j), 5.0f - layer_solp, 1e-6f);
 }
+
+TEST_F(SatExcess, WaterRisingFromTheBottomCarriesItsNitrateAndSolubleP) {
+  // Nitrate of 0.1 kg/ha a millimetre of water in every layer, soluble P of
+  // 10 kg/ha, which the water holds over a depth of 1000 mm (CONV_WT 1000 and
+  // a percolation coefficient of 1000): water leaving a layer takes its
+  // share of the layer's water of the nitrate and its share of 1000 mm of
+  // the soluble P.
+  const auto fill = [&] {
+    for (int l = 1; l <= layers; ++l) {
+      SOL_ST(l, j) = SOL_UL(l, j);
+      SOL_NO3(l, j) = 0.1f * SOL_UL(l, j);
+      SOL_SOLP(l, j) = 10.0f;
+      CONV_WT(l, j) = 1000.0f;
+      PPERCO_SUB(l, j) = 1000.0f;
+    }
+    P_PERC_COEF = 1000.0f;
+    SURFQ(j) = SURQ_DAY = SURQ_LAG_DAY = 0.0f;
+    SURQNO3(j) = SURQSOLP(j) = 0.0f;
+    POT_VOL(j) = POT_NO3(j) = POT_SOLP(j) = 0.0f;
+    LAYER_PERC = 0.0f;
+  };
+  const auto nitrate = [&] {
+    float s = SURQNO3(j) + POT_NO3(j) / HRU_HA(j);
+    for (int l = 1; l <= layers; ++l) s += SOL_NO3(l, j);
+    return s;
+  };
+  const auto phosphorus = [&] {
+    float s = SURQSOLP(j) + POT_SOLP(j) / HRU_HA(j);
+    for (int l = 1; l <= layers; ++l) s += SOL_SOLP(l, j);
+    return s;
+  };
+
+  // 15 mm rise out of the bottom layer, through layer 3, into layer 2 with
+  // 20 mm of room: 1.5 kg/ha of nitrate move up, and of the soluble P 0.15
+  // out of layer 4, then 0.015 x 10.15 out of layer 3.
+  fill();
+  SOL_ST(2, j) = SOL_UL(2, j) - 20.0f;
+  SOL_NO3(2, j) = 0.1f * SOL_ST(2, j);
+  SOL_ST(4, j) = SOL_UL(4, j) + 15.0f;
+  SOL_NO3(4, j) = 0.1f * SOL_ST(4, j);
+  float n0 = nitrate(), p0 = phosphorus();
+  SAT_EXCESS(4);
+  EXPECT_FLOAT_EQ(SOL_NO3(4, j), 26.0f);
+  EXPECT_FLOAT_EQ(SOL_NO3(3, j), 18.0f);
+  EXPECT_FLOAT_EQ(SOL_NO3(2, j), 7.0f + 1.5f);
+  EXPECT_FLOAT_EQ(SOL_NO3(1, j), 0.4f);
+  EXPECT_FLOAT_EQ(SOL_SOLP(4, j), 9.85f);
+  EXPECT_FLOAT_EQ(SOL_SOLP(3, j), 10.15f * 0.985f);
+  EXPECT_FLOAT_EQ(SOL_SOLP(2, j), 10.0f + 10.15f * 0.015f);
+  EXPECT_EQ(SURQNO3(j), 0.0f);
+  EXPECT_NEAR(nitrate(), n0, 1e-5f);
+  EXPECT_NEAR(phosphorus(), p0, 1e-5f);
+
+  // The saturated profile: 13 mm overflow the top layer at the profile's
+  // 0.1 kg/ha a millimetre, 1.3 kg/ha of nitrate, into the day's runoff or
+  // the pothole; each layer passes on 0.013 of the soluble P it holds with
+  // what it received.
+  for (const float pot_fr : {0.0f, 0.3f}) {
+    SCOPED_TRACE(testing::Message() << "POT_FR " << pot_fr);
+    fill();
+    POT_FR(j) = pot_fr;
+    SOL_ST(4, j) = SOL_UL(4, j) + 13.0f;
+    SOL_NO3(4, j) = 0.1f * SOL_ST(4, j);
+    n0 = nitrate();
+    p0 = phosphorus();
+    SAT_EXCESS(4);
+    float p = 0.0f;
+    for (int l = layers; l >= 1; --l) p = (10.0f + p) * 0.013f;
+    const float runoff_no3 = pot_fr > 0.0f ? POT_NO3(j) / HRU_HA(j) : SURQNO3(j);
+    const float runoff_solp = pot_fr > 0.0f ? POT_SOLP(j) / HRU_HA(j) : SURQSOLP(j);
+    EXPECT_NEAR(runoff_no3, 1.3f, 2e-6f);
+    EXPECT_NEAR(runoff_solp, p, 1e-6f);
+    EXPECT_FLOAT_EQ(pot_fr > 0.0f ? POT_VOL(j) : SURFQ(j), 13.0f);
+    for (int l = 1; l <= layers; ++l) EXPECT_NEAR(SOL_NO3(l, j), 0.1f * SOL_UL(l, j), 2e-5f);
+    EXPECT_NEAR(nitrate(), n0, 2e-5f);
+    EXPECT_NEAR(phosphorus(), p0, 1e-5f);
+  }
+  POT_FR(j) = 0.0f;
+}

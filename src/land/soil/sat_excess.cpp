@@ -1,10 +1,11 @@
 // Water above saturation in the soil layer just routed. It moves on down, or,
 // from the bottom layer, back up the profile, whether or not the HRU has a
 // septic system: a working system's effluent that the profile cannot hold
-// moves on like any other water. What the top layer cannot hold goes into
-// the HRU's pothole, or, in an HRU without one, runs off with the day's
-// surface runoff. From the biozone of a
-// failed septic system it rises towards the surface instead; the day's
+// moves on like any other water. Water rising up the profile carries the
+// nitrate and soluble phosphorus of the layers it leaves. What the top layer
+// cannot hold goes, with its share of them, into the HRU's pothole, or, in an
+// HRU without one, runs off with the day's surface runoff. From the biozone
+// of a failed septic system it rises towards the surface instead; the day's
 // effluent rises with it and leaves its nutrients in the layers where it
 // stays, and the part of it that overflows the top layer runs off with its
 // nitrate and phosphorus.
@@ -116,18 +117,52 @@ void failed_biozone(int biozone, int j) {
   }
 }
 
-// Water the full profile pushes out of its top layer: into the pothole where
-// the HRU has one (the pothole releases it; it is the pothole's inflow of the
-// day and, in the HRU's record, surface runoff generated), otherwise onto the
-// surface with the day's runoff, whose loads and totals are worked out from
-// it later in the day.
+// The nitrate and soluble phosphorus that water rising out of a soil layer
+// takes with it.
+struct Solutes {
+  float no3 = 0.0f;   // kg N/ha
+  float solp = 0.0f;  // kg P/ha
+};
+
+// What `depth` mm of water rising out of layer `l` takes with it, taken out
+// of the layer: its share of the layer's water of the nitrate, which the
+// water holds in solution, and of the soluble phosphorus the share its
+// percolation would carry (phosphorus is held by the soil: the water holds
+// the layer's pool over the depth that its percolation coefficient gives),
+// never more than the water's share. The layer holds the rising water (it
+// is above saturation), so the shares are below 1.
+Solutes rising_solutes(int l, int j, float depth) {
+  Solutes s;
+  const float water = SOL_ST(l, j);
+  if (!(water > 0.0f) || !(depth > 0.0f)) return s;
+  const float share = std::min(1.0f, depth / water);
+  s.no3 = std::max(0.0f, SOL_NO3(l, j) * share);
+  const float p_depth = (CONV_WT(l, j) / 1000.0f) * (l == 1 ? P_PERC_COEF : PPERCO_SUB(l, j));
+  const float p_share = p_depth > 0.0f ? std::min(share, depth / p_depth) : share;
+  s.solp = std::max(0.0f, SOL_SOLP(l, j) * p_share);
+  SOL_NO3(l, j) = SOL_NO3(l, j) - s.no3;
+  SOL_SOLP(l, j) = SOL_SOLP(l, j) - s.solp;
+  return s;
+}
+
+// Water the full profile pushes out of its top layer, with the nitrate and
+// soluble phosphorus it takes from the top layer: into the pothole where the
+// HRU has one (the pothole releases it; it is the pothole's inflow of the day
+// and, in the HRU's record, surface runoff generated), otherwise onto the
+// surface with the day's runoff, whose other loads and totals are worked out
+// from it later in the day.
 void overflow_top_layer(int j, float overflow) {
+  const Solutes carried = rising_solutes(1, j, overflow);
   if (POT_FR(j) > 0.0f) {
     fill_pothole(j, overflow);
+    POT_NO3(j) = POT_NO3(j) + carried.no3 * HRU_HA(j);
+    POT_SOLP(j) = POT_SOLP(j) + carried.solp * HRU_HA(j);
     POT_SATEX_DAY += overflow;
     return;
   }
   join_runoff(j, overflow);
+  SURQNO3(j) = SURQNO3(j) + carried.no3;
+  SURQSOLP(j) = SURQSOLP(j) + carried.solp;
 }
 
 }  // namespace
@@ -152,17 +187,34 @@ void SAT_EXCESS(int layer) {
   }
 
   // The bottom layer cannot pass its water above saturation down: it fills
-  // the layers above it, and what the top layer cannot hold leaves it.
+  // the layers above it, and what the top layer cannot hold leaves it. The
+  // water carries the dissolved nitrate and soluble phosphorus of each layer
+  // it rises out of into the layer above, and what overflows the top layer
+  // takes its share into the pothole or the day's runoff.
   if (SOL_ST(ly, j) - SOL_UL(ly, j) > 1.0e-4f) {
     float rising = SOL_ST(ly, j) - SOL_UL(ly, j);
+    if (last == 1) {  // the bottom layer is the top one
+      overflow_top_layer(j, rising);
+      SOL_ST(ly, j) = SOL_UL(ly, j);
+      return;
+    }
+    Solutes carried = rising_solutes(ly, j, rising);
     SOL_ST(ly, j) = SOL_UL(ly, j);
-    if (last == 1) overflow_top_layer(j, rising);  // the bottom layer is the top one
     for (int l = last - 1; l >= 1; --l) {
       SOL_ST(l, j) = SOL_ST(l, j) + rising;
+      SOL_NO3(l, j) = SOL_NO3(l, j) + carried.no3;
+      SOL_SOLP(l, j) = SOL_SOLP(l, j) + carried.solp;
       if (!(SOL_ST(l, j) > SOL_UL(l, j))) break;
       rising = SOL_ST(l, j) - SOL_UL(l, j);
+      if (l == 1) {
+        // The top layer's water, with what the rising water brought mixed
+        // in, overflows carrying its share.
+        if (rising > 0.0f) overflow_top_layer(j, rising);
+        SOL_ST(1, j) = SOL_UL(1, j);
+        break;
+      }
+      carried = rising_solutes(l, j, rising);
       SOL_ST(l, j) = SOL_UL(l, j);
-      if (l == 1 && rising > 0.0f) overflow_top_layer(j, rising);
     }
   }
 }
