@@ -139,6 +139,27 @@ def pond_case(nitrate_with, lateral_no3_with=0.08, land_differs="", sediment_wit
                            {"subs": {1: {"LAT Q(mm)": 10.0, "LATNO3kg/h": 0.1}}, "days": {1: day(1.0)}}, "ponds", 1)
 
 
+def pond_cbod_case(cbod_with, cbod_without=(1.0, 1.0)):
+    """A subbasin's store over two days with and without its HRUs' ponds, its CBOD each
+    day as given: over the two days the ponds let no more out than the twin."""
+    days = lambda cs: [(2001, k + 1, record(1000.0, CBOD=c, SED=1.0)) for k, c in enumerate(cs)]
+    return m.compare_units("case", {"subs": {1: {}}, "days": {1: days(cbod_with)}, "land_differs": {1: ""}},
+                           {"subs": {1: {}}, "days": {1: days(cbod_without)}}, "ponds", 1)
+
+
+def landscape_case(out=(2.0, 1.0)):
+    """A landscape store over two days: its unit receives 10 t of sediment and settles most
+    of it on day 1, 1 t that all passes on day 2; `out`: what it lets out each day. Both
+    the run-to-date balance and the day's, as a run checks them."""
+    info = ("landscape", 0, [4], ("", ""))
+    feed = m.days_of(rows(record(1000.0, SED=10.0), record(1000.0, SED=1.0)))
+    own = m.days_of(rows(*[record(1000.0, SED=x) for x in out]))
+    rep = m.Report("case")
+    m.law2_balance(rep, 5, info, own, [feed], {}, {}, {}, 1, (1.6, 0.3))
+    m.law2_day_by_day(rep, 5, info, own, [feed], 1, (1.6, 0.3))
+    return rep.lines()
+
+
 def reach_pond_case(nitrate_with, sediment=(1.0, 1.0), held=None, orgn_with=None, above=False):
     """A reach's store with and without its outlet ponds over one day: they keep a fifth of
     its water; `sediment` (t) with and without them, their organic N in its share unless
@@ -203,6 +224,11 @@ UNIT_CASES = [
      "organic N: over the run 1.5 against 2: 0.5 removed of the 0.4 the HRUs draining to them yield (125.0 %)"),
     ("units whose HRUs' sediment is printed too coarsely to share", lambda: unit_case(orgn_with=1.5, rounding=0.1), ""),
     ("HRU ponds giving back less nitrate than without them", lambda: pond_case(0.8), ""),
+    ("HRU ponds passing on each day at most the runoff's CBOD", lambda: pond_cbod_case((1.0, 0.5)), ""),
+    ("HRU ponds passing on CBOD they never held on a day they release, less over the run",
+     lambda: pond_cbod_case((0.5, 1.4)),
+     "law 2: subbasin 1, with against without the HRUs' ponds and wetlands: CBOD of the day: year 2001 day 2: "
+     "1.4 with them, 1 without them (1 such days)"),
     ("HRU ponds taking the lateral flow's nitrate without its water", lambda: pond_case(0.8, 0.056),
      "law 3: subbasin 1, with against without the HRUs' ponds and wetlands: nitrate of the lateral flow: over the run "
      "0.056 against 0.1: 44.0 % kept, while they keep 20.0 % of its water (LAT Q(mm))"),
@@ -349,6 +375,14 @@ HRU_CASES = [
     ("lateral flow without its nitrate at the distance a 0 stands for (35 m)",
      lambda: hru_case([(k, 2.0, 0.01, {"LATQCNTmm": 1.5}) for k in range(1, 101)], general={29: 0.0})[0],
      "law 3: HRU 1: nitrate of the lateral flow: 100 of its 100 days"),
+    ("lateral flow's nitrate of a trace of water printed as 0",
+     lambda: hru_case([(k, 2.0, 0.01, {"LNO3kg/ha": 0.001}) for k in range(1, 11)])[0], ""),
+    ("lateral flow's nitrate in no lateral flow (a pond's release booked as lateral flow)",
+     lambda: hru_case([(k, 2.0, 0.01, {"LNO3kg/ha": 0.02}) for k in range(1, 3)])[0],
+     "law 1: HRU 1: nitrate of the lateral flow: year 2001 day 1: 0.020 kg/ha in 0 mm of lateral flow (and 1 more)"),
+    ("runoff below 0 (a pond taking more than the day's runoff)",
+     lambda: hru_case([(1, 2.0, 0.01), (2, 0.0, 0.0, {"SURQ_CNTmm": -0.002})])[0],
+     "law 1: HRU 1: water below 0 (SURQ_CNTmm): year 2001 day 2: -0.002 mm"),
     ("groundwater nitrate with its flow",
      lambda: hru_case([(k, 2.0, 0.01, {"GW_Qmm": 0.5, "NO3GWkg/ha": 0.004}) for k in range(1, 11)])[0], ""),
     ("groundwater nitrate and soluble P in no groundwater flow",
@@ -863,6 +897,10 @@ STORE_CASES = [
     ("an add of saturated waters of two temperatures", lambda: mixed_oxygen_case(), ""),
     ("an add with 3 % more oxygen than its saturated inflows", lambda: mixed_oxygen_case(1.03),
      "law 4: store 6 (add): oxygen: year 2001 day 1:"),
+    ("a landscape store settling what its unit cannot carry", lambda: landscape_case(), ""),
+    ("a landscape store letting out 3 % more sediment than entered on a day all passes",
+     lambda: landscape_case((2.0, 1.03)),
+     "law 2: store 5 (landscape): sediment of the day: year 2001 day 2: 1.03 left, 1 entered that day (1 such days)"),
     ("a reach taking its deposit back", lambda: sediment_case(), ""),
     ("a reach letting out a tonne more than entered and it settled", lambda: sediment_case(out=(1.0, 2.0, 4.0)),
      "law 2: store 10 (route 3): sediment: year 2001 day 3: 1 t more has left"),
@@ -986,6 +1024,12 @@ BREAKS = [
      "limit = 1e9"),
     ("law 2: the HRUs' ponds exempted", 'if rained_on and g == "water":', 'if rained_on:'),
     ("law 2: a lake's irrigation takes none of its pools", "            pool -= pool * took\n            unit -= unit * took\n", "\n"),
+    ("law 2: a landscape store's day unbound", "if out > cin + 1e-4 * abs(cin) + ROUND", "if False and out > cin"),
+    ("law 2: the HRU ponds' CBOD of the day unbound", "if p[CBOD] > q[CBOD] + 1e-4 * q[CBOD]",
+     "if False and p[CBOD] > q[CBOD] + 1e-4 * q[CBOD]"),
+    ("law 1: water below 0 passes", "                if v[k] < 0:\n", "                if False:\n"),
+    ("law 1: lateral nitrate in no lateral flow passes", 'if v["LATQCNTmm"] == 0 and v["LNO3kg/ha"] > 0.0015:',
+     "if False:"),
     ("law 2: a lake's consumptive use takes none of its pools",
      "                pool -= pool * used / held_before_use\n                unit -= unit * used / held_before_use\n",
      "                pass\n"),

@@ -4,7 +4,7 @@ urban units, each configuration against the same watershed without them (laws 2 
 import os
 import re
 
-from .records import (columns, hru_lines, line_value, ORGN, ORGP, pond_records, reach_pond_files, ROUND, SED,
+from .records import (CBOD, columns, hru_lines, line_value, ORGN, ORGP, pond_records, reach_pond_files, ROUND, SED,
     SORPST, W, when)
 from .configs import ALLOWANCES
 from .report import Report
@@ -249,7 +249,9 @@ def compare_units(name, with_, without, kind, s):
         kwl = kept(water_col)
         if water_col == ("GW_Qmm",) and abs(kwl) > 0.05:
             continue  # their seepage feeds the aquifer: its flow and nitrate no longer compare
-        if abs(kept(load_col) - kwl) > 0.05:
+        # where they take none of its water (the step option's ponds take runoff alone) its
+        # nitrate is the twin's within the records' rounding
+        if abs(kept(load_col) - kwl) > (0.05 if abs(kwl) > 1e-4 else 0.002):
             rep.fail(3, where, label, f"over the run {get(a, load_col):.6g} against {get(b, load_col):.6g}: "
                                       f"{100 * kept(load_col):.1f} % kept, while they keep {100 * kwl:.1f} % of its "
                                       f"water ({water_col[0]})")
@@ -261,7 +263,24 @@ def compare_units(name, with_, without, kind, s):
         # waters, and only what no reaction touches compares
         only = ("water", "sediment", "metal 1", "metal 2", "metal 3")
     created_in_pair(rep, where, with_["days"][s], without["days"][s], held, kind == "ponds", only)
+    if kind == "ponds" and only is None:
+        pond_cbod_by_day(rep, where, with_["days"][s], without["days"][s])
     return rep.lines()
+
+
+def pond_cbod_by_day(rep, where, da, db):
+    """Law 2 on the HRUs' ponds and wetlands: they hold no oxygen demand, so each day they
+    pass on at most the runoff's own, in the share of its sediment they let go: no day of
+    the subbasin's store carries more CBOD with them than without them."""
+    over, first = 0, None
+    for (y, d, p), (_, _, q) in zip(da, db):
+        if p[CBOD] > q[CBOD] + 1e-4 * q[CBOD] + ROUND * (p[CBOD] + q[CBOD]) + 1e-6:
+            over += 1
+            first = first or (y, d, p[CBOD], q[CBOD])
+    if first:
+        y, d, x, z = first
+        rep.fail(2, where, "CBOD of the day", f"{when(y, d)}: {x:.6g} with them, {z:.6g} without them "
+                                             f"({over} such days)")
 
 
 def compare_urban_units(name, where, a, b, drain, da, db):
