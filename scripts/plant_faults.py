@@ -26,8 +26,9 @@ of marked seeds included.
 The planted source lives only in the copies; nothing is written into the tree. It costs
 a build and a run of the check a fault (minutes each), so the test command does not run
 it: run it after changing a law, to see that each fault is still caught. Exit status 1
-when a fault is not caught, 2 on a usage error or a plant that no longer applies (its
-text is not in its file exactly once: the code moved, so the plant must follow it).
+when a fault is not caught, 2 on a usage error, a build or a check that fails to finish,
+or a plant that no longer applies (its text is not in its file exactly once: the code
+moved, so the plant must follow it).
 """
 import argparse
 import os
@@ -170,6 +171,8 @@ def run_check(check, program, configs, jobs, work, log_path, years=None):
     r = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     with open(log_path, "w") as f:
         f.write(r.stdout)
+    if not any(l.startswith("model laws: ") for l in r.stdout.splitlines()):
+        raise RuntimeError(f"the check did not finish (see {log_path})")
     return law_lines(r.stdout)
 
 
@@ -236,6 +239,10 @@ def main():
                 caught = [l for c in f.configs for l in unplanted[(c, f.years)]]
         except ValueError as e:
             print(f"{f.key}: {f.what}: the plant no longer applies: {e}", flush=True)
+            status = max(status, 2)
+            continue
+        except RuntimeError as e:
+            print(f"{f.key}: {f.what}: {e}", flush=True)
             status = max(status, 2)
             continue
         verdict = caught[0] if caught else "NOT CAUGHT"

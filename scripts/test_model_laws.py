@@ -130,11 +130,11 @@ def unit_case(nitrate_with=0.9, water_with=900.0, orgn_with=1.8, rounding=0.001)
     return m.compare_units("case", with_, without, "subbasin", 1)
 
 
-def pond_case(nitrate_with, lateral_no3_with=0.08, land_differs="", sediment_with=1.0):
+def pond_case(nitrate_with, lateral_no3_with=0.08, land_differs="", sediment_with=1.0, lateral_with=8.0):
     """A subbasin's store with and without its HRUs' ponds over one day; they keep a fifth
     of its lateral flow; `land_differs`: why the land above them is not the twin's."""
     day = lambda n, sed=1.0: [(2001, 1, record(1000.0, NO3=n, SED=sed))]
-    return m.compare_units("case", {"subs": {1: {"LAT Q(mm)": 8.0, "LATNO3kg/h": lateral_no3_with}},
+    return m.compare_units("case", {"subs": {1: {"LAT Q(mm)": lateral_with, "LATNO3kg/h": lateral_no3_with}},
                                     "days": {1: day(nitrate_with, sediment_with)}, "land_differs": {1: land_differs}},
                            {"subs": {1: {"LAT Q(mm)": 10.0, "LATNO3kg/h": 0.1}}, "days": {1: day(1.0)}}, "ponds", 1)
 
@@ -145,6 +145,43 @@ def pond_cbod_case(cbod_with, cbod_without=(1.0, 1.0)):
     days = lambda cs: [(2001, k + 1, record(1000.0, CBOD=c, SED=1.0)) for k, c in enumerate(cs)]
     return m.compare_units("case", {"subs": {1: {}}, "days": {1: days(cbod_with)}, "land_differs": {1: ""}},
                            {"subs": {1: {}}, "days": {1: days(cbod_without)}}, "ponds", 1)
+
+
+def septic_case(no3_factor=1.0):
+    """Two working days of HRU 1's septic system (type 1 of the database: 0.2 mg/L of
+    nitrate, 60 of ammonium, 8 of mineral P) in septic.out, its biozone taking 0.908 m3 of
+    effluent over 0.01 ha each day; `no3_factor`: the nitrate its biozone gains, times the
+    effluent's."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        L = ["line %d" % (k + 1) for k in range(90)]
+        L[77] = "septwq.dat         | septic database"
+        with open(os.path.join(d, "file.cio"), "w") as f:
+            f.write("\n".join(L) + "\n")
+        with open(os.path.join(d, "septwq.dat"), "w") as f:
+            f.write("h\nh\nh\nh\n  1 GCON conventional\n" + "".join("%8.3f" % v for v in (
+                0.227, 175, 70, 70, 60, 0.2, 0, 9.8, 10, 8)).rjust(84) + "\n   2.000 10000000.0\n")
+        with open(os.path.join(d, "fig.fig"), "w") as f:
+            f.write("%-10s%6d%6d%6d\n%10s%-13s\n" % (" subbasin", 1, 1, 1, "", "sub1.sub"))
+        S = ["subbasin 1"] * 52 + ["               1    | HRUTOT"] + ["  heading"] * 8
+        S.append("".join("%-13s" % n for n in ("h1.hru", "h1.mgt", "s1.sol", "h1.chm", "sub1.gw", "", "h1.sep"))
+                 + " " * 13 + "%6d" % 0)
+        with open(os.path.join(d, "sub1.sub"), "w") as f:
+            f.write("\n".join(S) + "\n")
+        with open(os.path.join(d, "h1.sep"), "w") as f:
+            f.write("HRU 1 septic\n               1    | ISEP_TYP\n")
+        heads = ("HRU", "YEAR", "DAY", "Precip", "PERC", "nh3init", "nh3bgn", "no3init", "no3bgn", "solpinit",
+                 "solpbgn")
+        with open(os.path.join(d, "septic.out"), "w") as f:
+            f.write(" ".join(heads) + "\n #\n")
+            for day in (1, 2):
+                f.write("%5d%5d%5d" % (1, 2001, day) + "".join("%15.4E" % v for v in (
+                    0.0, 7.4, 1.0, 1.0 + 5.448, 0.5, 0.5 + 0.01816 * no3_factor, 0.7, 0.7 + 0.7264)) + "\n")
+        rep = m.Report("case")
+        m.septic_loads(rep, d)
+        return rep.lines()
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
 
 
 def landscape_case(out=(2.0, 1.0)):
@@ -224,6 +261,12 @@ UNIT_CASES = [
      "organic N: over the run 1.5 against 2: 0.5 removed of the 0.4 the HRUs draining to them yield (125.0 %)"),
     ("units whose HRUs' sediment is printed too coarsely to share", lambda: unit_case(orgn_with=1.5, rounding=0.1), ""),
     ("HRU ponds giving back less nitrate than without them", lambda: pond_case(0.8), ""),
+    ("step-option HRU ponds, which take no lateral flow, leaving its nitrate as it was",
+     lambda: pond_case(0.8, 0.1, lateral_with=10.0), ""),
+    ("step-option HRU ponds booking 2 % of the lateral flow's nitrate with their release",
+     lambda: pond_case(0.8, 0.102, lateral_with=10.0),
+     "law 3: subbasin 1, with against without the HRUs' ponds and wetlands: nitrate of the lateral flow: over the "
+     "run 0.102 against 0.1: -2.0 % kept, while they keep 0.0 % of its water"),
     ("HRU ponds passing on each day at most the runoff's CBOD", lambda: pond_cbod_case((1.0, 0.5)), ""),
     ("HRU ponds passing on CBOD they never held on a day they release, less over the run",
      lambda: pond_cbod_case((0.5, 1.4)),
@@ -901,6 +944,10 @@ STORE_CASES = [
     ("a landscape store letting out 3 % more sediment than entered on a day all passes",
      lambda: landscape_case((2.0, 1.03)),
      "law 2: store 5 (landscape): sediment of the day: year 2001 day 2: 1.03 left, 1 entered that day (1 such days)"),
+    ("a working septic system's biozone taking its effluent's loads", lambda: septic_case(), ""),
+    ("a working septic system's biozone taking twice its effluent's nitrate", lambda: septic_case(2.0),
+     "law 2: septic system of HRU 1: nitrate of the effluent: year 2001 day 1: the biozone gains 0.03632 kg/ha, "
+     "0.01816 at the effluent's 0.2 mg/L in the water its other loads bring (2 such days)"),
     ("a reach taking its deposit back", lambda: sediment_case(), ""),
     ("a reach letting out a tonne more than entered and it settled", lambda: sediment_case(out=(1.0, 2.0, 4.0)),
      "law 2: store 10 (route 3): sediment: year 2001 day 3: 1 t more has left"),
@@ -1015,7 +1062,10 @@ BREAKS = [
      "hold, base = 1e9 * restart[g], n"),
     ("law 2: a lake's warm-up years taken as its records' own", "    return first\n\n\ndef lake_start(",
      "    return None\n\n\ndef lake_start("),
-    ("law 3: the HRUs' ponds' lateral nitrate unbound", "if abs(kept(load_col) - kwl) > 0.05:", "if False:"),
+    ("law 3: the HRUs' ponds' lateral nitrate unbound",
+     "if abs(kept(load_col) - kwl) > (0.05 if abs(kwl) > 1e-4 else 0.002):", "if False:"),
+    ("law 3: the step-option ponds' lateral nitrate within 5 %",
+     "if abs(kept(load_col) - kwl) > (0.05 if abs(kwl) > 1e-4 else 0.002):", "if abs(kept(load_col) - kwl) > 0.05:"),
     ("law 7: a reservoir's start ignored", "(w[0], month_of(*w) + 1) >= starts[o]", "True"),
     ("law 2: a reach's sediment created by the day passes", "if net < -(start + 0.01 * mag + 1e-4):", "if False:"),
     ("law 2: a reach's sediment lost passes", "if not diverted and net > dep + held + dropped", "if False and net > dep + held + dropped"),
@@ -1030,6 +1080,7 @@ BREAKS = [
     ("law 1: water below 0 passes", "                if v[k] < 0:\n", "                if False:\n"),
     ("law 1: lateral nitrate in no lateral flow passes", 'if v["LATQCNTmm"] == 0 and v["LNO3kg/ha"] > 0.0015:',
      "if False:"),
+    ("law 2: a septic biozone's loads unbound", "if abs(g / c - ref) > 1e-3 * abs(ref)", "if False and abs(g / c - ref) > 1e-3 * abs(ref)"),
     ("law 2: a lake's consumptive use takes none of its pools",
      "                pool -= pool * used / held_before_use\n                unit -= unit * used / held_before_use\n",
      "                pass\n"),
