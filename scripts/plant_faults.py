@@ -69,7 +69,7 @@ FAULTS = [
           [("src/land/water_bodies/hrupondhr.cpp",
             "      SURQNO3(j) += ((PND_NO3(j) + PND_NO3S(j)) + PND_NO3G(j)) * f / HRU_HA(j);",
             "      LATNO3(j) += ((PND_NO3(j) + PND_NO3S(j)) + PND_NO3G(j)) * f / HRU_HA(j);")],
-          ["ponds-wetlands-steps", "seed-2085"]),
+          ["ponds-wetlands-steps", "seed-6017"]),
     Fault("e", "the sub-daily HRU pond takes more runoff than the day has left (its mend undone)",
           [("src/land/water_bodies/hrupondhr.cpp",
             "    if (q_captured > surq) {\n"
@@ -77,7 +77,8 @@ FAULTS = [
             "      q_captured = std::max(surq, 0.0f);\n"
             "    }\n",
             "")],
-          ["ponds-wetlands-steps", "seed-2085"]),
+          ["ponds-wetlands-steps", "seed-6017"],
+          "the program that traps does so in year 12 of a long run: 2-4 years show no law line"),
     Fault("f", "a failed septic system loads each layer with effluent concentration times all its water",
           [("src/land/soil/sat_excess.cpp",
             "  const float f = effluent_factor(depth, j);\n",
