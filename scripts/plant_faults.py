@@ -17,7 +17,8 @@ configurations. The same configurations are run once with the
 unplanted program (--baseline, default build/release/okavsim). A failure line of the
 planted run whose configuration, law, store and constituent the unplanted run does not
 show is a catch; law 6 (a count above its table) is not a law line and does not count.
-The report gives for each fault its first catching line, or "NOT CAUGHT".
+The report gives for each fault its first catching line, or "NOT CAUGHT"; each run's
+output stays in the logs directory it names.
 
 A fault whose edit is empty is in the program as it stands (its mend still to come): its
 configurations' law lines of the unplanted run are its catches, the expected failures
@@ -252,8 +253,10 @@ def main():
         more = f" (and {len(caught) - 1} more lines)" if len(caught) > 1 else ""
         print(f"{f.key}: {f.what} [{', '.join(f.configs)}]: {verdict}{more}", flush=True)
         results.append((f, caught))
-    if not a.keep:
-        shutil.rmtree(work, ignore_errors=True)
+    if not a.keep:  # the logs stay, the trees and runs go
+        for x in os.listdir(work):
+            if x.startswith(("tree-", "laws-")):
+                shutil.rmtree(os.path.join(work, x), ignore_errors=True)
     caught = sum(1 for _, c in results if c)
     print(f"plant_faults: {caught} of {len(results)} faults caught")
     return status
