@@ -107,7 +107,8 @@ FAULTS = [
             "  if (taken > 0.0f) book_irrigation(reservoir::take_lake_share(r, held, taken));\n",
             "  if (taken > 0.0f) {\n    reservoir::LakeLoads l;\n    l.water = taken;\n"
             "    book_irrigation(l);\n  }\n")],
-          ["transfer", "seed-2018"]),
+          ["transfer", "seed-2018", "seed-7040"],
+          "seed 7040 draws a lake whose irrigation takes much of its water", years=4),
     Fault("l", "the in-stream option 2 CBOD floor creates CBOD",
           [("src/routing/watqual2.cpp",
             "RK3(r) * f1024 * b), std::min(b, 1.0e-5f));",

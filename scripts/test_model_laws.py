@@ -268,6 +268,8 @@ UNIT_CASES = [
      "law 3: subbasin 1, with against without the HRUs' ponds and wetlands: nitrate of the lateral flow: over the "
      "run 0.102 against 0.1: -2.0 % kept, while they keep 0.0 % of its water"),
     ("HRU ponds passing on each day at most the runoff's CBOD", lambda: pond_cbod_case((1.0, 0.5)), ""),
+    ("HRU ponds' CBOD on a day the twin's HRUs yield too little water to carry any",
+     lambda: pond_cbod_case((0.5, 0.3), (1.0, 0.0)), ""),
     ("HRU ponds passing on CBOD they never held on a day they release, less over the run",
      lambda: pond_cbod_case((0.5, 1.4)),
      "law 2: subbasin 1, with against without the HRUs' ponds and wetlands: CBOD of the day: year 2001 day 2: "
@@ -1075,7 +1077,7 @@ BREAKS = [
     ("law 2: the HRUs' ponds exempted", 'if rained_on and g == "water":', 'if rained_on:'),
     ("law 2: a lake's irrigation takes none of its pools", "            pool -= pool * took\n            unit -= unit * took\n", "\n"),
     ("law 2: a landscape store's day unbound", "if out > cin + 1e-4 * abs(cin) + ROUND", "if False and out > cin"),
-    ("law 2: the HRU ponds' CBOD of the day unbound", "if p[CBOD] > q[CBOD] + 1e-4 * q[CBOD]",
+    ("law 2: the HRU ponds' CBOD of the day unbound", "if q[CBOD] > 0 and p[CBOD] > q[CBOD] + 1e-4 * q[CBOD]",
      "if False and p[CBOD] > q[CBOD] + 1e-4 * q[CBOD]"),
     ("law 1: water below 0 passes", "                if v[k] < 0:\n", "                if False:\n"),
     ("law 1: lateral nitrate in no lateral flow passes", 'if v["LATQCNTmm"] == 0 and v["LNO3kg/ha"] > 0.0015:',

@@ -271,10 +271,12 @@ def compare_units(name, with_, without, kind, s):
 def pond_cbod_by_day(rep, where, da, db):
     """Law 2 on the HRUs' ponds and wetlands: they hold no oxygen demand, so each day they
     pass on at most the runoff's own, in the share of its sediment they let go: no day of
-    the subbasin's store carries more CBOD with them than without them."""
+    the subbasin's store carries more CBOD with them than without them. A day the twin
+    carries none is passed over: its HRUs yielded too little water to carry any (the
+    model's floor), while the ponds' seepage, feeding the aquifer, may lift the yield."""
     over, first = 0, None
     for (y, d, p), (_, _, q) in zip(da, db):
-        if p[CBOD] > q[CBOD] + 1e-4 * q[CBOD] + ROUND * (p[CBOD] + q[CBOD]) + 1e-6:
+        if q[CBOD] > 0 and p[CBOD] > q[CBOD] + 1e-4 * q[CBOD] + ROUND * (p[CBOD] + q[CBOD]) + 1e-6:
             over += 1
             first = first or (y, d, p[CBOD], q[CBOD])
     if first:
