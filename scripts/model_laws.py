@@ -14,7 +14,8 @@ often as its stores need, each run the same watershed. The records are then read
 
   1. no load without its water: no store-day or store-step carries sediment, N, P,
      CBOD, pesticide, bacteria or a metal in no water, no HRU-day groundwater nitrate or
-     soluble P in no groundwater flow; no HRU-day or output.sub day organic N and P and
+     soluble P in no groundwater flow, no lateral-flow nitrate in no lateral flow, no
+     flow of water below 0 (runoff, lateral, groundwater flow, water yield); no HRU-day or output.sub day organic N and P and
      sediment P above a tenth of the sediment's mass they leave on (counted for law 6 in
      the project's configurations; in a generated watershed failed away from its ponds,
      wetlands and potholes, which settle the sediment faster than its N and P);
@@ -23,7 +24,10 @@ often as its stores need, each run the same watershed. The records are then read
      units, the reach-outlet ponds and the HRUs' ponds and wetlands against the same
      watershed without them, what has left by each day is at most what has entered plus
      what the store held at the start: water, total N and P (with the algae's N and P and
-     the reach bed's release), CBOD, pesticide, bacteria counts, metals. With both sides,
+     the reach bed's release), CBOD, pesticide, bacteria counts, metals; a landscape
+     store, which holds nothing overnight, lets out each day at most what entered that
+     day, and the HRUs' ponds and wetlands, which hold no CBOD, pass on each day no more
+     of it than the twin without them. With both sides,
      over the run: a reach lets out what entered and held when its records begin (after
      warm-up years) less what its lost water took (evaporation, transmission losses, the
      town's withdrawal, at the outflow's concentration of the day, routed in steps between

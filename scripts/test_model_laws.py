@@ -153,16 +153,75 @@ def unit_case(nitrate_with=0.9, water_with=900.0, orgn_with=1.8, rounding=0.001,
     return m.compare_units("case", with_, without, "subbasin", 1)
 
 
-def pond_case(nitrate_with, lateral_no3_with=0.08, land_differs="", sediment_with=1.0, gw=(0.0, 0.0, 0.0, 0.0)):
+def pond_case(nitrate_with, lateral_no3_with=0.08, land_differs="", sediment_with=1.0, gw=(0.0, 0.0, 0.0, 0.0),
+              lateral_with=8.0):
     """A subbasin's store with and without its HRUs' ponds over one day; they keep a fifth
     of its lateral flow; `land_differs`: why the land above them is not the twin's; `gw`:
     its groundwater flow (mm) and nitrate (kg/ha) with them and without them."""
     day = lambda n, sed=1.0: [(2001, 1, record(1000.0, NO3=n, SED=sed))]
-    return m.compare_units("case", {"subs": {1: {"LAT Q(mm)": 8.0, "LATNO3kg/h": lateral_no3_with, "GW_Qmm": gw[0],
-                                                 "GWNO3kg/ha": gw[1]}},
+    return m.compare_units("case", {"subs": {1: {"LAT Q(mm)": lateral_with, "LATNO3kg/h": lateral_no3_with,
+                                                 "GW_Qmm": gw[0], "GWNO3kg/ha": gw[1]}},
                                     "days": {1: day(nitrate_with, sediment_with)}, "land_differs": {1: land_differs}},
                            {"subs": {1: {"LAT Q(mm)": 10.0, "LATNO3kg/h": 0.1, "GW_Qmm": gw[2], "GWNO3kg/ha": gw[3]}},
                             "days": {1: day(1.0)}}, "ponds", 1)
+
+
+def pond_cbod_case(cbod_with, cbod_without=(1.0, 1.0)):
+    """A subbasin's store over two days with and without its HRUs' ponds, its CBOD each
+    day as given: over the two days the ponds let no more out than the twin."""
+    days = lambda cs: [(2001, k + 1, record(1000.0, CBOD=c, SED=1.0)) for k, c in enumerate(cs)]
+    return m.compare_units("case", {"subs": {1: {}}, "days": {1: days(cbod_with)}, "land_differs": {1: ""}},
+                           {"subs": {1: {}}, "days": {1: days(cbod_without)}}, "ponds", 1)
+
+
+def septic_case(no3_factor=1.0):
+    """Two working days of HRU 1's septic system (type 1 of the database: 0.2 mg/L of
+    nitrate, 60 of ammonium, 8 of mineral P) in septic.out, its biozone taking 0.908 m3 of
+    effluent over 0.01 ha each day; `no3_factor`: the nitrate its biozone gains, times the
+    effluent's."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        L = ["line %d" % (k + 1) for k in range(90)]
+        L[77] = "septwq.dat         | septic database"
+        with open(os.path.join(d, "file.cio"), "w") as f:
+            f.write("\n".join(L) + "\n")
+        with open(os.path.join(d, "septwq.dat"), "w") as f:
+            f.write("h\nh\nh\nh\n  1 GCON conventional\n" + "".join("%8.3f" % v for v in (
+                0.227, 175, 70, 70, 60, 0.2, 0, 9.8, 10, 8)).rjust(84) + "\n   2.000 10000000.0\n")
+        with open(os.path.join(d, "fig.fig"), "w") as f:
+            f.write("%-10s%6d%6d%6d\n%10s%-13s\n" % (" subbasin", 1, 1, 1, "", "sub1.sub"))
+        S = ["subbasin 1"] * 52 + ["               1    | HRUTOT"] + ["  heading"] * 8
+        S.append("".join("%-13s" % n for n in ("h1.hru", "h1.mgt", "s1.sol", "h1.chm", "sub1.gw", "", "h1.sep"))
+                 + " " * 13 + "%6d" % 0)
+        with open(os.path.join(d, "sub1.sub"), "w") as f:
+            f.write("\n".join(S) + "\n")
+        with open(os.path.join(d, "h1.sep"), "w") as f:
+            f.write("HRU 1 septic\n               1    | ISEP_TYP\n")
+        heads = ("HRU", "YEAR", "DAY", "Precip", "PERC", "nh3init", "nh3bgn", "no3init", "no3bgn", "solpinit",
+                 "solpbgn")
+        with open(os.path.join(d, "septic.out"), "w") as f:
+            f.write(" ".join(heads) + "\n #\n")
+            for day in (1, 2):
+                f.write("%5d%5d%5d" % (1, 2001, day) + "".join("%15.4E" % v for v in (
+                    0.0, 7.4, 1.0, 1.0 + 5.448, 0.5, 0.5 + 0.01816 * no3_factor, 0.7, 0.7 + 0.7264)) + "\n")
+        rep = m.Report("case")
+        m.septic_loads(rep, d)
+        return rep.lines()
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+
+
+def landscape_case(out=(2.0, 1.0)):
+    """A landscape store over two days: its unit receives 10 t of sediment and settles most
+    of it on day 1, 1 t that all passes on day 2; `out`: what it lets out each day. Both
+    the run-to-date balance and the day's, as a run checks them."""
+    info = ("landscape", 0, [4], ("", ""))
+    feed = m.days_of(rows(record(1000.0, SED=10.0), record(1000.0, SED=1.0)))
+    own = m.days_of(rows(*[record(1000.0, SED=x) for x in out]))
+    rep = m.Report("case")
+    m.law2_balance(rep, 5, info, own, [feed], {}, {}, {}, 1, (1.6, 0.3))
+    m.law2_day_by_day(rep, 5, info, own, [feed], 1, (1.6, 0.3))
+    return rep.lines()
 
 
 def reach_pond_case(nitrate_with, sediment=(1.0, 1.0), held=None, orgn_with=None, above=False):
@@ -286,6 +345,19 @@ UNIT_CASES = [
     # the run-on of a landscape command carries their release onto the subbasin's HRUs
     ("HRU ponds above land a landscape command routes", lambda: pond_land_case(True), "landscape routing"),
     ("HRU ponds above land routed by no landscape command", lambda: pond_land_case(False), ""),
+    ("step-option HRU ponds, which take no lateral flow, leaving its nitrate as it was",
+     lambda: pond_case(0.8, 0.1, lateral_with=10.0), ""),
+    ("step-option HRU ponds booking 2 % of the lateral flow's nitrate with their release",
+     lambda: pond_case(0.8, 0.102, lateral_with=10.0),
+     "law 3: subbasin 1, with against without the HRUs' ponds and wetlands: nitrate of the lateral flow: over the "
+     "run 0.102 against 0.1: -2.0 % kept, while they keep 0.0 % of its water"),
+    ("HRU ponds passing on each day at most the runoff's CBOD", lambda: pond_cbod_case((1.0, 0.5)), ""),
+    ("HRU ponds' CBOD on a day the twin's HRUs yield too little water to carry any",
+     lambda: pond_cbod_case((0.5, 0.3), (1.0, 0.0)), ""),
+    ("HRU ponds passing on CBOD they never held on a day they release, less over the run",
+     lambda: pond_cbod_case((0.5, 1.4)),
+     "law 2: subbasin 1, with against without the HRUs' ponds and wetlands: CBOD of the day: year 2001 day 2: "
+     "1.4 with them, 1 without them (1 such days)"),
     ("HRU ponds taking the lateral flow's nitrate without its water", lambda: pond_case(0.8, 0.056),
      "law 3: subbasin 1, with against without the HRUs' ponds and wetlands: nitrate of the lateral flow: over the run "
      "0.056 against 0.1: 44.0 % kept, while they keep 20.0 % of its water (LAT Q(mm))"),
@@ -489,6 +561,14 @@ HRU_CASES = [
     ("lateral flow without its nitrate at the distance a 0 stands for (35 m)",
      lambda: hru_case([(k, 2.0, 0.01, {"LATQCNTmm": 1.5}) for k in range(1, 101)], general={29: 0.0})[0],
      "law 3: HRU 1: nitrate of the lateral flow: 100 of its 100 days"),
+    ("lateral flow's nitrate of a trace of water printed as 0",
+     lambda: hru_case([(k, 2.0, 0.01, {"LNO3kg/ha": 0.001}) for k in range(1, 11)])[0], ""),
+    ("lateral flow's nitrate in no lateral flow (a pond's release booked as lateral flow)",
+     lambda: hru_case([(k, 2.0, 0.01, {"LNO3kg/ha": 0.02}) for k in range(1, 3)])[0],
+     "law 1: HRU 1: nitrate of the lateral flow: year 2001 day 1: 0.020 kg/ha in 0 mm of lateral flow (and 1 more)"),
+    ("runoff below 0 (a pond taking more than the day's runoff)",
+     lambda: hru_case([(1, 2.0, 0.01), (2, 0.0, 0.0, {"SURQ_CNTmm": -0.002})])[0],
+     "law 1: HRU 1: water below 0 (SURQ_CNTmm): year 2001 day 2: -0.002 mm"),
     ("groundwater nitrate with its flow",
      lambda: hru_case([(k, 2.0, 0.01, {"GW_Qmm": 0.5, "NO3GWkg/ha": 0.004}) for k in range(1, 11)])[0], ""),
     ("groundwater nitrate and soluble P in no groundwater flow",
@@ -1084,6 +1164,14 @@ STORE_CASES = [
     ("a subbasin store holding a transfer's warmer saturated water", lambda: transferred_oxygen_case(), ""),
     ("a subbasin store with 10 % more oxygen than its own and a transfer's waters could hold",
      lambda: transferred_oxygen_case(1.10), "law 4: store 2 (subbasin 2): oxygen: year 2001 day 2:"),
+    ("a landscape store settling what its unit cannot carry", lambda: landscape_case(), ""),
+    ("a landscape store letting out 3 % more sediment than entered on a day all passes",
+     lambda: landscape_case((2.0, 1.03)),
+     "law 2: store 5 (landscape): sediment of the day: year 2001 day 2: 1.03 left, 1 entered that day (1 such days)"),
+    ("a working septic system's biozone taking its effluent's loads", lambda: septic_case(), ""),
+    ("a working septic system's biozone taking twice its effluent's nitrate", lambda: septic_case(2.0),
+     "law 2: septic system of HRU 1: nitrate of the effluent: year 2001 day 1: the biozone gains 0.03632 kg/ha, "
+     "0.01816 at the effluent's 0.2 mg/L in the water its other loads bring (2 such days)"),
     ("a reach taking its deposit back", lambda: sediment_case(), ""),
     ("a reach letting out a tonne more than entered and it settled", lambda: sediment_case(out=(1.0, 2.0, 4.0)),
      "law 2: store 10 (route 3): sediment: year 2001 day 3: 1 t more has left"),
@@ -1207,7 +1295,10 @@ BREAKS = [
      "hold, base = 1e9 * restart[g], n"),
     ("law 2: a lake's warm-up years taken as its records' own", "    return first\n\n\ndef lake_start(",
      "    return None\n\n\ndef lake_start("),
-    ("law 3: the HRUs' ponds' lateral nitrate unbound", "if abs(kept(load_col) - kwl) > 0.05:", "if False:"),
+    ("law 3: the HRUs' ponds' lateral nitrate unbound",
+     "if abs(kept(load_col) - kwl) > (0.05 if abs(kwl) > 1e-4 else 0.002):", "if False:"),
+    ("law 3: the step-option ponds' lateral nitrate within 5 %",
+     "if abs(kept(load_col) - kwl) > (0.05 if abs(kwl) > 1e-4 else 0.002):", "if abs(kept(load_col) - kwl) > 0.05:"),
     ("law 7: a reservoir's start ignored", "(w[0], month_of(*w) + 1) >= starts[o]", "True"),
     ("law 2: a reach's sediment created by the day passes", "if net < -(start + 0.01 * mag + 1e-4):", "if False:"),
     ("law 2: a reach's sediment lost passes", "if not diverted and net > dep + held + dropped", "if False and net > dep + held + dropped"),
@@ -1218,6 +1309,13 @@ BREAKS = [
      'if any(kind == "landscape" and number == sub', 'if False and any(kind == "landscape" and number == sub'),
     ("law 2: the HRUs' ponds exempted", 'if rained_on and g == "water":', 'if rained_on:'),
     ("law 2: a lake's irrigation takes none of its pools", "            pool -= pool * took\n            unit -= unit * took\n", "\n"),
+    ("law 2: a landscape store's day unbound", "if out > cin + 1e-4 * abs(cin) + ROUND", "if False and out > cin"),
+    ("law 2: the HRU ponds' CBOD of the day unbound", "if q[CBOD] > 0 and p[CBOD] > q[CBOD] + 1e-4 * q[CBOD]",
+     "if False and p[CBOD] > q[CBOD] + 1e-4 * q[CBOD]"),
+    ("law 1: water below 0 passes", "                if v[k] < 0:\n", "                if False:\n"),
+    ("law 1: lateral nitrate in no lateral flow passes", 'if v["LATQCNTmm"] == 0 and v["LNO3kg/ha"] > 0.0015:',
+     "if False:"),
+    ("law 2: a septic biozone's loads unbound", "if abs(g / c - ref) > 1e-3 * abs(ref)", "if False and abs(g / c - ref) > 1e-3 * abs(ref)"),
     ("law 2: a lake's consumptive use takes none of its pools",
      "                pool -= pool * used / held_before_use\n                unit -= unit * used / held_before_use\n",
      "                pass\n"),

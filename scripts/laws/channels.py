@@ -260,6 +260,29 @@ def law2_balance(rep, s, info, days, feed_days, held, sources, extra, option, ch
                      f"sources ({over} such days)")
 
 
+def law2_day_by_day(rep, s, info, days, feed_days, option, chla):
+    """A store that holds nothing from one day to the next (a landscape command's: its
+    inflow run across a routing unit the same day) lets out each day at most what entered
+    it that day: what its unit settles or keeps never comes back as more than entered."""
+    for g, weights in groups(option, info[0], *chla):
+        entered = {}
+        for fd in feed_days:
+            for y, d, q in fd:
+                entered[(y, d)] = entered.get((y, d), 0.0) + sum(w * q[i] for i, w in weights.items())
+        over, first = 0, None
+        for y, d, q in days:
+            out = sum(w * q[i] for i, w in weights.items())
+            cin = entered.get((y, d), 0.0)
+            if out > cin + 1e-4 * abs(cin) + ROUND * (abs(cin) + abs(out)) + 1e-6:
+                over += 1
+                if first is None:
+                    first = (y, d, out, cin)
+        if first:
+            y, d, a, b = first
+            rep.fail(2, store_name(s, info), f"{g} of the day",
+                     f"{when(y, d)}: {a:.6g} left, {b:.6g} entered that day ({over} such days)")
+
+
 def law5_steps(rep, s, info, daily, step_days):
     """A store's daily save and its steps hold the same over the run."""
     if len(daily) != len(step_days):

@@ -7,8 +7,8 @@ import re
 import subprocess
 import sys
 
-from .records import (CBOD, CHLA, columns, command, DOX, hru_general, hru_soil_runoff_share, ITEMS, LOADS, MINP, NO3, ORGN, ORGP,
-    printed_days, read_records, ROOT, SED, store_name, W, when)
+from .records import (CBOD, CHLA, columns, command, DOX, hru_general, hru_lines, hru_soil_runoff_share, ITEMS,
+    line_value, LOADS, MINP, NO3, ORGN, ORGP, printed_days, read_records, ROOT, SED, store_name, W, when)
 from .configs import CONFIGS
 from .channels import transfers
 
@@ -239,6 +239,16 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
                     if loadless:
                         bare[h] = bare.get(h, 0) + 1
                         first_bare.setdefault(h, (yr, day, v["SURQ_CNTmm"]))
+            # law 1 on the land: no flow of water below 0 (the day's runoff after a pond or
+            # pothole takes its share included), and the lateral flow's nitrate comes with it
+            for k in ("SURQ_GENmm", "SURQ_CNTmm", "LATQCNTmm", "GW_Qmm", "WYLDmm"):
+                if v[k] < 0:
+                    rep.fail(1, f"HRU {h}", f"water below 0 ({k})", f"{when(yr, day)}: {v[k]:.3f} mm")
+            # (flow printed as 0 is below 0.0005 mm: more than 0.0015 kg/ha in it is above
+            # 300 mg/L, more than any soil water holds)
+            if v["LATQCNTmm"] == 0 and v["LNO3kg/ha"] > 0.0015:
+                rep.fail(1, f"HRU {h}", "nitrate of the lateral flow",
+                         f"{when(yr, day)}: {v['LNO3kg/ha']:.3f} kg/ha in 0 mm of lateral flow")
             # law 1 on the land: the groundwater flow's nitrate and soluble P come with it
             if v["GW_Qmm"] == 0:
                 for k, label in (("NO3GWkg/ha", "nitrate"), ("P_GWkg/ha", "soluble P")):
@@ -339,6 +349,88 @@ def std_tolerance(hru, days):
     HRUs' slow recessions the records' year misses a few hundredths of a millimetre the
     watershed's line holds."""
     return 0.005 * abs(hru) + 0.02 + 0.0005 * days
+
+
+def septic_types(d):
+    """{septic type: (NO3-N + NO2-N, NH4-N, mineral P) mg/L} of the septic database that
+    file.cio names on line 78 (four heading lines, then three lines a type; the ammonium and
+    nitrate from total N where neither is given, as the program reads them)."""
+    try:
+        with open(os.path.join(d, "file.cio"), encoding="latin-1") as f:
+            name = f.read().split("\n")[77][:13].strip()
+        with open(os.path.join(d, name), encoding="latin-1") as f:
+            L = f.read().split("\n")[4:]
+    except (OSError, IndexError):
+        return {}
+    out = {}
+    for k in range(0, len(L) - 1, 3):
+        try:
+            t = int(L[k][0:3])
+            v = [float(L[k + 1][4 + 8 * i:12 + 8 * i] or 0) for i in range(10)]
+        except ValueError:
+            continue
+        tn, nh4, no3, no2, minp = v[3], v[4], v[5], v[6], v[9]
+        if nh4 == 0 and no3 == 0:
+            nh4, no3 = 0.8 * tn, 0.2 * tn
+        out[t] = (no3 + no2, nh4, minp)
+    return out
+
+
+def septic_loads(rep, d):
+    """Law 2 on the septic systems: on each day a system works its biozone takes the day's
+    effluent, so what septic.out shows the biozone gain of nitrate, ammonium and soluble P
+    (before its processes: `bgn` less `init`) stand to each other as the effluent's
+    concentrations in the septic database for the system's type."""
+    try:
+        with open(os.path.join(d, "septic.out"), encoding="latin-1") as f:
+            L = f.read().split("\n")
+    except OSError:
+        return
+    head = L[0].split() if L else []
+    names = (("no3init", "no3bgn"), ("nh3init", "nh3bgn"), ("solpinit", "solpbgn"))
+    if not all(a in head and b in head for a, b in names):
+        return
+    at = [(head.index(a), head.index(b)) for a, b in names]
+    types, hrus, kind = septic_types(d), hru_lines(d), {}
+    labels = ("nitrate", "ammonium", "soluble P")
+    bad, first = {}, {}
+    for l in L[2:]:
+        x = l.split()
+        try:
+            h, y, day = int(x[0]), int(x[1]), int(x[2])
+            gain = [float(x[b]) - float(x[a]) for a, b in at]
+            scale = [max(abs(float(x[a])), abs(float(x[b]))) for a, b in at]
+        except (ValueError, IndexError):
+            continue
+        if h not in kind:
+            kind[h] = None
+            try:
+                with open(os.path.join(d, hrus[h][1][6]), encoding="latin-1") as f:
+                    kind[h] = types.get(int(line_value(f.read().split("\n"), 2)))
+            except (KeyError, IndexError, OSError, ValueError):
+                pass
+        conc = kind[h]
+        if not conc:
+            continue
+        # the effluent's depth the gains give, each over its concentration (the five
+        # digits of each figure: its rounding over the concentration)
+        depths = [(g / c, 1e-4 * s / c + 1e-9) for g, c, s in zip(gain, conc, scale) if c > 0]
+        if len(depths) < 2:
+            continue
+        # the depth most of them agree on: the middle one of three, else the finest printed
+        ref, tol = (sorted(depths)[1] if len(depths) == 3 else
+                    max(depths, key=lambda e: abs(e[0]) / (e[1] + 1e-30)))
+        for (g, c, s), label in zip(zip(gain, conc, scale), labels):
+            if c <= 0:
+                continue
+            if abs(g / c - ref) > 1e-3 * abs(ref) + 1e-4 * s / c + tol + 1e-9:
+                bad[(h, label)] = bad.get((h, label), 0) + 1
+                first.setdefault((h, label), (y, day, g, c, ref * c))
+    for (h, label), n in sorted(bad.items()):
+        y, day, g, c, expect = first[(h, label)]
+        rep.fail(2, f"septic system of HRU {h}", f"{label} of the effluent",
+                 f"{when(y, day)}: the biozone gains {g:.5g} kg/ha, {expect:.5g} at the effluent's {c:g} mg/L "
+                 f"in the water its other loads bring ({n} such days)")
 
 
 def canopy_held(line, general, tolerance=0.005):

@@ -306,7 +306,9 @@ def compare_units(name, with_, without, kind, s):
             # aquifer that the twin's land never lifts to its flow, seed 9802 subbasin 1:
             # 6.1 mm of groundwater flow with the ponds, none without)
             continue
-        if abs(kept(load_col) - kwl) > 0.05:
+        # where they take none of its water (the step option's ponds take runoff alone) its
+        # nitrate is the twin's within the records' rounding
+        if abs(kept(load_col) - kwl) > (0.05 if abs(kwl) > 1e-4 else 0.002):
             rep.fail(3, where, label, f"over the run {get(a, load_col):.6g} against {get(b, load_col):.6g}: "
                                       f"{100 * kept(load_col):.1f} % kept, while they keep {100 * kwl:.1f} % of its "
                                       f"water ({water_col[0]})")
@@ -318,6 +320,8 @@ def compare_units(name, with_, without, kind, s):
         # waters, and only what no reaction touches compares
         only = ("water", "sediment", "metal 1", "metal 2", "metal 3")
     created_in_pair(rep, where, with_["days"][s], without["days"][s], held, kind == "ponds", only)
+    if kind == "ponds" and only is None:
+        pond_cbod_by_day(rep, where, with_["days"][s], without["days"][s])
     return rep.lines()
 
 
@@ -383,6 +387,23 @@ def carried_on_sediment(rep, where, k, label, da, db):
         y, d, ratio, most = first
         rep.fail(3, where, label, f"{when(y, d)}: {ratio:.6g} a t of the sediment they let out, at most "
                                   f"{most:.6g} on the sediment that had entered them ({over} such days)")
+
+
+def pond_cbod_by_day(rep, where, da, db):
+    """Law 2 on the HRUs' ponds and wetlands: they hold no oxygen demand, so each day they
+    pass on at most the runoff's own, in the share of its sediment they let go: no day of
+    the subbasin's store carries more CBOD with them than without them. A day the twin
+    carries none is passed over: its HRUs yielded too little water to carry any (the
+    model's floor), while the ponds' seepage, feeding the aquifer, may lift the yield."""
+    over, first = 0, None
+    for (y, d, p), (_, _, q) in zip(da, db):
+        if q[CBOD] > 0 and p[CBOD] > q[CBOD] + 1e-4 * q[CBOD] + ROUND * (p[CBOD] + q[CBOD]) + 1e-6:
+            over += 1
+            first = first or (y, d, p[CBOD], q[CBOD])
+    if first:
+        y, d, x, z = first
+        rep.fail(2, where, "CBOD of the day", f"{when(y, d)}: {x:.6g} with them, {z:.6g} without them "
+                                             f"({over} such days)")
 
 
 def compare_urban_units(name, where, a, b, drain, da, db):

@@ -18,9 +18,10 @@ from .configs import (add_generated, ALLOWANCES, compared, comparisons, CONFIGS,
 from .report import (law6_counts, print_generated, read_counts, Report, report_generated, split_expected,
     write_counts, write_expected_keys)
 from .channels import (bed_sources, feed_days, instream_reaches, lake_rain, lake_start, lake_warmup,
-    law1_and_4, law2_balance, law2_lake, law2_reach, law3_concentrations, law5_steps, oxygen_bounds,
-    reach_days, reach_irrigation, reach_irrigators, reservoir_days, transfers, upstream_of, warmup_holdings)
-from .land import (hru_laws, law1_sub_sediment, law2_land, settling_places, sub_sums)
+    law1_and_4, law2_balance, law2_day_by_day, law2_lake, law2_reach, law3_concentrations, law5_steps,
+    oxygen_bounds, reach_days, reach_irrigation, reach_irrigators, reservoir_days, transfers, upstream_of,
+    warmup_holdings)
+from .land import (hru_laws, law1_sub_sediment, law2_land, septic_loads, settling_places, sub_sums)
 from .ponds import (compare_units, draining_sums, pond_holdings, pond_inflow, pond_land_differs,
     units_irrigate, urban_unit_subbasins, wet_pond_holdings)
 
@@ -125,6 +126,8 @@ def run_config(name, program, years, work):
             if kind in ("route", "reservoir", "landscape"):
                 law2_balance(rep, s, info, day_records[s], [fd[f] for f in feeds], held, sources, extra,
                              option, chla, begin)
+            if kind == "landscape":
+                law2_day_by_day(rep, s, info, day_records[s], [fd[f] for f in feeds], option, chla)
             if kind == "reservoir":
                 law2_lake(rep, s, info, [(y, dd, amounts(q), t) for y, dd, _, q, t in printed_only(d0, daily[s])],
                           printed_only(d0, fd[feeds[0]]), rsv_records.get(number), d0, files,
@@ -150,6 +153,7 @@ def run_config(name, program, years, work):
     counts["wet store-days below 0.1 C"] = cold
     settling = settling_places(name)
     hru_sub = hru_laws(rep, d0, first_year, counts, allow, settling)
+    septic_loads(rep, d0)
     law1_sub_sediment(rep, d0, counts, settling, hru_sub)
     law7_whole(rep, d0, stores, daily, stepped, steps)
     if steps:
