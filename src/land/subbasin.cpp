@@ -289,7 +289,16 @@ void land_day(int j, NextBlockFetch& next_block) {
   // steps do not carry off stays in the soil.
   const bool sediment_loads = SURFQ(j) > 0.0f && PEAK_FLOW_RATE > 1e-6f && PRECIP_DAY > 0.0f;
   if (sediment_loads) step(DayStep::ENRSB, ENRSB);
-  if (TIME_STEP_OPTION >= 3) SEDYLD(j) = steps_erosion(j);
+  if (TIME_STEP_OPTION >= 3) {
+    // In the soil's detached fractions, as the lag passes it on.
+    const float sed = steps_erosion(j);
+    SEDYLD(j) = sed;
+    SANYLD(j) = sed * DET_SAN(j);
+    SILYLD(j) = sed * DET_SIL(j);
+    CLAYLD(j) = sed * DET_CLA(j);
+    SAGYLD(j) = sed * DET_SAG(j);
+    LAGYLD(j) = sed * DET_LAG(j);
+  }
   if (sediment_loads) {
     if (SEDYLD(j) > 0.0f) step(DayStep::PESTY, PESTY);
     switch (CARBON_OPTION) {
