@@ -68,12 +68,12 @@ float water_leaving_share(int j) {
 // (organic N and P, mineral P, sorbed pesticide) were worked out from the
 // steps' erosion: they mix into the sediment the step lag passes today and
 // leave in the share of it that leaves, so that they leave on the sediment
-// that carries them and stay in store while it does (none leaves on a day
-// whose steps release less than 1e-30 t). The steps' erosion is lagged in
+// that carries them and stay in store with what the lag keeps (none leaves
+// on a day whose steps release less than 1e-30 t). The steps' erosion is lagged in
 // the daily store the same way, for the organic carbon the runoff carries.
 // The solids an urban HRU's impervious area washes off leave unlagged, step
 // by step: they join the day's sediment yield (in the silt class) after the
-// lag, and their organic N and P pass the lag with them.
+// lag, and their organic N and P leave with them, past the lag.
 void SURFSTOR() {
   const int j = CUR_HRU;
   const int s = CMD_NUM1;
