@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "land/day_steps.hpp"
+#include "land/erosion/erosion.hpp"
 #include "land/hru_day.hpp"
 #include "land/land.hpp"
 #include "land/subbasin_day.hpp"
@@ -280,9 +281,25 @@ void land_day(int j, NextBlockFetch& next_block) {
   step(DayStep::DECAY, DECAY);
   fetch_step(next_block, DayStep::PESTLCH, PESTLCH);
 
-  // Loads carried by the day's sediment.
-  if (SURFQ(j) > 0.0f && PEAK_FLOW_RATE > 1e-6f && PRECIP_DAY > 0.0f) {
-    step(DayStep::ENRSB, ENRSB);
+  // Loads carried by the day's sediment. With the channels routed by steps
+  // the sediment that leaves the HRU is the steps' overland erosion, not the
+  // day's soil loss: the loads on sediment (organic N and P, the mineral P,
+  // sorbed pesticide, bacteria and the carbon of the multi-pool model) are
+  // taken from the soil with it, at the day's enrichment, so that what the
+  // steps do not carry off stays in the soil.
+  const bool sediment_loads = SURFQ(j) > 0.0f && PEAK_FLOW_RATE > 1e-6f && PRECIP_DAY > 0.0f;
+  if (sediment_loads) step(DayStep::ENRSB, ENRSB);
+  if (TIME_STEP_OPTION >= 3) {
+    // In the soil's detached fractions, as the lag passes it on.
+    const float sed = steps_erosion(j);
+    SEDYLD(j) = sed;
+    SANYLD(j) = sed * DET_SAN(j);
+    SILYLD(j) = sed * DET_SIL(j);
+    CLAYLD(j) = sed * DET_CLA(j);
+    SAGYLD(j) = sed * DET_SAG(j);
+    LAGYLD(j) = sed * DET_LAG(j);
+  }
+  if (sediment_loads) {
     if (SEDYLD(j) > 0.0f) step(DayStep::PESTY, PESTY);
     switch (CARBON_OPTION) {
       case 0: step(DayStep::ORGN, ORGN); break;
@@ -305,10 +322,15 @@ void land_day(int j, NextBlockFetch& next_block) {
       step(DayStep::URBAN, URBAN);
   }
 
-  if (lateral_loads_work(j)) step(DayStep::LATSED, LATSED);
+  // The sediment of the lateral and groundwater flow and its organic N and P
+  // join the runoff's before its lag; with the channels routed by steps they
+  // join after it, as the runoff lag holds the steps' sediment alone and
+  // they come with flows of their own.
+  if (TIME_STEP_OPTION < 3 && lateral_loads_work(j)) step(DayStep::LATSED, LATSED);
   fetch_step(next_block, DayStep::GWNUTR, GWNUTR);
   step(DayStep::GW_NO3, GW_NO3);
   fetch_step(next_block, DayStep::SURFSTOR, SURFSTOR);
+  if (TIME_STEP_OPTION >= 3 && lateral_loads_work(j)) step(DayStep::LATSED, LATSED);
   step(DayStep::SUBSTOR, SUBSTOR);
 
   // Conservation practices.

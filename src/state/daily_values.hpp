@@ -21,7 +21,7 @@ extern float HHSED_STOR_PREV;       // Sub-daily runs: sediment held in the curr
 extern float USLE_EI_DAY;           // USLE rainfall erosion index of the current HRU today (depressional storage)
 extern float USLE_LOSS_DAY;         // Soil loss of the current HRU today by the USLE (t/ha)
 extern float ENRICH_RATIO_DAY;      // Nutrient enrichment ratio of today's sediment from the current HRU (0 when there is no sediment)
-extern float ERODED_SED_DAY;        // Sub-daily channel routing: sediment of the day's erosion of the current HRU (the sediment its organic N and P come from) that the daily runoff lag releases today (t)
+extern float ERODED_SED_DAY;        // Sub-daily channel routing: sediment of the steps' erosion of the current HRU (the sediment its loads on sediment come from) that the daily runoff lag releases today (t)
 extern float STEP_SED_DAY;          // Sub-daily channel routing: sediment the current HRU's step runoff lag releases today, before the conservation practices (t)
 extern float URBAN_SEDORGN_DAY;     // Sub-daily urban loads: organic N of the solids the current HRU's impervious area washed off today, a part of its SEDORGN (kg N/ha)
 extern float URBAN_SEDORGP_DAY;     // Sub-daily urban loads: organic P of the solids the current HRU's impervious area washed off today, a part of its SEDORGP (kg P/ha)

@@ -29,7 +29,8 @@
 // The checks run on the sample and every variant of it (measured weather,
 // sub-daily, sub-daily channel routing, transfer and landscape routing,
 // whose run-on moves water between HRUs between their days), the sample
-// under soil carbon model 2 and the sample with its
+// and its sub-daily channel routing under soil carbon model 2, and the
+// sample with its
 // pasture sown again over the growing grass every summer and one HRU so far
 // from the stream that all its lateral nitrate is removed on the way.
 // Pools: the soil layers' nitrate, ammonium, stable and active humus,
@@ -676,7 +677,8 @@ void resow_pasture_and_move_hru_1() {
 #endif
 
 // `variant` is a subdirectory of the sample ("" for the sample itself),
-// "carbon2", the sample under soil carbon model 2, or "resown", the sample
+// "carbon2", the sample under soil carbon model 2, "routing-carbon2", its
+// sub-daily channel routing under that model, or "resown", the sample
 // with its pasture sown over the growing grass and HRU 1 far from the
 // stream.
 #ifdef OKAV_CHECKED
@@ -687,11 +689,11 @@ Finding run_with_watch(const std::string& variant) {
   management_step_probe = management_before;
   driver_step_probe = routing_starts;
   driver_step_end_probe = routing_ends;
-  void (*prepare)() = variant == "carbon2"  ? use_carbon_model_2
-                      : variant == "resown" ? resow_pasture_and_move_hru_1
-                                            : nullptr;
-  okav_test::run_sample_with_step_probes("nutrient_balance", prepare ? "" : variant, before, after,
-                                         prepare);
+  void (*prepare)() = variant == "carbon2" || variant == "routing-carbon2" ? use_carbon_model_2
+                      : variant == "resown"                               ? resow_pasture_and_move_hru_1
+                                                                          : nullptr;
+  const std::string dir = variant == "routing-carbon2" ? "routing" : prepare ? "" : variant;
+  okav_test::run_sample_with_step_probes("nutrient_balance", dir, before, after, prepare);
   management_step_probe = nullptr;
   driver_step_probe = nullptr;
   driver_step_end_probe = nullptr;
@@ -749,7 +751,8 @@ TEST(NutrientBalance, EveryStepOfEveryHruDayKeepsWhatItOnlyMoves) {
   GTEST_SKIP() << "the subbasin day's step probe exists in checked builds only";
 #else
   for (const char* variant :
-       {"", "measured", "subdaily", "routing", "transfer", "landscape", "carbon2", "resown"}) {
+       {"", "measured", "subdaily", "routing", "transfer", "landscape", "carbon2", "routing-carbon2",
+        "resown"}) {
     SCOPED_TRACE(variant);
     const Finding f = run_with_watch(variant);
     EXPECT_GT(f.steps_checked, 100000);

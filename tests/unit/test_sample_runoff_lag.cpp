@@ -57,13 +57,25 @@ double day_in(int j) {
   return sum;
 }
 
+// With the channels routed by steps, what joins the day's sediment yield
+// after the lag, unlagged: an urban HRU's wash-off solids and the sediment
+// of the lateral and groundwater flow.
+double day_unlagged(int j) {
+  if (TIME_STEP_OPTION < 3) return 0.0;
+  double sum = 0.0;
+  if (URBLU(j) > 0)
+    for (int k = 1; k <= std::min(STEPS_PER_DAY, UBNTSS.ubound(1)); ++k) sum += static_cast<double>(UBNTSS(k));
+  const float lateral = (LATQ(j) + GW_Q(j)) * HRU_KM(j) * LAT_SED(j);
+  return sum + static_cast<double>(std::max(lateral, 0.0f));
+}
+
 bool probe(const char* step) {
   const int j = CUR_HRU;
   const std::string s(step);
   Lag& l = seen().hru[j];
   if (s == "SURFSTOR") {
     if (l.first < 0.0) l.first = store(j);
-    l.in += day_in(j);
+    l.in += day_in(j) + day_unlagged(j);
     ++l.days;
     if (TIME_STEP_OPTION >= 3) ++seen().subdaily_days;
   } else if (s == "SUBSTOR") {

@@ -172,10 +172,11 @@ TEST(SampleWatershedSubbasins, OutflowRecordsCarryTheirHrusYields) {
     cbod[variant] = seen().cbod;
   }
   // The same land, rain and erosion with the channels routed by steps: the
-  // oxygen demand of the water the land yields comes with the sediment its
-  // organic nutrients come from, not with the steps' overland-flow erosion.
+  // oxygen demand of the water the land yields comes with the sediment it
+  // yields, the steps' overland-flow erosion, which in the sample erodes far
+  // more than the day's soil loss.
   EXPECT_GT(cbod["subdaily"], 0.0);
-  EXPECT_NEAR(cbod["routing"], cbod["subdaily"], 0.1 * cbod["subdaily"]);
+  EXPECT_GT(cbod["routing"], 2.0 * cbod["subdaily"]);
 #endif
 }
 

@@ -85,11 +85,11 @@ TEST_F(RunoffLag, SubDailySedimentFollowsTheSteps) {
   EXPECT_EQ(STEP_SED_DAY, 0.9375f);
   EXPECT_EQ(HHSURF_BS(2, 1, 4), 0.0625f);
   EXPECT_EQ(HHSED_STOR_PREV, 0.0625f);
-  // The day's erosion, which the organic nutrients came from, lags in the
-  // daily store at the water's share of the day: (3 + 7) / 2 leaves for the
-  // runoff's organic carbon.
-  EXPECT_EQ(ERODED_SED_DAY, 5.0f);
-  EXPECT_EQ(SURF_BS(2, 1), 5.0f);
+  // The erosion the loads on sediment came from lags in the daily store at
+  // the share of the steps' sediment that leaves today, 0.9375 of 1:
+  // (3 + 7) x 0.9375 leaves for the runoff's organic carbon.
+  EXPECT_EQ(ERODED_SED_DAY, 9.375f);
+  EXPECT_EQ(SURF_BS(2, 1), 0.625f);
   // Step erosion joins the carried store; a negative step stores nothing.
   HHSEDY(1, 1) = 2.0f - 0.0625f;
   HHSEDY(1, 2) = -5.0f;
@@ -205,7 +205,9 @@ TEST_F(RunoffLag, SedimentIntoTheStoreLeavesOrStays) {
 
 // With the water lagged step by step, the day's loads leave the HRU in the
 // share of the day's runoff water that leaves it: none on a day whose lag
-// passes no water, whatever the lag rate.
+// passes no water, whatever the lag rate. At option 3 the loads on sediment
+// follow the steps' sediment instead: on these days of no step sediment they
+// all stay in store.
 TEST_F(RunoffLag, SubDailyLoadsLeaveInTheShareOfTheWaterThatLeaves) {
   struct Case {
     const char* name;
@@ -248,32 +250,120 @@ TEST_F(RunoffLag, SubDailyLoadsLeaveInTheShareOfTheWaterThatLeaves) {
       SURFSTOR();
       const float out = 4.0f * c.share;
       const float held = 4.0f - out;
-      for (int e = 3; e <= 8; ++e) {
-        EXPECT_EQ(SURF_BS(e, 1), held) << "store " << e;
-      }
-      EXPECT_EQ(SEDORGN(1), out);
-      EXPECT_EQ(SEDORGP(1), out);
+      const float sed_out = option == 2 ? out : 0.0f;
+      const float sed_held = 4.0f - sed_out;
+      for (int e : {5, 6}) EXPECT_EQ(SURF_BS(e, 1), held) << "store " << e;
+      for (int e : {3, 4, 7, 8}) EXPECT_EQ(SURF_BS(e, 1), sed_held) << "store " << e;
+      EXPECT_EQ(SEDORGN(1), sed_out);
+      EXPECT_EQ(SEDORGP(1), sed_out);
       EXPECT_EQ(SURQNO3(1), out);
       EXPECT_EQ(SURQSOLP(1), out);
-      EXPECT_EQ(SEDMINPA(1), out);
-      EXPECT_EQ(SEDMINPS(1), out);
+      EXPECT_EQ(SEDMINPA(1), sed_out);
+      EXPECT_EQ(SEDMINPS(1), sed_out);
       EXPECT_EQ(PST_SURQ(1, 1), out);
-      EXPECT_EQ(PST_SED(1, 1), out);
+      EXPECT_EQ(PST_SED(1, 1), sed_out);
       EXPECT_EQ(PST_LAG(1, 1, 1), held);
-      EXPECT_EQ(PST_LAG(1, 2, 1), held);
-      // The day's erosion follows the water too: as the sediment at option 2
-      // and, at option 3, as the eroded sediment the organic matter came from.
-      EXPECT_EQ(SURF_BS(2, 1), held);
+      EXPECT_EQ(PST_LAG(1, 2, 1), sed_held);
+      // The day's erosion follows the water at option 2 as its sediment and,
+      // at option 3, the steps' sediment as the erosion the loads came from.
+      EXPECT_EQ(SURF_BS(2, 1), sed_held);
       if (option == 2) {
         EXPECT_EQ(SEDYLD(1), out);
         EXPECT_EQ(SANYLD(1), out);
         EXPECT_EQ(SURF_BS(13, 1), held);
       } else {
-        EXPECT_EQ(ERODED_SED_DAY, out);
+        EXPECT_EQ(ERODED_SED_DAY, 0.0f);
         EXPECT_EQ(SEDYLD(1), 0.0f);  // no step erosion, nothing stepped in store
       }
     }
   }
+}
+
+// At option 3 the loads on sediment (worked out from the steps' erosion)
+// mix into the sediment the step lag passes today and leave in the share of
+// it that leaves, so they leave at the concentration they are held at; none
+// leaves on a day whose steps release less than 1e-30 t (denormal sediment
+// included, without a trap). An urban HRU's wash-off solids and their
+// organic N and P pass the lag unlagged, the solids in the silt class.
+TEST_F(RunoffLag, SubDailyLoadsOnSedimentLeaveInTheShareOfTheStepSedimentThatLeaves) {
+  struct Case {
+    const char* name;
+    float erosion[4];  // the steps' erosion, t
+    float washed[4];   // the urban wash-off solids, t
+    float urban_orgn;  // their organic N, part of the day's (kg/ha)
+    float share;       // of each load on sediment held today, the part that leaves
+    float sediment;    // the day's sediment yield, t
+  };
+  // BRT 0.5 a step: 2 t in step 2 release 1 + 0.5 + 0.25 and keep 0.25.
+  const Case cases[] = {
+      {"no step sediment", {0, 0, 0, 0}, {0, 0, 0, 0}, 0.0f, 0.0f, 0.0f},
+      {"denormal step sediment", {1e-40f, 0, 0, 0}, {0, 0, 0, 0}, 0.0f, 0.0f, 0.0f},
+      {"below 1e-30 t", {0, 1e-30f, 0, 0}, {0, 0, 0, 0}, 0.0f, 0.0f, 0.0f},
+      {"seven parts released, one kept", {0, 2, 0, 0}, {0, 0, 0, 0}, 0.0f, 0.875f, 1.75f},
+      {"with the urban solids", {0, 2, 0, 0}, {0.5f, 0, 0.25f, 0}, 0.5f, 0.875f, 2.5f},
+      {"urban solids alone", {0, 0, 0, 0}, {0.5f, 0, 0.25f, 0}, 0.5f, 0.0f, 0.75f},
+  };
+  TIME_STEP_OPTION = 3;
+  URBLU(1) = 1;
+  HRUPEST(1) = 1;
+  CHPST_REA(1) = SEDPST_REA(1) = 0.0f;
+  DET_SIL(1) = 1.0f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int k = 1; k <= 4; ++k) {
+      HHSEDY(1, k) = c.erosion[k - 1];
+      UBNTSS(k) = c.washed[k - 1];
+      HHQDAY(k) = 1.0f;  // the water leaves whole: its share plays no part
+    }
+    SURQ_LAG_DAY = 4.0f;
+    HHSURF_BS(1, 1, 4) = 0.0f;
+    HHSURF_BS(2, 1, 4) = 0.0f;
+    // 2 of each load held from earlier days and 2 arriving today, with the
+    // urban organic N on top of the soil's.
+    for (int e = 2; e <= 8; ++e) SURF_BS(e, 1) = 2.0f;
+    for (float* l : {&SEDORGP(1), &SEDMINPA(1), &SEDMINPS(1), &SURQNO3(1), &PST_SED(1, 1)})
+      *l = 2.0f;
+    SEDORGN(1) = 2.0f + c.urban_orgn;
+    URBAN_SEDORGN_DAY = c.urban_orgn;
+    URBAN_SEDORGP_DAY = 0.0f;
+    PST_SURQ(1, 1) = 0.0f;
+    PST_LAG(1, 1, 1) = 0.0f;
+    PST_LAG(1, 2, 1) = 2.0f;
+    SEDYLD(1) = 2.0f;  // the steps' erosion as the HRU day set it; lagged daily for the carbon
+    SURFSTOR();
+    const float out = 4.0f * c.share;
+    const float held = 4.0f - out;
+    EXPECT_EQ(SEDORGN(1), out + c.urban_orgn);
+    for (float l : {SEDORGP(1), SEDMINPA(1), SEDMINPS(1), PST_SED(1, 1)}) EXPECT_EQ(l, out);
+    for (int e : {3, 4, 7, 8}) EXPECT_EQ(SURF_BS(e, 1), held) << "store " << e;
+    EXPECT_EQ(PST_LAG(1, 2, 1), held);
+    EXPECT_EQ(SURQNO3(1), 4.0f);  // the dissolved loads follow the water
+    // (a few 1e-30 t of step sediment leave, without their loads)
+    EXPECT_NEAR(SEDYLD(1), c.sediment, 1e-29f);
+    EXPECT_NEAR(SILYLD(1), c.sediment, 1e-29f);
+    EXPECT_EQ(ERODED_SED_DAY, out);
+  }
+  // The loads leave at the concentration they are held at: a storm's loads
+  // on 2 t of step sediment and the dry days after it, the store drained
+  // at 0.5 a step.
+  for (int k = 1; k <= 4; ++k) UBNTSS(k) = 0.0f;
+  URBAN_SEDORGN_DAY = 0.0f;
+  SURF_BS(3, 1) = 0.0f;
+  HHSURF_BS(2, 1, 4) = 0.0f;
+  double sed_out = 0.0, orgn_out = 0.0;
+  for (int day = 1; day <= 5; ++day) {
+    for (int k = 1; k <= 4; ++k) HHSEDY(1, k) = day == 1 && k == 4 ? 2.0f : 0.0f;
+    SEDORGN(1) = day == 1 ? 0.02f : 0.0f;  // 10 g/kg of the sediment
+    SEDYLD(1) = day == 1 ? 2.0f : 0.0f;
+    SURFSTOR();
+    if (SEDYLD(1) > 0.0f) {
+      EXPECT_NEAR(SEDORGN(1) / SEDYLD(1), 0.01f, 1e-6f) << "day " << day;
+    }
+    sed_out += static_cast<double>(SEDYLD(1));
+    orgn_out += static_cast<double>(SEDORGN(1));
+  }
+  EXPECT_NEAR(orgn_out + static_cast<double>(SURF_BS(3, 1)), 0.02, 1e-8);
+  EXPECT_NEAR(sed_out + static_cast<double>(HHSURF_BS(2, 1, 4)), 2.0, 1e-6);
 }
 
 // The water's step lag and the load lag together, over a storm and the dry

@@ -267,8 +267,10 @@ TEST_F(UrbanSteps, WorkedWashOffStep) {
   EXPECT_NEAR(UBNTSS(1), 0.29672f, 2e-5f);
   for (int k = 2; k <= 4; ++k) EXPECT_EQ(UBNTSS(k), 0.0f) << k;
   EXPECT_NEAR(SURQNO3(1), 0.064836f, 1e-6f);
-  EXPECT_NEAR(SEDORGN(1), 0.14451f, 1e-5f);
-  EXPECT_NEAR(SEDORGP(1), 0.031127f, 1e-6f);
+  // The loads on sediment are those of the steps' erosion, which comes from
+  // the pervious area alone: they keep all theirs and gain the wash-off's.
+  EXPECT_NEAR(SEDORGN(1), 0.24451f, 1e-5f);
+  EXPECT_NEAR(SEDORGP(1), 0.051127f, 1e-6f);
   EXPECT_NEAR(SURQSOLP(1), 0.013709f, 1e-6f);
   // The sediment yield of the day is not the urban routine's in this mode.
   EXPECT_EQ(SEDYLD(1), 0.0f);
@@ -286,11 +288,12 @@ TEST_F(UrbanSteps, ASecondWashOffStepKeepsTheFirstStepsUrbanShare) {
   const double w1 = 59.343034;
   EXPECT_NEAR(UBNTSS(1), 0.29672f, 2e-5f);
   EXPECT_NEAR(UBNTSS(3), 0.001 * w3 * 10.0 * 0.5, 2e-5);
-  // The day's loads lose their impervious share once and gain both steps'
-  // urban shares: nitrate 0.05 + 0.5 x 500e-6 x (W1 + W3).
+  // The day's runoff loads lose their impervious share once and gain both
+  // steps' urban shares: nitrate 0.05 + 0.5 x 500e-6 x (W1 + W3); the loads
+  // on sediment (of the pervious area's erosion) keep all theirs.
   EXPECT_NEAR(SURQNO3(1), 0.05 + 0.5 * 500e-6 * (w1 + w3), 2e-6);
-  EXPECT_NEAR(SEDORGN(1), 0.1 + 0.5 * 1500e-6 * (w1 + w3), 4e-6);
-  EXPECT_NEAR(SEDORGP(1), 0.02 + 0.5 * 0.75 * 500e-6 * (w1 + w3), 2e-6);
+  EXPECT_NEAR(SEDORGN(1), 0.2 + 0.5 * 1500e-6 * (w1 + w3), 4e-6);
+  EXPECT_NEAR(SEDORGP(1), 0.04 + 0.5 * 0.75 * 500e-6 * (w1 + w3), 2e-6);
   EXPECT_NEAR(SURQSOLP(1), 0.01 + 0.5 * 0.25 * 500e-6 * (w1 + w3), 2e-6);
   // The organic N and P the wash-off brought, which leave with its solids.
   EXPECT_NEAR(URBAN_SEDORGN_DAY, 0.5 * 1500e-6 * (w1 + w3), 4e-6);
@@ -337,14 +340,14 @@ TEST_F(UrbanSteps, ThresholdsOfTheStepsAndCodes) {
   }
 }
 
-TEST_F(UrbanSteps, NoBuildUpWashesNothingYetTheLoadsLoseTheirImperviousShare) {
+TEST_F(UrbanSteps, NoBuildUpWashesNothingYetTheRunoffLoadsLoseTheirImperviousShare) {
   TWASH(1) = 0.0f;
   for (int k = 1; k <= 4; ++k) UBNRUNOFF(k) = 5.0f;
   URBANHR();
   EXPECT_EQ(TWASH(1), 0.0f);
   EXPECT_EQ(UBNTSS(1), 0.0f);
   EXPECT_FLOAT_EQ(SURQNO3(1), 0.05f);  // once, not at each step
-  EXPECT_FLOAT_EQ(SEDORGN(1), 0.1f);
+  EXPECT_FLOAT_EQ(SEDORGN(1), 0.2f);   // the pervious area's erosion's, all of it
 }
 
 // A sweeping operation's values given, a due sweep runs at each dry step and

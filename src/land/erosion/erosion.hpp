@@ -6,6 +6,9 @@ namespace okav {
 
 void EIUSLE();             // rainfall erosion index of the day
 void OVR_SED();            // sub-daily overland sediment yield
+// The sediment (t) HRU j's steps of overland erosion deliver today, summed in
+// step order; below 1e-30 t counts as none.
+float steps_erosion(int j);
 void CFACTOR();            // cover-management factor of the day
 float YSED(int& selector); // sediment yield; selector 0 takes the current HRU; returns the day's soil loss (t/ha)
 

@@ -95,4 +95,11 @@ void OVR_SED() {
   }
 }
 
+float steps_erosion(int j) {
+  const int steps = std::min(STEPS_PER_DAY, HHSEDY.ubound(2));
+  float sum = 0.0f;
+  for (int k = 1; k <= steps; ++k) sum += HHSEDY(j, k);
+  return sum < 1e-30f ? 0.0f : sum;
+}
+
 }  // namespace okav

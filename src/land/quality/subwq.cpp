@@ -34,13 +34,14 @@ float oxygen_saturation(float tk) { return kept_saturation(tk, oxygen_solubility
 // The organic carbon (kg) on the sediment of HRU j's water yield today. Its
 // sediment's surface-soil carbon, enriched; under the multi-pool carbon model
 // the carbon that model let go with the day's erosion. With sub-daily channel
-// routing the sediment yield is the steps' overland-flow erosion, and the
-// loads worked out from the day's erosion leave in the share of it (as the
-// daily lag releases it) that the steps yield, none where they yield none
-// and never more than the day worked out: the carbon too. So the sediment
-// yield carries the carbon of at most the day's erosion (less what the
-// practices trapped of the steps' sediment), and the multi-pool model's
-// carbon leaves in that share.
+// routing the sediment yield is the steps' overland-flow erosion, lagged step
+// by step, and the loads were worked out from that erosion unlagged; the
+// carbon leaves in the share of it (as the daily lag releases it) that the
+// step lag yields, none where it yields none and never more than was worked
+// out. So the sediment yield carries the carbon of at most the steps'
+// erosion as the daily lag releases it (less what the practices trapped of
+// the steps' sediment), and the multi-pool model's carbon leaves in that
+// share.
 float yield_carbon(int j) {
   if (CARBON_OPTION == 2) {
     const float carbon = SEDC_D(j) * HRU_HA(j);

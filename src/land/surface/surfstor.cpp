@@ -51,12 +51,7 @@ float water_leaving_share(int j) {
 // Lag of what the surface runoff of HRU CUR_HRU carries: sediment and its
 // particle classes, sediment-bound and dissolved nutrients, and pesticides
 // join the HRU's surface-runoff lag stores; of each store only the fraction
-// BRT leaves the HRU today. With sub-daily channel routing the sediment is
-// lagged step by step, the day's sediment yield is the sum of the steps and
-// its particle classes are the soil's detached fractions of it; the day's
-// erosion, which the enrichment ratio and the organic nitrogen and
-// phosphorus were worked from, is lagged in the daily store for the
-// organic carbon the runoff carries.
+// BRT leaves the HRU today.
 //
 // When the water is lagged step by step (time-step options 2 and 3) its
 // store drains within the day, at the rate BRT a step. The day's loads of
@@ -66,12 +61,27 @@ float water_leaving_share(int j) {
 // share of that water that leaves, so they stay in store on a day whose lag
 // passes no water, never reach the channel without the runoff that carries
 // them, and leave with the runoff that comes from the soil.
+//
+// With sub-daily channel routing (option 3) the sediment is lagged step by
+// step, the day's sediment yield is the sum of the steps and its particle
+// classes are the soil's detached fractions of it. The loads on sediment
+// (organic N and P, mineral P, sorbed pesticide) were worked out from the
+// steps' erosion: they mix into the sediment the step lag passes today and
+// leave in the share of it that leaves, so that they leave on the sediment
+// that carries them and stay in store with what the lag keeps (none leaves
+// on a day whose steps release less than 1e-30 t). The steps' erosion is lagged in
+// the daily store the same way, for the organic carbon the runoff carries.
+// The solids an urban HRU's impervious area washes off leave unlagged, step
+// by step: they join the day's sediment yield (in the silt class) after the
+// lag, and their organic N and P leave with them, past the lag.
 void SURFSTOR() {
   const int j = CUR_HRU;
   const int s = CMD_NUM1;
   const float b = TIME_STEP_OPTION >= 2 ? water_leaving_share(j) : BRT(j);
   // The step lag of sediment (option 3) keeps the step rate.
   const float b_step = BRT(j);
+  // The share of the loads on sediment that leaves today.
+  float b_sed = b;
   // The HRU's lag stores lie together: one address, then fixed entries 1 to
   // 17 (a checked build checks the last one here).
   (void)SURF_BS(17, j);
@@ -80,13 +90,11 @@ void SURFSTOR() {
   if (TIME_STEP_OPTION < 3) {
     lag(bs(2), SEDYLD(j), 1e-9f, b);
   } else {
-    float eroded = SEDYLD(j);
-    lag(bs(2), eroded, 1e-9f, b);
-    ERODED_SED_DAY = eroded;
     // A run with sub-daily routing has at least one step a day (refused at
     // start-up otherwise); the store of the day's last step carries over.
     const int steps = std::min(STEPS_PER_DAY, std::min(HHSURF_BS.ubound(3), HHSEDY.ubound(2)));
     float released = 0.0f;
+    float kept = 0.0f;
     if (steps >= 1) {
       float carried = HHSURF_BS(2, j, steps);
       HHSED_STOR_PREV = carried;
@@ -97,17 +105,29 @@ void SURFSTOR() {
         released += HHSEDY(j, k);
       }
       HHSED_STOR_PREV = carried;
+      kept = carried;
     }
+    b_sed = released < 1e-30f ? 0.0f : std::clamp(released / (released + kept), 0.0f, 1.0f);
+    float eroded = SEDYLD(j);
+    lag(bs(2), eroded, 1e-9f, b_sed);
+    ERODED_SED_DAY = eroded;
     SEDYLD(j) = released;
     STEP_SED_DAY = released;
   }
 
-  lag(bs(3), SEDORGN(j), 1e-9f, b);
-  lag(bs(4), SEDORGP(j), 1e-9f, b);
+  // The wash-off's organic N and P (none but at option 3) stay out of the lag.
+  const float urban_orgn = std::min(URBAN_SEDORGN_DAY, SEDORGN(j));
+  const float urban_orgp = std::min(URBAN_SEDORGP_DAY, SEDORGP(j));
+  SEDORGN(j) -= urban_orgn;
+  SEDORGP(j) -= urban_orgp;
+  lag(bs(3), SEDORGN(j), 1e-9f, b_sed);
+  lag(bs(4), SEDORGP(j), 1e-9f, b_sed);
+  SEDORGN(j) += urban_orgn;
+  SEDORGP(j) += urban_orgp;
   lag(bs(5), SURQNO3(j), 1e-9f, b);
   lag(bs(6), SURQSOLP(j), 1e-9f, b);
-  lag(bs(7), SEDMINPA(j), 1e-9f, b);
-  lag(bs(8), SEDMINPS(j), 1e-9f, b);
+  lag(bs(7), SEDMINPA(j), 1e-9f, b_sed);
+  lag(bs(8), SEDMINPS(j), 1e-9f, b_sed);
 
   // Bacteria leave the HRU on the day they reach the runoff: held in the lag
   // store they would escape the die-off that acts on bacteria in the soil and
@@ -143,6 +163,13 @@ void SURFSTOR() {
     clay = sed * DET_CLA(j);
     small = sed * DET_SAG(j);
     large = sed * DET_LAG(j);
+    // The urban solids of the day's steps.
+    const int steps = std::min(STEPS_PER_DAY, UBNTSS.ubound(1));
+    float urban = 0.0f;
+    if (URBLU(j) > 0)
+      for (int k = 1; k <= steps; ++k) urban += UBNTSS(k);
+    SEDYLD(j) = sed + urban;
+    silt += urban;
   } else if (!(b >= 0.0f && b <= std::numeric_limits<float>::max()) ||
       !all_plus_zero(bs(13), bs(14), bs(15), bs(16), bs(17), sand, silt, clay, small, large)) {
     lag(bs(13), sand, 0.0f, b);
@@ -166,7 +193,7 @@ void SURFSTOR() {
     float sorbed = PST_LAG(k, 2, j) * keep_bed + PST_SED(k, j);
     if (sorbed < 1e-10f) sorbed = 0.0f;
     PST_SURQ(k, j) = dissolved * b;
-    PST_SED(k, j) = sorbed * b;
+    PST_SED(k, j) = sorbed * b_sed;
     PST_LAG(k, 1, j) = dissolved - PST_SURQ(k, j);
     PST_LAG(k, 2, j) = sorbed - PST_SED(k, j);
   }

@@ -24,9 +24,11 @@ void sweep_check(int j) {
 
 // Urban loads of HRU CUR_HRU step by step: a step with enough runoff from
 // the impervious area washes built-up solids off into UBNTSS and puts their
-// nutrients in place of the impervious share of the day's runoff nutrient
-// loads; a dry step ages the build-up and may sweep the streets. The day's
-// sediment yield is left alone: the urban solids leave only through UBNTSS.
+// dissolved nutrients in place of the impervious share of the day's runoff
+// nutrient loads, and adds their organic nitrogen and phosphorus to the
+// day's loads on sediment (those of the steps' erosion, which comes from the
+// pervious area alone); a dry step ages the build-up and may sweep the
+// streets. The solids join the day's sediment yield after the runoff lag.
 void URBANHR() {
   const int j = CUR_HRU;
   const int u = URBLU(j);
@@ -59,14 +61,12 @@ void URBANHR() {
     const float no3 = TNO3CONC(u) * washed / 1000000.0f;
     UBNTSS(k) = 0.001f * washed * HRU_HA(j) * f;
 
-    // The impervious share of the day's loads is given up once, at the
-    // first wash-off step; every wash-off step then adds its own urban share,
-    // so the shares of earlier steps stay.
+    // The impervious share of the day's runoff loads is given up once, at
+    // the first wash-off step; every wash-off step then adds its own urban
+    // share, so the shares of earlier steps stay.
     if (!blended) {
       const float g = 1.0f - f;
       SURQNO3(j) *= g;
-      SEDORGN(j) *= g;
-      SEDORGP(j) *= g;
       SURQSOLP(j) *= g;
       blended = true;
     }
@@ -77,8 +77,7 @@ void URBANHR() {
     const float urban_orgp = f * 0.75f * tp;
     SEDORGN(j) += urban_orgn;
     SEDORGP(j) += urban_orgp;
-    // The wash-off's organic N and P leave with its solids, not with the
-    // steps' erosion of the pervious area.
+    // The wash-off's organic N and P leave with its solids, unlagged.
     URBAN_SEDORGN_DAY += urban_orgn;
     URBAN_SEDORGP_DAY += urban_orgp;
     SURQSOLP(j) += f * 0.25f * tp;
