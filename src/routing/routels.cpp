@@ -16,7 +16,11 @@
 // on, and the water no step routes goes on unrouted. The oxygen demand and
 // the bacteria on sediment go on in the share of the sediment that passes;
 // the bacteria that settle with the rest join the sorbed pool of the
-// receiving HRUs. Chlorophyll a and the bacteria in runoff go on in the
+// receiving HRUs, the sorbed pesticide that settles with it their surface
+// layer's pesticide. The dissolved pesticide goes where the water goes, as
+// the nitrate: into the soil with the water that soaks in or fills the
+// layers, on with the water handed on; the water a pothole or an aquifer
+// keeps leaves its pesticide in the record (neither holds any). Chlorophyll a and the bacteria in runoff go on in the
 // share of the surface water that passes; the bacteria of the surface water
 // an HRU keeps join its soil solution (booked in RUNON_BACTP and
 // RUNON_BACTLP). The soil and pothole water an HRU keeps is booked in its
@@ -82,6 +86,11 @@ enum class Into { SoilTop, Pothole, Layers, Aquifer };
 struct Dissolved {
   float no3_per_m3 = 0.0f, solp_per_m3 = 0.0f;
   float no3_kept = 0.0f, solp_kept = 0.0f;
+  // The routed pesticide dissolved in the water (mg per m3), the mg the
+  // receiving HRUs' soils took with the water they kept, and the pesticide
+  // the soils hold it as (0: none, the record's pesticide goes on).
+  float pst_per_m3 = 0.0f, pst_kept = 0.0f;
+  int pest = 0;
   // The surface water's runoff bacteria (count per m3 of it) and those the
   // receiving HRUs took with the surface water they kept (counts).
   float bactp_per_m3 = 0.0f, bactlp_per_m3 = 0.0f;
@@ -99,7 +108,14 @@ struct Carried {
   float sed_pass = 1.0f;       // of the sediment, its classes and its oxygen demand
   float nutrient_pass = 1.0f;  // of the organic nitrogen and phosphorus
   float bact_sed_pass = 1.0f;  // of the bacteria on sediment
+  float pst_sed_pass = 1.0f;   // of the pesticide sorbed to sediment
 };
+
+// The soil's pesticide of HRU j takes `kg_ha` (kg/ha over the HRU) into
+// layer l.
+void add_soil_pesticide(int pest, int j, int l, float kg_ha) {
+  if (pest > 0 && kg_ha > 0.0f) SOL_PST(pest, j, l) += kg_ha;
+}
 
 // HRU j kept `mm` (over the HRU) of the water run onto it; the water takes
 // its nitrate and soluble phosphorus where it goes: the soaked-in water's
@@ -162,6 +178,22 @@ void keep_on_hru(int j, float mm, float& part_m3, Into into, Dissolved& d) {
       SHALLST_N(j) += n_ha;
       p_kg = 0.0f;
       break;
+  }
+  // The dissolved pesticide of the water the soil takes (mg/m3 x m3/ha x
+  // 1e-6 kg/mg = kg/ha), spread as the nitrate.
+  if (d.pest > 0 && (into == Into::SoilTop || into == Into::Layers) && d.pst_per_m3 > 0.0f) {
+    const float pst_ha = d.pst_per_m3 * m3_per_ha * 1.0e-6f;
+    if (into == Into::SoilTop) {
+      add_soil_pesticide(d.pest, j, 1, pst_ha);
+    } else {
+      const int n = SOL_NLY(j);
+      float top = 0.0f;
+      for (int l = 1; l <= n; ++l) {
+        add_soil_pesticide(d.pest, j, l, pst_ha * (SOL_Z(l, j) - top) / SOL_Z(n, j));
+        top = SOL_Z(l, j);
+      }
+    }
+    d.pst_kept += d.pst_per_m3 * m3_per_ha * HRU_HA(j);
   }
   // Booked as the HRU's inflow, as its water is.
   RUNON_NO3(j) += n_ha;
@@ -261,6 +293,19 @@ void settle_sediment_bacteria(const Receivers& rc, float bactp, float bactlp) {
     BACTLPS(j) += bactlp * per_m2;
     RUNON_BACTP(j) += bactp * per_m2;
     RUNON_BACTLP(j) += bactlp * per_m2;
+  }
+}
+
+// The pesticide sorbed to the sediment that settles on the unit (mg) joins
+// the surface layer of its receiving HRUs by their receiving area, as the
+// bacteria on it.
+void settle_sediment_pesticide(const Receivers& rc, int pest, float mg) {
+  if (!(mg > 0.0f) || pest < 1 || !(rc.total_ha > 0.0f)) return;
+  for (int k = 1; k <= HRUTOT(rc.s); ++k) {
+    const int j = HRU1(rc.s) + k - 1;
+    const float a = rc.area(j);
+    if (!(a > 0.0f)) continue;
+    add_soil_pesticide(pest, j, 1, mg * (a / rc.total_ha) * 1.0e-6f / HRU_HA(j));
   }
 }
 
@@ -384,10 +429,15 @@ void surface_step(const Receivers& rc, int in, int out, Kept& kept, Taken& taken
   c.sed_pass = f * delivery + (1.0f - f);
   c.nutrient_pass = f * nutrients + (1.0f - f);
   // The bacteria on the sediment that settles stay on the receiving HRUs
-  // (without any, they go on with the water).
+  // (without any, they go on with the water), and so does the pesticide
+  // sorbed to it where their soils hold the routed pesticide.
   if (rc.total_ha > 0.0f) {
     c.bact_sed_pass = c.sed_pass;
     settle_sediment_bacteria(rc, c.bactp_sed * f * (1.0f - delivery), c.bactlp_sed * f * (1.0f - delivery));
+    if (d.pest > 0) {
+      c.pst_sed_pass = c.sed_pass;
+      settle_sediment_pesticide(rc, d.pest, std::max(VAROUTE(HYD_SORPST, in), 0.0f) * f * (1.0f - delivery));
+    }
   }
 }
 
@@ -486,14 +536,17 @@ void carry_sediment(int in, int out, const Carried& c) {
   VAROUTE(HYD_ORGP, out) = VAROUTE(HYD_ORGP, in) * c.nutrient_pass;
 }
 
-// The dissolved nutrients the receiving HRUs did not take with the water
-// they kept go on in the record handed on, and so do the constituents no
-// HRU takes up (ammonium, nitrite, pesticides, metals).
-void carry_dissolved(int in, int out, const Dissolved& d) {
+// The dissolved nutrients and pesticide the receiving HRUs did not take
+// with the water they kept go on in the record handed on, the sorbed
+// pesticide in the share of the sediment that passes, and so do the
+// constituents no HRU takes up (ammonium, nitrite, metals).
+void carry_dissolved(int in, int out, const Dissolved& d, const Carried& c) {
   VAROUTE(HYD_NO3, out) = std::max(VAROUTE(HYD_NO3, in) - d.no3_kept, 0.0f);
   VAROUTE(HYD_MINP, out) = std::max(VAROUTE(HYD_MINP, in) - d.solp_kept, 0.0f);
-  for (const int k : {HYD_SOLPST, HYD_SORPST, HYD_NH3, HYD_NO2, HYD_CMTL1, HYD_CMTL2, HYD_CMTL3})
-    VAROUTE(k, out) = VAROUTE(k, in);
+  VAROUTE(HYD_SOLPST, out) = d.pst_kept > 0.0f ? std::max(VAROUTE(HYD_SOLPST, in) - d.pst_kept, 0.0f)
+                                               : VAROUTE(HYD_SOLPST, in);
+  VAROUTE(HYD_SORPST, out) = VAROUTE(HYD_SORPST, in) * c.pst_sed_pass;
+  for (const int k : {HYD_NH3, HYD_NO2, HYD_CMTL1, HYD_CMTL2, HYD_CMTL3}) VAROUTE(k, out) = VAROUTE(k, in);
 }
 
 // Chlorophyll a goes on in the share of the surface water that the
@@ -561,6 +614,12 @@ void ROUTELS(int ru_area_flag) {
     d.no3_per_m3 = std::max(VAROUTE(HYD_NO3, in), 0.0f) / water;
     d.solp_per_m3 = std::max(VAROUTE(HYD_MINP, in), 0.0f) / water;
   }
+  // The routed pesticide, where the soils hold it (the record's pesticide is
+  // the one routed through the reaches).
+  if (ROUTED_PEST >= 1 && ROUTED_PEST <= SOL_PST.ubound(1)) {
+    d.pest = ROUTED_PEST;
+    if (water > 0.0f) d.pst_per_m3 = std::max(VAROUTE(HYD_SOLPST, in), 0.0f) / water;
+  }
   // The record's bacteria (counts per m3 of its water) split by what
   // carries them: its sediment, as the unit's record gave the share, and
   // its surface water, which carries the rest (a record of other making,
@@ -590,7 +649,7 @@ void ROUTELS(int ru_area_flag) {
   if (CMD_NUM7 == 0) groundwater_step(rc, in, out, kept, taken, d);
   hand_on_unrouted(in, out, taken);
   carry_sediment(in, out, c);
-  carry_dissolved(in, out, d);
+  carry_dissolved(in, out, d, c);
   carry_surface_loads(rc, in, out, kept, d, c);
   carry_water_quality(in, out, c);
   uncount_kept_water(rc.s, kept);
