@@ -91,6 +91,7 @@ struct Dissolved {
   // the soils hold it as (0: none, the record's pesticide goes on).
   float pst_per_m3 = 0.0f, pst_kept = 0.0f;
   int pest = 0;
+  int pst_last_hru = 0;  // the last HRU whose soil took pesticide
   // The surface water's runoff bacteria (count per m3 of it) and those the
   // receiving HRUs took with the surface water they kept (counts).
   float bactp_per_m3 = 0.0f, bactlp_per_m3 = 0.0f;
@@ -194,6 +195,7 @@ void keep_on_hru(int j, float mm, float& part_m3, Into into, Dissolved& d) {
       }
     }
     d.pst_kept += d.pst_per_m3 * m3_per_ha * HRU_HA(j);
+    d.pst_last_hru = j;
   }
   // Booked as the HRU's inflow, as its water is.
   RUNON_NO3(j) += n_ha;
@@ -543,8 +545,18 @@ void carry_sediment(int in, int out, const Carried& c) {
 void carry_dissolved(int in, int out, const Dissolved& d, const Carried& c) {
   VAROUTE(HYD_NO3, out) = std::max(VAROUTE(HYD_NO3, in) - d.no3_kept, 0.0f);
   VAROUTE(HYD_MINP, out) = std::max(VAROUTE(HYD_MINP, in) - d.solp_kept, 0.0f);
-  VAROUTE(HYD_SOLPST, out) = d.pst_kept > 0.0f ? std::max(VAROUTE(HYD_SOLPST, in) - d.pst_kept, 0.0f)
-                                               : VAROUTE(HYD_SOLPST, in);
+  float pst = VAROUTE(HYD_SOLPST, in);
+  if (d.pst_kept > 0.0f) {
+    pst = std::max(pst - d.pst_kept, 0.0f);
+    // Where the soils kept all the water, the rounding rest of their shares
+    // stays with the last soil that took some rather than go on in no water.
+    const int j = d.pst_last_hru;
+    if (pst > 0.0f && !(VAROUTE(HYD_FLOW, out) > 0.0f) && pst <= 1.0e-5f * VAROUTE(HYD_SOLPST, in) && j > 0) {
+      add_soil_pesticide(d.pest, j, 1, pst * 1.0e-6f / HRU_HA(j));
+      pst = 0.0f;
+    }
+  }
+  VAROUTE(HYD_SOLPST, out) = pst;
   VAROUTE(HYD_SORPST, out) = VAROUTE(HYD_SORPST, in) * c.pst_sed_pass;
   for (const int k : {HYD_NH3, HYD_NO2, HYD_CMTL1, HYD_CMTL2, HYD_CMTL3}) VAROUTE(k, out) = VAROUTE(k, in);
 }
