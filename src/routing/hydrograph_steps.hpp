@@ -28,6 +28,13 @@ inline int hydrograph_step_count() {
 // load as if its steps held none.
 void spread_day_over_steps(int out, int shape);
 
+// Rewrites the sediment particle classes (sand .. gravel) of store s's
+// steps so that each sums to its day: the day's amount of each class in the
+// shape of the steps' sediment, evenly where the steps carry none. A reach
+// routed in steps moves its sediment as one quantity step by step; its
+// classes leave in the steps that sediment leaves in.
+void spread_classes_over_steps(int s);
+
 // Sets the water parts (HYD_SURQ .. HYD_SPARE33) of store s's steps to 0, as
 // a command that consumes the parts of the store's day sets them there.
 void clear_step_parts(int s);

@@ -222,7 +222,7 @@ void IRR_RCH() {
       const int steps = reach_step_count();
       for (int i = 1; i <= steps; ++i) {
         HRTWTR(i) = HRTWTR(i) * kept;
-        HSEDYLD(i) = HSEDYLD(i) * RCH_FLOW_OUT / out_at_entry;
+        HSEDYLD(i) = RCH_SED_OUT == 0.0f ? 0.0f : HSEDYLD(i) * RCH_FLOW_OUT / out_at_entry;
       }
     }
   }

@@ -119,6 +119,9 @@ void day_record_from_pond_steps(int s) {
     const float v = loads[static_cast<std::size_t>(k)];
     VAROUTE(k, s) = is_bacteria_element(k) ? (water > 0.0f ? v / water : 0.0f) : v;
   }
+  // The steps' particle classes leave with the steps' released sediment, so
+  // they sum to the day's as the sediment does.
+  spread_classes_over_steps(s);
 }
 
 }  // namespace okav

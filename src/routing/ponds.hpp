@@ -92,7 +92,8 @@ PondLoads pond_held_loads(const Array2<float>& held, int pond);
 // The day's record of store s hands on what the pond's steps release: the
 // water, sediment and loads of the steps summed, the sediment in the
 // classes of the reach's outflow and the bacteria at the water-weighted mean
-// of the steps (none when no step releases water).
+// of the steps (none when no step releases water); the steps' classes are
+// then the day's in the shape of the steps' sediment.
 void day_record_from_pond_steps(int s);
 
 // Observation point of the ponds' days for the tests (checked builds only):

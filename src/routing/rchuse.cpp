@@ -31,10 +31,12 @@ void RCHUSE() {
     for (float* v : {&RCH_SAN_OUT, &RCH_SIL_OUT, &RCH_CLA_OUT, &RCH_SAG_OUT, &RCH_LAG_OUT, &RCH_GRA_OUT})
       *v = 0.0f;
   }
+  // The steps' sediment shrinks with the day's, and is none where the day's
+  // is none.
   if (steps) {
     for (int s = 1; s <= n; ++s) {
       HSEDYLD(s) = HSEDYLD(s) * RCH_FLOW_OUT / q0;
-      if (HRTWTR(s) == 0.0f) HSEDYLD(s) = 0.0f;
+      if (HRTWTR(s) == 0.0f || RCH_SED_OUT == 0.0f) HSEDYLD(s) = 0.0f;
     }
   }
 }

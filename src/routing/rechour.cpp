@@ -43,6 +43,8 @@ void RECHOUR() {
       HHVAROUTE(e, s, t) = q[i];
       if (e != HYD_BACTP && e != HYD_BACTLP) VAROUTE(e, s) += q[i];
     }
+    // The recorded sediment is carried as silt, in the step as in the day.
+    HHVAROUTE(HYD_SIL, s, t) = q[1];
     VAROUTE(HYD_SIL, s) += q[1];
     bactp += HHVAROUTE(HYD_BACTP, s, t) * q[0];
     bactlp += HHVAROUTE(HYD_BACTLP, s, t) * q[0];

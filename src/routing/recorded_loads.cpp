@@ -42,6 +42,7 @@ void put_recorded_day(int s, const RecordedLoads& q, float temperature) {
       const int e = RECORDED_ELEMENT[i];
       HHVAROUTE(e, s, k) = (e == HYD_BACTP || e == HYD_BACTLP) ? q[i] : q[i] / steps;
     }
+    HHVAROUTE(HYD_SIL, s, k) = HHVAROUTE(HYD_SED, s, k);
     HHVAROUTE(HYD_TEMP, s, k) = recorded_record_temperature(HHVAROUTE(HYD_FLOW, s, k), temperature);
     HHVAROUTE(HYD_DOX, s, k) = recorded_oxygen_held(
         HHVAROUTE(HYD_DOX, s, k), HHVAROUTE(HYD_FLOW, s, k), HHVAROUTE(HYD_TEMP, s, k));

@@ -16,7 +16,11 @@
 // on, and the water no step routes goes on unrouted. The oxygen demand and
 // the bacteria on sediment go on in the share of the sediment that passes;
 // the bacteria that settle with the rest join the sorbed pool of the
-// receiving HRUs. Chlorophyll a and the bacteria in runoff go on in the
+// receiving HRUs, the sorbed pesticide that settles with it their surface
+// layer's pesticide. The dissolved pesticide goes where the water goes, as
+// the nitrate: into the soil with the water that soaks in or fills the
+// layers, on with the water handed on; the water a pothole or an aquifer
+// keeps leaves its pesticide in the record (neither holds any). Chlorophyll a and the bacteria in runoff go on in the
 // share of the surface water that passes; the bacteria of the surface water
 // an HRU keeps join its soil solution (booked in RUNON_BACTP and
 // RUNON_BACTLP). The soil and pothole water an HRU keeps is booked in its
@@ -82,6 +86,12 @@ enum class Into { SoilTop, Pothole, Layers, Aquifer };
 struct Dissolved {
   float no3_per_m3 = 0.0f, solp_per_m3 = 0.0f;
   float no3_kept = 0.0f, solp_kept = 0.0f;
+  // The routed pesticide dissolved in the water (mg per m3), the mg the
+  // receiving HRUs' soils took with the water they kept, and the pesticide
+  // the soils hold it as (0: none, the record's pesticide goes on).
+  float pst_per_m3 = 0.0f, pst_kept = 0.0f;
+  int pest = 0;
+  int pst_last_hru = 0;  // the last HRU whose soil took pesticide
   // The surface water's runoff bacteria (count per m3 of it) and those the
   // receiving HRUs took with the surface water they kept (counts).
   float bactp_per_m3 = 0.0f, bactlp_per_m3 = 0.0f;
@@ -103,9 +113,16 @@ struct Carried {
   float sed_pass = 1.0f;       // of the sediment, its classes and its oxygen demand
   float nutrient_pass = 1.0f;  // of the organic nitrogen and phosphorus
   float bact_sed_pass = 1.0f;  // of the bacteria on sediment
+  float pst_sed_pass = 1.0f;   // of the pesticide sorbed to sediment
 };
 
 void place_nutrients(int j, float n_ha, float p_ha, Into into, Dissolved& d);
+
+// The soil's pesticide of HRU j takes `kg_ha` (kg/ha over the HRU) into
+// layer l.
+void add_soil_pesticide(int pest, int j, int l, float kg_ha) {
+  if (pest > 0 && kg_ha > 0.0f) SOL_PST(pest, j, l) += kg_ha;
+}
 
 // HRU j kept `mm` (over the HRU) of the water run onto it; the water takes
 // its nitrate and soluble phosphorus where it goes: the soaked-in water's
@@ -146,6 +163,23 @@ void keep_on_hru(int j, float mm, float& part_m3, Into into, Dissolved& d) {
   d.last_hru = j;
   d.last_into = static_cast<int>(into);
   place_nutrients(j, n_ha, p_ha, into, d);
+  // The dissolved pesticide of the water the soil takes (mg/m3 x m3/ha x
+  // 1e-6 kg/mg = kg/ha), spread as the nitrate.
+  if (d.pest > 0 && (into == Into::SoilTop || into == Into::Layers) && d.pst_per_m3 > 0.0f) {
+    const float pst_ha = d.pst_per_m3 * m3_per_ha * 1.0e-6f;
+    if (into == Into::SoilTop) {
+      add_soil_pesticide(d.pest, j, 1, pst_ha);
+    } else {
+      const int n = SOL_NLY(j);
+      float top = 0.0f;
+      for (int l = 1; l <= n; ++l) {
+        add_soil_pesticide(d.pest, j, l, pst_ha * (SOL_Z(l, j) - top) / SOL_Z(n, j));
+        top = SOL_Z(l, j);
+      }
+    }
+    d.pst_kept += d.pst_per_m3 * m3_per_ha * HRU_HA(j);
+    d.pst_last_hru = j;
+  }
 }
 
 // HRU j takes n_ha and p_ha (kg/ha) of nitrate and soluble phosphorus
@@ -301,6 +335,19 @@ void keep_rising_solutes_on_top_layer(int j, const RisingSolutes& before) {
   POT_SOLP(j) = before.pot_solp;
 }
 
+// The pesticide sorbed to the sediment that settles on the unit (mg) joins
+// the surface layer of its receiving HRUs by their receiving area, as the
+// bacteria on it.
+void settle_sediment_pesticide(const Receivers& rc, int pest, float mg) {
+  if (!(mg > 0.0f) || pest < 1 || !(rc.total_ha > 0.0f)) return;
+  for (int k = 1; k <= HRUTOT(rc.s); ++k) {
+    const int j = HRU1(rc.s) + k - 1;
+    const float a = rc.area(j);
+    if (!(a > 0.0f)) continue;
+    add_soil_pesticide(pest, j, 1, mg * (a / rc.total_ha) * 1.0e-6f / HRU_HA(j));
+  }
+}
+
 // The run-on of the routed surface volume v (m3) across the receiving HRUs:
 // what soaks in goes through the HRU's percolation step, a pothole holds
 // all of it; returns the run-on that crossed the HRUs without soaking in
@@ -423,10 +470,15 @@ void surface_step(const Receivers& rc, int in, int out, Kept& kept, Taken& taken
   c.sed_pass = f * delivery + (1.0f - f);
   c.nutrient_pass = f * nutrients + (1.0f - f);
   // The bacteria on the sediment that settles stay on the receiving HRUs
-  // (without any, they go on with the water).
+  // (without any, they go on with the water), and so does the pesticide
+  // sorbed to it where their soils hold the routed pesticide.
   if (rc.total_ha > 0.0f) {
     c.bact_sed_pass = c.sed_pass;
     settle_sediment_bacteria(rc, c.bactp_sed * f * (1.0f - delivery), c.bactlp_sed * f * (1.0f - delivery));
+    if (d.pest > 0) {
+      c.pst_sed_pass = c.sed_pass;
+      settle_sediment_pesticide(rc, d.pest, std::max(VAROUTE(HYD_SORPST, in), 0.0f) * f * (1.0f - delivery));
+    }
   }
 }
 
@@ -525,13 +577,14 @@ void carry_sediment(int in, int out, const Carried& c) {
   VAROUTE(HYD_ORGP, out) = VAROUTE(HYD_ORGP, in) * c.nutrient_pass;
 }
 
-// The dissolved nutrients the receiving HRUs did not take with the water
-// they kept go on in the record handed on, and so do the constituents no
-// HRU takes up (ammonium, nitrite, pesticides, metals).
+// The dissolved nutrients and pesticide the receiving HRUs did not take
+// with the water they kept go on in the record handed on, the sorbed
+// pesticide in the share of the sediment that passes, and so do the
+// constituents no HRU takes up (ammonium, nitrite, metals).
 // A record handed on without water carries no nitrate or soluble
 // phosphorus: what the receiving HRUs' shares left of them (the rounding of
 // the shares of water they kept) goes with the last water kept.
-void carry_dissolved(int in, int out, Dissolved& d) {
+void carry_dissolved(int in, int out, Dissolved& d, const Carried& c) {
   float no3 = std::max(VAROUTE(HYD_NO3, in) - d.no3_kept, 0.0f);
   float solp = std::max(VAROUTE(HYD_MINP, in) - d.solp_kept, 0.0f);
   const Into into = static_cast<Into>(d.last_into);
@@ -546,8 +599,20 @@ void carry_dissolved(int in, int out, Dissolved& d) {
   }
   VAROUTE(HYD_NO3, out) = no3;
   VAROUTE(HYD_MINP, out) = solp;
-  for (const int k : {HYD_SOLPST, HYD_SORPST, HYD_NH3, HYD_NO2, HYD_CMTL1, HYD_CMTL2, HYD_CMTL3})
-    VAROUTE(k, out) = VAROUTE(k, in);
+  float pst = VAROUTE(HYD_SOLPST, in);
+  if (d.pst_kept > 0.0f) {
+    pst = std::max(pst - d.pst_kept, 0.0f);
+    // Where the soils kept all the water, the rounding rest of their shares
+    // stays with the last soil that took some rather than go on in no water.
+    const int j = d.pst_last_hru;
+    if (pst > 0.0f && !(VAROUTE(HYD_FLOW, out) > 0.0f) && pst <= 1.0e-5f * VAROUTE(HYD_SOLPST, in) && j > 0) {
+      add_soil_pesticide(d.pest, j, 1, pst * 1.0e-6f / HRU_HA(j));
+      pst = 0.0f;
+    }
+  }
+  VAROUTE(HYD_SOLPST, out) = pst;
+  VAROUTE(HYD_SORPST, out) = VAROUTE(HYD_SORPST, in) * c.pst_sed_pass;
+  for (const int k : {HYD_NH3, HYD_NO2, HYD_CMTL1, HYD_CMTL2, HYD_CMTL3}) VAROUTE(k, out) = VAROUTE(k, in);
 }
 
 // Chlorophyll a goes on in the share of the surface water that the
@@ -615,6 +680,12 @@ void ROUTELS(int ru_area_flag) {
     d.no3_per_m3 = std::max(VAROUTE(HYD_NO3, in), 0.0f) / water;
     d.solp_per_m3 = std::max(VAROUTE(HYD_MINP, in), 0.0f) / water;
   }
+  // The routed pesticide, where the soils hold it (the record's pesticide is
+  // the one routed through the reaches).
+  if (ROUTED_PEST >= 1 && ROUTED_PEST <= SOL_PST.ubound(1)) {
+    d.pest = ROUTED_PEST;
+    if (water > 0.0f) d.pst_per_m3 = std::max(VAROUTE(HYD_SOLPST, in), 0.0f) / water;
+  }
   // The record's bacteria (counts per m3 of its water) split by what
   // carries them: its sediment, as the unit's record gave the share, and
   // its surface water, which carries the rest (a record of other making,
@@ -644,7 +715,7 @@ void ROUTELS(int ru_area_flag) {
   if (CMD_NUM7 == 0) groundwater_step(rc, in, out, kept, taken, d);
   hand_on_unrouted(in, out, taken);
   carry_sediment(in, out, c);
-  carry_dissolved(in, out, d);
+  carry_dissolved(in, out, d, c);
   carry_surface_loads(rc, in, out, kept, d, c);
   carry_water_quality(in, out, c);
   uncount_kept_water(rc.s, kept);

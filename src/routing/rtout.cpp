@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "routing/hydrograph_steps.hpp"
 #include "routing/instream_quality.hpp"
 #include "routing/reach_day.hpp"
 #include "state/modparm.hpp"
@@ -58,7 +59,8 @@ void outflow_record(int r, int out) {
 }
 
 // One outflow record per step: the day's water temperature, the step's
-// water and sediment and the loads of its concentrations; the loads add up into the day's record, and the
+// water and sediment (its particle classes in the sediment's shape) and the
+// loads of its concentrations; the loads add up into the day's record, and the
 // day's bacteria are those the steps release (the water-weighted mean of the
 // steps' concentrations; on a day no step releases water, those of the
 // water the reach keeps).
@@ -98,6 +100,9 @@ void step_outflow_records(int out) {
     VAROUTE(HYD_BACTP, out) = bactp / water;
     VAROUTE(HYD_BACTLP, out) = bactlp / water;
   }
+  // The particle classes of the day's outflow leave with the steps'
+  // sediment, so a store fed by the reach holds them in its steps too.
+  spread_classes_over_steps(out);
 }
 
 // The step's rates of water in, out, evaporated and lost through the bed

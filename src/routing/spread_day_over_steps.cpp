@@ -128,6 +128,21 @@ void spread_day_over_steps(int out, int shape) {
   }
 }
 
+void spread_classes_over_steps(int s) {
+  const int n = hydrograph_step_count();
+  if (n < 1 || s < 1 || s > HHVAROUTE.ubound(2)) return;
+  const float* const sediment = &HHVAROUTE(HYD_SED, s, 1);
+  for (const int e : {HYD_SAN, HYD_SIL, HYD_CLA, HYD_SAG, HYD_LAG, HYD_GRA}) {
+    float* const to = &HHVAROUTE(e, s, 1);
+    const float day = VAROUTE(e, s);
+    if (day == 0.0f) {
+      clear_run(to, n);
+    } else if (!spread_in_shape(to, sediment, n, day)) {
+      spread_evenly(to, n, day);
+    }
+  }
+}
+
 void clear_step_parts(int s) {
   const int n = hydrograph_step_count();
   if (n < 1 || s < 1 || s > HHVAROUTE.ubound(2)) return;

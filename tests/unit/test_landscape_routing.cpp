@@ -720,6 +720,67 @@ TEST_F(LandscapeRouting, AllWaterKeptHandsOnNoNitrate) {
   }
 }
 
+// The routed pesticide goes with what carries it. 2000 m3 of surface runoff
+// run on two 10 ha HRUs (10 mm each): HRU 1's pothole keeps its half, HRU 2
+// lets a little soak in and most cross; lateral flow fills both profiles,
+// groundwater waits for the aquifers and 1000 m3 no part carries go on
+// unrouted. The sorbed pesticide goes on in the share of the sediment that
+// passes, the rest settles with the sediment into the HRUs' surface layers;
+// the dissolved pesticide enters the soil with the water the soil keeps and
+// goes on with the water handed on (a pothole and an aquifer hold none).
+// Every mg is in the soils or handed on.
+TEST_F(LandscapeRouting, PesticideSettlesWithItsSedimentAndSoaksInWithItsWater) {
+  unit(0.2f, 0.5f, 0.5f, 0.0f);
+  HRU_HA(1) = HRU_HA(2) = 10.0f;  // wholly in the unit
+  POT_FR(1) = 0.3f;
+  POT_VOLXMM(1) = 500.0f;
+  SOL_K(1, 2) = 10.0f;
+  RU_KTC(1, 2) = 50.0f;
+  RU_C(1, 2) = 0.1f;
+  RU_K(1, 2) = 0.3f;
+  RU_A(1, 2) = 2.0f;
+  RU_OVS(1, 2) = 0.05f;
+  CMD_NUM8 = 1;
+  ROUTED_PEST = 1;
+  VAROUTE(HYD_FLOW, 1) = 4500.0f;
+  VAROUTE(HYD_SURQ, 1) = 2000.0f;
+  VAROUTE(HYD_LATQ, 1) = 1000.0f;
+  VAROUTE(HYD_GWQ, 1) = 500.0f;
+  VAROUTE(HYD_SED, 1) = 100.0f;
+  VAROUTE(HYD_SOLPST, 1) = 4500.0f;  // 1 mg per m3
+  VAROUTE(HYD_SORPST, 1) = 1000.0f;
+  ROUTELS(1);
+  const auto d = [](float v) { return static_cast<double>(v); };
+  const double sed_pass = d(VAROUTE(HYD_SED, 2)) / 100.0;
+  ASSERT_GT(sed_pass, 0.01);
+  ASSERT_LT(sed_pass, 0.9);
+  // Sorbed: 1000 x the sediment's passing share goes on; the rest settles,
+  // half on each HRU's surface layer (mg x 1e-6 / 10 ha = kg/ha).
+  EXPECT_NEAR(d(VAROUTE(HYD_SORPST, 2)), 1000.0 * sed_pass, 1e-3);
+  const double settled_ha = 1000.0 * (1.0 - sed_pass) * 0.5 * 1.0e-6 / 10.0;
+  // Dissolved, lateral: 1000 m3 over 20 ha, all kept (5 mm): 500 mg on each
+  // HRU, 5e-5 kg/ha spread as the layers' thickness.
+  const double share[4] = {0.005, 0.145, 0.35, 0.5};
+  for (int l = 2; l <= 4; ++l)
+    for (int j = 1; j <= 2; ++j)
+      EXPECT_NEAR(d(SOL_PST(1, j, l)), 5.0e-5 * share[l - 1], 1e-10) << "HRU " << j << ", layer " << l;
+  // HRU 1's surface layer: the settled share and its lateral share; the
+  // pothole's 1000 m3 take none into the soil. HRU 2's: those and the
+  // pesticide of the water its soil kept of the run-on.
+  EXPECT_NEAR(d(SOL_PST(1, 1, 1)), settled_ha + 5.0e-5 * share[0], 1e-10);
+  const double soaked_m3 = d(RUNON(2)) * 100.0 - 500.0;  // mm x 10 ha x 10 m3, less the lateral 5 mm
+  ASSERT_GT(soaked_m3, 0.0);
+  EXPECT_NEAR(d(SOL_PST(1, 2, 1)), settled_ha + 5.0e-5 * share[0] + soaked_m3 * 1.0e-6 / 10.0, 1e-9);
+  // The books: every mg in the soils or handed on.
+  double soil_mg = 0.0;
+  for (int j = 1; j <= 2; ++j)
+    for (int l = 1; l <= 4; ++l) soil_mg += d(SOL_PST(1, j, l)) * 10.0 * 1.0e6;
+  EXPECT_NEAR(soil_mg + d(VAROUTE(HYD_SOLPST, 2)) + d(VAROUTE(HYD_SORPST, 2)), 5500.0, 5500.0 * 1e-5);
+  // Handed on dissolved: that of the water handed on and of the water the
+  // pothole and the aquifers keep.
+  EXPECT_NEAR(d(VAROUTE(HYD_SOLPST, 2)), 4500.0 - 1000.0 - soaked_m3, 0.05);
+}
+
 // What the command does not route goes on in its part of the record handed
 // on: the share CMD_REAL1 leaves of a routed part, a part switched off, a
 // surface part over a unit outside the tables, and the water in no part.
@@ -850,6 +911,14 @@ TEST_F(LandscapeRouting, ChainKeepsItsWaterAndReplacesTheSubbasinRecord) {
       return kg;
     };
     const double n0 = dissolved(true), p0 = dissolved(false);
+    // The routed pesticide of the receiving HRUs' soils (mg).
+    const auto soil_pesticide = [&]() {
+      double mg = 0.0;
+      for (int j = 2; j <= 3; ++j)
+        for (int l = 1; l <= SOL_NLY(j); ++l) mg += d(SOL_PST(1, j, l)) * d(HRU_KM(j)) * 100.0 * 1.0e6;
+      return mg;
+    };
+    const double pst0 = soil_pesticide();
     CMD_CODE = 1;
     CMD_NUM1 = 1;
     CMD_HYD_OUT = 1;
@@ -872,15 +941,18 @@ TEST_F(LandscapeRouting, ChainKeepsItsWaterAndReplacesTheSubbasinRecord) {
     const double p_in = (d(SURQSOLP(1)) + d(MINPGW(1))) * area1;
     EXPECT_NEAR(dissolved(true) - n0 + d(VAROUTE(HYD_NO3, 1)), n_in, 1e-5 * n_in + 1e-6);
     EXPECT_NEAR(dissolved(false) - p0 + d(VAROUTE(HYD_MINP, 1)), p_in, 1e-5 * p_in + 1e-6);
-    // The HRUs' pesticide reaches the subbasin's store whole, dissolved and
-    // sorbed: no HRU takes any up.
+    // The HRUs' pesticide reaches the subbasin's store or the soils of the
+    // receiving HRUs, with the water they keep and the sediment that settles
+    // on them; the sorbed pesticide goes on with the sediment that goes on.
     double solpst = 0.0, sorpst = 0.0;
     for (int j = 1; j <= 3; ++j) {
       solpst += d(HRUPSTD(1, 1, j)) + d(HRUPSTD(1, 4, j));
       sorpst += d(HRUPSTD(1, 2, j));
     }
-    EXPECT_NEAR(d(VAROUTE(HYD_SOLPST, 1)), solpst, 1e-5 * solpst);
-    EXPECT_NEAR(d(VAROUTE(HYD_SORPST, 1)), sorpst, 1e-5 * sorpst + 1e-9);
+    EXPECT_NEAR(d(VAROUTE(HYD_SOLPST, 1)) + d(VAROUTE(HYD_SORPST, 1)) + soil_pesticide() - pst0,
+                solpst + sorpst, 1e-5 * (solpst + sorpst) + 1e-6);
+    EXPECT_LE(d(VAROUTE(HYD_SOLPST, 1)), solpst * (1.0 + 1e-6));
+    EXPECT_LE(d(VAROUTE(HYD_SORPST, 1)), sorpst * (1.0 + 1e-6));
     if (QDR(1) > 0.0f) {
       EXPECT_GT(kept, 0.0);
       EXPECT_GT(dissolved(true) - n0, 0.0);

@@ -771,6 +771,8 @@ TEST_F(ReachPonds, TheStoresDayIsWhatThePondsStepsRelease) {
       HHVAROUTE(HYD_TEMP, 3, t) = 20.0f;
       HHVAROUTE(HYD_FLOW, 3, t) = w;
       HHVAROUTE(HYD_SED, 3, t) = c.reach_sed / 24.0f;
+      HHVAROUTE(HYD_SIL, 3, t) = c.reach_sed / 24.0f * c.silt_share;
+      HHVAROUTE(HYD_CLA, 3, t) = c.reach_sed / 24.0f * (1.0f - c.silt_share);
       HHVAROUTE(HYD_NO3, 3, t) = 0.1f;
       HHVAROUTE(HYD_DOX, 3, t) = 0.5f;
       HHVAROUTE(HYD_BACTP, 3, t) = 100.0f + static_cast<float>(t);
@@ -819,6 +821,15 @@ TEST_F(ReachPonds, TheStoresDayIsWhatThePondsStepsRelease) {
     const float silt = c.reach_sed > 0.0f ? c.silt_share : 1.0f;
     EXPECT_NEAR(VAROUTE(HYD_SIL, 3), silt * sed, 1e-6f * sed);
     EXPECT_NEAR(VAROUTE(HYD_CLA, 3), (1.0f - silt) * sed, 1e-6f * sed);
+    // The steps' classes are the day's, each in the shape of the steps'
+    // released sediment.
+    for (int k = HYD_SAN; k <= HYD_GRA; ++k) {
+      float steps = 0.0f;
+      for (int t = 1; t <= 24; ++t) steps += HHVAROUTE(k, 3, t);
+      EXPECT_NEAR(steps, VAROUTE(k, 3), 1e-6f * sed) << k;
+    }
+    for (int t = 1; t <= 24; ++t)
+      EXPECT_NEAR(HHVAROUTE(HYD_SIL, 3, t), silt * HHVAROUTE(HYD_SED, 3, t), 1e-6f * sed) << t;
   }
 }
 

@@ -93,7 +93,7 @@ TEST_F(RecordedFiles, DailyRecordsFromTheFirstSimulatedDay) {
     EXPECT_FLOAT_EQ(HHVAROUTE(HYD_FLOW, 2, t), 100.0f);
     EXPECT_FLOAT_EQ(HHVAROUTE(HYD_TEMP, 2, t), 17.5f);
     EXPECT_FLOAT_EQ(HHVAROUTE(HYD_BACTP, 2, t), 50.0f);  // a concentration: not divided
-    EXPECT_EQ(HHVAROUTE(HYD_SIL, 2, t), 0.0f);
+    EXPECT_FLOAT_EQ(HHVAROUTE(HYD_SIL, 2, t), 0.1f);  // the step's sediment as silt, as the day's
   }
   day(33);
   RECDAY();  // a record over two lines: no temperature of its own
@@ -200,7 +200,9 @@ TEST_F(RecordedFiles, HourlyRecordsMakeTheDay) {
   EXPECT_FLOAT_EQ(VAROUTE(HYD_BACTP, 2), 17.5f);
   EXPECT_FLOAT_EQ(HHVAROUTE(HYD_FLOW, 2, 2), 300.0f);
   EXPECT_FLOAT_EQ(HHVAROUTE(HYD_BACTLP, 2, 2), 20.0f);
-  EXPECT_EQ(HHVAROUTE(HYD_SIL, 2, 1), 0.0f);
+  // Each step's sediment is its silt, as the day's.
+  for (int t : {1, 2}) EXPECT_EQ(HHVAROUTE(HYD_SIL, 2, t), HHVAROUTE(HYD_SED, 2, t));
+  EXPECT_GT(HHVAROUTE(HYD_SIL, 2, 1) + HHVAROUTE(HYD_SIL, 2, 2), 0.0f);
   // Step 1 at the day's 20 deg C, step 2 at the 12 deg C its record gives;
   // the day their water-weighted mean.
   EXPECT_FLOAT_EQ(HHVAROUTE(HYD_TEMP, 2, 1), 20.0f);

@@ -48,6 +48,7 @@ void expect_steps(int s, int steps, bool empty) {
       for (int k = 1; k <= 18; ++k)
         if (kElement[k] == e && !empty)
           want = (k == 14 || k == 15) ? quantity(k) : quantity(k) / static_cast<float>(steps);
+      if (e == HYD_SIL && !empty) want = quantity(2) / static_cast<float>(steps);  // each step's sediment as silt
       EXPECT_EQ(HHVAROUTE(e, s, t), want) << "step " << t << " element " << e;
     }
 }

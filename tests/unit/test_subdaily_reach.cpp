@@ -417,4 +417,85 @@ TEST_F(SubDailyReach, EveryReachDayKeepsItsWaterAndSediment) {
   }
 }
 
+// The particle classes of a reach routed in steps (its sediment moves as
+// silt) leave in the steps its sediment leaves in: each class of the
+// outflow's steps sums to the day's, routed or passed through a headwater,
+// with a withdrawal shrinking the outflow, and an add command joining the
+// reach's outflow with another branch keeps them in its steps as in its day.
+TEST_F(SubDailyReach, StepClassesSumToTheDaysDownToAnAddStore) {
+  for (const int headwater : {0, 1}) {
+    SetUp();
+    HEADWATER_SED_FLAG = headwater == 1 ? 0 : 1;
+    const int in = headwater == 1 ? 1 : 2;
+    CMD_NUM2 = in;
+    CMD_REAL1 = 0.1f;
+    WURCH(1, 1) = 0.05f;  // 500 m3 a day withdrawn
+    for (int day = 1; day <= 6; ++day) {
+      SCOPED_TRACE("headwater " + std::to_string(headwater) + ", day " + std::to_string(day));
+      VAROUTE(HYD_FLOW, in) = VAROUTE(HYD_SED, in) = VAROUTE(HYD_SIL, in) = 0.0f;
+      for (int s = 1; s <= STEPS_PER_DAY; ++s) {
+        const bool storm = day % 2 == 0 && s > 6 && s < 12;
+        const float w = storm ? 4.0e5f : 800.0f;
+        const float sed = storm ? 30.0f : 0.01f * static_cast<float>(s % 3);
+        HHVAROUTE(HYD_FLOW, in, s) = w;
+        HHVAROUTE(HYD_SED, in, s) = sed;
+        HHVAROUTE(HYD_SIL, in, s) = sed;
+        VAROUTE(HYD_FLOW, in) += w;
+        VAROUTE(HYD_SED, in) += sed;
+        VAROUTE(HYD_SIL, in) += sed;
+      }
+      CMD_NUM1 = 1;
+      CMD_NUM2 = in;
+      CMD_HYD_OUT = 3;
+      ROUTE();
+      if (day % 2 == 0) {
+        EXPECT_GT(VAROUTE(HYD_SIL, 3), 0.0f);
+      }
+      EXPECT_EQ(VAROUTE(HYD_SIL, 3), VAROUTE(HYD_SED, 3));
+      // The add command: the reach's outflow and its inflow's branch.
+      CMD_NUM1 = 3;
+      CMD_NUM2 = in;
+      CMD_HYD_OUT = 4;
+      ADDH();
+      for (const int store : {3, 4}) {
+        for (int e = HYD_SAN; e <= HYD_GRA; ++e) {
+          double steps = 0.0;
+          for (int s = 1; s <= STEPS_PER_DAY; ++s) steps += d(HHVAROUTE(e, store, s));
+          const double day_amount = d(VAROUTE(e, store));
+          EXPECT_NEAR(steps, day_amount, 1e-6 * day_amount + 1e-9) << "store " << store << ", element " << e;
+        }
+        // Each step's silt is the step's sediment.
+        for (int s = 1; s <= STEPS_PER_DAY; ++s)
+          EXPECT_NEAR(d(HHVAROUTE(HYD_SIL, store, s)), d(HHVAROUTE(HYD_SED, store, s)),
+                      1e-6 * d(VAROUTE(HYD_SED, store)) + 1e-9)
+              << "store " << store << ", step " << s;
+      }
+    }
+  }
+}
+
+// A withdrawal that leaves the day's outflow less sediment than the
+// records carry (1e-6 t) leaves its steps none either: the steps' sediment
+// sums to the day's.
+TEST_F(SubDailyReach, AWithdrawalLeavesTheStepsTheSedimentItLeavesTheDay) {
+  RCH_FLOW_OUT = 0.0f;
+  RCH_SED_OUT = RCH_SIL_OUT = 0.0f;
+  for (int s = 1; s <= STEPS_PER_DAY; ++s) {
+    HRTWTR(s) = 400.0f;
+    HSEDYLD(s) = 6.0e-8f;
+    RCH_FLOW_OUT += HRTWTR(s);
+    RCH_SED_OUT += HSEDYLD(s);
+  }
+  RCH_SIL_OUT = RCH_SED_OUT;
+  WURCH(1, 1) = 0.48f;  // 4800 m3 of the 9600 withdrawn
+  RCHUSE();
+  EXPECT_FLOAT_EQ(RCH_FLOW_OUT, 4800.0f);
+  EXPECT_EQ(RCH_SED_OUT, 0.0f);
+  EXPECT_EQ(RCH_SIL_OUT, 0.0f);
+  for (int s = 1; s <= STEPS_PER_DAY; ++s) {
+    EXPECT_FLOAT_EQ(HRTWTR(s), 200.0f) << s;
+    EXPECT_EQ(HSEDYLD(s), 0.0f) << s;
+  }
+}
+
 }  // namespace
