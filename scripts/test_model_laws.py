@@ -612,6 +612,42 @@ def pesticide_case(out=700.0, diverted=True):
     return [l for l in rep.lines() if "pesticide" in l]
 
 
+def transfer_case(rule=1, taken_out=True):
+    """Reach 2's transfer towards number 1 (rule 1: a fifth of its outflow; rule 2: all
+    above a reserve of 800 m3) placed after reach 1's route command and before reservoir
+    1's: the lake takes it into its inflow store, reach 5's output store, that then holds
+    reach 5's 1000 m3 and 1 kg of nitrate a day and the 200 m3 and 0.2 kg transferred.
+    `taken_out`: the route's laws take the transfer's intake out of its record."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    fig = [" route         2     8     1     7     0 0.000        0", "          reach1.rte",
+           " route         2    11     2    10     0 0.000        0", "          reach2.rte",
+           f" transfer      4     1     2     0     1{0.2 if rule == 1 else 800.0:6.3f}{rule:9d}  1",
+           "             1  12  11",
+           " route         2    20     5    19     0 0.000        0", "          reach5.rte",
+           " reservoir     3    21     1    20     0 0.000        0", "          lake1.res",
+           " finish        0     0     0     0     0 0.000        0"]
+    rep = m.Report("case")
+    try:
+        with open(os.path.join(d, "fig.fig"), "w") as f:
+            f.write("\n".join(fig) + "\n")
+        write_cio(d, 2001, 1)
+        stores = m.read_stores(fig)
+        days = {11: [(y, k, record(800.0, NO3=0.8)) for y, k in YEAR],
+                19: [(y, k, record(1000.0, NO3=1.0)) for y, k in YEAR],
+                20: [(y, k, record(1200.0, NO3=1.2)) for y, k in YEAR]}
+        rch = {5: [{"FLOW_OUTcms": 1000.0 / 86400.0}] * 365}
+        own = days[20]
+        if taken_out:
+            own = m.less_intake(own, m.transfer_intakes(d, stores, days, rch).get(20))
+        m.law2_balance(rep, 20, stores[20], own, [days[19]], {}, {}, {}, 0, (1.6, 0.3))
+        into = m.transfers(d, stores)[1]
+        if into != {20: [11]}:
+            rep.fail(2, "transfer", "destination", f"taken into {into}")
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
 def irrigated_reach_case(irrigated=100.0):
     """A reach fed 1000 m3 and 2 kg of nitrate a day that lets out 900 m3 with its
     concentration: the other 100 m3 a day go to irrigation (`irrigated` m3 a day by the
@@ -831,6 +867,10 @@ STORE_CASES = [
     # 0.95 x 1 x 10^4 m3: 9500 m3, 0.095 t
     ("the HRU ponds' and the wet pond's holdings at the start", holdings_case,
      "sediment 1.095, total N 20, total P 0, water 29500 sediment 0.08, water 1000"),
+    ("a reach whose output store a lake takes a transfer into, by its share", lambda: transfer_case(), ""),
+    ("a reach whose output store a lake takes a transfer into, above a reserve", lambda: transfer_case(2), ""),
+    ("a reach whose output store holds a transfer, counted as its outflow", lambda: transfer_case(taken_out=False),
+     "law 2: store 20 (route 5): water: year 2001 day 1: 1200 has left by the day, 1000 entered"),
     ("a reach a transfer diverts 30 % of: its pesticide with the water left", lambda: pesticide_case(), ""),
     ("a reach no transfer diverts losing 30 % of its pesticide", lambda: pesticide_case(diverted=False),
      "law 2: store 10 (route 3): pesticide: over the run 365000 entered, 0 resuspended, 255500 left"),

@@ -9,7 +9,7 @@ import os
 
 from .records import (amounts, BACTERIA, BACTLP, BACTP, CBOD, CHLA, cio_value, columns, command, DOX, DRY_LOAD,
     irrigation_sources, item_value, ITEMS, LOADS, M1, M2, M3, MINP, month_of, NH3, NO2, NO3, ORGN, ORGP,
-    reach_ponds, read_records, ROUND, sat, SED, SOLPST, SORPST, store_name, subbasin_file, W, WET, when)
+    printed_days, reach_ponds, read_records, ROUND, sat, SED, SOLPST, SORPST, store_name, subbasin_file, W, WET, when)
 from .report import Report
 
 
@@ -672,28 +672,126 @@ def feed_days(s, feeds, step_days, day_records):
     return {f: step_days[f] if stepped and f in step_days else day_records[f] for f in feeds}
 
 
-def transfers(d, stores):
-    """The reaches and reservoirs a transfer command takes water from, and {store: [the
-    source's output store]} of the inflow stores of their destinations, which hold the
-    water transferred beside their own inflows' (the source's share of its outflow, at
-    its concentration)."""
-    sources, into = set(), {}
+def transfer_commands(d, stores):
+    """The transfer commands of the command list, in order: {"source": reach or reservoir
+    number, "from_lake", "dest": the destination number, "rule", "real", "months", "store":
+    the source reach's output store, "into": the inflow store of the destination that
+    takes the water, "next_day": whether it takes it the next day}. The destination number
+    names one transfer record shared by the reach and the reservoir of that number: the
+    first of their commands routed after the transfer takes it, the same day when it comes
+    later in the list, else the first in the list on the next day."""
     try:
         with open(os.path.join(d, "fig.fig"), encoding="latin-1") as f:
             fig = f.read().split("\n")
     except OSError:
-        return sources, into
-    num = lambda l, a, b: int(l[a:b]) if l[a:b].strip().isdigit() else 0
+        return []
+    num = lambda l, a, b: int(l[a:b]) if l[a:b].strip().lstrip("-").isdigit() else 0
+    order, out = [], []
     for i, l in enumerate(fig):
         c = command(l)
-        if not c or c[0] != 4 or i + 1 >= len(fig):
+        if not c:
             continue
-        source, dest, out = num(l, 22, 28), num(l, 34, 40), num(fig[i + 1], 18, 22)
-        sources.add(source)
-        for s, (kind, number, feeds, _) in stores.items():
-            if kind in ("route", "reservoir") and number == dest and feeds and out:
-                into.setdefault(feeds[0], []).append(out)
+        if c[0] in (2, 3) and c[1] in stores:
+            order.append((i, c[2], stores[c[1]][2]))
+        if c[0] != 4 or i + 1 >= len(fig):
+            continue
+        nxt = fig[i + 1]
+        try:
+            real = float(l[40:46])
+        except ValueError:
+            real = 0.0
+        out.append({"at": i, "source": num(l, 22, 28), "from_lake": num(l, 16, 22) == 2, "dest": num(l, 34, 40),
+                    "real": real, "rule": num(l, 46, 55), "months": (num(nxt, 10, 14), num(nxt, 14, 18)),
+                    "store": num(nxt, 18, 22), "into": 0, "next_day": False})
+    for t in out:
+        takers = [(i, feeds) for i, number, feeds in order if number == t["dest"] and feeds]
+        later = [x for x in takers if x[0] > t["at"]]
+        if later or takers:
+            t["into"], t["next_day"] = (later or takers)[0][1][0], not later
+    return out
+
+
+def transfers(d, stores):
+    """The reaches and reservoirs a transfer command takes water from, and {store: [the
+    source's output store]} of the inflow stores of the destinations that take it
+    (transfer_commands), which hold the water transferred beside their own inflows' (the
+    source's share of its outflow, at its concentration)."""
+    sources, into = set(), {}
+    for t in transfer_commands(d, stores):
+        sources.add(t["source"])
+        if t["into"] and t["store"] and not t["from_lake"]:
+            into.setdefault(t["into"], []).append(t["store"])
     return sources, into
+
+
+def in_window(months, month):
+    """Whether a transfer acts in `month` (1..12) in its window of months: one across the
+    year's end when the first is after the last, the whole year when they are equal."""
+    first, last = months
+    if first < last:
+        return first <= month <= last
+    return month <= last or month >= first
+
+
+def transfer_intakes(d, stores, day_records, rch_records):
+    """{store: {(year, day): [18 quantities]}}: the water and loads a reach's transfer adds
+    into the inflow store of the destination that takes it (transfer_commands), where a
+    route command writes that store: its record then holds that route's outflow and the
+    transferred water. The transfer leaves the source's output store the share of its
+    outflow that stays (its saved record), and sends the rest at that record's
+    concentration: a fraction f (rule 1) sends f / (1 - f) times what stays, a volume
+    (rule 3) that volume while some water stays; otherwise (a reserve kept, rule 2, or the
+    whole outflow sent) the record less the route's own outflow of output.rch gives the
+    water sent."""
+    printed = printed_days(d)
+    out = {}
+    for t in transfer_commands(d, stores):
+        x, src = t["into"], t["store"]
+        if t["from_lake"] or not x or stores.get(x, ("",))[0] != "route" or src not in day_records \
+                or x not in day_records:
+            continue
+        reach = dict(zip(printed, rch_records.get(stores[x][1], [])))
+        own = {(y, dd): q for y, dd, q in day_records[x]}
+        days = [(y, dd) for y, dd, _ in day_records[x]]
+        nxt = {a: b for a, b in zip(days, days[1:])}
+        got = out.setdefault(x, {})
+        for y, dd, q in day_records[src]:
+            if not in_window(t["months"], month_of(y, dd) + 1) or q[W] < 0:
+                continue
+            day = nxt.get((y, dd)) if t["next_day"] else (y, dd)
+            if day not in own:
+                continue
+            sent = None
+            if q[W] > WET and t["rule"] == 1 and 0.0 < t["real"] < 1.0:
+                sent = q[W] * t["real"] / (1.0 - t["real"])
+            elif q[W] > WET and t["rule"] == 3 and t["real"] > 0:
+                sent = t["real"]
+            elif day in reach and "FLOW_OUTcms" in reach[day]:
+                # beyond the four printed digits of the route's outflow
+                routed = reach[day]["FLOW_OUTcms"] * 86400.0
+                sent = own[day][W] - routed if own[day][W] - routed > 5e-4 * routed + 1.0 else None
+            if not sent or sent <= 0:
+                continue
+            sent = min(sent, own[day][W])
+            share = sent / q[W] if q[W] > WET else 0.0
+            rec = got.setdefault(day, [0.0] * 18)
+            rec[W] += sent
+            for i in range(18):
+                if i != W:
+                    rec[i] += q[i] * share
+    return {x: v for x, v in out.items() if v}
+
+
+def less_intake(days, intake):
+    """A store's days [(year, day, quantities)] less what a transfer added into it
+    (transfer_intakes): the route's own outflow."""
+    if not intake:
+        return days
+    out = []
+    for y, dd, q in days:
+        t = intake.get((y, dd))
+        out.append((y, dd, [max(a - b, 0.0) for a, b in zip(q, t)] if t else q))
+    return out
 
 
 def lake_rain(d):

@@ -19,7 +19,8 @@ from .report import (law6_counts, print_generated, read_counts, Report, report_g
     write_counts, write_expected_keys)
 from .channels import (bed_sources, feed_days, instream_reaches, lake_rain, lake_start, lake_warmup,
     law1_and_4, law2_balance, law2_lake, law2_reach, law3_concentrations, law5_steps, mixed_saturation,
-    reach_days, reach_irrigation, reach_irrigators, reservoir_days, transfers, upstream_of, warmup_holdings)
+    less_intake, reach_days, reach_irrigation, reach_irrigators, reservoir_days, transfer_intakes, transfers, upstream_of,
+    warmup_holdings)
 from .land import (hru_laws, law1_sub_sediment, law2_land, settling_places, sub_sums)
 from .ponds import (compare_units, draining_sums, pond_holdings, pond_land_differs, urban_unit_subbasins,
     wet_pond_holdings)
@@ -73,6 +74,9 @@ def run_config(name, program, years, work):
     day_records = {s: days_of(daily[s]) for s in stores}
     step_days = stepped.days
     transfer_sources, extra_feeds = transfers(d0, stores)
+    # a route's output store that a transfer's destination takes the transferred water
+    # into holds that water beside the route's outflow: the route's laws take it out
+    intakes = transfer_intakes(d0, stores, day_records, rch_records)
     irrigators = reach_irrigators(d0)
     irrigation = reach_irrigation(d0, irrigators)
     for s, info in stores.items():
@@ -110,18 +114,19 @@ def run_config(name, program, years, work):
                 sources = bed_sources(d0, files, option)
             if kind != "landscape":
                 law3_concentrations(rep, s, info, own, fr, initial, option)
+            routed = less_intake(day_records[s], intakes.get(s))
             if kind in ("route", "reservoir", "landscape"):
-                law2_balance(rep, s, info, day_records[s], [fd[f] for f in feeds], held, sources, extra,
+                law2_balance(rep, s, info, routed, [fd[f] for f in feeds], held, sources, extra,
                              option, chla, begin)
             if kind == "reservoir":
                 law2_lake(rep, s, info, [(y, dd, amounts(q), t) for y, dd, _, q, t in printed_only(d0, daily[s])],
                           printed_only(d0, fd[feeds[0]]), rsv_records.get(number), d0, files,
                           (day_records[s], fd[feeds[0]]), warm)
             if kind == "route":
-                law2_reach(rep, s, info, printed_only(d0, day_records[s]), printed_only(d0, fd[feeds[0]]),
+                law2_reach(rep, s, info, printed_only(d0, routed), printed_only(d0, fd[feeds[0]]),
                            rch_records.get(number), option, chla, d0, sources,
                            reach_ponds(d0, number), number in transfer_sources, irrigation.get(number),
-                           warmup_holdings(day_records[s], fd[feeds[0]], set(printed_days(d0))),
+                           warmup_holdings(routed, fd[feeds[0]], set(printed_days(d0))),
                            stepped.rows(s))
     # law 6's store counts
     cbod, anoxic, cold = 0.0, 0, 0
