@@ -523,12 +523,17 @@ def sediment_case(out=(1.0, 1.0, 3.0), lost=0.0):
     return rep.lines()
 
 
-def warmup_case(out):
+def warmup_case(out, gave=None):
     """A reach fed 2 t of sediment a day whose records begin after a warm-up day on which it
-    let out 1 t (keeping 1 t): its first printed day lets out `out` t."""
+    let out 1 t (keeping 1 t, and what its bed and banks gave, `gave` t, by that day's
+    record where the check has it): its first printed day lets out `out` t."""
     feed = [(2000, 366, record(1000.0, SED=2.0)), (2001, 1, record(1000.0, SED=2.0))]
     own = [(2000, 366, record(1000.0, SED=1.0)), (2001, 1, record(1000.0, SED=out))]
-    start = m.warmup_holdings(own, feed, {(2001, 1)})
+    if gave is None:
+        start = m.warmup_holdings(own, feed, {(2001, 1)})
+    else:
+        warm = [dict({n: 0.0 for n in m.SED_NAMES}, SED_INtons=2.0, SED_OUTtons=1.0, CH_BNKtons=gave)]
+        start = m.warmup_holdings(own, feed, {(2001, 1)}, warm)
     rch = [dict({n: 0.0 for n in m.SED_NAMES}, SED_INtons=2.0, SED_OUTtons=out)]
     rep = m.Report("case")
     m.law2_reach_sediment(rep, 10, ROUTE, own[1:], feed[1:], rch, [0.0], 0.0, [1000.0], False, 0.0, start.get(m.SED, 0.0))
@@ -909,6 +914,10 @@ STORE_CASES = [
     ("a reach losing a tonne of sediment", lambda: sediment_case(out=(1.0, 1.0, 3.0), lost=1.0),
      "law 2: store 10 (route 3): sediment: over the run 6 t entered, the bed and banks gave 0, 4 left, 1 settled"),
     ("a reach letting out on its first printed day what it kept in the warm-up", lambda: warmup_case(4.0), ""),
+    ("a reach letting out on its first printed day what it kept in the warm-up and its banks gave then",
+     lambda: warmup_case(7.0, gave=2.0), ""),
+    ("a reach letting out on its first printed day more than it kept in the warm-up and its banks gave then",
+     lambda: warmup_case(8.0, gave=2.0), "law 2: store 10 (route 3): sediment: year 2001 day 1: 6 t more has left"),
     ("a reach letting out on its first printed day more than it kept in the warm-up", lambda: warmup_case(6.0),
      "law 2: store 10 (route 3): sediment: year 2001 day 1: 4 t more has left"),
     ("a reach whose water all evaporates", lambda: dry_reach_case(), ""),

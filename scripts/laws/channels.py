@@ -276,18 +276,21 @@ def irrigation_took(days, irrigation, conc):
     return took
 
 
-def warmup_holdings(own, feed, printed):
+def warmup_holdings(own, feed, printed, warm_rch=None):
     """What a reach may hold when its records begin after warm-up years (`own`, `feed`: its
     and its inflow's days of the whole run; `printed`: the days printed): its water's loads
     at the last warm-up day's outflow concentrations, in twice that day's outflow, and of
     sediment besides what settled in it over the warm-up years (what entered less what
-    left); {} without warm-up days."""
+    left, and, from its records of those years, `warm_rch`, with what the bed and banks
+    gave less what settled on the floodplain); {} without warm-up days."""
     first = next((k for k, (y, dd, _) in enumerate(own) if (y, dd) in printed), 0)
     if first == 0:
         return {}
     q = own[first - 1][2]
     out = {i: 2.0 * q[i] for i in LOADS} if q[W] > WET else {}
     settled = sum(f[SED] for _, _, f in feed[:first]) - sum(x[SED] for _, _, x in own[:first])
+    settled += sum(v.get("CH_BNKtons", 0.0) + v.get("CH_BEDtons", 0.0) - v.get("FP_DEPtons", 0.0)
+                   for v in (warm_rch or [])[-first:])
     out[SED] = out.get(SED, 0.0) + max(settled, 0.0)
     return out
 

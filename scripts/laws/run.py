@@ -12,7 +12,8 @@ import shutil
 import subprocess
 
 from .records import (all_steps, amounts, CBOD, cio_value, days_of, DOX, item_value, law7_whole, printed_days,
-    printed_only, reach_ponds, read_save, read_stores, reservoir_starts, ROOT, save_commands, StepSaves,
+    edit_lines, printed_only, reach_ponds, read_save, read_stores, reservoir_starts, ROOT, save_commands, set_value,
+    StepSaves,
     URBAN_UNIT_FIELDS, W, WET)
 from .configs import (add_generated, ALLOWANCES, compared, comparisons, CONFIGS, prepare, read_seeds)
 from .report import (law6_counts, print_generated, read_counts, Report, report_generated, split_expected,
@@ -46,10 +47,19 @@ def run_config(name, program, years, work):
     per = 5 if steps else 10
     order = list(stores)
     daily, stepped = {}, StepSaves()
-    for b in range(0, len(order), per):
-        d = os.path.join(base, f"r{b // per}")
+    # the reaches' sediment of the warm-up years (what the bed and banks gave then) is
+    # printed nowhere: the runs after the first print those years too (the simulation is
+    # the same), and a run is added for it where the first is the only one
+    warm = cio_value(os.path.join(base, "r0"), 60) > 0 and any(i[0] == "route" for i in stores.values())
+    runs = list(range(0, len(order), per))
+    if warm and len(runs) == 1:
+        runs.append(len(order))
+    for b in runs:
+        d = os.path.join(base, f"r{b // per if b < len(order) else len(runs) - 1}")
         if b:
             prepare(name, years, d)
+            if warm:
+                edit_lines(d, "file.cio", lambda L: (set_value(L, 60, "0"), L)[1])
         part = order[b:b + per]
         with open(os.path.join(d, "fig.fig"), "w", encoding="latin-1") as f:
             f.write("\n".join(save_commands(fig, part, steps)))
@@ -70,6 +80,12 @@ def run_config(name, program, years, work):
     first_year = cio_value(d0, 9) + cio_value(d0, 60)  # the first year printed, after the warm-up years
     rain_on = lake_rain(d0)
     rch_records = reach_days(d0)
+    # the reaches' records of the warm-up years, from a run that prints them
+    warm_rch = {}
+    if warm:
+        whole = reach_days(os.path.join(base, "r1"))
+        for r, v in whole.items():
+            warm_rch[r] = v[:max(len(v) - len(rch_records.get(r, [])), 0)]
     rsv_records = reservoir_days(d0)
     day_records = {s: days_of(daily[s]) for s in stores}
     step_days = stepped.days
@@ -126,7 +142,7 @@ def run_config(name, program, years, work):
                 law2_reach(rep, s, info, printed_only(d0, routed), printed_only(d0, fd[feeds[0]]),
                            rch_records.get(number), option, chla, d0, sources,
                            reach_ponds(d0, number), number in transfer_sources, irrigation.get(number),
-                           warmup_holdings(routed, fd[feeds[0]], set(printed_days(d0))),
+                           warmup_holdings(routed, fd[feeds[0]], set(printed_days(d0)), warm_rch.get(number)),
                            stepped.rows(s))
     # law 6's store counts
     cbod, anoxic, cold = 0.0, 0, 0
