@@ -672,6 +672,36 @@ def irrigated_reach_case(irrigated=100.0):
     return rep.lines()
 
 
+def pothole_irrigation_case(pothole_mm=10.0):
+    """A reach fed 1000 m3 and 1000 mg of dissolved pesticide a day that lets out 900 m3 and
+    900 mg: the other 100 m3 a day HRU 5 (1 ha, an efficiency of 1) draws for irrigation into
+    its pothole, which output.wtr shows as `pothole_mm` mm entering the pothole (IRRmm of
+    output.hru holds none of it)."""
+    feed = [(y, k, record(1000.0, SOLPST=1000.0)) for y, k in YEAR]
+    own = [(y, k, record(900.0, SOLPST=900.0)) for y, k in YEAR]
+    rch = [dict({n: 0.0 for n in m.RCH_NAMES}, SOLPST_INmg=1000.0, SOLPST_OUTmg=900.0)] * 365
+    # its last day at a tenth of the concentration: what it holds at the end is at that
+    own[-1] = (2001, 365, record(900.0, SOLPST=90.0))
+    rch[-1] = dict(rch[-1], SOLPST_OUTmg=90.0)
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        write_cio(d, 2001, 1)
+        head = "LULC  HRU       GIS  SUB  MGT  MON   AREAkm2  POTPCPmm  POT_INmm  POTEVPmm"
+        with open(os.path.join(d, "output.wtr"), "w") as f:
+            f.write("\n" * 8 + head + "\n")
+            for _, k in YEAR:
+                f.write(f"AGRL    5 000010005    1    5  {k:3d}{0.01:10.3f}{0.0:10.3f}{pothole_mm:10.3f}{0.0:10.3f}\n")
+        for name in ("output.hru", "hru.dat"):
+            with open(os.path.join(d, name), "w") as f:
+                f.write("")
+        irrigation = m.reach_irrigation(d, {3: {5: 1.0}})
+        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 0, (1.6, 0.3), d, {}, False, False, irrigation.get(3))
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return [l for l in rep.lines() if "pesticide" in l]
+
+
 def holdings_case():
     """pond_holdings of subbasin 1 (two HRUs of half its area each, both in output.hru) and
     wet_pond_holdings of reach 1: the pond file's pond at 2 of its 3 (10^4 m3) principal
@@ -876,6 +906,10 @@ STORE_CASES = [
     ("a reach whose output store a lake takes a transfer into, above a reserve", lambda: transfer_case(2), ""),
     ("a reach whose output store holds a transfer, counted as its outflow", lambda: transfer_case(taken_out=False),
      "law 2: store 20 (route 5): water: year 2001 day 1: 1200 has left by the day, 1000 entered"),
+    ("a reach giving a tenth of its water to irrigation that fills an HRU's pothole", lambda: pothole_irrigation_case(),
+     ""),
+    ("a reach losing a tenth of its pesticide, none of its water in the irrigated HRU's pothole",
+     lambda: pothole_irrigation_case(0.0), "law 2: store 10 (route 3): pesticide: over the run 365000 entered"),
     ("a reach a transfer diverts 30 % of: its pesticide with the water left", lambda: pesticide_case(), ""),
     ("a reach no transfer diverts losing 30 % of its pesticide", lambda: pesticide_case(diverted=False),
      "law 2: store 10 (route 3): pesticide: over the run 365000 entered, 0 resuspended, 255500 left"),

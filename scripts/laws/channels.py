@@ -874,7 +874,9 @@ def reach_irrigators(d):
 def reach_irrigation(d, irrigators):
     """{reach: {(year, day): m3}}: the most each reach may have given for irrigation, by the
     day of the irrigated HRU's record (IRRmm of output.hru over its area, divided by its
-    efficiency), for `irrigators` (reach_irrigators)."""
+    efficiency, and on an HRU with a pothole, which takes the irrigation water in, the
+    water that entered the pothole, POT_INmm of output.wtr), for `irrigators`
+    (reach_irrigators)."""
     by_hru = {}
     for r, hs in irrigators.items():
         for h, eff in hs.items():
@@ -883,6 +885,7 @@ def reach_irrigation(d, irrigators):
     if not by_hru:
         return out
     cols = columns(os.path.join(d, "hru.dat"), 1)
+    pothole_inflow(d, by_hru, out)
     if "IRRmm" not in cols:
         return out
     at, width = cols["IRRmm"]
@@ -912,6 +915,40 @@ def reach_irrigation(d, irrigators):
                 for r, eff in by_hru[h]:
                     out[r][(yr, day)] = out[r].get((yr, day), 0.0) + mm * a * 1000.0 / eff
     return out
+
+
+def pothole_inflow(d, by_hru, out):
+    """Adds to `out` ({reach: {(year, day): m3}}) the water that entered the potholes of the
+    HRUs of `by_hru` ({HRU: [(reach, efficiency)]}) by their daily lines of output.wtr
+    (POT_INmm over the HRU's area), divided by the efficiency: the irrigation a reach gives
+    an HRU with a pothole fills the pothole, which IRRmm does not hold."""
+    path = os.path.join(d, "output.wtr")
+    if not os.path.isfile(path):
+        return
+    first = cio_value(d, 9) + cio_value(d, 60)
+    last, at = {}, None
+    with open(path, encoding="latin-1") as f:
+        for l in f:
+            if at is None:
+                if "POT_INmm" in l:
+                    at = l.index("POT_INmm") + len("POT_INmm")
+                continue
+            t = l.split()
+            if len(t) < 8 or not t[1].isdigit():
+                continue
+            try:
+                h, day, a = int(t[1]), int(t[5]), float(t[6])
+                mm = float(l[at - 10:at])
+            except ValueError:
+                continue
+            if day > 366:
+                continue
+            pd, yr = last.get(h, (0, first))
+            yr += 1 if day < pd else 0
+            last[h] = (day, yr)
+            if mm > 0 and h in by_hru:
+                for r, eff in by_hru[h]:
+                    out[r][(yr, day)] = out[r].get((yr, day), 0.0) + mm * a * 1000.0 / eff
 
 
 def upstream_of(stores, s, more):
