@@ -702,6 +702,25 @@ def pothole_irrigation_case(pothole_mm=10.0):
     return [l for l in rep.lines() if "pesticide" in l]
 
 
+def bed_cbod_case(rk3=-0.2):
+    """A reach at in-stream option 1 fed 1000 m3 and 2 kg of oxygen demand a day that lets
+    out 2.2 kg: its stream-quality file's settling rate of the demand is `rk3` (negative:
+    its bed gives demand back to the water)."""
+    feed = m.days_of(rows(*[record(1000.0, CBOD=2.0)] * 3))
+    own = m.days_of(rows(*[record(1000.0, CBOD=2.2)] * 3))
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        with open(os.path.join(d, "reach3.swq"), "w") as f:
+            f.write(f"Stream water quality of reach 3\nRates\n{rk3:16.3f}    | RK3: \n")
+        made = m.bed_cbod(d, ("reach3.rte", "reach3.swq"), 1)
+        sources = {"CBOD": math.inf} if made else {}
+        m.law2_balance(rep, 10, ROUTE, own, [feed], {}, sources, {}, 1, (1.6, 0.3))
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
 def holdings_case():
     """pond_holdings of subbasin 1 (two HRUs of half its area each, both in output.hru) and
     wet_pond_holdings of reach 1: the pond file's pond at 2 of its 3 (10^4 m3) principal
@@ -910,6 +929,10 @@ STORE_CASES = [
      ""),
     ("a reach losing a tenth of its pesticide, none of its water in the irrigated HRU's pothole",
      lambda: pothole_irrigation_case(0.0), "law 2: store 10 (route 3): pesticide: over the run 365000 entered"),
+    ("a reach whose bed gives oxygen demand back (a negative settling rate) letting out more than entered",
+     lambda: bed_cbod_case(), ""),
+    ("a reach whose bed settles oxygen demand letting out more than entered", lambda: bed_cbod_case(0.2),
+     "law 2: store 10 (route 3): CBOD: year 2001 day 1: 2.2 has left by the day, 2 entered"),
     ("a reach a transfer diverts 30 % of: its pesticide with the water left", lambda: pesticide_case(), ""),
     ("a reach no transfer diverts losing 30 % of its pesticide", lambda: pesticide_case(diverted=False),
      "law 2: store 10 (route 3): pesticide: over the run 365000 entered, 0 resuspended, 255500 left"),

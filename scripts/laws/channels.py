@@ -70,9 +70,10 @@ def law1_and_4(rep, s, info, rows, mix=None):
                          f"{when(y, d, k)}: {c:.4g} mg/L, saturation at {t:.1f} C {sat(t):.4g} mg/L (1.01 x: {limit:.4g})")
 
 
-def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option):
-    """Release above 1.05 x the highest concentration that has entered, to date."""
-    made = reaction_products(info[0], option)
+def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, also_made=()):
+    """Release above 1.05 x the highest concentration that has entered, to date;
+    `also_made`: what else the store's processes make (bed_cbod)."""
+    made = reaction_products(info[0], option) | set(also_made)
     items = [i for i in LOADS if i not in made and i != DOX]
     highest = dict(initial)
     # the feeds' records, merged in time order with the store's own (each in time order):
@@ -134,6 +135,8 @@ def law2_balance(rep, s, info, days, feed_days, held, sources, extra, option, ch
     operated in the warm-up years: its rain of those years is printed nowhere)."""
     after, restart = begin if begin else (-1, {})
     for g, weights in groups(option, info[0], *chla):
+        if sources.get(g) == math.inf:
+            continue  # the store's own processes make it without bound
         cin = cout = mag = 0.0
         hold, base = held.get(g, 0.0), 0
         at = [0] * len(feed_days)
@@ -845,6 +848,15 @@ def lake_start(d, files):
             "total N": vol * (conc[ORGN] + conc[NO3] + conc[NH3] + conc[NO2]),
             "total P": vol * (conc[ORGP] + conc[MINP]), "pesticide": vol * conc[SOLPST]}
     return conc, held
+
+
+def bed_cbod(d, files, option):
+    """{CBOD} where the reach's bed gives carbonaceous oxygen demand back to the water: at
+    in-stream options 1 and 2 a negative settling rate (RK3 of its stream-quality file,
+    which keeps a negative value as read) makes the demand grow at that rate; else {}."""
+    if option not in (1, 2) or not files or len(files) < 2 or not files[1]:
+        return set()
+    return {CBOD} if item_value(os.path.join(d, files[1]), "RK3", 0.0) < 0.0 else set()
 
 
 def bed_sources(d, files, option):

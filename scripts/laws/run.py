@@ -18,7 +18,7 @@ from .records import (all_steps, amounts, CBOD, cio_value, days_of, DOX, item_va
 from .configs import (add_generated, ALLOWANCES, compared, comparisons, CONFIGS, prepare, read_seeds)
 from .report import (law6_counts, print_generated, read_counts, Report, report_generated, split_expected,
     write_counts, write_expected_keys)
-from .channels import (bed_sources, feed_days, instream_reaches, lake_rain, lake_start, lake_warmup,
+from .channels import (bed_cbod, bed_sources, feed_days, instream_reaches, lake_rain, lake_start, lake_warmup,
     law1_and_4, law2_balance, law2_lake, law2_reach, law3_concentrations, law5_steps, mixed_saturation,
     less_intake, reach_days, reach_irrigation, reach_irrigators, reservoir_days, transfer_intakes, transfers, upstream_of,
     warmup_holdings)
@@ -126,10 +126,15 @@ def run_config(name, program, years, work):
                 if warm:
                     # what it held at the end of its first record's day (four digits)
                     begin = (warm, {"water": rsv_records[number][0]["VOLUMEm3"] * 1.0005})
+            made = set()
             if kind == "route":
                 sources = bed_sources(d0, files, option)
+                # a bed that gives oxygen demand back (a negative settling rate) makes it
+                made = bed_cbod(d0, files, option)
+                if made:
+                    sources = dict(sources, CBOD=math.inf)
             if kind != "landscape":
-                law3_concentrations(rep, s, info, own, fr, initial, option)
+                law3_concentrations(rep, s, info, own, fr, initial, option, made)
             routed = less_intake(day_records[s], intakes.get(s))
             if kind in ("route", "reservoir", "landscape"):
                 law2_balance(rep, s, info, routed, [fd[f] for f in feeds], held, sources, extra,
