@@ -721,32 +721,51 @@ def bed_cbod_case(rk3=-0.2):
     return rep.lines()
 
 
+def pond_fixture(d):
+    """Subbasin 1 (two HRUs of half its area each, both in output.hru) with the pond file's
+    pond at 2 of its 3 (10^4 m3) principal volume, 50 mg/L of sediment and 1 mg/L of
+    nitrate, its wetland above its normal volume (held at 0.95 of it), and a wet pond of
+    1000 m3 at 80 mg/L at reach 1's outlet, written in d."""
+    with open(os.path.join(d, "fig.fig"), "w") as f:
+        f.write("%-10s%6d%6d%6d\n%10s%-13s\n" % (" subbasin", 1, 1, 1, "", "sub1.sub"))
+    L = ["subbasin 1"] * 30 + ["sub1.pnd           | ponds"] + ["subbasin 1"] * 21
+    L += ["               2    | HRUTOT"] + ["  heading"] * 8 + ["%-13s" % ("h%d.hru" % k) for k in (1, 2)]
+    with open(os.path.join(d, "sub1.sub"), "w") as f:
+        f.write("\n".join(L) + "\n")
+    for k in (1, 2):
+        with open(os.path.join(d, "h%d.hru" % k), "w") as f:
+            f.write("HRU\n0.5 | HRU_FR\n")
+    pond = {3: 0.5, 5: 3.0, 7: 4.0, 8: 2.0, 9: 50.0, 21: 1.0, 29: 0.2, 31: 1.0, 33: 2.0, 34: 1.5, 35: 10.0}
+    rec = ["title", "Pond"] + ["%.3f | value" % pond.get(n, 0.0) for n in range(3, 28)] + ["Wetland"]
+    rec += ["%.3f | value" % pond.get(n, 0.0) for n in range(29, 50)]
+    rec += ["heading", " " * 13, "heading", "sub1.wtp     | wet pond", "heading", " " * 13, "heading", " " * 13]
+    with open(os.path.join(d, "sub1.pnd"), "w") as f:
+        f.write("\n".join(rec) + "\n")
+    with open(os.path.join(d, "sub1.wtp"), "w") as f:
+        f.write("\n".join(["wet pond", "1", "1", "2001", "0.1", "0.5", "1", "0.01", "1000", "80"]) + "\n")
+    with open(os.path.join(d, "output.hru"), "w") as f:
+        f.write("".join("PAST%5d%10s%5d%5d%5d%10s\n" % (k, "000010001", 1, 1, 1, " .5000E+00") for k in (1, 2)))
+
+
+def wet_pond_release_case(out=1800.0):
+    """Reach 1's output store behind its wet pond of 1000 m3 at the start: 1000 m3 enter
+    on the run's first day and the pond lets out `out` m3."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        pond_fixture(d)
+        m.law2_balance(rep, 2, ("route", 1, [1], ("", "")), m.days_of(rows(record(out))),
+                       [m.days_of(rows(record(1000.0)))], m.route_start(d, 1), {}, {}, 1, (1.6, 0.3))
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
 def holdings_case():
-    """pond_holdings of subbasin 1 (two HRUs of half its area each, both in output.hru) and
-    wet_pond_holdings of reach 1: the pond file's pond at 2 of its 3 (10^4 m3) principal
-    volume, 50 mg/L of sediment and 1 mg/L of nitrate, its wetland above its normal volume
-    (held at 0.95 of it); a wet pond of 1000 m3 at 80 mg/L."""
+    """pond_holdings of subbasin 1 and wet_pond_holdings of reach 1 of pond_fixture."""
     d = tempfile.mkdtemp(prefix="model-laws-selftest.")
     try:
-        with open(os.path.join(d, "fig.fig"), "w") as f:
-            f.write("%-10s%6d%6d%6d\n%10s%-13s\n" % (" subbasin", 1, 1, 1, "", "sub1.sub"))
-        L = ["subbasin 1"] * 30 + ["sub1.pnd           | ponds"] + ["subbasin 1"] * 21
-        L += ["               2    | HRUTOT"] + ["  heading"] * 8 + ["%-13s" % ("h%d.hru" % k) for k in (1, 2)]
-        with open(os.path.join(d, "sub1.sub"), "w") as f:
-            f.write("\n".join(L) + "\n")
-        for k in (1, 2):
-            with open(os.path.join(d, "h%d.hru" % k), "w") as f:
-                f.write("HRU\n0.5 | HRU_FR\n")
-        pond = {3: 0.5, 5: 3.0, 7: 4.0, 8: 2.0, 9: 50.0, 21: 1.0, 29: 0.2, 31: 1.0, 33: 2.0, 34: 1.5, 35: 10.0}
-        rec = ["title", "Pond"] + ["%.3f | value" % pond.get(n, 0.0) for n in range(3, 28)] + ["Wetland"]
-        rec += ["%.3f | value" % pond.get(n, 0.0) for n in range(29, 50)]
-        rec += ["heading", " " * 13, "heading", "sub1.wtp     | wet pond", "heading", " " * 13, "heading", " " * 13]
-        with open(os.path.join(d, "sub1.pnd"), "w") as f:
-            f.write("\n".join(rec) + "\n")
-        with open(os.path.join(d, "sub1.wtp"), "w") as f:
-            f.write("\n".join(["wet pond", "1", "1", "2001", "0.1", "0.5", "1", "0.01", "1000", "80"]) + "\n")
-        with open(os.path.join(d, "output.hru"), "w") as f:
-            f.write("".join("PAST%5d%10s%5d%5d%5d%10s\n" % (k, "000010001", 1, 1, 1, " .5000E+00") for k in (1, 2)))
+        pond_fixture(d)
         held = m.pond_holdings(d, 1)
         return ["%s %s" % (", ".join("%s %.6g" % (k, v) for k, v in sorted(held.items())),
                            ", ".join("%s %.6g" % (k, v) for k, v in sorted(m.wet_pond_holdings(d, 1).items())))]
@@ -933,6 +952,11 @@ STORE_CASES = [
      lambda: bed_cbod_case(), ""),
     ("a reach whose bed settles oxygen demand letting out more than entered", lambda: bed_cbod_case(0.2),
      "law 2: store 10 (route 3): CBOD: year 2001 day 1: 2.2 has left by the day, 2 entered"),
+    ("a reach's wet pond letting out on the first day the water it held at the start", lambda: wet_pond_release_case(),
+     ""),
+    ("a reach's wet pond letting out on the first day more than it held and entered",
+     lambda: wet_pond_release_case(2100.0),
+     "law 2: store 2 (route 1): water: year 2001 day 1: 2100 has left by the day, 2000 entered"),
     ("a reach a transfer diverts 30 % of: its pesticide with the water left", lambda: pesticide_case(), ""),
     ("a reach no transfer diverts losing 30 % of its pesticide", lambda: pesticide_case(diverted=False),
      "law 2: store 10 (route 3): pesticide: over the run 365000 entered, 0 resuspended, 255500 left"),

@@ -78,6 +78,13 @@ def wet_pond_holdings(d, number):
     return {"water": water, "sediment": water * max(line_value(L, 10), 0.0) / 1e6}
 
 
+def route_start(d, number):
+    """What the output store of reach `number`'s route command may let out besides what
+    entered: the water (and sediment) its outlet's wet pond holds at the start, which the
+    pond releases into it."""
+    return wet_pond_holdings(d, number)
+
+
 def urban_unit_subbasins(d, stores):
     """The subbasins whose pond file names a retention-irrigation or sedimentation-filtration
     unit file that exists (records 55 and 57)."""

@@ -24,7 +24,7 @@ from .channels import (bed_cbod, bed_sources, feed_days, instream_reaches, lake_
     warmup_holdings)
 from .land import (hru_laws, law1_sub_sediment, law2_land, settling_places, sub_sums)
 from .ponds import (compare_units, draining_sums, pond_holdings, pond_land_differs, urban_unit_subbasins,
-    wet_pond_holdings)
+    route_start, wet_pond_holdings)
 
 
 def run_program(program, d):
@@ -129,6 +129,8 @@ def run_config(name, program, years, work):
             made = set()
             if kind == "route":
                 sources = bed_sources(d0, files, option)
+                # the wet pond at its outlet releases into its store what it held at the start
+                held = route_start(d0, number)
                 # a bed that gives oxygen demand back (a negative settling rate) makes it
                 made = bed_cbod(d0, files, option)
                 if made:
