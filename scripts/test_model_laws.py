@@ -761,6 +761,30 @@ def wet_pond_release_case(out=1800.0):
     return rep.lines()
 
 
+def withdrawn_dry_case(use=0.1, no3_out=1.8):
+    """A reach at option 0 fed 1000 m3 and 2 kg of nitrate a day whose water-use file
+    withdraws `use` (10^4 m3) a day from its outflow all year: half its days it lets out
+    900 m3 with `no3_out` kg of nitrate (1.8 at the inflow's concentration), the other half
+    the withdrawal takes all the 1000 m3 and it lets out none."""
+    feed = [(y, k, record(1000.0, NO3=2.0)) for y, k in YEAR]
+    own = [(y, k, record(900.0, NO3=no3_out) if k % 2 else record(0.0)) for y, k in YEAR]
+    rch = [{"EVAPcms": 0.0, "TLOSScms": 0.0}] * 365
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        with open(os.path.join(d, "fig.fig"), "w") as f:
+            f.write("%-10s%6d%6d%6d\n%10s%-13s\n" % (" subbasin", 1, 3, 3, "", "sub3.sub"))
+        with open(os.path.join(d, "sub3.sub"), "w") as f:
+            f.write("\n".join(["subbasin 3"] * 32 + ["sub3.wus     | water use"]) + "\n")
+        with open(os.path.join(d, "sub3.wus"), "w") as f:
+            f.write("\n".join(["water use", "rates", "pond, reach, shallow, deep", "0 0 0 0 0 0", "0 0 0 0 0 0"]
+                              + [" ".join(["%.3f" % use] * 6)] * 2) + "\n")
+        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 0, (1.6, 0.3), d, {}, False)
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return [l for l in rep.lines() if "nitrate" in l]
+
+
 def holdings_case():
     """pond_holdings of subbasin 1 and wet_pond_holdings of reach 1 of pond_fixture."""
     d = tempfile.mkdtemp(prefix="model-laws-selftest.")
@@ -957,6 +981,9 @@ STORE_CASES = [
     ("a reach's wet pond letting out on the first day more than it held and entered",
      lambda: wet_pond_release_case(2100.0),
      "law 2: store 2 (route 1): water: year 2001 day 1: 2100 has left by the day, 2000 entered"),
+    ("a reach whose withdrawal takes all its outflow on half its days", lambda: withdrawn_dry_case(), ""),
+    ("a reach whose withdrawal takes all its outflow on half its days, losing two thirds of its nitrate on the others",
+     lambda: withdrawn_dry_case(no3_out=0.6), "(at most 486 with the days it let no water out): 18.38 % lost"),
     ("a reach a transfer diverts 30 % of: its pesticide with the water left", lambda: pesticide_case(), ""),
     ("a reach no transfer diverts losing 30 % of its pesticide", lambda: pesticide_case(diverted=False),
      "law 2: store 10 (route 3): pesticide: over the run 365000 entered, 0 resuspended, 255500 left"),

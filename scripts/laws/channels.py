@@ -368,7 +368,8 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
                 lost += lo * gone
                 lost_hi += hi * gone
             else:
-                lost_hi += c_hi * gone
+                # a day the withdrawal took all the reach let out: at most its rate
+                lost_hi += c_hi * (gone + (u if q[W] <= 0 else 0.0))
         if irrigation:
             conc = [amt(q) / q[W] if q[W] > WET else None for _, _, q in days] + [c_hi]
             lost_hi += irrigation_took(days, irrigation, conc)
