@@ -11,10 +11,9 @@ import re
 import shutil
 import subprocess
 
-from .records import (all_steps, amounts, CBOD, cio_value, days_of, DOX, item_value, law7_whole, printed_days,
-    edit_lines, printed_only, reach_ponds, read_save, read_stores, reservoir_starts, ROOT, save_commands, set_value,
-    StepSaves,
-    URBAN_UNIT_FIELDS, W, WET)
+from .records import (all_steps, amounts, CBOD, cio_value, days_of, DOX, edit_lines, item_value, law7_whole,
+    printed_days, printed_only, reach_ponds, read_save, read_stores, reservoir_starts, ROOT, save_commands, SED,
+    set_value, StepSaves, URBAN_UNIT_FIELDS, W, WET)
 from .configs import (add_generated, ALLOWANCES, compared, comparisons, CONFIGS, prepare, read_seeds)
 from .report import (law6_counts, print_generated, read_counts, Report, report_generated, split_expected,
     write_counts, write_expected_keys)
@@ -47,19 +46,10 @@ def run_config(name, program, years, work):
     per = 5 if steps else 10
     order = list(stores)
     daily, stepped = {}, StepSaves()
-    # the reaches' sediment of the warm-up years (what the bed and banks gave then) is
-    # printed nowhere: the runs after the first print those years too (the simulation is
-    # the same), and a run is added for it where the first is the only one
-    warm = cio_value(os.path.join(base, "r0"), 60) > 0 and any(i[0] == "route" for i in stores.values())
-    runs = list(range(0, len(order), per))
-    if warm and len(runs) == 1:
-        runs.append(len(order))
-    for b in runs:
-        d = os.path.join(base, f"r{b // per if b < len(order) else len(runs) - 1}")
+    for b in range(0, len(order), per):
+        d = os.path.join(base, f"r{b // per}")
         if b:
             prepare(name, years, d)
-            if warm:
-                edit_lines(d, "file.cio", lambda L: (set_value(L, 60, "0"), L)[1])
         part = order[b:b + per]
         with open(os.path.join(d, "fig.fig"), "w", encoding="latin-1") as f:
             f.write("\n".join(save_commands(fig, part, steps)))
@@ -80,12 +70,27 @@ def run_config(name, program, years, work):
     first_year = cio_value(d0, 9) + cio_value(d0, 60)  # the first year printed, after the warm-up years
     rain_on = lake_rain(d0)
     rch_records = reach_days(d0)
-    # the reaches' records of the warm-up years, from a run that prints them
+    # the reaches' sediment of the warm-up years (what the bed and banks gave then) is
+    # printed nowhere: where a reach's sediment balance needs it, a run that prints those
+    # years gives it (once for the configuration)
     warm_rch = {}
-    if warm:
-        whole = reach_days(os.path.join(base, "r1"))
-        for r, v in whole.items():
-            warm_rch[r] = v[:max(len(v) - len(rch_records.get(r, [])), 0)]
+
+    def warmup_records(number):
+        if not warm_rch:
+            d = os.path.join(base, "warm-up")
+            prepare(name, years, d)
+            edit_lines(d, "file.cio", lambda L: (set_value(L, 60, "0"), L)[1])
+            with open(os.path.join(d, "fig.fig"), "w", encoding="latin-1") as f:
+                f.write("\n".join(save_commands(fig, [], steps)))
+            warm_rch["run"] = run_program(program, d)[0] == 0
+            for r, v in (reach_days(d) if warm_rch["run"] else {}).items():
+                own = rch_records.get(r, [])
+                k = max(len(v) - len(own), 0)
+                # only where its printed years are the first run's: the same sediment
+                same = all(abs(sum(x.get(c, 0.0) for x in v[k:]) - sum(x.get(c, 0.0) for x in own))
+                           <= 1e-4 * sum(abs(x.get(c, 0.0)) for x in own) + 1e-6 for c in ("SED_INtons", "SED_OUTtons"))
+                warm_rch[r] = v[:k] if same else None
+        return warm_rch.get(number)
     rsv_records = reservoir_days(d0)
     day_records = {s: days_of(daily[s]) for s in stores}
     step_days = stepped.days
@@ -146,11 +151,19 @@ def run_config(name, program, years, work):
                           printed_only(d0, fd[feeds[0]]), rsv_records.get(number), d0, files,
                           (day_records[s], fd[feeds[0]]), warm)
             if kind == "route":
-                law2_reach(rep, s, info, printed_only(d0, routed), printed_only(d0, fd[feeds[0]]),
-                           rch_records.get(number), option, chla, d0, sources,
-                           reach_ponds(d0, number), number in transfer_sources, irrigation.get(number),
-                           warmup_holdings(routed, fd[feeds[0]], set(printed_days(d0)), warm_rch.get(number)),
-                           stepped.rows(s))
+                args = (s, info, printed_only(d0, routed), printed_only(d0, fd[feeds[0]]), rch_records.get(number),
+                        option, chla, d0, sources, reach_ponds(d0, number), number in transfer_sources,
+                        irrigation.get(number))
+                printed = set(printed_days(d0))
+                start = warmup_holdings(routed, fd[feeds[0]], printed)
+                if start and SED in start:
+                    # the sediment the warm-up years left in it, with what its bed and banks
+                    # gave then, where the balance without them fails
+                    trial = Report(name)
+                    law2_reach(trial, *args, start, stepped.rows(s))
+                    if any("sediment" in l for l in trial.lines()):
+                        start = warmup_holdings(routed, fd[feeds[0]], printed, warmup_records(number))
+                law2_reach(rep, *args, start, stepped.rows(s))
     # law 6's store counts
     cbod, anoxic, cold = 0.0, 0, 0
     for s, info in stores.items():
