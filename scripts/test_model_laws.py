@@ -763,12 +763,17 @@ def sediment_case(out=(1.0, 1.0, 3.0), lost=0.0):
     return rep.lines()
 
 
-def warmup_case(out):
+def warmup_case(out, gave=None):
     """A reach fed 2 t of sediment a day whose records begin after a warm-up day on which it
-    let out 1 t (keeping 1 t): its first printed day lets out `out` t."""
+    let out 1 t (keeping 1 t, and what its bed and banks gave, `gave` t, by that day's
+    record where the check has it): its first printed day lets out `out` t."""
     feed = [(2000, 366, record(1000.0, SED=2.0)), (2001, 1, record(1000.0, SED=2.0))]
     own = [(2000, 366, record(1000.0, SED=1.0)), (2001, 1, record(1000.0, SED=out))]
-    start = m.warmup_holdings(own, feed, {(2001, 1)})
+    if gave is None:
+        start = m.warmup_holdings(own, feed, {(2001, 1)})
+    else:
+        warm = [dict({n: 0.0 for n in m.SED_NAMES}, SED_INtons=2.0, SED_OUTtons=1.0, CH_BNKtons=gave)]
+        start = m.warmup_holdings(own, feed, {(2001, 1)}, warm)
     rch = [dict({n: 0.0 for n in m.SED_NAMES}, SED_INtons=2.0, SED_OUTtons=out)]
     rep = m.Report("case")
     m.law2_reach_sediment(rep, 10, ROUTE, own[1:], feed[1:], rch, [0.0], 0.0, [1000.0], False, 0.0, start.get(m.SED, 0.0))
@@ -899,6 +904,42 @@ def pesticide_case(out=700.0, diverted=True):
     return [l for l in rep.lines() if "pesticide" in l]
 
 
+def transfer_case(rule=1, taken_out=True):
+    """Reach 2's transfer towards number 1 (rule 1: a fifth of its outflow; rule 2: all
+    above a reserve of 800 m3) placed after reach 1's route command and before reservoir
+    1's: the lake takes it into its inflow store, reach 5's output store, that then holds
+    reach 5's 1000 m3 and 1 kg of nitrate a day and the 200 m3 and 0.2 kg transferred.
+    `taken_out`: the route's laws take the transfer's intake out of its record."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    fig = [" route         2     8     1     7     0 0.000        0", "          reach1.rte",
+           " route         2    11     2    10     0 0.000        0", "          reach2.rte",
+           f" transfer      4     1     2     0     1{0.2 if rule == 1 else 800.0:6.3f}{rule:9d}  1",
+           "             1  12  11",
+           " route         2    20     5    19     0 0.000        0", "          reach5.rte",
+           " reservoir     3    21     1    20     0 0.000        0", "          lake1.res",
+           " finish        0     0     0     0     0 0.000        0"]
+    rep = m.Report("case")
+    try:
+        with open(os.path.join(d, "fig.fig"), "w") as f:
+            f.write("\n".join(fig) + "\n")
+        write_cio(d, 2001, 1)
+        stores = m.read_stores(fig)
+        days = {11: [(y, k, record(800.0, NO3=0.8)) for y, k in YEAR],
+                19: [(y, k, record(1000.0, NO3=1.0)) for y, k in YEAR],
+                20: [(y, k, record(1200.0, NO3=1.2)) for y, k in YEAR]}
+        rch = {5: [{"FLOW_OUTcms": 1000.0 / 86400.0}] * 365}
+        own = days[20]
+        if taken_out:
+            own = m.less_intake(own, m.transfer_intakes(d, stores, days, rch).get(20))
+        m.law2_balance(rep, 20, stores[20], own, [days[19]], {}, {}, {}, 0, (1.6, 0.3))
+        into = m.transfers(d, stores)[1]
+        if into != {20: [11]}:
+            rep.fail(2, "transfer", "destination", f"taken into {into}")
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
 def irrigated_reach_case(irrigated=100.0):
     """A reach fed 1000 m3 and 2 kg of nitrate a day that lets out 900 m3 with its
     concentration: the other 100 m3 a day go to irrigation (`irrigated` m3 a day by the
@@ -918,32 +959,124 @@ def irrigated_reach_case(irrigated=100.0):
     return rep.lines()
 
 
-def holdings_case():
-    """pond_holdings of subbasin 1 (two HRUs of half its area each, both in output.hru) and
-    wet_pond_holdings of reach 1: the pond file's pond at 2 of its 3 (10^4 m3) principal
-    volume, 50 mg/L of sediment and 1 mg/L of nitrate, its wetland above its normal volume
-    (held at 0.95 of it); a wet pond of 1000 m3 at 80 mg/L."""
+def pothole_irrigation_case(pothole_mm=10.0):
+    """A reach fed 1000 m3 and 1000 mg of dissolved pesticide a day that lets out 900 m3 and
+    900 mg: the other 100 m3 a day HRU 5 (1 ha, an efficiency of 1) draws for irrigation into
+    its pothole, which output.wtr shows as `pothole_mm` mm entering the pothole (IRRmm of
+    output.hru holds none of it)."""
+    feed = [(y, k, record(1000.0, SOLPST=1000.0)) for y, k in YEAR]
+    own = [(y, k, record(900.0, SOLPST=900.0)) for y, k in YEAR]
+    rch = [dict({n: 0.0 for n in m.RCH_NAMES}, SOLPST_INmg=1000.0, SOLPST_OUTmg=900.0)] * 365
+    # its last day at a tenth of the concentration: what it holds at the end is at that
+    own[-1] = (2001, 365, record(900.0, SOLPST=90.0))
+    rch[-1] = dict(rch[-1], SOLPST_OUTmg=90.0)
     d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        write_cio(d, 2001, 1)
+        head = "LULC  HRU       GIS  SUB  MGT  MON   AREAkm2  POTPCPmm  POT_INmm  POTEVPmm"
+        with open(os.path.join(d, "output.wtr"), "w") as f:
+            f.write("\n" * 8 + head + "\n")
+            for _, k in YEAR:
+                f.write(f"AGRL    5 000010005    1    5  {k:3d}{0.01:10.3f}{0.0:10.3f}{pothole_mm:10.3f}{0.0:10.3f}\n")
+        for name in ("output.hru", "hru.dat"):
+            with open(os.path.join(d, name), "w") as f:
+                f.write("")
+        irrigation = m.reach_irrigation(d, {3: {5: 1.0}})
+        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 0, (1.6, 0.3), d, {}, False, False, irrigation.get(3))
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return [l for l in rep.lines() if "pesticide" in l]
+
+
+def bed_cbod_case(rk3=-0.2):
+    """A reach at in-stream option 1 fed 1000 m3 and 2 kg of oxygen demand a day that lets
+    out 2.2 kg: its stream-quality file's settling rate of the demand is `rk3` (negative:
+    its bed gives demand back to the water)."""
+    feed = m.days_of(rows(*[record(1000.0, CBOD=2.0)] * 3))
+    own = m.days_of(rows(*[record(1000.0, CBOD=2.2)] * 3))
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        with open(os.path.join(d, "reach3.swq"), "w") as f:
+            f.write(f"Stream water quality of reach 3\nRates\n{rk3:16.3f}    | RK3: \n")
+        made = m.bed_cbod(d, ("reach3.rte", "reach3.swq"), 1)
+        sources = {"CBOD": math.inf} if made else {}
+        m.law2_balance(rep, 10, ROUTE, own, [feed], {}, sources, {}, 1, (1.6, 0.3))
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
+def pond_fixture(d):
+    """Subbasin 1 (two HRUs of half its area each, both in output.hru) with the pond file's
+    pond at 2 of its 3 (10^4 m3) principal volume, 50 mg/L of sediment and 1 mg/L of
+    nitrate, its wetland above its normal volume (held at 0.95 of it), and a wet pond of
+    1000 m3 at 80 mg/L at reach 1's outlet, written in d."""
+    with open(os.path.join(d, "fig.fig"), "w") as f:
+        f.write("%-10s%6d%6d%6d\n%10s%-13s\n" % (" subbasin", 1, 1, 1, "", "sub1.sub"))
+    L = ["subbasin 1"] * 30 + ["sub1.pnd           | ponds"] + ["subbasin 1"] * 21
+    L += ["               2    | HRUTOT"] + ["  heading"] * 8 + ["%-13s" % ("h%d.hru" % k) for k in (1, 2)]
+    with open(os.path.join(d, "sub1.sub"), "w") as f:
+        f.write("\n".join(L) + "\n")
+    for k in (1, 2):
+        with open(os.path.join(d, "h%d.hru" % k), "w") as f:
+            f.write("HRU\n0.5 | HRU_FR\n")
+    pond = {3: 0.5, 5: 3.0, 7: 4.0, 8: 2.0, 9: 50.0, 21: 1.0, 29: 0.2, 31: 1.0, 33: 2.0, 34: 1.5, 35: 10.0}
+    rec = ["title", "Pond"] + ["%.3f | value" % pond.get(n, 0.0) for n in range(3, 28)] + ["Wetland"]
+    rec += ["%.3f | value" % pond.get(n, 0.0) for n in range(29, 50)]
+    rec += ["heading", " " * 13, "heading", "sub1.wtp     | wet pond", "heading", " " * 13, "heading", " " * 13]
+    with open(os.path.join(d, "sub1.pnd"), "w") as f:
+        f.write("\n".join(rec) + "\n")
+    with open(os.path.join(d, "sub1.wtp"), "w") as f:
+        f.write("\n".join(["wet pond", "1", "1", "2001", "0.1", "0.5", "1", "0.01", "1000", "80"]) + "\n")
+    with open(os.path.join(d, "output.hru"), "w") as f:
+        f.write("".join("PAST%5d%10s%5d%5d%5d%10s\n" % (k, "000010001", 1, 1, 1, " .5000E+00") for k in (1, 2)))
+
+
+def wet_pond_release_case(out=1800.0):
+    """Reach 1's output store behind its wet pond of 1000 m3 at the start: 1000 m3 enter
+    on the run's first day and the pond lets out `out` m3."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        pond_fixture(d)
+        m.law2_balance(rep, 2, ("route", 1, [1], ("", "")), m.days_of(rows(record(out))),
+                       [m.days_of(rows(record(1000.0)))], m.route_start(d, 1), {}, {}, 1, (1.6, 0.3))
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
+def withdrawn_dry_case(use=0.1, no3_out=1.8):
+    """A reach at option 0 fed 1000 m3 and 2 kg of nitrate a day whose water-use file
+    withdraws `use` (10^4 m3) a day from its outflow all year: half its days it lets out
+    900 m3 with `no3_out` kg of nitrate (1.8 at the inflow's concentration), the other half
+    the withdrawal takes all the 1000 m3 and it lets out none."""
+    feed = [(y, k, record(1000.0, NO3=2.0)) for y, k in YEAR]
+    own = [(y, k, record(900.0, NO3=no3_out) if k % 2 else record(0.0)) for y, k in YEAR]
+    rch = [{"EVAPcms": 0.0, "TLOSScms": 0.0}] * 365
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
     try:
         with open(os.path.join(d, "fig.fig"), "w") as f:
-            f.write("%-10s%6d%6d%6d\n%10s%-13s\n" % (" subbasin", 1, 1, 1, "", "sub1.sub"))
-        L = ["subbasin 1"] * 30 + ["sub1.pnd           | ponds"] + ["subbasin 1"] * 21
-        L += ["               2    | HRUTOT"] + ["  heading"] * 8 + ["%-13s" % ("h%d.hru" % k) for k in (1, 2)]
-        with open(os.path.join(d, "sub1.sub"), "w") as f:
-            f.write("\n".join(L) + "\n")
-        for k in (1, 2):
-            with open(os.path.join(d, "h%d.hru" % k), "w") as f:
-                f.write("HRU\n0.5 | HRU_FR\n")
-        pond = {3: 0.5, 5: 3.0, 7: 4.0, 8: 2.0, 9: 50.0, 21: 1.0, 29: 0.2, 31: 1.0, 33: 2.0, 34: 1.5, 35: 10.0}
-        rec = ["title", "Pond"] + ["%.3f | value" % pond.get(n, 0.0) for n in range(3, 28)] + ["Wetland"]
-        rec += ["%.3f | value" % pond.get(n, 0.0) for n in range(29, 50)]
-        rec += ["heading", " " * 13, "heading", "sub1.wtp     | wet pond", "heading", " " * 13, "heading", " " * 13]
-        with open(os.path.join(d, "sub1.pnd"), "w") as f:
-            f.write("\n".join(rec) + "\n")
-        with open(os.path.join(d, "sub1.wtp"), "w") as f:
-            f.write("\n".join(["wet pond", "1", "1", "2001", "0.1", "0.5", "1", "0.01", "1000", "80"]) + "\n")
-        with open(os.path.join(d, "output.hru"), "w") as f:
-            f.write("".join("PAST%5d%10s%5d%5d%5d%10s\n" % (k, "000010001", 1, 1, 1, " .5000E+00") for k in (1, 2)))
+            f.write("%-10s%6d%6d%6d\n%10s%-13s\n" % (" subbasin", 1, 3, 3, "", "sub3.sub"))
+        with open(os.path.join(d, "sub3.sub"), "w") as f:
+            f.write("\n".join(["subbasin 3"] * 32 + ["sub3.wus     | water use"]) + "\n")
+        with open(os.path.join(d, "sub3.wus"), "w") as f:
+            f.write("\n".join(["water use", "rates", "pond, reach, shallow, deep", "0 0 0 0 0 0", "0 0 0 0 0 0"]
+                              + [" ".join(["%.3f" % use] * 6)] * 2) + "\n")
+        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 0, (1.6, 0.3), d, {}, False)
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return [l for l in rep.lines() if "nitrate" in l]
+
+
+def holdings_case():
+    """pond_holdings of subbasin 1 and wet_pond_holdings of reach 1 of pond_fixture."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        pond_fixture(d)
         held = m.pond_holdings(d, 1)
         return ["%s %s" % (", ".join("%s %.6g" % (k, v) for k, v in sorted(held.items())),
                            ", ".join("%s %.6g" % (k, v) for k, v in sorted(m.wet_pond_holdings(d, 1).items())))]
@@ -1124,6 +1257,26 @@ STORE_CASES = [
     # 0.95 x 1 x 10^4 m3: 9500 m3, 0.095 t
     ("the HRU ponds' and the wet pond's holdings at the start", holdings_case,
      "sediment 1.095, total N 20, total P 0, water 29500 sediment 0.08, water 1000"),
+    ("a reach whose output store a lake takes a transfer into, by its share", lambda: transfer_case(), ""),
+    ("a reach whose output store a lake takes a transfer into, above a reserve", lambda: transfer_case(2), ""),
+    ("a reach whose output store holds a transfer, counted as its outflow", lambda: transfer_case(taken_out=False),
+     "law 2: store 20 (route 5): water: year 2001 day 1: 1200 has left by the day, 1000 entered"),
+    ("a reach giving a tenth of its water to irrigation that fills an HRU's pothole", lambda: pothole_irrigation_case(),
+     ""),
+    ("a reach losing a tenth of its pesticide, none of its water in the irrigated HRU's pothole",
+     lambda: pothole_irrigation_case(0.0), "law 2: store 10 (route 3): pesticide: over the run 365000 entered"),
+    ("a reach whose bed gives oxygen demand back (a negative settling rate) letting out more than entered",
+     lambda: bed_cbod_case(), ""),
+    ("a reach whose bed settles oxygen demand letting out more than entered", lambda: bed_cbod_case(0.2),
+     "law 2: store 10 (route 3): CBOD: year 2001 day 1: 2.2 has left by the day, 2 entered"),
+    ("a reach's wet pond letting out on the first day the water it held at the start", lambda: wet_pond_release_case(),
+     ""),
+    ("a reach's wet pond letting out on the first day more than it held and entered",
+     lambda: wet_pond_release_case(2100.0),
+     "law 2: store 2 (route 1): water: year 2001 day 1: 2100 has left by the day, 2000 entered"),
+    ("a reach whose withdrawal takes all its outflow on half its days", lambda: withdrawn_dry_case(), ""),
+    ("a reach whose withdrawal takes all its outflow on half its days, losing two thirds of its nitrate on the others",
+     lambda: withdrawn_dry_case(no3_out=0.6), "(at most 486 with the days it let no water out): 18.38 % lost"),
     ("a reach a transfer diverts 30 % of: its pesticide with the water left", lambda: pesticide_case(), ""),
     ("a reach no transfer diverts losing 30 % of its pesticide", lambda: pesticide_case(diverted=False),
      "law 2: store 10 (route 3): pesticide: over the run 365000 entered, 0 resuspended, 255500 left"),
@@ -1178,6 +1331,10 @@ STORE_CASES = [
     ("a reach losing a tonne of sediment", lambda: sediment_case(out=(1.0, 1.0, 3.0), lost=1.0),
      "law 2: store 10 (route 3): sediment: over the run 6 t entered, the bed and banks gave 0, 4 left, 1 settled"),
     ("a reach letting out on its first printed day what it kept in the warm-up", lambda: warmup_case(4.0), ""),
+    ("a reach letting out on its first printed day what it kept in the warm-up and its banks gave then",
+     lambda: warmup_case(7.0, gave=2.0), ""),
+    ("a reach letting out on its first printed day more than it kept in the warm-up and its banks gave then",
+     lambda: warmup_case(8.0, gave=2.0), "law 2: store 10 (route 3): sediment: year 2001 day 1: 6 t more has left"),
     ("a reach letting out on its first printed day more than it kept in the warm-up", lambda: warmup_case(6.0),
      "law 2: store 10 (route 3): sediment: year 2001 day 1: 4 t more has left"),
     ("a reach whose water all evaporates", lambda: dry_reach_case(), ""),
@@ -1302,7 +1459,11 @@ BREAKS = [
     ("law 7: a reservoir's start ignored", "(w[0], month_of(*w) + 1) >= starts[o]", "True"),
     ("law 2: a reach's sediment created by the day passes", "if net < -(start + 0.01 * mag + 1e-4):", "if False:"),
     ("law 2: a reach's sediment lost passes", "if not diverted and net > dep + held + dropped", "if False and net > dep + held + dropped"),
-    ("law 2: a reach's loss on days without outflow unbound", "lost_hi += c_hi * gone", "lost_hi += 1e9 * gone"),
+    ("law 2: a reach's loss on days without outflow unbound", "lost_hi += c_hi * (gone + (u if q[W] <= 0 else 0.0))",
+     "lost_hi += 1e9 * (gone + (u if q[W] <= 0 else 0.0))"),
+    ("law 2: a transfer's intake left in the route's outflow", "    if not intake:\n        return days",
+     "    if True:\n        return days"),
+    ("law 2: the irrigation into a pothole left out", "    pothole_inflow(d, by_hru, out)\n", ""),
     ("law 4: an add's oxygen unbound", "limit = 1.01 * max(sat(t + 0.05), (mix or {}).get((y, d, k), 0.0)) + 0.01",
      "limit = 1e9"),
     ("law 2: the HRUs' ponds above a landscape command's run-on held to the twin's loads",

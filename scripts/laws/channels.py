@@ -9,7 +9,7 @@ import os
 
 from .records import (amounts, BACTERIA, BACTLP, BACTP, CBOD, CHLA, cio_value, columns, command, DOX, DRY_LOAD,
     irrigation_sources, item_value, ITEMS, LOADS, M1, M2, M3, MINP, month_of, NH3, NO2, NO3, ORGN, ORGP,
-    reach_ponds, read_records, ROUND, sat, SED, SOLPST, SORPST, store_name, subbasin_file, W, WET, when)
+    printed_days, reach_ponds, read_records, ROUND, sat, SED, SOLPST, SORPST, store_name, subbasin_file, W, WET, when)
 from .report import Report
 
 
@@ -132,7 +132,8 @@ def law1_and_4(rep, s, info, rows, mix=None):
 METALS = (M1, M2, M3)
 
 
-def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evaporated=None, unbound=()):
+def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evaporated=None, unbound=(),
+                        also_made=()):
     """Release above 1.05 x the highest concentration that has entered, to date. A reach's
     metals (`evaporated`: {(year, day): (m3 evaporated, m3 let out)} of its printed days)
     leave its mixed pool with every water but the evaporated, which concentrates what stays:
@@ -143,8 +144,8 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
     pool's concentration again. `unbound`: the loads a store concentrates by its own terms,
     which no record prints (a reach's detention pond keeps the sediment, and the loads it
     carries, on its bed when seepage and evaporation take its water, and the next water
-    flushes them)."""
-    made = reaction_products(info[0], option) | set(unbound)
+    flushes them); `also_made`: what else the store's processes make (bed_cbod)."""
+    made = reaction_products(info[0], option) | set(unbound) | set(also_made)
     items = [i for i in LOADS if i not in made and i != DOX]
     highest = dict(initial)
     metals = [i for i in METALS if i in items] if evaporated is not None else []
@@ -227,6 +228,8 @@ def law2_balance(rep, s, info, days, feed_days, held, sources, extra, option, ch
     operated in the warm-up years: its rain of those years is printed nowhere)."""
     after, restart = begin if begin else (-1, {})
     for g, weights in groups(option, info[0], *chla):
+        if sources.get(g) == math.inf:
+            continue  # the store's own processes make it without bound
         cin = cout = mag = 0.0
         hold, base = held.get(g, 0.0), 0
         at = [0] * len(feed_days)
@@ -392,18 +395,21 @@ def irrigation_took(days, irrigation, conc):
     return took
 
 
-def warmup_holdings(own, feed, printed):
+def warmup_holdings(own, feed, printed, warm_rch=None):
     """What a reach may hold when its records begin after warm-up years (`own`, `feed`: its
     and its inflow's days of the whole run; `printed`: the days printed): its water's loads
     at the last warm-up day's outflow concentrations, in twice that day's outflow, and of
     sediment besides what settled in it over the warm-up years (what entered less what
-    left); {} without warm-up days."""
+    left, and, from its records of those years, `warm_rch`, with what the bed and banks
+    gave less what settled on the floodplain); {} without warm-up days."""
     first = next((k for k, (y, dd, _) in enumerate(own) if (y, dd) in printed), 0)
     if first == 0:
         return {}
     q = own[first - 1][2]
     out = {i: 2.0 * q[i] for i in LOADS} if q[W] > WET else {}
     settled = sum(f[SED] for _, _, f in feed[:first]) - sum(x[SED] for _, _, x in own[:first])
+    settled += sum(v.get("CH_BNKtons", 0.0) + v.get("CH_BEDtons", 0.0) - v.get("FP_DEPtons", 0.0)
+                   for v in (warm_rch or [])[-first:])
     out[SED] = out.get(SED, 0.0) + max(settled, 0.0)
     return out
 
@@ -478,7 +484,8 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
                 lost += lo * gone
                 lost_hi += hi * gone
             else:
-                lost_hi += c_hi * gone
+                # a day the withdrawal took all the reach let out: at most its rate
+                lost_hi += c_hi * (gone + (u if q[W] <= 0 else 0.0))
         if irrigation:
             conc = [amt(q) / q[W] if q[W] > WET else None for _, _, q in days] + [c_hi]
             lost_hi += irrigation_took(days, irrigation, conc)
@@ -788,28 +795,126 @@ def feed_days(s, feeds, step_days, day_records):
     return {f: step_days[f] if stepped and f in step_days else day_records[f] for f in feeds}
 
 
-def transfers(d, stores):
-    """The reaches and reservoirs a transfer command takes water from, and {store: [the
-    source's output store]} of the inflow stores of their destinations, which hold the
-    water transferred beside their own inflows' (the source's share of its outflow, at
-    its concentration)."""
-    sources, into = set(), {}
+def transfer_commands(d, stores):
+    """The transfer commands of the command list, in order: {"source": reach or reservoir
+    number, "from_lake", "dest": the destination number, "rule", "real", "months", "store":
+    the source reach's output store, "into": the inflow store of the destination that
+    takes the water, "next_day": whether it takes it the next day}. The destination number
+    names one transfer record shared by the reach and the reservoir of that number: the
+    first of their commands routed after the transfer takes it, the same day when it comes
+    later in the list, else the first in the list on the next day."""
     try:
         with open(os.path.join(d, "fig.fig"), encoding="latin-1") as f:
             fig = f.read().split("\n")
     except OSError:
-        return sources, into
-    num = lambda l, a, b: int(l[a:b]) if l[a:b].strip().isdigit() else 0
+        return []
+    num = lambda l, a, b: int(l[a:b]) if l[a:b].strip().lstrip("-").isdigit() else 0
+    order, out = [], []
     for i, l in enumerate(fig):
         c = command(l)
-        if not c or c[0] != 4 or i + 1 >= len(fig):
+        if not c:
             continue
-        source, dest, out = num(l, 22, 28), num(l, 34, 40), num(fig[i + 1], 18, 22)
-        sources.add(source)
-        for s, (kind, number, feeds, _) in stores.items():
-            if kind in ("route", "reservoir") and number == dest and feeds and out:
-                into.setdefault(feeds[0], []).append(out)
+        if c[0] in (2, 3) and c[1] in stores:
+            order.append((i, c[2], stores[c[1]][2]))
+        if c[0] != 4 or i + 1 >= len(fig):
+            continue
+        nxt = fig[i + 1]
+        try:
+            real = float(l[40:46])
+        except ValueError:
+            real = 0.0
+        out.append({"at": i, "source": num(l, 22, 28), "from_lake": num(l, 16, 22) == 2, "dest": num(l, 34, 40),
+                    "real": real, "rule": num(l, 46, 55), "months": (num(nxt, 10, 14), num(nxt, 14, 18)),
+                    "store": num(nxt, 18, 22), "into": 0, "next_day": False})
+    for t in out:
+        takers = [(i, feeds) for i, number, feeds in order if number == t["dest"] and feeds]
+        later = [x for x in takers if x[0] > t["at"]]
+        if later or takers:
+            t["into"], t["next_day"] = (later or takers)[0][1][0], not later
+    return out
+
+
+def transfers(d, stores):
+    """The reaches and reservoirs a transfer command takes water from, and {store: [the
+    source's output store]} of the inflow stores of the destinations that take it
+    (transfer_commands), which hold the water transferred beside their own inflows' (the
+    source's share of its outflow, at its concentration)."""
+    sources, into = set(), {}
+    for t in transfer_commands(d, stores):
+        sources.add(t["source"])
+        if t["into"] and t["store"] and not t["from_lake"]:
+            into.setdefault(t["into"], []).append(t["store"])
     return sources, into
+
+
+def in_window(months, month):
+    """Whether a transfer acts in `month` (1..12) in its window of months: one across the
+    year's end when the first is after the last, the whole year when they are equal."""
+    first, last = months
+    if first < last:
+        return first <= month <= last
+    return month <= last or month >= first
+
+
+def transfer_intakes(d, stores, day_records, rch_records):
+    """{store: {(year, day): [18 quantities]}}: the water and loads a reach's transfer adds
+    into the inflow store of the destination that takes it (transfer_commands), where a
+    route command writes that store: its record then holds that route's outflow and the
+    transferred water. The transfer leaves the source's output store the share of its
+    outflow that stays (its saved record), and sends the rest at that record's
+    concentration: a fraction f (rule 1) sends f / (1 - f) times what stays, a volume
+    (rule 3) that volume while some water stays; otherwise (a reserve kept, rule 2, or the
+    whole outflow sent) the record less the route's own outflow of output.rch gives the
+    water sent."""
+    printed = printed_days(d)
+    out = {}
+    for t in transfer_commands(d, stores):
+        x, src = t["into"], t["store"]
+        if t["from_lake"] or not x or stores.get(x, ("",))[0] != "route" or src not in day_records \
+                or x not in day_records:
+            continue
+        reach = dict(zip(printed, rch_records.get(stores[x][1], [])))
+        own = {(y, dd): q for y, dd, q in day_records[x]}
+        days = [(y, dd) for y, dd, _ in day_records[x]]
+        nxt = {a: b for a, b in zip(days, days[1:])}
+        got = out.setdefault(x, {})
+        for y, dd, q in day_records[src]:
+            if not in_window(t["months"], month_of(y, dd) + 1) or q[W] < 0:
+                continue
+            day = nxt.get((y, dd)) if t["next_day"] else (y, dd)
+            if day not in own:
+                continue
+            sent = None
+            if q[W] > WET and t["rule"] == 1 and 0.0 < t["real"] < 1.0:
+                sent = q[W] * t["real"] / (1.0 - t["real"])
+            elif q[W] > WET and t["rule"] == 3 and t["real"] > 0:
+                sent = t["real"]
+            elif day in reach and "FLOW_OUTcms" in reach[day]:
+                # beyond the four printed digits of the route's outflow
+                routed = reach[day]["FLOW_OUTcms"] * 86400.0
+                sent = own[day][W] - routed if own[day][W] - routed > 5e-4 * routed + 1.0 else None
+            if not sent or sent <= 0:
+                continue
+            sent = min(sent, own[day][W])
+            share = sent / q[W] if q[W] > WET else 0.0
+            rec = got.setdefault(day, [0.0] * 18)
+            rec[W] += sent
+            for i in range(18):
+                if i != W:
+                    rec[i] += q[i] * share
+    return {x: v for x, v in out.items() if v}
+
+
+def less_intake(days, intake):
+    """A store's days [(year, day, quantities)] less what a transfer added into it
+    (transfer_intakes): the route's own outflow."""
+    if not intake:
+        return days
+    out = []
+    for y, dd, q in days:
+        t = intake.get((y, dd))
+        out.append((y, dd, [max(a - b, 0.0) for a, b in zip(q, t)] if t else q))
+    return out
 
 
 def lake_rain(d):
@@ -862,6 +967,15 @@ def lake_start(d, files):
     return conc, held
 
 
+def bed_cbod(d, files, option):
+    """{CBOD} where the reach's bed gives carbonaceous oxygen demand back to the water: at
+    in-stream options 1 and 2 a negative settling rate (RK3 of its stream-quality file,
+    which keeps a negative value as read) makes the demand grow at that rate; else {}."""
+    if option not in (1, 2) or not files or len(files) < 2 or not files[1]:
+        return set()
+    return {CBOD} if item_value(os.path.join(d, files[1]), "RK3", 0.0) < 0.0 else set()
+
+
 def bed_sources(d, files, option):
     """The ammonium and dissolved P a reach's bed releases a day (kg), at the rates of its
     stream-quality file (the defaults where it gives none)."""
@@ -889,7 +1003,9 @@ def reach_irrigators(d):
 def reach_irrigation(d, irrigators):
     """{reach: {(year, day): m3}}: the most each reach may have given for irrigation, by the
     day of the irrigated HRU's record (IRRmm of output.hru over its area, divided by its
-    efficiency), for `irrigators` (reach_irrigators)."""
+    efficiency, and on an HRU with a pothole, which takes the irrigation water in, the
+    water that entered the pothole, POT_INmm of output.wtr), for `irrigators`
+    (reach_irrigators)."""
     by_hru = {}
     for r, hs in irrigators.items():
         for h, eff in hs.items():
@@ -898,6 +1014,7 @@ def reach_irrigation(d, irrigators):
     if not by_hru:
         return out
     cols = columns(os.path.join(d, "hru.dat"), 1)
+    pothole_inflow(d, by_hru, out)
     if "IRRmm" not in cols:
         return out
     at, width = cols["IRRmm"]
@@ -927,6 +1044,40 @@ def reach_irrigation(d, irrigators):
                 for r, eff in by_hru[h]:
                     out[r][(yr, day)] = out[r].get((yr, day), 0.0) + mm * a * 1000.0 / eff
     return out
+
+
+def pothole_inflow(d, by_hru, out):
+    """Adds to `out` ({reach: {(year, day): m3}}) the water that entered the potholes of the
+    HRUs of `by_hru` ({HRU: [(reach, efficiency)]}) by their daily lines of output.wtr
+    (POT_INmm over the HRU's area), divided by the efficiency: the irrigation a reach gives
+    an HRU with a pothole fills the pothole, which IRRmm does not hold."""
+    path = os.path.join(d, "output.wtr")
+    if not os.path.isfile(path):
+        return
+    first = cio_value(d, 9) + cio_value(d, 60)
+    last, at = {}, None
+    with open(path, encoding="latin-1") as f:
+        for l in f:
+            if at is None:
+                if "POT_INmm" in l:
+                    at = l.index("POT_INmm") + len("POT_INmm")
+                continue
+            t = l.split()
+            if len(t) < 8 or not t[1].isdigit():
+                continue
+            try:
+                h, day, a = int(t[1]), int(t[5]), float(t[6])
+                mm = float(l[at - 10:at])
+            except ValueError:
+                continue
+            if day > 366:
+                continue
+            pd, yr = last.get(h, (0, first))
+            yr += 1 if day < pd else 0
+            last[h] = (day, yr)
+            if mm > 0 and h in by_hru:
+                for r, eff in by_hru[h]:
+                    out[r][(yr, day)] = out[r].get((yr, day), 0.0) + mm * a * 1000.0 / eff
 
 
 def upstream_of(stores, s, more):

@@ -122,6 +122,13 @@ def units_irrigate(d, sub):
     return bool(n) and os.path.isfile(os.path.join(d, n))
 
 
+def route_start(d, number):
+    """What the output store of reach `number`'s route command may let out besides what
+    entered: the water (and sediment) its outlet's wet pond holds at the start, which the
+    pond releases into it."""
+    return wet_pond_holdings(d, number)
+
+
 def urban_unit_subbasins(d, stores):
     """The subbasins whose pond file names a retention-irrigation or sedimentation-filtration
     unit file that exists (records 55 and 57)."""

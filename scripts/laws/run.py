@@ -11,18 +11,18 @@ import re
 import shutil
 import subprocess
 
-from .records import (all_steps, amounts, CBOD, cio_value, days_of, DOX, item_value, law7_whole, printed_days,
-    ORGN, ORGP, printed_only, reach_pond_files, reach_ponds, read_save, read_stores, reservoir_starts, ROOT, save_commands, StepSaves,
-    URBAN_UNIT_FIELDS, W, WET)
+from .records import (all_steps, amounts, CBOD, cio_value, days_of, DOX, edit_lines, item_value, law7_whole,
+    printed_days, ORGN, ORGP, printed_only, reach_pond_files, reach_ponds, read_save, read_stores, reservoir_starts,
+    ROOT, save_commands, SED, set_value, StepSaves, URBAN_UNIT_FIELDS, W, WET)
 from .configs import (add_generated, ALLOWANCES, compared, comparisons, CONFIGS, prepare, read_seeds)
 from .report import (law6_counts, print_generated, read_counts, Report, report_generated, split_expected,
     write_counts, write_expected_keys)
-from .channels import (bed_sources, feed_days, instream_reaches, lake_rain, lake_start, lake_warmup,
+from .channels import (bed_cbod, bed_sources, feed_days, instream_reaches, lake_rain, lake_start, lake_warmup,
     law1_and_4, law2_balance, law2_day_by_day, law2_lake, law2_reach, law3_concentrations, law5_steps,
-    oxygen_bounds, reach_days, reach_irrigation, reach_irrigators, reservoir_days, transfers, upstream_of,
-    warmup_holdings)
+    less_intake, oxygen_bounds, reach_days, reach_irrigation, reach_irrigators, reservoir_days, transfer_intakes,
+    transfers, upstream_of, warmup_holdings)
 from .land import (hru_laws, law1_sub_sediment, law2_land, septic_loads, settling_places, sub_sums)
-from .ponds import (compare_units, draining_sums, pond_holdings, pond_inflow, pond_land_differs,
+from .ponds import (compare_units, draining_sums, pond_holdings, pond_inflow, pond_land_differs, route_start,
     units_irrigate, urban_unit_subbasins, wet_pond_holdings)
 
 
@@ -70,10 +70,34 @@ def run_config(name, program, years, work):
     first_year = cio_value(d0, 9) + cio_value(d0, 60)  # the first year printed, after the warm-up years
     rain_on = lake_rain(d0)
     rch_records = reach_days(d0)
+    # the reaches' sediment of the warm-up years (what the bed and banks gave then) is
+    # printed nowhere: where a reach's sediment balance needs it, a run that prints those
+    # years gives it (once for the configuration)
+    warm_rch = {}
+
+    def warmup_records(number):
+        if not warm_rch:
+            d = os.path.join(base, "warm-up")
+            prepare(name, years, d)
+            edit_lines(d, "file.cio", lambda L: (set_value(L, 60, "0"), L)[1])
+            with open(os.path.join(d, "fig.fig"), "w", encoding="latin-1") as f:
+                f.write("\n".join(save_commands(fig, [], steps)))
+            warm_rch["run"] = run_program(program, d)[0] == 0
+            for r, v in (reach_days(d) if warm_rch["run"] else {}).items():
+                own = rch_records.get(r, [])
+                k = max(len(v) - len(own), 0)
+                # only where its printed years are the first run's: the same sediment
+                same = all(abs(sum(x.get(c, 0.0) for x in v[k:]) - sum(x.get(c, 0.0) for x in own))
+                           <= 1e-4 * sum(abs(x.get(c, 0.0)) for x in own) + 1e-6 for c in ("SED_INtons", "SED_OUTtons"))
+                warm_rch[r] = v[:k] if same else None
+        return warm_rch.get(number)
     rsv_records = reservoir_days(d0)
     day_records = {s: days_of(daily[s]) for s in stores}
     step_days = stepped.days
     transfer_sources, extra_feeds = transfers(d0, stores)
+    # a route's output store that a transfer's destination takes the transferred water
+    # into holds that water beside the route's outflow: the route's laws take it out
+    intakes = transfer_intakes(d0, stores, day_records, rch_records)
     irrigators = reach_irrigators(d0)
     irrigation = reach_irrigation(d0, irrigators)
     for s, info in stores.items():
@@ -109,8 +133,15 @@ def run_config(name, program, years, work):
                 if warm:
                     # what it held at the end of its first record's day (four digits)
                     begin = (warm, {"water": rsv_records[number][0]["VOLUMEm3"] * 1.0005})
+            made = set()
             if kind == "route":
                 sources = bed_sources(d0, files, option)
+                # the wet pond at its outlet releases into its store what it held at the start
+                held = route_start(d0, number)
+                # a bed that gives oxygen demand back (a negative settling rate) makes it
+                made = bed_cbod(d0, files, option)
+                if made:
+                    sources = dict(sources, CBOD=math.inf)
             if kind != "landscape":
                 evaporated = None
                 if kind == "route" and not reach_ponds(d0, number):
@@ -122,9 +153,10 @@ def run_config(name, program, years, work):
                 # seeps and evaporates, and its next water takes that sediment with the
                 # organic N and P and the oxygen demand it carries
                 unbound = (ORGN, ORGP, CBOD) if kind == "route" and reach_pond_files(d0, number)[0] else ()
-                law3_concentrations(rep, s, info, own, fr, initial, option, evaporated, unbound)
+                law3_concentrations(rep, s, info, own, fr, initial, option, evaporated, unbound, made)
+            routed = less_intake(day_records[s], intakes.get(s))
             if kind in ("route", "reservoir", "landscape"):
-                law2_balance(rep, s, info, day_records[s], [fd[f] for f in feeds], held, sources, extra,
+                law2_balance(rep, s, info, routed, [fd[f] for f in feeds], held, sources, extra,
                              option, chla, begin)
             if kind == "landscape":
                 law2_day_by_day(rep, s, info, day_records[s], [fd[f] for f in feeds], option, chla)
@@ -133,11 +165,19 @@ def run_config(name, program, years, work):
                           printed_only(d0, fd[feeds[0]]), rsv_records.get(number), d0, files,
                           (day_records[s], fd[feeds[0]]), warm)
             if kind == "route":
-                law2_reach(rep, s, info, printed_only(d0, day_records[s]), printed_only(d0, fd[feeds[0]]),
-                           rch_records.get(number), option, chla, d0, sources,
-                           reach_ponds(d0, number), number in transfer_sources, irrigation.get(number),
-                           warmup_holdings(day_records[s], fd[feeds[0]], set(printed_days(d0))),
-                           stepped.rows(s))
+                args = (s, info, printed_only(d0, routed), printed_only(d0, fd[feeds[0]]), rch_records.get(number),
+                        option, chla, d0, sources, reach_ponds(d0, number), number in transfer_sources,
+                        irrigation.get(number))
+                printed = set(printed_days(d0))
+                start = warmup_holdings(routed, fd[feeds[0]], printed)
+                if start and SED in start:
+                    # the sediment the warm-up years left in it, with what its bed and banks
+                    # gave then, where the balance without them fails
+                    trial = Report(name)
+                    law2_reach(trial, *args, start, stepped.rows(s))
+                    if any("sediment" in l for l in trial.lines()):
+                        start = warmup_holdings(routed, fd[feeds[0]], printed, warmup_records(number))
+                law2_reach(rep, *args, start, stepped.rows(s))
     # law 6's store counts
     cbod, anoxic, cold = 0.0, 0, 0
     for s, info in stores.items():
