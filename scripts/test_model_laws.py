@@ -166,11 +166,13 @@ def pond_case(nitrate_with, lateral_no3_with=0.08, land_differs="", sediment_wit
                             "days": {1: day(1.0)}}, "ponds", 1)
 
 
-def pond_cbod_case(cbod_with, cbod_without=(1.0, 1.0)):
+def pond_cbod_case(cbod_with, cbod_without=(1.0, 1.0), urban_units=False):
     """A subbasin's store over two days with and without its HRUs' ponds, its CBOD each
-    day as given: over the two days the ponds let no more out than the twin."""
+    day as given: over the two days the ponds let no more out than the twin; `urban_units`:
+    the subbasin has urban units."""
     days = lambda cs: [(2001, k + 1, record(1000.0, CBOD=c, SED=1.0)) for k, c in enumerate(cs)]
-    return m.compare_units("case", {"subs": {1: {}}, "days": {1: days(cbod_with)}, "land_differs": {1: ""}},
+    return m.compare_units("case", {"subs": {1: {}}, "days": {1: days(cbod_with)}, "land_differs": {1: ""},
+                                    "urban_units": {1: urban_units}},
                            {"subs": {1: {}}, "days": {1: days(cbod_without)}}, "ponds", 1)
 
 
@@ -345,6 +347,16 @@ UNIT_CASES = [
     # the run-on of a landscape command carries their release onto the subbasin's HRUs
     ("HRU ponds above land a landscape command routes", lambda: pond_land_case(True), "landscape routing"),
     ("HRU ponds above land routed by no landscape command", lambda: pond_land_case(False), ""),
+    # the wetland's seepage recharges the aquifers the HRU's irrigation draws on, and the
+    # wetter soil yields other runoff and erosion than the twin's (seed 9412 subbasin 5)
+    ("a seeping wetland above land irrigated from its shallow aquifer",
+     lambda: pond_aquifer_irrigation_case(3, 0.1), "HRUs irrigated from the aquifers the ponds' seepage feeds"),
+    ("a seeping wetland above land irrigated from its deep aquifer",
+     lambda: pond_aquifer_irrigation_case(4, 0.1), "HRUs irrigated from the aquifers the ponds' seepage feeds"),
+    ("a wetland that does not seep above land irrigated from its shallow aquifer",
+     lambda: pond_aquifer_irrigation_case(3, 0.0), ""),
+    ("a seeping wetland above land irrigated from its reach",
+     lambda: pond_aquifer_irrigation_case(1, 0.1), "HRUs irrigated from its reach"),
     ("step-option HRU ponds, which take no lateral flow, leaving its nitrate as it was",
      lambda: pond_case(0.8, 0.1, lateral_with=10.0), ""),
     ("step-option HRU ponds booking 2 % of the lateral flow's nitrate with their release",
@@ -352,6 +364,10 @@ UNIT_CASES = [
      "law 3: subbasin 1, with against without the HRUs' ponds and wetlands: nitrate of the lateral flow: over the "
      "run 0.102 against 0.1: -2.0 % kept, while they keep 0.0 % of its water"),
     ("HRU ponds passing on each day at most the runoff's CBOD", lambda: pond_cbod_case((1.0, 0.5)), ""),
+    # urban units hold CBOD from day to day and let it go with their outflow, which the
+    # ponds' release raises on days of its own (seed 9400 subbasin 5)
+    ("HRU ponds above urban units letting out on a release day the CBOD they held",
+     lambda: pond_cbod_case((0.5, 1.4), urban_units=True), ""),
     ("HRU ponds' CBOD on a day the twin's HRUs yield too little water to carry any",
      lambda: pond_cbod_case((0.5, 0.3), (1.0, 0.0)), ""),
     ("HRU ponds passing on CBOD they never held on a day they release, less over the run",
@@ -473,6 +489,36 @@ def pond_land_case(landscape):
         if landscape:
             stores[5] = ("landscape", 2, [3], ("", ""))
         why = m.pond_land_differs(d, 2, {}, stores)
+        return [why] if why else []
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+
+
+def pond_aquifer_irrigation_case(code, wet_k):
+    """pond_land_differs of subbasin 1, whose HRU 1 holds a wetland on 0.3 of its area of
+    bottom conductivity `wet_k` and irrigates automatically from source `code` of
+    subbasin 1 (3: its shallow aquifer, 4: its deep aquifer, 1: its reach)."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        with open(os.path.join(d, "fig.fig"), "w") as f:
+            f.write("%-10s%6d%6d%6d\n%10s%-13s\n" % (" subbasin", 1, 1, 1, "", "sub1.sub"))
+        L = ["subbasin 1"] * 30 + ["sub1.pnd     | ponds"] + ["subbasin 1"] * 21
+        L += ["               1    | HRUTOT"] + ["  heading"] * 8 + ["%-13s%-13s" % ("h1.hru", "h1.mgt")]
+        with open(os.path.join(d, "sub1.sub"), "w") as f:
+            f.write("\n".join(L) + "\n")
+        with open(os.path.join(d, "h1.hru"), "w") as f:
+            f.write("\n".join(["%16.3f    | line %d" % (0.5 if n == 2 else 0.0, n) for n in range(1, 31)]) + "\n")
+        mgt = ["%16d    | line %d" % (0, n) for n in range(1, 31)]
+        mgt.append("%-16s%2d%6s%3d" % ("  6  1", 10, "", code) + " " * 53 + "%12d" % 1)
+        with open(os.path.join(d, "h1.mgt"), "w") as f:
+            f.write("\n".join(mgt) + "\n")
+        values = {29: 0.3, 30: 10.0, 31: 5.0, 32: 15.0, 33: 10.0, 37: wet_k}
+        pnd = ["Ponds and wetlands of subbasin 1", "Pond"] + ["%16.3f    | record %d" % (0.0, n) for n in range(3, 28)]
+        pnd += ["Wetland"] + ["%16.3f    | record %d" % (values.get(n, 0.0), n) for n in range(29, 50)]
+        with open(os.path.join(d, "sub1.pnd"), "w") as f:
+            f.write("\n".join(pnd) + "\n")
+        irrigators = {1: {1: 1.0}} if code == 1 else {}
+        why = m.pond_land_differs(d, 1, irrigators, {})
         return [why] if why else []
     finally:
         shutil.rmtree(d, ignore_errors=True)

@@ -6,7 +6,7 @@ import os
 import re
 
 from .records import (BACTERIA, BACTLP, BACTP, CBOD, CHLA, columns, DOX, hru_lines, ITEMS, line_value, M1, M2, M3,
-    MINP, NH3, NO2, NO3, ORGN, ORGP, pond_records, printed_days, reach_pond_files, read_records, ROUND, SED, SOLPST,
+    MINP, NH3, NO2, NO3, ORGN, ORGP, irrigation_sources, pond_records, printed_days, reach_pond_files, read_records, ROUND, SED, SOLPST,
     SORPST, W, when)
 from .report import Report
 from .channels import (compare_instream, groups)
@@ -142,9 +142,27 @@ def pond_land_differs(d, sub, irrigators, stores=None):
     the ponds' release joins; landscape routing in it, whose run-on the release joins,
     by its HRUs' flags or by a landscape command of the command list (`stores`) that
     routes its yield across its HRUs (the HRUs the run-on reaches then yield other loads
-    than the twin's: pesticide and bacteria, which the ponds neither take nor release)."""
+    than the twin's: pesticide and bacteria, which the ponds neither take nor release);
+    HRUs irrigated from the shallow or deep aquifer of a subbasin whose HRU ponds or
+    wetlands seep (their seepage recharges those aquifers, and the irrigation that draws
+    on them wets the soil, whose runoff and erosion are then not the twin's; seed 9412
+    subbasin 5: HRU 17's automatic irrigation from the aquifer its wetland feeds leaves
+    its soil up to 1.8 mm wetter; on 1997 day 242 its runoff before the wetland is
+    0.39 mm against the twin's 0.031 mm, its sediment 17 against 1.0, its CBOD 5 times)."""
     if irrigators.get(sub):
         return "HRUs irrigated from its reach"
+    seeping, lines = {}, hru_lines(d)
+    for h, (srcs, _) in irrigation_sources(d).items():
+        if lines.get(h, (None,))[0] != sub:
+            continue
+        for code, no in srcs:
+            if code in (3, 4):
+                if no not in seeping:
+                    rec = pond_records(d, no)
+                    v = lambda n: line_value([rec.get(n, "")], 1)
+                    seeping[no] = (v(3) > 0 and v(11) > 0) or (v(29) > 0 and v(37) > 0)
+                if seeping[no]:
+                    return "HRUs irrigated from the aquifers the ponds' seepage feeds"
     if any(kind == "landscape" and number == sub for kind, number, _, _ in (stores or {}).values()):
         return "landscape routing"
     for h, (s, files, flag) in hru_lines(d).items():
@@ -320,7 +338,11 @@ def compare_units(name, with_, without, kind, s):
         # waters, and only what no reaction touches compares
         only = ("water", "sediment", "metal 1", "metal 2", "metal 3")
     created_in_pair(rep, where, with_["days"][s], without["days"][s], held, kind == "ponds", only)
-    if kind == "ponds" and only is None:
+    # the subbasin's urban units hold oxygen demand from day to day and let it go with
+    # their outflow, which the ponds' release of held water raises on days of its own:
+    # the day's comparison then holds for the HRUs' yield alone, not the store's (seed
+    # 9400 subbasin 5: 3.96 kg with the ponds, 0.166 without, on a day its HRU yields none)
+    if kind == "ponds" and only is None and not with_.get("urban_units", {}).get(s):
         pond_cbod_by_day(rep, where, with_["days"][s], without["days"][s])
     return rep.lines()
 

@@ -172,6 +172,7 @@ def run_config(name, program, years, work):
             if kind == "ponds":
                 pair.setdefault("held", {})[sub] = pond_holdings(d0, sub)
                 pair.setdefault("land_differs", {})[sub] = pond_land_differs(d0, sub, irrigators, stores)
+                pair.setdefault("urban_units", {})[sub] = sub in urban_unit_subbasins(d0, stores)
             if kind == "route":
                 # the twin is without every reach's outlet ponds: those on the water's way
                 # to this reach held their water at the start too
