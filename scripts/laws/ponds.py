@@ -135,6 +135,38 @@ def urban_unit_subbasins(d, stores):
     return out
 
 
+def pond_cbod_days_differ(d, sub, urban_units, transferred):
+    """Why a day's CBOD of subbasin `sub`'s store is not bounded by the twin's without the
+    HRUs' ponds and wetlands ("" where it is): urban units (`urban_units`), which hold
+    oxygen demand from day to day and let it go with their outflow, which the ponds'
+    release of held water raises on days of its own (seed 9400 subbasin 5: 3.96 kg with
+    the ponds, 0.166 without, on a day its HRU yields none); water a transfer brings into
+    the store (`transferred`), from a reach whose water the ponds above it change (seed
+    9422 subbasin 1); or seeping ponds above HRUs whose lateral and groundwater flow
+    carry sediment (LAT_SED, line 7 of the HRU's general file): the seepage lifts the
+    groundwater flow, and its sediment carries the surface soil's carbon into the day's
+    yield before the ponds (seed 9422 subbasin 8: HRU 43's sediment 0.0063 t against the
+    twin's 0.0054 on the same runoff, 0.024 mm more groundwater flow)."""
+    if urban_units:
+        return "urban units"
+    if transferred:
+        return "a transfer into its store"
+    rec = pond_records(d, sub)
+    v = lambda n: line_value([rec.get(n, "")], 1)
+    if not ((v(3) > 0 and v(11) > 0) or (v(29) > 0 and v(37) > 0)):
+        return ""
+    for h, (s, files, _) in hru_lines(d).items():
+        if s != sub:
+            continue
+        try:
+            with open(os.path.join(d, files[0]), encoding="latin-1") as f:
+                if line_value(f.read().split("\n"), 7) > 0:
+                    return "the seepage's groundwater flow carrying sediment"
+        except OSError:
+            pass
+    return ""
+
+
 def pond_land_differs(d, sub, irrigators, stores=None):
     """Why the land above a subbasin's HRU ponds and wetlands is not the land of the same
     watershed without them ("" where it is): HRUs irrigated from the reach the subbasin
@@ -338,11 +370,7 @@ def compare_units(name, with_, without, kind, s):
         # waters, and only what no reaction touches compares
         only = ("water", "sediment", "metal 1", "metal 2", "metal 3")
     created_in_pair(rep, where, with_["days"][s], without["days"][s], held, kind == "ponds", only)
-    # the subbasin's urban units hold oxygen demand from day to day and let it go with
-    # their outflow, which the ponds' release of held water raises on days of its own:
-    # the day's comparison then holds for the HRUs' yield alone, not the store's (seed
-    # 9400 subbasin 5: 3.96 kg with the ponds, 0.166 without, on a day its HRU yields none)
-    if kind == "ponds" and only is None and not with_.get("urban_units", {}).get(s):
+    if kind == "ponds" and only is None and not with_.get("cbod_days_differ", {}).get(s):
         pond_cbod_by_day(rep, where, with_["days"][s], without["days"][s])
     return rep.lines()
 

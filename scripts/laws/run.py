@@ -23,7 +23,7 @@ from .channels import (bed_sources, feed_days, instream_reaches, lake_rain, lake
     warmup_holdings)
 from .land import (hru_laws, law1_sub_sediment, law2_land, septic_loads, settling_places, sub_sums)
 from .ponds import (compare_units, draining_sums, pond_holdings, pond_inflow, pond_land_differs,
-    units_irrigate, urban_unit_subbasins, wet_pond_holdings)
+    pond_cbod_days_differ, units_irrigate, urban_unit_subbasins, wet_pond_holdings)
 
 
 def run_program(program, d):
@@ -172,7 +172,8 @@ def run_config(name, program, years, work):
             if kind == "ponds":
                 pair.setdefault("held", {})[sub] = pond_holdings(d0, sub)
                 pair.setdefault("land_differs", {})[sub] = pond_land_differs(d0, sub, irrigators, stores)
-                pair.setdefault("urban_units", {})[sub] = sub in urban_unit_subbasins(d0, stores)
+                pair.setdefault("cbod_days_differ", {})[sub] = pond_cbod_days_differ(
+                    d0, sub, sub in urban_unit_subbasins(d0, stores), bool(extra_feeds.get(sub)))
             if kind == "route":
                 # the twin is without every reach's outlet ponds: those on the water's way
                 # to this reach held their water at the start too
