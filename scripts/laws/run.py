@@ -171,7 +171,11 @@ def run_config(name, program, years, work):
                 pair["instream"] = instream_reaches(d0, stores, option, chla, transfer_sources, extra_feeds)
             if kind == "ponds":
                 pair.setdefault("held", {})[sub] = pond_holdings(d0, sub)
-                pair.setdefault("land_differs", {})[sub] = pond_land_differs(d0, sub, irrigators, stores)
+                # water a transfer brings into the subbasin's store comes from a reach the
+                # ponds above it change, with other loads than the twin's (seed 9422
+                # subbasin 1: its bacteria)
+                pair.setdefault("land_differs", {})[sub] = (pond_land_differs(d0, sub, irrigators, stores) or
+                                                            ("a transfer into its store" if extra_feeds.get(sub) else ""))
                 pair.setdefault("cbod_days_differ", {})[sub] = pond_cbod_days_differ(
                     d0, sub, sub in urban_unit_subbasins(d0, stores), bool(extra_feeds.get(sub)))
             if kind == "route":
