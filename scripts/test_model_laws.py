@@ -166,11 +166,13 @@ def pond_case(nitrate_with, lateral_no3_with=0.08, land_differs="", sediment_wit
                             "days": {1: day(1.0)}}, "ponds", 1)
 
 
-def pond_cbod_case(cbod_with, cbod_without=(1.0, 1.0)):
+def pond_cbod_case(cbod_with, cbod_without=(1.0, 1.0), differ=""):
     """A subbasin's store over two days with and without its HRUs' ponds, its CBOD each
-    day as given: over the two days the ponds let no more out than the twin."""
+    day as given: over the two days the ponds let no more out than the twin; `differ`:
+    why its day's CBOD is not bounded by the twin's (pond_cbod_days_differ)."""
     days = lambda cs: [(2001, k + 1, record(1000.0, CBOD=c, SED=1.0)) for k, c in enumerate(cs)]
-    return m.compare_units("case", {"subs": {1: {}}, "days": {1: days(cbod_with)}, "land_differs": {1: ""}},
+    return m.compare_units("case", {"subs": {1: {}}, "days": {1: days(cbod_with)}, "land_differs": {1: ""},
+                                    "cbod_days_differ": {1: differ}},
                            {"subs": {1: {}}, "days": {1: days(cbod_without)}}, "ponds", 1)
 
 
@@ -345,6 +347,29 @@ UNIT_CASES = [
     # the run-on of a landscape command carries their release onto the subbasin's HRUs
     ("HRU ponds above land a landscape command routes", lambda: pond_land_case(True), "landscape routing"),
     ("HRU ponds above land routed by no landscape command", lambda: pond_land_case(False), ""),
+    # the wetland's seepage recharges the aquifers the HRU's irrigation draws on, and the
+    # wetter soil yields other runoff and erosion than the twin's (seed 9412 subbasin 5)
+    ("a seeping wetland above land irrigated from its shallow aquifer",
+     lambda: pond_aquifer_irrigation_case(3, 0.1), "HRUs irrigated from the aquifers the ponds' seepage feeds"),
+    ("a seeping wetland above land irrigated from its deep aquifer",
+     lambda: pond_aquifer_irrigation_case(4, 0.1), "HRUs irrigated from the aquifers the ponds' seepage feeds"),
+    ("a wetland that does not seep above land irrigated from its shallow aquifer",
+     lambda: pond_aquifer_irrigation_case(3, 0.0), ""),
+    ("a seeping wetland above land irrigated from its reach",
+     lambda: pond_aquifer_irrigation_case(1, 0.1), "HRUs irrigated from its reach"),
+    # the seepage lifts the groundwater flow, whose sediment carries carbon (seed 9422
+    # subbasin 8); a transfer brings water the ponds above its source change (its
+    # subbasin 1); urban units hold CBOD from day to day (seed 9400 subbasin 5)
+    ("a seeping wetland above land whose groundwater flow carries sediment",
+     lambda: pond_cbod_days_case(0.1, 36.3), "the seepage's groundwater flow carrying sediment"),
+    ("a wetland that does not seep above land whose groundwater flow carries sediment",
+     lambda: pond_cbod_days_case(0.0, 36.3), ""),
+    ("a seeping wetland above land whose groundwater flow carries no sediment",
+     lambda: pond_cbod_days_case(0.1, 0.0), ""),
+    ("a seeping wetland in a subbasin whose store a transfer feeds",
+     lambda: pond_cbod_days_case(0.1, 0.0, transferred=True), "a transfer into its store"),
+    ("a seeping wetland in a subbasin of urban units",
+     lambda: pond_cbod_days_case(0.0, 0.0, urban_units=True), "urban units"),
     ("step-option HRU ponds, which take no lateral flow, leaving its nitrate as it was",
      lambda: pond_case(0.8, 0.1, lateral_with=10.0), ""),
     ("step-option HRU ponds booking 2 % of the lateral flow's nitrate with their release",
@@ -352,6 +377,10 @@ UNIT_CASES = [
      "law 3: subbasin 1, with against without the HRUs' ponds and wetlands: nitrate of the lateral flow: over the "
      "run 0.102 against 0.1: -2.0 % kept, while they keep 0.0 % of its water"),
     ("HRU ponds passing on each day at most the runoff's CBOD", lambda: pond_cbod_case((1.0, 0.5)), ""),
+    # urban units hold CBOD from day to day and let it go with their outflow, which the
+    # ponds' release raises on days of its own (seed 9400 subbasin 5)
+    ("HRU ponds above urban units letting out on a release day the CBOD they held",
+     lambda: pond_cbod_case((0.5, 1.4), differ="urban units"), ""),
     ("HRU ponds' CBOD on a day the twin's HRUs yield too little water to carry any",
      lambda: pond_cbod_case((0.5, 0.3), (1.0, 0.0)), ""),
     ("HRU ponds passing on CBOD they never held on a day they release, less over the run",
@@ -473,6 +502,54 @@ def pond_land_case(landscape):
         if landscape:
             stores[5] = ("landscape", 2, [3], ("", ""))
         why = m.pond_land_differs(d, 2, {}, stores)
+        return [why] if why else []
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+
+
+def write_wetland_land(d, code, wet_k, lat_sed=0.0):
+    """Subbasin 1 in `d`: its HRU 1 holds a wetland on 0.3 of its area of bottom
+    conductivity `wet_k`, carries `lat_sed` mg/L of sediment in its lateral and
+    groundwater flow and irrigates automatically from source `code` of subbasin 1 (3: its
+    shallow aquifer, 4: its deep aquifer, 1: its reach)."""
+    with open(os.path.join(d, "fig.fig"), "w") as f:
+        f.write("%-10s%6d%6d%6d\n%10s%-13s\n" % (" subbasin", 1, 1, 1, "", "sub1.sub"))
+    L = ["subbasin 1"] * 30 + ["sub1.pnd     | ponds"] + ["subbasin 1"] * 21
+    L += ["               1    | HRUTOT"] + ["  heading"] * 8 + ["%-13s%-13s" % ("h1.hru", "h1.mgt")]
+    with open(os.path.join(d, "sub1.sub"), "w") as f:
+        f.write("\n".join(L) + "\n")
+    general = {2: 0.5, 7: lat_sed}
+    with open(os.path.join(d, "h1.hru"), "w") as f:
+        f.write("\n".join(["%16.3f    | line %d" % (general.get(n, 0.0), n) for n in range(1, 31)]) + "\n")
+    mgt = ["%16d    | line %d" % (0, n) for n in range(1, 31)]
+    mgt.append("%-16s%2d%6s%3d" % ("  6  1", 10, "", code) + " " * 53 + "%12d" % 1)
+    with open(os.path.join(d, "h1.mgt"), "w") as f:
+        f.write("\n".join(mgt) + "\n")
+    values = {29: 0.3, 30: 10.0, 31: 5.0, 32: 15.0, 33: 10.0, 37: wet_k}
+    pnd = ["Ponds and wetlands of subbasin 1", "Pond"] + ["%16.3f    | record %d" % (0.0, n) for n in range(3, 28)]
+    pnd += ["Wetland"] + ["%16.3f    | record %d" % (values.get(n, 0.0), n) for n in range(29, 50)]
+    with open(os.path.join(d, "sub1.pnd"), "w") as f:
+        f.write("\n".join(pnd) + "\n")
+
+
+def pond_aquifer_irrigation_case(code, wet_k):
+    """pond_land_differs of subbasin 1 of write_wetland_land."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        write_wetland_land(d, code, wet_k)
+        irrigators = {1: {1: 1.0}} if code == 1 else {}
+        why = m.pond_land_differs(d, 1, irrigators, {})
+        return [why] if why else []
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+
+
+def pond_cbod_days_case(wet_k, lat_sed, urban_units=False, transferred=False):
+    """pond_cbod_days_differ of subbasin 1 of write_wetland_land, irrigated from no source."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        write_wetland_land(d, 5, wet_k, lat_sed)
+        why = m.pond_cbod_days_differ(d, 1, urban_units, transferred)
         return [why] if why else []
     finally:
         shutil.rmtree(d, ignore_errors=True)

@@ -6,7 +6,7 @@ import os
 import re
 
 from .records import (BACTERIA, BACTLP, BACTP, CBOD, CHLA, columns, DOX, hru_lines, ITEMS, line_value, M1, M2, M3,
-    MINP, NH3, NO2, NO3, ORGN, ORGP, pond_records, printed_days, reach_pond_files, read_records, ROUND, SED, SOLPST,
+    MINP, NH3, NO2, NO3, ORGN, ORGP, irrigation_sources, pond_records, printed_days, reach_pond_files, read_records, ROUND, SED, SOLPST,
     SORPST, W, when)
 from .report import Report
 from .channels import (compare_instream, groups)
@@ -142,6 +142,38 @@ def urban_unit_subbasins(d, stores):
     return out
 
 
+def pond_cbod_days_differ(d, sub, urban_units, transferred):
+    """Why a day's CBOD of subbasin `sub`'s store is not bounded by the twin's without the
+    HRUs' ponds and wetlands ("" where it is): urban units (`urban_units`), which hold
+    oxygen demand from day to day and let it go with their outflow, which the ponds'
+    release of held water raises on days of its own (seed 9400 subbasin 5: 3.96 kg with
+    the ponds, 0.166 without, on a day its HRU yields none); water a transfer brings into
+    the store (`transferred`), from a reach whose water the ponds above it change (seed
+    9422 subbasin 1); or seeping ponds above HRUs whose lateral and groundwater flow
+    carry sediment (LAT_SED, line 7 of the HRU's general file): the seepage lifts the
+    groundwater flow, and its sediment carries the surface soil's carbon into the day's
+    yield before the ponds (seed 9422 subbasin 8: HRU 43's sediment 0.0063 t against the
+    twin's 0.0054 on the same runoff, 0.024 mm more groundwater flow)."""
+    if urban_units:
+        return "urban units"
+    if transferred:
+        return "a transfer into its store"
+    rec = pond_records(d, sub)
+    v = lambda n: line_value([rec.get(n, "")], 1)
+    if not ((v(3) > 0 and v(11) > 0) or (v(29) > 0 and v(37) > 0)):
+        return ""
+    for h, (s, files, _) in hru_lines(d).items():
+        if s != sub:
+            continue
+        try:
+            with open(os.path.join(d, files[0]), encoding="latin-1") as f:
+                if line_value(f.read().split("\n"), 7) > 0:
+                    return "the seepage's groundwater flow carrying sediment"
+        except OSError:
+            pass
+    return ""
+
+
 def pond_land_differs(d, sub, irrigators, stores=None):
     """Why the land above a subbasin's HRU ponds and wetlands is not the land of the same
     watershed without them ("" where it is): HRUs irrigated from the reach the subbasin
@@ -149,9 +181,27 @@ def pond_land_differs(d, sub, irrigators, stores=None):
     the ponds' release joins; landscape routing in it, whose run-on the release joins,
     by its HRUs' flags or by a landscape command of the command list (`stores`) that
     routes its yield across its HRUs (the HRUs the run-on reaches then yield other loads
-    than the twin's: pesticide and bacteria, which the ponds neither take nor release)."""
+    than the twin's: pesticide and bacteria, which the ponds neither take nor release);
+    HRUs irrigated from the shallow or deep aquifer of a subbasin whose HRU ponds or
+    wetlands seep (their seepage recharges those aquifers, and the irrigation that draws
+    on them wets the soil, whose runoff and erosion are then not the twin's; seed 9412
+    subbasin 5: HRU 17's automatic irrigation from the aquifer its wetland feeds leaves
+    its soil up to 1.8 mm wetter; on 1997 day 242 its runoff before the wetland is
+    0.39 mm against the twin's 0.031 mm, its sediment 17 against 1.0, its CBOD 5 times)."""
     if irrigators.get(sub):
         return "HRUs irrigated from its reach"
+    seeping, lines = {}, hru_lines(d)
+    for h, (srcs, _) in irrigation_sources(d).items():
+        if lines.get(h, (None,))[0] != sub:
+            continue
+        for code, no in srcs:
+            if code in (3, 4):
+                if no not in seeping:
+                    rec = pond_records(d, no)
+                    v = lambda n: line_value([rec.get(n, "")], 1)
+                    seeping[no] = (v(3) > 0 and v(11) > 0) or (v(29) > 0 and v(37) > 0)
+                if seeping[no]:
+                    return "HRUs irrigated from the aquifers the ponds' seepage feeds"
     if any(kind == "landscape" and number == sub for kind, number, _, _ in (stores or {}).values()):
         return "landscape routing"
     for h, (s, files, flag) in hru_lines(d).items():
@@ -327,7 +377,7 @@ def compare_units(name, with_, without, kind, s):
         # waters, and only what no reaction touches compares
         only = ("water", "sediment", "metal 1", "metal 2", "metal 3")
     created_in_pair(rep, where, with_["days"][s], without["days"][s], held, kind == "ponds", only)
-    if kind == "ponds" and only is None:
+    if kind == "ponds" and only is None and not with_.get("cbod_days_differ", {}).get(s):
         pond_cbod_by_day(rep, where, with_["days"][s], without["days"][s])
     return rep.lines()
 

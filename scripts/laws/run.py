@@ -22,8 +22,8 @@ from .channels import (bed_cbod, bed_sources, feed_days, instream_reaches, lake_
     less_intake, oxygen_bounds, reach_days, reach_irrigation, reach_irrigators, reservoir_days, transfer_intakes,
     transfers, upstream_of, warmup_holdings)
 from .land import (hru_laws, law1_sub_sediment, law2_land, septic_loads, settling_places, sub_sums)
-from .ponds import (compare_units, draining_sums, pond_holdings, pond_inflow, pond_land_differs, route_start,
-    units_irrigate, urban_unit_subbasins, wet_pond_holdings)
+from .ponds import (compare_units, draining_sums, pond_cbod_days_differ, pond_holdings, pond_inflow,
+    pond_land_differs, route_start, units_irrigate, urban_unit_subbasins, wet_pond_holdings)
 
 
 def run_program(program, d):
@@ -211,7 +211,13 @@ def run_config(name, program, years, work):
                 pair["instream"] = instream_reaches(d0, stores, option, chla, transfer_sources, extra_feeds)
             if kind == "ponds":
                 pair.setdefault("held", {})[sub] = pond_holdings(d0, sub)
-                pair.setdefault("land_differs", {})[sub] = pond_land_differs(d0, sub, irrigators, stores)
+                # water a transfer brings into the subbasin's store comes from a reach the
+                # ponds above it change, with other loads than the twin's (seed 9422
+                # subbasin 1: its bacteria)
+                pair.setdefault("land_differs", {})[sub] = (pond_land_differs(d0, sub, irrigators, stores) or
+                                                            ("a transfer into its store" if extra_feeds.get(sub) else ""))
+                pair.setdefault("cbod_days_differ", {})[sub] = pond_cbod_days_differ(
+                    d0, sub, sub in urban_unit_subbasins(d0, stores), bool(extra_feeds.get(sub)))
             if kind == "route":
                 # the twin is without every reach's outlet ponds: those on the water's way
                 # to this reach held their water at the start too
