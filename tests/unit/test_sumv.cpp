@@ -372,7 +372,8 @@ TEST_F(Sumv, WarmUpPassAndForecastChooseTheTotals) {
     const float hru = c.hru_sums ? 1.0f : 0.0f;
     EXPECT_EQ(HRUMONO(1, 1), 10.0f * hru);
     EXPECT_EQ(WTRMON(3, 1), 1.0f * hru);
-    EXPECT_EQ(HRUPSTD(1, 1, 1) > 0.0f, c.hru_sums);
+    // The HRU's pesticide loads go on to its subbasin in every year.
+    EXPECT_GT(HRUPSTD(1, 1, 1), 0.0f);
     EXPECT_EQ(WPSTDAYO(1, 1) > 0.0f, c.hru_sums);
     EXPECT_EQ(WSHDDAYO(1), c.watershed ? 2.5f : 0.0f);
     EXPECT_EQ(WSHDDAYO(21), c.watershed ? 20.0f : 0.0f);

@@ -304,18 +304,27 @@ void add_forecast_day(int j) {
 }
 
 // The day's pesticide loads leaving the HRU, HRUPSTD(k, form, j) in mg (form 1
-// dissolved in runoff, 2 sorbed to sediment, 4 in lateral flow; 3 unused),
-// and the watershed's area-weighted losses WPSTDAYO(k, form): forms 1 and 2 in
-// mg/ha, 3 (leached) and 4 (lateral flow) in kg/ha; form 5 unused.
-void add_pesticide_loads(int j) {
+// dissolved in runoff, 2 sorbed to sediment, 4 in lateral flow; 3 unused):
+// its subbasin and routing unit hand them to the channel, on every day,
+// warm-up years too.
+void set_pesticide_loads(int j) {
   if (HRUPEST(j) != 1) return;
   const int n = PEST_USED_COUNT;
   const float ha = HRU_HA(j);
-  const float fr = HRU_DAFR(j);
   for (int k = 1; k <= n; ++k) {
     HRUPSTD(k, 1, j) = PST_SURQ(k, j) * 1.0e6f * ha;
     HRUPSTD(k, 2, j) = PST_SED(k, j) * 1.0e6f * ha;
     HRUPSTD(k, 4, j) = LAT_PST(k) * 1.0e6f * ha;
+  }
+}
+
+// The watershed's area-weighted pesticide losses WPSTDAYO(k, form): forms 1
+// and 2 in mg/ha, 3 (leached) and 4 (lateral flow) in kg/ha; form 5 unused.
+void add_pesticide_loads(int j) {
+  if (HRUPEST(j) != 1) return;
+  const int n = PEST_USED_COUNT;
+  const float fr = HRU_DAFR(j);
+  for (int k = 1; k <= n; ++k) {
     WPSTDAYO(k, 1) += PST_SURQ(k, j) * fr * 1.0e6f;
     WPSTDAYO(k, 2) += PST_SED(k, j) * fr * 1.0e6f;
     WPSTDAYO(k, 3) += PSTSOL(k) * fr;
@@ -326,11 +335,15 @@ void add_pesticide_loads(int j) {
 }  // namespace
 
 // The day of HRU CUR_HRU added into its output sums, after its last process
-// and before it joins its subbasin's totals. Warm-up years add nothing.
+// and before it joins its subbasin's totals; its pesticide loads, which the
+// subbasin hands on, set. Warm-up years add nothing to the sums.
 void SUMV() {
   const int j = CUR_HRU;
   // The m3 of 1 mm of water over the HRU.
   const float hru_volume_factor = 10.0f * HRU_HA(j);
+  // The HRU's pesticide loads go on to the channel in every year; warm-up
+  // years add nothing to the sums.
+  set_pesticide_loads(j);
   if (YEAR_INDEX <= SKIP_YEARS) return;
 
   add_hru_month(j);
