@@ -5,7 +5,7 @@ import array
 import os
 import re
 
-from .records import (BACTERIA, BACTLP, BACTP, CBOD, CHLA, columns, DOX, hru_lines, ITEMS, line_value, M1, M2, M3,
+from .records import (urban_database_lines, BACTERIA, BACTLP, BACTP, CBOD, CHLA, columns, DOX, hru_lines, ITEMS, line_value, M1, M2, M3,
     MINP, NH3, NO2, NO3, ORGN, ORGP, irrigation_sources, pond_records, printed_days, reach_pond_files, read_records, ROUND, SED, SOLPST,
     SORPST, W, when)
 from .report import Report
@@ -235,13 +235,7 @@ def urban_names(d):
     """{urban land type: its 4-character code} of the urban database (file.cio line 53; two
     lines a type: the id in columns 1-3, the code in columns 5-8 of the first)."""
     out = {}
-    try:
-        with open(os.path.join(d, "file.cio"), encoding="latin-1") as f:
-            db = f.read().split("\n")[52][:13].strip().lower()
-        with open(os.path.join(d, db), encoding="latin-1") as f:
-            L = f.read().split("\n")
-    except (OSError, IndexError):
-        return out
+    L = urban_database_lines(d)
     for l in L[0::2]:
         if l[:3].strip().isdigit():
             out[int(l[:3])] = l[4:8].ljust(4)

@@ -512,18 +512,24 @@ def irrigation_sources(d):
     return out
 
 
+def urban_database_lines(d):
+    """The lines of the urban database file.cio names on line 53 ([] where it cannot be
+    read)."""
+    try:
+        with open(os.path.join(d, "file.cio"), encoding="latin-1") as f:
+            db = f.read().split("\n")[52][:13].strip().lower()
+        with open(os.path.join(d, db), encoding="latin-1") as f:
+            return f.read().split("\n")
+    except (OSError, IndexError):
+        return []
+
+
 def urban_impervious(d):
     """{urban land type: FIMP} of the urban database (file.cio line 53; two lines a type:
     the id in columns 1-3 and FIMP in columns 65-72 of the first, a value without a decimal
     point taking its last three digits as decimals; 0 or less is 0.05, 1 or more 0.99)."""
     out = {}
-    try:
-        with open(os.path.join(d, "file.cio"), encoding="latin-1") as f:
-            db = f.read().split("\n")[52][:13].strip().lower()
-        with open(os.path.join(d, db), encoding="latin-1") as f:
-            L = f.read().split("\n")
-    except (OSError, IndexError):
-        return out
+    L = urban_database_lines(d)
     for l in L[0::2]:
         if not l[:3].strip().isdigit() or int(l[:3]) == 0:
             break
