@@ -226,6 +226,18 @@ def landscape_case(out=(2.0, 1.0)):
     return rep.lines()
 
 
+def landscape_share_case(cbod_out=0.2):
+    """A landscape store whose unit settles 80 % of the day's 10 t of sediment: its oxygen
+    demand leaves in the sediment's share unless `cbod_out` (kg of the 1 kg that entered)
+    says otherwise."""
+    info = ("landscape", 0, [4], ("", ""))
+    feed = m.days_of(rows(record(1000.0, SED=10.0, CBOD=1.0)))
+    own = m.days_of(rows(record(1000.0, SED=2.0, CBOD=cbod_out)))
+    rep = m.Report("case")
+    m.law2_landscape_shares(rep, 5, info, own, [feed])
+    return rep.lines()
+
+
 def reach_pond_case(nitrate_with, sediment=(1.0, 1.0), held=None, orgn_with=None, above=False):
     """A reach's store with and without its outlet ponds over one day: they keep a fifth of
     its water; `sediment` (t) with and without them, their organic N in its share unless
@@ -1398,6 +1410,12 @@ STORE_CASES = [
     ("a landscape store letting out 3 % more sediment than entered on a day all passes",
      lambda: landscape_case((2.0, 1.03)),
      "law 2: store 5 (landscape): sediment of the day: year 2001 day 2: 1.03 left, 1 entered that day (1 such days)"),
+    ("a landscape store letting its sediment and its oxygen demand pass in one share",
+     lambda: landscape_share_case(), ""),
+    ("a landscape store letting its sediment pass in a share 3 points above its oxygen demand's",
+     lambda: landscape_share_case(0.17),
+     "law 2: store 5 (landscape): sediment against its CBOD: year 2001 day 1: 20 % of the day's sediment left, "
+     "17 % of its CBOD (1 such days)"),
     ("a working septic system's biozone taking its effluent's loads", lambda: septic_case(), ""),
     ("a working septic system's biozone taking twice its effluent's nitrate", lambda: septic_case(2.0),
      "law 2: septic system of HRU 1: nitrate of the effluent: year 2001 day 1: the biozone gains 0.03632 kg/ha, "

@@ -286,6 +286,33 @@ def law2_day_by_day(rep, s, info, days, feed_days, option, chla):
                      f"{when(y, d)}: {a:.6g} left, {b:.6g} entered that day ({over} such days)")
 
 
+def law2_landscape_shares(rep, s, info, days, feed_days):
+    """A landscape store's unit lets its sediment and the oxygen demand on it pass in one
+    share (what settles on the receiving HRUs keeps its demand there): each day the share of
+    the day's inflow CBOD that leaves is the sediment's (within the saves' five digits)."""
+    entered = {}
+    for fd in feed_days:
+        for y, d, q in fd:
+            e = entered.setdefault((y, d), [0.0, 0.0])
+            e[0] += q[SED]
+            e[1] += q[CBOD]
+    over, first = 0, None
+    for y, d, q in days:
+        sin, cin = entered.get((y, d), (0.0, 0.0))
+        if not (sin > 0.0 and cin > 0.0) or len(feed_days) != 1:
+            continue
+        ps, pc = q[SED] / sin, q[CBOD] / cin
+        if abs(ps - pc) > 5.0 * ROUND * (ps + pc) + 1e-6:
+            over += 1
+            if first is None:
+                first = (y, d, ps, pc)
+    if first:
+        y, d, a, b = first
+        rep.fail(2, store_name(s, info), "sediment against its CBOD",
+                 f"{when(y, d)}: {100 * a:.5g} % of the day's sediment left, {100 * b:.5g} % of its CBOD "
+                 f"({over} such days)")
+
+
 def law5_steps(rep, s, info, daily, step_days):
     """A store's daily save and its steps hold the same over the run."""
     if len(daily) != len(step_days):

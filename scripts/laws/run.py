@@ -18,7 +18,7 @@ from .configs import (add_generated, ALLOWANCES, compared, comparisons, CONFIGS,
 from .report import (law6_counts, print_generated, read_counts, Report, report_generated, split_expected,
     write_counts, write_expected_keys)
 from .channels import (bed_cbod, bed_sources, feed_days, instream_reaches, lake_rain, lake_start, lake_warmup,
-    law1_and_4, law2_balance, law2_day_by_day, law2_lake, law2_reach, law3_concentrations, law5_steps,
+    law1_and_4, law2_balance, law2_day_by_day, law2_landscape_shares, law2_lake, law2_reach, law3_concentrations, law5_steps,
     less_intake, oxygen_bounds, reach_days, reach_irrigation, reach_irrigators, reservoir_days, transfer_intakes,
     transfers, upstream_of, warmup_holdings)
 from .land import (hru_laws, law1_sub_sediment, law2_land, septic_loads, settling_places, sub_sums)
@@ -160,6 +160,7 @@ def run_config(name, program, years, work):
                              option, chla, begin)
             if kind == "landscape":
                 law2_day_by_day(rep, s, info, day_records[s], [fd[f] for f in feeds], option, chla)
+                law2_landscape_shares(rep, s, info, day_records[s], [fd[f] for f in feeds])
             if kind == "reservoir":
                 law2_lake(rep, s, info, [(y, dd, amounts(q), t) for y, dd, _, q, t in printed_only(d0, daily[s])],
                           printed_only(d0, fd[feeds[0]]), rsv_records.get(number), d0, files,
