@@ -26,7 +26,7 @@ often as its stores need, each run the same watershed. The records are then read
      what the store held at the start: water, total N and P (with the algae's N and P and
      the reach bed's release), CBOD, pesticide, bacteria counts, metals; a landscape
      store, which holds nothing overnight, lets out each day at most what entered that
-     day, and the HRUs' ponds and wetlands, which hold no CBOD, pass on each day no more
+     day, its sediment and the CBOD on it in one share of the day's, and the HRUs' ponds and wetlands, which hold no CBOD, pass on each day no more
      of it than the twin without them. With both sides,
      over the run: a reach lets out what entered and held when its records begin (after
      warm-up years) less what its lost water took (evaporation, transmission losses, the
