@@ -1078,6 +1078,24 @@ def pothole_irrigation_case(pothole_mm=10.0):
     return [l for l in rep.lines() if "pesticide" in l]
 
 
+def dry_irrigation_case(irrigated=1000.0):
+    """A reach fed 1000 m3 a day, with 1000 mg of dissolved pesticide on even days and none on
+    odd days: on the even days the irrigation takes all it lets out (its record holds no
+    water), `irrigated` m3 by the irrigated HRU's record of the next day; on the odd days it
+    lets out its 1000 m3 without pesticide."""
+    feed = [(y, k, record(1000.0, SOLPST=0.0 if k % 2 else 1000.0)) for y, k in YEAR]
+    own = [(y, k, record(1000.0 if k % 2 else 0.0)) for y, k in YEAR]
+    rch = [dict({n: 0.0 for n in m.RCH_NAMES}, SOLPST_INmg=0.0 if k % 2 else 1000.0) for _, k in YEAR]
+    irrigation = {(y, k + 1): irrigated for y, k in YEAR[:-1] if not k % 2}
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 0, (1.6, 0.3), d, {}, False, False, irrigation)
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return [l for l in rep.lines() if "pesticide" in l]
+
+
 def bed_cbod_case(rk3=-0.2):
     """A reach at in-stream option 1 fed 1000 m3 and 2 kg of oxygen demand a day that lets
     out 2.2 kg: its stream-quality file's settling rate of the demand is `rk3` (negative:
@@ -1354,6 +1372,10 @@ STORE_CASES = [
      ""),
     ("a reach losing a tenth of its pesticide, none of its water in the irrigated HRU's pothole",
      lambda: pothole_irrigation_case(0.0), "law 2: store 10 (route 3): pesticide: over the run 365000 entered"),
+    ("a reach whose irrigation takes all it lets out on the days its pesticide arrives", lambda: dry_irrigation_case(),
+     ""),
+    ("a reach losing its pesticide on the days it lets no water out, none of it to irrigation",
+     lambda: dry_irrigation_case(0.0), "law 2: store 10 (route 3): pesticide: over the run 182000 entered"),
     ("a reach whose bed gives oxygen demand back (a negative settling rate) letting out more than entered",
      lambda: bed_cbod_case(), ""),
     ("a reach whose bed settles oxygen demand letting out more than entered", lambda: bed_cbod_case(0.2),
@@ -1559,6 +1581,8 @@ BREAKS = [
     ("law 2: a transfer's intake left in the route's outflow", "    if not intake:\n        return days",
      "    if True:\n        return days"),
     ("law 2: the irrigation into a pothole left out", "    pothole_inflow(d, by_hru, out)\n", ""),
+    ("law 2: the irrigation that takes all a reach lets out takes none of its pesticide",
+     "        took += max(held, 0.0)\n", "\n"),
     ("law 4: an add's oxygen unbound", "limit = 1.01 * max(sat(t + 0.05), (mix or {}).get((y, d, k), 0.0)) + 0.01",
      "limit = 1e9"),
     ("law 2: the HRUs' ponds above a landscape command's run-on held to the twin's loads",

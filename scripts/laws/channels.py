@@ -422,6 +422,25 @@ def irrigation_took(days, irrigation, conc):
     return took
 
 
+def dry_day_pesticide(days, rch, irrigation):
+    """The most the irrigation drawn from a reach took of its pesticide on the days it took
+    all the reach let out (`days` with no water, the irrigated HRU's record, `irrigation`,
+    that day or the next): no record gives the water column's concentration then, and the
+    irrigation takes the water column's pesticide with its water, at most what the column
+    held after its reactions, from the reach's own columns (what entered and the bed gave
+    back, less what left, reacted, volatilised, settled and diffused into the bed)."""
+    took = 0.0
+    for k, ((y, dd, q), v) in enumerate(zip(days, rch)):
+        nxt = days[k + 1][:2] if k + 1 < len(days) else None
+        if q[W] > WET or not (irrigation.get((y, dd), 0.0) > 0 or irrigation.get(nxt, 0.0) > 0):
+            continue
+        held = (v.get("SOLPST_INmg", 0.0) + v.get("SORPST_INmg", 0.0) + v.get("RESUSP_PSTmg", 0.0)
+                - v.get("SOLPST_OUTmg", 0.0) - v.get("SORPST_OUTmg", 0.0) - v.get("REACTPSTmg", 0.0)
+                - v.get("VOLPSTmg", 0.0) - v.get("SETTLPSTmg", 0.0) - v.get("DIFFUSEPSTmg", 0.0))
+        took += max(held, 0.0)
+    return took
+
+
 def warmup_holdings(own, feed, printed, warm_rch=None):
     """What a reach may hold when its records begin after warm-up years (`own`, `feed`: its
     and its inflow's days of the whole run; `printed`: the days printed): its water's loads
@@ -547,7 +566,7 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
             - sums["DIFFUSEPSTmg"] - took
         if left > 0 and irrigation:
             conc = [(q[SOLPST] + q[SORPST]) / q[W] if q[W] > WET else None for _, _, q in days] + [0.0]
-            irrigated = irrigation_took(days, irrigation, conc)
+            irrigated = irrigation_took(days, irrigation, conc) + dry_day_pesticide(days, rch, irrigation)
             took += min(left, irrigated)
             left -= min(left, irrigated)
         # the water column's balance closes within its records' rounding: 0.2 %

@@ -1,7 +1,8 @@
 // Irrigation of the HRUs that draw on the reach being routed: each HRU due
 // today, in number order, takes what the reach can spare above its minimum
 // flow, from the water stored in the reach first and then from the day's
-// outflow; the reach's sediment and step outflows follow the outflow lost.
+// outflow; the reach's sediment and step outflows follow the outflow lost
+// (a trace of outflow taken whole takes its sediment along).
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -225,6 +226,14 @@ void IRR_RCH() {
         HSEDYLD(i) = RCH_SED_OUT == 0.0f ? 0.0f : HSEDYLD(i) * RCH_FLOW_OUT / out_at_entry;
       }
     }
+  } else if (RCH_FLOW_OUT == 0.0f && out_at_entry > 0.0f) {
+    // A trace of outflow taken whole: no step lets water out, and its
+    // sediment goes with it, so that no sediment flows on in no water.
+    const bool steps = TIME_STEP_OPTION > 2;
+    const int n = reach_step_count();
+    if (steps)
+      for (int i = 1; i <= n; ++i) HRTWTR(i) = 0.0f;
+    clear_sediment_outflow(steps, n);
   }
 }
 

@@ -13,6 +13,10 @@ void RTMUSK();   // daily Muskingum routing in 1, 2, 4 or 24 sub-steps
 void RTHMUSK();  // sub-daily Muskingum routing, step by step
 void RTHSED();   // sub-daily sediment routing, step by step
 void RCHUSE();   // the month's consumptive withdrawal from the reach
+// The reach's sediment outflow of the day and its six classes set to 0,
+// and with `steps` the sediment of its first n steps: what a withdrawal or
+// an irrigation that takes all the day's outflow leaves.
+void clear_sediment_outflow(bool steps, int n);
 void RTOUT();    // the reach's outflow record and its print values
 // The reach's metals over the day (or its steps), held with its water and
 // handed on with the water it releases, into the outflow record.

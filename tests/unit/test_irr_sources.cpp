@@ -123,6 +123,33 @@ TEST_F(IrrSources, ReachCasesKeepTheirWater) {
   }
 }
 
+// An irrigation that takes the whole of a trace of outflow (0.01 m3 or less,
+// whose sediment is not rescaled) takes its sediment too: no sediment flows
+// on in no water, in the day or its steps.
+TEST_F(IrrSources, ATraceOfOutflowTakenWholeTakesItsSediment) {
+  TIME_STEP_OPTION = 3;
+  STEPS_PER_DAY = 4;
+  FLOWMIN(1) = 0.0f;
+  FLOWFR(1) = 1.0f;
+  RCHSTOR(1) = 0.0f;
+  RCH_FLOW_OUT = 0.008f;
+  RCH_SED_OUT = RCH_SIL_OUT = 3e-6f;
+  RCH_SAN_OUT = RCH_CLA_OUT = 0.0f;
+  for (int i = 1; i <= 4; ++i) {
+    HRTWTR(i) = 0.002f;
+    HSEDYLD(i) = 7.5e-7f;
+  }
+  IRR_RCH();
+  EXPECT_GT(AIRD(1), 0.0f);
+  EXPECT_EQ(RCH_FLOW_OUT, 0.0f);
+  EXPECT_EQ(RCH_SED_OUT, 0.0f);
+  EXPECT_EQ(RCH_SIL_OUT, 0.0f);
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_EQ(HRTWTR(i), 0.0f);
+    EXPECT_EQ(HSEDYLD(i), 0.0f);
+  }
+}
+
 TEST_F(IrrSources, ReservoirCases) {
   struct Case {
     const char* what;

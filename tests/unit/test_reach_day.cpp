@@ -605,7 +605,8 @@ TEST_F(ReachDay, WithdrawalTakesFromTheOutflowAndScalesItsSediment) {
       {1000.0f, 0.0f, 5e-7f, 1000.0f, 5e-7f},   // nothing taken: the sediment stays, however small
       {40000.0f, 2.0f, 0.8f, 20000.0f, 0.4f},   // half the water, half the sediment
       {10000.0f, 2.0f, 0.8f, 0.0f, 0.0f},       // more than flows
-      {0.01f, 2.0f, 0.8f, 0.0f, 0.8f},          // a trace of outflow: sediment not rescaled
+      {0.01f, 5e-7f, 0.8f, 0.005f, 0.8f},       // a trace of outflow: sediment not rescaled
+      {0.01f, 2.0f, 0.8f, 0.0f, 0.0f},          // a trace taken whole: its sediment with it
       {400000.0f, 39.9999f, 0.2f, 1.0f, 0.0f},  // the rest carries under 1e-6 t: cleared
   };
   for (const Case& c : cases) {
@@ -645,6 +646,29 @@ TEST_F(ReachDay, SubDailyWithdrawalKeepsTheStepsSummingToTheDay) {
   EXPECT_FLOAT_EQ(HSEDYLD(1), 0.05f);
   EXPECT_EQ(HSEDYLD(2), 0.0f);  // a step without outflow carries no sediment
   EXPECT_FLOAT_EQ(RCH_SED_OUT, 0.2f);
+}
+
+// A withdrawal that takes the whole of a trace of outflow, routed in steps,
+// leaves no step with sediment (the trace is below the outflow whose
+// sediment is rescaled).
+TEST_F(ReachDay, SubDailyWithdrawalOfATraceTakesItsSediment) {
+  TIME_STEP_OPTION = 3;
+  WURCH(1, 1) = 0.045f;  // 450 m3 a day
+  for (int s = 1; s <= 4; ++s) {
+    HRTWTR(s) = 0.002f;
+    HSEDYLD(s) = 7e-7f;
+  }
+  RCH_FLOW_OUT = 0.008f;
+  RCH_SED_OUT = 2.8e-6f;
+  RCH_SIL_OUT = 2.8e-6f;
+  RCHUSE();
+  EXPECT_EQ(RCH_FLOW_OUT, 0.0f);
+  EXPECT_EQ(RCH_SED_OUT, 0.0f);
+  EXPECT_EQ(RCH_SIL_OUT, 0.0f);
+  for (int s = 1; s <= 4; ++s) {
+    EXPECT_EQ(HRTWTR(s), 0.0f);
+    EXPECT_EQ(HSEDYLD(s), 0.0f);
+  }
 }
 
 // ---- Start of the day and the outflow record ----

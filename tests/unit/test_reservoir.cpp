@@ -416,6 +416,26 @@ TEST_F(ReservoirTest, SubDailyStepsAddUpToTheDay) {
   EXPECT_FALSE(io::reservoir_daily_outflow_file(1).next_line());
 }
 
+// A trace of sediment (below 1e-6 t) in the daily inflow record counts as
+// none for a lake that takes the day; a lake fed by the steps leaves the
+// inflow store's day as it is, in agreement with its steps.
+TEST_F(ReservoirTest, ATraceOfInflowSedimentIsClearedOnlyWhereTheLakeTakesTheDay) {
+  for (const int option : {0, 3}) {
+    SCOPED_TRACE(option);
+    TIME_STEP_OPTION = option;
+    VAROUTE(HYD_FLOW, kIn) = 240.0f;
+    VAROUTE(HYD_SED, kIn) = 4.8e-7f;
+    for (int k = 1; k <= 24; ++k) {
+      HHVAROUTE(HYD_FLOW, kIn, k) = 10.0f;
+      HHVAROUTE(HYD_SED, kIn, k) = 2e-8f;
+    }
+    RESINIT();
+    EXPECT_EQ(VAROUTE(HYD_SED, kIn), option == 3 ? 4.8e-7f : 0.0f);
+    EXPECT_EQ(RES_SED_IN, option == 3 ? 2e-8f : 0.0f);
+    EXPECT_EQ(HHVAROUTE(HYD_SED, kIn, 24), 2e-8f);
+  }
+}
+
 // An inflow record that gives its sediment but no particle classes adds to
 // the reservoir's total only, day by day and step by step alike: no class
 // (silt or another) gains what the record does not say it holds.
