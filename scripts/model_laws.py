@@ -66,10 +66,13 @@ often as its stores need, each run the same watershed. The records are then read
      the subbasin, output.sub, than its HRUs yielded; the reach-outlet ponds, mixed pools
      with seepage and evaporation whose loads on sediment join the sediment they hold and
      settle with it step by step, let out their loads on sediment, by the day, at no
-     richer a ratio to it than any sediment that entered them, and are held by law 2
-     against the twin and by their own books: by no day have they let out more sediment
-     or of any load than the reach let into them, its output.rch outflow (the twin's
-     store before the records print), and they held at the start; the HRUs' ponds and
+     richer a ratio to it than the richest step of a kilogram of sediment or more that
+     entered them, but for what came beyond that ratio on water with little or no
+     sediment (by each day, no more let out beyond it than came beyond it), and are held
+     by law 2 against the twin and by their own books: by no day have they let out more
+     sediment or of any load than the reach let into them, its output.rch outflow (the
+     twin's store before the records print), and they held at the start, their store's
+     days and the twin's less the water a transfer adds into it; the HRUs' ponds and
      wetlands, which settle N and P, take the lateral flow's nitrate in the share of its
      water and, where their
      seepage leaves the

@@ -249,22 +249,32 @@ def reach_pond_case(nitrate_with, sediment=(1.0, 1.0), held=None, orgn_with=None
                            {"days": {10: day(1000.0, 1.0, sediment[1], sediment[1])}}, "route", 10)
 
 
-def pond_books_case(released, entered_before=1.0, held=None, above=False, lag=False):
+def pond_books_case(released, entered_before=1.0, held=None, above=False, lag=False, intake=0.0, books=True):
     """A reach's outlet ponds over three days, the first before the records print: the
     reach lets 1 t of sediment and 1 kg of organic N into them a day (the first day's as
     the twin's store shows it, `entered_before`), they let out `released` of each a day
     (or (sediment, organic N))
     (`lag`: nothing the first two days and three times a day's on the third, what they
-    held released later); `held`: what their wet pond held at the start."""
-    rec = lambda x, n=None: record(800.0, SED=x, ORGN=x if n is None else n)
+    held released later); `held`: what their wet pond held at the start; `intake`: the
+    sediment and organic N a transfer adds into their store each day besides (with 400
+    m3), which their books take out (less_intake) where `books`."""
+    rec = lambda x, n=None, w=800.0: record(w, SED=x, ORGN=x if n is None else n)
     days = [(2001, 1), (2001, 2), (2001, 3)]
     sed, orgn = released if isinstance(released, tuple) else (released, released)
     out = [(0.0, 0.0), (0.0, 0.0), (3.0 * sed, 3.0 * orgn)] if lag else [(sed, orgn)] * 3
-    with_ = {"days": {10: [(y, d, rec(*x)) for (y, d), x in zip(days, out)]},
+    store = [(y, d, rec(x[0] + intake, x[1] + intake, 800.0 + 400.0 * bool(intake))) for (y, d), x in zip(days, out)]
+    with_ = {"days": {10: store},
              "pond_inflow": {10: [(y, d, rec(1.0)) for y, d in days[1:]]},
              "pond_held": {10: held or {}}, "held": {10: held or {}}, "upstream_ponds": {10: above}}
+    sent = {(y, d): rec(intake, w=400.0) for y, d in days}
+    if intake and books:
+        with_["routed"] = {10: m.less_intake(store, sent)}
     # the twin: the reach's outflow without the ponds
-    without = {"days": {10: [(y, d, rec(entered_before if d == 1 else 1.0)) for y, d in days]}}
+    # (its store holding the transfer's water too)
+    without = {"days": {10: [(y, d, rec((entered_before if d == 1 else 1.0) + intake, None,
+                                         800.0 + 400.0 * bool(intake))) for y, d in days]}}
+    if intake and books:
+        without["routed"] = {10: m.less_intake(without["days"][10], sent)}
     return m.compare_units("case", with_, without, "route", 10)
 
 
@@ -302,7 +312,8 @@ UNIT_CASES = [
     ("reach ponds keeping half the sediment and none of its organic N",
      lambda: reach_pond_case(0.8, sediment=(0.5, 1.0), orgn_with=1.0),
      "law 3: store 10, with against without the reach-outlet ponds: organic N: year 2001 day 1: 2 a t of the sediment "
-     "they let out, at most 1 on the sediment that had entered them (1 such days)"),
+     "they let out, at most 1 on the sediment that had entered them, 0.474899 let out beyond it by the day against 0 "
+     "that came beyond it (1 such days)"),
     # a mixed pond keeps each load on sediment in the share of its pool when it settles, not
     # in the run's share of the sediment (the old law failed it: 10 % against 40 %)
     ("reach ponds passing a flood's pesticide on while they settled the low flow's sediment",
@@ -310,7 +321,34 @@ UNIT_CASES = [
     ("reach ponds letting out twice the flood's pesticide",
      lambda: reach_pond_days_case(2.0),
      "law 3: store 10, with against without the reach-outlet ponds: sorbed pesticide: year 2001 day 2: 2000 a t"),
+    # organic P that came on water without sediment, held in a pool whose sediment had
+    # settled and let out on a storm's first sediment (seed 9418 store 2: 2000 times the
+    # storm's ratio; the old law failed it), from the reach's steps or, without them, its
+    # days; the same storm letting out more than came beyond the ratio fails
+    ("reach ponds letting out on a storm's sediment the organic P that came on water alone",
+     lambda: reach_pond_storm_case(), ""),
+    ("reach ponds letting out on a storm's sediment the organic P that came on water alone, by the day",
+     lambda: reach_pond_storm_case(steps=False), ""),
+    ("reach ponds letting out on a storm's sediment more organic P than came on water alone",
+     lambda: reach_pond_storm_case(1.5),
+     "law 3: store 10, with against without the reach-outlet ponds: organic P: year 2001 day 3: 0.1515 a t of the "
+     "sediment they let out, at most 0.001 on the sediment that had entered them, 0.0752239 let out beyond it by the "
+     "day against 0.05 that came beyond it (1 such days)"),
+    # a step of the storm richer than its day: the pond lets its sediment out the next day
+    ("reach ponds letting out the next day a storm's richest step", lambda: reach_pond_storm_case(rich_step=True), ""),
     ("reach ponds letting out what entered them", lambda: pond_books_case(1.0), ""),
+    # a transfer's water, which the lake below takes into the ponds' store beside their
+    # release (seed 9426 store 20: 3 % of the nitrate and 8 % of metal 1 "created"; the
+    # old books failed it)
+    ("reach ponds whose store holds a transfer's water besides", lambda: pond_books_case(1.0, intake=0.5), ""),
+    ("reach ponds whose store holds a transfer's water, booked as theirs",
+     lambda: pond_books_case(1.0, intake=0.5, books=False),
+     "law 2: store 10's outlet ponds, by their own books: organic N: year 2001 day 2: 3 has left by the day, 2.5 has "
+     "entered them and they held 0"),
+    ("reach ponds letting out more than entered them, a transfer's water besides",
+     lambda: pond_books_case(1.1, held={"sediment": 0.1}, intake=0.5),
+     "law 2: store 10's outlet ponds, by their own books: sediment: year 2001 day 2: 2.2 has left by the day, 2 has "
+     "entered them and they held 0.1"),
     ("reach ponds letting out later what entered them earlier", lambda: pond_books_case(1.0, lag=True), ""),
     ("reach ponds letting out what their wet pond held at the start besides",
      lambda: pond_books_case((1.1, 1.0), held={"sediment": 0.3}), ""),
@@ -924,6 +962,32 @@ def reach_pond_days_case(sorbed_out=0.9):
                            {"days": {10: without}}, "route", 10)
 
 
+def reach_pond_storm_case(factor=1.0, steps=True, rich_step=False):
+    """A reach's store with and without its outlet ponds over three days: without them the
+    first two bring 0.025 kg of organic P a day on water without sediment (two steps of
+    it), the third a storm of 1 t of sediment at 0.001 kg a t; the ponds hold the first
+    days' organic P in a pool whose sediment has settled and let out on the storm's
+    first 0.5 t all they hold and the share of the storm's they keep in suspension,
+    `factor` times. `steps`: the twin's steps (carried_free_by_day) beside its days;
+    `rich_step`: the storm's second step brings 0.6 t at 0.002 kg a t, the first 0.4 t
+    without organic P (the day's ratio 0.0012), and the ponds hold its sediment to the
+    next day."""
+    rec = lambda sed, orgp: record(500.0, SED=sed, ORGP=orgp)
+    if rich_step:
+        st = [(2001, 1, 0, rec(0.4, 0.0)), (2001, 1, 1, rec(0.6, 0.0012))]
+        with_ = [(2001, 1, rec(0.0, 0.0)), (2001, 2, rec(0.5, 0.0008 * factor))]
+        without = [(2001, 1, rec(1.0, 0.0012)), (2001, 2, rec(0.0, 0.0))]
+    else:
+        st = [(2001, d, t, rec(0.5 if d == 3 else 0.0, 0.0005 if d == 3 else 0.0125)) for d in (1, 2, 3) for t in (0, 1)]
+        with_ = [(2001, 1, rec(0.0, 0.0)), (2001, 2, rec(0.0, 0.0)), (2001, 3, rec(0.5, (0.05 + 0.0005) * factor))]
+        without = [(2001, 1, rec(0.0, 0.025)), (2001, 2, rec(0.0, 0.025)), (2001, 3, rec(1.0, 0.001))]
+    twin = {"days": {10: without}}
+    if steps:
+        twin["carried_free"] = {10: m.carried_free_by_day([(y, d, t, q, 15.0) for y, d, t, q in st])}
+    return m.compare_units("case", {"days": {10: with_}, "held": {10: {}}, "upstream_ponds": {10: False}},
+                           twin, "route", 10)
+
+
 SUBBASIN = ("subbasin", 2, [], ("", ""))
 
 
@@ -1517,6 +1581,10 @@ BREAKS = [
      "allowed = cb + held.get(g, 0.0) + 1e-4 * abs(cb) + 5e-4 * mag + 1e-6", "allowed = 1e9"),
     ("law 2: the reach ponds' books without the twin's warm-up", "    entered = {(y, dd): q for y, dd, q in before}",
      "    entered = {}"),
+    ("law 2: the reach ponds' books taking a transfer's water as their release",
+     'with_.get("routed", {}).get(s, with_["days"][s]),', 'with_["days"][s],'),
+    ("law 3: the reach ponds' loads on sediment unbound by what came on water alone",
+     "if excess > brought * 1.05 + ROUND * let_out + 1e-6:", "if excess > 1e9:"),
     ("law 1: organic N without its sediment passes on the land",
      'if carried > 100.0 * (v["SYLDt/ha"] + 0.0005):', "if False:"),
     ("law 1: a subbasin's organic N without its sediment passes",
@@ -1535,8 +1603,8 @@ BREAKS = [
     ("law 4: oxygen above saturation passes", "if c > limit:", "if c > 100 * limit:"),
     ("law 5: output.std's tolerance times 100", "    return 0.005 * abs(hru) + 0.02 + 0.0005 * days",
      "    return 100 * (0.005 * abs(hru) + 0.02 + 0.0005 * days)"),
-    ("law 3: the reach-outlet ponds' loads on sediment unbound", "if ratio > richest * (1.05 + 4 * ROUND) + 1e-6 / p[SED]:",
-     "if False:"),
+    ("law 3: the reach-outlet ponds' loads on sediment unbound",
+     "excess += max(p[k] - richest * (1.05 + 4 * ROUND) * max(p[SED], 0.0) - 1e-6, 0.0)", "excess += 0.0"),
     ("law 5: the soil balance ignored", "    if r.returncode != 0:\n        lines = [l for l in r.stdout",
      "    if False:\n        lines = [l for l in r.stdout"),
     ("law 5: any canopy holds a year's miss", '+ general[int(m.group(1))]["CANMX"] + 0.001',

@@ -2,6 +2,7 @@
 urban units, each configuration against the same watershed without them (laws 2 and 3).
 """
 import array
+import math
 import os
 import re
 
@@ -334,8 +335,9 @@ def compare_units(name, with_, without, kind, s):
     held = with_.get("held", {}).get(s, {})
     carried = CARRIED[kind]
     if kind == "route":
-        law2_pond_books(rep, f"store {s}'s outlet ponds, by their own books", with_["days"][s],
-                        with_.get("pond_inflow", {}).get(s, []), without["days"][s],
+        law2_pond_books(rep, f"store {s}'s outlet ponds, by their own books",
+                        with_.get("routed", {}).get(s, with_["days"][s]),
+                        with_.get("pond_inflow", {}).get(s, []), without.get("routed", {}).get(s, without["days"][s]),
                         with_.get("pond_held", {}).get(s, {}), with_.get("upstream_ponds", {}).get(s))
     if kind == "route" and (with_.get("upstream_ponds", {}).get(s) or
                             (ks < 0 and get(a, sed) - get(b, sed) <= held.get("sediment", 0.0) + 1e-6)):
@@ -344,7 +346,8 @@ def compare_units(name, with_, without, kind, s):
         carried = ()
     for k, label in carried:
         if get(b, k) > 0:
-            carried_on_sediment(rep, where, k, label, with_["days"][s], without["days"][s])
+            carried_on_sediment(rep, where, k, label, with_["days"][s], without["days"][s],
+                                without.get("carried_free", {}).get(s, {}).get(k))
     # the HRUs' ponds and wetlands take the lateral flow and its nitrate in the same share,
     # and none of the groundwater flow
     for water_col, load_col, label in ((("LAT Q(mm)",), "LATNO3kg/h", "nitrate of the lateral flow"),
@@ -378,7 +381,8 @@ def compare_units(name, with_, without, kind, s):
 
 def law2_pond_books(rep, where, released, inflow, twin, held, above):
     """Law 2 on a reach's outlet ponds by their own books in the same run: by no day have
-    they let out more (`released`: their store's days) than the reach let into them
+    they let out more (`released`: their store's days, less what a transfer adds into that
+    store for its destination, transfer_intakes, as the twin's are) than the reach let into them
     (`inflow`: its output.rch outflow on the printed days, pond_inflow) and they held at
     the start (`held`), of any load or the sediment. Before the first printed day no
     record of the run holds what the reach let in: the twin's store (`twin`), the reach's
@@ -412,32 +416,65 @@ def law2_pond_books(rep, where, released, inflow, twin, held, above):
                                   f"held {held.get(g, 0.0):.6g} ({over} such days)")
 
 
-def carried_on_sediment(rep, where, k, label, da, db):
+def carried_free_by_day(steps, carried=(ORGN, ORGP, SORPST)):
+    """{load: [(year, day, richest, free)]} of a reach's outflow in steps (save rows, or
+    day records as one step each) for the loads carried with the sediment: by the end of
+    each day the richest ratio (kg, mg of pesticide, a t) of any step that brought a
+    kilogram of sediment or more, and the load brought so far beyond that ratio on the
+    sediment of its own step, the richest ratio as it stood then (what came on water with
+    little or no sediment: a town's works, a reach's organic N in water that dropped its
+    sediment): what an outlet pond, sharing these loads as its pool's sediment, can hand
+    on to a later sediment at a richer ratio."""
+    out = {k: [] for k in carried}
+    richest = dict.fromkeys(carried, 0.0)
+    free = dict.fromkeys(carried, 0.0)
+    for row in steps:
+        y, d, q = row[0], row[1], row[-2] if len(row) == 5 else row[2]
+        for k in carried:
+            if q[SED] >= 0.001:
+                richest[k] = max(richest[k], q[k] / q[SED])
+            free[k] += max(q[k] - richest[k] * max(q[SED], 0.0), 0.0)
+            days = out[k]
+            if days and days[-1][:2] == (y, d):
+                days[-1] = (y, d, richest[k], free[k])
+            else:
+                days.append((y, d, richest[k], free[k]))
+    return out
+
+
+def carried_on_sediment(rep, where, k, label, da, db, free=None):
     """Law 3 on the reach-outlet ponds' loads carried with the sediment (`k`): a mixed pond
     shares them out as it shares its pool's sediment, between its release, what it holds
-    and what settles, so that by the day it lets them out on its sediment at no richer a
-    ratio than any sediment that entered it (`db`, the reach's days without them; their
-    own sediment at the start carries none of these loads), within 5 % and the print's
-    rounding, on the days they let out a kilogram of sediment or more (a pool whose
-    sediment has all but settled shares its loads as its water, and a day's ratio is the
-    mix of its steps', richer in a step than the day's inflow shows). The shares it keeps
-    over the run follow the sediment's only where that ratio holds still: a load that
-    comes in a flood the pond passes on is kept in a smaller share than the sediment of
-    the low flows it settles, one that comes with low flows in a larger one."""
-    richest, first, over = 0.0, None, 0
-    for (y, d, p), (_, _, q) in zip(da, db):
-        if q[SED] > 0:
-            richest = max(richest, q[k] / q[SED])
-        if p[k] <= 1e-6 or p[SED] < 0.001:
-            continue
-        ratio = p[k] / p[SED]
-        if ratio > richest * (1.05 + 4 * ROUND) + 1e-6 / p[SED]:
+    and what settles, so that of what it lets out by the day, all but what came in on
+    water with little or no sediment rides at no richer a ratio than the richest step of
+    its inflow that brought a kilogram of sediment or more: the load let out beyond that
+    ratio on the day's sediment is, by each day, at most the load that came in beyond it
+    on its own step's sediment (`free`: carried_free_by_day of the reach's steps without
+    the ponds, `db` its days as one step each where the run has none; their own sediment
+    at the start carries none of these loads), within 5 % and the print's rounding. A
+    pool whose sediment has all settled holds the loads that came on water alone and
+    hands them to the next sediment that passes: a day's ratio alone can rise above any
+    day's or step's that entered (seed 9418 store 2: the organic P of days of water
+    without sediment let out on a storm's first sediment at 2000 times the storm's
+    ratio). The shares it keeps over the run follow the sediment's only where that ratio
+    holds still: a load that comes in a flood the pond passes on is kept in a smaller
+    share than the sediment of the low flows it settles, one that comes with low flows
+    in a larger one."""
+    bound = {(y, d): (r, f) for y, d, r, f in (free or carried_free_by_day(db, (k,))[k])}
+    richest = brought = excess = let_out = 0.0
+    first, over = None, 0
+    for y, d, p in da:
+        richest, brought = bound.get((y, d), (richest, brought))
+        let_out += max(p[k], 0.0)
+        excess += max(p[k] - richest * (1.05 + 4 * ROUND) * max(p[SED], 0.0) - 1e-6, 0.0)
+        if excess > brought * 1.05 + ROUND * let_out + 1e-6:
             over += 1
-            first = first or (y, d, ratio, richest)
+            first = first or (y, d, p[k] / p[SED] if p[SED] > 0 else math.inf, richest, excess, brought)
     if first:
-        y, d, ratio, most = first
+        y, d, ratio, most, x, b = first
         rep.fail(3, where, label, f"{when(y, d)}: {ratio:.6g} a t of the sediment they let out, at most "
-                                  f"{most:.6g} on the sediment that had entered them ({over} such days)")
+                                  f"{most:.6g} on the sediment that had entered them, {x:.6g} let out beyond it "
+                                  f"by the day against {b:.6g} that came beyond it ({over} such days)")
 
 
 def pond_cbod_by_day(rep, where, da, db):

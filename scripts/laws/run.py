@@ -22,7 +22,7 @@ from .channels import (bed_cbod, bed_sources, feed_days, instream_reaches, lake_
     less_intake, oxygen_bounds, reach_days, reach_irrigation, reach_irrigators, reservoir_days, transfer_intakes,
     transfers, upstream_of, warmup_holdings)
 from .land import (hru_laws, law1_sub_sediment, law2_land, septic_loads, settling_places, sub_sums)
-from .ponds import (compare_units, draining_sums, pond_cbod_days_differ, pond_holdings, pond_inflow,
+from .ponds import (carried_free_by_day, compare_units, draining_sums, pond_cbod_days_differ, pond_holdings, pond_inflow,
     pond_land_differs, route_start, units_irrigate, urban_unit_subbasins, wet_pond_holdings)
 
 
@@ -233,6 +233,15 @@ def run_config(name, program, years, work):
                 pair.setdefault("upstream_ponds", {})[sub] = any(
                     stores.get(x, ("",))[0] == "route" and reach_ponds(d0, stores[x][1])
                     for x in upstream_of(stores, sub, extra_feeds))
+        # a route's store less the water (and its loads) a transfer adds into it for the
+        # destination that takes it: what the reach (and its outlet ponds) let out, on
+        # either side of a comparison
+        pair["routed"] = {x: less_intake(day_records[x], v) for x, v in intakes.items()}
+        # the twin without a reach's outlet ponds: its store's steps are what the reach lets
+        # into them, whose loads on sediment bound theirs (carried_on_sediment)
+        for x in {p[2] for c in CONFIGS for p in comparisons(c) if p[0] == name and p[1] == "route"}:
+            if x in stepped:
+                pair.setdefault("carried_free", {})[x] = carried_free_by_day(stepped.rows(x))
     return rep.lines(), counts, pair
 
 

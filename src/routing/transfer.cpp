@@ -30,11 +30,14 @@ bool in_window(int first, int last, int month) {
 }
 
 // The reach outflow values of the day and the month sums that hold them;
-// the sediment's particle classes follow the sediment.
+// the sediment's particle classes follow the sediment. The bacteria of the
+// outflow (rows 38 and 39) are counts per m3 of its water: the water that
+// stays keeps their concentration, as the store's record does, so they are
+// not among them.
 constexpr int kPrinted[][2] = {{2, 2},   {6, 4},   {9, 7},   {11, 9},  {13, 16}, {15, 33},
                                {17, 35}, {19, 18}, {21, 31}, {23, 37}, {25, 39}, {27, 20},
-                               {29, 22}, {38, 40}, {39, 41}, {40, 12}, {41, 13}, {42, 14},
-                               {44, 43}, {46, 45}, {48, 47}, {50, 49}, {52, 51}, {54, 53}};
+                               {29, 22}, {40, 12}, {41, 13}, {42, 14}, {44, 43}, {46, 45},
+                               {48, 47}, {50, 49}, {52, 51}, {54, 53}};
 
 bool is_bacteria(int k) { return k == HYD_BACTP || k == HYD_BACTLP; }
 

@@ -117,10 +117,17 @@ TEST_F(Transfer, AQuarterOfTheReachOutflow) {
   EXPECT_FLOAT_EQ(RCHDY(2, 1), 0.75f * q);
   EXPECT_FLOAT_EQ(RCHMONO(2, 1), 100.0f - 0.25f * q);
   // The sediment's particle classes leave the printed outflow with it.
-  for (const auto& [day, month] : {std::pair{6, 4}, {13, 16}, {38, 40}, {42, 14}, {44, 43}, {46, 45},
+  for (const auto& [day, month] : {std::pair{6, 4}, {13, 16}, {42, 14}, {44, 43}, {46, 45},
                                    {48, 47}, {50, 49}, {52, 51}, {54, 53}}) {
     EXPECT_FLOAT_EQ(RCHDY(day, 1), 6.0f) << day;
     EXPECT_FLOAT_EQ(RCHMONO(month, 1), 98.0f) << month;
+  }
+  // The printed bacteria are counts per m3 of the outflow: the water that
+  // stays keeps them, and so do their month sums (scaled, the day's counts
+  // of what stays would lose the diverted share twice).
+  for (const auto& [day, month] : {std::pair{38, 40}, {39, 41}}) {
+    EXPECT_EQ(RCHDY(day, 1), 8.0f) << day;
+    EXPECT_EQ(RCHMONO(month, 1), 100.0f) << month;
   }
   EXPECT_EQ(RCHDY(7, 1), 8.0f);     // not an outflow value
   EXPECT_EQ(RCHDY(45, 1), 8.0f);    // nor a class inflow
