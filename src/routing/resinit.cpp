@@ -86,9 +86,10 @@ void RESINIT() {
 
   const bool by_steps = TIME_STEP_OPTION > 2 && HHVAROUTE.extent(3) >= 1;
   RES_FLOW_IN = by_steps ? HHVAROUTE(HYD_FLOW, in, 1) : VAROUTE(HYD_FLOW, in);
-  // A trace of sediment in the daily record the lake takes counts as none.
-  // A lake fed by the steps takes the steps' sediment: the inflow store
-  // keeps its day as it is, so that it holds what its steps hold.
+  // A trace of sediment in the day's inflow counts as none. Where the lake
+  // takes its inflow in steps it takes the steps' sediment, trace or not:
+  // the inflow's day then keeps its sediment, so that it still sums its
+  // steps (a lake not yet built hands both on).
   if (!by_steps && VAROUTE(HYD_SED, in) < 1.0e-6f) VAROUTE(HYD_SED, in) = 0.0f;
   RES_SAN_IN = VAROUTE(HYD_SAN, in);
   RES_SIL_IN = VAROUTE(HYD_SIL, in);

@@ -27,7 +27,9 @@
 // period sums on the day it arrives; the groundwater it keeps shows in its
 // recharge alone.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "base/water_temperature.hpp"
 #include "land/hru_day.hpp"
@@ -267,15 +269,36 @@ void hand_on(int out, float v) {
   VAROUTE(HYD_FLOW, out) += v;
 }
 
+// The water of HRU j's layers before the run-on's percolation (mm), which
+// the percolation may drain a second time; the profile reader takes at most
+// 25 layers and the set-up adds at most 4.
+struct LayerWater {
+  static constexpr int kLayers = 32;
+  std::array<float, kLayers> held{};
+  int layers = 0;
+  explicit LayerWater(int j) : layers(std::clamp(SOL_NLY(j), 0, kLayers)) {
+    for (int l = 1; l <= layers; ++l) held[static_cast<std::size_t>(l - 1)] = SOL_ST(l, j);
+  }
+  // What layer l may hold again: its saturation, or what it held before the
+  // run-on where that was more (a septic biozone whose saturation shrank
+  // with its plaque after the HRU's water moved holds its water above the
+  // new saturation until the HRU's next day moves it on).
+  float limit(int l, int j) const {
+    const float ul = SOL_UL(l, j);
+    return l <= layers ? std::max(ul, held[static_cast<std::size_t>(l - 1)]) : ul;
+  }
+};
+
 // The run-on's percolation through HRU j hands on (as surface return, lateral
 // flow, percolation below the profile and tile flow) at most the water that
 // soaked in. A profile already above field capacity would otherwise hand on
 // its own water too, a second drainage of the day the HRU's own day has
 // done, and the HRU would give more than it received. The flows are cut in
 // their shares and the water they no longer carry stays in the layers,
-// deepest first, up to saturation (the profile held it before the run-on,
-// so there is room for it; a rounding rest goes on as surface return).
-void hand_on_no_more_than_soaked_in(int j, float& returned_surface) {
+// deepest first, up to saturation or what the layer held before the run-on
+// (the profile held it then, so there is room for it; a rounding rest goes
+// on as surface return).
+void hand_on_no_more_than_soaked_in(int j, float& returned_surface, const LayerWater& before) {
   const float handed = returned_surface + LATQ(j) + SEPBTM(j) + QTILE_DAY;
   if (!(handed > INFIL_DAY)) return;
   const float share = INFIL_DAY / handed;
@@ -285,7 +308,7 @@ void hand_on_no_more_than_soaked_in(int j, float& returned_surface) {
   SEPBTM(j) *= share;
   QTILE_DAY *= share;
   for (int l = SOL_NLY(j); l >= 1 && back > 0.0f; --l) {
-    const float room = SOL_UL(l, j) - SOL_ST(l, j);
+    const float room = before.limit(l, j) - SOL_ST(l, j);
     if (!(room > 0.0f)) continue;
     const float add = std::min(room, back);
     SOL_ST(l, j) += add;
@@ -395,12 +418,13 @@ float run_on(const Receivers& rc, int out, float v, Kept& kept, Dissolved& d) {
     const float effluent = QSTEMM(j);
     const float surq_day = SURQ_DAY, surfq = SURFQ(j);
     const RisingSolutes solutes_before = rising_solutes_held(j);
+    const LayerWater layers_before(j);
     QSTEMM(j) = 0.0f;
     SURQ_DAY = 0.0f;
     PERCMAIN();
     keep_rising_solutes_on_top_layer(j, solutes_before);
     float returned_surface = SURQ_DAY;
-    hand_on_no_more_than_soaked_in(j, returned_surface);
+    hand_on_no_more_than_soaked_in(j, returned_surface, layers_before);
     const float hru_m3_per_mm = 10.0f * HRU_HA(j);
     surface += returned_surface * hru_m3_per_mm;
     QSTEMM(j) = effluent;
@@ -507,10 +531,14 @@ void lateral_step(const Receivers& rc, int in, int out, Kept& kept, Taken& taken
     for (int l = 1; l <= n; ++l) {
       const float part = (SOL_Z(l, j) - top) / SOL_Z(n, j) * hru_depth;
       top = SOL_Z(l, j);
+      // A layer holding more than its saturation (a septic biozone whose
+      // saturation shrank with its plaque) keeps its own water: only the
+      // routed water it cannot hold goes on.
+      const float limit = std::max(SOL_UL(l, j), SOL_ST(l, j));
       SOL_ST(l, j) += part;
-      if (SOL_ST(l, j) > SOL_UL(l, j)) {
-        excess += SOL_ST(l, j) - SOL_UL(l, j);
-        SOL_ST(l, j) = SOL_UL(l, j);
+      if (SOL_ST(l, j) > limit) {
+        excess += SOL_ST(l, j) - limit;
+        SOL_ST(l, j) = limit;
       }
     }
     excess_m3 += excess * 10.0f * HRU_HA(j);

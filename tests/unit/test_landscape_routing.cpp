@@ -515,6 +515,42 @@ TEST_F(LandscapeRouting, ProfileAboveFieldCapacityHandsOnNoMoreThanSoakedIn) {
   EXPECT_NEAR(SOL_SW(1), soil_water(1), 1e-3);
 }
 
+// A septic biozone's saturation shrinks with its plaque after the HRU's water
+// has moved, so the layer may hold more than its saturation until the HRU's
+// next day. Run-on and lateral flow routed onto the HRU hand on at most the
+// routed water: the biozone's own water above its saturation stays in the
+// profile, and the HRU keeps what it does not hand on.
+TEST_F(LandscapeRouting, ABiozoneAboveItsSaturationKeepsItsOwnWater) {
+  struct Case {
+    const char* part;
+    int element;  // the record's part routed
+  };
+  for (const Case c : {Case{"run-on", HYD_SURQ}, Case{"lateral flow", HYD_LATQ}}) {
+    SCOPED_TRACE(c.part);
+    SetUp();
+    unit(0.2f, 1.0f, 0.0f, 0.0f);
+    HRU_HA(1) = 20.0f;
+    SOL_K(1, 1) = 1000.0f;  // the run-on soaks in
+    for (int l = 1; l <= 4; ++l) SOL_ST(l, 1) = SOL_UL(l, 1);
+    ISEP_OPT(1) = 1;
+    I_SEP(1) = 2;
+    ISEP_TYP(1) = 1;
+    SOL_ST(2, 1) = SOL_UL(2, 1) + 0.5f;  // 100 m3 over the 20 ha
+    SOL_SW(1) = static_cast<float>(soil_water(1));
+    VAROUTE(c.element, 1) = 20.0f;  // 0.1 mm over the HRU
+    VAROUTE(HYD_FLOW, 1) = 20.0f;
+    CMD_NUM8 = 1;
+    const double before = soil_water(1);
+    ROUTELS(1);
+    const double handed = static_cast<double>(VAROUTE(HYD_FLOW, 2));
+    const double kept = (soil_water(1) - before) * 200.0;
+    EXPECT_LE(handed, 20.0 + 1e-3);
+    EXPECT_GE(kept, -1e-3);
+    EXPECT_NEAR(kept + handed, 20.0, 0.05);
+    EXPECT_GE(SOL_ST(2, 1), SOL_UL(2, 1) + 0.5f - 1e-5f);
+  }
+}
+
 // The part of an HRU that lies in the receiving unit takes its run-on, and
 // the HRU keeps that water over its whole area: what it keeps and what it
 // hands on add up to what was routed. Its septic system's effluent of the

@@ -416,23 +416,44 @@ TEST_F(ReservoirTest, SubDailyStepsAddUpToTheDay) {
   EXPECT_FALSE(io::reservoir_daily_outflow_file(1).next_line());
 }
 
-// A trace of sediment (below 1e-6 t) in the daily inflow record counts as
-// none for a lake that takes the day; a lake fed by the steps leaves the
-// inflow store's day as it is, in agreement with its steps.
-TEST_F(ReservoirTest, ATraceOfInflowSedimentIsClearedOnlyWhereTheLakeTakesTheDay) {
-  for (const int option : {0, 3}) {
-    SCOPED_TRACE(option);
-    TIME_STEP_OPTION = option;
-    VAROUTE(HYD_FLOW, kIn) = 240.0f;
+// A trace of sediment in the day's inflow (below 1e-6 t) counts as none where
+// the lake takes its inflow by the day. In steps the lake takes its steps'
+// sediment, trace or not, and the inflow's day keeps its trace, so that it
+// sums its steps; a lake not yet built hands the same day and steps on.
+TEST_F(ReservoirTest, ATraceOfSedimentCountsAsNoneOnlyWhereTheLakeTakesTheDay) {
+  struct Case {
+    int option;
+    bool built;
+    float day_after;  // the inflow's day sediment after the command (t)
+  };
+  for (const Case c : {Case{0, true, 0.0f}, Case{3, true, 4.8e-7f}, Case{3, false, 4.8e-7f}}) {
+    SCOPED_TRACE("time-step option " + std::to_string(c.option) + (c.built ? ", built" : ", not yet built"));
+    SetUp();
+    TIME_STEP_OPTION = c.option;
+    if (!c.built) {
+      IYRES(1) = 2001;
+      MORES(1) = 7;
+    }
+    RES_VOL(1) = 300000.0f;
+    VAROUTE(HYD_FLOW, kIn) = 2400.0f;
     VAROUTE(HYD_SED, kIn) = 4.8e-7f;
     for (int k = 1; k <= 24; ++k) {
-      HHVAROUTE(HYD_FLOW, kIn, k) = 10.0f;
-      HHVAROUTE(HYD_SED, kIn, k) = 2e-8f;
+      HHVAROUTE(HYD_FLOW, kIn, k) = 100.0f;
+      HHVAROUTE(HYD_SED, kIn, k) = 2.0e-8f;
     }
-    RESINIT();
-    EXPECT_EQ(VAROUTE(HYD_SED, kIn), option == 3 ? 4.8e-7f : 0.0f);
-    EXPECT_EQ(RES_SED_IN, option == 3 ? 2e-8f : 0.0f);
-    EXPECT_EQ(HHVAROUTE(HYD_SED, kIn, 24), 2e-8f);
+    ROUTRES();
+    EXPECT_FLOAT_EQ(VAROUTE(HYD_SED, kIn), c.day_after);
+    if (c.option != 3) continue;
+    double in_steps = 0.0, out_steps = 0.0;
+    for (int k = 1; k <= 24; ++k) {
+      in_steps += d(HHVAROUTE(HYD_SED, kIn, k));
+      out_steps += d(HHVAROUTE(HYD_SED, kOut, k));
+    }
+    EXPECT_NEAR(d(VAROUTE(HYD_SED, kIn)), in_steps, 1e-12);
+    EXPECT_NEAR(d(VAROUTE(HYD_SED, kOut)), out_steps, 1e-12);
+    if (c.built) {
+      EXPECT_NEAR(d(RES_SED_IN), in_steps, 1e-12);
+    }
   }
 }
 
