@@ -665,6 +665,11 @@ HRU_CASES = [
      lambda: hru_case([(k, 5.0 if k % 2 else 1.0, 0.01 if k > 10 else 0.0,
                         dict(RAINY, SURQ_GENmm=5.0 if k % 2 else 0.0)) for k in range(1, 101)],
                       rain=(3, 0.2, 0.0, 0))[0], "law 3: HRU 1: nitrate of the runoff: 5 of its 50 days"),
+    # 5 mm of runoff a day of which 1 mm reaches the channel: the lag's store grows by 4 mm
+    # a day, and from day 3 on it lets out too little of the day's rain nitrate to print
+    ("runoff of a slow lag whose store takes the day's rain nitrate below a printed load",
+     lambda: hru_case([(k, 1.0, 0.01 if k < 3 else 0.0, dict(RAINY, SURQ_GENmm=5.0)) for k in range(1, 101)],
+                      rain=(3, 0.2, 0.0, 0))[0], ""),
     ("runoff of a daily lag without the nitrate of its rain (its store unknown)",
      lambda: hru_case([(k, 5.0 if k % 2 else 1.0, 0.01 if k > 10 else 0.0,
                         dict(RAINY, SURQ_GENmm=5.0 if k % 2 else 0.0)) for k in range(1, 101)],
