@@ -77,10 +77,15 @@ often as its stores need, each run the same watershed. The records are then read
      water and, where their
      seepage leaves the
      aquifer's flow as it was, none of the groundwater's); an
-     HRU's runoff days carry nitrate or soluble P (of an HRU with urban loads, a pond or
-     a wetland, the days its own pervious soil yields 1 mm of the runoff past them: the
-     urban build-up and wash-off and the ponds' and wetlands' water bring loads of their
-     own), its days of lateral flow nitrate where
+     HRU's runoff carries at least the nitrate the day's rain gives it: the rain's nitrate
+     joins the surface layer just before the layer gives the runoff its own, at the
+     layer's concentration times the nitrate percolation coefficient, of which the runoff
+     lag lets through the share of the water it lets through and a filter strip what it
+     does not trap (a runoff of no rain may carry none: a crop's uptake empties the
+     surface layer of nitrate, and its soluble P may lie below the records' last
+     decimal; an HRU with urban loads, a pond, a wetland, a pothole, a septic system or
+     scheduled practices is not held, their water bringing or taking loads of its own),
+     its days of lateral flow nitrate where
      it lies less than 49.83 m from the stream (farther, all of it is removed on the way);
   4. oxygen within saturation: no store-day or step above 1.01 x saturation at the
      temperature it carries (an add store: its inflows' saturations mixed, a transfer's

@@ -114,6 +114,11 @@ FAULTS = [
             "RK3(r) * f1024 * b), std::min(b, 1.0e-5f));",
             "RK3(r) * f1024 * b), 1.0e-5f);")],
           ["instream-2", "seed-2018"]),
+    Fault("m", "the runoff takes no nitrate from the surface layer",
+          [("src/land/nutrients/nlch.cpp",
+            "      surqno3 = surqno3 + taken;\n",
+            "      surqno3 = surqno3 + 0.0f * taken;\n")],
+          ["seed-2000", "seed-5"]),
 ]
 
 LAW_LINE = re.compile(r"^(?:expected until mended: )?((\S+): law (\d+): .*)$")

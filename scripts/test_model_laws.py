@@ -453,7 +453,7 @@ UNIT_CASES = [
 # the HRU records' columns of the fixture: the laws' and the soil balance's, PRECIPmm first
 # (the balance finds the values under a heading of 66 ten-column fields at least)
 HRU_COLUMNS = ["PRECIPmm"] + [n for n in m.HRU_NAMES if n != "PRECIPmm"] + \
-    ["IRRmm", "SW_INITmm", "LATQGENmm", "QTILEmm", "SNOmm", "SNOFALLmm", "SNOMELTmm", "SEDPkg/ha"]
+    ["IRRmm", "SW_INITmm", "LATQGENmm", "QTILEmm", "SNOmm", "SNOFALLmm", "SNOMELTmm", "SEDPkg/ha", "NRAINkg/ha", "TLOSSmm"]
 HRU_COLUMNS += ["FILL%d" % k for k in range(70 - len(HRU_COLUMNS))]
 
 
@@ -618,12 +618,34 @@ def landscape_allowance(flags):
     return [str(m.ALLOWANCES.get("seed-%d" % (990001 + len(flags)), {}).get("std_fields", ()))]
 
 
+def write_rain_inputs(d, rain, urban):
+    """basins.bsn's time-step option (line 18) and nitrate percolation coefficient (line
+    30), HRU 1's filter strip (management line 14, where no urban land type writes the
+    file) and file.cio's unprinted warm-up years (line 60) of rain = (option, perco,
+    FILTERW, warm-up years)."""
+    B = ["%16.3f    | line %d" % (0.0, n) for n in range(1, 40)]
+    B[17], B[29] = "%16d    | TIME_STEP_OPTION" % rain[0], "%16.3f    | NO3_PERC_COEF" % rain[1]
+    with open(os.path.join(d, "basins.bsn"), "w") as f:
+        f.write("\n".join(B) + "\n")
+    if urban is None:
+        M = ["%16.3f    | line %d" % (0.0, n) for n in range(1, 30)]
+        M[13] = "%16.3f    | FILTERW" % rain[2]
+        with open(os.path.join(d, "h1.mgt"), "w") as f:
+            f.write("\n".join(M) + "\n")
+    with open(os.path.join(d, "file.cio"), encoding="latin-1") as f:
+        cio = f.read().split("\n")
+    cio[59] = "%16d    | warm-up years not printed" % rain[3]
+    with open(os.path.join(d, "file.cio"), "w") as f:
+        f.write("\n".join(cio))
+
+
 def hru_case(days, std=None, keep=("soil balance", "output.std"), settling=None, general=None, stores=None,
-             urban=None):
+             urban=None, rain=None):
     """An HRU's days of runoff and nitrate (day, runoff, nitrate[, {column: value}]) in an
     output.hru of its own, with output.std's line of the year (std: {field: value}) and,
     where given, its general file (`general`), pond and wetland and urban land type
-    (write_hru_inputs); the failures of the laws on the land (those of `keep` only where
+    (write_hru_inputs) and what its runoff's nitrate from the rain is read with
+    (write_rain_inputs); the failures of the laws on the land (those of `keep` only where
     asked)."""
     d = tempfile.mkdtemp(prefix="model-laws-selftest.")
     rows = []
@@ -632,8 +654,10 @@ def hru_case(days, std=None, keep=("soil balance", "output.std"), settling=None,
         v.update(t[3] if len(t) > 3 else {})
         rows.append((t[0], v))
     write_hru_records(d, rows)
-    if general is not None or stores is not None or urban is not None:
+    if general is not None or stores is not None or urban is not None or rain is not None:
         write_hru_inputs(d, general or {}, stores, urban)
+    if rain is not None:
+        write_rain_inputs(d, rain, urban)
     if std is not None:
         sums = {n: sum(v.get(n, 0.0) for _, v in rows) for n in HRU_COLUMNS}
         vals = [std.get(field, sums.get(col, 0.0) if col else 0.0) for field, col in m.STD_FIELDS]
@@ -648,33 +672,67 @@ def hru_case(days, std=None, keep=("soil balance", "output.std"), settling=None,
     return [l for l in rep.lines() if not any(k in l for k in keep) or std is not None or keep == ()], counts
 
 
+# a day of 5 mm of runoff from 20 mm of rain holding 1 mg/L of nitrate (0.2 kg/ha): with the
+# nitrate percolation coefficient 0.2 the surface layer gives the runoff at least
+# 5 x 0.2 x 0.2 x (1 - exp(-35 / 10)) / 35 = 0.0055 kg/ha, whatever its water leaving
+# (at most the 20 mm of rain, the 5 mm of runoff and the 10 mm the layer holds)
+RAINY = {"PRECIPmm": 20.0, "NRAINkg/ha": 0.2, "SURQ_GENmm": 5.0}
+RAIN = (0, 0.2, 0.0, 0)  # daily runoff lag, coefficient 0.2, no filter strip, every year printed
+
+
+def rain_days(first_without=10, runoff=5.0, nitrate=0.01, generated=None, **over):
+    return [(k, runoff, nitrate if k > first_without else 0.0,
+             dict(RAINY, SURQ_GENmm=generated or runoff, **over)) for k in range(1, 101)]
+
+
 HRU_CASES = [
     ("runoff carrying nitrate", lambda: hru_case([(k, 2.0, 0.01) for k in range(1, 101)])[0], ""),
-    ("runoff without its loads", lambda: hru_case([(k, 2.0, 0.01 if k > 10 else 0.0) for k in range(1, 101)])[0],
-     "law 3: HRU 1: nitrate and soluble P of the runoff: 10 of its 100 days of 1 mm of runoff or more "
-     "carry neither (10.0 %, at most 2 %), the first year 2001 day 1: 2.000 mm"),
+    # the irrigation runoff of a summer's crop whose uptake has emptied the surface layer
+    # of nitrate and left it a soluble P below the records' last decimal: the Parts give
+    # the runoff none of either, so no share of such days is a fault
+    ("runoff of no rain without printed loads",
+     lambda: hru_case([(k, 2.0, 0.01 if k > 10 else 0.0) for k in range(1, 101)], rain=RAIN)[0], ""),
     ("a few tenths of a millimetre too little to carry a printed load",
      lambda: hru_case([(k, 0.3, 0.0) for k in range(1, 101)])[0], ""),
+    ("runoff carrying the nitrate of its rain", lambda: hru_case(rain_days(0), rain=RAIN)[0], ""),
+    ("runoff without the nitrate of its rain", lambda: hru_case(rain_days(), rain=RAIN)[0],
+     "law 3: HRU 1: nitrate of the runoff: 10 of its 100 days whose rain gives the runoff a printed nitrate carry "
+     "less, the first year 2001 day 1: 0.000 kg/ha in 5.000 mm, at least 0.0055 of the 0.200 kg/ha the rain put "
+     "into the surface layer"),
+    ("a little rain nitrate, too little for a printed load in the runoff",
+     lambda: hru_case(rain_days(**{"NRAINkg/ha": 0.02}), rain=RAIN)[0], ""),
+    # 30 m of filter strip trap all of the runoff's dissolved loads (0.367 x 30 ** 0.2967 > 1)
+    ("runoff without the nitrate of its rain past a filter strip of 30 m",
+     lambda: hru_case(rain_days(), rain=(0, 0.2, 30.0, 0))[0], ""),
+    ("runoff without the nitrate of its rain past a filter strip of 1 m",
+     lambda: hru_case(rain_days(), rain=(0, 0.2, 1.0, 0))[0], "law 3: HRU 1: nitrate of the runoff: 10 of its 100"),
+    # the lag holds the day's runoff back: 0.5 of 5 mm reaches the channel each day, its
+    # store unknown where the first year goes unprinted; by the day the lag lets out of
+    # the day's loads at least today's release less yesterday's, over the runoff
+    ("runoff of a lag of unknown store without the nitrate of its rain (steps)",
+     lambda: hru_case(rain_days(runoff=0.5, generated=5.0), rain=(3, 0.2, 0.0, 1))[0], ""),
+    ("runoff of a lag without the nitrate of its rain (steps, the store known)",
+     lambda: hru_case([(k, 5.0 if k % 2 else 1.0, 0.01 if k > 10 else 0.0,
+                        dict(RAINY, SURQ_GENmm=5.0 if k % 2 else 0.0)) for k in range(1, 101)],
+                      rain=(3, 0.2, 0.0, 0))[0], "law 3: HRU 1: nitrate of the runoff: 5 of its 50 days"),
+    # 5 mm of runoff a day of which 1 mm reaches the channel: the lag's store grows by 4 mm
+    # a day, and from day 3 on it lets out too little of the day's rain nitrate to print
+    ("runoff of a slow lag whose store takes the day's rain nitrate below a printed load",
+     lambda: hru_case([(k, 1.0, 0.01 if k < 3 else 0.0, dict(RAINY, SURQ_GENmm=5.0)) for k in range(1, 101)],
+                      rain=(3, 0.2, 0.0, 0))[0], ""),
+    ("runoff of a daily lag without the nitrate of its rain (its store unknown)",
+     lambda: hru_case([(k, 5.0 if k % 2 else 1.0, 0.01 if k > 10 else 0.0,
+                        dict(RAINY, SURQ_GENmm=5.0 if k % 2 else 0.0)) for k in range(1, 101)],
+                      rain=(0, 0.2, 0.0, 1))[0], "law 3: HRU 1: nitrate of the runoff: 4 of its 49 days"),
     # a pond and a wetland take 90 % of the HRU's runoff with its loads and release their
-    # own water, settled of N and P: 2 mm of it reach the channel without a printed load
-    # on 10 days whose generated runoff is 3 mm, 0.3 mm of it the soil's past them
-    ("a pond's and a wetland's water without a printed load",
-     lambda: hru_case([(k, 2.0, 0.01 if k > 10 else 0.0, {"SURQ_GENmm": 3.0}) for k in range(1, 101)],
-                      stores=(0.6, 0.3))[0], ""),
-    ("runoff without its loads past a pond and a wetland",
-     lambda: hru_case([(k, 2.0, 0.01 if k > 10 else 0.0, {"SURQ_GENmm": 20.0}) for k in range(1, 101)],
-                      stores=(0.6, 0.3))[0],
-     "law 3: HRU 1: nitrate and soluble P of the runoff: 10 of its 100 days"),
-    # an urban HRU whose impervious 67 % bring the build-up's wash-off in place of the
-    # soil's loads: 1.2 mm of runoff, 0.4 mm of it from the soil
-    ("urban wash-off without a printed load",
-     lambda: hru_case([(k, 1.2, 0.01 if k > 10 else 0.0) for k in range(1, 101)], urban=(2, 3, 0.67))[0], ""),
-    ("runoff without its loads from an urban HRU's pervious soil",
-     lambda: hru_case([(k, 4.0, 0.01 if k > 10 else 0.0) for k in range(1, 101)], urban=(2, 3, 0.67))[0],
-     "law 3: HRU 1: nitrate and soluble P of the runoff: 10 of its 100 days"),
+    # own water, settled of N and P; an urban HRU's impervious 67 % bring the build-up's
+    # wash-off in place of the soil's loads: neither runoff is its soil's alone
+    ("a pond's and a wetland's water without the nitrate of the rain",
+     lambda: hru_case(rain_days(), stores=(0.6, 0.3), rain=RAIN)[0], ""),
+    ("urban wash-off without the nitrate of the rain",
+     lambda: hru_case(rain_days(), urban=(2, 3, 0.67), rain=RAIN)[0], ""),
     ("urban land without urban loads (IURBAN 0): its runoff is its soil's",
-     lambda: hru_case([(k, 1.2, 0.01 if k > 10 else 0.0) for k in range(1, 101)], urban=(0, 3, 0.67))[0],
-     "law 3: HRU 1: nitrate and soluble P of the runoff: 10 of its 100 days"),
+     lambda: hru_case(rain_days(), urban=(0, 3, 0.67), rain=RAIN)[0], "law 3: HRU 1: nitrate of the runoff: 10 of"),
     ("lateral flow carrying its nitrate",
      lambda: hru_case([(k, 2.0, 0.01, {"LATQCNTmm": 1.5, "LNO3kg/ha": 0.002}) for k in range(1, 101)])[0], ""),
     ("lateral flow without its nitrate",
@@ -1596,8 +1654,10 @@ BREAKS = [
      "held = [f for f in failures if owner(f) in expected]"),
     ("law 7: a short step save passes", 'tally["whole"] = tally["whole"] and next(it, None) == row[:3]',
      'tally["whole"] = True'),
-    ("law 3: runoff without its loads passes", "if b > share * n and b > 1:\n            y, dd, q = first_bare[h]",
-     "if False:\n            y, dd, q = first_bare[h]"),
+    ("law 3: runoff without the nitrate of its rain passes", 'if v["NSURQkg/ha"] + 0.0005 < least:', "if False:"),
+    ("law 3: the runoff's nitrate of its rain past any filter strip", "out[h] = 1.0 - min(max(0.367 * w ** 0.2967",
+     "out[h] = 1.0 - 0 * min(max(0.367 * w ** 0.2967"),
+    ("law 3: the runoff lag's store taken as empty", "share = c / (stored + q)", "share = c / q"),
     ("law 3: lateral flow without its nitrate passes", 'if v["LNO3kg/ha"] == 0:', "if False:"),
     ("law 1: groundwater nitrate in no flow passes", 'if v["GW_Qmm"] == 0:', "if False:"),
     ("law 4: oxygen above saturation passes", "if c > limit:", "if c > 100 * limit:"),

@@ -2,13 +2,14 @@
 output.sub (law 2), the HRUs' loads with their water, the soil balance and output.std's
 yearly lines (laws 1, 3 and 5), and the subbasins' sediment-borne loads.
 """
+import math
 import os
 import re
 import subprocess
 import sys
 
-from .records import (CBOD, CHLA, columns, command, DOX, hru_general, hru_lines, hru_soil_runoff_share, ITEMS,
-    line_value, LOADS, MINP, NO3, ORGN, ORGP, printed_days, read_records, ROOT, SED, store_name, W, when)
+from .records import (CBOD, CHLA, columns, command, DOX, hru_general, hru_lines, hru_rain_runoff,
+    hru_soil_runoff_share, ITEMS, line_value, LOADS, MINP, NO3, ORGN, ORGP, printed_days, read_records, ROOT, SED, store_name, W, when)
 from .configs import CONFIGS
 from .channels import transfers
 
@@ -193,20 +194,64 @@ STD_FIELDS = (("PREC", "PRECIPmm"), ("SURQ", "SURQ_GENmm"), ("LATQ", "LATQCNTmm"
               ("TILENO3", "TNO3kg/ha"))
 
 
+# the HRU columns the runoff's nitrate from the rain is bound with
+RAIN_RUNOFF_NAMES = ("NRAINkg/ha", "SNOMELTmm", "IRRmm", "QTILEmm", "TLOSSmm")
+
+
+def rain_runoff_nitrate(v, passed, perco):
+    """The least nitrate (kg/ha) an HRU-day's runoff reaching the channel carries from the
+    day's rain nitrate, by the Parts and the records' three decimals (0 where they bound
+    none): the rain's nitrate r joins the surface layer just before the layer gives the
+    runoff its nitrate, so the layer holds at least r then; the runoff q takes
+    q x perco x m / w, where m = r x (1 - exp(-w / s)) is the share of the pool the layer's
+    water w leaving today reaches (the runoff, the percolation and lateral flow out of it,
+    tile flow where drained there: at most the water that entered the layer, the rain,
+    melt, irrigation and run-on, its runoff and the 10 mm it holds at most) and s the
+    water it holds at saturation out of reach of anion exclusion (10 mm at most), and at
+    most r itself; the runoff lag lets out of the day's nitrate the share `passed` of the
+    water it held and took in today (rain_lag_share)."""
+    r = v["NRAINkg/ha"] - 0.0005
+    q = v["SURQ_GENmm"] - 0.0005
+    if r <= 0 or q <= 0 or passed <= 0:
+        return 0.0
+    w = v["PRECIPmm"] + v["SNOMELTmm"] + v["IRRmm"] + v["SURQ_GENmm"] + v["QTILEmm"] + 10.0 + 0.003
+    taken = min(q * perco * r * (1.0 - math.exp(-w / 10.0)) / w, r)
+    return taken * min(1.0, passed)
+
+
+def rain_lag_share(v, stored, before, daily):
+    """The least share of the day's runoff q and its loads that the runoff lag lets reach
+    the channel today: c / (stored + q), c the runoff reaching the channel, of the water the
+    lag held (`stored`, at most; None where unknown) and took in; by the day (`daily`) the
+    lag lets out the same share b of what it holds every day, so that what it held from
+    the day before gives today b x its store = (1 - b) x yesterday's release, at most that
+    release (`before`: yesterday's runoff reaching the channel and its transmission losses,
+    None where unprinted), and b x q is at least the runoff reaching the channel today less
+    it. With the three decimals of each."""
+    q, c = v["SURQ_GENmm"] + 0.0005, v["SURQ_CNTmm"] - 0.0005
+    share = 0.0
+    if stored is not None:
+        share = c / (stored + q)
+    if daily and before is not None:
+        share = max(share, (c - before - 0.001) / q)
+    return min(1.0, share)
+
+
 def hru_laws(rep, d, first_year, counts, allow, settling=None):
-    """Law 3 on the land (an HRU's runoff carries its nitrate or soluble P, its lateral flow
-    its nitrate), law 5's soil
+    """Law 3 on the land (an HRU's runoff carries the nitrate its rain gives it, its lateral
+    flow its nitrate), law 5's soil
     balance and output.std's watershed lines, and the runoff-day count of law 6; returns
     each HRU's subbasin."""
     cols = columns(os.path.join(d, "hru.dat"), 1)
     years = {}   # (year) -> {name: area-weighted sum}
     area = {}
-    runoff, bare, first_bare = {}, {}, {}
     lateral, lat_bare, first_lat = {}, {}, {}
     bare_days = 0
     last = {}
     unborne, worst_unborne, hru_sub = {}, {}, {}
-    soil_share = hru_soil_runoff_share(d)
+    rained, short, first_short, lag_store, lag_before = {}, {}, {}, {}, {}
+    rain = hru_rain_runoff(d)
+    extra = [k for k in RAIN_RUNOFF_NAMES if k in cols]
     with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
         for l in f:
             t = l.split()
@@ -214,7 +259,7 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
                 continue
             try:
                 day, a = int(t[5]), float(t[6])
-                v = {k: float(l[cols[k][0]:cols[k][0] + cols[k][1]]) for k in HRU_NAMES}
+                v = {k: float(l[cols[k][0]:cols[k][0] + cols[k][1]]) for k in HRU_NAMES + tuple(extra)}
             except (ValueError, KeyError):
                 continue
             if day > 366:
@@ -226,19 +271,22 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
             last[h] = (day, yr)
             area[h] = a
             if v["SURQ_CNTmm"] > 0.1:
-                loadless = v["NSURQkg/ha"] == 0 and v["SOLPkg/ha"] == 0
-                bare_days += loadless
-                # the law: runoff of a millimetre or more, whose loads the records' three
-                # decimals (kg/ha) show; of an HRU with urban loads, a pond or a wetland,
-                # a millimetre or more of its generated runoff from its own pervious soil
-                # that passes no store (the urban build-up and wash-off, the pond and the
-                # wetland give their water loads of their own, which may print 0)
-                soil = soil_share.get(h)
-                if v["SURQ_CNTmm"] >= 1.0 and (soil is None or v["SURQ_GENmm"] * soil >= 1.0):
-                    runoff[h] = runoff.get(h, 0) + 1
-                    if loadless:
-                        bare[h] = bare.get(h, 0) + 1
-                        first_bare.setdefault(h, (yr, day, v["SURQ_CNTmm"]))
+                bare_days += v["NSURQkg/ha"] == 0 and v["SOLPkg/ha"] == 0
+            # law 3: the runoff carries the nitrate the day's rain gave the surface layer
+            if rain is not None and h in rain[0] and len(extra) == len(RAIN_RUNOFF_NAMES):
+                passed = rain_lag_share(v, lag_store.get(h, 0.0 if rain[3] else None), lag_before.get(h), rain[2])
+                lag_before[h] = v["SURQ_CNTmm"] + v["TLOSSmm"] + 0.001
+                least = rain_runoff_nitrate(v, passed, rain[1]) * rain[0][h]
+                if least >= 0.0006:
+                    rained[h] = rained.get(h, 0) + 1
+                    if v["NSURQkg/ha"] + 0.0005 < least:
+                        short[h] = short.get(h, 0) + 1
+                        first_short.setdefault(h, (yr, day, v, least))
+                if (v["SURQ_GENmm"] > 0 or v["SURQ_CNTmm"] > 0) and (rain[3] or h in lag_store):
+                    # the runoff lag's store, at most (what the tributary channels lose
+                    # left in it): what entered less what reached the channel, and the
+                    # three decimals of both
+                    lag_store[h] = max(0.0, lag_store.get(h, 0.0) + v["SURQ_GENmm"] - v["SURQ_CNTmm"]) + 0.001
             # law 1 on the land: no flow of water below 0 (the day's runoff after a pond or
             # pothole takes its share included), and the lateral flow's nitrate comes with it
             for k in ("SURQ_GENmm", "SURQ_CNTmm", "LATQCNTmm", "GW_Qmm", "WYLDmm"):
@@ -287,14 +335,13 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
         rep.fail(1, f"HRU {h}", "organic N and P and sediment P of the sediment",
                  f"{unborne[h]} days carry more than a tenth of their sediment's mass, the most {when(y, dd)}: "
                  f"{c:.3f} kg/ha on {sed:.3f} t/ha of sediment")
+    for h in sorted(short):
+        y, dd, v, least = first_short[h]
+        rep.fail(3, f"HRU {h}", "nitrate of the runoff",
+                 f"{short[h]} of its {rained[h]} days whose rain gives the runoff a printed nitrate carry less, the "
+                 f"first {when(y, dd)}: {v['NSURQkg/ha']:.3f} kg/ha in {v['SURQ_CNTmm']:.3f} mm, at least "
+                 f"{least:.4f} of the {v['NRAINkg/ha']:.3f} kg/ha the rain put into the surface layer")
     share = allow.get("hru_bare_share", 0.02)
-    for h in sorted(runoff):
-        n, b = runoff[h], bare.get(h, 0)
-        if b > share * n and b > 1:
-            y, dd, q = first_bare[h]
-            rep.fail(3, f"HRU {h}", "nitrate and soluble P of the runoff",
-                     f"{b} of its {n} days of 1 mm of runoff or more carry neither ({100.0 * b / n:.1f} %, at most "
-                     f"{100 * share:.0f} %), the first {when(y, dd)}: {q:.3f} mm, 0 kg/ha of each")
     # the lateral flow of an HRU at 49.83 m or more from the stream loses all its nitrate on
     # the way: the law holds where some of it remains
     general = hru_general(d)

@@ -576,6 +576,45 @@ def hru_soil_runoff_share(d):
     return out
 
 
+def hru_rain_runoff(d):
+    """What the runoff's nitrate from the day's rain nitrate is read with, where the Parts
+    bound it: ({HRU: the share of the runoff's dissolved loads its filter strip lets pass,
+    1 - 0.367 x FILTERW ** 0.2967 (management line 14) within 0 and 1}, the basin's nitrate
+    percolation coefficient, line 30 of basins.bsn, 0.2 where 0 or less, whether the runoff
+    lag works by the day, TIME_STEP_OPTION below 2 on line 18, and whether its store starts
+    the printed days empty, no warm-up years unprinted on file.cio line 60). Left out are the
+    HRUs whose runoff meets what brings or takes loads of its own after the soil gave its
+    nitrate: urban loads, a pond or a wetland (hru_soil_runoff_share), a pothole (general
+    lines 15 and 20: POT_FR and POT_VOLXMM above 0), a septic system (its file, the 7th
+    name) or scheduled practices (its operations file, the 6th name: a vegetated filter
+    strip, a grassed waterway, fixed removals). None where the files cannot be read."""
+    try:
+        empty = cio_value(d, 60) <= 0
+        with open(os.path.join(d, "basins.bsn"), encoding="latin-1") as f:
+            B = f.read().split("\n")
+    except (OSError, IndexError, ValueError):
+        return None
+    perco, daily = line_value(B, 30), line_value(B, 18) < 2
+    perco = perco if perco > 0 else 0.2
+    apart = hru_soil_runoff_share(d)
+    out = {}
+    for h, (_, files, _) in hru_lines(d).items():
+        if h in apart or (len(files) > 6 and (files[5] or files[6])):
+            continue
+        try:
+            with open(os.path.join(d, files[0]), encoding="latin-1") as f:
+                G = f.read().split("\n")
+            with open(os.path.join(d, files[1]), encoding="latin-1") as f:
+                M = f.read().split("\n")
+        except (OSError, IndexError):
+            continue
+        if line_value(G, 15) > 0 and line_value(G, 20) > 0:
+            continue
+        w = line_value(M, 14)
+        out[h] = 1.0 - min(max(0.367 * w ** 0.2967, 0.0), 1.0) if w > 0 else 1.0
+    return out, perco, daily, empty
+
+
 def hru_general(d):
     """{HRU: {"CANMX": mm, "DIS_STREAM": m}} from each HRU's general file (lines 9 and 29; a
     distance of 0 or less, or none, is 35 m)."""
