@@ -14,7 +14,8 @@ often as its stores need, each run the same watershed. The records are then read
 
   1. no load without its water: no store-day or store-step carries sediment, N, P,
      CBOD, pesticide, bacteria or a metal in no water, no HRU-day groundwater nitrate or
-     soluble P in no groundwater flow, no lateral-flow nitrate in no lateral flow, no
+     soluble P in no groundwater flow, no lateral-flow nitrate in no lateral flow (more
+     than 0.0005 mm holds at the concentration its lag store last showed), no
      flow of water below 0 (runoff, lateral, groundwater flow, water yield); no HRU-day or output.sub day organic N and P and
      sediment P above a tenth of the sediment's mass they leave on (counted for law 6 in
      the project's configurations; in a generated watershed failed away from its ponds,
@@ -77,8 +78,10 @@ often as its stores need, each run the same watershed. The records are then read
      HRU's runoff days carry nitrate or soluble P (of an HRU with urban loads, a pond or
      a wetland, the days its own pervious soil yields 1 mm of the runoff past them: the
      urban build-up and wash-off and the ponds' and wetlands' water bring loads of their
-     own), its days of lateral flow nitrate where
-     it lies less than 49.83 m from the stream (farther, all of it is removed on the way);
+     own), its days of 1 mm of lateral flow on which its soil leaches nitrate carry
+     nitrate where it lies less than 49.83 m from the stream (farther, all of it is
+     removed on the way; on other days its plants may have taken up the nitrate of every
+     layer the water leaves);
   4. oxygen within saturation: no store-day or step above 1.01 x saturation at the
      temperature it carries (an add store: its inflows' saturations mixed, a transfer's
      water in its steps at its source's day);

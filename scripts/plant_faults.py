@@ -114,6 +114,11 @@ FAULTS = [
             "RK3(r) * f1024 * b), std::min(b, 1.0e-5f));",
             "RK3(r) * f1024 * b), 1.0e-5f);")],
           ["instream-2", "seed-2018"]),
+    Fault("m", "lateral flow leaves every soil layer without its nitrate",
+          [("src/land/nutrients/nlch.cpp",
+            "    lat = std::min(lat, no3);\n",
+            "    lat = 0.0f * std::min(lat, no3);\n")],
+          ["seed-2000"]),
 ]
 
 LAW_LINE = re.compile(r"^(?:expected until mended: )?((\S+): law (\d+): .*)$")
