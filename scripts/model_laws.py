@@ -14,7 +14,8 @@ often as its stores need, each run the same watershed. The records are then read
 
   1. no load without its water: no store-day or store-step carries sediment, N, P,
      CBOD, pesticide, bacteria or a metal in no water, no HRU-day groundwater nitrate or
-     soluble P in no groundwater flow, no lateral-flow nitrate in no lateral flow, no
+     soluble P in no groundwater flow, no lateral-flow nitrate in no lateral flow (more
+     than 0.0005 mm holds at the concentration its lag store last showed), no
      flow of water below 0 (runoff, lateral, groundwater flow, water yield); no HRU-day or output.sub day organic N and P and
      sediment P above a tenth of the sediment's mass they leave on (counted for law 6 in
      the project's configurations; in a generated watershed failed away from its ponds,
@@ -85,8 +86,10 @@ often as its stores need, each run the same watershed. The records are then read
      surface layer of nitrate, and its soluble P may lie below the records' last
      decimal; an HRU with urban loads, a pond, a wetland, a pothole, a septic system or
      scheduled practices is not held, their water bringing or taking loads of its own),
-     its days of lateral flow nitrate where
-     it lies less than 49.83 m from the stream (farther, all of it is removed on the way);
+     its days of 1 mm of lateral flow on which its soil leaches nitrate carry
+     nitrate where it lies less than 49.83 m from the stream (farther, all of it is
+     removed on the way; on other days its plants may have taken up the nitrate of every
+     layer the water leaves);
   4. oxygen within saturation: no store-day or step above 1.01 x saturation at the
      temperature it carries (an add store: its inflows' saturations mixed, a transfer's
      water in its steps at its source's day);

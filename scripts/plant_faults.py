@@ -119,6 +119,11 @@ FAULTS = [
             "      surqno3 = surqno3 + taken;\n",
             "      surqno3 = surqno3 + 0.0f * taken;\n")],
           ["seed-2000", "seed-5"]),
+    Fault("n", "lateral flow leaves every soil layer without its nitrate",
+          [("src/land/nutrients/nlch.cpp",
+            "    lat = std::min(lat, no3);\n",
+            "    lat = 0.0f * std::min(lat, no3);\n")],
+          ["seed-2000"]),
 ]
 
 LAW_LINE = re.compile(r"^(?:expected until mended: )?((\S+): law (\d+): .*)$")

@@ -5,6 +5,7 @@ yearly lines (laws 1, 3 and 5), and the subbasins' sediment-borne loads.
 import math
 import os
 import re
+import struct
 import subprocess
 import sys
 
@@ -245,7 +246,8 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
     cols = columns(os.path.join(d, "hru.dat"), 1)
     years = {}   # (year) -> {name: area-weighted sum}
     area = {}
-    lateral, lat_bare, first_lat = {}, {}, {}
+    lateral, lat_bare = {}, {}
+    lat_conc = {}  # each HRU's lateral-flow lag store: its concentration (kg/ha per mm) as last seen
     bare_days = 0
     last = {}
     unborne, worst_unborne, hru_sub = {}, {}, {}
@@ -260,6 +262,8 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
             try:
                 day, a = int(t[5]), float(t[6])
                 v = {k: float(l[cols[k][0]:cols[k][0] + cols[k][1]]) for k in HRU_NAMES + tuple(extra)}
+                if "LATQGENmm" in cols:  # the lateral flow the soil gave, before its lag
+                    v["LATQGENmm"] = float(l[cols["LATQGENmm"][0]:cols["LATQGENmm"][0] + cols["LATQGENmm"][1]])
             except (ValueError, KeyError):
                 continue
             if day > 366:
@@ -292,9 +296,7 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
             for k in ("SURQ_GENmm", "SURQ_CNTmm", "LATQCNTmm", "GW_Qmm", "WYLDmm"):
                 if v[k] < 0:
                     rep.fail(1, f"HRU {h}", f"water below 0 ({k})", f"{when(yr, day)}: {v[k]:.3f} mm")
-            # (flow printed as 0 is below 0.0005 mm: more than 0.0015 kg/ha in it is above
-            # 300 mg/L, more than any soil water holds)
-            if v["LATQCNTmm"] == 0 and v["LNO3kg/ha"] > 0.0015:
+            if lateral_no3_unborne(v, lat_conc, h):
                 rep.fail(1, f"HRU {h}", "nitrate of the lateral flow",
                          f"{when(yr, day)}: {v['LNO3kg/ha']:.3f} kg/ha in 0 mm of lateral flow")
             # law 1 on the land: the groundwater flow's nitrate and soluble P come with it
@@ -312,12 +314,11 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
                 if carried > worst_unborne.get(h, (0.0,))[0]:
                     worst_unborne[h] = (carried, v["SYLDt/ha"], yr, day)
             # lateral flow of a millimetre or more reaching the channel carries the
-            # soil's nitrate
-            if v["LATQCNTmm"] >= 1.0:
+            # soil's nitrate while its bottom layer leaches nitrate (lateral_no3_law)
+            if v["LATQCNTmm"] >= 1.0 and v["NO3Lkg/ha"] > 0:
                 lateral[h] = lateral.get(h, 0) + 1
                 if v["LNO3kg/ha"] == 0:
-                    lat_bare[h] = lat_bare.get(h, 0) + 1
-                    first_lat.setdefault(h, (yr, day, v["LATQCNTmm"]))
+                    lat_bare.setdefault(h, []).append((yr, day, v["LATQCNTmm"], v["NO3Lkg/ha"]))
             acc = years.setdefault(yr, {})
             acc["area-days"] = acc.get("area-days", 0.0) + a
             for k in HRU_NAMES:
@@ -342,18 +343,8 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
                  f"first {when(y, dd)}: {v['NSURQkg/ha']:.3f} kg/ha in {v['SURQ_CNTmm']:.3f} mm, at least "
                  f"{least:.4f} of the {v['NRAINkg/ha']:.3f} kg/ha the rain put into the surface layer")
     share = allow.get("hru_bare_share", 0.02)
-    # the lateral flow of an HRU at 49.83 m or more from the stream loses all its nitrate on
-    # the way: the law holds where some of it remains
     general = hru_general(d)
-    for h in sorted(lateral):
-        n, b = lateral[h], lat_bare.get(h, 0)
-        if h in general and lateral_no3_removed(general[h]["DIS_STREAM"]) >= 1.0:
-            continue
-        if b > share * n and b > 1:
-            y, dd, q = first_lat[h]
-            rep.fail(3, f"HRU {h}", "nitrate of the lateral flow",
-                     f"{b} of its {n} days of 1 mm of lateral flow or more carry none ({100.0 * b / n:.1f} %, at most "
-                     f"{100 * share:.0f} %), the first {when(y, dd)}: {q:.3f} mm, 0 kg/ha")
+    lateral_no3_law(rep, lateral, lat_bare, share, general)
     # output.std's yearly lines against the HRUs' records
     total = sum(area.values())
     std = {}
@@ -560,6 +551,51 @@ def sub_sums(d):
     return sums
 
 
+def lateral_no3_unborne(v, conc, h):
+    """Law 1 on the lateral flow: its nitrate comes with its water. The lag store on the
+    way to the channel lets out the same share of its water and its nitrate each day, so
+    what it lets out keeps the store's concentration, which the HRU's last day of printed
+    lateral flow shows (`conc`: {HRU: kg/ha per mm}, kept up to date here from the day's
+    record `v`); a fertilised soil layer's water may hold a few thousand mg/L. A day whose flow prints 0
+    (below 0.0005 mm) fails with more nitrate than 0.0005 mm holds at that concentration
+    (at least 300 mg/L) and more than 0.0015 kg/ha. After a day the soil gave printed
+    lateral flow of which no printed part came out, the store holds that water's
+    concentration, unknown until the next day of printed flow."""
+    q, n = v["LATQCNTmm"], v["LNO3kg/ha"]
+    if q >= 0.001:
+        conc[h] = n / (q - 0.0005)  # the most the printed flow's rounding leaves
+        return False
+    if q == 0 and v.get("LATQGENmm", 0.0) > 0:
+        conc[h] = math.inf
+    return q == 0 and n > 0.0015 and n > 0.0005 * max(3.0, conc.get(h, 0.0))
+
+
+def lateral_no3_law(rep, lateral, bare, share, general):
+    """Law 3 on the lateral flow: a millimetre or more of it reaching the channel on a day
+    the HRU's bottom soil layer leaches nitrate carries nitrate (`lateral`: {HRU: count
+    of such days}, `bare`: {HRU: [(year, day, mm, leached kg/ha) of those carrying
+    none]}). A layer's water above field capacity leaves it downwards and sideways at one
+    concentration, so the layer that leaches nitrate out of the profile gives it to the
+    lateral flow too. On other days lateral flow may carry none: the plants can take up
+    every layer's nitrate while the soil is too cold to nitrify the ammonium its organic
+    matter gives, and a layer below the roots drains water that brought no nitrate. The
+    law holds where some of the lateral flow's nitrate remains past the way to the stream
+    (its removal by distance below 1, `general`: hru_general's)."""
+    for h in sorted(lateral):
+        n, none = lateral[h], bare.get(h, [])
+        b = len(none)
+        if h in general and lateral_no3_removed(general[h]["DIS_STREAM"]) >= 1.0:
+            continue
+        if b > share * n and b > 1:
+            y, dd, q, leached = none[0]
+            rep.fail(3, f"HRU {h}", "nitrate of the lateral flow",
+                     f"{b} of its {n} days of 1 mm of lateral flow or more while the soil leaches nitrate carry none "
+                     f"({100.0 * b / n:.1f} %, at most {100 * share:.0f} %), the first {when(y, dd)}: {q:.3f} mm, "
+                     f"0 kg/ha, {leached:.3f} kg/ha leached")
+
+
 def lateral_no3_removed(distance):
-    """The share of an HRU's lateral-flow nitrate removed on its way to the stream."""
-    return min(max((2.18 * distance - 8.63) / 100.0, 0.0), 1.0)
+    """The share of an HRU's lateral-flow nitrate removed on its way to the stream, in the
+    program's single precision (all of it from 49.8303 m)."""
+    f = lambda x: struct.unpack("f", struct.pack("f", x))[0]
+    return min(max(f(f(f(f(2.18) * f(distance)) - f(8.63)) / f(100.0)), 0.0), 1.0)
