@@ -432,12 +432,13 @@ def write_cio(d, first_year, years, minutes=0):
         f.write("\n".join(L) + "\n")
 
 
-def write_hru_inputs(d, general, stores=None, urban=None):
+def write_hru_inputs(d, general, stores=None, urban=None, irrigation=None):
     """fig.fig, subbasin 1's file and HRU 1's general file in d: `general` {line: value} of
     the general file (9: canopy storage, 29: distance to the stream), its other lines 0;
     where given, the subbasin's pond file with `stores` (the parts of the HRU draining to
     its pond and wetland, each of 1e4 m3) and HRU 1's management file with `urban`
-    (IURBAN, URBLU, the land type's FIMP in a file.cio's urban database)."""
+    (IURBAN, URBLU, the land type's FIMP in a file.cio's urban database) or an
+    auto-irrigation operation drawing on `irrigation` (its source code)."""
     with open(os.path.join(d, "fig.fig"), "w") as f:
         f.write("%-10s%6d%6d%6d\n%10s%-13s\n" % (" subbasin", 1, 1, 1, "", "sub1.sub"))
     L = ["subbasin 1"] * 52 + ["               1    | HRUTOT"] + ["  heading"] * 8
@@ -447,11 +448,22 @@ def write_hru_inputs(d, general, stores=None, urban=None):
         P += ["Wetland", "%16.3f | WET_FR" % stores[1]] + ["%16.3f | line" % 1.0] * 21
         with open(os.path.join(d, "sub1.pnd"), "w") as f:
             f.write("\n".join(P) + "\n")
-    if urban is not None:
+    if urban is not None or irrigation is not None:
         M = ["%16d    | line %d" % (0, n) for n in range(1, 30)]
-        M[15], M[16] = "%16d    | IURBAN" % urban[0], "%16d    | URBLU" % urban[1]
+        if urban is not None:
+            M[15], M[16] = "%16d    | IURBAN" % urban[0], "%16d    | URBLU" % urban[1]
+        if irrigation is not None:
+            # 1 June: auto-irrigation (10) on soil water deficit from source `irrigation`
+            # of subbasin 1, efficiency 0.8, at most 30 mm, 7 % of it running off
+            op = list(" " * 92)
+            for a, b, v in ((0, 3, " 6"), (3, 6, "  1"), (16, 18, "10"), (18, 21, "  2"), (24, 27, "%3d" % irrigation),
+                            (35, 43, "  10.000"), (44, 50, " 0.800"), (50, 62, "   30.00000"), (62, 67, " 0.07"),
+                            (80, 92, "%12d" % 1)):
+                op[a:b] = list(v.rjust(b - a))
+            M += ["Operation schedule", "".join(op)]
         with open(os.path.join(d, "h1.mgt"), "w") as f:
             f.write("\n".join(M) + "\n")
+    if urban is not None:
         with open(os.path.join(d, "file.cio"), encoding="latin-1") as f:
             cio = f.read().split("\n")
         cio[52] = "urban.dat          | urban database"
@@ -569,7 +581,7 @@ def landscape_allowance(flags):
 
 
 def hru_case(days, std=None, keep=("soil balance", "output.std"), settling=None, general=None, stores=None,
-             urban=None):
+             urban=None, irrigation=None):
     """An HRU's days of runoff and nitrate (day, runoff, nitrate[, {column: value}]) in an
     output.hru of its own, with output.std's line of the year (std: {field: value}) and,
     where given, its general file (`general`), pond and wetland and urban land type
@@ -582,8 +594,8 @@ def hru_case(days, std=None, keep=("soil balance", "output.std"), settling=None,
         v.update(t[3] if len(t) > 3 else {})
         rows.append((t[0], v))
     write_hru_records(d, rows)
-    if general is not None or stores is not None or urban is not None:
-        write_hru_inputs(d, general or {}, stores, urban)
+    if general is not None or stores is not None or urban is not None or irrigation is not None:
+        write_hru_inputs(d, general or {}, stores, urban, irrigation)
     if std is not None:
         sums = {n: sum(v.get(n, 0.0) for _, v in rows) for n in HRU_COLUMNS}
         vals = [std.get(field, sums.get(col, 0.0) if col else 0.0) for field, col in m.STD_FIELDS]
@@ -624,6 +636,21 @@ HRU_CASES = [
      "law 3: HRU 1: nitrate and soluble P of the runoff: 10 of its 100 days"),
     ("urban land without urban loads (IURBAN 0): its runoff is its soil's",
      lambda: hru_case([(k, 1.2, 0.01 if k > 10 else 0.0) for k in range(1, 101)], urban=(0, 3, 0.67))[0],
+     "law 3: HRU 1: nitrate and soluble P of the runoff: 10 of its 100 days"),
+    # an HRU irrigated from its subbasin's shallow aquifer (source 3) every other day:
+    # the water applied brings no nitrate or soluble P, flushes the soil's surface, and its
+    # runoff part (2.4 mm, printed in IRRmm on the day it joins the runoff) carries only
+    # what that surface still holds
+    ("irrigation runoff off a soil its water flushed, without a printed load",
+     lambda: hru_case([(k, 2.4, 0.01 if k > 10 else 0.0, {"IRRmm": 2.4}) for k in range(1, 101)],
+                      irrigation=3)[0], ""),
+    ("runoff without its loads beyond an irrigated HRU's irrigation water",
+     lambda: hru_case([(k, 5.0, 0.01 if k > 10 else 0.0, {"IRRmm": 2.4}) for k in range(1, 101)],
+                      irrigation=3)[0],
+     "law 3: HRU 1: nitrate and soluble P of the runoff: 10 of its 100 days"),
+    ("the same runoff of an HRU no operation irrigates (its IRRmm run-on or septic water)",
+     lambda: hru_case([(k, 2.4, 0.01 if k > 10 else 0.0, {"IRRmm": 2.4}) for k in range(1, 101)],
+                      general={})[0],
      "law 3: HRU 1: nitrate and soluble P of the runoff: 10 of its 100 days"),
     ("lateral flow carrying its nitrate",
      lambda: hru_case([(k, 2.0, 0.01, {"LATQCNTmm": 1.5, "LNO3kg/ha": 0.002}) for k in range(1, 101)])[0], ""),

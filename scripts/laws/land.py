@@ -7,8 +7,8 @@ import re
 import subprocess
 import sys
 
-from .records import (CBOD, CHLA, columns, command, DOX, hru_general, hru_lines, hru_soil_runoff_share, ITEMS,
-    line_value, LOADS, MINP, NO3, ORGN, ORGP, printed_days, read_records, ROOT, SED, store_name, W, when)
+from .records import (CBOD, CHLA, columns, command, DOX, hru_general, hru_lines, hru_soil_runoff_share,
+    irrigation_sources, ITEMS, line_value, LOADS, MINP, NO3, ORGN, ORGP, printed_days, read_records, ROOT, SED, store_name, W, when)
 from .configs import CONFIGS
 from .channels import transfers
 
@@ -207,6 +207,12 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
     last = {}
     unborne, worst_unborne, hru_sub = {}, {}, {}
     soil_share = hru_soil_runoff_share(d)
+    # the HRUs an irrigation or auto-irrigation operation waters: the water applied brings
+    # no nitrate and no soluble P to the soil, whatever its source (a reach, a lake, an
+    # aquifer, outside), and its runoff carries only what the soil surface it runs over
+    # still holds, all but nothing once the irrigation has flushed it
+    irrigated = {h for h, (srcs, _) in irrigation_sources(d).items() if srcs}
+    irr_col = cols.get("IRRmm")
     with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
         for l in f:
             t = l.split()
@@ -215,6 +221,7 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
             try:
                 day, a = int(t[5]), float(t[6])
                 v = {k: float(l[cols[k][0]:cols[k][0] + cols[k][1]]) for k in HRU_NAMES}
+                irr = float(l[irr_col[0]:irr_col[0] + irr_col[1]]) if irr_col else 0.0
             except (ValueError, KeyError):
                 continue
             if day > 366:
@@ -234,7 +241,12 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
                 # that passes no store (the urban build-up and wash-off, the pond and the
                 # wetland give their water loads of their own, which may print 0)
                 soil = soil_share.get(h)
-                if v["SURQ_CNTmm"] >= 1.0 and (soil is None or v["SURQ_GENmm"] * soil >= 1.0):
+                own = None if soil is None else v["SURQ_GENmm"] * soil
+                if h in irrigated:
+                    # and of an irrigated HRU, beyond the day's irrigation water (IRRmm,
+                    # which holds the runoff part of the irrigation joining the day's runoff)
+                    own = max(0.0, v["SURQ_GENmm"] - irr) * (1.0 if soil is None else soil)
+                if v["SURQ_CNTmm"] >= 1.0 and (own is None or own >= 1.0):
                     runoff[h] = runoff.get(h, 0) + 1
                     if loadless:
                         bare[h] = bare.get(h, 0) + 1
