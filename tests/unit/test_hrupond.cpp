@@ -683,25 +683,33 @@ TEST_F(HeldLoads, APondWetlandOrPotholeTakesThePesticideAndBacteriaOfTheWaterItT
     for (int s = 1; s <= 8; ++s) HELD_PST(1, s, 1) = 0.0f;
     for (int s = 1; s <= 12; ++s) HELD_BACT(s, 1) = 0.0f;
     runoff_loads();
+    PND_ORGN(1) = WET_ORGN(1) = POT_ORGN(1) = 0.0f;
+    SEDORGN(1) = 1.0f;
     reset_day();
     WET_IN_DAY = WET_OUT_DAY = WET_SURQ_CAPT_DAY = WET_LATQ_CAPT_DAY = 0.0f;
     c.day();
     // Nothing is released: the HRU keeps half of each load of the runoff,
-    // the store holds the other half.
+    // the store holds the other half; what rides the pothole's sediment
+    // settles as its organic N does (the pond's and wetland's organic N
+    // settles at a nitrogen rate, 0 here).
+    const float settled = c.store == 2 ? POT_ORGN(1) / 5.0f : 1.0f;
+    if (c.store == 2) {
+      EXPECT_LT(settled, 1.0f);
+    }
     const int d = 2 * c.store + 1, r = 2 * c.store + 2, b = 4 * c.store;
     EXPECT_NEAR(PST_SURQ(1, 1), 0.5f, 1e-6f);
     EXPECT_NEAR(PST_SED(1, 1), 0.2f, 1e-6f);
     EXPECT_NEAR(LAT_PST(1), c.lateral ? 0.1f : 0.2f, 1e-6f);
     EXPECT_NEAR(HELD_PST(1, d, 1), c.lateral ? 0.6f : 0.5f, 1e-6f);
-    EXPECT_NEAR(HELD_PST(1, r, 1), 0.2f, 1e-6f);
+    EXPECT_NEAR(HELD_PST(1, r, 1), 0.2f * settled, 1e-6f);
     EXPECT_NEAR(BACTP_SURQ_DAY, 50.0f, 1e-4f);
     EXPECT_NEAR(BACTP_SED_DAY, 25.0f, 1e-4f);
     EXPECT_NEAR(BACTLP_SURQ_DAY, 40.0f, 1e-4f);
     EXPECT_NEAR(BACTLP_SED_DAY, 20.0f, 1e-4f);
     EXPECT_NEAR(HELD_BACT(b + 1, 1), 50.0f, 1e-4f);
-    EXPECT_NEAR(HELD_BACT(b + 2, 1), 25.0f, 1e-4f);
+    EXPECT_NEAR(HELD_BACT(b + 2, 1), 25.0f * settled, 1e-4f);
     EXPECT_NEAR(HELD_BACT(b + 3, 1), 40.0f, 1e-4f);
-    EXPECT_NEAR(HELD_BACT(b + 4, 1), 20.0f, 1e-4f);
+    EXPECT_NEAR(HELD_BACT(b + 4, 1), 20.0f * settled, 1e-4f);
   }
 }
 

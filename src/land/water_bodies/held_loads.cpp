@@ -92,6 +92,14 @@ void release_held_loads(HeldStore s, int j, float share) {
   }
 }
 
+void settle_held_sorbed(HeldStore s, int j, float keep) {
+  const int slot = static_cast<int>(s);
+  HELD_BACT(4 * slot + 2, j) *= keep;
+  HELD_BACT(4 * slot + 4, j) *= keep;
+  const int n = pesticides_of(j);
+  for (int k = 1; k <= n; ++k) HELD_PST(k, 2 * slot + 2, j) *= keep;
+}
+
 void clear_held_loads(HeldStore s, int j) {
   const int slot = static_cast<int>(s);
   for (int b = 0; b < 4; ++b) HELD_BACT(4 * slot + b + 1, j) = 0.0f;

@@ -1,7 +1,7 @@
 // The pesticide and bacteria that the water an HRU's pond, wetland or
 // pothole captures carries in: held with that water and released with it at
 // its concentration, as the water bodies hold and release their sediment's
-// nutrients. No settling, decay or die-off acts on them while they are held.
+// nutrients. No decay or die-off acts on them while they are held.
 #pragma once
 
 namespace okav {
@@ -25,6 +25,11 @@ void hold_noted_loads(HeldStore s, int j, float share);
 // dissolved pesticide to the runoff's, the sorbed to the sediment's, the
 // bacteria as they came) and keeps the rest.
 void release_held_loads(HeldStore s, int j, float share);
+
+// Keeps `keep` of the pesticide sorbed to the store's sediment and of the
+// bacteria on it, as the store keeps the nutrients on its sediment; the
+// rest settles with that sediment onto the store's bed.
+void settle_held_sorbed(HeldStore s, int j, float keep);
 
 // A store that runs dry leaves what it held on its bed, as it does its
 // nutrients.

@@ -211,6 +211,7 @@ void POTHOLE() {
     POT_ORGP(j) *= attached;
     POT_MPS(j) *= attached;
     POT_MPA(j) *= attached;
+    settle_held_sorbed(HeldStore::pothole, j, attached);
     POT_NO3(j) = POT_NO3(j) * (1.0f - POT_NO3L(j));
     POT_SOLP(j) = POT_SOLP(j) * (1.0f - POT_SOLPL(j));
 
