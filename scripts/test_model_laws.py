@@ -482,12 +482,13 @@ def write_cio(d, first_year, years, minutes=0):
         f.write("\n".join(L) + "\n")
 
 
-def write_hru_inputs(d, general, stores=None, urban=None):
+def write_hru_inputs(d, general, stores=None, urban=None, irrigation=None):
     """fig.fig, subbasin 1's file and HRU 1's general file in d: `general` {line: value} of
     the general file (9: canopy storage, 29: distance to the stream), its other lines 0;
     where given, the subbasin's pond file with `stores` (the parts of the HRU draining to
     its pond and wetland, each of 1e4 m3) and HRU 1's management file with `urban`
-    (IURBAN, URBLU, the land type's FIMP in a file.cio's urban database)."""
+    (IURBAN, URBLU, the land type's FIMP in a file.cio's urban database) or an
+    auto-irrigation operation drawing on `irrigation` (its source code)."""
     with open(os.path.join(d, "fig.fig"), "w") as f:
         f.write("%-10s%6d%6d%6d\n%10s%-13s\n" % (" subbasin", 1, 1, 1, "", "sub1.sub"))
     L = ["subbasin 1"] * 52 + ["               1    | HRUTOT"] + ["  heading"] * 8
@@ -497,11 +498,22 @@ def write_hru_inputs(d, general, stores=None, urban=None):
         P += ["Wetland", "%16.3f | WET_FR" % stores[1]] + ["%16.3f | line" % 1.0] * 21
         with open(os.path.join(d, "sub1.pnd"), "w") as f:
             f.write("\n".join(P) + "\n")
-    if urban is not None:
+    if urban is not None or irrigation is not None:
         M = ["%16d    | line %d" % (0, n) for n in range(1, 30)]
-        M[15], M[16] = "%16d    | IURBAN" % urban[0], "%16d    | URBLU" % urban[1]
+        if urban is not None:
+            M[15], M[16] = "%16d    | IURBAN" % urban[0], "%16d    | URBLU" % urban[1]
+        if irrigation is not None:
+            # 1 June: auto-irrigation (10) on soil water deficit from source `irrigation`
+            # of subbasin 1, efficiency 0.8, at most 30 mm, 7 % of it running off
+            op = list(" " * 92)
+            for a, b, v in ((0, 3, " 6"), (3, 6, "  1"), (16, 18, "10"), (18, 21, "  2"), (24, 27, "%3d" % irrigation),
+                            (35, 43, "  10.000"), (44, 50, " 0.800"), (50, 62, "   30.00000"), (62, 67, " 0.07"),
+                            (80, 92, "%12d" % 1)):
+                op[a:b] = list(v.rjust(b - a))
+            M += ["Operation schedule", "".join(op)]
         with open(os.path.join(d, "h1.mgt"), "w") as f:
             f.write("\n".join(M) + "\n")
+    if urban is not None:
         with open(os.path.join(d, "file.cio"), encoding="latin-1") as f:
             cio = f.read().split("\n")
         cio[52] = "urban.dat          | urban database"

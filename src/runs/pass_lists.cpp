@@ -167,6 +167,8 @@ const std::vector<Step>& ponds_wetlands() {
       copy("WET_NO3", "ORIG_WETNO3"), copy("WET_ORGN", "ORIG_WETORGN"),
       copy("WET_ORGP", "ORIG_WETORGP"), copy("WET_SOLP", "ORIG_WETSOLP"), zero("WET_CHLA"),
       zero("WET_NO3G"), zero("WET_NO3S"), zero("WET_SECI"), zero("WET_PSED"), zero("WET_SOLPG"),
+      // The pesticide and bacteria the ponds, wetlands and potholes hold.
+      zero("HELD_PST"), zero("HELD_BACT"),
       // Wetland seepage of the last pass's last day, not carried into a new pass.
       zero("SEEP_CARRY"),
       // The initial pond sediment of the end-of-pass balance, which that

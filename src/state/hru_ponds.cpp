@@ -97,6 +97,8 @@ Array1<float> POT_ORGN{"POT_ORGN"};
 Array1<float> POT_ORGP{"POT_ORGP"};
 Array1<float> POT_MPS{"POT_MPS"};
 Array1<float> POT_MPA{"POT_MPA"};
+Array3<float> HELD_PST{"HELD_PST"};
+Array2<float> HELD_BACT{"HELD_BACT"};
 HruValue<&HruValueRecord::POT_SEEP> POT_SEEP{"POT_SEEP"};
 HruValue<&HruValueRecord::POTFLWI> POTFLWI{"POTFLWI"};
 HruValue<&HruValueRecord::POTSEDI> POTSEDI{"POTSEDI"};
@@ -210,6 +212,8 @@ void allocate_hru_ponds() {
   POT_ORGP.allocate(HRU_MAX);
   POT_MPS.allocate(HRU_MAX);
   POT_MPA.allocate(HRU_MAX);
+  HELD_PST.allocate(PEST_USE_MAX, 8, HRU_MAX);
+  HELD_BACT.allocate(12, HRU_MAX);
   POT_SEEP.allocate(HRU_MAX);
   POTFLWI.allocate(HRU_MAX);
   POTSEDI.allocate(HRU_MAX);

@@ -97,6 +97,17 @@ extern Array1<float> POT_ORGN;    // Organic N held in the pothole (kg)
 extern Array1<float> POT_ORGP;    // Organic P held in the pothole (kg)
 extern Array1<float> POT_MPS;     // Stable mineral P held in the pothole (kg)
 extern Array1<float> POT_MPA;     // Active mineral P held in the pothole (kg)
+// Pesticide and bacteria held in the water of an HRU's pond (store 0), wetland
+// (1) and pothole (2), as their water took them in with the runoff and
+// lateral flow it captured, in the units of the HRU's own loads (per ha or
+// per m2 of the HRU): HELD_PST(pesticide, 2 store + 1, j) dissolved and
+// (pesticide, 2 store + 2, j) sorbed (kg/ha); HELD_BACT(4 store + 1..4, j)
+// persistent bacteria in the water and on sediment, less persistent in the
+// water and on sediment. HELD_PST(pesticide, 7 and 8, j) note the day's
+// dissolved and sorbed runoff loads a store takes its parts of step by step.
+constexpr int NOTED_DISSOLVED = 7, NOTED_SORBED = 8;
+extern Array3<float> HELD_PST;
+extern Array2<float> HELD_BACT;
 extern HruValue<&HruValueRecord::POT_SEEP> POT_SEEP;    // Seepage from the pothole into the soil (mm over the HRU), added to the next day's water entering the profile
 extern HruValue<&HruValueRecord::POTFLWI> POTFLWI;     // Water routed into the pothole today (mm over the HRU)
 extern HruValue<&HruValueRecord::POTSEDI> POTSEDI;     // Sediment in the pothole after today's inflow (t)

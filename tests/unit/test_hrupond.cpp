@@ -8,6 +8,7 @@
 
 #include "hru_process_fixture.hpp"
 #include "land/water_bodies/pond.hpp"
+#include "land/water_bodies/pothole.hpp"
 
 using namespace okav;
 
@@ -618,6 +619,153 @@ TEST_F(PondSteps, TheStepsTakeNoMoreRunoffThanTheDayHolds) {
     EXPECT_NEAR(PND_IN_DAY, 100.0f * PND_SURQ_CAPT_DAY, 1e-4f * steps);
   }
   EXPECT_EQ(below, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The pesticide and bacteria of the runoff (and lateral flow) an HRU's pond,
+// wetland or pothole takes in come with their water: a store that takes
+// half the runoff takes half of each load, holds it (per ha of the HRU, as
+// the loads are) and gives it back with its release at its water's
+// concentration; a store that runs dry leaves what it held on its bed.
+struct HeldLoads : PondSteps {
+  void SetUp() override {
+    PondSteps::SetUp();
+    HRUPEST(1) = 1;
+    PEST_USED_COUNT = 1;
+    // The pothole: no evaporation, seepage or tile, room for all it takes.
+    HRU_SLP(1) = 1e-4f;
+    POT_VOLXMM(1) = 1000.0f;
+    IMP_TRIG(1) = 0;
+    POT_EVAP_LAI_MAX = 3.0f;
+    LAIDAY(1) = 3.0f;
+    POT_K(1) = -1.0f;
+    SOL_NLY(1) = 1;
+    SOL_K(1, 1) = 0.0f;
+    WET_NVOL(1) = 1e6f;
+    WET_MXVOL(1) = 2e6f;
+  }
+  void runoff_loads() {
+    SURQ_DAY = QDR(1) = 2.4f;
+    LATQ(1) = 1.0f;
+    for (int k = 1; k <= 24; ++k) HHQDAY(k) = 0.1f;
+    PST_SURQ(1, 1) = 1.0f;
+    PST_SED(1, 1) = 0.4f;
+    LAT_PST(1) = 0.2f;
+    BACTP_SURQ_DAY = 100.0f;
+    BACTP_SED_DAY = 50.0f;
+    BACTLP_SURQ_DAY = 80.0f;
+    BACTLP_SED_DAY = 40.0f;
+  }
+};
+
+TEST_F(HeldLoads, APondWetlandOrPotholeTakesThePesticideAndBacteriaOfTheWaterItTakes) {
+  struct Case {
+    const char* body;
+    float pond_fr, wetland_fr, pothole_fr;
+    void (*day)();
+    int store;     // 0 pond, 1 wetland, 2 pothole
+    bool lateral;  // whether the store takes lateral flow
+  };
+  const Case cases[] = {{"daily pond", 0.5f, 0.0f, 0.0f, [] { HRUPOND(); }, 0, true},
+                        {"pond of the steps", 0.5f, 0.0f, 0.0f, [] { HRUPONDHR(); }, 0, false},
+                        {"wetland", 0.0f, 0.5f, 0.0f, [] { WETLAN(); }, 1, true},
+                        {"pothole", 0.0f, 0.0f, 0.5f, [] { POTHOLE(); }, 2, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    PND_FR(1) = c.pond_fr;
+    WET_FR(1) = c.wetland_fr;
+    POT_FR(1) = c.pothole_fr;
+    PND_VOL(1) = WET_VOL(1) = 100.0f;
+    POT_VOL(1) = 0.0f;
+    for (int s = 1; s <= 8; ++s) HELD_PST(1, s, 1) = 0.0f;
+    for (int s = 1; s <= 12; ++s) HELD_BACT(s, 1) = 0.0f;
+    runoff_loads();
+    PND_ORGN(1) = WET_ORGN(1) = POT_ORGN(1) = 0.0f;
+    SEDORGN(1) = 1.0f;
+    reset_day();
+    WET_IN_DAY = WET_OUT_DAY = WET_SURQ_CAPT_DAY = WET_LATQ_CAPT_DAY = 0.0f;
+    c.day();
+    // Nothing is released: the HRU keeps half of each load of the runoff,
+    // the store holds the other half; what rides the pothole's sediment
+    // settles as its organic N does (the pond's and wetland's organic N
+    // settles at a nitrogen rate, 0 here).
+    const float settled = c.store == 2 ? POT_ORGN(1) / 5.0f : 1.0f;
+    if (c.store == 2) {
+      EXPECT_LT(settled, 1.0f);
+    }
+    const int d = 2 * c.store + 1, r = 2 * c.store + 2, b = 4 * c.store;
+    EXPECT_NEAR(PST_SURQ(1, 1), 0.5f, 1e-6f);
+    EXPECT_NEAR(PST_SED(1, 1), 0.2f, 1e-6f);
+    EXPECT_NEAR(LAT_PST(1), c.lateral ? 0.1f : 0.2f, 1e-6f);
+    EXPECT_NEAR(HELD_PST(1, d, 1), c.lateral ? 0.6f : 0.5f, 1e-6f);
+    EXPECT_NEAR(HELD_PST(1, r, 1), 0.2f * settled, 1e-6f);
+    EXPECT_NEAR(BACTP_SURQ_DAY, 50.0f, 1e-4f);
+    EXPECT_NEAR(BACTP_SED_DAY, 25.0f, 1e-4f);
+    EXPECT_NEAR(BACTLP_SURQ_DAY, 40.0f, 1e-4f);
+    EXPECT_NEAR(BACTLP_SED_DAY, 20.0f, 1e-4f);
+    EXPECT_NEAR(HELD_BACT(b + 1, 1), 50.0f, 1e-4f);
+    EXPECT_NEAR(HELD_BACT(b + 2, 1), 25.0f * settled, 1e-4f);
+    EXPECT_NEAR(HELD_BACT(b + 3, 1), 40.0f, 1e-4f);
+    EXPECT_NEAR(HELD_BACT(b + 4, 1), 20.0f * settled, 1e-4f);
+  }
+}
+
+TEST_F(HeldLoads, TheReleaseCarriesItsShareOfWhatTheStoreHoldsAndADryStoreKeepsNothing) {
+  // A daily pond releasing all its water gives back all it held.
+  PND_PVOL(1) = PND_EVOL(1) = 0.0f;
+  BP1(1) = 0.01f;
+  PND_VOL(1) = 100.0f;
+  HELD_PST(1, 1, 1) = 3.0f;
+  HELD_PST(1, 2, 1) = 1.0f;
+  HELD_BACT(1, 1) = 60.0f;
+  HELD_BACT(4, 1) = 8.0f;
+  SURQ_DAY = 0.0f;
+  reset_day();
+  HRUPOND();
+  EXPECT_EQ(PND_VOL(1), 0.0f);
+  EXPECT_FLOAT_EQ(PST_SURQ(1, 1), 3.0f);
+  EXPECT_FLOAT_EQ(PST_SED(1, 1), 1.0f);
+  EXPECT_FLOAT_EQ(BACTP_SURQ_DAY, 60.0f);
+  EXPECT_FLOAT_EQ(BACTLP_SED_DAY, 8.0f);
+  EXPECT_EQ(HELD_PST(1, 1, 1), 0.0f);
+  EXPECT_EQ(HELD_BACT(1, 1), 0.0f);
+
+  // A pothole spilling a fifth of its water (50 mm held, 40 at most) lets
+  // out a fifth of what it holds.
+  PND_FR(1) = 0.0f;
+  POT_FR(1) = 0.5f;
+  POT_VOL(1) = 50.0f;
+  POT_VOLXMM(1) = 40.0f;
+  HELD_PST(1, 5, 1) = 10.0f;
+  HELD_BACT(9, 1) = 100.0f;
+  PST_SURQ(1, 1) = 0.0f;
+  BACTP_SURQ_DAY = 0.0f;
+  SURQ_DAY = 0.0f;
+  POTHOLE();
+  EXPECT_FLOAT_EQ(POT_OUT_DAY, 10.0f);
+  EXPECT_FLOAT_EQ(PST_SURQ(1, 1), 2.0f);
+  EXPECT_FLOAT_EQ(HELD_PST(1, 5, 1), 8.0f);
+  EXPECT_FLOAT_EQ(BACTP_SURQ_DAY, 20.0f);
+  EXPECT_FLOAT_EQ(HELD_BACT(9, 1), 80.0f);
+
+  // A wetland that runs dry leaves its pesticide and bacteria on its bed.
+  POT_FR(1) = 0.0f;
+  WET_FR(1) = 0.5f;
+  WET_VOL(1) = 0.0f;
+  HELD_PST(1, 3, 1) = 2.0f;
+  HELD_BACT(5, 1) = 7.0f;
+  PST_SURQ(1, 1) = 0.0f;
+  SURQ_DAY = LATQ(1) = 0.0f;
+  BACTP_SURQ_DAY = 0.0f;
+  WET_IN_DAY = WET_OUT_DAY = 0.0f;
+  WETLAN();
+  EXPECT_EQ(WET_VOL(1), 0.0f);
+  EXPECT_EQ(HELD_PST(1, 3, 1), 0.0f);
+  EXPECT_EQ(HELD_BACT(5, 1), 0.0f);
+  EXPECT_EQ(PST_SURQ(1, 1), 0.0f);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The pond of HRU CUR_HRU through the day: it takes its share of the HRU's
 // surface runoff and lateral flow (as the wetland leaves them) with their
-// sediment and nutrient loads, keeps its balance (POND), gives its release
+// sediment, nutrient, pesticide and bacteria loads, keeps its balance
+// (POND), gives its release
 // back to the HRU's surface runoff and yields, with the dissolved loads of
 // its water as the surface runoff's, and puts its seepage into the HRU's
 // shallow aquifer. It takes no groundwater flow, so the groundwater's
@@ -8,6 +9,7 @@
 #include <cmath>
 
 #include "land/hru_day.hpp"
+#include "land/water_bodies/held_loads.hpp"
 #include "land/water_bodies/pond.hpp"
 #include "state/modparm.hpp"
 
@@ -62,6 +64,9 @@ namespace {
   for (Array1<float>* load : RealArrays1{&SEDORGN, &SURQNO3, &LATNO3, &SEDORGP, &SEDMINPA,
                               &SEDMINPS, &SURQSOLP})
     (*load)(j) *= keep;
+  // The pesticide and bacteria of the runoff and lateral flow it takes come
+  // with their water.
+  hold_runoff_loads(HeldStore::pond, j, PND_FR(j), PND_FR(j));
 
   POND(j);
 
@@ -89,6 +94,7 @@ namespace {
     for (Array1<float>* pool : {&PND_ORGN, &PND_NO3, &PND_NO3G, &PND_NO3S, &PND_ORGP, &PND_PSED,
                                 &PND_SOLP, &PND_SOLPG, &PND_CHLA})
       (*pool)(j) *= (1.0f - frac);
+    release_held_loads(HeldStore::pond, j, frac);
   }
 
   // The seepage joins the HRU's next recharge of the shallow aquifer (the

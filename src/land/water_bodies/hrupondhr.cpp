@@ -21,6 +21,7 @@
 #include <cmath>
 
 #include "land/hru_day.hpp"
+#include "land/water_bodies/held_loads.hpp"
 #include "land/water_bodies/pond.hpp"
 #include "state/modparm.hpp"
 
@@ -42,6 +43,7 @@ void HRUPONDHR() {
   constexpr int kLoads = 6;
   float load0[kLoads];
   for (int m = 0; m < kLoads; ++m) load0[m] = (*loads[m])(j);
+  note_runoff_loads(j);
 
   // The day's runoff reaching the pond, as the steps' capture and release
   // change it.
@@ -100,6 +102,8 @@ void HRUPONDHR() {
     PND_ORGN(j) += load0[4] * s / steps;
     PND_NO3(j) += load0[5] * s / steps;
     for (int m = 0; m < kLoads; ++m) (*loads[m])(j) -= load0[m] * PND_FR(j) / steps;
+    // ... and the step's part of the runoff's pesticide and bacteria.
+    hold_noted_loads(HeldStore::pond, j, PND_FR(j) / steps);
 
     PONDHR(j, k);
 
@@ -120,6 +124,7 @@ void HRUPONDHR() {
       for (float* pool : {&PND_SOLP(j), &PND_PSED(j), &PND_ORGP(j), &PND_SOLPG(j), &PND_ORGN(j),
                           &PND_NO3(j), &PND_NO3S(j), &PND_NO3G(j), &PND_CHLA(j)})
         *pool *= (1.0f - f);
+      release_held_loads(HeldStore::pond, j, f);
     }
 
     if (HHQDAY(k) < 0.0f) HHQDAY(k) = 0.0f;

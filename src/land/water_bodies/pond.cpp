@@ -2,6 +2,8 @@
 // water-quality steps that the sub-daily pond shares.
 #include "land/water_bodies/pond.hpp"
 
+#include "land/water_bodies/held_loads.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -146,6 +148,7 @@ void POND(int j) {
                      &PND_SOLP(j), &PND_PSED(j), &PND_ORGP(j), &PND_SOLPG(j), &PND_ORGN(j),
                      &PND_NO3(j), &PND_NO3S(j), &PND_NO3G(j), &PND_CHLA(j), &PND_SECI(j)})
       *v = 0.0f;
+    clear_held_loads(HeldStore::pond, j);
   }
 }
 
@@ -214,6 +217,7 @@ void PONDHR(int j, int k) {
                      &PND_ORGN(j), &PND_NO3(j), &PND_NO3S(j), &PND_NO3G(j), &PND_CHLA(j),
                      &PND_SECI(j)})
       *v = 0.0f;
+    clear_held_loads(HeldStore::pond, j);
   }
 }
 

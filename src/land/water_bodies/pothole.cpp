@@ -26,6 +26,7 @@
 #include "io/format.hpp"
 #include "io/output_units.hpp"
 #include "land/hru_day.hpp"
+#include "land/water_bodies/held_loads.hpp"
 #include "state/modparm.hpp"
 #include "state/registry.hpp"
 
@@ -156,6 +157,8 @@ void POTHOLE() {
   POT_MPS(j) += SEDMINPS(j) * drained_ha;
   POT_MPA(j) += SEDMINPA(j) * drained_ha;
   for (Array1<float>* l : RealArrays1{&SURQNO3, &SURQSOLP, &SEDORGN, &SEDORGP, &SEDMINPS, &SEDMINPA}) (*l)(j) *= keep;
+  // The pesticide and bacteria of the runoff it takes come with their water.
+  hold_runoff_loads(HeldStore::pothole, j, POT_FR(j), 0.0f);
 
   const PoolYield spill_rows[] = {
       {&POT_SED, &SEDYLD, &POT_SEDOUT_DAY, false},  {&POT_SAN, &SANYLD, &POT_SAN_OUT_DAY, false},
@@ -180,6 +183,7 @@ void POTHOLE() {
       if (r.day_out) *r.day_out += amount[k];
       (*r.yield)(j) += r.per_ha ? amount[k] / ha : amount[k];
     }
+    release_held_loads(HeldStore::pothole, j, share);
   }
 
   if (POT_VOL(j) > 1e-6f) {
@@ -207,6 +211,7 @@ void POTHOLE() {
     POT_ORGP(j) *= attached;
     POT_MPS(j) *= attached;
     POT_MPA(j) *= attached;
+    settle_held_sorbed(HeldStore::pothole, j, attached);
     POT_NO3(j) = POT_NO3(j) * (1.0f - POT_NO3L(j));
     POT_SOLP(j) = POT_SOLP(j) * (1.0f - POT_SOLPL(j));
 
@@ -252,6 +257,7 @@ void POTHOLE() {
       if (r.day_out) *r.day_out += amount;
       (*r.yield)(j) += r.per_ha ? amount / ha : amount;
     }
+    release_held_loads(HeldStore::pothole, j, tile_share);
   }
 
   POT_EVAP_DAY = evaporation;

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "land/hru_day.hpp"
+#include "land/water_bodies/held_loads.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -127,6 +128,9 @@ float settled_share(float rate, float area_ha, float volume) {
   for (Array1<float>* load : RealArrays1{&SEDORGN, &SURQNO3, &LATNO3, &SEDORGP, &SEDMINPA,
                               &SEDMINPS, &SURQSOLP})
     (*load)(j) *= keep;
+  // The pesticide and bacteria of the runoff and lateral flow it takes come
+  // with their water.
+  hold_runoff_loads(HeldStore::wetland, j, WET_FR(j), WET_FR(j));
 
   // Volume balance, with the full losses of the day.
   WET_VOL(j) = (((WET_VOL(j) - WET_SEEP_DAY) - WET_EVAP_DAY) + WET_PCP_DAY) + WET_IN_DAY;
@@ -206,6 +210,7 @@ float settled_share(float rate, float area_ha, float volume) {
     for (Array1<float>* pool : {&WET_ORGN, &WET_NO3, &WET_NO3S, &WET_NO3G, &WET_ORGP, &WET_PSED,
                                 &WET_SOLP, &WET_SOLPG, &WET_CHLA})
       (*pool)(j) *= (1.0f - out_frac);
+    release_held_loads(HeldStore::wetland, j, out_frac);
   } else {
     // The wetland empties: what is left (perhaps a shortfall) is booked to
     // the seepage, a shortfall beyond it to the evaporation. Its sediment
@@ -221,6 +226,7 @@ float settled_share(float rate, float area_ha, float volume) {
                              &WET_SOLP, &WET_PSED, &WET_ORGP, &WET_SOLPG, &WET_ORGN, &WET_NO3,
                              &WET_NO3S, &WET_NO3G, &WET_CHLA, &WET_SECI})
       (*v)(j) = 0.0f;
+    clear_held_loads(HeldStore::wetland, j);
   }
 
   // The seepage as a depth over the HRU, kept for the HRU's next recharge.
