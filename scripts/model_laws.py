@@ -73,7 +73,11 @@ often as its stores need, each run the same watershed. The records are then read
      wetlands, which settle N and P, take the lateral flow's nitrate in the share of its
      water and, where their
      seepage leaves the
-     aquifer's flow as it was, none of the groundwater's); an
+     aquifer's flow as it was, none of the groundwater's; where the land above them is
+     not the twin's (its HRUs watered from a reach, a lake, an aquifer or urban basins
+     the ponds' water reaches, run-on, a pothole) they are held by their own books in the
+     same run instead: by no day have they let out more sediment than output.wtr shows
+     them taking in and they held at the start); an
      HRU's runoff days carry nitrate or soluble P (of an HRU with urban loads, a pond or
      a wetland, the days its own pervious soil yields 1 mm of the runoff past them: the
      urban build-up and wash-off and the ponds' and wetlands' water bring loads of their

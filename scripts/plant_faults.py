@@ -114,6 +114,11 @@ FAULTS = [
             "RK3(r) * f1024 * b), std::min(b, 1.0e-5f));",
             "RK3(r) * f1024 * b), 1.0e-5f);")],
           ["instream-2", "seed-2018"]),
+    Fault("m", "the HRU ponds create 5 % of the nitrate they release",
+          [("src/land/water_bodies/hrupond.cpp",
+            "    SURQNO3(j) += ((PND_NO3(j) + PND_NO3S(j)) + PND_NO3G(j)) * frac / HRU_HA(j);",
+            "    SURQNO3(j) += 1.05f * ((PND_NO3(j) + PND_NO3S(j)) + PND_NO3G(j)) * frac / HRU_HA(j);")],
+          ["ponds-wetlands", "seed-2085"]),
 ]
 
 LAW_LINE = re.compile(r"^(?:expected until mended: )?((\S+): law (\d+): .*)$")

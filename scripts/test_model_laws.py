@@ -364,6 +364,8 @@ UNIT_CASES = [
      lambda: pond_aquifer_irrigation_case(3, 0.0), ""),
     ("a seeping wetland above land irrigated from its reach",
      lambda: pond_aquifer_irrigation_case(1, 0.1), "HRUs irrigated from its reach"),
+    ("the HRU ponds' and wetlands' sediment books read from output.wtr by its columns",
+     lambda: hru_pond_sediment_case(), "2001 1 2.8 0.4 0.2 0.1"),
     # a lake below the ponds gives back the water they changed (seed 9421 subbasin 1)
     ("a wetland above land irrigated from the lake below it",
      lambda: pond_aquifer_irrigation_case(2, 0.0, lake_below=True), "HRUs irrigated from a reach or lake its water"),
@@ -584,6 +586,29 @@ def pond_aquifer_irrigation_case(code, wet_k, ri=False, lake_below=None):
             stores = {1: ("subbasin", 1, [], ("", "")), 2: ("reservoir", 1, [1] if lake_below else [], ("", ""))}
         why = m.pond_land_differs(d, 1, irrigators, stores)
         return [why] if why else []
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+
+
+def hru_pond_sediment_case():
+    """hru_pond_sediment of subbasin 1 of write_wetland_land from two daily lines of
+    output.wtr (HRU 1 of 2 km2, 200 ha): the first brings 0.010 t/ha into the pond and
+    0.004 into the wetland and lets 0.002 out of the pond; the second lets out 0.001 of
+    the wetland's with water entering neither."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        write_wetland_land(d, 5, 0.0)
+        write_cio(d, 2001, 1)
+        head = "LULC  HRU       GIS  SUB  MGT  MON   AREAkm2" + "".join(
+            "%10s" % n for n in ["PNDPCPmm", "PND_INmm", "PSED_It/ha", "PNDEVPmm", "PNDSEPmm", "PND_OUTmm",
+                                 "PSED_Ot/ha"] + ["v%d" % k for k in range(8, 41)])
+        def line(day, v):
+            return "CORN    1 000010001    1    1%5d%10.3f" % (day, 2.0) + "".join("%10.3f" % v.get(k, 0.0)
+                                                                             for k in range(1, 41))
+        with open(os.path.join(d, "output.wtr"), "w") as f:
+            f.write("\n".join(["title", head, line(1, {2: 5.0, 3: 0.01, 7: 0.002, 16: 2.0, 17: 0.004}),
+                               line(2, {21: 0.001})]) + "\n")
+        return ["%d %d %.4g %.4g %.4g %.4g" % x for x in m.hru_pond_sediment(d, 1)]
     finally:
         shutil.rmtree(d, ignore_errors=True)
 
@@ -1523,8 +1548,6 @@ BREAKS = [
      "    entered = {}"),
     ("law 2: the HRU ponds' own sediment books unbounded",
      'if ca - ra > cb + rb + held.get("sediment", 0.0)', 'if False and ca - ra > cb + rb + held.get("sediment", 0.0)'),
-    ("law 2: the HRU ponds' land taken as the twin's wherever a landscape command routes",
-     "    if sub in landscape_receivers(d):", "    if False:"),
     ("law 1: organic N without its sediment passes on the land",
      'if carried > 100.0 * (v["SYLDt/ha"] + 0.0005):', "if False:"),
     ("law 1: a subbasin's organic N without its sediment passes",
@@ -1592,7 +1615,7 @@ BREAKS = [
     ("law 4: an add's oxygen unbound", "limit = 1.01 * max(sat(t + 0.05), (mix or {}).get((y, d, k), 0.0)) + 0.01",
      "limit = 1e9"),
     ("law 2: the HRUs' ponds above a landscape command's run-on held to the twin's loads",
-     'if any(kind == "landscape" and number == sub', 'if False and any(kind == "landscape" and number == sub'),
+     "    if sub in landscape_receivers(d):", "    if False:"),
     ("law 2: the HRUs' ponds exempted", 'if rained_on and g == "water":', 'if rained_on:'),
     ("law 2: a lake's irrigation takes none of its pools", "            pool -= pool * took\n            unit -= unit * took\n", "\n"),
     ("law 2: a landscape store's day unbound", "if out > cin + 1e-4 * abs(cin) + ROUND", "if False and out > cin"),
