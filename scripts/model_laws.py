@@ -77,7 +77,11 @@ often as its stores need, each run the same watershed. The records are then read
      wetlands, which settle N and P, take the lateral flow's nitrate in the share of its
      water and, where their
      seepage leaves the
-     aquifer's flow as it was, none of the groundwater's); an
+     aquifer's flow as it was, none of the groundwater's; where the land above them is
+     not the twin's (its HRUs watered from a reach, a lake, an aquifer or urban basins
+     the ponds' water reaches, run-on, a pothole) they are held by their own books in the
+     same run instead: by no day have they let out more sediment than output.wtr shows
+     them taking in and they held at the start); an
      HRU's runoff carries at least the nitrate the day's rain gives it: the rain's nitrate
      joins the surface layer just before the layer gives the runoff its own, at the
      layer's concentration times the nitrate percolation coefficient, of which the runoff

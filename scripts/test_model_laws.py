@@ -154,14 +154,17 @@ def unit_case(nitrate_with=0.9, water_with=900.0, orgn_with=1.8, rounding=0.001,
 
 
 def pond_case(nitrate_with, lateral_no3_with=0.08, land_differs="", sediment_with=1.0, gw=(0.0, 0.0, 0.0, 0.0),
-              lateral_with=8.0):
+              lateral_with=8.0, books=(), held=None):
     """A subbasin's store with and without its HRUs' ponds over one day; they keep a fifth
     of its lateral flow; `land_differs`: why the land above them is not the twin's; `gw`:
-    its groundwater flow (mm) and nitrate (kg/ha) with them and without them."""
+    its groundwater flow (mm) and nitrate (kg/ha) with them and without them; `books`:
+    their own sediment books (hru_pond_sediment's days), `held`: what they held at the
+    start."""
     day = lambda n, sed=1.0: [(2001, 1, record(1000.0, NO3=n, SED=sed))]
     return m.compare_units("case", {"subs": {1: {"LAT Q(mm)": lateral_with, "LATNO3kg/h": lateral_no3_with,
                                                  "GW_Qmm": gw[0], "GWNO3kg/ha": gw[1]}},
-                                    "days": {1: day(nitrate_with, sediment_with)}, "land_differs": {1: land_differs}},
+                                    "days": {1: day(nitrate_with, sediment_with)}, "land_differs": {1: land_differs},
+                                    "pond_books": {1: list(books)}, "held": {1: held or {}}},
                            {"subs": {1: {"LAT Q(mm)": 10.0, "LATNO3kg/h": 0.1, "GW_Qmm": gw[2], "GWNO3kg/ha": gw[3]}},
                             "days": {1: day(1.0)}}, "ponds", 1)
 
@@ -397,6 +400,10 @@ UNIT_CASES = [
     # the run-on of a landscape command carries their release onto the subbasin's HRUs
     ("HRU ponds above land a landscape command routes", lambda: pond_land_case(True), "landscape routing"),
     ("HRU ponds above land routed by no landscape command", lambda: pond_land_case(False), ""),
+    ("HRU ponds above land a landscape command routes unit 2's outflow onto",
+     lambda: pond_land_case(True, unit=2), "landscape routing"),
+    ("HRU ponds above land whose unit 2 a landscape command routes onto subbasin 3",
+     lambda: pond_land_case(True, unit=2, receiver=3), ""),
     # the wetland's seepage recharges the aquifers the HRU's irrigation draws on, and the
     # wetter soil yields other runoff and erosion than the twin's (seed 9412 subbasin 5)
     ("a seeping wetland above land irrigated from its shallow aquifer",
@@ -407,6 +414,17 @@ UNIT_CASES = [
      lambda: pond_aquifer_irrigation_case(3, 0.0), ""),
     ("a seeping wetland above land irrigated from its reach",
      lambda: pond_aquifer_irrigation_case(1, 0.1), "HRUs irrigated from its reach"),
+    ("the HRU ponds' and wetlands' sediment books read from output.wtr by its columns",
+     lambda: hru_pond_sediment_case(), "2001 1 2.8 0.4 0.2 0.1"),
+    # a lake below the ponds gives back the water they changed (seed 9421 subbasin 1)
+    ("a wetland above land irrigated from the lake below it",
+     lambda: pond_aquifer_irrigation_case(2, 0.0, lake_below=True), "HRUs irrigated from a reach or lake its water"),
+    ("a wetland above land irrigated from a lake its water does not reach",
+     lambda: pond_aquifer_irrigation_case(2, 0.0, lake_below=False), ""),
+    # retention-irrigation basins pump the water the ponds changed onto the HRUs (seed
+    # 9400 subbasin 5)
+    ("a wetland above land its retention-irrigation basins water",
+     lambda: pond_aquifer_irrigation_case(5, 0.0, ri=True), "retention-irrigation basins pumping onto its HRUs"),
     # the seepage lifts the groundwater flow, whose sediment carries carbon (seed 9422
     # subbasin 8); a transfer brings water the ponds above its source change (its
     # subbasin 1); urban units hold CBOD from day to day (seed 9400 subbasin 5)
@@ -442,9 +460,22 @@ UNIT_CASES = [
      "0.056 against 0.1: 44.0 % kept, while they keep 20.0 % of its water (LAT Q(mm))"),
     ("HRU ponds below a pothole giving back more nitrate than without them",
      lambda: pond_case(1.3, land_differs="a pothole"), ""),
-    ("HRU ponds below a pothole giving back more sediment than without them",
-     lambda: pond_case(0.8, land_differs="a pothole", sediment_with=1.3),
-     "law 2: subbasin 1, with against without the HRUs' ponds and wetlands: sediment: year 2001 day 1: 1.3 has left"),
+    # land the ponds change (irrigated from the reach they feed) erodes other sediment than
+    # the twin's (seed 9421 subbasin 1): their own books hold it, not the twin
+    ("HRU ponds above land irrigated from their reach, the land eroding more than the twin's",
+     lambda: pond_case(0.8, land_differs="HRUs irrigated from its reach", sediment_with=1.3,
+                       books=[(2001, 1, 2.0, 1.0, 0.001, 0.001), (2001, 2, 0.0, 0.9, 0.0, 0.001)]), ""),
+    ("HRU ponds above land irrigated from their reach letting out what they held at the start",
+     lambda: pond_case(0.8, land_differs="HRUs irrigated from its reach",
+                       books=[(2001, 1, 2.0, 1.0, 0.001, 0.001), (2001, 2, 0.0, 1.5, 0.0, 0.001)],
+                       held={"sediment": 0.5}), ""),
+    ("HRU ponds above land irrigated from their reach creating 5 % of the sediment they take",
+     lambda: pond_case(0.8, land_differs="HRUs irrigated from its reach",
+                       books=[(2001, 1, 2.0, 1.0, 0.001, 0.001), (2001, 2, 0.0, 1.1, 0.0, 0.001)]),
+     "law 2: subbasin 1, with against without the HRUs' ponds and wetlands, by their own books: sediment: year 2001 "
+     "day 2: 2.1 has left them by the day, 2 has entered them and they held 0 (1 such days)"),
+    ("HRU ponds above land irrigated from their reach, their lateral flow's nitrate not the twin's",
+     lambda: pond_case(0.8, 0.056, land_differs="HRUs irrigated from its reach"), ""),
     ("HRU ponds giving back more nitrate than without them", lambda: pond_case(1.3),
      "law 2: subbasin 1, with against without the HRUs' ponds and wetlands: total N: year 2001 day 1: 1.3 has left"),
 ]
@@ -555,21 +586,27 @@ def draining_case(nodrain="UIDU"):
         shutil.rmtree(d, ignore_errors=True)
 
 
-def pond_land_case(landscape):
+def pond_land_case(landscape, unit=1, receiver=2):
     """pond_land_differs of subbasin 2, whose HRU lines hold no landscape flag, with or
-    without a landscape command routing its yield across its HRUs."""
+    without a landscape command routing routing unit `unit`'s outflow (store 3) onto
+    subbasin `receiver`."""
     d = tempfile.mkdtemp(prefix="model-laws-selftest.")
     try:
-        stores = {2: ("subbasin", 2, [], ("", "")), 3: ("routing unit", 1, [2], ("", ""))}
+        fig = ["%-10s%6d%6d%6d" % (" subbasin", 1, 2, 2), "%10s%-13s" % ("", "sub2.sub"),
+               "%-10s%6d%6d%6d%6d" % (" routeunit", 17, 3, unit, 2), "%10s%-13s" % ("", "sub2u1.rtu")]
+        stores = {2: ("subbasin", 2, [], ("", "")), 3: ("routing unit", unit, [], ("", ""))}
         if landscape:
-            stores[5] = ("landscape", 2, [3], ("", ""))
+            fig.append("%-10s%6d%6d%6d%6d%6d%6.3f" % (" landscape", 18, 5, unit, 3, receiver, 1.0))
+            stores[5] = ("landscape", unit, [3], ("", ""))
+        with open(os.path.join(d, "fig.fig"), "w") as f:
+            f.write("\n".join(fig + [" finish       0"]) + "\n")
         why = m.pond_land_differs(d, 2, {}, stores)
         return [why] if why else []
     finally:
         shutil.rmtree(d, ignore_errors=True)
 
 
-def write_wetland_land(d, code, wet_k, lat_sed=0.0):
+def write_wetland_land(d, code, wet_k, lat_sed=0.0, ri=False):
     """Subbasin 1 in `d`: its HRU 1 holds a wetland on 0.3 of its area of bottom
     conductivity `wet_k`, carries `lat_sed` mg/L of sediment in its lateral and
     groundwater flow and irrigates automatically from source `code` of subbasin 1 (3: its
@@ -590,18 +627,50 @@ def write_wetland_land(d, code, wet_k, lat_sed=0.0):
     values = {29: 0.3, 30: 10.0, 31: 5.0, 32: 15.0, 33: 10.0, 37: wet_k}
     pnd = ["Ponds and wetlands of subbasin 1", "Pond"] + ["%16.3f    | record %d" % (0.0, n) for n in range(3, 28)]
     pnd += ["Wetland"] + ["%16.3f    | record %d" % (values.get(n, 0.0), n) for n in range(29, 50)]
+    pnd += ["Detention ponds", "             | file name", "Wet ponds", "             | file name",
+            "Retention-irrigation basins", "%-13s| file name" % ("sub1.ri" if ri else "")]
     with open(os.path.join(d, "sub1.pnd"), "w") as f:
         f.write("\n".join(pnd) + "\n")
+    if ri:
+        with open(os.path.join(d, "sub1.ri"), "w") as f:
+            f.write("retention-irrigation basins of subbasin 1\n")
 
 
-def pond_aquifer_irrigation_case(code, wet_k):
-    """pond_land_differs of subbasin 1 of write_wetland_land."""
+def pond_aquifer_irrigation_case(code, wet_k, ri=False, lake_below=None):
+    """pond_land_differs of subbasin 1 of write_wetland_land; `lake_below`: whether lake 1
+    (its store 2) takes subbasin 1's store 1 in, or stands apart."""
     d = tempfile.mkdtemp(prefix="model-laws-selftest.")
     try:
-        write_wetland_land(d, code, wet_k)
+        write_wetland_land(d, code, wet_k, ri=ri)
         irrigators = {1: {1: 1.0}} if code == 1 else {}
-        why = m.pond_land_differs(d, 1, irrigators, {})
+        stores = {}
+        if lake_below is not None:
+            stores = {1: ("subbasin", 1, [], ("", "")), 2: ("reservoir", 1, [1] if lake_below else [], ("", ""))}
+        why = m.pond_land_differs(d, 1, irrigators, stores)
         return [why] if why else []
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+
+
+def hru_pond_sediment_case():
+    """hru_pond_sediment of subbasin 1 of write_wetland_land from two daily lines of
+    output.wtr (HRU 1 of 2 km2, 200 ha): the first brings 0.010 t/ha into the pond and
+    0.004 into the wetland and lets 0.002 out of the pond; the second lets out 0.001 of
+    the wetland's with water entering neither."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        write_wetland_land(d, 5, 0.0)
+        write_cio(d, 2001, 1)
+        head = "LULC  HRU       GIS  SUB  MGT  MON   AREAkm2" + "".join(
+            "%10s" % n for n in ["PNDPCPmm", "PND_INmm", "PSED_It/ha", "PNDEVPmm", "PNDSEPmm", "PND_OUTmm",
+                                 "PSED_Ot/ha"] + ["v%d" % k for k in range(8, 41)])
+        def line(day, v):
+            return "CORN    1 000010001    1    1%5d%10.3f" % (day, 2.0) + "".join("%10.3f" % v.get(k, 0.0)
+                                                                             for k in range(1, 41))
+        with open(os.path.join(d, "output.wtr"), "w") as f:
+            f.write("\n".join(["title", head, line(1, {2: 5.0, 3: 0.01, 7: 0.002, 16: 2.0, 17: 0.004}),
+                               line(2, {21: 0.001})]) + "\n")
+        return ["%d %d %.4g %.4g %.4g %.4g" % x for x in m.hru_pond_sediment(d, 1)]
     finally:
         shutil.rmtree(d, ignore_errors=True)
 
@@ -1681,6 +1750,8 @@ BREAKS = [
      'with_.get("routed", {}).get(s, with_["days"][s]),', 'with_["days"][s],'),
     ("law 3: the reach ponds' loads on sediment unbound by what came on water alone",
      "if excess > brought * 1.05 + ROUND * let_out + 1e-6:", "if excess > 1e9:"),
+    ("law 2: the HRU ponds' own sediment books unbounded",
+     'if ca - ra > cb + rb + held.get("sediment", 0.0)', 'if False and ca - ra > cb + rb + held.get("sediment", 0.0)'),
     ("law 1: organic N without its sediment passes on the land",
      'if carried > 100.0 * (v["SYLDt/ha"] + 0.0005):', "if False:"),
     ("law 1: a subbasin's organic N without its sediment passes",
@@ -1752,7 +1823,7 @@ BREAKS = [
     ("law 4: an add's oxygen unbound", "limit = 1.01 * max(sat(t + 0.05), (mix or {}).get((y, d, k), 0.0)) + 0.01",
      "limit = 1e9"),
     ("law 2: the HRUs' ponds above a landscape command's run-on held to the twin's loads",
-     'if any(kind == "landscape" and number == sub', 'if False and any(kind == "landscape" and number == sub'),
+     "    if sub in landscape_receivers(d):", "    if False:"),
     ("law 2: the HRUs' ponds exempted", 'if rained_on and g == "water":', 'if rained_on:'),
     ("law 2: a lake's irrigation takes none of its pools", "            pool -= pool * took\n            unit -= unit * took\n", "\n"),
     ("law 2: a landscape store's day unbound", "if out > cin + 1e-4 * abs(cin) + ROUND", "if False and out > cin"),

@@ -6,11 +6,11 @@ import math
 import os
 import re
 
-from .records import (urban_database_lines, BACTERIA, BACTLP, BACTP, CBOD, CHLA, columns, DOX, hru_lines, ITEMS, line_value, M1, M2, M3,
+from .records import (urban_database_lines, cio_value, landscape_receivers, BACTERIA, BACTLP, BACTP, CBOD, CHLA, columns, DOX, hru_lines, ITEMS, line_value, M1, M2, M3,
     MINP, NH3, NO2, NO3, ORGN, ORGP, irrigation_sources, pond_records, printed_days, reach_pond_files, read_records, ROUND, SED, SOLPST,
     SORPST, W, when)
 from .report import Report
-from .channels import (compare_instream, groups)
+from .channels import (compare_instream, groups, upstream_of)
 from .land import SUB_FROM_HRUS
 
 
@@ -180,22 +180,38 @@ def pond_land_differs(d, sub, irrigators, stores=None):
     watershed without them ("" where it is): HRUs irrigated from the reach the subbasin
     feeds (its own number), whose water the ponds change; a pothole in it, whose seepage
     the ponds' release joins; landscape routing in it, whose run-on the release joins,
-    by its HRUs' flags or by a landscape command of the command list (`stores`) that
-    routes its yield across its HRUs (the HRUs the run-on reaches then yield other loads
-    than the twin's: pesticide and bacteria, which the ponds neither take nor release);
+    by its HRUs' flags or by a landscape command of the command list whose receiving
+    subbasin (its third number, landscape_receivers; its first is the routing unit) it is (the HRUs the run-on reaches then yield other loads than
+    the twin's: pesticide and bacteria, which the ponds neither take nor release; seed
+    9429 subbasin 8: routing unit 1's yield, HRU 22's pond release in it, runs onto HRU
+    24, whose lateral flow and nitrate then are not the twin's); retention-irrigation
+    basins that pump onto its HRUs (units_irrigate) the water the ponds changed (seed
+    9400 subbasin 5: HRU 24's soil takes 2 % less of their water with the ponds, so its
+    runoff and erosion are not the twin's);
     HRUs irrigated from the shallow or deep aquifer of a subbasin whose HRU ponds or
     wetlands seep (their seepage recharges those aquifers, and the irrigation that draws
     on them wets the soil, whose runoff and erosion are then not the twin's; seed 9412
     subbasin 5: HRU 17's automatic irrigation from the aquifer its wetland feeds leaves
     its soil up to 1.8 mm wetter; on 1997 day 242 its runoff before the wetland is
-    0.39 mm against the twin's 0.031 mm, its sediment 17 against 1.0, its CBOD 5 times)."""
+    0.39 mm against the twin's 0.031 mm, its sediment 17 against 1.0, its CBOD 5 times);
+    HRUs irrigated from a reach or lake below the subbasin's store in the command list
+    (`stores`), whose water the ponds change."""
     if irrigators.get(sub):
         return "HRUs irrigated from its reach"
     seeping, lines = {}, hru_lines(d)
+    stores = stores or {}
     for h, (srcs, _) in irrigation_sources(d).items():
         if lines.get(h, (None,))[0] != sub:
             continue
         for code, no in srcs:
+            if code in (1, 2):
+                # a reach or a lake the subbasin's water reaches (seed 9421 subbasin 1: its
+                # HRU irrigated from lake 1 below it takes 1.5 % more water with the ponds)
+                kind = "route" if code == 1 else "reservoir"
+                mine = {x for x, (k, n, _, _) in stores.items() if k == "subbasin" and n == sub}
+                if any(mine & upstream_of(stores, x, {}) for x, (k, n, _, _) in stores.items()
+                       if k == kind and n == no):
+                    return "HRUs irrigated from a reach or lake its water reaches"
             if code in (3, 4):
                 if no not in seeping:
                     rec = pond_records(d, no)
@@ -203,8 +219,10 @@ def pond_land_differs(d, sub, irrigators, stores=None):
                     seeping[no] = (v(3) > 0 and v(11) > 0) or (v(29) > 0 and v(37) > 0)
                 if seeping[no]:
                     return "HRUs irrigated from the aquifers the ponds' seepage feeds"
-    if any(kind == "landscape" and number == sub for kind, number, _, _ in (stores or {}).values()):
+    if sub in landscape_receivers(d):
         return "landscape routing"
+    if units_irrigate(d, sub):
+        return "retention-irrigation basins pumping onto its HRUs"
     for h, (s, files, flag) in hru_lines(d).items():
         if s != sub:
             continue
@@ -217,6 +235,76 @@ def pond_land_differs(d, sub, irrigators, stores=None):
         except OSError:
             pass
     return ""
+
+
+def hru_pond_sediment(d, sub):
+    """[(year, day, in, out, in rounding, out rounding)] of the sediment (t) subbasin
+    `sub`'s HRU ponds and wetlands took in and let out on each printed day, summed over its
+    HRUs from their daily lines of output.wtr (PSED_I + WSED_I and PSED_O + WSED_O, t/ha,
+    over the HRU's area), with what the print's three decimals may hide: half a unit of
+    each value printed above 0 and, of the inflow, of each day some water entered them
+    (PND_INmm or WET_INmm above 0), since sediment enters only with water; an outflow
+    printed 0 can only have been less than half a unit, which takes no book past its
+    bound. The file read by columns (value k in columns 35 + 10 k to 44 + 10 k)."""
+    path = os.path.join(d, "output.wtr")
+    if not os.path.isfile(path):
+        return []
+    mine = {h for h, (s_, _, _) in hru_lines(d).items() if s_ == sub}
+    first = cio_value(d, 9) + cio_value(d, 60)
+    value = lambda l, k: float(l[34 + 10 * k:44 + 10 * k])
+    last, days, order = {}, {}, []
+    with open(path, encoding="latin-1") as f:
+        started = False
+        for l in f:
+            if not started:
+                started = "PND_INmm" in l
+                continue
+            t = l.split()
+            if len(t) < 8 or not t[1].isdigit():
+                continue
+            try:
+                h, day, km2 = int(t[1]), int(t[5]), float(t[6])
+                pin, pout, win, wout = value(l, 3), value(l, 7), value(l, 17), value(l, 21)
+                water_in = value(l, 2) + value(l, 16)
+            except ValueError:
+                continue
+            if day > 366:
+                continue
+            pd, yr = last.get(h, (0, first))
+            yr += 1 if day < pd else 0
+            last[h] = (day, yr)
+            if h not in mine:
+                continue
+            ha = 100.0 * km2
+            if (yr, day) not in days:
+                days[(yr, day)] = [0.0, 0.0, 0.0, 0.0]
+                order.append((yr, day))
+            q = days[(yr, day)]
+            q[0] += (pin + win) * ha
+            q[1] += (pout + wout) * ha
+            q[2] += 0.0005 * ha * ((pin > 0) + (win > 0) + (water_in > 0 and pin + win == 0))
+            q[3] += 0.0005 * ha * ((pout > 0) + (wout > 0))
+    return [(y, dd) + tuple(days[(y, dd)]) for y, dd in order]
+
+
+def law2_hru_pond_books(rep, where, days, held):
+    """Law 2 on a subbasin's HRU ponds and wetlands by their own books in the same run,
+    where the land above them is not the twin's: by no day have they let out more sediment
+    (`days`: hru_pond_sediment) than they took in and held at the start (`held`), beyond
+    what the print may hide. (What they let out of the loads no record holds: the loads of
+    a subbasin whose land differs are held by the twin law of the HRUs' own land no
+    further.)"""
+    ca = cb = ra = rb = 0.0
+    first, over = None, 0
+    for y, dd, x_in, x_out, r_in, r_out in days:
+        ca, cb, ra, rb = ca + x_out, cb + x_in, ra + r_out, rb + r_in
+        if ca - ra > cb + rb + held.get("sediment", 0.0) + 1e-4 * cb + 1e-6:
+            over += 1
+            first = first or (y, dd, ca, cb)
+    if first:
+        y, dd, x, z = first
+        rep.fail(2, where, "sediment", f"{when(y, dd)}: {x:.6g} has left them by the day, {z:.6g} has entered "
+                                       f"them and they held {held.get('sediment', 0.0):.6g} ({over} such days)")
 
 
 def nodrain_codes(d):
@@ -354,6 +442,11 @@ def compare_units(name, with_, without, kind, s):
                                        (("GW_Qmm",), "GWNO3kg/ha", "nitrate of the groundwater flow")):
         if kind != "ponds" or get(b, load_col) <= 0:
             continue
+        if with_.get("land_differs", {}).get(s):
+            # the soil whose flows they take is not the twin's (seed 9429 subbasin 8: the
+            # run-on of HRU 22's pond release wets HRU 24, whose lateral flow and its
+            # nitrate change; 63.3 % of the nitrate kept with 54.9 % of the water)
+            continue
         kwl = kept(water_col)
         if water_col == ("GW_Qmm",) and (abs(kwl) > 0.05 or get(b, water_col) <= 0 < get(a, water_col)):
             # their seepage feeds the aquifer: its flow and nitrate no longer compare (an
@@ -366,9 +459,16 @@ def compare_units(name, with_, without, kind, s):
             rep.fail(3, where, label, f"over the run {get(a, load_col):.6g} against {get(b, load_col):.6g}: "
                                       f"{100 * kept(load_col):.1f} % kept, while they keep {100 * kwl:.1f} % of its "
                                       f"water ({water_col[0]})")
-    # the land above the HRU ponds that the ponds themselves change hands on other loads
-    # than the twin's land: their water and sediment are held alone
-    only = ("water", "sediment") if kind == "ponds" and with_.get("land_differs", {}).get(s) else None
+    # the land above the HRU ponds that the ponds themselves change hands on other loads,
+    # and erodes other sediment, than the twin's land (seed 9421 subbasin 1: its HRU
+    # irrigated from its reach takes 1.5 % more water with the ponds, generates more runoff
+    # and by 1989 day 202 yields 3.4 t more sediment, more than the ponds held at the
+    # start): their sediment is held by their own books in the same run
+    only = None
+    if kind == "ponds" and with_.get("land_differs", {}).get(s):
+        only = ("water",)
+        law2_hru_pond_books(rep, where + ", by their own books", with_.get("pond_books", {}).get(s, []),
+                            with_.get("held", {}).get(s, {}))
     if kind == "route" and with_.get("upstream_ponds", {}).get(s):
         # the twin is without the ponds above too: the reaches between react on other
         # waters, and only what no reaction touches compares

@@ -64,6 +64,23 @@ def command(l):
     return code, store, num(22), num(28)
 
 
+def landscape_receivers(d):
+    """The subbasins a landscape-routing command (code 18) of fig.fig routes a unit's
+    outflow onto: its third number (columns 35-40; the first is the routing unit, the
+    second the inflow store)."""
+    out = set()
+    try:
+        with open(os.path.join(d, "fig.fig"), encoding="latin-1") as f:
+            fig = f.read().split("\n")
+    except OSError:
+        return out
+    for l in fig:
+        c = command(l)
+        if c and c[0] == 18 and l[34:40].strip().isdigit():
+            out.add(int(l[34:40]))
+    return out
+
+
 KINDS = {1: "subbasin", 2: "route", 3: "reservoir", 5: "add", 6: "recorded", 7: "recorded", 8: "recorded",
          10: "recorded", 11: "recorded", 13: "recorded", 17: "routing unit", 18: "landscape"}
 

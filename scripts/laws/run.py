@@ -22,7 +22,8 @@ from .channels import (bed_cbod, bed_sources, feed_days, instream_reaches, lake_
     less_intake, oxygen_bounds, reach_days, reach_irrigation, reach_irrigators, reservoir_days, transfer_intakes,
     transfers, upstream_of, warmup_holdings)
 from .land import (hru_laws, law1_sub_sediment, law2_land, septic_loads, settling_places, sub_sums)
-from .ponds import (carried_free_by_day, compare_units, draining_sums, pond_cbod_days_differ, pond_holdings, pond_inflow,
+from .ponds import (carried_free_by_day, compare_units, draining_sums, hru_pond_sediment, pond_cbod_days_differ,
+    pond_holdings, pond_inflow,
     pond_land_differs, route_start, units_irrigate, urban_unit_subbasins, wet_pond_holdings)
 
 
@@ -217,6 +218,8 @@ def run_config(name, program, years, work):
                 # subbasin 1: its bacteria)
                 pair.setdefault("land_differs", {})[sub] = (pond_land_differs(d0, sub, irrigators, stores) or
                                                             ("a transfer into its store" if extra_feeds.get(sub) else ""))
+                if pair["land_differs"][sub]:
+                    pair.setdefault("pond_books", {})[sub] = hru_pond_sediment(d0, sub)
                 pair.setdefault("cbod_days_differ", {})[sub] = pond_cbod_days_differ(
                     d0, sub, sub in urban_unit_subbasins(d0, stores), bool(extra_feeds.get(sub)))
             if kind == "route":

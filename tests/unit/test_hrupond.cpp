@@ -561,6 +561,75 @@ TEST_F(PondSteps, APondOrWetlandTakesTheLoadsOfTheFlowsWhoseWaterItTakes) {
   }
 }
 
+// With the channels routed by steps, the loads on sediment (organic N and
+// P, the stable mineral P) are taken from the soil with the steps' erosion:
+// in a pond of the steps or a wetland they travel with the sediment. A
+// muddy storm in the first six hours fills an empty-bottomed pond or
+// wetland beyond its spillway; the sediment settles through the day to the
+// equilibrium concentration. Without nutrient settling each load stays in
+// the ratio to the sediment it came in with (100 kg of organic N, 10 of
+// organic P and 5 of mineral P a tonne): the release carries it at that
+// ratio, the water body holds it at that ratio to its suspended sediment,
+// and the settled sediment keeps the rest. Released in the share of their
+// water, they would ride out on water whose sediment has settled.
+TEST_F(PondSteps, TheLoadsOnSedimentTravelWithTheSediment) {
+  struct Case {
+    const char* body;
+    float pond_fr, wetland_fr;
+    void (*day)();
+  };
+  const Case cases[] = {{"pond of the steps", 0.5f, 0.0f, [] { HRUPONDHR(); }},
+                        {"wetland at the step option", 0.0f, 0.5f, [] { WETLAN(); }}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    const bool pond = c.pond_fr > 0.0f;
+    PND_FR(1) = c.pond_fr;
+    WET_FR(1) = c.wetland_fr;
+    // No water surface: no rain, evaporation, seepage or nutrient settling;
+    // the excess over 1000 m3 leaves at once.
+    BP1(1) = BW1(1) = 0.0f;
+    PND_PVOL(1) = 1000.0f;
+    PND_EVOL(1) = 0.0f;
+    WET_NVOL(1) = WET_MXVOL(1) = 1000.0f;
+    PND_VOL(1) = WET_VOL(1) = 1000.0f;
+    PND_SED(1) = WET_SED(1) = 0.0f;
+    PND_NSED(1) = WET_NSED(1) = 1e-5f;
+    SED_STL(1) = 0.25f;
+    for (float* pool : {&PND_ORGN(1), &PND_ORGP(1), &PND_PSED(1), &WET_ORGN(1), &WET_ORGP(1), &WET_PSED(1)})
+      *pool = 0.0f;
+    for (int k = 1; k <= 24; ++k) {
+      HHQDAY(k) = k <= 6 ? 1.0f : 0.0f;
+      HHSEDY(1, k) = k <= 6 ? 0.02f : 0.0f;
+    }
+    SURQ_DAY = QDR(1) = 6.0f;
+    LATQ(1) = 0.0f;
+    SEDYLD(1) = SILYLD(1) = 0.12f;
+    SEDORGN(1) = 1.2f;  // kg/ha over 10 ha: 100 kg a tonne of the 0.12 t
+    SEDORGP(1) = 0.12f;
+    SEDMINPS(1) = 0.06f;
+    reset_day();
+    WET_IN_DAY = WET_OUT_DAY = WET_SEDIN_DAY = WET_SEDOUT_DAY = WET_SEDSETL_DAY = 0.0f;
+    c.day();
+    const float out = pond ? PND_OUT_DAY : WET_OUT_DAY;
+    const float sed_out = pond ? PND_SEDOUT_DAY : WET_SEDOUT_DAY;
+    const float suspended = pond ? PND_SED(1) * PND_VOL(1) : WET_SED(1) * WET_VOL(1);
+    ASSERT_GT(out, 250.0f);
+    ASSERT_GT(sed_out, 0.0f);
+    const struct {
+      const char* load;
+      float day_load, ratio, now, held;
+    } loads[] = {{"organic N", 1.2f, 100.0f, SEDORGN(1), pond ? PND_ORGN(1) : WET_ORGN(1)},
+                 {"organic P", 0.12f, 10.0f, SEDORGP(1), pond ? PND_ORGP(1) : WET_ORGP(1)},
+                 {"mineral P", 0.06f, 5.0f, SEDMINPS(1), pond ? PND_PSED(1) : WET_PSED(1)}};
+    for (const auto& l : loads) {
+      SCOPED_TRACE(l.load);
+      // Half the day's load passes by; the release brings its sediment's.
+      EXPECT_NEAR(l.now, 0.5f * l.day_load + l.ratio * sed_out / 10.0f, 1e-4f * l.day_load);
+      EXPECT_NEAR(l.held, l.ratio * suspended, 1e-4f * l.ratio * 0.06f);
+    }
+  }
+}
+
 // The steps' runoff is formed before the transmission losses of the
 // tributary channels take from the day's runoff (and before a wetland
 // takes its share of it), so the steps can hold more water than the day's

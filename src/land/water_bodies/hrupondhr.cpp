@@ -3,7 +3,11 @@
 // part of the day's loads of that runoff and sediment, runs the step's
 // balance (PONDHR), gives the step's release back to the step's runoff,
 // sediment and the loads, and puts the step's seepage into the shallow
-// aquifer. Its water is surface runoff alone, so the lateral flow and the
+// aquifer. The loads on sediment (organic N and P, the stable mineral P)
+// travel with the sediment: they come in with each step's sediment, leave
+// in the share of the pond's sediment the release takes, and keep with the
+// sediment that settles or stays; the dissolved loads leave in the share
+// of the pond's water the release takes. Its water is surface runoff alone, so the lateral flow and the
 // groundwater keep their nitrate and soluble P. The pond's day values
 // are the sums of its steps, and the HRU's daily runoff, water yield and
 // sediment yield change by the day's net capture and return, so that its
@@ -21,6 +25,7 @@
 #include <cmath>
 
 #include "land/hru_day.hpp"
+#include "land/sediment_share.hpp"
 #include "land/water_bodies/held_loads.hpp"
 #include "land/water_bodies/pond.hpp"
 #include "state/modparm.hpp"
@@ -38,12 +43,24 @@ void HRUPONDHR() {
   const float s = PND_FR(j) * HRU_HA(j);
 
   // The day's loads of the runoff and its sediment as they stand: each step
-  // captures its part of their pond share.
+  // captures its part of their pond share. The dissolved loads (the first
+  // two, and the nitrate) come evenly over the steps; the loads on sediment
+  // (stable mineral P, organic P and N) come with the steps' sediment, each
+  // step's in the share of the day's sediment yield it carries, so the loads
+  // on sediment that no step carries (the lateral flow's) pass the pond with
+  // their sediment. A day whose steps carry no sediment brings them evenly.
   Array1<float>* const loads[] = {&SURQSOLP, &SEDMINPA, &SEDMINPS, &SEDORGP, &SEDORGN, &SURQNO3};
   constexpr int kLoads = 6;
   float load0[kLoads];
   for (int m = 0; m < kLoads; ++m) load0[m] = (*loads[m])(j);
   note_runoff_loads(j);
+  float steps_sediment = 0.0f;
+  for (int k = 1; k <= n; ++k) steps_sediment += std::max(HHSEDY(j, k), 0.0f);
+  // (The steps hold the sediment before the wetland took its share of the
+  // day's: their shares are taken of the larger, so that the steps never
+  // capture more than the pond's share of a load.)
+  const float day_sediment = std::max(SEDYLD(j), steps_sediment);
+  const bool even = !(sediment_share(steps_sediment, day_sediment) > 0.0f);
 
   // The day's runoff reaching the pond, as the steps' capture and release
   // change it.
@@ -96,16 +113,40 @@ void HRUPONDHR() {
     for (float* pool : {&PND_SOLP(j), &PND_PSED(j), &PND_ORGP(j), &PND_SOLPG(j), &PND_ORGN(j),
                         &PND_NO3(j), &PND_NO3S(j), &PND_NO3G(j)})
       if (*pool < 1e-6f) *pool = 0.0f;
+    const float on_sediment =
+        even ? 1.0f / steps : sediment_share(std::max(sed_before, 0.0f), day_sediment);
     PND_SOLP(j) += (load0[0] + load0[1]) * s / steps;
-    PND_PSED(j) += load0[2] * s / steps;
-    PND_ORGP(j) += load0[3] * s / steps;
-    PND_ORGN(j) += load0[4] * s / steps;
+    PND_PSED(j) += load0[2] * s * on_sediment;
+    PND_ORGP(j) += load0[3] * s * on_sediment;
+    PND_ORGN(j) += load0[4] * s * on_sediment;
     PND_NO3(j) += load0[5] * s / steps;
-    for (int m = 0; m < kLoads; ++m) (*loads[m])(j) -= load0[m] * PND_FR(j) / steps;
+    for (int m = 0; m < kLoads; ++m)
+      (*loads[m])(j) -= load0[m] * PND_FR(j) * (m >= 2 && m <= 4 ? on_sediment : 1.0f / steps);
     // ... and the step's part of the runoff's pesticide and bacteria.
     hold_noted_loads(HeldStore::pond, j, PND_FR(j) / steps);
 
+    // The sediment the pond holds in the step, its own and what flows in:
+    // the loads on sediment are shared out as it is.
+    const float sediment_held = PND_SED(j) * PND_VOL(j) + PND_SEDIN_DAY;
+
     PONDHR(j, k);
+
+    // The loads on sediment stay with the sediment: what leaves with the
+    // release takes its share of them, what settles keeps its share on the
+    // pond's bed, and the rest stays with the suspended sediment. A pond
+    // without sediment shares them as its water.
+    float sediment_out_share = -1.0f;
+    if (PND_VOL(j) + PND_OUT_DAY > 0.0f && sediment_share(sediment_held, sediment_held) > 0.0f) {
+      sediment_out_share = std::clamp(PND_SEDOUT_DAY / sediment_held, 0.0f, 1.0f);
+      const float stays = std::clamp(PND_SED(j) * PND_VOL(j) / sediment_held, 0.0f, 1.0f - sediment_out_share);
+      for (float* pool : {&PND_PSED(j), &PND_ORGP(j), &PND_ORGN(j)}) {
+        const float out = *pool * sediment_out_share;
+        if (pool == &PND_ORGN(j)) SEDORGN(j) += out / HRU_HA(j);
+        else if (pool == &PND_ORGP(j)) SEDORGP(j) += out / HRU_HA(j);
+        else SEDMINPS(j) += out / HRU_HA(j);
+        *pool *= stays;
+      }
+    }
 
     // The step's release back to the step's runoff and sediment, and its
     // share of every pool to the loads.
@@ -116,13 +157,16 @@ void HRUPONDHR() {
       const float f = PND_OUT_DAY / (PND_VOL(j) + PND_OUT_DAY);
       // The release is surface runoff, and so are the dissolved loads of
       // the pond's water it carries.
-      SEDORGN(j) += PND_ORGN(j) * f / HRU_HA(j);
+      if (sediment_out_share < 0.0f) {
+        SEDORGN(j) += PND_ORGN(j) * f / HRU_HA(j);
+        SEDORGP(j) += PND_ORGP(j) * f / HRU_HA(j);
+        SEDMINPS(j) += PND_PSED(j) * f / HRU_HA(j);
+        for (float* pool : {&PND_PSED(j), &PND_ORGP(j), &PND_ORGN(j)}) *pool *= (1.0f - f);
+      }
       SURQNO3(j) += ((PND_NO3(j) + PND_NO3S(j)) + PND_NO3G(j)) * f / HRU_HA(j);
-      SEDORGP(j) += PND_ORGP(j) * f / HRU_HA(j);
-      SEDMINPS(j) += PND_PSED(j) * f / HRU_HA(j);
       SURQSOLP(j) += (PND_SOLP(j) + PND_SOLPG(j)) * f / HRU_HA(j);
-      for (float* pool : {&PND_SOLP(j), &PND_PSED(j), &PND_ORGP(j), &PND_SOLPG(j), &PND_ORGN(j),
-                          &PND_NO3(j), &PND_NO3S(j), &PND_NO3G(j), &PND_CHLA(j)})
+      for (float* pool : {&PND_SOLP(j), &PND_SOLPG(j), &PND_NO3(j), &PND_NO3S(j), &PND_NO3G(j),
+                          &PND_CHLA(j)})
         *pool *= (1.0f - f);
       release_held_loads(HeldStore::pond, j, f);
     }

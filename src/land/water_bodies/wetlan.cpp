@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "land/hru_day.hpp"
+#include "land/sediment_share.hpp"
 #include "land/water_bodies/held_loads.hpp"
 #include "state/modparm.hpp"
 
@@ -202,15 +203,27 @@ float settled_share(float rate, float area_ha, float volume) {
     // it joins the surface runoff, and so do the nitrate and soluble P of
     // the wetland's water it carries, whichever flow brought them in.
     const float out_frac = WET_OUT_DAY / day_water;
-    SEDORGN(j) += (WET_ORGN(j) * out_frac) / HRU_HA(j);
+    // With the channels routed by steps the loads on sediment (organic N and
+    // P, the stable mineral P) are the sediment's own, taken from the soil
+    // with the steps' erosion: they travel with it, leaving in the share of
+    // the day's sediment the release takes and keeping with the sediment
+    // that settles or stays. A wetland without sediment shares them as its
+    // water.
+    float carried_out = out_frac, carried_kept = 1.0f - out_frac;
+    const float sediment = vol_start * sed_start + WET_SEDIN_DAY;
+    if (TIME_STEP_OPTION >= 3 && sediment_share(sediment, sediment) > 0.0f) {
+      carried_out = std::clamp(WET_SEDOUT_DAY / sediment, 0.0f, 1.0f);
+      carried_kept = std::clamp(WET_SED(j) * WET_VOL(j) / sediment, 0.0f, 1.0f - carried_out);
+    }
+    SEDORGN(j) += (WET_ORGN(j) * carried_out) / HRU_HA(j);
     SURQNO3(j) += (((WET_NO3(j) + WET_NO3S(j)) + WET_NO3G(j)) * out_frac) / HRU_HA(j);
-    SEDORGP(j) += (WET_ORGP(j) * out_frac) / HRU_HA(j);
-    SEDMINPS(j) += (WET_PSED(j) * out_frac) / HRU_HA(j);
+    SEDORGP(j) += (WET_ORGP(j) * carried_out) / HRU_HA(j);
+    SEDMINPS(j) += (WET_PSED(j) * carried_out) / HRU_HA(j);
     SURQSOLP(j) += ((WET_SOLP(j) + WET_SOLPG(j)) * out_frac) / HRU_HA(j);
-    for (Array1<float>* pool : {&WET_ORGN, &WET_NO3, &WET_NO3S, &WET_NO3G, &WET_ORGP, &WET_PSED,
-                                &WET_SOLP, &WET_SOLPG, &WET_CHLA})
+    for (Array1<float>* pool : {&WET_NO3, &WET_NO3S, &WET_NO3G, &WET_SOLP, &WET_SOLPG, &WET_CHLA})
       (*pool)(j) *= (1.0f - out_frac);
     release_held_loads(HeldStore::wetland, j, out_frac);
+    for (Array1<float>* pool : {&WET_ORGN, &WET_ORGP, &WET_PSED}) (*pool)(j) *= carried_kept;
   } else {
     // The wetland empties: what is left (perhaps a shortfall) is booked to
     // the seepage, a shortfall beyond it to the evaporation. Its sediment
