@@ -244,6 +244,28 @@ TEST_F(Irrigation, IrrigatedHruInItsSourceSubbasinGivesItsShare) {
   EXPECT_FLOAT_EQ(AIRD(1), 20.0f);
 }
 
+// Water drawn from a shallow aquifer carries its nitrate at the aquifer's
+// concentration: each source keeps the share of its nitrate that it keeps of
+// its water (HRU 2 keeps 46.428571 of 50 mm, HRU 4 92.857143 of 100 mm). The
+// deep aquifer holds no nitrate; its withdrawal leaves the shallow one's.
+TEST_F(Irrigation, WaterDrawnFromTheShallowAquiferTakesItsNitrateAlong) {
+  for (const int code : {3, 4}) {
+    SCOPED_TRACE(code == 3 ? "shallow" : "deep");
+    set_sources(SHALLST, {50.0f, 0.0f, 100.0f});
+    set_sources(DEEPST, {50.0f, 0.0f, 100.0f});
+    SHALLST_N(2) = 5.0f;
+    SHALLST_N(4) = 8.0f;
+    IRR_SC(1) = code;
+    IRR_NO(1) = 2;
+    IRRAMT(1) = 25.0f;
+    IRREFM(1) = 1.0f;
+    IRRSUB();
+    EXPECT_NEAR(SHALLST_N(2), code == 3 ? 5.0 * 46.428571 / 50.0 : 5.0, 1e-5);
+    EXPECT_NEAR(SHALLST_N(4), code == 3 ? 8.0 * 92.857143 / 100.0 : 8.0, 1e-5);
+    EXPECT_NEAR(SHALLST_N(2) / SHALLST(2), code == 3 ? 0.1 : 5.0 / 50.0, 1e-6);
+  }
+}
+
 // --- Automatic irrigation ----------------------------------------------------
 
 TEST_F(Irrigation, TriggerOnWaterStressOrSoilWaterDeficit) {

@@ -175,4 +175,39 @@ TEST_F(WaterUse, ReturnedWaterReachesTheAquiferWithTheNextRecharge) {
   EXPECT_NEAR(gained, (1.0 - dd) * 5.0, 1e-5);
 }
 
+// The water taken carries its store's loads at the store's concentration:
+// a pond of 3000 m3 giving 1000 m3 keeps two thirds of its nitrate,
+// phosphorus, organic matter, algae, pesticide and bacteria, and its
+// sediment concentration; a shallow aquifer giving 10 of its 500 mm keeps
+// 49/50 of its nitrate. Water added keeps their amounts.
+TEST_F(WaterUse, WaterTakenCarriesItsStoresLoads) {
+  struct Case {
+    const char* what;
+    float pond_rate, shallow_rate;
+    double pond_keep, shallow_keep;
+  };
+  const Case cases[] = {
+      {"taken from both", 0.1f, 0.25f, 2.0 / 3.0, 0.98},
+      {"the pond filled, the aquifer's water returned", -0.1f, -0.25f, 1.0, 1.0},
+      {"more than the pond holds empties its loads", 0.5f, 0.0f, 0.0, 1.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    WUPND(6, 1) = c.pond_rate;
+    WUSHAL(6, 1) = c.shallow_rate;
+    PND_VOL(1) = 3000.0f;
+    PND_SED(1) = 2e-4f;
+    for (float* pool : {&PND_NO3(1), &PND_SOLP(1), &PND_ORGN(1), &PND_ORGP(1), &PND_CHLA(1)}) *pool = 6.0f;
+    HELD_BACT(1, 1) = 3.0e6f;
+    SHALLST_N(1) = 10.0f;
+    day(1);
+    for (float v : {PND_NO3(1), PND_SOLP(1), PND_ORGN(1), PND_ORGP(1), PND_CHLA(1)})
+      EXPECT_NEAR(v, 6.0 * c.pond_keep, 1e-5);
+    EXPECT_NEAR(HELD_BACT(1, 1), 3.0e6 * c.pond_keep, 1.0);
+    EXPECT_FLOAT_EQ(PND_SED(1), 2e-4f);
+    EXPECT_NEAR(SHALLST_N(1), 10.0 * c.shallow_keep, 1e-5);
+  }
+}
+
 }  // namespace

@@ -37,6 +37,10 @@ float aquifer_volume(const AquiferSource& src, int sub) {
   return v;
 }
 
+void keep_aquifer_nitrate(int j, float before, float after) {
+  if (after < before && before > 0.0f) SHALLST_N(j) *= after / before;
+}
+
 float withdraw_from_aquifers(const AquiferSource& src, int sub, float volume, float held) {
   float lost = 0.0f;
   for_each_source_hru(sub, [&](int k, float c) {
@@ -45,6 +49,7 @@ float withdraw_from_aquifers(const AquiferSource& src, int sub, float volume, fl
     const float w = volume * (before * c / held) / c;
     store = before - w;
     if (store < 0.0f) store = 0.0f;
+    if (src.store == &SHALLST) keep_aquifer_nitrate(k, before, store);
     // What the store lost, so that the sums keep exactly what left it.
     const float taken = before - store;
     (*src.taken)(k) += taken;

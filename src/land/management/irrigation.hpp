@@ -57,6 +57,11 @@ float aquifer_volume(const AquiferSource& src, int sub);
 // proportion to the water it holds (`held`, the m3 that aquifer_volume gave,
 // must be above 0), never more than a store holds; adds each HRU's loss to
 // its withdrawal sum and returns the m3 the stores lost together.
+// The shallow aquifer of HRU j keeps its nitrate in the share of its water
+// it keeps when `before` mm become `after`: water drawn from it carries the
+// nitrate at the aquifer's concentration out of it.
+void keep_aquifer_nitrate(int j, float before, float after);
+
 float withdraw_from_aquifers(const AquiferSource& src, int sub, float volume, float held);
 
 }  // namespace okav

@@ -92,6 +92,17 @@ void release_held_loads(HeldStore s, int j, float share) {
   }
 }
 
+void keep_held_share(HeldStore s, int j, float keep) {
+  const float k = std::clamp(keep, 0.0f, 1.0f);
+  const int slot = static_cast<int>(s);
+  for (int b = 0; b < 4; ++b) HELD_BACT(4 * slot + b + 1, j) *= k;
+  const int n = pesticides_of(j);
+  for (int p = 1; p <= n; ++p) {
+    HELD_PST(p, 2 * slot + 1, j) *= k;
+    HELD_PST(p, 2 * slot + 2, j) *= k;
+  }
+}
+
 void settle_held_sorbed(HeldStore s, int j, float keep) {
   const int slot = static_cast<int>(s);
   HELD_BACT(4 * slot + 2, j) *= keep;

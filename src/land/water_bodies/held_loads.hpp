@@ -26,6 +26,10 @@ void hold_noted_loads(HeldStore s, int j, float share);
 // bacteria as they came) and keeps the rest.
 void release_held_loads(HeldStore s, int j, float share);
 
+// Keeps `keep` (0 to 1) of every pool: the rest leaves the watershed with
+// water taken out of the store for use.
+void keep_held_share(HeldStore s, int j, float keep);
+
 // Keeps `keep` of the pesticide sorbed to the store's sediment and of the
 // bacteria on it, as the store keeps the nutrients on its sediment; the
 // rest settles with that sediment onto the store's bed.
