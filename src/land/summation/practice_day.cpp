@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "base/bacteria_units.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -58,6 +59,55 @@ void add_practice_day(int sb, const PracticeChange& change, float& wyld, float& 
     SUB_DCLA(sb) += sed;
   }
   SUB_SEDY(sb) = sed;
+}
+
+PracticeTotals practice_totals(int sb, float wyld, float surq) {
+  PracticeTotals t;
+  t.wyld = wyld;
+  t.surq = surq;
+  t.sed = SUB_SEDY(sb);
+  t.san = SUB_DSAN(sb);
+  t.sil = SUB_DSIL(sb);
+  t.cla = SUB_DCLA(sb);
+  t.sag = SUB_DSAG(sb);
+  t.lag = SUB_DLAG(sb);
+  t.orgn = SUB_YORGN(sb);
+  t.orgp = SUB_YORGP(sb) + SUB_SEDPS(sb) + SUB_SEDPA(sb);
+  t.no3 = SUB_NO3(sb);
+  t.minp = SUB_SOLP(sb);
+  t.solpst = SUB_SOLPST(sb);
+  t.sorpst = SUB_SORPST(sb);
+  t.chla = SUB_CHL(sb);
+  t.cbod = SUB_CBOD(sb);
+  t.bactp = SUB_BACTP(sb);
+  t.bactlp = SUB_BACTLP(sb);
+  return t;
+}
+
+void keep_practice_change(int sb, const PracticeTotals& before, const PracticeTotals& after,
+                          float sub_ha) {
+  if (sb < 1 || sb > SUB_UNITS_CHANGE.ubound(2)) return;
+  const auto change = [sb](int e) -> float& { return SUB_UNITS_CHANGE(e, sb); };
+  for (int e = 1; e <= SUB_UNITS_CHANGE.ubound(1); ++e) change(e) = 0.0f;
+  const float m3_per_mm = sub_ha * 10.0f;
+  change(HYD_FLOW) = (after.wyld - before.wyld) * m3_per_mm;
+  change(HYD_SURQ) = (after.surq - before.surq) * m3_per_mm;
+  change(HYD_SED) = after.sed - before.sed;
+  change(HYD_SAN) = after.san - before.san;
+  change(HYD_SIL) = after.sil - before.sil;
+  change(HYD_CLA) = after.cla - before.cla;
+  change(HYD_SAG) = after.sag - before.sag;
+  change(HYD_LAG) = after.lag - before.lag;
+  change(HYD_ORGN) = (after.orgn - before.orgn) * sub_ha;
+  change(HYD_ORGP) = (after.orgp - before.orgp) * sub_ha;
+  change(HYD_NO3) = (after.no3 - before.no3) * sub_ha;
+  change(HYD_MINP) = (after.minp - before.minp) * sub_ha;
+  change(HYD_SOLPST) = after.solpst - before.solpst;
+  change(HYD_SORPST) = after.sorpst - before.sorpst;
+  change(HYD_CHLA) = after.chla - before.chla;
+  change(HYD_CBOD) = after.cbod - before.cbod;
+  change(HYD_BACTP) = land_bacteria_count(after.bactp - before.bactp, sub_ha);
+  change(HYD_BACTLP) = land_bacteria_count(after.bactlp - before.bactlp, sub_ha);
 }
 
 }  // namespace okav

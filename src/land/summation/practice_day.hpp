@@ -22,4 +22,27 @@ struct PracticeChange {
 // temperature sum.
 void add_practice_day(int sb, const PracticeChange& change, float& wyld, float& surq);
 
+// The subbasin's daily totals that its urban structural practices change,
+// as they stand: the day's water yield and surface runoff over the whole
+// subbasin (mm), and the totals its outflow record takes its sediment and
+// loads from.
+struct PracticeTotals {
+  float wyld = 0.0f, surq = 0.0f;
+  float sed = 0.0f, san = 0.0f, sil = 0.0f, cla = 0.0f, sag = 0.0f, lag = 0.0f;
+  float orgn = 0.0f, orgp = 0.0f, no3 = 0.0f, minp = 0.0f;  // kg/ha
+  float solpst = 0.0f, sorpst = 0.0f;                       // mg
+  float chla = 0.0f, cbod = 0.0f;                           // kg
+  float bactp = 0.0f, bactlp = 0.0f;                        // counts per m2
+};
+PracticeTotals practice_totals(int sb, float wyld, float surq);
+
+// What the practices did today to the outflow record of subbasin sb (sub_ha
+// ha), from its totals before them and after, kept in SUB_UNITS_CHANGE(., sb)
+// by hydrograph element: the water, its surface part, the sediment and each
+// class, the nutrients, the routed pesticide, chlorophyll a, oxygen demand
+// (amounts) and the bacteria (counts). The landscape routing of the
+// subbasin, which rebuilds its record from the HRUs' yields, hands it on.
+void keep_practice_change(int sb, const PracticeTotals& before, const PracticeTotals& after,
+                          float sub_ha);
+
 }  // namespace okav
