@@ -1181,17 +1181,24 @@ TEST(LandscapeRecords, SubDailyLandscapeStoresCarryTheirDayAndTheReachClosesItsW
 // holds the plain one's water, sediment, organic N, nitrate, mineral P,
 // oxygen demand and bacteria within the five printed digits (the routing
 // unit's record takes the sediment's organic P, oxygen and chlorophyll a by
-// rules of its own), and its steps sum to its day within 1e-5.
+// rules of its own), and its steps sum to its day within 1e-5. With only
+// the pasture and forest flagged, the cropland's and the town's water runs
+// across them first and some of it stays: the store then holds over the run
+// no more water, sediment, organic N, nitrate or mineral P than the plain
+// one, and no day's load is in no water (what the landscape kept of the
+// water the units took is not taken again).
 TEST(LandscapeRecords, LandscapeRoutedSubbasinHandsOnWhatItsUrbanUnitsDid) {
   namespace fs = std::filesystem;
   okav_test::ScratchDir dir("landscape_units");
   dir.copy_sample();
-  for (const char* variant : {"plain", "flagged"}) {
+  for (const std::string variant : {"plain", "flagged", "partly"}) {
     const fs::path run = dir / variant;
     copy_sample_with(dir / "subdaily", run, "bmp_units");
     fs::current_path(run);
-    // The landscape-routing flag ends each HRU line of sub1.sub.
-    for (int n = 62; n <= 66 && std::string(variant) == "flagged"; ++n) {
+    // The landscape-routing flag ends each HRU line of sub1.sub (HRUs 3
+    // and 4 the pasture and forest).
+    for (int n = 62; n <= 66 && variant != "plain"; ++n) {
+      if (variant == "partly" && n != 64 && n != 65) continue;
       std::ifstream in("sub1.sub");
       std::string l;
       for (int k = 0; k < n && std::getline(in, l);) ++k;
@@ -1250,5 +1257,23 @@ TEST(LandscapeRecords, LandscapeRoutedSubbasinHandsOnWhatItsUrbanUnitsDid) {
     EXPECT_GT(run_sum, 0.0);
     EXPECT_EQ(apart, 0) << "first " << first;
     EXPECT_EQ(steps_apart, 0) << "first " << first_steps;
+  }
+  const SavedDays partly = save_by_day(dir / "partly" / "d001.sav", false);
+  ASSERT_EQ(partly.size(), 730u);
+  // The routed oxygen demand is worked from the eroded carbon and the
+  // bacteria the receiving soils take in wash off them again: neither is
+  // bound by the plain subbasin's.
+  for (const Quantity& q : quantities) {
+    if (q.at == 8 || q.at == 14) continue;
+    SCOPED_TRACE(std::string("partly: ") + q.what);
+    double routed = 0.0, own = 0.0;
+    int dry = 0;
+    for (const auto& [date, d] : partly) {
+      routed += d.q[q.at];
+      own += plain.at(date).q[q.at];
+      if (d.q[0] == 0.0 && d.q[q.at] > 1e-6) ++dry;
+    }
+    EXPECT_LE(routed, own * (1.0 + 1e-4)) << "plain " << own;
+    EXPECT_EQ(dry, 0);
   }
 }

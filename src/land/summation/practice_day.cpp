@@ -73,8 +73,8 @@ PracticeTotals practice_totals(int sb, float wyld, float surq) {
   t.lag = SUB_DLAG(sb);
   t.orgn = SUB_YORGN(sb);
   t.orgp = SUB_YORGP(sb) + SUB_SEDPS(sb) + SUB_SEDPA(sb);
-  t.no3 = SUB_NO3(sb);
-  t.minp = SUB_SOLP(sb);
+  t.no3 = SUB_NO3(sb) + SUB_LATNO3(sb) + SUB_TILENO3(sb) + SUB_GWNO3(sb);
+  t.minp = SUB_SOLP(sb) + SUB_GWSOLP(sb);
   t.solpst = SUB_SOLPST(sb);
   t.sorpst = SUB_SORPST(sb);
   t.chla = SUB_CHL(sb);
@@ -86,28 +86,31 @@ PracticeTotals practice_totals(int sb, float wyld, float surq) {
 
 void keep_practice_change(int sb, const PracticeTotals& before, const PracticeTotals& after,
                           float sub_ha) {
-  if (sb < 1 || sb > SUB_UNITS_CHANGE.ubound(2)) return;
-  const auto change = [sb](int e) -> float& { return SUB_UNITS_CHANGE(e, sb); };
-  for (int e = 1; e <= SUB_UNITS_CHANGE.ubound(1); ++e) change(e) = 0.0f;
+  if (sb < 1 || sb > SUB_UNITS_DAY.ubound(3)) return;
   const float m3_per_mm = sub_ha * 10.0f;
-  change(HYD_FLOW) = (after.wyld - before.wyld) * m3_per_mm;
-  change(HYD_SURQ) = (after.surq - before.surq) * m3_per_mm;
-  change(HYD_SED) = after.sed - before.sed;
-  change(HYD_SAN) = after.san - before.san;
-  change(HYD_SIL) = after.sil - before.sil;
-  change(HYD_CLA) = after.cla - before.cla;
-  change(HYD_SAG) = after.sag - before.sag;
-  change(HYD_LAG) = after.lag - before.lag;
-  change(HYD_ORGN) = (after.orgn - before.orgn) * sub_ha;
-  change(HYD_ORGP) = (after.orgp - before.orgp) * sub_ha;
-  change(HYD_NO3) = (after.no3 - before.no3) * sub_ha;
-  change(HYD_MINP) = (after.minp - before.minp) * sub_ha;
-  change(HYD_SOLPST) = after.solpst - before.solpst;
-  change(HYD_SORPST) = after.sorpst - before.sorpst;
-  change(HYD_CHLA) = after.chla - before.chla;
-  change(HYD_CBOD) = after.cbod - before.cbod;
-  change(HYD_BACTP) = land_bacteria_count(after.bactp - before.bactp, sub_ha);
-  change(HYD_BACTLP) = land_bacteria_count(after.bactlp - before.bactlp, sub_ha);
+  for (int k = 1; k <= 2; ++k) {
+    const PracticeTotals& t = k == 1 ? before : after;
+    const auto record = [k, sb](int e) -> float& { return SUB_UNITS_DAY(k, e, sb); };
+    for (int e = 1; e <= SUB_UNITS_DAY.ubound(2); ++e) record(e) = 0.0f;
+    record(HYD_FLOW) = t.wyld * m3_per_mm;
+    record(HYD_SURQ) = t.surq * m3_per_mm;
+    record(HYD_SED) = t.sed;
+    record(HYD_SAN) = t.san;
+    record(HYD_SIL) = t.sil;
+    record(HYD_CLA) = t.cla;
+    record(HYD_SAG) = t.sag;
+    record(HYD_LAG) = t.lag;
+    record(HYD_ORGN) = t.orgn * sub_ha;
+    record(HYD_ORGP) = t.orgp * sub_ha;
+    record(HYD_NO3) = t.no3 * sub_ha;
+    record(HYD_MINP) = t.minp * sub_ha;
+    record(HYD_SOLPST) = t.solpst;
+    record(HYD_SORPST) = t.sorpst;
+    record(HYD_CHLA) = t.chla;
+    record(HYD_CBOD) = t.cbod;
+    record(HYD_BACTP) = land_bacteria_count(t.bactp, sub_ha);
+    record(HYD_BACTLP) = land_bacteria_count(t.bactlp, sub_ha);
+  }
 }
 
 }  // namespace okav

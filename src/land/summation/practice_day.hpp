@@ -24,8 +24,9 @@ void add_practice_day(int sb, const PracticeChange& change, float& wyld, float& 
 
 // The subbasin's daily totals that its urban structural practices change,
 // as they stand: the day's water yield and surface runoff over the whole
-// subbasin (mm), and the totals its outflow record takes its sediment and
-// loads from.
+// subbasin (mm), and its sediment and loads as its outflow record sums
+// them (organic P with the sediment's mineral P, nitrate and soluble P of
+// every flow).
 struct PracticeTotals {
   float wyld = 0.0f, surq = 0.0f;
   float sed = 0.0f, san = 0.0f, sil = 0.0f, cla = 0.0f, sag = 0.0f, lag = 0.0f;
@@ -36,12 +37,13 @@ struct PracticeTotals {
 };
 PracticeTotals practice_totals(int sb, float wyld, float surq);
 
-// What the practices did today to the outflow record of subbasin sb (sub_ha
-// ha), from its totals before them and after, kept in SUB_UNITS_CHANGE(., sb)
-// by hydrograph element: the water, its surface part, the sediment and each
+// The outflow record of subbasin sb (sub_ha ha) before the practices and
+// after them, from its totals, kept in SUB_UNITS_DAY(1 and 2, ., sb) by
+// hydrograph element: the water, its surface part, the sediment and each
 // class, the nutrients, the routed pesticide, chlorophyll a, oxygen demand
 // (amounts) and the bacteria (counts). The landscape routing of the
-// subbasin, which rebuilds its record from the HRUs' yields, hands it on.
+// subbasin, which rebuilds its record from the HRUs' yields, hands on what
+// the practices did.
 void keep_practice_change(int sb, const PracticeTotals& before, const PracticeTotals& after,
                           float sub_ha);
 
