@@ -45,39 +45,26 @@ void register_store(int m, int n1, int n2, int n3) {
   INUM3S(m) = n3;
 }
 
-// An amount `routed` of the routed record as the subbasin's urban units
-// changed that amount of the subbasin's day from `before` to `after`: in
-// that proportion, so that what the landscape kept of the water and loads
-// the units took is not taken twice and no amount falls below nothing;
-// where the day held none of it before them, what they gave back (a
-// release from what they held) is added. A day all but empty before
-// (`before` far below `after`, a residue of a few denormal units) would
-// make the ratio overflow: there routed / before, bounded by 1, is scaled.
-float as_units_changed(float routed, float before, float after) {
-  if (!(before > 0.0f)) return std::max(0.0f, routed + after);
-  if (before >= 1e-30f * after) return std::max(0.0f, routed * (after / before));
-  return std::max(0.0f, routed / before * after);
-}
-
-// What the subbasin's urban units did to its day (SUB_UNITS_DAY, its record
-// before and after them), which the HRUs' yields the chain starts from do
-// not hold, applied to the routed record of store `own`: the units take in
-// and give back the runoff and solids of the HRUs draining to them after
-// those HRUs' day, on the way to the subbasin's outlet, so the record
-// handed on changes as the subbasin's printed day does. The water keeps its
-// temperature and its oxygen concentration, as the units' water does in the
-// subbasin's own day (a nearly dry day's, 0.1 mm or less over the subbasin
-// of `m3_per_mm` m3 a mm, flows at the stream's); the bacteria are counts
-// per m3 of the new water (none in a record of 0.1 m3 or less). A day the
-// units did not change leaves the record as it is.
+// What the subbasin's urban units did to its day (SUB_UNITS_DAY: of each
+// element, the share of the day that reached them and what they gave back),
+// which the HRUs' yields the chain starts from do not hold, applied to the
+// routed record of store `own`: the units take in the runoff and solids of
+// the HRUs draining to them, and the loads these carry, on their way to the
+// subbasin's outlet, so the routed record loses that share of each amount
+// (what the landscape kept of it is not taken again) and gains what the
+// units gave back, which reaches the outlet with its water. The water keeps
+// its oxygen concentration and its temperature, as the units' water does in
+// the subbasin's own day (a nearly dry day's, 0.1 mm or less over the
+// subbasin of `m3_per_mm` m3 a mm, flows at the stream's); the bacteria are
+// counts per m3 of the new water (none in a record of 0.1 m3 or less). A
+// day the units did nothing leaves the record as it is.
 void change_by_units(int own, int s, float m3_per_mm);
 
 void apply_units_day(int own, int s, float m3_per_mm) {
   if (s < 1 || s > SUB_UNITS_DAY.ubound(3)) return;
-  const auto before = [s](int e) { return SUB_UNITS_DAY(1, e, s); };
-  const auto after = [s](int e) { return SUB_UNITS_DAY(2, e, s); };
   bool changed = false;
-  for (int e = 1; e <= SUB_UNITS_DAY.ubound(2); ++e) changed = changed || before(e) != after(e);
+  for (int k = 1; k <= 2; ++k)
+    for (int e = 1; e <= SUB_UNITS_DAY.ubound(2); ++e) changed = changed || SUB_UNITS_DAY(k, e, s) != 0.0f;
   if (changed) change_by_units(own, s, m3_per_mm);
   // Consumed: a day whose subbasin did not run keeps nothing of another's.
   for (int k = 1; k <= 2; ++k)
@@ -85,19 +72,19 @@ void apply_units_day(int own, int s, float m3_per_mm) {
 }
 
 void change_by_units(int own, int s, float m3_per_mm) {
-  const auto before = [s](int e) { return SUB_UNITS_DAY(1, e, s); };
-  const auto after = [s](int e) { return SUB_UNITS_DAY(2, e, s); };
+  const auto changed = [s](int e, float routed) {
+    return std::max(0.0f, routed * (1.0f - SUB_UNITS_DAY(1, e, s)) + SUB_UNITS_DAY(2, e, s));
+  };
   const float old_water = VAROUTE(HYD_FLOW, own);
-  const float new_water = as_units_changed(old_water, before(HYD_FLOW), after(HYD_FLOW));
+  const float new_water = changed(HYD_FLOW, old_water);
   static constexpr std::array<int, 15> amounts = {HYD_SED,  HYD_SAN,    HYD_SIL,    HYD_CLA,  HYD_SAG,
                                                   HYD_LAG,  HYD_ORGN,   HYD_ORGP,   HYD_NO3,  HYD_MINP,
                                                   HYD_SOLPST, HYD_SORPST, HYD_CHLA, HYD_CBOD, HYD_SURQ};
-  for (const int e : amounts) VAROUTE(e, own) = as_units_changed(VAROUTE(e, own), before(e), after(e));
+  for (const int e : amounts) VAROUTE(e, own) = changed(e, VAROUTE(e, own));
   if (old_water > 0.0f) VAROUTE(HYD_DOX, own) *= new_water / old_water;
   for (const int e : {HYD_BACTP, HYD_BACTLP}) {
     const float counts = old_water > 0.1f ? VAROUTE(e, own) * old_water : 0.0f;
-    const float kept = as_units_changed(counts, before(e), after(e));
-    VAROUTE(e, own) = new_water > 0.1f ? kept / new_water : 0.0f;
+    VAROUTE(e, own) = new_water > 0.1f ? changed(e, counts) / new_water : 0.0f;
   }
   VAROUTE(HYD_FLOW, own) = new_water;
   if (!(m3_per_mm > 0.0f && new_water / m3_per_mm > 0.1f))

@@ -85,32 +85,42 @@ PracticeTotals practice_totals(int sb, float wyld, float surq) {
 }
 
 void keep_practice_change(int sb, const PracticeTotals& before, const PracticeTotals& after,
-                          float sub_ha) {
+                          float water_in, float solids_in, const double* loads_in, float sub_ha) {
   if (sb < 1 || sb > SUB_UNITS_DAY.ubound(3)) return;
+  for (int k = 1; k <= 2; ++k)
+    for (int e = 1; e <= SUB_UNITS_DAY.ubound(2); ++e) SUB_UNITS_DAY(k, e, sb) = 0.0f;
   const float m3_per_mm = sub_ha * 10.0f;
-  for (int k = 1; k <= 2; ++k) {
-    const PracticeTotals& t = k == 1 ? before : after;
-    const auto record = [k, sb](int e) -> float& { return SUB_UNITS_DAY(k, e, sb); };
-    for (int e = 1; e <= SUB_UNITS_DAY.ubound(2); ++e) record(e) = 0.0f;
-    record(HYD_FLOW) = t.wyld * m3_per_mm;
-    record(HYD_SURQ) = t.surq * m3_per_mm;
-    record(HYD_SED) = t.sed;
-    record(HYD_SAN) = t.san;
-    record(HYD_SIL) = t.sil;
-    record(HYD_CLA) = t.cla;
-    record(HYD_SAG) = t.sag;
-    record(HYD_LAG) = t.lag;
-    record(HYD_ORGN) = t.orgn * sub_ha;
-    record(HYD_ORGP) = t.orgp * sub_ha;
-    record(HYD_NO3) = t.no3 * sub_ha;
-    record(HYD_MINP) = t.minp * sub_ha;
-    record(HYD_SOLPST) = t.solpst;
-    record(HYD_SORPST) = t.sorpst;
-    record(HYD_CHLA) = t.chla;
-    record(HYD_CBOD) = t.cbod;
-    record(HYD_BACTP) = land_bacteria_count(t.bactp, sub_ha);
-    record(HYD_BACTLP) = land_bacteria_count(t.bactlp, sub_ha);
-  }
+  const auto in = [loads_in](int k) { return static_cast<float>(loads_in[k]); };
+  // Element e: the day's amount before and after the practices, and what
+  // reached them.
+  const auto keep = [sb](int e, float was, float now, float reached) {
+    const float share = was > 0.0f ? std::clamp(reached / was, 0.0f, 1.0f) : 0.0f;
+    SUB_UNITS_DAY(1, e, sb) = share;
+    SUB_UNITS_DAY(2, e, sb) = std::max(0.0f, now - was + share * was);
+  };
+  keep(HYD_FLOW, before.wyld * m3_per_mm, after.wyld * m3_per_mm, water_in * m3_per_mm);
+  keep(HYD_SURQ, before.surq * m3_per_mm, after.surq * m3_per_mm, water_in * m3_per_mm);
+  keep(HYD_SED, before.sed, after.sed, solids_in);
+  // The classes reach the practices in the sediment's proportions.
+  const float solids_share = before.sed > 0.0f ? std::clamp(solids_in / before.sed, 0.0f, 1.0f) : 0.0f;
+  keep(HYD_SAN, before.san, after.san, solids_share * before.san);
+  keep(HYD_SIL, before.sil, after.sil, solids_share * before.sil);
+  keep(HYD_CLA, before.cla, after.cla, solids_share * before.cla);
+  keep(HYD_SAG, before.sag, after.sag, solids_share * before.sag);
+  keep(HYD_LAG, before.lag, after.lag, solids_share * before.lag);
+  keep(HYD_ORGN, before.orgn * sub_ha, after.orgn * sub_ha, in(UNIT_ORGN) * sub_ha);
+  keep(HYD_ORGP, before.orgp * sub_ha, after.orgp * sub_ha,
+       (in(UNIT_ORGP) + in(UNIT_SEDPS) + in(UNIT_SEDPA)) * sub_ha);
+  keep(HYD_NO3, before.no3 * sub_ha, after.no3 * sub_ha, in(UNIT_NO3) * sub_ha);
+  keep(HYD_MINP, before.minp * sub_ha, after.minp * sub_ha, in(UNIT_SOLP) * sub_ha);
+  keep(HYD_SOLPST, before.solpst, after.solpst, in(UNIT_SOLPST));
+  keep(HYD_SORPST, before.sorpst, after.sorpst, in(UNIT_SORPST));
+  keep(HYD_CHLA, before.chla, after.chla, in(UNIT_CHL));
+  keep(HYD_CBOD, before.cbod, after.cbod, in(UNIT_CBOD));
+  keep(HYD_BACTP, land_bacteria_count(before.bactp, sub_ha), land_bacteria_count(after.bactp, sub_ha),
+       land_bacteria_count(in(UNIT_BACTP), sub_ha));
+  keep(HYD_BACTLP, land_bacteria_count(before.bactlp, sub_ha), land_bacteria_count(after.bactlp, sub_ha),
+       land_bacteria_count(in(UNIT_BACTLP), sub_ha));
 }
 
 }  // namespace okav

@@ -37,14 +37,18 @@ struct PracticeTotals {
 };
 PracticeTotals practice_totals(int sb, float wyld, float surq);
 
-// The outflow record of subbasin sb (sub_ha ha) before the practices and
-// after them, from its totals, kept in SUB_UNITS_DAY(1 and 2, ., sb) by
-// hydrograph element: the water, its surface part, the sediment and each
-// class, the nutrients, the routed pesticide, chlorophyll a, oxygen demand
-// (amounts) and the bacteria (counts). The landscape routing of the
-// subbasin, which rebuilds its record from the HRUs' yields, hands on what
-// the practices did.
+// What the practices did today to the outflow record of subbasin sb (sub_ha
+// ha), kept in SUB_UNITS_DAY(., ., sb) by hydrograph element: (1, e) the
+// share of element e of the day before them that reached them (the water
+// and solids `water_in` mm and `solids_in` t, the loads their inflow brought
+// in, `loads_in` by UnitLoad in the units of the subbasin's totals), (2, e)
+// what they gave back of it (outflow, bypass and release; the day after them
+// less the day before them and what reached them). For the water, its
+// surface part, the sediment and each class, the nutrients, the routed
+// pesticide, chlorophyll a, oxygen demand and the bacteria (counts). The
+// landscape routing of the subbasin, which rebuilds its record from the
+// HRUs' yields, hands it on.
 void keep_practice_change(int sb, const PracticeTotals& before, const PracticeTotals& after,
-                          float sub_ha);
+                          float water_in, float solids_in, const double* loads_in, float sub_ha);
 
 }  // namespace okav

@@ -470,7 +470,9 @@ void VIRTUAL() {
       const PracticeTotals before = rebuilt ? practice_totals(sb, whole.wyld, whole.surq) : PracticeTotals{};
       const PracticeDay practices = complete_steps(sb, n, whole.surq);
       add_practice_day(sb, practices.change, whole.wyld, whole.surq);
-      if (rebuilt) keep_practice_change(sb, before, practice_totals(sb, whole.wyld, whole.surq), sub_ha);
+      if (rebuilt)
+        keep_practice_change(sb, before, practice_totals(sb, whole.wyld, whole.surq), practices.water_in,
+                             practices.solids_in, practices.take.loads_in, sub_ha);
       step_surq = practices.surq;
       spread_steps(sb, n, practices.even_sediment);
     }
