@@ -134,12 +134,13 @@ CASES = [
 ]
 
 
-def unit_case(nitrate_with=0.9, water_with=900.0, orgn_with=1.8, rounding=0.001, irrigate=False):
+def unit_case(nitrate_with=0.9, water_with=900.0, orgn_with=1.8, rounding=0.001, irrigate=False, routed=False):
     """A subbasin with and without its urban units over one day. Its HRUs that drain to
     them yield 4 of its 10 mm of runoff, half its nitrate and 0.8 of its 1 t/ha of
     sediment with a fifth of its organic N; the units keep a quarter of their runoff (1 mm
     of the subbasin's) and half their sediment. `rounding`: what the draining HRUs'
-    printed sediment may miss; `irrigate`: the units pump onto the subbasin's HRUs."""
+    printed sediment may miss; `irrigate`: the units pump onto the subbasin's HRUs;
+    `routed`: the subbasin's HRUs are routed across its landscape."""
     day = lambda w, n: [(2001, 1, record(w, NO3=n))]
     without = {"subs": {1: {"SURQmm": 10.0, "NSURQkg/ha": 1.0, "SOLPkg/ha": 0.1, "SYLDt/ha": 1.0,
                             "ORGNkg/ha": 2.0, "ORGPkg/ha": 0.2, "SEDPkg/ha": 0.1}},
@@ -149,7 +150,7 @@ def unit_case(nitrate_with=0.9, water_with=900.0, orgn_with=1.8, rounding=0.001,
              "days": {1: day(water_with, nitrate_with)},
              "drain": {1: {"SURQmm": 4.0, "NSURQkg/ha": 0.5, "SOLPkg/ha": 0.05, "SYLDt/ha": 0.8, "ORGNkg/ha": 0.4,
                            "ORGPkg/ha": 0.02, "SEDPkg/ha": 0.02, "sediment rounding": rounding}},
-             "units_irrigate": {1: irrigate}}
+             "units_irrigate": {1: irrigate}, "units_routed": {1: routed}}
     return m.compare_units("case", with_, without, "subbasin", 1)
 
 
@@ -330,6 +331,9 @@ UNIT_CASES = [
      "HRUs' runoff (SURQmm)"),
     # retention-irrigation basins pump onto the subbasin's HRUs: its land is not the twin's
     ("units irrigating their subbasin's HRUs, against the twin", lambda: unit_case(0.6, irrigate=True), ""),
+    # the units' outflow reaches the outlet past the landscape, which in the twin keeps part
+    # of the same water and its loads
+    ("units of a subbasin routed across its landscape, above the twin", lambda: unit_case(1.2, routed=True), ""),
     ("units giving back more nitrate than entered", lambda: unit_case(1.2),
      "law 2: subbasin 1, with against without the urban units: total N: year 2001 day 1: 1.2 has left"),
     # organic N on runoff of little sediment, which the units take in other shares than the

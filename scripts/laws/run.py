@@ -11,8 +11,8 @@ import re
 import shutil
 import subprocess
 
-from .records import (all_steps, amounts, CBOD, cio_value, days_of, DOX, edit_lines, item_value, law7_whole,
-    printed_days, ORGN, ORGP, printed_only, reach_pond_files, reach_ponds, read_save, read_stores, reservoir_starts,
+from .records import (all_steps, amounts, CBOD, cio_value, days_of, DOX, edit_lines, hru_lines, item_value,
+    law7_whole, printed_days, ORGN, ORGP, printed_only, reach_pond_files, reach_ponds, read_save, read_stores, reservoir_starts,
     ROOT, save_commands, SED, set_value, StepSaves, subbasin_areas, URBAN_UNIT_FIELDS, W, WET)
 from .configs import (add_generated, ALLOWANCES, compared, comparisons, CONFIGS, prepare, read_seeds)
 from .report import (law6_counts, print_generated, read_counts, Report, report_generated, split_expected,
@@ -207,6 +207,8 @@ def run_config(name, program, years, work):
         if units:
             pair["drain"] = draining_sums(d0, units)
             pair["units_irrigate"] = {sub: units_irrigate(d0, sub) for sub in units}
+            flagged = {sub for sub, _, flag in hru_lines(d0).values() if flag > 0}
+            pair["units_routed"] = {sub: sub in flagged for sub in units}
         for _, kind, sub in comparisons(name):
             if kind == "instream":
                 pair["instream"] = instream_reaches(d0, stores, option, chla, transfer_sources, extra_feeds)
