@@ -99,7 +99,9 @@ often as its stores need, each run the same watershed. The records are then read
      water in its steps at its source's day);
   5. records agree: every HRU-year's soil balance (scripts/hru_balance.py; a miss within
      what the HRU's canopy may hold, CANMX, is its canopy's store), a store's day
-     and its steps over the run, output.std's yearly watershed lines and the area-weighted
+     and its steps over the run (but for the floors of 1e-12 kg/ha a subbasin's daily
+     record holds of its nutrient loads on a day whose steps hold no water, which no
+     step is given), output.std's yearly watershed lines and the area-weighted
      HRU records (within their daily three decimals);
   6. counts that may not grow, against scripts/model_laws_counts.tsv: a count above its
      table value fails, one below it is printed so that the table can be lowered;

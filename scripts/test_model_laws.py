@@ -134,12 +134,13 @@ CASES = [
 ]
 
 
-def unit_case(nitrate_with=0.9, water_with=900.0, orgn_with=1.8, rounding=0.001, irrigate=False):
+def unit_case(nitrate_with=0.9, water_with=900.0, orgn_with=1.8, rounding=0.001, irrigate=False, routed=False):
     """A subbasin with and without its urban units over one day. Its HRUs that drain to
     them yield 4 of its 10 mm of runoff, half its nitrate and 0.8 of its 1 t/ha of
     sediment with a fifth of its organic N; the units keep a quarter of their runoff (1 mm
     of the subbasin's) and half their sediment. `rounding`: what the draining HRUs'
-    printed sediment may miss; `irrigate`: the units pump onto the subbasin's HRUs."""
+    printed sediment may miss; `irrigate`: the units pump onto the subbasin's HRUs;
+    `routed`: the subbasin's HRUs are routed across its landscape."""
     day = lambda w, n: [(2001, 1, record(w, NO3=n))]
     without = {"subs": {1: {"SURQmm": 10.0, "NSURQkg/ha": 1.0, "SOLPkg/ha": 0.1, "SYLDt/ha": 1.0,
                             "ORGNkg/ha": 2.0, "ORGPkg/ha": 0.2, "SEDPkg/ha": 0.1}},
@@ -149,7 +150,7 @@ def unit_case(nitrate_with=0.9, water_with=900.0, orgn_with=1.8, rounding=0.001,
              "days": {1: day(water_with, nitrate_with)},
              "drain": {1: {"SURQmm": 4.0, "NSURQkg/ha": 0.5, "SOLPkg/ha": 0.05, "SYLDt/ha": 0.8, "ORGNkg/ha": 0.4,
                            "ORGPkg/ha": 0.02, "SEDPkg/ha": 0.02, "sediment rounding": rounding}},
-             "units_irrigate": {1: irrigate}}
+             "units_irrigate": {1: irrigate}, "units_routed": {1: routed}}
     return m.compare_units("case", with_, without, "subbasin", 1)
 
 
@@ -383,6 +384,9 @@ UNIT_CASES = [
      "HRUs' runoff (SURQmm)"),
     # retention-irrigation basins pump onto the subbasin's HRUs: its land is not the twin's
     ("units irrigating their subbasin's HRUs, against the twin", lambda: unit_case(0.6, irrigate=True), ""),
+    # the units' outflow reaches the outlet past the landscape, which in the twin keeps part
+    # of the same water and its loads
+    ("units of a subbasin routed across its landscape, above the twin", lambda: unit_case(1.2, routed=True), ""),
     ("units giving back more nitrate than entered", lambda: unit_case(1.2),
      "law 2: subbasin 1, with against without the urban units: total N: year 2001 day 1: 1.2 has left"),
     # organic N on runoff of little sediment, which the units take in other shares than the
@@ -1022,6 +1026,32 @@ def step_save_case(steps_written):
     return [l for l in rep.lines() if ": law 7: output." not in l]
 
 
+def dry_floor_case(orgp_dry=3e-6):
+    """Law 5 on subbasin 1 (1e6 ha) and the add store 3 that takes it with subbasin 2, over
+    four days: on days 2-4 subbasin 1's steps hold no water and its daily record the floors
+    of the day's loads over its area (1e-12 kg/ha, three of them in organic P: 3e-6 kg), or
+    `orgp_dry` of organic P, which no step is given."""
+    stores = {1: ("subbasin", 1, [], ("", "")), 2: ("subbasin", 2, [], ("", "")), 3: ("add", 0, [1, 2], ("", ""))}
+    wet, dry = record(1000.0, ORGP=0.001, NO3=0.5), record(0.0, ORGN=1e-6, ORGP=orgp_dry, NO3=2e-6, MINP=2e-6)
+    other = record(500.0, ORGP=0.002)
+
+    def half(q):
+        return [x / 2 for x in q]
+
+    day = {1: [wet, dry, dry, dry], 2: [other] * 4}
+    steps = {1: [(half(wet), half(wet))] + [(record(0.0), record(0.0))] * 3, 2: [(half(other), half(other))] * 4}
+    day[3] = [[a + b for a, b in zip(p, q)] for p, q in zip(day[1], day[2])]
+    steps[3] = [tuple([a + b for a, b in zip(p, q)] for p, q in zip(x, y)) for x, y in zip(steps[1], steps[2])]
+    day_records = {s: m.days_of((2001, k + 1, None, q, 15.0) for k, q in enumerate(v)) for s, v in day.items()}
+    step_days = {s: m.days_of((2001, k + 1, i, q, 15.0) for k, pair in enumerate(v) for i, q in enumerate(pair))
+                 for s, v in steps.items()}
+    floors = m.dry_step_floors(stores, day_records, step_days, {1: 1e6, 2: 1e6})
+    rep = m.Report("case")
+    for s in (1, 3):
+        m.law5_steps(rep, s, stores[s], day_records[s], step_days[s], floors.get(s))
+    return rep.lines()
+
+
 def lake_records_case(month, first_day):
     """A year of a lake that begins to operate in `month` of 2001 and has a daily record
     in output.rsv from `first_day` on."""
@@ -1547,6 +1577,10 @@ def failed_run():
 
 STORE_CASES = [
     ("records of every day", lambda: whole_case(), ""),
+    ("a subbasin's dry days holding the floors of their loads, which no step is given", lambda: dry_floor_case(), ""),
+    ("a subbasin's dry days holding organic P above its floor",
+     lambda: dry_floor_case(orgp_dry=3e-5),
+     "law 5: store 3 (add): organic P: over the run: 0.00909 in the daily record, 0.009 in its steps"),
     ("output.hru a day short", lambda: whole_case(hru_days=364),
      "law 7: output.hru: HRU 1: 364 daily records for 365 days printed"),
     ("output.sub empty", lambda: whole_case(sub_days=0), "law 7: output.sub: records: no daily record"),
@@ -1829,6 +1863,8 @@ BREAKS = [
     ("law 2: a landscape store's day unbound", "if out > cin + 1e-4 * abs(cin) + ROUND", "if False and out > cin"),
     ("law 2: the HRU ponds' CBOD of the day unbound", "if q[CBOD] > 0 and p[CBOD] > q[CBOD] + 1e-4 * q[CBOD]",
      "if False and p[CBOD] > q[CBOD] + 1e-4 * q[CBOD]"),
+    ("law 5: a dry day's loads above their floors given to no step",
+     "got[i] += min(max(p[i], 0.0), 1.01 * k * LOAD_FLOOR * ha[number])", "got[i] += max(p[i], 0.0)"),
     ("law 1: water below 0 passes", "                if v[k] < 0:\n", "                if False:\n"),
     ("law 1: lateral nitrate in no lateral flow passes", 'if lateral_no3_unborne(v, lat_conc, h):', "if False:"),
     ("law 1: the lateral flow's lag store taken as of unknown concentration on every day of no flow",

@@ -313,18 +313,53 @@ def law2_landscape_shares(rep, s, info, days, feed_days):
                  f"({over} such days)")
 
 
-def law5_steps(rep, s, info, daily, step_days):
-    """A store's daily save and its steps hold the same over the run."""
+# Each HRU's eight nutrient loads of the day below 1e-12 kg/ha are raised to it before they
+# join the subbasin's totals: the subbasin's record then holds that floor over its area
+# once in its organic N, three times in its organic P (organic, sorbed and active mineral
+# P), twice in its nitrate and mineral P (the runoff's and the groundwater's)
+DAY_FLOORS = {ORGN: 1, ORGP: 3, NO3: 2, MINP: 2}
+LOAD_FLOOR = 1e-12  # kg/ha
+
+
+def dry_step_floors(stores, day_records, step_days, ha):
+    """{store: {quantity: amount over the run}} of what a store's daily record holds that
+    none of its steps is given: a subbasin's steps take its day's loads in their shares of
+    the day's water, so on a day whose steps hold no water the day's floors (DAY_FLOORS,
+    up to LOAD_FLOOR kg/ha over the subbasin's `ha`) are in no step; an add store's are
+    those of its inflows."""
+    out = {}
+    for s, (kind, number, feeds, _) in stores.items():
+        if kind == "subbasin" and s in step_days and s in day_records and number in ha:
+            got = dict.fromkeys(DAY_FLOORS, 0.0)
+            for (_, _, p), (_, _, q) in zip(day_records[s], step_days[s]):
+                if q[W] == 0.0:
+                    for i, k in DAY_FLOORS.items():
+                        got[i] += min(max(p[i], 0.0), 1.01 * k * LOAD_FLOOR * ha[number])
+            out[s] = got
+        elif kind == "add":
+            got = {}
+            for f in feeds:
+                for i, v in out.get(f, {}).items():
+                    got[i] = got.get(i, 0.0) + v
+            out[s] = got
+    return out
+
+
+def law5_steps(rep, s, info, daily, step_days, unhanded=None):
+    """A store's daily save and its steps hold the same over the run, but for what its
+    daily record holds that no step is given (`unhanded`, by quantity: dry_step_floors)."""
     if len(daily) != len(step_days):
         rep.fail(5, store_name(s, info), "days", f"{len(daily)} days in the daily save, {len(step_days)} in the steps")
         return
     for i in range(18):
-        a = b = mag = 0.0
+        a = -(unhanded or {}).get(i, 0.0)
+        b = mag = 0.0
         for (_, _, p), (_, _, q) in zip(daily, step_days):
             a += p[i]
             b += q[i]
             mag += abs(p[i]) + abs(q[i])
         if abs(a - b) > 1e-4 * max(abs(a), abs(b)) + ROUND * mag + 1e-6:
+            a += (unhanded or {}).get(i, 0.0)
             rep.fail(5, store_name(s, info), ITEMS[i], f"over the run: {a:.7g} in the daily record, {b:.7g} in its steps")
 
 

@@ -407,6 +407,13 @@ def compare_units(name, with_, without, kind, s):
             # by the day 0.1 % more sediment than the twin): their own books alone hold
             # them (law2_units_books)
             return []
+        if with_.get("units_routed", {}).get(s):
+            # the subbasin's HRUs are routed across its landscape, which keeps part of the
+            # runoff of the HRUs draining to the units in the twin, while with the units that
+            # runoff reaches them and their outflow the outlet (seed 6013 subbasin 3: 3.5 %
+            # more total P by the day than the twin): their own books alone hold them
+            # (law2_units_books)
+            return []
         return compare_urban_units(name, where, with_["subs"].get(s, {}), without["subs"].get(s, {}),
                                    with_.get("drain", {}).get(s, {}), with_["days"][s], without["days"][s])
     if kind == "ponds":

@@ -395,6 +395,22 @@ def subbasin_file(d, number, label):
         return ""
 
 
+def subbasin_areas(d, stores):
+    """{subbasin: ha} of the subbasin commands' stores, from line 2 of each subbasin's file
+    (SUB_KM, km2), as the program reads it."""
+    out = {}
+    for kind, number, _, _ in stores.values():
+        if kind != "subbasin" or number in out:
+            continue
+        try:
+            with open(subbasin_path(d, number), encoding="latin-1") as f:
+                L = f.read().split("\n")
+            out[number] = float(L[1].split()[0]) * 100.0
+        except (OSError, IndexError, ValueError):
+            pass
+    return out
+
+
 def month_of(y, d):
     leap = y % 4 == 0 and (y % 100 != 0 or y % 400 == 0)
     ends = (31, 59 + leap, 90 + leap, 120 + leap, 151 + leap, 181 + leap, 212 + leap, 243 + leap, 273 + leap,

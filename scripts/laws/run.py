@@ -11,14 +11,15 @@ import re
 import shutil
 import subprocess
 
-from .records import (all_steps, amounts, CBOD, cio_value, days_of, DOX, edit_lines, item_value, law7_whole,
-    printed_days, ORGN, ORGP, printed_only, reach_pond_files, reach_ponds, read_save, read_stores, reservoir_starts,
-    ROOT, save_commands, SED, set_value, StepSaves, URBAN_UNIT_FIELDS, W, WET)
+from .records import (all_steps, amounts, CBOD, cio_value, days_of, DOX, edit_lines, hru_lines, item_value,
+    law7_whole, printed_days, ORGN, ORGP, printed_only, reach_pond_files, reach_ponds, read_save, read_stores, reservoir_starts,
+    ROOT, save_commands, SED, set_value, StepSaves, subbasin_areas, URBAN_UNIT_FIELDS, W, WET)
 from .configs import (add_generated, ALLOWANCES, compared, comparisons, CONFIGS, prepare, read_seeds)
 from .report import (law6_counts, print_generated, read_counts, Report, report_generated, split_expected,
     write_counts, write_expected_keys)
-from .channels import (bed_cbod, bed_sources, feed_days, instream_reaches, lake_rain, lake_start, lake_warmup,
-    law1_and_4, law2_balance, law2_day_by_day, law2_landscape_shares, law2_lake, law2_reach, law3_concentrations, law5_steps,
+from .channels import (bed_cbod, bed_sources, dry_step_floors, feed_days, instream_reaches, lake_rain, lake_start,
+    lake_warmup, law1_and_4, law2_balance, law2_day_by_day, law2_landscape_shares, law2_lake, law2_reach,
+    law3_concentrations, law5_steps,
     less_intake, oxygen_bounds, reach_days, reach_irrigation, reach_irrigators, reservoir_days, transfer_intakes,
     transfers, upstream_of, warmup_holdings)
 from .land import (hru_laws, law1_sub_sediment, law2_land, septic_loads, settling_places, sub_sums)
@@ -101,6 +102,7 @@ def run_config(name, program, years, work):
     intakes = transfer_intakes(d0, stores, day_records, rch_records)
     irrigators = reach_irrigators(d0)
     irrigation = reach_irrigation(d0, irrigators)
+    floors = dry_step_floors(stores, day_records, step_days, subbasin_areas(d0, stores)) if steps else {}
     for s, info in stores.items():
         kind, number, feeds, files = info
         mix = {}
@@ -115,7 +117,7 @@ def run_config(name, program, years, work):
         law1_and_4(rep, s, info, daily[s], mix)
         if s in stepped:
             law1_and_4(rep, s, info, stepped.rows(s), mix)
-            law5_steps(rep, s, info, day_records[s], step_days[s])
+            law5_steps(rep, s, info, day_records[s], step_days[s], floors.get(s))
         # a landscape command's store is its inflow run across a routing unit: at most what
         # that unit receives (law 2, sediment too); the unit's delivery ratios and the flows
         # its soil hands on set its concentrations, which law 3 leaves
@@ -208,6 +210,8 @@ def run_config(name, program, years, work):
         if units:
             pair["drain"] = draining_sums(d0, units)
             pair["units_irrigate"] = {sub: units_irrigate(d0, sub) for sub in units}
+            flagged = {sub for sub, _, flag in hru_lines(d0).values() if flag > 0}
+            pair["units_routed"] = {sub: sub in flagged for sub in units}
         for _, kind, sub in comparisons(name):
             if kind == "instream":
                 pair["instream"] = instream_reaches(d0, stores, option, chla, transfer_sources, extra_feeds)

@@ -1,8 +1,9 @@
 // Routed outflow record of subbasin CMD_NUM1 whose HRUs carry the
 // landscape-routing flag: the record of its first landscape unit (the HRUs
 // without the flag) is routed across its second (those with it), and the
-// routed record joined with the second unit's own replaces the outflow
-// record of the subbasin command's store (a nearly dry day's record at the
+// routed record joined with the second unit's own, with what the subbasin's
+// urban units did to the day in a sub-daily run, replaces the outflow record
+// of the subbasin command's store (a nearly dry day's record at the
 // temperature of the subbasin's stream), in the store's steps too where
 // channels route in steps. Four stores of the subbasin's own, after every
 // store the configuration names, hold the records along the chain.
@@ -42,6 +43,52 @@ void register_store(int m, int n1, int n2, int n3) {
   INUM1S(m) = n1;
   INUM2S(m) = n2;
   INUM3S(m) = n3;
+}
+
+// What the subbasin's urban units did to its day (SUB_UNITS_DAY: of each
+// element, the share of the day that reached them and what they gave back),
+// which the HRUs' yields the chain starts from do not hold, applied to the
+// routed record of store `own`: the units take in the runoff and solids of
+// the HRUs draining to them, and the loads these carry, on their way to the
+// subbasin's outlet, so the routed record loses that share of each amount
+// (what the landscape kept of it is not taken again) and gains what the
+// units gave back, which reaches the outlet with its water. The water keeps
+// its oxygen concentration and its temperature, as the units' water does in
+// the subbasin's own day (a nearly dry day's, 0.1 mm or less over the
+// subbasin of `m3_per_mm` m3 a mm, flows at the stream's); the bacteria are
+// counts per m3 of the new water (none in a record of 0.1 m3 or less). A
+// day the units did nothing leaves the record as it is.
+void change_by_units(int own, int s, float m3_per_mm);
+
+void apply_units_day(int own, int s, float m3_per_mm) {
+  if (s < 1 || s > SUB_UNITS_DAY.ubound(3)) return;
+  bool changed = false;
+  for (int k = 1; k <= 2; ++k)
+    for (int e = 1; e <= SUB_UNITS_DAY.ubound(2); ++e) changed = changed || SUB_UNITS_DAY(k, e, s) != 0.0f;
+  if (changed) change_by_units(own, s, m3_per_mm);
+  // Consumed: a day whose subbasin did not run keeps nothing of another's.
+  for (int k = 1; k <= 2; ++k)
+    for (int e = 1; e <= SUB_UNITS_DAY.ubound(2); ++e) SUB_UNITS_DAY(k, e, s) = 0.0f;
+}
+
+void change_by_units(int own, int s, float m3_per_mm) {
+  const auto changed = [s](int e, float routed) {
+    return std::max(0.0f, routed * (1.0f - SUB_UNITS_DAY(1, e, s)) + SUB_UNITS_DAY(2, e, s));
+  };
+  const float old_water = VAROUTE(HYD_FLOW, own);
+  const float new_water = changed(HYD_FLOW, old_water);
+  static constexpr std::array<int, 15> amounts = {HYD_SED,  HYD_SAN,    HYD_SIL,    HYD_CLA,  HYD_SAG,
+                                                  HYD_LAG,  HYD_ORGN,   HYD_ORGP,   HYD_NO3,  HYD_MINP,
+                                                  HYD_SOLPST, HYD_SORPST, HYD_CHLA, HYD_CBOD, HYD_SURQ};
+  for (const int e : amounts) VAROUTE(e, own) = changed(e, VAROUTE(e, own));
+  if (old_water > 0.0f) VAROUTE(HYD_DOX, own) *= new_water / old_water;
+  for (const int e : {HYD_BACTP, HYD_BACTLP}) {
+    const float counts = old_water > 0.1f ? VAROUTE(e, own) * old_water : 0.0f;
+    VAROUTE(e, own) = new_water > 0.1f ? changed(e, counts) / new_water : 0.0f;
+  }
+  VAROUTE(HYD_FLOW, own) = new_water;
+  if (!(m3_per_mm > 0.0f && new_water / m3_per_mm > 0.1f))
+    VAROUTE(HYD_TEMP, own) = subbasin_day_stream_temperature(s);
 }
 
 }  // namespace
@@ -134,14 +181,18 @@ void LANDSCAPE_ROUTING_CHAIN() {
   if (!(m3_per_mm > 0.0f && VAROUTE(HYD_FLOW, w + 3) / m3_per_mm > 0.1f))
     VAROUTE(HYD_TEMP, w + 3) = subbasin_day_stream_temperature(s);
 
-  // It replaces the subbasin's own record, whose run sums then count the
-  // record handed on.
+  // It replaces the subbasin's own record, with what the subbasin's urban
+  // units did to the day, whose run sums then count the record handed on.
   static constexpr std::array<int, 8> summed = {HYD_FLOW, HYD_SED,  HYD_ORGN,   HYD_ORGP,
                                                 HYD_NO3,  HYD_MINP, HYD_SOLPST, HYD_SORPST};
+  std::array<float, 8> replaced;
   for (int slot = 1; slot <= 8; ++slot)
-    SHYD(slot, own) += VAROUTE(summed[static_cast<std::size_t>(slot - 1)], w + 3) -
-                       VAROUTE(summed[static_cast<std::size_t>(slot - 1)], own);
+    replaced[static_cast<std::size_t>(slot - 1)] = VAROUTE(summed[static_cast<std::size_t>(slot - 1)], own);
   for (int k = 1; k <= HYD_VAR_MAX; ++k) VAROUTE(k, own) = VAROUTE(k, w + 3);
+  if (TIME_STEP_OPTION >= 2) apply_units_day(own, s, m3_per_mm);
+  for (int slot = 1; slot <= 8; ++slot)
+    SHYD(slot, own) += VAROUTE(summed[static_cast<std::size_t>(slot - 1)], own) -
+                       replaced[static_cast<std::size_t>(slot - 1)];
   // Where channels route in steps, the steps the subbasin's HRUs gave the
   // store carry the routed day, each load in the shape it had in them.
   if (TIME_STEP_OPTION > 2) spread_day_over_steps(own, own);

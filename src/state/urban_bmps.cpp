@@ -136,6 +136,7 @@ Array3<float> FT_LOADS{"FT_LOADS"};
 Array3<float> RI_LOADS{"RI_LOADS"};
 Array2<float> SUB_UBNLOADS{"SUB_UBNLOADS"};
 Array1<float> RI_SOIL_M3{"RI_SOIL_M3"};
+Array3<float> SUB_UNITS_DAY{"SUB_UNITS_DAY"};
 
 namespace {
 ScalarReg urban_bmps_scalars[] = {{"URBAN_UNIT_SUBBASINS", &URBAN_UNIT_SUBBASINS}};
@@ -272,6 +273,7 @@ void allocate_urban_bmps() {
   RI_LOADS.allocate(UNIT_LOAD_COUNT, SUBBASIN_MAX, 10);
   SUB_UBNLOADS.allocate(UNIT_LOAD_COUNT, SUBBASIN_MAX);
   RI_SOIL_M3.allocate(HRU_MAX);
+  SUB_UNITS_DAY.allocate(2, HYD_VAR_MAX, SUBBASIN_MAX);
 }
 
 }  // namespace okav

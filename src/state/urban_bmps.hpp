@@ -163,6 +163,7 @@ extern Array3<float> FT_LOADS;      // Loads held in the water and solids of the
 extern Array3<float> RI_LOADS;      // Loads held in the retention-irrigation pond's water and solids at the end of each day
 extern Array2<float> SUB_UBNLOADS;  // The day's loads of the subbasin's HRUs that drain to its urban BMPs, by UnitLoad and subbasin: their surface runoff's and their sediment's, in the units of the subbasin's daily totals
 extern Array1<float> RI_SOIL_M3;    // Water pumped from the subbasin's retention-irrigation ponds that the HRU's soil took in today (m3)
+extern Array3<float> SUB_UNITS_DAY;  // The subbasin's outflow record of the day before its urban units (1, ., subbasin) and after them (2, ., subbasin), by hydrograph element, in the record's units (bacteria as counts); kept for the landscape routing of a subbasin whose record it rebuilds from its HRUs
 
 // Creates the arrays of this family from the capacities, every element 0 or blank.
 void allocate_urban_bmps();

@@ -40,9 +40,10 @@ void ZERO_URBN() {
   // and those the urban units hold, by load, subbasin and unit.
   clear_items(
       DTP_LOADS, WTP_LOADS, FT_LOADS, RI_LOADS, SP_LOADS);
-  // The day's loads of the HRUs that drain to the urban units, and the
-  // retention-irrigation water each HRU's soil took in.
-  clear_items(SUB_UBNLOADS, RI_SOIL_M3);
+  // The day's loads of the HRUs that drain to the urban units, the
+  // retention-irrigation water each HRU's soil took in and each subbasin's
+  // outflow record before and after the units.
+  clear_items(SUB_UBNLOADS, RI_SOIL_M3, SUB_UNITS_DAY);
   // Sub-daily arrays (every step slot allocated).
   clear_items(
       HHSEDY, HHSURF_BS, IRMMDT, OVRLND_DT, RCHHR, RHY, RI_QLOSS, UBNRUNOFF, UBNTSS);

@@ -1169,3 +1169,111 @@ TEST(LandscapeRecords, SubDailyLandscapeStoresCarryTheirDayAndTheReachClosesItsW
   EXPECT_EQ(reach.at("TLOSScms"), 0.0);
   EXPECT_NEAR(out + evap, in, 0.005 * in) << "out " << out << ", evaporation " << evap;
 }
+
+// The sub-daily sample at option 3 for two years with subbasin 1's urban
+// runoff through its sedimentation-filtration units and retention-irrigation
+// basin (tests/data/bmp_units), once as it is and once with every HRU of
+// subbasin 1 flagged for landscape routing. The routing rebuilds the
+// subbasin's record from its HRUs' yields (its first unit, empty, routed
+// across its second, all the HRUs, and joined with it): nothing is kept on
+// the way, so the record handed on is the subbasin's own, with what its
+// units did after the HRUs' day. Day by day the flagged subbasin's store
+// holds the plain one's water, sediment, organic N, nitrate, mineral P,
+// oxygen demand and bacteria within the five printed digits (the routing
+// unit's record takes the sediment's organic P, oxygen and chlorophyll a by
+// rules of its own), and its steps sum to its day within 1e-5. With only
+// the pasture and forest flagged, the cropland's and the town's water runs
+// across them first and some of it stays: the store then holds over the run
+// no more water, sediment, organic N, nitrate or mineral P than the plain
+// one, and no day's load is in no water (what the landscape kept of the
+// water the units took is not taken again).
+TEST(LandscapeRecords, LandscapeRoutedSubbasinHandsOnWhatItsUrbanUnitsDid) {
+  namespace fs = std::filesystem;
+  okav_test::ScratchDir dir("landscape_units");
+  dir.copy_sample();
+  for (const std::string variant : {"plain", "flagged", "partly"}) {
+    const fs::path run = dir / variant;
+    copy_sample_with(dir / "subdaily", run, "bmp_units");
+    fs::current_path(run);
+    // The landscape-routing flag ends each HRU line of sub1.sub (HRUs 3
+    // and 4 the pasture and forest).
+    for (int n = 62; n <= 66 && variant != "plain"; ++n) {
+      if (variant == "partly" && n != 64 && n != 65) continue;
+      std::ifstream in("sub1.sub");
+      std::string l;
+      for (int k = 0; k < n && std::getline(in, l);) ++k;
+      ASSERT_EQ(l.rfind("h" + std::to_string(n - 61) + ".hru", 0), 0u) << l;
+      ASSERT_EQ(l.back(), '0') << l;
+      l.back() = '1';
+      in.close();
+      okav_test::set_file_line("sub1.sub", n, l);
+    }
+    std::ifstream in("fig.fig");
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) {
+      if (l.rfind(" finish", 0) == 0)
+        for (const char* s : {" save          9     1     7     0     0", "          d001.sav",
+                              " save          9     1     8     1     0", "          s001.sav"})
+          lines.push_back(s);
+      lines.push_back(l);
+    }
+    in.close();
+    fs::remove("fig.fig");
+    std::ofstream out("fig.fig");
+    for (const std::string& l : lines) out << l << '\n';
+    out.close();
+    run_sample(run, 2, 1);
+  }
+  const SavedDays plain = save_by_day(dir / "plain" / "d001.sav", false);
+  const SavedDays day = save_by_day(dir / "flagged" / "d001.sav", false);
+  const SavedDays steps = save_by_day(dir / "flagged" / "s001.sav", true);
+  ASSERT_EQ(plain.size(), 730u);
+  ASSERT_EQ(day.size(), 730u);
+  ASSERT_EQ(steps.size(), 730u);
+  struct Quantity {
+    const char* what;
+    std::size_t at;  // in the save line
+  };
+  const Quantity quantities[] = {{"water", 0}, {"sediment", 1}, {"organic N", 2}, {"nitrate", 4},
+                                 {"mineral P", 7}, {"CBOD", 8}, {"less persistent bacteria", 14}};
+  for (const Quantity& q : quantities) {
+    SCOPED_TRACE(q.what);
+    int apart = 0, steps_apart = 0;
+    std::string first, first_steps;
+    double run_sum = 0.0;
+    for (const auto& [date, d] : day) {
+      const double store = d.q[q.at], own = plain.at(date).q[q.at];
+      run_sum += store;
+      if (std::fabs(store - own) > 5e-5 * (d.magnitude[q.at] + plain.at(date).magnitude[q.at]) + 1e-9 &&
+          apart++ == 0)
+        first = std::to_string(date.first) + " day " + std::to_string(date.second) + ": flagged " +
+                std::to_string(store) + ", plain " + std::to_string(own);
+      const SavedDay& k = steps.at(date);
+      if (std::fabs(k.q[q.at] - store) > 1e-5 * store + 5e-5 * (d.magnitude[q.at] + k.magnitude[q.at]) &&
+          steps_apart++ == 0)
+        first_steps = std::to_string(date.first) + " day " + std::to_string(date.second) + ": day " +
+                      std::to_string(store) + ", steps " + std::to_string(k.q[q.at]);
+    }
+    EXPECT_GT(run_sum, 0.0);
+    EXPECT_EQ(apart, 0) << "first " << first;
+    EXPECT_EQ(steps_apart, 0) << "first " << first_steps;
+  }
+  const SavedDays partly = save_by_day(dir / "partly" / "d001.sav", false);
+  ASSERT_EQ(partly.size(), 730u);
+  // The routed oxygen demand is worked from the eroded carbon and the
+  // bacteria the receiving soils take in wash off them again: neither is
+  // bound by the plain subbasin's.
+  for (const Quantity& q : quantities) {
+    if (q.at == 8 || q.at == 14) continue;
+    SCOPED_TRACE(std::string("partly: ") + q.what);
+    double routed = 0.0, own = 0.0;
+    int dry = 0;
+    for (const auto& [date, d] : partly) {
+      routed += d.q[q.at];
+      own += plain.at(date).q[q.at];
+      if (d.q[0] == 0.0 && d.q[q.at] > 1e-6) ++dry;
+    }
+    EXPECT_LE(routed, own * (1.0 + 1e-4)) << "plain " << own;
+    EXPECT_EQ(dry, 0);
+  }
+}

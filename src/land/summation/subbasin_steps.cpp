@@ -126,8 +126,10 @@ PracticeDay complete_steps(int sb, int n, float day_surq) {
   // pair, which leaves steps of +0 as they are: it runs where the subbasin
   // has units or urban runoff, or where the pair holds steps not looked at
   // here.
-  if (urban || n < std::min(STEPS_PER_DAY, SUB_UBNRUNOFF.ubound(2))) DISTRIBUTED_BMPS();
   PracticeDay day;
+  if (urban || n < std::min(STEPS_PER_DAY, SUB_UBNRUNOFF.ubound(2))) day.take = DISTRIBUTED_BMPS();
+  day.water_in = urban_q_in;
+  day.solids_in = urban_sed_in;
   if (urban) {
     day.change.water = sum_steps(urban_q, n) - urban_q_in;
     day.change.solids = sum_steps(urban_sed, n) - urban_sed_in;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "land/summation/practice_day.hpp"
+#include "land/urban/structural_bmps.hpp"
 #include "state/modparm.hpp"
 
 namespace okav {
@@ -41,6 +42,11 @@ struct PracticeDay {
   // day's: it comes with the day's baseflow, evenly, past the runoff's unit
   // hydrograph.
   float even_sediment = 0.0f;
+  // What reached the practices of the day's runoff (mm over the subbasin)
+  // and solids (t), and what they did with the loads.
+  float water_in = 0.0f;
+  float solids_in = 0.0f;
+  PracticesTake take;
 };
 
 // The day's steps of subbasin sb brought to the day's totals: the step

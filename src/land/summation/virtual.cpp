@@ -87,6 +87,9 @@ inline bool has_urban_units(int sb) {
   return sb <= NUM_SF.ubound(1) && sb <= NUM_RI.ubound(1) && (NUM_SF(sb) > 0 || NUM_RI(sb) > 0);
 }
 
+// Whether subbasin sb's HRUs are routed across its landscape.
+inline bool has_landscape_routing(int sb) { return sb <= ILS2FLAG.ubound(1) && ILS2FLAG(sb) >= 1; }
+
 // The loads of HRU j, whose runoff and solids drain to subbasin sb's urban
 // structural practices: what reaches the practices with them, its surface
 // runoff's (not its lateral flow's) and its sediment's. Only the practices
@@ -460,8 +463,16 @@ void VIRTUAL() {
     const bool subdaily = TIME_STEP_OPTION >= 2 && n >= 1;
     float step_surq = 0.0f;
     if (subdaily) {
+      // A subbasin routed across its landscape has its record rebuilt from
+      // its HRUs' yields: what its urban practices do to the day is kept
+      // for that routing to hand on.
+      const bool rebuilt = has_landscape_routing(sb);
+      const PracticeTotals before = rebuilt ? practice_totals(sb, whole.wyld, whole.surq) : PracticeTotals{};
       const PracticeDay practices = complete_steps(sb, n, whole.surq);
       add_practice_day(sb, practices.change, whole.wyld, whole.surq);
+      if (rebuilt)
+        keep_practice_change(sb, before, practice_totals(sb, whole.wyld, whole.surq), practices.water_in,
+                             practices.solids_in, practices.take.loads_in, sub_ha);
       step_surq = practices.surq;
       spread_steps(sb, n, practices.even_sediment);
     }
