@@ -106,9 +106,9 @@ def split_expected(failures, expected, keys=None):
 
 def write_expected_keys(names, failures, expected):
     """The expected failures' list with those of the marked seeds run as they are now (the
-    lines of the seeds not run kept)."""
+    lines of the marked seeds not run kept, those of seeds no longer marked dropped)."""
     run = {owner(n) for n in names} & set(expected)
-    kept = [k for k in sorted(read_expected_keys()) if owner(k) not in run]
+    kept = [k for k in sorted(read_expected_keys()) if owner(k) in set(expected) and owner(k) not in run]
     new = sorted({failure_key(f) for f in failures if owner(f) in run})
     with open(EXPECTED, "w") as f:
         f.write("# The failures each seed marked in model_laws_seeds.txt shows until its model faults are\n"
