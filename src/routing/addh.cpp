@@ -66,13 +66,21 @@ void ADDH() {
   if (day[HYD_FLOW] < 0.0f) day[HYD_FLOW] = 0.0f;
 
   // Sub-daily channel routing: the steps are joined the same way, step by
-  // step, with no floor on a step's water.
+  // step, with no floor on a step's water. A day whose joined water carries
+  // bacteria carries them in every step that holds water of both inputs'
+  // (a step holds a small part of its day's water: the day's 0.1 m3 floor
+  // taken step by step would drop from the steps bacteria the day keeps).
   if (TIME_STEP_OPTION > 2) {
     const int steps = hydrograph_step_count();
+    const bool bacteria_day = VAROUTE(HYD_FLOW, n1) + VAROUTE(HYD_FLOW, n2) > kWetJoin;
     for (int k = 1; k <= steps; ++k) {
       Record step{};
       join(step, [n1, k](int e) { return HHVAROUTE(e, n1, k); },
            [n2, k](int e) { return HHVAROUTE(e, n2, k); });
+      const float q1 = HHVAROUTE(HYD_FLOW, n1, k), q2 = HHVAROUTE(HYD_FLOW, n2, k);
+      if (bacteria_day && q1 >= 0.0f && q2 >= 0.0f && q1 + q2 > 0.0f && !(q1 + q2 > kWetJoin))
+        for (int e : {HYD_BACTP, HYD_BACTLP})
+          step[e] = (HHVAROUTE(e, n1, k) * q1 + HHVAROUTE(e, n2, k) * q2) / (q1 + q2);
       for (int e = HYD_TEMP; e <= HYD_SPARE33; ++e) HHVAROUTE(e, out, k) = step[e];
     }
     // The inputs' parts are consumed in their steps as in their days below.

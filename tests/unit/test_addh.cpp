@@ -152,6 +152,33 @@ TEST_F(StoreTest, AddSubDailySteps) {
 
 // Sub-daily channel routing with the output one of the inputs: the joined
 // steps keep the parts both inputs handed them; the other input gives its
+// A day of 2.25 m3 that carries bacteria (a wet join) in steps of less than
+// 0.1 m3 each: every step carries them flow-weighted, so that the steps hold
+// the day's bacteria: 24 steps of 0.09 m3 of clean water and 0.0037417 m3 at
+// 17 per m3 hold 17 x 0.0898 = 1.5266 per m3 x m3, as the day does.
+TEST_F(StoreTest, AddSubDailyStepsOfAWetDayCarryItsBacteria) {
+  TIME_STEP_OPTION = 3;
+  STEPS_PER_DAY = 24;
+  VAROUTE(HYD_FLOW, 1) = 2.16f;
+  VAROUTE(HYD_FLOW, 2) = 0.0898f;
+  VAROUTE(HYD_BACTP, 2) = 17.0f;
+  VAROUTE(HYD_BACTLP, 2) = 170.0f;
+  for (int k = 1; k <= 24; ++k) {
+    step(1, k, {{HYD_FLOW, 0.09f}});
+    step(2, k, {{HYD_FLOW, 0.0898f / 24.0f}, {HYD_BACTP, 17.0f}, {HYD_BACTLP, 170.0f}});
+  }
+  add(3, 1, 2);
+  const double day = static_cast<double>(VAROUTE(HYD_BACTP, 3)) * static_cast<double>(VAROUTE(HYD_FLOW, 3));
+  EXPECT_NEAR(day, 17.0 * 0.0898, 1e-5);
+  double steps = 0.0, steps_lp = 0.0;
+  for (int k = 1; k <= 24; ++k) {
+    steps += static_cast<double>(HHVAROUTE(HYD_BACTP, 3, k)) * static_cast<double>(HHVAROUTE(HYD_FLOW, 3, k));
+    steps_lp += static_cast<double>(HHVAROUTE(HYD_BACTLP, 3, k)) * static_cast<double>(HHVAROUTE(HYD_FLOW, 3, k));
+  }
+  EXPECT_NEAR(steps, day, 1e-5 * day);
+  EXPECT_NEAR(steps_lp, 10.0 * day, 1e-5 * 10.0 * day);
+}
+
 // steps' parts up.
 TEST_F(StoreTest, AddSubDailyStepsIntoAnInputKeepTheJoinedParts) {
   TIME_STEP_OPTION = 3;
