@@ -274,6 +274,9 @@ const Listed HRU_DAY_ARRAYS[] = {
   PND_FR,
   POT_FR,
   POT_SEEP,
+  // The pesticide and bacteria the pond, wetland and pothole hold.
+  HELD_PST,
+  HELD_BACT,
   // Water use: the month's withdrawals and the stores they draw on besides
   // the aquifers.
   WUPND,

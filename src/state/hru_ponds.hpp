@@ -106,8 +106,8 @@ extern Array1<float> POT_MPA;     // Active mineral P held in the pothole (kg)
 // water and on sediment. HELD_PST(pesticide, 7 and 8, j) note the day's
 // dissolved and sorbed runoff loads a store takes its parts of step by step.
 constexpr int NOTED_DISSOLVED = 7, NOTED_SORBED = 8;
-extern Array3<float> HELD_PST;
-extern Array2<float> HELD_BACT;
+extern HruArray3<float> HELD_PST;
+extern HruArray2<float> HELD_BACT;
 extern HruValue<&HruValueRecord::POT_SEEP> POT_SEEP;    // Seepage from the pothole into the soil (mm over the HRU), added to the next day's water entering the profile
 extern HruValue<&HruValueRecord::POTFLWI> POTFLWI;     // Water routed into the pothole today (mm over the HRU)
 extern HruValue<&HruValueRecord::POTSEDI> POTSEDI;     // Sediment in the pothole after today's inflow (t)

@@ -45,7 +45,8 @@ int pesticides() { return std::min(PEST_USED_COUNT, PLT_PST.ubound(1)); }
 
 // Every pesticide the HRU holds or lost today (kg/ha): foliage, soil
 // layers, the surface-runoff (dissolved and sorbed) and lateral-flow lag
-// stores, and the paths out of the day.
+// stores, what its pond, wetland and pothole hold, and the paths out of the
+// day.
 struct Account {
   double pools = 0.0;
   double paths = 0.0;
@@ -57,6 +58,9 @@ Account account(int j) {
     a.pools += double(PLT_PST(k, j));
     for (int l = 1; l <= SOL_NLY(j); ++l) a.pools += double(SOL_PST(k, j, l));
     a.pools += double(PST_LAG(k, 1, j)) + double(PST_LAG(k, 2, j)) + double(PST_LAG(k, 3, j));
+    // what the HRU's pond, wetland and pothole hold, dissolved and sorbed
+    if (k <= HELD_PST.ubound(1))
+      for (int m = 1; m <= 6; ++m) a.pools += double(HELD_PST(k, m, j));
     a.paths += double(PST_SURQ(k, j)) + double(PST_SED(k, j)) + double(LAT_PST(k)) +
                double(PSTSOL(k));
   }

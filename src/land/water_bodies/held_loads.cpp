@@ -107,8 +107,15 @@ void settle_held_sorbed(HeldStore s, int j, float keep) {
   const int slot = static_cast<int>(s);
   HELD_BACT(4 * slot + 2, j) *= keep;
   HELD_BACT(4 * slot + 4, j) *= keep;
+  // The pesticide on the settling sediment joins the bed it settles on, the
+  // HRU's surface soil layer, so that none leaves the HRU's books.
   const int n = pesticides_of(j);
-  for (int k = 1; k <= n; ++k) HELD_PST(k, 2 * slot + 2, j) *= keep;
+  for (int k = 1; k <= n; ++k) {
+    float& sorbed = HELD_PST(k, 2 * slot + 2, j);
+    const float settled = sorbed * (1.0f - keep);
+    sorbed -= settled;
+    if (SOL_NLY(j) >= 1) SOL_PST(k, j, 1) += settled;
+  }
 }
 
 void clear_held_loads(HeldStore s, int j) {

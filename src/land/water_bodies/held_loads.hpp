@@ -32,7 +32,8 @@ void keep_held_share(HeldStore s, int j, float keep);
 
 // Keeps `keep` of the pesticide sorbed to the store's sediment and of the
 // bacteria on it, as the store keeps the nutrients on its sediment; the
-// rest settles with that sediment onto the store's bed.
+// rest settles with that sediment onto the store's bed, its pesticide into
+// the HRU's surface soil layer.
 void settle_held_sorbed(HeldStore s, int j, float keep);
 
 // A store that runs dry leaves what it held on its bed, as it does its
