@@ -7,7 +7,7 @@ import heapq
 import math
 import os
 
-from .records import (amounts, BACTERIA, BACTLP, BACTP, CBOD, CHLA, cio_value, columns, command, DOX, DRY_LOAD,
+from .records import (amounts, daily_object_lines, BACTERIA, BACTLP, BACTP, CBOD, CHLA, cio_value, columns, command, DOX, DRY_LOAD,
     irrigation_sources, item_value, ITEMS, LOADS, M1, M2, M3, MINP, month_of, NH3, NO2, NO3, ORGN, ORGP,
     printed_days, reach_ponds, read_records, ROUND, sat, SED, SOLPST, SORPST, store_name, subbasin_file, W, WET, when)
 from .report import Report
@@ -1100,25 +1100,12 @@ def reach_irrigation(d, irrigators):
         return out
     at, width = cols["IRRmm"]
     first = cio_value(d, 9) + cio_value(d, 60)
-    last = {}
     with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
-        for l in f:
-            t = l.split()
-            if len(t) < 8 or not t[1].isdigit():
-                continue
-            try:
-                h, day, a = int(t[1]), int(t[5]), float(t[6])
-            except ValueError:
-                continue
-            if day > 366:
-                continue
-            pd, yr = last.get(h, (0, first))
-            yr += 1 if day < pd else 0
-            last[h] = (day, yr)
+        for h, yr, day, t, l in daily_object_lines(f, first):
             if h not in by_hru:
                 continue
             try:
-                mm = float(l[at:at + width])
+                a, mm = float(t[6]), float(l[at:at + width])
             except ValueError:
                 continue
             if mm > 0:
@@ -1136,26 +1123,17 @@ def pothole_inflow(d, by_hru, out):
     if not os.path.isfile(path):
         return
     first = cio_value(d, 9) + cio_value(d, 60)
-    last, at = {}, None
+    at = None
     with open(path, encoding="latin-1") as f:
         for l in f:
-            if at is None:
-                if "POT_INmm" in l:
-                    at = l.index("POT_INmm") + len("POT_INmm")
-                continue
-            t = l.split()
-            if len(t) < 8 or not t[1].isdigit():
-                continue
+            if "POT_INmm" in l:
+                at = l.index("POT_INmm") + len("POT_INmm")
+                break
+        for h, yr, day, t, l in daily_object_lines(f, first) if at is not None else ():
             try:
-                h, day, a = int(t[1]), int(t[5]), float(t[6])
-                mm = float(l[at - 10:at])
+                a, mm = float(t[6]), float(l[at - 10:at])
             except ValueError:
                 continue
-            if day > 366:
-                continue
-            pd, yr = last.get(h, (0, first))
-            yr += 1 if day < pd else 0
-            last[h] = (day, yr)
             if mm > 0 and h in by_hru:
                 for r, eff in by_hru[h]:
                     out[r][(yr, day)] = out[r].get((yr, day), 0.0) + mm * a * 1000.0 / eff

@@ -6,7 +6,7 @@ import math
 import os
 import re
 
-from .records import (urban_database_lines, cio_value, landscape_receivers, BACTERIA, BACTLP, BACTP, CBOD, CHLA, columns, DOX, hru_lines, ITEMS, line_value, M1, M2, M3,
+from .records import (urban_database_lines, daily_object_lines, cio_value, landscape_receivers, BACTERIA, BACTLP, BACTP, CBOD, CHLA, columns, DOX, hru_lines, ITEMS, line_value, M1, M2, M3,
     MINP, NH3, NO2, NO3, ORGN, ORGP, irrigation_sources, pond_records, printed_days, reach_pond_files, read_records, ROUND, SED, SOLPST,
     SORPST, W, when)
 from .report import Report
@@ -252,28 +252,19 @@ def hru_pond_sediment(d, sub):
     mine = {h for h, (s_, _, _) in hru_lines(d).items() if s_ == sub}
     first = cio_value(d, 9) + cio_value(d, 60)
     value = lambda l, k: float(l[34 + 10 * k:44 + 10 * k])
-    last, days, order = {}, {}, []
+    days, order = {}, []
     with open(path, encoding="latin-1") as f:
-        started = False
         for l in f:
-            if not started:
-                started = "PND_INmm" in l
-                continue
-            t = l.split()
-            if len(t) < 8 or not t[1].isdigit():
+            if "PND_INmm" in l:
+                break
+        for h, yr, day, t, l in daily_object_lines(f, first):
+            if h not in mine:
                 continue
             try:
-                h, day, km2 = int(t[1]), int(t[5]), float(t[6])
+                km2 = float(t[6])
                 pin, pout, win, wout = value(l, 3), value(l, 7), value(l, 17), value(l, 21)
                 water_in = value(l, 2) + value(l, 16)
             except ValueError:
-                continue
-            if day > 366:
-                continue
-            pd, yr = last.get(h, (0, first))
-            yr += 1 if day < pd else 0
-            last[h] = (day, yr)
-            if h not in mine:
                 continue
             ha = 100.0 * km2
             if (yr, day) not in days:

@@ -282,6 +282,28 @@ def printed_only(d, rows):
     return [r for r in rows if (r[0], r[1]) in printed]
 
 
+def daily_object_lines(lines, first_year):
+    """(object, year, day, fields, line) of each daily line of an HRU-keyed record file
+    (output.hru, output.wtr: the object in its second field, the day in its sixth), the
+    year counted on from `first_year` each time an object's day falls back; the lines of
+    longer periods (day above 366) left out."""
+    last = {}
+    for l in lines:
+        t = l.split()
+        if len(t) < 8 or not t[1].isdigit():
+            continue
+        try:
+            h, day = int(t[1]), int(t[5])
+        except ValueError:
+            continue
+        if day > 366:
+            continue
+        pd, yr = last.get(h, (0, first_year))
+        yr += 1 if day < pd else 0
+        last[h] = (day, yr)
+        yield h, yr, day, t, l
+
+
 def record_days(path, word, obj_at, day_at, first_year):
     """{object: [(year, day)]} of a record file's daily records, in file order ([] for a
     file that is missing)."""
