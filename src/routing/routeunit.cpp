@@ -1,11 +1,12 @@
 // Outflow record of routing unit CMD_NUM1 of subbasin CMD_NUM2 in store
 // CMD_HYD_OUT: the day's water, its surface, lateral, tile and groundwater
-// parts, sediment with its particle classes, nitrogen, phosphorus and the
-// routed pesticide of the unit's shares of the subbasin's HRUs, the
-// temperature, oxygen demand,
-// oxygen, chlorophyll a and bacteria their water yields carry, and the unit's
-// area-weighted cover factor of the day. Where channels route in steps the
-// unit's day is spread over the steps in the shape of its subbasin's.
+// parts, sediment with its particle classes, nitrogen, phosphorus (the
+// sediment's mineral phosphorus with its organic, as the subbasin record
+// holds it) and the routed pesticide of the unit's shares of the
+// subbasin's HRUs, the temperature, oxygen demand, oxygen, chlorophyll a and
+// bacteria their water yields carry, and the unit's area-weighted cover
+// factor of the day. Where channels route in steps the unit's day is spread
+// over the steps in the shape of its subbasin's.
 #include "base/bacteria_units.hpp"
 #include "base/water_temperature.hpp"
 #include "land/hru_day.hpp"
@@ -58,9 +59,13 @@ void unit_day_record(int u, int s, int out) {
     VAROUTE(HYD_CLA, out) += CLAYLD(j) * in_unit;
     VAROUTE(HYD_SAG, out) += SAGYLD(j) * in_unit;
     VAROUTE(HYD_LAG, out) += LAGYLD(j) * in_unit;
+    // The sediment's phosphorus, organic and mineral (active and stable),
+    // as the subbasin record carries it, and the nitrate of every flow part,
+    // its tile flow's too: the unit's water and sediment hand on all the
+    // HRUs gave them.
     VAROUTE(HYD_ORGN, out) += SEDORGN(j) * area;
-    VAROUTE(HYD_ORGP, out) += SEDORGP(j) * area;
-    VAROUTE(HYD_NO3, out) += (LATNO3(j) + NO3GW(j) + SURQNO3(j)) * area;
+    VAROUTE(HYD_ORGP, out) += (SEDORGP(j) + SEDMINPA(j) + SEDMINPS(j)) * area;
+    VAROUTE(HYD_NO3, out) += (LATNO3(j) + NO3GW(j) + SURQNO3(j) + TILENO3(j)) * area;
     VAROUTE(HYD_MINP, out) += (SURQSOLP(j) + MINPGW(j)) * area;
     // The pesticide the HRU's water yield carries (mg over the whole HRU):
     // dissolved in its surface runoff and lateral flow, a load per hectare

@@ -158,6 +158,31 @@ TEST_F(LandscapeRouting, UnitRecordFromItsHrus) {
   EXPECT_EQ(RU_C(1, 2), 0.0f);
 }
 
+// The unit's record holds all the phosphorus of its HRUs' sediment and the
+// nitrate of all their flow parts, as the subbasin record does: a 2 ha unit
+// wholly in HRU 2, whose sediment carries 0.1 kg/ha of organic P and 0.2 and
+// 0.3 kg/ha of active and stable mineral P (1.2 kg over 2 ha), whose water
+// carries 0.5 kg/ha of nitrate in lateral flow and 0.4 kg/ha in tile flow
+// (1.8 kg), 0.05 kg/ha of soluble P in runoff (0.1 kg).
+TEST_F(LandscapeRouting, UnitRecordCarriesTheSedimentsMineralPAndTheTileNitrate) {
+  CMD_NUM1 = 2;
+  CMD_NUM2 = 1;
+  CMD_HYD_OUT = 3;
+  unit(0.02f, 0.0f, 1.0f, 0.0f);
+  QDR(2) = 2.0f;
+  SEDYLD(2) = 0.5f;
+  SEDORGP(2) = 0.1f;
+  SEDMINPA(2) = 0.2f;
+  SEDMINPS(2) = 0.3f;
+  LATNO3(2) = 0.5f;
+  TILENO3(2) = 0.4f;
+  SURQSOLP(2) = 0.05f;
+  ROUTEUNIT();
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_ORGP, 3), 1.2f);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_NO3, 3), 1.8f);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_MINP, 3), 0.1f);
+}
+
 // The unit's water carries what its HRUs' water yields carry, as the
 // subbasin record takes it: a 20 ha unit of 10 ha of HRU 2 (1 mm of yield,
 // 100 m3, of which 0.4 mm surface runoff at 5 mg/L of CBOD and 8 mg/L of
