@@ -19,7 +19,8 @@ often as its stores need, each run the same watershed. The records are then read
      flow of water below 0 (runoff, lateral, groundwater flow, water yield); no HRU-day or output.sub day organic N and P and
      sediment P above a tenth of the sediment's mass they leave on (counted for law 6 in
      the project's configurations; in a generated watershed failed away from its ponds,
-     wetlands and potholes, which settle the sediment faster than its N and P);
+     wetlands and potholes, which settle the sediment faster than its N and P); a run
+     that fails has the flows of the HRU records it wrote before it ended held to this law;
   2. balances: in every reach (with its outlet ponds), reservoir and landscape-routing
      store (sediment too for the last two), and in the urban
      units, the reach-outlet ponds and the HRUs' ponds and wetlands against the same
@@ -28,7 +29,12 @@ often as its stores need, each run the same watershed. The records are then read
      the reach bed's release), CBOD, pesticide, bacteria counts, metals; a landscape
      store, which holds nothing overnight, lets out each day at most what entered that
      day, its sediment and the CBOD on it in one share of the day's, and the HRUs' ponds and wetlands, which hold no CBOD, pass on each day no more
-     of it than the twin without them. With both sides,
+     of it than the twin without them; at in-stream option 2 a reach whose bed gives no
+     oxygen demand back and that held none (its outflow of the day before carried water
+     and no demand) lets none out on a day none entered; where a configuration's soil is
+     given phosphorus by its fertiliser, manure and septic effluent alone, its mineral and
+     organic P (output.std) gain over the run no more than they and the effluent at the
+     most (its flow and P of the septic database, every day) brought. With both sides,
      over the run: a reach lets out what entered and held when its records begin (after
      warm-up years) less what its lost water took (evaporation, transmission losses, the
      town's withdrawal, at the outflow's concentration of the day, routed in steps between

@@ -120,6 +120,20 @@ CASES = [
      lambda r: m.law2_balance(r, 10, ROUTE, m.days_of(rows(CLEAN, record(1000.0, CBOD=3.0))),
                               [m.days_of(rows(CLEAN, CLEAN))], {}, {}, {}, 1, (1.6, 0.3)),
      "law 2: store 10 (route 3): CBOD: year 2001 day 2: 5 has left by the day, 4 entered"),
+    # at in-stream option 2: a reach that let out water without oxygen demand holds none
+    ("a reach at option 2 letting out what is left of its oxygen demand, none entering", 2,
+     lambda r: m.law2_reach_clean_cbod(r, 10, ROUTE, m.days_of(rows(CLEAN, record(1000.0, CBOD=0.5),
+                                                                    record(1000.0, CBOD=0.1))),
+                                       [m.days_of(rows(CLEAN, record(1000.0), record(1000.0)))]), ""),
+    ("a reach at option 2 letting out clean water clean", 2,
+     lambda r: m.law2_reach_clean_cbod(r, 10, ROUTE, m.days_of(rows(record(1000.0), record(1000.0),
+                                                                    record(1000.0, CBOD=2.0))),
+                                       [m.days_of(rows(record(1000.0), record(1000.0), CLEAN))]), ""),
+    ("a reach at option 2 giving clean water the 1e-5 mg/L of its demand's floor", 2,
+     lambda r: m.law2_reach_clean_cbod(r, 10, ROUTE, m.days_of(rows(record(1000.0), record(1000.0, CBOD=1e-8))),
+                                       [m.days_of(rows(record(1000.0), record(1000.0)))]),
+     "law 2: store 10 (route 3): CBOD of clean water: year 2001 day 2: 1e-08 kg left in 1000 m3, none entered and "
+     "it held none (1 such days)"),
     ("a reach's bed release of ammonium", 2,
      lambda r: m.law2_balance(r, 10, ROUTE, m.days_of(rows(record(1000.0, NH3=0.01))),
                               [m.days_of(rows(record(1000.0)))], {}, {"total N": 0.02}, {}, 1, (1.6, 0.3)), ""),
@@ -178,6 +192,48 @@ def pond_cbod_case(cbod_with, cbod_without=(1.0, 1.0), differ=""):
     return m.compare_units("case", {"subs": {1: {}}, "days": {1: days(cbod_with)}, "land_differs": {1: ""},
                                     "cbod_days_differ": {1: differ}},
                            {"subs": {1: {}}, "days": {1: days(cbod_without)}}, "ponds", 1)
+
+
+def soil_p_case(gained):
+    """A year (2001) of a watershed of one HRU of 1 km2 whose septic system (type 1 of the
+    database: 0.227 m3 a person a day, 8 mg/L of mineral P and 2 of organic P; 2.5 people
+    over 75 m2 of biozone: 7.567 mm a day over the HRU, 0.7567 kg/ha of P, 276.2 kg/ha over
+    the year) and 10 kg/ha of fertiliser P are its soil's only sources of phosphorus, its
+    soil's mineral P gaining `gained` kg/ha over the year (output.std)."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        L = ["line %d" % (k + 1) for k in range(90)]
+        for n, v in ((8, 1), (9, 2001), (10, 1), (11, 0)):
+            L[n - 1] = "%16d    | value %d" % (v, n)
+        L[77] = "septwq.dat         | septic database"
+        with open(os.path.join(d, "file.cio"), "w") as f:
+            f.write("\n".join(L) + "\n")
+        with open(os.path.join(d, "septwq.dat"), "w") as f:
+            f.write("h\nh\nh\nh\n  1 GCON conventional\n" + "".join("%8.3f" % v for v in (
+                0.227, 175, 70, 70, 60, 0.2, 0, 9.8, 10, 8)).rjust(84) + "\n   2.000 10000000.0\n")
+        with open(os.path.join(d, "fig.fig"), "w") as f:
+            f.write("%-10s%6d%6d%6d\n%10s%-13s\n" % (" subbasin", 1, 1, 1, "", "sub1.sub"))
+        S = ["subbasin 1"] * 52 + ["               1    | HRUTOT"] + ["  heading"] * 8
+        S.append("".join("%-13s" % n for n in ("h1.hru", "h1.mgt", "s1.sol", "h1.chm", "sub1.gw", "", "h1.sep"))
+                 + " " * 13 + "%6d" % 0)
+        with open(os.path.join(d, "sub1.sub"), "w") as f:
+            f.write("\n".join(S) + "\n")
+        with open(os.path.join(d, "h1.sep"), "w") as f:
+            f.write("HRU 1 septic\n" + "".join(
+                "%16s    | %s\n" % (v, k) for v, k in (("1", "ISEP_TYP"), ("0", "ISEP_IYR"), ("1", "ISEP_OPT"),
+                                                     ("2.5", "SEP_CAP"), ("75.0", "BZ_AREA"))))
+        with open(os.path.join(d, "output.hru"), "w") as f:
+            f.write("heading\n" + "%-4s%5d%10s%5d%5d%5d%10s%10.3f\n" % ("PAST", 1, "000010001", 1, 1, 1, " .1000E+01",
+                                                                          0.0))
+        with open(os.path.join(d, "output.std"), "w") as f:
+            f.write("".join("%30s = %12.3f (KG/HA)\n" % (k, v) for k, v in (
+                ("P FERTILIZER APPLIED", 10.0), ("INITIAL MIN P IN SOIL", 300.0), ("FINAL MIN P IN SOIL", 300.0 + gained),
+                ("INITIAL ORG P IN SOIL", 2000.0), ("FINAL ORG P IN SOIL", 2000.0))))
+        rep = m.Report("case")
+        m.soil_p_books(rep, d, m.run_days(d))
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
 
 
 def septic_case(no3_factor=1.0):
@@ -1575,7 +1631,30 @@ def failed_run():
         shutil.rmtree(d, ignore_errors=True)
 
 
+def failed_run_with_records(runoff):
+    """A configuration whose program writes HRU 1's records of three days, the third's runoff
+    reaching the channel `runoff` mm, and then ends with exit status 2: the report, law 1's
+    lines on those records included."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        src = os.path.join(d, "records")
+        os.makedirs(src)
+        write_hru_records(src, [(k, {"SURQ_GENmm": 1.0, "SURQ_CNTmm": runoff if k == 3 else 0.5,
+                                     "WYLDmm": 0.5}) for k in (1, 2, 3)])
+        prog = os.path.join(d, "traps.sh")
+        with open(prog, "w") as f:
+            f.write(f"#!/bin/sh\ncp {src}/hru.dat {src}/output.hru .\necho 'ERROR: a trap' >&2\nexit 2\n")
+        os.chmod(prog, 0o755)
+        return m.run_config("sample", prog, 1, os.path.join(d, "work"))[0]
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+
+
 STORE_CASES = [
+    ("a run that traps after records whose flows are all 0 or more",
+     lambda: [l for l in failed_run_with_records(0.2) if "law 1" in l], ""),
+    ("a run that traps after a day whose runoff after the pond is below 0",
+     lambda: failed_run_with_records(-0.092), "law 1: HRU 1: water below 0 (SURQ_CNTmm): year "),
     ("records of every day", lambda: whole_case(), ""),
     ("a subbasin's dry days holding the floors of their loads, which no step is given", lambda: dry_floor_case(), ""),
     ("a subbasin's dry days holding organic P above its floor",
@@ -1701,6 +1780,11 @@ STORE_CASES = [
      lambda: landscape_share_case(0.17),
      "law 2: store 5 (landscape): sediment against its CBOD: year 2001 day 1: 20 % of the day's sediment left, "
      "17 % of its CBOD (1 such days)"),
+    ("a soil gaining the phosphorus its fertiliser and septic effluent bring", lambda: soil_p_case(280.0), ""),
+    ("a soil gaining more phosphorus than its fertiliser and a failed septic system's effluent bring",
+     lambda: soil_p_case(350.0),
+     "law 2: the soil: phosphorus: over the run its mineral and organic P gain 350.000 kg/ha, from 2300.000 to "
+     "2650.000; the fertiliser and manure brought 9.993 and the septic effluent at most 276.183"),
     ("a working septic system's biozone taking its effluent's loads", lambda: septic_case(), ""),
     ("a working septic system's biozone taking twice its effluent's nitrate", lambda: septic_case(2.0),
      "law 2: septic system of HRU 1: nitrate of the effluent: year 2001 day 1: the biozone gains 0.03632 kg/ha, "
@@ -1860,17 +1944,25 @@ BREAKS = [
      "    if sub in landscape_receivers(d):", "    if False:"),
     ("law 2: the HRUs' ponds exempted", 'if rained_on and g == "water":', 'if rained_on:'),
     ("law 2: a lake's irrigation takes none of its pools", "            pool -= pool * took\n            unit -= unit * took\n", "\n"),
+    ("law 2: a reach's clean water at option 2 unbound", "                and q[CBOD] > 1e-12:", "                and False:"),
     ("law 2: a landscape store's day unbound", "if out > cin + 1e-4 * abs(cin) + ROUND", "if False and out > cin"),
     ("law 2: the HRU ponds' CBOD of the day unbound", "if q[CBOD] > 0 and p[CBOD] > q[CBOD] + 1e-4 * q[CBOD]",
      "if False and p[CBOD] > q[CBOD] + 1e-4 * q[CBOD]"),
     ("law 5: a dry day's loads above their floors given to no step",
      "got[i] += min(max(p[i], 0.0), 1.01 * k * LOAD_FLOOR * ha[number])", "got[i] += max(p[i], 0.0)"),
-    ("law 1: water below 0 passes", "                if v[k] < 0:\n", "                if False:\n"),
+    ("law 1: water below 0 passes", "        if v.get(k, 0.0) < 0:\n", "        if False:\n"),
+    ("law 1: a failed run's records unread", "            law1_until_failure(rep, d, cio_value(d, 9) + cio_value(d, 60))\n",
+     "\n"),
     ("law 1: lateral nitrate in no lateral flow passes", 'if lateral_no3_unborne(v, lat_conc, h):', "if False:"),
     ("law 1: the lateral flow's lag store taken as of unknown concentration on every day of no flow",
      'if q == 0 and v.get("LATQGENmm", 0.0) > 0:', "if q == 0:"),
     ("law 3: lateral flow without nitrate counted on days the soil leaches none",
      'if v["LATQCNTmm"] >= 1.0 and v["NO3Lkg/ha"] > 0:', 'if v["LATQCNTmm"] >= 1.0:'),
+    ("law 2: the soil's phosphorus unbound", "    if gained > brought + 0.001 * (p0 + o0)",
+     "    if False and gained > brought + 0.001 * (p0 + o0)"),
+    ("law 2: the soil's phosphorus without a failed system's effluent",
+     "        if opt == 0 or int(kind) not in types or not area > 0:",
+     "        if opt != 2 or int(kind) not in types or not area > 0:"),
     ("law 2: a septic biozone's loads unbound", "if abs(g / c - ref) > 1e-3 * abs(ref)", "if False and abs(g / c - ref) > 1e-3 * abs(ref)"),
     ("law 2: a lake's consumptive use takes none of its pools",
      "                pool -= pool * used / held_before_use\n                unit -= unit * used / held_before_use\n",

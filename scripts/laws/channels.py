@@ -286,6 +286,30 @@ def law2_day_by_day(rep, s, info, days, feed_days, option, chla):
                      f"{when(y, d)}: {a:.6g} left, {b:.6g} entered that day ({over} such days)")
 
 
+def law2_reach_clean_cbod(rep, s, info, days, feed_days):
+    """At in-stream option 2 a reach's oxygen demand only decays and settles where its bed
+    gives none back (the caller's choice), and the floor that keeps a trace of it lifts it
+    to no more than the water held: water that holds none gains none. So on a day no inflow
+    brought any, a reach whose outflow of the day before carried water and no demand (it
+    held none at that day's end) lets none out."""
+    entered = {}
+    for fd in feed_days:
+        for y, d, q in fd:
+            entered[(y, d)] = entered.get((y, d), 0.0) + q[CBOD]
+    over, first, prev = 0, None, None
+    for y, d, q in days:
+        if prev is not None and prev[W] > WET and prev[CBOD] == 0.0 and entered.get((y, d), 0.0) == 0.0 \
+                and q[CBOD] > 1e-12:
+            over += 1
+            if first is None:
+                first = (y, d, q[CBOD], q[W])
+        prev = q
+    if first:
+        y, d, x, w = first
+        rep.fail(2, store_name(s, info), "CBOD of clean water",
+                 f"{when(y, d)}: {x:.6g} kg left in {w:.6g} m3, none entered and it held none ({over} such days)")
+
+
 def law2_landscape_shares(rep, s, info, days, feed_days):
     """A landscape store's unit lets its sediment and the oxygen demand on it pass in one
     share (what settles on the receiving HRUs keeps its demand there): each day the share of

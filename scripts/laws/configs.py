@@ -327,6 +327,10 @@ ALLOWANCES = {
     # the urban units at the step option hand on their runoff and solids in place of what
     # their HRUs yield, and output.sub shows what they hand on
     "urban-practices": {"hru_sub_fields": URBAN_UNIT_FIELDS},
+    # a single HRU whose soil is given phosphorus by its fertiliser, manure and septic
+    # effluent alone (no irrigation, pothole, pond or landscape routing): its books close
+    "septic-failure": {"soil_p_books": True},
+    "septic-failure-steps": {"soil_p_books": True},
 }
 
 # output.std counts the water routed across the landscape once, where it reaches a channel,

@@ -9,7 +9,7 @@ import struct
 import subprocess
 import sys
 
-from .records import (CBOD, CHLA, columns, command, DOX, hru_general, hru_lines, hru_rain_runoff,
+from .records import (CBOD, CHLA, cio_value, columns, command, DOX, hru_general, hru_lines, hru_rain_runoff,
     hru_soil_runoff_share, ITEMS, line_value, LOADS, MINP, NO3, ORGN, ORGP, printed_days, read_records, ROOT, SED, store_name, W, when)
 from .configs import CONFIGS
 from .channels import transfers
@@ -238,6 +238,51 @@ def rain_lag_share(v, stored, before, daily):
     return min(1.0, share)
 
 
+WATER_FLOWS = ("SURQ_GENmm", "SURQ_CNTmm", "LATQCNTmm", "GW_Qmm", "WYLDmm")
+
+
+def water_below_zero(rep, h, yr, day, v):
+    """Law 1 on an HRU-day's record `v`: no flow of water below 0 (the day's runoff after a
+    pond or pothole takes its share included: a pond that takes more runoff than the day
+    has left leaves it below 0)."""
+    for k in WATER_FLOWS:
+        if v.get(k, 0.0) < 0:
+            rep.fail(1, f"HRU {h}", f"water below 0 ({k})", f"{when(yr, day)}: {v[k]:.3f} mm")
+
+
+def law1_until_failure(rep, d, first_year):
+    """Law 1's flows below 0 on the HRU-days a run that failed wrote before it ended: the
+    day a store went wrong comes before the day the run traps, often years before, and
+    the records up to then show it."""
+    try:
+        cols = columns(os.path.join(d, "hru.dat"), 1)
+    except OSError:
+        return  # it ended before it wrote any
+    if not all(k in cols for k in WATER_FLOWS):
+        return
+    last = {}
+    try:
+        with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
+            for l in f:
+                t = l.split()
+                if len(t) < 8 or not t[1].isdigit():
+                    continue
+                try:
+                    day = int(t[5])
+                    v = {k: float(l[cols[k][0]:cols[k][0] + cols[k][1]]) for k in WATER_FLOWS}
+                except ValueError:
+                    continue  # the line the run was writing when it ended
+                if day > 366:
+                    continue
+                h = int(t[1])
+                pd, yr = last.get(h, (0, first_year))
+                yr += 1 if day < pd else 0
+                last[h] = (day, yr)
+                water_below_zero(rep, h, yr, day, v)
+    except OSError:
+        pass
+
+
 def hru_laws(rep, d, first_year, counts, allow, settling=None):
     """Law 3 on the land (an HRU's runoff carries the nitrate its rain gives it, its lateral
     flow its nitrate), law 5's soil
@@ -293,9 +338,7 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
                     lag_store[h] = max(0.0, lag_store.get(h, 0.0) + v["SURQ_GENmm"] - v["SURQ_CNTmm"]) + 0.001
             # law 1 on the land: no flow of water below 0 (the day's runoff after a pond or
             # pothole takes its share included), and the lateral flow's nitrate comes with it
-            for k in ("SURQ_GENmm", "SURQ_CNTmm", "LATQCNTmm", "GW_Qmm", "WYLDmm"):
-                if v[k] < 0:
-                    rep.fail(1, f"HRU {h}", f"water below 0 ({k})", f"{when(yr, day)}: {v[k]:.3f} mm")
+            water_below_zero(rep, h, yr, day, v)
             if lateral_no3_unborne(v, lat_conc, h):
                 rep.fail(1, f"HRU {h}", "nitrate of the lateral flow",
                          f"{when(yr, day)}: {v['LNO3kg/ha']:.3f} kg/ha in 0 mm of lateral flow")
@@ -469,6 +512,104 @@ def septic_loads(rep, d):
         rep.fail(2, f"septic system of HRU {h}", f"{label} of the effluent",
                  f"{when(y, day)}: the biozone gains {g:.5g} kg/ha, {expect:.5g} at the effluent's {c:g} mg/L "
                  f"in the water its other loads bring ({n} such days)")
+
+
+def septic_effluent_p(d):
+    """{HRU: the most phosphorus (kg/ha a day) its septic system's effluent brings}: the
+    effluent's depth over its drain fields, applied over the HRU (the septic type's flow per
+    person times the people served over the biozone area), at the type's mineral and
+    organic P of the septic database, every day, whether the system works or fails."""
+    try:
+        with open(os.path.join(d, "file.cio"), encoding="latin-1") as f:
+            name = f.read().split("\n")[77][:13].strip()
+        with open(os.path.join(d, name), encoding="latin-1") as f:
+            L = f.read().split("\n")[4:]
+    except (OSError, IndexError):
+        return {}
+    types = {}
+    for k in range(0, len(L) - 2, 3):
+        try:
+            t = int(L[k][0:3])
+            v = [float(L[k + 1][4 + 8 * i:12 + 8 * i] or 0) for i in range(10)]
+            types[t] = (v[0], v[9] + float(L[k + 2].split()[0]))
+        except (ValueError, IndexError):
+            continue
+    out = {}
+    for h, (_, files, _) in hru_lines(d).items():
+        if len(files) < 7 or not files[6]:
+            continue
+        try:
+            with open(os.path.join(d, files[6]), encoding="latin-1") as f:
+                S = f.read().split("\n")
+            kind, opt, cap, area = (line_value(S, n) for n in (2, 4, 5, 6))
+        except OSError:
+            continue
+        if opt == 0 or int(kind) not in types or not area > 0:
+            continue
+        flow, p = types[int(kind)]
+        out[h] = flow * cap / area * 1000.0 * p / 100.0
+    return out
+
+
+def run_days(d):
+    """The days the run simulates, warm-up years included: file.cio's years (line 8) from its
+    first (line 9), from its first day (line 10) to its last (line 11, 0 the year's end)."""
+    def leap(y):
+        return y % 4 == 0 and (y % 100 != 0 or y % 400 == 0)
+    n, y0 = int(cio_value(d, 8)), int(cio_value(d, 9))
+    first, last = int(cio_value(d, 10)) or 1, int(cio_value(d, 11))
+    days = sum(366 if leap(y) else 365 for y in range(y0, y0 + n))
+    days -= first - 1
+    if last > 0 and n > 0:
+        days -= (366 if leap(y0 + n - 1) else 365) - last
+    return max(days, 0)
+
+
+def soil_p_books(rep, d, days):
+    """Law 2 on the soil's phosphorus where the watershed's only sources of it are its
+    fertiliser, manure and septic effluent (a configuration of a septic system without
+    irrigation, potholes, ponds or landscape routing): over the run (`days`, warm-up years
+    included) the soil's mineral and organic P (output.std's final less initial, kg/ha over
+    the watershed) gains at most what the fertiliser and manure brought (output.std's mean
+    of the printed years, for every year of the run) and the septic systems' effluent at
+    the most (septic_effluent_p) over their HRUs' shares of the watershed; the plants, the
+    runoff, the sediment and percolation only take from it. A failed system's effluent
+    leaves in its layers no more than it brings."""
+    try:
+        with open(os.path.join(d, "output.std"), encoding="latin-1") as f:
+            text = f.read()
+    except OSError:
+        return
+    def value(label):
+        m = re.findall(re.escape(label) + r"\s*=\s*([-\d.E+]+)", text)
+        return float(m[-1]) if m else None
+    got = [value(k) for k in ("INITIAL MIN P IN SOIL", "FINAL MIN P IN SOIL", "INITIAL ORG P IN SOIL",
+                              "FINAL ORG P IN SOIL", "P FERTILIZER APPLIED")]
+    if any(x is None for x in got):
+        return
+    p0, p1, o0, o1, fert = got
+    area = {}
+    with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
+        for l in f:
+            t = l.split()
+            if len(t) > 7 and t[1].isdigit() and int(t[1]) not in area:
+                try:
+                    area[int(t[1])] = float(t[6])
+                except ValueError:
+                    pass
+    total = sum(area.values())
+    if not total > 0:
+        return
+    years = days / 365.25
+    septic = sum(x * days * area.get(h, 0.0) / total for h, x in septic_effluent_p(d).items())
+    brought = fert * years + septic
+    gained = (p1 + o1) - (p0 + o0)
+    # the records' three decimals and the fertiliser's mean carried over the years
+    if gained > brought + 0.001 * (p0 + o0) + 0.01 * brought + 0.01:
+        rep.fail(2, "the soil", "phosphorus",
+                 f"over the run its mineral and organic P gain {gained:.3f} kg/ha, from {p0 + o0:.3f} to "
+                 f"{p1 + o1:.3f}; the fertiliser and manure brought {fert * years:.3f} and the septic effluent at "
+                 f"most {septic:.3f}")
 
 
 def canopy_held(line, general, tolerance=0.005):

@@ -19,10 +19,12 @@ from .report import (law6_counts, print_generated, read_counts, Report, report_g
     write_counts, write_expected_keys)
 from .channels import (bed_cbod, bed_sources, dry_step_floors, feed_days, instream_reaches, lake_rain, lake_start,
     lake_warmup, law1_and_4, law2_balance, law2_day_by_day, law2_landscape_shares, law2_lake, law2_reach,
+    law2_reach_clean_cbod,
     law3_concentrations, law5_steps,
     less_intake, oxygen_bounds, reach_days, reach_irrigation, reach_irrigators, reservoir_days, transfer_intakes,
     transfers, upstream_of, warmup_holdings)
-from .land import (hru_laws, law1_sub_sediment, law2_land, septic_loads, settling_places, sub_sums)
+from .land import (hru_laws, law1_sub_sediment, law1_until_failure, law2_land, run_days, septic_loads, settling_places,
+    soil_p_books, sub_sums)
 from .ponds import (carried_free_by_day, compare_units, draining_sums, hru_pond_sediment, pond_cbod_days_differ,
     pond_holdings, pond_inflow,
     pond_land_differs, route_start, units_irrigate, urban_unit_subbasins, wet_pond_holdings)
@@ -58,6 +60,7 @@ def run_config(name, program, years, work):
         rc, msg = run_program(program, d)
         if rc != 0:
             rep.fail(0, "run", "exit status", f"{rc}: {msg[:200]}")
+            law1_until_failure(rep, d, cio_value(d, 9) + cio_value(d, 60))
             return rep.lines(), counts, {}
         for s in part:
             daily[s] = read_save(os.path.join(d, "d%03d.sav" % s), False)
@@ -168,6 +171,9 @@ def run_config(name, program, years, work):
                 law2_lake(rep, s, info, [(y, dd, amounts(q), t) for y, dd, _, q, t in printed_only(d0, daily[s])],
                           printed_only(d0, fd[feeds[0]]), rsv_records.get(number), d0, files,
                           (day_records[s], fd[feeds[0]]), warm)
+            if kind == "route" and option == 2 and not made and not reach_ponds(d0, number):
+                law2_reach_clean_cbod(rep, s, info, routed, [fd[f] for f in feeds] +
+                                      [day_records[f] for f in extra_feeds.get(s, []) if f in day_records])
             if kind == "route":
                 args = (s, info, printed_only(d0, routed), printed_only(d0, fd[feeds[0]]), rch_records.get(number),
                         option, chla, d0, sources, reach_ponds(d0, number), number in transfer_sources,
@@ -198,6 +204,8 @@ def run_config(name, program, years, work):
     settling = settling_places(name)
     hru_sub = hru_laws(rep, d0, first_year, counts, allow, settling)
     septic_loads(rep, d0)
+    if allow.get("soil_p_books"):
+        soil_p_books(rep, d0, run_days(d0))
     law1_sub_sediment(rep, d0, counts, settling, hru_sub)
     law7_whole(rep, d0, stores, daily, stepped, steps)
     if steps:
