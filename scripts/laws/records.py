@@ -176,7 +176,9 @@ class StepSaves:
         """Store s's step save at path; `full`: the (year, day, step) every step of the
         days printed should have, in order."""
         self.paths[s] = path
-        tally = {"n": 0, "whole": True, "kept": True}
+        # a record line prints its 22 numbers in 241 characters: a file whose numbers
+        # cannot fit the room left is read as a stream from the start
+        tally = {"n": 0, "whole": True, "kept": os.path.getsize(path) <= 11 * self.room}
         it = iter(full)
         table = array.array("d")
 
