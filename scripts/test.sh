@@ -33,6 +33,29 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
 mkdir -p build
+# Where the time goes: as each step ends, its wall seconds and the CPU seconds (user +
+# system) of the commands it waited for; a run in the background (the laws, each test
+# program run whole) prints its own at the end (build/time-*.txt).
+step_wall=$SECONDS
+step_cpu=0
+children_cpu() {  # sets cpu: the CPU seconds of the commands waited for so far
+  times > build/times.txt  # in this shell: a subshell's count starts from 0
+  cpu=$(awk 'NR == 2 { split($0, t, /[ms ]+/); print t[1] * 60 + t[2] + t[3] * 60 + t[4] }' build/times.txt)
+}
+step() {
+  local cpu
+  children_cpu
+  echo "step: $1: $((SECONDS - step_wall)) s wall, $(awk -v a="$cpu" -v b="$step_cpu" 'BEGIN { printf "%.0f", a - b }') s CPU"
+  step_wall=$SECONDS
+  step_cpu=$cpu
+}
+# timed NAME COMMAND...: runs the command with its wall and CPU seconds into build/time-NAME.txt
+timed() {
+  local name=$1
+  shift
+  local TIMEFORMAT="step: $name (in the background): %R s wall, %U s user + %S s system CPU"
+  { time "$@" 2>&3; } 3>&2 2> "build/time-$name.txt"
+}
 # Each unit test program run whole in one process: a test that reads what an
 # earlier test left in the process, or leaves what a later one reads, fails
 # there. The run takes one core (the checked program about ten minutes), so
@@ -53,7 +76,8 @@ run_whole() {
 # skipped with a note where the multilib compiler packages are missing, never
 # in CI).
 BUILD_JOBS=$jobs bash scripts/check_build_lines.sh
-run_whole build/checked/tests/okav_tests build/okav-tests-whole-checked.log & checked_whole=$!
+step "the README's build lines"
+timed checked-whole run_whole build/checked/tests/okav_tests build/okav-tests-whole-checked.log & checked_whole=$!
 # The README's line that builds the unit tests in the 64-bit release variant,
 # run as words as it reads (only a configure line of the form of the table's
 # is taken): in the release build directory, whose program objects it keeps.
@@ -69,7 +93,8 @@ release_tests_dir=${release_tests_words[4]}
 cmake --build "$release_tests_dir" -j"$jobs" 2>&1 | tee build/build-release-tests.log
 python3 scripts/check_build_warnings.py "$release_tests_dir" build/build-release-tests.log
 echo "$release_tests_dir built with the unit tests"
-run_whole "$release_tests_dir/tests/okav_tests" build/okav-tests-whole-release.log & release_whole=$!
+step "the release test build"
+timed release-whole run_whole "$release_tests_dir/tests/okav_tests" build/okav-tests-whole-release.log & release_whole=$!
 variants=(release)
 if echo 'int main(){}' | g++ -m32 -x c++ - -o build/m32-probe >/dev/null 2>&1; then
   variants+=(release32)
@@ -138,11 +163,13 @@ done
 # --- the model's laws over every configuration the project derives
 # (scripts/model_laws.py, two to three minutes on four processes), in the background
 # while the two-pass variants, the fuzz targets and the unit tests run ---
-python3 scripts/model_laws.py --jobs 4 > build/model-laws.log 2>&1 & laws_pid=$!
+step "the sample and its variants"
+timed laws python3 scripts/model_laws.py --jobs 4 > build/model-laws.log 2>&1 & laws_pid=$!
 # --- two passes of the sample, its variants and the option variants repeat
 # each other in every record file (scripts/twopass_variants.sh) ---
 for v in "${variants[@]}"; do bash scripts/twopass_variants.sh "build/$v/okavsim" "build/twopass-$v"; done
 # --- end of the two-pass variants ---
+step "the two-pass variants"
 # The page headings carry the start-up date and time (line 2 of each page
 # heading, columns 105-127), the only bytes of a run that depend on the
 # clock: the comparison masks exactly those columns in copies of the runs.
@@ -170,6 +197,7 @@ if [ ${#variants[@]} -eq 2 ]; then
   # the masked copies served the comparison only
   rm -rf build/sample-release-masked build/sample-release32-masked
 fi
+step "64-bit against 32-bit"
 
 # Fuzz targets of the input readers, about 20 s each, several at a time
 # (clang with the libFuzzer runtime; .ci/run installs it, a developer's run
@@ -183,11 +211,17 @@ elif [ "${CI:-}" = "true" ]; then
 else
   echo "NOTE: no clang with the libFuzzer runtime; the fuzz targets are skipped"
 fi
+step "the fuzz targets"
 
 # The release build's tests; the two-pass variants ran above with the
-# release programs.
-ctest --test-dir "$release_tests_dir" --output-on-failure -j"$jobs" -E '^two_pass_'
+# release programs, and the checks whose outcome no build changes (of the
+# sources, the scripts and their self-tests, the compiler's warnings) run in
+# the checked build's ctest below.
+same_in_every_build='layering|input_reference_current|output_reference_current|references_catch_changed_limits_and_headings|build_warning_check_catches_a_planted_warning|model_laws_catch_planted_faults|stream_library_check_catches_planted_streams'
+ctest --test-dir "$release_tests_dir" --output-on-failure -j"$jobs" -E "^(two_pass_.*|$same_in_every_build)\$"
+step "the release build's ctest"
 ctest --test-dir build/checked --output-on-failure -j"$jobs"
+step "the checked build's ctest"
 
 whole_status=0
 wait "$release_whole" || whole_status=1
@@ -199,4 +233,8 @@ else
   head -60 build/model-laws.log
   whole_status=1
 fi
+cat build/time-release-whole.txt build/time-checked-whole.txt build/time-laws.txt 2>/dev/null || true
+step "waiting for the background runs"
+children_cpu
+echo "step: the test command: ${SECONDS} s wall, ${cpu%.*} s CPU (its background runs included)"
 exit "$whole_status"

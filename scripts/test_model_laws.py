@@ -1056,9 +1056,10 @@ def sub_sediment_case(sediment, orgn, settling):
     return rep.lines() + ["count %d" % counts["subbasin-days of sediment-borne N and P above a tenth of their sediment"]]
 
 
-def step_save_case(steps_written):
-    """Law 7 on a step save read as a stream: a day of 24 one-hour steps of store 1, of
-    which `steps_written` are in its save."""
+def step_save_case(steps_written, room=None):
+    """Law 7 on a step save: a day of 24 one-hour steps of store 1, of which
+    `steps_written` are in its save, kept in memory or, beyond the `room` of numbers its
+    StepSaves has, read as a stream: either way its rows are those of the file."""
     d = tempfile.mkdtemp(prefix="model-laws-selftest.")
     write_cio(d, 2001, 1, 60)
     with open(os.path.join(d, "file.cio")) as f:
@@ -1069,14 +1070,18 @@ def step_save_case(steps_written):
     p = os.path.join(d, "s001.sav")
     with open(p, "w") as f:
         for k in range(steps_written):
-            f.write("1 2001 %d " % k + " ".join(["1.0"] * 18) + " 5.0\n")
-    saves = m.StepSaves()
+            f.write("1 2001 %d " % k + " ".join(["%g" % (1.0 + k / 8)] + ["1.0"] * 17) + " 5.0\n")
+    saves = m.StepSaves(room)
     rep = m.Report("case")
     try:
         saves.add(1, p, m.all_steps(d))
         m.law7_whole(rep, d, {1: SUB}, {1: [(2001, 1, None, record(24.0), 5.0)]}, saves, True)
-        if saves.days[1][0][2][m.W] != steps_written:
+        if saves.days[1][0][2][m.W] != sum(1.0 + k / 8 for k in range(steps_written)):
             rep.fail(5, "case", "steps summed", str(saves.days[1]))
+        for _ in range(2):  # read again as the laws do
+            got = [(y, dd, k, list(q), t) for y, dd, k, q, t in saves.rows(1)]
+            if got != [(y, dd, k, list(q), t) for y, dd, k, q, t in m.save_rows(p, True)]:
+                rep.fail(5, "case", "step rows", "%s kept: %s" % ("" if 1 in saves.held else "not", got[:2]))
     finally:
         shutil.rmtree(d, ignore_errors=True)
     return [l for l in rep.lines() if ": law 7: output." not in l]
@@ -1751,6 +1756,9 @@ STORE_CASES = [
     ("a project subbasin's days of organic N without its sediment counted",
      lambda: sub_sediment_case(0.0, 0.5, None), "count 365"),
     ("a step save of every step", lambda: step_save_case(24), ""),
+    ("a step save beyond the room to keep it, read as a stream", lambda: step_save_case(24, 22 * 10), ""),
+    ("a step save an hour short beyond the room to keep it", lambda: step_save_case(23, 22 * 10),
+     "law 7: step save of store 1 (subbasin 1): steps: 23 step lines for 24 steps of the days printed"),
     ("a step save an hour short", lambda: step_save_case(23),
      "law 7: step save of store 1 (subbasin 1): steps: 23 step lines for 24 steps of the days printed"),
     ("a reach routed in steps takes its inflow's steps",
@@ -1967,6 +1975,7 @@ BREAKS = [
     ("law 2: a lake's consumptive use takes none of its pools",
      "                pool -= pool * used / held_before_use\n                unit -= unit * used / held_before_use\n",
      "                pass\n"),
+    ("the kept step rows read a column late", "table[i + 3:i + 21], table[i + 21])", "table[i + 4:i + 22], table[i + 21])"),
 ]
 
 
@@ -2007,7 +2016,9 @@ def broken_module(old, new):
     return mod
 
 
-def run_cases(quiet=False):
+def run_cases(quiet=False, first=False):
+    """Runs every case: (passed, failed). `first`: stop at the first case that fails, as
+    one failing case is all a break of the check needs to be caught."""
     passed = failed = 0
     table = [(n, lambda c=c: run(c), t) for n, _, c, t in CASES] + UNIT_CASES + HRU_CASES + STORE_CASES
     for name, fn, text in table:
@@ -2021,6 +2032,8 @@ def run_cases(quiet=False):
             passed += 1
         else:
             failed += 1
+            if first:
+                return passed, failed
             if not quiet:
                 print(f"FAILED: {name}: expected {'no failure' if not text else repr(text)}, the check reported:")
                 for l in lines or ["(nothing)"]:
@@ -2046,10 +2059,10 @@ def main():
     for what, old, new in BREAKS:
         m = broken_module(old, new)
         try:
-            _, caught = run_cases(quiet=True)
+            _, caught = run_cases(quiet=True, first=True)
         finally:
             m = sound
-        print(f"break {what}: {caught} cases fail" if caught else f"FAILED: break {what}: no case fails")
+        print(f"break {what}: a case fails" if caught else f"FAILED: break {what}: no case fails")
         if not caught:
             missed.append(what)
     print(f"{len(BREAKS) - len(missed)} of {len(BREAKS)} breaks of the check caught")

@@ -147,6 +147,7 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
     flushes them); `also_made`: what else the store's processes make (bed_cbod)."""
     made = reaction_products(info[0], option) | set(unbound) | set(also_made)
     items = [i for i in LOADS if i not in made and i != DOX]
+    feed_items = [(i, i not in BACTERIA) for i in items]
     highest = dict(initial)
     metals = [i for i in METALS if i in items] if evaporated is not None else []
     pool, last, since, today = {}, {}, 0.0, None
@@ -170,25 +171,29 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
                 pool, since = {}, 0.0
             else:
                 since += e[0]
-        if q[W] <= (WET if own else 1e-3):
+        w = q[W]
+        if w <= (WET if own else 1e-3):
             continue
-        for i in items:
-            c = q[i] if i in BACTERIA else q[i] / q[W]
-            if own == 0:
+        if own == 0:
+            # an inflow: the highest concentration entered to date
+            for i, per_water in feed_items:
+                c = q[i] / w if per_water else q[i]
                 if c > highest.get(i, 0.0):
                     highest[i] = c
-            else:
-                h = highest.get(i, 0.0)
-                if i in metals:
-                    last[i] = c
-                    e = evaporated.get((y, d))
-                    if e is None or i not in pool:
-                        continue  # the pool's concentration unknown: no bound today
-                    h = max(h, pool[i]) * (1.0 + since / max(e[1], WET))
-                if c > 1.05 * h + 1e-9 and q[i] > DRY_LOAD * 10:
-                    rep.fail(3, store_name(s, info), ITEMS[i],
-                             f"{when(y, d, None if k < 0 else k)}: releases {unit_conc(i, c)}, the highest entered {unit_conc(i, h)}"
-                             + (" (with what its evaporation concentrated)" if i in metals else ""))
+            continue
+        for i in items:
+            c = q[i] if i in BACTERIA else q[i] / w
+            h = highest.get(i, 0.0)
+            if i in metals:
+                last[i] = c
+                e = evaporated.get((y, d))
+                if e is None or i not in pool:
+                    continue  # the pool's concentration unknown: no bound today
+                h = max(h, pool[i]) * (1.0 + since / max(e[1], WET))
+            if c > 1.05 * h + 1e-9 and q[i] > DRY_LOAD * 10:
+                rep.fail(3, store_name(s, info), ITEMS[i],
+                         f"{when(y, d, None if k < 0 else k)}: releases {unit_conc(i, c)}, the highest entered {unit_conc(i, h)}"
+                         + (" (with what its evaporation concentrated)" if i in metals else ""))
 
 
 def unit_conc(i, c):

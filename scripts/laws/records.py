@@ -132,6 +132,16 @@ def save_rows(p, steps):
     """The rows of read_save one at a time, each record's quantities a compact array: a
     30-year save in steps holds hundreds of thousands of records, which the laws read
     as a stream."""
+    for v in save_values(p, steps):
+        if steps:
+            yield (int(v[1]), int(v[0]), int(v[2]), array.array("d", v[3:21]), v[21])
+        else:
+            yield (int(v[1]), int(v[0]), None, array.array("d", v[2:20]), v[20])
+
+
+def save_values(p, steps):
+    """The numbers of each record line of a save file, as it prints them (day, year,
+    [step,] 18 quantities, temperature), one list a record."""
     want = 22 if steps else 21
     with open(p, encoding="latin-1") as f:
         for l in f:
@@ -139,45 +149,71 @@ def save_rows(p, steps):
             if len(t) != want:
                 continue
             try:
-                v = [float(x) for x in t]
+                yield list(map(float, t))
             except ValueError:
                 continue
-            day, year = int(v[0]), int(v[1])
-            step = int(v[2]) if steps else None
-            q = array.array("d", v[3:21] if steps else v[2:20])
-            yield (year, day, step, q, v[-1])
+
+
+# The step rows a configuration's StepSaves keep in memory, as numbers (8 bytes each, 22
+# a row): 16 million numbers, 128 MB, hold every store of a few years' run in hourly
+# steps, read once however often the laws go over them; a longer run's stores beyond
+# it are read from their files each time, as a stream.
+STEP_CACHE_NUMBERS = 16_000_000
 
 
 class StepSaves:
-    """The step saves of a run's stores, read from their files each time they are asked
-    for (a stream, never all held), with what the laws need of each over the run kept
-    at the first reading: its steps summed by day and its step keys against the steps
-    of the days printed (law 7)."""
+    """The step saves of a run's stores, each read from its file once and kept as a
+    compact table of numbers while they fit STEP_CACHE_NUMBERS (else read from the file
+    each time it is asked for: a stream, never all held), with what the laws need of each
+    over the run kept at the first reading: its steps summed by day and its step keys
+    against the steps of the days printed (law 7)."""
 
-    def __init__(self):
-        self.paths, self.days, self.keys = {}, {}, {}
+    def __init__(self, budget=None):
+        self.paths, self.days, self.keys, self.held = {}, {}, {}, {}
+        self.room = STEP_CACHE_NUMBERS if budget is None else budget
 
     def add(self, s, path, full):
         """Store s's step save at path; `full`: the (year, day, step) every step of the
         days printed should have, in order."""
         self.paths[s] = path
-        tally = {"n": 0, "whole": True}
+        # a record line prints its 22 numbers in 241 characters: a file whose numbers
+        # cannot fit the room left is read as a stream from the start
+        tally = {"n": 0, "whole": True, "kept": os.path.getsize(path) <= 11 * self.room}
         it = iter(full)
+        table = array.array("d")
 
         def counted():
-            for row in save_rows(path, True):
+            for v in save_values(path, True):
+                if tally["kept"]:
+                    if len(table) + 22 <= self.room:
+                        table.extend(v)
+                    else:  # beyond the room left: this store is read as a stream
+                        tally["kept"] = False
+                        del table[:]
+                row = (int(v[1]), int(v[0]), int(v[2]), array.array("d", v[3:21]), v[21])
                 tally["n"] += 1
                 tally["whole"] = tally["whole"] and next(it, None) == row[:3]
                 yield row
         self.days[s] = days_of(counted())
         self.keys[s] = (tally["n"], tally["whole"] and next(it, None) is None)
+        if tally["kept"]:
+            self.held[s] = table
+            self.room -= len(table)
 
     def __contains__(self, s):
         return s in self.paths
 
     def rows(self, s, default=()):
         """Store s's step rows, a stream (`default` for a store without steps)."""
+        if s in self.held:
+            return held_rows(self.held[s])
         return save_rows(self.paths[s], True) if s in self.paths else default
+
+
+def held_rows(table):
+    """The rows of a step save kept as a table of numbers, as save_rows gives them."""
+    for i in range(0, len(table), 22):
+        yield (int(table[i + 1]), int(table[i]), int(table[i + 2]), table[i + 3:i + 21], table[i + 21])
 
 
 def amounts(q):
@@ -191,12 +227,15 @@ def amounts(q):
 def days_of(rows):
     """Step rows summed by day: [(year, day, [18 quantities])]."""
     out = []
+    key, acc = None, None
     for y, d, _, q, _ in rows:
-        if not out or out[-1][0] != y or out[-1][1] != d:
-            out.append((y, d, array.array("d", bytes(8 * 18))))
-        acc = out[-1][2]
-        for i, x in enumerate(amounts(q)):
-            acc[i] += x
+        if key != (y, d):
+            if acc is not None:
+                out.append(key + (array.array("d", acc),))
+            key, acc = (y, d), [0.0] * 18
+        acc = [a + x for a, x in zip(acc, amounts(q))]
+    if acc is not None:
+        out.append(key + (array.array("d", acc),))
     return out
 
 
