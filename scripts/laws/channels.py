@@ -137,19 +137,47 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
     """Release above 1.05 x the highest concentration that has entered, to date. A reach's
     metals (`evaporated`: {(year, day): (m3 evaporated, m3 let out)} of its printed days)
     leave its mixed pool with every water but the evaporated, which concentrates what stays:
-    a release holds at most the higher of the highest entered and the pool's concentration
-    at its last release before the day (the water it held) times 1 + the water evaporated
-    since over the day's outflow (the pool, after its evaporation, at least that outflow);
-    on a day without a record its metals are not bound, and the next release sets the
-    pool's concentration again. `unbound`: the loads a store concentrates by its own terms,
-    which no record prints (a reach's detention pond keeps the sediment, and the loads it
-    carries, on its bed when seepage and evaporation take its water, and the next water
-    flushes them); `also_made`: what else the store's processes make (bed_cbod)."""
+    what the pool lets out after a release, counting the evaporated water as if it stayed
+    with its metal, is water at most at the higher of the highest entered and that
+    release's concentration, so that water let out after it holds at most that
+    concentration times 1 + the water evaporated since over the water let out. A day's
+    release (routed by the day, or its steps together) is bound so with the evaporation
+    since the last release before the day and the day's outflow; routed in steps, each step
+    with its own outflow (the pool, after its evaporation, holds at least that) and the
+    evaporation since the last release before the day or, of the day, since the step
+    before (the evaporation known by the day only, the whole day's taken). On a day without
+    a record its metals are not bound, and the next release sets the pool's concentration
+    again. `unbound`: the loads a store concentrates by its own terms, which no record
+    prints (a reach's detention pond keeps the sediment, and the loads it carries, on its
+    bed when seepage and evaporation take its water, and the next water flushes them);
+    `also_made`: what else the store's processes make (bed_cbod)."""
     made = reaction_products(info[0], option) | set(unbound) | set(also_made)
     items = [i for i in LOADS if i not in made and i != DOX]
     highest = dict(initial)
     metals = [i for i in METALS if i in items] if evaporated is not None else []
-    pool, last, since, today = {}, {}, 0.0, None
+    # the pool's concentration at the last release before the day, with the evaporation
+    # since; of the day's steps, at the last release and the day's evaporation; the day's
+    # steps' water and metals let out
+    pool, since, today, e_today = {}, 0.0, None, None
+    step_pool, day_out, day_high = {}, [0.0] * 18, {}
+    stepped = False
+
+    def fail(i, y, d, k, c, h, evaporating):
+        rep.fail(3, store_name(s, info), ITEMS[i],
+                 f"{when(y, d, k)}: releases {unit_conc(i, c)}, the highest entered {unit_conc(i, h)}"
+                 + (" (with what its evaporation concentrated)" if evaporating else ""))
+
+    def close_day():
+        # the day's steps together, against the pool before the day
+        if not (stepped and e_today is not None and day_out[W] > WET):
+            return
+        for i in metals:
+            if i in pool and day_out[i] > DRY_LOAD * 10:
+                c = day_out[i] / day_out[W]
+                h = max(day_high.get(i, 0.0), pool[i]) * (1.0 + since / day_out[W])
+                if c > 1.05 * h + 1e-9:
+                    fail(i, today[0], today[1], None, c, h, True)
+
     # the feeds' records, merged in time order with the store's own (each in time order):
     # a day's inflow before the day's release, as a lake releases its day's pool in
     # every step
@@ -161,15 +189,25 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
         if metals and own and (y, d) != today:
             # a new day of the reach: its pool's concentration is that of its last release
             # before it, concentrated by what evaporated since
-            today = (y, d)
-            if last:
-                pool, since = dict(last), 0.0
-            last = {}
-            e = evaporated.get(today)
-            if e is None:
+            close_day()
+            if step_pool:
+                # routed in steps, what evaporated after the day's last release is in no
+                # record: the day's whole evaporation counts (none known, none is bound)
+                pool, since = dict(step_pool), 0.0
+                if stepped:
+                    pool, since = (pool, e_today[0]) if e_today is not None else ({}, 0.0)
+            today, step_pool, day_out = (y, d), {}, [0.0] * 18
+            e_today = evaporated.get(today)
+            if e_today is None:
                 pool, since = {}, 0.0
             else:
-                since += e[0]
+                since += e_today[0]
+        if own and metals and k >= 0:
+            stepped = True
+            for i in (W,) + METALS:
+                day_out[i] += q[i]
+            for i in metals:
+                day_high[i] = highest.get(i, 0.0)
         if q[W] <= (WET if own else 1e-3):
             continue
         for i in items:
@@ -177,18 +215,23 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
             if own == 0:
                 if c > highest.get(i, 0.0):
                     highest[i] = c
-            else:
-                h = highest.get(i, 0.0)
-                if i in metals:
-                    last[i] = c
-                    e = evaporated.get((y, d))
-                    if e is None or i not in pool:
-                        continue  # the pool's concentration unknown: no bound today
-                    h = max(h, pool[i]) * (1.0 + since / max(e[1], WET))
-                if c > 1.05 * h + 1e-9 and q[i] > DRY_LOAD * 10:
-                    rep.fail(3, store_name(s, info), ITEMS[i],
-                             f"{when(y, d, None if k < 0 else k)}: releases {unit_conc(i, c)}, the highest entered {unit_conc(i, h)}"
-                             + (" (with what its evaporation concentrated)" if i in metals else ""))
+                continue
+            h = highest.get(i, 0.0)
+            if i in metals:
+                was = step_pool.get(i)
+                step_pool[i] = c
+                if e_today is None or i not in pool:
+                    continue  # the pool's concentration unknown: no bound today
+                # routed by the day its release follows the day's evaporation; a step's
+                # follows what of it came before, at most the whole day's
+                out = q[W] if k >= 0 else max(e_today[1], WET)
+                h = max(h, pool[i]) * (1.0 + since / out)
+                if was is not None:
+                    h = min(h, max(highest.get(i, 0.0), was) * (1.0 + e_today[0] / out))
+            if c > 1.05 * h + 1e-9 and q[i] > DRY_LOAD * 10:
+                fail(i, y, d, None if k < 0 else k, c, h, i in metals)
+    if metals:
+        close_day()
 
 
 def unit_conc(i, c):
@@ -364,8 +407,10 @@ def law5_steps(rep, s, info, daily, step_days, unhanded=None):
 
 
 # --- the reach's balance with its two sides ----------------------------------------------
-RCH_NAMES = ("EVAPcms", "TLOSScms", "SOLPST_INmg", "SOLPST_OUTmg", "SORPST_INmg", "SORPST_OUTmg", "REACTPSTmg",
-             "VOLPSTmg", "SETTLPSTmg", "RESUSP_PSTmg", "DIFFUSEPSTmg")
+# the reach's own outflow is read too: a transfer into its output store is that store's
+# water less it
+RCH_NAMES = ("FLOW_OUTcms", "EVAPcms", "TLOSScms", "SOLPST_INmg", "SOLPST_OUTmg", "SORPST_INmg", "SORPST_OUTmg",
+             "REACTPSTmg", "VOLPSTmg", "SETTLPSTmg", "RESUSP_PSTmg", "DIFFUSEPSTmg")
 SED_NAMES = ("SED_INtons", "SED_OUTtons", "CH_BNKtons", "CH_BEDtons", "CH_DEPtons", "FP_DEPtons")
 
 
@@ -526,7 +571,8 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
     concentration of the day it is drawn: the loss side allows it. What it held when its
     records begin (`start`, warmup_holdings) may leave besides what entered. Routed in
     steps (`steps`: its step rows), its lost water takes its loads at the steps'
-    concentrations."""
+    concentrations. The metals it holds at the end are those of its water and of what
+    evaporated from it since its last release."""
     irrigation, start = irrigation or {}, start or {}
     n = min(len(days), len(feed), len(rch or []))
     if not n or ponds:
@@ -540,6 +586,14 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
     # water neither let out nor lost on the records' days: what the reach holds at the end
     # (the bank's return, which brings no load, adds to it)
     held_w = max(0.0, win - sum(wout) - sum(e + l for e, l in lost_water) - sum(withdrawn))
+    # the water the reach held at the start of each day, at least what its balance leaves
+    # (the bank's return adds to it), once for each of the day's steps where it routes in
+    # steps: at option 0 a mix below 1e-6 mg/L holds none of its load
+    held_days, v = 0.0, 0.0
+    for (_, _, f), x, (e, l), u in zip(feed, wout, lost_water, withdrawn):
+        held_days += v
+        v = max(0.0, v + f[W] - x - e - l - u)
+    held_days *= max(1, len({k for _, _, k, _, _ in steps}))
     balances = two_sided_groups(option, d, chla)
     step_range = step_concentrations(steps, [(g, w) for g, w, _, _ in balances])
     for g, weights, evaporates, both in balances:
@@ -572,10 +626,26 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
             lost_hi += irrigation_took(days, irrigation, conc)
         c = c if wout[-1] > WET else c_hi
         held_hi = c * (held_w + 2.0 * wout[-1])
+        if not evaporates:
+            # the evaporation leaves its metals in the reach: counted as if its water stayed
+            # with them, the water held at the end and what evaporated since the last
+            # release (that day's whole evaporation, routed in steps) is water at most at
+            # the higher of the highest entered and that release's concentration (its
+            # day's highest step's)
+            wet = [k for k, w in enumerate(wout) if w > WET]
+            k = wet[-1] if wet else 0
+            since = sum(e for e, _ in lost_water[k:])
+            if wet:
+                y, dd, q = days[k]
+                c_last = step_range.get((y, dd), {}).get(g, (0.0, amt(q) / q[W]))[1]
+                held_hi = max(c_hi, c_last, amt(q) / q[W]) * (held_w + 2.0 * wout[-1] + since)
+            else:
+                held_hi = c_hi * (held_w + since)
         made = sources.get(g, 0.0) * n if not both else 0.0
-        # at option 0 an inflow below 1e-6 mg/L adds nothing to the reach's mix: the loss
-        # side allows that floor times the water entered
-        floor = MIX_FLOOR * win if option == 0 and set(weights) <= MIXED else 0.0
+        # at option 0 a mix of the reach's water and its inflow below 1e-6 mg/L holds none
+        # of its load: the loss side allows that floor times the water entered and the
+        # water held day by day (step by step)
+        floor = MIX_FLOOR * (win + held_days) if option == 0 and set(weights) <= MIXED else 0.0
         # what the reactions make is bound more closely: 0.2 % of what entered
         tol = (0.01 if both else 0.002) * cin + ROUND * mag + 1e-6
         left = cin - cout - lost   # what the reach should hold at the end, or what reacted
@@ -984,6 +1054,21 @@ def transfer_intakes(d, stores, day_records, rch_records):
                 if i != W:
                     rec[i] += q[i] * share
     return {x: v for x, v in out.items() if v}
+
+
+def less_intake_steps(rows, intake):
+    """A store's step rows [(year, day, step, quantities, temperature)] less what a
+    transfer added into it (transfer_intakes), which arrives evenly over the day's steps."""
+    if not intake:
+        return rows
+    n = {}
+    for y, dd, _, _, _ in rows:
+        n[(y, dd)] = n.get((y, dd), 0) + 1
+    out = []
+    for y, dd, k, q, temp in rows:
+        t = intake.get((y, dd))
+        out.append((y, dd, k, [max(a - b / n[(y, dd)], 0.0) for a, b in zip(q, t)] if t else q, temp))
+    return out
 
 
 def less_intake(days, intake):

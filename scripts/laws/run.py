@@ -20,7 +20,7 @@ from .report import (law6_counts, print_generated, read_counts, Report, report_g
 from .channels import (bed_cbod, bed_sources, dry_step_floors, feed_days, instream_reaches, lake_rain, lake_start,
     lake_warmup, law1_and_4, law2_balance, law2_day_by_day, law2_landscape_shares, law2_lake, law2_reach,
     law3_concentrations, law5_steps,
-    less_intake, oxygen_bounds, reach_days, reach_irrigation, reach_irrigators, reservoir_days, transfer_intakes,
+    less_intake, less_intake_steps, oxygen_bounds, reach_days, reach_irrigation, reach_irrigators, reservoir_days, transfer_intakes,
     transfers, upstream_of, warmup_holdings)
 from .land import (hru_laws, law1_sub_sediment, law2_land, septic_loads, settling_places, sub_sums)
 from .ponds import (carried_free_by_day, compare_units, draining_sums, hru_pond_sediment, pond_cbod_days_differ,
@@ -173,15 +173,17 @@ def run_config(name, program, years, work):
                         option, chla, d0, sources, reach_ponds(d0, number), number in transfer_sources,
                         irrigation.get(number))
                 printed = set(printed_days(d0))
+                # the transfer's water arrives in the store's steps evenly over the day
+                own_steps = less_intake_steps(stepped.rows(s), intakes.get(s))
                 start = warmup_holdings(routed, fd[feeds[0]], printed)
                 if start and SED in start:
                     # the sediment the warm-up years left in it, with what its bed and banks
                     # gave then, where the balance without them fails
                     trial = Report(name)
-                    law2_reach(trial, *args, start, stepped.rows(s))
+                    law2_reach(trial, *args, start, own_steps)
                     if any("sediment" in l for l in trial.lines()):
                         start = warmup_holdings(routed, fd[feeds[0]], printed, warmup_records(number))
-                law2_reach(rep, *args, start, stepped.rows(s))
+                law2_reach(rep, *args, start, own_steps)
     # law 6's store counts
     cbod, anoxic, cold = 0.0, 0, 0
     for s, info in stores.items():
