@@ -1136,6 +1136,38 @@ def dry_reach_case(nitrate_kept=1.0):
     return rep.lines()
 
 
+def reach_ponds_unbound(ponds):
+    """The loads law 3 leaves unbound at reach 1's outlet with `ponds` (its detention and
+    wet pond files, "" where none), through subbasin 1's pond file (records 51 and 53)."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        with open(os.path.join(d, "fig.fig"), "w") as f:
+            f.write("%-10s%6d%6d%6d\n%10s%-13s\n" % (" subbasin", 1, 1, 1, "", "sub1.sub"))
+        with open(os.path.join(d, "sub1.sub"), "w") as f:
+            f.write("\n".join(["subbasin 1"] * 30 + ["sub1.pnd     | pond and wetland file"]) + "\n")
+        P = ["record %d" % n for n in range(1, 51)] + [ponds[0], "Wet ponds", ponds[1]]
+        with open(os.path.join(d, "sub1.pnd"), "w") as f:
+            f.write("\n".join(P) + "\n")
+        for name in ponds:
+            if name:
+                open(os.path.join(d, name), "w").close()
+        return m.reach_unbound(d, 1)
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+
+
+def ponds_unbound_case():
+    """The reach-outlet ponds' unbound loads: none without ponds, the metals with a wet
+    pond, the sediment's loads too with a detention pond."""
+    rep = m.Report("case")
+    for ponds, want in ((("", ""), ()), (("", "sub1.wtp"), (m.M1, m.M2, m.M3)),
+                        (("sub1.dtp", ""), (m.ORGN, m.ORGP, m.CBOD, m.M1, m.M2, m.M3))):
+        got = reach_ponds_unbound(ponds)
+        if set(got) != set(want):
+            rep.fail(3, "reach 1", "unbound", f"with {ponds}: {sorted(m.ITEMS[i] for i in got)}")
+    return rep.lines()
+
+
 def transfer_steps_case(taken_out=True):
     """A reach at option 0 routed in two steps, fed 1500 m3 and 1.5 kg of nitrate a day,
     losing 500 m3 through its bed and letting out 1000 m3 at 1 mg/L; a transfer adds 200 m3
@@ -1150,7 +1182,7 @@ def transfer_steps_case(taken_out=True):
     rep = m.Report("case")
     try:
         m.law2_reach(rep, 10, ROUTE, m.less_intake(own, intake), feed, rch, 0, (1.6, 0.3), d, {}, False,
-                     False, None, None, m.less_intake_steps(steps, intake) if taken_out else steps)
+                     False, None, None, list(m.less_intake_steps(steps, intake, 2)) if taken_out else steps)
     finally:
         shutil.rmtree(d, ignore_errors=True)
     return rep.lines()
@@ -1292,7 +1324,7 @@ def reach_case(nitrate_out=1.0, metal_out=1.0, feed_no3=2.0):
 def steps_reach_case(factor=1.0):
     """A reach fed 1000 m3 and 2 kg of nitrate a day, routed in two steps: the first lets
     out 500 m3 at 1 mg/L and loses 100 m3 through its bed at that concentration, the second
-    lets out 400 m3 at 3.5 mg/L (the day's outflow 1.9 kg, times `factor`)."""
+    lets out 400 m3 at 3.5 mg/L (the day's outflow 1.9 kg, times `factor`), the steps read as a stream."""
     feed = [(y, k, record(1000.0, NO3=2.0)) for y, k in YEAR]
     own = [(y, k, record(900.0, NO3=1.9 * factor)) for y, k in YEAR]
     rows = []
@@ -1302,7 +1334,7 @@ def steps_reach_case(factor=1.0):
     d = tempfile.mkdtemp(prefix="model-laws-selftest.")
     rep = m.Report("case")
     try:
-        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 0, (1.6, 0.3), d, {}, False, False, None, None, rows)
+        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 0, (1.6, 0.3), d, {}, False, False, None, None, iter(rows))
     finally:
         shutil.rmtree(d, ignore_errors=True)
     return rep.lines()
@@ -1803,6 +1835,7 @@ STORE_CASES = [
     ("a reach ending the run dry, its metal left by its evaporation", lambda: drying_reach_case(), ""),
     ("a reach whose large pool dilutes its inflow's organic P below 1e-6 mg/L", lambda: pooled_reach_case(), ""),
     ("a reach routed in steps whose output store holds a transfer in its steps", lambda: transfer_steps_case(), ""),
+    ("the loads a reach's outlet ponds concentrate unprinted", ponds_unbound_case, ""),
     ("a reach routed in steps whose output store holds a transfer, its steps read as the reach's",
      lambda: transfer_steps_case(False), "law 2: store 10 (route 3): nitrate: over the run 365 left, 547.5 entered and "
      "its lost water took 273.75: 16.67 % created"),
@@ -1905,7 +1938,9 @@ BREAKS = [
     ("law 3: lateral flow without its nitrate passes at any distance",
      'lateral_no3_removed(general[h]["DIS_STREAM"]) >= 1.0:', 'lateral_no3_removed(general[h]["DIS_STREAM"]) >= 0.0:'),
     ("law 2: a reach's loss side allows a thousand times the mixing floor",
-     "floor = MIX_FLOOR * win if", "floor = 1e3 * MIX_FLOOR * win if"),
+     "floor = MIX_FLOOR * (win + held_days) if", "floor = 1e3 * MIX_FLOOR * (win + held_days) if"),
+    ("law 3: a reach's metals in steps unbound as a day", "if c > 1.05 * h + 1e-9:\n                    fail(i, today",
+     "if False:\n                    fail(i, today"),
     ("law 2: a reach's warm-up holdings unbounded", "if net < -(start + 0.01 * mag + 1e-4):",
      "if net < -(1e9 * start + 0.01 * mag + 1e-4):"),
     ("law 2: a reach routed in steps loses at its highest step concentration",

@@ -9,7 +9,7 @@ import os
 
 from .records import (amounts, daily_object_lines, BACTERIA, BACTLP, BACTP, CBOD, CHLA, cio_value, columns, command, DOX, DRY_LOAD,
     irrigation_sources, item_value, ITEMS, LOADS, M1, M2, M3, MINP, month_of, NH3, NO2, NO3, ORGN, ORGP,
-    printed_days, reach_ponds, read_records, ROUND, sat, SED, SOLPST, SORPST, store_name, subbasin_file, W, WET, when)
+    printed_days, reach_pond_files, reach_ponds, read_records, ROUND, sat, SED, SOLPST, SORPST, store_name, subbasin_file, W, WET, when)
 from .report import Report
 
 
@@ -232,6 +232,17 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
                 fail(i, y, d, None if k < 0 else k, c, h, i in metals)
     if metals:
         close_day()
+
+
+def reach_unbound(d, number):
+    """The loads of reach `number`'s outflow that its outlet ponds concentrate by terms no
+    record prints (law3_concentrations' `unbound`): a detention pond keeps its sediment and
+    the organic N and P and the oxygen demand it carries on its bed when seepage and
+    evaporation take its water, and the next water flushes them; the reach's evaporation
+    and the ponds' leave the metals in the water they hold, the ponds' evaporation printed
+    nowhere (their balance by the day still holds them)."""
+    detention, wet = reach_pond_files(d, number)
+    return ((ORGN, ORGP, CBOD) if detention else ()) + (METALS if detention or wet else ())
 
 
 def unit_conc(i, c):
@@ -540,11 +551,14 @@ def warmup_holdings(own, feed, printed, warm_rch=None):
     return out
 
 
-def step_concentrations(rows, groups_):
+def step_concentrations(rows, groups_, steps=None):
     """{(year, day): {group: (lowest, highest) concentration of the day's wet steps}} of a
-    store's step rows, for `groups_` [(name, weights)]."""
+    store's step rows, for `groups_` [(name, weights)]; `steps`, where given, a list that
+    gets the number of steps of the days."""
     out = {}
-    for y, dd, _, q, _ in rows:
+    for y, dd, k, q, _ in rows:
+        if steps is not None and k is not None and k + 1 > len(steps):
+            steps[:] = [0] * (k + 1)
         if q[W] <= WET:
             continue
         day = out.setdefault((y, dd), {})
@@ -593,9 +607,10 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
     for (_, _, f), x, (e, l), u in zip(feed, wout, lost_water, withdrawn):
         held_days += v
         v = max(0.0, v + f[W] - x - e - l - u)
-    held_days *= max(1, len({k for _, _, k, _, _ in steps}))
     balances = two_sided_groups(option, d, chla)
-    step_range = step_concentrations(steps, [(g, w) for g, w, _, _ in balances])
+    per_day = []
+    step_range = step_concentrations(steps, [(g, w) for g, w, _, _ in balances], per_day)
+    held_days *= max(1, len(per_day))
     for g, weights, evaporates, both in balances:
         amt = lambda q: sum(w * q[i] for i, w in weights.items())
         cin = sum(amt(q) for _, _, q in feed)
@@ -1056,19 +1071,13 @@ def transfer_intakes(d, stores, day_records, rch_records):
     return {x: v for x, v in out.items() if v}
 
 
-def less_intake_steps(rows, intake):
-    """A store's step rows [(year, day, step, quantities, temperature)] less what a
-    transfer added into it (transfer_intakes), which arrives evenly over the day's steps."""
-    if not intake:
-        return rows
-    n = {}
-    for y, dd, _, _, _ in rows:
-        n[(y, dd)] = n.get((y, dd), 0) + 1
-    out = []
+def less_intake_steps(rows, intake, steps):
+    """A store's step rows [(year, day, step, quantities, temperature)], a stream, less what
+    a transfer added into it (transfer_intakes), which arrives evenly over the day's
+    `steps` steps."""
     for y, dd, k, q, temp in rows:
-        t = intake.get((y, dd))
-        out.append((y, dd, k, [max(a - b / n[(y, dd)], 0.0) for a, b in zip(q, t)] if t else q, temp))
-    return out
+        t = intake.get((y, dd)) if intake else None
+        yield (y, dd, k, [max(a - b / steps, 0.0) for a, b in zip(q, t)] if t else q, temp)
 
 
 def less_intake(days, intake):
