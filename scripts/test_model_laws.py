@@ -1205,6 +1205,39 @@ def pooled_reach_case(kept=0.0):
     return rep.lines()
 
 
+def trickle_reach_case():
+    """A reach at option 0 fed 0.005 m3 a day that carries a subbasin's day floor of
+    organic P, 3.2e-7 kg, and lets the water out without it: an inflow of 0.01 m3 or less
+    brings none of its loads into the reach's mix."""
+    feed = [(y, k, record(0.005, ORGP=3.2e-7)) for y, k in YEAR]
+    own = [(y, k, record(0.005)) for y, k in YEAR]
+    rch = [{"EVAPcms": 0.0, "TLOSScms": 0.0}] * 365
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 0, (1.6, 0.3), d, {}, False)
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
+def irrigated_pool_case(kept=1.0):
+    """A reach fed 100 m3 and 0.1 kg of metal 1 a day for 200 days that lets none out,
+    90 m3 a day evaporating: its pool of 2000 m3 at 10 mg/L is drawn whole by an
+    irrigation on day 200 (the irrigated HRU's record the day after), which takes the
+    20 kg it held; then it lets out the 1000 m3 and 1 kg a day it is fed (times `kept`)."""
+    feed = [(y, k, record(100.0, M1=0.1) if k <= 200 else record(1000.0, M1=1.0)) for y, k in YEAR]
+    own = [(y, k, record(0.0) if k <= 200 else record(1000.0, M1=kept)) for y, k in YEAR]
+    rch = [{"EVAPcms": 90.0 / 86400.0 if k <= 200 else 0.0, "TLOSScms": 0.0} for _, k in YEAR]
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 1, (1.6, 0.3), d, {}, False, False, {(2001, 201): 2000.0})
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
 def drying_reach_case(metal_out=1.0):
     """A reach that lets out the 1000 m3 and 1 kg of metal 1 a day it is fed (times
     `metal_out`) for 300 days and then, fed 100 m3 and 0.1 kg a day, lets none out, its
@@ -1834,6 +1867,10 @@ STORE_CASES = [
     ("a reach whose water all evaporates", lambda: dry_reach_case(), ""),
     ("a reach ending the run dry, its metal left by its evaporation", lambda: drying_reach_case(), ""),
     ("a reach whose large pool dilutes its inflow's organic P below 1e-6 mg/L", lambda: pooled_reach_case(), ""),
+    ("a reach fed a trickle that carries a subbasin's day floor", trickle_reach_case, ""),
+    ("a reach's pool its evaporation concentrated, drawn whole by irrigation", irrigated_pool_case, ""),
+    ("a reach's pool drawn whole by irrigation, then losing 5 % of its metal", lambda: irrigated_pool_case(0.95),
+     "law 2: store 10 (route 3): metal 1: over the run 156.75 left"),
     ("a reach routed in steps whose output store holds a transfer in its steps", lambda: transfer_steps_case(), ""),
     ("the loads a reach's outlet ponds concentrate unprinted", ponds_unbound_case, ""),
     ("a reach routed in steps whose output store holds a transfer, its steps read as the reach's",

@@ -513,6 +513,28 @@ def irrigation_took(days, irrigation, conc):
     return took
 
 
+def irrigation_took_held(days, feed, irrigation, amt, conc):
+    """irrigation_took for a load the reach's evaporation leaves in it (a metal): a day
+    the reach, or the day before, let no water out its pool's concentration is in no
+    record and may stand above all that entered, so the irrigation of such a day (by the
+    irrigated HRU's record, that day or the next) may have taken all the reach held then:
+    what entered to date less what left and what the irrigation took before."""
+    took, held, prev = 0.0, 0.0, None
+    for k, ((y, dd, q), (_, _, f)) in enumerate(zip(days, feed)):
+        held += amt(f) - amt(q)
+        c = conc[k]
+        w = irrigation.get((y, dd), 0.0)
+        if w > 0:
+            if c is None or (k > 0 and conc[k - 1] is None):
+                x = max(held, 0.0)
+            else:
+                x = min(w * max(c, prev if prev is not None else c), max(held, 0.0))
+            took += x
+            held -= x
+        prev = c
+    return took
+
+
 def dry_day_pesticide(days, rch, irrigation):
     """The most the irrigation drawn from a reach took of its pesticide on the days it took
     all the reach let out (`days` with no water, the irrigated HRU's record, `irrigation`,
@@ -600,12 +622,14 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
     # water neither let out nor lost on the records' days: what the reach holds at the end
     # (the bank's return, which brings no load, adds to it)
     held_w = max(0.0, win - sum(wout) - sum(e + l for e, l in lost_water) - sum(withdrawn))
-    # the water the reach held at the start of each day, at least what its balance leaves
-    # (the bank's return adds to it), once for each of the day's steps where it routes in
-    # steps: at option 0 a mix below 1e-6 mg/L holds none of its load
+    # the water the reach mixes each day beyond its inflow: at least what its balance
+    # leaves it at the start of the day, and at least what leaves the mix (its outflow,
+    # with the bank's return, and its lost water) less the inflow; once for each of the
+    # day's steps where it routes in steps: at option 0 a mix below 1e-6 mg/L holds none of
+    # its load
     held_days, v = 0.0, 0.0
     for (_, _, f), x, (e, l), u in zip(feed, wout, lost_water, withdrawn):
-        held_days += v
+        held_days += max(v, x + e + l + u - f[W])
         v = max(0.0, v + f[W] - x - e - l - u)
     balances = two_sided_groups(option, d, chla)
     per_day = []
@@ -638,7 +662,10 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
                 lost_hi += c_hi * (gone + (u if q[W] <= 0 else 0.0))
         if irrigation:
             conc = [amt(q) / q[W] if q[W] > WET else None for _, _, q in days] + [c_hi]
-            lost_hi += irrigation_took(days, irrigation, conc)
+            if evaporates:
+                lost_hi += irrigation_took(days, irrigation, conc)
+            else:
+                lost_hi += irrigation_took_held(days, feed, irrigation, amt, conc)
         c = c if wout[-1] > WET else c_hi
         held_hi = c * (held_w + 2.0 * wout[-1])
         if not evaporates:
@@ -661,6 +688,10 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
         # of its load: the loss side allows that floor times the water entered and the
         # water held day by day (step by step)
         floor = MIX_FLOOR * (win + held_days) if option == 0 and set(weights) <= MIXED else 0.0
+        if floor:
+            # and an inflow of 0.01 m3 or less (a step's, at most the day's) brings none of
+            # its loads into the mix: a subbasin's day floors ride on water that runs dry
+            floor += sum(amt(q) for _, _, q in feed if q[W] <= 0.01 * max(1, len(per_day)))
         # what the reactions make is bound more closely: 0.2 % of what entered
         tol = (0.01 if both else 0.002) * cin + ROUND * mag + 1e-6
         left = cin - cout - lost   # what the reach should hold at the end, or what reacted
