@@ -1188,6 +1188,25 @@ def transfer_steps_case(taken_out=True):
     return rep.lines()
 
 
+def stepped_sediment_case(stepped=True):
+    """A reach routed in two steps passing 10 t of sediment a day through: its inflow's
+    steps carry each day the 10 t its inflow's daily record (output.sed's SED_INtons)
+    gives the day after, as a subbasin's unit hydrograph runs its steps ahead of its days;
+    `stepped`: the reach's steps are given."""
+    feed = [(y, k, record(1000.0, SED=10.0)) for y, k in YEAR]
+    own = [(y, k, record(1000.0, SED=10.0)) for y, k in YEAR]
+    steps = [(y, k, j, record(500.0, SED=5.0), 15.0) for y, k in YEAR for j in (0, 1)] if stepped else ()
+    rch = [{"EVAPcms": 0.0, "TLOSScms": 0.0, "SED_INtons": 0.0 if k == 1 else 10.0, "SED_OUTtons": 10.0,
+            "CH_BNKtons": 0.0, "CH_BEDtons": 0.0, "CH_DEPtons": 0.0, "FP_DEPtons": 0.0} for _, k in YEAR]
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 1, (1.6, 0.3), d, {}, False, False, None, None, iter(steps))
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
 def pooled_reach_case(kept=0.0):
     """A reach at option 0 that fills with 1000 m3 a day of clean water for 100 days and
     then, fed 10 m3 a day at 0.001 mg/L of organic P, lets out 10 m3: each day's mix of
@@ -1868,6 +1887,9 @@ STORE_CASES = [
     ("a reach ending the run dry, its metal left by its evaporation", lambda: drying_reach_case(), ""),
     ("a reach whose large pool dilutes its inflow's organic P below 1e-6 mg/L", lambda: pooled_reach_case(), ""),
     ("a reach fed a trickle that carries a subbasin's day floor", trickle_reach_case, ""),
+    ("a reach routed in steps whose inflow's steps run ahead of its days' sediment", stepped_sediment_case, ""),
+    ("a reach routed by the day letting out sediment before it entered", lambda: stepped_sediment_case(False),
+     "law 2: store 10 (route 3): sediment: year 2001 day 1: 10 t more has left"),
     ("a reach's pool its evaporation concentrated, drawn whole by irrigation", irrigated_pool_case, ""),
     ("a reach's pool drawn whole by irrigation, then losing 5 % of its metal", lambda: irrigated_pool_case(0.95),
      "law 2: store 10 (route 3): metal 1: over the run 156.75 left"),

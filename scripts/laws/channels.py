@@ -734,11 +734,11 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
         irrigated = irrigation_took(days, irrigation, [q[SED] / q[W] if q[W] > WET else None for _, _, q in days]
                                     + [0.0])
     law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, diverted, irrigated,
-                        start.get(SED, 0.0))
+                        start.get(SED, 0.0), len(per_day) > 1)
 
 
 def law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, diverted=False, irrigated=0.0,
-                        start=0.0):
+                        start=0.0, stepped=False):
     """The reach's sediment from its own columns: the flow takes its channel deposit back
     before it erodes bed and banks, and that re-entrainment is in no column (CH_DEPtons is
     the deposit's growth of the day, or what settled, never its fall). So what entered and
@@ -747,9 +747,13 @@ def law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, 
     run at most what settled in the channel, what the reach holds in suspension at the
     end, what entered or was eroded on days it let no water out (which it keeps) and what
     the irrigation drawn from it took at most (`irrigated`, t); what it held when its
-    records begin (`start`, t) may leave besides."""
+    records begin (`start`, t) may leave besides. Routed in steps (`stepped`), the reach
+    takes its inflow's steps, which a subbasin's unit hydrograph may run ahead of its days
+    (output.sed's SED_INtons): what entered is `feed`, its inflow's steps by day."""
     if not rch or "CH_BNKtons" not in rch[0]:
         return
+    if stepped:
+        rch = [dict(v, SED_INtons=f[SED]) for v, (_, _, f) in zip(rch, feed)]
     cin = sum(v.get("SED_INtons", 0.0) for v in rch)
     if cin <= 0:
         return
