@@ -48,6 +48,12 @@ def rows(*qs, temp=15.0, steps=False):
     return [(2001, 1 if steps else k + 1, k if steps else None, q, temp) for k, q in enumerate(qs)]
 
 
+def step_days_rows(*days, temp=15.0):
+    """Save rows of the steps of consecutive days of 2001: each day [(water, metal 1)] of
+    its steps."""
+    return [(2001, n + 1, k, record(w, M1=x), temp) for n, day in enumerate(days) for k, (w, x) in enumerate(day)]
+
+
 def run(fn):
     rep = m.Report("case")
     fn(rep)
@@ -94,6 +100,18 @@ CASES = [
                                      [rows(record(1000.0, M1=1.0), record(1000.0, M1=1.0))], {}, 0,
                                      {(2001, 1): (0.0, 1000.0), (2001, 2): (40.0, 800.0)}),
      "metal 1: year 2001 day 2: releases 1.5 mg/L, the highest entered 1.05 mg/L (with what its evaporation"),
+    # routed in steps, a reach's pool of 200 m3 at 1 mg/L evaporates 150 m3 before its
+    # first step of day 2 lets out 10 m3 at 4 mg/L; then 1000 m3 at 1 mg/L join what is
+    # left, and the day's second step lets out 990 m3 of the mix (1.115 mg/L): the day's
+    # 1000 m3 hold at most what its pool and inflow had at 1 mg/L and the 150 m3 evaporated
+    # (a second step of 1.202 mg/L is within its own bound, the day's 1.23 mg/L is not)
+    *[("a reach's metals concentrated in a small step by its evaporation" + (", the day above" if text else ""), 3,
+       lambda r, second=second: m.law3_concentrations(r, 10, ROUTE, step_days_rows([(500.0, 0.5), (500.0, 0.5)],
+                                                                  [(10.0, 0.04), (990.0, second)]),
+                                     [step_days_rows([(600.0, 0.6), (600.0, 0.6)], [(0.0, 0.0), (1000.0, 1.0)])],
+                                     {}, 0, {(2001, 1): (0.0, 1000.0), (2001, 2): (150.0, 1000.0)}),
+     text) for second, text in ((1.104, ""), (1.19, "metal 1: year 2001 day 2: releases 1.23 mg/L, the highest "
+                                                  "entered 1.15 mg/L (with what its evaporation"))],
     # a detention pond at the reach's outlet flushes the organic N its dried bed kept with
     # its sediment: not bound by what entered, its nitrate still is
     ("a reach's detention pond flushing the organic N its bed kept", 3,
@@ -1179,6 +1197,143 @@ def dry_reach_case(nitrate_kept=1.0):
     return rep.lines()
 
 
+def reach_ponds_unbound(ponds):
+    """The loads law 3 leaves unbound at reach 1's outlet with `ponds` (its detention and
+    wet pond files, "" where none), through subbasin 1's pond file (records 51 and 53)."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        with open(os.path.join(d, "fig.fig"), "w") as f:
+            f.write("%-10s%6d%6d%6d\n%10s%-13s\n" % (" subbasin", 1, 1, 1, "", "sub1.sub"))
+        with open(os.path.join(d, "sub1.sub"), "w") as f:
+            f.write("\n".join(["subbasin 1"] * 30 + ["sub1.pnd     | pond and wetland file"]) + "\n")
+        P = ["record %d" % n for n in range(1, 51)] + [ponds[0], "Wet ponds", ponds[1]]
+        with open(os.path.join(d, "sub1.pnd"), "w") as f:
+            f.write("\n".join(P) + "\n")
+        for name in ponds:
+            if name:
+                open(os.path.join(d, name), "w").close()
+        return m.reach_unbound(d, 1)
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+
+
+def ponds_unbound_case():
+    """The reach-outlet ponds' unbound loads: none without ponds, the metals with a wet
+    pond, the sediment's loads too with a detention pond."""
+    rep = m.Report("case")
+    for ponds, want in ((("", ""), ()), (("", "sub1.wtp"), (m.M1, m.M2, m.M3)),
+                        (("sub1.dtp", ""), (m.ORGN, m.ORGP, m.CBOD, m.M1, m.M2, m.M3))):
+        got = reach_ponds_unbound(ponds)
+        if set(got) != set(want):
+            rep.fail(3, "reach 1", "unbound", f"with {ponds}: {sorted(m.ITEMS[i] for i in got)}")
+    return rep.lines()
+
+
+def transfer_steps_case(taken_out=True):
+    """A reach at option 0 routed in two steps, fed 1500 m3 and 1.5 kg of nitrate a day,
+    losing 500 m3 through its bed and letting out 1000 m3 at 1 mg/L; a transfer adds 200 m3
+    at 4 mg/L into its output store, evenly over the day's steps (`taken_out`: the route's
+    laws take it out of the steps as of the day)."""
+    feed = [(y, k, record(1500.0, NO3=1.5)) for y, k in YEAR]
+    own = [(y, k, record(1200.0, NO3=1.8)) for y, k in YEAR]
+    steps = [(y, k, j, record(600.0, NO3=0.9), 15.0) for y, k in YEAR for j in (0, 1)]
+    intake = {(y, k): record(200.0, NO3=0.8) for y, k in YEAR}
+    rch = [{"EVAPcms": 0.0, "TLOSScms": 500.0 / 86400.0}] * 365
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        m.law2_reach(rep, 10, ROUTE, m.less_intake(own, intake), feed, rch, 0, (1.6, 0.3), d, {}, False,
+                     False, None, None, list(m.less_intake_steps(steps, intake, 2)) if taken_out else steps)
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
+def stepped_sediment_case(stepped=True):
+    """A reach routed in two steps passing 10 t of sediment a day through: its inflow's
+    steps carry each day the 10 t its inflow's daily record (output.sed's SED_INtons)
+    gives the day after, as a subbasin's unit hydrograph runs its steps ahead of its days;
+    `stepped`: the reach's steps are given."""
+    feed = [(y, k, record(1000.0, SED=10.0)) for y, k in YEAR]
+    own = [(y, k, record(1000.0, SED=10.0)) for y, k in YEAR]
+    steps = [(y, k, j, record(500.0, SED=5.0), 15.0) for y, k in YEAR for j in (0, 1)] if stepped else ()
+    rch = [{"EVAPcms": 0.0, "TLOSScms": 0.0, "SED_INtons": 0.0 if k == 1 else 10.0, "SED_OUTtons": 10.0,
+            "CH_BNKtons": 0.0, "CH_BEDtons": 0.0, "CH_DEPtons": 0.0, "FP_DEPtons": 0.0} for _, k in YEAR]
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 1, (1.6, 0.3), d, {}, False, False, None, None, iter(steps))
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
+def pooled_reach_case(kept=0.0):
+    """A reach at option 0 that fills with 1000 m3 a day of clean water for 100 days and
+    then, fed 10 m3 a day at 0.001 mg/L of organic P, lets out 10 m3: each day's mix of
+    its 1e5 m3 and that inflow is below 1e-6 mg/L and holds none of its organic P (the
+    outflow `kept` of what entered)."""
+    feed = [(y, k, record(1000.0) if k <= 100 else record(10.0, ORGP=1e-5)) for y, k in YEAR]
+    own = [(y, k, record(0.0) if k <= 100 else record(10.0, ORGP=1e-5 * kept)) for y, k in YEAR]
+    rch = [{"EVAPcms": 0.0, "TLOSScms": 0.0}] * 365
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 0, (1.6, 0.3), d, {}, False)
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
+def trickle_reach_case():
+    """A reach at option 0 fed 0.005 m3 a day that carries a subbasin's day floor of
+    organic P, 3.2e-7 kg, and lets the water out without it: an inflow of 0.01 m3 or less
+    brings none of its loads into the reach's mix."""
+    feed = [(y, k, record(0.005, ORGP=3.2e-7)) for y, k in YEAR]
+    own = [(y, k, record(0.005)) for y, k in YEAR]
+    rch = [{"EVAPcms": 0.0, "TLOSScms": 0.0}] * 365
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 0, (1.6, 0.3), d, {}, False)
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
+def irrigated_pool_case(kept=1.0):
+    """A reach fed 100 m3 and 0.1 kg of metal 1 a day for 200 days that lets none out,
+    90 m3 a day evaporating: its pool of 2000 m3 at 10 mg/L is drawn whole by an
+    irrigation on day 200 (the irrigated HRU's record the day after), which takes the
+    20 kg it held; then it lets out the 1000 m3 and 1 kg a day it is fed (times `kept`)."""
+    feed = [(y, k, record(100.0, M1=0.1) if k <= 200 else record(1000.0, M1=1.0)) for y, k in YEAR]
+    own = [(y, k, record(0.0) if k <= 200 else record(1000.0, M1=kept)) for y, k in YEAR]
+    rch = [{"EVAPcms": 90.0 / 86400.0 if k <= 200 else 0.0, "TLOSScms": 0.0} for _, k in YEAR]
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 1, (1.6, 0.3), d, {}, False, False, {(2001, 201): 2000.0})
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
+def drying_reach_case(metal_out=1.0):
+    """A reach that lets out the 1000 m3 and 1 kg of metal 1 a day it is fed (times
+    `metal_out`) for 300 days and then, fed 100 m3 and 0.1 kg a day, lets none out, its
+    water all evaporating: it ends the run holding 6.5 kg of the metal and no water."""
+    feed = [(y, k, record(1000.0, M1=1.0) if k <= 300 else record(100.0, M1=0.1)) for y, k in YEAR]
+    own = [(y, k, record(1000.0, M1=metal_out) if k <= 300 else record(0.0)) for y, k in YEAR]
+    rch = [{"EVAPcms": 0.0 if k <= 300 else 100.0 / 86400.0, "TLOSScms": 0.0} for _, k in YEAR]
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 1, (1.6, 0.3), d, {}, False)
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
 def mixed_oxygen_case(factor=1.0):
     """An add store of two saturated inflows of 1000 m3, at 5 and 25 deg C, at the mix's
     15 deg C: its oxygen their sum (times `factor`), above the saturation at 15 deg C."""
@@ -1282,7 +1437,7 @@ def reach_case(nitrate_out=1.0, metal_out=1.0, feed_no3=2.0):
 def steps_reach_case(factor=1.0):
     """A reach fed 1000 m3 and 2 kg of nitrate a day, routed in two steps: the first lets
     out 500 m3 at 1 mg/L and loses 100 m3 through its bed at that concentration, the second
-    lets out 400 m3 at 3.5 mg/L (the day's outflow 1.9 kg, times `factor`)."""
+    lets out 400 m3 at 3.5 mg/L (the day's outflow 1.9 kg, times `factor`), the steps read as a stream."""
     feed = [(y, k, record(1000.0, NO3=2.0)) for y, k in YEAR]
     own = [(y, k, record(900.0, NO3=1.9 * factor)) for y, k in YEAR]
     rows = []
@@ -1292,7 +1447,7 @@ def steps_reach_case(factor=1.0):
     d = tempfile.mkdtemp(prefix="model-laws-selftest.")
     rep = m.Report("case")
     try:
-        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 0, (1.6, 0.3), d, {}, False, False, None, None, rows)
+        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 0, (1.6, 0.3), d, {}, False, False, None, None, iter(rows))
     finally:
         shutil.rmtree(d, ignore_errors=True)
     return rep.lines()
@@ -1313,12 +1468,13 @@ def pesticide_case(out=700.0, diverted=True):
     return [l for l in rep.lines() if "pesticide" in l]
 
 
-def transfer_case(rule=1, taken_out=True):
+def transfer_case(rule=1, taken_out=True, printed=False):
     """Reach 2's transfer towards number 1 (rule 1: a fifth of its outflow; rule 2: all
     above a reserve of 800 m3) placed after reach 1's route command and before reservoir
     1's: the lake takes it into its inflow store, reach 5's output store, that then holds
     reach 5's 1000 m3 and 1 kg of nitrate a day and the 200 m3 and 0.2 kg transferred.
-    `taken_out`: the route's laws take the transfer's intake out of its record."""
+    `taken_out`: the route's laws take the transfer's intake out of its record; `printed`:
+    reach 5's outflow read from the output.rch the program writes (its four digits)."""
     d = tempfile.mkdtemp(prefix="model-laws-selftest.")
     fig = [" route         2     8     1     7     0 0.000        0", "          reach1.rte",
            " route         2    11     2    10     0 0.000        0", "          reach2.rte",
@@ -1337,6 +1493,14 @@ def transfer_case(rule=1, taken_out=True):
                 19: [(y, k, record(1000.0, NO3=1.0)) for y, k in YEAR],
                 20: [(y, k, record(1200.0, NO3=1.2)) for y, k in YEAR]}
         rch = {5: [{"FLOW_OUTcms": 1000.0 / 86400.0}] * 365}
+        if printed:
+            with open(os.path.join(d, "rch.dat"), "w") as f:
+                f.write("".join("%12s%16d%8d\n" % (h, 38 + 12 * k, 12) for k, h in enumerate(
+                    ("FLOW_INcms", "FLOW_OUTcms", "EVAPcms", "TLOSScms"))))
+            with open(os.path.join(d, "output.rch"), "w") as f:
+                f.write("".join("REACH %4d %8d %5d %11.4E" % (5, 5, k, 1.0) + "%12.4E" % (1000.0 / 86400.0) * 2
+                                + "%12.4E%12.4E\n" % (0.0, 0.0) for _, k in YEAR))
+            rch = m.reach_days(d)
         own = days[20]
         if taken_out:
             own = m.less_intake(own, m.transfer_intakes(d, stores, days, rch).get(20))
@@ -1713,6 +1877,8 @@ STORE_CASES = [
      "sediment 1.095, total N 20, total P 0, water 29500 sediment 0.08, water 1000"),
     ("a reach whose output store a lake takes a transfer into, by its share", lambda: transfer_case(), ""),
     ("a reach whose output store a lake takes a transfer into, above a reserve", lambda: transfer_case(2), ""),
+    ("a reach whose output store a lake takes a transfer into, above a reserve, by its printed outflow",
+     lambda: transfer_case(2, printed=True), ""),
     ("a reach whose output store holds a transfer, counted as its outflow", lambda: transfer_case(taken_out=False),
      "law 2: store 20 (route 5): water: year 2001 day 1: 1200 has left by the day, 1000 entered"),
     ("a reach giving a tenth of its water to irrigation that fills an HRU's pothole", lambda: pothole_irrigation_case(),
@@ -1810,6 +1976,22 @@ STORE_CASES = [
     ("a reach letting out on its first printed day more than it kept in the warm-up", lambda: warmup_case(6.0),
      "law 2: store 10 (route 3): sediment: year 2001 day 1: 4 t more has left"),
     ("a reach whose water all evaporates", lambda: dry_reach_case(), ""),
+    ("a reach ending the run dry, its metal left by its evaporation", lambda: drying_reach_case(), ""),
+    ("a reach whose large pool dilutes its inflow's organic P below 1e-6 mg/L", lambda: pooled_reach_case(), ""),
+    ("a reach fed a trickle that carries a subbasin's day floor", trickle_reach_case, ""),
+    ("a reach routed in steps whose inflow's steps run ahead of its days' sediment", stepped_sediment_case, ""),
+    ("a reach routed by the day letting out sediment before it entered", lambda: stepped_sediment_case(False),
+     "law 2: store 10 (route 3): sediment: year 2001 day 1: 10 t more has left"),
+    ("a reach's pool its evaporation concentrated, drawn whole by irrigation", irrigated_pool_case, ""),
+    ("a reach's pool drawn whole by irrigation, then losing 5 % of its metal", lambda: irrigated_pool_case(0.95),
+     "law 2: store 10 (route 3): metal 1: over the run 156.75 left"),
+    ("a reach routed in steps whose output store holds a transfer in its steps", lambda: transfer_steps_case(), ""),
+    ("the loads a reach's outlet ponds concentrate unprinted", ponds_unbound_case, ""),
+    ("a reach routed in steps whose output store holds a transfer, its steps read as the reach's",
+     lambda: transfer_steps_case(False), "law 2: store 10 (route 3): nitrate: over the run 365 left, 547.5 entered and "
+     "its lost water took 273.75: 16.67 % created"),
+    ("a reach ending the run dry, losing 3 % of its metal before", lambda: drying_reach_case(0.97),
+     "law 2: store 10 (route 3): metal 1: over the run 291 left, 306.5 entered and its lost water took 0: 5.06 % lost"),
     ("a reach whose water all evaporates, half its nitrate vanishing", lambda: dry_reach_case(0.5),
      "law 2: store 10 (route 3): nitrate: over the run 26.5 left, 73 entered and its lost water took 0 (at most 20 with "
      "the days it let no water out): 36.30 % lost"),
@@ -1907,7 +2089,9 @@ BREAKS = [
     ("law 3: lateral flow without its nitrate passes at any distance",
      'lateral_no3_removed(general[h]["DIS_STREAM"]) >= 1.0:', 'lateral_no3_removed(general[h]["DIS_STREAM"]) >= 0.0:'),
     ("law 2: a reach's loss side allows a thousand times the mixing floor",
-     "floor = MIX_FLOOR * win if", "floor = 1e3 * MIX_FLOOR * win if"),
+     "floor = MIX_FLOOR * (win + held_days) if", "floor = 1e3 * MIX_FLOOR * (win + held_days) if"),
+    ("law 3: a reach's metals in steps unbound as a day", "if c > 1.05 * h + 1e-9:\n                    fail(i, today",
+     "if False:\n                    fail(i, today"),
     ("law 2: a reach's warm-up holdings unbounded", "if net < -(start + 0.01 * mag + 1e-4):",
      "if net < -(1e9 * start + 0.01 * mag + 1e-4):"),
     ("law 2: a reach routed in steps loses at its highest step concentration",

@@ -9,7 +9,7 @@ import os
 
 from .records import (amounts, daily_object_lines, BACTERIA, BACTLP, BACTP, CBOD, CHLA, cio_value, columns, command, DOX, DRY_LOAD,
     irrigation_sources, item_value, ITEMS, LOADS, M1, M2, M3, MINP, month_of, NH3, NO2, NO3, ORGN, ORGP,
-    printed_days, reach_ponds, read_records, ROUND, sat, SED, SOLPST, SORPST, store_name, subbasin_file, W, WET, when)
+    printed_days, reach_pond_files, reach_ponds, read_records, ROUND, sat, SED, SOLPST, SORPST, store_name, subbasin_file, W, WET, when)
 from .report import Report
 
 
@@ -137,20 +137,48 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
     """Release above 1.05 x the highest concentration that has entered, to date. A reach's
     metals (`evaporated`: {(year, day): (m3 evaporated, m3 let out)} of its printed days)
     leave its mixed pool with every water but the evaporated, which concentrates what stays:
-    a release holds at most the higher of the highest entered and the pool's concentration
-    at its last release before the day (the water it held) times 1 + the water evaporated
-    since over the day's outflow (the pool, after its evaporation, at least that outflow);
-    on a day without a record its metals are not bound, and the next release sets the
-    pool's concentration again. `unbound`: the loads a store concentrates by its own terms,
-    which no record prints (a reach's detention pond keeps the sediment, and the loads it
-    carries, on its bed when seepage and evaporation take its water, and the next water
-    flushes them); `also_made`: what else the store's processes make (bed_cbod)."""
+    what the pool lets out after a release, counting the evaporated water as if it stayed
+    with its metal, is water at most at the higher of the highest entered and that
+    release's concentration, so that water let out after it holds at most that
+    concentration times 1 + the water evaporated since over the water let out. A day's
+    release (routed by the day, or its steps together) is bound so with the evaporation
+    since the last release before the day and the day's outflow; routed in steps, each step
+    with its own outflow (the pool, after its evaporation, holds at least that) and the
+    evaporation since the last release before the day or, of the day, since the step
+    before (the evaporation known by the day only, the whole day's taken). On a day without
+    a record its metals are not bound, and the next release sets the pool's concentration
+    again. `unbound`: the loads a store concentrates by its own terms, which no record
+    prints (a reach's detention pond keeps the sediment, and the loads it carries, on its
+    bed when seepage and evaporation take its water, and the next water flushes them);
+    `also_made`: what else the store's processes make (bed_cbod)."""
     made = reaction_products(info[0], option) | set(unbound) | set(also_made)
     items = [i for i in LOADS if i not in made and i != DOX]
     feed_items = [(i, i not in BACTERIA) for i in items]
     highest = dict(initial)
     metals = [i for i in METALS if i in items] if evaporated is not None else []
-    pool, last, since, today = {}, {}, 0.0, None
+    # the pool's concentration at the last release before the day, with the evaporation
+    # since; of the day's steps, at the last release and the day's evaporation; the day's
+    # steps' water and metals let out
+    pool, since, today, e_today = {}, 0.0, None, None
+    step_pool, day_out, day_high = {}, [0.0] * 18, {}
+    stepped = False
+
+    def fail(i, y, d, k, c, h, evaporating):
+        rep.fail(3, store_name(s, info), ITEMS[i],
+                 f"{when(y, d, k)}: releases {unit_conc(i, c)}, the highest entered {unit_conc(i, h)}"
+                 + (" (with what its evaporation concentrated)" if evaporating else ""))
+
+    def close_day():
+        # the day's steps together, against the pool before the day
+        if not (stepped and e_today is not None and day_out[W] > WET):
+            return
+        for i in metals:
+            if i in pool and day_out[i] > DRY_LOAD * 10:
+                c = day_out[i] / day_out[W]
+                h = max(day_high.get(i, 0.0), pool[i]) * (1.0 + since / day_out[W])
+                if c > 1.05 * h + 1e-9:
+                    fail(i, today[0], today[1], None, c, h, True)
+
     # the feeds' records, merged in time order with the store's own (each in time order):
     # a day's inflow before the day's release, as a lake releases its day's pool in
     # every step
@@ -162,15 +190,25 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
         if metals and own and (y, d) != today:
             # a new day of the reach: its pool's concentration is that of its last release
             # before it, concentrated by what evaporated since
-            today = (y, d)
-            if last:
-                pool, since = dict(last), 0.0
-            last = {}
-            e = evaporated.get(today)
-            if e is None:
+            close_day()
+            if step_pool:
+                # routed in steps, what evaporated after the day's last release is in no
+                # record: the day's whole evaporation counts (none known, none is bound)
+                pool, since = dict(step_pool), 0.0
+                if stepped:
+                    pool, since = (pool, e_today[0]) if e_today is not None else ({}, 0.0)
+            today, step_pool, day_out = (y, d), {}, [0.0] * 18
+            e_today = evaporated.get(today)
+            if e_today is None:
                 pool, since = {}, 0.0
             else:
-                since += e[0]
+                since += e_today[0]
+        if own and metals and k >= 0:
+            stepped = True
+            for i in (W,) + METALS:
+                day_out[i] += q[i]
+            for i in metals:
+                day_high[i] = highest.get(i, 0.0)
         w = q[W]
         if w <= (WET if own else 1e-3):
             continue
@@ -185,15 +223,31 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
             c = q[i] if i in BACTERIA else q[i] / w
             h = highest.get(i, 0.0)
             if i in metals:
-                last[i] = c
-                e = evaporated.get((y, d))
-                if e is None or i not in pool:
+                was = step_pool.get(i)
+                step_pool[i] = c
+                if e_today is None or i not in pool:
                     continue  # the pool's concentration unknown: no bound today
-                h = max(h, pool[i]) * (1.0 + since / max(e[1], WET))
+                # routed by the day its release follows the day's evaporation; a step's
+                # follows what of it came before, at most the whole day's
+                out = w if k >= 0 else max(e_today[1], WET)
+                h = max(h, pool[i]) * (1.0 + since / out)
+                if was is not None:
+                    h = min(h, max(highest.get(i, 0.0), was) * (1.0 + e_today[0] / out))
             if c > 1.05 * h + 1e-9 and q[i] > DRY_LOAD * 10:
-                rep.fail(3, store_name(s, info), ITEMS[i],
-                         f"{when(y, d, None if k < 0 else k)}: releases {unit_conc(i, c)}, the highest entered {unit_conc(i, h)}"
-                         + (" (with what its evaporation concentrated)" if i in metals else ""))
+                fail(i, y, d, None if k < 0 else k, c, h, i in metals)
+    if metals:
+        close_day()
+
+
+def reach_unbound(d, number):
+    """The loads of reach `number`'s outflow that its outlet ponds concentrate by terms no
+    record prints (law3_concentrations' `unbound`): a detention pond keeps its sediment and
+    the organic N and P and the oxygen demand it carries on its bed when seepage and
+    evaporation take its water, and the next water flushes them; the reach's evaporation
+    and the ponds' leave the metals in the water they hold, the ponds' evaporation printed
+    nowhere (their balance by the day still holds them)."""
+    detention, wet = reach_pond_files(d, number)
+    return ((ORGN, ORGP, CBOD) if detention else ()) + (METALS if detention or wet else ())
 
 
 def unit_conc(i, c):
@@ -393,8 +447,10 @@ def law5_steps(rep, s, info, daily, step_days, unhanded=None):
 
 
 # --- the reach's balance with its two sides ----------------------------------------------
-RCH_NAMES = ("EVAPcms", "TLOSScms", "SOLPST_INmg", "SOLPST_OUTmg", "SORPST_INmg", "SORPST_OUTmg", "REACTPSTmg",
-             "VOLPSTmg", "SETTLPSTmg", "RESUSP_PSTmg", "DIFFUSEPSTmg")
+# the reach's own outflow is read too: a transfer into its output store is that store's
+# water less it
+RCH_NAMES = ("FLOW_OUTcms", "EVAPcms", "TLOSScms", "SOLPST_INmg", "SOLPST_OUTmg", "SORPST_INmg", "SORPST_OUTmg",
+             "REACTPSTmg", "VOLPSTmg", "SETTLPSTmg", "RESUSP_PSTmg", "DIFFUSEPSTmg")
 SED_NAMES = ("SED_INtons", "SED_OUTtons", "CH_BNKtons", "CH_BEDtons", "CH_DEPtons", "FP_DEPtons")
 
 
@@ -486,6 +542,28 @@ def irrigation_took(days, irrigation, conc):
     return took
 
 
+def irrigation_took_held(days, feed, irrigation, amt, conc):
+    """irrigation_took for a load the reach's evaporation leaves in it (a metal): a day
+    the reach, or the day before, let no water out its pool's concentration is in no
+    record and may stand above all that entered, so the irrigation of such a day (by the
+    irrigated HRU's record, that day or the next) may have taken all the reach held then:
+    what entered to date less what left and what the irrigation took before."""
+    took, held, prev = 0.0, 0.0, None
+    for k, ((y, dd, q), (_, _, f)) in enumerate(zip(days, feed)):
+        held += amt(f) - amt(q)
+        c = conc[k]
+        w = irrigation.get((y, dd), 0.0)
+        if w > 0:
+            if c is None or (k > 0 and conc[k - 1] is None):
+                x = max(held, 0.0)
+            else:
+                x = min(w * max(c, prev if prev is not None else c), max(held, 0.0))
+            took += x
+            held -= x
+        prev = c
+    return took
+
+
 def dry_day_pesticide(days, rch, irrigation):
     """The most the irrigation drawn from a reach took of its pesticide on the days it took
     all the reach let out (`days` with no water, the irrigated HRU's record, `irrigation`,
@@ -524,11 +602,14 @@ def warmup_holdings(own, feed, printed, warm_rch=None):
     return out
 
 
-def step_concentrations(rows, groups_):
+def step_concentrations(rows, groups_, steps=None):
     """{(year, day): {group: (lowest, highest) concentration of the day's wet steps}} of a
-    store's step rows, for `groups_` [(name, weights)]."""
+    store's step rows, for `groups_` [(name, weights)]; `steps`, where given, a list that
+    gets the number of steps of the days."""
     out = {}
-    for y, dd, _, q, _ in rows:
+    for y, dd, k, q, _ in rows:
+        if steps is not None and k is not None and k + 1 > len(steps):
+            steps[:] = [0] * (k + 1)
         if q[W] <= WET:
             continue
         day = out.setdefault((y, dd), {})
@@ -555,7 +636,8 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
     concentration of the day it is drawn: the loss side allows it. What it held when its
     records begin (`start`, warmup_holdings) may leave besides what entered. Routed in
     steps (`steps`: its step rows), its lost water takes its loads at the steps'
-    concentrations."""
+    concentrations. The metals it holds at the end are those of its water and of what
+    evaporated from it since its last release."""
     irrigation, start = irrigation or {}, start or {}
     n = min(len(days), len(feed), len(rch or []))
     if not n or ponds:
@@ -569,8 +651,19 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
     # water neither let out nor lost on the records' days: what the reach holds at the end
     # (the bank's return, which brings no load, adds to it)
     held_w = max(0.0, win - sum(wout) - sum(e + l for e, l in lost_water) - sum(withdrawn))
+    # the water the reach mixes each day beyond its inflow: at least what its balance
+    # leaves it at the start of the day, and at least what leaves the mix (its outflow,
+    # with the bank's return, and its lost water) less the inflow; once for each of the
+    # day's steps where it routes in steps: at option 0 a mix below 1e-6 mg/L holds none of
+    # its load
+    held_days, v = 0.0, 0.0
+    for (_, _, f), x, (e, l), u in zip(feed, wout, lost_water, withdrawn):
+        held_days += max(v, x + e + l + u - f[W])
+        v = max(0.0, v + f[W] - x - e - l - u)
     balances = two_sided_groups(option, d, chla)
-    step_range = step_concentrations(steps, [(g, w) for g, w, _, _ in balances])
+    per_day = []
+    step_range = step_concentrations(steps, [(g, w) for g, w, _, _ in balances], per_day)
+    held_days *= max(1, len(per_day))
     for g, weights, evaporates, both in balances:
         amt = lambda q: sum(w * q[i] for i, w in weights.items())
         cin = sum(amt(q) for _, _, q in feed)
@@ -598,13 +691,36 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
                 lost_hi += c_hi * (gone + (u if q[W] <= 0 else 0.0))
         if irrigation:
             conc = [amt(q) / q[W] if q[W] > WET else None for _, _, q in days] + [c_hi]
-            lost_hi += irrigation_took(days, irrigation, conc)
+            if evaporates:
+                lost_hi += irrigation_took(days, irrigation, conc)
+            else:
+                lost_hi += irrigation_took_held(days, feed, irrigation, amt, conc)
         c = c if wout[-1] > WET else c_hi
         held_hi = c * (held_w + 2.0 * wout[-1])
+        if not evaporates:
+            # the evaporation leaves its metals in the reach: counted as if its water stayed
+            # with them, the water held at the end and what evaporated since the last
+            # release (that day's whole evaporation, routed in steps) is water at most at
+            # the higher of the highest entered and that release's concentration (its
+            # day's highest step's)
+            wet = [k for k, w in enumerate(wout) if w > WET]
+            k = wet[-1] if wet else 0
+            since = sum(e for e, _ in lost_water[k:])
+            if wet:
+                y, dd, q = days[k]
+                c_last = step_range.get((y, dd), {}).get(g, (0.0, amt(q) / q[W]))[1]
+                held_hi = max(c_hi, c_last, amt(q) / q[W]) * (held_w + 2.0 * wout[-1] + since)
+            else:
+                held_hi = c_hi * (held_w + since)
         made = sources.get(g, 0.0) * n if not both else 0.0
-        # at option 0 an inflow below 1e-6 mg/L adds nothing to the reach's mix: the loss
-        # side allows that floor times the water entered
-        floor = MIX_FLOOR * win if option == 0 and set(weights) <= MIXED else 0.0
+        # at option 0 a mix of the reach's water and its inflow below 1e-6 mg/L holds none
+        # of its load: the loss side allows that floor times the water entered and the
+        # water held day by day (step by step)
+        floor = MIX_FLOOR * (win + held_days) if option == 0 and set(weights) <= MIXED else 0.0
+        if floor:
+            # and an inflow of 0.01 m3 or less (a step's, at most the day's) brings none of
+            # its loads into the mix: a subbasin's day floors ride on water that runs dry
+            floor += sum(amt(q) for _, _, q in feed if q[W] <= 0.01 * max(1, len(per_day)))
         # what the reactions make is bound more closely: 0.2 % of what entered
         tol = (0.01 if both else 0.002) * cin + ROUND * mag + 1e-6
         left = cin - cout - lost   # what the reach should hold at the end, or what reacted
@@ -647,11 +763,11 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
         irrigated = irrigation_took(days, irrigation, [q[SED] / q[W] if q[W] > WET else None for _, _, q in days]
                                     + [0.0])
     law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, diverted, irrigated,
-                        start.get(SED, 0.0))
+                        start.get(SED, 0.0), len(per_day) > 1)
 
 
 def law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, diverted=False, irrigated=0.0,
-                        start=0.0):
+                        start=0.0, stepped=False):
     """The reach's sediment from its own columns: the flow takes its channel deposit back
     before it erodes bed and banks, and that re-entrainment is in no column (CH_DEPtons is
     the deposit's growth of the day, or what settled, never its fall). So what entered and
@@ -660,9 +776,13 @@ def law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, 
     run at most what settled in the channel, what the reach holds in suspension at the
     end, what entered or was eroded on days it let no water out (which it keeps) and what
     the irrigation drawn from it took at most (`irrigated`, t); what it held when its
-    records begin (`start`, t) may leave besides."""
+    records begin (`start`, t) may leave besides. Routed in steps (`stepped`), the reach
+    takes its inflow's steps, which a subbasin's unit hydrograph may run ahead of its days
+    (output.sed's SED_INtons): what entered is `feed`, its inflow's steps by day."""
     if not rch or "CH_BNKtons" not in rch[0]:
         return
+    if stepped:
+        rch = [dict(v, SED_INtons=f[SED]) for v, (_, _, f) in zip(rch, feed)]
     cin = sum(v.get("SED_INtons", 0.0) for v in rch)
     if cin <= 0:
         return
@@ -1013,6 +1133,15 @@ def transfer_intakes(d, stores, day_records, rch_records):
                 if i != W:
                     rec[i] += q[i] * share
     return {x: v for x, v in out.items() if v}
+
+
+def less_intake_steps(rows, intake, steps):
+    """A store's step rows [(year, day, step, quantities, temperature)], a stream, less what
+    a transfer added into it (transfer_intakes), which arrives evenly over the day's
+    `steps` steps."""
+    for y, dd, k, q, temp in rows:
+        t = intake.get((y, dd)) if intake else None
+        yield (y, dd, k, [max(a - b / steps, 0.0) for a, b in zip(q, t)] if t else q, temp)
 
 
 def less_intake(days, intake):

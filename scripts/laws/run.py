@@ -13,7 +13,7 @@ import subprocess
 
 from .records import (all_steps, amounts, CBOD, cio_value, days_of, DOX, edit_lines, hru_lines, item_value,
     law7_whole, printed_days, ORGN, ORGP, printed_only, reach_pond_files, reach_ponds, read_save, read_stores, reservoir_starts,
-    ROOT, save_commands, SED, set_value, StepSaves, subbasin_areas, URBAN_UNIT_FIELDS, W, WET)
+    ROOT, save_commands, SED, set_value, StepSaves, steps_per_day, subbasin_areas, URBAN_UNIT_FIELDS, W, WET)
 from .configs import (add_generated, ALLOWANCES, compared, comparisons, CONFIGS, prepare, read_seeds)
 from .report import (law6_counts, print_generated, read_counts, Report, report_generated, split_expected,
     write_counts, write_expected_keys)
@@ -21,7 +21,7 @@ from .channels import (bed_cbod, bed_sources, dry_step_floors, feed_days, instre
     lake_warmup, law1_and_4, law2_balance, law2_day_by_day, law2_landscape_shares, law2_lake, law2_reach,
     law2_reach_clean_cbod,
     law3_concentrations, law5_steps,
-    less_intake, oxygen_bounds, reach_days, reach_irrigation, reach_irrigators, reservoir_days, transfer_intakes,
+    less_intake, less_intake_steps, oxygen_bounds, reach_unbound, reach_days, reach_irrigation, reach_irrigators, reservoir_days, transfer_intakes,
     transfers, upstream_of, warmup_holdings)
 from .land import (hru_laws, law1_sub_sediment, law1_until_failure, law2_land, run_days, septic_loads, settling_places,
     soil_p_books, sub_sums)
@@ -158,7 +158,7 @@ def run_config(name, program, years, work):
                 # a detention pond at the reach's outlet keeps its sediment when its water
                 # seeps and evaporates, and its next water takes that sediment with the
                 # organic N and P and the oxygen demand it carries
-                unbound = (ORGN, ORGP, CBOD) if kind == "route" and reach_pond_files(d0, number)[0] else ()
+                unbound = reach_unbound(d0, number) if kind == "route" else ()
                 law3_concentrations(rep, s, info, own, fr, initial, option, evaporated, unbound, made)
             routed = less_intake(day_records[s], intakes.get(s))
             if kind in ("route", "reservoir", "landscape"):
@@ -179,15 +179,18 @@ def run_config(name, program, years, work):
                         option, chla, d0, sources, reach_ponds(d0, number), number in transfer_sources,
                         irrigation.get(number))
                 printed = set(printed_days(d0))
+                # the transfer's water arrives in the store's steps evenly over the day
+                def own_steps():
+                    return less_intake_steps(stepped.rows(s), intakes.get(s), steps_per_day(d0))
                 start = warmup_holdings(routed, fd[feeds[0]], printed)
                 if start and SED in start:
                     # the sediment the warm-up years left in it, with what its bed and banks
                     # gave then, where the balance without them fails
                     trial = Report(name)
-                    law2_reach(trial, *args, start, stepped.rows(s))
+                    law2_reach(trial, *args, start, own_steps())
                     if any("sediment" in l for l in trial.lines()):
                         start = warmup_holdings(routed, fd[feeds[0]], printed, warmup_records(number))
-                law2_reach(rep, *args, start, stepped.rows(s))
+                law2_reach(rep, *args, start, own_steps())
     # law 6's store counts
     cbod, anoxic, cold = 0.0, 0, 0
     for s, info in stores.items():
