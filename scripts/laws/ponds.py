@@ -513,15 +513,18 @@ def compare_units(name, with_, without, kind, s):
             # more groundwater flow): the total N is compared without the groundwater's
             # nitrate, the total P allowed the extra flow's share of the twin's (at most
             # the groundwater's own P in that share)
-            da, db = less_groundwater(da, gw_a), less_groundwater(db, gw_b)
+            # (from the first printed day: output.sub prints no warm-up year)
+            da = less_groundwater([r for r in da if (r[0], r[1]) in gw_a], gw_a)
+            db = less_groundwater([r for r in db if (r[0], r[1]) in gw_b], gw_b)
             share = (qa - qb) / qb if qb > 0 else math.inf
             held = dict(held)
             held["total P"] = held.get("total P", 0.0) + share * sum(q[ORGP] + q[MINP] for _, _, q in db)
-            if with_.get("cbod_days_differ", {}).get(s) == "the seepage's groundwater flow carrying sediment":
-                # and the sediment of that flow carries the surface soil's carbon into the
-                # yield before the ponds (pond_cbod_days_differ), over the run as by the day
-                # (seed 9730 subbasin 1: 2.4 % more CBOD by 2002 day 248 with 2.0 % more
-                # groundwater flow)
+            if with_.get("cbod_days_differ", {}).get(s):
+                # and the day's CBOD is not the twin's bound (pond_cbod_days_differ: the
+                # sediment of that flow carries the surface soil's carbon into the yield
+                # before the ponds, urban units hold oxygen demand from day to day), over
+                # the run as by the day (seed 9730 subbasin 1: 2.4 % more CBOD by 2002
+                # day 248 with 2.0 % more groundwater flow)
                 only = tuple(g for g, _ in groups(1, "pair", 0, 0) if g != "CBOD" and (only is None or g in only))
     created_in_pair(rep, where, da, db, held, kind == "ponds", only)
     if kind == "ponds" and s in with_.get("hru_nitrate", {}):
