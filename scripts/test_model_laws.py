@@ -170,14 +170,16 @@ def pond_case(nitrate_with, lateral_no3_with=0.08, land_differs="", sediment_wit
                             "days": {1: day(1.0)}}, "ponds", 1)
 
 
-def pond_seepage_case(nitrate_with, phosphorus_with=0.1, seeping=True, gw_with=10.1, lateral=(0.08, 0.1)):
+def pond_seepage_case(nitrate_with, phosphorus_with=0.1, seeping=True, gw_with=10.1, lateral=(0.08, 0.1), warm=False):
     """A subbasin's store with and without its HRUs' ponds over one day, the ponds seeping
     (`seeping`) into an aquifer whose flow is 10 mm without them and `gw_with` with them,
     its nitrate 0.5 kg (the store's 1 kg, the ponds' runoff otherwise the twin's) without
     them and 0.5 + what `nitrate_with` adds with them; total P 0.1 kg without them; the
     lateral flow's nitrate over the run (kg/ha) with and without them (`lateral`), of 8 and
-    10 mm."""
-    day = lambda n, p: [(2001, 1, record(1000.0, NO3=n, MINP=p))]
+    10 mm; `warm`: a warm-up day before, which output.sub does not print, its groundwater
+    flushing 0.05 kg more nitrate with them."""
+    day = lambda n, p: ([(2000, 366, record(1000.0, NO3=n + 0.05 * (n != 1.0 or p != 0.1), MINP=0.1))]
+                        if warm else []) + [(2001, 1, record(1000.0, NO3=n, MINP=p))]
     subs = lambda q, n: {1: {"LAT Q(mm)": 8.0 if q else 10.0, "LATNO3kg/h": n, "GW_Qmm": 0.0, "GWNO3kg/ha": 0.0}}
     return m.compare_units("case", {"subs": subs(True, lateral[0]), "days": {1: day(nitrate_with, phosphorus_with)},
                                     "land_differs": {1: ""}, "held": {1: {}}, "seeping": {1: seeping},
@@ -364,6 +366,8 @@ UNIT_CASES = [
     # their seepage lifts the aquifer's flow, which flushes its nitrate sooner and carries
     # its soluble P with the extra water (seeds 9610 and 9863; the old law failed both)
     ("HRU ponds whose seepage flushes the aquifer's nitrate", lambda: pond_seepage_case(1.05), ""),
+    ("HRU ponds whose seepage flushes the aquifer's nitrate from the warm-up on",
+     lambda: pond_seepage_case(1.05, warm=True), ""),
     ("HRU ponds whose seepage carries the aquifer's P with its extra water",
      lambda: pond_seepage_case(1.0, phosphorus_with=0.1009), ""),
     ("HRU ponds creating P beyond the share of the extra groundwater",
