@@ -79,15 +79,26 @@ often as its stores need, each run the same watershed. The records are then read
      by law 2 against the twin and by their own books: by no day have they let out more
      sediment or of any load than the reach let into them, its output.rch outflow (the
      twin's store before the records print), and they held at the start, their store's
-     days and the twin's less the water a transfer adds into it; the HRUs' ponds and
+     days and the twin's less the water a transfer adds into it (neither where a
+     transfer draws on their store: it takes their release's share at its concentration,
+     output.rch the river's at the reach's; below other outlet ponds the sediment, which
+     the reaches between deposit or take up by the flow those reshaped, is held by their
+     books alone); the HRUs' ponds and
      wetlands, which settle N and P, take the lateral flow's nitrate in the share of its
-     water and, where their
-     seepage leaves the
-     aquifer's flow as it was, none of the groundwater's; where the land above them is
+     water (where the twin's is a hundredth of a kg/ha or more over the run) and, where
+     their seepage leaves the
+     aquifer's flow as it was, none of the groundwater's (where it lifts it, the total N
+     is compared without the groundwater's nitrate, which the flow flushes sooner, and the
+     total P allowed the extra flow's share); where the land above them is
      not the twin's (its HRUs watered from a reach, a lake, an aquifer or urban basins
      the ponds' water reaches, run-on, a pothole) they are held by their own books in the
      same run instead: by no day have they let out more sediment than output.wtr shows
-     them taking in and they held at the start); an
+     them taking in and they held at the start); each HRU's pond and wetland, by the
+     HRU's own day where its soil gives what the twin's gives (its generated runoff,
+     lateral flow and leached nitrate the same every day), hand on the nitrate its soil
+     gave them less their shares (the pond none of the lateral flow's at the step option)
+     and, with the runoff, what they release, their concentration in output.wtr times
+     their water let out (on the days the records resolve it); an
      HRU's runoff carries at least the nitrate the day's rain gives it: the rain's nitrate
      joins the surface layer just before the layer gives the runoff its own, at the
      layer's concentration times the nitrate percolation coefficient, of which the runoff

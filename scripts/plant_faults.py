@@ -130,9 +130,7 @@ FAULTS = [
           [("src/land/water_bodies/hrupond.cpp",
             "    SURQNO3(j) += ((PND_NO3(j) + PND_NO3S(j)) + PND_NO3G(j)) * frac / HRU_HA(j);",
             "    SURQNO3(j) += 1.05f * ((PND_NO3(j) + PND_NO3S(j)) + PND_NO3G(j)) * frac / HRU_HA(j);")],
-          ["ponds-wetlands", "seed-2085"],
-          "not caught yet: the ponds keep far more nitrate than 5 % of what they release, so the twin's bound "
-          "does not see it, and output.wtr holds the ponds' concentrations but no load in or out"),
+          ["ponds-wetlands", "seed-2085"]),
 ]
 
 LAW_LINE = re.compile(r"^(?:expected until mended: )?((\S+): law (\d+): .*)$")

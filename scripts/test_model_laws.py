@@ -202,6 +202,24 @@ def pond_case(nitrate_with, lateral_no3_with=0.08, land_differs="", sediment_wit
                             "days": {1: day(1.0)}}, "ponds", 1)
 
 
+def pond_seepage_case(nitrate_with, phosphorus_with=0.1, seeping=True, gw_with=10.1, lateral=(0.08, 0.1), warm=False):
+    """A subbasin's store with and without its HRUs' ponds over one day, the ponds seeping
+    (`seeping`) into an aquifer whose flow is 10 mm without them and `gw_with` with them,
+    its nitrate 0.5 kg (the store's 1 kg, the ponds' runoff otherwise the twin's) without
+    them and 0.5 + what `nitrate_with` adds with them; total P 0.1 kg without them; the
+    lateral flow's nitrate over the run (kg/ha) with and without them (`lateral`), of 8 and
+    10 mm; `warm`: a warm-up day before, which output.sub does not print, its groundwater
+    flushing 0.05 kg more nitrate with them."""
+    day = lambda n, p: ([(2000, 366, record(1000.0, NO3=n + 0.05 * (n != 1.0 or p != 0.1), MINP=0.1))]
+                        if warm else []) + [(2001, 1, record(1000.0, NO3=n, MINP=p))]
+    subs = lambda q, n: {1: {"LAT Q(mm)": 8.0 if q else 10.0, "LATNO3kg/h": n, "GW_Qmm": 0.0, "GWNO3kg/ha": 0.0}}
+    return m.compare_units("case", {"subs": subs(True, lateral[0]), "days": {1: day(nitrate_with, phosphorus_with)},
+                                    "land_differs": {1: ""}, "held": {1: {}}, "seeping": {1: seeping},
+                                    "sub_gw": {1: {(2001, 1): (0.5 + nitrate_with - 1.0, gw_with)}}},
+                           {"subs": subs(False, lateral[1]), "days": {1: day(1.0, 0.1)},
+                            "sub_gw": {1: {(2001, 1): (0.5, 10.0)}}}, "ponds", 1)
+
+
 def pond_cbod_case(cbod_with, cbod_without=(1.0, 1.0), differ=""):
     """A subbasin's store over two days with and without its HRUs' ponds, its CBOD each
     day as given: over the two days the ponds let no more out than the twin; `differ`:
@@ -327,7 +345,8 @@ def reach_pond_case(nitrate_with, sediment=(1.0, 1.0), held=None, orgn_with=None
                            {"days": {10: day(1000.0, 1.0, sediment[1], sediment[1])}}, "route", 10)
 
 
-def pond_books_case(released, entered_before=1.0, held=None, above=False, lag=False, intake=0.0, books=True):
+def pond_books_case(released, entered_before=1.0, held=None, above=False, lag=False, intake=0.0, books=True,
+                    transfer=False, warm=True):
     """A reach's outlet ponds over three days, the first before the records print: the
     reach lets 1 t of sediment and 1 kg of organic N into them a day (the first day's as
     the twin's store shows it, `entered_before`), they let out `released` of each a day
@@ -335,15 +354,17 @@ def pond_books_case(released, entered_before=1.0, held=None, above=False, lag=Fa
     (`lag`: nothing the first two days and three times a day's on the third, what they
     held released later); `held`: what their wet pond held at the start; `intake`: the
     sediment and organic N a transfer adds into their store each day besides (with 400
-    m3), which their books take out (less_intake) where `books`."""
+    m3), which their books take out (less_intake) where `books`; `transfer`: a transfer draws
+    on their store; `warm`: the first day before the records print (else printed too)."""
     rec = lambda x, n=None, w=800.0: record(w, SED=x, ORGN=x if n is None else n)
     days = [(2001, 1), (2001, 2), (2001, 3)]
     sed, orgn = released if isinstance(released, tuple) else (released, released)
     out = [(0.0, 0.0), (0.0, 0.0), (3.0 * sed, 3.0 * orgn)] if lag else [(sed, orgn)] * 3
     store = [(y, d, rec(x[0] + intake, x[1] + intake, 800.0 + 400.0 * bool(intake))) for (y, d), x in zip(days, out)]
     with_ = {"days": {10: store},
-             "pond_inflow": {10: [(y, d, rec(1.0)) for y, d in days[1:]]},
-             "pond_held": {10: held or {}}, "held": {10: held or {}}, "upstream_ponds": {10: above}}
+             "pond_inflow": {10: [(y, d, rec(1.0)) for y, d in days[1 if warm else 0:]]},
+             "pond_held": {10: held or {}}, "held": {10: held or {}}, "upstream_ponds": {10: above},
+             "transfer_drawn": {10: transfer}}
     sent = {(y, d): rec(intake, w=400.0) for y, d in days}
     if intake and books:
         with_["routed"] = {10: m.less_intake(store, sent)}
@@ -354,6 +375,35 @@ def pond_books_case(released, entered_before=1.0, held=None, above=False, lag=Fa
     if intake and books:
         without["routed"] = {10: m.less_intake(without["days"][10], sent)}
     return m.compare_units("case", with_, without, "route", 10)
+
+
+def hru_pond_nitrate_case(created=0.0, lateral_release=False, sub_daily=False, land=True, pothole=False):
+    """An HRU with a pond (0.3 of it) and a wetland (0.2) over 60 days and its twin without
+    them: its soil gives 0.5 kg/ha of nitrate with its runoff and 0.2 with its lateral flow a
+    day; the wetland releases 0.05 kg/ha a day (2 mm at 2.5 mg/L), the pond 0.1 (4 mm at 2.5
+    mg/L), booked with the runoff (`created`: the share of it the pond adds besides; with
+    `lateral_release`, booked as the lateral flow's). `sub_daily`: the pond takes the runoff
+    alone; `land`: the twin's soil the same; `pothole`: the HRU's pothole changes its loads
+    after them."""
+    pf, wf = 0.3, 0.2
+    days = [(2001, k) for k in range(1, 61)]
+    twin = {7: {k: (0.5, 0.2, 3.0, 1.0, 0.1) for k in days}}
+    lat_share = (1.0 - (0.0 if sub_daily else pf)) * (1.0 - wf)
+    own = {}
+    for k in days:
+        runoff = (1.0 - pf) * ((1.0 - wf) * 0.5 + 0.05)
+        lateral = lat_share * 0.2
+        release = 0.1 * (1.0 + created)
+        if lateral_release:
+            lateral += release
+        else:
+            runoff += release
+        own[k] = (round(runoff, 4), round(lateral, 4), 3.0 if land else 3.1, 1.0, 0.1)
+    rel = {7: {k: (0.01 * 2.5 * 4.0, 4.0, 2.5, 0.01 * 2.5 * 2.0, 2.0, 2.5) for k in days}}
+    rep = m.Report("case")
+    m.law_hru_pond_nitrate(rep, "HRU {h}'s pond and wetland, by its own day", {7: own}, twin, rel,
+                           (pf, wf, {7} if pothole else set()), sub_daily)
+    return rep.lines()
 
 
 def instream_case(nitrate_with, bed=0.0):
@@ -379,9 +429,46 @@ UNIT_CASES = [
      "law 2: store 10, with against without the reach-outlet ponds: total N: year 2001 day 1: 2.2 has left"),
     ("reach ponds below others letting out more nitrate than the twin without them all",
      lambda: reach_pond_case(1.2, above=True), ""),
+    # the reaches between deposit or take sediment by their transport capacity in the flow
+    # the ponds above reshaped (seed 9624 store 15: 3,891 t let out with them, 3,437 t
+    # without; the old law failed it): their own books hold the ponds' sediment
     ("reach ponds below others letting out more sediment than the twin without them all",
-     lambda: reach_pond_case(0.8, sediment=(1.5, 1.0), above=True),
-     "law 2: store 10, with against without the reach-outlet ponds: sediment: year 2001 day 1: 1.5 has left"),
+     lambda: reach_pond_case(0.8, sediment=(1.5, 1.0), above=True), ""),
+    # a transfer draws on their store at their release's concentration while output.rch
+    # keeps the river's share at the reach's (seed 9666 store 10; the old laws failed it)
+    ("reach ponds whose store a transfer draws on", lambda: pond_books_case(1.5, transfer=True), ""),
+    # their seepage lifts the aquifer's flow, which flushes its nitrate sooner and carries
+    # its soluble P with the extra water (seeds 9610 and 9863; the old law failed both)
+    ("HRU ponds whose seepage flushes the aquifer's nitrate", lambda: pond_seepage_case(1.05), ""),
+    ("HRU ponds whose seepage flushes the aquifer's nitrate from the warm-up on",
+     lambda: pond_seepage_case(1.05, warm=True), ""),
+    ("HRU ponds whose seepage carries the aquifer's P with its extra water",
+     lambda: pond_seepage_case(1.0, phosphorus_with=0.1009), ""),
+    ("HRU ponds creating P beyond the share of the extra groundwater",
+     lambda: pond_seepage_case(1.0, phosphorus_with=0.105),
+     "law 2: subbasin 1, with against without the HRUs' ponds and wetlands: total P: year 2001 day 1: 0.105 has left"),
+    ("HRU ponds letting out more nitrate without seeping", lambda: pond_seepage_case(1.05, seeping=False),
+     "law 2: subbasin 1, with against without the HRUs' ponds and wetlands: total N: year 2001 day 1: 1.05 has left"),
+    # a hundredth of a kg/ha of lateral nitrate over the run: the share of HRUs whose land is
+    # not the twin's (seed 9873 subbasin 1; the old law failed it)
+    ("HRU ponds keeping the little lateral nitrate the way to the stream leaves",
+     lambda: pond_seepage_case(1.0, lateral=(0.0, 0.0003)), ""),
+    ("HRU ponds keeping more lateral nitrate than its water's share",
+     lambda: pond_seepage_case(1.0, lateral=(0.03, 0.1)),
+     "law 3: subbasin 1, with against without the HRUs' ponds and wetlands: nitrate of the lateral flow"),
+    ("an HRU's pond and wetland handing on what they took and released", lambda: hru_pond_nitrate_case(), ""),
+    ("an HRU's pond creating 5 % of the nitrate it releases", lambda: hru_pond_nitrate_case(0.05),
+     "law 2: HRU 7's pond and wetland, by its own day: nitrate of the runoff, with what they release: over the run "
+     "25.2 kg/ha with them, 24.9 from what its soil gave"),
+    ("an HRU's sub-daily pond handing on what it took and released",
+     lambda: hru_pond_nitrate_case(sub_daily=True), ""),
+    ("an HRU's sub-daily pond releasing its nitrate as lateral flow",
+     lambda: hru_pond_nitrate_case(lateral_release=True, sub_daily=True),
+     "law 2: HRU 7's pond and wetland, by its own day: nitrate of the lateral flow: over the run 15.6 kg/ha with them, "
+     "9.6 from what its soil gave"),
+    ("an HRU's pond creating nitrate on land that is not its twin's",
+     lambda: hru_pond_nitrate_case(0.05, land=False), ""),
+    ("an HRU's pond creating nitrate ahead of a pothole", lambda: hru_pond_nitrate_case(0.05, pothole=True), ""),
     ("reach ponds letting out the sediment their wet pond held at the start",
      lambda: reach_pond_case(0.8, sediment=(1.1, 1.0), held={"sediment": 0.2}), ""),
     # organic N that came on water with little sediment and left before the pool's sediment
@@ -443,7 +530,11 @@ UNIT_CASES = [
      "law 2: store 10's outlet ponds, by their own books: organic N: year 2001 day 1: 1 has left by the day, 0.5 has "
      "entered them"),
     ("reach ponds below others, whose twin's warm-up is not their inflow", lambda: pond_books_case(1.5, above=True),
-     "law 2: store 10, with against without the reach-outlet ponds: sediment: year 2001 day 1: 1.5 has left"),
+     ""),
+    ("reach ponds below others letting out more than entered them",
+     lambda: pond_books_case(1.5, above=True, warm=False),
+     "law 2: store 10's outlet ponds, by their own books: sediment: year 2001 day 1: 1.5 has left by the day, 1 has "
+     "entered them"),
     ("reach ponds letting out more sediment than they held at the start",
      lambda: reach_pond_case(0.8, sediment=(1.5, 1.0), held={"sediment": 0.2}),
      "law 2: store 10, with against without the reach-outlet ponds: sediment: year 2001 day 1: 1.5 has left"),
@@ -2031,6 +2122,10 @@ STORE_CASES = [
 # Breaks of the check's own code, each of which the cases above must catch: (what it
 # breaks, the text of a file of scripts/laws, its broken form).
 BREAKS = [
+    ("law 2: an HRU's pond and wetland unbounded by its own day", "            if abs(got - expect) > 0.01 * scale + bound:",
+     "            if False:"),
+    ("law 2: the HRU ponds' seepage allows any P", "share = (qa - qb) / qb if qb > 0 else math.inf",
+     "share = 1e9"),
     ("law 4: a transfer's water read at the temperature of the store's own", "    for r in extra_rows:\n        for key",
      "    for r in ():\n        for key"),
     ("law 1: a load in no water passes", "if q[i] > DRY_LOAD and i != DOX", "if False and q[i] > DRY_LOAD and i != DOX"),

@@ -42,7 +42,8 @@ def recorded_daily(d, years=4):
 
 
 def ponds_wetlands(d):
-    """A pond and a wetland in subbasin 1 (the two-pass variant's sizes)."""
+    """A pond and a wetland in subbasin 1 (the two-pass variant's sizes), with their daily
+    records."""
     def edit(L):
         for n, v in zip(range(3, 12), ("0.300", "2.000", "5.000", "3.000", "8.000", "3.000", "50.000", "20.000", "0.500")):
             set_value(L, n, v)
@@ -51,6 +52,8 @@ def ponds_wetlands(d):
             set_value(L, n, v)
         return L
     edit_lines(d, "sub1.pnd", edit)
+    # their daily records (output.wtr), which their books read
+    edit_lines(d, "file.cio", lambda L: (set_value(L, 84, "1"), L)[1])
 
 
 def lake_monthly(d):

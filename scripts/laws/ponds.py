@@ -159,9 +159,7 @@ def pond_cbod_days_differ(d, sub, urban_units, transferred):
         return "urban units"
     if transferred:
         return "a transfer into its store"
-    rec = pond_records(d, sub)
-    v = lambda n: line_value([rec.get(n, "")], 1)
-    if not ((v(3) > 0 and v(11) > 0) or (v(29) > 0 and v(37) > 0)):
+    if not pond_seeps(d, sub):
         return ""
     for h, (s, files, _) in hru_lines(d).items():
         if s != sub:
@@ -173,6 +171,15 @@ def pond_cbod_days_differ(d, sub, urban_units, transferred):
         except OSError:
             pass
     return ""
+
+
+def pond_seeps(d, sub):
+    """Whether subbasin `sub`'s HRU pond or wetland seeps into the aquifer: a share of the
+    HRU (records 3 and 29 of its pond file) with a bottom conductivity above 0 (records 11
+    and 37)."""
+    rec = pond_records(d, sub)
+    v = lambda n: line_value([rec.get(n, "")], 1)
+    return (v(3) > 0 and v(11) > 0) or (v(29) > 0 and v(37) > 0)
 
 
 def pond_land_differs(d, sub, irrigators, stores=None):
@@ -420,6 +427,17 @@ def compare_units(name, with_, without, kind, s):
     kw, ks = kept(water), kept(sed)
     held = with_.get("held", {}).get(s, {})
     carried = CARRIED[kind]
+    if kind == "route" and with_.get("transfer_drawn", {}).get(s):
+        # a transfer draws on the store after the ponds (their release, at its
+        # concentration), while the reach's printed outflow keeps the river's share at the
+        # reach's own concentration, and its amount is set by the reach's outflow: no
+        # record holds what the ponds received in its window of months, and the twin's
+        # transfer takes other shares of another water (seed 9666 store 10: a reserve of
+        # 4,613 m3 kept in the river; the twin's transfer took 8.3 t of a storm's sediment
+        # on 2018 day 195 that the ponds held, and their books counted 0.42 t let out
+        # beyond what the printed outflow brought; seed 9649 store 9: more water left in
+        # the river with them on days their release fell short of the amount sent)
+        return rep.lines()
     if kind == "route":
         law2_pond_books(rep, f"store {s}'s outlet ponds, by their own books",
                         with_.get("routed", {}).get(s, with_["days"][s]),
@@ -439,6 +457,12 @@ def compare_units(name, with_, without, kind, s):
     for water_col, load_col, label in ((("LAT Q(mm)",), "LATNO3kg/h", "nitrate of the lateral flow"),
                                        (("GW_Qmm",), "GWNO3kg/ha", "nitrate of the groundwater flow")):
         if kind != "ponds" or get(b, load_col) <= 0:
+            continue
+        if get(b, load_col) < 0.01:
+            # a hundredth of a kg/ha over the run, the little the way to the stream leaves
+            # of the lateral flow's nitrate (all of it from 49.8 m on): its share is that
+            # of the few HRUs whose land is not the twin's; each HRU's own day holds it
+            # (law_hru_pond_nitrate; seed 9873 subbasin 1: 0 against 0.00027 kg/ha)
             continue
         if with_.get("land_differs", {}).get(s):
             # the soil whose flows they take is not the twin's (seed 9429 subbasin 8: the
@@ -469,9 +493,44 @@ def compare_units(name, with_, without, kind, s):
                             with_.get("held", {}).get(s, {}))
     if kind == "route" and with_.get("upstream_ponds", {}).get(s):
         # the twin is without the ponds above too: the reaches between react on other
-        # waters, and only what no reaction touches compares
-        only = ("water", "sediment", "metal 1", "metal 2", "metal 3")
-    created_in_pair(rep, where, with_["days"][s], without["days"][s], held, kind == "ponds", only)
+        # waters, and only what no reaction touches compares; not their sediment, which
+        # each reach deposits or takes from its bed by its transport capacity in the flow
+        # the ponds above reshaped (seed 9624 store 15: reach 4 receives 216,567 t with
+        # them and 231,045 t without, and lets out 3,891 t against 3,437 t; seed 9709
+        # store 23, 73,512 t against 50,701 t by 2011 day 143), their own books holding
+        # the ponds' sediment
+        only = ("water", "metal 1", "metal 2", "metal 3")
+    da, db = with_["days"][s], without["days"][s]
+    gw_a, gw_b = with_.get("sub_gw", {}).get(s, {}), without.get("sub_gw", {}).get(s, {})
+    if kind == "ponds" and with_.get("seeping", {}).get(s) and gw_a and gw_b:
+        qa, qb = sum(x[1] for x in gw_a.values()), sum(x[1] for x in gw_b.values())
+        if qa > qb * (1.0 + 1e-4) + 1e-3:
+            # their seepage recharges the aquifer, whose flow then flushes the nitrate it
+            # holds sooner than the twin's (seed 9610 subbasin 1: 218.06 mm of groundwater
+            # flow with 3.356 kg/ha of nitrate against 217.28 mm and 3.341, 5 % more total
+            # N by 2015 day 295) and carries its soluble P, at the aquifer's concentration,
+            # with the extra water (seed 9863 subbasin 1: 0.16 % more total P with 0.35 %
+            # more groundwater flow): the total N is compared without the groundwater's
+            # nitrate, the total P allowed the extra flow's share of the twin's (at most
+            # the groundwater's own P in that share)
+            # (from the first printed day: output.sub prints no warm-up year)
+            da = less_groundwater([r for r in da if (r[0], r[1]) in gw_a], gw_a)
+            db = less_groundwater([r for r in db if (r[0], r[1]) in gw_b], gw_b)
+            share = (qa - qb) / qb if qb > 0 else math.inf
+            held = dict(held)
+            held["total P"] = held.get("total P", 0.0) + share * sum(q[ORGP] + q[MINP] for _, _, q in db)
+            if with_.get("cbod_days_differ", {}).get(s):
+                # and the day's CBOD is not the twin's bound (pond_cbod_days_differ: the
+                # sediment of that flow carries the surface soil's carbon into the yield
+                # before the ponds, urban units hold oxygen demand from day to day), over
+                # the run as by the day (seed 9730 subbasin 1: 2.4 % more CBOD by 2002
+                # day 248 with 2.0 % more groundwater flow)
+                only = tuple(g for g, _ in groups(1, "pair", 0, 0) if g != "CBOD" and (only is None or g in only))
+    created_in_pair(rep, where, da, db, held, kind == "ponds", only)
+    if kind == "ponds" and s in with_.get("hru_nitrate", {}):
+        law_hru_pond_nitrate(rep, "HRU {h}'s pond and wetland, by its own day", with_["hru_nitrate"][s],
+                             without.get("hru_nitrate", {}).get(s, {}), with_["pond_releases"][s],
+                             with_["pond_shares"][s], with_.get("sub_daily", False))
     if kind == "ponds" and only is None and not with_.get("cbod_days_differ", {}).get(s):
         pond_cbod_by_day(rep, where, with_["days"][s], without["days"][s])
     return rep.lines()
@@ -655,3 +714,169 @@ def created_in_pair(rep, where, da, db, held, rained_on, only=None):
         if first:
             y, d, x, z = first
             rep.fail(2, where, g, f"{when(y, d)}: {x:.6g} has left by the day, {z:.6g} without them ({over} such days)")
+
+
+# --- the nitrate an HRU's pond and wetland take and give, by the HRU's own day --------------
+def hru_nitrate_days(d, subs):
+    """{subbasin: {HRU: {(year, day): (NSURQkg/ha, LNO3kg/ha, SURQ_GENmm, LATQGENmm,
+    NO3Lkg/ha)}}} of the daily lines of output.hru of the HRUs of each of `subs` (the file
+    read once), by the columns hru.dat gives:
+    the nitrate the HRU hands on with its runoff and lateral flow, and what its soil gave
+    (its runoff and lateral flow before any pond and the nitrate it leached), by which a
+    twin's HRU is known to be the same land."""
+    cols = columns(os.path.join(d, "hru.dat"), 1)
+    names = ("NSURQkg/ha", "LNO3kg/ha", "SURQ_GENmm", "LATQGENmm", "NO3Lkg/ha")
+    out = {sub: {} for sub in subs}
+    if any(k not in cols for k in names) or not out:
+        return out
+    mine = {h: s_ for h, (s_, _, _) in hru_lines(d).items() if s_ in out}
+    first = cio_value(d, 9) + cio_value(d, 60)
+    with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
+        for h, yr, day, t, l in daily_object_lines(f, first):
+            if h not in mine:
+                continue
+            try:
+                out[mine[h]].setdefault(h, {})[(yr, day)] = tuple(
+                    float(l[cols[k][0]:cols[k][0] + cols[k][1]]) for k in names)
+            except ValueError:
+                continue
+    return out
+
+
+def hru_pond_releases(d, subs):
+    """{subbasin: {HRU: {(year, day): (pond's release, its water, its concentration, and the
+    wetland's three)}}} of the HRUs of each of `subs`: the nitrate (kg/ha) each
+    lets go on a day, from the daily lines of output.wtr of subbasin `sub`'s HRUs. A daily
+    pond or wetland settles its nitrate before it releases and releases the share of its
+    pool that its release takes of its water, so that what it lets go is its concentration
+    at the end of the day (PNDNO3ppm, WETNO3ppm, mg/L) in the water it let out (PND_OUTmm,
+    WET_OUTmm, mm over the HRU): 0.01 kg/ha a mg/L and mm. None where the store ended the
+    day with a cubic metre or less while it let water out: its concentration is then not
+    printed. The file read by columns (value k in columns 35 + 10 k to 44 + 10 k)."""
+    path = os.path.join(d, "output.wtr")
+    out = {sub: {} for sub in subs}
+    if not os.path.isfile(path) or not out:
+        return out
+    mine = {h: s_ for h, (s_, _, _) in hru_lines(d).items() if s_ in out}
+    first = cio_value(d, 9) + cio_value(d, 60)
+    value = lambda l, k: float(l[34 + 10 * k:44 + 10 * k])
+    with open(path, encoding="latin-1") as f:
+        for l in f:
+            if "PND_INmm" in l:
+                break
+        for h, yr, day, t, l in daily_object_lines(f, first):
+            if h not in mine:
+                continue
+            try:
+                rel = []
+                for q, c, vol in ((6, 10, 8), (20, 24, 22)):
+                    mm, conc, m3 = value(l, q), value(l, c), value(l, vol)
+                    rel += [None if mm > 0 and m3 <= 1.0 else 0.01 * conc * mm, mm, conc]
+            except ValueError:
+                continue
+            out[mine[h]].setdefault(h, {})[(yr, day)] = tuple(rel)
+    return out
+
+
+def hru_pond_shares(d, sub):
+    """(pond's share, wetland's share) of each of subbasin `sub`'s HRUs' runoff and lateral
+    flow (PND_FR and WET_FR, records 3 and 29 of its pond file): a pond of under 0.01 of the
+    HRU, or a pond or wetland of no volume, takes none; and the HRUs whose day changes the
+    loads again after them (a pothole, line 15 of the HRU's general file; the urban
+    practice's concentrations, lines 33-37), which the law leaves."""
+    rec = pond_records(d, sub)
+    v = lambda n: line_value([rec.get(n, "")], 1)
+    pf = v(3) if v(3) > 0.01 and v(5) + v(7) > 0 else 0.0
+    wf = v(29) if v(29) > 0 and v(31) + v(33) > 0 else 0.0
+    after = set()
+    for h, (s, files, _) in hru_lines(d).items():
+        if s != sub:
+            continue
+        try:
+            with open(os.path.join(d, files[0]), encoding="latin-1") as f:
+                L = f.read().split("\n")
+        except OSError:
+            continue
+        if line_value(L, 15) > 0 or sum(max(line_value(L, n), 0.0) for n in range(33, 38)) > 1e-6:
+            after.add(h)
+    return pf, wf, after
+
+
+def law_hru_pond_nitrate(rep, where, own, twin, releases, shares, sub_daily):
+    """Law 2 on an HRU's pond and wetland by the HRU's own day: they take their shares of
+    its runoff and lateral flow with the nitrate of each (the wetland WET_FR of both, the
+    pond PND_FR of what the wetland leaves, at the step option of the runoff alone, its
+    water being the steps' runoff) and give back, as surface runoff, the nitrate they
+    release (hru_pond_releases), and nothing else. The twin's HRU without them, where it is
+    the same land (its generated runoff and lateral flow and the nitrate it leached the
+    same on every day), gives the nitrate the HRU's soil handed them (`twin`); so over the
+    run
+      lateral nitrate = (1 - PND_FR, daily) (1 - WET_FR) the twin's,
+      runoff nitrate = (1 - PND_FR) ((1 - WET_FR) the twin's + the wetland's release)
+                       + the pond's release,
+    the latter where the pond's day is a day (the sub-daily pond releases at its steps'
+    concentrations, which no record holds), over the days whose release the records
+    resolve: 0.01 kg/ha or more of it, from 0.05 mm of water or more (most days' releases
+    are a few thousandths of a millimetre, printed to their third decimal, and the
+    runoff's nitrate to its third). The lateral flow's within 1 % and the print's rounding
+    (half a unit of its last digit a value, summed as independent errors); the runoff's
+    within 1 % of the release and every value's rounding, summed."""
+    pf, wf, after = shares
+    lat_share = (1.0 - (0.0 if sub_daily else pf)) * (1.0 - wf)
+    for h in sorted(own):
+        if h in after or h not in twin:
+            continue
+        a, b, r = own[h], twin[h], releases.get(h, {})
+        days = [k for k in a if k in b]
+        if not days or any(a[k][2:] != b[k][2:] for k in days):
+            continue  # not the twin's land
+        lat = [(k, a[k][1], lat_share * b[k][1]) for k in days]
+        run, rounding = [], 0.0
+        if not (sub_daily and pf > 0):
+            for k in days:
+                p, pmm, pc, w, wmm, wc = r.get(k, (0.0,) * 6)
+                if p is None or w is None or (1.0 - pf) * w + p < 0.01 or 0 < pmm < 0.05 or 0 < wmm < 0.05:
+                    continue
+                run.append((k, a[k][0], (1.0 - pf) * ((1.0 - wf) * b[k][0] + w) + p, (1.0 - pf) * w + p))
+                rounding += 0.0005 * (1.0 + (1.0 - pf) * (1.0 - wf)) + 0.01 * 0.0005 * (
+                    pmm + pc + (1.0 - pf) * (wmm + wc))
+        for label, rows, base in (("nitrate of the lateral flow", lat, None),
+                                  ("nitrate of the runoff, with what they release", run, 3)):
+            got = sum(x[1] for x in rows)
+            expect = sum(x[2] for x in rows)
+            scale = sum(x[base] for x in rows) if base else expect
+            n = sum(1 for x in rows if x[1] > 0 or x[2] > 0)
+            bound = rounding + 1e-6 if base else 0.0005 * math.sqrt(2.0 * n) * 3.0 + 0.002
+            if abs(got - expect) > 0.01 * scale + bound:
+                first, acc = None, 0.0
+                for x in rows:
+                    acc += x[1] - x[2]
+                    if abs(acc) > 0.0011 + 0.01 * abs(x[2]):
+                        first = first or x[0]
+                released = f", {scale:.6g} released by them" if base else ""
+                rep.fail(2, where.format(h=h), label,
+                         f"over the run {got:.6g} kg/ha with them, {expect:.6g} from what its soil gave "
+                         f"(the twin's, {100 * pf:.1f} % to the pond, {100 * wf:.1f} % to the wetland){released}"
+                         + (f"; off from {when(*first)}" if first else ""))
+
+
+def sub_groundwater_days(d, sub, ha):
+    """{(year, day): (groundwater nitrate, kg; groundwater flow, mm)} of subbasin `sub`
+    (`ha` its area) by printed day, from output.sub (GWNO3kg/ha and GW_Qmm)."""
+    cols = columns(os.path.join(d, "sub.dat"), -1)
+    if "GWNO3kg/ha" not in cols or "GW_Qmm" not in cols:
+        return {}
+    rows = [v for n, _, v in read_records(os.path.join(d, "output.sub"), cols, ("GWNO3kg/ha", "GW_Qmm"), "BIGSUB")
+            if n == sub]
+    return {yd: (v["GWNO3kg/ha"] * ha, v["GW_Qmm"]) for yd, v in zip(printed_days(d), rows)}
+
+
+def less_groundwater(days, gw):
+    """A subbasin store's days less the nitrate of its groundwater flow (sub_groundwater_days)."""
+    out = []
+    for y, dd, q in days:
+        if (y, dd) in gw:
+            q = list(q)
+            q[NO3] = max(q[NO3] - gw[(y, dd)][0], 0.0)
+        out.append((y, dd, q))
+    return out

@@ -21,11 +21,13 @@ from .channels import (bed_cbod, bed_sources, dry_step_floors, feed_days, instre
     lake_warmup, law1_and_4, law2_balance, law2_day_by_day, law2_landscape_shares, law2_lake, law2_reach,
     law2_reach_clean_cbod,
     law3_concentrations, law5_steps,
-    less_intake, less_intake_steps, oxygen_bounds, reach_unbound, reach_days, reach_irrigation, reach_irrigators, reservoir_days, transfer_intakes,
+    less_intake, less_intake_steps, oxygen_bounds, reach_unbound, reach_days, reach_irrigation, reach_irrigators,
+    reservoir_days, transfer_commands, transfer_intakes,
     transfers, upstream_of, warmup_holdings)
 from .land import (hru_laws, law1_sub_sediment, law1_until_failure, law2_land, run_days, septic_loads, settling_places,
     soil_p_books, sub_sums)
-from .ponds import (carried_free_by_day, compare_units, draining_sums, hru_pond_sediment, pond_cbod_days_differ,
+from .ponds import (carried_free_by_day, compare_units, draining_sums, hru_nitrate_days, hru_pond_releases,
+                    hru_pond_shares, hru_pond_sediment, pond_seeps, sub_groundwater_days, pond_cbod_days_differ,
     pond_holdings, pond_inflow,
     pond_land_differs, route_start, units_irrigate, urban_unit_subbasins, wet_pond_holdings)
 
@@ -235,6 +237,10 @@ def run_config(name, program, years, work):
                                                             ("a transfer into its store" if extra_feeds.get(sub) else ""))
                 if pair["land_differs"][sub]:
                     pair.setdefault("pond_books", {})[sub] = hru_pond_sediment(d0, sub)
+                pair.setdefault("sub_gw", {})[sub] = sub_groundwater_days(d0, sub, subbasin_areas(d0, stores).get(sub, 0.0))
+                pair.setdefault("seeping", {})[sub] = pond_seeps(d0, sub)
+                pair.setdefault("pond_shares", {})[sub] = hru_pond_shares(d0, sub)
+                pair["sub_daily"] = int(item_value(bsn, "TIME_STEP_OPTION", 0)) >= 3
                 pair.setdefault("cbod_days_differ", {})[sub] = pond_cbod_days_differ(
                     d0, sub, sub in urban_unit_subbasins(d0, stores), bool(extra_feeds.get(sub)))
             if kind == "route":
@@ -248,13 +254,28 @@ def run_config(name, program, years, work):
                 pair.setdefault("held", {})[sub] = held
                 pair.setdefault("pond_inflow", {})[sub] = pond_inflow(d0, stores[sub][1])
                 pair.setdefault("pond_held", {})[sub] = wet_pond_holdings(d0, stores[sub][1])
+                pair.setdefault("transfer_drawn", {})[sub] = any(
+                    not t["from_lake"] and t["source"] == stores[sub][1] for t in transfer_commands(d0, stores))
                 pair.setdefault("upstream_ponds", {})[sub] = any(
                     stores.get(x, ("",))[0] == "route" and reach_ponds(d0, stores[x][1])
                     for x in upstream_of(stores, sub, extra_feeds))
+        ponded = [sub for _, kind, sub in comparisons(name) if kind == "ponds"]
+        if ponded:
+            # each HRU's pond and wetland by the HRU's own day (output.hru and output.wtr
+            # read once)
+            pair["hru_nitrate"] = hru_nitrate_days(d0, ponded)
+            pair["pond_releases"] = hru_pond_releases(d0, ponded)
         # a route's store less the water (and its loads) a transfer adds into it for the
         # destination that takes it: what the reach (and its outlet ponds) let out, on
         # either side of a comparison
         pair["routed"] = {x: less_intake(day_records[x], v) for x, v in intakes.items()}
+        # the twin without the HRUs' ponds and wetlands: its HRUs' days are what their soil
+        # handed the ponds (law_hru_pond_nitrate)
+        twinned = {p[2] for c in CONFIGS for p in comparisons(c) if p[0] == name and p[1] == "ponds"}
+        if twinned:
+            pair["hru_nitrate"] = hru_nitrate_days(d0, twinned)
+        for x in twinned:
+            pair.setdefault("sub_gw", {})[x] = sub_groundwater_days(d0, x, subbasin_areas(d0, stores).get(x, 0.0))
         # the twin without a reach's outlet ponds: its store's steps are what the reach lets
         # into them, whose loads on sediment bound theirs (carried_on_sediment)
         for x in {p[2] for c in CONFIGS for p in comparisons(c) if p[0] == name and p[1] == "route"}:
