@@ -12,7 +12,7 @@ import sys
 from .records import (CBOD, CHLA, columns, command, DOX, hru_general, hru_lines, hru_rain_runoff,
     hru_soil_runoff_share, ITEMS, line_value, LOADS, MINP, NO3, ORGN, ORGP, printed_days, read_records, ROOT, SED, store_name, W, when)
 from .configs import CONFIGS
-from .channels import transfers
+from .channels import transfer_commands, transfers
 
 
 # --- what the land hands on: the subbasin and add stores ----------------------------------
@@ -100,14 +100,13 @@ def law2_land(rep, d, stores, days, allow):
     days those of output.sub, and an add store's days the sums of its two inflows'."""
     subs, hrus, area = land_days(d)
     skip = set(allow.get("hru_sub_fields", ()))
-    # a transfer moves water between stores after the subbasin's day: the stores it names
-    # differ from output.sub by what it moved
+    # a transfer moves water between stores after the subbasin's day: the source reach's
+    # output store and the inflow store of the destination that takes the water (a
+    # subbasin's store where the destination's route reads it) differ from output.sub by
+    # what it moved
     moved = set()
-    with open(os.path.join(d, "fig.fig"), encoding="latin-1") as f:
-        for l in f:
-            c = command(l)
-            if c and c[0] == 4:
-                moved |= {int(x) for x in l[16:46].split() if x.isdigit()}
+    for t in transfer_commands(d, stores):
+        moved |= {t["store"], t["into"]} - {0}
     printed = set(printed_days(d))
     days = {s: [r for r in rows if (r[0], r[1]) in printed] for s, rows in days.items()}
     for sub in sorted(subs):
@@ -133,7 +132,7 @@ def law2_land(rep, d, stores, days, allow):
         own = days.get(s)
         if own is None:
             continue
-        if kind == "subbasin" and number in subs and number in area and number not in moved:
+        if kind == "subbasin" and number in subs and number in area and s not in moved:
             ha = area[number] * 100.0
             s_days, h_days = subs[number], hrus.get(number, [])
             for i, cols in STORE_FROM_SUB:
