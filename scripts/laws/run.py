@@ -21,7 +21,7 @@ from .channels import (bed_cbod, bed_sources, dry_step_floors, feed_days, instre
     lake_warmup, law1_and_4, law2_balance, law2_day_by_day, law2_landscape_shares, law2_lake, law2_reach,
     law3_concentrations, law5_steps,
     less_intake, oxygen_bounds, reach_days, reach_irrigation, reach_irrigators, reservoir_days, transfer_intakes,
-    transfers, upstream_of, warmup_holdings)
+    transfers, unit_hydrograph_tails, upstream_of, warmup_holdings)
 from .land import (hru_laws, law1_sub_sediment, law2_land, septic_loads, settling_places, sub_sums)
 from .ponds import (carried_free_by_day, compare_units, draining_sums, hru_pond_sediment, pond_cbod_days_differ,
     pond_holdings, pond_inflow,
@@ -103,6 +103,7 @@ def run_config(name, program, years, work):
     irrigators = reach_irrigators(d0)
     irrigation = reach_irrigation(d0, irrigators)
     floors = dry_step_floors(stores, day_records, step_days, subbasin_areas(d0, stores)) if steps else {}
+    tails = unit_hydrograph_tails(d0, stores) if steps else {}
     for s, info in stores.items():
         kind, number, feeds, files = info
         mix = {}
@@ -117,7 +118,7 @@ def run_config(name, program, years, work):
         law1_and_4(rep, s, info, daily[s], mix)
         if s in stepped:
             law1_and_4(rep, s, info, stepped.rows(s), mix)
-            law5_steps(rep, s, info, day_records[s], step_days[s], floors.get(s))
+            law5_steps(rep, s, info, day_records[s], step_days[s], floors.get(s), tails.get(s))
         # a landscape command's store is its inflow run across a routing unit: at most what
         # that unit receives (law 2, sediment too); the unit's delivery ratios and the flows
         # its soil hands on set its concentrations, which law 3 leaves
@@ -173,15 +174,20 @@ def run_config(name, program, years, work):
                         option, chla, d0, sources, reach_ponds(d0, number), number in transfer_sources,
                         irrigation.get(number))
                 printed = set(printed_days(d0))
+                # the inflow's daily records its steps do not deliver within the printed days
+                unrouted = 0.0
+                if s in step_days and feeds[0] in step_days:
+                    unrouted = sum(q[SED] for y, dd, q in day_records[feeds[0]] if (y, dd) in printed) \
+                        - sum(q[SED] for y, dd, q in step_days[feeds[0]] if (y, dd) in printed)
                 start = warmup_holdings(routed, fd[feeds[0]], printed)
                 if start and SED in start:
                     # the sediment the warm-up years left in it, with what its bed and banks
                     # gave then, where the balance without them fails
                     trial = Report(name)
-                    law2_reach(trial, *args, start, stepped.rows(s))
+                    law2_reach(trial, *args, start, stepped.rows(s), unrouted)
                     if any("sediment" in l for l in trial.lines()):
                         start = warmup_holdings(routed, fd[feeds[0]], printed, warmup_records(number))
-                law2_reach(rep, *args, start, stepped.rows(s))
+                law2_reach(rep, *args, start, stepped.rows(s), unrouted)
     # law 6's store counts
     cbod, anoxic, cold = 0.0, 0, 0
     for s, info in stores.items():
