@@ -1008,13 +1008,17 @@ def whole_case(hru_days=365, save_days=365, sub_days=365):
     return rep.lines()
 
 
-def sub_sediment_case(sediment, orgn, settling):
+def sub_sediment_case(sediment, orgn, settling, urban=None):
     """A year of subbasin 1 handing on `orgn` kg/ha of organic N a day on `sediment` t/ha;
-    the failures of law 1 and the count of its days."""
+    with `urban` (IURBAN, URBLU, FIMP), its HRU 1 is urban, and the settling places take
+    the HRUs of regression loads; the failures of law 1 and the count of its days."""
     d = land_dir([{}] * 365, [{"SYLDt/ha": sediment, "ORGNkg/ha": orgn}] * 365)
     rep, counts = m.Report("case"), {}
     try:
-        m.law1_sub_sediment(rep, d, counts, settling)
+        if urban is not None:
+            write_hru_inputs(d, {}, urban=urban)
+            settling = dict(settling, hrus=settling["hrus"] | m.regression_urban_hrus(d))
+        m.law1_sub_sediment(rep, d, counts, settling, {1: 1})
     finally:
         shutil.rmtree(d, ignore_errors=True)
     return rep.lines() + ["count %d" % counts["subbasin-days of sediment-borne N and P above a tenth of their sediment"]]
@@ -1724,6 +1728,13 @@ STORE_CASES = [
      "law 7: output.rsv: reservoir 1: 365 daily records for 153 days printed from its start in 2001 month 8"),
     ("a lake starting in August with a record a day short", lambda: lake_records_case(8, 214),
      "law 7: output.rsv: reservoir 1: 152 daily records for 153 days printed"),
+    ("a subbasin's urban HRU of regression loads, its organic N 12 % of its sediment's mass",
+     lambda: [l for l in sub_sediment_case(3e-5, 0.0036, {"subbasins": set(), "hrus": set()}, urban=(1, 1, 0.6))
+              if "law 1" in l], ""),
+    ("a subbasin's urban HRU of build-up and wash-off, its organic N 12 % of its sediment's mass",
+     lambda: sub_sediment_case(3e-5, 0.0036, {"subbasins": set(), "hrus": set()}, urban=(2, 1, 0.6)),
+     "law 1: subbasin 1: organic N and P and sediment P of the sediment: 365 days of output.sub carry more than a "
+     "tenth of their sediment's mass"),
     ("a subbasin's organic N on its sediment", lambda: sub_sediment_case(0.01, 0.5, {"subbasins": set(), "hrus": set()}),
      "count 0"),
     ("a subbasin's organic N on a thousandth of the sediment it needs",

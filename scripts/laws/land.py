@@ -10,7 +10,7 @@ import subprocess
 import sys
 
 from .records import (CBOD, CHLA, columns, command, DOX, hru_general, hru_lines, hru_rain_runoff,
-    hru_soil_runoff_share, ITEMS, line_value, LOADS, MINP, NO3, ORGN, ORGP, printed_days, read_records, ROOT, SED, store_name, W, when)
+    hru_soil_runoff_share, ITEMS, line_value, regression_urban_hrus, LOADS, MINP, NO3, ORGN, ORGP, printed_days, read_records, ROOT, SED, store_name, W, when)
 from .configs import CONFIGS
 from .channels import transfer_commands, transfers
 
@@ -492,11 +492,13 @@ def printed_above(text):
     return float(t) + half
 
 
-def settling_places(name):
+def settling_places(name, d=None):
     """For a generated watershed, the subbasins and HRUs where ponds, wetlands or potholes
     settle the sediment faster than its organic N and P ({"subbasins": set, "hrus": set},
-    the pothole HRUs' subbasins among the first); None for a project configuration, which
-    holds its sediment-borne loads to the counts of law 6."""
+    the pothole HRUs' subbasins among the first), and the urban HRUs of run directory `d`
+    whose regression loads yield organic N and P of their own equations, not shares of
+    their sediment (regression_urban_hrus), with their subbasins; None for a project
+    configuration, which holds its sediment-borne loads to the counts of law 6."""
     g = CONFIGS[name]["generated"]
     if not g:
         return None
@@ -504,7 +506,7 @@ def settling_places(name):
     without = set(g.get("without", ()))
     subs = set() if "hru-ponds" in without else set(f["hru_ponds"]) | set(f["wetlands"])
     hrus = set() if "potholes" in without else set(f["potholes"])
-    return {"subbasins": subs, "hrus": hrus}
+    return {"subbasins": subs, "hrus": hrus | (regression_urban_hrus(d) if d else set())}
 
 
 def law1_sub_sediment(rep, d, counts, settling, hru_sub=None):

@@ -201,7 +201,7 @@ def run_config(name, program, years, work):
     counts["highest CBOD of a wet store-day, mg/L"] = int(math.ceil(cbod))
     counts["anoxic reach-days"] = anoxic
     counts["wet store-days below 0.1 C"] = cold
-    settling = settling_places(name)
+    settling = settling_places(name, d0)
     hru_sub = hru_laws(rep, d0, first_year, counts, allow, settling)
     septic_loads(rep, d0)
     law1_sub_sediment(rep, d0, counts, settling, hru_sub)
