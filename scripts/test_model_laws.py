@@ -494,7 +494,8 @@ HRU_COLUMNS += ["FILL%d" % k for k in range(70 - len(HRU_COLUMNS))]
 
 def write_hru_records(d, days, first_year=2001):
     """An output.hru and hru.dat of HRU 1 (1 km2 of subbasin 1) in d: each day a {column:
-    value} (soil water 100 mm unless given), and a file.cio of the days' years."""
+    value} (soil water 100 mm unless given; a text is printed as it stands), and a file.cio
+    of the days' years."""
     with open(os.path.join(d, "hru.dat"), "w") as f:
         for k, n in enumerate(HRU_COLUMNS):
             f.write("%12s%12s%4d%4s%4d\n" % (n, "", 43 + 10 * k, "", 10))
@@ -505,7 +506,7 @@ def write_hru_records(d, days, first_year=2001):
             v.update({"SW_INITmm": 100.0, "SW_ENDmm": 100.0})
             v.update(values)
             f.write("%-4s%5d%10s%5d%5d%5d%10s" % ("PAST", 1, "000010001", 1, 1, day, " .1000E+01")
-                    + "".join("%10.3f" % v[n] for n in HRU_COLUMNS) + "\n")
+                    + "".join("%10s" % v[n] if isinstance(v[n], str) else "%10.3f" % v[n] for n in HRU_COLUMNS) + "\n")
     write_cio(d, first_year, 1 + (len(days) - 1) // 365)
 
 
@@ -991,6 +992,18 @@ def transferred_store_case(store, into_store):
     rep = m.Report("case")
     try:
         m.law2_land(rep, d, stores, days, {})
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
+def printed_digits_case(hru_text):
+    """A year of subbasin 1 whose output.sub prints 1.04 kg/ha of lateral nitrate a day
+    (three digits) and whose one HRU prints `hru_text` (three digits with an exponent)."""
+    d = land_dir([{"LNO3kg/ha": hru_text}] * 365, [{"LATNO3kg/h": 1.04}] * 365)
+    rep = m.Report("case")
+    try:
+        m.law2_land(rep, d, {}, {}, {})
     finally:
         shutil.rmtree(d, ignore_errors=True)
     return rep.lines()
@@ -1654,6 +1667,11 @@ STORE_CASES = [
     ("a subbasin's store holding twice output.sub's nitrate, its number among a transfer's fields",
      lambda: transferred_store_case(4, 3),
      "law 2: store 4 (subbasin 1): nitrate: year 2001 day 1: 2 in the store, 1 in output.sub"),
+    ("a subbasin's lateral nitrate and its HRU's apart by their printed digits alone",
+     lambda: printed_digits_case("0.105E+01"), ""),
+    ("a subbasin's lateral nitrate 3 % below its HRU's, both printed with an exponent",
+     lambda: printed_digits_case("0.107E+01"),
+     "law 2: subbasin 1: LATNO3kg/h: day 1 of the run: 1.04 in output.sub, 1.07 its HRUs'"),
     ("a subbasin record carrying twice its HRUs' nitrate", lambda: land_case(sub_no3=0.02),
      "law 2: subbasin 1: NSURQkg/ha: day 1 of the run: 0.02 in output.sub, 0.01 its HRUs'"),
     ("a subbasin handing on its urban units' runoff nitrate in steps, its HRUs their own",

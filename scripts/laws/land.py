@@ -32,7 +32,8 @@ STORE_FROM_SUB = ((W, ("WYLDmm",)), (SED, ("SYLDt/ha",)), (ORGN, ("ORGNkg/ha",))
 
 def land_days(d):
     """Each subbasin's days: ({sub: [{output.sub column: value}]}, {sub: [{HRU column:
-    area-weighted sum over its HRUs, per subbasin area}]}, {sub: km2})."""
+    area-weighted sum over its HRUs, per subbasin area, and "COLUMN half": the same of
+    the half of each printed value's last digit}]}, {sub: km2})."""
     cols = columns(os.path.join(d, "sub.dat"), -1)
     subs, area = {}, {}
     for sub, l, v in read_records(os.path.join(d, "output.sub"), cols, [k for k in SUB_NAMES if k in cols], "BIGSUB"):
@@ -52,7 +53,11 @@ def land_days(d):
                     continue
                 try:
                     h, sub, a = int(t[1]), int(t[3]), float(t[6])
-                    v = {k: float(l[hcols[k][0]:hcols[k][0] + hcols[k][1]]) * a for k in names}
+                    text = {k: l[hcols[k][0]:hcols[k][0] + hcols[k][1]] for k in names}
+                    v = {k: float(x) * a for k, x in text.items()}
+                    # the half of the printed value's last digit: three decimals, or three
+                    # digits of a value printed with an exponent
+                    v.update({k + " half": (printed_above(x) - float(x)) * a for k, x in text.items()})
                 except (ValueError, KeyError):
                     continue
                 per_hru.setdefault((sub, h), []).append(v)
@@ -63,9 +68,9 @@ def land_days(d):
         acc = hrus.setdefault(sub, [])
         for n, v in enumerate(days):
             if n == len(acc):
-                acc.append({k: 0.0 for k in names})
-            for k in names:
-                acc[n][k] += v[k] / area.get(sub, 1.0)
+                acc.append(dict.fromkeys(v, 0.0))
+            for k, x in v.items():
+                acc[n][k] += x / area.get(sub, 1.0)
     return subs, hrus, area
 
 
@@ -96,7 +101,8 @@ def law2_units_books(rep, sub, col, hcol, s_days, h_days):
 
 def law2_land(rep, d, stores, days, allow):
     """output.sub's days are the area-weighted sums of its HRUs' (within the records'
-    rounding: 0.0005 of an HRU column and three digits of output.sub), the subbasin store's
+    rounding: each HRU value's printed digits, three decimals or three digits with an
+    exponent, and three digits of output.sub), the subbasin store's
     days those of output.sub, and an add store's days the sums of its two inflows'."""
     subs, hrus, area = land_days(d)
     skip = set(allow.get("hru_sub_fields", ()))
@@ -120,7 +126,9 @@ def law2_land(rep, d, stores, days, allow):
             bad, first = 0, None
             for n, (a, b) in enumerate(zip(s_days, h_days)):
                 x, z = a[col], b[hcol]
-                if abs(x - z) > 0.0006 + 0.006 * max(abs(x), abs(z)):
+                # output.sub's three digits, and the HRUs' printed digits: three decimals
+                # (0.0005), or three digits of a value printed with an exponent
+                if abs(x - z) > 0.0001 + max(0.0005, b.get(hcol + " half", 0.0)) + 0.006 * max(abs(x), abs(z)):
                     bad += 1
                     first = first or (n, x, z)
             if first:
