@@ -19,8 +19,10 @@ often as its stores need, each run the same watershed. The records are then read
      flow of water below 0 (runoff, lateral, groundwater flow, water yield); no HRU-day or output.sub day organic N and P and
      sediment P above a tenth of the sediment's mass they leave on (counted for law 6 in
      the project's configurations; in a generated watershed failed away from its ponds,
-     wetlands and potholes, which settle the sediment faster than its N and P); a run
-     that fails has the flows of the HRU records it wrote before it ended held to this law;
+     wetlands and potholes, which settle the sediment faster than its N and P, and from
+     its urban HRUs of regression loads, whose organic N and P are storm loads of their
+     own equations); a run that fails has the flows of the HRU records it wrote before it
+     ended held to this law;
   2. balances: in every reach (with its outlet ponds), reservoir and landscape-routing
      store (sediment too for the last two), and in the urban
      units, the reach-outlet ponds and the HRUs' ponds and wetlands against the same
@@ -118,7 +120,10 @@ often as its stores need, each run the same watershed. The records are then read
      what the HRU's canopy may hold, CANMX, is its canopy's store), a store's day
      and its steps over the run (but for the floors of 1e-12 kg/ha a subbasin's daily
      record holds of its nutrient loads on a day whose steps hold no water, which no
-     step is given), output.std's yearly watershed lines and the area-weighted
+     step is given; and where a subbasin's unit hydrograph feeds it, its water and
+     sediment day by day: the steps never ahead of the day, short by at most what the
+     day's and the day before's surface runoff and sediment carry past midnight, which
+     a reach routing those steps receives after the run), output.std's yearly watershed lines and the area-weighted
      HRU records (within their daily three decimals);
   6. counts that may not grow, against scripts/model_laws_counts.tsv: a count above its
      table value fails, one below it is printed so that the table can be lowered;

@@ -659,7 +659,8 @@ HRU_COLUMNS += ["FILL%d" % k for k in range(70 - len(HRU_COLUMNS))]
 
 def write_hru_records(d, days, first_year=2001):
     """An output.hru and hru.dat of HRU 1 (1 km2 of subbasin 1) in d: each day a {column:
-    value} (soil water 100 mm unless given), and a file.cio of the days' years."""
+    value} (soil water 100 mm unless given; a text is printed as it stands), and a file.cio
+    of the days' years."""
     with open(os.path.join(d, "hru.dat"), "w") as f:
         for k, n in enumerate(HRU_COLUMNS):
             f.write("%12s%12s%4d%4s%4d\n" % (n, "", 43 + 10 * k, "", 10))
@@ -670,7 +671,7 @@ def write_hru_records(d, days, first_year=2001):
             v.update({"SW_INITmm": 100.0, "SW_ENDmm": 100.0})
             v.update(values)
             f.write("%-4s%5d%10s%5d%5d%5d%10s" % ("PAST", 1, "000010001", 1, 1, day, " .1000E+01")
-                    + "".join("%10.3f" % v[n] for n in HRU_COLUMNS) + "\n")
+                    + "".join("%10s" % v[n] if isinstance(v[n], str) else "%10.3f" % v[n] for n in HRU_COLUMNS) + "\n")
     write_cio(d, first_year, 1 + (len(days) - 1) // 365)
 
 
@@ -1141,6 +1142,38 @@ def land_case(hru_no3=0.01, sub_no3=0.01, store_no3=1.0, add_extra=0.0, unit_fil
     return rep.lines()
 
 
+def transferred_store_case(store, into_store):
+    """A year of subbasin 1 whose store `store` holds twice the nitrate output.sub gives
+    it (0.01 kg/ha a day over 100 ha): reach 2's route reads store `into_store` and a
+    transfer sends reach 4's water above a reserve (its output store 16) to reach 2."""
+    d = land_dir([{"NSURQkg/ha": 0.01}] * 365, [{"NSURQkg/ha": 0.01}] * 365)
+    with open(os.path.join(d, "fig.fig"), "w") as f:
+        f.write(" subbasin      1%6d     1\n          sub1.sub\n" % store
+                + " route         2     8     2%6d\n          reach2.rte   reach2.swq\n" % into_store
+                + " transfer      4     1     4     0     21500.1        2  1\n             1  12  16\n"
+                + " finish        0\n")
+    stores = {store: SUB, 8: ("route", 2, [into_store], ("", ""))}
+    days = {store: [(y, k, record(0.0, NO3=2.0)) for y, k in YEAR]}
+    rep = m.Report("case")
+    try:
+        m.law2_land(rep, d, stores, days, {})
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
+def printed_digits_case(hru_text):
+    """A year of subbasin 1 whose output.sub prints 1.04 kg/ha of lateral nitrate a day
+    (three digits) and whose one HRU prints `hru_text` (three digits with an exponent)."""
+    d = land_dir([{"LNO3kg/ha": hru_text}] * 365, [{"LATNO3kg/h": 1.04}] * 365)
+    rep = m.Report("case")
+    try:
+        m.law2_land(rep, d, {}, {}, {})
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
 def whole_case(hru_days=365, save_days=365, sub_days=365):
     d = land_dir([{}] * hru_days, [{}] * sub_days)
     stores = {1: SUB}
@@ -1153,13 +1186,17 @@ def whole_case(hru_days=365, save_days=365, sub_days=365):
     return rep.lines()
 
 
-def sub_sediment_case(sediment, orgn, settling):
+def sub_sediment_case(sediment, orgn, settling, urban=None):
     """A year of subbasin 1 handing on `orgn` kg/ha of organic N a day on `sediment` t/ha;
-    the failures of law 1 and the count of its days."""
+    with `urban` (IURBAN, URBLU, FIMP), its HRU 1 is urban, and the settling places take
+    the HRUs of regression loads; the failures of law 1 and the count of its days."""
     d = land_dir([{}] * 365, [{"SYLDt/ha": sediment, "ORGNkg/ha": orgn}] * 365)
     rep, counts = m.Report("case"), {}
     try:
-        m.law1_sub_sediment(rep, d, counts, settling)
+        if urban is not None:
+            write_hru_inputs(d, {}, urban=urban)
+            settling = dict(settling, hrus=settling["hrus"] | m.regression_urban_hrus(d))
+        m.law1_sub_sediment(rep, d, counts, settling, {1: 1})
     finally:
         shutil.rmtree(d, ignore_errors=True)
     return rep.lines() + ["count %d" % counts["subbasin-days of sediment-borne N and P above a tenth of their sediment"]]
@@ -1222,6 +1259,34 @@ def dry_floor_case(orgp_dry=3e-6):
     return rep.lines()
 
 
+def storm_tail_case(carried=0.4, sediment_kept=1.0, surq_last=10.0):
+    """Law 5 on subbasin 1 (1 km2) and the add store 3 that takes it with subbasin 2, over
+    a year whose last day brings a storm of `surq_last` mm of surface runoff (10,000 m3)
+    and 2 t of sediment: the subbasin's unit hydrograph carries `carried` of that day's
+    water and sediment past the run's last midnight, into steps no record holds, and its
+    steps keep `sediment_kept` of the rest of the year's sediment."""
+    sub_days = [{"SURQmm": 1.0, "SYLDt/ha": 0.001}] * 364 + [{"SURQmm": surq_last, "SYLDt/ha": 0.02}]
+    d = land_dir([{}] * 365, sub_days)
+    stores = {1: ("subbasin", 1, [], ("", "")), 2: ("subbasin", 2, [], ("", "")), 3: ("add", 0, [1, 2], ("", ""))}
+    base, storm = record(1500.0, SED=0.1, NO3=0.5), record(10500.0, SED=2.0, NO3=5.0)
+    moved = record(10000.0 * carried, SED=2.0 * carried)
+    day = {1: [base] * 364 + [storm], 2: [record(500.0, SED=0.05)] * 365}
+    steps = {1: [[x * (sediment_kept if i == m.SED else 1.0) for i, x in enumerate(base)]] * 364
+             + [[a - b for a, b in zip(storm, moved)]], 2: day[2]}
+    for v in (day, steps):
+        v[3] = [[a + b for a, b in zip(p, q)] for p, q in zip(v[1], v[2])]
+    day_records = {s: m.days_of((y, k, None, q, 15.0) for (y, k), q in zip(YEAR, v)) for s, v in day.items()}
+    step_days = {s: m.days_of((y, k, 0, q, 15.0) for (y, k), q in zip(YEAR, v)) for s, v in steps.items()}
+    rep = m.Report("case")
+    try:
+        tails = m.unit_hydrograph_tails(d, stores)
+        for s in (1, 3):
+            m.law5_steps(rep, s, stores[s], day_records[s], step_days[s], None, tails.get(s))
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
 def lake_records_case(month, first_day):
     """A year of a lake that begins to operate in `month` of 2001 and has a daily record
     in output.rsv from `first_day` on."""
@@ -1241,17 +1306,18 @@ def lake_records_case(month, first_day):
     return rep.lines()
 
 
-def sediment_case(out=(1.0, 1.0, 3.0), lost=0.0):
+def sediment_case(out=(1.0, 1.0, 3.0), lost=0.0, unrouted=0.0):
     """Three days of a reach fed 2 t a day: the first it settles 1 t in its channel, the
     second lets out what entered, the third takes the settled tonne back with what entered
     (a re-entrainment no column shows) and lets out `out` t a day (less `lost` t the last
-    day)."""
-    feed = [(2001, k, record(1000.0, SED=2.0)) for k in (1, 2, 3)]
+    day); routed in steps (where `unrouted`), its inflow's steps deliver all but
+    `unrouted` t of its daily records within the run."""
+    feed = [(2001, k, record(1000.0, SED=2.0 - (unrouted if k == 3 else 0.0))) for k in (1, 2, 3)]
     own = [(2001, k, record(1000.0, SED=o - (lost if k == 3 else 0.0))) for k, o in zip((1, 2, 3), out)]
     rch = [dict({n: 0.0 for n in m.SED_NAMES}, SED_INtons=2.0, SED_OUTtons=q[m.SED], CH_DEPtons=dep)
            for (_, _, q), dep in zip(own, (1.0, 0.0, 0.0))]
     rep = m.Report("case")
-    m.law2_reach_sediment(rep, 10, ROUTE, own, feed, rch, [0.0] * 3, 0.0, [10.0] * 3)
+    m.law2_reach_sediment(rep, 10, ROUTE, own, feed, rch, [0.0] * 3, 0.0, [10.0] * 3, stepped=unrouted > 0)
     return rep.lines()
 
 
@@ -1920,12 +1986,31 @@ STORE_CASES = [
     ("a subbasin's dry days holding organic P above its floor",
      lambda: dry_floor_case(orgp_dry=3e-5),
      "law 5: store 3 (add): organic P: over the run: 0.00909 in the daily record, 0.009 in its steps"),
+    ("a storm on the run's last day, its tail carried by the unit hydrograph past midnight", lambda: storm_tail_case(),
+     ""),
+    ("a subbasin's steps short of the last days' surface runoff by more than their tail can carry",
+     lambda: storm_tail_case(surq_last=2.0),
+     "law 5: store 1 (subbasin 1): water: to the end of year 2001 day 365: 556500 in the daily records, 552500 in its "
+     "steps, apart by more than the unit hydrograph carries past that midnight (3015 at most; 1 such days)"),
+    ("a subbasin's steps losing 4 % of the sediment of the days before the storm",
+     lambda: storm_tail_case(carried=0.0, sediment_kept=0.96),
+     "law 5: store 3 (add): sediment: to the end of year 2001 day 51: 7.65 in the daily records, 7.446 in its steps"),
     ("output.hru a day short", lambda: whole_case(hru_days=364),
      "law 7: output.hru: HRU 1: 364 daily records for 365 days printed"),
     ("output.sub empty", lambda: whole_case(sub_days=0), "law 7: output.sub: records: no daily record"),
     ("a save emptied", lambda: whole_case(save_days=0),
      "law 7: save of store 1 (subbasin 1): days: 0 daily lines for 365 days printed"),
     ("the land's stores as their records give them", lambda: land_case(), ""),
+    ("a subbasin's store that a route takes a transfer's water into, holding more than output.sub",
+     lambda: transferred_store_case(5, 5), ""),
+    ("a subbasin's store holding twice output.sub's nitrate, its number among a transfer's fields",
+     lambda: transferred_store_case(4, 3),
+     "law 2: store 4 (subbasin 1): nitrate: year 2001 day 1: 2 in the store, 1 in output.sub"),
+    ("a subbasin's lateral nitrate and its HRU's apart by their printed digits alone",
+     lambda: printed_digits_case("0.105E+01"), ""),
+    ("a subbasin's lateral nitrate 3 % below its HRU's, both printed with an exponent",
+     lambda: printed_digits_case("0.107E+01"),
+     "law 2: subbasin 1: LATNO3kg/h: day 1 of the run: 1.04 in output.sub, 1.07 its HRUs'"),
     ("a subbasin record carrying twice its HRUs' nitrate", lambda: land_case(sub_no3=0.02),
      "law 2: subbasin 1: NSURQkg/ha: day 1 of the run: 0.02 in output.sub, 0.01 its HRUs'"),
     ("a subbasin handing on its urban units' runoff nitrate in steps, its HRUs their own",
@@ -2002,6 +2087,13 @@ STORE_CASES = [
      "law 7: output.rsv: reservoir 1: 365 daily records for 153 days printed from its start in 2001 month 8"),
     ("a lake starting in August with a record a day short", lambda: lake_records_case(8, 214),
      "law 7: output.rsv: reservoir 1: 152 daily records for 153 days printed"),
+    ("a subbasin's urban HRU of regression loads, its organic N 12 % of its sediment's mass",
+     lambda: [l for l in sub_sediment_case(3e-5, 0.0036, {"subbasins": set(), "hrus": set()}, urban=(1, 1, 0.6))
+              if "law 1" in l], ""),
+    ("a subbasin's urban HRU of build-up and wash-off, its organic N 12 % of its sediment's mass",
+     lambda: sub_sediment_case(3e-5, 0.0036, {"subbasins": set(), "hrus": set()}, urban=(2, 1, 0.6)),
+     "law 1: subbasin 1: organic N and P and sediment P of the sediment: 365 days of output.sub carry more than a "
+     "tenth of their sediment's mass"),
     ("a subbasin's organic N on its sediment", lambda: sub_sediment_case(0.01, 0.5, {"subbasins": set(), "hrus": set()}),
      "count 0"),
     ("a subbasin's organic N on a thousandth of the sediment it needs",
@@ -2059,6 +2151,11 @@ STORE_CASES = [
      "law 2: store 10 (route 3): sediment: year 2001 day 3: 1 t more has left"),
     ("a reach losing a tonne of sediment", lambda: sediment_case(out=(1.0, 1.0, 3.0), lost=1.0),
      "law 2: store 10 (route 3): sediment: over the run 6 t entered, the bed and banks gave 0, 4 left, 1 settled"),
+    ("a reach whose inflow's unit hydrograph carries a tonne of its last day past the run's end",
+     lambda: sediment_case(lost=1.0, unrouted=1.0), ""),
+    ("a reach losing a tonne of sediment beside the half its inflow's steps carry past the run's end",
+     lambda: sediment_case(lost=1.5, unrouted=0.5),
+     "law 2: store 10 (route 3): sediment: over the run 5.5 t entered, the bed and banks gave 0, 3.5 left, 1 settled"),
     ("a reach letting out on its first printed day what it kept in the warm-up", lambda: warmup_case(4.0), ""),
     ("a reach letting out on its first printed day what it kept in the warm-up and its banks gave then",
      lambda: warmup_case(7.0, gave=2.0), ""),
@@ -2197,8 +2294,11 @@ BREAKS = [
     ("a run failure ignored", "        if rc != 0:\n            rep.fail(0,", "        if False:\n            rep.fail(0,"),
     ("law 7: a short record passes", "            if have != mine:", "            if False:"),
     ("law 7: a short save passes", "        if got != want:", "        if False:"),
-    ("law 2: output.sub against its HRUs within 100 x", "if abs(x - z) > 0.0006 + 0.006 * max(abs(x), abs(z)):",
-     "if abs(x - z) > 100 * (0.0006 + 0.006 * max(abs(x), abs(z))):"),
+    ("law 2: output.sub against its HRUs within 100 x",
+     'if abs(x - z) > 0.0001 + max(0.0005, b.get(hcol + " half", 0.0)) + 0.006 * max(abs(x), abs(z)):',
+     'if abs(x - z) > 100 * (0.0001 + max(0.0005, b.get(hcol + " half", 0.0)) + 0.006 * max(abs(x), abs(z))):'),
+    ("law 2: output.sub against its HRUs within 10 x the HRUs' printed digits",
+     'max(0.0005, b.get(hcol + " half", 0.0))', 'max(0.0005, 10 * b.get(hcol + " half", 0.0))'),
     ("law 2: the subbasin store against output.sub within 100 x", "0.006 * max(abs(a), abs(x)) + 0.0006 * len(cols)",
      "0.6 * max(abs(a), abs(x)) + 0.0006 * len(cols)"),
     ("law 2: the add store against its inflows ignored", "if (-x if gains else abs(x)) >", "if False and 0 >"),
@@ -2250,6 +2350,8 @@ BREAKS = [
     ("law 2: the soil's phosphorus without a failed system's effluent",
      "        if opt == 0 or int(kind) not in types or not area > 0:",
      "        if opt != 2 or int(kind) not in types or not area > 0:"),
+    ("law 5: a subbasin's steps short by any amount taken for its unit hydrograph's tail",
+     "if x < -tol or x > bound + tol:", "if x < -tol:"),
     ("law 2: a septic biozone's loads unbound", "if abs(g / c - ref) > 1e-3 * abs(ref)", "if False and abs(g / c - ref) > 1e-3 * abs(ref)"),
     ("law 2: a lake's consumptive use takes none of its pools",
      "                pool -= pool * used / held_before_use\n                unit -= unit * used / held_before_use\n",

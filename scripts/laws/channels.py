@@ -428,19 +428,82 @@ def dry_step_floors(stores, day_records, step_days, ha):
     return out
 
 
-def law5_steps(rep, s, info, daily, step_days, unhanded=None):
+def unit_hydrograph_tails(d, stores):
+    """{store: {(year, day): {W: m3, SED: t}}}: the most of its daily records' water and
+    sediment, to the end of each day printed, that a subbasin's unit hydrograph carries
+    past that day's midnight into the next day's steps. The unit hydrograph spreads each
+    step's surface runoff and sediment over at most two days of steps; what it moves past
+    midnight counts in its own day's record and in the next day's steps, so what its
+    steps lack at the end of a day comes from the surface runoff and sediment of that day
+    and the day before in output.sub (within its three printed digits; none known where
+    output.sub's lines are not days). An add store's tail is its inflows'."""
+    cols = columns(os.path.join(d, "sub.dat"), -1)
+    days = {}
+    # output.sub's lines are days where the run prints daily (1, or 3 with its steps)
+    if "SURQmm" in cols and "SYLDt/ha" in cols and cio_value(d, 59) in (1, 3):
+        for sub, l, v in read_records(os.path.join(d, "output.sub"), cols, ("SURQmm", "SYLDt/ha"), "BIGSUB"):
+            try:
+                km2 = float(l.split()[4])
+            except (ValueError, IndexError):
+                continue
+            days.setdefault(sub, []).append((max(v["SURQmm"], 0.0) * km2 * 1000.0,
+                                             max(v["SYLDt/ha"], 0.0) * km2 * 100.0))
+    printed = printed_days(d)
+    out = {}
+    for s, (kind, number, feeds, _) in stores.items():
+        if kind == "subbasin" and len(days.get(number, ())) == len(printed):
+            v = days[number]
+            out[s] = {key: {W: 1.005 * (v[n][0] + (v[n - 1][0] if n else 0.0)),
+                            SED: 1.005 * (v[n][1] + (v[n - 1][1] if n else 0.0))} for n, key in enumerate(printed)}
+        elif kind == "add":
+            got = {}
+            for f in feeds:
+                for key, t in out.get(f, {}).items():
+                    acc = got.setdefault(key, {W: 0.0, SED: 0.0})
+                    acc[W] += t[W]
+                    acc[SED] += t[SED]
+            out[s] = got
+    return out
+
+
+def law5_steps(rep, s, info, daily, step_days, unhanded=None, tails=None):
     """A store's daily save and its steps hold the same over the run, but for what its
-    daily record holds that no step is given (`unhanded`, by quantity: dry_step_floors)."""
+    daily record holds that no step is given (`unhanded`, by quantity: dry_step_floors).
+    The water and sediment of a store a subbasin's unit hydrograph feeds (`tails`:
+    unit_hydrograph_tails) are held to it on every day: to the end of each day the steps
+    hold no more than the daily records, and lack at most what the unit hydrograph
+    carries past that midnight (on days output.sub does not print, at most the day's and
+    the day before's records; the tail left at the end of the run is in no step)."""
     if len(daily) != len(step_days):
         rep.fail(5, store_name(s, info), "days", f"{len(daily)} days in the daily save, {len(step_days)} in the steps")
         return
     for i in range(18):
         a = -(unhanded or {}).get(i, 0.0)
         b = mag = 0.0
-        for (_, _, p), (_, _, q) in zip(daily, step_days):
+        bound = 0.0 if tails and i in (W, SED) else None
+        bad, first, before = 0, None, 0.0
+        for (y, dd, p), (_, _, q) in zip(daily, step_days):
             a += p[i]
             b += q[i]
             mag += abs(p[i]) + abs(q[i])
+            if bound is None:
+                continue
+            t = tails.get((y, dd))
+            bound = t[i] if t is not None else max(p[i], 0.0) + before
+            before = max(p[i], 0.0)
+            x = a - b
+            tol = 1e-4 * max(abs(a), abs(b)) + ROUND * mag + 1e-6
+            if x < -tol or x > bound + tol:
+                bad += 1
+                first = first or (y, dd, a, b, bound)
+        if first:
+            y, dd, x, z, t = first
+            rep.fail(5, store_name(s, info), ITEMS[i],
+                     f"to the end of {when(y, dd)}: {x:.7g} in the daily records, {z:.7g} in its steps, apart by more "
+                     f"than the unit hydrograph carries past that midnight ({t:.4g} at most; {bad} such days)")
+            continue
+        if bound is not None:
+            continue
         if abs(a - b) > 1e-4 * max(abs(a), abs(b)) + ROUND * mag + 1e-6:
             a += (unhanded or {}).get(i, 0.0)
             rep.fail(5, store_name(s, info), ITEMS[i], f"over the run: {a:.7g} in the daily record, {b:.7g} in its steps")
@@ -812,7 +875,8 @@ def law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, 
                  f"and banks gave ({over} such days; over the run {cin:.6g} t entered, the bed and banks gave "
                  f"{gave:.6g}, {cout:.6g} left)")
     held = c * (held_w + 2.0 * wout[-1]) if wout else 0.0
-    if not diverted and net > dep + held + dropped + irrigated + 0.01 * (cin + gave) + 1e-3 * (cin + cout) + 1e-4:
+    if not diverted and net > dep + held + dropped + irrigated + 0.01 * (cin + gave) + 1e-3 * (cin + cout) \
+            + 1e-4:
         rep.fail(2, store_name(s, info), "sediment",
                  f"over the run {cin:.6g} t entered, the bed and banks gave {gave:.6g}, {cout:.6g} left, "
                  f"{dep:.6g} settled in the channel, {dropped:.6g} entered or eroded on days without outflow: "

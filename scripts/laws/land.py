@@ -10,9 +10,9 @@ import subprocess
 import sys
 
 from .records import (CBOD, CHLA, cio_value, columns, command, DOX, hru_general, hru_lines, hru_rain_runoff,
-    hru_soil_runoff_share, ITEMS, line_value, LOADS, MINP, NO3, ORGN, ORGP, printed_days, read_records, ROOT, SED, store_name, W, when)
+    hru_soil_runoff_share, ITEMS, line_value, regression_urban_hrus, LOADS, MINP, NO3, ORGN, ORGP, printed_days, read_records, ROOT, SED, store_name, W, when)
 from .configs import CONFIGS
-from .channels import transfers
+from .channels import transfer_commands, transfers
 
 
 # --- what the land hands on: the subbasin and add stores ----------------------------------
@@ -32,7 +32,8 @@ STORE_FROM_SUB = ((W, ("WYLDmm",)), (SED, ("SYLDt/ha",)), (ORGN, ("ORGNkg/ha",))
 
 def land_days(d):
     """Each subbasin's days: ({sub: [{output.sub column: value}]}, {sub: [{HRU column:
-    area-weighted sum over its HRUs, per subbasin area}]}, {sub: km2})."""
+    area-weighted sum over its HRUs, per subbasin area, and "COLUMN half": the same of
+    the half of each printed value's last digit}]}, {sub: km2})."""
     cols = columns(os.path.join(d, "sub.dat"), -1)
     subs, area = {}, {}
     for sub, l, v in read_records(os.path.join(d, "output.sub"), cols, [k for k in SUB_NAMES if k in cols], "BIGSUB"):
@@ -52,7 +53,11 @@ def land_days(d):
                     continue
                 try:
                     h, sub, a = int(t[1]), int(t[3]), float(t[6])
-                    v = {k: float(l[hcols[k][0]:hcols[k][0] + hcols[k][1]]) * a for k in names}
+                    text = {k: l[hcols[k][0]:hcols[k][0] + hcols[k][1]] for k in names}
+                    v = {k: float(x) * a for k, x in text.items()}
+                    # the half of the printed value's last digit: three decimals, or three
+                    # digits of a value printed with an exponent
+                    v.update({k + " half": (printed_above(x) - float(x)) * a for k, x in text.items()})
                 except (ValueError, KeyError):
                     continue
                 per_hru.setdefault((sub, h), []).append(v)
@@ -63,9 +68,9 @@ def land_days(d):
         acc = hrus.setdefault(sub, [])
         for n, v in enumerate(days):
             if n == len(acc):
-                acc.append({k: 0.0 for k in names})
-            for k in names:
-                acc[n][k] += v[k] / area.get(sub, 1.0)
+                acc.append(dict.fromkeys(v, 0.0))
+            for k, x in v.items():
+                acc[n][k] += x / area.get(sub, 1.0)
     return subs, hrus, area
 
 
@@ -96,18 +101,18 @@ def law2_units_books(rep, sub, col, hcol, s_days, h_days):
 
 def law2_land(rep, d, stores, days, allow):
     """output.sub's days are the area-weighted sums of its HRUs' (within the records'
-    rounding: 0.0005 of an HRU column and three digits of output.sub), the subbasin store's
+    rounding: each HRU value's printed digits, three decimals or three digits with an
+    exponent, and three digits of output.sub), the subbasin store's
     days those of output.sub, and an add store's days the sums of its two inflows'."""
     subs, hrus, area = land_days(d)
     skip = set(allow.get("hru_sub_fields", ()))
-    # a transfer moves water between stores after the subbasin's day: the stores it names
-    # differ from output.sub by what it moved
+    # a transfer moves water between stores after the subbasin's day: the source reach's
+    # output store and the inflow store of the destination that takes the water (a
+    # subbasin's store where the destination's route reads it) differ from output.sub by
+    # what it moved
     moved = set()
-    with open(os.path.join(d, "fig.fig"), encoding="latin-1") as f:
-        for l in f:
-            c = command(l)
-            if c and c[0] == 4:
-                moved |= {int(x) for x in l[16:46].split() if x.isdigit()}
+    for t in transfer_commands(d, stores):
+        moved |= {t["store"], t["into"]} - {0}
     printed = set(printed_days(d))
     days = {s: [r for r in rows if (r[0], r[1]) in printed] for s, rows in days.items()}
     for sub in sorted(subs):
@@ -121,7 +126,9 @@ def law2_land(rep, d, stores, days, allow):
             bad, first = 0, None
             for n, (a, b) in enumerate(zip(s_days, h_days)):
                 x, z = a[col], b[hcol]
-                if abs(x - z) > 0.0006 + 0.006 * max(abs(x), abs(z)):
+                # output.sub's three digits, and the HRUs' printed digits: three decimals
+                # (0.0005), or three digits of a value printed with an exponent
+                if abs(x - z) > 0.0001 + max(0.0005, b.get(hcol + " half", 0.0)) + 0.006 * max(abs(x), abs(z)):
                     bad += 1
                     first = first or (n, x, z)
             if first:
@@ -133,7 +140,7 @@ def law2_land(rep, d, stores, days, allow):
         own = days.get(s)
         if own is None:
             continue
-        if kind == "subbasin" and number in subs and number in area and number not in moved:
+        if kind == "subbasin" and number in subs and number in area and s not in moved:
             ha = area[number] * 100.0
             s_days, h_days = subs[number], hrus.get(number, [])
             for i, cols in STORE_FROM_SUB:
@@ -634,11 +641,13 @@ def printed_above(text):
     return float(t) + half
 
 
-def settling_places(name):
+def settling_places(name, d=None):
     """For a generated watershed, the subbasins and HRUs where ponds, wetlands or potholes
     settle the sediment faster than its organic N and P ({"subbasins": set, "hrus": set},
-    the pothole HRUs' subbasins among the first); None for a project configuration, which
-    holds its sediment-borne loads to the counts of law 6."""
+    the pothole HRUs' subbasins among the first), and the urban HRUs of run directory `d`
+    whose regression loads yield organic N and P of their own equations, not shares of
+    their sediment (regression_urban_hrus), with their subbasins; None for a project
+    configuration, which holds its sediment-borne loads to the counts of law 6."""
     g = CONFIGS[name]["generated"]
     if not g:
         return None
@@ -646,7 +655,7 @@ def settling_places(name):
     without = set(g.get("without", ()))
     subs = set() if "hru-ponds" in without else set(f["hru_ponds"]) | set(f["wetlands"])
     hrus = set() if "potholes" in without else set(f["potholes"])
-    return {"subbasins": subs, "hrus": hrus}
+    return {"subbasins": subs, "hrus": hrus | (regression_urban_hrus(d) if d else set())}
 
 
 def law1_sub_sediment(rep, d, counts, settling, hru_sub=None):

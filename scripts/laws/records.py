@@ -636,6 +636,24 @@ def urban_impervious(d):
     return out
 
 
+def regression_urban_hrus(d):
+    """The HRUs whose urban loads come from the regional regression equations (management
+    lines 16-17: IURBAN 1 and URBLU above 0, read by position): their impervious share's
+    sediment, organic N and organic P are each a storm load of its own equation, so the
+    organic N and P they yield are no share of that sediment (on a light storm over a large
+    impervious area above a tenth of its mass)."""
+    out = set()
+    for h, (_, files, _) in hru_lines(d).items():
+        try:
+            with open(os.path.join(d, files[1]), encoding="latin-1") as f:
+                M = f.read().split("\n")
+            if int(line_value(M, 16)) == 1 and int(line_value(M, 17)) > 0:
+                out.add(h)
+        except (OSError, IndexError, ValueError):
+            pass
+    return out
+
+
 def hru_soil_runoff_share(d):
     """{HRU: the share of its generated runoff whose loads come from its own soil, where it
     is below 1}: less the impervious share FIMP of its urban land type where it has urban

@@ -23,7 +23,7 @@ from .channels import (bed_cbod, bed_sources, dry_step_floors, feed_days, instre
     law3_concentrations, law5_steps,
     less_intake, less_intake_steps, oxygen_bounds, reach_unbound, reach_days, reach_irrigation, reach_irrigators,
     reservoir_days, transfer_commands, transfer_intakes,
-    transfers, upstream_of, warmup_holdings)
+    transfers, unit_hydrograph_tails, upstream_of, warmup_holdings)
 from .land import (hru_laws, law1_sub_sediment, law1_until_failure, law2_land, run_days, septic_loads, settling_places,
     soil_p_books, sub_sums)
 from .ponds import (carried_free_by_day, compare_units, draining_sums, hru_nitrate_days, hru_pond_releases,
@@ -108,6 +108,7 @@ def run_config(name, program, years, work):
     irrigators = reach_irrigators(d0)
     irrigation = reach_irrigation(d0, irrigators)
     floors = dry_step_floors(stores, day_records, step_days, subbasin_areas(d0, stores)) if steps else {}
+    tails = unit_hydrograph_tails(d0, stores) if steps else {}
     for s, info in stores.items():
         kind, number, feeds, files = info
         mix = {}
@@ -122,7 +123,7 @@ def run_config(name, program, years, work):
         law1_and_4(rep, s, info, daily[s], mix)
         if s in stepped:
             law1_and_4(rep, s, info, stepped.rows(s), mix)
-            law5_steps(rep, s, info, day_records[s], step_days[s], floors.get(s))
+            law5_steps(rep, s, info, day_records[s], step_days[s], floors.get(s), tails.get(s))
         # a landscape command's store is its inflow run across a routing unit: at most what
         # that unit receives (law 2, sediment too); the unit's delivery ratios and the flows
         # its soil hands on set its concentrations, which law 3 leaves
@@ -206,7 +207,7 @@ def run_config(name, program, years, work):
     counts["highest CBOD of a wet store-day, mg/L"] = int(math.ceil(cbod))
     counts["anoxic reach-days"] = anoxic
     counts["wet store-days below 0.1 C"] = cold
-    settling = settling_places(name)
+    settling = settling_places(name, d0)
     hru_sub = hru_laws(rep, d0, first_year, counts, allow, settling)
     septic_loads(rep, d0)
     if allow.get("soil_p_books"):
