@@ -18,7 +18,7 @@ from .configs import (add_generated, ALLOWANCES, compared, comparisons, CONFIGS,
 from .report import (law6_counts, print_generated, read_counts, Report, report_generated, split_expected,
     write_counts, write_expected_keys)
 from .channels import (bed_cbod, bed_sources, dry_step_floors, feed_days, instream_reaches, lake_rain, lake_start,
-    lake_warmup, law1_and_4, law2_balance, law2_day_by_day, law2_landscape_shares, law2_lake, law2_reach,
+    lake_bed_pesticide, lake_concentrating, lake_warmup, law1_and_4, law2_balance, law2_day_by_day, law2_landscape_shares, law2_lake, law2_reach,
     law3_concentrations, law5_steps,
     less_intake, oxygen_bounds, reach_days, reach_irrigation, reach_irrigators, reservoir_days, transfer_intakes,
     transfers, upstream_of, warmup_holdings)
@@ -137,6 +137,8 @@ def run_config(name, program, years, work):
                     # what it held at the end of its first record's day (four digits)
                     begin = (warm, {"water": rsv_records[number][0]["VOLUMEm3"] * 1.0005})
             made = set()
+            if kind == "reservoir":
+                made = lake_bed_pesticide(d0, files)
             if kind == "route":
                 sources = bed_sources(d0, files, option)
                 # the wet pond at its outlet releases into its store what it held at the start
@@ -156,7 +158,8 @@ def run_config(name, program, years, work):
                 # seeps and evaporates, and its next water takes that sediment with the
                 # organic N and P and the oxygen demand it carries
                 unbound = (ORGN, ORGP, CBOD) if kind == "route" and reach_pond_files(d0, number)[0] else ()
-                law3_concentrations(rep, s, info, own, fr, initial, option, evaporated, unbound, made)
+                lake = lake_concentrating(d0, rsv_records.get(number)) if kind == "reservoir" else None
+                law3_concentrations(rep, s, info, own, fr, initial, option, evaporated, unbound, made, lake)
             routed = less_intake(day_records[s], intakes.get(s))
             if kind in ("route", "reservoir", "landscape"):
                 law2_balance(rep, s, info, routed, [fd[f] for f in feeds], held, sources, extra,
