@@ -1662,6 +1662,22 @@ def begun_empty_use_case():
         shutil.rmtree(d, ignore_errors=True)
 
 
+def urban_regression_case(iurban=1, urblu=4, time_step=0):
+    """urban_regression_hrus of subbasin 1's HRU 1, whose management file gives IURBAN
+    `iurban` and URBLU `urblu` (lines 16 and 17), under TIME_STEP_OPTION `time_step`
+    (basins.bsn line 18)."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        write_hru_inputs(d, {})
+        with open(os.path.join(d, "h1.mgt"), "w") as f:
+            f.write("\n".join("%16d    | line %d" % ({16: iurban, 17: urblu}.get(n, 0), n) for n in range(1, 31)) + "\n")
+        with open(os.path.join(d, "basins.bsn"), "w") as f:
+            f.write("\n".join("%16d    | line %d" % (time_step if n == 18 else 0, n) for n in range(1, 40)) + "\n")
+        return [str(sorted(m.urban_regression_hrus(d)))]
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+
+
 def failed_run():
     """A configuration whose program ends with exit status 3."""
     d = tempfile.mkdtemp(prefix="model-laws-selftest.")
@@ -1857,6 +1873,11 @@ STORE_CASES = [
     # seed 9894 reservoir 1: a lake that begins the day empty uses water only once the
     # day's water is in
     ("a lake's use on the days it ends and begins empty", begun_empty_use_case, "300 100 500"),
+    # seed 9863 HRU 23: the storm regressions of an urban HRU by the day give its organic N
+    # apart from its solids; build-up and wash-off, and the steps, carry it on the solids
+    ("an urban HRU of the storm regressions", lambda: urban_regression_case(), "[1]"),
+    ("an urban HRU of build-up and wash-off", lambda: urban_regression_case(iurban=2), "[]"),
+    ("an urban HRU of the storm regressions in steps", lambda: urban_regression_case(time_step=3), "[]"),
     ("a run that fails", failed_run, "law 0: run: exit status: 3"),
     ("a marked seed's failure of a kind its mark lists, held apart",
      lambda: m.split_expected(["seed-5: law 1: HRU 1: organic N: 3 days"], {"seed-5": "why"},

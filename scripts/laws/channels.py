@@ -8,7 +8,7 @@ import math
 import os
 
 from .records import (amounts, daily_object_lines, BACTERIA, BACTLP, BACTP, CBOD, CHLA, cio_value, columns, command, DOX, DRY_LOAD,
-    irrigation_sources, item_value, ITEMS, line_value, LOADS, M1, M2, M3, MINP, month_of, NH3, NO2, NO3, ORGN, ORGP,
+    input_lines, irrigation_sources, item_value, ITEMS, line_value, LOADS, M1, M2, M3, MINP, month_of, NH3, NO2, NO3, ORGN, ORGP,
     printed_days, reach_ponds, read_records, ROUND, sat, SED, SOLPST, SORPST, store_name, subbasin_file, W, WET, when)
 from .report import Report
 
@@ -1133,15 +1133,6 @@ def lake_start(d, files):
             "total N": vol * (conc[ORGN] + conc[NO3] + conc[NH3] + conc[NO2]),
             "total P": vol * (conc[ORGP] + conc[MINP]), "pesticide": vol * conc[SOLPST]}
     return conc, held
-
-
-def input_lines(path):
-    """The lines of an input file, none where it cannot be read."""
-    try:
-        with open(path, encoding="latin-1") as f:
-            return f.read().split("\n")
-    except OSError:
-        return []
 
 
 def lake_bed_pesticide(d, files):

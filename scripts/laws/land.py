@@ -10,7 +10,7 @@ import subprocess
 import sys
 
 from .records import (CBOD, CHLA, columns, command, DOX, hru_general, hru_lines, hru_rain_runoff,
-    hru_soil_runoff_share, ITEMS, line_value, LOADS, MINP, NO3, ORGN, ORGP, printed_days, read_records, ROOT, SED, store_name, W, when)
+    hru_soil_runoff_share, input_lines, ITEMS, line_value, LOADS, MINP, NO3, ORGN, ORGP, printed_days, read_records, ROOT, SED, store_name, W, when)
 from .configs import CONFIGS
 from .channels import transfers
 
@@ -506,6 +506,22 @@ def settling_places(name):
     subs = set() if "hru-ponds" in without else set(f["hru_ponds"]) | set(f["wetlands"])
     hrus = set() if "potholes" in without else set(f["potholes"])
     return {"subbasins": subs, "hrus": hrus}
+
+
+def urban_regression_hrus(d):
+    """The HRUs whose urban loads come from the storm regressions by the day (management
+    file line 16, IURBAN, 1 with an urban land type on line 17, and basins.bsn line 18,
+    TIME_STEP_OPTION, 2 or below): their organic N and P are a share of the storm's
+    nitrogen and phosphorus loads, not of its solids, and are not bound by the sediment
+    they leave on."""
+    if line_value(input_lines(os.path.join(d, "basins.bsn")), 18) > 2:
+        return set()
+    out = set()
+    for h, (_, names, _) in hru_lines(d).items():
+        mgt = input_lines(os.path.join(d, names[1])) if len(names) > 1 and names[1] else []
+        if line_value(mgt, 16) == 1 and line_value(mgt, 17) > 0:
+            out.add(h)
+    return out
 
 
 def law1_sub_sediment(rep, d, counts, settling, hru_sub=None):

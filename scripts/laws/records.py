@@ -523,6 +523,15 @@ def hru_lines(d):
     return out
 
 
+def input_lines(path):
+    """The lines of an input file, none where it cannot be read."""
+    try:
+        with open(path, encoding="latin-1") as f:
+            return f.read().split("\n")
+    except OSError:
+        return []
+
+
 def line_value(lines, n, default=0.0):
     """The value read free-format from the start of line n (1-based), or `default` where the
     line is missing or holds no number."""

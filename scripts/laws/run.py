@@ -22,7 +22,8 @@ from .channels import (bed_cbod, bed_sources, dry_step_floors, feed_days, instre
     law3_concentrations, law5_steps,
     less_intake, oxygen_bounds, reach_days, reach_irrigation, reach_irrigators, reservoir_days, transfer_intakes,
     transfers, upstream_of, warmup_holdings)
-from .land import (hru_laws, law1_sub_sediment, law2_land, septic_loads, settling_places, sub_sums)
+from .land import (hru_laws, law1_sub_sediment, law2_land, septic_loads, settling_places, sub_sums,
+    urban_regression_hrus)
 from .ponds import (carried_free_by_day, compare_units, draining_sums, hru_pond_sediment, pond_cbod_days_differ,
     pond_holdings, pond_inflow,
     pond_land_differs, route_start, units_irrigate, urban_unit_subbasins, wet_pond_holdings)
@@ -199,6 +200,9 @@ def run_config(name, program, years, work):
     counts["anoxic reach-days"] = anoxic
     counts["wet store-days below 0.1 C"] = cold
     settling = settling_places(name)
+    if settling is not None:
+        # an urban HRU's storm regressions give its organic N and P apart from its solids
+        settling = dict(settling, hrus=settling["hrus"] | urban_regression_hrus(d0))
     hru_sub = hru_laws(rep, d0, first_year, counts, allow, settling)
     septic_loads(rep, d0)
     law1_sub_sediment(rep, d0, counts, settling, hru_sub)
