@@ -60,7 +60,8 @@ often as its stores need, each run the same watershed. The records are then read
      whose next water flushes it, the organic N and P and the oxygen demand that sediment
      carries are not bound; a lake's pesticide as both forms together, which it splits by
      its own sediment, unbound where it sorbs or its bed starts with pesticide, and its
-     release at most its pool's bound, concentrated by its evaporation and seepage); a unit or reach pond that keeps part of the water removes
+     release at most its pool's bound, concentrated by its evaporation and seepage and, where
+     no irrigation draws on it, diluted by its inflow); a unit or reach pond that keeps part of the water removes
      of each dissolved load no more than the share of the water it keeps, and of each load
      carried with the sediment the share of the sediment it keeps (the configuration run
      with and without them; the urban units' shares are of what the HRUs draining to

@@ -120,14 +120,22 @@ CASES = [
     ("a lake's nitrate concentrated by its evaporation and seepage", 3,
      lambda r: m.law3_concentrations(r, 11, LAKE, rows(*[record(1000.0, NO3=x) for x in (1.0, 1.19, 1.19, 1.0)]),
                                      [rows(*[record(1000.0, NO3=1.0)] * 4)], {}, 0, lake={
-                                         (2001, 1): (0.0, 1000.0, False), (2001, 2): (200.0, 1000.0, False),
-                                         (2001, 3): (100.0, 1000.0, True), (2001, 4): (0.0, 1000.0, False)}), ""),
+                                         (2001, 1): (0.0, 1000.0, False, None), (2001, 2): (200.0, 1000.0, False, None),
+                                         (2001, 3): (100.0, 1000.0, True, None), (2001, 4): (0.0, 1000.0, False, None)}), ""),
     ("a lake's nitrate above what its evaporation concentrated", 3,
      lambda r: m.law3_concentrations(r, 11, LAKE, rows(*[record(1000.0, NO3=x) for x in (1.0, 1.19, 1.19, 1.19)]),
                                      [rows(*[record(1000.0, NO3=1.0)] * 4)], {}, 0, lake={
-                                         (2001, 1): (0.0, 1000.0, False), (2001, 2): (200.0, 1000.0, False),
-                                         (2001, 3): (100.0, 1000.0, True), (2001, 4): (0.0, 1000.0, False)}),
+                                         (2001, 1): (0.0, 1000.0, False, None), (2001, 2): (200.0, 1000.0, False, None),
+                                         (2001, 3): (100.0, 1000.0, True, None), (2001, 4): (0.0, 1000.0, False, None)}),
      "law 3: store 11 (reservoir 1): nitrate: year 2001 day 4: releases 1.19 mg/L, the highest entered 1 mg/L"),
+    # without irrigation its water held mixes with the day's inflow: 1.2 mg/L in half the
+    # day's water, 1 mg/L in the other half, 1.1 mg/L
+    ("a lake's concentrated nitrate diluted by its inflow", 3,
+     lambda r: m.law3_concentrations(r, 11, LAKE, rows(*[record(1000.0, NO3=x) for x in (1.0, 1.19, 1.19)]),
+                                     [rows(*[record(1000.0, NO3=1.0)] * 3)], {}, 0, lake={
+                                         (2001, 1): (0.0, 1000.0, False, None), (2001, 2): (200.0, 1000.0, False, None),
+                                         (2001, 3): (0.0, 1000.0, False, 0.5)}),
+     "law 3: store 11 (reservoir 1): nitrate: year 2001 day 3: releases 1.19 mg/L, the highest entered 1.1 mg/L"),
     ("a reach releasing bacteria above what entered", 3,
      lambda r: m.law3_concentrations(r, 10, ROUTE, rows(record(1000.0, BACTP=500.0)),
                                      [rows(record(1000.0, BACTP=100.0))], {}, 1),

@@ -132,18 +132,25 @@ def law1_and_4(rep, s, info, rows, mix=None):
 METALS = (M1, M2, M3)
 
 
-def lake_concentrating(d, rsv):
+def lake_concentrating(d, rsv, irrigated=True):
     """{(year, day): (water the lake lost without its loads, water it held at the end with
-    what it let out, whether it ended empty letting water out)} of a lake's printed days
-    (output.rsv): its evaporation and seepage take water and leave the loads they held in
-    the lake (the nutrients', the oxygen demand's and the pesticide's pools stay whole),
-    so the water that stays and leaves is the more concentrated; a lake its release
-    empties lets its pools go with it."""
+    what it let out, whether it ended empty letting water out, the share of the day's
+    mixed water it held the day before or None)} of a lake's printed days (output.rsv):
+    its evaporation and seepage take water and leave the loads they held in the lake (the
+    nutrients', the oxygen demand's and the pesticide's pools stay whole), so the water
+    that stays and leaves is the more concentrated; a lake its release empties lets its
+    pools go with it. The water it held mixes with the day's inflow, which brings at most
+    the highest concentration entered; where irrigation draws on the lake, the water it
+    held before the day is not known (None)."""
     rsv = rsv or []
     out = {}
-    for yd, v in zip(printed_days(d)[-len(rsv):] if rsv else [], rsv):
+    for t, (yd, v) in enumerate(zip(printed_days(d)[-len(rsv):] if rsv else [], rsv)):
         left = v["VOLUMEm3"] + v["FLOW_OUTcms"] * 86400.0
-        out[yd] = (v["EVAPm3"] + v["SEEPAGEm3"], left, v["VOLUMEm3"] <= 0 and v["FLOW_OUTcms"] > 0)
+        held = None
+        if t and not irrigated:
+            v0, came = rsv[t - 1]["VOLUMEm3"], v["FLOW_INcms"] * 86400.0
+            held = v0 / (v0 + came) if v0 + came > 0 else None
+        out[yd] = (v["EVAPm3"] + v["SEEPAGEm3"], left, v["VOLUMEm3"] <= 0 and v["FLOW_OUTcms"] > 0, held)
     return out
 
 
@@ -202,10 +209,13 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
             lake_day = (y, d)
             if emptied:
                 bound = {}
-            lost, left, emptied = lake.get(lake_day, (0.0, 1.0, False))
+            lost, left, emptied, held = lake.get(lake_day, (0.0, 1.0, False, None))
             factor = 1.0 + lost / left if left > WET else math.inf
             for i in items:
-                bound[i] = max(bound.get(i, 0.0), highest.get(i, 0.0)) * (factor if lost > 0 else 1.0)
+                b, h = bound.get(i, 0.0), highest.get(i, 0.0)
+                # the water it held mixed with the day's inflow, at most the highest entered
+                mixed = max(b, h) if held is None or b <= h else b * held + h * (1.0 - held)
+                bound[i] = mixed * (factor if lost > 0 else 1.0)
         if q[W] <= (WET if own else 1e-3):
             continue
         for i in items:

@@ -17,7 +17,7 @@ from .records import (all_steps, amounts, CBOD, cio_value, days_of, DOX, edit_li
 from .configs import (add_generated, ALLOWANCES, compared, comparisons, CONFIGS, prepare, read_seeds)
 from .report import (law6_counts, print_generated, read_counts, Report, report_generated, split_expected,
     write_counts, write_expected_keys)
-from .channels import (bed_cbod, bed_sources, dry_step_floors, feed_days, instream_reaches, lake_rain, lake_start,
+from .channels import (bed_cbod, irrigation_lakes, bed_sources, dry_step_floors, feed_days, instream_reaches, lake_rain, lake_start,
     lake_bed_pesticide, lake_concentrating, lake_warmup, law1_and_4, law2_balance, law2_day_by_day, law2_landscape_shares, law2_lake, law2_reach,
     law3_concentrations, law5_steps,
     less_intake, oxygen_bounds, reach_days, reach_irrigation, reach_irrigators, reservoir_days, transfer_intakes,
@@ -159,7 +159,8 @@ def run_config(name, program, years, work):
                 # seeps and evaporates, and its next water takes that sediment with the
                 # organic N and P and the oxygen demand it carries
                 unbound = (ORGN, ORGP, CBOD) if kind == "route" and reach_pond_files(d0, number)[0] else ()
-                lake = lake_concentrating(d0, rsv_records.get(number)) if kind == "reservoir" else None
+                lake = (lake_concentrating(d0, rsv_records.get(number), number in irrigation_lakes(d0))
+                        if kind == "reservoir" else None)
                 law3_concentrations(rep, s, info, own, fr, initial, option, evaporated, unbound, made, lake)
             routed = less_intake(day_records[s], intakes.get(s))
             if kind in ("route", "reservoir", "landscape"):
