@@ -1593,12 +1593,13 @@ def consumptive_lake_case(use=0.05):
     return rep.lines()
 
 
-def emptied_lake_case(irrigation_first=True, factor=1.0):
+def emptied_lake_case(irrigation_first=True, factor=1.0, pesticide=1.0):
     """A lake of 1000 m3 fed 1500 m3 and 15 kg of oxygen demand a day at 20 deg C for two
     days, releasing 1000 m3, whose consumptive use keeps 500 m3 a day; on the third day
     500 m3 and 5 kg enter and it releases 500 m3 and ends empty: its HRU's irrigation took
     its 1000 m3 before the day (`irrigation_first`) and its use none, or its use 500 m3 and
-    the irrigation half its water; the release times `factor` on that day."""
+    the irrigation half its water; the release times `factor` on that day, its pesticide
+    times `pesticide`."""
     days = [(2001, 1, 1500.0, 15.0, 1000.0, 1000.0), (2001, 2, 1500.0, 15.0, 1000.0, 1000.0),
             (2001, 3, 500.0, 5.0, 500.0, 0.0)]
     survive = math.exp(-0.23)
@@ -1615,6 +1616,11 @@ def emptied_lake_case(irrigation_first=True, factor=1.0):
         own.append((y, k, record(out, CBOD=rel * (factor if k == 3 else 1.0)), 20.0))
         rsv.append(dict({f: 0.0 for f in m.RSV_FIELDS}, VOLUMEm3=vol, FLOW_INcms=water / 86400.0,
                         FLOW_OUTcms=out / 86400.0))
+    if irrigation_first:
+        # its pesticide: 1500, 1500 and 500 mg enter; mixed at 0.6 and 0.84 mg/m3 on the
+        # first two days, the irrigation takes the 840 mg of its 1000 m3 before the third
+        for r, pin, pout, c in zip(rsv, (1500.0, 1500.0, 500.0), (600.0, 840.0, 500.0 * pesticide), (0.6, 0.84, 0.0)):
+            r.update({"PEST_INmg": pin, "PEST_OUTmg": pout, "PSTCNCWmg/m3": c})
     d = tempfile.mkdtemp(prefix="model-laws-selftest.")
     rep = m.Report("case")
     try:
@@ -1868,6 +1874,8 @@ STORE_CASES = [
     # empty, its use taking none of it
     ("a lake whose irrigation takes its water before a day it ends empty", lambda: emptied_lake_case(), ""),
     ("a lake whose use takes its water on a day it ends empty", lambda: emptied_lake_case(False), ""),
+    ("a lake releasing three times the pesticide that entered on a day its irrigation emptied it",
+     lambda: emptied_lake_case(pesticide=3.0), "law 2: store 11 (reservoir 1): pesticide: over the run"),
     ("a lake releasing a third more than either order gives on a day it ends empty",
      lambda: emptied_lake_case(factor=1.35),
      "law 2: store 11 (reservoir 1): CBOD: over the run it releases"),

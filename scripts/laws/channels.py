@@ -950,7 +950,16 @@ def law2_lake(rep, s, info, days, feed, rsv, d, files, whole=None, warm=None):
         # the lake's diffusion is positive from the bed into the water
         left = cin + sums["RESUSP_PSTmg"] + sums["DIFFUSEPSTmg"] - sums["PEST_OUTmg"] - sums["REACTPSTmg"] \
             - sums["VOLPSTmg"] - sums["SETTLPSTmg"] - gain - irrigation
-        if abs(left) > 0.01 * cin + 1e-3 * (cin + sums["PEST_OUTmg"]) + 1e-3:
+        # on a day an irrigated lake ends empty its irrigation may have taken, before the
+        # day, what the water it held then held (irrigation_first), the use the less
+        first = 0.0
+        for t in range(1 if warm else 0, len(rsv)) if irrigated else ():
+            other = irrigation_first(rsv, t, uses[t])
+            if other:
+                first += max((other[0] - shares[t]) * rsv[t - 1]["VOLUMEm3"] * rsv[t - 1]["PSTCNCWmg/m3"]
+                             - (uses[t] - other[1]) * rsv[t]["PSTCNCWmg/m3"], 0.0)
+        tol = 0.01 * cin + 1e-3 * (cin + sums["PEST_OUTmg"]) + 1e-3
+        if left > tol + first or left < -tol:
             rep.fail(2, store_name(s, info), "pesticide",
                      f"over the run {cin:.6g} entered, {sums['PEST_OUTmg']:.6g} left, its water holds {gain:.6g} more: "
                      f"{100 * left / cin:+.2f} % {'lost' if left > 0 else 'created'}")
