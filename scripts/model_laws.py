@@ -49,9 +49,9 @@ often as its stores need, each run the same watershed. The records are then read
      channel deposit taken back unrecorded); a
      lake releases the oxygen demand, bacteria and metals its mixed pools give (the water
      its HRUs' irrigation draws, seen in its water balance, taking its share first, its
-     consumptive use its share after the day), holds at
-     the end with what left no more sediment, N and P than entered and it held, and its
-     pesticide closes (a lake operating in warm-up years, whose rain, volume and seepage
+     consumptive use its share after the day; on a day it ends empty either order), holds at
+     the end with what left no more sediment, N and P than entered and it held (from its
+     initial volume as its spillways cut it), and its pesticide closes (a lake operating in warm-up years, whose rain, volume and seepage
      of those years no record prints: its water balance by the day and its pesticide's
      begin after its first record, with the water it then holds; its pools begin its
      records holding between nothing and what entered less what left before); every subbasin record (output.sub) is its HRUs' area-weighted day,
@@ -66,7 +66,10 @@ often as its stores need, each run the same watershed. The records are then read
      day times 1 + the water evaporated since over the day's outflow; below a reach's
      detention pond, whose bed keeps its sediment when its water seeps and evaporates and
      whose next water flushes it, the organic N and P and the oxygen demand that sediment
-     carries are not bound); a unit or reach pond that keeps part of the water removes
+     carries are not bound; a lake's pesticide as both forms together, which it splits by
+     its own sediment, unbound where it sorbs or its bed starts with pesticide, and its
+     release at most its pool's bound, concentrated by its evaporation and seepage and, where
+     no irrigation draws on it, diluted by its inflow); a unit or reach pond that keeps part of the water removes
      of each dissolved load no more than the share of the water it keeps, and of each load
      carried with the sediment the share of the sediment it keeps (the configuration run
      with and without them; the urban units' shares are of what the HRUs draining to

@@ -123,6 +123,37 @@ CASES = [
                                      [rows(record(1000.0, ORGN=0.8, NO3=1.0))], {}, 0, None,
                                      (m.ORGN, m.ORGP, m.CBOD)),
      "nitrate: year 2001 day 1: releases 2 mg/L, the highest entered 1 mg/L"),
+    # a lake splits its water's pesticide by its own sediment: what entered half sorbed
+    # leaves dissolved, without sediment to hold it (seed 9640 reservoir 1)
+    ("a lake releasing as dissolved the pesticide that entered sorbed", 3,
+     lambda r: m.law3_concentrations(r, 11, LAKE, rows(record(1000.0, SOLPST=100.0)),
+                                     [rows(record(1000.0, SOLPST=50.0, SORPST=50.0))], {}, 0), ""),
+    ("a lake releasing more pesticide than entered in either form", 3,
+     lambda r: m.law3_concentrations(r, 11, LAKE, rows(record(1000.0, SOLPST=100.0, SORPST=20.0)),
+                                     [rows(record(1000.0, SOLPST=50.0, SORPST=50.0))], {}, 0),
+     "law 3: store 11 (reservoir 1): pesticide: year 2001 day 1: releases 0.00012 mg/L, the highest entered 0.0001 mg/L"),
+    # a lake's evaporation and seepage leave its nitrate: 200 m3 of the 1000 that stayed
+    # and left on day 2 concentrate it by 1.2, and the bound holds the next day; a day its
+    # release empties it lets the bound go (seed 9688 reservoir 1)
+    ("a lake's nitrate concentrated by its evaporation and seepage", 3,
+     lambda r: m.law3_concentrations(r, 11, LAKE, rows(*[record(1000.0, NO3=x) for x in (1.0, 1.19, 1.19, 1.0)]),
+                                     [rows(*[record(1000.0, NO3=1.0)] * 4)], {}, 0, lake={
+                                         (2001, 1): (0.0, 1000.0, False, None), (2001, 2): (200.0, 1000.0, False, None),
+                                         (2001, 3): (100.0, 1000.0, True, None), (2001, 4): (0.0, 1000.0, False, None)}), ""),
+    ("a lake's nitrate above what its evaporation concentrated", 3,
+     lambda r: m.law3_concentrations(r, 11, LAKE, rows(*[record(1000.0, NO3=x) for x in (1.0, 1.19, 1.19, 1.19)]),
+                                     [rows(*[record(1000.0, NO3=1.0)] * 4)], {}, 0, lake={
+                                         (2001, 1): (0.0, 1000.0, False, None), (2001, 2): (200.0, 1000.0, False, None),
+                                         (2001, 3): (100.0, 1000.0, True, None), (2001, 4): (0.0, 1000.0, False, None)}),
+     "law 3: store 11 (reservoir 1): nitrate: year 2001 day 4: releases 1.19 mg/L, the highest entered 1 mg/L"),
+    # without irrigation its water held mixes with the day's inflow: 1.2 mg/L in half the
+    # day's water, 1 mg/L in the other half, 1.1 mg/L
+    ("a lake's concentrated nitrate diluted by its inflow", 3,
+     lambda r: m.law3_concentrations(r, 11, LAKE, rows(*[record(1000.0, NO3=x) for x in (1.0, 1.19, 1.19)]),
+                                     [rows(*[record(1000.0, NO3=1.0)] * 3)], {}, 0, lake={
+                                         (2001, 1): (0.0, 1000.0, False, None), (2001, 2): (200.0, 1000.0, False, None),
+                                         (2001, 3): (0.0, 1000.0, False, 0.5)}),
+     "law 3: store 11 (reservoir 1): nitrate: year 2001 day 3: releases 1.19 mg/L, the highest entered 1.1 mg/L"),
     ("a reach releasing bacteria above what entered", 3,
      lambda r: m.law3_concentrations(r, 10, ROUTE, rows(record(1000.0, BACTP=500.0)),
                                      [rows(record(1000.0, BACTP=100.0))], {}, 1),
@@ -1944,6 +1975,105 @@ def consumptive_lake_case(use=0.05):
     return rep.lines()
 
 
+def emptied_lake_case(irrigation_first=True, factor=1.0, pesticide=1.0):
+    """A lake of 1000 m3 fed 1500 m3 and 15 kg of oxygen demand a day at 20 deg C for two
+    days, releasing 1000 m3, whose consumptive use keeps 500 m3 a day; on the third day
+    500 m3 and 5 kg enter and it releases 500 m3 and ends empty: its HRU's irrigation took
+    its 1000 m3 before the day (`irrigation_first`) and its use none, or its use 500 m3 and
+    the irrigation half its water; the release times `factor` on that day, its pesticide
+    times `pesticide`."""
+    days = [(2001, 1, 1500.0, 15.0, 1000.0, 1000.0), (2001, 2, 1500.0, 15.0, 1000.0, 1000.0),
+            (2001, 3, 500.0, 5.0, 500.0, 0.0)]
+    survive = math.exp(-0.23)
+    feed, own, rsv, pool = [], [], [], 0.0
+    for y, k, water, cbod, out, vol in days:
+        if k < 3:
+            rel, pool = m.pool_day(pool, cbod, survive, vol + 500.0, out, 0.0)
+            pool -= pool * 500.0 / (vol + 500.0)
+        elif irrigation_first:
+            rel, pool = m.pool_day(0.0, cbod, survive, 0.0, out, 0.0)
+        else:
+            rel, pool = m.pool_day(pool * 0.5, cbod, survive, 500.0, out, 0.0)
+        feed.append((y, k, record(water, CBOD=cbod)))
+        own.append((y, k, record(out, CBOD=rel * (factor if k == 3 else 1.0)), 20.0))
+        rsv.append(dict({f: 0.0 for f in m.RSV_FIELDS}, VOLUMEm3=vol, FLOW_INcms=water / 86400.0,
+                        FLOW_OUTcms=out / 86400.0))
+    if irrigation_first:
+        # its pesticide: 1500, 1500 and 500 mg enter; mixed at 0.6 and 0.84 mg/m3 on the
+        # first two days, the irrigation takes the 840 mg of its 1000 m3 before the third
+        for r, pin, pout, c in zip(rsv, (1500.0, 1500.0, 500.0), (600.0, 840.0, 500.0 * pesticide), (0.6, 0.84, 0.0)):
+            r.update({"PEST_INmg": pin, "PEST_OUTmg": pout, "PSTCNCWmg/m3": c})
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        with open(os.path.join(d, "res1.res"), "w") as f:
+            f.write("WURESN: consumptive use, January to June (10^4 m3 per day)\n" + f"{0.05:10.3f}" * 6 + "\n"
+                    "WURESN: consumptive use, July to December (10^4 m3 per day)\n" + f"{0.05:10.3f}" * 6 + "\n"
+                    "           0.000    | WURTNF: share of the use returned\n")
+        write_hru_inputs(d, {})
+        op = " 7  1" + " " * 11 + " 2" + " " * 6 + "   " + " " * 53 + "%12d" % 1
+        L = ["%16d    | line %d" % ({19: 2, 20: 1}.get(n, 0), n) for n in range(1, 31)] + [op]
+        with open(os.path.join(d, "h1.mgt"), "w") as f:
+            f.write("\n".join(L) + "\n")
+        m.law2_lake(rep, 11, LAKE, own, feed, rsv, d, LAKE[3])
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
+def lake_files_case(res, lwq=None):
+    """lake_start and lake_bed_pesticide of a lake whose reservoir file holds `res` {line:
+    value} (its other lines 0, each with its item's name) and whose lake file `lwq`."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    names = {6: "RES_EVOL", 8: "RES_PVOL", 9: "RES_VOL", 10: "RES_SED", 21: "LKPST_KOC", 25: "LKSPST_CONC",
+             18: "LKPST_CONC", 14: "RES_NO3C"}
+    try:
+        for name, values in (("res1.res", res), ("res1.lwq", lwq or {})):
+            with open(os.path.join(d, name), "w") as f:
+                f.write("\n".join(["lake"] + ["%16.3f    | %s" % (values.get(n, 0.0), names.get(n, "line"))
+                                              for n in range(2, 40)]) + "\n")
+        conc, held = m.lake_start(d, LAKE[3])
+        bed = m.lake_bed_pesticide(d, LAKE[3])
+        return ["water %.6g nitrate %.6g pesticide %.6g bed %s" % (held["water"], held["total N"], held["pesticide"],
+                                                                   sorted(bed))]
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+
+
+def begun_empty_use_case():
+    """The use lake_uses books for a lake whose use keeps 500 m3 a day: a day it ends empty
+    (1000 held, 500 in, 1200 out: 300), one it begins empty and keeps 300 m3 of the 1000
+    that entered after letting out 600 (100), one it holds water through (500)."""
+    rsv = [dict({f: 0.0 for f in m.RSV_FIELDS}, VOLUMEm3=v, FLOW_INcms=i / 86400.0, FLOW_OUTcms=o / 86400.0)
+           for v, i, o in ((1000.0, 0.0, 0.0), (0.0, 500.0, 1200.0), (300.0, 1000.0, 600.0), (300.0, 1000.0, 500.0))]
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        with open(os.path.join(d, "res1.res"), "w") as f:
+            f.write("WURESN: consumptive use, January to June (10^4 m3 per day)\n" + f"{0.05:10.3f}" * 6 + "\n"
+                    "WURESN: consumptive use, July to December (10^4 m3 per day)\n" + f"{0.05:10.3f}" * 6 + "\n"
+                    "           0.000    | WURTNF: share of the use returned\n")
+        uses = m.lake_uses(d, LAKE[3], [(2001, k, None, None) for k in range(1, 5)], rsv)
+        return [" ".join("%.6g" % u for u in uses[1:])]
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+
+
+def urban_regression_case(iurban=1, urblu=4, time_step=0):
+    """regression_urban_hrus of subbasin 1's HRU 1, whose management file gives IURBAN
+    `iurban` and URBLU `urblu` (lines 16 and 17), under TIME_STEP_OPTION `time_step`
+    (basins.bsn line 18)."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        write_hru_inputs(d, {})
+        with open(os.path.join(d, "h1.mgt"), "w") as f:
+            f.write("\n".join("%16d    | line %d" % ({16: iurban, 17: urblu}.get(n, 0), n) for n in range(1, 31)) + "\n")
+        with open(os.path.join(d, "basins.bsn"), "w") as f:
+            f.write("\n".join("%16d    | line %d" % (time_step if n == 18 else 0, n) for n in range(1, 40)) + "\n")
+        return [str(sorted(m.regression_urban_hrus(d)))]
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+
+
 def failed_run():
     """A configuration whose program ends with exit status 3."""
     d = tempfile.mkdtemp(prefix="model-laws-selftest.")
@@ -2202,6 +2332,30 @@ STORE_CASES = [
     ("a lake whose consumptive use takes its share of the pool", lambda: consumptive_lake_case(), ""),
     ("a lake whose use its reservoir file does not give", lambda: consumptive_lake_case(0.0),
      "law 2: store 11 (reservoir 1): CBOD: over the run it releases"),
+    # seed 9646 reservoir 1: the irrigation drawing a lake's water before a day it ends
+    # empty, its use taking none of it
+    ("a lake whose irrigation takes its water before a day it ends empty", lambda: emptied_lake_case(), ""),
+    ("a lake whose use takes its water on a day it ends empty", lambda: emptied_lake_case(False), ""),
+    ("a lake releasing three times the pesticide that entered on a day its irrigation emptied it",
+     lambda: emptied_lake_case(pesticide=3.0), "law 2: store 11 (reservoir 1): pesticide: over the run"),
+    ("a lake releasing a third more than either order gives on a day it ends empty",
+     lambda: emptied_lake_case(factor=1.35),
+     "law 2: store 11 (reservoir 1): CBOD: over the run it releases"),
+    # seeds 9748, 9789, 9873: a lake's initial volume above its spillways' cap
+    ("a lake's initial volume cut to a tenth of the way from its principal to its emergency volume",
+     lambda: lake_files_case({6: 200.0, 8: 100.0, 9: 150.0}, {14: 1.0, 18: 2.0}),
+     "water 1.1e+06 nitrate 1100 pesticide 2.2e+06 bed []"),
+    ("a lake's initial volume below the cap, its pesticide sorbing",
+     lambda: lake_files_case({6: 200.0, 8: 100.0, 9: 50.0}, {21: 0.01}), "water 500000 nitrate 0 pesticide 0 bed [11, 12]"),
+    ("a lake whose bed starts with pesticide", lambda: lake_files_case({9: 50.0}, {25: 0.5}), "bed [11, 12]"),
+    # seed 9894 reservoir 1: a lake that begins the day empty uses water only once the
+    # day's water is in
+    ("a lake's use on the days it ends and begins empty", begun_empty_use_case, "300 100 500"),
+    # seed 9863 HRU 23: the storm regressions of an urban HRU by the day give its organic N
+    # apart from its solids; build-up and wash-off, and the steps, carry it on the solids
+    ("an urban HRU of the storm regressions", lambda: urban_regression_case(), "[1]"),
+    ("an urban HRU of build-up and wash-off", lambda: urban_regression_case(iurban=2), "[]"),
+    ("an urban HRU of the storm regressions in steps", lambda: urban_regression_case(time_step=3), "[]"),
     ("a run that fails", failed_run, "law 0: run: exit status: 3"),
     ("a marked seed's failure of a kind its mark lists, held apart",
      lambda: m.split_expected(["seed-5: law 1: HRU 1: organic N: 3 days"], {"seed-5": "why"},

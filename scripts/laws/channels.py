@@ -8,7 +8,7 @@ import math
 import os
 
 from .records import (amounts, daily_object_lines, BACTERIA, BACTLP, BACTP, CBOD, CHLA, cio_value, columns, command, DOX, DRY_LOAD,
-    irrigation_sources, item_value, ITEMS, LOADS, M1, M2, M3, MINP, month_of, NH3, NO2, NO3, ORGN, ORGP,
+    input_lines, irrigation_sources, item_value, ITEMS, line_value, LOADS, M1, M2, M3, MINP, month_of, NH3, NO2, NO3, ORGN, ORGP,
     printed_days, reach_pond_files, reach_ponds, read_records, ROUND, sat, SED, SOLPST, SORPST, store_name, subbasin_file, W, WET, when)
 from .report import Report
 
@@ -132,8 +132,30 @@ def law1_and_4(rep, s, info, rows, mix=None):
 METALS = (M1, M2, M3)
 
 
+def lake_concentrating(d, rsv, irrigated=True):
+    """{(year, day): (water the lake lost without its loads, water it held at the end with
+    what it let out, whether it ended empty letting water out, the share of the day's
+    mixed water it held the day before or None)} of a lake's printed days (output.rsv):
+    its evaporation and seepage take water and leave the loads they held in the lake (the
+    nutrients', the oxygen demand's and the pesticide's pools stay whole), so the water
+    that stays and leaves is the more concentrated; a lake its release empties lets its
+    pools go with it. The water it held mixes with the day's inflow, which brings at most
+    the highest concentration entered; where irrigation draws on the lake, the water it
+    held before the day is not known (None)."""
+    rsv = rsv or []
+    out = {}
+    for t, (yd, v) in enumerate(zip(printed_days(d)[-len(rsv):] if rsv else [], rsv)):
+        left = v["VOLUMEm3"] + v["FLOW_OUTcms"] * 86400.0
+        held = None
+        if t and not irrigated:
+            v0, came = rsv[t - 1]["VOLUMEm3"], v["FLOW_INcms"] * 86400.0
+            held = v0 / (v0 + came) if v0 + came > 0 else None
+        out[yd] = (v["EVAPm3"] + v["SEEPAGEm3"], left, v["VOLUMEm3"] <= 0 and v["FLOW_OUTcms"] > 0, held)
+    return out
+
+
 def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evaporated=None, unbound=(),
-                        also_made=()):
+                        also_made=(), lake=None):
     """Release above 1.05 x the highest concentration that has entered, to date. A reach's
     metals (`evaporated`: {(year, day): (m3 evaporated, m3 let out)} of its printed days)
     leave its mixed pool with every water but the evaporated, which concentrates what stays:
@@ -150,8 +172,18 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
     again. `unbound`: the loads a store concentrates by its own terms, which no record
     prints (a reach's detention pond keeps the sediment, and the loads it carries, on its
     bed when seepage and evaporation take its water, and the next water flushes them);
-    `also_made`: what else the store's processes make (bed_cbod)."""
+    `also_made`: what else the store's processes make (bed_cbod). A lake
+    splits the pesticide in its water into dissolved and sorbed by its own sediment,
+    whatever the split of what entered: its pesticide is bound as both forms together
+    (named as its dissolved pesticide's item). A lake's release (`lake`: lake_concentrating)
+    holds at most its pool's bound: the highest entered, or the bound the day before if
+    higher, times 1 + the water its evaporation and seepage took over the water that
+    stayed and left (the rain's dilution left aside); on a day it keeps nothing of its
+    water its pool's loads wait for the next water, unbound, until its release empties it."""
     made = reaction_products(info[0], option) | set(unbound) | set(also_made)
+    whole_pesticide = info[0] == "reservoir"
+    if whole_pesticide:
+        made = made | {SORPST}
     items = [i for i in LOADS if i not in made and i != DOX]
     feed_items = [(i, i not in BACTERIA) for i in items]
     highest = dict(initial)
@@ -162,11 +194,13 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
     pool, since, today, e_today = {}, 0.0, None, None
     step_pool, day_out, day_high = {}, [0.0] * 18, {}
     stepped = False
+    bound, lake_day, emptied = {}, None, False
 
-    def fail(i, y, d, k, c, h, evaporating):
-        rep.fail(3, store_name(s, info), ITEMS[i],
+    def fail(i, y, d, k, c, h, evaporating, name=None, lake_concentrated=False):
+        rep.fail(3, store_name(s, info), name or ITEMS[i],
                  f"{when(y, d, k)}: releases {unit_conc(i, c)}, the highest entered {unit_conc(i, h)}"
-                 + (" (with what its evaporation concentrated)" if evaporating else ""))
+                 + (" (with what its evaporation concentrated)" if evaporating else "")
+                 + (" (with what its evaporation and seepage concentrated)" if lake_concentrated else ""))
 
     def close_day():
         # the day's steps together, against the pool before the day
@@ -209,19 +243,36 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
                 day_out[i] += q[i]
             for i in metals:
                 day_high[i] = highest.get(i, 0.0)
+        if lake is not None and own and (y, d) != lake_day:
+            # a new day of the lake: its pool's bound, concentrated by the water its
+            # evaporation and seepage took
+            lake_day = (y, d)
+            if emptied:
+                bound = {}
+            lost, left, emptied, held = lake.get(lake_day, (0.0, 1.0, False, None))
+            factor = 1.0 + lost / left if left > WET else math.inf
+            for i in items:
+                b, h = bound.get(i, 0.0), highest.get(i, 0.0)
+                # the water it held mixed with the day's inflow, at most the highest entered
+                mixed = max(b, h) if held is None or b <= h else b * held + h * (1.0 - held)
+                bound[i] = mixed * (factor if lost > 0 else 1.0)
         w = q[W]
         if w <= (WET if own else 1e-3):
             continue
         if own == 0:
             # an inflow: the highest concentration entered to date
             for i, per_water in feed_items:
-                c = q[i] / w if per_water else q[i]
+                amount = q[SOLPST] + q[SORPST] if whole_pesticide and i == SOLPST else q[i]
+                c = amount / w if per_water else amount
                 if c > highest.get(i, 0.0):
                     highest[i] = c
             continue
         for i in items:
-            c = q[i] if i in BACTERIA else q[i] / w
+            amount = q[SOLPST] + q[SORPST] if whole_pesticide and i == SOLPST else q[i]
+            c = amount if i in BACTERIA else amount / w
             h = highest.get(i, 0.0)
+            if lake is not None:
+                h = max(h, bound.get(i, 0.0))
             if i in metals:
                 was = step_pool.get(i)
                 step_pool[i] = c
@@ -233,8 +284,10 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
                 h = max(h, pool[i]) * (1.0 + since / out)
                 if was is not None:
                     h = min(h, max(highest.get(i, 0.0), was) * (1.0 + e_today[0] / out))
-            if c > 1.05 * h + 1e-9 and q[i] > DRY_LOAD * 10:
-                fail(i, y, d, None if k < 0 else k, c, h, i in metals)
+            if c > 1.05 * h + 1e-9 and amount > DRY_LOAD * 10:
+                fail(i, y, d, None if k < 0 else k, c, h, i in metals,
+                     "pesticide" if whole_pesticide and i == SOLPST else None,
+                     lake is not None and h > highest.get(i, 0.0))
     if metals:
         close_day()
 
@@ -937,7 +990,7 @@ def irrigation_lakes(d):
 def lake_uses(d, files, days, rsv):
     """The water a lake's consumptive use keeps on each day (its monthly rate less the part
     returned to the outflow, m3): none on a day it ends dry without outflow (no use runs),
-    at most what its water balance leaves on a day it ends empty."""
+    at most what its water balance leaves on a day it ends or begins empty."""
     res = os.path.join(d, files[0])
     use = [0.0] * 12
     try:
@@ -955,11 +1008,17 @@ def lake_uses(d, files, days, rsv):
         month = next(m for m in range(12, 0, -1) if dd > [0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334][m - 1]
                      + (m > 2 and (y % 4 == 0 and (y % 100 != 0 or y % 400 == 0))))
         used = use[month - 1] * kept
-        if v["VOLUMEm3"] <= 0 and t:
+        if t and (v["VOLUMEm3"] <= 0 or rsv[t - 1]["VOLUMEm3"] <= 0):
             v0 = rsv[t - 1]
             moved = (v0["VOLUMEm3"] + v["PRECIPm3"] + v["FLOW_INcms"] * 86400 - v["EVAPm3"] - v["SEEPAGEm3"]
                      - v["FLOW_OUTcms"] * 86400)
-            used = 0.0 if v["FLOW_OUTcms"] <= 0 and moved <= 0 else min(used, max(moved, 0.0))
+            if v["VOLUMEm3"] <= 0:
+                used = 0.0 if v["FLOW_OUTcms"] <= 0 and moved <= 0 else min(used, max(moved, 0.0))
+            else:
+                # a day it begins empty: its use takes water only once the day's water
+                # is in, and irrigation, drawn before the day, none; what its balance
+                # leaves is the use's
+                used = min(used, max(moved - v["VOLUMEm3"], 0.0))
         out.append(used)
     return out
 
@@ -982,6 +1041,22 @@ def lake_irrigation_shares(d, files, days, rsv, uses):
     return shares
 
 
+def irrigation_first(rsv, t, used):
+    """On a day an irrigated lake ends empty, what its records leave unaccounted may be its
+    consumptive use's (lake_uses books it so first) or the irrigation's, which takes its
+    share before the day (of what the lake held, at most all of it) while the use takes its
+    own after the day's water is mixed: the other order, (irrigation's share, the use's
+    water), where the day holds both, else None. Either order leaves the lake's pools
+    empty at the end of the day, so the two differ on that day's release alone."""
+    if t == 0 or used <= 0 or rsv[t]["VOLUMEm3"] > 0 or rsv[t - 1]["VOLUMEm3"] <= 0:
+        return None
+    v0, v = rsv[t - 1], rsv[t]
+    moved = (v0["VOLUMEm3"] + v["PRECIPm3"] + v["FLOW_INcms"] * 86400 - v["EVAPm3"] - v["SEEPAGEm3"]
+             - v["FLOW_OUTcms"] * 86400)
+    took = min(max(moved, 0.0), v0["VOLUMEm3"])
+    return min(took / v0["VOLUMEm3"], 1.0), max(moved - took, 0.0)
+
+
 def law2_lake(rep, s, info, days, feed, rsv, d, files, whole=None, warm=None):
     """A lake is a mixed pool of its oxygen demand (decaying by the temperature of its
     outflow), bacteria (dying off at the streams' rates) and metals (neither): over the run
@@ -993,7 +1068,9 @@ def law2_lake(rep, s, info, days, feed, rsv, d, files, whole=None, warm=None):
     holds more at the end. The water irrigation draws from a lake takes its share of every
     pool before the day (the lake's concentration), and of the pesticide its water held;
     the water its consumptive use keeps is mixed in with the day's and takes its share
-    after the day. A lake that operated in the warm-up years (`warm`: the number of its days before its
+    after the day; on a day an irrigated lake ends empty either may have taken what its
+    records leave unaccounted (irrigation_first), and its release lies between the two
+    orders'. A lake that operated in the warm-up years (`warm`: the number of its days before its
     records begin) begins its records with a pool of between nothing and what entered less
     what left over those years, and its pesticide balance after its first record, with
     what its water holds then."""
@@ -1023,22 +1100,34 @@ def law2_lake(rep, s, info, days, feed, rsv, d, files, whole=None, warm=None):
     for g, i, survive, seeps in pools:
         # the pool's release is linear in what it holds when the records begin: `unit`
         # follows a pool of 1 held then, with nothing entering after
-        pool, unit, model, check, share, mag = 0.0, 1.0, 0.0, 0.0, 0.0, 0.0
-        for (y, dd, q, t), (_, _, f), v, took, used in zip(days, feed, rsv, shares, uses):
+        pool, unit, model, check, share, mag, over = 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0
+        for n_, ((y, dd, q, t), (_, _, f), v, took, used) in enumerate(zip(days, feed, rsv, shares, uses)):
+            seep = v["SEEPAGEm3"] if seeps else 0.0
+            other = irrigation_first(rsv, n_, used) if irrigated else None
+            if other:
+                # the other order: irrigation's share of the pool before the day, the use's
+                # water mixed in with the day's
+                rel2 = pool_day(pool * (1.0 - other[0]), max(f[i], 0.0), survive(t), other[1], q[W], seep)[0]
+                rel2u = pool_day(unit * (1.0 - other[0]), 0.0, survive(t), other[1], q[W], seep)[0]
             pool -= pool * took
             unit -= unit * took
-            seep = v["SEEPAGEm3"] if seeps else 0.0
             held_before_use = v["VOLUMEm3"] + used
             rel, pool = pool_day(pool, max(f[i], 0.0), survive(t), held_before_use, q[W], seep)
             rel1, unit = pool_day(unit, 0.0, survive(t), held_before_use, q[W], seep)
             if used > 0:
                 pool -= pool * used / held_before_use
                 unit -= unit * used / held_before_use
+            if other:
+                # the lower of the two orders' releases bounds the model's from below, the
+                # higher from above
+                over += abs(rel2 - rel)
+                rel, rel1 = min(rel2, rel), max(rel2u, rel1)
             check += rel
             share += rel1
             model += q[i]
             mag += abs(q[i]) + abs(rel)
         most = check + start_pool.get(i, 0.0) * share
+        most += over
         if most <= 0 and model <= 0:
             continue
         if model > most + 0.01 * max(model, most) + ROUND * mag + 1e-6 or \
@@ -1049,8 +1138,9 @@ def law2_lake(rep, s, info, days, feed, rsv, d, files, whole=None, warm=None):
                          f"nothing to the {start_pool[i]:.6g} that entered less what left over the warm-up years "
                          f"when its records begin)")
             else:
+                span = f" to {check + over:.6g}, irrigation or the use first on the days it ends empty" if over else ""
                 rep.fail(2, store_name(s, info), g, f"over the run it releases {model:.6g}, its mixed pool "
-                                                   f"{check:.6g} ({100 * (model - check) / max(check, 1e-12):+.1f} %)")
+                                                   f"{check:.6g}{span} ({100 * (model - check) / max(check, 1e-12):+.1f} %)")
     conc, held = lake_start(d, files)
     v = rsv[-1]
     vol = v["VOLUMEm3"]
@@ -1076,7 +1166,16 @@ def law2_lake(rep, s, info, days, feed, rsv, d, files, whole=None, warm=None):
         # the lake's diffusion is positive from the bed into the water
         left = cin + sums["RESUSP_PSTmg"] + sums["DIFFUSEPSTmg"] - sums["PEST_OUTmg"] - sums["REACTPSTmg"] \
             - sums["VOLPSTmg"] - sums["SETTLPSTmg"] - gain - irrigation
-        if abs(left) > 0.01 * cin + 1e-3 * (cin + sums["PEST_OUTmg"]) + 1e-3:
+        # on a day an irrigated lake ends empty its irrigation may have taken, before the
+        # day, what the water it held then held (irrigation_first), the use the less
+        first = 0.0
+        for t in range(1 if warm else 0, len(rsv)) if irrigated else ():
+            other = irrigation_first(rsv, t, uses[t])
+            if other:
+                first += max((other[0] - shares[t]) * rsv[t - 1]["VOLUMEm3"] * rsv[t - 1]["PSTCNCWmg/m3"]
+                             - (uses[t] - other[1]) * rsv[t]["PSTCNCWmg/m3"], 0.0)
+        tol = 0.01 * cin + 1e-3 * (cin + sums["PEST_OUTmg"]) + 1e-3
+        if left > tol + first or left < -tol:
             rep.fail(2, store_name(s, info), "pesticide",
                      f"over the run {cin:.6g} entered, {sums['PEST_OUTmg']:.6g} left, its water holds {gain:.6g} more: "
                      f"{100 * left / cin:+.2f} % {'lost' if left > 0 else 'created'}")
@@ -1258,16 +1357,41 @@ def lake_warmup(own, rsv, printed, start):
 def lake_start(d, files):
     """The concentrations a lake starts with (per m3, as the save gives them) and what it
     holds at the start."""
-    res, lwq = (os.path.join(d, f) for f in files)
-    vol = item_value(res, "RES_VOL") * 1e4
-    conc = {SED: item_value(res, "RES_SED") / 1e6, ORGN: item_value(lwq, "RES_ORGNC") / 1000,
-            NO3: item_value(lwq, "RES_NO3C") / 1000, NH3: item_value(lwq, "RES_NH3C") / 1000,
-            NO2: item_value(lwq, "RES_NO2C") / 1000, ORGP: item_value(lwq, "RES_ORGPC") / 1000,
-            MINP: item_value(lwq, "RES_SOLPC") / 1000, SOLPST: item_value(lwq, "LKPST_CONC")}
+    res, lwq = (input_lines(os.path.join(d, f)) if f else [] for f in files)
+    # by position as the program reads them: the reservoir file's emergency and principal
+    # volumes on lines 6 and 8, its initial volume and sediment on lines 9 and 10; the
+    # initial volume cut to the principal volume and a tenth of the way to the emergency
+    # one (10^4 m3, the spillways' volumes defaulted as the program defaults them)
+    pvol, evol = line_value(res, 8), line_value(res, 6)
+    if pvol <= 0:
+        pvol = 0.9 * evol if pvol + evol > 0 else 60000.0
+    if evol <= 0:
+        evol = 1.11 * pvol
+    vol = min(line_value(res, 9), pvol + 0.1 * (evol - pvol)) * 1e4
+    # the lake file's initial organic P, mineral P, organic N, nitrate, ammonium and
+    # nitrite on lines 11 to 16 (mg/L), its water's pesticide on line 18 (mg/m3)
+    c = [line_value(lwq, n) for n in range(11, 17)]
+    conc = {SED: line_value(res, 10) / 1e6, ORGN: c[2] / 1000, NO3: c[3] / 1000, NH3: c[4] / 1000,
+            NO2: c[5] / 1000, ORGP: c[0] / 1000, MINP: c[1] / 1000, SOLPST: line_value(lwq, 18)}
     held = {"water": vol, "sediment": vol * conc[SED],
             "total N": vol * (conc[ORGN] + conc[NO3] + conc[NH3] + conc[NO2]),
             "total P": vol * (conc[ORGP] + conc[MINP]), "pesticide": vol * conc[SOLPST]}
     return conc, held
+
+
+def lake_bed_pesticide(d, files):
+    """A lake whose pesticide sorbs (a partition coefficient) or whose bed starts with
+    pesticide: its bed, fed by the sorbed pesticide that settles, resuspends and diffuses
+    back into the water at rates of its own, and the water's pesticide is not bound by
+    what entered ({SOLPST, SORPST}, else none). Without sorption nothing settles and the
+    bed holds what diffused into it from the water, whose pore water it returns."""
+    # no lake water-quality file: no sorption, a bed without pesticide
+    lines = input_lines(os.path.join(d, files[1])) if files[1] else []
+    # by position as the program reads the file: the partition coefficient on line 21,
+    # the bed's initial concentration on line 25
+    if line_value(lines, 21) > 0 or line_value(lines, 25) > 0:
+        return {SOLPST, SORPST}
+    return set()
 
 
 def bed_cbod(d, files, option):

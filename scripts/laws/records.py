@@ -562,6 +562,15 @@ def hru_lines(d):
     return out
 
 
+def input_lines(path):
+    """The lines of an input file, none where it cannot be read."""
+    try:
+        with open(path, encoding="latin-1") as f:
+            return f.read().split("\n")
+    except OSError:
+        return []
+
+
 def line_value(lines, n, default=0.0):
     """The value read free-format from the start of line n (1-based), or `default` where the
     line is missing or holds no number."""
@@ -641,7 +650,10 @@ def regression_urban_hrus(d):
     lines 16-17: IURBAN 1 and URBLU above 0, read by position): their impervious share's
     sediment, organic N and organic P are each a storm load of its own equation, so the
     organic N and P they yield are no share of that sediment (on a light storm over a large
-    impervious area above a tenth of its mass)."""
+    impervious area above a tenth of its mass). The equations give the day's loads where
+    the land is run by the day (basins.bsn line 18, TIME_STEP_OPTION, 2 or below)."""
+    if line_value(input_lines(os.path.join(d, "basins.bsn")), 18) > 2:
+        return set()
     out = set()
     for h, (_, files, _) in hru_lines(d).items():
         try:

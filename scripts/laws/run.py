@@ -17,9 +17,9 @@ from .records import (all_steps, amounts, CBOD, cio_value, days_of, DOX, edit_li
 from .configs import (add_generated, ALLOWANCES, compared, comparisons, CONFIGS, prepare, read_seeds)
 from .report import (law6_counts, print_generated, read_counts, Report, report_generated, split_expected,
     write_counts, write_expected_keys)
-from .channels import (bed_cbod, bed_sources, dry_step_floors, feed_days, instream_reaches, lake_rain, lake_start,
-    lake_warmup, law1_and_4, law2_balance, law2_day_by_day, law2_landscape_shares, law2_lake, law2_reach,
-    law2_reach_clean_cbod,
+from .channels import (bed_cbod, bed_sources, dry_step_floors, feed_days, instream_reaches, irrigation_lakes, lake_rain,
+    lake_start, lake_bed_pesticide, lake_concentrating, lake_warmup, law1_and_4, law2_balance, law2_day_by_day,
+    law2_landscape_shares, law2_lake, law2_reach, law2_reach_clean_cbod,
     law3_concentrations, law5_steps,
     less_intake, less_intake_steps, oxygen_bounds, reach_unbound, reach_days, reach_irrigation, reach_irrigators,
     reservoir_days, transfer_commands, transfer_intakes,
@@ -143,6 +143,8 @@ def run_config(name, program, years, work):
                     # what it held at the end of its first record's day (four digits)
                     begin = (warm, {"water": rsv_records[number][0]["VOLUMEm3"] * 1.0005})
             made = set()
+            if kind == "reservoir":
+                made = lake_bed_pesticide(d0, files)
             if kind == "route":
                 sources = bed_sources(d0, files, option)
                 # the wet pond at its outlet releases into its store what it held at the start
@@ -162,7 +164,9 @@ def run_config(name, program, years, work):
                 # seeps and evaporates, and its next water takes that sediment with the
                 # organic N and P and the oxygen demand it carries
                 unbound = reach_unbound(d0, number) if kind == "route" else ()
-                law3_concentrations(rep, s, info, own, fr, initial, option, evaporated, unbound, made)
+                lake = (lake_concentrating(d0, rsv_records.get(number), number in irrigation_lakes(d0))
+                        if kind == "reservoir" else None)
+                law3_concentrations(rep, s, info, own, fr, initial, option, evaporated, unbound, made, lake)
             routed = less_intake(day_records[s], intakes.get(s))
             if kind in ("route", "reservoir", "landscape"):
                 law2_balance(rep, s, info, routed, [fd[f] for f in feeds], held, sources, extra,

@@ -134,17 +134,12 @@ void RES() {
     for (Array1<float>* c : {&RES_SAN, &RES_SIL, &RES_CLA, &RES_SAG, &RES_LAG, &RES_GRA}) (*c)(j) = 0.0f;
   } else {
     RES_FLOW_OUT = reservoir::limited_release(j, RES_FLOW_OUT, 0);
-    RES_VOL(j) -= RES_FLOW_OUT;
-    if (RES_VOL(j) < 0.0f) {
-      RES_FLOW_OUT += RES_VOL(j);
-      RES_VOL(j) = 0.0f;
-    }
+    // A release or a use the water cannot give takes the water there is,
+    // exactly: the shortfall is not formed as a difference of the two, which
+    // a release far above the volume would round away with some of the water.
+    RES_VOL(j) = reservoir::draw_at_most(RES_FLOW_OUT, RES_VOL(j));
     float taken = WURESN(m, j);
-    RES_VOL(j) -= taken;
-    if (RES_VOL(j) < 0.0f) {
-      taken += RES_VOL(j);
-      RES_VOL(j) = 0.0f;
-    }
+    RES_VOL(j) = reservoir::draw_at_most(taken, RES_VOL(j));
     RES_WITHDRAWAL = taken;
     RES_WITHDRAWAL_RTN = taken * WURTNF(j);
     RES_FLOW_OUT += RES_WITHDRAWAL_RTN;

@@ -50,6 +50,16 @@ float rule_release(int j, float v, int steps);
 // release (`steps` 0) or to the release of one of `steps` steps.
 float limited_release(int j, float release, int steps);
 
+// Draws `amount` (m3) from `volume` (m3) and returns what is left: an
+// amount above the volume becomes the volume and leaves 0.
+inline float draw_at_most(float& amount, float volume) {
+  if (amount >= volume) {
+    amount = volume > 0.0f ? volume : 0.0f;
+    return 0.0f;
+  }
+  return volume - amount;
+}
+
 // First-order decay rate of carbonaceous oxygen demand in the reservoir
 // water: 0.23 per day at 20 deg C, times 1.047^(T - 20).
 constexpr float kCbodDecayRate20 = 0.23f;

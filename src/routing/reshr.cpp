@@ -98,17 +98,9 @@ void RESHR() {
       }
       release = reservoir::rule_release(j, v, n);
       release = reservoir::limited_release(j, release, n);
-      v -= release;
-      if (v < 0.0f) {
-        release += v;
-        v = 0.0f;
-      }
+      v = reservoir::draw_at_most(release, v);
       taken = WURESN(m, j) / nf;
-      v -= taken;
-      if (v < 0.0f) {
-        taken += v;
-        v = 0.0f;
-      }
+      v = reservoir::draw_at_most(taken, v);
       returned = taken * WURTNF(j);
       release += returned;
       const float before = c;

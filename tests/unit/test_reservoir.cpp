@@ -205,6 +205,30 @@ TEST_F(ReservoirTest, MonthlyLimitsMinimumThenMaximumAndAReleaseCutToTheWater) {
   EXPECT_FLOAT_EQ(RES_VOL(1), 0.0f);
 }
 
+// A minimum release millions of times the water a nearly empty lake holds
+// releases all of that water, to the last litre, by the day and in steps; so
+// does a use far above it.
+TEST_F(ReservoirTest, AReleaseFarAboveTheWaterTakesAllOfItExactly) {
+  IRESCO(1) = 5;
+  OFLOWMN(6, 1) = 4.9e6f;
+  for (const float volume : {2.1154f, 0.0173f, 1234.5f}) {
+    EXPECT_EQ(release_from(volume), volume) << volume;
+    EXPECT_EQ(RES_VOL(1), 0.0f);
+  }
+  TIME_STEP_OPTION = 3;
+  RES_VOL(1) = 2.1154f;
+  RESINIT();
+  RESHR();
+  EXPECT_EQ(RES_FLOW_OUT, 2.1154f);
+  EXPECT_EQ(RES_VOL(1), 0.0f);
+
+  TIME_STEP_OPTION = 0;
+  OFLOWMN(6, 1) = 0.0f;
+  WURESN(6, 1) = 4.9e6f;
+  EXPECT_EQ(release_from(2.1154f), 0.0f);
+  EXPECT_EQ(RES_WITHDRAWAL, 2.1154f);
+}
+
 TEST_F(ReservoirTest, WithdrawalAboveTheVolumeTakesWhatIsLeftAndReturnsItsShare) {
   IRESCO(1) = 5;
   WURESN(6, 1) = 5000.0f;
@@ -664,7 +688,8 @@ TEST_F(ReservoirTest, ConsumptiveUseTakesTheLakesLoadsWithItsWater) {
       const double sed_start = d(RES_VOL(1)) * d(RES_SED(1)), v_start = d(RES_VOL(1));
       ROUTRES();
       const double v = d(RES_VOL(1)), q = d(RES_FLOW_OUT), used = d(RES_USE_WATER);
-      ASSERT_NEAR(used, d(RES_WITHDRAWAL) * 0.8, 1e-6 * v_start) << where;
+      // within the rounding of a sum of 24 steps in single precision
+      ASSERT_NEAR(used, d(RES_WITHDRAWAL) * 0.8, 2e-6 * v_start) << where;
       ASSERT_GT(used, 3000.0) << where;
       EXPECT_NEAR(v_start + d(inflow), v + q + used, 1e-5 * v_start) << where;
       if (day == 12) {
