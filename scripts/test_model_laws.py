@@ -940,14 +940,23 @@ def land_dir(hru_days, sub_days):
     return d
 
 
-def land_case(hru_no3=0.01, sub_no3=0.01, store_no3=1.0, add_extra=0.0, unit_file=None, lag=False):
+def land_case(hru_no3=0.01, sub_no3=0.01, store_no3=1.0, add_extra=0.0, unit_file=None, lag=False,
+              warmed=False, released=0.0):
     """A year of subbasin 1 (nitrate of the runoff, kg/ha a day; the store's, kg), its store
     1 and an add store 3 of stores 1 and 2; with `unit_file`, subbasin 1's pond file names
     that sedimentation-filtration unit file (record 57) and the channels route in steps;
-    `lag`: output.sub's nitrate none the first half of the year, twice `sub_no3` after."""
+    `lag`: output.sub's nitrate none the first half of the year, twice `sub_no3` after;
+    `warmed`: the records begin after a warm-up year; `released`: output.sub's nitrate on
+    its fifth day beyond the day's (what the units held when the records began)."""
     sub_days = [{"NSURQkg/ha": 0.0 if k < 182 else 2.0 * sub_no3} for k in range(365)] if lag else \
-        [{"NSURQkg/ha": sub_no3}] * 365
+        [{"NSURQkg/ha": sub_no3 + (released if k == 4 else 0.0)} for k in range(365)]
     d = land_dir([{"NSURQkg/ha": hru_no3}] * 365, sub_days)
+    if warmed:
+        with open(os.path.join(d, "file.cio")) as f:
+            cio = f.read().split("\n")
+        cio[59] = "%16d    | warm-up years" % 1
+        with open(os.path.join(d, "file.cio"), "w") as f:
+            f.write("\n".join(cio))
     allow = {}
     if unit_file is not None:
         write_hru_inputs(d, {})
@@ -1597,6 +1606,16 @@ STORE_CASES = [
      lambda: land_case(sub_no3=0.02, store_no3=2.0, unit_file="units1.sf"),
      "law 2: subbasin 1's urban units, by their own books: NSURQkg/ha: day 1 of the run: 0.02 has left by the day in "
      "output.sub, 0.01 its HRUs have yielded"),
+    ("a subbasin's urban units releasing after a warm-up year what they held when the records began",
+     lambda: land_case(unit_file="units1.sf", warmed=True, released=0.05), ""),
+    ("a subbasin's urban units releasing, without warm-up years, what their HRUs never yielded",
+     lambda: land_case(unit_file="units1.sf", released=0.05),
+     "law 2: subbasin 1's urban units, by their own books: NSURQkg/ha: day 5 of the run: 0.1 has left by the day in "
+     "output.sub, 0.05 its HRUs have yielded"),
+    ("a subbasin's urban units handing on twice the nitrate their HRUs yield after a warm-up year",
+     lambda: land_case(sub_no3=0.02, store_no3=2.0, unit_file="units1.sf", warmed=True),
+     "law 2: subbasin 1's urban units, by their own books: NSURQkg/ha: day 33 of the run: 0.66 has left by the day in "
+     "output.sub, 0.33 its HRUs have yielded"),
     ("a subbasin whose pond file names a unit file that is not there, against its HRUs",
      lambda: land_case(sub_no3=0.02, store_no3=2.0, unit_file="nofile.sf"),
      "law 2: subbasin 1: NSURQkg/ha: day 1 of the run: 0.02 in output.sub, 0.01 its HRUs'"),
