@@ -134,13 +134,15 @@ CASES = [
 ]
 
 
-def unit_case(nitrate_with=0.9, water_with=900.0, orgn_with=1.8, rounding=0.001, irrigate=False, routed=False):
+def unit_case(nitrate_with=0.9, water_with=900.0, orgn_with=1.8, rounding=0.001, irrigate=False, routed=False,
+              irrigated=""):
     """A subbasin with and without its urban units over one day. Its HRUs that drain to
     them yield 4 of its 10 mm of runoff, half its nitrate and 0.8 of its 1 t/ha of
     sediment with a fifth of its organic N; the units keep a quarter of their runoff (1 mm
     of the subbasin's) and half their sediment. `rounding`: what the draining HRUs'
     printed sediment may miss; `irrigate`: the units pump onto the subbasin's HRUs;
-    `routed`: the subbasin's HRUs are routed across its landscape."""
+    `routed`: the subbasin's HRUs are routed across its landscape; `irrigated`: why its
+    HRUs' irrigation draws on water its outflow reaches."""
     day = lambda w, n: [(2001, 1, record(w, NO3=n))]
     without = {"subs": {1: {"SURQmm": 10.0, "NSURQkg/ha": 1.0, "SOLPkg/ha": 0.1, "SYLDt/ha": 1.0,
                             "ORGNkg/ha": 2.0, "ORGPkg/ha": 0.2, "SEDPkg/ha": 0.1}},
@@ -150,7 +152,7 @@ def unit_case(nitrate_with=0.9, water_with=900.0, orgn_with=1.8, rounding=0.001,
              "days": {1: day(water_with, nitrate_with)},
              "drain": {1: {"SURQmm": 4.0, "NSURQkg/ha": 0.5, "SOLPkg/ha": 0.05, "SYLDt/ha": 0.8, "ORGNkg/ha": 0.4,
                            "ORGPkg/ha": 0.02, "SEDPkg/ha": 0.02, "sediment rounding": rounding}},
-             "units_irrigate": {1: irrigate}, "units_routed": {1: routed}}
+             "units_irrigate": {1: irrigate}, "units_routed": {1: routed}, "units_irrigated": {1: irrigated}}
     return m.compare_units("case", with_, without, "subbasin", 1)
 
 
@@ -387,6 +389,10 @@ UNIT_CASES = [
     # the units' outflow reaches the outlet past the landscape, which in the twin keeps part
     # of the same water and its loads
     ("units of a subbasin routed across its landscape, above the twin", lambda: unit_case(1.2, routed=True), ""),
+    # the subbasin's HRUs irrigated from the reach the units' outflow feeds: its land is not
+    # the twin's
+    ("units above the twin where their subbasin's HRUs draw on its reach",
+     lambda: unit_case(1.2, irrigated="HRUs irrigated from its reach"), ""),
     ("units giving back more nitrate than entered", lambda: unit_case(1.2),
      "law 2: subbasin 1, with against without the urban units: total N: year 2001 day 1: 1.2 has left"),
     # organic N on runoff of little sediment, which the units take in other shares than the
@@ -418,6 +424,15 @@ UNIT_CASES = [
      lambda: pond_aquifer_irrigation_case(3, 0.0), ""),
     ("a seeping wetland above land irrigated from its reach",
      lambda: pond_aquifer_irrigation_case(1, 0.1), "HRUs irrigated from its reach"),
+    # the urban units change the water of the reach or lake their subbasin's outflow
+    # reaches, not its aquifers
+    ("urban units above land irrigated from its reach",
+     lambda: pond_aquifer_irrigation_case(1, 0.1, units=True), "HRUs irrigated from its reach"),
+    ("urban units above land irrigated from the lake below",
+     lambda: pond_aquifer_irrigation_case(2, 0.0, lake_below=True, units=True),
+     "HRUs irrigated from a reach or lake its water reaches"),
+    ("urban units above land irrigated from a seeping wetland's aquifer",
+     lambda: pond_aquifer_irrigation_case(3, 0.1, units=True), ""),
     ("the HRU ponds' and wetlands' sediment books read from output.wtr by its columns",
      lambda: hru_pond_sediment_case(), "2001 1 2.8 0.4 0.2 0.1"),
     # a lake below the ponds gives back the water they changed (seed 9421 subbasin 1)
@@ -640,9 +655,10 @@ def write_wetland_land(d, code, wet_k, lat_sed=0.0, ri=False):
             f.write("retention-irrigation basins of subbasin 1\n")
 
 
-def pond_aquifer_irrigation_case(code, wet_k, ri=False, lake_below=None):
-    """pond_land_differs of subbasin 1 of write_wetland_land; `lake_below`: whether lake 1
-    (its store 2) takes subbasin 1's store 1 in, or stands apart."""
+def pond_aquifer_irrigation_case(code, wet_k, ri=False, lake_below=None, units=False):
+    """pond_land_differs of subbasin 1 of write_wetland_land (`units`: irrigated_from_below,
+    what sets its land apart from the twin without its urban units); `lake_below`: whether
+    lake 1 (its store 2) takes subbasin 1's store 1 in, or stands apart."""
     d = tempfile.mkdtemp(prefix="model-laws-selftest.")
     try:
         write_wetland_land(d, code, wet_k, ri=ri)
@@ -650,7 +666,7 @@ def pond_aquifer_irrigation_case(code, wet_k, ri=False, lake_below=None):
         stores = {}
         if lake_below is not None:
             stores = {1: ("subbasin", 1, [], ("", "")), 2: ("reservoir", 1, [1] if lake_below else [], ("", ""))}
-        why = m.pond_land_differs(d, 1, irrigators, stores)
+        why = (m.irrigated_from_below if units else m.pond_land_differs)(d, 1, irrigators, stores)
         return [why] if why else []
     finally:
         shutil.rmtree(d, ignore_errors=True)

@@ -175,6 +175,30 @@ def pond_cbod_days_differ(d, sub, urban_units, transferred):
     return ""
 
 
+def irrigated_from_below(d, sub, irrigators, stores=None):
+    """Why subbasin `sub`'s HRUs take water that its own outflow changes ("" where none
+    does): HRUs irrigated from the reach it feeds (its own number, `irrigators`), or from
+    a reach or lake below its store in the command list (`stores`). A store on the
+    subbasin's land (its HRU ponds, its urban units) then changes the irrigation of its
+    HRUs, whose runoff, erosion and loads are no longer the twin's without it."""
+    if irrigators.get(sub):
+        return "HRUs irrigated from its reach"
+    lines, stores = hru_lines(d), stores or {}
+    for h, (srcs, _) in irrigation_sources(d).items():
+        if lines.get(h, (None,))[0] != sub:
+            continue
+        for code, no in srcs:
+            if code in (1, 2):
+                # a reach or a lake the subbasin's water reaches (seed 9421 subbasin 1: its
+                # HRU irrigated from lake 1 below it takes 1.5 % more water with the ponds)
+                kind = "route" if code == 1 else "reservoir"
+                mine = {x for x, (k, n, _, _) in stores.items() if k == "subbasin" and n == sub}
+                if any(mine & upstream_of(stores, x, {}) for x, (k, n, _, _) in stores.items()
+                       if k == kind and n == no):
+                    return "HRUs irrigated from a reach or lake its water reaches"
+    return ""
+
+
 def pond_land_differs(d, sub, irrigators, stores=None):
     """Why the land above a subbasin's HRU ponds and wetlands is not the land of the same
     watershed without them ("" where it is): HRUs irrigated from the reach the subbasin
@@ -196,22 +220,15 @@ def pond_land_differs(d, sub, irrigators, stores=None):
     0.39 mm against the twin's 0.031 mm, its sediment 17 against 1.0, its CBOD 5 times);
     HRUs irrigated from a reach or lake below the subbasin's store in the command list
     (`stores`), whose water the ponds change."""
-    if irrigators.get(sub):
-        return "HRUs irrigated from its reach"
+    below = irrigated_from_below(d, sub, irrigators, stores)
+    if below:
+        return below
     seeping, lines = {}, hru_lines(d)
     stores = stores or {}
     for h, (srcs, _) in irrigation_sources(d).items():
         if lines.get(h, (None,))[0] != sub:
             continue
         for code, no in srcs:
-            if code in (1, 2):
-                # a reach or a lake the subbasin's water reaches (seed 9421 subbasin 1: its
-                # HRU irrigated from lake 1 below it takes 1.5 % more water with the ponds)
-                kind = "route" if code == 1 else "reservoir"
-                mine = {x for x, (k, n, _, _) in stores.items() if k == "subbasin" and n == sub}
-                if any(mine & upstream_of(stores, x, {}) for x, (k, n, _, _) in stores.items()
-                       if k == kind and n == no):
-                    return "HRUs irrigated from a reach or lake its water reaches"
             if code in (3, 4):
                 if no not in seeping:
                     rec = pond_records(d, no)
@@ -397,6 +414,13 @@ def compare_units(name, with_, without, kind, s):
             # of the draining HRUs' runoff nitrate "removed" with 31.1 % of their runoff, and
             # by the day 0.1 % more sediment than the twin): their own books alone hold
             # them (law2_units_books)
+            return []
+        if with_.get("units_irrigated", {}).get(s):
+            # the subbasin's HRUs draw irrigation from the reach or lake its outflow
+            # reaches, whose water the units change: the HRUs' runoff, erosion and loads
+            # then are not the twin's (seed 9877 subbasin 7: by 1995 day 212 0.034 % more
+            # pesticide than the twin, its HRUs irrigated from its reach 7): their own
+            # books alone hold them (law2_units_books)
             return []
         if with_.get("units_routed", {}).get(s):
             # the subbasin's HRUs are routed across its landscape, which keeps part of the

@@ -23,7 +23,8 @@ from .channels import (bed_cbod, bed_sources, dry_step_floors, feed_days, instre
     less_intake, oxygen_bounds, reach_days, reach_irrigation, reach_irrigators, reservoir_days, transfer_intakes,
     transfers, upstream_of, warmup_holdings)
 from .land import (hru_laws, law1_sub_sediment, law2_land, septic_loads, settling_places, sub_sums)
-from .ponds import (carried_free_by_day, compare_units, draining_sums, hru_pond_sediment, pond_cbod_days_differ,
+from .ponds import (carried_free_by_day, compare_units, draining_sums, hru_pond_sediment, irrigated_from_below,
+    pond_cbod_days_differ,
     pond_holdings, pond_inflow,
     pond_land_differs, route_start, units_irrigate, urban_unit_subbasins, wet_pond_holdings)
 
@@ -210,6 +211,7 @@ def run_config(name, program, years, work):
         if units:
             pair["drain"] = draining_sums(d0, units)
             pair["units_irrigate"] = {sub: units_irrigate(d0, sub) for sub in units}
+            pair["units_irrigated"] = {sub: irrigated_from_below(d0, sub, irrigators, stores) for sub in units}
             flagged = {sub for sub, _, flag in hru_lines(d0).values() if flag > 0}
             pair["units_routed"] = {sub: sub in flagged for sub in units}
         for _, kind, sub in comparisons(name):
