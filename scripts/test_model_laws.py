@@ -135,14 +135,15 @@ CASES = [
 
 
 def unit_case(nitrate_with=0.9, water_with=900.0, orgn_with=1.8, rounding=0.001, irrigate=False, routed=False,
-              irrigated=""):
+              irrigated="", rain=0.0):
     """A subbasin with and without its urban units over one day. Its HRUs that drain to
     them yield 4 of its 10 mm of runoff, half its nitrate and 0.8 of its 1 t/ha of
     sediment with a fifth of its organic N; the units keep a quarter of their runoff (1 mm
     of the subbasin's) and half their sediment. `rounding`: what the draining HRUs'
     printed sediment may miss; `irrigate`: the units pump onto the subbasin's HRUs;
     `routed`: the subbasin's HRUs are routed across its landscape; `irrigated`: why its
-    HRUs' irrigation draws on water its outflow reaches."""
+    HRUs' irrigation draws on water its outflow reaches; `rain`: the rain on the units (mm
+    over the subbasin)."""
     day = lambda w, n: [(2001, 1, record(w, NO3=n))]
     without = {"subs": {1: {"SURQmm": 10.0, "NSURQkg/ha": 1.0, "SOLPkg/ha": 0.1, "SYLDt/ha": 1.0,
                             "ORGNkg/ha": 2.0, "ORGPkg/ha": 0.2, "SEDPkg/ha": 0.1}},
@@ -152,8 +153,73 @@ def unit_case(nitrate_with=0.9, water_with=900.0, orgn_with=1.8, rounding=0.001,
              "days": {1: day(water_with, nitrate_with)},
              "drain": {1: {"SURQmm": 4.0, "NSURQkg/ha": 0.5, "SOLPkg/ha": 0.05, "SYLDt/ha": 0.8, "ORGNkg/ha": 0.4,
                            "ORGPkg/ha": 0.02, "SEDPkg/ha": 0.02, "sediment rounding": rounding}},
-             "units_irrigate": {1: irrigate}, "units_routed": {1: routed}, "units_irrigated": {1: irrigated}}
+             "units_irrigate": {1: irrigate}, "units_routed": {1: routed}, "units_irrigated": {1: irrigated},
+             "units_rain": {1: rain}}
     return m.compare_units("case", with_, without, "subbasin", 1)
+
+
+def units_rain_case():
+    """units_rain of subbasin 1 (100 ha, 1 mm of rain a day for a year): two stages of a
+    sedimentation-filtration unit of 5,000 m2 each and a retention-irrigation pond of
+    5,000 m2; subbasin 2's unit is not its."""
+    d = land_dir([{}] * 365, [{"PRECIPmm": 1.0}] * 365)
+    try:
+        for name, L in (("bmp-sedfil.out", ["Sed-Fil", "Subbasin #:    1", "SED-FIL #:    1",
+                                            "   Surface area =    5000.0 m^2", "   Surface area =    5000.0 m^2",
+                                            "Subbasin #:    2", "   Surface area =  100000.0 m^2",
+                                            "SED-FIL Basins output", "   Surface area =  100000.0 m^2"]),
+                        ("bmp-ri.out", ["RI", "Subbasin #:    1", "     RI #:    1",
+                                        "   Surface area =    5000.0 m^2", "Retention-Irrigation output"])):
+            with open(os.path.join(d, name), "w") as f:
+                f.write("\n".join(L) + "\n")
+        return ["%.3f mm" % m.units_rain(d, 1, 100.0)]
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+
+
+def unit_shares_case(cbod_with=0.2, other_wet=False, land_differs=False, still=True):
+    """A subbasin with and without its urban units on one day on which they take in solids
+    and let none out (`still`): they take 0.8 of its 10 kg of organic N, its 2 kg of
+    organic and mineral P of the particles and, with `cbod_with` kg of its 1 kg of oxygen
+    demand left, the rest of the CBOD; `other_wet`: an HRU not draining to them yields;
+    `land_differs`: an HRU yields otherwise than in the twin."""
+    day = (2001, 1)
+    without = {"days": {1: [(2001, 1, record(1000.0, ORGN=10.0, ORGP=2.0, CBOD=1.0))]},
+               "units_land": {1: {day: ((0.5, 0.1, 0.2, 0.01, 0.01), frozenset({0}))}}}
+    with_ = {"days": {1: [(2001, 1, record(1000.0, ORGN=2.0, ORGP=0.4, CBOD=cbod_with))]},
+             "stores": {1: SUB}, "units_still": {1: {day} if still else set()}, "drain_order": {1: {0}},
+             "units_land": {1: {day: ((0.5, 0.1, 0.2 if not land_differs else 0.3, 0.01, 0.01),
+                                      frozenset({0, 1} if other_wet else {0}))}}}
+    rep = m.Report("case")
+    m.law2_units_shares(rep, "subbasin 1, with against without the urban units", with_, without, 1)
+    return rep.lines()
+
+
+def units_records_case():
+    """units_still_days of subbasin 1 from a day of bmp-sedfil.out and bmp-ri.out, and
+    units_land_days from output.hru: day 1 its two units take in solids, the pond of the
+    first handing its orifice outflow to its filter, and let none out; day 2 the first
+    lets solids out through its filter; day 3 the second, not yet working, passes its
+    share; day 4 the retention-irrigation pond's bypass lets solids out."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        f12 = lambda *v: "".join("%12.3f" % x for x in v)
+        sf = ["heading"] + ["%6d%6d%6d%6d%6d" % (2001, day, 1, 1, u) + f12(*v) for day, u, v in (
+            (1, 1, (10, 2, 0, 5.0, 0.5, 0, 2, 0, 0, 0.5, 0, 0)), (1, 2, (0, 0, 0, 0, 0, 0, 4, 0, 0, 1.0, 0, 0)),
+            (2, 1, (10, 2, 0, 5.0, 0.5, 0, 2, 1, 0, 0.5, 0.1, 0)), (3, 2, (0, 0, 0, 0, 0, 0, 4, 0, 4, 1.0, 0, 1.0)),
+            (4, 1, (10, 2, 0, 5.0, 0.5, 0, 2, 0, 0, 0.5, 0, 0)))]
+        ri = ["heading"] + ["%6d%6d%6d%6d%6d" % (2001, day, 1, 1, 1) + f12(*v) for day, v in (
+            (1, (5, 0, 0, 1.0, 0, 0)), (4, (5, 1, 0, 1.0, 0.2, 0)))]
+        for name, L in (("bmp-sedfil.out", sf), ("bmp-ri.out", ri)):
+            with open(os.path.join(d, name), "w") as f:
+                f.write("\n".join(L) + "\n")
+        write_hru_records(d, [(1, {"SYLDt/ha": 0.1}), (2, {})])
+        still = sorted(m.units_still_days(d, 1))
+        land = m.units_land_days(d, {1})[1]
+        return [f"{still}; yielding {sorted(land[(2001, 1)][1])} {sorted(land[(2001, 2)][1])}; "
+                f"{len(land[(2001, 1)][0])} values"]
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
 
 
 def pond_case(nitrate_with, lateral_no3_with=0.08, land_differs="", sediment_with=1.0, gw=(0.0, 0.0, 0.0, 0.0),
@@ -384,6 +450,14 @@ UNIT_CASES = [
      "law 3: subbasin 1, with against without the urban units: nitrate of the runoff: over the run 0.6 "
      "against 1: 0.4 removed of the 0.5 the HRUs draining to them yield (80.0 %), while they keep 25.0 % of those "
      "HRUs' runoff (SURQmm)"),
+    # the rain on the units dilutes the water they give back: they keep the rain's water
+    # besides the runoff's share the subbasin's records show them keeping
+    ("units removing nitrate with the water their rain makes up for", lambda: unit_case(0.6, rain=2.2), ""),
+    ("units removing nitrate beyond the water their rain makes up for", lambda: unit_case(0.6, rain=1.0),
+     "law 3: subbasin 1, with against without the urban units: nitrate of the runoff: over the run 0.6 "
+     "against 1: 0.4 removed of the 0.5 the HRUs draining to them yield (80.0 %), while they keep 50.0 % of those "
+     "HRUs' runoff (SURQmm)"),
+    ("the rain on a subbasin's urban units", lambda: units_rain_case(), "5.475 mm"),
     # retention-irrigation basins pump onto the subbasin's HRUs: its land is not the twin's
     ("units irrigating their subbasin's HRUs, against the twin", lambda: unit_case(0.6, irrigate=True), ""),
     # the units' outflow reaches the outlet past the landscape, which in the twin keeps part
@@ -393,6 +467,20 @@ UNIT_CASES = [
     # the twin's
     ("units above the twin where their subbasin's HRUs draw on its reach",
      lambda: unit_case(1.2, irrigated="HRUs irrigated from its reach"), ""),
+    ("units taking in the oxygen demand in organic N's share on a day they let no solids out",
+     lambda: unit_shares_case(), ""),
+    ("units handing on 5 % of the oxygen demand they take in on a day they let no solids out",
+     lambda: unit_shares_case(cbod_with=0.24),
+     "law 2: subbasin 1's urban units, by their own books: CBOD: year 2001 day 1: they took in solids "
+     "and let none out, and removed 76.00 % of the subbasin's CBOD but 80.00 % of its organic N (1 such days)"),
+    # the HRUs that do not drain to them yield loads of other shares, and land the twin does
+    # not have yields others
+    ("units beside HRUs that yield on their own", lambda: unit_shares_case(cbod_with=0.24, other_wet=True), ""),
+    ("units above land that yields otherwise than the twin's",
+     lambda: unit_shares_case(cbod_with=0.24, land_differs=True), ""),
+    ("units letting solids out on the day", lambda: unit_shares_case(cbod_with=0.24, still=False), ""),
+    ("the days urban units take in solids and let none out, and their land's yields",
+     lambda: units_records_case(), "[(2001, 1)]; yielding [0] []; 5 values"),
     ("units giving back more nitrate than entered", lambda: unit_case(1.2),
      "law 2: subbasin 1, with against without the urban units: total N: year 2001 day 1: 1.2 has left"),
     # organic N on runoff of little sediment, which the units take in other shares than the
