@@ -792,6 +792,11 @@ def compare_urban_units(name, where, a, b, drain, da, db, rain=0.0):
         for k, label in loads:
             if b.get(k, 0.0) <= 0 or drain.get(k, 0.0) <= 0:
                 continue
+            if drain[k] < 10.0 * drain.get("sediment rounding", 0.0):
+                # the load printed too coarsely for its share to be known: output.hru's
+                # three decimals of kg/ha, as its sediment's (seed 9682 subbasin 3: its
+                # draining HRUs print 0.00357 kg/ha of organic P over three years)
+                continue
             expect = max(keep, 0.0) * drain[k]
             over = removed(k) - expect
             # a dissolved load removed beyond the water's share; a carried one off the
