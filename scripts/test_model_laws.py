@@ -522,6 +522,13 @@ UNIT_CASES = [
      "HRUs irrigated from a reach or lake its water reaches"),
     ("urban units above land irrigated from a seeping wetland's aquifer",
      lambda: pond_aquifer_irrigation_case(3, 0.1, units=True), ""),
+    # a lake that lies in the subbasin and seeps recharges its aquifers with the water
+    # the subbasin sends it (seed 9609 subbasin 1)
+    ("a store above a lake seeping into its subbasin's aquifers", lambda: seeping_lake_case(),
+     "a lake its water reaches seeping into its aquifers"),
+    ("a store above a lake that does not seep", lambda: seeping_lake_case(res_k=0.0), ""),
+    ("a store above a lake of another subbasin", lambda: seeping_lake_case(res_sub=2), ""),
+    ("a store beside a seeping lake its water does not reach", lambda: seeping_lake_case(below=False), ""),
     ("the HRU ponds' and wetlands' sediment books read from output.wtr by its columns",
      lambda: hru_pond_sediment_case(), "2001 1 2.8 0.4 0.2 0.1"),
     # a lake below the ponds gives back the water they changed (seed 9421 subbasin 1)
@@ -756,6 +763,23 @@ def pond_aquifer_irrigation_case(code, wet_k, ri=False, lake_below=None, units=F
         if lake_below is not None:
             stores = {1: ("subbasin", 1, [], ("", "")), 2: ("reservoir", 1, [1] if lake_below else [], ("", ""))}
         why = (m.irrigated_from_below if units else m.pond_land_differs)(d, 1, irrigators, stores)
+        return [why] if why else []
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+
+
+def seeping_lake_case(res_k=0.5, res_sub=1, below=True):
+    """irrigated_from_below of subbasin 1 (store 1) above lake 1 (store 2, fed by store 1
+    where `below`), which lies in subbasin `res_sub` and seeps at `res_k` mm/h."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        write_cio(d, 2001, 1)
+        write_hru_inputs(d, {})
+        with open(os.path.join(d, "lake1.res"), "w") as f:
+            f.write("\n".join(["Lake 1", "%16d    | RES_SUB" % res_sub] + ["%16.3f    | value" % 1.0] * 10
+                              + ["%16.3f    | RES_K" % res_k, "%16d    | IRESCO" % 0]) + "\n")
+        stores = {1: ("subbasin", 1, [], ("", "")), 2: ("reservoir", 1, [1] if below else [], ("lake1.res", ""))}
+        why = m.irrigated_from_below(d, 1, {}, stores)
         return [why] if why else []
     finally:
         shutil.rmtree(d, ignore_errors=True)
@@ -1902,6 +1926,8 @@ BREAKS = [
      "or not la[1] <= drain or day not in a", "or day not in a"),
     ("law 3: every urban unit taken as watering land from its reach",
      'if with_.get("units_irrigated", {}).get(s):', "if True:"),
+    ("law 3: a store's land held apart beside any seeping lake", "if int(line_value(L, 2)) == sub and line_value(L, 13) > 0:",
+     "if line_value(L, 13) >= 0:"),
     ("law 3: the urban units' loads shared however coarsely printed",
      'if drain[k] < 10.0 * drain.get("sediment rounding", 0.0):', "if False:"),
     ("law 3: the rain on the urban units counted tenfold", 'kw += rain / drain["SURQmm"]',

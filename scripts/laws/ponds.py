@@ -178,7 +178,8 @@ def pond_cbod_days_differ(d, sub, urban_units, transferred):
 def irrigated_from_below(d, sub, irrigators, stores=None):
     """Why subbasin `sub`'s HRUs take water that its own outflow changes ("" where none
     does): HRUs irrigated from the reach it feeds (its own number, `irrigators`), or from
-    a reach or lake below its store in the command list (`stores`). A store on the
+    a reach or lake below its store in the command list (`stores`), or a lake below it
+    that lies in it and seeps into its aquifers. A store on the
     subbasin's land (its HRU ponds, its urban units) then changes the irrigation of its
     HRUs, whose runoff, erosion and loads are no longer the twin's without it."""
     if irrigators.get(sub):
@@ -196,6 +197,22 @@ def irrigated_from_below(d, sub, irrigators, stores=None):
                 if any(mine & upstream_of(stores, x, {}) for x, (k, n, _, _) in stores.items()
                        if k == kind and n == no):
                     return "HRUs irrigated from a reach or lake its water reaches"
+    # a lake that lies in the subbasin (RES_SUB, line 2 of its file) and seeps (RES_K, line
+    # 13) recharges the subbasin's aquifers in the measure of its water, which comes
+    # from the subbasin's store (seed 9609 subbasin 1: its urban units change lake 1's
+    # water, whose seepage changes its HRU's aquifer, its groundwater flow and the
+    # nitrate and sediment it carries)
+    mine = {x for x, (k, n, _, _) in stores.items() if k == "subbasin" and n == sub}
+    for x, (k, n, _, files) in stores.items():
+        if k != "reservoir" or not files[0] or not (mine & upstream_of(stores, x, {})):
+            continue
+        try:
+            with open(os.path.join(d, files[0]), encoding="latin-1") as f:
+                L = f.read().split("\n")
+        except OSError:
+            continue
+        if int(line_value(L, 2)) == sub and line_value(L, 13) > 0:
+            return "a lake its water reaches seeping into its aquifers"
     return ""
 
 
