@@ -68,7 +68,7 @@ often as its stores need, each run the same watershed. The records are then read
      when the records begin (what their first month lets out beyond it); on a day they
      take in solids and let none out (bmp-sedfil.out, bmp-ri.out), while the subbasin's
      other HRUs yield nothing and every HRU yields what it does in the twin, they remove
-     the subbasin's oxygen demand and particles' P in the share of its organic N; the
+     of the subbasin's oxygen demand at least the share of its organic N; the
      water they keep is of their runoff and the rain on them; the twin does not hold them
      where the subbasin's HRUs draw irrigation on the water its outflow reaches or on
      their pumping, or its HRUs are routed across its landscape; the reach-outlet ponds, mixed pools

@@ -469,6 +469,10 @@ UNIT_CASES = [
      lambda: unit_case(1.2, irrigated="HRUs irrigated from its reach"), ""),
     ("units taking in the oxygen demand in organic N's share on a day they let no solids out",
      lambda: unit_shares_case(), ""),
+    # the other HRUs' organic N on their groundwater's sediment, below the records'
+    # decimals, passes the units without oxygen demand
+    ("units removing more of the oxygen demand than of the organic N on such a day",
+     lambda: unit_shares_case(cbod_with=0.15), ""),
     ("units handing on 5 % of the oxygen demand they take in on a day they let no solids out",
      lambda: unit_shares_case(cbod_with=0.24),
      "law 2: subbasin 1's urban units, by their own books: CBOD: year 2001 day 1: they took in solids "
@@ -1921,7 +1925,7 @@ BREAKS = [
      "held = units_start_holdings(col, hcol, s_days, h_days) if warmed else 0.0",
      "held = units_start_holdings(col, hcol, s_days, h_days)"),
     ("law 2: the urban units' shares of the days they let no solids out unbounded",
-     "            if abs(share - ref) > tol:", "            if False:"),
+     "        if ref - share > tol:", "        if False:"),
     ("law 2: the urban units' shares on days their other HRUs yield",
      "or not la[1] <= drain or day not in a", "or day not in a"),
     ("law 3: every urban unit taken as watering land from its reach",
