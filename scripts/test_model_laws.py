@@ -185,10 +185,10 @@ def unit_shares_case(cbod_with=0.2, other_wet=False, land_differs=False, still=T
     `land_differs`: an HRU yields otherwise than in the twin."""
     day = (2001, 1)
     without = {"days": {1: [(2001, 1, record(1000.0, ORGN=10.0, ORGP=2.0, CBOD=1.0))]},
-               "units_land": {1: {day: ((0.5, 0.1, 0.2, 0.01, 0.01), frozenset({0}))}}}
+               "units_land": {1: {day: ((0.5, 0.1, 0.2, 0.01, 0.01, 0.5, 0.1), frozenset({0}))}}}
     with_ = {"days": {1: [(2001, 1, record(1000.0, ORGN=2.0, ORGP=0.4, CBOD=cbod_with))]},
              "stores": {1: SUB}, "units_still": {1: {day} if still else set()}, "drain_order": {1: {0}},
-             "units_land": {1: {day: ((0.5, 0.1, 0.2 if not land_differs else 0.3, 0.01, 0.01),
+             "units_land": {1: {day: ((0.5, 0.1, 0.2 if not land_differs else 0.3, 0.01, 0.01, 0.5, 0.1),
                                       frozenset({0, 1} if other_wet else {0}))}}}
     rep = m.Report("case")
     m.law2_units_shares(rep, "subbasin 1, with against without the urban units", with_, without, 1)
@@ -484,7 +484,7 @@ UNIT_CASES = [
      lambda: unit_shares_case(cbod_with=0.24, land_differs=True), ""),
     ("units letting solids out on the day", lambda: unit_shares_case(cbod_with=0.24, still=False), ""),
     ("the days urban units take in solids and let none out, and their land's yields",
-     lambda: units_records_case(), "[(2001, 1)]; yielding [0] []; 5 values"),
+     lambda: units_records_case(), "[(2001, 1)]; yielding [0] []; 7 values"),
     ("units giving back more nitrate than entered", lambda: unit_case(1.2),
      "law 2: subbasin 1, with against without the urban units: total N: year 2001 day 1: 1.2 has left"),
     # organic N on runoff of little sediment, which the units take in other shares than the
@@ -604,6 +604,7 @@ UNIT_CASES = [
 # (the balance finds the values under a heading of 66 ten-column fields at least)
 HRU_COLUMNS = ["PRECIPmm"] + [n for n in m.HRU_NAMES if n != "PRECIPmm"] + \
     ["IRRmm", "SW_INITmm", "LATQGENmm", "QTILEmm", "SNOmm", "SNOFALLmm", "SNOMELTmm", "SEDPkg/ha", "NRAINkg/ha", "TLOSSmm"]
+HRU_COLUMNS += [n for n in ("SURQ_GENmm", "USLEt/ha") if n not in HRU_COLUMNS]
 HRU_COLUMNS += ["FILL%d" % k for k in range(70 - len(HRU_COLUMNS))]
 
 

@@ -671,7 +671,9 @@ def units_still_days(d, sub):
 
 
 # the columns of output.hru an HRU's day yields its subbasin's sediment-borne loads with
-UNIT_LAND_COLUMNS = ("SURQ_CNTmm", "SYLDt/ha", "ORGNkg/ha", "ORGPkg/ha", "SEDPkg/ha")
+# (and the runoff and soil loss of the day behind them: an HRU that erodes carries oxygen
+# demand on sediment below the records' decimals)
+UNIT_LAND_COLUMNS = ("SURQ_CNTmm", "SYLDt/ha", "ORGNkg/ha", "ORGPkg/ha", "SEDPkg/ha", "SURQ_GENmm", "USLEt/ha")
 
 
 def units_land_days(d, subs):
