@@ -177,19 +177,20 @@ def units_rain_case():
         shutil.rmtree(d, ignore_errors=True)
 
 
-def unit_shares_case(cbod_with=0.2, other_wet=False, land_differs=False, still=True):
+def unit_shares_case(cbod_with=0.2, other_wet=False, land_differs=False, still=True, surface=1.0):
     """A subbasin with and without its urban units on one day on which they take in solids
     and let none out (`still`): they take 0.8 of its 10 kg of organic N, its 2 kg of
     organic and mineral P of the particles and, with `cbod_with` kg of its 1 kg of oxygen
     demand left, the rest of the CBOD; `other_wet`: an HRU not draining to them yields;
-    `land_differs`: an HRU yields otherwise than in the twin."""
+    `land_differs`: an HRU yields otherwise than in the twin; `surface`: the least share
+    of the draining HRU's water yield its surface runoff is."""
     day = (2001, 1)
     without = {"days": {1: [(2001, 1, record(1000.0, ORGN=10.0, ORGP=2.0, CBOD=1.0))]},
-               "units_land": {1: {day: ((0.5, 0.1, 0.2, 0.01, 0.01, 0.5, 0.1), frozenset({0}))}}}
+               "units_land": {1: {day: ((0.5, 0.1, 0.2, 0.01, 0.01, 0.5, 0.1), frozenset({0}), {"0": 1.0})}}}
     with_ = {"days": {1: [(2001, 1, record(1000.0, ORGN=2.0, ORGP=0.4, CBOD=cbod_with))]},
              "stores": {1: SUB}, "units_still": {1: {day} if still else set()}, "drain_order": {1: {0}},
              "units_land": {1: {day: ((0.5, 0.1, 0.2 if not land_differs else 0.3, 0.01, 0.01, 0.5, 0.1),
-                                      frozenset({0, 1} if other_wet else {0}))}}}
+                                      frozenset({0, 1} if other_wet else {0}), {"0": surface})}}}
     rep = m.Report("case")
     m.law2_units_shares(rep, "subbasin 1, with against without the urban units", with_, without, 1)
     return rep.lines()
@@ -213,11 +214,11 @@ def units_records_case():
         for name, L in (("bmp-sedfil.out", sf), ("bmp-ri.out", ri)):
             with open(os.path.join(d, name), "w") as f:
                 f.write("\n".join(L) + "\n")
-        write_hru_records(d, [(1, {"SYLDt/ha": 0.1}), (2, {})])
+        write_hru_records(d, [(1, {"SYLDt/ha": 0.1, "SURQ_CNTmm": 1.0, "WYLDmm": 2.0}), (2, {})])
         still = sorted(m.units_still_days(d, 1))
         land = m.units_land_days(d, {1})[1]
         return [f"{still}; yielding {sorted(land[(2001, 1)][1])} {sorted(land[(2001, 2)][1])}; "
-                f"{len(land[(2001, 1)][0])} values"]
+                f"{len(land[(2001, 1)][0])} values; surface {sorted(land[(2001, 1)][2])}"]
     finally:
         shutil.rmtree(d, ignore_errors=True)
 
@@ -479,12 +480,15 @@ UNIT_CASES = [
      "and let none out, and removed 76.00 % of the subbasin's CBOD but 80.00 % of its organic N (1 such days)"),
     # the HRUs that do not drain to them yield loads of other shares, and land the twin does
     # not have yields others
+    # the draining HRU's oxygen demand in its lateral and groundwater flow passes them
+    ("units taking the oxygen demand of their HRU's surface runoff alone",
+     lambda: unit_shares_case(cbod_with=0.24, surface=0.95), ""),
     ("units beside HRUs that yield on their own", lambda: unit_shares_case(cbod_with=0.24, other_wet=True), ""),
     ("units above land that yields otherwise than the twin's",
      lambda: unit_shares_case(cbod_with=0.24, land_differs=True), ""),
     ("units letting solids out on the day", lambda: unit_shares_case(cbod_with=0.24, still=False), ""),
     ("the days urban units take in solids and let none out, and their land's yields",
-     lambda: units_records_case(), "[(2001, 1)]; yielding [0] []; 7 values"),
+     lambda: units_records_case(), "[(2001, 1)]; yielding [0] []; 7 values; surface ['0']"),
     ("units giving back more nitrate than entered", lambda: unit_case(1.2),
      "law 2: subbasin 1, with against without the urban units: total N: year 2001 day 1: 1.2 has left"),
     # organic N on runoff of little sediment, which the units take in other shares than the

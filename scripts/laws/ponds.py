@@ -679,13 +679,14 @@ UNIT_LAND_COLUMNS = ("SURQ_CNTmm", "SYLDt/ha", "ORGNkg/ha", "ORGPkg/ha", "SEDPkg
 def units_land_days(d, subs):
     """{subbasin: {(year, day): (what its HRUs yield, in HRU order, as printed in
     output.hru: UNIT_LAND_COLUMNS; the order numbers of those whose printed yield is not
-    all 0)}} for each of `subs`: the land the urban units take from, to compare with the
-    twin's."""
+    all 0; {order number: the least share of its water yield its surface runoff is} of
+    those that print sediment or organic N)}} for each of `subs`: the land the urban
+    units take from, to compare with the twin's."""
     out = {sub: {} for sub in subs}
     if not subs:
         return out
     cols = columns(os.path.join(d, "hru.dat"), 1)
-    if any(c not in cols for c in UNIT_LAND_COLUMNS):
+    if any(c not in cols for c in UNIT_LAND_COLUMNS + ("WYLDmm",)):
         return out
     days = printed_days(d)
     seen, order = {}, {sub: {} for sub in subs}
@@ -698,6 +699,7 @@ def units_land_days(d, subs):
                 try:
                     sub, h, day = int(t[3]), int(t[1]), int(t[5])
                     v = tuple(float(l[cols[c][0]:cols[c][0] + cols[c][1]]) for c in UNIT_LAND_COLUMNS)
+                    wyld = float(l[cols["WYLDmm"][0]:cols["WYLDmm"][0] + cols["WYLDmm"][1]])
                 except ValueError:
                     continue
                 if day > 366:
@@ -707,8 +709,13 @@ def units_land_days(d, subs):
                 if n >= len(days):
                     continue
                 o = order[sub].setdefault(h, len(order[sub]))
-                values, wet = out[sub].get(days[n], ((), frozenset()))
-                out[sub][days[n]] = (values + v, wet | ({o} if any(v) else set()))
+                values, wet, surface = out[sub].get(days[n], ((), frozenset(), {}))
+                if v[1] or v[2]:
+                    # the least share of its water yield its surface runoff may be, by the
+                    # records' three decimals: the share of its oxygen demand the runoff
+                    # carries to the units
+                    surface = dict(surface, **{str(o): max(0.0, v[0] - 0.0005) / (wyld + 0.0005)})
+                out[sub][days[n]] = (values + v, wet | ({o} if any(v) else set()), surface)
     except OSError:
         pass
     return out
@@ -773,7 +780,10 @@ def law2_units_shares(rep, where, with_, without, s):
         p, q = a[day], b[day]
         if q[ORGN] < 1e-6 or q[CBOD] < 1e-6:
             continue
-        share, ref = (q[CBOD] - p[CBOD]) / q[CBOD], (q[ORGN] - p[ORGN]) / q[ORGN]
+        # the units take an HRU's oxygen demand with its surface runoff, the share of its
+        # water yield that runoff is (its lateral and groundwater flow's passes them)
+        least = min([f for k, f in la[2].items() if int(k) in drain] or [1.0])
+        share, ref = (q[CBOD] - p[CBOD]) / q[CBOD], least * (q[ORGN] - p[ORGN]) / q[ORGN]
         # five significant digits of each of the four records
         tol = 0.002 + 1e-4 * (abs(p[CBOD]) + q[CBOD]) / q[CBOD] + 1e-4 * (abs(p[ORGN]) + q[ORGN]) / q[ORGN]
         if ref - share > tol:
