@@ -190,7 +190,8 @@ def unit_shares_case(cbod_with=0.2, other_wet=False, land_differs=False, still=T
     with_ = {"days": {1: [(2001, 1, record(1000.0, ORGN=2.0, ORGP=0.4, CBOD=cbod_with))]},
              "stores": {1: SUB}, "units_still": {1: {day} if still else set()}, "drain_order": {1: {0}},
              "units_land": {1: {day: ((0.5, 0.1, 0.2 if not land_differs else 0.3, 0.01, 0.01, 0.5, 0.1),
-                                      frozenset({0, 1} if other_wet else {0}), {"0": surface})}}}
+                                      frozenset({0, 1} if other_wet else {0}),
+                                      {"0": surface} if surface is not None else {})}}}
     rep = m.Report("case")
     m.law2_units_shares(rep, "subbasin 1, with against without the urban units", with_, without, 1)
     return rep.lines()
@@ -487,6 +488,8 @@ UNIT_CASES = [
     ("units above land that yields otherwise than the twin's",
      lambda: unit_shares_case(cbod_with=0.24, land_differs=True), ""),
     ("units letting solids out on the day", lambda: unit_shares_case(cbod_with=0.24, still=False), ""),
+    ("units whose HRUs print no sediment or organic N on the day",
+     lambda: unit_shares_case(cbod_with=0.24, surface=None), ""),
     ("the days urban units take in solids and let none out, and their land's yields",
      lambda: units_records_case(), "[(2001, 1)]; yielding [0] []; 7 values; surface ['0']"),
     ("units giving back more nitrate than entered", lambda: unit_case(1.2),

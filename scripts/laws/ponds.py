@@ -782,7 +782,10 @@ def law2_units_shares(rep, where, with_, without, s):
             continue
         # the units take an HRU's oxygen demand with its surface runoff, the share of its
         # water yield that runoff is (its lateral and groundwater flow's passes them)
-        least = min([f for k, f in la[2].items() if int(k) in drain] or [1.0])
+        surface = [f for k, f in la[2].items() if int(k) in drain]
+        if not surface:
+            continue  # their HRUs print no sediment or organic N: loads below the decimals
+        least = min(surface)
         share, ref = (q[CBOD] - p[CBOD]) / q[CBOD], least * (q[ORGN] - p[ORGN]) / q[ORGN]
         # five significant digits of each of the four records
         tol = 0.002 + 1e-4 * (abs(p[CBOD]) + q[CBOD]) / q[CBOD] + 1e-4 * (abs(p[ORGN]) + q[ORGN]) / q[ORGN]
