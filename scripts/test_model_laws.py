@@ -488,7 +488,7 @@ UNIT_CASES = [
     ("units above land that yields otherwise than the twin's",
      lambda: unit_shares_case(cbod_with=0.24, land_differs=True), ""),
     ("units letting solids out on the day", lambda: unit_shares_case(cbod_with=0.24, still=False), ""),
-    ("units whose HRUs print no runoff on the day",
+    ("units whose HRUs print no sediment or organic N on the day",
      lambda: unit_shares_case(cbod_with=0.24, surface=None), ""),
     ("the days urban units take in solids and let none out, and their land's yields",
      lambda: units_records_case(), "[(2001, 1)]; yielding [0] []; 7 values; surface ['0']"),

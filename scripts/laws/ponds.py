@@ -680,7 +680,7 @@ def units_land_days(d, subs):
     """{subbasin: {(year, day): (what its HRUs yield, in HRU order, as printed in
     output.hru: UNIT_LAND_COLUMNS; the order numbers of those whose printed yield is not
     all 0; {order number: the least share of its water yield its surface runoff is} of
-    those that print surface runoff)}} for each of `subs`: the land the urban
+    those that print sediment or organic N)}} for each of `subs`: the land the urban
     units take from, to compare with the twin's."""
     out = {sub: {} for sub in subs}
     if not subs:
@@ -710,7 +710,7 @@ def units_land_days(d, subs):
                     continue
                 o = order[sub].setdefault(h, len(order[sub]))
                 values, wet, surface = out[sub].get(days[n], ((), frozenset(), {}))
-                if v[0] > 0:
+                if v[1] or v[2]:
                     # the least share of its water yield its surface runoff may be, by the
                     # records' three decimals: the share of its oxygen demand the runoff
                     # carries to the units
@@ -784,7 +784,7 @@ def law2_units_shares(rep, where, with_, without, s):
         # water yield that runoff is (its lateral and groundwater flow's passes them)
         surface = [f for k, f in la[2].items() if int(k) in drain]
         if not surface:
-            continue  # their HRUs print no runoff that day
+            continue  # their HRUs print no sediment or organic N: loads below the decimals
         least = min(surface)
         share, ref = (q[CBOD] - p[CBOD]) / q[CBOD], least * (q[ORGN] - p[ORGN]) / q[ORGN]
         # five significant digits of each of the four records
