@@ -75,7 +75,14 @@ often as its stores need, each run the same watershed. The records are then read
      with and without them; the urban units' shares are of what the HRUs draining to
      them yield, a load on sediment bound on the side of removal alone, and at the step
      option their own books hold them: by no day has more of a load or the sediment left
-     the subbasin, output.sub, than its HRUs yielded; the reach-outlet ponds, mixed pools
+     the subbasin, output.sub, than its HRUs yielded and, after warm-up years, they held
+     when the records begin (what their first month lets out beyond it); on a day they
+     take in solids and let none out (bmp-sedfil.out, bmp-ri.out), while the subbasin's
+     other HRUs yield nothing and every HRU yields what it does in the twin, they remove
+     of the subbasin's oxygen demand at least the share of its organic N; the
+     water they keep is of their runoff and the rain on them; the twin does not hold them
+     where the subbasin's HRUs draw irrigation on the water its outflow reaches or on
+     their pumping, or its HRUs are routed across its landscape; the reach-outlet ponds, mixed pools
      with seepage and evaporation whose loads on sediment join the sediment they hold and
      settle with it step by step, let out their loads on sediment, by the day, at no
      richer a ratio to it than the richest step of a kilogram of sediment or more that

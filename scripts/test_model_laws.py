@@ -197,13 +197,16 @@ CASES = [
 ]
 
 
-def unit_case(nitrate_with=0.9, water_with=900.0, orgn_with=1.8, rounding=0.001, irrigate=False, routed=False):
+def unit_case(nitrate_with=0.9, water_with=900.0, orgn_with=1.8, rounding=0.001, irrigate=False, routed=False,
+              irrigated="", rain=0.0):
     """A subbasin with and without its urban units over one day. Its HRUs that drain to
     them yield 4 of its 10 mm of runoff, half its nitrate and 0.8 of its 1 t/ha of
     sediment with a fifth of its organic N; the units keep a quarter of their runoff (1 mm
     of the subbasin's) and half their sediment. `rounding`: what the draining HRUs'
     printed sediment may miss; `irrigate`: the units pump onto the subbasin's HRUs;
-    `routed`: the subbasin's HRUs are routed across its landscape."""
+    `routed`: the subbasin's HRUs are routed across its landscape; `irrigated`: why its
+    HRUs' irrigation draws on water its outflow reaches; `rain`: the rain on the units (mm
+    over the subbasin)."""
     day = lambda w, n: [(2001, 1, record(w, NO3=n))]
     without = {"subs": {1: {"SURQmm": 10.0, "NSURQkg/ha": 1.0, "SOLPkg/ha": 0.1, "SYLDt/ha": 1.0,
                             "ORGNkg/ha": 2.0, "ORGPkg/ha": 0.2, "SEDPkg/ha": 0.1}},
@@ -213,8 +216,75 @@ def unit_case(nitrate_with=0.9, water_with=900.0, orgn_with=1.8, rounding=0.001,
              "days": {1: day(water_with, nitrate_with)},
              "drain": {1: {"SURQmm": 4.0, "NSURQkg/ha": 0.5, "SOLPkg/ha": 0.05, "SYLDt/ha": 0.8, "ORGNkg/ha": 0.4,
                            "ORGPkg/ha": 0.02, "SEDPkg/ha": 0.02, "sediment rounding": rounding}},
-             "units_irrigate": {1: irrigate}, "units_routed": {1: routed}}
+             "units_irrigate": {1: irrigate}, "units_routed": {1: routed}, "units_irrigated": {1: irrigated},
+             "units_rain": {1: rain}}
     return m.compare_units("case", with_, without, "subbasin", 1)
+
+
+def units_rain_case():
+    """units_rain of subbasin 1 (100 ha, 1 mm of rain a day for a year): two stages of a
+    sedimentation-filtration unit of 5,000 m2 each and a retention-irrigation pond of
+    5,000 m2; subbasin 2's unit is not its."""
+    d = land_dir([{}] * 365, [{"PRECIPmm": 1.0}] * 365)
+    try:
+        for name, L in (("bmp-sedfil.out", ["Sed-Fil", "Subbasin #:    1", "SED-FIL #:    1",
+                                            "   Surface area =    5000.0 m^2", "   Surface area =    5000.0 m^2",
+                                            "Subbasin #:    2", "   Surface area =  100000.0 m^2",
+                                            "SED-FIL Basins output", "   Surface area =  100000.0 m^2"]),
+                        ("bmp-ri.out", ["RI", "Subbasin #:    1", "     RI #:    1",
+                                        "   Surface area =    5000.0 m^2", "Retention-Irrigation output"])):
+            with open(os.path.join(d, name), "w") as f:
+                f.write("\n".join(L) + "\n")
+        return ["%.3f mm" % m.units_rain(d, 1, 100.0)]
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+
+
+def unit_shares_case(cbod_with=0.2, other_wet=False, land_differs=False, still=True, surface=1.0):
+    """A subbasin with and without its urban units on one day on which they take in solids
+    and let none out (`still`): they take 0.8 of its 10 kg of organic N, its 2 kg of
+    organic and mineral P of the particles and, with `cbod_with` kg of its 1 kg of oxygen
+    demand left, the rest of the CBOD; `other_wet`: an HRU not draining to them yields;
+    `land_differs`: an HRU yields otherwise than in the twin; `surface`: the least share
+    of the draining HRU's water yield its surface runoff is."""
+    day = (2001, 1)
+    without = {"days": {1: [(2001, 1, record(1000.0, ORGN=10.0, ORGP=2.0, CBOD=1.0))]},
+               "units_land": {1: {day: ((0.5, 0.1, 0.2, 0.01, 0.01, 0.5, 0.1), frozenset({0}), {"0": 1.0})}}}
+    with_ = {"days": {1: [(2001, 1, record(1000.0, ORGN=2.0, ORGP=0.4, CBOD=cbod_with))]},
+             "stores": {1: SUB}, "units_still": {1: {day} if still else set()}, "drain_order": {1: {0}},
+             "units_land": {1: {day: ((0.5, 0.1, 0.2 if not land_differs else 0.3, 0.01, 0.01, 0.5, 0.1),
+                                      frozenset({0, 1} if other_wet else {0}),
+                                      {"0": surface} if surface is not None else {})}}}
+    rep = m.Report("case")
+    m.law2_units_shares(rep, "subbasin 1, with against without the urban units", with_, without, 1)
+    return rep.lines()
+
+
+def units_records_case():
+    """units_still_days of subbasin 1 from a day of bmp-sedfil.out and bmp-ri.out, and
+    units_land_days from output.hru: day 1 its two units take in solids, the pond of the
+    first handing its orifice outflow to its filter, and let none out; day 2 the first
+    lets solids out through its filter; day 3 the second, not yet working, passes its
+    share; day 4 the retention-irrigation pond's bypass lets solids out."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        f12 = lambda *v: "".join("%12.3f" % x for x in v)
+        sf = ["heading"] + ["%6d%6d%6d%6d%6d" % (2001, day, 1, 1, u) + f12(*v) for day, u, v in (
+            (1, 1, (10, 2, 0, 5.0, 0.5, 0, 2, 0, 0, 0.5, 0, 0)), (1, 2, (0, 0, 0, 0, 0, 0, 4, 0, 0, 1.0, 0, 0)),
+            (2, 1, (10, 2, 0, 5.0, 0.5, 0, 2, 1, 0, 0.5, 0.1, 0)), (3, 2, (0, 0, 0, 0, 0, 0, 4, 0, 4, 1.0, 0, 1.0)),
+            (4, 1, (10, 2, 0, 5.0, 0.5, 0, 2, 0, 0, 0.5, 0, 0)))]
+        ri = ["heading"] + ["%6d%6d%6d%6d%6d" % (2001, day, 1, 1, 1) + f12(*v) for day, v in (
+            (1, (5, 0, 0, 1.0, 0, 0)), (4, (5, 1, 0, 1.0, 0.2, 0)))]
+        for name, L in (("bmp-sedfil.out", sf), ("bmp-ri.out", ri)):
+            with open(os.path.join(d, name), "w") as f:
+                f.write("\n".join(L) + "\n")
+        write_hru_records(d, [(1, {"SYLDt/ha": 0.1, "SURQ_CNTmm": 1.0, "WYLDmm": 2.0}), (2, {})])
+        still = sorted(m.units_still_days(d, 1))
+        land = m.units_land_days(d, {1})[1]
+        return [f"{still}; yielding {sorted(land[(2001, 1)][1])} {sorted(land[(2001, 2)][1])}; "
+                f"{len(land[(2001, 1)][0])} values; surface {sorted(land[(2001, 1)][2])}"]
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
 
 
 def pond_case(nitrate_with, lateral_no3_with=0.08, land_differs="", sediment_with=1.0, gw=(0.0, 0.0, 0.0, 0.0),
@@ -578,11 +648,46 @@ UNIT_CASES = [
      "law 3: subbasin 1, with against without the urban units: nitrate of the runoff: over the run 0.6 "
      "against 1: 0.4 removed of the 0.5 the HRUs draining to them yield (80.0 %), while they keep 25.0 % of those "
      "HRUs' runoff (SURQmm)"),
+    # the rain on the units dilutes the water they give back: they keep the rain's water
+    # besides the runoff's share the subbasin's records show them keeping
+    ("units removing nitrate with the water their rain makes up for", lambda: unit_case(0.6, rain=2.2), ""),
+    ("units removing nitrate beyond the water their rain makes up for", lambda: unit_case(0.6, rain=1.0),
+     "law 3: subbasin 1, with against without the urban units: nitrate of the runoff: over the run 0.6 "
+     "against 1: 0.4 removed of the 0.5 the HRUs draining to them yield (80.0 %), while they keep 50.0 % of those "
+     "HRUs' runoff (SURQmm)"),
+    ("the rain on a subbasin's urban units", lambda: units_rain_case(), "5.475 mm"),
     # retention-irrigation basins pump onto the subbasin's HRUs: its land is not the twin's
     ("units irrigating their subbasin's HRUs, against the twin", lambda: unit_case(0.6, irrigate=True), ""),
     # the units' outflow reaches the outlet past the landscape, which in the twin keeps part
     # of the same water and its loads
     ("units of a subbasin routed across its landscape, above the twin", lambda: unit_case(1.2, routed=True), ""),
+    # the subbasin's HRUs irrigated from the reach the units' outflow feeds: its land is not
+    # the twin's
+    ("units above the twin where their subbasin's HRUs draw on its reach",
+     lambda: unit_case(1.2, irrigated="HRUs irrigated from its reach"), ""),
+    ("units taking in the oxygen demand in organic N's share on a day they let no solids out",
+     lambda: unit_shares_case(), ""),
+    # the other HRUs' organic N on their groundwater's sediment, below the records'
+    # decimals, passes the units without oxygen demand
+    ("units removing more of the oxygen demand than of the organic N on such a day",
+     lambda: unit_shares_case(cbod_with=0.15), ""),
+    ("units handing on 5 % of the oxygen demand they take in on a day they let no solids out",
+     lambda: unit_shares_case(cbod_with=0.24),
+     "law 2: subbasin 1's urban units, by their own books: CBOD: year 2001 day 1: they took in solids "
+     "and let none out, and removed 76.00 % of the subbasin's CBOD but 80.00 % of its organic N (1 such days)"),
+    # the HRUs that do not drain to them yield loads of other shares, and land the twin does
+    # not have yields others
+    # the draining HRU's oxygen demand in its lateral and groundwater flow passes them
+    ("units taking the oxygen demand of their HRU's surface runoff alone",
+     lambda: unit_shares_case(cbod_with=0.24, surface=0.95), ""),
+    ("units beside HRUs that yield on their own", lambda: unit_shares_case(cbod_with=0.24, other_wet=True), ""),
+    ("units above land that yields otherwise than the twin's",
+     lambda: unit_shares_case(cbod_with=0.24, land_differs=True), ""),
+    ("units letting solids out on the day", lambda: unit_shares_case(cbod_with=0.24, still=False), ""),
+    ("units whose HRUs print no sediment or organic N on the day",
+     lambda: unit_shares_case(cbod_with=0.24, surface=None), ""),
+    ("the days urban units take in solids and let none out, and their land's yields",
+     lambda: units_records_case(), "[(2001, 1)]; yielding [0] []; 7 values; surface ['0']"),
     ("units giving back more nitrate than entered", lambda: unit_case(1.2),
      "law 2: subbasin 1, with against without the urban units: total N: year 2001 day 1: 1.2 has left"),
     # organic N on runoff of little sediment, which the units take in other shares than the
@@ -591,6 +696,7 @@ UNIT_CASES = [
     ("units trapping organic N no sediment carried", lambda: unit_case(orgn_with=1.5),
      "organic N: over the run 1.5 against 2: 0.5 removed of the 0.4 the HRUs draining to them yield (125.0 %)"),
     ("units whose HRUs' sediment is printed too coarsely to share", lambda: unit_case(orgn_with=1.5, rounding=0.1), ""),
+    ("units whose HRUs' nitrate is printed too coarsely to share", lambda: unit_case(0.6, rounding=0.1), ""),
     ("HRU ponds giving back less nitrate than without them", lambda: pond_case(0.8), ""),
     ("HRU ponds taking the groundwater's nitrate", lambda: pond_case(0.8, gw=(5.0, 0.005, 5.0, 0.01)),
      "law 3: subbasin 1, with against without the HRUs' ponds and wetlands: nitrate of the groundwater flow: over the "
@@ -614,6 +720,22 @@ UNIT_CASES = [
      lambda: pond_aquifer_irrigation_case(3, 0.0), ""),
     ("a seeping wetland above land irrigated from its reach",
      lambda: pond_aquifer_irrigation_case(1, 0.1), "HRUs irrigated from its reach"),
+    # the urban units change the water of the reach or lake their subbasin's outflow
+    # reaches, not its aquifers
+    ("urban units above land irrigated from its reach",
+     lambda: pond_aquifer_irrigation_case(1, 0.1, units=True), "HRUs irrigated from its reach"),
+    ("urban units above land irrigated from the lake below",
+     lambda: pond_aquifer_irrigation_case(2, 0.0, lake_below=True, units=True),
+     "HRUs irrigated from a reach or lake its water reaches"),
+    ("urban units above land irrigated from a seeping wetland's aquifer",
+     lambda: pond_aquifer_irrigation_case(3, 0.1, units=True), ""),
+    # a lake that lies in the subbasin and seeps recharges its aquifers with the water
+    # the subbasin sends it (seed 9609 subbasin 1)
+    ("a store above a lake seeping into its subbasin's aquifers", lambda: seeping_lake_case(),
+     "a lake its water reaches seeping into its aquifers"),
+    ("a store above a lake that does not seep", lambda: seeping_lake_case(res_k=0.0), ""),
+    ("a store above a lake of another subbasin", lambda: seeping_lake_case(res_sub=2), ""),
+    ("a store beside a seeping lake its water does not reach", lambda: seeping_lake_case(below=False), ""),
     ("the HRU ponds' and wetlands' sediment books read from output.wtr by its columns",
      lambda: hru_pond_sediment_case(), "2001 1 2.8 0.4 0.2 0.1"),
     # a lake below the ponds gives back the water they changed (seed 9421 subbasin 1)
@@ -685,6 +807,7 @@ UNIT_CASES = [
 # (the balance finds the values under a heading of 66 ten-column fields at least)
 HRU_COLUMNS = ["PRECIPmm"] + [n for n in m.HRU_NAMES if n != "PRECIPmm"] + \
     ["IRRmm", "SW_INITmm", "LATQGENmm", "QTILEmm", "SNOmm", "SNOFALLmm", "SNOMELTmm", "SEDPkg/ha", "NRAINkg/ha", "TLOSSmm"]
+HRU_COLUMNS += [n for n in ("SURQ_GENmm", "USLEt/ha") if n not in HRU_COLUMNS]
 HRU_COLUMNS += ["FILL%d" % k for k in range(70 - len(HRU_COLUMNS))]
 
 
@@ -837,9 +960,10 @@ def write_wetland_land(d, code, wet_k, lat_sed=0.0, ri=False):
             f.write("retention-irrigation basins of subbasin 1\n")
 
 
-def pond_aquifer_irrigation_case(code, wet_k, ri=False, lake_below=None):
-    """pond_land_differs of subbasin 1 of write_wetland_land; `lake_below`: whether lake 1
-    (its store 2) takes subbasin 1's store 1 in, or stands apart."""
+def pond_aquifer_irrigation_case(code, wet_k, ri=False, lake_below=None, units=False):
+    """pond_land_differs of subbasin 1 of write_wetland_land (`units`: irrigated_from_below,
+    what sets its land apart from the twin without its urban units); `lake_below`: whether
+    lake 1 (its store 2) takes subbasin 1's store 1 in, or stands apart."""
     d = tempfile.mkdtemp(prefix="model-laws-selftest.")
     try:
         write_wetland_land(d, code, wet_k, ri=ri)
@@ -847,7 +971,24 @@ def pond_aquifer_irrigation_case(code, wet_k, ri=False, lake_below=None):
         stores = {}
         if lake_below is not None:
             stores = {1: ("subbasin", 1, [], ("", "")), 2: ("reservoir", 1, [1] if lake_below else [], ("", ""))}
-        why = m.pond_land_differs(d, 1, irrigators, stores)
+        why = (m.irrigated_from_below if units else m.pond_land_differs)(d, 1, irrigators, stores)
+        return [why] if why else []
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+
+
+def seeping_lake_case(res_k=0.5, res_sub=1, below=True):
+    """irrigated_from_below of subbasin 1 (store 1) above lake 1 (store 2, fed by store 1
+    where `below`), which lies in subbasin `res_sub` and seeps at `res_k` mm/h."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        write_cio(d, 2001, 1)
+        write_hru_inputs(d, {})
+        with open(os.path.join(d, "lake1.res"), "w") as f:
+            f.write("\n".join(["Lake 1", "%16d    | RES_SUB" % res_sub] + ["%16.3f    | value" % 1.0] * 10
+                              + ["%16.3f    | RES_K" % res_k, "%16d    | IRESCO" % 0]) + "\n")
+        stores = {1: ("subbasin", 1, [], ("", "")), 2: ("reservoir", 1, [1] if below else [], ("lake1.res", ""))}
+        why = m.irrigated_from_below(d, 1, {}, stores)
         return [why] if why else []
     finally:
         shutil.rmtree(d, ignore_errors=True)
@@ -1137,14 +1278,23 @@ def land_dir(hru_days, sub_days):
     return d
 
 
-def land_case(hru_no3=0.01, sub_no3=0.01, store_no3=1.0, add_extra=0.0, unit_file=None, lag=False):
+def land_case(hru_no3=0.01, sub_no3=0.01, store_no3=1.0, add_extra=0.0, unit_file=None, lag=False,
+              warmed=False, released=0.0):
     """A year of subbasin 1 (nitrate of the runoff, kg/ha a day; the store's, kg), its store
     1 and an add store 3 of stores 1 and 2; with `unit_file`, subbasin 1's pond file names
     that sedimentation-filtration unit file (record 57) and the channels route in steps;
-    `lag`: output.sub's nitrate none the first half of the year, twice `sub_no3` after."""
+    `lag`: output.sub's nitrate none the first half of the year, twice `sub_no3` after;
+    `warmed`: the records begin after a warm-up year; `released`: output.sub's nitrate on
+    its fifth day beyond the day's (what the units held when the records began)."""
     sub_days = [{"NSURQkg/ha": 0.0 if k < 182 else 2.0 * sub_no3} for k in range(365)] if lag else \
-        [{"NSURQkg/ha": sub_no3}] * 365
+        [{"NSURQkg/ha": sub_no3 + (released if k == 4 else 0.0)} for k in range(365)]
     d = land_dir([{"NSURQkg/ha": hru_no3}] * 365, sub_days)
+    if warmed:
+        with open(os.path.join(d, "file.cio")) as f:
+            cio = f.read().split("\n")
+        cio[59] = "%16d    | warm-up years" % 1
+        with open(os.path.join(d, "file.cio"), "w") as f:
+            f.write("\n".join(cio))
     allow = {}
     if unit_file is not None:
         write_hru_inputs(d, {})
@@ -2151,6 +2301,16 @@ STORE_CASES = [
      lambda: land_case(sub_no3=0.02, store_no3=2.0, unit_file="units1.sf"),
      "law 2: subbasin 1's urban units, by their own books: NSURQkg/ha: day 1 of the run: 0.02 has left by the day in "
      "output.sub, 0.01 its HRUs have yielded"),
+    ("a subbasin's urban units releasing after a warm-up year what they held when the records began",
+     lambda: land_case(unit_file="units1.sf", warmed=True, released=0.05), ""),
+    ("a subbasin's urban units releasing, without warm-up years, what their HRUs never yielded",
+     lambda: land_case(unit_file="units1.sf", released=0.05),
+     "law 2: subbasin 1's urban units, by their own books: NSURQkg/ha: day 5 of the run: 0.1 has left by the day in "
+     "output.sub, 0.05 its HRUs have yielded"),
+    ("a subbasin's urban units handing on twice the nitrate their HRUs yield after a warm-up year",
+     lambda: land_case(sub_no3=0.02, store_no3=2.0, unit_file="units1.sf", warmed=True),
+     "law 2: subbasin 1's urban units, by their own books: NSURQkg/ha: day 33 of the run: 0.66 has left by the day in "
+     "output.sub, 0.33 its HRUs have yielded"),
     ("a subbasin whose pond file names a unit file that is not there, against its HRUs",
      lambda: land_case(sub_no3=0.02, store_no3=2.0, unit_file="nofile.sf"),
      "law 2: subbasin 1: NSURQkg/ha: day 1 of the run: 0.02 in output.sub, 0.01 its HRUs'"),
@@ -2387,8 +2547,23 @@ BREAKS = [
     ("law 3: a reach's bacteria exempted", "made = {SED, SOLPST, SORPST}", "made = {SED, SOLPST, SORPST, BACTP, BACTLP}"),
     ("law 3: the units' dissolved bound dropped", "            if over > 0.05 * b[k]:", "            if False:"),
     ("law 3: every urban unit taken as irrigating its land", 'if with_.get("units_irrigate", {}).get(s):', "if True:"),
-    ("law 2: the urban units' own books unbounded", "if ca > cb + 0.006 * max(abs(ca), abs(cb)) + 0.0006 * wet:",
-     "if False:"),
+    ("law 2: the urban units' own books unbounded",
+     "if ca > cb + held + 0.006 * max(abs(ca), abs(cb)) + 0.0006 * wet:", "if False:"),
+    ("law 2: the urban units' books holding at the start without warm-up years",
+     "held = units_start_holdings(col, hcol, s_days, h_days) if warmed else 0.0",
+     "held = units_start_holdings(col, hcol, s_days, h_days)"),
+    ("law 2: the urban units' shares of the days they let no solids out unbounded",
+     "        if ref - share > tol:", "        if False:"),
+    ("law 2: the urban units' shares on days their other HRUs yield",
+     "or not la[1] <= drain or day not in a", "or day not in a"),
+    ("law 3: every urban unit taken as watering land from its reach",
+     'if with_.get("units_irrigated", {}).get(s):', "if True:"),
+    ("law 3: a store's land held apart beside any seeping lake", "if int(line_value(L, 2)) == sub and line_value(L, 13) > 0:",
+     "if line_value(L, 13) >= 0:"),
+    ("law 3: the urban units' loads shared however coarsely printed",
+     'if drain[k] < 10.0 * drain.get("sediment rounding", 0.0):', "if False:"),
+    ("law 3: the rain on the urban units counted tenfold", 'kw += rain / drain["SURQmm"]',
+     'kw += 10.0 * rain / drain["SURQmm"]'),
     ("law 2: the urban units' books by the day, not summed", "        ca, cb = ca + x, cb + z\n        wet +=",
      "        ca, cb = x, z\n        wet ="),
     ("law 3: the units' shares of the subbasin's loads again", "expect = max(keep, 0.0) * drain[k]",

@@ -74,22 +74,44 @@ def land_days(d):
     return subs, hrus, area
 
 
-def law2_units_books(rep, sub, col, hcol, s_days, h_days):
+# the days over which urban units let out what they held when the records begin (after
+# warm-up years): a month, many times their drawdown
+UNITS_START_DAYS = 30
+
+
+def units_start_holdings(col, hcol, s_days, h_days):
+    """What a subbasin's urban units held of column `col` when the records begin after
+    warm-up years, as far as they let it out over their first UNITS_START_DAYS days: the
+    most by which what had left the subbasin by then (output.sub) exceeded what its HRUs
+    had yielded (output.hru)."""
+    ca = cb = held = 0.0
+    for a, b in list(zip(s_days, h_days))[:UNITS_START_DAYS]:
+        ca, cb = ca + a[col], cb + b[hcol]
+        held = max(held, ca - cb)
+    return held
+
+
+def law2_units_books(rep, sub, col, hcol, s_days, h_days, warmed=False):
     """Law 2 on a subbasin's urban units at the step option by their books in the same run:
     output.sub shows what they hand on in place of what the HRUs draining to them yield,
     output.hru what all its HRUs yield before them; the units hold back, release later and
     remove, so by no day has more of a load or the sediment left the subbasin than its
-    HRUs have yielded (within the records' rounding; the water, which the rain on the
-    units joins, is left out)."""
+    HRUs have yielded and the units held when the records begin (within the records'
+    rounding; the water, which the rain on the units joins, is left out). After warm-up
+    years (`warmed`) the units begin the records holding what they took in then, which
+    no record prints and which their first waters carry out (seed 9635 subbasin 2: on its
+    fifth printed day 0.2 mm of stored runoff with 0.0143 kg/ha of nitrate its HRUs did
+    not yield that year): units_start_holdings."""
     if col in ("WYLDmm", "SURQmm"):
         return
+    held = units_start_holdings(col, hcol, s_days, h_days) if warmed else 0.0
     ca = cb = 0.0
     bad, first, wet = 0, None, 0
     for n, (a, b) in enumerate(zip(s_days, h_days)):
         x, z = a[col], b[hcol]
         ca, cb = ca + x, cb + z
         wet += 1 if x or z else 0
-        if ca > cb + 0.006 * max(abs(ca), abs(cb)) + 0.0006 * wet:
+        if ca > cb + held + 0.006 * max(abs(ca), abs(cb)) + 0.0006 * wet:
             bad += 1
             first = first or (n, ca, cb)
     if first:
@@ -115,13 +137,17 @@ def law2_land(rep, d, stores, days, allow):
         moved |= {t["store"], t["into"]} - {0}
     printed = set(printed_days(d))
     days = {s: [r for r in rows if (r[0], r[1]) in printed] for s, rows in days.items()}
+    try:
+        warmed = cio_value(d, 60) > 0
+    except (OSError, ValueError, IndexError):
+        warmed = False
     for sub in sorted(subs):
         s_days, h_days = subs[sub], hrus.get(sub, [])
         for col, hcol in SUB_FROM_HRUS:
             if col in skip or col not in s_days[0]:
                 continue
             if col in allow.get("hru_sub_skip", {}).get(sub, ()):
-                law2_units_books(rep, sub, col, hcol, s_days, h_days)
+                law2_units_books(rep, sub, col, hcol, s_days, h_days, warmed)
                 continue
             bad, first = 0, None
             for n, (a, b) in enumerate(zip(s_days, h_days)):

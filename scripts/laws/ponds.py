@@ -182,6 +182,47 @@ def pond_seeps(d, sub):
     return (v(3) > 0 and v(11) > 0) or (v(29) > 0 and v(37) > 0)
 
 
+def irrigated_from_below(d, sub, irrigators, stores=None):
+    """Why subbasin `sub`'s HRUs take water that its own outflow changes ("" where none
+    does): HRUs irrigated from the reach it feeds (its own number, `irrigators`), or from
+    a reach or lake below its store in the command list (`stores`), or a lake below it
+    that lies in it and seeps into its aquifers. A store on the
+    subbasin's land (its HRU ponds, its urban units) then changes the irrigation of its
+    HRUs, whose runoff, erosion and loads are no longer the twin's without it."""
+    if irrigators.get(sub):
+        return "HRUs irrigated from its reach"
+    lines, stores = hru_lines(d), stores or {}
+    for h, (srcs, _) in irrigation_sources(d).items():
+        if lines.get(h, (None,))[0] != sub:
+            continue
+        for code, no in srcs:
+            if code in (1, 2):
+                # a reach or a lake the subbasin's water reaches (seed 9421 subbasin 1: its
+                # HRU irrigated from lake 1 below it takes 1.5 % more water with the ponds)
+                kind = "route" if code == 1 else "reservoir"
+                mine = {x for x, (k, n, _, _) in stores.items() if k == "subbasin" and n == sub}
+                if any(mine & upstream_of(stores, x, {}) for x, (k, n, _, _) in stores.items()
+                       if k == kind and n == no):
+                    return "HRUs irrigated from a reach or lake its water reaches"
+    # a lake that lies in the subbasin (RES_SUB, line 2 of its file) and seeps (RES_K, line
+    # 13) recharges the subbasin's aquifers in the measure of its water, which comes
+    # from the subbasin's store (seed 9609 subbasin 1: its urban units change lake 1's
+    # water, whose seepage changes its HRU's aquifer, its groundwater flow and the
+    # nitrate and sediment it carries)
+    mine = {x for x, (k, n, _, _) in stores.items() if k == "subbasin" and n == sub}
+    for x, (k, n, _, files) in stores.items():
+        if k != "reservoir" or not files[0] or not (mine & upstream_of(stores, x, {})):
+            continue
+        try:
+            with open(os.path.join(d, files[0]), encoding="latin-1") as f:
+                L = f.read().split("\n")
+        except OSError:
+            continue
+        if int(line_value(L, 2)) == sub and line_value(L, 13) > 0:
+            return "a lake its water reaches seeping into its aquifers"
+    return ""
+
+
 def pond_land_differs(d, sub, irrigators, stores=None):
     """Why the land above a subbasin's HRU ponds and wetlands is not the land of the same
     watershed without them ("" where it is): HRUs irrigated from the reach the subbasin
@@ -203,22 +244,15 @@ def pond_land_differs(d, sub, irrigators, stores=None):
     0.39 mm against the twin's 0.031 mm, its sediment 17 against 1.0, its CBOD 5 times);
     HRUs irrigated from a reach or lake below the subbasin's store in the command list
     (`stores`), whose water the ponds change."""
-    if irrigators.get(sub):
-        return "HRUs irrigated from its reach"
+    below = irrigated_from_below(d, sub, irrigators, stores)
+    if below:
+        return below
     seeping, lines = {}, hru_lines(d)
     stores = stores or {}
     for h, (srcs, _) in irrigation_sources(d).items():
         if lines.get(h, (None,))[0] != sub:
             continue
         for code, no in srcs:
-            if code in (1, 2):
-                # a reach or a lake the subbasin's water reaches (seed 9421 subbasin 1: its
-                # HRU irrigated from lake 1 below it takes 1.5 % more water with the ponds)
-                kind = "route" if code == 1 else "reservoir"
-                mine = {x for x, (k, n, _, _) in stores.items() if k == "subbasin" and n == sub}
-                if any(mine & upstream_of(stores, x, {}) for x, (k, n, _, _) in stores.items()
-                       if k == kind and n == no):
-                    return "HRUs irrigated from a reach or lake its water reaches"
             if code in (3, 4):
                 if no not in seeping:
                     rec = pond_records(d, no)
@@ -398,22 +432,34 @@ def compare_units(name, with_, without, kind, s):
     if kind == "ponds":
         where = f"subbasin {s}, with against without the HRUs' ponds and wetlands"
     if kind == "subbasin":
+        if not with_.get("units_routed", {}).get(s):
+            # (a subbasin routed across its landscape has its store rebuilt after them)
+            law2_units_shares(rep, where, with_, without, s)
+        shares = rep.lines()
         if with_.get("units_irrigate", {}).get(s):
             # retention-irrigation basins pump their water onto the subbasin's HRUs, whose
             # runoff, erosion and loads then are not the twin's (seed 9809 subbasin 6: 50.7 %
             # of the draining HRUs' runoff nitrate "removed" with 31.1 % of their runoff, and
             # by the day 0.1 % more sediment than the twin): their own books alone hold
             # them (law2_units_books)
-            return []
+            return shares
+        if with_.get("units_irrigated", {}).get(s):
+            # the subbasin's HRUs draw irrigation from the reach or lake its outflow
+            # reaches, whose water the units change: the HRUs' runoff, erosion and loads
+            # then are not the twin's (seed 9877 subbasin 7: by 1995 day 212 0.034 % more
+            # pesticide than the twin, its HRUs irrigated from its reach 7): their own
+            # books alone hold them (law2_units_books)
+            return shares
         if with_.get("units_routed", {}).get(s):
             # the subbasin's HRUs are routed across its landscape, which keeps part of the
             # runoff of the HRUs draining to the units in the twin, while with the units that
             # runoff reaches them and their outflow the outlet (seed 6013 subbasin 3: 3.5 %
             # more total P by the day than the twin): their own books alone hold them
             # (law2_units_books)
-            return []
-        return compare_urban_units(name, where, with_["subs"].get(s, {}), without["subs"].get(s, {}),
-                                   with_.get("drain", {}).get(s, {}), with_["days"][s], without["days"][s])
+            return shares
+        return shares + compare_urban_units(name, where, with_["subs"].get(s, {}), without["subs"].get(s, {}),
+                                            with_.get("drain", {}).get(s, {}), with_["days"][s], without["days"][s],
+                                            with_.get("units_rain", {}).get(s, 0.0))
     if kind == "ponds":
         a, b = with_["subs"].get(s, {}), without["subs"].get(s, {})
         get = lambda m, k: sum(m.get(x, 0.0) for x in k) if isinstance(k, tuple) else m.get(k, 0.0)
@@ -651,18 +697,185 @@ def pond_cbod_by_day(rep, where, da, db):
                                              f"({over} such days)")
 
 
-def compare_urban_units(name, where, a, b, drain, da, db):
+def units_still_days(d, sub):
+    """The days (year, day) on which subbasin `sub`'s urban units take in solids and let
+    none out, by their step records (bmp-sedfil.out: a sedimentation pond's inflow,
+    orifice outflow and bypass, then its sand filter's, whose inflow is the pond's outflow
+    where the unit has both, kg; bmp-ri.out: a retention-irrigation pond's inflow, bypass
+    and pumped solids, kg, the last going onto the land). A unit not yet working shows
+    its share entering and passing, so its day is no such day."""
+    took, out = {}, {}
+    for name, width in (("bmp-sedfil.out", 17), ("bmp-ri.out", 11)):
+        try:
+            with open(os.path.join(d, name), encoding="latin-1") as f:
+                lines = f.readlines()
+        except OSError:
+            continue
+        for l in lines:
+            t = l.split()
+            if len(t) != width or not t[0].isdigit() or not t[3].isdigit() or int(t[3]) != sub:
+                continue
+            try:
+                k, v = (int(t[0]), int(t[1])), [float(x) for x in t[5:]]
+            except ValueError:
+                continue
+            if width == 17:
+                # the pond's orifice outflow that its filter does not take leaves the unit
+                took[k] = took.get(k, 0.0) + v[3] + max(0.0, v[9] - v[4])
+                out[k] = out.get(k, 0.0) + v[5] + v[10] + v[11] + max(0.0, v[4] - v[9])
+            else:
+                took[k] = took.get(k, 0.0) + v[3]
+                out[k] = out.get(k, 0.0) + v[4]
+    return {k for k, v in took.items() if v > 0 and out.get(k, 0.0) == 0}
+
+
+# the columns of output.hru an HRU's day yields its subbasin's sediment-borne loads with
+# (and the runoff and soil loss of the day behind them: an HRU that erodes carries oxygen
+# demand on sediment below the records' decimals)
+UNIT_LAND_COLUMNS = ("SURQ_CNTmm", "SYLDt/ha", "ORGNkg/ha", "ORGPkg/ha", "SEDPkg/ha", "SURQ_GENmm", "USLEt/ha")
+
+
+def units_land_days(d, subs):
+    """{subbasin: {(year, day): (what its HRUs yield, in HRU order, as printed in
+    output.hru: UNIT_LAND_COLUMNS; the order numbers of those whose printed yield is not
+    all 0; {order number: the least share of its water yield its surface runoff is} of
+    those that print sediment or organic N)}} for each of `subs`: the land the urban
+    units take from, to compare with the twin's."""
+    out = {sub: {} for sub in subs}
+    if not subs:
+        return out
+    cols = columns(os.path.join(d, "hru.dat"), 1)
+    if any(c not in cols for c in UNIT_LAND_COLUMNS + ("WYLDmm",)):
+        return out
+    days = printed_days(d)
+    seen, order = {}, {sub: {} for sub in subs}
+    try:
+        with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
+            for l in f:
+                t = l.split()
+                if len(t) < 8 or not t[1].isdigit() or not t[3].isdigit() or int(t[3]) not in out:
+                    continue
+                try:
+                    sub, h, day = int(t[3]), int(t[1]), int(t[5])
+                    v = tuple(float(l[cols[c][0]:cols[c][0] + cols[c][1]]) for c in UNIT_LAND_COLUMNS)
+                    wyld = float(l[cols["WYLDmm"][0]:cols["WYLDmm"][0] + cols["WYLDmm"][1]])
+                except ValueError:
+                    continue
+                if day > 366:
+                    continue
+                n = seen.get(h, 0)
+                seen[h] = n + 1
+                if n >= len(days):
+                    continue
+                o = order[sub].setdefault(h, len(order[sub]))
+                values, wet, surface = out[sub].get(days[n], ((), frozenset(), {}))
+                if v[1] or v[2]:
+                    # the least share of its water yield its surface runoff may be, by the
+                    # records' three decimals: the share of its oxygen demand the runoff
+                    # carries to the units
+                    surface = dict(surface, **{str(o): max(0.0, v[0] - 0.0005) / (wyld + 0.0005)})
+                out[sub][days[n]] = (values + v, wet | ({o} if any(v) else set()), surface)
+    except OSError:
+        pass
+    return out
+
+
+def units_rain(d, sub, ha):
+    """The rain on subbasin `sub`'s urban units over the printed run, in mm over its `ha`
+    ha: their surface areas (each stage's "Surface area" line under the subbasin's heading
+    in the configuration parts of bmp-sedfil.out and bmp-ri.out, m2) times the subbasin's
+    precipitation (output.sub). The rain falls into their water, which they give back with
+    the runoff."""
+    area = 0.0
+    for name in ("bmp-sedfil.out", "bmp-ri.out"):
+        mine = False
+        try:
+            with open(os.path.join(d, name), encoding="latin-1") as f:
+                for l in f:
+                    if l.startswith("Subbasin #:"):
+                        mine = l.split(":")[1].strip() == str(sub)
+                    elif " output" in l:
+                        break
+                    elif mine and "Surface area" in l:
+                        try:
+                            area += float(l.split("=")[1].split()[0])
+                        except (IndexError, ValueError):
+                            pass
+        except OSError:
+            pass
+    if not area or not ha:
+        return 0.0
+    cols = columns(os.path.join(d, "sub.dat"), -1)
+    rain = sum(v["PRECIPmm"] for s_, _, v in read_records(os.path.join(d, "output.sub"), cols, ["PRECIPmm"], "BIGSUB")
+               if s_ == sub)
+    return rain * area / (ha * 1e4)
+
+
+def law2_units_shares(rep, where, with_, without, s):
+    """Law 2 on a subbasin's urban units by their own books on the days they take in solids
+    and let none out (units_still_days): they take in each load carried with the solids
+    in the one share of the draining HRUs' that their fractions of the urban runoff give
+    (the oxygen demand of the eroded organic matter and organic N alike), and hand none of
+    it on that day. Where the subbasin's other HRUs print no runoff, sediment or organic
+    N and P (units_land_days) and every HRU yields what it does in the twin without the
+    units, they remove of the subbasin's oxygen demand at least the share they remove of
+    its organic N, within 0.002 and the records' rounding: the other HRUs' organic N on
+    the sediment of their lateral and groundwater flow, below output.hru's decimals,
+    reaches the subbasin past the units without oxygen demand, which comes from the
+    eroded soil alone (seed 9635 subbasin 1: 35.48 % of the oxygen demand removed, 35.01
+    % of the organic N)."""
+    st = with_.get("stores", {})
+    store = next((x for x, v in st.items() if v[0] == "subbasin" and v[1] == s), s)
+    land_a = with_.get("units_land", {}).get(s, {})
+    land_b = without.get("units_land", {}).get(s, {})
+    drain = with_.get("drain_order", {}).get(s, set())
+    a = {(y, dd): q for y, dd, q in with_["days"].get(store, [])}
+    b = {(y, dd): q for y, dd, q in without["days"].get(store, [])}
+    first, bad = None, 0
+    for day in sorted(with_.get("units_still", {}).get(s, ())):
+        la, lb = land_a.get(day), land_b.get(day)
+        if la is None or la[0] != (lb or ((),))[0] or not la[1] <= drain or day not in a or day not in b:
+            continue
+        p, q = a[day], b[day]
+        if q[ORGN] < 1e-6 or q[CBOD] < 1e-6:
+            continue
+        # the units take an HRU's oxygen demand with its surface runoff, the share of its
+        # water yield that runoff is (its lateral and groundwater flow's passes them)
+        surface = [f for k, f in la[2].items() if int(k) in drain]
+        if not surface:
+            continue  # their HRUs print no sediment or organic N: loads below the decimals
+        least = min(surface)
+        share, ref = (q[CBOD] - p[CBOD]) / q[CBOD], least * (q[ORGN] - p[ORGN]) / q[ORGN]
+        # five significant digits of each of the four records
+        tol = 0.002 + 1e-4 * (abs(p[CBOD]) + q[CBOD]) / q[CBOD] + 1e-4 * (abs(p[ORGN]) + q[ORGN]) / q[ORGN]
+        if ref - share > tol:
+            bad += 1
+            first = first or (day, share, ref)
+    if first:
+        (y, dd), x, z = first
+        rep.fail(2, f"subbasin {s}'s urban units, by their own books", "CBOD",
+                 f"{when(y, dd)}: they took in solids and let none out, and removed {100 * x:.2f} % of the "
+                 f"subbasin's CBOD but {100 * z:.2f} % of its organic N ({bad} such days)")
+
+
+def compare_urban_units(name, where, a, b, drain, da, db, rain=0.0):
     """Law 3 on a subbasin's urban units (`a`, `b`: output.sub over the run with and
     without them; `drain`: what the HRUs draining to them yield): they treat those HRUs'
     runoff and solids and the loads with them, so that of each dissolved load they remove
     at most the share of those HRUs' runoff they keep, of each load carried with the
     sediment the share of their sediment, within 5 % of the subbasin's load (the
     sediment's share where the HRUs' printed sediment resolves it); law 2 as for the
-    ponds, the rain on them joining their water."""
+    ponds, the rain on them joining their water. The water they keep is what they took
+    in and the rain on them (`rain`, mm over the subbasin: units_rain) brought less what
+    they gave back: the rain dilutes what they give back, and the water they give back
+    of the runoff is that much less (seed 9772 subbasin 4: units of 98 ha keep 5.9 % of
+    the runoff, net of their rain, and remove 14.4 % of its soluble P)."""
     rep = Report(name)
     removed = lambda k: b.get(k, 0.0) - a.get(k, 0.0)
     share = lambda k: removed(k) / drain[k] if drain.get(k, 0.0) > 0 else None
     kw, ks = share("SURQmm"), share("SYLDt/ha")
+    if kw is not None:
+        kw += rain / drain["SURQmm"]
     if drain.get("SYLDt/ha", 0.0) < 10.0 * drain.get("sediment rounding", 0.0):
         ks = None  # sediment printed too coarsely for its share to be known
     for keep, loads, base in ((kw, DISSOLVED["subbasin"], "runoff (SURQmm)"),
@@ -671,6 +884,11 @@ def compare_urban_units(name, where, a, b, drain, da, db):
             continue
         for k, label in loads:
             if b.get(k, 0.0) <= 0 or drain.get(k, 0.0) <= 0:
+                continue
+            if drain[k] < 10.0 * drain.get("sediment rounding", 0.0):
+                # the load printed too coarsely for its share to be known: output.hru's
+                # three decimals of kg/ha, as its sediment's (seed 9682 subbasin 3: its
+                # draining HRUs print 0.00357 kg/ha of organic P over three years)
                 continue
             expect = max(keep, 0.0) * drain[k]
             over = removed(k) - expect

@@ -27,7 +27,8 @@ from .channels import (bed_cbod, bed_sources, dry_step_floors, feed_days, instre
 from .land import (hru_laws, law1_sub_sediment, law1_until_failure, law2_land, run_days, septic_loads, settling_places,
     soil_p_books, sub_sums)
 from .ponds import (carried_free_by_day, compare_units, draining_sums, hru_nitrate_days, hru_pond_releases,
-                    hru_pond_shares, hru_pond_sediment, pond_seeps, sub_groundwater_days, pond_cbod_days_differ,
+                    hru_pond_shares, hru_pond_sediment, irrigated_from_below, pond_seeps, sub_groundwater_days, pond_cbod_days_differ,
+                    draining_hrus, units_land_days, units_rain, units_still_days,
     pond_holdings, pond_inflow,
     pond_land_differs, route_start, units_irrigate, urban_unit_subbasins, wet_pond_holdings)
 
@@ -228,8 +229,17 @@ def run_config(name, program, years, work):
         if units:
             pair["drain"] = draining_sums(d0, units)
             pair["units_irrigate"] = {sub: units_irrigate(d0, sub) for sub in units}
+            pair["units_irrigated"] = {sub: irrigated_from_below(d0, sub, irrigators, stores) for sub in units}
+            pair["units_still"] = {sub: units_still_days(d0, sub) for sub in units}
+            pair["drain_order"] = {sub: draining_hrus(d0, sub) for sub in units}
+            areas = subbasin_areas(d0, stores)
+            pair["units_rain"] = {sub: units_rain(d0, sub, areas.get(sub, 0.0)) for sub in units}
             flagged = {sub for sub, _, flag in hru_lines(d0).values() if flag > 0}
             pair["units_routed"] = {sub: sub in flagged for sub in units}
+        # the land the urban units take from, on either side of their comparison
+        unit_subs = set(units) | {p[2] for c in CONFIGS for p in comparisons(c) if p[0] == name and p[1] == "subbasin"}
+        if unit_subs:
+            pair["units_land"] = units_land_days(d0, unit_subs)
         for _, kind, sub in comparisons(name):
             if kind == "instream":
                 pair["instream"] = instream_reaches(d0, stores, option, chla, transfer_sources, extra_feeds)
