@@ -144,12 +144,19 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
     pool's concentration again. `unbound`: the loads a store concentrates by its own terms,
     which no record prints (a reach's detention pond keeps the sediment, and the loads it
     carries, on its bed when seepage and evaporation take its water, and the next water
-    flushes them); `also_made`: what else the store's processes make (bed_cbod)."""
+    flushes them); `also_made`: what else the store's processes make (bed_cbod).
+    An inflow's record of nearly no water (1e-3 m3 or less: the floors of a dry subbasin's
+    loads) has no concentration to read, but its loads enter: a release may hold beside
+    the highest entered (their amount over its water) those that entered that day, the
+    day before and the days between since the store last released water."""
     made = reaction_products(info[0], option) | set(unbound) | set(also_made)
     items = [i for i in LOADS if i not in made and i != DOX]
     highest = dict(initial)
     metals = [i for i in METALS if i in items] if evaporated is not None else []
     pool, last, since, today = {}, {}, 0.0, None
+    # the loads of nearly dry inflows: of the day, and of the days before it since the
+    # store's last day of a release read (that day's too)
+    dry_day, dry_before, released, day_now = {}, {}, False, None
     # the feeds' records, merged in time order with the store's own (each in time order):
     # a day's inflow before the day's release, as a lake releases its day's pool in
     # every step
@@ -170,8 +177,18 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
                 pool, since = {}, 0.0
             else:
                 since += e[0]
+        if (y, d) != day_now:
+            day_now = (y, d)
+            if not released:
+                dry_day = {i: dry_day.get(i, 0.0) + dry_before.get(i, 0.0) for i in set(dry_day) | set(dry_before)}
+            dry_before, dry_day, released = dry_day, {}, False
         if q[W] <= (WET if own else 1e-3):
+            if not own:
+                for i in items:
+                    dry_day[i] = dry_day.get(i, 0.0) + max(q[i] * q[W] if i in BACTERIA else q[i], 0.0)
             continue
+        if own:
+            released = True
         for i in items:
             c = q[i] if i in BACTERIA else q[i] / q[W]
             if own == 0:
@@ -185,10 +202,37 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
                     if e is None or i not in pool:
                         continue  # the pool's concentration unknown: no bound today
                     h = max(h, pool[i]) * (1.0 + since / max(e[1], WET))
+                h += (dry_day.get(i, 0.0) + dry_before.get(i, 0.0)) / q[W]
                 if c > 1.05 * h + 1e-9 and q[i] > DRY_LOAD * 10:
                     rep.fail(3, store_name(s, info), ITEMS[i],
                              f"{when(y, d, None if k < 0 else k)}: releases {unit_conc(i, c)}, the highest entered {unit_conc(i, h)}"
                              + (" (with what its evaporation concentrated)" if i in metals else ""))
+
+
+def inflow_rows(s, feeds, brought, stepped, daily):
+    """The records law 3 reads store s's inflows by: its feeds' steps where it is routed
+    in steps (their days otherwise), and the water transfers bring it by the day
+    (`brought`: transferred_waters), which arrives spread evenly over the steps at its
+    day's concentration."""
+    return [stepped.rows(f, daily[f]) if s in stepped else daily[f] for f in feeds if f in daily] + list(brought)
+
+
+def transferred_waters(d, stores, daily, sent):
+    """{store: [day rows]}: the water the transfers of the command list bring into the
+    inflow store of the destination that takes it (transfer_commands), each its source
+    store's day as it stood before the transfer (`sent`, of the stores saved there; else
+    its saved day, which holds what stays: nothing where all is sent), under the day it
+    arrives: the next day where the destination's command comes before the transfer."""
+    out = {}
+    for t in transfer_commands(d, stores):
+        x, src = t["into"], t["store"]
+        if t["from_lake"] or not x or src not in daily:
+            continue
+        r = sent.get(src, daily[src])
+        if t["next_day"]:
+            r = [(b[0], b[1]) + a[2:] for a, b in zip(r, r[1:])]
+        out.setdefault(x, []).append(r)
+    return out
 
 
 def unit_conc(i, c):
