@@ -1648,10 +1648,11 @@ def transferred_case(next_day):
 
 
 def transfer_save_case():
-    """The save commands of a command list whose reach 2 (store 5) sends water by a transfer:
+    """The save commands of a command list whose reach 2 (store 5) sends water by a transfer
+    (its continuation line's numbers left in their columns, as the program reads them):
     a daily save of store 5 just before the transfer, numbered after the end's saves."""
     fig = [" route         2     5     2     4     0 0.000        0", "          reach2.rte   ",
-           " transfer      4     1     2     0     4 500.0        3  1", "             1  12   5",
+           " transfer      4     1     2     0     4 500.0        3  1", "          1   12  5",
            " finish        0     0     0     0     0 0.000        0"]
     return ["\n".join(m.save_commands(fig, [5, 7], True, [5]))]
 

@@ -104,7 +104,7 @@ def transfer_source(l, nxt):
     """The store a transfer command's line `l` (its continuation `nxt`) takes a reach's
     water from, or 0 (a lake's, or not a transfer)."""
     c = command(l)
-    if not c or c[0] != 4 or c[1] == 2 or len(nxt) < 22 or not nxt[18:22].strip().isdigit():
+    if not c or c[0] != 4 or c[1] == 2 or not nxt[18:22].strip().isdigit():
         return 0
     return int(nxt[18:22])
 
