@@ -55,12 +55,17 @@ often as its stores need, each run the same watershed. The records are then read
      of those years no record prints: its water balance by the day and its pesticide's
      begin after its first record, with the water it then holds; its pools begin its
      records holding between nothing and what entered less what left before); every subbasin record (output.sub) is its HRUs' area-weighted day,
-     every subbasin store its record's day, every add store the sum of its inflows'; at
+     every subbasin store its record's day, every add store the sum of its inflows' (of
+     0.1 m3 of water or less, with or without their bacteria); at
      in-stream option 1 or 2 no reach whose water meets no lake, outlet pond or transfer
      lets out more total N or P over the run than the same watershed at option 0 and
      what the beds on its way release;
   3. water keeps its loads: a store fed by others releases no constituent above 1.05 x
-     the highest concentration that has entered it (the in-stream reaction products and
+     the highest concentration that has entered it (with the loads of inflows of 1e-3 m3
+     of water or less, a dry subbasin's floors of its loads, of the day and of the days
+     since the store last released water, over the release's water; a transfer's water
+     by the day it arrives, at its source's day as it stood before the transfer, saved
+     there; the in-stream reaction products and
      oxygen excepted, by name; a reach's metals, which its evaporation concentrates, at
      most the higher of that and its pool's concentration at its last release before the
      day times 1 + the water evaporated since over the day's outflow; below a reach's

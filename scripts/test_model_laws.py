@@ -83,6 +83,20 @@ CASES = [
      lambda r: m.law3_concentrations(r, 6, ADD, rows(record(2000.0, NO3=2.4)),
                                      [rows(CLEAN), rows(CLEAN)], {}, 1),
      "law 3: store 6 (add): nitrate: year 2001 day 1: releases 1.2 mg/L, the highest entered 1 mg/L"),
+    # a dry subbasin's record holds its loads' floors in nearly no water: no concentration
+    # to read, but its nitrate enters the add all the same (the old law read none)
+    ("an add releasing the nitrate of an inflow of nearly no water", 3,
+     lambda r: m.law3_concentrations(r, 6, ADD, rows(record(1000.0, NO3=0.001)),
+                                     [rows(record(1000.0)), rows(record(0.0005, NO3=0.001))], {}, 1), ""),
+    ("an add in steps releasing the nitrate of an inflow of nearly no water in each", 3,
+     lambda r: m.law3_concentrations(r, 6, ADD, rows(record(1000.0, NO3=0.001), record(1000.0, NO3=0.001), steps=True),
+                                     [rows(record(1000.0), record(1000.0), steps=True),
+                                      rows(record(0.0005, NO3=0.001), record(0.0005, NO3=0.001), steps=True)], {}, 1),
+     ""),
+    ("an add releasing 10 % more nitrate than an inflow of nearly no water brought", 3,
+     lambda r: m.law3_concentrations(r, 6, ADD, rows(record(1000.0, NO3=0.0011)),
+                                     [rows(record(1000.0)), rows(record(0.0005, NO3=0.001))], {}, 1),
+     "law 3: store 6 (add): nitrate: year 2001 day 1: releases 0.0011 mg/L, the highest entered 0.001 mg/L"),
     ("a reach releasing its own nitrate (a product of its N cycle)", 3,
      lambda r: m.law3_concentrations(r, 10, ROUTE, rows(record(1000.0, NO3=5.0)), [rows(CLEAN)], {}, 1), ""),
     ("a reach releasing metal above what entered", 3,
@@ -1279,13 +1293,15 @@ def land_dir(hru_days, sub_days):
 
 
 def land_case(hru_no3=0.01, sub_no3=0.01, store_no3=1.0, add_extra=0.0, unit_file=None, lag=False,
-              warmed=False, released=0.0):
+              warmed=False, released=0.0, dry_bact=None):
     """A year of subbasin 1 (nitrate of the runoff, kg/ha a day; the store's, kg), its store
     1 and an add store 3 of stores 1 and 2; with `unit_file`, subbasin 1's pond file names
     that sedimentation-filtration unit file (record 57) and the channels route in steps;
     `lag`: output.sub's nitrate none the first half of the year, twice `sub_no3` after;
     `warmed`: the records begin after a warm-up year; `released`: output.sub's nitrate on
-    its fifth day beyond the day's (what the units held when the records began)."""
+    its fifth day beyond the day's (what the units held when the records began);
+    `dry_bact`: store 2 holds 0.05 m3 of water with 0.5 persistent bacteria, the add
+    store these bacteria (a count)."""
     sub_days = [{"NSURQkg/ha": 0.0 if k < 182 else 2.0 * sub_no3} for k in range(365)] if lag else \
         [{"NSURQkg/ha": sub_no3 + (released if k == 4 else 0.0)} for k in range(365)]
     d = land_dir([{"NSURQkg/ha": hru_no3}] * 365, sub_days)
@@ -1314,6 +1330,9 @@ def land_case(hru_no3=0.01, sub_no3=0.01, store_no3=1.0, add_extra=0.0, unit_fil
     days = {1: [(y, k, record(0.0, NO3=x)) for (y, k), x in zip(YEAR, own)],
             2: [(y, k, record(10.0, NO3=0.5)) for y, k in YEAR],
             3: [(y, k, record(10.0, NO3=x + 0.5 + add_extra)) for (y, k), x in zip(YEAR, own)]}
+    if dry_bact is not None:
+        days[2] = [(y, k, record(0.05, NO3=0.5, BACTP=0.5)) for y, k in YEAR]
+        days[3] = [(y, k, record(0.05, NO3=x + 0.5, BACTP=dry_bact)) for (y, k), x in zip(YEAR, own)]
     stores = {1: SUB, 2: ("recorded", 0, [], ("", "")), 3: ("add", 0, [1, 2], ("", ""))}
     rep = m.Report("case")
     try:
@@ -2224,6 +2243,82 @@ def urban_regression_case(iurban=1, urblu=4, time_step=0):
         shutil.rmtree(d, ignore_errors=True)
 
 
+class StepRows:
+    """Step rows of stores by number, as StepSaves gives them."""
+
+    def __init__(self, by_store):
+        self.by_store = by_store
+
+    def __contains__(self, s):
+        return s in self.by_store
+
+    def rows(self, s, default=()):
+        return self.by_store.get(s, default)
+
+
+def transfer_day_case(factor=1.0, all_sent=False):
+    """An add store (6) routed in two steps whose inflow (store 4) brings 1000 m3 at 1 mg/L
+    of nitrate in each, and a transfer from reach 2 (store 5) to reach 3, whose command,
+    after the transfer, takes it into store 6 the same day: the reach's day before the
+    transfer held 2000 m3 at 3 mg/L, each of the add's steps takes 1000 m3 of it (the day's
+    share), its nitrate 2 mg/L (times `factor`). `all_sent`: the transfer sent all the
+    reach's water, its saved day and steps empty; else it sent half."""
+    inflow = rows(record(1000.0, NO3=1.0), record(1000.0, NO3=1.0), steps=True)
+    before = rows(record(2000.0, NO3=6.0))
+    after = rows(record(0.0)) if all_sent else rows(record(1000.0, NO3=3.0))
+    source_steps = rows(record(0.0), record(0.0), steps=True) if all_sent else \
+        rows(record(500.0, NO3=1.5), record(500.0, NO3=1.5), steps=True)
+    own = rows(record(2000.0, NO3=4.0 * factor), record(2000.0, NO3=4.0 * factor), steps=True)
+    stepped = StepRows({6: own, 4: inflow, 5: source_steps})
+    d, stores = transfer_fig(False)
+    try:
+        brought = m.transferred_waters(d, stores, {4: [], 5: after}, {5: before})
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    rep = m.Report("case")
+    m.law3_concentrations(rep, 6, ADD, own, m.inflow_rows(6, [4], brought.get(6, []), stepped, {4: []}), {}, 0)
+    return rep.lines()
+
+
+def transfer_fig(next_day):
+    """A command list whose reach 2 (store 5) sends water by a transfer to reach 3, whose
+    inflow store 6 takes it, its command after the transfer (or, `next_day`, before it:
+    the water arrives the next day); returns its directory and stores."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    reach3 = [" route         2     7     3     6     0 0.000        0", "          reach3.rte   "]
+    fig = ([" subbasin      1     1     1     0     0 0.000        1", "          sub1.sub     ",
+            " subbasin      1     2     2     0     0 0.000        2", "          sub2.sub     ",
+            " add           5     6     1     2     0 0.000        0"] + (reach3 if next_day else []) +
+           [" route         2     5     2     4     0 0.000        0", "          reach2.rte   ",
+            " transfer      4     1     2     0     3 500.0        3  1", "             1  12   5"] +
+           ([] if next_day else reach3) + [" finish        0     0     0     0     0 0.000        0"])
+    with open(os.path.join(d, "fig.fig"), "w") as f:
+        f.write("\n".join(fig) + "\n")
+    return d, m.read_stores(fig)
+
+
+def transferred_case(next_day):
+    """The rows of the water the transfer of transfer_fig brings into store 6 from its
+    source's three days before the transfer, 100, 200 and 300 m3."""
+    d, stores = transfer_fig(next_day)
+    try:
+        before = rows(record(100.0), record(200.0), record(300.0))
+        got = m.transferred_waters(d, stores, {5: rows(record(0.0), record(0.0), record(0.0))}, {5: before})
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return [str({x: [(y, dd, q[m.W]) for y, dd, _, q, _ in r] for x, v in got.items() for r in v})]
+
+
+def transfer_save_case():
+    """The save commands of a command list whose reach 2 (store 5) sends water by a transfer
+    (its continuation line's numbers left in their columns, as the program reads them):
+    a daily save of store 5 just before the transfer, numbered after the end's saves."""
+    fig = [" route         2     5     2     4     0 0.000        0", "          reach2.rte   ",
+           " transfer      4     1     2     0     4 500.0        3  1", "          1   12  5",
+           " finish        0     0     0     0     0 0.000        0"]
+    return ["\n".join(m.save_commands(fig, [5, 7], True, [5]))]
+
+
 def failed_run():
     """A configuration whose program ends with exit status 3."""
     d = tempfile.mkdtemp(prefix="model-laws-selftest.")
@@ -2316,6 +2411,11 @@ STORE_CASES = [
      "law 2: subbasin 1: NSURQkg/ha: day 1 of the run: 0.02 in output.sub, 0.01 its HRUs'"),
     ("a subbasin store carrying twice its record's nitrate", lambda: land_case(store_no3=2.0),
      "law 2: store 1 (subbasin 1): nitrate: year 2001 day 1: 2 in the store, 1 in output.sub"),
+    # inflows of 0.1 m3 of water or less join without their bacteria (the old law failed it)
+    ("an add store of inflows of 0.05 m3 dropping their bacteria", lambda: land_case(dry_bact=0.0), ""),
+    ("an add store of inflows of 0.05 m3 keeping their bacteria", lambda: land_case(dry_bact=0.5), ""),
+    ("an add store of inflows of 0.05 m3 with twice their bacteria", lambda: land_case(dry_bact=1.0),
+     "law 2: store 3 (add): persistent bacteria: year 2001 day 1: 1 in the store, 0.5 in its two inflows"),
     ("an add store above its inflows", lambda: land_case(add_extra=0.1),
      "law 2: store 3 (add): nitrate: year 2001 day 1: 1.6 in the store, 1.5 in its two inflows"),
     ("a reach letting out what its lost water leaves", lambda: reach_case(), ""),
@@ -2412,6 +2512,22 @@ STORE_CASES = [
     ("an add in steps whose water a transfer brings from a reach's day", lambda: transfer_oxygen_case(), ""),
     ("an add in steps with 3 % more oxygen than its inflows and a transfer's water",
      lambda: transfer_oxygen_case(1.03), "law 4: store 6 (add): oxygen: year 2001 day 1 step 0:"),
+    # the water a transfer sends arrives by the day at its day's concentration, as the
+    # source's day stood before the transfer (after it, all sent, the old law read none)
+    ("an add in steps whose nitrate a transfer brings from a reach's day", lambda: transfer_day_case(), ""),
+    ("an add in steps whose nitrate a transfer brings from a reach's day, all its water sent",
+     lambda: transfer_day_case(all_sent=True), ""),
+    ("an add in steps releasing nitrate above the transfer's water, all its source's sent",
+     lambda: transfer_day_case(1.6, all_sent=True),
+     "law 3: store 6 (add): nitrate: year 2001 day 1 step 0: releases 3.2 mg/L, the highest entered 3 mg/L"),
+    ("a transfer's water taken in by a reach after it the same day", lambda: transferred_case(False),
+     "{6: [(2001, 1, 100.0), (2001, 2, 200.0), (2001, 3, 300.0)]}"),
+    ("a transfer's water taken in by a reach before it the next day", lambda: transferred_case(True),
+     "{6: [(2001, 2, 100.0), (2001, 3, 200.0)]}"),
+    ("a transfer's source saved just before the transfer", transfer_save_case,
+     " route         2     5     2     4     0 0.000        0\n          reach2.rte   \n"
+     " save          9     5     5     0     0\n          t005.sav\n"
+     " transfer      4     1     2     0     4 500.0        3  1\n"),
     ("an add with 3 % more oxygen than its saturated inflows", lambda: mixed_oxygen_case(1.03),
      "law 4: store 6 (add): oxygen: year 2001 day 1:"),
     ("a subbasin store holding a transfer's warmer saturated water", lambda: transferred_oxygen_case(), ""),
@@ -2540,6 +2656,13 @@ BREAKS = [
     ("law 4: a transfer's water read at the temperature of the store's own", "    for r in extra_rows:\n        for key",
      "    for r in ():\n        for key"),
     ("law 1: a load in no water passes", "if q[i] > DRY_LOAD and i != DOX", "if False and q[i] > DRY_LOAD and i != DOX"),
+    ("law 3: the loads of nearly dry inflows allowed a thousandfold", "h += (dry_day.get(i, 0.0) + dry_before.get(i, 0.0)) / q[W]",
+     "h += 1e3 * (dry_day.get(i, 0.0) + dry_before.get(i, 0.0)) / q[W]"),
+    ("law 3: a transfer's water read from its source's record after the transfer",
+     "        r = sent.get(src, daily[src])", "        r = daily[src]"),
+    ("law 2: an add's bacteria unbound where its inflows are nearly dry", "x = min(abs(x), abs(q[i]))", "x = 0.0"),
+    ("law 3: a transfer's source unsaved before the transfer", "        if src in before and src not in saved:",
+     "        if False:"),
     ("law 2: a reach's bacteria exempted",
      '    if kind in ("reservoir", "landscape", "pair"):\n        gs.insert(1, ("sediment", {SED: 1.0}))',
      '    if kind in ("reservoir", "landscape", "pair"):\n        gs.insert(1, ("sediment", {SED: 1.0}))\n'

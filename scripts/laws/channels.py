@@ -179,7 +179,11 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
     holds at most its pool's bound: the highest entered, or the bound the day before if
     higher, times 1 + the water its evaporation and seepage took over the water that
     stayed and left (the rain's dilution left aside); on a day it keeps nothing of its
-    water its pool's loads wait for the next water, unbound, until its release empties it."""
+    water its pool's loads wait for the next water, unbound, until its release empties it.
+    An inflow's record of nearly no water (1e-3 m3 or less: the floors of a dry subbasin's
+    loads) has no concentration to read, but its loads enter: a release may hold beside
+    the highest entered (their amount over its water) those that entered that day, the
+    day before and the days between since the store last released water."""
     made = reaction_products(info[0], option) | set(unbound) | set(also_made)
     whole_pesticide = info[0] == "reservoir"
     if whole_pesticide:
@@ -195,6 +199,9 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
     step_pool, day_out, day_high = {}, [0.0] * 18, {}
     stepped = False
     bound, lake_day, emptied = {}, None, False
+    # the loads of nearly dry inflows: of the day, and of the days before it since the
+    # store's last day of a release read (that day's too)
+    dry_day, dry_before, released, day_now = {}, {}, False, None
 
     def fail(i, y, d, k, c, h, evaporating, name=None, lake_concentrated=False):
         rep.fail(3, store_name(s, info), name or ITEMS[i],
@@ -256,9 +263,19 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
                 # the water it held mixed with the day's inflow, at most the highest entered
                 mixed = max(b, h) if held is None or b <= h else b * held + h * (1.0 - held)
                 bound[i] = mixed * (factor if lost > 0 else 1.0)
+        if (y, d) != day_now:
+            day_now = (y, d)
+            if not released:
+                dry_day = {i: dry_day.get(i, 0.0) + dry_before.get(i, 0.0) for i in set(dry_day) | set(dry_before)}
+            dry_before, dry_day, released = dry_day, {}, False
         w = q[W]
         if w <= (WET if own else 1e-3):
+            if not own:
+                for i in items:
+                    dry_day[i] = dry_day.get(i, 0.0) + max(q[i] * w if i in BACTERIA else q[i], 0.0)
             continue
+        if own:
+            released = True
         if own == 0:
             # an inflow: the highest concentration entered to date
             for i, per_water in feed_items:
@@ -284,6 +301,7 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
                 h = max(h, pool[i]) * (1.0 + since / out)
                 if was is not None:
                     h = min(h, max(highest.get(i, 0.0), was) * (1.0 + e_today[0] / out))
+            h += (dry_day.get(i, 0.0) + dry_before.get(i, 0.0)) / w
             if c > 1.05 * h + 1e-9 and amount > DRY_LOAD * 10:
                 fail(i, y, d, None if k < 0 else k, c, h, i in metals,
                      "pesticide" if whole_pesticide and i == SOLPST else None,
@@ -301,6 +319,32 @@ def reach_unbound(d, number):
     nowhere (their balance by the day still holds them)."""
     detention, wet = reach_pond_files(d, number)
     return ((ORGN, ORGP, CBOD) if detention else ()) + (METALS if detention or wet else ())
+
+
+def inflow_rows(s, feeds, brought, stepped, daily):
+    """The records law 3 reads store s's inflows by: its feeds' steps where it is routed
+    in steps (their days otherwise), and the water transfers bring it by the day
+    (`brought`: transferred_waters), which arrives spread evenly over the steps at its
+    day's concentration."""
+    return [stepped.rows(f, daily[f]) if s in stepped else daily[f] for f in feeds if f in daily] + list(brought)
+
+
+def transferred_waters(d, stores, daily, sent):
+    """{store: [day rows]}: the water the transfers of the command list bring into the
+    inflow store of the destination that takes it (transfer_commands), each its source
+    store's day as it stood before the transfer (`sent`, of the stores saved there; else
+    its saved day, which holds what stays: nothing where all is sent), under the day it
+    arrives: the next day where the destination's command comes before the transfer."""
+    out = {}
+    for t in transfer_commands(d, stores):
+        x, src = t["into"], t["store"]
+        if t["from_lake"] or not x or src not in daily:
+            continue
+        r = sent.get(src, daily[src])
+        if t["next_day"]:
+            r = [(b[0], b[1]) + a[2:] for a, b in zip(r, r[1:])]
+        out.setdefault(x, []).append(r)
+    return out
 
 
 def unit_conc(i, c):

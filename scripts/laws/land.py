@@ -9,7 +9,7 @@ import struct
 import subprocess
 import sys
 
-from .records import (CBOD, CHLA, cio_value, columns, command, DOX, hru_general, hru_lines, hru_rain_runoff,
+from .records import (BACTERIA, CBOD, CHLA, cio_value, columns, command, DOX, hru_general, hru_lines, hru_rain_runoff,
     hru_soil_runoff_share, ITEMS, line_value, regression_urban_hrus, LOADS, MINP, NO3, ORGN, ORGP, printed_days, read_records, ROOT, SED, store_name, W, when)
 from .configs import CONFIGS
 from .channels import transfer_commands, transfers
@@ -206,6 +206,9 @@ def law2_land(rep, d, stores, days, allow):
                 bad, first = 0, None
                 for (y, dd, q), (_, _, a), (_, _, b) in zip(own, days[feeds[0]], days[feeds[1]]):
                     x = q[i] - a[i] - b[i]
+                    if i in BACTERIA and a[W] + b[W] <= 0.1 + 1e-4:
+                        # inflows of 0.1 m3 of water or less join without their bacteria
+                        x = min(abs(x), abs(q[i]))
                     if (-x if gains else abs(x)) > 1e-4 * (abs(q[i]) + abs(a[i]) + abs(b[i])) + 1e-6:
                         bad += 1
                         first = first or (y, dd, q[i], a[i] + b[i])

@@ -100,16 +100,34 @@ def read_stores(fig):
     return stores
 
 
-def save_commands(fig, stores, steps):
+def transfer_source(l, nxt):
+    """The store a transfer command's line `l` (its continuation `nxt`) takes a reach's
+    water from, or 0 (a lake's, or not a transfer)."""
+    c = command(l)
+    if not c or c[0] != 4 or c[1] == 2 or not nxt[18:22].strip().isdigit():
+        return 0
+    return int(nxt[18:22])
+
+
+def save_commands(fig, stores, steps, before=()):
     """The command list with its own saves taken out and, before its finish, a daily
     save (dSSS.sav) and with channels routed in steps a step save (sSSS.sav) of each of
-    `stores`."""
+    `stores`; of each store of `before`, a daily save (tSSS.sav) just before the first
+    transfer that takes its reach's water: the water the transfer sends is that record's
+    (the store keeps what stays, nothing when all is sent)."""
     out, i = [], 0
+    n_before, saved = len(stores) * (2 if steps else 1), set()
     while i < len(fig):
         c = command(fig[i])
         if c and c[0] in (9, 14):
             i += 2
             continue
+        src = transfer_source(fig[i], fig[i + 1] if i + 1 < len(fig) else "")
+        if src in before and src not in saved:
+            saved.add(src)
+            n_before += 1
+            out.append(" save     %6d%6d%6d%6d%6d" % (9, src, n_before, 0, 0))
+            out.append("          t%03d.sav" % src)
         if c and c[0] == 0:
             n = 0
             for s in stores:

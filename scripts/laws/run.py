@@ -20,10 +20,10 @@ from .report import (law6_counts, print_generated, read_counts, Report, report_g
 from .channels import (bed_cbod, bed_sources, dry_step_floors, feed_days, instream_reaches, irrigation_lakes, lake_rain,
     lake_start, lake_bed_pesticide, lake_concentrating, lake_warmup, law1_and_4, law2_balance, law2_day_by_day,
     law2_landscape_shares, law2_lake, law2_reach, law2_reach_clean_cbod,
-    law3_concentrations, law5_steps,
+    inflow_rows, law3_concentrations, law5_steps,
     less_intake, less_intake_steps, oxygen_bounds, reach_unbound, reach_days, reach_irrigation, reach_irrigators,
     reservoir_days, transfer_commands, transfer_intakes,
-    transfers, unit_hydrograph_tails, upstream_of, warmup_holdings)
+    transferred_waters, transfers, unit_hydrograph_tails, upstream_of, warmup_holdings)
 from .land import (hru_laws, law1_sub_sediment, law1_until_failure, law2_land, run_days, septic_loads, settling_places,
     soil_p_books, sub_sums)
 from .ponds import (carried_free_by_day, compare_units, draining_sums, hru_nitrate_days, hru_pond_releases,
@@ -53,18 +53,27 @@ def run_config(name, program, years, work):
     per = 5 if steps else 10
     order = list(stores)
     daily, stepped = {}, StepSaves()
-    for b in range(0, len(order), per):
-        d = os.path.join(base, f"r{b // per}")
-        if b:
+    # the stores a transfer takes a reach's water from, saved in the first run also just
+    # before the transfer (each a file of the ten a run writes): the water sent is that
+    # record's, at its concentration
+    sent_from = sorted({x for v in transfers(os.path.join(base, "r0"), stores)[1].values() for x in v})
+    sent_from = sent_from[:10 - (2 if steps else 1)]
+    first = per - -(-len(sent_from) // (2 if steps else 1))
+    sent = {}
+    for n, b in enumerate([0] + list(range(first, len(order), per))):
+        d = os.path.join(base, f"r{n}")
+        if n:
             prepare(name, years, d)
-        part = order[b:b + per]
+        part = order[b:b + (per if n else first)]
         with open(os.path.join(d, "fig.fig"), "w", encoding="latin-1") as f:
-            f.write("\n".join(save_commands(fig, part, steps)))
+            f.write("\n".join(save_commands(fig, part, steps, () if n else sent_from)))
         rc, msg = run_program(program, d)
         if rc != 0:
             rep.fail(0, "run", "exit status", f"{rc}: {msg[:200]}")
             law1_until_failure(rep, d, cio_value(d, 9) + cio_value(d, 60))
             return rep.lines(), counts, {}
+        for s in ([] if n else sent_from):
+            sent[s] = read_save(os.path.join(d, "t%03d.sav" % s), False)
         for s in part:
             daily[s] = read_save(os.path.join(d, "d%03d.sav" % s), False)
             if steps:
@@ -103,6 +112,7 @@ def run_config(name, program, years, work):
     day_records = {s: days_of(daily[s]) for s in stores}
     step_days = stepped.days
     transfer_sources, extra_feeds = transfers(d0, stores)
+    brought = transferred_waters(d0, stores, daily, sent)
     # a route's output store that a transfer's destination takes the transferred water
     # into holds that water beside the route's outflow: the route's laws take it out
     intakes = transfer_intakes(d0, stores, day_records, rch_records)
@@ -117,10 +127,10 @@ def run_config(name, program, years, work):
         if (kind == "add" or more) and all(f in daily for f in feeds + more):
             # a transfer's water enters by the day: its source's daily records bound it
             # in the steps too
-            mix = oxygen_bounds(kind, daily[s], [daily[f] for f in feeds], [daily[f] for f in more])
+            mix = oxygen_bounds(kind, daily[s], [daily[f] for f in feeds], brought.get(s, []))
             if s in stepped:
                 mix.update(oxygen_bounds(kind, stepped.rows(s), [stepped.rows(f) for f in feeds],
-                                         [daily[f] for f in more], extra_by_day=True))
+                                         brought.get(s, []), extra_by_day=True))
         law1_and_4(rep, s, info, daily[s], mix)
         if s in stepped:
             law1_and_4(rep, s, info, stepped.rows(s), mix)
@@ -130,8 +140,7 @@ def run_config(name, program, years, work):
         # its soil hands on set its concentrations, which law 3 leaves
         if feeds and all(f in daily for f in feeds):
             own = stepped.rows(s, daily[s])
-            fr = [stepped.rows(f, daily[f]) if s in stepped else daily[f] for f in feeds + extra_feeds.get(s, [])
-                  if f in daily]
+            fr = inflow_rows(s, feeds, brought.get(s, []), stepped, daily)
             fd = feed_days(s, feeds, step_days, day_records)
             initial, held, sources, extra = {}, {}, {}, {}
             warm, begin = None, None
