@@ -468,16 +468,24 @@ def std_tolerance(hru, days):
     return 0.005 * abs(hru) + 0.02 + 0.0005 * days
 
 
-def septic_types(d):
-    """{septic type: (NO3-N + NO2-N, NH4-N, mineral P) mg/L} of the septic database that
-    file.cio names on line 78 (four heading lines, then three lines a type; the ammonium and
-    nitrate from total N where neither is given, as the program reads them)."""
+def septic_database_lines(d):
+    """The lines of the septic database that file.cio names on line 78, below its four
+    heading lines (three lines a type); None where it cannot be read."""
     try:
         with open(os.path.join(d, "file.cio"), encoding="latin-1") as f:
             name = f.read().split("\n")[77][:13].strip()
         with open(os.path.join(d, name), encoding="latin-1") as f:
-            L = f.read().split("\n")[4:]
+            return f.read().split("\n")[4:]
     except (OSError, IndexError):
+        return None
+
+
+def septic_types(d):
+    """{septic type: (NO3-N + NO2-N, NH4-N, mineral P) mg/L} of the septic database that
+    file.cio names on line 78 (four heading lines, then three lines a type; the ammonium and
+    nitrate from total N where neither is given, as the program reads them)."""
+    L = septic_database_lines(d)
+    if L is None:
         return {}
     out = {}
     for k in range(0, len(L) - 1, 3):
@@ -555,12 +563,8 @@ def septic_effluent_p(d):
     effluent's depth over its drain fields, applied over the HRU (the septic type's flow per
     person times the people served over the biozone area), at the type's mineral and
     organic P of the septic database, every day, whether the system works or fails."""
-    try:
-        with open(os.path.join(d, "file.cio"), encoding="latin-1") as f:
-            name = f.read().split("\n")[77][:13].strip()
-        with open(os.path.join(d, name), encoding="latin-1") as f:
-            L = f.read().split("\n")[4:]
-    except (OSError, IndexError):
+    L = septic_database_lines(d)
+    if L is None:
         return {}
     types = {}
     for k in range(0, len(L) - 2, 3):

@@ -278,6 +278,14 @@ def pond_land_differs(d, sub, irrigators, stores=None):
     return ""
 
 
+def wtr_daily_lines(f, first):
+    """daily_object_lines of output.wtr (open as `f`), read from below its column heading."""
+    for l in f:
+        if "PND_INmm" in l:
+            break
+    return daily_object_lines(f, first)
+
+
 def hru_pond_sediment(d, sub):
     """[(year, day, in, out, in rounding, out rounding)] of the sediment (t) subbasin
     `sub`'s HRU ponds and wetlands took in and let out on each printed day, summed over its
@@ -295,10 +303,7 @@ def hru_pond_sediment(d, sub):
     value = lambda l, k: float(l[34 + 10 * k:44 + 10 * k])
     days, order = {}, []
     with open(path, encoding="latin-1") as f:
-        for l in f:
-            if "PND_INmm" in l:
-                break
-        for h, yr, day, t, l in daily_object_lines(f, first):
+        for h, yr, day, t, l in wtr_daily_lines(f, first):
             if h not in mine:
                 continue
             try:
@@ -979,10 +984,7 @@ def hru_pond_releases(d, subs):
     first = cio_value(d, 9) + cio_value(d, 60)
     value = lambda l, k: float(l[34 + 10 * k:44 + 10 * k])
     with open(path, encoding="latin-1") as f:
-        for l in f:
-            if "PND_INmm" in l:
-                break
-        for h, yr, day, t, l in daily_object_lines(f, first):
+        for h, yr, day, t, l in wtr_daily_lines(f, first):
             if h not in mine:
                 continue
             try:
