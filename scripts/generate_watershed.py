@@ -53,9 +53,13 @@ Ranges are uniform unless "log" (uniform in the logarithm).
   basins.bsn: time-step option 0, 1, 2, 3 (3/8 at 3, 1/8 at 1); in-stream option 0, 1, 2
     (0 or 1 at option 3); carbon option 0-2; channel routing 1 in a third; PET method 0-2
     and a measured file in a tenth; CN method 0 in half, else 1 or 2; sub-daily channel
-    erosion 0-2 at option 3; overland erosion (no reader default; 0 switches its process
-    off, in 5 % of watersheds each, f): splash attenuation 0.5-4, detachment coefficient
-    0.1-1.5, shear-stress exponent 0.8-2.5, adjustment 0.3-3 (t); degradation in a
+    erosion 0-2 at option 3; overland erosion (no reader default; a 0 in 5 % of
+    watersheds each for the splash attenuation, the detachment coefficient and the
+    adjustment, f, never for the exponent): splash attenuation 0.5-4 per m, shear-stress
+    exponent 0.9-1.1 (about the linear law of rill detachment by the flow's shear
+    stress), detachment coefficient 0.05-0.2 and adjustment 0.03-0.05, so that the flow
+    term's runoff carries 0.7-5 g/L on a typical field and at most about 600 g/L (the
+    densest hyperconcentrated flows) at the draw's corners (t; OVR_RANGES); degradation in a
     quarter, crack flow in a third, mineral P model 1 in two thirds (f); rain nitrate
     0.3-2 mg/L (d 1); snow: fall and melt temperatures -1-2 and -0.5-1.5 C (t), melt
     factors 3-6.5 and 1.4-4 (d 4.5), pack lag 0.2-1 (d 1), full cover 1-50 mm (d 1), half
@@ -292,10 +296,23 @@ def septwq_dat():
 
 
 # --- drawing the watershed ---------------------------------------------------------------
-# splash attenuation, flow detachment coefficient, exponent of the shear stress,
-# detachment adjustment: typical calibrated values of sub-daily overland erosion
-OVR_RANGES = ((0.5, 4.0), (0.1, 1.5), (0.8, 2.5), (0.3, 3.0))
-OVR_OFF = 0.05  # the share of watersheds in which each of the four is 0 (its process off)
+# splash attenuation (1/m), flow detachment coefficient, exponent of the shear stress,
+# detachment adjustment. The flow term detaches 11.02 x coefficient x adjustment x K x C x
+# tau^exponent kg/m2 an hour, tau = 9.807 x the step's runoff (mm) x the slope (Pa), over
+# the whole HRU and with no bound from what the runoff can carry: at an exponent of about 1
+# its sediment is 108,000 x coefficient x adjustment x K x C x slope x step/60 kg in a m3
+# of the step's runoff, whatever the runoff. A basin calibrated to its measured sediment
+# has the runoff of its fields carry what field runoff does: a product of coefficient and
+# adjustment of 0.0015-0.01 gives 0.7-5 g/L on a typical field (K 0.3, C 0.3, a 5 % slope,
+# 60-minute steps) and at most about 600 g/L (the densest hyperconcentrated flows) at the
+# draw's corners (K 0.5, bare soil, a 35 % slope, 120-minute steps). The exponent keeps
+# about the linear law of rill detachment by the flow's shear stress (0.9-1.1): a larger
+# one makes the concentration grow without bound with the runoff (an exponent of 2.5 and
+# a product of 3 had a field yield 250,000 t/ha in a day), and one of 0 makes the flow
+# term detach as much in a step without runoff as in one with it, so it is never drawn 0.
+OVR_RANGES = ((0.5, 4.0), (0.05, 0.2), (0.9, 1.1), (0.03, 0.05))
+OVR_OFF = 0.05  # the share of watersheds in which the attenuation, coefficient, adjustment is 0
+OVR_EXPONENT = 2  # the exponent's place among the four
 
 
 def septic_fields(seed, s):
@@ -372,12 +389,11 @@ def draw(seed, years=None, water_class=False):
     w["pet"] = r.choice([0, 1, 2])
     w["cn_method"] = r.choice([0, 0, 1, 2])
     w["ch_erosion"] = r.choice([0, 1, 2]) if w["tso"] == 3 else 0
-    # the four overland-erosion coefficients of the sub-daily steps; each once switched
-    # off half the time by a second draw, which stays drawn so that every later value of
-    # the seed stays as it was (whether one is 0 is drawn below, apart)
-    w["ovr"] = []
-    for lo, hi in OVR_RANGES:
-        w["ovr"].append(r.u(lo, hi))
+    # the four overland-erosion coefficients of the sub-daily steps were once drawn here,
+    # each with a switch; the draws stay so that every later value of the seed stays as it
+    # was (the coefficients are drawn below, from a stream of their own)
+    for _ in OVR_RANGES:
+        r.random()
         r.randrange(2)
     w["degrade"] = r.choice([0, 0, 0, 1])
     w["crack"] = r.choice([0, 0, 1])
@@ -489,8 +505,13 @@ def draw(seed, years=None, water_class=False):
     x = Rng(seed + 7919 * 10 ** 6)
     if x.chance(0.1):
         w["pet"] = 3
-    # an overland-erosion coefficient of 0 switches its process off: rare in a basin
-    w["ovr"] = [0.0 if x.chance(OVR_OFF) else round(v, 3) for v in w["ovr"]]
+    # the overland-erosion coefficients (OVR_RANGES), from a stream of their own; a
+    # coefficient, adjustment or attenuation of 0 (its process off, or splash undamped by
+    # the runoff) is rare in a basin, and the exponent is never 0
+    ov = Rng(seed + 7243 * 10 ** 6)
+    off = [x.chance(OVR_OFF) for _ in OVR_RANGES]
+    w["ovr"] = [0.0 if off[k] and k != OVR_EXPONENT else round(ov.u(lo, hi), 3)
+                for k, (lo, hi) in enumerate(OVR_RANGES)]
     w["warmup"] = 1 if w["years"] >= 3 and x.chance(0.1) else 0
     # at least one HRU of a pond-and-wetland subbasin with a pothole: the three together
     for s in subs:

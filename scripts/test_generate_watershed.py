@@ -52,7 +52,9 @@ def item(path, name):
 def draw_faults(work):
     """The draws a real basin has: HRUs mostly near the 35 m distance to the stream (its
     removal of the lateral flow's nitrate partial), a few far from it; overland erosion
-    switched off rarely; a septic HRU the drain fields of a whole number of systems."""
+    switched off rarely, its flow detachment about linear in the shear stress and its
+    runoff no denser than a real one; a septic HRU the drain fields of a whole number of
+    systems."""
     faults = []
     dist, ovr = [], []
     for seed in range(1, 51):
@@ -71,6 +73,16 @@ def draw_faults(work):
     off = sum(v == 0.0 for v in ovr) / len(ovr)
     if not 0.0 < off < 0.1:
         faults.append(f"overland erosion coefficients: {off:.1%} of them 0")
+    # the flow term's sediment in a m3 of a step's runoff at about the linear shear law,
+    # 11.02 x 9.807 x coefficient x adjustment x K x C x slope x step/60 t/m3, at the
+    # draw's corner (K 0.5, bare soil's C 0.8, a 35 % slope, 120-minute steps): no denser
+    # than the densest hyperconcentrated flows; an exponent of 0 would detach as much
+    # without runoff as with it
+    for k in range(0, len(ovr), 4):
+        coef, exponent, adj = ovr[k + 1], ovr[k + 2], ovr[k + 3]
+        corner = 11.02 * 9.807 * coef * adj * 0.5 * 0.8 * 0.35 * 2.0
+        if not 0.9 <= exponent <= 1.1 or corner > 0.6:
+            faults.append(f"overland flow detachment: exponent {exponent}, {corner:.2f} t/m3 at the draw's corner")
     septic = 0
     for seed in (2000, 2020, 3, 12, 27):
         d = os.path.join(work, f"septic{seed}")
