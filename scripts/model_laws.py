@@ -21,8 +21,10 @@ often as its stores need, each run the same watershed. The records are then read
      the project's configurations; in a generated watershed failed away from its ponds,
      wetlands and potholes, which settle the sediment faster than its N and P, and from
      its urban HRUs of regression loads, whose organic N and P are storm loads of their
-     own equations); a run that fails has the flows of the HRU records it wrote before it
-     ended held to this law;
+     own equations); no HRU-day or output.sub day yields more than 1,000 t/ha of
+     sediment (0.1 t from every square metre in a day, which no field or basin has lost);
+     a run that fails has the flows of the HRU records it wrote before it ended held to
+     this law;
   2. balances: in every reach (with its outlet ponds), reservoir and landscape-routing
      store (sediment too for the last two), and in the urban
      units, the reach-outlet ponds and the HRUs' ponds and wetlands against the same

@@ -14,8 +14,8 @@ or losing nitrate or a metal, a lake releasing more oxygen demand than its pool,
 subbasin record or store apart from its HRUs or record, an add store above its inflows,
 a record or save a day short, steps that part from their day, a soil balance or
 output.std's year that misses, a unit removing a dissolved load faster than the water,
-an HRU's runoff or lateral flow without loads, a count above its table, a run that
-fails), and runs the law on them. Exits 1
+an HRU's runoff or lateral flow without loads, a day's sediment yield no basin has, a
+count above its table, a run that fails), and runs the law on them. Exits 1
 when any case goes otherwise.
 """
 import importlib.util
@@ -1124,6 +1124,11 @@ def rain_days(first_without=10, runoff=5.0, nitrate=0.01, generated=None, **over
 
 HRU_CASES = [
     ("runoff carrying nitrate", lambda: hru_case([(k, 2.0, 0.01) for k in range(1, 101)])[0], ""),
+    ("an HRU yielding 900 t/ha of sediment in a day",
+     lambda: hru_case([(k, 30.0, 0.5, {"SYLDt/ha": 900.0 if k == 50 else 1.0}) for k in range(1, 101)])[0], ""),
+    ("an HRU yielding 295,684 t/ha of sediment in a day",
+     lambda: hru_case([(k, 30.0, 0.5, {"SYLDt/ha": 295684.0 if k == 50 else 1.0}) for k in range(1, 101)])[0],
+     "law 1: HRU 1: sediment yield: year 2001 day 50: 295684 t/ha in a day, above the 1000 t/ha no basin yields"),
     # the irrigation runoff of a summer's crop whose uptake has emptied the surface layer
     # of nitrate and left it a soluble P below the records' last decimal: the Parts give
     # the runoff none of either, so no share of such days is a fault
@@ -2490,6 +2495,16 @@ STORE_CASES = [
      lambda: sub_sediment_case(5e-6, 0.5, {"subbasins": set(), "hrus": set()}),
      "law 1: subbasin 1: organic N and P and sediment P of the sediment: 365 days of output.sub carry more than a "
      "tenth of their sediment's mass, the most 0.5 kg/ha on 5e-06 t/ha of sediment"),
+    # a day's sediment no basin yields (seed 9649's overland-flow detachment: 295,684 t/ha
+    # from an HRU and 3,630 t/ha from a subbasin in a day); the wettest, barest, steepest
+    # days of the daily soil loss equation stay well below the bound
+    ("a subbasin yielding 900 t/ha of sediment in a day",
+     lambda: [l for l in sub_sediment_case(900.0, 1.0, {"subbasins": set(), "hrus": set()}) if "law 1" in l]
+     or ["none"], "none"),
+    ("a subbasin yielding 3,630 t/ha of sediment in a day",
+     lambda: sub_sediment_case(3630.0, 1.0, {"subbasins": set(), "hrus": set()}),
+     "law 1: subbasin 1: sediment yield: year 2001 day 1: 3630 t/ha in a day, above the 1000 t/ha no basin yields "
+     "(and 364 more)"),
     ("a project subbasin's organic N without its sediment counted, not failed",
      lambda: [l for l in sub_sediment_case(0.0, 0.5, None) if "law 1" in l] or ["none"], "none"),
     ("a project subbasin's days of organic N without its sediment counted",
@@ -2649,6 +2664,7 @@ STORE_CASES = [
 # Breaks of the check's own code, each of which the cases above must catch: (what it
 # breaks, the text of a file of scripts/laws, its broken form).
 BREAKS = [
+    ("law 1: a day's sediment unbounded", "    if sed > SEDIMENT_DAY_MOST:", "    if False:"),
     ("law 2: an HRU's pond and wetland unbounded by its own day", "            if abs(got - expect) > 0.01 * scale + bound:",
      "            if False:"),
     ("law 2: the HRU ponds' seepage allows any P", "share = (qa - qb) / qb if qb > 0 else math.inf",

@@ -277,6 +277,22 @@ def rain_lag_share(v, stored, before, daily):
 WATER_FLOWS = ("SURQ_GENmm", "SURQ_CNTmm", "LATQCNTmm", "GW_Qmm", "WYLDmm")
 
 
+# law 1 on the land: the most sediment an HRU or a subbasin yields in a day, t/ha. The
+# largest single storms measured on bare, steep plots take a few hundred t/ha; 1,000 t/ha
+# is 0.1 t from every square metre, near 8 cm of a topsoil of 1.3 t/m3, off the whole HRU
+# in a day, which no field or basin has lost, while the daily soil loss equation's
+# wettest, steepest, barest days of the generated family stay well below it
+SEDIMENT_DAY_MOST = 1000.0
+
+
+def sediment_day_bound(rep, where, yr, day, sed):
+    """Law 1: no HRU or subbasin yields in a day more sediment than any basin has
+    (SEDIMENT_DAY_MOST t/ha)."""
+    if sed > SEDIMENT_DAY_MOST:
+        rep.fail(1, where, "sediment yield", f"{when(yr, day)}: {sed:.6g} t/ha in a day, above the "
+                 f"{SEDIMENT_DAY_MOST:.0f} t/ha no basin yields")
+
+
 def water_below_zero(rep, h, yr, day, v):
     """Law 1 on an HRU-day's record `v`: no flow of water below 0 (the day's runoff after a
     pond or pothole takes its share included: a pond that takes more runoff than the day
@@ -375,6 +391,7 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
             # law 1 on the land: no flow of water below 0 (the day's runoff after a pond or
             # pothole takes its share included), and the lateral flow's nitrate comes with it
             water_below_zero(rep, h, yr, day, v)
+            sediment_day_bound(rep, f"HRU {h}", yr, day, v["SYLDt/ha"])
             if lateral_no3_unborne(v, lat_conc, h):
                 rep.fail(1, f"HRU {h}", "nitrate of the lateral flow",
                          f"{when(yr, day)}: {v['LNO3kg/ha']:.3f} kg/ha in 0 mm of lateral flow")
@@ -697,7 +714,8 @@ def law1_sub_sediment(rep, d, counts, settling, hru_sub=None):
     per cent, enriched a few times), on each day of output.sub, the sediment at the most
     its printed digits allow; the days counted for law 6, failures named for a generated
     watershed's subbasins without ponds, wetlands or potholes (`settling`; `hru_sub`: each
-    HRU's subbasin, as hru_laws reads them)."""
+    HRU's subbasin, as hru_laws reads them); and no day's sediment yield above what any
+    basin yields (sediment_day_bound)."""
     names = ("SYLDt/ha", "ORGNkg/ha", "ORGPkg/ha", "SEDPkg/ha")
     cols = columns(os.path.join(d, "sub.dat"), -1)
     at = cols["SYLDt/ha"]
@@ -705,7 +723,21 @@ def law1_sub_sediment(rep, d, counts, settling, hru_sub=None):
     exempt = set()
     if settling:
         exempt = set(settling["subbasins"]) | {(hru_sub or {}).get(h) for h in settling["hrus"]}
+    try:
+        first_year = cio_value(d, 9) + cio_value(d, 60)  # the first year printed
+    except (OSError, ValueError, IndexError):
+        first_year = 1
+    last = {}
     for sub, l, v in read_records(os.path.join(d, "output.sub"), cols, names, "BIGSUB"):
+        try:
+            day = int(l.split()[3])
+        except (ValueError, IndexError):
+            day = 0
+        if day <= 366:  # a day's line, not a month's or year's sum
+            pd, yr = last.get(sub, (0, first_year))
+            yr += 1 if day < pd else 0
+            last[sub] = (day, yr)
+            sediment_day_bound(rep, f"subbasin {sub}", yr, day, v["SYLDt/ha"])
         carried = v["ORGNkg/ha"] + v["ORGPkg/ha"] + v["SEDPkg/ha"]
         if carried > 100.0 * printed_above(l[at[0]:at[0] + at[1]]) + 1e-6:
             count[sub] = count.get(sub, 0) + 1
