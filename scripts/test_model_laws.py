@@ -2106,6 +2106,39 @@ def irrigated_lake_case(named=True):
     return rep.lines()
 
 
+def small_draws_lake_case(taken=True):
+    """A lake of 10 million m3 (rising 500 m3 a day) fed 100,000 m3 and 1 kg of metal 1 a
+    day, whose HRU's irrigation takes 5000 m3 before each day, below the rounding of the
+    volume's four digits in output.rsv (every flow printed in four digits too): it releases
+    the metal its mixed pool leaves after irrigation's share (`taken`; else irrigation
+    takes its water alone, and the metal stays in the lake)."""
+    four = lambda x: float("%.3e" % x)
+    feed = [(y, k, record(1e5, M1=1.0)) for y, k in YEAR]
+    pool, own, rsv = 0.0, [], []
+    for n, (y, k) in enumerate(YEAR):
+        if n and taken:
+            pool -= pool * 5000.0 / (1e7 + 500.0 * (n - 1))
+        rel, pool = m.pool_day(pool, 1.0, 1.0, 1e7 + 500.0 * n, 94500.0, 0.0)
+        own.append((y, k, record(94500.0, M1=rel), 20.0))
+        rsv.append(dict({f: 0.0 for f in m.RSV_FIELDS}, VOLUMEm3=four(1e7 + 500.0 * n),
+                        FLOW_INcms=four(1e5 / 86400.0), FLOW_OUTcms=four(94500.0 / 86400.0)))
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        with open(os.path.join(d, "res1.res"), "w") as f:
+            f.write("WURESN: consumptive use, January to June (10^4 m3 per day)\n" + "     0.000" * 6 + "\n"
+                    "WURESN: consumptive use, July to December (10^4 m3 per day)\n" + "     0.000" * 6 + "\n")
+        write_hru_inputs(d, {})
+        op = " 7  1" + " " * 11 + " 2" + " " * 6 + "   " + " " * 53 + "%12d" % 1
+        L = ["%16d    | line %d" % ({19: 2, 20: 1}.get(n, 0), n) for n in range(1, 31)] + [op]
+        with open(os.path.join(d, "h1.mgt"), "w") as f:
+            f.write("\n".join(L) + "\n")
+        m.law2_lake(rep, 11, LAKE, own, feed, rsv, d, LAKE[3])
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
 WARMUP = [(2000, k) for k in range(357, 367)]
 LAKE = ("reservoir", 1, [10], ("res1.res", "res1.lwq"))
 
@@ -2624,6 +2657,11 @@ STORE_CASES = [
     ("a lake releasing twice its oxygen demand", lambda: lake_case(2.0),
      "law 2: store 11 (reservoir 1): CBOD: over the run it releases"),
     ("a lake irrigating its HRU, the water taking its share of the pool", lambda: irrigated_lake_case(), ""),
+    ("a large lake irrigating its HRU below its volume's rounding, the water taking its share of the pool",
+     lambda: small_draws_lake_case(), ""),
+    ("a large lake irrigating its HRU below its volume's rounding, the water leaving its metal in the lake",
+     lambda: small_draws_lake_case(False),
+     "law 2: store 11 (reservoir 1): metal 1: over the run it releases 261.326, its mixed pool 252.736 (+3.4 %)"),
     ("a lake whose irrigation no management file names", lambda: irrigated_lake_case(False),
      "law 2: store 11 (reservoir 1): CBOD: over the run it releases"),
     ("a lake operating in the warm-up years, its records from the year after: their first day",
@@ -2729,6 +2767,9 @@ BREAKS = [
     ("law 2: a reach's warm-up balance taken form by form, not as its group's",
      "        held = max(held, sum(w * balance.get(i, 0.0) for i, w in weights.items()) + released * days)",
      "        held = max(held, sum(w * max(balance.get(i, 0.0), 0.0) for i, w in weights.items()) + released * days)"),
+    ("law 2: a lake's irrigation draws below its volume's rounding left out",
+     "        if took > 0 and v0[\"VOLUMEm3\"] > 0:",
+     "        if took > 5e-4 * (v0[\"VOLUMEm3\"] + v[\"VOLUMEm3\"]) and v0[\"VOLUMEm3\"] > 0:"),
     ("law 2: the reach ponds' holdings unbounded", "if ca > cb + held.get(g, 0.0) + 1e-4 * abs(cb)",
      "if ca > cb + 1e9 * held.get(g, 0.0) + 1e-4 * abs(cb)"),
     ("law 2: the reach ponds' own books unbounded by what entered them",

@@ -1089,17 +1089,22 @@ def lake_uses(d, files, days, rsv):
 def lake_irrigation_shares(d, files, days, rsv, uses):
     """The share of its water irrigation took from a lake on each day, before the day's
     balance: what the lake's water balance in output.rsv leaves unaccounted beyond its
-    consumptive use (`uses`), over the water it held the day before (0 where that is within
-    the print rounding of the record's four digits, and on the first day)."""
+    consumptive use (`uses`), over the water it held the day before (none on the first
+    day). A large lake's volume in four digits hides a day's draw below its rounding (20
+    thousand m3 in 20 million), but not the draws of many days: summed from the first
+    day, the balance keeps the rounding of two volumes only. So a day's draw is what the
+    summed balance gains beyond the most it reached before (the draws are never negative):
+    a day's rounding above the trend is taken once, and later days take no more until the
+    draws pass it."""
     shares = [0.0] * len(rsv)
+    summed, top = 0.0, 0.0
     for t in range(1, len(rsv)):
         v0, v = rsv[t - 1], rsv[t]
         moved = (v0["VOLUMEm3"] + v["PRECIPm3"] + v["FLOW_INcms"] * 86400 - v["EVAPm3"] - v["SEEPAGEm3"]
                  - v["FLOW_OUTcms"] * 86400)
-        took = moved - v["VOLUMEm3"] - uses[t]
-        rounding = 5e-4 * (v0["VOLUMEm3"] + v["VOLUMEm3"] + v["PRECIPm3"] + v["EVAPm3"] + v["SEEPAGEm3"]
-                           + (v["FLOW_INcms"] + v["FLOW_OUTcms"]) * 86400)
-        if took > rounding and v0["VOLUMEm3"] > 0:
+        summed += moved - v["VOLUMEm3"] - uses[t]
+        took, top = max(summed - top, 0.0), max(summed, top)
+        if took > 0 and v0["VOLUMEm3"] > 0:
             shares[t] = min(took / v0["VOLUMEm3"], 1.0)
     return shares
 
