@@ -50,7 +50,8 @@ often as its stores need, each run the same watershed. The records are then read
      creation, within 0.2 %), its pesticide and sediment as its own columns give them (its
      channel deposit taken back unrecorded); a
      lake releases the oxygen demand, bacteria and metals its mixed pools give (the water
-     its HRUs' irrigation draws, seen in its water balance, taking its share first, its
+     its HRUs' irrigation draws, seen in its water balance summed from the first day (a
+     day's draw may lie below its volume's four digits), taking its share first, its
      consumptive use its share after the day; on a day it ends empty either order), holds at
      the end with what left no more sediment, N and P than entered and it held (from its
      initial volume as its spillways cut it), and its pesticide closes (a lake operating in warm-up years, whose rain, volume and seepage

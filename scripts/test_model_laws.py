@@ -1543,6 +1543,27 @@ def warmup_case(out, gave=None):
     return rep.lines()
 
 
+def warmup_storm_case(option=0, out=10.5):
+    """A reach whose records begin after a warm-up day on which a storm brought it 10 kg of
+    organic N in 1000 m3 and it let out 0.5 kg in 100 m3 (keeping 9.5 kg, far more than
+    twice that day's outflow carried): its first printed day takes in 1 kg of organic N
+    and lets out `out` kg, at option 0 as organic N; at option 1 its reactions turn organic
+    N into nitrate, in which form it lets out the warm-up day's 0.5 kg and the first printed
+    day's `out` kg (the balance is total N's: the organic N's alone, 10 kg, is larger)."""
+    feed = [(2000, 366, record(1000.0, ORGN=10.0)), (2001, 1, record(1000.0, ORGN=1.0))]
+    own = [(2000, 366, record(100.0, ORGN=0.5) if option == 0 else record(100.0, NO3=0.5)),
+           (2001, 1, record(1900.0, ORGN=out) if option == 0 else record(1900.0, NO3=out))]
+    start = m.warmup_holdings(own, feed, {(2001, 1)})
+    rch = [{"EVAPcms": 0.0, "TLOSScms": 0.0}]
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        m.law2_reach(rep, 10, ROUTE, own[1:], feed[1:], rch, option, (1.6, 0.3), d, {}, False, False, None, start)
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
 def dry_reach_case(nitrate_kept=1.0):
     """A reach fed 100 m3 and 0.2 kg of nitrate a day that lets none out for 100 days, its
     water all evaporating with its nitrate as the mixing at option 0 takes it, and then
@@ -2090,6 +2111,39 @@ def irrigated_lake_case(named=True):
     return rep.lines()
 
 
+def small_draws_lake_case(taken=True):
+    """A lake of 10 million m3 (rising 500 m3 a day) fed 100,000 m3 and 1 kg of metal 1 a
+    day, whose HRU's irrigation takes 5000 m3 before each day, below the rounding of the
+    volume's four digits in output.rsv (every flow printed in four digits too): it releases
+    the metal its mixed pool leaves after irrigation's share (`taken`; else irrigation
+    takes its water alone, and the metal stays in the lake)."""
+    four = lambda x: float("%.3e" % x)
+    feed = [(y, k, record(1e5, M1=1.0)) for y, k in YEAR]
+    pool, own, rsv = 0.0, [], []
+    for n, (y, k) in enumerate(YEAR):
+        if n and taken:
+            pool -= pool * 5000.0 / (1e7 + 500.0 * (n - 1))
+        rel, pool = m.pool_day(pool, 1.0, 1.0, 1e7 + 500.0 * n, 94500.0, 0.0)
+        own.append((y, k, record(94500.0, M1=rel), 20.0))
+        rsv.append(dict({f: 0.0 for f in m.RSV_FIELDS}, VOLUMEm3=four(1e7 + 500.0 * n),
+                        FLOW_INcms=four(1e5 / 86400.0), FLOW_OUTcms=four(94500.0 / 86400.0)))
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        with open(os.path.join(d, "res1.res"), "w") as f:
+            f.write("WURESN: consumptive use, January to June (10^4 m3 per day)\n" + "     0.000" * 6 + "\n"
+                    "WURESN: consumptive use, July to December (10^4 m3 per day)\n" + "     0.000" * 6 + "\n")
+        write_hru_inputs(d, {})
+        op = " 7  1" + " " * 11 + " 2" + " " * 6 + "   " + " " * 53 + "%12d" % 1
+        L = ["%16d    | line %d" % ({19: 2, 20: 1}.get(n, 0), n) for n in range(1, 31)] + [op]
+        with open(os.path.join(d, "h1.mgt"), "w") as f:
+            f.write("\n".join(L) + "\n")
+        m.law2_lake(rep, 11, LAKE, own, feed, rsv, d, LAKE[3])
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
 WARMUP = [(2000, k) for k in range(357, 367)]
 LAKE = ("reservoir", 1, [10], ("res1.res", "res1.lwq"))
 
@@ -2584,6 +2638,16 @@ STORE_CASES = [
      lambda: warmup_case(8.0, gave=2.0), "law 2: store 10 (route 3): sediment: year 2001 day 1: 6 t more has left"),
     ("a reach letting out on its first printed day more than it kept in the warm-up", lambda: warmup_case(6.0),
      "law 2: store 10 (route 3): sediment: year 2001 day 1: 4 t more has left"),
+    ("a reach letting out on its first printed day the organic N a storm left in it on the last warm-up day",
+     lambda: warmup_storm_case(), ""),
+    ("a reach letting out as nitrate on its first printed day the organic N a storm left in it in the warm-up",
+     lambda: warmup_storm_case(1), ""),
+    ("a reach letting out on its first printed day a kg more organic N than the warm-up's storm left in it",
+     lambda: warmup_storm_case(out=11.5),
+     "law 2: store 10 (route 3): organic N: over the run 11.5 left, 1 entered and its lost water took 0: 1050.00 % "
+     "created"),
+    ("a reach letting out as nitrate on its first printed day 0.4 kg more N than the warm-up's storm left in it",
+     lambda: warmup_storm_case(1, 10.9), "law 2: store 10 (route 3): total N: over the run 10.9 left, 1 entered"),
     ("a reach whose water all evaporates", lambda: dry_reach_case(), ""),
     ("a reach ending the run dry, its metal left by its evaporation", lambda: drying_reach_case(), ""),
     ("a reach whose large pool dilutes its inflow's organic P below 1e-6 mg/L", lambda: pooled_reach_case(), ""),
@@ -2608,6 +2672,11 @@ STORE_CASES = [
     ("a lake releasing twice its oxygen demand", lambda: lake_case(2.0),
      "law 2: store 11 (reservoir 1): CBOD: over the run it releases"),
     ("a lake irrigating its HRU, the water taking its share of the pool", lambda: irrigated_lake_case(), ""),
+    ("a large lake irrigating its HRU below its volume's rounding, the water taking its share of the pool",
+     lambda: small_draws_lake_case(), ""),
+    ("a large lake irrigating its HRU below its volume's rounding, the water leaving its metal in the lake",
+     lambda: small_draws_lake_case(False),
+     "law 2: store 11 (reservoir 1): metal 1: over the run it releases 261.326, its mixed pool 252.736 (+3.4 %)"),
     ("a lake whose irrigation no management file names", lambda: irrigated_lake_case(False),
      "law 2: store 11 (reservoir 1): CBOD: over the run it releases"),
     ("a lake operating in the warm-up years, its records from the year after: their first day",
@@ -2708,6 +2777,15 @@ BREAKS = [
     ("law 3: the units' shares of the subbasin's loads again", "expect = max(keep, 0.0) * drain[k]",
      "expect = removed(k) if False else max(1.0 - a.get(\"SURQmm\" if loads is DISSOLVED[\"subbasin\"] else "
      "\"SYLDt/ha\", 0.0) / b[\"SURQmm\" if loads is DISSOLVED[\"subbasin\"] else \"SYLDt/ha\"], 0.0) * b[k]"),
+    ("law 2: a reach's warm-up balance left out of what it held when its records begin",
+     "        held = max(held, sum(w * balance.get(i, 0.0) for i, w in weights.items()) + released * days)",
+     "        held = held"),
+    ("law 2: a reach's warm-up balance taken form by form, not as its group's",
+     "        held = max(held, sum(w * balance.get(i, 0.0) for i, w in weights.items()) + released * days)",
+     "        held = max(held, sum(w * max(balance.get(i, 0.0), 0.0) for i, w in weights.items()) + released * days)"),
+    ("law 2: a lake's irrigation draws below its volume's rounding left out",
+     "        if took > 0 and v0[\"VOLUMEm3\"] > 0:",
+     "        if took > 5e-4 * (v0[\"VOLUMEm3\"] + v[\"VOLUMEm3\"]) and v0[\"VOLUMEm3\"] > 0:"),
     ("law 2: the reach ponds' holdings unbounded", "if ca > cb + held.get(g, 0.0) + 1e-4 * abs(cb)",
      "if ca > cb + 1e9 * held.get(g, 0.0) + 1e-4 * abs(cb)"),
     ("law 2: the reach ponds' own books unbounded by what entered them",

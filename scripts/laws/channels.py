@@ -749,17 +749,36 @@ def warmup_holdings(own, feed, printed, warm_rch=None):
     at the last warm-up day's outflow concentrations, in twice that day's outflow, and of
     sediment besides what settled in it over the warm-up years (what entered less what
     left, and, from its records of those years, `warm_rch`, with what the bed and banks
-    gave less what settled on the floodplain); {} without warm-up days."""
+    gave less what settled on the floodplain); {} without warm-up days. Under
+    "warm-up" it gives the number of warm-up days and each load's balance over them (what
+    entered less what left): a storm that reaches it late on the last warm-up day leaves
+    it holding far more than that day's outflow carried, and what it holds of a balance's
+    loads is at most that balance's sum, with what its bed released over those days."""
     first = next((k for k, (y, dd, _) in enumerate(own) if (y, dd) in printed), 0)
     if first == 0:
         return {}
     q = own[first - 1][2]
     out = {i: 2.0 * q[i] for i in LOADS} if q[W] > WET else {}
+    out["warm-up"] = (first, {i: sum(f[i] for _, _, f in feed[:first]) - sum(x[i] for _, _, x in own[:first])
+                              for i in LOADS})
     settled = sum(f[SED] for _, _, f in feed[:first]) - sum(x[SED] for _, _, x in own[:first])
     settled += sum(v.get("CH_BNKtons", 0.0) + v.get("CH_BEDtons", 0.0) - v.get("FP_DEPtons", 0.0)
                    for v in (warm_rch or [])[-first:])
     out[SED] = out.get(SED, 0.0) + max(settled, 0.0)
     return out
+
+
+def warmup_start(start, weights, released=0.0):
+    """What a reach may hold of a balance's loads (`weights`) when its records begin
+    (`start`, warmup_holdings): the larger of its loads in twice the last warm-up day's
+    outflow and the balance of the warm-up days (what entered less what left, with what its
+    bed released, `released` a day): the reactions move N and P between their forms, so
+    the balance is the group's, not the sum of its forms'."""
+    held = sum(w * start.get(i, 0.0) for i, w in weights.items())
+    if "warm-up" in start:
+        days, balance = start["warm-up"]
+        held = max(held, sum(w * balance.get(i, 0.0) for i, w in weights.items()) + released * days)
+    return held
 
 
 def step_concentrations(rows, groups_, steps=None):
@@ -884,7 +903,7 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
         # what the reactions make is bound more closely: 0.2 % of what entered
         tol = (0.01 if both else 0.002) * cin + ROUND * mag + 1e-6
         left = cin - cout - lost   # what the reach should hold at the end, or what reacted
-        if left < -made - sum(w * start.get(i, 0.0) for i, w in weights.items()) - tol:
+        if left < -made - warmup_start(start, weights, sources.get(g, 0.0) if not both else 0.0) - tol:
             rep.fail(2, store_name(s, info), g, f"over the run {cout:.6g} left, {cin:.6g} entered and its lost water "
                                                f"took {lost:.6g}: {100 * (-left) / cin:.2f} % created")
         elif both and not diverted and left - (lost_hi - lost) > held_hi + floor + tol:
@@ -1070,17 +1089,22 @@ def lake_uses(d, files, days, rsv):
 def lake_irrigation_shares(d, files, days, rsv, uses):
     """The share of its water irrigation took from a lake on each day, before the day's
     balance: what the lake's water balance in output.rsv leaves unaccounted beyond its
-    consumptive use (`uses`), over the water it held the day before (0 where that is within
-    the print rounding of the record's four digits, and on the first day)."""
+    consumptive use (`uses`), over the water it held the day before (none on the first
+    day). A large lake's volume in four digits hides a day's draw below its rounding (20
+    thousand m3 in 20 million), but not the draws of many days: summed from the first
+    day, the balance keeps the rounding of two volumes only. So a day's draw is what the
+    summed balance gains beyond the most it reached before (the draws are never negative):
+    a day's rounding above the trend is taken once, and later days take no more until the
+    draws pass it."""
     shares = [0.0] * len(rsv)
+    summed, top = 0.0, 0.0
     for t in range(1, len(rsv)):
         v0, v = rsv[t - 1], rsv[t]
         moved = (v0["VOLUMEm3"] + v["PRECIPm3"] + v["FLOW_INcms"] * 86400 - v["EVAPm3"] - v["SEEPAGEm3"]
                  - v["FLOW_OUTcms"] * 86400)
-        took = moved - v["VOLUMEm3"] - uses[t]
-        rounding = 5e-4 * (v0["VOLUMEm3"] + v["VOLUMEm3"] + v["PRECIPm3"] + v["EVAPm3"] + v["SEEPAGEm3"]
-                           + (v["FLOW_INcms"] + v["FLOW_OUTcms"]) * 86400)
-        if took > rounding and v0["VOLUMEm3"] > 0:
+        summed += moved - v["VOLUMEm3"] - uses[t]
+        took, top = max(summed - top, 0.0), max(summed, top)
+        if took > 0 and v0["VOLUMEm3"] > 0:
             shares[t] = min(took / v0["VOLUMEm3"], 1.0)
     return shares
 

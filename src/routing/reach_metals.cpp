@@ -22,12 +22,25 @@ namespace {
 // started with `start` m3, took in `in` m3 with `metal_in` of the metal and
 // the clean bank water `bank`, evaporated `evap` and ends with `end`; what
 // the water balance of the span leaves over is the water lost through the
-// bed or withdrawn.
+// bed or withdrawn. The water the reach ends with keeps its share of the
+// pool however little it is: a sub-daily step often ends with less than a
+// cubic metre, and a pool handed on whole with the outflow would leave
+// that water clean and the outflow richer than the pool.
 float metal_released(float& held, float metal_in, float start, float in, float bank, float evap, float out,
                      float end) {
   const float liquid = start + in + bank - evap;
   const float lost = std::max(liquid - out - end, 0.0f);
-  return reservoir::mixed_pool_day(held, metal_in, 1.0f, end, out, lost).released;
+  held += metal_in;
+  if (held < 0.0f) held = 0.0f;  // a negative load adds nothing
+  const float leaving = std::max(out, 0.0f);
+  const float water = std::max(end, 0.0f) + leaving + lost;
+  // A reach without water at the end of the span, without outflow and
+  // without loss keeps its metal on its bed for the next water.
+  if (!(water > 0.0f)) return 0.0f;
+  const float released = std::min(held * leaving / water, held);
+  const float gone = std::min(held * lost / water, held - released);
+  held = std::max(held - (released + gone), 0.0f);
+  return released;
 }
 
 // The three pools of reach `r`, inflow store `in`, outflow store `out`.

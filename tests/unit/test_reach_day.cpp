@@ -714,7 +714,9 @@ TEST_F(ReachDay, StartOfDayTakesTransfersAndClearsTheOutput) {
 // without outflow hands on none. Four days of 6 kg of metal 1 brought with
 // 1000 m3: the reach fills (200 m3 evaporate), lets out half its 800 m3 and
 // loses a quarter through its bed, dries by evaporation keeping its metal on
-// its bed, and hands that on with the next, clean water.
+// its bed, and hands that on with the next, clean water; a day that ends
+// with half a cubic metre in the reach keeps that water's share of the 1 kg
+// brought with 2 m3.
 TEST_F(ReachDay, AReachHoldsItsMetalsWithItsWater) {
   struct Day {
     float start, in, metal_in, out, evap, end;
@@ -725,6 +727,7 @@ TEST_F(ReachDay, AReachHoldsItsMetalsWithItsWater) {
       {800.0f, 0.0f, 0.0f, 400.0f, 0.0f, 200.0f, 3.0f, 1.5f},
       {200.0f, 0.0f, 0.0f, 0.0f, 200.0f, 0.0f, 0.0f, 1.5f},
       {0.0f, 1000.0f, 0.0f, 1000.0f, 0.0f, 0.0f, 1.5f, 0.0f},
+      {0.0f, 2.0f, 1.0f, 1.5f, 0.0f, 0.5f, 0.75f, 0.25f},
   };
   RCH_METALS(1, 1) = 0.0f;
   int n = 0;

@@ -234,6 +234,29 @@ TEST_F(SubDailyReach, AStepWithoutOutflowHandsOnNoMetal) {
   }
 }
 
+// A step that ends with less than a cubic metre in the reach leaves that
+// water its share of the pool: 10 m3 holding 1 kg of metal 1 let out 9.5
+// m3 with 0.95 kg and keep 0.05 kg in the half cubic metre left, which the
+// next step lets out with it.
+TEST_F(SubDailyReach, AStepEndingWithLittleWaterKeepsItsShareOfTheMetal) {
+  const int n = STEPS_PER_DAY;
+  RCH_STOR_START = 10.0f;
+  RCH_METALS(1, 1) = 1.0f;
+  for (int s = 1; s <= n; ++s) {
+    step_inflow(s, 0.0f);
+    HHVAROUTE(HYD_CMTL1, 2, s) = 0.0f;
+    HRTWTR(s) = s == 1 ? 9.5f : s == 2 ? 0.5f : 0.0f;
+    HRTEVP(s) = 0.0f;
+    HHSTOR(s) = s == 1 ? 0.5f : 0.0f;
+  }
+  RCHSTOR(1) = 0.0f;
+  RTOUT();
+  EXPECT_FLOAT_EQ(HHVAROUTE(HYD_CMTL1, 3, 1), 0.95f);
+  EXPECT_FLOAT_EQ(HHVAROUTE(HYD_CMTL1, 3, 2), 0.05f);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_CMTL1, 3), 1.0f);
+  EXPECT_EQ(RCH_METALS(1, 1), 0.0f);
+}
+
 TEST_F(SubDailyReach, StepPrintRowsAndRecords) {
   PRINT_FREQ_OPTION = 3;
   CMD_REAL1 = 0.25f;
