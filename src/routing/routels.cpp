@@ -141,9 +141,10 @@ int pesticide_layer(Into into, int j) { return into == Into::Aquifer ? SOL_NLY(j
 // into the layers it filled (by their thickness, as the water), the
 // groundwater's nitrate into the shallow aquifer's. The aquifer holds no
 // phosphorus of its own: the groundwater's soluble phosphorus stays in the
-// soil's bottom layer, which it passes on its way down. A depth below 0 (a rounding rest of a soil that handed on
-// all it took) gives up no nutrients of its own here. The HRU books the nutrients it
-// took in RUNON_NO3 and RUNON_SOLP, as it books the water in RUNON.
+// soil's bottom layer, which it passes on its way down. A depth below 0 (a
+// rounding rest of a soil that handed on all it took) gives up no nutrients
+// of its own here. The HRU books the nutrients it took in RUNON_NO3 and
+// RUNON_SOLP, as it books the water in RUNON.
 void keep_on_hru(int j, float mm, float& part_m3, Into into, Dissolved& d) {
   part_m3 += mm * 10.0f * HRU_HA(j);
   // The water entering the soil is the HRU's applied water (its record's
