@@ -19,13 +19,16 @@
 // receiving HRUs, the sorbed pesticide that settles with it their surface
 // layer's pesticide. The dissolved pesticide goes where the water goes, as
 // the nitrate: into the soil with the water that soaks in or fills the
-// layers, on with the water handed on; the water a pothole or an aquifer
-// keeps leaves its pesticide in the record (neither holds any). Chlorophyll a and the bacteria in runoff go on in the
-// share of the surface water that passes; the bacteria of the surface water
-// an HRU keeps join its soil solution (booked in RUNON_BACTP and
-// RUNON_BACTLP). The soil and pothole water an HRU keeps is booked in its
-// period sums on the day it arrives; the groundwater it keeps shows in its
-// recharge alone.
+// layers, on with the water handed on; neither a pothole nor an aquifer
+// holds any, so the water they keep leaves its pesticide in the soil (the
+// pothole's in the surface layer, the groundwater's in the bottom layer, as
+// that water's soluble phosphorus). A record handed on without water
+// carries no load: its sediment deposits on the unit. Chlorophyll a and the
+// bacteria in runoff go on in the share of the surface water that passes;
+// the bacteria of the surface water an HRU keeps join its soil solution
+// (booked in RUNON_BACTP and RUNON_BACTLP). The soil and pothole water an
+// HRU keeps is booked in its period sums on the day it arrives; the
+// groundwater it keeps shows in its recharge alone.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -93,7 +96,8 @@ struct Dissolved {
   // the soils hold it as (0: none, the record's pesticide goes on).
   float pst_per_m3 = 0.0f, pst_kept = 0.0f;
   int pest = 0;
-  int pst_last_hru = 0;  // the last HRU whose soil took pesticide
+  int pst_last_hru = 0;    // the last HRU whose soil took pesticide
+  int pst_last_layer = 1;  // and the layer it took the last into
   // The surface water's runoff bacteria (count per m3 of it) and those the
   // receiving HRUs took with the surface water they kept (counts).
   float bactp_per_m3 = 0.0f, bactlp_per_m3 = 0.0f;
@@ -112,6 +116,7 @@ struct Carried {
   float bactp_sed = 0.0f, bactlp_sed = 0.0f;    // counts on sediment
   float bactp_surq = 0.0f, bactlp_surq = 0.0f;  // counts in surface water
   float surface_m3 = 0.0f;                      // surface and tile water of the record
+  float surface_out_m3 = 0.0f;  // of it handed on (returned by the surface step or unrouted)
   float sed_pass = 1.0f;       // of the sediment, its classes and its oxygen demand
   float nutrient_pass = 1.0f;  // of the organic nitrogen and phosphorus
   float bact_sed_pass = 1.0f;  // of the bacteria on sediment
@@ -126,15 +131,20 @@ void add_soil_pesticide(int pest, int j, int l, float kg_ha) {
   if (pest > 0 && kg_ha > 0.0f) SOL_PST(pest, j, l) += kg_ha;
 }
 
+// The soil layer of HRU j that takes the dissolved pesticide of water kept
+// in one place: the bottom layer for groundwater, the surface layer else.
+int pesticide_layer(Into into, int j) { return into == Into::Aquifer ? SOL_NLY(j) : 1; }
+
 // HRU j kept `mm` (over the HRU) of the water run onto it; the water takes
 // its nitrate and soluble phosphorus where it goes: the soaked-in water's
 // into the top layer, the pothole's into the pothole, the lateral flow's
 // into the layers it filled (by their thickness, as the water), the
 // groundwater's nitrate into the shallow aquifer's. The aquifer holds no
 // phosphorus of its own: the groundwater's soluble phosphorus stays in the
-// record handed on. A depth below 0 (a rounding rest of a soil that handed on
-// all it took) gives up no nutrients of its own here. The HRU books the nutrients it
-// took in RUNON_NO3 and RUNON_SOLP, as it books the water in RUNON.
+// soil's bottom layer, which it passes on its way down. A depth below 0 (a
+// rounding rest of a soil that handed on all it took) gives up no nutrients
+// of its own here. The HRU books the nutrients it took in RUNON_NO3 and
+// RUNON_SOLP, as it books the water in RUNON.
 void keep_on_hru(int j, float mm, float& part_m3, Into into, Dissolved& d) {
   part_m3 += mm * 10.0f * HRU_HA(j);
   // The water entering the soil is the HRU's applied water (its record's
@@ -165,22 +175,27 @@ void keep_on_hru(int j, float mm, float& part_m3, Into into, Dissolved& d) {
   d.last_hru = j;
   d.last_into = static_cast<int>(into);
   place_nutrients(j, n_ha, p_ha, into, d);
-  // The dissolved pesticide of the water the soil takes (mg/m3 x m3/ha x
-  // 1e-6 kg/mg = kg/ha), spread as the nitrate.
-  if (d.pest > 0 && (into == Into::SoilTop || into == Into::Layers) && d.pst_per_m3 > 0.0f) {
+  // The dissolved pesticide of the water kept (mg/m3 x m3/ha x 1e-6 kg/mg =
+  // kg/ha) stays in the soil: the soaked-in water's in the top layer, the
+  // lateral flow's in the layers by thickness, as the nitrate. The pothole
+  // and the aquifer hold no pesticide: the pothole's water leaves its
+  // pesticide in the surface layer it stands on (as its bacteria), the
+  // groundwater its in the bottom layer it passes (as its phosphorus).
+  const int n = SOL_NLY(j);
+  if (d.pest > 0 && d.pst_per_m3 > 0.0f && n >= 1) {
     const float pst_ha = d.pst_per_m3 * m3_per_ha * 1.0e-6f;
-    if (into == Into::SoilTop) {
-      add_soil_pesticide(d.pest, j, 1, pst_ha);
-    } else {
-      const int n = SOL_NLY(j);
+    if (into == Into::Layers) {
       float top = 0.0f;
       for (int l = 1; l <= n; ++l) {
         add_soil_pesticide(d.pest, j, l, pst_ha * (SOL_Z(l, j) - top) / SOL_Z(n, j));
         top = SOL_Z(l, j);
       }
+    } else {
+      add_soil_pesticide(d.pest, j, pesticide_layer(into, j), pst_ha);
     }
     d.pst_kept += d.pst_per_m3 * m3_per_ha * HRU_HA(j);
     d.pst_last_hru = j;
+    d.pst_last_layer = into == Into::Layers ? 1 : pesticide_layer(into, j);
   }
 }
 
@@ -208,10 +223,18 @@ void place_nutrients(int j, float n_ha, float p_ha, Into into, Dissolved& d) {
       }
       break;
     }
-    case Into::Aquifer:
+    case Into::Aquifer: {
+      // The aquifer holds no phosphorus: the soil holds what the water
+      // carries down to it, as the P that percolates to the bottom layer
+      // stays there.
       SHALLST_N(j) += n_ha;
-      p_kg = 0.0f;
+      const int n = SOL_NLY(j);
+      if (n >= 1)
+        SOL_SOLP(n, j) += p_ha;
+      else
+        p_kg = 0.0f;
       break;
+    }
   }
   // Booked as the HRU's inflow, as its water is.
   RUNON_NO3(j) += n_ha;
@@ -579,8 +602,9 @@ void groundwater_step(const Receivers& rc, int in, int out, Kept& kept, Taken& t
 // the share CMD_REAL1 leaves, a volume too small to route, water the
 // record's parts do not carry such as deep-aquifer return flow) is handed
 // on as it is, in its part of the record, so no water stays in an inflow
-// store that no later command empties.
-void hand_on_unrouted(int in, int out, const Taken& taken) {
+// store that no later command empties. Returns the surface and tile water
+// so handed on (m3).
+float hand_on_unrouted(int in, int out, const Taken& taken) {
   const auto rest = [](float whole, float routed) { return std::max(whole - routed, 0.0f); };
   const float surface = rest(VAROUTE(HYD_SURQ, in), taken.surface);
   const float tile = rest(VAROUTE(HYD_TILEQ, in), taken.tile);
@@ -592,6 +616,22 @@ void hand_on_unrouted(int in, int out, const Taken& taken) {
   VAROUTE(HYD_GWQ, out) += groundwater;
   VAROUTE(HYD_FLOW, out) +=
       rest(VAROUTE(HYD_FLOW, in), taken.surface + taken.tile + taken.lateral + taken.groundwater);
+  return surface + tile;
+}
+
+// A record handed on without water carries no sediment: what would go on
+// deposits on the unit with its organic nutrients and oxygen demand, and the
+// pesticide sorbed to it joins the receiving HRUs' surface layers as that
+// of the sediment the capacity holds back (its bacteria settle with it in
+// carry_surface_loads).
+void deposit_what_no_water_carries(const Receivers& rc, int in, int out, const Dissolved& d, Carried& c) {
+  if (VAROUTE(HYD_FLOW, out) > 0.0f) return;
+  c.sed_pass = 0.0f;
+  c.nutrient_pass = 0.0f;
+  if (d.pest > 0 && rc.total_ha > 0.0f && c.pst_sed_pass > 0.0f) {
+    settle_sediment_pesticide(rc, d.pest, std::max(VAROUTE(HYD_SORPST, in), 0.0f) * c.pst_sed_pass);
+    c.pst_sed_pass = 0.0f;
+  }
 }
 
 // The sediment, its particle classes and its organic nutrients go on in
@@ -609,32 +649,29 @@ void carry_sediment(int in, int out, const Carried& c) {
 // with the water they kept go on in the record handed on, the sorbed
 // pesticide in the share of the sediment that passes, and so do the
 // constituents no HRU takes up (ammonium, nitrite, metals).
-// A record handed on without water carries no nitrate or soluble
-// phosphorus: what the receiving HRUs' shares left of them (the rounding of
-// the shares of water they kept) goes with the last water kept.
+// A record handed on without water carries no nitrate, soluble phosphorus
+// or dissolved pesticide: what the receiving HRUs' shares left of them (the
+// rounding of the shares of water they kept) goes with the last water kept.
 void carry_dissolved(int in, int out, Dissolved& d, const Carried& c) {
   float no3 = std::max(VAROUTE(HYD_NO3, in) - d.no3_kept, 0.0f);
   float solp = std::max(VAROUTE(HYD_MINP, in) - d.solp_kept, 0.0f);
-  const Into into = static_cast<Into>(d.last_into);
-  if (!(VAROUTE(HYD_FLOW, out) > 0.0f) && d.last_hru > 0 && HRU_HA(d.last_hru) > 0.0f) {
+  const bool dry = !(VAROUTE(HYD_FLOW, out) > 0.0f);
+  if (dry && d.last_hru > 0 && HRU_HA(d.last_hru) > 0.0f) {
     const int j = d.last_hru;
-    // The aquifer holds no phosphorus of its own: the rest stays in the
-    // record then, as the groundwater's does.
-    const float p = into == Into::Aquifer ? 0.0f : solp;
-    place_nutrients(j, no3 / HRU_HA(j), p / HRU_HA(j), into, d);
+    const Into into = static_cast<Into>(d.last_into);
+    place_nutrients(j, no3 / HRU_HA(j), solp / HRU_HA(j), into, d);
     no3 = 0.0f;
-    solp -= p;
+    // Only the aquifer of an HRU without soil layers leaves its phosphorus.
+    if (into != Into::Aquifer || SOL_NLY(j) >= 1) solp = 0.0f;
   }
   VAROUTE(HYD_NO3, out) = no3;
   VAROUTE(HYD_MINP, out) = solp;
   float pst = VAROUTE(HYD_SOLPST, in);
   if (d.pst_kept > 0.0f) {
     pst = std::max(pst - d.pst_kept, 0.0f);
-    // Where the soils kept all the water, the rounding rest of their shares
-    // stays with the last soil that took some rather than go on in no water.
     const int j = d.pst_last_hru;
-    if (pst > 0.0f && !(VAROUTE(HYD_FLOW, out) > 0.0f) && pst <= 1.0e-5f * VAROUTE(HYD_SOLPST, in) && j > 0) {
-      add_soil_pesticide(d.pest, j, 1, pst * 1.0e-6f / HRU_HA(j));
+    if (pst > 0.0f && dry && j > 0) {
+      add_soil_pesticide(d.pest, j, d.pst_last_layer, pst * 1.0e-6f / HRU_HA(j));
       pst = 0.0f;
     }
   }
@@ -651,8 +688,14 @@ void carry_dissolved(int in, int out, Dissolved& d, const Carried& c) {
 // routing further down which share of them its sediment carries.
 void carry_surface_loads(const Receivers& rc, int in, int out, const Kept& kept, const Dissolved& d,
                          const Carried& c) {
-  const float surface_pass =
-      c.surface_m3 > 0.0f ? std::clamp(1.0f - kept.surface / c.surface_m3, 0.0f, 1.0f) : 1.0f;
+  // Where none of the surface water goes on, none of its algae does (the
+  // shares of the water kept may leave a rounding rest); a record without
+  // surface water hands them on with its water.
+  float surface_pass = 1.0f;
+  if (c.surface_m3 > 0.0f)
+    surface_pass =
+        c.surface_out_m3 > 0.0f ? std::clamp(1.0f - kept.surface / c.surface_m3, 0.0f, 1.0f) : 0.0f;
+  if (!(VAROUTE(HYD_FLOW, out) > 0.0f)) surface_pass = 0.0f;
   VAROUTE(HYD_CHLA, out) = VAROUTE(HYD_CHLA, in) * surface_pass;
   const float bactp_sed = c.bactp_sed * c.bact_sed_pass, bactlp_sed = c.bactlp_sed * c.bact_sed_pass;
   const float bactp = std::max(c.bactp_surq - d.bactp_kept, 0.0f) + bactp_sed;
@@ -739,9 +782,11 @@ void ROUTELS(int ru_area_flag) {
     d.bactlp_per_m3 = c.bactlp_surq / c.surface_m3;
   }
   if (CMD_NUM5 == 0 || CMD_NUM8 == 0) surface_step(rc, in, out, kept, taken, d, c);
+  c.surface_out_m3 = VAROUTE(HYD_FLOW, out);  // the surface step's returns
   if (CMD_NUM6 == 0) lateral_step(rc, in, out, kept, taken, d);
   if (CMD_NUM7 == 0) groundwater_step(rc, in, out, kept, taken, d);
-  hand_on_unrouted(in, out, taken);
+  c.surface_out_m3 += hand_on_unrouted(in, out, taken);
+  deposit_what_no_water_carries(rc, in, out, d, c);
   carry_sediment(in, out, c);
   carry_dissolved(in, out, d, c);
   carry_surface_loads(rc, in, out, kept, d, c);

@@ -700,9 +700,10 @@ TEST_F(LandscapeRouting, LateralFlowFillsTheLayersAndGroundwaterWaits) {
 // (50 kg N and 10 kg P in 5000 m3: 0.01 and 0.002 kg/m3): the run-on held in
 // the pothole takes its share into the pothole, the lateral flow its share
 // into the layers by their thickness, the groundwater its nitrate into the
-// shallow aquifer (which holds no phosphorus: that goes on in the record),
-// and the 1000 m3 of the record in no part of it (deep-aquifer return) go
-// on unrouted with theirs.
+// shallow aquifer (which holds no phosphorus: that stays in the bottom layer
+// the water passes), and the 1000 m3 of the record in no part of it
+// (deep-aquifer return) go on unrouted with theirs, at the record's
+// concentration.
 TEST_F(LandscapeRouting, DissolvedNutrientsGoWhereTheWaterGoes) {
   unit(0.2f, 1.0f, 0.0f, 0.0f);
   HRU_HA(1) = 20.0f;  // wholly in the unit
@@ -725,26 +726,29 @@ TEST_F(LandscapeRouting, DissolvedNutrientsGoWhereTheWaterGoes) {
   // 1000 m3 of lateral flow over 20 ha (5 mm), all kept: 0.5 kg N/ha and
   // 0.1 kg P/ha spread as the layers' thickness (10, 290, 700, 1000 of 2000 mm).
   const float share[4] = {0.005f, 0.145f, 0.35f, 0.5f};
+  // 1000 m3 of groundwater waiting for the aquifer (5 mm): 0.5 kg N/ha in
+  // the aquifer, 0.1 kg P/ha in the bottom layer.
+  const float gw_p[4] = {0.0f, 0.0f, 0.0f, 0.1f};
   for (int l = 1; l <= 4; ++l) {
     EXPECT_NEAR(SOL_NO3(l, 1) - no3[l - 1], 0.5f * share[l - 1], 1e-6f) << l;
-    EXPECT_NEAR(SOL_SOLP(l, 1), 0.1f * share[l - 1], 1e-6f) << l;
+    EXPECT_NEAR(SOL_SOLP(l, 1), 0.1f * share[l - 1] + gw_p[l - 1], 1e-6f) << l;
   }
-  // 1000 m3 of groundwater waiting for the aquifer (5 mm): 0.5 kg N/ha.
   EXPECT_FLOAT_EQ(GWQ_RU(1), 5.0f);
   EXPECT_NEAR(SHALLST_N(1), 0.5f, 1e-6f);
-  // Handed on: the unrouted 1000 m3 with 10 kg N and 2 kg P, and the
-  // groundwater's 2 kg P; 50 = 20 + 10 + 10 + 10 kg N.
+  // Handed on: the unrouted 1000 m3 with 10 kg N and 2 kg P; 50 = 20 + 10 +
+  // 10 + 10 kg N, 10 = 4 + 2 + 2 + 2 kg P.
   EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, 2), 1000.0f);
   EXPECT_EQ(VAROUTE(HYD_SURQ, 2) + VAROUTE(HYD_LATQ, 2) + VAROUTE(HYD_GWQ, 2), 0.0f);
   EXPECT_NEAR(VAROUTE(HYD_NO3, 2), 10.0f, 1e-4f);
-  EXPECT_NEAR(VAROUTE(HYD_MINP, 2), 4.0f, 1e-5f);
+  EXPECT_NEAR(VAROUTE(HYD_MINP, 2), 2.0f, 1e-5f);
   EXPECT_EQ(VAROUTE(HYD_NH3, 2), 3.0f);
   // The HRU books the nutrients it took: 1 + 0.5 + 0.5 kg N/ha and 0.2 +
-  // 0.1 kg P/ha; as applied water only the 5 mm its soil took (the pothole's
-  // 10 mm are the pothole's inflow, the aquifer's 5 mm its recharge).
+  // 0.1 + 0.1 kg P/ha; as applied water only the 5 mm its soil took (the
+  // pothole's 10 mm are the pothole's inflow, the aquifer's 5 mm its
+  // recharge).
   EXPECT_EQ(RUNON(1), 5.0f);
   EXPECT_NEAR(RUNON_NO3(1), 2.0f, 1e-6f);
-  EXPECT_NEAR(RUNON_SOLP(1), 0.3f, 1e-6f);
+  EXPECT_NEAR(RUNON_SOLP(1), 0.4f, 1e-6f);
 }
 
 // A record whose water the receiving HRUs' aquifers all take hands on no
@@ -781,6 +785,100 @@ TEST_F(LandscapeRouting, AllWaterKeptHandsOnNoNitrate) {
   }
 }
 
+// A record whose water the receiving HRUs keep whole hands on no load: the
+// run-on that fills the potholes or soaks into flat soils, the lateral flow
+// the layers hold and the groundwater the aquifers take each leave their
+// nitrate, soluble phosphorus and dissolved pesticide in the HRUs (the
+// aquifer's phosphorus and pesticide in the bottom layer, the pothole's
+// pesticide in the surface layer), the algae on the land, and sediment that
+// no water carries deposits with its organic nutrients and oxygen demand,
+// its sorbed pesticide settling into the surface layers. The unit's shares
+// (each HRU its part of the unit's area) leave rounding rests that go with
+// the last water kept. A command that routes no surface water hands its
+// sediment on with the surface water, of which this record has none.
+TEST_F(LandscapeRouting, NoLoadGoesOnWithoutWater) {
+  enum class Part { Pothole, FlatSoil, Lateral, Groundwater };
+  const struct {
+    const char* what;
+    Part part;
+    int surface_switch;
+  } parts[] = {{"run-on into potholes", Part::Pothole, 0},
+               {"run-on soaking into flat soils", Part::FlatSoil, 0},
+               {"lateral flow into the layers", Part::Lateral, 0},
+               {"groundwater into the aquifers", Part::Groundwater, 0},
+               {"groundwater, the surface part not routed", Part::Groundwater, 1}};
+  const float volumes[] = {189.100006f, 266.799988f, 407.399994f, 376.24f, 1234.567f};
+  const auto d = [](float v) { return static_cast<double>(v); };
+  for (const auto& part : parts) {
+    for (const float w : volumes) {
+      SCOPED_TRACE(testing::Message() << part.what << ", " << w << " m3");
+      SetUp();
+      // The unit of 11.0994 km2 of a 15.159 km2 subbasin, on HRUs 1 and 3.
+      SUB_KM(1) = 15.159f;
+      const float ha[3] = {676.698f, 405.958f, 433.244f};
+      for (int j = 1; j <= 3; ++j) {
+        HRU_HA(j) = ha[j - 1];
+        if (part.part == Part::Pothole) {
+          POT_FR(j) = 0.3f;
+          POT_VOLXMM(j) = 500.0f;
+        }
+        if (part.part == Part::FlatSoil) {
+          HRU_SLP(j) = 0.0f;  // all the run-on soaks in
+          for (int l = 1; l <= 4; ++l) SOL_ST(l, j) = 0.5f * SOL_FC(l, j);
+          SOL_SW(j) = 143.5f;
+        }
+      }
+      unit(11.09942f, 0.609669f, 0.0f, 0.390331f);
+      CMD_NUM5 = part.surface_switch;
+      CMD_NUM8 = 1;
+      ROUTED_PEST = 1;
+      const int e = part.part == Part::Lateral       ? HYD_LATQ
+                    : part.part == Part::Groundwater ? HYD_GWQ
+                                                     : HYD_SURQ;
+      VAROUTE(e, 1) = w;
+      VAROUTE(HYD_FLOW, 1) = w;
+      VAROUTE(HYD_TEMP, 1) = 12.0f;
+      VAROUTE(HYD_SED, 1) = 0.5f;
+      VAROUTE(HYD_SIL, 1) = 0.5f;
+      VAROUTE(HYD_ORGN, 1) = 0.7f;
+      VAROUTE(HYD_ORGP, 1) = 0.09f;
+      VAROUTE(HYD_NO3, 1) = w * 0.0088f;
+      VAROUTE(HYD_MINP, 1) = w * 9.1e-5f;
+      VAROUTE(HYD_SOLPST, 1) = w * 3.7f;
+      VAROUTE(HYD_SORPST, 1) = 120.0f;
+      VAROUTE(HYD_CHLA, 1) = 0.013f;
+      VAROUTE(HYD_CBOD, 1) = 2.5f;
+      VAROUTE(HYD_DOX, 1) = w * 0.009f;
+      VAROUTE(HYD_BACTP, 1) = 50.0f;
+      ROUTELS(1);
+      ASSERT_EQ(VAROUTE(HYD_FLOW, 2), 0.0f);
+      for (int k = HYD_SED; k <= HYD_SPARE33; ++k) EXPECT_EQ(VAROUTE(k, 2), 0.0f) << "element " << k;
+      // Every kg and mg is in the receiving HRUs: their books of the
+      // nutrients, their soils' pesticide (kg/ha x ha x 1e6 mg/kg).
+      double n = 0.0, p = 0.0, pst = 0.0, p_bottom = 0.0, pst_bottom = 0.0;
+      for (int j = 1; j <= 3; ++j) {
+        n += d(RUNON_NO3(j)) * d(HRU_HA(j));
+        p += d(RUNON_SOLP(j)) * d(HRU_HA(j));
+        p_bottom += d(SOL_SOLP(4, j)) * d(HRU_HA(j));
+        for (int l = 1; l <= 4; ++l) pst += d(SOL_PST(1, j, l)) * d(HRU_HA(j)) * 1.0e6;
+        pst_bottom += d(SOL_PST(1, j, 4)) * d(HRU_HA(j)) * 1.0e6;
+      }
+      EXPECT_NEAR(n, d(w * 0.0088f), 2e-6 * d(w * 0.0088f));
+      EXPECT_NEAR(p, d(w * 9.1e-5f), 2e-6 * d(w * 9.1e-5f));
+      EXPECT_NEAR(pst, d(w * 3.7f) + 120.0, 2e-6 * (d(w * 3.7f) + 120.0));
+      if (part.part == Part::Groundwater) {
+        // The groundwater's phosphorus and pesticide in the bottom layers.
+        EXPECT_NEAR(p_bottom, d(w * 9.1e-5f), 2e-6 * d(w * 9.1e-5f));
+        EXPECT_NEAR(pst_bottom, d(w * 3.7f), 2e-6 * d(w * 3.7f));
+      }
+      if (part.part == Part::Pothole) {
+        EXPECT_EQ(pst_bottom, 0.0);
+        for (const int j : {1, 3}) EXPECT_GT(POT_SOLP(j), 0.0f) << "HRU " << j;
+      }
+    }
+  }
+}
+
 // The routed pesticide goes with what carries it. 2000 m3 of surface runoff
 // run on two 10 ha HRUs (10 mm each): HRU 1's pothole keeps its half, HRU 2
 // lets a little soak in and most cross; lateral flow fills both profiles,
@@ -788,8 +886,10 @@ TEST_F(LandscapeRouting, AllWaterKeptHandsOnNoNitrate) {
 // unrouted. The sorbed pesticide goes on in the share of the sediment that
 // passes, the rest settles with the sediment into the HRUs' surface layers;
 // the dissolved pesticide enters the soil with the water the soil keeps and
-// goes on with the water handed on (a pothole and an aquifer hold none).
-// Every mg is in the soils or handed on.
+// goes on with the water handed on; a pothole and an aquifer hold none, so
+// the pothole's water leaves its pesticide in the surface layer, the
+// groundwater its in the bottom layer. Every mg is in the soils or handed
+// on, at the record's concentration.
 TEST_F(LandscapeRouting, PesticideSettlesWithItsSedimentAndSoaksInWithItsWater) {
   unit(0.2f, 0.5f, 0.5f, 0.0f);
   HRU_HA(1) = HRU_HA(2) = 10.0f;  // wholly in the unit
@@ -820,15 +920,18 @@ TEST_F(LandscapeRouting, PesticideSettlesWithItsSedimentAndSoaksInWithItsWater) 
   EXPECT_NEAR(d(VAROUTE(HYD_SORPST, 2)), 1000.0 * sed_pass, 1e-3);
   const double settled_ha = 1000.0 * (1.0 - sed_pass) * 0.5 * 1.0e-6 / 10.0;
   // Dissolved, lateral: 1000 m3 over 20 ha, all kept (5 mm): 500 mg on each
-  // HRU, 5e-5 kg/ha spread as the layers' thickness.
+  // HRU, 5e-5 kg/ha spread as the layers' thickness; groundwater: 500 m3
+  // over 20 ha (2.5 mm), 250 mg on each HRU, 2.5e-5 kg/ha in the bottom
+  // layer.
   const double share[4] = {0.005, 0.145, 0.35, 0.5};
+  const double gw[4] = {0.0, 0.0, 0.0, 2.5e-5};
   for (int l = 2; l <= 4; ++l)
     for (int j = 1; j <= 2; ++j)
-      EXPECT_NEAR(d(SOL_PST(1, j, l)), 5.0e-5 * share[l - 1], 1e-10) << "HRU " << j << ", layer " << l;
-  // HRU 1's surface layer: the settled share and its lateral share; the
-  // pothole's 1000 m3 take none into the soil. HRU 2's: those and the
-  // pesticide of the water its soil kept of the run-on.
-  EXPECT_NEAR(d(SOL_PST(1, 1, 1)), settled_ha + 5.0e-5 * share[0], 1e-10);
+      EXPECT_NEAR(d(SOL_PST(1, j, l)), 5.0e-5 * share[l - 1] + gw[l - 1], 1e-10) << "HRU " << j << ", layer " << l;
+  // HRU 1's surface layer: the settled share, its lateral share and the
+  // pesticide of the pothole's 1000 m3 (1e-4 kg/ha). HRU 2's: the first two
+  // and the pesticide of the water its soil kept of the run-on.
+  EXPECT_NEAR(d(SOL_PST(1, 1, 1)), settled_ha + 5.0e-5 * share[0] + 1.0e-4, 1e-10);
   const double soaked_m3 = d(RUNON(2)) * 100.0 - 500.0;  // mm x 10 ha x 10 m3, less the lateral 5 mm
   ASSERT_GT(soaked_m3, 0.0);
   EXPECT_NEAR(d(SOL_PST(1, 2, 1)), settled_ha + 5.0e-5 * share[0] + soaked_m3 * 1.0e-6 / 10.0, 1e-9);
@@ -837,9 +940,9 @@ TEST_F(LandscapeRouting, PesticideSettlesWithItsSedimentAndSoaksInWithItsWater) 
   for (int j = 1; j <= 2; ++j)
     for (int l = 1; l <= 4; ++l) soil_mg += d(SOL_PST(1, j, l)) * 10.0 * 1.0e6;
   EXPECT_NEAR(soil_mg + d(VAROUTE(HYD_SOLPST, 2)) + d(VAROUTE(HYD_SORPST, 2)), 5500.0, 5500.0 * 1e-5);
-  // Handed on dissolved: that of the water handed on and of the water the
-  // pothole and the aquifers keep.
-  EXPECT_NEAR(d(VAROUTE(HYD_SOLPST, 2)), 4500.0 - 1000.0 - soaked_m3, 0.05);
+  // Handed on dissolved: that of the water handed on, 1 mg per m3 of it.
+  EXPECT_NEAR(d(VAROUTE(HYD_SOLPST, 2)), 4500.0 - 2500.0 - soaked_m3, 0.05);
+  EXPECT_NEAR(d(VAROUTE(HYD_SOLPST, 2)), d(VAROUTE(HYD_FLOW, 2)), 0.05);
 }
 
 // What the command does not route goes on in its part of the record handed
