@@ -243,10 +243,10 @@ def run_config(name, program, years, work):
             pair["units_still"] = {sub: units_still_days(d0, sub) for sub in units}
             pair["drain_order"] = {sub: draining_hrus(d0, sub) for sub in units}
             # a subbasin whose HRUs all drain to its units
-            counts = {}
+            hrus_of = {}
             for sub, _, _ in hru_lines(d0).values():
-                counts[sub] = counts.get(sub, 0) + 1
-            pair["units_alone"] = {sub: len(pair["drain_order"][sub]) == counts.get(sub, -1) for sub in units}
+                hrus_of[sub] = hrus_of.get(sub, 0) + 1
+            pair["units_alone"] = {sub: len(pair["drain_order"][sub]) == hrus_of.get(sub, -1) for sub in units}
             areas = subbasin_areas(d0, stores)
             pair["units_rain"] = {sub: units_rain(d0, sub, areas.get(sub, 0.0)) for sub in units}
             flagged = {sub for sub, _, flag in hru_lines(d0).values() if flag > 0}
