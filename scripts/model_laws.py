@@ -87,7 +87,8 @@ often as its stores need, each run the same watershed. The records are then read
      when the records begin (what their first month lets out beyond it); on a day they
      take in solids and let none out (bmp-sedfil.out, bmp-ri.out), while the subbasin's
      other HRUs yield nothing and every HRU yields what it does in the twin, they remove
-     of the subbasin's oxygen demand at least the share of its organic N; the
+     of the subbasin's oxygen demand at least the share of its organic N (where all its
+     HRUs drain to them, within the records' rounding alone, printed loads or not); the
      water they keep is of their runoff and the rain on them; the twin does not hold them
      where the subbasin's HRUs draw irrigation on the water its outflow reaches or on
      their pumping, or its HRUs are routed across its landscape; the reach-outlet ponds, mixed pools
@@ -113,7 +114,12 @@ often as its stores need, each run the same watershed. The records are then read
      not the twin's (its HRUs watered from a reach, a lake, an aquifer or urban basins
      the ponds' water reaches, run-on, a pothole) they are held by their own books in the
      same run instead: by no day have they let out more sediment than output.wtr shows
-     them taking in and they held at the start); each HRU's pond and wetland, by the
+     them taking in and they held at the start); no subbasin-day carries more oxygen
+     demand than the organic carbon on its sediment gives, 2.7 kg a kg of the richest
+     surface soil carbon of its HRUs enriched 3.5 times (the most enrichment), as the HRUs'
+     wetlands, ponds and potholes pass the demand on in the share of the sediment they
+     let go and hold none (not at a carbon option above 0, nor where urban units hold
+     demand, a sediment cap leaves it, or a transfer changes the store); each HRU's pond and wetland, by the
      HRU's own day where its soil gives what the twin's gives (its generated runoff,
      lateral flow and leached nitrate the same every day), hand on the nitrate its soil
      gave them less their shares (the pond none of the lateral flow's at the step option)

@@ -60,7 +60,7 @@ FAULTS = [
             "take.loads_in[k] +\n                                             take.loads_out[k]));",
             "take.loads_in[k] +\n                                             take.loads_out[k] +"
             " (k == UNIT_CBOD ? 0.05 * take.loads_in[k] : 0.0)));")],
-          ["urban-practices", "seed-6013"]),
+          ["urban-hru-alone", "urban-practices", "seed-6013"]),
     Fault("c", "a working septic system's effluent nitrate doubled",
           [("src/land/septic/biozone.cpp",
             "const double no3_conc = wide(SPTNO3CONCS(t) + SPTNO2CONCS(t));",

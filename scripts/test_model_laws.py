@@ -254,24 +254,46 @@ def units_rain_case():
         shutil.rmtree(d, ignore_errors=True)
 
 
-def unit_shares_case(cbod_with=0.2, other_wet=False, land_differs=False, still=True, surface=1.0):
+def unit_shares_case(cbod_with=0.2, other_wet=False, land_differs=False, still=True, surface=1.0, alone=False):
     """A subbasin with and without its urban units on one day on which they take in solids
     and let none out (`still`): they take 0.8 of its 10 kg of organic N, its 2 kg of
     organic and mineral P of the particles and, with `cbod_with` kg of its 1 kg of oxygen
     demand left, the rest of the CBOD; `other_wet`: an HRU not draining to them yields;
     `land_differs`: an HRU yields otherwise than in the twin; `surface`: the least share
-    of the draining HRU's water yield its surface runoff is."""
+    of the draining HRU's water yield its surface runoff is (None: it prints no sediment
+    or organic N); `alone`: every HRU of the subbasin drains to the units."""
     day = (2001, 1)
     without = {"days": {1: [(2001, 1, record(1000.0, ORGN=10.0, ORGP=2.0, CBOD=1.0))]},
                "units_land": {1: {day: ((0.5, 0.1, 0.2, 0.01, 0.01, 0.5, 0.1), frozenset({0}), {"0": 1.0})}}}
     with_ = {"days": {1: [(2001, 1, record(1000.0, ORGN=2.0, ORGP=0.4, CBOD=cbod_with))]},
              "stores": {1: SUB}, "units_still": {1: {day} if still else set()}, "drain_order": {1: {0}},
+             "units_alone": {1: alone},
              "units_land": {1: {day: ((0.5, 0.1, 0.2 if not land_differs else 0.3, 0.01, 0.01, 0.5, 0.1),
                                       frozenset({0, 1} if other_wet else {0}),
                                       {"0": surface} if surface is not None else {})}}}
     rep = m.Report("case")
     m.law2_units_shares(rep, "subbasin 1, with against without the urban units", with_, without, 1)
     return rep.lines()
+
+
+def sediment_carbon_case(cbod, sed_con=0.0, option=0):
+    """Subbasin 1 of one HRU on a soil of 1.8 % organic carbon in its surface layer: its
+    store carries `cbod` kg of oxygen demand on 1 t of sediment on its second day (none on
+    its first, dry); `sed_con`: the HRU's yield's sediment cap (SED_CON), `option`:
+    CARBON_OPTION."""
+    d = tempfile.mkdtemp()
+    try:
+        write_hru_inputs(d, {33: sed_con})
+        with open(os.path.join(d, "s1.sol"), "w") as f:
+            f.write("\n".join(["soil"] * 11 + [" Organic carbon (%% mass)   %12.2f%12.2f" % (1.8, 0.9)]) + "\n")
+        with open(os.path.join(d, "basins.bsn"), "w") as f:
+            f.write("basin\n%16d    | CARBON_OPTION : soil carbon model\n" % option)
+        days = {1: [(2001, 1, record(0.0)), (2001, 2, record(1000.0, SED=1.0, CBOD=cbod))]}
+        rep = m.Report("case")
+        m.law3_sediment_carbon(rep, d, {1: SUB}, days, set())
+        return rep.lines()
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
 
 
 def units_records_case():
@@ -700,6 +722,24 @@ UNIT_CASES = [
     ("units letting solids out on the day", lambda: unit_shares_case(cbod_with=0.24, still=False), ""),
     ("units whose HRUs print no sediment or organic N on the day",
      lambda: unit_shares_case(cbod_with=0.24, surface=None), ""),
+    # every HRU of the subbasin drains to them: all its loads are theirs, printed or not,
+    # and they take its oxygen demand in organic N's share
+    ("units creating oxygen demand in a subbasin all of whose HRUs drain to them",
+     lambda: unit_shares_case(cbod_with=0.24, surface=None, alone=True),
+     "removed 76.00 % of the subbasin's CBOD but 80.00 % of its organic N (1 such days)"),
+    ("units whose subbasin's HRUs all drain to them, its runoff's surface share below 1",
+     lambda: unit_shares_case(cbod_with=0.24, surface=0.95, alone=True), "but 80.00 % of its organic N"),
+    ("units taking a subbasin's oxygen demand in organic N's share, all its HRUs draining to them",
+     lambda: unit_shares_case(cbod_with=0.2, surface=None, alone=True), ""),
+    ("the oxygen demand on a subbasin's sediment at its richest soil's carbon, enriched 3.5 times",
+     lambda: sediment_carbon_case(170.0), ""),
+    ("a subbasin's oxygen demand beyond the carbon its sediment can carry",
+     lambda: sediment_carbon_case(180.0),
+     "law 3: store 1 (subbasin 1): CBOD: year 2001 day 2: 180 kg on 1 t of sediment, at most 170.1 "
+     "(170.1 kg a t: its richest soil's carbon at the most enrichment; 1 such days)"),
+    ("oxygen demand on the sediment of an HRU whose yield's sediment is capped",
+     lambda: sediment_carbon_case(180.0, sed_con=500.0), ""),
+    ("oxygen demand on the sediment under the carbon model", lambda: sediment_carbon_case(180.0, option=1), ""),
     ("the days urban units take in solids and let none out, and their land's yields",
      lambda: units_records_case(), "[(2001, 1)]; yielding [0] []; 7 values; surface ['0']"),
     ("units giving back more nitrate than entered", lambda: unit_case(1.2),
@@ -2734,6 +2774,10 @@ STORE_CASES = [
 # breaks, the text of a file of scripts/laws, its broken form).
 BREAKS = [
     ("law 1: a day's sediment unbounded", "    if sed > SEDIMENT_DAY_MOST:", "    if False:"),
+    ("law 3: a subbasin's oxygen demand unbounded by its sediment's carbon",
+     "            if q[CBOD] > per_t * q[SED] * (1.0 + 2.0 * ROUND) + 1e-6:", "            if False:"),
+    ("law 2: the urban units' still-day books of a subbasin all of whose HRUs drain to them loosened",
+     "            least = 1.0\n", "            least = 0.9\n"),
     ("law 2: an HRU's pond and wetland unbounded by its own day", "            if abs(got - expect) > 0.01 * scale + bound:",
      "            if False:"),
     ("law 2: the HRU ponds' seepage allows any P", "share = (qa - qb) / qb if qb > 0 else math.inf",

@@ -100,6 +100,22 @@ def no_bmp_files(d):
                                          for l in L])
 
 
+def urban_hru_alone(d):
+    """Subbasin 1 of its urban HRU alone (h5.hru, the whole subbasin), its runoff treated by
+    the two sedimentation-filtration units alone (no retention-irrigation basin, whose
+    pumping would water the HRU): every load of the subbasin is one its units take in. The
+    land-use update, which names the sample's HRUs by their numbers, is left out."""
+    os.remove(os.path.join(d, "lup.dat"))
+    def sub(L):
+        set_value(L, 53, "1")
+        mine = [l for l in L[61:] if l[:13].strip().lower() == "h5.hru"]
+        return L[:61] + mine + [""]
+    edit_lines(d, "sub1.sub", sub)
+    edit_lines(d, "h5.hru", lambda L: (set_value(L, 2, "1.0000"), L)[1])
+    edit_lines(d, "sub1.pnd", lambda L: [re.sub(r"^sub1\.ri( *)\|", lambda m: " " * 7 + m.group(1) + "|", l)
+                                         for l in L])
+
+
 def no_reach_ponds(d):
     """Reach 3 without its outlet ponds."""
     for f in ("sub3.dtp", "sub3.wtp"):
@@ -133,6 +149,10 @@ CONFIGS = {
     "urban-practices": cfg(os.path.join(EX, "subdaily"), [os.path.join(TD, "bmp_units")],
                            partner="urban-practices-without", units=("subbasin", 1)),
     "urban-practices-without": cfg(os.path.join(EX, "subdaily"), [os.path.join(TD, "bmp_units")], edits=[no_bmp_files]),
+    "urban-hru-alone": cfg(os.path.join(EX, "subdaily"), [os.path.join(TD, "bmp_units")], edits=[urban_hru_alone],
+                           partner="urban-hru-alone-without", units=("subbasin", 1)),
+    "urban-hru-alone-without": cfg(os.path.join(EX, "subdaily"), [os.path.join(TD, "bmp_units")],
+                                   edits=[urban_hru_alone, no_bmp_files]),
     "hourly": cfg(os.path.join(EX, "subdaily"), cio={74: "1", 84: "1"}),
     "carbon-2": cfg(EX, bsn={"CARBON_OPTION": "2"}),
     # the sample at its other in-stream formulations

@@ -8,9 +8,9 @@ import re
 
 from .records import (urban_database_lines, daily_object_lines, cio_value, landscape_receivers, BACTERIA, BACTLP, BACTP, CBOD, CHLA, columns, DOX, hru_lines, ITEMS, line_value, M1, M2, M3,
     MINP, NH3, NO2, NO3, ORGN, ORGP, irrigation_sources, pond_records, printed_days, reach_pond_files, read_records, ROUND, SED, SOLPST,
-    SORPST, W, when)
+    SORPST, store_name, W, when, item_value)
 from .report import Report
-from .channels import (compare_instream, groups, upstream_of)
+from .channels import (compare_instream, groups, transfer_commands, upstream_of)
 from .land import SUB_FROM_HRUS
 
 
@@ -828,12 +828,16 @@ def law2_units_shares(rep, where, with_, without, s):
     the sediment of their lateral and groundwater flow, below output.hru's decimals,
     reaches the subbasin past the units without oxygen demand, which comes from the
     eroded soil alone (seed 9635 subbasin 1: 35.48 % of the oxygen demand removed, 35.01
-    % of the organic N)."""
+    % of the organic N). Where every HRU of the subbasin drains to the units
+    (`units_alone`), all its oxygen demand and organic N are theirs to take in that one
+    share, printed by its HRUs or not: the demand's share is at least the organic N's
+    within the records' rounding alone."""
     st = with_.get("stores", {})
     store = next((x for x, v in st.items() if v[0] == "subbasin" and v[1] == s), s)
     land_a = with_.get("units_land", {}).get(s, {})
     land_b = without.get("units_land", {}).get(s, {})
     drain = with_.get("drain_order", {}).get(s, set())
+    alone = with_.get("units_alone", {}).get(s, False)
     a = {(y, dd): q for y, dd, q in with_["days"].get(store, [])}
     b = {(y, dd): q for y, dd, q in without["days"].get(store, [])}
     first, bad = None, 0
@@ -844,15 +848,21 @@ def law2_units_shares(rep, where, with_, without, s):
         p, q = a[day], b[day]
         if q[ORGN] < 1e-6 or q[CBOD] < 1e-6:
             continue
-        # the units take an HRU's oxygen demand with its surface runoff, the share of its
-        # water yield that runoff is (its lateral and groundwater flow's passes them)
-        surface = [f for k, f in la[2].items() if int(k) in drain]
-        if not surface:
-            continue  # their HRUs print no sediment or organic N: loads below the decimals
-        least = min(surface)
-        share, ref = (q[CBOD] - p[CBOD]) / q[CBOD], least * (q[ORGN] - p[ORGN]) / q[ORGN]
         # five significant digits of each of the four records
-        tol = 0.002 + 1e-4 * (abs(p[CBOD]) + q[CBOD]) / q[CBOD] + 1e-4 * (abs(p[ORGN]) + q[ORGN]) / q[ORGN]
+        tol = 1e-4 * (abs(p[CBOD]) + q[CBOD]) / q[CBOD] + 1e-4 * (abs(p[ORGN]) + q[ORGN]) / q[ORGN]
+        if alone:
+            # every HRU of the subbasin drains to them: all its oxygen demand and organic N
+            # are loads they take in, each in the one share of the day's
+            least = 1.0
+        else:
+            # the units take an HRU's oxygen demand with its surface runoff, the share of
+            # its water yield that runoff is (its lateral and groundwater flow's passes them)
+            surface = [f for k, f in la[2].items() if int(k) in drain]
+            if not surface:
+                continue  # their HRUs print no sediment or organic N: loads below the decimals
+            least = min(surface)
+            tol += 0.002
+        share, ref = (q[CBOD] - p[CBOD]) / q[CBOD], least * (q[ORGN] - p[ORGN]) / q[ORGN]
         if ref - share > tol:
             bad += 1
             first = first or (day, share, ref)
@@ -1100,3 +1110,64 @@ def less_groundwater(days, gw):
             q[NO3] = max(q[NO3] - gw[(y, dd)][0], 0.0)
         out.append((y, dd, q))
     return out
+
+
+# --- the oxygen demand on the sediment -----------------------------------------------------
+# the largest enrichment ratio of the eroded sediment, and the oxygen demand of a kg of its
+# organic carbon
+MOST_ENRICHED = 3.5
+CBOD_PER_CARBON = 2.7
+
+
+def hru_surface_carbon(d):
+    """{HRU: (organic carbon of its soil's surface layer, % of the soil's mass; whether its
+    yield's concentrations are capped)} by position: the first layer value of line 12 of
+    its soil file (12 columns from column 28), which the 10 mm surface layer takes, and a
+    sediment cap (SED_CON, line 33 of its general file) above 0."""
+    out = {}
+    for h, (_, files, _) in hru_lines(d).items():
+        try:
+            with open(os.path.join(d, files[2]), encoding="latin-1") as f:
+                field = f.read().split("\n")[11][27:39]
+            with open(os.path.join(d, files[0]), encoding="latin-1") as f:
+                capped = line_value(f.read().split("\n"), 33) > 0
+            out[h] = (float(field) if field.strip() else 0.0, capped)
+        except (OSError, IndexError, ValueError):
+            continue
+    return out
+
+
+def law3_sediment_carbon(rep, d, stores, days, urban_units):
+    """Law 3 on each subbasin's day: its oxygen demand comes from the organic carbon on its
+    HRUs' eroded sediment, 2.7 kg a kg of carbon, the sediment's carbon its soil's surface
+    layer's enriched at most 3.5 times; the HRUs' wetlands, ponds and potholes pass the
+    demand on in the share of the sediment they let go (at most all of it), and hold none
+    of their own. So no subbasin-day carries more CBOD (kg) than 2.7 x 3.5 x 10 x the
+    richest surface carbon of its HRUs (%) x its sediment (t), within the save's five
+    digits. Not where the soil carbon changes or the carbon is a pool's of its own
+    (CARBON_OPTION above 0), nor in a subbasin whose HRUs cap their yield's sediment
+    (SED_CON: the cap leaves the demand), whose urban units (`urban_units`) hold demand
+    from day to day, or whose store a transfer changes."""
+    if int(item_value(os.path.join(d, "basins.bsn"), "CARBON_OPTION", 0)) != 0:
+        return
+    carbon, lines = hru_surface_carbon(d), hru_lines(d)
+    moved = set()
+    for t in transfer_commands(d, stores):
+        moved |= {t["store"], t["into"]} - {0}
+    for s, (kind, number, _, _) in stores.items():
+        if kind != "subbasin" or s in moved or number in urban_units or s not in days:
+            continue
+        mine = [carbon.get(h) for h, (sub, _, _) in lines.items() if sub == number]
+        if not mine or None in mine or any(capped for _, capped in mine):
+            continue
+        per_t = CBOD_PER_CARBON * MOST_ENRICHED * 10.0 * max(c for c, _ in mine)  # kg a t of sediment
+        first, over = None, 0
+        for y, dd, q in days[s]:
+            if q[CBOD] > per_t * q[SED] * (1.0 + 2.0 * ROUND) + 1e-6:
+                over += 1
+                first = first or (y, dd, q[CBOD], q[SED])
+        if first:
+            y, dd, x, z = first
+            rep.fail(3, store_name(s, stores[s]), "CBOD",
+                     f"{when(y, dd)}: {x:.6g} kg on {z:.6g} t of sediment, at most {per_t * z:.6g} "
+                     f"({per_t:.4g} kg a t: its richest soil's carbon at the most enrichment; {over} such days)")

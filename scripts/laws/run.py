@@ -30,7 +30,7 @@ from .ponds import (carried_free_by_day, compare_units, draining_sums, hru_nitra
                     hru_pond_shares, hru_pond_sediment, irrigated_from_below, pond_seeps, sub_groundwater_days, pond_cbod_days_differ,
                     draining_hrus, units_land_days, units_rain, units_still_days,
     pond_holdings, pond_inflow,
-    pond_land_differs, route_start, units_irrigate, urban_unit_subbasins, wet_pond_holdings)
+    pond_land_differs, route_start, units_irrigate, urban_unit_subbasins, wet_pond_holdings, law3_sediment_carbon)
 
 
 def run_program(program, d):
@@ -231,6 +231,7 @@ def run_config(name, program, years, work):
     if steps:
         allow = dict(allow, hru_sub_skip={sub: URBAN_UNIT_FIELDS for sub in urban_unit_subbasins(d0, stores)})
     law2_land(rep, d0, stores, day_records, allow)
+    law3_sediment_carbon(rep, d0, stores, day_records, urban_unit_subbasins(d0, stores))
     pair = {}
     if compared(name):
         pair = {"days": day_records, "subs": sub_sums(d0), "stores": stores}
@@ -241,6 +242,11 @@ def run_config(name, program, years, work):
             pair["units_irrigated"] = {sub: irrigated_from_below(d0, sub, irrigators, stores) for sub in units}
             pair["units_still"] = {sub: units_still_days(d0, sub) for sub in units}
             pair["drain_order"] = {sub: draining_hrus(d0, sub) for sub in units}
+            # a subbasin whose HRUs all drain to its units
+            hrus_of = {}
+            for sub, _, _ in hru_lines(d0).values():
+                hrus_of[sub] = hrus_of.get(sub, 0) + 1
+            pair["units_alone"] = {sub: len(pair["drain_order"][sub]) == hrus_of.get(sub, -1) for sub in units}
             areas = subbasin_areas(d0, stores)
             pair["units_rain"] = {sub: units_rain(d0, sub, areas.get(sub, 0.0)) for sub in units}
             flagged = {sub for sub, _, flag in hru_lines(d0).values() if flag > 0}
