@@ -318,6 +318,29 @@ TEST_F(InstreamQuality, WatqualEdgeCases) {
   EXPECT_GT(AMMONIAN(1), 0.0f);
 }
 
+// A reach holding 2 m3 with 0.5 m3 of inflow, 1 cm deep, whose banks
+// return 1000 m3: the bed gives its ammonium and soluble P at its rate over
+// the channel water's depth for the day (ftr 1), which the bank water then
+// dilutes. The day's release is the rate over the 250 m2 the channel's
+// 2.5 m3 cover at that depth, not over a bed as large as 1002.5 m3 would
+// cover (401 times more, which the soluble P's cap of three times its
+// start would cut short). 20 deg C, no other reaction.
+TEST_F(InstreamQuality, WatqualBedReleaseOfANearlyDryReachFedByItsBanks) {
+  RS3(1) = 0.5f;   // mg N/m2 a day
+  RS2(1) = 0.05f;  // mg P/m2 a day
+  RCH_STOR_START = 2.0f;
+  RCH_BANK_RETURN = 1000.0f;
+  RCH_DEPTH = 0.01f;
+  DISOLVP(1) = 1.0f;  // the stored water's soluble P: 2 / 1002.5 mg/L mixed
+  inflow(0.5f);
+  WATQUAL();
+  const double vmix = 1002.5, share = 2.5 / vmix;
+  EXPECT_NEAR(static_cast<double>(AMMONIAN(1)), 0.5 / (0.01 * 1000.0) * share, 1e-9);
+  EXPECT_NEAR(static_cast<double>(DISOLVP(1)), 2.0 / vmix + 0.05 / (0.01 * 1000.0) * share, 1e-9);
+  // kg released: 0.5 mg/m2 over 250 m2
+  EXPECT_NEAR(static_cast<double>(AMMONIAN(1)) * vmix / 1000.0, 0.5 * 250.0 * 1e-6, 1e-10);
+}
+
 TEST_F(InstreamQuality, WatqualLinesOfOutputWql) {
   okav_test::ScratchDir dir("wql");
   dir.enter();
