@@ -82,6 +82,9 @@ void HHWATQUAL() {
       previous = step_quality(i);
       continue;
     }
+    // The bed's sources and oxygen demand over the channel water's depth,
+    // shared with the bank water mixed in.
+    const float bed = channel_water_share(vin + HRCHWTR(i), vmix);
     const float a = m.c[Q_ALGAE], orgn = m.c[Q_ORGN], nh4 = m.c[Q_NH4], no2 = m.c[Q_NO2];
     const float no3 = m.c[Q_NO3], orgp = m.c[Q_ORGP], solp = m.c[Q_SOLP], cbod = m.c[Q_CBOD];
     const float dox = m.c[Q_DOX];
@@ -127,7 +130,7 @@ void HHWATQUAL() {
         not_below_zero(cbod + (0.0f - (rk1 * cbod + THETA(RK3(r), 1.024f, tw) * cbod)) * dt);
     out.c[Q_DOX] = not_below_zero(dox + (THETA(RK2(r), 1.024f, tw) * (DOX_SATURATION - dox) +
                                          (ALGAE_O2_PROD * g - ALGAE_O2_RESP * resp) * a -
-                                         rk1 * cbod - THETA(RK4(r), 1.060f, tw) / (d * 1000.0f) -
+                                         rk1 * cbod - THETA(RK4(r), 1.060f, tw) / (d * 1000.0f) * bed -
                                          NH3_OX_O2 * n1 * nh4 - NO2_OX_O2 * n2 * no2) *
                                             dt);
     // As in the daily routing, the water holds at most saturation at its
@@ -138,7 +141,7 @@ void HHWATQUAL() {
     const float f1 =
         ALGAE_NH3_PREF * nh4 / (ALGAE_NH3_PREF * nh4 + (1.0f - ALGAE_NH3_PREF) * no3 + 1.0e-6f);
     out.c[Q_NH4] =
-        not_below_zero(nh4 + (bc3 * orgn - n1 * nh4 + THETA(RS3(r), 1.074f, tw) / (d * 1000.0f) -
+        not_below_zero(nh4 + (bc3 * orgn - n1 * nh4 + THETA(RS3(r), 1.074f, tw) / (d * 1000.0f) * bed -
                               f1 * ALGAE_N_FRAC * a * g) *
                                  dt);
     out.c[Q_NO2] = not_below_zero(no2 + (n1 * nh4 - n2 * no2) * dt);
@@ -147,7 +150,7 @@ void HHWATQUAL() {
         orgp + (ALGAE_P_FRAC * resp * a - bc4 * orgp - THETA(RS5(r), 1.024f, tw) * orgp) * dt);
     out.c[Q_SOLP] = not_below_zero(
         solp +
-        (bc4 * orgp + THETA(RS2(r), 1.074f, tw) / (d * 1000.0f) - ALGAE_P_FRAC * g * a) * dt);
+        (bc4 * orgp + THETA(RS2(r), 1.074f, tw) / (d * 1000.0f) * bed - ALGAE_P_FRAC * g * a) * dt);
     set_step_quality(i, out);
     if (DOX_SATURATION < 1.0e-6f) DOX_SATURATION = 0.0f;
     previous = step_quality(i);

@@ -93,6 +93,19 @@ inline float bank_return_load(int k, float saturation, float water) {
   return (k == Q_DOX ? saturation : 0.0f) * water;
 }
 
+// The share of a reach's mixed water (vmix m3) that is its channel's own
+// water (`channel` m3: the inflow and the water held), the water whose flow
+// depth the routing gives. A source or demand of the bed (per m2 of bed)
+// over that depth is a concentration of the channel's water; the bank's
+// return joins it beside the routed flow and dilutes it, so the mixed water
+// gains that concentration times this share: the bed gives its rate times
+// the wetted bed however much the banks return, and a nearly dry channel
+// (a tiny depth) fed by its banks gets no more than its bed releases.
+// Without bank water the share is 1 exactly.
+inline float channel_water_share(float channel, float vmix) {
+  return vmix > channel ? channel / vmix : 1.0f;
+}
+
 // The mixed water of a reach holds at most the oxygen `saturation` of its
 // water temperature: water stored from a colder day, or come in colder,
 // gives up what it cannot hold.

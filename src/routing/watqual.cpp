@@ -125,6 +125,9 @@ void WATQUAL() {
   const float na0 = z.c[Q_NO3], op0 = z.c[Q_ORGP], sp0 = z.c[Q_SOLP], b0 = z.c[Q_CBOD];
   float o0 = z.c[Q_DOX];
   const float depth = RCH_DEPTH;
+  // The bed's sources over the channel water's depth, shared with the bank
+  // water mixed in.
+  const float bed = channel_water_share(vin + RCH_STOR_START, vmix);
 
   // Factors of the day.
   DOX_SATURATION = saturation;
@@ -179,7 +182,7 @@ void WATQUAL() {
   ORGANICN(r) = at_most_three_times(floor_small(orgn), on0);
   const float fnh4 =
       ALGAE_NH3_PREF * nh0 / (ALGAE_NH3_PREF * nh0 + (1.0f - ALGAE_NH3_PREF) * na0 + 1.0e-6f);
-  float nh4 = nh0 + (bc3_t * on0 - bc1_t * nh0 + (RS3(r) * f1074) / (depth * 1000.0f) -
+  float nh4 = nh0 + (bc3_t * on0 - bc1_t * nh0 + (RS3(r) * f1074) / (depth * 1000.0f) * bed -
                      fnh4 * ALGAE_N_FRAC * a0 * mu_t) *
                         ftr;
   nh4 = floor_small(nh4);
@@ -196,7 +199,7 @@ void WATQUAL() {
   const float orgp =
       op0 + (ALGAE_P_FRAC * one_t * a0 - bc4_t * op0 - (RS5(r) * f1024) * op0) * ftr;
   ORGANICP(r) = at_most_three_times(floor_small(orgp), op0);
-  const float solp = sp0 + (bc4_t * op0 + (RS2(r) * f1074) / (depth * 1000.0f) -
+  const float solp = sp0 + (bc4_t * op0 + (RS2(r) * f1074) / (depth * 1000.0f) * bed -
                             ALGAE_P_FRAC * mu_t * a0) *
                                ftr;
   DISOLVP(r) = at_most_three_times(floor_small(solp), sp0);

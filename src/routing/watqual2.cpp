@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "routing/channel_section.hpp"
 #include "routing/instream_quality.hpp"
 #include "routing/reach_day.hpp"
 #include "state/modparm.hpp"
@@ -57,6 +58,16 @@ void WATQUAL2() {
     return;
   }
   const float d = RCH_DEPTH;
+  // The bed gives its ammonium and soluble P, and takes its oxygen, per m2
+  // into the water stored at the start of the day, which stands in the
+  // channel at least as deep as its volume spread over the reach's length:
+  // the day's flow depth of a draining reach (that of the day's last routing
+  // step, or of a flow that passes the water in a few hours) may lie far
+  // below it, and over that depth the bed would give the stored water its
+  // rate over a bed many times its own.
+  float d_bed = d;
+  if (CH_L2(r) > 0.0f)
+    d_bed = std::max(d, CHAN_DEPTH_FROM_AREA(r, RCH_STOR_START / (CH_L2(r) * 1000.0f)));
   const float a = ALGAE(r), norg = ORGANICN(r), nh = AMMONIAN(r), n2 = NITRITEN(r);
   const float n3 = NITRATEN(r), porg = ORGANICP(r), ps = DISOLVP(r), b = RCH_CBOD(r);
   float o = RCH_DOX(r);
@@ -132,7 +143,7 @@ void WATQUAL2() {
   float algal = 0.0f;
   if (a > 0.001f) algal = (ALGAE_O2_PROD * mu_t - ALGAE_O2_RESP * rho_t) * a;
   const float demand = rk1_t * b;
-  const float benthic = d > 0.001f ? RK4(r) * f1060 / (1000.0f * d) : 0.0f;
+  const float benthic = d > 0.001f ? RK4(r) * f1060 / (1000.0f * d_bed) : 0.0f;
   const float d1 = nh > 0.001f ? NH3_OX_O2 * bc1_t * nh : 0.0f;
   const float d2 = n2 > 0.001f ? NO2_OX_O2 * bc2_t * n2 : 0.0f;
   reacted.c[Q_DOX] = at_least(o + reaeration + algal - demand - benthic - d1 - d2, 1.0e-5f);
@@ -143,14 +154,14 @@ void WATQUAL2() {
   const float f1 =
       ALGAE_NH3_PREF * nh / (ALGAE_NH3_PREF * nh + (1.0f - ALGAE_NH3_PREF) * n3 + 1.0e-6f);
   reacted.c[Q_NH4] =
-      floor_small(nh + bc3_t * norg - bc1_t * nh + RS3(r) * f1074 / (1000.0f * d) -
+      floor_small(nh + bc3_t * norg - bc1_t * nh + RS3(r) * f1074 / (1000.0f * d_bed) -
                   f1 * ALGAE_N_FRAC * a * mu_t);
   reacted.c[Q_NO2] = floor_small(n2 + bc1_t * nh - bc2_t * n2);
   reacted.c[Q_NO3] = floor_small(n3 + bc2_t * n2 - (1.0f - f1) * ALGAE_N_FRAC * a * mu_t);
   // Phosphorus.
   reacted.c[Q_ORGP] = floor_small(porg + ALGAE_P_FRAC * rho_t * a - bc4_t * porg -
                                   RS5(r) * f1024 * porg);
-  reacted.c[Q_SOLP] = floor_small(ps + bc4_t * porg + RS2(r) * f1074 / (1000.0f * d) -
+  reacted.c[Q_SOLP] = floor_small(ps + bc4_t * porg + RS2(r) * f1074 / (1000.0f * d_bed) -
                                   ALGAE_P_FRAC * mu_t * a);
 
   // The reacted stored water mixed with the unreacted inflow and the water

@@ -318,6 +318,29 @@ TEST_F(InstreamQuality, WatqualEdgeCases) {
   EXPECT_GT(AMMONIAN(1), 0.0f);
 }
 
+// A reach holding 2 m3 with 0.5 m3 of inflow, 1 cm deep, whose banks
+// return 1000 m3: the bed gives its ammonium and soluble P at its rate over
+// the channel water's depth for the day (ftr 1), which the bank water then
+// dilutes. The day's release is the rate over the 250 m2 the channel's
+// 2.5 m3 cover at that depth, not over a bed as large as 1002.5 m3 would
+// cover (401 times more, which the soluble P's cap of three times its
+// start would cut short). 20 deg C, no other reaction.
+TEST_F(InstreamQuality, WatqualBedReleaseOfANearlyDryReachFedByItsBanks) {
+  RS3(1) = 0.5f;   // mg N/m2 a day
+  RS2(1) = 0.05f;  // mg P/m2 a day
+  RCH_STOR_START = 2.0f;
+  RCH_BANK_RETURN = 1000.0f;
+  RCH_DEPTH = 0.01f;
+  DISOLVP(1) = 1.0f;  // the stored water's soluble P: 2 / 1002.5 mg/L mixed
+  inflow(0.5f);
+  WATQUAL();
+  const double vmix = 1002.5, share = 2.5 / vmix;
+  EXPECT_NEAR(static_cast<double>(AMMONIAN(1)), 0.5 / (0.01 * 1000.0) * share, 1e-9);
+  EXPECT_NEAR(static_cast<double>(DISOLVP(1)), 2.0 / vmix + 0.05 / (0.01 * 1000.0) * share, 1e-9);
+  // kg released: 0.5 mg/m2 over 250 m2
+  EXPECT_NEAR(static_cast<double>(AMMONIAN(1)) * vmix / 1000.0, 0.5 * 250.0 * 1e-6, 1e-10);
+}
+
 TEST_F(InstreamQuality, WatqualLinesOfOutputWql) {
   okav_test::ScratchDir dir("wql");
   dir.enter();
@@ -400,6 +423,38 @@ TEST_F(InstreamQuality, Watqual2Thresholds) {
 // receives no demand lets none out, day after day; above the floor the
 // day is the formulation's (stored 1000 m3 and inflow 1000 m3 without
 // demand mix half and half, at 20 deg C).
+// The second formulation's stored water takes the bed's ammonium and
+// soluble P, and gives it its oxygen, over the depth it stands at: 600 m3
+// in a 1 km channel of a 6 m bed and sides of 2 stand 0.0969 m deep, so a
+// flow depth of 1 cm (a draining reach's last routing step) gives the bed's
+// rate over the 6,194 m2 they cover, not over 6 ha; a flow depth above the
+// stored water's own is the depth the bed's rate is given over. 20 deg C,
+// 1 m3 of clean inflow, no other reaction.
+TEST_F(InstreamQuality, Watqual2BedReleaseOverTheStoredWatersDepth) {
+  small_sealed_channel(1.0f);
+  RS3(1) = 0.5f;   // mg N/m2 a day
+  RS2(1) = 0.05f;  // mg P/m2 a day
+  RK4(1) = 2.0f;   // mg O2/m2 a day
+  const double own = std::sqrt(0.6 / 2.0 + 36.0 / 16.0) - 1.5;  // m, 0.6 m2 in the trapezoid
+  for (const auto& [flow_depth, bed_depth] : {std::pair{0.01f, own}, std::pair{0.5f, 0.5}}) {
+    SCOPED_TRACE(flow_depth);
+    WATTEMP(1) = 20.0f;
+    RCH_STOR_START = 600.0f;
+    RCH_DEPTH = flow_depth;
+    QualityState held{};
+    held.c[Q_DOX] = 8.0f;
+    set_reach_quality(1, held);
+    inflow(1.0f);
+    WATQUAL2();
+    const double stored = 600.0 / 601.0;  // the reacted stored water's share of the mix
+    EXPECT_NEAR(static_cast<double>(AMMONIAN(1)), 0.5 / (1000.0 * bed_depth) * stored, 1e-8);
+    EXPECT_NEAR(static_cast<double>(DISOLVP(1)), 0.05 / (1000.0 * bed_depth) * stored, 1e-9);
+    EXPECT_NEAR(static_cast<double>(RCH_DOX(1)), (8.0 - 2.0 / (1000.0 * bed_depth)) * stored, 1e-5);
+  }
+  // kg released at the 1 cm flow depth: 0.5 mg/m2 over 600 / 0.0969 m2
+  EXPECT_NEAR(600.0 / own, 6194.0, 1.0);
+}
+
 TEST_F(InstreamQuality, Watqual2OxygenDemandFloorCreatesNone) {
   INSTREAM_QUALITY_OPTION = 2;
   const struct {

@@ -267,6 +267,32 @@ TEST_F(SubdailyQuality, KineticsActForTheStepLength) {
               0.01f * std::log(10.0f / hourly));
 }
 
+// A nearly dry channel (2 m3 held, 1 mm deep) fed by its banks (40 m3 a
+// step): the bed gives its ammonium and soluble P, and takes its oxygen, at
+// its rate over the channel water's 1 mm depth, which the bank water then
+// dilutes: a step's release is the rate over the 2000 m2 the held water
+// covers, not over a bed as large as the bank water would cover at that
+// depth (21 times more). Hourly rates at 20 deg C, 60-minute steps, no
+// other reaction.
+TEST_F(SubdailyQuality, BedReleaseOfANearlyDryChannelFedByItsBanks) {
+  RS3(1) = 0.5f / 24.0f;   // mg N/m2 an hour
+  RS2(1) = 0.05f / 24.0f;  // mg P/m2 an hour
+  RK4(1) = 2.0f / 24.0f;   // mg O2/m2 an hour
+  const float saturation = oxygen_saturation_stream(20.0f);
+  const int n = STEPS_PER_DAY;
+  RCH_BANK_RETURN = 40.0f * static_cast<float>(n);
+  flow(0.0f, 2.0f, 42.0f);  // 0.0117 m3/s leaves: the kinetics act
+  for (int i = 1; i <= n; ++i) HDEPTH(i) = 0.001f;
+  HHWATQUAL();
+  // mg/L in the step's 42 m3: rate / (1000 x depth) x 2 / 42
+  const double share = 2.0 / 42.0;
+  EXPECT_NEAR(d(HNH4(1)), 0.5 / 24.0 / 1.0 * share, 1e-9);
+  EXPECT_NEAR(d(HSOLP(1)), 0.05 / 24.0 / 1.0 * share, 1e-10);
+  EXPECT_NEAR(d(HDISOX(1)), d(saturation) * 40.0 / 42.0 - 2.0 / 24.0 * share, 1e-5);
+  // kg released in the step: 0.5 / 24 mg/m2 over 2000 m2
+  EXPECT_NEAR(d(HNH4(1)) * 42.0 / 1000.0, 0.5 / 24.0 * 2000.0 * 1e-6, 1e-11);
+}
+
 // ---- Pesticide ----
 
 TEST_F(SubdailyQuality, PesticideDayAmountsAreTheSumsOfTheSteps) {
