@@ -1521,6 +1521,18 @@ def sediment_case(out=(1.0, 1.0, 3.0), lost=0.0, unrouted=0.0):
     return rep.lines()
 
 
+def trickle_sediment_case(trickle=0.5, lost=0.0):
+    """A reach fed 2 t of sediment a day that lets out 1000 m3 on its first day with the 2 t
+    that entered (less `lost` t), and then, its water seeping away, `trickle` m3 a day and
+    none of the sediment, which it keeps, for three days."""
+    feed = [(2001, k, record(1000.0, SED=2.0)) for k in (1, 2, 3, 4)]
+    own = [(2001, 1, record(1000.0, SED=2.0 - lost))] + [(2001, k, record(trickle, SED=0.0)) for k in (2, 3, 4)]
+    rch = [dict({n: 0.0 for n in m.SED_NAMES}, SED_INtons=2.0, SED_OUTtons=q[m.SED]) for _, _, q in own]
+    rep = m.Report("case")
+    m.law2_reach_sediment(rep, 10, ROUTE, own, feed, rch, [0.0] * 4, 0.0, [1000.0] + [trickle] * 3)
+    return rep.lines()
+
+
 def warmup_case(out, gave=None):
     """A reach fed 2 t of sediment a day whose records begin after a warm-up day on which it
     let out 1 t (keeping 1 t, and what its bed and banks gave, `gave` t, by that day's
@@ -2562,6 +2574,9 @@ STORE_CASES = [
     ("a reach losing a tonne of sediment beside the half its inflow's steps carry past the run's end",
      lambda: sediment_case(lost=1.5, unrouted=0.5),
      "law 2: store 10 (route 3): sediment: over the run 5.5 t entered, the bed and banks gave 0, 3.5 left, 1 settled"),
+    ("a reach whose water seeps away keeping the sediment of its days of a trickle", lambda: trickle_sediment_case(), ""),
+    ("a reach whose water seeps away losing 0.2 t of a day it flows", lambda: trickle_sediment_case(lost=0.2),
+     "law 2: store 10 (route 3): sediment: over the run 8 t entered, the bed and banks gave 0, 1.8 left"),
     ("a reach letting out on its first printed day what it kept in the warm-up", lambda: warmup_case(4.0), ""),
     ("a reach letting out on its first printed day what it kept in the warm-up and its banks gave then",
      lambda: warmup_case(7.0, gave=2.0), ""),
