@@ -482,6 +482,17 @@ def reach_pond_case(nitrate_with, sediment=(1.0, 1.0), held=None, orgn_with=None
                            {"days": {10: day(1000.0, 1.0, sediment[1], sediment[1])}}, "route", 10)
 
 
+def reach_pond_metal_case(above):
+    """A reach's store with and without its outlet ponds over two days, their twin without
+    the ponds above too where `above`: the reach between takes 1 kg of metal 1 a day in
+    400 m3 of water with them (the ponds above holding the rest) and 1000 m3 without, and
+    with them lets out 1.2 kg of it on the first day, 0.8 on the second."""
+    day = lambda w, x: record(w, M1=x)
+    return m.compare_units("case", {"days": {10: [(2001, 1, day(400.0, 1.2)), (2001, 2, day(400.0, 0.8))]},
+                                    "held": {10: {}}, "upstream_ponds": {10: above}},
+                           {"days": {10: [(2001, 1, day(1000.0, 1.0)), (2001, 2, day(1000.0, 1.0))]}}, "route", 10)
+
+
 def pond_books_case(released, entered_before=1.0, held=None, above=False, lag=False, intake=0.0, books=True,
                     transfer=False, warm=True):
     """A reach's outlet ponds over three days, the first before the records print: the
@@ -1563,6 +1574,18 @@ def sediment_case(out=(1.0, 1.0, 3.0), lost=0.0, unrouted=0.0):
            for (_, _, q), dep in zip(own, (1.0, 0.0, 0.0))]
     rep = m.Report("case")
     m.law2_reach_sediment(rep, 10, ROUTE, own, feed, rch, [0.0] * 3, 0.0, [10.0] * 3, stepped=unrouted > 0)
+    return rep.lines()
+
+
+def trickle_sediment_case(trickle=0.5, lost=0.0):
+    """A reach fed 2 t of sediment a day that lets out 1000 m3 on its first day with the 2 t
+    that entered (less `lost` t), and then, its water seeping away, `trickle` m3 a day and
+    none of the sediment, which it keeps, for three days."""
+    feed = [(2001, k, record(1000.0, SED=2.0)) for k in (1, 2, 3, 4)]
+    own = [(2001, 1, record(1000.0, SED=2.0 - lost))] + [(2001, k, record(trickle, SED=0.0)) for k in (2, 3, 4)]
+    rch = [dict({n: 0.0 for n in m.SED_NAMES}, SED_INtons=2.0, SED_OUTtons=q[m.SED]) for _, _, q in own]
+    rep = m.Report("case")
+    m.law2_reach_sediment(rep, 10, ROUTE, own, feed, rch, [0.0] * 4, 0.0, [1000.0] + [trickle] * 3)
     return rep.lines()
 
 
@@ -2671,6 +2694,14 @@ STORE_CASES = [
     ("a reach losing a tonne of sediment beside the half its inflow's steps carry past the run's end",
      lambda: sediment_case(lost=1.5, unrouted=0.5),
      "law 2: store 10 (route 3): sediment: over the run 5.5 t entered, the bed and banks gave 0, 3.5 left, 1 settled"),
+    ("a reach's outlet ponds whose twin is without the ponds above, the reach between letting out its metal "
+     "sooner in less water", lambda: reach_pond_metal_case(True), ""),
+    ("a reach's outlet ponds letting out a metal sooner than without them", lambda: reach_pond_metal_case(False),
+     "law 2: store 10, with against without the reach-outlet ponds: metal 1: year 2001 day 1: 1.2 has left by the "
+     "day, 1 without them"),
+    ("a reach whose water seeps away keeping the sediment of its days of a trickle", lambda: trickle_sediment_case(), ""),
+    ("a reach whose water seeps away losing 0.2 t of a day it flows", lambda: trickle_sediment_case(lost=0.2),
+     "law 2: store 10 (route 3): sediment: over the run 8 t entered, the bed and banks gave 0, 1.8 left"),
     ("a reach letting out on its first printed day what it kept in the warm-up", lambda: warmup_case(4.0), ""),
     ("a reach letting out on its first printed day what it kept in the warm-up and its banks gave then",
      lambda: warmup_case(7.0, gave=2.0), ""),

@@ -953,7 +953,7 @@ def law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, 
     the bed and banks gave, less what left, was withdrawn and settled on the floodplain,
     is what the channel's deposit and water hold: by every day at least 0, and over the
     run at most what settled in the channel, what the reach holds in suspension at the
-    end, what entered or was eroded on days it let no water out (which it keeps) and what
+    end, what entered or was eroded on days it let no water out or less than 1 m3 (which it keeps) and what
     the irrigation drawn from it took at most (`irrigated`, t); what it held when its
     records begin (`start`, t) may leave besides. Routed in steps (`stepped`), the reach
     takes its inflow's steps, which a subbasin's unit hydrograph may run ahead of its days
@@ -976,8 +976,9 @@ def law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, 
         gave += g
         cout += v.get("SED_OUTtons", 0.0)
         dep += v.get("CH_DEPtons", 0.0)
-        if q[W] <= 0:
-            # a day it lets no water out: what entered and what the flow eroded stay in it
+        if q[W] < WET:
+            # a day it lets no water out, or a trickle below a cubic metre (a reach whose
+            # water seeps away): what entered and what the flow eroded stay in it
             dropped += v.get("SED_INtons", 0.0) + g
         net += v.get("SED_INtons", 0.0) + g - v.get("SED_OUTtons", 0.0) - v.get("FP_DEPtons", 0.0) - took
         mag += v.get("SED_INtons", 0.0) + g + v.get("SED_OUTtons", 0.0)

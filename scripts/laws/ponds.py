@@ -549,8 +549,14 @@ def compare_units(name, with_, without, kind, s):
         # the ponds above reshaped (seed 9624 store 15: reach 4 receives 216,567 t with
         # them and 231,045 t without, and lets out 3,891 t against 3,437 t; seed 9709
         # store 23, 73,512 t against 50,701 t by 2011 day 143), their own books holding
-        # the ponds' sediment
-        only = ("water", "metal 1", "metal 2", "metal 3")
+        # the ponds' sediment; nor their metals, which a reach between mixes into the
+        # water it holds and lets out in the share of its water that leaves: the same
+        # metal in less water leaves it sooner (seed 9925 store 9: the ponds of reach 1
+        # hold 3,395 m3 of a day's water before the town's works add their metals to
+        # reach 2, which by 2008 day 6 lets out 0.0405 kg of metal 1 against 0.0404 kg
+        # without them, in 441 m3 against 515 m3), their own books holding the ponds'
+        # metals
+        only = ("water",)
     da, db = with_["days"][s], without["days"][s]
     gw_a, gw_b = with_.get("sub_gw", {}).get(s, {}), without.get("sub_gw", {}).get(s, {})
     if kind == "ponds" and with_.get("seeping", {}).get(s) and gw_a and gw_b:

@@ -556,12 +556,17 @@ void lateral_step(const Receivers& rc, int in, int out, Kept& kept, Taken& taken
       top = SOL_Z(l, j);
       // A layer holding more than its saturation (a septic biozone whose
       // saturation shrank with its plaque) keeps its own water: only the
-      // routed water it cannot hold goes on.
-      const float limit = std::max(SOL_UL(l, j), SOL_ST(l, j));
-      SOL_ST(l, j) += part;
-      if (SOL_ST(l, j) > limit) {
-        excess += SOL_ST(l, j) - limit;
-        SOL_ST(l, j) = limit;
+      // routed water it cannot hold goes on. The excess is worked from the
+      // layer's room, not from its water after the addition: a film of
+      // lateral flow on a full layer of a few hundred millimetres would
+      // otherwise round to more than the film and hand on water that never
+      // came.
+      const float room = SOL_UL(l, j) - SOL_ST(l, j);
+      if (part > room) {
+        excess += room > 0.0f ? part - room : part;
+        if (room > 0.0f) SOL_ST(l, j) = SOL_UL(l, j);
+      } else {
+        SOL_ST(l, j) += part;
       }
     }
     excess_m3 += excess * 10.0f * HRU_HA(j);

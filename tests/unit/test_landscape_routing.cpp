@@ -696,6 +696,33 @@ TEST_F(LandscapeRouting, LateralFlowFillsTheLayersAndGroundwaterWaits) {
   EXPECT_EQ(VAROUTE(HYD_GWQ, 2), 0.0f);
 }
 
+// A film of lateral flow (0.16 m3 over 778 ha, 2e-5 mm) on a profile whose
+// deep layers are full: the full layers hand on their share of the film, no
+// more, though a layer of 158 mm cannot hold a change that small.
+TEST_F(LandscapeRouting, AFilmOfLateralFlowOnFullLayersHandsOnNoMoreThanCame) {
+  unit(7.78489f, 1.0f, 0.0f, 0.0f);
+  HRU_HA(1) = 778.489f;  // wholly in the unit
+  SOL_NLY(1) = 5;
+  const float z[] = {10.0f, 300.0f, 700.0f, 800.0f, 1000.0f};
+  const float st[] = {3.32069f, 110.6f, 158.202f, 17.7052f, 42.8063f};
+  const float ul[] = {3.84372f, 111.468f, 158.202f, 17.7052f, 42.8063f};
+  for (int l = 1; l <= 5; ++l) {
+    SOL_Z(l, 1) = z[l - 1];
+    SOL_ST(l, 1) = st[l - 1];
+    SOL_UL(l, 1) = ul[l - 1];
+  }
+  const float v = 2.02368e-5f * 7784.89f;
+  VAROUTE(HYD_LATQ, 1) = v;
+  VAROUTE(HYD_FLOW, 1) = v;
+  CMD_NUM5 = CMD_NUM7 = CMD_NUM8 = 1;
+  ROUTELS(1);
+  EXPECT_LE(VAROUTE(HYD_FLOW, 2), v);
+  EXPECT_LE(VAROUTE(HYD_LATQ, 2), v);
+  // The full layers (3 to 5, 700 of the 1000 mm) hand on their share.
+  EXPECT_NEAR(VAROUTE(HYD_LATQ, 2), 0.7f * v, 1e-6f);
+  for (int l = 3; l <= 5; ++l) EXPECT_EQ(SOL_ST(l, 1), ul[l - 1]) << l;
+}
+
 // The record's nitrate and soluble phosphorus travel evenly with its water
 // (50 kg N and 10 kg P in 5000 m3: 0.01 and 0.002 kg/m3): the run-on held in
 // the pothole takes its share into the pothole, the lateral flow its share

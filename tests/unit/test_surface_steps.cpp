@@ -371,6 +371,44 @@ TEST_F(SurfaceSteps, CanopyInterceptionSubDailyTakesTheDaysWaterToo) {
   EXPECT_FLOAT_EQ(CANSTOR(1), 1.0f);
 }
 
+// Hourly rain on a daily day (option 1): the canopy works on the day's
+// water, and what it caught leaves the earliest steps too, which the runoff
+// is worked from; a day of rain not split into steps keeps its zero steps.
+TEST_F(SurfaceSteps, CanopyInterceptionOfHourlyRainOnADailyDay) {
+  subdaily(1, 60, 24);
+  IDPLT(1) = 1;
+  BLAI(1) = 6.0f;
+  CANMX(1) = 4.0f;
+  LAIDAY(1) = 3.0f;  // capacity 2 mm
+  CANSTOR(1) = 0.5f;
+  PRECIPDT = 0.0f;
+  PRECIPDT(4) = 1.0f;  // steps 3 to 5
+  PRECIPDT(5) = 0.25f;
+  PRECIPDT(6) = 2.75f;
+  PRECIP_DAY = 4.0f;
+  CANOPYINT();
+  EXPECT_FLOAT_EQ(CANSTOR(1), 2.0f);
+  EXPECT_FLOAT_EQ(PRECIP_DAY, 2.5f);
+  EXPECT_EQ(PRECIPDT(4), 0.0f);
+  EXPECT_EQ(PRECIPDT(5), 0.0f);
+  EXPECT_FLOAT_EQ(PRECIPDT(6), 2.5f);
+  EXPECT_FLOAT_EQ(step_sum(), PRECIP_DAY);
+
+  // Rain not split into steps; then a fallen leaf area, whose release
+  // reaches the day's water alone.
+  PRECIPDT = 0.0f;
+  CANSTOR(1) = 0.5f;
+  PRECIP_DAY = 4.0f;
+  CANOPYINT();
+  EXPECT_FLOAT_EQ(PRECIP_DAY, 2.5f);
+  EXPECT_EQ(step_sum(), 0.0f);
+  LAIDAY(1) = 1.5f;  // capacity 1 mm
+  PRECIP_DAY = 0.0f;
+  CANOPYINT();
+  EXPECT_FLOAT_EQ(PRECIP_DAY, 1.0f);
+  EXPECT_EQ(step_sum(), 0.0f);
+}
+
 // A day without rain in any step, from a canopy below, at and above its
 // capacity of 2 mm: only a canopy above it releases, all in the first step;
 // a step holding -0 under a canopy below capacity is left at +0.

@@ -23,6 +23,18 @@ bool none_below_zero(const float* v, int n) {
     if (!(v[k] >= 0.0f)) return false;
   return true;
 }
+
+// Takes `caught` mm (the canopy's rise of the day) out of the step rain,
+// earliest step first; steps that hold less give what they hold.
+void take_catch_from_steps(float caught) {
+  const int last = std::min(STEPS_PER_DAY + 1, PRECIPDT.ubound(1));
+  for (int k = 2; k <= last && caught > 0.0f; ++k) {
+    const float taken = std::min(PRECIPDT(k), caught);
+    if (!(taken > 0.0f)) continue;
+    PRECIPDT(k) -= taken;
+    caught -= taken;
+  }
+}
 }  // namespace
 
 void CANOPYINT() {
@@ -33,6 +45,7 @@ void CANOPYINT() {
 
   if (TIME_STEP_OPTION != 2 && TIME_STEP_OPTION != 3) {
     const float rain = PRECIP_DAY;
+    const float held_before = CANSTOR(j);
     PRECIP_DAY = PRECIP_DAY - (cap - CANSTOR(j));
     if (PRECIP_DAY >= 0.0f) {
       CANSTOR(j) = cap;
@@ -40,6 +53,10 @@ void CANOPYINT() {
       CANSTOR(j) = CANSTOR(j) + rain;
       PRECIP_DAY = 0.0f;
     }
+    // With hourly rain and a daily day (option 1) the runoff is worked from
+    // the step rain: what the canopy caught today leaves the earliest steps
+    // too, so that no water is both held on the canopy and run off.
+    if (TIME_STEP_OPTION == 1) take_catch_from_steps(CANSTOR(j) - held_before);
     return;
   }
 
