@@ -167,7 +167,10 @@ seeds S to S+N-1 alone (--seed, default 1; years as each watershed draws them, 1
 30, unless --years); --only seed-S runs one. A failing generated watershed is named
 with the command that writes its directory again. A run's step saves are read as
 streams, each again where a law needs it, so that a campaign of 30-year watersheds in
-steps holds a few hundred megabytes a process.
+steps holds a few hundred megabytes a process. A comparison is made in a worker too, from
+the figures its two runs saved under --work (removed once every comparison that takes
+them is made); the command itself holds only the report's lines and counts, however many
+configurations it runs.
 
 --shrink SEED reduces a failing generated watershed to the least one found that fails the
 same law line (scripts/shrink_watershed.py) and prints the generator's command that writes

@@ -212,7 +212,7 @@ CASES = [
 
 
 def unit_case(nitrate_with=0.9, water_with=900.0, orgn_with=1.8, rounding=0.001, irrigate=False, routed=False,
-              irrigated="", rain=0.0):
+              irrigated="", rain=0.0, campaign=False):
     """A subbasin with and without its urban units over one day. Its HRUs that drain to
     them yield 4 of its 10 mm of runoff, half its nitrate and 0.8 of its 1 t/ha of
     sediment with a fifth of its organic N; the units keep a quarter of their runoff (1 mm
@@ -220,7 +220,7 @@ def unit_case(nitrate_with=0.9, water_with=900.0, orgn_with=1.8, rounding=0.001,
     printed sediment may miss; `irrigate`: the units pump onto the subbasin's HRUs;
     `routed`: the subbasin's HRUs are routed across its landscape; `irrigated`: why its
     HRUs' irrigation draws on water its outflow reaches; `rain`: the rain on the units (mm
-    over the subbasin)."""
+    over the subbasin); `campaign`: compared as a campaign compares them (campaign_case)."""
     day = lambda w, n: [(2001, 1, record(w, NO3=n))]
     without = {"subs": {1: {"SURQmm": 10.0, "NSURQkg/ha": 1.0, "SOLPkg/ha": 0.1, "SYLDt/ha": 1.0,
                             "ORGNkg/ha": 2.0, "ORGPkg/ha": 0.2, "SEDPkg/ha": 0.1}},
@@ -232,7 +232,33 @@ def unit_case(nitrate_with=0.9, water_with=900.0, orgn_with=1.8, rounding=0.001,
                            "ORGPkg/ha": 0.02, "SEDPkg/ha": 0.02, "sediment rounding": rounding}},
              "units_irrigate": {1: irrigate}, "units_routed": {1: routed}, "units_irrigated": {1: irrigated},
              "units_rain": {1: rain}}
+    if campaign:
+        return campaign_case(with_, without)
     return m.compare_units("case", with_, without, "subbasin", 1)
+
+
+def campaign_case(with_, without):
+    """run_all over a configuration and its twin (a subbasin with and without its urban
+    units), their runs standing in for the program's with the figures `with_` and
+    `without`: the lines of their comparison, made in a worker from the figures' files,
+    once each process that gathers the reports holds no more than lines and counts of each
+    run and the files are gone."""
+    run = sys.modules[m.run_all.__module__]
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    was = run.run_config
+    m.CONFIGS["case-with"] = m.cfg(None, pairs=[("case-without", "subbasin", 1)])
+    m.CONFIGS["case-without"] = m.cfg(None)
+    run.run_config = lambda name, program, years, work: ([], {"k": 1}, with_ if name == "case-with" else without)
+    try:
+        results, compared = run.run_all(["case-with", "case-without"], "", 1, d, False, 2)
+        held = [n for n, r in results.items() if r != ([], {"k": 1}, None)]
+        if held or os.listdir(d) or set(compared) != {("case-with", 0)}:
+            return [f"held: {held}, left: {os.listdir(d)}, compared: {sorted(compared)}"]
+        return compared[("case-with", 0)]
+    finally:
+        run.run_config = was
+        del m.CONFIGS["case-with"], m.CONFIGS["case-without"]
+        shutil.rmtree(d, ignore_errors=True)
 
 
 def units_rain_case():
@@ -697,6 +723,13 @@ UNIT_CASES = [
      "HRUs' runoff (SURQmm)"),
     # the rain on the units dilutes the water they give back: they keep the rain's water
     # besides the runoff's share the subbasin's records show them keeping
+    # a campaign makes the comparison in a worker, from the runs' saved figures, once both
+    # are in: the same lines, and nothing of either run held after it
+    ("units keeping their HRUs' shares, compared as a campaign compares them", lambda: unit_case(campaign=True), ""),
+    ("units removing the nitrate of the water they give back, compared as a campaign compares them",
+     lambda: unit_case(0.6, campaign=True),
+     "law 3: subbasin 1, with against without the urban units: nitrate of the runoff: over the run 0.6 "
+     "against 1: 0.4 removed of the 0.5 the HRUs draining to them yield (80.0 %)"),
     ("units removing nitrate with the water their rain makes up for", lambda: unit_case(0.6, rain=2.2), ""),
     ("units removing nitrate beyond the water their rain makes up for", lambda: unit_case(0.6, rain=1.0),
      "law 3: subbasin 1, with against without the urban units: nitrate of the runoff: over the run 0.6 "
@@ -2809,6 +2842,8 @@ BREAKS = [
      "            if q[CBOD] > per_t * q[SED] * (1.0 + 2.0 * ROUND) + 1e-6:", "            if False:"),
     ("law 2: the urban units' still-day books of a subbasin all of whose HRUs drain to them loosened",
      "            least = 1.0\n", "            least = 0.9\n"),
+    ("a campaign's gathering process holding every run's figures for the comparisons",
+     "            results[x] = results[x][:2] + (None,)", "            pass"),
     ("law 2: an HRU's pond and wetland unbounded by its own day", "            if abs(got - expect) > 0.01 * scale + bound:",
      "            if False:"),
     ("law 2: the HRU ponds' seepage allows any P", "share = (qa - qb) / qb if qb > 0 else math.inf",

@@ -202,7 +202,8 @@ TWINS_RUN = {"without-urban-units": "subbasin", "without-reach-ponds": "route", 
 
 
 def generator():
-    sys.path.insert(0, os.path.join(ROOT, "scripts"))
+    if os.path.join(ROOT, "scripts") not in sys.path:
+        sys.path.insert(0, os.path.join(ROOT, "scripts"))
     import generate_watershed
     return generate_watershed
 

@@ -7,6 +7,7 @@ import argparse
 import concurrent.futures
 import math
 import os
+import pickle
 import re
 import shutil
 import subprocess
@@ -360,36 +361,12 @@ def main():
         print(f"model_laws: no program {program}")
         return 2
     print_generated(names, expected)
-    results, compared_lines = {}, {}
-    # each comparison is made once both its runs are in, and a run's records are let go
-    # once every comparison that takes them is made: a campaign holds a few at a time
-    pairs = {n: comparisons(n) for n in names}
-    involves = {}
-    for n in names:
-        for i, (partner, _, _) in enumerate(pairs[n]):
-            involves.setdefault(n, []).append((n, i))
-            involves.setdefault(partner, []).append((n, i))
-
-    def settle(done):
-        for n, i in involves.get(done, ()):
-            partner, kind, store = pairs[n][i]
-            if (n, i) not in compared_lines and n in results and partner in results:
-                compared_lines[(n, i)] = (compare_units(n, results[n][2], results[partner][2], kind, store)
-                                          if results[n][2] and results[partner][2] else [])
-                for x in (n, partner):
-                    if all(k in compared_lines for k in involves[x]):
-                        results[x] = results[x][:2] + ({},)
-
-    with concurrent.futures.ProcessPoolExecutor(max_workers=a.jobs) as pool:
-        futures = {pool.submit(run_and_clear, n, program, years, a.work, a.keep): n for n in names}
-        for fu in concurrent.futures.as_completed(futures):
-            results[futures[fu]] = fu.result()
-            settle(futures[fu])
+    results, compared_lines = run_all(names, program, years, a.work, a.keep, a.jobs)
     failures = []
     for n in names:
         failures += results[n][0]
     for n in names:
-        for i in range(len(pairs[n])):
+        for i in range(len(comparisons(n))):
             failures += compared_lines.get((n, i), [])
     # the counts' table holds the project's configurations
     more, lower = law6_counts({n: results[n][1] for n in names if not CONFIGS[n]["generated"]},
@@ -423,14 +400,108 @@ def main():
     return 1 if failures else 0
 
 
-def run_and_clear(name, program, years, work, keep):
+def run_and_clear(name, program, years, work, keep, pairs=None):
     """run_config, and the run's directory removed once its records are read (unless
-    kept): a campaign of hundreds of watersheds holds a few directories at a time."""
+    kept): a campaign of hundreds of watersheds holds a few directories at a time. With
+    `pairs` (a directory) the figures a comparison takes are saved there and their file
+    returned in their place (None where there are none): the process that gathers the
+    reports holds only their lines and counts."""
     try:
-        return run_config(name, program, years, work)
+        lines, counts, pair = run_config(name, program, years, work)
     finally:
         if not keep:
             shutil.rmtree(os.path.join(work, name), ignore_errors=True)
+    if pairs is None:
+        return lines, counts, pair
+    return lines, counts, save_pair(pair, os.path.join(pairs, name + ".pickle"))
+
+
+def save_pair(pair, path):
+    """The figures of a configuration's comparisons written to path; returns path, or None
+    where it has none (a run that failed, a configuration no comparison takes)."""
+    if not pair:
+        return None
+    with open(path, "wb") as f:
+        pickle.dump(pair, f, pickle.HIGHEST_PROTOCOL)
+    return path
+
+
+def compare_saved(name, with_path, without_path, items):
+    """The comparisons [(i, kind, store)] of a configuration with its twin, on their saved
+    figures: {i: lines}. Run in a worker, so that the two runs' records are held only
+    while they are compared."""
+    with open(with_path, "rb") as f:
+        with_ = pickle.load(f)
+    with open(without_path, "rb") as f:
+        without = pickle.load(f)
+    return {i: compare_units(name, with_, without, kind, store) for i, kind, store in items}
+
+
+def run_all(names, program, years, work, keep, jobs):
+    """Runs the configurations `names` through the laws, jobs at a time, and makes each
+    comparison once both its runs are in, in a worker as well; returns ({name: (lines,
+    counts, None)}, {(name, i): lines}). A run's figures for its comparisons wait in a file
+    until every comparison that takes them is made, and no more runs are started than
+    there are workers (the comparisons first): a campaign holds the records of a few
+    configurations at a time, on disk and in memory, however many it runs."""
+    pairs_dir = os.path.join(work, "pairs")
+    os.makedirs(pairs_dir, exist_ok=True)
+    results, compared_lines = {}, {}
+    pairs = {n: comparisons(n) for n in names}
+    involves = {}
+    for n in names:
+        for i, (partner, _, _) in enumerate(pairs[n]):
+            involves.setdefault(n, []).append((n, i))
+            involves.setdefault(partner, []).append((n, i))
+    waiting = list(reversed(names))  # the runs not started, the next last
+    comparing = []                   # the comparisons whose runs are in, not started
+    running = {}
+    started = set()
+
+    def let_go(x):
+        # the figures of x once every comparison that takes them is made
+        if all(k in compared_lines for k in involves.get(x, ())) and results[x][2]:
+            os.remove(results[x][2])
+            results[x] = results[x][:2] + (None,)
+
+    def settle(done):
+        for n, i in involves.get(done, ()):
+            partner = pairs[n][i][0]
+            if (n, partner) in started or n not in results or partner not in results:
+                continue
+            started.add((n, partner))
+            items = [(j, kind, store) for j, (p, kind, store) in enumerate(pairs[n]) if p == partner]
+            if results[n][2] and results[partner][2]:
+                comparing.append((n, partner, items))
+            else:
+                compared_lines.update({(n, j): [] for j, _, _ in items})
+        for x in (done,) + tuple(p for n, i in involves.get(done, ()) for p in (n, pairs[n][i][0])):
+            if x in results:
+                let_go(x)
+
+    with concurrent.futures.ProcessPoolExecutor(max_workers=jobs) as pool:
+        while waiting or comparing or running:
+            while len(running) < jobs and (comparing or waiting):
+                if comparing:
+                    n, partner, items = comparing.pop(0)
+                    fu = pool.submit(compare_saved, n, results[n][2], results[partner][2], items)
+                    running[fu] = (n, partner)
+                else:
+                    n = waiting.pop()
+                    running[pool.submit(run_and_clear, n, program, years, work, keep, pairs_dir)] = n
+            done, _ = concurrent.futures.wait(running, return_when=concurrent.futures.FIRST_COMPLETED)
+            for fu in done:
+                what = running.pop(fu)
+                if isinstance(what, tuple):
+                    n, partner = what
+                    compared_lines.update({(n, j): v for j, v in fu.result().items()})
+                    let_go(n)
+                    let_go(partner)
+                else:
+                    results[what] = fu.result()
+                    settle(what)
+    shutil.rmtree(pairs_dir, ignore_errors=True)
+    return results, compared_lines
 
 
 def configure_generated(a):
