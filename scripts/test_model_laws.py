@@ -643,6 +643,17 @@ UNIT_CASES = [
     ("an HRU's pond creating nitrate on land that is not its twin's",
      lambda: hru_pond_nitrate_case(0.05, land=False), ""),
     ("an HRU's pond creating nitrate ahead of a pothole", lambda: hru_pond_nitrate_case(0.05, pothole=True), ""),
+    # retention-irrigation basins pump the runoff after the wetland, with its nitrate,
+    # onto the urban HRUs' top soil, so that their soil is not the twin's though their
+    # water is (seed 10066 HRU 16; the old law failed it)
+    ("an urban HRU's wetland where retention-irrigation basins pump onto its soil",
+     lambda: pumped_wetland_land_case(True), ""),
+    ("an urban HRU's wetland removing 5 % of its runoff's nitrate",
+     lambda: pumped_wetland_land_case(False),
+     "law 2: HRU 1's pond and wetland, by its own day: nitrate of the runoff, with what they release"),
+    ("a pasture's wetland removing 5 % of its runoff's nitrate beside retention-irrigation basins",
+     lambda: pumped_wetland_land_case(True, urban=0),
+     "law 2: HRU 1's pond and wetland, by its own day: nitrate of the runoff, with what they release"),
     ("reach ponds letting out the sediment their wet pond held at the start",
      lambda: reach_pond_case(0.8, sediment=(1.1, 1.0), held={"sediment": 0.2}), ""),
     # organic N that came on water with little sediment and left before the pool's sediment
@@ -1056,6 +1067,30 @@ def write_wetland_land(d, code, wet_k, lat_sed=0.0, ri=False):
     if ri:
         with open(os.path.join(d, "sub1.ri"), "w") as f:
             f.write("retention-irrigation basins of subbasin 1\n")
+
+
+def pumped_wetland_land_case(ri, urban=1):
+    """law_hru_pond_nitrate on HRU 1 of write_wetland_land (its wetland on 0.3 of it, no
+    pond) of urban land type `urban` (URBLU, line 17 of its management file) over 60 days,
+    its shares from the subbasin's files (hru_pond_shares), with or without
+    retention-irrigation basins (`ri`) pumping the runoff after the wetland onto the urban
+    HRUs' top soil: its runoff's nitrate, the same water as the twin's, is 5 % below the
+    twin's share each day, beside the wetland's release of 0.05 kg/ha (2 mm at 2.5 mg/L)."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        write_wetland_land(d, 3, 0.0, ri=ri)
+        with open(os.path.join(d, "h1.mgt"), "w") as f:
+            f.write("\n".join(["%16d    | line %d" % (urban if n == 17 else 0, n) for n in range(1, 31)]) + "\n")
+        shares = m.hru_pond_shares(d, 1)
+        days = [(2001, k) for k in range(1, 61)]
+        twin = {1: {k: (1.0, 0.0, 5.0, 0.0, 0.0) for k in days}}
+        own = {1: {k: (round(0.95 * 0.7 * 1.0 + 0.05, 4), 0.0, 5.0, 0.0, 0.0) for k in days}}
+        rel = {1: {k: (0.0, 0.0, 0.0, 0.05, 2.0, 2.5) for k in days}}
+        rep = m.Report("case")
+        m.law_hru_pond_nitrate(rep, "HRU {h}'s pond and wetland, by its own day", own, twin, rel, shares, False)
+        return rep.lines()
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
 
 
 def pond_aquifer_irrigation_case(code, wet_k, ri=False, lake_below=None, units=False):

@@ -1019,15 +1019,32 @@ def hru_pond_shares(d, sub):
     flow (PND_FR and WET_FR, records 3 and 29 of its pond file): a pond of under 0.01 of the
     HRU, or a pond or wetland of no volume, takes none; and the HRUs whose day changes the
     loads again after them (a pothole, line 15 of the HRU's general file; the urban
-    practice's concentrations, lines 33-37), which the law leaves."""
+    practice's concentrations, lines 33-37), or whose soil takes loads the ponds changed:
+    an urban land type (URBLU, line 17 of the management file) where the subbasin's
+    retention-irrigation basins pump (units_irrigate), which take the runoff after the
+    ponds and wetland and give its nitrate to the top soil of the urban HRUs they
+    irrigate, so that their soil is not the twin's though their water is, to the printed
+    digits (seed 10066 HRU 16: on 2003 day 111 its top layer holds 26.4 kg/ha of nitrate
+    with the wetland, 30.0 without it, and on day 118 its runoff carries 1.251 kg/ha
+    against the twin's share of 1.316; without the basins it carries 1.252 against
+    1.252); the law leaves them."""
     rec = pond_records(d, sub)
     v = lambda n: line_value([rec.get(n, "")], 1)
     pf = v(3) if v(3) > 0.01 and v(5) + v(7) > 0 else 0.0
     wf = v(29) if v(29) > 0 and v(31) + v(33) > 0 else 0.0
     after = set()
+    pumped = units_irrigate(d, sub)
     for h, (s, files, _) in hru_lines(d).items():
         if s != sub:
             continue
+        if pumped:
+            try:
+                with open(os.path.join(d, files[1]), encoding="latin-1") as f:
+                    if int(line_value(f.read().split("\n"), 17)) > 0:
+                        after.add(h)
+                        continue
+            except (OSError, ValueError):
+                pass
         try:
             with open(os.path.join(d, files[0]), encoding="latin-1") as f:
                 L = f.read().split("\n")
