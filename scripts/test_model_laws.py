@@ -1557,11 +1557,12 @@ def step_save_case(steps_written, room=None):
     return [l for l in rep.lines() if ": law 7: output." not in l]
 
 
-def dry_floor_case(orgp_dry=3e-6):
+def dry_floor_case(orgp_dry=3e-6, steps_given=False):
     """Law 5 on subbasin 1 (1e6 ha) and the add store 3 that takes it with subbasin 2, over
     four days: on days 2-4 subbasin 1's steps hold no water and its daily record the floors
     of the day's loads over its area (1e-12 kg/ha, three of them in organic P: 3e-6 kg), or
-    `orgp_dry` of organic P, which no step is given."""
+    `orgp_dry` of organic P, which no step is given (`steps_given`: which its two steps
+    share equally, with no water)."""
     stores = {1: ("subbasin", 1, [], ("", "")), 2: ("subbasin", 2, [], ("", "")), 3: ("add", 0, [1, 2], ("", ""))}
     wet, dry = record(1000.0, ORGP=0.001, NO3=0.5), record(0.0, ORGN=1e-6, ORGP=orgp_dry, NO3=2e-6, MINP=2e-6)
     other = record(500.0, ORGP=0.002)
@@ -1570,7 +1571,8 @@ def dry_floor_case(orgp_dry=3e-6):
         return [x / 2 for x in q]
 
     day = {1: [wet, dry, dry, dry], 2: [other] * 4}
-    steps = {1: [(half(wet), half(wet))] + [(record(0.0), record(0.0))] * 3, 2: [(half(other), half(other))] * 4}
+    dry_steps = (half(dry), half(dry)) if steps_given else (record(0.0), record(0.0))
+    steps = {1: [(half(wet), half(wet))] + [dry_steps] * 3, 2: [(half(other), half(other))] * 4}
     day[3] = [[a + b for a, b in zip(p, q)] for p, q in zip(day[1], day[2])]
     steps[3] = [tuple([a + b for a, b in zip(p, q)] for p, q in zip(x, y)) for x, y in zip(steps[1], steps[2])]
     day_records = {s: m.days_of((2001, k + 1, None, q, 15.0) for k, q in enumerate(v)) for s, v in day.items()}
@@ -2548,6 +2550,8 @@ STORE_CASES = [
      lambda: failed_run_with_records(-0.092), "law 1: HRU 1: water below 0 (SURQ_CNTmm): year "),
     ("records of every day", lambda: whole_case(), ""),
     ("a subbasin's dry days holding the floors of their loads, which no step is given", lambda: dry_floor_case(), ""),
+    ("a subbasin's dry days holding the floors of their loads, which its steps share with no water",
+     lambda: dry_floor_case(steps_given=True), ""),
     ("a subbasin's dry days holding organic P above its floor",
      lambda: dry_floor_case(orgp_dry=3e-5),
      "law 5: store 3 (add): organic P: over the run: 0.00909 in the daily record, 0.009 in its steps"),
@@ -3027,7 +3031,8 @@ BREAKS = [
     ("law 2: the HRU ponds' CBOD of the day unbound", "if q[CBOD] > 0 and p[CBOD] > q[CBOD] + 1e-4 * q[CBOD]",
      "if False and p[CBOD] > q[CBOD] + 1e-4 * q[CBOD]"),
     ("law 5: a dry day's loads above their floors given to no step",
-     "got[i] += min(max(p[i], 0.0), 1.01 * k * LOAD_FLOOR * ha[number])", "got[i] += max(p[i], 0.0)"),
+     "got[i] += min(max(p[i] - max(q[i], 0.0), 0.0), 1.01 * k * LOAD_FLOOR * ha[number])",
+     "got[i] += max(p[i] - max(q[i], 0.0), 0.0)"),
     ("law 1: water below 0 passes", "        if v.get(k, 0.0) < 0:\n", "        if False:\n"),
     ("law 1: a failed run's records unread", "            law1_until_failure(rep, d, cio_value(d, 9) + cio_value(d, 60))\n",
      "\n"),

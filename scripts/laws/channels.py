@@ -504,8 +504,11 @@ LOAD_FLOOR = 1e-12  # kg/ha
 def dry_step_floors(stores, day_records, step_days, ha):
     """{store: {quantity: amount over the run}} of what a store's daily record holds that
     none of its steps is given: a subbasin's steps take its day's loads in their shares of
-    the day's water, so on a day whose steps hold no water the day's floors (DAY_FLOORS,
-    up to LOAD_FLOOR kg/ha over the subbasin's `ha`) are in no step; an add store's are
+    the day's water, so on a day whose steps print no water the day's floors (DAY_FLOORS,
+    up to LOAD_FLOOR kg/ha over the subbasin's `ha`) may be in no step, or in every step
+    in equal shares, as its record holds them (seed 10047 without its urban units,
+    subbasin 1: on 88 dry days each 30-minute step a 48th of the day's floors). What a
+    dry day's steps lack of its record counts, at most its floors; an add store's are
     those of its inflows."""
     out = {}
     for s, (kind, number, feeds, _) in stores.items():
@@ -514,7 +517,7 @@ def dry_step_floors(stores, day_records, step_days, ha):
             for (_, _, p), (_, _, q) in zip(day_records[s], step_days[s]):
                 if q[W] == 0.0:
                     for i, k in DAY_FLOORS.items():
-                        got[i] += min(max(p[i], 0.0), 1.01 * k * LOAD_FLOOR * ha[number])
+                        got[i] += min(max(p[i] - max(q[i], 0.0), 0.0), 1.01 * k * LOAD_FLOOR * ha[number])
             out[s] = got
         elif kind == "add":
             got = {}
