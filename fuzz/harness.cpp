@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "base/fatal.hpp"
 #include "io/command_files.hpp"
@@ -167,4 +168,44 @@ int run_one(const Target& t, const std::uint8_t* data, std::size_t size) {
   return 0;
 }
 
+namespace {
+
+struct Registered {
+  const char* name;
+  Target target;
+};
+
+// The targets of the program, filled by their sources' start-up.
+std::vector<Registered>& registered() {
+  static std::vector<Registered> all;
+  return all;
+}
+
+const Target* chosen = nullptr;
+
+}  // namespace
+
+bool register_target(const char* name, const Target& t) {
+  registered().push_back({name, t});
+  return true;
+}
+
 }  // namespace okav_fuzz
+
+// The target is the one the program's name calls for: fuzz_<name>.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  const std::string called = okav_fuzz::fs::path((*argv)[0]).filename().string();
+  for (const auto& r : okav_fuzz::registered())
+    if (called == std::string("fuzz_") + r.name) okav_fuzz::chosen = &r.target;
+  if (okav_fuzz::chosen == nullptr) {
+    std::fprintf(stderr, "%s: no fuzz target of that name; the targets (run as fuzz_<name>):\n",
+                 called.c_str());
+    for (const auto& r : okav_fuzz::registered()) std::fprintf(stderr, "  %s\n", r.name);
+    std::exit(2);
+  }
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  return okav_fuzz::run_one(*okav_fuzz::chosen, data, size);
+}

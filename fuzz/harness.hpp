@@ -25,11 +25,17 @@ int run_one(const Target& t, const std::uint8_t* data, std::size_t size);
 // The small state of the object readers: a few of every object.
 void allocate_small_state();
 
+// Every target is built into one program; each registers itself under its
+// name at start-up, and the program runs the target its own name calls for
+// (fuzz_<name>, a link to the program, as scripts/fuzz.sh starts it).
+bool register_target(const char* name, const Target& t);
+
 }  // namespace okav_fuzz
 
-// One target: `NAME_setup` and `NAME_read` are defined before the macro.
+// One target: `NAME_setup` and `NAME_read` are defined before the macro;
+// OKAV_FUZZ_NAME, the target's name, comes from the build.
 #define OKAV_FUZZ_TARGET(FILE, SETUP, READ, STARTUP)                                  \
-  extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) { \
-    static const okav_fuzz::Target t{FILE, SETUP, READ, STARTUP};                    \
-    return okav_fuzz::run_one(t, data, size);                                        \
+  namespace {                                                                        \
+  [[maybe_unused]] const bool okav_fuzz_registered =                                                  \
+      okav_fuzz::register_target(OKAV_FUZZ_NAME, okav_fuzz::Target{FILE, SETUP, READ, STARTUP}); \
   }

@@ -4,7 +4,8 @@
 # default targets with `cmake --build`, so that every line a new user copies
 # builds.  A build directory already configured by the same line is reused
 # (scripts/test.sh builds its variants through this script).
-#   scripts/check_build_lines.sh [VARIANT...]   (default: every line)
+#   scripts/check_build_lines.sh [VARIANT...]   (default: every line; given
+#   variants are built in the order given)
 # Prints, one per line, "<build dir> built" or "<build dir> skipped: <why>";
 # a build that gives a compiler warning fails (scripts/check_build_warnings.py).
 set -euo pipefail
@@ -22,6 +23,22 @@ m32_ok() {
   echo 'int main(){}' | g++ -m32 -x c++ - -o build/m32-probe >/dev/null 2>&1
 }
 
+# The variants asked for, in the order asked (each name the directory under
+# build/ of its line).
+if [ $# -gt 0 ]; then
+  ordered=()
+  for d in "$@"; do
+    found=0
+    for entry in "${lines[@]}"; do
+      line=${entry#*|}
+      read -r -a words <<<"$line"
+      if [ "${words[4]:-}" = "build/$d" ]; then ordered+=("$entry"); found=1; fi
+    done
+    [ $found -eq 1 ] || { echo "README.md: no configure line of build/$d in the table of build variants"; exit 1; }
+  done
+  lines=("${ordered[@]}")
+fi
+
 mkdir -p build
 status=0
 for entry in "${lines[@]}"; do
@@ -37,11 +54,6 @@ for entry in "${lines[@]}"; do
   fi
   read -r -a words <<<"$line"
   dir=${words[4]}
-  if [ $# -gt 0 ]; then
-    wanted=0
-    for d in "$@"; do [ "build/$d" = "$dir" ] && wanted=1; done
-    [ $wanted -eq 1 ] || continue
-  fi
   if [[ " $line " == *" -DOKAV_M32=ON "* ]] && ! m32_ok; then
     # The multilib compiler packages are missing (.ci/run installs them).
     if [ "${CI:-}" = "true" ]; then

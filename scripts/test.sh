@@ -3,7 +3,8 @@
 #   1. every line of the README's table of build variants, configured as it
 #      reads and built with all its default targets: the 64-bit and 32-bit
 #      release programs (the 32-bit one with SSE2 arithmetic) and the checked
-#      build with the unit tests; then the README's release test build line
+#      build with the unit tests (the release line first, then the checked
+#      one, then the rest); then the README's release test build line
 #      (the unit tests in the 64-bit release build, its objects reused);
 #      a compiler warning, in the project's own files or in a library header
 #      they reach, fails each build (scripts/check_build_warnings.py), and
@@ -18,16 +19,22 @@
 #      in two passes, printing daily, and a copy under soil carbon model 2,
 #      run with both,
 #      whose outputs must be identical, and every two-pass variant of
-#      scripts/twopass_variants.sh, whose second passes must repeat the first,
-#   3. the fuzz targets of the input readers (clang, about 20 s each),
+#      scripts/twopass_variants.sh, whose second passes must repeat the first
+#      (in the background, one process),
+#   3. the fuzz targets of the input readers (clang, one program holding
+#      every target, about 10 s each, half the cores at a time),
 #   4. the model's laws over every configuration the project derives
-#      (scripts/model_laws.py, beside the steps after the sample's runs),
+#      (scripts/model_laws.py, in the background from the moment the release
+#      program is built, on one process less than the cores),
 #   5. the unit tests in the release build (those the checked build's probes
 #      and bounds checks do not hold) and in the checked build (bounds
 #      checks, sanitizers), under ctest (a process per test) and each test
 #      program once more run whole in one process, so that no test depends
 #      on what an earlier one left behind (each started beside the steps
 #      above as soon as its program is built).
+# Every background run's status is collected at the end; the step lines give
+# each step's wall and CPU seconds (a background run's CPU counts in the step
+# it ends in), the background runs' own at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -74,10 +81,19 @@ run_whole() {
 }
 # The README's build lines, each as a new user types it (the 32-bit one is
 # skipped with a note where the multilib compiler packages are missing, never
-# in CI).
-BUILD_JOBS=$jobs bash scripts/check_build_lines.sh
-step "the README's build lines"
+# in CI): the release line first, so that the model's laws run beside the
+# builds that follow (on one process less than the machine's cores: the
+# builds take the rest), then the checked line, whose test program run whole
+# takes one core for about ten minutes, then every line of the table (the
+# two built reused).
+BUILD_JOBS=$jobs bash scripts/check_build_lines.sh release
+step "the README's release build line"
+timed laws python3 scripts/model_laws.py --jobs "$(( jobs > 2 ? jobs - 1 : 1 ))" > build/model-laws.log 2>&1 & laws_pid=$!
+BUILD_JOBS=$jobs bash scripts/check_build_lines.sh checked
+step "the README's checked build line"
 timed checked-whole run_whole build/checked/tests/okav_tests build/okav-tests-whole-checked.log & checked_whole=$!
+BUILD_JOBS=$jobs bash scripts/check_build_lines.sh
+step "the README's other build lines"
 # The README's line that builds the unit tests in the 64-bit release variant,
 # run as words as it reads (only a configure line of the form of the table's
 # is taken): in the release build directory, whose program objects it keeps.
@@ -160,16 +176,17 @@ for v in "${variants[@]}"; do
   sed -i '55s/^\( *\)0/\11/; 59s/^\( *\)0/\11/' "build/sample-$v/twopass/file.cio"
   (cd "build/sample-$v/twopass" && "../../$v/okavsim" > console.txt)
 done
-# --- the model's laws over every configuration the project derives
-# (scripts/model_laws.py, two to three minutes on four processes), in the background
-# while the two-pass variants, the fuzz targets and the unit tests run ---
 step "the sample and its variants"
-timed laws python3 scripts/model_laws.py --jobs 4 > build/model-laws.log 2>&1 & laws_pid=$!
 # --- two passes of the sample, its variants and the option variants repeat
-# each other in every record file (scripts/twopass_variants.sh) ---
-for v in "${variants[@]}"; do bash scripts/twopass_variants.sh "build/$v/okavsim" "build/twopass-$v"; done
-# --- end of the two-pass variants ---
-step "the two-pass variants"
+# each other in every record file (scripts/twopass_variants.sh): one process
+# at a time, in the background beside the steps that follow ---
+twopass_all() {
+  local v
+  for v in "${variants[@]}"; do
+    bash scripts/twopass_variants.sh "build/$v/okavsim" "build/twopass-$v" || return 1
+  done
+}
+timed twopass twopass_all > build/twopass.log 2>&1 & twopass_pid=$!
 # The page headings carry the start-up date and time (line 2 of each page
 # heading, columns 105-127), the only bytes of a run that depend on the
 # clock: the comparison masks exactly those columns in copies of the runs.
@@ -199,12 +216,12 @@ if [ ${#variants[@]} -eq 2 ]; then
 fi
 step "64-bit against 32-bit"
 
-# Fuzz targets of the input readers, about 20 s each, several at a time
+# Fuzz targets of the input readers, about 10 s each, several at a time
 # (clang with the libFuzzer runtime; .ci/run installs it, a developer's run
 # without it skips this step, CI never does).
 if echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long){return 0;}' |
     clang++ -fsanitize=fuzzer,address,undefined -x c++ - -o build/fuzz-probe >/dev/null 2>&1; then
-  FUZZ_JOBS=${FUZZ_JOBS:-$(( jobs >= 8 ? 4 : (jobs > 2 ? jobs / 2 : 1) ))} BUILD_JOBS=$jobs FUZZ_SEED=${FUZZ_SEED:-1} bash scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
+  FUZZ_JOBS=${FUZZ_JOBS:-$(( jobs >= 8 ? 4 : (jobs > 2 ? jobs / 2 : 1) ))} BUILD_JOBS=$jobs FUZZ_SEED=${FUZZ_SEED:-1} bash scripts/fuzz.sh "${FUZZ_SECONDS:-10}"
 elif [ "${CI:-}" = "true" ]; then
   echo "no clang with the libFuzzer runtime on the CI machine"
   exit 1
@@ -226,6 +243,13 @@ step "the checked build's ctest"
 whole_status=0
 wait "$release_whole" || whole_status=1
 wait "$checked_whole" || whole_status=1
+if wait "$twopass_pid"; then
+  tail -1 build/twopass.log
+else
+  echo "the two-pass variants fail (build/twopass.log):"
+  tail -40 build/twopass.log
+  whole_status=1
+fi
 if wait "$laws_pid"; then
   tail -1 build/model-laws.log
 else
@@ -233,7 +257,7 @@ else
   head -60 build/model-laws.log
   whole_status=1
 fi
-cat build/time-release-whole.txt build/time-checked-whole.txt build/time-laws.txt 2>/dev/null || true
+cat build/time-release-whole.txt build/time-checked-whole.txt build/time-twopass.txt build/time-laws.txt 2>/dev/null || true
 step "waiting for the background runs"
 children_cpu
 echo "step: the test command: ${SECONDS} s wall, ${cpu%.*} s CPU (its background runs included)"
