@@ -102,6 +102,43 @@ TEST_F(Substor, Thresholds) {
   EXPECT_EQ(BSS(1, 1), 1.5e-6f);
 }
 
+TEST_F(Substor, NitrateLeavesOnlyWithItsWater) {
+  // Water at 333 mg/L of nitrate (5e-6 kg/ha in 1.5e-6 mm) whose release of
+  // water (7.5e-7 mm) is too small to make: its nitrate (2.5e-6 kg/ha) stays
+  // held with it, in the lateral and in the tile store alike.
+  LAT_TTIME(1) = 0.5f;
+  TILE_TTIME(1) = 0.5f;
+  BSS(1, 1) = 1.5e-6f;
+  BSS(2, 1) = 5e-6f;
+  BSS(3, 1) = 1.5e-6f;
+  BSS(4, 1) = 5e-6f;
+  day(0.0f, 0.0f, 0.0f, 0.0f);
+  EXPECT_EQ(LATQ(1), 0.0f);
+  EXPECT_EQ(LATNO3(1), 0.0f);
+  EXPECT_EQ(QTILE_DAY, 0.0f);
+  EXPECT_EQ(TILENO3(1), 0.0f);
+  EXPECT_EQ(BSS(1, 1), 1.5e-6f);
+  EXPECT_EQ(BSS(2, 1), 5e-6f);
+  EXPECT_EQ(BSS(3, 1), 1.5e-6f);
+  EXPECT_EQ(BSS(4, 1), 5e-6f);
+
+  // A store whose water dried to a trace keeps its nitrate until water comes
+  // again; then both leave together, none lost.
+  BSS(1, 1) = 5e-7f;
+  BSS(3, 1) = 5e-7f;
+  day(0.0f, 0.0f, 0.0f, 0.0f);
+  EXPECT_EQ(LATNO3(1), 0.0f);
+  EXPECT_EQ(TILENO3(1), 0.0f);
+  EXPECT_EQ(BSS(2, 1), 5e-6f);
+  EXPECT_EQ(BSS(4, 1), 5e-6f);
+  day(2.0f, 0.0f, 2.0f, 0.0f);
+  EXPECT_FLOAT_EQ(LATQ(1), 1.0f);
+  EXPECT_FLOAT_EQ(LATNO3(1), 2.5e-6f);
+  EXPECT_FLOAT_EQ(QTILE_DAY, 1.0f);
+  EXPECT_FLOAT_EQ(TILENO3(1), 2.5e-6f);
+  EXPECT_FLOAT_EQ(LATNO3(1) + BSS(2, 1), 5e-6f);
+}
+
 TEST_F(Substor, PesticideInLateralFlow) {
   HRUPEST(1) = 1;
   const float fl = LAT_TTIME(1);

@@ -59,6 +59,13 @@ void SUBSTOR() {
   if (latno3 < trace) latno3 = 0.0f;
   if (QTILE_DAY < trace) QTILE_DAY = 0.0f;
   if (tileno3 < trace) tileno3 = 0.0f;
+  // Nitrate leaves only with its water: on a day whose release of water is a
+  // trace too small to make (or whose store has dried), the nitrate stays
+  // held and joins the next water that leaves. Nitrate-rich water (above
+  // 100 mg/L, 1 kg/ha in 1 mm) would otherwise go on releasing its nitrate
+  // for days after its water has stopped.
+  if (latq <= 0.0f) latno3 = 0.0f;
+  if (QTILE_DAY <= 0.0f) tileno3 = 0.0f;
 
   bss(1) -= latq;
   bss(2) -= latno3;
