@@ -2209,6 +2209,16 @@ def lake_case(factor=1.0):
     return rep.lines()
 
 
+def write_lake_irrigation(d, source="   "):
+    """HRU 1's management file as the program reads it: the default source on lines 19 and
+    20 (lake 1), an irrigation operation from line 31 on, its source code in columns 25-27
+    (`source`; blank: the default's) and its location in columns 81-92."""
+    op = " 7  1" + " " * 11 + " 2" + " " * 6 + source + " " * 53 + "%12d" % 1
+    L = ["%16d    | line %d" % ({19: 2, 20: 1}.get(n, 0), n) for n in range(1, 31)] + [op]
+    with open(os.path.join(d, "h1.mgt"), "w") as f:
+        f.write("\n".join(L) + "\n")
+
+
 def irrigated_lake_case(named=True):
     """A lake of 10,000 m3 fed 1500 m3 and 15 kg of oxygen demand a day at 20 deg C,
     releasing 1000 m3, whose HRU's irrigation takes 500 m3 before each day: it releases
@@ -2231,13 +2241,7 @@ def irrigated_lake_case(named=True):
             f.write("WURESN: consumptive use, January to June (10^4 m3 per day)\n" + "     0.000" * 6 + "\n"
                     "WURESN: consumptive use, July to December (10^4 m3 per day)\n" + "     0.000" * 6 + "\n")
         write_hru_inputs(d, {})
-        # the management file as the program reads it: the default source on lines 19 and 20
-        # (lake 1), an irrigation operation from line 31 on, its source code in columns
-        # 25-27 (blank: the default's) and its location in columns 81-92
-        op = " 7  1" + " " * 11 + " 2" + " " * 6 + ("   " if named else "  1") + " " * 53 + "%12d" % 1
-        L = ["%16d    | line %d" % ({19: 2, 20: 1}.get(n, 0), n) for n in range(1, 31)] + [op]
-        with open(os.path.join(d, "h1.mgt"), "w") as f:
-            f.write("\n".join(L) + "\n")
+        write_lake_irrigation(d, "   " if named else "  1")
         m.law2_lake(rep, 11, ("reservoir", 1, [10], ("res1.res", "res1.lwq")), own, feed, rsv, d, ("res1.res", "res1.lwq"))
     finally:
         shutil.rmtree(d, ignore_errors=True)
@@ -2267,10 +2271,7 @@ def small_draws_lake_case(taken=True):
             f.write("WURESN: consumptive use, January to June (10^4 m3 per day)\n" + "     0.000" * 6 + "\n"
                     "WURESN: consumptive use, July to December (10^4 m3 per day)\n" + "     0.000" * 6 + "\n")
         write_hru_inputs(d, {})
-        op = " 7  1" + " " * 11 + " 2" + " " * 6 + "   " + " " * 53 + "%12d" % 1
-        L = ["%16d    | line %d" % ({19: 2, 20: 1}.get(n, 0), n) for n in range(1, 31)] + [op]
-        with open(os.path.join(d, "h1.mgt"), "w") as f:
-            f.write("\n".join(L) + "\n")
+        write_lake_irrigation(d)
         m.law2_lake(rep, 11, LAKE, own, feed, rsv, d, LAKE[3])
     finally:
         shutil.rmtree(d, ignore_errors=True)
@@ -2372,10 +2373,7 @@ def emptied_lake_case(irrigation_first=True, factor=1.0, pesticide=1.0):
                     "WURESN: consumptive use, July to December (10^4 m3 per day)\n" + f"{0.05:10.3f}" * 6 + "\n"
                     "           0.000    | WURTNF: share of the use returned\n")
         write_hru_inputs(d, {})
-        op = " 7  1" + " " * 11 + " 2" + " " * 6 + "   " + " " * 53 + "%12d" % 1
-        L = ["%16d    | line %d" % ({19: 2, 20: 1}.get(n, 0), n) for n in range(1, 31)] + [op]
-        with open(os.path.join(d, "h1.mgt"), "w") as f:
-            f.write("\n".join(L) + "\n")
+        write_lake_irrigation(d)
         m.law2_lake(rep, 11, LAKE, own, feed, rsv, d, LAKE[3])
     finally:
         shutil.rmtree(d, ignore_errors=True)
