@@ -30,17 +30,7 @@ float metal_released(float& held, float metal_in, float start, float in, float b
                      float end) {
   const float liquid = start + in + bank - evap;
   const float lost = std::max(liquid - out - end, 0.0f);
-  held += metal_in;
-  if (held < 0.0f) held = 0.0f;  // a negative load adds nothing
-  const float leaving = std::max(out, 0.0f);
-  const float water = std::max(end, 0.0f) + leaving + lost;
-  // A reach without water at the end of the span, without outflow and
-  // without loss keeps its metal on its bed for the next water.
-  if (!(water > 0.0f)) return 0.0f;
-  const float released = std::min(held * leaving / water, held);
-  const float gone = std::min(held * lost / water, held - released);
-  held = std::max(held - (released + gone), 0.0f);
-  return released;
+  return reservoir::mixed_pool_day(held, metal_in, 1.0f, end, out, lost, 0.0f).released;
 }
 
 // The three pools of reach `r`, inflow store `in`, outflow store `out`.

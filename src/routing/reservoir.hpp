@@ -77,10 +77,13 @@ struct PoolRelease {
 // (first-order decay), and the outflow and the seepage take their shares
 // outflow / (volume + outflow + seepage) and seepage / (volume + outflow +
 // seepage) of what remains, `volume` being the water held at the day's end
-// (evaporation leaves what it carried in the lake); a reservoir below 1 m3
-// lets the whole pool go with its outflow and seepage, in their shares, or
-// keeps it without either. Never more leaves than the pool held.
-PoolRelease mixed_pool_day(float& pool, float inflow, float survive, float volume, float outflow, float seepage);
+// (evaporation leaves what it carried in the lake); water below `whole_below`
+// m3 (a lake's 1 m3) counts as none, so the whole pool goes with the outflow
+// and seepage, in their shares, or stays without either: a reach passes 0,
+// its last water however little keeping its share. Never more leaves than
+// the pool held.
+PoolRelease mixed_pool_day(float& pool, float inflow, float survive, float volume, float outflow, float seepage,
+                           float whole_below = 1.0f);
 
 // A pool that holds exactly +0 and takes in nothing (+0 or -0) stays empty:
 // the day of mixed_pool_day leaves it +0 and releases +0 to the outflow and

@@ -83,17 +83,18 @@ void RESNUT() {
 
 namespace reservoir {
 
-PoolRelease mixed_pool_day(float& pool, float inflow, float survive, float volume, float outflow, float seepage) {
+PoolRelease mixed_pool_day(float& pool, float inflow, float survive, float volume, float outflow, float seepage,
+                           float whole_below) {
   pool += inflow;
   if (pool < 0.0f) pool = 0.0f;  // a negative load adds nothing
   pool *= survive;
   PoolRelease r;
   if (seepage > 0.0f) {
-    const float water = (volume < 1.0f ? 0.0f : volume) + (outflow > 0.0f ? outflow : 0.0f) + seepage;
+    const float water = (volume < whole_below ? 0.0f : volume) + (outflow > 0.0f ? outflow : 0.0f) + seepage;
     if (outflow > 0.0f) r.released = pool * outflow / water;
     r.seeped = pool * seepage / water;
   } else if (outflow > 0.0f) {
-    r.released = volume < 1.0f ? pool : pool * outflow / (volume + outflow);
+    r.released = volume < whole_below ? pool : pool * outflow / (volume + outflow);
   }
   if (r.released > pool) r.released = pool;
   if (r.seeped > pool - r.released) r.seeped = pool - r.released;
