@@ -1486,6 +1486,21 @@ def transferred_store_case(store, into_store):
     return rep.lines()
 
 
+def routed_land_case(item, store_share=1.02):
+    """A year of subbasin 1 (100 ha) routed across its landscape, whose store holds
+    `store_share` times the record's 0.01 kg/ha a day of `item` ("CBOD" in output.sub's
+    CBODU column, or "NO3" in its runoff nitrate column)."""
+    col = "CBODU mg/L" if item == "CBOD" else "NSURQkg/ha"
+    d = land_dir([{}] * 365, [{col: 0.01}] * 365)
+    days = {1: [(y, k, record(0.0, **{item: 1.0 * store_share})) for y, k in YEAR]}
+    rep = m.Report("case")
+    try:
+        m.law2_land(rep, d, {1: SUB}, days, {"land_over_run": True})
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
 def printed_digits_case(hru_text):
     """A year of subbasin 1 whose output.sub prints 1.04 kg/ha of lateral nitrate a day
     (three digits) and whose one HRU prints `hru_text` (three digits with an exponent)."""
@@ -2578,6 +2593,13 @@ STORE_CASES = [
     ("a subbasin's lateral nitrate 3 % below its HRU's, both printed with an exponent",
      lambda: printed_digits_case("0.107E+01"),
      "law 2: subbasin 1: LATNO3kg/h: day 1 of the run: 1.04 in output.sub, 1.07 its HRUs'"),
+    # routed across the landscape, the units' oxygen demand follows each HRU's own
+    # surface runoff, output.sub's the subbasin's share of it (the old law failed it)
+    ("a landscape-routed subbasin's store carrying 2 % more oxygen demand than output.sub",
+     lambda: routed_land_case("CBOD"), ""),
+    ("a landscape-routed subbasin's store carrying 2 % more runoff nitrate than output.sub",
+     lambda: routed_land_case("NO3"),
+     "law 2: store 1 (subbasin 1): nitrate: year 2001 day 1: 372.3 in the store, 365 in output.sub"),
     ("a subbasin record carrying twice its HRUs' nitrate", lambda: land_case(sub_no3=0.02),
      "law 2: subbasin 1: NSURQkg/ha: day 1 of the run: 0.02 in output.sub, 0.01 its HRUs'"),
     ("a subbasin handing on its urban units' runoff nitrate in steps, its HRUs their own",

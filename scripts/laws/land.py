@@ -181,10 +181,13 @@ def law2_land(rep, d, stores, days, allow):
                     # run-on across the subbasin's HRUs: output.sub holds what its HRUs
                     # yield, on to each other too, the store what reaches the channel,
                     # later: over the run the store holds no more than the records.
-                    # The routing units carry the chlorophyll-a of the surface runoff
-                    # that reaches the channel, output.sub that of the runoff times its
-                    # share of the water yield: the records bound neither
-                    if i in (MINP, CHLA):
+                    # The routing units carry the chlorophyll-a and oxygen demand of
+                    # each HRU's own surface runoff that reaches the channel, output.sub
+                    # those of each HRU's water yield times the subbasin's share of
+                    # surface runoff in it: where an HRU of a high demand runs off more
+                    # than the subbasin's share, the units carry more than the records
+                    # (seed 11006 subbasin 5: 0.9 %), so the records bound neither
+                    if i in (MINP, CHLA, CBOD):
                         continue
                     pairs = [(pairs[0][0], pairs[0][1], sum(p[2] for p in pairs), sum(p[3] for p in pairs))]
                 for y, dd, a, x in pairs:
