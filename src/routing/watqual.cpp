@@ -142,7 +142,7 @@ void WATQUAL() {
 
   const float mu_t = mu * f1047;
   const float resp_t = ALGAE_RESP_RATE * f1047;
-  const float one_t = f1047;       // respiration of 1.0 a day
+  const float one_t = f1047;       // respiration of 1.0 a day (oxygen)
   const float k1_t = 0.5f * f1047;  // oxygen-demand decay of 0.5 a day
   const float k2_t = f1024;         // reaeration of 1.0 a day
   const float bc1_t = bc1 * f1083;
@@ -176,9 +176,12 @@ void WATQUAL() {
   if (dox > DOX_SATURATION) dox = DOX_SATURATION;
   RCH_DOX(r) = at_most_three_times(dox, o0);
 
-  // Nitrogen.
+  // Nitrogen. The algae's respiration gives the organic nitrogen and
+  // phosphorus pools the N and P of the algae it takes, at the algae's own
+  // respiration rate: a rate of its own there would make or lose nutrients
+  // the algae never held.
   const float orgn =
-      on0 + (ALGAE_N_FRAC * one_t * a0 - bc3_t * on0 - (RS4(r) * f1024) * on0) * ftr;
+      on0 + (ALGAE_N_FRAC * resp_t * a0 - bc3_t * on0 - (RS4(r) * f1024) * on0) * ftr;
   ORGANICN(r) = at_most_three_times(floor_small(orgn), on0);
   const float fnh4 =
       ALGAE_NH3_PREF * nh0 / (ALGAE_NH3_PREF * nh0 + (1.0f - ALGAE_NH3_PREF) * na0 + 1.0e-6f);
@@ -197,7 +200,7 @@ void WATQUAL() {
 
   // Phosphorus.
   const float orgp =
-      op0 + (ALGAE_P_FRAC * one_t * a0 - bc4_t * op0 - (RS5(r) * f1024) * op0) * ftr;
+      op0 + (ALGAE_P_FRAC * resp_t * a0 - bc4_t * op0 - (RS5(r) * f1024) * op0) * ftr;
   ORGANICP(r) = at_most_three_times(floor_small(orgp), op0);
   const float solp = sp0 + (bc4_t * op0 + (RS2(r) * f1074) / (depth * 1000.0f) * bed -
                             ALGAE_P_FRAC * mu_t * a0) *

@@ -341,6 +341,40 @@ TEST_F(InstreamQuality, WatqualBedReleaseOfANearlyDryReachFedByItsBanks) {
   EXPECT_NEAR(static_cast<double>(AMMONIAN(1)) * vmix / 1000.0, 0.5 * 250.0 * 1e-6, 1e-10);
 }
 
+// Algae respiring at 0.3 a day (20 deg C, ftr 1) in a reach whose other
+// nutrient reactions are off: the organic N and P gain the N and P of the
+// algae respiration takes, so that the reach's total N and P, the algae's
+// counted, are what it held (the respired algae neither make nor lose
+// nutrients).
+TEST_F(InstreamQuality, WatqualAlgalRespirationKeepsTotalNitrogenAndPhosphorus) {
+  ALGAE_RESP_RATE = 0.3f;
+  ALGAE_GROWTH_OPTION = 4;  // no growth: respiration alone
+  BC1(1) = BC2(1) = BC3(1) = BC4(1) = 0.0f;
+  RS1(1) = RS2(1) = RS3(1) = RS4(1) = RS5(1) = 0.0f;
+  RCH_STOR_START = 1000.0f;
+  ALGAE(1) = 20.0f;
+  ORGANICN(1) = 1.0f;
+  ORGANICP(1) = 0.2f;
+  AMMONIAN(1) = 0.1f;
+  NITRATEN(1) = 0.5f;
+  DISOLVP(1) = 0.05f;
+  inflow(1.0f);  // clean
+  const double mix = 1000.0 / 1001.0;
+  const double a0 = 20.0 * mix;
+  WATQUAL();
+  const double respired = 0.3 * a0;
+  EXPECT_NEAR(static_cast<double>(ALGAE(1)), a0 - respired, 1e-4);
+  EXPECT_NEAR(static_cast<double>(ORGANICN(1)), 1.0 * mix + 0.08 * respired, 1e-5);
+  EXPECT_NEAR(static_cast<double>(ORGANICP(1)), 0.2 * mix + 0.015 * respired, 1e-6);
+  const double n_before = (1.0 + 0.1 + 0.5) * mix + 0.08 * a0;
+  const double p_before = (0.2 + 0.05) * mix + 0.015 * a0;
+  const auto d = [](float x) { return static_cast<double>(x); };
+  const double n_after = d(ORGANICN(1)) + d(AMMONIAN(1)) + d(NITRITEN(1)) + d(NITRATEN(1)) + 0.08 * d(ALGAE(1));
+  const double p_after = d(ORGANICP(1)) + d(DISOLVP(1)) + 0.015 * d(ALGAE(1));
+  EXPECT_NEAR(n_after, n_before, 1e-5);
+  EXPECT_NEAR(p_after, p_before, 1e-6);
+}
+
 TEST_F(InstreamQuality, WatqualLinesOfOutputWql) {
   okav_test::ScratchDir dir("wql");
   dir.enter();
