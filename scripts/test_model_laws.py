@@ -1999,15 +1999,13 @@ def pesticide_case(out=700.0, diverted=True):
     return [l for l in rep.lines() if "pesticide" in l]
 
 
-def transfer_case(rule=1, taken_out=True, printed=False, warm=False):
+def transfer_case(rule=1, taken_out=True, printed=False):
     """Reach 2's transfer towards number 1 (rule 1: a fifth of its outflow; rule 2: all
     above a reserve of 800 m3) placed after reach 1's route command and before reservoir
     1's: the lake takes it into its inflow store, reach 5's output store, that then holds
     reach 5's 1000 m3 and 1 kg of nitrate a day and the 200 m3 and 0.2 kg transferred.
     `taken_out`: the route's laws take the transfer's intake out of its record; `printed`:
-    reach 5's outflow read from the output.rch the program writes (its four digits);
-    `warm`: a warm-up year, which output.rch does not print, reach 2's record saved just
-    before the transfer (1000 m3 and 1 kg)."""
+    reach 5's outflow read from the output.rch the program writes (its four digits)."""
     d = tempfile.mkdtemp(prefix="model-laws-selftest.")
     fig = [" route         2     8     1     7     0 0.000        0", "          reach1.rte",
            " route         2    11     2    10     0 0.000        0", "          reach2.rte",
@@ -2035,12 +2033,8 @@ def transfer_case(rule=1, taken_out=True, printed=False, warm=False):
                                 + "%12.4E%12.4E\n" % (0.0, 0.0) for _, k in YEAR))
             rch = m.reach_days(d)
         own = days[20]
-        before = None
-        if warm:
-            rch = {}
-            before = {11: [(y, k, None, record(1000.0, NO3=1.0), 15.0) for y, k in YEAR]}
         if taken_out:
-            own = m.less_intake(own, m.transfer_intakes(d, stores, days, rch, before).get(20))
+            own = m.less_intake(own, m.transfer_intakes(d, stores, days, rch).get(20))
         m.law2_balance(rep, 20, stores[20], own, [days[19]], {}, {}, {}, 0, (1.6, 0.3))
         into = m.transfers(d, stores)[1]
         if into != {20: [11]}:
@@ -2663,10 +2657,6 @@ STORE_CASES = [
      "sediment 1.095, total N 20, total P 0, water 29500 sediment 0.08, water 1000"),
     ("a reach whose output store a lake takes a transfer into, by its share", lambda: transfer_case(), ""),
     ("a reach whose output store a lake takes a transfer into, above a reserve", lambda: transfer_case(2), ""),
-    # output.rch prints no warm-up year: the source's record before the transfer gives
-    # what it sent (the old law counted a warm-up year's transfer as the reach's outflow)
-    ("a reach whose output store a lake takes a transfer into, above a reserve, in a warm-up year",
-     lambda: transfer_case(2, warm=True), ""),
     ("a reach whose output store a lake takes a transfer into, above a reserve, by its printed outflow",
      lambda: transfer_case(2, printed=True), ""),
     ("a reach whose output store holds a transfer, counted as its outflow", lambda: transfer_case(taken_out=False),

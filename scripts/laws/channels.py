@@ -1321,7 +1321,7 @@ def in_window(months, month):
     return month <= last or month >= first
 
 
-def transfer_intakes(d, stores, day_records, rch_records, sent_rows=None):
+def transfer_intakes(d, stores, day_records, rch_records):
     """{store: {(year, day): [18 quantities]}}: the water and loads a reach's transfer adds
     into the inflow store of the destination that takes it (transfer_commands), where a
     route command writes that store: its record then holds that route's outflow and the
@@ -1330,11 +1330,7 @@ def transfer_intakes(d, stores, day_records, rch_records, sent_rows=None):
     concentration: a fraction f (rule 1) sends f / (1 - f) times what stays, a volume
     (rule 3) that volume while some water stays; otherwise (a reserve kept, rule 2, or the
     whole outflow sent) the record less the route's own outflow of output.rch gives the
-    water sent. Where the run saved the source's record just before the transfer
-    (`sent_rows`: {store: save rows}), that record less the one it left gives the water
-    sent on every day, a warm-up year's too, which output.rch does not print (seed 11094:
-    a lake taking 39,406 m3 of reach 3's water into reach 5's output store in 2006, the
-    warm-up year)."""
+    water sent."""
     printed = printed_days(d)
     out = {}
     for t in transfer_commands(d, stores):
@@ -1347,7 +1343,6 @@ def transfer_intakes(d, stores, day_records, rch_records, sent_rows=None):
         days = [(y, dd) for y, dd, _ in day_records[x]]
         nxt = {a: b for a, b in zip(days, days[1:])}
         got = out.setdefault(x, {})
-        before = {(r[0], r[1]): r[3] for r in (sent_rows or {}).get(src, [])}
         for y, dd, q in day_records[src]:
             if not in_window(t["months"], month_of(y, dd) + 1) or q[W] < 0:
                 continue
@@ -1355,9 +1350,7 @@ def transfer_intakes(d, stores, day_records, rch_records, sent_rows=None):
             if day not in own:
                 continue
             sent = None
-            if (y, dd) in before:
-                sent = before[(y, dd)][W] - q[W]
-            elif q[W] > WET and t["rule"] == 1 and 0.0 < t["real"] < 1.0:
+            if q[W] > WET and t["rule"] == 1 and 0.0 < t["real"] < 1.0:
                 sent = q[W] * t["real"] / (1.0 - t["real"])
             elif q[W] > WET and t["rule"] == 3 and t["real"] > 0:
                 sent = t["real"]
