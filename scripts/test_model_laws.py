@@ -1362,6 +1362,15 @@ HRU_CASES = [
     ("a year whose soil balance misses half its rain",
      lambda: hru_case([(k, 0.0, 0.0, {"PRECIPmm": 10.0, "ETmm": 5.0}) for k in range(1, 366)], keep=())[0],
      "law 5: soil balance: water:"),
+    # seed 10162 HRU 10: tile flow held at its drainage coefficient, 12.551 mm a day, prints
+    # 0.126E+02 (E10.3): 0.049 mm a day the record cannot tell, 1.1 % of a dry year's rain
+    ("a year of tile flow at a drainage coefficient of 12.551 mm a day, printed 0.126E+02",
+     lambda: hru_case([(k, 0.0, 0.0, {"PRECIPmm": 1.0, "IRRmm": 12.0, "ETmm": 0.449, "QTILEmm": " 0.126E+02"})
+                       for k in range(1, 366)], keep=())[0], ""),
+    ("a year of tile flow printed 0.126E+02 that takes 3 % more than the soil gives",
+     lambda: hru_case([(k, 0.0, 0.0, {"PRECIPmm": 1.0, "IRRmm": 12.0, "ETmm": 0.049, "QTILEmm": " 0.126E+02"})
+                       for k in range(1, 366)], keep=())[0],
+     "law 5: soil balance: water: output.hru: HRU 1 year 2001 misses by +128.115 mm"),
     ("a generated watershed with landscape routing leaves out output.std's groundwater flow",
      lambda: landscape_allowance([3]), "'GWQ'"),
     ("one without it keeps it", lambda: landscape_allowance([]), "()"),
