@@ -3037,6 +3037,8 @@ BREAKS = [
      "lost_hi += 1e9 * (gone + (u if q[W] <= 0 else 0.0))"),
     ("law 2: a transfer's intake left in the route's outflow", "    if not intake:\n        return days",
      "    if True:\n        return days"),
+    ("law 2: a transfer's intake not read from its source's day before it",
+     "            if (y, dd) in whole:", "            if False:"),
     ("law 2: the irrigation into a pothole left out", "    pothole_inflow(d, by_hru, out)\n", ""),
     ("law 2: the irrigation that takes all a reach lets out takes none of its pesticide",
      "        took += max(held, 0.0)\n", "\n"),
