@@ -8,7 +8,12 @@ For each HRU-year the soil balance of the record must close:
     PRECIPmm + IRRmm = ETmm + SURQ_GENmm + LATQGENmm + PERCmm + QTILEmm
                        + the change of SW_ENDmm and SNOmm
 
-within F (default 0.005, 0.5 %) of the year's precipitation. Daily records
+within F (default 0.005, 0.5 %) of the year's precipitation, beyond what
+the flows' printed digits cannot tell: a flow printed with three
+significant digits (output.hru's QTILEmm, E10.3) may lie half a unit of
+its last digit from the value the balance closed with, and a year of such
+days sums those halves (a tile flow of 12.551 mm a day prints 12.6, 0.4 %
+of it). Daily records
 (print frequency 1) are summed by year; a year starts from the soil water
 and snow the year before ended with, the first year of a run or of a later
 pass from the soil water of its first day (SW_INITmm: the stored initial
@@ -80,10 +85,27 @@ def read_rows(path):
             row = {}
             for n in NAMES:
                 row[n] = float(vals[names.index(n)])
+            row[SLACK] = sum(printed_half_unit(vals[names.index(n)]) for n in FLOWS)
             rows.append((hru, period, row))
     if start is None:
         raise ValueError("no heading line")
     return rows
+
+
+def printed_half_unit(text):
+    """Half a unit of the last digit of a value printed with an exponent (E10.3: three
+    significant digits, as output.hru prints QTILEmm); 0 for a fixed-point value, whose
+    half unit of the third decimal the tolerance holds. A tile flow held at a drainage
+    coefficient of 12.551 mm a day prints 0.126E+02: 0.049 mm a day the record cannot tell."""
+    t = text.strip().upper()
+    if "E" not in t:
+        return 0.0
+    mantissa, _, exponent = t.partition("E")
+    try:
+        places = len(mantissa.partition(".")[2]) - int(exponent)
+    except ValueError:
+        return 0.0
+    return 0.5 * 10.0 ** -places
 
 
 def run_years(path):
@@ -99,12 +121,16 @@ def run_years(path):
         return 1, None, False
 
 
+FLOWS = ("PRECIPmm", "IRRmm", "ETmm", "SURQ_GENmm", "LATQGENmm", "PERCmm", "QTILEmm")
+SLACK = "print slack"  # a row's half units of its flows printed with three significant digits
+
+
 def flows(r):
     return r["PRECIPmm"] + r["IRRmm"] - r["ETmm"] - r["SURQ_GENmm"] - r["LATQGENmm"] - r["PERCmm"] - r["QTILEmm"]
 
 
 def yearly_balances(rows, initial_snow, year0, pass_years, warm_up):
-    """[(hru, label, residual, precipitation)]."""
+    """[(hru, label, residual, precipitation, what the flows' printed digits cannot tell)]."""
     out = []
     if any(p >= 1900 for _, p, _ in rows):
         # Yearly rows: each from the one before of its pass.
@@ -117,11 +143,11 @@ def yearly_balances(rows, initial_snow, year0, pass_years, warm_up):
             if before is not None and before[0] < year:
                 b = before[1]
                 res = flows(r) - (r["SW_ENDmm"] - b["SW_ENDmm"]) - (r["SNOmm"] - b["SNOmm"])
-                out.append((hru, str(year), res, r["PRECIPmm"]))
+                out.append((hru, str(year), res, r["PRECIPmm"], r[SLACK]))
             last[hru] = (year, r)
         return out
     # Daily rows: summed by year, per HRU in file order.
-    state = {}  # hru -> [pass, year index, last day, year sums, SW start, snow start, last row, rain]
+    state = {}  # hru -> [pass, year index, last day, year sums, SW start, snow start, last row, rain, slack]
 
     def close(hru, s):
         if s[3] is None:
@@ -129,13 +155,13 @@ def yearly_balances(rows, initial_snow, year0, pass_years, warm_up):
         last = s[6]
         res = s[3] - (last["SW_ENDmm"] - s[4]) - (last["SNOmm"] - s[5])
         label = str(year0 + s[1]) + (" (pass %d)" % s[0] if s[0] > 1 else "")
-        out.append((hru, label, res, s[7]))
+        out.append((hru, label, res, s[7], s[8]))
     for hru, p, r in rows:
         day = int(p)
         s = state.get(hru)
         first = s is None
         if first:
-            s = state[hru] = [1, 0, day, None, 0.0, initial_snow, None, 0.0]
+            s = state[hru] = [1, 0, day, None, 0.0, initial_snow, None, 0.0, 0.0]
         if first or day < s[2]:
             close(hru, s)
             prev = s[6]
@@ -150,7 +176,7 @@ def yearly_balances(rows, initial_snow, year0, pass_years, warm_up):
                     s[1] = 0
                 else:
                     s[1] += 1
-            s[3], s[7] = 0.0, 0.0
+            s[3], s[7], s[8] = 0.0, 0.0, 0.0
             if prev is None or restart:
                 # The snow the day began with is not printed: the first
                 # day's, less its snowfall and with its melt (its
@@ -162,6 +188,7 @@ def yearly_balances(rows, initial_snow, year0, pass_years, warm_up):
                 s[4], s[5] = prev["SW_ENDmm"], prev["SNOmm"]
         s[3] += flows(r)
         s[7] += r["PRECIPmm"]
+        s[8] += r[SLACK]
         s[2] = day
         s[6] = r
     for hru, s in state.items():
@@ -191,14 +218,18 @@ def main():
         bal = yearly_balances(rows, a.initial_snow, *run_years(path))
         worst = (0.0, None)
         misses = 0
-        for hru, label, res, rain in sorted(bal, key=lambda b: (b[0], b[1])):
-            share = abs(res) / rain if rain > 0 else (0.0 if abs(res) < 0.01 else float("inf"))
+        for hru, label, res, rain, slack in sorted(bal, key=lambda b: (b[0], b[1])):
+            # the share of the rain beyond what the flows' printed digits cannot tell
+            beyond = max(abs(res) - slack, 0.0)
+            share = beyond / rain if rain > 0 else (0.0 if beyond < 0.01 else float("inf"))
             if share > worst[0]:
                 worst = (share, (hru, label, res))
             if share > a.tolerance:
                 misses += 1
-                print("%s: HRU %d year %s misses by %+.3f mm, %.2f %% of %.1f mm of rain" %
-                      (path, hru, label, res, 100.0 * share, rain))
+                whole = abs(res) / rain if rain > 0 else float("inf")
+                print("%s: HRU %d year %s misses by %+.3f mm, %.2f %% of %.1f mm of rain%s" %
+                      (path, hru, label, res, 100.0 * whole, rain,
+                       " (%.3f mm its flows' printed digits cannot tell)" % slack if slack > 0 else ""))
         where = " (HRU %d year %s, %+.3f mm)" % worst[1] if worst[1] else ""
         print("%s: %d HRU-years, %d miss; worst %.3f %% of rain%s" %
               (path, len(bal), misses, 100.0 * worst[0], where))

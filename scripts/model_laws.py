@@ -141,7 +141,9 @@ often as its stores need, each run the same watershed. The records are then read
      temperature it carries (an add store: its inflows' saturations mixed, a transfer's
      water in its steps at its source's day);
   5. records agree: every HRU-year's soil balance (scripts/hru_balance.py; a miss within
-     what the HRU's canopy may hold, CANMX, is its canopy's store), a store's day
+     what the HRU's canopy may hold, CANMX, is its canopy's store, and within half a unit
+     of the last digit of each day's flows printed with three significant digits, the
+     tile flow's E10.3, what the record cannot tell), a store's day
      and its steps over the run (but for the floors of 1e-12 kg/ha a subbasin's daily
      record holds of its nutrient loads on a day whose steps hold no water, which no
      step is given; and where a subbasin's unit hydrograph feeds it, its water and

@@ -1362,6 +1362,15 @@ HRU_CASES = [
     ("a year whose soil balance misses half its rain",
      lambda: hru_case([(k, 0.0, 0.0, {"PRECIPmm": 10.0, "ETmm": 5.0}) for k in range(1, 366)], keep=())[0],
      "law 5: soil balance: water:"),
+    # seed 10162 HRU 10: tile flow held at its drainage coefficient, 12.551 mm a day, prints
+    # 0.126E+02 (E10.3): 0.049 mm a day the record cannot tell, 1.1 % of a dry year's rain
+    ("a year of tile flow at a drainage coefficient of 12.551 mm a day, printed 0.126E+02",
+     lambda: hru_case([(k, 0.0, 0.0, {"PRECIPmm": 1.0, "IRRmm": 12.0, "ETmm": 0.449, "QTILEmm": " 0.126E+02"})
+                       for k in range(1, 366)], keep=())[0], ""),
+    ("a year of tile flow printed 0.126E+02 that takes 3 % more than the soil gives",
+     lambda: hru_case([(k, 0.0, 0.0, {"PRECIPmm": 1.0, "IRRmm": 12.0, "ETmm": 0.049, "QTILEmm": " 0.126E+02"})
+                       for k in range(1, 366)], keep=())[0],
+     "law 5: soil balance: water: output.hru: HRU 1 year 2001 misses by +128.115 mm"),
     ("a generated watershed with landscape routing leaves out output.std's groundwater flow",
      lambda: landscape_allowance([3]), "'GWQ'"),
     ("one without it keeps it", lambda: landscape_allowance([]), "()"),
@@ -1999,13 +2008,16 @@ def pesticide_case(out=700.0, diverted=True):
     return [l for l in rep.lines() if "pesticide" in l]
 
 
-def transfer_case(rule=1, taken_out=True, printed=False):
+def transfer_case(rule=1, taken_out=True, printed=False, warm_up=False, made=0.0):
     """Reach 2's transfer towards number 1 (rule 1: a fifth of its outflow; rule 2: all
     above a reserve of 800 m3) placed after reach 1's route command and before reservoir
     1's: the lake takes it into its inflow store, reach 5's output store, that then holds
     reach 5's 1000 m3 and 1 kg of nitrate a day and the 200 m3 and 0.2 kg transferred.
     `taken_out`: the route's laws take the transfer's intake out of its record; `printed`:
-    reach 5's outflow read from the output.rch the program writes (its four digits)."""
+    reach 5's outflow read from the output.rch the program writes (its four digits);
+    `warm_up`: a warm-up year, no reach's day printed, reach 2's store saved just before the
+    transfer (1000 m3 and 1 kg a day) instead; `made`: m3 of water reach 5 lets out a day
+    beyond what entered it."""
     d = tempfile.mkdtemp(prefix="model-laws-selftest.")
     fig = [" route         2     8     1     7     0 0.000        0", "          reach1.rte",
            " route         2    11     2    10     0 0.000        0", "          reach2.rte",
@@ -2022,8 +2034,9 @@ def transfer_case(rule=1, taken_out=True, printed=False):
         stores = m.read_stores(fig)
         days = {11: [(y, k, record(800.0, NO3=0.8)) for y, k in YEAR],
                 19: [(y, k, record(1000.0, NO3=1.0)) for y, k in YEAR],
-                20: [(y, k, record(1200.0, NO3=1.2)) for y, k in YEAR]}
-        rch = {5: [{"FLOW_OUTcms": 1000.0 / 86400.0}] * 365}
+                20: [(y, k, record(1200.0 + made, NO3=1.2)) for y, k in YEAR]}
+        rch = {} if warm_up else {5: [{"FLOW_OUTcms": 1000.0 / 86400.0}] * 365}
+        before = {11: [(y, k, record(1000.0, NO3=1.0)) for y, k in YEAR]} if warm_up else None
         if printed:
             with open(os.path.join(d, "rch.dat"), "w") as f:
                 f.write("".join("%12s%16d%8d\n" % (h, 38 + 12 * k, 12) for k, h in enumerate(
@@ -2034,7 +2047,7 @@ def transfer_case(rule=1, taken_out=True, printed=False):
             rch = m.reach_days(d)
         own = days[20]
         if taken_out:
-            own = m.less_intake(own, m.transfer_intakes(d, stores, days, rch).get(20))
+            own = m.less_intake(own, m.transfer_intakes(d, stores, days, rch, before).get(20))
         m.law2_balance(rep, 20, stores[20], own, [days[19]], {}, {}, {}, 0, (1.6, 0.3))
         into = m.transfers(d, stores)[1]
         if into != {20: [11]}:
@@ -2659,6 +2672,15 @@ STORE_CASES = [
     ("a reach whose output store a lake takes a transfer into, above a reserve", lambda: transfer_case(2), ""),
     ("a reach whose output store a lake takes a transfer into, above a reserve, by its printed outflow",
      lambda: transfer_case(2, printed=True), ""),
+    # seed 10180 route 7: a transfer above a reserve from reach 5 into the lake below reach
+    # 7 in the warm-up year, whose reaches print nothing (0.5 % of the water "created")
+    ("a reach whose output store a lake takes a transfer into, above a reserve, in a warm-up year",
+     lambda: transfer_case(2, warm_up=True), ""),
+    ("a reach whose output store a lake takes a transfer into, by its share, in a warm-up year",
+     lambda: transfer_case(1, warm_up=True), ""),
+    ("a reach creating 3 % of its water beside a transfer above a reserve in a warm-up year",
+     lambda: transfer_case(2, warm_up=True, made=30.0),
+     "law 2: store 20 (route 5): water: year 2001 day 1: 1030 has left by the day, 1000 entered"),
     ("a reach whose output store holds a transfer, counted as its outflow", lambda: transfer_case(taken_out=False),
      "law 2: store 20 (route 5): water: year 2001 day 1: 1200 has left by the day, 1000 entered"),
     ("a reach giving a tenth of its water to irrigation that fills an HRU's pothole", lambda: pothole_irrigation_case(),
@@ -3037,6 +3059,8 @@ BREAKS = [
      "lost_hi += 1e9 * (gone + (u if q[W] <= 0 else 0.0))"),
     ("law 2: a transfer's intake left in the route's outflow", "    if not intake:\n        return days",
      "    if True:\n        return days"),
+    ("law 2: a transfer's intake not read from its source's day before it",
+     "            if (y, dd) in whole:", "            if False:"),
     ("law 2: the irrigation into a pothole left out", "    pothole_inflow(d, by_hru, out)\n", ""),
     ("law 2: the irrigation that takes all a reach lets out takes none of its pesticide",
      "        took += max(held, 0.0)\n", "\n"),

@@ -1321,19 +1321,26 @@ def in_window(months, month):
     return month <= last or month >= first
 
 
-def transfer_intakes(d, stores, day_records, rch_records):
+def transfer_intakes(d, stores, day_records, rch_records, before=None):
     """{store: {(year, day): [18 quantities]}}: the water and loads a reach's transfer adds
     into the inflow store of the destination that takes it (transfer_commands), where a
     route command writes that store: its record then holds that route's outflow and the
     transferred water. The transfer leaves the source's output store the share of its
     outflow that stays (its saved record), and sends the rest at that record's
-    concentration: a fraction f (rule 1) sends f / (1 - f) times what stays, a volume
-    (rule 3) that volume while some water stays; otherwise (a reserve kept, rule 2, or the
-    whole outflow sent) the record less the route's own outflow of output.rch gives the
-    water sent."""
+    concentration. Where the source store's day before the transfer is known (`before`:
+    {store: [(year, day, quantities)]}, saved just before the command) and no other
+    transfer draws on it, what was sent is that day less what stays, whether the reach's
+    days are printed or not (a warm-up year's are not). Otherwise a fraction f (rule 1)
+    sends f / (1 - f) times what stays, a volume (rule 3) that volume while some water
+    stays; and a reserve kept (rule 2) or the whole outflow sent the record less the
+    route's own outflow of output.rch, on the days it prints."""
     printed = printed_days(d)
+    commands = transfer_commands(d, stores)
+    draws = {}
+    for t in commands:
+        draws[t["store"]] = draws.get(t["store"], 0) + 1
     out = {}
-    for t in transfer_commands(d, stores):
+    for t in commands:
         x, src = t["into"], t["store"]
         if t["from_lake"] or not x or stores.get(x, ("",))[0] != "route" or src not in day_records \
                 or x not in day_records:
@@ -1342,12 +1349,21 @@ def transfer_intakes(d, stores, day_records, rch_records):
         own = {(y, dd): q for y, dd, q in day_records[x]}
         days = [(y, dd) for y, dd, _ in day_records[x]]
         nxt = {a: b for a, b in zip(days, days[1:])}
+        whole = {(y, dd): q for y, dd, q in (before or {}).get(src, [])} if draws[src] == 1 else {}
         got = out.setdefault(x, {})
         for y, dd, q in day_records[src]:
             if not in_window(t["months"], month_of(y, dd) + 1) or q[W] < 0:
                 continue
             day = nxt.get((y, dd)) if t["next_day"] else (y, dd)
             if day not in own:
+                continue
+            if (y, dd) in whole:
+                # the source's day before the transfer less what stayed in it
+                gone = [max(a - b, 0.0) for a, b in zip(whole[(y, dd)], q)]
+                if gone[W] > 0:
+                    rec = got.setdefault(day, [0.0] * 18)
+                    for i in range(18):
+                        rec[i] += gone[i]
                 continue
             sent = None
             if q[W] > WET and t["rule"] == 1 and 0.0 < t["real"] < 1.0:

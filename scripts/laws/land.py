@@ -674,12 +674,15 @@ def soil_p_books(rep, d, days):
 
 def canopy_held(line, general, tolerance=0.005):
     """Whether a year the soil balance misses (a line of scripts/hru_balance.py) misses by
-    no more than its tolerance and the water the HRU's canopy may hold at the year's end
-    or start: its canopy storage, at most CANMX (`general`, hru_general), is in no record."""
-    m = re.search(r"HRU (\d+) year \S+(?: \(pass \d+\))? misses by ([-+]?[\d.]+) mm, [\d.]+ % of ([\d.]+) mm", line)
+    no more than its tolerance, what its flows' printed digits cannot tell (where the line
+    gives it) and the water the HRU's canopy may hold at the year's end or start: its
+    canopy storage, at most CANMX (`general`, hru_general), is in no record."""
+    m = re.search(r"HRU (\d+) year \S+(?: \(pass \d+\))? misses by ([-+]?[\d.]+) mm, [\d.]+ % of ([\d.]+) mm"
+                  r"(?: of rain \(([\d.]+) mm its flows' printed digits cannot tell\))?", line)
     if not m or int(m.group(1)) not in general:
         return False
-    return abs(float(m.group(2))) <= tolerance * float(m.group(3)) + general[int(m.group(1))]["CANMX"] + 0.001
+    slack = float(m.group(4)) if m.group(4) else 0.0
+    return abs(float(m.group(2))) <= tolerance * float(m.group(3)) + slack + general[int(m.group(1))]["CANMX"] + 0.001
 
 
 def printed_above(text):
