@@ -28,7 +28,7 @@
 #      program is built, on one process less than the cores),
 #   5. the unit tests in the release build (those the checked build's probes
 #      and bounds checks do not hold) and in the checked build (bounds
-#      checks, sanitizers), under ctest (a process per test) and each test
+#      checks, sanitizers), under ctest (a process per test suite) and each test
 #      program once more run whole in one process, so that no test depends
 #      on what an earlier one left behind (each started beside the steps
 #      above as soon as its program is built).
