@@ -280,20 +280,23 @@ def units_rain_case():
         shutil.rmtree(d, ignore_errors=True)
 
 
-def unit_shares_case(cbod_with=0.2, other_wet=False, land_differs=False, still=True, surface=1.0, alone=False):
+def unit_shares_case(cbod_with=0.2, other_wet=False, land_differs=False, still=True, surface=1.0, alone=False,
+                     irrigate=False, irrigated=""):
     """A subbasin with and without its urban units on one day on which they take in solids
     and let none out (`still`): they take 0.8 of its 10 kg of organic N, its 2 kg of
     organic and mineral P of the particles and, with `cbod_with` kg of its 1 kg of oxygen
     demand left, the rest of the CBOD; `other_wet`: an HRU not draining to them yields;
     `land_differs`: an HRU yields otherwise than in the twin; `surface`: the least share
     of the draining HRU's water yield its surface runoff is (None: it prints no sediment
-    or organic N); `alone`: every HRU of the subbasin drains to the units."""
+    or organic N); `alone`: every HRU of the subbasin drains to the units; `irrigate`: its
+    retention-irrigation basins pump onto the subbasin's HRUs; `irrigated`: why its HRUs'
+    irrigation draws on water its outflow reaches."""
     day = (2001, 1)
     without = {"days": {1: [(2001, 1, record(1000.0, ORGN=10.0, ORGP=2.0, CBOD=1.0))]},
                "units_land": {1: {day: ((0.5, 0.1, 0.2, 0.01, 0.01, 0.5, 0.1), frozenset({0}), {"0": 1.0})}}}
     with_ = {"days": {1: [(2001, 1, record(1000.0, ORGN=2.0, ORGP=0.4, CBOD=cbod_with))]},
              "stores": {1: SUB}, "units_still": {1: {day} if still else set()}, "drain_order": {1: {0}},
-             "units_alone": {1: alone},
+             "units_alone": {1: alone}, "units_irrigate": {1: irrigate}, "units_irrigated": {1: irrigated},
              "units_land": {1: {day: ((0.5, 0.1, 0.2 if not land_differs else 0.3, 0.01, 0.01, 0.5, 0.1),
                                       frozenset({0, 1} if other_wet else {0}),
                                       {"0": surface} if surface is not None else {})}}}
@@ -775,6 +778,12 @@ UNIT_CASES = [
     ("units above land that yields otherwise than the twin's",
      lambda: unit_shares_case(cbod_with=0.24, land_differs=True), ""),
     ("units letting solids out on the day", lambda: unit_shares_case(cbod_with=0.24, still=False), ""),
+    # land their retention-irrigation basins water, or that draws on water they change, is
+    # not the twin's below the printed decimals
+    ("units pumping onto their subbasin's HRUs, the twin's oxygen demand not theirs",
+     lambda: unit_shares_case(cbod_with=0.24, irrigate=True), ""),
+    ("units above HRUs irrigated from the reach they feed, the twin's oxygen demand not theirs",
+     lambda: unit_shares_case(cbod_with=0.24, irrigated="HRUs irrigated from its reach"), ""),
     ("units whose HRUs print no sediment or organic N on the day",
      lambda: unit_shares_case(cbod_with=0.24, surface=None), ""),
     # every HRU of the subbasin drains to them: all its loads are theirs, printed or not,
@@ -2955,6 +2964,8 @@ BREAKS = [
      "        if ref - share > tol:", "        if False:"),
     ("law 2: the urban units' shares on days their other HRUs yield",
      "or not la[1] <= drain or day not in a", "or day not in a"),
+    ("law 2: the urban units' shares against the twin's over land they water or change the water of",
+     "    if any(watered):\n        return\n", ""),
     ("law 3: every urban unit taken as watering land from its reach",
      'if with_.get("units_irrigated", {}).get(s):', "if True:"),
     ("law 3: a store's land held apart beside any seeping lake", "if int(line_value(L, 2)) == sub and line_value(L, 13) > 0:",

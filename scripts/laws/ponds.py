@@ -837,7 +837,18 @@ def law2_units_shares(rep, where, with_, without, s):
     % of the organic N). Where every HRU of the subbasin drains to the units
     (`units_alone`), all its oxygen demand and organic N are theirs to take in that one
     share, printed by its HRUs or not: the demand's share is at least the organic N's
-    within the records' rounding alone."""
+    within the records' rounding alone. Where the units' retention-irrigation basins pump
+    onto the subbasin's HRUs (`units_irrigate`), or its HRUs draw irrigation on water the
+    units change (`units_irrigated`), their land is not the twin's below the printed
+    decimals, its oxygen demand with it (seed 10048 subbasin 6 at the generator's earlier
+    erosion draw, 1981 day 130: its one yielding HRU, draining to the units and printing
+    0.000 t/ha of sediment in both runs, gave 118.26 kg of oxygen demand with the units
+    and 116.83 kg in the twin; the units took exactly a tenth of both its demand and its
+    organic N and let none out, which the twin read as 8.89 % of the demand removed
+    against 9.88 % of the organic N): their own books alone hold them (law2_units_books)."""
+    watered = with_.get("units_irrigate", {}).get(s), with_.get("units_irrigated", {}).get(s)
+    if any(watered):
+        return
     st = with_.get("stores", {})
     store = next((x for x, v in st.items() if v[0] == "subbasin" and v[1] == s), s)
     land_a = with_.get("units_land", {}).get(s, {})

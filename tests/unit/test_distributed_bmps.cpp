@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "io/output_units.hpp"
+#include "land/summation/practice_day.hpp"
+#include "land/summation/subbasin_steps.hpp"
 #include "land/urban/structural_bmps.hpp"
 #include "state/modparm.hpp"
 #include "test_support.hpp"
@@ -710,3 +712,31 @@ TEST_F(UrbanBmpDriver, TheRetentionPondsPumpedNutrientsJoinTheIrrigatedSoil) {
 }
 
 }  // namespace
+
+// A pond that traps nearly all of the day's sediment: the urban land's 16 t
+// come in steps without runoff (an empty pond settles them all), the other
+// land's steps carry 0.4 g of it. The day's sediment after the units is what
+// the steps carry, 0.4 g in its own digits, not the 16 t less the 16 t the
+// units took, a residue of the total's rounding (about 2 g a step of 16 t)
+// that no step hands on.
+TEST_F(UrbanBmpDriver, TheDaysSedimentAfterUnitsThatTrapNearlyAllIsWhatItsStepsCarry) {
+  sed_fil(1, 1.0f, 3);
+  for (int k = 1; k <= 4; ++k) {
+    SUB_UBNRUNOFF(1, k) = 0.0f;
+    SUB_UBNTSS(1, k) = 4.0f;
+    SUB_HHQD(1, k) = 1.0f;
+    SUB_HHSEDY(1, k) = 1e-7f;
+  }
+  SUB_SEDY(1) = 16.0f + 4e-7f;
+  SUB_DSIL(1) = SUB_SEDY(1);
+  SUBFR_NOWTR(1) = 1.0f;
+  const PracticeDay day = complete_steps(1, 4, 4.0f);
+  float wyld = 4.0f, surq = 4.0f;
+  add_practice_day(1, day.change, wyld, surq);
+  float steps = 0.0f;
+  for (int k = 1; k <= 4; ++k) steps += SUB_HHSEDY(1, k);
+  EXPECT_NEAR(steps, 4e-7f, 1e-12f);
+  EXPECT_FLOAT_EQ(SUB_SEDY(1), steps);
+  EXPECT_FLOAT_EQ(SUB_DSIL(1), steps);
+  EXPECT_FLOAT_EQ(surq, 4.0f);
+}

@@ -51,7 +51,7 @@ void add_practice_day(int sb, const PracticeChange& change, float& wyld, float& 
   // The classes keep their shares of the sediment; solids released on a day
   // without sediment of its own are the finest, which pass ponds and filters.
   const float old_sed = SUB_SEDY(sb);
-  const float sed = std::max(0.0f, old_sed + solids);
+  const float sed = change.by_steps ? std::max(0.0f, change.steps_sediment) : std::max(0.0f, old_sed + solids);
   if (old_sed > 0.0f) {
     for (Array1<float>* c : {&SUB_DSAN, &SUB_DSIL, &SUB_DCLA, &SUB_DSAG, &SUB_DLAG})
       (*c)(sb) = rescaled((*c)(sb), sed, old_sed);

@@ -6,16 +6,23 @@ namespace okav {
 // What the urban structural practices of a subbasin did to the day's steps:
 // `water` (mm over the subbasin) is the runoff they gave back less the
 // runoff they took, `solids` (t) the solids given back less the solids
-// taken.
+// taken. Where the steps carry the day's sediment, `steps_sediment` (t) is
+// what they carry once the practices have passed, which is the day's
+// sediment (`by_steps`): units that trap nearly all of many tonnes would
+// leave in the day's total, worked as its sediment plus their net solids,
+// a residue of rounding that no step carries.
 struct PracticeChange {
   float water = 0.0f;
   float solids = 0.0f;
+  bool by_steps = false;
+  float steps_sediment = 0.0f;
 };
 
 // The practices' day `change` of subbasin sb booked in the subbasin's daily
 // totals. The day's water yield and surface runoff over the whole subbasin,
 // `wyld` and `surq`, change with the land-fraction depths SUB_WYLD and
-// SUB_QD by the net water, the sediment and its classes by the net solids.
+// SUB_QD by the net water, the sediment and its classes by the net solids
+// (to what the steps carry, where they carry the day's).
 // The loads are the units' own to book (DISTRIBUTED_BMPS). The day's water
 // keeps its mean temperature and its oxygen concentration. Called before the
 // outflow record is formed, while SUB_WTMP still holds the yield-weighted

@@ -146,6 +146,14 @@ PracticeDay complete_steps(int sb, int n, float day_surq) {
       sed_steps[k] += urban_sed[k];
     }
   }
+  // Where the steps carry the day's sediment, the day's sediment after the
+  // practices is theirs, summed from steps of their own size: the day's
+  // total plus the net solids leaves a residue of the total's rounding when
+  // the units trap nearly all of it.
+  if (urban && sed > 0.0f && day.change.solids != 0.0f) {
+    day.change.by_steps = true;
+    day.change.steps_sediment = sum_steps(sed_steps, n);
+  }
   day.surq = (q > 0.0f ? day_surq : 0.0f) + day.change.water;
   day.even_sediment = even_sed;
   return day;
