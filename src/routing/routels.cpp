@@ -726,8 +726,7 @@ void carry_surface_loads(const Receivers& rc, int in, int out, const Kept& kept,
   const float water = VAROUTE(HYD_FLOW, out);
   const bool tables = out >= 1 && out <= HYD_BACT_SED_FR.ubound(2);
   if (tables) {
-    HYD_BACT_SED_FR(1, out) = 0.0f;
-    HYD_BACT_SED_FR(2, out) = 0.0f;
+    for (int k = 1; k <= HYD_BACT_SED_FR.ubound(1); ++k) HYD_BACT_SED_FR(k, out) = 0.0f;
   }
   // Sediment handed on without water leaves its bacteria on the land.
   if (!(water > 0.0f)) {
@@ -786,12 +785,12 @@ void ROUTELS(int ru_area_flag) {
   // its surface water, which carries the rest (a record of other making,
   // without such a share, carries them all in its surface water).
   Carried c;
-  float sed_fr_p = 0.0f, sed_fr_lp = 0.0f;
+  float sed_fr_p = 0.0f, sed_fr_lp = 0.0f, bact_water_fr = 0.0f;
   if (in >= 1 && in <= HYD_BACT_SED_FR.ubound(2)) {
     sed_fr_p = HYD_BACT_SED_FR(1, in);
     sed_fr_lp = HYD_BACT_SED_FR(2, in);
-    HYD_BACT_SED_FR(1, in) = 0.0f;
-    HYD_BACT_SED_FR(2, in) = 0.0f;
+    if (HYD_BACT_SED_FR.ubound(1) >= 3) bact_water_fr = HYD_BACT_SED_FR(3, in);
+    for (int k = 1; k <= HYD_BACT_SED_FR.ubound(1); ++k) HYD_BACT_SED_FR(k, in) = 0.0f;
   }
   const float q_in = VAROUTE(HYD_FLOW, in);
   const float bactp = q_in > 0.0f ? std::max(VAROUTE(HYD_BACTP, in), 0.0f) * q_in : 0.0f;
@@ -802,11 +801,12 @@ void ROUTELS(int ru_area_flag) {
   c.bactlp_surq = bactlp - c.bactlp_sed;
   c.surface_m3 = std::max(VAROUTE(HYD_SURQ, in), 0.0f) + std::max(VAROUTE(HYD_TILEQ, in), 0.0f);
   // The runoff bacteria ride in the surface and tile water and in the water
-  // the record carries in none of its parts (a pothole's spill, which takes
-  // the bacteria the pothole held into the HRU's runoff).
-  const float parts = std::max(VAROUTE(HYD_SURQ, in), 0.0f) + std::max(VAROUTE(HYD_TILEQ, in), 0.0f) +
-                      std::max(VAROUTE(HYD_LATQ, in), 0.0f) + std::max(VAROUTE(HYD_GWQ, in), 0.0f);
-  d.bact_water_m3 = c.surface_m3 + std::max(q_in - parts, 0.0f);
+  // of the HRUs' potholes, ponds and wetlands, which the record carries in
+  // none of its parts (a pothole's spill takes the bacteria the pothole
+  // held into the HRU's runoff): the share of its water a unit's record
+  // gives (never the deep aquifer's return flow, which carries none); a
+  // record of other making carries them in its surface and tile water.
+  d.bact_water_m3 = std::max(c.surface_m3, bact_water_fr * std::max(q_in, 0.0f));
   d.bactp = c.bactp_surq;
   d.bactlp = c.bactlp_surq;
   if (CMD_NUM5 == 0 || CMD_NUM8 == 0) surface_step(rc, in, out, kept, taken, d, c);

@@ -263,6 +263,14 @@ TEST_F(LandscapeRouting, UnitRecordCarriesChlorophyllAndBacteria) {
   EXPECT_NEAR(VAROUTE(HYD_BACTLP, 3), 1000.0f, 1e-3f);
   EXPECT_NEAR(HYD_BACT_SED_FR(1, 3), 1.0f / 3.5f, 1e-6f);
   EXPECT_EQ(HYD_BACT_SED_FR(2, 3), 0.0f);
+  // HRU 2's other 0.6 mm: 0.2 mm lateral flow, 0.1 mm shallow and 0.1 mm
+  // deep groundwater, which carry none of the runoff's bacteria, and 0.2 mm
+  // a pothole spilled, which does: 360 of the 400 m3 carry them.
+  LATQ(2) = 0.2f;
+  GW_Q(2) = 0.1f;
+  GW_QDEEP(2) = 0.1f;
+  ROUTEUNIT();
+  EXPECT_NEAR(HYD_BACT_SED_FR(3, 3), 0.9f, 1e-6f);
   // A dry unit carries no bacteria, and no share is left for a later
   // routing to read.
   QDR(2) = QDR(3) = 0.0f;
@@ -270,6 +278,7 @@ TEST_F(LandscapeRouting, UnitRecordCarriesChlorophyllAndBacteria) {
   EXPECT_EQ(VAROUTE(HYD_BACTP, 3), 0.0f);
   EXPECT_EQ(VAROUTE(HYD_BACTLP, 3), 0.0f);
   EXPECT_EQ(HYD_BACT_SED_FR(1, 3), 0.0f);
+  EXPECT_EQ(HYD_BACT_SED_FR(3, 3), 0.0f);
 }
 
 // The routed pesticide rides on its carriers as the nitrate and the
@@ -428,7 +437,9 @@ TEST_F(LandscapeRouting, RunoffBacteriaRideInTheSurfaceWaterAndTheSpill) {
   VAROUTE(HYD_SURQ, 1) = 2000.0f;
   VAROUTE(HYD_BACTLP, 1) = 10.0f;
   VAROUTE(HYD_NO3, 1) = 4.0f;
+  HYD_BACT_SED_FR(3, 1) = 1.0f;  // the unit's record: all its water carries them
   ROUTELS(1);
+  EXPECT_EQ(HYD_BACT_SED_FR(3, 1), 0.0f);
   EXPECT_FLOAT_EQ(POT_VOL(1), 10.0f);
   EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, 2), 2000.0f);
   EXPECT_FLOAT_EQ(BACTLPQ(1), 0.1f);
@@ -451,6 +462,7 @@ TEST_F(LandscapeRouting, RunoffBacteriaRideInTheSurfaceWaterAndTheSpill) {
     VAROUTE(HYD_SURQ, 1) = k.surq;
     VAROUTE(HYD_BACTLP, 1) = k.bactlp;
     VAROUTE(HYD_NO3, 1) = k.no3;
+    HYD_BACT_SED_FR(3, 1) = 1.0f;
     ROUTELS(1);
     EXPECT_EQ(POT_VOL(1), 0.0f);
     EXPECT_EQ(BACTLPQ(1), 0.0f);
