@@ -85,22 +85,36 @@ struct Taken {
 // phosphorus it carries.
 enum class Into { SoilTop, Pothole, Layers, Aquifer };
 
-// The dissolved nutrients of the routed record: kg per m3 of its water,
-// which carries them evenly whatever part it runs in, and the kg the
-// receiving HRUs took with the water they kept.
+// The share `part` (m3) is of the water `whole` (m3) that carries a load
+// evenly: at most 1, and worked so that a trace of carrier water (a lag
+// store's last drops) never gives a ratio beyond the whole.
+float share_of(float part, float whole) {
+  if (!(part > 0.0f) || !(whole > 0.0f)) return 0.0f;
+  return part >= whole ? 1.0f : part / whole;
+}
+
+// The dissolved nutrients of the routed record: the kg its water carries
+// evenly whatever part it runs in, that water (m3), and the kg the
+// receiving HRUs took with the water they kept, each its share of the
+// water they kept.
 struct Dissolved {
-  float no3_per_m3 = 0.0f, solp_per_m3 = 0.0f;
+  float water_m3 = 0.0f;
+  float no3 = 0.0f, solp = 0.0f;
   float no3_kept = 0.0f, solp_kept = 0.0f;
-  // The routed pesticide dissolved in the water (mg per m3), the mg the
-  // receiving HRUs' soils took with the water they kept, and the pesticide
-  // the soils hold it as (0: none, the record's pesticide goes on).
-  float pst_per_m3 = 0.0f, pst_kept = 0.0f;
+  // The routed pesticide dissolved in the water (mg), the mg the receiving
+  // HRUs' soils took with the water they kept, and the pesticide the soils
+  // hold it as (0: none, the record's pesticide goes on).
+  float pst = 0.0f, pst_kept = 0.0f;
   int pest = 0;
   int pst_last_hru = 0;    // the last HRU whose soil took pesticide
   int pst_last_layer = 1;  // and the layer it took the last into
-  // The surface water's runoff bacteria (count per m3 of it) and those the
-  // receiving HRUs took with the surface water they kept (counts).
-  float bactp_per_m3 = 0.0f, bactlp_per_m3 = 0.0f;
+  // The runoff bacteria (counts), the water that carries them (m3: the
+  // surface and tile water and the water in no part of the record, such as
+  // a pothole's spill, whose bacteria the HRU booked to its runoff) and
+  // those the receiving HRUs took with the surface water they kept
+  // (counts), each its share of that water.
+  float bact_water_m3 = 0.0f;
+  float bactp = 0.0f, bactlp = 0.0f;
   float bactp_kept = 0.0f, bactlp_kept = 0.0f;
   // The last HRU that took some of the record's water with its nutrients,
   // and where (0: none).
@@ -146,7 +160,8 @@ int pesticide_layer(Into into, int j) { return into == Into::Aquifer ? SOL_NLY(j
 // of its own here. The HRU books the nutrients it took in RUNON_NO3 and
 // RUNON_SOLP, as it books the water in RUNON.
 void keep_on_hru(int j, float mm, float& part_m3, Into into, Dissolved& d) {
-  part_m3 += mm * 10.0f * HRU_HA(j);
+  const float kept_m3 = mm * 10.0f * HRU_HA(j);
+  part_m3 += kept_m3;
   // The water entering the soil is the HRU's applied water (its record's
   // "IRRmm"), booked in its period sums today; the water filling its
   // pothole is the pothole's inflow of the day (fill_pothole books it); the
@@ -158,20 +173,22 @@ void keep_on_hru(int j, float mm, float& part_m3, Into into, Dissolved& d) {
   }
   if (!(mm > 0.0f)) return;
   // The bacteria of the surface water kept join the soil solution of the
-  // surface layer (count per m3 x mm x 10 m3/ha / 1e4 m2/ha = count/m2).
+  // surface layer (counts over the HRU's 1e4 m2/ha = count/m2).
   if (into == Into::SoilTop || into == Into::Pothole) {
-    const float bp = d.bactp_per_m3 * mm * 1.0e-3f, blp = d.bactlp_per_m3 * mm * 1.0e-3f;
+    const float share = share_of(kept_m3, d.bact_water_m3);
+    const float bp_count = d.bactp * share, blp_count = d.bactlp * share;
+    const float m2 = HRU_HA(j) * 10000.0f;
+    const float bp = bp_count / m2, blp = blp_count / m2;
     BACTPQ(j) += bp;
     BACTLPQ(j) += blp;
     RUNON_BACTP(j) += bp;
     RUNON_BACTLP(j) += blp;
-    const float m2 = HRU_HA(j) * 10000.0f;
-    d.bactp_kept += bp * m2;
-    d.bactlp_kept += blp * m2;
+    d.bactp_kept += bp_count;
+    d.bactlp_kept += blp_count;
   }
-  const float m3_per_ha = mm * 10.0f;
-  const float n_ha = d.no3_per_m3 * m3_per_ha;   // kg/ha
-  const float p_ha = d.solp_per_m3 * m3_per_ha;  // kg/ha
+  const float share = share_of(kept_m3, d.water_m3);
+  const float n_ha = d.no3 * share / HRU_HA(j);   // kg/ha
+  const float p_ha = d.solp * share / HRU_HA(j);  // kg/ha
   d.last_hru = j;
   d.last_into = static_cast<int>(into);
   place_nutrients(j, n_ha, p_ha, into, d);
@@ -182,8 +199,9 @@ void keep_on_hru(int j, float mm, float& part_m3, Into into, Dissolved& d) {
   // pesticide in the surface layer it stands on (as its bacteria), the
   // groundwater its in the bottom layer it passes (as its phosphorus).
   const int n = SOL_NLY(j);
-  if (d.pest > 0 && d.pst_per_m3 > 0.0f && n >= 1) {
-    const float pst_ha = d.pst_per_m3 * m3_per_ha * 1.0e-6f;
+  if (d.pest > 0 && d.pst > 0.0f && n >= 1) {
+    const float pst_mg = d.pst * share;
+    const float pst_ha = pst_mg * 1.0e-6f / HRU_HA(j);
     if (into == Into::Layers) {
       float top = 0.0f;
       for (int l = 1; l <= n; ++l) {
@@ -193,7 +211,7 @@ void keep_on_hru(int j, float mm, float& part_m3, Into into, Dissolved& d) {
     } else {
       add_soil_pesticide(d.pest, j, pesticide_layer(into, j), pst_ha);
     }
-    d.pst_kept += d.pst_per_m3 * m3_per_ha * HRU_HA(j);
+    d.pst_kept += pst_mg;
     d.pst_last_hru = j;
     d.pst_last_layer = into == Into::Layers ? 1 : pesticide_layer(into, j);
   }
@@ -708,8 +726,7 @@ void carry_surface_loads(const Receivers& rc, int in, int out, const Kept& kept,
   const float water = VAROUTE(HYD_FLOW, out);
   const bool tables = out >= 1 && out <= HYD_BACT_SED_FR.ubound(2);
   if (tables) {
-    HYD_BACT_SED_FR(1, out) = 0.0f;
-    HYD_BACT_SED_FR(2, out) = 0.0f;
+    for (int k = 1; k <= HYD_BACT_SED_FR.ubound(1); ++k) HYD_BACT_SED_FR(k, out) = 0.0f;
   }
   // Sediment handed on without water leaves its bacteria on the land.
   if (!(water > 0.0f)) {
@@ -753,26 +770,27 @@ void ROUTELS(int ru_area_flag) {
   const float water = std::max(VAROUTE(HYD_FLOW, in), VAROUTE(HYD_SURQ, in) + VAROUTE(HYD_TILEQ, in) +
                                                           VAROUTE(HYD_LATQ, in) + VAROUTE(HYD_GWQ, in));
   if (water > 0.0f) {
-    d.no3_per_m3 = std::max(VAROUTE(HYD_NO3, in), 0.0f) / water;
-    d.solp_per_m3 = std::max(VAROUTE(HYD_MINP, in), 0.0f) / water;
+    d.water_m3 = water;
+    d.no3 = std::max(VAROUTE(HYD_NO3, in), 0.0f);
+    d.solp = std::max(VAROUTE(HYD_MINP, in), 0.0f);
   }
   // The routed pesticide, where the soils hold it (the record's pesticide is
   // the one routed through the reaches).
   if (ROUTED_PEST >= 1 && ROUTED_PEST <= SOL_PST.ubound(1)) {
     d.pest = ROUTED_PEST;
-    if (water > 0.0f) d.pst_per_m3 = std::max(VAROUTE(HYD_SOLPST, in), 0.0f) / water;
+    if (water > 0.0f) d.pst = std::max(VAROUTE(HYD_SOLPST, in), 0.0f);
   }
   // The record's bacteria (counts per m3 of its water) split by what
   // carries them: its sediment, as the unit's record gave the share, and
   // its surface water, which carries the rest (a record of other making,
   // without such a share, carries them all in its surface water).
   Carried c;
-  float sed_fr_p = 0.0f, sed_fr_lp = 0.0f;
+  float sed_fr_p = 0.0f, sed_fr_lp = 0.0f, bact_water_fr = 0.0f;
   if (in >= 1 && in <= HYD_BACT_SED_FR.ubound(2)) {
     sed_fr_p = HYD_BACT_SED_FR(1, in);
     sed_fr_lp = HYD_BACT_SED_FR(2, in);
-    HYD_BACT_SED_FR(1, in) = 0.0f;
-    HYD_BACT_SED_FR(2, in) = 0.0f;
+    if (HYD_BACT_SED_FR.ubound(1) >= 3) bact_water_fr = HYD_BACT_SED_FR(3, in);
+    for (int k = 1; k <= HYD_BACT_SED_FR.ubound(1); ++k) HYD_BACT_SED_FR(k, in) = 0.0f;
   }
   const float q_in = VAROUTE(HYD_FLOW, in);
   const float bactp = q_in > 0.0f ? std::max(VAROUTE(HYD_BACTP, in), 0.0f) * q_in : 0.0f;
@@ -782,10 +800,15 @@ void ROUTELS(int ru_area_flag) {
   c.bactp_surq = bactp - c.bactp_sed;
   c.bactlp_surq = bactlp - c.bactlp_sed;
   c.surface_m3 = std::max(VAROUTE(HYD_SURQ, in), 0.0f) + std::max(VAROUTE(HYD_TILEQ, in), 0.0f);
-  if (c.surface_m3 > 0.0f) {
-    d.bactp_per_m3 = c.bactp_surq / c.surface_m3;
-    d.bactlp_per_m3 = c.bactlp_surq / c.surface_m3;
-  }
+  // The runoff bacteria ride in the surface and tile water and in the water
+  // of the HRUs' potholes, ponds and wetlands, which the record carries in
+  // none of its parts (a pothole's spill takes the bacteria the pothole
+  // held into the HRU's runoff): the share of its water a unit's record
+  // gives (never the deep aquifer's return flow, which carries none); a
+  // record of other making carries them in its surface and tile water.
+  d.bact_water_m3 = std::max(c.surface_m3, bact_water_fr * std::max(q_in, 0.0f));
+  d.bactp = c.bactp_surq;
+  d.bactlp = c.bactlp_surq;
   if (CMD_NUM5 == 0 || CMD_NUM8 == 0) surface_step(rc, in, out, kept, taken, d, c);
   c.surface_out_m3 = VAROUTE(HYD_FLOW, out);  // the surface step's returns
   if (CMD_NUM6 == 0) lateral_step(rc, in, out, kept, taken, d);

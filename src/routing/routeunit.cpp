@@ -7,6 +7,8 @@
 // bacteria their water yields carry, and the unit's area-weighted cover
 // factor of the day. Where channels route in steps the unit's day is spread
 // over the steps in the shape of its subbasin's.
+#include <algorithm>
+
 #include "base/bacteria_units.hpp"
 #include "base/water_temperature.hpp"
 #include "land/hru_day.hpp"
@@ -24,10 +26,8 @@ namespace {
 void unit_day_record(int u, int s, int out) {
   for (int k = 1; k <= HYD_VAR_MAX; ++k) VAROUTE(k, out) = 0.0f;
   VAROUTE(HYD_TEMP, out) = kWaterTemperatureFloorC;
-  if (out >= 1 && out <= HYD_BACT_SED_FR.ubound(2)) {
-    HYD_BACT_SED_FR(1, out) = 0.0f;
-    HYD_BACT_SED_FR(2, out) = 0.0f;
-  }
+  if (out >= 1 && out <= HYD_BACT_SED_FR.ubound(2))
+    for (int k = 1; k <= HYD_BACT_SED_FR.ubound(1); ++k) HYD_BACT_SED_FR(k, out) = 0.0f;
   // A unit outside the routing-unit tables has no HRUs.
   if (u < 1 || u > DARU_KM.ubound(2) || s < 1 || s > DARU_KM.ubound(1)) return;
   float cover = 0.0f;
@@ -35,6 +35,11 @@ void unit_day_record(int u, int s, int out) {
   float last_temp = 0.0f;  // of the last contributing HRU
   // Bacteria counts in the unit's water: in surface runoff and on sediment.
   float bactp_surq = 0.0f, bactp_sed = 0.0f, bactlp_surq = 0.0f, bactlp_sed = 0.0f;
+  // The water that carries the runoff bacteria (m3): the HRUs' water yield
+  // less their lateral flow and their shallow and deep groundwater, that is
+  // the surface and tile water and the water of their potholes, ponds and
+  // wetlands, whose held bacteria join the runoff's with it.
+  float bact_water = 0.0f;
   // The pesticide routed through the reaches is the one the HRUs' water
   // carries on (the subbasin record carries it alone).
   const int pest = ROUTED_PEST >= 1 && ROUTED_PEST <= HRUPSTD.ubound(1) ? ROUTED_PEST : 0;
@@ -49,6 +54,7 @@ void unit_day_record(int u, int s, int out) {
     last_temp = temp;
     heat += temp * water;
     VAROUTE(HYD_FLOW, out) += water;
+    bact_water += std::max(QDR(j) - LATQ(j) - GW_Q(j) - GW_QDEEP(j), 0.0f) * area * 10.0f;
     // The HRU's sediment in proportion to its area in the unit, each
     // particle class as the whole.
     const float hru_ha = HRU_KM(j) * 100.0f;
@@ -112,6 +118,7 @@ void unit_day_record(int u, int s, int out) {
     if (out >= 1 && out <= HYD_BACT_SED_FR.ubound(2)) {
       HYD_BACT_SED_FR(1, out) = bactp > 0.0f ? bactp_sed / bactp : 0.0f;
       HYD_BACT_SED_FR(2, out) = bactlp > 0.0f ? bactlp_sed / bactlp : 0.0f;
+      if (HYD_BACT_SED_FR.ubound(1) >= 3) HYD_BACT_SED_FR(3, out) = std::min(bact_water / flow, 1.0f);
     }
   }
   VAROUTE(HYD_TEMP, out) =

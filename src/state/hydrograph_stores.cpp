@@ -59,7 +59,7 @@ void allocate_hydrograph_stores() {
   RNUM1S.allocate(HYD_STORE_MAX);
   VAROUTE.allocate(HYD_VAR_MAX, HYD_STORE_MAX);
   HHVAROUTE.allocate(HYD_VAR_MAX, HYD_STORE_MAX, STEPS_PER_DAY);
-  HYD_BACT_SED_FR.allocate(2, HYD_STORE_MAX);
+  HYD_BACT_SED_FR.allocate(3, HYD_STORE_MAX);
   VARTRAN.allocate(HYD_VAR_MAX, HYD_STORE_MAX);
   SHYD.allocate(8, HYD_STORE_MAX);
   SUBED.allocate(HYD_STORE_MAX);

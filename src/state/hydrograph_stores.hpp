@@ -56,7 +56,7 @@ extern Array1<int> INUM8S;          // 0 when the third flag field reads   0, el
 extern Array1<float> RNUM1S;        // real argument (for a route command the fraction of the inflow removed)
 extern Array2<float> VAROUTE;       // the day's hydrograph record of each store: the 33 quantities of the hydrograph record
 extern Array3<float, KindSlowest> HHVAROUTE;     // the same record for each sub-daily step of the day, kept in the sub-daily modes
-extern Array2<float> HYD_BACT_SED_FR;  // share of the bacteria of a routing unit's record that the record's sediment carries: 1 persistent, 2 less persistent; written with the record, taken by the landscape routing that reads it
+extern Array2<float> HYD_BACT_SED_FR;  // of a routing unit's record: 1, 2 the share of its persistent and less persistent bacteria that its sediment carries; 3 the share of its water that carries its runoff bacteria; written with the record, taken by the landscape routing that reads it
 extern Array2<float> VARTRAN;       // hydrograph record of water that transfer commands move towards a reach or reservoir
 extern Array2<float> SHYD;          // Run totals of each store's daily records: 1 water (m3), 2 sediment (t), 3-6 nitrogen and phosphorus (kg), 7-8 pesticide (mg)
 extern Array1<int> SUBED;           // identifying code of the subbasin whose command writes this store (the command's fourth integer)

@@ -263,6 +263,14 @@ TEST_F(LandscapeRouting, UnitRecordCarriesChlorophyllAndBacteria) {
   EXPECT_NEAR(VAROUTE(HYD_BACTLP, 3), 1000.0f, 1e-3f);
   EXPECT_NEAR(HYD_BACT_SED_FR(1, 3), 1.0f / 3.5f, 1e-6f);
   EXPECT_EQ(HYD_BACT_SED_FR(2, 3), 0.0f);
+  // HRU 2's other 0.6 mm: 0.2 mm lateral flow, 0.1 mm shallow and 0.1 mm
+  // deep groundwater, which carry none of the runoff's bacteria, and 0.2 mm
+  // a pothole spilled, which does: 360 of the 400 m3 carry them.
+  LATQ(2) = 0.2f;
+  GW_Q(2) = 0.1f;
+  GW_QDEEP(2) = 0.1f;
+  ROUTEUNIT();
+  EXPECT_NEAR(HYD_BACT_SED_FR(3, 3), 0.9f, 1e-6f);
   // A dry unit carries no bacteria, and no share is left for a later
   // routing to read.
   QDR(2) = QDR(3) = 0.0f;
@@ -270,6 +278,7 @@ TEST_F(LandscapeRouting, UnitRecordCarriesChlorophyllAndBacteria) {
   EXPECT_EQ(VAROUTE(HYD_BACTP, 3), 0.0f);
   EXPECT_EQ(VAROUTE(HYD_BACTLP, 3), 0.0f);
   EXPECT_EQ(HYD_BACT_SED_FR(1, 3), 0.0f);
+  EXPECT_EQ(HYD_BACT_SED_FR(3, 3), 0.0f);
 }
 
 // The routed pesticide rides on its carriers as the nitrate and the
@@ -406,6 +415,61 @@ TEST_F(LandscapeRouting, EachLoadGoesOnInTheShareItsCarrierPasses) {
   EXPECT_EQ(RUNON(1), 0.0f);
   EXPECT_FLOAT_EQ(POT_VOL(1), 10.0f);
   EXPECT_EQ(HYD_BACT_SED_FR(1, 1), 0.0f);
+}
+
+// The runoff bacteria ride in the surface and tile water and in the water
+// of no part of the record (a pothole's spill, whose bacteria the HRU
+// booked to its runoff): an HRU keeps its share of that water's bacteria.
+// 2000 m3 of surface runoff and 2000 m3 of spill carry 4e4 counts onto one
+// 20 ha HRU whose pothole holds the 10 mm of surface water: it keeps half
+// the counts (0.1 per m2), the other half goes on with the spill. A record
+// whose surface water is the last trace of a lag (4.4e-37 m3) beside 1000 m3
+// of spill carries its 8.2e9 counts on with the spill, and a record that is
+// all a trace of water hands its loads on, never a concentration beyond
+// what a float holds.
+TEST_F(LandscapeRouting, RunoffBacteriaRideInTheSurfaceWaterAndTheSpill) {
+  unit(0.2f, 1.0f, 0.0f, 0.0f);
+  HRU_HA(1) = 20.0f;
+  POT_FR(1) = 0.3f;
+  POT_VOLXMM(1) = 500.0f;
+  CMD_NUM8 = 1;
+  VAROUTE(HYD_FLOW, 1) = 4000.0f;
+  VAROUTE(HYD_SURQ, 1) = 2000.0f;
+  VAROUTE(HYD_BACTLP, 1) = 10.0f;
+  VAROUTE(HYD_NO3, 1) = 4.0f;
+  HYD_BACT_SED_FR(3, 1) = 1.0f;  // the unit's record: all its water carries them
+  ROUTELS(1);
+  EXPECT_EQ(HYD_BACT_SED_FR(3, 1), 0.0f);
+  EXPECT_FLOAT_EQ(POT_VOL(1), 10.0f);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_FLOW, 2), 2000.0f);
+  EXPECT_FLOAT_EQ(BACTLPQ(1), 0.1f);
+  EXPECT_FLOAT_EQ(RUNON_BACTLP(1), 0.1f);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_BACTLP, 2), 10.0f);
+  EXPECT_FLOAT_EQ(POT_NO3(1), 2.0f);
+  EXPECT_FLOAT_EQ(VAROUTE(HYD_NO3, 2), 2.0f);
+
+  struct Case {
+    float flow, surq, bactlp, no3;
+  };
+  for (const Case& k : {Case{1000.0f, 4.4e-37f, 8.2e6f, 0.0f}, Case{1.0e-39f, 1.0e-39f, 0.0f, 1.0f}}) {
+    SCOPED_TRACE(k.flow);
+    SetUp();
+    unit(0.2f, 1.0f, 0.0f, 0.0f);
+    HRU_HA(1) = 20.0f;
+    POT_FR(1) = 0.3f;
+    POT_VOLXMM(1) = 500.0f;
+    VAROUTE(HYD_FLOW, 1) = k.flow;
+    VAROUTE(HYD_SURQ, 1) = k.surq;
+    VAROUTE(HYD_BACTLP, 1) = k.bactlp;
+    VAROUTE(HYD_NO3, 1) = k.no3;
+    HYD_BACT_SED_FR(3, 1) = 1.0f;
+    ROUTELS(1);
+    EXPECT_EQ(POT_VOL(1), 0.0f);
+    EXPECT_EQ(BACTLPQ(1), 0.0f);
+    EXPECT_EQ(VAROUTE(HYD_FLOW, 2), k.flow);
+    EXPECT_FLOAT_EQ(VAROUTE(HYD_BACTLP, 2) * VAROUTE(HYD_FLOW, 2), k.bactlp * k.flow);
+    EXPECT_EQ(VAROUTE(HYD_NO3, 2), k.no3);
+  }
 }
 
 // Sediment leaves the unit only with the water that crosses it. 2000 m3 of

@@ -139,12 +139,40 @@ TEST_F(Substor, NitrateLeavesOnlyWithItsWater) {
   EXPECT_FLOAT_EQ(LATNO3(1) + BSS(2, 1), 5e-6f);
 }
 
+TEST_F(Substor, PesticideLeavesOnlyWithItsWater) {
+  // 0.02 kg/ha of pesticide held in 1.5e-6 mm of lateral flow, whose
+  // release of water (7.5e-7 mm) is too small to make: the pesticide stays
+  // held with it (decaying at its soil rate), as in a store whose water has
+  // dried away. When water comes again both leave in the same share.
+  HRUPEST(1) = 1;
+  PEST_USED_COUNT = 1;
+  LAT_TTIME(1) = 0.5f;
+  BSS(1, 1) = 1.5e-6f;
+  PST_LAG(1, 3, 1) = 0.02f;
+  LAT_PST(1) = 0.0f;
+  day(0.0f, 0.0f, 0.0f, 0.0f);
+  EXPECT_EQ(LATQ(1), 0.0f);
+  EXPECT_EQ(LAT_PST(1), 0.0f);
+  EXPECT_FLOAT_EQ(PST_LAG(1, 3, 1), 0.02f * DECAY_S(1));
+  BSS(1, 1) = 0.0f;
+  LAT_PST(1) = 0.0f;
+  day(0.0f, 0.0f, 0.0f, 0.0f);
+  EXPECT_EQ(LAT_PST(1), 0.0f);
+  const float held = PST_LAG(1, 3, 1);
+  EXPECT_FLOAT_EQ(held, 0.02f * DECAY_S(1) * DECAY_S(1));
+  LAT_PST(1) = 0.0f;
+  day(4.0f, 0.0f, 0.0f, 0.0f);
+  EXPECT_FLOAT_EQ(LATQ(1), 2.0f);
+  EXPECT_FLOAT_EQ(LAT_PST(1), held * DECAY_S(1) * 0.5f);
+  EXPECT_FLOAT_EQ(LAT_PST(1) + PST_LAG(1, 3, 1), held * DECAY_S(1));
+}
+
 TEST_F(Substor, PesticideInLateralFlow) {
   HRUPEST(1) = 1;
   const float fl = LAT_TTIME(1);
   LAT_PST(1) = 0.02f;
   LAT_PST(2) = 0.01f;
-  day(0.0f, 0.0f, 0.0f, 0.0f);
+  day(10.0f, 0.0f, 0.0f, 0.0f);
   EXPECT_FLOAT_EQ(LAT_PST(1), 0.02f * fl);
   EXPECT_FLOAT_EQ(LAT_PST(2), 0.01f * fl);
   const float held1 = PST_LAG(1, 3, 1);
@@ -154,7 +182,7 @@ TEST_F(Substor, PesticideInLateralFlow) {
   // released; one with no half-life keeps nothing from the day before.
   LAT_PST(1) = 0.0f;
   LAT_PST(2) = 0.0f;
-  day(0.0f, 0.0f, 0.0f, 0.0f);
+  day(0.0f, 0.0f, 0.0f, 0.0f);  // the held lateral flow leaves
   EXPECT_FLOAT_EQ(LAT_PST(1), held1 * DECAY_S(1) * fl);
   EXPECT_EQ(LAT_PST(2), 0.0f);
   EXPECT_EQ(PST_LAG(2, 3, 1), 0.0f);
@@ -165,7 +193,7 @@ TEST_F(Substor, PesticideInLateralFlow) {
   PST_LAG(1, 1, 1) = 7.0f;
   PST_LAG(1, 2, 1) = 8.0f;
   LAT_PST(1) = 0.001f;
-  day(0.0f, 0.0f, 0.0f, 0.0f);
+  day(1.0f, 0.0f, 0.0f, 0.0f);
   EXPECT_FLOAT_EQ(LAT_PST(1), 0.001f * fl);
   EXPECT_EQ(PST_LAG(1, 1, 1), 7.0f);
   EXPECT_EQ(PST_LAG(1, 2, 1), 8.0f);

@@ -37,19 +37,6 @@ void SUBSTOR() {
   // straight on; without drains the tile stores are empty anyway.
   const float lat = LAT_TTIME(j);
 
-  // Each pesticide's lateral-flow store: decay, today's load, today's
-  // release, what stays.
-  if (HRUPEST(j) == 1) {
-    for (int p = 1; p <= PEST_USED_COUNT; ++p) {
-      float& held = PST_LAG(p, 3, j);
-      float& load = LAT_PST(p);
-      if (held < trace) held = 0.0f;
-      held = held * DECAY_S(NPNO(p)) + load;
-      load = held * lat;
-      held -= load;
-    }
-  }
-
   const float tile = TILE_TTIME(j) > 0.0f ? TILE_TTIME(j) : 1.0f;
   latq = bss(1) * lat;
   latno3 = bss(2) * lat;
@@ -66,6 +53,22 @@ void SUBSTOR() {
   // for days after its water has stopped.
   if (latq <= 0.0f) latno3 = 0.0f;
   if (QTILE_DAY <= 0.0f) tileno3 = 0.0f;
+
+  // Each pesticide's lateral-flow store: decay, today's load, today's
+  // release, what stays. The pesticide, as the nitrate, leaves only with
+  // the lateral flow that carries it: on a day without a release of water
+  // it stays held (and decays) until water leaves again.
+  if (HRUPEST(j) == 1) {
+    const float release = latq > 0.0f ? lat : 0.0f;
+    for (int p = 1; p <= PEST_USED_COUNT; ++p) {
+      float& held = PST_LAG(p, 3, j);
+      float& load = LAT_PST(p);
+      if (held < trace) held = 0.0f;
+      held = held * DECAY_S(NPNO(p)) + load;
+      load = held * release;
+      held -= load;
+    }
+  }
 
   bss(1) -= latq;
   bss(2) -= latno3;
