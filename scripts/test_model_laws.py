@@ -365,18 +365,23 @@ def pond_case(nitrate_with, lateral_no3_with=0.08, land_differs="", sediment_wit
                             "days": {1: day(1.0)}}, "ponds", 1)
 
 
-def pond_seepage_case(nitrate_with, phosphorus_with=0.1, seeping=True, gw_with=10.1, lateral=(0.08, 0.1), warm=False):
+def pond_seepage_case(nitrate_with, phosphorus_with=0.1, seeping=True, gw_with=10.1, lateral=(0.08, 0.1), warm=False,
+                      bacteria=(0.0, 0.0)):
     """A subbasin's store with and without its HRUs' ponds over one day, the ponds seeping
     (`seeping`) into an aquifer whose flow is 10 mm without them and `gw_with` with them,
     its nitrate 0.5 kg (the store's 1 kg, the ponds' runoff otherwise the twin's) without
     them and 0.5 + what `nitrate_with` adds with them; total P 0.1 kg without them; the
     lateral flow's nitrate over the run (kg/ha) with and without them (`lateral`), of 8 and
     10 mm; `warm`: a warm-up day before, which output.sub does not print, its groundwater
-    flushing 0.05 kg more nitrate with them."""
-    day = lambda n, p: ([(2000, 366, record(1000.0, NO3=n + 0.05 * (n != 1.0 or p != 0.1), MINP=0.1))]
-                        if warm else []) + [(2001, 1, record(1000.0, NO3=n, MINP=p))]
+    flushing 0.05 kg more nitrate with them; `bacteria` (held, released): the less
+    persistent bacteria of a warm-up storm, let out that day without them, held by them
+    and `released` on the printed day."""
+    def day(n, p, ponds=False):
+        b = bacteria[0] if not ponds else 0.0
+        return ([(2000, 366, record(1000.0, NO3=n + 0.05 * (n != 1.0 or p != 0.1), MINP=0.1, BACTLP=b))]
+                if warm else []) + [(2001, 1, record(1000.0, NO3=n, MINP=p, BACTLP=bacteria[1] if ponds else 0.0))]
     subs = lambda q, n: {1: {"LAT Q(mm)": 8.0 if q else 10.0, "LATNO3kg/h": n, "GW_Qmm": 0.0, "GWNO3kg/ha": 0.0}}
-    return m.compare_units("case", {"subs": subs(True, lateral[0]), "days": {1: day(nitrate_with, phosphorus_with)},
+    return m.compare_units("case", {"subs": subs(True, lateral[0]), "days": {1: day(nitrate_with, phosphorus_with, True)},
                                     "land_differs": {1: ""}, "held": {1: {}}, "seeping": {1: seeping},
                                     "sub_gw": {1: {(2001, 1): (0.5 + nitrate_with - 1.0, gw_with)}}},
                            {"subs": subs(False, lateral[1]), "days": {1: day(1.0, 0.1)},
@@ -616,6 +621,15 @@ UNIT_CASES = [
     ("HRU ponds whose seepage flushes the aquifer's nitrate", lambda: pond_seepage_case(1.05), ""),
     ("HRU ponds whose seepage flushes the aquifer's nitrate from the warm-up on",
      lambda: pond_seepage_case(1.05, warm=True), ""),
+    # what they took in the warm-up years and still hold on the first printed day is in the
+    # whole run's books of the loads the groundwater does not carry (seed 10215 subbasin 2:
+    # a warm-up storm's bacteria released from its first printed day; the old law failed it)
+    ("HRU seeping ponds releasing on the first printed day the bacteria of a warm-up storm",
+     lambda: pond_seepage_case(1.05, warm=True, bacteria=(1e9, 1e9)), ""),
+    ("HRU seeping ponds creating 5 % of the bacteria of a warm-up storm",
+     lambda: pond_seepage_case(1.05, warm=True, bacteria=(1e9, 1.05e9)),
+     "law 2: subbasin 1, with against without the HRUs' ponds and wetlands: less persistent bacteria: year 2001 day "
+     "1: 1.05e+09 has left by the day, 1e+09 without them"),
     ("HRU ponds whose seepage carries the aquifer's P with its extra water",
      lambda: pond_seepage_case(1.0, phosphorus_with=0.1009), ""),
     ("HRU ponds creating P beyond the share of the extra groundwater",

@@ -558,6 +558,7 @@ def compare_units(name, with_, without, kind, s):
         # metals
         only = ("water",)
     da, db = with_["days"][s], without["days"][s]
+    whole = None
     gw_a, gw_b = with_.get("sub_gw", {}).get(s, {}), without.get("sub_gw", {}).get(s, {})
     if kind == "ponds" and with_.get("seeping", {}).get(s) and gw_a and gw_b:
         qa, qb = sum(x[1] for x in gw_a.values()), sum(x[1] for x in gw_b.values())
@@ -570,7 +571,12 @@ def compare_units(name, with_, without, kind, s):
             # more groundwater flow): the total N is compared without the groundwater's
             # nitrate, the total P allowed the extra flow's share of the twin's (at most
             # the groundwater's own P in that share)
-            # (from the first printed day: output.sub prints no warm-up year)
+            # (from the first printed day: output.sub prints no warm-up year; the loads the
+            # groundwater flow does not carry keep the whole run's books, which hold what
+            # the ponds took in the warm-up years and still held on that day: seed 10215
+            # subbasin 2, the bacteria of a storm of its warm-up year released from its
+            # first printed day on)
+            whole = (da, db)
             da = less_groundwater([r for r in da if (r[0], r[1]) in gw_a], gw_a)
             db = less_groundwater([r for r in db if (r[0], r[1]) in gw_b], gw_b)
             share = (qa - qb) / qb if qb > 0 else math.inf
@@ -583,7 +589,13 @@ def compare_units(name, with_, without, kind, s):
                 # the run as by the day (seed 9730 subbasin 1: 2.4 % more CBOD by 2002
                 # day 248 with 2.0 % more groundwater flow)
                 only = tuple(g for g, _ in groups(1, "pair", 0, 0) if g != "CBOD" and (only is None or g in only))
-    created_in_pair(rep, where, da, db, held, kind == "ponds", only)
+    if whole:
+        names = [g for g, _ in groups(1, "pair", 0, 0) if only is None or g in only]
+        created_in_pair(rep, where, *whole, with_.get("held", {}).get(s, {}), True,
+                        tuple(g for g in names if g not in GROUNDWATER_CARRIED))
+        created_in_pair(rep, where, da, db, held, True, tuple(g for g in names if g in GROUNDWATER_CARRIED))
+    else:
+        created_in_pair(rep, where, da, db, held, kind == "ponds", only)
     if kind == "ponds" and s in with_.get("hru_nitrate", {}):
         law_hru_pond_nitrate(rep, "HRU {h}'s pond and wetland, by its own day", with_["hru_nitrate"][s],
                              without.get("hru_nitrate", {}).get(s, {}), with_["pond_releases"][s],
@@ -1122,6 +1134,10 @@ def sub_groundwater_days(d, sub, ha):
     rows = [v for n, _, v in read_records(os.path.join(d, "output.sub"), cols, ("GWNO3kg/ha", "GW_Qmm"), "BIGSUB")
             if n == sub]
     return {yd: (v["GWNO3kg/ha"] * ha, v["GW_Qmm"]) for yd, v in zip(printed_days(d), rows)}
+
+
+# what a subbasin's groundwater flow carries into its store: nitrate and soluble P
+GROUNDWATER_CARRIED = ("total N", "total P")
 
 
 def less_groundwater(days, gw):
