@@ -502,13 +502,14 @@ def landscape_share_case(cbod_out=0.2):
     return rep.lines()
 
 
-def reach_pond_case(nitrate_with, sediment=(1.0, 1.0), held=None, orgn_with=None, above=False):
+def reach_pond_case(nitrate_with, sediment=(1.0, 1.0), held=None, orgn_with=None, above=False, water_with=800.0):
     """A reach's store with and without its outlet ponds over one day: they keep a fifth of
-    its water; `sediment` (t) with and without them, their organic N in its share unless
-    given (`orgn_with`); `held`: what they hold at the start."""
+    its water (`water_with`: the m3 let out with them); `sediment` (t) with and without
+    them, their organic N in its share unless given (`orgn_with`); `held`: what they hold
+    at the start."""
     day = lambda w, n, sed, on: [(2001, 1, record(w, NO3=n, SED=sed, ORGN=on))]
     orgn = sediment[0] if orgn_with is None else orgn_with
-    return m.compare_units("case", {"days": {10: day(800.0, nitrate_with, sediment[0], orgn)},
+    return m.compare_units("case", {"days": {10: day(water_with, nitrate_with, sediment[0], orgn)},
                                     "held": {10: held or {}}, "upstream_ponds": {10: above}},
                            {"days": {10: day(1000.0, 1.0, sediment[1], sediment[1])}}, "route", 10)
 
@@ -604,6 +605,10 @@ UNIT_CASES = [
     # a mixed pond keeps each dissolved load in the share of its pool that seepage and drying
     # take when they happen, not in the run's share of the water
     ("reach ponds removing half the nitrate while keeping a fifth of the water", lambda: reach_pond_case(0.5), ""),
+    # the rain on their water surface joins their water (seed 10217 store 19: 79 m3 above
+    # the twin by 1989 day 245; the old law failed it), not their loads
+    ("reach ponds letting out the rain on their surface with the reach's water",
+     lambda: reach_pond_case(1.0, water_with=1000.5), ""),
     ("reach ponds letting out more nitrate than the reach without them", lambda: reach_pond_case(1.2),
      "law 2: store 10, with against without the reach-outlet ponds: total N: year 2001 day 1: 2.2 has left"),
     ("reach ponds below others letting out more nitrate than the twin without them all",

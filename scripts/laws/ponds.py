@@ -595,7 +595,10 @@ def compare_units(name, with_, without, kind, s):
                         tuple(g for g in names if g not in GROUNDWATER_CARRIED))
         created_in_pair(rep, where, da, db, held, True, tuple(g for g in names if g in GROUNDWATER_CARRIED))
     else:
-        created_in_pair(rep, where, da, db, held, kind == "ponds", only)
+        # the reach's outlet ponds gain the rain on their water surface as the HRUs' ponds
+        # do, which no record prints (seed 10217 store 19: a detention pond's summer storms
+        # 79 m3 above the twin by 1989 day 245, 497 m3 over the run)
+        created_in_pair(rep, where, da, db, held, kind in ("ponds", "route"), only)
     if kind == "ponds" and s in with_.get("hru_nitrate", {}):
         law_hru_pond_nitrate(rep, "HRU {h}'s pond and wetland, by its own day", with_["hru_nitrate"][s],
                              without.get("hru_nitrate", {}).get(s, {}), with_["pond_releases"][s],
