@@ -2048,6 +2048,47 @@ def transfer_case(rule=1, taken_out=True, printed=False):
     return rep.lines()
 
 
+def transfer_ponds_case(before=True):
+    """Reach 2's transfer of all above a reserve of 800 m3 towards lake 1, which takes it
+    into reach 5's output store; reach 5 lets 1000 m3 a day into the detention pond at its
+    outlet (output.rch), which releases 500 m3 and 0.5 kg of nitrate into the store beside
+    the 200 m3 and 0.2 kg transferred. `before`: reach 2's days before the transfer (1000 m3
+    and 1 kg) are given. The water and nitrate taken out of the store as the transfer's
+    must be what it sent."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    fig = ["%-10s%6d%6d%6d" % (" subbasin", 1, 19, 5), "%10s%-13s" % ("", "sub5.sub"),
+           " route         2    11     2    10     0 0.000        0", "          reach2.rte",
+           " transfer      4     1     2     0     1 800.000        2  1", "             1  12  11",
+           " route         2    20     5    19     0 0.000        0", "          reach5.rte",
+           " reservoir     3    21     1    20     0 0.000        0", "          lake1.res",
+           " finish        0     0     0     0     0 0.000        0"]
+    rep = m.Report("case")
+    try:
+        with open(os.path.join(d, "fig.fig"), "w") as f:
+            f.write("\n".join(fig) + "\n")
+        with open(os.path.join(d, "sub5.sub"), "w") as f:
+            f.write("\n".join(["subbasin 5"] * 30 + ["sub5.pnd     | pond and wetland file"]) + "\n")
+        with open(os.path.join(d, "sub5.pnd"), "w") as f:
+            f.write("\n".join(["record %d" % n for n in range(1, 51)] + ["sub5.dtp", "Wet ponds", ""]) + "\n")
+        open(os.path.join(d, "sub5.dtp"), "w").close()
+        write_cio(d, 2001, 1)
+        stores = m.read_stores(fig)
+        days = {11: [(y, k, record(800.0, NO3=0.8)) for y, k in YEAR],
+                20: [(y, k, record(700.0, NO3=0.7)) for y, k in YEAR]}
+        rch = {5: [{"FLOW_OUTcms": 1000.0 / 86400.0}] * 365}
+        sent = {11: {(y, k): record(1000.0, NO3=1.0) for y, k in YEAR}} if before else None
+        got = m.transfer_intakes(d, stores, days, rch, sent).get(20, {})
+        for y, k in YEAR:
+            q = got.get((y, k), record(0.0))
+            if abs(q[m.W] - 200.0) > 1e-6 or abs(q[m.NO3] - 0.2) > 1e-9:
+                rep.fail(2, "store 20 (route 5)", "transfer", f"{m.when(y, k)}: {q[m.W]:.6g} m3 and {q[m.NO3]:.6g} "
+                                                              "kg of nitrate taken out as the transfer's")
+                break
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
 def irrigated_reach_case(irrigated=100.0):
     """A reach fed 1000 m3 and 2 kg of nitrate a day that lets out 900 m3 with its
     concentration: the other 100 m3 a day go to irrigation (`irrigated` m3 a day by the
@@ -2656,6 +2697,11 @@ STORE_CASES = [
     ("a reach whose output store a lake takes a transfer into, above a reserve", lambda: transfer_case(2), ""),
     ("a reach whose output store a lake takes a transfer into, above a reserve, by its printed outflow",
      lambda: transfer_case(2, printed=True), ""),
+    # with a pond at the reach's outlet the store holds the pond's release, not the reach's
+    # outflow output.rch prints: the source's day before the transfer gives what it sent
+    # (seed 10157 store 20: 5.7 t of the transferred sediment read as the ponds'; the old
+    # code failed it)
+    ("a reach with an outlet pond whose output store a lake takes a transfer into", transfer_ponds_case, ""),
     ("a reach whose output store holds a transfer, counted as its outflow", lambda: transfer_case(taken_out=False),
      "law 2: store 20 (route 5): water: year 2001 day 1: 1200 has left by the day, 1000 entered"),
     ("a reach giving a tenth of its water to irrigation that fills an HRU's pothole", lambda: pothole_irrigation_case(),

@@ -1321,7 +1321,7 @@ def in_window(months, month):
     return month <= last or month >= first
 
 
-def transfer_intakes(d, stores, day_records, rch_records):
+def transfer_intakes(d, stores, day_records, rch_records, before=None):
     """{store: {(year, day): [18 quantities]}}: the water and loads a reach's transfer adds
     into the inflow store of the destination that takes it (transfer_commands), where a
     route command writes that store: its record then holds that route's outflow and the
@@ -1330,7 +1330,10 @@ def transfer_intakes(d, stores, day_records, rch_records):
     concentration: a fraction f (rule 1) sends f / (1 - f) times what stays, a volume
     (rule 3) that volume while some water stays; otherwise (a reserve kept, rule 2, or the
     whole outflow sent) the record less the route's own outflow of output.rch gives the
-    water sent."""
+    water sent. Where the route's reach has outlet ponds, its record holds their release,
+    not the reach's outflow that output.rch prints: the source's day before the transfer
+    (`before`: {store: {(year, day): [18 quantities]}}, of the stores saved there) less
+    what stays gives the water sent."""
     printed = printed_days(d)
     out = {}
     for t in transfer_commands(d, stores):
@@ -1338,6 +1341,7 @@ def transfer_intakes(d, stores, day_records, rch_records):
         if t["from_lake"] or not x or stores.get(x, ("",))[0] != "route" or src not in day_records \
                 or x not in day_records:
             continue
+        whole = (before or {}).get(src) if reach_ponds(d, stores[x][1]) else None
         reach = dict(zip(printed, rch_records.get(stores[x][1], [])))
         own = {(y, dd): q for y, dd, q in day_records[x]}
         days = [(y, dd) for y, dd, _ in day_records[x]]
@@ -1354,6 +1358,17 @@ def transfer_intakes(d, stores, day_records, rch_records):
                 sent = q[W] * t["real"] / (1.0 - t["real"])
             elif q[W] > WET and t["rule"] == 3 and t["real"] > 0:
                 sent = t["real"]
+            elif whole is not None:
+                b = whole.get((y, dd))
+                if b is None or b[W] - q[W] <= 5e-4 * b[W] + 1e-3:
+                    continue
+                # at the concentration of the source's day (five printed digits each)
+                rec = got.setdefault(day, [0.0] * 18)
+                rec[W] += min(b[W] - q[W], own[day][W])
+                for i in range(18):
+                    if i != W:
+                        rec[i] += b[i] * min(b[W] - q[W], own[day][W]) / b[W]
+                continue
             elif day in reach and "FLOW_OUTcms" in reach[day]:
                 # beyond the four printed digits of the route's outflow
                 routed = reach[day]["FLOW_OUTcms"] * 86400.0

@@ -116,7 +116,8 @@ def run_config(name, program, years, work):
     brought = transferred_waters(d0, stores, daily, sent)
     # a route's output store that a transfer's destination takes the transferred water
     # into holds that water beside the route's outflow: the route's laws take it out
-    intakes = transfer_intakes(d0, stores, day_records, rch_records)
+    intakes = transfer_intakes(d0, stores, day_records, rch_records,
+                               {x: {(y, dd): q for y, dd, q in days_of(v)} for x, v in sent.items()})
     irrigators = reach_irrigators(d0)
     irrigation = reach_irrigation(d0, irrigators)
     floors = dry_step_floors(stores, day_records, step_days, subbasin_areas(d0, stores)) if steps else {}
