@@ -502,15 +502,18 @@ def landscape_share_case(cbod_out=0.2):
     return rep.lines()
 
 
-def reach_pond_case(nitrate_with, sediment=(1.0, 1.0), held=None, orgn_with=None, above=False, water_with=800.0):
+def reach_pond_case(nitrate_with, sediment=(1.0, 1.0), held=None, orgn_with=None, above=False, water_with=800.0,
+                    land_differs=""):
     """A reach's store with and without its outlet ponds over one day: they keep a fifth of
     its water (`water_with`: the m3 let out with them); `sediment` (t) with and without
     them, their organic N in its share unless given (`orgn_with`); `held`: what they hold
-    at the start."""
+    at the start; `land_differs`: why the land above them is not the twin's
+    (route_land_differs)."""
     day = lambda w, n, sed, on: [(2001, 1, record(w, NO3=n, SED=sed, ORGN=on))]
     orgn = sediment[0] if orgn_with is None else orgn_with
     return m.compare_units("case", {"days": {10: day(water_with, nitrate_with, sediment[0], orgn)},
-                                    "held": {10: held or {}}, "upstream_ponds": {10: above}},
+                                    "held": {10: held or {}}, "upstream_ponds": {10: above},
+                                    "route_land_differs": {10: land_differs}},
                            {"days": {10: day(1000.0, 1.0, sediment[1], sediment[1])}}, "route", 10)
 
 
@@ -609,6 +612,13 @@ UNIT_CASES = [
     # the twin by 1989 day 245; the old law failed it), not their loads
     ("reach ponds letting out the rain on their surface with the reach's water",
      lambda: reach_pond_case(1.0, water_with=1000.5), ""),
+    # land above them irrigated from a lake below them yields other water and loads than
+    # the twin's (seed 10208 store 13; the old law failed it): their own books hold them
+    ("reach ponds above land irrigated from a lake below them", lambda: route_land_case(2),
+     "HRUs irrigated from a reach or lake below the ponds"),
+    ("reach ponds above land irrigated from their own reach", lambda: route_land_case(1), ""),
+    ("reach ponds above land that the twin's is not, letting out more nitrate",
+     lambda: reach_pond_case(1.2, land_differs="HRUs irrigated from a reach or lake below the ponds"), ""),
     ("reach ponds letting out more nitrate than the reach without them", lambda: reach_pond_case(1.2),
      "law 2: store 10, with against without the reach-outlet ponds: total N: year 2001 day 1: 2.2 has left"),
     ("reach ponds below others letting out more nitrate than the twin without them all",
@@ -1124,6 +1134,21 @@ def pond_aquifer_irrigation_case(code, wet_k, ri=False, lake_below=None, units=F
         if lake_below is not None:
             stores = {1: ("subbasin", 1, [], ("", "")), 2: ("reservoir", 1, [1] if lake_below else [], ("", ""))}
         why = (m.irrigated_from_below if units else m.pond_land_differs)(d, 1, irrigators, stores)
+        return [why] if why else []
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+
+
+def route_land_case(code):
+    """route_land_differs of reach 1's output store 2 (its outlet ponds), fed by subbasin
+    1 of write_wetland_land, whose HRU 1 irrigates from source `code` number 1 (1: reach
+    1 itself, 2: lake 1 below, store 3)."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        write_wetland_land(d, code, 0.0)
+        stores = {1: ("subbasin", 1, [], ("", "")), 2: ("route", 1, [1], ("", "")),
+                  3: ("reservoir", 1, [2], ("", ""))}
+        why = m.route_land_differs(d, 2, stores, {})
         return [why] if why else []
     finally:
         shutil.rmtree(d, ignore_errors=True)

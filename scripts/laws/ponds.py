@@ -223,6 +223,37 @@ def irrigated_from_below(d, sub, irrigators, stores=None):
     return ""
 
 
+def route_land_differs(d, s, stores, more):
+    """Why the land whose water reaches store `s`, a reach's output store, is not the land
+    of the same watershed without the reach-outlet ponds ("" where it is): HRUs of a
+    subbasin above it irrigated from a reach or lake below it, or a lake below it that
+    lies in such a subbasin and seeps into its aquifers, whose water the ponds' release
+    changes (`more`: the transfers' sources of an inflow store). Their runoff and loads
+    are then not the twin's (seed 10208 store 13: subbasin 3's HRUs irrigated from lake 1
+    below reach 3's detention pond yield 6,078 m3 and 0.52 kg of total N more with it
+    over the run)."""
+    above = upstream_of(stores, s, more)
+    subs = {n for x, (k, n, _, _) in stores.items() if x in above and k == "subbasin"}
+    below = {x for x, (k, _, _, _) in stores.items() if k in ("route", "reservoir") and s in upstream_of(stores, x, more)}
+    sources = {(1 if stores[x][0] == "route" else 2, stores[x][1]) for x in below}
+    lines = hru_lines(d)
+    for h, (srcs, _) in irrigation_sources(d).items():
+        if lines.get(h, (None,))[0] in subs and srcs & sources:
+            return "HRUs irrigated from a reach or lake below the ponds"
+    for x in below:
+        k, _, _, files = stores[x]
+        if k != "reservoir" or not files[0]:
+            continue
+        try:
+            with open(os.path.join(d, files[0]), encoding="latin-1") as f:
+                L = f.read().split("\n")
+        except OSError:
+            continue
+        if int(line_value(L, 2)) in subs and line_value(L, 13) > 0:
+            return "a lake below the ponds seeping into the aquifers above them"
+    return ""
+
+
 def pond_land_differs(d, sub, irrigators, stores=None):
     """Why the land above a subbasin's HRU ponds and wetlands is not the land of the same
     watershed without them ("" where it is): HRUs irrigated from the reach the subbasin
@@ -494,6 +525,10 @@ def compare_units(name, with_, without, kind, s):
                         with_.get("routed", {}).get(s, with_["days"][s]),
                         with_.get("pond_inflow", {}).get(s, []), without.get("routed", {}).get(s, without["days"][s]),
                         with_.get("pond_held", {}).get(s, {}), with_.get("upstream_ponds", {}).get(s))
+        if with_.get("route_land_differs", {}).get(s):
+            # the land above them is not the twin's (route_land_differs): their own books
+            # alone hold them
+            return rep.lines()
     if kind == "route" and (with_.get("upstream_ponds", {}).get(s) or
                             (ks < 0 and get(a, sed) - get(b, sed) <= held.get("sediment", 0.0) + 1e-6)):
         # the twin is without the ponds above too, whose shares join these; or the ponds
