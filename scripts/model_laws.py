@@ -104,13 +104,16 @@ often as its stores need, each run the same watershed. The records are then read
      transfer draws on their store: it takes their release's share at its concentration,
      output.rch the river's at the reach's; below other outlet ponds the sediment, which
      the reaches between deposit or take up by the flow those reshaped, is held by their
-     books alone); the HRUs' ponds and
+     books alone, and where HRUs above them draw on a reach or lake below them their
+     books alone hold them; their water, which gains the rain on them, is not held to
+     the twin's); the HRUs' ponds and
      wetlands, which settle N and P, take the lateral flow's nitrate in the share of its
      water (where the twin's is a hundredth of a kg/ha or more over the run) and, where
      their seepage leaves the
      aquifer's flow as it was, none of the groundwater's (where it lifts it, the total N
      is compared without the groundwater's nitrate, which the flow flushes sooner, and the
-     total P allowed the extra flow's share); where the land above them is
+     total P allowed the extra flow's share, the loads the groundwater does not carry
+     compared over the whole run); where the land above them is
      not the twin's (its HRUs watered from a reach, a lake, an aquifer or urban basins
      the ponds' water reaches, run-on, a pothole) they are held by their own books in the
      same run instead: by no day have they let out more sediment than output.wtr shows

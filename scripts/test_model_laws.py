@@ -368,18 +368,23 @@ def pond_case(nitrate_with, lateral_no3_with=0.08, land_differs="", sediment_wit
                             "days": {1: day(1.0)}}, "ponds", 1)
 
 
-def pond_seepage_case(nitrate_with, phosphorus_with=0.1, seeping=True, gw_with=10.1, lateral=(0.08, 0.1), warm=False):
+def pond_seepage_case(nitrate_with, phosphorus_with=0.1, seeping=True, gw_with=10.1, lateral=(0.08, 0.1), warm=False,
+                      bacteria=(0.0, 0.0)):
     """A subbasin's store with and without its HRUs' ponds over one day, the ponds seeping
     (`seeping`) into an aquifer whose flow is 10 mm without them and `gw_with` with them,
     its nitrate 0.5 kg (the store's 1 kg, the ponds' runoff otherwise the twin's) without
     them and 0.5 + what `nitrate_with` adds with them; total P 0.1 kg without them; the
     lateral flow's nitrate over the run (kg/ha) with and without them (`lateral`), of 8 and
     10 mm; `warm`: a warm-up day before, which output.sub does not print, its groundwater
-    flushing 0.05 kg more nitrate with them."""
-    day = lambda n, p: ([(2000, 366, record(1000.0, NO3=n + 0.05 * (n != 1.0 or p != 0.1), MINP=0.1))]
-                        if warm else []) + [(2001, 1, record(1000.0, NO3=n, MINP=p))]
+    flushing 0.05 kg more nitrate with them; `bacteria` (held, released): the less
+    persistent bacteria of a warm-up storm, let out that day without them, held by them
+    and `released` on the printed day."""
+    def day(n, p, ponds=False):
+        b = bacteria[0] if not ponds else 0.0
+        return ([(2000, 366, record(1000.0, NO3=n + 0.05 * (n != 1.0 or p != 0.1), MINP=0.1, BACTLP=b))]
+                if warm else []) + [(2001, 1, record(1000.0, NO3=n, MINP=p, BACTLP=bacteria[1] if ponds else 0.0))]
     subs = lambda q, n: {1: {"LAT Q(mm)": 8.0 if q else 10.0, "LATNO3kg/h": n, "GW_Qmm": 0.0, "GWNO3kg/ha": 0.0}}
-    return m.compare_units("case", {"subs": subs(True, lateral[0]), "days": {1: day(nitrate_with, phosphorus_with)},
+    return m.compare_units("case", {"subs": subs(True, lateral[0]), "days": {1: day(nitrate_with, phosphorus_with, True)},
                                     "land_differs": {1: ""}, "held": {1: {}}, "seeping": {1: seeping},
                                     "sub_gw": {1: {(2001, 1): (0.5 + nitrate_with - 1.0, gw_with)}}},
                            {"subs": subs(False, lateral[1]), "days": {1: day(1.0, 0.1)},
@@ -500,14 +505,18 @@ def landscape_share_case(cbod_out=0.2):
     return rep.lines()
 
 
-def reach_pond_case(nitrate_with, sediment=(1.0, 1.0), held=None, orgn_with=None, above=False):
+def reach_pond_case(nitrate_with, sediment=(1.0, 1.0), held=None, orgn_with=None, above=False, water_with=800.0,
+                    land_differs=""):
     """A reach's store with and without its outlet ponds over one day: they keep a fifth of
-    its water; `sediment` (t) with and without them, their organic N in its share unless
-    given (`orgn_with`); `held`: what they hold at the start."""
+    its water (`water_with`: the m3 let out with them); `sediment` (t) with and without
+    them, their organic N in its share unless given (`orgn_with`); `held`: what they hold
+    at the start; `land_differs`: why the land above them is not the twin's
+    (route_land_differs)."""
     day = lambda w, n, sed, on: [(2001, 1, record(w, NO3=n, SED=sed, ORGN=on))]
     orgn = sediment[0] if orgn_with is None else orgn_with
-    return m.compare_units("case", {"days": {10: day(800.0, nitrate_with, sediment[0], orgn)},
-                                    "held": {10: held or {}}, "upstream_ponds": {10: above}},
+    return m.compare_units("case", {"days": {10: day(water_with, nitrate_with, sediment[0], orgn)},
+                                    "held": {10: held or {}}, "upstream_ponds": {10: above},
+                                    "route_land_differs": {10: land_differs}},
                            {"days": {10: day(1000.0, 1.0, sediment[1], sediment[1])}}, "route", 10)
 
 
@@ -602,6 +611,17 @@ UNIT_CASES = [
     # a mixed pond keeps each dissolved load in the share of its pool that seepage and drying
     # take when they happen, not in the run's share of the water
     ("reach ponds removing half the nitrate while keeping a fifth of the water", lambda: reach_pond_case(0.5), ""),
+    # the rain on their water surface joins their water (seed 10217 store 19: 79 m3 above
+    # the twin by 1989 day 245; the old law failed it), not their loads
+    ("reach ponds letting out the rain on their surface with the reach's water",
+     lambda: reach_pond_case(1.0, water_with=1000.5), ""),
+    # land above them irrigated from a lake below them yields other water and loads than
+    # the twin's (seed 10208 store 13; the old law failed it): their own books hold them
+    ("reach ponds above land irrigated from a lake below them", lambda: route_land_case(2),
+     "HRUs irrigated from a reach or lake below the ponds"),
+    ("reach ponds above land irrigated from their own reach", lambda: route_land_case(1), ""),
+    ("reach ponds above land that the twin's is not, letting out more nitrate",
+     lambda: reach_pond_case(1.2, land_differs="HRUs irrigated from a reach or lake below the ponds"), ""),
     ("reach ponds letting out more nitrate than the reach without them", lambda: reach_pond_case(1.2),
      "law 2: store 10, with against without the reach-outlet ponds: total N: year 2001 day 1: 2.2 has left"),
     ("reach ponds below others letting out more nitrate than the twin without them all",
@@ -619,6 +639,15 @@ UNIT_CASES = [
     ("HRU ponds whose seepage flushes the aquifer's nitrate", lambda: pond_seepage_case(1.05), ""),
     ("HRU ponds whose seepage flushes the aquifer's nitrate from the warm-up on",
      lambda: pond_seepage_case(1.05, warm=True), ""),
+    # what they took in the warm-up years and still hold on the first printed day is in the
+    # whole run's books of the loads the groundwater does not carry (seed 10215 subbasin 2:
+    # a warm-up storm's bacteria released from its first printed day; the old law failed it)
+    ("HRU seeping ponds releasing on the first printed day the bacteria of a warm-up storm",
+     lambda: pond_seepage_case(1.05, warm=True, bacteria=(1e9, 1e9)), ""),
+    ("HRU seeping ponds creating 5 % of the bacteria of a warm-up storm",
+     lambda: pond_seepage_case(1.05, warm=True, bacteria=(1e9, 1.05e9)),
+     "law 2: subbasin 1, with against without the HRUs' ponds and wetlands: less persistent bacteria: year 2001 day "
+     "1: 1.05e+09 has left by the day, 1e+09 without them"),
     ("HRU ponds whose seepage carries the aquifer's P with its extra water",
      lambda: pond_seepage_case(1.0, phosphorus_with=0.1009), ""),
     ("HRU ponds creating P beyond the share of the extra groundwater",
@@ -1114,6 +1143,21 @@ def pond_aquifer_irrigation_case(code, wet_k, ri=False, lake_below=None, units=F
         if lake_below is not None:
             stores = {1: ("subbasin", 1, [], ("", "")), 2: ("reservoir", 1, [1] if lake_below else [], ("", ""))}
         why = (m.irrigated_from_below if units else m.pond_land_differs)(d, 1, irrigators, stores)
+        return [why] if why else []
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+
+
+def route_land_case(code):
+    """route_land_differs of reach 1's output store 2 (its outlet ponds), fed by subbasin
+    1 of write_wetland_land, whose HRU 1 irrigates from source `code` number 1 (1: reach
+    1 itself, 2: lake 1 below, store 3)."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        write_wetland_land(d, code, 0.0)
+        stores = {1: ("subbasin", 1, [], ("", "")), 2: ("route", 1, [1], ("", "")),
+                  3: ("reservoir", 1, [2], ("", ""))}
+        why = m.route_land_differs(d, 2, stores, {})
         return [why] if why else []
     finally:
         shutil.rmtree(d, ignore_errors=True)
@@ -2066,6 +2110,47 @@ def transfer_case(rule=1, taken_out=True, printed=False, warm_up=False, made=0.0
     return rep.lines()
 
 
+def transfer_ponds_case(before=True):
+    """Reach 2's transfer of all above a reserve of 800 m3 towards lake 1, which takes it
+    into reach 5's output store; reach 5 lets 1000 m3 a day into the detention pond at its
+    outlet (output.rch), which releases 500 m3 and 0.5 kg of nitrate into the store beside
+    the 200 m3 and 0.2 kg transferred. `before`: reach 2's days before the transfer (1000 m3
+    and 1 kg) are given. The water and nitrate taken out of the store as the transfer's
+    must be what it sent."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    fig = ["%-10s%6d%6d%6d" % (" subbasin", 1, 19, 5), "%10s%-13s" % ("", "sub5.sub"),
+           " route         2    11     2    10     0 0.000        0", "          reach2.rte",
+           " transfer      4     1     2     0     1 800.000        2  1", "             1  12  11",
+           " route         2    20     5    19     0 0.000        0", "          reach5.rte",
+           " reservoir     3    21     1    20     0 0.000        0", "          lake1.res",
+           " finish        0     0     0     0     0 0.000        0"]
+    rep = m.Report("case")
+    try:
+        with open(os.path.join(d, "fig.fig"), "w") as f:
+            f.write("\n".join(fig) + "\n")
+        with open(os.path.join(d, "sub5.sub"), "w") as f:
+            f.write("\n".join(["subbasin 5"] * 30 + ["sub5.pnd     | pond and wetland file"]) + "\n")
+        with open(os.path.join(d, "sub5.pnd"), "w") as f:
+            f.write("\n".join(["record %d" % n for n in range(1, 51)] + ["sub5.dtp", "Wet ponds", ""]) + "\n")
+        open(os.path.join(d, "sub5.dtp"), "w").close()
+        write_cio(d, 2001, 1)
+        stores = m.read_stores(fig)
+        days = {11: [(y, k, record(800.0, NO3=0.8)) for y, k in YEAR],
+                20: [(y, k, record(700.0, NO3=0.7)) for y, k in YEAR]}
+        rch = {5: [{"FLOW_OUTcms": 1000.0 / 86400.0}] * 365}
+        sent = {11: [(y, k, record(1000.0, NO3=1.0)) for y, k in YEAR]} if before else None
+        got = m.transfer_intakes(d, stores, days, rch, sent).get(20, {})
+        for y, k in YEAR:
+            q = got.get((y, k), record(0.0))
+            if abs(q[m.W] - 200.0) > 1e-6 or abs(q[m.NO3] - 0.2) > 1e-9:
+                rep.fail(2, "store 20 (route 5)", "transfer", f"{m.when(y, k)}: {q[m.W]:.6g} m3 and {q[m.NO3]:.6g} "
+                                                              "kg of nitrate taken out as the transfer's")
+                break
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
 def irrigated_reach_case(irrigated=100.0):
     """A reach fed 1000 m3 and 2 kg of nitrate a day that lets out 900 m3 with its
     concentration: the other 100 m3 a day go to irrigation (`irrigated` m3 a day by the
@@ -2690,6 +2775,11 @@ STORE_CASES = [
     ("a reach creating 3 % of its water beside a transfer above a reserve in a warm-up year",
      lambda: transfer_case(2, warm_up=True, made=30.0),
      "law 2: store 20 (route 5): water: year 2001 day 1: 1030 has left by the day, 1000 entered"),
+    # with a pond at the reach's outlet the store holds the pond's release, not the reach's
+    # outflow output.rch prints: the source's day before the transfer gives what it sent
+    # (seed 10157 store 20: 5.7 t of the transferred sediment read as the ponds'; the old
+    # code failed it)
+    ("a reach with an outlet pond whose output store a lake takes a transfer into", transfer_ponds_case, ""),
     ("a reach whose output store holds a transfer, counted as its outflow", lambda: transfer_case(taken_out=False),
      "law 2: store 20 (route 5): water: year 2001 day 1: 1200 has left by the day, 1000 entered"),
     ("a reach giving a tenth of its water to irrigation that fills an HRU's pothole", lambda: pothole_irrigation_case(),

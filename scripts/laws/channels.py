@@ -1345,6 +1345,7 @@ def transfer_intakes(d, stores, day_records, rch_records, before=None):
         if t["from_lake"] or not x or stores.get(x, ("",))[0] != "route" or src not in day_records \
                 or x not in day_records:
             continue
+        whole = (before or {}).get(src) if reach_ponds(d, stores[x][1]) else None
         reach = dict(zip(printed, rch_records.get(stores[x][1], [])))
         own = {(y, dd): q for y, dd, q in day_records[x]}
         days = [(y, dd) for y, dd, _ in day_records[x]]

@@ -223,6 +223,37 @@ def irrigated_from_below(d, sub, irrigators, stores=None):
     return ""
 
 
+def route_land_differs(d, s, stores, more):
+    """Why the land whose water reaches store `s`, a reach's output store, is not the land
+    of the same watershed without the reach-outlet ponds ("" where it is): HRUs of a
+    subbasin above it irrigated from a reach or lake below it, or a lake below it that
+    lies in such a subbasin and seeps into its aquifers, whose water the ponds' release
+    changes (`more`: the transfers' sources of an inflow store). Their runoff and loads
+    are then not the twin's (seed 10208 store 13: subbasin 3's HRUs irrigated from lake 1
+    below reach 3's detention pond yield 6,078 m3 and 0.52 kg of total N more with it
+    over the run)."""
+    above = upstream_of(stores, s, more)
+    subs = {n for x, (k, n, _, _) in stores.items() if x in above and k == "subbasin"}
+    below = {x for x, (k, _, _, _) in stores.items() if k in ("route", "reservoir") and s in upstream_of(stores, x, more)}
+    sources = {(1 if stores[x][0] == "route" else 2, stores[x][1]) for x in below}
+    lines = hru_lines(d)
+    for h, (srcs, _) in irrigation_sources(d).items():
+        if lines.get(h, (None,))[0] in subs and srcs & sources:
+            return "HRUs irrigated from a reach or lake below the ponds"
+    for x in below:
+        k, _, _, files = stores[x]
+        if k != "reservoir" or not files[0]:
+            continue
+        try:
+            with open(os.path.join(d, files[0]), encoding="latin-1") as f:
+                L = f.read().split("\n")
+        except OSError:
+            continue
+        if int(line_value(L, 2)) in subs and line_value(L, 13) > 0:
+            return "a lake below the ponds seeping into the aquifers above them"
+    return ""
+
+
 def pond_land_differs(d, sub, irrigators, stores=None):
     """Why the land above a subbasin's HRU ponds and wetlands is not the land of the same
     watershed without them ("" where it is): HRUs irrigated from the reach the subbasin
@@ -494,6 +525,10 @@ def compare_units(name, with_, without, kind, s):
                         with_.get("routed", {}).get(s, with_["days"][s]),
                         with_.get("pond_inflow", {}).get(s, []), without.get("routed", {}).get(s, without["days"][s]),
                         with_.get("pond_held", {}).get(s, {}), with_.get("upstream_ponds", {}).get(s))
+        if with_.get("route_land_differs", {}).get(s):
+            # the land above them is not the twin's (route_land_differs): their own books
+            # alone hold them
+            return rep.lines()
     if kind == "route" and (with_.get("upstream_ponds", {}).get(s) or
                             (ks < 0 and get(a, sed) - get(b, sed) <= held.get("sediment", 0.0) + 1e-6)):
         # the twin is without the ponds above too, whose shares join these; or the ponds
@@ -558,6 +593,7 @@ def compare_units(name, with_, without, kind, s):
         # metals
         only = ("water",)
     da, db = with_["days"][s], without["days"][s]
+    whole = None
     gw_a, gw_b = with_.get("sub_gw", {}).get(s, {}), without.get("sub_gw", {}).get(s, {})
     if kind == "ponds" and with_.get("seeping", {}).get(s) and gw_a and gw_b:
         qa, qb = sum(x[1] for x in gw_a.values()), sum(x[1] for x in gw_b.values())
@@ -570,7 +606,12 @@ def compare_units(name, with_, without, kind, s):
             # more groundwater flow): the total N is compared without the groundwater's
             # nitrate, the total P allowed the extra flow's share of the twin's (at most
             # the groundwater's own P in that share)
-            # (from the first printed day: output.sub prints no warm-up year)
+            # (from the first printed day: output.sub prints no warm-up year; the loads the
+            # groundwater flow does not carry keep the whole run's books, which hold what
+            # the ponds took in the warm-up years and still held on that day: seed 10215
+            # subbasin 2, the bacteria of a storm of its warm-up year released from its
+            # first printed day on)
+            whole = (da, db)
             da = less_groundwater([r for r in da if (r[0], r[1]) in gw_a], gw_a)
             db = less_groundwater([r for r in db if (r[0], r[1]) in gw_b], gw_b)
             share = (qa - qb) / qb if qb > 0 else math.inf
@@ -583,7 +624,16 @@ def compare_units(name, with_, without, kind, s):
                 # the run as by the day (seed 9730 subbasin 1: 2.4 % more CBOD by 2002
                 # day 248 with 2.0 % more groundwater flow)
                 only = tuple(g for g, _ in groups(1, "pair", 0, 0) if g != "CBOD" and (only is None or g in only))
-    created_in_pair(rep, where, da, db, held, kind == "ponds", only)
+    if whole:
+        names = [g for g, _ in groups(1, "pair", 0, 0) if only is None or g in only]
+        created_in_pair(rep, where, *whole, with_.get("held", {}).get(s, {}), True,
+                        tuple(g for g in names if g not in GROUNDWATER_CARRIED))
+        created_in_pair(rep, where, da, db, held, True, tuple(g for g in names if g in GROUNDWATER_CARRIED))
+    else:
+        # the reach's outlet ponds gain the rain on their water surface as the HRUs' ponds
+        # do, which no record prints (seed 10217 store 19: a detention pond's summer storms
+        # 79 m3 above the twin by 1989 day 245, 497 m3 over the run)
+        created_in_pair(rep, where, da, db, held, kind in ("ponds", "route"), only)
     if kind == "ponds" and s in with_.get("hru_nitrate", {}):
         law_hru_pond_nitrate(rep, "HRU {h}'s pond and wetland, by its own day", with_["hru_nitrate"][s],
                              without.get("hru_nitrate", {}).get(s, {}), with_["pond_releases"][s],
@@ -1133,6 +1183,10 @@ def sub_groundwater_days(d, sub, ha):
     rows = [v for n, _, v in read_records(os.path.join(d, "output.sub"), cols, ("GWNO3kg/ha", "GW_Qmm"), "BIGSUB")
             if n == sub]
     return {yd: (v["GWNO3kg/ha"] * ha, v["GW_Qmm"]) for yd, v in zip(printed_days(d), rows)}
+
+
+# what a subbasin's groundwater flow carries into its store: nitrate and soluble P
+GROUNDWATER_CARRIED = ("total N", "total P")
 
 
 def less_groundwater(days, gw):

@@ -31,7 +31,7 @@ from .ponds import (carried_free_by_day, compare_units, draining_sums, hru_nitra
                     hru_pond_shares, hru_pond_sediment, irrigated_from_below, pond_seeps, sub_groundwater_days, pond_cbod_days_differ,
                     draining_hrus, units_land_days, units_rain, units_still_days,
     pond_holdings, pond_inflow,
-    pond_land_differs, route_start, units_irrigate, urban_unit_subbasins, wet_pond_holdings, law3_sediment_carbon)
+    pond_land_differs, route_land_differs, route_start, units_irrigate, urban_unit_subbasins, wet_pond_holdings, law3_sediment_carbon)
 
 
 def run_program(program, d):
@@ -285,6 +285,7 @@ def run_config(name, program, years, work):
                 pair.setdefault("held", {})[sub] = held
                 pair.setdefault("pond_inflow", {})[sub] = pond_inflow(d0, stores[sub][1])
                 pair.setdefault("pond_held", {})[sub] = wet_pond_holdings(d0, stores[sub][1])
+                pair.setdefault("route_land_differs", {})[sub] = route_land_differs(d0, sub, stores, extra_feeds)
                 pair.setdefault("transfer_drawn", {})[sub] = any(
                     not t["from_lake"] and t["source"] == stores[sub][1] for t in transfer_commands(d0, stores))
                 pair.setdefault("upstream_ponds", {})[sub] = any(
