@@ -1984,6 +1984,28 @@ def pesticide_case(out=700.0, diverted=True):
     return [l for l in rep.lines() if "pesticide" in l]
 
 
+def pesticide_held_case(lost=0.0):
+    """A reach fed 2000 m3 a day, losing half of it through its bed and letting out the
+    other half, its pesticide (1 mg/m3) going with its water and, of the seeping water,
+    settling into the bed; on the last day a pulse of 25000 mg enters, of which 5000 mg
+    leave, 5000 mg settle with the seepage and 15000 mg stay in the 3000 m3 it holds;
+    `lost`: the share of each day's pesticide that vanishes besides."""
+    feed = [(y, k, record(2000.0, SOLPST=2000.0)) for y, k in YEAR]
+    feed[-1] = feed[-1][:2] + (record(2000.0, SOLPST=25000.0),)
+    own = [(y, k, record(1000.0, SOLPST=1000.0 * (1.0 - 2.0 * lost))) for y, k in YEAR]
+    own[-1] = own[-1][:2] + (record(1000.0, SOLPST=5000.0),)
+    rch = [dict({n: 0.0 for n in m.RCH_NAMES}, SOLPST_INmg=q[m.SOLPST], SOLPST_OUTmg=o[m.SOLPST],
+                SETTLPSTmg=1000.0 if k < 364 else 5000.0, TLOSScms=1000.0 / 86400.0, EVAPcms=0.0)
+           for k, ((_, _, q), (_, _, o)) in enumerate(zip(feed, own))]
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 0, (1.6, 0.3), d, {}, False)
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return [l for l in rep.lines() if "pesticide" in l]
+
+
 def transfer_case(rule=1, taken_out=True, printed=False):
     """Reach 2's transfer towards number 1 (rule 1: a fifth of its outflow; rule 2: all
     above a reserve of 800 m3) placed after reach 1's route command and before reservoir
@@ -2664,6 +2686,9 @@ STORE_CASES = [
      "law 2: store 10 (route 3): pesticide: over the run 365000 entered, 0 resuspended, 255500 left"),
     ("a reach a transfer diverts creating 20 % of its pesticide", lambda: pesticide_case(out=1200.0),
      "-20.00 % created"),
+    ("a reach losing half its water through its bed holds a late pulse's pesticide at the end",
+     lambda: pesticide_held_case(), ""),
+    ("a reach losing through its bed besides 5 % of its pesticide", lambda: pesticide_held_case(0.05), "% lost"),
     ("a lake recorded from the month it begins to operate", lambda: lake_records_case(8, 213), ""),
     ("a lake recorded from the run's start, though it operates from August", lambda: lake_records_case(8, 1),
      "law 7: output.rsv: reservoir 1: 365 daily records for 153 days printed from its start in 2001 month 8"),
