@@ -383,6 +383,20 @@ def pond_seepage_case(nitrate_with, phosphorus_with=0.1, seeping=True, gw_with=1
                             "sub_gw": {1: {(2001, 1): (0.5, 10.0)}}}, "ponds", 1)
 
 
+def pond_seepage_sediment_case(sediment_with, lat_sed=40.0):
+    """A subbasin of 1000 ha with and without its HRUs' ponds over one day, 1 t of sediment
+    without them: their seepage lifts its groundwater flow from 10 to 12 mm, 20,000 m3,
+    whose HRUs' lateral and groundwater flow carry `lat_sed` mg/L (40: 0.8 t); with them
+    `sediment_with` t."""
+    day = lambda sed: [(2001, 1, record(1000.0, SED=sed))]
+    subs = {1: {"LAT Q(mm)": 10.0, "LATNO3kg/h": 0.0, "GW_Qmm": 0.0, "GWNO3kg/ha": 0.0}}
+    return m.compare_units("case", {"subs": subs, "days": {1: day(sediment_with)}, "land_differs": {1: ""},
+                                    "held": {1: {}}, "seeping": {1: True}, "sub_lat_sed": {1: (lat_sed, 1000.0)},
+                                    "sub_gw": {1: {(2001, 1): (0.0, 12.0)}}},
+                           {"subs": subs, "days": {1: day(1.0)}, "sub_gw": {1: {(2001, 1): (0.0, 10.0)}}},
+                           "ponds", 1)
+
+
 def pond_cbod_case(cbod_with, cbod_without=(1.0, 1.0), differ=""):
     """A subbasin's store over two days with and without its HRUs' ponds, its CBOD each
     day as given: over the two days the ponds let no more out than the twin; `differ`:
@@ -1915,6 +1929,37 @@ def reach_pond_storm_case(factor=1.0, steps=True, rich_step=False):
                            twin, "route", 10)
 
 
+def reach_pond_land_case(differs=True):
+    """A reach's store with and without its outlet ponds over two days: with them the land
+    above yields 5 % more persistent bacteria (its HRUs irrigated from a lake below the
+    ponds, `differs`: route_land_differs names it), which the ponds pass on."""
+    day = lambda w, b: record(w, BACTP=b)
+    with_ = [(2001, 1, day(1000.0, 1.05)), (2001, 2, day(1000.0, 1.05))]
+    without = [(2001, 1, day(1000.0, 1.0)), (2001, 2, day(1000.0, 1.0))]
+    why = {10: "HRUs above irrigated from a reach or lake below the ponds" if differs else ""}
+    return m.compare_units("case", {"days": {10: with_}, "held": {10: {}}, "upstream_ponds": {10: False},
+                                    "route_land_differs": why}, {"days": {10: without}}, "route", 10)
+
+
+def route_land_case(code=2, lake_below=True, seep_into=None):
+    """route_land_differs of reach 1's store 2 (fed by subbasin 1's store 1), above lake 1
+    (store 3, fed by store 2 where `lake_below`): subbasin 1's HRU 1 irrigates from source
+    `code` number 1 (2: lake 1, 1: reach 1 itself); `seep_into`: the subbasin lake 1 lies
+    in, seeping (its HRU then irrigates from its shallow aquifer)."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        write_wetland_land(d, 3 if seep_into else code, 0.0)
+        with open(os.path.join(d, "lake1.res"), "w") as f:
+            f.write("\n".join(["Lake 1", "%16d    | RES_SUB" % (seep_into or 9)] + ["%16.3f    | value" % 1.0] * 10
+                              + ["%16.3f    | RES_K" % 0.5, "%16d    | IRESCO" % 0]) + "\n")
+        stores = {1: ("subbasin", 1, [], ("", "")), 2: ("route", 1, [1], ("", "")),
+                  3: ("reservoir", 1, [2] if lake_below else [], ("lake1.res", ""))}
+        why = m.route_land_differs(d, 2, stores)
+        return [why] if why else []
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+
+
 SUBBASIN = ("subbasin", 2, [], ("", ""))
 
 
@@ -2689,6 +2734,20 @@ STORE_CASES = [
     ("a reach losing half its water through its bed holds a late pulse's pesticide at the end",
      lambda: pesticide_held_case(), ""),
     ("a reach losing through its bed besides 5 % of its pesticide", lambda: pesticide_held_case(0.05), "% lost"),
+    ("outlet ponds whose land above is irrigated from a lake below them: no twin comparison",
+     lambda: reach_pond_land_case(), ""),
+    ("outlet ponds letting out 5 % more bacteria than the twin, on the twin's land",
+     lambda: reach_pond_land_case(False), "persistent bacteria"),
+    ("the land above outlet ponds irrigated from the lake below them", lambda: route_land_case(),
+     "irrigated from a reach or lake below"),
+    ("the land above outlet ponds irrigated from their own reach", lambda: route_land_case(code=1), ""),
+    ("the land above outlet ponds irrigated from a lake apart from them", lambda: route_land_case(lake_below=False), ""),
+    ("a lake below outlet ponds seeping into the aquifers above them", lambda: route_land_case(seep_into=1),
+     "seeping into the aquifers above"),
+    ("HRU ponds whose seepage's groundwater flow carries its HRUs' sediment",
+     lambda: pond_seepage_sediment_case(1.7), ""),
+    ("HRU ponds letting out 5 % more sediment than the twin and their seepage's flow carries",
+     lambda: pond_seepage_sediment_case(1.85), "sediment"),
     ("a lake recorded from the month it begins to operate", lambda: lake_records_case(8, 213), ""),
     ("a lake recorded from the run's start, though it operates from August", lambda: lake_records_case(8, 1),
      "law 7: output.rsv: reservoir 1: 365 daily records for 153 days printed from its start in 2001 month 8"),
