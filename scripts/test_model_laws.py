@@ -391,6 +391,20 @@ def pond_seepage_case(nitrate_with, phosphorus_with=0.1, seeping=True, gw_with=1
                             "sub_gw": {1: {(2001, 1): (0.5, 10.0)}}}, "ponds", 1)
 
 
+def pond_seepage_sediment_case(sediment_with, lat_sed=40.0):
+    """A subbasin of 1000 ha with and without its HRUs' ponds over one day, 1 t of sediment
+    without them: their seepage lifts its groundwater flow from 10 to 12 mm, 20,000 m3,
+    whose HRUs' lateral and groundwater flow carry `lat_sed` mg/L (40: 0.8 t); with them
+    `sediment_with` t."""
+    day = lambda sed: [(2001, 1, record(1000.0, SED=sed))]
+    subs = {1: {"LAT Q(mm)": 10.0, "LATNO3kg/h": 0.0, "GW_Qmm": 0.0, "GWNO3kg/ha": 0.0}}
+    return m.compare_units("case", {"subs": subs, "days": {1: day(sediment_with)}, "land_differs": {1: ""},
+                                    "held": {1: {}}, "seeping": {1: True}, "sub_lat_sed": {1: (lat_sed, 1000.0)},
+                                    "sub_gw": {1: {(2001, 1): (0.0, 12.0)}}},
+                           {"subs": subs, "days": {1: day(1.0)}, "sub_gw": {1: {(2001, 1): (0.0, 10.0)}}},
+                           "ponds", 1)
+
+
 def pond_cbod_case(cbod_with, cbod_without=(1.0, 1.0), differ=""):
     """A subbasin's store over two days with and without its HRUs' ponds, its CBOD each
     day as given: over the two days the ponds let no more out than the twin; `differ`:
@@ -618,10 +632,10 @@ UNIT_CASES = [
     # land above them irrigated from a lake below them yields other water and loads than
     # the twin's (seed 10208 store 13; the old law failed it): their own books hold them
     ("reach ponds above land irrigated from a lake below them", lambda: route_land_case(2),
-     "HRUs irrigated from a reach or lake below the ponds"),
+     "HRUs above irrigated from a reach or lake below the ponds"),
     ("reach ponds above land irrigated from their own reach", lambda: route_land_case(1), ""),
     ("reach ponds above land that the twin's is not, letting out more nitrate",
-     lambda: reach_pond_case(1.2, land_differs="HRUs irrigated from a reach or lake below the ponds"), ""),
+     lambda: reach_pond_case(1.2, land_differs="HRUs above irrigated from a reach or lake below the ponds"), ""),
     ("reach ponds letting out more nitrate than the reach without them", lambda: reach_pond_case(1.2),
      "law 2: store 10, with against without the reach-outlet ponds: total N: year 2001 day 1: 2.2 has left"),
     ("reach ponds below others letting out more nitrate than the twin without them all",
@@ -1992,6 +2006,37 @@ def reach_pond_storm_case(factor=1.0, steps=True, rich_step=False):
                            twin, "route", 10)
 
 
+def reach_pond_land_case(differs=True):
+    """A reach's store with and without its outlet ponds over two days: with them the land
+    above yields 5 % more persistent bacteria (its HRUs irrigated from a lake below the
+    ponds, `differs`: route_land_differs names it), which the ponds pass on."""
+    day = lambda w, b: record(w, BACTP=b)
+    with_ = [(2001, 1, day(1000.0, 1.05)), (2001, 2, day(1000.0, 1.05))]
+    without = [(2001, 1, day(1000.0, 1.0)), (2001, 2, day(1000.0, 1.0))]
+    why = {10: "HRUs above irrigated from a reach or lake below the ponds" if differs else ""}
+    return m.compare_units("case", {"days": {10: with_}, "held": {10: {}}, "upstream_ponds": {10: False},
+                                    "route_land_differs": why}, {"days": {10: without}}, "route", 10)
+
+
+def route_land_case(code=2, lake_below=True, seep_into=None):
+    """route_land_differs of reach 1's store 2 (fed by subbasin 1's store 1), above lake 1
+    (store 3, fed by store 2 where `lake_below`): subbasin 1's HRU 1 irrigates from source
+    `code` number 1 (2: lake 1, 1: reach 1 itself); `seep_into`: the subbasin lake 1 lies
+    in, seeping (its HRU then irrigates from its shallow aquifer)."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        write_wetland_land(d, 3 if seep_into else code, 0.0)
+        with open(os.path.join(d, "lake1.res"), "w") as f:
+            f.write("\n".join(["Lake 1", "%16d    | RES_SUB" % (seep_into or 9)] + ["%16.3f    | value" % 1.0] * 10
+                              + ["%16.3f    | RES_K" % 0.5, "%16d    | IRESCO" % 0]) + "\n")
+        stores = {1: ("subbasin", 1, [], ("", "")), 2: ("route", 1, [1], ("", "")),
+                  3: ("reservoir", 1, [2] if lake_below else [], ("lake1.res", ""))}
+        why = m.route_land_differs(d, 2, stores)
+        return [why] if why else []
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+
+
 SUBBASIN = ("subbasin", 2, [], ("", ""))
 
 
@@ -2056,6 +2101,28 @@ def pesticide_case(out=700.0, diverted=True):
     rep = m.Report("case")
     try:
         m.law2_reach(rep, 10, ROUTE, own, feed, rch, 0, (1.6, 0.3), d, {}, False, diverted)
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return [l for l in rep.lines() if "pesticide" in l]
+
+
+def pesticide_held_case(lost=0.0):
+    """A reach fed 2000 m3 a day, losing half of it through its bed and letting out the
+    other half, its pesticide (1 mg/m3) going with its water and, of the seeping water,
+    settling into the bed; on the last day a pulse of 25000 mg enters, of which 5000 mg
+    leave, 5000 mg settle with the seepage and 15000 mg stay in the 3000 m3 it holds;
+    `lost`: the share of each day's pesticide that vanishes besides."""
+    feed = [(y, k, record(2000.0, SOLPST=2000.0)) for y, k in YEAR]
+    feed[-1] = feed[-1][:2] + (record(2000.0, SOLPST=25000.0),)
+    own = [(y, k, record(1000.0, SOLPST=1000.0 * (1.0 - 2.0 * lost))) for y, k in YEAR]
+    own[-1] = own[-1][:2] + (record(1000.0, SOLPST=5000.0),)
+    rch = [dict({n: 0.0 for n in m.RCH_NAMES}, SOLPST_INmg=q[m.SOLPST], SOLPST_OUTmg=o[m.SOLPST],
+                SETTLPSTmg=1000.0 if k < 364 else 5000.0, TLOSScms=1000.0 / 86400.0, EVAPcms=0.0)
+           for k, ((_, _, q), (_, _, o)) in enumerate(zip(feed, own))]
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 0, (1.6, 0.3), d, {}, False)
     finally:
         shutil.rmtree(d, ignore_errors=True)
     return [l for l in rep.lines() if "pesticide" in l]
@@ -2807,6 +2874,23 @@ STORE_CASES = [
      "law 2: store 10 (route 3): pesticide: over the run 365000 entered, 0 resuspended, 255500 left"),
     ("a reach a transfer diverts creating 20 % of its pesticide", lambda: pesticide_case(out=1200.0),
      "-20.00 % created"),
+    ("a reach losing half its water through its bed holds a late pulse's pesticide at the end",
+     lambda: pesticide_held_case(), ""),
+    ("a reach losing through its bed besides 5 % of its pesticide", lambda: pesticide_held_case(0.05), "% lost"),
+    ("outlet ponds whose land above is irrigated from a lake below them: no twin comparison",
+     lambda: reach_pond_land_case(), ""),
+    ("outlet ponds letting out 5 % more bacteria than the twin, on the twin's land",
+     lambda: reach_pond_land_case(False), "persistent bacteria"),
+    ("the land above outlet ponds irrigated from the lake below them", lambda: route_land_case(),
+     "irrigated from a reach or lake below"),
+    ("the land above outlet ponds irrigated from their own reach", lambda: route_land_case(code=1), ""),
+    ("the land above outlet ponds irrigated from a lake apart from them", lambda: route_land_case(lake_below=False), ""),
+    ("a lake below outlet ponds seeping into the aquifers above them", lambda: route_land_case(seep_into=1),
+     "seeping into the aquifers above"),
+    ("HRU ponds whose seepage's groundwater flow carries its HRUs' sediment",
+     lambda: pond_seepage_sediment_case(1.7), ""),
+    ("HRU ponds letting out 5 % more sediment than the twin and their seepage's flow carries",
+     lambda: pond_seepage_sediment_case(1.85), "sediment"),
     ("a lake recorded from the month it begins to operate", lambda: lake_records_case(8, 213), ""),
     ("a lake recorded from the run's start, though it operates from August", lambda: lake_records_case(8, 1),
      "law 7: output.rsv: reservoir 1: 365 daily records for 153 days printed from its start in 2001 month 8"),

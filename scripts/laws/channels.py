@@ -833,6 +833,12 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
     # water neither let out nor lost on the records' days: what the reach holds at the end
     # (the bank's return, which brings no load, adds to it)
     held_w = max(0.0, win - sum(wout) - sum(e + l for e, l in lost_water) - sum(withdrawn))
+    # the water the reach holds at the end is a share of all the water that leaves its pool
+    # in a step, of which the bed's seepage and the evaporation take theirs before the
+    # outflow: twice the last day's outflow with the water it lost that day (seed 11023
+    # route 2, losing through its bed as much as it lets out, holds 2.7 times its last
+    # day's outflow)
+    last_out = wout[-1] + (sum(lost_water[-1]) if lost_water else 0.0)
     # the water the reach mixes each day beyond its inflow: at least what its balance
     # leaves it at the start of the day, and at least what leaves the mix (its outflow,
     # with the bank's return, and its lost water) less the inflow; once for each of the
@@ -878,7 +884,7 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
             else:
                 lost_hi += irrigation_took_held(days, feed, irrigation, amt, conc)
         c = c if wout[-1] > WET else c_hi
-        held_hi = c * (held_w + 2.0 * wout[-1])
+        held_hi = c * (held_w + 2.0 * last_out)
         if not evaporates:
             # the evaporation leaves its metals in the reach: counted as if its water stayed
             # with them, the water held at the end and what evaporated since the last
@@ -891,7 +897,7 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
             if wet:
                 y, dd, q = days[k]
                 c_last = step_range.get((y, dd), {}).get(g, (0.0, amt(q) / q[W]))[1]
-                held_hi = max(c_hi, c_last, amt(q) / q[W]) * (held_w + 2.0 * wout[-1] + since)
+                held_hi = max(c_hi, c_last, amt(q) / q[W]) * (held_w + 2.0 * last_out + since)
             else:
                 held_hi = c_hi * (held_w + since)
         made = sources.get(g, 0.0) * n if not both else 0.0
@@ -934,7 +940,7 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
         # the water column's balance closes within its records' rounding: 0.2 %
         tol = 0.002 * cin + 2e-4 * (cin + cout) + 1e-3
         # a transfer's diversion takes its share of the outflow unrecorded: creation alone
-        if (left < 0 or not diverted) and abs(left) > c * (held_w + 2.0 * wout[-1]) * (left > 0) + tol:
+        if (left < 0 or not diverted) and abs(left) > c * (held_w + 2.0 * last_out) * (left > 0) + tol:
             rep.fail(2, store_name(s, info), "pesticide",
                      f"over the run {cin:.6g} entered, {sums['RESUSP_PSTmg']:.6g} resuspended, {cout:.6g} left, "
                      f"{sums['REACTPSTmg'] + sums['VOLPSTmg'] + sums['SETTLPSTmg'] + sums['DIFFUSEPSTmg']:.6g} reacted, "

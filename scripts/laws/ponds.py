@@ -223,25 +223,30 @@ def irrigated_from_below(d, sub, irrigators, stores=None):
     return ""
 
 
-def route_land_differs(d, s, stores, more):
-    """Why the land whose water reaches store `s`, a reach's output store, is not the land
-    of the same watershed without the reach-outlet ponds ("" where it is): HRUs of a
-    subbasin above it irrigated from a reach or lake below it, or a lake below it that
-    lies in such a subbasin and seeps into its aquifers, whose water the ponds' release
-    changes (`more`: the transfers' sources of an inflow store). Their runoff and loads
-    are then not the twin's (seed 10208 store 13: subbasin 3's HRUs irrigated from lake 1
-    below reach 3's detention pond yield 6,078 m3 and 0.52 kg of total N more with it
-    over the run)."""
-    above = upstream_of(stores, s, more)
-    subs = {n for x, (k, n, _, _) in stores.items() if x in above and k == "subbasin"}
-    below = {x for x, (k, _, _, _) in stores.items() if k in ("route", "reservoir") and s in upstream_of(stores, x, more)}
-    sources = {(1 if stores[x][0] == "route" else 2, stores[x][1]) for x in below}
+def route_land_differs(d, s, stores, more=None):
+    """Why the land above store `s`, a reach's outlet ponds, is not the land of the same
+    watershed without them ("" where it is): HRUs of a subbasin whose water reaches the
+    store draw irrigation from a reach or lake below it, whose water the ponds change (seed
+    11000 store 3: HRUs 4 and 10 of subbasin 1, above reach 1's ponds, irrigated from lake
+    1 below them, yield 8 % more persistent bacteria with the ponds than without); or a lake
+    below it seeps into the aquifers of such a subbasin (RES_SUB and RES_K, lines 2 and 13
+    of its file). The subbasin's runoff, erosion and loads then are not the twin's: the
+    ponds' own books in the same run hold them."""
+    more = more or {}
+    above = {n for x, (k, n, _, _) in stores.items() if k == "subbasin" and x in upstream_of(stores, s, more)}
+    if not above:
+        return ""
+    below = {(k, n): x for x, (k, n, _, _) in stores.items() if k in ("route", "reservoir") and
+             s in upstream_of(stores, x, more)}
     lines = hru_lines(d)
     for h, (srcs, _) in irrigation_sources(d).items():
-        if lines.get(h, (None,))[0] in subs and srcs & sources:
-            return "HRUs irrigated from a reach or lake below the ponds"
-    for x in below:
-        k, _, _, files = stores[x]
+        if lines.get(h, (None,))[0] not in above:
+            continue
+        for code, no in srcs:
+            if code in (1, 2) and ("route" if code == 1 else "reservoir", no) in below:
+                return "HRUs above irrigated from a reach or lake below the ponds"
+    for (k, n), x in below.items():
+        files = stores[x][3]
         if k != "reservoir" or not files[0]:
             continue
         try:
@@ -249,7 +254,7 @@ def route_land_differs(d, s, stores, more):
                 L = f.read().split("\n")
         except OSError:
             continue
-        if int(line_value(L, 2)) in subs and line_value(L, 13) > 0:
+        if int(line_value(L, 2)) in above and line_value(L, 13) > 0:
             return "a lake below the ponds seeping into the aquifers above them"
     return ""
 
@@ -525,11 +530,8 @@ def compare_units(name, with_, without, kind, s):
                         with_.get("routed", {}).get(s, with_["days"][s]),
                         with_.get("pond_inflow", {}).get(s, []), without.get("routed", {}).get(s, without["days"][s]),
                         with_.get("pond_held", {}).get(s, {}), with_.get("upstream_ponds", {}).get(s))
-        if with_.get("route_land_differs", {}).get(s):
-            # the land above them is not the twin's (route_land_differs): their own books
-            # alone hold them
-            return rep.lines()
-    if kind == "route" and (with_.get("upstream_ponds", {}).get(s) or
+    route_land = kind == "route" and with_.get("route_land_differs", {}).get(s)
+    if kind == "route" and (with_.get("upstream_ponds", {}).get(s) or route_land or
                             (ks < 0 and get(a, sed) - get(b, sed) <= held.get("sediment", 0.0) + 1e-6)):
         # the twin is without the ponds above too, whose shares join these; or the ponds
         # let out, besides what they received, what they held at the start
@@ -592,6 +594,10 @@ def compare_units(name, with_, without, kind, s):
         # without them, in 441 m3 against 515 m3), their own books holding the ponds'
         # metals
         only = ("water",)
+    if route_land:
+        # the land above is not the twin's (route_land_differs): no balance of the store
+        # compares, the ponds' own books holding them (law2_pond_books)
+        only = ()
     da, db = with_["days"][s], without["days"][s]
     whole = None
     gw_a, gw_b = with_.get("sub_gw", {}).get(s, {}), without.get("sub_gw", {}).get(s, {})
@@ -614,6 +620,12 @@ def compare_units(name, with_, without, kind, s):
             whole = (da, db)
             da = less_groundwater([r for r in da if (r[0], r[1]) in gw_a], gw_a)
             db = less_groundwater([r for r in db if (r[0], r[1]) in gw_b], gw_b)
+            # and the extra flow carries the sediment its HRUs' groundwater flow carries
+            # (LAT_SED): the sediment is compared without it (seed 11020 subbasin 7: the
+            # wetland's seepage lifts HRU 30's groundwater flow by 2.8 mm over its 3,978 ha,
+            # at 44.7 mg/L 5 t, 5 % of the subbasin's sediment)
+            lat_sed, ha = with_.get("sub_lat_sed", {}).get(s, (0.0, 0.0))
+            da = less_seepage_sediment(da, gw_a, gw_b, lat_sed, ha)
             share = (qa - qb) / qb if qb > 0 else math.inf
             held = dict(held)
             held["total P"] = held.get("total P", 0.0) + share * sum(q[ORGP] + q[MINP] for _, _, q in db)
@@ -1185,8 +1197,9 @@ def sub_groundwater_days(d, sub, ha):
     return {yd: (v["GWNO3kg/ha"] * ha, v["GW_Qmm"]) for yd, v in zip(printed_days(d), rows)}
 
 
-# what a subbasin's groundwater flow carries into its store: nitrate and soluble P
-GROUNDWATER_CARRIED = ("total N", "total P")
+# what a subbasin's groundwater flow carries into its store: nitrate, soluble P and the
+# sediment of its HRUs' groundwater (LAT_SED)
+GROUNDWATER_CARRIED = ("total N", "total P", "sediment")
 
 
 def less_groundwater(days, gw):
@@ -1196,6 +1209,36 @@ def less_groundwater(days, gw):
         if (y, dd) in gw:
             q = list(q)
             q[NO3] = max(q[NO3] - gw[(y, dd)][0], 0.0)
+        out.append((y, dd, q))
+    return out
+
+
+def hru_lat_sed(d, sub):
+    """The most sediment (mg/L) the lateral and groundwater flow of subbasin `sub`'s HRUs
+    carry (LAT_SED, line 7 of each HRU's general file)."""
+    most = 0.0
+    for h, (s_, files, _) in hru_lines(d).items():
+        if s_ != sub:
+            continue
+        try:
+            with open(os.path.join(d, files[0]), encoding="latin-1") as f:
+                most = max(most, line_value(f.read().split("\n"), 7))
+        except OSError:
+            pass
+    return most
+
+
+def less_seepage_sediment(days, gw_a, gw_b, lat_sed, ha):
+    """A subbasin store's days (with the HRUs' ponds and wetlands) less the sediment of the
+    groundwater flow their seepage adds: each day's flow above the twin's (gw_a, gw_b:
+    sub_groundwater_days, mm over `ha`) at the most its HRUs' lateral and groundwater flow
+    carry (`lat_sed`, mg/L: hru_lat_sed)."""
+    out = []
+    for y, dd, q in days:
+        extra = gw_a.get((y, dd), (0.0, 0.0))[1] - gw_b.get((y, dd), (0.0, 0.0))[1]
+        if extra > 0 and lat_sed > 0:
+            q = list(q)
+            q[SED] = max(q[SED] - extra * 10.0 * ha * lat_sed / 1e6, 0.0)
         out.append((y, dd, q))
     return out
 

@@ -67,6 +67,39 @@ TEST_F(RunoffLag, DailyLagHalvesTheStoreAndKeepsItsFloors) {
   EXPECT_EQ(SURF_BS(1, 1), 7.0f);  // the runoff water is lagged elsewhere
 }
 
+TEST_F(RunoffLag, DailyLoadsLeaveWithTheWaterThatJoinedAfterTheLag) {
+  // The daily lag kept 3 mm of runoff and released 3 mm (BRT 0.5); a full
+  // profile then pushed 4 mm out of its top layer into the day's runoff,
+  // which reaches the channel whole. The runoff's nitrate, soluble P and
+  // dissolved pesticide, worked out from all that water, leave in the share
+  // of it that leaves, 7 of 10 mm; its sediment and the loads on it, eroded
+  // by the lagged runoff, in the lag's share.
+  TIME_STEP_OPTION = 0;
+  SURF_BS(1, 1) = 3.0f;
+  SURQ_LAG_DAY = 4.0f;
+  SURQNO3(1) = 1.0f;
+  SURQSOLP(1) = 0.1f;
+  SEDYLD(1) = 2.0f;
+  SEDORGN(1) = 0.2f;
+  HRUPEST(1) = 1;
+  PST_SURQ(1, 1) = 10.0f;
+  PST_SED(1, 1) = 10.0f;
+  SURFSTOR();
+  EXPECT_FLOAT_EQ(SURQNO3(1), 0.7f);
+  EXPECT_FLOAT_EQ(SURF_BS(5, 1), 0.3f);
+  EXPECT_FLOAT_EQ(SURQSOLP(1), 0.07f);
+  EXPECT_FLOAT_EQ(PST_SURQ(1, 1), 7.0f);
+  EXPECT_FLOAT_EQ(PST_SED(1, 1), 5.0f);
+  EXPECT_FLOAT_EQ(SEDYLD(1), 1.0f);
+  EXPECT_FLOAT_EQ(SEDORGN(1), 0.1f);
+  // A day no water joins the runoff after the lag keeps the lag's share.
+  SURQ_LAG_DAY = 0.0f;
+  SURQNO3(1) = 1.0f;
+  SURF_BS(5, 1) = 0.0f;
+  SURFSTOR();
+  EXPECT_EQ(SURQNO3(1), 0.5f);
+}
+
 TEST_F(RunoffLag, SubDailySedimentFollowsTheSteps) {
   TIME_STEP_OPTION = 3;
   // 1 t held after the last step of the previous day, no erosion today; the

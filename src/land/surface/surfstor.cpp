@@ -46,6 +46,20 @@ float water_leaving_share(int j) {
   return std::clamp(leaving / passed, 0.0f, 1.0f);
 }
 
+// The share of the HRU's surface-runoff water that reaches the channel today
+// when the water is lagged by the day and water joined the runoff after the
+// lag (a full profile's excess, surfacing septic effluent; SURQ_LAG_DAY holds
+// it): that water leaves whole, with the share BRT of what the lag held and
+// took in, of which the store keeps the rest.
+float daily_water_leaving_share(int j) {
+  const float kept = SURF_BS(1, j);
+  const float brt = BRT(j);
+  if (!(kept > 0.0f) || !(brt < 1.0f)) return 1.0f;
+  const float released = kept * brt / (1.0f - brt);
+  const float leaving = released + SURQ_LAG_DAY;
+  return std::clamp(leaving / (leaving + kept), 0.0f, 1.0f);
+}
+
 }  // namespace
 
 // Lag of what the surface runoff of HRU CUR_HRU carries: sediment and its
@@ -82,6 +96,11 @@ void SURFSTOR() {
   const float b_step = BRT(j);
   // The share of the loads on sediment that leaves today.
   float b_sed = b;
+  // The share of the dissolved loads that leaves today: worked out from all
+  // the day's runoff, they leave with the water that joined it after the
+  // daily lag as the water does.
+  const float b_solute =
+      TIME_STEP_OPTION < 2 && SURQ_LAG_DAY > 0.0f ? daily_water_leaving_share(j) : b;
   // The HRU's lag stores lie together: one address, then fixed entries 1 to
   // 17 (a checked build checks the last one here).
   (void)SURF_BS(17, j);
@@ -124,8 +143,8 @@ void SURFSTOR() {
   lag(bs(4), SEDORGP(j), 1e-9f, b_sed);
   SEDORGN(j) += urban_orgn;
   SEDORGP(j) += urban_orgp;
-  lag(bs(5), SURQNO3(j), 1e-9f, b);
-  lag(bs(6), SURQSOLP(j), 1e-9f, b);
+  lag(bs(5), SURQNO3(j), 1e-9f, b_solute);
+  lag(bs(6), SURQSOLP(j), 1e-9f, b_solute);
   lag(bs(7), SEDMINPA(j), 1e-9f, b_sed);
   lag(bs(8), SEDMINPS(j), 1e-9f, b_sed);
 
@@ -192,7 +211,7 @@ void SURFSTOR() {
     if (dissolved < 1e-10f) dissolved = 0.0f;
     float sorbed = PST_LAG(k, 2, j) * keep_bed + PST_SED(k, j);
     if (sorbed < 1e-10f) sorbed = 0.0f;
-    PST_SURQ(k, j) = dissolved * b;
+    PST_SURQ(k, j) = dissolved * b_solute;
     PST_SED(k, j) = sorbed * b_sed;
     PST_LAG(k, 1, j) = dissolved - PST_SURQ(k, j);
     PST_LAG(k, 2, j) = sorbed - PST_SED(k, j);
