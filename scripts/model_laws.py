@@ -22,7 +22,11 @@ often as its stores need, each run the same watershed. The records are then read
      wetlands and potholes, which settle the sediment faster than its N and P, and from
      its urban HRUs of regression loads, whose organic N and P are storm loads of their
      own equations); no HRU-day or output.sub day yields more than 1,000 t/ha of
-     sediment (0.1 t from every square metre in a day, which no field or basin has lost);
+     sediment (0.1 t from every square metre in a day, which no field or basin has lost),
+     nor does an HRU-day whose lateral and groundwater flow carry no sediment (LAT_SED 0)
+     yield more than its surface runoff carries at 600 kg/m3 (a mud flow's, not runoff's;
+     at the least its records' three decimals allow: a printed 0.004 t/ha on no printed
+     runoff fails);
      a run that fails has the flows of the HRU records it wrote before it ended held to
      this law;
   2. balances: in every reach (with its outlet ponds), reservoir and landscape-routing

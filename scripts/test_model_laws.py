@@ -1263,7 +1263,7 @@ def write_rain_inputs(d, rain, urban):
 
 
 def hru_case(days, std=None, keep=("soil balance", "output.std"), settling=None, general=None, stores=None,
-             urban=None, rain=None):
+             urban=None, rain=None, option=None):
     """An HRU's days of runoff and nitrate (day, runoff, nitrate[, {column: value}]) in an
     output.hru of its own, with output.std's line of the year (std: {field: value}) and,
     where given, its general file (`general`), pond and wetland and urban land type
@@ -1281,6 +1281,9 @@ def hru_case(days, std=None, keep=("soil balance", "output.std"), settling=None,
         write_hru_inputs(d, general or {}, stores, urban)
     if rain is not None:
         write_rain_inputs(d, rain, urban)
+    if option is not None:  # basins.bsn's TIME_STEP_OPTION, line 18, alone
+        with open(os.path.join(d, "basins.bsn"), "w") as f:
+            f.write("basin\n" * 17 + "%16d    | TIME_STEP_OPTION\n" % option)
     if std is not None:
         sums = {n: sum(v.get(n, 0.0) for _, v in rows) for n in HRU_COLUMNS}
         vals = [std.get(field, sums.get(col, 0.0) if col else 0.0) for field, col in m.STD_FIELDS]
@@ -1315,6 +1318,30 @@ HRU_CASES = [
     ("an HRU yielding 295,684 t/ha of sediment in a day",
      lambda: hru_case([(k, 30.0, 0.5, {"SYLDt/ha": 295684.0 if k == 50 else 1.0}) for k in range(1, 101)])[0],
      "law 1: HRU 1: sediment yield: year 2001 day 50: 295684 t/ha in a day, above the 1000 t/ha no basin yields"),
+    # runoff that the tributary channels' beds took whole handing its sediment on: 0.004 t/ha
+    # on no printed water, 0.0035 at the least on 0.0005 mm, 7,000 kg/m3 (the model's fault
+    # before the beds kept the sediment of the runoff they take)
+    ("sediment on runoff the tributary channels took whole",
+     lambda: hru_case([(k, 0.0 if k == 60 else 2.0, 0.01, {"SYLDt/ha": 0.004 if k == 60 else 1.0, "TLOSSmm": 2.094
+                       if k == 60 else 0.0}) for k in range(1, 101)], general={})[0],
+     "law 1: HRU 1: sediment of the surface runoff: 1 days yield more sediment than their surface runoff carries"),
+    # 10 t/ha on 2 mm is 500 kg/m3, muddy runoff but runoff; and sediment on no surface runoff
+    # where lateral and groundwater flow carry sediment of their own (LAT_SED 20 mg/L)
+    ("runoff of 500 kg/m3 of sediment, and sediment on lateral flow",
+     lambda: hru_case([(k, 2.0 if k < 50 else 0.0, 0.01, {"SYLDt/ha": 10.0 if k < 50 else 0.01, "LATQCNTmm": 5.0})
+                       for k in range(1, 101)], general={7: 20.0})[0], ""),
+    # with the channels routed by steps the lateral flow's sediment joins the day's unlagged:
+    # 50 mm at 20 mg/L carry 0.01 t/ha, and runoff the tributary channels took whole
+    # (seed 10505's HRU 3: LAT_SED 19.69 mg/L) hands on 0.004 t/ha on no water
+    ("sediment on lateral flow at its concentration, by steps",
+     lambda: hru_case([(k, 0.0, 0.0, {"SYLDt/ha": 0.01, "LATQCNTmm": 50.0}) for k in range(1, 101)],
+                      general={7: 20.0}, option=3)[0], ""),
+    ("sediment on runoff the tributary channels took whole, by steps, with lateral sediment",
+     lambda: hru_case([(k, 0.0 if k == 60 else 2.0, 0.01, {"SYLDt/ha": 0.004 if k == 60 else 1.0})
+                       for k in range(1, 101)], general={7: 19.69}, option=3)[0],
+     "law 1: HRU 1: sediment of the surface runoff: 1 days yield more sediment"),
+    ("runoff of 500 kg/m3 of sediment where lateral flow carries none",
+     lambda: hru_case([(k, 2.0, 0.01, {"SYLDt/ha": 10.0}) for k in range(1, 101)], general={})[0], ""),
     # the irrigation runoff of a summer's crop whose uptake has emptied the surface layer
     # of nitrate and left it a soluble P below the records' last decimal: the Parts give
     # the runoff none of either, so no share of such days is a fault
@@ -3266,6 +3293,12 @@ BREAKS = [
     ("law 1: a failed run's records unread", "            law1_until_failure(rep, d, cio_value(d, 9) + cio_value(d, 60))\n",
      "\n"),
     ("law 1: lateral nitrate in no lateral flow passes", 'if lateral_no3_unborne(v, lat_conc, h):', "if False:"),
+    ("law 1: sediment beyond what its surface runoff carries passes", "            if above > 0.0:\n",
+     "            if False:\n"),
+    ("law 1: sediment on no surface runoff held where the runoff lag lets out lateral sediment",
+     "    if lat_sed != 0.0 and not lateral_unlagged:\n        return 0.0\n", "\n"),
+    ("law 1: the lateral flow's sediment left out", "    return max(0.0, v[\"SYLDt/ha\"] - 0.0005 - carried - lat_sed * 1e-5 * lateral)",
+     "    return max(0.0, v[\"SYLDt/ha\"] - 0.0005 - carried)"),
     ("law 1: the lateral flow's lag store taken as of unknown concentration on every day of no flow",
      'if q == 0 and v.get("LATQGENmm", 0.0) > 0:', "if q == 0:"),
     ("law 3: lateral flow without nitrate counted on days the soil leaches none",

@@ -10,6 +10,7 @@ import subprocess
 import sys
 
 from .records import (BACTERIA, CBOD, CHLA, cio_value, columns, command, DOX, hru_general, hru_lines, hru_rain_runoff,
+    input_lines,
     hru_soil_runoff_share, ITEMS, line_value, regression_urban_hrus, LOADS, MINP, NO3, ORGN, ORGP, printed_days, read_records, ROOT, SED, store_name, W, when)
 from .configs import CONFIGS
 from .channels import transfer_commands, transfers
@@ -296,6 +297,41 @@ def sediment_day_bound(rep, where, yr, day, sed):
                  f"{SEDIMENT_DAY_MOST:.0f} t/ha no basin yields")
 
 
+# law 1 on the land: the most sediment surface runoff carries, kg/m3. Runoff on the steepest,
+# barest plots carries a few hundred kg in a cubic metre at the most; 600 kg/m3 (over a
+# fifth of the water's volume in mineral grains) is a mud flow, not runoff
+RUNOFF_SEDIMENT_MOST = 600.0
+
+
+def hru_lateral_sediment(d):
+    """{HRU: the sediment its lateral and groundwater flow carry, mg/L} (LAT_SED, line 7 of
+    the HRU's general file, its first file of the subbasin file's HRU line)."""
+    out = {}
+    for h, (_, names, _) in hru_lines(d).items():
+        if names and names[0]:
+            out[h] = line_value(input_lines(os.path.join(d, names[0])), 7)
+    return out
+
+
+def runoff_sediment_above(v, lat_sed, lateral_unlagged):
+    """The sediment (t/ha) of an HRU-day's record `v` beyond what its surface runoff can carry
+    at RUNOFF_SEDIMENT_MOST and its lateral and groundwater flow at the HRU's `lat_sed`
+    (mg/L), at the least its three decimals allow; 0 where its lateral flow's sediment joins
+    the runoff lag (`lateral_unlagged` false: by the day, TIME_STEP_OPTION below 3), which
+    lets it out on later days, and the HRU's lateral and groundwater flow carry some. The
+    surface runoff reaching the channel takes its sediment with it (what the tributary
+    channels' beds take of the runoff leaves its sediment there), and its ponds' and
+    wetlands' releases join it, so sediment on no water is sediment without the water that
+    carries it."""
+    if lat_sed != 0.0 and not lateral_unlagged:
+        return 0.0
+    carried = RUNOFF_SEDIMENT_MOST / 100.0 * (v["SURQ_CNTmm"] + 0.0005)  # t/ha: 1 mm is 10 m3/ha
+    # 1 mm of flow at 1 mg/L is 1e-5 t/ha; the lateral flow as the soil gave it or as its lag
+    # let it out, whichever the larger
+    lateral = max(v.get("LATQGENmm", 0.0), v.get("LATQCNTmm", 0.0)) + v.get("GW_Qmm", 0.0) + 0.0015
+    return max(0.0, v["SYLDt/ha"] - 0.0005 - carried - lat_sed * 1e-5 * lateral)
+
+
 def water_below_zero(rep, h, yr, day, v):
     """Law 1 on an HRU-day's record `v`: no flow of water below 0 (the day's runoff after a
     pond or pothole takes its share included: a pond that takes more runoff than the day
@@ -353,6 +389,9 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
     unborne, worst_unborne, hru_sub = {}, {}, {}
     rained, short, first_short, lag_store, lag_before = {}, {}, {}, {}, {}
     rain = hru_rain_runoff(d)
+    lat_sed = hru_lateral_sediment(d)
+    lateral_unlagged = line_value(input_lines(os.path.join(d, "basins.bsn")), 18) >= 3
+    unwatered, worst_unwatered = {}, {}
     extra = [k for k in RAIN_RUNOFF_NAMES if k in cols]
     with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
         for l in f:
@@ -395,6 +434,11 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
             # pothole takes its share included), and the lateral flow's nitrate comes with it
             water_below_zero(rep, h, yr, day, v)
             sediment_day_bound(rep, f"HRU {h}", yr, day, v["SYLDt/ha"])
+            above = runoff_sediment_above(v, lat_sed.get(h, 1.0), lateral_unlagged) if h in lat_sed else 0.0
+            if above > 0.0:
+                unwatered[h] = unwatered.get(h, 0) + 1
+                if above > worst_unwatered.get(h, (0.0,))[0]:
+                    worst_unwatered[h] = (above, yr, day, v["SYLDt/ha"], v["SURQ_CNTmm"], v.get("TLOSSmm", 0.0))
             if lateral_no3_unborne(v, lat_conc, h):
                 rep.fail(1, f"HRU {h}", "nitrate of the lateral flow",
                          f"{when(yr, day)}: {v['LNO3kg/ha']:.3f} kg/ha in 0 mm of lateral flow")
@@ -435,6 +479,12 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
         rep.fail(1, f"HRU {h}", "organic N and P and sediment P of the sediment",
                  f"{unborne[h]} days carry more than a tenth of their sediment's mass, the most {when(y, dd)}: "
                  f"{c:.3f} kg/ha on {sed:.3f} t/ha of sediment")
+    for h in sorted(unwatered):
+        _, y, dd, sed, q, lost = worst_unwatered[h]
+        rep.fail(1, f"HRU {h}", "sediment of the surface runoff",
+                 f"{unwatered[h]} days yield more sediment than their surface runoff carries at "
+                 f"{RUNOFF_SEDIMENT_MOST:.0f} kg/m3 and its lateral flow at its LAT_SED, the most {when(y, dd)}: {sed:.3f} t/ha on "
+                 f"{q:.3f} mm ({lost:.3f} mm lost in the tributary channels)")
     for h in sorted(short):
         y, dd, v, least = first_short[h]
         rep.fail(3, f"HRU {h}", "nitrate of the runoff",

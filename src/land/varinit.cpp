@@ -30,7 +30,7 @@ void VARINIT() {
   const int j = CUR_HRU;
 
   // Runoff, infiltration, drainage and erosion inputs.
-  clear_items(SURQ_DAY, SURQ_FRAC_DAY, INFIL_DAY, QTILE_DAY, TLOSS_DAY, PEAK_FLOW_RATE,
+  clear_items(SURQ_DAY, SURQ_FRAC_DAY, INFIL_DAY, QTILE_DAY, TLOSS_DAY, TLOSS_FRAC_DAY, PEAK_FLOW_RATE,
               HALFHR_RAIN_FRAC_DAY, USLE_EI_DAY, USLE_LOSS_DAY);
   // Snow.
   clear_items(SNOFALL_DAY, SNOMELT_DAY, SUBLIM_DAY);

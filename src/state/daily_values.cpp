@@ -13,6 +13,7 @@ float SURQ_DAY = 0.0f;
 float SURQ_FRAC_DAY = 0.0f;
 float INFIL_DAY = 0.0f;
 float TLOSS_DAY = 0.0f;
+float TLOSS_FRAC_DAY = 0.0f;
 float HHSURQ_STOR_PREV = 0.0f;
 float SURQ_LAG_DAY = 0.0f;
 float HHSED_STOR_PREV = 0.0f;
@@ -158,6 +159,7 @@ ScalarReg daily_values_scalars[] = {
     {"SURQ_FRAC_DAY", &SURQ_FRAC_DAY},
     {"INFIL_DAY", &INFIL_DAY},
     {"TLOSS_DAY", &TLOSS_DAY},
+    {"TLOSS_FRAC_DAY", &TLOSS_FRAC_DAY},
     {"HHSURQ_STOR_PREV", &HHSURQ_STOR_PREV},
     {"SURQ_LAG_DAY", &SURQ_LAG_DAY},
     {"HHSED_STOR_PREV", &HHSED_STOR_PREV},

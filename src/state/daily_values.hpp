@@ -15,6 +15,7 @@ extern float SURQ_DAY;              // Surface runoff of the current HRU reachin
 extern float SURQ_FRAC_DAY;         // Share of surface runoff in the current HRU's water yield today
 extern float INFIL_DAY;             // Water infiltrating into the soil of the current HRU today (mm)
 extern float TLOSS_DAY;             // Transmission loss of surface runoff in the current HRU's tributary channels today (mm)
+extern float TLOSS_FRAC_DAY;        // Share of the current HRU's surface runoff reaching its tributary channels today that their transmission losses take (0 to 1)
 extern float HHSURQ_STOR_PREV;      // Sub-daily runs: surface runoff held in the current HRU's lag storage at the last step of the previous day (mm)
 extern float SURQ_LAG_DAY;          // Sub-daily runs: surface runoff of the current HRU that leaves with the loads of its runoff lag today: what the lag released over today's steps, the unlagged runoff of its connected impervious area and the water that joins the day's runoff after the lag (a full profile's excess, surfacing septic effluent) (mm); read in sub-daily runs only
 extern float HHSED_STOR_PREV;       // Sub-daily runs: sediment held in the current HRU's runoff lag storage at the last step of the previous day (t)

@@ -457,11 +457,18 @@ TEST_F(SurfaceSteps, TransmissionLosses) {
     SURQ_DAY = 10.0f;
     PEAK_FLOW_RATE = 1.0f;
     TLOSS_DAY = 0.0f;
+    TLOSS_FRAC_DAY = 0.0f;
     TRAN();
     EXPECT_NEAR(SURQ_DAY, c.surq, 1e-3f) << c.k;
     EXPECT_NEAR(PEAK_FLOW_RATE, c.peak, 1e-4f) << c.k;
     EXPECT_NEAR(TLOSS_DAY, c.loss, 1e-3f) << c.k;
     EXPECT_FLOAT_EQ(SURQ_DAY + TLOSS_DAY, 10.0f) << c.k;
+    // The share of the runoff the bed takes, for what the runoff carries:
+    // all of it (exactly 1) when the bed takes the whole runoff.
+    EXPECT_NEAR(TLOSS_FRAC_DAY, c.loss / 10.0f, 1e-4f) << c.k;
+    if (c.surq == 0.0f) {
+      EXPECT_EQ(TLOSS_FRAC_DAY, 1.0f) << c.k;
+    }
   }
   // A long runoff lasts at most 24 hours: with a small peak rate the
   // duration is capped and the losses follow the capped duration.

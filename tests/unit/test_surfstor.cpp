@@ -137,6 +137,86 @@ TEST_F(RunoffLag, SubDailySedimentFollowsTheSteps) {
   EXPECT_EQ(HHSURF_BS(2, 1, 4), 2.0f);
 }
 
+// Runoff the tributary channels' beds take leaves its sediment there: the
+// lag's release of sediment and of the loads on it (organic N and P, mineral
+// P, sorbed pesticide, bacteria) keeps the share of the runoff the losses
+// leave, none when they take it all; what the lag holds stays held, and the
+// dissolved loads are left as they are.
+TEST_F(RunoffLag, RunoffTheChannelBedsTakeLeavesItsSedimentThere) {
+  TIME_STEP_OPTION = 0;
+  HRUPEST(1) = 1;
+  struct Case {
+    float lost;  // TLOSS_FRAC_DAY
+    float keep;
+  };
+  for (const Case c : {Case{0.0f, 1.0f}, Case{0.25f, 0.75f}, Case{1.0f, 0.0f}}) {
+    for (int e = 2; e <= 17; ++e) SURF_BS(e, 1) = 0.0f;
+    PST_LAG(1, 1, 1) = PST_LAG(1, 2, 1) = 0.0f;
+    SURF_BS(2, 1) = 6.0f;  // sediment held from the days before
+    SEDYLD(1) = 2.0f;
+    SANYLD(1) = 2.0f;
+    SEDORGN(1) = 0.4f;
+    SEDORGP(1) = 0.2f;
+    SEDMINPA(1) = 0.1f;
+    SEDMINPS(1) = 0.3f;
+    SURQNO3(1) = 1.0f;
+    PST_SED(1, 1) = 0.5f;
+    PST_SURQ(1, 1) = 0.25f;
+    BACTP_SED_DAY = 40.0f;
+    BACTLP_SED_DAY = 80.0f;
+    BACTP_SURQ_DAY = 10.0f;
+    TLOSS_FRAC_DAY = c.lost;
+    SURFSTOR();
+    EXPECT_FLOAT_EQ(SEDYLD(1), 4.0f * c.keep) << c.lost;
+    EXPECT_FLOAT_EQ(SURF_BS(2, 1), 4.0f) << c.lost;  // the lag keeps what it held back
+    EXPECT_FLOAT_EQ(SANYLD(1), 1.0f * c.keep) << c.lost;
+    EXPECT_FLOAT_EQ(SEDORGN(1), 0.2f * c.keep) << c.lost;
+    EXPECT_FLOAT_EQ(SEDORGP(1), 0.1f * c.keep) << c.lost;
+    EXPECT_FLOAT_EQ(SEDMINPA(1), 0.05f * c.keep) << c.lost;
+    EXPECT_FLOAT_EQ(SEDMINPS(1), 0.15f * c.keep) << c.lost;
+    EXPECT_FLOAT_EQ(PST_SED(1, 1), 0.25f * c.keep) << c.lost;
+    EXPECT_FLOAT_EQ(BACTP_SED_DAY, 40.0f * c.keep) << c.lost;
+    EXPECT_FLOAT_EQ(BACTLP_SED_DAY, 80.0f * c.keep) << c.lost;
+    EXPECT_FLOAT_EQ(SURQNO3(1), 0.5f) << c.lost;
+    EXPECT_FLOAT_EQ(PST_SURQ(1, 1), 0.125f) << c.lost;
+    EXPECT_FLOAT_EQ(BACTP_SURQ_DAY, 10.0f) << c.lost;
+  }
+}
+
+// With sub-daily routing the steps' runoff and sediment and the urban
+// wash-off keep the same share, so they still add up to the day's runoff and
+// sediment; when the beds take the whole runoff no step carries sediment.
+TEST_F(RunoffLag, StepsKeepTheShareOfTheRunoffTheChannelBedsLeave) {
+  TIME_STEP_OPTION = 3;
+  BRT(1) = 1.0f;
+  URBLU(1) = 1;
+  DET_SIL(1) = 1.0f;
+  for (const float lost : {0.5f, 1.0f}) {
+    HHSURF_BS(2, 1, 4) = 0.0f;
+    HHSURF_BS(1, 1, 4) = 0.0f;
+    for (int k = 1; k <= 4; ++k) {
+      HHQDAY(k) = 0.5f * static_cast<float>(k);  // 5 mm over the day
+      UBNRUNOFF(k) = 0.25f;
+      HHSEDY(1, k) = 0.125f * static_cast<float>(k);  // 1.25 t
+      UBNTSS(k) = 0.25f;
+    }
+    SURQ_LAG_DAY = 6.0f;
+    SEDORGN(1) = 0.4f;
+    TLOSS_FRAC_DAY = lost;
+    SURFSTOR();
+    const float keep = 1.0f - lost;
+    for (int k = 1; k <= 4; ++k) {
+      EXPECT_FLOAT_EQ(HHQDAY(k), 0.5f * static_cast<float>(k) * keep) << lost << " step " << k;
+      EXPECT_FLOAT_EQ(UBNRUNOFF(k), 0.25f * keep) << lost << " step " << k;
+      EXPECT_FLOAT_EQ(HHSEDY(1, k), 0.125f * static_cast<float>(k) * keep) << lost << " step " << k;
+      EXPECT_FLOAT_EQ(UBNTSS(k), 0.25f * keep) << lost << " step " << k;
+    }
+    EXPECT_FLOAT_EQ(SEDYLD(1), 2.25f * keep) << lost;  // the steps' 1.25 t and 1 t washed off
+    EXPECT_FLOAT_EQ(SANYLD(1) + SILYLD(1) + CLAYLD(1) + SAGYLD(1) + LAGYLD(1), SEDYLD(1)) << lost;
+    EXPECT_FLOAT_EQ(SEDORGN(1), 0.4f * keep) << lost;
+  }
+}
+
 TEST_F(RunoffLag, PesticidesDecayInTheStoreOfTheSubbasinsReach) {
   TIME_STEP_OPTION = 0;
   HRUPEST(1) = 1;

@@ -15,7 +15,7 @@ namespace {
 
 // The daily values that each HRU's day starts from at 0.
 const char* const kClearedDaily[] = {
-    "SURQ_DAY", "SURQ_FRAC_DAY", "INFIL_DAY", "QTILE_DAY", "TLOSS_DAY", "PEAK_FLOW_RATE",
+    "SURQ_DAY", "SURQ_FRAC_DAY", "INFIL_DAY", "QTILE_DAY", "TLOSS_DAY", "TLOSS_FRAC_DAY", "PEAK_FLOW_RATE",
     "HALFHR_RAIN_FRAC_DAY", "USLE_EI_DAY", "USLE_LOSS_DAY", "SNOFALL_DAY", "SNOMELT_DAY",
     "SUBLIM_DAY", "ALBEDO_DAY", "PET_DAY", "AET_DAY", "SOIL_ET_DAY", "PLANT_ET_DAY",
     "CANOPY_EVAP_DAY", "TRANSP_MAX_DAY", "VPD_DAY", "LAYER_PERC", "LAYER_LATQ", "LAYER_QTILE",
@@ -66,7 +66,7 @@ class DailyReset : public ::testing::Test {
 };
 
 TEST_F(DailyReset, ClearsTheDailyValuesAndLoadsThePrecipitation) {
-  EXPECT_EQ(std::size(kClearedDaily), 106u);
+  EXPECT_EQ(std::size(kClearedDaily), 107u);
   for (const char* name : kClearedDaily) real_scalar(name) = 7.5f;
   for (const char* name : kClearedWork) fill_real_array(name, 3.0f);
   PRECIPDT = 9.0f;

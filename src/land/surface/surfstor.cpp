@@ -60,6 +60,9 @@ float daily_water_leaving_share(int j) {
   return std::clamp(leaving / (leaving + kept), 0.0f, 1.0f);
 }
 
+void lag_pesticides(int j, int s, float b_solute, float b_sed);
+void settle_lost_runoff_loads(int j, float keep);
+
 }  // namespace
 
 // Lag of what the surface runoff of HRU CUR_HRU carries: sediment and its
@@ -198,7 +201,13 @@ void SURFSTOR() {
     lag(bs(17), large, 0.0f, b);
   }
 
-  if (HRUPEST(j) != 1) return;
+  if (HRUPEST(j) == 1) lag_pesticides(j, s, b_solute, b_sed);
+  if (TLOSS_FRAC_DAY > 0.0f) settle_lost_runoff_loads(j, 1.0f - TLOSS_FRAC_DAY);
+}
+
+namespace {
+
+void lag_pesticides(int j, int s, float b_solute, float b_sed) {
   // Pesticide held in the store decays at the rates of the subbasin's main
   // channel; without such a reach it is held without decay.
   const bool reach = s >= CHPST_REA.lbound(1) && s <= CHPST_REA.ubound(1) &&
@@ -217,5 +226,37 @@ void SURFSTOR() {
     PST_LAG(k, 2, j) = sorbed - PST_SED(k, j);
   }
 }
+
+// What the runoff the lag releases today carries on its sediment reaches the
+// tributary channels with it; the share `keep` of that runoff the channels'
+// beds leave goes on, and the sediment of the share they take in settles
+// there with the loads on it (organic N and P, mineral P, sorbed pesticide,
+// bacteria), so that no sediment leaves the HRU on runoff the beds took. In
+// the sub-daily modes the steps' runoff (the lagged pervious runoff and the
+// unlagged impervious runoff), and at option 3 the steps' sediment and the
+// urban wash-off's solids, keep the same share, so that they still add up to
+// the day's.
+void settle_lost_runoff_loads(int j, float keep) {
+  for (float* v : {&SEDYLD(j), &SANYLD(j), &SILYLD(j), &CLAYLD(j), &SAGYLD(j), &LAGYLD(j),
+                   &SEDORGN(j), &SEDORGP(j), &SEDMINPA(j), &SEDMINPS(j), &BACTLP_SED_DAY,
+                   &BACTP_SED_DAY})
+    *v *= keep;
+  if (HRUPEST(j) == 1) {
+    const int n = std::min(PEST_USED_COUNT, PST_SED.ubound(1));
+    for (int k = 1; k <= n; ++k) PST_SED(k, j) *= keep;
+  }
+  if (TIME_STEP_OPTION < 2) return;
+  const int water_steps = std::min(STEPS_PER_DAY, HHQDAY.ubound(1));
+  for (int k = 1; k <= water_steps; ++k) HHQDAY(k) *= keep;
+  const int urban_steps = std::min(STEPS_PER_DAY, UBNRUNOFF.ubound(1));
+  for (int k = 1; k <= urban_steps; ++k) UBNRUNOFF(k) *= keep;
+  if (TIME_STEP_OPTION < 3) return;
+  const int sediment_steps = std::min(STEPS_PER_DAY, HHSEDY.ubound(2));
+  for (int k = 1; k <= sediment_steps; ++k) HHSEDY(j, k) *= keep;
+  const int solids_steps = std::min(STEPS_PER_DAY, UBNTSS.ubound(1));
+  for (int k = 1; k <= solids_steps; ++k) UBNTSS(k) *= keep;
+}
+
+}  // namespace
 
 }  // namespace okav

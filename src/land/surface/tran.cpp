@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "land/surface/surface_steps.hpp"
@@ -49,6 +50,11 @@ void TRAN() {
     SURQ_DAY = q0;
     TLOSS_DAY = 0.0f;
   }
+  // The share of the runoff the bed takes: what that runoff carried (its
+  // sediment and the loads on it) settles in the tributary channels with it
+  // when the runoff lag releases it (SURFSTOR). The caller's gate keeps q0
+  // above 0.0001 mm.
+  TLOSS_FRAC_DAY = std::clamp(TLOSS_DAY / q0, 0.0f, 1.0f);
 }
 
 }  // namespace okav
