@@ -10,7 +10,11 @@ variants the test script, the sub-daily store tests and the fixtures of tests/da
 derive) runs in a fresh directory under --work (default build/model-laws) on generated
 weather, printing daily, with a daily save (and, where channels route in steps, a step
 save) of every store its command list writes; there are ten save files, so a configuration runs as
-often as its stores need, each run the same watershed. The records are then read for:
+often as its stores need, each run the same watershed. The laws read the first run's
+records and of the others their saves alone: each run after the first is let go as soon as
+its saves are read (the step saves read as streams moved beside it), the first once the
+configuration's laws are read (--keep keeps them all), so that a worker holds on disk the
+first run and the one it makes, however many runs its stores need. The records are then read for:
 
   1. no load without its water: no store-day or store-step carries sediment, N, P,
      CBOD, pesticide, bacteria or a metal in no water, no HRU-day groundwater nitrate or

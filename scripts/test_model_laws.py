@@ -248,7 +248,7 @@ def campaign_case(with_, without):
     was = run.run_config
     m.CONFIGS["case-with"] = m.cfg(None, pairs=[("case-without", "subbasin", 1)])
     m.CONFIGS["case-without"] = m.cfg(None)
-    run.run_config = lambda name, program, years, work: ([], {"k": 1}, with_ if name == "case-with" else without)
+    run.run_config = lambda name, program, years, work, keep=False: ([], {"k": 1}, with_ if name == "case-with" else without)
     try:
         results, compared = run.run_all(["case-with", "case-without"], "", 1, d, False, 2)
         held = [n for n, r in results.items() if r != ([], {"k": 1}, None)]
@@ -1644,10 +1644,12 @@ def sub_sediment_case(sediment, orgn, settling, urban=None):
     return rep.lines() + ["count %d" % counts["subbasin-days of sediment-borne N and P above a tenth of their sediment"]]
 
 
-def step_save_case(steps_written, room=None):
+def step_save_case(steps_written, room=None, let_go=False):
     """Law 7 on a step save: a day of 24 one-hour steps of store 1, of which
     `steps_written` are in its save, kept in memory or, beyond the `room` of numbers its
-    StepSaves has, read as a stream: either way its rows are those of the file."""
+    StepSaves has, read as a stream: either way its rows are those of the file. With
+    `let_go` the save is moved out of its run's directory and that directory's copy gone,
+    as a run is let go once its saves are read: the rows are still the file's."""
     d = tempfile.mkdtemp(prefix="model-laws-selftest.")
     write_cio(d, 2001, 1, 60)
     with open(os.path.join(d, "file.cio")) as f:
@@ -1663,12 +1665,17 @@ def step_save_case(steps_written, room=None):
     rep = m.Report("case")
     try:
         saves.add(1, p, m.all_steps(d))
+        written = [(y, dd, k, list(q), t) for y, dd, k, q, t in m.save_rows(p, True)]
+        if let_go:
+            saves.move_streamed([1], os.path.join(d, "kept"))
+            if os.path.exists(p):
+                os.remove(p)
         m.law7_whole(rep, d, {1: SUB}, {1: [(2001, 1, None, record(24.0), 5.0)]}, saves, True)
         if saves.days[1][0][2][m.W] != sum(1.0 + k / 8 for k in range(steps_written)):
             rep.fail(5, "case", "steps summed", str(saves.days[1]))
         for _ in range(2):  # read again as the laws do
             got = [(y, dd, k, list(q), t) for y, dd, k, q, t in saves.rows(1)]
-            if got != [(y, dd, k, list(q), t) for y, dd, k, q, t in m.save_rows(p, True)]:
+            if got != written:
                 rep.fail(5, "case", "step rows", "%s kept: %s" % ("" if 1 in saves.held else "not", got[:2]))
     finally:
         shutil.rmtree(d, ignore_errors=True)
@@ -2954,6 +2961,8 @@ STORE_CASES = [
     ("a step save beyond the room to keep it, read as a stream", lambda: step_save_case(24, 22 * 10), ""),
     ("a step save an hour short beyond the room to keep it", lambda: step_save_case(23, 22 * 10),
      "law 7: step save of store 1 (subbasin 1): steps: 23 step lines for 24 steps of the days printed"),
+    ("a step save kept in memory, its run let go", lambda: step_save_case(24, let_go=True), ""),
+    ("a step save read as a stream, its run let go", lambda: step_save_case(24, 22 * 10, let_go=True), ""),
     ("a step save an hour short", lambda: step_save_case(23),
      "law 7: step save of store 1 (subbasin 1): steps: 23 step lines for 24 steps of the days printed"),
     ("a reach routed in steps takes its inflow's steps",
@@ -3128,6 +3137,8 @@ STORE_CASES = [
 # Breaks of the check's own code, each of which the cases above must catch: (what it
 # breaks, the text of a file of scripts/laws, its broken form).
 BREAKS = [
+    ("a step save read as a stream lost with its run's directory",
+     "                self.paths[s] = path\n", "                pass\n"),
     ("law 1: a day's sediment unbounded", "    if sed > SEDIMENT_DAY_MOST:", "    if False:"),
     ("law 3: a subbasin's oxygen demand unbounded by its sediment's carbon",
      "            if q[CBOD] > per_t * q[SED] * (1.0 + 2.0 * ROUND) + 1e-6:", "            if False:"),

@@ -45,7 +45,9 @@ def land_days(d):
             pass
     hcols = columns(os.path.join(d, "hru.dat"), 1)
     names = [h for _, h in SUB_FROM_HRUS] + ["P_GWkg/ha"]
-    per_hru = {}
+    # each HRU's n-th record summed into its subbasin's n-th day as it is read: a 30-year
+    # watershed of many HRUs has hundreds of thousands of HRU-days, never all held
+    hrus, seen = {}, {}
     try:
         with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
             for l in f:
@@ -61,17 +63,15 @@ def land_days(d):
                     v.update({k + " half": (printed_above(x) - float(x)) * a for k, x in text.items()})
                 except (ValueError, KeyError):
                     continue
-                per_hru.setdefault((sub, h), []).append(v)
+                n = seen.get((sub, h), 0)
+                seen[(sub, h)] = n + 1
+                acc = hrus.setdefault(sub, [])
+                if n == len(acc):
+                    acc.append(dict.fromkeys(v, 0.0))
+                for k, x in v.items():
+                    acc[n][k] += x / area.get(sub, 1.0)
     except OSError:
         pass
-    hrus = {}
-    for (sub, h), days in per_hru.items():
-        acc = hrus.setdefault(sub, [])
-        for n, v in enumerate(days):
-            if n == len(acc):
-                acc.append(dict.fromkeys(v, 0.0))
-            for k, x in v.items():
-                acc[n][k] += x / area.get(sub, 1.0)
     return subs, hrus, area
 
 

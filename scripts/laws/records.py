@@ -218,6 +218,16 @@ class StepSaves:
             self.held[s] = table
             self.room -= len(table)
 
+    def move_streamed(self, stores, directory):
+        """The step saves of `stores` read as a stream moved into directory, so that the
+        run that wrote them can be let go (those kept as tables need their file no more)."""
+        for s in stores:
+            if s in self.paths and s not in self.held:
+                os.makedirs(directory, exist_ok=True)
+                path = os.path.join(directory, os.path.basename(self.paths[s]))
+                os.replace(self.paths[s], path)
+                self.paths[s] = path
+
     def __contains__(self, s):
         return s in self.paths
 

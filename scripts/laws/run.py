@@ -41,9 +41,11 @@ def run_program(program, d):
     return r.returncode, (r.stderr.strip().split("\n") or [""])[-1]
 
 
-def run_config(name, program, years, work):
+def run_config(name, program, years, work, keep=False):
     """Runs one configuration and checks laws 1-6 on it; returns its report, counts and the
-    figures the comparisons with and without units need."""
+    figures the comparisons with and without units need. Each run but the first is let go
+    once its saves are read (unless `keep`): the laws read the first run's records, and of
+    the others only their saves, the step saves read as a stream moved beside them."""
     rep = Report(name)
     counts = {}
     c = CONFIGS[name]
@@ -79,6 +81,9 @@ def run_config(name, program, years, work):
             daily[s] = read_save(os.path.join(d, "d%03d.sav" % s), False)
             if steps:
                 stepped.add(s, os.path.join(d, "s%03d.sav" % s), all_steps(d))
+        if n and not keep:
+            stepped.move_streamed(part, os.path.join(base, "steps"))
+            shutil.rmtree(d, ignore_errors=True)
     d0 = os.path.join(base, "r0")
     bsn = os.path.join(d0, "basins.bsn")
     option = int(item_value(bsn, "INSTREAM_QUALITY_OPTION", 1))
@@ -108,6 +113,8 @@ def run_config(name, program, years, work):
                 same = all(abs(sum(x.get(c, 0.0) for x in v[k:]) - sum(x.get(c, 0.0) for x in own))
                            <= 1e-4 * sum(abs(x.get(c, 0.0)) for x in own) + 1e-6 for c in ("SED_INtons", "SED_OUTtons"))
                 warm_rch[r] = v[:k] if same else None
+            if not keep:
+                shutil.rmtree(d, ignore_errors=True)
         return warm_rch.get(number)
     rsv_records = reservoir_days(d0)
     day_records = {s: days_of(daily[s]) for s in stores}
@@ -410,7 +417,7 @@ def run_and_clear(name, program, years, work, keep, pairs=None):
     returned in their place (None where there are none): the process that gathers the
     reports holds only their lines and counts."""
     try:
-        lines, counts, pair = run_config(name, program, years, work)
+        lines, counts, pair = run_config(name, program, years, work, keep)
     finally:
         if not keep:
             shutil.rmtree(os.path.join(work, name), ignore_errors=True)
