@@ -1325,6 +1325,16 @@ HRU_CASES = [
      lambda: hru_case([(k, 0.0 if k == 60 else 2.0, 0.01, {"SYLDt/ha": 0.004 if k == 60 else 1.0, "TLOSSmm": 2.094
                        if k == 60 else 0.0}) for k in range(1, 101)], general={})[0],
      "law 1: HRU 1: sediment of the surface runoff: 1 days yield more sediment than their surface runoff carries"),
+    # a pothole's tile outflow of 4.093 mm, in no printed flow of the yield, carrying the
+    # pothole's sediment (seed 11006 HRU 22's first day; the old law failed it), and more
+    # sediment than a trace of it can carry
+    ("sediment on a pothole's tile outflow",
+     lambda: hru_case([(k, 0.0, 0.0, {"SYLDt/ha": 0.006 if k == 1 else 0.0, "WYLDmm": 4.093 if k == 1 else 0.0})
+                       for k in range(1, 101)], general={})[0], ""),
+    ("a pothole's sediment on a tile outflow of 0.0005 mm, 40,000 kg/m3",
+     lambda: hru_case([(k, 0.0, 0.0, {"SYLDt/ha": 0.02 if k == 1 else 0.0, "WYLDmm": 0.0005 if k == 1 else 0.0})
+                       for k in range(1, 101)], general={})[0],
+     "law 1: HRU 1: sediment of the surface runoff: 1 days yield more sediment than their surface runoff carries"),
     # 10 t/ha on 2 mm is 500 kg/m3, muddy runoff but runoff; and sediment on no surface runoff
     # where lateral and groundwater flow carry sediment of their own (LAT_SED 20 mg/L)
     ("runoff of 500 kg/m3 of sediment, and sediment on lateral flow",

@@ -322,10 +322,16 @@ def runoff_sediment_above(v, lat_sed, lateral_unlagged):
     surface runoff reaching the channel takes its sediment with it (what the tributary
     channels' beds take of the runoff leaves its sediment there), and its ponds' and
     wetlands' releases join it, so sediment on no water is sediment without the water that
-    carries it."""
+    carries it. The water of the yield in none of its printed flows (a pothole's spill and
+    its tile outflow, which take the pothole's sediment at its concentration; seed 11006
+    HRU 22 on its first day: 0.006 t/ha in 4.093 mm of a pothole's tile outflow) and the
+    tile flow carry sediment as the runoff does."""
     if lat_sed != 0.0 and not lateral_unlagged:
         return 0.0
-    carried = RUNOFF_SEDIMENT_MOST / 100.0 * (v["SURQ_CNTmm"] + 0.0005)  # t/ha: 1 mm is 10 m3/ha
+    parted = v["SURQ_CNTmm"] + v.get("LATQCNTmm", 0.0) + v.get("GW_Qmm", 0.0) + v.get("QTILEmm", 0.0)
+    unparted = max(0.0, v.get("WYLDmm", 0.0) - parted)
+    water = v["SURQ_CNTmm"] + v.get("QTILEmm", 0.0) + unparted
+    carried = RUNOFF_SEDIMENT_MOST / 100.0 * (water + 0.0005)  # t/ha: 1 mm is 10 m3/ha
     # 1 mm of flow at 1 mg/L is 1e-5 t/ha; the lateral flow as the soil gave it or as its lag
     # let it out, whichever the larger
     lateral = max(v.get("LATQGENmm", 0.0), v.get("LATQCNTmm", 0.0)) + v.get("GW_Qmm", 0.0) + 0.0015
@@ -401,8 +407,9 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
             try:
                 day, a = int(t[5]), float(t[6])
                 v = {k: float(l[cols[k][0]:cols[k][0] + cols[k][1]]) for k in HRU_NAMES + tuple(extra)}
-                if "LATQGENmm" in cols:  # the lateral flow the soil gave, before its lag
-                    v["LATQGENmm"] = float(l[cols["LATQGENmm"][0]:cols["LATQGENmm"][0] + cols["LATQGENmm"][1]])
+                for k in ("LATQGENmm", "QTILEmm"):  # the lateral flow the soil gave, before its lag; tile flow
+                    if k in cols:
+                        v[k] = float(l[cols[k][0]:cols[k][0] + cols[k][1]])
             except (ValueError, KeyError):
                 continue
             if day > 366:
