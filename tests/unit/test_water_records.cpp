@@ -6,9 +6,9 @@
 // saturation at its temperature allows; the lake releases less oxygen demand
 // than it receives; every reach that receives water receives oxygen with it,
 // those fed by routing units too. Every reach-day hands on and keeps at most
-// the organic N and P, oxygen demand and bacteria it received and held: the
-// organic forms may grow by the algae that die into them and by what channel
-// erosion adds, nothing else. A reach routed in steps hands on in its day
+// the nitrogen and phosphorus (every form, the algae's counted), oxygen
+// demand and bacteria it received and held, with what channel erosion and
+// the bed's release add, nothing else. A reach routed in steps hands on in its day
 // records the bacteria its step records carry.
 #include <gtest/gtest.h>
 
@@ -79,18 +79,19 @@ void check(At at, const char* what) {
   if (ratio > 1.01f) ++w.supersaturated;
 }
 
-// The constituents a reach hands on: organic N (with the N of the algae
-// that may die into it), organic P (likewise), oxygen demand (kg) and
-// bacteria (counts).
-constexpr const char* kConstituent[4] = {"organic N", "organic P", "oxygen demand", "bacteria"};
+// The constituents a reach hands on: nitrogen (organic, in the algae and
+// dissolved: the algae take up dissolved N as they grow and give it to the
+// organic pool as they respire), phosphorus (likewise), oxygen demand (kg)
+// and bacteria (counts).
+constexpr const char* kConstituent[4] = {"total N", "total P", "oxygen demand", "bacteria"};
 
 // What a record carries of each constituent, `kept` of it.
 template <class At>
 std::array<double, 4> carried(At at, double kept) {
   const auto v = [&at](int e) { return static_cast<double>(at(e)); };
   const double algae = v(HYD_CHLA) * 1000.0 / static_cast<double>(CHLA_ALGAE_RATIO);
-  return {kept * (v(HYD_ORGN) + algae * static_cast<double>(ALGAE_N_FRAC)),
-          kept * (v(HYD_ORGP) + algae * static_cast<double>(ALGAE_P_FRAC)), kept * v(HYD_CBOD),
+  return {kept * (v(HYD_ORGN) + v(HYD_NH3) + v(HYD_NO2) + v(HYD_NO3) + algae * static_cast<double>(ALGAE_N_FRAC)),
+          kept * (v(HYD_ORGP) + v(HYD_MINP) + algae * static_cast<double>(ALGAE_P_FRAC)), kept * v(HYD_CBOD),
           kept * (v(HYD_BACTP) + v(HYD_BACTLP)) * v(HYD_FLOW)};
 }
 std::array<double, 4> carried_by_day(int s, double kept) {
@@ -109,8 +110,10 @@ std::array<double, 4> carried_by_steps(int s, double kept) {
 std::array<double, 4> held(int r) {
   const double w = static_cast<double>(RCHSTOR(r)) / 1000.0;  // m3 to kg per mg/L
   const double algae = static_cast<double>(ALGAE(r));
-  return {w * (static_cast<double>(ORGANICN(r)) + algae * static_cast<double>(ALGAE_N_FRAC)),
-          w * (static_cast<double>(ORGANICP(r)) + algae * static_cast<double>(ALGAE_P_FRAC)),
+  const auto d = [](float x) { return static_cast<double>(x); };
+  return {w * (d(ORGANICN(r)) + d(AMMONIAN(r)) + d(NITRITEN(r)) + d(NITRATEN(r)) +
+               algae * static_cast<double>(ALGAE_N_FRAC)),
+          w * (d(ORGANICP(r)) + d(DISOLVP(r)) + algae * static_cast<double>(ALGAE_P_FRAC)),
           w * static_cast<double>(RCH_CBOD(r)),
           1000.0 * w * (static_cast<double>(RCH_BACTP(r)) + static_cast<double>(RCH_BACTLP(r)))};
 }
@@ -133,7 +136,12 @@ void reach_day_closes() {
     b[1] += carried_by_steps(CMD_HYD_OUT, 1.0)[3];
     b[2] += out[3];
   }
-  const double source[4] = {static_cast<double>(CH_ORGN(r)), static_cast<double>(CH_ORGP(r)), 0.0, 0.0};
+  // The channel's eroded organic N and P, and the bed's ammonium and
+  // soluble P: at most its rates (mg/m2 a day) at 40 deg C (1.074^20) over a
+  // water surface of five bankfull widths (the floodplain's) along the reach.
+  const double bed = 4.2 * 5.0 * static_cast<double>(CH_W(2, r)) * static_cast<double>(CH_L2(r)) * 1000.0 * 1.0e-6;
+  const double source[4] = {static_cast<double>(CH_ORGN(r)) + static_cast<double>(RS3(r)) * bed,
+                            static_cast<double>(CH_ORGP(r)) + static_cast<double>(RS2(r)) * bed, 0.0, 0.0};
   // The floors of the kinetics (1e-5 mg/L at most) in the day's water.
   const double water = static_cast<double>(VAROUTE(HYD_FLOW, CMD_NUM2)) +
                        static_cast<double>(RCH_STOR_START) + static_cast<double>(RCH_BANK_RETURN);
@@ -261,7 +269,7 @@ TEST(WaterRecords, EveryRecordHoldsWaterAboveFreezingAndAtMostSaturated) {
       EXPECT_GT(days.first, 300) << "reach " << reach;
       EXPECT_EQ(days.second, 0) << "reach " << reach;
     }
-    // No reach-day makes organic N or P, oxygen demand or bacteria.
+    // No reach-day makes nitrogen, phosphorus, oxygen demand or bacteria.
     for (int k = 0; k < 4; ++k)
       EXPECT_EQ(w.created[k], 0) << kConstituent[k] << ": worst " << w.excess_worst[k]
                                  << " of what came in and was held, " << w.worst_day[k];
