@@ -211,16 +211,22 @@ def irrigated_from_below(d, sub, irrigators, stores=None):
     # nitrate and sediment it carries)
     mine = {x for x, (k, n, _, _) in stores.items() if k == "subbasin" and n == sub}
     for x, (k, n, _, files) in stores.items():
-        if k != "reservoir" or not files[0] or not (mine & upstream_of(stores, x, {})):
-            continue
-        try:
-            with open(os.path.join(d, files[0]), encoding="latin-1") as f:
-                L = f.read().split("\n")
-        except OSError:
-            continue
-        if int(line_value(L, 2)) == sub and line_value(L, 13) > 0:
+        if k == "reservoir" and mine & upstream_of(stores, x, {}) and seeping_lake_subbasin(d, files) == sub:
             return "a lake its water reaches seeping into its aquifers"
     return ""
+
+
+def seeping_lake_subbasin(d, files):
+    """The subbasin a lake lies in (RES_SUB, line 2 of its file) where it seeps (RES_K,
+    line 13, above 0) into that subbasin's aquifers; None otherwise."""
+    if not files[0]:
+        return None
+    try:
+        with open(os.path.join(d, files[0]), encoding="latin-1") as f:
+            L = f.read().split("\n")
+    except OSError:
+        return None
+    return int(line_value(L, 2)) if line_value(L, 13) > 0 else None
 
 
 def route_land_differs(d, s, stores, more=None):
@@ -246,15 +252,7 @@ def route_land_differs(d, s, stores, more=None):
             if code in (1, 2) and ("route" if code == 1 else "reservoir", no) in below:
                 return "HRUs above irrigated from a reach or lake below the ponds"
     for (k, n), x in below.items():
-        files = stores[x][3]
-        if k != "reservoir" or not files[0]:
-            continue
-        try:
-            with open(os.path.join(d, files[0]), encoding="latin-1") as f:
-                L = f.read().split("\n")
-        except OSError:
-            continue
-        if int(line_value(L, 2)) in above and line_value(L, 13) > 0:
+        if k == "reservoir" and seeping_lake_subbasin(d, stores[x][3]) in above:
             return "a lake below the ponds seeping into the aquifers above them"
     return ""
 
