@@ -75,6 +75,11 @@ run_whole() {
   else
     echo "$program fails run whole:"
     grep -E '^\[  FAILED  \]' "$log" | head -20
+    # What the first failing test printed, from its start to its failure.
+    awk '/^\[ RUN      \]/ { n = 0 } { block[n++] = $0 } /^\[  FAILED  \]/ { for (i = 0; i < n && i < 40; i++) print block[i]; exit }' "$log"
+    # The machine's room for the tests' files, for a failure that is the machine's.
+    df -h . "${TMPDIR:-/tmp}" || true
+    echo "open files allowed: $(ulimit -n)"
     tail -20 "$log"
     return 1
   fi
