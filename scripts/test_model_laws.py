@@ -1919,6 +1919,28 @@ def stepped_sediment_case(stepped=True):
     return rep.lines()
 
 
+def losing_steps_case(concentrations=(1.2e-3, 0.9e-3), let_out=(0.9, 0.9)):
+    """A reach at option 0 routed in two steps, fed 10 m3 a day at 1 mg/L of nitrate, that
+    loses through its bed all it does not let out: `let_out` m3 in its steps, at their
+    `concentrations` (kg per m3). Letting out 0.9 m3 in each, little more than its bank's
+    clean return, it loses 2.4333 m3 in the first step at the higher and the rest of the
+    day's 8.2 m3 at the lower, so that the steps close on what entered; at 1.05 mg/L in both
+    steps it makes 5 % of its nitrate. Letting out 2 m3 at 1.2 mg/L in the first step and
+    none in the second, its 8 m3 lost took 0.95 mg/L, a concentration no record gives."""
+    feed = [(y, k, record(10.0, NO3=0.01)) for y, k in YEAR]
+    steps = [(y, k, j, record(w, NO3=w * c), 15.0) for y, k in YEAR
+             for j, (w, c) in enumerate(zip(let_out, concentrations))]
+    own = [(y, k, record(sum(let_out), NO3=sum(w * c for w, c in zip(let_out, concentrations)))) for y, k in YEAR]
+    rch = [{"EVAPcms": 0.0, "TLOSScms": (10.0 - sum(let_out)) / 86400.0}] * 365
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 0, (1.6, 0.3), d, {}, False, False, None, None, iter(steps))
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
 def pooled_reach_case(kept=0.0):
     """A reach at option 0 that fills with 1000 m3 a day of clean water for 100 days and
     then, fed 10 m3 a day at 0.001 mg/L of organic P, lets out 10 m3: each day's mix of
@@ -3066,6 +3088,12 @@ STORE_CASES = [
     ("a reach ending the run dry, its metal left by its evaporation", lambda: drying_reach_case(), ""),
     ("a reach whose large pool dilutes its inflow's organic P below 1e-6 mg/L", lambda: pooled_reach_case(), ""),
     ("a reach fed a trickle that carries a subbasin's day floor", trickle_reach_case, ""),
+    ("a reach routed in steps losing nearly all it routes, its trickles' concentration falling through the day",
+     losing_steps_case, ""),
+    ("a reach routed in steps losing nearly all it routes and making 5 % of its nitrate",
+     lambda: losing_steps_case((1.05e-3, 1.05e-3)), "law 2: store 10 (route 3): nitrate: over the run"),
+    ("a reach routed in steps losing in a step that lets no water out", lambda: losing_steps_case((1.2e-3, 0.0), (2.0, 0.0)),
+     ""),
     ("a reach routed in steps whose inflow's steps run ahead of its days' sediment", stepped_sediment_case, ""),
     ("a reach routed by the day letting out sediment before it entered", lambda: stepped_sediment_case(False),
      "law 2: store 10 (route 3): sediment: year 2001 day 1: 10 t more has left"),
@@ -3336,6 +3364,8 @@ BREAKS = [
      "                pool -= pool * used / held_before_use\n                unit -= unit * used / held_before_use\n",
      "                pass\n"),
     ("the kept step rows read a column late", "table[i + 3:i + 21], table[i + 21])", "table[i + 4:i + 22], table[i + 21])"),
+    ("law 2: a reach's water lost in steps taking no loads", "            day[g] = (min(lo, c), max(hi, c))",
+     "            day[g] = (0.0, max(hi, c))"),
 ]
 
 

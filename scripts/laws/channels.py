@@ -785,14 +785,21 @@ def warmup_start(start, weights, released=0.0):
 
 
 def step_concentrations(rows, groups_, steps=None):
-    """{(year, day): {group: (lowest, highest) concentration of the day's wet steps}} of a
+    """{(year, day): {group: (lowest, highest) concentration of the day's steps}} of a
     store's step rows, for `groups_` [(name, weights)]; `steps`, where given, a list that
-    gets the number of steps of the days."""
-    out = {}
+    gets the number of steps of the days. Every step that lets water out counts, however
+    little: the reach loses water in each step at that step's concentration, and a trickle's
+    concentration is read from its water and loads to their five digits (a reach losing
+    nearly all it routes lets out, step after step, little more than its bank's return,
+    its concentration falling as that clean water dilutes it). A day with a step that lets
+    none out among steps that do has its lowest 0: the water such a step loses is at a
+    concentration no record gives."""
+    out, dry = {}, set()
     for y, dd, k, q, _ in rows:
         if steps is not None and k is not None and k + 1 > len(steps):
             steps[:] = [0] * (k + 1)
-        if q[W] <= WET:
+        if not q[W] > 0.0:
+            dry.add((y, dd))
             continue
         day = out.setdefault((y, dd), {})
         a = amounts(q)
@@ -800,6 +807,8 @@ def step_concentrations(rows, groups_, steps=None):
             c = sum(w * a[i] for i, w in weights.items()) / q[W]
             lo, hi = day.get(g, (c, c))
             day[g] = (min(lo, c), max(hi, c))
+    for key in dry & out.keys():
+        out[key] = {g: (0.0, hi) for g, (_, hi) in out[key].items()}
     return out
 
 
