@@ -950,6 +950,10 @@ UNIT_CASES = [
     ("a store above a lake that does not seep", lambda: seeping_lake_case(res_k=0.0), ""),
     ("a store above a lake of another subbasin", lambda: seeping_lake_case(res_sub=2), ""),
     ("a store beside a seeping lake its water does not reach", lambda: seeping_lake_case(below=False), ""),
+    # (N: 2.5 + 4 kg, P: 0.4 + 0.8 kg, each with the print's half units of its volume and
+    # two concentrations)
+    ("the HRU ponds' and wetlands' holdings on the first printed day read from output.wtr by its columns",
+     lambda: pond_printed_holdings_case(), "2001 1 N 6.5033 P 1.2031"),
     ("the HRU ponds' and wetlands' sediment books read from output.wtr by its columns",
      lambda: hru_pond_sediment_case(), "2001 1 2.8 0.4 0.2 0.1"),
     # a lake below the ponds gives back the water they changed (seed 9421 subbasin 1)
@@ -1266,6 +1270,36 @@ def hru_pond_sediment_case():
             f.write("\n".join(["title", head, line(1, {2: 5.0, 3: 0.01, 7: 0.002, 16: 2.0, 17: 0.004}),
                                line(2, {21: 0.001})]) + "\n")
         return ["%d %d %.4g %.4g %.4g %.4g" % x for x in m.hru_pond_sediment(d, 1)]
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+
+
+def pond_printed_holdings_case():
+    """pond_printed_holdings of subbasin 1 of write_wetland_land from output.wtr's lines of
+    its first printed days (1 and 2 of 2001, the run's warm-up year 2000 not printed): on
+    day 1 HRU 1's pond holds 1000 m3 at 0.5 mg/L of organic N, 2 of nitrate, 0.1 of
+    organic P and 0.3 of mineral P, its wetland 2000 m3 at 1, 1, 0.2 and 0.2 mg/L; day 2's
+    line is not read."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        write_wetland_land(d, 5, 0.0)
+        write_cio(d, 2000, 2)
+        with open(os.path.join(d, "file.cio")) as f:
+            L = f.read().split("\n")
+        L[59] = "%16d    | value 60" % 1
+        with open(os.path.join(d, "file.cio"), "w") as f:
+            f.write("\n".join(L))
+        head = "LULC  HRU       GIS  SUB  MGT  MON   AREAkm2  PNDPCPmm  PND_INmm" + "".join(
+            "%10s" % ("v%d" % k) for k in range(3, 41))
+        def line(day, v):
+            return "CORN    1 000010001    1    1%5d%10.3f" % (day, 2.0) + "".join(
+                ("%10.4E" if k in (8, 22, 36) else "%10.3f") % v.get(k, 0.0) for k in range(1, 41))
+        with open(os.path.join(d, "output.wtr"), "w") as f:
+            f.write("\n".join(["title", head, line(1, {8: 1000.0, 9: 0.5, 10: 2.0, 11: 0.1, 12: 0.3, 22: 2000.0,
+                                                        23: 1.0, 24: 1.0, 25: 0.2, 26: 0.2}),
+                               line(2, {8: 9000.0, 9: 9.0})]) + "\n")
+        day, held = m.pond_printed_holdings(d, 1)
+        return ["%d %d N %.4f P %.4f" % (day + (held["total N"], held["total P"]))]
     finally:
         shutil.rmtree(d, ignore_errors=True)
 
