@@ -353,17 +353,17 @@ def units_records_case():
 
 
 def pond_case(nitrate_with, lateral_no3_with=0.08, land_differs="", sediment_with=1.0, gw=(0.0, 0.0, 0.0, 0.0),
-              lateral_with=8.0, books=(), held=None):
+              lateral_with=8.0, books=(), held=None, seeping=False):
     """A subbasin's store with and without its HRUs' ponds over one day; they keep a fifth
     of its lateral flow; `land_differs`: why the land above them is not the twin's; `gw`:
     its groundwater flow (mm) and nitrate (kg/ha) with them and without them; `books`:
     their own sediment books (hru_pond_sediment's days), `held`: what they held at the
-    start."""
+    start; `seeping`: whether they seep into the aquifer."""
     day = lambda n, sed=1.0: [(2001, 1, record(1000.0, NO3=n, SED=sed))]
     return m.compare_units("case", {"subs": {1: {"LAT Q(mm)": lateral_with, "LATNO3kg/h": lateral_no3_with,
                                                  "GW_Qmm": gw[0], "GWNO3kg/ha": gw[1]}},
                                     "days": {1: day(nitrate_with, sediment_with)}, "land_differs": {1: land_differs},
-                                    "pond_books": {1: list(books)}, "held": {1: held or {}}},
+                                    "pond_books": {1: list(books)}, "held": {1: held or {}}, "seeping": {1: seeping}},
                            {"subs": {1: {"LAT Q(mm)": 10.0, "LATNO3kg/h": 0.1, "GW_Qmm": gw[2], "GWNO3kg/ha": gw[3]}},
                             "days": {1: day(1.0)}}, "ponds", 1)
 
@@ -389,6 +389,32 @@ def pond_seepage_case(nitrate_with, phosphorus_with=0.1, seeping=True, gw_with=1
                                     "sub_gw": {1: {(2001, 1): (0.5 + nitrate_with - 1.0, gw_with)}}},
                            {"subs": subs(False, lateral[1]), "days": {1: day(1.0, 0.1)},
                             "sub_gw": {1: {(2001, 1): (0.5, 10.0)}}}, "ponds", 1)
+
+
+def pond_warmup_held_case(released, held=0.5):
+    """A subbasin's store with and without its seeping HRU ponds over a warm-up day and two
+    printed days, 1 kg of nitrate a day without them: on the warm-up day they take half of
+    it, which they hold (`held` kg at the end of the first printed day, printed_held) and
+    let go with 1 kg on the second printed day, `released` kg; their seepage lifts the
+    groundwater flow, which carries no nitrate, from 10 to 10.1 mm a day."""
+    days = lambda a, b, c: [(2000, 366, record(1000.0, NO3=a)), (2001, 1, record(1000.0, NO3=b)),
+                            (2001, 2, record(1000.0, NO3=c))]
+    subs = {1: {"LAT Q(mm)": 10.0, "LATNO3kg/h": 0.0, "GW_Qmm": 0.0, "GWNO3kg/ha": 0.0}}
+    gw = lambda q: {1: {(2001, 1): (0.0, q), (2001, 2): (0.0, q)}}
+    return m.compare_units("case", {"subs": subs, "days": {1: days(0.5, 1.0, released)}, "land_differs": {1: ""},
+                                    "held": {1: {}}, "seeping": {1: True}, "sub_gw": gw(10.1),
+                                    "printed_held": {1: ((2001, 1), {"total N": held, "total P": 0.0})}},
+                           {"subs": subs, "days": {1: days(1.0, 1.0, 1.0)}, "sub_gw": gw(10.0)}, "ponds", 1)
+
+
+def pond_units_below_case(pesticide_with, units_below=True):
+    """A subbasin's store with and without its HRUs' ponds over one day, 1 kg of
+    pesticide without them and `pesticide_with` with them; `units_below`: urban units
+    below the ponds in the subbasin, which hold their water's loads from day to day."""
+    day = lambda p: [(2001, 1, record(1000.0, SOLPST=p, SED=1.0))]
+    return m.compare_units("case", {"subs": {1: {}}, "days": {1: day(pesticide_with)}, "land_differs": {1: ""},
+                                    "units_below": {1: units_below}, "pond_books": {1: []}, "held": {1: {}}},
+                           {"subs": {1: {}}, "days": {1: day(1.0)}}, "ponds", 1)
 
 
 def pond_seepage_sediment_case(sediment_with, lat_sed=40.0):
@@ -662,6 +688,33 @@ UNIT_CASES = [
      lambda: pond_seepage_case(1.05, warm=True, bacteria=(1e9, 1.05e9)),
      "law 2: subbasin 1, with against without the HRUs' ponds and wetlands: less persistent bacteria: year 2001 day "
      "1: 1.05e+09 has left by the day, 1e+09 without them"),
+    # a run's warm-up years print nothing of the ponds: on the first printed day they hold
+    # what they took then (seed 11097 subbasin 1: 36,400 kg of N, 824 kg at the start; the
+    # old law, their start's holdings allowed, failed it)
+    ("HRU seeping ponds letting out after the warm-up years the N they took in them",
+     lambda: pond_warmup_held_case(1.5), ""),
+    ("HRU seeping ponds letting out after the warm-up years 5 % more N than they held",
+     lambda: pond_warmup_held_case(1.575),
+     "law 2: subbasin 1, with against without the HRUs' ponds and wetlands: total N: year 2001 day 2: 1.575 has "
+     "left by the day, 1 without them"),
+    # the seepage lifts the aquifer above its threshold of return flow on days the twin's
+    # gives none, while it still holds its first water's nitrate (seed 11106 subbasin 1:
+    # 3.9 % more groundwater flow, 37 % more of its nitrate; the old law failed it)
+    ("HRU ponds whose seepage lifts the aquifer's flow while it is rich in nitrate",
+     lambda: pond_case(0.5, gw=(10.39, 0.137, 10.0, 0.1), seeping=True), ""),
+    ("HRU ponds keeping less groundwater nitrate than its water's share, not seeping",
+     lambda: pond_case(0.5, gw=(10.39, 0.137, 10.0, 0.1)),
+     "law 3: subbasin 1, with against without the HRUs' ponds and wetlands: nitrate of the groundwater flow: over the "
+     "run 0.137 against 0.1: -37.0 % kept, while they keep -3.9 % of its water (GW_Qmm)"),
+    # urban units below the ponds hold their water's loads from day to day, and the ponds'
+    # release changes their water (seed 11072 subbasin 3: 5 % more pesticide on 2012 day
+    # 139 with the wetland, which takes none; the old law failed it)
+    ("HRU ponds above urban units whose day's pesticide is above the twin's",
+     lambda: pond_units_below_case(1.05), ""),
+    ("HRU ponds creating 5 % of the pesticide, no urban units below them",
+     lambda: pond_units_below_case(1.05, units_below=False),
+     "law 2: subbasin 1, with against without the HRUs' ponds and wetlands: pesticide: year 2001 day 1: 1.05 has "
+     "left by the day, 1 without them"),
     ("HRU ponds whose seepage carries the aquifer's P with its extra water",
      lambda: pond_seepage_case(1.0, phosphorus_with=0.1009), ""),
     ("HRU ponds creating P beyond the share of the extra groundwater",
@@ -897,6 +950,10 @@ UNIT_CASES = [
     ("a store above a lake that does not seep", lambda: seeping_lake_case(res_k=0.0), ""),
     ("a store above a lake of another subbasin", lambda: seeping_lake_case(res_sub=2), ""),
     ("a store beside a seeping lake its water does not reach", lambda: seeping_lake_case(below=False), ""),
+    # (N: 2.5 + 4 kg, P: 0.4 + 0.8 kg, each with the print's half units of its volume and
+    # two concentrations)
+    ("the HRU ponds' and wetlands' holdings on the first printed day read from output.wtr by its columns",
+     lambda: pond_printed_holdings_case(), "2001 1 N 6.5033 P 1.2031"),
     ("the HRU ponds' and wetlands' sediment books read from output.wtr by its columns",
      lambda: hru_pond_sediment_case(), "2001 1 2.8 0.4 0.2 0.1"),
     # a lake below the ponds gives back the water they changed (seed 9421 subbasin 1)
@@ -1213,6 +1270,36 @@ def hru_pond_sediment_case():
             f.write("\n".join(["title", head, line(1, {2: 5.0, 3: 0.01, 7: 0.002, 16: 2.0, 17: 0.004}),
                                line(2, {21: 0.001})]) + "\n")
         return ["%d %d %.4g %.4g %.4g %.4g" % x for x in m.hru_pond_sediment(d, 1)]
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+
+
+def pond_printed_holdings_case():
+    """pond_printed_holdings of subbasin 1 of write_wetland_land from output.wtr's lines of
+    its first printed days (1 and 2 of 2001, the run's warm-up year 2000 not printed): on
+    day 1 HRU 1's pond holds 1000 m3 at 0.5 mg/L of organic N, 2 of nitrate, 0.1 of
+    organic P and 0.3 of mineral P, its wetland 2000 m3 at 1, 1, 0.2 and 0.2 mg/L; day 2's
+    line is not read."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        write_wetland_land(d, 5, 0.0)
+        write_cio(d, 2000, 2)
+        with open(os.path.join(d, "file.cio")) as f:
+            L = f.read().split("\n")
+        L[59] = "%16d    | value 60" % 1
+        with open(os.path.join(d, "file.cio"), "w") as f:
+            f.write("\n".join(L))
+        head = "LULC  HRU       GIS  SUB  MGT  MON   AREAkm2  PNDPCPmm  PND_INmm" + "".join(
+            "%10s" % ("v%d" % k) for k in range(3, 41))
+        def line(day, v):
+            return "CORN    1 000010001    1    1%5d%10.3f" % (day, 2.0) + "".join(
+                ("%10.4E" if k in (8, 22, 36) else "%10.3f") % v.get(k, 0.0) for k in range(1, 41))
+        with open(os.path.join(d, "output.wtr"), "w") as f:
+            f.write("\n".join(["title", head, line(1, {8: 1000.0, 9: 0.5, 10: 2.0, 11: 0.1, 12: 0.3, 22: 2000.0,
+                                                        23: 1.0, 24: 1.0, 25: 0.2, 26: 0.2}),
+                               line(2, {8: 9000.0, 9: 9.0})]) + "\n")
+        day, held = m.pond_printed_holdings(d, 1)
+        return ["%d %d N %.4f P %.4f" % (day + (held["total N"], held["total P"]))]
     finally:
         shutil.rmtree(d, ignore_errors=True)
 
@@ -3186,6 +3273,12 @@ BREAKS = [
      "            results[x] = results[x][:2] + (None,)", "            pass"),
     ("law 2: an HRU's pond and wetland unbounded by its own day", "            if abs(got - expect) > 0.01 * scale + bound:",
      "            if False:"),
+    ("law 2: seeping HRU ponds allowed any holdings on the first printed day",
+     "                held.update(start[1])\n", "                held.update({g: 1e9 for g in start[1]})\n"),
+    ("law 3: groundwater nitrate held apart wherever the HRU ponds' aquifer flow rises",
+     '(with_.get("seeping", {}).get(s) and', '(True and'),
+    ("law 2: every HRU pond's store taken as below urban units",
+     'units_below = kind == "ponds" and with_.get("units_below", {}).get(s)', 'units_below = kind == "ponds"'),
     ("law 2: the HRU ponds' seepage allows any P", "share = (qa - qb) / qb if qb > 0 else math.inf",
      "share = 1e9"),
     ("law 4: a transfer's water read at the temperature of the store's own", "    for r in extra_rows:\n        for key",

@@ -358,6 +358,41 @@ def hru_pond_sediment(d, sub):
     return [(y, dd) + tuple(days[(y, dd)]) for y, dd in order]
 
 
+def pond_printed_holdings(d, sub):
+    """((year, day), {"total N", "total P": kg}) of what subbasin `sub`'s HRU ponds and
+    wetlands hold at the end of the first printed day, from their daily lines of
+    output.wtr (volume, m3, to four digits; organic N and nitrate, organic and mineral P,
+    mg/L to three decimals), at the most the print may hide; None where no line is
+    printed. A run with warm-up years prints nothing of them before: their holdings on
+    that day are what they took in those years and still hold. The file read by columns
+    (value k in columns 35 + 10 k to 44 + 10 k)."""
+    path = os.path.join(d, "output.wtr")
+    if not os.path.isfile(path):
+        return None
+    mine = {h for h, (s_, _, _) in hru_lines(d).items() if s_ == sub}
+    first = cio_value(d, 9) + cio_value(d, 60)
+    value = lambda l, k: float(l[34 + 10 * k:44 + 10 * k])
+    day, held = None, {"total N": 0.0, "total P": 0.0}
+    with open(path, encoding="latin-1") as f:
+        for h, yr, dd, t, l in wtr_daily_lines(f, first):
+            if h not in mine:
+                continue
+            if day is None:
+                day = (yr, dd)
+            if (yr, dd) != day:
+                break
+            try:
+                # (volume, organic N, nitrate, organic P, mineral P) of the pond, the wetland
+                for vol, n1, n2, p1, p2 in ((8, 9, 10, 11, 12), (22, 23, 24, 25, 26)):
+                    m3 = value(l, vol) * 1.00005
+                    if m3 > 0:
+                        held["total N"] += m3 * (value(l, n1) + value(l, n2) + 0.001) / 1000.0
+                        held["total P"] += m3 * (value(l, p1) + value(l, p2) + 0.001) / 1000.0
+            except ValueError:
+                continue
+    return (day, held) if day else None
+
+
 def law2_hru_pond_books(rep, where, days, held):
     """Law 2 on a subbasin's HRU ponds and wetlands by their own books in the same run,
     where the land above them is not the twin's: by no day have they let out more sediment
@@ -556,10 +591,18 @@ def compare_units(name, with_, without, kind, s):
             # nitrate change; 63.3 % of the nitrate kept with 54.9 % of the water)
             continue
         kwl = kept(water_col)
-        if water_col == ("GW_Qmm",) and (abs(kwl) > 0.05 or get(b, water_col) <= 0 < get(a, water_col)):
+        if water_col == ("GW_Qmm",) and (abs(kwl) > 0.05 or get(b, water_col) <= 0 < get(a, water_col) or
+                                         (with_.get("seeping", {}).get(s) and
+                                          get(a, water_col) > get(b, water_col) * (1.0 + 1e-4) + 1e-3)):
             # their seepage feeds the aquifer: its flow and nitrate no longer compare (an
             # aquifer that the twin's land never lifts to its flow, seed 9802 subbasin 1:
-            # 6.1 mm of groundwater flow with the ponds, none without)
+            # 6.1 mm of groundwater flow with the ponds, none without); the seepage lifts
+            # the aquifer above its threshold of return flow on days the twin's gives none,
+            # while it still holds its first water's nitrate, so that the nitrate its flow
+            # carries follows when the flow comes, not how much (seed 11106 subbasin 1:
+            # 3.9 % more groundwater flow, 37 % more of its nitrate, four fifths of it in
+            # the first 120 days, 0.79 mm at 2.8 mg/L against the twin's 0.07 mm, its later
+            # flow at 0.03 mg/L; the store's total N is compared without it, law 2)
             continue
         # where they take none of its water (the step option's ponds take runoff alone) its
         # nitrate is the twin's within the records' rounding
@@ -573,7 +616,15 @@ def compare_units(name, with_, without, kind, s):
     # and by 1989 day 202 yields 3.4 t more sediment, more than the ponds held at the
     # start): their sediment is held by their own books in the same run
     only = None
-    if kind == "ponds" and with_.get("land_differs", {}).get(s):
+    # urban units below them in the subbasin hold the loads of the water and solids they
+    # take from day to day and let them go with their outflow, which the ponds' release of
+    # held water changes on days of its own (seed 11072 subbasin 3: on 2012 day 139 its
+    # units let out 5 % more pesticide with the wetland, which takes none; 0 % more on any
+    # day without the units): no day's loads of the store compare with the twin's, their
+    # sediment held by their own books as where the land differs, their nitrate by each
+    # HRU's own day (law_hru_pond_nitrate), before the units
+    units_below = kind == "ponds" and with_.get("units_below", {}).get(s)
+    if kind == "ponds" and (with_.get("land_differs", {}).get(s) or units_below):
         only = ("water",)
         law2_hru_pond_books(rep, where + ", by their own books", with_.get("pond_books", {}).get(s, []),
                             with_.get("held", {}).get(s, {}))
@@ -626,6 +677,14 @@ def compare_units(name, with_, without, kind, s):
             da = less_seepage_sediment(da, gw_a, gw_b, lat_sed, ha)
             share = (qa - qb) / qb if qb > 0 else math.inf
             held = dict(held)
+            start = with_.get("printed_held", {}).get(s)
+            if start and da and db and da[0][:2] == start[0] and whole[0] and whole[0][0][:2] != start[0]:
+                # the run's first years are not printed: on the first printed day the ponds
+                # hold what they took in those years, not what they held at the start (seed
+                # 11097 subbasin 1: 36,400 kg of N on 1985 day 1, 824 kg at the start); the
+                # balances begin after that day, with what they hold at its end
+                da, db = da[1:], db[1:]
+                held.update(start[1])
             held["total P"] = held.get("total P", 0.0) + share * sum(q[ORGP] + q[MINP] for _, _, q in db)
             if with_.get("cbod_days_differ", {}).get(s):
                 # and the day's CBOD is not the twin's bound (pond_cbod_days_differ: the

@@ -30,7 +30,7 @@ from .land import (hru_laws, law1_sub_sediment, law1_until_failure, law2_land, r
 from .ponds import (carried_free_by_day, compare_units, draining_sums, hru_nitrate_days, hru_pond_releases,
                     hru_pond_shares, hru_pond_sediment, irrigated_from_below, pond_seeps, sub_groundwater_days, pond_cbod_days_differ,
                     draining_hrus, units_land_days, units_rain, units_still_days,
-    pond_holdings, pond_inflow,
+    pond_holdings, pond_inflow, pond_printed_holdings,
     pond_land_differs, route_land_differs, hru_lat_sed, route_start, units_irrigate, urban_unit_subbasins, wet_pond_holdings, law3_sediment_carbon)
 
 
@@ -273,10 +273,16 @@ def run_config(name, program, years, work, keep=False):
                 # subbasin 1: its bacteria)
                 pair.setdefault("land_differs", {})[sub] = (pond_land_differs(d0, sub, irrigators, stores) or
                                                             ("a transfer into its store" if extra_feeds.get(sub) else ""))
-                if pair["land_differs"][sub]:
+                # urban units below the ponds in the subbasin's store (they act on the runs
+                # in steps of the day)
+                pair.setdefault("units_below", {})[sub] = (int(item_value(bsn, "TIME_STEP_OPTION", 0)) >= 2 and
+                                                           sub in urban_unit_subbasins(d0, stores))
+                if pair["land_differs"][sub] or pair["units_below"][sub]:
                     pair.setdefault("pond_books", {})[sub] = hru_pond_sediment(d0, sub)
                 pair.setdefault("sub_gw", {})[sub] = sub_groundwater_days(d0, sub, subbasin_areas(d0, stores).get(sub, 0.0))
                 pair.setdefault("seeping", {})[sub] = pond_seeps(d0, sub)
+                if pair["seeping"][sub] and cio_value(d0, 60) > 0:
+                    pair.setdefault("printed_held", {})[sub] = pond_printed_holdings(d0, sub)
                 pair.setdefault("sub_lat_sed", {})[sub] = (hru_lat_sed(d0, sub),
                                                            subbasin_areas(d0, stores).get(sub, 0.0))
                 pair.setdefault("pond_shares", {})[sub] = hru_pond_shares(d0, sub)
