@@ -325,13 +325,16 @@ void land_day(int j, NextBlockFetch& next_block) {
   // The sediment of the lateral and groundwater flow and its organic N and P
   // join the runoff's before its lag; with the channels routed by steps they
   // join after it, as the runoff lag holds the steps' sediment alone and
-  // they come with flows of their own.
+  // they come with flows of their own: the lateral flow that leaves its lag
+  // today and the groundwater flow, so that they never leave the HRU
+  // without their water (a trace of lateral flow that its lag holds back
+  // carries none yet).
   if (TIME_STEP_OPTION < 3 && lateral_loads_work(j)) step(DayStep::LATSED, LATSED);
   fetch_step(next_block, DayStep::GWNUTR, GWNUTR);
   step(DayStep::GW_NO3, GW_NO3);
   fetch_step(next_block, DayStep::SURFSTOR, SURFSTOR);
-  if (TIME_STEP_OPTION >= 3 && lateral_loads_work(j)) step(DayStep::LATSED, LATSED);
   step(DayStep::SUBSTOR, SUBSTOR);
+  if (TIME_STEP_OPTION >= 3 && lateral_loads_work(j)) step(DayStep::LATSED, LATSED);
 
   // Conservation practices.
   if (VFSI(j) > 0.0f) {

@@ -337,9 +337,14 @@ struct LayerWater {
 // done, and the HRU would give more than it received. The flows are cut in
 // their shares and the water they no longer carry stays in the layers,
 // deepest first, up to saturation or what the layer held before the run-on
-// (the profile held it then, so there is room for it; a rounding rest goes
-// on as surface return).
-void hand_on_no_more_than_soaked_in(int j, float& returned_surface, const LayerWater& before) {
+// (the profile held it then, so there is room for it). What finds no room
+// when every layer is back at that limit is more than the profile held
+// before: the rounding of the drainage of a deep full profile (a few
+// hundred-thousandths of a millimetre, more than a trace of run-on), unless
+// the percolation also took in the pothole's seepage (`seepage`, mm), real
+// water that the full profile hands on as surface return. The rounding
+// rest is no water: handed on, it would leave the HRU more than ran on.
+void hand_on_no_more_than_soaked_in(int j, float& returned_surface, const LayerWater& before, float seepage) {
   const float handed = returned_surface + LATQ(j) + SEPBTM(j) + QTILE_DAY;
   if (!(handed > INFIL_DAY)) return;
   const float share = INFIL_DAY / handed;
@@ -355,7 +360,7 @@ void hand_on_no_more_than_soaked_in(int j, float& returned_surface, const LayerW
     SOL_ST(l, j) += add;
     back -= add;
   }
-  returned_surface += back;
+  returned_surface += std::min(back, std::max(seepage, 0.0f));
   SOL_SW(j) = profile_water(j);
 }
 
@@ -453,22 +458,27 @@ float run_on(const Receivers& rc, int out, float v, Kept& kept, Dissolved& d) {
     SEPBTM(j) = 0.0f;
     QTILE_DAY = 0.0f;
     // The septic effluent of the day entered the biozone in the HRU's own
-    // day; the run-on's percolation does not add it a second time. Water
-    // that a failed biozone pushes up to the surface runs off with the
-    // run-on; the HRU's own day values stay as its day left them.
-    const float effluent = QSTEMM(j);
+    // day; the run-on's percolation does not add it a second time, nor the
+    // irrigation a reach or lake gave the HRU after its day, which waits for
+    // its next day's percolation. Water that a failed biozone pushes up to
+    // the surface runs off with the run-on; the HRU's own day values stay
+    // as its day left them.
+    const float effluent = QSTEMM(j), irrigated = AIRD(j);
     const float surq_day = SURQ_DAY, surfq = SURFQ(j);
+    const float seepage = POT_SEEP(j);
     const RisingSolutes solutes_before = rising_solutes_held(j);
     const LayerWater layers_before(j);
     QSTEMM(j) = 0.0f;
+    AIRD(j) = 0.0f;
     SURQ_DAY = 0.0f;
     PERCMAIN();
     keep_rising_solutes_on_top_layer(j, solutes_before);
     float returned_surface = SURQ_DAY;
-    hand_on_no_more_than_soaked_in(j, returned_surface, layers_before);
+    hand_on_no_more_than_soaked_in(j, returned_surface, layers_before, seepage);
     const float hru_m3_per_mm = 10.0f * HRU_HA(j);
     surface += returned_surface * hru_m3_per_mm;
     QSTEMM(j) = effluent;
+    AIRD(j) = irrigated;
     SURQ_DAY = surq_day;
     SURFQ(j) = surfq;
     lateral += LATQ(j) * hru_m3_per_mm;

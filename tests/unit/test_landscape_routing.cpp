@@ -604,6 +604,44 @@ TEST_F(LandscapeRouting, ProfileAboveFieldCapacityHandsOnNoMoreThanSoakedIn) {
   EXPECT_NEAR(SOL_SW(1), soil_water(1), 1e-3);
 }
 
+// A trace of run-on on a deep saturated profile: the percolation drains the
+// profile's own water and the cut puts it back, every layer to what it held,
+// and what the rounding of that drainage leaves over is no water to hand on.
+// The HRU hands on at most the trace that ran on, and irrigation given to
+// it after its day waits for its next day: the run-on's percolation does
+// not take it into the profile.
+TEST_F(LandscapeRouting, ATraceOfRunOnOnAFullProfileHandsOnNoMoreThanTheTrace) {
+  int cases = 0;
+  for (const float ha : {3.28f, 20.0f, 41.7f}) {
+    for (const float m3 : {1.7165e-4f, 4.0e-4f, 2.5e-3f, 0.013f}) {
+      SCOPED_TRACE(testing::Message() << m3 << " m3 on " << ha << " ha");
+      SetUp();
+      unit(ha / 100.0f, 1.0f, 0.0f, 0.0f);
+      HRU_HA(1) = ha;
+      SOL_K(1, 1) = 1000.0f;  // the whole trace soaks in
+      const float ul[4] = {1.02652848f, 126.900002f, 88.0489807f, 62.4905663f};
+      for (int l = 1; l <= 4; ++l) {
+        SOL_UL(l, 1) = ul[l - 1];
+        SOL_FC(l, 1) = 0.55f * ul[l - 1];
+        SOL_ST(l, 1) = ul[l - 1];
+      }
+      SOL_SW(1) = static_cast<float>(soil_water(1));
+      AIRD(1) = 3.0f;  // given by a reach after the HRU's day
+      VAROUTE(HYD_SURQ, 1) = m3;
+      VAROUTE(HYD_FLOW, 1) = m3;
+      CMD_NUM8 = 1;
+      const double before = soil_water(1);
+      ROUTELS(1);
+      ASSERT_GT(INFIL_DAY, 0.0f);
+      EXPECT_LE(VAROUTE(HYD_FLOW, 2), m3);
+      EXPECT_NEAR(soil_water(1), before, 1e-4);
+      EXPECT_EQ(AIRD(1), 3.0f);
+      ++cases;
+    }
+  }
+  EXPECT_EQ(cases, 12);
+}
+
 // A septic biozone's saturation shrinks with its plaque after the HRU's water
 // has moved, so the layer may hold more than its saturation until the HRU's
 // next day. Run-on and lateral flow routed onto the HRU hand on at most the

@@ -181,6 +181,34 @@ class SubbasinDay : public ::testing::Test {
   }
 };
 
+// With the channels routed by steps the lateral and groundwater flow's
+// sediment and organic N and P leave with the flows that reach the channel
+// today: a trace of lateral flow that its lag holds back carries none yet,
+// and the lag's release carries them at the flow's concentration.
+TEST_F(SubbasinDay, SubDailyLateralSedimentLeavesWithTheLaggedFlow) {
+  struct Case {
+    const char* what;
+    float released_mm;  // the lateral flow the lag lets go today
+  };
+  for (const Case c : {Case{"the lag holds a trace back", 0.0f}, Case{"the lag releases 2 mm", 2.0f}}) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    TIME_STEP_OPTION = 3;
+    HRU_KM(1) = 0.5f;
+    LAT_SED(1) = 0.01f;  // 10 mg/L
+    LAT_ORGN(1) = 1.0f;
+    stand_ins()["PERCMAIN"] = [] { LATQ(1) = 4.0e-6f; };
+    const float released = c.released_mm;
+    stand_ins()["SUBSTOR"] = [released] { LATQ(1) = released; };
+    stand_ins()["LATSED"] = [] { LATSED(); };
+    SUBBASIN();
+    ASSERT_TRUE(called("LATSED"));
+    // 2 mm over 0.5 km2 at 0.01 g/L: 0.01 t; 2 mm at 1.0: 0.0002 kg/ha.
+    EXPECT_FLOAT_EQ(SEDYLD(1), 0.01f * c.released_mm / 2.0f);
+    EXPECT_FLOAT_EQ(SEDORGN(1), 0.0002f * c.released_mm / 2.0f);
+  }
+}
+
 TEST_F(SubbasinDay, CallOrderOfALandAndAnOpenWaterHru) {
   switch_everything_on();
   SUBBASIN();
