@@ -2438,6 +2438,34 @@ def dry_irrigation_case(irrigated=1000.0):
     return [l for l in rep.lines() if "pesticide" in l]
 
 
+def held_irrigation_case(lost=0.0):
+    """A reach fed 1000 m3 a day that keeps 100 m3 of it and lets out 900 m3, with 1000 mg
+    of dissolved pesticide entering and 900 mg leaving (1 mg/m3), save on two days in ten:
+    on the ninth clean water enters and the irrigation takes all it lets out and all it
+    held, 1800 m3 and the 800 mg of the eight days before, by the irrigated HRU's record of
+    the tenth, on which clean water enters and leaves the emptied reach, as on the last five
+    days (seed 11123 route 1
+    at 30-minute steps: 3,517 mg of the water held from the days before went with the
+    irrigation of a day whose own columns gave 3,085 mg, the next day's outflow at a tenth
+    of the concentration); `lost`: the share of 1000 mg that enters unrecorded besides on
+    the other days and vanishes."""
+    kind = [k % 10 if k <= 360 else 0 for _, k in YEAR]
+    pin = [0.0 if j in (9, 0) else 1000.0 * (1.0 + lost) for j in kind]
+    out = [(0.0, 0.0) if j == 9 else (1000.0, 0.0) if j == 0 else (900.0, 900.0) for j in kind]
+    feed = [(y, k, record(1000.0, SOLPST=p)) for (y, k), p in zip(YEAR, pin)]
+    own = [(y, k, record(w, SOLPST=p)) for (y, k), (w, p) in zip(YEAR, out)]
+    rch = [dict({n: 0.0 for n in m.RCH_NAMES}, SOLPST_INmg=p, SOLPST_OUTmg=o, FLOW_OUTcms=w / 86400.0)
+           for p, (w, o) in zip(pin, out)]
+    irrigation = {(y, k + 1): 1800.0 for (y, k), j in zip(YEAR, kind) if j == 9}
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 0, (1.6, 0.3), d, {}, False, False, irrigation)
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return [l for l in rep.lines() if "pesticide" in l]
+
+
 def bed_cbod_case(rk3=-0.2):
     """A reach at in-stream option 1 fed 1000 m3 and 2 kg of oxygen demand a day that lets
     out 2.2 kg: its stream-quality file's settling rate of the demand is `rk3` (negative:
@@ -2508,17 +2536,45 @@ def withdrawn_dry_case(use=0.1, no3_out=1.8):
     d = tempfile.mkdtemp(prefix="model-laws-selftest.")
     rep = m.Report("case")
     try:
-        with open(os.path.join(d, "fig.fig"), "w") as f:
-            f.write("%-10s%6d%6d%6d\n%10s%-13s\n" % (" subbasin", 1, 3, 3, "", "sub3.sub"))
-        with open(os.path.join(d, "sub3.sub"), "w") as f:
-            f.write("\n".join(["subbasin 3"] * 32 + ["sub3.wus     | water use"]) + "\n")
-        with open(os.path.join(d, "sub3.wus"), "w") as f:
-            f.write("\n".join(["water use", "rates", "pond, reach, shallow, deep", "0 0 0 0 0 0", "0 0 0 0 0 0"]
-                              + [" ".join(["%.3f" % use] * 6)] * 2) + "\n")
+        write_reach_use(d, use)
         m.law2_reach(rep, 10, ROUTE, own, feed, rch, 0, (1.6, 0.3), d, {}, False)
     finally:
         shutil.rmtree(d, ignore_errors=True)
     return [l for l in rep.lines() if "nitrate" in l]
+
+
+def write_reach_use(d, use):
+    """Subbasin 3 of fig.fig, whose water-use file withdraws `use` (10^4 m3) a day from its
+    reach all year."""
+    with open(os.path.join(d, "fig.fig"), "w") as f:
+        f.write("%-10s%6d%6d%6d\n%10s%-13s\n" % (" subbasin", 1, 3, 3, "", "sub3.sub"))
+    with open(os.path.join(d, "sub3.sub"), "w") as f:
+        f.write("\n".join(["subbasin 3"] * 32 + ["sub3.wus     | water use"]) + "\n")
+    with open(os.path.join(d, "sub3.wus"), "w") as f:
+        f.write("\n".join(["water use", "rates", "pond, reach, shallow, deep", "0 0 0 0 0 0", "0 0 0 0 0 0"]
+                          + [" ".join(["%.3f" % use] * 6)] * 2) + "\n")
+
+
+def withdrawn_pesticide_case(lost=0.0):
+    """A reach whose water-use file withdraws 500 m3 a day from its outflow, fed 1000 m3
+    and 1000 mg of dissolved pesticide on odd days, when it lets out 500 m3 and 500 mg, and
+    400 m3 and 400 mg on even days, when the withdrawal takes all it would let out and it
+    lets out none (seed 11185 route 2: 2,385 mg went with the withdrawal on the 41 days it
+    took all the outflow, 1 % of what entered); `lost`: the share of 1000 mg that enters
+    unrecorded besides on odd days and vanishes."""
+    pin = [1000.0 * (1.0 + lost) if k % 2 else 400.0 for _, k in YEAR]
+    feed = [(y, k, record(1000.0 if k % 2 else 400.0, SOLPST=p)) for (y, k), p in zip(YEAR, pin)]
+    own = [(y, k, record(500.0, SOLPST=500.0) if k % 2 else record(0.0)) for y, k in YEAR]
+    rch = [dict({n: 0.0 for n in m.RCH_NAMES}, SOLPST_INmg=p, SOLPST_OUTmg=o[m.SOLPST], FLOW_OUTcms=o[m.W] / 86400.0)
+           for p, (_, _, o) in zip(pin, own)]
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        write_reach_use(d, 0.05)
+        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 0, (1.6, 0.3), d, {}, False)
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return [l for l in rep.lines() if "pesticide" in l]
 
 
 def holdings_case():
@@ -3010,6 +3066,10 @@ STORE_CASES = [
      ""),
     ("a reach losing its pesticide on the days it lets no water out, none of it to irrigation",
      lambda: dry_irrigation_case(0.0), "law 2: store 10 (route 3): pesticide: over the run 182000 entered"),
+    ("a reach whose irrigation takes, with all it lets out, the water and pesticide it held from the days before",
+     lambda: held_irrigation_case(), ""),
+    ("a reach whose irrigation takes all it lets out and held, a sixth of its pesticide vanishing besides",
+     lambda: held_irrigation_case(0.2), "law 2: store 10 (route 3): pesticide: over the run 345600 entered"),
     ("a reach whose bed gives oxygen demand back (a negative settling rate) letting out more than entered",
      lambda: bed_cbod_case(), ""),
     ("a reach whose bed settles oxygen demand letting out more than entered", lambda: bed_cbod_case(0.2),
@@ -3020,6 +3080,10 @@ STORE_CASES = [
      lambda: wet_pond_release_case(2100.0),
      "law 2: store 2 (route 1): water: year 2001 day 1: 2100 has left by the day, 2000 entered"),
     ("a reach whose withdrawal takes all its outflow on half its days", lambda: withdrawn_dry_case(), ""),
+    ("a reach whose withdrawal takes all its outflow and its pesticide on half its days",
+     lambda: withdrawn_pesticide_case(), ""),
+    ("a reach whose withdrawal takes all its outflow on half its days, a sixth of its pesticide vanishing besides",
+     lambda: withdrawn_pesticide_case(0.2), "law 2: store 10 (route 3): pesticide: over the run 292400 entered"),
     ("a reach whose withdrawal takes all its outflow on half its days, losing two thirds of its nitrate on the others",
      lambda: withdrawn_dry_case(no3_out=0.6), "(at most 486 with the days it let no water out): 18.38 % lost"),
     ("a reach a transfer diverts 30 % of: its pesticide with the water left", lambda: pesticide_case(), ""),
@@ -3417,7 +3481,11 @@ BREAKS = [
      "            if (y, dd) in whole:", "            if False:"),
     ("law 2: the irrigation into a pothole left out", "    pothole_inflow(d, by_hru, out)\n", ""),
     ("law 2: the irrigation that takes all a reach lets out takes none of its pesticide",
-     "        took += max(held, 0.0)\n", "\n"),
+     "        took += taken\n", "\n"),
+    ("law 2: the withdrawal that takes all a reach lets out takes none of its pesticide",
+     "irrigation.get(nxt, 0.0) + (u if q[W] <= 0 else 0.0)", "irrigation.get(nxt, 0.0)"),
+    ("law 2: a dry day's draw taking all the pesticide a reach's books leave it to date",
+     "            taken = min(taken, max(c * w, c * max(w - a, 0.0) + net, 0.0))\n", "\n"),
     ("law 4: an add's oxygen unbound", "limit = 1.01 * max(sat(t + 0.05), (mix or {}).get((y, d, k), 0.0)) + 0.01",
      "limit = 1e9"),
     ("law 2: the HRUs' ponds above a landscape command's run-on held to the twin's loads",

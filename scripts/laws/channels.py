@@ -727,22 +727,40 @@ def irrigation_took_held(days, feed, irrigation, amt, conc):
     return took
 
 
-def dry_day_pesticide(days, rch, irrigation):
-    """The most the irrigation drawn from a reach took of its pesticide on the days it took
-    all the reach let out (`days` with no water, the irrigated HRU's record, `irrigation`,
-    that day or the next): no record gives the water column's concentration then, and the
-    irrigation takes the water column's pesticide with its water, at most what the column
-    held after its reactions, from the reach's own columns (what entered and the bed gave
-    back, less what left, reacted, volatilised, settled and diffused into the bed)."""
-    took = 0.0
-    for k, ((y, dd, q), v) in enumerate(zip(days, rch)):
+def dry_day_pesticide(days, feed, rch, irrigation, withdrawn, held_at_start=0.0, conc=None):
+    """The most the irrigation drawn from a reach (`irrigation`, by the irrigated HRU's
+    record, that day or the next) and the town's withdrawal (`withdrawn`, by day) took of
+    its pesticide on the days they took all the reach let out (`days` with no water): no
+    record gives the water column's concentration then, and they take the water column's
+    pesticide with its water, the irrigation the water the reach held from the days before
+    first. They took at most all the column held after the day's reactions, from the
+    reach's own columns to date (what it held when its records begin, `held_at_start`,
+    what entered and the bed gave back, less what left, reacted, volatilised, settled and
+    diffused into the bed, and what such days' draws took before). After a day it let
+    water out (`conc`, by day, the highest concentration of its outflow, None where it let
+    none out) the water it held came in at that day's concentration: of a pool of V m3 at c
+    joined by the day's net inflow of water a (what entered less what evaporated and
+    seeped) and of pesticide p, water w takes at most the larger of c w and c (w - a) + p,
+    whatever V."""
+    took, held = 0.0, held_at_start
+    for k, ((y, dd, q), (_, _, f), v, u) in enumerate(zip(days, feed, rch, withdrawn)):
+        net = (v.get("SOLPST_INmg", 0.0) + v.get("SORPST_INmg", 0.0) + v.get("RESUSP_PSTmg", 0.0)
+               - v.get("SOLPST_OUTmg", 0.0) - v.get("SORPST_OUTmg", 0.0) - v.get("REACTPSTmg", 0.0)
+               - v.get("VOLPSTmg", 0.0) - v.get("SETTLPSTmg", 0.0) - v.get("DIFFUSEPSTmg", 0.0))
+        held += net
         nxt = days[k + 1][:2] if k + 1 < len(days) else None
-        if q[W] > WET or not (irrigation.get((y, dd), 0.0) > 0 or irrigation.get(nxt, 0.0) > 0):
+        # the withdrawal of a day that leaves some water out is booked at its concentration
+        w = irrigation.get((y, dd), 0.0) + irrigation.get(nxt, 0.0) + (u if q[W] <= 0 else 0.0)
+        if q[W] > WET or not w > 0:
             continue
-        held = (v.get("SOLPST_INmg", 0.0) + v.get("SORPST_INmg", 0.0) + v.get("RESUSP_PSTmg", 0.0)
-                - v.get("SOLPST_OUTmg", 0.0) - v.get("SORPST_OUTmg", 0.0) - v.get("REACTPSTmg", 0.0)
-                - v.get("VOLPSTmg", 0.0) - v.get("SETTLPSTmg", 0.0) - v.get("DIFFUSEPSTmg", 0.0))
-        took += max(held, 0.0)
+        taken = max(held, 0.0)
+        c = conc[k - 1] if conc and k > 0 else None
+        if c is not None:
+            c *= 1.0 + 2.0 * ROUND
+            a = f[W] - (v.get("EVAPcms", 0.0) + v.get("TLOSScms", 0.0)) * 86400.0
+            taken = min(taken, max(c * w, c * max(w - a, 0.0) + net, 0.0))
+        took += taken
+        held -= taken
     return took
 
 
@@ -941,9 +959,15 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
             took += c * u if q[W] > 0 else 0.0
         left = cin + sums["RESUSP_PSTmg"] - cout - sums["REACTPSTmg"] - sums["VOLPSTmg"] - sums["SETTLPSTmg"] \
             - sums["DIFFUSEPSTmg"] - took
-        if left > 0 and irrigation:
-            conc = [(q[SOLPST] + q[SORPST]) / q[W] if q[W] > WET else None for _, _, q in days] + [0.0]
-            irrigated = irrigation_took(days, irrigation, conc) + dry_day_pesticide(days, rch, irrigation)
+        if left > 0:
+            # the water it holds at the end of a day has its last step's concentration,
+            # which the irrigation takes first: at most the day's highest step's
+            highest = step_concentrations(steps, [("pesticide", {SOLPST: 1.0, SORPST: 1.0})])
+            conc = [max(highest.get((y, dd), {}).get("pesticide", (0.0, 0.0))[1], (q[SOLPST] + q[SORPST]) / q[W])
+                    if q[W] > WET else None for y, dd, q in days]
+            irrigated = irrigation_took(days, irrigation, conc + [0.0]) if irrigation else 0.0
+            irrigated += dry_day_pesticide(days, feed, rch, irrigation, withdrawn,
+                                           start.get(SOLPST, 0.0) + start.get(SORPST, 0.0), conc)
             took += min(left, irrigated)
             left -= min(left, irrigated)
         # the water column's balance closes within its records' rounding: 0.2 %
