@@ -9,11 +9,15 @@ For each HRU-year the soil balance of the record must close:
                        + the change of SW_ENDmm and SNOmm
 
 within F (default 0.005, 0.5 %) of the year's precipitation, beyond what
-the flows' printed digits cannot tell: a flow printed with three
-significant digits (output.hru's QTILEmm, E10.3) may lie half a unit of
-its last digit from the value the balance closed with, and a year of such
-days sums those halves (a tile flow of 12.551 mm a day prints 12.6, 0.4 %
-of it). Daily records
+the printed digits cannot tell: a flow printed with three significant
+digits (output.hru's QTILEmm, E10.3) may lie half a unit of its last digit
+from the value the balance closed with, and a year of such days sums those
+halves (a tile flow of 12.551 mm a day prints 12.6, 0.4 % of it); the snow
+(SNOmm, E10.3 too) at the year's start and end may each lie half a unit
+of its last digit from the pack the balance closed with (a pack of
+1,905 mm prints 1910: a high band's pack that outlasts the summers and
+grows year by year puts up to 10 mm of a year's balance out of the
+record's sight). Daily records
 (print frequency 1) are summed by year; a year starts from the soil water
 and snow the year before ended with, the first year of a run or of a later
 pass from the soil water of its first day (SW_INITmm: the stored initial
@@ -86,6 +90,7 @@ def read_rows(path):
             for n in NAMES:
                 row[n] = float(vals[names.index(n)])
             row[SLACK] = sum(printed_half_unit(vals[names.index(n)]) for n in FLOWS)
+            row[SNOW_SLACK] = printed_half_unit(vals[names.index("SNOmm")])
             rows.append((hru, period, row))
     if start is None:
         raise ValueError("no heading line")
@@ -123,6 +128,7 @@ def run_years(path):
 
 FLOWS = ("PRECIPmm", "IRRmm", "ETmm", "SURQ_GENmm", "LATQGENmm", "PERCmm", "QTILEmm")
 SLACK = "print slack"  # a row's half units of its flows printed with three significant digits
+SNOW_SLACK = "snow slack"  # the half unit of the row's snow, printed with three significant digits
 
 
 def flows(r):
@@ -130,7 +136,8 @@ def flows(r):
 
 
 def yearly_balances(rows, initial_snow, year0, pass_years, warm_up):
-    """[(hru, label, residual, precipitation, what the flows' printed digits cannot tell)]."""
+    """[(hru, label, residual, precipitation, what the printed digits cannot tell: the
+    flows' of every row summed and the snow's at the year's start and end)]."""
     out = []
     if any(p >= 1900 for _, p, _ in rows):
         # Yearly rows: each from the one before of its pass.
@@ -143,11 +150,12 @@ def yearly_balances(rows, initial_snow, year0, pass_years, warm_up):
             if before is not None and before[0] < year:
                 b = before[1]
                 res = flows(r) - (r["SW_ENDmm"] - b["SW_ENDmm"]) - (r["SNOmm"] - b["SNOmm"])
-                out.append((hru, str(year), res, r["PRECIPmm"], r[SLACK]))
+                out.append((hru, str(year), res, r["PRECIPmm"], r[SLACK] + r[SNOW_SLACK] + b[SNOW_SLACK]))
             last[hru] = (year, r)
         return out
     # Daily rows: summed by year, per HRU in file order.
     state = {}  # hru -> [pass, year index, last day, year sums, SW start, snow start, last row, rain, slack]
+    # (the slack: the flows' printed half units summed and that of the snow the year started with)
 
     def close(hru, s):
         if s[3] is None:
@@ -155,7 +163,7 @@ def yearly_balances(rows, initial_snow, year0, pass_years, warm_up):
         last = s[6]
         res = s[3] - (last["SW_ENDmm"] - s[4]) - (last["SNOmm"] - s[5])
         label = str(year0 + s[1]) + (" (pass %d)" % s[0] if s[0] > 1 else "")
-        out.append((hru, label, res, s[7], s[8]))
+        out.append((hru, label, res, s[7], s[8] + last[SNOW_SLACK]))
     for hru, p, r in rows:
         day = int(p)
         s = state.get(hru)
@@ -176,7 +184,7 @@ def yearly_balances(rows, initial_snow, year0, pass_years, warm_up):
                     s[1] = 0
                 else:
                     s[1] += 1
-            s[3], s[7], s[8] = 0.0, 0.0, 0.0
+            s[3], s[7] = 0.0, 0.0
             if prev is None or restart:
                 # The snow the day began with is not printed: the first
                 # day's, less its snowfall and with its melt (its
@@ -184,8 +192,10 @@ def yearly_balances(rows, initial_snow, year0, pass_years, warm_up):
                 given = initial_snow is not None and not warm_up
                 snow = initial_snow if given else r["SNOmm"] - r["SNOFALLmm"] + r["SNOMELTmm"]
                 s[4], s[5] = r["SW_INITmm"], snow
+                s[8] = 0.0 if given else r[SNOW_SLACK]
             else:
                 s[4], s[5] = prev["SW_ENDmm"], prev["SNOmm"]
+                s[8] = prev[SNOW_SLACK]
         s[3] += flows(r)
         s[7] += r["PRECIPmm"]
         s[8] += r[SLACK]
@@ -219,7 +229,7 @@ def main():
         worst = (0.0, None)
         misses = 0
         for hru, label, res, rain, slack in sorted(bal, key=lambda b: (b[0], b[1])):
-            # the share of the rain beyond what the flows' printed digits cannot tell
+            # the share of the rain beyond what the printed digits cannot tell
             beyond = max(abs(res) - slack, 0.0)
             share = beyond / rain if rain > 0 else (0.0 if beyond < 0.01 else float("inf"))
             if share > worst[0]:
@@ -229,7 +239,7 @@ def main():
                 whole = abs(res) / rain if rain > 0 else float("inf")
                 print("%s: HRU %d year %s misses by %+.3f mm, %.2f %% of %.1f mm of rain%s" %
                       (path, hru, label, res, 100.0 * whole, rain,
-                       " (%.3f mm its flows' printed digits cannot tell)" % slack if slack > 0 else ""))
+                       " (%.3f mm its printed digits cannot tell)" % slack if slack > 0 else ""))
         where = " (HRU %d year %s, %+.3f mm)" % worst[1] if worst[1] else ""
         print("%s: %d HRU-years, %d miss; worst %.3f %% of rain%s" %
               (path, len(bal), misses, 100.0 * worst[0], where))

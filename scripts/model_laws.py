@@ -154,7 +154,8 @@ first run and the one it makes, however many runs its stores need. The records a
   5. records agree: every HRU-year's soil balance (scripts/hru_balance.py; a miss within
      what the HRU's canopy may hold, CANMX, is its canopy's store, and within half a unit
      of the last digit of each day's flows printed with three significant digits, the
-     tile flow's E10.3, what the record cannot tell), a store's day
+     tile flow's E10.3, and of the snow pack's E10.3 at the year's start and end, what
+     the record cannot tell), a store's day
      and its steps over the run (but for the floors of 1e-12 kg/ha a subbasin's daily
      record holds of its nutrient loads on a day whose steps hold no water, which no
      step is given; and where a subbasin's unit hydrograph feeds it, its water and

@@ -1398,6 +1398,24 @@ def rain_days(first_without=10, runoff=5.0, nitrate=0.01, generated=None, **over
              dict(RAINY, SURQ_GENmm=generated or runoff, **over)) for k in range(1, 101)]
 
 
+def e103(x):
+    """`x` as an E10.3 field prints it (three significant digits, 0.174E+04)."""
+    if x == 0:
+        return " 0.000E+00"
+    e = math.floor(math.log10(abs(x))) + 1
+    mantissa = round(abs(x) / 10.0 ** e, 3)
+    if mantissa >= 1.0:
+        mantissa, e = mantissa / 10.0, e + 1
+    return "%s0.%03dE%+03d" % ("-" if x < 0 else " ", round(mantissa * 1000), e)
+
+
+def snow_days(et):
+    """A year of 3 mm of rain a day on an HRU whose snow pack, 1,737.2 mm at the start, melts
+    0.2 mm a day, its melt and the rain evaporating `et` mm a day; the pack printed E10.3."""
+    return [(k, 0.0, 0.0, {"PRECIPmm": 3.0, "ETmm": et, "SNOMELTmm": 0.2, "SNOmm": e103(1737.2 - 0.2 * k)})
+            for k in range(1, 366)]
+
+
 HRU_CASES = [
     ("runoff carrying nitrate", lambda: hru_case([(k, 2.0, 0.01) for k in range(1, 101)])[0], ""),
     ("an HRU yielding 900 t/ha of sediment in a day",
@@ -1562,6 +1580,18 @@ HRU_CASES = [
      lambda: hru_case([(k, 0.0, 0.0, {"PRECIPmm": 1.0, "IRRmm": 12.0, "ETmm": 0.049, "QTILEmm": " 0.126E+02"})
                        for k in range(1, 366)], keep=())[0],
      "law 5: soil balance: water: output.hru: HRU 1 year 2001 misses by +128.115 mm"),
+    # seed 11429 subbasin 7: a high band's pack that outlasts the summers, 1,737 mm at the
+    # year's start and 1,664 mm at its end, prints 0.174E+04 and 0.166E+04 (E10.3): the
+    # printed pack falls 80 mm where the pack fell 73, 0.8 % of the rain the record cannot tell
+    ("a year of a 1,737 mm snow pack melting 0.2 mm a day, printed with three digits",
+     lambda: hru_case(snow_days(3.2), keep=())[0], ""),
+    ("a year of a 1,737 mm snow pack printed with three digits, evaporating 3 % of the rain more than it gets",
+     lambda: hru_case(snow_days(3.29), keep=())[0],
+     "law 5: soil balance: water: output.hru: HRU 1 year 2001 misses by -25.650 mm"),
+    ("yearly records of a 1,737 mm snow pack printed with three digits, melting 73 mm",
+     lambda: hru_case([(2001, 0.0, 0.0, {"PRECIPmm": 1095.0, "ETmm": 1095.0, "SNOmm": e103(1737.2)}),
+                       (2002, 0.0, 0.0, {"PRECIPmm": 1095.0, "ETmm": 1168.0, "SNOmm": e103(1664.2)})],
+                      keep=())[0], ""),
     ("a generated watershed with landscape routing leaves out output.std's groundwater flow",
      lambda: landscape_allowance([3]), "'GWQ'"),
     ("one without it keeps it", lambda: landscape_allowance([]), "()"),

@@ -731,11 +731,11 @@ def soil_p_books(rep, d, days):
 
 def canopy_held(line, general, tolerance=0.005):
     """Whether a year the soil balance misses (a line of scripts/hru_balance.py) misses by
-    no more than its tolerance, what its flows' printed digits cannot tell (where the line
-    gives it) and the water the HRU's canopy may hold at the year's end or start: its
+    no more than its tolerance, what its flows' and snow's printed digits cannot tell (where
+    the line gives it) and the water the HRU's canopy may hold at the year's end or start: its
     canopy storage, at most CANMX (`general`, hru_general), is in no record."""
     m = re.search(r"HRU (\d+) year \S+(?: \(pass \d+\))? misses by ([-+]?[\d.]+) mm, [\d.]+ % of ([\d.]+) mm"
-                  r"(?: of rain \(([\d.]+) mm its flows' printed digits cannot tell\))?", line)
+                  r"(?: of rain \(([\d.]+) mm its printed digits cannot tell\))?", line)
     if not m or int(m.group(1)) not in general:
         return False
     slack = float(m.group(4)) if m.group(4) else 0.0
