@@ -178,7 +178,11 @@ to fail until a model fault is mended has its failures of the kinds
 scripts/model_laws_expected.txt lists listed apart, not failing the run; a failure of
 another kind fails it; --write-expected writes the list), --generated N over the
 seeds S to S+N-1 alone (--seed, default 1; years as each watershed draws them, 1 to
-30, unless --years); --only seed-S runs one. A failing generated watershed is named
+30, unless --years); --only seed-S runs one (a seed of the fixed set as the default run
+does). A twin of the fixed set is run for its comparisons alone, its own laws 1-6 left to
+its watershed, which holds the same land and channels, unless the seed's line names it
+(a fault a twin shows in its own records); --generated checks every twin's laws, as a
+campaign on new seeds must. A failing generated watershed is named
 with the command that writes its directory again. A run's step saves are read as
 streams, each again where a law needs it, so that a campaign of 30-year watersheds in
 steps holds a few hundred megabytes a process. A comparison is made in a worker too, from

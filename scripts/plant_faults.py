@@ -131,6 +131,11 @@ FAULTS = [
             "    SURQNO3(j) += ((PND_NO3(j) + PND_NO3S(j)) + PND_NO3G(j)) * frac / HRU_HA(j);",
             "    SURQNO3(j) += 1.05f * ((PND_NO3(j) + PND_NO3S(j)) + PND_NO3G(j)) * frac / HRU_HA(j);")],
           ["ponds-wetlands", "seed-2085"]),
+    Fault("p", "a reach's bed gives its release over the bank water returning to it too",
+          [("src/routing/instream_quality.hpp",
+            "  return vmix > channel ? channel / vmix : 1.0f;\n",
+            "  return vmix > channel ? 1.0f : 1.0f;\n")],
+          ["seed-10022", "seed-9868"]),
 ]
 
 LAW_LINE = re.compile(r"^(?:expected until mended: )?((\S+): law (\d+): .*)$")

@@ -22,7 +22,8 @@
 #      scripts/twopass_variants.sh, whose second passes must repeat the first
 #      (in the background, one process),
 #   3. the fuzz targets of the input readers (clang, one program holding
-#      every target, about 10 s each, half the cores at a time),
+#      every target, about 5 s each, each first through its whole seed
+#      corpus, half the cores at a time),
 #   4. the model's laws over every configuration the project derives
 #      (scripts/model_laws.py, in the background from the moment the release
 #      program is built, on one process less than the cores),
@@ -221,12 +222,13 @@ if [ ${#variants[@]} -eq 2 ]; then
 fi
 step "64-bit against 32-bit"
 
-# Fuzz targets of the input readers, about 10 s each, several at a time
+# Fuzz targets of the input readers, about 5 s each (each runs its whole seed
+# corpus first, however long that takes, then mutates it), several at a time
 # (clang with the libFuzzer runtime; .ci/run installs it, a developer's run
 # without it skips this step, CI never does).
 if echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long){return 0;}' |
     clang++ -fsanitize=fuzzer,address,undefined -x c++ - -o build/fuzz-probe >/dev/null 2>&1; then
-  FUZZ_JOBS=${FUZZ_JOBS:-$(( jobs >= 8 ? 4 : (jobs > 2 ? jobs / 2 : 1) ))} BUILD_JOBS=$jobs FUZZ_SEED=${FUZZ_SEED:-1} bash scripts/fuzz.sh "${FUZZ_SECONDS:-10}"
+  FUZZ_JOBS=${FUZZ_JOBS:-$(( jobs >= 8 ? 4 : (jobs > 2 ? jobs / 2 : 1) ))} BUILD_JOBS=$jobs FUZZ_SEED=${FUZZ_SEED:-1} bash scripts/fuzz.sh "${FUZZ_SECONDS:-5}"
 elif [ "${CI:-}" = "true" ]; then
   echo "no clang with the libFuzzer runtime on the CI machine"
   exit 1

@@ -22,6 +22,7 @@ import importlib.util
 import itertools
 import math
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -3597,11 +3598,19 @@ def broken_module(old, new):
     return mod
 
 
-def run_cases(quiet=False, first=False):
+def run_cases(quiet=False, first=False, tried_first=None, law=None):
     """Runs every case: (passed, failed). `first`: stop at the first case that fails, as
-    one failing case is all a break of the check needs to be caught."""
+    one failing case is all a break of the check needs to be caught; `tried_first`: the
+    names of the cases to run before the others (those that caught the breaks before,
+    the last first: a break beside them in the check is mostly caught by the same case),
+    to which the failing case's name is moved; `law` ("law 2:"): the cases whose failure
+    names that law next. The order changes only how soon a break's failing case is met."""
     passed = failed = 0
     table = [(n, lambda c=c: run(c), t) for n, _, c, t in CASES] + UNIT_CASES + HRU_CASES + STORE_CASES
+    if tried_first is not None:
+        rank = {n: i for i, n in enumerate(tried_first)}
+        # stable: the others in their order
+        table.sort(key=lambda x: (rank.get(x[0], len(rank)), not (law and (x[2] or "").startswith(law))))
     for name, fn, text in table:
         try:
             lines = fn()
@@ -3614,6 +3623,10 @@ def run_cases(quiet=False, first=False):
         else:
             failed += 1
             if first:
+                if tried_first is not None:
+                    if name in tried_first:
+                        tried_first.remove(name)
+                    tried_first.insert(0, name)
                 return passed, failed
             if not quiet:
                 print(f"FAILED: {name}: expected {'no failure' if not text else repr(text)}, the check reported:")
@@ -3636,11 +3649,12 @@ def main():
     if failed or "--breaks" not in sys.argv[1:]:
         return 1 if failed else 0
     # each break of the check's code, alone: some case must fail
-    sound, missed = m, []
+    sound, missed, catching = m, [], []
     for what, old, new in BREAKS:
         m = broken_module(old, new)
         try:
-            _, caught = run_cases(quiet=True, first=True)
+            _, caught = run_cases(quiet=True, first=True, tried_first=catching,
+                                  law=(re.match(r"law \d+:", what) or [None])[0])
         finally:
             m = sound
         print(f"break {what}: a case fails" if caught else f"FAILED: break {what}: no case fails")

@@ -221,24 +221,42 @@ def rebuild_command(g):
 
 
 def read_seeds():
-    """The fixed set: [(seed, years, note)], from lines `SEED YEARS [expected to fail
-    until mended: WHY]` (# begins a comment line); a note marks a seed that shows a model
-    fault not mended yet."""
+    """The fixed set: [(seed, years, note)], from lines `SEED YEARS [with its twins' laws:
+    TWIN,...] [expected to fail until mended: WHY]` (# begins a comment line); a note marks
+    a seed that shows a model fault not mended yet."""
     out = []
     if os.path.exists(SEEDS):
         with open(SEEDS) as f:
             for l in f:
                 t = l.split(None, 2)
                 if len(t) >= 2 and t[0].isdigit() and t[1].isdigit():
-                    note = t[2].strip() if len(t) > 2 else ""
+                    note = re.sub(r"^with its twins' laws: \S+\s*", "", t[2].strip() if len(t) > 2 else "")
                     out.append((int(t[0]), int(t[1]), note[len("expected to fail until mended:"):].strip()
                                 if note.startswith("expected to fail until mended:") else ""))
     return out
 
 
-def add_generated(seed, years, work):
+def twins_with_laws():
+    """{seed: the twins of the fixed set's seed whose own laws 1-6 are checked}: a twin of
+    the fixed set is run for its comparisons with its watershed alone, where its line does
+    not name it (`with its twins' laws: TWIN,...`), a fault it shows in its own records
+    (a reach without the outlet ponds the watershed has) held only where named."""
+    out = {}
+    if os.path.exists(SEEDS):
+        with open(SEEDS) as f:
+            for l in f:
+                m = re.match(r"^(\d+)\s+\d+\s+with its twins' laws: (\S+)", l)
+                t = l.split()
+                if len(t) >= 2 and t[0].isdigit() and t[1].isdigit():
+                    out[int(t[0])] = set(m.group(2).split(",")) if m else set()
+    return out
+
+
+def add_generated(seed, years, work, twin_laws=None):
     """Adds the configurations of a generated watershed and its twins to CONFIGS; returns
-    their names, the watershed's first."""
+    their names, the watershed's first. `twin_laws`: the twins whose own laws 1-6 are
+    checked (None: every twin, as a campaign on new seeds checks them); the others are run
+    for their comparisons alone."""
     name = f"seed-{seed}"
     g = {"seed": seed, "years": years}
     desc = write_generated(g, None)
@@ -250,6 +268,7 @@ def add_generated(seed, years, work):
         tname = f"{name}-{twin}"
         CONFIGS[tname] = cfg(None, weather={}, years=False,
                              generated=dict(g, without=args.get("without", ()), instream=args.get("instream")))
+        CONFIGS[tname]["own_laws"] = twin_laws is None or twin in twin_laws
         names.append(tname)
         for s in args.get("subbasins", []) + args.get("stores", []) + args.get("ponds", []):
             pairs.append((tname, TWINS_RUN[twin], s))

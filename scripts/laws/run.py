@@ -15,7 +15,8 @@ import subprocess
 from .records import (all_steps, amounts, CBOD, cio_value, days_of, DOX, edit_lines, hru_lines, item_value,
     law7_whole, printed_days, ORGN, ORGP, printed_only, reach_pond_files, reach_ponds, read_save, read_stores, reservoir_starts,
     ROOT, save_commands, SED, set_value, StepSaves, steps_per_day, subbasin_areas, URBAN_UNIT_FIELDS, W, WET)
-from .configs import (add_generated, ALLOWANCES, compared, comparisons, CONFIGS, prepare, read_seeds)
+from .configs import (add_generated, ALLOWANCES, compared, comparisons, CONFIGS, prepare, read_seeds,
+    twins_with_laws)
 from .report import (law6_counts, print_generated, read_counts, Report, report_generated, split_expected,
     write_counts, write_expected_keys)
 from .channels import (bed_cbod, bed_sources, dry_step_floors, feed_days, instream_reaches, irrigation_lakes, lake_rain,
@@ -41,6 +42,13 @@ def run_program(program, d):
     return r.returncode, (r.stderr.strip().split("\n") or [""])[-1]
 
 
+def twin_step_stores(name):
+    """The stores whose steps a comparison reads of a configuration's run: a twin without
+    a reach's outlet ponds hands on the steps the reach lets into them
+    (carried_free_by_day)."""
+    return {p[2] for c in CONFIGS for p in comparisons(c) if p[0] == name and p[1] == "route"}
+
+
 def run_config(name, program, years, work, keep=False):
     """Runs one configuration and checks laws 1-6 on it; returns its report, counts and the
     figures the comparisons with and without units need. Each run but the first is let go
@@ -63,6 +71,10 @@ def run_config(name, program, years, work, keep=False):
     sent_from = sent_from[:10 - (2 if steps else 1)]
     first = per - -(-len(sent_from) // (2 if steps else 1))
     sent = {}
+    # a twin of the fixed set run for its comparisons alone (its watershed's own laws hold
+    # the land and channels it shares with it): of its steps only those a comparison reads
+    own_laws = c.get("own_laws", True)
+    step_stores = set(order) if own_laws else twin_step_stores(name)
     for n, b in enumerate([0] + list(range(first, len(order), per))):
         d = os.path.join(base, f"r{n}")
         if n:
@@ -79,7 +91,7 @@ def run_config(name, program, years, work, keep=False):
             sent[s] = read_save(os.path.join(d, "t%03d.sav" % s), False)
         for s in part:
             daily[s] = read_save(os.path.join(d, "d%03d.sav" % s), False)
-            if steps:
+            if steps and s in step_stores:
                 stepped.add(s, os.path.join(d, "s%03d.sav" % s), all_steps(d))
         if n and not keep:
             stepped.move_streamed(part, os.path.join(base, "steps"))
@@ -126,9 +138,9 @@ def run_config(name, program, years, work, keep=False):
     intakes = transfer_intakes(d0, stores, day_records, rch_records, {x: days_of(v) for x, v in sent.items()})
     irrigators = reach_irrigators(d0)
     irrigation = reach_irrigation(d0, irrigators)
-    floors = dry_step_floors(stores, day_records, step_days, subbasin_areas(d0, stores)) if steps else {}
-    tails = unit_hydrograph_tails(d0, stores) if steps else {}
-    for s, info in stores.items():
+    floors = dry_step_floors(stores, day_records, step_days, subbasin_areas(d0, stores)) if steps and own_laws else {}
+    tails = unit_hydrograph_tails(d0, stores) if steps and own_laws else {}
+    for s, info in (stores.items() if own_laws else ()):
         kind, number, feeds, files = info
         mix = {}
         more = extra_feeds.get(s, [])
@@ -216,30 +228,31 @@ def run_config(name, program, years, work, keep=False):
                     if any("sediment" in l for l in trial.lines()):
                         start = warmup_holdings(routed, fd[feeds[0]], printed, warmup_records(number))
                 law2_reach(rep, *args, start, own_steps())
-    # law 6's store counts
-    cbod, anoxic, cold = 0.0, 0, 0
-    for s, info in stores.items():
-        for y, dd, k, q, t in daily[s]:
-            if q[W] > 100:
-                cbod = max(cbod, q[CBOD] / q[W] * 1000.0)
-                if info[0] == "route" and q[DOX] / q[W] * 1000.0 < 0.5:
-                    anoxic += 1
-            if q[W] > WET and t < 0.1 - 1e-6:
-                cold += 1
-    counts["highest CBOD of a wet store-day, mg/L"] = int(math.ceil(cbod))
-    counts["anoxic reach-days"] = anoxic
-    counts["wet store-days below 0.1 C"] = cold
-    settling = settling_places(name, d0)
-    hru_sub = hru_laws(rep, d0, first_year, counts, allow, settling)
-    septic_loads(rep, d0)
-    if allow.get("soil_p_books"):
-        soil_p_books(rep, d0, run_days(d0))
-    law1_sub_sediment(rep, d0, counts, settling, hru_sub)
-    law7_whole(rep, d0, stores, daily, stepped, steps)
-    if steps:
-        allow = dict(allow, hru_sub_skip={sub: URBAN_UNIT_FIELDS for sub in urban_unit_subbasins(d0, stores)})
-    law2_land(rep, d0, stores, day_records, allow)
-    law3_sediment_carbon(rep, d0, stores, day_records, urban_unit_subbasins(d0, stores))
+    if own_laws:
+        # law 6's store counts
+        cbod, anoxic, cold = 0.0, 0, 0
+        for s, info in stores.items():
+            for y, dd, k, q, t in daily[s]:
+                if q[W] > 100:
+                    cbod = max(cbod, q[CBOD] / q[W] * 1000.0)
+                    if info[0] == "route" and q[DOX] / q[W] * 1000.0 < 0.5:
+                        anoxic += 1
+                if q[W] > WET and t < 0.1 - 1e-6:
+                    cold += 1
+        counts["highest CBOD of a wet store-day, mg/L"] = int(math.ceil(cbod))
+        counts["anoxic reach-days"] = anoxic
+        counts["wet store-days below 0.1 C"] = cold
+        settling = settling_places(name, d0)
+        hru_sub = hru_laws(rep, d0, first_year, counts, allow, settling)
+        septic_loads(rep, d0)
+        if allow.get("soil_p_books"):
+            soil_p_books(rep, d0, run_days(d0))
+        law1_sub_sediment(rep, d0, counts, settling, hru_sub)
+        law7_whole(rep, d0, stores, daily, stepped, steps)
+        if steps:
+            allow = dict(allow, hru_sub_skip={sub: URBAN_UNIT_FIELDS for sub in urban_unit_subbasins(d0, stores)})
+        law2_land(rep, d0, stores, day_records, allow)
+        law3_sediment_carbon(rep, d0, stores, day_records, urban_unit_subbasins(d0, stores))
     pair = {}
     if compared(name):
         pair = {"days": day_records, "subs": sub_sums(d0), "stores": stores}
@@ -325,7 +338,7 @@ def run_config(name, program, years, work, keep=False):
             pair.setdefault("sub_gw", {})[x] = sub_groundwater_days(d0, x, subbasin_areas(d0, stores).get(x, 0.0))
         # the twin without a reach's outlet ponds: its store's steps are what the reach lets
         # into them, whose loads on sediment bound theirs (carried_on_sediment)
-        for x in {p[2] for c in CONFIGS for p in comparisons(c) if p[0] == name and p[1] == "route"}:
+        for x in twin_step_stores(name):
             if x in stepped:
                 pair.setdefault("carried_free", {})[x] = carried_free_by_day(stepped.rows(x))
     return rep.lines(), counts, pair
@@ -366,7 +379,10 @@ def main():
         names = []
         for n in a.only.split(","):
             if n not in CONFIGS and re.fullmatch(r"seed-\d+", n):
-                add_generated(int(n[5:]), a.years, a.work)
+                # a seed of the fixed set as the default run checks it (its years, the
+                # twins whose own laws it names), another as a campaign would
+                fixed = {seed: y for seed, y, _ in read_seeds()}
+                add_generated(int(n[5:]), a.years or fixed.get(int(n[5:])), a.work, twins_with_laws().get(int(n[5:])))
             if n not in CONFIGS:
                 print(f"model_laws: no configuration {n} (--list)")
                 return 2
@@ -530,8 +546,10 @@ def configure_generated(a):
         seeds = [(s, a.years, "") for s in range(a.seed, a.seed + a.generated)]
     else:
         seeds = read_seeds()  # each with its own years, which its note is about
+    # a campaign checks every twin's own laws, the fixed set those its lines name
+    twin_laws = {} if a.generated else twins_with_laws()
     for seed, y, note in seeds:
-        names += add_generated(seed, y, a.work)
+        names += add_generated(seed, y, a.work, None if a.generated else twin_laws.get(seed, set()))
         if note:
             expected[f"seed-{seed}"] = note
     return names, expected
