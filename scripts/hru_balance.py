@@ -63,8 +63,8 @@ def heading_names(heading):
 
 
 def read_rows(path):
-    """(hru, period, {name: value}) in file order."""
-    rows = []
+    """(hru, period, {name: value}) in file order, one at a time: a 30-year record of many
+    HRUs holds hundreds of thousands of rows, read as a stream."""
     with open(path, encoding="latin-1") as f:
         start = None
         for line in f:
@@ -91,10 +91,9 @@ def read_rows(path):
                 row[n] = float(vals[names.index(n)])
             row[SLACK] = sum(printed_half_unit(vals[names.index(n)]) for n in FLOWS)
             row[SNOW_SLACK] = printed_half_unit(vals[names.index("SNOmm")])
-            rows.append((hru, period, row))
+            yield hru, period, row
     if start is None:
         raise ValueError("no heading line")
-    return rows
 
 
 def printed_half_unit(text):
@@ -137,22 +136,11 @@ def flows(r):
 
 def yearly_balances(rows, initial_snow, year0, pass_years, warm_up):
     """[(hru, label, residual, precipitation, what the printed digits cannot tell: the
-    flows' of every row summed and the snow's at the year's start and end)]."""
+    flows' of every row summed and the snow's at the year's start and end)] of `rows` (read once, as a stream): of its yearly rows where it has any, else of its
+    daily rows summed by year."""
     out = []
-    if any(p >= 1900 for _, p, _ in rows):
-        # Yearly rows: each from the one before of its pass.
-        last = {}
-        for hru, p, r in rows:
-            if p < 1900 or p != int(p):
-                continue
-            year = int(p)
-            before = last.get(hru)
-            if before is not None and before[0] < year:
-                b = before[1]
-                res = flows(r) - (r["SW_ENDmm"] - b["SW_ENDmm"]) - (r["SNOmm"] - b["SNOmm"])
-                out.append((hru, str(year), res, r["PRECIPmm"], r[SLACK] + r[SNOW_SLACK] + b[SNOW_SLACK]))
-            last[hru] = (year, r)
-        return out
+    # Yearly rows: each from the one before of its pass.
+    yearly, last = None, {}
     # Daily rows: summed by year, per HRU in file order.
     state = {}  # hru -> [pass, year index, last day, year sums, SW start, snow start, last row, rain, slack]
     # (the slack: the flows' printed half units summed and that of the snow the year started with)
@@ -165,6 +153,18 @@ def yearly_balances(rows, initial_snow, year0, pass_years, warm_up):
         label = str(year0 + s[1]) + (" (pass %d)" % s[0] if s[0] > 1 else "")
         out.append((hru, label, res, s[7], s[8] + last[SNOW_SLACK]))
     for hru, p, r in rows:
+        if p >= 1900:
+            yearly = [] if yearly is None else yearly
+            if p == int(p):
+                year = int(p)
+                before = last.get(hru)
+                if before is not None and before[0] < year:
+                    b = before[1]
+                    res = flows(r) - (r["SW_ENDmm"] - b["SW_ENDmm"]) - (r["SNOmm"] - b["SNOmm"])
+                    yearly.append((hru, str(year), res, r["PRECIPmm"], r[SLACK] + r[SNOW_SLACK] + b[SNOW_SLACK]))
+                last[hru] = (year, r)
+        if yearly is not None:
+            continue  # the file holds yearly rows: its days are not summed
         day = int(p)
         s = state.get(hru)
         first = s is None
@@ -201,6 +201,8 @@ def yearly_balances(rows, initial_snow, year0, pass_years, warm_up):
         s[8] += r[SLACK]
         s[2] = day
         s[6] = r
+    if yearly is not None:
+        return yearly
     for hru, s in state.items():
         close(hru, s)
     return out
@@ -216,16 +218,21 @@ def main():
     a = ap.parse_args()
     status = 0
     for path in a.files:
+        read = [0]
+
+        def counted():
+            for row in read_rows(path):
+                read[0] += 1
+                yield row
         try:
-            rows = read_rows(path)
+            bal = yearly_balances(counted(), a.initial_snow, *run_years(path))
         except (OSError, ValueError) as e:
             print("%s: %s" % (path, e))
             status = 2
             continue
-        if not rows:
+        if not read[0]:
             print("%s: no HRU records" % path)
             continue
-        bal = yearly_balances(rows, a.initial_snow, *run_years(path))
         worst = (0.0, None)
         misses = 0
         for hru, label, res, rain, slack in sorted(bal, key=lambda b: (b[0], b[1])):

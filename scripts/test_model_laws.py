@@ -22,6 +22,7 @@ import importlib.util
 import itertools
 import math
 import os
+import pickle
 import re
 import shutil
 import sys
@@ -351,6 +352,29 @@ def units_records_case():
                 f"{len(land[(2001, 1)][0])} values; surface {sorted(land[(2001, 1)][2])}"]
     finally:
         shutil.rmtree(d, ignore_errors=True)
+
+
+def compact_records_case():
+    """The compact tables the readers keep a run's days in read as the dicts they stand
+    for, kept whole through the file a comparison's figures wait in: an HRU's days (a day
+    set again takes its new values, a value None stays None) and a reach's days of
+    output.rch with output.sed's columns joined to those output.sed prints."""
+    t = m.DayTable(3)
+    for key, v in (((2001, 365), [0.5, None, 2.0]), ((2002, 1), [1.0, 2.0, 3.0]), ((2002, 1), [4.0, 5.0, -0.0])):
+        t.set(key, v)
+    t = pickle.loads(pickle.dumps(t, pickle.HIGHEST_PROTOCOL))
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        with open(os.path.join(d, "rch.dat"), "w") as f:
+            f.write("".join("%12s%16d%8d\n" % (h, 38 + 12 * k, 12) for k, h in enumerate(("FLOW_OUTcms", "EVAPcms"))))
+        with open(os.path.join(d, "output.rch"), "w") as f:
+            f.write("".join("REACH %4d %8d %5d %11.4E" % (1, 1, k, 1.0) + "%12.4E%12.4E\n" % (k, 0.5) for k in (1, 2)))
+        with open(os.path.join(d, "output.sed"), "w") as f:
+            f.write("REACH %4d %8d %5d %11.4E" % (1, 1, 1, 1.0) + "%12.4E" * 18 % tuple(range(18)) + "\n")
+        rch = pickle.loads(pickle.dumps(m.reach_days(d), pickle.HIGHEST_PROTOCOL))[1]
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return [f"{dict(t)} {(2001, 364) in t} {len(t)}; {[(len(v), v['FLOW_OUTcms'], v.get('CH_BNKtons')) for v in rch]}"]
 
 
 def pond_case(nitrate_with, lateral_no3_with=0.08, land_differs="", sediment_with=1.0, gw=(0.0, 0.0, 0.0, 0.0),
@@ -903,6 +927,9 @@ UNIT_CASES = [
     ("oxygen demand on the sediment under the carbon model", lambda: sediment_carbon_case(180.0, option=1), ""),
     ("the days urban units take in solids and let none out, and their land's yields",
      lambda: units_records_case(), "[(2001, 1)]; yielding [0] []; 7 values; surface ['0']"),
+    ("a run's days kept in compact tables, read as dicts",
+     lambda: compact_records_case(), "{(2001, 365): (0.5, None, 2.0), (2002, 1): (4.0, 5.0, -0.0)} False 2; "
+     "[(20, 1.0, 14.0), (2, 2.0, None)]"),
     ("units giving back more nitrate than entered", lambda: unit_case(1.2),
      "law 2: subbasin 1, with against without the urban units: total N: year 2001 day 1: 1.2 has left"),
     # organic N on runoff of little sediment, which the units take in other shares than the

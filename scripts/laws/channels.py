@@ -3,13 +3,14 @@ and 4), concentrations and balances of the route, add, landscape and reservoir s
 (laws 2 and 3), a store's day against its steps (law 5), the reach's and the lake's
 balances with their two sides, and the in-stream options against option 0.
 """
+import array
 import heapq
 import math
 import os
 
 from .records import (amounts, daily_object_lines, BACTERIA, BACTLP, BACTP, CBOD, CHLA, cio_value, columns, command, DOX, DRY_LOAD,
     input_lines, irrigation_sources, item_value, ITEMS, line_value, LOADS, M1, M2, M3, MINP, month_of, NH3, NO2, NO3, ORGN, ORGP,
-    printed_days, reach_pond_files, reach_ponds, read_records, ROUND, sat, SED, SOLPST, SORPST, store_name, subbasin_file, W, WET, when)
+    printed_days, reach_pond_files, reach_ponds, read_records, Record, ROUND, sat, SED, SOLPST, SORPST, store_name, subbasin_file, W, WET, when)
 from .report import Report
 
 
@@ -529,7 +530,7 @@ def dry_step_floors(stores, day_records, step_days, ha):
 
 
 def unit_hydrograph_tails(d, stores):
-    """{store: {(year, day): {W: m3, SED: t}}}: the most of its daily records' water and
+    """{store: {(year, day): (m3, t)}} (indexed by W and SED): the most of its daily records' water and
     sediment, to the end of each day printed, that a subbasin's unit hydrograph carries
     past that day's midnight into the next day's steps. The unit hydrograph spreads each
     step's surface runoff and sediment over at most two days of steps; what it moves past
@@ -553,16 +554,16 @@ def unit_hydrograph_tails(d, stores):
     for s, (kind, number, feeds, _) in stores.items():
         if kind == "subbasin" and len(days.get(number, ())) == len(printed):
             v = days[number]
-            out[s] = {key: {W: 1.005 * (v[n][0] + (v[n - 1][0] if n else 0.0)),
-                            SED: 1.005 * (v[n][1] + (v[n - 1][1] if n else 0.0))} for n, key in enumerate(printed)}
+            out[s] = {key: (1.005 * (v[n][0] + (v[n - 1][0] if n else 0.0)),
+                            1.005 * (v[n][1] + (v[n - 1][1] if n else 0.0))) for n, key in enumerate(printed)}
         elif kind == "add":
             got = {}
             for f in feeds:
                 for key, t in out.get(f, {}).items():
-                    acc = got.setdefault(key, {W: 0.0, SED: 0.0})
+                    acc = got.setdefault(key, [0.0, 0.0])
                     acc[W] += t[W]
                     acc[SED] += t[SED]
-            out[s] = got
+            out[s] = {key: tuple(acc) for key, acc in got.items()}
     return out
 
 
@@ -618,14 +619,19 @@ SED_NAMES = ("SED_INtons", "SED_OUTtons", "CH_BNKtons", "CH_BEDtons", "CH_DEPton
 
 
 def reach_days(d):
-    """{reach: [{output.rch and output.sed column: value}]} of the daily records."""
-    out = {}
+    """{reach: [{output.rch and output.sed column: value}]} of the daily records, each day
+    a compact Record."""
     cols = columns(os.path.join(d, "rch.dat"), 0)
-    for r, l, v in read_records(os.path.join(d, "output.rch"), cols, [k for k in RCH_NAMES if k in cols], "REACH"):
-        out.setdefault(r, []).append(v)
+    names = [k for k in RCH_NAMES if k in cols]
+    rch = {}
+    for r, l, v in read_records(os.path.join(d, "output.rch"), cols, names, "REACH"):
+        rch.setdefault(r, []).append(array.array("d", [v[k] for k in names]))
     # output.sed has no dictionary: its values follow the five leading fields
     heads = ("SED_IN", "SED_OUT", "SAND_IN", "SAND_OUT", "SILT_IN", "SILT_OUT", "CLAY_IN", "CLAY_OUT", "SMAG_IN",
              "SMAG_OUT", "LAG_IN", "LAG_OUT", "GRA_IN", "GRA_OUT", "CH_BNK", "CH_BED", "CH_DEP", "FP_DEP")
+    # a day's output.rch columns, and after them its output.sed columns
+    own = {k: i for i, k in enumerate(names)}
+    both = dict(own, **{h + "tons": len(names) + i for i, h in enumerate(heads)})
     n = {}
     try:
         with open(os.path.join(d, "output.sed"), encoding="latin-1") as f:
@@ -639,12 +645,12 @@ def reach_days(d):
                     continue
                 k = n.get(r, 0)
                 n[r] = k + 1
-                rows = out.setdefault(r, [])
+                rows = rch.setdefault(r, [])
                 if k < len(rows):
-                    rows[k].update({h + "tons": x for h, x in zip(heads, vals)})
+                    rows[k].extend(vals)
     except OSError:
         pass
-    return out
+    return {r: [Record(both if len(v) > len(names) else own, v) for v in rows] for r, rows in rch.items()}
 
 
 def reach_withdrawal(d, number):
@@ -1049,11 +1055,13 @@ RSV_FIELDS = ("VOLUMEm3", "FLOW_INcms", "FLOW_OUTcms", "PRECIPm3", "EVAPm3", "SE
               "RES_NH3ppm", "MINP_INkg", "MINP_OUTkg", "RES_MINPppm", "CHLA_INkg", "CHLA_OUTkg", "SECCHIDEPTHm",
               "PEST_INmg", "REACTPSTmg", "VOLPSTmg", "SETTLPSTmg", "RESUSP_PSTmg", "DIFFUSEPSTmg", "REACBEDPSTmg",
               "BURYPSTmg", "PEST_OUTmg", "PSTCNCWmg/m3", "PSTCNCBmg/m3")
+RSV_PLACES = {k: i for i, k in enumerate(RSV_FIELDS)}
 CBOD_RATE, CBOD_THETA = 0.23, 1.047   # the lake's oxygen demand decays at 0.23 a day at 20 deg C
 
 
 def reservoir_days(d):
-    """{reservoir: [{output.rsv column: value}]} of the daily records (all 41 values)."""
+    """{reservoir: [{output.rsv column: value}]} of the daily records (all 41 values), each
+    day a compact Record."""
     out = {}
     try:
         with open(os.path.join(d, "output.rsv"), encoding="latin-1") as f:
@@ -1062,7 +1070,8 @@ def reservoir_days(d):
                 if len(t) < 3 + len(RSV_FIELDS) or t[0] != "RES":
                     continue
                 try:
-                    out.setdefault(int(t[1]), []).append(dict(zip(RSV_FIELDS, (float(x) for x in t[3:]))))
+                    values = array.array("d", (float(x) for x in t[3:3 + len(RSV_FIELDS)]))
+                    out.setdefault(int(t[1]), []).append(Record(RSV_PLACES, values))
                 except ValueError:
                     continue
     except OSError:

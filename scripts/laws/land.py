@@ -2,6 +2,7 @@
 output.sub (law 2), the HRUs' loads with their water, the soil balance and output.std's
 yearly lines (laws 1, 3 and 5), and the subbasins' sediment-borne loads.
 """
+import array
 import math
 import os
 import re
@@ -11,7 +12,7 @@ import sys
 
 from .records import (BACTERIA, CBOD, CHLA, cio_value, columns, command, DOX, hru_general, hru_lines, hru_rain_runoff,
     input_lines,
-    hru_soil_runoff_share, ITEMS, line_value, regression_urban_hrus, LOADS, MINP, NO3, ORGN, ORGP, printed_days, read_records, ROOT, SED, store_name, W, when)
+    hru_soil_runoff_share, ITEMS, line_value, regression_urban_hrus, LOADS, MINP, NO3, ORGN, ORGP, printed_days, read_records, Record, ROOT, SED, store_name, W, when)
 from .configs import CONFIGS
 from .channels import transfer_commands, transfers
 
@@ -34,17 +35,21 @@ STORE_FROM_SUB = ((W, ("WYLDmm",)), (SED, ("SYLDt/ha",)), (ORGN, ("ORGNkg/ha",))
 def land_days(d):
     """Each subbasin's days: ({sub: [{output.sub column: value}]}, {sub: [{HRU column:
     area-weighted sum over its HRUs, per subbasin area, and "COLUMN half": the same of
-    the half of each printed value's last digit}]}, {sub: km2})."""
+    the half of each printed value's last digit}]}, {sub: km2}), each day a compact
+    Record."""
     cols = columns(os.path.join(d, "sub.dat"), -1)
     subs, area = {}, {}
-    for sub, l, v in read_records(os.path.join(d, "output.sub"), cols, [k for k in SUB_NAMES if k in cols], "BIGSUB"):
-        subs.setdefault(sub, []).append(v)
+    sub_names = [k for k in SUB_NAMES if k in cols]
+    sub_places = {k: i for i, k in enumerate(sub_names)}
+    for sub, l, v in read_records(os.path.join(d, "output.sub"), cols, sub_names, "BIGSUB"):
+        subs.setdefault(sub, []).append(Record(sub_places, array.array("d", [v[k] for k in sub_names])))
         try:
             area[sub] = float(l.split()[4])
         except (ValueError, IndexError):
             pass
     hcols = columns(os.path.join(d, "hru.dat"), 1)
     names = [h for _, h in SUB_FROM_HRUS] + ["P_GWkg/ha"]
+    places = {k: i for i, k in enumerate(names + [k + " half" for k in names])}
     # each HRU's n-th record summed into its subbasin's n-th day as it is read: a 30-year
     # watershed of many HRUs has hundreds of thousands of HRU-days, never all held
     hrus, seen = {}, {}
@@ -56,20 +61,21 @@ def land_days(d):
                     continue
                 try:
                     h, sub, a = int(t[1]), int(t[3]), float(t[6])
-                    text = {k: l[hcols[k][0]:hcols[k][0] + hcols[k][1]] for k in names}
-                    v = {k: float(x) * a for k, x in text.items()}
+                    text = [l[hcols[k][0]:hcols[k][0] + hcols[k][1]] for k in names]
+                    v = [float(x) * a for x in text]
                     # the half of the printed value's last digit: three decimals, or three
                     # digits of a value printed with an exponent
-                    v.update({k + " half": (printed_above(x) - float(x)) * a for k, x in text.items()})
+                    v += [(printed_above(x) - float(x)) * a for x in text]
                 except (ValueError, KeyError):
                     continue
                 n = seen.get((sub, h), 0)
                 seen[(sub, h)] = n + 1
                 acc = hrus.setdefault(sub, [])
                 if n == len(acc):
-                    acc.append(dict.fromkeys(v, 0.0))
-                for k, x in v.items():
-                    acc[n][k] += x / area.get(sub, 1.0)
+                    acc.append(Record(places, array.array("d", bytes(8 * len(places)))))
+                row = acc[n].numbers
+                for i, x in enumerate(v):
+                    row[i] += x / area.get(sub, 1.0)
     except OSError:
         pass
     return subs, hrus, area

@@ -6,7 +6,7 @@ import math
 import os
 import re
 
-from .records import (urban_database_lines, daily_object_lines, cio_value, landscape_receivers, BACTERIA, BACTLP, BACTP, CBOD, CHLA, columns, DOX, hru_lines, ITEMS, line_value, M1, M2, M3,
+from .records import (urban_database_lines, DayTable, daily_object_lines, cio_value, landscape_receivers, BACTERIA, BACTLP, BACTP, CBOD, CHLA, columns, DOX, hru_lines, ITEMS, line_value, M1, M2, M3,
     MINP, NH3, NO2, NO3, ORGN, ORGP, irrigation_sources, pond_records, printed_days, reach_pond_files, read_records, ROUND, SED, SOLPST,
     SORPST, store_name, W, when, item_value)
 from .report import Report
@@ -867,7 +867,7 @@ UNIT_LAND_COLUMNS = ("SURQ_CNTmm", "SYLDt/ha", "ORGNkg/ha", "ORGPkg/ha", "SEDPkg
 
 def units_land_days(d, subs):
     """{subbasin: {(year, day): (what its HRUs yield, in HRU order, as printed in
-    output.hru: UNIT_LAND_COLUMNS; the order numbers of those whose printed yield is not
+    output.hru: UNIT_LAND_COLUMNS, a compact array; the order numbers of those whose printed yield is not
     all 0; {order number: the least share of its water yield its surface runoff is} of
     those that print sediment or organic N)}} for each of `subs`: the land the urban
     units take from, to compare with the twin's."""
@@ -879,6 +879,7 @@ def units_land_days(d, subs):
         return out
     days = printed_days(d)
     seen, order = {}, {sub: {} for sub in subs}
+    names, sets = {}, {}
     try:
         with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
             for l in f:
@@ -898,13 +899,21 @@ def units_land_days(d, subs):
                 if n >= len(days):
                     continue
                 o = order[sub].setdefault(h, len(order[sub]))
-                values, wet, surface = out[sub].get(days[n], ((), frozenset(), {}))
+                values, wet, surface = out[sub].get(days[n], (None, frozenset(), {}))
                 if v[1] or v[2]:
                     # the least share of its water yield its surface runoff may be, by the
                     # records' three decimals: the share of its oxygen demand the runoff
                     # carries to the units
-                    surface = dict(surface, **{str(o): max(0.0, v[0] - 0.0005) / (wyld + 0.0005)})
-                out[sub][days[n]] = (values + v, wet | ({o} if any(v) else set()), surface)
+                    surface = dict(surface, **{names.setdefault(o, str(o)): max(0.0, v[0] - 0.0005) / (wyld + 0.0005)})
+                if values is None:
+                    values = array.array("d", v)
+                else:
+                    values.extend(v)
+                if any(v):
+                    wet = wet | {o}
+                    # the few sets of yielding HRUs a subbasin's days have, each held once
+                    wet = sets.setdefault(wet, wet)
+                out[sub][days[n]] = (values, wet, surface)
     except OSError:
         pass
     return out
@@ -1105,10 +1114,13 @@ def hru_nitrate_days(d, subs):
             if h not in mine:
                 continue
             try:
-                out[mine[h]].setdefault(h, {})[(yr, day)] = tuple(
-                    float(l[cols[k][0]:cols[k][0] + cols[k][1]]) for k in names)
+                v = [float(l[cols[k][0]:cols[k][0] + cols[k][1]]) for k in names]
             except ValueError:
                 continue
+            table = out[mine[h]].get(h)
+            if table is None:
+                table = out[mine[h]][h] = DayTable(len(names))
+            table.set((yr, day), v)
     return out
 
 
@@ -1140,7 +1152,10 @@ def hru_pond_releases(d, subs):
                     rel += [None if mm > 0 and m3 <= 1.0 else 0.01 * conc * mm, mm, conc]
             except ValueError:
                 continue
-            out[mine[h]].setdefault(h, {})[(yr, day)] = tuple(rel)
+            table = out[mine[h]].get(h)
+            if table is None:
+                table = out[mine[h]][h] = DayTable(len(rel))
+            table.set((yr, day), rel)
     return out
 
 
@@ -1245,13 +1260,16 @@ def law_hru_pond_nitrate(rep, where, own, twin, releases, shares, sub_daily):
 
 def sub_groundwater_days(d, sub, ha):
     """{(year, day): (groundwater nitrate, kg; groundwater flow, mm)} of subbasin `sub`
-    (`ha` its area) by printed day, from output.sub (GWNO3kg/ha and GW_Qmm)."""
+    (`ha` its area) by printed day, from output.sub (GWNO3kg/ha and GW_Qmm), a DayTable."""
     cols = columns(os.path.join(d, "sub.dat"), -1)
     if "GWNO3kg/ha" not in cols or "GW_Qmm" not in cols:
         return {}
-    rows = [v for n, _, v in read_records(os.path.join(d, "output.sub"), cols, ("GWNO3kg/ha", "GW_Qmm"), "BIGSUB")
-            if n == sub]
-    return {yd: (v["GWNO3kg/ha"] * ha, v["GW_Qmm"]) for yd, v in zip(printed_days(d), rows)}
+    out = DayTable(2)
+    rows = (v for n, _, v in read_records(os.path.join(d, "output.sub"), cols, ("GWNO3kg/ha", "GW_Qmm"), "BIGSUB")
+            if n == sub)
+    for yd, v in zip(printed_days(d), rows):
+        out.set(yd, (v["GWNO3kg/ha"] * ha, v["GW_Qmm"]))
+    return out if out else {}
 
 
 # what a subbasin's groundwater flow carries into its store: nitrate, soluble P and the

@@ -4,6 +4,8 @@ saves, the output files' records, the subbasin, HRU and pond files read by posit
 program reads them, and law 7 (records whole).
 """
 import array
+import bisect
+import collections.abc
 import math
 import os
 import re
@@ -244,6 +246,98 @@ def held_rows(table):
         yield (int(table[i + 1]), int(table[i]), int(table[i + 2]), table[i + 3:i + 21], table[i + 21])
 
 
+class DayTable(collections.abc.Mapping):
+    """{(year, day): (value, ...)} of one object's days, its days and values kept as compact
+    arrays: a 30-year run has thousands of days an HRU, which a dict of tuples holds at
+    ten times their numbers' size. The days are set in order (a day set again replaces
+    its values); a value None is kept as NaN, which no record prints."""
+    __slots__ = ("days", "numbers", "width", "nones")
+
+    def __init__(self, width):
+        self.days, self.numbers, self.width, self.nones = array.array("q"), array.array("d"), width, False
+
+    def set(self, key, values):
+        """The values (a list) of day `key`, a day after those set before or the last."""
+        if len(values) != self.width:
+            raise ValueError(f"{len(values)} values for a table of {self.width}")
+        k = key[0] * 1000 + key[1]
+        if self.days and k <= self.days[-1]:
+            if k < self.days[-1]:
+                raise ValueError(f"day {key} set after a later day")
+            self.days.pop()
+            del self.numbers[len(self.numbers) - self.width:]
+        self.days.append(k)
+        try:
+            self.numbers.fromlist(values)  # the array unchanged where it fails
+        except TypeError:
+            self.nones = True
+            self.numbers.fromlist([math.nan if x is None else x for x in values])
+
+    def index(self, k):
+        i = bisect.bisect_left(self.days, k)
+        return i if i < len(self.days) and self.days[i] == k else None
+
+    def __getitem__(self, key):
+        try:
+            i = self.index(key[0] * 1000 + key[1])
+        except (TypeError, IndexError):
+            raise KeyError(key) from None
+        if i is None:
+            raise KeyError(key)
+        row = tuple(self.numbers[i * self.width:(i + 1) * self.width])
+        return tuple(None if x != x else x for x in row) if self.nones else row
+
+    def __contains__(self, key):
+        try:
+            return self.index(key[0] * 1000 + key[1]) is not None
+        except (TypeError, IndexError):
+            return False
+
+    def __iter__(self):
+        return ((k // 1000, k % 1000) for k in self.days)
+
+    def __len__(self):
+        return len(self.days)
+
+    def __getstate__(self):
+        return (self.days, self.numbers, self.width, self.nones)
+
+    def __setstate__(self, state):
+        self.days, self.numbers, self.width, self.nones = state
+
+
+class Record(collections.abc.Mapping):
+    """{column: value} of one record line, its values a compact array and its columns'
+    places shared by every record of its file: a 30-year run prints tens of thousands of
+    reach-days, which dicts would hold at several times their numbers' size."""
+    __slots__ = ("places", "numbers")
+
+    def __init__(self, places, values):
+        self.places, self.numbers = places, values
+
+    def __getitem__(self, k):
+        return self.numbers[self.places[k]]
+
+    def get(self, k, default=None):
+        i = self.places.get(k)
+        return default if i is None else self.numbers[i]
+
+    def __contains__(self, k):
+        return k in self.places
+
+    def __iter__(self):
+        return iter(self.places)
+
+    def __len__(self):
+        return len(self.places)
+
+    def __getstate__(self):
+        return (self.places, self.numbers)
+
+    def __setstate__(self, state):
+        self.places, self.numbers = state
+
+
 def amounts(q):
     """The quantities of a record with its bacteria as counts."""
     a = list(q)
@@ -278,8 +372,8 @@ def columns(dictionary, shift):
 
 
 def read_records(path, cols, names, skip_word=None):
-    """[(object, period, {name: value})] of a record file's daily records."""
-    rows = []
+    """(object, line, {name: value}) of each of a record file's daily records, one at a
+    time (a 30-year run's files hold hundreds of thousands of lines, read as a stream)."""
     with open(path, encoding="latin-1") as f:
         for l in f:
             t = l.split()
@@ -292,8 +386,7 @@ def read_records(path, cols, names, skip_word=None):
                 v = {k: float(l[cols[k][0]:cols[k][0] + cols[k][1]]) for k in names}
             except (ValueError, KeyError, IndexError):
                 continue
-            rows.append((obj, l, v))
-    return rows
+            yield obj, l, v
 
 
 def sat(t):
