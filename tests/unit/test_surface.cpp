@@ -219,6 +219,9 @@ TEST_F(Surface, SnowBandRecords) {
   SNOEB(2, 2) = 2.25f;
   SNOEB(3, 2) = 100.125f;
   for (int b = 1; b <= 3; ++b) TAVBAND(b, 2) = -5.0f;
+  // Packs too deep for the field's three decimals keep its eight columns.
+  SNOEB(4, 2) = 12345.678f;
+  SNOEB(5, 2) = 2.5e7f;
 
   okav_test::ScratchDir dir;
   dir.enter();

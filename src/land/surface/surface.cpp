@@ -70,10 +70,14 @@ void irrigation_runoff(int j) {
 
 }  // namespace
 
+// A band's snow keeps its eight columns however deep the pack grows: a cold
+// high band whose snow outlasts the summers can hold more than 9,999.999 mm
+// after some decades, and then sheds decimals (12345.68) rather than print
+// asterisks.
 void write_snow_band_record() {
   static const io::Format record("(i4,1x,i4,1x,a5,a4,1x,10f8.3)");
   const int j = CUR_HRU;
-  io::SNOW_BAND_FILE.write_fmt(record, DAY_OF_YEAR, CUR_YEAR, SUBNUM(j), HRUNO(j), SNOEB(1, j),
+  io::SNOW_BAND_FILE.write_fmt_fitted(record, DAY_OF_YEAR, CUR_YEAR, SUBNUM(j), HRUNO(j), SNOEB(1, j),
                                SNOEB(2, j), SNOEB(3, j), SNOEB(4, j), SNOEB(5, j), SNOEB(6, j),
                                SNOEB(7, j), SNOEB(8, j), SNOEB(9, j), SNOEB(10, j));
 }
