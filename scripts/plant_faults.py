@@ -78,9 +78,9 @@ FAULTS = [
             "      q_captured = std::max(surq, 0.0f);\n"
             "    }\n",
             "")],
-          ["seed-5", "ponds-wetlands-steps"],
-          "seed 5 shows it in its first year, HRU 2's runoff after its pond below 0 on day 103, before the "
-          "program traps in its second"),
+          ["seed-5", "ponds-wetlands-steps", "seed-20008"],
+          "seed 20008 shows it in its first year, a floating-point trap on day 299 (seed 5 at its "
+          "fixed-set years no longer does)"),
     Fault("f", "a failed septic system loads each layer with effluent concentration times all its water",
           [("src/land/soil/sat_excess.cpp",
             "  const float f = effluent_factor(depth, j);\n",
