@@ -2836,6 +2836,38 @@ def emptied_lake_case(irrigation_first=True, factor=1.0, pesticide=1.0):
     return rep.lines()
 
 
+def printed_pesticide_lake_case(booked=1.0):
+    """A lake of 16 million m3 at 1.392 mg/m3 of pesticide, fed 407,777 m3 and 5000 mg a
+    day for 61 days and letting nothing out, its pesticide reacting at 0.7 % and
+    volatilising at 0.05 % a day, every value of output.rsv in four digits: an HRU's
+    irrigation names it and draws nothing, and the volumes' rounding reads as draws of 7000
+    m3. Its reaction booked times `booked`."""
+    four = lambda x: float("%.3e" % x)
+    vol, pool = 1.6e7, 1.6e7 * 1.392
+    days, feed, rsv = [], [], []
+    for y, k in YEAR[:61]:
+        react, gone = 0.007 * pool, 0.0005 * pool
+        vol, pool = vol + 407777.0, pool + 5000.0 - react - gone
+        feed.append((y, k, record(407777.0)))
+        days.append((y, k, record(0.0), 15.0))
+        rsv.append(dict({f: 0.0 for f in m.RSV_FIELDS}, VOLUMEm3=four(vol), FLOW_INcms=four(407777.0 / 86400.0),
+                        PEST_INmg=5000.0, REACTPSTmg=four(react * booked), VOLPSTmg=four(gone),
+                        **{"PSTCNCWmg/m3": four(pool / vol)}))
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        values = ({6: 9000.0, 8: 6000.0, 9: 1600.0}, {18: 1.392})
+        for name, v in zip(LAKE[3], values):
+            with open(os.path.join(d, name), "w") as f:
+                f.write("\n".join(["lake"] + ["%16.3f    | line %d" % (v.get(n, 0.0), n) for n in range(2, 40)]) + "\n")
+        write_hru_inputs(d, {})
+        write_lake_irrigation(d)
+        m.law2_lake(rep, 11, LAKE, days, feed, rsv, d, LAKE[3])
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
 def lake_files_case(res, lwq=None):
     """lake_start and lake_bed_pesticide of a lake whose reservoir file holds `res` {line:
     value} (its other lines 0, each with its item's name) and whose lake file `lwq`."""
@@ -3352,6 +3384,13 @@ STORE_CASES = [
     ("a lake releasing a third more than either order gives on a day it ends empty",
      lambda: emptied_lake_case(factor=1.35),
      "law 2: store 11 (reservoir 1): CBOD: over the run it releases"),
+    # seed 9925 at 1 year, reservoir 1: a large lake's pesticide known to its records' four
+    # digits, the draws read from its water balance their rounding alone
+    ("a large lake's pesticide decaying, its records and its water balance in four digits",
+     lambda: printed_pesticide_lake_case(), ""),
+    ("a large lake booking 0.5 % less pesticide reacted than left its water",
+     lambda: printed_pesticide_lake_case(0.995),
+     "law 2: store 11 (reservoir 1): pesticide: over the run 305000 entered, 0 left, its water holds"),
     # seeds 9748, 9789, 9873: a lake's initial volume above its spillways' cap
     ("a lake's initial volume cut to a tenth of the way from its principal to its emergency volume",
      lambda: lake_files_case({6: 200.0, 8: 100.0, 9: 150.0}, {14: 1.0, 18: 2.0}),
@@ -3585,6 +3624,9 @@ BREAKS = [
     ("the kept step rows read a column late", "table[i + 3:i + 21], table[i + 21])", "table[i + 4:i + 22], table[i + 21])"),
     ("law 2: a reach's water lost in steps taking no loads", "            day[g] = (min(lo, c), max(hi, c))",
      "            day[g] = (0.0, max(hi, c))"),
+    ("law 2: a lake's pesticide allowed ten times its records' rounding",
+     "held_round = pool_rounding(v) + (pool_rounding(rsv[0]) if warm else 0.0)",
+     "held_round = 10.0 * (pool_rounding(v) + (pool_rounding(rsv[0]) if warm else 0.0))"),
 ]
 
 

@@ -1177,6 +1177,21 @@ def irrigation_first(rsv, t, used):
     return min(took / v0["VOLUMEm3"], 1.0), max(moved - took, 0.0)
 
 
+def printed_half_unit(x):
+    """Half the last digit of a value output.rsv prints in four digits (0.dddd E+ee)."""
+    if not x:
+        return 0.0
+    return 5e-5 * 10.0 ** (math.floor(math.log10(abs(x))) + 1)
+
+
+def pool_rounding(r):
+    """The most the pesticide a lake's water holds (its volume times its water's
+    concentration) differs from what a record's four digits give."""
+    vol, conc = r["VOLUMEm3"], r["PSTCNCWmg/m3"]
+    hv, hc = printed_half_unit(vol), printed_half_unit(conc)
+    return hv * abs(conc) + abs(vol) * hc + hv * hc
+
+
 def law2_lake(rep, s, info, days, feed, rsv, d, files, whole=None, warm=None):
     """A lake is a mixed pool of its oxygen demand (decaying by the temperature of its
     outflow), bacteria (dying off at the streams' rates) and metals (neither): over the run
@@ -1295,7 +1310,15 @@ def law2_lake(rep, s, info, days, feed, rsv, d, files, whole=None, warm=None):
                 first += max((other[0] - shares[t]) * rsv[t - 1]["VOLUMEm3"] * rsv[t - 1]["PSTCNCWmg/m3"]
                              - (uses[t] - other[1]) * rsv[t]["PSTCNCWmg/m3"], 0.0)
         tol = 0.01 * cin + 1e-3 * (cin + sums["PEST_OUTmg"]) + 1e-3
-        if left > tol + first or left < -tol:
+        # output.rsv prints four digits: a large pool's end (and, after warm-up years, its
+        # start) is known to its volume's and concentration's rounding, and the draws read
+        # from an irrigated lake's water balance to that of two of its volumes, each taking
+        # the water's pesticide (what it read of them may be that rounding alone)
+        held_round = pool_rounding(v) + (pool_rounding(rsv[0]) if warm else 0.0)
+        drawn = 0.0
+        if irrigated:
+            drawn = 2.0 * max(printed_half_unit(r["VOLUMEm3"]) for r in rsv) * max(r["PSTCNCWmg/m3"] for r in rsv)
+        if left > tol + first + held_round + drawn or left < -tol - held_round - min(drawn, irrigation):
             rep.fail(2, store_name(s, info), "pesticide",
                      f"over the run {cin:.6g} entered, {sums['PEST_OUTmg']:.6g} left, its water holds {gain:.6g} more: "
                      f"{100 * left / cin:+.2f} % {'lost' if left > 0 else 'created'}")
