@@ -2014,11 +2014,14 @@ def reach_ponds_unbound(ponds):
 
 
 def ponds_unbound_case():
-    """The reach-outlet ponds' unbound loads: none without ponds, the metals with a wet
-    pond, the sediment's loads too with a detention pond."""
+    """The reach-outlet ponds' unbound loads: none without ponds; with a wet or a
+    detention pond, whose evaporation leaves every load in the water it holds, all but
+    the oxygen (held at saturation)."""
     rep = m.Report("case")
-    for ponds, want in ((("", ""), ()), (("", "sub1.wtp"), (m.M1, m.M2, m.M3)),
-                        (("sub1.dtp", ""), (m.ORGN, m.ORGP, m.CBOD, m.M1, m.M2, m.M3))):
+    kept = (m.ORGN, m.ORGP, m.CBOD, m.NO3, m.NH3, m.NO2, m.MINP, m.CHLA, m.BACTP, m.BACTLP,
+            m.M1, m.M2, m.M3)
+    for ponds, want in ((("", ""), ()), (("", "sub1.wtp"), kept), (("sub1.dtp", ""), kept),
+                        (("sub1.dtp", "sub1.wtp"), kept)):
         got = reach_ponds_unbound(ponds)
         if set(got) != set(want):
             rep.fail(3, "reach 1", "unbound", f"with {ponds}: {sorted(m.ITEMS[i] for i in got)}")
@@ -3524,6 +3527,8 @@ BREAKS = [
     ("law 4: oxygen above saturation passes", "if c > limit:", "if c > 100 * limit:"),
     ("law 5: output.std's tolerance times 100", "    return 0.005 * abs(hru) + 0.02 + 0.0005 * days",
      "    return 100 * (0.005 * abs(hru) + 0.02 + 0.0005 * days)"),
+    ("law 3: a reach without outlet ponds leaves their concentrated loads unbound",
+     "    if not (detention or wet):\n        return ()", "    if False:\n        return ()"),
     ("law 3: the reach-outlet ponds' loads on sediment unbound",
      "excess += max(p[k] - richest * (1.05 + 4 * ROUND) * max(p[SED], 0.0) - 1e-6, 0.0)", "excess += 0.0"),
     ("law 5: the soil balance ignored", "    if r.returncode != 0:\n        lines = [l for l in r.stdout",

@@ -315,11 +315,15 @@ def reach_unbound(d, number):
     """The loads of reach `number`'s outflow that its outlet ponds concentrate by terms no
     record prints (law3_concentrations' `unbound`): a detention pond keeps its sediment and
     the organic N and P and the oxygen demand it carries on its bed when seepage and
-    evaporation take its water, and the next water flushes them; the reach's evaporation
-    and the ponds' leave the metals in the water they hold, the ponds' evaporation printed
-    nowhere (their balance by the day still holds them)."""
+    evaporation take its water, and the next water flushes them; a detention or wet pond's
+    evaporation takes none of the loads of the water it holds (nutrients, chlorophyll-a,
+    oxygen demand, bacteria and metals alike), which leaves it at more than the highest
+    concentration that entered, the ponds' evaporation printed nowhere (their balance by
+    the day still holds them). The oxygen is held at saturation."""
     detention, wet = reach_pond_files(d, number)
-    return ((ORGN, ORGP, CBOD) if detention else ()) + (METALS if detention or wet else ())
+    if not (detention or wet):
+        return ()
+    return (ORGN, ORGP, CBOD, NO3, NH3, NO2, MINP, CHLA) + BACTERIA + METALS
 
 
 def inflow_rows(s, feeds, brought, stepped, daily):
