@@ -80,9 +80,9 @@ first run and the one it makes, however many runs its stores need. The records a
      oxygen excepted, by name; a reach's metals, which its evaporation concentrates, at
      most the higher of that and its pool's concentration at its last release before the
      day times 1 + the water evaporated since over the day's outflow; below a reach's
-     detention pond, whose bed keeps its sediment when its water seeps and evaporates and
-     whose next water flushes it, the organic N and P and the oxygen demand that sediment
-     carries are not bound; a lake's pesticide as both forms together, which it splits by
+     outlet ponds, whose evaporation, printed nowhere, takes water and leaves every load
+     in their pool (and a detention pond's bed keeps its sediment when its water seeps and
+     evaporates, and its next water flushes it), no load but the oxygen is bound; a lake's pesticide as both forms together, which it splits by
      its own sediment, unbound where it sorbs or its bed starts with pesticide, and its
      release at most its pool's bound, concentrated by its evaporation and seepage and, where
      no irrigation draws on it, diluted by its inflow); a unit or reach pond that keeps part of the water removes
