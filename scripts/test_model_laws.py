@@ -37,6 +37,19 @@ ADD = ("add", 0, [4, 5], ("", ""))
 BROKEN = itertools.count(1)  # the broken copies of the check, each its own package
 
 
+def reach_books(own, feed, rch, option, *more):
+    """The lines law 2 reports of reach 10 (route 3) over the day records `own`, its feed's
+    and output.rch's `rch` at in-stream option `option`, with a scratch directory of its own
+    (`more`: law2_reach's arguments after its first ones)."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rep = m.Report("case")
+    try:
+        m.law2_reach(rep, 10, ROUTE, own, feed, rch, option, (1.6, 0.3), d, {}, *more)
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return rep.lines()
+
+
 def record(water, **loads):
     q = [0.0] * 18
     q[m.W] = water
@@ -1968,13 +1981,7 @@ def warmup_storm_case(option=0, out=10.5):
            (2001, 1, record(1900.0, ORGN=out) if option == 0 else record(1900.0, NO3=out))]
     start = m.warmup_holdings(own, feed, {(2001, 1)})
     rch = [{"EVAPcms": 0.0, "TLOSScms": 0.0}]
-    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
-    rep = m.Report("case")
-    try:
-        m.law2_reach(rep, 10, ROUTE, own[1:], feed[1:], rch, option, (1.6, 0.3), d, {}, False, False, None, start)
-    finally:
-        shutil.rmtree(d, ignore_errors=True)
-    return rep.lines()
+    return reach_books(own[1:], feed[1:], rch, option, False, False, None, start)
 
 
 def dry_reach_case(nitrate_kept=1.0):
@@ -1984,13 +1991,7 @@ def dry_reach_case(nitrate_kept=1.0):
     feed = [(y, k, record(100.0, NO3=0.2)) for y, k in YEAR]
     own = [(y, k, record(0.0) if k <= 100 else record(100.0, NO3=0.2 * nitrate_kept)) for y, k in YEAR]
     rch = [{"EVAPcms": 100.0 / 86400.0 if k <= 100 else 0.0, "TLOSScms": 0.0} for _, k in YEAR]
-    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
-    rep = m.Report("case")
-    try:
-        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 0, (1.6, 0.3), d, {}, False)
-    finally:
-        shutil.rmtree(d, ignore_errors=True)
-    return rep.lines()
+    return reach_books(own, feed, rch, 0, False)
 
 
 def reach_ponds_unbound(ponds):
@@ -2038,14 +2039,8 @@ def transfer_steps_case(taken_out=True):
     steps = [(y, k, j, record(600.0, NO3=0.9), 15.0) for y, k in YEAR for j in (0, 1)]
     intake = {(y, k): record(200.0, NO3=0.8) for y, k in YEAR}
     rch = [{"EVAPcms": 0.0, "TLOSScms": 500.0 / 86400.0}] * 365
-    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
-    rep = m.Report("case")
-    try:
-        m.law2_reach(rep, 10, ROUTE, m.less_intake(own, intake), feed, rch, 0, (1.6, 0.3), d, {}, False,
-                     False, None, None, list(m.less_intake_steps(steps, intake, 2)) if taken_out else steps)
-    finally:
-        shutil.rmtree(d, ignore_errors=True)
-    return rep.lines()
+    return reach_books(m.less_intake(own, intake), feed, rch, 0, False, False, None, None,
+                       list(m.less_intake_steps(steps, intake, 2)) if taken_out else steps)
 
 
 def stepped_sediment_case(stepped=True):
@@ -2058,13 +2053,7 @@ def stepped_sediment_case(stepped=True):
     steps = [(y, k, j, record(500.0, SED=5.0), 15.0) for y, k in YEAR for j in (0, 1)] if stepped else ()
     rch = [{"EVAPcms": 0.0, "TLOSScms": 0.0, "SED_INtons": 0.0 if k == 1 else 10.0, "SED_OUTtons": 10.0,
             "CH_BNKtons": 0.0, "CH_BEDtons": 0.0, "CH_DEPtons": 0.0, "FP_DEPtons": 0.0} for _, k in YEAR]
-    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
-    rep = m.Report("case")
-    try:
-        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 1, (1.6, 0.3), d, {}, False, False, None, None, iter(steps))
-    finally:
-        shutil.rmtree(d, ignore_errors=True)
-    return rep.lines()
+    return reach_books(own, feed, rch, 1, False, False, None, None, iter(steps))
 
 
 def losing_steps_case(concentrations=(1.2e-3, 0.9e-3), let_out=(0.9, 0.9)):
@@ -2080,13 +2069,7 @@ def losing_steps_case(concentrations=(1.2e-3, 0.9e-3), let_out=(0.9, 0.9)):
              for j, (w, c) in enumerate(zip(let_out, concentrations))]
     own = [(y, k, record(sum(let_out), NO3=sum(w * c for w, c in zip(let_out, concentrations)))) for y, k in YEAR]
     rch = [{"EVAPcms": 0.0, "TLOSScms": (10.0 - sum(let_out)) / 86400.0}] * 365
-    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
-    rep = m.Report("case")
-    try:
-        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 0, (1.6, 0.3), d, {}, False, False, None, None, iter(steps))
-    finally:
-        shutil.rmtree(d, ignore_errors=True)
-    return rep.lines()
+    return reach_books(own, feed, rch, 0, False, False, None, None, iter(steps))
 
 
 def pooled_reach_case(kept=0.0):
@@ -2097,13 +2080,7 @@ def pooled_reach_case(kept=0.0):
     feed = [(y, k, record(1000.0) if k <= 100 else record(10.0, ORGP=1e-5)) for y, k in YEAR]
     own = [(y, k, record(0.0) if k <= 100 else record(10.0, ORGP=1e-5 * kept)) for y, k in YEAR]
     rch = [{"EVAPcms": 0.0, "TLOSScms": 0.0}] * 365
-    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
-    rep = m.Report("case")
-    try:
-        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 0, (1.6, 0.3), d, {}, False)
-    finally:
-        shutil.rmtree(d, ignore_errors=True)
-    return rep.lines()
+    return reach_books(own, feed, rch, 0, False)
 
 
 def trickle_reach_case():
@@ -2113,13 +2090,7 @@ def trickle_reach_case():
     feed = [(y, k, record(0.005, ORGP=3.2e-7)) for y, k in YEAR]
     own = [(y, k, record(0.005)) for y, k in YEAR]
     rch = [{"EVAPcms": 0.0, "TLOSScms": 0.0}] * 365
-    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
-    rep = m.Report("case")
-    try:
-        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 0, (1.6, 0.3), d, {}, False)
-    finally:
-        shutil.rmtree(d, ignore_errors=True)
-    return rep.lines()
+    return reach_books(own, feed, rch, 0, False)
 
 
 def irrigated_pool_case(kept=1.0):
@@ -2130,13 +2101,7 @@ def irrigated_pool_case(kept=1.0):
     feed = [(y, k, record(100.0, M1=0.1) if k <= 200 else record(1000.0, M1=1.0)) for y, k in YEAR]
     own = [(y, k, record(0.0) if k <= 200 else record(1000.0, M1=kept)) for y, k in YEAR]
     rch = [{"EVAPcms": 90.0 / 86400.0 if k <= 200 else 0.0, "TLOSScms": 0.0} for _, k in YEAR]
-    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
-    rep = m.Report("case")
-    try:
-        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 1, (1.6, 0.3), d, {}, False, False, {(2001, 201): 2000.0})
-    finally:
-        shutil.rmtree(d, ignore_errors=True)
-    return rep.lines()
+    return reach_books(own, feed, rch, 1, False, False, {(2001, 201): 2000.0})
 
 
 def drying_reach_case(metal_out=1.0):
@@ -2146,13 +2111,7 @@ def drying_reach_case(metal_out=1.0):
     feed = [(y, k, record(1000.0, M1=1.0) if k <= 300 else record(100.0, M1=0.1)) for y, k in YEAR]
     own = [(y, k, record(1000.0, M1=metal_out) if k <= 300 else record(0.0)) for y, k in YEAR]
     rch = [{"EVAPcms": 0.0 if k <= 300 else 100.0 / 86400.0, "TLOSScms": 0.0} for _, k in YEAR]
-    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
-    rep = m.Report("case")
-    try:
-        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 1, (1.6, 0.3), d, {}, False)
-    finally:
-        shutil.rmtree(d, ignore_errors=True)
-    return rep.lines()
+    return reach_books(own, feed, rch, 1, False)
 
 
 def mixed_oxygen_case(factor=1.0):
@@ -2277,13 +2236,7 @@ def reach_case(nitrate_out=1.0, metal_out=1.0, feed_no3=2.0):
     feed = [(y, k, record(1000.0, NO3=feed_no3, M1=1.0)) for y, k in YEAR]
     own = [(y, k, record(900.0, NO3=0.9 * feed_no3 * nitrate_out, M1=0.9 * metal_out)) for y, k in YEAR]
     rch = [{"EVAPcms": 0.0, "TLOSScms": 100.0 / 86400.0}] * 365
-    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
-    rep = m.Report("case")
-    try:
-        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 0, (1.6, 0.3), d, {}, False)
-    finally:
-        shutil.rmtree(d, ignore_errors=True)
-    return rep.lines()
+    return reach_books(own, feed, rch, 0, False)
 
 
 def steps_reach_case(factor=1.0):
@@ -2296,13 +2249,7 @@ def steps_reach_case(factor=1.0):
     for y, k in YEAR:
         rows += [(y, k, 0, record(500.0, NO3=0.5 * factor), 15.0), (y, k, 1, record(400.0, NO3=1.4 * factor), 15.0)]
     rch = [{"EVAPcms": 0.0, "TLOSScms": 100.0 / 86400.0}] * 365
-    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
-    rep = m.Report("case")
-    try:
-        m.law2_reach(rep, 10, ROUTE, own, feed, rch, 0, (1.6, 0.3), d, {}, False, False, None, None, iter(rows))
-    finally:
-        shutil.rmtree(d, ignore_errors=True)
-    return rep.lines()
+    return reach_books(own, feed, rch, 0, False, False, None, None, iter(rows))
 
 
 def pesticide_case(out=700.0, diverted=True):

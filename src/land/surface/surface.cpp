@@ -78,8 +78,8 @@ void write_snow_band_record() {
   static const io::Format record("(i4,1x,i4,1x,a5,a4,1x,10f8.3)");
   const int j = CUR_HRU;
   io::SNOW_BAND_FILE.write_fmt_fitted(record, DAY_OF_YEAR, CUR_YEAR, SUBNUM(j), HRUNO(j), SNOEB(1, j),
-                               SNOEB(2, j), SNOEB(3, j), SNOEB(4, j), SNOEB(5, j), SNOEB(6, j),
-                               SNOEB(7, j), SNOEB(8, j), SNOEB(9, j), SNOEB(10, j));
+                                      SNOEB(2, j), SNOEB(3, j), SNOEB(4, j), SNOEB(5, j), SNOEB(6, j),
+                                      SNOEB(7, j), SNOEB(8, j), SNOEB(9, j), SNOEB(10, j));
 }
 
 // The surface day of HRU CUR_HRU: interception, snow, cracks, overland
