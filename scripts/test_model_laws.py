@@ -1369,6 +1369,20 @@ def landscape_allowance(flags):
     return [str(m.ALLOWANCES.get("seed-%d" % (990001 + len(flags)), {}).get("std_fields", ()))]
 
 
+def twin_laws_named(named, twins):
+    """What the fixed set's `with its twins' laws: NAMED` makes of a watershed drawn with
+    `twins` (its description stood in for the generator's)."""
+    sound = m.configs.write_generated
+    m.configs.write_generated = lambda g, dst: {"years": 1, "twins": {t: {"without": [t[8:]]} for t in twins},
+                                                "features": {"landscape_flags": [], "routing_units": []}}
+    try:
+        return [" ".join(m.add_generated(990101, 1, ROOT_NONE, set(named)))]
+    except SystemExit as e:
+        return [str(e)]
+    finally:
+        m.configs.write_generated = sound
+
+
 def write_rain_inputs(d, rain, urban):
     """basins.bsn's time-step option (line 18) and nitrate percolation coefficient (line
     30), HRU 1's filter strip (management line 14, where no urban land type writes the
@@ -1636,6 +1650,11 @@ HRU_CASES = [
     ("a generated watershed with landscape routing leaves out output.std's groundwater flow",
      lambda: landscape_allowance([3]), "'GWQ'"),
     ("one without it keeps it", lambda: landscape_allowance([]), "()"),
+    # a fault a twin's own records show is held only where its name is the twin's
+    ("a seed naming a twin it has", lambda: twin_laws_named(["without-hru-ponds"], ["without-hru-ponds"]),
+     "seed-990101 seed-990101-without-hru-ponds"),
+    ("a seed naming a twin misspelt", lambda: twin_laws_named(["without-hru-pond"], ["without-hru-ponds"]),
+     "seed 990101: with its twins' laws: names without-hru-pond, not a twin it has (it has: without-hru-ponds)"),
     ("a year whose soil balance misses 2.9 mm, what a 4 mm canopy may hold",
      lambda: hru_case([(k, 0.0, 0.0, {"PRECIPmm": 1.0, "ETmm": 0.992}) for k in range(1, 366)], keep=(),
                       general={9: 4.0})[0], ""),

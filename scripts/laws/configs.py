@@ -261,6 +261,13 @@ def add_generated(seed, years, work, twin_laws=None):
     g = {"seed": seed, "years": years}
     desc = write_generated(g, None)
     g["years"] = desc["years"]
+    # a twin named in the fixed set's line that the watershed does not have (a misspelt
+    # name, or a feature its draw lacks) would leave the fault it holds unchecked
+    unknown = sorted(set(twin_laws or ()) - {t for t in desc["twins"] if t in TWINS_RUN})
+    if unknown:
+        raise SystemExit(f"{os.path.basename(SEEDS)}: seed {seed}: with its twins' laws: names "
+                         f"{', '.join(unknown)}, not a twin it has (it has: "
+                         f"{', '.join(t for t in sorted(desc['twins']) if t in TWINS_RUN) or 'none'})")
     names, pairs = [name], []
     for twin, args in desc["twins"].items():
         if twin not in TWINS_RUN:
