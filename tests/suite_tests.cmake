@@ -1,6 +1,6 @@
 # Registers each test suite of a GoogleTest program as one ctest entry, run
 # after the program is built (the program lists its tests):
-#   cmake -DPROGRAM=... -DOUT=... -DENVIRONMENT=... -P suite_tests.cmake
+#   cmake -DPROGRAM=... -DOUT=... -DENVIRONMENT=... [-DCOSTS=SUITE=SECONDS;...] -P suite_tests.cmake
 # Each suite runs in a process of its own with a filter on its name, its
 # tests in a shuffled order of a fixed seed: a test that needs what an earlier
 # test of its suite left behind fails in some order, as it does in a process
@@ -22,6 +22,11 @@ foreach(line IN LISTS lines)
     string(APPEND script "add_test([=[${suite}]=] [=[${PROGRAM}]=] [=[--gtest_filter=${suite}.*]=]"
                          " --gtest_shuffle --gtest_random_seed=1)\n"
                          "set_tests_properties([=[${suite}]=] PROPERTIES ENVIRONMENT [=[${ENVIRONMENT}]=])\n")
+    foreach(cost IN LISTS COSTS)
+      if(cost MATCHES "^${suite}=([0-9]+)$")
+        string(APPEND script "set_tests_properties([=[${suite}]=] PROPERTIES COST ${CMAKE_MATCH_1})\n")
+      endif()
+    endforeach()
     math(EXPR count "${count} + 1")
   endif()
 endforeach()
