@@ -239,9 +239,10 @@ step "the fuzz targets"
 
 # The release build's tests; the two-pass variants ran above with the
 # release programs, and the checks whose outcome no build changes (of the
-# sources, the scripts and their self-tests, the compiler's warnings) run in
-# the checked build's ctest below.
-same_in_every_build='layering|input_reference_current|output_reference_current|references_catch_changed_limits_and_headings|build_warning_check_catches_a_planted_warning|model_laws_catch_planted_faults|stream_library_check_catches_planted_streams'
+# sources, the scripts and their self-tests, the compiler's warnings, the
+# generated watersheds the program starts up on, which the sanitized
+# program reads there) run in the checked build's ctest below.
+same_in_every_build='layering|input_reference_current|output_reference_current|references_catch_changed_limits_and_headings|build_warning_check_catches_a_planted_warning|model_laws_catch_planted_faults|stream_library_check_catches_planted_streams|generated_watersheds_repeat_and_are_read'
 ctest --test-dir "$release_tests_dir" --output-on-failure -j"$jobs" -E "^(two_pass_.*|$same_in_every_build)\$"
 step "the release build's ctest"
 ctest --test-dir build/checked --output-on-failure -j"$jobs"
