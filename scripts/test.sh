@@ -23,7 +23,8 @@
 #      (in the background, one process),
 #   3. the fuzz targets of the input readers (clang, one program holding
 #      every target, about 5 s each, each first through its whole seed
-#      corpus, half the cores at a time),
+#      corpus, four at a time, or one less than the cores on a smaller
+#      machine, beside the checked program run whole),
 #   4. the model's laws over every configuration the project derives
 #      (scripts/model_laws.py, in the background from the moment the release
 #      program is built, on one process less than the cores),
@@ -228,7 +229,7 @@ step "64-bit against 32-bit"
 # without it skips this step, CI never does).
 if echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long){return 0;}' |
     clang++ -fsanitize=fuzzer,address,undefined -x c++ - -o build/fuzz-probe >/dev/null 2>&1; then
-  FUZZ_JOBS=${FUZZ_JOBS:-$(( jobs >= 8 ? 4 : (jobs > 2 ? jobs / 2 : 1) ))} BUILD_JOBS=$jobs FUZZ_SEED=${FUZZ_SEED:-1} bash scripts/fuzz.sh "${FUZZ_SECONDS:-5}"
+  FUZZ_JOBS=${FUZZ_JOBS:-$(( jobs >= 8 ? 4 : (jobs > 2 ? jobs - 1 : 1) ))} BUILD_JOBS=$jobs FUZZ_SEED=${FUZZ_SEED:-1} bash scripts/fuzz.sh "${FUZZ_SECONDS:-5}"
 elif [ "${CI:-}" = "true" ]; then
   echo "no clang with the libFuzzer runtime on the CI machine"
   exit 1
