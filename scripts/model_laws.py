@@ -28,9 +28,11 @@ first run and the one it makes, however many runs its stores need. The records a
      own equations); no HRU-day or output.sub day yields more than 1,000 t/ha of
      sediment (0.1 t from every square metre in a day, which no field or basin has lost),
      nor does an HRU-day whose lateral and groundwater flow carry no sediment (LAT_SED 0)
-     yield more than its surface runoff carries at 600 kg/m3 (a mud flow's, not runoff's;
-     at the least its records' three decimals allow: a printed 0.004 t/ha on no printed
-     runoff fails);
+     yield more than its surface runoff carries at 600 kg/m3 or, by the day (time-step
+     options 0 and 1), the most the daily soil loss equation lets out with the runoff lag's
+     water, its cover and support practice factors and its peak's share at their most,
+     whichever the more (at the least its records' three decimals allow: a printed
+     0.004 t/ha on no printed runoff fails);
      a run that fails has the flows of the HRU records it wrote before it ended held to
      this law;
   2. balances: in every reach (with its outlet ponds), reservoir and landscape-routing

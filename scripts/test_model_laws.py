@@ -1142,6 +1142,51 @@ def write_hru_inputs(d, general, stores=None, urban=None, irrigation=None):
         f.write("\n".join(["HRU 1"] + ["%16.4f    | line %d" % (general.get(n, 0.0), n) for n in range(2, 40)]) + "\n")
 
 
+# HRU 49 of seed 11713: 13.75 km2 of a bare field at a 22.5 % slope 20.5 m long on a soil of K
+# 0.40 without rock, its tributary 9.737 km x 0.1491 at a slope of 0.0381 and an n of 0.05,
+# the runoff lag 5.565: its time of concentration 0.397 h lets out all but 1e-6 of its
+# store a day, and the soil loss equation yields at most 10.243 t/ha x (Q x R)^0.56, 161.1
+# t/ha on a day whose 11.706 mm reach the channel whole (seed 11713's day 26 of its second
+# year: 102.028 t/ha on 11.702 mm, 872 kg/m3)
+SOIL_LOSS_HRU = {2: 0.1491, 3: 20.5, 4: 0.2254, 5: 0.14}
+SOIL_LOSS_STORM = {"SURQ_GENmm": 11.706, "SURQ_CNTmm": 11.702, "TLOSSmm": 0.003, "WYLDmm": 11.709}
+
+
+def soil_loss_case(storm_sed, after_sed=0.0, option=0):
+    """law 1's sediment of the surface runoff on SOIL_LOSS_HRU over 100 days, a storm on day
+    26 yielding `storm_sed` t/ha and the day after, without runoff, `after_sed`; the
+    watershed's TIME_STEP_OPTION `option`: its failures."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    rows = []
+    for k in range(1, 101):
+        v = {"SURQ_CNTmm": 0.0, "NSURQkg/ha": 0.0, "PRECIPmm": 0.0, "ETmm": 0.0, "SURQ_GENmm": 0.0, "SYLDt/ha": 0.0}
+        if k == 26:
+            v.update(SOIL_LOSS_STORM, **{"SYLDt/ha": storm_sed, "NSURQkg/ha": 0.01})
+        elif k == 27:
+            v["SYLDt/ha"] = after_sed
+        rows.append((k, v))
+    try:
+        write_hru_records(d, rows)
+        write_hru_inputs(d, SOIL_LOSS_HRU)
+        with open(os.path.join(d, "sub1.sub")) as f:
+            L = f.read().split("\n")
+        for n, x in ((2, 92.189), (25, 9.737), (26, 0.0381), (29, 0.05)):
+            L[n - 1] = "%16.4f    | line %d" % (x, n)
+        with open(os.path.join(d, "sub1.sub"), "w") as f:
+            f.write("\n".join(L))
+        soil = ["soil"] * 15 + [" Rock fragments (% vol.)  " + "%12.2f" % 0.0, " Surface albedo (fraction)  0.05",
+                                " USLE erodibility K        " + "%12.2f" % 0.40]
+        with open(os.path.join(d, "s1.sol"), "w") as f:
+            f.write("\n".join(soil) + "\n")
+        with open(os.path.join(d, "basins.bsn"), "w") as f:
+            f.write("basin\n" * 17 + "%16d    | TIME_STEP_OPTION\nbasin\n%16.3f    | SURQ_LAG_COEF\n" % (option, 5.565))
+        rep = m.Report("case")
+        m.hru_laws(rep, d, 2001, {}, {})
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+    return [l for l in rep.lines() if "sediment of the surface runoff" in l]
+
+
 def draining_case(nodrain="UIDU"):
     """draining_hrus of subbasin 1 (HRU 1 a pasture, HRU 2 of urban type 1, URHD; a heading
     line of the subbasin file that reads like an HRU line), basins.bsn's line 109 `nodrain`."""
@@ -1512,6 +1557,21 @@ HRU_CASES = [
      "law 1: HRU 1: sediment of the surface runoff: 1 days yield more sediment"),
     ("runoff of 500 kg/m3 of sediment where lateral flow carries none",
      lambda: hru_case([(k, 2.0, 0.01, {"SYLDt/ha": 10.0}) for k in range(1, 101)], general={})[0], ""),
+    # the soil loss equation's own sediment on a large, steep, bare HRU's snow melt, 872 kg/m3
+    # (seed 11713 HRU 49; the old law's 600 kg/m3 failed it), a storm 5 % above the most the
+    # equation yields there, and 5 % of the storm's sediment let out the day after on no
+    # runoff, which the lag lets out only with its water
+    ("a large, steep, bare HRU's snow melt carrying the soil loss equation's 872 kg/m3",
+     lambda: soil_loss_case(102.028), ""),
+    ("a storm's sediment 5 % above the most the soil loss equation yields",
+     lambda: soil_loss_case(161.1 * 1.05),
+     "law 1: HRU 1: sediment of the surface runoff: 1 days yield more sediment than their surface runoff carries"),
+    ("5 % of a storm's sediment let out the day after without runoff",
+     lambda: soil_loss_case(102.028, 0.05 * 102.028),
+     "law 1: HRU 1: sediment of the surface runoff: 1 days yield more sediment than their surface runoff carries"),
+    # by steps the HRU's sediment is the step erosion's, which the daily equation does not bound
+    ("872 kg/m3 of sediment by steps", lambda: soil_loss_case(102.028, option=3),
+     "law 1: HRU 1: sediment of the surface runoff: 1 days yield more sediment than their surface runoff carries"),
     # the irrigation runoff of a summer's crop whose uptake has emptied the surface layer
     # of nitrate and left it a soluble P below the records' last decimal: the Parts give
     # the runoff none of either, so no share of such days is a fault
@@ -3573,6 +3633,10 @@ BREAKS = [
     ("law 1: lateral nitrate in no lateral flow passes", 'if lateral_no3_unborne(v, lat_conc, h):', "if False:"),
     ("law 1: sediment beyond what its surface runoff carries passes", "            if above > 0.0:\n",
      "            if False:\n"),
+    ("law 1: the soil loss equation's runoff lag never letting its water out", "    lag[0] = store - w\n",
+     "    lag[0] = store\n"),
+    ("law 1: the soil loss equation's most taken tenfold", "carried = max(carried, musle + ",
+     "carried = max(carried, 10.0 * musle + "),
     ("law 1: sediment on no surface runoff held where the runoff lag lets out lateral sediment",
      "    if lat_sed != 0.0 and not lateral_unlagged:\n        return 0.0\n", "\n"),
     ("law 1: the lateral flow's sediment left out", "    return max(0.0, v[\"SYLDt/ha\"] - 0.0005 - carried - lat_sed * 1e-5 * lateral)",

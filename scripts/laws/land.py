@@ -303,9 +303,11 @@ def sediment_day_bound(rep, where, yr, day, sed):
                  f"{SEDIMENT_DAY_MOST:.0f} t/ha no basin yields")
 
 
-# law 1 on the land: the most sediment surface runoff carries, kg/m3. Runoff on the steepest,
-# barest plots carries a few hundred kg in a cubic metre at the most; 600 kg/m3 (over a
-# fifth of the water's volume in mineral grains) is a mud flow, not runoff
+# law 1 on the land: the sediment surface runoff carries, kg/m3, at the least allowed. Runoff
+# on the steepest, barest plots carries a few hundred kg in a cubic metre; the daily soil
+# loss equation gives more on a large, steep, bare HRU whose runoff peaks sharply (seed
+# 11713 HRU 49: 872 kg/m3 on 11.7 mm of snow melt running off 13.7 km2 at a 22.5 % slope), so
+# where it gives the HRU's sediment its own most on the day's runoff holds the day
 RUNOFF_SEDIMENT_MOST = 600.0
 
 
@@ -319,7 +321,101 @@ def hru_lateral_sediment(d):
     return out
 
 
-def runoff_sediment_above(v, lat_sed, lateral_unlagged):
+def subbasin_files(d):
+    """{subbasin: its file's name} of fig.fig's subbasin commands, read by position."""
+    out = {}
+    fig = input_lines(os.path.join(d, "fig.fig"))
+    for i, l in enumerate(fig):
+        c = command(l)
+        if c and c[0] == 1 and i + 1 < len(fig):
+            out[c[2]] = fig[i + 1][10:23].strip()
+    return out
+
+
+def layer_field(lines, n, layer=1):
+    """Layer `layer`'s value of a soil file's line n (12-column fields from column 28), or
+    None where it holds none."""
+    try:
+        return float(lines[n - 1][15 + 12 * layer:27 + 12 * layer])
+    except (IndexError, ValueError):
+        return None
+
+
+def hru_soil_loss_most(d):
+    """{HRU: (k, b)} of the HRUs whose sediment the daily soil loss equation gives and the
+    daily runoff lag lets out with its water (TIME_STEP_OPTION 0 or 1): the equation yields
+    (Q x q x 1000 x A)^0.56 x C x (coarse fragments x K x P x LS x 11.8) t on a day of Q mm of
+    runoff at a peak of q m3/s from A km2, the peak the share of the day's runoff R (the
+    lag's release) falling within the time of concentration tc over tc, R x A / (3.6 tc) at
+    the most; with the cover factor and the support practice factor at their most (1), k is
+    the most it yields, t/ha per (mm x mm)^0.56, and b the share of its store the lag lets
+    out a day, 1 - exp(-SURQ_LAG_COEF / tc). The slope length is the longest of the HRU's and
+    its terraces'. HRUs whose inputs give no such equation (no area, no time) are left out."""
+    bsn = input_lines(os.path.join(d, "basins.bsn"))
+    if not bsn or line_value(bsn, 18) >= 2:
+        return {}
+    lag = line_value(bsn, 20)
+    lag = 4.0 if lag <= 0.0 else lag
+    files = subbasin_files(d)
+    out = {}
+    for h, (s, names, _) in hru_lines(d).items():
+        sub = input_lines(os.path.join(d, files.get(s, "")))
+        hru = input_lines(os.path.join(d, names[0])) if names and names[0] else []
+        soil = input_lines(os.path.join(d, names[2])) if len(names) > 2 and names[2] else []
+        if not sub or not hru or not soil:
+            continue
+        fr = line_value(hru, 2)
+        fr = 1e-7 if fr <= 0.0 else fr
+        sl = line_value(hru, 3)
+        sl = 50.0 if sl <= 0.0 else sl
+        slope = min(1.0, max(0.0001, line_value(hru, 4)))
+        ov_n = line_value(hru, 5)
+        area = line_value(sub, 2) * fr
+        ch_l1, ch_s, ch_n = line_value(sub, 25), max(0.0001, line_value(sub, 26)), line_value(sub, 29)
+        ch_n = min(0.7, max(0.005, ch_n))
+        k_usle, rock = layer_field(soil, 18), layer_field(soil, 16)
+        if area <= 0.0 or k_usle is None or rock is None:
+            continue
+        # a terrace's slope length replaces the HRU's in the topographic factor
+        for l in (input_lines(os.path.join(d, names[5])) if len(names) > 5 and names[5] else [])[1:]:
+            try:
+                if int(l[16:18]) == 1:
+                    sl = max(sl, float(l[55:66]))
+            except ValueError:
+                pass
+        tc = 0.0556 * (sl * ov_n) ** 0.6 / slope ** 0.3 + \
+            0.62 * ch_l1 * fr * ch_n ** 0.75 / (area ** 0.125 * ch_s ** 0.375)
+        if tc <= 0.0:
+            continue
+        m_exp = 0.6 * (1.0 - math.exp(-35.835 * slope))
+        sin_t = math.sin(math.atan(slope))
+        ls = (sl / 22.128) ** m_exp * (65.41 * sin_t * sin_t + 4.56 * sin_t + 0.065)
+        mult = math.exp(-0.053 * min(98.0, rock)) * k_usle * ls * 11.8
+        k = (1000.0 * area * area / (3.6 * tc)) ** 0.56 * mult / (100.0 * area)
+        out[h] = (k * 1.001, 1.0 - math.exp(-lag / tc))  # a thousandth for the model's single precision
+    return out
+
+
+def soil_loss_most(v, most, lag):
+    """The most sediment (t/ha) the daily soil loss equation lets out on an HRU-day's record
+    `v`, `most` (k, b) its hru_soil_loss_most, `lag` [water store, moving sum] carried from
+    its day before. The lag lets the sediment of each day k out in the shares u_k =
+    b (1 - b)^(d - k) its water goes in, so the day's sediment is the sum of u_k x S_k, S_k
+    at most k x (Q_k x R_k)^0.56 (Q_k the day's generated runoff, R_k the day's release, the
+    peak's runoff); by Hoelder's inequality that sum is at most k x W^0.56 x E^0.44, W the
+    sum of u_k Q_k (the lag's release today) and E the sum of u_k R_k^(0.56 / 0.44). Each
+    printed runoff is taken at the top of its three decimals, and the release at the larger
+    of the lag's and the runoff printed before the tributary channels' losses."""
+    k, b = most
+    store = max(1e-6, lag[0] + v["SURQ_GENmm"] + 0.0005)
+    w = store * b
+    lag[0] = store - w
+    r = max(w, v["SURQ_CNTmm"] + v.get("TLOSSmm", 0.0) + 0.001)
+    lag[1] = (1.0 - b) * lag[1] + b * r ** (0.56 / 0.44)
+    return k * w ** 0.56 * lag[1] ** 0.44
+
+
+def runoff_sediment_above(v, lat_sed, lateral_unlagged, musle=0.0):
     """The sediment (t/ha) of an HRU-day's record `v` beyond what its surface runoff can carry
     at RUNOFF_SEDIMENT_MOST and its lateral and groundwater flow at the HRU's `lat_sed`
     (mg/L), at the least its three decimals allow; 0 where its lateral flow's sediment joins
@@ -331,13 +427,17 @@ def runoff_sediment_above(v, lat_sed, lateral_unlagged):
     carries it. The water of the yield in none of its printed flows (a pothole's spill and
     its tile outflow, which take the pothole's sediment at its concentration; seed 11006
     HRU 22 on its first day: 0.006 t/ha in 4.093 mm of a pothole's tile outflow) and the
-    tile flow carry sediment as the runoff does."""
+    tile flow carry sediment as the runoff does. `musle`: the most the daily soil loss
+    equation lets out on the day (soil_loss_most), which the surface runoff may carry where
+    it is more than RUNOFF_SEDIMENT_MOST allows."""
     if lat_sed != 0.0 and not lateral_unlagged:
         return 0.0
     parted = v["SURQ_CNTmm"] + v.get("LATQCNTmm", 0.0) + v.get("GW_Qmm", 0.0) + v.get("QTILEmm", 0.0)
     unparted = max(0.0, v.get("WYLDmm", 0.0) - parted)
     water = v["SURQ_CNTmm"] + v.get("QTILEmm", 0.0) + unparted
     carried = RUNOFF_SEDIMENT_MOST / 100.0 * (water + 0.0005)  # t/ha: 1 mm is 10 m3/ha
+    # the daily soil loss equation's most on the lag's runoff, where it allows more
+    carried = max(carried, musle + RUNOFF_SEDIMENT_MOST / 100.0 * (v.get("QTILEmm", 0.0) + unparted + 0.0005))
     # 1 mm of flow at 1 mg/L is 1e-5 t/ha; the lateral flow as the soil gave it or as its lag
     # let it out, whichever the larger
     lateral = max(v.get("LATQGENmm", 0.0), v.get("LATQCNTmm", 0.0)) + v.get("GW_Qmm", 0.0) + 0.0015
@@ -403,6 +503,7 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
     rain = hru_rain_runoff(d)
     lat_sed = hru_lateral_sediment(d)
     lateral_unlagged = line_value(input_lines(os.path.join(d, "basins.bsn")), 18) >= 3
+    loss_most, loss_lag = hru_soil_loss_most(d), {}
     unwatered, worst_unwatered = {}, {}
     extra = [k for k in RAIN_RUNOFF_NAMES if k in cols]
     with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
@@ -447,7 +548,8 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
             # pothole takes its share included), and the lateral flow's nitrate comes with it
             water_below_zero(rep, h, yr, day, v)
             sediment_day_bound(rep, f"HRU {h}", yr, day, v["SYLDt/ha"])
-            above = runoff_sediment_above(v, lat_sed.get(h, 1.0), lateral_unlagged) if h in lat_sed else 0.0
+            musle = soil_loss_most(v, loss_most[h], loss_lag.setdefault(h, [0.0, 0.0])) if h in loss_most else 0.0
+            above = runoff_sediment_above(v, lat_sed.get(h, 1.0), lateral_unlagged, musle) if h in lat_sed else 0.0
             if above > 0.0:
                 unwatered[h] = unwatered.get(h, 0) + 1
                 if above > worst_unwatered.get(h, (0.0,))[0]:
@@ -496,7 +598,8 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
         _, y, dd, sed, q, lost = worst_unwatered[h]
         rep.fail(1, f"HRU {h}", "sediment of the surface runoff",
                  f"{unwatered[h]} days yield more sediment than their surface runoff carries at "
-                 f"{RUNOFF_SEDIMENT_MOST:.0f} kg/m3 and its lateral flow at its LAT_SED, the most {when(y, dd)}: {sed:.3f} t/ha on "
+                 f"{RUNOFF_SEDIMENT_MOST:.0f} kg/m3 (or the daily soil loss equation's most) and its lateral flow at "
+                 f"its LAT_SED, the most {when(y, dd)}: {sed:.3f} t/ha on "
                  f"{q:.3f} mm ({lost:.3f} mm lost in the tributary channels)")
     for h in sorted(short):
         y, dd, v, least = first_short[h]
