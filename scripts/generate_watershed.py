@@ -34,22 +34,19 @@ whole watershed; --plain sets options of PLAIN at their plainest (daily: time-st
 0; land-steps: option 3 to 2; carbon, channel-routing, pet, cn-method, warm-up, crack,
 degrade, routed-pesticide: 0). The rest stays as drawn.
 
-What is drawn, file by file, and whence each range comes: (d X) the reader's default is X
-and the range lies about it; (0 d) a share of 0, which the reader takes as its default;
-(t) a typical basin value where the reader has no default; (f) a share of the switch.
-Ranges are uniform unless "log" (uniform in the logarithm).
+What is drawn, file by file in the order the files are written, and whence each range
+comes: (d X) the reader's default is X and the range lies about it; (0 d) a share of 0,
+which the reader takes as its default; (t) a typical basin value where the reader has no
+default; (f) a share of the switch. Ranges are uniform unless "log" (uniform in the
+logarithm); a value not named here is written at the reader's default or a typical value
+alike in every watershed.
 
   file.cio: 1-30 years (1, 2, 3, 4, 5, 6, 8, 10, 12, 15, 20, 25 or 30, drawn apart so that
     a seed is the same watershed for any years), from 1981-2016; printed daily; one
-    warm-up year in a tenth of watersheds of 3 years or more; a step of 15, 30, 60 (twice
-    as often) or 120 minutes where the time-step option takes one (and, unused, in a fifth
-    of daily runs); each weather kind measured in 35 % (else generated); rainfall
-    distribution 0 or 1.
-  climate (measured records and .wgn): latitude 25-55 degrees; a temperate climate
-    (monthly means 10 +- 14 C, 50 +- 30 mm of rain) shifted -8 to +10 C, its rain 0.4-2.2
-    times, 5.5 C cooler a km up (t); measured rain a chain of wet days with exponential
-    depths up to 300 mm, missing (-99) on 0.2 % of gage days, in steps a storm of one step
-    to half the day.
+    warm-up year in a tenth of watersheds of 3 years or more (f); a step of 15, 30, 60
+    (twice as often) or 120 minutes where the time-step option takes one (and, unused, in
+    a fifth of daily runs); each weather kind measured in 35 % (else generated); rainfall
+    distribution 0 or 1 (f); the random-number cycling code the seed's last three digits.
   basins.bsn: time-step option 0, 1, 2, 3 (3/8 at 3, 1/8 at 1); in-stream option 0, 1, 2
     (0 or 1 at option 3); carbon option 0-2; channel routing 1 in a third; PET method 0-2
     and a measured file in a tenth; CN method 0 in half, else 1 or 2; sub-daily channel
@@ -60,91 +57,172 @@ Ranges are uniform unless "log" (uniform in the logarithm).
     stress), detachment coefficient 0.05-0.2 and adjustment 0.03-0.05, so that the flow
     term's runoff carries 0.7-5 g/L on a typical field and at most about 600 g/L (the
     densest hyperconcentrated flows) at the draw's corners (t; OVR_RANGES); degradation in a
-    quarter, crack flow in a third, mineral P model 1 in two thirds (f); rain nitrate
-    0.3-2 mg/L (d 1); snow: fall and melt temperatures -1-2 and -0.5-1.5 C (t), melt
-    factors 3-6.5 and 1.4-4 (d 4.5), pack lag 0.2-1 (d 1), full cover 1-50 mm (d 1), half
-    cover 0.2-0.7 (d 0.5); ESCO 0.7-1, EPCO 0.5-1, initial soil water 0.3-1 (0 d); runoff
-    lag 1-8 (d 4); peak adjustments 0.5-1.5 and 0.5-2 (d 1); re-entrainment 0.0001-0.01
-    and 1-2 (d 0.0001, 1); humus mineralisation 0.0001-0.001 (d 0.0003); uptake
-    distributions 5-30 (d 20); nitrate percolation 0.05-0.5 (d 0.2); P percolation
-    10-17.5 (d 10); P partitioning 100-200 (d 175); P availability 0.1-0.7 (d 0.4);
-    residue decay 0.02-0.1 (d 0.05); pesticide percolation 0.1-1 (d 0.5); bacteria
-    die-off 0.01-0.2 a day, partitioning 10-175 (d 75), temperature factor 1.03-1.1
-    (d 1.07), wash-off 0.05-0.3, manure share 0.05-0.5 (d 0.15), percolation 7-20 (d 10),
-    in-stream die-off 0.2-2 and 0.1-1 a day (t); Muskingum X 0.1-0.3 (d 0.2);
-    transmission loss to the deep aquifer 0-0.5, reach evaporation 0.3-1 (d 0.6); plant
-    CN coefficient 0.5-2 (d 1); denitrification 0.5-3 (d 1.4), threshold 1-1.3 (d 1.3);
-    unit hydrograph base 0.5-2 h (0 d), method 1 or 2, gamma shape 1-5; impervious layer
-    6000 or 1500-5000 mm (0 d 6000); retention factor 0.8-1.2 (d 1); N fixation 0.2-1
-    (d 0.5), 10-30 kg/ha a day (d 20); anion exclusion 0.1-0.5 (d 0.2); aquifer nitrate
-    half-life 2-200 days (d 5); in-stream rates 0.1-1, 0.2-2, 0.02-0.4, 0.01-0.7 (d 0.1,
-    0.1, 0.02, 0.35); least residue decay 0.005-0.05 (d 0.01); impoundment settling
-    0.1-0.3 (d 0.184); baseflow shared like rain 0-1 (0 d); bed particles 0.05-1 mm,
-    their spread 1.2-3; drain spacing 8-30 m; urban abstraction 0.5-3 mm (t); UIDU among
-    the types not draining to urban units in a quarter.
+    quarter, crack flow in a third, mineral P model 1 in two thirds, pesticide routed
+    through the reaches in half (f); rain nitrate 0.3-2 mg/L (d 1); snow: fall and melt
+    temperatures -1-2 and -0.5-1.5 C (t), melt factors 3-6.5 and 1.4-4 (d 4.5), pack lag
+    0.2-1 (d 1), full cover 1-50 mm (d 1), half cover 0.2-0.7 (d 0.5); ESCO 0.7-1, EPCO
+    0.5-1, initial soil water 0.3-1 (each 0 d in half); runoff lag 1-8 (d 4); peak
+    adjustments 0.5-1.5 and 0.5-2 (d 1); re-entrainment 0.0001-0.01 and 1-2 (d 0.0001, 1);
+    humus mineralisation 0.0001-0.001 (d 0.0003); uptake distributions 5-30 (d 20);
+    nitrate percolation 0.05-0.5 (d 0.2); P percolation 10-17.5 (d 10); P partitioning
+    100-200 (d 175); P availability 0.1-0.7 (d 0.4); residue decay 0.02-0.1 (d 0.05);
+    pesticide percolation 0.1-1 (d 0.5); bacteria die-off 0.01-0.2 a day, partitioning
+    10-175 (d 75), temperature factor 1.03-1.1 (d 1.07), wash-off 0.05-0.3, manure share
+    0.05-0.5 (d 0.15), percolation 7-20 (d 10), in-stream die-off 0.2-2 and 0.1-1 a day
+    (t); Muskingum X 0.1-0.3 (d 0.2); transmission loss to the deep aquifer 0-0.5, reach
+    evaporation 0.3-1 (d 0.6); plant CN coefficient 0.5-2 (d 1); denitrification 0.5-3
+    (d 1.4), threshold 1-1.3 (d 1.3); unit hydrograph base 0.5-2 h (0 d in half), method
+    1 or 2, gamma shape 1-5; impervious layer 6000 or 1500-5000 mm (0 d 6000 in a third);
+    retention factor 0.8-1.2 (d 1); N fixation 0.2-1 (d 0.5), 10-30 kg/ha a day (d 20);
+    anion exclusion 0.1-0.5 (d 0.2); aquifer nitrate half-life 2-200 days (d 5); in-stream
+    rates 0.1-1, 0.2-2, 0.02-0.4, 0.01-0.7 (d 0.1, 0.1, 0.02, 0.35); least residue decay
+    0.005-0.05 (d 0.01); impoundment settling 0.1-0.3 (d 0.184); baseflow shared like
+    rain 0-1 (0 d in half); bed particles 0.05-1 mm, their spread 1.2-3; drain spacing
+    8-30 m; urban abstraction 0.5-3 mm (t); UIDU among the types not draining to urban
+    units in a quarter; the subbasins' algae and CBOD loading, the fixed peak half-hour
+    rain, the cover factor method, the tile equation, the water table method and the
+    depressional storage code each 0 or 1 (f).
   basins.wwq: algae and oxygen constants within the ranges of stream water-quality
-    practice (t), e.g. chlorophyll-a to algae 10-100, algal N 0.07-0.09, P 0.01-0.02.
+    practice (t): algal growth option 1-3, chlorophyll-a to algae 10-100, algal N
+    0.07-0.09 and P 0.01-0.02, oxygen of algal growth 1.4-1.8 and respiration 1.6-2.3, of
+    ammonium 3-4 and nitrite 1-1.14 oxidation, growth 1-3 and respiration 0.05-0.5 a day,
+    light-active share 0.4-0.5, light saturation 0.2-1.1, N and P half-saturation
+    0.01-0.3 and 0.001-0.05 mg/L, light extinction 0.5-2 and 0.007-0.065 per unit of
+    algae, ammonium preference 0-1, the subbasins' chlorophyll-a coefficient 10-60.
+  climate (the weather records, each subbasin's .wgn and its latitude): latitude 25-55
+    degrees; a temperate climate (monthly means 10 +- 14 C, half that swing below 32
+    degrees, the day's maximum and minimum 6 C about it; 50 +- 30 mm of rain, wet days
+    after dry 0.2 of the rain's share +- 0.05 within 0.08-0.6, after wet 0.25 more up to
+    0.85) shifted -8 to +10 C, its rain 0.4-2.2 times, 5.5 C cooler a km up (t).
+  pcp1.pcp, tmp1.tmp, slr.slr, hmd.hmd, wnd.wnd (the kinds measured), pet.pet: one gage
+    for each of the first three subbasins (the others share them in turn), 300-320 m
+    high; rain a chain of wet days with exponential depths up to 300 mm, missing (-99) on
+    0.2 % of gage days, in steps (time-step option 2 or 3) a storm of one step to half
+    the day; temperatures the month's +- 3 C (normal), the minimum 0.5 C below the
+    maximum at least; solar radiation 15 +- 10 MJ/m2 over the year +- 3, humidity 0.65
+    +- 0.12 within 0.2-0.99, wind 3 +- 1.2 m/s (0.2 at least); measured potential
+    evapotranspiration 0.25 mm a degree of the month's mean temperature above 0 plus 0.5
+    +- 0.4 mm (t).
+  plant.dat, till.dat, pest.dat, fert.dat, urban.dat, septwq.dat: the same in every
+    watershed (PLANTS, TILLS, PESTS, FERTS, URBANS and the two septic types; t).
   soil1-5.sol: 2-6 layers, the first 100-300 mm, the others 100-500 mm; clay 5-45 %, sand
     5 % to 95 % less the clay; bulk density 1.1-1.75; available water 0.05-0.25;
     conductivity 0.5-150 mm/h (log); organic carbon 0.1-4 % falling with depth; rock 0 or
-    0-30 %; albedo 0.05-0.25; erodibility 0.05-0.5; group A-D (t).
-  subN.sub: 1-8 subbasins in a tree (each drains to a later one, the last the outlet) of
-    2-120 km2 (log) at 50-1800 m; tributary sqrt(area) x 0.6-1.6 km (0.3 at least), slope
-    0.0008-0.05 (log), 1-8 m wide, bed conductivity 0 or 0.5-10 mm/h (t); 1-12 HRUs;
-    elevation bands in a fifth.
+    0-30 %; albedo 0.05-0.25; erodibility 0.05-0.5; group A-D; anion-excluded pores
+    0.3-0.6, crack volume 0-0.5; roots to the profile's bottom (t).
+  subN.wgn: the monthly statistics of the climate at the subbasin's elevation (t).
   subN.gw: shallow and deep storage 10-1500 and 100-3000 mm, recharge delay 2-90 days,
     baseflow recession 0.01-0.9, return-flow threshold 0-1500 mm, revap 0.02-0.2 and its
     threshold 0-1000 mm, deep percolation 0.01-0.3, nitrate 0-8 mg/L, mineral P 0-0.08
     mg/L, deep recession 0-0.05 (t).
-  subN.wus: in 30 % of subbasins, summer withdrawals in half the months from each source
-    in proportion to the area; a return to the shallow aquifer in 5 % of months (t).
-  subN.pnd: a pond in 45 % and a wetland in 40 % of subbasins, draining 10-80 % and 5-50 %
-    of the HRUs' area, 0.1-1 % and 0.1-2 % of the subbasin at the normal level, 1.5 and
-    0.5 m deep, the pond 0-100 % full (t); the urban units' and outlet ponds' file names.
-  subN.ri, subN.sf (urban units, option 3, a subbasin with urban HRUs in 70 %), subN.dtp,
-    subN.wtp (outlet ponds, option 3, 30 % of reaches): 1-3 stages or units, each drawn
-    within its design's usual dimensions (t).
+  subN.sno: three elevation bands' snow parameters, alike in every subbasin that has
+    bands (t).
+  subN.wus: in 30 % of subbasins, from each source (pond, reach, shallow and deep
+    aquifer) in half the months of June to September a withdrawal of 0.001-0.02 x 10^4
+    m3 a day per 10 km2 of the subbasin; a return of 0.001-0.01 x 10^4 m3 a day to the
+    shallow aquifer in 5 % of months (t).
+  subN.ri, subN.sf (urban units, read at time-step option 3, in 70 % of the subbasins
+    with urban HRUs: retention-irrigation basins in 60 %, sedimentation-filtration units
+    in 70 % or where there are none): 1-2 of each; RI_FR 0.1-0.4, RI_K 0.05-1 mm/h,
+    RI_DD 0, 24 or 48 h, RI_EVRSV 0.4-0.8; SF_FR 0.1-0.4, SF_TYP 1-3, SF_PTP 0 or 1,
+    SP_BPW 1-4, SP_K 0.1-1, SP_SEDE 5-20 mg/L, FT_K 10-60; their sizes and start dates written
+    0 (t).
+  subN.dtp, subN.wtp (outlet ponds, read at time-step option 3, on 30 % of reaches: a
+    detention pond in 60 %, a wet pond in 70 % or where there is none): DTP_IMO 0, 1 or
+    4, DTP_EVRSV and DTP_PARM 0.3-0.8, DTP_TOTWRWID 2-10 m, 1-3 stages of weir type 1 or
+    2, DTP_WDRATIO 1-4, DTP_DEPWEIR 0.5-1.5 m, DTP_DIAWEIR 0.1-0.5 m, DTP_FLOWRATE
+    0.2-3, DTP_CDIS 0.8-1, DTP_RETPERD 2, 10 or 25 years; WTP_K 0-1 mm/h, WTP_EVRSV
+    0.5-0.8, WTP_HYDEFF 0 or 0.5-2, WTP_DP 0.005-0.05 mm, WTP_QI 0-5000 m3, WTP_SEDI
+    5-80 and WTP_SEDE 1-10 mg/L, WTP_EXTDEPTH 0 or 0.1-0.5 m; the wet pond of the default
+    design (WTP_DIM 0; t).
+  subN.pnd: a pond in 45 % and a wetland in 40 % of subbasins (and a file with neither
+    in 30 % of the others), draining 10-80 % and 5-50 % of the HRUs' area, 0.1-1 % and
+    0.1-2 % of the subbasin at the normal level, 1.5 and 0.5 m deep, the pond 0-100 % and
+    the wetland 80 % full (t); the urban units' and outlet ponds' file names.
   hN.hru: HRU kinds crop 3/9, urban 2/9, pasture, hay, forest and septic 1/9 each (and
     water where asked); shares in proportion to weights 0.2-1, a septic HRU's its drain
     fields' area (below); slope 0.005-0.35 (log), slope length 9/sqrt(slope) x 0.6-1.4 m
-    within 10-120 m; lateral travel time 1-30 days, lateral sediment 0-50 mg/L, soil
-    slope length, canopy 0.5-8 mm, ESCO 0.7-1, EPCO 0.5-1, enrichment ratios 1-4 (each
-    0 d in half); residue 0-3000 kg/ha; impervious layer 800-3000 mm in a third (0 d);
-    distance to the stream (d 35): 86 % on a triangle of 3-48 m about 35 m (0-96 % of the
-    lateral flow's nitrate removed on its way), 2 % 1-4 m (none removed), 8 % 50-300 m
-    (log; all removed), 4 % 0 (d); potholes on half the flat (below 3 %) crop and pasture
-    HRUs and on one crop HRU of a subbasin with pond and wetland: 10-60 % of the HRU
-    drained into 20-150 mm (t).
+    within 10-120 m; overland n by kind (t); lateral travel time 1-30 days, lateral
+    sediment 0-50 mg/L, soil slope length, canopy 0.5-8 mm, ESCO 0.7-1, EPCO 0.5-1,
+    enrichment ratios 1-4 (each 0 d in half); residue 0-3000 kg/ha; impervious layer
+    800-3000 mm in a third (0 d); distance to the stream (d 35): 86 % on a triangle of
+    3-48 m about 35 m (0-96 % of the lateral flow's nitrate removed on its way), 2 % 1-4
+    m (none removed), 8 % 50-300 m (log; all removed), 4 % 0 (d); potholes on half the
+    flat (below 3 %) crop and pasture HRUs and on a crop HRU of each subbasin with pond
+    and wetland (each in turn, by half chances; its slope 2 % at most): 10-60 % of the
+    HRU drained into 20-150 mm, 0-15 mm at the start, tile outflow 0 or 0.5-5 mm, bed
+    0 or 0.05-2 mm/h, sediment 10-200 mg/L, nitrate and soluble P lost 0-0.05 a day,
+    evaporation 0.3-0.8 (t).
   hN.mgt: by kind, curve number 70-88 (crop), 60-79 (pasture, septic), 60-75 (hay), 45-70
-    (forest), 70-85 (urban) (t); rotations of corn and soybean, corn twice and soybean,
-    or winter wheat, soybean and corn with a cover crop; tillage, fertiliser 50-200 kg/ha
-    (manure 1000-5000), pesticide 0.5-3 kg/ha, irrigation 10-40 mm, grazing 30-150 days,
-    hay cuts, burning, street sweeping; tile drains on a quarter of crop HRUs, 700-1200
-    mm deep (t); irrigation sources the subbasin's reach and aquifers and the lake.
+    (forest), 70-85 (urban), a plant growing at the start but on crops (t); crops:
+    rotations of corn and soybean (half), corn twice and soybean (a fifth), or winter
+    wheat, soybean and corn with a rye or pea cover crop; tillage in 80 % of years,
+    fertiliser 50-200 kg/ha at corn (40-120 at wheat), pesticide 0.5-3 kg/ha (70 %), a
+    continuous pesticide of 0.05-0.3 and fertiliser of 2-15 kg/ha (30 % each), auto-
+    fertilisation (40 % of corn years), irrigation 10-40 mm (35 %), auto-irrigation up to
+    15-40 mm (30 %), harvest by date or (30 %) heat units, a burn (20 %); filter strips
+    2-10 m (a fifth); tile drains on a quarter of crop HRUs, 700-1200 mm deep, 24-72 h to
+    drain, lagged 24-96 h; irrigation sources the subbasin's reach and aquifers, water
+    from outside and the lake (the HRU's default source on 15 %); pasture and septic
+    HRUs: manure 1000-5000 kg/ha (70 %), grazing 30-150 days (80 % of pastures), a hay cut
+    (30 %), a burn (15 % of pastures); hay: three cuts, auto-fertilisation (40 %),
+    replanting (30 %); forest: deciduous or evergreen, a burn (a tenth); urban: lawn
+    grass, IURBAN 1 or 2 on any urban land type, street sweeping four times a year where
+    IURBAN is 2, fertiliser (30 %), lawn pesticide 0.2-1.5 kg/ha (half); potholes impounded
+    in March, released in November (t).
   hN.chm: nitrate 1-20, organic N 300-2000, soluble P 2-25, organic P 50-300 mg/kg
     falling with depth; pesticide in the soil of half the crop and hay HRUs (t).
-  hN.ops: on 30 % of crop, pasture and hay HRUs, 1-3 of the scheduled practices (t).
+  hN.ops: on 30 % of crop, pasture and hay HRUs, 1-3 of the ten scheduled practices, each
+    on a date within the run: terraces, tile drains, contouring, filter strip, strip
+    cropping, fire, grassed waterway (a fifth of the HRU at most), plant update, residue
+    management, fixed removal of 5-50 % (t).
   hN.sep: the septic HRU is its systems' drain fields, as the effluent is a depth over the
     drain field applied over the HRU: 1-25 systems a km2 of the subbasin (log; a rural
     density of unsewered households), 2-6 persons each, a drain field of 50-200 m2 each
     (t), so the HRU is their number times the field; one of the two system types; failing
-    from the start in a third; the biozone 150 mm below the first layer, 50 mm thick;
-    the biozone coefficients the reader's defaults.
-  hN.sdr: drain radius 10-40 mm, spacing 8-30 m, coefficient 5-25 mm a day (t).
+    from the start in a third, restored in 30-120 days; 20-300 m from the stream; the
+    biozone 150 mm below the first layer, 50 mm thick; the biozone coefficients the
+    reader's defaults.
+  hN.sdr: drain radius 10-40 mm, spacing 8-30 m, coefficient 5-25 mm a day, pump
+    capacity 0.5-2 mm/h, lateral conductivity factor 0.5-2, depressional storage 5-30 mm
+    (t).
+  subN.sub: 1-8 subbasins in a tree (each drains to a later one, the last the outlet) of
+    2-120 km2 (log) at 50-1800 m; tributary sqrt(area) x 0.6-1.6 km (0.3 at least), slope
+    0.0008-0.05 (log), 1-8 m wide, bed conductivity 0 or 0.5-10 mm/h (t); 1-12 HRUs, each
+    on one of the five soils; elevation bands in a fifth (t).
+  subNuM.rtu: routing units across the HRUs of a subbasin (without landscape flags, of
+    two HRUs or more) in a quarter of watersheds: pasture, hay and forest the upper unit
+    (t).
+  pointN.*: 0-3 recorded point sources (constant, yearly, monthly, daily, and per step in
+    runs of a time-step option) on any reach, of 50-8000 m3 a day (log), each record
+    0.7-1.3 times it, with treated effluent's concentrations: sediment 5-40, organic N
+    0.5-3 and P 0.1-0.8, nitrate 2-15, ammonium 0.1-3, nitrite 0-0.3, mineral P 0.2-2,
+    CBOD 2-20, oxygen 4-8, chlorophyll-a 0-0.01 mg/L, bacteria 0-1000 a m3, metals in 60 %
+    (t); a daily record's temperature 2-25 C in 30 %.
   reachN.rte: bankfull width 1.29 A^0.6 m and depth 0.13 A^0.4 m of the area drained A
     (km2, hydraulic geometry), slope 0.0003-0.02 (log), length sqrt(A) x 0.5-1.5 km,
     Manning's n 0.025-0.08, bed conductivity 0 or 0.5-10 mm/h, cover factors 0-0.6 and
-    0-1, bank and bed particles 20-200 and 200-2000 um, sediment method 0-4 (t).
-  reachN.swq (85 % of reaches): rate constants within their usual ranges (t).
-  lake1.res, lake1.lwq: a lake in 60 % of watersheds, at the outlet or (40 %) any reach:
-    principal volume 0.05-3 years (log) of 30 % of its inflow, about 3 m deep, released
-    at 0.3-4 times the inflow (log), 10-120 % full at the start, each release method, its
-    operation from the start or a month, sediment 5-200 mg/L (t).
-  fig.fig: routing units across a subbasin's HRUs in a quarter of watersheds, landscape
-    flags on pasture and forest HRUs of a fifth of subbasins; a transfer between reaches
-    in a quarter of watersheds of two subbasins or more (5-40 % of the flow, or an amount
-    of 100-9999, log); 0-3 recorded point sources of 50-8000 m3 a day (log) with treated
-    effluent's concentrations, metals in 60 % (t).
+    0-1, bank and bed particles 20-200 and 200-2000 um, sediment method 0 in a third, else
+    1-4 (t).
+  reachN.swq (85 % of reaches): algae settling 0.15-1.8 m a day (RS1), benthic sources
+    of soluble P 0.001-0.1 (RS2) and ammonium 0-1 (RS3), organic N and P settling
+    0.001-0.1 (RS4, RS5), CBOD decay 0.02-3.4 (RK1), reaeration 0 or 0.5-5 (RK2), CBOD
+    settling -0.36-0.36 (RK3), benthic oxygen demand 0-5 (RK4), the in-stream rates
+    BC1-BC4 within basins.bsn's ranges; the pesticide's constants alike in every reach
+    (t).
+  lake1.res, lake1.lwq, lake.mon, lake.day: a lake in 60 % of watersheds, at the outlet
+    or (40 %) any reach: principal volume 0.05-3 years (log) of 30 % of its inflow (taken
+    as 0.25 m a year times the rain's share over the area drained), about 3 m deep,
+    released at 0.3-4 times the inflow (log), 10-120 % full at the start, each release
+    method (the measured outflows 0.3-1.7 times the release a month, 0.2-1.8 a day), its
+    operation from the start or a month, sediment 5-200 mg/L, bottom 0 or 0.01-1 mm/h,
+    evaporation 0.5-0.8, flood season from month 3-5 to 5-7, method 4's fractions
+    0.02-0.3 and 0.4-1 of the volume, water use in 30 %, a water-quality file in 80 %
+    with pesticide 0 or 0.1-5 mg/m3 at the start (t).
+  fig.fig: the commands of the tree; landscape flags on pasture and forest HRUs (70 %) of
+    a fifth of subbasins of two HRUs or more; a transfer between reaches in a quarter of
+    watersheds of two subbasins or more (5-40 % of the flow, or an amount of 100-9999,
+    log, in months 1-6 to 6-12) (t).
 """
 import argparse
 import calendar
@@ -296,6 +374,55 @@ def septwq_dat():
 
 
 # --- drawing the watershed ---------------------------------------------------------------
+def draw(seed, years=None, water_class=False):
+    """Everything the watershed is, drawn from the seed (no file written): a function per
+    file or group of files, called in the order `write` writes them as far as the seed's
+    stream allows. The stream's order of draws is what keeps each seed's watershed, so a
+    draw that feeds a file written earlier stays where the stream has it (said at each);
+    draws added later take streams of their own (`Rng(seed + K)`), which stand with their
+    file."""
+    r = Rng(seed)
+    w = {"seed": seed}
+    draw_file_cio(w, r, years)
+    draw_basins_bsn(w, r)
+    draw_weather(w, r)
+    w["water_class"] = water_class
+    draw_subbasin_tree(w, r)
+    subs = []
+    hru_no = 0
+    for i in range(1, w["n_sub"] + 1):
+        s, hru_no = draw_subbasin(w, r, i, hru_no)
+        subs.append(s)
+    w["subs"] = subs
+    draw_routing_units(w, r)
+    # the stream draws the lake and fig.fig's transfer before the point sources, whose
+    # files are written before the lake's and fig.fig
+    draw_lake(w, r)
+    draw_transfer(w, r)
+    draw_point_sources(w, r)
+    # the seeds of the streams the soils, the weather records and basins.bsn's parameters
+    # are drawn from in `write`: the stream's last draws, after the rest of the watershed
+    w["soil_seed"] = r.randint(0, 10 ** 9)
+    w["weather_seed"] = r.randint(0, 10 ** 9)
+    w["bsn_seed"] = r.randint(0, 10 ** 9)
+    draw_pothole_wetlands(w, r)
+    return w
+
+
+def draw_file_cio(w, r, years):
+    """file.cio: the years, the first year and the sub-daily step. The years come from a
+    stream of their own, so that the watershed is the same for any years given; the step
+    follows the time-step option of basins.bsn, which decides whether a step is used and
+    is drawn between the first year and the step."""
+    w["years"] = years if years else Rng(w["seed"] + 104729 * 10 ** 6).choice(
+        [1, 2, 3, 4, 5, 6, 8, 10, 12, 15, 20, 25, 30])
+    w["first_year"] = r.randint(1981, 2016)
+    w["tso"] = r.choice([0, 0, 1, 2, 2, 3, 3, 3])  # basins.bsn
+    w["step"] = r.choice([60, 60, 30, 120, 15]) if w["tso"] else 0
+    if w["tso"] == 0 and r.chance(0.2):
+        w["step"] = 60  # a step given that the daily run does not use
+
+
 # splash attenuation (1/m), flow detachment coefficient, exponent of the shear stress,
 # detachment adjustment. The flow term detaches 11.02 x coefficient x adjustment x K x C x
 # tau^exponent kg/m2 an hour, tau = 9.807 x the step's runoff (mm) x the slope (Pa), over
@@ -313,6 +440,146 @@ def septwq_dat():
 OVR_RANGES = ((0.5, 4.0), (0.05, 0.2), (0.9, 1.1), (0.03, 0.05))
 OVR_OFF = 0.05  # the share of watersheds in which the attenuation, coefficient, adjustment is 0
 OVR_EXPONENT = 2  # the exponent's place among the four
+
+
+def draw_basins_bsn(w, r):
+    """basins.bsn's options (its other parameters are drawn in `write`, from a stream of
+    their own); measured potential evapotranspiration and the overland-erosion
+    coefficients come from streams of their own."""
+    seed = w["seed"]
+    w["instream"] = r.choice([0, 1, 2]) if w["tso"] != 3 else r.choice([0, 1])
+    w["carbon"] = r.choice([0, 1, 2])
+    w["ch_routing"] = r.choice([0, 0, 1])
+    w["pet"] = r.choice([0, 1, 2])
+    w["cn_method"] = r.choice([0, 0, 1, 2])
+    w["ch_erosion"] = r.choice([0, 1, 2]) if w["tso"] == 3 else 0
+    # the four overland-erosion coefficients of the sub-daily steps were once drawn here,
+    # each with a switch; the draws stay so that every later value of the seed stays as it
+    # was (the coefficients are drawn below, from a stream of their own)
+    for _ in OVR_RANGES:
+        r.random()
+        r.randrange(2)
+    w["degrade"] = r.choice([0, 0, 0, 1])
+    w["crack"] = r.choice([0, 0, 1])
+    w["pmin"] = r.choice([0, 1, 1])
+    w["routed_pest"] = r.choice([0, 1])
+    w["rain_no3"] = r.u(0.3, 2.0)
+    # draws added later take a stream of their own, so that the watersheds drawn before
+    # them stay as they were: measured potential evapotranspiration, warm-up years
+    x = Rng(seed + 7919 * 10 ** 6)
+    if x.chance(0.1):
+        w["pet"] = 3
+    # the overland-erosion coefficients (OVR_RANGES), from a stream of their own; a
+    # coefficient, adjustment or attenuation of 0 (its process off, or splash undamped by
+    # the runoff) is rare in a basin, and the exponent is never 0
+    ov = Rng(seed + 7243 * 10 ** 6)
+    off = [x.chance(OVR_OFF) for _ in OVR_RANGES]
+    w["ovr"] = [0.0 if off[k] and k != OVR_EXPONENT else round(ov.u(lo, hi), 3)
+                for k, (lo, hi) in enumerate(OVR_RANGES)]
+    # file.cio's warm-up years: the last draw of the stream of measured evapotranspiration
+    # and the switches above, so drawn after them
+    w["warmup"] = 1 if w["years"] >= 3 and x.chance(0.1) else 0
+
+
+def draw_weather(w, r):
+    """The weather files, the subbasins' .wgn and file.cio's climate section: the latitude,
+    the climate (a temperate one shifted and wetted or dried), which kinds are measured,
+    the rainfall distribution."""
+    w["lat"] = r.u(25.0, 55.0)
+    w["warm"] = r.u(-8.0, 10.0)  # shift of the climate from a temperate one, deg C
+    w["wet"] = r.u(0.4, 2.2)     # share of a temperate one's rain
+    w["weather"] = {k: ("measured" if r.chance(0.35) else "generated")
+                    for k in ("precipitation", "temperature", "solar", "humidity", "wind")}
+    w["rain_dist"] = r.choice([0, 1])
+
+
+def draw_subbasin_tree(w, r):
+    """fig.fig's tree of subbasins, drawn before the subbasins, whose files follow from it:
+    subbasin i drains to a later one, the last is the outlet."""
+    n = r.choice([1, 2, 2, 3, 3, 4, 5, 6, 7, 8])
+    w["n_sub"] = n
+    w["down"] = {i: r.randint(i + 1, n) for i in range(1, n)}
+
+
+def draw_subbasin(w, r, i, hru_no):
+    """Subbasin i's files, in the stream's order: the .sub's (and .wgn's) area, elevation
+    and HRU count, then each file its draws; returns it and the last HRU number."""
+    s = {"n": i, "km2": round(r.logu(2.0, 120.0), 3), "elev": r.u(50.0, 1800.0, 1)}
+    s["n_hru"] = r.choice([1, 2, 3, 4, 5, 6, 8, 10, 12])
+    s["bands"] = r.chance(0.2)  # .sno: elevation bands
+    s["wus"] = r.chance(0.3)    # .wus: water use
+    # the stream draws the ponds and wetlands (.pnd) here, before the tributary channel
+    # (.sub), the HRUs and the urban units and outlet ponds (whose files .pnd names)
+    draw_pnd(s, r)
+    draw_sub_channel(s, r)
+    hru_no = draw_hrus(w, s, r, hru_no)
+    # the urban units follow the HRUs: a subbasin has them only where it has urban HRUs
+    draw_urban_units(s, r)
+    draw_reach_ponds(s, r)
+    # the stream of the subbasin's .wus, .ri, .sf, .dtp, .wtp and .pnd in `write` (and,
+    # with 7 added, of its reach's .rte and .swq)
+    s["unit_seed"] = r.randint(0, 10 ** 9)
+    # the aquifers are the subbasin's last draws in the stream, their file its second
+    draw_gw(s, r)
+    return s, hru_no
+
+
+def draw_pnd(s, r):
+    """subN.pnd: whether the subbasin has a pond and a wetland, the shares of the HRUs'
+    area they drain, their sizes (shares of the subbasin's area) and the pond's start."""
+    s["pond"] = r.chance(0.45)
+    s["wetland"] = r.chance(0.4)
+    s["pond_fr"] = r.u(0.1, 0.8, 3)
+    s["wet_fr"] = r.u(0.05, 0.5, 3)
+    s["pond_size"] = r.u(0.001, 0.01)  # share of the subbasin's area at the principal spillway
+    s["wet_size"] = r.u(0.001, 0.02)
+    s["pond_full"] = r.u(0.0, 1.0)
+
+
+def draw_sub_channel(s, r):
+    """subN.sub's tributary channel: its length, slope, width and bed conductivity."""
+    s["ch_l1"] = round(max(0.3, math.sqrt(s["km2"]) * r.u(0.6, 1.6)), 3)
+    s["ch_s"] = round(r.logu(0.0008, 0.05), 4)
+    s["ch_w"] = r.u(1.0, 8.0, 3)
+    s["ch_k"] = r.choice([0.0, r.u(0.5, 10.0, 3)])
+
+
+def draw_hrus(w, s, r, hru_no):
+    """The subbasin's HRUs (hN.hru and the files beside it: .mgt, .chm, .ops, .sep, .sdr),
+    numbered on from hru_no: their kinds, weights and values, each item marked with its
+    file; the values of .mgt, .chm, .ops, .sep and .sdr themselves come from the HRU's
+    own stream (`mgt_seed`) in `write`. Returns the last HRU number."""
+    hrus = []
+    kinds = []
+    for k in range(s["n_hru"]):
+        kinds.append(r.choice(["crop", "crop", "crop", "pasture", "hay", "forest", "urban", "urban", "septic"]
+                              + (["water"] if w["water_class"] else [])))
+    weights = [r.u(0.2, 1.0) for _ in kinds]
+    for k, kind in enumerate(kinds):
+        hru_no += 1
+        h = {"n": hru_no, "kind": kind, "weight": weights[k], "slope": round(r.logu(0.005, 0.35), 4)}
+        h["sl"] = round(max(10.0, min(120.0, 9.0 / math.sqrt(h["slope"]) * r.u(0.6, 1.4))), 1)
+        h["pothole"] = kind in ("crop", "pasture") and h["slope"] < 0.03 and r.chance(0.5)
+        h["landflag"] = 0
+        h["septic_opt"] = r.choice([1, 1, 2]) if kind == "septic" else 0  # .sep
+        h["tile"] = kind == "crop" and r.chance(0.25)                       # .mgt, .sdr
+        h["ops"] = kind in ("crop", "pasture", "hay") and r.chance(0.3)     # .ops
+        h["soil"] = r.randint(0, 4)                                         # .sub's HRU line
+        h["urblu"] = r.randint(1, len(URBANS))                              # .mgt
+        h["iurban"] = r.choice([1, 2])
+        h["rot"] = r.random()
+        h["mgt_seed"] = r.randint(0, 10 ** 9)
+        hrus.append(h)
+    # landscape routing across the subbasin's HRUs (flags of .sub's HRU lines) where it
+    # has a few
+    if s["n_hru"] >= 2 and r.chance(0.2):
+        for h in hrus:
+            if h["kind"] in ("pasture", "forest") and r.chance(0.7):
+                h["landflag"] = 1
+    s["hrus"] = hrus
+    septic_fields(w["seed"], s)
+    hru_shares(s)
+    return hru_no
 
 
 def septic_fields(seed, s):
@@ -354,127 +621,41 @@ def hru_shares(s):
         last["fr"] = round(1.0 - sum(h["fr"] for h in hrus if h is not last), 8)
 
 
-def distance_to_stream(u):
-    """DIS_STREAM (m) from a uniform u: mostly near the reader's default of 35 m (a
-    triangle of 3-48 m about it, where 0-96 % of the lateral flow's nitrate is removed
-    on its way), a few HRUs beside the stream (1-4 m, none removed), a few far from it
-    (50-300 m, all removed), and a few 0 (the default)."""
-    if u < 0.04:
-        return 0.0
-    if u < 0.06:
-        return 1.0 + (u - 0.04) / 0.02 * 3.0
-    if u < 0.92:
-        v = (u - 0.06) / 0.86  # the triangle 3-35-48 m, by its inverse distribution
-        a, c, b = 3.0, 35.0, 48.0
-        k = (c - a) / (b - a)
-        return a + math.sqrt(v * (b - a) * (c - a)) if v < k else b - math.sqrt((1 - v) * (b - a) * (b - c))
-    return 50.0 * math.exp((u - 0.92) / 0.08 * math.log(6.0))
+def draw_urban_units(s, r):
+    """subN.ri and subN.sf: urban units in a subbasin with urban HRUs (read at time-step
+    option 3), a retention-irrigation basin, a sedimentation-filtration unit or both."""
+    s["urban_units"] = any(h["kind"] == "urban" for h in s["hrus"]) and r.chance(0.7)
+    s["ri"] = r.chance(0.6)
+    s["sf"] = r.chance(0.7) or not s["ri"]
 
 
-def draw(seed, years=None, water_class=False):
-    """Everything the watershed is, drawn from the seed (no file written)."""
-    r = Rng(seed)
-    w = {"seed": seed}
-    # the years from a stream of their own: the watershed is the same for any years given
-    w["years"] = years if years else Rng(seed + 104729 * 10 ** 6).choice(
-        [1, 2, 3, 4, 5, 6, 8, 10, 12, 15, 20, 25, 30])
-    w["first_year"] = r.randint(1981, 2016)
-    w["tso"] = r.choice([0, 0, 1, 2, 2, 3, 3, 3])
-    w["step"] = r.choice([60, 60, 30, 120, 15]) if w["tso"] else 0
-    if w["tso"] == 0 and r.chance(0.2):
-        w["step"] = 60  # a step given that the daily run does not use
-    w["instream"] = r.choice([0, 1, 2]) if w["tso"] != 3 else r.choice([0, 1])
-    w["carbon"] = r.choice([0, 1, 2])
-    w["ch_routing"] = r.choice([0, 0, 1])
-    w["pet"] = r.choice([0, 1, 2])
-    w["cn_method"] = r.choice([0, 0, 1, 2])
-    w["ch_erosion"] = r.choice([0, 1, 2]) if w["tso"] == 3 else 0
-    # the four overland-erosion coefficients of the sub-daily steps were once drawn here,
-    # each with a switch; the draws stay so that every later value of the seed stays as it
-    # was (the coefficients are drawn below, from a stream of their own)
-    for _ in OVR_RANGES:
-        r.random()
-        r.randrange(2)
-    w["degrade"] = r.choice([0, 0, 0, 1])
-    w["crack"] = r.choice([0, 0, 1])
-    w["pmin"] = r.choice([0, 1, 1])
-    w["routed_pest"] = r.choice([0, 1])
-    w["rain_no3"] = r.u(0.3, 2.0)
-    w["lat"] = r.u(25.0, 55.0)
-    w["warm"] = r.u(-8.0, 10.0)  # shift of the climate from a temperate one, deg C
-    w["wet"] = r.u(0.4, 2.2)     # share of a temperate one's rain
-    w["weather"] = {k: ("measured" if r.chance(0.35) else "generated")
-                    for k in ("precipitation", "temperature", "solar", "humidity", "wind")}
-    w["rain_dist"] = r.choice([0, 1])
-    w["water_class"] = water_class
-    # the subbasins, in a tree: subbasin i drains to a later one, the last is the outlet
-    n = r.choice([1, 2, 2, 3, 3, 4, 5, 6, 7, 8])
-    w["n_sub"] = n
-    w["down"] = {i: r.randint(i + 1, n) for i in range(1, n)}
-    subs = []
-    hru_no = 0
-    for i in range(1, n + 1):
-        s = {"n": i, "km2": round(r.logu(2.0, 120.0), 3), "elev": r.u(50.0, 1800.0, 1)}
-        s["n_hru"] = r.choice([1, 2, 3, 4, 5, 6, 8, 10, 12])
-        s["bands"] = r.chance(0.2)
-        s["wus"] = r.chance(0.3)
-        s["pond"] = r.chance(0.45)
-        s["wetland"] = r.chance(0.4)
-        s["pond_fr"] = r.u(0.1, 0.8, 3)
-        s["wet_fr"] = r.u(0.05, 0.5, 3)
-        s["pond_size"] = r.u(0.001, 0.01)  # share of the subbasin's area at the principal spillway
-        s["wet_size"] = r.u(0.001, 0.02)
-        s["pond_full"] = r.u(0.0, 1.0)
-        s["ch_l1"] = round(max(0.3, math.sqrt(s["km2"]) * r.u(0.6, 1.6)), 3)
-        s["ch_s"] = round(r.logu(0.0008, 0.05), 4)
-        s["ch_w"] = r.u(1.0, 8.0, 3)
-        s["ch_k"] = r.choice([0.0, r.u(0.5, 10.0, 3)])
-        hrus = []
-        kinds = []
-        for k in range(s["n_hru"]):
-            kinds.append(r.choice(["crop", "crop", "crop", "pasture", "hay", "forest", "urban", "urban", "septic"]
-                                  + (["water"] if water_class else [])))
-        weights = [r.u(0.2, 1.0) for _ in kinds]
-        for k, kind in enumerate(kinds):
-            hru_no += 1
-            h = {"n": hru_no, "kind": kind, "weight": weights[k], "slope": round(r.logu(0.005, 0.35), 4)}
-            h["sl"] = round(max(10.0, min(120.0, 9.0 / math.sqrt(h["slope"]) * r.u(0.6, 1.4))), 1)
-            h["pothole"] = kind in ("crop", "pasture") and h["slope"] < 0.03 and r.chance(0.5)
-            h["landflag"] = 0
-            h["septic_opt"] = r.choice([1, 1, 2]) if kind == "septic" else 0
-            h["tile"] = kind == "crop" and r.chance(0.25)
-            h["ops"] = kind in ("crop", "pasture", "hay") and r.chance(0.3)
-            h["soil"] = r.randint(0, 4)
-            h["urblu"] = r.randint(1, len(URBANS))
-            h["iurban"] = r.choice([1, 2])
-            h["rot"] = r.random()
-            h["mgt_seed"] = r.randint(0, 10 ** 9)
-            hrus.append(h)
-        # landscape routing across the subbasin's HRUs (flags) where it has a few
-        if s["n_hru"] >= 2 and r.chance(0.2):
-            for h in hrus:
-                if h["kind"] in ("pasture", "forest") and r.chance(0.7):
-                    h["landflag"] = 1
-        s["hrus"] = hrus
-        septic_fields(seed, s)
-        hru_shares(s)
-        s["urban_units"] = any(h["kind"] == "urban" for h in hrus) and r.chance(0.7)
-        s["ri"] = r.chance(0.6)
-        s["sf"] = r.chance(0.7) or not s["ri"]
-        s["reach_ponds"] = r.chance(0.3)
-        s["dtp"] = r.chance(0.6)
-        s["wtp"] = r.chance(0.7) or not s["dtp"]
-        s["unit_seed"] = r.randint(0, 10 ** 9)
-        s["gw"] = {"shallst": r.u(10.0, 1500.0, 1), "deepst": r.u(100.0, 3000.0, 1), "delay": r.u(2.0, 90.0, 1),
-                   "alpha": r.u(0.01, 0.9, 4), "gwqmn": r.u(0.0, 1500.0, 1), "revap": r.u(0.02, 0.2, 4),
-                   "revapmn": r.u(0.0, 1000.0, 1), "rchrg": r.u(0.01, 0.3, 4), "no3": r.u(0.0, 8.0, 4),
-                   "minp": r.u(0.0, 0.08, 4), "alpha_d": r.u(0.0, 0.05, 4)}
-        subs.append(s)
-    w["subs"] = subs
-    # a subbasin whose land crosses routing units
-    cand = [s for s in subs if s["n_hru"] >= 2 and not any(h["landflag"] for h in s["hrus"])]
+def draw_reach_ponds(s, r):
+    """subN.dtp and subN.wtp: ponds at the reach's outlet (read at time-step option 3), a
+    detention pond, a wet pond or both."""
+    s["reach_ponds"] = r.chance(0.3)
+    s["dtp"] = r.chance(0.6)
+    s["wtp"] = r.chance(0.7) or not s["dtp"]
+
+
+def draw_gw(s, r):
+    """subN.gw: the aquifers' storage, delays, recessions, thresholds and nutrients."""
+    s["gw"] = {"shallst": r.u(10.0, 1500.0, 1), "deepst": r.u(100.0, 3000.0, 1), "delay": r.u(2.0, 90.0, 1),
+               "alpha": r.u(0.01, 0.9, 4), "gwqmn": r.u(0.0, 1500.0, 1), "revap": r.u(0.02, 0.2, 4),
+               "revapmn": r.u(0.0, 1000.0, 1), "rchrg": r.u(0.01, 0.3, 4), "no3": r.u(0.0, 8.0, 4),
+               "minp": r.u(0.0, 0.08, 4), "alpha_d": r.u(0.0, 0.05, 4)}
+
+
+def draw_routing_units(w, r):
+    """The routing units' .rtu and their fig.fig commands: a subbasin whose land crosses
+    two routing units (one without landscape flags)."""
+    cand = [s for s in w["subs"] if s["n_hru"] >= 2 and not any(h["landflag"] for h in s["hrus"])]
     w["units_sub"] = r.choice(cand)["n"] if cand and r.chance(0.25) else 0
-    # the lake
+
+
+def draw_lake(w, r):
+    """lake1.res, lake1.lwq and the lake's measured outflow: a lake at the outlet or on any
+    reach, its size, release and start."""
+    n = w["n_sub"]
     w["lake"] = None
     if r.chance(0.6):
         at = r.randint(1, n) if r.chance(0.4) else n
@@ -484,44 +665,39 @@ def draw(seed, years=None, water_class=False):
                      "pest": r.choice([0.0, r.u(0.1, 5.0, 3)]), "wu": r.chance(0.3),
                      "mores": r.choice([0, 1, 1, r.randint(1, 12)]),
                      "flood": (r.randint(3, 5), r.randint(5, 7)), "frac": (r.u(0.02, 0.3, 3), r.u(0.4, 1.0, 3))}
-    # transfers between reaches
+
+
+def draw_transfer(w, r):
+    """fig.fig's transfer between reaches."""
+    n = w["n_sub"]
     w["transfer"] = None
     if n >= 2 and r.chance(0.25):
         src = r.randint(1, n - 1)
         dst = r.choice([k for k in range(1, n + 1) if k != src])
         w["transfer"] = {"src": src, "dst": dst, "rule": r.choice([1, 1, 2, 3]), "share": r.u(0.05, 0.4, 3),
                          "months": (r.randint(1, 6), r.randint(6, 12)), "amount": round(r.logu(100.0, 9999.0), 1)}
-    # recorded point sources
+
+
+def draw_point_sources(w, r):
+    """The recorded point sources' files: their kind, reach, flow, metals and temperature
+    (their loads from a stream of each in `write`)."""
     kinds = ["constant", "yearly", "monthly", "daily"] + (["step"] if w["tso"] else [])
     w["points"] = []
     for _ in range(r.choice([0, 0, 1, 1, 2, 3])):
-        w["points"].append({"kind": r.choice(kinds), "reach": r.randint(1, n), "flow": r.logu(50.0, 8000.0),
+        w["points"].append({"kind": r.choice(kinds), "reach": r.randint(1, w["n_sub"]), "flow": r.logu(50.0, 8000.0),
                             "metals": r.chance(0.6), "temp": r.chance(0.3), "seed": r.randint(0, 10 ** 9)})
-    w["soil_seed"] = r.randint(0, 10 ** 9)
-    w["weather_seed"] = r.randint(0, 10 ** 9)
-    w["bsn_seed"] = r.randint(0, 10 ** 9)
-    # draws added later take a stream of their own, so that the watersheds drawn before
-    # them stay as they were: measured potential evapotranspiration, warm-up years
-    x = Rng(seed + 7919 * 10 ** 6)
-    if x.chance(0.1):
-        w["pet"] = 3
-    # the overland-erosion coefficients (OVR_RANGES), from a stream of their own; a
-    # coefficient, adjustment or attenuation of 0 (its process off, or splash undamped by
-    # the runoff) is rare in a basin, and the exponent is never 0
-    ov = Rng(seed + 7243 * 10 ** 6)
-    off = [x.chance(OVR_OFF) for _ in OVR_RANGES]
-    w["ovr"] = [0.0 if off[k] and k != OVR_EXPONENT else round(ov.u(lo, hi), 3)
-                for k, (lo, hi) in enumerate(OVR_RANGES)]
-    w["warmup"] = 1 if w["years"] >= 3 and x.chance(0.1) else 0
-    # at least one HRU of a pond-and-wetland subbasin with a pothole: the three together
-    for s in subs:
+
+
+def draw_pothole_wetlands(w, r):
+    """hN.hru: at least one HRU of a pond-and-wetland subbasin with a pothole, the three
+    together. Added after the rest, it is the stream's last draw."""
+    for s in w["subs"]:
         if s["pond"] and s["wetland"]:
             for h in s["hrus"]:
                 if h["kind"] == "crop" and r.chance(0.5):
                     h["pothole"] = True
                     h["slope"] = min(h["slope"], 0.02)
                     break
-    return w
 
 
 # --- writing the files --------------------------------------------------------------------
@@ -544,103 +720,6 @@ class Writer:
         for name, text in sorted(self.files.items()):
             with open(os.path.join(self.dest, name), "w", encoding="latin-1", newline="\n") as f:
                 f.write(text)
-
-
-def run_days(w):
-    y0, n = w["first_year"], w["years"]
-    for y in range(y0, y0 + n):
-        for d in range(1, (366 if calendar.isleap(y) else 365) + 1):
-            yield y, d
-
-
-def climate(w, sub_elev=0.0):
-    """Monthly means of a drawn climate: tmax, tmin, rain mm, wet-day probability."""
-    out = []
-    south = w["lat"] < 0
-    for m in range(12):
-        phase = math.cos(2 * math.pi * (m - 6.5) / 12.0)
-        t = 10.0 + w["warm"] + 14.0 * phase * (0.5 if w["lat"] < 32 else 1.0) - sub_elev * 0.0055
-        tmx, tmn = t + 6.0, t - 6.0
-        rain = (50.0 + 30.0 * phase) * w["wet"]
-        pwd = min(0.6, max(0.08, 0.2 * w["wet"] + 0.05 * phase))
-        out.append((tmx, tmn, rain, pwd))
-    return out
-
-
-def weather_files(w, gages, wr):
-    """Measured records of the gages, drawn from the watershed's climate."""
-    out = {}
-    cl = climate(w)
-    meas = w["weather"]
-    sub = w["tso"] >= 2 and w["step"] > 0
-    nsteps = 1440 // w["step"] if sub else 1
-    pc, tm, sl, hm, wn = ([], [], [], [], [])
-    state = [False] * gages
-    for y, d in run_days(w):
-        m = (calendar.datetime.date(y, 1, 1) + calendar.datetime.timedelta(d - 1)).month - 1
-        tmx, tmn, rain, pwd = cl[m]
-        days = calendar.monthrange(y, m + 1)[1]
-        pww = min(0.85, pwd + 0.25)
-        pwet = pwd / (1.0 - pww + pwd)
-        mean_wet = rain / max(days * pwet, 0.5)
-        date = f"{y:4d}{d:03d}"
-        day_rain = []
-        for g in range(gages):
-            state[g] = wr.random() < (pww if state[g] else pwd)
-            x = min(300.0, wr.expovariate(1.0 / mean_wet)) if state[g] else 0.0
-            if wr.random() < 0.002:
-                x = -99.0
-            day_rain.append(x)
-        if not sub:
-            pc.append(date + "".join(f"{x:5.1f}" for x in day_rain))
-        elif all(x <= 0.0 for x in day_rain):
-            pc.append(date + "     " + "".join(f"{x:5.1f}" for x in day_rain))
-        else:
-            start = wr.randint(0, nsteps - 1)
-            dur = wr.randint(1, max(1, nsteps // 2))
-            for k in range(nsteps):
-                mins = k * w["step"]
-                vals = []
-                for x in day_rain:
-                    if x < 0:
-                        vals.append(-99.0)
-                    elif start <= k < start + dur:
-                        vals.append(round(x / min(dur, nsteps - start), 2))
-                    else:
-                        vals.append(0.0)
-                pc.append(f"{date}{mins // 60:2d}:{mins % 60:02d}" + "".join(f"{v:6.2f}" for v in vals))
-        tl = ""
-        for g in range(gages):
-            a = tmx + wr.gauss(0.0, 3.0)
-            b = min(a - 0.5, tmn + wr.gauss(0.0, 3.0))
-            tl += f"{a:5.1f}{b:5.1f}"
-        tm.append(date + tl)
-        sl.append(date + "".join(f"{max(0.5, 15.0 + 10.0 * math.cos(2 * math.pi * (m - 6) / 12) + wr.gauss(0, 3)):8.3f}"
-                                 for _ in range(gages)))
-        hm.append(date + "".join(f"{min(0.99, max(0.2, wr.gauss(0.65, 0.12))):8.3f}" for _ in range(gages)))
-        wn.append(date + "".join(f"{max(0.2, wr.gauss(3.0, 1.2)):8.3f}" for _ in range(gages)))
-    head = lambda t: [t, "Lati    " + "".join(f"{w['lat']:5.1f}" for _ in range(gages)),
-                      "Long    " + "".join(f"{-90.0:5.0f}" for _ in range(gages))]
-    if meas["precipitation"] == "measured":
-        elev = ("Elev" + " " * 8 if sub else "Elev   ") + "".join(f"{300 + 10 * g:5d}" for g in range(gages))
-        out["pcp1.pcp"] = head("Precipitation (mm)") + [elev] + pc
-    if meas["temperature"] == "measured":
-        out["tmp1.tmp"] = head("Temperature (deg C)") + ["Elev   " + "".join(f"{300 + 10 * g:10d}" for g in range(gages))] + tm
-    if meas["solar"] == "measured":
-        out["slr.slr"] = ["Solar radiation (MJ/m2)"] + sl
-    if meas["humidity"] == "measured":
-        out["hmd.hmd"] = ["Relative humidity (fraction)"] + hm
-    if meas["wind"] == "measured":
-        out["wnd.wnd"] = ["Wind speed (m/s)"] + wn
-    if w["pet"] == 3:
-        pr = Rng(w["weather_seed"] + 1)
-        pe = []
-        for y, d in run_days(w):
-            m = (calendar.datetime.date(y, 1, 1) + calendar.datetime.timedelta(d - 1)).month - 1
-            t = (cl[m][0] + cl[m][1]) / 2.0
-            pe.append(f"{y:4d}{d:03d}{max(0.0, 0.25 * max(t, 0.0) + pr.gauss(0.5, 0.4)):5.1f}")
-        out["pet.pet"] = ["Potential evapotranspiration (mm)"] + pe
-    return out
 
 
 def file_cio(w, precip_files, temp_files, gages):
@@ -808,6 +887,103 @@ def basins_wwq(w):
              ("LIGHT_EXT_NONLINEAR", 0.054), ("ALGAE_NH3_PREF", r.u(0.0, 1.0)), ("SUB_CHLA_COEF", r.u(10.0, 60.0))]
     return [f"Watershed water quality of drawn watershed {w['seed']}", val(2, "(unused)", "read, not used")] + \
         [val(v, k, "") for k, v in items]
+
+
+def run_days(w):
+    y0, n = w["first_year"], w["years"]
+    for y in range(y0, y0 + n):
+        for d in range(1, (366 if calendar.isleap(y) else 365) + 1):
+            yield y, d
+
+
+def climate(w, sub_elev=0.0):
+    """Monthly means of a drawn climate: tmax, tmin, rain mm, wet-day probability."""
+    out = []
+    south = w["lat"] < 0
+    for m in range(12):
+        phase = math.cos(2 * math.pi * (m - 6.5) / 12.0)
+        t = 10.0 + w["warm"] + 14.0 * phase * (0.5 if w["lat"] < 32 else 1.0) - sub_elev * 0.0055
+        tmx, tmn = t + 6.0, t - 6.0
+        rain = (50.0 + 30.0 * phase) * w["wet"]
+        pwd = min(0.6, max(0.08, 0.2 * w["wet"] + 0.05 * phase))
+        out.append((tmx, tmn, rain, pwd))
+    return out
+
+
+def weather_files(w, gages, wr):
+    """Measured records of the gages, drawn from the watershed's climate."""
+    out = {}
+    cl = climate(w)
+    meas = w["weather"]
+    sub = w["tso"] >= 2 and w["step"] > 0
+    nsteps = 1440 // w["step"] if sub else 1
+    pc, tm, sl, hm, wn = ([], [], [], [], [])
+    state = [False] * gages
+    for y, d in run_days(w):
+        m = (calendar.datetime.date(y, 1, 1) + calendar.datetime.timedelta(d - 1)).month - 1
+        tmx, tmn, rain, pwd = cl[m]
+        days = calendar.monthrange(y, m + 1)[1]
+        pww = min(0.85, pwd + 0.25)
+        pwet = pwd / (1.0 - pww + pwd)
+        mean_wet = rain / max(days * pwet, 0.5)
+        date = f"{y:4d}{d:03d}"
+        day_rain = []
+        for g in range(gages):
+            state[g] = wr.random() < (pww if state[g] else pwd)
+            x = min(300.0, wr.expovariate(1.0 / mean_wet)) if state[g] else 0.0
+            if wr.random() < 0.002:
+                x = -99.0
+            day_rain.append(x)
+        if not sub:
+            pc.append(date + "".join(f"{x:5.1f}" for x in day_rain))
+        elif all(x <= 0.0 for x in day_rain):
+            pc.append(date + "     " + "".join(f"{x:5.1f}" for x in day_rain))
+        else:
+            start = wr.randint(0, nsteps - 1)
+            dur = wr.randint(1, max(1, nsteps // 2))
+            for k in range(nsteps):
+                mins = k * w["step"]
+                vals = []
+                for x in day_rain:
+                    if x < 0:
+                        vals.append(-99.0)
+                    elif start <= k < start + dur:
+                        vals.append(round(x / min(dur, nsteps - start), 2))
+                    else:
+                        vals.append(0.0)
+                pc.append(f"{date}{mins // 60:2d}:{mins % 60:02d}" + "".join(f"{v:6.2f}" for v in vals))
+        tl = ""
+        for g in range(gages):
+            a = tmx + wr.gauss(0.0, 3.0)
+            b = min(a - 0.5, tmn + wr.gauss(0.0, 3.0))
+            tl += f"{a:5.1f}{b:5.1f}"
+        tm.append(date + tl)
+        sl.append(date + "".join(f"{max(0.5, 15.0 + 10.0 * math.cos(2 * math.pi * (m - 6) / 12) + wr.gauss(0, 3)):8.3f}"
+                                 for _ in range(gages)))
+        hm.append(date + "".join(f"{min(0.99, max(0.2, wr.gauss(0.65, 0.12))):8.3f}" for _ in range(gages)))
+        wn.append(date + "".join(f"{max(0.2, wr.gauss(3.0, 1.2)):8.3f}" for _ in range(gages)))
+    head = lambda t: [t, "Lati    " + "".join(f"{w['lat']:5.1f}" for _ in range(gages)),
+                      "Long    " + "".join(f"{-90.0:5.0f}" for _ in range(gages))]
+    if meas["precipitation"] == "measured":
+        elev = ("Elev" + " " * 8 if sub else "Elev   ") + "".join(f"{300 + 10 * g:5d}" for g in range(gages))
+        out["pcp1.pcp"] = head("Precipitation (mm)") + [elev] + pc
+    if meas["temperature"] == "measured":
+        out["tmp1.tmp"] = head("Temperature (deg C)") + ["Elev   " + "".join(f"{300 + 10 * g:10d}" for g in range(gages))] + tm
+    if meas["solar"] == "measured":
+        out["slr.slr"] = ["Solar radiation (MJ/m2)"] + sl
+    if meas["humidity"] == "measured":
+        out["hmd.hmd"] = ["Relative humidity (fraction)"] + hm
+    if meas["wind"] == "measured":
+        out["wnd.wnd"] = ["Wind speed (m/s)"] + wn
+    if w["pet"] == 3:
+        pr = Rng(w["weather_seed"] + 1)
+        pe = []
+        for y, d in run_days(w):
+            m = (calendar.datetime.date(y, 1, 1) + calendar.datetime.timedelta(d - 1)).month - 1
+            t = (cl[m][0] + cl[m][1]) / 2.0
+            pe.append(f"{y:4d}{d:03d}{max(0.0, 0.25 * max(t, 0.0) + pr.gauss(0.5, 0.4)):5.1f}")
+        out["pet.pet"] = ["Potential evapotranspiration (mm)"] + pe
+    return out
 
 
 def soils(w):
@@ -1008,6 +1184,23 @@ def pnd_file(w, s, names, without):
                    ("Sedimentation-filtration basins", "sf")):
         L += [lab, f"{names.get(k, ''):<13}| file name (blank: none)"]
     return L
+
+
+def distance_to_stream(u):
+    """DIS_STREAM (m) from a uniform u: mostly near the reader's default of 35 m (a
+    triangle of 3-48 m about it, where 0-96 % of the lateral flow's nitrate is removed
+    on its way), a few HRUs beside the stream (1-4 m, none removed), a few far from it
+    (50-300 m, all removed), and a few 0 (the default)."""
+    if u < 0.04:
+        return 0.0
+    if u < 0.06:
+        return 1.0 + (u - 0.04) / 0.02 * 3.0
+    if u < 0.92:
+        v = (u - 0.06) / 0.86  # the triangle 3-35-48 m, by its inverse distribution
+        a, c, b = 3.0, 35.0, 48.0
+        k = (c - a) / (b - a)
+        return a + math.sqrt(v * (b - a) * (c - a)) if v < k else b - math.sqrt((1 - v) * (b - a) * (b - c))
+    return 50.0 * math.exp((u - 0.92) / 0.08 * math.log(6.0))
 
 
 def hru_file(h, r, without):
@@ -1504,7 +1697,10 @@ def cont(a, b=""):
 def write(w, dest, without=(), instream=None, texts=None):
     """Writes the watershed's run directory; returns its description. A dict `texts`
     receives the text of each file (the records of weather and point sources, which take
-    as long to draw as to write, only where `dest` is given)."""
+    as long to draw as to write, only where `dest` is given). The files are written in
+    the order `draw` draws them: file.cio, basins.bsn, basins.wwq, the weather records,
+    the databases, the soils, each subbasin's files and its HRUs', then fig.fig with the
+    routing units, point sources, reaches and lake it names."""
     without = set(without)
     instream = w["instream"] if instream is None else instream
     if dest is not None:
@@ -1524,13 +1720,13 @@ def write(w, dest, without=(), instream=None, texts=None):
                              "urban_units", "reach_ponds", "septic_working", "septic_failing", "landscape_flags",
                              "routing_units", "tile_drains", "practices", "water_hrus", "operations")}
     gages = w.get("gages", min(3, w["n_sub"]))
-    wr = Rng(w["weather_seed"])
-    for name, lines in (weather_files(w, gages, wr) if dest is not None else {}).items():
-        out.put(name, lines)
     out.put("file.cio", file_cio(w, ["pcp1.pcp"] if w["weather"]["precipitation"] == "measured" else [],
                                  ["tmp1.tmp"] if w["weather"]["temperature"] == "measured" else [], gages))
     out.put("basins.bsn", basins_bsn(w, instream))
     out.put("basins.wwq", basins_wwq(w))
+    wr = Rng(w["weather_seed"])
+    for name, lines in (weather_files(w, gages, wr) if dest is not None else {}).items():
+        out.put(name, lines)
     out.put("plant.dat", plant_dat(True))
     out.put("till.dat", till_dat())
     out.put("pest.dat", pest_dat())
@@ -1540,88 +1736,137 @@ def write(w, dest, without=(), instream=None, texts=None):
     soil_list = soils(w)
     for k, soil in enumerate(soil_list):
         out.put(f"soil{k + 1}.sol", sol_file(soil))
-    subdaily_units = w["tso"] == 3
     ops_seen = set()
     for s in w["subs"]:
-        i = s["n"]
-        r = Rng(s["unit_seed"])
-        out.put(f"sub{i}.wgn", wgn(w, s))
-        out.put(f"sub{i}.gw", gw_file(s))
-        files = {"wgn": f"sub{i}.wgn", "gage": s.get("gage", (i - 1) % gages + 1), "hrus": []}
-        if s["bands"]:
-            files["sno"] = f"sub{i}.sno"
-            out.put(f"sub{i}.sno", sno_file(s))
-        if s["wus"]:
-            files["wus"] = f"sub{i}.wus"
-            out.put(f"sub{i}.wus", wus_file(s, r))
-        names = {}
-        urban = any(h["kind"] == "urban" for h in s["hrus"])
-        if subdaily_units and s["urban_units"] and urban and "urban-units" not in without:
-            if s["ri"]:
-                names["ri"] = f"sub{i}.ri"
-                out.put(names["ri"], ri_file(s, r))
-            if s["sf"]:
-                names["sf"] = f"sub{i}.sf"
-                out.put(names["sf"], sf_file(s, r))
-            feats["urban_units"].append(i)
-        if subdaily_units and s["reach_ponds"] and "reach-ponds" not in without:
-            if s["dtp"]:
-                names["dtp"] = f"sub{i}.dtp"
-                out.put(names["dtp"], dtp_file(w, s, r))
-            if s["wtp"]:
-                names["wtp"] = f"sub{i}.wtp"
-                out.put(names["wtp"], wtp_file(w, s, r))
-            feats["reach_ponds"].append(i)
-        has_ponds = s["pond"] or s["wetland"]
-        if has_ponds or names or r.chance(0.3):
-            files["pnd"] = f"sub{i}.pnd"
-            out.put(files["pnd"], pnd_file(w, s, names, without))
-            if s["pond"] and "hru-ponds" not in without:
-                feats["hru_ponds"].append(i)
-            if s["wetland"] and "hru-ponds" not in without:
-                feats["wetlands"].append(i)
-        for h in s["hrus"]:
-            hr = Rng(h["mgt_seed"])
-            j = h["n"]
-            soil_no = h["soil"]
-            if h["kind"] == "septic":
-                feats["septic_working" if h["septic_opt"] == 1 else "septic_failing"].append(j)
-            row = [f"h{j}.hru", f"h{j}.mgt", f"soil{soil_no + 1}.sol", f"h{j}.chm", f"sub{i}.gw", "", "", "", h["landflag"]]
-            out.put(f"h{j}.hru", hru_file(h, hr, without))
-            hdr, ops = schedule(w, s, h, hr)
-            if h.get("no_irrigation"):  # a smaller form: the schedule without its irrigation
-                hdr.update(irrsc=0, irrno=0)
-                ops = [x for x in ([l for l in yr if int(l[16:18]) not in (2, 10)] for yr in ops) if x]
-            for yr in ops:
-                for l in yr:
-                    ops_seen.add(int(l[16:18]))
-            out.put(f"h{j}.mgt", mgt_file(h, hdr, ops))
-            out.put(f"h{j}.chm", chm_file(h, len(soil_list[soil_no]["z"]), hr))
-            if h["ops"]:
-                row[5] = f"h{j}.ops"
-                out.put(row[5], ops_file(w, s, h, hr))
-                feats["practices"].append(j)
-            if h["kind"] == "septic":
-                row[6] = f"h{j}.sep"
-                out.put(row[6], sep_file(h, soil_list[soil_no], hr))
-            if h["tile"]:
-                row[7] = f"h{j}.sdr"
-                out.put(row[7], sdr_file(h, hr))
-                feats["tile_drains"].append(j)
-            if h["pothole"] and "potholes" not in without:
-                feats["potholes"].append(j)
-                if i in feats["hru_ponds"] and i in feats["wetlands"]:
-                    feats["pond_wetland_pothole_hrus"].append(j)
-            if h["kind"] == "urban":
-                feats["urban_hrus"].append(j)
-            if h["kind"] == "water":
-                feats["water_hrus"].append(j)
-            if h["landflag"]:
-                feats["landscape_flags"].append(j)
-            files["hrus"].append(row)
-        out.put(f"sub{i}.sub", sub_file(w, s, files))
+        write_subbasin(out, w, s, without, gages, soil_list, feats, ops_seen)
     feats["operations"] = sorted(ops_seen)
-    # --- the command list ----------------------------------------------------------------
+    stores = write_fig(out, w, dest, feats)
+    out.flush()
+    if texts is not None:
+        texts.update(out.files)
+    desc["features"] = feats
+    desc["lake"] = None if not w["lake"] else {"reach": w["lake"]["reach"], "method": w["lake"]["method"],
+                                                "release_rate_share_of_inflow": round(w["lake"]["rate"], 3),
+                                                "store": stores["lake"]}
+    desc["transfer"] = w["transfer"]
+    desc["point_sources"] = [{"kind": p["kind"], "reach": p["reach"], "metals": p["metals"]} for p in w["points"]]
+    reach_store = stores["reaches"]
+    desc["reach_stores"] = reach_store
+    # the twins that make sense: the same watershed without a feature it has, and the
+    # in-stream option-0 twin of an option-1 or 2 watershed
+    twins = {}
+    if feats["hru_ponds"] or feats["wetlands"]:
+        twins["without-hru-ponds"] = {"without": sorted(without | {"hru-ponds"}),
+                                      "ponds": sorted(set(feats["hru_ponds"]) | set(feats["wetlands"]))}
+    if feats["potholes"]:
+        twins["without-potholes"] = {"without": sorted(without | {"potholes"})}
+    if feats["urban_units"]:
+        twins["without-urban-units"] = {"without": sorted(without | {"urban-units"}), "subbasins": feats["urban_units"]}
+    if feats["reach_ponds"]:
+        twins["without-reach-ponds"] = {"without": sorted(without | {"reach-ponds"}),
+                                        "stores": [reach_store[i] for i in feats["reach_ponds"]]}
+    if instream in (1, 2):
+        twins["instream-0"] = {"instream": 0}
+    desc["twins"] = twins
+    return desc
+
+
+def write_subbasin(out, w, s, without, gages, soil_list, feats, ops_seen):
+    """A subbasin's files: .wgn, .gw, .sno, .wus, the urban units' .ri and .sf, the outlet
+    ponds' .dtp and .wtp, .pnd, its HRUs' files, then the .sub that names them; the
+    subbasin's features into `feats`, the operation codes of its schedules into
+    `ops_seen`."""
+    i = s["n"]
+    r = Rng(s["unit_seed"])
+    out.put(f"sub{i}.wgn", wgn(w, s))
+    out.put(f"sub{i}.gw", gw_file(s))
+    files = {"wgn": f"sub{i}.wgn", "gage": s.get("gage", (i - 1) % gages + 1), "hrus": []}
+    if s["bands"]:
+        files["sno"] = f"sub{i}.sno"
+        out.put(f"sub{i}.sno", sno_file(s))
+    if s["wus"]:
+        files["wus"] = f"sub{i}.wus"
+        out.put(f"sub{i}.wus", wus_file(s, r))
+    names = {}
+    urban = any(h["kind"] == "urban" for h in s["hrus"])
+    subdaily_units = w["tso"] == 3
+    if subdaily_units and s["urban_units"] and urban and "urban-units" not in without:
+        if s["ri"]:
+            names["ri"] = f"sub{i}.ri"
+            out.put(names["ri"], ri_file(s, r))
+        if s["sf"]:
+            names["sf"] = f"sub{i}.sf"
+            out.put(names["sf"], sf_file(s, r))
+        feats["urban_units"].append(i)
+    if subdaily_units and s["reach_ponds"] and "reach-ponds" not in without:
+        if s["dtp"]:
+            names["dtp"] = f"sub{i}.dtp"
+            out.put(names["dtp"], dtp_file(w, s, r))
+        if s["wtp"]:
+            names["wtp"] = f"sub{i}.wtp"
+            out.put(names["wtp"], wtp_file(w, s, r))
+        feats["reach_ponds"].append(i)
+    has_ponds = s["pond"] or s["wetland"]
+    if has_ponds or names or r.chance(0.3):
+        files["pnd"] = f"sub{i}.pnd"
+        out.put(files["pnd"], pnd_file(w, s, names, without))
+        if s["pond"] and "hru-ponds" not in without:
+            feats["hru_ponds"].append(i)
+        if s["wetland"] and "hru-ponds" not in without:
+            feats["wetlands"].append(i)
+    for h in s["hrus"]:
+        files["hrus"].append(write_hru(out, w, s, h, without, soil_list, feats, ops_seen))
+    out.put(f"sub{i}.sub", sub_file(w, s, files))
+
+
+def write_hru(out, w, s, h, without, soil_list, feats, ops_seen):
+    """An HRU's files, .hru, .mgt, .chm, .ops, .sep, .sdr, drawn in that order from the
+    HRU's own stream; returns its line of the subbasin's .sub."""
+    i = s["n"]
+    hr = Rng(h["mgt_seed"])
+    j = h["n"]
+    soil_no = h["soil"]
+    if h["kind"] == "septic":
+        feats["septic_working" if h["septic_opt"] == 1 else "septic_failing"].append(j)
+    row = [f"h{j}.hru", f"h{j}.mgt", f"soil{soil_no + 1}.sol", f"h{j}.chm", f"sub{i}.gw", "", "", "", h["landflag"]]
+    out.put(f"h{j}.hru", hru_file(h, hr, without))
+    hdr, ops = schedule(w, s, h, hr)
+    if h.get("no_irrigation"):  # a smaller form: the schedule without its irrigation
+        hdr.update(irrsc=0, irrno=0)
+        ops = [x for x in ([l for l in yr if int(l[16:18]) not in (2, 10)] for yr in ops) if x]
+    for yr in ops:
+        for l in yr:
+            ops_seen.add(int(l[16:18]))
+    out.put(f"h{j}.mgt", mgt_file(h, hdr, ops))
+    out.put(f"h{j}.chm", chm_file(h, len(soil_list[soil_no]["z"]), hr))
+    if h["ops"]:
+        row[5] = f"h{j}.ops"
+        out.put(row[5], ops_file(w, s, h, hr))
+        feats["practices"].append(j)
+    if h["kind"] == "septic":
+        row[6] = f"h{j}.sep"
+        out.put(row[6], sep_file(h, soil_list[soil_no], hr))
+    if h["tile"]:
+        row[7] = f"h{j}.sdr"
+        out.put(row[7], sdr_file(h, hr))
+        feats["tile_drains"].append(j)
+    if h["pothole"] and "potholes" not in without:
+        feats["potholes"].append(j)
+        if i in feats["hru_ponds"] and i in feats["wetlands"]:
+            feats["pond_wetland_pothole_hrus"].append(j)
+    if h["kind"] == "urban":
+        feats["urban_hrus"].append(j)
+    if h["kind"] == "water":
+        feats["water_hrus"].append(j)
+    if h["landflag"]:
+        feats["landscape_flags"].append(j)
+    return row
+
+
+def write_fig(out, w, dest, feats):
+    """fig.fig, the command list, with the files it names in its order: the subbasins'
+    commands, the routing units' .rtu, then reach by reach its point sources, its .rte
+    and .swq and the lake on it. Returns the stores of the reaches and of the lake."""
     fig = [f"* drawn watershed {w['seed']}: {w['n_sub']} subbasins"]
     store = 0
     sub_store = {}
@@ -1629,47 +1874,15 @@ def write(w, dest, without=(), instream=None, texts=None):
         store += 1
         sub_store[s["n"]] = store
         fig += [command("subbasin", 1, store, s["n"], 0, 0, 0.0, s["n"]), cont(f"sub{s['n']}.sub")]
-    # the land of the subbasin with routing units: unit 1 (upper) runs across unit 2 (lower)
     land = dict(sub_store)
     if w["units_sub"]:
-        s = w["subs"][w["units_sub"] - 1]
-        hrus = s["hrus"]
-        upper = [h for h in hrus if h["kind"] in ("forest", "pasture", "hay")] or hrus[:1]
-        lower = [h for h in hrus if h not in upper] or hrus[-1:]
-        if len(upper) == len(hrus):
-            upper, lower = hrus[:-1], hrus[-1:]
-        units = []
-        for u, members in ((1, upper), (2, lower)):
-            frac = sum(h["fr"] for h in members)
-            area = round(s["km2"] * frac, 6)
-            shares = []
-            for h in hrus:
-                shares.append(round(h["fr"] / frac, 6) if h in members else 0.0)
-            last = max(range(len(hrus)), key=lambda k: shares[k])
-            shares[last] = round(1.0 - sum(shares[:last]) - sum(shares[last + 1:]), 6)
-            L = [f"Routing unit {u} of subbasin {s['n']}", f"{50.0:12.3f}    | RU_KTC: sediment transport coefficient",
-                 f"{area:12.6f}    | DARU_KM: area of the routing unit (km2)",
-                 f"{60.0 if u == 1 else 90.0:12.3f}    | RU_OVSL: overland slope length (m)",
-                 f"{0.05 if u == 1 else 0.015:12.3f}    | RU_OVS: overland slope steepness (m/m)"] + \
-                [f"{0.0:12.3f}    | value {k}: not used" for k in range(5, 11)] + \
-                [f"{h['n']:5d} {sh:10.6f}    | HRU {h['n']}: share of the unit's area" for h, sh in zip(hrus, shares)]
-            out.put(f"sub{s['n']}u{u}.rtu", L)
-            store += 1
-            units.append(store)
-            fig += [command("routeunit", 17, store, u, s["n"]), cont(f"sub{s['n']}u{u}.rtu")]
-        store += 1
-        fig.append(command("landscape", 18, store, 2, units[0], s["n"], 1.0, 0, 0))
-        store += 1
-        fig.append(command("add", 5, store, store - 1, units[1]))
-        land[s["n"]] = store
-        feats["routing_units"].append(s["n"])
+        store = write_routing_units(out, w, fig, store, land, feats)
     # point sources by reach
     pts = {}
     for k, p in enumerate(w["points"]):
         pts.setdefault(p["reach"], []).append((k + 1, p))
     out_store = {}
     reach_store = {}
-    route_count = 0
     series = {"constant": 0, "yearly": 0, "monthly": 0, "daily": 0, "step": 0}
     code_of = {"constant": 11, "yearly": 8, "monthly": 7, "daily": 10, "step": 6}
     ext = {"constant": "cst", "yearly": "yr", "monthly": "mon", "daily": "day", "step": "stp"}
@@ -1703,7 +1916,6 @@ def write(w, dest, without=(), instream=None, texts=None):
         if swq:
             out.put(swq, swq_file(i, rr))
         fig += [command("route", 2, store, i, inflow[i], 0, 0.0), cont(f"reach{i}.rte", swq)]
-        route_count += 1
         reach_store[i] = store
         out_store[i] = store
         tr = w["transfer"]
@@ -1715,66 +1927,85 @@ def write(w, dest, without=(), instream=None, texts=None):
         lk = w["lake"]
         if lk and lk["reach"] == i:
             store += 1
-            infl = area_of[i] * 1e6 * 0.25 * w["wet"] / (365 * 86400.0)
-            files = {}
-            if lk["method"] == 1:
-                files["mon"] = "lake.mon"
-                mr = Rng(w["seed"] + 11)
-                L = ["Lake measured monthly outflow (m3/s)"]
-                for _ in range(w["years"]):
-                    L.append(" ".join(f"{infl * lk['rate'] * mr.u(0.3, 1.7):.4f}" for _ in range(12)))
-                out.put("lake.mon", L)
-            if lk["method"] == 3:
-                files["day"] = "lake.day"
-                mr = Rng(w["seed"] + 13)
-                L = ["Lake measured daily outflow (m3/s)"]
-                # a record a day (a step, with the channels routed in steps) from the
-                # month the lake begins to operate
-                per = 1440 // w["step"] if w["tso"] == 3 else 1
-                for y, d in (run_days(w) if dest is not None else ()):
-                    mo = (calendar.datetime.date(y, 1, 1) + calendar.datetime.timedelta(d - 1)).month
-                    if lk["mores"] and y == w["first_year"] and mo < lk["mores"]:
-                        continue
-                    q = infl * lk["rate"] * mr.u(0.2, 1.8)
-                    L += [f"{q:10.4f}"] * per
-                out.put("lake.day", L)
-            lines, rr_ = res_file(w, lk, infl, files)
-            out.put("lake1.res", lines)
-            lwq = "lake1.lwq" if lk["lwq"] else ""
-            if lwq:
-                out.put(lwq, lwq_file(lk))
+            lwq = write_lake(out, w, lk, area_of[i], dest)
             fig += [command("reservoir", 3, store, 1, out_store[i]), cont("lake1.res", lwq)]
             out_store[i] = store
             lake_store = store
     fig.append(command("finish", 0, 0))
     out.put("fig.fig", fig)
-    out.flush()
-    if texts is not None:
-        texts.update(out.files)
-    desc["features"] = feats
-    desc["lake"] = None if not w["lake"] else {"reach": w["lake"]["reach"], "method": w["lake"]["method"],
-                                                "release_rate_share_of_inflow": round(w["lake"]["rate"], 3),
-                                                "store": lake_store}
-    desc["transfer"] = w["transfer"]
-    desc["point_sources"] = [{"kind": p["kind"], "reach": p["reach"], "metals": p["metals"]} for p in w["points"]]
-    desc["reach_stores"] = reach_store
-    # the twins that make sense: the same watershed without a feature it has, and the
-    # in-stream option-0 twin of an option-1 or 2 watershed
-    twins = {}
-    if feats["hru_ponds"] or feats["wetlands"]:
-        twins["without-hru-ponds"] = {"without": sorted(without | {"hru-ponds"}),
-                                      "ponds": sorted(set(feats["hru_ponds"]) | set(feats["wetlands"]))}
-    if feats["potholes"]:
-        twins["without-potholes"] = {"without": sorted(without | {"potholes"})}
-    if feats["urban_units"]:
-        twins["without-urban-units"] = {"without": sorted(without | {"urban-units"}), "subbasins": feats["urban_units"]}
-    if feats["reach_ponds"]:
-        twins["without-reach-ponds"] = {"without": sorted(without | {"reach-ponds"}),
-                                        "stores": [reach_store[i] for i in feats["reach_ponds"]]}
-    if instream in (1, 2):
-        twins["instream-0"] = {"instream": 0}
-    desc["twins"] = twins
-    return desc
+    return {"reaches": reach_store, "lake": lake_store}
+
+
+def write_routing_units(out, w, fig, store, land, feats):
+    """The land of the subbasin with routing units: unit 1 (upper) runs across unit 2
+    (lower); their .rtu and commands, the subbasin's land store in `land`. Returns the
+    last store."""
+    s = w["subs"][w["units_sub"] - 1]
+    hrus = s["hrus"]
+    upper = [h for h in hrus if h["kind"] in ("forest", "pasture", "hay")] or hrus[:1]
+    lower = [h for h in hrus if h not in upper] or hrus[-1:]
+    if len(upper) == len(hrus):
+        upper, lower = hrus[:-1], hrus[-1:]
+    units = []
+    for u, members in ((1, upper), (2, lower)):
+        frac = sum(h["fr"] for h in members)
+        area = round(s["km2"] * frac, 6)
+        shares = []
+        for h in hrus:
+            shares.append(round(h["fr"] / frac, 6) if h in members else 0.0)
+        last = max(range(len(hrus)), key=lambda k: shares[k])
+        shares[last] = round(1.0 - sum(shares[:last]) - sum(shares[last + 1:]), 6)
+        L = [f"Routing unit {u} of subbasin {s['n']}", f"{50.0:12.3f}    | RU_KTC: sediment transport coefficient",
+             f"{area:12.6f}    | DARU_KM: area of the routing unit (km2)",
+             f"{60.0 if u == 1 else 90.0:12.3f}    | RU_OVSL: overland slope length (m)",
+             f"{0.05 if u == 1 else 0.015:12.3f}    | RU_OVS: overland slope steepness (m/m)"] + \
+            [f"{0.0:12.3f}    | value {k}: not used" for k in range(5, 11)] + \
+            [f"{h['n']:5d} {sh:10.6f}    | HRU {h['n']}: share of the unit's area" for h, sh in zip(hrus, shares)]
+        out.put(f"sub{s['n']}u{u}.rtu", L)
+        store += 1
+        units.append(store)
+        fig += [command("routeunit", 17, store, u, s["n"]), cont(f"sub{s['n']}u{u}.rtu")]
+    store += 1
+    fig.append(command("landscape", 18, store, 2, units[0], s["n"], 1.0, 0, 0))
+    store += 1
+    fig.append(command("add", 5, store, store - 1, units[1]))
+    land[s["n"]] = store
+    feats["routing_units"].append(s["n"])
+    return store
+
+
+def write_lake(out, w, lk, area, dest):
+    """The lake's files: its measured monthly or daily outflow (method 1 or 3), lake1.res
+    and lake1.lwq; returns the water-quality file's name (blank: none)."""
+    infl = area * 1e6 * 0.25 * w["wet"] / (365 * 86400.0)
+    files = {}
+    if lk["method"] == 1:
+        files["mon"] = "lake.mon"
+        mr = Rng(w["seed"] + 11)
+        L = ["Lake measured monthly outflow (m3/s)"]
+        for _ in range(w["years"]):
+            L.append(" ".join(f"{infl * lk['rate'] * mr.u(0.3, 1.7):.4f}" for _ in range(12)))
+        out.put("lake.mon", L)
+    if lk["method"] == 3:
+        files["day"] = "lake.day"
+        mr = Rng(w["seed"] + 13)
+        L = ["Lake measured daily outflow (m3/s)"]
+        # a record a day (a step, with the channels routed in steps) from the
+        # month the lake begins to operate
+        per = 1440 // w["step"] if w["tso"] == 3 else 1
+        for y, d in (run_days(w) if dest is not None else ()):
+            mo = (calendar.datetime.date(y, 1, 1) + calendar.datetime.timedelta(d - 1)).month
+            if lk["mores"] and y == w["first_year"] and mo < lk["mores"]:
+                continue
+            q = infl * lk["rate"] * mr.u(0.2, 1.8)
+            L += [f"{q:10.4f}"] * per
+        out.put("lake.day", L)
+    lines, rr_ = res_file(w, lk, infl, files)
+    out.put("lake1.res", lines)
+    lwq = "lake1.lwq" if lk["lwq"] else ""
+    if lwq:
+        out.put(lwq, lwq_file(lk))
+    return lwq
 
 
 # --- smaller forms of a drawn watershed ---------------------------------------------------
