@@ -7,6 +7,7 @@ import array
 import bisect
 import collections.abc
 import math
+import operator
 import os
 import re
 
@@ -350,12 +351,17 @@ def days_of(rows):
     """Step rows summed by day: [(year, day, [18 quantities])]."""
     out = []
     key, acc = None, None
+    add, bp, blp = operator.add, BACTP, BACTLP
     for y, d, _, q, _ in rows:
         if key != (y, d):
             if acc is not None:
                 out.append(key + (array.array("d", acc),))
             key, acc = (y, d), [0.0] * 18
-        acc = [a + x for a, x in zip(acc, amounts(q))]
+        # amounts(q), added in place of the list it makes
+        a = list(q)
+        a[bp] = q[bp] * q[W]
+        a[blp] = q[blp] * q[W]
+        acc = list(map(add, acc, a))
     if acc is not None:
         out.append(key + (array.array("d", acc),))
     return out
@@ -374,6 +380,8 @@ def columns(dictionary, shift):
 def read_records(path, cols, names, skip_word=None):
     """(object, line, {name: value}) of each of a record file's daily records, one at a
     time (a 30-year run's files hold hundreds of thousands of lines, read as a stream)."""
+    # each name's columns (a name the dictionary lacks: no line read)
+    spans = [(k, cols[k][0], cols[k][0] + cols[k][1]) for k in names] if all(k in cols for k in names) else None
     with open(path, encoding="latin-1") as f:
         for l in f:
             t = l.split()
@@ -383,7 +391,9 @@ def read_records(path, cols, names, skip_word=None):
                 continue
             try:
                 obj = int(t[1])
-                v = {k: float(l[cols[k][0]:cols[k][0] + cols[k][1]]) for k in names}
+                if spans is None:
+                    continue
+                v = {k: float(l[a:b]) for k, a, b in spans}
             except (ValueError, KeyError, IndexError):
                 continue
             yield obj, l, v
