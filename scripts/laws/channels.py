@@ -193,6 +193,14 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
     feed_items = [(i, i not in BACTERIA) for i in items]
     highest = dict(initial)
     metals = [i for i in METALS if i in items] if evaporated is not None else []
+    # the items read of an inflow's record (per water; bacteria as counts; a lake's
+    # pesticide as both forms) and of the store's own (item, both pesticide forms, a
+    # count, a metal)
+    feed_water = [i for i, per_water in feed_items if per_water and not (whole_pesticide and i == SOLPST)]
+    feed_counts = [i for i, per_water in feed_items if not per_water]
+    pesticide_whole = whole_pesticide and SOLPST in items
+    own_items = [(i, whole_pesticide and i == SOLPST, i in BACTERIA, i in metals) for i in items]
+    highest_get = highest.get
     # the pool's concentration at the last release before the day, with the evaporation
     # since; of the day's steps, at the last release and the day's evaporation; the day's
     # steps' water and metals let out
@@ -279,19 +287,26 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
             released = True
         if own == 0:
             # an inflow: the highest concentration entered to date
-            for i, per_water in feed_items:
-                amount = q[SOLPST] + q[SORPST] if whole_pesticide and i == SOLPST else q[i]
-                c = amount / w if per_water else amount
-                if c > highest.get(i, 0.0):
+            for i in feed_water:
+                c = q[i] / w
+                if c > highest_get(i, 0.0):
                     highest[i] = c
+            for i in feed_counts:
+                c = q[i]
+                if c > highest_get(i, 0.0):
+                    highest[i] = c
+            if pesticide_whole:
+                c = (q[SOLPST] + q[SORPST]) / w
+                if c > highest_get(SOLPST, 0.0):
+                    highest[SOLPST] = c
             continue
-        for i in items:
-            amount = q[SOLPST] + q[SORPST] if whole_pesticide and i == SOLPST else q[i]
-            c = amount if i in BACTERIA else amount / w
-            h = highest.get(i, 0.0)
+        for i, whole, counted, metal in own_items:
+            amount = q[SOLPST] + q[SORPST] if whole else q[i]
+            c = amount if counted else amount / w
+            h = highest_get(i, 0.0)
             if lake is not None:
                 h = max(h, bound.get(i, 0.0))
-            if i in metals:
+            if metal:
                 was = step_pool.get(i)
                 step_pool[i] = c
                 if e_today is None or i not in pool:
