@@ -191,7 +191,11 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
         made = made | {SORPST}
     items = [i for i in LOADS if i not in made and i != DOX]
     feed_items = [(i, i not in BACTERIA) for i in items]
-    highest = dict(initial)
+    # the highest concentration entered to date, by item
+    highest = [0.0] * 18
+    for i, v in initial.items():
+        if i in range(18):
+            highest[i] = v
     metals = [i for i in METALS if i in items] if evaporated is not None else []
     # the items read of an inflow's record (per water; bacteria as counts; a lake's
     # pesticide as both forms) and of the store's own (item, both pesticide forms, a
@@ -200,7 +204,6 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
     feed_counts = [i for i, per_water in feed_items if not per_water]
     pesticide_whole = whole_pesticide and SOLPST in items
     own_items = [(i, whole_pesticide and i == SOLPST, i in BACTERIA, i in metals) for i in items]
-    highest_get = highest.get
     # the pool's concentration at the last release before the day, with the evaporation
     # since; of the day's steps, at the last release and the day's evaporation; the day's
     # steps' water and metals let out
@@ -232,11 +235,14 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
     # the feeds' records, merged in time order with the store's own (each in time order):
     # a day's inflow before the day's release, as a lake releases its day's pool in
     # every step
-    def events(r, own):
+    # (each record's time, then its source's place among them: where two sources have a
+    # record of the same time, the first given comes first)
+    def events(r, own, n):
         for y, d, k, q, t in r:
-            yield (y, d, own, -1 if k is None else k), q
-    merged = heapq.merge(*[events(r, 0) for r in feeds_rows], events(rows, 1), key=lambda e: e[0])
-    for (y, d, own, k), q in merged:
+            yield y, d, own, -1 if k is None else k, n, q
+    merged = heapq.merge(*[events(r, 0, n) for n, r in enumerate(feeds_rows)], events(rows, 1, len(feeds_rows)))
+    floor = DRY_LOAD * 10
+    for y, d, own, k, _, q in merged:
         if metals and own and (y, d) != today:
             # a new day of the reach: its pool's concentration is that of its last release
             # before it, concentrated by what evaporated since
@@ -258,7 +264,7 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
             for i in (W,) + METALS:
                 day_out[i] += q[i]
             for i in metals:
-                day_high[i] = highest.get(i, 0.0)
+                day_high[i] = highest[i]
         if lake is not None and own and (y, d) != lake_day:
             # a new day of the lake: its pool's bound, concentrated by the water its
             # evaporation and seepage took
@@ -268,7 +274,7 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
             lost, left, emptied, held = lake.get(lake_day, (0.0, 1.0, False, None))
             factor = 1.0 + lost / left if left > WET else math.inf
             for i in items:
-                b, h = bound.get(i, 0.0), highest.get(i, 0.0)
+                b, h = bound.get(i, 0.0), highest[i]
                 # the water it held mixed with the day's inflow, at most the highest entered
                 mixed = max(b, h) if held is None or b <= h else b * held + h * (1.0 - held)
                 bound[i] = mixed * (factor if lost > 0 else 1.0)
@@ -289,21 +295,21 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
             # an inflow: the highest concentration entered to date
             for i in feed_water:
                 c = q[i] / w
-                if c > highest_get(i, 0.0):
+                if c > highest[i]:
                     highest[i] = c
             for i in feed_counts:
                 c = q[i]
-                if c > highest_get(i, 0.0):
+                if c > highest[i]:
                     highest[i] = c
             if pesticide_whole:
                 c = (q[SOLPST] + q[SORPST]) / w
-                if c > highest_get(SOLPST, 0.0):
+                if c > highest[SOLPST]:
                     highest[SOLPST] = c
             continue
         for i, whole, counted, metal in own_items:
             amount = q[SOLPST] + q[SORPST] if whole else q[i]
             c = amount if counted else amount / w
-            h = highest_get(i, 0.0)
+            h = highest[i]
             if lake is not None:
                 h = max(h, bound.get(i, 0.0))
             if metal:
@@ -316,12 +322,15 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
                 out = w if k >= 0 else max(e_today[1], WET)
                 h = max(h, pool[i]) * (1.0 + since / out)
                 if was is not None:
-                    h = min(h, max(highest.get(i, 0.0), was) * (1.0 + e_today[0] / out))
-            h += (dry_day.get(i, 0.0) + dry_before.get(i, 0.0)) / w
-            if c > 1.05 * h + 1e-9 and amount > DRY_LOAD * 10:
+                    h = min(h, max(highest[i], was) * (1.0 + e_today[0] / out))
+            if dry_day or dry_before:
+                h += (dry_day.get(i, 0.0) + dry_before.get(i, 0.0)) / w
+            else:
+                h += 0.0  # (0 + 0) / w
+            if c > 1.05 * h + 1e-9 and amount > floor:
                 fail(i, y, d, None if k < 0 else k, c, h, i in metals,
                      "pesticide" if whole_pesticide and i == SOLPST else None,
-                     lake is not None and h > highest.get(i, 0.0))
+                     lake is not None and h > highest[i])
     if metals:
         close_day()
 
