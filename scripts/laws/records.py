@@ -217,7 +217,10 @@ class StepSaves:
                 del table[:]
 
         def counted():
+            # the steps summed by day as days_of sums them, from each line's numbers
             n, whole, kept, room = 0, True, tally["kept"], self.room
+            days, key, acc = [], None, None
+            add, bp, blp = operator.add, BACTP, BACTLP
             for v in save_values(path, True):
                 if kept:
                     if len(table) + 22 <= room:
@@ -227,13 +230,23 @@ class StepSaves:
                         stream(v)
                 else:
                     stream(v)
-                row = (int(v[1]), int(v[0]), int(v[2]), array.array("d", v[3:21]), v[21])
+                row = (int(v[1]), int(v[0]), int(v[2]))
                 n += 1
                 whole = whole and next(it, None) == row[:3]
-                yield row
+                if key != row[:2]:
+                    if acc is not None:
+                        days.append(key + (array.array("d", acc),))
+                    key, acc = row[:2], [0.0] * 18
+                a = v[3:21]  # amounts(q): the bacteria as counts
+                a[bp] = a[bp] * a[W]
+                a[blp] = a[blp] * a[W]
+                acc = list(map(add, acc, a))
+            if acc is not None:
+                days.append(key + (array.array("d", acc),))
             tally["n"], tally["whole"] = n, whole
+            return days
         try:
-            self.days[s] = days_of(counted())
+            self.days[s] = counted()
             if not tally["kept"]:
                 if "file" not in out:
                     out["file"] = open(numbers, "wb")
