@@ -3535,7 +3535,7 @@ BREAKS = [
      "irrigation.get(nxt, 0.0) + (u if q[W] <= 0 else 0.0)", "irrigation.get(nxt, 0.0)"),
     ("law 2: a dry day's draw taking all the pesticide a reach's books leave it to date",
      "            taken = min(taken, max(c * w, c * max(w - a, 0.0) + net, 0.0))\n", "\n"),
-    ("law 4: an add's oxygen unbound", "limit = 1.01 * max(sat(t + 0.05), (mix or {}).get((y, d, k), 0.0)) + 0.01",
+    ("law 4: an add's oxygen unbound", "limit = 1.01 * max(sat(t + 0.05), mixed((y, d, k), 0.0)) + 0.01",
      "limit = 1e9"),
     ("law 2: the HRUs' ponds above a landscape command's run-on held to the twin's loads",
      "    if sub in landscape_receivers(d):", "    if False:"),

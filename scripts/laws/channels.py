@@ -116,6 +116,7 @@ def oxygen_bounds(kind, own_rows, feeds_rows, extra_rows, extra_by_day=False):
 def law1_and_4(rep, s, info, rows, mix=None):
     """Laws 1 and 4 on a store's rows; `mix`: an add store's saturation of its inflows'
     waters mixed (mixed_saturation), the bound of its oxygen where above its own."""
+    mixed = (mix or {}).get
     for y, d, k, q, t in rows:
         if q[W] <= 0:
             for i in LOADS:
@@ -124,7 +125,7 @@ def law1_and_4(rep, s, info, rows, mix=None):
                     rep.fail(1, store_name(s, info), ITEMS[i], f"{when(y, d, k)}: {q[i]:.6g} in {q[W]:.6g} m3 of water")
         elif q[W] > WET:
             c = q[DOX] / q[W] * 1000.0
-            limit = 1.01 * max(sat(t + 0.05), (mix or {}).get((y, d, k), 0.0)) + 0.01
+            limit = 1.01 * max(sat(t + 0.05), mixed((y, d, k), 0.0)) + 0.01
             if c > limit:
                 rep.fail(4, store_name(s, info), "oxygen",
                          f"{when(y, d, k)}: {c:.4g} mg/L, saturation at {t:.1f} C {sat(t):.4g} mg/L (1.01 x: {limit:.4g})")
@@ -204,6 +205,9 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
     feed_counts = [i for i, per_water in feed_items if not per_water]
     pesticide_whole = whole_pesticide and SOLPST in items
     own_items = [(i, whole_pesticide and i == SOLPST, i in BACTERIA, i in metals) for i in items]
+    plain_water = [i for i, whole, counted, metal in own_items if not (whole or counted or metal)]
+    plain_counts = [i for i, whole, counted, metal in own_items if counted and not (whole or metal)]
+    other_items = [x for x in own_items if x[1] or x[3]]
     # the pool's concentration at the last release before the day, with the evaporation
     # since; of the day's steps, at the last release and the day's evaporation; the day's
     # steps' water and metals let out
@@ -306,7 +310,14 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
                 if c > highest[SOLPST]:
                     highest[SOLPST] = c
             continue
-        for i, whole, counted, metal in own_items:
+        each = own_items
+        if lake is None and not (dry_day or dry_before):
+            # a release whose loads of a plain item (no metal, not both pesticide forms)
+            # all keep below their bound needs only its other items read one by one
+            if not (any(q[i] / w > 1.05 * highest[i] + 1e-9 and q[i] > floor for i in plain_water) or
+                    any(q[i] > 1.05 * highest[i] + 1e-9 and q[i] > floor for i in plain_counts)):
+                each = other_items
+        for i, whole, counted, metal in each:
             amount = q[SOLPST] + q[SORPST] if whole else q[i]
             c = amount if counted else amount / w
             h = highest[i]
@@ -847,6 +858,7 @@ def step_concentrations(rows, groups_, steps=None):
     none out among steps that do has its lowest 0: the water such a step loses is at a
     concentration no record gives."""
     out, dry = {}, set()
+    groups_ = [(g, list(weights.items())) for g, weights in groups_]
     for y, dd, k, q, _ in rows:
         if steps is not None and k is not None and k + 1 > len(steps):
             steps[:] = [0] * (k + 1)
@@ -856,7 +868,7 @@ def step_concentrations(rows, groups_, steps=None):
         day = out.setdefault((y, dd), {})
         a = amounts(q)
         for g, weights in groups_:
-            c = sum(w * a[i] for i, w in weights.items()) / q[W]
+            c = sum([w * a[i] for i, w in weights]) / q[W]
             lo, hi = day.get(g, (c, c))
             day[g] = (min(lo, c), max(hi, c))
     for key in dry & out.keys():
