@@ -428,18 +428,20 @@ def law2_balance(rep, s, info, days, feed_days, held, sources, extra, option, ch
             continue  # the store's own processes make it without bound
         cin = cout = mag = 0.0
         hold, base = held.get(g, 0.0), 0
+        weights, source = list(weights.items()), sources.get(g, 0.0)
         at = [0] * len(feed_days)
         over = 0
         first = None
         for n, (y, d, q) in enumerate(days, 1):
             for f, fd in enumerate(feed_days):
                 while at[f] < len(fd) and (fd[at[f]][0], fd[at[f]][1]) <= (y, d):
-                    x = sum(w * fd[at[f]][2][i] for i, w in weights.items())
+                    fq = fd[at[f]][2]
+                    x = sum([w * fq[i] for i, w in weights])
                     cin += x
                     mag += abs(x)
                     at[f] += 1
             cin += extra.get((y, d), {}).get(g, 0.0)
-            x = sum(w * q[i] for i, w in weights.items())
+            x = sum([w * q[i] for i, w in weights])
             cout += x
             mag += abs(x)
             if g in restart and n <= after + 1:
@@ -447,7 +449,7 @@ def law2_balance(rep, s, info, days, feed_days, held, sources, extra, option, ch
                     cin = cout = mag = 0.0
                     hold, base = restart[g], n
                 continue
-            allowed = cin + hold + sources.get(g, 0.0) * (n - base)
+            allowed = cin + hold + source * (n - base)
             if cout > allowed + 1e-4 * abs(allowed) + ROUND * mag + 1e-6:
                 over += 1
                 if first is None:

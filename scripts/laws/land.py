@@ -3,7 +3,9 @@ output.sub (law 2), the HRUs' loads with their water, the soil balance and outpu
 yearly lines (laws 1, 3 and 5), and the subbasins' sediment-borne loads.
 """
 import array
+import itertools
 import math
+import operator
 import os
 import re
 import struct
@@ -77,10 +79,10 @@ def land_days(d):
                 acc = hrus.setdefault(sub, [])
                 if n == len(acc):
                     acc.append(Record(places, array.array("d", bytes(8 * len(places)))))
-                row = acc[n].numbers
-                per = area.get(sub, 1.0)
-                for i, x in enumerate(v):
-                    row[i] += x / per
+                day = acc[n]
+                # each value over the subbasin's area added to the day's sums
+                day.numbers = array.array("d", map(operator.add, day.numbers,
+                                                   map(operator.truediv, v, itertools.repeat(area.get(sub, 1.0)))))
     except OSError:
         pass
     return subs, hrus, area
