@@ -65,6 +65,15 @@ def heading_names(heading):
 def read_rows(path):
     """(hru, period, {name: value}) in file order, one at a time: a 30-year record of many
     HRUs holds hundreds of thousands of rows, read as a stream."""
+    halves = {}  # printed_half_unit by the text printed: a record prints the same few texts over and over
+
+    def half_unit(t):
+        h = halves.get(t)
+        if h is None:
+            if len(halves) > 100_000:
+                halves.clear()
+            h = halves[t] = printed_half_unit(t)
+        return h
     with open(path, encoding="latin-1") as f:
         start = None
         for line in f:
@@ -76,6 +85,13 @@ def read_rows(path):
                     if missing:
                         raise ValueError("no column " + ", ".join(missing) +
                                          " (select every HRU variable)")
+                    # each column read: its place among the heading's names, as the
+                    # fixed columns' span or the spaced tail's field
+                    at = {n: names.index(n) for n in NAMES + FLOWS}
+                    spaced = any(k >= FIXED for k in at.values())
+                    read = [(n, at[n]) for n in NAMES]
+                    slack = [at[n] for n in FLOWS]
+                    snow = at["SNOmm"]
                 continue
             if len(line) < start + 10 * FIXED:
                 continue
@@ -84,13 +100,15 @@ def read_rows(path):
                 period = float(line[29:34])
             except ValueError:
                 continue
-            vals = [line[start + 10 * k:start + 10 * (k + 1)] for k in range(FIXED)]
-            vals += line[start + 10 * FIXED:].split()
+            tail = line[start + 10 * FIXED:].split() if spaced else None
+
+            def text(k):
+                return line[start + 10 * k:start + 10 * (k + 1)] if k < FIXED else tail[k - FIXED]
             row = {}
-            for n in NAMES:
-                row[n] = float(vals[names.index(n)])
-            row[SLACK] = sum(printed_half_unit(vals[names.index(n)]) for n in FLOWS)
-            row[SNOW_SLACK] = printed_half_unit(vals[names.index("SNOmm")])
+            for n, k in read:
+                row[n] = float(text(k))
+            row[SLACK] = sum(half_unit(text(k)) for k in slack)
+            row[SNOW_SLACK] = half_unit(text(snow))
             yield hru, period, row
     if start is None:
         raise ValueError("no heading line")

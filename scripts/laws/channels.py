@@ -116,6 +116,7 @@ def oxygen_bounds(kind, own_rows, feeds_rows, extra_rows, extra_by_day=False):
 def law1_and_4(rep, s, info, rows, mix=None):
     """Laws 1 and 4 on a store's rows; `mix`: an add store's saturation of its inflows'
     waters mixed (mixed_saturation), the bound of its oxygen where above its own."""
+    mixed = (mix or {}).get
     for y, d, k, q, t in rows:
         if q[W] <= 0:
             for i in LOADS:
@@ -124,7 +125,7 @@ def law1_and_4(rep, s, info, rows, mix=None):
                     rep.fail(1, store_name(s, info), ITEMS[i], f"{when(y, d, k)}: {q[i]:.6g} in {q[W]:.6g} m3 of water")
         elif q[W] > WET:
             c = q[DOX] / q[W] * 1000.0
-            limit = 1.01 * max(sat(t + 0.05), (mix or {}).get((y, d, k), 0.0)) + 0.01
+            limit = 1.01 * max(sat(t + 0.05), mixed((y, d, k), 0.0)) + 0.01
             if c > limit:
                 rep.fail(4, store_name(s, info), "oxygen",
                          f"{when(y, d, k)}: {c:.4g} mg/L, saturation at {t:.1f} C {sat(t):.4g} mg/L (1.01 x: {limit:.4g})")
@@ -191,8 +192,22 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
         made = made | {SORPST}
     items = [i for i in LOADS if i not in made and i != DOX]
     feed_items = [(i, i not in BACTERIA) for i in items]
-    highest = dict(initial)
+    # the highest concentration entered to date, by item
+    highest = [0.0] * 18
+    for i, v in initial.items():
+        if i in range(18):
+            highest[i] = v
     metals = [i for i in METALS if i in items] if evaporated is not None else []
+    # the items read of an inflow's record (per water; bacteria as counts; a lake's
+    # pesticide as both forms) and of the store's own (item, both pesticide forms, a
+    # count, a metal)
+    feed_water = [i for i, per_water in feed_items if per_water and not (whole_pesticide and i == SOLPST)]
+    feed_counts = [i for i, per_water in feed_items if not per_water]
+    pesticide_whole = whole_pesticide and SOLPST in items
+    own_items = [(i, whole_pesticide and i == SOLPST, i in BACTERIA, i in metals) for i in items]
+    plain_water = [i for i, whole, counted, metal in own_items if not (whole or counted or metal)]
+    plain_counts = [i for i, whole, counted, metal in own_items if counted and not (whole or metal)]
+    other_items = [x for x in own_items if x[1] or x[3]]
     # the pool's concentration at the last release before the day, with the evaporation
     # since; of the day's steps, at the last release and the day's evaporation; the day's
     # steps' water and metals let out
@@ -224,11 +239,14 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
     # the feeds' records, merged in time order with the store's own (each in time order):
     # a day's inflow before the day's release, as a lake releases its day's pool in
     # every step
-    def events(r, own):
+    # (each record's time, then its source's place among them: where two sources have a
+    # record of the same time, the first given comes first)
+    def events(r, own, n):
         for y, d, k, q, t in r:
-            yield (y, d, own, -1 if k is None else k), q
-    merged = heapq.merge(*[events(r, 0) for r in feeds_rows], events(rows, 1), key=lambda e: e[0])
-    for (y, d, own, k), q in merged:
+            yield y, d, own, -1 if k is None else k, n, q
+    merged = heapq.merge(*[events(r, 0, n) for n, r in enumerate(feeds_rows)], events(rows, 1, len(feeds_rows)))
+    floor = DRY_LOAD * 10
+    for y, d, own, k, _, q in merged:
         if metals and own and (y, d) != today:
             # a new day of the reach: its pool's concentration is that of its last release
             # before it, concentrated by what evaporated since
@@ -250,7 +268,7 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
             for i in (W,) + METALS:
                 day_out[i] += q[i]
             for i in metals:
-                day_high[i] = highest.get(i, 0.0)
+                day_high[i] = highest[i]
         if lake is not None and own and (y, d) != lake_day:
             # a new day of the lake: its pool's bound, concentrated by the water its
             # evaporation and seepage took
@@ -260,7 +278,7 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
             lost, left, emptied, held = lake.get(lake_day, (0.0, 1.0, False, None))
             factor = 1.0 + lost / left if left > WET else math.inf
             for i in items:
-                b, h = bound.get(i, 0.0), highest.get(i, 0.0)
+                b, h = bound.get(i, 0.0), highest[i]
                 # the water it held mixed with the day's inflow, at most the highest entered
                 mixed = max(b, h) if held is None or b <= h else b * held + h * (1.0 - held)
                 bound[i] = mixed * (factor if lost > 0 else 1.0)
@@ -279,19 +297,33 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
             released = True
         if own == 0:
             # an inflow: the highest concentration entered to date
-            for i, per_water in feed_items:
-                amount = q[SOLPST] + q[SORPST] if whole_pesticide and i == SOLPST else q[i]
-                c = amount / w if per_water else amount
-                if c > highest.get(i, 0.0):
+            for i in feed_water:
+                c = q[i] / w
+                if c > highest[i]:
                     highest[i] = c
+            for i in feed_counts:
+                c = q[i]
+                if c > highest[i]:
+                    highest[i] = c
+            if pesticide_whole:
+                c = (q[SOLPST] + q[SORPST]) / w
+                if c > highest[SOLPST]:
+                    highest[SOLPST] = c
             continue
-        for i in items:
-            amount = q[SOLPST] + q[SORPST] if whole_pesticide and i == SOLPST else q[i]
-            c = amount if i in BACTERIA else amount / w
-            h = highest.get(i, 0.0)
+        each = own_items
+        if lake is None and not (dry_day or dry_before):
+            # a release whose loads of a plain item (no metal, not both pesticide forms)
+            # all keep below their bound needs only its other items read one by one
+            if not (any(q[i] / w > 1.05 * highest[i] + 1e-9 and q[i] > floor for i in plain_water) or
+                    any(q[i] > 1.05 * highest[i] + 1e-9 and q[i] > floor for i in plain_counts)):
+                each = other_items
+        for i, whole, counted, metal in each:
+            amount = q[SOLPST] + q[SORPST] if whole else q[i]
+            c = amount if counted else amount / w
+            h = highest[i]
             if lake is not None:
                 h = max(h, bound.get(i, 0.0))
-            if i in metals:
+            if metal:
                 was = step_pool.get(i)
                 step_pool[i] = c
                 if e_today is None or i not in pool:
@@ -301,12 +333,15 @@ def law3_concentrations(rep, s, info, rows, feeds_rows, initial, option, evapora
                 out = w if k >= 0 else max(e_today[1], WET)
                 h = max(h, pool[i]) * (1.0 + since / out)
                 if was is not None:
-                    h = min(h, max(highest.get(i, 0.0), was) * (1.0 + e_today[0] / out))
-            h += (dry_day.get(i, 0.0) + dry_before.get(i, 0.0)) / w
-            if c > 1.05 * h + 1e-9 and amount > DRY_LOAD * 10:
+                    h = min(h, max(highest[i], was) * (1.0 + e_today[0] / out))
+            if dry_day or dry_before:
+                h += (dry_day.get(i, 0.0) + dry_before.get(i, 0.0)) / w
+            else:
+                h += 0.0  # (0 + 0) / w
+            if c > 1.05 * h + 1e-9 and amount > floor:
                 fail(i, y, d, None if k < 0 else k, c, h, i in metals,
                      "pesticide" if whole_pesticide and i == SOLPST else None,
-                     lake is not None and h > highest.get(i, 0.0))
+                     lake is not None and h > highest[i])
     if metals:
         close_day()
 
@@ -393,18 +428,20 @@ def law2_balance(rep, s, info, days, feed_days, held, sources, extra, option, ch
             continue  # the store's own processes make it without bound
         cin = cout = mag = 0.0
         hold, base = held.get(g, 0.0), 0
+        weights, source = list(weights.items()), sources.get(g, 0.0)
         at = [0] * len(feed_days)
         over = 0
         first = None
         for n, (y, d, q) in enumerate(days, 1):
             for f, fd in enumerate(feed_days):
                 while at[f] < len(fd) and (fd[at[f]][0], fd[at[f]][1]) <= (y, d):
-                    x = sum(w * fd[at[f]][2][i] for i, w in weights.items())
+                    fq = fd[at[f]][2]
+                    x = sum([w * fq[i] for i, w in weights])
                     cin += x
                     mag += abs(x)
                     at[f] += 1
             cin += extra.get((y, d), {}).get(g, 0.0)
-            x = sum(w * q[i] for i, w in weights.items())
+            x = sum([w * q[i] for i, w in weights])
             cout += x
             mag += abs(x)
             if g in restart and n <= after + 1:
@@ -412,7 +449,7 @@ def law2_balance(rep, s, info, days, feed_days, held, sources, extra, option, ch
                     cin = cout = mag = 0.0
                     hold, base = restart[g], n
                 continue
-            allowed = cin + hold + sources.get(g, 0.0) * (n - base)
+            allowed = cin + hold + source * (n - base)
             if cout > allowed + 1e-4 * abs(allowed) + ROUND * mag + 1e-6:
                 over += 1
                 if first is None:
@@ -823,6 +860,7 @@ def step_concentrations(rows, groups_, steps=None):
     none out among steps that do has its lowest 0: the water such a step loses is at a
     concentration no record gives."""
     out, dry = {}, set()
+    groups_ = [(g, list(weights.items())) for g, weights in groups_]
     for y, dd, k, q, _ in rows:
         if steps is not None and k is not None and k + 1 > len(steps):
             steps[:] = [0] * (k + 1)
@@ -832,7 +870,7 @@ def step_concentrations(rows, groups_, steps=None):
         day = out.setdefault((y, dd), {})
         a = amounts(q)
         for g, weights in groups_:
-            c = sum(w * a[i] for i, w in weights.items()) / q[W]
+            c = sum([w * a[i] for i, w in weights]) / q[W]
             lo, hi = day.get(g, (c, c))
             day[g] = (min(lo, c), max(hi, c))
     for key in dry & out.keys():

@@ -213,6 +213,31 @@ def write_generated(g, dst):
     return generator().generate(g["seed"], dst, g["years"], g.get("without", ()), g.get("instream"))
 
 
+# The files of the last generated watershed a process wrote, {name: bytes}: the runs of
+# one configuration (its saves' runs, its warm-up run) are the same watershed, drawn once
+# and copied after.
+_LAST_GENERATED = {}
+
+
+def generated_copy(g, dst):
+    """The generated watershed `g` in dst (as write_generated writes it), its files copied
+    from the last drawing where it is the same watershed."""
+    key = (write_generated, repr(sorted(g.items())))
+    files = _LAST_GENERATED.get(key)
+    if files is None:
+        write_generated(g, dst)
+        files = {}
+        for f in sorted(os.listdir(dst)):
+            with open(os.path.join(dst, f), "rb") as h:
+                files[f] = h.read()
+        _LAST_GENERATED.clear()
+        _LAST_GENERATED[key] = files
+        return
+    for f, text in files.items():
+        with open(os.path.join(dst, f), "wb") as h:
+            h.write(text)
+
+
 def rebuild_command(g):
     """The command that writes a generated configuration's directory again."""
     extra = "".join([f" --without {','.join(g['without'])}" if g.get("without") else "",
@@ -312,7 +337,7 @@ def prepare(name, years, dst):
         shutil.rmtree(dst)
     os.makedirs(dst)
     if c["generated"]:
-        write_generated(c["generated"], dst)
+        generated_copy(c["generated"], dst)
     src = os.path.join(ROOT, c["base"]) if c["base"] else dst
     for f in (os.listdir(src) if c["base"] else []):
         p = os.path.join(src, f)

@@ -3,7 +3,9 @@ output.sub (law 2), the HRUs' loads with their water, the soil balance and outpu
 yearly lines (laws 1, 3 and 5), and the subbasins' sediment-borne loads.
 """
 import array
+import itertools
 import math
+import operator
 import os
 import re
 import struct
@@ -54,6 +56,8 @@ def land_days(d):
     # watershed of many HRUs has hundreds of thousands of HRU-days, never all held
     hrus, seen = {}, {}
     try:
+        # (an HRU column missing from the dictionary: no line read)
+        places_of = [hcols[k] for k in names] if all(k in hcols for k in names) else None
         with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
             for l in f:
                 t = l.split()
@@ -61,11 +65,13 @@ def land_days(d):
                     continue
                 try:
                     h, sub, a = int(t[1]), int(t[3]), float(t[6])
-                    text = [l[hcols[k][0]:hcols[k][0] + hcols[k][1]] for k in names]
-                    v = [float(x) * a for x in text]
+                    if places_of is None:
+                        continue
+                    text = [printed_half(l[at:at + width]) for at, width in places_of]
+                    v = [x * a for x, _ in text]
                     # the half of the printed value's last digit: three decimals, or three
                     # digits of a value printed with an exponent
-                    v += [(printed_above(x) - float(x)) * a for x in text]
+                    v += [half * a for _, half in text]
                 except (ValueError, KeyError):
                     continue
                 n = seen.get((sub, h), 0)
@@ -73,9 +79,10 @@ def land_days(d):
                 acc = hrus.setdefault(sub, [])
                 if n == len(acc):
                     acc.append(Record(places, array.array("d", bytes(8 * len(places)))))
-                row = acc[n].numbers
-                for i, x in enumerate(v):
-                    row[i] += x / area.get(sub, 1.0)
+                day = acc[n]
+                # each value over the subbasin's area added to the day's sums
+                day.numbers = array.array("d", map(operator.add, day.numbers,
+                                                   map(operator.truediv, v, itertools.repeat(area.get(sub, 1.0)))))
     except OSError:
         pass
     return subs, hrus, area
@@ -506,6 +513,12 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
     loss_most, loss_lag = hru_soil_loss_most(d), {}
     unwatered, worst_unwatered = {}, {}
     extra = [k for k in RAIN_RUNOFF_NAMES if k in cols]
+    # the columns read of each line (the lateral flow the soil gave, before its lag, and the
+    # tile flow where the file has them); a column the dictionary lacks: no line read
+    wanted = HRU_NAMES + tuple(extra)
+    spans = [(k, cols[k][0], cols[k][0] + cols[k][1]) for k in wanted] if all(k in cols for k in wanted) else None
+    if spans is not None:
+        spans += [(k, cols[k][0], cols[k][0] + cols[k][1]) for k in ("LATQGENmm", "QTILEmm") if k in cols]
     with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
         for l in f:
             t = l.split()
@@ -513,10 +526,9 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
                 continue
             try:
                 day, a = int(t[5]), float(t[6])
-                v = {k: float(l[cols[k][0]:cols[k][0] + cols[k][1]]) for k in HRU_NAMES + tuple(extra)}
-                for k in ("LATQGENmm", "QTILEmm"):  # the lateral flow the soil gave, before its lag; tile flow
-                    if k in cols:
-                        v[k] = float(l[cols[k][0]:cols[k][0] + cols[k][1]])
+                if spans is None:
+                    continue
+                v = {k: float(l[x:z]) for k, x, z in spans}
             except (ValueError, KeyError):
                 continue
             if day > 366:
@@ -849,6 +861,21 @@ def canopy_held(line, general, tolerance=0.005):
         return False
     slack = float(m.group(4)) if m.group(4) else 0.0
     return abs(float(m.group(2))) <= tolerance * float(m.group(3)) + slack + general[int(m.group(1))]["CANMX"] + 0.001
+
+
+# printed_half's values by the text printed: an HRU record file prints the same few
+# thousand texts hundreds of thousands of times
+_HALVES = {}
+
+
+def printed_half(text):
+    """(value, the half of its last digit: printed_above less the value) of a printed text."""
+    got = _HALVES.get(text)
+    if got is None:
+        if len(_HALVES) > 500_000:
+            _HALVES.clear()
+        got = _HALVES[text] = (float(text), printed_above(text) - float(text))
+    return got
 
 
 def printed_above(text):

@@ -7,6 +7,7 @@ import array
 import bisect
 import collections.abc
 import math
+import operator
 import os
 import re
 
@@ -177,16 +178,19 @@ def save_values(p, steps):
 # The step rows a configuration's StepSaves keep in memory, as numbers (8 bytes each, 22
 # a row): 16 million numbers, 128 MB, hold every store of a few years' run in hourly
 # steps, read once however often the laws go over them; a longer run's stores beyond
-# it are read from their files each time, as a stream.
+# it are written at their first reading as the same numbers into a file of their own
+# (SSS.sav.rows, 176 bytes a row against the save line's 241 characters) and read from
+# it each time, as a stream.
 STEP_CACHE_NUMBERS = 16_000_000
+STEP_CHUNK = 22 * 4096  # the numbers a stream writes or reads at a time
 
 
 class StepSaves:
     """The step saves of a run's stores, each read from its file once and kept as a
-    compact table of numbers while they fit STEP_CACHE_NUMBERS (else read from the file
-    each time it is asked for: a stream, never all held), with what the laws need of each
-    over the run kept at the first reading: its steps summed by day and its step keys
-    against the steps of the days printed (law 7)."""
+    compact table of numbers while they fit STEP_CACHE_NUMBERS (else written as its
+    numbers into a file and read from it each time it is asked for: a stream, never all
+    held), with what the laws need of each over the run kept at the first reading: its
+    steps summed by day and its step keys against the steps of the days printed (law 7)."""
 
     def __init__(self, budget=None):
         self.paths, self.days, self.keys, self.held = {}, {}, {}, {}
@@ -195,34 +199,74 @@ class StepSaves:
     def add(self, s, path, full):
         """Store s's step save at path; `full`: the (year, day, step) every step of the
         days printed should have, in order."""
-        self.paths[s] = path
         # a record line prints its 22 numbers in 241 characters: a file whose numbers
         # cannot fit the room left is read as a stream from the start
         tally = {"n": 0, "whole": True, "kept": os.path.getsize(path) <= 11 * self.room}
         it = iter(full)
         table = array.array("d")
+        numbers = path + ".rows"
+        out = {}
+
+        def stream(v):
+            # the numbers of a store read as a stream, into its file of numbers
+            if "file" not in out:
+                out["file"] = open(numbers, "wb")
+            table.extend(v)
+            if len(table) >= STEP_CHUNK:
+                table.tofile(out["file"])
+                del table[:]
 
         def counted():
+            # the steps summed by day as days_of sums them, from each line's numbers
+            n, whole, kept, room = 0, True, tally["kept"], self.room
+            days, key, acc = [], None, None
+            add, bp, blp = operator.add, BACTP, BACTLP
             for v in save_values(path, True):
-                if tally["kept"]:
-                    if len(table) + 22 <= self.room:
+                if kept:
+                    if len(table) + 22 <= room:
                         table.extend(v)
                     else:  # beyond the room left: this store is read as a stream
-                        tally["kept"] = False
-                        del table[:]
-                row = (int(v[1]), int(v[0]), int(v[2]), array.array("d", v[3:21]), v[21])
-                tally["n"] += 1
-                tally["whole"] = tally["whole"] and next(it, None) == row[:3]
-                yield row
-        self.days[s] = days_of(counted())
+                        kept = tally["kept"] = False
+                        stream(v)
+                else:
+                    stream(v)
+                row = (int(v[1]), int(v[0]), int(v[2]))
+                n += 1
+                whole = whole and next(it, None) == row[:3]
+                if key != row[:2]:
+                    if acc is not None:
+                        days.append(key + (array.array("d", acc),))
+                    key, acc = row[:2], [0.0] * 18
+                a = v[3:21]  # amounts(q): the bacteria as counts
+                a[bp] = a[bp] * a[W]
+                a[blp] = a[blp] * a[W]
+                acc = list(map(add, acc, a))
+            if acc is not None:
+                days.append(key + (array.array("d", acc),))
+            tally["n"], tally["whole"] = n, whole
+            return days
+        try:
+            self.days[s] = counted()
+            if not tally["kept"]:
+                if "file" not in out:
+                    out["file"] = open(numbers, "wb")
+                table.tofile(out["file"])
+                del table[:]
+        finally:
+            if "file" in out:
+                out["file"].close()
         self.keys[s] = (tally["n"], tally["whole"] and next(it, None) is None)
         if tally["kept"]:
             self.held[s] = table
             self.room -= len(table)
+            self.paths[s] = path
+        else:
+            self.paths[s] = numbers
 
     def move_streamed(self, stores, directory):
-        """The step saves of `stores` read as a stream moved into directory, so that the
-        run that wrote them can be let go (those kept as tables need their file no more)."""
+        """The numbers of the step saves of `stores` read as a stream moved into directory,
+        so that the run that wrote them can be let go (those kept as tables need their file
+        no more)."""
         for s in stores:
             if s in self.paths and s not in self.held:
                 os.makedirs(directory, exist_ok=True)
@@ -237,13 +281,30 @@ class StepSaves:
         """Store s's step rows, a stream (`default` for a store without steps)."""
         if s in self.held:
             return held_rows(self.held[s])
-        return save_rows(self.paths[s], True) if s in self.paths else default
+        return numbers_rows(self.paths[s]) if s in self.paths else default
 
 
 def held_rows(table):
     """The rows of a step save kept as a table of numbers, as save_rows gives them."""
     for i in range(0, len(table), 22):
         yield (int(table[i + 1]), int(table[i]), int(table[i + 2]), table[i + 3:i + 21], table[i + 21])
+
+
+def numbers_rows(path):
+    """The rows of a step save written as its numbers (StepSaves), as save_rows gives them,
+    a chunk of them read at a time."""
+    with open(path, "rb") as f:
+        while True:
+            chunk = array.array("d")
+            try:
+                chunk.fromfile(f, STEP_CHUNK)
+            except EOFError:  # the last, shorter chunk (its numbers read all the same)
+                pass
+            if not chunk:
+                return
+            yield from held_rows(chunk)
+            if len(chunk) < STEP_CHUNK:
+                return
 
 
 class DayTable(collections.abc.Mapping):
@@ -350,12 +411,17 @@ def days_of(rows):
     """Step rows summed by day: [(year, day, [18 quantities])]."""
     out = []
     key, acc = None, None
+    add, bp, blp = operator.add, BACTP, BACTLP
     for y, d, _, q, _ in rows:
         if key != (y, d):
             if acc is not None:
                 out.append(key + (array.array("d", acc),))
             key, acc = (y, d), [0.0] * 18
-        acc = [a + x for a, x in zip(acc, amounts(q))]
+        # amounts(q), added in place of the list it makes
+        a = list(q)
+        a[bp] = q[bp] * q[W]
+        a[blp] = q[blp] * q[W]
+        acc = list(map(add, acc, a))
     if acc is not None:
         out.append(key + (array.array("d", acc),))
     return out
@@ -374,6 +440,8 @@ def columns(dictionary, shift):
 def read_records(path, cols, names, skip_word=None):
     """(object, line, {name: value}) of each of a record file's daily records, one at a
     time (a 30-year run's files hold hundreds of thousands of lines, read as a stream)."""
+    # each name's columns (a name the dictionary lacks: no line read)
+    spans = [(k, cols[k][0], cols[k][0] + cols[k][1]) for k in names] if all(k in cols for k in names) else None
     with open(path, encoding="latin-1") as f:
         for l in f:
             t = l.split()
@@ -383,16 +451,29 @@ def read_records(path, cols, names, skip_word=None):
                 continue
             try:
                 obj = int(t[1])
-                v = {k: float(l[cols[k][0]:cols[k][0] + cols[k][1]]) for k in names}
+                if spans is None:
+                    continue
+                v = {k: float(l[a:b]) for k, a, b in spans}
             except (ValueError, KeyError, IndexError):
                 continue
             yield obj, l, v
 
 
+# sat's values by temperature: the records print a store's temperature to a few digits,
+# and the laws ask for the same ones over and over
+_SATURATION = {}
+
+
 def sat(t):
     """Oxygen saturation (mg/L) of fresh water at t deg C (floored at 0.1 C)."""
-    k = max(t, 0.1) + 273.15
-    return math.exp(157570.1 / k - 139.3441 - 66423080 / k ** 2 + 1.2438e10 / k ** 3 - 8.621949e11 / k ** 4)
+    got = _SATURATION.get(t)
+    if got is None:
+        if len(_SATURATION) > 200_000:
+            _SATURATION.clear()
+        k = max(t, 0.1) + 273.15
+        got = _SATURATION[t] = math.exp(157570.1 / k - 139.3441 - 66423080 / k ** 2 + 1.2438e10 / k ** 3
+                                        - 8.621949e11 / k ** 4)
+    return got
 
 
 def item_value(path, name, default=0.0):
