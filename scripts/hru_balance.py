@@ -226,14 +226,14 @@ def yearly_balances(rows, initial_snow, year0, pass_years, warm_up):
     return out
 
 
-def main():
+def main(argv=None):
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[1])
     ap.add_argument("files", nargs="+")
     ap.add_argument("--tolerance", type=float, default=0.005)
     ap.add_argument("--initial-snow", type=float, default=None,
                     help="snow of every HRU at the start (mm; default: each HRU's from its first record)")
     ap.add_argument("--quiet", action="store_true", help="print only the misses and the summary lines")
-    a = ap.parse_args()
+    a = ap.parse_args(argv)
     status = 0
     for path in a.files:
         read = [0]

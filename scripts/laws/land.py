@@ -3,14 +3,15 @@ output.sub (law 2), the HRUs' loads with their water, the soil balance and outpu
 yearly lines (laws 1, 3 and 5), and the subbasins' sediment-borne loads.
 """
 import array
+import contextlib
+import importlib.util
+import io
 import itertools
 import math
 import operator
 import os
 import re
 import struct
-import subprocess
-import sys
 
 from .records import (BACTERIA, CBOD, CHLA, cio_value, columns, command, DOX, hru_general, hru_lines, hru_rain_runoff,
     input_lines,
@@ -646,14 +647,31 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
             if abs(x - hru) > std_tolerance(hru, acc["area-days"] / total if col != "SW_ENDmm" else 1.0):
                 rep.fail(5, "output.std", field, f"year {y}: {x:.2f} in output.std, {hru:.3f} the HRUs' ({col})")
     # the soil balance of every HRU-year
-    r = subprocess.run([sys.executable, os.path.join(ROOT, "scripts", "hru_balance.py"), "--quiet",
-                        os.path.join(d, "output.hru")], capture_output=True, text=True)
-    if r.returncode != 0:
-        lines = [l for l in r.stdout.strip().split("\n") if l.strip() and "HRU" in l]
+    status, printed = soil_balance(os.path.join(d, "output.hru"))
+    if status != 0:
+        lines = [l for l in printed.strip().split("\n") if l.strip() and "HRU" in l]
         missed = [l for l in lines if "HRU-years" not in l and not canopy_held(l, general)]
         for l in missed + ([l for l in lines if "HRU-years" in l] if missed else []):
             rep.fail(5, "soil balance", "water", l.strip().replace(d + os.sep, ""))
     return hru_sub
+
+
+def soil_balance(path):
+    """(status, printed lines) of the soil-water balance of every HRU-year of output.hru
+    `path` (scripts/hru_balance.py --quiet), in this process: the module is loaded once, not
+    started as a program for every run."""
+    global HRU_BALANCE
+    if HRU_BALANCE is None:
+        spec = importlib.util.spec_from_file_location("hru_balance", os.path.join(ROOT, "scripts", "hru_balance.py"))
+        HRU_BALANCE = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(HRU_BALANCE)
+    out = io.StringIO()
+    with contextlib.redirect_stdout(out):
+        status = HRU_BALANCE.main(["--quiet", path])
+    return status, out.getvalue()
+
+
+HRU_BALANCE = None
 
 
 def std_tolerance(hru, days):
