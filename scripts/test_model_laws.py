@@ -1079,12 +1079,16 @@ def write_hru_records(d, days, first_year=2001):
             f.write("%12s%12s%4d%4s%4d\n" % (n, "", 43 + 10 * k, "", 10))
     with open(os.path.join(d, "output.hru"), "w") as f:
         f.write(" " * 44 + "".join("%10s" % n for n in HRU_COLUMNS) + "\n")
+        base = dict.fromkeys(HRU_COLUMNS, 0.0)
+        base.update({"SW_INITmm": 100.0, "SW_ENDmm": 100.0})
+        numbers = "%10.3f" * len(HRU_COLUMNS)
         for day, values in days:
-            v = {n: 0.0 for n in HRU_COLUMNS}
-            v.update({"SW_INITmm": 100.0, "SW_ENDmm": 100.0})
+            v = dict(base)
             v.update(values)
+            row = [v[n] for n in HRU_COLUMNS]
             f.write("%-4s%5d%10s%5d%5d%5d%10s" % ("PAST", 1, "000010001", 1, 1, day, " .1000E+01")
-                    + "".join("%10s" % v[n] if isinstance(v[n], str) else "%10.3f" % v[n] for n in HRU_COLUMNS) + "\n")
+                    + ("".join("%10s" % x if isinstance(x, str) else "%10.3f" % x for x in row)
+                       if any(isinstance(x, str) for x in row) else numbers % tuple(row)) + "\n")
     write_cio(d, first_year, 1 + (len(days) - 1) // 365)
 
 
