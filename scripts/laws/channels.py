@@ -1091,7 +1091,7 @@ def dry_day_sediment(days, feed, rch, irrigation, withdrawn, held_at_start=0.0, 
             c = q[SED] / q[W]
         ins.append(v.get("SED_INtons", 0.0) + v.get("CH_BNKtons", 0.0) + v.get("CH_BEDtons", 0.0))
         outs.append(q[SED] + v.get("FP_DEPtons", 0.0) + (c * u if q[W] > 0 else 0.0))
-        w = irrigation.get((y, dd), 0.0) + irrigation.get(nxt, 0.0) + (u if q[W] <= 0 else 0.0)
+        w = irrigation.get((y, dd), 0.0) + irrigation.get(nxt, 0.0) + (0.0 if q[W] > 0 else u)
         wants.append(w if q[W] < WET and w > 0 else 0.0)
     took, overlap, held = 0.0, 0.0, held_at_start
     run_taken = run_in = 0.0
