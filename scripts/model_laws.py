@@ -58,7 +58,8 @@ first run and the one it makes, however many runs its stores need. The records a
      option 0 each N and P form, CBOD and chlorophyll-a; at every option the metals and
      the bacteria that do not die off; at options 1 and 2 total N and P on the side of
      creation, within 0.2 %), its pesticide and sediment as its own columns give them (its
-     channel deposit taken back unrecorded); a
+     channel deposit taken back unrecorded; on a day its draws take all it lets out,
+     their water takes the sediment it routed, unrecorded, at most what it held); a
      lake releases the oxygen demand, bacteria and metals its mixed pools give (the water
      its HRUs' irrigation draws, seen in its water balance summed from the first day (a
      day's draw may lie below its volume's four digits), taking its share first, its

@@ -2035,6 +2035,34 @@ def trickle_sediment_case(trickle=0.5, lost=0.0):
     return rep.lines()
 
 
+def withdrawn_sediment_case(lost=0.0, drawn_days=10, concentrations=False):
+    """A reach whose well-mixed pool keeps 4000 m3 and lets out the 1000 m3 a day that enter
+    it: a storm's 5 t of sediment the first day, 0.1 t a day after it. For `drawn_days`
+    days from the second the town's withdrawal of 2000 m3 a day takes all it lets out, and
+    with it the pool's sediment (no record shows it); then it lets its water out again
+    (less `lost` t of sediment the first day), to day 21. With `concentrations` the law
+    reads the concentration its water held after each day it let water out."""
+    pool, feed, own, use = 0.0, [], [], []
+    for k in range(1, 22):
+        sed = 5.0 if k == 1 else 0.1
+        out = (pool + sed) * 1000.0 / 5000.0
+        pool += sed - out
+        drawn = 2 <= k <= 1 + drawn_days
+        feed.append((2001, k, record(1000.0, SED=sed)))
+        own.append((2001, k, record(0.0, SED=0.0) if drawn else record(1000.0, SED=out - (lost if k == 2 + drawn_days else 0.0))))
+        use.append(2000.0 if drawn else 0.0)
+    rch = [dict({n: 0.0 for n in m.SED_NAMES}, SED_INtons=f[m.SED], SED_OUTtons=q[m.SED])
+           for (_, _, f), (_, _, q) in zip(feed, own)]
+    rep = m.Report("case")
+    wout = [q[m.W] for _, _, q in own]
+    if concentrations:
+        conc = [q[m.SED] / q[m.W] if q[m.W] > m.WET else None for _, _, q in own]
+        m.law2_reach_sediment(rep, 10, ROUTE, own, feed, rch, use, 0.0, wout, conc=conc)
+    else:
+        m.law2_reach_sediment(rep, 10, ROUTE, own, feed, rch, use, 0.0, wout)
+    return rep.lines()
+
+
 def warmup_case(out, gave=None):
     """A reach fed 2 t of sediment a day whose records begin after a warm-up day on which it
     let out 1 t (keeping 1 t, and what its bed and banks gave, `gave` t, by that day's
@@ -3341,6 +3369,18 @@ STORE_CASES = [
     ("a reach whose water seeps away keeping the sediment of its days of a trickle", lambda: trickle_sediment_case(), ""),
     ("a reach whose water seeps away losing 0.2 t of a day it flows", lambda: trickle_sediment_case(lost=0.2),
      "law 2: store 10 (route 3): sediment: over the run 8 t entered, the bed and banks gave 0, 1.8 left"),
+    ("a reach whose town's withdrawal takes all it lets out for ten days, and with it its pool's sediment",
+     lambda: withdrawn_sediment_case(), ""),
+    ("a reach whose town's withdrawal takes all it lets out for ten days, losing a tonne of sediment after them",
+     lambda: withdrawn_sediment_case(lost=1.0),
+     "law 2: store 10 (route 3): sediment: over the run 7 t entered, the bed and banks gave 0, 1.34504 left, 0 settled "
+     "in the channel, 0 entered or eroded on days without outflow, at most 5 went with the water drawn on days the "
+     "draws took all it let out: 6.20 % lost"),
+    ("a reach whose town's withdrawal takes all it lets out for a day, losing 1.2 t after it, read by the "
+     "concentration its water held the day before", lambda: withdrawn_sediment_case(1.2, 1, True),
+     "law 2: store 10 (route 3): sediment: over the run 7 t entered, the bed and banks gave 0, 4.53849 left, 0 settled "
+     "in the channel, 0 entered or eroded on days without outflow, at most 2.0002 went with the water drawn on days "
+     "the draws took all it let out: 3.44 % lost"),
     ("a reach letting out on its first printed day what it kept in the warm-up", lambda: warmup_case(4.0), ""),
     ("a reach letting out on its first printed day what it kept in the warm-up and its banks gave then",
      lambda: warmup_case(7.0, gave=2.0), ""),
@@ -3605,6 +3645,8 @@ BREAKS = [
     ("law 7: a reservoir's start ignored", "(w[0], month_of(*w) + 1) >= starts[o]", "True"),
     ("law 2: a reach's sediment created by the day passes", "if net < -(start + 0.01 * mag + 1e-4):", "if False:"),
     ("law 2: a reach's sediment lost passes", "if not diverted and net > dep + held + dropped", "if False and net > dep + held + dropped"),
+    ("law 2: the sediment drawn from a reach on a day the draws took all it let out unbounded by its water's "
+     "concentration", "taken = min(taken, max(before * w, before * max(w - a, 0.0) + ins[k], 0.0))", "pass"),
     ("law 2: a reach's loss on days without outflow unbound", "lost_hi += c_hi * (gone + (u if q[W] <= 0 else 0.0))",
      "lost_hi += 1e9 * (gone + (u if q[W] <= 0 else 0.0))"),
     ("law 2: a transfer's intake left in the route's outflow", "    if not intake:\n        return days",

@@ -1031,12 +1031,17 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
     if irrigation:
         irrigated = irrigation_took(days, irrigation, [q[SED] / q[W] if q[W] > WET else None for _, _, q in days]
                                     + [0.0])
+    # the sediment's concentration the reach's water held at the end of each day it let
+    # water out: its day's highest step's (None where it let none out)
+    highest = step_concentrations(steps, [("sediment", {SED: 1.0})])
+    sed_conc = [max(highest.get((y, dd), {}).get("sediment", (0.0, 0.0))[1], q[SED] / q[W]) if q[W] > WET else None
+                for y, dd, q in days]
     law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, diverted, irrigated,
-                        start.get(SED, 0.0), len(per_day) > 1)
+                        start.get(SED, 0.0), len(per_day) > 1, irrigation, sed_conc)
 
 
 def law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, diverted=False, irrigated=0.0,
-                        start=0.0, stepped=False):
+                        start=0.0, stepped=False, irrigation=None, conc=None):
     """The reach's sediment from its own columns: the flow takes its channel deposit back
     before it erodes bed and banks, and that re-entrainment is in no column (CH_DEPtons is
     the deposit's growth of the day, or what settled, never its fall). So what entered and
@@ -1047,7 +1052,11 @@ def law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, 
     the irrigation drawn from it took at most (`irrigated`, t); what it held when its
     records begin (`start`, t) may leave besides. Routed in steps (`stepped`), the reach
     takes its inflow's steps, which a subbasin's unit hydrograph may run ahead of its days
-    (output.sed's SED_INtons): what entered is `feed`, its inflow's steps by day."""
+    (output.sed's SED_INtons): what entered is `feed`, its inflow's steps by day. On a day
+    the draws on it (the irrigation, `irrigation` by the irrigated HRU's record, that day
+    or the next, and the town's withdrawal) take all it lets out, its routed sediment goes
+    with their water, in no record: at most what its water held (dry_day_sediment, after
+    a day it let water out at `conc`, its concentration by day)."""
     if not rch or "CH_BNKtons" not in rch[0]:
         return
     if stepped:
@@ -1082,12 +1091,79 @@ def law2_reach_sediment(rep, s, info, days, feed, rch, withdrawn, held_w, wout, 
                  f"and banks gave ({over} such days; over the run {cin:.6g} t entered, the bed and banks gave "
                  f"{gave:.6g}, {cout:.6g} left)")
     held = c * (held_w + 2.0 * wout[-1]) if wout else 0.0
-    if not diverted and net > dep + held + dropped + irrigated + 0.01 * (cin + gave) + 1e-3 * (cin + cout) \
+    # what entered a day the draws took all it let out counts once: kept, or drawn
+    drawn, overlap = dry_day_sediment(days, feed, rch, irrigation or {}, withdrawn, start, conc)
+    dropped -= overlap
+    if not diverted and net > dep + held + dropped + drawn + irrigated + 0.01 * (cin + gave) + 1e-3 * (cin + cout) \
             + 1e-4:
+        went = f", at most {drawn:.6g} went with the water drawn on days the draws took all it let out" if drawn else ""
         rep.fail(2, store_name(s, info), "sediment",
                  f"over the run {cin:.6g} t entered, the bed and banks gave {gave:.6g}, {cout:.6g} left, "
-                 f"{dep:.6g} settled in the channel, {dropped:.6g} entered or eroded on days without outflow: "
-                 f"{100 * (net - dep - held - dropped) / (cin + gave):.2f} % lost")
+                 f"{dep:.6g} settled in the channel, {dropped:.6g} entered or eroded on days without outflow{went}: "
+                 f"{100 * (net - dep - held - dropped - drawn) / (cin + gave):.2f} % lost")
+
+
+def dry_day_sediment(days, feed, rch, irrigation, withdrawn, held_at_start=0.0, conc=None):
+    """The most the draws on a reach took of its sediment on the days they took all it let
+    out (`days` with no water), and of what entered and was eroded on those days the
+    part they took: (took, that part). On such a day the irrigation drawn from it
+    (`irrigation`, by the irrigated HRU's record, that day or the next) and the town's
+    withdrawal (`withdrawn`, by day) take the sediment its routing let out with that
+    water, which no record shows. They took at most all its balance held to date (what
+    it held when its records begin, `held_at_start`, what entered and the bed and banks
+    gave, less what left, was drawn at the outflow's concentration and settled on the
+    floodplain, and what such days' draws took before), less what it still held when
+    they ended: at least what it let out after them, until the next such day, beyond
+    what entered and was eroded. After a day it let water out at concentration c
+    (`conc`, by day, None where it let none out, or where its draws cleared the last of
+    its sediment) its water was a pool at c, which the day's net inflow of water a (what
+    entered less what evaporated and seeped: seepage leaves the sediment in the pool)
+    and of sediment p joined: water w takes at most the larger of c w and c (w - a) + p,
+    whatever the pool."""
+    n = len(days)
+    ins, outs, wants = [], [], []
+    c = 0.0
+    for k, ((y, dd, q), (_, _, f), v, u) in enumerate(zip(days, feed, rch, withdrawn)):
+        nxt = days[k + 1][:2] if k + 1 < n else None
+        if q[W] > WET:
+            c = q[SED] / q[W]
+        ins.append(v.get("SED_INtons", 0.0) + v.get("CH_BNKtons", 0.0) + v.get("CH_BEDtons", 0.0))
+        outs.append(q[SED] + v.get("FP_DEPtons", 0.0) + (c * u if q[W] > 0 else 0.0))
+        w = irrigation.get((y, dd), 0.0) + irrigation.get(nxt, 0.0) + (0.0 if q[W] > 0 else u)
+        wants.append(w if q[W] < WET and w > 0 else 0.0)
+    took, overlap, held = 0.0, 0.0, held_at_start
+    run_taken = run_in = 0.0
+    for k, ((y, dd, q), (_, _, f), v) in enumerate(zip(days, feed, rch)):
+        held += ins[k] - outs[k]
+        w = wants[k]
+        if w > 0:
+            taken = max(held, 0.0)
+            before = conc[k - 1] if conc and k > 0 else None
+            drew = k > 0 and (withdrawn[k - 1] > 0 or irrigation.get(days[k - 1][:2], 0.0) > 0
+                              or irrigation.get((y, dd), 0.0) > 0)
+            if before is not None and not (days[k - 1][2][SED] <= 0 and drew):
+                before *= 1.0 + 2.0 * ROUND
+                a = f[W] - (v.get("EVAPcms", 0.0) + v.get("TLOSScms", 0.0)) * 86400.0
+                taken = min(taken, max(before * w, before * max(w - a, 0.0) + ins[k], 0.0))
+            held -= taken
+            run_taken += taken
+            run_in += ins[k]
+        if run_taken and (k + 1 == n or not wants[k + 1] > 0):
+            # the run of such days ends: what it let out after them beyond what entered
+            # was still in it
+            surplus, x = 0.0, 0.0
+            for j in range(k + 1, n):
+                if wants[j] > 0:
+                    break
+                x += outs[j] - ins[j]
+                surplus = max(surplus, x)
+            cut = min(run_taken, max(0.0, surplus - held))
+            run_taken -= cut
+            held += cut
+            took += run_taken
+            overlap += min(run_in, run_taken)
+            run_taken = run_in = 0.0
+    return took, overlap
 
 
 # --- the lake's balance with its two sides -------------------------------------------------
