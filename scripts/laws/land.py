@@ -983,14 +983,24 @@ def sub_sums(d):
     return sums
 
 
+# The most nitrate a trace of lateral flow the soil gives may carry (kg/ha per mm; 3,000
+# mg/L): a drying surface layer of a few mm of pore water, its nitrate raised by fertiliser
+# and by the nitrate its evaporating water brings up from below, holds its mobile water at
+# several thousand mg/L, the lateral flow out of it carrying that times the nitrate
+# percolation coefficient (seen: 1,100 and 2,800 mg/L in a trace of 0.0004 mm).
+LATERAL_TRACE_MOST = 30.0
+
+
 def lateral_no3_unborne(v, conc, h):
     """Law 1 on the lateral flow: its nitrate comes with its water. The lag store on the
     way to the channel lets out the same share of its water and its nitrate each day, so
     what it lets out keeps the store's concentration, which the HRU's last day of printed
     lateral flow shows (`conc`: {HRU: kg/ha per mm}, kept up to date here from the day's
     record `v`); a fertilised soil layer's water may hold a few thousand mg/L. A day whose flow prints 0
-    (below 0.0005 mm) fails with more nitrate than 0.0005 mm holds at that concentration
-    (at least 300 mg/L) and more than 0.0015 kg/ha. After a day the soil gave printed
+    (below 0.0005 mm) fails with more nitrate than 0.0005 mm holds at that concentration,
+    or at LATERAL_TRACE_MOST (the soil may give the store a trace of lateral flow below the
+    print's unit on any day, as rich as the layer's nitrate over its mobile pore water
+    makes it), and more than 0.0015 kg/ha. After a day the soil gave printed
     lateral flow of which no printed part came out, the store holds that water's
     concentration, unknown until the next day of printed flow."""
     q, n = v["LATQCNTmm"], v["LNO3kg/ha"]
@@ -999,7 +1009,7 @@ def lateral_no3_unborne(v, conc, h):
         return False
     if q == 0 and v.get("LATQGENmm", 0.0) > 0:
         conc[h] = math.inf
-    return q == 0 and n > 0.0015 and n > 0.0005 * max(3.0, conc.get(h, 0.0))
+    return q == 0 and n > 0.0015 and n > 0.0005 * max(LATERAL_TRACE_MOST, conc.get(h, 0.0))
 
 
 def lateral_no3_law(rep, lateral, bare, share, general):
