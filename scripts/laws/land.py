@@ -4,6 +4,7 @@ yearly lines (laws 1, 3 and 5), and the subbasins' sediment-borne loads.
 """
 import array
 import contextlib
+import functools
 import importlib.util
 import io
 import itertools
@@ -662,9 +663,9 @@ def soil_balance(path):
     started as a program for every run."""
     global HRU_BALANCE
     if HRU_BALANCE is None:
-        spec = importlib.util.spec_from_file_location("hru_balance", os.path.join(ROOT, "scripts", "hru_balance.py"))
-        HRU_BALANCE = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(HRU_BALANCE)
+        found = importlib.util.spec_from_file_location("hru_balance", os.path.join(ROOT, "scripts", "hru_balance.py"))
+        HRU_BALANCE = importlib.util.module_from_spec(found)
+        found.loader.exec_module(HRU_BALANCE)
     out = io.StringIO()
     with contextlib.redirect_stdout(out):
         status = HRU_BALANCE.main(["--quiet", path])
@@ -881,19 +882,12 @@ def canopy_held(line, general, tolerance=0.005):
     return abs(float(m.group(2))) <= tolerance * float(m.group(3)) + slack + general[int(m.group(1))]["CANMX"] + 0.001
 
 
-# printed_half's values by the text printed: an HRU record file prints the same few
-# thousand texts hundreds of thousands of times
-_HALVES = {}
-
-
+# kept by the text printed: an HRU record file prints the same few thousand texts hundreds
+# of thousands of times
+@functools.lru_cache(maxsize=500_000)
 def printed_half(text):
     """(value, the half of its last digit: printed_above less the value) of a printed text."""
-    got = _HALVES.get(text)
-    if got is None:
-        if len(_HALVES) > 500_000:
-            _HALVES.clear()
-        got = _HALVES[text] = (float(text), printed_above(text) - float(text))
-    return got
+    return float(text), printed_above(text) - float(text)
 
 
 def printed_above(text):

@@ -6,6 +6,7 @@ program reads them, and law 7 (records whole).
 import array
 import bisect
 import collections.abc
+import functools
 import math
 import operator
 import os
@@ -459,21 +460,13 @@ def read_records(path, cols, names, skip_word=None):
             yield obj, l, v
 
 
-# sat's values by temperature: the records print a store's temperature to a few digits,
-# and the laws ask for the same ones over and over
-_SATURATION = {}
-
-
+# kept by temperature: the records print a store's temperature to a few digits, and the
+# laws ask for the same ones over and over
+@functools.lru_cache(maxsize=200_000)
 def sat(t):
     """Oxygen saturation (mg/L) of fresh water at t deg C (floored at 0.1 C)."""
-    got = _SATURATION.get(t)
-    if got is None:
-        if len(_SATURATION) > 200_000:
-            _SATURATION.clear()
-        k = max(t, 0.1) + 273.15
-        got = _SATURATION[t] = math.exp(157570.1 / k - 139.3441 - 66423080 / k ** 2 + 1.2438e10 / k ** 3
-                                        - 8.621949e11 / k ** 4)
-    return got
+    k = max(t, 0.1) + 273.15
+    return math.exp(157570.1 / k - 139.3441 - 66423080 / k ** 2 + 1.2438e10 / k ** 3 - 8.621949e11 / k ** 4)
 
 
 def item_value(path, name, default=0.0):
