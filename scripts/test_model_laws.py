@@ -1432,6 +1432,36 @@ def twin_laws_named(named, twins):
         m.configs.write_generated = sound
 
 
+def fixed_line(line):
+    """What the fixed set's reader makes of `line`: its seed, years, twins, smaller form
+    and note, or the refusal naming its line; and, for a smaller form, the command that
+    writes its watershed again (that of a twin of it, where it has one)."""
+    try:
+        s = m.configs.seed_line(line, "seeds line 7")
+    except SystemExit as e:
+        return [str(e)]
+    if s is None:
+        return ["no seed"]
+    seed, years, twins, reduction, note = s
+    out = [f"{seed} {years} twins={sorted(twins)} reduction={sorted(reduction.items())} note={note!r}"]
+    if reduction:
+        out.append(m.configs.rebuild_command({"seed": seed, "years": years, "without": ["reach-ponds"],
+                                              "reduction": reduction}))
+    return out
+
+
+def reduced_draw(reduction):
+    """The subbasins and HRUs of generated watershed 3's smaller form `reduction`, as the
+    check writes it for a seed of the fixed set, and the same of its twins."""
+    g = {"seed": 3, "years": 1, "reduction": reduction}
+    d = m.configs.write_generated(g, None)
+    out = [f"{d['subbasins']} subbasins, {d['hrus']} HRUs"]
+    for twin, args in sorted(d["twins"].items()):
+        t = m.configs.write_generated(dict(g, without=args.get("without", ()), instream=args.get("instream")), None)
+        out.append(f"{twin}: {t['subbasins']} subbasins, {t['hrus']} HRUs")
+    return [" / ".join(out)]
+
+
 def write_rain_inputs(d, rain, urban):
     """basins.bsn's time-step option (line 18) and nitrate percolation coefficient (line
     30), HRU 1's filter strip (management line 14, where no urban land type writes the
@@ -1728,6 +1758,29 @@ HRU_CASES = [
      "seed-990101 seed-990101-without-hru-ponds"),
     ("a seed naming a twin misspelt", lambda: twin_laws_named(["without-hru-pond"], ["without-hru-ponds"]),
      "seed 990101: with its twins' laws: names without-hru-pond, not a twin it has (it has: without-hru-ponds)"),
+    # a seed of the fixed set run as the smaller form its shrinking found
+    ("a fixed-set line with its twins, a smaller form and a mark",
+     lambda: fixed_line("11814 25 with its twins' laws: without-hru-ponds reduced as: --drop-subbasins 2,5 "
+                        "--drop-hrus 7 --plain daily --instream 1 expected to fail until mended: a fault\n"),
+     "11814 25 twins=['without-hru-ponds'] reduction=[('drop_hrus', [7]), ('drop_subbasins', [2, 5]), "
+     "('instream', 1), ('plain', ['daily'])] note='a fault'"),
+    ("its rebuild command names the smaller form",
+     lambda: fixed_line("11814 25 reduced as: --without lake --drop-subbasins 5,2\n"),
+     "generate_watershed.py 11814 DIR --years 25 --without lake,reach-ponds --drop-subbasins 2,5"),
+    ("a plain fixed-set line", lambda: fixed_line("5 2\n"), "5 2 twins=[] reduction=[] note=''"),
+    ("a comment holds no seed", lambda: fixed_line("# 11808 15\n"), "no seed"),
+    ("a smaller form's option the generator lacks is refused",
+     lambda: fixed_line("11808 15 reduced as: --drop-subbasin 3\n"),
+     "seeds line 7: reduced as: --drop-subbasin is not an option of a smaller form"),
+    ("a feature it cannot leave out is refused",
+     lambda: fixed_line("11808 15 reduced as: --without lakes\n"), "seeds line 7: reduced as: --without lakes: not a value"),
+    ("an HRU that is no number is refused",
+     lambda: fixed_line("11808 15 reduced as: --drop-hrus 3,x\n"), "--drop-hrus 3,x: not a list of int values"),
+    ("an option without its value is refused",
+     lambda: fixed_line("11808 15 reduced as: --drop-hrus\n"), "reduced as: expects options and their values"),
+    ("the smaller form is written for the watershed and each twin",
+     lambda: reduced_draw({"drop_subbasins": [1]}),
+     "2 subbasins, [5, 5] HRUs / instream-0: 2 subbasins, [5, 5] HRUs / without-hru-ponds: 2 subbasins, [5, 5] HRUs"),
     ("a year whose soil balance misses 2.9 mm, what a 4 mm canopy may hold",
      lambda: hru_case([(k, 0.0, 0.0, {"PRECIPmm": 1.0, "ETmm": 0.992}) for k in range(1, 366)], keep=(),
                       general={9: 4.0})[0], ""),
@@ -3505,6 +3558,8 @@ STORE_CASES = [
 # Breaks of the check's own code, each of which the cases above must catch: (what it
 # breaks, the text of a file of scripts/laws, its broken form).
 BREAKS = [
+    ("a fixed-set seed's smaller form run as the watershed drawn",
+     '    r = g.get("reduction") or {}\n    without = sorted', '    r = {}\n    without = sorted'),
     ("a step save read as a stream lost with its run's directory",
      "                self.paths[s] = path\n", "                pass\n"),
     ("law 1: a day's sediment unbounded", "    if sed > SEDIMENT_DAY_MOST:", "    if False:"),

@@ -209,8 +209,13 @@ def generator():
 
 
 def write_generated(g, dst):
-    """The generated watershed `g` (its seed, years and twin's arguments) in dst."""
-    return generator().generate(g["seed"], dst, g["years"], g.get("without", ()), g.get("instream"))
+    """The generated watershed `g` (its seed, years, twin's arguments and the smaller form
+    its fixed-set line names) in dst."""
+    r = g.get("reduction") or {}
+    without = sorted(set(g.get("without", ())) | set(r.get("without", ())))
+    instream = g.get("instream") if g.get("instream") is not None else r.get("instream")
+    return generator().generate(g["seed"], dst, g["years"], without, instream, False, r.get("drop_subbasins", ()),
+                                r.get("drop_hrus", ()), r.get("plain", ()))
 
 
 # The files of the last generated watershed a process wrote, {name: bytes}: the runs of
@@ -240,50 +245,90 @@ def generated_copy(g, dst):
 
 def rebuild_command(g):
     """The command that writes a generated configuration's directory again."""
-    extra = "".join([f" --without {','.join(g['without'])}" if g.get("without") else "",
-                     f" --instream {g['instream']}" if g.get("instream") is not None else ""])
+    r = g.get("reduction") or {}
+    instream = g.get("instream") if g.get("instream") is not None else r.get("instream")
+    extra = generator().reduction_arguments(sorted(set(g.get("without", ())) | set(r.get("without", ()))),
+                                            r.get("drop_subbasins", ()), r.get("drop_hrus", ()), r.get("plain", ()))
+    extra += f" --instream {instream}" if instream is not None else ""
     return f"python3 scripts/generate_watershed.py {g['seed']} DIR --years {g['years']}{extra}"
 
 
-def read_seeds():
-    """The fixed set: [(seed, years, note)], from lines `SEED YEARS [with its twins' laws:
-    TWIN,...] [expected to fail until mended: WHY]` (# begins a comment line); a note marks
-    a seed that shows a model fault not mended yet."""
+# the generator's options of a smaller form, as a fixed-set line names them after "reduced
+# as:" (the shrinking of a failing seed prints them): its key and how a value is read
+REDUCTION_OPTIONS = {"--without": ("without", str), "--drop-subbasins": ("drop_subbasins", int),
+                     "--drop-hrus": ("drop_hrus", int), "--plain": ("plain", str), "--instream": ("instream", int)}
+
+
+def reduction_of(text, where):
+    """The smaller form {key: value} of the generator's options `text`; a line naming an
+    option the generator lacks, or a value it cannot read, is refused (`where` names it)."""
+    gw, out = generator(), {}
+    t = text.split()
+    known = {"without": gw.FEATURES + gw.REDUCTIONS, "plain": gw.PLAIN}
+    if not t or len(t) % 2:
+        raise SystemExit(f"{where}: reduced as: expects options and their values, found {text.strip()!r}")
+    for opt, value in zip(t[::2], t[1::2]):
+        if opt not in REDUCTION_OPTIONS or REDUCTION_OPTIONS[opt][0] in out:
+            raise SystemExit(f"{where}: reduced as: {opt} is not an option of a smaller form, or is named twice "
+                             f"({', '.join(REDUCTION_OPTIONS)})")
+        key, kind = REDUCTION_OPTIONS[opt]
+        try:
+            vals = [kind(v) for v in value.split(",")]
+        except ValueError:
+            raise SystemExit(f"{where}: reduced as: {opt} {value}: not a list of {kind.__name__} values") from None
+        bad = [v for v in vals if key in known and v not in known[key]]
+        if bad or (key == "instream" and (len(vals) != 1 or vals[0] not in (0, 1, 2))):
+            raise SystemExit(f"{where}: reduced as: {opt} {value}: not a value it takes")
+        out[key] = vals[0] if key == "instream" else sorted(vals)
+    return out
+
+
+def seed_line(l, where):
+    """(seed, years, twins, reduction, note) of a fixed-set line `SEED YEARS [with its twins'
+    laws: TWIN,...] [reduced as: OPTIONS] [expected to fail until mended: WHY]`: the twins
+    whose own laws 1-6 are checked, the smaller form of the watershed that is run (the
+    generator's options, {} for the watershed as drawn) and the note of a seed that shows a
+    model fault not mended yet; None for a line that holds no seed."""
+    t = l.split(None, 2)
+    if len(t) < 2 or not (t[0].isdigit() and t[1].isdigit()):
+        return None
+    rest = t[2].strip() if len(t) > 2 else ""
+    twins = set()
+    m = re.match(r"with its twins' laws: (\S+)\s*", rest)
+    if m:
+        twins, rest = set(m.group(1).split(",")), rest[m.end():]
+    reduction = {}
+    if rest.startswith("reduced as:"):
+        m = re.match(r"reduced as:(.*?)(?=expected to fail until mended:|$)", rest)
+        reduction, rest = reduction_of(m.group(1), where), rest[m.end():].strip()
+    mark = "expected to fail until mended:"
+    note = rest[len(mark):].strip() if rest.startswith(mark) else ""
+    return int(t[0]), int(t[1]), twins, reduction, note
+
+
+def fixed_set():
+    """The fixed set's seeds in its file's order: [(seed, years, twins, reduction, note)] of
+    seed_line (# begins a comment line)."""
     out = []
     if os.path.exists(SEEDS):
         with open(SEEDS) as f:
-            for l in f:
-                t = l.split(None, 2)
-                if len(t) >= 2 and t[0].isdigit() and t[1].isdigit():
-                    note = re.sub(r"^with its twins' laws: \S+\s*", "", t[2].strip() if len(t) > 2 else "")
-                    out.append((int(t[0]), int(t[1]), note[len("expected to fail until mended:"):].strip()
-                                if note.startswith("expected to fail until mended:") else ""))
+            for n, l in enumerate(f, 1):
+                s = seed_line(l, f"{os.path.basename(SEEDS)} line {n}")
+                if s:
+                    out.append(s)
     return out
 
 
-def twins_with_laws():
-    """{seed: the twins of the fixed set's seed whose own laws 1-6 are checked}: a twin of
-    the fixed set is run for its comparisons with its watershed alone, where its line does
-    not name it (`with its twins' laws: TWIN,...`), a fault it shows in its own records
-    (a reach without the outlet ponds the watershed has) held only where named."""
-    out = {}
-    if os.path.exists(SEEDS):
-        with open(SEEDS) as f:
-            for l in f:
-                m = re.match(r"^(\d+)\s+\d+\s+with its twins' laws: (\S+)", l)
-                t = l.split()
-                if len(t) >= 2 and t[0].isdigit() and t[1].isdigit():
-                    out[int(t[0])] = set(m.group(2).split(",")) if m else set()
-    return out
-
-
-def add_generated(seed, years, work, twin_laws=None):
+def add_generated(seed, years, work, twin_laws=None, reduction=None):
     """Adds the configurations of a generated watershed and its twins to CONFIGS; returns
     their names, the watershed's first. `twin_laws`: the twins whose own laws 1-6 are
     checked (None: every twin, as a campaign on new seeds checks them); the others are run
-    for their comparisons alone."""
+    for their comparisons alone. `reduction`: the smaller form run in place of the
+    watershed as drawn (seed_line), its twins the smaller form's own."""
     name = f"seed-{seed}"
     g = {"seed": seed, "years": years}
+    if reduction:
+        g["reduction"] = dict(reduction)
     desc = write_generated(g, None)
     g["years"] = desc["years"]
     # a twin named in the fixed set's line that the watershed does not have (a misspelt

@@ -123,6 +123,7 @@ def print_generated(names, expected):
     if gen:
         print("generated watersheds: " + ", ".join(
             f"{CONFIGS[n]['generated']['seed']} ({CONFIGS[n]['generated']['years']} years"
+            f"{', a smaller form' if CONFIGS[n]['generated'].get('reduction') else ''}"
             f"{', expected to fail' if n in expected else ''})" for n in gen), flush=True)
 
 

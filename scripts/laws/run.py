@@ -15,8 +15,7 @@ import subprocess
 from .records import (all_steps, amounts, CBOD, cio_value, days_of, DOX, edit_lines, hru_lines, item_value,
     law7_whole, printed_days, ORGN, ORGP, printed_only, reach_pond_files, reach_ponds, read_save, read_stores, reservoir_starts,
     ROOT, save_commands, SED, set_value, StepSaves, steps_per_day, subbasin_areas, URBAN_UNIT_FIELDS, W, WET)
-from .configs import (add_generated, ALLOWANCES, compared, comparisons, CONFIGS, prepare, read_seeds,
-    twins_with_laws)
+from .configs import add_generated, ALLOWANCES, compared, comparisons, CONFIGS, fixed_set, prepare
 from .report import (law6_counts, print_generated, read_counts, Report, report_generated, split_expected,
     write_counts, write_expected_keys)
 from .channels import (bed_cbod, bed_sources, dry_step_floors, feed_days, instream_reaches, irrigation_lakes, lake_rain,
@@ -381,8 +380,9 @@ def main():
             if n not in CONFIGS and re.fullmatch(r"seed-\d+", n):
                 # a seed of the fixed set as the default run checks it (its years, the
                 # twins whose own laws it names), another as a campaign would
-                fixed = {seed: y for seed, y, _ in read_seeds()}
-                add_generated(int(n[5:]), a.years or fixed.get(int(n[5:])), a.work, twins_with_laws().get(int(n[5:])))
+                fixed = {seed: (y, twins, red) for seed, y, twins, red, _ in fixed_set()}
+                y, twins, red = fixed.get(int(n[5:]), (None, None, None))
+                add_generated(int(n[5:]), a.years or y, a.work, twins, red)
             if n not in CONFIGS:
                 print(f"model_laws: no configuration {n} (--list)")
                 return 2
@@ -543,13 +543,12 @@ def configure_generated(a):
     and {watershed name: note} of the seeds expected to fail."""
     names, expected = [], {}
     if a.generated:
-        seeds = [(s, a.years, "") for s in range(a.seed, a.seed + a.generated)]
+        # a campaign checks every twin's own laws, the fixed set those its lines name
+        seeds = [(s, a.years, None, None, "") for s in range(a.seed, a.seed + a.generated)]
     else:
-        seeds = read_seeds()  # each with its own years, which its note is about
-    # a campaign checks every twin's own laws, the fixed set those its lines name
-    twin_laws = {} if a.generated else twins_with_laws()
-    for seed, y, note in seeds:
-        names += add_generated(seed, y, a.work, None if a.generated else twin_laws.get(seed, set()))
+        seeds = fixed_set()  # each with its own years, which its note is about
+    for seed, y, twins, reduction, note in seeds:
+        names += add_generated(seed, y, a.work, twins, reduction)
         if note:
             expected[f"seed-{seed}"] = note
     return names, expected
