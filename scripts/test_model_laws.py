@@ -341,7 +341,7 @@ def sediment_carbon_case(cbod, sed_con=0.0, option=0):
 
 
 def units_records_case():
-    """units_still_days of subbasin 1 from a day of bmp-sedfil.out and bmp-ri.out, and
+    """units_still_days of subbasins 1 and 2 from a day of bmp-sedfil.out and bmp-ri.out, and
     units_land_days from output.hru: day 1 its two units take in solids, the pond of the
     first handing its orifice outflow to its filter, and let none out; day 2 the first
     lets solids out through its filter; day 3 the second, not yet working, passes its
@@ -353,13 +353,15 @@ def units_records_case():
             (1, 1, (10, 2, 0, 5.0, 0.5, 0, 2, 0, 0, 0.5, 0, 0)), (1, 2, (0, 0, 0, 0, 0, 0, 4, 0, 0, 1.0, 0, 0)),
             (2, 1, (10, 2, 0, 5.0, 0.5, 0, 2, 1, 0, 0.5, 0.1, 0)), (3, 2, (0, 0, 0, 0, 0, 0, 4, 0, 4, 1.0, 0, 1.0)),
             (4, 1, (10, 2, 0, 5.0, 0.5, 0, 2, 0, 0, 0.5, 0, 0)))]
+        # subbasin 2's unit, read in the same pass: day 2 it takes in solids and lets none out
+        sf.append("%6d%6d%6d%6d%6d" % (2001, 2, 1, 2, 1) + f12(10, 2, 0, 5.0, 0.5, 0, 2, 0, 0, 0.5, 0, 0))
         ri = ["heading"] + ["%6d%6d%6d%6d%6d" % (2001, day, 1, 1, 1) + f12(*v) for day, v in (
             (1, (5, 0, 0, 1.0, 0, 0)), (4, (5, 1, 0, 1.0, 0.2, 0)))]
         for name, L in (("bmp-sedfil.out", sf), ("bmp-ri.out", ri)):
             with open(os.path.join(d, name), "w") as f:
                 f.write("\n".join(L) + "\n")
         write_hru_records(d, [(1, {"SYLDt/ha": 0.1, "SURQ_CNTmm": 1.0, "WYLDmm": 2.0}), (2, {})])
-        still = sorted(m.units_still_days(d, 1))
+        still = {sub: sorted(v) for sub, v in m.units_still_days(d, [1, 2]).items()}
         land = m.units_land_days(d, {1})[1]
         return [f"{still}; yielding {sorted(land[(2001, 1)][1])} {sorted(land[(2001, 2)][1])}; "
                 f"{len(land[(2001, 1)][0])} values; surface {sorted(land[(2001, 1)][2])}"]
@@ -939,7 +941,7 @@ UNIT_CASES = [
      lambda: sediment_carbon_case(180.0, sed_con=500.0), ""),
     ("oxygen demand on the sediment under the carbon model", lambda: sediment_carbon_case(180.0, option=1), ""),
     ("the days urban units take in solids and let none out, and their land's yields",
-     lambda: units_records_case(), "[(2001, 1)]; yielding [0] []; 7 values; surface ['0']"),
+     lambda: units_records_case(), "{1: [(2001, 1)], 2: [(2001, 2)]}; yielding [0] []; 7 values; surface ['0']"),
     ("a run's days kept in compact tables, read as dicts",
      lambda: compact_records_case(), "{(2001, 365): (0.5, None, 2.0), (2002, 1): (4.0, 5.0, -0.0)} False 2; "
      "[(20, 1.0, 14.0), (2, 2.0, None)]"),

@@ -827,36 +827,40 @@ def pond_cbod_by_day(rep, where, da, db):
                                              f"({over} such days)")
 
 
-def units_still_days(d, sub):
-    """The days (year, day) on which subbasin `sub`'s urban units take in solids and let
-    none out, by their step records (bmp-sedfil.out: a sedimentation pond's inflow,
-    orifice outflow and bypass, then its sand filter's, whose inflow is the pond's outflow
-    where the unit has both, kg; bmp-ri.out: a retention-irrigation pond's inflow, bypass
-    and pumped solids, kg, the last going onto the land). A unit not yet working shows
-    its share entering and passing, so its day is no such day."""
-    took, out = {}, {}
+def units_still_days(d, subs):
+    """{subbasin: the days (year, day) on which its urban units take in solids and let
+    none out} of each of `subs`, by the units' step records (bmp-sedfil.out: a
+    sedimentation pond's inflow, orifice outflow and bypass, then its sand filter's, whose
+    inflow is the pond's outflow where the unit has both, kg; bmp-ri.out: a
+    retention-irrigation pond's inflow, bypass and pumped solids, kg, the last going onto
+    the land). A unit not yet working shows its share entering and passing, so its day is
+    no such day. The files print a line a unit and step: decades in short steps are
+    hundreds of megabytes, read once for every subbasin, as a stream."""
+    took, out = {sub: {} for sub in subs}, {sub: {} for sub in subs}
     for name, width in (("bmp-sedfil.out", 17), ("bmp-ri.out", 11)):
         try:
-            with open(os.path.join(d, name), encoding="latin-1") as f:
-                lines = f.readlines()
+            f = open(os.path.join(d, name), encoding="latin-1")
         except OSError:
             continue
-        for l in lines:
-            t = l.split()
-            if len(t) != width or not t[0].isdigit() or not t[3].isdigit() or int(t[3]) != sub:
-                continue
-            try:
-                k, v = (int(t[0]), int(t[1])), [float(x) for x in t[5:]]
-            except ValueError:
-                continue
-            if width == 17:
-                # the pond's orifice outflow that its filter does not take leaves the unit
-                took[k] = took.get(k, 0.0) + v[3] + max(0.0, v[9] - v[4])
-                out[k] = out.get(k, 0.0) + v[5] + v[10] + v[11] + max(0.0, v[4] - v[9])
-            else:
-                took[k] = took.get(k, 0.0) + v[3]
-                out[k] = out.get(k, 0.0) + v[4]
-    return {k for k, v in took.items() if v > 0 and out.get(k, 0.0) == 0}
+        with f:
+            for l in f:
+                t = l.split()
+                if len(t) != width or not t[0].isdigit() or not t[3].isdigit() or int(t[3]) not in took:
+                    continue
+                try:
+                    k, v = (int(t[0]), int(t[1])), [float(x) for x in t[5:]]
+                except ValueError:
+                    continue
+                sub = int(t[3])
+                took_s, out_s = took[sub], out[sub]
+                if width == 17:
+                    # the pond's orifice outflow that its filter does not take leaves the unit
+                    took_s[k] = took_s.get(k, 0.0) + v[3] + max(0.0, v[9] - v[4])
+                    out_s[k] = out_s.get(k, 0.0) + v[5] + v[10] + v[11] + max(0.0, v[4] - v[9])
+                else:
+                    took_s[k] = took_s.get(k, 0.0) + v[3]
+                    out_s[k] = out_s.get(k, 0.0) + v[4]
+    return {sub: {k for k, v in took[sub].items() if v > 0 and out[sub].get(k, 0.0) == 0} for sub in subs}
 
 
 # the columns of output.hru an HRU's day yields its subbasin's sediment-borne loads with

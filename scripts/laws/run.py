@@ -260,7 +260,7 @@ def run_config(name, program, years, work, keep=False):
             pair["drain"] = draining_sums(d0, units)
             pair["units_irrigate"] = {sub: units_irrigate(d0, sub) for sub in units}
             pair["units_irrigated"] = {sub: irrigated_from_below(d0, sub, irrigators, stores) for sub in units}
-            pair["units_still"] = {sub: units_still_days(d0, sub) for sub in units}
+            pair["units_still"] = units_still_days(d0, units)
             pair["drain_order"] = {sub: draining_hrus(d0, sub) for sub in units}
             # a subbasin whose HRUs all drain to its units
             hrus_of = {}
