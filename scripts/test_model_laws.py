@@ -481,6 +481,43 @@ def pond_cbod_case(cbod_with, cbod_without=(1.0, 1.0), differ=""):
                            {"subs": {1: {}}, "days": {1: days(cbod_without)}}, "ponds", 1)
 
 
+def pond_dry_twin_case(bacteria_with, twin_water=0.077, yielded=25.6):
+    """A subbasin's store with and without its HRU wetland over two days (seed 12036
+    subbasin 1, 1991 days 33 and 52): on the first its HRUs yield `yielded` persistent
+    bacteria (hru_bacteria_days) into the twin's `twin_water` m3, whose record hands none
+    of them on at 0.1 m3 or less, while the wetland's release lifts the day's water to
+    1.2 m3, carrying `bacteria_with`; on the second the twin lets 250 out in 6854 m3 and
+    the wetland 161.5 in 4429 m3."""
+    days = lambda a, b: [(2001, 1, record(a[0], BACTP=a[1])), (2001, 2, record(b[0], BACTP=b[1]))]
+    return m.compare_units("case", {"subs": {1: {}}, "days": {1: days((1.2, bacteria_with), (4429.0, 161.5))},
+                                    "land_differs": {1: ""}, "held": {1: {}}},
+                           {"subs": {1: {}}, "days": {1: days((twin_water, 0.0), (6854.0, 250.0))},
+                            "hru_bacteria": {1: {(2001, 1): (yielded, 0.0)}}}, "ponds", 1)
+
+
+def hru_bacteria_case():
+    """hru_bacteria_days of subbasin 1 of write_wetland_land (200 ha, HRU 1 half of it, 1e6
+    m2) from three daily lines of output.hru: persistent and less persistent bacteria per m2
+    on day 1, none on day 2, less persistent alone on day 3."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        write_wetland_land(d, 5, 0.0)
+        write_cio(d, 2001, 1)
+        names = ("BACTPct", "BACTLPct")
+        with open(os.path.join(d, "hru.dat"), "w") as f:
+            for k, n in enumerate(names):
+                f.write("%12s%12s%4d%4s%4d\n" % (n, "", 43 + 10 * k, "", 10))
+        with open(os.path.join(d, "output.hru"), "w") as f:
+            f.write(" " * 44 + "".join("%10s" % n for n in names) + "\n")
+            for day, bp, blp in ((1, "2.8646E-5", "2.6260E+2"), (2, "0.0000E+0", "0.0000E+0"),
+                                 (3, "0.0000E+0", "1.0000E+0")):
+                f.write("%-4s%5d%10s%5d%5d%5d%10s%10s%10s\n" % ("PAST", 1, "000010001", 1, 1, day, " .1000E+01", bp, blp))
+        got = m.hru_bacteria_days(d, {1}, {1: 200.0})[1]
+        return [" ".join("%d %d %.5g %.5g" % (k + v) for k, v in sorted(got.items()))]
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+
+
 def soil_p_case(gained):
     """A year (2001) of a watershed of one HRU of 1 km2 whose septic system (type 1 of the
     database: 0.227 m3 a person a day, 8 mg/L of mineral P and 2 of organic P; 2.5 people
@@ -728,6 +765,23 @@ UNIT_CASES = [
      lambda: pond_seepage_case(1.05, warm=True, bacteria=(1e9, 1.05e9)),
      "law 2: subbasin 1, with against without the HRUs' ponds and wetlands: less persistent bacteria: year 2001 day "
      "1: 1.05e+09 has left by the day, 1e+09 without them"),
+    # a subbasin's record of 0.1 m3 of water or less hands on none of its HRUs' bacteria,
+    # which leave the runoff's lag on the day they reach it: the twin's dry day drops what
+    # a wetland's release, lifting the same day's water, carries on (seed 12036 subbasin 1,
+    # 1991 day 33: 16.6 of the 25.6 its HRU yielded; the old law failed it); the bacteria
+    # its HRUs yielded still bound what leaves, and only on such a day
+    ("HRU wetland releasing on a twin's dry day part of the bacteria its record dropped",
+     lambda: pond_dry_twin_case(16.6), ""),
+    ("HRU wetland releasing on a twin's dry day more bacteria than its HRUs yielded",
+     lambda: pond_dry_twin_case(30.0),
+     "law 2: subbasin 1, with against without the HRUs' ponds and wetlands: persistent bacteria: year 2001 day "
+     "1: 30 has left by the day, 25.6 without them"),
+    ("HRU wetland releasing bacteria on a day the twin's record of 0.5 m3 let none out",
+     lambda: pond_dry_twin_case(16.6, twin_water=0.5),
+     "law 2: subbasin 1, with against without the HRUs' ponds and wetlands: persistent bacteria: year 2001 day "
+     "1: 16.6 has left by the day, 0 without them"),
+    ("the bacteria a subbasin's HRUs yield read from output.hru over their areas",
+     lambda: hru_bacteria_case(), "2001 1 28.646 2.626e+08 2001 3 0 1e+06"),
     # a run's warm-up years print nothing of the ponds: on the first printed day they hold
     # what they took then (seed 11097 subbasin 1: 36,400 kg of N, 824 kg at the start; the
     # old law, their start's holdings allowed, failed it)
@@ -3581,6 +3635,10 @@ BREAKS = [
      'units_below = kind == "ponds" and with_.get("units_below", {}).get(s)', 'units_below = kind == "ponds"'),
     ("law 2: the HRU ponds' seepage allows any P", "share = (qa - qb) / qb if qb > 0 else math.inf",
      "share = 1e9"),
+    ("law 2: the HRU ponds' twin given its HRUs' bacteria on every day, not its dry days alone",
+     "        if q[W] <= 0.1 * (1.0 + ROUND) and (y, dd) in yielded:", "        if (y, dd) in yielded:"),
+    ("law 2: the bacteria of the twin's dry days read per ha of its HRUs, not per m2",
+     "* areas.get(s_, 0.0) * 1e4)", "* areas.get(s_, 0.0))"),
     ("law 4: a transfer's water read at the temperature of the store's own", "    for r in extra_rows:\n        for key",
      "    for r in ():\n        for key"),
     ("law 1: a load in no water passes", "if q[i] > DRY_LOAD and i != DOX", "if False and q[i] > DRY_LOAD and i != DOX"),

@@ -648,6 +648,15 @@ def compare_units(name, with_, without, kind, s):
         # compares, the ponds' own books holding them (law2_pond_books)
         only = ()
     da, db = with_["days"][s], without["days"][s]
+    if kind == "ponds":
+        # a subbasin's day of 0.1 m3 of water or less hands on none of its HRUs' bacteria,
+        # which pass the runoff's lag on the day they reach the runoff while the lag holds
+        # back its water: the twin's dry day drops bacteria that the ponds' release,
+        # lifting the same day's water above 0.1 m3, carries on (seed 12036 subbasin 1, 1991 day 33: HRU 2 yields 25.6
+        # persistent bacteria in the twin's 0.077 m3, none handed on; the wetland takes its
+        # 35.4 % and its release of 1.1 m3 carries the other 16.6 out): the twin's books
+        # count them as what its land gave
+        db = with_dry_day_bacteria(db, without.get("hru_bacteria", {}).get(s))
     whole = None
     gw_a, gw_b = with_.get("sub_gw", {}).get(s, {}), without.get("sub_gw", {}).get(s, {})
     if kind == "ponds" and with_.get("seeping", {}).get(s) and gw_a and gw_b:
@@ -1125,6 +1134,58 @@ def hru_nitrate_days(d, subs):
             if table is None:
                 table = out[mine[h]][h] = DayTable(len(names))
             table.set((yr, day), v)
+    return out
+
+
+def hru_bacteria_days(d, subs, areas):
+    """{subbasin: {(year, day): (persistent, less persistent bacteria, counts)}} that the HRUs
+    of each of `subs` hand their subbasin on each day they yield any, from the daily lines of
+    output.hru (BACTPct and BACTLPct, counts per m2 of the HRU) over each HRU's area: its share
+    of the subbasin (HRU_FR, line 2 of its general file) of the subbasin's `areas` (ha)."""
+    cols = columns(os.path.join(d, "hru.dat"), 1)
+    names = ("BACTPct", "BACTLPct")
+    out = {sub: {} for sub in subs}
+    if any(k not in cols for k in names) or not out:
+        return out
+    m2 = {}
+    for h, (s_, files, _) in hru_lines(d).items():
+        if s_ not in out:
+            continue
+        try:
+            with open(os.path.join(d, files[0]), encoding="latin-1") as f:
+                m2[h] = (s_, max(line_value(f.read().split("\n"), 2), 0.0) * areas.get(s_, 0.0) * 1e4)
+        except OSError:
+            continue
+    first = cio_value(d, 9) + cio_value(d, 60)
+    with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
+        for h, yr, day, t, l in daily_object_lines(f, first):
+            if h not in m2:
+                continue
+            try:
+                v = [float(l[cols[k][0]:cols[k][0] + cols[k][1]]) for k in names]
+            except ValueError:
+                continue
+            if v[0] > 0 or v[1] > 0:
+                sub, area = m2[h]
+                was = out[sub].get((yr, day), (0.0, 0.0))
+                out[sub][(yr, day)] = (was[0] + v[0] * area, was[1] + v[1] * area)
+    return out
+
+
+def with_dry_day_bacteria(days, yielded):
+    """A subbasin store's days with, on each day of 0.1 m3 of water or less (within the
+    save's five digits), the bacteria its HRUs yielded that day (`yielded`:
+    hru_bacteria_days): a day's record of so little water carries no bacteria, and those
+    its HRUs handed it leave the subbasin's books there."""
+    if not yielded:
+        return days
+    out = []
+    for y, dd, q in days:
+        if q[W] <= 0.1 * (1.0 + ROUND) and (y, dd) in yielded:
+            q = array.array("d", q)
+            q[BACTP] += yielded[(y, dd)][0]
+            q[BACTLP] += yielded[(y, dd)][1]
+        out.append((y, dd, q))
     return out
 
 

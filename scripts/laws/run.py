@@ -27,7 +27,7 @@ from .channels import (bed_cbod, bed_sources, dry_step_floors, feed_days, instre
     transferred_waters, transfers, unit_hydrograph_tails, upstream_of, warmup_holdings)
 from .land import (hru_laws, law1_sub_sediment, law1_until_failure, law2_land, run_days, septic_loads, settling_places,
     soil_p_books, sub_sums)
-from .ponds import (carried_free_by_day, compare_units, draining_sums, hru_nitrate_days, hru_pond_releases,
+from .ponds import (carried_free_by_day, compare_units, draining_sums, hru_bacteria_days, hru_nitrate_days, hru_pond_releases,
                     hru_pond_shares, hru_pond_sediment, irrigated_from_below, pond_seeps, sub_groundwater_days, pond_cbod_days_differ,
                     draining_hrus, units_land_days, units_rain, units_still_days,
     pond_holdings, pond_inflow, pond_printed_holdings,
@@ -335,6 +335,8 @@ def run_config(name, program, years, work, keep=False):
             pair["hru_nitrate"] = hru_nitrate_days(d0, twinned)
         for x in twinned:
             pair.setdefault("sub_gw", {})[x] = sub_groundwater_days(d0, x, subbasin_areas(d0, stores).get(x, 0.0))
+        if twinned:
+            pair["hru_bacteria"] = hru_bacteria_days(d0, twinned, subbasin_areas(d0, stores))
         # the twin without a reach's outlet ponds: its store's steps are what the reach lets
         # into them, whose loads on sediment bound theirs (carried_on_sediment)
         for x in twin_step_stores(name):
