@@ -227,7 +227,7 @@ CASES = [
 
 
 def unit_case(nitrate_with=0.9, water_with=900.0, orgn_with=1.8, rounding=0.001, irrigate=False, routed=False,
-              irrigated="", rain=0.0, campaign=False):
+              irrigated="", rain=0.0, campaign=False, intake=None):
     """A subbasin with and without its urban units over one day. Its HRUs that drain to
     them yield 4 of its 10 mm of runoff, half its nitrate and 0.8 of its 1 t/ha of
     sediment with a fifth of its organic N; the units keep a quarter of their runoff (1 mm
@@ -235,7 +235,10 @@ def unit_case(nitrate_with=0.9, water_with=900.0, orgn_with=1.8, rounding=0.001,
     printed sediment may miss; `irrigate`: the units pump onto the subbasin's HRUs;
     `routed`: the subbasin's HRUs are routed across its landscape; `irrigated`: why its
     HRUs' irrigation draws on water its outflow reaches; `rain`: the rain on the units (mm
-    over the subbasin); `campaign`: compared as a campaign compares them (campaign_case)."""
+    over the subbasin); `campaign`: compared as a campaign compares them (campaign_case);
+    `intake`: (the solids the units' records show them taking in, t/ha of the subbasin, and
+    the draining HRUs' organic N of the days they took solids, in their shares of those
+    days: what reached them)."""
     day = lambda w, n: [(2001, 1, record(w, NO3=n))]
     without = {"subs": {1: {"SURQmm": 10.0, "NSURQkg/ha": 1.0, "SOLPkg/ha": 0.1, "SYLDt/ha": 1.0,
                             "ORGNkg/ha": 2.0, "ORGPkg/ha": 0.2, "SEDPkg/ha": 0.1}},
@@ -247,6 +250,9 @@ def unit_case(nitrate_with=0.9, water_with=900.0, orgn_with=1.8, rounding=0.001,
                            "ORGPkg/ha": 0.02, "SEDPkg/ha": 0.02, "sediment rounding": rounding}},
              "units_irrigate": {1: irrigate}, "units_routed": {1: routed}, "units_irrigated": {1: irrigated},
              "units_rain": {1: rain}}
+    if intake is not None:
+        with_["drain"][1].update({"units solids": intake[0], "reaching ORGNkg/ha": intake[1],
+                                  "reaching ORGPkg/ha": 0.2 * intake[1] / 0.4, "reaching SEDPkg/ha": 0.2 * intake[1] / 0.4})
     if campaign:
         return campaign_case(with_, without)
     return m.compare_units("case", with_, without, "subbasin", 1)
@@ -365,6 +371,55 @@ def units_records_case():
         land = m.units_land_days(d, {1})[1]
         return [f"{still}; yielding {sorted(land[(2001, 1)][1])} {sorted(land[(2001, 2)][1])}; "
                 f"{len(land[(2001, 1)][0])} values; surface {sorted(land[(2001, 1)][2])}"]
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+
+
+def units_intake_case():
+    """units_intake of subbasin 1 from its unit files and the units' step records: a
+    sedimentation pond of 0.3 of the urban runoff and a sand filter of 0.2 that starts
+    working in February 2001 (SF_IY, SF_IM), and a retention-irrigation pond of 0.25. Day 1
+    the pond takes in 5 kg of solids, the filter, not yet working, passes 4 kg and the
+    retention pond takes in 2 kg; day 40 the filter takes in 4 kg; day 41 the pond takes in
+    none and lets out what it held, which its filter takes in. The records of the warm-up
+    year 2000 before them (the pond taking in 5 kg on its first day) are not the printed
+    days'."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        write_hru_inputs(d, {})
+        write_cio(d, 2000, 2)
+        with open(os.path.join(d, "file.cio")) as f:
+            cio = f.read().split("\n")
+        cio[59] = "%16d    | warm-up years" % 1
+        with open(os.path.join(d, "file.cio"), "w") as f:
+            f.write("\n".join(cio))
+        with open(os.path.join(d, "sub1.sub")) as f:
+            L = f.read().split("\n")
+        L[30] = "sub1.pnd     | pond and wetland file"
+        with open(os.path.join(d, "sub1.sub"), "w") as f:
+            f.write("\n".join(L))
+        with open(os.path.join(d, "sub1.pnd"), "w") as f:
+            f.write("\n".join(["title", "Pond"] + ["0.0 | value"] * 25 + ["Wetland"] + ["0.0 | value"] * 21
+                              + ["heading", " " * 13, "heading", " " * 13, "heading", "units1.ri    | retention",
+                                 "heading", "units1.sf    | sedimentation-filtration units"]) + "\n")
+        with open(os.path.join(d, "units1.sf"), "w") as f:
+            f.write("\n".join(["units", "    2       | NUM_SF", "Units", " 0.3 0.2   | SF_FR", " 3 2   | SF_TYP",
+                               " 0 0   | SF_DIM", " 0 0   | SF_PTP", " 0 2   | SF_IM", " 0 2001   | SF_IY"]) + "\n")
+        with open(os.path.join(d, "units1.ri"), "w") as f:
+            f.write("\n".join(["basins", "    1       | NUM_RI", "          ", "Basins", " 0.25   | RI_FR",
+                               " 0   | RI_DIM", " 0   | RI_IM", " 0   | RI_IY"]) + "\n")
+        f12 = lambda *v: "".join("%12.3f" % x for x in v)
+        sf = ["heading"] + ["%6d%6d%6d%6d%6d" % (year, day, 1, 1, u) + f12(*v) for year, day, u, v in (
+            (2000, 1, 1, (10, 2, 0, 5.0, 0.5, 0, 0, 0, 0, 0, 0, 0)),
+            (2001, 1, 1, (10, 2, 0, 5.0, 0.5, 0, 0, 0, 0, 0, 0, 0)), (2001, 1, 2, (0, 0, 0, 0, 0, 0, 4, 0, 4, 4.0, 0, 4.0)),
+            (2001, 40, 2, (0, 0, 0, 0, 0, 0, 4, 1, 0, 4.0, 0.1, 0)),
+            (2001, 41, 1, (0, 3, 0, 0, 0.5, 0, 0, 0, 0, 0, 0, 0)))]
+        ri = ["heading", "%6d%6d%6d%6d%6d" % (2001, 1, 1, 1, 1) + f12(5, 0, 0, 2.0, 0, 0)]
+        for name, L in (("bmp-sedfil.out", sf), ("bmp-ri.out", ri)):
+            with open(os.path.join(d, name), "w") as f:
+                f.write("\n".join(L) + "\n")
+        days, solids = m.units_intake(d, [1])[1]
+        return [f"{ {k: round(v, 3) for k, v in sorted(days.items())} } {solids:.4f} t"]
     finally:
         shutil.rmtree(d, ignore_errors=True)
 
@@ -1007,6 +1062,21 @@ UNIT_CASES = [
     ("units trapping organic N no sediment carried", lambda: unit_case(orgn_with=1.5),
      "organic N: over the run 1.5 against 2: 0.5 removed of the 0.4 the HRUs draining to them yield (125.0 %)"),
     ("units whose HRUs' sediment is printed too coarsely to share", lambda: unit_case(orgn_with=1.5, rounding=0.1), ""),
+    # the subbasin's steps carry its day's sediment as a whole, so that a filter strip
+    # trapping another HRU's sediment leaves less in the steps of those draining to the
+    # units: they take in 0.5 t/ha of solids, not their share of the HRUs' 0.8, with their
+    # share of the HRUs' organic N (0.375 kg/ha), and keep 80 % of those solids and of
+    # that organic N; where the steps bring them more solids than their share of the HRUs'
+    # (1 t/ha), the same sediment kept is a smaller share of what they took in
+    ("units keeping organic N in the share of the solids their steps bring them",
+     lambda: unit_case(orgn_with=1.65, intake=(0.5, 0.375)), ""),
+    ("units keeping organic N beyond the share of the solids their steps bring them",
+     lambda: unit_case(orgn_with=1.72, intake=(1.0, 0.375)),
+     "law 3: subbasin 1, with against without the urban units: organic N: over the run 1.72 against 2: 0.28 removed "
+     "of the 0.4 the HRUs draining to them yield (70.0 %), while they keep 40.0 % of the 1 t/ha of solids they "
+     "took in, with 0.375 of it"),
+    ("the solids urban units take in and the shares of the days they take them",
+     lambda: units_intake_case(), "{(2001, 1): 0.55, (2001, 40): 0.2} 0.0110 t"),
     ("units whose HRUs' nitrate is printed too coarsely to share", lambda: unit_case(0.6, rounding=0.1), ""),
     ("HRU ponds giving back less nitrate than without them", lambda: pond_case(0.8), ""),
     ("HRU ponds taking the groundwater's nitrate", lambda: pond_case(0.8, gw=(5.0, 0.005, 5.0, 0.01)),
@@ -3677,6 +3747,12 @@ BREAKS = [
      'kw += 10.0 * rain / drain["SURQmm"]'),
     ("law 2: the urban units' books by the day, not summed", "        ca, cb = ca + x, cb + z\n        wet +=",
      "        ca, cb = x, z\n        wet ="),
+    ("law 3: the urban units' loads on sediment in the share of their HRUs' printed sediment again",
+     'expect = max(held, 0.0) * drain.get("reaching " + k, 0.0)', "expect = max(keep, 0.0) * drain[k]"),
+    ("law 3: the urban units' loads taken in by units not yet working",
+     "if key[0] > year or (key[0] == year and day_month(key) >= month):", "if True:"),
+    ("law 3: the urban units' solids of the warm-up years taken in with the printed days'",
+     "or u > len(shares[sub]) or key not in printed:", "or u > len(shares[sub]):"),
     ("law 3: the units' shares of the subbasin's loads again", "expect = max(keep, 0.0) * drain[k]",
      "expect = removed(k) if False else max(1.0 - a.get(\"SURQmm\" if loads is DISSOLVED[\"subbasin\"] else "
      "\"SYLDt/ha\", 0.0) / b[\"SURQmm\" if loads is DISSOLVED[\"subbasin\"] else \"SYLDt/ha\"], 0.0) * b[k]"),

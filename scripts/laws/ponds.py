@@ -457,12 +457,105 @@ def draining_hrus(d, sub):
     return out
 
 
-def draining_sums(d, subs):
+def unit_shares(d, sub):
+    """[(kind, share of the urban runoff and solids, start year, start month)] of subbasin
+    `sub`'s urban units: its sedimentation-filtration units ("SF", their file named by
+    record 57 of its pond file: SF_FR, SF_IY, SF_IM), then its retention-irrigation ones
+    ("RI", record 55: RI_FR, RI_IY, RI_IM), by the label each value list carries after its
+    "|"; None where a unit file gives no shares so."""
+    rec = pond_records(d, sub)
+    out = []
+    for record, kind in ((57, "SF"), (55, "RI")):
+        name = rec.get(record, "")[:13].strip().lower()
+        if not name or not os.path.isfile(os.path.join(d, name)):
+            continue
+        lists = {}
+        with open(os.path.join(d, name), encoding="latin-1") as f:
+            for l in f:
+                if "|" in l and l.split("|", 1)[1].split():
+                    lists.setdefault(l.split("|", 1)[1].split()[0], l.split("|", 1)[0].split())
+        try:
+            shares = [float(x) for x in lists[kind + "_FR"]]
+            years = [float(x) for x in lists.get(kind + "_IY", [])]
+            months = [float(x) for x in lists.get(kind + "_IM", [])]
+        except (KeyError, ValueError):
+            return None
+        out += [(kind, f, years[u] if u < len(years) else 0.0, months[u] if u < len(months) else 0.0)
+                for u, f in enumerate(shares)]
+    return out
+
+
+def day_month(key):
+    """The month of (year, day of the year)."""
+    y, n = key
+    leap = int(y % 4 == 0 and (y % 100 != 0 or y % 400 == 0))
+    ends = (31, 59 + leap, 90 + leap, 120 + leap, 151 + leap, 181 + leap, 212 + leap, 243 + leap, 273 + leap,
+            304 + leap, 334 + leap)
+    return next((m + 1 for m, e in enumerate(ends) if n <= e), 12)
+
+
+def units_intake(d, subs):
+    """{subbasin: ({(year, day): the sum of the shares of its working urban units that took
+    in solids that day}, the solids they took in over the run, t)} of each of `subs` whose
+    units' shares are known (unit_shares), by the units' step records (bmp-sedfil.out: a
+    unit's sedimentation pond's solids in, its sand filter's where it has no pond;
+    bmp-ri.out: the pond's). A working unit's share of a step's solids brings that share of
+    the step's part of the draining HRUs' sediment-borne loads of the day, so that of those
+    loads it takes in its share of the day's yield, whatever solids the day's steps carry
+    to it: the subbasin's steps are scaled to its day's sediment as a whole, and a filter
+    strip that traps an HRU's sediment after its steps are made (seed 12038 subbasin 4:
+    HRU 21's, 9.6 m wide) leaves less of the day's sediment in every step, those of the
+    HRUs draining to the units too. A unit starts working in its start month (a unit not
+    yet working passes its share untreated and takes no loads)."""
+    shares = {sub: unit_shares(d, sub) for sub in subs}
+    shares = {sub: v for sub, v in shares.items() if v}
+    sf = {sub: sum(1 for x in v if x[0] == "SF") for sub, v in shares.items()}
+    taken = {}  # (sub, unit in `shares` order, (year, day)): solids taken in (kg)
+    for name, width in (("bmp-sedfil.out", 17), ("bmp-ri.out", 11)):
+        try:
+            f = open(os.path.join(d, name), encoding="latin-1")
+        except OSError:
+            continue
+        with f:
+            for l in f:
+                t = l.split()
+                if len(t) != width or not t[0].isdigit() or not t[3].isdigit() or int(t[3]) not in shares:
+                    continue
+                try:
+                    sub, u, key, v = int(t[3]), int(t[4]), (int(t[0]), int(t[1])), [float(x) for x in t[5:]]
+                except ValueError:
+                    continue
+                if width == 11:
+                    u, kg = u + sf[sub], v[3]
+                else:
+                    kg = v[3] if any(v[:6]) else v[9]
+                taken[(sub, u, key)] = taken.get((sub, u, key), 0.0) + kg
+    days = {sub: {} for sub in shares}
+    solids = {sub: 0.0 for sub in shares}
+    # the records of the warm-up years too: the printed days' alone compare with the yields
+    printed = set(printed_days(d))
+    for (sub, u, key), kg in taken.items():
+        if kg <= 0 or u < 1 or u > len(shares[sub]) or key not in printed:
+            continue
+        _, f, year, month = shares[sub][u - 1]
+        if key[0] > year or (key[0] == year and day_month(key) >= month):
+            days[sub][key] = days[sub].get(key, 0.0) + f
+            solids[sub] += kg / 1000.0
+    return {sub: (days[sub], solids[sub]) for sub in shares}
+
+
+def draining_sums(d, subs, intake=None):
     """{subbasin: {output.sub column: over the run, what the subbasin's HRUs that drain to
     its urban units yield, per ha of the subbasin}} for each of `subs` (output.hru,
-    area-weighted, read once)."""
+    area-weighted, read once). With the units' intake (units_intake): "reaching" and each
+    sediment-borne column, what of that the units took in (each day's yield in the share
+    their working units took of that day's solids), and "units solids", the solids they
+    took in (t/ha of the subbasin)."""
     cols = columns(os.path.join(d, "hru.dat"), 1)
     drain = {sub: draining_hrus(d, sub) for sub in subs}
+    intake = intake or {}
+    days = printed_days(d) if intake else []
+    seen = {sub: {} for sub in subs}
     order, area, sums = {sub: {} for sub in subs}, {sub: {} for sub in subs}, {sub: {} for sub in subs}
     with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
         for l in f:
@@ -477,6 +570,8 @@ def draining_sums(d, subs):
                 continue
             order[sub].setdefault(h, len(order[sub]))
             area[sub][h] = a
+            n = seen[sub].get(h, 0)
+            seen[sub][h] = n + 1
             if order[sub][h] in drain[sub]:
                 acc, v = sums[sub], {}
                 for sub_col, hru_col in SUB_FROM_HRUS:
@@ -485,10 +580,19 @@ def draining_sums(d, subs):
                 # the sediment's print rounding (0.0005 t/ha) on a day of runoff
                 if v["SURQmm"] > 0:
                     acc["sediment rounding"] = acc.get("sediment rounding", 0.0) + 0.0005 * a
+                if sub in intake and n < len(days):
+                    share = intake[sub][0].get(days[n], 0.0)
+                    for k, _ in CARRIED["subbasin"]:
+                        acc["reaching " + k] = acc.get("reaching " + k, 0.0) + share * v[k] * a
     out = {}
     for sub in subs:
         total = sum(area[sub].values())
         out[sub] = {k: v / total for k, v in sums[sub].items()} if total > 0 else {}
+        if total > 0 and sub in intake:
+            # km2 of the HRUs, 100 ha each
+            out[sub]["units solids"] = intake[sub][1] / (100.0 * total)
+            for k, _ in CARRIED["subbasin"]:
+                out[sub].setdefault("reaching " + k, 0.0)
     return out
 
 
@@ -1037,7 +1141,10 @@ def compare_urban_units(name, where, a, b, drain, da, db, rain=0.0):
     runoff and solids and the loads with them, so that of each dissolved load they remove
     at most the share of those HRUs' runoff they keep, of each load carried with the
     sediment the share of their sediment, within 5 % of the subbasin's load (the
-    sediment's share where the HRUs' printed sediment resolves it); law 2 as for the
+    sediment's share where the HRUs' printed sediment resolves it; where their step
+    records give the solids they took in, `drain`'s "units solids", the share of those
+    solids they keep, of the load that reached them with them: "reaching" and the
+    load's column, draining_sums); law 2 as for the
     ponds, the rain on them joining their water. The water they keep is what they took
     in and the rain on them (`rain`, mm over the subbasin: units_rain) brought less what
     they gave back: the rain dilutes what they give back, and the water they give back
@@ -1051,8 +1158,8 @@ def compare_urban_units(name, where, a, b, drain, da, db, rain=0.0):
         kw += rain / drain["SURQmm"]
     if drain.get("SYLDt/ha", 0.0) < 10.0 * drain.get("sediment rounding", 0.0):
         ks = None  # sediment printed too coarsely for its share to be known
-    for keep, loads, base in ((kw, DISSOLVED["subbasin"], "runoff (SURQmm)"),
-                              (ks, CARRIED["subbasin"], "sediment (SYLDt/ha)")):
+    carried = "sediment (SYLDt/ha)"
+    for keep, loads, base in ((kw, DISSOLVED["subbasin"], "runoff (SURQmm)"), (ks, CARRIED["subbasin"], carried)):
         if keep is None:
             continue
         for k, label in loads:
@@ -1064,6 +1171,19 @@ def compare_urban_units(name, where, a, b, drain, da, db, rain=0.0):
                 # draining HRUs print 0.00357 kg/ha of organic P over three years)
                 continue
             expect = max(keep, 0.0) * drain[k]
+            kept = f"{100 * keep:.1f} % of those HRUs' {base}"
+            if base is carried and drain.get("units solids", 0.0) > 0:
+                # of a load on the sediment they take in their share of each day's yield
+                # with the solids the day's steps bring them (units_intake), and keep of it
+                # the share of those solids they keep: the steps' solids are the whole
+                # subbasin's day of sediment in the steps' proportions, not the draining
+                # HRUs' own (seed 12038 subbasin 4: units of 72 % of the runoff took in 65 %
+                # of the draining HRUs' sediment on their days and kept 99 % of it, with 56.7 %
+                # of the HRUs' organic N, 50.8 % of their sediment)
+                held = removed("SYLDt/ha") / drain["units solids"]
+                expect = max(held, 0.0) * drain.get("reaching " + k, 0.0)
+                kept = (f"{100 * held:.1f} % of the {drain['units solids']:.6g} t/ha of solids they took in, with "
+                        f"{drain.get('reaching ' + k, 0.0):.6g} of it")
             over = removed(k) - expect
             # a dissolved load removed beyond the water's share; a carried one off the
             # sediment's share either way
@@ -1078,7 +1198,7 @@ def compare_urban_units(name, where, a, b, drain, da, db, rain=0.0):
                 rep.fail(3, where, label,
                          f"over the run {a.get(k, 0.0):.6g} against {b[k]:.6g}: {removed(k):.6g} removed of the "
                          f"{drain[k]:.6g} the HRUs draining to them yield ({100 * removed(k) / drain[k]:.1f} %), "
-                         f"while they keep {100 * keep:.1f} % of those HRUs' {base}")
+                         f"while they keep {kept}")
     # the rain on the units joins their water
     created_in_pair(rep, where, da, db, {}, True)
     return rep.lines()
