@@ -123,7 +123,8 @@ first run and the one it makes, however many runs its stores need. The records a
      their seepage leaves the
      aquifer's flow as it was, none of the groundwater's (where it lifts it, the total N
      is compared without the groundwater's nitrate, which the flow flushes sooner, and the
-     total P allowed the extra flow's share, the loads the groundwater does not carry
+     total P allowed by each day the P of the flow the seepage has added so far, at its
+     aquifer's concentration, the loads the groundwater does not carry
      compared over the whole run); where the land above them is
      not the twin's (its HRUs watered from a reach, a lake, an aquifer or urban basins
      the ponds' water reaches, run-on, a pothole) they are held by their own books in the

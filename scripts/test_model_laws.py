@@ -468,7 +468,8 @@ def pond_seepage_case(nitrate_with, phosphorus_with=0.1, seeping=True, gw_with=1
     """A subbasin's store with and without its HRUs' ponds over one day, the ponds seeping
     (`seeping`) into an aquifer whose flow is 10 mm without them and `gw_with` with them,
     its nitrate 0.5 kg (the store's 1 kg, the ponds' runoff otherwise the twin's) without
-    them and 0.5 + what `nitrate_with` adds with them; total P 0.1 kg without them; the
+    them and 0.5 + what `nitrate_with` adds with them; total P 0.1 kg without them, a mm
+    of the aquifer's flow carrying 0.01 kg (0.1 mg/L over 10 ha); the
     lateral flow's nitrate over the run (kg/ha) with and without them (`lateral`), of 8 and
     10 mm; `warm`: a warm-up day before, which output.sub does not print, its groundwater
     flushing 0.05 kg more nitrate with them; `bacteria` (held, released): the less
@@ -481,9 +482,49 @@ def pond_seepage_case(nitrate_with, phosphorus_with=0.1, seeping=True, gw_with=1
     subs = lambda q, n: {1: {"LAT Q(mm)": 8.0 if q else 10.0, "LATNO3kg/h": n, "GW_Qmm": 0.0, "GWNO3kg/ha": 0.0}}
     return m.compare_units("case", {"subs": subs(True, lateral[0]), "days": {1: day(nitrate_with, phosphorus_with, True)},
                                     "land_differs": {1: ""}, "held": {1: {}}, "seeping": {1: seeping},
-                                    "sub_gw": {1: {(2001, 1): (0.5 + nitrate_with - 1.0, gw_with)}}},
+                                    "sub_gw": {1: {(2001, 1): (0.5 + nitrate_with - 1.0, gw_with)}}, "gw_p": {1: 0.01}},
                            {"subs": subs(False, lateral[1]), "days": {1: day(1.0, 0.1)},
                             "sub_gw": {1: {(2001, 1): (0.5, 10.0)}}}, "ponds", 1)
+
+
+def pond_seepage_lead_case(p_with=(0.4, 0.4, 0.15), gw_with=(0.3, 0.3, 0.05), per_mm=1.0):
+    """A subbasin of 1000 ha with and without its seeping HRU ponds over three days, its
+    aquifer's flow carrying 0.1 mg/L of soluble P (`per_mm`: 1 kg a mm): without them 0,
+    0.3 and 0.3 mm; with them (`gw_with`) the seepage lifts the aquifer above its
+    threshold of return flow a day before the twin's, whose flow then overtakes it (seed
+    12079 subbasin 4); the land gives 0.1 kg of P a day besides, so that without them the
+    store lets out 0.1, 0.4 and 0.4 kg, with them `p_with`."""
+    day = lambda ps: [(2001, k + 1, record(1000.0, MINP=x)) for k, x in enumerate(ps)]
+    gw = lambda qs: {1: {(2001, k + 1): (0.0, q) for k, q in enumerate(qs)}}
+    subs = {1: {"LAT Q(mm)": 10.0, "LATNO3kg/h": 0.0, "GW_Qmm": 0.0, "GWNO3kg/ha": 0.0}}
+    return m.compare_units("case", {"subs": subs, "days": {1: day(p_with)}, "land_differs": {1: ""}, "held": {1: {}},
+                                    "seeping": {1: True}, "sub_gw": gw(gw_with), "gw_p": {1: per_mm}},
+                           {"subs": subs, "days": {1: day((0.1, 0.4, 0.4))}, "sub_gw": gw((0.0, 0.3, 0.3))}, "ponds", 1)
+
+
+def aquifer_p_case(minp=(0.079, 0.079), orgp=0.5):
+    """groundwater_p_per_mm of subbasin 1 of 1000 ha, its two HRUs on the groundwater
+    files of soluble P `minp` (mg/L: one file where they are the same), its organic P of
+    lateral and groundwater flow `orgp` (mg/L)."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        with open(os.path.join(d, "fig.fig"), "w") as f:
+            f.write("%-10s%6d%6d%6d\n%10s%-13s\n" % (" subbasin", 1, 1, 1, "", "sub1.sub"))
+        files = ["sub1.gw", "sub1.gw" if minp[0] == minp[1] else "sub1b.gw"]
+        L = ["subbasin 1"] * 52 + ["               2    | HRUTOT"] + ["  heading"] * 8
+        L += ["%-13s%-13s%-13s%-13s%-13s" % ("h%d.hru" % (k + 1), "h%d.mgt" % (k + 1), "s1.sol", "h1.chm", g)
+              for k, g in enumerate(files)]
+        with open(os.path.join(d, "sub1.sub"), "w") as f:
+            f.write("\n".join(L) + "\n")
+        for g, x in zip(files, minp):
+            values = {13: x, 16: orgp, 15: 0.7}
+            with open(os.path.join(d, g), "w") as f:
+                f.write("\n".join(["Aquifers"] + ["%16.6f    | record %d" % (values.get(n, 1.0), n)
+                                                   for n in range(2, 18)]) + "\n")
+        x = m.groundwater_p_per_mm(d, 1, 1000.0)
+        return ["None" if x is None else "%.6g kg a mm" % x]
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
 
 
 def pond_warmup_held_case(released, held=0.5):
@@ -869,6 +910,31 @@ UNIT_CASES = [
     ("HRU ponds creating P beyond the share of the extra groundwater",
      lambda: pond_seepage_case(1.0, phosphorus_with=0.105),
      "law 2: subbasin 1, with against without the HRUs' ponds and wetlands: total P: year 2001 day 1: 0.105 has left"),
+    # the seepage lifts the aquifer above its threshold of return flow a day before the
+    # twin's, whose flow then overtakes it: by the day the store lets out the P of the
+    # flow the seepage has added so far, beyond the run's share of the twin's P (seed
+    # 12079 subbasin 4: 1.82 kg by 2010 day 246, the extra 0.43 mm's at 0.079 mg/L, against
+    # 1.74 kg of the run's share; the old law failed it)
+    ("HRU seeping ponds whose aquifer's flow rises a day before the twin's", lambda: pond_seepage_lead_case(), ""),
+    ("HRU seeping ponds letting out P beyond what their extra groundwater flow carries by the day",
+     lambda: pond_seepage_lead_case(p_with=(0.4, 0.42, 0.13)),
+     "law 2: subbasin 1, with against without the HRUs' ponds and wetlands: total P: year 2001 day 2: 0.82 has left "
+     "by the day, 0.5 without them (1 such days)"),
+    # P let out before the seepage lifts the flow (0.04 kg on day 1), ponds that held none
+    # keeping as much after: within what the extra flow carries by the last day, and the
+    # run's share of the twin's P, which the old law allowed from the first day on (it
+    # passed it)
+    ("HRU seeping ponds letting out P before their seepage lifts the aquifer's flow",
+     lambda: pond_seepage_lead_case(p_with=(0.14, 0.4, 0.41), gw_with=(0.0, 0.3, 0.35)),
+     "law 2: subbasin 1, with against without the HRUs' ponds and wetlands: total P: year 2001 day 1: 0.14 has left "
+     "by the day, 0.1 without them"),
+    # a mm of groundwater flow carries its aquifer's soluble P, a hundredth of a kg/ha at 1
+    # mg/L, and the organic P of lateral and groundwater flow, a ten-thousandth
+    ("the P a mm of a subbasin's groundwater flow carries", lambda: aquifer_p_case(), "0.84 kg a mm"),
+    ("the P a mm of a subbasin's groundwater flow carries, its organic P at the floor",
+     lambda: aquifer_p_case(orgp=0.000001), "0.79 kg a mm"),
+    ("the P a mm of a subbasin's groundwater flow carries from aquifers of different P",
+     lambda: aquifer_p_case(minp=(0.079, 0.05)), "None"),
     ("HRU ponds letting out more nitrate without seeping", lambda: pond_seepage_case(1.05, seeping=False),
      "law 2: subbasin 1, with against without the HRUs' ponds and wetlands: total N: year 2001 day 1: 1.05 has left"),
     # a hundredth of a kg/ha of lateral nitrate over the run: the share of HRUs whose land is
@@ -3703,8 +3769,12 @@ BREAKS = [
      '(with_.get("seeping", {}).get(s) and', '(True and'),
     ("law 2: every HRU pond's store taken as below urban units",
      'units_below = kind == "ponds" and with_.get("units_below", {}).get(s)', 'units_below = kind == "ponds"'),
-    ("law 2: the HRU ponds' seepage allows any P", "share = (qa - qb) / qb if qb > 0 else math.inf",
-     "share = 1e9"),
+    ("law 2: the HRU ponds' seepage allows any P", "        out[(y, dd)] = per_mm * max(extra, 0.0)",
+     "        out[(y, dd)] = 1e9"),
+    ("law 2: the HRU ponds' seepage allowed by every day the P its extra flow carries by its most",
+     "            more = by_day.get((y, d), more)", "            more = max(by_day.values(), default=0.0)"),
+    ("law 2: the HRU ponds' extra groundwater flow carrying P by the day at 10 % more",
+     "        extra += qa - qb + sub_printed_half(qa)", "        extra += 1.1 * (qa - qb) + sub_printed_half(qa)"),
     ("law 2: the HRU ponds' twin given its HRUs' bacteria on every day, not its dry days alone",
      "        if q[W] <= 0.1 * (1.0 + ROUND) and (y, dd) in yielded:", "        if (y, dd) in yielded:"),
     ("law 2: the bacteria of the twin's dry days read per ha of its HRUs, not per m2",
@@ -3765,8 +3835,8 @@ BREAKS = [
     ("law 2: a lake's irrigation draws below its volume's rounding left out",
      "        if took > 0 and v0[\"VOLUMEm3\"] > 0:",
      "        if took > 5e-4 * (v0[\"VOLUMEm3\"] + v[\"VOLUMEm3\"]) and v0[\"VOLUMEm3\"] > 0:"),
-    ("law 2: the reach ponds' holdings unbounded", "if ca > cb + held.get(g, 0.0) + 1e-4 * abs(cb)",
-     "if ca > cb + 1e9 * held.get(g, 0.0) + 1e-4 * abs(cb)"),
+    ("law 2: the reach ponds' holdings unbounded", "if ca > cb + held.get(g, 0.0) + more + 1e-4 * abs(cb)",
+     "if ca > cb + 1e9 * held.get(g, 0.0) + more + 1e-4 * abs(cb)"),
     ("law 2: the reach ponds' own books unbounded by what entered them",
      "allowed = cb + held.get(g, 0.0) + 1e-4 * abs(cb) + 5e-4 * mag + 1e-6", "allowed = 1e9"),
     ("law 2: the reach ponds' books without the twin's warm-up", "    entered = {(y, dd): q for y, dd, q in before}",

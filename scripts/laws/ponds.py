@@ -761,7 +761,7 @@ def compare_units(name, with_, without, kind, s):
         # 35.4 % and its release of 1.1 m3 carries the other 16.6 out): the twin's books
         # count them as what its land gave
         db = with_dry_day_bacteria(db, without.get("hru_bacteria", {}).get(s))
-    whole = None
+    whole, allowed = None, {}
     gw_a, gw_b = with_.get("sub_gw", {}).get(s, {}), without.get("sub_gw", {}).get(s, {})
     if kind == "ponds" and with_.get("seeping", {}).get(s) and gw_a and gw_b:
         qa, qb = sum(x[1] for x in gw_a.values()), sum(x[1] for x in gw_b.values())
@@ -772,8 +772,8 @@ def compare_units(name, with_, without, kind, s):
             # N by 2015 day 295) and carries its soluble P, at the aquifer's concentration,
             # with the extra water (seed 9863 subbasin 1: 0.16 % more total P with 0.35 %
             # more groundwater flow): the total N is compared without the groundwater's
-            # nitrate, the total P allowed the extra flow's share of the twin's (at most
-            # the groundwater's own P in that share)
+            # nitrate, the total P allowed by each day the P of the extra flow so far
+            # (groundwater_p_by_day)
             # (from the first printed day: output.sub prints no warm-up year; the loads the
             # groundwater flow does not carry keep the whole run's books, which hold what
             # the ponds took in the warm-up years and still held on that day: seed 10215
@@ -788,7 +788,6 @@ def compare_units(name, with_, without, kind, s):
             # at 44.7 mg/L 5 t, 5 % of the subbasin's sediment)
             lat_sed, ha = with_.get("sub_lat_sed", {}).get(s, (0.0, 0.0))
             da = less_seepage_sediment(da, gw_a, gw_b, lat_sed, ha)
-            share = (qa - qb) / qb if qb > 0 else math.inf
             held = dict(held)
             start = with_.get("printed_held", {}).get(s)
             if start and da and db and da[0][:2] == start[0] and whole[0] and whole[0][0][:2] != start[0]:
@@ -798,7 +797,22 @@ def compare_units(name, with_, without, kind, s):
                 # balances begin after that day, with what they hold at its end
                 da, db = da[1:], db[1:]
                 held.update(start[1])
-            held["total P"] = held.get("total P", 0.0) + share * sum(q[ORGP] + q[MINP] for _, _, q in db)
+            # the aquifer keeps no P: each mm of its flow carries its HRUs' soluble P (and the
+            # organic P of their lateral and groundwater flow), so the ponds' store lets out
+            # by each day the P of the flow their seepage has added so far beyond the twin's.
+            # Not the run's share of it: the seepage lifts the aquifer above its threshold of
+            # return flow days before the twin's, whose flow then overtakes it (seed 12079
+            # subbasin 4: by 2010 day 246 0.430 mm more flow at 0.079 mg/L, 1.81 kg of the
+            # 1.82 kg of P let out beyond the twin's, the twin's flow ahead from day 248 on;
+            # over the run the seepage adds 0.41 mm, 0.79 % of the flow, whose share of the
+            # twin's P is 1.74 kg)
+            per_mm = with_.get("gw_p", {}).get(s, 0.0)
+            if per_mm is None:
+                # HRUs on aquifers of different P: the subbasin's flow does not say whose
+                # flow the seepage lifted
+                only = tuple(g for g, _ in groups(1, "pair", 0, 0) if g != "total P" and (only is None or g in only))
+            else:
+                allowed = {"total P": groundwater_p_by_day(da, gw_a, gw_b, per_mm)}
             if with_.get("cbod_days_differ", {}).get(s):
                 # and the day's CBOD is not the twin's bound (pond_cbod_days_differ: the
                 # sediment of that flow carries the surface soil's carbon into the yield
@@ -810,7 +824,7 @@ def compare_units(name, with_, without, kind, s):
         names = [g for g, _ in groups(1, "pair", 0, 0) if only is None or g in only]
         created_in_pair(rep, where, *whole, with_.get("held", {}).get(s, {}), True,
                         tuple(g for g in names if g not in GROUNDWATER_CARRIED))
-        created_in_pair(rep, where, da, db, held, True, tuple(g for g in names if g in GROUNDWATER_CARRIED))
+        created_in_pair(rep, where, da, db, held, True, tuple(g for g in names if g in GROUNDWATER_CARRIED), allowed)
     else:
         # the reach's outlet ponds gain the rain on their water surface as the HRUs' ponds
         # do, which no record prints (seed 10217 store 19: a detention pond's summer storms
@@ -1204,22 +1218,26 @@ def compare_urban_units(name, where, a, b, drain, da, db, rain=0.0):
     return rep.lines()
 
 
-def created_in_pair(rep, where, da, db, held, rained_on, only=None):
+def created_in_pair(rep, where, da, db, held, rained_on, only=None, allowed=None):
     """Law 2 on a store with and without its units or ponds: by no day has more left it with
-    them than without them, with what they hold at the start (`held`); its water too
-    unless rain falls on them (`rained_on`); `only`: the balances held, where not all."""
+    them than without them, with what they hold at the start (`held`) and, by the day, what
+    else may have entered with them (`allowed`: {balance: {(year, day): amount by that
+    day}}); its water too unless rain falls on them (`rained_on`); `only`: the balances
+    held, where not all."""
     for g, weights in groups(1, "pair", 0, 0):
         if only is not None and g not in only:
             continue
         if rained_on and g == "water":
             continue  # the rain on their surface joins their water
-        ca = cb = mag = 0.0
+        ca = cb = mag = more = 0.0
         first, over = None, 0
+        by_day = (allowed or {}).get(g, {})
         for (y, d, p), (_, _, q) in zip(da, db):
             x = sum(w * p[i] for i, w in weights.items())
             z = sum(w * q[i] for i, w in weights.items())
             ca, cb, mag = ca + x, cb + z, mag + abs(x) + abs(z)
-            if ca > cb + held.get(g, 0.0) + 1e-4 * abs(cb) + ROUND * mag + 1e-6:
+            more = by_day.get((y, d), more)
+            if ca > cb + held.get(g, 0.0) + more + 1e-4 * abs(cb) + ROUND * mag + 1e-6:
                 over += 1
                 first = first or (y, d, ca, cb)
         if first:
@@ -1460,6 +1478,51 @@ def sub_groundwater_days(d, sub, ha):
 # what a subbasin's groundwater flow carries into its store: nitrate, soluble P and the
 # sediment of its HRUs' groundwater (LAT_SED)
 GROUNDWATER_CARRIED = ("total N", "total P", "sediment")
+
+
+def groundwater_p_per_mm(d, sub, ha):
+    """The P (kg) a mm of subbasin `sub`'s groundwater flow carries (`ha` its area): its
+    HRUs' soluble P of groundwater flow (GWMINP, line 13 of the HRU's groundwater file,
+    mg/L: a hundredth of a kg/ha a mm) and organic P of lateral and groundwater flow
+    (LAT_ORGP, line 16, at 1e-6 or less none: a ten-thousandth of it a mm); None where
+    its HRUs draw on aquifers of different P."""
+    per = set()
+    for h, (s_, files, _) in hru_lines(d).items():
+        if s_ != sub:
+            continue
+        try:
+            with open(os.path.join(d, files[4]), encoding="latin-1") as f:
+                L = f.read().split("\n")
+        except (OSError, IndexError):
+            L = []
+        orgp = line_value(L, 16)
+        per.add(line_value(L, 13) / 100.0 + (orgp / 10000.0 if orgp > 1e-6 else 0.0))
+    if len(per) > 1:
+        return None
+    return max(per, default=0.0) * ha
+
+
+def sub_printed_half(x):
+    """Half the last digit of a value output.sub prints in three digits (0.ddd E+ee); 0
+    printed is 0."""
+    if not x:
+        return 0.0
+    return 5e-4 * 10.0 ** (math.floor(math.log10(abs(x))) + 1)
+
+
+def groundwater_p_by_day(days, gw_a, gw_b, per_mm):
+    """{(year, day): kg} of the P the groundwater flow with the ponds has carried by each of
+    the store's `days` beyond the twin's (gw_a, gw_b: sub_groundwater_days; `per_mm`: kg a
+    mm, groundwater_p_per_mm), the days' flows within output.sub's three digits; none
+    while it has carried less. output.sub gives the flow of the subbasin's land HRUs over
+    their share of its area (open water yields none): over the whole area it is at least
+    theirs wherever it is above 0."""
+    out, extra = {}, 0.0
+    for y, dd, _ in days:
+        qa, qb = gw_a.get((y, dd), (0.0, 0.0))[1], gw_b.get((y, dd), (0.0, 0.0))[1]
+        extra += qa - qb + sub_printed_half(qa) + sub_printed_half(qb)
+        out[(y, dd)] = per_mm * max(extra, 0.0)
+    return out
 
 
 def less_groundwater(days, gw):

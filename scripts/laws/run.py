@@ -27,7 +27,7 @@ from .channels import (bed_cbod, bed_sources, dry_step_floors, feed_days, instre
     transferred_waters, transfers, unit_hydrograph_tails, upstream_of, warmup_holdings)
 from .land import (hru_laws, law1_sub_sediment, law1_until_failure, law2_land, run_days, septic_loads, settling_places,
     soil_p_books, sub_sums)
-from .ponds import (carried_free_by_day, compare_units, draining_sums, hru_bacteria_days, hru_nitrate_days, hru_pond_releases,
+from .ponds import (carried_free_by_day, compare_units, draining_sums, groundwater_p_per_mm, hru_bacteria_days, hru_nitrate_days, hru_pond_releases,
                     hru_pond_shares, hru_pond_sediment, irrigated_from_below, pond_seeps, sub_groundwater_days, pond_cbod_days_differ,
                     draining_hrus, units_intake, units_land_days, units_rain, units_still_days,
     pond_holdings, pond_inflow, pond_printed_holdings,
@@ -293,6 +293,8 @@ def run_config(name, program, years, work, keep=False):
                     pair.setdefault("pond_books", {})[sub] = hru_pond_sediment(d0, sub)
                 pair.setdefault("sub_gw", {})[sub] = sub_groundwater_days(d0, sub, subbasin_areas(d0, stores).get(sub, 0.0))
                 pair.setdefault("seeping", {})[sub] = pond_seeps(d0, sub)
+                # the P a mm of the subbasin's groundwater flow carries (its seepage lifts the flow)
+                pair.setdefault("gw_p", {})[sub] = groundwater_p_per_mm(d0, sub, subbasin_areas(d0, stores).get(sub, 0.0))
                 if pair["seeping"][sub] and cio_value(d0, 60) > 0:
                     pair.setdefault("printed_held", {})[sub] = pond_printed_holdings(d0, sub)
                 pair.setdefault("sub_lat_sed", {})[sub] = (hru_lat_sed(d0, sub),
