@@ -24,9 +24,15 @@ pass from the soil water of its first day (SW_INITmm: the stored initial
 state) and from the snow the HRU's first day began with: that day's SNOmm
 less its snowfall and with its melt (its sublimation, a part of ETmm, is
 not given apart), so that HRUs of subbasins that start with different snow
-each start from their own; --initial-snow MM starts every HRU from MM
-instead (not after warm-up years left unprinted, file.cio line 60). The
-years of a pass are those
+each start from their own. Where the run's inputs stand beside the record
+(fig.fig and its subbasin files) and no warm-up years go unprinted, each
+HRU starts instead from the snow its subbasin file gives: under elevation
+bands the bands' initial snow weighted by their area fractions, else the
+HRU snow of line 23. The first day's record cannot tell that start: the
+day's snow sublimates after it melts, and a dry winter day's sublimation
+of a millimetre or more, hidden in ETmm, leaves a dry year's balance short
+by it. --initial-snow MM starts every HRU from MM instead (not after
+warm-up years left unprinted, file.cio line 60). The years of a pass are those
 of file.cio line 8 where a file.cio stands beside the record (a pass
 otherwise starts again where the first day's soil water is not the day
 before's end; run-on that enters the soil overnight breaks that). Yearly rows (print
@@ -143,6 +149,57 @@ def run_years(path):
         return 1, None, False
 
 
+def band_field(text):
+    """A value of an elevation-band line (eight columns, one decimal where the field
+    writes no point of its own); 0 for a blank field."""
+    t = text.strip()
+    if not t:
+        return 0.0
+    return float(t) if "." in t or "e" in t.lower() else float(t) / 10.0
+
+
+def initial_snow_of_inputs(path):
+    """{HRU: the snow it starts the run under, mm} from the inputs beside the record: the
+    subbasin commands of fig.fig in their order number the HRUs (each subbasin file's count
+    on line 53); a subbasin whose first band has an elevation and an area (lines 16 and 18)
+    holds its HRUs' snow in its bands, the initial snow of line 20 weighted by the bands'
+    fractions up to the first negative one, which the first day's snow step sums into the
+    HRU's pack, else the HRU snow of line 23. {} where the inputs cannot be read."""
+    here = os.path.dirname(os.path.abspath(path))
+    try:
+        with open(os.path.join(here, "fig.fig"), encoding="latin-1") as f:
+            fig = f.read().split("\n")
+    except OSError:
+        return {}
+    out, hru = {}, 0
+    for i, l in enumerate(fig):
+        try:
+            if l.startswith("*") or int(l[10:16]) != 1 or i + 1 >= len(fig):
+                continue
+        except ValueError:
+            continue
+        try:
+            with open(os.path.join(here, fig[i + 1][10:23].strip()), encoding="latin-1") as f:
+                L = f.read().split("\n")
+            count = int(L[52].split()[0])
+            elev, frac, sno = ([band_field(L[n][8 * b:8 * b + 8]) for b in range(10)] for n in (15, 17, 19))
+            whole = float(L[22].split()[0])
+        except (OSError, IndexError, ValueError):
+            return {}
+        if elev[0] > 0 and frac[0] > 0:
+            snow = 0.0
+            for b in range(10):
+                if frac[b] < 0:
+                    break
+                snow += sno[b] * frac[b]
+        else:
+            snow = whole
+        for _ in range(count):
+            hru += 1
+            out[hru] = snow
+    return out
+
+
 FLOWS = ("PRECIPmm", "IRRmm", "ETmm", "SURQ_GENmm", "LATQGENmm", "PERCmm", "QTILEmm")
 SLACK = "print slack"  # a row's half units of its flows printed with three significant digits
 SNOW_SLACK = "snow slack"  # the half unit of the row's snow, printed with three significant digits
@@ -152,10 +209,11 @@ def flows(r):
     return r["PRECIPmm"] + r["IRRmm"] - r["ETmm"] - r["SURQ_GENmm"] - r["LATQGENmm"] - r["PERCmm"] - r["QTILEmm"]
 
 
-def yearly_balances(rows, initial_snow, year0, pass_years, warm_up):
+def yearly_balances(rows, initial_snow, year0, pass_years, warm_up, inputs_snow=None):
     """[(hru, label, residual, precipitation, what the printed digits cannot tell: the
     flows' of every row summed and the snow's at the year's start and end)] of `rows` (read once, as a stream): of its yearly rows where it has any, else of its
-    daily rows summed by year."""
+    daily rows summed by year; `inputs_snow` ({HRU: mm}, initial_snow_of_inputs) the
+    snow each HRU starts a pass under where no warm-up years go unprinted."""
     out = []
     # Yearly rows: each from the one before of its pass.
     yearly, last = None, {}
@@ -204,13 +262,17 @@ def yearly_balances(rows, initial_snow, year0, pass_years, warm_up):
                     s[1] += 1
             s[3], s[7] = 0.0, 0.0
             if prev is None or restart:
-                # The snow the day began with is not printed: the first
-                # day's, less its snowfall and with its melt (its
-                # sublimation not known), unless one start is given for all.
+                # The snow the day began with is not printed: the snow the
+                # subbasin file starts the HRU under, or one start given for
+                # all; else (after unprinted warm-up years, or without the
+                # inputs) the first day's, less its snowfall and with its
+                # melt (its sublimation not known).
                 given = initial_snow is not None and not warm_up
-                snow = initial_snow if given else r["SNOmm"] - r["SNOFALLmm"] + r["SNOMELTmm"]
+                read = not given and not warm_up and hru in (inputs_snow or {})
+                snow = initial_snow if given else inputs_snow[hru] if read else \
+                    r["SNOmm"] - r["SNOFALLmm"] + r["SNOMELTmm"]
                 s[4], s[5] = r["SW_INITmm"], snow
-                s[8] = 0.0 if given else r[SNOW_SLACK]
+                s[8] = 0.0 if given or read else r[SNOW_SLACK]
             else:
                 s[4], s[5] = prev["SW_ENDmm"], prev["SNOmm"]
                 s[8] = prev[SNOW_SLACK]
@@ -243,7 +305,7 @@ def main(argv=None):
                 read[0] += 1
                 yield row
         try:
-            bal = yearly_balances(counted(), a.initial_snow, *run_years(path))
+            bal = yearly_balances(counted(), a.initial_snow, *run_years(path), initial_snow_of_inputs(path))
         except (OSError, ValueError) as e:
             print("%s: %s" % (path, e))
             status = 2

@@ -1292,9 +1292,12 @@ def write_cio(d, first_year, years, minutes=0):
         f.write("\n".join(L) + "\n")
 
 
-def write_hru_inputs(d, general, stores=None, urban=None, irrigation=None):
+def write_hru_inputs(d, general, stores=None, urban=None, irrigation=None, snow=None):
     """fig.fig, subbasin 1's file and HRU 1's general file in d: `general` {line: value} of
     the general file (9: canopy storage, 29: distance to the stream), its other lines 0;
+    where given, the subbasin's elevation bands and initial snow (`snow`: the bands'
+    elevations, area fractions and initial snow, lines 16, 18 and 20, and the HRU snow of
+    line 23);
     where given, the subbasin's pond file with `stores` (the parts of the HRU draining to
     its pond and wetland, each of 1e4 m3) and HRU 1's management file with `urban`
     (IURBAN, URBLU, the land type's FIMP in a file.cio's urban database) or an
@@ -1302,6 +1305,10 @@ def write_hru_inputs(d, general, stores=None, urban=None, irrigation=None):
     with open(os.path.join(d, "fig.fig"), "w") as f:
         f.write("%-10s%6d%6d%6d\n%10s%-13s\n" % (" subbasin", 1, 1, 1, "", "sub1.sub"))
     L = ["subbasin 1"] * 52 + ["               1    | HRUTOT"] + ["  heading"] * 8
+    if snow is not None:
+        for n, values in zip((16, 18, 20), snow[:3]):
+            L[n - 1] = "".join("%8.1f" % x for x in list(values) + [0.0] * (10 - len(values)))
+        L[22] = "%16.3f    | SNO_HRU" % snow[3]
     if stores is not None:
         L[30] = "sub1.pnd     | pond and wetland file"
         P = ["Ponds and wetlands", "Pond", "%16.3f | PND_FR" % stores[0]] + ["%16.3f | line" % 1.0] * 24
@@ -1676,11 +1683,11 @@ def write_rain_inputs(d, rain, urban):
 
 
 def hru_case(days, std=None, keep=("soil balance", "output.std"), settling=None, general=None, stores=None,
-             urban=None, rain=None, option=None):
+             urban=None, rain=None, option=None, snow=None):
     """An HRU's days of runoff and nitrate (day, runoff, nitrate[, {column: value}]) in an
     output.hru of its own, with output.std's line of the year (std: {field: value}) and,
-    where given, its general file (`general`), pond and wetland and urban land type
-    (write_hru_inputs) and what its runoff's nitrate from the rain is read with
+    where given, its general file (`general`), pond and wetland, urban land type and
+    initial snow (write_hru_inputs) and what its runoff's nitrate from the rain is read with
     (write_rain_inputs); the failures of the laws on the land (those of `keep` only where
     asked)."""
     d = tempfile.mkdtemp(prefix="model-laws-selftest.")
@@ -1690,8 +1697,8 @@ def hru_case(days, std=None, keep=("soil balance", "output.std"), settling=None,
         v.update(t[3] if len(t) > 3 else {})
         rows.append((t[0], v))
     write_hru_records(d, rows)
-    if general is not None or stores is not None or urban is not None or rain is not None:
-        write_hru_inputs(d, general or {}, stores, urban)
+    if general is not None or stores is not None or urban is not None or rain is not None or snow is not None:
+        write_hru_inputs(d, general or {}, stores, urban, snow=snow)
     if rain is not None:
         write_rain_inputs(d, rain, urban)
     if option is not None:  # basins.bsn's TIME_STEP_OPTION, line 18, alone
@@ -1742,7 +1749,39 @@ def snow_days(et):
             for k in range(1, 366)]
 
 
+def sublimating_days(pack=10.5):
+    """A dry year of an HRU whose snow melts 4 mm and sublimates 1.5 mm on its first day, a
+    pack of `pack` mm printed E10.3 after it, and then lies: the day's ETmm of 2.5 mm the
+    sublimation and 1 mm from the soil, which the melt raises from 100 to 103 mm; 0.5 mm of
+    rain a day evaporating after it. The record cannot tell the pack's start, 16 mm."""
+    first = {"ETmm": 2.5, "SNOMELTmm": 4.0, "SNOmm": e103(pack), "SW_ENDmm": 103.0}
+    rest = {"PRECIPmm": 0.5, "ETmm": 0.5, "SNOmm": e103(pack), "SW_INITmm": 103.0, "SW_ENDmm": 103.0}
+    return [(1, 0.0, 0.0, first)] + [(k, 0.0, 0.0, rest) for k in range(2, 366)]
+
+
+# seed 12025 subbasin 2: bands at 391.5, 541.5 and 741.5 m over 0.3, 0.4 and 0.3 of its area
+# start under 0, 10 and 40 mm of snow, 16 mm on each of its HRUs; on 1 January 1993 HRU 9's
+# pack melts 4.118 mm and sublimates 1.18 mm of its 2.292 mm of ETmm, printing 0.107E+02:
+# its first day's record says it began under 14.8 mm, 0.68 % of the dry year's 176 mm of rain
+BANDS_16 = ((391.5, 541.5, 741.5), (0.3, 0.4, 0.3), (0.0, 10.0, 40.0), 0.0)
+SNOW_START_CASES = [
+    ("bands starting under 16 mm of snow", lambda: sublimating_days(), BANDS_16, ""),
+    ("bands starting under 16 mm, the HRU snow line 50 mm, which the bands' sum replaces",
+     lambda: sublimating_days(), BANDS_16[:3] + (50.0,), ""),
+    ("no bands, the HRU snow line 16 mm", lambda: sublimating_days(), ((0.0,), (0.0,), (0.0,), 16.0), ""),
+    ("bands starting under 16 mm whose pack lies 3.5 mm below what the melt and ETmm leave",
+     lambda: sublimating_days(7.0), BANDS_16,
+     "law 5: soil balance: water: output.hru: HRU 1 year 2001 misses by +3.500 mm"),
+    ("bands starting under 20 mm, 4 mm the record never shows leaving",
+     lambda: sublimating_days(), BANDS_16[:2] + ((0.0, 20.0, 40.0), 0.0),
+     "law 5: soil balance: water: output.hru: HRU 1 year 2001 misses by +4.000 mm"),
+]
+
+
 HRU_CASES = [
+    *[(f"a dry year whose first day sublimates 1.5 mm of the snow it starts under: {name}",
+       lambda days=days, snow=snow: hru_case(days(), keep=(), snow=snow)[0], text)
+      for name, days, snow, text in SNOW_START_CASES],
     ("runoff carrying nitrate", lambda: hru_case([(k, 2.0, 0.01) for k in range(1, 101)])[0], ""),
     ("an HRU yielding 900 t/ha of sediment in a day",
      lambda: hru_case([(k, 30.0, 0.5, {"SYLDt/ha": 900.0 if k == 50 else 1.0}) for k in range(1, 101)])[0], ""),
