@@ -511,25 +511,12 @@ def units_intake(d, subs):
     shares = {sub: v for sub, v in shares.items() if v}
     sf = {sub: sum(1 for x in v if x[0] == "SF") for sub, v in shares.items()}
     taken = {}  # (sub, unit in `shares` order, (year, day)): solids taken in (kg)
-    for name, width in (("bmp-sedfil.out", 17), ("bmp-ri.out", 11)):
-        try:
-            f = open(os.path.join(d, name), encoding="latin-1")
-        except OSError:
-            continue
-        with f:
-            for l in f:
-                t = l.split()
-                if len(t) != width or not t[0].isdigit() or not t[3].isdigit() or int(t[3]) not in shares:
-                    continue
-                try:
-                    sub, u, key, v = int(t[3]), int(t[4]), (int(t[0]), int(t[1])), [float(x) for x in t[5:]]
-                except ValueError:
-                    continue
-                if width == 11:
-                    u, kg = u + sf[sub], v[3]
-                else:
-                    kg = v[3] if any(v[:6]) else v[9]
-                taken[(sub, u, key)] = taken.get((sub, u, key), 0.0) + kg
+    for width, sub, u, key, v in unit_step_lines(d, shares):
+        if width == 11:
+            u, kg = u + sf[sub], v[3]
+        else:
+            kg = v[3] if any(v[:6]) else v[9]
+        taken[(sub, u, key)] = taken.get((sub, u, key), 0.0) + kg
     days = {sub: {} for sub in shares}
     solids = {sub: 0.0 for sub in shares}
     # the records of the warm-up years too: the printed days' alone compare with the yields
@@ -954,6 +941,28 @@ def pond_cbod_by_day(rep, where, da, db):
                                              f"({over} such days)")
 
 
+def unit_step_lines(d, subs):
+    """(width, subbasin, unit, (year, day), [the quantities]) of each line of the urban
+    units' step records of the subbasins `subs` (bmp-sedfil.out, 17 fields a line; then
+    bmp-ri.out, 11), the year and day in its first two fields, the subbasin and unit in
+    its fourth and fifth: decades of short steps print hundreds of megabytes, read as a
+    stream."""
+    for name, width in (("bmp-sedfil.out", 17), ("bmp-ri.out", 11)):
+        try:
+            f = open(os.path.join(d, name), encoding="latin-1")
+        except OSError:
+            continue
+        with f:
+            for l in f:
+                t = l.split()
+                if len(t) != width or not t[0].isdigit() or not t[3].isdigit() or int(t[3]) not in subs:
+                    continue
+                try:
+                    yield width, int(t[3]), int(t[4]), (int(t[0]), int(t[1])), [float(x) for x in t[5:]]
+                except ValueError:
+                    continue
+
+
 def units_still_days(d, subs):
     """{subbasin: the days (year, day) on which its urban units take in solids and let
     none out} of each of `subs`, by the units' step records (bmp-sedfil.out: a
@@ -964,29 +973,15 @@ def units_still_days(d, subs):
     no such day. The files print a line a unit and step: decades in short steps are
     hundreds of megabytes, read once for every subbasin, as a stream."""
     took, out = {sub: {} for sub in subs}, {sub: {} for sub in subs}
-    for name, width in (("bmp-sedfil.out", 17), ("bmp-ri.out", 11)):
-        try:
-            f = open(os.path.join(d, name), encoding="latin-1")
-        except OSError:
-            continue
-        with f:
-            for l in f:
-                t = l.split()
-                if len(t) != width or not t[0].isdigit() or not t[3].isdigit() or int(t[3]) not in took:
-                    continue
-                try:
-                    k, v = (int(t[0]), int(t[1])), [float(x) for x in t[5:]]
-                except ValueError:
-                    continue
-                sub = int(t[3])
-                took_s, out_s = took[sub], out[sub]
-                if width == 17:
-                    # the pond's orifice outflow that its filter does not take leaves the unit
-                    took_s[k] = took_s.get(k, 0.0) + v[3] + max(0.0, v[9] - v[4])
-                    out_s[k] = out_s.get(k, 0.0) + v[5] + v[10] + v[11] + max(0.0, v[4] - v[9])
-                else:
-                    took_s[k] = took_s.get(k, 0.0) + v[3]
-                    out_s[k] = out_s.get(k, 0.0) + v[4]
+    for width, sub, _, k, v in unit_step_lines(d, took):
+        took_s, out_s = took[sub], out[sub]
+        if width == 17:
+            # the pond's orifice outflow that its filter does not take leaves the unit
+            took_s[k] = took_s.get(k, 0.0) + v[3] + max(0.0, v[9] - v[4])
+            out_s[k] = out_s.get(k, 0.0) + v[5] + v[10] + v[11] + max(0.0, v[4] - v[9])
+        else:
+            took_s[k] = took_s.get(k, 0.0) + v[3]
+            out_s[k] = out_s.get(k, 0.0) + v[4]
     return {sub: {k for k, v in took[sub].items() if v > 0 and out[sub].get(k, 0.0) == 0} for sub in subs}
 
 
