@@ -1168,7 +1168,7 @@ UNIT_CASES = [
     ("a seeping wetland above land irrigated from its reach",
      lambda: pond_aquifer_irrigation_case(1, 0.1), "HRUs irrigated from its reach"),
     # the urban units change the water of the reach or lake their subbasin's outflow
-    # reaches, not its aquifers
+    # reaches, not its shallow aquifers
     ("urban units above land irrigated from its reach",
      lambda: pond_aquifer_irrigation_case(1, 0.1, units=True), "HRUs irrigated from its reach"),
     ("urban units above land irrigated from the lake below",
@@ -1176,6 +1176,20 @@ UNIT_CASES = [
      "HRUs irrigated from a reach or lake its water reaches"),
     ("urban units above land irrigated from a seeping wetland's aquifer",
      lambda: pond_aquifer_irrigation_case(3, 0.1, units=True), ""),
+    # a reach below the subbasin that loses water through its bed recharges the deep
+    # aquifers of its own subbasin with part of it, in the measure of the water the units
+    # change, and irrigation drawn on them is bounded by what they hold (seed 11859
+    # subbasin 5); its bank storage, the rest of the loss, returns to the reach
+    ("a store above a losing reach whose subbasin's deep aquifers irrigate its land",
+     lambda: deep_aquifer_reach_case(), "HRUs irrigated from the deep aquifers its reach's bed losses feed"),
+    ("a store above a reach of a tight bed whose subbasin's deep aquifers irrigate its land",
+     lambda: deep_aquifer_reach_case(ch_k=0.0), ""),
+    ("a store above a losing reach whose losses all go to bank storage",
+     lambda: deep_aquifer_reach_case(deep=0.0), ""),
+    ("a store above a losing reach whose subbasin's shallow aquifers irrigate its land",
+     lambda: deep_aquifer_reach_case(code=3), ""),
+    ("a store beside a losing reach its water does not reach",
+     lambda: deep_aquifer_reach_case(below=False), ""),
     # a lake that lies in the subbasin and seeps recharges its aquifers with the water
     # the subbasin sends it (seed 9609 subbasin 1)
     ("a store above a lake seeping into its subbasin's aquifers", lambda: seeping_lake_case(),
@@ -1503,6 +1517,27 @@ def pond_aquifer_irrigation_case(code, wet_k, ri=False, lake_below=None, units=F
         if lake_below is not None:
             stores = {1: ("subbasin", 1, [], ("", "")), 2: ("reservoir", 1, [1] if lake_below else [], ("", ""))}
         why = (m.irrigated_from_below if units else m.pond_land_differs)(d, 1, irrigators, stores)
+        return [why] if why else []
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+
+
+def deep_aquifer_reach_case(code=4, ch_k=8.0, deep=0.2, below=True):
+    """irrigated_from_below of subbasin 1 of write_wetland_land (store 1), whose HRU 1
+    irrigates automatically from source `code` of subbasin 1 (4: its deep aquifers, 3:
+    its shallow ones), above reach 1 (store 2, fed by store 1 where `below`) of bed
+    conductivity `ch_k` mm/h, a share `deep` of the reaches' transmission losses going to
+    the deep aquifers."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        write_wetland_land(d, code, 0.0)
+        with open(os.path.join(d, "reach1.rte"), "w") as f:
+            f.write("\n".join(["Reach 1"] + ["%16.3f    | line %d" % (ch_k if n == 7 else 1.0, n)
+                                             for n in range(2, 13)]) + "\n")
+        with open(os.path.join(d, "basins.bsn"), "w") as f:
+            f.write("Basin\n%16.3f    | TLOSS_DEEP_FRAC: transmission losses to the deep aquifer\n" % deep)
+        stores = {1: ("subbasin", 1, [], ("", "")), 2: ("route", 1, [1] if below else [], ("reach1.rte", ""))}
+        why = m.irrigated_from_below(d, 1, {}, stores)
         return [why] if why else []
     finally:
         shutil.rmtree(d, ignore_errors=True)
@@ -3850,6 +3885,15 @@ BREAKS = [
      'if with_.get("units_irrigated", {}).get(s):', "if True:"),
     ("law 3: a store's land held apart beside any seeping lake", "and seeping_lake_subbasin(d, files) == sub:",
      "and files[0]:"),
+    ("law 3: a store's land held apart above any reach, losing or not",
+     "mine & upstream_of(stores, x, {}) and reach_feeds_deep_aquifers(d, files)",
+     "mine & upstream_of(stores, x, {})"),
+    ("law 3: a store's land held apart beside any losing reach",
+     "if code == 4 and any(mine & upstream_of(stores, x, {}) and reach_feeds_deep_aquifers",
+     "if code == 4 and any(reach_feeds_deep_aquifers"),
+    ("law 3: a store's land held apart above a reach's bank storage",
+     'item_value(os.path.join(d, "basins.bsn"), "TLOSS_DEEP_FRAC", 0.0) <= 0:',
+     'item_value(os.path.join(d, "basins.bsn"), "TLOSS_DEEP_FRAC", 0.0) < 0:'),
     ("law 3: the urban units' loads shared however coarsely printed",
      'if drain[k] < 10.0 * drain.get("sediment rounding", 0.0):', "if False:"),
     ("law 3: the rain on the urban units counted tenfold", 'kw += rain / drain["SURQmm"]',

@@ -185,13 +185,16 @@ def pond_seeps(d, sub):
 def irrigated_from_below(d, sub, irrigators, stores=None):
     """Why subbasin `sub`'s HRUs take water that its own outflow changes ("" where none
     does): HRUs irrigated from the reach it feeds (its own number, `irrigators`), or from
-    a reach or lake below its store in the command list (`stores`), or a lake below it
-    that lies in it and seeps into its aquifers. A store on the
+    a reach or lake below its store in the command list (`stores`), or from the deep
+    aquifers of a subbasin whose reach below its store loses water through its bed
+    (reach_feeds_deep_aquifers), or a lake below it that lies in it and seeps into its
+    aquifers. A store on the
     subbasin's land (its HRU ponds, its urban units) then changes the irrigation of its
     HRUs, whose runoff, erosion and loads are no longer the twin's without it."""
     if irrigators.get(sub):
         return "HRUs irrigated from its reach"
     lines, stores = hru_lines(d), stores or {}
+    mine = {x for x, (k, n, _, _) in stores.items() if k == "subbasin" and n == sub}
     for h, (srcs, _) in irrigation_sources(d).items():
         if lines.get(h, (None,))[0] != sub:
             continue
@@ -200,10 +203,20 @@ def irrigated_from_below(d, sub, irrigators, stores=None):
                 # a reach or a lake the subbasin's water reaches (seed 9421 subbasin 1: its
                 # HRU irrigated from lake 1 below it takes 1.5 % more water with the ponds)
                 kind = "route" if code == 1 else "reservoir"
-                mine = {x for x, (k, n, _, _) in stores.items() if k == "subbasin" and n == sub}
                 if any(mine & upstream_of(stores, x, {}) for x, (k, n, _, _) in stores.items()
                        if k == kind and n == no):
                     return "HRUs irrigated from a reach or lake its water reaches"
+            if code == 4 and any(mine & upstream_of(stores, x, {}) and reach_feeds_deep_aquifers(d, files)
+                                 for x, (k, n, _, files) in stores.items() if k == "route" and n == no):
+                # the deep aquifers of the subbasin numbered like a reach its water reaches:
+                # the reach's bed losses recharge them, in the measure of the water the
+                # store on the land lets down to it, and the irrigation drawn on them is
+                # bounded by what they hold (seed 11859 subbasin 5: its urban units change
+                # reach 5's losses; HRU 14, irrigated automatically from subbasin 5's deep
+                # aquifers run nearly dry, takes 5.70 mm on 1993 day 267 against the twin's
+                # 7.14, is irrigated a day apart from the twin in later years, and its
+                # irrigation's runoff carries 0.62 kg more CBOD by 2009 day 16)
+                return "HRUs irrigated from the deep aquifers its reach's bed losses feed"
     # a lake that lies in the subbasin (RES_SUB, line 2 of its file) and seeps (RES_K, line
     # 13) recharges the subbasin's aquifers in the measure of its water, which comes
     # from the subbasin's store (seed 9609 subbasin 1: its urban units change lake 1's
@@ -214,6 +227,20 @@ def irrigated_from_below(d, sub, irrigators, stores=None):
         if k == "reservoir" and mine & upstream_of(stores, x, {}) and seeping_lake_subbasin(d, files) == sub:
             return "a lake its water reaches seeping into its aquifers"
     return ""
+
+
+def reach_feeds_deep_aquifers(d, files):
+    """Whether a reach (`files`: its route command's files, the reach file first) sends
+    part of the water it loses through its bed into the deep aquifers of its subbasin's
+    HRUs: a bed conductivity (CH_K(2), line 7 of its file) and a deep share of the
+    transmission losses (TLOSS_DEEP_FRAC of the basin file) both above 0."""
+    if not files or not files[0] or item_value(os.path.join(d, "basins.bsn"), "TLOSS_DEEP_FRAC", 0.0) <= 0:
+        return False
+    try:
+        with open(os.path.join(d, files[0]), encoding="latin-1") as f:
+            return line_value(f.read().split("\n"), 7) > 0
+    except OSError:
+        return False
 
 
 def seeping_lake_subbasin(d, files):
@@ -610,10 +637,11 @@ def compare_units(name, with_, without, kind, s):
             return shares
         if with_.get("units_irrigated", {}).get(s):
             # the subbasin's HRUs draw irrigation from the reach or lake its outflow
-            # reaches, whose water the units change: the HRUs' runoff, erosion and loads
-            # then are not the twin's (seed 9877 subbasin 7: by 1995 day 212 0.034 % more
-            # pesticide than the twin, its HRUs irrigated from its reach 7): their own
-            # books alone hold them (law2_units_books)
+            # reaches, or from the deep aquifers that reach's bed losses recharge, whose
+            # water the units change: the HRUs' runoff, erosion and loads then are not the
+            # twin's (seed 9877 subbasin 7: by 1995 day 212 0.034 % more pesticide than the
+            # twin, its HRUs irrigated from its reach 7): their own books alone hold them
+            # (law2_units_books)
             return shares
         if with_.get("units_routed", {}).get(s):
             # the subbasin's HRUs are routed across its landscape, which keeps part of the
