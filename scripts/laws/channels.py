@@ -30,6 +30,36 @@ def reaction_products(kind, option):
     return set()
 
 
+def step_key(y, d, k):
+    """A record's (year, day, step) as one integer (a day's record, step None, apart from
+    its steps): a bound kept for each of a million steps of a long run in short steps
+    costs a third as much keyed so as by tuples."""
+    return (y * 1000 + d) * 10000 + (0 if k is None else k + 1)
+
+
+class MixedSaturation:
+    """{(year, day, step): the oxygen (mg/L) of the inflows' waters mixed} as
+    mixed_saturation gives it, kept as the sums of oxygen and of water by step_key (the
+    bound their ratio): `get` and `update` as a dict's."""
+    __slots__ = ("oxygen", "water")
+
+    def __init__(self):
+        self.oxygen, self.water = {}, {}
+
+    def add(self, key, oxygen, water):
+        self.oxygen[key] = self.oxygen.get(key, 0.0) + oxygen
+        self.water[key] = self.water.get(key, 0.0) + water
+
+    def get(self, key, default=None):
+        k = step_key(*key)
+        w = self.water.get(k, 0.0)
+        return self.oxygen[k] / w if w > 0 else default
+
+    def update(self, other):
+        self.oxygen.update(other.oxygen)
+        self.water.update(other.water)
+
+
 def mixed_saturation(feeds_rows, extra_rows=(), own_rows=(), extra_by_day=False):
     """{(year, day, step): oxygen (mg/L) of the inflows' waters mixed, each at saturation
     at its own temperature or at its own oxygen where above}: mixing saturated waters of
@@ -39,25 +69,24 @@ def mixed_saturation(feeds_rows, extra_rows=(), own_rows=(), extra_by_day=False)
     they are the sources' days for the store's steps, since a transfer takes a day's
     share of its source's day and hands it on evenly over the steps, at the day's
     concentration and temperature (a step of its source may hold no water of its own)."""
-    acc = {}
+    acc = MixedSaturation()
     for r in feeds_rows:
         for y, d, k, q, t in r:
             if q[W] > 0:
-                a = acc.setdefault((y, d, k), [0.0, 0.0])
-                a[0] += max(sat(t + 0.05) * q[W], q[DOX] * 1000.0)
-                a[1] += q[W]
+                acc.add(step_key(y, d, k), max(sat(t + 0.05) * q[W], q[DOX] * 1000.0), q[W])
+    if not extra_rows:
+        return acc
     own = {(y, d, k): q[W] for y, d, k, q, t in own_rows}
     for r in extra_rows:
         if extra_by_day:
             day = {(y, d): (q, t) for y, d, _, q, t in r}
             r = [(y, d, k) + day[(y, d)] for y, d, k in own if (y, d) in day]
         for y, d, k, q, t in r:
-            a = acc.setdefault((y, d, k), [0.0, 0.0])
-            moved = own.get((y, d, k), 0.0) - a[1]
+            key = step_key(y, d, k)
+            moved = own.get((y, d, k), 0.0) - acc.water.get(key, 0.0)
             if q[W] > 0 and moved > 0:
-                a[0] += max(sat(t + 0.05), q[DOX] / q[W] * 1000.0) * moved
-                a[1] += moved
-    return {key: a[0] / a[1] for key, a in acc.items() if a[1] > 0}
+                acc.add(key, max(sat(t + 0.05), q[DOX] / q[W] * 1000.0) * moved, moved)
+    return acc
 
 
 def transferred_saturation(own_rows, source_rows):
