@@ -1369,10 +1369,10 @@ SOIL_LOSS_HRU = {2: 0.1491, 3: 20.5, 4: 0.2254, 5: 0.14}
 SOIL_LOSS_STORM = {"SURQ_GENmm": 11.706, "SURQ_CNTmm": 11.702, "TLOSSmm": 0.003, "WYLDmm": 11.709}
 
 
-def soil_loss_case(storm_sed, after_sed=0.0, option=0):
+def soil_loss_case(storm_sed, after_sed=0.0, option=0, minutes=0):
     """law 1's sediment of the surface runoff on SOIL_LOSS_HRU over 100 days, a storm on day
     26 yielding `storm_sed` t/ha and the day after, without runoff, `after_sed`; the
-    watershed's TIME_STEP_OPTION `option`: its failures."""
+    watershed's TIME_STEP_OPTION `option` and sub-daily step of `minutes`: its failures."""
     d = tempfile.mkdtemp(prefix="model-laws-selftest.")
     rows = []
     for k in range(1, 101):
@@ -1384,6 +1384,7 @@ def soil_loss_case(storm_sed, after_sed=0.0, option=0):
         rows.append((k, v))
     try:
         write_hru_records(d, rows)
+        write_cio(d, 2001, 1, minutes)
         write_hru_inputs(d, SOIL_LOSS_HRU)
         with open(os.path.join(d, "sub1.sub")) as f:
             L = f.read().split("\n")
@@ -1871,6 +1872,24 @@ HRU_CASES = [
      "law 1: HRU 1: sediment of the surface runoff: 1 days yield more sediment than their surface runoff carries"),
     # by steps the HRU's sediment is the step erosion's, which the daily equation does not bound
     ("872 kg/m3 of sediment by steps", lambda: soil_loss_case(102.028, option=3),
+     "law 1: HRU 1: sediment of the surface runoff: 1 days yield more sediment than their surface runoff carries"),
+    # rain by steps routed by the day (option 2): the daily equation gives the sediment and
+    # its lag lets out once a day the share its water's lag lets out a step, 1 - exp(-5.565
+    # / (0.397 h in steps)): 0.970 of 15-minute steps, at most 156.3 t/ha on the storm's day;
+    # 0.208 of 1-minute steps, at most 33.6 t/ha of it on its day and the next day, without
+    # runoff, 0.208 of the 0.792 held back (the storm's water long gone)
+    ("a large, steep, bare HRU's storm in 15-minute steps of rain carrying the soil loss equation's 872 kg/m3",
+     lambda: soil_loss_case(102.028, option=2, minutes=15), ""),
+    ("a storm's sediment in 15-minute steps of rain 5 % above the most the soil loss equation yields",
+     lambda: soil_loss_case(161.1 * 1.05, option=2, minutes=15),
+     "law 1: HRU 1: sediment of the surface runoff: 1 days yield more sediment than their surface runoff carries"),
+    ("a storm's whole sediment let out on its day where 1-minute steps hold 0.792 of it a day",
+     lambda: soil_loss_case(102.028, option=2, minutes=1),
+     "law 1: HRU 1: sediment of the surface runoff: 1 days yield more sediment than their surface runoff carries"),
+    ("a storm's sediment let out over two days by 1-minute steps, the second without runoff",
+     lambda: soil_loss_case(0.208 * 102.028, 0.208 * 0.792 * 102.028, option=2, minutes=1), ""),
+    ("half a storm's sediment let out by 1-minute steps the day after, without runoff",
+     lambda: soil_loss_case(0.208 * 102.028, 0.5 * 102.028, option=2, minutes=1),
      "law 1: HRU 1: sediment of the surface runoff: 1 days yield more sediment than their surface runoff carries"),
     # the irrigation runoff of a summer's crop whose uptake has emptied the surface layer
     # of nitrate and left it a soluble P below the records' last decimal: the Parts give
@@ -4036,6 +4055,8 @@ BREAKS = [
      "    lag[0] = store\n"),
     ("law 1: the soil loss equation's most taken tenfold", "carried = max(carried, musle + ",
      "carried = max(carried, 10.0 * musle + "),
+    ("law 1: the soil loss equation's runoff lag by steps taken as by the day",
+     "math.exp(-lag / (tc if steps == 0 else tc / hours))", "math.exp(-lag / tc)"),
     ("law 1: sediment on no surface runoff held where the runoff lag lets out lateral sediment",
      "    if lat_sed != 0.0 and not lateral_unlagged:\n        return 0.0\n", "\n"),
     ("law 1: the lateral flow's sediment left out", "    return max(0.0, v[\"SYLDt/ha\"] - 0.0005 - carried - lat_sed * 1e-5 * lateral)",

@@ -315,8 +315,10 @@ def sediment_day_bound(rep, where, yr, day, sed):
 # law 1 on the land: the sediment surface runoff carries, kg/m3, at the least allowed. Runoff
 # on the steepest, barest plots carries a few hundred kg in a cubic metre; the daily soil
 # loss equation gives more on a large, steep, bare HRU whose runoff peaks sharply (seed
-# 11713 HRU 49: 872 kg/m3 on 11.7 mm of snow melt running off 13.7 km2 at a 22.5 % slope), so
-# where it gives the HRU's sediment its own most on the day's runoff holds the day
+# 11713 HRU 49: 872 kg/m3 on 11.7 mm of snow melt running off 13.7 km2 at a 22.5 % slope;
+# seed 12140 HRU 11, rain by steps: 850 kg/m3 on 31.9 mm of a storm off 1.3 km2 of bare
+# soil at a 33.7 % slope), so where it gives the HRU's sediment its own most on the day's
+# runoff holds the day
 RUNOFF_SEDIMENT_MOST = 600.0
 
 
@@ -351,20 +353,30 @@ def layer_field(lines, n, layer=1):
 
 
 def hru_soil_loss_most(d):
-    """{HRU: (k, b)} of the HRUs whose sediment the daily soil loss equation gives and the
-    daily runoff lag lets out with its water (TIME_STEP_OPTION 0 or 1): the equation yields
+    """{HRU: (k, b, n)} of the HRUs whose sediment the daily soil loss equation gives and a
+    daily runoff lag lets out (TIME_STEP_OPTION 0 to 2): the equation yields
     (Q x q x 1000 x A)^0.56 x C x (coarse fragments x K x P x LS x 11.8) t on a day of Q mm of
     runoff at a peak of q m3/s from A km2, the peak the share of the day's runoff R (the
     lag's release) falling within the time of concentration tc over tc, R x A / (3.6 tc) at
     the most; with the cover factor and the support practice factor at their most (1), k is
-    the most it yields, t/ha per (mm x mm)^0.56, and b the share of its store the lag lets
-    out a day, 1 - exp(-SURQ_LAG_COEF / tc). The slope length is the longest of the HRU's and
-    its terraces'. HRUs whose inputs give no such equation (no area, no time) are left out."""
+    the most it yields, t/ha per (mm x mm)^0.56, and b the share of its store the sediment's
+    lag lets out a day. By the day (options 0 and 1) the water's lag is the sediment's, b =
+    1 - exp(-SURQ_LAG_COEF / tc), and n is 0; with rain by steps (option 2) the water's lag
+    lets out that share of its store every step of n a day, b = 1 - exp(-SURQ_LAG_COEF / (tc
+    in steps)), while the sediment's lets out the same b of its store once a day. The slope
+    length is the longest of the HRU's and its terraces'. HRUs whose inputs give no such
+    equation (no area, no time, no steps) are left out."""
     bsn = input_lines(os.path.join(d, "basins.bsn"))
-    if not bsn or line_value(bsn, 18) >= 2:
+    if not bsn or line_value(bsn, 18) >= 3:
         return {}
     lag = line_value(bsn, 20)
     lag = 4.0 if lag <= 0.0 else lag
+    steps, hours = 0, 24.0  # the water's lag steps a day, and a step's hours
+    if line_value(bsn, 18) >= 2:
+        minutes = cio_value(d, 15)
+        if minutes <= 0:
+            return {}
+        steps, hours = 1440 // minutes, minutes / 60.0
     files = subbasin_files(d)
     out = {}
     for h, (s, names, _) in hru_lines(d).items():
@@ -401,25 +413,36 @@ def hru_soil_loss_most(d):
         ls = (sl / 22.128) ** m_exp * (65.41 * sin_t * sin_t + 4.56 * sin_t + 0.065)
         mult = math.exp(-0.053 * min(98.0, rock)) * k_usle * ls * 11.8
         k = (1000.0 * area * area / (3.6 * tc)) ** 0.56 * mult / (100.0 * area)
-        out[h] = (k * 1.001, 1.0 - math.exp(-lag / tc))  # a thousandth for the model's single precision
+        # a thousandth for the model's single precision
+        out[h] = (k * 1.001, 1.0 - math.exp(-lag / (tc if steps == 0 else tc / hours)), steps)
     return out
 
 
 def soil_loss_most(v, most, lag):
     """The most sediment (t/ha) the daily soil loss equation lets out on an HRU-day's record
-    `v`, `most` (k, b) its hru_soil_loss_most, `lag` [water store, moving sum] carried from
-    its day before. The lag lets the sediment of each day k out in the shares u_k =
-    b (1 - b)^(d - k) its water goes in, so the day's sediment is the sum of u_k x S_k, S_k
-    at most k x (Q_k x R_k)^0.56 (Q_k the day's generated runoff, R_k the day's release, the
-    peak's runoff); by Hoelder's inequality that sum is at most k x W^0.56 x E^0.44, W the
-    sum of u_k Q_k (the lag's release today) and E the sum of u_k R_k^(0.56 / 0.44). Each
-    printed runoff is taken at the top of its three decimals, and the release at the larger
-    of the lag's and the runoff printed before the tributary channels' losses."""
-    k, b = most
+    `v`, `most` (k, b, n) its hru_soil_loss_most, `lag` [runoff store, moving sum, water
+    store] carried from its day before. The sediment's lag lets the sediment of each day k
+    out in the shares u_k = b (1 - b)^(d - k) its runoff goes in, so the day's sediment is
+    the sum of u_k x S_k, S_k at most k x (Q_k x R_k)^0.56 (Q_k the day's generated runoff,
+    R_k the day's release of the water's lag, the peak's runoff); by Hoelder's inequality
+    that sum is at most k x W^0.56 x E^0.44, W the sum of u_k Q_k and E the sum of u_k
+    R_k^(0.56 / 0.44). Each printed runoff is taken at the top of its three decimals. By the
+    day (n 0) W is the water's release today, and R the larger of it and the runoff printed
+    before the tributary channels' losses. By steps (n a day) the water's lag lets out at
+    most what it held at the day's start and the day's runoff (its steps' runoff, no more
+    than the day's generated runoff, which alone takes the irrigation's), and holds back
+    after the day's last step at most (1 - b)^n of the first and 1 - b of the second
+    (runoff entering in the last step); the printed runoff reaching the channel does not
+    bound R there, the HRU's ponds and wetlands taking their share of it after the peak."""
+    k, b, n = most
     store = max(1e-6, lag[0] + v["SURQ_GENmm"] + 0.0005)
     w = store * b
     lag[0] = store - w
-    r = max(w, v["SURQ_CNTmm"] + v.get("TLOSSmm", 0.0) + 0.001)
+    if n == 0:
+        r = max(w, v["SURQ_CNTmm"] + v.get("TLOSSmm", 0.0) + 0.001)
+    else:
+        r = lag[2] + v["SURQ_GENmm"] + 0.0005
+        lag[2] = (1.0 - b) ** n * lag[2] + (1.0 - b) * (v["SURQ_GENmm"] + 0.0005)
     lag[1] = (1.0 - b) * lag[1] + b * r ** (0.56 / 0.44)
     return k * w ** 0.56 * lag[1] ** 0.44
 
@@ -562,7 +585,7 @@ def hru_laws(rep, d, first_year, counts, allow, settling=None):
             # pothole takes its share included), and the lateral flow's nitrate comes with it
             water_below_zero(rep, h, yr, day, v)
             sediment_day_bound(rep, f"HRU {h}", yr, day, v["SYLDt/ha"])
-            musle = soil_loss_most(v, loss_most[h], loss_lag.setdefault(h, [0.0, 0.0])) if h in loss_most else 0.0
+            musle = soil_loss_most(v, loss_most[h], loss_lag.setdefault(h, [0.0, 0.0, 0.0])) if h in loss_most else 0.0
             above = runoff_sediment_above(v, lat_sed.get(h, 1.0), lateral_unlagged, musle) if h in lat_sed else 0.0
             if above > 0.0:
                 unwatered[h] = unwatered.get(h, 0) + 1
