@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "io/output_units.hpp"
 #include "land/hru_day.hpp"
 #include "land/summation/saturation_bound.hpp"
 #include "state/modparm.hpp"
@@ -870,6 +871,52 @@ TEST_F(SubbasinSteps, ThePracticesTakeTheLoadsOfTheHrusThatDrainToThem) {
   EXPECT_FLOAT_EQ(SUB_UBNLOADS(UNIT_SOLPST, 1), 45.0f);
   EXPECT_FLOAT_EQ(SUB_UBNLOADS(UNIT_SORPST, 1), 6.0f);
   EXPECT_FLOAT_EQ(SUB_SOLPST(1), 35.0f + 25.0f + 45.0f + 15.0f);
+}
+
+// A day whose urban runoff a retention-irrigation pond takes whole: the
+// HRU, draining to the pond, made 2.1 mm in its steps (2 mm in step 5, 0.1
+// mm in step 7) and 2 mm in its day. Brought to the day's 2 mm, the steps
+// add up to one rounding more than it (2 + 2.4e-7 mm), all of which the
+// pond keeps. The steps hand on the day's water and nothing more: without
+// other water, none (not the rounding's 2.4e-7 mm as baseflow); with 2.4
+// mm of lateral flow, that flow evenly.
+TEST_F(SubbasinSteps, ADayWhoseRunoffThePracticesKeepWholeHandsOnItsOtherWaterAlone) {
+  okav_test::ScratchDir dir{"practices"};
+  ASSERT_TRUE(io::RI_BMP_FILE.open((dir.path() / "bmp-ri.out").string()));
+  CUR_YEAR = 2005;
+  CUR_MONTH = 6;
+  CALENDAR_DAY = 152;
+  NUM_RI(1) = 1;
+  RI_FR(1, 1) = 1.0f;
+  RI_IY(1, 1) = 2005.0f;
+  RI_IM(1, 1) = 1.0f;
+  RI_SA(1, 1) = 2000.0f;
+  RI_VOL(1, 1) = 1.0e6f;
+  RI_DEP(1, 1) = 0.5f;
+  for (int k = 0; k <= 24; ++k) HRNOPCP(1, k) = 10.0f;  // rain less than 96 hours ago
+  BMPDRAIN(1) = 1;
+  UH(1, 1) = 1.0f;
+  ITB(1) = 1;
+  for (const float latq : {0.0f, 2.4f}) {
+    SCOPED_TRACE(latq);
+    new_day();
+    UBNRUNOFF(5) = 2.0f;
+    UBNRUNOFF(7) = 0.1f;
+    HruDay d;
+    d.surq = 2.0f;
+    d.latq = latq;
+    d.qdr = d.surq + d.latq;
+    add(1, d);
+    EXPECT_EQ(rec(HYD_SURQ), 0.0f);
+    EXPECT_NEAR(rec(HYD_FLOW), latq * 1000.0f, 1e-3f);
+    for (int k = 1; k <= 24; ++k) {
+      if (latq == 0.0f)
+        EXPECT_EQ(step(HYD_FLOW, k), 0.0f) << k;
+      else
+        EXPECT_NEAR(step(HYD_FLOW, k), latq * 1000.0f / 24.0f, 1e-3f) << k;
+    }
+  }
+  io::RI_BMP_FILE.close();
 }
 
 // The bound that spares a step's oxygen the saturation lies at or below the

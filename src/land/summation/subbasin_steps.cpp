@@ -154,7 +154,12 @@ PracticeDay complete_steps(int sb, int n, float day_surq) {
     day.change.by_steps = true;
     day.change.steps_sediment = sum_steps(sed_steps, n);
   }
-  day.surq = (q > 0.0f ? day_surq : 0.0f) + day.change.water;
+  // The steps' runoff after the practices is never below 0, as the day's is
+  // not: where the practices keep the whole of the runoff, the scaled steps
+  // that reached them may add up to a rounding more than the day's runoff,
+  // and that rounding, taken from the day's yield, would show as baseflow
+  // in steps of a day that hands on no water.
+  day.surq = std::max(0.0f, (q > 0.0f ? day_surq : 0.0f) + day.change.water);
   day.even_sediment = even_sed;
   return day;
 }
