@@ -2747,6 +2747,22 @@ def pesticide_held_case(lost=0.0):
     return [l for l in rep.lines() if "pesticide" in l]
 
 
+def warmup_pesticide_case(warm, first_out):
+    """A reach whose records begin after warm-up days `warm` [(entered, left, volatilised)]
+    of its water column's pesticide (mg a day, by the records of a run that prints them),
+    fed 1000 m3 and 1000 mg of dissolved pesticide on its first printed day, on which it
+    lets out 1000 m3 and `first_out` mg and volatilises 100 mg (seed 12311 route 4: on 1
+    January 1985 its water column held 2,131 mg of the pesticide its warm-up year brought,
+    which left, reacted and volatilised over its first two printed weeks)."""
+    names = {n: 0.0 for n in m.RCH_NAMES}
+    books = [dict(names, SOLPST_INmg=a, SOLPST_OUTmg=b, VOLPSTmg=c) for a, b, c in warm]
+    start = {"pesticide": m.warmup_column_pesticide(books)}
+    feed = [(2001, 1, record(1000.0, SOLPST=1000.0))]
+    own = [(2001, 1, record(1000.0, SOLPST=first_out))]
+    rch = [dict(names, SOLPST_INmg=1000.0, SOLPST_OUTmg=first_out, VOLPSTmg=100.0, FLOW_OUTcms=1000.0 / 86400.0)]
+    return [l for l in reach_books(own, feed, rch, 0, False, False, None, start) if "pesticide" in l]
+
+
 def transfer_case(rule=1, taken_out=True, printed=False, warm_up=False, made=0.0):
     """Reach 2's transfer towards number 1 (rule 1: a fifth of its outflow; rule 2: all
     above a reserve of 800 m3) placed after reach 1's route command and before reservoir
@@ -3589,6 +3605,23 @@ STORE_CASES = [
      "law 2: store 10 (route 3): pesticide: over the run 365000 entered, 0 resuspended, 255500 left"),
     ("a reach a transfer diverts creating 20 % of its pesticide", lambda: pesticide_case(out=1200.0),
      "-20.00 % created"),
+    # after ten warm-up days that brought its water column 2000 mg more than left it (the
+    # old law allowed it none: 200 % created)
+    ("a reach letting out on its first printed day the pesticide its water column held after warm-up days",
+     lambda: warmup_pesticide_case([(1000.0, 700.0, 100.0)] * 10, 2900.0), ""),
+    ("a reach letting out on its first printed day a fifth more than its water column held after warm-up days",
+     lambda: warmup_pesticide_case([(1000.0, 700.0, 100.0)] * 10, 3300.0),
+     "law 2: store 10 (route 3): pesticide: over the run 1000 entered, 0 resuspended, 3300 left, 100 reacted, "
+     "volatilised, settled or diffused, 0 withdrawn (it may have held 2002.77 when its records begin): -240.00 % "
+     "created"),
+    ("a reach whose warm-up days let out all its water column took in, letting out more on its first printed day",
+     lambda: warmup_pesticide_case([(1000.0, 900.0, 100.0)] * 10, 2900.0), "-200.00 % created"),
+    # 300 warm-up days of 1000 mg in, 900 out and 100 volatilised, each within half its
+    # last digit: the column may hold 15 mg their four digits hide
+    ("a reach letting out on its first printed day what its warm-up books' four digits may hide",
+     lambda: warmup_pesticide_case([(1000.0, 900.0, 100.0)] * 300, 912.0), ""),
+    ("a reach letting out on its first printed day more than its warm-up books' four digits may hide",
+     lambda: warmup_pesticide_case([(1000.0, 900.0, 100.0)] * 300, 920.0), "-2.00 % created"),
     ("a reach losing half its water through its bed holds a late pulse's pesticide at the end",
      lambda: pesticide_held_case(), ""),
     ("a reach losing through its bed besides 5 % of its pesticide", lambda: pesticide_held_case(0.05), "% lost"),
@@ -4079,6 +4112,12 @@ BREAKS = [
     ("the kept step rows read a column late", "table[i + 3:i + 21], table[i + 21])", "table[i + 4:i + 22], table[i + 21])"),
     ("law 2: a reach's water lost in steps taking no loads", "            day[g] = (min(lo, c), max(hi, c))",
      "            day[g] = (0.0, max(hi, c))"),
+    ("law 2: a reach's water column allowed any pesticide when its records begin",
+     '        begun = start.get("pesticide", 0.0)\n', '        begun = 1e9\n'),
+    ("law 2: a reach's water column's pesticide when its records begin without its warm-up books' rounding",
+     "    return max(held, 0.0) + 3.0 * math.sqrt(spread / 3.0)", "    return max(held, 0.0)"),
+    ("law 2: a reach's water column's pesticide when its records begin counting what left it in its warm-up as held",
+     "            held += sign * x\n", "            held += abs(x)\n"),
     ("law 2: a lake's pesticide allowed ten times its records' rounding",
      "held_round = pool_rounding(v) + (pool_rounding(rsv[0]) if warm else 0.0)",
      "held_round = 10.0 * (pool_rounding(v) + (pool_rounding(rsv[0]) if warm else 0.0))"),

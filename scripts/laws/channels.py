@@ -685,6 +685,11 @@ def law5_steps(rep, s, info, daily, step_days, unhanded=None, tails=None):
 # water less it
 RCH_NAMES = ("FLOW_OUTcms", "EVAPcms", "TLOSScms", "SOLPST_INmg", "SOLPST_OUTmg", "SORPST_INmg", "SORPST_OUTmg",
              "REACTPSTmg", "VOLPSTmg", "SETTLPSTmg", "RESUSP_PSTmg", "DIFFUSEPSTmg")
+# the water column's pesticide books, a day's columns with their signs: what entered and the
+# bed resuspended, less what left, reacted, volatilised, settled and diffused into the bed
+COLUMN_PESTICIDE = (("SOLPST_INmg", 1.0), ("SORPST_INmg", 1.0), ("RESUSP_PSTmg", 1.0), ("SOLPST_OUTmg", -1.0),
+                    ("SORPST_OUTmg", -1.0), ("REACTPSTmg", -1.0), ("VOLPSTmg", -1.0), ("SETTLPSTmg", -1.0),
+                    ("DIFFUSEPSTmg", -1.0))
 SED_NAMES = ("SED_INtons", "SED_OUTtons", "CH_BNKtons", "CH_BEDtons", "CH_DEPtons", "FP_DEPtons")
 
 
@@ -865,6 +870,23 @@ def warmup_holdings(own, feed, printed, warm_rch=None):
     return out
 
 
+def warmup_column_pesticide(warm_rch):
+    """The most a reach's water column holds of the routed pesticide when its records begin
+    after warm-up years, from its records of those years (`warm_rch`, a run that prints
+    them): the column starts the run empty, so what it holds then is its books' balance
+    over those years (what entered and the bed resuspended, less what left, reacted,
+    volatilised, settled and diffused into the bed; less what the draws on it took, which
+    no column gives), with what the records' four digits hide: each value within half its
+    last digit, summed as independent errors, three standard deviations of the sum."""
+    held, spread = 0.0, 0.0
+    for v in warm_rch:
+        for name, sign in COLUMN_PESTICIDE:
+            x = v.get(name, 0.0)
+            held += sign * x
+            spread += printed_half_unit(x) ** 2
+    return max(held, 0.0) + 3.0 * math.sqrt(spread / 3.0)
+
+
 def warmup_start(start, weights, released=0.0):
     """What a reach may hold of a balance's loads (`weights`) when its records begin
     (`start`, warmup_holdings): the larger of its loads in twice the last warm-up day's
@@ -920,7 +942,9 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
     records what is left of it: its balances then bound creation alone. The irrigation
     drawn from it (`irrigation`, reach_irrigation) takes at most its water at the outflow's
     concentration of the day it is drawn: the loss side allows it. What it held when its
-    records begin (`start`, warmup_holdings) may leave besides what entered. Routed in
+    records begin (`start`, warmup_holdings) may leave besides what entered; of the
+    pesticide, what its water column held then by the warm-up years' books (`start`'s
+    "pesticide", warmup_column_pesticide) where the run prints them. Routed in
     steps (`steps`: its step rows), its lost water takes its loads at the steps'
     concentrations. The metals it holds at the end are those of its water and of what
     evaporated from it since its last release."""
@@ -1049,12 +1073,16 @@ def law2_reach(rep, s, info, days, feed, rch, option, chla, d, sources, ponds, d
             left -= min(left, irrigated)
         # the water column's balance closes within its records' rounding: 0.2 %
         tol = 0.002 * cin + 2e-4 * (cin + cout) + 1e-3
+        # what the water column held when its records begin, after warm-up years, may
+        # leave, react or settle besides what entered
+        begun = start.get("pesticide", 0.0)
         # a transfer's diversion takes its share of the outflow unrecorded: creation alone
-        if (left < 0 or not diverted) and abs(left) > c * (held_w + 2.0 * last_out) * (left > 0) + tol:
+        if (left < 0 or not diverted) and abs(left) > (c * (held_w + 2.0 * last_out) if left > 0 else begun) + tol:
+            held = f" (it may have held {begun:.6g} when its records begin)" if begun and left < 0 else ""
             rep.fail(2, store_name(s, info), "pesticide",
                      f"over the run {cin:.6g} entered, {sums['RESUSP_PSTmg']:.6g} resuspended, {cout:.6g} left, "
                      f"{sums['REACTPSTmg'] + sums['VOLPSTmg'] + sums['SETTLPSTmg'] + sums['DIFFUSEPSTmg']:.6g} reacted, "
-                     f"volatilised, settled or diffused, {took:.6g} withdrawn: {100 * left / cin:+.2f} % "
+                     f"volatilised, settled or diffused, {took:.6g} withdrawn{held}: {100 * left / cin:+.2f} % "
                      f"{'lost' if left > 0 else 'created'}")
     irrigated = 0.0
     if irrigation:

@@ -24,7 +24,8 @@ from .channels import (bed_cbod, bed_sources, dry_step_floors, feed_days, instre
     inflow_rows, law3_concentrations, law5_steps,
     less_intake, less_intake_steps, oxygen_bounds, reach_unbound, reach_days, reach_irrigation, reach_irrigators,
     reservoir_days, transfer_commands, transfer_intakes,
-    transferred_waters, transfers, unit_hydrograph_tails, upstream_of, warmup_holdings)
+    transferred_waters, transfers, unit_hydrograph_tails, upstream_of, COLUMN_PESTICIDE, warmup_column_pesticide,
+    warmup_holdings)
 from .land import (hru_laws, law1_sub_sediment, law1_until_failure, law2_land, run_days, septic_loads, settling_places,
     soil_p_books, sub_sums)
 from .ponds import (carried_free_by_day, compare_units, draining_sums, groundwater_p_per_mm, hru_bacteria_days, hru_nitrate_days, hru_pond_releases,
@@ -104,12 +105,14 @@ def run_config(name, program, years, work, keep=False):
     first_year = cio_value(d0, 9) + cio_value(d0, 60)  # the first year printed, after the warm-up years
     rain_on = lake_rain(d0)
     rch_records = reach_days(d0)
-    # the reaches' sediment of the warm-up years (what the bed and banks gave then) is
-    # printed nowhere: where a reach's sediment balance needs it, a run that prints those
-    # years gives it (once for the configuration)
+    # the reaches' sediment of the warm-up years (what the bed and banks gave then) and
+    # their water column's pesticide books then are printed nowhere: where a reach's
+    # sediment or pesticide balance needs them, a run that prints those years gives them
+    # (once for the configuration)
     warm_rch = {}
+    agree = {"sediment": ("SED_INtons", "SED_OUTtons"), "pesticide": tuple(c for c, _ in COLUMN_PESTICIDE)}
 
-    def warmup_records(number):
+    def warmup_records(number, what="sediment"):
         if not warm_rch:
             d = os.path.join(base, "warm-up")
             prepare(name, years, d)
@@ -120,13 +123,16 @@ def run_config(name, program, years, work, keep=False):
             for r, v in (reach_days(d) if warm_rch["run"] else {}).items():
                 own = rch_records.get(r, [])
                 k = max(len(v) - len(own), 0)
-                # only where its printed years are the first run's: the same sediment
-                same = all(abs(sum(x.get(c, 0.0) for x in v[k:]) - sum(x.get(c, 0.0) for x in own))
-                           <= 1e-4 * sum(abs(x.get(c, 0.0)) for x in own) + 1e-6 for c in ("SED_INtons", "SED_OUTtons"))
-                warm_rch[r] = v[:k] if same else None
+                # only where its printed years are the first run's: the same sediment, or
+                # the same pesticide books
+                same = {g: all(abs(sum(x.get(c, 0.0) for x in v[k:]) - sum(x.get(c, 0.0) for x in own))
+                               <= 1e-4 * sum(abs(x.get(c, 0.0)) for x in own) + 1e-6 for c in cols)
+                        for g, cols in agree.items()}
+                warm_rch[r] = (v[:k], same)
             if not keep:
                 shutil.rmtree(d, ignore_errors=True)
-        return warm_rch.get(number)
+        v, same = warm_rch.get(number) or (None, {})
+        return v if same.get(what) else None
     rsv_records = reservoir_days(d0)
     day_records = {s: days_of(daily[s]) for s in stores}
     step_days = stepped.days
@@ -221,11 +227,17 @@ def run_config(name, program, years, work, keep=False):
                 start = warmup_holdings(routed, fd[feeds[0]], printed)
                 if start and SED in start:
                     # the sediment the warm-up years left in it, with what its bed and banks
-                    # gave then, where the balance without them fails
+                    # gave then, and the pesticide its water column held then, where the
+                    # balance without them fails
                     trial = Report(name)
                     law2_reach(trial, *args, start, own_steps())
-                    if any("sediment" in l for l in trial.lines()):
+                    lines = trial.lines()
+                    if any("sediment" in l for l in lines):
                         start = warmup_holdings(routed, fd[feeds[0]], printed, warmup_records(number))
+                    if any(": pesticide: over the run " in l and l.endswith("created") for l in lines):
+                        warm = warmup_records(number, "pesticide")
+                        if warm is not None:
+                            start = dict(start, pesticide=warmup_column_pesticide(warm))
                 law2_reach(rep, *args, start, own_steps())
     if own_laws:
         # law 6's store counts
