@@ -533,29 +533,56 @@ def units_intake(d, subs):
     strip that traps an HRU's sediment after its steps are made (seed 12038 subbasin 4:
     HRU 21's, 9.6 m wide) leaves less of the day's sediment in every step, those of the
     HRUs draining to the units too. A unit starts working in its start month (a unit not
-    yet working passes its share untreated and takes no loads)."""
-    shares = {sub: unit_shares(d, sub) for sub in subs}
-    shares = {sub: v for sub, v in shares.items() if v}
-    sf = {sub: sum(1 for x in v if x[0] == "SF") for sub, v in shares.items()}
-    taken = {}  # (sub, unit in `shares` order, (year, day)): solids taken in (kg)
-    for width, sub, u, key, v in unit_step_lines(d, shares):
+    yet working passes its share untreated and takes no loads). The step records read once
+    with units_still_days' (units_step_books)."""
+    return units_step_books(d, subs)[0]
+
+
+def units_step_books(d, subs):
+    """(units_intake(d, subs), units_still_days(d, subs)) in one pass over the urban units'
+    step records, each line fed to both: decades of short steps print hundreds of
+    megabytes, read once."""
+    intake, still = UnitsIntake(d, subs), UnitsStill(subs)
+    for width, sub, u, key, v in unit_step_lines(d, still.took):
+        intake.add(width, sub, u, key, v)
+        still.add(width, sub, u, key, v)
+    return intake.result(), still.result()
+
+
+class UnitsIntake:
+    """units_intake's sums, fed a line of the units' step records at a time (add), then
+    read (result)."""
+
+    def __init__(self, d, subs):
+        self.d = d
+        shares = {sub: unit_shares(d, sub) for sub in subs}
+        self.shares = {sub: v for sub, v in shares.items() if v}
+        self.sf = {sub: sum(1 for x in v if x[0] == "SF") for sub, v in self.shares.items()}
+        self.taken = {}  # (sub, unit in `shares` order, (year, day)): solids taken in (kg)
+
+    def add(self, width, sub, u, key, v):
+        if sub not in self.shares:
+            return
         if width == 11:
-            u, kg = u + sf[sub], v[3]
+            u, kg = u + self.sf[sub], v[3]
         else:
             kg = v[3] if any(v[:6]) else v[9]
-        taken[(sub, u, key)] = taken.get((sub, u, key), 0.0) + kg
-    days = {sub: {} for sub in shares}
-    solids = {sub: 0.0 for sub in shares}
-    # the records of the warm-up years too: the printed days' alone compare with the yields
-    printed = set(printed_days(d))
-    for (sub, u, key), kg in taken.items():
-        if kg <= 0 or u < 1 or u > len(shares[sub]) or key not in printed:
-            continue
-        _, f, year, month = shares[sub][u - 1]
-        if key[0] > year or (key[0] == year and day_month(key) >= month):
-            days[sub][key] = days[sub].get(key, 0.0) + f
-            solids[sub] += kg / 1000.0
-    return {sub: (days[sub], solids[sub]) for sub in shares}
+        self.taken[(sub, u, key)] = self.taken.get((sub, u, key), 0.0) + kg
+
+    def result(self):
+        d, shares, taken = self.d, self.shares, self.taken
+        days = {sub: {} for sub in shares}
+        solids = {sub: 0.0 for sub in shares}
+        # the records of the warm-up years too: the printed days' alone compare with the yields
+        printed = set(printed_days(d))
+        for (sub, u, key), kg in taken.items():
+            if kg <= 0 or u < 1 or u > len(shares[sub]) or key not in printed:
+                continue
+            _, f, year, month = shares[sub][u - 1]
+            if key[0] > year or (key[0] == year and day_month(key) >= month):
+                days[sub][key] = days[sub].get(key, 0.0) + f
+                solids[sub] += kg / 1000.0
+        return {sub: (days[sub], solids[sub]) for sub in shares}
 
 
 def draining_sums(d, subs, intake=None):
@@ -999,10 +1026,20 @@ def units_still_days(d, subs):
     retention-irrigation pond's inflow, bypass and pumped solids, kg, the last going onto
     the land). A unit not yet working shows its share entering and passing, so its day is
     no such day. The files print a line a unit and step: decades in short steps are
-    hundreds of megabytes, read once for every subbasin, as a stream."""
-    took, out = {sub: {} for sub in subs}, {sub: {} for sub in subs}
-    for width, sub, _, k, v in unit_step_lines(d, took):
-        took_s, out_s = took[sub], out[sub]
+    hundreds of megabytes, read once for every subbasin, as a stream (with units_intake's:
+    units_step_books)."""
+    return units_step_books(d, subs)[1]
+
+
+class UnitsStill:
+    """units_still_days' sums of the solids in and out by subbasin and day, fed a line of
+    the units' step records at a time (add), then read (result)."""
+
+    def __init__(self, subs):
+        self.took, self.out = {sub: {} for sub in subs}, {sub: {} for sub in subs}
+
+    def add(self, width, sub, _, k, v):
+        took_s, out_s = self.took[sub], self.out[sub]
         if width == 17:
             # the pond's orifice outflow that its filter does not take leaves the unit
             took_s[k] = took_s.get(k, 0.0) + v[3] + max(0.0, v[9] - v[4])
@@ -1010,7 +1047,10 @@ def units_still_days(d, subs):
         else:
             took_s[k] = took_s.get(k, 0.0) + v[3]
             out_s[k] = out_s.get(k, 0.0) + v[4]
-    return {sub: {k for k, v in took[sub].items() if v > 0 and out[sub].get(k, 0.0) == 0} for sub in subs}
+
+    def result(self):
+        took, out = self.took, self.out
+        return {sub: {k for k, v in took[sub].items() if v > 0 and out[sub].get(k, 0.0) == 0} for sub in took}
 
 
 # the columns of output.hru an HRU's day yields its subbasin's sediment-borne loads with

@@ -29,7 +29,7 @@ from .land import (hru_laws, law1_sub_sediment, law1_until_failure, law2_land, r
     soil_p_books, sub_sums)
 from .ponds import (carried_free_by_day, compare_units, draining_sums, groundwater_p_per_mm, hru_bacteria_days, hru_nitrate_days, hru_pond_releases,
                     hru_pond_shares, hru_pond_sediment, irrigated_from_below, pond_seeps, sub_groundwater_days, pond_cbod_days_differ,
-                    draining_hrus, units_intake, units_land_days, units_rain, units_still_days,
+                    draining_hrus, units_land_days, units_rain, units_step_books,
     pond_holdings, pond_inflow, pond_printed_holdings,
     pond_land_differs, route_land_differs, hru_lat_sed, route_start, units_irrigate, urban_unit_subbasins, wet_pond_holdings, law3_sediment_carbon)
 
@@ -257,10 +257,11 @@ def run_config(name, program, years, work, keep=False):
         pair = {"days": day_records, "subs": sub_sums(d0), "stores": stores}
         units = [sub for _, kind, sub in comparisons(name) if kind == "subbasin"]
         if units:
-            pair["drain"] = draining_sums(d0, units, units_intake(d0, units))
+            # the units' step records read once for their intake and their still days
+            intake, pair["units_still"] = units_step_books(d0, units)
+            pair["drain"] = draining_sums(d0, units, intake)
             pair["units_irrigate"] = {sub: units_irrigate(d0, sub) for sub in units}
             pair["units_irrigated"] = {sub: irrigated_from_below(d0, sub, irrigators, stores) for sub in units}
-            pair["units_still"] = units_still_days(d0, units)
             pair["drain_order"] = {sub: draining_hrus(d0, sub) for sub in units}
             # a subbasin whose HRUs all drain to its units
             hrus_of = {}
