@@ -123,6 +123,27 @@ class MixedSaturation(StepSums):
     def __init__(self):
         super().__init__(2)
 
+    def add(self, key, oxygen, water):
+        # StepSums.add for the two sums, a step after the last appended or after the last
+        # found as it mostly is (a million steps an inflow)
+        keys, sums = self.keys, self.sums
+        n = len(keys)
+        if not n or key > keys[n - 1]:
+            keys.append(key)
+            sums.append(0.0 + oxygen)
+            sums.append(0.0 + water)
+            return
+        i = self.at + 1
+        if i < n and keys[i] == key:
+            self.at = i
+        else:
+            i = self.index(key)
+            if keys[i] != key:
+                self.put(key, (oxygen, water), True)
+                return
+        sums[2 * i] += oxygen
+        sums[2 * i + 1] += water
+
     def water(self, key):
         """The water summed of step_key `key` (0.0 where none)."""
         return self.value(key, 1)
