@@ -375,6 +375,25 @@ def units_records_case():
         shutil.rmtree(d, ignore_errors=True)
 
 
+def units_land_draining_case(one_pass=True):
+    """The land urban units take from (units_land_days) and what drains to them
+    (draining_sums, with half the first day's yield taken in and 10 kg of solids) of HRU 1
+    of subbasin 1, urban and draining to them, over two days of output.hru: read in one
+    pass (units_land_and_draining) or each on its own."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        write_hru_records(d, [(1, {"SYLDt/ha": 0.1, "SURQ_CNTmm": 1.0, "WYLDmm": 2.0, "ORGNkg/ha": 0.02}),
+                              (2, {"SURQ_CNTmm": 0.5, "WYLDmm": 1.0})])
+        write_hru_inputs(d, {}, urban=(2, 1, 0.5))
+        intake = {1: ({(2001, 1): 0.5}, 0.01)}
+        land, drain = (m.units_land_and_draining(d, {1}, [1], intake) if one_pass else
+                       (m.units_land_days(d, {1}), m.draining_sums(d, [1], intake)))
+        return [repr(({k: (list(v[0]), sorted(v[1]), v[2]) for k, v in sorted(land[1].items())},
+                      {k: round(v, 6) for k, v in sorted(drain[1].items()) if v}))]
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+
+
 def units_intake_case(books=False):
     """units_intake of subbasin 1 from its unit files and the units' step records: a
     sedimentation pond of 0.3 of the urban runoff and a sand filter of 0.2 that starts
@@ -1149,6 +1168,10 @@ UNIT_CASES = [
      "took in, with 0.375 of it"),
     ("the solids urban units take in and the shares of the days they take them",
      lambda: units_intake_case(), "{(2001, 1): 0.55, (2001, 40): 0.2} 0.0110 t"),
+    # output.hru read once for the units' land and what drains to them, or by each reader
+    # on its own: the same days and sums
+    *[(f"the urban units' land and the HRUs draining to them read {how}", lambda one=one: units_land_draining_case(one),
+       "({(2001, 1): ([1.0, 0.1, 0.02, 0.0, 0.0, 0.0, 0.0], [0], {'0': 0.4996250937265683}), (2001, 2): ([0.5, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0], [0], {})}, {'ORGNkg/ha': 0.02, 'SURQmm': 1.5, 'SYLDt/ha': 0.1, 'WYLDmm': 3.0, 'reaching ORGNkg/ha': 0.01, 'sediment rounding': 0.001, 'units solids': 0.0001})") for how, one in (("in one pass", True), ("each on its own", False))],
     # one pass over the step records of two subbasins gives each reader what it gives alone
     ("the urban units' intake and still days read in one pass over two subbasins",
      lambda: units_intake_case(books=True),
