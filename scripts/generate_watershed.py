@@ -702,8 +702,9 @@ def draw_pothole_wetlands(w, r):
 
 # --- writing the files --------------------------------------------------------------------
 class Writer:
-    """The files of the run directory, written at the end (none where `dest` is None; held
-    in `files` where `keep`)."""
+    """The files of the run directory (none where `dest` is None): held in `files` where
+    `keep` and written at the end, else each written as its lines are given, a line at a
+    time (a step record of decades of 15-minute steps is a million lines)."""
 
     def __init__(self, dest, keep=False):
         self.dest = dest
@@ -711,8 +712,18 @@ class Writer:
         self.files = {}
 
     def put(self, name, lines):
-        if self.dest is not None or self.keep:
+        if self.keep:
             self.files[name] = "\n".join(lines) + "\n"
+        elif self.dest is not None:
+            # the same text as the lines joined, each line ended
+            with open(os.path.join(self.dest, name), "w", encoding="latin-1", newline="\n") as f:
+                empty = True
+                for l in lines:
+                    f.write(l)
+                    f.write("\n")
+                    empty = False
+                if empty:
+                    f.write("\n")
 
     def flush(self):
         if self.dest is None:
@@ -1575,31 +1586,32 @@ def loads(p, r, scale=1.0):
 
 
 def point_file(w, p, step):
+    """The lines of a point source's record, one at a time (Writer.put writes them as they
+    come: a record by the step holds a line a step)."""
     r = Rng(p["seed"])
     fmt = lambda v: " ".join(f"{x:.6g}" for x in v)
-    L = [f"Recorded {p['kind']} loads into reach {p['reach']}", "flow m3, sediment t, organic N, organic P, nitrate,",
-         "ammonium, nitrite, mineral P, CBOD, oxygen, chlorophyll-a kg, pesticide mg,", "bacteria, metals kg",
-         "generated input", "------"]
+    yield from [f"Recorded {p['kind']} loads into reach {p['reach']}", "flow m3, sediment t, organic N, organic P, nitrate,",
+                "ammonium, nitrite, mineral P, CBOD, oxygen, chlorophyll-a kg, pesticide mg,", "bacteria, metals kg",
+                "generated input", "------"]
     y0, yn = w["first_year"], w["first_year"] + w["years"] - 1
     if p["kind"] == "constant":
-        L.append(fmt(loads(p, r)))
+        yield fmt(loads(p, r))
     elif p["kind"] == "yearly":
         for y in range(y0, yn + 1):
-            L.append(f"{y} " + fmt(loads(p, r)))
+            yield f"{y} " + fmt(loads(p, r))
     elif p["kind"] == "monthly":
         for y in range(y0, yn + 1):
             for m in range(1, 13):
-                L.append(f"{m} {y} " + fmt(loads(p, r)))
+                yield f"{m} {y} " + fmt(loads(p, r))
     elif p["kind"] == "daily":
         for y, d in run_days(w):
             t = f" {r.u(2.0, 25.0):.1f}" if p["temp"] else ""
-            L.append(f"{d} {y} " + fmt(loads(p, r)) + t)
+            yield f"{d} {y} " + fmt(loads(p, r)) + t
     else:
         n = 1440 // step
         for y, d in run_days(w):
             for k in range(1, n + 1):
-                L.append(f"{d} {y} {k} " + fmt(loads(p, r, 1.0 / n)))
-    return L
+                yield f"{d} {y} {k} " + fmt(loads(p, r, 1.0 / n))
 
 
 def rte_file(n, area, r):

@@ -173,6 +173,19 @@ def main():
                        "instream-0": lambda f: f == "basins.bsn"}[twin]
             if not changed or not all(allowed(f) for f in changed):
                 faults.append(f"seed {seed}: twin {twin} changes {changed}")
+    # the files written a line at a time as they are drawn are the texts the generator
+    # holds of them where asked to (seed 11818 draws a point source's record by the step)
+    texts = {}
+    gw.generate(11818, a, 1, texts=texts)
+    gw.generate(11818, b, 1)
+    if files(b) != {f: t.encode("latin-1") for f, t in texts.items()} or not any(f.endswith(".stp") for f in texts):
+        faults.append("seed 11818: the files written as drawn differ from their texts")
+    os.makedirs(c, exist_ok=True)
+    for lines in ([], [""], ["a", "b"]):
+        gw.Writer(c).put("x.txt", iter(lines))
+        with open(os.path.join(c, "x.txt"), encoding="latin-1") as f:
+            if f.read() != "\n".join(lines) + "\n":
+                faults.append(f"a file of the lines {lines} written otherwise than its lines joined")
     faults += draw_faults(work)
     faults += shrink_faults(work)
     # the readers accept every file of every seed, and of a smaller form of every other

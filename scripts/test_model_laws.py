@@ -375,7 +375,26 @@ def units_records_case():
         shutil.rmtree(d, ignore_errors=True)
 
 
-def units_intake_case():
+def units_land_draining_case(one_pass=True):
+    """The land urban units take from (units_land_days) and what drains to them
+    (draining_sums, with half the first day's yield taken in and 10 kg of solids) of HRU 1
+    of subbasin 1, urban and draining to them, over two days of output.hru: read in one
+    pass (units_land_and_draining) or each on its own."""
+    d = tempfile.mkdtemp(prefix="model-laws-selftest.")
+    try:
+        write_hru_records(d, [(1, {"SYLDt/ha": 0.1, "SURQ_CNTmm": 1.0, "WYLDmm": 2.0, "ORGNkg/ha": 0.02}),
+                              (2, {"SURQ_CNTmm": 0.5, "WYLDmm": 1.0})])
+        write_hru_inputs(d, {}, urban=(2, 1, 0.5))
+        intake = {1: ({(2001, 1): 0.5}, 0.01)}
+        land, drain = (m.units_land_and_draining(d, {1}, [1], intake) if one_pass else
+                       (m.units_land_days(d, {1}), m.draining_sums(d, [1], intake)))
+        return [repr(({k: (list(v[0]), sorted(v[1]), v[2]) for k, v in sorted(land[1].items())},
+                      {k: round(v, 6) for k, v in sorted(drain[1].items()) if v}))]
+    finally:
+        shutil.rmtree(d, ignore_errors=True)
+
+
+def units_intake_case(books=False):
     """units_intake of subbasin 1 from its unit files and the units' step records: a
     sedimentation pond of 0.3 of the urban runoff and a sand filter of 0.2 that starts
     working in February 2001 (SF_IY, SF_IM), and a retention-irrigation pond of 0.25. Day 1
@@ -383,7 +402,9 @@ def units_intake_case():
     retention pond takes in 2 kg; day 40 the filter takes in 4 kg; day 41 the pond takes in
     none and lets out what it held, which its filter takes in. The records of the warm-up
     year 2000 before them (the pond taking in 5 kg on its first day) are not the printed
-    days'."""
+    days'. `books`: read with the still days of subbasins 1 and 2 in one pass
+    (units_step_books), subbasin 2's unit, of no unit files, taking in 5 kg on day 2 and
+    letting none out, on lines between subbasin 1's."""
     d = tempfile.mkdtemp(prefix="model-laws-selftest.")
     try:
         write_hru_inputs(d, {})
@@ -414,12 +435,16 @@ def units_intake_case():
             (2001, 1, 1, (10, 2, 0, 5.0, 0.5, 0, 0, 0, 0, 0, 0, 0)), (2001, 1, 2, (0, 0, 0, 0, 0, 0, 4, 0, 4, 4.0, 0, 4.0)),
             (2001, 40, 2, (0, 0, 0, 0, 0, 0, 4, 1, 0, 4.0, 0.1, 0)),
             (2001, 41, 1, (0, 3, 0, 0, 0.5, 0, 0, 0, 0, 0, 0, 0)))]
+        if books:
+            sf.insert(4, "%6d%6d%6d%6d%6d" % (2001, 2, 1, 2, 1) + f12(10, 2, 0, 5.0, 0.5, 0, 0, 0, 0, 0.5, 0, 0))
         ri = ["heading", "%6d%6d%6d%6d%6d" % (2001, 1, 1, 1, 1) + f12(5, 0, 0, 2.0, 0, 0)]
         for name, L in (("bmp-sedfil.out", sf), ("bmp-ri.out", ri)):
             with open(os.path.join(d, name), "w") as f:
                 f.write("\n".join(L) + "\n")
-        days, solids = m.units_intake(d, [1])[1]
-        return [f"{ {k: round(v, 3) for k, v in sorted(days.items())} } {solids:.4f} t"]
+        intake, still = m.units_step_books(d, [1, 2]) if books else (m.units_intake(d, [1]), None)
+        days, solids = intake[1]
+        return [f"{ {k: round(v, 3) for k, v in sorted(days.items())} } {solids:.4f} t"
+                + (f"; of {sorted(intake)}; still {({k: sorted(v) for k, v in still.items()})}" if books else "")]
     finally:
         shutil.rmtree(d, ignore_errors=True)
 
@@ -1143,6 +1168,14 @@ UNIT_CASES = [
      "took in, with 0.375 of it"),
     ("the solids urban units take in and the shares of the days they take them",
      lambda: units_intake_case(), "{(2001, 1): 0.55, (2001, 40): 0.2} 0.0110 t"),
+    # output.hru read once for the units' land and what drains to them, or by each reader
+    # on its own: the same days and sums
+    *[(f"the urban units' land and the HRUs draining to them read {how}", lambda one=one: units_land_draining_case(one),
+       "({(2001, 1): ([1.0, 0.1, 0.02, 0.0, 0.0, 0.0, 0.0], [0], {'0': 0.4996250937265683}), (2001, 2): ([0.5, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0], [0], {})}, {'ORGNkg/ha': 0.02, 'SURQmm': 1.5, 'SYLDt/ha': 0.1, 'WYLDmm': 3.0, 'reaching ORGNkg/ha': 0.01, 'sediment rounding': 0.001, 'units solids': 0.0001})") for how, one in (("in one pass", True), ("each on its own", False))],
+    # one pass over the step records of two subbasins gives each reader what it gives alone
+    ("the urban units' intake and still days read in one pass over two subbasins",
+     lambda: units_intake_case(books=True),
+     "{(2001, 1): 0.55, (2001, 40): 0.2} 0.0110 t; of [1]; still {1: [], 2: [(2001, 2)]}"),
     ("units whose HRUs' nitrate is printed too coarsely to share", lambda: unit_case(0.6, rounding=0.1), ""),
     ("HRU ponds giving back less nitrate than without them", lambda: pond_case(0.8), ""),
     ("HRU ponds taking the groundwater's nitrate", lambda: pond_case(0.8, gw=(5.0, 0.005, 5.0, 0.01)),
@@ -2583,6 +2616,34 @@ def mixed_oxygen_case(factor=1.0):
     return rep.lines()
 
 
+def mixed_steps_case():
+    """An add store's bounds of its inflows' waters mixed, kept as compact sums by step:
+    two inflows over two days of three steps at their own temperatures, the second read
+    from its last step back (its keys out of order), a step of no water, and the days'
+    bound merged with the steps' as an add store's daily and step bounds are. Each key
+    asked (and one no record has) gives the ratio of the sums a dict of them gives, in
+    the order of the rows; returns the keys where they differ."""
+    def inflow(temp, *waters):
+        return [(2001, 1 + n // 3, n % 3, record(w, DOX=w * m.sat(temp) / 1000.0 * (1.0 + 0.1 * n)), temp)
+                for n, w in enumerate(waters)]
+    a, b = inflow(5.0, 100.0, 0.0, 300.0, 50.0, 60.0, 70.0), inflow(25.0, 200.0, 10.0, 0.0, 80.0, 90.0, 5.0)[::-1]
+    days = [(2001, 1, None, record(400.0, DOX=4.0), 10.0), (2001, 2, None, record(500.0, DOX=5.0), 12.0)]
+    got = m.mixed_saturation([days])
+    got.update(m.mixed_saturation([a, b]))
+    sums = {}
+    for r in ([days], [a, b]):
+        part = {}
+        for rows_ in r:
+            for y, d, k, q, t in rows_:
+                if q[m.W] > 0:
+                    o, w = part.get((y, d, k), (0.0, 0.0))
+                    part[(y, d, k)] = (o + max(m.sat(t + 0.05) * q[m.W], q[m.DOX] * 1000.0), w + q[m.W])
+        sums.update(part)
+    keys = [(2001, 2, 2), (2001, 1, None), (2001, 1, 0), (2001, 1, 2), (2001, 1, 1), (2001, 2, None), (2001, 3, 0)]
+    return [f"{k}: {got.get(k)} against {sums[k][0] / sums[k][1] if k in sums else None}" for k in keys
+            if got.get(k) != (sums[k][0] / sums[k][1] if k in sums else None)]
+
+
 def transfer_oxygen_case(factor=1.0):
     """An add store routed in two steps whose inflow brings 100 m3 of water at 25 deg C in
     each, and a transfer 1800 m3 from a reach whose day holds 1800 m3 saturated at 5 deg C
@@ -3686,6 +3747,7 @@ STORE_CASES = [
      lambda: [str(m.feed_days(5, [4], {4: "steps of 4"}, {4: "days of 4", 5: "days of 5"}))],
      "{4: 'days of 4'}"),
     ("an add of saturated waters of two temperatures", lambda: mixed_oxygen_case(), ""),
+    ("an add's mixed inflows by step kept as sums, keys out of order and days merged", mixed_steps_case, []),
     # a transfer hands on its day's water evenly over the steps, at the day's concentration
     # and temperature (the old law read the source's step, which held no water, and failed it)
     ("an add in steps whose water a transfer brings from a reach's day", lambda: transfer_oxygen_case(), ""),

@@ -4,6 +4,7 @@ and 4), concentrations and balances of the route, add, landscape and reservoir s
 balances with their two sides, and the in-stream options against option 0.
 """
 import array
+import bisect
 import heapq
 import math
 import os
@@ -37,27 +38,122 @@ def step_key(y, d, k):
     return (y * 1000 + d) * 10000 + (0 if k is None else k + 1)
 
 
-class MixedSaturation:
+def step_of(key):
+    """The (year, day, step) of a step_key."""
+    yd, k = divmod(key, 10000)
+    return yd // 1000, yd % 1000, (k - 1 if k else None)
+
+
+class StepSums:
+    """{step_key: (sum, ...)} of a store's records, kept as compact arrays in the order of
+    their keys (an integer and `width` numbers a key, 32 bytes a step for two sums, where
+    a dict of them held about 200): a 30-year run in 15-minute steps has a million steps
+    a store. Records come in the order of their steps, so that a key is appended or found
+    at the place the last one was; one out of that order is found (or put in its place)
+    by bisection."""
+    __slots__ = ("keys", "sums", "width", "at")
+
+    def __init__(self, width):
+        self.keys, self.sums, self.width, self.at = array.array("q"), array.array("d"), width, 0
+
+    def index(self, key):
+        """The place of key in `keys`, or where it would go (the place after the last one
+        found tried first, then that one)."""
+        keys, n = self.keys, len(self.keys)
+        for i in (self.at + 1, self.at):
+            if i < n and keys[i] == key:
+                self.at = i
+                return i
+        if not n or key > keys[n - 1]:
+            return n
+        i = bisect.bisect_left(keys, key)
+        self.at = i if i < n else self.at
+        return i
+
+    def value(self, key, j, default=0.0):
+        """The `j`-th sum of key, `default` where the key has none."""
+        i = self.index(key)
+        return self.sums[i * self.width + j] if i < len(self.keys) and self.keys[i] == key else default
+
+    def add(self, key, *values):
+        """Each of `values` added to its sum of key (a new key's sums start at 0.0)."""
+        self.put(key, values, True)
+
+    def set(self, key, *values):
+        """key's sums set to `values`, as a dict's item is set."""
+        self.put(key, values, False)
+
+    def put(self, key, values, adding):
+        i, w = self.index(key), self.width
+        if i == len(self.keys):
+            self.keys.append(key)
+            self.sums.extend([0.0 + v for v in values])
+            return
+        if self.keys[i] != key:
+            self.keys.insert(i, key)
+            self.sums[i * w:i * w] = array.array("d", [0.0] * w)
+            adding = True
+        for j, v in enumerate(values):
+            self.sums[i * w + j] = self.sums[i * w + j] + v if adding else v
+
+    def update(self, other):
+        """other's keys with their sums in place of this one's, as a dict's update (the two
+        merged in the order of their keys)."""
+        keys, sums, w = array.array("q"), array.array("d"), self.width
+        a, b, i, j = self.keys, other.keys, 0, 0
+        while i < len(a) or j < len(b):
+            if j == len(b) or (i < len(a) and a[i] < b[j]):
+                keys.append(a[i])
+                sums.extend(self.sums[i * w:(i + 1) * w])
+                i += 1
+            else:
+                keys.append(b[j])
+                sums.extend(other.sums[j * w:(j + 1) * w])
+                i += i < len(a) and a[i] == b[j]
+                j += 1
+        self.keys, self.sums, self.at = keys, sums, 0
+
+
+class MixedSaturation(StepSums):
     """{(year, day, step): the oxygen (mg/L) of the inflows' waters mixed} as
     mixed_saturation gives it, kept as the sums of oxygen and of water by step_key (the
     bound their ratio): `get` and `update` as a dict's."""
-    __slots__ = ("oxygen", "water")
+    __slots__ = ()
 
     def __init__(self):
-        self.oxygen, self.water = {}, {}
+        super().__init__(2)
 
     def add(self, key, oxygen, water):
-        self.oxygen[key] = self.oxygen.get(key, 0.0) + oxygen
-        self.water[key] = self.water.get(key, 0.0) + water
+        # StepSums.add for the two sums, a step after the last appended or after the last
+        # found as it mostly is (a million steps an inflow)
+        keys, sums = self.keys, self.sums
+        n = len(keys)
+        if not n or key > keys[n - 1]:
+            keys.append(key)
+            sums.append(0.0 + oxygen)
+            sums.append(0.0 + water)
+            return
+        i = self.at + 1
+        if i < n and keys[i] == key:
+            self.at = i
+        else:
+            i = self.index(key)
+            if keys[i] != key:
+                self.put(key, (oxygen, water), True)
+                return
+        sums[2 * i] += oxygen
+        sums[2 * i + 1] += water
+
+    def water(self, key):
+        """The water summed of step_key `key` (0.0 where none)."""
+        return self.value(key, 1)
 
     def get(self, key, default=None):
         k = step_key(*key)
-        w = self.water.get(k, 0.0)
-        return self.oxygen[k] / w if w > 0 else default
-
-    def update(self, other):
-        self.oxygen.update(other.oxygen)
-        self.water.update(other.water)
+        i = self.index(k)
+        if i < len(self.keys) and self.keys[i] == k and self.sums[2 * i + 1] > 0:
+            return self.sums[2 * i] / self.sums[2 * i + 1]
+        return default
 
 
 def mixed_saturation(feeds_rows, extra_rows=(), own_rows=(), extra_by_day=False):
@@ -76,14 +172,17 @@ def mixed_saturation(feeds_rows, extra_rows=(), own_rows=(), extra_by_day=False)
                 acc.add(step_key(y, d, k), max(sat(t + 0.05) * q[W], q[DOX] * 1000.0), q[W])
     if not extra_rows:
         return acc
-    own = {(y, d, k): q[W] for y, d, k, q, t in own_rows}
+    # the store's own water by step, as compact as the sums
+    own = StepSums(1)
+    for y, d, k, q, t in own_rows:
+        own.set(step_key(y, d, k), q[W])
     for r in extra_rows:
         if extra_by_day:
             day = {(y, d): (q, t) for y, d, _, q, t in r}
-            r = [(y, d, k) + day[(y, d)] for y, d, k in own if (y, d) in day]
+            r = ((y, d, k) + day[(y, d)] for y, d, k in map(step_of, own.keys) if (y, d) in day)
         for y, d, k, q, t in r:
             key = step_key(y, d, k)
-            moved = own.get((y, d, k), 0.0) - acc.water.get(key, 0.0)
+            moved = own.value(key, 0) - acc.water(key)
             if q[W] > 0 and moved > 0:
                 acc.add(key, max(sat(t + 0.05), q[DOX] / q[W] * 1000.0) * moved, moved)
     return acc

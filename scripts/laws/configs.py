@@ -218,29 +218,32 @@ def write_generated(g, dst):
                                 r.get("drop_hrus", ()), r.get("plain", ()))
 
 
-# The files of the last generated watershed a process wrote, {name: bytes}: the runs of
-# one configuration (its saves' runs, its warm-up run) are the same watershed, drawn once
-# and copied after.
+# The last generated watershed a process wrote, {key: the directory of a copy of its files
+# as drawn}: the runs of one configuration (its saves' runs, its warm-up run) are the same
+# watershed, drawn once and copied after. The copy is kept on disk beside the runs, not in
+# memory: decades of 15-minute steps draw a point source's record of 150 MB.
 _LAST_GENERATED = {}
 
 
 def generated_copy(g, dst):
     """The generated watershed `g` in dst (as write_generated writes it), its files copied
-    from the last drawing where it is the same watershed."""
+    from the last drawing where it is the same watershed (its copy, "generated" beside dst,
+    still there)."""
     key = (write_generated, repr(sorted(g.items())))
-    files = _LAST_GENERATED.get(key)
-    if files is None:
-        write_generated(g, dst)
-        files = {}
-        for f in sorted(os.listdir(dst)):
-            with open(os.path.join(dst, f), "rb") as h:
-                files[f] = h.read()
+    kept = _LAST_GENERATED.get(key)
+    if kept is None or not os.path.isdir(kept):
         _LAST_GENERATED.clear()
-        _LAST_GENERATED[key] = files
+        write_generated(g, dst)
+        kept = os.path.join(os.path.dirname(os.path.abspath(dst)), "generated")
+        if os.path.isdir(kept):
+            shutil.rmtree(kept)
+        os.makedirs(kept)
+        for f in sorted(os.listdir(dst)):
+            shutil.copyfile(os.path.join(dst, f), os.path.join(kept, f))
+        _LAST_GENERATED[key] = kept
         return
-    for f, text in files.items():
-        with open(os.path.join(dst, f), "wb") as h:
-            h.write(text)
+    for f in sorted(os.listdir(kept)):
+        shutil.copyfile(os.path.join(kept, f), os.path.join(dst, f))
 
 
 def rebuild_command(g):

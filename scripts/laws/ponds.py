@@ -533,29 +533,56 @@ def units_intake(d, subs):
     strip that traps an HRU's sediment after its steps are made (seed 12038 subbasin 4:
     HRU 21's, 9.6 m wide) leaves less of the day's sediment in every step, those of the
     HRUs draining to the units too. A unit starts working in its start month (a unit not
-    yet working passes its share untreated and takes no loads)."""
-    shares = {sub: unit_shares(d, sub) for sub in subs}
-    shares = {sub: v for sub, v in shares.items() if v}
-    sf = {sub: sum(1 for x in v if x[0] == "SF") for sub, v in shares.items()}
-    taken = {}  # (sub, unit in `shares` order, (year, day)): solids taken in (kg)
-    for width, sub, u, key, v in unit_step_lines(d, shares):
+    yet working passes its share untreated and takes no loads). The step records read once
+    with units_still_days' (units_step_books)."""
+    return units_step_books(d, subs)[0]
+
+
+def units_step_books(d, subs):
+    """(units_intake(d, subs), units_still_days(d, subs)) in one pass over the urban units'
+    step records, each line fed to both: decades of short steps print hundreds of
+    megabytes, read once."""
+    intake, still = UnitsIntake(d, subs), UnitsStill(subs)
+    for width, sub, u, key, v in unit_step_lines(d, still.took):
+        intake.add(width, sub, u, key, v)
+        still.add(width, sub, u, key, v)
+    return intake.result(), still.result()
+
+
+class UnitsIntake:
+    """units_intake's sums, fed a line of the units' step records at a time (add), then
+    read (result)."""
+
+    def __init__(self, d, subs):
+        self.d = d
+        shares = {sub: unit_shares(d, sub) for sub in subs}
+        self.shares = {sub: v for sub, v in shares.items() if v}
+        self.sf = {sub: sum(1 for x in v if x[0] == "SF") for sub, v in self.shares.items()}
+        self.taken = {}  # (sub, unit in `shares` order, (year, day)): solids taken in (kg)
+
+    def add(self, width, sub, u, key, v):
+        if sub not in self.shares:
+            return
         if width == 11:
-            u, kg = u + sf[sub], v[3]
+            u, kg = u + self.sf[sub], v[3]
         else:
             kg = v[3] if any(v[:6]) else v[9]
-        taken[(sub, u, key)] = taken.get((sub, u, key), 0.0) + kg
-    days = {sub: {} for sub in shares}
-    solids = {sub: 0.0 for sub in shares}
-    # the records of the warm-up years too: the printed days' alone compare with the yields
-    printed = set(printed_days(d))
-    for (sub, u, key), kg in taken.items():
-        if kg <= 0 or u < 1 or u > len(shares[sub]) or key not in printed:
-            continue
-        _, f, year, month = shares[sub][u - 1]
-        if key[0] > year or (key[0] == year and day_month(key) >= month):
-            days[sub][key] = days[sub].get(key, 0.0) + f
-            solids[sub] += kg / 1000.0
-    return {sub: (days[sub], solids[sub]) for sub in shares}
+        self.taken[(sub, u, key)] = self.taken.get((sub, u, key), 0.0) + kg
+
+    def result(self):
+        d, shares, taken = self.d, self.shares, self.taken
+        days = {sub: {} for sub in shares}
+        solids = {sub: 0.0 for sub in shares}
+        # the records of the warm-up years too: the printed days' alone compare with the yields
+        printed = set(printed_days(d))
+        for (sub, u, key), kg in taken.items():
+            if kg <= 0 or u < 1 or u > len(shares[sub]) or key not in printed:
+                continue
+            _, f, year, month = shares[sub][u - 1]
+            if key[0] > year or (key[0] == year and day_month(key) >= month):
+                days[sub][key] = days[sub].get(key, 0.0) + f
+                solids[sub] += kg / 1000.0
+        return {sub: (days[sub], solids[sub]) for sub in shares}
 
 
 def draining_sums(d, subs, intake=None):
@@ -565,49 +592,81 @@ def draining_sums(d, subs, intake=None):
     sediment-borne column, what of that the units took in (each day's yield in the share
     their working units took of that day's solids), and "units solids", the solids they
     took in (t/ha of the subbasin)."""
-    cols = columns(os.path.join(d, "hru.dat"), 1)
-    drain = {sub: draining_hrus(d, sub) for sub in subs}
-    intake = intake or {}
-    days = printed_days(d) if intake else []
-    seen = {sub: {} for sub in subs}
-    order, area, sums = {sub: {} for sub in subs}, {sub: {} for sub in subs}, {sub: {} for sub in subs}
+    sums = DrainingSums(d, subs, intake)
+    hru_record_lines(d, [sums.line])
+    return sums.result()
+
+
+def hru_record_lines(d, readers):
+    """Each line of output.hru handed, with its fields, to each of `readers` (line, fields):
+    a 30-year watershed's file of hundreds of megabytes read once for them all."""
     with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
         for l in f:
             t = l.split()
-            if len(t) < 8 or not t[1].isdigit() or not t[3].isdigit() or int(t[3]) not in drain:
-                continue
-            try:
-                sub, h, day, a = int(t[3]), int(t[1]), int(t[5]), float(t[6])
-            except ValueError:
-                continue
-            if day > 366:
-                continue
-            order[sub].setdefault(h, len(order[sub]))
-            area[sub][h] = a
-            n = seen[sub].get(h, 0)
-            seen[sub][h] = n + 1
-            if order[sub][h] in drain[sub]:
-                acc, v = sums[sub], {}
-                for sub_col, hru_col in SUB_FROM_HRUS:
-                    v[sub_col] = float(l[cols[hru_col][0]:cols[hru_col][0] + cols[hru_col][1]])
-                    acc[sub_col] = acc.get(sub_col, 0.0) + v[sub_col] * a
-                # the sediment's print rounding (0.0005 t/ha) on a day of runoff
-                if v["SURQmm"] > 0:
-                    acc["sediment rounding"] = acc.get("sediment rounding", 0.0) + 0.0005 * a
-                if sub in intake and n < len(days):
-                    share = intake[sub][0].get(days[n], 0.0)
-                    for k, _ in CARRIED["subbasin"]:
-                        acc["reaching " + k] = acc.get("reaching " + k, 0.0) + share * v[k] * a
-    out = {}
-    for sub in subs:
-        total = sum(area[sub].values())
-        out[sub] = {k: v / total for k, v in sums[sub].items()} if total > 0 else {}
-        if total > 0 and sub in intake:
-            # km2 of the HRUs, 100 ha each
-            out[sub]["units solids"] = intake[sub][1] / (100.0 * total)
-            for k, _ in CARRIED["subbasin"]:
-                out[sub].setdefault("reaching " + k, 0.0)
-    return out
+            for r in readers:
+                r(l, t)
+
+
+def units_land_and_draining(d, land_subs, drain_subs, intake=None):
+    """(units_land_days(d, land_subs), draining_sums(d, drain_subs, intake)) in one pass
+    over output.hru."""
+    land, sums = UnitsLand(d, land_subs), DrainingSums(d, drain_subs, intake)
+    hru_record_lines(d, [sums.line] + ([land.line] if land.ready else []))
+    return land.result(), sums.result()
+
+
+class DrainingSums:
+    """draining_sums' sums, fed a line of output.hru at a time (line), then read (result)."""
+
+    def __init__(self, d, subs, intake=None):
+        self.subs = subs
+        self.cols = columns(os.path.join(d, "hru.dat"), 1)
+        self.drain = {sub: draining_hrus(d, sub) for sub in subs}
+        self.intake = intake or {}
+        self.days = printed_days(d) if self.intake else []
+        self.seen = {sub: {} for sub in subs}
+        self.order, self.area, self.sums = {sub: {} for sub in subs}, {sub: {} for sub in subs}, {sub: {} for sub in subs}
+
+    def line(self, l, t):
+        drain, cols, intake, days = self.drain, self.cols, self.intake, self.days
+        if len(t) < 8 or not t[1].isdigit() or not t[3].isdigit() or int(t[3]) not in drain:
+            return
+        try:
+            sub, h, day, a = int(t[3]), int(t[1]), int(t[5]), float(t[6])
+        except ValueError:
+            return
+        if day > 366:
+            return
+        order, seen = self.order[sub], self.seen[sub]
+        order.setdefault(h, len(order))
+        self.area[sub][h] = a
+        n = seen.get(h, 0)
+        seen[h] = n + 1
+        if order[h] in drain[sub]:
+            acc, v = self.sums[sub], {}
+            for sub_col, hru_col in SUB_FROM_HRUS:
+                v[sub_col] = float(l[cols[hru_col][0]:cols[hru_col][0] + cols[hru_col][1]])
+                acc[sub_col] = acc.get(sub_col, 0.0) + v[sub_col] * a
+            # the sediment's print rounding (0.0005 t/ha) on a day of runoff
+            if v["SURQmm"] > 0:
+                acc["sediment rounding"] = acc.get("sediment rounding", 0.0) + 0.0005 * a
+            if sub in intake and n < len(days):
+                share = intake[sub][0].get(days[n], 0.0)
+                for k, _ in CARRIED["subbasin"]:
+                    acc["reaching " + k] = acc.get("reaching " + k, 0.0) + share * v[k] * a
+
+    def result(self):
+        subs, area, sums, intake = self.subs, self.area, self.sums, self.intake
+        out = {}
+        for sub in subs:
+            total = sum(area[sub].values())
+            out[sub] = {k: v / total for k, v in sums[sub].items()} if total > 0 else {}
+            if total > 0 and sub in intake:
+                # km2 of the HRUs, 100 ha each
+                out[sub]["units solids"] = intake[sub][1] / (100.0 * total)
+                for k, _ in CARRIED["subbasin"]:
+                    out[sub].setdefault("reaching " + k, 0.0)
+        return out
 
 
 def compare_units(name, with_, without, kind, s):
@@ -999,10 +1058,20 @@ def units_still_days(d, subs):
     retention-irrigation pond's inflow, bypass and pumped solids, kg, the last going onto
     the land). A unit not yet working shows its share entering and passing, so its day is
     no such day. The files print a line a unit and step: decades in short steps are
-    hundreds of megabytes, read once for every subbasin, as a stream."""
-    took, out = {sub: {} for sub in subs}, {sub: {} for sub in subs}
-    for width, sub, _, k, v in unit_step_lines(d, took):
-        took_s, out_s = took[sub], out[sub]
+    hundreds of megabytes, read once for every subbasin, as a stream (with units_intake's:
+    units_step_books)."""
+    return units_step_books(d, subs)[1]
+
+
+class UnitsStill:
+    """units_still_days' sums of the solids in and out by subbasin and day, fed a line of
+    the units' step records at a time (add), then read (result)."""
+
+    def __init__(self, subs):
+        self.took, self.out = {sub: {} for sub in subs}, {sub: {} for sub in subs}
+
+    def add(self, width, sub, _, k, v):
+        took_s, out_s = self.took[sub], self.out[sub]
         if width == 17:
             # the pond's orifice outflow that its filter does not take leaves the unit
             took_s[k] = took_s.get(k, 0.0) + v[3] + max(0.0, v[9] - v[4])
@@ -1010,7 +1079,10 @@ def units_still_days(d, subs):
         else:
             took_s[k] = took_s.get(k, 0.0) + v[3]
             out_s[k] = out_s.get(k, 0.0) + v[4]
-    return {sub: {k for k, v in took[sub].items() if v > 0 and out[sub].get(k, 0.0) == 0} for sub in subs}
+
+    def result(self):
+        took, out = self.took, self.out
+        return {sub: {k for k, v in took[sub].items() if v > 0 and out[sub].get(k, 0.0) == 0} for sub in took}
 
 
 # the columns of output.hru an HRU's day yields its subbasin's sediment-borne loads with
@@ -1025,52 +1097,68 @@ def units_land_days(d, subs):
     all 0; {order number: the least share of its water yield its surface runoff is} of
     those that print sediment or organic N)}} for each of `subs`: the land the urban
     units take from, to compare with the twin's."""
-    out = {sub: {} for sub in subs}
-    if not subs:
-        return out
-    cols = columns(os.path.join(d, "hru.dat"), 1)
-    if any(c not in cols for c in UNIT_LAND_COLUMNS + ("WYLDmm",)):
-        return out
-    days = printed_days(d)
-    seen, order = {}, {sub: {} for sub in subs}
-    names, sets = {}, {}
-    try:
-        with open(os.path.join(d, "output.hru"), encoding="latin-1") as f:
-            for l in f:
-                t = l.split()
-                if len(t) < 8 or not t[1].isdigit() or not t[3].isdigit() or int(t[3]) not in out:
-                    continue
-                try:
-                    sub, h, day = int(t[3]), int(t[1]), int(t[5])
-                    v = tuple(float(l[cols[c][0]:cols[c][0] + cols[c][1]]) for c in UNIT_LAND_COLUMNS)
-                    wyld = float(l[cols["WYLDmm"][0]:cols["WYLDmm"][0] + cols["WYLDmm"][1]])
-                except ValueError:
-                    continue
-                if day > 366:
-                    continue
-                n = seen.get(h, 0)
-                seen[h] = n + 1
-                if n >= len(days):
-                    continue
-                o = order[sub].setdefault(h, len(order[sub]))
-                values, wet, surface = out[sub].get(days[n], (None, frozenset(), {}))
-                if v[1] or v[2]:
-                    # the least share of its water yield its surface runoff may be, by the
-                    # records' three decimals: the share of its oxygen demand the runoff
-                    # carries to the units
-                    surface = dict(surface, **{names.setdefault(o, str(o)): max(0.0, v[0] - 0.0005) / (wyld + 0.0005)})
-                if values is None:
-                    values = array.array("d", v)
-                else:
-                    values.extend(v)
-                if any(v):
-                    wet = wet | {o}
-                    # the few sets of yielding HRUs a subbasin's days have, each held once
-                    wet = sets.setdefault(wet, wet)
-                out[sub][days[n]] = (values, wet, surface)
-    except OSError:
-        pass
-    return out
+    land = UnitsLand(d, subs)
+    if land.ready:
+        try:
+            hru_record_lines(d, [land.line])
+        except OSError:
+            pass
+    return land.result()
+
+
+class UnitsLand:
+    """units_land_days' days, fed a line of output.hru at a time (line), then read (result);
+    `ready`: whether any line is to be read (subbasins asked of, and output.hru's columns
+    known)."""
+
+    def __init__(self, d, subs):
+        self.out = {sub: {} for sub in subs}
+        self.ready = False
+        if not subs:
+            return
+        self.cols = columns(os.path.join(d, "hru.dat"), 1)
+        if any(c not in self.cols for c in UNIT_LAND_COLUMNS + ("WYLDmm",)):
+            return
+        self.ready = True
+        self.days = printed_days(d)
+        self.seen, self.order = {}, {sub: {} for sub in subs}
+        self.names, self.sets = {}, {}
+
+    def line(self, l, t):
+        out, cols, days, seen, names, sets = self.out, self.cols, self.days, self.seen, self.names, self.sets
+        if len(t) < 8 or not t[1].isdigit() or not t[3].isdigit() or int(t[3]) not in out:
+            return
+        try:
+            sub, h, day = int(t[3]), int(t[1]), int(t[5])
+            v = tuple(float(l[cols[c][0]:cols[c][0] + cols[c][1]]) for c in UNIT_LAND_COLUMNS)
+            wyld = float(l[cols["WYLDmm"][0]:cols["WYLDmm"][0] + cols["WYLDmm"][1]])
+        except ValueError:
+            return
+        if day > 366:
+            return
+        n = seen.get(h, 0)
+        seen[h] = n + 1
+        if n >= len(days):
+            return
+        o = self.order[sub].setdefault(h, len(self.order[sub]))
+        values, wet, surface = out[sub].get(days[n], (None, frozenset(), {}))
+        if v[1] or v[2]:
+            # the least share of its water yield its surface runoff may be, by the
+            # records' three decimals: the share of its oxygen demand the runoff
+            # carries to the units
+            surface = dict(surface, **{names.setdefault(o, str(o)): max(0.0, v[0] - 0.0005) / (wyld + 0.0005)})
+        if values is None:
+            values = array.array("d", v)
+        else:
+            values.extend(v)
+        if any(v):
+            wet = wet | {o}
+            # the few sets of yielding HRUs a subbasin's days have, each held once
+            wet = sets.setdefault(wet, wet)
+        out[sub][days[n]] = (values, wet, surface)
+
+    def result(self):
+        return self.out
 
 
 def units_rain(d, sub, ha):

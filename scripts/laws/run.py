@@ -28,9 +28,9 @@ from .channels import (bed_cbod, bed_sources, dry_step_floors, feed_days, instre
     warmup_holdings)
 from .land import (hru_laws, law1_sub_sediment, law1_until_failure, law2_land, run_days, septic_loads, settling_places,
     soil_p_books, sub_sums)
-from .ponds import (carried_free_by_day, compare_units, draining_sums, groundwater_p_per_mm, hru_bacteria_days, hru_nitrate_days, hru_pond_releases,
+from .ponds import (carried_free_by_day, compare_units, groundwater_p_per_mm, hru_bacteria_days, hru_nitrate_days, hru_pond_releases,
                     hru_pond_shares, hru_pond_sediment, irrigated_from_below, pond_seeps, sub_groundwater_days, pond_cbod_days_differ,
-                    draining_hrus, units_intake, units_land_days, units_rain, units_still_days,
+                    draining_hrus, units_land_and_draining, units_land_days, units_rain, units_step_books,
     pond_holdings, pond_inflow, pond_printed_holdings,
     pond_land_differs, route_land_differs, hru_lat_sed, route_start, units_irrigate, urban_unit_subbasins, wet_pond_holdings, law3_sediment_carbon)
 
@@ -268,11 +268,15 @@ def run_config(name, program, years, work, keep=False):
     if compared(name):
         pair = {"days": day_records, "subs": sub_sums(d0), "stores": stores}
         units = [sub for _, kind, sub in comparisons(name) if kind == "subbasin"]
+        # the land the urban units take from, on either side of their comparison
+        unit_subs = set(units) | {p[2] for c in CONFIGS for p in comparisons(c) if p[0] == name and p[1] == "subbasin"}
         if units:
-            pair["drain"] = draining_sums(d0, units, units_intake(d0, units))
+            # the units' step records read once for their intake and their still days, and
+            # output.hru once for the land they take from and what drains to them
+            intake, pair["units_still"] = units_step_books(d0, units)
+            pair["units_land"], pair["drain"] = units_land_and_draining(d0, unit_subs, units, intake)
             pair["units_irrigate"] = {sub: units_irrigate(d0, sub) for sub in units}
             pair["units_irrigated"] = {sub: irrigated_from_below(d0, sub, irrigators, stores) for sub in units}
-            pair["units_still"] = units_still_days(d0, units)
             pair["drain_order"] = {sub: draining_hrus(d0, sub) for sub in units}
             # a subbasin whose HRUs all drain to its units
             hrus_of = {}
@@ -283,9 +287,7 @@ def run_config(name, program, years, work, keep=False):
             pair["units_rain"] = {sub: units_rain(d0, sub, areas.get(sub, 0.0)) for sub in units}
             flagged = {sub for sub, _, flag in hru_lines(d0).values() if flag > 0}
             pair["units_routed"] = {sub: sub in flagged for sub in units}
-        # the land the urban units take from, on either side of their comparison
-        unit_subs = set(units) | {p[2] for c in CONFIGS for p in comparisons(c) if p[0] == name and p[1] == "subbasin"}
-        if unit_subs:
+        elif unit_subs:
             pair["units_land"] = units_land_days(d0, unit_subs)
         for _, kind, sub in comparisons(name):
             if kind == "instream":
